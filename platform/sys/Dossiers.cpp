@@ -1,0 +1,61 @@
+#include "platform/sys/Dossiers.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+#ifndef ELVORIN_PREFIXE_INSTALLATION
+#define ELVORIN_PREFIXE_INSTALLATION "/usr/local"
+#endif
+
+namespace plat {
+
+namespace {
+
+std::mutex gMutexReglage;
+std::string gDossierDonneesReglage;
+
+std::string DossierPersonnel() {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') return home;
+  long taille = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> tampon(taille > 0 ? static_cast<size_t>(taille) : 16384);
+  passwd pw{};
+  passwd* trouve = nullptr;
+  if (::getpwuid_r(::getuid(), &pw, tampon.data(), tampon.size(), &trouve) == 0 && trouve != nullptr &&
+      trouve->pw_dir != nullptr && trouve->pw_dir[0] == '/') {
+    return trouve->pw_dir;
+  }
+  return std::string();
+}
+
+}  // namespace
+
+std::string DossierDonneesUtilisateur() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return xdg;
+  std::string home = DossierPersonnel();
+  if (home.empty()) return home;
+  if (home.back() != '/') home.push_back('/');
+  return home + ".local/share";
+}
+
+std::string DossierDonneesInstallees() {
+  {
+    std::lock_guard<std::mutex> verrou(gMutexReglage);
+    if (!gDossierDonneesReglage.empty()) return gDossierDonneesReglage;
+  }
+  const char* env = std::getenv("ELVORIN_DATA");
+  if (env != nullptr && env[0] != '\0') return env;
+  return std::string(ELVORIN_PREFIXE_INSTALLATION) + "/share/elvorin";
+}
+
+void MetsDossierDonneesInstallees(const std::string& dossier) {
+  std::lock_guard<std::mutex> verrou(gMutexReglage);
+  gDossierDonneesReglage = dossier;
+}
+
+}  // namespace plat

@@ -1,0 +1,23 @@
+#pragma once
+// Folders of the platform: the per-user data folder (the place of the
+// "Application Support" folder) and the installed data folder.
+
+#include <string>
+
+namespace plat {
+
+// The user's data folder: $XDG_DATA_HOME when it is an absolute path, else
+// $HOME/.local/share (the home folder from the password database when HOME
+// is not set). Empty when no home folder can be found.
+std::string DossierDonneesUtilisateur();
+
+// The installed data folder: the folder given by MetsDossierDonneesInstallees
+// when one was given, else $ELVORIN_DATA when set and not empty, else
+// "<install prefix>/share/elvorin".
+std::string DossierDonneesInstallees();
+
+// The setting that overrides the installed data folder (an empty text
+// removes it). Takes effect for the caches filled after the call.
+void MetsDossierDonneesInstallees(const std::string& dossier);
+
+}  // namespace plat

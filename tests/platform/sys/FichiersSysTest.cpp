@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/sys/AttributsMac.h"
+#include "platform/sys/CodesQuatreCar.h"
+#include "platform/sys/Dossiers.h"
+#include "platform/sys/Horloge.h"
+#include "platform/sys/Processus.h"
+#include "platform/sys/URLFichier.h"
+
+namespace {
+
+// Sets an environment variable for the life of the object.
+class VariableTemporaire {
+ public:
+  VariableTemporaire(const char* nom, const char* valeur) : monNom(nom) {
+    const char* ancienne = std::getenv(nom);
+    if (ancienne != nullptr) {
+      monAncienne = ancienne;
+      mesAvait = true;
+    }
+    if (valeur != nullptr) {
+      ::setenv(nom, valeur, 1);
+    } else {
+      ::unsetenv(nom);
+    }
+  }
+  ~VariableTemporaire() {
+    if (mesAvait) {
+      ::setenv(monNom.c_str(), monAncienne.c_str(), 1);
+    } else {
+      ::unsetenv(monNom.c_str());
+    }
+  }
+
+ private:
+  std::string monNom;
+  std::string monAncienne;
+  bool mesAvait = false;
+};
+
+std::string DossierTemporaire() {
+  char modele[] = "/tmp/elvorin-sys-XXXXXX";
+  const char* d = ::mkdtemp(modele);
+  return d != nullptr ? d : "";
+}
+
+TEST(URLFichier, FormeAbsolueEtComposants) {
+  EXPECT_EQ(plat::URLFichier::DepuisChemin("/a//b/./c/").CheminPOSIX(), "/a/b/c");
+  EXPECT_EQ(plat::URLFichier::DepuisChemin("/").CheminPOSIX(), "/");
+  EXPECT_TRUE(plat::URLFichier::DepuisChemin("").EstNulle());
+  char courant[4096];
+  ASSERT_NE(::getcwd(courant, sizeof courant), nullptr);
+  EXPECT_EQ(plat::URLFichier::DepuisChemin("x/y").CheminPOSIX(),
+            (std::string(courant) == "/" ? "" : std::string(courant)) + "/x/y");
+
+  auto dossier = plat::URLFichier::DepuisChemin("/tmp/");
+  EXPECT_EQ(dossier.AvecComposant("nom.txt").CheminPOSIX(), "/tmp/nom.txt");
+  EXPECT_EQ(dossier.AvecComposant("nom.txt").DernierComposant(), "nom.txt");
+  EXPECT_EQ(dossier.AvecComposant("nom.txt").Parent(), dossier);
+  EXPECT_EQ(dossier.Parent().CheminPOSIX(), "/");
+  EXPECT_EQ(plat::URLFichier::DepuisChemin("/").AvecComposant("a").CheminPOSIX(), "/a");
+}
+
+TEST(Dossiers, DonneesUtilisateurSelonXDG) {
+  {
+    VariableTemporaire xdg("XDG_DATA_HOME", "/tmp/xdg-elvorin");
+    EXPECT_EQ(plat::DossierDonneesUtilisateur(), "/tmp/xdg-elvorin");
+  }
+  {
+    VariableTemporaire xdg("XDG_DATA_HOME", "relatif");  // not absolute: ignored
+    VariableTemporaire home("HOME", "/tmp/maison-elvorin");
+    EXPECT_EQ(plat::DossierDonneesUtilisateur(), "/tmp/maison-elvorin/.local/share");
+  }
+}
+
+TEST(Dossiers, DonneesInstalleesReglageVariablePuisPrefixe) {
+  VariableTemporaire data("ELVORIN_DATA", nullptr);
+  std::string prefixe = plat::DossierDonneesInstallees();
+  EXPECT_EQ(prefixe.substr(prefixe.size() - 14), "/share/elvorin");
+  {
+    VariableTemporaire env("ELVORIN_DATA", "/opt/donnees");
+    EXPECT_EQ(plat::DossierDonneesInstallees(), "/opt/donnees");
+    plat::MetsDossierDonneesInstallees("/srv/reglage");
+    EXPECT_EQ(plat::DossierDonneesInstallees(), "/srv/reglage");
+    plat::MetsDossierDonneesInstallees("");
+    EXPECT_EQ(plat::DossierDonneesInstallees(), "/opt/donnees");
+  }
+}
+
+TEST(CodesQuatreCar, TexteEtValeur) {
+  static_assert(plat::CodeQuatreCar("QRL1") == 0x51524C31u);
+  static_assert(plat::CodeQuatreCar("psi") == 0x70736920u);
+  EXPECT_EQ(plat::TexteQuatreCar(0x51524C31u), "QRL1");
+}
+
+TEST(AttributsMac, TypeEtCreateurConservesOuAbandonnes) {
+  std::string dossier = DossierTemporaire();
+  ASSERT_FALSE(dossier.empty());
+  std::string chemin = dossier + "/f";
+  std::ofstream(chemin) << "x";
+  plat::OSType type = 1;
+  plat::OSType createur = 1;
+  EXPECT_FALSE(plat::DonneTypeCreateur(chemin, &type, &createur));
+  EXPECT_EQ(type, 0u);
+  EXPECT_EQ(createur, 0u);
+  if (plat::MetsTypeCreateur(chemin, plat::CodeQuatreCar("TEXT"), plat::CodeQuatreCar("QRL1"))) {
+    EXPECT_TRUE(plat::DonneTypeCreateur(chemin, &type, &createur));
+    EXPECT_EQ(type, plat::CodeQuatreCar("TEXT"));
+    EXPECT_EQ(createur, plat::CodeQuatreCar("QRL1"));
+  }
+  EXPECT_FALSE(plat::MetsTypeCreateur(dossier + "/absent", 1, 2));
+  std::remove(chemin.c_str());
+  ::rmdir(dossier.c_str());
+}
+
+TEST(Processus, TableEtDescriptionDuProcessusCourant) {
+  auto liste = plat::ListeProcessus();
+  ASSERT_FALSE(liste.empty());
+  EXPECT_TRUE(std::is_sorted(liste.begin(), liste.end()));
+  EXPECT_TRUE(std::binary_search(liste.begin(), liste.end(), ::getpid()));
+  plat::DescriptionProcessus d;
+  ASSERT_TRUE(plat::DecrisProcessus(::getpid(), d));
+  EXPECT_EQ(d.pid, ::getpid());
+  EXPECT_EQ(d.ppid, ::getppid());
+  EXPECT_FALSE(d.nom.empty());
+  EXPECT_NE(d.cheminExecutable.find("test_platform_sys"), std::string::npos);
+}
+
+TEST(Horloge, TicksEtTempsAbsolu) {
+  uint64_t avant = plat::DonneTicks();
+  ::usleep(50000);
+  EXPECT_GE(plat::DonneTicks(), avant + 2);
+  // 1 January 2001 is the origin of the absolute time.
+  EXPECT_DOUBLE_EQ(plat::TempsAbsoluDepuisUnix(978307200, 0), 0.0);
+  EXPECT_GT(plat::DonneTempsAbsolu(), 7e8);  // after 2023
+}
+
+}  // namespace
