@@ -48,6 +48,7 @@ public:
     virtual char* DonneChaineC();
     // The storage (null while the capacity is 0).
     virtual unsigned char* DonneDonnees();
+    const unsigned char* DonneDonnees() const { return monTampon; }
     // Writes one byte at the cursor and advances; the data ends there.
     void Mets(unsigned char octet) override;
     // Writes n bytes at the cursor and advances; the data ends there.
