@@ -1,0 +1,24 @@
+#pragma once
+// One block of an arena's chain: a header followed by its usable bytes, both
+// taken by a single malloc.
+
+#include <cstddef>
+#include <cstdint>
+
+struct BlocTas {
+    uint64_t taille;       // size of the usable area in bytes
+    unsigned char* pLibre; // first unused byte of the area
+    BlocTas* blocSuivant;  // next block of the chain, or null
+
+    explicit BlocTas(uint64_t laTaille) : taille(laTaille), pLibre(octets()), blocSuivant(nullptr) {}
+
+    // The usable area, right after the header. The header size is a multiple
+    // of 8 and malloc aligns the block, so the area starts 8-aligned.
+    unsigned char* octets() { return reinterpret_cast<unsigned char*>(this) + sizeof(BlocTas); }
+    const unsigned char* octets() const { return reinterpret_cast<const unsigned char*>(this) + sizeof(BlocTas); }
+
+    // Bytes already handed out in this block.
+    uint64_t Utilise() const { return static_cast<uint64_t>(pLibre - octets()); }
+};
+
+static_assert(sizeof(BlocTas) % 8 == 0, "the usable area of a block must stay 8-aligned");

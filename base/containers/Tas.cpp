@@ -1,0 +1,230 @@
+#include "base/containers/Tas.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <new>
+
+Tas::Tas(uint64_t tailleInitiale, uint64_t tailleMinimaleBloc) : tailleMinBloc(tailleMinimaleBloc)
+{
+    AjouteBloc(tailleInitiale);
+    Vide();
+}
+
+Tas::~Tas()
+{
+    LibereBlocs();
+}
+
+void Tas::LibereBlocs()
+{
+    BlocTas* bloc = premierBloc;
+    while (bloc) {
+        BlocTas* suivant = bloc->blocSuivant;
+        bloc->~BlocTas();
+        std::free(bloc);
+        bloc = suivant;
+    }
+    premierBloc = blocCourant = nullptr;
+    pDernier = nullptr;
+    libre = 0;
+    marque = MarqueTas();
+}
+
+uint64_t Tas::Arrondi(uint64_t n)
+{
+    if (n > UINT64_MAX - (kAlignement - 1))
+        throw kErreurTasEpuise;
+    return (n + (kAlignement - 1)) & ~(kAlignement - 1);
+}
+
+void Tas::AjouteBloc(uint64_t s)
+{
+    // A spare block kept after the current one is reused when large enough.
+    BlocTas* reserve = blocCourant ? blocCourant->blocSuivant : nullptr;
+    if (reserve) {
+        reserve->pLibre = reserve->octets();
+        if (reserve->taille >= s) {
+            blocCourant = reserve;
+            libre += reserve->taille;
+            return;
+        }
+    }
+
+    // Allocate before touching the chain, so a failure leaves it unchanged.
+    // No object may exceed PTRDIFF_MAX bytes: larger requests cannot succeed.
+    if (s > static_cast<uint64_t>(PTRDIFF_MAX) - sizeof(BlocTas))
+        throw kErreurTasEpuise;
+    void* memoire = std::malloc(sizeof(BlocTas) + s);
+    if (!memoire)
+        throw kErreurTasEpuise;
+    BlocTas* nouveau = new (memoire) BlocTas(s);
+
+    if (reserve) {
+        // Too small: it and every spare after it go.
+        blocCourant->blocSuivant = nullptr;
+        while (reserve) {
+            BlocTas* suivant = reserve->blocSuivant;
+            reserve->~BlocTas();
+            std::free(reserve);
+            reserve = suivant;
+        }
+    }
+    if (blocCourant)
+        blocCourant->blocSuivant = nouveau;
+    else
+        premierBloc = nouveau;
+    blocCourant = nouveau;
+    libre += s;
+}
+
+void* Tas::Alloue(uint64_t n)
+{
+    n = Arrondi(n);
+    const uint64_t reste = blocCourant->taille - blocCourant->Utilise();
+    if (reste < n) {
+        const uint64_t taille = n > tailleMinBloc ? n : tailleMinBloc;
+        const uint64_t libreAvant = libre;
+        libre -= reste;  // the end of the block is abandoned
+        try {
+            AjouteBloc(taille);
+        } catch (...) {
+            libre = libreAvant;
+            throw;
+        }
+    }
+    pDernier = blocCourant->pLibre;
+    blocCourant->pLibre += n;
+    libre -= n;
+    return pDernier;
+}
+
+char* Tas::CopieChaine(const void* source, uint64_t n)
+{
+    if (n == UINT64_MAX)
+        throw kErreurTasEpuise;
+    // The source may be the end of the current block: it stays valid whether
+    // or not a new block is added.
+    char* copie = static_cast<char*>(Alloue(n + 1));
+    if (n)
+        std::memmove(copie, source, n);
+    copie[n] = '\0';
+    return copie;
+}
+
+void Tas::AjusteDernier(uint64_t n)
+{
+    if (!pDernier)
+        return;
+    n = Arrondi(n);
+    const uint64_t disponible = static_cast<uint64_t>(blocCourant->octets() + blocCourant->taille - pDernier);
+    if (n > disponible)
+        throw kErreurTasEpuise;
+    const uint64_t ancien = static_cast<uint64_t>(blocCourant->pLibre - pDernier);
+    blocCourant->pLibre = pDernier + n;
+    libre = libre + ancien - n;
+}
+
+void Tas::LibereDernier()
+{
+    if (!pDernier)
+        return;
+    if (blocCourant->pLibre != pDernier) {
+        libre += static_cast<uint64_t>(blocCourant->pLibre - pDernier);
+        blocCourant->pLibre = pDernier;
+    }
+}
+
+void Tas::Vide()
+{
+    blocCourant = premierBloc;
+    premierBloc->pLibre = premierBloc->octets();
+    pDernier = nullptr;
+    marque.pOctet = nullptr;
+    libre = premierBloc->taille;
+    BlocTas* bloc = premierBloc->blocSuivant;
+    premierBloc->blocSuivant = nullptr;
+    while (bloc) {
+        BlocTas* suivant = bloc->blocSuivant;
+        bloc->~BlocTas();
+        std::free(bloc);
+        bloc = suivant;
+    }
+}
+
+void Tas::PoseMarque()
+{
+    marque.Pose(*this);
+}
+
+void MarqueTas::Pose(const Tas& tas)
+{
+    bloc = tas.blocCourant;
+    pOctet = tas.blocCourant->pLibre;
+    libre = tas.libre;
+}
+
+void Tas::Retourne(const MarqueTas& m)
+{
+    blocCourant = m.bloc;
+    blocCourant->pLibre = m.pOctet;
+    pDernier = m.pOctet;
+    libre = m.libre;
+}
+
+void Tas::RetourneALaMarque()
+{
+    if (!marque.pOctet)
+        return;
+    Retourne(marque);
+}
+
+void Tas::RetourneAMarque(const MarqueTas& m)
+{
+    if (!m.pOctet)
+        return;
+    // A mark outlives the blocks it names when the arena was reset or its
+    // spares were freed since: only a block still in the chain, with a
+    // position inside its area and a consistent free count, is accepted.
+    for (BlocTas* bloc = premierBloc; bloc; bloc = bloc->blocSuivant) {
+        if (bloc != m.bloc)
+            continue;
+        if (m.pOctet < bloc->octets() || m.pOctet > bloc->octets() + bloc->taille)
+            return;
+        if (m.libre != bloc->taille - static_cast<uint64_t>(m.pOctet - bloc->octets()))
+            return;
+        Retourne(m);
+        return;
+    }
+}
+
+uint64_t Tas::DonneTailleTotale() const
+{
+    uint64_t total = 0;
+    for (const BlocTas* bloc = premierBloc; bloc; bloc = bloc->blocSuivant)
+        total += bloc->taille;
+    return total;
+}
+
+Tas*& Tas::DonneTasGlobal()
+{
+    static Tas* tasGlobal = nullptr;
+    static std::once_flag cree;
+    std::call_once(cree, [] { tasGlobal = new Tas(1024, 1024); });
+    return tasGlobal;
+}
+
+void* operator new(std::size_t n, Tas* tas)
+{
+    if (tas)
+        return tas->Alloue(n);
+    return ::operator new(n);
+}
+
+void operator delete(void* p, Tas* tas) noexcept
+{
+    if (!tas)
+        ::operator delete(p);
+}

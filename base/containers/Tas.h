@@ -1,0 +1,88 @@
+#pragma once
+// Arena allocator: small objects are carved from a chain of large blocks by
+// bumping a pointer, never freed one by one, and released all together by a
+// reset, a roll-back to a mark, or the arena's destruction.
+//
+// Every allocation is rounded up to a multiple of 8 bytes and starts on an
+// 8-byte boundary, so objects with 64-bit fields or virtual tables can live
+// in it. Exhaustion of the system memory is reported by throwing the integer
+// kErreurTasEpuise (3000).
+
+#include "base/containers/BlocTas.h"
+#include "base/containers/MarqueTas.h"
+
+#include <cstddef>
+#include <cstdint>
+
+inline constexpr int kErreurTasEpuise = 3000;
+
+class Tas {
+public:
+    // Granularity and alignment of every allocation.
+    static constexpr uint64_t kAlignement = 8;
+
+    Tas(uint64_t tailleInitiale, uint64_t tailleMinimaleBloc);
+    ~Tas();
+    Tas(const Tas&) = delete;
+    Tas& operator=(const Tas&) = delete;
+
+    // n bytes rounded up to a multiple of 8; 0 bytes answers the current
+    // position and takes nothing.
+    void* Alloue(uint64_t n);
+
+    // A NUL-terminated copy of n bytes (the source may lie in the arena).
+    char* CopieChaine(const void* source, uint64_t n);
+
+    // Resizes the most recent allocation to n bytes (rounded up to 8). Throws
+    // kErreurTasEpuise when the new size does not fit in the current block.
+    void AjusteDernier(uint64_t n);
+
+    // Gives back the most recent allocation.
+    void LibereDernier();
+
+    // Keeps only the first block, empty.
+    void Vide();
+
+    // The arena's own mark.
+    void PoseMarque();
+    void RetourneALaMarque();
+
+    // Rolls back to an outside mark; nothing when the mark is not set or no
+    // longer designates a position of this arena (its block was freed).
+    void RetourneAMarque(const MarqueTas& marque);
+
+    // Sum of the sizes of all blocks.
+    uint64_t DonneTailleTotale() const;
+
+    // Process-wide arena (1024/1024), created once on first use, from any thread.
+    static Tas*& DonneTasGlobal();
+
+    // Read access for tests and diagnostics.
+    BlocTas* DonnePremierBloc() const { return premierBloc; }
+    BlocTas* DonneBlocCourant() const { return blocCourant; }
+    uint64_t DonneLibre() const { return libre; }
+    uint64_t DonneTailleMinBloc() const { return tailleMinBloc; }
+    const void* DonneDernier() const { return pDernier; }
+
+private:
+    friend struct MarqueTas;
+
+    void LibereBlocs();
+    void AjouteBloc(uint64_t s);
+    void Retourne(const MarqueTas& marque);
+    static uint64_t Arrondi(uint64_t n);
+
+    BlocTas* premierBloc = nullptr;
+    BlocTas* blocCourant = nullptr;
+    unsigned char* pDernier = nullptr;
+    uint64_t libre = 0;
+    uint64_t tailleMinBloc = 0;
+    MarqueTas marque;
+};
+
+// Placement in an arena: memory comes from the arena when one is given and
+// from the general heap otherwise (release it then with ::operator delete).
+void* operator new(std::size_t n, Tas* tas);
+// Called only when a constructor placed this way throws: arena memory stays
+// in the arena; heap memory is given back.
+void operator delete(void* p, Tas* tas) noexcept;

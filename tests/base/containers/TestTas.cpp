@@ -1,0 +1,288 @@
+#include "base/containers/Tas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace {
+
+int NbBlocs(const Tas& tas)
+{
+    int n = 0;
+    for (BlocTas* b = tas.DonnePremierBloc(); b; b = b->blocSuivant)
+        ++n;
+    return n;
+}
+
+uint64_t Utilise(const Tas& tas)
+{
+    return tas.DonneBlocCourant()->Utilise();
+}
+
+}  // namespace
+
+TEST(Tas, ConstructionUnBlocVide)
+{
+    Tas tas(100, 200);
+    EXPECT_EQ(NbBlocs(tas), 1);
+    EXPECT_EQ(tas.DonneLibre(), 100u);
+    EXPECT_EQ(tas.DonneTailleTotale(), 100u);
+    EXPECT_EQ(tas.DonneTailleMinBloc(), 200u);
+    EXPECT_EQ(tas.DonneDernier(), nullptr);
+}
+
+TEST(Tas, AllocationsArrondiesAHuitOctets)
+{
+    Tas tas(1024, 1024);
+    struct Cas { uint64_t demande, pris; };
+    const Cas cas[] = {{1, 8}, {2, 8}, {3, 8}, {4, 8}, {7, 8}, {8, 8}, {9, 16}, {0, 0}, {17, 24}};
+    for (const Cas& c : cas) {
+        const uint64_t avant = Utilise(tas);
+        const uint64_t libreAvant = tas.DonneLibre();
+        unsigned char* position = tas.DonneBlocCourant()->pLibre;
+        void* p = tas.Alloue(c.demande);
+        EXPECT_EQ(p, position) << c.demande;
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 8, 0u) << c.demande;
+        EXPECT_EQ(Utilise(tas) - avant, c.pris) << c.demande;
+        EXPECT_EQ(libreAvant - tas.DonneLibre(), c.pris) << c.demande;
+    }
+}
+
+TEST(Tas, ObjetsAvecTableVirtuelleEtChamps64Bits)
+{
+    struct Base {
+        virtual ~Base() = default;
+        virtual int64_t Valeur() const { return v; }
+        int64_t v = 0;
+    };
+    Tas tas(64, 64);
+    tas.Alloue(3);  // any odd request keeps the next one aligned
+    std::vector<Base*> objets;
+    for (int i = 0; i < 20; ++i) {
+        Base* b = new (&tas) Base;
+        b->v = int64_t{1} << (i + 32);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % alignof(Base), 0u);
+        objets.push_back(b);
+    }
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(objets[i]->Valeur(), int64_t{1} << (i + 32));
+    for (Base* b : objets)
+        b->~Base();
+}
+
+TEST(Tas, BlocNeufAuPlusJusteOuBlocMinimal)
+{
+    Tas tas(64, 100);
+    tas.Alloue(40);
+    // 200 bytes do not fit the 24 left and exceed the minimum: a block of 200.
+    void* grand = tas.Alloue(200);
+    EXPECT_EQ(NbBlocs(tas), 2);
+    EXPECT_EQ(tas.DonneBlocCourant()->taille, 200u);
+    EXPECT_EQ(grand, tas.DonneBlocCourant()->octets());
+    EXPECT_EQ(tas.DonneLibre(), 0u);
+    // A small request in a full block gets a block of the minimum size.
+    tas.Alloue(8);
+    EXPECT_EQ(NbBlocs(tas), 3);
+    EXPECT_EQ(tas.DonneBlocCourant()->taille, 100u);
+    EXPECT_EQ(tas.DonneLibre(), 92u);
+    EXPECT_EQ(tas.DonneTailleTotale(), 364u);
+    // A request of 197 bytes is rounded to 200 before sizing the block.
+    tas.Alloue(197);
+    EXPECT_EQ(tas.DonneBlocCourant()->taille, 200u);
+}
+
+TEST(Tas, RetourALaMarqueReutiliseLesBlocsDeReserve)
+{
+    Tas tas(64, 64);
+    tas.Alloue(16);
+    tas.PoseMarque();
+    BlocTas* marque = tas.DonneBlocCourant();
+    tas.Alloue(64);   // spills into a second block (64)
+    BlocTas* deuxieme = tas.DonneBlocCourant();
+    tas.Alloue(128);  // third block (128)
+    BlocTas* troisieme = tas.DonneBlocCourant();
+    ASSERT_EQ(NbBlocs(tas), 3);
+
+    tas.RetourneALaMarque();
+    EXPECT_EQ(tas.DonneBlocCourant(), marque);
+    EXPECT_EQ(tas.DonneLibre(), 48u);
+    EXPECT_EQ(tas.DonneDernier(), marque->pLibre);
+    EXPECT_EQ(NbBlocs(tas), 3);  // spares stay in the chain
+
+    // Does not fit the marked block: the first spare (64) is large enough.
+    void* p = tas.Alloue(56);
+    EXPECT_EQ(tas.DonneBlocCourant(), deuxieme);
+    EXPECT_EQ(p, deuxieme->octets());
+    EXPECT_EQ(tas.DonneLibre(), 8u);
+    // Next one goes to the 128 spare.
+    tas.Alloue(100);
+    EXPECT_EQ(tas.DonneBlocCourant(), troisieme);
+    EXPECT_EQ(NbBlocs(tas), 3);
+
+    // The mark stays set: roll back again, then ask for more than the first
+    // spare holds: it and the spare after it are freed, a new block is made.
+    tas.RetourneALaMarque();
+    EXPECT_EQ(tas.DonneBlocCourant(), marque);
+    tas.Alloue(256);
+    EXPECT_EQ(NbBlocs(tas), 2);
+    EXPECT_EQ(tas.DonneBlocCourant()->taille, 256u);
+    EXPECT_EQ(tas.DonneTailleTotale(), 64u + 256u);
+}
+
+TEST(Tas, RetourSansMarqueNeFaitRien)
+{
+    Tas tas(64, 64);
+    tas.Alloue(24);
+    tas.RetourneALaMarque();
+    EXPECT_EQ(tas.DonneLibre(), 40u);
+    MarqueTas vide;
+    tas.RetourneAMarque(vide);
+    EXPECT_EQ(tas.DonneLibre(), 40u);
+}
+
+TEST(Tas, MarqueExterieure)
+{
+    Tas tas(64, 64);
+    tas.Alloue(8);
+    MarqueTas m;
+    m.Pose(tas);
+    tas.Alloue(40);
+    tas.Alloue(100);
+    tas.RetourneAMarque(m);
+    EXPECT_EQ(tas.DonneBlocCourant(), tas.DonnePremierBloc());
+    EXPECT_EQ(tas.DonneLibre(), 56u);
+    EXPECT_EQ(tas.DonneBlocCourant()->Utilise(), 8u);
+}
+
+TEST(Tas, MarqueExterieurePerimeeApresVideEstIgnoree)
+{
+    Tas tas(32, 32);
+    tas.Alloue(32);
+    tas.Alloue(16);  // second block
+    MarqueTas m;
+    m.Pose(tas);
+    tas.Vide();      // the marked block is freed
+    tas.Alloue(8);
+    tas.RetourneAMarque(m);
+    EXPECT_EQ(tas.DonneBlocCourant(), tas.DonnePremierBloc());
+    EXPECT_EQ(tas.DonneLibre(), 24u);
+
+    // A mark of another arena is ignored as well.
+    Tas autre(32, 32);
+    MarqueTas ma;
+    ma.Pose(autre);
+    tas.RetourneAMarque(ma);
+    EXPECT_EQ(tas.DonneLibre(), 24u);
+}
+
+TEST(Tas, VideGardeLePremierBloc)
+{
+    Tas tas(48, 32);
+    for (int i = 0; i < 10; ++i)
+        tas.Alloue(40);
+    ASSERT_GT(NbBlocs(tas), 5);
+    tas.PoseMarque();
+    tas.Vide();
+    EXPECT_EQ(NbBlocs(tas), 1);
+    EXPECT_EQ(tas.DonneLibre(), 48u);
+    EXPECT_EQ(tas.DonneTailleTotale(), 48u);
+    EXPECT_EQ(tas.DonneDernier(), nullptr);
+    // The own mark was cleared: rolling back does nothing.
+    tas.Alloue(8);
+    tas.RetourneALaMarque();
+    EXPECT_EQ(tas.DonneLibre(), 40u);
+}
+
+TEST(Tas, CopieChaine)
+{
+    Tas tas(64, 64);
+    const uint64_t avant = tas.DonneLibre();
+    char* c = tas.CopieChaine("abc", 3);
+    EXPECT_STREQ(c, "abc");
+    EXPECT_EQ(avant - tas.DonneLibre(), 8u);
+    char* vide = tas.CopieChaine(nullptr, 0);
+    EXPECT_STREQ(vide, "");
+    // Copying the end of the arena's own memory (overlapping regions).
+    char* source = static_cast<char*>(tas.Alloue(8));
+    std::memcpy(source, "bonjour", 8);
+    tas.LibereDernier();
+    char* copie = tas.CopieChaine(source + 3, 4);
+    EXPECT_STREQ(copie, "jour");
+}
+
+TEST(Tas, AjusteEtLibereLeDernier)
+{
+    Tas tas(128, 128);
+    tas.Alloue(8);
+    char* p = static_cast<char*>(tas.Alloue(100));  // 104 taken
+    EXPECT_EQ(tas.DonneLibre(), 16u);
+    tas.AjusteDernier(10);  // shrinks to 16
+    EXPECT_EQ(tas.DonneLibre(), 104u);
+    EXPECT_EQ(tas.DonneBlocCourant()->pLibre, reinterpret_cast<unsigned char*>(p) + 16);
+    tas.AjusteDernier(120);  // grows within the block
+    EXPECT_EQ(tas.DonneLibre(), 0u);
+    EXPECT_THROW(tas.AjusteDernier(121), int);  // would run past the block
+    EXPECT_EQ(tas.DonneLibre(), 0u);
+    tas.LibereDernier();
+    EXPECT_EQ(tas.DonneLibre(), 120u);
+    EXPECT_EQ(tas.DonneBlocCourant()->pLibre, reinterpret_cast<unsigned char*>(p));
+    tas.LibereDernier();  // twice: nothing more
+    EXPECT_EQ(tas.DonneLibre(), 120u);
+}
+
+TEST(Tas, EpuisementLeveTroisMille)
+{
+    Tas tas(64, 64);
+    tas.Alloue(16);
+    for (uint64_t demande : {UINT64_MAX, UINT64_MAX - 100, UINT64_MAX / 2 + 1}) {
+        try {
+            tas.Alloue(demande);
+            ADD_FAILURE() << demande;
+        } catch (int e) {
+            EXPECT_EQ(e, 3000);
+        }
+        // The arena is unchanged and still usable.
+        EXPECT_EQ(NbBlocs(tas), 1);
+        EXPECT_EQ(tas.DonneLibre(), 48u);
+    }
+    EXPECT_NE(tas.Alloue(8), nullptr);
+}
+
+TEST(Tas, PlacementSurLeTasOuLeTasGeneral)
+{
+    struct Lance {
+        explicit Lance(bool lance) { if (lance) throw 7; }
+        int64_t x = 1;
+    };
+    Tas tas(64, 64);
+    Lance* a = new (&tas) Lance(false);
+    EXPECT_EQ(reinterpret_cast<unsigned char*>(a), tas.DonnePremierBloc()->octets());
+    Lance* b = new (static_cast<Tas*>(nullptr)) Lance(false);
+    b->~Lance();
+    ::operator delete(b);
+    // A throwing constructor: the heap memory is given back (checked by the
+    // leak detector), the arena memory stays in the arena.
+    EXPECT_THROW(new (static_cast<Tas*>(nullptr)) Lance(true), int);
+    EXPECT_THROW(new (&tas) Lance(true), int);
+}
+
+TEST(Tas, TasGlobalUniqueEntreFils)
+{
+    std::vector<Tas*> vus(8);
+    std::vector<std::thread> fils;
+    for (int i = 0; i < 8; ++i)
+        fils.emplace_back([&vus, i] { vus[i] = Tas::DonneTasGlobal(); });
+    for (auto& f : fils)
+        f.join();
+    std::set<Tas*> distincts(vus.begin(), vus.end());
+    ASSERT_EQ(distincts.size(), 1u);
+    Tas* global = *distincts.begin();
+    ASSERT_NE(global, nullptr);
+    EXPECT_EQ(&Tas::DonneTasGlobal(), &Tas::DonneTasGlobal());
+    EXPECT_EQ(global->DonnePremierBloc()->taille, 1024u);
+    EXPECT_EQ(global->DonneTailleMinBloc(), 1024u);
+}
