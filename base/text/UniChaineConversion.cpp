@@ -1,0 +1,613 @@
+// Encodings of UniChaine: decoding of C strings, the C-string views, the
+// typographic substitutions that precede 8-bit conversions and the forms
+// read by the analyser.
+
+#include "base/text/UniChaine.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <new>
+
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+#include "base/text/UniCaractere.h"
+#include "platform/strings/Formatage.h"
+#include "platform/strings/Normalisation.h"
+
+namespace {
+
+// The byte that stands for a character an 8-bit encoding cannot hold.
+constexpr std::uint8_t kOctetPerte = 0x07;
+
+// The byte that marks a thin or narrow space in the analyser's text.
+constexpr char kMarqueEspaceFine = 0x05;
+
+bool EstEspacePourAnalyseur(UniChar c)
+{
+    return c == 0x2006 || c == 0x2008 || c == 0x2009 || c == 0x200A || c == 0x202F;
+}
+
+bool EstMonoOctet(UniChaine::eCodage codage)
+{
+    return codage != UniChaine::kCodageUTF8 && codage != UniChaine::kCodageUTF16;
+}
+
+// Any value outside the enumeration counts as Mac OS Roman.
+UniChaine::eCodage Normalise(UniChaine::eCodage codage)
+{
+    return codage <= UniChaine::kCodageDOSLatin1 ? codage : UniChaine::kCodageMacRoman;
+}
+
+// ---- Substitution tables, built once per process
+
+struct JeuxDeCaracteres
+{
+    UniChaine::DictionnaireSubstitutions substitutions;
+    std::u16string latin1NonMac;
+    UniChaine canoLatin1NonMac;
+    // The canonical form of every unit (itself when it is not replaced), and
+    // the same for Mac OS Roman, which also replaces the Latin-1 symbols it
+    // lacks.
+    UniChar canonique[65536];
+    UniChar canoniqueMac[65536];
+};
+
+std::once_flag sJeuxConstruits;
+JeuxDeCaracteres* sJeux = nullptr;  // written under sJeuxConstruits
+std::atomic<const UniChaine::DictionnaireSubstitutions*> sSubstitutionsPubliees{nullptr};
+
+const JeuxDeCaracteres& Jeux()
+{
+    UniChaine::InitialiseJeuxDeCaracteres();
+    return *sJeux;
+}
+
+// ---- Output tables of the 8-bit encodings: the byte of every unit after
+// substitution, the loss byte included. Built once per encoding.
+
+struct TableSortie
+{
+    std::uint8_t octet[65536];
+};
+
+std::once_flag sSortiesConstruites[4];
+std::unique_ptr<TableSortie> sSorties[4];
+
+int IndexSortie(UniChaine::eCodage codage)
+{
+    switch (codage) {
+    case UniChaine::kCodageISOLatin9: return 1;
+    case UniChaine::kCodageWindowsLatin1: return 2;
+    case UniChaine::kCodageDOSLatin1: return 3;
+    default: return 0;
+    }
+}
+
+const std::uint8_t* DonneTableSortie(UniChaine::eCodage codage)
+{
+    const int i = IndexSortie(codage);
+    std::call_once(sSortiesConstruites[i], [&] {
+        const JeuxDeCaracteres& jeux = Jeux();
+        const UniChar* canonique = codage == UniChaine::kCodageMacRoman ? jeux.canoniqueMac : jeux.canonique;
+        const plat::TableMonoOctet& plateforme = plat::DonneTableMonoOctet(UniChaine::CodagePlateforme(codage));
+        auto table = std::make_unique<TableSortie>();
+        for (int c = 0; c < 65536; ++c) {
+            const UniChar u = canonique[c];
+            if (U16_IS_SURROGATE(c))
+                table->octet[c] = kOctetPerte;
+            else if (u == 0)
+                table->octet[c] = 0;
+            else
+                table->octet[c] = plateforme.Contient(u) ? plateforme.depuisUnicode[u] : kOctetPerte;
+        }
+        sSorties[i] = std::move(table);
+    });
+    return sSorties[i]->octet;
+}
+
+// ---- Decoding
+
+// Reads unit i of a text given as bytes, whatever their alignment.
+UniChar LisUnite(const char* octets, std::size_t i)
+{
+    UniChar u;
+    std::memcpy(&u, octets + i * sizeof(UniChar), sizeof u);
+    return u;
+}
+
+// Decodes n bytes into `dest` (room for n units at least); returns the number
+// of units written. Undefined bytes and ill-formed sequences are skipped.
+std::size_t Decode(const char* octets, std::size_t n, UniChaine::eCodage codage, UniChar* dest)
+{
+    std::size_t k = 0;
+    if (codage == UniChaine::kCodageUTF8) {
+        const auto* s = reinterpret_cast<const std::uint8_t*>(octets);
+        std::size_t i = 0;
+        while (i < n) {
+            if (s[i] < 0x80) {
+                dest[k++] = s[i++];
+                continue;
+            }
+            const std::size_t reste = std::min<std::size_t>(n - i, INT32_MAX);
+            int32_t j = 0;
+            UChar32 c;
+            U8_NEXT(s + i, j, static_cast<int32_t>(reste), c);
+            i += static_cast<std::size_t>(j);
+            if (c < 0)
+                continue;
+            if (c <= 0xFFFF) {
+                dest[k++] = static_cast<UniChar>(c);
+            } else {
+                // Four bytes give two units.
+                dest[k++] = U16_LEAD(c);
+                dest[k++] = U16_TRAIL(c);
+            }
+        }
+        return k;
+    }
+    const plat::TableMonoOctet& table = plat::DonneTableMonoOctet(UniChaine::CodagePlateforme(codage));
+    for (std::size_t i = 0; i < n; ++i) {
+        const UniChar u = table.versUnicode[static_cast<std::uint8_t>(octets[i])];
+        if (u != plat::TableMonoOctet::kNonDefini)
+            dest[k++] = u;
+    }
+    return k;
+}
+
+void DecodeDans(std::string_view octets, UniChaine::eCodage codage, std::u16string& sortie)
+{
+    const std::size_t debut = sortie.size();
+    sortie.resize(debut + octets.size());
+    sortie.resize(debut + Decode(octets.data(), octets.size(), codage, sortie.data() + debut));
+}
+
+// ---- Encoding
+
+// Number of bytes of the text in UTF-8, lone surrogates counting one (they
+// become the loss byte).
+std::size_t LongueurUTF8(std::u16string_view v)
+{
+    std::size_t nb = 0;
+    const std::size_t n = v.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const UniChar u = v[i];
+        if (u < 0x80)
+            nb += 1;
+        else if (u < 0x800)
+            nb += 2;
+        else if (U16_IS_LEAD(u) && i + 1 < n && U16_IS_TRAIL(v[i + 1])) {
+            nb += 4;
+            ++i;
+        } else if (U16_IS_SURROGATE(u))
+            nb += 1;
+        else
+            nb += 3;
+    }
+    return nb;
+}
+
+// Writes whole characters of the text in UTF-8, at most `max` bytes; returns
+// the number written.
+std::size_t EcrisUTF8(std::u16string_view v, char* dest, std::size_t max)
+{
+    auto* d = reinterpret_cast<std::uint8_t*>(dest);
+    std::size_t k = 0;
+    const std::size_t n = v.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const UniChar u = v[i];
+        if (u < 0x80) {
+            if (k + 1 > max)
+                break;
+            d[k++] = static_cast<std::uint8_t>(u);
+        } else if (u < 0x800) {
+            if (k + 2 > max)
+                break;
+            d[k++] = static_cast<std::uint8_t>(0xC0 | (u >> 6));
+            d[k++] = static_cast<std::uint8_t>(0x80 | (u & 0x3F));
+        } else if (U16_IS_LEAD(u) && i + 1 < n && U16_IS_TRAIL(v[i + 1])) {
+            if (k + 4 > max)
+                break;
+            const UChar32 c = U16_GET_SUPPLEMENTARY(u, v[i + 1]);
+            d[k++] = static_cast<std::uint8_t>(0xF0 | (c >> 18));
+            d[k++] = static_cast<std::uint8_t>(0x80 | ((c >> 12) & 0x3F));
+            d[k++] = static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F));
+            d[k++] = static_cast<std::uint8_t>(0x80 | (c & 0x3F));
+            ++i;
+        } else if (U16_IS_SURROGATE(u)) {
+            if (k + 1 > max)
+                break;
+            d[k++] = kOctetPerte;
+        } else {
+            if (k + 3 > max)
+                break;
+            d[k++] = static_cast<std::uint8_t>(0xE0 | (u >> 12));
+            d[k++] = static_cast<std::uint8_t>(0x80 | ((u >> 6) & 0x3F));
+            d[k++] = static_cast<std::uint8_t>(0x80 | (u & 0x3F));
+        }
+    }
+    return k;
+}
+
+// Writes the characters of the text through an 8-bit output table, at most
+// `max` bytes (a surrogate pair is one character); returns the number
+// written.
+std::size_t EcrisMonoOctet(std::u16string_view v, const std::uint8_t* table, char* dest, std::size_t max)
+{
+    std::size_t k = 0;
+    const std::size_t n = v.size();
+    const UniChar* s = v.data();
+    if (max >= n) {
+        // Room for every unit: no bound check in the loop.
+        for (std::size_t i = 0; i < n; ++i) {
+            const UniChar u = s[i];
+            dest[k++] = static_cast<char>(table[u]);
+            if (U16_IS_LEAD(u) && i + 1 < n && U16_IS_TRAIL(s[i + 1]))
+                ++i;
+        }
+        return k;
+    }
+    for (std::size_t i = 0; i < n && k < max; ++i) {
+        const UniChar u = s[i];
+        dest[k++] = static_cast<char>(table[u]);
+        if (U16_IS_LEAD(u) && i + 1 < n && U16_IS_TRAIL(s[i + 1]))
+            ++i;
+    }
+    return k;
+}
+
+}  // namespace
+
+// ---- Encodings
+
+UniChaine::eCodage UniChaine::CodageUniChaine(plat::Codage codage)
+{
+    switch (codage) {
+    case plat::Codage::UTF16: return kCodageUTF16;
+    case plat::Codage::ISOLatin1:
+    case plat::Codage::WindowsLatin1: return kCodageWindowsLatin1;
+    case plat::Codage::ISOLatin9: return kCodageISOLatin9;
+    case plat::Codage::DOSLatin1: return kCodageDOSLatin1;
+    case plat::Codage::UTF8: return kCodageUTF8;
+    default: return kCodageMacRoman;
+    }
+}
+
+plat::Codage UniChaine::CodagePlateforme(eCodage codage)
+{
+    switch (Normalise(codage)) {
+    case kCodageISOLatin9: return plat::Codage::ISOLatin9;
+    case kCodageWindowsLatin1: return plat::Codage::WindowsLatin1;
+    case kCodageUTF8: return plat::Codage::UTF8;
+    case kCodageUTF16: return plat::Codage::UTF16;
+    case kCodageDOSLatin1: return plat::Codage::DOSLatin1;
+    default: return plat::Codage::MacRoman;
+    }
+}
+
+// ---- Substitution tables
+
+void UniChaine::InitialiseJeuxDeCaracteres()
+{
+    std::call_once(sJeuxConstruits, [] {
+        auto jeux = std::make_unique<JeuxDeCaracteres>();
+        for (int c = 0; c < 65536; ++c)
+            jeux->canonique[c] = static_cast<UniChar>(c);
+        for (int e = 0; e < UniCaractere::sNbEnsemblesARemplacer; ++e) {
+            const UniChar remplacement = sCarsCanoniques[e];
+            std::u16string& ensemble = jeux->substitutions[remplacement];
+            for (int k = 0; k < UniCaractere::sNbCarsARemplacer[e]; ++k) {
+                const UniChar c = UniCaractere::sCarsARemplacer[e][k];
+                ensemble.push_back(c);
+                jeux->canonique[c] = remplacement;
+            }
+        }
+        std::memcpy(jeux->canoniqueMac, jeux->canonique, sizeof jeux->canonique);
+        for (int k = 0; k < UniCaractere::sNbSymbolesLatin1NonMac; ++k) {
+            const UniChar c = UniCaractere::sSymbolesLatin1NonMac[k];
+            jeux->latin1NonMac.push_back(c);
+            jeux->canoniqueMac[c] = sCarCanoniqueLatin1NonMac;
+        }
+        jeux->canoLatin1NonMac = UniChaine(&sCarCanoniqueLatin1NonMac, 1);
+        sJeux = jeux.release();
+        // Published last: a reader that sees the dictionary sees the rest.
+        sSubstitutionsPubliees.store(&sJeux->substitutions, std::memory_order_release);
+    });
+}
+
+const UniChaine::DictionnaireSubstitutions* UniChaine::DonneSubstitutions()
+{
+    return sSubstitutionsPubliees.load(std::memory_order_acquire);
+}
+
+const std::u16string& UniChaine::DonneEnsLatin1NonMac()
+{
+    return Jeux().latin1NonMac;
+}
+
+const UniChaine& UniChaine::DonneCanoLatin1NonMac()
+{
+    return Jeux().canoLatin1NonMac;
+}
+
+UniChaine& UniChaine::ConvertisCarsTypographiques(eCodage codage)
+{
+    codage = Normalise(codage);
+    if (!EstMonoOctet(codage) || EstVide())
+        return *this;
+    const JeuxDeCaracteres& jeux = Jeux();
+    const UniChar* canonique = codage == kCodageMacRoman ? jeux.canoniqueMac : jeux.canonique;
+    const std::u16string_view v = Vue();
+    std::size_t premier = 0;
+    while (premier < v.size() && canonique[v[premier]] == v[premier])
+        ++premier;
+    if (premier == v.size())
+        return *this;  // nothing to replace: the text stays shared
+    plat::Chaine* texte = RendsModifiable();
+    UniChar* u = texte->UnitesModifiables();
+    for (std::size_t i = premier; i < texte->Longueur(); ++i)
+        u[i] = canonique[u[i]];
+    return *this;
+}
+
+UniChaine& UniChaine::ConvertisRetoursDeCharriot(eCodage)
+{
+    return *this;
+}
+
+// ---- Decoding of C strings
+
+void UniChaine::DecodeCString(const char* cstr, eCodage codage, int longueur, bool audebut)
+{
+    if (!cstr)
+        return;
+    codage = Normalise(codage);
+    if (codage == kCodageUTF16) {
+        std::size_t n = 0;
+        if (longueur < 0) {
+            while (LisUnite(cstr, n) != 0)
+                ++n;
+        } else {
+            n = static_cast<std::size_t>(longueur);
+        }
+        if (n == 0)
+            return;
+        plat::Chaine* texte = RendsModifiable(n);
+        const std::size_t position = audebut ? 0 : texte->Longueur();
+        texte->Etends(n);
+        UniChar* dest = texte->UnitesModifiables();
+        if (audebut)
+            std::memmove(dest + n, dest, (texte->Longueur() - n) * sizeof(UniChar));
+        // The units may be unaligned: copied as bytes.
+        std::memcpy(dest + position, cstr, n * sizeof(UniChar));
+        return;
+    }
+    const std::size_t n = longueur < 0 ? std::strlen(cstr) : static_cast<std::size_t>(longueur);
+    if (n == 0)
+        return;
+    if (audebut) {
+        std::u16string decode;
+        DecodeDans(std::string_view(cstr, n), codage, decode);
+        if (!decode.empty())
+            RendsModifiable(decode.size())->Insere(0, decode.data(), decode.size());
+        return;
+    }
+    if (!monImpl || !modifiable) {
+        // Decode first, so that an undecodable text leaves the string as it
+        // was (no storage taken for nothing).
+        std::u16string decode;
+        DecodeDans(std::string_view(cstr, n), codage, decode);
+        if (!decode.empty())
+            RendsModifiable(decode.size())->AjouteFin(decode.data(), decode.size());
+        return;
+    }
+    plat::Chaine* texte = monImpl;
+    const std::size_t avant = texte->Longueur();
+    UniChar* dest = texte->Etends(n);
+    texte->Tronque(avant + Decode(cstr, n, codage, dest));
+}
+
+UniChaine& UniChaine::AjouteFin(const char* cstr, eCodage codage, int longueur)
+{
+    DecodeCString(cstr, codage, longueur, false);
+    return *this;
+}
+
+UniChaine& UniChaine::AjouteDebut(const char* cstr, eCodage codage, int longueur)
+{
+    DecodeCString(cstr, codage, longueur, true);
+    return *this;
+}
+
+// ---- C-string views
+
+char* UniChaine::CacheDe(std::size_t besoin) const
+{
+    if (maLongueurTamponCStr < static_cast<std::int64_t>(besoin)) {
+        std::free(monCStr);
+        monCStr = nullptr;
+        maLongueurTamponCStr = 0;
+        monCStr = static_cast<char*>(std::malloc(besoin));
+        if (!monCStr)
+            throw std::bad_alloc();
+        maLongueurTamponCStr = static_cast<std::int64_t>(besoin);
+    }
+    return monCStr;
+}
+
+const char* UniChaine::PreteCString(eCodage codage, unsigned int taille, char* tampon) const
+{
+    codage = Normalise(codage);
+    const bool avecTampon = tampon != nullptr && taille != 0;
+    std::u16string_view v = Vue();
+
+    if (codage == kCodageUTF16) {
+        std::size_t unites = v.size();
+        char* dest;
+        if (avecTampon) {
+            if (taille < 2) {
+                tampon[0] = 0;
+                return tampon;
+            }
+            unites = std::min<std::size_t>(unites, (taille - 2) / 2);
+            // Never split a surrogate pair.
+            if (unites < v.size() && unites > 0 && U16_IS_LEAD(v[unites - 1]))
+                --unites;
+            dest = tampon;
+        } else {
+            dest = CacheDe(2 * unites + 2);
+        }
+        if (unites)
+            std::memcpy(dest, v.data(), unites * sizeof(UniChar));
+        dest[2 * unites] = 0;
+        dest[2 * unites + 1] = 0;
+        return dest;
+    }
+
+    if (codage == kCodageUTF8) {
+        char* dest;
+        std::size_t max;  // bytes of text, the terminator excluded
+        if (avecTampon) {
+            dest = tampon;
+            max = taille - 1;
+        } else {
+            // Every unit takes at most three bytes: the exact need is only
+            // counted when the cache may be too small.
+            std::size_t besoin = 3 * v.size() + 1;
+            if (maLongueurTamponCStr < static_cast<std::int64_t>(besoin))
+                besoin = LongueurUTF8(v) + 1;
+            dest = CacheDe(besoin);
+            max = besoin - 1;
+        }
+        dest[EcrisUTF8(v, dest, max)] = 0;
+        return dest;
+    }
+
+    // 8-bit encodings: combining sequences are composed, then every unit goes
+    // through the substitution and the encoding's table (the loss byte for a
+    // character the encoding lacks).
+    std::u16string compose;
+    if (plat::ContientMarqueCombinante(v)) {
+        compose = plat::CompositionCanonique(v);
+        v = compose;
+    }
+    const std::uint8_t* table = DonneTableSortie(codage);
+    char* dest;
+    std::size_t max;
+    if (avecTampon) {
+        dest = tampon;
+        max = taille - 1;
+    } else {
+        std::size_t besoin = v.size() + 1;
+        if (maLongueurTamponCStr < static_cast<std::int64_t>(besoin))
+            besoin = plat::NombreDePointsDeCode(v) + 1;
+        dest = CacheDe(besoin);
+        max = besoin - 1;
+    }
+    dest[EcrisMonoOctet(v, table, dest, max)] = 0;
+    return dest;
+}
+
+const UniChar* UniChaine::PreteUniCString() const
+{
+    return reinterpret_cast<const UniChar*>(PreteCString(kCodageUTF16));
+}
+
+// ---- Analyser forms
+
+void UniChaine::ConvertisEspacesPourAnalyseur(char* cstr) const
+{
+    if (!cstr)
+        return;
+    const std::u16string_view v = Vue();
+    std::size_t i = 0;
+    while (i < v.size() && !EstEspacePourAnalyseur(v[i]))
+        ++i;
+    if (i == v.size())
+        return;
+    // The Mac OS Roman view holds one byte per character of the composed
+    // text. The spaces are normalisation boundaries, so the text can be
+    // composed piece by piece between them.
+    const std::size_t fin = std::strlen(cstr);
+    const bool compose = plat::ContientMarqueCombinante(v);
+    std::size_t position = 0;
+    std::size_t debut = 0;
+    for (; i < v.size(); ++i) {
+        if (!EstEspacePourAnalyseur(v[i]))
+            continue;
+        const std::u16string_view morceau = v.substr(debut, i - debut);
+        position += compose ? plat::NombreDePointsDeCode(plat::CompositionCanonique(morceau))
+                            : plat::NombreDePointsDeCode(morceau);
+        if (position < fin)
+            cstr[position] = kMarqueEspaceFine;
+        ++position;
+        debut = i + 1;
+    }
+}
+
+const char* UniChaine::PreteCStringPourAnalyseur() const
+{
+    const char* cstr = PreteCString(kCodageMacRoman);
+    ConvertisEspacesPourAnalyseur(const_cast<char*>(cstr));
+    return cstr;
+}
+
+char* UniChaine::CreeCStringPourAnalyseur(int& longueur) const
+{
+    const std::size_t taille = static_cast<std::size_t>(Longueur()) + 1;
+    char* cstr = new char[taille];
+    PreteCString(kCodageMacRoman, static_cast<unsigned int>(taille), cstr);
+    ConvertisEspacesPourAnalyseur(cstr);
+    longueur = static_cast<int>(std::strlen(cstr));
+    return cstr;
+}
+
+UniChaine& UniChaine::ConvertisEspacesAnalyseur()
+{
+    const std::u16string_view v = Vue();
+    const std::size_t premier = v.find(u'\u0005');
+    if (premier == std::u16string_view::npos)
+        return *this;
+    plat::Chaine* texte = RendsModifiable();
+    UniChar* u = texte->UnitesModifiables();
+    for (std::size_t i = premier; i < texte->Longueur(); ++i)
+        if (u[i] == 0x0005)
+            u[i] = 0x2009;
+    return *this;
+}
+
+// ---- Platform formatting
+
+std::u16string UniChaine::Formate(eCodage codage, const char* format, va_list args)
+{
+    codage = Normalise(codage);
+    const UniChaine modele(format, codage);
+    // 8-bit arguments are read in the format's encoding (UTF-8 when the
+    // format is UTF-16, whose own texts go through %S).
+    const eCodage codageArguments = codage == kCodageUTF16 ? kCodageUTF8 : codage;
+    return plat::FormateV(modele.Vue(), args, [codageArguments](std::string_view octets, std::u16string& sortie) {
+        DecodeDans(octets, codageArguments, sortie);
+    });
+}
+
+UniChaine& UniChaine::sprintf(eCodage codage, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    vsprintf(codage, format, args);
+    va_end(args);
+    return *this;
+}
+
+UniChaine& UniChaine::vsprintf(eCodage codage, const char* format, va_list args)
+{
+    const std::u16string texte = Formate(codage, format, args);
+    if (texte.empty())
+        return Vide();
+    RendsModifiable(texte.size())->Mets(texte.data(), texte.size());
+    return *this;
+}
