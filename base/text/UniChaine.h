@@ -72,6 +72,20 @@ public:
     // `codage` too.
     UniChaine(eCodage codage, const char* format, ...);
 
+    // ---- Texts of numbers (UniChaineNombres.cpp); the text is immutable
+
+    // Octal for base 8, lower-case hexadecimal for 16 (the value's bits),
+    // signed decimal for any other base. With a positive width the text is
+    // padded to it, with zeros (remplisDeZeros) or spaces, on the right when
+    // aGauche; otherwise both flags are ignored.
+    explicit UniChaine(int valeur, int base = 10, int largeur = 0, bool remplisDeZeros = false,
+                       bool aGauche = false);
+    // The same, with decimal values written as unsigned.
+    explicit UniChaine(unsigned int valeur, int base = 10, int largeur = 0,
+                       bool remplisDeZeros = false, bool aGauche = false);
+    // The value with exactly `decimales` decimals (C "%.*f": no exponent).
+    UniChaine(double valeur, int decimales);
+
     ~UniChaine() override;
 
     // ---- Assignment
@@ -112,6 +126,10 @@ public:
                              char* tampon = nullptr) const;
     // PreteCString with kCodageUTF16 and no caller buffer, as units.
     const UniChar* PreteUniCString() const;
+    // The whole text read as a hexadecimal number (UniChaineNombres.cpp):
+    // each digit 0-9, a-f or A-F shifts the result four bits left and adds
+    // its value; every other unit is skipped. Overflow keeps the low 32 bits.
+    std::uint32_t DonneEntierHex() const;
 
     // Replaces the typographic characters that 8-bit encodings lack by their
     // canonical forms (nothing for kCodageUTF8 and kCodageUTF16).
