@@ -1,0 +1,406 @@
+// Encodings of UniChaine: decoding of C strings, C-string views, typographic
+// substitutions and the analyser's forms.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/text/UniCaractere.h"
+#include "base/text/UniChaine.h"
+
+namespace {
+
+using C = UniChaine;
+
+std::u16string Texte(const UniChaine& s)
+{
+    return std::u16string(s.Vue());
+}
+
+UniChaine U(const char16_t* t)
+{
+    return UniChaine(t, -1);
+}
+
+std::string Octets(const char* cstr)
+{
+    return std::string(cstr);
+}
+
+struct CasOctet
+{
+    char16_t unite;
+    C::eCodage codage;
+    unsigned char octet;
+};
+
+TEST(UniChainePreteCString, UnCaractereParCodage)
+{
+    const CasOctet cas[] = {
+        // Windows Latin 1, through the typographic substitutions.
+        {0x2009, C::kCodageWindowsLatin1, 0xA0},  // thin space -> no-break space
+        {0x2212, C::kCodageWindowsLatin1, 0x96},  // minus -> en dash
+        {0x2010, C::kCodageWindowsLatin1, 0x2D},  // hyphen -> hyphen-minus
+        {0x2014, C::kCodageWindowsLatin1, 0x97},  // em dash stays
+        {0x4E00, C::kCodageWindowsLatin1, 0x07},  // not held: the loss byte
+        {0x00BD, C::kCodageWindowsLatin1, 0xBD},
+        {0x20AC, C::kCodageWindowsLatin1, 0x80},
+        {0x2028, C::kCodageWindowsLatin1, 0x0D},  // line separator -> CR
+        {0x3000, C::kCodageWindowsLatin1, 0x20},  // ideographic space -> space
+        {0x2015, C::kCodageWindowsLatin1, 0x97},  // horizontal bar -> em dash
+        {0x0081, C::kCodageWindowsLatin1, 0x07},  // undefined in code page 1252
+        // Mac OS Roman.
+        {0x00BD, C::kCodageMacRoman, 0xD7},  // Latin-1 symbol Mac lacks -> lozenge
+        {0x00D7, C::kCodageMacRoman, 0xD7},
+        {0x00B2, C::kCodageMacRoman, 0xD7},
+        {0x25CA, C::kCodageMacRoman, 0xD7},
+        {0x20AC, C::kCodageMacRoman, 0xDB},
+        {0xF8FF, C::kCodageMacRoman, 0xF0},
+        {0x00E9, C::kCodageMacRoman, 0x8E},
+        {0x2009, C::kCodageMacRoman, 0xCA},
+        {0x2014, C::kCodageMacRoman, 0xD1},
+        {0x4E00, C::kCodageMacRoman, 0x07},
+        // ISO 8859-15 and DOS 850.
+        {0x20AC, C::kCodageISOLatin9, 0xA4},
+        {0x0153, C::kCodageISOLatin9, 0xBD},
+        {0x00BD, C::kCodageISOLatin9, 0x07},
+        {0x00E9, C::kCodageDOSLatin1, 0x82},
+        {0x2009, C::kCodageDOSLatin1, 0xFF},  // -> no-break space, 0xFF in 850
+        // A value outside the enumeration counts as Mac OS Roman.
+        {0x00BD, static_cast<C::eCodage>(9), 0xD7},
+    };
+    for (const CasOctet& c : cas) {
+        SCOPED_TRACE(testing::Message() << "U+" << std::hex << int(c.unite) << " codage " << int(c.codage));
+        const UniChaine s(&c.unite, 1);
+        const char* cstr = s.PreteCString(c.codage);
+        ASSERT_EQ(std::strlen(cstr), 1u);
+        EXPECT_EQ(static_cast<unsigned char>(cstr[0]), c.octet);
+    }
+}
+
+TEST(UniChainePreteCString, UTF8EtUTF16SansSubstitution)
+{
+    const UniChaine s = U(u"\u00bd\u2009\u2212");
+    EXPECT_EQ(Octets(s.PreteCString(C::kCodageUTF8)), "\xc2\xbd\xe2\x80\x89\xe2\x88\x92");
+    const UniChaine ab = U(u"ab");
+    const char* utf16 = ab.PreteCString(C::kCodageUTF16);
+    UniChar unites[3];
+    std::memcpy(unites, utf16, sizeof unites);
+    EXPECT_EQ(unites[0], 0x0061);
+    EXPECT_EQ(unites[1], 0x0062);
+    EXPECT_EQ(unites[2], 0x0000);
+    EXPECT_EQ(std::u16string_view(ab.PreteUniCString()), u"ab");
+    // The string itself is not changed by a conversion.
+    EXPECT_EQ(Texte(s), u"\u00bd\u2009\u2212");
+    s.PreteCString(C::kCodageMacRoman);
+    EXPECT_EQ(Texte(s), u"\u00bd\u2009\u2212");
+}
+
+TEST(UniChainePreteCString, CaracteresSupplementairesEtSurrogatsIsoles)
+{
+    const UniChaine s = U(u"a\U0001F600b");
+    EXPECT_EQ(Octets(s.PreteCString(C::kCodageUTF8)), "a\xf0\x9f\x98\x80" "b");
+    EXPECT_EQ(Octets(s.PreteCString(C::kCodageMacRoman)), "a\x07" "b");  // one character, one byte
+    const char16_t isole[] = {u'x', 0xD800, u'y', 0xDC00, 0};
+    const UniChaine t(isole, -1);
+    EXPECT_EQ(Octets(t.PreteCString(C::kCodageUTF8)), "x\x07y\x07");
+    EXPECT_EQ(Octets(t.PreteCString(C::kCodageWindowsLatin1)), "x\x07y\x07");
+}
+
+TEST(UniChainePreteCString, TamponDeLAppelantCoupeLeTexte)
+{
+    const UniChaine dix = U(u"0123456789");
+    char tampon[4];
+    std::memset(tampon, 'z', sizeof tampon);
+    const char* r = dix.PreteCString(C::kCodageWindowsLatin1, sizeof tampon, tampon);
+    EXPECT_EQ(r, tampon);
+    EXPECT_EQ(std::string(tampon, 4), std::string("012\0", 4));
+
+    for (C::eCodage codage : {C::kCodageMacRoman, C::kCodageUTF8, C::kCodageISOLatin9, C::kCodageDOSLatin1}) {
+        std::memset(tampon, 'z', sizeof tampon);
+        dix.PreteCString(codage, 4, tampon);
+        EXPECT_EQ(std::string(tampon, 4), std::string("012\0", 4)) << int(codage);
+    }
+    // A buffer larger than the text holds it whole.
+    char grand[32];
+    EXPECT_STREQ(dix.PreteCString(C::kCodageUTF8, sizeof grand, grand), "0123456789");
+    // One byte holds the terminator only.
+    char un = 'z';
+    EXPECT_STREQ(dix.PreteCString(C::kCodageMacRoman, 1, &un), "");
+    // A null buffer with a size, or a size of 0, uses the cache.
+    EXPECT_STREQ(dix.PreteCString(C::kCodageUTF8, 4, nullptr), "0123456789");
+    EXPECT_STREQ(dix.PreteCString(C::kCodageUTF8, 0, tampon), "0123456789");
+}
+
+TEST(UniChainePreteCString, TamponDeLAppelantNeCoupePasUnCaractere)
+{
+    // UTF-8: "é" takes two bytes; with four bytes "aé" fits, with three only "a".
+    const UniChaine s = U(u"a\u00e9b");
+    char tampon[8];
+    EXPECT_EQ(Octets(s.PreteCString(C::kCodageUTF8, 4, tampon)), "a\xc3\xa9");
+    EXPECT_EQ(Octets(s.PreteCString(C::kCodageUTF8, 3, tampon)), "a");
+    // UTF-16: units are whole and a surrogate pair is never split.
+    const UniChaine t = U(u"ab\U0001F600");
+    UniChar unites[4] = {1, 1, 1, 1};
+    t.PreteCString(C::kCodageUTF16, 6, reinterpret_cast<char*>(unites));
+    EXPECT_EQ(unites[0], u'a');
+    EXPECT_EQ(unites[1], u'b');
+    EXPECT_EQ(unites[2], 0);
+    std::fill(std::begin(unites), std::end(unites), 1);
+    t.PreteCString(C::kCodageUTF16, 8, reinterpret_cast<char*>(unites));
+    EXPECT_EQ(unites[2], 0);  // the pair does not fit with its terminator
+}
+
+TEST(UniChainePreteCString, LeCacheNeFaitQueGrandir)
+{
+    UniChaine s = U(u"abcdefghij");
+    const char* premier = s.PreteCString(C::kCodageUTF8);
+    EXPECT_STREQ(premier, "abcdefghij");
+    const char* second = s.PreteCString(C::kCodageMacRoman);
+    EXPECT_EQ(premier, second);  // same buffer, big enough
+    EXPECT_STREQ(second, "abcdefghij");
+    UniChaine copie(s);  // copies start without a cache
+    EXPECT_NE(copie.PreteCString(C::kCodageUTF8), premier);
+    EXPECT_STREQ(UniChaine().PreteCString(C::kCodageUTF8), "");
+}
+
+TEST(UniChainePreteCString, CompositionPourLesCodagesHuitBits)
+{
+    // e + combining acute: one character é in Mac OS Roman.
+    const UniChaine s = U(u"e\u0301t\u00e9");
+    EXPECT_EQ(Octets(s.PreteCString(C::kCodageMacRoman)), "\x8et\x8e");
+    EXPECT_EQ(Octets(s.PreteCString(C::kCodageWindowsLatin1)), "\xe9t\xe9");
+    // UTF-8 is written as the text stands.
+    EXPECT_EQ(Octets(s.PreteCString(C::kCodageUTF8)), "e\xcc\x81t\xc3\xa9");
+}
+
+struct CasDecodage
+{
+    const char* octets;
+    int longueur;
+    C::eCodage codage;
+    const char16_t* attendu;
+};
+
+TEST(UniChaineDecodage, ConstructionDepuisUneCString)
+{
+    const CasDecodage cas[] = {
+        {"\x8e\xdb\xf0\xd7", -1, C::kCodageMacRoman, u"\u00e9\u20ac\uf8ff\u25ca"},
+        {"\xe9\x80\x9c", -1, C::kCodageWindowsLatin1, u"\u00e9\u20ac\u0153"},
+        {"a\x81" "b\x8d\x8f\x90\x9d", -1, C::kCodageWindowsLatin1, u"ab"},  // undefined bytes skipped
+        {"\xa4\xbd", -1, C::kCodageISOLatin9, u"\u20ac\u0153"},
+        {"\x82\xd5", -1, C::kCodageDOSLatin1, u"\u00e9\u0131"},
+        {"caf\xc3\xa9 \xf0\x9f\x98\x80", -1, C::kCodageUTF8, u"caf\u00e9 \U0001F600"},
+        {"a\xffz\xc3", -1, C::kCodageUTF8, u"az"},  // ill-formed sequences skipped
+        {"\xed\xa0\x80x", -1, C::kCodageUTF8, u"x"},  // encoded surrogate refused
+        {"abcdef", 3, C::kCodageMacRoman, u"abc"},  // exactly three bytes
+        {"ab", 0, C::kCodageUTF8, u""},
+        {"\x8e", -1, static_cast<C::eCodage>(200), u"\u00e9"},  // unknown -> Mac OS Roman
+    };
+    for (const CasDecodage& c : cas) {
+        SCOPED_TRACE(c.octets);
+        EXPECT_EQ(Texte(UniChaine(c.octets, c.codage, c.longueur)), c.attendu);
+    }
+    EXPECT_TRUE(UniChaine(static_cast<const char*>(nullptr), C::kCodageUTF8).EstVide());
+}
+
+TEST(UniChaineDecodage, LongueurExpliciteLitLesNul)
+{
+    const char octets[] = {'a', 0, 'b', 'c'};
+    const UniChaine s(octets, C::kCodageMacRoman, 3);
+    EXPECT_EQ(s.Longueur(), 3);
+    EXPECT_EQ(Texte(s), std::u16string(u"a\0b", 3));
+    const std::string standard("x\0y", 3);
+    EXPECT_EQ(UniChaine(standard, C::kCodageUTF8).Longueur(), 3);
+}
+
+TEST(UniChaineDecodage, UTF16LuCommeDesUnites)
+{
+    const char16_t unites[] = {u'h', u'\u00e9', 0, u'z'};
+    const char* octets = reinterpret_cast<const char*>(unites);
+    EXPECT_EQ(Texte(UniChaine(octets, C::kCodageUTF16)), u"h\u00e9");
+    EXPECT_EQ(Texte(UniChaine(octets, C::kCodageUTF16, 4)), std::u16string(u"h\u00e9\0z", 4));
+    // Unaligned units are read too.
+    char decale[9] = {};
+    std::memcpy(decale + 1, unites, 8);
+    EXPECT_EQ(Texte(UniChaine(decale + 1, C::kCodageUTF16)), u"h\u00e9");
+    UniChaine s = U(u"!");
+    s.AjouteDebut(octets, C::kCodageUTF16);
+    s.AjouteFin(octets, C::kCodageUTF16, 1);
+    EXPECT_EQ(Texte(s), u"h\u00e9!h");
+}
+
+TEST(UniChaineDecodage, AjouteEtMets)
+{
+    UniChaine s("milieu", C::kCodageUTF8);
+    UniChaine copie(s);
+    s.AjouteDebut("d\xe9" "but ", C::kCodageWindowsLatin1);
+    s.AjouteFin(" fin", C::kCodageMacRoman);
+    EXPECT_EQ(Texte(s), u"d\u00e9but milieu fin");
+    EXPECT_EQ(Texte(copie), u"milieu");
+    s.Mets("\x8e", C::kCodageMacRoman);
+    EXPECT_EQ(Texte(s), u"\u00e9");
+    s.Mets(std::string("a\0b", 3), C::kCodageUTF8);
+    EXPECT_EQ(s.Longueur(), 3);
+    s.Mets(static_cast<const char*>(nullptr), C::kCodageUTF8);
+    EXPECT_TRUE(s.EstVide());
+    UniChaine vide;
+    vide.AjouteFin("\x81", C::kCodageWindowsLatin1);  // nothing decodable: stays without storage
+    EXPECT_EQ(vide.DonneChaine(), plat::Chaine::ChaineVide());
+}
+
+TEST(UniChaineDecodage, AllerRetourDesCodagesHuitBits)
+{
+    for (C::eCodage codage : {C::kCodageMacRoman, C::kCodageISOLatin9, C::kCodageDOSLatin1}) {
+        std::string tous;
+        for (int b = 1; b < 256; ++b)
+            tous.push_back(static_cast<char>(b));
+        const UniChaine s(tous, codage);
+        ASSERT_EQ(s.Longueur(), 255) << int(codage);
+        // The typographic substitutions leave what these encodings hold, but
+        // for the next-line control of ISO 8859-15, a line end that becomes
+        // CR (Mac OS Roman decodes none of the Latin-1 symbols it lacks).
+        if (codage == C::kCodageISOLatin9)
+            tous[0x85 - 1] = '\r';
+        EXPECT_EQ(Octets(s.PreteCString(codage)), tous) << int(codage);
+    }
+}
+
+TEST(UniChaineTypographie, ConvertisCarsTypographiques)
+{
+    UniChaine s = U(u"a\u2009b\u2212c\u00bd\u2028");
+    UniChaine copie(s);
+    s.ConvertisCarsTypographiques(C::kCodageWindowsLatin1);
+    EXPECT_EQ(Texte(s), u"a\u00a0b\u2013c\u00bd\r");
+    EXPECT_EQ(Texte(copie), u"a\u2009b\u2212c\u00bd\u2028");
+    copie.ConvertisCarsTypographiques(C::kCodageMacRoman);
+    EXPECT_EQ(Texte(copie), u"a\u00a0b\u2013c\u25ca\r");
+    UniChaine inchange = U(u"a\u2009b");
+    const plat::Chaine* avant = inchange.DonneChaine();
+    inchange.ConvertisCarsTypographiques(C::kCodageUTF8);
+    inchange.ConvertisCarsTypographiques(C::kCodageUTF16);
+    EXPECT_EQ(inchange.DonneChaine(), avant);
+    EXPECT_EQ(Texte(inchange), u"a\u2009b");
+    UniChaine rien = U(u"abc");
+    rien.ConvertisCarsTypographiques(C::kCodageMacRoman);  // nothing to replace: still shared
+    EXPECT_EQ(Texte(rien), u"abc");
+}
+
+TEST(UniChaineTypographie, TablesDeSubstitution)
+{
+    C::InitialiseJeuxDeCaracteres();
+    const C::DictionnaireSubstitutions* d = C::DonneSubstitutions();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->size(), 6u);
+    EXPECT_EQ(d->at(0x000D), std::u16string(UniCaractere::sFinsDeLigne, 3));
+    EXPECT_EQ(d->at(0x0020).size(), 13u);
+    EXPECT_EQ(d->at(0x00A0), u"\u2007\u2009\u202f");
+    EXPECT_EQ(d->at(0x002D).size(), 10u);
+    EXPECT_EQ(d->at(0x2014).size(), 7u);
+    EXPECT_EQ(d->at(0x2013), u"\u2012\u2212\ufe32");
+    EXPECT_EQ(C::DonneEnsLatin1NonMac(), u"\u00b2\u00b3\u00b9\u00bc\u00bd\u00be\u00d7");
+    EXPECT_EQ(Texte(C::DonneCanoLatin1NonMac()), u"\u25ca");
+    // The replacements are in no set.
+    for (const auto& [remplacement, ensemble] : *d)
+        for (const auto& [autre, ensemble2] : *d)
+            EXPECT_EQ(ensemble2.find(remplacement), std::u16string::npos);
+}
+
+TEST(UniChaineTypographie, InitialisationDepuisPlusieursFils)
+{
+    std::vector<std::thread> fils;
+    std::vector<const C::DictionnaireSubstitutions*> vus(8, nullptr);
+    std::vector<std::string> octets(8);
+    for (int i = 0; i < 8; ++i)
+        fils.emplace_back([i, &vus, &octets] {
+            C::InitialiseJeuxDeCaracteres();
+            vus[i] = C::DonneSubstitutions();
+            const UniChaine s(u"\u2212\u00bd", 2);
+            octets[i] = s.PreteCString(i % 2 ? C::kCodageMacRoman : C::kCodageWindowsLatin1);
+        });
+    for (auto& f : fils)
+        f.join();
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(vus[i], vus[0]);
+        EXPECT_EQ(octets[i], i % 2 ? "\xd0\xd7" : "\x96\xbd");
+    }
+}
+
+TEST(UniChaineTypographie, RetoursDeChariotInchanges)
+{
+    UniChaine s = U(u"a\r\nb\rc\n");
+    s.ConvertisRetoursDeCharriot(C::kCodageMacRoman);
+    s.ConvertisRetoursDeCharriot(C::kCodageUTF8);
+    EXPECT_EQ(Texte(s), u"a\r\nb\rc\n");
+}
+
+TEST(UniChaineCodage, CodageUniChaine)
+{
+    EXPECT_EQ(C::CodageUniChaine(plat::Codage::UTF16), C::kCodageUTF16);
+    EXPECT_EQ(C::CodageUniChaine(plat::Codage::ISOLatin1), C::kCodageWindowsLatin1);
+    EXPECT_EQ(C::CodageUniChaine(plat::Codage::WindowsLatin1), C::kCodageWindowsLatin1);
+    EXPECT_EQ(C::CodageUniChaine(plat::Codage::ISOLatin9), C::kCodageISOLatin9);
+    EXPECT_EQ(C::CodageUniChaine(plat::Codage::DOSLatin1), C::kCodageDOSLatin1);
+    EXPECT_EQ(C::CodageUniChaine(plat::Codage::UTF8), C::kCodageUTF8);
+    EXPECT_EQ(C::CodageUniChaine(plat::Codage::MacRoman), C::kCodageMacRoman);
+    EXPECT_EQ(C::CodageUniChaine(plat::Codage::ASCII), C::kCodageMacRoman);
+    EXPECT_EQ(C::CodageUniChaine(plat::Codage::UTF16BE), C::kCodageMacRoman);
+}
+
+TEST(UniChaineAnalyseur, EspacesFinesMarquees)
+{
+    const UniChaine s = U(u"a\u2009b\u202fc\u2006d\u2008e\u200af\u00a0g");
+    EXPECT_EQ(Octets(s.PreteCStringPourAnalyseur()), "a\x05" "b\x05" "c\x05" "d\x05" "e\x05" "f\xca" "g");
+    int longueur = -1;
+    std::unique_ptr<char[]> cree(s.CreeCStringPourAnalyseur(longueur));
+    EXPECT_EQ(longueur, 13);
+    EXPECT_EQ(Octets(cree.get()), "a\x05" "b\x05" "c\x05" "d\x05" "e\x05" "f\xca" "g");
+}
+
+TEST(UniChaineAnalyseur, PositionsApresComposition)
+{
+    // "e" + combining acute composes into one byte: the space after it is at
+    // byte 2, not at its UTF-16 index 3.
+    const UniChaine s = U(u"ae\u0301\u2009b\u2009");
+    EXPECT_EQ(Octets(s.PreteCStringPourAnalyseur()), "a\x8e\x05" "b\x05");
+    int longueur = 0;
+    std::unique_ptr<char[]> cree(s.CreeCStringPourAnalyseur(longueur));
+    EXPECT_EQ(longueur, 5);
+    EXPECT_EQ(Octets(cree.get()), "a\x8e\x05" "b\x05");
+}
+
+TEST(UniChaineAnalyseur, CaractereSupplementaireNeDecalePas)
+{
+    const UniChaine s = U(u"\U0001F600\u2009");
+    EXPECT_EQ(Octets(s.PreteCStringPourAnalyseur()), "\x07\x05");
+    // A C string shorter than the text is never written past its end.
+    char court[2] = {'x', 0};
+    U(u"ab\u2009").ConvertisEspacesPourAnalyseur(court);
+    EXPECT_EQ(Octets(court), "x");
+}
+
+TEST(UniChaineAnalyseur, RetourDesEspaces)
+{
+    UniChaine s("a\x05" "b\x05", C::kCodageMacRoman);
+    s.ConvertisEspacesAnalyseur();
+    EXPECT_EQ(Texte(s), u"a\u2009b\u2009");
+}
+
+TEST(UniChaineFormat, ConstructeurEtSprintf)
+{
+    const UniChaine nom("monde", C::kCodageUTF8);
+    const UniChaine s(C::kCodageUTF8, "%s, %@ ! %d%% %5.2f|%-4d|%x", "bonjour", nom.DonneChaine(), 42, 3.14159, 7,
+                      255);
+    EXPECT_EQ(Texte(s), u"bonjour, monde ! 42%  3.14|7   |ff");
+    UniChaine t = U(u"ancien");
+    t.sprintf(C::kCodageMacRoman, "\x8e%s%C", "\x8e", 0x2009);
+    EXPECT_EQ(Texte(t), u"\u00e9\u00e9\u2009");
+    t.sprintf(C::kCodageUTF8, "");
+    EXPECT_TRUE(t.EstVide());
+}
+
+}  // namespace
