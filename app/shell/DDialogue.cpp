@@ -1,0 +1,68 @@
+#include "app/shell/DDialogue.h"
+
+#include <algorithm>
+#include <mutex>
+
+const std::vector<UniChaine>* DDialogue::gPtrChAlerte_tblCh = nullptr;
+
+namespace {
+
+struct MessageStockeInitial {
+  int numero;
+  const char* texte;  // UTF-8
+};
+
+// The stored messages that the base library shows; the other entries of the
+// table are empty.
+constexpr MessageStockeInitial kMessagesStockes[] = {
+    {28, "Erreur d’initialisation. Impossible de poursuivre l’exécution de la commande."},
+    {34, "Erreur à la création du fichier."},
+    {35, "Erreur à l’ouverture du fichier."},
+    {37, "Erreur à l’écriture du fichier."},
+    {38, "Erreur à la lecture du fichier."},
+    {84, "Erreur au remplacement du fichier (il est peut-être en utilisation ou en lecture seule)."},
+};
+
+std::once_flag gTableConstruite;
+std::vector<UniChaine>* gTableAlertes = nullptr;
+
+// The table is built once and kept for the life of the process.
+std::vector<UniChaine>* ConstruisTable() {
+  std::call_once(gTableConstruite, [] {
+    int taille = 0;
+    for (const auto& m : kMessagesStockes) taille = std::max(taille, m.numero + 1);
+    auto* table = new std::vector<UniChaine>(static_cast<size_t>(taille));
+    for (const auto& m : kMessagesStockes) {
+      (*table)[static_cast<size_t>(m.numero)].Mets(m.texte, UniChaine::kCodageUTF8);
+    }
+    gTableAlertes = table;
+  });
+  return gTableAlertes;
+}
+
+}  // namespace
+
+DDialogue::typBoutonDlg DDialogue::BoutonRetour(typSorteDlg sorte) {
+  switch (sorte) {
+    case kSorteAnnulerEssayerContinuer: return kBoutonEssayer;
+    case kSorteAnnulerReessayerIgnorer: return kBoutonReessayer;
+    case kSorteOK: return kBoutonOK;
+    case kSorteOKAnnuler: return kBoutonOK;
+    case kSorteOuiNon: return kBoutonOui;
+    case kSorteOuiNonAnnuler: return kBoutonOui;
+    case kSorteReessayerAnnuler: return kBoutonReessayer;
+    case kSorteContinuerAnnuler: return kBoutonContinuer;
+    case kSorteBoutonsAppelant: return kBoutonAppelant1;
+  }
+  return kBoutonAucun;
+}
+
+void DDialogue::InstalleTableAlertes() { gPtrChAlerte_tblCh = ConstruisTable(); }
+
+UniChaine DDialogue::MessageStocke(int numero) {
+  const std::vector<UniChaine>* table = gPtrChAlerte_tblCh;
+  if (table == nullptr) return UniChaine();
+  if (numero < 0) numero = 0;
+  if (static_cast<size_t>(numero) >= table->size()) return UniChaine();
+  return (*table)[static_cast<size_t>(numero)];
+}
