@@ -344,9 +344,12 @@ public:
     // ReAlloue of the first odd number at least n that EstPremier accepts.
     void AlloueTablePremier(uint64_t n) { ReAlloue(detail_table::PremierImpairDepuis(n)); }
 
-    // Allocates the slot array when it does not exist yet.
+    // Allocates the slot array, under the writer lock, when it does not exist
+    // yet (a fixed table without one throws bdx::exceptions::OperationInvalide).
     void AssureAllocation()
     {
+        if (jeSuisFixe && maTable)
+            return;
         VerrouEcriture verrou(*this);
         if (!maTable)
             AlloueTablePremier(maTailleTable);
