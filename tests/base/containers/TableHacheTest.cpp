@@ -164,7 +164,14 @@ TEST(TableHache, FixedTableIsReadOnly)
     EXPECT_THROW(table[4], bdx::exceptions::OperationInvalide);
     EXPECT_THROW(table.Mets(4, 40), bdx::exceptions::OperationInvalide);
     EXPECT_THROW(table.Enleve(3), bdx::exceptions::OperationInvalide);
+    EXPECT_NO_THROW(table.AssureAllocation());
     EXPECT_EQ(table.DonneNbElements(), 1u);
+
+    TableEntiers vide(113);
+    vide.Fixe();
+    EXPECT_FALSE(vide.Contient(3));
+    EXPECT_THROW(vide.AssureAllocation(), bdx::exceptions::OperationInvalide);
+    EXPECT_FALSE(vide.EstAlloue());
 }
 
 TEST(TableHache, StringKeys)
