@@ -15,52 +15,51 @@ inline uint32_t Melange(uint32_t x) {
 
 }  // namespace
 
-CompteurNGrammes::CompteurNGrammes() : mesCases(mesCasesInternes), monMasque(kCasesInternes - 1) {
-    std::memset(mesCasesInternes, 0, sizeof mesCasesInternes);
+CompteurNGrammes::CompteurNGrammes()
+    : mesIndex(mesIndexInternes),
+      mesComptes(mesComptesInternes),
+      monMasque(kCasesInternes - 1),
+      maCapacite(kComptesInternes) {
+    std::memset(mesIndexInternes, 0, sizeof mesIndexInternes);
 }
 
-void CompteurNGrammes::Vide() {
-    std::memset(mesCases, 0, sizeof(Compte) * (monMasque + 1));
-    monNombre = 0;
-}
-
-CompteurNGrammes::Compte* CompteurNGrammes::Place(uint32_t code) const {
+uint32_t* CompteurNGrammes::Place(uint32_t code) const {
     uint32_t i = Melange(code) & monMasque;
-    while (mesCases[i].code != 0 && mesCases[i].code != code) i = (i + 1) & monMasque;
-    return &mesCases[i];
+    while (mesIndex[i] != 0 && mesComptes[mesIndex[i] - 1].code != code) i = (i + 1) & monMasque;
+    return &mesIndex[i];
 }
 
 void CompteurNGrammes::Ajoute(uint32_t code, uint32_t n) {
     if (code == 0) return;
-    Compte* c = Place(code);
-    if (c->code == 0) {
-        // Keep the table at most 70% full.
-        if ((monNombre + 1) * 10 > (monMasque + 1) * 7) {
+    uint32_t* slot = Place(code);
+    if (*slot == 0) {
+        if (monNombre == maCapacite) {
             Agrandis();
-            c = Place(code);
+            slot = Place(code);
         }
-        c->code = code;
-        c->compte = 0;
-        ++monNombre;
+        mesComptes[monNombre] = Compte{code, 0};
+        *slot = ++monNombre;
     }
-    c->compte += n;
+    mesComptes[*slot - 1].compte += n;
 }
 
 uint32_t CompteurNGrammes::DonneCompte(uint32_t code) const {
     if (code == 0) return 0;
-    const Compte* c = Place(code);
-    return c->code == code ? c->compte : 0;
+    const uint32_t* slot = Place(code);
+    return *slot != 0 ? mesComptes[*slot - 1].compte : 0;
 }
 
 void CompteurNGrammes::Agrandis() {
-    const uint32_t ancienNombreCases = monMasque + 1;
-    const uint32_t nouveauNombreCases = ancienNombreCases * 2;
-    std::unique_ptr<Compte[]> nouvelles(new Compte[nouveauNombreCases]());
-    Compte* anciennes = mesCases;
-    std::unique_ptr<Compte[]> aLiberer = std::move(mesCasesExternes);
-    mesCases = nouvelles.get();
-    monMasque = nouveauNombreCases - 1;
-    mesCasesExternes = std::move(nouvelles);
-    for (uint32_t i = 0; i < ancienNombreCases; ++i)
-        if (anciennes[i].code != 0) *Place(anciennes[i].code) = anciennes[i];
+    const uint32_t cases = (monMasque + 1) * 2;
+    const uint32_t capacite = cases / 10 * 7;
+    std::unique_ptr<uint32_t[]> index(new uint32_t[cases]());
+    std::unique_ptr<Compte[]> comptes(new Compte[capacite]);
+    std::memcpy(comptes.get(), mesComptes, sizeof(Compte) * monNombre);
+    mesIndex = index.get();
+    mesComptes = comptes.get();
+    monMasque = cases - 1;
+    maCapacite = capacite;
+    mesIndexExternes = std::move(index);
+    mesComptesExternes = std::move(comptes);
+    for (uint32_t i = 0; i < monNombre; ++i) *Place(mesComptes[i].code) = i + 1;
 }

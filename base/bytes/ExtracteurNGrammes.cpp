@@ -99,16 +99,11 @@ void ExtracteurNGrammes::ProfilTexte(const char* texte, int32_t longueur, Profil
     CompteurNGrammes comptes;
     CompteNGrammes(texte, longueur, comptes);
 
-    // The best n-grams so far, in order; a new one is inserted in its place.
     CompteurNGrammes::Compte meilleurs[ProfilDeTexte::kMaxRangs];
-    int32_t nombre = 0;
-    comptes.PourChaque([&](uint32_t code, uint32_t compte) {
-        const CompteurNGrammes::Compte e{code, compte};
-        if (nombre == nbRangs && (nombre == 0 || !Precede(e, meilleurs[nombre - 1]))) return;
-        int32_t i = nombre < nbRangs ? nombre++ : nombre - 1;
-        for (; i > 0 && Precede(e, meilleurs[i - 1]); --i) meilleurs[i] = meilleurs[i - 1];
-        meilleurs[i] = e;
-    });
+    const CompteurNGrammes::Compte* fin = std::partial_sort_copy(
+        comptes.begin(), comptes.end(), meilleurs, meilleurs + nbRangs,
+        [](const CompteurNGrammes::Compte& a, const CompteurNGrammes::Compte& b) { return Precede(a, b); });
+    const auto nombre = static_cast<int32_t>(fin - meilleurs);
     for (int32_t i = 0; i < nombre; ++i) profil.mesCodes[i] = meilleurs[i].code;
     profil.monNombre = nombre;
 }

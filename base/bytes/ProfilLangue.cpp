@@ -32,10 +32,27 @@ uint32_t ProfilLangue::Code(const char* nGramme) {
 }
 
 bool ProfilLangue::ChercheCode(uint32_t code, const EntreeProfil** trouvee) const {
-    const EntreeProfil* c =
-        Sonde(mesCases, monNbCases, code, [code](const EntreeProfil& e) { return e.code == code; });
-    if (trouvee) *trouvee = c;
-    return c != nullptr && c->occupe && c->code == code;
+    // The usual case of the search, inlined: a hit or an empty slot within
+    // the first probes.
+    if (monNbCases != 0) {
+        uint32_t i = code % monNbCases;
+        const EntreeProfil* c = &mesCases[i];
+        if (c->occupe && c->code != code && kPasProfil[code % 8] < monNbCases) {
+            const uint32_t pas = kPasProfil[code % 8];
+            for (uint32_t essais = 1; essais < monNbCases; ++essais) {
+                i += pas;
+                if (i >= monNbCases) i -= monNbCases;
+                c = &mesCases[i];
+                if (!c->occupe || c->code == code) break;
+            }
+        } else if (c->occupe && c->code != code) {
+            c = Sonde(mesCases, monNbCases, code, [code](const EntreeProfil& e) { return e.code == code; });
+        }
+        if (trouvee) *trouvee = c;
+        return c != nullptr && c->occupe && c->code == code;
+    }
+    if (trouvee) *trouvee = nullptr;
+    return false;
 }
 
 bool ProfilLangue::Cherche(const char* nGramme, const EntreeProfil** trouvee) const {
