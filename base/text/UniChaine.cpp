@@ -90,7 +90,8 @@ UniChaine::~UniChaine()
 {
     if (monImpl)
         monImpl->Relache();
-    LibereCache();
+    if (monCStr)
+        std::free(monCStr);
 }
 
 // ---- Sharing

@@ -172,90 +172,104 @@ void DecodeDans(std::string_view octets, UniChaine::eCodage codage, std::u16stri
 // become the loss byte).
 std::size_t LongueurUTF8(std::u16string_view v)
 {
-    std::size_t nb = 0;
     const std::size_t n = v.size();
+    const UniChar* s = v.data();
+    std::size_t nb = n;  // one byte each, plus the extra bytes below
     for (std::size_t i = 0; i < n; ++i) {
-        const UniChar u = v[i];
+        const UniChar u = s[i];
         if (u < 0x80)
+            continue;
+        if (u < 0x800)
             nb += 1;
-        else if (u < 0x800)
-            nb += 2;
-        else if (U16_IS_LEAD(u) && i + 1 < n && U16_IS_TRAIL(v[i + 1])) {
-            nb += 4;
+        else if (U16_IS_LEAD(u) && i + 1 < n && U16_IS_TRAIL(s[i + 1])) {
+            nb += 2;  // two units, four bytes
             ++i;
-        } else if (U16_IS_SURROGATE(u))
-            nb += 1;
-        else
-            nb += 3;
+        } else if (!U16_IS_SURROGATE(u))
+            nb += 2;
     }
     return nb;
 }
 
 // Writes whole characters of the text in UTF-8, at most `max` bytes; returns
-// the number written.
-std::size_t EcrisUTF8(std::u16string_view v, char* dest, std::size_t max)
+// the number written and sets `complet` when the whole text was written.
+// `verifie` false: the caller knows that the whole text fits.
+template <bool verifie>
+std::size_t EcrisUTF8(std::u16string_view v, char* dest, std::size_t max, bool& complet)
 {
     auto* d = reinterpret_cast<std::uint8_t*>(dest);
     std::size_t k = 0;
     const std::size_t n = v.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const UniChar u = v[i];
+    const UniChar* s = v.data();
+    std::size_t i = 0;
+    complet = false;
+    while (i < n) {
+        // A run of ASCII units, the common case, in a tight loop.
+        std::size_t fin = n;
+        if (verifie && max - k < n - i)
+            fin = i + (max - k);
+        while (i < fin && s[i] < 0x80)
+            d[k++] = static_cast<std::uint8_t>(s[i++]);
+        if (i == n)
+            break;
+        const UniChar u = s[i];
         if (u < 0x80) {
-            if (k + 1 > max)
-                break;
+            if (verifie && k + 1 > max)
+                return k;
             d[k++] = static_cast<std::uint8_t>(u);
         } else if (u < 0x800) {
-            if (k + 2 > max)
-                break;
+            if (verifie && k + 2 > max)
+                return k;
             d[k++] = static_cast<std::uint8_t>(0xC0 | (u >> 6));
             d[k++] = static_cast<std::uint8_t>(0x80 | (u & 0x3F));
-        } else if (U16_IS_LEAD(u) && i + 1 < n && U16_IS_TRAIL(v[i + 1])) {
-            if (k + 4 > max)
-                break;
-            const UChar32 c = U16_GET_SUPPLEMENTARY(u, v[i + 1]);
+        } else if (U16_IS_LEAD(u) && i + 1 < n && U16_IS_TRAIL(s[i + 1])) {
+            if (verifie && k + 4 > max)
+                return k;
+            const UChar32 c = U16_GET_SUPPLEMENTARY(u, s[i + 1]);
             d[k++] = static_cast<std::uint8_t>(0xF0 | (c >> 18));
             d[k++] = static_cast<std::uint8_t>(0x80 | ((c >> 12) & 0x3F));
             d[k++] = static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F));
             d[k++] = static_cast<std::uint8_t>(0x80 | (c & 0x3F));
             ++i;
         } else if (U16_IS_SURROGATE(u)) {
-            if (k + 1 > max)
-                break;
+            if (verifie && k + 1 > max)
+                return k;
             d[k++] = kOctetPerte;
         } else {
-            if (k + 3 > max)
-                break;
+            if (verifie && k + 3 > max)
+                return k;
             d[k++] = static_cast<std::uint8_t>(0xE0 | (u >> 12));
             d[k++] = static_cast<std::uint8_t>(0x80 | ((u >> 6) & 0x3F));
             d[k++] = static_cast<std::uint8_t>(0x80 | (u & 0x3F));
         }
+        ++i;
     }
+    complet = true;
     return k;
 }
 
 // Writes the characters of the text through an 8-bit output table, at most
 // `max` bytes (a surrogate pair is one character); returns the number
-// written.
-std::size_t EcrisMonoOctet(std::u16string_view v, const std::uint8_t* table, char* dest, std::size_t max)
+// written. Stops early, setting `marque`, at a combining mark (the text must
+// then be composed first).
+std::size_t EcrisMonoOctet(std::u16string_view v, const std::uint8_t* table, char* dest, std::size_t max,
+                           bool& marque)
 {
-    std::size_t k = 0;
+    const std::uint8_t* marques = plat::TableMarquesCombinantes();
     const std::size_t n = v.size();
     const UniChar* s = v.data();
-    if (max >= n) {
-        // Room for every unit: no bound check in the loop.
-        for (std::size_t i = 0; i < n; ++i) {
-            const UniChar u = s[i];
-            dest[k++] = static_cast<char>(table[u]);
-            if (U16_IS_LEAD(u) && i + 1 < n && U16_IS_TRAIL(s[i + 1]))
-                ++i;
-        }
-        return k;
-    }
+    std::size_t k = 0;
+    marque = false;
     for (std::size_t i = 0; i < n && k < max; ++i) {
         const UniChar u = s[i];
+        if (marques[u]) {
+            if (marques[u] == plat::kMarque || plat::EstPaireMarqueCombinante(v, i)) {
+                marque = true;
+                return k;
+            }
+            if (i + 1 < n && U16_IS_TRAIL(s[i + 1]))
+                ++i;  // a pair: one character
+        }
         dest[k++] = static_cast<char>(table[u]);
-        if (U16_IS_LEAD(u) && i + 1 < n && U16_IS_TRAIL(s[i + 1]))
-            ++i;
     }
     return k;
 }
@@ -469,32 +483,31 @@ const char* UniChaine::PreteCString(eCodage codage, unsigned int taille, char* t
     }
 
     if (codage == kCodageUTF8) {
-        char* dest;
-        std::size_t max;  // bytes of text, the terminator excluded
+        bool complet;
         if (avecTampon) {
-            dest = tampon;
-            max = taille - 1;
-        } else {
-            // Every unit takes at most three bytes: the exact need is only
-            // counted when the cache may be too small.
-            std::size_t besoin = 3 * v.size() + 1;
-            if (maLongueurTamponCStr < static_cast<std::int64_t>(besoin))
-                besoin = LongueurUTF8(v) + 1;
-            dest = CacheDe(besoin);
-            max = besoin - 1;
+            tampon[EcrisUTF8<true>(v, tampon, taille - 1, complet)] = 0;
+            return tampon;
         }
-        dest[EcrisUTF8(v, dest, max)] = 0;
+        // A cache that can hold the text is tried first: for a text converted
+        // again, one pass suffices. Otherwise the exact need is counted, the
+        // cache grown to it and the text written without checks.
+        if (maLongueurTamponCStr > static_cast<std::int64_t>(v.size())) {
+            const std::size_t k = EcrisUTF8<true>(v, monCStr, static_cast<std::size_t>(maLongueurTamponCStr) - 1, complet);
+            if (complet) {
+                monCStr[k] = 0;
+                return monCStr;
+            }
+        }
+        const std::size_t besoin = LongueurUTF8(v) + 1;
+        char* dest = CacheDe(besoin);
+        dest[EcrisUTF8<false>(v, dest, besoin - 1, complet)] = 0;
         return dest;
     }
 
-    // 8-bit encodings: combining sequences are composed, then every unit goes
-    // through the substitution and the encoding's table (the loss byte for a
-    // character the encoding lacks).
-    std::u16string compose;
-    if (plat::ContientMarqueCombinante(v)) {
-        compose = plat::CompositionCanonique(v);
-        v = compose;
-    }
+    // 8-bit encodings: every character goes through the substitution and the
+    // encoding's table (the loss byte for a character the encoding lacks).
+    // A text with combining marks is composed first, so that a letter and
+    // its accent give the accented letter of the encoding.
     const std::uint8_t* table = DonneTableSortie(codage);
     char* dest;
     std::size_t max;
@@ -502,13 +515,30 @@ const char* UniChaine::PreteCString(eCodage codage, unsigned int taille, char* t
         dest = tampon;
         max = taille - 1;
     } else {
+        // One byte per character: the exact need is only counted when the
+        // cache may be too small.
         std::size_t besoin = v.size() + 1;
         if (maLongueurTamponCStr < static_cast<std::int64_t>(besoin))
             besoin = plat::NombreDePointsDeCode(v) + 1;
         dest = CacheDe(besoin);
         max = besoin - 1;
     }
-    dest[EcrisMonoOctet(v, table, dest, max)] = 0;
+    bool marque;
+    std::size_t k = EcrisMonoOctet(v, table, dest, max, marque);
+    if (marque) {
+        // The composed text has no more characters than the text itself.
+        const std::u16string compose = plat::CompositionCanonique(v);
+        std::size_t i = 0;
+        k = 0;
+        const std::uint8_t* marques = plat::TableMarquesCombinantes();
+        for (; i < compose.size() && k < max; ++i) {
+            const UniChar u = compose[i];
+            if (marques[u] == plat::kTeteDePaire && i + 1 < compose.size() && U16_IS_TRAIL(compose[i + 1]))
+                ++i;
+            dest[k++] = static_cast<char>(table[u]);
+        }
+    }
+    dest[k] = 0;
     return dest;
 }
 

@@ -8,19 +8,35 @@
 
 namespace plat {
 
+const std::uint8_t* TableMarquesCombinantes()
+{
+    static const std::uint8_t* const sTable = [] {
+        static std::uint8_t table[65536];
+        for (UChar32 c = 0; c < 65536; ++c) {
+            if (U16_IS_LEAD(c))
+                table[c] = kTeteDePaire;
+            else if (!U16_IS_SURROGATE(c) && (U_GET_GC_MASK(c) & U_GC_M_MASK))
+                table[c] = kMarque;
+        }
+        return table;
+    }();
+    return sTable;
+}
+
+bool EstPaireMarqueCombinante(std::u16string_view texte, std::size_t i)
+{
+    if (i + 1 >= texte.size() || !U16_IS_LEAD(texte[i]) || !U16_IS_TRAIL(texte[i + 1]))
+        return false;
+    return (U_GET_GC_MASK(U16_GET_SUPPLEMENTARY(texte[i], texte[i + 1])) & U_GC_M_MASK) != 0;
+}
+
 bool ContientMarqueCombinante(std::u16string_view texte)
 {
-    const UChar* s = texte.data();
-    const int32_t n = static_cast<int32_t>(texte.size());
-    int32_t i = 0;
-    while (i < n) {
-        if (s[i] < 0x0300) {  // no combining mark below U+0300
-            ++i;
-            continue;
-        }
-        UChar32 c;
-        U16_NEXT(s, i, n, c);
-        if (U_GET_GC_MASK(c) & U_GC_M_MASK)
+    const std::uint8_t* table = TableMarquesCombinantes();
+    const std::size_t n = texte.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint8_t t = table[texte[i]];
+        if (t == kMarque || (t == kTeteDePaire && EstPaireMarqueCombinante(texte, i)))
             return true;
     }
     return false;

@@ -109,6 +109,8 @@ TEST(UniChainePreteCString, CaracteresSupplementairesEtSurrogatsIsoles)
     const UniChaine t(isole, -1);
     EXPECT_EQ(Octets(t.PreteCString(C::kCodageUTF8)), "x\x07y\x07");
     EXPECT_EQ(Octets(t.PreteCString(C::kCodageWindowsLatin1)), "x\x07y\x07");
+    // A supplementary combining mark: composition leaves it, one loss byte.
+    EXPECT_EQ(Octets(U(u"a\U0001D167b").PreteCString(C::kCodageMacRoman)), "a\x07" "b");
 }
 
 TEST(UniChainePreteCString, TamponDeLAppelantCoupeLeTexte)
@@ -163,6 +165,12 @@ TEST(UniChainePreteCString, LeCacheNeFaitQueGrandir)
     const char* second = s.PreteCString(C::kCodageMacRoman);
     EXPECT_EQ(premier, second);  // same buffer, big enough
     EXPECT_STREQ(second, "abcdefghij");
+    // A cache big enough for one encoding but not for another grows.
+    const UniChaine accents = U(u"ééé");
+    EXPECT_EQ(Octets(accents.PreteCString(C::kCodageMacRoman)), "\x8e\x8e\x8e");
+    EXPECT_EQ(Octets(accents.PreteCString(C::kCodageUTF8)), "\xc3\xa9\xc3\xa9\xc3\xa9");
+    EXPECT_EQ(Octets(accents.PreteCString(C::kCodageMacRoman)), "\x8e\x8e\x8e");
+    EXPECT_EQ(std::u16string_view(accents.PreteUniCString()), u"ééé");
     UniChaine copie(s);  // copies start without a cache
     EXPECT_NE(copie.PreteCString(C::kCodageUTF8), premier);
     EXPECT_STREQ(UniChaine().PreteCString(C::kCodageUTF8), "");
