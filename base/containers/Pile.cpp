@@ -1,0 +1,6 @@
+#include "base/containers/Pile.h"
+
+Pile::~Pile()
+{
+    Vide();
+}
