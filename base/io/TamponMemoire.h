@@ -11,6 +11,8 @@
 #include "base/io/FluxEntree.h"
 #include "base/io/FluxSortie.h"
 
+class UniChemin;
+
 namespace bdx {
 
 class TamponMemoire : public FluxEntree, public FluxSortie {
@@ -25,6 +27,11 @@ public:
     // An independent copy with storage of its own: same position, data end,
     // capacity and bytes.
     TamponMemoire(const TamponMemoire& autre);
+    // The whole content of a file (a byte-order mark included) followed by a
+    // 0 byte that is not counted: capacity and data end are the number of
+    // bytes read, position 0. Empty (capacity 0) when the file cannot be
+    // read. Defined with the file class (TamponMemoireFichier.cpp).
+    explicit TamponMemoire(const ::UniChemin& chemin);
     TamponMemoire& operator=(const TamponMemoire& autre);
     ~TamponMemoire() override;
 
