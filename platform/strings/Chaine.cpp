@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -153,7 +154,8 @@ void Chaine::Remplace(std::size_t debut, std::size_t longueur, const UniChar* un
     VerifieMutable();
     if (debut > maLongueur || longueur > maLongueur - debut)
         throw std::out_of_range("plat::Chaine: range outside the text");
-    if (n && unites >= mesUnites && unites < mesUnites + maCapacite) {
+    const std::less<const UniChar*> avant;
+    if (n && !avant(unites, mesUnites) && avant(unites, mesUnites + maCapacite)) {
         // The new units come from this very text: work from a copy.
         const std::u16string copie(unites, n);
         Remplace(debut, longueur, copie.data(), n);

@@ -249,6 +249,10 @@ TEST(UniChaineDecodage, AjouteEtMets)
     s.AjouteDebut("d\xe9" "but ", C::kCodageWindowsLatin1);
     s.AjouteFin(" fin", C::kCodageMacRoman);
     EXPECT_EQ(Texte(s), u"d\u00e9but milieu fin");
+    // Appending in place to a string that owns its text.
+    s.AjouteFin("\x81!\x9d", C::kCodageWindowsLatin1);
+    s.AjouteFin("\xf0\x9f\x98\x80\xff", C::kCodageUTF8);
+    EXPECT_EQ(Texte(s), u"d\u00e9but milieu fin!\U0001F600");
     EXPECT_EQ(Texte(copie), u"milieu");
     s.Mets("\x8e", C::kCodageMacRoman);
     EXPECT_EQ(Texte(s), u"\u00e9");
