@@ -83,7 +83,10 @@ void Chaine::Relache() const
 {
     if (monPermanent)
         return;
-    if (mesReferences.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    // The holder of the only reference may free without a locked
+    // decrement: nobody else can be taking a new reference at the same time.
+    if (mesReferences.load(std::memory_order_acquire) == 1 ||
+        mesReferences.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         Chaine* moi = const_cast<Chaine*>(this);
         moi->~Chaine();
         ::operator delete(moi);
