@@ -1,0 +1,3 @@
+#include "base/styled/Abonnay.h"
+
+Abonnay::~Abonnay() = default;
