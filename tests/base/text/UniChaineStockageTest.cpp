@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/text/Exception.h"
@@ -89,6 +90,29 @@ TEST(UniChaineStockage, ChaineImmuableDeLaPlateforme)
     immuable->Relache();
     UniChaine nulle(static_cast<const plat::Chaine*>(nullptr));
     EXPECT_TRUE(nulle.EstVide());
+}
+
+TEST(UniChaineStockage, CopiesDUneConstantePartageeDepuisPlusieursFils)
+{
+    // A shared string is not written to when copied: a constant can be
+    // copied from any thread.
+    const UniChaine constante = U(u"constante");
+    std::vector<std::thread> fils;
+    std::vector<int> justes(4, 0);
+    for (int i = 0; i < 4; ++i)
+        fils.emplace_back([&constante, &justes, i] {
+            for (int k = 0; k < 2000; ++k) {
+                UniChaine copie(constante);
+                if (k % 100 == 0)
+                    copie.AjouteFin("!", UniChaine::kCodageUTF8);
+                justes[i] += copie.CommencePar(constante);
+            }
+        });
+    for (auto& f : fils)
+        f.join();
+    for (int j : justes)
+        EXPECT_EQ(j, 2000);
+    EXPECT_EQ(constante.DonneChaine()->NombreDeReferences(), 1u);
 }
 
 TEST(UniChaineStockage, ConstructionDepuisUnites)
