@@ -12,6 +12,7 @@
 #include "base/text/UniChaine.h"
 
 std::atomic<UniCaractere*> UniCaractere::monInstance{nullptr};
+std::atomic<const InfoCaractere*> UniCaractere::sInfos{nullptr};
 
 namespace {
 
@@ -92,14 +93,17 @@ void UniCaractere::InitialiseLesTables()
     if (monInstance.load(std::memory_order_acquire) != nullptr)
         return;
     std::lock_guard<std::mutex> verrou(gMutexTables);
-    if (monInstance.load(std::memory_order_relaxed) == nullptr)
-        monInstance.store(new UniCaractere(kDonneesCaracteres, kTailleDonneesCaracteres),
-                          std::memory_order_release);
+    if (monInstance.load(std::memory_order_relaxed) == nullptr) {
+        UniCaractere* instance = new UniCaractere(kDonneesCaracteres, kTailleDonneesCaracteres);
+        monInstance.store(instance, std::memory_order_release);
+        sInfos.store(instance->mesInfos, std::memory_order_release);
+    }
 }
 
 void UniCaractere::LibereLesTables()
 {
     std::lock_guard<std::mutex> verrou(gMutexTables);
+    sInfos.store(nullptr, std::memory_order_release);
     delete monInstance.exchange(nullptr, std::memory_order_acq_rel);
 }
 

@@ -196,10 +196,10 @@ private:
     // The record of a unit, building the tables on first use.
     static const InfoCaractere& Info(unsigned short c)
     {
-        const UniCaractere* instance = monInstance.load(std::memory_order_acquire);
-        if (instance == nullptr) [[unlikely]]
-            instance = ConstruisInstance();
-        return instance->mesInfos[c];
+        const InfoCaractere* infos = sInfos.load(std::memory_order_acquire);
+        if (infos == nullptr) [[unlikely]]
+            infos = ConstruisInstance()->mesInfos;
+        return infos[c];
     }
     static uint8_t Categorie(unsigned short c) { return Info(c).categorie; }
     static const UniCaractere* ConstruisInstance();
@@ -207,6 +207,9 @@ private:
 
     // The process-wide instance, null until built.
     static std::atomic<UniCaractere*> monInstance;
+    // The records of the instance (null with it), so that a property query
+    // is one pointer test and one indexed load.
+    static std::atomic<const InfoCaractere*> sInfos;
 
     // One record per UTF-16 unit (all 65,536), indexed by the unit.
     bdx::ListeT<InfoCaractere> mesInfosCaracteres;

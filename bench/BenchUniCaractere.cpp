@@ -1,0 +1,119 @@
+// Classification and case folding of 10 MB of French UTF-16 text, one unit
+// at a time: UniCaractere (EstAlpha + Minuscule) against ICU (u_charType for
+// the letter test + u_tolower). Prints the time per unit of each and their
+// ratio at the end; the goal is at most 1 ns per unit and faster than ICU.
+
+#include <benchmark/benchmark.h>
+
+#include <unicode/uchar.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/text/UniCaractere.h"
+
+namespace {
+
+constexpr size_t kNbUnites = 5 * 1024 * 1024;  // 10 MB of UTF-16
+
+// French text with its accents, ligatures, apostrophes and non-breaking
+// spaces, repeated to the wanted size.
+const std::u16string& Texte()
+{
+    static const std::u16string texte = [] {
+        const std::u16string paragraphe =
+            u"L\u2019été dernier, à Nîmes, nous avons goûté une crème brûlée "
+            u"et des œufs à la coque\u00A0; Noël approchait déjà. « Où est "
+            u"passé le cœur de l’ÉCOLE\u00A0? » demanda Françoise, ça m’étonne. "
+            u"Les élèves s’étaient réunis près du théâtre ; l’hôtel était "
+            u"fermé depuis août, mais la bibliothèque ouvrait à 9 h 30.\n";
+        std::u16string t;
+        t.reserve(kNbUnites + paragraphe.size());
+        while (t.size() < kNbUnites)
+            t += paragraphe;
+        t.resize(kNbUnites);
+        return t;
+    }();
+    return texte;
+}
+
+void BM_UniCaractere(benchmark::State& etat)
+{
+    const std::u16string& texte = Texte();
+    std::vector<char16_t> sortie(texte.size());
+    UniCaractere::InitialiseLesTables();
+    for (auto _ : etat) {
+        const char16_t* source = texte.data();
+        char16_t* destination = sortie.data();
+        const size_t n = texte.size();
+        size_t lettres = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const unsigned short c = source[i];
+            lettres += UniCaractere::EstAlpha(c);
+            destination[i] = UniCaractere::Minuscule(c);
+        }
+        benchmark::DoNotOptimize(lettres);
+        benchmark::DoNotOptimize(sortie.data());
+        benchmark::ClobberMemory();
+    }
+    etat.SetItemsProcessed(static_cast<int64_t>(etat.iterations() * texte.size()));
+}
+BENCHMARK(BM_UniCaractere)->Unit(benchmark::kMillisecond);
+
+void BM_ICU(benchmark::State& etat)
+{
+    const std::u16string& texte = Texte();
+    std::vector<char16_t> sortie(texte.size());
+    constexpr uint32_t kLettres = U_GC_LU_MASK | U_GC_LL_MASK | U_GC_LT_MASK | U_GC_LM_MASK |
+                                  U_GC_LO_MASK;
+    for (auto _ : etat) {
+        const char16_t* source = texte.data();
+        char16_t* destination = sortie.data();
+        const size_t n = texte.size();
+        size_t lettres = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const UChar32 c = source[i];
+            lettres += (U_MASK(u_charType(c)) & kLettres) != 0;
+            destination[i] = static_cast<char16_t>(u_tolower(c));
+        }
+        benchmark::DoNotOptimize(lettres);
+        benchmark::DoNotOptimize(sortie.data());
+        benchmark::ClobberMemory();
+    }
+    etat.SetItemsProcessed(static_cast<int64_t>(etat.iterations() * texte.size()));
+}
+BENCHMARK(BM_ICU)->Unit(benchmark::kMillisecond);
+
+// Console output plus the time per unit of each run, for the ratio.
+class Rapporteur : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+                nsParUnite[r.run_name.function_name] =
+                    r.GetAdjustedRealTime() * 1e6 / static_cast<double>(kNbUnites);
+    }
+    std::map<std::string, double> nsParUnite;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    Rapporteur rapporteur;
+    benchmark::RunSpecifiedBenchmarks(&rapporteur);
+    const auto uni = rapporteur.nsParUnite.find("BM_UniCaractere");
+    const auto icu = rapporteur.nsParUnite.find("BM_ICU");
+    if (uni != rapporteur.nsParUnite.end() && icu != rapporteur.nsParUnite.end()) {
+        std::printf("UniCaractere: %.3f ns/unit, ICU: %.3f ns/unit, ratio UniCaractere/ICU: %.2f "
+                    "(goal: at most 1 ns/unit and below 1)\n",
+                    uni->second, icu->second, uni->second / icu->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
