@@ -69,7 +69,7 @@ long Fichier::DonnePosition() {
   return static_cast<long>(position);
 }
 
-void Fichier::PositionneAuDebut() { Positionne(0); }
+void Fichier::PositionneAuDebut() { Fichier::Positionne(0); }
 
 void Fichier::Positionne(unsigned long n) {
   if (!monFlux) return;
@@ -112,7 +112,7 @@ unsigned long Fichier::Donne(unsigned long n, unsigned char* destination) {
 
 unsigned long Fichier::DonneLePlus(unsigned long n, unsigned char* destination) {
   if (!monFlux || destination == nullptr || n == 0) return 0;
-  unsigned long total = Donne(n, destination);
+  unsigned long total = Fichier::Donne(n, destination);
   // Like a read of what is available: a part of the request is not an end.
   if (total > 0 && monFlux->eof() && !monFlux->bad()) monFlux->clear();
   return total;
@@ -124,18 +124,18 @@ void Fichier::RetireDonne() {
 
 bool Fichier::DonneLigne(UniChaine& ligne) {
   maLigne.Vide();
-  if (!EstEnBonEtat()) return false;
-  unsigned char c = Donne();
-  if (!EstEnBonEtat() && c == 0xFF) return false;
-  while (EstEnBonEtat()) {
+  if (!Fichier::EstEnBonEtat()) return false;
+  unsigned char c = Fichier::Donne();
+  if (!Fichier::EstEnBonEtat() && c == 0xFF) return false;
+  while (Fichier::EstEnBonEtat()) {
     if (c == 0x0D) {
-      unsigned char suivant = Donne();
-      if (suivant != 0x0A) RetireDonne();
+      unsigned char suivant = Fichier::Donne();
+      if (suivant != 0x0A) Fichier::RetireDonne();
       break;
     }
     if (c == 0x0A) break;
     maLigne.Mets(c);
-    c = Donne();
+    c = Fichier::Donne();
   }
   maLigne.Mets(static_cast<unsigned char>(0));
   ligne.Mets(reinterpret_cast<const char*>(maLigne.DonneDonnees()), monCodage, -1);
@@ -143,7 +143,7 @@ bool Fichier::DonneLigne(UniChaine& ligne) {
 }
 
 bool Fichier::DonneLigne(char* tampon, long taille) {
-  if (!EstEnBonEtat()) {
+  if (!Fichier::EstEnBonEtat()) {
     if (monFlux && monFlux->eof()) return false;
     throw std::runtime_error("### Erreur dans bdx::Fichier::DonneLigne()");
   }
@@ -153,26 +153,26 @@ bool Fichier::DonneLigne(char* tampon, long taille) {
 }
 
 unsigned char* Fichier::DonneToutLeFichier(long* taille) {
-  PositionneALaFin();
-  long n = DonnePosition();
+  Fichier::PositionneALaFin();
+  long n = Fichier::DonnePosition();
   if (taille != nullptr) *taille = n;
   if (n < 0) return nullptr;
-  PositionneAuDebut();
+  Fichier::PositionneAuDebut();
   auto* octets = new unsigned char[static_cast<size_t>(n)];
-  Donne(static_cast<unsigned long>(n), octets);
+  Fichier::Donne(static_cast<unsigned long>(n), octets);
   return octets;
 }
 
 char* Fichier::DonneToutLeTexte(long* taille) {
-  PositionneALaFin();
-  long n = DonnePosition();
+  Fichier::PositionneALaFin();
+  long n = Fichier::DonnePosition();
   if (n < 0) {
     if (taille != nullptr) *taille = 0;
     return new char[1]{0};
   }
-  PositionneAuDebut();
+  Fichier::PositionneAuDebut();
   auto* texte = new char[static_cast<size_t>(n) + 1];
-  unsigned long lus = Donne(static_cast<unsigned long>(n), reinterpret_cast<unsigned char*>(texte));
+  unsigned long lus = Fichier::Donne(static_cast<unsigned long>(n), reinterpret_cast<unsigned char*>(texte));
   texte[lus] = 0;
   if (taille != nullptr) *taille = static_cast<long>(lus);
   return texte;
@@ -187,9 +187,9 @@ void Fichier::Mets(unsigned char octet) {
 unsigned long Fichier::Mets(unsigned char const* octets, unsigned long n) {
   if (octets == nullptr) return 0;
   unsigned long ecrits = 0;
-  while (ecrits < n && EstEnBonEtat()) {
-    Mets(octets[ecrits]);
-    if (!EstEnBonEtat()) break;
+  while (ecrits < n && Fichier::EstEnBonEtat()) {
+    Fichier::Mets(octets[ecrits]);
+    if (!Fichier::EstEnBonEtat()) break;
     ++ecrits;
   }
   return ecrits;
@@ -247,26 +247,26 @@ Fichier& fixed(Fichier& fichier) {
 // ---- Byte-order mark and helpers
 
 void Fichier::LisBOM(bool changeCodage) {
-  unsigned char b0 = Donne();
+  unsigned char b0 = Fichier::Donne();
   if (b0 == 0xEF) {
-    if (Donne() == 0xBB && Donne() == 0xBF) {
+    if (Fichier::Donne() == 0xBB && Fichier::Donne() == 0xBF) {
       if (changeCodage) monCodage = UniChaine::kCodageUTF8;
       return;
     }
   } else if (b0 == 0xFE) {
-    if (Donne() == 0xFF) {
+    if (Fichier::Donne() == 0xFF) {
       if (changeCodage) monCodage = UniChaine::kCodageUTF16;
       return;
     }
   } else if (b0 == 0xFF) {
-    if (Donne() == 0xFE && Donne() != 0x00) {
+    if (Fichier::Donne() == 0xFE && Fichier::Donne() != 0x00) {
       if (changeCodage) monCodage = UniChaine::kCodageUTF16;
-      Positionne(2);  // the byte after the mark is the first of the text
+      Fichier::Positionne(2);  // the byte after the mark is the first of the text
       return;
     }
   }
   // No mark: back to the start (the stream's state is kept).
-  Positionne(0);
+  Fichier::Positionne(0);
   if (changeCodage) monCodage = UniChaine::kCodageMacRoman;
 }
 
