@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "base/text/UniCaractere.h"
+
 namespace {
 
 inline unsigned char Octet(char c) { return static_cast<unsigned char>(c); }
@@ -51,6 +53,19 @@ char DonneMinusculeEtCasse(char c, int* casse) {
     } else if (e.classe == kClasseMajConsonne || e.classe == kClasseMajVoyelle) {
         type = 1;
         resultat = static_cast<char>(e.autreCasse);
+    }
+    if (casse) *casse = type;
+    return resultat;
+}
+
+char16_t DonneMinusculeEtCasseUni(char16_t c, int* casse) {
+    int type = 0;
+    char16_t resultat = c;
+    if (UniCaractere::EstMinuscule(c)) {
+        type = 2;
+    } else if (UniCaractere::EstMajuscule(c)) {
+        type = 1;
+        resultat = static_cast<char16_t>(UniCaractere::Minuscule(c));
     }
     if (casse) *casse = type;
     return resultat;

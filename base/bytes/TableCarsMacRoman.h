@@ -172,6 +172,10 @@ constexpr unsigned char ClasseCar(char c) { return InfoCar(c).classe; }
 // Lower-case form of a byte. `casse` (optional) receives 2 for a lower-case
 // letter, 1 for a capital and 0 for anything else.
 char DonneMinusculeEtCasse(char c, int* casse = nullptr);
+// The same contract for one UTF-16 unit, through the Unicode character classes
+// (UniCaractere): 2 for a lower-case letter, 1 for a capital (whose lower case
+// is returned), else 0.
+char16_t DonneMinusculeEtCasseUni(char16_t c, int* casse = nullptr);
 // 0 when the folded forms are equal; +1 when the folded form of a is below that
 // of b and -1 when above, the folded bytes being compared as signed 8-bit values.
 int ComparePlies(char a, char b);

@@ -111,6 +111,19 @@ TEST(TableCarsMacRoman, MinusculeEtCasse) {
     EXPECT_EQ(DonneMinusculeEtCasse(' '), ' ');
 }
 
+TEST(TableCarsMacRoman, MinusculeEtCasseUni) {
+    struct Cas { char16_t c; char16_t attendu; int casse; } cas[] = {
+        {u'\u00C9', u'\u00E9', 1}, {u'A', u'a', 1}, {u'\u0152', u'\u0153', 1}, {u'\u00E9', u'\u00E9', 2},
+        {u'\u00DF', u'\u00DF', 2}, {u'1', u'1', 0}, {u' ', u' ', 0}, {u'\u2019', u'\u2019', 0},
+    };
+    for (const Cas& c : cas) {
+        int casse = -1;
+        EXPECT_EQ(DonneMinusculeEtCasseUni(c.c, &casse), c.attendu) << int(c.c);
+        EXPECT_EQ(casse, c.casse) << int(c.c);
+    }
+    EXPECT_EQ(DonneMinusculeEtCasseUni(u'B'), u'b');
+}
+
 TEST(TableCarsMacRoman, ComparaisonsPliees) {
     EXPECT_EQ(ComparePlies(C("é"), 'E'), 0);
     EXPECT_EQ(ComparePlies('a', 'b'), 1);
