@@ -123,6 +123,14 @@ bool ExtraisChamp(const char*& curseur, char separateur, char fin, char* destina
   return bouge;
 }
 
+char* ConvertisCodage(const char* source, int longueur, UniChaine::eCodage codageSource, char* destination,
+                      unsigned int taille, UniChaine::eCodage codageDestination) {
+  if (destination == nullptr || taille == 0) return destination;
+  UniChaine texte(source, codageSource, longueur);
+  texte.PreteCString(codageDestination, taille, destination);
+  return destination;
+}
+
 void DemarreChrono(int) {}
 
 double DonneChrono(int) { return -1.0; }

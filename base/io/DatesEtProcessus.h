@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "base/text/UniChaine.h"
 #include "platform/sys/CodesQuatreCar.h"
 #include "platform/sys/Processus.h"
 
@@ -55,6 +56,12 @@ bool TrouveProcessusSelon(const std::function<bool(const plat::DescriptionProces
 // written when capacite is 0. A separator is consumed; the end byte and a NUL
 // byte are not. Answers true when the cursor moved.
 bool ExtraisChamp(const char*& curseur, char separateur, char fin, char* destination, size_t capacite);
+
+// Converts a counted text (longueur -1: up to the NUL) from codageSource into
+// the destination buffer of taille bytes in codageDestination, cut at a whole
+// character so that the terminator fits. Answers the destination.
+char* ConvertisCodage(const char* source, int longueur, UniChaine::eCodage codageSource, char* destination,
+                      unsigned int taille, UniChaine::eCodage codageDestination);
 
 // Timers kept for the callers that time their phases: they measure nothing.
 void DemarreChrono(int noChrono);

@@ -141,3 +141,36 @@ TEST(Chrono, SansMesure) {
 }
 
 }  // namespace
+
+#include "base/io/ChronoTrace.h"
+
+namespace {
+
+TEST(ConvertisCodage, EntreCodagesDansLaTailleDonnee) {
+  char destination[16];
+  EXPECT_STREQ(ConvertisCodage("\x8E" "t\x8E", -1, UniChaine::kCodageMacRoman, destination, sizeof destination,
+                               UniChaine::kCodageUTF8),
+               "\xC3\xA9t\xC3\xA9");
+  EXPECT_STREQ(ConvertisCodage("\xC3\xA9t\xC3\xA9 trop long", 5, UniChaine::kCodageUTF8, destination,
+                               sizeof destination, UniChaine::kCodageWindowsLatin1),
+               "\xE9t\xE9");
+  // Cut at a whole character: 3 bytes hold "é" (2) and the terminator.
+  char petit[4];
+  EXPECT_STREQ(ConvertisCodage("\x8E\x8E", -1, UniChaine::kCodageMacRoman, petit, sizeof petit,
+                               UniChaine::kCodageUTF8),
+               "\xC3\xA9");
+  EXPECT_EQ(ConvertisCodage("x", -1, UniChaine::kCodageMacRoman, nullptr, 0, UniChaine::kCodageUTF8), nullptr);
+}
+
+TEST(ChronoTrace, EcritLeLibelleEtLaDuree) {
+  testing::internal::CaptureStderr();
+  { ChronoTrace chrono(UniChaine("analyse é", UniChaine::kCodageUTF8)); }
+  std::string sortie = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(sortie.rfind("analyse é : ", 0), 0u) << sortie;
+  EXPECT_EQ(sortie.back(), '\n');
+  double secondes = std::stod(sortie.substr(std::string("analyse é : ").size()));
+  EXPECT_GE(secondes, 0.0);
+  EXPECT_LT(secondes, 60.0);
+}
+
+}  // namespace
