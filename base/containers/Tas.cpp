@@ -29,7 +29,6 @@ void Tas::LibereBlocs()
     }
     premierBloc = blocCourant = nullptr;
     pDernier = nullptr;
-    libre = 0;
     marque = MarqueTas();
 }
 
@@ -48,7 +47,6 @@ void Tas::AjouteBloc(uint64_t s)
         reserve->pLibre = reserve->octets();
         if (reserve->taille >= s) {
             blocCourant = reserve;
-            libre += reserve->taille;
             return;
         }
     }
@@ -77,27 +75,16 @@ void Tas::AjouteBloc(uint64_t s)
     else
         premierBloc = nouveau;
     blocCourant = nouveau;
-    libre += s;
 }
 
-void* Tas::Alloue(uint64_t n)
+void* Tas::AlloueDansUnNouveauBloc(uint64_t n)
 {
     n = Arrondi(n);
-    const uint64_t reste = blocCourant->taille - blocCourant->Utilise();
-    if (reste < n) {
-        const uint64_t taille = n > tailleMinBloc ? n : tailleMinBloc;
-        const uint64_t libreAvant = libre;
-        libre -= reste;  // the end of the block is abandoned
-        try {
-            AjouteBloc(taille);
-        } catch (...) {
-            libre = libreAvant;
-            throw;
-        }
-    }
+    // The rest of the current block, if too small, is abandoned.
+    if (DonneLibre() < n)
+        AjouteBloc(n > tailleMinBloc ? n : tailleMinBloc);
     pDernier = blocCourant->pLibre;
     blocCourant->pLibre += n;
-    libre -= n;
     return pDernier;
 }
 
@@ -122,19 +109,14 @@ void Tas::AjusteDernier(uint64_t n)
     const uint64_t disponible = static_cast<uint64_t>(blocCourant->octets() + blocCourant->taille - pDernier);
     if (n > disponible)
         throw kErreurTasEpuise;
-    const uint64_t ancien = static_cast<uint64_t>(blocCourant->pLibre - pDernier);
     blocCourant->pLibre = pDernier + n;
-    libre = libre + ancien - n;
 }
 
 void Tas::LibereDernier()
 {
     if (!pDernier)
         return;
-    if (blocCourant->pLibre != pDernier) {
-        libre += static_cast<uint64_t>(blocCourant->pLibre - pDernier);
-        blocCourant->pLibre = pDernier;
-    }
+    blocCourant->pLibre = pDernier;
 }
 
 void Tas::Vide()
@@ -143,7 +125,6 @@ void Tas::Vide()
     premierBloc->pLibre = premierBloc->octets();
     pDernier = nullptr;
     marque.pOctet = nullptr;
-    libre = premierBloc->taille;
     BlocTas* bloc = premierBloc->blocSuivant;
     premierBloc->blocSuivant = nullptr;
     while (bloc) {
@@ -163,7 +144,7 @@ void MarqueTas::Pose(const Tas& tas)
 {
     bloc = tas.blocCourant;
     pOctet = tas.blocCourant->pLibre;
-    libre = tas.libre;
+    libre = tas.DonneLibre();
 }
 
 void Tas::Retourne(const MarqueTas& m)
@@ -171,7 +152,6 @@ void Tas::Retourne(const MarqueTas& m)
     blocCourant = m.bloc;
     blocCourant->pLibre = m.pOctet;
     pDernier = m.pOctet;
-    libre = m.libre;
 }
 
 void Tas::RetourneALaMarque()

@@ -5,7 +5,8 @@
 //
 // Every allocation is rounded up to a multiple of 8 bytes and starts on an
 // 8-byte boundary, so objects with 64-bit fields or virtual tables can live
-// in it. Exhaustion of the system memory is reported by throwing the integer
+// in it. The free count of the current block is read from the block itself
+// (its size less its used bytes), so an allocation updates one pointer. Exhaustion of the system memory is reported by throwing the integer
 // kErreurTasEpuise (3000).
 
 #include "base/containers/BlocTas.h"
@@ -28,7 +29,19 @@ public:
 
     // n bytes rounded up to a multiple of 8; 0 bytes answers the current
     // position and takes nothing.
-    void* Alloue(uint64_t n);
+    void* Alloue(uint64_t n)
+    {
+        const uint64_t arrondi = (n + (kAlignement - 1)) & ~(kAlignement - 1);
+        BlocTas* bloc = blocCourant;
+        unsigned char* p = bloc->pLibre;
+        // One comparison: arrondi - 1 wraps for 0 bytes and for requests so
+        // large that rounding wrapped; both take the slow path.
+        if (arrondi - 1 >= bloc->taille - bloc->Utilise()) [[unlikely]]
+            return AlloueDansUnNouveauBloc(n);
+        bloc->pLibre = p + arrondi;
+        pDernier = p;
+        return p;
+    }
 
     // A NUL-terminated copy of n bytes (the source may lie in the arena).
     char* CopieChaine(const void* source, uint64_t n);
@@ -60,13 +73,15 @@ public:
     // Read access for tests and diagnostics.
     BlocTas* DonnePremierBloc() const { return premierBloc; }
     BlocTas* DonneBlocCourant() const { return blocCourant; }
-    uint64_t DonneLibre() const { return libre; }
+    // Bytes left in the current block.
+    uint64_t DonneLibre() const { return blocCourant->taille - blocCourant->Utilise(); }
     uint64_t DonneTailleMinBloc() const { return tailleMinBloc; }
     const void* DonneDernier() const { return pDernier; }
 
 private:
     friend struct MarqueTas;
 
+    void* AlloueDansUnNouveauBloc(uint64_t n);
     void LibereBlocs();
     void AjouteBloc(uint64_t s);
     void Retourne(const MarqueTas& marque);
@@ -75,7 +90,6 @@ private:
     BlocTas* premierBloc = nullptr;
     BlocTas* blocCourant = nullptr;
     unsigned char* pDernier = nullptr;
-    uint64_t libre = 0;
     uint64_t tailleMinBloc = 0;
     MarqueTas marque;
 };

@@ -1,0 +1,97 @@
+// Arena allocation against malloc/free on the same pattern: a burst of small
+// objects of mixed sizes, all released together, as the analyser does once
+// per sentence. Prints the speed ratio of the arena over malloc/free.
+
+#include "base/containers/Tas.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kNbObjets = 4096;
+
+const std::vector<uint32_t>& Tailles()
+{
+    static const std::vector<uint32_t> tailles = [] {
+        std::mt19937 alea(2024);
+        std::vector<uint32_t> t(kNbObjets);
+        for (auto& x : t)
+            x = 8 + alea() % 89;  // 8 to 96 bytes:  // list cells, string copies, token records
+        return t;
+    }();
+    return tailles;
+}
+
+void BM_Tas(benchmark::State& state)
+{
+    const auto& tailles = Tailles();
+    std::vector<void*> pointeurs(kNbObjets);
+    Tas tas(8192, 8192);
+    tas.PoseMarque();
+    for (auto _ : state) {
+        for (int i = 0; i < kNbObjets; ++i) {
+            void* p = tas.Alloue(tailles[i]);
+            *static_cast<void**>(p) = &pointeurs;  // as a list cell gets its value
+            pointeurs[i] = p;
+        }
+        benchmark::DoNotOptimize(pointeurs.data());
+        benchmark::ClobberMemory();
+        tas.RetourneALaMarque();
+    }
+    state.SetItemsProcessed(state.iterations() * kNbObjets);
+}
+BENCHMARK(BM_Tas);
+
+void BM_MallocFree(benchmark::State& state)
+{
+    const auto& tailles = Tailles();
+    std::vector<void*> pointeurs(kNbObjets);
+    for (auto _ : state) {
+        for (int i = 0; i < kNbObjets; ++i) {
+            void* p = std::malloc(tailles[i] < 8 ? 8 : tailles[i]);
+            *static_cast<void**>(p) = &pointeurs;
+            pointeurs[i] = p;
+        }
+        benchmark::DoNotOptimize(pointeurs.data());
+        benchmark::ClobberMemory();
+        for (void* p : pointeurs)
+            std::free(p);
+    }
+    state.SetItemsProcessed(state.iterations() * kNbObjets);
+}
+BENCHMARK(BM_MallocFree);
+
+// Keeps the time per iteration of each benchmark to print the ratio.
+class Rapporteur : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                temps[r.run_name.function_name] = r.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> temps;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    Rapporteur rapporteur;
+    benchmark::RunSpecifiedBenchmarks(&rapporteur);
+    const auto tas = rapporteur.temps.find("BM_Tas");
+    const auto malloc = rapporteur.temps.find("BM_MallocFree");
+    if (tas != rapporteur.temps.end() && malloc != rapporteur.temps.end() && tas->second > 0)
+        std::printf("Tas is %.1fx faster than malloc/free (goal: 10x)\n", malloc->second / tas->second);
+    benchmark::Shutdown();
+    return 0;
+}
