@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "base/bytes/IdentificationLangue.h"
+#include "base/containers/IdentificationLangue.h"
 
 namespace {
 

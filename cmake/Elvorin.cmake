@@ -18,6 +18,9 @@ function(elvorin_library)
   set_property(GLOBAL APPEND PROPERTY ELVORIN_LIBRARIES ${name})
   if(srcs)
     add_library(${name} STATIC ${srcs})
+    # The base libraries call each other in cycles (strings use buffers and
+    # tables, tables use strings): let the linker go round them enough times.
+    set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${A_DEPS})
   else()

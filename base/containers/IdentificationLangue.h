@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "base/bytes/ExtracteurNGrammes.h"
-#include "base/bytes/ProfilLangue.h"
+#include "base/containers/ExtracteurNGrammes.h"
+#include "base/containers/ProfilLangue.h"
 
 // The profiles, in the order used everywhere.
 enum : int32_t {

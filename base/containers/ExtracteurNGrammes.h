@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "base/bytes/CompteurNGrammes.h"
+#include "base/containers/CompteurNGrammes.h"
 
 // The most frequent n-grams of a text, by rank: mesCodes[r - 1] is the
 // n-gram of rank r (packed as in EntreeProfil::code).

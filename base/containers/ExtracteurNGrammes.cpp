@@ -1,4 +1,4 @@
-#include "base/bytes/ExtracteurNGrammes.h"
+#include "base/containers/ExtracteurNGrammes.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "base/bytes/IdentificationLangue.h"
+#include "base/containers/IdentificationLangue.h"
 
 #include <atomic>
 #include <cstdlib>
 
-#include "base/bytes/ProfilsLanguesDonnees.h"
+#include "base/containers/ProfilsLanguesDonnees.h"
 #include "base/containers/TriRapide.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "base/bytes/IdentificationLangue.h"
+#include "base/containers/IdentificationLangue.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "base/bytes/ProfilsLanguesDonnees.h"
+#include "base/containers/ProfilsLanguesDonnees.h"
 #include "tests/base/bytes/VersMacRoman.h"
 
 using test_mac_roman::MR;

@@ -1,4 +1,4 @@
-#include "base/bytes/CompteurNGrammes.h"
+#include "base/containers/CompteurNGrammes.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "base/bytes/ProfilLangue.h"
+#include "base/containers/ProfilLangue.h"
 
 namespace {
 
