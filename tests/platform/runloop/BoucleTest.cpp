@@ -97,12 +97,12 @@ TEST(Boucle, TournerHorsDeSonFilEstRefuse) {
 TEST(Boucle, ExecuteApresEtAnnulation) {
   Boucle& b = Boucle::Courante();
   std::vector<std::string> ordre;
+  auto debut = Horloge::now();
   b.ExecuteApres(20ms, [&] { ordre.push_back("tard"); });
   auto annulee = b.ExecuteApres(1ms, [&] { ordre.push_back("annulée"); });
   b.ExecuteApres(1ms, [&] { ordre.push_back("tôt"); });
   EXPECT_TRUE(b.AnnuleMinuterie(annulee));
   EXPECT_FALSE(b.AnnuleMinuterie(annulee));
-  auto debut = Horloge::now();
   EXPECT_TRUE(b.TourneJusqua([&] { return ordre.size() == 2; }, kMax));
   EXPECT_GE(Horloge::now() - debut, 20ms);
   EXPECT_EQ(ordre, (std::vector<std::string>{"tôt", "tard"}));
