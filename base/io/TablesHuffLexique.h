@@ -1,0 +1,49 @@
+#pragma once
+// Set-up, once per process, of the lexicon's shared decoding tables: its
+// eight Huffman decoders and its list of verb endings. The first lexical
+// analyser that initialises itself (on any worker thread) builds them; every
+// analyser shares them afterwards.
+
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <mutex>
+
+#include "engine/lexicon/CodeHuff.h"
+#include "engine/lexicon/DescriptionsHuff.h"
+
+// The shared decoders, owned by the process; null until built.
+extern CodeHuff* gTablesHuff[kNbTablesHuff];
+
+// Builds the shared decoders from the lexicon's descriptions and the ending
+// list, once per process; later calls return at once. When the set-up fails
+// the user is warned (stored message 28), no decoder is kept, and this call
+// and every later one throw the failure: no caller ever goes on with null
+// decoders.
+void InitialiseTablesHuff();
+
+// Points the lexicon at its built-in table of 118 verb endings and has it
+// build the list of their addresses.
+void InitialiseTerminaisons();
+
+// The once-only set-up behind InitialiseTablesHuff, on slots and
+// descriptions given by the caller.
+class MiseEnPlaceTablesHuff {
+ public:
+  using Descriptions = const uint16_t* const (&)[kNbTablesHuff];
+
+  // Runs the set-up the first time: creates the eight decoders (storing each
+  // into its slot as soon as it exists, from the last slot to the first),
+  // loads each from its description in slot order (a null description is a
+  // failure), then runs etapeFinale. On failure: alert 28 at level 2, every
+  // decoder deleted and its slot cleared, the failure kept and thrown. Later
+  // calls return at once, or throw the kept failure.
+  void Execute(CodeHuff* (&emplacements)[kNbTablesHuff], Descriptions descriptions, void (*etapeFinale)());
+
+  bool EstFaite() const { return monDrapeau.load(std::memory_order_acquire); }
+
+ private:
+  std::atomic<bool> monDrapeau{false};
+  std::mutex monMutex;
+  std::exception_ptr monEchec;
+};
