@@ -66,6 +66,15 @@ DDialogue::typBoutonDlg MessageAlerte(DDialogue::typNiveauDlg niveau, int noMess
   return Montre(demande);
 }
 
+DDialogue::typBoutonDlg MessageAlerte(DDialogue::typNiveauDlg niveau, int noMessage, int noExplication,
+                                      const UniChaine& bouton1, const UniChaine& bouton2,
+                                      const UniChaine& bouton3) {
+  DemandeAlerte demande{niveau, DDialogue::kSorteBoutonsAppelant, DDialogue::MessageStocke(noMessage),
+                        noExplication < 0 ? UniChaine() : DDialogue::MessageStocke(noExplication),
+                        {bouton1, bouton2, bouton3}};
+  return Montre(demande);
+}
+
 DDialogue::typBoutonDlg MessageAlerteChaines(DDialogue::typNiveauDlg niveau, const UniChaine& message,
                                              const UniChaine& explication, DDialogue::typSorteDlg sorte) {
   DemandeAlerte demande{niveau, sorte, message, explication};

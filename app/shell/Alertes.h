@@ -5,6 +5,7 @@
 // install their own to script the answers.
 
 #include <functional>
+#include <vector>
 
 #include "app/shell/DDialogue.h"
 #include "base/text/UniChaine.h"
@@ -15,6 +16,9 @@ struct DemandeAlerte {
   DDialogue::typSorteDlg sorte;
   UniChaine message;
   UniChaine explication;
+  // The caller's button titles, in order, for kSorteBoutonsAppelant: the
+  // first is answered by kBoutonAppelant1, and so on. Empty for other kinds.
+  std::vector<UniChaine> boutons{};
 };
 
 using RepondeurAlerte = std::function<DDialogue::typBoutonDlg(const DemandeAlerte&)>;
@@ -32,6 +36,14 @@ void MessageErreurGlobale(int noErr, int code);
 // whose explanation is the stored message of noExplication (empty when it is
 // negative); kind 2. Returns the button chosen.
 DDialogue::typBoutonDlg MessageAlerte(DDialogue::typNiveauDlg niveau, int noMessage, int noExplication);
+
+// An alert of the level with the stored messages as for MessageAlerte and
+// the caller's three button titles (kind kSorteBoutonsAppelant, the first
+// button being the default one). Returns kBoutonAppelant1, kBoutonAppelant2
+// or kBoutonAppelant3 for the button chosen.
+DDialogue::typBoutonDlg MessageAlerte(DDialogue::typNiveauDlg niveau, int noMessage, int noExplication,
+                                      const UniChaine& bouton1, const UniChaine& bouton2,
+                                      const UniChaine& bouton3);
 
 // An alert with the caller's texts, level and kind. Returns the button chosen.
 DDialogue::typBoutonDlg MessageAlerteChaines(DDialogue::typNiveauDlg niveau, const UniChaine& message,

@@ -43,6 +43,15 @@ std::string DossierDonneesUtilisateur() {
   return home + ".local/share";
 }
 
+std::string DossierConfigurationUtilisateur() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return xdg;
+  std::string home = DossierPersonnel();
+  if (home.empty()) return home;
+  if (home.back() != '/') home.push_back('/');
+  return home + ".config";
+}
+
 std::string DossierDonneesInstallees() {
   {
     std::lock_guard<std::mutex> verrou(gMutexReglage);

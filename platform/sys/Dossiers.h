@@ -11,6 +11,11 @@ namespace plat {
 // is not set). Empty when no home folder can be found.
 std::string DossierDonneesUtilisateur();
 
+// The user's configuration folder (the place of the "Preferences" folder):
+// $XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config. Empty
+// when no home folder can be found.
+std::string DossierConfigurationUtilisateur();
+
 // The installed data folder: the folder given by MetsDossierDonneesInstallees
 // when one was given, else $ELVORIN_DATA when set and not empty, else
 // "<install prefix>/share/elvorin".

@@ -98,6 +98,24 @@ TEST(Alertes, RepondeurParDefautEcritEtRepondLeBoutonRetour) {
   for (const auto& c : cas) EXPECT_EQ(DDialogue::BoutonRetour(c.sorte), c.bouton) << int(c.sorte);
 }
 
+TEST(Alertes, TroisBoutonsDeLAppelant) {
+  DDialogue::InstalleTableAlertes();
+  AlertesEnregistrees alertes(DDialogue::kBoutonAppelant3);
+  EXPECT_EQ(MessageAlerte(DDialogue::kNiveauInformation, 75, 76, U("Phrase Courante"), U("Annuler"), U("Début")),
+            DDialogue::kBoutonAppelant3);
+  ASSERT_EQ(alertes.mesAlertes.size(), 1u);
+  const DemandeAlerte& d = alertes.mesAlertes[0];
+  EXPECT_EQ(d.niveau, DDialogue::kNiveauInformation);
+  EXPECT_EQ(d.sorte, DDialogue::kSorteBoutonsAppelant);
+  EXPECT_EQ(Utf8(d.message), "Désirez-vous reprendre l’analyse du début ou à compter de la phrase courante?");
+  EXPECT_EQ(Utf8(d.explication), "En modifiant les réglages, certaines analyses pourraient changer.");
+  ASSERT_EQ(d.boutons.size(), 3u);
+  EXPECT_EQ(Utf8(d.boutons[0]), "Phrase Courante");
+  EXPECT_EQ(Utf8(d.boutons[2]), "Début");
+  EXPECT_EQ(Utf8(DDialogue::MessageStocke(24)), "Impossible d’écrire les préférences.");
+  EXPECT_EQ(Utf8(DDialogue::MessageStocke(62)), "Erreur à l’écriture du fichier «Profil».");
+}
+
 TEST(Alertes, SousVersionApplication) {
   struct Cas {
     const char* version;

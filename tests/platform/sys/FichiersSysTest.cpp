@@ -82,6 +82,18 @@ TEST(Dossiers, DonneesUtilisateurSelonXDG) {
   }
 }
 
+TEST(Dossiers, ConfigurationUtilisateurSelonXDG) {
+  {
+    VariableTemporaire xdg("XDG_CONFIG_HOME", "/tmp/xdg-config-elvorin");
+    EXPECT_EQ(plat::DossierConfigurationUtilisateur(), "/tmp/xdg-config-elvorin");
+  }
+  {
+    VariableTemporaire xdg("XDG_CONFIG_HOME", "relatif");  // not absolute: ignored
+    VariableTemporaire home("HOME", "/tmp/maison-elvorin/");
+    EXPECT_EQ(plat::DossierConfigurationUtilisateur(), "/tmp/maison-elvorin/.config");
+  }
+}
+
 TEST(Dossiers, DonneesInstalleesReglageVariablePuisPrefixe) {
   VariableTemporaire data("ELVORIN_DATA", nullptr);
   std::string prefixe = plat::DossierDonneesInstallees();
