@@ -17,13 +17,21 @@
 //   UniChaineConversion.cpp       encodings, C-string decoding and views,
 //                                 typographic substitutions, analyser forms,
 //                                 platform printf-style formatting
+//   UniChaineNombres.cpp          texts of numbers
+//   UniChaineComparaison.cpp      comparisons with options, searches
+//   UniChaineEdition.cpp          editing, clean-ups, folding, derived texts,
+//                                 splitting and joining, percent escapes
+//   UniChaineFormat.cpp           the string's own format engine (Format)
 
 #include <cstdarg>
 #include <cstdint>
 #include <iosfwd>
+#include <list>
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "base/text/Objet.h"
 #include "base/text/UniChar.h"
@@ -196,6 +204,220 @@ public:
 
     std::uint64_t hash() const override;
 
+    // ---- Comparisons with options (UniChaineComparaison.cpp)
+    //
+    // Options, a bit set:
+    static constexpr int kOptionLigatures = 1;  // œ Œ æ Æ match oe OE ae AE
+    static constexpr int kOptionAccents = 2;    // compare the unaccented forms
+    static constexpr int kOptionCasse = 4;      // compare the lower-case forms
+    static constexpr int kOptionBlancsEtPonct = 8;  // all blanks, dashes and
+                                                    // apostrophes alike
+    // Units without character data (unassigned units, the inside of the CJK
+    // and surrogate ranges) are compared as they are by the accent and case
+    // folds.
+
+    // a equals b, or their images do after the accent fold, then the case
+    // fold, then (option 8) NormaliseBlancsEtPonct. Option 1 plays no part.
+    static bool UniCarEgalOption(UniChar a, UniChar b, int options);
+    // The range of s1 at debut1 of longueur1 units against the range of s2 at
+    // debut2 of longueur2 units. With option 1: ContientMalgrayLigature.
+    // Otherwise the lengths must be equal and the units equal pairwise by
+    // UniCarEgalOption. A position below 0 reads as the unit 0.
+    static bool UniCarPtrEgalOption(const UniChar* s1, int debut1, int longueur1, const UniChar* s2,
+                                    int debut2, int longueur2, int options);
+    // The two ranges are equal, a ligature on either side matching its two
+    // letters on the other (so ranges of different lengths may match).
+    static bool ContientMalgrayLigature(const UniChar* s1, int debut1, int longueur1, const UniChar* s2,
+                                        int debut2, int longueur2, int options);
+
+    // With options 0, exact; otherwise UniCarPtrEgalOption of the two texts.
+    bool Egal(const UniChaine& autre, int options) const;
+    // The text from `debut` begins with the prefix (compared with the
+    // options). False when `debut` is past the end.
+    bool CommencePar(const UniChaine& prefixe, int options, int debut = 0) const;
+    // The text ends with the suffix (compared with the options).
+    bool TerminePar(const UniChaine& suffixe, int options) const;
+
+    // ---- Searches (UniChaineComparaison.cpp)
+    //
+    // Each answers whether it found something and then only writes the
+    // position found through `position`, which may be null. A start outside
+    // the text finds nothing. An empty text is never found by the literal
+    // searches.
+
+    // Literal forward search of the text from `debut`.
+    bool Contient(const UniChaine& texte, int* position = nullptr, int debut = 0) const;
+    // Literal forward search of the unit from `debut`.
+    bool Contient(UniChar unite, int* position = nullptr, int debut = 0) const;
+    // Forward search from `debut` comparing with the options: the first
+    // position where CommencePar(texte, options, position) holds. With option
+    // 1 the text found may be longer or shorter than the argument (œ for oe);
+    // the search never reads past the end.
+    bool Contient(const UniChaine& texte, int* position, int debut, int options) const;
+    // The first position from `debut` holding any unit of `ensemble`.
+    bool ContientUnCarDe(const UniChaine& ensemble, int* position = nullptr, int debut = 0) const;
+    // The last occurrence lying wholly before `fin` (excluded). A negative
+    // `fin` counts from the end: length + fin + 1, so -1 is the whole text.
+    bool TrouveDernier(const UniChaine& texte, int* position = nullptr, int fin = -1) const;
+    bool TrouveDernier(UniChar unite, int* position = nullptr, int fin = -1) const;
+    // The first occurrence from `debut` that stands as a whole word: at the
+    // start of the text or after a word separator (or the word begins with
+    // one), and at the end of the text or before a word separator (or the
+    // word ends with one). Literal, or compared with the options.
+    bool ContientMotEntier(const UniChaine& mot, int* position = nullptr, int debut = 0) const;
+    bool ContientMotEntier(const UniChaine& mot, int* position, int debut, int options) const;
+
+    // ---- Other queries (UniChaineComparaison.cpp)
+
+    // Records in `positions`, from the last unit to the first, the index of
+    // every word separator that is not a line end, at most `max` of them.
+    // True as soon as `max` are recorded and one more is found; otherwise
+    // whether at least one was found.
+    bool ContientUnSeparateurDeMot(int* positions, unsigned int max) const;
+    // The unit at the position is a word separator and not a line end (false
+    // outside the text).
+    bool AUnSeparateurDeMot(int position) const;
+    // The unit at the position is a line end (UniCaractere::EstReturn).
+    bool AUnRetourDeChariot(int position) const;
+    // The unit at the position is a line end, '!', '.', '?', U+2029 or
+    // U+2026.
+    bool AUnSeparateurDePhrase(int position) const;
+    // Number of leading (trailing) units shared with the other text.
+    int LongueurPrefixeCommun(const UniChaine& autre) const;
+    int LongueurSuffixeCommun(const UniChaine& autre) const;
+    // The text holds a combining mark (general categories Mn, Mc, Me).
+    bool ContientUnCaractereAccentuayNonBaseUniCode() const;
+    // Maps two positions given in the canonical composition (NFC) of the text
+    // to positions in the text itself: the first position whose composed
+    // prefix reaches each given position. Without a combining mark the
+    // outputs are the inputs.
+    void IntervallePourIntervalleDansComposition(unsigned int debut, unsigned int fin,
+                                                 unsigned int& debutSortie, unsigned int& finSortie) const;
+
+    // ---- Editing (UniChaineEdition.cpp). Each returns this string; an
+    // operation that finds nothing to change leaves the text untouched
+    // (still shared). Positions and lengths outside the text are cut to it.
+
+    UniChaine& AjouteFin(const UniChaine& texte);
+    UniChaine& operator+=(const UniChaine& texte) { return AjouteFin(texte); }
+    UniChaine& AjouteFin(UniChar unite);
+    UniChaine& AjouteDebut(const UniChaine& texte);
+    UniChaine& AjouteDebut(UniChar unite);
+    UniChaine& EnleveIntervalle(unsigned int debut, unsigned int longueur);
+    UniChaine& EnleveDebut(unsigned int n);
+    UniChaine& EnleveFin(unsigned int n);
+    // Replaces the range with the text.
+    UniChaine& Remplace(int debut, int longueur, const UniChaine& texte);
+    UniChaine& MetsCarAIndex(UniChar unite, unsigned int index);
+    // Every unit a becomes b.
+    UniChaine& Remplace(UniChar a, UniChar b);
+    // Every occurrence of a (literal, non-overlapping, from left to right in
+    // the text as it was) becomes b. An empty a replaces nothing.
+    UniChaine& Remplace(const UniChaine& a, const UniChaine& b);
+    // Every whole-word occurrence of the word becomes the replacement; the
+    // search goes on after each replacement.
+    UniChaine& RemplaceMotEntier(const UniChaine& mot, const UniChaine& remplacement);
+    // Doubles every backslash.
+    UniChaine& EncodeBackslash();
+    // œ Œ æ Æ become oe OE ae AE (ß stays).
+    UniChaine& Deligature();
+    // Every apostrophe (UniCaractere::EstApostrophe) becomes `apostrophe`;
+    // a text shorter than 2 units is left as it is.
+    UniChaine& NormaliseApostrophe(UniChar apostrophe);
+    // Removes blanks and line ends (plat::EstBlancOuFinDeLigne) at both ends.
+    UniChaine& NettoieBlancs();
+    // Every run of blanks and line ends becomes one space.
+    UniChaine& ConsolideBlancs();
+    // Removes every span from a '<' to the next '>'.
+    UniChaine& NettoieHTML();
+    // Deletes from the first line end to the end of the text.
+    UniChaine& CoupeAuPremierRC();
+    // Deletes from the start up to and including the last line end.
+    UniChaine& CoupeAuDernierRC();
+    // ASCII letters turn 13 places and ASCII digits 5 places.
+    UniChaine& CrypterRot13();
+    // The whole text upper-cased (lower-cased) in the user's locale.
+    UniChaine& Majusculise();
+    UniChaine& Minusculise();
+    // The first unit made upper (lower) case unless it already is.
+    UniChaine& MajusculisePremiereLettre();
+    UniChaine& MinusculisePremiereLettre();
+
+    // The same operations on a copy, this string unchanged.
+    UniChaine AjouteFin(const UniChaine& texte) const;
+    UniChaine AjouteFin(UniChar unite) const;
+    UniChaine AjouteFin(const char* cstr, eCodage codage, int longueur = -1) const;
+    UniChaine AjouteDebut(const UniChaine& texte) const;
+    UniChaine AjouteDebut(UniChar unite) const;
+    UniChaine AjouteDebut(const char* cstr, eCodage codage, int longueur = -1) const;
+    UniChaine operator+(const UniChaine& texte) const;
+    UniChaine Remplace(int debut, int longueur, const UniChaine& texte) const;
+    UniChaine Remplace(UniChar a, UniChar b) const;
+    UniChaine Remplace(const UniChaine& a, const UniChaine& b) const;
+    UniChaine RemplaceMotEntier(const UniChaine& mot, const UniChaine& remplacement) const;
+    UniChaine EncodeBackslash() const;
+    UniChaine Majusculise() const;
+    UniChaine Minusculise() const;
+    UniChaine DonneChaineMajusculiseePremiereLettre() const;
+
+    // ---- Derived texts (UniChaineEdition.cpp)
+
+    // The range as a new string; a length of -1 means up to the end. Throws
+    // ExceptionFmt for a length below -1. A range outside the text is cut
+    // to it.
+    UniChaine SousChaine(int debut, int longueur = -1) const;
+    // Each unit replaced by its unaccented form.
+    UniChaine DonneChaineSansAccents() const;
+    // Each unit replaced by the lower case of its unaccented form.
+    UniChaine DonneChaineMinusculiseSansAccents() const;
+    // The sort key: the letters and digits of the lower-case unaccented text
+    // with ligatures opened, a space, then the whole text as it is.
+    UniChaine DonneChainePourTri() const;
+    // The canonical composition (NFC) when the text holds a combining mark,
+    // else a copy.
+    UniChaine DonneCompositionCanonique() const;
+    // The pieces between the separators, in order; empty pieces only when
+    // `garderVides` (an empty text is one empty piece).
+    std::vector<UniChaine> Jetonise(UniChar separateur, bool garderVides) const;
+    std::list<UniChaine> JetoniseEnListe(UniChar separateur, bool garderVides) const;
+    // The elements joined with this string between them.
+    UniChaine Joindre(const std::vector<UniChaine>& elements) const;
+    // URL percent escapes of the UTF-8 text: the characters of `aLaisser`
+    // stay, those of `aEchapper` are escaped besides the illegal ones.
+    UniChaine DonneChaineEchappayPourcent(const UniChaine& aLaisser, const UniChaine& aEchapper) const;
+    // Percent escapes decoded (UTF-8) except those of the characters of
+    // `aGarder`; an unchanged copy when an escape cannot be decoded.
+    UniChaine DonneChaineDesechappeePourcent(const UniChaine& aGarder) const;
+
+    // ---- Formatting
+
+    // Platform formatting with the format decoded in the default C-string
+    // encoding (kCodageParDefaut).
+    UniChaine& sprintf(const char* format, ...);
+    UniChaine& vsprintf(const char* format, va_list args);
+
+    // The string's own format engine (UniChaineFormat.cpp): the text becomes
+    // the expansion of the format. Directives: '%', then an optional '-'
+    // (left alignment), any number of '0' (zero fill), a decimal width, then
+    //   s  a pointer to a UniChaine (null writes nothing; flags ignored)
+    //   d  u  an int in base 10, with the width and flags
+    //   x  X  an int in lower-case hexadecimal, with the width and flags
+    //   f  a double with `width` decimals when a width or '0' was given,
+    //      else 10
+    //   c  an int whose low 16 bits are one unit
+    //   %  a '%'
+    // Any other unit after the flags and width is dropped and consumes no
+    // argument (so "%.2f" writes "2f"). The format may be this string.
+    // Arguments: integers and enumerations are passed as int, floating
+    // values as double, pointers to UniChaine (or derived) as
+    // `const UniChaine*`; anything else does not compile.
+    template <typename... Arguments>
+    UniChaine& Format(const UniChaine& format, Arguments... arguments)
+    {
+        return FormatArguments(&format, ArgumentFormat(arguments)...);
+    }
+    UniChaine& vFormat(const UniChaine& format, va_list args);
+
     // ---- Typographic substitution tables (built once per process)
 
     // The canonical characters that replace the six sets of
@@ -219,6 +441,27 @@ public:
     static void InitialiseJeuxDeCaracteres();
 
 private:
+    // The variadic end of Format, with arguments already of the types that
+    // vFormat reads.
+    UniChaine& FormatArguments(const UniChaine* format, ...);
+    template <typename T>
+    static auto ArgumentFormat(T valeur)
+    {
+        if constexpr (std::is_null_pointer_v<T>) {
+            return static_cast<const UniChaine*>(nullptr);
+        } else if constexpr (std::is_pointer_v<T>) {
+            static_assert(std::is_convertible_v<T, const UniChaine*>,
+                          "Format: a pointer argument must point to a UniChaine");
+            return static_cast<const UniChaine*>(valeur);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            return static_cast<double>(valeur);
+        } else {
+            static_assert(std::is_integral_v<T> || std::is_enum_v<T>,
+                          "Format takes integers, reals and pointers to UniChaine");
+            return static_cast<int>(valeur);
+        }
+    }
+
     // The make-mutable step.
     plat::Chaine* RendsModifiable(std::size_t enPlus = 0);
     // The text, or the constant empty platform string.
