@@ -130,7 +130,10 @@ void Fichier::MetsChemin(const plat::URLFichier& dossier, const char* nomMacRoma
   monURLDossier = dossier;
   monNom = nomMacRoman != nullptr ? nomMacRoman : "";
   monURLFichier = plat::URLFichier();
+  // A descriptor still open is closed rather than lost.
+  if (monDescripteur >= 0) ::close(monDescripteur);
   monDescripteur = -1;
+  monEstVerrouille = false;
 }
 
 bool Fichier::MetsChemin(const UniChaine& chemin) {

@@ -286,3 +286,20 @@ TEST(FichierMultiOS, TexteConvertiDansLeCodageDuFichier) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CoucheFichiers, RenommerUnFichierOuvertFermeSonDescripteur) {
+  outils_fichiers::DossierTemporaire tmp;
+  outils_fichiers::EcrisFichier(tmp / "a", "x");
+  Fichier f;
+  f.MetsChemin(plat::URLFichier::DepuisChemin(tmp.Chemin()), "a");
+  f.OuvreEnLecture();
+  int desc = f.DonneDescripteur();
+  ASSERT_GE(desc, 0);
+  f.MetsChemin(plat::URLFichier::DepuisChemin(tmp.Chemin()), "b");
+  EXPECT_EQ(f.DonneDescripteur(), -1);
+  EXPECT_EQ(::fcntl(desc, F_GETFD), -1);  // closed, not leaked
+}
+
+}  // namespace
