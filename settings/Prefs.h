@@ -1,0 +1,220 @@
+#pragma once
+// The settings store of the process: the corrector settings (current and
+// base blocks) and every other setting of the corrector, the windows, the
+// dictionaries, the guides, the mail check and the encyclopedia access.
+//
+// One store exists per process, installed by the application at start and
+// reached through Prefs::DonneInstance. Prefs is abstract: reading and
+// writing the stored values, fonts and colours belong to the derived class.
+// Objects that must react when the corrector settings change subscribe to
+// the store (Abonneur); it notifies them with code 200 and value 0.
+//
+// Settings change on the main thread only, between analyses; the analysis
+// workers only read mesReglages and mesReglagesDeBase.
+
+#include <atomic>
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "base/containers/ListeTDePtr.h"
+#include "base/styled/Abonneur.h"
+#include "base/text/UniChaine.h"
+#include "settings/_Reglages.h"
+
+// The code of the notification sent when the corrector settings change.
+inline constexpr unsigned int kAvisReglagesChanges = 200;
+
+// The per-sentence analysis time limit, in sixtieths of a second: the current
+// limit and its calibrated default (the application calibrates both at
+// start). Temporary settings save and restore the current one.
+extern std::atomic<std::int32_t> gTempsMaxParPhrase;
+extern std::atomic<std::int32_t> gTempsMaxParPhraseParDefaut;
+
+// Quick settings of the documents or of the mail: which detections show.
+struct _ReglagesRapides {
+    std::uint8_t afficherAlertesTypographie = 0;
+    std::uint8_t afficherAlertes = 0;
+    std::uint8_t afficherAmbiguites = 0;
+    std::uint8_t afficherHiatus = 0;
+    bool operator==(const _ReglagesRapides&) const = default;
+};
+
+// Settings of the prism (the style statistics of the corrector).
+struct _ReglagesPrisme {
+    std::uint16_t repetitionsEmpan = 0;  // span for repetitions
+    std::uint8_t repetitionsFamille = 0;  // repetitions count word families
+    std::uint16_t longueurPhrases = 0;  // sentence length threshold
+    std::uint8_t phrVerbeNonPrinc = 0;
+    std::uint8_t sigles = 0;
+    std::uint8_t argent = 0;
+    std::uint8_t pourcentages = 0;
+    std::uint8_t quantitesPrecises = 0;
+    std::uint8_t quantitesFloues = 0;
+    std::uint8_t quandDates = 0;
+    std::uint8_t quandDeictiques = 0;
+    std::uint8_t quandAutres = 0;
+    std::uint8_t coordonnees = 0;
+    std::uint8_t nomsDeLieux = 0;
+    std::uint8_t ouDeictiques = 0;
+    std::uint8_t ouAutres = 0;
+    std::uint8_t motEntier = 0;  // whole words only
+    std::uint8_t respecterCasse = 0;  // case-sensitive
+    std::uint8_t flexions = 0;  // inflected forms included
+    std::uint8_t mesures = 0;
+    std::uint16_t sensibiliteSemantique = 0;
+    std::uint8_t exclureCitRepetitions = 0;  // quotations excluded from each statistic
+    std::uint8_t exclureCitVerbesTernes = 0;
+    std::uint8_t exclureCitTournuresPassives = 0;
+    std::uint8_t exclureCitTournuresNegatives = 0;
+    std::uint8_t exclureCitTournuresImpersonnelles = 0;
+    std::uint8_t exclureCitTournuresParticipiales = 0;
+    std::uint8_t exclureCitLocuteurs = 0;
+    std::uint8_t sensibiliteMotsRares = 0;
+    bool operator==(const _ReglagesPrisme&) const = default;
+};
+
+// Encyclopedia access of the current user.
+struct _AccesWikipedia {
+    std::uint8_t codeReserve = 0;  // read and kept, never used
+    std::uint8_t accesPermis = 0;
+    std::uint8_t filtrerContenuAdulte = 0;
+    bool operator==(const _AccesWikipedia&) const = default;
+};
+
+// Size of the word fields of the guides and the dictionaries, terminator
+// included: at most 100 Mac Roman characters.
+inline constexpr int kTailleMotPrefs = 101;
+
+class Prefs : public Abonneur {
+public:
+    // Values are all zero until MetsValeursParDefaut (the derived
+    // constructor calls it).
+    Prefs();
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+    // Frees the strings of motsExclus.
+    ~Prefs() override;
+
+    // ---- The process's store
+
+    // The store installed by the application; null before.
+    static Prefs* DonneInstance();
+    // Installs the store (null removes it); the caller keeps it alive while
+    // installed.
+    static void MetsInstance(Prefs* prefs);
+
+    // ---- Operations of the derived classes
+
+    // Every default: the corrector settings and the mail options, the base
+    // block (the defaults, then MetsReglagesDeBase), the other members (the
+    // texts cleared). motsExclus, the favourites and choixFiltres are kept.
+    virtual void MetsValeursParDefaut();
+    // Applies a predefined set to a copy of mesReglages, ChangeReglages with
+    // it, then AppliqueChangements.
+    virtual void AppliqueReglagesPredefinis(std::uint16_t niveau);
+    virtual bool LisPrefs() = 0;
+    virtual bool EcrisPrefs() = 0;
+    // Writes, and alerts the user when writing fails; the settings stay in
+    // memory.
+    virtual void EcrisPrefsOuAlerte() = 0;
+    virtual void EnregistreAccesWikipedia() = 0;
+    // Makes the mail application load the plug-ins; nothing in the base.
+    virtual void ActiveBundlesCourrielleur();
+    virtual int DonneValeurReservee();
+    // The highlight colour as six hexadecimal digits.
+    virtual UniChaine DonneCouleurSurlignesHex() = 0;
+    virtual UniChaine DonneNomPoliceDictionnaires();
+    virtual int DonneTaillePoliceDefaut();
+    // Fonts: 0 dictionaries' main text, 1 their lists, 2 guides, 3 corrector.
+    virtual UniChaine DonneNomPolice(std::uint8_t index) = 0;
+    virtual int DonneTaillePolice(std::uint8_t index) = 0;
+
+    // ---- Changing the corrector settings
+
+    // Replaces mesReglages and notifies the subscribers; no question, no
+    // writing.
+    void MetsReglages(const _Reglages& reglages);
+    // The settings window's and the presets' way to change the corrector
+    // settings: notes what changed, asks the user where to restart the
+    // analysis when a correction under way would change, replaces the block,
+    // notifies the subscribers and writes. False, with nothing changed, when
+    // the user cancels.
+    bool ChangeReglages(const _Reglages& nouveaux, bool alertes);
+    // monChangementAlertes = alertes, then ChangeReglages.
+    bool ChangeReglagesSelonFenetre(const _Reglages& nouveaux, bool alertes);
+    // Passes what the last ChangeReglages changed to the application: the
+    // correctors re-apply the settings (their answer is returned), or, for a
+    // spelling-reform change only, the guides windows refresh (0).
+    int AppliqueChangements();
+    // demarrage outside {1, 4, 5, 6} becomes 1; a unit spacing of 0 becomes
+    // 2. True.
+    bool ValideReglages();
+
+    // ---- Queries and setters of the windows
+
+    // The four document flags as one 32-bit word (their bytes in order), then
+    // the four mail flags.
+    void DonneReglagesRapides(std::uint32_t sortie[2]) const;
+    // Whether the filter number of the detection-kind row is chosen.
+    bool FiltreEstChoisi(int ligne) const;
+    // Inserts or erases the filter number of the detection-kind row.
+    void ChoisisFiltre(int ligne, bool choisi);
+    // True when any prism setting differs; repetitionsModifiees tells whether
+    // one of the three that the repetition statistics depend on differs.
+    static bool ReglagesPrismeDifferent(const _ReglagesPrisme& a, const _ReglagesPrisme& b,
+                                        bool& repetitionsModifiees);
+    void MetsFiltresFavoris(const std::vector<std::uint16_t>& numeros);
+    void MetsReglesFavorites(const std::vector<std::uint16_t>& numeros);
+    void MetsOuvrage(int ouvrage);
+    // The word converted to Mac Roman and cut to 100 characters.
+    void MetsMotBibliotheque(const UniChaine& mot);
+
+    // ---- Members
+
+    _Reglages mesReglages;
+    // The base block that the word-level engine queries to know which alert
+    // kinds a word can raise.
+    _Reglages mesReglagesDeBase;
+    _ReglagesRapides documents;
+    _ReglagesRapides courriels;
+    std::uint8_t delaiTooltip = 0;
+    std::uint8_t imprimeSurlignesNoirBlanc = 0;
+    std::uint8_t alerteSonoreSurMotInconnu = 0;
+    std::uint8_t couleurSoulignes = 0;
+    std::uint8_t detectionsMultiples = 0;
+    std::uint8_t fermeSurRemplace = 0;
+    std::uint8_t fermeSurCorrecteur = 0;
+    std::uint8_t multiCorr = 0;
+    // Window opened when the application starts without a request: 1, 4, 5
+    // or 6.
+    std::uint8_t demarrage = 0;
+    _ReglagesPrisme mesReglagesPrisme;
+    std::uint8_t nePlusAlerterCopierFermer = 0;
+    // Guides: word last searched (Mac Roman), search shown, article shown.
+    char motGuides[kTailleMotPrefs] = {};
+    std::uint8_t estSurRecherche = 0;
+    std::int32_t numeroDeLArticle = 0;
+    // Dictionaries: word last looked up (Mac Roman), dictionary shown.
+    char motDictionnaires[kTailleMotPrefs] = {};
+    std::int32_t ouvrage = 0;
+    std::vector<std::uint32_t> filtresFavoris;
+    std::vector<std::uint32_t> reglesFavorites;
+    // Mail check.
+    std::uint8_t detectePiecesJointesManquantes = 0;
+    std::uint8_t correctionAutomatiqueCourriel = 0;
+    // Strings ignored by the mail check (UniChaine objects, owned).
+    bdx::ListeTDePtr motsExclus{16};
+    _AccesWikipedia accesWikipedia;
+    // Filter families of the corrector that the user selected.
+    std::set<int> choixFiltres;
+    // What the last ChangeReglages changed.
+    bool monChangementRetourChariot = false;
+    bool monChangementBalises = false;
+    bool monChangementAnalyse = false;
+    bool monChangementAlertes = false;
+    bool monChangementRectification = false;
+    // Answer to the restart question: 1 cancel, 2 from the current sentence,
+    // 3 from the start.
+    std::uint16_t monChoixReprise = 0;
+};
