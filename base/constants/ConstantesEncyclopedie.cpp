@@ -1,5 +1,7 @@
 #include "base/constants/ConstantesEncyclopedie.h"
 
+#include "base/constants/ConstantesGlobales.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -28,7 +30,7 @@ const std::string& Prive()
     return hote;
 }
 
-UniChaine U(const std::string& texte) { return UniChaine(texte, UniChaine::kCodageUTF8); }
+UniChaine U(const std::string& texte) { return ConstanteUTF8(texte); }
 
 UniChaine SurMiroir(const char* schema)
 {

@@ -7,7 +7,7 @@
 
 namespace {
 
-UniChaine U(const char* utf8) { return UniChaine(utf8, UniChaine::kCodageUTF8); }
+UniChaine U(const char* utf8) { return ConstanteUTF8(utf8); }
 
 UniChaine Depuis(const std::u16string& texte)
 {
