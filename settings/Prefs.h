@@ -20,6 +20,7 @@
 #include "base/containers/ListeTDePtr.h"
 #include "base/styled/Abonneur.h"
 #include "base/text/UniChaine.h"
+#include "settings/InfoMenuElvorin.h"
 #include "settings/_Reglages.h"
 
 // The code of the notification sent when the corrector settings change.
@@ -189,6 +190,9 @@ public:
     // Window opened when the application starts without a request: 1, 4, 5
     // or 6.
     std::uint8_t demarrage = 0;
+    // The tools menu that connectors add to their hosts, read from its
+    // configuration file (or the defaults) when the store is built.
+    InfoMenuElvorin monInfoMenu;
     _ReglagesPrisme mesReglagesPrisme;
     std::uint8_t nePlusAlerterCopierFermer = 0;
     // Guides: word last searched (Mac Roman), search shown, article shown.

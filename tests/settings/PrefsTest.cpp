@@ -10,6 +10,7 @@
 #include "app/shell/Alertes.h"
 #include "app/shell/Appli.h"
 #include "base/styled/Abonnay.h"
+#include "tests/settings/ConfigurationTemporaire.h"
 #include "settings/PrefsEnMemoire.h"
 #include "settings/PrefsTemp.h"
 
@@ -87,6 +88,7 @@ protected:
         return r;
     }
 
+    ConfigurationTemporaire config;  // before the store, which reads the menu file
     PrefsComptees prefs;
     AbonneCompteur abonne;
 };
@@ -112,6 +114,9 @@ TEST_F(PrefsTest, ValeursParDefaut) {
     EXPECT_STREQ(prefs.motGuides, "");
     EXPECT_EQ(prefs.DonneTaillePoliceDefaut(), 12);
     EXPECT_EQ(Utf8(prefs.DonneNomPoliceDictionnaires()), Utf8(prefs.DonneNomPolice(0)));
+    // Without a configuration file, the default tools menu.
+    ASSERT_EQ(prefs.monInfoMenu.mesElements.size(), 27u);
+    EXPECT_STREQ(prefs.monInfoMenu.mesElements[0].monCodeCommande, "C0");
 
     // The lists, the favourites and the chosen filters are kept.
     prefs.motsExclus.AjouteFin(new UniChaine("merci", UniChaine::kCodageUTF8));
@@ -311,6 +316,7 @@ TEST_F(PrefsTest, RequetesDesFenetres) {
 }
 
 TEST(Prefs, ReglagesDuPrisme) {
+    ConfigurationTemporaire config;
     PrefsEnMemoire prefs;
     const _ReglagesPrisme a = prefs.mesReglagesPrisme;
     bool repetitions = true;
