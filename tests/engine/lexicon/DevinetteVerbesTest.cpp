@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,13 @@ std::vector<LemmeDevine> Candidats(const char* forme, bool premierSeul = false,
     return sortie;
 }
 
-// The candidate of the rule with the given ending.
-const LemmeDevine* ParRegle(const std::vector<LemmeDevine>& c, const char* terminaison)
+// A copy of the candidate of the rule with the given ending (null when
+// none).
+std::shared_ptr<LemmeDevine> ParRegle(const std::vector<LemmeDevine>& c, const char* terminaison)
 {
     for (const LemmeDevine& l : c)
         if (std::string(l.maRegle.terminaison) == terminaison)
-            return &l;
+            return std::make_shared<LemmeDevine>(l);
     return nullptr;
 }
 
@@ -77,7 +79,7 @@ TEST(DevineLemme, AlternancesDuPremierGroupe)
     };
     for (const Cas& c : cas) {
         const auto candidats = Candidats(c.forme);
-        const LemmeDevine* l = ParRegle(candidats, c.terminaison);
+        const auto l = ParRegle(candidats, c.terminaison);
         ASSERT_NE(l, nullptr) << c.forme;
         EXPECT_EQ(l->monModele, c.modele) << c.forme;
         EXPECT_EQ(l->monAlternance, c.alternance) << c.forme;
@@ -119,7 +121,7 @@ TEST(DevineLemme, GroupesEtVariantes)
     // Second group: a stem ending in a vowel is refused except for the
     // infinitive.
     const auto finir = Candidats("finir");
-    const LemmeDevine* ir = ParRegle(finir, "ir");
+    const auto ir = ParRegle(finir, "ir");
     ASSERT_NE(ir, nullptr);
     EXPECT_EQ(ir->monModele, 76);
     EXPECT_EQ(ParRegle(Candidats("jouira"), "ira"), nullptr);
@@ -127,25 +129,25 @@ TEST(DevineLemme, GroupesEtVariantes)
     // Group 2, variant 9: refused after q or g.
     EXPECT_EQ(ParRegle(Candidats("manque"), "ue"), nullptr);
     EXPECT_EQ(ParRegle(Candidats("fatigue"), "ue"), nullptr);
-    const LemmeDevine* ue = ParRegle(Candidats("battue"), "ue");
+    const auto ue = ParRegle(Candidats("battue"), "ue");
     ASSERT_NE(ue, nullptr);
     EXPECT_EQ(ue->monModele, 75);
     // Group 4.
-    const LemmeDevine* dre = ParRegle(Candidats("vendre"), "dre");
+    const auto dre = ParRegle(Candidats("vendre"), "dre");
     ASSERT_NE(dre, nullptr);
     EXPECT_EQ(dre->monModele, 77);
     // Variant 8 clears the second flag, variant 7 the first.
-    const LemmeDevine* asse = ParRegle(Candidats("parlassé"_mr), "assé"_mr);
+    const auto asse = ParRegle(Candidats("parlassé"_mr), "assé"_mr);
     ASSERT_NE(asse, nullptr);
     EXPECT_FALSE(asse->monSecondDrapeau);
-    const LemmeDevine* assee = ParRegle(Candidats("parlassè"_mr), "assè"_mr);
+    const auto assee = ParRegle(Candidats("parlassè"_mr), "assè"_mr);
     ASSERT_NE(assee, nullptr);
     EXPECT_FALSE(assee->monPremierDrapeau);
     // Variant 3 skips stems in c or g; variant 2 skips stems in ç.
     EXPECT_EQ(ParRegle(Candidats("placons"), "ons"), nullptr);
     EXPECT_EQ(ParRegle(Candidats("plaçez"_mr), "ez"), nullptr);
     // Variant 5 (infinitive).
-    const LemmeDevine* er = ParRegle(Candidats("céder"_mr), "er");
+    const auto er = ParRegle(Candidats("céder"_mr), "er");
     ASSERT_NE(er, nullptr);
     EXPECT_EQ(er->monModele, 47);
     EXPECT_EQ(ParRegle(Candidats("placer"), "er")->monModele, 33);

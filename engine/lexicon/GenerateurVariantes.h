@@ -1,0 +1,106 @@
+#pragma once
+// Spelling variants of a typed word, one position at a time.
+//
+// At a position of the typed word, a generator proposes one by one the
+// possible next pieces of a spelling that sounds or looks like the typed one,
+// each with its cost: the typed letter itself, an opening for an inserted
+// letter, a deleted letter, a family of letters replaced by another that
+// sounds the same in French (or English), then the caller's final steps
+// (for the lexicon: an opening for a substituted letter, a swapped pair of
+// letters, and the end of the word). The caller follows each piece in its
+// trie, starts a new generator where the piece ended, and drops a branch
+// whose cost passes its threshold.
+//
+// Texts are Mac Roman.
+
+#include <cstdint>
+
+#include "engine/lexicon/EtatCandidat.h"
+
+// What the search supplies to every step: its cost threshold (the best cost
+// found so far) and the end of the buffer that holds the candidate text (a
+// step whose text would not fit with its NUL is not produced).
+struct ContexteVariantes {
+    int seuil = 0;
+    unsigned char* finTampon = nullptr;
+};
+
+class GenerateurVariantes {
+public:
+    // States of the generator.
+    enum : uint8_t {
+        kEtatArret1 = 1,
+        kEtatArret = 2,
+        kEtatFin = 3,
+        kEtatSubstitution = 4,
+        kEtatTransposition = 5,
+        kEtatCopie = 8,
+        kEtatInsertion = 9,
+        kEtatSuppression = 10,
+        kEtatFamilles = 11,         // + family number
+        kEtatFamillesAnglaises = 34,
+    };
+
+    GenerateurVariantes(const EtatCandidat& candidat, const char* debut, const char* position,
+                        const char* fin, unsigned char limite, int etatFinal);
+
+    // Restricted mode of the ending lookup: no s-sound family, no h
+    // insertion, the end-of-word bit from the second character on.
+    void MetsModeRestreint(bool restreint) { monModeRestreint = restreint; }
+
+    // Produces the next step. On true the candidate text is the text at
+    // creation followed by the emitted piece (*debutEmission points at it),
+    // *positionSuivante is the typed position after the step, and the
+    // candidate's cost, step kind, letter, indicators and copy flag describe
+    // the step. On false there is no further step and the candidate is back
+    // to its state at creation.
+    bool DonneSuivante(EtatCandidat& candidat, unsigned char** debutEmission,
+                       const char** positionSuivante, const ContexteVariantes& contexte);
+
+    // Matches a spelling of the current family at the current position,
+    // from *indice; see the source.
+    bool CherchePortion(int* indice);
+
+private:
+    bool EstFinDeMot(const char* p) const;
+    bool EvalueCondition(char condition, const char* debutPiece, const char* finPiece) const;
+    bool Emets(EtatCandidat& c, const char* texte, int longueur, const ContexteVariantes& contexte,
+               unsigned char** debutEmission);
+    void Restaure(EtatCandidat& c) const;
+    unsigned char CoutPlus(int n) const;
+
+    EtatCandidat maCopie;
+    const char* monDebut;
+    const char* maPosition;
+    const char* maFinTexte;
+    const char* monDepart;
+    unsigned char maLimite;
+    bool monEstFinDeMot = false;
+    bool monModeRestreint = false;
+    bool monEstFrancais;
+    uint8_t monEtat;
+    uint8_t monNbFamilles;
+    int16_t monIndice;
+    int16_t monEmis;
+    int16_t monDernier;
+    int16_t monDernierEmis = 0;
+    int maLongueur = 0;
+    int monEtatFinal;
+    // The entry matched by the current family.
+    int16_t monTrouve = 0;
+};
+
+// The spelling table: entries 1 to 152 (0 unused), 32 families.
+inline constexpr int kNbOrthographes = 153;
+inline constexpr int kNbFamillesVariantes = 32;
+inline constexpr int kNbFamillesFrancaises = 23;
+struct OrthographeVariante {
+    const char* texte;   // Mac Roman
+    char condition;      // 'A' to 'Z', or 0
+};
+extern const OrthographeVariante kOrthographes[kNbOrthographes];
+struct FamilleVariantes {
+    int16_t premier;            // first entry; the next family's first ends it
+    const char* depart;         // characters that may start the typed piece
+};
+extern const FamilleVariantes kFamillesVariantes[kNbFamillesVariantes + 1];

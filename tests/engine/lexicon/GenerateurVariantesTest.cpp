@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "engine/lexicon/EtatCandidat.h"
+#include "engine/lexicon/GenerateurVariantes.h"
+
+namespace {
+
+struct Pas {
+    int sorte;
+    std::string texte;  // whole candidate text after the step
+    std::string piece;  // emitted piece
+    int suivante;       // typed position after the step
+    int cout;
+    unsigned char lettre;
+    unsigned char indicateurs;
+};
+
+struct Banc {
+    unsigned char tampon[256];
+    EtatCandidat candidat;
+    ContexteVariantes contexte;
+
+    explicit Banc(const char* deja = "", bool anglais = false, int seuil = 20)
+    {
+        candidat.Place(tampon);
+        candidat.Reinitialise(anglais);
+        for (const char* p = deja; *p; ++p)
+            *candidat.maFin++ = static_cast<unsigned char>(*p);
+        *candidat.maFin = 0;
+        contexte.seuil = seuil;
+        contexte.finTampon = tampon + sizeof tampon;
+    }
+
+    std::vector<Pas> Tous(const char* mot, int position, bool restreint = false, int etatFinal = 4,
+                          unsigned char limite = 20)
+    {
+        const char* fin = mot + std::strlen(mot);
+        GenerateurVariantes g(candidat, mot, mot + position, fin, limite, etatFinal);
+        g.MetsModeRestreint(restreint);
+        std::vector<Pas> pas;
+        unsigned char* debutEmission = nullptr;
+        const char* suivante = nullptr;
+        EtatCandidat c = candidat;
+        while (g.DonneSuivante(c, &debutEmission, &suivante, contexte)) {
+            pas.push_back({c.maSorte, reinterpret_cast<char*>(c.monDebut),
+                           reinterpret_cast<char*>(debutEmission), static_cast<int>(suivante - mot),
+                           c.monCout, c.maLettre, c.mesIndicateurs});
+            if (pas.size() > 1000)
+                break;
+        }
+        // Back to the state at creation.
+        EXPECT_EQ(c.maFin, candidat.maFin);
+        EXPECT_EQ(c.monCout, candidat.monCout);
+        EXPECT_EQ(*c.maFin, 0);
+        return pas;
+    }
+};
+
+std::vector<std::string> Emissions(const std::vector<Pas>& pas, int coutEmission = 2)
+{
+    std::vector<std::string> v;
+    for (const Pas& p : pas)
+        if (p.sorte == EtatCandidat::kSorteEmission && p.cout == coutEmission)
+            v.push_back(p.piece);
+    return v;
+}
+
+TEST(GenerateurVariantes, OrdreDesPas)
+{
+    const auto pas = Banc().Tous("bal", 1);
+    ASSERT_GE(pas.size(), 4u);
+    // Copy, insertion opening, deletion, ..., substitution opening,
+    // transposition, stop.
+    EXPECT_EQ(pas[0].sorte, EtatCandidat::kSorteEmission);
+    EXPECT_EQ(pas[0].piece, "a");
+    EXPECT_EQ(pas[0].suivante, 2);
+    EXPECT_EQ(pas[0].cout, 0);
+    EXPECT_EQ(pas[1].sorte, EtatCandidat::kSorteInsertion);
+    EXPECT_EQ(pas[1].suivante, 1);
+    EXPECT_EQ(pas[1].lettre, 'b');  // the b may be doubled
+    EXPECT_TRUE(pas[1].indicateurs & EtatCandidat::kPeutDoubler);
+    EXPECT_EQ(pas[2].sorte, EtatCandidat::kSorteSuppression);
+    EXPECT_EQ(pas[2].cout, 4);
+    const Pas& arret = pas.back();
+    EXPECT_EQ(arret.sorte, EtatCandidat::kSorteArret);
+    const Pas& transposition = pas[pas.size() - 2];
+    EXPECT_EQ(transposition.piece, "la");
+    EXPECT_EQ(transposition.cout, 3);
+    EXPECT_EQ(transposition.suivante, 3);
+    const Pas& substitution = pas[pas.size() - 3];
+    EXPECT_EQ(substitution.sorte, EtatCandidat::kSorteInsertion);
+    EXPECT_EQ(substitution.lettre, 'a');
+    EXPECT_EQ(substitution.suivante, 2);
+}
+
+TEST(GenerateurVariantes, PhAuDebutDeMot)
+{
+    const auto pas = Banc().Tous("phoque", 0);
+    EXPECT_EQ(Emissions(pas), std::vector<std::string>{"f"});
+    // Inside a word, ff comes too.
+    const auto dedans = Banc("a").Tous("aphone", 1);
+    EXPECT_EQ(Emissions(dedans), (std::vector<std::string>{"f", "ff"}));
+}
+
+TEST(GenerateurVariantes, EauEnFinDeMot)
+{
+    const auto pas = Banc("bat").Tous("bateau", 3);
+    // Family 6 emits after its match on eau: o, au, aux (oo needs more
+    // letters, eau itself is not emitted).
+    const auto e = Emissions(pas);
+    std::vector<std::string> famille6;
+    for (const Pas& p : pas)
+        if (p.sorte == EtatCandidat::kSorteEmission && p.cout == 2 && p.suivante == 6)
+            famille6.push_back(p.piece);
+    EXPECT_EQ(famille6, (std::vector<std::string>{"o", "au", "aux"}));
+}
+
+TEST(GenerateurVariantes, EsEnFinDeMot)
+{
+    const auto pas = Banc("acc").Tous("accès"_mr, 3);
+    std::vector<std::string> apresEs;
+    for (const Pas& p : pas)
+        if (p.sorte == EtatCandidat::kSorteEmission && p.cout == 2 && p.suivante == 5)
+            apresEs.push_back(p.piece);
+    const std::vector<std::string> attendu = {"ai", "aient", "ei", "et", "é"_mr, "ey", "ay"};
+    EXPECT_EQ(apresEs, attendu);
+}
+
+TEST(GenerateurVariantes, Suppressions)
+{
+    // A doubled letter: cost 1.
+    auto pas = Banc("ap").Tous("appel", 2);
+    auto suppression = std::find_if(pas.begin(), pas.end(),
+                                     [](const Pas& p) { return p.sorte == EtatCandidat::kSorteSuppression; });
+    ASSERT_NE(suppression, pas.end());
+    EXPECT_EQ(suppression->cout, 1);
+    EXPECT_EQ(suppression->suivante, 3);
+    // No rule: 4, or 5 at the start of the word.
+    pas = Banc("a").Tous("abri", 1);
+    suppression = std::find_if(pas.begin(), pas.end(),
+                               [](const Pas& p) { return p.sorte == EtatCandidat::kSorteSuppression; });
+    ASSERT_NE(suppression, pas.end());
+    EXPECT_EQ(suppression->cout, 4);
+    pas = Banc().Tous("abri", 0);
+    suppression = std::find_if(pas.begin(), pas.end(),
+                               [](const Pas& p) { return p.sorte == EtatCandidat::kSorteSuppression; });
+    ASSERT_NE(suppression, pas.end());
+    EXPECT_EQ(suppression->cout, 5);
+    // Only within S + 6: with a threshold of 0 and a cost of 3 there is no
+    // paid deletion.
+    Banc cher("a", false, 0);
+    cher.candidat.monCout = 3;
+    pas = cher.Tous("abri", 1);
+    EXPECT_TRUE(std::none_of(pas.begin(), pas.end(),
+                             [](const Pas& p) { return p.sorte == EtatCandidat::kSorteSuppression; }));
+    // A silent h after a vowel costs 1; after c it costs 4.
+    pas = Banc("t").Tous("thé"_mr, 1);
+    suppression = std::find_if(pas.begin(), pas.end(),
+                               [](const Pas& p) { return p.sorte == EtatCandidat::kSorteSuppression; });
+    ASSERT_NE(suppression, pas.end());
+    EXPECT_EQ(suppression->cout, 1);
+    pas = Banc("c").Tous("chat", 1);
+    suppression = std::find_if(pas.begin(), pas.end(),
+                               [](const Pas& p) { return p.sorte == EtatCandidat::kSorteSuppression; });
+    ASSERT_NE(suppression, pas.end());
+    EXPECT_EQ(suppression->cout, 4);
+}
+
+TEST(GenerateurVariantes, SeuilAtteint)
+{
+    Banc b("ab", false, 2);
+    b.candidat.monCout = 7;  // S + 5
+    EXPECT_TRUE(b.Tous("abri", 2).empty());
+    Banc limite("ab", false, 20);
+    limite.candidat.monCout = 6;
+    EXPECT_TRUE(limite.Tous("abri", 2, false, 4, 0).empty());
+    // Empty candidate at the end of an empty typed text: nothing.
+    EXPECT_TRUE(Banc().Tous("", 0).empty());
+}
+
+TEST(GenerateurVariantes, ModeRestreint)
+{
+    // Family 13 (s, ss, ç ...) is never visited in the restricted mode, and
+    // no h insertion is offered.
+    const auto normal = Banc("a").Tous("asa", 1);
+    const auto restreint = Banc("a").Tous("asa", 1, true);
+    auto contient = [](const std::vector<std::string>& v, const char* s) {
+        return std::find(v.begin(), v.end(), s) != v.end();
+    };
+    EXPECT_TRUE(contient(Emissions(normal), "ss"));
+    EXPECT_FALSE(contient(Emissions(restreint), "ss"));
+    EXPECT_FALSE(contient(Emissions(restreint), "ç"_mr));
+    // Family 14 (z) is still visited.
+    EXPECT_TRUE(contient(Emissions(restreint), "z"));
+    const auto h = Banc().Tous("ami", 0);
+    EXPECT_TRUE(h[1].indicateurs & EtatCandidat::kPeutInsererH);
+    const auto hRestreint = Banc().Tous("ami", 0, true);
+    EXPECT_FALSE(hRestreint[1].indicateurs & EtatCandidat::kPeutInsererH);
+}
+
+TEST(GenerateurVariantes, DoublementAuDeuxiemeCaractere)
+{
+    // At the second letter the test looks only at the first one.
+    const auto pas = Banc("l").Tous("la", 1);
+    EXPECT_TRUE(pas[1].indicateurs & EtatCandidat::kPeutDoubler);
+    EXPECT_EQ(pas[1].lettre, 'l');
+    // Not before a same letter.
+    const auto double_ = Banc("l").Tous("lla", 1);
+    EXPECT_FALSE(double_[1].indicateurs & EtatCandidat::kPeutDoubler);
+}
+
+TEST(GenerateurVariantes, Anglais)
+{
+    // The English mode visits the English families: "ph" before a vowel
+    // matches in families 30 and 31, which emit f and gh among others.
+    const auto pas = Banc("gra", true).Tous("graphic", 3);
+    const auto e = Emissions(pas);
+    EXPECT_NE(std::find(e.begin(), e.end(), "f"), e.end());
+    EXPECT_NE(std::find(e.begin(), e.end(), "gh"), e.end());
+    // The first English match uses family 0's spellings and emits those of
+    // family 23.
+    const auto i = Emissions(Banc("t", true).Tous("tie", 1));
+    EXPECT_NE(std::find(i.begin(), i.end(), "ee"), i.end());
+}
+
+TEST(GenerateurVariantes, TamponPlein)
+{
+    // A step whose text would not fit is not produced.
+    Banc b("ab");
+    b.contexte.finTampon = b.candidat.maFin + 1;  // room for the NUL only
+    const auto pas = b.Tous("abri", 2);
+    EXPECT_TRUE(Emissions(pas, 0).empty());
+    EXPECT_TRUE(std::none_of(pas.begin(), pas.end(),
+                             [](const Pas& p) { return p.sorte == EtatCandidat::kSorteEmission; }));
+    EXPECT_FALSE(pas.empty());
+}
+
+TEST(EtatCandidat, InsertionsEtLettresMuettes)
+{
+    unsigned char tampon[32];
+    EtatCandidat c;
+    c.Place(tampon);
+    c.mesIndicateurs = 0xFF;
+    c.Reinitialise(false);
+    EXPECT_EQ(c.mesIndicateurs, 0x1F | EtatCandidat::kFrancais);
+    c.mesIndicateurs = EtatCandidat::kFinDeMot | EtatCandidat::kFrancais;
+    unsigned char* fin = nullptr;
+    for (const char* p = "chat"; *p; ++p)
+        c.AjouteLettre(&fin, *p);
+    EXPECT_EQ(fin, tampon + 4);
+    // A silent final s costs 1.
+    ASSERT_TRUE(c.PeutInserer('s'));
+    EXPECT_EQ(c.monCout, 1);
+    c.AjouteLettre(&fin, 's');
+    EXPECT_TRUE(c.mesIndicateurs & EtatCandidat::kLettreLegereInseree);
+    // Another silent letter is no longer cheap: a substitution at 4.
+    EtatCandidat apres = c;
+    ASSERT_TRUE(apres.PeutInserer('t'));
+    EXPECT_EQ(apres.monCout, 5);
+    // s is still cheap once a cheap letter was inserted, in French.
+    apres = c;
+    ASSERT_TRUE(apres.PeutInserer('s'));
+    EXPECT_EQ(apres.monCout, 2);
+    // Removing the letter undoes its insertion.
+    c.RetireLettre();
+    EXPECT_EQ(c.monCout, 0);
+    EXPECT_FALSE(c.mesIndicateurs & EtatCandidat::kLettreLegereInseree);
+    EXPECT_STREQ(reinterpret_cast<char*>(tampon), "chat");
+
+    // Substitution: refused for the same letter or a non-letter; 5 at the
+    // start of the word.
+    EtatCandidat s;
+    s.Place(tampon);
+    s.Reinitialise(false);
+    s.maLettre = 'a';
+    s.mesIndicateurs |= EtatCandidat::kDebutDeMot;
+    EXPECT_FALSE(s.PeutInserer('A'));
+    EXPECT_FALSE(s.PeutInserer("à"_mr[0]));
+    EXPECT_FALSE(s.PeutInserer('.'));
+    ASSERT_TRUE(s.PeutInserer('o'));
+    EXPECT_EQ(s.monCout, 5);
+    EXPECT_TRUE(s.mesIndicateurs & EtatCandidat::kLettreInseree);
+
+    // Silent letters after the candidate text.
+    struct Cas {
+        const char* texte;
+        char lettre;
+        bool francais, muette;
+    };
+    const Cas cas[] = {
+        {"gran", 'd', true, true}, {"gran", 'd', false, false}, {"pom", 'e', true, false},
+        {"pos", 'e', true, false}, {"rest", 'e', true, true},   {"cat", 'e', true, false},
+        {"poin", 'g', true, true}, {"pin", 'g', true, true},    {"sen", 'g', true, false},
+        {"pe", 't', true, false},  {"pa", 't', true, true},     {"pa", 't', false, false},
+        {"cho", 'x', true, false}, {"chou", 'x', true, true},   {"eu", 'x', true, false},
+        {"", 'e', true, true},     {"", 'g', true, false},      {"chat", 'r', true, false},
+    };
+    for (const Cas& k : cas) {
+        EtatCandidat e;
+        e.Place(tampon);
+        e.Reinitialise(!k.francais);
+        for (const char* p = k.texte; *p; ++p)
+            e.AjouteLettre(nullptr, *p);
+        EXPECT_EQ(e.EstLettreMuette(k.lettre), k.muette) << k.texte << " + " << k.lettre;
+    }
+}
+
+}  // namespace
