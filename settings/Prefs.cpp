@@ -128,7 +128,12 @@ bool Prefs::ChangeReglages(const _Reglages& nouveaux, bool alertes) {
         if (ReglagesAnalyseDifferent(mesReglages, nouveaux)) {
             if (appli->CorrectionEnCours()) {
                 monChoixReprise = DemandeReprise();
-                if (monChoixReprise == kRepriseAnnulee) return false;
+                if (monChoixReprise == kRepriseAnnulee) {
+                    // Nothing changed: a later AppliqueChangements must not
+                    // re-apply what was noted before the question.
+                    monChangementRetourChariot = monChangementBalises = monChangementAlertes = false;
+                    return false;
+                }
             } else {
                 monChoixReprise = kReprisePhraseCourante;
             }

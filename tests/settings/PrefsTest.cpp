@@ -293,6 +293,37 @@ TEST_F(PrefsTest, MetsReglagesEtJeuxPredefinis) {
     EXPECT_TRUE(prefs.monChangementAlertes);
 }
 
+TEST_F(PrefsTest, JeuPredefiniAnnuleNeReappliqueRien) {
+    // Level 1 puts back the line-end handling and changes the analysis; the
+    // user cancels the restart question.
+    _Reglages r = prefs.mesReglages;
+    r.general.retourDeChariotEstFinDePhrase = 1;
+    r.balises.exclureTexteEntreBalises = 1;
+    r.ponctuation.alerterVirgulesManquantes = 2;
+    prefs.MetsReglages(r);
+    // The window's change of the tags and of the analysis, cancelled too.
+    r.balises.exclureTexteEntreBalises = 0;
+    r.ponctuation.alerterVirgulesManquantes = 0;
+    AppliScriptee appli(true, true);
+    AlertesScriptees alertes(DDialogue::kBoutonAppelant2);
+    abonne.mesCodes.clear();
+    prefs.mesEcritures = 0;
+    const _Reglages avant = prefs.mesReglages;
+
+    prefs.AppliqueReglagesPredefinis(1);
+    EXPECT_EQ(alertes.mesAlertes.size(), 1u);
+    EXPECT_TRUE(prefs.mesReglages == avant);
+    EXPECT_TRUE(abonne.mesCodes.empty());
+    EXPECT_EQ(prefs.mesEcritures, 0);
+    EXPECT_TRUE(appli.mesApplications.empty());
+    EXPECT_EQ(appli.mesRafraichissements, 0);
+
+    EXPECT_FALSE(prefs.ChangeReglages(r, false));
+    EXPECT_EQ(prefs.monChoixReprise, 1);
+    EXPECT_EQ(prefs.AppliqueChangements(), 0);
+    EXPECT_TRUE(appli.mesApplications.empty());
+}
+
 TEST_F(PrefsTest, RequetesDesFenetres) {
     prefs.documents = {1, 0, 1, 0};
     prefs.courriels = {0, 0, 0, 1};
