@@ -73,6 +73,9 @@ const UniChaine& DonneSousPlateforme()
             CalculeSousPlateforme(service.DonneVersionPlateforme().PreteCString(
                 UniChaine::kCodageUTF8));
         gSousPlateforme = U(version.c_str());
+        // A first copy marks the text as shared: later copies, from any
+        // thread, only read it.
+        const UniChaine partage(gSousPlateforme);
     });
     return gSousPlateforme;
 }
