@@ -1,5 +1,7 @@
 #include "base/io/FichierXML.h"
 
+#include "base/constants/ConstantesGlobales.h"
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlIO.h>
@@ -195,7 +197,9 @@ UniChaine FichierXML::DonneAttribut(const UniChaine& nom) {
 }
 
 int FichierXML::DonneNoLigne() {
-  return monLecteur != nullptr ? xmlTextReaderGetParserLineNumber(monLecteur) : 0;
+  // Through the reader's line-number function found by name at start-up:
+  // 0 when the XML library in use has none.
+  return DonneNumeroLigneXML(monLecteur);
 }
 
 UniChaine FichierXML::DonneXMLNoeud() {
