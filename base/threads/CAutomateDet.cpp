@@ -112,6 +112,45 @@ struct CAutomateDet::Etat {
     std::vector<std::pair<int, int>> transitions;
 };
 
+// The byte-level automaton of the last compiled automaton, for one pair of
+// flags. Each of its states is a set of the automaton's states. Bytes that
+// every label treats alike share a class (the NUL has one of its own), and
+// the strings are read two bytes at a time: each set has one row of cells,
+// one per pair of classes, giving the row of the set reached after the two
+// bytes (null until computed). Set 0 is the empty set (no word goes on) and
+// set 1 stands for "the string ended in a final set"; their rows are never
+// read, only compared with. The cells of a row whose first class is the
+// NUL's are never read as pairs: the first of them tells whether the set is
+// final (the row of set 1) or not (the row of set 0).
+struct CAutomateDet::CacheOctets {
+    using Case = CaseOctets;
+    static constexpr int32_t kInconnu = -1;
+    static constexpr int32_t kSature = -2;
+    static constexpr int32_t kVide = 0;
+    static constexpr int32_t kAccepte = 1;
+    // Cells reserved at most; beyond, strings are matched by the search.
+    static constexpr size_t kMaxCases = size_t{1} << 22;
+
+    bool pliage = false;
+    bool separateurs = false;
+    uint8_t classes[256] = {};
+    uint16_t premieres[256] = {};              // class * nbClasses: first byte of a pair
+    std::vector<unsigned char> representants;  // one byte of each class
+    size_t nbClasses = 0;
+    size_t classeFin = 0;       // the NUL's class
+    size_t largeur = 0;         // cells per row: nbClasses squared
+    size_t maxEnsembles = 0;
+    std::vector<std::vector<int32_t>> ensembles;
+    std::map<std::vector<int32_t>, int32_t> numeros;
+    std::vector<uint8_t> finals;       // by set
+    std::vector<int32_t> simples;      // set * nbClasses + class -> set after one byte
+    // Reserved whole when the cache is made, so that rows never move.
+    std::vector<Case> paires;
+    std::vector<const Case*> departs;  // state -> row of its singleton set, or null
+
+    const Case* Ligne(int32_t numero) const { return paires.data() + static_cast<size_t>(numero) * largeur; }
+};
+
 CAutomateDet::CAutomateDet() = default;
 
 CAutomateDet::~CAutomateDet() = default;
@@ -655,6 +694,13 @@ std::unique_ptr<AutomateDeterministe> CAutomateDet::Ecris(const std::vector<int>
             }
         }
     }
+    monDernierAutomate = automate->mesEtats;
+    monNbEtatsDernier = automate->monNbEtats;
+    monDernierAAnagrammes = false;
+    for (const char* nom : mesNoms)
+        if (nom[0] == 'G' && EstChiffre(static_cast<unsigned char>(nom[1])) &&
+            EstChiffre(static_cast<unsigned char>(nom[2])) && !nom[3])
+            monDernierAAnagrammes = true;
     return automate;
 }
 
@@ -666,6 +712,10 @@ void CAutomateDet::VideCompilation()
     }
     monTasNoms->Vide();
     monTasAutomate->Vide();
+    monDernierAutomate = nullptr;
+    monNbEtatsDernier = 0;
+    monCache.reset();
+    maVue = VueOctets{};
     monTexte = nullptr;
     maPosition = 0;
     monNomLu = -1;
@@ -787,20 +837,80 @@ bool CAutomateDet::AccepteCaractere(const char* etiquette, char caractere, bool 
     }
 }
 
-bool CAutomateDet::AccepteChaine(const AutomateDeterministe& automate, int etat, const char* chaine,
-                                 bool jokers, bool pliage, bool separateurs)
+bool CAutomateDet::FinitOctets(const CaseOctets* ligne, const unsigned char* p,
+                               const AutomateDeterministe& automate, int etat, const char* chaine,
+                               int drapeaux)
+{
+    const int reponse = ContinueOctets(ligne, p);
+    if (reponse >= 0)
+        return reponse != 0;
+    return AccepteChaineEnProfondeur(automate, etat, chaine, drapeaux & 1, drapeaux & 2, drapeaux & 4);
+}
+
+bool CAutomateDet::AccepteChaineLente(const AutomateDeterministe& automate, int etat,
+                                      const char* chaine, bool jokers, bool pliage, bool separateurs)
 {
     if (!chaine || etat < 0 || etat >= automate.monNbEtats || !automate.mesEtats)
         return false;
+    if (automate.mesEtats == monDernierAutomate && automate.monNbEtats == monNbEtatsDernier &&
+        !monDernierAAnagrammes) {
+        CacheOctets* cache = monCache.get();
+        if (!cache || cache->pliage != pliage || cache->separateurs != separateurs)
+            cache = PrepareCacheOctets(pliage, separateurs);
+        const CaseOctets*& depart = cache->departs[static_cast<size_t>(etat)];
+        if (!depart) {
+            const int32_t n = EnsembleOctets({etat});
+            if (n >= 0)
+                depart = cache->Ligne(n);
+        }
+        if (depart) {
+            const int reponse = ContinueOctets(depart, reinterpret_cast<const unsigned char*>(chaine));
+            if (reponse >= 0)
+                return reponse != 0;
+        }
+        // Too many sets of states for the byte-level automaton: search.
+    }
+    return AccepteChaineEnProfondeur(automate, etat, chaine, jokers, pliage, separateurs);
+}
+
+int CAutomateDet::ContinueOctets(const CaseOctets* ligne, const unsigned char* p)
+{
+    const CacheOctets& cache = *monCache;
+    const CaseOctets* const vide = cache.Ligne(CacheOctets::kVide);
+    const CaseOctets* const accepte = cache.Ligne(CacheOctets::kAccepte);
+    const auto limite = reinterpret_cast<uintptr_t>(cache.Ligne(2));
+    for (;;) {
+        if (!p[0])
+            return ligne[cache.premieres[0]].suivante == accepte ? 1 : 0;
+        const size_t paire = cache.premieres[p[0]] + cache.classes[p[1]];
+        const CaseOctets* suivante = ligne[paire].suivante;
+        if (reinterpret_cast<uintptr_t>(suivante) < limite) {
+            if (!suivante)
+                suivante = TransitionOctets(ligne, paire);
+            if (!suivante)
+                return -1;
+            if (suivante == vide)
+                return 0;
+            if (suivante == accepte)
+                return 1;
+        }
+        ligne = suivante;
+        p += 2;
+    }
+}
+
+bool CAutomateDet::AccepteChaineEnProfondeur(const AutomateDeterministe& automate, int etat,
+                                             const char* chaine, bool jokers, bool pliage,
+                                             bool separateurs)
+{
     // Depth-first search with an explicit stack (one entry per character
-    // consumed), trying the transitions in order.
-    struct Pas {
-        int etat;
-        int prochaine;  // next transition to try
-    };
-    std::vector<Pas> pile{{etat, 0}};
+    // consumed), trying the transitions in order: the anagram labels change
+    // the pool as they accept, so the order of the tests matters.
+    std::vector<PasRecherche>& pile = maPileRecherche;
+    pile.clear();
+    pile.push_back({etat, 0});
     while (!pile.empty()) {
-        Pas& pas = pile.back();
+        PasRecherche& pas = pile.back();
         const size_t position = pile.size() - 1;
         const EtatAutomate& e = automate.mesEtats[pas.etat];
         if (!chaine[position]) {
@@ -822,6 +932,119 @@ bool CAutomateDet::AccepteChaine(const AutomateDeterministe& automate, int etat,
             pile.pop_back();
     }
     return false;
+}
+
+int32_t CAutomateDet::EnsembleOctets(std::vector<int32_t>&& etats)
+{
+    CacheOctets& c = *monCache;
+    auto it = c.numeros.find(etats);
+    if (it != c.numeros.end())
+        return it->second;
+    if (c.ensembles.size() >= c.maxEnsembles)
+        return CacheOctets::kSature;
+    const auto numero = static_cast<int32_t>(c.ensembles.size());
+    bool final = false;
+    for (int32_t e : etats)
+        final = final || monDernierAutomate[e].jeSuisFinal;
+    if (numero != CacheOctets::kAccepte)
+        c.numeros.emplace(etats, numero);
+    c.ensembles.push_back(std::move(etats));
+    c.finals.push_back(final ? 1 : 0);
+    c.simples.resize(c.simples.size() + c.nbClasses,
+                     numero == CacheOctets::kVide ? CacheOctets::kVide : CacheOctets::kInconnu);
+    // Within the reserved capacity: the rows already handed out stay put.
+    const size_t debut = c.paires.size();
+    c.paires.resize(debut + c.largeur, CaseOctets{nullptr});
+    c.paires[debut + c.classeFin * c.nbClasses].suivante = c.Ligne(final ? CacheOctets::kAccepte : CacheOctets::kVide);
+    return numero;
+}
+
+int32_t CAutomateDet::TransitionSimple(int32_t ensemble, size_t classe)
+{
+    CacheOctets& cache = *monCache;
+    int32_t& memo = cache.simples[static_cast<size_t>(ensemble) * cache.nbClasses + classe];
+    if (memo != CacheOctets::kInconnu)
+        return memo;
+    const unsigned char c = cache.representants[classe];
+    std::vector<int32_t> cibles;
+    for (int32_t e : cache.ensembles[static_cast<size_t>(ensemble)]) {
+        const EtatAutomate& etat = monDernierAutomate[e];
+        for (int k = 0; k < etat.monNbTransitions; ++k) {
+            const TransitionAutomate& t = etat.mesTransitions[k];
+            if (AccepteCaractere(t.monEtiquette, static_cast<char>(c), false, cache.pliage,
+                                 cache.separateurs))
+                cibles.push_back(t.monEtatCible);
+        }
+    }
+    std::sort(cibles.begin(), cibles.end());
+    cibles.erase(std::unique(cibles.begin(), cibles.end()), cibles.end());
+    const int32_t suivant = EnsembleOctets(std::move(cibles));
+    if (suivant != CacheOctets::kSature)  // the vector may have grown: index again
+        cache.simples[static_cast<size_t>(ensemble) * cache.nbClasses + classe] = suivant;
+    return suivant;
+}
+
+const CAutomateDet::CaseOctets* CAutomateDet::TransitionOctets(const CaseOctets* ligne, size_t paire)
+{
+    CacheOctets& cache = *monCache;
+    const auto ensemble = static_cast<int32_t>(static_cast<size_t>(ligne - cache.paires.data()) / cache.largeur);
+    const size_t classe0 = paire / cache.nbClasses;
+    const size_t classe1 = paire % cache.nbClasses;
+    int32_t suivant = TransitionSimple(ensemble, classe0);
+    if (suivant >= 0 && suivant != CacheOctets::kVide) {
+        if (classe1 == cache.classeFin)
+            suivant = cache.finals[static_cast<size_t>(suivant)] ? CacheOctets::kAccepte : CacheOctets::kVide;
+        else
+            suivant = TransitionSimple(suivant, classe1);
+    }
+    if (suivant == CacheOctets::kSature)
+        return nullptr;
+    const CaseOctets* resultat = cache.Ligne(suivant);
+    cache.paires[static_cast<size_t>(ensemble) * cache.largeur + paire].suivante = resultat;
+    return resultat;
+}
+
+CAutomateDet::CacheOctets* CAutomateDet::PrepareCacheOctets(bool pliage, bool separateurs)
+{
+    auto cache = std::make_unique<CacheOctets>();
+    cache->pliage = pliage;
+    cache->separateurs = separateurs;
+    cache->departs.assign(static_cast<size_t>(monNbEtatsDernier), nullptr);
+    // Classes of bytes: the same answers from every label; the NUL alone.
+    std::map<std::vector<bool>, int> signatures;
+    for (int c = 0; c < 256; ++c) {
+        std::vector<bool> signature;
+        signature.reserve(mesNoms.size() + 1);
+        signature.push_back(c == 0);
+        for (const char* nom : mesNoms)
+            signature.push_back(AccepteCaractere(nom, static_cast<char>(c), false, pliage, separateurs));
+        const auto [it, nouvelle] =
+            signatures.emplace(std::move(signature), static_cast<int>(signatures.size()));
+        if (nouvelle)
+            cache->representants.push_back(static_cast<unsigned char>(c));
+        cache->classes[c] = static_cast<uint8_t>(it->second);
+    }
+    cache->nbClasses = signatures.size();
+    for (int c = 0; c < 256; ++c)
+        cache->premieres[c] = static_cast<uint16_t>(cache->classes[c] * cache->nbClasses);
+    cache->classeFin = cache->classes[0];
+    cache->largeur = cache->nbClasses * cache->nbClasses;
+    cache->maxEnsembles = std::max<size_t>(3, std::min<size_t>(4096, CacheOctets::kMaxCases / cache->largeur));
+    cache->paires.reserve(cache->maxEnsembles * cache->largeur);
+    monCache = std::move(cache);
+    EnsembleOctets({});                    // kVide
+    EnsembleOctets({});                    // kAccepte (never looked up)
+    CacheOctets& c = *monCache;
+    maVue.etats = monDernierAutomate;
+    maVue.nbEtats = monNbEtatsDernier;
+    maVue.pliage = pliage;
+    maVue.separateurs = separateurs;
+    maVue.departs = c.departs.data();
+    maVue.classes = c.classes;
+    maVue.premieres = c.premieres;
+    maVue.accepte = c.Ligne(CacheOctets::kAccepte);
+    maVue.limite = reinterpret_cast<uintptr_t>(c.Ligne(2));
+    return monCache.get();
 }
 
 // ---------------------------------------------------------------------------

@@ -83,9 +83,12 @@ public:
                           bool separateurs);
 
     // Whether the whole NUL-terminated string leads from the state to a final
-    // state, trying the transitions in order.
-    bool AccepteChaine(const AutomateDeterministe& automate, int etat, const char* chaine,
-                       bool jokers, bool pliage, bool separateurs);
+    // state, trying the transitions in order. For the automaton of this
+    // object's last compilation without anagram labels, the answer comes
+    // from a byte-level deterministic automaton built on demand (the same
+    // answer, without backtracking).
+    inline bool AccepteChaine(const AutomateDeterministe& automate, int etat, const char* chaine,
+                              bool jokers, bool pliage, bool separateurs);
 
     // The text holds '*', '?', '#' or '&', or is longer than 2 bytes and
     // enclosed in braces.
@@ -101,7 +104,24 @@ public:
 
 private:
     struct Etat;
-    struct Sortie;
+    struct CacheOctets;
+    // A cell of the byte-level automaton: the row reached (see the .cpp).
+    struct CaseOctets {
+        const CaseOctets* suivante;
+    };
+    // What the inline part of AccepteChaine reads of the byte-level
+    // automaton; `etats` is null while there is none.
+    struct VueOctets {
+        const EtatAutomate* etats = nullptr;
+        int nbEtats = 0;
+        bool pliage = false;
+        bool separateurs = false;
+        const CaseOctets* const* departs = nullptr;
+        const uint8_t* classes = nullptr;
+        const uint16_t* premieres = nullptr;
+        const CaseOctets* accepte = nullptr;
+        uintptr_t limite = 0;
+    };
 
     // Scanner and parser.
     int LisJeton();
@@ -126,12 +146,40 @@ private:
     std::unique_ptr<AutomateDeterministe> Ecris(const std::vector<int>& representant);
     void VideCompilation();
 
+    bool AccepteChaineEnProfondeur(const AutomateDeterministe& automate, int etat, const char* chaine,
+                                   bool jokers, bool pliage, bool separateurs);
+    bool AccepteChaineLente(const AutomateDeterministe& automate, int etat, const char* chaine,
+                            bool jokers, bool pliage, bool separateurs);
+    // The rest of a string from a cell not computed yet (flags: 1 jokers,
+    // 2 folding, 4 separators).
+    bool FinitOctets(const CaseOctets* ligne, const unsigned char* p,
+                     const AutomateDeterministe& automate, int etat, const char* chaine, int drapeaux);
+    // 1 accepted, 0 refused, -1 too many sets of states (use the search).
+    int ContinueOctets(const CaseOctets* ligne, const unsigned char* p);
+    CacheOctets* PrepareCacheOctets(bool pliage, bool separateurs);
+    const CaseOctets* TransitionOctets(const CaseOctets* ligne, size_t paire);
+    int32_t TransitionSimple(int32_t ensemble, size_t classe);
+    int32_t EnsembleOctets(std::vector<int32_t>&& etats);
+
     bool AccepteOctet(unsigned char s, unsigned char c, bool pliage, bool separateurs) const;
     bool AccepteAnagramme(int position, unsigned char c, bool jokers, bool pliage);
 
     // Memory of the compilation: symbol names and the written automaton.
     std::unique_ptr<Tas> monTasNoms;
     std::unique_ptr<Tas> monTasAutomate;
+
+    // The last automaton written, whether it has anagram labels, and its
+    // byte-level automaton for the flags last used.
+    const EtatAutomate* monDernierAutomate = nullptr;
+    int monNbEtatsDernier = 0;
+    bool monDernierAAnagrammes = false;
+    std::unique_ptr<CacheOctets> monCache;
+    VueOctets maVue;
+    struct PasRecherche {
+        int etat;
+        int prochaine;
+    };
+    std::vector<PasRecherche> maPileRecherche;
 
     // Scanner state.
     const char* monTexte = nullptr;
@@ -161,3 +209,36 @@ private:
     int maTailleReserve = 0;
     char monTexteAnagramme[kTailleMaxReserve + 1] = {};
 };
+
+// The common case inline: the byte-level automaton of this automaton is
+// ready and every cell on the way is known; two bytes per step.
+inline bool CAutomateDet::AccepteChaine(const AutomateDeterministe& automate, int etat,
+                                        const char* chaine, bool jokers, bool pliage, bool separateurs)
+{
+    const VueOctets& v = maVue;
+    if (v.etats && v.etats == automate.mesEtats && chaine && etat >= 0 && etat < v.nbEtats &&
+        automate.monNbEtats == v.nbEtats && v.pliage == pliage && v.separateurs == separateurs) {
+        const CaseOctets* ligne = v.departs[etat];
+        if (ligne) {
+            const auto* p = reinterpret_cast<const unsigned char*>(chaine);
+            for (;;) {
+                const unsigned char c0 = p[0];
+                if (!c0)
+                    return ligne[v.premieres[0]].suivante == v.accepte;
+                // p[1] exists: p[0] is not the end.
+                const CaseOctets* suivante = ligne[v.premieres[c0] + v.classes[p[1]]].suivante;
+                if (reinterpret_cast<uintptr_t>(suivante) < v.limite) {
+                    if (suivante == v.accepte)
+                        return true;
+                    if (suivante)
+                        return false;  // no word goes on from here
+                    return FinitOctets(ligne, p, automate, etat, chaine,
+                                       (jokers ? 1 : 0) | (pliage ? 2 : 0) | (separateurs ? 4 : 0));
+                }
+                ligne = suivante;
+                p += 2;
+            }
+        }
+    }
+    return AccepteChaineLente(automate, etat, chaine, jokers, pliage, separateurs);
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -310,6 +311,65 @@ TEST(CAutomateDet, AnagramPool)
 
     // A pool position beyond the pool accepts nothing.
     EXPECT_FALSE(a.AccepteCaractere("G07", 'r', false, false, false));
+}
+
+// The same automaton under another array of states: AccepteChaine then takes
+// the transitions one by one (the reference answers).
+struct Copie {
+    std::vector<EtatAutomate> etats;
+    AutomateDeterministe automate;
+    explicit Copie(const AutomateDeterministe& a) : etats(a.mesEtats, a.mesEtats + a.monNbEtats)
+    {
+        automate.mesEtats = etats.data();
+        automate.monNbEtats = a.monNbEtats;
+    }
+};
+
+TEST(CAutomateDet, ByteLevelMatchingAgreesWithTheTransitions)
+{
+    // Words of every length over letters that the patterns use, capitals,
+    // accented letters, separators and digits.
+    const std::string alphabet = std::string("abcehilmnostuxAE5-', .") + "éÉèç"_mr;
+    std::mt19937 alea(3);
+    std::vector<std::string> mots = {"", "a", "ab", "chat", "chats"};
+    for (int i = 0; i < 3000; ++i) {
+        std::string mot;
+        const int longueur = static_cast<int>(alea() % 16);
+        for (int k = 0; k < longueur; ++k)
+            mot += alphabet[alea() % alphabet.size()];
+        mots.push_back(mot);
+    }
+    const char* motifs[] = {"ch?t*", "*tion", "#&#", "?e*", "*a*e*", "c'est", "a-b", "É*", "*5"};
+    for (const char* motif : motifs) {
+        for (const bool separateurs : {false, true}) {
+            CAutomateDet a;
+            auto automate = a.Compile(Traduis(a, motif, separateurs).c_str());
+            ASSERT_TRUE(automate) << motif;
+            const Copie copie(*automate);
+            for (const bool pliage : {false, true})
+                for (const bool sepTest : {false, true})
+                    for (const std::string& mot : mots)
+                        ASSERT_EQ(a.AccepteChaine(*automate, 0, mot.c_str(), false, pliage, sepTest),
+                                  a.AccepteChaine(copie.automate, 0, mot.c_str(), false, pliage, sepTest))
+                            << motif << " / " << mot << " " << pliage << sepTest << separateurs;
+        }
+    }
+
+    // Overlapping labels whose byte-level automaton would need thousands of
+    // sets of states: beyond its limit the transitions are followed instead.
+    CAutomateDet a;
+    auto automate = a.Compile("X* a X X X X X X X X X X X X");
+    ASSERT_TRUE(automate);
+    const Copie copie(*automate);
+    for (int i = 0; i < 20000; ++i) {
+        std::string mot;
+        for (int k = 0; k < 20; ++k)
+            mot += "ab"[alea() % 2];
+        ASSERT_EQ(a.AccepteChaine(*automate, 0, mot.c_str(), false, false, false),
+                  a.AccepteChaine(copie.automate, 0, mot.c_str(), false, false, false))
+            << mot;
+        ASSERT_EQ(a.AccepteChaine(*automate, 0, mot.c_str(), false, false, false), mot[7] == 'a');
+    }
 }
 
 TEST(CAutomateDet, AcceptedStringsOfAList)
