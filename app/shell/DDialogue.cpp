@@ -15,12 +15,14 @@ struct MessageStockeInitial {
 // The stored messages that the base library and the settings show; the other
 // entries of the table are empty.
 constexpr MessageStockeInitial kMessagesStockes[] = {
+    {4, "Espace insuffisant. Opération annulée."},
     {24, "Impossible d’écrire les préférences."},
     {28, "Erreur d’initialisation. Impossible de poursuivre l’exécution de la commande."},
     {34, "Erreur à la création du fichier."},
     {35, "Erreur à l’ouverture du fichier."},
     {37, "Erreur à l’écriture du fichier."},
     {38, "Erreur à la lecture du fichier."},
+    {39, "Erreur dans la gestion des structures."},
     {62, "Erreur à l’écriture du fichier «Profil»."},
     {75, "Désirez-vous reprendre l’analyse du début ou à compter de la phrase courante?"},
     {76, "En modifiant les réglages, certaines analyses pourraient changer."},

@@ -164,7 +164,7 @@ bool Fichier::Existe() {
   return ::stat(chemin.c_str(), &infos) == 0 && !S_ISDIR(infos.st_mode);
 }
 
-bool Fichier::Cree() {
+bool Fichier::CreeFichier() {
   std::string chemin = CheminComplet();
   if (chemin.empty() || monNom.empty()) return false;
   int desc = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -123,7 +123,7 @@ TEST(CoucheFichiers, MetsCheminDepuisUnCheminOuUneURL) {
   Fichier h;
   EXPECT_FALSE(h.MetsChemin(UniChaine((tmp / "日本.txt").c_str(), UniChaine::kCodageUTF8)));
   EXPECT_FALSE(h.Existe());
-  EXPECT_FALSE(h.Cree());
+  EXPECT_FALSE(h.CreeFichier());
 }
 
 TEST(CoucheFichiers, CreeRemplaceEtGardeLesCodes) {
@@ -132,7 +132,7 @@ TEST(CoucheFichiers, CreeRemplaceEtGardeLesCodes) {
   Fichier f;
   f.MetsChemin(URL(tmp.Chemin()), "dico");
   f.MetsCodes(plat::CodeQuatreCar("TEXT"), plat::CodeQuatreCar("QRL1"));
-  ASSERT_TRUE(f.Cree());
+  ASSERT_TRUE(f.CreeFichier());
   EXPECT_EQ(LisFichier(tmp / "dico"), "");
   plat::OSType type = 0;
   plat::OSType createur = 0;
@@ -142,7 +142,7 @@ TEST(CoucheFichiers, CreeRemplaceEtGardeLesCodes) {
   }
   Fichier sansDossier;
   sansDossier.MetsChemin(URL(tmp / "absent"), "x");
-  EXPECT_FALSE(sansDossier.Cree());
+  EXPECT_FALSE(sansDossier.CreeFichier());
 }
 
 TEST(CoucheFichiers, Supprime) {
@@ -179,6 +179,7 @@ TEST(CoucheFichiers, VerrouAutreProcessus) {
   EcrisFichier(tmp / "perso", "x");
   Fichier f;
   f.MetsChemin(URL(tmp.Chemin()), "perso");
+  f.MetsVerrouillageVoulu(true);
   f.OuvreEnLectureEcriture();
   ASSERT_TRUE(f.Verrouille());
   EXPECT_TRUE(f.EstVerrouille());
