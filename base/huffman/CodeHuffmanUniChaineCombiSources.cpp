@@ -1,10 +1,9 @@
 #include "base/huffman/CodeHuffmanUniChaineCombiSources.h"
 
-#include <atomic>
 #include <iterator>
 
 #include "base/huffman/FeuilleArbreFixe.h"
-#include "base/threads/DMutex.h"
+#include "base/huffman/InstanceArbreFixe.h"
 
 namespace {
 
@@ -27,29 +26,6 @@ constexpr FeuilleArbreFixe kFeuilles[] = {
     {0x00F6, 9}, {0x00FC, 8}, {u'n', 6}, {u'o', 7}, {u':', 7},
 };
 
-std::atomic<CodeHuffmanUniChaineCombiSources*>& Emplacement()
-{
-    static std::atomic<CodeHuffmanUniChaineCombiSources*> instance{nullptr};
-    return instance;
-}
-
-bdx::DMutex& MutexInstance()
-{
-    static bdx::DMutex mutex;
-    return mutex;
-}
-
-class Verrou {
-public:
-    explicit Verrou(bdx::DMutex& m) : monMutex(m) { monMutex.Verrouille(); }
-    ~Verrou() { monMutex.Deverrouille(); }
-    Verrou(const Verrou&) = delete;
-    Verrou& operator=(const Verrou&) = delete;
-
-private:
-    bdx::DMutex& monMutex;
-};
-
 }  // namespace
 
 CodeHuffmanUniChaineCombiSources::CodeHuffmanUniChaineCombiSources()
@@ -61,20 +37,10 @@ CodeHuffmanUniChaineCombiSources::~CodeHuffmanUniChaineCombiSources() = default;
 
 CodeHuffmanUniChaineCombiSources* CodeHuffmanUniChaineCombiSources::DonneInstance()
 {
-    CodeHuffmanUniChaineCombiSources* instance = Emplacement().load(std::memory_order_acquire);
-    if (instance)
-        return instance;
-    Verrou verrou(MutexInstance());
-    instance = Emplacement().load(std::memory_order_relaxed);
-    if (!instance) {
-        instance = new CodeHuffmanUniChaineCombiSources();
-        Emplacement().store(instance, std::memory_order_release);
-    }
-    return instance;
+    return InstanceArbreFixe<CodeHuffmanUniChaineCombiSources>::Cree();
 }
 
 void CodeHuffmanUniChaineCombiSources::LibereInstance()
 {
-    Verrou verrou(MutexInstance());
-    delete Emplacement().exchange(nullptr, std::memory_order_acq_rel);
+    InstanceArbreFixe<CodeHuffmanUniChaineCombiSources>::Libere();
 }

@@ -1,10 +1,9 @@
 #include "base/huffman/CodeHuffmanUniChaineDiacro.h"
 
-#include <atomic>
 #include <iterator>
 
 #include "base/huffman/FeuilleArbreFixe.h"
-#include "base/threads/DMutex.h"
+#include "base/huffman/InstanceArbreFixe.h"
 
 namespace {
 
@@ -43,29 +42,6 @@ constexpr FeuilleArbreFixe kFeuilles[] = {
     {0x00FB, 12}, {u'&', 13}, {u'*', 13}, {u'h', 8}, {u'q', 7}, {u'l', 5},
 };
 
-std::atomic<CodeHuffmanUniChaineDiacro*>& Emplacement()
-{
-    static std::atomic<CodeHuffmanUniChaineDiacro*> instance{nullptr};
-    return instance;
-}
-
-bdx::DMutex& MutexInstance()
-{
-    static bdx::DMutex mutex;
-    return mutex;
-}
-
-class Verrou {
-public:
-    explicit Verrou(bdx::DMutex& m) : monMutex(m) { monMutex.Verrouille(); }
-    ~Verrou() { monMutex.Deverrouille(); }
-    Verrou(const Verrou&) = delete;
-    Verrou& operator=(const Verrou&) = delete;
-
-private:
-    bdx::DMutex& monMutex;
-};
-
 }  // namespace
 
 CodeHuffmanUniChaineDiacro::CodeHuffmanUniChaineDiacro()
@@ -77,20 +53,15 @@ CodeHuffmanUniChaineDiacro::~CodeHuffmanUniChaineDiacro() = default;
 
 CodeHuffmanUniChaineDiacro* CodeHuffmanUniChaineDiacro::DonneInstance()
 {
-    return Emplacement().load(std::memory_order_acquire);
+    return InstanceArbreFixe<CodeHuffmanUniChaineDiacro>::Donne();
 }
 
 void CodeHuffmanUniChaineDiacro::CreeInstance()
 {
-    if (Emplacement().load(std::memory_order_acquire))
-        return;
-    Verrou verrou(MutexInstance());
-    if (!Emplacement().load(std::memory_order_relaxed))
-        Emplacement().store(new CodeHuffmanUniChaineDiacro(), std::memory_order_release);
+    InstanceArbreFixe<CodeHuffmanUniChaineDiacro>::Cree();
 }
 
 void CodeHuffmanUniChaineDiacro::LibereInstance()
 {
-    Verrou verrou(MutexInstance());
-    delete Emplacement().exchange(nullptr, std::memory_order_acq_rel);
+    InstanceArbreFixe<CodeHuffmanUniChaineDiacro>::Libere();
 }

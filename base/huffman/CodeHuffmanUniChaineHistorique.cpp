@@ -1,10 +1,9 @@
 #include "base/huffman/CodeHuffmanUniChaineHistorique.h"
 
-#include <atomic>
 #include <iterator>
 
 #include "base/huffman/FeuilleArbreFixe.h"
-#include "base/threads/DMutex.h"
+#include "base/huffman/InstanceArbreFixe.h"
 
 namespace {
 
@@ -36,29 +35,6 @@ constexpr FeuilleArbreFixe kFeuilles[] = {
     {u'!', 13}, {u'x', 10}, {u'm', 6}, {u'p', 6}, {u'l', 5}, {u'o', 5},
 };
 
-std::atomic<CodeHuffmanUniChaineHistorique*>& Emplacement()
-{
-    static std::atomic<CodeHuffmanUniChaineHistorique*> instance{nullptr};
-    return instance;
-}
-
-bdx::DMutex& MutexInstance()
-{
-    static bdx::DMutex mutex;
-    return mutex;
-}
-
-class Verrou {
-public:
-    explicit Verrou(bdx::DMutex& m) : monMutex(m) { monMutex.Verrouille(); }
-    ~Verrou() { monMutex.Deverrouille(); }
-    Verrou(const Verrou&) = delete;
-    Verrou& operator=(const Verrou&) = delete;
-
-private:
-    bdx::DMutex& monMutex;
-};
-
 }  // namespace
 
 CodeHuffmanUniChaineHistorique::CodeHuffmanUniChaineHistorique()
@@ -70,20 +46,15 @@ CodeHuffmanUniChaineHistorique::~CodeHuffmanUniChaineHistorique() = default;
 
 CodeHuffmanUniChaineHistorique* CodeHuffmanUniChaineHistorique::DonneInstance()
 {
-    return Emplacement().load(std::memory_order_acquire);
+    return InstanceArbreFixe<CodeHuffmanUniChaineHistorique>::Donne();
 }
 
 void CodeHuffmanUniChaineHistorique::CreeInstance()
 {
-    if (Emplacement().load(std::memory_order_acquire))
-        return;
-    Verrou verrou(MutexInstance());
-    if (!Emplacement().load(std::memory_order_relaxed))
-        Emplacement().store(new CodeHuffmanUniChaineHistorique(), std::memory_order_release);
+    InstanceArbreFixe<CodeHuffmanUniChaineHistorique>::Cree();
 }
 
 void CodeHuffmanUniChaineHistorique::LibereInstance()
 {
-    Verrou verrou(MutexInstance());
-    delete Emplacement().exchange(nullptr, std::memory_order_acq_rel);
+    InstanceArbreFixe<CodeHuffmanUniChaineHistorique>::Libere();
 }
