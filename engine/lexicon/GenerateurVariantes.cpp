@@ -1,5 +1,6 @@
 #include "engine/lexicon/GenerateurVariantes.h"
 
+#include <array>
 #include <cstring>
 
 #include "base/bytes/LitteralMacRoman.h"
@@ -7,7 +8,7 @@
 
 // Spellings that sound (or look) alike, in families; the letter after a
 // spelling is its condition on the typed text (see EvalueCondition).
-const OrthographeVariante kOrthographes[kNbOrthographes] = {
+constexpr OrthographeVariante kOrthographes[kNbOrthographes] = {
     {"", 0},
     // 0: i
     {"i", 'G'}, {"y", 0}, {"iy", 'P'}, {"ie", 0}, {"ill", 'P'}, {"ee", 'E'},
@@ -70,7 +71,7 @@ const OrthographeVariante kOrthographes[kNbOrthographes] = {
     {"f", 'Z'}, {"gh", 0}, {"pf", 'P'}, {"ph", 'P'},
 };
 
-const FamilleVariantes kFamillesVariantes[kNbFamillesVariantes + 1] = {
+constexpr FamilleVariantes kFamillesVariantes[kNbFamillesVariantes + 1] = {
     {1, "iîïye"_mr},  {7, "èea"_mr},   {12, "éèêeaeo"_mr}, {16, "ée"_mr}, {18, "iïeya"_mr},
     {28, "u"},          {31, "oôae"_mr}, {36, "ou"},           {39, "ou"},      {41, "ae"},
     {46, "kcq"},        {56, "g"},         {60, "fp"},           {63, "scçt"_mr}, {70, "zs"},
@@ -82,7 +83,52 @@ const FamilleVariantes kFamillesVariantes[kNbFamillesVariantes + 1] = {
 
 namespace {
 
-bool Dans(const char* ensemble, char c) { return c != '\0' && std::strchr(ensemble, c) != nullptr; }
+constexpr bool DansC(const char* ensemble, unsigned char c)
+{
+    for (; *ensemble; ++ensemble)
+        if (static_cast<unsigned char>(*ensemble) == c)
+            return c != 0;
+    return false;
+}
+bool Dans(const char* ensemble, char c) { return DansC(ensemble, static_cast<unsigned char>(c)); }
+
+// For each byte, the families whose start set holds it (bit g for family g).
+constexpr std::array<uint32_t, 256> ConstruisFamillesParCar()
+{
+    std::array<uint32_t, 256> t{};
+    for (int c = 1; c < 256; ++c)
+        for (int g = 0; g < kNbFamillesVariantes; ++g)
+            if (DansC(kFamillesVariantes[g].depart, static_cast<unsigned char>(c)))
+                t[static_cast<std::size_t>(c)] |= 1u << g;
+    return t;
+}
+constexpr std::array<uint32_t, 256> kFamillesParCar = ConstruisFamillesParCar();
+
+// Lengths of the spellings.
+constexpr std::array<uint8_t, kNbOrthographes> ConstruisLongueurs()
+{
+    std::array<uint8_t, kNbOrthographes> t{};
+    for (int e = 0; e < kNbOrthographes; ++e) {
+        uint8_t n = 0;
+        while (kOrthographes[e].texte[n])
+            ++n;
+        t[static_cast<std::size_t>(e)] = n;
+    }
+    return t;
+}
+constexpr std::array<uint8_t, kNbOrthographes> kLongueurs = ConstruisLongueurs();
+
+// Consonants whose doubling may be offered after them.
+bool EstConsonneDoublable(char c)
+{
+    switch (c) {
+    case 'l': case 'b': case 'p': case 't': case 'd': case 'm':
+    case 'n': case 's': case 'c': case 'f': case 'g': case 'r':
+        return true;
+    default:
+        return false;
+    }
+}
 unsigned char Classe(char c) { return ClasseCar(c); }
 bool EstVoyelleMin(char c) { return Classe(c) == kClasseMinVoyelle; }
 bool EstVoyelle(char c) { return Classe(c) == kClasseMinVoyelle || Classe(c) == kClasseMajVoyelle; }
@@ -195,7 +241,7 @@ bool GenerateurVariantes::CherchePortion(int* indice)
 {
     for (int e = *indice; e <= monDernier; ++e) {
         const char* texte = kOrthographes[e].texte;
-        const auto longueur = static_cast<int>(std::strlen(texte));
+        const int longueur = kLongueurs[static_cast<std::size_t>(e)];
         if (longueur > maFinTexte - maPosition)
             continue;
         bool egal = true;
@@ -291,7 +337,7 @@ bool GenerateurVariantes::DonneSuivante(EtatCandidat& c, unsigned char** debutEm
                 f |= EtatCandidat::kDebutDeMot;
             // Doubling of the consonant just typed. The letter two places back
             // is never read: at the second letter it would lie before the word.
-            if (p > monDebut && Dans("lbptdmnscfgr", p[-1]) && (p >= maFinTexte || *p != p[-1]))
+            if (p > monDebut && EstConsonneDoublable(p[-1]) && (p >= maFinTexte || *p != p[-1]))
                 f |= EtatCandidat::kPeutDoubler;
             if (!monModeRestreint) {
                 bool h = p == monDebut ? p < maFinTexte && EstVoyelle(*p) : !Dans("phcs", p[-1]);
@@ -394,14 +440,14 @@ bool GenerateurVariantes::DonneSuivante(EtatCandidat& c, unsigned char** debutEm
                 // may start.
                 int suivante = -1;
                 if (maPosition < maFinTexte) {
-                    for (int g = famille + 1; g < monNbFamilles; ++g) {
-                        if (monModeRestreint && g == 13)
-                            continue;
-                        if (Dans(kFamillesVariantes[g].depart, *maPosition)) {
-                            suivante = g;
-                            break;
-                        }
-                    }
+                    uint32_t candidates = kFamillesParCar[static_cast<unsigned char>(*maPosition)];
+                    candidates &= ~((2u << famille) - 1u);  // after this family
+                    if (monNbFamilles < 32)
+                        candidates &= (1u << monNbFamilles) - 1u;
+                    if (monModeRestreint)
+                        candidates &= ~(1u << 13);
+                    if (candidates)
+                        suivante = __builtin_ctz(candidates);
                 }
                 if (suivante < 0) {
                     etat = monEtat = static_cast<uint8_t>(monEtatFinal);
@@ -447,7 +493,7 @@ bool GenerateurVariantes::DonneSuivante(EtatCandidat& c, unsigned char** debutEm
                 const OrthographeVariante& o = kOrthographes[e];
                 if (!EvalueCondition(o.condition, debutPiece, maPosition))
                     continue;
-                if (Emets(c, o.texte, static_cast<int>(std::strlen(o.texte)), contexte, debutEmission)) {
+                if (Emets(c, o.texte, kLongueurs[static_cast<std::size_t>(e)], contexte, debutEmission)) {
                     c.monCout = CoutPlus(2);
                     return produit(maPosition);
                 }
