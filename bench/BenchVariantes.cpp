@@ -41,8 +41,8 @@ struct Trie {
         unsigned char lettre = 0;
         unsigned char plie = 0;  // lower case without accent
         bool terminal = false;
+        uint8_t nbEnfants = 0;
         uint32_t premierEnfant = 0;  // 0: none
-        uint32_t nbEnfants = 0;
     };
     std::vector<Noeud> noeuds;
 
@@ -74,7 +74,12 @@ private:
             return;
         const auto premier = static_cast<uint32_t>(noeuds.size());
         noeuds[noeud].premierEnfant = premier;
-        noeuds[noeud].nbEnfants = static_cast<uint32_t>(groupes.size());
+        noeuds[noeud].nbEnfants = static_cast<uint8_t>(groupes.size());
+        // Children in the order of their folded letters, so that the letters
+        // that fold alike are together.
+        std::stable_sort(groupes.begin(), groupes.end(), [&](const auto& a, const auto& b) {
+            return InfoCar(mots[a.first][profondeur]).plie < InfoCar(mots[b.first][profondeur]).plie;
+        });
         for (const auto& [i, j] : groupes) {
             Noeud n;
             n.lettre = static_cast<unsigned char>(mots[i][profondeur]);
@@ -172,11 +177,13 @@ struct Recherche {
             return;
         }
         const unsigned char x = InfoCar(static_cast<char>(*piece)).plie;
-        for (uint32_t k = 0; k < n.nbEnfants; ++k) {
-            const uint32_t enfant = n.premierEnfant + k;
-            if (trie.noeuds[enfant].plie == x)
-                Marche(enfant, piece + 1, position);
-        }
+        // The children that fold to x: a run found by binary search.
+        const Trie::Noeud* debutEnfants = trie.noeuds.data() + n.premierEnfant;
+        const Trie::Noeud* finEnfants = debutEnfants + n.nbEnfants;
+        const Trie::Noeud* e = std::lower_bound(
+            debutEnfants, finEnfants, x, [](const Trie::Noeud& a, unsigned char v) { return a.plie < v; });
+        for (; e < finEnfants && e->plie == x; ++e)
+            Marche(static_cast<uint32_t>(e - trie.noeuds.data()), piece + 1, position);
     }
 };
 

@@ -118,6 +118,18 @@ constexpr std::array<uint8_t, kNbOrthographes> ConstruisLongueurs()
 }
 constexpr std::array<uint8_t, kNbOrthographes> kLongueurs = ConstruisLongueurs();
 
+// Folded form of the first character of each spelling: a typed piece whose
+// first character folds otherwise cannot match it.
+constexpr std::array<unsigned char, kNbOrthographes> ConstruisPremiersPlies()
+{
+    std::array<unsigned char, kNbOrthographes> t{};
+    for (int e = 0; e < kNbOrthographes; ++e)
+        t[static_cast<std::size_t>(e)] =
+            kTableCarsMacRoman[static_cast<unsigned char>(kOrthographes[e].texte[0])].plie;
+    return t;
+}
+constexpr std::array<unsigned char, kNbOrthographes> kPremiersPlies = ConstruisPremiersPlies();
+
 // Consonants whose doubling may be offered after them.
 bool EstConsonneDoublable(char c)
 {
@@ -239,10 +251,11 @@ bool GenerateurVariantes::EvalueCondition(char condition, const char* s, const c
 
 bool GenerateurVariantes::CherchePortion(int* indice)
 {
+    const unsigned char premier = maPosition < maFinTexte ? InfoCar(*maPosition).plie : 0;
     for (int e = *indice; e <= monDernier; ++e) {
         const char* texte = kOrthographes[e].texte;
         const int longueur = kLongueurs[static_cast<std::size_t>(e)];
-        if (longueur > maFinTexte - maPosition)
+        if (longueur > maFinTexte - maPosition || kPremiersPlies[static_cast<std::size_t>(e)] != premier)
             continue;
         bool egal = true;
         for (int i = 0; i < longueur && egal; ++i)
