@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "base/bytes/CasseMots.h"
@@ -69,11 +70,42 @@ inline unsigned char LettreDeLigature(unsigned char c, bool seconde) {
     }
 }
 
-inline bool EstLigatureOctet(unsigned char c) { return c == 0xCF || c == 0xCE || c == 0xBE || c == 0xAE; }
+constexpr bool EstLigatureOctet(unsigned char c) { return c == 0xCF || c == 0xCE || c == 0xBE || c == 0xAE; }
 
 inline bool EstGuillemet(char c) { return Octet(c) == 0xC7 || Octet(c) == 0xC8; }  // « »
 
-template <class EstIgnorable>
+// Length of the common prefix of a and b within their first n bytes, eight
+// bytes at a time: most words of a sorted list share their first letters.
+inline int32_t LongueurPrefixeCommun(const char* a, const char* b, int32_t n) {
+    int32_t k = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; k + 8 <= n; k += 8) {
+            std::uint64_t x, y;
+            std::memcpy(&x, a + k, 8);
+            std::memcpy(&y, b + k, 8);
+            if (x != y) return k + std::countr_zero(x ^ y) / 8;
+        }
+    }
+    while (k < n && a[k] == b[k]) ++k;
+    return k;
+}
+
+// Bytes that leave the plain path of the collation: the ligatures (bit 1)
+// and the default ignorable bytes (bit 2).
+constexpr unsigned char kLigature = 1;
+constexpr unsigned char kIgnorable = 2;
+constexpr std::array<unsigned char, 256> kParticuliers = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c) {
+        if (EstLigatureOctet(static_cast<unsigned char>(c))) t[c] |= kLigature;
+        if (kIgnorablesParDefaut[c]) t[c] |= kIgnorable;
+    }
+    return t;
+}();
+
+// The collation walk. `Defaut`: the ignorable bytes are the default ones,
+// which lets a pair of plain bytes be compared at once.
+template <bool Defaut, class EstIgnorable>
 int Collation(const char* a, int32_t na, const char* b, int32_t nb, EstIgnorable estIgnorable,
               bool sautGuillemets) {
     int32_t i = 0, j = 0;
@@ -83,18 +115,35 @@ int Collation(const char* a, int32_t na, const char* b, int32_t nb, EstIgnorable
     for (;;) {
         // Equal bytes stand for equal letters only when neither text is in
         // the middle of a ligature.
-        if (!dansLigatureA && !dansLigatureB)
-            while (i < na && j < nb && a[i] == b[j]) ++i, ++j;
+        if (!dansLigatureA && !dansLigatureB) {
+            const int32_t k = LongueurPrefixeCommun(a + i, b + j, std::min(na - i, nb - j));
+            i += k;
+            j += k;
+        }
         if (sautGuillemets) {
             while (i < na && EstGuillemet(a[i])) ++i;
             while (j < nb && EstGuillemet(b[j])) ++j;
         }
         if (i >= na) return j >= nb ? 0 : -1;
         if (j >= nb) return 1;
-        while (na - i > 1 && estIgnorable(a[i])) ++i;
-        while (nb - j > 1 && estIgnorable(b[j])) ++j;
         unsigned char ca = Octet(a[i]);
         unsigned char cb = Octet(b[j]);
+        if constexpr (Defaut) {
+            // Two plain bytes (no ligature, nothing to skip): their folded
+            // forms decide, or both texts move on.
+            if (!dansLigatureA && !dansLigatureB && (kParticuliers[ca] | kParticuliers[cb]) == 0) {
+                const auto pa = static_cast<signed char>(kTableCarsMacRoman[ca].plie);
+                const auto pb = static_cast<signed char>(kTableCarsMacRoman[cb].plie);
+                if (pa != pb) return pa < pb ? -1 : 1;
+                ++i;
+                ++j;
+                continue;
+            }
+        }
+        while (na - i > 1 && estIgnorable(a[i])) ++i;
+        while (nb - j > 1 && estIgnorable(b[j])) ++j;
+        ca = Octet(a[i]);
+        cb = Octet(b[j]);
         if (EstLigatureOctet(ca)) {
             ca = LettreDeLigature(ca, dansLigatureA);
             dansLigatureA = !dansLigatureA;
@@ -400,9 +449,9 @@ int CompareCollation(const char* a, int32_t longueurA, const char* b, int32_t lo
     const int32_t na = Longueur(a, longueurA);
     const int32_t nb = Longueur(b, longueurB);
     if (ignorables == nullptr)
-        return Collation(
+        return Collation<true>(
             a, na, b, nb, [](char c) { return kIgnorablesParDefaut[Octet(c)]; }, sautGuillemets);
-    return Collation(
+    return Collation<false>(
         a, na, b, nb, [ignorables](char c) { return c != '\0' && std::strchr(ignorables, c) != nullptr; },
         sautGuillemets);
 }
