@@ -2,9 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "app/shell/ErreurMoteur.h"
 #include "base/io/ErreurGlobale.h"
@@ -140,6 +143,12 @@ int FichBloc::EcrisChaine(const void* source, int taille) {
   int suivant = 0;
   int dernier = 0;
   int bloc = 0;
+  // The blocks are filled in memory and written once the chain is complete,
+  // runs of consecutive blocks in one call each, then the header: until the
+  // header is written the file still describes the chains it held before.
+  std::vector<std::pair<int, typBloc>> ecrits;
+  ecrits.reserve(static_cast<size_t>(taille > 0 ? taille / kTailleCharge + 1 : 0));
+  FenetreBlocs fenetre;
   try {
     typBloc travail;
     // The chain is built from its end: each block taken holds the last bytes
@@ -148,12 +157,12 @@ int FichBloc::EcrisChaine(const void* source, int taille) {
       int libre = DonnePremierLibre();
       if (libre != 0) {
         bloc = libre;
-        LisBloc(bloc, &travail);
+        travail = LisBlocParFenetre(bloc, fenetre);
         MetsPremierLibre(travail.DonneSuivant());
       } else {
         int nb = DonneNbBlocs();
         if (nb < 1 || nb == INT_MAX) LeveException(kErrStructures, kErrEcritureBloc);
-        // The file grows by this block when it is written below.
+        // The file grows by this block when it is written.
         bloc = nb;
         MetsNbBlocs(nb + 1);
         std::memset(&travail, 0, sizeof travail);
@@ -165,9 +174,20 @@ int FichBloc::EcrisChaine(const void* source, int taille) {
       travail.MetsSuivant(suivant);
       travail.MetsDernier(dernier);
       travail.MetsLongueur(n);
-      EcrisBloc(&travail, bloc, kTailleBloc);
+      ecrits.emplace_back(bloc, travail);
       taille -= n;
       suivant = bloc;
+    }
+    std::stable_sort(ecrits.begin(), ecrits.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<typBloc> suite;
+    for (size_t i = 0; i < ecrits.size();) {
+      size_t j = i + 1;
+      while (j < ecrits.size() && ecrits[j].first == ecrits[j - 1].first + 1) ++j;
+      suite.clear();
+      for (size_t k = i; k < j; ++k) suite.push_back(ecrits[k].second);
+      EcrisBlocs(suite.data(), ecrits[i].first, static_cast<int>(suite.size()));
+      i = j;
     }
     EcrisEntete();
   } catch (...) {
@@ -179,16 +199,32 @@ int FichBloc::EcrisChaine(const void* source, int taille) {
   return bloc;
 }
 
+const typBloc& FichBloc::LisBlocParFenetre(int bloc, FenetreBlocs& fenetre) {
+  if (bloc < fenetre.debut || bloc >= fenetre.fin) {
+    // The blocks of a chain written at the end of the file have decreasing
+    // numbers: the window ends with the block asked.
+    fenetre.debut = bloc - (kBlocsLecture - 1) > 1 ? bloc - (kBlocsLecture - 1) : 1;
+    fenetre.fin = fenetre.debut + LisBlocs(fenetre.blocs, fenetre.debut, bloc + 1 - fenetre.debut);
+    if (bloc >= fenetre.fin) {
+      // Fewer blocks read than asked: the block alone, with LisBloc's errors.
+      LisBloc(bloc, &fenetre.blocs[0]);
+      fenetre.debut = bloc;
+      fenetre.fin = bloc + 1;
+    }
+  }
+  return fenetre.blocs[bloc - fenetre.debut];
+}
+
 int FichBloc::LisChaine(void* destination, int capacite, int premier) {
   unsigned char* sortie = static_cast<unsigned char*>(destination);
   int total = 0;
   int bloc = premier;
   // A chain has fewer blocks than the file: more means that its links loop.
   long restants = static_cast<long>(DonneNbBlocs()) - 1;
-  typBloc lu;
+  FenetreBlocs fenetre;
   while (bloc > 0) {
     if (restants-- <= 0) return 0;
-    LisBloc(bloc, &lu);
+    const typBloc& lu = LisBlocParFenetre(bloc, fenetre);
     int longueur = lu.DonneLongueur();
     if (longueur < 1 || longueur > kTailleCharge) return 0;
     if (longueur > capacite - total) return 0;
@@ -198,6 +234,35 @@ int FichBloc::LisChaine(void* destination, int capacite, int premier) {
   }
   if (bloc < 0) return 0;
   return total;
+}
+
+int FichBloc::LisBlocs(typBloc* blocs, int premier, int nombre) {
+  if (!monEstOuvert || monDescripteur < 0 || premier < 1 || nombre < 1) return 0;
+  if (premier >= DonneNbBlocs()) return 0;
+  if (nombre > DonneNbBlocs() - premier) nombre = DonneNbBlocs() - premier;
+  ssize_t n;
+  do {
+    n = ::pread(monDescripteur, blocs, static_cast<size_t>(nombre) * kTailleBloc, static_cast<off_t>(premier) * kTailleBloc);
+  } while (n < 0 && errno == EINTR);
+  return n < 0 ? 0 : static_cast<int>(n / kTailleBloc);
+}
+
+void FichBloc::EcrisBlocs(const typBloc* blocs, int premier, int nombre) {
+  if (premier < 1 || nombre < 1) LeveException(kErrStructures, kErrEcritureBloc);
+  if (!monEstOuvert || monDescripteur < 0 || premier >= DonneNbBlocs() || nombre > DonneNbBlocs() - premier) {
+    LeveException(kErrStructures, kErrEcritureBloc);
+  }
+  const char* p = reinterpret_cast<const char*>(blocs);
+  size_t reste = static_cast<size_t>(nombre) * kTailleBloc;
+  off_t position = static_cast<off_t>(premier) * kTailleBloc;
+  while (reste > 0) {
+    ssize_t n = ::pwrite(monDescripteur, p, reste, position);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) LeveException(kErrEcritureFichier, n < 0 ? errno : 0);
+    p += n;
+    position += n;
+    reste -= static_cast<size_t>(n);
+  }
 }
 
 void FichBloc::LibereChaine(int premier) {

@@ -134,6 +134,25 @@ class FichBloc : public Fichier {
   int DonnePremierLibre() const { return typBloc::Lis32(monEntete.monPremierLibre); }
 
  private:
+  // Blocks read ahead by LisChaine in one call.
+  static constexpr int kBlocsLecture = 32;
+
+  // Blocks read ahead, ending with the last block asked.
+  struct FenetreBlocs {
+    typBloc blocs[kBlocsLecture];
+    int debut = 0;
+    int fin = 0;  // blocks debut to fin - 1 are held
+  };
+  // Block bloc from the window, which is read again around it when it does
+  // not hold it; the errors of LisBloc when the file does not hold it.
+  const typBloc& LisBlocParFenetre(int bloc, FenetreBlocs& fenetre);
+  // Reads up to nombre blocks from premier (>= 1) in one call, as far as the
+  // header's count and the file go; answers the number of whole blocks read.
+  int LisBlocs(typBloc* blocs, int premier, int nombre);
+  // Writes nombre consecutive blocks from premier (>= 1) in one call, with
+  // the checks of EcrisBloc.
+  void EcrisBlocs(const typBloc* blocs, int premier, int nombre);
+
   typBloc* EnteteCommeBloc() { return reinterpret_cast<typBloc*>(&monEntete); }
   void MetsNbBlocs(int n) { typBloc::Ecris32(monEntete.monNbBlocs, n); }
   void MetsPremierLibre(int n) { typBloc::Ecris32(monEntete.monPremierLibre, n); }
