@@ -3,38 +3,20 @@
 // object, so that the Preferences folder and the tools-menu configuration
 // file of a test are its own.
 
-#include <stdlib.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "tests/base/io/OutilsFichiersTest.h"
+
 class ConfigurationTemporaire {
 public:
-    ConfigurationTemporaire()
-    {
-        char modele[] = "/tmp/elvorin-reglages-XXXXXX";
-        mesDossier = ::mkdtemp(modele);
-        if (const char* ancien = std::getenv("XDG_CONFIG_HOME")) {
-            mesAncien = ancien;
-            mesAvaitAncien = true;
-        }
-        ::setenv("XDG_CONFIG_HOME", mesDossier.c_str(), 1);
-    }
-    ~ConfigurationTemporaire()
-    {
-        if (mesAvaitAncien)
-            ::setenv("XDG_CONFIG_HOME", mesAncien.c_str(), 1);
-        else
-            ::unsetenv("XDG_CONFIG_HOME");
-        std::filesystem::remove_all(mesDossier);
-    }
+    ConfigurationTemporaire() = default;
     ConfigurationTemporaire(const ConfigurationTemporaire&) = delete;
     ConfigurationTemporaire& operator=(const ConfigurationTemporaire&) = delete;
 
-    std::string DossierPreferences() const { return mesDossier + "/Quorel"; }
+    std::string DossierPreferences() const { return monDossier.Chemin() + "/Quorel"; }
     std::string CheminConfig() const { return DossierPreferences() + "/ConfigurationMenuElvorin7"; }
 
     void EcrisConfig(const std::string& contenu) const
@@ -50,9 +32,9 @@ public:
         return s.str();
     }
 
-    std::string mesDossier;
-
 private:
-    std::string mesAncien;
-    bool mesAvaitAncien = false;
+    // Declared in this order so that the variable is restored before the
+    // folder goes.
+    outils_fichiers::DossierTemporaire monDossier;
+    outils_fichiers::VariableTemporaire maConfiguration{"XDG_CONFIG_HOME", monDossier.Chemin().c_str()};
 };

@@ -4,34 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
+
+#include "tests/base/io/OutilsFichiersTest.h"
 
 namespace {
 
-// Points XDG_CONFIG_HOME at a fresh folder for the life of the object.
-class ConfigurationTemporaire {
- public:
-  ConfigurationTemporaire() {
-    char modele[] = "/tmp/elvorin-config-XXXXXX";
-    mesDossier = ::mkdtemp(modele);
-    const char* ancien = std::getenv("XDG_CONFIG_HOME");
-    if (ancien != nullptr) mesAncien = ancien, mesAvaitAncien = true;
-    ::setenv("XDG_CONFIG_HOME", (mesDossier + "/conf").c_str(), 1);
-  }
-  ~ConfigurationTemporaire() {
-    if (mesAvaitAncien)
-      ::setenv("XDG_CONFIG_HOME", mesAncien.c_str(), 1);
-    else
-      ::unsetenv("XDG_CONFIG_HOME");
-    std::filesystem::remove_all(mesDossier);
-  }
-  std::string mesDossier;
-
- private:
-  std::string mesAncien;
-  bool mesAvaitAncien = false;
+// Points XDG_CONFIG_HOME at the "conf" folder, not made yet, of a fresh
+// folder for the life of the object.
+struct ConfigurationTemporaire {
+  outils_fichiers::DossierTemporaire dossier;
+  const std::string mesDossier = dossier.Chemin();
+  outils_fichiers::VariableTemporaire configuration{"XDG_CONFIG_HOME", (mesDossier + "/conf").c_str()};
 };
 
 TEST(DossierPreferences, CheminCreeSousLaConfiguration) {

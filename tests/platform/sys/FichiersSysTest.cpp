@@ -4,8 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -15,43 +13,12 @@
 #include "platform/sys/Horloge.h"
 #include "platform/sys/Processus.h"
 #include "platform/sys/URLFichier.h"
+#include "tests/base/io/OutilsFichiersTest.h"
 
 namespace {
 
-// Sets an environment variable for the life of the object.
-class VariableTemporaire {
- public:
-  VariableTemporaire(const char* nom, const char* valeur) : monNom(nom) {
-    const char* ancienne = std::getenv(nom);
-    if (ancienne != nullptr) {
-      monAncienne = ancienne;
-      mesAvait = true;
-    }
-    if (valeur != nullptr) {
-      ::setenv(nom, valeur, 1);
-    } else {
-      ::unsetenv(nom);
-    }
-  }
-  ~VariableTemporaire() {
-    if (mesAvait) {
-      ::setenv(monNom.c_str(), monAncienne.c_str(), 1);
-    } else {
-      ::unsetenv(monNom.c_str());
-    }
-  }
-
- private:
-  std::string monNom;
-  std::string monAncienne;
-  bool mesAvait = false;
-};
-
-std::string DossierTemporaire() {
-  char modele[] = "/tmp/elvorin-sys-XXXXXX";
-  const char* d = ::mkdtemp(modele);
-  return d != nullptr ? d : "";
-}
+using outils_fichiers::DossierTemporaire;
+using outils_fichiers::VariableTemporaire;
 
 TEST(URLFichier, FormeAbsolueEtComposants) {
   EXPECT_EQ(plat::URLFichier::DepuisChemin("/a//b/./c/").CheminPOSIX(), "/a/b/c");
@@ -115,7 +82,8 @@ TEST(CodesQuatreCar, TexteEtValeur) {
 }
 
 TEST(AttributsMac, TypeEtCreateurConservesOuAbandonnes) {
-  std::string dossier = DossierTemporaire();
+  DossierTemporaire tmp;
+  const std::string& dossier = tmp.Chemin();
   ASSERT_FALSE(dossier.empty());
   std::string chemin = dossier + "/f";
   std::ofstream(chemin) << "x";
@@ -130,8 +98,6 @@ TEST(AttributsMac, TypeEtCreateurConservesOuAbandonnes) {
     EXPECT_EQ(createur, plat::CodeQuatreCar("QRL1"));
   }
   EXPECT_FALSE(plat::MetsTypeCreateur(dossier + "/absent", 1, 2));
-  std::remove(chemin.c_str());
-  ::rmdir(dossier.c_str());
 }
 
 TEST(Processus, TableEtDescriptionDuProcessusCourant) {
