@@ -8,34 +8,16 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <stdexcept>
 #include <thread>
+
+#include "tests/base/threads/BarriereTest.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using bdx::DFil;
-
-// A one-shot gate a test opens to let threads go on.
-class Barriere {
-public:
-  void Ouvre() {
-    std::lock_guard l(m_);
-    ouverte_ = true;
-    cv_.notify_all();
-  }
-  void Attends() {
-    std::unique_lock l(m_);
-    cv_.wait(l, [&] { return ouverte_; });
-  }
-
-private:
-  std::mutex m_;
-  std::condition_variable cv_;
-  bool ouverte_ = false;
-};
+using outils_fils::Barriere;
 
 class FilQuiNote : public DFil {
 public:

@@ -8,10 +8,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 #include <vector>
+
+#include "tests/base/threads/BarriereTest.h"
 
 namespace bdx {
 
@@ -41,6 +41,7 @@ using bdx::DCondAttente;
 using bdx::DMutex;
 using bdx::DMutexLMRU;
 using bdx::SondeDMutexLMRU;
+using outils_fils::Barriere;
 
 // Waits (bounded) until `pred` holds, polling: used only where the state to
 // await has no signal of its own.
@@ -53,25 +54,6 @@ bool AttendsQue(P pred, std::chrono::milliseconds max = 10s) {
   }
   return true;
 }
-
-// A one-shot gate a test opens to let threads go on.
-class Barriere {
-public:
-  void Ouvre() {
-    std::lock_guard l(m_);
-    ouverte_ = true;
-    cv_.notify_all();
-  }
-  void Attends() {
-    std::unique_lock l(m_);
-    cv_.wait(l, [&] { return ouverte_; });
-  }
-
-private:
-  std::mutex m_;
-  std::condition_variable cv_;
-  bool ouverte_ = false;
-};
 
 TEST(DMutex, EssaieVerrouilleRendLInverseDUnSucces) {
   DMutex m;
