@@ -1,12 +1,13 @@
 #include "engine/lexicon/TrieU.h"
 
+#include "base/bytes/CasseMots.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
 
 #include "app/shell/ErreurMoteur.h"
-#include "base/bytes/TableCarsMacRoman.h"
 
 namespace {
 
@@ -184,12 +185,10 @@ void TrieU::SupprimeMot(const char* mot, int longueur, int valeur, char marque) 
   if (valeur == 0 || mot == nullptr || longueur >= kLongueurMaxMot || mot[longueur] != '\0') {
     LeveException(kErrStructures, kErrMotInvalide);
   }
+  // The trie holds words with their capitals lowered.
   unsigned char copie[kLongueurMaxMot];
-  for (int i = 0; i < longueur; ++i) {
-    const InfoCarMacRoman& info = InfoCar(mot[i]);
-    bool majuscule = info.classe == kClasseMajConsonne || info.classe == kClasseMajVoyelle;
-    copie[i] = majuscule ? info.autreCasse : static_cast<unsigned char>(mot[i]);
-  }
+  copie[0] = 0;
+  if (longueur > 0) DonneCasse(mot, reinterpret_cast<char*>(copie), longueur);
   copie[longueur] = 0;
   EnleveMot(copie, longueur, &maRacine, valeur, marque);
 }

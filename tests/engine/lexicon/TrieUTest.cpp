@@ -304,6 +304,10 @@ TEST_F(TrieUTest, ErreursDeSuppressionNeChangentRien) {
   Supprime("chat", 3);
   EXPECT_EQ(Fins("ch"), (std::vector<std::pair<int, int>>{{0, 3}}));
   EXPECT_TRUE(Fins("chat").empty());
+  // The word to remove is looked up with its capitals lowered.
+  ASSERT_TRUE(Ajoute("paris", 5));
+  Supprime("PARIS", 5);
+  EXPECT_TRUE(Fins("paris").empty());
 }
 
 TEST_F(TrieUTest, MotsRefuses) {
