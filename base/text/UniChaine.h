@@ -464,6 +464,12 @@ private:
 
     // The make-mutable step.
     plat::Chaine* RendsModifiable(std::size_t enPlus = 0);
+    // Passes every unit through `change` (UniChar -> UniChar); the text stays
+    // shared when no unit changes.
+    template <typename Change>
+    UniChaine& ChangeUnites(Change change);
+    // Takes `resultat` as the text when it differs from the present one.
+    UniChaine& MetsSiDifferent(const std::u16string& resultat);
     // The text, or the constant empty platform string.
     const plat::Chaine& Texte() const { return monImpl ? *monImpl : *plat::Chaine::ChaineVide(); }
     // Frees the C-string cache.

@@ -598,16 +598,7 @@ char* UniChaine::CreeCStringPourAnalyseur(int& longueur) const
 
 UniChaine& UniChaine::ConvertisEspacesAnalyseur()
 {
-    const std::u16string_view v = Vue();
-    const std::size_t premier = v.find(u'\u0005');
-    if (premier == std::u16string_view::npos)
-        return *this;
-    plat::Chaine* texte = RendsModifiable();
-    UniChar* u = texte->UnitesModifiables();
-    for (std::size_t i = premier; i < texte->Longueur(); ++i)
-        if (u[i] == 0x0005)
-            u[i] = 0x2009;
-    return *this;
+    return Remplace(u'\u0005', u'\u2009');
 }
 
 // ---- Platform formatting

@@ -24,7 +24,39 @@ void Borne(long& debut, long& longueur, std::size_t n)
     longueur = std::clamp<long>(longueur, 0, static_cast<long>(n) - debut);
 }
 
+// A copy of `source` edited by `edite`: the const forms of the editing
+// operations.
+template <typename Edite>
+UniChaine CopieEditee(const UniChaine& source, Edite edite)
+{
+    UniChaine copie(source);
+    edite(copie);
+    return copie;
+}
+
 }  // namespace
+
+template <typename Change>
+UniChaine& UniChaine::ChangeUnites(Change change)
+{
+    const std::u16string_view v = Vue();
+    const auto premier = std::find_if(v.begin(), v.end(), [&](UniChar c) { return change(c) != c; });
+    if (premier == v.end())
+        return *this;
+    const std::size_t debut = static_cast<std::size_t>(premier - v.begin());
+    plat::Chaine* texte = RendsModifiable();
+    UniChar* u = texte->UnitesModifiables();
+    for (std::size_t i = debut; i < texte->Longueur(); ++i)
+        u[i] = change(u[i]);
+    return *this;
+}
+
+UniChaine& UniChaine::MetsSiDifferent(const std::u16string& resultat)
+{
+    if (resultat != Vue())
+        RendsModifiable(resultat.size())->Mets(resultat.data(), resultat.size());
+    return *this;
+}
 
 // ---- Appending and inserting
 
@@ -115,16 +147,7 @@ UniChaine& UniChaine::MetsCarAIndex(UniChar unite, unsigned int index)
 
 UniChaine& UniChaine::Remplace(UniChar a, UniChar b)
 {
-    const std::u16string_view v = Vue();
-    const std::size_t premier = a == b ? std::u16string_view::npos : v.find(a);
-    if (premier == std::u16string_view::npos)
-        return *this;
-    plat::Chaine* texte = RendsModifiable();
-    UniChar* u = texte->UnitesModifiables();
-    for (std::size_t i = premier; i < texte->Longueur(); ++i)
-        if (u[i] == a)
-            u[i] = b;
-    return *this;
+    return ChangeUnites([a, b](UniChar c) { return c == a ? b : c; });
 }
 
 UniChaine& UniChaine::Remplace(const UniChaine& a, const UniChaine& b)
@@ -210,20 +233,9 @@ UniChaine& UniChaine::Deligature()
 
 UniChaine& UniChaine::NormaliseApostrophe(UniChar apostrophe)
 {
-    const std::u16string_view v = Vue();
-    if (v.size() < 2)
+    if (Longueur() < 2)
         return *this;
-    const auto aChanger = [apostrophe](UniChar c) { return c != apostrophe && UniCaractere::EstApostrophe(c); };
-    const auto premier = std::find_if(v.begin(), v.end(), aChanger);
-    if (premier == v.end())
-        return *this;
-    const std::size_t debut = static_cast<std::size_t>(premier - v.begin());
-    plat::Chaine* texte = RendsModifiable();
-    UniChar* u = texte->UnitesModifiables();
-    for (std::size_t i = debut; i < texte->Longueur(); ++i)
-        if (aChanger(u[i]))
-            u[i] = apostrophe;
-    return *this;
+    return ChangeUnites([apostrophe](UniChar c) { return UniCaractere::EstApostrophe(c) ? apostrophe : c; });
 }
 
 UniChaine& UniChaine::NettoieBlancs()
@@ -308,8 +320,7 @@ UniChaine& UniChaine::CoupeAuDernierRC()
 
 UniChaine& UniChaine::CrypterRot13()
 {
-    const std::u16string_view v = Vue();
-    const auto tourne = [](UniChar c) -> UniChar {
+    return ChangeUnites([](UniChar c) -> UniChar {
         if (c >= u'a' && c <= u'z')
             return static_cast<UniChar>(u'a' + (c - u'a' + 13) % 26);
         if (c >= u'A' && c <= u'Z')
@@ -317,36 +328,19 @@ UniChaine& UniChaine::CrypterRot13()
         if (c >= u'0' && c <= u'9')
             return static_cast<UniChar>(u'0' + (c - u'0' + 5) % 10);
         return c;
-    };
-    const auto premier = std::find_if(v.begin(), v.end(), [&](UniChar c) { return tourne(c) != c; });
-    if (premier == v.end())
-        return *this;
-    const std::size_t debut = static_cast<std::size_t>(premier - v.begin());
-    plat::Chaine* texte = RendsModifiable();
-    UniChar* u = texte->UnitesModifiables();
-    for (std::size_t i = debut; i < texte->Longueur(); ++i)
-        u[i] = tourne(u[i]);
-    return *this;
+    });
 }
 
 // ---- Case
 
 UniChaine& UniChaine::Majusculise()
 {
-    const std::u16string_view v = Vue();
-    const std::u16string resultat = plat::MajusculesLocale(v);
-    if (resultat != v)
-        RendsModifiable(resultat.size())->Mets(resultat.data(), resultat.size());
-    return *this;
+    return MetsSiDifferent(plat::MajusculesLocale(Vue()));
 }
 
 UniChaine& UniChaine::Minusculise()
 {
-    const std::u16string_view v = Vue();
-    const std::u16string resultat = plat::MinusculesLocale(v);
-    if (resultat != v)
-        RendsModifiable(resultat.size())->Mets(resultat.data(), resultat.size());
-    return *this;
+    return MetsSiDifferent(plat::MinusculesLocale(Vue()));
 }
 
 UniChaine& UniChaine::MajusculisePremiereLettre()
@@ -369,44 +363,32 @@ UniChaine& UniChaine::MinusculisePremiereLettre()
 
 UniChaine UniChaine::AjouteFin(const UniChaine& texte) const
 {
-    UniChaine copie(*this);
-    copie.AjouteFin(texte);
-    return copie;
+    return CopieEditee(*this, [&](UniChaine& copie) { copie.AjouteFin(texte); });
 }
 
 UniChaine UniChaine::AjouteFin(UniChar unite) const
 {
-    UniChaine copie(*this);
-    copie.AjouteFin(unite);
-    return copie;
+    return CopieEditee(*this, [&](UniChaine& copie) { copie.AjouteFin(unite); });
 }
 
 UniChaine UniChaine::AjouteFin(const char* cstr, eCodage codage, int longueur) const
 {
-    UniChaine copie(*this);
-    copie.AjouteFin(cstr, codage, longueur);
-    return copie;
+    return CopieEditee(*this, [&](UniChaine& copie) { copie.AjouteFin(cstr, codage, longueur); });
 }
 
 UniChaine UniChaine::AjouteDebut(const UniChaine& texte) const
 {
-    UniChaine copie(*this);
-    copie.AjouteDebut(texte);
-    return copie;
+    return CopieEditee(*this, [&](UniChaine& copie) { copie.AjouteDebut(texte); });
 }
 
 UniChaine UniChaine::AjouteDebut(UniChar unite) const
 {
-    UniChaine copie(*this);
-    copie.AjouteDebut(unite);
-    return copie;
+    return CopieEditee(*this, [&](UniChaine& copie) { copie.AjouteDebut(unite); });
 }
 
 UniChaine UniChaine::AjouteDebut(const char* cstr, eCodage codage, int longueur) const
 {
-    UniChaine copie(*this);
-    copie.AjouteDebut(cstr, codage, longueur);
-    return copie;
+    return CopieEditee(*this, [&](UniChaine& copie) { copie.AjouteDebut(cstr, codage, longueur); });
 }
 
 UniChaine UniChaine::operator+(const UniChaine& texte) const
@@ -416,58 +398,42 @@ UniChaine UniChaine::operator+(const UniChaine& texte) const
 
 UniChaine UniChaine::Remplace(int debut, int longueur, const UniChaine& texte) const
 {
-    UniChaine copie(*this);
-    copie.Remplace(debut, longueur, texte);
-    return copie;
+    return CopieEditee(*this, [&](UniChaine& copie) { copie.Remplace(debut, longueur, texte); });
 }
 
 UniChaine UniChaine::Remplace(UniChar a, UniChar b) const
 {
-    UniChaine copie(*this);
-    copie.Remplace(a, b);
-    return copie;
+    return CopieEditee(*this, [&](UniChaine& copie) { copie.Remplace(a, b); });
 }
 
 UniChaine UniChaine::Remplace(const UniChaine& a, const UniChaine& b) const
 {
-    UniChaine copie(*this);
-    copie.Remplace(a, b);
-    return copie;
+    return CopieEditee(*this, [&](UniChaine& copie) { copie.Remplace(a, b); });
 }
 
 UniChaine UniChaine::RemplaceMotEntier(const UniChaine& mot, const UniChaine& remplacement) const
 {
-    UniChaine copie(*this);
-    copie.RemplaceMotEntier(mot, remplacement);
-    return copie;
+    return CopieEditee(*this, [&](UniChaine& copie) { copie.RemplaceMotEntier(mot, remplacement); });
 }
 
 UniChaine UniChaine::EncodeBackslash() const
 {
-    UniChaine copie(*this);
-    copie.EncodeBackslash();
-    return copie;
+    return CopieEditee(*this, [&](UniChaine& copie) { copie.EncodeBackslash(); });
 }
 
 UniChaine UniChaine::Majusculise() const
 {
-    UniChaine copie(*this);
-    copie.Majusculise();
-    return copie;
+    return CopieEditee(*this, [&](UniChaine& copie) { copie.Majusculise(); });
 }
 
 UniChaine UniChaine::Minusculise() const
 {
-    UniChaine copie(*this);
-    copie.Minusculise();
-    return copie;
+    return CopieEditee(*this, [&](UniChaine& copie) { copie.Minusculise(); });
 }
 
 UniChaine UniChaine::DonneChaineMajusculiseePremiereLettre() const
 {
-    UniChaine copie(*this);
-    copie.MajusculisePremiereLettre();
-    return copie;
+    return CopieEditee(*this, [&](UniChaine& copie) { copie.MajusculisePremiereLettre(); });
 }
 
 // ---- Derived texts
