@@ -11,39 +11,14 @@
 
 #include "app/shell/Alertes.h"
 #include "platform/sys/Navigateur.h"
+#include "tests/base/io/OutilsFichiersTest.h"
 
 namespace {
 
 std::string Utf8(const UniChaine& s) { return s.PreteCString(UniChaine::kCodageUTF8); }
 UniChaine U(const std::string& utf8) { return UniChaine(utf8, UniChaine::kCodageUTF8); }
 
-// Sets an environment variable for the life of the object.
-class Variable
-{
-public:
-    Variable(const char* nom, const char* valeur) : monNom(nom)
-    {
-        const char* ancienne = std::getenv(nom);
-        if (ancienne != nullptr)
-            monAncienne = ancienne, monAvait = true;
-        if (valeur != nullptr)
-            setenv(nom, valeur, 1);
-        else
-            unsetenv(nom);
-    }
-    ~Variable()
-    {
-        if (monAvait)
-            setenv(monNom, monAncienne.c_str(), 1);
-        else
-            unsetenv(monNom);
-    }
-
-private:
-    const char* monNom;
-    std::string monAncienne;
-    bool monAvait = false;
-};
+using Variable = outils_fichiers::VariableTemporaire;
 
 // An os-release file in a temporary folder.
 class OsRelease

@@ -6,11 +6,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/base/io/OutilsFichiersTest.h"
 
 namespace {
 
@@ -22,21 +23,10 @@ class FauxXdgOpen
 public:
     explicit FauxXdgOpen(int statut)
     {
-        char modele[] = "/tmp/elvorin-xdg-XXXXXX";
-        dossier = mkdtemp(modele);
-        trace = dossier + "/trace";
-        const std::string script = dossier + "/xdg-open";
+        const std::string script = dossier / "xdg-open";
         std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << trace
                               << "'; done\nexit " << statut << "\n";
         chmod(script.c_str(), 0700);
-        const char* ancien = std::getenv("PATH");
-        ancienPath = ancien ? ancien : "";
-        setenv("PATH", (dossier + ":" + ancienPath).c_str(), 1);
-    }
-    ~FauxXdgOpen()
-    {
-        setenv("PATH", ancienPath.c_str(), 1);
-        std::filesystem::remove_all(dossier);
     }
     std::vector<std::string> Arguments() const
     {
@@ -48,9 +38,15 @@ public:
     }
 
 private:
-    std::string dossier;
-    std::string trace;
-    std::string ancienPath;
+    static std::string DevantPath(const std::string& dossier)
+    {
+        const char* ancien = std::getenv("PATH");
+        return dossier + ":" + (ancien ? ancien : "");
+    }
+
+    outils_fichiers::DossierTemporaire dossier;
+    std::string trace = dossier / "trace";
+    outils_fichiers::VariableTemporaire path{"PATH", DevantPath(dossier.Chemin()).c_str()};
 };
 
 }  // namespace
