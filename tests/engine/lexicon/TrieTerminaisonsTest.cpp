@@ -3,6 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
@@ -231,6 +232,31 @@ TEST(TerminaisonsNominales, AnalyseDesMotsEnAl)
     };
     for (const Cas& c : cas)
         Attendu(Analyse(c.mot, c.radical, c.modele, 0), c.attendu, c.mot);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TrieTerminaisons, InstancePartageeEntreFils)
+{
+    // The built-in trie and the published paradigm tables are built once,
+    // whatever the thread that asks first.
+    std::vector<std::thread> fils;
+    std::vector<const TrieTerminaisons*> vus(8, nullptr);
+    std::vector<int> valeurs(8, 0);
+    for (int i = 0; i < 8; ++i)
+        fils.emplace_back([&, i] {
+            vus[static_cast<std::size_t>(i)] = &TrieTerminaisons::DonneInstance();
+            const char* texte = "ent";
+            valeurs[static_cast<std::size_t>(i)] = vus[static_cast<std::size_t>(i)]->ChercheDansTrie(&texte, texte + 3);
+        });
+    for (auto& f : fils)
+        f.join();
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(vus[static_cast<std::size_t>(i)], vus[0]);
+        EXPECT_GT(valeurs[static_cast<std::size_t>(i)], 0);
+    }
 }
 
 }  // namespace
