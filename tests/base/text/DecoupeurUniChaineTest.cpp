@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "base/text/DecoupeurUniChaine.h"
+#include "tests/base/text/OutilsUniChaineTest.h"
 
 namespace {
 
-UniChaine U(const char16_t* t)
-{
-    return UniChaine(t, -1);
-}
+using outils_unichaine::U;
 
 std::vector<std::u16string> Jetons(const char16_t* texte, const char16_t* separateurs)
 {

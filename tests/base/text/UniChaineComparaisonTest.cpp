@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "base/text/UniChaine.h"
+#include "tests/base/text/OutilsUniChaineTest.h"
 
 namespace {
 
-UniChaine U(const char16_t* t)
-{
-    return UniChaine(t, -1);
-}
+using outils_unichaine::U;
 
 TEST(UniChaineComparaison, UniCarEgalOption)
 {

@@ -11,20 +11,14 @@
 
 #include "base/text/UniCaractere.h"
 #include "base/text/UniChaine.h"
+#include "tests/base/text/OutilsUniChaineTest.h"
 
 namespace {
 
+using outils_unichaine::U;
+using outils_unichaine::T;
+
 using C = UniChaine;
-
-std::u16string Texte(const UniChaine& s)
-{
-    return std::u16string(s.Vue());
-}
-
-UniChaine U(const char16_t* t)
-{
-    return UniChaine(t, -1);
-}
 
 std::string Octets(const char* cstr)
 {
@@ -95,9 +89,9 @@ TEST(UniChainePreteCString, UTF8EtUTF16SansSubstitution)
     EXPECT_EQ(unites[2], 0x0000);
     EXPECT_EQ(std::u16string_view(ab.PreteUniCString()), u"ab");
     // The string itself is not changed by a conversion.
-    EXPECT_EQ(Texte(s), u"\u00bd\u2009\u2212");
+    EXPECT_EQ(T(s), u"\u00bd\u2009\u2212");
     s.PreteCString(C::kCodageMacRoman);
-    EXPECT_EQ(Texte(s), u"\u00bd\u2009\u2212");
+    EXPECT_EQ(T(s), u"\u00bd\u2009\u2212");
 }
 
 TEST(UniChainePreteCString, CaracteresSupplementairesEtSurrogatsIsoles)
@@ -211,7 +205,7 @@ TEST(UniChaineDecodage, ConstructionDepuisUneCString)
     };
     for (const CasDecodage& c : cas) {
         SCOPED_TRACE(c.octets);
-        EXPECT_EQ(Texte(UniChaine(c.octets, c.codage, c.longueur)), c.attendu);
+        EXPECT_EQ(T(UniChaine(c.octets, c.codage, c.longueur)), c.attendu);
     }
     EXPECT_TRUE(UniChaine(static_cast<const char*>(nullptr), C::kCodageUTF8).EstVide());
 }
@@ -221,7 +215,7 @@ TEST(UniChaineDecodage, LongueurExpliciteLitLesNul)
     const char octets[] = {'a', 0, 'b', 'c'};
     const UniChaine s(octets, C::kCodageMacRoman, 3);
     EXPECT_EQ(s.Longueur(), 3);
-    EXPECT_EQ(Texte(s), std::u16string(u"a\0b", 3));
+    EXPECT_EQ(T(s), std::u16string(u"a\0b", 3));
     const std::string standard("x\0y", 3);
     EXPECT_EQ(UniChaine(standard, C::kCodageUTF8).Longueur(), 3);
 }
@@ -230,16 +224,16 @@ TEST(UniChaineDecodage, UTF16LuCommeDesUnites)
 {
     const char16_t unites[] = {u'h', u'\u00e9', 0, u'z'};
     const char* octets = reinterpret_cast<const char*>(unites);
-    EXPECT_EQ(Texte(UniChaine(octets, C::kCodageUTF16)), u"h\u00e9");
-    EXPECT_EQ(Texte(UniChaine(octets, C::kCodageUTF16, 4)), std::u16string(u"h\u00e9\0z", 4));
+    EXPECT_EQ(T(UniChaine(octets, C::kCodageUTF16)), u"h\u00e9");
+    EXPECT_EQ(T(UniChaine(octets, C::kCodageUTF16, 4)), std::u16string(u"h\u00e9\0z", 4));
     // Unaligned units are read too.
     char decale[9] = {};
     std::memcpy(decale + 1, unites, 8);
-    EXPECT_EQ(Texte(UniChaine(decale + 1, C::kCodageUTF16)), u"h\u00e9");
+    EXPECT_EQ(T(UniChaine(decale + 1, C::kCodageUTF16)), u"h\u00e9");
     UniChaine s = U(u"!");
     s.AjouteDebut(octets, C::kCodageUTF16);
     s.AjouteFin(octets, C::kCodageUTF16, 1);
-    EXPECT_EQ(Texte(s), u"h\u00e9!h");
+    EXPECT_EQ(T(s), u"h\u00e9!h");
 }
 
 TEST(UniChaineDecodage, AjouteEtMets)
@@ -248,14 +242,14 @@ TEST(UniChaineDecodage, AjouteEtMets)
     UniChaine copie(s);
     s.AjouteDebut("d\xe9" "but ", C::kCodageWindowsLatin1);
     s.AjouteFin(" fin", C::kCodageMacRoman);
-    EXPECT_EQ(Texte(s), u"d\u00e9but milieu fin");
+    EXPECT_EQ(T(s), u"d\u00e9but milieu fin");
     // Appending in place to a string that owns its text.
     s.AjouteFin("\x81!\x9d", C::kCodageWindowsLatin1);
     s.AjouteFin("\xf0\x9f\x98\x80\xff", C::kCodageUTF8);
-    EXPECT_EQ(Texte(s), u"d\u00e9but milieu fin!\U0001F600");
-    EXPECT_EQ(Texte(copie), u"milieu");
+    EXPECT_EQ(T(s), u"d\u00e9but milieu fin!\U0001F600");
+    EXPECT_EQ(T(copie), u"milieu");
     s.Mets("\x8e", C::kCodageMacRoman);
-    EXPECT_EQ(Texte(s), u"\u00e9");
+    EXPECT_EQ(T(s), u"\u00e9");
     s.Mets(std::string("a\0b", 3), C::kCodageUTF8);
     EXPECT_EQ(s.Longueur(), 3);
     s.Mets(static_cast<const char*>(nullptr), C::kCodageUTF8);
@@ -287,19 +281,19 @@ TEST(UniChaineTypographie, ConvertisCarsTypographiques)
     UniChaine s = U(u"a\u2009b\u2212c\u00bd\u2028");
     UniChaine copie(s);
     s.ConvertisCarsTypographiques(C::kCodageWindowsLatin1);
-    EXPECT_EQ(Texte(s), u"a\u00a0b\u2013c\u00bd\r");
-    EXPECT_EQ(Texte(copie), u"a\u2009b\u2212c\u00bd\u2028");
+    EXPECT_EQ(T(s), u"a\u00a0b\u2013c\u00bd\r");
+    EXPECT_EQ(T(copie), u"a\u2009b\u2212c\u00bd\u2028");
     copie.ConvertisCarsTypographiques(C::kCodageMacRoman);
-    EXPECT_EQ(Texte(copie), u"a\u00a0b\u2013c\u25ca\r");
+    EXPECT_EQ(T(copie), u"a\u00a0b\u2013c\u25ca\r");
     UniChaine inchange = U(u"a\u2009b");
     const plat::Chaine* avant = inchange.DonneChaine();
     inchange.ConvertisCarsTypographiques(C::kCodageUTF8);
     inchange.ConvertisCarsTypographiques(C::kCodageUTF16);
     EXPECT_EQ(inchange.DonneChaine(), avant);
-    EXPECT_EQ(Texte(inchange), u"a\u2009b");
+    EXPECT_EQ(T(inchange), u"a\u2009b");
     UniChaine rien = U(u"abc");
     rien.ConvertisCarsTypographiques(C::kCodageMacRoman);  // nothing to replace: still shared
-    EXPECT_EQ(Texte(rien), u"abc");
+    EXPECT_EQ(T(rien), u"abc");
 }
 
 TEST(UniChaineTypographie, TablesDeSubstitution)
@@ -315,7 +309,7 @@ TEST(UniChaineTypographie, TablesDeSubstitution)
     EXPECT_EQ(d->at(0x2014).size(), 7u);
     EXPECT_EQ(d->at(0x2013), u"\u2012\u2212\ufe32");
     EXPECT_EQ(C::DonneEnsLatin1NonMac(), u"\u00b2\u00b3\u00b9\u00bc\u00bd\u00be\u00d7");
-    EXPECT_EQ(Texte(C::DonneCanoLatin1NonMac()), u"\u25ca");
+    EXPECT_EQ(T(C::DonneCanoLatin1NonMac()), u"\u25ca");
     // The replacements are in no set.
     for (const auto& [remplacement, ensemble] : *d)
         for (const auto& [autre, ensemble2] : *d)
@@ -347,7 +341,7 @@ TEST(UniChaineTypographie, RetoursDeChariotInchanges)
     UniChaine s = U(u"a\r\nb\rc\n");
     s.ConvertisRetoursDeCharriot(C::kCodageMacRoman);
     s.ConvertisRetoursDeCharriot(C::kCodageUTF8);
-    EXPECT_EQ(Texte(s), u"a\r\nb\rc\n");
+    EXPECT_EQ(T(s), u"a\r\nb\rc\n");
 }
 
 TEST(UniChaineCodage, CodageUniChaine)
@@ -399,7 +393,7 @@ TEST(UniChaineAnalyseur, RetourDesEspaces)
 {
     UniChaine s("a\x05" "b\x05", C::kCodageMacRoman);
     s.ConvertisEspacesAnalyseur();
-    EXPECT_EQ(Texte(s), u"a\u2009b\u2009");
+    EXPECT_EQ(T(s), u"a\u2009b\u2009");
 }
 
 TEST(UniChaineFormat, ConstructeurEtSprintf)
@@ -407,10 +401,10 @@ TEST(UniChaineFormat, ConstructeurEtSprintf)
     const UniChaine nom("monde", C::kCodageUTF8);
     const UniChaine s(C::kCodageUTF8, "%s, %@ ! %d%% %5.2f|%-4d|%x", "bonjour", nom.DonneChaine(), 42, 3.14159, 7,
                       255);
-    EXPECT_EQ(Texte(s), u"bonjour, monde ! 42%  3.14|7   |ff");
+    EXPECT_EQ(T(s), u"bonjour, monde ! 42%  3.14|7   |ff");
     UniChaine t = U(u"ancien");
     t.sprintf(C::kCodageMacRoman, "\x8e%s%C", "\x8e", 0x2009);
-    EXPECT_EQ(Texte(t), u"\u00e9\u00e9\u2009");
+    EXPECT_EQ(T(t), u"\u00e9\u00e9\u2009");
     t.sprintf(C::kCodageUTF8, "");
     EXPECT_TRUE(t.EstVide());
 }

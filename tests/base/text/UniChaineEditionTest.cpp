@@ -9,18 +9,12 @@
 
 #include "base/text/ExceptionFmt.h"
 #include "base/text/UniChaine.h"
+#include "tests/base/text/OutilsUniChaineTest.h"
 
 namespace {
 
-UniChaine U(const char16_t* t)
-{
-    return UniChaine(t, -1);
-}
-
-std::u16string T(const UniChaine& s)
-{
-    return std::u16string(s.Vue());
-}
+using outils_unichaine::U;
+using outils_unichaine::T;
 
 TEST(UniChaineEdition, AjoutsEtCopies)
 {

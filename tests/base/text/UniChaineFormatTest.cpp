@@ -6,18 +6,12 @@
 #include <string>
 
 #include "base/text/UniChaine.h"
+#include "tests/base/text/OutilsUniChaineTest.h"
 
 namespace {
 
-UniChaine U(const char16_t* t)
-{
-    return UniChaine(t, -1);
-}
-
-std::u16string T(const UniChaine& s)
-{
-    return std::u16string(s.Vue());
-}
+using outils_unichaine::U;
+using outils_unichaine::T;
 
 template <typename... Arguments>
 std::u16string F(const char16_t* format, Arguments... arguments)

@@ -10,18 +10,12 @@
 
 #include "base/text/Exception.h"
 #include "base/text/UniChaine.h"
+#include "tests/base/text/OutilsUniChaineTest.h"
 
 namespace {
 
-std::u16string Texte(const UniChaine& s)
-{
-    return std::u16string(s.Vue());
-}
-
-UniChaine U(const char16_t* t)
-{
-    return UniChaine(t, -1);
-}
+using outils_unichaine::U;
+using outils_unichaine::T;
 
 TEST(UniChaineStockage, CopieSeparesApresChangement)
 {
@@ -29,11 +23,11 @@ TEST(UniChaineStockage, CopieSeparesApresChangement)
     UniChaine b(a);
     EXPECT_EQ(a.DonneChaine(), b.DonneChaine());  // shared until a change
     b.AjouteFin("d", UniChaine::kCodageUTF8);
-    EXPECT_EQ(Texte(a), u"abc");
-    EXPECT_EQ(Texte(b), u"abcd");
+    EXPECT_EQ(T(a), u"abc");
+    EXPECT_EQ(T(b), u"abcd");
     a.AjouteFin("x", UniChaine::kCodageUTF8);
-    EXPECT_EQ(Texte(a), u"abcx");
-    EXPECT_EQ(Texte(b), u"abcd");
+    EXPECT_EQ(T(a), u"abcx");
+    EXPECT_EQ(T(b), u"abcd");
 }
 
 TEST(UniChaineStockage, CopieDUneChaineModifiableLaPartage)
@@ -42,8 +36,8 @@ TEST(UniChaineStockage, CopieDUneChaineModifiableLaPartage)
     a.AjouteFin("abc", UniChaine::kCodageUTF8);  // a owns a mutable text
     UniChaine b(a);
     a.AjouteFin("1", UniChaine::kCodageUTF8);
-    EXPECT_EQ(Texte(b), u"abc");
-    EXPECT_EQ(Texte(a), u"abc1");
+    EXPECT_EQ(T(b), u"abc");
+    EXPECT_EQ(T(a), u"abc1");
 }
 
 TEST(UniChaineStockage, CopieDUneChaineVideSansStockage)
@@ -53,7 +47,7 @@ TEST(UniChaineStockage, CopieDUneChaineVideSansStockage)
     EXPECT_TRUE(copie.EstVide());
     EXPECT_EQ(copie.DonneChaine(), plat::Chaine::ChaineVide());
     copie.AjouteFin("z", UniChaine::kCodageUTF8);
-    EXPECT_EQ(Texte(copie), u"z");
+    EXPECT_EQ(T(copie), u"z");
     EXPECT_TRUE(vide.EstVide());
     EXPECT_TRUE(plat::Chaine::ChaineVide()->EstVide());
 }
@@ -71,7 +65,7 @@ TEST(UniChaineStockage, EnveloppeUneChaineMutableDeLAppelant)
         UniChaine copie(s);  // now shared: the next change copies
         s.AjouteFin("!", UniChaine::kCodageUTF8);
         EXPECT_EQ(appelant->Vue(), u"xyz");
-        EXPECT_EQ(Texte(s), u"xyz!");
+        EXPECT_EQ(T(s), u"xyz!");
     }
     EXPECT_EQ(appelant->NombreDeReferences(), 1u);
     appelant->Relache();
@@ -84,7 +78,7 @@ TEST(UniChaineStockage, ChaineImmuableDeLaPlateforme)
         UniChaine s(static_cast<const plat::Chaine*>(immuable));
         EXPECT_EQ(s.DonneChaine(), immuable);
         s.AjouteFin("d", UniChaine::kCodageUTF8);
-        EXPECT_EQ(Texte(s), u"abcd");
+        EXPECT_EQ(T(s), u"abcd");
         EXPECT_EQ(immuable->Vue(), u"abc");
     }
     immuable->Relache();
@@ -118,7 +112,7 @@ TEST(UniChaineStockage, CopiesDUneConstantePartageeDepuisPlusieursFils)
 TEST(UniChaineStockage, ConstructionDepuisUnites)
 {
     const char16_t unites[] = {u'a', u'b', 0, u'c'};
-    EXPECT_EQ(Texte(UniChaine(unites, -1)), u"ab");
+    EXPECT_EQ(T(UniChaine(unites, -1)), u"ab");
     EXPECT_EQ(UniChaine(unites, 4).Longueur(), 4);
     EXPECT_EQ(UniChaine(unites, 4)[2], 0);
     EXPECT_TRUE(UniChaine(static_cast<const UniChar*>(nullptr), 3).EstVide());
@@ -130,9 +124,9 @@ TEST(UniChaineStockage, AffectationCopieLesCaracteres)
     UniChaine b;
     b = a;
     EXPECT_NE(a.DonneChaine(), b.DonneChaine());
-    EXPECT_EQ(Texte(b), u"abc");
+    EXPECT_EQ(T(b), u"abc");
     b = b;
-    EXPECT_EQ(Texte(b), u"abc");
+    EXPECT_EQ(T(b), u"abc");
     b = UniChaine();
     EXPECT_TRUE(b.EstVide());
     UniChaine c;
@@ -158,18 +152,18 @@ TEST(UniChaineStockage, VideSansStockageResteSansStockage)
     UniChaine u(t);
     t.Vide();
     EXPECT_TRUE(t.EstVide());
-    EXPECT_EQ(Texte(u), u"abc");
+    EXPECT_EQ(T(u), u"abc");
 }
 
 TEST(UniChaineStockage, DeplacementPrendLeTexte)
 {
     UniChaine a = U(u"abc");
     UniChaine b(std::move(a));
-    EXPECT_EQ(Texte(b), u"abc");
+    EXPECT_EQ(T(b), u"abc");
     std::vector<UniChaine> v;
     for (int i = 0; i < 50; ++i)
         v.push_back(UniChaine(std::to_string(i), UniChaine::kCodageUTF8));
-    EXPECT_EQ(Texte(v[42]), u"42");
+    EXPECT_EQ(T(v[42]), u"42");
 }
 
 TEST(UniChaineComparaison, CompareEgalEtHash)
