@@ -32,68 +32,16 @@ uint32_t Reordonne(uint32_t v, std::initializer_list<uint32_t> largeurs, bool ve
     return resultat;
 }
 
-void VersNatif(uint32_t* mot, std::initializer_list<uint32_t> largeurs)
+}  // namespace
+
+void champs_de_bits::VersNatif(uint32_t* mot, std::initializer_list<uint32_t> largeurs)
 {
     if (mot)
         *mot = Reordonne(InverseOctets(*mot), largeurs, true);
 }
 
-void VersFichier(uint32_t* mot, std::initializer_list<uint32_t> largeurs)
+void champs_de_bits::VersFichier(uint32_t* mot, std::initializer_list<uint32_t> largeurs)
 {
     if (mot)
         *mot = InverseOctets(Reordonne(*mot, largeurs, false));
-}
-
-}  // namespace
-
-void ChampsFichierVersNatif(uint32_t* mot, uint32_t l1, uint32_t l2)
-{
-    VersNatif(mot, {l1, l2});
-}
-
-void ChampsFichierVersNatif(uint32_t* mot, uint32_t l1, uint32_t l2, uint32_t l3)
-{
-    VersNatif(mot, {l1, l2, l3});
-}
-
-void ChampsFichierVersNatif(uint32_t* mot, uint32_t l1, uint32_t l2, uint32_t l3, uint32_t l4)
-{
-    VersNatif(mot, {l1, l2, l3, l4});
-}
-
-void ChampsFichierVersNatif(uint32_t* mot, uint32_t l1, uint32_t l2, uint32_t l3, uint32_t l4, uint32_t l5)
-{
-    VersNatif(mot, {l1, l2, l3, l4, l5});
-}
-
-void ChampsFichierVersNatif(uint32_t* mot, uint32_t l1, uint32_t l2, uint32_t l3, uint32_t l4, uint32_t l5,
-                            uint32_t l6, uint32_t l7, uint32_t l8)
-{
-    VersNatif(mot, {l1, l2, l3, l4, l5, l6, l7, l8});
-}
-
-void ChampsNatifVersFichier(uint32_t* mot, uint32_t l1, uint32_t l2)
-{
-    VersFichier(mot, {l1, l2});
-}
-
-void ChampsNatifVersFichier(uint32_t* mot, uint32_t l1, uint32_t l2, uint32_t l3)
-{
-    VersFichier(mot, {l1, l2, l3});
-}
-
-void ChampsNatifVersFichier(uint32_t* mot, uint32_t l1, uint32_t l2, uint32_t l3, uint32_t l4)
-{
-    VersFichier(mot, {l1, l2, l3, l4});
-}
-
-void ChampsNatifVersFichier(uint32_t* mot, uint32_t l1, uint32_t l2, uint32_t l3, uint32_t l4, uint32_t l5)
-{
-    VersFichier(mot, {l1, l2, l3, l4, l5});
-}
-
-void ChampsNatifVersFichier(uint32_t* mot, uint32_t l1, uint32_t l2, uint32_t l3, uint32_t l4, uint32_t l5,
-                            uint32_t l6, uint32_t l7, uint32_t l8)
-{
-    VersFichier(mot, {l1, l2, l3, l4, l5, l6, l7, l8});
 }

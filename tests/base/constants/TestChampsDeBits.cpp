@@ -124,3 +124,17 @@ TEST(ChampsDeBits, MotNulIgnore)
     ChampsNatifVersFichier(nullptr, 1, 1, 1, 1, 1, 1, 1, 25);
     SUCCEED();
 }
+
+// Only words of 2, 3, 4, 5 or 8 fields have a conversion.
+template <typename... Largeurs>
+constexpr bool ConversionOffertePour(Largeurs... largeurs)
+{
+    return requires(uint32_t* mot) {
+        ChampsFichierVersNatif(mot, largeurs...);
+        ChampsNatifVersFichier(mot, largeurs...);
+    };
+}
+static_assert(ConversionOffertePour(8, 24) && ConversionOffertePour(1, 2, 3) && ConversionOffertePour(1, 2, 3, 4) &&
+              ConversionOffertePour(1, 2, 3, 4, 5) && ConversionOffertePour(1, 1, 1, 1, 1, 1, 1, 25));
+static_assert(!ConversionOffertePour(32) && !ConversionOffertePour(1, 1, 1, 1, 1, 27) &&
+              !ConversionOffertePour(1, 1, 1, 1, 1, 1, 26));
