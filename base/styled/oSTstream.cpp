@@ -522,19 +522,14 @@ void oSTstream::EcrisNiveau(const char* p)
     switch (*p) {
     case '0':
         monNiveauSens = 0;
-        if (mesLosanges != nullptr) {
-            AjouteMarqueur(mesLosanges, maPosition);
-            AjouteTexteBrut("  ");
-            Ecris("  ");
-        }
+        if (mesLosanges != nullptr)
+            AjouteLosange();
         break;
     case '1':
         monNiveauSens = 1;
         if (mesLosanges != nullptr) {
             SautDeParagraphe();
-            AjouteMarqueur(mesLosanges, maPosition);
-            AjouteTexteBrut("  ");
-            Ecris("  ");
+            AjouteLosange();
         }
         break;
     case '2':
@@ -599,7 +594,14 @@ void oSTstream::FermeSens(const char* p)
     }
 }
 
-void oSTstream::EcrisAntonymes(const char*)
+void oSTstream::AjouteLosange()
+{
+    AjouteMarqueur(mesLosanges, maPosition);
+    AjouteTexteBrut("  ");
+    Ecris("  ");
+}
+
+bool oSTstream::EcrisDebutAntonymes()
 {
     monNiveauSens = 1;
     SautDeParagraphe();
@@ -608,9 +610,16 @@ void oSTstream::EcrisAntonymes(const char*)
         Ecris("\vC7");
     Ecris("    ");
     if (!monModeVedette)
-        return;
+        return false;
     monEtatEtiquette = kPasEtiquette;
     Ecris("Antonymes  ");
+    return true;
+}
+
+void oSTstream::EcrisAntonymes(const char*)
+{
+    if (!EcrisDebutAntonymes())
+        return;
     Ecris("\vc");
     if (maLongueurVedette != 0) {
         Ecris("\vG");
@@ -626,16 +635,8 @@ void oSTstream::EcrisAntonymes(const char*)
 
 void oSTstream::EcrisEnteteAntonymes(const char** curseur)
 {
-    monNiveauSens = 1;
-    SautDeParagraphe();
-    AjouteMarqueur(&mesListes[kListeTriangles], maPosition);
-    if (monModeVedette)
-        Ecris("\vC7");
-    Ecris("    ");
-    if (!monModeVedette)
+    if (!EcrisDebutAntonymes())
         return;
-    monEtatEtiquette = kPasEtiquette;
-    Ecris("Antonymes  ");
     // The text repeats the heading: its eleven bytes after the code are skipped.
     Consomme(*curseur, 11);
 }

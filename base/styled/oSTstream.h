@@ -182,6 +182,13 @@ protected:
     static void AjouteMarqueur(Liste* liste, std::int32_t position);
     // Parses "\r" at position 0 and "\r\r" elsewhere.
     void SautDeParagraphe();
+    // A diamond marker at the current position followed by two spaces (the
+    // caller checks that the diamond list exists).
+    void AjouteLosange();
+    // The start shared by the antonym codes: a level-1 paragraph behind a
+    // triangle and, in headword mode, the "Antonymes" heading. Tells whether
+    // the heading was written (in headword mode only).
+    bool EcrisDebutAntonymes();
     // Handles the code byte under the cursor; leaves the cursor on the last
     // byte it consumed (never on the terminating NUL).
     void TraiteCode(const char*& p);
