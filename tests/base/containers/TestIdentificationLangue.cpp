@@ -30,7 +30,7 @@ std::map<std::string, uint32_t> NGrammes(const std::string& macRoman, int32_t li
         std::string utf8;
         for (char c : octets) {
             const auto u = static_cast<unsigned char>(c);
-            const char32_t cp = u < 0x80 ? u : test_mac_roman::kMoitieHaute[u - 0x80];
+            const char32_t cp = DonneCodeUnicodeMacRoman(u);
             if (cp < 0x80) utf8 += static_cast<char>(cp);
             else if (cp < 0x800) {
                 utf8 += static_cast<char>(0xC0 | (cp >> 6));
