@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <regex>
 #include <string>
@@ -18,6 +17,7 @@
 
 #include "base/threads/CAutomateDet.h"
 #include "base/text/UniChaine.h"
+#include "bench/RapportRatio.h"
 
 namespace {
 
@@ -152,38 +152,25 @@ void BM_StdRegex(benchmark::State& etat)
 }
 BENCHMARK(BM_StdRegex)->DenseRange(0, std::size(kMotifs) - 1)->Unit(benchmark::kMillisecond);
 
-// Keeps the time per iteration of every run, for the ratio.
-class Rapporteur : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> temps;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                temps[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    Rapporteur rapporteur;
+    rapport_ratio::RapporteurTemps rapporteur;
     benchmark::RunSpecifiedBenchmarks(&rapporteur);
     benchmark::Shutdown();
     double totalAutomate = 0, totalRegex = 0;
     for (size_t p = 0; p < std::size(kMotifs); ++p) {
         const std::string suffixe = "/" + std::to_string(p);
-        const auto a = rapporteur.temps.find("BM_CAutomateDet" + suffixe);
-        const auto b = rapporteur.temps.find("BM_StdRegex" + suffixe);
-        if (a == rapporteur.temps.end() || b == rapporteur.temps.end() || a->second <= 0)
+        const auto a = rapporteur.Temps("BM_CAutomateDet" + suffixe);
+        const auto b = rapporteur.Temps("BM_StdRegex" + suffixe);
+        const auto ratio = rapport_ratio::Ratio(b, a);
+        if (!ratio)
             continue;
-        totalAutomate += a->second;
-        totalRegex += b->second;
-        std::printf("Ratio std::regex / CAutomateDet for %-8s %6.1f\n", kMotifs[p],
-                    b->second / a->second);
+        totalAutomate += *a;
+        totalRegex += *b;
+        std::printf("Ratio std::regex / CAutomateDet for %-8s %6.1f\n", kMotifs[p], *ratio);
     }
     if (totalAutomate > 0)
         std::printf("Ratio std::regex / CAutomateDet over all the patterns: %.1f (goal: at least 20)\n",

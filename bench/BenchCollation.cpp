@@ -20,13 +20,13 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "base/bytes/ComparaisonsPliees.h"
+#include "bench/RapportRatio.h"
 
 namespace {
 
@@ -161,17 +161,6 @@ void BM_Tri_ICU(benchmark::State& etat) {
 }
 BENCHMARK(BM_Tri_ICU)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-class Rapporteur : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !r.error_occurred)
-                ms[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> ms;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -180,18 +169,17 @@ int main(int argc, char** argv) {
         return 0;
     }
     benchmark::Initialize(&argc, argv);
-    Rapporteur rapporteur;
+    rapport_ratio::RapporteurTemps rapporteur;
     benchmark::RunSpecifiedBenchmarks(&rapporteur);
-    const auto nous = rapporteur.ms.find("BM_Tri_CompareCollation");
-    const auto icu = rapporteur.ms.find("BM_Tri_ICU");
-    const auto octets = rapporteur.ms.find("BM_Tri_Octets");
-    if (nous != rapporteur.ms.end() && icu != rapporteur.ms.end())
+    const auto nous = rapporteur.TempsFonction("BM_Tri_CompareCollation");
+    const auto icu = rapporteur.TempsFonction("BM_Tri_ICU");
+    const auto octets = rapporteur.TempsFonction("BM_Tri_Octets");
+    if (nous && icu)
         std::printf("sort of %zu words: CompareCollation %.1f ms, ICU ucol_strcoll (fr) %.1f ms: "
                     "%.1f times faster (goal >= 5)\n",
-                    Mots().motsMacRoman.size(), nous->second, icu->second, icu->second / nous->second);
-    if (octets != rapporteur.ms.end() && icu != rapporteur.ms.end())
-        std::printf("for scale: memcmp %.1f ms, %.1f times faster than ICU (info)\n", octets->second,
-                    icu->second / octets->second);
+                    Mots().motsMacRoman.size(), *nous, *icu, *icu / *nous);
+    if (octets && icu)
+        std::printf("for scale: memcmp %.1f ms, %.1f times faster than ICU (info)\n", *octets, *icu / *octets);
     benchmark::Shutdown();
     return 0;
 }

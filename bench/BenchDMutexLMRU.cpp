@@ -2,11 +2,11 @@
 // std::shared_mutex; prints the ratio of their times per access.
 
 #include "base/threads/DMutexLMRU.h"
+#include "bench/RapportRatio.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <shared_mutex>
 #include <string>
 
@@ -34,30 +34,16 @@ void BM_SharedMutex_Lecteurs(benchmark::State& state) {
 }
 BENCHMARK(BM_SharedMutex_Lecteurs)->Threads(8)->UseRealTime();
 
-// Keeps the time per access of each benchmark for the ratio.
-class Rapporteur : public benchmark::ConsoleReporter {
-public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& r : runs)
-      if (r.run_type == Run::RT_Iteration) temps[r.benchmark_name()] = r.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> temps;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  Rapporteur rapporteur;
+  rapport_ratio::RapporteurTemps rapporteur;
   benchmark::RunSpecifiedBenchmarks(&rapporteur);
   benchmark::Shutdown();
-  double lmru = 0, partage = 0;
-  for (const auto& [nom, t] : rapporteur.temps) {
-    if (nom.rfind("BM_DMutexLMRU_Lecteurs", 0) == 0) lmru = t;
-    if (nom.rfind("BM_SharedMutex_Lecteurs", 0) == 0) partage = t;
-  }
+  const double lmru = rapporteur.TempsFonction("BM_DMutexLMRU_Lecteurs").value_or(0);
+  const double partage = rapporteur.TempsFonction("BM_SharedMutex_Lecteurs").value_or(0);
   if (lmru > 0 && partage > 0)
     std::printf("\nread access, 8 threads: DMutexLMRU %.1f ns, std::shared_mutex %.1f ns, "
                 "ratio DMutexLMRU / shared_mutex = %.2f\n",

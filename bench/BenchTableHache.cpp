@@ -6,13 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "base/containers/TableHache.h"
+#include "bench/RapportRatio.h"
 
 namespace {
 
@@ -79,31 +79,17 @@ void BM_UnorderedMap(benchmark::State& etat)
 }
 BENCHMARK(BM_UnorderedMap);
 
-// Keeps the time per iteration of every run, for the ratio.
-class Rapporteur : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> temps;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                temps[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    Rapporteur rapporteur;
+    rapport_ratio::RapporteurTemps rapporteur;
     benchmark::RunSpecifiedBenchmarks(&rapporteur);
     benchmark::Shutdown();
-    const auto a = rapporteur.temps.find("BM_TableHacheFixe");
-    const auto b = rapporteur.temps.find("BM_UnorderedMap");
-    if (a != rapporteur.temps.end() && b != rapporteur.temps.end() && b->second > 0)
-        std::printf("Ratio TableHache / std::unordered_map (integer look-ups): %.2f (goal: at most 1.5)\n",
-                    a->second / b->second);
+    const auto ratio =
+        rapport_ratio::Ratio(rapporteur.Temps("BM_TableHacheFixe"), rapporteur.Temps("BM_UnorderedMap"));
+    if (ratio)
+        std::printf("Ratio TableHache / std::unordered_map (integer look-ups): %.2f (goal: at most 1.5)\n", *ratio);
     return 0;
 }

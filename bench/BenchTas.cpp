@@ -3,12 +3,12 @@
 // per sentence. Prints the speed ratio of the arena over malloc/free.
 
 #include "base/containers/Tas.h"
+#include "bench/RapportRatio.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -68,30 +68,17 @@ void BM_MallocFree(benchmark::State& state)
 }
 BENCHMARK(BM_MallocFree);
 
-// Keeps the time per iteration of each benchmark to print the ratio.
-class Rapporteur : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                temps[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> temps;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    Rapporteur rapporteur;
+    rapport_ratio::RapporteurTemps rapporteur;
     benchmark::RunSpecifiedBenchmarks(&rapporteur);
-    const auto tas = rapporteur.temps.find("BM_Tas");
-    const auto malloc = rapporteur.temps.find("BM_MallocFree");
-    if (tas != rapporteur.temps.end() && malloc != rapporteur.temps.end() && tas->second > 0)
-        std::printf("Tas is %.1fx faster than malloc/free (goal: 10x)\n", malloc->second / tas->second);
+    const auto ratio =
+        rapport_ratio::Ratio(rapporteur.TempsFonction("BM_MallocFree"), rapporteur.TempsFonction("BM_Tas"));
+    if (ratio)
+        std::printf("Tas is %.1fx faster than malloc/free (goal: 10x)\n", *ratio);
     benchmark::Shutdown();
     return 0;
 }

@@ -8,11 +8,11 @@
 #include <unicode/uchar.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "base/text/UniCaractere.h"
+#include "bench/RapportRatio.h"
 
 namespace {
 
@@ -86,33 +86,22 @@ void BM_ICU(benchmark::State& etat)
 }
 BENCHMARK(BM_ICU)->Unit(benchmark::kMillisecond);
 
-// Console output plus the time per unit of each run, for the ratio.
-class Rapporteur : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                nsParUnite[r.run_name.function_name] =
-                    r.GetAdjustedRealTime() * 1e6 / static_cast<double>(kNbUnites);
-    }
-    std::map<std::string, double> nsParUnite;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    Rapporteur rapporteur;
+    rapport_ratio::RapporteurTemps rapporteur;
     benchmark::RunSpecifiedBenchmarks(&rapporteur);
-    const auto uni = rapporteur.nsParUnite.find("BM_UniCaractere");
-    const auto icu = rapporteur.nsParUnite.find("BM_ICU");
-    if (uni != rapporteur.nsParUnite.end() && icu != rapporteur.nsParUnite.end()) {
+    const auto uni = rapporteur.TempsFonction("BM_UniCaractere");
+    const auto icu = rapporteur.TempsFonction("BM_ICU");
+    if (uni && icu) {
+        // Milliseconds per pass over the text, in nanoseconds per unit.
+        const double uniNs = *uni * 1e6 / static_cast<double>(kNbUnites);
+        const double icuNs = *icu * 1e6 / static_cast<double>(kNbUnites);
         std::printf("UniCaractere: %.3f ns/unit, ICU: %.3f ns/unit, ratio UniCaractere/ICU: %.2f "
                     "(goal: at most 1 ns/unit and below 1)\n",
-                    uni->second, icu->second, uni->second / icu->second);
+                    uniNs, icuNs, uniNs / icuNs);
     }
     benchmark::Shutdown();
     return 0;

@@ -14,12 +14,12 @@
 #include <unicode/ustring.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/text/UniChaine.h"
+#include "bench/RapportRatio.h"
 
 namespace {
 
@@ -159,32 +159,18 @@ void BM_PreteCString_ICU(benchmark::State& etat)
 }
 BENCHMARK(BM_PreteCString_ICU)->ArgsProduct({{0, 1}, {0, 1, 2}});
 
-class Rapporteur : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                ns[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> ns;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    Rapporteur rapporteur;
+    rapport_ratio::RapporteurTemps rapporteur;
     benchmark::RunSpecifiedBenchmarks(&rapporteur);
     auto ratio = [&](const std::string& a, const std::string& b, const char* libelle, const char* but) {
-        const auto ia = rapporteur.ns.find(a);
-        const auto ib = rapporteur.ns.find(b);
-        if (ia != rapporteur.ns.end() && ib != rapporteur.ns.end())
-            std::printf("%-52s %8.1f ns vs %8.1f ns  ratio %.2f  (%s)\n", libelle, ia->second, ib->second,
-                        ia->second / ib->second, but);
+        const auto ta = rapporteur.Temps(a);
+        const auto tb = rapporteur.Temps(b);
+        if (ta && tb)
+            std::printf("%-52s %8.1f ns vs %8.1f ns  ratio %.2f  (%s)\n", libelle, *ta, *tb, *ta / *tb, but);
     };
     const char* tailles[] = {"0", "1"};
     const char* noms[] = {"court", "long"};
