@@ -13,6 +13,7 @@
 
 #include "base/text/UniCaractere.h"
 #include "bench/RapportRatio.h"
+#include "bench/TexteFrancais.h"
 
 namespace {
 
@@ -23,16 +24,7 @@ constexpr size_t kNbUnites = 5 * 1024 * 1024;  // 10 MB of UTF-16
 const std::u16string& Texte()
 {
     static const std::u16string texte = [] {
-        const std::u16string paragraphe =
-            u"L\u2019été dernier, à Nîmes, nous avons goûté une crème brûlée "
-            u"et des œufs à la coque\u00A0; Noël approchait déjà. « Où est "
-            u"passé le cœur de l’ÉCOLE\u00A0? » demanda Françoise, ça m’étonne. "
-            u"Les élèves s’étaient réunis près du théâtre ; l’hôtel était "
-            u"fermé depuis août, mais la bibliothèque ouvrait à 9 h 30.\n";
-        std::u16string t;
-        t.reserve(kNbUnites + paragraphe.size());
-        while (t.size() < kNbUnites)
-            t += paragraphe;
+        std::u16string t = texte_francais::Paragraphes(kNbUnites);
         t.resize(kNbUnites);
         return t;
     }();

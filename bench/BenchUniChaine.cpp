@@ -20,24 +20,14 @@
 
 #include "base/text/UniChaine.h"
 #include "bench/RapportRatio.h"
+#include "bench/TexteFrancais.h"
 
 namespace {
 
 const std::u16string& Texte(int taille)
 {
     static const std::u16string court = u"L\u2019été à Nîmes, ça m’étonne.";
-    static const std::u16string long_ = [] {
-        const std::u16string paragraphe =
-            u"L\u2019été dernier, à Nîmes, nous avons goûté une crème brûlée "
-            u"et des œufs à la coque\u00A0; Noël approchait déjà. « Où est "
-            u"passé le cœur de l’ÉCOLE\u00A0? » demanda Françoise, ça m’étonne. "
-            u"Les élèves s’étaient réunis près du théâtre ; l’hôtel était "
-            u"fermé depuis août, mais la bibliothèque ouvrait à 9 h 30.\n";
-        std::u16string t;
-        while (t.size() < 1200)
-            t += paragraphe;
-        return t;
-    }();
+    static const std::u16string long_ = texte_francais::Paragraphes(1200);
     return taille == 0 ? court : long_;
 }
 
