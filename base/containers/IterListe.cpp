@@ -22,10 +22,10 @@ Cellule* IterListe::CellulePrecedente(Cellule* cellule) const
     return prec;
 }
 
-bool IterListe::Suivant(void** valeur)
+bool IterListe::Pas(bool versLaFin, void** valeur)
 {
     if (maCellule && !monPremierPasEnAttente)
-        maCellule = maCellule->suivant;
+        maCellule = versLaFin ? maCellule->suivant : CellulePrecedente(maCellule);
     monPremierPasEnAttente = false;
     if (!maCellule) {
         if (valeur)
@@ -37,19 +37,14 @@ bool IterListe::Suivant(void** valeur)
     return true;
 }
 
+bool IterListe::Suivant(void** valeur)
+{
+    return Pas(true, valeur);
+}
+
 bool IterListe::Precedent(void** valeur)
 {
-    if (maCellule && !monPremierPasEnAttente)
-        maCellule = CellulePrecedente(maCellule);
-    monPremierPasEnAttente = false;
-    if (!maCellule) {
-        if (valeur)
-            *valeur = nullptr;
-        return false;
-    }
-    if (valeur)
-        *valeur = maCellule->donnee;
-    return true;
+    return Pas(false, valeur);
 }
 
 void* IterListe::Premier()

@@ -28,6 +28,9 @@ public:
 
 private:
     Cellule* CellulePrecedente(Cellule* cellule) const;
+    // One step towards the end (versLaFin) or the head, as Suivant and
+    // Precedent describe.
+    bool Pas(bool versLaFin, void** valeur);
 
     Liste* maListe;
     Cellule* maCellule;
