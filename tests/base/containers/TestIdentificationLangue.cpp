@@ -16,6 +16,19 @@ using test_mac_roman::MR;
 
 namespace {
 
+// Appends a code point of the Basic Multilingual Plane in UTF-8.
+void AjouteUtf8(std::string& utf8, char32_t cp) {
+    if (cp < 0x80) utf8 += static_cast<char>(cp);
+    else if (cp < 0x800) {
+        utf8 += static_cast<char>(0xC0 | (cp >> 6));
+        utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        utf8 += static_cast<char>(0xE0 | (cp >> 12));
+        utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
 // The n-grams of a Mac Roman text with their counts, as readable UTF-8.
 std::map<std::string, uint32_t> NGrammes(const std::string& macRoman, int32_t limite = -1) {
     ExtracteurNGrammes extracteur;
@@ -28,19 +41,7 @@ std::map<std::string, uint32_t> NGrammes(const std::string& macRoman, int32_t li
             if (const char c = static_cast<char>(code >> (24 - 8 * i)); c != 0) octets += c;
         // Back to UTF-8 for readable failures.
         std::string utf8;
-        for (char c : octets) {
-            const auto u = static_cast<unsigned char>(c);
-            const char32_t cp = DonneCodeUnicodeMacRoman(u);
-            if (cp < 0x80) utf8 += static_cast<char>(cp);
-            else if (cp < 0x800) {
-                utf8 += static_cast<char>(0xC0 | (cp >> 6));
-                utf8 += static_cast<char>(0x80 | (cp & 0x3F));
-            } else {
-                utf8 += static_cast<char>(0xE0 | (cp >> 12));
-                utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-                utf8 += static_cast<char>(0x80 | (cp & 0x3F));
-            }
-        }
+        for (char c : octets) AjouteUtf8(utf8, DonneCodeUnicodeMacRoman(static_cast<unsigned char>(c)));
         r[utf8] = compte;
     });
     return r;
@@ -61,17 +62,7 @@ std::map<std::string, uint32_t> Attendus(const std::u32string& mot) {
             const std::u32string s = cadre.substr(i, n);
             if (s == U"_") continue;
             std::string utf8;
-            for (char32_t cp : s) {
-                if (cp < 0x80) utf8 += static_cast<char>(cp);
-                else if (cp < 0x800) {
-                    utf8 += static_cast<char>(0xC0 | (cp >> 6));
-                    utf8 += static_cast<char>(0x80 | (cp & 0x3F));
-                } else {
-                    utf8 += static_cast<char>(0xE0 | (cp >> 12));
-                    utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-                    utf8 += static_cast<char>(0x80 | (cp & 0x3F));
-                }
-            }
+            for (char32_t cp : s) AjouteUtf8(utf8, cp);
             ++r[utf8];
         }
     return r;
