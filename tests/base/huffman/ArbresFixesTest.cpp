@@ -105,20 +105,6 @@ std::vector<ArbreAttendu> Arbres()
     };
 }
 
-std::u16string AllerRetour(const CodeHuffmanUniChaine& code, const std::u16string& texte,
-                           long* taille = nullptr)
-{
-    TamponMemoire t(256);
-    code.EcrisChaine(Chaine(texte), t);
-    if (taille)
-        *taille = t.DonneTaille();
-    t.PositionneAuDebut();
-    UniChaine lue;
-    EXPECT_TRUE(code.LisChaine(t, lue));
-    EXPECT_TRUE(t.EstALaFin());
-    return Unites(lue);
-}
-
 TEST(ArbresFixes, ShapeAndLayout)
 {
     for (const ArbreAttendu& a : Arbres()) {
@@ -290,10 +276,10 @@ TEST(ArbresFixes, EveryTextRoundTrips)
     for (const ArbreAttendu& a : Arbres()) {
         SCOPED_TRACE(a.nom);
         EXPECT_EQ(AllerRetour(a.code(), tout), tout);
-        long taille = 0;
-        EXPECT_EQ(AllerRetour(a.code(), francais, &taille), francais);
+        std::vector<unsigned char> octets;
+        EXPECT_EQ(AllerRetour(a.code(), francais, &octets), francais);
         // Ordinary text takes far fewer bits than 16 per unit.
-        EXPECT_LT(taille, static_cast<long>(francais.size()) * 9 / 8);
+        EXPECT_LT(static_cast<long>(octets.size()), static_cast<long>(francais.size()) * 9 / 8);
     }
 }
 

@@ -38,20 +38,6 @@ std::map<std::u16string, std::string> CodesDe(const CodeHuffmanCalculUniChaine& 
     return codes;
 }
 
-std::u16string AllerRetour(const bdx::CodeHuffmanUniChaine& code, const std::u16string& texte,
-                           std::vector<unsigned char>* octets = nullptr)
-{
-    TamponMemoire t(256);
-    code.EcrisChaine(Chaine(texte), t);
-    if (octets)
-        *octets = Octets(t);
-    t.PositionneAuDebut();
-    UniChaine lue;
-    EXPECT_TRUE(code.LisChaine(t, lue));
-    EXPECT_TRUE(t.EstALaFin()) << "the record was not read to its end";
-    return Unites(lue);
-}
-
 TEST(CodeHuffmanCalcul, CodesOfAbbccc)
 {
     // Counts a 1, b 2, c 3, escape 0.

@@ -1,12 +1,15 @@
 #pragma once
 // Helpers shared by the Huffman code tests.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "base/huffman/CodeHuffman.h"
+#include "base/huffman/CodeHuffmanUniChaine.h"
 #include "base/io/TamponMemoire.h"
 #include "base/text/UniChaine.h"
 
@@ -62,6 +65,23 @@ inline UniChaine Chaine(const std::u16string& s)
 inline std::u16string Unites(const UniChaine& s)
 {
     return std::u16string(s.Vue());
+}
+
+// Writes the text with the code, reads it back from the start and returns
+// what was read; the record must be read to its end. The bytes written go
+// to `octets` when given.
+inline std::u16string AllerRetour(const bdx::CodeHuffmanUniChaine& code, const std::u16string& texte,
+                                  std::vector<unsigned char>* octets = nullptr)
+{
+    bdx::TamponMemoire t(256);
+    code.EcrisChaine(Chaine(texte), t);
+    if (octets)
+        *octets = Octets(t);
+    t.PositionneAuDebut();
+    UniChaine lue;
+    EXPECT_TRUE(code.LisChaine(t, lue));
+    EXPECT_TRUE(t.EstALaFin()) << "the record was not read to its end";
+    return Unites(lue);
 }
 
 }  // namespace outils_huffman
