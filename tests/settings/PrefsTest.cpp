@@ -10,6 +10,7 @@
 #include "app/shell/Alertes.h"
 #include "app/shell/Appli.h"
 #include "base/styled/Abonnay.h"
+#include "tests/app/shell/AlertesEnregistrees.h"
 #include "tests/settings/ConfigurationTemporaire.h"
 #include "settings/PrefsEnMemoire.h"
 #include "settings/PrefsTemp.h"
@@ -53,18 +54,12 @@ public:
     int mesRafraichissements = 0;
 };
 
-// Records the alerts and answers a chosen button.
-class AlertesScriptees {
+// Records the alerts and answers a chosen button, with the alert table installed.
+class AlertesScriptees : public AlertesEnregistrees {
 public:
-    explicit AlertesScriptees(DDialogue::typBoutonDlg reponse) {
+    explicit AlertesScriptees(DDialogue::typBoutonDlg reponse) : AlertesEnregistrees(reponse) {
         DDialogue::InstalleTableAlertes();
-        MetsRepondeurAlerte([this, reponse](const DemandeAlerte& d) {
-            mesAlertes.push_back(d);
-            return reponse;
-        });
     }
-    ~AlertesScriptees() { MetsRepondeurAlerte(nullptr); }
-    std::vector<DemandeAlerte> mesAlertes;
 };
 
 class AbonneCompteur : public Abonnay {

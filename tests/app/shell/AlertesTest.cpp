@@ -6,25 +6,12 @@
 #include <vector>
 
 #include "base/io/ErreurGlobale.h"
+#include "tests/app/shell/AlertesEnregistrees.h"
 
 namespace {
 
 std::string Utf8(const UniChaine& s) { return s.PreteCString(UniChaine::kCodageUTF8); }
 UniChaine U(const char* s) { return UniChaine(s, UniChaine::kCodageUTF8); }
-
-// Records every alert and answers a chosen button, for the life of the
-// object.
-class AlertesEnregistrees {
- public:
-  explicit AlertesEnregistrees(DDialogue::typBoutonDlg reponse = DDialogue::kBoutonOK) {
-    MetsRepondeurAlerte([this, reponse](const DemandeAlerte& d) {
-      mesAlertes.push_back(d);
-      return reponse;
-    });
-  }
-  ~AlertesEnregistrees() { MetsRepondeurAlerte(nullptr); }
-  std::vector<DemandeAlerte> mesAlertes;
-};
 
 TEST(Alertes, MessagesStockes) {
   DDialogue::InstalleTableAlertes();
