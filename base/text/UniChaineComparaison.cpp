@@ -11,6 +11,17 @@
 
 namespace {
 
+// The answer of a search: false when nothing was found (npos), else true,
+// with the position stored when asked for.
+bool Trouve(std::size_t p, int* position)
+{
+    if (p == std::u16string_view::npos)
+        return false;
+    if (position)
+        *position = static_cast<int>(p);
+    return true;
+}
+
 // The unit at position p of s; a position below 0 (or no text) reads as 0.
 inline UniChar UniteA(const UniChar* s, long p)
 {
@@ -181,12 +192,7 @@ bool UniChaine::Contient(const UniChaine& texte, int* position, int debut) const
     const std::u16string_view t = texte.Vue();
     if (t.empty() || DebutValide(debut, v.size()) < 0)
         return false;
-    const std::size_t p = v.find(t, static_cast<std::size_t>(debut));
-    if (p == std::u16string_view::npos)
-        return false;
-    if (position)
-        *position = static_cast<int>(p);
-    return true;
+    return Trouve(v.find(t, static_cast<std::size_t>(debut)), position);
 }
 
 bool UniChaine::Contient(UniChar unite, int* position, int debut) const
@@ -194,12 +200,7 @@ bool UniChaine::Contient(UniChar unite, int* position, int debut) const
     const std::u16string_view v = Vue();
     if (DebutValide(debut, v.size()) < 0)
         return false;
-    const std::size_t p = v.find(unite, static_cast<std::size_t>(debut));
-    if (p == std::u16string_view::npos)
-        return false;
-    if (position)
-        *position = static_cast<int>(p);
-    return true;
+    return Trouve(v.find(unite, static_cast<std::size_t>(debut)), position);
 }
 
 namespace {
@@ -290,12 +291,7 @@ bool UniChaine::ContientUnCarDe(const UniChaine& ensemble, int* position, int de
     const std::u16string_view e = ensemble.Vue();
     if (e.empty() || DebutValide(debut, v.size()) < 0)
         return false;
-    const std::size_t p = v.find_first_of(e, static_cast<std::size_t>(debut));
-    if (p == std::u16string_view::npos)
-        return false;
-    if (position)
-        *position = static_cast<int>(p);
-    return true;
+    return Trouve(v.find_first_of(e, static_cast<std::size_t>(debut)), position);
 }
 
 bool UniChaine::TrouveDernier(const UniChaine& texte, int* position, int fin) const
@@ -306,12 +302,7 @@ bool UniChaine::TrouveDernier(const UniChaine& texte, int* position, int fin) co
     long limite = fin < 0 ? n + fin + 1 : std::min<long>(fin, n);
     if (t.empty() || limite < 0)
         return false;
-    const std::size_t p = v.substr(0, static_cast<std::size_t>(limite)).rfind(t);
-    if (p == std::u16string_view::npos)
-        return false;
-    if (position)
-        *position = static_cast<int>(p);
-    return true;
+    return Trouve(v.substr(0, static_cast<std::size_t>(limite)).rfind(t), position);
 }
 
 bool UniChaine::TrouveDernier(UniChar unite, int* position, int fin) const
@@ -321,12 +312,7 @@ bool UniChaine::TrouveDernier(UniChar unite, int* position, int fin) const
     const long limite = fin < 0 ? n + fin + 1 : std::min<long>(fin, n);
     if (limite <= 0)
         return false;
-    const std::size_t p = v.substr(0, static_cast<std::size_t>(limite)).rfind(unite);
-    if (p == std::u16string_view::npos)
-        return false;
-    if (position)
-        *position = static_cast<int>(p);
-    return true;
+    return Trouve(v.substr(0, static_cast<std::size_t>(limite)).rfind(unite), position);
 }
 
 bool UniChaine::ContientMotEntier(const UniChaine& mot, int* position, int debut) const
