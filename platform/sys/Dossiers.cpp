@@ -32,25 +32,22 @@ std::string DossierPersonnel() {
   return std::string();
 }
 
+// The folder named by an XDG variable when it holds an absolute path, else
+// its default below the home folder (empty without a home folder).
+std::string DossierXDG(const char* variable, const char* sousDossierPersonnel) {
+  const char* xdg = std::getenv(variable);
+  if (xdg != nullptr && xdg[0] == '/') return xdg;
+  std::string home = DossierPersonnel();
+  if (home.empty()) return home;
+  if (home.back() != '/') home.push_back('/');
+  return home + sousDossierPersonnel;
+}
+
 }  // namespace
 
-std::string DossierDonneesUtilisateur() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg != nullptr && xdg[0] == '/') return xdg;
-  std::string home = DossierPersonnel();
-  if (home.empty()) return home;
-  if (home.back() != '/') home.push_back('/');
-  return home + ".local/share";
-}
+std::string DossierDonneesUtilisateur() { return DossierXDG("XDG_DATA_HOME", ".local/share"); }
 
-std::string DossierConfigurationUtilisateur() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg != nullptr && xdg[0] == '/') return xdg;
-  std::string home = DossierPersonnel();
-  if (home.empty()) return home;
-  if (home.back() != '/') home.push_back('/');
-  return home + ".config";
-}
+std::string DossierConfigurationUtilisateur() { return DossierXDG("XDG_CONFIG_HOME", ".config"); }
 
 std::string DossierDonneesInstallees() {
   {
