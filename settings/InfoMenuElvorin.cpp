@@ -500,22 +500,19 @@ bool InfoMenuElvorin::EnregistreListeMenuItem()
                                                : (id == kIdGuides ? monSousMenuGuides : false);
         AjouteElementSiAbsent(e);
     }
-    for (idElementMenuElvorin id : maListeDictionnaires) {
-        InfoElementMenuElvorin e;
-        if (!DonneElementMenuParDefaut(id, e))
-            continue;
-        e.monNiveau = niveauSousMenu;
-        e.estAffiche = monSousMenuDictionnaires;
-        AjouteElementSiAbsent(e);
-    }
-    for (idElementMenuElvorin id : maListeGuides) {
-        InfoElementMenuElvorin e;
-        if (!DonneElementMenuParDefaut(id, e))
-            continue;
-        e.monNiveau = niveauSousMenu;
-        e.estAffiche = monSousMenuGuides;
-        AjouteElementSiAbsent(e);
-    }
+    // The entries of a sub-menu, shown when it is one.
+    const auto ajouteSousMenu = [&](const auto& liste, bool sousMenu) {
+        for (idElementMenuElvorin id : liste) {
+            InfoElementMenuElvorin e;
+            if (!DonneElementMenuParDefaut(id, e))
+                continue;
+            e.monNiveau = niveauSousMenu;
+            e.estAffiche = sousMenu;
+            AjouteElementSiAbsent(e);
+        }
+    };
+    ajouteSousMenu(maListeDictionnaires, monSousMenuDictionnaires);
+    ajouteSousMenu(maListeGuides, monSousMenuGuides);
 
     char chemin[1024];
     if (!DonneCheminFichierConfig(chemin, sizeof chemin))
