@@ -156,10 +156,8 @@ BENCHMARK(BM_StdRegex)->DenseRange(0, std::size(kMotifs) - 1)->Unit(benchmark::k
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
     rapport_ratio::RapporteurTemps rapporteur;
-    benchmark::RunSpecifiedBenchmarks(&rapporteur);
-    benchmark::Shutdown();
+    rapport_ratio::Lance(argc, argv, rapporteur);
     double totalAutomate = 0, totalRegex = 0;
     for (size_t p = 0; p < std::size(kMotifs); ++p) {
         const std::string suffixe = "/" + std::to_string(p);

@@ -83,10 +83,8 @@ BENCHMARK(BM_UnorderedMap);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
     rapport_ratio::RapporteurTemps rapporteur;
-    benchmark::RunSpecifiedBenchmarks(&rapporteur);
-    benchmark::Shutdown();
+    rapport_ratio::Lance(argc, argv, rapporteur);
     const auto ratio =
         rapport_ratio::Ratio(rapporteur.Temps("BM_TableHacheFixe"), rapporteur.Temps("BM_UnorderedMap"));
     if (ratio)

@@ -72,13 +72,11 @@ BENCHMARK(BM_MallocFree);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
     rapport_ratio::RapporteurTemps rapporteur;
-    benchmark::RunSpecifiedBenchmarks(&rapporteur);
+    rapport_ratio::Lance(argc, argv, rapporteur);
     const auto ratio =
         rapport_ratio::Ratio(rapporteur.TempsFonction("BM_MallocFree"), rapporteur.TempsFonction("BM_Tas"));
     if (ratio)
         std::printf("Tas is %.1fx faster than malloc/free (goal: 10x)\n", *ratio);
-    benchmark::Shutdown();
     return 0;
 }

@@ -82,9 +82,8 @@ BENCHMARK(BM_ICU)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
     rapport_ratio::RapporteurTemps rapporteur;
-    benchmark::RunSpecifiedBenchmarks(&rapporteur);
+    rapport_ratio::Lance(argc, argv, rapporteur);
     const auto uni = rapporteur.TempsFonction("BM_UniCaractere");
     const auto icu = rapporteur.TempsFonction("BM_ICU");
     if (uni && icu) {
@@ -95,6 +94,5 @@ int main(int argc, char** argv)
                     "(goal: at most 1 ns/unit and below 1)\n",
                     uniNs, icuNs, uniNs / icuNs);
     }
-    benchmark::Shutdown();
     return 0;
 }

@@ -153,9 +153,8 @@ BENCHMARK(BM_PreteCString_ICU)->ArgsProduct({{0, 1}, {0, 1, 2}});
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
     rapport_ratio::RapporteurTemps rapporteur;
-    benchmark::RunSpecifiedBenchmarks(&rapporteur);
+    rapport_ratio::Lance(argc, argv, rapporteur);
     auto ratio = [&](const std::string& a, const std::string& b, const char* libelle, const char* but) {
         const auto ta = rapporteur.Temps(a);
         const auto tb = rapporteur.Temps(b);
@@ -180,6 +179,5 @@ int main(int argc, char** argv)
             ratio("BM_PreteCString_UniChaine" + args, "BM_PreteCString_ICU" + args, libelle.c_str(), "goal < 1.5");
         }
     }
-    benchmark::Shutdown();
     return 0;
 }

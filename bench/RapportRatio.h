@@ -49,6 +49,15 @@ private:
     std::map<std::string, double> mesTempsParFonction;
 };
 
+// Runs the benchmarks chosen on the command line, reporting through
+// `rapporteur`.
+inline void Lance(int& argc, char** argv, RapporteurTemps& rapporteur)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(&rapporteur);
+    benchmark::Shutdown();
+}
+
 // a / b when both times are known and b is positive.
 inline std::optional<double> Ratio(std::optional<double> a, std::optional<double> b)
 {
