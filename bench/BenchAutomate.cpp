@@ -11,7 +11,12 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+// GCC 12 with the sanitizers warns of uninitialised std::function members
+// inside std::regex's own automaton: not this program's code.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <string>
 #include <vector>
 
