@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RapportRatio.h"
 #include "engine/lexicon/FichBloc.h"
 
 namespace {
@@ -129,34 +130,21 @@ void BM_Pread(benchmark::State& state) {
 }
 BENCHMARK(BM_Pread)->Arg(1 << 10)->Arg(64 << 10)->Arg(1 << 20);
 
-class Rapporteur : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred) temps[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-  }
-  std::map<std::string, double> temps;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  Rapporteur rapporteur;
-  benchmark::RunSpecifiedBenchmarks(&rapporteur);
+  rapport_ratio::RapporteurTemps rapporteur;
+  rapport_ratio::Lance(argc, argv, rapporteur);
   auto ratio = [&rapporteur](const std::string& nom, const std::string& pair, const char* taille) {
-    auto a = rapporteur.temps.find(nom + "/" + taille);
-    auto b = rapporteur.temps.find(pair + "/" + taille);
-    if (a != rapporteur.temps.end() && b != rapporteur.temps.end() && b->second > 0) {
-      std::printf("%s/%s takes %.2fx the time of %s\n", nom.c_str(), taille, a->second / b->second, pair.c_str());
+    const std::string suffixe = std::string("/") + taille;
+    if (auto r = rapport_ratio::Ratio(rapporteur.Temps(nom + suffixe), rapporteur.Temps(pair + suffixe))) {
+      std::printf("%s/%s takes %.2fx the time of %s\n", nom.c_str(), taille, *r, pair.c_str());
     }
   };
   for (const char* taille : {"1024", "65536", "1048576"}) {
     ratio("BM_EcrisChaine", "BM_PwriteFsync", taille);
     ratio("BM_LisChaine", "BM_Pread", taille);
   }
-  benchmark::Shutdown();
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RapportRatio.h"
 #include "engine/lexicon/LectureBits.h"
 
 namespace {
@@ -71,32 +72,19 @@ void BM_BitsUnParUn(benchmark::State& state) {
 }
 BENCHMARK(BM_BitsUnParUn);
 
-class Rapporteur : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred) temps[r.benchmark_name()] = r.GetAdjustedRealTime() * 1e-9;
-    }
-  }
-  std::map<std::string, double> temps;  // seconds per iteration
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  Rapporteur rapporteur;
-  benchmark::RunSpecifiedBenchmarks(&rapporteur);
-  auto lis = rapporteur.temps.find("BM_LisBits");
-  auto pair = rapporteur.temps.find("BM_BitsUnParUn");
-  if (lis != rapporteur.temps.end() && lis->second > 0) {
+  rapport_ratio::RapporteurTemps rapporteur;
+  rapport_ratio::Lance(argc, argv, rapporteur);
+  const auto lis = rapporteur.TempsFonction("BM_LisBits");  // nanoseconds per iteration
+  if (lis && *lis > 0) {
     std::printf("LisBits reads %.0f Mbit/s (goal: at least 100 Mbit/s)\n",
-                static_cast<double>(LeFlux().totalBits) / lis->second / 1e6);
-    if (pair != rapporteur.temps.end()) {
-      std::printf("LisBits is %.1fx faster than reading the bits one by one\n", pair->second / lis->second);
+                static_cast<double>(LeFlux().totalBits) / (*lis * 1e-9) / 1e6);
+    if (auto r = rapport_ratio::Ratio(rapporteur.TempsFonction("BM_BitsUnParUn"), lis)) {
+      std::printf("LisBits is %.1fx faster than reading the bits one by one\n", *r);
     }
   }
-  benchmark::Shutdown();
   return 0;
 }
