@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "base/bytes/TableCarsMacRoman.h"
+
 class EtatCandidat {
 public:
     // Indicator bits of mesIndicateurs.
@@ -55,20 +57,71 @@ public:
     // sets the French bit to the opposite of `anglais`, clears 0x40 and 0x80.
     void Reinitialise(bool anglais);
     // Saves the insertion bits, the step kind and the cost.
-    void Memorise();
+    void Memorise()
+    {
+        mesIndicateursSauves = static_cast<unsigned char>(mesIndicateurs >> 6);
+        maSorteSauvee = maSorte;
+        monCoutSauve = monCout;
+    }
     // Appends a letter (NUL after it); the new end is stored in *fin (when
     // given) and in maFin; the step kind becomes 0. The buffer must have room
     // for the letter and its NUL.
-    void AjouteLettre(unsigned char** fin, char lettre);
+    void AjouteLettre(unsigned char** fin, char lettre)
+    {
+        *maFin++ = static_cast<unsigned char>(lettre);
+        *maFin = 0;
+        if (fin)
+            *fin = maFin;
+        maSorte = kSorteSuppression;
+    }
     // Undoes the last AjouteLettre with the insertion that preceded it.
-    void RetireLettre();
+    void RetireLettre()
+    {
+        mesIndicateurs = static_cast<unsigned char>((mesIndicateurs & ~(kLettreLegereInseree | kLettreInseree)) |
+                                                    ((mesIndicateursSauves & 3) << 6));
+        monCout = monCoutSauve;
+        maSorte = maSorteSauvee;
+        if (maFin > monDebut)
+            *--maFin = 0;
+    }
     // Whether the letter would be silent after the candidate text.
     bool EstLettreMuette(char lettre) const;
     // Whether the letter may be inserted here; on success the state was
     // saved and the cost raised (1 for a cheap letter, else 4, or 5 at the
-    // start of the word).
-    bool PeutInserer(char lettre);
+    // start of the word). Called for every child letter of a trie node where
+    // a letter may be inserted, so kept inline.
+    bool PeutInserer(char lettre)
+    {
+        const unsigned char f = mesIndicateurs;
+        const auto l = static_cast<unsigned char>(lettre);
+        const bool doublement = (f & kPeutDoubler) && l == maLettre;
+        if (doublement || ((f & kPeutInsererH) && lettre == 'h') ||
+            ((f & kFinDeMot) && ((lettre == 's' && (f & kFrancais)) ||
+                                 (!(f & kLettreLegereInseree) && EstLettreMuette(lettre))))) {
+            Memorise();
+            if (!doublement)
+                mesIndicateurs |= kLettreLegereInseree | kLettreInseree;
+            monCout = AjouteCout(monCout, 1);
+            return true;
+        }
+        const InfoCarMacRoman& info = InfoCar(lettre);
+        if (info.plie == InfoCar(static_cast<char>(maLettre)).plie)
+            return false;
+        if (info.classe > kClasseChiffre && lettre != '!')
+            return false;
+        Memorise();
+        monCout = AjouteCout(monCout, (f & kDebutDeMot) ? 5 : 4);
+        mesIndicateurs |= kLettreInseree;
+        return true;
+    }
 
     // Length of the candidate text.
     int DonneLongueur() const { return static_cast<int>(maFin - monDebut); }
+
+private:
+    static unsigned char AjouteCout(unsigned char cout, int n)
+    {
+        const int somme = cout + n;
+        return static_cast<unsigned char>(somme > 255 ? 255 : somme);
+    }
 };

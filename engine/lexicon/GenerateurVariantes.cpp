@@ -1,13 +1,13 @@
 #include "engine/lexicon/GenerateurVariantes.h"
 
 #include <array>
-#include <cstring>
+#include <cstddef>
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/bytes/TableCarsMacRoman.h"
 
 // Spellings that sound (or look) alike, in families; the letter after a
-// spelling is its condition on the typed text (see EvalueCondition).
+// spelling is its condition on the typed text (see MasqueConditions).
 constexpr OrthographeVariante kOrthographes[kNbOrthographes] = {
     {"", 0},
     // 0: i
@@ -90,61 +90,180 @@ constexpr bool DansC(const char* ensemble, unsigned char c)
             return c != 0;
     return false;
 }
-bool Dans(const char* ensemble, char c) { return DansC(ensemble, static_cast<unsigned char>(c)); }
 
-// For each byte, the families whose start set holds it (bit g for family g).
-constexpr std::array<uint32_t, 256> ConstruisFamillesParCar()
+// What the step rules and the conditions ask of a typed byte, one bit per
+// question, so that each is a single table look-up. NUL has none of them.
+enum : uint16_t {
+    kLettreOuChiffre = 1 << 0,
+    kVoyelleMin = 1 << 1,
+    kVoyelle = 1 << 2,  // either case
+    kConsonneMin = 1 << 3,
+    kAEIOY = 1 << 4,
+    kAOU = 1 << 5,
+    kEIY = 1 << 6,
+    kEIYOuEGrave = 1 << 7,
+    kDoublable = 1 << 8,  // consonants whose doubling may be offered after them
+    kPHCS = 1 << 9,
+    kPCS = 1 << 10,
+    kGJ = 1 << 11,
+    kAO = 1 << 12,
+    kRL = 1 << 13,
+    kPB = 1 << 14,
+};
+constexpr std::array<uint16_t, 256> ConstruisProprietes()
 {
-    std::array<uint32_t, 256> t{};
-    for (int c = 1; c < 256; ++c)
-        for (int g = 0; g < kNbFamillesVariantes; ++g)
-            if (DansC(kFamillesVariantes[g].depart, static_cast<unsigned char>(c)))
-                t[static_cast<std::size_t>(c)] |= 1u << g;
+    std::array<uint16_t, 256> t{};
+    for (int i = 0; i < 256; ++i) {
+        const auto c = static_cast<unsigned char>(i);
+        const unsigned char classe = kTableCarsMacRoman[c].classe;
+        uint16_t p = 0;
+        if (classe <= kClasseChiffre)
+            p |= kLettreOuChiffre;
+        if (classe == kClasseMinVoyelle)
+            p |= kVoyelleMin;
+        if (classe == kClasseMinVoyelle || classe == kClasseMajVoyelle)
+            p |= kVoyelle;
+        if (classe == kClasseMinConsonne)
+            p |= kConsonneMin;
+        const struct {
+            const char* ensemble;
+            uint16_t bit;
+        } ensembles[] = {
+            {"aeioy", kAEIOY}, {"aou", kAOU}, {"eiy", kEIY}, {"lbptdmnscfgr", kDoublable},
+            {"phcs", kPHCS},   {"pcs", kPCS}, {"gj", kGJ},   {"ao", kAO},
+            {"rl", kRL},       {"pb", kPB},
+        };
+        for (const auto& e : ensembles)
+            if (DansC(e.ensemble, c))
+                p |= e.bit;
+        if (DansC("eiy", c) || c == static_cast<unsigned char>("è"_mr[0]))
+            p |= kEIYOuEGrave;
+        t[c] = p;
+    }
     return t;
 }
-constexpr std::array<uint32_t, 256> kFamillesParCar = ConstruisFamillesParCar();
+constexpr std::array<uint16_t, 256> kProprietes = ConstruisProprietes();
+static_assert(kProprietes[0] == 0, "NUL must answer no to every question");
 
-// Lengths of the spellings.
-constexpr std::array<uint8_t, kNbOrthographes> ConstruisLongueurs()
+uint16_t Proprietes(char c) { return kProprietes[static_cast<unsigned char>(c)]; }
+
+// Conditions as bits: bit k for the condition 'A' + k; bit 31 is set in
+// every mask of true conditions and stands for "no condition".
+constexpr uint32_t kSansCondition = 1u << 31;
+constexpr uint32_t BitCondition(char code) { return 1u << (code - 'A'); }
+
+// Each spelling with its folded characters packed into one word (the first
+// at the low byte) and the mask of their bytes, so that a spelling is
+// compared with the typed text in one operation; its length, its condition
+// bit and its family.
+constexpr int kLongueurMax = 5;
+struct Orthographe {
+    uint64_t plie = 0;
+    uint64_t masque = 0;
+    uint32_t condition = 0;
+    uint8_t longueur = 0;
+    uint8_t famille = 0;
+};
+constexpr std::array<Orthographe, kNbOrthographes> ConstruisOrthographes()
 {
-    std::array<uint8_t, kNbOrthographes> t{};
+    std::array<Orthographe, kNbOrthographes> t{};
     for (int e = 0; e < kNbOrthographes; ++e) {
-        uint8_t n = 0;
-        while (kOrthographes[e].texte[n])
-            ++n;
-        t[static_cast<std::size_t>(e)] = n;
+        Orthographe& o = t[static_cast<std::size_t>(e)];
+        const char* texte = kOrthographes[e].texte;
+        while (texte[o.longueur]) {
+            const unsigned char plie = kTableCarsMacRoman[static_cast<unsigned char>(texte[o.longueur])].plie;
+            o.plie |= static_cast<uint64_t>(plie) << (8 * o.longueur);
+            o.masque |= uint64_t{0xFF} << (8 * o.longueur);
+            ++o.longueur;
+        }
+        const char code = kOrthographes[e].condition;
+        o.condition = code ? BitCondition(code) : kSansCondition;
+        for (int g = 0; g < kNbFamillesVariantes; ++g)
+            if (e >= kFamillesVariantes[g].premier)
+                o.famille = static_cast<uint8_t>(g);
     }
     return t;
 }
-constexpr std::array<uint8_t, kNbOrthographes> kLongueurs = ConstruisLongueurs();
-
-// Folded form of the first character of each spelling: a typed piece whose
-// first character folds otherwise cannot match it.
-constexpr std::array<unsigned char, kNbOrthographes> ConstruisPremiersPlies()
+constexpr std::array<Orthographe, kNbOrthographes> kOrthographesPliees = ConstruisOrthographes();
+constexpr bool LongueursBornees()
 {
-    std::array<unsigned char, kNbOrthographes> t{};
+    for (const Orthographe& o : kOrthographesPliees)
+        if (o.longueur > kLongueurMax)
+            return false;
+    return true;
+}
+static_assert(LongueursBornees(), "a spelling is longer than the packed comparison holds");
+
+// The typed characters from p, folded and packed like the spellings; bytes
+// past the end are 0, which no spelling holds, so that a spelling longer than
+// the rest of the text cannot match.
+uint64_t TextePlie(const char* p, const char* fin)
+{
+    const std::ptrdiff_t n = fin - p < kLongueurMax ? fin - p : kLongueurMax;
+    uint64_t plie = 0;
+    for (std::ptrdiff_t i = 0; i < n; ++i)
+        plie |= static_cast<uint64_t>(InfoCar(p[i]).plie) << (8 * i);
+    return plie;
+}
+
+// Sets of entries, bit e % 64 of word e / 64 for entry e.
+using EnsembleEntrees = std::array<uint64_t, (kNbOrthographes + 63) / 64>;
+constexpr void Ajoute(EnsembleEntrees& ensemble, int e)
+{
+    ensemble[static_cast<std::size_t>(e / 64)] |= uint64_t{1} << (e % 64);
+}
+constexpr bool Contient(const EnsembleEntrees& ensemble, int e)
+{
+    return ((ensemble[static_cast<std::size_t>(e / 64)] >> (e % 64)) & 1) != 0;
+}
+
+// For each folded byte, the entries whose first character folds to it: only
+// those can match a typed piece starting with that byte. (Entry 0, empty, is
+// listed under the space, the folded form of its terminating NUL.)
+constexpr std::array<EnsembleEntrees, 256> ConstruisEntreesParPremier()
+{
+    std::array<EnsembleEntrees, 256> t{};
     for (int e = 0; e < kNbOrthographes; ++e)
-        t[static_cast<std::size_t>(e)] =
-            kTableCarsMacRoman[static_cast<unsigned char>(kOrthographes[e].texte[0])].plie;
+        Ajoute(t[kTableCarsMacRoman[static_cast<unsigned char>(kOrthographes[e].texte[0])].plie], e);
     return t;
 }
-constexpr std::array<unsigned char, kNbOrthographes> kPremiersPlies = ConstruisPremiersPlies();
+constexpr std::array<EnsembleEntrees, 256> kEntreesParPremier = ConstruisEntreesParPremier();
 
-// Consonants whose doubling may be offered after them.
-bool EstConsonneDoublable(char c)
+// The entries that the family states of a generator try, in their order,
+// for each typed byte and each mode (bit 0: English, bit 1: restricted):
+// entries 1 to 6, tried first in both modes, then the entries of every later
+// family whose start set holds the byte (French families 1 to 22, English
+// families 24 to 31, family 13 not in the restricted mode), kept only when
+// their first character folds like the byte. The families are visited in
+// increasing order and each is a run of entries, so the order of the tries
+// is the order of the entries.
+constexpr int kNbModes = 4;
+constexpr std::array<std::array<EnsembleEntrees, 256>, kNbModes> ConstruisEntreesEssayees()
 {
-    switch (c) {
-    case 'l': case 'b': case 'p': case 't': case 'd': case 'm':
-    case 'n': case 's': case 'c': case 'f': case 'g': case 'r':
-        return true;
-    default:
-        return false;
+    std::array<std::array<EnsembleEntrees, 256>, kNbModes> t{};
+    for (int mode = 0; mode < kNbModes; ++mode) {
+        const bool anglais = mode & 1;
+        const bool restreint = mode & 2;
+        for (int c = 0; c < 256; ++c) {
+            EnsembleEntrees essayees{};
+            for (int e = 1; e <= 6; ++e)
+                Ajoute(essayees, e);
+            const int premiere = anglais ? kNbFamillesFrancaises + 1 : 1;
+            const int fin = anglais ? kNbFamillesVariantes : kNbFamillesFrancaises;
+            for (int g = premiere; g < fin; ++g) {
+                if ((restreint && g == 13) || !DansC(kFamillesVariantes[g].depart, static_cast<unsigned char>(c)))
+                    continue;
+                for (int e = kFamillesVariantes[g].premier; e < kFamillesVariantes[g + 1].premier; ++e)
+                    Ajoute(essayees, e);
+            }
+            const EnsembleEntrees& possibles = kEntreesParPremier[kTableCarsMacRoman[static_cast<unsigned char>(c)].plie];
+            for (std::size_t w = 0; w < essayees.size(); ++w)
+                t[static_cast<std::size_t>(mode)][static_cast<std::size_t>(c)][w] = essayees[w] & possibles[w];
+        }
     }
+    return t;
 }
-unsigned char Classe(char c) { return ClasseCar(c); }
-bool EstVoyelleMin(char c) { return Classe(c) == kClasseMinVoyelle; }
-bool EstVoyelle(char c) { return Classe(c) == kClasseMinVoyelle || Classe(c) == kClasseMajVoyelle; }
-bool EstLettreOuChiffre(char c) { return Classe(c) <= kClasseChiffre; }
+constexpr std::array<std::array<EnsembleEntrees, 256>, kNbModes> kEntreesEssayees = ConstruisEntreesEssayees();
 
 int Dernier(int famille) { return kFamillesVariantes[famille + 1].premier - 1; }
 
@@ -169,141 +288,194 @@ GenerateurVariantes::GenerateurVariantes(const EtatCandidat& candidat, const cha
 {
 }
 
-bool GenerateurVariantes::EstFinDeMot(const char* p) const
+inline bool GenerateurVariantes::EstFinDeMot(const char* p) const
 {
-    if (p >= maFinTexte || !EstLettreOuChiffre(*p))
+    if (p >= maFinTexte || !(Proprietes(*p) & kLettreOuChiffre))
         return true;
-    return *p == 's' && (p + 1 >= maFinTexte || !EstLettreOuChiffre(p[1]));
+    return *p == 's' && (p + 1 >= maFinTexte || !(Proprietes(p[1]) & kLettreOuChiffre));
 }
 
-bool GenerateurVariantes::EvalueCondition(char condition, const char* s, const char* p) const
+// The conditions of the spelling table on the typed piece from s to p, all
+// at once: bit k is set when the condition 'A' + k holds (see the table of
+// the spellings).
+uint32_t GenerateurVariantes::MasqueConditions(const char* s, const char* p) const
 {
     const bool debut = s == monDebut;
-    const char avant = s > monDebut ? s[-1] : '\0';
+    const uint16_t avant = s > monDebut ? Proprietes(s[-1]) : 0;
     const bool suivi = p < maFinTexte;
     const char apres = suivi ? *p : '\0';
+    const uint16_t ap = Proprietes(apres);
     const bool fin = EstFinDeMot(p);
-    switch (condition) {
-    case 0:
-        return true;
-    case 'A':
-        return fin;
-    case 'B':
-        return !fin;
-    case 'C':
-        return debut;
-    case 'D':
-        return !debut;
-    case 'E':
-        return !debut && !fin;
-    case 'F':
-        return !debut && (avant == 'g' || avant == 'j');
-    case 'G':
-        return debut || (avant != 'a' && avant != 'o');
-    case 'H':
-        return debut || !EstVoyelleMin(avant);
-    case 'I':
-        return Dans("aeioy", apres);
-    case 'J':
-        return Dans("aou", apres);
-    case 'K':
-        return Dans("eiy", apres);
-    case 'L':
-        return apres == 't';
-    case 'M':
-        return apres == 'u';
-    case 'N':
-        return apres == 'i';
-    case 'O':
-        return apres == 'p' || apres == 'b';
-    case 'P':
-        return suivi && EstVoyelleMin(apres);
-    case 'Q':
-        return suivi && (EstVoyelleMin(apres) || apres == 'r' || apres == 'l');
-    case 'R':
-        return !debut && s > monDebut && EstVoyelleMin(avant) && suivi && EstVoyelleMin(apres);
-    case 'S':
-        return !debut && !fin && Dans("aou", apres);
-    case 'T':
-        return !debut && !fin && (Dans("eiy", apres) || apres == "è"_mr[0]);
-    case 'U':
-        return suivi && Classe(apres) == kClasseMinConsonne;
-    case 'V':
-        return !debut && apres == 'i';
-    case 'W':
-        return !suivi || apres != 'u';
-    case 'X':
-        return !suivi || !EstVoyelleMin(apres);
-    case 'Y':
-        return !suivi || !Dans("eiy", apres);
-    case 'Z': {
-        if (p <= monDebut)
-            return false;
+    // "No condition" always holds; A or B, C or D split on the end and the
+    // start of the word; G and H hold at the start.
+    uint32_t masque = kSansCondition | (fin ? BitCondition('A') : BitCondition('B')) |
+                      (debut ? BitCondition('C') | BitCondition('G') | BitCondition('H') : BitCondition('D'));
+    if (!debut) {
+        if (!fin)
+            masque |= BitCondition('E');
+        if (avant & kGJ)
+            masque |= BitCondition('F');
+        if (!(avant & kAO))
+            masque |= BitCondition('G');
+        if (!(avant & kVoyelleMin))
+            masque |= BitCondition('H');
+        if ((avant & kVoyelleMin) && (ap & kVoyelleMin))
+            masque |= BitCondition('R');
+        if (!fin && (ap & kAOU))
+            masque |= BitCondition('S');
+        if (!fin && (ap & kEIYOuEGrave))
+            masque |= BitCondition('T');
+        if (apres == 'i')
+            masque |= BitCondition('V');
+    }
+    // After the piece (NUL, with no property, when the text ends there).
+    if (ap & kAEIOY)
+        masque |= BitCondition('I');
+    if (ap & kAOU)
+        masque |= BitCondition('J');
+    if (ap & kEIY)
+        masque |= BitCondition('K');
+    else
+        masque |= BitCondition('Y');
+    if (apres == 't')
+        masque |= BitCondition('L');
+    if (apres == 'u')
+        masque |= BitCondition('M');
+    else
+        masque |= BitCondition('W');
+    if (apres == 'i')
+        masque |= BitCondition('N');
+    if (ap & kPB)
+        masque |= BitCondition('O');
+    if (ap & kVoyelleMin)
+        masque |= BitCondition('P');
+    else
+        masque |= BitCondition('X');
+    if (ap & (kVoyelleMin | kRL))
+        masque |= BitCondition('Q');
+    if (ap & kConsonneMin)
+        masque |= BitCondition('U');
+    // Z: the last letter of the piece is single.
+    if (p > monDebut) {
         const char derniere = p[-1];
-        if (p - 2 >= monDebut && derniere == p[-2])
-            return false;
-        return !suivi || derniere != apres;
+        if (!(p - monDebut >= 2 && derniere == p[-2]) && (!suivi || derniere != apres))
+            masque |= BitCondition('Z');
     }
-    default:
-        return false;
-    }
+    return masque;
 }
 
+// The conditions for a piece of the given length from s, kept per length for
+// pieces at the generator's own position, where every family is matched.
+inline uint32_t GenerateurVariantes::Conditions(const char* s, int longueur)
+{
+    if (s != monDepart)
+        return MasqueConditions(s, s + longueur);
+    const auto bit = static_cast<uint8_t>(1u << longueur);
+    if (!(mesMasquesFaits & bit)) {
+        mesMasques[longueur] = MasqueConditions(s, s + longueur);
+        mesMasquesFaits |= bit;
+    }
+    return mesMasques[longueur];
+}
+
+// Matches a spelling of the current family, from *indice to monDernier, at
+// the current position: the first entry (entries longer than the rest of the
+// typed text excepted) whose characters fold like the typed ones and whose
+// condition holds after the match. On a match the position is past the
+// piece and *indice is the entry; else *indice is one past the family.
 bool GenerateurVariantes::CherchePortion(int* indice)
 {
-    const unsigned char premier = maPosition < maFinTexte ? InfoCar(*maPosition).plie : 0;
-    for (int e = *indice; e <= monDernier; ++e) {
-        const char* texte = kOrthographes[e].texte;
-        const int longueur = kLongueurs[static_cast<std::size_t>(e)];
-        if (longueur > maFinTexte - maPosition || kPremiersPlies[static_cast<std::size_t>(e)] != premier)
-            continue;
-        bool egal = true;
-        for (int i = 0; i < longueur && egal; ++i)
-            egal = InfoCar(texte[i]).plie == InfoCar(maPosition[i]).plie;
-        if (!egal)
-            continue;
-        const char* debut = maPosition;
-        maPosition += longueur;
-        maLongueur = longueur;
-        monEstFinDeMot = EstFinDeMot(maPosition);
-        if (EvalueCondition(kOrthographes[e].condition, debut, maPosition)) {
-            *indice = e;
-            return true;
+    const char* const debut = maPosition;
+    if (debut < maFinTexte) {
+        const uint64_t texte = TextePlie(debut, maFinTexte);
+        const EnsembleEntrees& possibles = kEntreesParPremier[texte & 0xFF];
+        for (int e = *indice < 0 ? 0 : *indice; e <= monDernier; ++e) {
+            const Orthographe& o = kOrthographesPliees[static_cast<std::size_t>(e)];
+            if (!Contient(possibles, e) || ((texte ^ o.plie) & o.masque) != 0)
+                continue;
+            const uint32_t conditions = Conditions(debut, o.longueur);
+            maPosition = debut + o.longueur;
+            maLongueur = o.longueur;
+            monEstFinDeMot = (conditions & BitCondition('A')) != 0;
+            if (conditions & o.condition) {
+                *indice = e;
+                return true;
+            }
+            maPosition = debut;
+            monEstFinDeMot = EstFinDeMot(debut);
         }
-        maPosition = debut;
-        monEstFinDeMot = EstFinDeMot(maPosition);
     }
     *indice = monDernier + 1;
     return false;
 }
 
-unsigned char GenerateurVariantes::CoutPlus(int n) const
+// The entries that the family states will match at the generator's position,
+// all at once: the tried entries (see kEntreesEssayees) whose characters fold
+// like the typed ones and whose condition holds.
+void GenerateurVariantes::ChercheCorrespondances()
+{
+    static_assert(kNbMotsCorrespondances == std::tuple_size_v<EnsembleEntrees>);
+    mesCorrespondancesFaites = true;
+    for (uint64_t& mot : mesCorrespondances)
+        mot = 0;
+    const char* const p = monDepart;
+    if (p >= maFinTexte)
+        return;
+    const uint64_t texte = TextePlie(p, maFinTexte);
+    const int mode = (monEstFrancais ? 0 : 1) | (monModeRestreint ? 2 : 0);
+    const EnsembleEntrees& essayees =
+        kEntreesEssayees[static_cast<std::size_t>(mode)][static_cast<unsigned char>(*p)];
+    for (std::size_t w = 0; w < essayees.size(); ++w) {
+        for (uint64_t bits = essayees[w]; bits; bits &= bits - 1) {
+            const auto e = static_cast<int>(w * 64) + __builtin_ctzll(bits);
+            const Orthographe& o = kOrthographesPliees[static_cast<std::size_t>(e)];
+            if (((texte ^ o.plie) & o.masque) == 0 && (Conditions(p, o.longueur) & o.condition))
+                mesCorrespondances[w] |= uint64_t{1} << (e % 64);
+        }
+    }
+}
+
+// The first matched entry from e on, or -1.
+inline int GenerateurVariantes::CorrespondanceSuivante(int e) const
+{
+    for (int w = e / 64; w < kNbMotsCorrespondances; ++w) {
+        uint64_t bits = mesCorrespondances[w];
+        if (w == e / 64)
+            bits &= ~uint64_t{0} << (e % 64);
+        if (bits)
+            return w * 64 + __builtin_ctzll(bits);
+    }
+    return -1;
+}
+
+inline unsigned char GenerateurVariantes::CoutPlus(int n) const
 {
     const int c = maCopie.monCout + n;
     return static_cast<unsigned char>(c > 255 ? 255 : c);
 }
 
-void GenerateurVariantes::Restaure(EtatCandidat& c) const
+inline void GenerateurVariantes::Restaure(EtatCandidat& c) const
 {
     c = maCopie;
     if (c.maFin)
         *c.maFin = 0;
 }
 
-bool GenerateurVariantes::Emets(EtatCandidat& c, const char* texte, int longueur,
-                                const ContexteVariantes& contexte, unsigned char** debutEmission)
+inline bool GenerateurVariantes::Emets(EtatCandidat& c, const char* texte, int longueur,
+                                       const ContexteVariantes& contexte, unsigned char** debutEmission) const
 {
     if (!c.maFin || !contexte.finTampon || contexte.finTampon - c.maFin < longueur + 1)
         return false;
     if (debutEmission)
         *debutEmission = c.maFin;
-    std::memcpy(c.maFin, texte, static_cast<std::size_t>(longueur));
+    // A few bytes at most: copied in place rather than through memcpy.
+    for (int i = 0; i < longueur; ++i)
+        c.maFin[i] = static_cast<unsigned char>(texte[i]);
     c.maFin += longueur;
     *c.maFin = 0;
     c.maSorte = EtatCandidat::kSorteEmission;
     return true;
 }
-
 bool GenerateurVariantes::DonneSuivante(EtatCandidat& c, unsigned char** debutEmission,
                                         const char** positionSuivante,
                                         const ContexteVariantes& contexte)
@@ -350,10 +522,10 @@ bool GenerateurVariantes::DonneSuivante(EtatCandidat& c, unsigned char** debutEm
                 f |= EtatCandidat::kDebutDeMot;
             // Doubling of the consonant just typed. The letter two places back
             // is never read: at the second letter it would lie before the word.
-            if (p > monDebut && EstConsonneDoublable(p[-1]) && (p >= maFinTexte || *p != p[-1]))
+            if (p > monDebut && (Proprietes(p[-1]) & kDoublable) && (p >= maFinTexte || *p != p[-1]))
                 f |= EtatCandidat::kPeutDoubler;
             if (!monModeRestreint) {
-                bool h = p == monDebut ? p < maFinTexte && EstVoyelle(*p) : !Dans("phcs", p[-1]);
+                bool h = p == monDebut ? p < maFinTexte && (Proprietes(*p) & kVoyelle) : !(Proprietes(p[-1]) & kPHCS);
                 if (h && p < maFinTexte && *p == 'h')
                     h = false;
                 if (h && c.maFin > c.monDebut && c.maFin[-1] == 'h')
@@ -379,8 +551,8 @@ bool GenerateurVariantes::DonneSuivante(EtatCandidat& c, unsigned char** debutEm
                 if (precedente && lettre == avant)
                     coutRegle = 1;
                 else if (lettre == 'h')
-                    coutRegle = precedente && Dans("pcs", avant) ? 4 : 1;
-                else if (lettre == '-' && precedente && EstVoyelle(avant))
+                    coutRegle = precedente && (Proprietes(avant) & kPCS) ? 4 : 1;
+                else if (lettre == '-' && precedente && (Proprietes(avant) & kVoyelle))
                     coutRegle = 1;
                 else if (EstFinDeMot(p + 1) && c.EstLettreMuette(lettre))
                     coutRegle = 1;
@@ -397,7 +569,7 @@ bool GenerateurVariantes::DonneSuivante(EtatCandidat& c, unsigned char** debutEm
         }
 
         case kEtatSubstitution:
-            if (p < maFinTexte && (EstLettreOuChiffre(*p) || *p == ' ' || *p == '-') &&
+            if (p < maFinTexte && ((Proprietes(*p) & kLettreOuChiffre) || *p == ' ' || *p == '-') &&
                 cout + 4 <= seuil + 6) {
                 monEtat = kEtatTransposition;
                 c.maSorte = EtatCandidat::kSorteInsertion;
@@ -415,7 +587,7 @@ bool GenerateurVariantes::DonneSuivante(EtatCandidat& c, unsigned char** debutEm
 
         case kEtatTransposition: {
             monEtat = kEtatArret;
-            if (maFinTexte - p >= 2 && EstLettreOuChiffre(p[0]) && EstLettreOuChiffre(p[1]) &&
+            if (maFinTexte - p >= 2 && (Proprietes(p[0]) & kLettreOuChiffre) && (Proprietes(p[1]) & kLettreOuChiffre) &&
                 cout + 3 <= seuil + 6) {
                 const char inverse[2] = {p[1], p[0]};
                 if (Emets(c, inverse, 2, contexte, debutEmission)) {
@@ -443,42 +615,26 @@ bool GenerateurVariantes::DonneSuivante(EtatCandidat& c, unsigned char** debutEm
                 etat = kEtatFin;  // states that are never entered
                 continue;
             }
-            int famille = etat - kEtatFamilles;
-            if (famille >= monNbFamilles) {
-                etat = monEtat = static_cast<uint8_t>(monEtatFinal);
-                continue;
-            }
-            if (monIndice > monDernier) {
-                // This family is done: the next one that the typed character
-                // may start.
-                int suivante = -1;
-                if (maPosition < maFinTexte) {
-                    uint32_t candidates = kFamillesParCar[static_cast<unsigned char>(*maPosition)];
-                    candidates &= ~((2u << famille) - 1u);  // after this family
-                    if (monNbFamilles < 32)
-                        candidates &= (1u << monNbFamilles) - 1u;
-                    if (monModeRestreint)
-                        candidates &= ~(1u << 13);
-                    if (candidates)
-                        suivante = __builtin_ctz(candidates);
-                }
-                if (suivante < 0) {
+            if (monEmis == 0) {
+                // The next spelling matched at this position, in the order of
+                // the families.
+                if (!mesCorrespondancesFaites)
+                    ChercheCorrespondances();
+                const int e = CorrespondanceSuivante(monTrouve + 1);
+                if (e < 0) {
                     etat = monEtat = static_cast<uint8_t>(monEtatFinal);
                     continue;
                 }
-                monIndice = kFamillesVariantes[suivante].premier;
-                monDernier = static_cast<int16_t>(Dernier(suivante));
-                monEmis = 0;
-                etat = monEtat = static_cast<uint8_t>(kEtatFamilles + suivante);
-                continue;
-            }
-            if (monEmis == 0) {
-                int indice = monIndice;
-                if (!CherchePortion(&indice)) {
-                    monIndice = static_cast<int16_t>(indice);
-                    continue;
-                }
-                monIndice = monTrouve = static_cast<int16_t>(indice);
+                const Orthographe& o = kOrthographesPliees[static_cast<std::size_t>(e)];
+                // Entries 1 to 6 are matched in the first family state: that
+                // of family 0 in French, of family 23 in English, whose
+                // spellings are then emitted.
+                const int famille = o.famille == 0 && !monEstFrancais ? kNbFamillesFrancaises : o.famille;
+                monTrouve = monIndice = static_cast<int16_t>(e);
+                monDernier = static_cast<int16_t>(o.famille == 0 ? 6 : Dernier(o.famille));
+                maLongueur = o.longueur;
+                maPosition = monDepart + o.longueur;
+                monEstFinDeMot = (Conditions(monDepart, o.longueur) & BitCondition('A')) != 0;
                 switch (famille) {
                 case 1:
                     monEmis = 7;
@@ -497,25 +653,26 @@ bool GenerateurVariantes::DonneSuivante(EtatCandidat& c, unsigned char** debutEm
                     monDernierEmis = static_cast<int16_t>(Dernier(famille));
                     break;
                 }
+                etat = monEtat = static_cast<uint8_t>(kEtatFamilles + famille);
             }
-            const char* debutPiece = maPosition - maLongueur;
+            // Each spelling of the emission range whose condition holds on
+            // the matched piece.
+            const uint32_t conditions = Conditions(monDepart, maLongueur);
             while (monEmis <= monDernierEmis) {
                 const int e = monEmis++;
-                if (e == monTrouve)
+                const Orthographe& o = kOrthographesPliees[static_cast<std::size_t>(e)];
+                if (e == monTrouve || !(conditions & o.condition))
                     continue;
-                const OrthographeVariante& o = kOrthographes[e];
-                if (!EvalueCondition(o.condition, debutPiece, maPosition))
-                    continue;
-                if (Emets(c, o.texte, kLongueurs[static_cast<std::size_t>(e)], contexte, debutEmission)) {
+                if (Emets(c, kOrthographes[e].texte, o.longueur, contexte, debutEmission)) {
                     c.monCout = CoutPlus(2);
                     return produit(maPosition);
                 }
             }
-            // The match is used up: look for another spelling of the family
-            // from the typed position again.
+            // The match is used up: on to the next spelling matched at the
+            // typed position.
             monIndice = static_cast<int16_t>(monTrouve + 1);
             monEmis = 0;
-            maPosition -= maLongueur;
+            maPosition = monDepart;
             monEstFinDeMot = EstFinDeMot(maPosition);
             continue;
         }

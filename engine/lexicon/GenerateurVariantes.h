@@ -63,9 +63,12 @@ public:
 
 private:
     bool EstFinDeMot(const char* p) const;
-    bool EvalueCondition(char condition, const char* debutPiece, const char* finPiece) const;
+    uint32_t MasqueConditions(const char* debutPiece, const char* finPiece) const;
+    uint32_t Conditions(const char* debutPiece, int longueur);
+    void ChercheCorrespondances();
+    int CorrespondanceSuivante(int entree) const;
     bool Emets(EtatCandidat& c, const char* texte, int longueur, const ContexteVariantes& contexte,
-               unsigned char** debutEmission);
+               unsigned char** debutEmission) const;
     void Restaure(EtatCandidat& c) const;
     unsigned char CoutPlus(int n) const;
 
@@ -88,6 +91,15 @@ private:
     int monEtatFinal;
     // The entry matched by the current family.
     int16_t monTrouve = 0;
+    // Work kept between the family states, all at the generator's position:
+    // the conditions of a piece per piece length (bit n of mesMasquesFaits:
+    // mesMasques[n] is known), and the entries matched there (bit e % 64 of
+    // word e / 64), found all at once on the first family state.
+    static constexpr int kNbMotsCorrespondances = 3;
+    uint8_t mesMasquesFaits = 0;
+    bool mesCorrespondancesFaites = false;
+    uint32_t mesMasques[6];
+    uint64_t mesCorrespondances[kNbMotsCorrespondances];
 };
 
 // The spelling table: entries 1 to 152 (0 unused), 32 families.
