@@ -456,9 +456,10 @@ inline unsigned char GenerateurVariantes::CoutPlus(int n) const
 
 inline void GenerateurVariantes::Restaure(EtatCandidat& c) const
 {
-    c = maCopie;
-    if (c.maFin)
-        *c.maFin = 0;
+    const EtatCandidat copie = maCopie;
+    c = copie;
+    if (copie.maFin)
+        *copie.maFin = 0;
 }
 
 inline bool GenerateurVariantes::Emets(EtatCandidat& c, const char* texte, int longueur,
@@ -481,10 +482,11 @@ bool GenerateurVariantes::DonneSuivante(EtatCandidat& c, unsigned char** debutEm
                                         const ContexteVariantes& contexte)
 {
     // Every step starts again from the candidate at creation.
+    unsigned char* const finCopie = maCopie.maFin;
     Restaure(c);
     c.monEstCopie = false;
     if (debutEmission)
-        *debutEmission = c.maFin;
+        *debutEmission = finCopie;
     const int seuil = contexte.seuil;
     const int cout = maCopie.monCout;
     const bool auDebut = monDepart == monDebut;
