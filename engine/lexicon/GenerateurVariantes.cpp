@@ -477,6 +477,72 @@ inline bool GenerateurVariantes::Emets(EtatCandidat& c, const char* texte, int l
     c.maSorte = EtatCandidat::kSorteEmission;
     return true;
 }
+// The family states: the next spelling emitted for the spellings matched at
+// the generator's position, in the order of the families; false when there
+// is none left.
+bool GenerateurVariantes::EmetsFamille(EtatCandidat& c, const ContexteVariantes& contexte,
+                                       unsigned char** debutEmission)
+{
+    for (;;) {
+        if (monEmis == 0) {
+            // The next spelling matched at this position.
+            if (!mesCorrespondancesFaites)
+                ChercheCorrespondances();
+            const int e = CorrespondanceSuivante(monTrouve + 1);
+            if (e < 0)
+                return false;
+            const Orthographe& o = kOrthographesPliees[static_cast<std::size_t>(e)];
+            // Entries 1 to 6 are matched in the first family state: that of
+            // family 0 in French, of family 23 in English, whose spellings
+            // are then emitted.
+            const int famille = o.famille == 0 && !monEstFrancais ? kNbFamillesFrancaises : o.famille;
+            monTrouve = monIndice = static_cast<int16_t>(e);
+            monDernier = static_cast<int16_t>(o.famille == 0 ? 6 : Dernier(o.famille));
+            maLongueur = o.longueur;
+            maPosition = monDepart + o.longueur;
+            monEstFinDeMot = (Conditions(monDepart, o.longueur) & BitCondition('A')) != 0;
+            switch (famille) {
+            case 1:
+                monEmis = 7;
+                monDernierEmis = 15;
+                break;
+            case 2:
+                monEmis = 7;
+                monDernierEmis = 17;
+                break;
+            case 3:
+                monEmis = 12;
+                monDernierEmis = 17;
+                break;
+            default:
+                monEmis = kFamillesVariantes[famille].premier;
+                monDernierEmis = static_cast<int16_t>(Dernier(famille));
+                break;
+            }
+            monEtat = static_cast<uint8_t>(kEtatFamilles + famille);
+        }
+        // Each spelling of the emission range whose condition holds on the
+        // matched piece.
+        const uint32_t conditions = Conditions(monDepart, maLongueur);
+        while (monEmis <= monDernierEmis) {
+            const int e = monEmis++;
+            const Orthographe& o = kOrthographesPliees[static_cast<std::size_t>(e)];
+            if (e == monTrouve || !(conditions & o.condition))
+                continue;
+            if (Emets(c, kOrthographes[e].texte, o.longueur, contexte, debutEmission)) {
+                c.monCout = CoutPlus(2);
+                return true;
+            }
+        }
+        // The match is used up: on to the next spelling matched at the typed
+        // position.
+        monIndice = static_cast<int16_t>(monTrouve + 1);
+        monEmis = 0;
+        maPosition = monDepart;
+        monEstFinDeMot = EstFinDeMot(maPosition);
+    }
+}
+
 bool GenerateurVariantes::DonneSuivante(EtatCandidat& c, unsigned char** debutEmission,
                                         const char** positionSuivante,
                                         const ContexteVariantes& contexte)
@@ -612,72 +678,15 @@ bool GenerateurVariantes::DonneSuivante(EtatCandidat& c, unsigned char** debutEm
             Restaure(c);
             return false;
 
-        default: {
+        default:
             if (etat < kEtatFamilles || etat >= kEtatFamilles + kNbFamillesVariantes) {
                 etat = kEtatFin;  // states that are never entered
                 continue;
             }
-            if (monEmis == 0) {
-                // The next spelling matched at this position, in the order of
-                // the families.
-                if (!mesCorrespondancesFaites)
-                    ChercheCorrespondances();
-                const int e = CorrespondanceSuivante(monTrouve + 1);
-                if (e < 0) {
-                    etat = monEtat = static_cast<uint8_t>(monEtatFinal);
-                    continue;
-                }
-                const Orthographe& o = kOrthographesPliees[static_cast<std::size_t>(e)];
-                // Entries 1 to 6 are matched in the first family state: that
-                // of family 0 in French, of family 23 in English, whose
-                // spellings are then emitted.
-                const int famille = o.famille == 0 && !monEstFrancais ? kNbFamillesFrancaises : o.famille;
-                monTrouve = monIndice = static_cast<int16_t>(e);
-                monDernier = static_cast<int16_t>(o.famille == 0 ? 6 : Dernier(o.famille));
-                maLongueur = o.longueur;
-                maPosition = monDepart + o.longueur;
-                monEstFinDeMot = (Conditions(monDepart, o.longueur) & BitCondition('A')) != 0;
-                switch (famille) {
-                case 1:
-                    monEmis = 7;
-                    monDernierEmis = 15;
-                    break;
-                case 2:
-                    monEmis = 7;
-                    monDernierEmis = 17;
-                    break;
-                case 3:
-                    monEmis = 12;
-                    monDernierEmis = 17;
-                    break;
-                default:
-                    monEmis = kFamillesVariantes[famille].premier;
-                    monDernierEmis = static_cast<int16_t>(Dernier(famille));
-                    break;
-                }
-                etat = monEtat = static_cast<uint8_t>(kEtatFamilles + famille);
-            }
-            // Each spelling of the emission range whose condition holds on
-            // the matched piece.
-            const uint32_t conditions = Conditions(monDepart, maLongueur);
-            while (monEmis <= monDernierEmis) {
-                const int e = monEmis++;
-                const Orthographe& o = kOrthographesPliees[static_cast<std::size_t>(e)];
-                if (e == monTrouve || !(conditions & o.condition))
-                    continue;
-                if (Emets(c, kOrthographes[e].texte, o.longueur, contexte, debutEmission)) {
-                    c.monCout = CoutPlus(2);
-                    return produit(maPosition);
-                }
-            }
-            // The match is used up: on to the next spelling matched at the
-            // typed position.
-            monIndice = static_cast<int16_t>(monTrouve + 1);
-            monEmis = 0;
-            maPosition = monDepart;
-            monEstFinDeMot = EstFinDeMot(maPosition);
+            if (EmetsFamille(c, contexte, debutEmission))
+                return produit(maPosition);
+            etat = monEtat = static_cast<uint8_t>(monEtatFinal);
             continue;
-        }
         }
     }
 }

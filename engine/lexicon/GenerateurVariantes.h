@@ -67,6 +67,7 @@ private:
     uint32_t Conditions(const char* debutPiece, int longueur);
     void ChercheCorrespondances();
     int CorrespondanceSuivante(int entree) const;
+    bool EmetsFamille(EtatCandidat& c, const ContexteVariantes& contexte, unsigned char** debutEmission);
     bool Emets(EtatCandidat& c, const char* texte, int longueur, const ContexteVariantes& contexte,
                unsigned char** debutEmission) const;
     void Restaure(EtatCandidat& c) const;
