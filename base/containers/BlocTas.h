@@ -17,6 +17,9 @@ struct BlocTas {
     unsigned char* octets() { return reinterpret_cast<unsigned char*>(this) + sizeof(BlocTas); }
     const unsigned char* octets() const { return reinterpret_cast<const unsigned char*>(this) + sizeof(BlocTas); }
 
+    // Just past the usable area.
+    unsigned char* fin() { return octets() + taille; }
+
     // Bytes already handed out in this block.
     uint64_t Utilise() const { return static_cast<uint64_t>(pLibre - octets()); }
 };

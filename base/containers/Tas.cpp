@@ -28,7 +28,7 @@ void Tas::LibereBlocs()
         bloc = suivant;
     }
     premierBloc = blocCourant = nullptr;
-    pDernier = nullptr;
+    pDernier = pLibre = pFin = nullptr;
     marque = MarqueTas();
 }
 
@@ -39,6 +39,17 @@ uint64_t Tas::Arrondi(uint64_t n)
     return (n + (kAlignement - 1)) & ~(kAlignement - 1);
 }
 
+void Tas::DevientCourant(BlocTas* bloc, unsigned char* position)
+{
+    // The block being left keeps its own free position (spare blocks are
+    // reset when reused; an abandoned block keeps what it handed out).
+    EcritPositionDansLeBloc();
+    blocCourant = bloc;
+    bloc->pLibre = position;
+    pLibre = position;
+    pFin = bloc->fin();
+}
+
 void Tas::AjouteBloc(uint64_t s)
 {
     // A spare block kept after the current one is reused when large enough.
@@ -46,7 +57,7 @@ void Tas::AjouteBloc(uint64_t s)
     if (reserve) {
         reserve->pLibre = reserve->octets();
         if (reserve->taille >= s) {
-            blocCourant = reserve;
+            DevientCourant(reserve, reserve->octets());
             return;
         }
     }
@@ -74,7 +85,7 @@ void Tas::AjouteBloc(uint64_t s)
         blocCourant->blocSuivant = nouveau;
     else
         premierBloc = nouveau;
-    blocCourant = nouveau;
+    DevientCourant(nouveau, nouveau->octets());
 }
 
 void* Tas::AlloueDansUnNouveauBloc(uint64_t n)
@@ -83,8 +94,8 @@ void* Tas::AlloueDansUnNouveauBloc(uint64_t n)
     // The rest of the current block, if too small, is abandoned.
     if (DonneLibre() < n)
         AjouteBloc(n > tailleMinBloc ? n : tailleMinBloc);
-    pDernier = blocCourant->pLibre;
-    blocCourant->pLibre += n;
+    pDernier = pLibre;
+    pLibre += n;
     return pDernier;
 }
 
@@ -106,23 +117,22 @@ void Tas::AjusteDernier(uint64_t n)
     if (!pDernier)
         return;
     n = Arrondi(n);
-    const uint64_t disponible = static_cast<uint64_t>(blocCourant->octets() + blocCourant->taille - pDernier);
+    const uint64_t disponible = static_cast<uint64_t>(pFin - pDernier);
     if (n > disponible)
         throw kErreurTasEpuise;
-    blocCourant->pLibre = pDernier + n;
+    pLibre = pDernier + n;
 }
 
 void Tas::LibereDernier()
 {
     if (!pDernier)
         return;
-    blocCourant->pLibre = pDernier;
+    pLibre = pDernier;
 }
 
 void Tas::Vide()
 {
-    blocCourant = premierBloc;
-    premierBloc->pLibre = premierBloc->octets();
+    DevientCourant(premierBloc, premierBloc->octets());
     pDernier = nullptr;
     marque.pOctet = nullptr;
     BlocTas* bloc = premierBloc->blocSuivant;
@@ -143,14 +153,13 @@ void Tas::PoseMarque()
 void MarqueTas::Pose(const Tas& tas)
 {
     bloc = tas.blocCourant;
-    pOctet = tas.blocCourant->pLibre;
+    pOctet = tas.pLibre;
     libre = tas.DonneLibre();
 }
 
 void Tas::Retourne(const MarqueTas& m)
 {
-    blocCourant = m.bloc;
-    blocCourant->pLibre = m.pOctet;
+    DevientCourant(m.bloc, m.pOctet);
     pDernier = m.pOctet;
 }
 

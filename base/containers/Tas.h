@@ -5,9 +5,14 @@
 //
 // Every allocation is rounded up to a multiple of 8 bytes and starts on an
 // 8-byte boundary, so objects with 64-bit fields or virtual tables can live
-// in it. The free count of the current block is read from the block itself
-// (its size less its used bytes), so an allocation updates one pointer. Exhaustion of the system memory is reported by throwing the integer
+// in it. Exhaustion of the system memory is reported by throwing the integer
 // kErreurTasEpuise (3000).
+//
+// The arena keeps the current block's first free byte and end in itself, so
+// an allocation reads and writes the arena object only, never the block
+// header. The current block's own pLibre is brought up to date when the
+// arena leaves the block and whenever DonnePremierBloc or DonneBlocCourant
+// hands out a block.
 
 #include "base/containers/BlocTas.h"
 #include "base/containers/MarqueTas.h"
@@ -32,13 +37,12 @@ public:
     void* Alloue(uint64_t n)
     {
         const uint64_t arrondi = (n + (kAlignement - 1)) & ~(kAlignement - 1);
-        BlocTas* bloc = blocCourant;
-        unsigned char* p = bloc->pLibre;
+        unsigned char* p = pLibre;
         // One comparison: arrondi - 1 wraps for 0 bytes and for requests so
         // large that rounding wrapped; both take the slow path.
-        if (arrondi - 1 >= bloc->taille - bloc->Utilise()) [[unlikely]]
+        if (arrondi - 1 >= static_cast<uint64_t>(pFin - p)) [[unlikely]]
             return AlloueDansUnNouveauBloc(n);
-        bloc->pLibre = p + arrondi;
+        pLibre = p + arrondi;
         pDernier = p;
         return p;
     }
@@ -71,10 +75,19 @@ public:
     static Tas*& DonneTasGlobal();
 
     // Read access for tests and diagnostics.
-    BlocTas* DonnePremierBloc() const { return premierBloc; }
-    BlocTas* DonneBlocCourant() const { return blocCourant; }
+    // The blocks are handed out with the current one's pLibre up to date.
+    BlocTas* DonnePremierBloc() const
+    {
+        EcritPositionDansLeBloc();
+        return premierBloc;
+    }
+    BlocTas* DonneBlocCourant() const
+    {
+        EcritPositionDansLeBloc();
+        return blocCourant;
+    }
     // Bytes left in the current block.
-    uint64_t DonneLibre() const { return blocCourant->taille - blocCourant->Utilise(); }
+    uint64_t DonneLibre() const { return static_cast<uint64_t>(pFin - pLibre); }
     uint64_t DonneTailleMinBloc() const { return tailleMinBloc; }
     const void* DonneDernier() const { return pDernier; }
 
@@ -84,11 +97,27 @@ private:
     void* AlloueDansUnNouveauBloc(uint64_t n);
     void LibereBlocs();
     void AjouteBloc(uint64_t s);
+    // Makes bloc current, allocations resuming at position within it.
+    void DevientCourant(BlocTas* bloc, unsigned char* position);
+    // Copies the arena's free position back into the current block (the block
+    // is not part of the arena's own state, hence const).
+    void EcritPositionDansLeBloc() const
+    {
+        if (blocCourant)
+            blocCourant->pLibre = pLibre;
+    }
     void Retourne(const MarqueTas& marque);
     static uint64_t Arrondi(uint64_t n);
 
     BlocTas* premierBloc = nullptr;
     BlocTas* blocCourant = nullptr;
+    // pFin sits between pLibre and pDernier: were the two fields that an
+    // allocation writes adjacent, the compiler could merge both writes into
+    // one 16-byte store, from which the next allocation's read of pLibre may
+    // not be forwarded (seen with g++ 12: allocations then took 1.6 times
+    // as long as before the fields moved into the arena).
+    unsigned char* pLibre = nullptr;  // first free byte of the current block
+    unsigned char* pFin = nullptr;    // end of the current block's area
     unsigned char* pDernier = nullptr;
     uint64_t tailleMinBloc = 0;
     MarqueTas marque;

@@ -286,3 +286,98 @@ TEST(Tas, TasGlobalUniqueEntreFils)
     EXPECT_EQ(global->DonnePremierBloc()->taille, 1024u);
     EXPECT_EQ(global->DonneTailleMinBloc(), 1024u);
 }
+
+namespace {
+
+// The pLibre of a block of the chain, found by walking from the first block.
+unsigned char* PLibreDuBloc(const Tas& tas, int rang)
+{
+    BlocTas* b = tas.DonnePremierBloc();
+    for (int i = 0; i < rang; ++i)
+        b = b->blocSuivant;
+    return b->pLibre;
+}
+
+}  // namespace
+
+TEST(Tas, PositionsSuiviesEntreBlocsMarquesEtRetours)
+{
+    Tas tas(64, 64);
+    BlocTas* premier = tas.DonnePremierBloc();
+    unsigned char* const b1 = premier->octets();
+
+    EXPECT_EQ(tas.Alloue(24), b1);
+    // The chain seen from the first block shows the current position.
+    EXPECT_EQ(PLibreDuBloc(tas, 0), b1 + 24);
+    tas.PoseMarque();
+
+    // 48 bytes do not fit the 40 left: a second block; the first one keeps
+    // the position where it was left.
+    void* p = tas.Alloue(48);
+    BlocTas* deuxieme = tas.DonneBlocCourant();
+    unsigned char* const b2 = deuxieme->octets();
+    EXPECT_EQ(p, b2);
+    EXPECT_EQ(PLibreDuBloc(tas, 0), b1 + 24);
+    EXPECT_EQ(tas.Alloue(8), b2 + 48);
+    MarqueTas m;
+    m.Pose(tas);
+    EXPECT_EQ(m.bloc, deuxieme);
+    EXPECT_EQ(m.pOctet, b2 + 56);
+    EXPECT_EQ(m.libre, 8u);
+
+    // A third block of exactly 104 bytes (100 rounded), filled; the second
+    // keeps its end.
+    p = tas.Alloue(100);
+    BlocTas* troisieme = tas.DonneBlocCourant();
+    EXPECT_EQ(p, troisieme->octets());
+    EXPECT_EQ(tas.DonneLibre(), 0u);
+    EXPECT_EQ(PLibreDuBloc(tas, 1), b2 + 56);
+    EXPECT_EQ(PLibreDuBloc(tas, 2), troisieme->octets() + 104);
+
+    // Back to the outside mark in the second block: allocation resumes there,
+    // and the last allocation can be given back and resized.
+    tas.RetourneAMarque(m);
+    EXPECT_EQ(tas.DonneBlocCourant(), deuxieme);
+    EXPECT_EQ(tas.DonneLibre(), 8u);
+    EXPECT_EQ(tas.DonneDernier(), b2 + 56);
+    EXPECT_EQ(tas.Alloue(8), b2 + 56);
+    EXPECT_EQ(tas.DonneLibre(), 0u);
+    tas.LibereDernier();
+    EXPECT_EQ(tas.DonneLibre(), 8u);
+    EXPECT_EQ(tas.DonneBlocCourant()->pLibre, b2 + 56);
+    tas.AjusteDernier(3);
+    EXPECT_EQ(tas.DonneLibre(), 0u);
+    EXPECT_THROW(tas.AjusteDernier(9), int);
+
+    // Back to the own mark in the first block, then through the spares again.
+    tas.RetourneALaMarque();
+    EXPECT_EQ(tas.DonneBlocCourant(), premier);
+    EXPECT_EQ(tas.DonneLibre(), 40u);
+    EXPECT_EQ(tas.DonneDernier(), b1 + 24);
+    struct Cas {
+        uint64_t demande;
+        unsigned char* attendu;
+        uint64_t libreApres;
+    };
+    const Cas cas[] = {
+        {40, b1 + 24, 0},                     // fills the first block exactly
+        {0, b1 + 64, 0},                      // the current position, nothing taken
+        {8, b2, 56},                          // the 64-byte spare is reused
+        {56, b2 + 8, 0},
+        {64, troisieme->octets(), 40},        // then the 104-byte spare
+        {33, troisieme->octets() + 64, 0},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(tas.Alloue(c.demande), c.attendu) << c.demande;
+        EXPECT_EQ(tas.DonneLibre(), c.libreApres) << c.demande;
+        EXPECT_EQ(tas.DonneDernier(), c.attendu) << c.demande;
+    }
+    EXPECT_EQ(NbBlocs(tas), 3);
+    EXPECT_EQ(tas.DonneTailleTotale(), 64u + 64u + 104u);
+
+    // A reset starts over from the start of the first block.
+    tas.Vide();
+    EXPECT_EQ(tas.Alloue(8), b1);
+    EXPECT_EQ(tas.DonneBlocCourant()->pLibre, b1 + 8);
+    EXPECT_EQ(tas.DonneLibre(), 56u);
+}
