@@ -26,6 +26,8 @@ class Tas {
 public:
     // Granularity and alignment of every allocation.
     static constexpr uint64_t kAlignement = 8;
+    // How far ahead of an allocation its cache line is asked for, in bytes.
+    static constexpr uintptr_t kPrechargementAvance = 256;
 
     Tas(uint64_t tailleInitiale, uint64_t tailleMinimaleBloc);
     ~Tas();
@@ -44,6 +46,10 @@ public:
             return AlloueDansUnNouveauBloc(n);
         pLibre = p + arrondi;
         pDernier = p;
+        // Callers write into what they get at once: asking now for the cache
+        // line a few allocations ahead spares them the wait for each new line
+        // as a block fills. A prefetch never faults, even past the block.
+        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(p) + kPrechargementAvance), 1);
         return p;
     }
 
