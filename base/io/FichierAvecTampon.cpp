@@ -179,6 +179,11 @@ unsigned long FichierAvecTampon::Mets(unsigned char const* octets, unsigned long
   return ecrits;
 }
 
+void FichierAvecTampon::Ecris(char const* octets, long n) {
+  if (!EstEnBonEtat() || octets == nullptr || n <= 0) return;
+  Mets(reinterpret_cast<const unsigned char*>(octets), static_cast<unsigned long>(n));
+}
+
 void FichierAvecTampon::EcrisEnAttente() {
   // The stream's writing position is monDebutTampon until the pending bytes
   // are written, monFinEnAttente afterwards.

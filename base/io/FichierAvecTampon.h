@@ -57,6 +57,9 @@ class FichierAvecTampon : public Fichier {
 
   void Mets(unsigned char octet) override;
   unsigned long Mets(unsigned char const* octets, unsigned long n) override;
+  // When the file is in a good state, the same buffered write as Mets, so
+  // text written with << keeps its place among the window's bytes.
+  void Ecris(char const* octets, long n) override;
 
   unsigned long DonneTailleTampon() const { return static_cast<unsigned long>(maTailleTampon); }
 

@@ -123,6 +123,18 @@ TEST(FichierAvecTampon, EcritureParFenetres) {
   EXPECT_EQ(LisFichier(tmp / "z"), "xyz");
 }
 
+TEST(FichierAvecTampon, EcrisEtTextePassentParLaFenetre) {
+  DossierTemporaire tmp;
+  {
+    bdx::FichierAvecTampon f(Chemin(tmp / "t"), 1, 4);
+    f.Mets(reinterpret_cast<const unsigned char*>("ab"), 2);
+    f.Ecris("cdefg", 5);
+    f << UniChaine("hi", UniChaine::kCodageUTF8);
+    f.Mets(static_cast<unsigned char>('j'));
+  }
+  EXPECT_EQ(LisFichier(tmp / "t"), "abcdefghij");
+}
+
 TEST(FichierAvecTampon, FichierAbsent) {
   DossierTemporaire tmp;
   bdx::FichierAvecTampon f(Chemin(tmp / "absent"), 2, 8);
