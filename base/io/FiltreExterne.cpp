@@ -182,7 +182,7 @@ bool FiltreExterne(const char* commande, char* tampon, unsigned long n) {
         ssize_t k = ::write(descEcriture, tampon + ecrits, n - ecrits);
         if (k < 0) {
           if (errno != EINTR && errno != EAGAIN) {
-            AfficheErreurSysteme("FiltreExterne", errno);
+            AfficheErreurSysteme("FiltreExterne: ", errno);  // as perror("FiltreExterne: ")
             FermeSiOuvert(descEcriture);
           }
         } else {

@@ -68,6 +68,19 @@ TEST(FiltreExterne, CommandeQuiNeLitPasSonEntreeNeTuePasLeProcessus) {
   EXPECT_TRUE(AucunEnfant());
 }
 
+TEST(FiltreExterne, EcritureRefuseeSignaleeSurLaSortieDErreur) {
+  // The command closes its input and keeps its output open a moment: the
+  // rest of the input cannot be written, and the system error is printed
+  // after the prefix "FiltreExterne: " (as perror prints it).
+  std::string tampon(1024 * 1024, 'q');
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(FiltreExterne("exec 0<&-; sleep 1", tampon.data(), tampon.size()));
+  std::string erreurs = testing::internal::GetCapturedStderr();
+  EXPECT_NE(erreurs.find("FiltreExterne: : "), std::string::npos) << erreurs;
+  EXPECT_EQ(tampon, std::string(1024 * 1024, 'q'));
+  EXPECT_TRUE(AucunEnfant());
+}
+
 TEST(FiltreExterne, SortieTropLongueArreteLaLecture) {
   std::string tampon = "abc";
   EXPECT_FALSE(FiltreExterne("yes", tampon.data(), tampon.size()));
