@@ -49,6 +49,16 @@ const char* const kMotsOutils[kNbLangues] = {
     "auch als bei es kann sind",
 };
 
+// The first 15 ranks of each language are fixed data of the system; the
+// counted n-grams take the ranks after them, in their counted order.
+constexpr int kNbRangsFixes = 15;
+const char* const kRangsFixes[kNbLangues][kNbRangsFixes] = {
+    {"e", "s", "n", "a", "i", "t", "r", "u", "e_", "o", "l", "s_", "d", "c", "_d"},
+    {"e", "t", "a", "o", "n", "i", "s", "r", "h", "l", "e_", "d", "c", "_t", "u"},
+    {"e", "a", "o", "s", "n", "r", "i", "l", "d", "t", "u", "a_", "e_", "c", "o_"},
+    {"e", "n", "i", "r", "s", "t", "a", "d", "h", "u", "n_", "l", "en", "er", "g"},
+};
+
 std::vector<std::set<std::string>> EnsemblesMotsOutils() {
     std::vector<std::set<std::string>> r(kNbLangues);
     for (int k = 0; k < kNbLangues; ++k) {
@@ -222,6 +232,19 @@ int main(int argc, char** argv) {
             std::sort(classes.begin(), classes.end(), [](const NGrammeClasse& a, const NGrammeClasse& b) {
                 return a.compte != b.compte ? a.compte > b.compte : a.code < b.code;
             });
+            std::vector<NGrammeClasse> fixes;
+            for (const char* g : kRangsFixes[k]) {
+                const uint32_t code = ProfilLangue::Code(g);
+                const auto it = std::find_if(classes.begin(), classes.end(),
+                                             [code](const NGrammeClasse& c) { return c.code == code; });
+                if (it == classes.end()) {
+                    fixes.push_back({code, 0});
+                } else {
+                    fixes.push_back(*it);
+                    classes.erase(it);
+                }
+            }
+            classes.insert(classes.begin(), fixes.begin(), fixes.end());
             if (classes.size() < kNbRangsProfil) throw std::runtime_error("too little text for a language");
             for (uint32_t r = 0; r < kNbRangsProfil; ++r) {
                 EntreeProfil* c = ProfilLangue::PlaceLibre(tables[k].data(), kNbCasesProfil, classes[r].code);

@@ -241,6 +241,24 @@ TEST(ProfilsLangues, PremiersRangsProchesDesReferences) {
     }
 }
 
+TEST(ProfilsLangues, PremiersRangsPublies) {
+    // Ranks 1-15 are the published ones, exactly and in order.
+    const std::vector<std::string> publies[kNbLangues] = {
+        {"e", "s", "n", "a", "i", "t", "r", "u", "e_", "o", "l", "s_", "d", "c", "_d"},
+        {"e", "t", "a", "o", "n", "i", "s", "r", "h", "l", "e_", "d", "c", "_t", "u"},
+        {"e", "a", "o", "s", "n", "r", "i", "l", "d", "t", "u", "a_", "e_", "c", "o_"},
+        {"e", "n", "i", "r", "s", "t", "a", "d", "h", "u", "n_", "l", "en", "er", "g"},
+    };
+    for (int32_t k = 0; k < kNbLangues; ++k) {
+        const ProfilLangue* p = DonneProfilLangue(k);
+        for (size_t r = 0; r < publies[k].size(); ++r) {
+            const EntreeProfil* e = nullptr;
+            ASSERT_TRUE(p->Cherche(publies[k][r].c_str(), &e)) << publies[k][r];
+            EXPECT_EQ(e->rang, r + 1) << "language " << k << ": " << publies[k][r];
+        }
+    }
+}
+
 TEST(IdentificationLangue, CasDeReference) {
     EXPECT_FALSE(Traitee("a"));
     EXPECT_EQ(Plus_proche("a"), kLangueEspagnol);
