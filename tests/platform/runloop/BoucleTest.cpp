@@ -256,8 +256,12 @@ TEST(Port, PortPleinRefuseSansAttendre) {
   EXPECT_TRUE(port->Envoie(MessagePort{}));
   std::atomic<bool> envoye{false};
   std::thread attente([&] { envoye = port->Envoie(MessagePort{}, kMax); });
-  EXPECT_TRUE(b.TourneJusqua([&] { return envoye.load() && recus == 5; }, kMax));
+  // The third message can be handled before the sender has seen its send
+  // succeed, and nothing wakes the loop afterwards: wait for the message,
+  // then for the sender.
+  EXPECT_TRUE(b.TourneJusqua([&] { return recus == 5; }, kMax));
   attente.join();
+  EXPECT_TRUE(envoye.load());
   port->Invalide();
   Vide(b);
 }
