@@ -53,9 +53,15 @@ oSTstream::oSTstream(int sousEtExposants) : mesSousEtExposants(sousEtExposants !
 oSTstream::~oSTstream()
 {
     // The runs live in the own arena; the marker lists belong to the
-    // caller's arena and are left there.
+    // caller's arena and are left there. Built without a caller arena, the
+    // marker lists were taken from the heap: they go with the stream.
     for (Liste& liste : mesListes)
         liste.Vide();
+    if (monTasAppelant == nullptr) {
+        delete mesLosanges;
+        delete mesFlechesBas;
+        delete mesFlechesHaut;
+    }
     delete monTas;
 }
 

@@ -76,7 +76,8 @@ public:
 
     // With the caller's arena (it holds the marker lists), the sub- and
     // superscript marks flag and the word mode. The lozenge list always
-    // exists; the arrow lists only in word mode.
+    // exists; the arrow lists only in word mode. With a null arena the
+    // marker lists are taken from the heap and freed with the stream.
     oSTstream(Tas* tas, int sousEtExposants, bool modeMots);
     // Without a caller arena: no word mode and no marker lists.
     explicit oSTstream(int sousEtExposants);

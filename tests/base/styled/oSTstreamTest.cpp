@@ -171,6 +171,25 @@ TEST(oSTstream, LosangeSelonLeTasAppelant)
     EXPECT_EQ(sansTas.DonneLosanges(), nullptr);
 }
 
+// Without a caller arena the marker lists live on the heap: the stream still
+// records its markers and frees the lists when it goes (the leak checker of
+// the sanitizer build watches this).
+TEST(oSTstream, MarqueursSansTasAppelant)
+{
+    const char* texte = "\v0a\v\x06" "b\v\x07" "c";
+    {
+        oSTstream flux(nullptr, 0, true);
+        flux.Ecris(texte);
+        EXPECT_EQ(Marqueurs(flux.DonneLosanges()), (std::vector<int>{0}));
+        EXPECT_EQ(Marqueurs(flux.DonneFlechesBas()), (std::vector<int>{9}));
+        EXPECT_EQ(Marqueurs(flux.DonneFlechesHaut()), (std::vector<int>{17}));
+    }
+    // Markers never taken out go with the stream.
+    oSTstream flux(nullptr, 0, true);
+    flux.Ecris(texte);
+    EXPECT_EQ(flux.DonneFlechesHaut()->Grandeur, 1);
+}
+
 TEST(oSTstream, FlechesEtNiveaux)
 {
     {
