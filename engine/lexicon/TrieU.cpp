@@ -196,7 +196,10 @@ void TrieU::SupprimeMot(const char* mot, int longueur, int valeur, char marque) 
 void TrieU::EnleveMot(const unsigned char* mot, int longueur, int* noeud, int valeur, char marque) {
   if (*noeud == 0 || longueur < 0) LeveException(kErrStructures, kErrNoeudNul);
   // The search first, which changes nothing; the letter entries followed are
-  // kept for the pruning.
+  // kept for the pruning. The end entry is looked for only in the node reached
+  // after the word's last letter: a shorter word met on the way may carry the
+  // same value (a word and its plural share their record), and its entry must
+  // stay.
   std::vector<std::pair<int, int>> chemin;
   int courant = *noeud;
   int aEnlever = -1;

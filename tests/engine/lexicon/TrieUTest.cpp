@@ -267,6 +267,19 @@ TEST_F(TrieUTest, Suppressions) {
   EXPECT_TRUE(Fins("\x8E" "t\x8E").empty());
 }
 
+TEST_F(TrieUTest, SuppressionDUnMotDontUnPrefixePorteLaMemeValeur) {
+  // A word and its plural often share their record: removing the plural takes
+  // the end entry at the end of its own path, never the one of the shorter
+  // word met on the way.
+  ASSERT_TRUE(Ajoute("chat", 6));
+  ASSERT_TRUE(Ajoute("chats", 6));
+  Supprime("chats", 6);
+  EXPECT_TRUE(Fins("chats").empty());
+  EXPECT_EQ(Fins("chat"), (std::vector<std::pair<int, int>>{{0, 6}}));
+  Supprime("chat", 6);
+  EXPECT_EQ(trie.DonneRacine(), 0);
+}
+
 TEST_F(TrieUTest, ErreursDeSuppressionNeChangentRien) {
   ASSERT_TRUE(Ajoute("chat", 3));
   ASSERT_TRUE(Ajoute("chien", 4, 1));
