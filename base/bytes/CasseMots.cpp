@@ -49,6 +49,19 @@ inline int32_t Longueur(const char* texte, int32_t longueur) {
     return longueur < 0 ? static_cast<int32_t>(std::strlen(texte)) : longueur;
 }
 
+// True when a run of part separators is followed by a byte that is not one:
+// the text has more than one part.
+bool PlusieursParties(const char* texte, int32_t n) {
+    bool separateurVu = false;
+    for (int32_t i = 1; i < n; ++i) {
+        if (EstSeparateurPartie(texte[i]))
+            separateurVu = true;
+        else if (separateurVu)
+            return true;
+    }
+    return false;
+}
+
 // Step common to both alphabets: the code of a word that holds capitals and
 // lower-case letters and is not the plain capitalised word. `estMaj(i)` and
 // `estSep(i)` answer for the character at i (n >= 1).
@@ -119,15 +132,13 @@ unsigned char DonneCasse(const char* texte, char* minuscules, int32_t longueur) 
         if (minuscules) minuscules[0] = '\0';
         return 1;
     }
-    int32_t majuscules = 0, minusculesVues = 0, autres = 0;
+    int32_t majuscules = 0, minusculesVues = 0;
     for (int32_t i = 0; i < longueur; ++i) {
         const char c = texte[i];
         if (EstMajuscule(c))
             ++majuscules;
         else if (EstMinuscule(c))
             ++minusculesVues;
-        else
-            ++autres;
         if (minuscules) minuscules[i] = AbaisseMajuscule(c);
     }
     if (majuscules == 0) return 1;
@@ -136,8 +147,10 @@ unsigned char DonneCasse(const char* texte, char* minuscules, int32_t longueur) 
         if (longueur == 2 && EstApostropheOctet(texte[1])) return 6;
         return 2;
     }
-    // The capitalised word: letters only, the first one the only capital.
-    if (majuscules == 1 && autres == 0 && EstMajuscule(texte[0])) return 6;
+    // The capitalised word: the first byte is the only capital. A word of
+    // several parts (a separator with bytes after its run) is classified part
+    // by part instead, so that Jean-de gives 3 while Mr. or Paris2 give 6.
+    if (majuscules == 1 && EstMajuscule(texte[0]) && !PlusieursParties(texte, longueur)) return 6;
     return ClasseMotMixte(
         longueur, [texte](int32_t i) { return EstMajuscule(texte[i]); },
         [texte](int32_t i) { return EstSeparateurPartie(texte[i]); });

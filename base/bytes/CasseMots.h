@@ -40,8 +40,8 @@ class UniChaine;
 // to it with its capitals lowered, without a terminator. A length of 0 or less
 // gives 1 (and a single NUL in `minuscules`).
 //
-// A word made only of letters whose one capital is the first letter gives 6;
-// a word with separators is classified part by part (Jean-de gives 3, not 6).
+// A word whose one capital is its first byte gives 6 (Paris, Mr.); a word of
+// several parts is classified part by part (Jean-de gives 3, not 6).
 unsigned char DonneCasse(const char* texte, char* minuscules, int32_t longueur);
 
 // Copies the source to the destination (which may be the source) and applies

@@ -41,6 +41,10 @@ TEST(CasseMots, DonneCasse) {
         {"McDonald", 4, 4},       {"123", 1, 1},          {"", 1, 1},
         {"Élève", 6, 0},          {"ÉTÉ", 2, 2},          {"jean-Pierre-Luc", 7, 7},
         {"Jean-Pierre-de-la", 4, 4}, {"l'europe", 1, 1},  {"LA'", 2, 2},
+        // One capital, first: 6 on bytes also with digits or a final
+        // separator; several parts are classified part by part.
+        {"Mr.", 6, 0},            {"Paris2", 6, 0},       {"Jean-", 6, 0},
+        {"Jean-pierre", 3, 3},
     };
     for (const Cas& c : cas) {
         EXPECT_EQ(Code(c.mot), c.octets) << c.mot;
