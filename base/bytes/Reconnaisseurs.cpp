@@ -140,7 +140,12 @@ AnalyseDeNombre AnalyseNombre(const char* texte, int32_t longueur) {
     const char* fin = texte + n;
     while (debut < fin && ClasseCar(*debut) != kClasseChiffre) ++debut;
     a.aChiffre = debut < fin;
-    if (!a.aChiffre) return a;
+    if (!a.aChiffre) {
+        // Nothing is left to read as a grouped number and there is no
+        // decimal separator: the group separator is none.
+        a.separateurGroupes = 0;
+        return a;
+    }
     while (fin > debut && EstLettre(fin[-1])) --fin;
     if (fin < texte + n) a.debutLettres = fin;
 
@@ -508,8 +513,10 @@ bool EstURL(const char* debut, const char* fin) {
     const char* reste = deuxPoints + 1;
     if (fin - reste < 3) return false;
     if (*reste != '/') return EstAdresseCourriel(reste, fin);
-    // The scheme before the ':' is made of unaccented letters.
-    for (const char* p = debut; p < deuxPoints; ++p)
+    // The scheme before the ':' is made of unaccented letters, from its
+    // first byte up to the second before the ':' (the byte just before the
+    // ':' is not looked at).
+    for (const char* p = debut; p < deuxPoints - 1; ++p)
         if (!EstLettreSansAccent(*p)) return false;
     return EstCheminWeb(reste, fin);
 }

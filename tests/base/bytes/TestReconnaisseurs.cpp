@@ -112,6 +112,10 @@ TEST(Reconnaisseurs, AnalyseNombre) {
 
     a = AnalyseNombre("abc", -1);
     EXPECT_FALSE(a.aChiffre);
+    EXPECT_FALSE(a.groupe);
+    EXPECT_EQ(a.separateurGroupes, 0);  // no grouped number could be read
+    EXPECT_EQ(a.separateurDecimal, ',');
+    EXPECT_EQ(a.debutLettres, nullptr);
 }
 
 TEST(Reconnaisseurs, NombresSeparesEtFractions) {
@@ -275,6 +279,9 @@ TEST(Reconnaisseurs, CourrielCheminsEtURL) {
         {"http://www.exemple.com/page?x=1", false, false, true},
         {"mailto:jean@exemple.fr", false, false, true},
         {"ht1p://www.exemple.com", false, false, false},
+        // The scheme is checked up to the second byte before the ':'.
+        {"http2://www.exemple.com", false, false, true},
+        {"h1p2://www.exemple.com", false, false, false},
         {"http:/x", false, false, false},
         {"a://", false, false, false},
         {"www.exemple..com//x", false, false, false},
