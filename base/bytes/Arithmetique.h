@@ -28,5 +28,7 @@ uint32_t ArrondiAuMultiple(uint32_t a, uint32_t m);
 uint64_t ArrondiAuMultipleLong(uint64_t a, uint64_t m);
 
 // Number of decimal digits of n: 0 for 0, 1 for 1 to 9, 2 for 10 to 99...
-// A negative number counts the digits of its magnitude.
+// A negative number counts the digits of its magnitude. Counted exactly in
+// integers: ceil(log10(n + 1)) in single precision miscounts from ten
+// million on (10,000,000 would give 7).
 int DonneNbChiffres(int64_t n);
