@@ -47,8 +47,12 @@ enum Categorie : uint8_t { kZs = 23 };
 // Code points assigned in 6.0 or before whose general category was changed
 // by a later version of the database, with their 6.0 category: Georgian
 // letters (Ll since 11.0), Cherokee letters (Lu since 8.0), the Mongolian
-// vowel separator (Cf since 6.3), New Tai Lue vowels and a few marks and
-// symbols.
+// vowel separator (Cf since 6.3), New Tai Lue vowels, a few marks and
+// symbols, and the changes of 6.1: the ordinal indicators ª and º (Lo
+// since), the section signs § and ¶ and two other section marks (Po since),
+// the subscript letters (Lm since), the Khmer inherent vowels (Mn since), the
+// Hangul tone marks (Mc since) and the circled numbers on black squares (No
+// since).
 struct CategoriePlage
 {
     uint32_t premier;
@@ -56,6 +60,10 @@ struct CategoriePlage
     const char* categorie;
 };
 const CategoriePlage kCategories60[] = {
+    {0x00A7, 0x00A7, "So"}, {0x00AA, 0x00AA, "Ll"}, {0x00B6, 0x00B6, "So"},
+    {0x00BA, 0x00BA, "Ll"}, {0x0F14, 0x0F14, "So"}, {0x1360, 0x1360, "So"},
+    {0x17B4, 0x17B5, "Cf"}, {0x1D62, 0x1D6A, "Ll"}, {0x2C7C, 0x2C7C, "Ll"},
+    {0x302E, 0x302F, "Mn"}, {0x3248, 0x324F, "So"},
     {0x10D0, 0x10FA, "Lo"}, {0x13A0, 0x13F4, "Lo"}, {0x166D, 0x166D, "Po"},
     {0x1734, 0x1734, "Mn"}, {0x180E, 0x180E, "Zs"}, {0x1885, 0x1886, "Lo"},
     {0x19B0, 0x19C0, "Mc"}, {0x19C8, 0x19C9, "Mc"}, {0x1A1B, 0x1A1B, "Mc"},

@@ -175,6 +175,14 @@ TEST(UniCaractereProprietes, Categories)
         {0x10D0, false, false, true, false, true, false, false},    // Georgian: Lo in 6.0
         {0x13A0, false, false, true, false, true, false, false},    // Cherokee: Lo in 6.0
         {0x0301, false, false, false, false, false, false, false},  // combining acute
+        // Units whose category a later version of the database changed.
+        {0x00AA, false, true, true, false, true, false, false},     // ª : Ll in 6.0
+        {0x00BA, false, true, true, false, true, false, false},     // º : Ll in 6.0
+        {0x1D62, false, true, true, false, true, false, false},     // subscript i: Ll in 6.0
+        {0x00A7, false, false, false, false, false, false, false},  // § : So in 6.0
+        {0x00B6, false, false, false, false, false, false, false},  // ¶ : So in 6.0
+        {0x0F14, false, false, false, false, false, false, false},  // So in 6.0
+        {0x3248, false, false, false, false, false, false, false},  // So in 6.0
     };
     for (const Cas& k : cas) {
         EXPECT_EQ(U::EstMajuscule(k.c), k.majuscule) << std::hex << k.c;
