@@ -20,6 +20,17 @@ plat::Chaine* VideConstante()
     return const_cast<plat::Chaine*>(plat::Chaine::ChaineVide());
 }
 
+// The length to decode for all the bytes of a standard string: a byte count,
+// but for UTF-16 a count of units, so that no byte past the string is read
+// (an odd last byte is not a whole unit and is left out).
+int LongueurDecodage(const std::string& chaine, UniChaine::eCodage codage)
+{
+    std::size_t n = chaine.size();
+    if (codage == UniChaine::kCodageUTF16)
+        n /= sizeof(UniChar);
+    return static_cast<int>(std::min<std::size_t>(n, INT32_MAX));
+}
+
 }  // namespace
 
 // ---- Construction
@@ -50,7 +61,7 @@ UniChaine::UniChaine(const char* cstr, eCodage codage, int longueur)
 
 UniChaine::UniChaine(const std::string& chaine, eCodage codage)
 {
-    DecodeCString(chaine.data(), codage, static_cast<int>(std::min<std::size_t>(chaine.size(), INT32_MAX)), false);
+    DecodeCString(chaine.data(), codage, LongueurDecodage(chaine, codage), false);
 }
 
 UniChaine::UniChaine(const UniChar* unites, int longueur)
@@ -167,7 +178,7 @@ UniChaine& UniChaine::Mets(const char* cstr, eCodage codage, int longueur)
 
 UniChaine& UniChaine::Mets(const std::string& chaine, eCodage codage)
 {
-    return Mets(chaine.data(), codage, static_cast<int>(std::min<std::size_t>(chaine.size(), INT32_MAX)));
+    return Mets(chaine.data(), codage, LongueurDecodage(chaine, codage));
 }
 
 UniChaine& UniChaine::Vide()

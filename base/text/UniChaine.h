@@ -23,6 +23,7 @@
 //                                 splitting and joining, percent escapes
 //   UniChaineFormat.cpp           the string's own format engine (Format)
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdint>
 #include <iosfwd>
@@ -65,7 +66,8 @@ public:
     // to the first NUL (with kCodageUTF16: the first 0 unit); otherwise
     // exactly `longueur` bytes (units for kCodageUTF16), NUL bytes included.
     UniChaine(const char* cstr, eCodage codage, int longueur = -1);
-    // Decodes all the bytes of a standard string, embedded NULs included.
+    // Decodes all the bytes of a standard string, embedded NULs included
+    // (with kCodageUTF16 its bytes are read as units: size / 2 of them).
     UniChaine(const std::string& chaine, eCodage codage);
     // UTF-16 units; a negative length reads up to the first 0 unit.
     UniChaine(const UniChar* unites, int longueur);
@@ -441,6 +443,12 @@ public:
     static void InitialiseJeuxDeCaracteres();
 
 private:
+    // The tables, set by InitialiseJeuxDeCaracteres: sSubstitutions is
+    // published last, so a reader that sees it sees the other two.
+    static inline std::atomic<const DictionnaireSubstitutions*> sSubstitutions{nullptr};
+    static inline std::atomic<const std::u16string*> sEnsLatin1NonMac{nullptr};
+    static inline std::atomic<const UniChaine*> sCanoLatin1NonMac{nullptr};
+
     // The variadic end of Format, with arguments already of the types that
     // vFormat reads.
     UniChaine& FormatArguments(const UniChaine* format, ...);

@@ -59,7 +59,6 @@ struct JeuxDeCaracteres
 
 std::once_flag sJeuxConstruits;
 JeuxDeCaracteres* sJeux = nullptr;  // written under sJeuxConstruits
-std::atomic<const UniChaine::DictionnaireSubstitutions*> sSubstitutionsPubliees{nullptr};
 
 const JeuxDeCaracteres& Jeux()
 {
@@ -328,24 +327,28 @@ void UniChaine::InitialiseJeuxDeCaracteres()
         }
         jeux->canoLatin1NonMac = UniChaine(&sCarCanoniqueLatin1NonMac, 1);
         sJeux = jeux.release();
+        sEnsLatin1NonMac.store(&sJeux->latin1NonMac, std::memory_order_release);
+        sCanoLatin1NonMac.store(&sJeux->canoLatin1NonMac, std::memory_order_release);
         // Published last: a reader that sees the dictionary sees the rest.
-        sSubstitutionsPubliees.store(&sJeux->substitutions, std::memory_order_release);
+        sSubstitutions.store(&sJeux->substitutions, std::memory_order_release);
     });
 }
 
 const UniChaine::DictionnaireSubstitutions* UniChaine::DonneSubstitutions()
 {
-    return sSubstitutionsPubliees.load(std::memory_order_acquire);
+    return sSubstitutions.load(std::memory_order_acquire);
 }
 
 const std::u16string& UniChaine::DonneEnsLatin1NonMac()
 {
-    return Jeux().latin1NonMac;
+    InitialiseJeuxDeCaracteres();
+    return *sEnsLatin1NonMac.load(std::memory_order_acquire);
 }
 
 const UniChaine& UniChaine::DonneCanoLatin1NonMac()
 {
-    return Jeux().canoLatin1NonMac;
+    InitialiseJeuxDeCaracteres();
+    return *sCanoLatin1NonMac.load(std::memory_order_acquire);
 }
 
 UniChaine& UniChaine::ConvertisCarsTypographiques(eCodage codage)

@@ -236,6 +236,22 @@ TEST(UniChaineDecodage, UTF16LuCommeDesUnites)
     EXPECT_EQ(T(s), u"h\u00e9!h");
 }
 
+TEST(UniChaineDecodage, ChaineStandardEnUTF16LueEnUnites)
+{
+    // The bytes of a standard string hold size / 2 units: nothing past its
+    // end is read, and an odd last byte is left out.
+    const char16_t unites[] = {u'o', u'\u00f9', u'x'};
+    const std::string deux(reinterpret_cast<const char*>(unites), 4);
+    EXPECT_EQ(T(UniChaine(deux, C::kCodageUTF16)), u"o\u00f9");
+    const std::string impair(reinterpret_cast<const char*>(unites), 5);
+    EXPECT_EQ(T(UniChaine(impair, C::kCodageUTF16)), u"o\u00f9");
+    UniChaine s = U(u"avant");
+    s.Mets(deux, C::kCodageUTF16);
+    EXPECT_EQ(T(s), u"o\u00f9");
+    s.Mets(std::string(), C::kCodageUTF16);
+    EXPECT_TRUE(s.EstVide());
+}
+
 TEST(UniChaineDecodage, AjouteEtMets)
 {
     UniChaine s("milieu", C::kCodageUTF8);
