@@ -80,8 +80,15 @@ public:
     {
         if (!maListe)
             Alloue(maCapacite);
-        while (maTaille >= maCapacite)
-            Agrandit();
+        if (maTaille >= maCapacite) {
+            // The element may be one of this array's own, which growing
+            // frees: it is copied first.
+            T copie = element;
+            while (maTaille >= maCapacite)
+                Agrandit();
+            maListe[maTaille++] = std::move(copie);
+            return;
+        }
         maListe[maTaille++] = element;
     }
 

@@ -24,6 +24,18 @@ TEST(ListeT, CroissanceDeLaCapacite)
     EXPECT_EQ(indice.DonneCapacite(), 3u);
 }
 
+TEST(ListeT, AjouteFinDUnElementDeLaListeQuiGrandit)
+{
+    // The element added is one of the array's own, which growing frees.
+    bdx::ListeT<std::string> l;
+    l.AjouteFin(std::string(40, 'a'));
+    for (int i = 0; i < 5; ++i)
+        l.AjouteFin(l[0]);
+    ASSERT_EQ(l.DonneTaille(), 6u);
+    for (unsigned long i = 0; i < l.DonneTaille(); ++i)
+        EXPECT_EQ(l[i], std::string(40, 'a'));
+}
+
 TEST(ListeT, AlloueEtCopie)
 {
     bdx::ListeT<std::string> l;
