@@ -165,9 +165,9 @@ void Tas::Retourne(const MarqueTas& m)
 
 void Tas::RetourneALaMarque()
 {
-    if (!marque.pOctet)
-        return;
-    Retourne(marque);
+    // The own mark is checked as an outside one: a roll-back to an earlier
+    // outside mark may have made its block a spare, since freed.
+    RetourneAMarque(marque);
 }
 
 void Tas::RetourneAMarque(const MarqueTas& m)

@@ -66,7 +66,8 @@ public:
     // Keeps only the first block, empty.
     void Vide();
 
-    // The arena's own mark.
+    // The arena's own mark. The roll-back does nothing when the mark is not
+    // set or its block has been freed since.
     void PoseMarque();
     void RetourneALaMarque();
 

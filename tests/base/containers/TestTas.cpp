@@ -179,6 +179,26 @@ TEST(Tas, MarqueExterieurePerimeeApresVideEstIgnoree)
     EXPECT_EQ(tas.DonneLibre(), 24u);
 }
 
+TEST(Tas, MarquePropreDontLeBlocAEteLibereEstIgnoree)
+{
+    Tas tas(32, 32);
+    tas.Alloue(8);
+    MarqueTas debut;
+    debut.Pose(tas);
+    tas.Alloue(24);
+    tas.Alloue(16);    // second block (32)
+    tas.PoseMarque();  // the arena's own mark lies in the second block
+    tas.RetourneAMarque(debut);
+    tas.Alloue(24);
+    tas.Alloue(64);    // the spare second block is too small: freed
+    ASSERT_EQ(NbBlocs(tas), 2);
+    BlocTas* courant = tas.DonneBlocCourant();
+    const uint64_t libre = tas.DonneLibre();
+    tas.RetourneALaMarque();  // its block is gone: nothing happens
+    EXPECT_EQ(tas.DonneBlocCourant(), courant);
+    EXPECT_EQ(tas.DonneLibre(), libre);
+}
+
 TEST(Tas, VideGardeLePremierBloc)
 {
     Tas tas(48, 32);
