@@ -41,6 +41,9 @@ private:
 
 enum class Taille { Normal, hh, h, l, ll, L, z, t, j };
 
+// The largest width a directive keeps.
+constexpr int kLargeurMax = 999999;
+
 bool EstChiffre(UniChar c) { return c >= u'0' && c <= u'9'; }
 
 void AjouteASCII(std::u16string& sortie, const char* texte, std::size_t n)
@@ -135,20 +138,24 @@ std::u16string FormateV(std::u16string_view format, va_list argsSource, const De
             drapeaux.push_back(static_cast<char>(format[i]));
             ++i;
         }
-        // Width.
+        // Width. Widths beyond kLargeurMax are cut to it, whether written
+        // or given as an argument (a negative argument, the most negative
+        // included, means left alignment).
         int largeur = -1;
         if (i < n && format[i] == u'*') {
             largeur = va_arg(args, int);
             if (largeur < 0) {
                 aGauche = true;
                 drapeaux.push_back('-');
-                largeur = -largeur;
+                largeur = largeur < -kLargeurMax ? kLargeurMax : -largeur;
             }
+            if (largeur > kLargeurMax)
+                largeur = kLargeurMax;
             ++i;
         } else if (i < n && EstChiffre(format[i])) {
             largeur = 0;
             while (i < n && EstChiffre(format[i])) {
-                if (largeur < 100000)
+                if (largeur < (kLargeurMax + 1) / 10)
                     largeur = largeur * 10 + (format[i] - u'0');
                 ++i;
             }

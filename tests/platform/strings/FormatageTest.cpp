@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
 #include <cstdint>
 #include <string>
@@ -38,6 +39,18 @@ TEST(PlatFormatage, ConversionsDuC)
     };
     for (const Cas& c : cas)
         EXPECT_EQ(c.obtenu, c.attendu);
+}
+
+TEST(PlatFormatage, LargeursExtremesBornees)
+{
+    // The most negative width argument means left alignment, without
+    // overflow; widths beyond 999999 are cut to it.
+    const std::u16string gauche = plat::Formate(u"%*d|", INT_MIN, 7);
+    ASSERT_EQ(gauche.size(), 999999u + 1);
+    EXPECT_EQ(gauche.substr(0, 2), u"7 ");
+    EXPECT_EQ(gauche.back(), u'|');
+    EXPECT_EQ(plat::Formate(u"%*s", INT_MAX, "x").size(), 999999u);
+    EXPECT_EQ(plat::Formate(u"%99999999d", 5).size(), 999999u);
 }
 
 TEST(PlatFormatage, DirectiveObjet)
