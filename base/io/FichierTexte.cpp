@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstring>
+#include <sstream>
 #include <stdexcept>
 
 #include "base/io/Fichier.h"
@@ -211,13 +212,26 @@ Fichier& Fichier::operator<<(const UniChaine& texte) {
   return *this;
 }
 
+// Numbers are formatted with the stream's notation and precision, then
+// written through Ecris, so that a file with a write buffer of its own keeps
+// them in their place among the other bytes.
+template <typename T>
+static void EcrisNombre(Fichier& fichier, std::fstream& flux, T valeur) {
+  std::ostringstream texte;
+  texte.flags(flux.flags());
+  texte.precision(flux.precision());
+  texte << valeur;
+  const std::string octets = texte.str();
+  fichier.Ecris(octets.data(), static_cast<long>(octets.size()));
+}
+
 Fichier& Fichier::operator<<(double valeur) {
-  if (monFlux) *monFlux << valeur;
+  if (monFlux) EcrisNombre(*this, *monFlux, valeur);
   return *this;
 }
 
 Fichier& Fichier::operator<<(long valeur) {
-  if (monFlux) *monFlux << valeur;
+  if (monFlux) EcrisNombre(*this, *monFlux, valeur);
   return *this;
 }
 

@@ -131,8 +131,10 @@ TEST(FichierAvecTampon, EcrisEtTextePassentParLaFenetre) {
     f.Ecris("cdefg", 5);
     f << UniChaine("hi", UniChaine::kCodageUTF8);
     f.Mets(static_cast<unsigned char>('j'));
+    f << bdx::fixed << bdx::setprecision(1) << 2.25 << 7L << bdx::endl;
+    f.Mets(static_cast<unsigned char>('k'));
   }
-  EXPECT_EQ(LisFichier(tmp / "t"), "abcdefghij");
+  EXPECT_EQ(LisFichier(tmp / "t"), "abcdefghij2.27\nk");
 }
 
 TEST(FichierAvecTampon, FichierAbsent) {
