@@ -45,6 +45,11 @@ public:
     // bdx::exceptions::PointeurInvalide.
     Objet*& Mets(Objet* cle, Objet* valeur);
 
+    // Not offered: an absent key would be given the default value, null,
+    // which reads as an empty slot while being counted as an element. Values
+    // are stored with Mets and read with Contient.
+    Objet*& operator[](Objet* cle) = delete;
+
     // For every occupied slot, the key and the value receive EnleveTout and
     // are deleted (an object held twice is deleted once); every slot becomes
     // empty and both counts 0.

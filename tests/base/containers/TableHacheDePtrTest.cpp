@@ -48,6 +48,11 @@ TEST(TableHacheDePtr, OwnsKeysAndValues)
     EXPECT_EQ(Compte::vivants, 0);
 }
 
+// A null default value would read as an empty slot: no operator[].
+template <class T>
+concept Indexable = requires(T& t, bdx::Objet* k) { t[k]; };
+static_assert(!Indexable<bdx::TableHacheDePtr>);
+
 TEST(TableHacheDePtr, RemovalAndNullValues)
 {
     bdx::TableHacheDePtr table;
