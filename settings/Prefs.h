@@ -105,6 +105,15 @@ public:
     // installed.
     static void MetsInstance(Prefs* prefs);
 
+    // ---- Subscribers
+
+    // The store's names for its subscription operations, the same as
+    // Abonne, Desabonne and Notifie of the publisher base: append a
+    // subscriber, remove its first subscription, tell every subscriber.
+    void AjouteAbonne(Abonnay* abonne) { Abonne(abonne); }
+    void EnleveAbonne(Abonnay* abonne) { Desabonne(abonne); }
+    void AviseAbonnes(int code, long donnee) { Notifie(static_cast<unsigned int>(code), donnee); }
+
     // ---- Operations of the derived classes
 
     // Every default: the corrector settings and the mail options, the base

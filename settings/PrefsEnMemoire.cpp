@@ -4,7 +4,7 @@
 
 namespace {
 
-// The stored message "Impossible d'écrire les préférences.".
+// The stored message "Impossible d’écrire les préférences.".
 constexpr int kMessageEcriturePrefs = 24;
 
 }  // namespace

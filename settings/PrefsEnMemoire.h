@@ -13,7 +13,7 @@ public:
     // Nothing to read or write: true.
     bool LisPrefs() override;
     bool EcrisPrefs() override;
-    // EcrisPrefs; when it fails, the alert "Impossible d'écrire les
+    // EcrisPrefs; when it fails, the alert "Impossible d’écrire les
     // préférences.".
     void EcrisPrefsOuAlerte() override;
     void EnregistreAccesWikipedia() override;

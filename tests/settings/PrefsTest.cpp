@@ -341,6 +341,24 @@ TEST_F(PrefsTest, RequetesDesFenetres) {
     EXPECT_EQ(std::string(prefs.motDictionnaires), std::string(100, 'a'));
 }
 
+TEST_F(PrefsTest, AbonnementsSousLesNomsDuMagasin) {
+    AbonneCompteur autre;
+    prefs.AjouteAbonne(&autre);
+    prefs.AjouteAbonne(&autre);
+    prefs.AviseAbonnes(200, 0);
+    EXPECT_EQ(autre.mesCodes, (std::vector<int>{200, 200}));
+    EXPECT_EQ(abonne.mesCodes, std::vector<int>{200});
+
+    // Only the first subscription goes.
+    prefs.EnleveAbonne(&autre);
+    prefs.MetsReglages(prefs.mesReglages);
+    EXPECT_EQ(autre.mesCodes.size(), 3u);
+    prefs.EnleveAbonne(&autre);
+    prefs.AviseAbonnes(200, 0);
+    EXPECT_EQ(autre.mesCodes.size(), 3u);
+    EXPECT_EQ(abonne.mesCodes.size(), 3u);
+}
+
 TEST(Prefs, ReglagesDuPrisme) {
     ConfigurationTemporaire config;
     PrefsEnMemoire prefs;
