@@ -279,7 +279,11 @@ void Fichier::LisBOM(bool changeCodage) {
       return;
     }
   }
-  // No mark: back to the start (the stream's state is kept).
+  // No mark: back to the start. The stream's state is kept, except the end
+  // of file that the probe itself ran into in a file shorter than a mark:
+  // keeping that failure would lose the whole content of a one- or two-byte
+  // file beginning with EF or FF.
+  if (monFlux && monFlux->eof() && !monFlux->bad()) monFlux->clear();
   Fichier::Positionne(0);
   if (changeCodage) monCodage = UniChaine::kCodageMacRoman;
 }

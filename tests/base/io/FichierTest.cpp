@@ -60,6 +60,23 @@ TEST(FichierBdx, LignesEnUTF8) {
   EXPECT_EQ(Lignes(f), (std::vector<std::string>{"l’été"}));
 }
 
+TEST(FichierBdx, FichierPlusCourtQuUneMarqueGardeSonContenu) {
+  // A file of one or two bytes that begins like a byte-order mark but is
+  // none: its bytes are its text. (A lone FE counts as a mark: the missing
+  // second byte reads as FF.)
+  DossierTemporaire tmp;
+  for (const std::string& contenu : {std::string("\xFF"), std::string("\xEF\xBB"), std::string("\xFFx")}) {
+    SCOPED_TRACE(contenu.size());
+    EcrisFichier(tmp / "c", contenu);
+    bdx::Fichier f(Chemin(tmp / "c"), 2);
+    EXPECT_EQ(f.DonnePosition(), 0);
+    long taille = -1;
+    std::unique_ptr<char[]> texte(f.DonneToutLeTexte(&taille));
+    ASSERT_EQ(taille, static_cast<long>(contenu.size()));
+    EXPECT_EQ(std::string(texte.get(), static_cast<size_t>(taille)), contenu);
+  }
+}
+
 TEST(FichierBdx, FichierVideEtAbsent) {
   DossierTemporaire tmp;
   EcrisFichier(tmp / "vide", "");
