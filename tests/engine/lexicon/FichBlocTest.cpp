@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/shell/ErreurMoteur.h"
+#include "tests/engine/lexicon/ErreurMoteurTest.h"
 #include "engine/lexicon/FichBloc.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 
@@ -56,18 +57,6 @@ std::string Motif(int graine, int taille) {
   for (int j = 0; j < taille; ++j) s[static_cast<size_t>(j)] = static_cast<char>((graine * 131 + j * 7) & 0xFF);
   return s;
 }
-
-// Expects LeveException(groupe, numero) from the statement.
-#define EXPECT_ERREUR(instruction, groupe, numero)        \
-  do {                                                    \
-    gNoErr = 0;                                           \
-    gNoSousErr = 0;                                       \
-    EXPECT_THROW(instruction, int);                       \
-    EXPECT_EQ(gNoErr, groupe);                            \
-    EXPECT_EQ(gNoSousErr, numero);                        \
-    gNoErr = 0;                                           \
-    gNoSousErr = 0;                                       \
-  } while (false)
 
 class FichBlocTest : public ::testing::Test {
  protected:

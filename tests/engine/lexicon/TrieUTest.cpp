@@ -10,21 +10,11 @@
 #include <vector>
 
 #include "app/shell/ErreurMoteur.h"
+#include "tests/engine/lexicon/ErreurMoteurTest.h"
 #include "engine/lexicon/GestBloc.h"
 #include "engine/lexicon/TrieU.h"
 
 namespace {
-
-#define EXPECT_ERREUR(instruction, groupe, numero) \
-  do {                                             \
-    gNoErr = 0;                                    \
-    gNoSousErr = 0;                                \
-    EXPECT_THROW(instruction, int);                \
-    EXPECT_EQ(gNoErr, groupe);                     \
-    EXPECT_EQ(gNoSousErr, numero);                 \
-    gNoErr = 0;                                    \
-    gNoSousErr = 0;                                \
-  } while (false)
 
 const unsigned char* U(const char* texte) { return reinterpret_cast<const unsigned char*>(texte); }
 
