@@ -86,26 +86,18 @@ void Fichier::Ferme() {
   monNom.clear();
 }
 
-void Fichier::OuvreEnLecture() {
+void Fichier::OuvreEnMode(int mode) {
   gNoErr = kErrOuvertureFichier;
-  Ouvre(1);
+  Ouvre(mode);
   gNoErr = 0;
   monEstOuvert = true;
 }
 
-void Fichier::OuvreEnEcriture() {
-  gNoErr = kErrOuvertureFichier;
-  Ouvre(2);
-  gNoErr = 0;
-  monEstOuvert = true;
-}
+void Fichier::OuvreEnLecture() { OuvreEnMode(1); }
 
-void Fichier::OuvreEnLectureEcriture() {
-  gNoErr = kErrOuvertureFichier;
-  Ouvre(3);
-  gNoErr = 0;
-  monEstOuvert = true;
-}
+void Fichier::OuvreEnEcriture() { OuvreEnMode(2); }
+
+void Fichier::OuvreEnLectureEcriture() { OuvreEnMode(3); }
 
 int Fichier::OuvreSiModifiable() {
   if (::access(monURLDossier.CheminPOSIX().c_str(), W_OK) != 0) return 0;

@@ -216,6 +216,8 @@ class Fichier {
  private:
   // The path folder/name in UTF-8 (empty without a folder).
   std::string CheminComplet() const;
+  // Ouvre(mode) under gNoErr 35, then sets the open flag.
+  void OuvreEnMode(int mode);
 
   std::vector<std::pair<void*, size_t>> mesProjections;  // address, mapped size
 };
