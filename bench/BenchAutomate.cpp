@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "base/threads/CAutomateDet.h"
+#include "base/bytes/CAutomateDet.h"
 #include "base/text/UniChaine.h"
 #include "bench/RapportRatio.h"
 

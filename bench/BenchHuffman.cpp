@@ -10,7 +10,7 @@
 #include <string>
 
 #include "base/huffman/CodeHuffmanUniChaineDiacro.h"
-#include "base/io/TamponMemoire.h"
+#include "base/text/TamponMemoire.h"
 #include "base/text/UniChaine.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "base/containers/IdentificationLangue.h"
+#include "base/bytes/IdentificationLangue.h"
 
 namespace {
 

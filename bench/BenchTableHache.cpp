@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "base/containers/TableHache.h"
+#include "base/text/TableHache.h"
 #include "bench/RapportRatio.h"
 
 namespace {

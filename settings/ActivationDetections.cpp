@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "engine/diagnostics/TableInfoDetections.h"
+#include "settings/TableInfoDetections.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <mutex>
 
-#include "app/shell/DossierPreferences.h"
+#include "base/io/DossierPreferences.h"
 #include "base/text/UniChaine.h"
 
 namespace {

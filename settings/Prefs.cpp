@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "app/shell/Alertes.h"
-#include "app/shell/Appli.h"
-#include "engine/diagnostics/TableInfoDetections.h"
+#include "base/text/ServiceAlertes.h"
+#include "settings/Appli.h"
+#include "settings/TableInfoDetections.h"
 
 std::atomic<std::int32_t> gTempsMaxParPhrase{120};
 std::atomic<std::int32_t> gTempsMaxParPhraseParDefaut{120};
@@ -22,12 +22,12 @@ enum : std::uint16_t {
 
 // Asks where to restart the analysis of a correction under way.
 std::uint16_t DemandeReprise() {
-    const DDialogue::typBoutonDlg bouton =
-        MessageAlerte(DDialogue::kNiveauInformation, 75, 76, UniChaine("Phrase Courante", UniChaine::kCodageUTF8),
+    const TypesDialogue::typBoutonDlg bouton =
+        MessageAlerte(TypesDialogue::kNiveauInformation, 75, 76, UniChaine("Phrase Courante", UniChaine::kCodageUTF8),
                       UniChaine("Annuler", UniChaine::kCodageUTF8), UniChaine("Début", UniChaine::kCodageUTF8));
     switch (bouton) {
-        case DDialogue::kBoutonAppelant1: return kReprisePhraseCourante;
-        case DDialogue::kBoutonAppelant3: return kRepriseDebut;
+        case TypesDialogue::kBoutonAppelant1: return kReprisePhraseCourante;
+        case TypesDialogue::kBoutonAppelant3: return kRepriseDebut;
         default: return kRepriseAnnulee;  // "Annuler", or the alert dismissed
     }
 }

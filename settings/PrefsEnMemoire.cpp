@@ -1,6 +1,6 @@
 #include "settings/PrefsEnMemoire.h"
 
-#include "app/shell/Alertes.h"
+#include "base/text/ServiceAlertes.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ bool PrefsEnMemoire::LisPrefs() { return true; }
 bool PrefsEnMemoire::EcrisPrefs() { return true; }
 
 void PrefsEnMemoire::EcrisPrefsOuAlerte() {
-    if (!EcrisPrefs()) MessageAlerte(DDialogue::kNiveauAvertissement, kMessageEcriturePrefs, -1);
+    if (!EcrisPrefs()) MessageAlerte(TypesDialogue::kNiveauAvertissement, kMessageEcriturePrefs, -1);
 }
 
 void PrefsEnMemoire::EnregistreAccesWikipedia() {}

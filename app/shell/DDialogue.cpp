@@ -1,5 +1,7 @@
 #include "app/shell/DDialogue.h"
 
+#include "app/shell/Alertes.h"
+
 #include <algorithm>
 #include <mutex>
 
@@ -48,22 +50,10 @@ std::vector<UniChaine>* ConstruisTable() {
 
 }  // namespace
 
-DDialogue::typBoutonDlg DDialogue::BoutonRetour(typSorteDlg sorte) {
-  switch (sorte) {
-    case kSorteAnnulerEssayerContinuer: return kBoutonEssayer;
-    case kSorteAnnulerReessayerIgnorer: return kBoutonReessayer;
-    case kSorteOK: return kBoutonOK;
-    case kSorteOKAnnuler: return kBoutonOK;
-    case kSorteOuiNon: return kBoutonOui;
-    case kSorteOuiNonAnnuler: return kBoutonOui;
-    case kSorteReessayerAnnuler: return kBoutonReessayer;
-    case kSorteContinuerAnnuler: return kBoutonContinuer;
-    case kSorteBoutonsAppelant: return kBoutonAppelant1;
-  }
-  return kBoutonAucun;
+void DDialogue::InstalleTableAlertes() {
+  gPtrChAlerte_tblCh = ConstruisTable();
+  InstalleAlertesApplication();
 }
-
-void DDialogue::InstalleTableAlertes() { gPtrChAlerte_tblCh = ConstruisTable(); }
 
 UniChaine DDialogue::MessageStocke(int numero) {
   const std::vector<UniChaine>* table = gPtrChAlerte_tblCh;

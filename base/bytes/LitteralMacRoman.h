@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "dictionaries/CaracteresDicoPerso.h"
+#include "base/bytes/UnicodeMacRoman.h"
 
 namespace detail_litteral_mac_roman {
 

@@ -6,10 +6,10 @@
 
 #include "base/bytes/Reconnaisseurs.h"
 #include "base/bytes/TableCarsMacRoman.h"
-#include "base/styled/EntitesHTML.h"
+#include "base/bytes/EntitesHTML.h"
 #include "base/text/UniCaractere.h"
 #include "base/text/UniChaine.h"
-#include "dictionaries/CaracteresDicoPerso.h"
+#include "base/bytes/UnicodeMacRoman.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/text/UniChar.h"
+#include "platform/strings/UniChar.h"
 
 class UniChaine;
 

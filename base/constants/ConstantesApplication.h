@@ -4,7 +4,7 @@
 // and worker list of the pool of analysis workers, the lock of the guides'
 // data, and the media type of the visual dictionary's pictures.
 
-#include "base/containers/ListeT.h"
+#include "base/text/ListeT.h"
 #include "base/text/UniChaine.h"
 #include "base/threads/DCondAttente.h"
 #include "base/threads/DMutex.h"

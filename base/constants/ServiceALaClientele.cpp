@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/shell/Alertes.h"
+#include "base/constants/VersionApplication.h"
+#include "base/text/ServiceAlertes.h"
 #include "platform/strings/EchappementsURL.h"
 #include "platform/sys/Journal.h"
 #include "platform/sys/Navigateur.h"

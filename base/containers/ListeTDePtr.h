@@ -2,7 +2,7 @@
 // Growable array that owns bdx::Objet pointers. The objects are emptied and
 // deleted by EnleveTout, never by the destructor, which frees only the array.
 
-#include "base/containers/ListeT.h"
+#include "base/text/ListeT.h"
 #include "base/text/Objet.h"
 
 namespace bdx {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "base/containers/TableHache.h"
+#include "base/text/TableHache.h"
 #include "base/text/Objet.h"
 
 namespace bdx {

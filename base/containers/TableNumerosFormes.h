@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "base/containers/TableHache.h"
+#include "base/text/TableHache.h"
 #include "base/text/UniChaine.h"
 #include "base/threads/DMutex.h"
 

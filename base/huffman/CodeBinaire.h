@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <atomic>
 
-#include "base/containers/ListeT.h"
+#include "base/text/ListeT.h"
 
 class CodeBinaire {
 public:

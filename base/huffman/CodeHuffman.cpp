@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/containers/EntiersCompacts.h"
+#include "base/text/EntiersCompacts.h"
 #include "base/huffman/FeuilleArbreFixe.h"
 #include "base/text/Exception.h"
 

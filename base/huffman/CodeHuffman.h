@@ -19,8 +19,8 @@
 #include "base/huffman/NoeudHuffman.h"
 #include "base/huffman/StockNoeuds.h"
 #include "base/huffman/TableHacheParcourable.h"
-#include "base/io/FluxEntree.h"
-#include "base/io/FluxSortie.h"
+#include "base/text/FluxEntree.h"
+#include "base/text/FluxSortie.h"
 
 struct FeuilleArbreFixe;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/containers/EntiersCompacts.h"
+#include "base/text/EntiersCompacts.h"
 
 namespace bdx {
 

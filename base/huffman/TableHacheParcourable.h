@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "base/containers/TableHache.h"
+#include "base/text/TableHache.h"
 
 template <class Cle, class Valeur>
 class TableHacheParcourable : public bdx::TableHache<Cle, Valeur> {

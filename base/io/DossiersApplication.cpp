@@ -10,8 +10,8 @@
 #include <mutex>
 #include <string>
 
-#include "app/shell/Alertes.h"
-#include "base/io/ErreurGlobale.h"
+#include "base/text/ServiceAlertes.h"
+#include "base/text/ErreurGlobale.h"
 #include "platform/sys/Dossiers.h"
 
 namespace {
@@ -148,7 +148,7 @@ plat::URLFichier CreeDossierSupportUtilisateur() {
     gDossierSupport = url;
     if (reponse == 1 || reponse == 3) {
       MessageAlerteChaines(
-          DDialogue::kNiveauAvertissement,
+          TypesDialogue::kNiveauAvertissement,
           UniChaine("Le dossier Quorel est introuvable ou n’a pu être créé. Il sera impossible de modifier "
                     "votre dictionnaire personnel et votre profil.",
                     UniChaine::kCodageUTF8),
@@ -156,7 +156,7 @@ plat::URLFichier CreeDossierSupportUtilisateur() {
                     "Bibliothèque de l’utilisateur courant. Vérifiez que ces dossiers existent et que vous "
                     "avez les autorisations nécessaires pour y lire et y écrire.",
                     UniChaine::kCodageUTF8),
-          DDialogue::kSorteOK);
+          TypesDialogue::kSorteOK);
     }
   } catch (...) {
     if (gNoErr != 0) MessageErreurGlobale(gNoErr, 0);

@@ -10,7 +10,7 @@
 // application-support folder is the user's data folder ($XDG_DATA_HOME,
 // by default ~/.local/share).
 
-#include "base/io/UniChemin.h"
+#include "base/text/UniChemin.h"
 #include "platform/sys/URLFichier.h"
 
 // The resources folder of the bundle that holds the data files, computed on

@@ -13,10 +13,10 @@
 #include <fstream>
 #include <memory>
 
-#include "base/io/FluxEntree.h"
-#include "base/io/FluxSortie.h"
-#include "base/io/TamponMemoire.h"
-#include "base/io/UniChemin.h"
+#include "base/text/FluxEntree.h"
+#include "base/text/FluxSortie.h"
+#include "base/text/TamponMemoire.h"
+#include "base/text/UniChemin.h"
 #include "base/text/UniChaine.h"
 
 namespace bdx {

@@ -13,7 +13,7 @@
 
 #include <cstdio>
 
-#include "base/containers/ListeT.h"
+#include "base/text/ListeT.h"
 #include "base/text/UniChaine.h"
 
 typedef struct _xmlTextWriter* xmlTextWriterPtr;

@@ -23,7 +23,7 @@
 
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
-#include "base/io/TamponMemoire.h"
+#include "base/text/TamponMemoire.h"
 
 class UniChaine;
 

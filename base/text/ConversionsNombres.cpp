@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "base/io/FluxSortie.h"
-#include "base/io/TamponMemoire.h"
+#include "base/text/FluxSortie.h"
+#include "base/text/TamponMemoire.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 // In the table file each list is a compact count followed by that many
 // 16-bit units, least significant byte first.
 
-#include "base/containers/EntiersCompacts.h"
-#include "base/containers/ListeT.h"
-#include "base/containers/TableHache.h"
-#include "base/io/FluxEntree.h"
-#include "base/io/FluxSortie.h"
+#include "base/text/EntiersCompacts.h"
+#include "base/text/ListeT.h"
+#include "base/text/TableHache.h"
+#include "base/text/FluxEntree.h"
+#include "base/text/FluxSortie.h"
 
 struct EquivalencesCaractere
 {

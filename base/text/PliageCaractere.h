@@ -5,7 +5,7 @@
 // becoming U+0000.
 
 #include "base/text/UniCaractere.h"
-#include "base/text/UniChar.h"
+#include "platform/strings/UniChar.h"
 
 namespace pliage {
 

@@ -16,11 +16,11 @@
 #include <atomic>
 #include <cstddef>
 
-#include "base/containers/ListeT.h"
-#include "base/containers/TableHache.h"
+#include "base/text/ListeT.h"
+#include "base/text/TableHache.h"
 #include "base/text/EquivalencesCaractere.h"
 #include "base/text/InfoCaractere.h"
-#include "base/text/UniChar.h"
+#include "platform/strings/UniChar.h"
 
 class UniCaractere
 {

@@ -35,7 +35,7 @@
 #include <vector>
 
 #include "base/text/Objet.h"
-#include "base/text/UniChar.h"
+#include "platform/strings/UniChar.h"
 #include "platform/strings/Chaine.h"
 #include "platform/strings/Codages.h"
 

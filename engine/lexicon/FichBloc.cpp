@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/shell/ErreurMoteur.h"
-#include "base/io/ErreurGlobale.h"
+#include "engine/lexicon/ErreurMoteur.h"
+#include "base/text/ErreurGlobale.h"
 
 FichBloc::FichBloc(const plat::URLFichier& dossier, const char* nomMacRoman) : Fichier(dossier, nomMacRoman) {}
 

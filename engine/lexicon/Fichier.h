@@ -3,14 +3,13 @@
 // and a Mac Roman file name, opened through a file descriptor, created with
 // Mac creator and type codes, optionally mapped into memory or locked.
 //
-// The file operations themselves are those of the base library's file layer
-// (base/io/CoucheFichiers.cpp); the class, its constructors, its flags, its
-// creation and opening by access rights, its whole-file reads and copies
-// belong to the storage layer (engine/lexicon/Fichier.cpp). A Fichier is used
-// by one thread at a time.
+// The class holds its file operations (POSIX descriptors, flock, mmap), its
+// constructors, its flags, its creation and opening by access rights, its
+// whole-file reads and copies, all in engine/lexicon/Fichier.cpp. A Fichier
+// is used by one thread at a time.
 //
-// Failures are reported through the engine's error pair (app/shell/
-// ErreurMoteur.h): around each system operation gNoErr names the operation
+// Failures are reported through the engine's error pair
+// (engine/lexicon/ErreurMoteur.h): around each system operation gNoErr names the operation
 // (34 creation, 35 opening, 37 writing, 38 reading) and goes back to 0 when it
 // ends normally; on failure an int is thrown and the group is left set for the
 // caller to report.
@@ -22,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/io/UniChemin.h"
+#include "base/text/UniChemin.h"
 #include "platform/sys/CodesQuatreCar.h"
 #include "platform/sys/URLFichier.h"
 

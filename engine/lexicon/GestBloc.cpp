@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/shell/ErreurMoteur.h"
+#include "engine/lexicon/ErreurMoteur.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/shell/ErreurMoteur.h"
+#include "engine/lexicon/ErreurMoteur.h"
 
 namespace {
 

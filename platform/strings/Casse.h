@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/text/UniChar.h"
+#include "platform/strings/UniChar.h"
 
 namespace plat {
 

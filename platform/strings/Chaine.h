@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/text/UniChar.h"
+#include "platform/strings/UniChar.h"
 
 namespace plat {
 

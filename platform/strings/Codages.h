@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "base/text/UniChar.h"
+#include "platform/strings/UniChar.h"
 
 namespace plat {
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/diagnostics/TableInfoDetections.h"
+#include "settings/TableInfoDetections.h"
 
 namespace {
 

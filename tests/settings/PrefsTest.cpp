@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/shell/Alertes.h"
-#include "app/shell/Appli.h"
+#include "settings/Appli.h"
 #include "base/styled/Abonnay.h"
 #include "tests/app/shell/AlertesEnregistrees.h"
 #include "tests/settings/ConfigurationTemporaire.h"

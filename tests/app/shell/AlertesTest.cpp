@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/io/ErreurGlobale.h"
+#include "base/text/ErreurGlobale.h"
 #include "tests/app/shell/AlertesEnregistrees.h"
 
 namespace {
@@ -101,19 +101,6 @@ TEST(Alertes, TroisBoutonsDeLAppelant) {
   EXPECT_EQ(Utf8(d.boutons[2]), "Début");
   EXPECT_EQ(Utf8(DDialogue::MessageStocke(24)), "Impossible d’écrire les préférences.");
   EXPECT_EQ(Utf8(DDialogue::MessageStocke(62)), "Erreur à l’écriture du fichier «Profil».");
-}
-
-TEST(Alertes, SousVersionApplication) {
-  struct Cas {
-    const char* version;
-    const char* attendu;
-  };
-  const Cas cas[] = {{"2.1.3", "v1.3"}, {"7", "7"}, {"", ""}, {"3.", "v"}};
-  for (const auto& c : cas) {
-    MetsVersionCourteApplication(U(c.version));
-    EXPECT_EQ(Utf8(DonneSousVersionApplication()), c.attendu) << c.version;
-  }
-  MetsVersionCourteApplication(UniChaine());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "dictionaries/CaracteresDicoPerso.h"
+#include "base/bytes/UnicodeMacRoman.h"
 
 namespace test_mac_roman {
 

@@ -14,7 +14,7 @@
 #include "base/huffman/CodeHuffmanUniChaineCombiSources.h"
 #include "base/huffman/CodeHuffmanUniChaineDiacro.h"
 #include "base/huffman/CodeHuffmanUniChaineHistorique.h"
-#include "base/io/TamponMemoire.h"
+#include "base/text/TamponMemoire.h"
 #include "tests/base/huffman/OutilsHuffman.h"
 
 namespace {

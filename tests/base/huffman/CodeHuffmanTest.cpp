@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/huffman/CodeHuffmanCalculUniChaine.h"
-#include "base/io/TamponMemoire.h"
+#include "base/text/TamponMemoire.h"
 #include "tests/base/huffman/OutilsHuffman.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "base/huffman/CodeHuffman.h"
 #include "base/huffman/CodeHuffmanUniChaine.h"
-#include "base/io/TamponMemoire.h"
+#include "base/text/TamponMemoire.h"
 #include "base/text/UniChaine.h"
 
 namespace outils_huffman {

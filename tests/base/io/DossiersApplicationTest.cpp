@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/shell/Alertes.h"
-#include "base/io/ErreurGlobale.h"
-#include "OutilsFichiersTest.h"
+#include "base/text/ErreurGlobale.h"
+#include "tests/base/io/OutilsFichiersTest.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/text/Exception.h"
-#include "OutilsFichiersTest.h"
+#include "tests/base/io/OutilsFichiersTest.h"
 
 namespace {
 

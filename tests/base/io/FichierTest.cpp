@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "OutilsFichiersTest.h"
+#include "tests/base/io/OutilsFichiersTest.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/io/TamponMemoire.h"
+#include "base/text/TamponMemoire.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "base/containers/EntiersCompacts.h"
-#include "base/io/TamponMemoire.h"
+#include "base/text/EntiersCompacts.h"
+#include "base/text/TamponMemoire.h"
 #include "base/text/DonneesCaracteres.h"
 #include "base/text/Exception.h"
 #include "base/text/UniChaine.h"

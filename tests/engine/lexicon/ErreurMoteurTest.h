@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell/ErreurMoteur.h"
+#include "engine/lexicon/ErreurMoteur.h"
 
 #define EXPECT_ERREUR(instruction, groupe, numero) \
   do {                                             \

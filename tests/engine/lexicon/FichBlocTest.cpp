@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/shell/ErreurMoteur.h"
+#include "engine/lexicon/ErreurMoteur.h"
 #include "tests/engine/lexicon/ErreurMoteurTest.h"
 #include "engine/lexicon/FichBloc.h"
 #include "tests/base/io/OutilsFichiersTest.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "app/shell/ErreurMoteur.h"
+#include "engine/lexicon/ErreurMoteur.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/Fichier.h"
 #include "engine/lexicon/ObjetSysto.h"

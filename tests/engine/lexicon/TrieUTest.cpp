@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/ErreurMoteur.h"
+#include "engine/lexicon/ErreurMoteur.h"
 #include "tests/engine/lexicon/ErreurMoteurTest.h"
 #include "engine/lexicon/GestBloc.h"
 #include "engine/lexicon/TrieU.h"

@@ -1,0 +1,27 @@
+#include "settings/TableInfoDetections.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TableInfoDetections, NumerosDeTypes) {
+    EXPECT_EQ(TableInfoDetections.size(), 506u);
+    EXPECT_EQ(DonneNoTypeDetection(0), 0);
+    const struct {
+        int ligne;
+        std::uint16_t type;
+    } cas[] = {{25, 212}, {90, 1}, {105, 270}, {168, 50}, {231, 302}, {246, 305}, {290, 33}, {499, 273}};
+    for (const auto& c : cas) {
+        EXPECT_EQ(DonneNoTypeDetection(c.ligne), c.type) << c.ligne;
+        EXPECT_EQ(TableInfoDetections[static_cast<std::size_t>(c.ligne)].monNoType, c.type) << c.ligne;
+    }
+}
+
+TEST(TableInfoDetections, LignesHorsDeLaTable) {
+    EXPECT_EQ(DonneNoTypeDetection(-1), 0);
+    EXPECT_EQ(DonneNoTypeDetection(506), 0);
+    EXPECT_EQ(DonneNoFiltreDetection(-1), 0);
+    EXPECT_EQ(DonneNoFiltreDetection(100000), 0);
+}
+
+}  // namespace
