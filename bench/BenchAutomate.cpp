@@ -53,11 +53,11 @@ std::string RegexDe(const char* recherche)
     std::string regex;
     for (const char* p = recherche; *p; ++p) {
         switch (*p) {
-        case '?': regex += Classe(a, "X"); break;
-        case '*': regex += Classe(a, "X") + "*"; break;
-        case '#': regex += Classe(a, "C"); break;
-        case '&': regex += Classe(a, "V"); break;
-        default: regex += *p; break;
+            case '?': regex += Classe(a, "X"); break;
+            case '*': regex += Classe(a, "X") + "*"; break;
+            case '#': regex += Classe(a, "C"); break;
+            case '&': regex += Classe(a, "V"); break;
+            default: regex += *p; break;
         }
     }
     return regex;
@@ -74,17 +74,14 @@ struct Mots {
     Mots()
     {
         std::ifstream f(kListeMots);
-        if (!f)
-            return;
+        if (!f) return;
         present = true;
         std::string ligne;
         while (std::getline(f, ligne)) {
-            if (ligne.empty())
-                continue;
+            if (ligne.empty()) continue;
             const UniChaine mot(ligne, UniChaine::kCodageUTF8);
             const std::string macRoman = mot.PreteCString(UniChaine::kCodageMacRoman);
-            if (macRoman.find('\x07') != std::string::npos)
-                continue;  // a character that Mac OS Roman lacks
+            if (macRoman.find('\x07') != std::string::npos) continue;  // a character that Mac OS Roman lacks
             debuts.push_back(static_cast<uint32_t>(bloc.size()));
             bloc += macRoman;
             bloc += '\0';
@@ -110,8 +107,7 @@ void BM_CAutomateDet(benchmark::State& etat)
     std::unique_ptr<AutomateDeterministe> automates[std::size(kMotifs)];
     for (size_t p = 0; p < std::size(kMotifs); ++p) {
         char expression[CAutomateDet::kTailleMaxTraduction + 1];
-        compilateurs[p].TraduisMotif(kMotifs[p], false, expression, sizeof expression,
-                                     false, false, false);
+        compilateurs[p].TraduisMotif(kMotifs[p], false, expression, sizeof expression, false, false, false);
         automates[p] = compilateurs[p].Compile(expression);
         if (!automates[p]) {
             etat.SkipWithError("pattern refused");
@@ -141,8 +137,7 @@ void BM_StdRegex(benchmark::State& etat)
         return;
     }
     std::vector<std::regex> regex;
-    for (const char* motif : kMotifs)
-        regex.emplace_back(RegexDe(motif), std::regex::ECMAScript | std::regex::optimize);
+    for (const char* motif : kMotifs) regex.emplace_back(RegexDe(motif), std::regex::ECMAScript | std::regex::optimize);
     const size_t p = static_cast<size_t>(etat.range(0));
     long n = 0;
     for (auto _ : etat) {
@@ -169,8 +164,7 @@ int main(int argc, char** argv)
         const auto a = rapporteur.Temps("BM_CAutomateDet" + suffixe);
         const auto b = rapporteur.Temps("BM_StdRegex" + suffixe);
         const auto ratio = rapport_ratio::Ratio(b, a);
-        if (!ratio)
-            continue;
+        if (!ratio) continue;
         totalAutomate += *a;
         totalRegex += *b;
         std::printf("Ratio std::regex / CAutomateDet for %-8s %6.1f\n", kMotifs[p], *ratio);

@@ -51,7 +51,8 @@ struct Donnees {
     std::vector<MotUTF16> motsUTF16;        // the same shuffled order
 };
 
-const Donnees& Mots() {
+const Donnees& Mots()
+{
     static const Donnees donnees = [] {
         Donnees d;
         std::ifstream fichier(kListeMots);
@@ -95,15 +96,16 @@ const Donnees& Mots() {
         for (size_t k = 0; k < ordre.size(); ++k) {
             const size_t i = ordre[k];
             d.motsMacRoman.push_back({d.macRoman.data() + debutsMR[k], static_cast<int32_t>(macRoman[i].size())});
-            d.motsUTF16.push_back({reinterpret_cast<const UChar*>(d.utf16.data()) + debutsU[k],
-                                   static_cast<int32_t>(utf16[i].size())});
+            d.motsUTF16.push_back(
+                {reinterpret_cast<const UChar*>(d.utf16.data()) + debutsU[k], static_cast<int32_t>(utf16[i].size())});
         }
         return d;
     }();
     return donnees;
 }
 
-void BM_Tri_CompareCollation(benchmark::State& etat) {
+void BM_Tri_CompareCollation(benchmark::State& etat)
+{
     const Donnees& d = Mots();
     if (d.motsMacRoman.empty()) {
         etat.SkipWithError("no word list");
@@ -120,7 +122,8 @@ void BM_Tri_CompareCollation(benchmark::State& etat) {
 }
 BENCHMARK(BM_Tri_CompareCollation)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_Tri_Octets(benchmark::State& etat) {
+void BM_Tri_Octets(benchmark::State& etat)
+{
     const Donnees& d = Mots();
     if (d.motsMacRoman.empty()) {
         etat.SkipWithError("no word list");
@@ -141,7 +144,8 @@ struct FermeCollateur {
     void operator()(UCollator* c) const { ucol_close(c); }
 };
 
-void BM_Tri_ICU(benchmark::State& etat) {
+void BM_Tri_ICU(benchmark::State& etat)
+{
     const Donnees& d = Mots();
     UErrorCode err = U_ZERO_ERROR;
     std::unique_ptr<UCollator, FermeCollateur> collateur(ucol_open("fr", &err));
@@ -163,7 +167,8 @@ BENCHMARK(BM_Tri_ICU)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (!std::ifstream(kListeMots)) {
         std::printf("%s is missing (Debian package wfrench): nothing to measure.\n", kListeMots);
         return 0;
@@ -175,9 +180,10 @@ int main(int argc, char** argv) {
     const auto icu = rapporteur.TempsFonction("BM_Tri_ICU");
     const auto octets = rapporteur.TempsFonction("BM_Tri_Octets");
     if (nous && icu)
-        std::printf("sort of %zu words: CompareCollation %.1f ms, ICU ucol_strcoll (fr) %.1f ms: "
-                    "%.1f times faster (goal >= 5)\n",
-                    Mots().motsMacRoman.size(), *nous, *icu, *icu / *nous);
+        std::printf(
+            "sort of %zu words: CompareCollation %.1f ms, ICU ucol_strcoll (fr) %.1f ms: "
+            "%.1f times faster (goal >= 5)\n",
+            Mots().motsMacRoman.size(), *nous, *icu, *icu / *nous);
     if (octets && icu)
         std::printf("for scale: memcmp %.1f ms, %.1f times faster than ICU (info)\n", *octets, *icu / *octets);
     benchmark::Shutdown();

@@ -26,8 +26,7 @@ std::u16string Texte()
         u"(ṭ emphatique) ; persan gurba — voir aussi matou (1532), minet, greffier. "
         u"Forme dialectale « cat » en picard et normand ; chinois \u732B. ";
     std::u16string texte;
-    while (texte.size() < 1000000)
-        texte += paragraphe;
+    while (texte.size() < 1000000) texte += paragraphe;
     return texte;
 }
 
@@ -63,15 +62,12 @@ void BM_LisChaine(benchmark::State& etat)
         d.record.PositionneAuDebut();
         UniChaine lue;
         const bool ok = code.LisChaine(d.record, lue);
-        if (!ok || lue.Longueur() != static_cast<int>(d.texte.size()))
-            etat.SkipWithError("decoding failed");
+        if (!ok || lue.Longueur() != static_cast<int>(d.texte.size())) etat.SkipWithError("decoding failed");
         benchmark::DoNotOptimize(lue);
     }
     etat.counters["symboles/s"] = benchmark::Counter(
-        static_cast<double>(d.texte.size()) * static_cast<double>(etat.iterations()),
-        benchmark::Counter::kIsRate);
-    etat.counters["octets/symbole"] =
-        static_cast<double>(d.record.DonneTaille()) / static_cast<double>(d.texte.size());
+        static_cast<double>(d.texte.size()) * static_cast<double>(etat.iterations()), benchmark::Counter::kIsRate);
+    etat.counters["octets/symbole"] = static_cast<double>(d.record.DonneTaille()) / static_cast<double>(d.texte.size());
 }
 BENCHMARK(BM_LisChaine)->Unit(benchmark::kMillisecond);
 
@@ -83,13 +79,11 @@ void BM_DecodeSymbole(benchmark::State& etat)
         d.symboles.PositionneAuDebut();
         EtatBits bits = EtatBits::PourLire();
         unsigned somme = 0;
-        for (size_t i = 0; i < d.texte.size(); ++i)
-            somme += code.DecodeSymbole(d.symboles, bits);
+        for (size_t i = 0; i < d.texte.size(); ++i) somme += code.DecodeSymbole(d.symboles, bits);
         benchmark::DoNotOptimize(somme);
     }
     etat.counters["symboles/s"] = benchmark::Counter(
-        static_cast<double>(d.texte.size()) * static_cast<double>(etat.iterations()),
-        benchmark::Counter::kIsRate);
+        static_cast<double>(d.texte.size()) * static_cast<double>(etat.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DecodeSymbole)->Unit(benchmark::kMillisecond);
 

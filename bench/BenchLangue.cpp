@@ -19,10 +19,12 @@ namespace {
 std::atomic<uint64_t> gAllocations{0};
 
 // Mac Roman sentences of ordinary length in the four languages.
-const std::vector<std::string>& Phrases() {
+const std::vector<std::string>& Phrases()
+{
     static const std::vector<std::string> phrases = {
         "Le chat est sur la table de la cuisine depuis ce matin.",
-        "Nous avons re\x8D" "u votre lettre et nous vous r\x8Epondrons d\x8Fs que possible.",
+        "Nous avons re\x8D"
+        "u votre lettre et nous vous r\x8Epondrons d\x8Fs que possible.",
         "Il \x8Etait une fois une petite fille qui vivait dans un village pr\x8Fs de la for\x90t.",
         "The weather was cold and the children stayed at home all day long.",
         "We would like to thank you for your help with this difficult project.",
@@ -37,7 +39,8 @@ const std::vector<std::string>& Phrases() {
 
 constexpr double kObjectifSecondes = 20e-6;
 
-void BM_EstLangueTraitee(benchmark::State& state) {
+void BM_EstLangueTraitee(benchmark::State& state)
+{
     CreeProfilsLangues();
     const auto& phrases = Phrases();
     ExtracteurNGrammes extracteur;
@@ -65,12 +68,19 @@ BENCHMARK(BM_EstLangueTraitee);
 
 // Every heap allocation of the program is counted.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
+void* operator new(std::size_t n)
+{
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 BENCHMARK_MAIN();

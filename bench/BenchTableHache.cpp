@@ -26,12 +26,10 @@ struct Donnees {
     {
         std::mt19937 alea(1234);
         cles.reserve(kNbCles);
-        for (int i = 0; i < kNbCles; ++i)
-            cles.push_back(static_cast<int>(alea() >> 1));
+        for (int i = 0; i < kNbCles; ++i) cles.push_back(static_cast<int>(alea() >> 1));
         requetes.reserve(kNbRequetes);
         for (int i = 0; i < kNbRequetes; ++i)
-            requetes.push_back(i % 10 == 9 ? -1 - static_cast<int>(alea() >> 2)
-                                           : cles[alea() % kNbCles]);
+            requetes.push_back(i % 10 == 9 ? -1 - static_cast<int>(alea() >> 2) : cles[alea() % kNbCles]);
     }
 };
 
@@ -45,8 +43,7 @@ void BM_TableHacheFixe(benchmark::State& etat)
 {
     const Donnees& d = DonneDonnees();
     bdx::TableHache<int, int> table(113);
-    for (int c : d.cles)
-        table.Mets(c, c ^ 0x5555);
+    for (int c : d.cles) table.Mets(c, c ^ 0x5555);
     table.Fixe();
     size_t i = 0;
     for (auto _ : etat) {
@@ -63,15 +60,13 @@ void BM_UnorderedMap(benchmark::State& etat)
 {
     const Donnees& d = DonneDonnees();
     std::unordered_map<int, int> table;
-    for (int c : d.cles)
-        table.emplace(c, c ^ 0x5555);
+    for (int c : d.cles) table.emplace(c, c ^ 0x5555);
     size_t i = 0;
     for (auto _ : etat) {
         int v = 0;
         auto it = table.find(d.requetes[i]);
         const bool trouve = it != table.end();
-        if (trouve)
-            v = it->second;
+        if (trouve) v = it->second;
         benchmark::DoNotOptimize(trouve);
         benchmark::DoNotOptimize(v);
         i = (i + 1) & (kNbRequetes - 1);
@@ -85,8 +80,7 @@ int main(int argc, char** argv)
 {
     rapport_ratio::RapporteurTemps rapporteur;
     rapport_ratio::Lance(argc, argv, rapporteur);
-    const auto ratio =
-        rapport_ratio::Ratio(rapporteur.Temps("BM_TableHacheFixe"), rapporteur.Temps("BM_UnorderedMap"));
+    const auto ratio = rapport_ratio::Ratio(rapporteur.Temps("BM_TableHacheFixe"), rapporteur.Temps("BM_UnorderedMap"));
     if (ratio)
         std::printf("Ratio TableHache / std::unordered_map (integer look-ups): %.2f (goal: at most 1.5)\n", *ratio);
     return 0;

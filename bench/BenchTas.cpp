@@ -22,8 +22,7 @@ const std::vector<uint32_t>& Tailles()
     static const std::vector<uint32_t> tailles = [] {
         std::mt19937 alea(2024);
         std::vector<uint32_t> t(kNbObjets);
-        for (auto& x : t)
-            x = 8 + alea() % 89;  // 8 to 96 bytes:  // list cells, string copies, token records
+        for (auto& x : t) x = 8 + alea() % 89;  // 8 to 96 bytes:  // list cells, string copies, token records
         return t;
     }();
     return tailles;
@@ -61,8 +60,7 @@ void BM_MallocFree(benchmark::State& state)
         }
         benchmark::DoNotOptimize(pointeurs.data());
         benchmark::ClobberMemory();
-        for (void* p : pointeurs)
-            std::free(p);
+        for (void* p : pointeurs) std::free(p);
     }
     state.SetItemsProcessed(state.iterations() * kNbObjets);
 }
@@ -76,7 +74,6 @@ int main(int argc, char** argv)
     rapport_ratio::Lance(argc, argv, rapporteur);
     const auto ratio =
         rapport_ratio::Ratio(rapporteur.TempsFonction("BM_MallocFree"), rapporteur.TempsFonction("BM_Tas"));
-    if (ratio)
-        std::printf("Tas is %.1fx faster than malloc/free (goal: 10x)\n", *ratio);
+    if (ratio) std::printf("Tas is %.1fx faster than malloc/free (goal: 10x)\n", *ratio);
     return 0;
 }

@@ -58,8 +58,7 @@ void BM_ICU(benchmark::State& etat)
 {
     const std::u16string& texte = Texte();
     std::vector<char16_t> sortie(texte.size());
-    constexpr uint32_t kLettres = U_GC_LU_MASK | U_GC_LL_MASK | U_GC_LT_MASK | U_GC_LM_MASK |
-                                  U_GC_LO_MASK;
+    constexpr uint32_t kLettres = U_GC_LU_MASK | U_GC_LL_MASK | U_GC_LT_MASK | U_GC_LM_MASK | U_GC_LO_MASK;
     for (auto _ : etat) {
         const char16_t* source = texte.data();
         char16_t* destination = sortie.data();
@@ -78,7 +77,7 @@ void BM_ICU(benchmark::State& etat)
 }
 BENCHMARK(BM_ICU)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -90,9 +89,10 @@ int main(int argc, char** argv)
         // Milliseconds per pass over the text, in nanoseconds per unit.
         const double uniNs = *uni * 1e6 / static_cast<double>(kNbUnites);
         const double icuNs = *icu * 1e6 / static_cast<double>(kNbUnites);
-        std::printf("UniCaractere: %.3f ns/unit, ICU: %.3f ns/unit, ratio UniCaractere/ICU: %.2f "
-                    "(goal: at most 1 ns/unit and below 1)\n",
-                    uniNs, icuNs, uniNs / icuNs);
+        std::printf(
+            "UniCaractere: %.3f ns/unit, ICU: %.3f ns/unit, ratio UniCaractere/ICU: %.2f "
+            "(goal: at most 1 ns/unit and below 1)\n",
+            uniNs, icuNs, uniNs / icuNs);
     }
     return 0;
 }

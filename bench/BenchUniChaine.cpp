@@ -113,13 +113,11 @@ void BM_PreteCString_UniChaine(benchmark::State& etat)
     const std::u16string& t = Texte(static_cast<int>(etat.range(0)));
     const UniChaine s(t.data(), static_cast<int>(t.size()));
     const UniChaine::eCodage codage = Codage(etat.range(1));
-    for (auto _ : etat)
-        benchmark::DoNotOptimize(s.PreteCString(codage));
+    for (auto _ : etat) benchmark::DoNotOptimize(s.PreteCString(codage));
 }
 BENCHMARK(BM_PreteCString_UniChaine)->ArgsProduct({{0, 1}, {0, 1, 2}});
 
-struct Fermeture
-{
+struct Fermeture {
     void operator()(UConverter* c) const { ucnv_close(c); }
 };
 
@@ -132,8 +130,8 @@ void BM_PreteCString_ICU(benchmark::State& etat)
         for (auto _ : etat) {
             UErrorCode err = U_ZERO_ERROR;
             int32_t n = 0;
-            u_strToUTF8WithSub(tampon.data(), static_cast<int32_t>(tampon.size()), &n, s.getBuffer(), s.length(),
-                               0x07, nullptr, &err);
+            u_strToUTF8WithSub(tampon.data(), static_cast<int32_t>(tampon.size()), &n, s.getBuffer(), s.length(), 0x07,
+                               nullptr, &err);
             benchmark::DoNotOptimize(tampon.data());
         }
         return;
@@ -143,8 +141,7 @@ void BM_PreteCString_ICU(benchmark::State& etat)
     ucnv_setSubstChars(conv.get(), "\x07", 1, &err);
     for (auto _ : etat) {
         err = U_ZERO_ERROR;
-        benchmark::DoNotOptimize(
-            s.extract(tampon.data(), static_cast<int32_t>(tampon.size()), conv.get(), err));
+        benchmark::DoNotOptimize(s.extract(tampon.data(), static_cast<int32_t>(tampon.size()), conv.get(), err));
     }
 }
 BENCHMARK(BM_PreteCString_ICU)->ArgsProduct({{0, 1}, {0, 1, 2}});
@@ -158,8 +155,7 @@ int main(int argc, char** argv)
     auto ratio = [&](const std::string& a, const std::string& b, const char* libelle, const char* but) {
         const auto ta = rapporteur.Temps(a);
         const auto tb = rapporteur.Temps(b);
-        if (ta && tb)
-            std::printf("%-52s %8.1f ns vs %8.1f ns  ratio %.2f  (%s)\n", libelle, *ta, *tb, *ta / *tb, but);
+        if (ta && tb) std::printf("%-52s %8.1f ns vs %8.1f ns  ratio %.2f  (%s)\n", libelle, *ta, *tb, *ta / *tb, but);
     };
     const char* tailles[] = {"0", "1"};
     const char* noms[] = {"court", "long"};

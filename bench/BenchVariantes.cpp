@@ -55,8 +55,7 @@ struct Trie {
     }
 
 private:
-    void Construis(uint32_t noeud, const std::vector<std::string>& mots, size_t debut, size_t fin,
-                   size_t profondeur)
+    void Construis(uint32_t noeud, const std::vector<std::string>& mots, size_t debut, size_t fin, size_t profondeur)
     {
         if (debut < fin && mots[debut].size() == profondeur) {
             noeuds[noeud].terminal = true;
@@ -65,13 +64,11 @@ private:
         std::vector<std::pair<size_t, size_t>> groupes;
         for (size_t i = debut; i < fin;) {
             size_t j = i;
-            while (j < fin && mots[j][profondeur] == mots[i][profondeur])
-                ++j;
+            while (j < fin && mots[j][profondeur] == mots[i][profondeur]) ++j;
             groupes.emplace_back(i, j);
             i = j;
         }
-        if (groupes.empty())
-            return;
+        if (groupes.empty()) return;
         const auto premier = static_cast<uint32_t>(noeuds.size());
         noeuds[noeud].premierEnfant = premier;
         noeuds[noeud].nbEnfants = static_cast<uint8_t>(groupes.size());
@@ -87,8 +84,7 @@ private:
             noeuds.push_back(n);
         }
         for (size_t k = 0; k < groupes.size(); ++k)
-            Construis(premier + static_cast<uint32_t>(k), mots, groupes[k].first, groupes[k].second,
-                      profondeur + 1);
+            Construis(premier + static_cast<uint32_t>(k), mots, groupes[k].first, groupes[k].second, profondeur + 1);
     }
 };
 
@@ -120,8 +116,7 @@ struct Recherche {
             c.Reinitialise(false);
             c.maSorte = EtatCandidat::kSorteSuppression;
             Marche(0, tampon, debut);
-            if (nbTrouves > 0 && contexte.seuil <= 3)
-                break;
+            if (nbTrouves > 0 && contexte.seuil <= 3) break;
         }
     }
 
@@ -131,57 +126,49 @@ struct Recherche {
     void Trouve()
     {
         ++nbTrouves;
-        if (c.monCout < contexte.seuil)
-            contexte.seuil = c.monCout;
+        if (c.monCout < contexte.seuil) contexte.seuil = c.monCout;
     }
 
     void Marche(uint32_t noeud, const unsigned char* piece, const char* position)
     {
         const Trie::Noeud& n = trie.noeuds[noeud];
-        if (*piece == 0 && position >= fin && n.terminal && c.maSorte != EtatCandidat::kSorteInsertion)
-            Trouve();
+        if (*piece == 0 && position >= fin && n.terminal && c.maSorte != EtatCandidat::kSorteInsertion) Trouve();
         switch (c.maSorte) {
-        case EtatCandidat::kSorteArret:
-            return;
-        case EtatCandidat::kSorteInsertion:
-            for (uint32_t k = 0; k < n.nbEnfants; ++k) {
-                const uint32_t enfant = n.premierEnfant + k;
-                const char lettre = static_cast<char>(trie.noeuds[enfant].lettre);
-                if (contexte.finTampon - c.maFin < 2)
-                    continue;
-                const EtatCandidat avant = c;
-                if (!c.PeutInserer(lettre))
-                    continue;
-                // A branch past the generator's limits can only end here, at
-                // the end of the typed word: elsewhere it is dead.
-                if (c.monCout >= Arret() && position < fin) {
-                    c = avant;
-                    continue;
+            case EtatCandidat::kSorteArret: return;
+            case EtatCandidat::kSorteInsertion:
+                for (uint32_t k = 0; k < n.nbEnfants; ++k) {
+                    const uint32_t enfant = n.premierEnfant + k;
+                    const char lettre = static_cast<char>(trie.noeuds[enfant].lettre);
+                    if (contexte.finTampon - c.maFin < 2) continue;
+                    const EtatCandidat avant = c;
+                    if (!c.PeutInserer(lettre)) continue;
+                    // A branch past the generator's limits can only end here, at
+                    // the end of the typed word: elsewhere it is dead.
+                    if (c.monCout >= Arret() && position < fin) {
+                        c = avant;
+                        continue;
+                    }
+                    c.AjouteLettre(nullptr, lettre);
+                    Marche(enfant, c.maFin, position);
+                    c.RetireLettre();
                 }
-                c.AjouteLettre(nullptr, lettre);
-                Marche(enfant, c.maFin, position);
-                c.RetireLettre();
-            }
-            return;
-        default:
-            break;
+                return;
+            default: break;
         }
         if (*piece == 0) {
-            if (c.monCout >= Arret())
-                return;  // the generator would give no step
+            if (c.monCout >= Arret()) return;  // the generator would give no step
             GenerateurVariantes g(c, debut, position, fin, kAllocation, passe);
             unsigned char* emis = nullptr;
             const char* suivante = nullptr;
-            while (g.DonneSuivante(c, &emis, &suivante, contexte))
-                Marche(noeud, emis, suivante);
+            while (g.DonneSuivante(c, &emis, &suivante, contexte)) Marche(noeud, emis, suivante);
             return;
         }
         const unsigned char x = InfoCar(static_cast<char>(*piece)).plie;
         // The children that fold to x: a run found by binary search.
         const Trie::Noeud* debutEnfants = trie.noeuds.data() + n.premierEnfant;
         const Trie::Noeud* finEnfants = debutEnfants + n.nbEnfants;
-        const Trie::Noeud* e = std::lower_bound(
-            debutEnfants, finEnfants, x, [](const Trie::Noeud& a, unsigned char v) { return a.plie < v; });
+        const Trie::Noeud* e = std::lower_bound(debutEnfants, finEnfants, x,
+                                                [](const Trie::Noeud& a, unsigned char v) { return a.plie < v; });
         for (; e < finEnfants && e->plie == x; ++e)
             Marche(static_cast<uint32_t>(e - trie.noeuds.data()), piece + 1, position);
     }
@@ -195,18 +182,15 @@ struct Donnees {
     Donnees()
     {
         std::ifstream f(kListeMots);
-        if (!f)
-            return;
+        if (!f) return;
         presentes = true;
         std::vector<std::string> mots;
         std::string ligne;
         while (std::getline(f, ligne)) {
-            if (ligne.empty())
-                continue;
+            if (ligne.empty()) continue;
             const UniChaine mot(ligne, UniChaine::kCodageUTF8);
             const std::string macRoman = mot.PreteCString(UniChaine::kCodageMacRoman);
-            if (macRoman.find('\x07') != std::string::npos || macRoman.size() > 60)
-                continue;
+            if (macRoman.find('\x07') != std::string::npos || macRoman.size() > 60) continue;
             mots.push_back(macRoman);
         }
         trie = std::make_unique<Trie>(mots);
@@ -220,25 +204,17 @@ struct Donnees {
         const char lettres[] = "abcdefghijklmnopqrstuvwxyz";
         while (static_cast<int>(fautifs.size()) < kNbMotsFautifs) {
             std::string m = mots[hasard(mots.size())];
-            if (m.size() < 4)
-                continue;
+            if (m.size() < 4) continue;
             const int edits = 1 + static_cast<int>(hasard(2));
             for (int e = 0; e < edits; ++e) {
                 const size_t i = hasard(m.size());
                 switch (hasard(4)) {
-                case 0:
-                    m[i] = lettres[hasard(26)];
-                    break;
-                case 1:
-                    m.erase(i, 1);
-                    break;
-                case 2:
-                    m.insert(m.begin() + static_cast<std::ptrdiff_t>(i), lettres[hasard(26)]);
-                    break;
-                default:
-                    if (i + 1 < m.size())
-                        std::swap(m[i], m[i + 1]);
-                    break;
+                    case 0: m[i] = lettres[hasard(26)]; break;
+                    case 1: m.erase(i, 1); break;
+                    case 2: m.insert(m.begin() + static_cast<std::ptrdiff_t>(i), lettres[hasard(26)]); break;
+                    default:
+                        if (i + 1 < m.size()) std::swap(m[i], m[i + 1]);
+                        break;
                 }
             }
             fautifs.push_back(m);
@@ -293,7 +269,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (gMediane > 0)
-        std::printf("median per word: %.1f us; ratio to the 100 us goal: %.2f (below 1 meets it)\n",
-                    gMediane, gMediane / kObjectifMicrosecondes);
+        std::printf("median per word: %.1f us; ratio to the 100 us goal: %.2f (below 1 meets it)\n", gMediane,
+                    gMediane / kObjectifMicrosecondes);
     return 0;
 }

@@ -21,8 +21,7 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.iterations <= 0 || r.error_occurred)
-                continue;
+            if (r.run_type != Run::RT_Iteration || r.iterations <= 0 || r.error_occurred) continue;
             mesTemps[r.benchmark_name()] = r.GetAdjustedRealTime();
             mesTempsParFonction[r.run_name.function_name] = r.GetAdjustedRealTime();
         }
@@ -40,8 +39,7 @@ private:
     static std::optional<double> Cherche(const std::map<std::string, double>& temps, const std::string& nom)
     {
         const auto t = temps.find(nom);
-        if (t == temps.end())
-            return std::nullopt;
+        if (t == temps.end()) return std::nullopt;
         return t->second;
     }
 
@@ -61,8 +59,7 @@ inline void Lance(int& argc, char** argv, RapporteurTemps& rapporteur)
 // a / b when both times are known and b is positive.
 inline std::optional<double> Ratio(std::optional<double> a, std::optional<double> b)
 {
-    if (!a || !b || *b <= 0)
-        return std::nullopt;
+    if (!a || !b || *b <= 0) return std::nullopt;
     return *a / *b;
 }
 

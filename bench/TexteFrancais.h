@@ -20,8 +20,7 @@ inline std::u16string Paragraphes(std::size_t auMoins)
 {
     std::u16string t;
     t.reserve(auMoins + kParagraphe.size());
-    while (t.size() < auMoins)
-        t += kParagraphe;
+    while (t.size() < auMoins) t += kParagraphe;
     return t;
 }
 

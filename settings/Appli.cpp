@@ -10,14 +10,29 @@ std::atomic<Appli*> gAppli{nullptr};
 
 Appli::~Appli() = default;
 
-bool Appli::CorrecteurEstActif() { return false; }
+bool Appli::CorrecteurEstActif()
+{
+    return false;
+}
 
-bool Appli::CorrectionEnCours() { return false; }
+bool Appli::CorrectionEnCours()
+{
+    return false;
+}
 
-int Appli::AppliqueReglagesAuxCorrecteurs(bool, bool, bool, bool, std::uint16_t) { return 0; }
+int Appli::AppliqueReglagesAuxCorrecteurs(bool, bool, bool, bool, std::uint16_t)
+{
+    return 0;
+}
 
 void Appli::RafraichisGuides() {}
 
-Appli* Appli::DonneInstance() { return gAppli.load(std::memory_order_acquire); }
+Appli* Appli::DonneInstance()
+{
+    return gAppli.load(std::memory_order_acquire);
+}
 
-void Appli::MetsInstance(Appli* appli) { gAppli.store(appli, std::memory_order_release); }
+void Appli::MetsInstance(Appli* appli)
+{
+    gAppli.store(appli, std::memory_order_release);
+}

@@ -8,24 +8,24 @@
 #include <cstdint>
 
 class Appli {
- public:
-  virtual ~Appli();
+public:
+    virtual ~Appli();
 
-  // True when at least one corrector is active.
-  virtual bool CorrecteurEstActif();
-  // True when an active corrector holds more than one sentence.
-  virtual bool CorrectionEnCours();
-  // Re-applies the settings to every active corrector that holds sentences:
-  // what changed (line-end handling, analysis, alerts, tags) and the restart
-  // choice (1 cancel, 2 from the current sentence, 3 from the start).
-  virtual int AppliqueReglagesAuxCorrecteurs(bool retourChariot, bool analyse, bool alertes, bool balises,
-                                             std::uint16_t choixReprise);
-  // Refreshes every guides window.
-  virtual void RafraichisGuides();
+    // True when at least one corrector is active.
+    virtual bool CorrecteurEstActif();
+    // True when an active corrector holds more than one sentence.
+    virtual bool CorrectionEnCours();
+    // Re-applies the settings to every active corrector that holds sentences:
+    // what changed (line-end handling, analysis, alerts, tags) and the restart
+    // choice (1 cancel, 2 from the current sentence, 3 from the start).
+    virtual int AppliqueReglagesAuxCorrecteurs(bool retourChariot, bool analyse, bool alertes, bool balises,
+                                               std::uint16_t choixReprise);
+    // Refreshes every guides window.
+    virtual void RafraichisGuides();
 
-  // The application object, null until one is installed.
-  static Appli* DonneInstance();
-  // Installs the application object (null removes it); the caller keeps it
-  // alive while installed.
-  static void MetsInstance(Appli* appli);
+    // The application object, null until one is installed.
+    static Appli* DonneInstance();
+    // Installs the application object (null removes it); the caller keeps it
+    // alive while installed.
+    static void MetsInstance(Appli* appli);
 };

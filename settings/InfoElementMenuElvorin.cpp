@@ -14,12 +14,9 @@ bool MemeTexte(const char (&a)[kTailleChampMenu], const char (&b)[kTailleChampMe
 void InfoElementMenuElvorin::MetsChamp(char (&champ)[kTailleChampMenu], const char* texte, std::ptrdiff_t longueur)
 {
     std::size_t n = 0;
-    if (texte != nullptr)
-        n = longueur < 0 ? strnlen(texte, kTailleChampMenu - 1) : static_cast<std::size_t>(longueur);
-    if (n > kTailleChampMenu - 1)
-        n = kTailleChampMenu - 1;
-    if (n > 0)
-        std::memmove(champ, texte, n);
+    if (texte != nullptr) n = longueur < 0 ? strnlen(texte, kTailleChampMenu - 1) : static_cast<std::size_t>(longueur);
+    if (n > kTailleChampMenu - 1) n = kTailleChampMenu - 1;
+    if (n > 0) std::memmove(champ, texte, n);
     std::memset(champ + n, 0, kTailleChampMenu - n);
 }
 

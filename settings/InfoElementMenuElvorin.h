@@ -13,11 +13,11 @@ struct InfoElementMenuElvorin {
     // 1 the host menu; 2 and 3 the submenus (see InfoMenuElvorin).
     std::int32_t monNiveau = 0;
     bool estAffiche = true;
-    char monNomCourt[kTailleChampMenu] = {};   // title inside a product submenu
-    char monNomLong[kTailleChampMenu] = {};    // title directly in the host menu
-    char monIntitule[kTailleChampMenu] = {};   // label handed to the host
-    char monGroupe[kTailleChampMenu] = {};     // "", "Dictionnaires" or "Guides"
-    bool estSousMenu = false;                  // D0 and G0: opens a submenu
+    char monNomCourt[kTailleChampMenu] = {};      // title inside a product submenu
+    char monNomLong[kTailleChampMenu] = {};       // title directly in the host menu
+    char monIntitule[kTailleChampMenu] = {};      // label handed to the host
+    char monGroupe[kTailleChampMenu] = {};        // "", "Dictionnaires" or "Guides"
+    bool estSousMenu = false;                     // D0 and G0: opens a submenu
     char monChampReserve[kTailleChampMenu] = {};  // kept and written back only
     char monCodeCommande[kTailleChampMenu] = {};  // "C0", "D0" to "D12", "G0" to "G12"
 

@@ -106,11 +106,9 @@ constexpr Commande kCommandes[] = {
 
 const Commande* TrouveCommande(const char* code)
 {
-    if (code == nullptr)
-        return nullptr;
+    if (code == nullptr) return nullptr;
     for (const Commande& c : kCommandes)
-        if (std::strcmp(c.code, code) == 0)
-            return &c;
+        if (std::strcmp(c.code, code) == 0) return &c;
     return nullptr;
 }
 
@@ -118,8 +116,7 @@ const Commande* TrouveCommande(const char* code)
 // exhausted (the position does not move).
 bool LisJeton(const char*& position, const char*& debut, std::size_t& longueur)
 {
-    if (*position == '\0')
-        return false;
+    if (*position == '\0') return false;
     debut = position;
     const char* fin = std::strchr(position, '/');
     if (fin == nullptr) {
@@ -138,10 +135,8 @@ std::int32_t EntierDe(const char* texte, std::size_t longueur)
 {
     std::string copie(texte, longueur);
     long valeur = std::strtol(copie.c_str(), nullptr, 10);
-    if (valeur > INT32_MAX)
-        return INT32_MAX;
-    if (valeur < INT32_MIN)
-        return INT32_MIN;
+    if (valeur > INT32_MAX) return INT32_MAX;
+    if (valeur < INT32_MIN) return INT32_MIN;
     return static_cast<std::int32_t>(valeur);
 }
 
@@ -159,13 +154,11 @@ bool LisLigne(std::FILE* f, std::string& ligne, bool& tronquee)
     tronquee = false;
     int c;
     while ((c = std::fgetc(f)) != EOF) {
-        if (c == '\n')
-            return true;
+        if (c == '\n') return true;
         ligne.push_back(static_cast<char>(c));
         if (ligne.size() == kLongueurLigneMax) {
             const int suivant = std::fgetc(f);
-            if (suivant != '\n' && suivant != EOF)
-                tronquee = true;
+            if (suivant != '\n' && suivant != EOF) tronquee = true;
             return true;
         }
     }
@@ -189,16 +182,14 @@ bool RemplaceFichier(const std::string& chemin, const std::string& contenu)
 {
     std::string modele = chemin + ".XXXXXX";
     const int fd = ::mkstemp(modele.data());
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     bool ok = true;
     const char* p = contenu.data();
     std::size_t reste = contenu.size();
     while (ok && reste > 0) {
         const ssize_t n = ::write(fd, p, reste);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             ok = false;
         } else {
             p += n;
@@ -208,8 +199,7 @@ bool RemplaceFichier(const std::string& chemin, const std::string& contenu)
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     ok = ok && ::rename(modele.c_str(), chemin.c_str()) == 0;
-    if (!ok)
-        ::unlink(modele.c_str());
+    if (!ok) ::unlink(modele.c_str());
     return ok;
 }
 
@@ -227,14 +217,14 @@ InfoMenuElvorin::~InfoMenuElvorin() = default;
 
 // ---- Hooks of the base class
 
-int InfoMenuElvorin::AjouteElementMenu(void*, const char*, const char*, const char*, std::int32_t, long, void*,
-                                       void**, bool)
+int InfoMenuElvorin::AjouteElementMenu(void*, const char*, const char*, const char*, std::int32_t, long, void*, void**,
+                                       bool)
 {
     return 0;
 }
 
-int InfoMenuElvorin::AjouteElementMenuPopup(void*, const char*, const char*, const char*, std::int32_t, long,
-                                            void*, void**, bool)
+int InfoMenuElvorin::AjouteElementMenuPopup(void*, const char*, const char*, const char*, std::int32_t, long, void*,
+                                            void**, bool)
 {
     return 0;
 }
@@ -292,10 +282,8 @@ void InfoMenuElvorin::TermineModes(const EntreesSousMenus& e)
 {
     MetsMenusNiveaux(e.niveauCorrecteur, e.nbDictionnaires2, e.nbGuides2, e.nbDictionnaires3, e.nbGuides3);
     // An entry that does not open a submenu is placed at its own level.
-    if (!e.sousMenuD0)
-        monModeDictionnaires = e.niveauD0;
-    if (!e.sousMenuG0)
-        monModeGuides = e.niveauG0;
+    if (!e.sousMenuD0) monModeDictionnaires = e.niveauD0;
+    if (!e.sousMenuG0) monModeGuides = e.niveauG0;
 }
 
 void InfoMenuElvorin::MetsAJourListeMenuItem()
@@ -312,19 +300,15 @@ bool InfoMenuElvorin::MetsListeMenuItem()
     monMenuRassemble = false;
 
     char chemin[1024];
-    if (!DonneCheminFichierConfig(chemin, sizeof chemin))
-        return false;
+    if (!DonneCheminFichierConfig(chemin, sizeof chemin)) return false;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> fichier(std::fopen(chemin, "rb"), &std::fclose);
-    if (!fichier)
-        return false;
+    if (!fichier) return false;
 
     std::string ligne;
     bool tronquee = false;
-    if (!LisLigne(fichier.get(), ligne, tronquee) || tronquee)
-        return false;
+    if (!LisLigne(fichier.get(), ligne, tronquee) || tronquee) return false;
     const std::int32_t version = EntierDe(ligne.data(), ligne.size());
-    if (version < 300 || version > 399)
-        return false;
+    if (version < 300 || version > 399) return false;
 
     EntreesSousMenus entrees;
     while (LisLigne(fichier.get(), ligne, tronquee) && !EstLigneVide(ligne)) {
@@ -334,8 +318,7 @@ bool InfoMenuElvorin::MetsListeMenuItem()
             mesElements.push_back(element);
             entrees.Note(element);
         }
-        if (tronquee)
-            break;
+        if (tronquee) break;
     }
     fichier.reset();
     TermineModes(entrees);
@@ -355,15 +338,12 @@ void InfoMenuElvorin::MetsListeMenuItemParDefaut(bool aussiCourante)
     for (const std::string& ligne : LignesParDefautMacRoman()) {
         bool ok = false;
         const InfoElementMenuElvorin element = CreeInfoElementMenu(ligne.c_str(), ok);
-        if (!ok)
-            continue;
+        if (!ok) continue;
         mesElementsParDefaut.push_back(element);
-        if (aussiCourante)
-            mesElements.push_back(element);
+        if (aussiCourante) mesElements.push_back(element);
         entrees.Note(element);
     }
-    if (aussiCourante)
-        TermineModes(entrees);
+    if (aussiCourante) TermineModes(entrees);
 }
 
 InfoElementMenuElvorin InfoMenuElvorin::CreeInfoElementMenu(const char* ligne, bool& ok)
@@ -374,40 +354,29 @@ InfoElementMenuElvorin InfoMenuElvorin::CreeInfoElementMenu(const char* ligne, b
     const char* debut = nullptr;
     std::size_t longueur = 0;
     auto lis = [&]() {
-        if (LisJeton(position, debut, longueur))
-            return true;
+        if (LisJeton(position, debut, longueur)) return true;
         ok = false;
         debut = "";
         longueur = 0;
         return false;
     };
-    if (lis())
-        element.monNiveau = EntierDe(debut, longueur);
-    if (lis())
-        element.estAffiche = EstOui(debut, longueur);
-    if (lis())
-        InfoElementMenuElvorin::MetsChamp(element.monNomCourt, debut, static_cast<std::ptrdiff_t>(longueur));
-    if (lis())
-        InfoElementMenuElvorin::MetsChamp(element.monNomLong, debut, static_cast<std::ptrdiff_t>(longueur));
-    if (lis())
-        InfoElementMenuElvorin::MetsChamp(element.monIntitule, debut, static_cast<std::ptrdiff_t>(longueur));
-    if (lis())
-        InfoElementMenuElvorin::MetsChamp(element.monGroupe, debut, static_cast<std::ptrdiff_t>(longueur));
-    if (lis())
-        element.estSousMenu = EstOui(debut, longueur);
-    if (lis())
-        InfoElementMenuElvorin::MetsChamp(element.monChampReserve, debut, static_cast<std::ptrdiff_t>(longueur));
-    if (lis())
-        InfoElementMenuElvorin::MetsChamp(element.monCodeCommande, debut, static_cast<std::ptrdiff_t>(longueur));
+    if (lis()) element.monNiveau = EntierDe(debut, longueur);
+    if (lis()) element.estAffiche = EstOui(debut, longueur);
+    if (lis()) InfoElementMenuElvorin::MetsChamp(element.monNomCourt, debut, static_cast<std::ptrdiff_t>(longueur));
+    if (lis()) InfoElementMenuElvorin::MetsChamp(element.monNomLong, debut, static_cast<std::ptrdiff_t>(longueur));
+    if (lis()) InfoElementMenuElvorin::MetsChamp(element.monIntitule, debut, static_cast<std::ptrdiff_t>(longueur));
+    if (lis()) InfoElementMenuElvorin::MetsChamp(element.monGroupe, debut, static_cast<std::ptrdiff_t>(longueur));
+    if (lis()) element.estSousMenu = EstOui(debut, longueur);
+    if (lis()) InfoElementMenuElvorin::MetsChamp(element.monChampReserve, debut, static_cast<std::ptrdiff_t>(longueur));
+    if (lis()) InfoElementMenuElvorin::MetsChamp(element.monCodeCommande, debut, static_cast<std::ptrdiff_t>(longueur));
     return element;
 }
 
-void InfoMenuElvorin::ComptabiliseNbElementsParNiveau(const InfoElementMenuElvorin& element,
-                                                      int& niveauCorrecteur, int& nbDictionnaires2,
-                                                      int& nbGuides2, int& nbDictionnaires3, int& nbGuides3)
+void InfoMenuElvorin::ComptabiliseNbElementsParNiveau(const InfoElementMenuElvorin& element, int& niveauCorrecteur,
+                                                      int& nbDictionnaires2, int& nbGuides2, int& nbDictionnaires3,
+                                                      int& nbGuides3)
 {
-    if (std::strcmp(element.monNomCourt, "Correcteur") == 0)
-        niveauCorrecteur = element.monNiveau;
+    if (std::strcmp(element.monNomCourt, "Correcteur") == 0) niveauCorrecteur = element.monNiveau;
     const bool dictionnaire = std::strcmp(element.monGroupe, "Dictionnaires") == 0;
     const bool guide = std::strcmp(element.monGroupe, "Guides") == 0;
     if (element.monNiveau == 2) {
@@ -423,8 +392,8 @@ void InfoMenuElvorin::ComptabiliseNbElementsParNiveau(const InfoElementMenuElvor
     }
 }
 
-void InfoMenuElvorin::MetsMenusNiveaux(int niveauCorrecteur, int nbDictionnaires2, int nbGuides2,
-                                       int nbDictionnaires3, int nbGuides3)
+void InfoMenuElvorin::MetsMenusNiveaux(int niveauCorrecteur, int nbDictionnaires2, int nbGuides2, int nbDictionnaires3,
+                                       int nbGuides3)
 {
     monModeGuides = nbGuides3 > 0 ? 2 : (nbGuides2 > 0 ? 1 : 0);
     bool rassemble;
@@ -440,10 +409,8 @@ void InfoMenuElvorin::MetsMenusNiveaux(int niveauCorrecteur, int nbDictionnaires
         return;
     }
     monMenuRassemble = true;
-    if (monModeDictionnaires != 2)
-        monModeDictionnaires = 0;
-    if (monModeGuides != 2)
-        monModeGuides = 0;
+    if (monModeDictionnaires != 2) monModeDictionnaires = 0;
+    if (monModeGuides != 2) monModeGuides = 0;
 }
 
 void InfoMenuElvorin::RemplisListesPreferences()
@@ -474,8 +441,7 @@ void InfoMenuElvorin::AjouteElementSiAbsent(const InfoElementMenuElvorin& elemen
 {
     const idElementMenuElvorin id = ConvertisCmdIdElementMenu(element.monCodeCommande);
     for (const InfoElementMenuElvorin& present : mesElements)
-        if (ConvertisCmdIdElementMenu(present.monCodeCommande) == id)
-            return;
+        if (ConvertisCmdIdElementMenu(present.monCodeCommande) == id) return;
     mesElements.push_back(element);
 }
 
@@ -492,20 +458,18 @@ bool InfoMenuElvorin::EnregistreListeMenuItem()
     }
     for (idElementMenuElvorin id : maListePrincipale) {
         InfoElementMenuElvorin e;
-        if (!DonneElementMenuParDefaut(id, e))
-            continue;
+        if (!DonneElementMenuParDefaut(id, e)) continue;
         e.monNiveau = niveauHaut;
         e.estAffiche = true;
-        e.estSousMenu = id == kIdDictionnaires ? monSousMenuDictionnaires
-                                               : (id == kIdGuides ? monSousMenuGuides : false);
+        e.estSousMenu =
+            id == kIdDictionnaires ? monSousMenuDictionnaires : (id == kIdGuides ? monSousMenuGuides : false);
         AjouteElementSiAbsent(e);
     }
     // The entries of a sub-menu, shown when it is one.
     const auto ajouteSousMenu = [&](const auto& liste, bool sousMenu) {
         for (idElementMenuElvorin id : liste) {
             InfoElementMenuElvorin e;
-            if (!DonneElementMenuParDefaut(id, e))
-                continue;
+            if (!DonneElementMenuParDefaut(id, e)) continue;
             e.monNiveau = niveauSousMenu;
             e.estAffiche = sousMenu;
             AjouteElementSiAbsent(e);
@@ -515,8 +479,7 @@ bool InfoMenuElvorin::EnregistreListeMenuItem()
     ajouteSousMenu(maListeGuides, monSousMenuGuides);
 
     char chemin[1024];
-    if (!DonneCheminFichierConfig(chemin, sizeof chemin))
-        return false;
+    if (!DonneCheminFichierConfig(chemin, sizeof chemin)) return false;
     std::string contenu = std::string(kVersionFormat) + "\r\n";
     for (const InfoElementMenuElvorin& e : mesElements) {
         contenu += std::to_string(e.monNiveau);
@@ -561,8 +524,7 @@ bool InfoMenuElvorin::DonneElementMenuParDefaut(idElementMenuElvorin id, InfoEle
 std::string InfoMenuElvorin::DonneNomLongCorrecteur() const
 {
     InfoElementMenuElvorin element;
-    if (!DonneElementMenu(kIdCorrecteur, element))
-        return std::string();
+    if (!DonneElementMenu(kIdCorrecteur, element)) return std::string();
     return std::string(element.monNomLong, strnlen(element.monNomLong, kTailleChampMenu - 1));
 }
 
@@ -580,15 +542,12 @@ const char* InfoMenuElvorin::DonneNomCmdElementMenu(const char* codeCommande)
 
 bool InfoMenuElvorin::DonneCheminFichierConfig(char* tampon, std::size_t taille)
 {
-    if (tampon == nullptr || taille == 0)
-        return false;
+    if (tampon == nullptr || taille == 0) return false;
     tampon[0] = '\0';
     const std::string dossier = DonneCheminDossierPreferences(nullptr);
-    if (dossier.empty())
-        return false;
+    if (dossier.empty()) return false;
     const std::string chemin = dossier + kNomFichierConfig;
-    if (chemin.size() >= taille)
-        return false;
+    if (chemin.size() >= taille) return false;
     std::memcpy(tampon, chemin.c_str(), chemin.size() + 1);
     return true;
 }
@@ -626,12 +585,11 @@ void InfoMenuElvorin::AjouteElementsMenuElvorin(void* menuHote, bool sousMenusPe
         const long commande = DonneElementMenuCorrespondant(correcteur.monCodeCommande);
         void* element = CreeElementMenu();
         if (monMenuRassemble)
-            AjouteElementMenu(listeProduit, correcteur.monNomCourt, correcteur.monIntitule,
-                              correcteur.monCodeCommande, positionProduit++, commande, menuHote, &element, transmis);
+            AjouteElementMenu(listeProduit, correcteur.monNomCourt, correcteur.monIntitule, correcteur.monCodeCommande,
+                              positionProduit++, commande, menuHote, &element, transmis);
         else
             AjouteElementMenu(listePrincipale, correcteur.monNomLong, correcteur.monIntitule,
-                              correcteur.monCodeCommande, positionPrincipale++, commande, menuHote, &element,
-                              transmis);
+                              correcteur.monCodeCommande, positionPrincipale++, commande, menuHote, &element, transmis);
         TueElementMenu(element);
     }
 
@@ -641,11 +599,9 @@ void InfoMenuElvorin::AjouteElementsMenuElvorin(void* menuHote, bool sousMenusPe
     auto ajouteEntree = [&](const InfoElementMenuElvorin& element, std::int32_t mode, void*& elementEntree,
                             const char* titreCourt, const char* titreLong, const char* code, void* listeSousMenu,
                             bool& sousMenuFait, long commande) {
-        if (elementEntree != nullptr)
-            TueElementMenu(elementEntree);  // a second entry of the same kind
+        if (elementEntree != nullptr) TueElementMenu(elementEntree);  // a second entry of the same kind
         elementEntree = CreeElementMenu();
-        if (mode <= 0)
-            return;
+        if (mode <= 0) return;
         const bool dansProduit = monMenuRassemble && mode == 2;
         void* liste = dansProduit ? listeProduit : listePrincipale;
         std::int32_t& position = dansProduit ? positionProduit : positionPrincipale;
@@ -654,8 +610,7 @@ void InfoMenuElvorin::AjouteElementsMenuElvorin(void* menuHote, bool sousMenusPe
             AjouteElementMenuPopup(liste, titre, titreCourt, code, position++, commande, menuHote, &elementEntree,
                                    transmis);
         else
-            AjouteElementMenu(liste, titre, titreCourt, code, position++, commande, menuHote, &elementEntree,
-                              transmis);
+            AjouteElementMenu(liste, titre, titreCourt, code, position++, commande, menuHote, &elementEntree, transmis);
         if (element.estSousMenu) {
             PretesListeElementMenu(elementEntree, listeSousMenu);
             sousMenuFait = true;
@@ -675,8 +630,7 @@ void InfoMenuElvorin::AjouteElementsMenuElvorin(void* menuHote, bool sousMenusPe
                          sousMenuGuidesFait, commande);
             continue;
         }
-        if (!element.estAffiche)
-            continue;
+        if (!element.estAffiche) continue;
 
         void* liste = nullptr;
         std::int32_t* position = nullptr;
@@ -702,19 +656,17 @@ void InfoMenuElvorin::AjouteElementsMenuElvorin(void* menuHote, bool sousMenusPe
             continue;
         }
         if (repli) {
-            if (element.monNiveau < 2 || !monMenuRassemble)
-                continue;
+            if (element.monNiveau < 2 || !monMenuRassemble) continue;
             liste = listeProduit;
             position = &positionProduit;
         }
-        if (std::strcmp(element.monCodeCommande, "C0") == 0)
-            continue;
+        if (std::strcmp(element.monCodeCommande, "C0") == 0) continue;
 
         void* nouvel = CreeElementMenu();
         const char* titre = position == &positionPrincipale ? element.monNomLong : element.monNomCourt;
         if (element.estSousMenu && sousMenusPermis)
-            AjouteElementMenuPopup(liste, titre, element.monIntitule, element.monCodeCommande, (*position)++,
-                                   commande, menuHote, &nouvel, transmis);
+            AjouteElementMenuPopup(liste, titre, element.monIntitule, element.monCodeCommande, (*position)++, commande,
+                                   menuHote, &nouvel, transmis);
         else
             AjouteElementMenu(liste, titre, element.monIntitule, element.monCodeCommande, (*position)++, commande,
                               menuHote, &nouvel, transmis);
@@ -724,10 +676,8 @@ void InfoMenuElvorin::AjouteElementsMenuElvorin(void* menuHote, bool sousMenusPe
     TueListeElementsMenu(listeDictionnaires);
     TueListeElementsMenu(listeGuides);
     TueListeElementsMenu(listeProduit);
-    if (elementGuides != nullptr)
-        TueElementMenu(elementGuides);
-    if (elementDictionnaires != nullptr)
-        TueElementMenu(elementDictionnaires);
+    if (elementGuides != nullptr) TueElementMenu(elementGuides);
+    if (elementDictionnaires != nullptr) TueElementMenu(elementDictionnaires);
     TueElementMenu(elementProduit);
     TueListeElementsMenu(listePrincipale);
 }

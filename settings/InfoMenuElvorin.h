@@ -57,12 +57,11 @@ public:
     // Adds a plain item to a list. `element` is the address of an element
     // handle; `transmis` is the caller's flag of AjouteElementsMenuElvorin.
     virtual int AjouteElementMenu(void* liste, const char* titre, const char* intitule, const char* codeCommande,
-                                  std::int32_t position, long commandeHote, void* menu, void** element,
-                                  bool transmis);
+                                  std::int32_t position, long commandeHote, void* menu, void** element, bool transmis);
     // Adds an item that opens a submenu.
-    virtual int AjouteElementMenuPopup(void* liste, const char* titre, const char* intitule,
-                                       const char* codeCommande, std::int32_t position, long commandeHote,
-                                       void* menu, void** element, bool transmis);
+    virtual int AjouteElementMenuPopup(void* liste, const char* titre, const char* intitule, const char* codeCommande,
+                                       std::int32_t position, long commandeHote, void* menu, void** element,
+                                       bool transmis);
     virtual int AjouteSeparateurDsMenu(void* liste, void* menu);
     virtual void* CreeElementMenu();
     virtual void* CreeListeElementsMenu();
@@ -130,15 +129,15 @@ public:
 
     // ---- State
 
-    bool monMenuRassemble = false;          // items gathered in one product submenu
-    std::int32_t maPositionDepart = 0;      // set by the connector's subclass
+    bool monMenuRassemble = false;      // items gathered in one product submenu
+    std::int32_t maPositionDepart = 0;  // set by the connector's subclass
     std::int32_t maPositionDepartSousMenus = 0;
     std::int32_t monModeDictionnaires = 0;  // 0 none, 1 host menu, 2 product submenu
     std::int32_t monModeGuides = 0;
-    bool monSousMenuDictionnaires = false;  // copied from D0's estSousMenu
-    bool monSousMenuGuides = false;         // copied from G0's estSousMenu
-    std::vector<InfoElementMenuElvorin> mesElements;            // current list, in menu order
-    std::vector<InfoElementMenuElvorin> mesElementsParDefaut;   // built-in list
+    bool monSousMenuDictionnaires = false;                     // copied from D0's estSousMenu
+    bool monSousMenuGuides = false;                            // copied from G0's estSousMenu
+    std::vector<InfoElementMenuElvorin> mesElements;           // current list, in menu order
+    std::vector<InfoElementMenuElvorin> mesElementsParDefaut;  // built-in list
     std::vector<idElementMenuElvorin> maListePrincipale;
     std::vector<idElementMenuElvorin> maListeDictionnaires;
     std::vector<idElementMenuElvorin> maListeGuides;

@@ -21,7 +21,8 @@ enum : std::uint16_t {
 };
 
 // Asks where to restart the analysis of a correction under way.
-std::uint16_t DemandeReprise() {
+std::uint16_t DemandeReprise()
+{
     const TypesDialogue::typBoutonDlg bouton =
         MessageAlerte(TypesDialogue::kNiveauInformation, 75, 76, UniChaine("Phrase Courante", UniChaine::kCodageUTF8),
                       UniChaine("Annuler", UniChaine::kCodageUTF8), UniChaine("Début", UniChaine::kCodageUTF8));
@@ -32,7 +33,8 @@ std::uint16_t DemandeReprise() {
     }
 }
 
-void ElargisNumeros(const std::vector<std::uint16_t>& numeros, std::vector<std::uint32_t>& cible) {
+void ElargisNumeros(const std::vector<std::uint16_t>& numeros, std::vector<std::uint32_t>& cible)
+{
     cible.assign(numeros.begin(), numeros.end());
 }
 
@@ -40,13 +42,23 @@ void ElargisNumeros(const std::vector<std::uint16_t>& numeros, std::vector<std::
 
 Prefs::Prefs() = default;
 
-Prefs::~Prefs() { motsExclus.EnleveTout(); }
+Prefs::~Prefs()
+{
+    motsExclus.EnleveTout();
+}
 
-Prefs* Prefs::DonneInstance() { return gPrefs.load(std::memory_order_acquire); }
+Prefs* Prefs::DonneInstance()
+{
+    return gPrefs.load(std::memory_order_acquire);
+}
 
-void Prefs::MetsInstance(Prefs* prefs) { gPrefs.store(prefs, std::memory_order_release); }
+void Prefs::MetsInstance(Prefs* prefs)
+{
+    gPrefs.store(prefs, std::memory_order_release);
+}
 
-void Prefs::MetsValeursParDefaut() {
+void Prefs::MetsValeursParDefaut()
+{
     MetsReglagesParDefaut(mesReglages);
     detectePiecesJointesManquantes = 1;
     correctionAutomatiqueCourriel = 1;
@@ -69,17 +81,16 @@ void Prefs::MetsValeursParDefaut() {
     p.repetitionsEmpan = 50;
     p.repetitionsFamille = 1;
     p.longueurPhrases = 45;
-    p.phrVerbeNonPrinc = p.sigles = p.argent = p.pourcentages = p.quantitesPrecises = p.quantitesFloues =
-        p.quandDates = p.quandDeictiques = p.quandAutres = p.coordonnees = p.nomsDeLieux = p.ouDeictiques =
-            p.ouAutres = 1;
+    p.phrVerbeNonPrinc = p.sigles = p.argent = p.pourcentages = p.quantitesPrecises = p.quantitesFloues = p.quandDates =
+        p.quandDeictiques = p.quandAutres = p.coordonnees = p.nomsDeLieux = p.ouDeictiques = p.ouAutres = 1;
     p.motEntier = 0;
     p.respecterCasse = 0;
     p.flexions = 1;
     p.mesures = 1;
     p.sensibiliteSemantique = 2;
     p.exclureCitRepetitions = p.exclureCitVerbesTernes = p.exclureCitTournuresPassives =
-        p.exclureCitTournuresNegatives = p.exclureCitTournuresImpersonnelles =
-            p.exclureCitTournuresParticipiales = p.exclureCitLocuteurs = 1;
+        p.exclureCitTournuresNegatives = p.exclureCitTournuresImpersonnelles = p.exclureCitTournuresParticipiales =
+            p.exclureCitLocuteurs = 1;
     p.sensibiliteMotsRares = 1;
 
     nePlusAlerterCopierFermer = 0;
@@ -95,7 +106,8 @@ void Prefs::MetsValeursParDefaut() {
     monChoixReprise = 0;
 }
 
-void Prefs::AppliqueReglagesPredefinis(std::uint16_t niveau) {
+void Prefs::AppliqueReglagesPredefinis(std::uint16_t niveau)
+{
     _Reglages copie = mesReglages;
     AppliqueJeuPredefini(copie, niveau);
     ChangeReglages(copie, false);
@@ -104,18 +116,29 @@ void Prefs::AppliqueReglagesPredefinis(std::uint16_t niveau) {
 
 void Prefs::ActiveBundlesCourrielleur() {}
 
-int Prefs::DonneValeurReservee() { return 0; }
+int Prefs::DonneValeurReservee()
+{
+    return 0;
+}
 
-UniChaine Prefs::DonneNomPoliceDictionnaires() { return DonneNomPolice(0); }
+UniChaine Prefs::DonneNomPoliceDictionnaires()
+{
+    return DonneNomPolice(0);
+}
 
-int Prefs::DonneTaillePoliceDefaut() { return 12; }
+int Prefs::DonneTaillePoliceDefaut()
+{
+    return 12;
+}
 
-void Prefs::MetsReglages(const _Reglages& reglages) {
+void Prefs::MetsReglages(const _Reglages& reglages)
+{
     mesReglages = reglages;
     Notifie(kAvisReglagesChanges, 0);
 }
 
-bool Prefs::ChangeReglages(const _Reglages& nouveaux, bool alertes) {
+bool Prefs::ChangeReglages(const _Reglages& nouveaux, bool alertes)
+{
     monChangementRetourChariot = monChangementBalises = monChangementAnalyse = monChangementRectification = false;
     monChangementAlertes = alertes;
     monChoixReprise = 0;
@@ -155,12 +178,14 @@ bool Prefs::ChangeReglages(const _Reglages& nouveaux, bool alertes) {
     return true;
 }
 
-bool Prefs::ChangeReglagesSelonFenetre(const _Reglages& nouveaux, bool alertes) {
+bool Prefs::ChangeReglagesSelonFenetre(const _Reglages& nouveaux, bool alertes)
+{
     monChangementAlertes = alertes;
     return ChangeReglages(nouveaux, alertes);
 }
 
-int Prefs::AppliqueChangements() {
+int Prefs::AppliqueChangements()
+{
     Appli* appli = Appli::DonneInstance();
     if (appli == nullptr) return 0;
     if (monChangementRetourChariot || monChangementAnalyse || monChangementAlertes || monChangementBalises)
@@ -170,21 +195,27 @@ int Prefs::AppliqueChangements() {
     return 0;
 }
 
-bool Prefs::ValideReglages() {
+bool Prefs::ValideReglages()
+{
     if (demarrage != 1 && demarrage != 4 && demarrage != 5 && demarrage != 6) demarrage = 1;
     if (mesReglages.espacements.espaceAvantUnitesDeMesure == 0) mesReglages.espacements.espaceAvantUnitesDeMesure = 2;
     return true;
 }
 
-void Prefs::DonneReglagesRapides(std::uint32_t sortie[2]) const {
+void Prefs::DonneReglagesRapides(std::uint32_t sortie[2]) const
+{
     static_assert(sizeof(_ReglagesRapides) == sizeof(std::uint32_t));
     std::memcpy(&sortie[0], &documents, sizeof(std::uint32_t));
     std::memcpy(&sortie[1], &courriels, sizeof(std::uint32_t));
 }
 
-bool Prefs::FiltreEstChoisi(int ligne) const { return choixFiltres.count(DonneNoFiltreDetection(ligne)) != 0; }
+bool Prefs::FiltreEstChoisi(int ligne) const
+{
+    return choixFiltres.count(DonneNoFiltreDetection(ligne)) != 0;
+}
 
-void Prefs::ChoisisFiltre(int ligne, bool choisi) {
+void Prefs::ChoisisFiltre(int ligne, bool choisi)
+{
     const int filtre = DonneNoFiltreDetection(ligne);
     if (choisi)
         choixFiltres.insert(filtre);
@@ -192,21 +223,30 @@ void Prefs::ChoisisFiltre(int ligne, bool choisi) {
         choixFiltres.erase(filtre);
 }
 
-bool Prefs::ReglagesPrismeDifferent(const _ReglagesPrisme& a, const _ReglagesPrisme& b, bool& repetitionsModifiees) {
+bool Prefs::ReglagesPrismeDifferent(const _ReglagesPrisme& a, const _ReglagesPrisme& b, bool& repetitionsModifiees)
+{
     repetitionsModifiees = a.repetitionsEmpan != b.repetitionsEmpan || a.repetitionsFamille != b.repetitionsFamille ||
                            a.exclureCitRepetitions != b.exclureCitRepetitions;
     return !(a == b);
 }
 
-void Prefs::MetsFiltresFavoris(const std::vector<std::uint16_t>& numeros) { ElargisNumeros(numeros, filtresFavoris); }
+void Prefs::MetsFiltresFavoris(const std::vector<std::uint16_t>& numeros)
+{
+    ElargisNumeros(numeros, filtresFavoris);
+}
 
-void Prefs::MetsReglesFavorites(const std::vector<std::uint16_t>& numeros) {
+void Prefs::MetsReglesFavorites(const std::vector<std::uint16_t>& numeros)
+{
     ElargisNumeros(numeros, reglesFavorites);
 }
 
-void Prefs::MetsOuvrage(int valeur) { ouvrage = valeur; }
+void Prefs::MetsOuvrage(int valeur)
+{
+    ouvrage = valeur;
+}
 
-void Prefs::MetsMotBibliotheque(const UniChaine& mot) {
+void Prefs::MetsMotBibliotheque(const UniChaine& mot)
+{
     std::memset(motDictionnaires, 0, sizeof motDictionnaires);
     mot.PreteCString(UniChaine::kCodageMacRoman, sizeof motDictionnaires, motDictionnaires);
 }

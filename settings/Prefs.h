@@ -43,9 +43,9 @@ struct _ReglagesRapides {
 
 // Settings of the prism (the style statistics of the corrector).
 struct _ReglagesPrisme {
-    std::uint16_t repetitionsEmpan = 0;  // span for repetitions
+    std::uint16_t repetitionsEmpan = 0;   // span for repetitions
     std::uint8_t repetitionsFamille = 0;  // repetitions count word families
-    std::uint16_t longueurPhrases = 0;  // sentence length threshold
+    std::uint16_t longueurPhrases = 0;    // sentence length threshold
     std::uint8_t phrVerbeNonPrinc = 0;
     std::uint8_t sigles = 0;
     std::uint8_t argent = 0;
@@ -59,9 +59,9 @@ struct _ReglagesPrisme {
     std::uint8_t nomsDeLieux = 0;
     std::uint8_t ouDeictiques = 0;
     std::uint8_t ouAutres = 0;
-    std::uint8_t motEntier = 0;  // whole words only
+    std::uint8_t motEntier = 0;       // whole words only
     std::uint8_t respecterCasse = 0;  // case-sensitive
-    std::uint8_t flexions = 0;  // inflected forms included
+    std::uint8_t flexions = 0;        // inflected forms included
     std::uint8_t mesures = 0;
     std::uint16_t sensibiliteSemantique = 0;
     std::uint8_t exclureCitRepetitions = 0;  // quotations excluded from each statistic
@@ -172,8 +172,7 @@ public:
     void ChoisisFiltre(int ligne, bool choisi);
     // True when any prism setting differs; repetitionsModifiees tells whether
     // one of the three that the repetition statistics depend on differs.
-    static bool ReglagesPrismeDifferent(const _ReglagesPrisme& a, const _ReglagesPrisme& b,
-                                        bool& repetitionsModifiees);
+    static bool ReglagesPrismeDifferent(const _ReglagesPrisme& a, const _ReglagesPrisme& b, bool& repetitionsModifiees);
     void MetsFiltresFavoris(const std::vector<std::uint16_t>& numeros);
     void MetsReglesFavorites(const std::vector<std::uint16_t>& numeros);
     void MetsOuvrage(int ouvrage);

@@ -1,13 +1,15 @@
 #include "settings/PrefsTemp.h"
 
-PrefsTemp::PrefsTemp() : maPrefs(Prefs::DonneInstance()) {
+PrefsTemp::PrefsTemp() : maPrefs(Prefs::DonneInstance())
+{
     if (maPrefs == nullptr) return;
     mesReglages = maPrefs->mesReglages;
     monTempsMaxParPhrase = gTempsMaxParPhrase.load();
     mesReglagesDocuments = maPrefs->documents;
 }
 
-PrefsTemp::~PrefsTemp() {
+PrefsTemp::~PrefsTemp()
+{
     if (maPrefs == nullptr) return;
     // Everything is back before the subscribers hear of it, so that they see
     // consistent settings.

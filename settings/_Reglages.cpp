@@ -165,8 +165,7 @@ bool CodesNonNuls(const _Niveaux& n)
 // The four confusion codes and the rare-word flag.
 bool CodesNonNuls(const _Confusions& c)
 {
-    return c.alerterHomonymes || c.alerterParonymes || c.alerterSemantiques || c.alerterDiverses ||
-           c.alerterMotsRares;
+    return c.alerterHomonymes || c.alerterParonymes || c.alerterSemantiques || c.alerterDiverses || c.alerterMotsRares;
 }
 
 bool CodesNonNuls(const _Inconvenants& i)
@@ -203,8 +202,8 @@ bool MemesCodes(const _Confusions& a, const _Confusions& b)
 
 bool MemesCodes(const _Inconvenants& a, const _Inconvenants& b)
 {
-    return a.alerterJuron == b.alerterJuron && a.alerterScato == b.alerterScato &&
-           a.alerterSexuel == b.alerterSexuel && a.alerterViolent == b.alerterViolent;
+    return a.alerterJuron == b.alerterJuron && a.alerterScato == b.alerterScato && a.alerterSexuel == b.alerterSexuel &&
+           a.alerterViolent == b.alerterViolent;
 }
 
 bool MemesCodes(const _Offensants& a, const _Offensants& b)
@@ -221,27 +220,19 @@ bool MemesCodes(const _Offensants& a, const _Offensants& b)
 template <typename Famille>
 bool FamilleDifferente(std::uint8_t drapeauA, const Famille& a, std::uint8_t drapeauB, const Famille& b)
 {
-    if (drapeauA && drapeauB)
-        return !MemesCodes(a, b);
-    if (drapeauA)
-        return CodesNonNuls(a);
-    if (drapeauB)
-        return CodesNonNuls(b);
+    if (drapeauA && drapeauB) return !MemesCodes(a, b);
+    if (drapeauA) return CodesNonNuls(a);
+    if (drapeauB) return CodesNonNuls(b);
     return false;
 }
 
 void AppliqueMoinsDAlertes(_Reglages& r)
 {
-    if (CodesNonNuls(r.regionalismes))
-        r.regionalismes.alerterRegionalismes = 0;
-    if (CodesNonNuls(r.niveaux))
-        r.niveaux.alerterNiveauxDeLangue = 0;
-    if (CodesNonNuls(r.confusions))
-        r.confusions.alerterConfusions = 0;
-    if (CodesNonNuls(r.inconvenants))
-        r.inconvenants.alerterInconvenants = 0;
-    if (CodesNonNuls(r.offensants))
-        r.offensants.alerterOffensants = 0;
+    if (CodesNonNuls(r.regionalismes)) r.regionalismes.alerterRegionalismes = 0;
+    if (CodesNonNuls(r.niveaux)) r.niveaux.alerterNiveauxDeLangue = 0;
+    if (CodesNonNuls(r.confusions)) r.confusions.alerterConfusions = 0;
+    if (CodesNonNuls(r.inconvenants)) r.inconvenants.alerterInconvenants = 0;
+    if (CodesNonNuls(r.offensants)) r.offensants.alerterOffensants = 0;
     r.expressionsAnglaises.alerterAnglicismes = 0;
     r.expressionsAnglaises.alerterCalques = 0;
     r.expressionsAnglaises.alerterFauxAmis = 0;
@@ -258,13 +249,13 @@ void AppliqueMoinsDAlertes(_Reglages& r)
 std::uint8_t* CodeRegion(_Regionalismes& g, int region)
 {
     switch (region) {
-    case 1: return &g.alerterBelgique;
-    case 2: return &g.alerterFrance;
-    case 3: return &g.alerterQuebec;
-    case 4: return &g.alerterSuisse;
-    case 5: return &g.alerterAntilles;
-    case 6: return &g.alerterAutres;
-    default: return nullptr;
+        case 1: return &g.alerterBelgique;
+        case 2: return &g.alerterFrance;
+        case 3: return &g.alerterQuebec;
+        case 4: return &g.alerterSuisse;
+        case 5: return &g.alerterAntilles;
+        case 6: return &g.alerterAutres;
+        default: return nullptr;
     }
 }
 
@@ -273,14 +264,12 @@ void AppliqueJeuIntermediaire(_Reglages& r)
     r.regionalismes.alerterRegionalismes = 1;
     for (int k = 1; k <= 6; ++k) {
         std::uint8_t* code = CodeRegion(r.regionalismes, k);
-        if (r.auteur.region == k || *code == 2)
-            *code = 1;
+        if (r.auteur.region == k || *code == 2) *code = 1;
     }
     r.niveaux = _Niveaux{1, 1, 1, 1, 1, 1};
     r.inconvenants = _Inconvenants{1, 1, 1, 1, 1};
     r.offensants = _Offensants{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    if (CodesNonNuls(r.confusions))
-        r.confusions.alerterConfusions = 0;
+    if (CodesNonNuls(r.confusions)) r.confusions.alerterConfusions = 0;
     r.expressionsAnglaises.alerterAnglicismes = 1;
     r.expressionsAnglaises.alerterCalques = 1;
     r.expressionsAnglaises.alerterFauxAmis = 0;
@@ -296,8 +285,7 @@ void AppliqueJeuIntermediaire(_Reglages& r)
 void AppliquePlusDAlertes(_Reglages& r)
 {
     r.regionalismes.alerterRegionalismes = 1;
-    if (std::uint8_t* code = CodeRegion(r.regionalismes, r.auteur.region))
-        *code = 2;
+    if (std::uint8_t* code = CodeRegion(r.regionalismes, r.auteur.region)) *code = 2;
     r.niveaux = _Niveaux{1, 2, 2, 2, 2, 2};
     r.inconvenants = _Inconvenants{1, 2, 2, 2, 2};
     r.offensants = _Offensants{1, 2, 2, 2, 2, 2, 2, 2, 2, 2};
@@ -356,20 +344,19 @@ void MetsReglagesParDefaut(_Reglages& r)
 void MetsValeursConseillees(_Reglages& r, int section)
 {
     switch (section) {
-    case 1: ConseilRegionalismes(r); break;
-    case 2: ConseilGeneral(r); break;
-    case 3: ConseilNiveauxInconvenantsOffensants(r); break;
-    case 4: ConseilConfusionsAnglicismes(r); break;
-    case 5: ConseilMajuscules(r); break;
-    case 6: ConseilPonctuation(r); break;
-    case 7: ConseilEspacements(r); break;
-    case 8: ConseilTypographieGuillemets(r); break;
-    case 9: ConseilTolerancesElision(r); break;
-    case 22:
-        for (int s = 1; s <= 9; ++s)
-            MetsValeursConseillees(r, s);
-        break;
-    default: break;
+        case 1: ConseilRegionalismes(r); break;
+        case 2: ConseilGeneral(r); break;
+        case 3: ConseilNiveauxInconvenantsOffensants(r); break;
+        case 4: ConseilConfusionsAnglicismes(r); break;
+        case 5: ConseilMajuscules(r); break;
+        case 6: ConseilPonctuation(r); break;
+        case 7: ConseilEspacements(r); break;
+        case 8: ConseilTypographieGuillemets(r); break;
+        case 9: ConseilTolerancesElision(r); break;
+        case 22:
+            for (int s = 1; s <= 9; ++s) MetsValeursConseillees(r, s);
+            break;
+        default: break;
     }
 }
 
@@ -406,19 +393,18 @@ void MetsReglagesDeBase(_Reglages& r)
 void AppliqueJeuPredefini(_Reglages& r, int niveau)
 {
     switch (niveau) {
-    case 1: MetsValeursConseillees(r, 22); break;
-    case 2: AppliqueMoinsDAlertes(r); break;
-    case 3: AppliqueJeuIntermediaire(r); break;
-    case 4: AppliquePlusDAlertes(r); break;
-    default: break;
+        case 1: MetsValeursConseillees(r, 22); break;
+        case 2: AppliqueMoinsDAlertes(r); break;
+        case 3: AppliqueJeuIntermediaire(r); break;
+        case 4: AppliquePlusDAlertes(r); break;
+        default: break;
     }
 }
 
 std::uint16_t DonneJeuxCorrespondants(const _Reglages& r)
 {
     std::uint16_t masque = 0;
-    if (JeuCorrespond(r, 1))
-        masque |= 2;
+    if (JeuCorrespond(r, 1)) masque |= 2;
     if (JeuCorrespond(r, 2))
         masque |= 4;
     else if (JeuCorrespond(r, 3))
@@ -446,8 +432,7 @@ bool ReglagesAnalyseDifferent(const _Reglages& a, const _Reglages& b)
         ea.alerterCalques != eb.alerterCalques || ea.remplacerCalques != eb.remplacerCalques)
         return true;
 
-    if (!(a.ponctuation == b.ponctuation) || !(a.guillemets == b.guillemets))
-        return true;
+    if (!(a.ponctuation == b.ponctuation) || !(a.guillemets == b.guillemets)) return true;
 
     const _Majuscules& ma = a.majuscules;
     const _Majuscules& mb = b.majuscules;
@@ -459,13 +444,11 @@ bool ReglagesAnalyseDifferent(const _Reglages& a, const _Reglages& b)
         ma.tolererMajusculesInhabituelles != mb.tolererMajusculesInhabituelles)
         return true;
 
-    if (!(a.espacements == b.espacements) || !(a.typographie == b.typographie))
-        return true;
+    if (!(a.espacements == b.espacements) || !(a.typographie == b.typographie)) return true;
 
     const _Reforme& ra = a.rectification;
     const _Reforme& rb = b.rectification;
-    if (ra.choixRectificationOrthographe != rb.choixRectificationOrthographe)
-        return true;
+    if (ra.choixRectificationOrthographe != rb.choixRectificationOrthographe) return true;
     if (ra.choixRectificationOrthographe == 2 && rb.choixRectificationOrthographe == 2 &&
         ra.choixAmbiguiteRectification != rb.choixAmbiguiteRectification)
         return true;
@@ -490,8 +473,8 @@ bool ReglagesAlertesDifferent(const _Reglages& a, const _Reglages& b)
                              b.niveaux) ||
            FamilleDifferente(a.confusions.alerterConfusions, a.confusions, b.confusions.alerterConfusions,
                              b.confusions) ||
-           FamilleDifferente(a.inconvenants.alerterInconvenants, a.inconvenants,
-                             b.inconvenants.alerterInconvenants, b.inconvenants) ||
+           FamilleDifferente(a.inconvenants.alerterInconvenants, a.inconvenants, b.inconvenants.alerterInconvenants,
+                             b.inconvenants) ||
            FamilleDifferente(a.offensants.alerterOffensants, a.offensants, b.offensants.alerterOffensants,
                              b.offensants);
 }
@@ -505,9 +488,8 @@ void DonnePairesBalises(const _Reglages& r, int& nbPaires, const char* ouvrantes
                         int longueursOuvrantes[3], int longueursFermantes[3])
 {
     nbPaires = 0;
-    if (r.balises.exclureTexteEntreBalises == 0)
-        return;
-    const char (*paires[3][2])[kTailleBalise] = {
+    if (r.balises.exclureTexteEntreBalises == 0) return;
+    const char(*paires[3][2])[kTailleBalise] = {
         {&r.balises.baliseOuvrante, &r.balises.baliseFermante},
         {&r.balises.baliseOuvrante2, &r.balises.baliseFermante2},
         {&r.balises.baliseOuvrante3, &r.balises.baliseFermante3},
@@ -515,8 +497,7 @@ void DonnePairesBalises(const _Reglages& r, int& nbPaires, const char* ouvrantes
     for (const auto& paire : paires) {
         const int lo = LongueurBalise(*paire[0]);
         const int lf = LongueurBalise(*paire[1]);
-        if (lo < 1 || lo > 3 || lf < 1 || lf > 3)
-            continue;
+        if (lo < 1 || lo > 3 || lf < 1 || lf > 3) continue;
         ouvrantes[nbPaires] = *paire[0];
         fermantes[nbPaires] = *paire[1];
         longueursOuvrantes[nbPaires] = lo;

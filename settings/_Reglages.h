@@ -109,9 +109,9 @@ struct _ExpAnglaises {
 };
 
 struct _Ponctuation {
-    std::uint8_t alerterVirgulesManquantes = 0;     // 0 none, 1 limited contexts, 2 all
+    std::uint8_t alerterVirgulesManquantes = 0;  // 0 none, 1 limited contexts, 2 all
     std::uint8_t alerterVirguleDevantMaisOuCar = 0;
-    std::uint8_t aleterVirguleDesNosDePorte = 0;    // 0 accept, 1 add, 2 remove
+    std::uint8_t aleterVirguleDesNosDePorte = 0;  // 0 accept, 1 add, 2 remove
     bool operator==(const _Ponctuation&) const = default;
 };
 
@@ -285,8 +285,8 @@ bool BalisesDifferent(const _Reglages& a, const _Reglages& b);
 // is 0; otherwise the first, second and third pairs in order, each kept only
 // when both of its texts are 1 to 3 characters long. The texts point into
 // the block.
-void DonnePairesBalises(const _Reglages& reglages, int& nbPaires, const char* ouvrantes[3],
-                        const char* fermantes[3], int longueursOuvrantes[3], int longueursFermantes[3]);
+void DonnePairesBalises(const _Reglages& reglages, int& nbPaires, const char* ouvrantes[3], const char* fermantes[3],
+                        int longueursOuvrantes[3], int longueursFermantes[3]);
 
 // English borrowings flagged but not replaced.
 bool SignaleAnglicismesSeulement(const _Reglages& reglages);

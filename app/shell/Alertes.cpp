@@ -12,7 +12,8 @@ class ServiceAlertesApplication final : public ServiceAlertes {
 public:
     UniChaine MessageStocke(int numero) override { return DDialogue::MessageStocke(numero); }
 
-    DDialogue::typBoutonDlg Montre(const DemandeAlerte& demande) override {
+    DDialogue::typBoutonDlg Montre(const DemandeAlerte& demande) override
+    {
         RepondeurAlerte repondeur;
         {
             std::lock_guard<std::mutex> verrou(gMutexRepondeur);
@@ -26,14 +27,16 @@ std::once_flag gServiceInstalle;
 
 }  // namespace
 
-void InstalleAlertesApplication() {
+void InstalleAlertesApplication()
+{
     std::call_once(gServiceInstalle, [] {
         static ServiceAlertesApplication service;
         InstalleServiceAlertes(&service);
     });
 }
 
-RepondeurAlerte MetsRepondeurAlerte(RepondeurAlerte repondeur) {
+RepondeurAlerte MetsRepondeurAlerte(RepondeurAlerte repondeur)
+{
     InstalleAlertesApplication();
     std::lock_guard<std::mutex> verrou(gMutexRepondeur);
     RepondeurAlerte ancien = std::move(gRepondeur);

@@ -10,8 +10,8 @@ const std::vector<UniChaine>* DDialogue::gPtrChAlerte_tblCh = nullptr;
 namespace {
 
 struct MessageStockeInitial {
-  int numero;
-  const char* texte;  // UTF-8
+    int numero;
+    const char* texte;  // UTF-8
 };
 
 // The stored messages that the base library and the settings show; the other
@@ -35,30 +35,33 @@ std::once_flag gTableConstruite;
 std::vector<UniChaine>* gTableAlertes = nullptr;
 
 // The table is built once and kept for the life of the process.
-std::vector<UniChaine>* ConstruisTable() {
-  std::call_once(gTableConstruite, [] {
-    int taille = 0;
-    for (const auto& m : kMessagesStockes) taille = std::max(taille, m.numero + 1);
-    auto* table = new std::vector<UniChaine>(static_cast<size_t>(taille));
-    for (const auto& m : kMessagesStockes) {
-      (*table)[static_cast<size_t>(m.numero)].Mets(m.texte, UniChaine::kCodageUTF8);
-    }
-    gTableAlertes = table;
-  });
-  return gTableAlertes;
+std::vector<UniChaine>* ConstruisTable()
+{
+    std::call_once(gTableConstruite, [] {
+        int taille = 0;
+        for (const auto& m : kMessagesStockes) taille = std::max(taille, m.numero + 1);
+        auto* table = new std::vector<UniChaine>(static_cast<size_t>(taille));
+        for (const auto& m : kMessagesStockes) {
+            (*table)[static_cast<size_t>(m.numero)].Mets(m.texte, UniChaine::kCodageUTF8);
+        }
+        gTableAlertes = table;
+    });
+    return gTableAlertes;
 }
 
 }  // namespace
 
-void DDialogue::InstalleTableAlertes() {
-  gPtrChAlerte_tblCh = ConstruisTable();
-  InstalleAlertesApplication();
+void DDialogue::InstalleTableAlertes()
+{
+    gPtrChAlerte_tblCh = ConstruisTable();
+    InstalleAlertesApplication();
 }
 
-UniChaine DDialogue::MessageStocke(int numero) {
-  const std::vector<UniChaine>* table = gPtrChAlerte_tblCh;
-  if (table == nullptr) return UniChaine();
-  if (numero < 0) numero = 0;
-  if (static_cast<size_t>(numero) >= table->size()) return UniChaine();
-  return (*table)[static_cast<size_t>(numero)];
+UniChaine DDialogue::MessageStocke(int numero)
+{
+    const std::vector<UniChaine>* table = gPtrChAlerte_tblCh;
+    if (table == nullptr) return UniChaine();
+    if (numero < 0) numero = 0;
+    if (static_cast<size_t>(numero) >= table->size()) return UniChaine();
+    return (*table)[static_cast<size_t>(numero)];
 }

@@ -33,8 +33,14 @@ enum Jeton {
 };
 
 // Markers of the parser's stack.
-enum Marque { kMarqueFond = 0, kMarqueDefinition = 1, kMarqueParenthese = 2, kMarqueAccolade = 3,
-              kMarqueAlternative = 4, kMarqueConcatenation = 5 };
+enum Marque {
+    kMarqueFond = 0,
+    kMarqueDefinition = 1,
+    kMarqueParenthese = 2,
+    kMarqueAccolade = 3,
+    kMarqueAlternative = 4,
+    kMarqueConcatenation = 5
+};
 
 // The parser's action after an operand, by marker (row) and token (column).
 constexpr const char* kActions[6] = {
@@ -137,13 +143,13 @@ struct CAutomateDet::CacheOctets {
     uint16_t premieres[256] = {};              // class * nbClasses: first byte of a pair
     std::vector<unsigned char> representants;  // one byte of each class
     size_t nbClasses = 0;
-    size_t classeFin = 0;       // the NUL's class
-    size_t largeur = 0;         // cells per row: nbClasses squared
+    size_t classeFin = 0;  // the NUL's class
+    size_t largeur = 0;    // cells per row: nbClasses squared
     size_t maxEnsembles = 0;
     std::vector<std::vector<int32_t>> ensembles;
     std::map<std::vector<int32_t>, int32_t> numeros;
-    std::vector<uint8_t> finals;       // by set
-    std::vector<int32_t> simples;      // set * nbClasses + class -> set after one byte
+    std::vector<uint8_t> finals;   // by set
+    std::vector<int32_t> simples;  // set * nbClasses + class -> set after one byte
     // Reserved whole when the cache is made, so that rows never move.
     std::vector<Case> paires;
     std::vector<const Case*> departs;  // state -> row of its singleton set, or null
@@ -158,8 +164,8 @@ CAutomateDet::~CAutomateDet() = default;
 // ---------------------------------------------------------------------------
 // Anagram pool and translation
 
-const char* CAutomateDet::PrepareAnagramme(const char* texte, int32_t longueur, char* sortie,
-                                           size_t capacite, Tas* tas, bool jokers)
+const char* CAutomateDet::PrepareAnagramme(const char* texte, int32_t longueur, char* sortie, size_t capacite, Tas* tas,
+                                           bool jokers)
 {
     maTailleReserve = 0;
     if (texte) {
@@ -167,20 +173,17 @@ const char* CAutomateDet::PrepareAnagramme(const char* texte, int32_t longueur, 
         for (size_t i = 0; i < n && maTailleReserve < kMaxLettresAnagramme; ++i) {
             const auto c = static_cast<unsigned char>(texte[i]);
             const InfoCarMacRoman& info = kTableCarsMacRoman[c];
-            maReserve[maTailleReserve++] =
-                static_cast<char>(info.classe > kClasseMinVoyelle ? info.autreCasse : c);
+            maReserve[maTailleReserve++] = static_cast<char>(info.classe > kClasseMinVoyelle ? info.autreCasse : c);
         }
     }
     if (jokers)
-        for (int i = 0; i < kNbJokers; ++i)
-            maReserve[maTailleReserve++] = '?';
+        for (int i = 0; i < kNbJokers; ++i) maReserve[maTailleReserve++] = '?';
     maReserve[maTailleReserve] = 0;
 
     const size_t taille = static_cast<size_t>(maTailleReserve) + 1;
     char* resultat = nullptr;
     if (sortie) {
-        if (capacite < taille)
-            return nullptr;
+        if (capacite < taille) return nullptr;
         resultat = sortie;
     } else if (tas) {
         resultat = static_cast<char*>(tas->Alloue(taille));
@@ -192,11 +195,10 @@ const char* CAutomateDet::PrepareAnagramme(const char* texte, int32_t longueur, 
     return resultat;
 }
 
-bool CAutomateDet::TraduisMotif(const char* texte, bool separateurs, char* sortie, size_t capacite,
-                                bool jokers, bool moinsDeLettres, bool anagramme)
+bool CAutomateDet::TraduisMotif(const char* texte, bool separateurs, char* sortie, size_t capacite, bool jokers,
+                                bool moinsDeLettres, bool anagramme)
 {
-    if (!texte || !sortie || capacite == 0)
-        return false;
+    if (!texte || !sortie || capacite == 0) return false;
     const size_t limite = std::min<size_t>(kTailleMaxTraduction, capacite - 1);
     size_t ecrits = 0;
     bool plein = false;
@@ -213,15 +215,12 @@ bool CAutomateDet::TraduisMotif(const char* texte, bool separateurs, char* sorti
 
     int lettres = 0;
     for (int i = 0; i < maTailleReserve; ++i)
-        if (maReserve[i] != '?')
-            ++lettres;
+        if (maReserve[i] != '?') ++lettres;
     int seuil = lettres - 2;
-    if (seuil <= 0)
-        seuil = 1;
+    if (seuil <= 0) seuil = 1;
 
     const auto* t = reinterpret_cast<const unsigned char*>(texte);
-    if (separateurs && t[0] != '*')
-        ecris("{B*}");
+    if (separateurs && t[0] != '*') ecris("{B*}");
     int numeroG = 0;
     for (size_t i = 0; t[i] && !plein; ++i) {
         const unsigned char c = t[i];
@@ -240,20 +239,25 @@ bool CAutomateDet::TraduisMotif(const char* texte, bool separateurs, char* sorti
             std::snprintf(morceau, sizeof morceau, "N%c ", c);
         } else {
             switch (c) {
-            case '#': std::strcpy(morceau, "C "); break;
-            case '&': std::strcpy(morceau, "V "); break;
-            case '\'': case 0x60: case 0xAB: case 0xD4: case 0xD5: std::strcpy(morceau, "' "); break;
-            case '-': case 0xD0: case 0xD1: std::strcpy(morceau, "- "); break;
-            case ' ': std::strcpy(morceau, "E "); break;
-            case '*': std::strcpy(morceau, "X* "); break;
-            case '.': std::strcpy(morceau, "F "); break;
-            case '?': std::strcpy(morceau, "X "); break;
-            default: std::snprintf(morceau, sizeof morceau, "K%03u ", static_cast<unsigned>(c)); break;
+                case '#': std::strcpy(morceau, "C "); break;
+                case '&': std::strcpy(morceau, "V "); break;
+                case '\'':
+                case 0x60:
+                case 0xAB:
+                case 0xD4:
+                case 0xD5: std::strcpy(morceau, "' "); break;
+                case '-':
+                case 0xD0:
+                case 0xD1: std::strcpy(morceau, "- "); break;
+                case ' ': std::strcpy(morceau, "E "); break;
+                case '*': std::strcpy(morceau, "X* "); break;
+                case '.': std::strcpy(morceau, "F "); break;
+                case '?': std::strcpy(morceau, "X "); break;
+                default: std::snprintf(morceau, sizeof morceau, "K%03u ", static_cast<unsigned>(c)); break;
             }
         }
         ecris(morceau);
-        if (separateurs && c != '*' && t[i + 1] != '*')
-            ecris("{B*}");
+        if (separateurs && c != '*' && t[i + 1] != '*') ecris("{B*}");
     }
     sortie[ecrits] = 0;
     return true;
@@ -267,12 +271,10 @@ int CAutomateDet::InterneNom(const char* texte, size_t longueur)
     // The symbol's text goes to the symbol area, whose overflow refuses the
     // expression.
     maZoneUtilisee += longueur + 1;
-    if (maZoneUtilisee > static_cast<size_t>(kTailleZoneSymboles))
-        return -1;
+    if (maZoneUtilisee > static_cast<size_t>(kTailleZoneSymboles)) return -1;
     std::string cle(texte, longueur);
     auto it = mesNumerosNoms.find(cle);
-    if (it != mesNumerosNoms.end())
-        return it->second;
+    if (it != mesNumerosNoms.end()) return it->second;
     const char* nom = monTasNoms->CopieChaine(texte, longueur);
     const int numero = static_cast<int>(mesNoms.size());
     mesNoms.push_back(nom);
@@ -284,39 +286,35 @@ int CAutomateDet::InterneNom(const char* texte, size_t longueur)
 int CAutomateDet::LisJeton()
 {
     const auto* t = reinterpret_cast<const unsigned char*>(monTexte);
-    while (EstBlanc(t[maPosition]))
-        ++maPosition;
+    while (EstBlanc(t[maPosition])) ++maPosition;
     const unsigned char c = t[maPosition];
     switch (c) {
-    case 0: return kFin;
-    case ',': ++maPosition; return kVirgule;
-    case ')': ++maPosition; return kParFermante;
-    case '}': ++maPosition; return kAccFermante;
-    case '=': ++maPosition; return kEgal;
-    case '|': ++maPosition; return kBarre;
-    case '0': ++maPosition; return kZero;
-    case '1': ++maPosition; return kUn;
-    case '(': ++maPosition; return kParOuvrante;
-    case '{': ++maPosition; return kAccOuvrante;
-    case '+': ++maPosition; return kPlus;
-    case '*': ++maPosition; return kEtoile;
-    case '?': ++maPosition; return kQuestion;
-    default: break;
+        case 0: return kFin;
+        case ',': ++maPosition; return kVirgule;
+        case ')': ++maPosition; return kParFermante;
+        case '}': ++maPosition; return kAccFermante;
+        case '=': ++maPosition; return kEgal;
+        case '|': ++maPosition; return kBarre;
+        case '0': ++maPosition; return kZero;
+        case '1': ++maPosition; return kUn;
+        case '(': ++maPosition; return kParOuvrante;
+        case '{': ++maPosition; return kAccOuvrante;
+        case '+': ++maPosition; return kPlus;
+        case '*': ++maPosition; return kEtoile;
+        case '?': ++maPosition; return kQuestion;
+        default: break;
     }
     size_t debut = maPosition;
     size_t fin = 0;
     if (c == '"') {
         ++debut;
         fin = debut;
-        while (t[fin] && t[fin] != '"')
-            ++fin;
-        if (!t[fin])
-            return kErreur;
+        while (t[fin] && t[fin] != '"') ++fin;
+        if (!t[fin]) return kErreur;
         maPosition = fin + 1;
     } else if (EstLettre(c) || EstCarSymbole(c)) {
         fin = debut + 1;
-        while (t[fin] && (EstLettre(t[fin]) || EstChiffre(t[fin]) || EstCarSymbole(t[fin])))
-            ++fin;
+        while (t[fin] && (EstLettre(t[fin]) || EstChiffre(t[fin]) || EstCarSymbole(t[fin]))) ++fin;
         maPosition = fin;
     } else {
         return kFin;  // a character that starts no token ends the text
@@ -332,8 +330,7 @@ int CAutomateDet::Terme(NoeudExpression::Type type, int32_t a, int32_t b)
 {
     const uint64_t cle = CleTerme(type, a, b);
     auto it = monIndexTermes.find(cle);
-    if (it != monIndexTermes.end())
-        return it->second;
+    if (it != monIndexTermes.end()) return it->second;
     const auto numero = static_cast<int32_t>(maTableTermes.size());
     mesTermes.push_back(NoeudExpression{type, a, b});
     maTableTermes.push_back(static_cast<int32_t>(mesTermes.size() - 1));
@@ -373,8 +370,7 @@ int CAutomateDet::Analyse()
         if (jeton == kSymbole) {
             const int nom = monNomLu;
             const int suivant = LisJeton();
-            if (suivant == kErreur)
-                return -1;
+            if (suivant == kErreur) return -1;
             if (suivant == kEgal) {
                 pile.push_back({kMarqueDefinition, nom});
                 jeton = LisJeton();
@@ -392,93 +388,89 @@ int CAutomateDet::Analyse()
         while (!nouvelleInstruction) {
             if (lireOperande) {
                 switch (jeton) {
-                case kSymbole: operande = TermeSymbole(monNomLu); break;
-                case kZero: operande = Terme(NoeudExpression::kZero); break;
-                case kUn: operande = Terme(NoeudExpression::kUn); break;
-                case kParOuvrante:
-                    pile.push_back({kMarqueParenthese, -1});
-                    jeton = LisJeton();
-                    continue;
-                case kAccOuvrante:
-                    pile.push_back({kMarqueAccolade, -1});
-                    jeton = LisJeton();
-                    continue;
-                default:
-                    return -1;  // no operand where one is needed
+                    case kSymbole: operande = TermeSymbole(monNomLu); break;
+                    case kZero: operande = Terme(NoeudExpression::kZero); break;
+                    case kUn: operande = Terme(NoeudExpression::kUn); break;
+                    case kParOuvrante:
+                        pile.push_back({kMarqueParenthese, -1});
+                        jeton = LisJeton();
+                        continue;
+                    case kAccOuvrante:
+                        pile.push_back({kMarqueAccolade, -1});
+                        jeton = LisJeton();
+                        continue;
+                    default: return -1;  // no operand where one is needed
                 }
                 jeton = LisJeton();
                 lireOperande = false;
             }
-            if (jeton == kErreur)
-                return -1;
+            if (jeton == kErreur) return -1;
 
             const Entree sommet = pile.back();
             switch (kActions[sommet.marque][jeton]) {
-            case '.':
-                return operande;
-            case '|':
-                pile.push_back({kMarqueAlternative, operande});
-                jeton = LisJeton();
-                lireOperande = true;
-                break;
-            case '&':
-                pile.push_back({kMarqueConcatenation, operande});
-                lireOperande = true;
-                break;
-            case '*':
-                operande = Terme(NoeudExpression::kEtoile, operande);
-                jeton = LisJeton();
-                break;
-            case '+':
-                operande = Terme(NoeudExpression::kPlus, operande);
-                jeton = LisJeton();
-                break;
-            case '?':
-                operande = Terme(NoeudExpression::kOptionnel, operande);
-                jeton = LisJeton();
-                break;
-            case ')':
-            case 'F':
-                pile.pop_back();
-                jeton = LisJeton();
-                break;
-            case '}':
-            case 'G':
-                pile.pop_back();
-                jeton = LisJeton();
-                operande = Terme(NoeudExpression::kOptionnel, operande);
-                break;
-            case 'v':
-                pile.pop_back();
-                operande = Terme(NoeudExpression::kAlternative, sommet.operande, operande);
-                break;
-            case 'x':
-                pile.pop_back();
-                operande = Terme(NoeudExpression::kConcatenation, sommet.operande, operande);
-                break;
-            case '=':
-                mesDefinitions[static_cast<size_t>(sommet.operande)] = operande;
-                pile.pop_back();
-                jeton = LisJeton();
-                nouvelleInstruction = true;
-                break;
-            case 'B':
-            case 'C':
-                jeton = LisJeton();  // a stray closing bracket is skipped
-                break;
-            case 'D':
-                pile.pop_back();  // an unclosed "(" is closed
-                break;
-            case 'E':
-                pile.pop_back();  // an unclosed "{" is closed
-                operande = Terme(NoeudExpression::kOptionnel, operande);
-                break;
-            default:  // 'A', 'H', 'I'
-                return -1;
+                case '.': return operande;
+                case '|':
+                    pile.push_back({kMarqueAlternative, operande});
+                    jeton = LisJeton();
+                    lireOperande = true;
+                    break;
+                case '&':
+                    pile.push_back({kMarqueConcatenation, operande});
+                    lireOperande = true;
+                    break;
+                case '*':
+                    operande = Terme(NoeudExpression::kEtoile, operande);
+                    jeton = LisJeton();
+                    break;
+                case '+':
+                    operande = Terme(NoeudExpression::kPlus, operande);
+                    jeton = LisJeton();
+                    break;
+                case '?':
+                    operande = Terme(NoeudExpression::kOptionnel, operande);
+                    jeton = LisJeton();
+                    break;
+                case ')':
+                case 'F':
+                    pile.pop_back();
+                    jeton = LisJeton();
+                    break;
+                case '}':
+                case 'G':
+                    pile.pop_back();
+                    jeton = LisJeton();
+                    operande = Terme(NoeudExpression::kOptionnel, operande);
+                    break;
+                case 'v':
+                    pile.pop_back();
+                    operande = Terme(NoeudExpression::kAlternative, sommet.operande, operande);
+                    break;
+                case 'x':
+                    pile.pop_back();
+                    operande = Terme(NoeudExpression::kConcatenation, sommet.operande, operande);
+                    break;
+                case '=':
+                    mesDefinitions[static_cast<size_t>(sommet.operande)] = operande;
+                    pile.pop_back();
+                    jeton = LisJeton();
+                    nouvelleInstruction = true;
+                    break;
+                case 'B':
+                case 'C':
+                    jeton = LisJeton();  // a stray closing bracket is skipped
+                    break;
+                case 'D':
+                    pile.pop_back();  // an unclosed "(" is closed
+                    break;
+                case 'E':
+                    pile.pop_back();  // an unclosed "{" is closed
+                    operande = Terme(NoeudExpression::kOptionnel, operande);
+                    break;
+                default:  // 'A', 'H', 'I'
+                    return -1;
             }
         }
-        if (jeton == kErreur)
-            return -1;
+        if (jeton == kErreur) return -1;
     }
 }
 
@@ -490,10 +482,8 @@ int CAutomateDet::TrouveOuAjouteEtat(std::vector<int32_t>&& termes)
     const uint64_t h = HacheTermes(termes);
     std::vector<int>& candidats = monIndexEtats[h];
     for (int e : candidats)
-        if (mesEtats[static_cast<size_t>(e)].termes == termes)
-            return e;
-    if (static_cast<int>(mesEtats.size()) >= kMaxEtats)
-        throw Refus{};
+        if (mesEtats[static_cast<size_t>(e)].termes == termes) return e;
+    if (static_cast<int>(mesEtats.size()) >= kMaxEtats) throw Refus{};
     mesEtats.push_back(Etat{std::move(termes), false, {}});
     candidats.push_back(static_cast<int>(mesEtats.size() - 1));
     return static_cast<int>(mesEtats.size() - 1);
@@ -505,8 +495,7 @@ bool CAutomateDet::DeveloppeEtat(size_t numero)
     std::vector<int32_t> pile;
     std::vector<int32_t> marques;
     auto empile = [&](int32_t t) {
-        if (mesMarques[static_cast<size_t>(t)])
-            return;
+        if (mesMarques[static_cast<size_t>(t)]) return;
         mesMarques[static_cast<size_t>(t)] = 1;
         marques.push_back(t);
         pile.push_back(t);
@@ -519,79 +508,74 @@ bool CAutomateDet::DeveloppeEtat(size_t numero)
                 c.second.push_back(cible);
                 return;
             }
-        if (static_cast<int>(cibles.size()) >= kCapaciteTransitions)
-            throw Refus{};
+        if (static_cast<int>(cibles.size()) >= kCapaciteTransitions) throw Refus{};
         cibles.push_back({nom, {cible}});
     };
 
     bool final = false;
-    for (int32_t t : mesEtats[numero].termes)
-        empile(t);
+    for (int32_t t : mesEtats[numero].termes) empile(t);
     long reecritures = 0;
     while (!pile.empty()) {
         const int32_t t = pile.back();
         pile.pop_back();
         for (bool encore = true; encore;) {
             encore = false;
-            if (++reecritures > kMaxReecritures)
-                throw Refus{};
+            if (++reecritures > kMaxReecritures) throw Refus{};
             const T x = DonneTerme(t);
             switch (x.monType) {
-            case T::kSymbole: ajouteTransition(x.monOperande1, Terme(T::kUn)); break;
-            case T::kUn: final = true; break;
-            case T::kZero: break;
-            case T::kAlternative:
-                empile(x.monOperande1);
-                empile(x.monOperande2);
-                break;
-            case T::kEtoile:
-                Reecris(t, T::kAlternative, Terme(T::kUn), Terme(T::kPlus, x.monOperande1));
-                encore = true;
-                break;
-            case T::kPlus:
-                Reecris(t, T::kConcatenation, x.monOperande1, Terme(T::kEtoile, x.monOperande1));
-                encore = true;
-                break;
-            case T::kOptionnel:
-                Reecris(t, T::kAlternative, Terme(T::kUn), x.monOperande1);
-                encore = true;
-                break;
-            case T::kConcatenation: {
-                const int32_t b = x.monOperande2;
-                const T a = DonneTerme(x.monOperande1);
-                encore = true;
-                switch (a.monType) {
-                case T::kSymbole:
-                    ajouteTransition(a.monOperande1, b);
-                    encore = false;
-                    break;
-                case T::kZero: Designe(t, Terme(T::kZero)); break;
-                case T::kUn: Designe(t, b); break;
-                case T::kConcatenation:
-                    Reecris(t, T::kConcatenation, a.monOperande1,
-                            Terme(T::kConcatenation, a.monOperande2, b));
-                    break;
+                case T::kSymbole: ajouteTransition(x.monOperande1, Terme(T::kUn)); break;
+                case T::kUn: final = true; break;
+                case T::kZero: break;
                 case T::kAlternative:
-                    Reecris(t, T::kAlternative, Terme(T::kConcatenation, a.monOperande1, b),
-                            Terme(T::kConcatenation, a.monOperande2, b));
+                    empile(x.monOperande1);
+                    empile(x.monOperande2);
                     break;
                 case T::kEtoile:
-                    Reecris(t, T::kAlternative, b, Terme(T::kConcatenation, a.monOperande1, t));
+                    Reecris(t, T::kAlternative, Terme(T::kUn), Terme(T::kPlus, x.monOperande1));
+                    encore = true;
                     break;
                 case T::kPlus:
-                    Reecris(t, T::kConcatenation, a.monOperande1, Terme(T::kAlternative, b, t));
+                    Reecris(t, T::kConcatenation, x.monOperande1, Terme(T::kEtoile, x.monOperande1));
+                    encore = true;
                     break;
                 case T::kOptionnel:
-                    Reecris(t, T::kAlternative, b, Terme(T::kConcatenation, a.monOperande1, b));
+                    Reecris(t, T::kAlternative, Terme(T::kUn), x.monOperande1);
+                    encore = true;
+                    break;
+                case T::kConcatenation: {
+                    const int32_t b = x.monOperande2;
+                    const T a = DonneTerme(x.monOperande1);
+                    encore = true;
+                    switch (a.monType) {
+                        case T::kSymbole:
+                            ajouteTransition(a.monOperande1, b);
+                            encore = false;
+                            break;
+                        case T::kZero: Designe(t, Terme(T::kZero)); break;
+                        case T::kUn: Designe(t, b); break;
+                        case T::kConcatenation:
+                            Reecris(t, T::kConcatenation, a.monOperande1, Terme(T::kConcatenation, a.monOperande2, b));
+                            break;
+                        case T::kAlternative:
+                            Reecris(t, T::kAlternative, Terme(T::kConcatenation, a.monOperande1, b),
+                                    Terme(T::kConcatenation, a.monOperande2, b));
+                            break;
+                        case T::kEtoile:
+                            Reecris(t, T::kAlternative, b, Terme(T::kConcatenation, a.monOperande1, t));
+                            break;
+                        case T::kPlus:
+                            Reecris(t, T::kConcatenation, a.monOperande1, Terme(T::kAlternative, b, t));
+                            break;
+                        case T::kOptionnel:
+                            Reecris(t, T::kAlternative, b, Terme(T::kConcatenation, a.monOperande1, b));
+                            break;
+                    }
                     break;
                 }
-                break;
-            }
             }
         }
     }
-    for (int32_t t : marques)
-        mesMarques[static_cast<size_t>(t)] = 0;
+    for (int32_t t : marques) mesMarques[static_cast<size_t>(t)] = 0;
 
     // Names in byte order; each target set sorted without repeats.
     std::sort(cibles.begin(), cibles.end(), [this](const auto& x, const auto& y) {
@@ -613,8 +597,7 @@ bool CAutomateDet::DeveloppeEtat(size_t numero)
 bool CAutomateDet::ConstruisEtats(int expression)
 {
     TrouveOuAjouteEtat(std::vector<int32_t>{expression});
-    for (size_t i = 0; i < mesEtats.size(); ++i)
-        DeveloppeEtat(i);
+    for (size_t i = 0; i < mesEtats.size(); ++i) DeveloppeEtat(i);
     return true;
 }
 
@@ -643,22 +626,19 @@ std::vector<int> CAutomateDet::FusionneEtats()
             for (const auto& [nom, cible] : e.transitions) {
                 signature.push_back(initial ? nom : classe[static_cast<size_t>(cible)]);
             }
-            if (initial)
-                signature.push_back(-1 - static_cast<int>(e.transitions.size()));
+            if (initial) signature.push_back(-1 - static_cast<int>(e.transitions.size()));
             const auto [it, nouveau] = numeros.emplace(std::move(signature), static_cast<int>(numeros.size()));
             nouvelle[i] = it->second;
         }
         classe.swap(nouvelle);
-        if (!initial && numeros.size() == nbClasses)
-            break;
+        if (!initial && numeros.size() == nbClasses) break;
         nbClasses = numeros.size();
     }
     std::vector<int> premier(nbClasses, -1);
     std::vector<int> representant(n);
     for (size_t i = 0; i < n; ++i) {
         int& p = premier[static_cast<size_t>(classe[i])];
-        if (p < 0)
-            p = static_cast<int>(i);
+        if (p < 0) p = static_cast<int>(i);
         representant[i] = p;
     }
     return representant;
@@ -676,8 +656,7 @@ std::unique_ptr<AutomateDeterministe> CAutomateDet::Ecris(const std::vector<int>
         }
     auto automate = std::make_unique<AutomateDeterministe>();
     automate->monNbEtats = static_cast<int>(anciens.size());
-    automate->mesEtats =
-        static_cast<EtatAutomate*>(monTasAutomate->Alloue(sizeof(EtatAutomate) * anciens.size()));
+    automate->mesEtats = static_cast<EtatAutomate*>(monTasAutomate->Alloue(sizeof(EtatAutomate) * anciens.size()));
     for (size_t k = 0; k < anciens.size(); ++k) {
         const Etat& e = mesEtats[static_cast<size_t>(anciens[k])];
         EtatAutomate& sortie = automate->mesEtats[k];
@@ -735,12 +714,10 @@ std::unique_ptr<AutomateDeterministe> CAutomateDet::Compile(const char* expressi
 {
     try {
         VideCompilation();
-        if (!expression)
-            return nullptr;
+        if (!expression) return nullptr;
         monTexte = expression;
         const int terme = Analyse();
-        if (terme < 0)
-            return nullptr;
+        if (terme < 0) return nullptr;
         ConstruisEtats(terme);
         return Ecris(FusionneEtats());
     } catch (const Refus&) {
@@ -767,30 +744,28 @@ std::unique_ptr<AutomateDeterministe> CAutomateDet::Compile(const char* expressi
 bool CAutomateDet::AccepteOctet(unsigned char s, unsigned char c, bool pliage, bool separateurs) const
 {
     switch (s) {
-    case 'B': return kTableCarsMacRoman[c].classe > kClasseChiffre && c != 0xB5 && c != 0xBD;
-    case 'C': return EstConsonne(c) || c == '#';
-    case 'E': return c == ' ';
-    case 'F': return c == '.';
-    case 'U': return c == '1';
-    case 'V': return EstVoyelle(c) || c == '&';
-    case 'X':
-        return separateurs || kTableCarsMacRoman[c].classe < 7 || c == '\'' || c == 0x60 || c == '-' ||
-               c == 0xAB || c == 0xD4 || c == 0xD5;
-    case 'Z': return c == '0';
-    default:
-        return c == s || s == '?' || (s == '&' && EstVoyelle(c)) || (s == '#' && EstConsonne(c)) ||
-               (pliage && kTableCarsMacRoman[s].plie == kTableCarsMacRoman[c].plie);
+        case 'B': return kTableCarsMacRoman[c].classe > kClasseChiffre && c != 0xB5 && c != 0xBD;
+        case 'C': return EstConsonne(c) || c == '#';
+        case 'E': return c == ' ';
+        case 'F': return c == '.';
+        case 'U': return c == '1';
+        case 'V': return EstVoyelle(c) || c == '&';
+        case 'X':
+            return separateurs || kTableCarsMacRoman[c].classe < 7 || c == '\'' || c == 0x60 || c == '-' || c == 0xAB ||
+                   c == 0xD4 || c == 0xD5;
+        case 'Z': return c == '0';
+        default:
+            return c == s || s == '?' || (s == '&' && EstVoyelle(c)) || (s == '#' && EstConsonne(c)) ||
+                   (pliage && kTableCarsMacRoman[s].plie == kTableCarsMacRoman[c].plie);
     }
 }
 
 bool CAutomateDet::AccepteAnagramme(int p, unsigned char c, bool jokers, bool pliage)
 {
-    if (p < 0 || p >= maTailleReserve)
-        return false;
+    if (p < 0 || p >= maTailleReserve) return false;
     // Letters first, keeping their order, then the '&', '#' and '?' jokers.
     auto rang = [](char e) { return e == '&' ? 1 : e == '#' ? 2 : e == '?' ? 3 : 0; };
-    std::stable_sort(maReserve + p, maReserve + maTailleReserve,
-                     [&](char x, char y) { return rang(x) < rang(y); });
+    std::stable_sort(maReserve + p, maReserve + maTailleReserve, [&](char x, char y) { return rang(x) < rang(y); });
     for (int i = p; i < maTailleReserve; ++i) {
         const auto e = static_cast<unsigned char>(maReserve[i]);
         bool prend = false;
@@ -810,63 +785,52 @@ bool CAutomateDet::AccepteAnagramme(int p, unsigned char c, bool jokers, bool pl
     return false;
 }
 
-bool CAutomateDet::AccepteCaractere(const char* etiquette, char caractere, bool jokers, bool pliage,
-                                    bool separateurs)
+bool CAutomateDet::AccepteCaractere(const char* etiquette, char caractere, bool jokers, bool pliage, bool separateurs)
 {
-    if (!etiquette || !etiquette[0])
-        return false;
+    if (!etiquette || !etiquette[0]) return false;
     const auto* e = reinterpret_cast<const unsigned char*>(etiquette);
     const auto c = static_cast<unsigned char>(caractere);
-    if (!e[1])
-        return AccepteOctet(e[0], c, pliage, separateurs);
+    if (!e[1]) return AccepteOctet(e[0], c, pliage, separateurs);
     switch (e[0]) {
-    case 'N':
-        return !e[2] && c == e[1];
-    case 'K':
-        if (EstChiffre(e[1]) && EstChiffre(e[2]) && EstChiffre(e[3]) && !e[4]) {
-            const int code = (e[1] - '0') * 100 + (e[2] - '0') * 10 + (e[3] - '0');
-            return AccepteOctet(static_cast<unsigned char>(code % 256), c, pliage, separateurs);
-        }
-        return false;
-    case 'G':
-        if (EstChiffre(e[1]) && EstChiffre(e[2]) && !e[3])
-            return AccepteAnagramme((e[1] - '0') * 10 + (e[2] - '0'), c, jokers, pliage);
-        return false;
-    default:
-        return false;
+        case 'N': return !e[2] && c == e[1];
+        case 'K':
+            if (EstChiffre(e[1]) && EstChiffre(e[2]) && EstChiffre(e[3]) && !e[4]) {
+                const int code = (e[1] - '0') * 100 + (e[2] - '0') * 10 + (e[3] - '0');
+                return AccepteOctet(static_cast<unsigned char>(code % 256), c, pliage, separateurs);
+            }
+            return false;
+        case 'G':
+            if (EstChiffre(e[1]) && EstChiffre(e[2]) && !e[3])
+                return AccepteAnagramme((e[1] - '0') * 10 + (e[2] - '0'), c, jokers, pliage);
+            return false;
+        default: return false;
     }
 }
 
-bool CAutomateDet::FinitOctets(const CaseOctets* ligne, const unsigned char* p,
-                               const AutomateDeterministe& automate, int etat, const char* chaine,
-                               int drapeaux)
+bool CAutomateDet::FinitOctets(const CaseOctets* ligne, const unsigned char* p, const AutomateDeterministe& automate,
+                               int etat, const char* chaine, int drapeaux)
 {
     const int reponse = ContinueOctets(ligne, p);
-    if (reponse >= 0)
-        return reponse != 0;
+    if (reponse >= 0) return reponse != 0;
     return AccepteChaineEnProfondeur(automate, etat, chaine, drapeaux & 1, drapeaux & 2, drapeaux & 4);
 }
 
-bool CAutomateDet::AccepteChaineLente(const AutomateDeterministe& automate, int etat,
-                                      const char* chaine, bool jokers, bool pliage, bool separateurs)
+bool CAutomateDet::AccepteChaineLente(const AutomateDeterministe& automate, int etat, const char* chaine, bool jokers,
+                                      bool pliage, bool separateurs)
 {
-    if (!chaine || etat < 0 || etat >= automate.monNbEtats || !automate.mesEtats)
-        return false;
-    if (automate.mesEtats == monDernierAutomate && automate.monNbEtats == monNbEtatsDernier &&
-        !monDernierAAnagrammes) {
+    if (!chaine || etat < 0 || etat >= automate.monNbEtats || !automate.mesEtats) return false;
+    if (automate.mesEtats == monDernierAutomate && automate.monNbEtats == monNbEtatsDernier && !monDernierAAnagrammes) {
         CacheOctets* cache = monCache.get();
         if (!cache || cache->pliage != pliage || cache->separateurs != separateurs)
             cache = PrepareCacheOctets(pliage, separateurs);
         const CaseOctets*& depart = cache->departs[static_cast<size_t>(etat)];
         if (!depart) {
             const int32_t n = EnsembleOctets({etat});
-            if (n >= 0)
-                depart = cache->Ligne(n);
+            if (n >= 0) depart = cache->Ligne(n);
         }
         if (depart) {
             const int reponse = ContinueOctets(depart, reinterpret_cast<const unsigned char*>(chaine));
-            if (reponse >= 0)
-                return reponse != 0;
+            if (reponse >= 0) return reponse != 0;
         }
         // Too many sets of states for the byte-level automaton: search.
     }
@@ -880,28 +844,22 @@ int CAutomateDet::ContinueOctets(const CaseOctets* ligne, const unsigned char* p
     const CaseOctets* const accepte = cache.Ligne(CacheOctets::kAccepte);
     const auto limite = reinterpret_cast<uintptr_t>(cache.Ligne(2));
     for (;;) {
-        if (!p[0])
-            return ligne[cache.premieres[0]].suivante == accepte ? 1 : 0;
+        if (!p[0]) return ligne[cache.premieres[0]].suivante == accepte ? 1 : 0;
         const size_t paire = cache.premieres[p[0]] + cache.classes[p[1]];
         const CaseOctets* suivante = ligne[paire].suivante;
         if (reinterpret_cast<uintptr_t>(suivante) < limite) {
-            if (!suivante)
-                suivante = TransitionOctets(ligne, paire);
-            if (!suivante)
-                return -1;
-            if (suivante == vide)
-                return 0;
-            if (suivante == accepte)
-                return 1;
+            if (!suivante) suivante = TransitionOctets(ligne, paire);
+            if (!suivante) return -1;
+            if (suivante == vide) return 0;
+            if (suivante == accepte) return 1;
         }
         ligne = suivante;
         p += 2;
     }
 }
 
-bool CAutomateDet::AccepteChaineEnProfondeur(const AutomateDeterministe& automate, int etat,
-                                             const char* chaine, bool jokers, bool pliage,
-                                             bool separateurs)
+bool CAutomateDet::AccepteChaineEnProfondeur(const AutomateDeterministe& automate, int etat, const char* chaine,
+                                             bool jokers, bool pliage, bool separateurs)
 {
     // Depth-first search with an explicit stack (one entry per character
     // consumed), trying the transitions in order: the anagram labels change
@@ -914,8 +872,7 @@ bool CAutomateDet::AccepteChaineEnProfondeur(const AutomateDeterministe& automat
         const size_t position = pile.size() - 1;
         const EtatAutomate& e = automate.mesEtats[pas.etat];
         if (!chaine[position]) {
-            if (e.jeSuisFinal)
-                return true;
+            if (e.jeSuisFinal) return true;
             pile.pop_back();
             continue;
         }
@@ -928,8 +885,7 @@ bool CAutomateDet::AccepteChaineEnProfondeur(const AutomateDeterministe& automat
                 break;
             }
         }
-        if (!descendu)
-            pile.pop_back();
+        if (!descendu) pile.pop_back();
     }
     return false;
 }
@@ -938,16 +894,12 @@ int32_t CAutomateDet::EnsembleOctets(std::vector<int32_t>&& etats)
 {
     CacheOctets& c = *monCache;
     auto it = c.numeros.find(etats);
-    if (it != c.numeros.end())
-        return it->second;
-    if (c.ensembles.size() >= c.maxEnsembles)
-        return CacheOctets::kSature;
+    if (it != c.numeros.end()) return it->second;
+    if (c.ensembles.size() >= c.maxEnsembles) return CacheOctets::kSature;
     const auto numero = static_cast<int32_t>(c.ensembles.size());
     bool final = false;
-    for (int32_t e : etats)
-        final = final || monDernierAutomate[e].jeSuisFinal;
-    if (numero != CacheOctets::kAccepte)
-        c.numeros.emplace(etats, numero);
+    for (int32_t e : etats) final = final || monDernierAutomate[e].jeSuisFinal;
+    if (numero != CacheOctets::kAccepte) c.numeros.emplace(etats, numero);
     c.ensembles.push_back(std::move(etats));
     c.finals.push_back(final ? 1 : 0);
     c.simples.resize(c.simples.size() + c.nbClasses,
@@ -963,16 +915,14 @@ int32_t CAutomateDet::TransitionSimple(int32_t ensemble, size_t classe)
 {
     CacheOctets& cache = *monCache;
     int32_t& memo = cache.simples[static_cast<size_t>(ensemble) * cache.nbClasses + classe];
-    if (memo != CacheOctets::kInconnu)
-        return memo;
+    if (memo != CacheOctets::kInconnu) return memo;
     const unsigned char c = cache.representants[classe];
     std::vector<int32_t> cibles;
     for (int32_t e : cache.ensembles[static_cast<size_t>(ensemble)]) {
         const EtatAutomate& etat = monDernierAutomate[e];
         for (int k = 0; k < etat.monNbTransitions; ++k) {
             const TransitionAutomate& t = etat.mesTransitions[k];
-            if (AccepteCaractere(t.monEtiquette, static_cast<char>(c), false, cache.pliage,
-                                 cache.separateurs))
+            if (AccepteCaractere(t.monEtiquette, static_cast<char>(c), false, cache.pliage, cache.separateurs))
                 cibles.push_back(t.monEtatCible);
         }
     }
@@ -997,8 +947,7 @@ const CAutomateDet::CaseOctets* CAutomateDet::TransitionOctets(const CaseOctets*
         else
             suivant = TransitionSimple(suivant, classe1);
     }
-    if (suivant == CacheOctets::kSature)
-        return nullptr;
+    if (suivant == CacheOctets::kSature) return nullptr;
     const CaseOctets* resultat = cache.Ligne(suivant);
     cache.paires[static_cast<size_t>(ensemble) * cache.largeur + paire].suivante = resultat;
     return resultat;
@@ -1018,22 +967,19 @@ CAutomateDet::CacheOctets* CAutomateDet::PrepareCacheOctets(bool pliage, bool se
         signature.push_back(c == 0);
         for (const char* nom : mesNoms)
             signature.push_back(AccepteCaractere(nom, static_cast<char>(c), false, pliage, separateurs));
-        const auto [it, nouvelle] =
-            signatures.emplace(std::move(signature), static_cast<int>(signatures.size()));
-        if (nouvelle)
-            cache->representants.push_back(static_cast<unsigned char>(c));
+        const auto [it, nouvelle] = signatures.emplace(std::move(signature), static_cast<int>(signatures.size()));
+        if (nouvelle) cache->representants.push_back(static_cast<unsigned char>(c));
         cache->classes[c] = static_cast<uint8_t>(it->second);
     }
     cache->nbClasses = signatures.size();
-    for (int c = 0; c < 256; ++c)
-        cache->premieres[c] = static_cast<uint16_t>(cache->classes[c] * cache->nbClasses);
+    for (int c = 0; c < 256; ++c) cache->premieres[c] = static_cast<uint16_t>(cache->classes[c] * cache->nbClasses);
     cache->classeFin = cache->classes[0];
     cache->largeur = cache->nbClasses * cache->nbClasses;
     cache->maxEnsembles = std::max<size_t>(3, std::min<size_t>(4096, CacheOctets::kMaxCases / cache->largeur));
     cache->paires.reserve(cache->maxEnsembles * cache->largeur);
     monCache = std::move(cache);
-    EnsembleOctets({});                    // kVide
-    EnsembleOctets({});                    // kAccepte (never looked up)
+    EnsembleOctets({});  // kVide
+    EnsembleOctets({});  // kAccepte (never looked up)
     CacheOctets& c = *monCache;
     maVue.etats = monDernierAutomate;
     maVue.nbEtats = monNbEtatsDernier;
@@ -1052,18 +998,15 @@ CAutomateDet::CacheOctets* CAutomateDet::PrepareCacheOctets(bool pliage, bool se
 
 bool CAutomateDet::ContientJoker(const char* texte)
 {
-    if (!texte)
-        return false;
+    if (!texte) return false;
     const size_t n = std::strlen(texte);
-    if (n > 2 && texte[0] == '{' && texte[n - 1] == '}')
-        return true;
+    if (n > 2 && texte[0] == '{' && texte[n - 1] == '}') return true;
     return std::strpbrk(texte, "*?#&") != nullptr;
 }
 
 bool CAutomateDet::EstMotifDeRecherche(const char* texte)
 {
-    if (!texte || !texte[0])
-        return false;
+    if (!texte || !texte[0]) return false;
     size_t n = std::strlen(texte);
     if (n > 2 && texte[0] == '{' && texte[n - 1] == '}') {
         ++texte;
@@ -1078,9 +1021,7 @@ bool CAutomateDet::EstMotifDeRecherche(const char* texte)
         else if (c != '?' && c != '&' && c != '#')
             ++autres;
     }
-    if (autres > 2)
-        return true;
-    if (etoile)
-        return false;
+    if (autres > 2) return true;
+    if (etoile) return false;
     return CompteOccurrences(texte, static_cast<int32_t>(n), '?') <= 3;
 }

@@ -54,8 +54,8 @@ public:
     // hold `capacite` bytes; null is answered when that is too small),
     // otherwise taken from `tas`, otherwise kept in this object until the
     // next preparation.
-    const char* PrepareAnagramme(const char* texte, int32_t longueur, char* sortie,
-                                 size_t capacite, Tas* tas, bool jokers);
+    const char* PrepareAnagramme(const char* texte, int32_t longueur, char* sortie, size_t capacite, Tas* tas,
+                                 bool jokers);
 
     // Translates the search text into the expression language, each
     // character becoming one symbol followed by white space. With
@@ -67,8 +67,8 @@ public:
     // minus 2 (at least 1). Writes at most min(1600, capacite - 1) bytes and
     // a NUL, stopping before a symbol that does not fit whole. Always true
     // (false only for a null text or an output of no byte).
-    bool TraduisMotif(const char* texte, bool separateurs, char* sortie, size_t capacite,
-                      bool jokers, bool moinsDeLettres, bool anagramme);
+    bool TraduisMotif(const char* texte, bool separateurs, char* sortie, size_t capacite, bool jokers,
+                      bool moinsDeLettres, bool anagramme);
 
     // The automaton of an expression, or null when the expression is refused
     // or a limit is reached (symbol area full, a 51st label in one state,
@@ -79,16 +79,15 @@ public:
     // Whether a character may follow a transition with this label (see the
     // label rules in the .cpp). "G" labels consult and reorder the anagram
     // pool.
-    bool AccepteCaractere(const char* etiquette, char c, bool jokers, bool pliage,
-                          bool separateurs);
+    bool AccepteCaractere(const char* etiquette, char c, bool jokers, bool pliage, bool separateurs);
 
     // Whether the whole NUL-terminated string leads from the state to a final
     // state, trying the transitions in order. For the automaton of this
     // object's last compilation without anagram labels, the answer comes
     // from a byte-level deterministic automaton built on demand (the same
     // answer, without backtracking).
-    inline bool AccepteChaine(const AutomateDeterministe& automate, int etat, const char* chaine,
-                              bool jokers, bool pliage, bool separateurs);
+    inline bool AccepteChaine(const AutomateDeterministe& automate, int etat, const char* chaine, bool jokers,
+                              bool pliage, bool separateurs);
 
     // The text holds '*', '?', '#' or '&', or is longer than 2 bytes and
     // enclosed in braces.
@@ -146,14 +145,14 @@ private:
     std::unique_ptr<AutomateDeterministe> Ecris(const std::vector<int>& representant);
     void VideCompilation();
 
-    bool AccepteChaineEnProfondeur(const AutomateDeterministe& automate, int etat, const char* chaine,
-                                   bool jokers, bool pliage, bool separateurs);
-    bool AccepteChaineLente(const AutomateDeterministe& automate, int etat, const char* chaine,
-                            bool jokers, bool pliage, bool separateurs);
+    bool AccepteChaineEnProfondeur(const AutomateDeterministe& automate, int etat, const char* chaine, bool jokers,
+                                   bool pliage, bool separateurs);
+    bool AccepteChaineLente(const AutomateDeterministe& automate, int etat, const char* chaine, bool jokers,
+                            bool pliage, bool separateurs);
     // The rest of a string from a cell not computed yet (flags: 1 jokers,
     // 2 folding, 4 separators).
-    bool FinitOctets(const CaseOctets* ligne, const unsigned char* p,
-                     const AutomateDeterministe& automate, int etat, const char* chaine, int drapeaux);
+    bool FinitOctets(const CaseOctets* ligne, const unsigned char* p, const AutomateDeterministe& automate, int etat,
+                     const char* chaine, int drapeaux);
     // 1 accepted, 0 refused, -1 too many sets of states (use the search).
     int ContinueOctets(const CaseOctets* ligne, const unsigned char* p);
     CacheOctets* PrepareCacheOctets(bool pliage, bool separateurs);
@@ -184,8 +183,8 @@ private:
     // Scanner state.
     const char* monTexte = nullptr;
     size_t maPosition = 0;
-    int monNomLu = -1;           // name number of the last symbol token
-    size_t maZoneUtilisee = 0;   // bytes of the symbol area in use
+    int monNomLu = -1;          // name number of the last symbol token
+    size_t maZoneUtilisee = 0;  // bytes of the symbol area in use
     bool monErreurLecture = false;
 
     // Distinct symbol names and their definitions (term numbers, -1: none).
@@ -212,8 +211,8 @@ private:
 
 // The common case inline: the byte-level automaton of this automaton is
 // ready and every cell on the way is known; two bytes per step.
-inline bool CAutomateDet::AccepteChaine(const AutomateDeterministe& automate, int etat,
-                                        const char* chaine, bool jokers, bool pliage, bool separateurs)
+inline bool CAutomateDet::AccepteChaine(const AutomateDeterministe& automate, int etat, const char* chaine, bool jokers,
+                                        bool pliage, bool separateurs)
 {
     const VueOctets& v = maVue;
     if (v.etats && v.etats == automate.mesEtats && chaine && etat >= 0 && etat < v.nbEtats &&
@@ -223,15 +222,12 @@ inline bool CAutomateDet::AccepteChaine(const AutomateDeterministe& automate, in
             const auto* p = reinterpret_cast<const unsigned char*>(chaine);
             for (;;) {
                 const unsigned char c0 = p[0];
-                if (!c0)
-                    return ligne[v.premieres[0]].suivante == v.accepte;
+                if (!c0) return ligne[v.premieres[0]].suivante == v.accepte;
                 // p[1] exists: p[0] is not the end.
                 const CaseOctets* suivante = ligne[v.premieres[c0] + v.classes[p[1]]].suivante;
                 if (reinterpret_cast<uintptr_t>(suivante) < v.limite) {
-                    if (suivante == v.accepte)
-                        return true;
-                    if (suivante)
-                        return false;  // no word goes on from here
+                    if (suivante == v.accepte) return true;
+                    if (suivante) return false;  // no word goes on from here
                     return FinitOctets(ligne, p, automate, etat, chaine,
                                        (jokers ? 1 : 0) | (pliage ? 2 : 0) | (separateurs ? 4 : 0));
                 }

@@ -13,8 +13,7 @@ std::once_flag gTableCasseConstruite;
 // Multilingual Plane and changes the unit.
 std::uint16_t FormeDansTable(UChar32 unite, UChar32 forme)
 {
-    if (forme == unite || forme < 0 || forme > 0xFFFF)
-        return kCasseIdentique;
+    if (forme == unite || forme < 0 || forme > 0xFFFF) return kCasseIdentique;
     return static_cast<std::uint16_t>(forme);
 }
 

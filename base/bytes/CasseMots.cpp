@@ -11,47 +11,69 @@
 
 namespace {
 
-inline const InfoCarMacRoman& Info(char c) { return kTableCarsMacRoman[static_cast<unsigned char>(c)]; }
+inline const InfoCarMacRoman& Info(char c)
+{
+    return kTableCarsMacRoman[static_cast<unsigned char>(c)];
+}
 
-inline bool EstMajuscule(char c) {
+inline bool EstMajuscule(char c)
+{
     const unsigned char k = Info(c).classe;
     return k == kClasseMajConsonne || k == kClasseMajVoyelle;
 }
 
-inline bool EstMinuscule(char c) { return Info(c).classe <= kClasseMinVoyelle; }
+inline bool EstMinuscule(char c)
+{
+    return Info(c).classe <= kClasseMinVoyelle;
+}
 
 // A byte that ends a part of a word: punctuation, symbols, blanks, controls.
-inline bool EstSeparateurPartie(char c) { return Info(c).classe > kClasseChiffre; }
+inline bool EstSeparateurPartie(char c)
+{
+    return Info(c).classe > kClasseChiffre;
+}
 
 // Lower case through the table: classes above 1 take their other case.
-inline char Abaisse(char c) {
+inline char Abaisse(char c)
+{
     const InfoCarMacRoman& e = Info(c);
     return e.classe > kClasseMinVoyelle ? static_cast<char>(e.autreCasse) : c;
 }
 
-inline char AbaisseMajuscule(char c) { return EstMajuscule(c) ? static_cast<char>(Info(c).autreCasse) : c; }
+inline char AbaisseMajuscule(char c)
+{
+    return EstMajuscule(c) ? static_cast<char>(Info(c).autreCasse) : c;
+}
 
 // Upper case: a lower-case letter becomes a capital, anything else stays.
-inline char Releve(char c) { return EstMinuscule(c) ? static_cast<char>(Info(c).autreCasse) : c; }
+inline char Releve(char c)
+{
+    return EstMinuscule(c) ? static_cast<char>(Info(c).autreCasse) : c;
+}
 
 // ' ` ´ ‘ ’
-inline bool EstApostropheOctet(char c) {
+inline bool EstApostropheOctet(char c)
+{
     switch (static_cast<unsigned char>(c)) {
-        case 0x27: case 0x60: case 0xAB: case 0xD4: case 0xD5:
-            return true;
-        default:
-            return false;
+        case 0x27:
+        case 0x60:
+        case 0xAB:
+        case 0xD4:
+        case 0xD5: return true;
+        default: return false;
     }
 }
 
-inline int32_t Longueur(const char* texte, int32_t longueur) {
+inline int32_t Longueur(const char* texte, int32_t longueur)
+{
     if (texte == nullptr) return 0;
     return longueur < 0 ? static_cast<int32_t>(std::strlen(texte)) : longueur;
 }
 
 // True when a run of part separators is followed by a byte that is not one:
 // the text has more than one part.
-bool PlusieursParties(const char* texte, int32_t n) {
+bool PlusieursParties(const char* texte, int32_t n)
+{
     bool separateurVu = false;
     for (int32_t i = 1; i < n; ++i) {
         if (EstSeparateurPartie(texte[i]))
@@ -66,7 +88,8 @@ bool PlusieursParties(const char* texte, int32_t n) {
 // lower-case letters and is not the plain capitalised word. `estMaj(i)` and
 // `estSep(i)` answer for the character at i (n >= 1).
 template <class EstMaj, class EstSep>
-unsigned char ClasseMotMixte(int32_t n, EstMaj estMaj, EstSep estSep) {
+unsigned char ClasseMotMixte(int32_t n, EstMaj estMaj, EstSep estSep)
+{
     const bool premiereMajuscule = estMaj(0);
     int parties = 0;
     bool deuxiemeEnMinuscule = false;   // the part after the first separator
@@ -104,7 +127,8 @@ unsigned char ClasseMotMixte(int32_t n, EstMaj estMaj, EstSep estSep) {
 // Calls paire(model word, target word) for each pair of the word-by-word
 // transfer. `modeleUnique`: a one-word model recases only the first target word.
 template <class Paire>
-void PourChaquePaire(int32_t m, int32_t t, bool modeleUnique, Paire paire) {
+void PourChaquePaire(int32_t m, int32_t t, bool modeleUnique, Paire paire)
+{
     if (t < m) {
         for (int32_t k = 0; k < t; ++k) paire(k < t / 2 ? k : k + (m - t), k);
     } else if (modeleUnique && m == 1 && t > 1) {
@@ -114,9 +138,13 @@ void PourChaquePaire(int32_t m, int32_t t, bool modeleUnique, Paire paire) {
     }
 }
 
-inline bool EstSeparateurUniMot(char16_t c) { return UniCaractere::EstSeparateurDeMots(c); }
+inline bool EstSeparateurUniMot(char16_t c)
+{
+    return UniCaractere::EstSeparateurDeMots(c);
+}
 
-inline bool EstMajusculeUni(char16_t c) {
+inline bool EstMajusculeUni(char16_t c)
+{
     int genre = 0;
     DonneMinusculeEtCasseUni(c, &genre);
     return genre == 1;
@@ -127,7 +155,8 @@ inline bool EstMajusculeUni(char16_t c) {
 // ---------------------------------------------------------------------------
 // Byte strings
 
-unsigned char DonneCasse(const char* texte, char* minuscules, int32_t longueur) {
+unsigned char DonneCasse(const char* texte, char* minuscules, int32_t longueur)
+{
     if (texte == nullptr || longueur <= 0) {
         if (minuscules) minuscules[0] = '\0';
         return 1;
@@ -156,7 +185,8 @@ unsigned char DonneCasse(const char* texte, char* minuscules, int32_t longueur) 
         [texte](int32_t i) { return EstSeparateurPartie(texte[i]); });
 }
 
-void ConvertisCasse(const char* source, char* destination, int32_t longueur, unsigned char code) {
+void ConvertisCasse(const char* source, char* destination, int32_t longueur, unsigned char code)
+{
     if (source == nullptr || destination == nullptr || longueur <= 0) return;
     if (destination != source) std::memmove(destination, source, static_cast<size_t>(longueur));
     char* t = destination;
@@ -165,17 +195,12 @@ void ConvertisCasse(const char* source, char* destination, int32_t longueur, uns
     int32_t debut = 0;
     switch (mode) {
         case 1:
-        case 4:
-            return;
+        case 4: return;
         case 2:
             for (int32_t i = 0; i < longueur; ++i) t[i] = Releve(t[i]);
             return;
-        case 6:
-            t[0] = Releve(t[0]);
-            return;
-        case 7:
-            debut = 0;
-            break;
+        case 6: t[0] = Releve(t[0]); return;
+        case 7: debut = 0; break;
         default:  // 0, 3, 5
             t[0] = Releve(t[0]);
             debut = 1;
@@ -191,7 +216,8 @@ void ConvertisCasse(const char* source, char* destination, int32_t longueur, uns
     }
 }
 
-void TransfereCasseMot(const char* modele, int32_t longueurModele, char* cible, int32_t longueurCible) {
+void TransfereCasseMot(const char* modele, int32_t longueurModele, char* cible, int32_t longueurCible)
+{
     const unsigned char code = DonneCasse(modele, nullptr, longueurModele);
     if (code == 4) {
         if (longueurModele == longueurCible && longueurCible > 0 &&
@@ -202,7 +228,8 @@ void TransfereCasseMot(const char* modele, int32_t longueurModele, char* cible, 
     ConvertisCasse(cible, cible, longueurCible, code);
 }
 
-void TransfereCasse(const char* modele, int32_t longueurModele, char* cible, int32_t longueurCible) {
+void TransfereCasse(const char* modele, int32_t longueurModele, char* cible, int32_t longueurCible)
+{
     const unsigned char code = DonneCasse(modele, nullptr, longueurModele);
     if (code == 4)
         TransfereCasseParMots(modele, longueurModele, cible, longueurCible);
@@ -210,7 +237,8 @@ void TransfereCasse(const char* modele, int32_t longueurModele, char* cible, int
         ConvertisCasse(cible, cible, longueurCible, code);
 }
 
-void TransfereCasseParMots(const char* modele, int32_t longueurModele, char* cible, int32_t longueurCible) {
+void TransfereCasseParMots(const char* modele, int32_t longueurModele, char* cible, int32_t longueurCible)
+{
     if (modele == nullptr || cible == nullptr || longueurModele <= 0 || longueurCible <= 0) return;
     const int32_t m = CompteMots(modele, longueurModele);
     const int32_t t = CompteMots(cible, longueurCible);
@@ -220,12 +248,12 @@ void TransfereCasseParMots(const char* modele, int32_t longueurModele, char* cib
         int32_t lModele = 0, lCible = 0;
         DonneMot(modele, longueurModele, kModele, motModele, lModele);
         DonneMot(cible, longueurCible, kCible, motCible, lCible);
-        if (motModele && motCible)
-            TransfereCasseMot(motModele, lModele, cible + (motCible - cible), lCible);
+        if (motModele && motCible) TransfereCasseMot(motModele, lModele, cible + (motCible - cible), lCible);
     });
 }
 
-int32_t CompteMots(const char* texte, int32_t longueur) {
+int32_t CompteMots(const char* texte, int32_t longueur)
+{
     const int32_t n = Longueur(texte, longueur);
     int32_t mots = 0;
     bool dansMot = false;
@@ -237,7 +265,8 @@ int32_t CompteMots(const char* texte, int32_t longueur) {
     return mots;
 }
 
-void DonneMot(const char* texte, int32_t longueur, int32_t index, const char*& debut, int32_t& longueurMot) {
+void DonneMot(const char* texte, int32_t longueur, int32_t index, const char*& debut, int32_t& longueurMot)
+{
     debut = nullptr;
     longueurMot = 0;
     const int32_t n = Longueur(texte, longueur);
@@ -259,14 +288,16 @@ void DonneMot(const char* texte, int32_t longueur, int32_t index, const char*& d
     }
 }
 
-bool ContientSeparateurMot(const char* texte) {
+bool ContientSeparateurMot(const char* texte)
+{
     if (texte == nullptr) return false;
     for (const char* p = texte; *p; ++p)
         if (EstSeparateurMotMacRoman(*p)) return true;
     return false;
 }
 
-bool EgalSansCasse(const char* a, int32_t longueurA, const char* b, int32_t longueurB) {
+bool EgalSansCasse(const char* a, int32_t longueurA, const char* b, int32_t longueurB)
+{
     const int32_t na = Longueur(a, longueurA);
     const int32_t nb = Longueur(b, longueurB);
     if (na != nb) return false;
@@ -275,7 +306,8 @@ bool EgalSansCasse(const char* a, int32_t longueurA, const char* b, int32_t long
     return true;
 }
 
-bool EgalSansCassePrefixe(const char* a, const char* b, int32_t n) {
+bool EgalSansCassePrefixe(const char* a, const char* b, int32_t n)
+{
     if (n <= 0) return true;
     if (a == nullptr || b == nullptr) return false;
     for (int32_t i = 0; i < n; ++i) {
@@ -285,19 +317,25 @@ bool EgalSansCassePrefixe(const char* a, const char* b, int32_t n) {
     return true;
 }
 
-bool EgalSansCasseC(const char* a, const char* b) { return EgalSansCasse(a, -1, b, -1); }
+bool EgalSansCasseC(const char* a, const char* b)
+{
+    return EgalSansCasse(a, -1, b, -1);
+}
 
-bool CasseCompatible(unsigned char requis, unsigned char code) {
+bool CasseCompatible(unsigned char requis, unsigned char code)
+{
     if (requis == 2 || requis > 7) return true;
     if (requis == code) return true;
     return requis == 6 && code == 1;
 }
 
-bool CasseDiffere(unsigned char requis, unsigned char code) {
+bool CasseDiffere(unsigned char requis, unsigned char code)
+{
     return (requis == 1 && code != 1) || (requis == 6 && code != 6);
 }
 
-void DonneCassesPremierEtSuivants(unsigned char code, unsigned char& premier, unsigned char& suivants) {
+void DonneCassesPremierEtSuivants(unsigned char code, unsigned char& premier, unsigned char& suivants)
+{
     switch (code) {
         case 2:
             premier = 2;
@@ -314,26 +352,30 @@ void DonneCassesPremierEtSuivants(unsigned char code, unsigned char& premier, un
     }
 }
 
-int32_t CopieMinuscules(const char* texte, int32_t longueur, char* destination) {
+int32_t CopieMinuscules(const char* texte, int32_t longueur, char* destination)
+{
     const int32_t n = (texte == nullptr || longueur < 0) ? 0 : longueur;
     for (int32_t i = 0; i < n; ++i) destination[i] = AbaisseMajuscule(texte[i]);
     destination[n] = '\0';
     return n;
 }
 
-int32_t CopieMinusculesEtBlancs(const char* texte, int32_t longueur, char* destination) {
+int32_t CopieMinusculesEtBlancs(const char* texte, int32_t longueur, char* destination)
+{
     const int32_t n = Longueur(texte, longueur);
     for (int32_t i = 0; i < n; ++i) destination[i] = Abaisse(texte[i]);
     destination[n] = '\0';
     return n;
 }
 
-void MajusculiseEnPlace(char* texte, int32_t longueur) {
+void MajusculiseEnPlace(char* texte, int32_t longueur)
+{
     const int32_t n = Longueur(texte, longueur);
     for (int32_t i = 0; i < n; ++i) texte[i] = Releve(texte[i]);
 }
 
-void MajusculiseEnPlaceC(char* texte, int32_t longueur) {
+void MajusculiseEnPlaceC(char* texte, int32_t longueur)
+{
     const int32_t n = Longueur(texte, longueur);
     for (int32_t i = n - 1; i >= 0; --i) texte[i] = Releve(texte[i]);
 }
@@ -341,7 +383,8 @@ void MajusculiseEnPlaceC(char* texte, int32_t longueur) {
 // ---------------------------------------------------------------------------
 // UniChaine
 
-unsigned char DonneCasseUni(const UniChaine& texte, UniChaine& minuscules) {
+unsigned char DonneCasseUni(const UniChaine& texte, UniChaine& minuscules)
+{
     const std::u16string_view v = texte.Vue();
     const auto n = static_cast<int32_t>(v.size());
     std::u16string bas(v.size(), u'\0');
@@ -371,7 +414,8 @@ unsigned char DonneCasseUni(const UniChaine& texte, UniChaine& minuscules) {
     return code;
 }
 
-void ConvertisCasseUni(const UniChaine& source, UniChaine& destination, unsigned char code) {
+void ConvertisCasseUni(const UniChaine& source, UniChaine& destination, unsigned char code)
+{
     if (source.EstVide()) return;
     destination.Mets(source);
     const std::u16string avant(destination.Vue());
@@ -384,9 +428,7 @@ void ConvertisCasseUni(const UniChaine& source, UniChaine& destination, unsigned
     bool marche = true;
     switch (mode) {
         case 1:
-        case 4:
-            marche = false;
-            break;
+        case 4: marche = false; break;
         case 2:
             for (int32_t i = 0; i < n; ++i) releve(i);
             marche = false;
@@ -395,8 +437,7 @@ void ConvertisCasseUni(const UniChaine& source, UniChaine& destination, unsigned
             releve(0);
             marche = false;
             break;
-        case 7:
-            break;
+        case 7: break;
         default:  // 0, 3, 5
             releve(0);
             debut = 1;
@@ -418,7 +459,8 @@ void ConvertisCasseUni(const UniChaine& source, UniChaine& destination, unsigned
         if (u[i] != avant[i]) destination.MetsCarAIndex(u[i], static_cast<unsigned>(i));
 }
 
-void TransfereCasseMotUni(const UniChaine& modele, UniChaine& cible) {
+void TransfereCasseMotUni(const UniChaine& modele, UniChaine& cible)
+{
     UniChaine minuscules;
     const unsigned char code = DonneCasseUni(modele, minuscules);
     if (code == 4) {
@@ -428,7 +470,8 @@ void TransfereCasseMotUni(const UniChaine& modele, UniChaine& cible) {
     ConvertisCasseUni(cible, cible, code);
 }
 
-void TransfereCasseUni(const UniChaine& modele, UniChaine& cible) {
+void TransfereCasseUni(const UniChaine& modele, UniChaine& cible)
+{
     UniChaine minuscules;
     const unsigned char code = DonneCasseUni(modele, minuscules);
     if (code != 4) {
@@ -449,7 +492,8 @@ void TransfereCasseUni(const UniChaine& modele, UniChaine& cible) {
     });
 }
 
-int32_t CompteMotsUni(const UniChaine& texte) {
+int32_t CompteMotsUni(const UniChaine& texte)
+{
     const std::u16string_view v = texte.Vue();
     int32_t mots = 0;
     bool dansMot = false;
@@ -461,7 +505,8 @@ int32_t CompteMotsUni(const UniChaine& texte) {
     return mots;
 }
 
-void DonneMotUni(const UniChaine& texte, int32_t index, UniChaine& mot, int32_t& debut, int32_t& longueur) {
+void DonneMotUni(const UniChaine& texte, int32_t index, UniChaine& mot, int32_t& debut, int32_t& longueur)
+{
     // The word is found before `mot` is touched, so that `mot` may be `texte`.
     const std::u16string_view v = texte.Vue();
     const auto n = static_cast<int32_t>(v.size());

@@ -8,14 +8,19 @@
 
 namespace {
 
-inline bool EstBlanc(char c) { return ClasseCar(c) == kClasseBlanc; }
+inline bool EstBlanc(char c)
+{
+    return ClasseCar(c) == kClasseBlanc;
+}
 
-inline bool EstVoyelle(char c) {
+inline bool EstVoyelle(char c)
+{
     const unsigned char k = ClasseCar(c);
     return k == kClasseMinVoyelle || k == kClasseMajVoyelle;
 }
 
-inline bool EstConsonne(char c) {
+inline bool EstConsonne(char c)
+{
     const unsigned char k = ClasseCar(c);
     return k == kClasseMinConsonne || k == kClasseMajConsonne;
 }
@@ -26,7 +31,8 @@ inline bool EstConsonne(char c) {
 // Tokenisers
 
 void InitialiseJetonsDelimites(EtatJetonsDelimites& etat, const char* texte, int32_t longueur, char ouvrant,
-                               char fermant, bool gardeDelimiteurs) {
+                               char fermant, bool gardeDelimiteurs)
+{
     etat.position = texte;
     etat.reste = LongueurEffective(texte, longueur);
     etat.ouvrant = ouvrant;
@@ -34,14 +40,16 @@ void InitialiseJetonsDelimites(EtatJetonsDelimites& etat, const char* texte, int
     etat.gardeDelimiteurs = gardeDelimiteurs;
 }
 
-bool DonneJetonDelimite(EtatJetonsDelimites& etat, const char*& debut, int32_t& longueur) {
+bool DonneJetonDelimite(EtatJetonsDelimites& etat, const char*& debut, int32_t& longueur)
+{
     if (etat.position == nullptr || etat.reste <= 0) return false;
     const char* fin = etat.position + etat.reste;
     const auto* ouvrant =
         static_cast<const char*>(std::memchr(etat.position, etat.ouvrant, static_cast<size_t>(etat.reste)));
     const char* fermant = nullptr;
     if (ouvrant != nullptr)
-        fermant = static_cast<const char*>(std::memchr(ouvrant + 1, etat.fermant, static_cast<size_t>(fin - ouvrant - 1)));
+        fermant =
+            static_cast<const char*>(std::memchr(ouvrant + 1, etat.fermant, static_cast<size_t>(fin - ouvrant - 1)));
     if (fermant == nullptr) {
         etat.position += etat.reste;
         etat.reste = 0;
@@ -59,7 +67,8 @@ bool DonneJetonDelimite(EtatJetonsDelimites& etat, const char*& debut, int32_t& 
     return true;
 }
 
-void InitialiseJetonsBarre(EtatJetonsBarre& etat, const char* source, char* destination, int32_t longueur) {
+void InitialiseJetonsBarre(EtatJetonsBarre& etat, const char* source, char* destination, int32_t longueur)
+{
     if (destination == nullptr || source == nullptr || longueur < 0) {
         etat.position = etat.fin = destination;
         return;
@@ -69,10 +78,12 @@ void InitialiseJetonsBarre(EtatJetonsBarre& etat, const char* source, char* dest
     etat.fin = destination + longueur;
 }
 
-bool DonneJetonBarre(EtatJetonsBarre& etat, const char*& debut, int32_t& longueur) {
+bool DonneJetonBarre(EtatJetonsBarre& etat, const char*& debut, int32_t& longueur)
+{
     if (etat.position == nullptr || etat.position >= etat.fin) return false;
     debut = etat.position;
-    const auto* barre = static_cast<const char*>(std::memchr(etat.position, '/', static_cast<size_t>(etat.fin - etat.position)));
+    const auto* barre =
+        static_cast<const char*>(std::memchr(etat.position, '/', static_cast<size_t>(etat.fin - etat.position)));
     if (barre == nullptr) {
         longueur = static_cast<int32_t>(etat.fin - etat.position);
         etat.position = etat.fin;
@@ -86,7 +97,8 @@ bool DonneJetonBarre(EtatJetonsBarre& etat, const char*& debut, int32_t& longueu
 // ---------------------------------------------------------------------------
 // Line ends
 
-int32_t ConvertisFinsDeLigneCR(char* texte) {
+int32_t ConvertisFinsDeLigneCR(char* texte)
+{
     if (texte == nullptr) return 0;
     char* e = texte;
     for (const char* l = texte; *l; ++l) {
@@ -103,7 +115,8 @@ int32_t ConvertisFinsDeLigneCR(char* texte) {
     return static_cast<int32_t>(e - texte);
 }
 
-void NormaliseFinsDeLigne(const char* source, char* destination, int32_t& longueur) {
+void NormaliseFinsDeLigne(const char* source, char* destination, int32_t& longueur)
+{
     const int32_t n = LongueurEffective(source, longueur);
     int32_t i = 0, j = 0;
     while (i < n && (source[i] == '\r' || source[i] == '\n')) ++i;
@@ -122,22 +135,28 @@ void NormaliseFinsDeLigne(const char* source, char* destination, int32_t& longue
     longueur = j;
 }
 
-void NormaliseFinsDeLigneEnPlace(char* texte, int32_t& longueur) { NormaliseFinsDeLigne(texte, texte, longueur); }
+void NormaliseFinsDeLigneEnPlace(char* texte, int32_t& longueur)
+{
+    NormaliseFinsDeLigne(texte, texte, longueur);
+}
 
 // ---------------------------------------------------------------------------
 // Length-prefixed strings
 
-void CopieChaineL(unsigned char* destination, const unsigned char* chaineL) {
+void CopieChaineL(unsigned char* destination, const unsigned char* chaineL)
+{
     std::memmove(destination, chaineL, static_cast<size_t>(chaineL[0]) + 1);
 }
 
-void ChaineLVersC(const unsigned char* chaineL, char* destination) {
+void ChaineLVersC(const unsigned char* chaineL, char* destination)
+{
     const size_t n = chaineL[0];
     std::memmove(destination, chaineL + 1, n);
     destination[n] = '\0';
 }
 
-char* ChaineLVersCEnPlace(unsigned char* chaineL) {
+char* ChaineLVersCEnPlace(unsigned char* chaineL)
+{
     const size_t n = chaineL[0];
     std::memmove(chaineL, chaineL + 1, n);
     chaineL[n] = '\0';
@@ -147,20 +166,23 @@ char* ChaineLVersCEnPlace(unsigned char* chaineL) {
 // ---------------------------------------------------------------------------
 // Bytes and occurrences
 
-void RemplaceCar(char x, char y, const char* source, int32_t longueur, char* destination) {
+void RemplaceCar(char x, char y, const char* source, int32_t longueur, char* destination)
+{
     if (longueur < 0 || destination == nullptr) return;
     if (source == nullptr) longueur = 0;
     for (int32_t i = 0; i < longueur; ++i) destination[i] = source[i] == x ? y : source[i];
     destination[longueur] = '\0';
 }
 
-void TiretsBasEnTirets(char* texte, int32_t longueur) {
+void TiretsBasEnTirets(char* texte, int32_t longueur)
+{
     const int32_t n = LongueurEffective(texte, longueur);
     for (int32_t i = 0; i < n; ++i)
         if (texte[i] == '_') texte[i] = '-';
 }
 
-void EnleveCar(char x, bool termine, char* texte, int32_t& longueur) {
+void EnleveCar(char x, bool termine, char* texte, int32_t& longueur)
+{
     const int32_t n = LongueurEffective(texte, longueur);
     if (texte == nullptr) {
         longueur = 0;
@@ -173,7 +195,8 @@ void EnleveCar(char x, bool termine, char* texte, int32_t& longueur) {
     longueur = j;
 }
 
-void EnleveCarInitial(char x, bool termine, char* texte, int32_t& longueur) {
+void EnleveCarInitial(char x, bool termine, char* texte, int32_t& longueur)
+{
     const int32_t n = LongueurEffective(texte, longueur);
     if (texte == nullptr) {
         longueur = 0;
@@ -186,7 +209,8 @@ void EnleveCarInitial(char x, bool termine, char* texte, int32_t& longueur) {
     longueur = n - debut;
 }
 
-int32_t CompteOccurrences(const char* texte, int32_t longueur, char c) {
+int32_t CompteOccurrences(const char* texte, int32_t longueur, char c)
+{
     const int32_t n = LongueurEffective(texte, longueur);
     int32_t compte = 0;
     for (int32_t i = 0; i < n; ++i)
@@ -194,12 +218,14 @@ int32_t CompteOccurrences(const char* texte, int32_t longueur, char c) {
     return compte;
 }
 
-int32_t CompteChamps(const char* texte, int32_t longueur, char separateur) {
+int32_t CompteChamps(const char* texte, int32_t longueur, char separateur)
+{
     return 1 + CompteOccurrences(texte, longueur, separateur);
 }
 
 bool DonneChamp(const char* texte, int32_t longueur, char separateur, int32_t n, const char*& debut,
-                int32_t& longueurChamp) {
+                int32_t& longueurChamp)
+{
     const int32_t total = LongueurEffective(texte, longueur);
     int32_t i = 0;
     for (int32_t sauts = 0; sauts < n; ++sauts) {
@@ -218,7 +244,8 @@ bool DonneChamp(const char* texte, int32_t longueur, char separateur, int32_t n,
     return true;
 }
 
-int32_t PositionApresOccurrence(const char* texte, int32_t n, char c) {
+int32_t PositionApresOccurrence(const char* texte, int32_t n, char c)
+{
     if (n <= 0 || texte == nullptr) return -1;
     int32_t vues = 0;
     int32_t i = 0;
@@ -227,7 +254,8 @@ int32_t PositionApresOccurrence(const char* texte, int32_t n, char c) {
     return i;
 }
 
-void InsereAvantChaque(char* texte, int32_t& longueur, char insere, char c) {
+void InsereAvantChaque(char* texte, int32_t& longueur, char insere, char c)
+{
     if (texte == nullptr || longueur <= 0) return;
     const int32_t occurrences = CompteOccurrences(texte, longueur, c);
     if (occurrences == 0) return;
@@ -243,7 +271,8 @@ void InsereAvantChaque(char* texte, int32_t& longueur, char insere, char c) {
 // ---------------------------------------------------------------------------
 // Searches and tests
 
-const char* ChercheCarAvant(const char* texte, char c, int32_t limite) {
+const char* ChercheCarAvant(const char* texte, char c, int32_t limite)
+{
     if (texte == nullptr) return nullptr;
     for (int32_t i = 0; i < limite; ++i) {
         if (texte[i] == c) return texte + i;
@@ -252,7 +281,8 @@ const char* ChercheCarAvant(const char* texte, char c, int32_t limite) {
     return nullptr;
 }
 
-const char* ChercheChaineAvant(const char* texte, int32_t limite, const char* motif) {
+const char* ChercheChaineAvant(const char* texte, int32_t limite, const char* motif)
+{
     if (texte == nullptr || motif == nullptr) return nullptr;
     const size_t m = std::strlen(motif);
     if (m == 0) return texte;
@@ -264,14 +294,19 @@ const char* ChercheChaineAvant(const char* texte, int32_t limite, const char* mo
     return nullptr;
 }
 
-bool ContientCarAvant(const char* texte, int32_t limite, char c) { return ChercheCarAvant(texte, c, limite) != nullptr; }
+bool ContientCarAvant(const char* texte, int32_t limite, char c)
+{
+    return ChercheCarAvant(texte, c, limite) != nullptr;
+}
 
-bool ContientUnOctetDe(const char* texte, const char* ensemble) {
+bool ContientUnOctetDe(const char* texte, const char* ensemble)
+{
     if (texte == nullptr || ensemble == nullptr || *texte == '\0') return false;
     return std::strpbrk(texte, ensemble) != nullptr;
 }
 
-int32_t LongueurPonctuationFinale(const char* debut, const char* fin) {
+int32_t LongueurPonctuationFinale(const char* debut, const char* fin)
+{
     if (debut == nullptr) return 0;
     int32_t n = 0;
     for (const char* p = debut; p < fin; ++p, ++n) {
@@ -281,7 +316,8 @@ int32_t LongueurPonctuationFinale(const char* debut, const char* fin) {
     return n;
 }
 
-int32_t ChercheV(const char* texte, const char*& pointeur, int32_t& longueur) {
+int32_t ChercheV(const char* texte, const char*& pointeur, int32_t& longueur)
+{
     pointeur = texte;
     longueur = 0;
     if (texte == nullptr) return 0;
@@ -295,39 +331,45 @@ int32_t ChercheV(const char* texte, const char*& pointeur, int32_t& longueur) {
     return static_cast<int32_t>(v - texte);
 }
 
-bool EstPrefixe(const char* p, const char* texte, int32_t longueur) {
+bool EstPrefixe(const char* p, const char* texte, int32_t longueur)
+{
     const int32_t n = LongueurEffective(texte, longueur);
     if (p == nullptr) return true;
     const size_t m = std::strlen(p);
     return m <= static_cast<size_t>(n) && std::memcmp(p, texte, m) == 0;
 }
 
-bool EgalMemoire(const char* a, int32_t longueurA, const char* b, int32_t longueurB) {
+bool EgalMemoire(const char* a, int32_t longueurA, const char* b, int32_t longueurB)
+{
     if (longueurA != longueurB) return false;
     if (longueurA <= 0) return true;
     if (a == nullptr || b == nullptr) return false;
     return std::memcmp(a, b, static_cast<size_t>(longueurA)) == 0;
 }
 
-bool EgalMemoireOuVides(const char* a, int32_t longueurA, const char* b, int32_t longueurB) {
+bool EgalMemoireOuVides(const char* a, int32_t longueurA, const char* b, int32_t longueurB)
+{
     if (a == nullptr || longueurA < 0) longueurA = 0;
     if (b == nullptr || longueurB < 0) longueurB = 0;
     return EgalMemoire(a, longueurA, b, longueurB);
 }
 
-bool EgalC(const char* a, const char* b) {
+bool EgalC(const char* a, const char* b)
+{
     if (a == nullptr || b == nullptr) return a == b;
     return std::strcmp(a, b) == 0;
 }
 
-bool ChaineCTerminePar(const char* texte, int32_t longueur, const char* suffixe, int32_t longueurSuffixe) {
+bool ChaineCTerminePar(const char* texte, int32_t longueur, const char* suffixe, int32_t longueurSuffixe)
+{
     const int32_t n = LongueurEffective(texte, longueur);
     const int32_t m = LongueurEffective(suffixe, longueurSuffixe);
     if (m == 0) return true;
     return m <= n && std::memcmp(texte + n - m, suffixe, static_cast<size_t>(m)) == 0;
 }
 
-bool TermineParMotif(const char* texte, int32_t longueur, const char* motif, int32_t longueurMotif, bool jokers) {
+bool TermineParMotif(const char* texte, int32_t longueur, const char* motif, int32_t longueurMotif, bool jokers)
+{
     const int32_t n = LongueurEffective(texte, longueur);
     const int32_t m = LongueurEffective(motif, longueurMotif);
     if (m > n) return false;
@@ -346,7 +388,8 @@ bool TermineParMotif(const char* texte, int32_t longueur, const char* motif, int
     return true;
 }
 
-int32_t ChercheDansListe(const char* const* liste, const char* texte, bool exact) {
+int32_t ChercheDansListe(const char* const* liste, const char* texte, bool exact)
+{
     if (liste == nullptr || texte == nullptr || *texte == '\0') return -1;
     const auto n = static_cast<int32_t>(std::strlen(texte));
     for (int32_t i = 0; liste[i] != nullptr && liste[i][0] != '\0'; ++i) {
@@ -355,8 +398,8 @@ int32_t ChercheDansListe(const char* const* liste, const char* texte, bool exact
     return -1;
 }
 
-bool ContientChamp(const char* cle, int32_t longueurCle, const char* liste, int32_t longueurListe,
-                   char separateur) {
+bool ContientChamp(const char* cle, int32_t longueurCle, const char* liste, int32_t longueurListe, char separateur)
+{
     const int32_t k = LongueurEffective(cle, longueurCle);
     const int32_t n = LongueurEffective(liste, longueurListe);
     int32_t debut = 0;
@@ -368,14 +411,16 @@ bool ContientChamp(const char* cle, int32_t longueurCle, const char* liste, int3
     return false;
 }
 
-bool EgalSansZerosFinaux(const char* a, const char* b) {
+bool EgalSansZerosFinaux(const char* a, const char* b)
+{
     const int32_t la = LongueurSansZerosFinaux(a);
     const int32_t lb = LongueurSansZerosFinaux(b);
     return EgalMemoireOuVides(a, la, b, lb);
 }
 
 bool ChampsEgauxAuMarquePres(const char* a, int32_t longueurA, const char* b, int32_t longueurB, char marque,
-                             char separateur) {
+                             char separateur)
+{
     const int32_t na = LongueurEffective(a, longueurA);
     const int32_t nb = LongueurEffective(b, longueurB);
     if (CompteChamps(a, na, separateur) != CompteChamps(b, nb, separateur)) return false;
@@ -386,15 +431,19 @@ bool ChampsEgauxAuMarquePres(const char* a, int32_t longueurA, const char* b, in
         DonneChamp(a, na, separateur, k, fa, la);
         DonneChamp(b, nb, separateur, k, fb, lb);
         bool bon;
-        if (la == lb + 1) bon = fa[la - 1] == marque && EgalMemoireOuVides(fa, lb, fb, lb);
-        else if (lb == la + 1) bon = fb[lb - 1] == marque && EgalMemoireOuVides(fa, la, fb, la);
-        else bon = la == lb && la > 0 && fa[la - 1] == marque && EgalMemoireOuVides(fa, la, fb, lb);
+        if (la == lb + 1)
+            bon = fa[la - 1] == marque && EgalMemoireOuVides(fa, lb, fb, lb);
+        else if (lb == la + 1)
+            bon = fb[lb - 1] == marque && EgalMemoireOuVides(fa, la, fb, la);
+        else
+            bon = la == lb && la > 0 && fa[la - 1] == marque && EgalMemoireOuVides(fa, la, fb, lb);
         if (!bon) return false;
     }
     return true;
 }
 
-int32_t LongueurSansZerosFinaux(const char* texte) {
+int32_t LongueurSansZerosFinaux(const char* texte)
+{
     if (texte == nullptr) return 0;
     auto n = static_cast<int32_t>(std::strlen(texte));
     while (n > 0 && texte[n - 1] == '0') --n;
@@ -404,7 +453,8 @@ int32_t LongueurSansZerosFinaux(const char* texte) {
 // ---------------------------------------------------------------------------
 // Copies and pieces
 
-void CopieBornee(char* destination, const char* source, int32_t taille) {
+void CopieBornee(char* destination, const char* source, int32_t taille)
+{
     if (destination == nullptr || taille <= 0) return;
     int32_t i = 0;
     if (source != nullptr)
@@ -412,7 +462,8 @@ void CopieBornee(char* destination, const char* source, int32_t taille) {
     destination[i] = '\0';
 }
 
-void DecodeEchappements(char* destination, const char* source, int32_t& longueur) {
+void DecodeEchappements(char* destination, const char* source, int32_t& longueur)
+{
     longueur = 0;
     if (destination == nullptr) return;
     if (source == nullptr) {
@@ -434,14 +485,14 @@ void DecodeEchappements(char* destination, const char* source, int32_t& longueur
 }
 
 int32_t DecoupeEnMorceaux(const char* texte, const char* separateur, char** morceaux, int32_t capacite,
-                          bool enleveBlancs, Tas& tas) {
+                          bool enleveBlancs, Tas& tas)
+{
     if (texte == nullptr || *texte == '\0' || morceaux == nullptr || capacite <= 0) return 0;
     const bool sansSeparateur = separateur == nullptr || *separateur == '\0';
     int32_t nombre = 0;
     const char* debut = texte;
     for (;;) {
-        const char* occurrence =
-            (sansSeparateur || nombre == capacite - 1) ? nullptr : std::strstr(debut, separateur);
+        const char* occurrence = (sansSeparateur || nombre == capacite - 1) ? nullptr : std::strstr(debut, separateur);
         const char* fin = occurrence != nullptr ? occurrence : debut + std::strlen(debut);
         const char* d = debut;
         const char* f = fin;
@@ -456,7 +507,8 @@ int32_t DecoupeEnMorceaux(const char* texte, const char* separateur, char** morc
     return nombre;
 }
 
-void DonneChampApresPonctuation(const char* texte, char c, char* destination, int32_t& longueur) {
+void DonneChampApresPonctuation(const char* texte, char c, char* destination, int32_t& longueur)
+{
     longueur = 0;
     if (destination == nullptr) return;
     if (texte == nullptr) {
@@ -471,8 +523,9 @@ void DonneChampApresPonctuation(const char* texte, char c, char* destination, in
     longueur = j;
 }
 
-bool ComposeAvecParentheses(const char* a, int32_t longueurA, const char* b, int32_t longueurB,
-                            char* destination, int32_t& longueur) {
+bool ComposeAvecParentheses(const char* a, int32_t longueurA, const char* b, int32_t longueurB, char* destination,
+                            int32_t& longueur)
+{
     const int32_t la = LongueurEffective(a, longueurA);
     const int32_t lb = LongueurEffective(b, longueurB);
     int32_t j = 0;
@@ -499,7 +552,8 @@ bool ComposeAvecParentheses(const char* a, int32_t longueurA, const char* b, int
     return parentheses;
 }
 
-std::unique_ptr<char[]> SepareDerniersGroupes(char* texte, int32_t n) {
+std::unique_ptr<char[]> SepareDerniersGroupes(char* texte, int32_t n)
+{
     if (texte == nullptr || n <= 0) return nullptr;
     const auto chiffres = static_cast<int32_t>(3 * n);
     const auto longueur = static_cast<int32_t>(std::strlen(texte));
@@ -519,11 +573,13 @@ std::unique_ptr<char[]> SepareDerniersGroupes(char* texte, int32_t n) {
 // ---------------------------------------------------------------------------
 // Word segments of a standard string
 
-bool SegmentMots::operator<(const SegmentMots& autre) const {
+bool SegmentMots::operator<(const SegmentMots& autre) const
+{
     return std::tie(premier, dernier, texte) < std::tie(autre.premier, autre.dernier, autre.texte);
 }
 
-void DonneSegments(const std::string& chaine, std::vector<std::pair<int32_t, int32_t>>& segments) {
+void DonneSegments(const std::string& chaine, std::vector<std::pair<int32_t, int32_t>>& segments)
+{
     const auto n = static_cast<int32_t>(chaine.size());
     int32_t i = 0;
     while (i < n) {
@@ -538,19 +594,20 @@ void DonneSegments(const std::string& chaine, std::vector<std::pair<int32_t, int
     }
 }
 
-void AjouteSousSegments(const std::string& chaine, std::set<SegmentMots>& entrees) {
+void AjouteSousSegments(const std::string& chaine, std::set<SegmentMots>& entrees)
+{
     std::vector<std::pair<int32_t, int32_t>> segments;
     DonneSegments(chaine, segments);
     const auto n = static_cast<int32_t>(segments.size());
     for (int32_t i = 0; i < n; ++i)
         for (int32_t j = i; j < n; ++j)
-            entrees.insert(SegmentMots{
-                chaine.substr(static_cast<size_t>(segments[i].first),
-                              static_cast<size_t>(segments[j].second - segments[i].first)),
-                i, j});
+            entrees.insert(SegmentMots{chaine.substr(static_cast<size_t>(segments[i].first),
+                                                     static_cast<size_t>(segments[j].second - segments[i].first)),
+                                       i, j});
 }
 
-void CombineSousSegments(const std::set<SegmentMots>& entrees, std::set<SegmentMots>& combinees) {
+void CombineSousSegments(const std::set<SegmentMots>& entrees, std::set<SegmentMots>& combinees)
+{
     for (const SegmentMots& a : entrees)
         for (const SegmentMots& b : entrees)
             if (a.dernier < b.premier) combinees.insert(SegmentMots{a.texte + " " + b.texte, a.premier, b.dernier});

@@ -125,14 +125,12 @@ bool EgalC(const char* a, const char* b);
 bool ChaineCTerminePar(const char* texte, int32_t longueur, const char* suffixe, int32_t longueurSuffixe);
 // Suffix test; with `jokers`, '&' in the pattern matches any vowel and '#'
 // any consonant.
-bool TermineParMotif(const char* texte, int32_t longueur, const char* motif, int32_t longueurMotif,
-                     bool jokers);
+bool TermineParMotif(const char* texte, int32_t longueur, const char* motif, int32_t longueurMotif, bool jokers);
 // Index of the first entry (the list ends with an empty text) equal to the
 // text (`exact`) or ending it; -1 when none or for a null or empty text.
 int32_t ChercheDansListe(const char* const* liste, const char* texte, bool exact);
 // A field of the list (cut at the separator) equals the key.
-bool ContientChamp(const char* cle, int32_t longueurCle, const char* liste, int32_t longueurListe,
-                   char separateur);
+bool ContientChamp(const char* cle, int32_t longueurCle, const char* liste, int32_t longueurListe, char separateur);
 // Equal after removing the trailing '0' bytes of each.
 bool EgalSansZerosFinaux(const char* a, const char* b);
 // Same number of fields, and each pair of fields differs only by one marker
@@ -165,8 +163,8 @@ void DonneChampApresPonctuation(const char* texte, char c, char* destination, in
 // "cheval (jument)"; an empty b gives a alone. No terminator is written;
 // `longueur` receives the bytes written. Returns whether parentheses were
 // added.
-bool ComposeAvecParentheses(const char* a, int32_t longueurA, const char* b, int32_t longueurB,
-                            char* destination, int32_t& longueur);
+bool ComposeAvecParentheses(const char* a, int32_t longueurA, const char* b, int32_t longueurB, char* destination,
+                            int32_t& longueur);
 // Takes the last 3n digits off a text of digits (left-padded with '0' when it
 // is shorter): they come back without their trailing '0' bytes, or null when
 // they are all '0'; the text is cut before them.

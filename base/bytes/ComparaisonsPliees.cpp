@@ -12,40 +12,59 @@
 
 namespace {
 
-inline unsigned char Octet(char c) { return static_cast<unsigned char>(c); }
-inline const InfoCarMacRoman& Info(char c) { return kTableCarsMacRoman[Octet(c)]; }
-inline unsigned char Plie(char c) { return Info(c).plie; }
+inline unsigned char Octet(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+inline const InfoCarMacRoman& Info(char c)
+{
+    return kTableCarsMacRoman[Octet(c)];
+}
+inline unsigned char Plie(char c)
+{
+    return Info(c).plie;
+}
 
-inline bool EstMajuscule(char c) {
+inline bool EstMajuscule(char c)
+{
     const unsigned char k = Info(c).classe;
     return k == kClasseMajConsonne || k == kClasseMajVoyelle;
 }
 
 // Lower case through the table: classes above 1 take their other case.
-inline char Abaisse(char c) {
+inline char Abaisse(char c)
+{
     const InfoCarMacRoman& e = Info(c);
     return e.classe > kClasseMinVoyelle ? static_cast<char>(e.autreCasse) : c;
 }
 
-inline char AbaisseMajuscule(char c) { return EstMajuscule(c) ? static_cast<char>(Info(c).autreCasse) : c; }
+inline char AbaisseMajuscule(char c)
+{
+    return EstMajuscule(c) ? static_cast<char>(Info(c).autreCasse) : c;
+}
 
 // ' ` ´ ‘ ’
-inline bool EstApostrophe(char c) {
+inline bool EstApostrophe(char c)
+{
     switch (Octet(c)) {
-        case 0x27: case 0x60: case 0xAB: case 0xD4: case 0xD5:
-            return true;
-        default:
-            return false;
+        case 0x27:
+        case 0x60:
+        case 0xAB:
+        case 0xD4:
+        case 0xD5: return true;
+        default: return false;
     }
 }
 
 // - – —
-inline bool EstTiret(char c) {
+inline bool EstTiret(char c)
+{
     const unsigned char u = Octet(c);
     return u == 0x2D || u == 0xD0 || u == 0xD1;
 }
 
-inline int32_t Longueur(const char* texte, int32_t longueur) {
+inline int32_t Longueur(const char* texte, int32_t longueur)
+{
     if (texte == nullptr) return 0;
     return longueur < 0 ? static_cast<int32_t>(std::strlen(texte)) : longueur;
 }
@@ -60,7 +79,8 @@ constexpr std::array<bool, 256> kIgnorablesParDefaut = [] {
 }();
 
 // The letters a ligature byte stands for: the first, then the second.
-inline unsigned char LettreDeLigature(unsigned char c, bool seconde) {
+inline unsigned char LettreDeLigature(unsigned char c, bool seconde)
+{
     switch (c) {
         case 0xCF: return seconde ? 'e' : 'o';  // œ
         case 0xCE: return seconde ? 'E' : 'O';  // Œ
@@ -70,13 +90,20 @@ inline unsigned char LettreDeLigature(unsigned char c, bool seconde) {
     }
 }
 
-constexpr bool EstLigatureOctet(unsigned char c) { return c == 0xCF || c == 0xCE || c == 0xBE || c == 0xAE; }
+constexpr bool EstLigatureOctet(unsigned char c)
+{
+    return c == 0xCF || c == 0xCE || c == 0xBE || c == 0xAE;
+}
 
-inline bool EstGuillemet(char c) { return Octet(c) == 0xC7 || Octet(c) == 0xC8; }  // « »
+inline bool EstGuillemet(char c)
+{
+    return Octet(c) == 0xC7 || Octet(c) == 0xC8;
+}  // « »
 
 // Length of the common prefix of a and b within their first n bytes, eight
 // bytes at a time: most words of a sorted list share their first letters.
-inline int32_t LongueurPrefixeCommun(const char* a, const char* b, int32_t n) {
+inline int32_t LongueurPrefixeCommun(const char* a, const char* b, int32_t n)
+{
     int32_t k = 0;
     if constexpr (std::endian::native == std::endian::little) {
         for (; k + 8 <= n; k += 8) {
@@ -106,8 +133,8 @@ constexpr std::array<unsigned char, 256> kParticuliers = [] {
 // The collation walk. `Defaut`: the ignorable bytes are the default ones,
 // which lets a pair of plain bytes be compared at once.
 template <bool Defaut, class EstIgnorable>
-int Collation(const char* a, int32_t na, const char* b, int32_t nb, EstIgnorable estIgnorable,
-              bool sautGuillemets) {
+int Collation(const char* a, int32_t na, const char* b, int32_t nb, EstIgnorable estIgnorable, bool sautGuillemets)
+{
     int32_t i = 0, j = 0;
     // True while a text stands on a ligature whose first letter has been
     // compared and whose second is still due.
@@ -165,7 +192,8 @@ int Collation(const char* a, int32_t na, const char* b, int32_t nb, EstIgnorable
 // ---------------------------------------------------------------------------
 // Equality and search
 
-bool EgalPlies(const char* a, int32_t longueurA, const char* b, int32_t longueurB) {
+bool EgalPlies(const char* a, int32_t longueurA, const char* b, int32_t longueurB)
+{
     const int32_t na = Longueur(a, longueurA);
     if (na != Longueur(b, longueurB)) return false;
     for (int32_t i = 0; i < na; ++i)
@@ -173,9 +201,13 @@ bool EgalPlies(const char* a, int32_t longueurA, const char* b, int32_t longueur
     return true;
 }
 
-bool EgalPliesC(const char* a, const char* b) { return EgalPlies(a, -1, b, -1); }
+bool EgalPliesC(const char* a, const char* b)
+{
+    return EgalPlies(a, -1, b, -1);
+}
 
-bool EgalPliesN(const char* a, const char* b, int32_t n) {
+bool EgalPliesN(const char* a, const char* b, int32_t n)
+{
     if (n <= 0) return true;
     if (a == nullptr || b == nullptr) return a == b;
     // Never read past the end of a text shorter than n bytes.
@@ -187,7 +219,8 @@ bool EgalPliesN(const char* a, const char* b, int32_t n) {
     return true;
 }
 
-bool EgalPliesMemeCasse(const char* a, const char* b) {
+bool EgalPliesMemeCasse(const char* a, const char* b)
+{
     const int32_t na = Longueur(a, -1);
     if (na != Longueur(b, -1)) return false;
     for (int32_t i = 0; i < na; ++i)
@@ -195,11 +228,13 @@ bool EgalPliesMemeCasse(const char* a, const char* b) {
     return true;
 }
 
-bool EgalMinuscules(const char* a, int32_t longueurA, const char* b, int32_t longueurB) {
+bool EgalMinuscules(const char* a, int32_t longueurA, const char* b, int32_t longueurB)
+{
     return EgalSansCasse(a, longueurA, b, longueurB);
 }
 
-bool EgalAuxApostrophesPres(const char* a, const char* b) {
+bool EgalAuxApostrophesPres(const char* a, const char* b)
+{
     const int32_t na = Longueur(a, -1);
     if (na != Longueur(b, -1)) return false;
     for (int32_t i = 0; i < na; ++i)
@@ -207,7 +242,8 @@ bool EgalAuxApostrophesPres(const char* a, const char* b) {
     return true;
 }
 
-bool EgalAvecSubstitution(const char* a, const char* b, char x, char y, int32_t longueurA, int32_t longueurB) {
+bool EgalAvecSubstitution(const char* a, const char* b, char x, char y, int32_t longueurA, int32_t longueurB)
+{
     const int32_t na = Longueur(a, longueurA);
     if (na != Longueur(b, longueurB)) return false;
     for (int32_t i = 0; i < na; ++i)
@@ -215,7 +251,8 @@ bool EgalAvecSubstitution(const char* a, const char* b, char x, char y, int32_t 
     return true;
 }
 
-bool EgalAuxTiretsPres(const char* a, int32_t longueurA, const char* b, int32_t longueurB) {
+bool EgalAuxTiretsPres(const char* a, int32_t longueurA, const char* b, int32_t longueurB)
+{
     const int32_t na = Longueur(a, longueurA);
     const int32_t nb = Longueur(b, longueurB);
     int32_t i = 0, j = 0;
@@ -236,26 +273,27 @@ bool EgalAuxTiretsPres(const char* a, int32_t longueurA, const char* b, int32_t 
 }
 
 const char* ChercheSousChaine(const char* texte, int32_t longueur, const char* motif, int32_t longueurMotif,
-                              bool sansCasse) {
+                              bool sansCasse)
+{
     if (texte == nullptr) return nullptr;
     const int32_t nt = Longueur(texte, longueur);
     const int32_t nm = Longueur(motif, longueurMotif);
     if (nm == 0) return texte;
     for (int32_t s = 0; s + nm <= nt; ++s) {
         int32_t k = 0;
-        while (k < nm && (texte[s + k] == motif[k] ||
-                          (sansCasse && Abaisse(texte[s + k]) == Abaisse(motif[k]))))
-            ++k;
+        while (k < nm && (texte[s + k] == motif[k] || (sansCasse && Abaisse(texte[s + k]) == Abaisse(motif[k])))) ++k;
         if (k == nm) return texte + s;
     }
     return nullptr;
 }
 
-const char* ChercheSousChaineC(const char* texte, const char* motif, bool sansCasse) {
+const char* ChercheSousChaineC(const char* texte, const char* motif, bool sansCasse)
+{
     return ChercheSousChaine(texte, -1, motif, -1, sansCasse);
 }
 
-bool ContientAccent(const char* texte) {
+bool ContientAccent(const char* texte)
+{
     if (texte == nullptr) return false;
     for (const char* p = texte; *p; ++p)
         if (Plie(*p) != Octet(Abaisse(*p))) return true;
@@ -265,7 +303,8 @@ bool ContientAccent(const char* texte) {
 // ---------------------------------------------------------------------------
 // Transformations
 
-void PlieEnPlace(char* texte, int32_t longueur) {
+void PlieEnPlace(char* texte, int32_t longueur)
+{
     const int32_t n = Longueur(texte, longueur);
     for (int32_t i = 0; i < n; ++i) {
         switch (Octet(texte[i])) {
@@ -274,14 +313,13 @@ void PlieEnPlace(char* texte, int32_t longueur) {
             case 0xBF:  // ø
                 texte[i] = 'o';
                 break;
-            default:
-                texte[i] = static_cast<char>(Plie(texte[i]));
-                break;
+            default: texte[i] = static_cast<char>(Plie(texte[i])); break;
         }
     }
 }
 
-void NormaliseApostrophes(char* texte, int32_t longueur, char* trouve, char remplacement) {
+void NormaliseApostrophes(char* texte, int32_t longueur, char* trouve, char remplacement)
+{
     const int32_t n = Longueur(texte, longueur);
     char dernier = 0;
     for (int32_t i = 0; i < n; ++i) {
@@ -292,7 +330,8 @@ void NormaliseApostrophes(char* texte, int32_t longueur, char* trouve, char remp
     if (trouve) *trouve = dernier;
 }
 
-int32_t DonneCleNormalisee(const char* texte, int32_t longueur, char* destination) {
+int32_t DonneCleNormalisee(const char* texte, int32_t longueur, char* destination)
+{
     const int32_t n = (texte == nullptr || longueur < 0) ? 0 : longueur;
     int32_t m = 0;
     ComposeLigatures(texte, n, destination, m);
@@ -305,8 +344,9 @@ int32_t DonneCleNormalisee(const char* texte, int32_t longueur, char* destinatio
 // ---------------------------------------------------------------------------
 // Differences
 
-int32_t DecritDifferences(const char* a, int32_t longueurA, const char* b, int32_t longueurB,
-                          int32_t* nbTirets, int32_t* nbTremas, int32_t* nbCedilles) {
+int32_t DecritDifferences(const char* a, int32_t longueurA, const char* b, int32_t longueurB, int32_t* nbTirets,
+                          int32_t* nbTremas, int32_t* nbCedilles)
+{
     const int32_t na = Longueur(a, longueurA);
     const int32_t nb = Longueur(b, longueurB);
     int32_t tirets = 0, tremas = 0, cedilles = 0;
@@ -377,7 +417,8 @@ int32_t DecritDifferences(const char* a, int32_t longueurA, const char* b, int32
     return rends(bits);
 }
 
-int32_t CompareTiretsEtBlancs(const char* a, int32_t longueurA, const char* b, int32_t longueurB) {
+int32_t CompareTiretsEtBlancs(const char* a, int32_t longueurA, const char* b, int32_t longueurB)
+{
     const int32_t na = Longueur(a, longueurA);
     const int32_t nb = Longueur(b, longueurB);
     int32_t bits = 0;
@@ -426,8 +467,9 @@ int32_t CompareTiretsEtBlancs(const char* a, int32_t longueurA, const char* b, i
     return bits;
 }
 
-void DonneDifferencesCasseAccent(const char* a, int32_t longueurA, const char* b, int32_t longueurB,
-                                 bool& casse, bool& accent) {
+void DonneDifferencesCasseAccent(const char* a, int32_t longueurA, const char* b, int32_t longueurB, bool& casse,
+                                 bool& accent)
+{
     casse = false;
     accent = false;
     const int32_t n = std::min(Longueur(a, longueurA), Longueur(b, longueurB));
@@ -445,7 +487,8 @@ void DonneDifferencesCasseAccent(const char* a, int32_t longueurA, const char* b
 // Collation
 
 int CompareCollation(const char* a, int32_t longueurA, const char* b, int32_t longueurB, const char* ignorables,
-                     bool sautGuillemets) {
+                     bool sautGuillemets)
+{
     const int32_t na = Longueur(a, longueurA);
     const int32_t nb = Longueur(b, longueurB);
     if (ignorables == nullptr)
@@ -456,12 +499,14 @@ int CompareCollation(const char* a, int32_t longueurA, const char* b, int32_t lo
         sautGuillemets);
 }
 
-int CompareCollationStd(const std::string& a, const std::string& b, const char* ignorables, bool sautGuillemets) {
+int CompareCollationStd(const std::string& a, const std::string& b, const char* ignorables, bool sautGuillemets)
+{
     return CompareCollation(a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()),
                             ignorables, sautGuillemets);
 }
 
-int CompareCollationUni(const UniChaine& a, const UniChaine& b, const char* ignorables, bool sautGuillemets) {
+int CompareCollationUni(const UniChaine& a, const UniChaine& b, const char* ignorables, bool sautGuillemets)
+{
     // One string's cache holds one view at a time.
     if (&a == &b) return 0;
     const char* ca = a.PreteCString(UniChaine::kCodageMacRoman);
@@ -474,6 +519,7 @@ int CompareCollationUni(const UniChaine& a, const UniChaine& b, const char* igno
 }
 
 bool EstInferieurOuEgal(const char* a, int32_t longueurA, const char* b, int32_t longueurB, const char* ignorables,
-                        bool sautGuillemets) {
+                        bool sautGuillemets)
+{
     return CompareCollation(a, longueurA, b, longueurB, ignorables, sautGuillemets) <= 0;
 }

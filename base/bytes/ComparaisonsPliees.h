@@ -68,28 +68,28 @@ int32_t DonneCleNormalisee(const char* texte, int32_t longueur, char* destinatio
 
 // Bits of DecritDifferences, describing how a differs from b.
 enum : int32_t {
-    kDiffAutre = 0x0001,                 // a difference of another kind
-    kDiffTiretEnA = 0x0002,              // a has a hyphen where b has none
-    kDiffTiretEnB = 0x0004,              // b has a hyphen where a has none
-    kDiffAccentEnA = 0x0008,             // acute-group diacritic in a, lost in b
-    kDiffAccentEnAMajuscule = 0x0010,    // the same, b's letter a capital
-    kDiffAccentEnB = 0x0020,             // acute-group diacritic in b only
-    kDiffTremaEnA = 0x0040,              // diaeresis in a, lost in b
-    kDiffTremaEnAMajuscule = 0x0080,     // the same, b's letter a capital
-    kDiffTremaEnB = 0x0100,              // diaeresis in b only
-    kDiffCedilleEnA = 0x0200,            // cedilla in a, lost in b
-    kDiffCedilleEnAMajuscule = 0x0400,   // the same, b's letter a capital
-    kDiffCedilleEnB = 0x0800,            // cedilla in b only
-    kDiffMajusculeEnA = 0x1000,          // a capital in a against lower case in b
-    kDiffMajusculeEnB = 0x2000,          // a capital in b against lower case in a
+    kDiffAutre = 0x0001,                // a difference of another kind
+    kDiffTiretEnA = 0x0002,             // a has a hyphen where b has none
+    kDiffTiretEnB = 0x0004,             // b has a hyphen where a has none
+    kDiffAccentEnA = 0x0008,            // acute-group diacritic in a, lost in b
+    kDiffAccentEnAMajuscule = 0x0010,   // the same, b's letter a capital
+    kDiffAccentEnB = 0x0020,            // acute-group diacritic in b only
+    kDiffTremaEnA = 0x0040,             // diaeresis in a, lost in b
+    kDiffTremaEnAMajuscule = 0x0080,    // the same, b's letter a capital
+    kDiffTremaEnB = 0x0100,             // diaeresis in b only
+    kDiffCedilleEnA = 0x0200,           // cedilla in a, lost in b
+    kDiffCedilleEnAMajuscule = 0x0400,  // the same, b's letter a capital
+    kDiffCedilleEnB = 0x0800,           // cedilla in b only
+    kDiffMajusculeEnA = 0x1000,         // a capital in a against lower case in b
+    kDiffMajusculeEnB = 0x2000,         // a capital in b against lower case in a
 };
 
 // Bit set describing how a differs from b (the kDiff... bits), 0 when they are
 // equal up to the kind of apostrophes, kDiffAutre alone when they differ in
 // another way. The counts (each optional) are set to the hyphens, diaeresis
 // and cedilla letters of a that the walk went through.
-int32_t DecritDifferences(const char* a, int32_t longueurA, const char* b, int32_t longueurB,
-                          int32_t* nbTirets, int32_t* nbTremas, int32_t* nbCedilles);
+int32_t DecritDifferences(const char* a, int32_t longueurA, const char* b, int32_t longueurB, int32_t* nbTirets,
+                          int32_t* nbTremas, int32_t* nbCedilles);
 
 // Bit set of the dash, space and apostrophe differences between a and b:
 // 0x01 a dash of a against a space of b; 0x02 a space of a against a dash of
@@ -101,8 +101,8 @@ int32_t CompareTiretsEtBlancs(const char* a, int32_t longueurA, const char* b, i
 // Walks the common length of both from the end: a differing pair with the
 // same folded form sets `accent`; a differing pair equal once lowered also
 // sets `casse` and stops the walk. Both flags start false.
-void DonneDifferencesCasseAccent(const char* a, int32_t longueurA, const char* b, int32_t longueurB,
-                                 bool& casse, bool& accent);
+void DonneDifferencesCasseAccent(const char* a, int32_t longueurA, const char* b, int32_t longueurB, bool& casse,
+                                 bool& accent);
 
 // ---------------------------------------------------------------------------
 // Collation

@@ -37,7 +37,8 @@ public:
 
     // Calls f(code, compte) for every n-gram, in the order they first appeared.
     template <typename F>
-    void PourChaque(F&& f) const {
+    void PourChaque(F&& f) const
+    {
         for (uint32_t i = 0; i < monNombre; ++i) f(mesComptes[i].code, mesComptes[i].compte);
     }
 
@@ -47,10 +48,10 @@ private:
     uint32_t* Place(uint32_t code) const;
     void Agrandis();
 
-    uint32_t* mesIndex;    // per slot: 0 when empty, else position in mesComptes + 1
+    uint32_t* mesIndex;  // per slot: 0 when empty, else position in mesComptes + 1
     Compte* mesComptes;
-    uint32_t monMasque;    // number of index slots - 1 (a power of two)
-    uint32_t maCapacite;   // room of mesComptes
+    uint32_t monMasque;   // number of index slots - 1 (a power of two)
+    uint32_t maCapacite;  // room of mesComptes
     uint32_t monNombre = 0;
     std::unique_ptr<uint32_t[]> mesIndexExternes;
     std::unique_ptr<Compte[]> mesComptesExternes;

@@ -18,8 +18,7 @@
 
 #include "base/text/UniChaine.h"
 
-class EntitesHTML
-{
+class EntitesHTML {
 public:
     // Number of names in the table.
     static constexpr int kNbEntites = 252;

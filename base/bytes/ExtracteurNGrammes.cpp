@@ -11,34 +11,41 @@ constexpr unsigned char kApostrophe = 0xD5;  // ’
 constexpr unsigned char kEszett = 0xA7;      // ß
 
 // ' ` ´ ‘ all count as ’.
-inline unsigned char NormaliseApostrophe(unsigned char c) {
+inline unsigned char NormaliseApostrophe(unsigned char c)
+{
     return (c == 0x27 || c == 0x60 || c == 0xAB || c == 0xD4) ? kApostrophe : c;
 }
 
-inline bool EstLettreOctet(unsigned char c) { return kTableCarsMacRoman[c].classe <= kClasseMajVoyelle; }
+inline bool EstLettreOctet(unsigned char c)
+{
+    return kTableCarsMacRoman[c].classe <= kClasseMajVoyelle;
+}
 
 // Higher count first; equal counts in increasing byte order.
-inline bool Precede(const CompteurNGrammes::Compte& a, const CompteurNGrammes::Compte& b) {
+inline bool Precede(const CompteurNGrammes::Compte& a, const CompteurNGrammes::Compte& b)
+{
     return a.compte != b.compte ? a.compte > b.compte : a.code < b.code;
 }
 
 }  // namespace
 
-void ExtracteurNGrammes::Ecris(unsigned char c) {
+void ExtracteurNGrammes::Ecris(unsigned char c)
+{
     monAnneau[monCurseur] = c;
     monCurseur = (monCurseur + 1) & 3;
     ++maLongueur;
 }
 
-void ExtracteurNGrammes::Compte(int n, CompteurNGrammes& comptes) {
+void ExtracteurNGrammes::Compte(int n, CompteurNGrammes& comptes)
+{
     uint32_t code = 0;
-    for (int i = 0; i < n; ++i)
-        code |= static_cast<uint32_t>(monAnneau[(monCurseur + i) & 3]) << (24 - 8 * i);
+    for (int i = 0; i < n; ++i) code |= static_cast<uint32_t>(monAnneau[(monCurseur + i) & 3]) << (24 - 8 * i);
     comptes.Ajoute(code);
     ++monNbNGrammes;
 }
 
-void ExtracteurNGrammes::FinisMot(CompteurNGrammes& comptes) {
+void ExtracteurNGrammes::FinisMot(CompteurNGrammes& comptes)
+{
     const int32_t l = maLongueur;
     int32_t t;
     if (l < 4) {
@@ -54,8 +61,8 @@ void ExtracteurNGrammes::FinisMot(CompteurNGrammes& comptes) {
     }
 }
 
-void ExtracteurNGrammes::CompteNGrammes(const char* texte, int32_t longueur, CompteurNGrammes& comptes,
-                                        int32_t limite) {
+void ExtracteurNGrammes::CompteNGrammes(const char* texte, int32_t longueur, CompteurNGrammes& comptes, int32_t limite)
+{
     const int32_t n = LongueurEffective(texte, longueur);
     monCurseur = 0;
     monNbNGrammes = 0;
@@ -66,8 +73,7 @@ void ExtracteurNGrammes::CompteNGrammes(const char* texte, int32_t longueur, Com
         unsigned char c = i < n ? NormaliseApostrophe(static_cast<unsigned char>(texte[i])) : ' ';
         const InfoCarMacRoman& info = kTableCarsMacRoman[c];
         bool deMot = info.classe <= kClasseMajVoyelle || c == kApostrophe || c == kEszett;
-        if (!deMot && c == '-' && dansMot && i + 1 < n &&
-            EstLettreOctet(static_cast<unsigned char>(texte[i + 1])))
+        if (!deMot && c == '-' && dansMot && i + 1 < n && EstLettreOctet(static_cast<unsigned char>(texte[i + 1])))
             deMot = true;
         if (deMot) {
             if (info.classe == kClasseMajConsonne || info.classe == kClasseMajVoyelle) c = info.autreCasse;
@@ -93,8 +99,8 @@ void ExtracteurNGrammes::CompteNGrammes(const char* texte, int32_t longueur, Com
     }
 }
 
-void ExtracteurNGrammes::ProfilTexte(const char* texte, int32_t longueur, ProfilDeTexte& profil,
-                                     int32_t nbRangs) {
+void ExtracteurNGrammes::ProfilTexte(const char* texte, int32_t longueur, ProfilDeTexte& profil, int32_t nbRangs)
+{
     nbRangs = std::clamp(nbRangs, 0, ProfilDeTexte::kMaxRangs);
     CompteurNGrammes comptes;
     CompteNGrammes(texte, longueur, comptes);

@@ -24,8 +24,7 @@ public:
     // the lone underscore. A negative length means up to the NUL. When
     // `limite` is not negative, counting stops at the first non-word
     // character after `limite` n-grams have been counted.
-    void CompteNGrammes(const char* texte, int32_t longueur, CompteurNGrammes& comptes,
-                        int32_t limite = -1);
+    void CompteNGrammes(const char* texte, int32_t longueur, CompteurNGrammes& comptes, int32_t limite = -1);
     // The profile of the text: its n-grams by decreasing count (equal counts
     // in increasing byte order), at most `nbRangs` (at most 100) of them.
     void ProfilTexte(const char* texte, int32_t longueur, ProfilDeTexte& profil,

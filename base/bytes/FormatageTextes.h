@@ -12,26 +12,24 @@
 
 // Kinds of FormateTemps.
 enum : int {
-    kTempsHeure = 3,    // values: hours, minutes, seconds, half of the day
-    kTempsDuree = 4,    // values: minutes, seconds
-    kTempsAngle = 10,   // values: degrees, minutes, seconds
+    kTempsHeure = 3,   // values: hours, minutes, seconds, half of the day
+    kTempsDuree = 4,   // values: minutes, seconds
+    kTempsAngle = 10,  // values: degrees, minutes, seconds
 };
 
 // The text of a time, a duration or an angle (see the kinds); any other kind
 // writes an empty text. For a time, `insecable` turns every space into the
 // non-breaking space 0xCA. A negative value leaves its part out, except the
 // seconds of a time: negative seconds write the minutes as a bare number.
-void FormateTemps(char* destination, std::size_t capacite, int sorte,
-                  const std::int64_t* valeurs, bool insecable);
+void FormateTemps(char* destination, std::size_t capacite, int sorte, const std::int64_t* valeurs, bool insecable);
 
 // A new text (delete[] by the caller): the integer part with its digits
 // grouped by `separateurGroupes` (0: none), then the decimal separator and the
 // decimal part (grouped from the left as well when `grouperDecimales` is set
 // and the group separator is a blank), then the suffix. An empty integer part
 // gives "0" with `zeroSiVide`. Null texts count as empty.
-char* ComposeChaine(const char* entier, const char* decimales, char separateurGroupes,
-                    char separateurDecimal, const char* suffixe, bool zeroSiVide,
-                    bool grouperDecimales);
+char* ComposeChaine(const char* entier, const char* decimales, char separateurGroupes, char separateurDecimal,
+                    const char* suffixe, bool zeroSiVide, bool grouperDecimales);
 
 // In place: the separator before each block of three digits counted from the
 // right (1234567 -> 1 234 567). False, and the text unchanged, when the
@@ -64,8 +62,7 @@ enum : int {
 // 0xC3 [Canada]). On return `longueur` holds the bytes written; a text cut
 // to fit never ends with a lone 0x0B. An empty
 // source gives an empty text.
-void FormateListe(int sorte, const char* source, char* destination, std::size_t capacite,
-                  std::int32_t& longueur);
+void FormateListe(int sorte, const char* source, char* destination, std::size_t capacite, std::int32_t& longueur);
 
 // The offset of the first '@' of the source, else of its first 0xD6, else
 // the default.

@@ -19,7 +19,8 @@ constexpr ProfilLangue kProfils[kNbLangues] = {
 // that loaded a pointer before LibereProfilsLangues keeps valid data.
 std::atomic<const ProfilLangue*> gProfils[kNbLangues];
 
-int32_t CompareScores(uint64_t i, uint64_t j, void* donnees, void* contexte) {
+int32_t CompareScores(uint64_t i, uint64_t j, void* donnees, void* contexte)
+{
     const auto* ordre = static_cast<const unsigned char*>(donnees);
     const auto* scores = static_cast<const ScoresDeLangues*>(contexte);
     const float a = scores->score[ordre[i]];
@@ -27,15 +28,16 @@ int32_t CompareScores(uint64_t i, uint64_t j, void* donnees, void* contexte) {
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
-void EchangeOctets(uint64_t i, uint64_t j, void* donnees, void* /*contexte*/) {
+void EchangeOctets(uint64_t i, uint64_t j, void* donnees, void* /*contexte*/)
+{
     auto* ordre = static_cast<unsigned char*>(donnees);
     const unsigned char t = ordre[i];
     ordre[i] = ordre[j];
     ordre[j] = t;
 }
 
-void Distances(ExtracteurNGrammes& extracteur, const char* texte, int32_t longueur,
-               int32_t distances[kNbLangues]) {
+void Distances(ExtracteurNGrammes& extracteur, const char* texte, int32_t longueur, int32_t distances[kNbLangues])
+{
     ProfilDeTexte profil;
     extracteur.ProfilTexte(texte, longueur, profil);
     CalculeDistances(profil, distances);
@@ -43,15 +45,18 @@ void Distances(ExtracteurNGrammes& extracteur, const char* texte, int32_t longue
 
 }  // namespace
 
-void CreeProfilsLangues() {
+void CreeProfilsLangues()
+{
     for (int32_t k = 0; k < kNbLangues; ++k) gProfils[k].store(&kProfils[k], std::memory_order_release);
 }
 
-void LibereProfilsLangues() {
+void LibereProfilsLangues()
+{
     for (int32_t k = 0; k < kNbLangues; ++k) gProfils[k].store(nullptr, std::memory_order_release);
 }
 
-const ProfilLangue* DonneProfilLangue(int32_t langue) {
+const ProfilLangue* DonneProfilLangue(int32_t langue)
+{
     if (langue < 0 || langue >= kNbLangues) return nullptr;
     const ProfilLangue* p = gProfils[langue].load(std::memory_order_acquire);
     if (p == nullptr) {
@@ -61,7 +66,8 @@ const ProfilLangue* DonneProfilLangue(int32_t langue) {
     return p;
 }
 
-void CalculeDistances(const ProfilDeTexte& profil, int32_t distances[kNbLangues]) {
+void CalculeDistances(const ProfilDeTexte& profil, int32_t distances[kNbLangues])
+{
     for (int32_t k = 0; k < kNbLangues; ++k) {
         const ProfilLangue* langue = DonneProfilLangue(k);
         int32_t d = 0;
@@ -76,14 +82,16 @@ void CalculeDistances(const ProfilDeTexte& profil, int32_t distances[kNbLangues]
     }
 }
 
-bool EstLangueTraitee(ExtracteurNGrammes& extracteur, const char* texte, int32_t longueur) {
+bool EstLangueTraitee(ExtracteurNGrammes& extracteur, const char* texte, int32_t longueur)
+{
     int32_t d[kNbLangues];
     Distances(extracteur, texte, longueur, d);
     return d[0] <= d[1] && d[0] <= d[2] && d[0] <= d[3];
 }
 
-void ScoresLangues(ExtracteurNGrammes& extracteur, const char* texte, int32_t longueur,
-                   ScoresDeLangues& scores, int32_t* nbNGrammes) {
+void ScoresLangues(ExtracteurNGrammes& extracteur, const char* texte, int32_t longueur, ScoresDeLangues& scores,
+                   int32_t* nbNGrammes)
+{
     int32_t d[kNbLangues];
     Distances(extracteur, texte, longueur, d);
     int32_t m = d[0];
@@ -94,8 +102,9 @@ void ScoresLangues(ExtracteurNGrammes& extracteur, const char* texte, int32_t lo
     if (nbNGrammes) *nbNGrammes = extracteur.monNbNGrammes;
 }
 
-void ClasseLangues(ExtracteurNGrammes& extracteur, const char* texte, int32_t longueur,
-                   ScoresDeLangues& scores, unsigned char ordre[kNbLangues], int32_t* nbNGrammes) {
+void ClasseLangues(ExtracteurNGrammes& extracteur, const char* texte, int32_t longueur, ScoresDeLangues& scores,
+                   unsigned char ordre[kNbLangues], int32_t* nbNGrammes)
+{
     ScoresLangues(extracteur, texte, longueur, scores, nbNGrammes);
     for (int32_t k = 0; k < kNbLangues; ++k) ordre[k] = static_cast<unsigned char>(k);
     TriRapide(kNbLangues, CompareScores, EchangeOctets, ordre, &scores);

@@ -43,9 +43,8 @@ void CalculeDistances(const ProfilDeTexte& profil, int32_t distances[kNbLangues]
 bool EstLangueTraitee(ExtracteurNGrammes& extracteur, const char* texte, int32_t longueur);
 // Scores (dk - m) / m of the four distances dk, m being the smallest (all 0
 // when m is 0). `nbNGrammes` (optional) receives the number of n-grams counted.
-void ScoresLangues(ExtracteurNGrammes& extracteur, const char* texte, int32_t longueur,
-                   ScoresDeLangues& scores, int32_t* nbNGrammes = nullptr);
-// ScoresLangues, then the profile indexes 0 to 3 ordered by increasing score.
-void ClasseLangues(ExtracteurNGrammes& extracteur, const char* texte, int32_t longueur,
-                   ScoresDeLangues& scores, unsigned char ordre[kNbLangues],
+void ScoresLangues(ExtracteurNGrammes& extracteur, const char* texte, int32_t longueur, ScoresDeLangues& scores,
                    int32_t* nbNGrammes = nullptr);
+// ScoresLangues, then the profile indexes 0 to 3 ordered by increasing score.
+void ClasseLangues(ExtracteurNGrammes& extracteur, const char* texte, int32_t longueur, ScoresDeLangues& scores,
+                   unsigned char ordre[kNbLangues], int32_t* nbNGrammes = nullptr);

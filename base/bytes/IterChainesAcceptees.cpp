@@ -2,10 +2,8 @@
 
 #include "base/bytes/CAutomateDet.h"
 
-IterChainesAcceptees::IterChainesAcceptees(const AutomateDeterministe& automate,
-                                           CAutomateDet& compilateur, int etat,
-                                           const char* const* chaines, bool jokers, bool pliage,
-                                           bool separateurs)
+IterChainesAcceptees::IterChainesAcceptees(const AutomateDeterministe& automate, CAutomateDet& compilateur, int etat,
+                                           const char* const* chaines, bool jokers, bool pliage, bool separateurs)
     : monAutomate(automate),
       monCompilateur(compilateur),
       monEtat(etat),
@@ -13,20 +11,16 @@ IterChainesAcceptees::IterChainesAcceptees(const AutomateDeterministe& automate,
       mesJokers(jokers),
       monPliage(pliage),
       mesSeparateurs(separateurs)
-{
-}
+{}
 
 bool IterChainesAcceptees::DonneSuivante(int& index)
 {
-    if (!mesChaines)
-        return false;
+    if (!mesChaines) return false;
     for (;;) {
         const char* chaine = mesChaines[maPosition];
-        if (!chaine || chaine[0] == 'F')
-            return false;
+        if (!chaine || chaine[0] == 'F') return false;
         const int i = maPosition++;
-        if (monCompilateur.AccepteChaine(monAutomate, monEtat, chaine, mesJokers, monPliage,
-                                         mesSeparateurs)) {
+        if (monCompilateur.AccepteChaine(monAutomate, monEtat, chaine, mesJokers, monPliage, mesSeparateurs)) {
             index = i;
             return true;
         }

@@ -29,20 +29,26 @@ constexpr size_t kMaxVariante = 199;
 constexpr char kSeparateurVariantes = 0x0B;
 constexpr size_t kLargeurNumero = 6;
 
-inline unsigned char Octet(char c) { return static_cast<unsigned char>(c); }
+inline unsigned char Octet(char c)
+{
+    return static_cast<unsigned char>(c);
+}
 
-inline bool EstLigatureOctet(char c) {
+inline bool EstLigatureOctet(char c)
+{
     const unsigned char u = Octet(c);
     return u == koe || u == kOE || u == kae || u == kAE;
 }
 
-inline int32_t Longueur(const char* texte, int32_t longueur) {
+inline int32_t Longueur(const char* texte, int32_t longueur)
+{
     if (texte == nullptr) return 0;
     return longueur < 0 ? static_cast<int32_t>(std::strlen(texte)) : longueur;
 }
 
 // The ligature of a pair for ComposeLigatures (oe ae OE AE), or 0.
-inline unsigned char LigatureStricte(char x, char y) {
+inline unsigned char LigatureStricte(char x, char y)
+{
     if (x == 'o' && y == 'e') return koe;
     if (x == 'a' && y == 'e') return kae;
     if (x == 'O' && y == 'E') return kOE;
@@ -52,7 +58,8 @@ inline unsigned char LigatureStricte(char x, char y) {
 
 // The ligature of a pair for ComposeLigaturesMot (oe ae, and O or A followed
 // by E or e), or 0.
-inline unsigned char LigatureMot(char x, char y) {
+inline unsigned char LigatureMot(char x, char y)
+{
     if (x == 'o' && y == 'e') return koe;
     if (x == 'a' && y == 'e') return kae;
     if (x == 'O' && (y == 'E' || y == 'e')) return kOE;
@@ -61,12 +68,14 @@ inline unsigned char LigatureMot(char x, char y) {
 }
 
 // oe ae OE AE Oe Ae
-inline bool EstDigramme(char x, char y) {
+inline bool EstDigramme(char x, char y)
+{
     return (x == 'o' || x == 'a' || x == 'O' || x == 'A') && (y == 'e' || (y == 'E' && (x == 'O' || x == 'A')));
 }
 
 template <class Ligature>
-int32_t Compose(const char* texte, int32_t n, char* destination, Ligature ligature) {
+int32_t Compose(const char* texte, int32_t n, char* destination, Ligature ligature)
+{
     int32_t j = 0;
     for (int32_t i = 0; i < n;) {
         if (i + 1 < n) {
@@ -82,26 +91,41 @@ int32_t Compose(const char* texte, int32_t n, char* destination, Ligature ligatu
 }
 
 // Without the final mark "[x]" when the text is longer than three bytes.
-std::string_view SansMarqueFinale(std::string_view s) {
+std::string_view SansMarqueFinale(std::string_view s)
+{
     if (s.size() > 3 && s[s.size() - 3] == '[' && s.back() == ']') s.remove_suffix(3);
     return s;
 }
 
 }  // namespace
 
-void ComposeLigatures(const char* texte, int32_t longueur, char* destination, int32_t& longueurEcrite) {
+void ComposeLigatures(const char* texte, int32_t longueur, char* destination, int32_t& longueurEcrite)
+{
     longueurEcrite = Compose(texte, Longueur(texte, longueur), destination, LigatureStricte);
 }
 
-void DecomposeLigatures(const char* texte, int32_t longueur, char* destination, int32_t& longueurEcrite) {
+void DecomposeLigatures(const char* texte, int32_t longueur, char* destination, int32_t& longueurEcrite)
+{
     const int32_t n = Longueur(texte, longueur);
     int32_t j = 0;
     for (int32_t i = 0; i < n; ++i) {
         switch (Octet(texte[i])) {
-            case koe: destination[j++] = 'o'; destination[j++] = 'e'; break;
-            case kOE: destination[j++] = 'O'; destination[j++] = 'E'; break;
-            case kae: destination[j++] = 'a'; destination[j++] = 'e'; break;
-            case kAE: destination[j++] = 'A'; destination[j++] = 'E'; break;
+            case koe:
+                destination[j++] = 'o';
+                destination[j++] = 'e';
+                break;
+            case kOE:
+                destination[j++] = 'O';
+                destination[j++] = 'E';
+                break;
+            case kae:
+                destination[j++] = 'a';
+                destination[j++] = 'e';
+                break;
+            case kAE:
+                destination[j++] = 'A';
+                destination[j++] = 'E';
+                break;
             default: destination[j++] = texte[i]; break;
         }
     }
@@ -109,21 +133,24 @@ void DecomposeLigatures(const char* texte, int32_t longueur, char* destination, 
     longueurEcrite = j;
 }
 
-bool ContientDigrammeLigature(const char* texte) {
+bool ContientDigrammeLigature(const char* texte)
+{
     if (texte == nullptr || texte[0] == '\0') return false;
     for (const char* p = texte; p[1] != '\0'; ++p)
         if (EstDigramme(p[0], p[1])) return true;
     return false;
 }
 
-bool ContientLigature(const char* texte) {
+bool ContientLigature(const char* texte)
+{
     if (texte == nullptr) return false;
     for (const char* p = texte; *p; ++p)
         if (EstLigatureOctet(*p)) return true;
     return false;
 }
 
-int32_t ComposeLigaturesMot(const char* texte, int32_t longueur, char* destination) {
+int32_t ComposeLigaturesMot(const char* texte, int32_t longueur, char* destination)
+{
     const int32_t n = Longueur(texte, longueur);
     bool ligature = false, digramme = false;
     for (int32_t i = 0; i < n; ++i) {
@@ -154,7 +181,8 @@ int32_t ComposeLigaturesMot(const char* texte, int32_t longueur, char* destinati
     return j;
 }
 
-int32_t ComposeLigaturesPhrase(const char* texte, int32_t longueur, char* destination) {
+int32_t ComposeLigaturesPhrase(const char* texte, int32_t longueur, char* destination)
+{
     // The words are cut in a copy of our own, so the call keeps no state and
     // the destination may be the text.
     int32_t n = std::min(Longueur(texte, longueur), kMaxPhrase);
@@ -183,7 +211,8 @@ int32_t ComposeLigaturesPhrase(const char* texte, int32_t longueur, char* destin
     return j;
 }
 
-bool EstLigatureDe(char ligature, char x, char y, bool respecteCasse) {
+bool EstLigatureDe(char ligature, char x, char y, bool respecteCasse)
+{
     const unsigned char l = Octet(ligature);
     char premiere;
     if (l == kae || l == kAE)
@@ -200,7 +229,8 @@ bool EstLigatureDe(char ligature, char x, char y, bool respecteCasse) {
     return x == premiere && y == 'e';
 }
 
-int32_t ChoisisVariante(const char* variantes, char* destination, int32_t* numero, bool avecNumero) {
+int32_t ChoisisVariante(const char* variantes, char* destination, int32_t* numero, bool avecNumero)
+{
     std::string meilleure;
     bool meilleureLigature = false;
     const std::string_view tout = variantes ? std::string_view(variantes) : std::string_view();

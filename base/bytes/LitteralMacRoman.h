@@ -36,11 +36,9 @@ consteval char32_t LisUTF8(const char* s, std::size_t n, std::size_t& i)
     }
     ++i;
     for (int k = 0; k < suite; ++k, ++i) {
-        if (i >= n)
-            throw "UTF-8 tronque";
+        if (i >= n) throw "UTF-8 tronque";
         const auto b = static_cast<unsigned char>(s[i]);
-        if ((b & 0xC0) != 0x80)
-            throw "UTF-8 mal forme";
+        if ((b & 0xC0) != 0x80) throw "UTF-8 mal forme";
         c = (c << 6) | (b & 0x3F);
     }
     return c;
@@ -50,8 +48,7 @@ consteval char32_t LisUTF8(const char* s, std::size_t n, std::size_t& i)
 consteval unsigned char OctetMacRoman(char32_t c)
 {
     for (int b = 0; b < 256; ++b)
-        if (kCodesUnicodeMacRoman[b] == c)
-            return static_cast<unsigned char>(b);
+        if (kCodesUnicodeMacRoman[b] == c) return static_cast<unsigned char>(b);
     throw "caractere absent de Mac OS Roman";
 }
 

@@ -7,14 +7,14 @@
 
 struct NoeudExpression {
     enum Type : uint8_t {
-        kSymbole = 0,       // one character that the symbol accepts (operand: the name)
-        kZero = 1,          // "0": no word at all
-        kUn = 2,            // "1": the empty word
-        kConcatenation = 3, // two terms in a row
-        kAlternative = 4,   // "|": either term
-        kEtoile = 5,        // postfix "*": zero or more repetitions
-        kPlus = 6,          // postfix "+": one or more repetitions
-        kOptionnel = 7,     // postfix "?" or braces: zero or one
+        kSymbole = 0,        // one character that the symbol accepts (operand: the name)
+        kZero = 1,           // "0": no word at all
+        kUn = 2,             // "1": the empty word
+        kConcatenation = 3,  // two terms in a row
+        kAlternative = 4,    // "|": either term
+        kEtoile = 5,         // postfix "*": zero or more repetitions
+        kPlus = 6,           // postfix "+": one or more repetitions
+        kOptionnel = 7,      // postfix "?" or braces: zero or one
     };
 
     Type monType;

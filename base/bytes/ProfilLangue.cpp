@@ -6,7 +6,8 @@ namespace {
 // the step is fixed by key mod 8. Every step is below n and n is prime, so the
 // probe reaches every slot and stops at an empty one.
 template <typename Case, typename Visite>
-Case* Sonde(Case* cases, uint32_t nbCases, uint32_t code, Visite estFin) {
+Case* Sonde(Case* cases, uint32_t nbCases, uint32_t code, Visite estFin)
+{
     if (nbCases == 0) return nullptr;
     uint32_t i = code % nbCases;
     uint32_t pas = 0;
@@ -23,7 +24,8 @@ Case* Sonde(Case* cases, uint32_t nbCases, uint32_t code, Visite estFin) {
 
 }  // namespace
 
-uint32_t ProfilLangue::Code(const char* nGramme) {
+uint32_t ProfilLangue::Code(const char* nGramme)
+{
     uint32_t code = 0;
     int i = 0;
     for (; i < 4 && nGramme[i] != '\0'; ++i)
@@ -31,7 +33,8 @@ uint32_t ProfilLangue::Code(const char* nGramme) {
     return code;
 }
 
-bool ProfilLangue::ChercheCode(uint32_t code, const EntreeProfil** trouvee) const {
+bool ProfilLangue::ChercheCode(uint32_t code, const EntreeProfil** trouvee) const
+{
     // The usual case of the search, inlined: a hit or an empty slot within
     // the first probes.
     if (monNbCases != 0) {
@@ -55,7 +58,8 @@ bool ProfilLangue::ChercheCode(uint32_t code, const EntreeProfil** trouvee) cons
     return false;
 }
 
-bool ProfilLangue::Cherche(const char* nGramme, const EntreeProfil** trouvee) const {
+bool ProfilLangue::Cherche(const char* nGramme, const EntreeProfil** trouvee) const
+{
     if (nGramme == nullptr) {
         if (trouvee) *trouvee = nullptr;
         return false;
@@ -63,7 +67,8 @@ bool ProfilLangue::Cherche(const char* nGramme, const EntreeProfil** trouvee) co
     return ChercheCode(Code(nGramme), trouvee);
 }
 
-EntreeProfil* ProfilLangue::PlaceLibre(EntreeProfil* cases, uint32_t nbCases, uint32_t code) {
+EntreeProfil* ProfilLangue::PlaceLibre(EntreeProfil* cases, uint32_t nbCases, uint32_t code)
+{
     EntreeProfil* c = Sonde(cases, nbCases, code, [code](const EntreeProfil& e) { return e.code == code; });
     return (c != nullptr && !c->occupe) ? c : nullptr;
 }

@@ -20,8 +20,7 @@ inline constexpr uint32_t kPasProfil[8] = {17, 29, 47, 61, 83, 113, 149, 191};
 
 class ProfilLangue {
 public:
-    constexpr ProfilLangue(const EntreeProfil* cases, uint32_t nbCases)
-        : mesCases(cases), monNbCases(nbCases) {}
+    constexpr ProfilLangue(const EntreeProfil* cases, uint32_t nbCases) : mesCases(cases), monNbCases(nbCases) {}
 
     // Looks up a NUL-terminated n-gram (only its first 4 characters count).
     // `trouvee` (optional) receives the matching slot, or the empty slot where

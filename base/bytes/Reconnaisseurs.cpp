@@ -6,33 +6,50 @@
 
 namespace {
 
-inline unsigned char Octet(char c) { return static_cast<unsigned char>(c); }
-inline bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
-inline bool EstLettre(char c) { return ClasseCar(c) <= kClasseMajVoyelle; }
-inline bool EstMajuscule(char c) {
+inline unsigned char Octet(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+inline bool EstChiffre(char c)
+{
+    return c >= '0' && c <= '9';
+}
+inline bool EstLettre(char c)
+{
+    return ClasseCar(c) <= kClasseMajVoyelle;
+}
+inline bool EstMajuscule(char c)
+{
     const unsigned char k = ClasseCar(c);
     return k == kClasseMajConsonne || k == kClasseMajVoyelle;
 }
-inline bool EstLettreSansAccent(char c) { return EstLettre(c) && InfoCar(c).diacritique == 0; }
-inline bool EstTiret(char c) {
+inline bool EstLettreSansAccent(char c)
+{
+    return EstLettre(c) && InfoCar(c).diacritique == 0;
+}
+inline bool EstTiret(char c)
+{
     const unsigned char u = Octet(c);
     return u == '-' || u == 0xD0 || u == 0xD1;  // - – —
 }
 
 // Length of the run of ASCII digits at p, within [p, fin).
-inline int32_t Chiffres(const char* p, const char* fin) {
+inline int32_t Chiffres(const char* p, const char* fin)
+{
     return LongueurChiffresInitiaux(p, fin);
 }
 
 // Decimal value of n ASCII digits (n <= 9).
-inline int32_t ValeurDe(const char* p, int32_t n) {
+inline int32_t ValeurDe(const char* p, int32_t n)
+{
     int32_t v = 0;
     for (int32_t i = 0; i < n; ++i) v = v * 10 + (p[i] - '0');
     return v;
 }
 
 // True when [p, fin) starts with the NUL-terminated word.
-inline bool CommencePar(const char* p, const char* fin, const char* mot) {
+inline bool CommencePar(const char* p, const char* fin, const char* mot)
+{
     const size_t n = std::strlen(mot);
     return static_cast<size_t>(fin - p) >= n && std::memcmp(p, mot, n) == 0;
 }
@@ -42,7 +59,8 @@ inline bool CommencePar(const char* p, const char* fin, const char* mot) {
 // ---------------------------------------------------------------------------
 // Numbers
 
-int64_t DonneValeurNumerique(const char* texte, int32_t longueur) {
+int64_t DonneValeurNumerique(const char* texte, int32_t longueur)
+{
     const int32_t n = LongueurEffective(texte, longueur);
     int64_t valeur = 0;
     int chiffres = 0;
@@ -54,24 +72,30 @@ int64_t DonneValeurNumerique(const char* texte, int32_t longueur) {
     return valeur;
 }
 
-int64_t DonneValeurHexa(const char* texte, int32_t longueur) {
+int64_t DonneValeurHexa(const char* texte, int32_t longueur)
+{
     const int32_t n = LongueurEffective(texte, longueur);
     int64_t valeur = 0;
     int chiffres = 0;
     for (int32_t i = 0; i < n; ++i) {
         const char c = texte[i];
         int v;
-        if (c >= '0' && c <= '9') v = c - '0';
-        else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
-        else continue;
+        if (c >= '0' && c <= '9')
+            v = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            v = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            v = c - 'A' + 10;
+        else
+            continue;
         if (++chiffres > 15) return kDepassementNumerique;
         valeur = valeur * 16 + v;
     }
     return valeur;
 }
 
-int64_t LisEntierSigne(const char* texte, int32_t* longueurLue) {
+int64_t LisEntierSigne(const char* texte, int32_t* longueurLue)
+{
     if (longueurLue) *longueurLue = 0;
     if (texte == nullptr) return 0;
     const char* p = texte;
@@ -89,8 +113,8 @@ int64_t LisEntierSigne(const char* texte, int32_t* longueurLue) {
     return negatif ? -valeur : valeur;
 }
 
-int32_t LisNombreAvecSeparateurs(const char* debut, const char* fin, char& separateurGroupes,
-                                 char& separateurDecimal) {
+int32_t LisNombreAvecSeparateurs(const char* debut, const char* fin, char& separateurGroupes, char& separateurDecimal)
+{
     if (debut == nullptr || debut >= fin || !EstChiffre(*debut) || *debut == '0') return 0;
     const int32_t tete = Chiffres(debut, fin);
     if (tete > 3) return 0;
@@ -99,10 +123,9 @@ int32_t LisNombreAvecSeparateurs(const char* debut, const char* fin, char& separ
     int blocs = 0;
     while (fin - p >= 4) {
         const char c = *p;
-        const bool accepte = separateur == '?'
-                                 ? (ClasseCar(c) == kClasseBlanc || c == '\'' || c == ',' ||
-                                    c == '.' || Octet(c) == 0xD5)
-                                 : c == separateur;
+        const bool accepte =
+            separateur == '?' ? (ClasseCar(c) == kClasseBlanc || c == '\'' || c == ',' || c == '.' || Octet(c) == 0xD5)
+                              : c == separateur;
         if (!accepte || !EstChiffre(p[1]) || !EstChiffre(p[2]) || !EstChiffre(p[3])) break;
         separateur = c;
         p += 4;
@@ -115,7 +138,8 @@ int32_t LisNombreAvecSeparateurs(const char* debut, const char* fin, char& separ
     return static_cast<int32_t>(p - debut);
 }
 
-int32_t NombreGroupesEspaces(const char* debut, const char* fin) {
+int32_t NombreGroupesEspaces(const char* debut, const char* fin)
+{
     if (debut == nullptr || debut >= fin) return 0;
     const char* p = debut;
     int32_t blocs = 0;
@@ -132,7 +156,8 @@ int32_t NombreGroupesEspaces(const char* debut, const char* fin) {
     return 4 * blocs + chiffres;
 }
 
-AnalyseDeNombre AnalyseNombre(const char* texte, int32_t longueur) {
+AnalyseDeNombre AnalyseNombre(const char* texte, int32_t longueur)
+{
     AnalyseDeNombre a;
     const int32_t n = LongueurEffective(texte, longueur);
     if (n == 0) return a;
@@ -177,7 +202,8 @@ AnalyseDeNombre AnalyseNombre(const char* texte, int32_t longueur) {
     return a;
 }
 
-int32_t LongueurNombreSepare(const char* debut, const char* fin) {
+int32_t LongueurNombreSepare(const char* debut, const char* fin)
+{
     if (debut == nullptr || debut >= fin || !EstChiffre(*debut)) return 0;
     const char* p = debut;
     int separateurs = 0;
@@ -197,12 +223,14 @@ int32_t LongueurNombreSepare(const char* debut, const char* fin) {
     return 0;
 }
 
-bool FinitParDeuxDecimales(const char* texte, int32_t longueur) {
+bool FinitParDeuxDecimales(const char* texte, int32_t longueur)
+{
     const int32_t n = LongueurEffective(texte, longueur);
     return n > 3 && texte[n - 3] == '.' && EstChiffre(texte[n - 2]) && EstChiffre(texte[n - 1]);
 }
 
-bool EstMilliersRonds(const char* texte) {
+bool EstMilliersRonds(const char* texte)
+{
     if (texte == nullptr) return false;
     const char* p = std::strchr(texte, ',');
     if (p == nullptr) p = std::strchr(texte, '.');
@@ -215,7 +243,8 @@ bool EstMilliersRonds(const char* texte) {
     return *p == '\0';
 }
 
-int32_t LongueurFraction(const char* debut, const char* fin) {
+int32_t LongueurFraction(const char* debut, const char* fin)
+{
     if (debut == nullptr || debut >= fin || *debut == '0') return 0;
     const int32_t n1 = Chiffres(debut, fin);
     if (n1 < 1 || n1 > 3) return 0;
@@ -231,7 +260,8 @@ int32_t LongueurFraction(const char* debut, const char* fin) {
     return static_cast<int32_t>(q - debut);
 }
 
-int32_t LisIntervalleNombres(const char* debut, const char* fin, int32_t& premier, int32_t& second) {
+int32_t LisIntervalleNombres(const char* debut, const char* fin, int32_t& premier, int32_t& second)
+{
     if (debut == nullptr || debut >= fin) return 0;
     const int32_t n1 = Chiffres(debut, fin);
     if (n1 < 1 || n1 > 4 || (n1 > 1 && *debut == '0')) return 0;
@@ -248,7 +278,8 @@ int32_t LisIntervalleNombres(const char* debut, const char* fin, int32_t& premie
     return premier < second ? static_cast<int32_t>(q - debut) : 0;
 }
 
-int32_t LisIntervalleAnnees(const char* debut, const char* fin) {
+int32_t LisIntervalleAnnees(const char* debut, const char* fin)
+{
     if (debut == nullptr) return 0;
     if (fin == nullptr) fin = debut + std::strlen(debut);
     if (fin - debut < 4) return 0;
@@ -275,16 +306,32 @@ struct SuffixeOrdinal {
 
 // è is 0x8F and ì is 0x93 in Mac Roman.
 constexpr SuffixeOrdinal kSuffixesOrdinaux[] = {
-    {"e", 1},           {"es", 1},           {"\x8F", 0},           {"\x8Fs", 0},
-    {"i\x8Fme", 0},     {"i\x8Fmes", 0},     {"ieme", 0},           {"iemes", 0},
-    {"\x93" "eme", 0},  {"\x93" "emes", 0},  {"eme", 0},            {"emes", 0},
-    {"\x8Fme", 2},      {"\x8Fmes", 2},      {"me", 0},             {"mes", 0},
+    {"e", 1},
+    {"es", 1},
+    {"\x8F", 0},
+    {"\x8Fs", 0},
+    {"i\x8Fme", 0},
+    {"i\x8Fmes", 0},
+    {"ieme", 0},
+    {"iemes", 0},
+    {"\x93"
+     "eme",
+     0},
+    {"\x93"
+     "emes",
+     0},
+    {"eme", 0},
+    {"emes", 0},
+    {"\x8Fme", 2},
+    {"\x8Fmes", 2},
+    {"me", 0},
+    {"mes", 0},
 };
 
 }  // namespace
 
-int32_t LisSuffixeOrdinal(char /*chiffre*/, const char* debut, const char* fin, int32_t& genre,
-                          int32_t& nombre) {
+int32_t LisSuffixeOrdinal(char /*chiffre*/, const char* debut, const char* fin, int32_t& genre, int32_t& nombre)
+{
     genre = 1;
     nombre = 1;
     if (debut == nullptr || debut >= fin) return 0;
@@ -308,8 +355,9 @@ int32_t LisSuffixeOrdinal(char /*chiffre*/, const char* debut, const char* fin, 
     return 0;
 }
 
-int32_t LisSuffixeOrdinalAnglais(char dernierChiffre, const char* debut, const char* fin,
-                                 int32_t& genre, int32_t& nombre) {
+int32_t LisSuffixeOrdinalAnglais(char dernierChiffre, const char* debut, const char* fin, int32_t& genre,
+                                 int32_t& nombre)
+{
     if (debut == nullptr || debut >= fin) return 0;
     const char c = *debut;
     if (c != 't' && c != 's' && c != 'n' && c != 'r') return 0;
@@ -319,17 +367,22 @@ int32_t LisSuffixeOrdinalAnglais(char dernierChiffre, const char* debut, const c
     const unsigned char d = Octet(dernierChiffre);
     const char* attendu;
     if (d < '0') return 0;
-    if (d == '1') attendu = "st";
-    else if (d == '2') attendu = "nd";
-    else if (d == '3') attendu = "rd";
-    else attendu = "th";
+    if (d == '1')
+        attendu = "st";
+    else if (d == '2')
+        attendu = "nd";
+    else if (d == '3')
+        attendu = "rd";
+    else
+        attendu = "th";
     if (debut[0] != attendu[0] || debut[1] != attendu[1]) return 0;
     genre = 1;
     nombre = 1;
     return 2;
 }
 
-int32_t LisNombreRomain(const char* debut, const char* fin, const char* telQuel, int32_t& valeur) {
+int32_t LisNombreRomain(const char* debut, const char* fin, const char* telQuel, int32_t& valeur)
+{
     valeur = 0;
     if (debut == nullptr || debut >= fin) return 0;
     const char* limite = fin;
@@ -342,7 +395,10 @@ int32_t LisNombreRomain(const char* debut, const char* fin, const char* telQuel,
         valeur += 1000;
         ++p;
     }
-    struct Rang { char un, cinq, dix; int32_t valeur; };
+    struct Rang {
+        char un, cinq, dix;
+        int32_t valeur;
+    };
     constexpr Rang kRangs[] = {{'c', 'd', 'm', 100}, {'x', 'l', 'c', 10}, {'i', 'v', 'x', 1}};
     for (const Rang& r : kRangs) {
         if (p >= limite) break;
@@ -367,19 +423,24 @@ int32_t LisNombreRomain(const char* debut, const char* fin, const char* telQuel,
     return static_cast<int32_t>(p - debut);
 }
 
-int32_t LisUniteDeTemps(const char* debut, const char* fin, char unite, bool& abrege) {
+int32_t LisUniteDeTemps(const char* debut, const char* fin, char unite, bool& abrege)
+{
     abrege = true;
     if (debut == nullptr || debut >= fin) return 0;
     // A word that ends the token: at the end, or before a non-letter.
     const auto finDeMot = [fin](const char* p) { return p >= fin || ClasseCar(*p) > kClasseMajVoyelle; };
     const auto suivi = [fin](const char* p) { return p < fin; };
-    struct Forme { const char* mot; bool complet; int condition; };  // 0 none, 1 end of word, 2 more bytes
+    struct Forme {
+        const char* mot;
+        bool complet;
+        int condition;
+    };  // 0 none, 1 end of word, 2 more bytes
     static constexpr Forme kMinutes[] = {{"minutes", true, 0}, {"minute", true, 0}, {"min.", false, 0},
                                          {"min", false, 1},    {"m.", false, 2},    {"m", false, 1}};
     static constexpr Forme kHeures[] = {{"heures", true, 0}, {"heure", true, 0}, {"hres", false, 0},
                                         {"hre", false, 0},   {"h.", false, 2},   {"h", false, 0}};
     static constexpr Forme kSecondes[] = {{"secondes", true, 0}, {"seconde", true, 0}, {"sec.", false, 0},
-                                          {"sec", false, 1},      {"s.", false, 2},      {"s", false, 1}};
+                                          {"sec", false, 1},     {"s.", false, 2},     {"s", false, 1}};
     const Forme* formes;
     switch (unite) {
         case 'm': formes = kMinutes; break;
@@ -402,7 +463,8 @@ int32_t LisUniteDeTemps(const char* debut, const char* fin, char unite, bool& ab
 // ---------------------------------------------------------------------------
 // Addresses, codes and abbreviations
 
-int32_t LongueurAdresse(const char* debut, const char* fin) {
+int32_t LongueurAdresse(const char* debut, const char* fin)
+{
     if (debut == nullptr || debut >= fin) return 0;
     const char* p = debut;
     bool barres = false;  // a // has been met
@@ -457,17 +519,20 @@ int32_t LongueurAdresse(const char* debut, const char* fin) {
 
 namespace {
 
-inline bool EstOctetCourriel(char c) {
+inline bool EstOctetCourriel(char c)
+{
     return EstLettreSansAccent(c) || EstChiffre(c) || c == '%' || c == '-' || c == '.' || c == '_';
 }
 
-inline bool EstOctetWeb(char c) {
+inline bool EstOctetWeb(char c)
+{
     return EstLettreSansAccent(c) || EstChiffre(c) || std::strchr("_-.#?%&=~", c) != nullptr;
 }
 
 }  // namespace
 
-bool EstAdresseCourriel(const char* debut, const char* fin) {
+bool EstAdresseCourriel(const char* debut, const char* fin)
+{
     if (debut == nullptr || fin - debut <= 2 || !EstLettreSansAccent(*debut)) return false;
     const char* p = debut;
     while (p < fin && *p != '@') {
@@ -480,7 +545,8 @@ bool EstAdresseCourriel(const char* debut, const char* fin) {
     return true;
 }
 
-bool EstCheminWeb(const char* debut, const char* fin) {
+bool EstCheminWeb(const char* debut, const char* fin)
+{
     if (debut == nullptr || fin - debut < 3) return false;
     const char* p = debut;
     const bool barres = *p == '/';
@@ -505,7 +571,8 @@ bool EstCheminWeb(const char* debut, const char* fin) {
     return barres || (pointOuBarre && lettres > 5);
 }
 
-bool EstURL(const char* debut, const char* fin) {
+bool EstURL(const char* debut, const char* fin)
+{
     if (debut == nullptr || fin - debut <= 4) return false;
     if (!(EstLettreSansAccent(*debut) || *debut == '/')) return false;
     const char* deuxPoints = static_cast<const char*>(std::memchr(debut, ':', fin - debut));
@@ -521,7 +588,8 @@ bool EstURL(const char* debut, const char* fin) {
     return EstCheminWeb(reste, fin);
 }
 
-int32_t LongueurCodeAlphanumerique(const char* debut, const char* fin, bool strict) {
+int32_t LongueurCodeAlphanumerique(const char* debut, const char* fin, bool strict)
+{
     if (debut == nullptr || debut >= fin) return 0;
     const char* p = debut;
     if (EstChiffre(*p)) {
@@ -555,14 +623,16 @@ int32_t LongueurCodeAlphanumerique(const char* debut, const char* fin, bool stri
     return (n == 7 || n == 8) ? n : 0;
 }
 
-bool EstAbreviationCourte(const char* texte, int32_t longueur) {
+bool EstAbreviationCourte(const char* texte, int32_t longueur)
+{
     const int32_t n = LongueurEffective(texte, longueur);
     if (n == 2) return true;
     if (n != 3 && n != 4) return false;
     return EstLettre(texte[0]) && texte[1] == '.' && EstLettre(texte[2]) && (n == 3 || texte[3] == '.');
 }
 
-bool EstSigle(const char* texte) {
+bool EstSigle(const char* texte)
+{
     if (texte == nullptr) return false;
     const bool points = std::strchr(texte, '.') != nullptr;
     int32_t n = 0;

@@ -31,20 +31,19 @@ int64_t LisEntierSigne(const char* texte, int32_t* longueurLue = nullptr);
 // or 0. `separateurGroupes` is '?' on entry when any separator is allowed and
 // receives the one found; `separateurDecimal` receives '.' or ',' when such a
 // byte, other than the group separator, follows the last group, else 0.
-int32_t LisNombreAvecSeparateurs(const char* debut, const char* fin, char& separateurGroupes,
-                                 char& separateurDecimal);
+int32_t LisNombreAvecSeparateurs(const char* debut, const char* fin, char& separateurGroupes, char& separateurDecimal);
 // Length of a run of three-digit blocks separated by spaces, with up to four
 // more digits ("141 592 65"), or 0.
 int32_t NombreGroupesEspaces(const char* debut, const char* fin);
 
 // What AnalyseNombre finds in a token.
 struct AnalyseDeNombre {
-    bool groupe = false;              // written with group separators
-    char separateurGroupes = '?';     // the group separator (0: none)
-    char separateurDecimal = ',';     // the decimal separator
+    bool groupe = false;                 // written with group separators
+    char separateurGroupes = '?';        // the group separator (0: none)
+    char separateurDecimal = ',';        // the decimal separator
     const char* debutLettres = nullptr;  // start of the trailing letters, if any
-    bool aChiffre = false;            // the token holds a digit
-    bool decimalesEspacees = false;   // decimals written in spaced blocks
+    bool aChiffre = false;               // the token holds a digit
+    bool decimalesEspacees = false;      // decimals written in spaced blocks
 };
 // Analysis of a number inside a token.
 AnalyseDeNombre AnalyseNombre(const char* texte, int32_t longueur);
@@ -70,12 +69,11 @@ int32_t LisIntervalleAnnees(const char* debut, const char* fin);
 // Length of a French ordinal suffix (e, ème, ièmes...), optionally after one
 // space, or 0. `genre` receives the kind of the suffix (0 after a space) and
 // `nombre` 2 for a plural suffix, else 1. The digit is not used.
-int32_t LisSuffixeOrdinal(char chiffre, const char* debut, const char* fin, int32_t& genre,
-                          int32_t& nombre);
+int32_t LisSuffixeOrdinal(char chiffre, const char* debut, const char* fin, int32_t& genre, int32_t& nombre);
 // Length of an English ordinal suffix (th, st, nd, rd) agreeing with the last
 // digit, or 0. `genre` and `nombre` receive 1.
-int32_t LisSuffixeOrdinalAnglais(char dernierChiffre, const char* debut, const char* fin,
-                                 int32_t& genre, int32_t& nombre);
+int32_t LisSuffixeOrdinalAnglais(char dernierChiffre, const char* debut, const char* fin, int32_t& genre,
+                                 int32_t& nombre);
 // Length of a Roman numeral over the lower-cased token [debut, fin), limited
 // to the leading capitals of the token as written (`telQuel`, same length);
 // `valeur` receives its value.

@@ -73,43 +73,45 @@ struct PaireAccentuee {
 
 // The letters of the upper half, in upper/lower pairs, with their folded form.
 inline constexpr PaireAccentuee kPaires[] = {
-    {0x80, 0x8A, 'a', kDiacritiqueTrema},   // Ä ä
-    {0x81, 0x8C, 'a', kDiacritiqueAigu},    // Å å
-    {0x82, 0x8D, 'c', kDiacritiqueCedille}, // Ç ç
-    {0x83, 0x8E, 'e', kDiacritiqueAigu},    // É é
-    {0x84, 0x96, 'n', kDiacritiqueTilde},   // Ñ ñ
-    {0x85, 0x9A, 'o', kDiacritiqueTrema},   // Ö ö
-    {0x86, 0x9F, 'u', kDiacritiqueTrema},   // Ü ü
-    {0xE7, 0x87, 'a', kDiacritiqueAigu},    // Á á
-    {0xCB, 0x88, 'a', kDiacritiqueAigu},    // À à
-    {0xE5, 0x89, 'a', kDiacritiqueAigu},    // Â â
-    {0xCC, 0x8B, 'a', kDiacritiqueTilde},   // Ã ã
-    {0xE6, 0x90, 'e', kDiacritiqueAigu},    // Ê ê
-    {0xE8, 0x91, 'e', kDiacritiqueTrema},   // Ë ë
-    {0xE9, 0x8F, 'e', kDiacritiqueAigu},    // È è
-    {0xEA, 0x92, 'i', kDiacritiqueAigu},    // Í í
-    {0xEB, 0x94, 'i', kDiacritiqueAigu},    // Î î
-    {0xEC, 0x95, 'i', kDiacritiqueTrema},   // Ï ï
-    {0xED, 0x93, 'i', kDiacritiqueAigu},    // Ì ì
-    {0xEE, 0x97, 'o', kDiacritiqueAigu},    // Ó ó
-    {0xEF, 0x99, 'o', kDiacritiqueAigu},    // Ô ô
-    {0xCD, 0x9B, 'o', kDiacritiqueTilde},   // Õ õ
-    {0xF1, 0x98, 'o', kDiacritiqueAigu},    // Ò ò
-    {0xF2, 0x9C, 'u', kDiacritiqueAigu},    // Ú ú
-    {0xF3, 0x9E, 'u', kDiacritiqueAigu},    // Û û
-    {0xF4, 0x9D, 'u', kDiacritiqueAigu},    // Ù ù
-    {0xD9, 0xD8, 'y', kDiacritiqueTrema},   // Ÿ ÿ
-    {0xAE, 0xBE, 0xBE, kDiacritiqueAucun},  // Æ æ
-    {0xCE, 0xCF, 0xCF, kDiacritiqueAucun},  // Œ œ
+    {0x80, 0x8A, 'a', kDiacritiqueTrema},    // Ä ä
+    {0x81, 0x8C, 'a', kDiacritiqueAigu},     // Å å
+    {0x82, 0x8D, 'c', kDiacritiqueCedille},  // Ç ç
+    {0x83, 0x8E, 'e', kDiacritiqueAigu},     // É é
+    {0x84, 0x96, 'n', kDiacritiqueTilde},    // Ñ ñ
+    {0x85, 0x9A, 'o', kDiacritiqueTrema},    // Ö ö
+    {0x86, 0x9F, 'u', kDiacritiqueTrema},    // Ü ü
+    {0xE7, 0x87, 'a', kDiacritiqueAigu},     // Á á
+    {0xCB, 0x88, 'a', kDiacritiqueAigu},     // À à
+    {0xE5, 0x89, 'a', kDiacritiqueAigu},     // Â â
+    {0xCC, 0x8B, 'a', kDiacritiqueTilde},    // Ã ã
+    {0xE6, 0x90, 'e', kDiacritiqueAigu},     // Ê ê
+    {0xE8, 0x91, 'e', kDiacritiqueTrema},    // Ë ë
+    {0xE9, 0x8F, 'e', kDiacritiqueAigu},     // È è
+    {0xEA, 0x92, 'i', kDiacritiqueAigu},     // Í í
+    {0xEB, 0x94, 'i', kDiacritiqueAigu},     // Î î
+    {0xEC, 0x95, 'i', kDiacritiqueTrema},    // Ï ï
+    {0xED, 0x93, 'i', kDiacritiqueAigu},     // Ì ì
+    {0xEE, 0x97, 'o', kDiacritiqueAigu},     // Ó ó
+    {0xEF, 0x99, 'o', kDiacritiqueAigu},     // Ô ô
+    {0xCD, 0x9B, 'o', kDiacritiqueTilde},    // Õ õ
+    {0xF1, 0x98, 'o', kDiacritiqueAigu},     // Ò ò
+    {0xF2, 0x9C, 'u', kDiacritiqueAigu},     // Ú ú
+    {0xF3, 0x9E, 'u', kDiacritiqueAigu},     // Û û
+    {0xF4, 0x9D, 'u', kDiacritiqueAigu},     // Ù ù
+    {0xD9, 0xD8, 'y', kDiacritiqueTrema},    // Ÿ ÿ
+    {0xAE, 0xBE, 0xBE, kDiacritiqueAucun},   // Æ æ
+    {0xCE, 0xCF, 0xCF, kDiacritiqueAucun},   // Œ œ
 };
 
-constexpr bool EstDans(const char* ensemble, unsigned char c) {
+constexpr bool EstDans(const char* ensemble, unsigned char c)
+{
     for (; *ensemble; ++ensemble)
         if (static_cast<unsigned char>(*ensemble) == c) return true;
     return false;
 }
 
-constexpr std::array<InfoCarMacRoman, 256> ConstruisTable() {
+constexpr std::array<InfoCarMacRoman, 256> ConstruisTable()
+{
     std::array<InfoCarMacRoman, 256> t{};
     for (int i = 0; i < 256; ++i) {
         const auto c = static_cast<unsigned char>(i);
@@ -117,8 +119,7 @@ constexpr std::array<InfoCarMacRoman, 256> ConstruisTable() {
         e = {c, kClasseSymbole, c, kRoleAucun, kDiacritiqueAucun};
         if (c < 0x20 || c == 0x7F) {
             const bool blanc = c == 0x05 || (c >= 0x09 && c <= 0x0D) || c == 0x11;
-            e = {0x20, blanc ? kClasseBlanc : kClasseControle, 0x20, kRoleAucun,
-                 kDiacritiqueAucun};
+            e = {0x20, blanc ? kClasseBlanc : kClasseControle, 0x20, kRoleAucun, kDiacritiqueAucun};
         } else if (c == 0x20 || c == 0xCA) {
             e = {0x20, kClasseBlanc, 0x20, kRoleAucun, kDiacritiqueAucun};
         } else if (c >= '0' && c <= '9') {
@@ -142,10 +143,10 @@ constexpr std::array<InfoCarMacRoman, 256> ConstruisTable() {
     }
     for (const PaireAccentuee& p : kPaires) {
         const bool consonne = p.base == 'c' || p.base == 'n';
-        t[p.majuscule] = {p.minuscule, consonne ? kClasseMajConsonne : kClasseMajVoyelle, p.base,
-                          kRoleAucun, p.diacritique};
-        t[p.minuscule] = {p.majuscule, consonne ? kClasseMinConsonne : kClasseMinVoyelle, p.base,
-                          kRoleAucun, p.diacritique};
+        t[p.majuscule] = {p.minuscule, consonne ? kClasseMajConsonne : kClasseMajVoyelle, p.base, kRoleAucun,
+                          p.diacritique};
+        t[p.minuscule] = {p.majuscule, consonne ? kClasseMinConsonne : kClasseMinVoyelle, p.base, kRoleAucun,
+                          p.diacritique};
     }
     // ∏ and π are each other's other case, although they are symbols.
     t[0xB8].autreCasse = 0xB9;
@@ -157,14 +158,17 @@ constexpr std::array<InfoCarMacRoman, 256> ConstruisTable() {
 }  // namespace detail_mac_roman
 
 // The table, indexed by the unsigned byte value.
-inline constexpr std::array<InfoCarMacRoman, 256> kTableCarsMacRoman =
-    detail_mac_roman::ConstruisTable();
+inline constexpr std::array<InfoCarMacRoman, 256> kTableCarsMacRoman = detail_mac_roman::ConstruisTable();
 
 // The record of a byte (looked up as unsigned).
-constexpr const InfoCarMacRoman& InfoCar(char c) {
+constexpr const InfoCarMacRoman& InfoCar(char c)
+{
     return kTableCarsMacRoman[static_cast<unsigned char>(c)];
 }
-constexpr unsigned char ClasseCar(char c) { return InfoCar(c).classe; }
+constexpr unsigned char ClasseCar(char c)
+{
+    return InfoCar(c).classe;
+}
 
 // ---------------------------------------------------------------------------
 // Character queries

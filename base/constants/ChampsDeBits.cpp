@@ -20,8 +20,7 @@ namespace {
 uint32_t Reordonne(uint32_t v, std::initializer_list<uint32_t> largeurs, bool versNatif)
 {
     uint32_t total = 0;
-    for (uint32_t l : largeurs)
-        total += l;
+    for (uint32_t l : largeurs) total += l;
     uint32_t resultat = 0;
     uint32_t avant = 0;
     for (uint32_t l : largeurs) {
@@ -36,12 +35,10 @@ uint32_t Reordonne(uint32_t v, std::initializer_list<uint32_t> largeurs, bool ve
 
 void champs_de_bits::VersNatif(uint32_t* mot, std::initializer_list<uint32_t> largeurs)
 {
-    if (mot)
-        *mot = Reordonne(InverseOctets(*mot), largeurs, true);
+    if (mot) *mot = Reordonne(InverseOctets(*mot), largeurs, true);
 }
 
 void champs_de_bits::VersFichier(uint32_t* mot, std::initializer_list<uint32_t> largeurs)
 {
-    if (mot)
-        *mot = InverseOctets(Reordonne(*mot, largeurs, false));
+    if (mot) *mot = InverseOctets(Reordonne(*mot, largeurs, false));
 }

@@ -32,7 +32,7 @@ concept LargeursPermises = (sizeof...(Largeurs) == 2 || sizeof...(Largeurs) == 3
 
 // In place, from the file layout to the native layout (nothing for a null word).
 template <typename... Largeurs>
-    requires champs_de_bits::LargeursPermises<Largeurs...>
+requires champs_de_bits::LargeursPermises<Largeurs...>
 void ChampsFichierVersNatif(uint32_t* mot, Largeurs... largeurs)
 {
     champs_de_bits::VersNatif(mot, {static_cast<uint32_t>(largeurs)...});
@@ -40,7 +40,7 @@ void ChampsFichierVersNatif(uint32_t* mot, Largeurs... largeurs)
 
 // In place, from the native layout to the file layout (nothing for a null word).
 template <typename... Largeurs>
-    requires champs_de_bits::LargeursPermises<Largeurs...>
+requires champs_de_bits::LargeursPermises<Largeurs...>
 void ChampsNatifVersFichier(uint32_t* mot, Largeurs... largeurs)
 {
     champs_de_bits::VersFichier(mot, {static_cast<uint32_t>(largeurs)...});

@@ -30,7 +30,10 @@ const std::string& Prive()
     return hote;
 }
 
-UniChaine U(const std::string& texte) { return ConstanteUTF8(texte); }
+UniChaine U(const std::string& texte)
+{
+    return ConstanteUTF8(texte);
+}
 
 UniChaine SurMiroir(const char* schema)
 {
@@ -46,20 +49,15 @@ const UniChaine kBaseArticleWikipedia = U("http://" + Encyclo() + "/wiki/");
 const UniChaine kBasePriveeWikipedia = U("http://" + Prive() + "/");
 const UniChaine kBaseArticleRequeteWikipedia = U("http://" + Encyclo() + "/w/index.php?title=");
 const UniChaine kBaseFichierWikipedia = U("http://" + Encyclo() + "/wiki/Fichier:");
-const UniChaine kBaseFichierRequeteWikipedia =
-    U("http://" + Encyclo() + "/w/index.php?title=Fichier:");
+const UniChaine kBaseFichierRequeteWikipedia = U("http://" + Encyclo() + "/w/index.php?title=Fichier:");
 const UniChaine kBasePortailWikipedia = U("http://" + Encyclo() + "/wiki/Portail:");
-const UniChaine kBasePortailRequeteWikipedia =
-    U("http://" + Encyclo() + "/w/index.php?title=Portail:");
+const UniChaine kBasePortailRequeteWikipedia = U("http://" + Encyclo() + "/w/index.php?title=Portail:");
 const UniChaine kSchemaArticleWikipedia = U("wikipedia:" + Encyclo() + "/wiki/");
-const UniChaine kSchemaArticleRequeteWikipedia =
-    U("wikipedia:" + Encyclo() + "/w/index.php?title=");
+const UniChaine kSchemaArticleRequeteWikipedia = U("wikipedia:" + Encyclo() + "/w/index.php?title=");
 const UniChaine kSchemaFichierWikipedia = U("wikipedia:" + Encyclo() + "/wiki/Fichier:");
-const UniChaine kSchemaFichierRequeteWikipedia =
-    U("wikipedia:" + Encyclo() + "/w/index.php?title=Fichier:");
+const UniChaine kSchemaFichierRequeteWikipedia = U("wikipedia:" + Encyclo() + "/w/index.php?title=Fichier:");
 const UniChaine kSchemaPortailWikipedia = U("wikipedia:" + Encyclo() + "/wiki/Portail:");
-const UniChaine kSchemaPortailRequeteWikipedia =
-    U("wikipedia:" + Encyclo() + "/w/index.php?title=Portail:");
+const UniChaine kSchemaPortailRequeteWikipedia = U("wikipedia:" + Encyclo() + "/w/index.php?title=Portail:");
 const UniChaine kNomWikipedia = U("Wikipédia");
 const UniChaine kEtiquetteArticleWikipedia = U("Encyclopédie Wikipédia");
 const UniChaine kEtiquetteImageWikipedia = U("Image Wikipédia");
@@ -71,23 +69,20 @@ const UniChaine kMarqueNomAbrege = U("(...)");
 
 bool EstPagePriveeWikipedia(const UniChaine& adresse)
 {
-    return adresse.CommencePar(kPrefixeInterneWikipedia) ||
-           adresse.CommencePar(kBasePriveeWikipedia);
+    return adresse.CommencePar(kPrefixeInterneWikipedia) || adresse.CommencePar(kBasePriveeWikipedia);
 }
 
 bool EstPageFichierWikipedia(const UniChaine& adresse)
 {
-    for (const UniChaine* base : {&kBaseFichierWikipedia, &kBaseFichierRequeteWikipedia,
-                                  &kSchemaFichierWikipedia, &kSchemaFichierRequeteWikipedia})
-        if (adresse.CommencePar(*base))
-            return true;
+    for (const UniChaine* base : {&kBaseFichierWikipedia, &kBaseFichierRequeteWikipedia, &kSchemaFichierWikipedia,
+                                  &kSchemaFichierRequeteWikipedia})
+        if (adresse.CommencePar(*base)) return true;
     return false;
 }
 
 UniChaine AbregeNomPageWikipedia(const UniChaine& nom)
 {
-    if (nom.Longueur() <= kLongueurMaxNom)
-        return nom;
+    if (nom.Longueur() <= kLongueurMaxNom) return nom;
     std::u16string abrege(nom.Vue().substr(0, kLongueurMaxNom));
     abrege += kMarqueNomAbrege.Vue();
     return UniChaine(abrege.data(), static_cast<int>(abrege.size()));

@@ -31,7 +31,7 @@ extern const UniChaine kSchemaFichierRequeteWikipedia;
 extern const UniChaine kSchemaPortailWikipedia;
 extern const UniChaine kSchemaPortailRequeteWikipedia;
 // Labels.
-extern const UniChaine kNomWikipedia;            // "Wikipédia"
+extern const UniChaine kNomWikipedia;               // "Wikipédia"
 extern const UniChaine kEtiquetteArticleWikipedia;  // "Encyclopédie Wikipédia"
 extern const UniChaine kEtiquetteImageWikipedia;    // "Image Wikipédia"
 // "http://" MIROIR "/wikipedia/" and its scheme form (empty without a mirror).

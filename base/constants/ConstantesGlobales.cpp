@@ -6,8 +6,7 @@ namespace {
 
 FonctionNumeroLigneXML ChercheFonctionNumeroLigne()
 {
-    return reinterpret_cast<FonctionNumeroLigneXML>(
-        dlsym(RTLD_DEFAULT, "xmlTextReaderGetParserLineNumber"));
+    return reinterpret_cast<FonctionNumeroLigneXML>(dlsym(RTLD_DEFAULT, "xmlTextReaderGetParserLineNumber"));
 }
 
 }  // namespace
@@ -22,11 +21,13 @@ UniChaine ConstanteUTF8(const char* utf8)
     return UniChaine(texte);  // the copy is born shared
 }
 
-UniChaine ConstanteUTF8(const std::string& utf8) { return ConstanteUTF8(utf8.c_str()); }
+UniChaine ConstanteUTF8(const std::string& utf8)
+{
+    return ConstanteUTF8(utf8.c_str());
+}
 
 int DonneNumeroLigneXML(void* lecteur)
 {
-    if (kNumeroLigneXML == nullptr || lecteur == nullptr)
-        return 0;
+    if (kNumeroLigneXML == nullptr || lecteur == nullptr) return 0;
     return kNumeroLigneXML(lecteur);
 }

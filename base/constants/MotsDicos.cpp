@@ -7,7 +7,10 @@
 
 namespace {
 
-UniChaine U(const char* utf8) { return ConstanteUTF8(utf8); }
+UniChaine U(const char* utf8)
+{
+    return ConstanteUTF8(utf8);
+}
 
 UniChaine Depuis(const std::u16string& texte)
 {
@@ -22,21 +25,18 @@ bool TerminePar(std::u16string_view texte, std::u16string_view fin)
 // Whether the text begins with the prefix, without regard to case.
 bool CommenceSansCasse(std::u16string_view texte, std::u16string_view prefixe)
 {
-    if (texte.size() < prefixe.size())
-        return false;
+    if (texte.size() < prefixe.size()) return false;
     for (std::size_t i = 0; i < prefixe.size(); ++i)
-        if (UniCaractere::Minuscule(texte[i]) != UniCaractere::Minuscule(prefixe[i]))
-            return false;
+        if (UniCaractere::Minuscule(texte[i]) != UniCaractere::Minuscule(prefixe[i])) return false;
     return true;
 }
 
 }  // namespace
 
 const UniChaine kPronomsConjugaison[2 * kNbPronomsParRangee] = {
-    U("je"), U("j’"), U("tu"), U("il"), U("elle"), U("on"), U("ns"), U("vs"), U("ils"),
-    U("elles"),
-    U("que je"), U("que j’"), U("que tu"), U("qu’il"), U("qu’elle"), U("qu’on"),
-    U("que ns"), U("que vs"), U("qu’ils"), U("qu’elles"),
+    U("je"),      U("j’"),    U("tu"),     U("il"),     U("elle"),   U("on"),       U("ns"),
+    U("vs"),      U("ils"),   U("elles"),  U("que je"), U("que j’"), U("que tu"),   U("qu’il"),
+    U("qu’elle"), U("qu’on"), U("que ns"), U("que vs"), U("qu’ils"), U("qu’elles"),
 };
 const UniChaine kPronomVide;
 const UniChaine kParticuleDe = U("de");
@@ -60,8 +60,7 @@ const UniChaine kCree = U("créé");
 
 const UniChaine kMarqueIncertitude = U("?");
 const UniChaine kMarqueEtoile = U("*");
-const UniChaine kFinsTexte[kNbFinsTexte] = {U("?"), U("."), U(" "), U("!"),
-                                            U(";"), U(":"), U("…"), U("...")};
+const UniChaine kFinsTexte[kNbFinsTexte] = {U("?"), U("."), U(" "), U("!"), U(";"), U(":"), U("…"), U("...")};
 
 const UniChaine kDebutRechercheExacte = U("{");
 const UniChaine kFinRechercheExacte = U("}");
@@ -73,50 +72,59 @@ const UniChaine kJoker = U("*");
 
 namespace {
 const UniChaine kNomsZones[] = {
-    U("Rien"), U("Definition"), U("MarqueDefinition"), U("DefDuneLocution"),
-    U("MarqueLocution"), U("Locution"), U("Synonyme"), U("Hyperonyme"), U("Hyponyme"),
-    U("Antonyme"), U("LocutionFautive"), U("DefDuneLocutionFautive"), U("ExempleDefinition"),
+    U("Rien"),
+    U("Definition"),
+    U("MarqueDefinition"),
+    U("DefDuneLocution"),
+    U("MarqueLocution"),
+    U("Locution"),
+    U("Synonyme"),
+    U("Hyperonyme"),
+    U("Hyponyme"),
+    U("Antonyme"),
+    U("LocutionFautive"),
+    U("DefDuneLocutionFautive"),
+    U("ExempleDefinition"),
     U("ExempleLocution"),
 };
 }  // namespace
 
 const UniChaine& DonnePronomConjugaison(int position)
 {
-    if (position < 0 || position >= 2 * kNbPronomsParRangee)
-        return kPronomVide;
+    if (position < 0 || position >= 2 * kNbPronomsParRangee) return kPronomVide;
     return kPronomsConjugaison[position];
 }
 
 const UniChaine& DonneContractionEtiquette(const UniChaine& etiquette)
 {
     for (const UniChaine* personne : {&kPremierePersonne, &kDeuxiemePersonne, &kTroisiemePersonne})
-        if (etiquette.CommencePar(*personne))
-            return kContractionALa;
-    if (etiquette.EstVide())
-        return kContractionAu;
+        if (etiquette.CommencePar(*personne)) return kContractionALa;
+    if (etiquette.EstVide()) return kContractionAu;
     switch (UniCaractere::Minuscule(UniCaractere::SansAccent(etiquette.Vue()[0]))) {
-    case u'a': case u'e': case u'i': case u'o': case u'u': case u'y':
-        return kContractionALElidee;
-    default:
-        return kContractionAu;
+        case u'a':
+        case u'e':
+        case u'i':
+        case u'o':
+        case u'u':
+        case u'y': return kContractionALElidee;
+        default: return kContractionAu;
     }
 }
 
 const UniChaine& DonneSorteOrigine(int code)
 {
     switch (code) {
-    case 1: return kHerite;
-    case 2: return kEmprunte;
-    case 4: return kCree;
-    default: return kUniChaineNulle;
+        case 1: return kHerite;
+        case 2: return kEmprunte;
+        case 4: return kCree;
+        default: return kUniChaineNulle;
     }
 }
 
 bool EnleveMarqueIncertitude(UniChaine& entree)
 {
     const std::u16string_view texte = entree.Vue();
-    if (!TerminePar(texte, kMarqueIncertitude.Vue()))
-        return false;
+    if (!TerminePar(texte, kMarqueIncertitude.Vue())) return false;
     entree = Depuis(std::u16string(texte.substr(0, texte.size() - 1)));
     return true;
 }
@@ -126,20 +134,17 @@ void EnleveEtoiles(UniChaine& texte)
     const std::u16string_view vue = texte.Vue();
     const std::size_t debut = vue.find_first_not_of(u'*');
     if (debut == std::u16string_view::npos) {
-        if (!vue.empty())
-            texte = UniChaine();
+        if (!vue.empty()) texte = UniChaine();
         return;
     }
     const std::size_t fin = vue.find_last_not_of(u'*');
-    if (debut == 0 && fin + 1 == vue.size())
-        return;
+    if (debut == 0 && fin + 1 == vue.size()) return;
     texte = Depuis(std::u16string(vue.substr(debut, fin + 1 - debut)));
 }
 
 void NormaliseFinTexte(const UniChaine& source, UniChaine& reconstruit)
 {
-    if (source.Vue().find(u' ') == std::u16string_view::npos)
-        return;
+    if (source.Vue().find(u' ') == std::u16string_view::npos) return;
     std::u16string texte(reconstruit.Vue());
     const std::u16string_view points = kFinsTexte[7].Vue();
     const std::u16string_view suspension = kFinsTexte[6].Vue();
@@ -162,8 +167,7 @@ void NormaliseFinTexte(const UniChaine& source, UniChaine& reconstruit)
 UniChaine DonneTexteRecherche(const UniChaine& texte)
 {
     const std::u16string_view vue = texte.Vue();
-    if (vue.size() > 2 && texte.CommencePar(kDebutRechercheExacte) &&
-        texte.TerminePar(kFinRechercheExacte))
+    if (vue.size() > 2 && texte.CommencePar(kDebutRechercheExacte) && texte.TerminePar(kFinRechercheExacte))
         return Depuis(std::u16string(vue.substr(1, vue.size() - 2)));
     return texte;
 }
@@ -194,13 +198,11 @@ void ReduisJokers(UniChaine& motif)
         texte.replace(p, double_.size(), kJoker.Vue());
         change = true;
     }
-    if (change)
-        motif = Depuis(texte);
+    if (change) motif = Depuis(texte);
 }
 
 const UniChaine& DonneNomZone(std::uint8_t code)
 {
-    if (code >= sizeof kNomsZones / sizeof kNomsZones[0])
-        return kUniChaineNulle;
+    if (code >= sizeof kNomsZones / sizeof kNomsZones[0]) return kUniChaineNulle;
     return kNomsZones[code];
 }

@@ -29,12 +29,12 @@ const UniChaine& DonnePronomConjugaison(int position);
 
 // ---- Etymology labels
 
-extern const UniChaine kPremierePersonne;   // "première personne"
-extern const UniChaine kDeuxiemePersonne;   // "deuxième personne"
-extern const UniChaine kTroisiemePersonne;  // "troisième personne"
-extern const UniChaine kContractionALa;     // "à la "
+extern const UniChaine kPremierePersonne;     // "première personne"
+extern const UniChaine kDeuxiemePersonne;     // "deuxième personne"
+extern const UniChaine kTroisiemePersonne;    // "troisième personne"
+extern const UniChaine kContractionALa;       // "à la "
 extern const UniChaine kContractionALElidee;  // "à l’"
-extern const UniChaine kContractionAu;      // "au "
+extern const UniChaine kContractionAu;        // "au "
 // Indefinite articles recognised at the start of a label.
 extern const UniChaine kArticleUn;   // "un "
 extern const UniChaine kArticleUne;  // "une "

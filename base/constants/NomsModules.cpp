@@ -50,12 +50,11 @@ constexpr InfoModule kModules[] = {
 
 }  // namespace
 
-void DonneInfoModule(const char* nom, std::uint8_t& sorte, std::uint8_t& courrielAuto,
-                     std::uint8_t& noDictionnaire, std::uint8_t& noGuide)
+void DonneInfoModule(const char* nom, std::uint8_t& sorte, std::uint8_t& courrielAuto, std::uint8_t& noDictionnaire,
+                     std::uint8_t& noGuide)
 {
     sorte = courrielAuto = noDictionnaire = noGuide = 0;
-    if (nom == nullptr)
-        return;
+    if (nom == nullptr) return;
     for (const InfoModule& m : kModules) {
         if (std::strcmp(nom, m.nom) == 0) {
             sorte = m.sorte;

@@ -50,7 +50,7 @@ enum : std::uint8_t {
 // it is the automatic correction of a mail message, and its dictionary or
 // guide number (0 with a dictionary or guide: the one last chosen). Names are
 // compared byte for byte.
-void DonneInfoModule(const char* nom, std::uint8_t& sorte, std::uint8_t& courrielAuto,
-                     std::uint8_t& noDictionnaire, std::uint8_t& noGuide);
+void DonneInfoModule(const char* nom, std::uint8_t& sorte, std::uint8_t& courrielAuto, std::uint8_t& noDictionnaire,
+                     std::uint8_t& noGuide);
 
 }  // namespace CstApiElvorin

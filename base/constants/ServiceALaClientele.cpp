@@ -28,13 +28,15 @@ std::string ServiceALaClientele::DonneHote()
     return hote != nullptr ? hote : "";
 }
 
-UniChaine ServiceALaClientele::DonneSousVersion() const { return DonneSousVersionApplication(); }
+UniChaine ServiceALaClientele::DonneSousVersion() const
+{
+    return DonneSousVersionApplication();
+}
 
 UniChaine ServiceALaClientele::DonnePage(const char* chemin) const
 {
     const std::string hote = DonneHote();
-    if (hote.empty())
-        return UniChaine();
+    if (hote.empty()) return UniChaine();
     UniChaine page(("http://" + hote + chemin).c_str(), UniChaine::kCodageUTF8);
     const UniChaine parametres = DonneParametres();
     std::u16string texte(page.Vue());
@@ -55,18 +57,14 @@ UniChaine ServiceALaClientele::DonnePageCommentaires() const
 UniChaine ServiceALaClientele::DonneParametres() const
 {
     const std::pair<const char16_t*, UniChaine> parametres[] = {
-        {u"sousVersion", DonneSousVersion()},
-        {u"texoArch", DonneArchitectureProgramme()},
-        {u"plateforme", DonnePlateforme()},
-        {u"versionPlateforme", DonneVersionPlateforme()},
-        {u"arch", DonneArchitecture()},
-        {u"lang", DonneLangue()},
+        {u"sousVersion", DonneSousVersion()}, {u"texoArch", DonneArchitectureProgramme()},
+        {u"plateforme", DonnePlateforme()},   {u"versionPlateforme", DonneVersionPlateforme()},
+        {u"arch", DonneArchitecture()},       {u"lang", DonneLangue()},
         {u"autres", DonneAutres()},
     };
     std::u16string texte;
     for (const auto& [cle, valeur] : parametres) {
-        if (!texte.empty())
-            texte += u'&';
+        if (!texte.empty()) texte += u'&';
         texte += cle;
         texte += u'=';
         texte += Echappe(valeur);
@@ -81,8 +79,7 @@ bool OuvrePageServiceClientele(PageServiceClientele page)
                                   ? service->DonnePageCommentaires()
                                   : service->DonnePageSoutienTechniquePlateforme();
     if (adresse.EstVide()) {
-        plat::Journal("service-clientele",
-                      "no customer-service host is set (ELVORIN_SERVICE_CLIENT)");
+        plat::Journal("service-clientele", "no customer-service host is set (ELVORIN_SERVICE_CLIENT)");
         return false;
     }
     return plat::OuvreURL(adresse.PreteCString(UniChaine::kCodageUTF8));

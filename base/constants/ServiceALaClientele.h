@@ -9,8 +9,7 @@
 
 #include "base/text/UniChaine.h"
 
-class ServiceALaClientele
-{
+class ServiceALaClientele {
 public:
     ServiceALaClientele() = default;
     ServiceALaClientele(const ServiceALaClientele&) = delete;

@@ -9,7 +9,10 @@
 
 namespace {
 
-UniChaine U(const std::string& texte) { return UniChaine(texte, UniChaine::kCodageUTF8); }
+UniChaine U(const std::string& texte)
+{
+    return UniChaine(texte, UniChaine::kCodageUTF8);
+}
 
 std::string CheminOsReleaseSysteme()
 {
@@ -19,10 +22,8 @@ std::string CheminOsReleaseSysteme()
 std::vector<ServiceALaClienteleMac::EntreeProfil> ProfilSysteme()
 {
     struct utsname u {};
-    if (uname(&u) != 0)
-        return {};
-    return {{"sysname", u.sysname}, {"release", u.release}, {"version", u.version},
-            {"machine", u.machine}};
+    if (uname(&u) != 0) return {};
+    return {{"sysname", u.sysname}, {"release", u.release}, {"version", u.version}, {"machine", u.machine}};
 }
 
 // The value of a shell-style assignment: quotes removed, backslash escapes
@@ -48,24 +49,18 @@ std::string ValeurOsRelease(const std::string& brute)
 
 }  // namespace
 
-ServiceALaClienteleMac::ServiceALaClienteleMac()
-    : ServiceALaClienteleMac(CheminOsReleaseSysteme(), ProfilSysteme())
-{
-}
+ServiceALaClienteleMac::ServiceALaClienteleMac() : ServiceALaClienteleMac(CheminOsReleaseSysteme(), ProfilSysteme()) {}
 
-ServiceALaClienteleMac::ServiceALaClienteleMac(std::string cheminOsRelease,
-                                               std::vector<EntreeProfil> profil)
+ServiceALaClienteleMac::ServiceALaClienteleMac(std::string cheminOsRelease, std::vector<EntreeProfil> profil)
     : monCheminOsRelease(std::move(cheminOsRelease)), monProfil(std::move(profil))
-{
-}
+{}
 
 std::string ServiceALaClienteleMac::LisOsRelease(const std::string& chemin, const std::string& cle)
 {
     std::ifstream fichier(chemin);
     const std::string debut = cle + "=";
     for (std::string ligne; std::getline(fichier, ligne);)
-        if (ligne.compare(0, debut.size(), debut) == 0)
-            return ValeurOsRelease(ligne.substr(debut.size()));
+        if (ligne.compare(0, debut.size(), debut) == 0) return ValeurOsRelease(ligne.substr(debut.size()));
     return {};
 }
 
@@ -73,10 +68,8 @@ UniChaine ServiceALaClienteleMac::DonneAutres() const
 {
     std::string autres;
     const std::string build = LisOsRelease(monCheminOsRelease, "BUILD_ID");
-    if (!build.empty())
-        autres = "ProductBuildVersion:" + build + ";";
-    for (const auto& [cle, valeur] : monProfil)
-        autres += cle + ":" + valeur + ";";
+    if (!build.empty()) autres = "ProductBuildVersion:" + build + ";";
+    for (const auto& [cle, valeur] : monProfil) autres += cle + ":" + valeur + ";";
     return U(autres);
 }
 
@@ -96,8 +89,7 @@ UniChaine ServiceALaClienteleMac::DonneArchitecture() const
     int code = 0;
     if (uname(&u) == 0) {
         const std::string machine = u.machine;
-        if (machine == "x86_64" || (machine.size() == 4 && machine[0] == 'i' &&
-                                    machine.compare(2, 2, "86") == 0))
+        if (machine == "x86_64" || (machine.size() == 4 && machine[0] == 'i' && machine.compare(2, 2, "86") == 0))
             code = 10;
         else if (machine.compare(0, 3, "ppc") == 0)
             code = 2;
@@ -130,4 +122,7 @@ UniChaine ServiceALaClienteleMac::DonnePageSoutienTechniquePlateforme() const
     return DonnePage("/salc_mac.html?");
 }
 
-ServiceALaClientele* CreeServiceALaClientele() { return new ServiceALaClienteleMac(); }
+ServiceALaClientele* CreeServiceALaClientele()
+{
+    return new ServiceALaClienteleMac();
+}

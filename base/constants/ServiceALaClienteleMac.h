@@ -9,8 +9,7 @@
 
 #include "base/constants/ServiceALaClientele.h"
 
-class ServiceALaClienteleMac : public ServiceALaClientele
-{
+class ServiceALaClienteleMac : public ServiceALaClientele {
 public:
     // One entry of the system profile: a key and its value.
     using EntreeProfil = std::pair<std::string, std::string>;

@@ -10,12 +10,14 @@ UniChaine gVersionCourte;
 
 }  // namespace
 
-void MetsVersionCourteApplication(const UniChaine& version) {
+void MetsVersionCourteApplication(const UniChaine& version)
+{
     std::lock_guard<std::mutex> verrou(gMutexVersion);
     gVersionCourte.Mets(version);
 }
 
-UniChaine DonneSousVersionApplication() {
+UniChaine DonneSousVersionApplication()
+{
     std::u16string texte;
     {
         std::lock_guard<std::mutex> verrou(gMutexVersion);

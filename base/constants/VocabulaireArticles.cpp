@@ -7,7 +7,10 @@
 
 namespace {
 
-UniChaine U(const char* utf8) { return ConstanteUTF8(utf8); }
+UniChaine U(const char* utf8)
+{
+    return ConstanteUTF8(utf8);
+}
 
 UniChaine Depuis(std::u16string_view texte)
 {
@@ -25,43 +28,34 @@ const UniChaine& Entree(const UniChaine (&table)[N], int code, int premier)
 }  // namespace
 
 BaliseXML::BaliseXML(const char* nom)
-    : ouvrante(U((std::string("<") + nom + ">").c_str())),
-      fermante(U((std::string("</") + nom + ">\n").c_str()))
-{
-}
+    : ouvrante(U((std::string("<") + nom + ">").c_str())), fermante(U((std::string("</") + nom + ">\n").c_str()))
+{}
 
 // ---------------------------------------------------------------------------
 namespace XMLVocOuvrage {
 
 const UniChaine kEnteteXML = U("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-const UniChaine kFeuilleStyle =
-    U("<?xml-stylesheet type=\"text/xsl\" href=\"dicos_elvorin%s.xsl\"?>\n");
-const UniChaine kFeuilleStyleVariante =
-    U("<?xml-stylesheet type=\"text/xsl\" href=\"dicos_elvorin%s_%s.xsl\"?>\n");
+const UniChaine kFeuilleStyle = U("<?xml-stylesheet type=\"text/xsl\" href=\"dicos_elvorin%s.xsl\"?>\n");
+const UniChaine kFeuilleStyleVariante = U("<?xml-stylesheet type=\"text/xsl\" href=\"dicos_elvorin%s_%s.xsl\"?>\n");
 const UniChaine kTexteVide;
-const UniChaine kOuvreDicos =
-    U("<dicos plateforme=\"%s\" sous_plateforme=\"%s\" position=\"%s\">");
+const UniChaine kOuvreDicos = U("<dicos plateforme=\"%s\" sous_plateforme=\"%s\" position=\"%s\">");
 const UniChaine kFermeDicos = U("</dicos>\n");
 const UniChaine kPlateforme = U("mac");
 
 namespace {
 UniChaine gSousPlateforme = U("nd");
 std::once_flag gSousPlateformeLue;
-const UniChaine kPositionsVue[] = {U("secondaire"), U("principal"), U("precisions"),
-                                   U("palette"), U("conjugueur")};
+const UniChaine kPositionsVue[] = {U("secondaire"), U("principal"), U("precisions"), U("palette"), U("conjugueur")};
 }  // namespace
 
 std::string CalculeSousPlateforme(const std::string& version)
 {
-    if (version.empty())
-        return "nd";
+    if (version.empty()) return "nd";
     const std::size_t premier = version.find('.');
-    const std::size_t second =
-        premier == std::string::npos ? std::string::npos : version.find('.', premier + 1);
+    const std::size_t second = premier == std::string::npos ? std::string::npos : version.find('.', premier + 1);
     std::string resultat = version.substr(0, second);
     for (char& c : resultat)
-        if (c == '.')
-            c = '_';
+        if (c == '.') c = '_';
     return resultat;
 }
 
@@ -70,8 +64,7 @@ const UniChaine& DonneSousPlateforme()
     std::call_once(gSousPlateformeLue, [] {
         ServiceALaClienteleMac service;
         const std::string version =
-            CalculeSousPlateforme(service.DonneVersionPlateforme().PreteCString(
-                UniChaine::kCodageUTF8));
+            CalculeSousPlateforme(service.DonneVersionPlateforme().PreteCString(UniChaine::kCodageUTF8));
         gSousPlateforme = U(version.c_str());
         // A first copy marks the text as shared: later copies, from any
         // thread, only read it.
@@ -80,7 +73,10 @@ const UniChaine& DonneSousPlateforme()
     return gSousPlateforme;
 }
 
-const UniChaine& DonnePositionVue(int sorte) { return Entree(kPositionsVue, sorte, 1); }
+const UniChaine& DonnePositionVue(int sorte)
+{
+    return Entree(kPositionsVue, sorte, 1);
+}
 
 const UniChaine kPrefixeHomographe = U("homographe_");
 const UniChaine kPrefixeVersVedette = U("versvedette_");
@@ -88,14 +84,12 @@ const UniChaine kPrefixeGuides = U("guides_");
 const UniChaine kPrefixeGuidesNoAbs = U("guidesnoabs_");
 const UniChaine kPrefixeMotCliquay = U("motcliquay_");
 const UniChaine kPrefixeWikipedia = U("wikipedia:");
-const UniChaine kOuvreEntete =
-    U("<entete type=\"%s\" nb=\"%d\" categorie=\"%s\" categorie_abreg=\"%s\">");
+const UniChaine kOuvreEntete = U("<entete type=\"%s\" nb=\"%d\" categorie=\"%s\" categorie_abreg=\"%s\">");
 const UniChaine kFermeEntete = U("</entete>\n");
 const UniChaine kOuvreFormeCanonique = U("<formecanonique id=\"%s\">");
 const UniChaine kFermeFormeCanonique = U("</formecanonique>\n");
 const BaliseXML kHomographes("homographes");
-const UniChaine kHomographe =
-    U("<homographe categ_courte=\"%s\" categ_longue=\"%s\" id=\"%s\" perso=\"%s\"/>\n");
+const UniChaine kHomographe = U("<homographe categ_courte=\"%s\" categ_longue=\"%s\" id=\"%s\" perso=\"%s\"/>\n");
 const UniChaine kVrai = U("vrai");
 const UniChaine kFaux = U("faux");
 const UniChaine kOuvreSurlignay = U("<surlignay>");
@@ -105,12 +99,9 @@ const BaliseXML kMot("mot");
 const BaliseXML kOuvrage("ouvrage");
 const UniChaine kOuvreArticle = U("<article id=\"%s\">");
 const UniChaine kFermeArticle = U("</article>\n");
-const UniChaine kOuvreMarqueUsage =
-    U("<marque type=\"usage\" explication=\"%s\" article=\"%s\">");
-const UniChaine kOuvreMarqueTresFam =
-    U("<marque type=\"tresfam\" explication=\"%s\" article=\"%s\">");
-const UniChaine kOuvreMarqueDomaine =
-    U("<marque type=\"domaine\" explication=\"%s\" article=\"%s\">");
+const UniChaine kOuvreMarqueUsage = U("<marque type=\"usage\" explication=\"%s\" article=\"%s\">");
+const UniChaine kOuvreMarqueTresFam = U("<marque type=\"tresfam\" explication=\"%s\" article=\"%s\">");
+const UniChaine kOuvreMarqueDomaine = U("<marque type=\"domaine\" explication=\"%s\" article=\"%s\">");
 const UniChaine kOuvreMarqueEtiquette = U("<marque type=\"etiquette\">");
 const UniChaine kFermeMarque = U("</marque>\n");
 const UniChaine kOuvreListeMarques = U("<liste type=\"marque\">");
@@ -167,8 +158,7 @@ const TypeNiveau kTypesNiveau[] = {{2, U("hyperonyme")}, {1, U("hyponyme")}, {0,
 const UniChaine& DonneTypeNiveau(int code)
 {
     for (const TypeNiveau& t : kTypesNiveau)
-        if (t.code == code)
-            return t.nom;
+        if (t.code == code) return t.nom;
     return kUniChaineNulle;
 }
 
@@ -285,25 +275,24 @@ const UniChaine kEtiquettesZones[] = {
 };
 }  // namespace
 
-const UniChaine& DonneEtiquetteZone(int code) { return Entree(kEtiquettesZones, code, 0); }
+const UniChaine& DonneEtiquetteZone(int code)
+{
+    return Entree(kEtiquettesZones, code, 0);
+}
 
-const UniChaine kPrefixesTitre[kNbPrefixesTitre] = {U("Le <i>"), U("L’<i>"), U("Les <i>"),
-                                                    U("La <i>")};
+const UniChaine kPrefixesTitre[kNbPrefixesTitre] = {U("Le <i>"), U("L’<i>"), U("Les <i>"), U("La <i>")};
 const UniChaine kFinTitre = U("</i>");
 
 bool ExtraisMotDuTitre(const UniChaine& titre, UniChaine& mot)
 {
     const std::u16string_view vue = titre.Vue();
     const std::u16string_view fin = kFinTitre.Vue();
-    if (vue.find(fin) == std::u16string_view::npos)
-        return false;
+    if (vue.find(fin) == std::u16string_view::npos) return false;
     for (const UniChaine& prefixe : kPrefixesTitre) {
-        if (!titre.CommencePar(prefixe))
-            continue;
+        if (!titre.CommencePar(prefixe)) continue;
         const std::size_t debut = prefixe.Vue().size();
         const std::size_t finMot = vue.find(fin, debut);
-        if (finMot == std::u16string_view::npos)
-            return false;
+        if (finMot == std::u16string_view::npos) return false;
         mot = Depuis(vue.substr(debut, finMot - debut));
         return true;
     }
@@ -322,9 +311,8 @@ const UniChaine kPoint = U(".");
 namespace XMLVocMultiMots {
 
 const UniChaine kPrefixesId[kNbPrefixesId] = {
-    U("ajout_"),    U("mot_"),       U("combinatoire_"), U("locution_"),
-    U("locutionfautive_"), U("synonyme_"), U("antonyme_"), U("definition_"),
-    U("defduneloc_"), U("defdunelocfautive_"),
+    U("ajout_"),    U("mot_"),      U("combinatoire_"), U("locution_"),   U("locutionfautive_"),
+    U("synonyme_"), U("antonyme_"), U("definition_"),   U("defduneloc_"), U("defdunelocfautive_"),
 };
 const UniChaine kCombiLocution = U("locution");
 const UniChaine kCombiAProscrire = U("construction à proscrire");
@@ -335,8 +323,7 @@ const UniChaine kOuvreResultat = U("<resultat_multimots cardinalitay=\"%d\">");
 const UniChaine kFermeResultat = U("</resultat_multimots>\n");
 const BaliseXML kListeElements("liste_elements_multimots");
 const UniChaine kOuvreListe = U("<liste_multimots type=\"%s\" etiquette=\"%s\">");
-const UniChaine kOuvreListeSousType =
-    U("<liste_multimots type=\"%s\" sous_type=\"%s\" etiquette=\"%s\">");
+const UniChaine kOuvreListeSousType = U("<liste_multimots type=\"%s\" sous_type=\"%s\" etiquette=\"%s\">");
 const UniChaine kFermeListe = U("</liste_multimots>\n");
 const UniChaine kOuvreElement = U("<element_multimots type=\"%s\" id=\"%s\">");
 const UniChaine kOuvreElementSousType =
@@ -354,21 +341,36 @@ const UniChaine kFermeAjoutMot = U("</ajoutmot>\n");
 const UniChaine kWikipedia = U("<wikipedia graphie=\"%s\"/>\n");
 
 namespace {
-const UniChaine kTypesElement[] = {U("mot"), U("synonyme"), U("locution"), U("locution_fautive"),
-                                   U("definition"), U("definition"),
-                                   U("definition_locution_fautive"), U("combi")};
-const UniChaine kTypesListe[] = {U("mot"), U("definition"), U("locution"), U("synonyme"),
-                                 U("analogie"), U("combi")};
-const UniChaine kEtiquettesListe[] = {U("Mot"), U("Définitions"), U("Locutions"),
-                                      U("Synonymes"), U("Analogies"), U("Cooccurrences")};
-const UniChaine kSousTypesRelation[] = {U("synonyme"), U("hyperonyme"), U("hyponyme"),
-                                        U("antonyme")};
+const UniChaine kTypesElement[] = {U("mot"),
+                                   U("synonyme"),
+                                   U("locution"),
+                                   U("locution_fautive"),
+                                   U("definition"),
+                                   U("definition"),
+                                   U("definition_locution_fautive"),
+                                   U("combi")};
+const UniChaine kTypesListe[] = {U("mot"), U("definition"), U("locution"), U("synonyme"), U("analogie"), U("combi")};
+const UniChaine kEtiquettesListe[] = {U("Mot"),       U("Définitions"), U("Locutions"),
+                                      U("Synonymes"), U("Analogies"),   U("Cooccurrences")};
+const UniChaine kSousTypesRelation[] = {U("synonyme"), U("hyperonyme"), U("hyponyme"), U("antonyme")};
 }  // namespace
 
-const UniChaine& DonneTypeElement(int code) { return Entree(kTypesElement, code, 1); }
-const UniChaine& DonneTypeListe(int code) { return Entree(kTypesListe, code, 1); }
-const UniChaine& DonneEtiquetteListe(int code) { return Entree(kEtiquettesListe, code, 1); }
-const UniChaine& DonneSousTypeRelation(int code) { return Entree(kSousTypesRelation, code, 1); }
+const UniChaine& DonneTypeElement(int code)
+{
+    return Entree(kTypesElement, code, 1);
+}
+const UniChaine& DonneTypeListe(int code)
+{
+    return Entree(kTypesListe, code, 1);
+}
+const UniChaine& DonneEtiquetteListe(int code)
+{
+    return Entree(kEtiquettesListe, code, 1);
+}
+const UniChaine& DonneSousTypeRelation(int code)
+{
+    return Entree(kSousTypesRelation, code, 1);
+}
 
 }  // namespace XMLVocMultiMots
 
@@ -428,8 +430,7 @@ const UniChaine kOuvreMotType = U("<mot id=\"%s\" type=\"%s\">");
 const UniChaine kOuvreMotCategorie =
     U("<mot id=\"%s\" type=\"%s\" categorie=\"%s\" intro_categorie_min=\"%s\" "
       "intro_categorie_maj=\"%s\">");
-const UniChaine kOuvreMotSansId =
-    U("<mot categorie=\"%s\" intro_categorie_min=\"%s\" intro_categorie_maj=\"%s\">");
+const UniChaine kOuvreMotSansId = U("<mot categorie=\"%s\" intro_categorie_min=\"%s\" intro_categorie_maj=\"%s\">");
 const BaliseXML kMot("mot");
 const UniChaine kFermeMot = U("</mot>\n");
 const UniChaine kOuvreEtymologie = U("<etymologie>");
@@ -446,8 +447,7 @@ const BaliseXML kFlexionEtrangere("flexion_etrangere");
 const BaliseXML kIntroTypeFlexion("intro_type_flexion");
 const BaliseXML kTypeFlexion("type_flexion");
 const BaliseXML kValeurFlexion("valeur_flexion");
-const UniChaine kAfficheFormeCanoniqueEtFlexion =
-    U("<affiche_forme_canonique_et_flexion_etrangere/>\n");
+const UniChaine kAfficheFormeCanoniqueEtFlexion = U("<affiche_forme_canonique_et_flexion_etrangere/>\n");
 const BaliseXML kTraduction("traduction");
 const BaliseXML kEtymon("etymon");
 const UniChaine kOuvreLangue = U("<langue id_article=\"%s\">");
@@ -479,10 +479,8 @@ const UniChaine kEt = U("<et/>\n");
 const UniChaine kOu = U("<ou/>\n");
 const BaliseXML kSens("sens");
 const BaliseXML kSignificationSens("signification_sens");
-const UniChaine kOuvreExplicationDecomposition =
-    U("<explication_etymon_etranger type=\"decomposition\">");
-const UniChaine kOuvreExplicationAbreviation =
-    U("<explication_etymon_etranger type=\"abreviation\">");
+const UniChaine kOuvreExplicationDecomposition = U("<explication_etymon_etranger type=\"decomposition\">");
+const UniChaine kOuvreExplicationAbreviation = U("<explication_etymon_etranger type=\"abreviation\">");
 const UniChaine kFermeExplication = U("</explication_etymon_etranger>\n");
 const BaliseXML kChaineEtrangere("chaine_etrangere");
 const BaliseXML kChaineNonDecomposee("chaine_non_decomposee");
@@ -490,18 +488,15 @@ const BaliseXML kChaineNonDecomposee("chaine_non_decomposee");
 
 // ---------------------------------------------------------------------------
 const UniChaine kChiffresRomains[kNbChiffresRomains] = {
-    U("M"), U("CM"), U("D"), U("CD"), U("C"), U("XC"), U("L"),
-    U("XL"), U("X"), U("IX"), U("V"), U("IV"), U("I"),
+    U("M"), U("CM"), U("D"), U("CD"), U("C"), U("XC"), U("L"), U("XL"), U("X"), U("IX"), U("V"), U("IV"), U("I"),
 };
-const int kValeursRomaines[kNbChiffresRomains] = {1000, 900, 500, 400, 100, 90, 50,
-                                                  40,   10,  9,   5,   4,   1};
+const int kValeursRomaines[kNbChiffresRomains] = {1000, 900, 500, 400, 100, 90, 50, 40, 10, 9, 5, 4, 1};
 
 UniChaine EcrisEnRomain(int nombre)
 {
     std::u16string texte;
     for (int i = 0; i < kNbChiffresRomains && nombre > 0; ++i) {
-        for (int n = nombre / kValeursRomaines[i]; n > 0; --n)
-            texte += kChiffresRomains[i].Vue();
+        for (int n = nombre / kValeursRomaines[i]; n > 0; --n) texte += kChiffresRomains[i].Vue();
         nombre %= kValeursRomaines[i];
     }
     return Depuis(texte);

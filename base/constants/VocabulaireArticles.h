@@ -20,13 +20,13 @@ struct BaliseXML {
 // ---------------------------------------------------------------------------
 // 1. Common to every article (XMLGenerateurOuvrage)
 namespace XMLVocOuvrage {
-extern const UniChaine kEnteteXML;            // <?xml version="1.0" encoding="UTF-8"?>\n
-extern const UniChaine kFeuilleStyle;         // ...href="dicos_elvorin%s.xsl"?>\n
-extern const UniChaine kFeuilleStyleVariante; // ...href="dicos_elvorin%s_%s.xsl"?>\n
-extern const UniChaine kTexteVide;            // the first argument of both
-extern const UniChaine kOuvreDicos;  // <dicos plateforme="%s" sous_plateforme="%s" position="%s">
-extern const UniChaine kFermeDicos;  // </dicos>\n
-extern const UniChaine kPlateforme;  // "mac"
+extern const UniChaine kEnteteXML;             // <?xml version="1.0" encoding="UTF-8"?>\n
+extern const UniChaine kFeuilleStyle;          // ...href="dicos_elvorin%s.xsl"?>\n
+extern const UniChaine kFeuilleStyleVariante;  // ...href="dicos_elvorin%s_%s.xsl"?>\n
+extern const UniChaine kTexteVide;             // the first argument of both
+extern const UniChaine kOuvreDicos;            // <dicos plateforme="%s" sous_plateforme="%s" position="%s">
+extern const UniChaine kFermeDicos;            // </dicos>\n
+extern const UniChaine kPlateforme;            // "mac"
 // The sub-platform: "nd" until first asked, then the system's version cut
 // before its second "." with "." replaced by "_" (10.6.8 gives 10_6); it
 // stays "nd" when the version cannot be read.
@@ -169,7 +169,7 @@ extern const UniChaine kFermeNiveau;
 extern const UniChaine kOuvreListeTitre;
 extern const UniChaine kFermeListe;
 extern const UniChaine kOuvreTitre;
-extern const UniChaine kFermeTitre;  // no line feed
+extern const UniChaine kFermeTitre;            // no line feed
 extern const UniChaine kSeparateurOu;          // " ou "
 extern const UniChaine kSeparateurVirgule;     // ", "
 extern const UniChaine kSeparateurEspace;      // " "
@@ -232,10 +232,10 @@ inline constexpr int kNbPrefixesId = 10;
 // "synonyme_", "antonyme_", "definition_", "defduneloc_",
 // "defdunelocfautive_".
 extern const UniChaine kPrefixesId[kNbPrefixesId];
-extern const UniChaine kCombiLocution;     // "locution"
-extern const UniChaine kCombiAProscrire;   // "construction à proscrire"
-extern const UniChaine kCombiCooccurrence; // "cooccurrence"
-extern const UniChaine kRechercheEclair;   // no line feed
+extern const UniChaine kCombiLocution;      // "locution"
+extern const UniChaine kCombiAProscrire;    // "construction à proscrire"
+extern const UniChaine kCombiCooccurrence;  // "cooccurrence"
+extern const UniChaine kRechercheEclair;    // no line feed
 extern const BaliseXML kMultiMots;
 extern const UniChaine kOuvreResultat;
 extern const UniChaine kFermeResultat;
@@ -257,10 +257,10 @@ extern const UniChaine kOuvreAjoutMot;
 extern const UniChaine kFermeAjoutMot;
 extern const UniChaine kWikipedia;
 // Code-to-text tables; code 0 and codes outside a table give the empty text.
-const UniChaine& DonneTypeElement(int code);      // 1 to 8
-const UniChaine& DonneTypeListe(int code);        // 1 to 6
-const UniChaine& DonneEtiquetteListe(int code);   // 1 to 6
-const UniChaine& DonneSousTypeRelation(int code); // 1 to 4
+const UniChaine& DonneTypeElement(int code);       // 1 to 8
+const UniChaine& DonneTypeListe(int code);         // 1 to 6
+const UniChaine& DonneEtiquetteListe(int code);    // 1 to 6
+const UniChaine& DonneSousTypeRelation(int code);  // 1 to 4
 }  // namespace XMLVocMultiMots
 
 // ---------------------------------------------------------------------------
@@ -306,7 +306,7 @@ extern const BaliseXML kRemarqueEtymologique;
 extern const BaliseXML kParagraphe;
 extern const UniChaine kUrl;
 extern const UniChaine kOuvreVedette;
-extern const UniChaine kFermeVedette;  // no line feed
+extern const UniChaine kFermeVedette;      // no line feed
 extern const UniChaine kAuteurInconnu;     // "auteur inconnu"
 extern const UniChaine kOeuvreInconnue;    // "œuvre inconnue"
 extern const UniChaine kOeuvreCollective;  // "œuvre collective"

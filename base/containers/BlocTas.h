@@ -6,9 +6,9 @@
 #include <cstdint>
 
 struct BlocTas {
-    uint64_t taille;       // size of the usable area in bytes
-    unsigned char* pLibre; // first unused byte of the area
-    BlocTas* blocSuivant;  // next block of the chain, or null
+    uint64_t taille;        // size of the usable area in bytes
+    unsigned char* pLibre;  // first unused byte of the area
+    BlocTas* blocSuivant;   // next block of the chain, or null
 
     explicit BlocTas(uint64_t laTaille) : taille(laTaille), pLibre(octets()), blocSuivant(nullptr) {}
 

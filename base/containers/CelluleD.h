@@ -9,6 +9,5 @@ struct CelluleD : Cellule {
     CelluleD() = default;
     CelluleD(CelluleD* lePrecedent, void* laDonnee, Cellule* leSuivant)
         : Cellule(laDonnee, leSuivant), precedent(lePrecedent)
-    {
-    }
+    {}
 };

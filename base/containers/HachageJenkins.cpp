@@ -6,23 +6,42 @@ namespace {
 
 inline void Melange(uint32_t& a, uint32_t& b, uint32_t& c)
 {
-    a -= c; a ^= std::rotl(c, 4);  c += b;
-    b -= a; b ^= std::rotl(a, 6);  a += c;
-    c -= b; c ^= std::rotl(b, 8);  b += a;
-    a -= c; a ^= std::rotl(c, 16); c += b;
-    b -= a; b ^= std::rotl(a, 19); a += c;
-    c -= b; c ^= std::rotl(b, 4);  b += a;
+    a -= c;
+    a ^= std::rotl(c, 4);
+    c += b;
+    b -= a;
+    b ^= std::rotl(a, 6);
+    a += c;
+    c -= b;
+    c ^= std::rotl(b, 8);
+    b += a;
+    a -= c;
+    a ^= std::rotl(c, 16);
+    c += b;
+    b -= a;
+    b ^= std::rotl(a, 19);
+    a += c;
+    c -= b;
+    c ^= std::rotl(b, 4);
+    b += a;
 }
 
 inline void MelangeFinal(uint32_t& a, uint32_t& b, uint32_t& c)
 {
-    c ^= b; c -= std::rotl(b, 14);
-    a ^= c; a -= std::rotl(c, 11);
-    b ^= a; b -= std::rotl(a, 25);
-    c ^= b; c -= std::rotl(b, 16);
-    a ^= c; a -= std::rotl(c, 4);
-    b ^= a; b -= std::rotl(a, 14);
-    c ^= b; c -= std::rotl(b, 24);
+    c ^= b;
+    c -= std::rotl(b, 14);
+    a ^= c;
+    a -= std::rotl(c, 11);
+    b ^= a;
+    b -= std::rotl(a, 25);
+    c ^= b;
+    c -= std::rotl(b, 16);
+    a ^= c;
+    a -= std::rotl(c, 4);
+    b ^= a;
+    b -= std::rotl(a, 14);
+    c ^= b;
+    c -= std::rotl(b, 24);
 }
 
 // Both word functions: a, b and c already hold their starting values.
@@ -38,13 +57,13 @@ bool HacheMotsCommun(const uint32_t* k, size_t n, uint32_t& a, uint32_t& b, uint
         k += 3;
     }
     switch (n) {
-    case 3: c += k[2]; [[fallthrough]];
-    case 2: b += k[1]; [[fallthrough]];
-    case 1: a += k[0];
-        MelangeFinal(a, b, c);
-        return true;
-    default:
-        return false;
+        case 3: c += k[2]; [[fallthrough]];
+        case 2: b += k[1]; [[fallthrough]];
+        case 1:
+            a += k[0];
+            MelangeFinal(a, b, c);
+            return true;
+        default: return false;
     }
 }
 
@@ -62,8 +81,7 @@ inline uint32_t Unite(const unsigned char* k, size_t n, bool grosBoutiste)
 
 // The three byte functions: a, b and c already hold their starting values.
 // Returns false when there was nothing to hash (no final mixing).
-bool HacheOctetsCommun(const unsigned char* k, size_t n, bool grosBoutiste,
-                       uint32_t& a, uint32_t& b, uint32_t& c)
+bool HacheOctetsCommun(const unsigned char* k, size_t n, bool grosBoutiste, uint32_t& a, uint32_t& b, uint32_t& c)
 {
     while (n > 12) {
         a += Unite(k, 4, grosBoutiste);
@@ -73,18 +91,15 @@ bool HacheOctetsCommun(const unsigned char* k, size_t n, bool grosBoutiste,
         n -= 12;
         k += 12;
     }
-    if (n == 0)
-        return false;
+    if (n == 0) return false;
     a += Unite(k, n, grosBoutiste);
-    if (n > 4)
-        b += Unite(k + 4, n - 4, grosBoutiste);
-    if (n > 8)
-        c += Unite(k + 8, n - 8, grosBoutiste);
+    if (n > 4) b += Unite(k + 4, n - 4, grosBoutiste);
+    if (n > 8) c += Unite(k + 8, n - 8, grosBoutiste);
     MelangeFinal(a, b, c);
     return true;
 }
 
-} // namespace
+}  // namespace
 
 uint32_t HacheMots(const uint32_t* mots, size_t nbMots, uint32_t valeurInitiale)
 {

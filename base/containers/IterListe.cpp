@@ -5,35 +5,30 @@
 #include "base/containers/ListeD.h"
 
 IterListe::IterListe(Liste* liste, bool depuisDebut)
-    : maListe(liste), maCellule(liste ? (depuisDebut ? liste->Debut : liste->Fin) : nullptr),
+    : maListe(liste),
+      maCellule(liste ? (depuisDebut ? liste->Debut : liste->Fin) : nullptr),
       monPremierPasEnAttente(true)
-{
-}
+{}
 
 Cellule* IterListe::CellulePrecedente(Cellule* cellule) const
 {
-    if (dynamic_cast<ListeD*>(maListe))
-        return static_cast<CelluleD*>(cellule)->precedent;
+    if (dynamic_cast<ListeD*>(maListe)) return static_cast<CelluleD*>(cellule)->precedent;
     // A singly linked list has no back link: its predecessor is found from
     // the head.
     Cellule* prec = nullptr;
-    for (Cellule* c = maListe->Debut; c && c != cellule; c = c->suivant)
-        prec = c;
+    for (Cellule* c = maListe->Debut; c && c != cellule; c = c->suivant) prec = c;
     return prec;
 }
 
 bool IterListe::Pas(bool versLaFin, void** valeur)
 {
-    if (maCellule && !monPremierPasEnAttente)
-        maCellule = versLaFin ? maCellule->suivant : CellulePrecedente(maCellule);
+    if (maCellule && !monPremierPasEnAttente) maCellule = versLaFin ? maCellule->suivant : CellulePrecedente(maCellule);
     monPremierPasEnAttente = false;
     if (!maCellule) {
-        if (valeur)
-            *valeur = nullptr;
+        if (valeur) *valeur = nullptr;
         return false;
     }
-    if (valeur)
-        *valeur = maCellule->donnee;
+    if (valeur) *valeur = maCellule->donnee;
     return true;
 }
 

@@ -4,15 +4,16 @@
 
 IterListe2::IterListe2(Liste* liste) : maProchaine(liste ? liste->Debut : nullptr), maListe(liste) {}
 
-IterListe2::IterListe2(Liste* liste, int premierePosition)
-    : maProchaine(liste ? liste->Debut : nullptr), maListe(liste)
+IterListe2::IterListe2(Liste* liste, int premierePosition) : maProchaine(liste ? liste->Debut : nullptr), maListe(liste)
 {
     Place(premierePosition);
 }
 
 IterListe2::IterListe2(Liste* liste, int premierePosition, int dernierePosition)
-    : maProchaine(liste ? liste->Debut : nullptr), maListe(liste),
-      maDernierePosition(dernierePosition > 0 ? static_cast<uint32_t>(dernierePosition) : 0), monBorne(true)
+    : maProchaine(liste ? liste->Debut : nullptr),
+      maListe(liste),
+      maDernierePosition(dernierePosition > 0 ? static_cast<uint32_t>(dernierePosition) : 0),
+      monBorne(true)
 {
     Place(premierePosition);
 }
@@ -45,8 +46,7 @@ bool IterListe2::Suivant(void** valeur)
     ++maPosition;
     maPrecedente = maCourante;
     maCourante = maProchaine;
-    if (valeur)
-        *valeur = maCourante->donnee;
+    if (valeur) *valeur = maCourante->donnee;
     maProchaine = maCourante->suivant;
     return true;
 }
@@ -54,27 +54,22 @@ bool IterListe2::Suivant(void** valeur)
 bool IterListe2::Suivant(int* valeur)
 {
     void* v = nullptr;
-    if (!Suivant(&v))
-        return false;
-    if (valeur)
-        *valeur = static_cast<int>(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(v)));
+    if (!Suivant(&v)) return false;
+    if (valeur) *valeur = static_cast<int>(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(v)));
     return true;
 }
 
 Cellule* IterListe2::PrecedentDuCourant() const
 {
-    if (maPrecedente != maCourante)
-        return maPrecedente;
+    if (maPrecedente != maCourante) return maPrecedente;
     Cellule* prec = nullptr;
-    for (Cellule* c = maListe->Debut; c && c != maCourante; c = c->suivant)
-        prec = c;
+    for (Cellule* c = maListe->Debut; c && c != maCourante; c = c->suivant) prec = c;
     return prec;
 }
 
 void IterListe2::EnleveCourant()
 {
-    if (!maCourante)
-        return;
+    if (!maCourante) return;
     Cellule* prec = PrecedentDuCourant();
     maListe->EnleveCellule(prec, maCourante);
     maCourante = prec;
@@ -93,14 +88,12 @@ Cellule* IterListe2::DonneCellulePrecedente() const
 
 void IterListe2::RemplaceCourant(void* valeur)
 {
-    if (maCourante)
-        maListe->RemplaceDonnee(maCourante, valeur);
+    if (maCourante) maListe->RemplaceDonnee(maCourante, valeur);
 }
 
 void IterListe2::TransfereCourant(Liste* autre)
 {
-    if (!maCourante)
-        return;
+    if (!maCourante) return;
     Cellule* prec = PrecedentDuCourant();
     maListe->TransfereCellule(prec, maCourante, autre);
     maCourante = prec;

@@ -37,18 +37,15 @@ void* Liste::operator new(std::size_t n)
 
 void* Liste::operator new(std::size_t n, Tas* tas)
 {
-    if (!tas)
-        return operator new(n);
+    if (!tas) return operator new(n);
     return Marque(tas->Alloue(n + kEntete), kDansUnTas);
 }
 
 void Liste::operator delete(void* p) noexcept
 {
-    if (!p)
-        return;
+    if (!p) return;
     unsigned char* debut = static_cast<unsigned char*>(p) - kEntete;
-    if (*reinterpret_cast<uint64_t*>(debut) == kDuTasGeneral)
-        ::operator delete(debut);
+    if (*reinterpret_cast<uint64_t*>(debut) == kDuTasGeneral) ::operator delete(debut);
 }
 
 void Liste::operator delete(void* p, Tas*) noexcept
@@ -105,8 +102,7 @@ void Liste::LibereCellule(Cellule* cellule)
 {
     // Cells of every kind are plain memory without destructors; they are
     // given back unsized, so a list may free cells of the doubly linked kind.
-    if (!MonTas)
-        ::operator delete(static_cast<void*>(cellule));
+    if (!MonTas) ::operator delete(static_cast<void*>(cellule));
 }
 
 bool Liste::EstDouble() const
@@ -128,8 +124,7 @@ Cellule* Liste::InsereCellule(Cellule* prec, void* valeur, Cellule* suiv)
         prec->suivant = cellule;
     else
         Debut = cellule;
-    if (!suiv)
-        Fin = cellule;
+    if (!suiv) Fin = cellule;
     Courant = cellule;
     ++Grandeur;
     return cellule;
@@ -143,8 +138,7 @@ Cellule* Liste::EnleveCellule(Cellule* prec, Cellule* cellule)
     else
         Debut = suiv;
     Courant = suiv;
-    if (cellule == Fin)
-        Fin = prec;
+    if (cellule == Fin) Fin = prec;
     LibereCellule(cellule);
     --Grandeur;
     return suiv;
@@ -152,14 +146,12 @@ Cellule* Liste::EnleveCellule(Cellule* prec, Cellule* cellule)
 
 void Liste::RemplaceDonnee(Cellule* cellule, void* valeur)
 {
-    if (cellule)
-        cellule->donnee = valeur;
+    if (cellule) cellule->donnee = valeur;
 }
 
 void Liste::TronqueApres(Cellule* cellule)
 {
-    if (!cellule)
-        return;
+    if (!cellule) return;
     Courant = cellule;
     Cellule* c = cellule->suivant;
     cellule->suivant = nullptr;
@@ -190,10 +182,8 @@ void Liste::TransfereCellule(Cellule* prec, Cellule* cellule, Liste* autre)
         prec->suivant = suiv;
     else
         Debut = suiv;
-    if (cellule == Fin)
-        Fin = prec;
-    if (Courant == cellule)
-        Courant = suiv;  // the cursor never stands in another list
+    if (cellule == Fin) Fin = prec;
+    if (Courant == cellule) Courant = suiv;  // the cursor never stands in another list
     --Grandeur;
     if (autre->AccepteCellulesDe(*this)) {
         autre->AjouteCelluleFin(cellule);
@@ -222,8 +212,7 @@ Cellule* Liste::AjouteDebut(void* valeur)
 
 Cellule* Liste::InsereApresCourant(void* valeur)
 {
-    if (Courant)
-        return InsereCellule(Courant, valeur, Courant->suivant);
+    if (Courant) return InsereCellule(Courant, valeur, Courant->suivant);
     // No current cell: the value goes to the head.
     return InsereCellule(nullptr, valeur, Debut);
 }
@@ -231,10 +220,8 @@ Cellule* Liste::InsereApresCourant(void* valeur)
 Cellule* Liste::InsereTrie(void* valeur, IterListe2& iterateur)
 {
     Cellule* cellule = iterateur.DonneCelluleCourante();
-    if (!cellule)
-        return AjouteFin(valeur);
-    if (cellule == Debut)
-        return AjouteDebut(valeur);
+    if (!cellule) return AjouteFin(valeur);
+    if (cellule == Debut) return AjouteDebut(valeur);
     // The predecessor is out of reach: the old value moves to a new cell
     // after this one, and this one takes the new value.
     InsereCellule(cellule, cellule->donnee, cellule->suivant);
@@ -255,8 +242,7 @@ Cellule* Liste::InsereSelon(int position, void* valeur, Predicat predicat, void*
     else if (position > 0)
         prec = DonneCelluleNieme(position);
     for (Cellule* c = prec ? prec->suivant : Debut; c && !EstSansValeur(c->donnee); c = c->suivant) {
-        if (predicat(c->donnee, argument))
-            return InsereCellule(prec, valeur, c);
+        if (predicat(c->donnee, argument)) return InsereCellule(prec, valeur, c);
         prec = c;
     }
     return AjouteFin(valeur);
@@ -267,15 +253,13 @@ Liste& Liste::AjouteFin(const Liste& autre)
     // The count is taken first, so a list may be appended to itself.
     const int32_t n = autre.Grandeur;
     Cellule* c = autre.Debut;
-    for (int32_t k = 0; k < n && c; ++k, c = c->suivant)
-        AjouteFin(c->donnee);
+    for (int32_t k = 0; k < n && c; ++k, c = c->suivant) AjouteFin(c->donnee);
     return *this;
 }
 
 void Liste::InsereListeDebut(const Liste* autre)
 {
-    if (!autre || !autre->Debut)
-        return;
+    if (!autre || !autre->Debut) return;
     const int32_t n = autre->Grandeur;
     Cellule* source = autre->Debut;
     Cellule* premier = Debut;
@@ -287,20 +271,17 @@ void Liste::InsereListeDebut(const Liste* autre)
 Cellule* Liste::AjouteSiAbsent(void* valeur)
 {
     for (Cellule* c = Debut; c && !EstSansValeur(c->donnee); c = c->suivant)
-        if (c->donnee == valeur)
-            return c;
+        if (c->donnee == valeur) return c;
     return AjouteFin(valeur);
 }
 
 void Liste::AjouteAbsents(const Liste& autre)
 {
-    if (&autre == this)
-        return;
+    if (&autre == this) return;
     const int32_t n = autre.Grandeur;
     Cellule* c = autre.Debut;
     for (int32_t k = 0; k < n && c && !EstSansValeur(c->donnee); ++k, c = c->suivant)
-        if (!ChercheValeur(c->donnee))
-            AjouteFin(c->donnee);
+        if (!ChercheValeur(c->donnee)) AjouteFin(c->donnee);
 }
 
 void* Liste::DonnePremier()
@@ -322,27 +303,23 @@ void* Liste::DonneCourant() const
 
 Cellule* Liste::DonneCelluleNieme(int n) const
 {
-    if (n < 1 || n > Grandeur)
-        return nullptr;
+    if (n < 1 || n > Grandeur) return nullptr;
     Cellule* c = Debut;
-    for (int k = 1; k < n && c; ++k)
-        c = c->suivant;
+    for (int k = 1; k < n && c; ++k) c = c->suivant;
     return c;
 }
 
 void* Liste::DonneNieme(int n)
 {
     Cellule* c = DonneCelluleNieme(n);
-    if (!c)
-        return ListeSansValeur();
+    if (!c) return ListeSansValeur();
     Courant = c;
     return c->donnee;
 }
 
 Cellule* Liste::Suivant()
 {
-    if (Courant)
-        Courant = Courant->suivant;
+    if (Courant) Courant = Courant->suivant;
     return Courant;
 }
 
@@ -354,24 +331,21 @@ void Liste::RepositionneAuDebut()
 bool Liste::Contient(void* valeur)
 {
     for (Courant = Debut; Courant && !EstSansValeur(Courant->donnee); Courant = Courant->suivant)
-        if (Courant->donnee == valeur)
-            return true;
+        if (Courant->donnee == valeur) return true;
     return false;
 }
 
 bool Liste::ChercheValeur(void* valeur) const
 {
     for (Cellule* c = Debut; c && !EstSansValeur(c->donnee); c = c->suivant)
-        if (c->donnee == valeur)
-            return true;
+        if (c->donnee == valeur) return true;
     return false;
 }
 
 void* Liste::TrouvePremier(Predicat predicat, void* argument)
 {
     for (Courant = Debut; Courant && !EstSansValeur(Courant->donnee); Courant = Courant->suivant)
-        if (predicat(Courant->donnee, argument))
-            return Courant->donnee;
+        if (predicat(Courant->donnee, argument)) return Courant->donnee;
     return nullptr;
 }
 
@@ -401,11 +375,9 @@ Liste& Liste::Enleve(const Liste& autre)
 {
     std::vector<void*> valeurs;
     valeurs.reserve(static_cast<std::size_t>(autre.Grandeur > 0 ? autre.Grandeur : 0));
-    for (Cellule* c = autre.Debut; c; c = c->suivant)
-        valeurs.push_back(c->donnee);
+    for (Cellule* c = autre.Debut; c; c = c->suivant) valeurs.push_back(c->donnee);
     // Taken first: removing a list from itself must not walk freed cells.
-    for (void* v : valeurs)
-        Enleve(v);
+    for (void* v : valeurs) Enleve(v);
     return *this;
 }
 
@@ -452,8 +424,7 @@ void Liste::EnleveSi(PredicatTexte predicat, char* texte, void* argument)
 
 void* Liste::EnlevePremier()
 {
-    if (!Debut)
-        return ListeSansValeur();
+    if (!Debut) return ListeSansValeur();
     void* valeur = Debut->donnee;
     EnleveCellule(nullptr, Debut);
     return valeur;
@@ -461,25 +432,20 @@ void* Liste::EnlevePremier()
 
 void Liste::Echange(int n, int m)
 {
-    if (n == m)
-        return;
+    if (n == m) return;
     Cellule* a = (n >= 1 && n <= Grandeur) ? DonneCelluleNieme(n) : Courant;
-    if (!a)
-        return;
+    if (!a) return;
     Cellule* b = (m >= 1 && m <= Grandeur) ? DonneCelluleNieme(m) : a;
     std::swap(a->donnee, b->donnee);
 }
 
 bool Liste::MemesElements(const Liste& autre) const
 {
-    if (Grandeur != autre.Grandeur)
-        return false;
+    if (Grandeur != autre.Grandeur) return false;
     for (Cellule* c = autre.Debut; c; c = c->suivant)
-        if (!ChercheValeur(c->donnee))
-            return false;
+        if (!ChercheValeur(c->donnee)) return false;
     for (Cellule* c = Debut; c; c = c->suivant)
-        if (!autre.ChercheValeur(c->donnee))
-            return false;
+        if (!autre.ChercheValeur(c->donnee)) return false;
     return true;
 }
 
@@ -513,8 +479,7 @@ void Liste::RelieArriere()
 
 void Liste::TrieParInsertion(Ordre ordre)
 {
-    if (!Debut)
-        return;
+    if (!Debut) return;
     Cellule* dernierTrie = Debut;  // end of the sorted prefix
     Cellule* scan = Debut;
     Cellule* avantScan = nullptr;
@@ -542,8 +507,7 @@ void Liste::TrieParInsertion(Ordre ordre)
         }
     }
     Fin = dernierTrie;
-    if (EstDouble())
-        RelieArriere();
+    if (EstDouble()) RelieArriere();
 }
 
 template <typename Ordonne>
@@ -571,15 +535,12 @@ void Liste::TrieABullesSelon(Ordonne ordonne)
             }
         }
         borne = a;
-        if (!echange || borne == Debut)
-            break;
+        if (!echange || borne == Debut) break;
     }
     Cellule* dernier = Debut;
-    while (dernier && dernier->suivant)
-        dernier = dernier->suivant;
+    while (dernier && dernier->suivant) dernier = dernier->suivant;
     Fin = dernier;
-    if (EstDouble())
-        RelieArriere();
+    if (EstDouble()) RelieArriere();
 }
 
 void Liste::TrieABulles(Ordre ordre)
@@ -606,8 +567,7 @@ struct TriDeValeurs {
 
 int32_t CompareValeurs(uint64_t i, uint64_t j, void*, void* contexte)
 {
-    if (i == j)
-        return 0;
+    if (i == j) return 0;
     auto* tri = static_cast<TriDeValeurs*>(contexte);
     return tri->comparaison(tri->valeurs[i], tri->valeurs[j]);
 }
@@ -622,22 +582,18 @@ void EchangeValeurs(uint64_t i, uint64_t j, void*, void* contexte)
 
 void Liste::TrieRapide(Comparaison comparaison)
 {
-    if (Grandeur < 2)
-        return;
+    if (Grandeur < 2) return;
     TriDeValeurs tri{{}, comparaison};
     tri.valeurs.reserve(static_cast<std::size_t>(Grandeur));
-    for (Cellule* c = Debut; c; c = c->suivant)
-        tri.valeurs.push_back(c->donnee);
+    for (Cellule* c = Debut; c; c = c->suivant) tri.valeurs.push_back(c->donnee);
     TriRapide(tri.valeurs.size(), CompareValeurs, EchangeValeurs, nullptr, &tri);
     std::size_t k = 0;
-    for (Cellule* c = Debut; c; c = c->suivant)
-        c->donnee = tri.valeurs[k++];
+    for (Cellule* c = Debut; c; c = c->suivant) c->donnee = tri.valeurs[k++];
 }
 
 void Liste::Fusionne(Liste& autre, Comparaison comparaison)
 {
-    if (&autre == this || !autre.Debut)
-        return;
+    if (&autre == this || !autre.Debut) return;
     if (!AccepteCellulesDe(autre)) {
         // The cells cannot move here: their values come over in cells of this
         // list's kind, then merge.
@@ -657,8 +613,7 @@ void Liste::Fusionne(Liste& autre, Comparaison comparaison)
         if (comparaison(o->donnee, t->donnee) < 0) {
             // The run of the other's cells that all go before t moves at once.
             Cellule* finRun = o;
-            while (finRun->suivant && comparaison(finRun->suivant->donnee, t->donnee) < 0)
-                finRun = finRun->suivant;
+            while (finRun->suivant && comparaison(finRun->suivant->donnee, t->donnee) < 0) finRun = finRun->suivant;
             o = finRun->suivant;
             Cellule* debutRun = autre.Debut;
             autre.Debut = o;
@@ -683,6 +638,5 @@ void Liste::Fusionne(Liste& autre, Comparaison comparaison)
     Grandeur += autre.Grandeur;
     autre.Debut = autre.Fin = autre.Courant = nullptr;
     autre.Grandeur = 0;
-    if (EstDouble())
-        RelieArriere();
+    if (EstDouble()) RelieArriere();
 }

@@ -50,8 +50,7 @@ Cellule* ListeD::InsereCellule(Cellule* prec, void* valeur, Cellule* suiv)
 
 Cellule* ListeD::EnleveCellule(Cellule* prec, Cellule* cellule)
 {
-    if (cellule->suivant)
-        static_cast<CelluleD*>(cellule->suivant)->precedent = static_cast<CelluleD*>(prec);
+    if (cellule->suivant) static_cast<CelluleD*>(cellule->suivant)->precedent = static_cast<CelluleD*>(prec);
     return Liste::EnleveCellule(prec, cellule);
 }
 
@@ -63,8 +62,7 @@ void ListeD::AjouteCelluleFin(Cellule* cellule)
 
 void ListeD::TransfereCellule(Cellule* prec, Cellule* cellule, Liste* autre)
 {
-    if (cellule->suivant)
-        static_cast<CelluleD*>(cellule->suivant)->precedent = static_cast<CelluleD*>(prec);
+    if (cellule->suivant) static_cast<CelluleD*>(cellule->suivant)->precedent = static_cast<CelluleD*>(prec);
     Liste::TransfereCellule(prec, cellule, autre);
 }
 
@@ -76,8 +74,7 @@ Cellule* ListeD::EnleveCellule(Cellule* cellule)
 void* ListeD::EnleveDernier()
 {
     Courant = Fin;
-    if (!Fin)
-        return ListeSansValeur();
+    if (!Fin) return ListeSansValeur();
     void* valeur = Fin->donnee;
     EnleveCellule(Fin);
     return valeur;
@@ -94,15 +91,12 @@ namespace {
 // adjacent ones included. The head and tail are set by the caller.
 void EchangePlaces(CelluleD* a, CelluleD* b)
 {
-    if (b->suivant == a)
-        std::swap(a, b);
+    if (b->suivant == a) std::swap(a, b);
     CelluleD* avantA = a->precedent;
     CelluleD* apresB = static_cast<CelluleD*>(b->suivant);
     if (a->suivant == b) {
-        if (avantA)
-            avantA->suivant = b;
-        if (apresB)
-            apresB->precedent = a;
+        if (avantA) avantA->suivant = b;
+        if (apresB) apresB->precedent = a;
         b->precedent = avantA;
         b->suivant = a;
         a->precedent = b;
@@ -111,14 +105,10 @@ void EchangePlaces(CelluleD* a, CelluleD* b)
     }
     CelluleD* apresA = static_cast<CelluleD*>(a->suivant);
     CelluleD* avantB = b->precedent;
-    if (avantA)
-        avantA->suivant = b;
-    if (apresA)
-        apresA->precedent = b;
-    if (avantB)
-        avantB->suivant = a;
-    if (apresB)
-        apresB->precedent = a;
+    if (avantA) avantA->suivant = b;
+    if (apresA) apresA->precedent = b;
+    if (avantB) avantB->suivant = a;
+    if (apresB) apresB->precedent = a;
     a->precedent = avantB;
     a->suivant = apresB;
     b->precedent = avantA;
@@ -132,16 +122,14 @@ struct TriDeCellules {
 
 int32_t CompareCellules(uint64_t i, uint64_t j, void*, void* contexte)
 {
-    if (i == j)
-        return 0;
+    if (i == j) return 0;
     auto* tri = static_cast<TriDeCellules*>(contexte);
     return tri->comparaison(tri->cellules[i]->donnee, tri->cellules[j]->donnee);
 }
 
 void EchangeCellules(uint64_t i, uint64_t j, void*, void* contexte)
 {
-    if (i == j)
-        return;
+    if (i == j) return;
     auto* tri = static_cast<TriDeCellules*>(contexte);
     EchangePlaces(tri->cellules[i], tri->cellules[j]);
     std::swap(tri->cellules[i], tri->cellules[j]);
@@ -151,12 +139,10 @@ void EchangeCellules(uint64_t i, uint64_t j, void*, void* contexte)
 
 void ListeD::TrieRapide(Comparaison comparaison)
 {
-    if (Grandeur < 2)
-        return;
+    if (Grandeur < 2) return;
     TriDeCellules tri{{}, comparaison};
     tri.cellules.reserve(static_cast<std::size_t>(Grandeur));
-    for (Cellule* c = Debut; c; c = c->suivant)
-        tri.cellules.push_back(static_cast<CelluleD*>(c));
+    for (Cellule* c = Debut; c; c = c->suivant) tri.cellules.push_back(static_cast<CelluleD*>(c));
     TriRapide(tri.cellules.size(), CompareCellules, EchangeCellules, nullptr, &tri);
     Debut = tri.cellules.front();
     Fin = tri.cellules.back();

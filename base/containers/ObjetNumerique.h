@@ -16,10 +16,7 @@ public:
     void MetsValeur(int32_t valeur) { maValeur = valeur; }
 
     // The integer, sign-extended.
-    std::uint64_t hash() const override
-    {
-        return static_cast<std::uint64_t>(static_cast<int64_t>(maValeur));
-    }
+    std::uint64_t hash() const override { return static_cast<std::uint64_t>(static_cast<int64_t>(maValeur)); }
 
 private:
     int32_t maValeur;

@@ -14,8 +14,7 @@ Objet*& TableHacheDePtr::Mets(Objet* cle, Objet* valeur)
 void TableHacheDePtr::EnleveTout()
 {
     VerrouEcriture verrou(*this);
-    if (!maTable)
-        return;
+    if (!maTable) return;
     std::unordered_set<Objet*> detruits;
     auto detruis = [&detruits](Objet* o) {
         if (o && detruits.insert(o).second) {

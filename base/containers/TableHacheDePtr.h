@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "base/text/TableHache.h"
 #include "base/text/Objet.h"
+#include "base/text/TableHache.h"
 
 namespace bdx {
 
@@ -32,10 +32,9 @@ struct _typElementTableHachePtrObjet {
     }
 };
 
-class TableHacheDePtr
-    : public Objet,
-      public TableHache<Objet*, Objet*, FonctionDeHache<Objet*>, FonctionEgalite<Objet*>,
-                        _typElementTableHachePtrObjet> {
+class TableHacheDePtr : public Objet,
+                        public TableHache<Objet*, Objet*, FonctionDeHache<Objet*>, FonctionEgalite<Objet*>,
+                                          _typElementTableHachePtrObjet> {
 public:
     TableHacheDePtr() : TableHache(113, 0.8f) {}
 

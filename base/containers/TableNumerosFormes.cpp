@@ -18,8 +18,7 @@ std::mutex& MutexInstance()
 TableNumerosFormes* TableNumerosFormes::DonneInstance()
 {
     TableNumerosFormes* instance = gInstance.load(std::memory_order_acquire);
-    if (instance)
-        return instance;
+    if (instance) return instance;
     std::lock_guard<std::mutex> verrou(MutexInstance());
     instance = gInstance.load(std::memory_order_relaxed);
     if (!instance) {

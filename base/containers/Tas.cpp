@@ -34,8 +34,7 @@ void Tas::LibereBlocs()
 
 uint64_t Tas::Arrondi(uint64_t n)
 {
-    if (n > UINT64_MAX - (kAlignement - 1))
-        throw kErreurTasEpuise;
+    if (n > UINT64_MAX - (kAlignement - 1)) throw kErreurTasEpuise;
     return (n + (kAlignement - 1)) & ~(kAlignement - 1);
 }
 
@@ -64,11 +63,9 @@ void Tas::AjouteBloc(uint64_t s)
 
     // Allocate before touching the chain, so a failure leaves it unchanged.
     // No object may exceed PTRDIFF_MAX bytes: larger requests cannot succeed.
-    if (s > static_cast<uint64_t>(PTRDIFF_MAX) - sizeof(BlocTas))
-        throw kErreurTasEpuise;
+    if (s > static_cast<uint64_t>(PTRDIFF_MAX) - sizeof(BlocTas)) throw kErreurTasEpuise;
     void* memoire = std::malloc(sizeof(BlocTas) + s);
-    if (!memoire)
-        throw kErreurTasEpuise;
+    if (!memoire) throw kErreurTasEpuise;
     BlocTas* nouveau = new (memoire) BlocTas(s);
 
     if (reserve) {
@@ -92,8 +89,7 @@ void* Tas::AlloueDansUnNouveauBloc(uint64_t n)
 {
     n = Arrondi(n);
     // The rest of the current block, if too small, is abandoned.
-    if (DonneLibre() < n)
-        AjouteBloc(n > tailleMinBloc ? n : tailleMinBloc);
+    if (DonneLibre() < n) AjouteBloc(n > tailleMinBloc ? n : tailleMinBloc);
     pDernier = pLibre;
     pLibre += n;
     return pDernier;
@@ -101,32 +97,27 @@ void* Tas::AlloueDansUnNouveauBloc(uint64_t n)
 
 char* Tas::CopieChaine(const void* source, uint64_t n)
 {
-    if (n == UINT64_MAX)
-        throw kErreurTasEpuise;
+    if (n == UINT64_MAX) throw kErreurTasEpuise;
     // The source may be the end of the current block: it stays valid whether
     // or not a new block is added.
     char* copie = static_cast<char*>(Alloue(n + 1));
-    if (n)
-        std::memmove(copie, source, n);
+    if (n) std::memmove(copie, source, n);
     copie[n] = '\0';
     return copie;
 }
 
 void Tas::AjusteDernier(uint64_t n)
 {
-    if (!pDernier)
-        return;
+    if (!pDernier) return;
     n = Arrondi(n);
     const uint64_t disponible = static_cast<uint64_t>(pFin - pDernier);
-    if (n > disponible)
-        throw kErreurTasEpuise;
+    if (n > disponible) throw kErreurTasEpuise;
     pLibre = pDernier + n;
 }
 
 void Tas::LibereDernier()
 {
-    if (!pDernier)
-        return;
+    if (!pDernier) return;
     pLibre = pDernier;
 }
 
@@ -172,18 +163,14 @@ void Tas::RetourneALaMarque()
 
 void Tas::RetourneAMarque(const MarqueTas& m)
 {
-    if (!m.pOctet)
-        return;
+    if (!m.pOctet) return;
     // A mark outlives the blocks it names when the arena was reset or its
     // spares were freed since: only a block still in the chain, with a
     // position inside its area and a consistent free count, is accepted.
     for (BlocTas* bloc = premierBloc; bloc; bloc = bloc->blocSuivant) {
-        if (bloc != m.bloc)
-            continue;
-        if (m.pOctet < bloc->octets() || m.pOctet > bloc->octets() + bloc->taille)
-            return;
-        if (m.libre != bloc->taille - static_cast<uint64_t>(m.pOctet - bloc->octets()))
-            return;
+        if (bloc != m.bloc) continue;
+        if (m.pOctet < bloc->octets() || m.pOctet > bloc->octets() + bloc->taille) return;
+        if (m.libre != bloc->taille - static_cast<uint64_t>(m.pOctet - bloc->octets())) return;
         Retourne(m);
         return;
     }
@@ -192,8 +179,7 @@ void Tas::RetourneAMarque(const MarqueTas& m)
 uint64_t Tas::DonneTailleTotale() const
 {
     uint64_t total = 0;
-    for (const BlocTas* bloc = premierBloc; bloc; bloc = bloc->blocSuivant)
-        total += bloc->taille;
+    for (const BlocTas* bloc = premierBloc; bloc; bloc = bloc->blocSuivant) total += bloc->taille;
     return total;
 }
 
@@ -207,13 +193,11 @@ Tas*& Tas::DonneTasGlobal()
 
 void* operator new(std::size_t n, Tas* tas)
 {
-    if (tas)
-        return tas->Alloue(n);
+    if (tas) return tas->Alloue(n);
     return ::operator new(n);
 }
 
 void operator delete(void* p, Tas* tas) noexcept
 {
-    if (!tas)
-        ::operator delete(p);
+    if (!tas) ::operator delete(p);
 }

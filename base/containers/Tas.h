@@ -110,8 +110,7 @@ private:
     // is not part of the arena's own state, hence const).
     void EcritPositionDansLeBloc() const
     {
-        if (blocCourant)
-            blocCourant->pLibre = pLibre;
+        if (blocCourant) blocCourant->pLibre = pLibre;
     }
     void Retourne(const MarqueTas& marque);
     static uint64_t Arrondi(uint64_t n);

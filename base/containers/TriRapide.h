@@ -13,8 +13,7 @@ public:
     using FonctionEchange = void (*)(uint64_t i, uint64_t j, void* donnees, void* contexte);
 
     // Stores the four and, when n > 0, sorts elements 0 to n - 1 at once.
-    TriRapide(uint64_t n, FonctionComparaison comparaison, FonctionEchange echange, void* donnees,
-              void* contexte);
+    TriRapide(uint64_t n, FonctionComparaison comparaison, FonctionEchange echange, void* donnees, void* contexte);
 
     // Sorts elements lo to hi (inclusive).
     void Trie(uint64_t lo, uint64_t hi);

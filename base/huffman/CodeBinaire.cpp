@@ -19,8 +19,7 @@ CodeBinaire::CodeBinaire(const CodeBinaire& autre)
       maLongueur(autre.maLongueur),
       mesMorceaux(autre.mesMorceaux),
       jeSuisDecoupe(autre.jeSuisDecoupe.load(std::memory_order_acquire))
-{
-}
+{}
 
 CodeBinaire& CodeBinaire::operator=(const CodeBinaire& autre)
 {
@@ -28,8 +27,7 @@ CodeBinaire& CodeBinaire::operator=(const CodeBinaire& autre)
         maValeur = autre.maValeur;
         maLongueur = autre.maLongueur;
         mesMorceaux = autre.mesMorceaux;
-        jeSuisDecoupe.store(autre.jeSuisDecoupe.load(std::memory_order_acquire),
-                            std::memory_order_release);
+        jeSuisDecoupe.store(autre.jeSuisDecoupe.load(std::memory_order_acquire), std::memory_order_release);
     }
     return *this;
 }
@@ -44,8 +42,7 @@ void CodeBinaire::Mets(int32_t valeur, uint8_t longueur)
 
 const bdx::ListeT<CodeBinaire>& CodeBinaire::DonneMorceaux() const
 {
-    if (jeSuisDecoupe.load(std::memory_order_acquire))
-        return mesMorceaux;
+    if (jeSuisDecoupe.load(std::memory_order_acquire)) return mesMorceaux;
     std::lock_guard<std::mutex> verrou(MutexDecoupage());
     if (!jeSuisDecoupe.load(std::memory_order_relaxed)) {
         bdx::ListeT<CodeBinaire> morceaux(16);
@@ -56,8 +53,7 @@ const bdx::ListeT<CodeBinaire>& CodeBinaire::DonneMorceaux() const
             morceaux.AjouteFin(CodeBinaire(static_cast<int32_t>((bits >> reste) & 0xFFu), 8));
         }
         const uint32_t masque = reste == 0 ? 0u : (0xFFu >> (8 - reste));
-        morceaux.AjouteFin(CodeBinaire(static_cast<int32_t>(bits & masque),
-                                       static_cast<uint8_t>(reste)));
+        morceaux.AjouteFin(CodeBinaire(static_cast<int32_t>(bits & masque), static_cast<uint8_t>(reste)));
         mesMorceaux = morceaux;
         jeSuisDecoupe.store(true, std::memory_order_release);
     }

@@ -3,8 +3,8 @@
 // bit of the code being the most significant of the maLongueur low bits, and
 // the same code cut into pieces of at most 8 bits for writing.
 
-#include <cstdint>
 #include <atomic>
+#include <cstdint>
 
 #include "base/text/ListeT.h"
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "base/text/EntiersCompacts.h"
 #include "base/huffman/FeuilleArbreFixe.h"
+#include "base/text/EntiersCompacts.h"
 #include "base/text/Exception.h"
 
 namespace bdx {
@@ -92,8 +92,7 @@ void CodeHuffman<T>::VideCodes()
 template <class T>
 void CodeHuffman<T>::AssigneCodes(const NoeudHuffman* racine)
 {
-    if (!racine)
-        return;
+    if (!racine) return;
     struct Etape {
         const NoeudHuffman* noeud;
         uint32_t valeur;
@@ -132,8 +131,7 @@ void CodeHuffman<T>::ConstruisArbreFixe(const FeuilleArbreFixe* feuilles, int nb
     pile.reserve(64);
     for (int i = 0; i < nbFeuilles; ++i) {
         const FeuilleArbreFixe& f = feuilles[i];
-        if (f.maLongueur > 32)
-            throw exceptions::OperationInvalide();
+        if (f.maLongueur > 32) throw exceptions::OperationInvalide();
         NoeudHuffman* feuille = NouveauNoeud();
         feuille->monSymbole = f.monSymbole;
         feuille->estEchappement = f.estEchappement;
@@ -150,8 +148,7 @@ void CodeHuffman<T>::ConstruisArbreFixe(const FeuilleArbreFixe* feuilles, int nb
             pile.push_back({noeud, fils1.profondeur - 1});
         }
     }
-    if (pile.size() != 1 || pile.back().profondeur != 0)
-        throw exceptions::OperationInvalide();
+    if (pile.size() != 1 || pile.back().profondeur != 0) throw exceptions::OperationInvalide();
     maRacine = pile.back().noeud;
     AssigneCodes(maRacine);
 }

@@ -67,8 +67,7 @@ public:
         }
         etat.monCompte = position;
         etat.monOctet = static_cast<unsigned char>(octet);
-        if (!noeud->estEchappement)
-            return static_cast<T>(noeud->monSymbole);
+        if (!noeud->estEchappement) return static_cast<T>(noeud->monSymbole);
         const unsigned bas = LisOctetBrut(flux, etat);
         const unsigned haut = LisOctetBrut(flux, etat);
         return static_cast<T>(bas | (haut << 8));
@@ -120,8 +119,8 @@ private:
     {
         const int position = etat.monCompte;
         const unsigned suivant = LisOctet(flux, etat);
-        const unsigned brut = ((static_cast<unsigned>(etat.monOctet) << (position + 1)) & 0xFFu) |
-                              (suivant >> (7 - position));
+        const unsigned brut =
+            ((static_cast<unsigned>(etat.monOctet) << (position + 1)) & 0xFFu) | (suivant >> (7 - position));
         etat.monOctet = static_cast<unsigned char>(suivant);
         return brut;
     }

@@ -18,8 +18,7 @@ constexpr int kLongueurMax = 32;
 // 0 only an ordinary leaf after the escape leaf.
 bool VientApres(const NoeudHuffman* x, const NoeudHuffman* y)
 {
-    if (x->maFrequence != 0 || y->maFrequence != 0)
-        return x->maFrequence > y->maFrequence;
+    if (x->maFrequence != 0 || y->maFrequence != 0) return x->maFrequence > y->maFrequence;
     return y->estEchappement && !x->estEchappement;
 }
 
@@ -33,8 +32,7 @@ public:
         size_t i = mesNoeuds.size() - 1;
         while (i > 0) {
             const size_t parent = (i - 1) / 2;
-            if (!VientApres(mesNoeuds[parent], mesNoeuds[i]))
-                break;
+            if (!VientApres(mesNoeuds[parent], mesNoeuds[i])) break;
             std::swap(mesNoeuds[parent], mesNoeuds[i]);
             i = parent;
         }
@@ -49,13 +47,10 @@ public:
         const size_t n = mesNoeuds.size();
         for (;;) {
             const size_t gauche = 2 * i + 1;
-            if (gauche >= n)
-                break;
+            if (gauche >= n) break;
             size_t candidat = gauche;
-            if (gauche + 1 < n && VientApres(mesNoeuds[gauche], mesNoeuds[gauche + 1]))
-                candidat = gauche + 1;
-            if (!VientApres(mesNoeuds[i], mesNoeuds[candidat]))
-                break;
+            if (gauche + 1 < n && VientApres(mesNoeuds[gauche], mesNoeuds[gauche + 1])) candidat = gauche + 1;
+            if (!VientApres(mesNoeuds[i], mesNoeuds[candidat])) break;
             std::swap(mesNoeuds[i], mesNoeuds[candidat]);
             i = candidat;
         }
@@ -70,8 +65,7 @@ private:
 
 int Profondeur(const NoeudHuffman* noeud)
 {
-    if (noeud->EstFeuille())
-        return 0;
+    if (noeud->EstFeuille()) return 0;
     return 1 + std::max(Profondeur(noeud->monFils0), Profondeur(noeud->monFils1));
 }
 
@@ -98,16 +92,14 @@ void CodeHuffmanCalcul<T>::CompteSymbole(T symbole)
         feuille->monSymbole = static_cast<uint16_t>(symbole);
         maTableFrequences.Mets(symbole, feuille);
     }
-    if (feuille->maFrequence < INT32_MAX)
-        ++feuille->maFrequence;
+    if (feuille->maFrequence < INT32_MAX) ++feuille->maFrequence;
 }
 
 template <class T>
 NoeudHuffman* CodeHuffmanCalcul<T>::ConstruisArbreConstruction(NoeudHuffman* echappement)
 {
     ListePriorite liste;
-    maTableFrequences.PourChaqueElement(
-        [&liste](const T&, NoeudHuffman* feuille) { liste.Insere(feuille); });
+    maTableFrequences.PourChaqueElement([&liste](const T&, NoeudHuffman* feuille) { liste.Insere(feuille); });
     liste.Insere(echappement);
     while (liste.Taille() > 1) {
         NoeudHuffman* noeud = monStockConstruction.NouveauNoeud();
@@ -146,9 +138,8 @@ void CodeHuffmanCalcul<T>::ConstruisArbre()
     while (Profondeur(racine) > kLongueurMax) {
         // Halving keeps the order of the counts roughly and evens them out;
         // the inner nodes of the former tree stay unused in the store.
-        maTableFrequences.PourChaqueElement([](const T&, NoeudHuffman* feuille) {
-            feuille->maFrequence = (feuille->maFrequence + 1) / 2;
-        });
+        maTableFrequences.PourChaqueElement(
+            [](const T&, NoeudHuffman* feuille) { feuille->maFrequence = (feuille->maFrequence + 1) / 2; });
         racine = ConstruisArbreConstruction(echappement);
     }
 

@@ -13,8 +13,7 @@ void CodeHuffmanCalculUniChaine::Diagnostique() const
 
 void CodeHuffmanCalculUniChaine::CompteSymboles(const UniChaine& texte)
 {
-    for (const char16_t unite : texte.Vue())
-        CompteSymbole(static_cast<unsigned short>(unite));
+    for (const char16_t unite : texte.Vue()) CompteSymbole(static_cast<unsigned short>(unite));
 }
 
 void CodeHuffmanCalculUniChaine::ConstruisCode(const UniChaine& texte)

@@ -7,8 +7,7 @@
 
 namespace bdx {
 
-class CodeHuffmanCalculUniChaine : public CodeHuffmanUniChaine,
-                                   public CodeHuffmanCalcul<unsigned short> {
+class CodeHuffmanCalculUniChaine : public CodeHuffmanUniChaine, public CodeHuffmanCalcul<unsigned short> {
 public:
     CodeHuffmanCalculUniChaine();
     ~CodeHuffmanCalculUniChaine() override;

@@ -17,8 +17,7 @@ constexpr uint64_t kReserveMax = 1u << 16;
 
 void AjouteUnites(UniChaine& chaine, const std::u16string& unites)
 {
-    if (unites.empty())
-        return;
+    if (unites.empty()) return;
     if (chaine.EstVide()) {
         chaine = UniChaine(unites.data(), static_cast<int>(unites.size()));
         return;
@@ -33,15 +32,13 @@ void AjouteUnites(UniChaine& chaine, const std::u16string& unites)
 bool CodeHuffmanUniChaine::LisChaine(FluxEntree& flux, UniChaine& chaine) const
 {
     uint64_t nombre = 0;
-    if (!LisEntierCompact(flux, nombre))
-        return false;
+    if (!LisEntierCompact(flux, nombre)) return false;
     return LisSymboles(flux, nombre, chaine);
 }
 
 bool CodeHuffmanUniChaine::LisSymboles(FluxEntree& flux, uint64_t nombre, UniChaine& chaine) const
 {
-    if (nombre > static_cast<uint64_t>(INT_MAX - chaine.Longueur()))
-        return false;
+    if (nombre > static_cast<uint64_t>(INT_MAX - chaine.Longueur())) return false;
     std::u16string unites;
     unites.reserve(static_cast<size_t>(std::min(nombre, kReserveMax)));
     EtatBits etat = EtatBits::PourLire();
@@ -67,10 +64,8 @@ void CodeHuffmanUniChaine::EcrisChaine(const UniChaine& chaine, FluxSortie& flux
 void CodeHuffmanUniChaine::EcrisSymboles(const UniChaine& chaine, FluxSortie& flux) const
 {
     EtatBits etat = EtatBits::PourEcrire();
-    for (const char16_t unite : chaine.Vue())
-        EncodeSymbole(static_cast<unsigned short>(unite), etat, flux);
-    if (etat.monCompte != 0)
-        EcrisOctet(flux, etat.monOctet);
+    for (const char16_t unite : chaine.Vue()) EncodeSymbole(static_cast<unsigned short>(unite), etat, flux);
+    if (etat.monCompte != 0) EcrisOctet(flux, etat.monOctet);
 }
 
 }  // namespace bdx

@@ -17,8 +17,7 @@ public:
     // once.
     static Arbre* Cree()
     {
-        if (Arbre* arbre = Donne())
-            return arbre;
+        if (Arbre* arbre = Donne()) return arbre;
         Verrou verrou;
         Arbre* arbre = Emplacement().load(std::memory_order_relaxed);
         if (!arbre) {

@@ -35,8 +35,7 @@ NoeudHuffman* StockNoeuds::NouveauNoeud()
 
 void StockNoeuds::Vide()
 {
-    for (int32_t i = 0; i < monNbBlocs; ++i)
-        delete[] mesBlocs[i];
+    for (int32_t i = 0; i < monNbBlocs; ++i) delete[] mesBlocs[i];
     delete[] mesBlocs;
     mesBlocs = nullptr;
     monNbBlocs = 0;
@@ -45,7 +44,6 @@ void StockNoeuds::Vide()
 
 NoeudHuffman* StockNoeuds::DonneNoeud(int32_t n) const
 {
-    if (n < 0 || n >= monNbNoeuds)
-        return nullptr;
+    if (n < 0 || n >= monNbNoeuds) return nullptr;
     return &mesBlocs[n / maTailleBloc][n % maTailleBloc];
 }

@@ -18,21 +18,17 @@ public:
     template <class F>
     void PourChaqueElement(F&& f) const
     {
-        if (!this->maTable)
-            return;
+        if (!this->maTable) return;
         for (uint64_t i = 0; i < this->maTailleTable; ++i)
-            if (this->maTable[i].EstOccupe())
-                f(this->maTable[i].cle, this->maTable[i].valeur);
+            if (this->maTable[i].EstOccupe()) f(this->maTable[i].cle, this->maTable[i].valeur);
     }
 
     template <class F>
     void PourChaqueElement(F&& f)
     {
-        if (!this->maTable)
-            return;
+        if (!this->maTable) return;
         for (uint64_t i = 0; i < this->maTailleTable; ++i)
-            if (this->maTable[i].EstOccupe())
-                f(this->maTable[i].cle, this->maTable[i].valeur);
+            if (this->maTable[i].EstOccupe()) f(this->maTable[i].cle, this->maTable[i].valeur);
     }
 
     // Removes every element: every slot cleared, the counts of elements and
@@ -40,7 +36,6 @@ public:
     void EnleveTout()
     {
         typename Base::VerrouEcriture verrou(*this);
-        if (this->maTable)
-            this->ReAlloue(this->maTailleTable);
+        if (this->maTable) this->ReAlloue(this->maTailleTable);
     }
 };

@@ -7,46 +7,46 @@
 #include <iosfwd>
 #include <memory>
 
-#include "base/text/TableHache.h"
 #include "base/text/FluxEntree.h"
 #include "base/text/FluxSortie.h"
+#include "base/text/TableHache.h"
 #include "base/text/UniChemin.h"
 
 class Associations {
- public:
-  static constexpr unsigned char kVide = 255;
-  // The largest index an array of at most 255 bytes can hold.
-  static constexpr unsigned kIndexMax = 254;
+public:
+    static constexpr unsigned char kVide = 255;
+    // The largest index an array of at most 255 bytes can hold.
+    static constexpr unsigned kIndexMax = 254;
 
-  Associations() = default;
-  Associations(const Associations& autre);
-  Associations(Associations&& autre) noexcept;
-  Associations& operator=(const Associations& autre);
-  Associations& operator=(Associations&& autre) noexcept;
-  ~Associations();
+    Associations() = default;
+    Associations(const Associations& autre);
+    Associations(Associations&& autre) noexcept;
+    Associations& operator=(const Associations& autre);
+    Associations& operator=(Associations&& autre) noexcept;
+    ~Associations();
 
-  // The byte at i, or 255 when i is beyond the array.
-  unsigned char Donne(unsigned i) const { return i < monNbValeurs ? mesValeurs[i] : kVide; }
-  // True when i is inside the array and its byte is not 255.
-  bool Contient(unsigned i) const { return i < monNbValeurs && mesValeurs[i] != kVide; }
-  // Stores the byte at i, first enlarging the array to i + 1 bytes (new
-  // bytes 255) when needed. An index above 254 cannot be held by the array:
-  // throws bdx::exceptions::IndexHorsBorne.
-  void Mets(unsigned i, unsigned char octet);
-  // A new array of n bytes, all 255, with the old bytes copied in front.
-  void Redimensionne(uint8_t n);
+    // The byte at i, or 255 when i is beyond the array.
+    unsigned char Donne(unsigned i) const { return i < monNbValeurs ? mesValeurs[i] : kVide; }
+    // True when i is inside the array and its byte is not 255.
+    bool Contient(unsigned i) const { return i < monNbValeurs && mesValeurs[i] != kVide; }
+    // Stores the byte at i, first enlarging the array to i + 1 bytes (new
+    // bytes 255) when needed. An index above 254 cannot be held by the array:
+    // throws bdx::exceptions::IndexHorsBorne.
+    void Mets(unsigned i, unsigned char octet);
+    // A new array of n bytes, all 255, with the old bytes copied in front.
+    void Redimensionne(uint8_t n);
 
-  uint8_t DonneNbValeurs() const { return monNbValeurs; }
+    uint8_t DonneNbValeurs() const { return monNbValeurs; }
 
-  // Reads the count byte then that many bytes; false when the stream ran
-  // out (the value is then empty).
-  bool Lis(bdx::FluxEntree& flux);
-  // Writes the count byte then each byte.
-  void Ecris(bdx::FluxSortie& flux) const;
+    // Reads the count byte then that many bytes; false when the stream ran
+    // out (the value is then empty).
+    bool Lis(bdx::FluxEntree& flux);
+    // Writes the count byte then each byte.
+    void Ecris(bdx::FluxSortie& flux) const;
 
- private:
-  unsigned char* mesValeurs = nullptr;
-  uint8_t monNbValeurs = 0;
+private:
+    unsigned char* mesValeurs = nullptr;
+    uint8_t monNbValeurs = 0;
 };
 
 // "Associations(" then, for each index i, "Vide" for a byte 255 or
@@ -58,8 +58,8 @@ namespace bdx {
 // Associations in the table file: a count byte, then the bytes.
 template <>
 struct ElementFichierTable<Associations> {
-  static bool Lis(FluxEntree& flux, Associations& valeur) { return valeur.Lis(flux); }
-  static void Ecris(FluxSortie& flux, const Associations& valeur) { valeur.Ecris(flux); }
+    static bool Lis(FluxEntree& flux, Associations& valeur) { return valeur.Lis(flux); }
+    static void Ecris(FluxSortie& flux, const Associations& valeur) { valeur.Ecris(flux); }
 };
 
 }  // namespace bdx

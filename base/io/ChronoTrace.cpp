@@ -7,9 +7,10 @@
 
 ChronoTrace::ChronoTrace(const UniChaine& libelle) : monLibelle(libelle), monDebut(plat::DonneTempsAbsolu()) {}
 
-ChronoTrace::~ChronoTrace() {
-  double ecoule = plat::DonneTempsAbsolu() - monDebut;
-  std::ostringstream ligne;
-  ligne << monLibelle << " : " << ecoule << '\n';
-  std::cerr << ligne.str() << std::flush;
+ChronoTrace::~ChronoTrace()
+{
+    double ecoule = plat::DonneTempsAbsolu() - monDebut;
+    std::ostringstream ligne;
+    ligne << monLibelle << " : " << ecoule << '\n';
+    std::cerr << ligne.str() << std::flush;
 }

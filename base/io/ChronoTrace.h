@@ -5,14 +5,14 @@
 #include "base/text/UniChaine.h"
 
 class ChronoTrace {
- public:
-  explicit ChronoTrace(const UniChaine& libelle);
-  ~ChronoTrace();
+public:
+    explicit ChronoTrace(const UniChaine& libelle);
+    ~ChronoTrace();
 
-  ChronoTrace(const ChronoTrace&) = delete;
-  ChronoTrace& operator=(const ChronoTrace&) = delete;
+    ChronoTrace(const ChronoTrace&) = delete;
+    ChronoTrace& operator=(const ChronoTrace&) = delete;
 
- private:
-  UniChaine monLibelle;
-  double monDebut;  // absolute time, seconds
+private:
+    UniChaine monLibelle;
+    double monDebut;  // absolute time, seconds
 };

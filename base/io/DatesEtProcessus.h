@@ -47,8 +47,7 @@ bool TrouveApplication(OSType createur, ProcessSerialNumber& psn);
 
 // True when the test accepts the description of a running process; psn then
 // identifies the first one accepted.
-bool TrouveProcessusSelon(const std::function<bool(const plat::DescriptionProcessus&)>& test,
-                          ProcessSerialNumber& psn);
+bool TrouveProcessusSelon(const std::function<bool(const plat::DescriptionProcessus&)>& test, ProcessSerialNumber& psn);
 
 // Copies the bytes from curseur into destination up to the separator, the
 // end byte or a NUL byte, and terminates the copy with 0. The copy keeps at

@@ -42,8 +42,7 @@ void TableauDyn::AjouteBloc()
 
 void TableauDyn::ChoisitBloc(uint32_t c)
 {
-    if (c == monNoBlocCourant)
-        return;
+    if (c == monNoBlocCourant) return;
     // The block list's cursor is kept on the current block's cell, so the
     // next block is one step away; other blocks are found from the start.
     Cellule* cellule = mesBlocs.Courant;
@@ -53,8 +52,7 @@ void TableauDyn::ChoisitBloc(uint32_t c)
         cellule = mesBlocs.Fin;
     } else {
         cellule = mesBlocs.Debut;
-        for (uint32_t k = 0; k < c; ++k)
-            cellule = cellule->suivant;
+        for (uint32_t k = 0; k < c; ++k) cellule = cellule->suivant;
     }
     mesBlocs.Courant = cellule;
     monBlocCourant = static_cast<void**>(cellule->donnee);
@@ -68,8 +66,7 @@ void** TableauDyn::DonneElement(uint32_t n)
         if (c < monNbDeBlocs) {
             ChoisitBloc(c);
         } else {
-            while (monNbDeBlocs <= c)
-                AjouteBloc();
+            while (monNbDeBlocs <= c) AjouteBloc();
         }
     }
     return monBlocCourant + n % maTailleDesBlocs;
@@ -98,7 +95,8 @@ void** TableauDyn::PositionneALaFin()
 uint64_t TableauDyn::IndexCurseur()
 {
     if (monElementCourant >= monBlocCourant && monElementCourant < monBlocCourant + maTailleDesBlocs)
-        return uint64_t{monNoBlocCourant} * maTailleDesBlocs + static_cast<uint64_t>(monElementCourant - monBlocCourant);
+        return uint64_t{monNoBlocCourant} * maTailleDesBlocs +
+               static_cast<uint64_t>(monElementCourant - monBlocCourant);
     // The current block moved away from the cursor (DonneElement, Reserve):
     // find the cursor's own block.
     uint32_t k = 0;
@@ -113,44 +111,35 @@ uint64_t TableauDyn::IndexCurseur()
 void** TableauDyn::Suivant()
 {
     const uint64_t index = IndexCurseur();
-    if (index + 1 >= uint64_t{monNbDeBlocs} * maTailleDesBlocs)
-        return PositionneAuDebut();
+    if (index + 1 >= uint64_t{monNbDeBlocs} * maTailleDesBlocs) return PositionneAuDebut();
     return Positionne(static_cast<uint32_t>(index + 1));
 }
 
 void** TableauDyn::Precedent()
 {
     const uint64_t index = IndexCurseur();
-    if (index == 0)
-        return PositionneALaFin();
+    if (index == 0) return PositionneALaFin();
     return Positionne(static_cast<uint32_t>(index - 1));
 }
 
 void TableauDyn::Reserve(uint32_t n)
 {
-    if (n == 0)
-        return;
+    if (n == 0) return;
     const uint32_t c = (n - 1) / maTailleDesBlocs;
-    if (c < monNbDeBlocs)
-        return;
-    while (monNbDeBlocs <= c)
-        AjouteBloc();
+    if (c < monNbDeBlocs) return;
+    while (monNbDeBlocs <= c) AjouteBloc();
 }
 
 void TableauDyn::Remplis(void* valeur, int64_t premier, int64_t dernier)
 {
-    if (premier < 0)
-        premier = 0;
-    if (dernier < 0)
-        dernier = int64_t{monNbDeBlocs} * maTailleDesBlocs - 1;
-    if (premier > dernier || dernier > int64_t{UINT32_MAX})
-        return;
+    if (premier < 0) premier = 0;
+    if (dernier < 0) dernier = int64_t{monNbDeBlocs} * maTailleDesBlocs - 1;
+    if (premier > dernier || dernier > int64_t{UINT32_MAX}) return;
     DonneElement(static_cast<uint32_t>(dernier));  // makes the whole range exist
     Positionne(static_cast<uint32_t>(premier));
     for (int64_t i = premier;; ++i) {
         *monElementCourant = valeur;
-        if (i == dernier)
-            break;
+        if (i == dernier) break;
         Suivant();
     }
 }

@@ -16,14 +16,12 @@ Abonneur::~Abonneur()
 
 void Abonneur::Abonne(Abonnay* abonne)
 {
-    if (abonne)
-        mesAbonnes.AjouteFin(abonne);
+    if (abonne) mesAbonnes.AjouteFin(abonne);
 }
 
 void Abonneur::Desabonne(Abonnay* abonne)
 {
-    if (!abonne)
-        return;
+    if (!abonne) return;
     if (maProfondeurNotification == 0) {
         mesAbonnes.Enleve(abonne);
         return;
@@ -52,8 +50,7 @@ void Abonneur::Notifie(unsigned int code, long valeur)
     Cellule* c = mesAbonnes.Debut;
     while (c) {
         Cellule* suivante = c->suivant;
-        if (auto* abonne = static_cast<Abonnay*>(c->donnee))
-            abonne->RecoisNotification(static_cast<int>(code), valeur);
+        if (auto* abonne = static_cast<Abonnay*>(c->donnee)) abonne->RecoisNotification(static_cast<int>(code), valeur);
         c = suivante;
     }
 }

@@ -19,10 +19,13 @@ constexpr unsigned char kLosange = 0xD7;
 bool EstDebutDeLigne(char c)
 {
     switch (static_cast<unsigned char>(c)) {
-    case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x0E: case 0x11:
-        return true;
-    default:
-        return false;
+        case 0x0A:
+        case 0x0B:
+        case 0x0C:
+        case 0x0D:
+        case 0x0E:
+        case 0x11: return true;
+        default: return false;
     }
 }
 
@@ -55,8 +58,7 @@ oSTstream::~oSTstream()
     // The runs live in the own arena; the marker lists belong to the
     // caller's arena and are left there. Built without a caller arena, the
     // marker lists were taken from the heap: they go with the stream.
-    for (Liste& liste : mesListes)
-        liste.Vide();
+    for (Liste& liste : mesListes) liste.Vide();
     if (monTasAppelant == nullptr) {
         delete mesLosanges;
         delete mesFlechesBas;
@@ -76,11 +78,10 @@ void oSTstream::ReinitialiseEtat()
     maPosition = 0;
     monNbTraites = 0;
     for (std::int32_t* debut :
-         {&monDebutGras, &monDebutItalique, &monDebutSouligne, &monDebutCentre,
-          &monDebutCouleurNiveau3, &monDebutCouleurPuce, &monDebutCouleur4, &monDebutCouleur5,
-          &monDebutCouleur6, &monDebutParenthese, &monDebutGrisFonce, &monDebutCouleur1,
-          &monDebutCouleur7, &monDebutCouleur2, &monDebutCouleur3, &monDebutTitreRemarque,
-          &monDebutAttention})
+         {&monDebutGras, &monDebutItalique, &monDebutSouligne, &monDebutCentre, &monDebutCouleurNiveau3,
+          &monDebutCouleurPuce, &monDebutCouleur4, &monDebutCouleur5, &monDebutCouleur6, &monDebutParenthese,
+          &monDebutGrisFonce, &monDebutCouleur1, &monDebutCouleur7, &monDebutCouleur2, &monDebutCouleur3,
+          &monDebutTitreRemarque, &monDebutAttention})
         *debut = -1;
     monCompteurSens = 1;
     maCouleurCourante = kAucuneCouleur;
@@ -115,8 +116,7 @@ void oSTstream::AjoutePlage(Liste& liste, std::int32_t debut, std::int32_t fin)
 
 void oSTstream::AjouteMarqueur(Liste* liste, std::int32_t position)
 {
-    if (liste != nullptr)
-        liste->AjouteFin(ValeurMarqueur(position));
+    if (liste != nullptr) liste->AjouteFin(ValeurMarqueur(position));
 }
 
 void oSTstream::SautDeParagraphe()
@@ -126,8 +126,7 @@ void oSTstream::SautDeParagraphe()
 
 void oSTstream::Consomme(const char*& p, int n)
 {
-    for (int i = 0; i < n && p[1] != '\0'; ++i)
-        ++p;
+    for (int i = 0; i < n && p[1] != '\0'; ++i) ++p;
 }
 
 const char* oSTstream::DonneOctets() const
@@ -143,26 +142,26 @@ std::int32_t oSTstream::DonneLongueurTexte() const
 std::int32_t& oSTstream::DebutCouleur(eCouleur couleur)
 {
     switch (couleur) {
-    case kCouleurRouge: return monDebutCouleur1;
-    case kCouleurBleue: return monDebutCouleur2;
-    case kCouleurVerte: return monDebutCouleur3;
-    case kCouleurGris4: return monDebutCouleur4;
-    case kCouleurGris5: return monDebutCouleur5;
-    case kCouleurGris6: return monDebutCouleur6;
-    default: return monDebutCouleur7;
+        case kCouleurRouge: return monDebutCouleur1;
+        case kCouleurBleue: return monDebutCouleur2;
+        case kCouleurVerte: return monDebutCouleur3;
+        case kCouleurGris4: return monDebutCouleur4;
+        case kCouleurGris5: return monDebutCouleur5;
+        case kCouleurGris6: return monDebutCouleur6;
+        default: return monDebutCouleur7;
     }
 }
 
 Liste& oSTstream::ListeCouleur(eCouleur couleur)
 {
     switch (couleur) {
-    case kCouleurRouge: return mesListes[kListeCouleur1];
-    case kCouleurBleue: return mesListes[kListeCouleur2];
-    case kCouleurVerte: return mesListes[kListeCouleur3];
-    case kCouleurGris4: return mesListes[kListeCouleur4];
-    case kCouleurGris5: return mesListes[kListeCouleur5];
-    case kCouleurGris6: return mesListes[kListeCouleur6];
-    default: return mesListes[kListeCouleur7];
+        case kCouleurRouge: return mesListes[kListeCouleur1];
+        case kCouleurBleue: return mesListes[kListeCouleur2];
+        case kCouleurVerte: return mesListes[kListeCouleur3];
+        case kCouleurGris4: return mesListes[kListeCouleur4];
+        case kCouleurGris5: return mesListes[kListeCouleur5];
+        case kCouleurGris6: return mesListes[kListeCouleur6];
+        default: return mesListes[kListeCouleur7];
     }
 }
 
@@ -178,13 +177,11 @@ oSTstream& oSTstream::Ecris(int nombre)
 
 oSTstream& oSTstream::Ecris(const char* texte)
 {
-    if (texte == nullptr)
-        return *this;
+    if (texte == nullptr) return *this;
     const char* p = texte;
     while (*p != '\0') {
         if (*p == kCodeEchappement) {
-            if (p[1] == '\0')
-                break;  // the text ends inside a code
+            if (p[1] == '\0') break;  // the text ends inside a code
             ++p;
             TraiteCode(p);
             ++p;
@@ -207,8 +204,7 @@ oSTstream& oSTstream::Ecris(const char* texte)
                 TraiteCar(*p);
             } else {
                 // A lone mark raises or lowers the next byte written.
-                AjoutePlage(mesListes[*p == '^' ? kListeExposant : kListeIndice], maPosition,
-                            maPosition + 1);
+                AjoutePlage(mesListes[*p == '^' ? kListeExposant : kListeIndice], maPosition, maPosition + 1);
             }
         } else {
             TraiteCar(*p);
@@ -227,151 +223,106 @@ oSTstream& oSTstream::Ecris(const char* texte)
 void oSTstream::TraiteCode(const char*& p)
 {
     switch (static_cast<unsigned char>(*p)) {
-    case 0x02:
-        monEtatEtiquette = kEtiquette;
-        if (monDebutCouleurNiveau3 == -1)
-            monDebutCouleurNiveau3 = maPosition;
-        Consomme(p, 1);
-        break;
-    case 0x03:
-        monEtatEtiquette = kPasEtiquette;
-        if (monDebutCouleurNiveau3 != -1)
-            FermeStyle(monDebutCouleurNiveau3, mesListes[kListeCouleurNiveau3]);
-        break;
-    case 0x04:
-        if (monNiveauSens == 0 && !monParagrapheFait) {
+        case 0x02:
+            monEtatEtiquette = kEtiquette;
+            if (monDebutCouleurNiveau3 == -1) monDebutCouleurNiveau3 = maPosition;
+            Consomme(p, 1);
+            break;
+        case 0x03:
+            monEtatEtiquette = kPasEtiquette;
+            if (monDebutCouleurNiveau3 != -1) FermeStyle(monDebutCouleurNiveau3, mesListes[kListeCouleurNiveau3]);
+            break;
+        case 0x04:
+            if (monNiveauSens == 0 && !monParagrapheFait) {
+                SautDeParagraphe();
+                monParagrapheFait = true;
+            }
+            monEtatEtiquette = kEtiquette;
+            break;
+        case 0x05: monEtatEtiquette = kPasEtiquette; break;
+        case 0x06:
+        case 0x07: {
+            const bool bas = *p == 0x06;
+            monEtatEtiquette = kPasEtiquette;
             SautDeParagraphe();
-            monParagrapheFait = true;
+            Ecris("\t");
+            Ecris("   \u00A0"_mr);
+            if (mesFlechesBas != nullptr) AjouteMarqueur(bas ? mesFlechesBas : mesFlechesHaut, maPosition - 3);
+            monNiveauSens = 2;
+            break;
         }
-        monEtatEtiquette = kEtiquette;
-        break;
-    case 0x05:
-        monEtatEtiquette = kPasEtiquette;
-        break;
-    case 0x06:
-    case 0x07: {
-        const bool bas = *p == 0x06;
-        monEtatEtiquette = kPasEtiquette;
-        SautDeParagraphe();
-        Ecris("\t");
-        Ecris("   \u00A0"_mr);
-        if (mesFlechesBas != nullptr)
-            AjouteMarqueur(bas ? mesFlechesBas : mesFlechesHaut, maPosition - 3);
-        monNiveauSens = 2;
-        break;
-    }
-    case '-':
-        monEtatEtiquette = kEtiquette;
-        Ecris(" — "_mr);
-        monEtatEtiquette = kPasEtiquette;
-        break;
-    case '0': case '1': case '2': case '3': case '4': case '5':
-        EcrisNiveau(p);
-        break;
-    case 'A':
-        ActiveModeVedette(p);
-        break;
-    case 'B':
-        OuvreSens(p);
-        break;
-    case 'C':
-        OuvreCouleur(p);
-        Consomme(p, 1);
-        break;
-    case 'E':
-        OuvreGrisFonce(p);
-        break;
-    case 'F':
-        break;
-    case 'G':
-        OuvreGras(p);
-        break;
-    case 'I':
-        OuvreItalique(p);
-        break;
-    case 'K':
-        monEtatEtiquette = kEtiquette;
-        if (monDebutParenthese == -1) {
-            monDebutParenthese = maPosition;
-            Ecris(" (");
-        }
-        break;
-    case 'L':
-        EcrisLocutions(p);
-        break;
-    case 'N':
-        Consomme(p, 4);
-        break;
-    case 'O':
-        EcrisAntonymes(p);
-        break;
-    case 'P':
-        Ecris("\r");
-        Ecris(" - ");
-        break;
-    case 'Q':
-        OuvreTitreRemarque(p);
-        break;
-    case 'R':
-        monTexte.Mets(static_cast<unsigned char>(kCR));
-        ++maPosition;
-        break;
-    case 'S':
-        OuvreSouligne(p);
-        break;
-    case 'T':
-        AvantOuvreAttention(p);
-        OuvreAttention(p);
-        break;
-    case 'b':
-        FermeSens(p);
-        break;
-    case 'c':
-        FermeCouleur(p);
-        break;
-    case 'e':
-        FermeGrisFonce(p);
-        break;
-    case 'f':
-        EcrisEnteteAntonymes(&p);
-        break;
-    case 'g':
-        FermeGras(p);
-        break;
-    case 'i':
-        FermeItalique(p);
-        break;
-    case 'k':
-        monEtatEtiquette = kPasEtiquette;
-        if (monDebutParenthese != -1) {
-            Ecris(")");
-            FermeStyle(monDebutParenthese, mesListes[kListeParenthese]);
-        }
-        break;
-    case 'l':
-    case 'z':
-        EcrisTiret(p);
-        break;
-    case 'q':
-        FermeTitreRemarque(p);
-        break;
-    case 's':
-        FermeSouligne(p);
-        break;
-    case 't':
-        AvantFermeAttention(p);
-        FermeAttention(p);
-        break;
-    case 0x7C:
-        OuvreCentre(p);
-        break;
-    case 0xA6:
-        FermeCentre(p);
-        break;
-    default:
-        // An unknown code writes nothing but takes a position.
-        ++maPosition;
-        break;
+        case '-':
+            monEtatEtiquette = kEtiquette;
+            Ecris(" — "_mr);
+            monEtatEtiquette = kPasEtiquette;
+            break;
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5': EcrisNiveau(p); break;
+        case 'A': ActiveModeVedette(p); break;
+        case 'B': OuvreSens(p); break;
+        case 'C':
+            OuvreCouleur(p);
+            Consomme(p, 1);
+            break;
+        case 'E': OuvreGrisFonce(p); break;
+        case 'F': break;
+        case 'G': OuvreGras(p); break;
+        case 'I': OuvreItalique(p); break;
+        case 'K':
+            monEtatEtiquette = kEtiquette;
+            if (monDebutParenthese == -1) {
+                monDebutParenthese = maPosition;
+                Ecris(" (");
+            }
+            break;
+        case 'L': EcrisLocutions(p); break;
+        case 'N': Consomme(p, 4); break;
+        case 'O': EcrisAntonymes(p); break;
+        case 'P':
+            Ecris("\r");
+            Ecris(" - ");
+            break;
+        case 'Q': OuvreTitreRemarque(p); break;
+        case 'R':
+            monTexte.Mets(static_cast<unsigned char>(kCR));
+            ++maPosition;
+            break;
+        case 'S': OuvreSouligne(p); break;
+        case 'T':
+            AvantOuvreAttention(p);
+            OuvreAttention(p);
+            break;
+        case 'b': FermeSens(p); break;
+        case 'c': FermeCouleur(p); break;
+        case 'e': FermeGrisFonce(p); break;
+        case 'f': EcrisEnteteAntonymes(&p); break;
+        case 'g': FermeGras(p); break;
+        case 'i': FermeItalique(p); break;
+        case 'k':
+            monEtatEtiquette = kPasEtiquette;
+            if (monDebutParenthese != -1) {
+                Ecris(")");
+                FermeStyle(monDebutParenthese, mesListes[kListeParenthese]);
+            }
+            break;
+        case 'l':
+        case 'z': EcrisTiret(p); break;
+        case 'q': FermeTitreRemarque(p); break;
+        case 's': FermeSouligne(p); break;
+        case 't':
+            AvantFermeAttention(p);
+            FermeAttention(p);
+            break;
+        case 0x7C: OuvreCentre(p); break;
+        case 0xA6: FermeCentre(p); break;
+        default:
+            // An unknown code writes nothing but takes a position.
+            ++maPosition;
+            break;
     }
 }
 
@@ -380,8 +331,7 @@ void oSTstream::TraiteCode(const char*& p)
 
 void oSTstream::AjouteTexteBrut(const char* texte)
 {
-    if (texte == nullptr)
-        return;
+    if (texte == nullptr) return;
     const std::size_t n = std::strlen(texte);
     monTexte.Mets(texte, n);
     maPosition += static_cast<std::int32_t>(n);
@@ -403,9 +353,15 @@ void oSTstream::TraiteLosange(const char*)
     }
 }
 
-void oSTstream::TraiteDeuxPoints(const char*) { monTexte.Mets(static_cast<unsigned char>(':')); }
+void oSTstream::TraiteDeuxPoints(const char*)
+{
+    monTexte.Mets(static_cast<unsigned char>(':'));
+}
 
-void oSTstream::TraiteEspaceInsecable(const char*) { monTexte.Mets(kEspaceInsecable); }
+void oSTstream::TraiteEspaceInsecable(const char*)
+{
+    monTexte.Mets(kEspaceInsecable);
+}
 
 void oSTstream::TraiteCar(char c)
 {
@@ -431,8 +387,7 @@ void oSTstream::ActiveModeVedette(const char*)
 
 void oSTstream::OuvreStyle(std::int32_t& debut)
 {
-    if (debut == -1)
-        debut = maPosition;
+    if (debut == -1) debut = maPosition;
 }
 
 void oSTstream::FermeStyle(std::int32_t& debut, Liste& liste)
@@ -443,38 +398,55 @@ void oSTstream::FermeStyle(std::int32_t& debut, Liste& liste)
     }
 }
 
-void oSTstream::OuvreGras(const char*) { OuvreStyle(monDebutGras); }
-void oSTstream::FermeGras(const char*) { FermeStyle(monDebutGras, mesListes[kListeGras]); }
-void oSTstream::OuvreSouligne(const char*) { OuvreStyle(monDebutSouligne); }
+void oSTstream::OuvreGras(const char*)
+{
+    OuvreStyle(monDebutGras);
+}
+void oSTstream::FermeGras(const char*)
+{
+    FermeStyle(monDebutGras, mesListes[kListeGras]);
+}
+void oSTstream::OuvreSouligne(const char*)
+{
+    OuvreStyle(monDebutSouligne);
+}
 void oSTstream::FermeSouligne(const char*)
 {
     FermeStyle(monDebutSouligne, mesListes[kListeSouligne]);
 }
-void oSTstream::OuvreItalique(const char*) { OuvreStyle(monDebutItalique); }
+void oSTstream::OuvreItalique(const char*)
+{
+    OuvreStyle(monDebutItalique);
+}
 void oSTstream::FermeItalique(const char*)
 {
     FermeStyle(monDebutItalique, mesListes[kListeItalique]);
 }
-void oSTstream::OuvreCentre(const char*) { OuvreStyle(monDebutCentre); }
-void oSTstream::FermeCentre(const char*) { FermeStyle(monDebutCentre, mesListes[kListeCentre]); }
+void oSTstream::OuvreCentre(const char*)
+{
+    OuvreStyle(monDebutCentre);
+}
+void oSTstream::FermeCentre(const char*)
+{
+    FermeStyle(monDebutCentre, mesListes[kListeCentre]);
+}
 
 void oSTstream::OuvreCouleur(const char* p)
 {
     const char chiffre = p[1];  // the NUL when the text ends here: no colour
     eCouleur couleur;
     switch (chiffre) {
-    case '1': couleur = kCouleurRouge; break;
-    case '2': couleur = kCouleurBleue; break;
-    case '3': couleur = kCouleurVerte; break;
-    case '4': couleur = kCouleurGris4; break;
-    case '5': couleur = kCouleurGris5; break;
-    case '6': couleur = kCouleurGris6; break;
-    case '7': couleur = kCouleurMarron; break;
-    default: return;
+        case '1': couleur = kCouleurRouge; break;
+        case '2': couleur = kCouleurBleue; break;
+        case '3': couleur = kCouleurVerte; break;
+        case '4': couleur = kCouleurGris4; break;
+        case '5': couleur = kCouleurGris5; break;
+        case '6': couleur = kCouleurGris6; break;
+        case '7': couleur = kCouleurMarron; break;
+        default: return;
     }
     std::int32_t& debut = DebutCouleur(couleur);
-    if (debut != -1)
-        return;
+    if (debut != -1) return;
     if (couleur == kCouleurGris4 && maCouleurCourante != kAucuneCouleur) {
         // Gray 4 interrupts the current colour, which closes first.
         const eCouleur interrompue = maCouleurCourante;
@@ -498,7 +470,10 @@ void oSTstream::FermeCouleur(const char*)
     }
 }
 
-void oSTstream::OuvreTitreRemarque(const char*) { OuvreStyle(monDebutTitreRemarque); }
+void oSTstream::OuvreTitreRemarque(const char*)
+{
+    OuvreStyle(monDebutTitreRemarque);
+}
 
 void oSTstream::FermeTitreRemarque(const char*)
 {
@@ -506,7 +481,10 @@ void oSTstream::FermeTitreRemarque(const char*)
     monDebutTitreRemarque = -1;
 }
 
-void oSTstream::OuvreAttention(const char*) { OuvreStyle(monDebutAttention); }
+void oSTstream::OuvreAttention(const char*)
+{
+    OuvreStyle(monDebutAttention);
+}
 
 void oSTstream::FermeAttention(const char*)
 {
@@ -514,7 +492,10 @@ void oSTstream::FermeAttention(const char*)
     monDebutAttention = -1;
 }
 
-void oSTstream::OuvreGrisFonce(const char*) { OuvreStyle(monDebutGrisFonce); }
+void oSTstream::OuvreGrisFonce(const char*)
+{
+    OuvreStyle(monDebutGrisFonce);
+}
 void oSTstream::FermeGrisFonce(const char*)
 {
     FermeStyle(monDebutGrisFonce, mesListes[kListeGrisFonce]);
@@ -526,33 +507,30 @@ void oSTstream::AvantFermeAttention(const char*) {}
 void oSTstream::EcrisNiveau(const char* p)
 {
     switch (*p) {
-    case '0':
-        monNiveauSens = 0;
-        if (mesLosanges != nullptr)
-            AjouteLosange();
-        break;
-    case '1':
-        monNiveauSens = 1;
-        if (mesLosanges != nullptr) {
-            SautDeParagraphe();
-            AjouteLosange();
-        }
-        break;
-    case '2':
-        monNiveauSens = 2;
-        Ecris("\t");
-        AjoutePlage(mesListes[kListeCouleurPuce], maPosition, maPosition + 1);
-        AjouteTexteBrut("•\u00A0"_mr);
-        break;
-    case '3':
-        monNiveauSens = 3;
-        Ecris("\t");
-        if (monDebutCouleurNiveau3 == -1)
-            AjoutePlage(mesListes[kListeCouleurNiveau3], maPosition, maPosition + 1);
-        AjouteTexteBrut("°\u00A0"_mr);
-        break;
-    default:
-        break;
+        case '0':
+            monNiveauSens = 0;
+            if (mesLosanges != nullptr) AjouteLosange();
+            break;
+        case '1':
+            monNiveauSens = 1;
+            if (mesLosanges != nullptr) {
+                SautDeParagraphe();
+                AjouteLosange();
+            }
+            break;
+        case '2':
+            monNiveauSens = 2;
+            Ecris("\t");
+            AjoutePlage(mesListes[kListeCouleurPuce], maPosition, maPosition + 1);
+            AjouteTexteBrut("•\u00A0"_mr);
+            break;
+        case '3':
+            monNiveauSens = 3;
+            Ecris("\t");
+            if (monDebutCouleurNiveau3 == -1) AjoutePlage(mesListes[kListeCouleurNiveau3], maPosition, maPosition + 1);
+            AjouteTexteBrut("°\u00A0"_mr);
+            break;
+        default: break;
     }
 }
 
@@ -572,8 +550,7 @@ void oSTstream::OuvreSens(const char* p)
 {
     const bool sens = *p == 'B';
     if (!monModeVedette) {
-        if (sens)
-            SautDeParagraphe();
+        if (sens) SautDeParagraphe();
         Ecris("\vG");
         AjouteCar(static_cast<char>('0' + static_cast<unsigned char>(monCompteurSens & 0xFF)));
         AjouteTexteBrut(". ");
@@ -591,8 +568,7 @@ void oSTstream::OuvreSens(const char* p)
 
 void oSTstream::FermeSens(const char* p)
 {
-    if (!monModeVedette)
-        Ecris("\vg");
+    if (!monModeVedette) Ecris("\vg");
     if (*p == 'b') {
         monEtatEtiquette = kPasEtiquette;
         maLongueurVedette = monNbTraites - maLongueurVedette;
@@ -612,11 +588,9 @@ bool oSTstream::EcrisDebutAntonymes()
     monNiveauSens = 1;
     SautDeParagraphe();
     AjouteMarqueur(&mesListes[kListeTriangles], maPosition);
-    if (monModeVedette)
-        Ecris("\vC7");
+    if (monModeVedette) Ecris("\vC7");
     Ecris("    ");
-    if (!monModeVedette)
-        return false;
+    if (!monModeVedette) return false;
     monEtatEtiquette = kPasEtiquette;
     Ecris("Antonymes  ");
     return true;
@@ -624,15 +598,13 @@ bool oSTstream::EcrisDebutAntonymes()
 
 void oSTstream::EcrisAntonymes(const char*)
 {
-    if (!EcrisDebutAntonymes())
-        return;
+    if (!EcrisDebutAntonymes()) return;
     Ecris("\vc");
     if (maLongueurVedette != 0) {
         Ecris("\vG");
         const long capture = maVedette.DonneTaille();
         const long n = std::clamp<long>(maLongueurVedette, 0, capture);
-        const std::string vedette(reinterpret_cast<const char*>(maVedette.DonneDonnees()),
-                                  static_cast<std::size_t>(n));
+        const std::string vedette(reinterpret_cast<const char*>(maVedette.DonneDonnees()), static_cast<std::size_t>(n));
         Ecris(vedette.c_str());
         Ecris("\vg");
     }
@@ -641,8 +613,7 @@ void oSTstream::EcrisAntonymes(const char*)
 
 void oSTstream::EcrisEnteteAntonymes(const char** curseur)
 {
-    if (!EcrisDebutAntonymes())
-        return;
+    if (!EcrisDebutAntonymes()) return;
     // The text repeats the heading: its eleven bytes after the code are skipped.
     Consomme(*curseur, 11);
 }

@@ -27,8 +27,7 @@
 
 class UniChaine;
 
-class oSTstream
-{
+class oSTstream {
 public:
     // A run: [debut, fin) in positions of the text.
     struct Plage {
@@ -114,8 +113,8 @@ public:
     // The range with every '_' and '^' doubled (a new array of 2 * longueur
     // + 1 bytes, delete[] by the caller, alloue = true), or the range itself
     // when it holds no mark (alloue = false).
-    static const char* ProtegeMarquesIndices(const char* octets, std::int32_t longueur,
-                                             std::int32_t& nouvelleLongueur, bool& alloue);
+    static const char* ProtegeMarquesIndices(const char* octets, std::int32_t longueur, std::int32_t& nouvelleLongueur,
+                                             bool& alloue);
 
     // ---- Reading the result
 

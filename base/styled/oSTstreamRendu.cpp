@@ -66,16 +66,12 @@ bool EstOuverture(const char* texte)
 // of later runs first, then in reverse byte order.
 bool Avant(const Insertion& a, const Insertion& b)
 {
-    if (a.position != b.position)
-        return a.position < b.position;
+    if (a.position != b.position) return a.position < b.position;
     const bool ouvreA = EstOuverture(a.texte);
     const bool ouvreB = EstOuverture(b.texte);
-    if (ouvreA != ouvreB)
-        return !ouvreA;
-    if (ouvreA)
-        return std::strcmp(a.texte, b.texte) < 0;
-    if (a.autreBout != b.autreBout)
-        return a.autreBout > b.autreBout;
+    if (ouvreA != ouvreB) return !ouvreA;
+    if (ouvreA) return std::strcmp(a.texte, b.texte) < 0;
+    if (a.autreBout != b.autreBout) return a.autreBout > b.autreBout;
     return std::strcmp(a.texte, b.texte) > 0;
 }
 
@@ -84,43 +80,33 @@ void ConvertisOctet(std::string& sortie, const char* texte, std::int32_t j, std:
 {
     const char c = texte[j];
     switch (c) {
-    case '\t':
-        sortie += "&nbsp;&nbsp;&nbsp;&nbsp;";
-        break;
-    case kCR:
-        sortie += "<br />";
-        break;
-    case '!': case ':': case ';': case '?': case kGuillemetFermant:
-        if (!(j > 0 && (texte[j - 1] == ' ' || texte[j - 1] == kEspaceInsecable)))
-            sortie += kEspaceInsecable;
-        sortie += c;
-        break;
-    case kGuillemetOuvrant:
-        sortie += c;
-        if (!(j < longueur - 1 && (texte[j + 1] == ' ' || texte[j + 1] == kEspaceInsecable)))
-            sortie += kEspaceInsecable;
-        break;
-    // The text may hold the user's words: it never reaches a web view as markup.
-    case '<':
-        sortie += "&lt;";
-        break;
-    case '>':
-        sortie += "&gt;";
-        break;
-    case '&':
-        sortie += "&amp;";
-        break;
-    default:
-        sortie += c;
-        break;
+        case '\t': sortie += "&nbsp;&nbsp;&nbsp;&nbsp;"; break;
+        case kCR: sortie += "<br />"; break;
+        case '!':
+        case ':':
+        case ';':
+        case '?':
+        case kGuillemetFermant:
+            if (!(j > 0 && (texte[j - 1] == ' ' || texte[j - 1] == kEspaceInsecable))) sortie += kEspaceInsecable;
+            sortie += c;
+            break;
+        case kGuillemetOuvrant:
+            sortie += c;
+            if (!(j < longueur - 1 && (texte[j + 1] == ' ' || texte[j + 1] == kEspaceInsecable)))
+                sortie += kEspaceInsecable;
+            break;
+        // The text may hold the user's words: it never reaches a web view as markup.
+        case '<': sortie += "&lt;"; break;
+        case '>': sortie += "&gt;"; break;
+        case '&': sortie += "&amp;"; break;
+        default: sortie += c; break;
     }
 }
 
 char* NouvelleCopie(const char* octets, std::size_t n)
 {
     char* copie = new char[n + 1];
-    if (n > 0)
-        std::memcpy(copie, octets, n);
+    if (n > 0) std::memcpy(copie, octets, n);
     copie[n] = '\0';
     return copie;
 }
@@ -134,8 +120,7 @@ char* oSTstream::DonneTexte() const
 
 void oSTstream::SupprimeFinsDeLigne(char* copie)
 {
-    if (copie == nullptr)
-        return;
+    if (copie == nullptr) return;
     // Never outside the copy, even when the position runs ahead of the text.
     const std::int32_t longueur = static_cast<std::int32_t>(std::strlen(copie));
     for (std::int32_t i = std::min(maPosition, longueur) - 1; i >= 0 && copie[i] == kCR; --i) {
@@ -155,8 +140,7 @@ char* oSTstream::CreeTexteHTML()
         Liste& liste = mesListes[b.liste];
         for (void* v = liste.EnlevePremier(); !EstSansValeur(v); v = liste.EnlevePremier()) {
             const Plage* plage = static_cast<const Plage*>(v);
-            if (plage->debut == plage->fin)
-                continue;
+            if (plage->debut == plage->fin) continue;
             insertions.push_back({b.ouverture, plage->debut, plage->fin});
             insertions.push_back({b.fermeture, plage->fin, plage->debut});
         }
@@ -168,8 +152,7 @@ char* oSTstream::CreeTexteHTML()
         {&mesListes[kListeTriangles], kMarqueTriangle},
     };
     for (const auto& [liste, texte] : marqueurs) {
-        if (liste == nullptr)
-            continue;
+        if (liste == nullptr) continue;
         for (void* v = liste->EnlevePremier(); !EstSansValeur(v); v = liste->EnlevePremier())
             insertions.push_back({texte, PositionMarqueur(v), 0});
     }
@@ -178,15 +161,12 @@ char* oSTstream::CreeTexteHTML()
     std::string html;
     html.reserve(static_cast<std::size_t>(longueur) * 2 + insertions.size() * 24);
     std::int32_t j = 0;
-    while (j < longueur && copie[j] == kCR)
-        ++j;
+    while (j < longueur && copie[j] == kCR) ++j;
     for (const Insertion& insertion : insertions) {
-        while (j < insertion.position && j < longueur)
-            ConvertisOctet(html, copie, j++, longueur);
+        while (j < insertion.position && j < longueur) ConvertisOctet(html, copie, j++, longueur);
         html += insertion.texte;
     }
-    while (j < longueur)
-        ConvertisOctet(html, copie, j++, longueur);
+    while (j < longueur) ConvertisOctet(html, copie, j++, longueur);
 
     Reinitialise();
     delete[] copie;
@@ -203,22 +183,19 @@ void oSTstream::DonneTexteHTML(UniChaine& html)
     }
 }
 
-const char* oSTstream::ProtegeMarquesIndices(const char* octets, std::int32_t longueur,
-                                             std::int32_t& nouvelleLongueur, bool& alloue)
+const char* oSTstream::ProtegeMarquesIndices(const char* octets, std::int32_t longueur, std::int32_t& nouvelleLongueur,
+                                             bool& alloue)
 {
     alloue = false;
     nouvelleLongueur = longueur;
-    if (octets == nullptr || longueur <= 0)
-        return octets;
+    if (octets == nullptr || longueur <= 0) return octets;
     const char* fin = octets + longueur;
-    if (std::find_if(octets, fin, [](char c) { return c == '_' || c == '^'; }) == fin)
-        return octets;
+    if (std::find_if(octets, fin, [](char c) { return c == '_' || c == '^'; }) == fin) return octets;
     char* protege = new char[2 * static_cast<std::size_t>(longueur) + 1];
     std::int32_t n = 0;
     for (const char* p = octets; p < fin; ++p) {
         protege[n++] = *p;
-        if (*p == '_' || *p == '^')
-            protege[n++] = *p;
+        if (*p == '_' || *p == '^') protege[n++] = *p;
     }
     protege[n] = '\0';
     nouvelleLongueur = n;

@@ -11,12 +11,9 @@ namespace {
 uint64_t RacineEntiere(uint64_t n)
 {
     uint64_t r = static_cast<uint64_t>(std::sqrt(static_cast<double>(n)));
-    if (r > 0xFFFFFFFFull)
-        r = 0xFFFFFFFFull;
-    while (r * r > n)
-        --r;
-    while (r < 0xFFFFFFFFull && (r + 1) * (r + 1) <= n)
-        ++r;
+    if (r > 0xFFFFFFFFull) r = 0xFFFFFFFFull;
+    while (r * r > n) --r;
+    while (r < 0xFFFFFFFFull && (r + 1) * (r + 1) <= n) ++r;
     return r;
 }
 
@@ -24,31 +21,25 @@ uint64_t RacineEntiere(uint64_t n)
 
 bool EstPremier(uint64_t n)
 {
-    if ((n & 1) == 0)
-        return false;
+    if ((n & 1) == 0) return false;
     const uint64_t s = RacineEntiere(n);
     for (uint64_t i = 3; i <= s; i += 2)
-        if (n % i == 0)
-            return false;
+        if (n % i == 0) return false;
     return true;
 }
 
 bool EstNombrePremier(int64_t x)
 {
-    if (x < 0)
-        return false;
+    if (x < 0) return false;
     return EstPremier(static_cast<uint64_t>(x));
 }
 
 uint64_t DonnePremierSuivant(uint64_t n)
 {
-    if ((n & 1) == 0)
-        ++n;  // an even n is at most 2^64 - 2, so this cannot wrap
+    if ((n & 1) == 0) ++n;  // an even n is at most 2^64 - 2, so this cannot wrap
     for (;;) {
-        if (EstPremier(n))
-            return n;
-        if (n > UINT64_MAX - 2)
-            throw std::overflow_error("DonnePremierSuivant: no prime above the 64-bit range");
+        if (EstPremier(n)) return n;
+        if (n > UINT64_MAX - 2) throw std::overflow_error("DonnePremierSuivant: no prime above the 64-bit range");
         n += 2;
     }
 }
@@ -58,8 +49,7 @@ int DonneNbBits(int64_t a)
     // Magnitude computed in unsigned arithmetic, so the most negative value
     // (2^63) is counted too.
     uint64_t m = a < 0 ? static_cast<uint64_t>(-(a + 1)) + 1 : static_cast<uint64_t>(a);
-    if (m == 0)
-        return 1;
+    if (m == 0) return 1;
     int n = 0;
     while (m != 0) {
         m >>= 1;
@@ -71,13 +61,11 @@ int DonneNbBits(int64_t a)
 uint64_t Puissance(uint64_t base, int count)
 {
     uint64_t resultat = 1;
-    if (count <= 0)
-        return resultat;
+    if (count <= 0) return resultat;
     // Squaring gives the same product modulo 2^64 as count multiplications.
     unsigned int e = static_cast<unsigned int>(count);
     while (e != 0) {
-        if (e & 1)
-            resultat *= base;
+        if (e & 1) resultat *= base;
         base *= base;
         e >>= 1;
     }
@@ -86,16 +74,14 @@ uint64_t Puissance(uint64_t base, int count)
 
 uint32_t ArrondiAuMultiple(uint32_t a, uint32_t m)
 {
-    if (m == 0)
-        return a;
+    if (m == 0) return a;
     const uint32_t reste = a % m;
     return reste == 0 ? a : a + (m - reste);
 }
 
 uint64_t ArrondiAuMultipleLong(uint64_t a, uint64_t m)
 {
-    if (m == 0)
-        return a;
+    if (m == 0) return a;
     const uint64_t reste = a % m;
     return reste == 0 ? a : a + (m - reste);
 }

@@ -2,8 +2,7 @@
 
 DecoupeurUniChaine::DecoupeurUniChaine(const UniChaine& texte, const UniChaine& separateurs)
     : monTexte(texte), mesSeparateurs(separateurs)
-{
-}
+{}
 
 bool DecoupeurUniChaine::AEncoreDesJetons() const
 {
@@ -14,11 +13,9 @@ UniChaine DecoupeurUniChaine::DonneJetonSuivant()
 {
     const std::u16string_view v = monTexte.Vue();
     const std::int32_t longueur = static_cast<std::int32_t>(v.size());
-    if (maPosition >= longueur)
-        return UniChaine();
+    if (maPosition >= longueur) return UniChaine();
     std::int32_t fin = maPosition;
-    while (fin < longueur && !mesSeparateurs.Contient(v[static_cast<std::size_t>(fin)]))
-        ++fin;
+    while (fin < longueur && !mesSeparateurs.Contient(v[static_cast<std::size_t>(fin)])) ++fin;
     const std::int32_t debut = maPosition;
     // Past the separator, or one past the end when the text ran out.
     maPosition = fin + 1;
@@ -27,8 +24,7 @@ UniChaine DecoupeurUniChaine::DonneJetonSuivant()
 
 UniChaine DecoupeurUniChaine::DonneReste() const
 {
-    if (maPosition >= monTexte.Longueur())
-        return UniChaine();
+    if (maPosition >= monTexte.Longueur()) return UniChaine();
     return monTexte.SousChaine(maPosition);
 }
 

@@ -6,8 +6,7 @@
 
 #include "base/text/UniChaine.h"
 
-class DecoupeurUniChaine
-{
+class DecoupeurUniChaine {
 public:
     // Copies both strings; reading starts at the beginning of the text.
     DecoupeurUniChaine(const UniChaine& texte, const UniChaine& separateurs);

@@ -7,13 +7,12 @@
 // 16-bit units, least significant byte first.
 
 #include "base/text/EntiersCompacts.h"
-#include "base/text/ListeT.h"
-#include "base/text/TableHache.h"
 #include "base/text/FluxEntree.h"
 #include "base/text/FluxSortie.h"
+#include "base/text/ListeT.h"
+#include "base/text/TableHache.h"
 
-struct EquivalencesCaractere
-{
+struct EquivalencesCaractere {
     bdx::ListeT<unsigned short> memeSansAccent;  // units whose unaccented form is the key
     bdx::ListeT<unsigned short> memeMinuscule;   // units whose lower-case form is the key
 };
@@ -37,13 +36,11 @@ struct ElementFichierTable<EquivalencesCaractere> {
     static bool LisListe(FluxEntree& flux, ListeT<unsigned short>& liste)
     {
         uint64_t nombre = 0;
-        if (!LisEntierCompact(flux, nombre) || nombre > 0x10000)
-            return false;
+        if (!LisEntierCompact(flux, nombre) || nombre > 0x10000) return false;
         liste.Vide();
         for (uint64_t i = 0; i < nombre; ++i) {
             unsigned char octets[2];
-            if (flux.Donne(2, octets) != 2)
-                return false;
+            if (flux.Donne(2, octets) != 2) return false;
             liste.AjouteFin(static_cast<unsigned short>(octets[0] | octets[1] << 8));
         }
         return true;

@@ -15,8 +15,7 @@ UniChaine Texte(const char* utf8)
 
 Exception::Exception(const UniChaine& message, const UniChaine& explication)
     : monMessage(message), monExplication(explication)
-{
-}
+{}
 
 Exception::~Exception() = default;
 
@@ -35,23 +34,19 @@ PointeurInvalide::PointeurInvalide() : Exception(Texte("Violation d'accès à la
 OperationInvalide::OperationInvalide() : Exception(Texte("L'opération est invalide"), UniChaine()) {}
 
 IndexHorsBorne::IndexHorsBorne(int index, int min, int max)
-    : Exception(Texte("L'index est hors limite"),
-                UniChaine("index=" + std::to_string(index) + " min=" + std::to_string(min) +
-                              " max=" + std::to_string(max),
-                          UniChaine::kCodageUTF8))
-{
-}
+    : Exception(
+          Texte("L'index est hors limite"),
+          UniChaine("index=" + std::to_string(index) + " min=" + std::to_string(min) + " max=" + std::to_string(max),
+                    UniChaine::kCodageUTF8))
+{}
 
 LiberationObjetImpossible::LiberationObjetImpossible()
     : Exception(Texte("Impossible de libérer l'objet dans l'espace mémoire"), UniChaine())
-{
-}
+{}
 
 ValeurIndefinieIterateur::ValeurIndefinieIterateur()
-    : Exception(Texte("Impossible d'accéder à la valeur dans l'itérateur"),
-                Texte("L'itérateur doit être à la fin."))
-{
-}
+    : Exception(Texte("Impossible d'accéder à la valeur dans l'itérateur"), Texte("L'itérateur doit être à la fin."))
+{}
 
 OuvertureEchouee::OuvertureEchouee() : Exception(Texte("Ouverture échouée"), UniChaine()) {}
 

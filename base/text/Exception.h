@@ -6,8 +6,7 @@
 
 namespace bdx::exceptions {
 
-class Exception
-{
+class Exception {
 public:
     Exception(const UniChaine& message, const UniChaine& explication);
     Exception(const Exception&) = default;
@@ -26,45 +25,38 @@ protected:
 };
 
 // A table that cannot be loaded; the detail says why.
-class TableNonValide : public Exception
-{
+class TableNonValide : public Exception {
 public:
     explicit TableNonValide(const UniChaine& detail);
 };
 
-class PointeurInvalide : public Exception
-{
+class PointeurInvalide : public Exception {
 public:
     PointeurInvalide();
 };
 
-class OperationInvalide : public Exception
-{
+class OperationInvalide : public Exception {
 public:
     OperationInvalide();
 };
 
 // An index outside [min, max]; the explanation gives the three values.
-class IndexHorsBorne : public Exception
-{
+class IndexHorsBorne : public Exception {
 public:
     IndexHorsBorne(int index, int min, int max);
 };
 
-class LiberationObjetImpossible : public Exception
-{
+class LiberationObjetImpossible : public Exception {
 public:
     LiberationObjetImpossible();
 };
 
-class ValeurIndefinieIterateur : public Exception
-{
+class ValeurIndefinieIterateur : public Exception {
 public:
     ValeurIndefinieIterateur();
 };
 
-class OuvertureEchouee : public Exception
-{
+class OuvertureEchouee : public Exception {
 public:
     OuvertureEchouee();
 };

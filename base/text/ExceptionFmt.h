@@ -6,8 +6,7 @@
 
 #include "base/text/UniChaine.h"
 
-class ExceptionFmt : public std::exception
-{
+class ExceptionFmt : public std::exception {
 public:
     // The format, decoded as a C string in `codage`, expanded with the
     // arguments by the platform formatter (as UniChaine::vsprintf).

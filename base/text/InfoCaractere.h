@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-struct InfoCaractere
-{
+struct InfoCaractere {
     uint16_t minuscule = 0;   // simple lower-case mapping
     uint16_t majuscule = 0;   // simple upper-case mapping
     uint16_t sansAccent = 0;  // unaccented form (first unit of the decomposition)
@@ -15,12 +14,33 @@ struct InfoCaractere
 // General category numbers of InfoCaractere::categorie.
 enum CategorieUnicode : uint8_t {
     kCategorieAucune = 0,
-    kCategorieLu = 1, kCategorieLl, kCategorieLt, kCategorieLm, kCategorieLo,
-    kCategorieMn, kCategorieMc, kCategorieMe,
-    kCategorieNd, kCategorieNl, kCategorieNo,
-    kCategoriePc, kCategoriePd, kCategoriePs, kCategoriePe, kCategoriePi, kCategoriePf,
+    kCategorieLu = 1,
+    kCategorieLl,
+    kCategorieLt,
+    kCategorieLm,
+    kCategorieLo,
+    kCategorieMn,
+    kCategorieMc,
+    kCategorieMe,
+    kCategorieNd,
+    kCategorieNl,
+    kCategorieNo,
+    kCategoriePc,
+    kCategoriePd,
+    kCategoriePs,
+    kCategoriePe,
+    kCategoriePi,
+    kCategoriePf,
     kCategoriePo,
-    kCategorieSm, kCategorieSc, kCategorieSk, kCategorieSo,
-    kCategorieZs, kCategorieZl, kCategorieZp,
-    kCategorieCc, kCategorieCf, kCategorieCs, kCategorieCo
+    kCategorieSm,
+    kCategorieSc,
+    kCategorieSk,
+    kCategorieSo,
+    kCategorieZs,
+    kCategorieZl,
+    kCategorieZp,
+    kCategorieCc,
+    kCategorieCf,
+    kCategorieCs,
+    kCategorieCo
 };

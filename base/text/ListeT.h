@@ -31,10 +31,10 @@ public:
         return *this;
     }
     ListeT(ListeT&& autre) noexcept
-        : maListe(std::exchange(autre.maListe, nullptr)), maTaille(std::exchange(autre.maTaille, 0)),
+        : maListe(std::exchange(autre.maListe, nullptr)),
+          maTaille(std::exchange(autre.maTaille, 0)),
           maCapacite(std::exchange(autre.maCapacite, 0))
-    {
-    }
+    {}
     ListeT& operator=(ListeT&& autre) noexcept
     {
         if (this != &autre) {
@@ -69,8 +69,7 @@ public:
             capacite = maCapacite + static_cast<Taille>(kIncrement);
         }
         T* nouvelle = new T[capacite];
-        for (Taille i = 0; i < maTaille; ++i)
-            nouvelle[i] = std::move(maListe[i]);
+        for (Taille i = 0; i < maTaille; ++i) nouvelle[i] = std::move(maListe[i]);
         delete[] maListe;
         maListe = nouvelle;
         maCapacite = capacite;
@@ -78,14 +77,12 @@ public:
 
     void AjouteFin(const T& element)
     {
-        if (!maListe)
-            Alloue(maCapacite);
+        if (!maListe) Alloue(maCapacite);
         if (maTaille >= maCapacite) {
             // The element may be one of this array's own, which growing
             // frees: it is copied first.
             T copie = element;
-            while (maTaille >= maCapacite)
-                Agrandit();
+            while (maTaille >= maCapacite) Agrandit();
             maListe[maTaille++] = std::move(copie);
             return;
         }
@@ -124,8 +121,7 @@ protected:
         maCapacite = autre.maCapacite;
         if (autre.maListe) {
             Alloue(autre.maCapacite);
-            for (Taille i = 0; i < autre.maTaille; ++i)
-                maListe[i] = autre.maListe[i];
+            for (Taille i = 0; i < autre.maTaille; ++i) maListe[i] = autre.maListe[i];
             maTaille = autre.maTaille;
         }
     }

@@ -5,8 +5,7 @@
 
 namespace bdx {
 
-class Objet
-{
+class Objet {
 public:
     Objet() = default;
     Objet(const Objet&) = default;
@@ -19,10 +18,7 @@ public:
 
     // Hash value of the object: by default its own address, so two distinct
     // objects differ.
-    virtual std::uint64_t hash() const
-    {
-        return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(this));
-    }
+    virtual std::uint64_t hash() const { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(this)); }
 };
 
 }  // namespace bdx

@@ -10,7 +10,8 @@ namespace {
 
 std::atomic<ServiceAlertes*> gService{nullptr};
 
-const char* NomNiveau(TypesDialogue::typNiveauDlg niveau) {
+const char* NomNiveau(TypesDialogue::typNiveauDlg niveau)
+{
     switch (niveau) {
         case TypesDialogue::kNiveauCritique: return "critique";
         case TypesDialogue::kNiveauInformation: return "information";
@@ -19,18 +20,21 @@ const char* NomNiveau(TypesDialogue::typNiveauDlg niveau) {
 }
 
 // The stored message of a number from the installed service; empty without one.
-UniChaine Stocke(int numero) {
+UniChaine Stocke(int numero)
+{
     ServiceAlertes* service = gService.load(std::memory_order_acquire);
     return service != nullptr ? service->MessageStocke(numero) : UniChaine();
 }
 
-TypesDialogue::typBoutonDlg Montre(const DemandeAlerte& demande) {
+TypesDialogue::typBoutonDlg Montre(const DemandeAlerte& demande)
+{
     ServiceAlertes* service = gService.load(std::memory_order_acquire);
     return service != nullptr ? service->Montre(demande) : MontreDansLeJournal(demande);
 }
 
 DemandeAlerte DemandeStockee(TypesDialogue::typNiveauDlg niveau, TypesDialogue::typSorteDlg sorte, int noMessage,
-                             int noExplication) {
+                             int noExplication)
+{
     DemandeAlerte demande{niveau, sorte, Stocke(noMessage), noExplication < 0 ? UniChaine() : Stocke(noExplication)};
     demande.noMessage = noMessage;
     demande.noExplication = noExplication;
@@ -39,7 +43,8 @@ DemandeAlerte DemandeStockee(TypesDialogue::typNiveauDlg niveau, TypesDialogue::
 
 }  // namespace
 
-TypesDialogue::typBoutonDlg TypesDialogue::BoutonRetour(typSorteDlg sorte) {
+TypesDialogue::typBoutonDlg TypesDialogue::BoutonRetour(typSorteDlg sorte)
+{
     switch (sorte) {
         case kSorteAnnulerEssayerContinuer: return kBoutonEssayer;
         case kSorteAnnulerReessayerIgnorer: return kBoutonReessayer;
@@ -56,11 +61,13 @@ TypesDialogue::typBoutonDlg TypesDialogue::BoutonRetour(typSorteDlg sorte) {
 
 ServiceAlertes::~ServiceAlertes() = default;
 
-ServiceAlertes* InstalleServiceAlertes(ServiceAlertes* service) {
+ServiceAlertes* InstalleServiceAlertes(ServiceAlertes* service)
+{
     return gService.exchange(service, std::memory_order_acq_rel);
 }
 
-TypesDialogue::typBoutonDlg MontreDansLeJournal(const DemandeAlerte& demande) {
+TypesDialogue::typBoutonDlg MontreDansLeJournal(const DemandeAlerte& demande)
+{
     std::string ligne = std::string("[") + NomNiveau(demande.niveau) + "] ";
     // Without the application's stored messages the line names their numbers.
     if (demande.message.EstVide() && demande.noMessage >= 0) {
@@ -78,7 +85,8 @@ TypesDialogue::typBoutonDlg MontreDansLeJournal(const DemandeAlerte& demande) {
     return TypesDialogue::BoutonRetour(demande.sorte);
 }
 
-void MessageErreurGlobale(int noErr, int code) {
+void MessageErreurGlobale(int noErr, int code)
+{
     gNoErr = 0;
     gNoSousErr = 0;
     DemandeAlerte demande = DemandeStockee(TypesDialogue::kNiveauCritique, TypesDialogue::kSorteOK, noErr, -1);
@@ -86,19 +94,21 @@ void MessageErreurGlobale(int noErr, int code) {
     Montre(demande);
 }
 
-TypesDialogue::typBoutonDlg MessageAlerte(TypesDialogue::typNiveauDlg niveau, int noMessage, int noExplication) {
+TypesDialogue::typBoutonDlg MessageAlerte(TypesDialogue::typNiveauDlg niveau, int noMessage, int noExplication)
+{
     return Montre(DemandeStockee(niveau, TypesDialogue::kSorteOK, noMessage, noExplication));
 }
 
 TypesDialogue::typBoutonDlg MessageAlerte(TypesDialogue::typNiveauDlg niveau, int noMessage, int noExplication,
-                                          const UniChaine& bouton1, const UniChaine& bouton2,
-                                          const UniChaine& bouton3) {
+                                          const UniChaine& bouton1, const UniChaine& bouton2, const UniChaine& bouton3)
+{
     DemandeAlerte demande = DemandeStockee(niveau, TypesDialogue::kSorteBoutonsAppelant, noMessage, noExplication);
     demande.boutons = {bouton1, bouton2, bouton3};
     return Montre(demande);
 }
 
 TypesDialogue::typBoutonDlg MessageAlerteChaines(TypesDialogue::typNiveauDlg niveau, const UniChaine& message,
-                                                 const UniChaine& explication, TypesDialogue::typSorteDlg sorte) {
+                                                 const UniChaine& explication, TypesDialogue::typSorteDlg sorte)
+{
     return Montre(DemandeAlerte{niveau, sorte, message, explication});
 }

@@ -107,8 +107,7 @@ TypesDialogue::typBoutonDlg MessageAlerte(TypesDialogue::typNiveauDlg niveau, in
 // button being the default one). Returns kBoutonAppelant1, kBoutonAppelant2
 // or kBoutonAppelant3 for the button chosen.
 TypesDialogue::typBoutonDlg MessageAlerte(TypesDialogue::typNiveauDlg niveau, int noMessage, int noExplication,
-                                          const UniChaine& bouton1, const UniChaine& bouton2,
-                                          const UniChaine& bouton3);
+                                          const UniChaine& bouton1, const UniChaine& bouton2, const UniChaine& bouton3);
 
 // An alert with the caller's texts, level and kind. Returns the button chosen.
 TypesDialogue::typBoutonDlg MessageAlerteChaines(TypesDialogue::typNiveauDlg niveau, const UniChaine& message,

@@ -31,8 +31,7 @@ namespace bdx {
 
 // Probe steps, indexed by the low 4 bits of the hash. All are primes, so on a
 // prime-sized table every step visits every slot before returning.
-inline constexpr uint64_t kPasHachage[16] = {3, 5, 7, 11, 13, 17, 19, 23,
-                                             29, 31, 37, 41, 43, 47, 53, 59};
+inline constexpr uint64_t kPasHachage[16] = {3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59};
 
 // Hash of a key. Signed integers are sign-extended to 64 bits and unsigned
 // ones zero-extended; a pointer key hashes as its object's hash() (0 for a
@@ -95,11 +94,9 @@ struct ElementFichierTable<T> {
     static bool Lis(FluxEntree& flux, T& valeur)
     {
         unsigned char octets[sizeof(T)];
-        if (flux.Donne(sizeof(T), octets) != sizeof(T))
-            return false;
+        if (flux.Donne(sizeof(T), octets) != sizeof(T)) return false;
         std::make_unsigned_t<T> v = 0;
-        for (size_t i = sizeof(T); i-- > 0;)
-            v = static_cast<std::make_unsigned_t<T>>((uint64_t{v} << 8) | octets[i]);
+        for (size_t i = sizeof(T); i-- > 0;) v = static_cast<std::make_unsigned_t<T>>((uint64_t{v} << 8) | octets[i]);
         valeur = static_cast<T>(v);
         return true;
     }
@@ -107,8 +104,7 @@ struct ElementFichierTable<T> {
     {
         unsigned char octets[sizeof(T)];
         const auto v = static_cast<std::make_unsigned_t<T>>(valeur);
-        for (size_t i = 0; i < sizeof(T); ++i)
-            octets[i] = static_cast<unsigned char>(uint64_t{v} >> (8 * i));
+        for (size_t i = 0; i < sizeof(T); ++i) octets[i] = static_cast<unsigned char>(uint64_t{v} >> (8 * i));
         flux.Mets(octets, sizeof(T));
     }
 };
@@ -134,17 +130,14 @@ inline constexpr uint16_t kVersionFichier = 100;
 // The first odd number at least n that EstPremier accepts.
 inline uint64_t PremierImpairDepuis(uint64_t n)
 {
-    if (n % 2 == 0)
-        ++n;
-    while (!EstPremier(n))
-        n += 2;
+    if (n % 2 == 0) ++n;
+    while (!EstPremier(n)) n += 2;
     return n;
 }
 
 }  // namespace detail_table
 
-template <class Cle, class Valeur, class Hache = FonctionDeHache<Cle>,
-          class Egalite = FonctionEgalite<Cle>,
+template <class Cle, class Valeur, class Hache = FonctionDeHache<Cle>, class Egalite = FonctionEgalite<Cle>,
           class Element = _typElementTableHache<Cle, Valeur>>
 class TableHache {
 public:
@@ -154,8 +147,7 @@ public:
     explicit TableHache(uint64_t taille = 113, float facteurDeChargement = 0.8f)
         : maTailleTable(taille), monFacteurDeChargement(facteurDeChargement)
     {
-        if (!FacteurValide(facteurDeChargement))
-            detail_table::LeveOperationInvalide();
+        if (!FacteurValide(facteurDeChargement)) detail_table::LeveOperationInvalide();
     }
 
     ~TableHache() { LibereTable(); }
@@ -170,12 +162,10 @@ public:
     bool Contient(const Cle& cle, Valeur* valeur = nullptr) const
     {
         VerrouLecture verrou(*this);
-        if (!maTable)
-            return false;
+        if (!maTable) return false;
         bool trouve = false;
         const uint64_t i = Cherche(cle, trouve);
-        if (trouve && valeur)
-            *valeur = maTable[i].valeur;
+        if (trouve && valeur) *valeur = maTable[i].valeur;
         return trouve;
     }
 
@@ -191,8 +181,7 @@ public:
             if (maTable) {
                 bool trouve = false;
                 const uint64_t i = Cherche(cle, trouve);
-                if (trouve)
-                    return maTable[i].valeur;
+                if (trouve) return maTable[i].valeur;
             }
         }
         VerrouEcriture verrou(*this);
@@ -225,12 +214,10 @@ public:
     bool Enleve(const Cle& cle)
     {
         VerrouEcriture verrou(*this);
-        if (!maTable)
-            return false;
+        if (!maTable) return false;
         bool trouve = false;
         const uint64_t i = Cherche(cle, trouve);
-        if (!trouve)
-            return false;
+        if (!trouve) return false;
         maTable[i].Enleve();
         --monNbElem;
         ++monNbPierreTombale;
@@ -251,12 +238,10 @@ public:
     {
         trouve = false;
         const uint64_t n = maTailleTable;
-        if (!maTable || n == 0)
-            return 0;
+        if (!maTable || n == 0) return 0;
         const uint64_t h = maFctDeHache(cle);
         uint64_t pas = kPasHachage[h & 15];
-        if (pas == n)
-            pas = kPasHachage[(h + 1) & 15];
+        if (pas == n) pas = kPasHachage[(h + 1) & 15];
         const uint64_t debut = h % n;
         uint64_t i = debut;
         bool tombe = false;
@@ -275,8 +260,7 @@ public:
                 return tombe ? derniereTombe : i;
             }
             i += pas;
-            if (i >= n)
-                i %= n;
+            if (i >= n) i %= n;
         } while (i != debut);
         return tombe ? derniereTombe : debut;
     }
@@ -348,11 +332,9 @@ public:
     // yet (a fixed table without one throws bdx::exceptions::OperationInvalide).
     void AssureAllocation()
     {
-        if (jeSuisFixe && maTable)
-            return;
+        if (jeSuisFixe && maTable) return;
         VerrouEcriture verrou(*this);
-        if (!maTable)
-            AlloueTablePremier(maTailleTable);
+        if (!maTable) AlloueTablePremier(maTailleTable);
     }
 
     // --- Table file -----------------------------------------------------------
@@ -373,8 +355,7 @@ public:
             monFacteurDeChargement = facteur;
             return;
         }
-        if (nbCases == 0)
-            detail_table::LeveTableNonValide(detail_table::kTableSansCase);
+        if (nbCases == 0) detail_table::LeveTableNonValide(detail_table::kTableSansCase);
         // Every record takes at least one byte: the records are gathered
         // before the slot array is allocated, so that a slot count larger
         // than the file can hold is found without allocating for it.
@@ -386,13 +367,10 @@ public:
         std::vector<Enregistrement> lus;
         for (uint64_t i = 0; i < nbCases; ++i) {
             unsigned char presence = 0;
-            if (flux.Donne(1, &presence) != 1)
-                detail_table::LeveTableNonValide(detail_table::kFichierTropCourt);
-            if (presence == 0)
-                continue;
+            if (flux.Donne(1, &presence) != 1) detail_table::LeveTableNonValide(detail_table::kFichierTropCourt);
+            if (presence == 0) continue;
             Enregistrement e{i, Cle{}, Valeur{}};
-            if (!ElementFichierTable<Cle>::Lis(flux, e.cle) ||
-                !ElementFichierTable<Valeur>::Lis(flux, e.valeur))
+            if (!ElementFichierTable<Cle>::Lis(flux, e.cle) || !ElementFichierTable<Valeur>::Lis(flux, e.valeur))
                 detail_table::LeveTableNonValide(detail_table::kFichierTropCourt);
             lus.push_back(std::move(e));
         }
@@ -405,19 +383,15 @@ public:
     }
 
     // Reads and checks the header; see Lis.
-    static void LisEntete(FluxEntree& flux, uint64_t& nbCases, uint64_t& nbElements,
-                          float& facteur)
+    static void LisEntete(FluxEntree& flux, uint64_t& nbCases, uint64_t& nbElements, float& facteur)
     {
         unsigned char entete[6];
-        if (flux.Donne(6, entete) != 6)
-            detail_table::LeveTableNonValide(detail_table::kFichierTropCourt);
+        if (flux.Donne(6, entete) != 6) detail_table::LeveTableNonValide(detail_table::kFichierTropCourt);
         if ((entete[0] | entete[1] << 8) != detail_table::kVersionFichier)
             detail_table::LeveTableNonValide(detail_table::kVersionNonGeree);
         const unsigned largeur = entete[2];
-        if ((entete[4] | entete[5] << 8) != 1)
-            detail_table::LeveTableNonValide(detail_table::kLargeurInfos);
-        if (largeur > 8)
-            detail_table::LeveTableNonValide(detail_table::kLargeurCompteurs);
+        if ((entete[4] | entete[5] << 8) != 1) detail_table::LeveTableNonValide(detail_table::kLargeurInfos);
+        if (largeur > 8) detail_table::LeveTableNonValide(detail_table::kLargeurCompteurs);
         unsigned char compteurs[16];
         if (flux.Donne(2 * largeur, compteurs) != 2 * largeur)
             detail_table::LeveTableNonValide(detail_table::kFichierTropCourt);
@@ -430,8 +404,7 @@ public:
         if (!ElementFichierTable<uint32_t>::Lis(flux, bits))
             detail_table::LeveTableNonValide(detail_table::kFichierTropCourt);
         facteur = std::bit_cast<float>(bits);
-        if (!FacteurValide(facteur))
-            detail_table::LeveTableNonValide(detail_table::kFacteurChargement);
+        if (!FacteurValide(facteur)) detail_table::LeveTableNonValide(detail_table::kFacteurChargement);
     }
 
     // Writes the table file of this table: the counts on the fewest bytes
@@ -446,8 +419,7 @@ public:
         if (maTable && monNbElem > 0) {
             if (monNbPierreTombale == 0) {
                 cases.resize(nbCases);
-                for (uint64_t i = 0; i < nbCases; ++i)
-                    cases[i] = maTable[i].EstOccupe() ? &maTable[i] : nullptr;
+                for (uint64_t i = 0; i < nbCases; ++i) cases[i] = maTable[i].EstOccupe() ? &maTable[i] : nullptr;
             } else if (!Place(nbCases, cases)) {
                 nbCases = detail_table::PremierImpairDepuis(nbCases);
                 Place(nbCases, cases);
@@ -455,14 +427,12 @@ public:
         }
         const uint64_t nbElements = cases.empty() ? 0 : monNbElem;
         unsigned largeur = 1;
-        while (largeur < 8 && (std::max(nbCases, nbElements) >> (8 * largeur)) != 0)
-            ++largeur;
+        while (largeur < 8 && (std::max(nbCases, nbElements) >> (8 * largeur)) != 0) ++largeur;
         ElementFichierTable<uint16_t>::Ecris(flux, detail_table::kVersionFichier);
         ElementFichierTable<uint16_t>::Ecris(flux, static_cast<uint16_t>(largeur));
         ElementFichierTable<uint16_t>::Ecris(flux, 1);
         for (uint64_t compte : {nbCases, nbElements})
-            for (unsigned i = 0; i < largeur; ++i)
-                flux.Mets(static_cast<unsigned char>(compte >> (8 * i)));
+            for (unsigned i = 0; i < largeur; ++i) flux.Mets(static_cast<unsigned char>(compte >> (8 * i)));
         ElementFichierTable<uint32_t>::Ecris(flux, std::bit_cast<uint32_t>(monFacteurDeChargement));
         for (const Element* e : cases) {
             flux.Mets(static_cast<unsigned char>(e ? 1 : 0));
@@ -480,13 +450,11 @@ protected:
     public:
         explicit VerrouLecture(const TableHache& t) : m(t.jeSuisFixe ? nullptr : &t.monMutex)
         {
-            if (m)
-                m->VerrouilleLecteur();
+            if (m) m->VerrouilleLecteur();
         }
         ~VerrouLecture()
         {
-            if (m)
-                m->DeverrouilleLecteur();
+            if (m) m->DeverrouilleLecteur();
         }
         VerrouLecture(const VerrouLecture&) = delete;
         VerrouLecture& operator=(const VerrouLecture&) = delete;
@@ -499,8 +467,7 @@ protected:
     public:
         explicit VerrouEcriture(TableHache& t) : m(&t.monMutex)
         {
-            if (t.jeSuisFixe)
-                detail_table::LeveOperationInvalide();
+            if (t.jeSuisFixe) detail_table::LeveOperationInvalide();
             m->VerrouilleRedacteur();
         }
         ~VerrouEcriture() { m->DeverrouilleRedacteur(); }
@@ -519,13 +486,11 @@ protected:
     // table before the occupied and tombstone slots exceed the load factor.
     uint64_t InsereSousVerrou(const Cle& cle, const Valeur& valeur, bool remplace)
     {
-        if (!maTable)
-            AlloueTablePremier(maTailleTable);
+        if (!maTable) AlloueTablePremier(maTailleTable);
         bool trouve = false;
         uint64_t i = Cherche(cle, trouve);
         if (trouve) {
-            if (remplace)
-                maTable[i].valeur = valeur;
+            if (remplace) maTable[i].valeur = valeur;
             return i;
         }
         if (static_cast<float>(monNbElem + monNbPierreTombale) >
@@ -541,8 +506,7 @@ protected:
             i = Cherche(cle, trouve);
         }
         ++monNbElem;
-        if (maTable[i].EstPierreTombale())
-            --monNbPierreTombale;
+        if (maTable[i].EstPierreTombale()) --monNbPierreTombale;
         maTable[i].Remplis(cle, valeur);
         return i;
     }
@@ -565,13 +529,10 @@ protected:
     void Rehache(uint64_t n)
     {
         uint64_t taille = n;
-        if (static_cast<float>(monNbElem) >
-            static_cast<float>(n) * monFacteurDeChargement + 1.0f)
+        if (static_cast<float>(monNbElem) > static_cast<float>(n) * monFacteurDeChargement + 1.0f)
             taille = static_cast<uint64_t>(static_cast<float>(monNbElem) / monFacteurDeChargement);
-        if (taille <= monNbElem)
-            taille = monNbElem + 1;
-        if (!EstPremier(taille))
-            taille = detail_table::PremierImpairDepuis(taille);
+        if (taille <= monNbElem) taille = monNbElem + 1;
+        if (!EstPremier(taille)) taille = detail_table::PremierImpairDepuis(taille);
 
         Element* ancienne = maTable;
         const uint64_t ancienneTaille = maTailleTable;
@@ -581,8 +542,7 @@ protected:
         monNbPierreTombale = 0;
         for (uint64_t j = 0; ancienne && j < ancienneTaille; ++j) {
             Element& e = ancienne[j];
-            if (!e.EstOccupe())
-                continue;
+            if (!e.EstOccupe()) continue;
             bool trouve = false;
             const uint64_t i = Cherche(e.cle, trouve);
             maTable[i] = std::move(e);
@@ -598,20 +558,16 @@ protected:
         cases.assign(n, nullptr);
         for (uint64_t j = 0; j < maTailleTable; ++j) {
             const Element& e = maTable[j];
-            if (!e.EstOccupe())
-                continue;
+            if (!e.EstOccupe()) continue;
             const uint64_t h = maFctDeHache(e.cle);
             uint64_t pas = kPasHachage[h & 15];
-            if (pas == n)
-                pas = kPasHachage[(h + 1) & 15];
+            if (pas == n) pas = kPasHachage[(h + 1) & 15];
             const uint64_t debut = h % n;
             uint64_t i = debut;
             while (cases[i]) {
                 i += pas;
-                if (i >= n)
-                    i %= n;
-                if (i == debut)
-                    return false;
+                if (i >= n) i %= n;
+                if (i == debut) return false;
             }
             cases[i] = &e;
         }

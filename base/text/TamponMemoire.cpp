@@ -13,7 +13,8 @@ namespace {
 // such requests fail as an allocation failure would.
 constexpr std::int64_t kTailleMax = std::numeric_limits<std::int64_t>::max() / 4;
 
-std::int64_t VerifieTaille(unsigned long taille) {
+std::int64_t VerifieTaille(unsigned long taille)
+{
     if (taille > static_cast<unsigned long>(kTailleMax)) {
         throw std::bad_alloc();
     }
@@ -27,14 +28,16 @@ TamponMemoire::TamponMemoire(unsigned long capacite)
       maFinDonnees(0),
       maCapacite(VerifieTaille(capacite)),
       monTampon(maCapacite > 0 ? new unsigned char[maCapacite] : nullptr),
-      monTamponEmprunte(false) {}
+      monTamponEmprunte(false)
+{}
 
 TamponMemoire::TamponMemoire(char* octets, long taille)
     : maPosition(0),
       maFinDonnees(octets != nullptr && taille > 0 ? taille : 0),
       maCapacite(maFinDonnees),
       monTampon(maCapacite > 0 ? reinterpret_cast<unsigned char*>(octets) : nullptr),
-      monTamponEmprunte(true) {}
+      monTamponEmprunte(true)
+{}
 
 TamponMemoire::TamponMemoire(const TamponMemoire& autre)
     : Flux(autre),
@@ -44,16 +47,17 @@ TamponMemoire::TamponMemoire(const TamponMemoire& autre)
       maFinDonnees(autre.maFinDonnees),
       maCapacite(autre.maCapacite),
       monTampon(maCapacite > 0 ? new unsigned char[maCapacite] : nullptr),
-      monTamponEmprunte(false) {
+      monTamponEmprunte(false)
+{
     if (maCapacite > 0) {
         std::memcpy(monTampon, autre.monTampon, static_cast<size_t>(maCapacite));
     }
 }
 
-TamponMemoire& TamponMemoire::operator=(const TamponMemoire& autre) {
+TamponMemoire& TamponMemoire::operator=(const TamponMemoire& autre)
+{
     if (this != &autre) {
-        unsigned char* nouveau =
-            autre.maCapacite > 0 ? new unsigned char[autre.maCapacite] : nullptr;
+        unsigned char* nouveau = autre.maCapacite > 0 ? new unsigned char[autre.maCapacite] : nullptr;
         if (autre.maCapacite > 0) {
             std::memcpy(nouveau, autre.monTampon, static_cast<size_t>(autre.maCapacite));
         }
@@ -67,16 +71,21 @@ TamponMemoire& TamponMemoire::operator=(const TamponMemoire& autre) {
     return *this;
 }
 
-TamponMemoire::~TamponMemoire() { Libere(); }
+TamponMemoire::~TamponMemoire()
+{
+    Libere();
+}
 
-void TamponMemoire::Libere() {
+void TamponMemoire::Libere()
+{
     if (!monTamponEmprunte) {
         delete[] monTampon;
     }
     monTampon = nullptr;
 }
 
-void TamponMemoire::Reloge(std::int64_t taille, const unsigned char* source, std::int64_t n) {
+void TamponMemoire::Reloge(std::int64_t taille, const unsigned char* source, std::int64_t n)
+{
     unsigned char* nouveau = new unsigned char[taille];
     if (maCapacite > 0) {
         std::memcpy(nouveau, monTampon, static_cast<size_t>(maCapacite));
@@ -90,11 +99,18 @@ void TamponMemoire::Reloge(std::int64_t taille, const unsigned char* source, std
     maCapacite = taille;
 }
 
-bool TamponMemoire::EstALaFin() { return maPosition >= maFinDonnees; }
+bool TamponMemoire::EstALaFin()
+{
+    return maPosition >= maFinDonnees;
+}
 
-long TamponMemoire::DonnePosition() { return static_cast<long>(maPosition); }
+long TamponMemoire::DonnePosition()
+{
+    return static_cast<long>(maPosition);
+}
 
-unsigned char TamponMemoire::Donne() {
+unsigned char TamponMemoire::Donne()
+{
     // Beyond the data the bytes are not the buffer's (and, for a buffer
     // whose cursor was moved past its end, maybe not even storage): answer 0
     // rather than read them.
@@ -104,7 +120,8 @@ unsigned char TamponMemoire::Donne() {
     return monTampon[maPosition++];
 }
 
-unsigned long TamponMemoire::Donne(unsigned long n, unsigned char* destination) {
+unsigned long TamponMemoire::Donne(unsigned long n, unsigned char* destination)
+{
     if (destination == nullptr) {
         return 0;
     }
@@ -115,11 +132,18 @@ unsigned long TamponMemoire::Donne(unsigned long n, unsigned char* destination) 
     return lus;
 }
 
-void TamponMemoire::PositionneAuDebut() { maPosition = 0; }
+void TamponMemoire::PositionneAuDebut()
+{
+    maPosition = 0;
+}
 
-void TamponMemoire::Positionne(unsigned long n) { MetsPosition(n); }
+void TamponMemoire::Positionne(unsigned long n)
+{
+    MetsPosition(n);
+}
 
-void TamponMemoire::MetsPosition(unsigned long n) {
+void TamponMemoire::MetsPosition(unsigned long n)
+{
     const std::int64_t position = VerifieTaille(n);
     if (position >= maCapacite) {
         // Grows to position × 1.3 (truncated), and to at least one byte
@@ -133,14 +157,19 @@ void TamponMemoire::MetsPosition(unsigned long n) {
     maPosition = position;
 }
 
-void TamponMemoire::PositionneALaFin() { MetsPosition(static_cast<unsigned long>(maFinDonnees)); }
+void TamponMemoire::PositionneALaFin()
+{
+    MetsPosition(static_cast<unsigned long>(maFinDonnees));
+}
 
-void TamponMemoire::Vide() {
+void TamponMemoire::Vide()
+{
     maPosition = 0;
     maFinDonnees = 0;
 }
 
-char* TamponMemoire::DonneChaineC() {
+char* TamponMemoire::DonneChaineC()
+{
     if (maPosition >= maCapacite) {
         // Only a borrowed storage read to its very end gets here.
         std::int64_t taille = maCapacite * 2;
@@ -153,9 +182,13 @@ char* TamponMemoire::DonneChaineC() {
     return reinterpret_cast<char*>(monTampon);
 }
 
-unsigned char* TamponMemoire::DonneDonnees() { return monTampon; }
+unsigned char* TamponMemoire::DonneDonnees()
+{
+    return monTampon;
+}
 
-void TamponMemoire::Mets(unsigned char octet) {
+void TamponMemoire::Mets(unsigned char octet)
+{
     if (maPosition + 1 >= maCapacite) {
         // Doubles when the byte and one spare byte no longer fit; a small or
         // empty storage grows to what the write needs.
@@ -170,7 +203,8 @@ void TamponMemoire::Mets(unsigned char octet) {
     maFinDonnees = maPosition;
 }
 
-unsigned long TamponMemoire::Mets(unsigned char const* octets, unsigned long n) {
+unsigned long TamponMemoire::Mets(unsigned char const* octets, unsigned long n)
+{
     if (octets == nullptr) {
         return 0;
     }
@@ -197,31 +231,35 @@ unsigned long TamponMemoire::Mets(unsigned char const* octets, unsigned long n) 
     return n;
 }
 
-unsigned long TamponMemoire::Mets(char const* octets, unsigned long n) {
+unsigned long TamponMemoire::Mets(char const* octets, unsigned long n)
+{
     return Mets(reinterpret_cast<unsigned char const*>(octets), n);
 }
 
-TamponMemoire& TamponMemoire::Ecris(char const* texte) {
+TamponMemoire& TamponMemoire::Ecris(char const* texte)
+{
     if (texte != nullptr) {
         Mets(texte, std::strlen(texte));
     }
     return *this;
 }
 
-void TamponMemoire::Agrandir(unsigned long taille) {
+void TamponMemoire::Agrandir(unsigned long taille)
+{
     const std::int64_t nouvelle = VerifieTaille(taille);
     if (nouvelle > maCapacite) {
         Reloge(nouvelle);
     }
 }
 
-void TamponMemoire::Agrandir() {
+void TamponMemoire::Agrandir()
+{
     Agrandir(static_cast<unsigned long>(maCapacite > 0 ? maCapacite * 2 : 1));
 }
 
-TamponMemoire* TamponMemoire::CopieEnPartageantDonnees() {
-    auto* copie = new TamponMemoire(reinterpret_cast<char*>(monTampon),
-                                    static_cast<long>(maCapacite));
+TamponMemoire* TamponMemoire::CopieEnPartageantDonnees()
+{
+    auto* copie = new TamponMemoire(reinterpret_cast<char*>(monTampon), static_cast<long>(maCapacite));
     copie->maFinDonnees = maFinDonnees;
     return copie;
 }

@@ -91,15 +91,14 @@ private:
     // the capacity) and copies n bytes from source at the cursor before the
     // old storage is released, so that a source inside the old storage
     // stays readable.
-    void Reloge(std::int64_t taille, const unsigned char* source = nullptr,
-                std::int64_t n = 0);
+    void Reloge(std::int64_t taille, const unsigned char* source = nullptr, std::int64_t n = 0);
     void Libere();
 
-    std::int64_t maPosition;       // index of the next byte read or written
-    std::int64_t maFinDonnees;     // number of meaningful bytes
-    std::int64_t maCapacite;       // size of the storage in bytes
-    unsigned char* monTampon;      // the storage
-    bool monTamponEmprunte;        // storage belongs to someone else
+    std::int64_t maPosition;    // index of the next byte read or written
+    std::int64_t maFinDonnees;  // number of meaningful bytes
+    std::int64_t maCapacite;    // size of the storage in bytes
+    unsigned char* monTampon;   // the storage
+    bool monTamponEmprunte;     // storage belongs to someone else
 };
 
 }  // namespace bdx

@@ -12,7 +12,8 @@
 namespace bdx {
 
 TamponMemoire::TamponMemoire(const ::UniChemin& chemin)
-    : maPosition(0), maFinDonnees(0), maCapacite(0), monTampon(nullptr), monTamponEmprunte(false) {
+    : maPosition(0), maFinDonnees(0), maCapacite(0), monTampon(nullptr), monTamponEmprunte(false)
+{
     // The content is taken whole, from the start, without looking for a
     // byte-order mark; an unreadable or empty file leaves the buffer empty.
     const int fd = ::open(chemin.DonneUTF8().c_str(), O_RDONLY | O_CLOEXEC);

@@ -26,8 +26,7 @@ plat::Chaine* VideConstante()
 int LongueurDecodage(const std::string& chaine, UniChaine::eCodage codage)
 {
     std::size_t n = chaine.size();
-    if (codage == UniChaine::kCodageUTF16)
-        n /= sizeof(UniChar);
+    if (codage == UniChaine::kCodageUTF16) n /= sizeof(UniChar);
     return static_cast<int>(std::min<std::size_t>(n, INT32_MAX));
 }
 
@@ -43,8 +42,7 @@ UniChaine::UniChaine(const UniChaine& autre)
     // The text is now shared: whichever side changes first copies it. A
     // source already shared is not written to, so shared constants can be
     // copied from any thread.
-    if (autre.modifiable)
-        autre.modifiable = false;
+    if (autre.modifiable) autre.modifiable = false;
 }
 
 UniChaine::UniChaine(UniChaine&& autre) noexcept
@@ -66,8 +64,7 @@ UniChaine::UniChaine(const std::string& chaine, eCodage codage)
 
 UniChaine::UniChaine(const UniChar* unites, int longueur)
 {
-    if (!unites)
-        return;
+    if (!unites) return;
     std::size_t n;
     if (longueur < 0)
         n = std::u16string_view(unites).size();
@@ -78,14 +75,12 @@ UniChaine::UniChaine(const UniChar* unites, int longueur)
 
 UniChaine::UniChaine(const plat::Chaine* chaine)
     : monImpl(chaine ? const_cast<plat::Chaine*>(chaine->Retiens()) : nullptr)
-{
-}
+{}
 
 UniChaine::UniChaine(plat::Chaine* chaineMutable)
     : monImpl(chaineMutable ? chaineMutable->Retiens() : nullptr),
       modifiable(chaineMutable != nullptr && chaineMutable->EstMutable())
-{
-}
+{}
 
 UniChaine::UniChaine(eCodage codage, const char* format, ...)
 {
@@ -93,16 +88,13 @@ UniChaine::UniChaine(eCodage codage, const char* format, ...)
     va_start(args, format);
     const std::u16string texte = Formate(codage, format, args);
     va_end(args);
-    if (!texte.empty())
-        monImpl = plat::Chaine::Cree(texte.data(), texte.size());
+    if (!texte.empty()) monImpl = plat::Chaine::Cree(texte.data(), texte.size());
 }
 
 UniChaine::~UniChaine()
 {
-    if (monImpl)
-        monImpl->Relache();
-    if (monCStr)
-        std::free(monCStr);
+    if (monImpl) monImpl->Relache();
+    if (monCStr) std::free(monCStr);
 }
 
 // ---- Sharing
@@ -152,11 +144,9 @@ UniChaine& UniChaine::operator=(const UniChaine& autre)
 
 UniChaine& UniChaine::Mets(const UniChaine& autre)
 {
-    if (&autre == this)
-        return *this;
+    if (&autre == this) return *this;
     if (!autre.monImpl) {
-        if (monImpl)
-            Vide();
+        if (monImpl) Vide();
         return *this;
     }
     // The other text may be this string's own platform string (shared or
@@ -170,8 +160,7 @@ UniChaine& UniChaine::Mets(const UniChaine& autre)
 
 UniChaine& UniChaine::Mets(const char* cstr, eCodage codage, int longueur)
 {
-    if (!EstVide())
-        Vide();
+    if (!EstVide()) Vide();
     DecodeCString(cstr, codage, longueur, false);
     return *this;
 }
@@ -183,8 +172,7 @@ UniChaine& UniChaine::Mets(const std::string& chaine, eCodage codage)
 
 UniChaine& UniChaine::Vide()
 {
-    if (!EstVide())
-        RendsModifiable()->Vide();
+    if (!EstVide()) RendsModifiable()->Vide();
     return *this;
 }
 
@@ -216,8 +204,7 @@ bool UniChaine::TerminePar(const UniChaine& suffixe) const
 UniChar UniChaine::operator[](unsigned int index) const
 {
     const int n = Longueur();
-    if (index >= static_cast<unsigned int>(n))
-        throw bdx::exceptions::IndexHorsBorne(static_cast<int>(index), 0, n - 1);
+    if (index >= static_cast<unsigned int>(n)) throw bdx::exceptions::IndexHorsBorne(static_cast<int>(index), 0, n - 1);
     return monImpl->Unites()[index];
 }
 

@@ -35,12 +35,11 @@
 #include <vector>
 
 #include "base/text/Objet.h"
-#include "platform/strings/UniChar.h"
 #include "platform/strings/Chaine.h"
 #include "platform/strings/Codages.h"
+#include "platform/strings/UniChar.h"
 
-class UniChaine : public bdx::Objet
-{
+class UniChaine : public bdx::Objet {
 public:
     // Encodings of C strings.
     enum eCodage : std::uint8_t {
@@ -48,8 +47,8 @@ public:
         kCodageISOLatin9 = 1,      // ISO 8859-15
         kCodageWindowsLatin1 = 2,  // Windows code page 1252
         kCodageUTF8 = 3,
-        kCodageUTF16 = 4,          // host byte order, no BOM, ends with a 0 unit
-        kCodageDOSLatin1 = 5,      // DOS code page 850
+        kCodageUTF16 = 4,      // host byte order, no BOM, ends with a 0 unit
+        kCodageDOSLatin1 = 5,  // DOS code page 850
     };
     // The system's default C-string encoding (UTF-8 on this platform).
     static constexpr eCodage kCodageParDefaut = kCodageUTF8;
@@ -88,11 +87,10 @@ public:
     // signed decimal for any other base. With a positive width the text is
     // padded to it, with zeros (remplisDeZeros) or spaces, on the right when
     // aGauche; otherwise both flags are ignored.
-    explicit UniChaine(int valeur, int base = 10, int largeur = 0, bool remplisDeZeros = false,
-                       bool aGauche = false);
+    explicit UniChaine(int valeur, int base = 10, int largeur = 0, bool remplisDeZeros = false, bool aGauche = false);
     // The same, with decimal values written as unsigned.
-    explicit UniChaine(unsigned int valeur, int base = 10, int largeur = 0,
-                       bool remplisDeZeros = false, bool aGauche = false);
+    explicit UniChaine(unsigned int valeur, int base = 10, int largeur = 0, bool remplisDeZeros = false,
+                       bool aGauche = false);
     // The value with exactly `decimales` decimals (C "%.*f": no exponent).
     UniChaine(double valeur, int decimales);
 
@@ -132,8 +130,7 @@ public:
     // the typographic characters are first replaced (ConvertisCarsTypo-
     // graphiques), combining sequences are composed, and a character the
     // encoding cannot hold becomes the byte 0x07.
-    const char* PreteCString(eCodage codage = kCodageParDefaut, unsigned int taille = 0,
-                             char* tampon = nullptr) const;
+    const char* PreteCString(eCodage codage = kCodageParDefaut, unsigned int taille = 0, char* tampon = nullptr) const;
     // PreteCString with kCodageUTF16 and no caller buffer, as units.
     const UniChar* PreteUniCString() const;
     // The whole text read as a hexadecimal number (UniChaineNombres.cpp):
@@ -209,9 +206,9 @@ public:
     // ---- Comparisons with options (UniChaineComparaison.cpp)
     //
     // Options, a bit set:
-    static constexpr int kOptionLigatures = 1;  // œ Œ æ Æ match oe OE ae AE
-    static constexpr int kOptionAccents = 2;    // compare the unaccented forms
-    static constexpr int kOptionCasse = 4;      // compare the lower-case forms
+    static constexpr int kOptionLigatures = 1;      // œ Œ æ Æ match oe OE ae AE
+    static constexpr int kOptionAccents = 2;        // compare the unaccented forms
+    static constexpr int kOptionCasse = 4;          // compare the lower-case forms
     static constexpr int kOptionBlancsEtPonct = 8;  // all blanks, dashes and
                                                     // apostrophes alike
     // Units without character data (unassigned units, the inside of the CJK
@@ -225,12 +222,12 @@ public:
     // debut2 of longueur2 units. With option 1: ContientMalgrayLigature.
     // Otherwise the lengths must be equal and the units equal pairwise by
     // UniCarEgalOption. A position below 0 reads as the unit 0.
-    static bool UniCarPtrEgalOption(const UniChar* s1, int debut1, int longueur1, const UniChar* s2,
-                                    int debut2, int longueur2, int options);
+    static bool UniCarPtrEgalOption(const UniChar* s1, int debut1, int longueur1, const UniChar* s2, int debut2,
+                                    int longueur2, int options);
     // The two ranges are equal, a ligature on either side matching its two
     // letters on the other (so ranges of different lengths may match).
-    static bool ContientMalgrayLigature(const UniChar* s1, int debut1, int longueur1, const UniChar* s2,
-                                        int debut2, int longueur2, int options);
+    static bool ContientMalgrayLigature(const UniChar* s1, int debut1, int longueur1, const UniChar* s2, int debut2,
+                                        int longueur2, int options);
 
     // With options 0, exact; otherwise UniCarPtrEgalOption of the two texts.
     bool Egal(const UniChaine& autre, int options) const;
@@ -293,8 +290,8 @@ public:
     // to positions in the text itself: the first position whose composed
     // prefix reaches each given position. Without a combining mark the
     // outputs are the inputs.
-    void IntervallePourIntervalleDansComposition(unsigned int debut, unsigned int fin,
-                                                 unsigned int& debutSortie, unsigned int& finSortie) const;
+    void IntervallePourIntervalleDansComposition(unsigned int debut, unsigned int fin, unsigned int& debutSortie,
+                                                 unsigned int& finSortie) const;
 
     // ---- Editing (UniChaineEdition.cpp). Each returns this string; an
     // operation that finds nothing to change leaves the text untouched
@@ -425,8 +422,7 @@ public:
     // The canonical characters that replace the six sets of
     // UniCaractere::sCarsARemplacer, in their order.
     static constexpr int sNbCarsCanoniques = 6;
-    static constexpr UniChar sCarsCanoniques[sNbCarsCanoniques] = {0x000D, 0x0020, 0x00A0,
-                                                                   0x002D, 0x2014, 0x2013};
+    static constexpr UniChar sCarsCanoniques[sNbCarsCanoniques] = {0x000D, 0x0020, 0x00A0, 0x002D, 0x2014, 0x2013};
     // Replaces the Latin-1 symbols that Mac OS Roman lacks (the lozenge).
     static constexpr UniChar sCarCanoniqueLatin1NonMac = 0x25CA;
 

@@ -15,10 +15,8 @@ namespace {
 // with the position stored when asked for.
 bool Trouve(std::size_t p, int* position)
 {
-    if (p == std::u16string_view::npos)
-        return false;
-    if (position)
-        *position = static_cast<int>(p);
+    if (p == std::u16string_view::npos) return false;
+    if (position) *position = static_cast<int>(p);
     return true;
 }
 
@@ -32,11 +30,23 @@ inline UniChar UniteA(const UniChar* s, long p)
 bool LettresDeLigature(UniChar c, UniChar& premiere, UniChar& seconde)
 {
     switch (c) {
-    case 0x0153: premiere = u'o'; seconde = u'e'; return true;  // œ
-    case 0x0152: premiere = u'O'; seconde = u'E'; return true;  // Œ
-    case 0x00E6: premiere = u'a'; seconde = u'e'; return true;  // æ
-    case 0x00C6: premiere = u'A'; seconde = u'E'; return true;  // Æ
-    default: return false;
+        case 0x0153:
+            premiere = u'o';
+            seconde = u'e';
+            return true;  // œ
+        case 0x0152:
+            premiere = u'O';
+            seconde = u'E';
+            return true;  // Œ
+        case 0x00E6:
+            premiere = u'a';
+            seconde = u'e';
+            return true;  // æ
+        case 0x00C6:
+            premiere = u'A';
+            seconde = u'E';
+            return true;  // Æ
+        default: return false;
     }
 }
 
@@ -101,8 +111,7 @@ void Affine(std::u16string_view v, unsigned int cible, unsigned int& sortie)
             static_cast<long long>(cible) + 1 - static_cast<long long>(LongueurComposee(v, std::size_t{sortie} + 1));
         const long long nouvelle = std::max<long long>(0, static_cast<long long>(sortie) + ecart);
         sortie = static_cast<unsigned int>(std::min<long long>(nouvelle, static_cast<long long>(v.size())));
-        if (ecart <= 0)
-            break;
+        if (ecart <= 0) break;
     }
 }
 
@@ -112,8 +121,7 @@ void Affine(std::u16string_view v, unsigned int cible, unsigned int& sortie)
 
 bool UniChaine::UniCarEgalOption(UniChar a, UniChar b, int options)
 {
-    if (a == b)
-        return true;
+    if (a == b) return true;
     if (options & kOptionAccents) {
         a = pliage::SansAccent(a);
         b = pliage::SansAccent(b);
@@ -132,16 +140,14 @@ bool UniChaine::UniCarPtrEgalOption(const UniChar* s1, int debut1, int longueur1
 {
     if (options & kOptionLigatures)
         return ContientMalgrayLigature(s1, debut1, longueur1, s2, debut2, longueur2, options);
-    if (longueur1 != longueur2)
-        return false;
+    if (longueur1 != longueur2) return false;
     for (long i = 0; i < longueur1; ++i)
-        if (!UniCarEgalOption(UniteA(s1, debut1 + i), UniteA(s2, debut2 + i), options))
-            return false;
+        if (!UniCarEgalOption(UniteA(s1, debut1 + i), UniteA(s2, debut2 + i), options)) return false;
     return true;
 }
 
-bool UniChaine::ContientMalgrayLigature(const UniChar* s1, int debut1, int longueur1, const UniChar* s2,
-                                        int debut2, int longueur2, int options)
+bool UniChaine::ContientMalgrayLigature(const UniChar* s1, int debut1, int longueur1, const UniChar* s2, int debut2,
+                                        int longueur2, int options)
 {
     long i1;
     long i2;
@@ -151,8 +157,7 @@ bool UniChaine::ContientMalgrayLigature(const UniChar* s1, int debut1, int longu
 
 bool UniChaine::Egal(const UniChaine& autre, int options) const
 {
-    if (options == 0)
-        return Egal(autre);
+    if (options == 0) return Egal(autre);
     const std::u16string_view a = Vue();
     const std::u16string_view b = autre.Vue();
     return UniCarPtrEgalOption(a.data(), 0, static_cast<int>(a.size()), b.data(), 0, static_cast<int>(b.size()),
@@ -161,27 +166,23 @@ bool UniChaine::Egal(const UniChaine& autre, int options) const
 
 bool UniChaine::CommencePar(const UniChaine& prefixe, int options, int debut) const
 {
-    if (options == 0 && debut == 0)
-        return CommencePar(prefixe);
+    if (options == 0 && debut == 0) return CommencePar(prefixe);
     const std::u16string_view v = Vue();
     const std::u16string_view p = prefixe.Vue();
     const long d = DebutValide(debut, v.size());
-    if (d < 0 || v.size() - static_cast<std::size_t>(d) < p.size())
-        return false;
+    if (d < 0 || v.size() - static_cast<std::size_t>(d) < p.size()) return false;
     return UniCarPtrEgalOption(v.data(), debut, static_cast<int>(p.size()), p.data(), 0, static_cast<int>(p.size()),
                                options);
 }
 
 bool UniChaine::TerminePar(const UniChaine& suffixe, int options) const
 {
-    if (options == 0)
-        return TerminePar(suffixe);
+    if (options == 0) return TerminePar(suffixe);
     const std::u16string_view v = Vue();
     const std::u16string_view s = suffixe.Vue();
-    if (v.size() < s.size())
-        return false;
-    return UniCarPtrEgalOption(v.data(), static_cast<int>(v.size() - s.size()), static_cast<int>(s.size()), s.data(),
-                               0, static_cast<int>(s.size()), options);
+    if (v.size() < s.size()) return false;
+    return UniCarPtrEgalOption(v.data(), static_cast<int>(v.size() - s.size()), static_cast<int>(s.size()), s.data(), 0,
+                               static_cast<int>(s.size()), options);
 }
 
 // ---- Searches
@@ -190,16 +191,14 @@ bool UniChaine::Contient(const UniChaine& texte, int* position, int debut) const
 {
     const std::u16string_view v = Vue();
     const std::u16string_view t = texte.Vue();
-    if (t.empty() || DebutValide(debut, v.size()) < 0)
-        return false;
+    if (t.empty() || DebutValide(debut, v.size()) < 0) return false;
     return Trouve(v.find(t, static_cast<std::size_t>(debut)), position);
 }
 
 bool UniChaine::Contient(UniChar unite, int* position, int debut) const
 {
     const std::u16string_view v = Vue();
-    if (DebutValide(debut, v.size()) < 0)
-        return false;
+    if (DebutValide(debut, v.size()) < 0) return false;
     return Trouve(v.find(unite, static_cast<std::size_t>(debut)), position);
 }
 
@@ -212,8 +211,7 @@ bool ChercheAvecOptions(std::u16string_view v, std::u16string_view t, int debut,
                         int& longueurTrouvee)
 {
     const long d = DebutValide(debut, v.size());
-    if (d < 0)
-        return false;
+    if (d < 0) return false;
     const long n = static_cast<long>(v.size());
     const long w = static_cast<long>(t.size());
     if (options & UniChaine::kOptionLigatures) {
@@ -231,8 +229,7 @@ bool ChercheAvecOptions(std::u16string_view v, std::u16string_view t, int debut,
         }
         return false;
     }
-    if (n < w)
-        return false;
+    if (n < w) return false;
     for (long p = d; p <= n - w; ++p) {
         if (UniChaine::UniCarPtrEgalOption(v.data(), static_cast<int>(p), static_cast<int>(w), t.data(), 0,
                                            static_cast<int>(w), options)) {
@@ -247,8 +244,7 @@ bool ChercheAvecOptions(std::u16string_view v, std::u16string_view t, int debut,
 // Whole-word search over a search function giving a match's position and
 // length from a start.
 template <typename Recherche>
-bool ChercheMotEntier(std::u16string_view v, std::u16string_view mot, int debut, int* position,
-                      Recherche recherche)
+bool ChercheMotEntier(std::u16string_view v, std::u16string_view mot, int debut, int* position, Recherche recherche)
 {
     const std::size_t n = v.size();
     const UniChar premiere = mot.empty() ? UniChar{0} : mot.front();
@@ -262,8 +258,7 @@ bool ChercheMotEntier(std::u16string_view v, std::u16string_view mot, int debut,
         if (!colleAvant) {
             const std::size_t fin = static_cast<std::size_t>(p) + static_cast<std::size_t>(w);
             if (fin >= n || UniCaractere::EstSeparateurDeMots(v[fin]) || UniCaractere::EstSeparateurDeMots(derniere)) {
-                if (position)
-                    *position = p;
+                if (position) *position = p;
                 return true;
             }
         }
@@ -278,10 +273,8 @@ bool UniChaine::Contient(const UniChaine& texte, int* position, int debut, int o
 {
     int p;
     int w;
-    if (!ChercheAvecOptions(Vue(), texte.Vue(), debut, options, p, w))
-        return false;
-    if (position)
-        *position = p;
+    if (!ChercheAvecOptions(Vue(), texte.Vue(), debut, options, p, w)) return false;
+    if (position) *position = p;
     return true;
 }
 
@@ -289,8 +282,7 @@ bool UniChaine::ContientUnCarDe(const UniChaine& ensemble, int* position, int de
 {
     const std::u16string_view v = Vue();
     const std::u16string_view e = ensemble.Vue();
-    if (e.empty() || DebutValide(debut, v.size()) < 0)
-        return false;
+    if (e.empty() || DebutValide(debut, v.size()) < 0) return false;
     return Trouve(v.find_first_of(e, static_cast<std::size_t>(debut)), position);
 }
 
@@ -300,8 +292,7 @@ bool UniChaine::TrouveDernier(const UniChaine& texte, int* position, int fin) co
     const std::u16string_view t = texte.Vue();
     const long n = static_cast<long>(v.size());
     long limite = fin < 0 ? n + fin + 1 : std::min<long>(fin, n);
-    if (t.empty() || limite < 0)
-        return false;
+    if (t.empty() || limite < 0) return false;
     return Trouve(v.substr(0, static_cast<std::size_t>(limite)).rfind(t), position);
 }
 
@@ -310,8 +301,7 @@ bool UniChaine::TrouveDernier(UniChar unite, int* position, int fin) const
     const std::u16string_view v = Vue();
     const long n = static_cast<long>(v.size());
     const long limite = fin < 0 ? n + fin + 1 : std::min<long>(fin, n);
-    if (limite <= 0)
-        return false;
+    if (limite <= 0) return false;
     return Trouve(v.substr(0, static_cast<std::size_t>(limite)).rfind(unite), position);
 }
 
@@ -319,12 +309,10 @@ bool UniChaine::ContientMotEntier(const UniChaine& mot, int* position, int debut
 {
     const std::u16string_view v = Vue();
     const std::u16string_view m = mot.Vue();
-    if (m.empty())
-        return false;  // the literal search never finds an empty text
+    if (m.empty()) return false;  // the literal search never finds an empty text
     return ChercheMotEntier(v, m, debut, position, [&](int depart, int& p, int& w) {
         const std::size_t trouve = v.find(m, static_cast<std::size_t>(depart));
-        if (trouve == std::u16string_view::npos)
-            return false;
+        if (trouve == std::u16string_view::npos) return false;
         p = static_cast<int>(trouve);
         w = static_cast<int>(m.size());
         return true;
@@ -347,12 +335,9 @@ bool UniChaine::ContientUnSeparateurDeMot(int* positions, unsigned int max) cons
     const std::u16string_view v = Vue();
     unsigned int nb = 0;
     for (std::size_t i = v.size(); i-- > 0;) {
-        if (!EstSeparateurNonReturn(v[i]))
-            continue;
-        if (nb == max)
-            return true;
-        if (positions)
-            positions[nb] = static_cast<int>(i);
+        if (!EstSeparateurNonReturn(v[i])) continue;
+        if (nb == max) return true;
+        if (positions) positions[nb] = static_cast<int>(i);
         ++nb;
     }
     return nb > 0;
@@ -375,8 +360,7 @@ bool UniChaine::AUnRetourDeChariot(int position) const
 bool UniChaine::AUnSeparateurDePhrase(int position) const
 {
     const std::u16string_view v = Vue();
-    if (position < 0 || static_cast<std::size_t>(position) >= v.size())
-        return false;
+    if (position < 0 || static_cast<std::size_t>(position) >= v.size()) return false;
     const UniChar c = v[static_cast<std::size_t>(position)];
     return UniCaractere::EstReturn(c) || c == u'!' || c == u'.' || c == u'?' || c == 0x2029 || c == 0x2026;
 }
@@ -395,8 +379,7 @@ int UniChaine::LongueurSuffixeCommun(const UniChaine& autre) const
     const std::u16string_view b = autre.Vue();
     const std::size_t max = std::min(a.size(), b.size());
     std::size_t k = 0;
-    while (k < max && a[a.size() - 1 - k] == b[b.size() - 1 - k])
-        ++k;
+    while (k < max && a[a.size() - 1 - k] == b[b.size() - 1 - k]) ++k;
     return static_cast<int>(k);
 }
 
@@ -405,14 +388,13 @@ bool UniChaine::ContientUnCaractereAccentuayNonBaseUniCode() const
     return plat::ContientMarqueCombinante(Vue());
 }
 
-void UniChaine::IntervallePourIntervalleDansComposition(unsigned int debut, unsigned int fin,
-                                                        unsigned int& debutSortie, unsigned int& finSortie) const
+void UniChaine::IntervallePourIntervalleDansComposition(unsigned int debut, unsigned int fin, unsigned int& debutSortie,
+                                                        unsigned int& finSortie) const
 {
     debutSortie = debut;
     finSortie = fin;
     const std::u16string_view v = Vue();
-    if (!plat::ContientMarqueCombinante(v))
-        return;
+    if (!plat::ContientMarqueCombinante(v)) return;
     const unsigned int avant = debutSortie;
     Affine(v, debut, debutSortie);
     if (&debutSortie != &finSortie) {

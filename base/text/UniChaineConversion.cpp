@@ -45,8 +45,7 @@ UniChaine::eCodage Normalise(UniChaine::eCodage codage)
 
 // ---- Substitution tables, built once per process
 
-struct JeuxDeCaracteres
-{
+struct JeuxDeCaracteres {
     UniChaine::DictionnaireSubstitutions substitutions;
     std::u16string latin1NonMac;
     UniChaine canoLatin1NonMac;
@@ -69,8 +68,7 @@ const JeuxDeCaracteres& Jeux()
 // ---- Output tables of the 8-bit encodings: the byte of every unit after
 // substitution, the loss byte included. Built once per encoding.
 
-struct TableSortie
-{
+struct TableSortie {
     std::uint8_t octet[65536];
 };
 
@@ -80,10 +78,10 @@ std::unique_ptr<TableSortie> sSorties[4];
 int IndexSortie(UniChaine::eCodage codage)
 {
     switch (codage) {
-    case UniChaine::kCodageISOLatin9: return 1;
-    case UniChaine::kCodageWindowsLatin1: return 2;
-    case UniChaine::kCodageDOSLatin1: return 3;
-    default: return 0;
+        case UniChaine::kCodageISOLatin9: return 1;
+        case UniChaine::kCodageWindowsLatin1: return 2;
+        case UniChaine::kCodageDOSLatin1: return 3;
+        default: return 0;
     }
 }
 
@@ -137,8 +135,7 @@ std::size_t Decode(const char* octets, std::size_t n, UniChaine::eCodage codage,
             UChar32 c;
             U8_NEXT(s + i, j, static_cast<int32_t>(reste), c);
             i += static_cast<std::size_t>(j);
-            if (c < 0)
-                continue;
+            if (c < 0) continue;
             if (c <= 0xFFFF) {
                 dest[k++] = static_cast<UniChar>(c);
             } else {
@@ -152,8 +149,7 @@ std::size_t Decode(const char* octets, std::size_t n, UniChaine::eCodage codage,
     const plat::TableMonoOctet& table = plat::DonneTableMonoOctet(UniChaine::CodagePlateforme(codage));
     for (std::size_t i = 0; i < n; ++i) {
         const UniChar u = table.versUnicode[static_cast<std::uint8_t>(octets[i])];
-        if (u != plat::TableMonoOctet::kNonDefini)
-            dest[k++] = u;
+        if (u != plat::TableMonoOctet::kNonDefini) dest[k++] = u;
     }
     return k;
 }
@@ -176,8 +172,7 @@ std::size_t LongueurUTF8(std::u16string_view v)
     std::size_t nb = n;  // one byte each, plus the extra bytes below
     for (std::size_t i = 0; i < n; ++i) {
         const UniChar u = s[i];
-        if (u < 0x80)
-            continue;
+        if (u < 0x80) continue;
         if (u < 0x800)
             nb += 1;
         else if (U16_IS_LEAD(u) && i + 1 < n && U16_IS_TRAIL(s[i + 1])) {
@@ -204,25 +199,19 @@ std::size_t EcrisUTF8(std::u16string_view v, char* dest, std::size_t max, bool& 
     while (i < n) {
         // A run of ASCII units, the common case, in a tight loop.
         std::size_t fin = n;
-        if (verifie && max - k < n - i)
-            fin = i + (max - k);
-        while (i < fin && s[i] < 0x80)
-            d[k++] = static_cast<std::uint8_t>(s[i++]);
-        if (i == n)
-            break;
+        if (verifie && max - k < n - i) fin = i + (max - k);
+        while (i < fin && s[i] < 0x80) d[k++] = static_cast<std::uint8_t>(s[i++]);
+        if (i == n) break;
         const UniChar u = s[i];
         if (u < 0x80) {
-            if (verifie && k + 1 > max)
-                return k;
+            if (verifie && k + 1 > max) return k;
             d[k++] = static_cast<std::uint8_t>(u);
         } else if (u < 0x800) {
-            if (verifie && k + 2 > max)
-                return k;
+            if (verifie && k + 2 > max) return k;
             d[k++] = static_cast<std::uint8_t>(0xC0 | (u >> 6));
             d[k++] = static_cast<std::uint8_t>(0x80 | (u & 0x3F));
         } else if (U16_IS_LEAD(u) && i + 1 < n && U16_IS_TRAIL(s[i + 1])) {
-            if (verifie && k + 4 > max)
-                return k;
+            if (verifie && k + 4 > max) return k;
             const UChar32 c = U16_GET_SUPPLEMENTARY(u, s[i + 1]);
             d[k++] = static_cast<std::uint8_t>(0xF0 | (c >> 18));
             d[k++] = static_cast<std::uint8_t>(0x80 | ((c >> 12) & 0x3F));
@@ -230,12 +219,10 @@ std::size_t EcrisUTF8(std::u16string_view v, char* dest, std::size_t max, bool& 
             d[k++] = static_cast<std::uint8_t>(0x80 | (c & 0x3F));
             ++i;
         } else if (U16_IS_SURROGATE(u)) {
-            if (verifie && k + 1 > max)
-                return k;
+            if (verifie && k + 1 > max) return k;
             d[k++] = kOctetPerte;
         } else {
-            if (verifie && k + 3 > max)
-                return k;
+            if (verifie && k + 3 > max) return k;
             d[k++] = static_cast<std::uint8_t>(0xE0 | (u >> 12));
             d[k++] = static_cast<std::uint8_t>(0x80 | ((u >> 6) & 0x3F));
             d[k++] = static_cast<std::uint8_t>(0x80 | (u & 0x3F));
@@ -250,8 +237,7 @@ std::size_t EcrisUTF8(std::u16string_view v, char* dest, std::size_t max, bool& 
 // `max` bytes (a surrogate pair is one character); returns the number
 // written. Stops early, setting `marque`, at a combining mark (the text must
 // then be composed first).
-std::size_t EcrisMonoOctet(std::u16string_view v, const std::uint8_t* table, char* dest, std::size_t max,
-                           bool& marque)
+std::size_t EcrisMonoOctet(std::u16string_view v, const std::uint8_t* table, char* dest, std::size_t max, bool& marque)
 {
     const std::uint8_t* marques = plat::TableMarquesCombinantes();
     const std::size_t n = v.size();
@@ -265,8 +251,7 @@ std::size_t EcrisMonoOctet(std::u16string_view v, const std::uint8_t* table, cha
                 marque = true;
                 return k;
             }
-            if (i + 1 < n && U16_IS_TRAIL(s[i + 1]))
-                ++i;  // a pair: one character
+            if (i + 1 < n && U16_IS_TRAIL(s[i + 1])) ++i;  // a pair: one character
         }
         dest[k++] = static_cast<char>(table[u]);
     }
@@ -280,25 +265,25 @@ std::size_t EcrisMonoOctet(std::u16string_view v, const std::uint8_t* table, cha
 UniChaine::eCodage UniChaine::CodageUniChaine(plat::Codage codage)
 {
     switch (codage) {
-    case plat::Codage::UTF16: return kCodageUTF16;
-    case plat::Codage::ISOLatin1:
-    case plat::Codage::WindowsLatin1: return kCodageWindowsLatin1;
-    case plat::Codage::ISOLatin9: return kCodageISOLatin9;
-    case plat::Codage::DOSLatin1: return kCodageDOSLatin1;
-    case plat::Codage::UTF8: return kCodageUTF8;
-    default: return kCodageMacRoman;
+        case plat::Codage::UTF16: return kCodageUTF16;
+        case plat::Codage::ISOLatin1:
+        case plat::Codage::WindowsLatin1: return kCodageWindowsLatin1;
+        case plat::Codage::ISOLatin9: return kCodageISOLatin9;
+        case plat::Codage::DOSLatin1: return kCodageDOSLatin1;
+        case plat::Codage::UTF8: return kCodageUTF8;
+        default: return kCodageMacRoman;
     }
 }
 
 plat::Codage UniChaine::CodagePlateforme(eCodage codage)
 {
     switch (Normalise(codage)) {
-    case kCodageISOLatin9: return plat::Codage::ISOLatin9;
-    case kCodageWindowsLatin1: return plat::Codage::WindowsLatin1;
-    case kCodageUTF8: return plat::Codage::UTF8;
-    case kCodageUTF16: return plat::Codage::UTF16;
-    case kCodageDOSLatin1: return plat::Codage::DOSLatin1;
-    default: return plat::Codage::MacRoman;
+        case kCodageISOLatin9: return plat::Codage::ISOLatin9;
+        case kCodageWindowsLatin1: return plat::Codage::WindowsLatin1;
+        case kCodageUTF8: return plat::Codage::UTF8;
+        case kCodageUTF16: return plat::Codage::UTF16;
+        case kCodageDOSLatin1: return plat::Codage::DOSLatin1;
+        default: return plat::Codage::MacRoman;
     }
 }
 
@@ -308,8 +293,7 @@ void UniChaine::InitialiseJeuxDeCaracteres()
 {
     std::call_once(sJeuxConstruits, [] {
         auto jeux = std::make_unique<JeuxDeCaracteres>();
-        for (int c = 0; c < 65536; ++c)
-            jeux->canonique[c] = static_cast<UniChar>(c);
+        for (int c = 0; c < 65536; ++c) jeux->canonique[c] = static_cast<UniChar>(c);
         for (int e = 0; e < UniCaractere::sNbEnsemblesARemplacer; ++e) {
             const UniChar remplacement = sCarsCanoniques[e];
             std::u16string& ensemble = jeux->substitutions[remplacement];
@@ -354,20 +338,16 @@ const UniChaine& UniChaine::DonneCanoLatin1NonMac()
 UniChaine& UniChaine::ConvertisCarsTypographiques(eCodage codage)
 {
     codage = Normalise(codage);
-    if (!EstMonoOctet(codage) || EstVide())
-        return *this;
+    if (!EstMonoOctet(codage) || EstVide()) return *this;
     const JeuxDeCaracteres& jeux = Jeux();
     const UniChar* canonique = codage == kCodageMacRoman ? jeux.canoniqueMac : jeux.canonique;
     const std::u16string_view v = Vue();
     std::size_t premier = 0;
-    while (premier < v.size() && canonique[v[premier]] == v[premier])
-        ++premier;
-    if (premier == v.size())
-        return *this;  // nothing to replace: the text stays shared
+    while (premier < v.size() && canonique[v[premier]] == v[premier]) ++premier;
+    if (premier == v.size()) return *this;  // nothing to replace: the text stays shared
     plat::Chaine* texte = RendsModifiable();
     UniChar* u = texte->UnitesModifiables();
-    for (std::size_t i = premier; i < texte->Longueur(); ++i)
-        u[i] = canonique[u[i]];
+    for (std::size_t i = premier; i < texte->Longueur(); ++i) u[i] = canonique[u[i]];
     return *this;
 }
 
@@ -380,37 +360,31 @@ UniChaine& UniChaine::ConvertisRetoursDeCharriot(eCodage)
 
 void UniChaine::DecodeCString(const char* cstr, eCodage codage, int longueur, bool audebut)
 {
-    if (!cstr)
-        return;
+    if (!cstr) return;
     codage = Normalise(codage);
     if (codage == kCodageUTF16) {
         std::size_t n = 0;
         if (longueur < 0) {
-            while (LisUnite(cstr, n) != 0)
-                ++n;
+            while (LisUnite(cstr, n) != 0) ++n;
         } else {
             n = static_cast<std::size_t>(longueur);
         }
-        if (n == 0)
-            return;
+        if (n == 0) return;
         plat::Chaine* texte = RendsModifiable(n);
         const std::size_t position = audebut ? 0 : texte->Longueur();
         texte->Etends(n);
         UniChar* dest = texte->UnitesModifiables();
-        if (audebut)
-            std::memmove(dest + n, dest, (texte->Longueur() - n) * sizeof(UniChar));
+        if (audebut) std::memmove(dest + n, dest, (texte->Longueur() - n) * sizeof(UniChar));
         // The units may be unaligned: copied as bytes.
         std::memcpy(dest + position, cstr, n * sizeof(UniChar));
         return;
     }
     const std::size_t n = longueur < 0 ? std::strlen(cstr) : static_cast<std::size_t>(longueur);
-    if (n == 0)
-        return;
+    if (n == 0) return;
     if (audebut) {
         std::u16string decode;
         DecodeDans(std::string_view(cstr, n), codage, decode);
-        if (!decode.empty())
-            RendsModifiable(decode.size())->Insere(0, decode.data(), decode.size());
+        if (!decode.empty()) RendsModifiable(decode.size())->Insere(0, decode.data(), decode.size());
         return;
     }
     if (!monImpl || !modifiable) {
@@ -418,8 +392,7 @@ void UniChaine::DecodeCString(const char* cstr, eCodage codage, int longueur, bo
         // was (no storage taken for nothing).
         std::u16string decode;
         DecodeDans(std::string_view(cstr, n), codage, decode);
-        if (!decode.empty())
-            RendsModifiable(decode.size())->AjouteFin(decode.data(), decode.size());
+        if (!decode.empty()) RendsModifiable(decode.size())->AjouteFin(decode.data(), decode.size());
         return;
     }
     plat::Chaine* texte = monImpl;
@@ -449,8 +422,7 @@ char* UniChaine::CacheDe(std::size_t besoin) const
         monCStr = nullptr;
         maLongueurTamponCStr = 0;
         monCStr = static_cast<char*>(std::malloc(besoin));
-        if (!monCStr)
-            throw std::bad_alloc();
+        if (!monCStr) throw std::bad_alloc();
         maLongueurTamponCStr = static_cast<std::int64_t>(besoin);
     }
     return monCStr;
@@ -472,14 +444,12 @@ const char* UniChaine::PreteCString(eCodage codage, unsigned int taille, char* t
             }
             unites = std::min<std::size_t>(unites, (taille - 2) / 2);
             // Never split a surrogate pair.
-            if (unites < v.size() && unites > 0 && U16_IS_LEAD(v[unites - 1]))
-                --unites;
+            if (unites < v.size() && unites > 0 && U16_IS_LEAD(v[unites - 1])) --unites;
             dest = tampon;
         } else {
             dest = CacheDe(2 * unites + 2);
         }
-        if (unites)
-            std::memcpy(dest, v.data(), unites * sizeof(UniChar));
+        if (unites) std::memcpy(dest, v.data(), unites * sizeof(UniChar));
         dest[2 * unites] = 0;
         dest[2 * unites + 1] = 0;
         return dest;
@@ -495,7 +465,8 @@ const char* UniChaine::PreteCString(eCodage codage, unsigned int taille, char* t
         // again, one pass suffices. Otherwise the exact need is counted, the
         // cache grown to it and the text written without checks.
         if (maLongueurTamponCStr > static_cast<std::int64_t>(v.size())) {
-            const std::size_t k = EcrisUTF8<true>(v, monCStr, static_cast<std::size_t>(maLongueurTamponCStr) - 1, complet);
+            const std::size_t k =
+                EcrisUTF8<true>(v, monCStr, static_cast<std::size_t>(maLongueurTamponCStr) - 1, complet);
             if (complet) {
                 monCStr[k] = 0;
                 return monCStr;
@@ -521,8 +492,7 @@ const char* UniChaine::PreteCString(eCodage codage, unsigned int taille, char* t
         // One byte per character: the exact need is only counted when the
         // cache may be too small.
         std::size_t besoin = v.size() + 1;
-        if (maLongueurTamponCStr < static_cast<std::int64_t>(besoin))
-            besoin = plat::NombreDePointsDeCode(v) + 1;
+        if (maLongueurTamponCStr < static_cast<std::int64_t>(besoin)) besoin = plat::NombreDePointsDeCode(v) + 1;
         dest = CacheDe(besoin);
         max = besoin - 1;
     }
@@ -536,8 +506,7 @@ const char* UniChaine::PreteCString(eCodage codage, unsigned int taille, char* t
         const std::uint8_t* marques = plat::TableMarquesCombinantes();
         for (; i < compose.size() && k < max; ++i) {
             const UniChar u = compose[i];
-            if (marques[u] == plat::kTeteDePaire && i + 1 < compose.size() && U16_IS_TRAIL(compose[i + 1]))
-                ++i;
+            if (marques[u] == plat::kTeteDePaire && i + 1 < compose.size() && U16_IS_TRAIL(compose[i + 1])) ++i;
             dest[k++] = static_cast<char>(table[u]);
         }
     }
@@ -554,14 +523,11 @@ const UniChar* UniChaine::PreteUniCString() const
 
 void UniChaine::ConvertisEspacesPourAnalyseur(char* cstr) const
 {
-    if (!cstr)
-        return;
+    if (!cstr) return;
     const std::u16string_view v = Vue();
     std::size_t i = 0;
-    while (i < v.size() && !EstEspacePourAnalyseur(v[i]))
-        ++i;
-    if (i == v.size())
-        return;
+    while (i < v.size() && !EstEspacePourAnalyseur(v[i])) ++i;
+    if (i == v.size()) return;
     // The Mac OS Roman view holds one byte per character of the composed
     // text. The spaces are normalisation boundaries, so the text can be
     // composed piece by piece between them.
@@ -570,13 +536,11 @@ void UniChaine::ConvertisEspacesPourAnalyseur(char* cstr) const
     std::size_t position = 0;
     std::size_t debut = 0;
     for (; i < v.size(); ++i) {
-        if (!EstEspacePourAnalyseur(v[i]))
-            continue;
+        if (!EstEspacePourAnalyseur(v[i])) continue;
         const std::u16string_view morceau = v.substr(debut, i - debut);
         position += compose ? plat::NombreDePointsDeCode(plat::CompositionCanonique(morceau))
                             : plat::NombreDePointsDeCode(morceau);
-        if (position < fin)
-            cstr[position] = kMarqueEspaceFine;
+        if (position < fin) cstr[position] = kMarqueEspaceFine;
         ++position;
         debut = i + 1;
     }
@@ -630,8 +594,7 @@ UniChaine& UniChaine::sprintf(eCodage codage, const char* format, ...)
 UniChaine& UniChaine::vsprintf(eCodage codage, const char* format, va_list args)
 {
     const std::u16string texte = Formate(codage, format, args);
-    if (texte.empty())
-        return Vide();
+    if (texte.empty()) return Vide();
     RendsModifiable(texte.size())->Mets(texte.data(), texte.size());
     return *this;
 }

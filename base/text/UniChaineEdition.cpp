@@ -41,20 +41,17 @@ UniChaine& UniChaine::ChangeUnites(Change change)
 {
     const std::u16string_view v = Vue();
     const auto premier = std::find_if(v.begin(), v.end(), [&](UniChar c) { return change(c) != c; });
-    if (premier == v.end())
-        return *this;
+    if (premier == v.end()) return *this;
     const std::size_t debut = static_cast<std::size_t>(premier - v.begin());
     plat::Chaine* texte = RendsModifiable();
     UniChar* u = texte->UnitesModifiables();
-    for (std::size_t i = debut; i < texte->Longueur(); ++i)
-        u[i] = change(u[i]);
+    for (std::size_t i = debut; i < texte->Longueur(); ++i) u[i] = change(u[i]);
     return *this;
 }
 
 UniChaine& UniChaine::MetsSiDifferent(const std::u16string& resultat)
 {
-    if (resultat != Vue())
-        RendsModifiable(resultat.size())->Mets(resultat.data(), resultat.size());
+    if (resultat != Vue()) RendsModifiable(resultat.size())->Mets(resultat.data(), resultat.size());
     return *this;
 }
 
@@ -63,8 +60,7 @@ UniChaine& UniChaine::MetsSiDifferent(const std::u16string& resultat)
 UniChaine& UniChaine::AjouteFin(const UniChaine& texte)
 {
     const plat::Chaine* source = texte.monImpl;
-    if (!source || source->EstVide())
-        return *this;
+    if (!source || source->EstVide()) return *this;
     // The text may be this string's own: the make-mutable step could free it.
     source->Retiens();
     RendsModifiable(source->Longueur())->AjouteFin(source->Unites(), source->Longueur());
@@ -81,8 +77,7 @@ UniChaine& UniChaine::AjouteFin(UniChar unite)
 UniChaine& UniChaine::AjouteDebut(const UniChaine& texte)
 {
     const plat::Chaine* source = texte.monImpl;
-    if (!source || source->EstVide())
-        return *this;
+    if (!source || source->EstVide()) return *this;
     source->Retiens();
     RendsModifiable(source->Longueur())->Insere(0, source->Unites(), source->Longueur());
     source->Relache();
@@ -102,8 +97,7 @@ UniChaine& UniChaine::EnleveIntervalle(unsigned int debut, unsigned int longueur
     long d = static_cast<long>(debut);
     long l = static_cast<long>(longueur);
     Borne(d, l, static_cast<std::size_t>(Longueur()));
-    if (l > 0)
-        RendsModifiable()->Enleve(static_cast<std::size_t>(d), static_cast<std::size_t>(l));
+    if (l > 0) RendsModifiable()->Enleve(static_cast<std::size_t>(d), static_cast<std::size_t>(l));
     return *this;
 }
 
@@ -126,22 +120,18 @@ UniChaine& UniChaine::Remplace(int debut, int longueur, const UniChaine& texte)
     Borne(d, l, static_cast<std::size_t>(Longueur()));
     const plat::Chaine* source = texte.monImpl;
     const std::size_t n = source ? source->Longueur() : 0;
-    if (l == 0 && n == 0)
-        return *this;
-    if (source)
-        source->Retiens();
+    if (l == 0 && n == 0) return *this;
+    if (source) source->Retiens();
     RendsModifiable(n)->Remplace(static_cast<std::size_t>(d), static_cast<std::size_t>(l),
                                  source ? source->Unites() : nullptr, n);
-    if (source)
-        source->Relache();
+    if (source) source->Relache();
     return *this;
 }
 
 UniChaine& UniChaine::MetsCarAIndex(UniChar unite, unsigned int index)
 {
     const std::u16string_view v = Vue();
-    if (index < v.size() && v[index] != unite)
-        RendsModifiable()->UnitesModifiables()[index] = unite;
+    if (index < v.size() && v[index] != unite) RendsModifiable()->UnitesModifiables()[index] = unite;
     return *this;
 }
 
@@ -154,11 +144,9 @@ UniChaine& UniChaine::Remplace(const UniChaine& a, const UniChaine& b)
 {
     const std::u16string_view v = Vue();
     const std::u16string_view cherche = a.Vue();
-    if (cherche.empty())
-        return *this;
+    if (cherche.empty()) return *this;
     std::size_t p = v.find(cherche);
-    if (p == std::u16string_view::npos)
-        return *this;
+    if (p == std::u16string_view::npos) return *this;
     const std::u16string_view par = b.Vue();
     std::u16string resultat;
     resultat.reserve(v.size());
@@ -180,8 +168,7 @@ UniChaine& UniChaine::RemplaceMotEntier(const UniChaine& mot, const UniChaine& r
     const UniChaine cherche(mot);
     const UniChaine par(remplacement);
     const int w = cherche.Longueur();
-    if (w == 0)
-        return *this;
+    if (w == 0) return *this;
     int depart = 0;
     int p;
     // Each turn either moves the start forward or shortens the text after
@@ -198,14 +185,12 @@ UniChaine& UniChaine::RemplaceMotEntier(const UniChaine& mot, const UniChaine& r
 UniChaine& UniChaine::EncodeBackslash()
 {
     const std::u16string_view v = Vue();
-    if (v.find(u'\\') == std::u16string_view::npos)
-        return *this;
+    if (v.find(u'\\') == std::u16string_view::npos) return *this;
     std::u16string resultat;
     resultat.reserve(v.size() + 4);
     for (const UniChar c : v) {
         resultat.push_back(c);
-        if (c == u'\\')
-            resultat.push_back(c);
+        if (c == u'\\') resultat.push_back(c);
     }
     RendsModifiable(resultat.size())->Mets(resultat.data(), resultat.size());
     return *this;
@@ -214,17 +199,16 @@ UniChaine& UniChaine::EncodeBackslash()
 UniChaine& UniChaine::Deligature()
 {
     const std::u16string_view v = Vue();
-    if (v.find_first_of(u"\u0153\u0152\u00E6\u00C6") == std::u16string_view::npos)
-        return *this;
+    if (v.find_first_of(u"\u0153\u0152\u00E6\u00C6") == std::u16string_view::npos) return *this;
     std::u16string resultat;
     resultat.reserve(v.size() + 4);
     for (const UniChar c : v) {
         switch (c) {
-        case 0x0153: resultat.append(u"oe"); break;
-        case 0x0152: resultat.append(u"OE"); break;
-        case 0x00E6: resultat.append(u"ae"); break;
-        case 0x00C6: resultat.append(u"AE"); break;
-        default: resultat.push_back(c); break;
+            case 0x0153: resultat.append(u"oe"); break;
+            case 0x0152: resultat.append(u"OE"); break;
+            case 0x00E6: resultat.append(u"ae"); break;
+            case 0x00C6: resultat.append(u"AE"); break;
+            default: resultat.push_back(c); break;
         }
     }
     RendsModifiable(resultat.size())->Mets(resultat.data(), resultat.size());
@@ -233,8 +217,7 @@ UniChaine& UniChaine::Deligature()
 
 UniChaine& UniChaine::NormaliseApostrophe(UniChar apostrophe)
 {
-    if (Longueur() < 2)
-        return *this;
+    if (Longueur() < 2) return *this;
     return ChangeUnites([apostrophe](UniChar c) { return UniCaractere::EstApostrophe(c) ? apostrophe : c; });
 }
 
@@ -243,12 +226,9 @@ UniChaine& UniChaine::NettoieBlancs()
     const std::u16string_view v = Vue();
     std::size_t debut = 0;
     std::size_t fin = v.size();
-    while (debut < fin && plat::EstBlancOuFinDeLigne(v[debut]))
-        ++debut;
-    while (fin > debut && plat::EstBlancOuFinDeLigne(v[fin - 1]))
-        --fin;
-    if (debut == 0 && fin == v.size())
-        return *this;
+    while (debut < fin && plat::EstBlancOuFinDeLigne(v[debut])) ++debut;
+    while (fin > debut && plat::EstBlancOuFinDeLigne(v[fin - 1])) --fin;
+    if (debut == 0 && fin == v.size()) return *this;
     plat::Chaine* texte = RendsModifiable();
     texte->Tronque(fin);
     texte->Enleve(0, debut);
@@ -267,14 +247,11 @@ UniChaine& UniChaine::ConsolideBlancs()
             continue;
         }
         const std::size_t debut = i;
-        while (i < v.size() && plat::EstBlancOuFinDeLigne(v[i]))
-            ++i;
-        if (i - debut != 1 || v[debut] != u' ')
-            change = true;
+        while (i < v.size() && plat::EstBlancOuFinDeLigne(v[i])) ++i;
+        if (i - debut != 1 || v[debut] != u' ') change = true;
         resultat.push_back(u' ');
     }
-    if (change)
-        RendsModifiable()->Mets(resultat.data(), resultat.size());
+    if (change) RendsModifiable()->Mets(resultat.data(), resultat.size());
     return *this;
 }
 
@@ -282,15 +259,13 @@ UniChaine& UniChaine::NettoieHTML()
 {
     const std::u16string_view v = Vue();
     std::size_t ouvrant = v.find(u'<');
-    if (ouvrant == std::u16string_view::npos || v.find(u'>', ouvrant) == std::u16string_view::npos)
-        return *this;
+    if (ouvrant == std::u16string_view::npos || v.find(u'>', ouvrant) == std::u16string_view::npos) return *this;
     std::u16string resultat;
     resultat.reserve(v.size());
     std::size_t depuis = 0;
     while (ouvrant != std::u16string_view::npos) {
         const std::size_t fermant = v.find(u'>', ouvrant);
-        if (fermant == std::u16string_view::npos)
-            break;  // an unclosed '<' stays with everything after it
+        if (fermant == std::u16string_view::npos) break;  // an unclosed '<' stays with everything after it
         resultat.append(v.substr(depuis, ouvrant - depuis));
         depuis = fermant + 1;
         ouvrant = v.find(u'<', depuis);
@@ -304,8 +279,7 @@ UniChaine& UniChaine::CoupeAuPremierRC()
 {
     const std::u16string_view v = Vue();
     const auto rc = std::find_if(v.begin(), v.end(), [](UniChar c) { return UniCaractere::EstReturn(c); });
-    if (rc != v.end())
-        RendsModifiable()->Tronque(static_cast<std::size_t>(rc - v.begin()));
+    if (rc != v.end()) RendsModifiable()->Tronque(static_cast<std::size_t>(rc - v.begin()));
     return *this;
 }
 
@@ -313,20 +287,16 @@ UniChaine& UniChaine::CoupeAuDernierRC()
 {
     const std::u16string_view v = Vue();
     const auto rc = std::find_if(v.rbegin(), v.rend(), [](UniChar c) { return UniCaractere::EstReturn(c); });
-    if (rc != v.rend())
-        RendsModifiable()->Enleve(0, static_cast<std::size_t>(v.rend() - rc));
+    if (rc != v.rend()) RendsModifiable()->Enleve(0, static_cast<std::size_t>(v.rend() - rc));
     return *this;
 }
 
 UniChaine& UniChaine::CrypterRot13()
 {
     return ChangeUnites([](UniChar c) -> UniChar {
-        if (c >= u'a' && c <= u'z')
-            return static_cast<UniChar>(u'a' + (c - u'a' + 13) % 26);
-        if (c >= u'A' && c <= u'Z')
-            return static_cast<UniChar>(u'A' + (c - u'A' + 13) % 26);
-        if (c >= u'0' && c <= u'9')
-            return static_cast<UniChar>(u'0' + (c - u'0' + 5) % 10);
+        if (c >= u'a' && c <= u'z') return static_cast<UniChar>(u'a' + (c - u'a' + 13) % 26);
+        if (c >= u'A' && c <= u'Z') return static_cast<UniChar>(u'A' + (c - u'A' + 13) % 26);
+        if (c >= u'0' && c <= u'9') return static_cast<UniChar>(u'0' + (c - u'0' + 5) % 10);
         return c;
     });
 }
@@ -346,16 +316,14 @@ UniChaine& UniChaine::Minusculise()
 UniChaine& UniChaine::MajusculisePremiereLettre()
 {
     const std::u16string_view v = Vue();
-    if (!v.empty() && !UniCaractere::EstMajuscule(v[0]))
-        MetsCarAIndex(pliage::Majuscule(v[0]), 0);
+    if (!v.empty() && !UniCaractere::EstMajuscule(v[0])) MetsCarAIndex(pliage::Majuscule(v[0]), 0);
     return *this;
 }
 
 UniChaine& UniChaine::MinusculisePremiereLettre()
 {
     const std::u16string_view v = Vue();
-    if (!v.empty() && !UniCaractere::EstMinuscule(v[0]))
-        MetsCarAIndex(pliage::Minuscule(v[0]), 0);
+    if (!v.empty() && !UniCaractere::EstMinuscule(v[0])) MetsCarAIndex(pliage::Minuscule(v[0]), 0);
     return *this;
 }
 
@@ -440,31 +408,27 @@ UniChaine UniChaine::DonneChaineMajusculiseePremiereLettre() const
 
 UniChaine UniChaine::SousChaine(int debut, int longueur) const
 {
-    if (longueur < -1)
-        throw ExceptionFmt(kCodageWindowsLatin1, "UniChaine::SousChaine : laLongueur == %d", longueur);
+    if (longueur < -1) throw ExceptionFmt(kCodageWindowsLatin1, "UniChaine::SousChaine : laLongueur == %d", longueur);
     const std::u16string_view v = Vue();
     long d = debut;
-    long l = longueur == -1 ? static_cast<long>(v.size()) - std::clamp<long>(d, 0, static_cast<long>(v.size()))
-                            : longueur;
+    long l =
+        longueur == -1 ? static_cast<long>(v.size()) - std::clamp<long>(d, 0, static_cast<long>(v.size())) : longueur;
     Borne(d, l, v.size());
-    if (l == 0)
-        return UniChaine();
+    if (l == 0) return UniChaine();
     return UniChaine(v.data() + d, static_cast<int>(l));
 }
 
 UniChaine UniChaine::DonneChaineSansAccents() const
 {
     std::u16string resultat(Vue());
-    for (UniChar& c : resultat)
-        c = pliage::SansAccent(c);
+    for (UniChar& c : resultat) c = pliage::SansAccent(c);
     return UniChaine(resultat.data(), static_cast<int>(resultat.size()));
 }
 
 UniChaine UniChaine::DonneChaineMinusculiseSansAccents() const
 {
     std::u16string resultat(Vue());
-    for (UniChar& c : resultat)
-        c = pliage::Minuscule(pliage::SansAccent(c));
+    for (UniChar& c : resultat) c = pliage::Minuscule(pliage::SansAccent(c));
     return UniChaine(resultat.data(), static_cast<int>(resultat.size()));
 }
 
@@ -476,8 +440,7 @@ UniChaine UniChaine::DonneChainePourTri() const
     const std::u16string_view v = Vue();
     cle.reserve(plie.Longueur() + 1 + v.size());
     for (const UniChar c : plie.Vue())
-        if (UniCaractere::EstAlphaNumerique(c))
-            cle.push_back(c);
+        if (UniCaractere::EstAlphaNumerique(c)) cle.push_back(c);
     cle.push_back(u' ');
     cle.append(v);
     return UniChaine(cle.data(), static_cast<int>(cle.size()));
@@ -485,8 +448,7 @@ UniChaine UniChaine::DonneChainePourTri() const
 
 UniChaine UniChaine::DonneCompositionCanonique() const
 {
-    if (!ContientUnCaractereAccentuayNonBaseUniCode())
-        return *this;
+    if (!ContientUnCaractereAccentuayNonBaseUniCode()) return *this;
     const std::u16string compose = plat::CompositionCanonique(Vue());
     return UniChaine(compose.data(), static_cast<int>(compose.size()));
 }
@@ -500,10 +462,8 @@ void Decoupe(std::u16string_view v, UniChar separateur, bool garderVides, Ajoute
     std::size_t debut = 0;
     for (;;) {
         const std::size_t fin = std::min(v.find(separateur, debut), v.size());
-        if (fin > debut || garderVides)
-            ajoute(UniChaine(v.data() + debut, static_cast<int>(fin - debut)));
-        if (fin == v.size())
-            break;
+        if (fin > debut || garderVides) ajoute(UniChaine(v.data() + debut, static_cast<int>(fin - debut)));
+        if (fin == v.size()) break;
         debut = fin + 1;
     }
 }
@@ -526,13 +486,11 @@ std::list<UniChaine> UniChaine::JetoniseEnListe(UniChar separateur, bool garderV
 
 UniChaine UniChaine::Joindre(const std::vector<UniChaine>& elements) const
 {
-    if (elements.empty())
-        return UniChaine();
+    if (elements.empty()) return UniChaine();
     const std::u16string_view separateur = Vue();
     std::u16string resultat;
     for (std::size_t i = 0; i < elements.size(); ++i) {
-        if (i > 0)
-            resultat.append(separateur);
+        if (i > 0) resultat.append(separateur);
         resultat.append(elements[i].Vue());
     }
     return UniChaine(resultat.data(), static_cast<int>(resultat.size()));
@@ -547,7 +505,6 @@ UniChaine UniChaine::DonneChaineEchappayPourcent(const UniChaine& aLaisser, cons
 UniChaine UniChaine::DonneChaineDesechappeePourcent(const UniChaine& aGarder) const
 {
     const std::optional<std::u16string> resultat = plat::DesechappePourcent(Vue(), aGarder.Vue());
-    if (!resultat)
-        return *this;
+    if (!resultat) return *this;
     return UniChaine(resultat->data(), static_cast<int>(resultat->size()));
 }

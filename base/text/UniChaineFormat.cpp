@@ -46,8 +46,7 @@ UniChaine& UniChaine::vFormat(const UniChaine& format, va_list argsSource)
             continue;
         }
         ++i;
-        if (i >= n || f[i] == 0)
-            break;
+        if (i >= n || f[i] == 0) break;
         if (f[i] == u'%') {
             // "%%": one '%'; the second '%' is then read as an unknown
             // conversion, which writes nothing.
@@ -70,41 +69,32 @@ UniChaine& UniChaine::vFormat(const UniChaine& format, va_list argsSource)
             largeur = std::min(kLargeurMax, largeur * 10 + (f[i] - u'0'));
             ++i;
         }
-        if (i >= n)
-            break;  // the format ends inside the directive
+        if (i >= n) break;  // the format ends inside the directive
         const UniChar conversion = f[i++];
         switch (conversion) {
-        case u's': {
-            const UniChaine* texte = va_arg(args, const UniChaine*);
-            if (texte)
-                sortie.append(texte->Vue());
-            break;
-        }
-        case u'd':
-        case u'u':
-            sortie.append(UniChaine(va_arg(args, int), 10, largeur, zeros, aGauche).Vue());
-            break;
-        case u'x':
-        case u'X':
-            sortie.append(UniChaine(va_arg(args, int), 16, largeur, zeros, aGauche).Vue());
-            break;
-        case u'f': {
-            const double valeur = va_arg(args, double);
-            sortie.append(UniChaine(valeur, avecLargeur || zeros ? largeur : 10).Vue());
-            break;
-        }
-        case u'c':
-            sortie.push_back(static_cast<UniChar>(va_arg(args, int) & 0xFFFF));
-            break;
-        default:
-            // Unknown conversion (the second '%' of "%%" among them):
-            // nothing written, no argument consumed.
-            break;
+            case u's': {
+                const UniChaine* texte = va_arg(args, const UniChaine*);
+                if (texte) sortie.append(texte->Vue());
+                break;
+            }
+            case u'd':
+            case u'u': sortie.append(UniChaine(va_arg(args, int), 10, largeur, zeros, aGauche).Vue()); break;
+            case u'x':
+            case u'X': sortie.append(UniChaine(va_arg(args, int), 16, largeur, zeros, aGauche).Vue()); break;
+            case u'f': {
+                const double valeur = va_arg(args, double);
+                sortie.append(UniChaine(valeur, avecLargeur || zeros ? largeur : 10).Vue());
+                break;
+            }
+            case u'c': sortie.push_back(static_cast<UniChar>(va_arg(args, int) & 0xFFFF)); break;
+            default:
+                // Unknown conversion (the second '%' of "%%" among them):
+                // nothing written, no argument consumed.
+                break;
         }
     }
     va_end(args);
-    if (!sortie.empty())
-        RendsModifiable(sortie.size())->Mets(sortie.data(), sortie.size());
+    if (!sortie.empty()) RendsModifiable(sortie.size())->Mets(sortie.data(), sortie.size());
     return *this;
 }
 

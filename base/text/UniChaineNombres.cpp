@@ -13,7 +13,8 @@ namespace {
 // The printf directive of an integer: '%', then '-' when left-aligned, '0'
 // when zero-filled, the width, and the conversion letter. With no positive
 // width the flags are ignored.
-std::u16string DirectiveEntier(int largeur, bool remplisDeZeros, bool aGauche, UniChar conversion) {
+std::u16string DirectiveEntier(int largeur, bool remplisDeZeros, bool aGauche, UniChar conversion)
+{
     std::u16string directive = u"%";
     if (largeur > 0) {
         if (aGauche) {
@@ -32,46 +33,48 @@ std::u16string DirectiveEntier(int largeur, bool remplisDeZeros, bool aGauche, U
 
 // The conversion letter of a base: octal for 8, lower-case hexadecimal for
 // 16, decimal (signed or not) for every other base.
-UniChar Conversion(int base, UniChar decimale) {
+UniChar Conversion(int base, UniChar decimale)
+{
     switch (base) {
-        case 8:
-            return u'o';
-        case 16:
-            return u'x';
-        default:
-            return decimale;
+        case 8: return u'o';
+        case 16: return u'x';
+        default: return decimale;
     }
 }
 
 // A new immutable platform string holding the text; the caller takes the
 // reference.
-plat::Chaine* ChaineDe(const std::u16string& texte) {
+plat::Chaine* ChaineDe(const std::u16string& texte)
+{
     return plat::Chaine::Cree(texte.data(), texte.size());
 }
 
 }  // namespace
 
-UniChaine::UniChaine(int valeur, int base, int largeur, bool remplisDeZeros, bool aGauche) {
+UniChaine::UniChaine(int valeur, int base, int largeur, bool remplisDeZeros, bool aGauche)
+{
     const UniChar conversion = Conversion(base, u'd');
     const std::u16string directive = DirectiveEntier(largeur, remplisDeZeros, aGauche, conversion);
     // Octal and hexadecimal conversions take the value's bits as unsigned.
-    const std::u16string texte =
-        conversion == u'd' ? plat::Formate(directive.c_str(), valeur)
-                           : plat::Formate(directive.c_str(), static_cast<unsigned int>(valeur));
+    const std::u16string texte = conversion == u'd'
+                                     ? plat::Formate(directive.c_str(), valeur)
+                                     : plat::Formate(directive.c_str(), static_cast<unsigned int>(valeur));
     monImpl = ChaineDe(texte);
 }
 
-UniChaine::UniChaine(unsigned int valeur, int base, int largeur, bool remplisDeZeros, bool aGauche) {
-    const std::u16string directive =
-        DirectiveEntier(largeur, remplisDeZeros, aGauche, Conversion(base, u'u'));
+UniChaine::UniChaine(unsigned int valeur, int base, int largeur, bool remplisDeZeros, bool aGauche)
+{
+    const std::u16string directive = DirectiveEntier(largeur, remplisDeZeros, aGauche, Conversion(base, u'u'));
     monImpl = ChaineDe(plat::Formate(directive.c_str(), valeur));
 }
 
-UniChaine::UniChaine(double valeur, int decimales) {
+UniChaine::UniChaine(double valeur, int decimales)
+{
     monImpl = ChaineDe(plat::Formate(u"%.*f", decimales, valeur));
 }
 
-std::uint32_t UniChaine::DonneEntierHex() const {
+std::uint32_t UniChaine::DonneEntierHex() const
+{
     std::uint32_t valeur = 0;
     for (const UniChar c : Vue()) {
         std::uint32_t chiffre;

@@ -14,53 +14,53 @@ namespace bdx {
 
 class DFil {
 public:
-  // `identifiant` tells the thread or its kind to code that finds it through
-  // DonneFilCourant. The thread is not started.
-  explicit DFil(int identifiant);
-  // Neither stops nor waits for the thread: call AttendsFin on a started
-  // thread first.
-  virtual ~DFil();
+    // `identifiant` tells the thread or its kind to code that finds it through
+    // DonneFilCourant. The thread is not started.
+    explicit DFil(int identifiant);
+    // Neither stops nor waits for the thread: call AttendsFin on a started
+    // thread first.
+    virtual ~DFil();
 
-  DFil(const DFil&) = delete;
-  DFil& operator=(const DFil&) = delete;
+    DFil(const DFil&) = delete;
+    DFil& operator=(const DFil&) = delete;
 
-  // Returns once the body has returned; at once if it already has. Any
-  // number of threads may wait at the same time.
-  virtual void AttendsFin();
-  // Starts the body on a new thread and returns at once. The priority is
-  // not applied: every thread runs at the system's default priority.
-  // Answers 0, or the system's error number when no thread could be made
-  // (the object is then marked finished, so AttendsFin does not hang).
-  virtual int Demarre(int priorite);
-  // Records the end of the body and wakes the waiters of AttendsFin.
-  virtual void MarqueTermine();
-  // The body, run once on the new thread.
-  virtual void Execute() = 0;
+    // Returns once the body has returned; at once if it already has. Any
+    // number of threads may wait at the same time.
+    virtual void AttendsFin();
+    // Starts the body on a new thread and returns at once. The priority is
+    // not applied: every thread runs at the system's default priority.
+    // Answers 0, or the system's error number when no thread could be made
+    // (the object is then marked finished, so AttendsFin does not hang).
+    virtual int Demarre(int priorite);
+    // Records the end of the body and wakes the waiters of AttendsFin.
+    virtual void MarqueTermine();
+    // The body, run once on the new thread.
+    virtual void Execute() = 0;
 
-  int32_t DonneIdentifiant() const { return monIdentifiant; }
+    int32_t DonneIdentifiant() const { return monIdentifiant; }
 
-  // The DFil whose body runs on the calling thread; null on any thread not
-  // started by Demarre (the main thread included).
-  static DFil* DonneFilCourant();
-  // Sets up what DonneFilCourant needs; may be called any number of times.
-  static void InitialiseFilCourant();
-  // Logical processors this process may run on; at least 1.
-  static int DonneNbProcesseurs();
-  // Physical cores among those processors; 1 when they cannot be told.
-  static int DonneNbProcesseursPhysiques();
-  // Sleeps the calling thread for `secondes`, fractions included (nothing
-  // for zero, negative or not-a-number times).
-  static void Dors(float secondes);
+    // The DFil whose body runs on the calling thread; null on any thread not
+    // started by Demarre (the main thread included).
+    static DFil* DonneFilCourant();
+    // Sets up what DonneFilCourant needs; may be called any number of times.
+    static void InitialiseFilCourant();
+    // Logical processors this process may run on; at least 1.
+    static int DonneNbProcesseurs();
+    // Physical cores among those processors; 1 when they cannot be told.
+    static int DonneNbProcesseursPhysiques();
+    // Sleeps the calling thread for `secondes`, fractions included (nothing
+    // for zero, negative or not-a-number times).
+    static void Dors(float secondes);
 
 protected:
-  int32_t monIdentifiant;
-  bool estTermine;
-  DMutex mutex;               // guards estTermine
-  DCondAttente maCondition;   // signalled when estTermine becomes true
+    int32_t monIdentifiant;
+    bool estTermine;
+    DMutex mutex;              // guards estTermine
+    DCondAttente maCondition;  // signalled when estTermine becomes true
 
 private:
-  friend class ::PasserelleCocoa;
-  static void DefinisFilCourant(DFil* fil);
+    friend class ::PasserelleCocoa;
+    static void DefinisFilCourant(DFil* fil);
 };
 
 }  // namespace bdx

@@ -4,20 +4,21 @@
 
 namespace bdx {
 
-DMessagerSurFilCourant::DMessagerSurFilCourant()
-    : maPasserelle(PasserelleCocoaFilCourant::initAvecMessager(this)) {}
+DMessagerSurFilCourant::DMessagerSurFilCourant() : maPasserelle(PasserelleCocoaFilCourant::initAvecMessager(this)) {}
 
-DMessagerSurFilCourant::~DMessagerSurFilCourant() {
-  if (maPasserelle) {
-    maPasserelle->arreter();
-    // A run under way (this destructor called from inside Execute) keeps
-    // its own reference until it returns.
-    maPasserelle.reset();
-  }
+DMessagerSurFilCourant::~DMessagerSurFilCourant()
+{
+    if (maPasserelle) {
+        maPasserelle->arreter();
+        // A run under way (this destructor called from inside Execute) keeps
+        // its own reference until it returns.
+        maPasserelle.reset();
+    }
 }
 
-void DMessagerSurFilCourant::Envoie() {
-  if (maPasserelle) maPasserelle->lanceExecution();
+void DMessagerSurFilCourant::Envoie()
+{
+    if (maPasserelle) maPasserelle->lanceExecution();
 }
 
 }  // namespace bdx

@@ -18,23 +18,23 @@ namespace bdx {
 
 class DMessagerSurFilCourant {
 public:
-  // Must run on the thread that will run Execute.
-  DMessagerSurFilCourant();
-  virtual ~DMessagerSurFilCourant();
+    // Must run on the thread that will run Execute.
+    DMessagerSurFilCourant();
+    virtual ~DMessagerSurFilCourant();
 
-  DMessagerSurFilCourant(const DMessagerSurFilCourant&) = delete;
-  DMessagerSurFilCourant& operator=(const DMessagerSurFilCourant&) = delete;
+    DMessagerSurFilCourant(const DMessagerSurFilCourant&) = delete;
+    DMessagerSurFilCourant& operator=(const DMessagerSurFilCourant&) = delete;
 
-  // From any thread: asks for one run of Execute on the creating thread and
-  // returns without waiting for it.
-  void Envoie();
+    // From any thread: asks for one run of Execute on the creating thread and
+    // returns without waiting for it.
+    void Envoie();
 
-  // The work, run on the creating thread inside its run loop, one run at a
-  // time.
-  virtual void Execute() = 0;
+    // The work, run on the creating thread inside its run loop, one run at a
+    // time.
+    virtual void Execute() = 0;
 
 private:
-  std::shared_ptr<PasserelleCocoaFilCourant> maPasserelle;
+    std::shared_ptr<PasserelleCocoaFilCourant> maPasserelle;
 };
 
 }  // namespace bdx

@@ -13,35 +13,35 @@ namespace bdx {
 
 class DMutexLMRU {
 public:
-  DMutexLMRU();
-  ~DMutexLMRU();  // the lock must be free
+    DMutexLMRU();
+    ~DMutexLMRU();  // the lock must be free
 
-  DMutexLMRU(const DMutexLMRU&) = delete;
-  DMutexLMRU& operator=(const DMutexLMRU&) = delete;
+    DMutexLMRU(const DMutexLMRU&) = delete;
+    DMutexLMRU& operator=(const DMutexLMRU&) = delete;
 
-  // Shared (read) access.
-  void VerrouilleLecteur();
-  void DeverrouilleLecteur();
+    // Shared (read) access.
+    void VerrouilleLecteur();
+    void DeverrouilleLecteur();
 
-  // Exclusive (write) access.
-  void VerrouilleRedacteur();
-  void DeverrouilleRedacteur();
+    // Exclusive (write) access.
+    void VerrouilleRedacteur();
+    void DeverrouilleRedacteur();
 
 private:
-  friend struct SondeDMutexLMRU;  // lets the tests observe a waiting writer
+    friend struct SondeDMutexLMRU;  // lets the tests observe a waiting writer
 
-  // Signalled each time a reader leaves; a writer waits on it for the reader
-  // count to fall to 0.
-  DCondAttente attenteLecteurs;
-  // Entry gate: readers pass it briefly; a writer holds it from its request
-  // until it has write access, so that no new reader enters meanwhile.
-  DMutex mxLecteurs;
-  // Held by the writer for the whole of its write access.
-  DMutex mxRedacteurs;
-  // Guards nbDeLecteurs; the mutex of the waits on attenteLecteurs.
-  DMutex mxCompteLecteurs;
-  int32_t nbDeLecteurs;
-  int32_t nbDeRedacteurs;  // 0 or 1, kept for inspection
+    // Signalled each time a reader leaves; a writer waits on it for the reader
+    // count to fall to 0.
+    DCondAttente attenteLecteurs;
+    // Entry gate: readers pass it briefly; a writer holds it from its request
+    // until it has write access, so that no new reader enters meanwhile.
+    DMutex mxLecteurs;
+    // Held by the writer for the whole of its write access.
+    DMutex mxRedacteurs;
+    // Guards nbDeLecteurs; the mutex of the waits on attenteLecteurs.
+    DMutex mxCompteLecteurs;
+    int32_t nbDeLecteurs;
+    int32_t nbDeRedacteurs;  // 0 or 1, kept for inspection
 };
 
 }  // namespace bdx

@@ -8,14 +8,14 @@ class DFil;
 
 class PasserelleCocoa {
 public:
-  explicit PasserelleCocoa(bdx::DFil* fil);  // stores the DFil to run
+    explicit PasserelleCocoa(bdx::DFil* fil);  // stores the DFil to run
 
-  bdx::DFil* DFil() const { return monDFil; }
+    bdx::DFil* DFil() const { return monDFil; }
 
-  // The new thread's body: makes the DFil the thread's current one, runs
-  // its Execute, then MarqueTermine. Nothing touches the DFil afterwards.
-  void execute();
+    // The new thread's body: makes the DFil the thread's current one, runs
+    // its Execute, then MarqueTermine. Nothing touches the DFil afterwards.
+    void execute();
 
 private:
-  bdx::DFil* monDFil;
+    bdx::DFil* monDFil;
 };

@@ -22,48 +22,47 @@ class DMessagerSurFilCourant;
 
 class PasserelleCocoaFilCourant : public std::enable_shared_from_this<PasserelleCocoaFilCourant> {
 public:
-  // The identifier of the message that runs the messenger's work.
-  static constexpr int32_t kIdMessageExecution = 200;
-  // Conditions of monVerrou.
-  static constexpr int kAucuneDemande = 1;
-  static constexpr int kDemande = 2;
+    // The identifier of the message that runs the messenger's work.
+    static constexpr int32_t kIdMessageExecution = 200;
+    // Conditions of monVerrou.
+    static constexpr int kAucuneDemande = 1;
+    static constexpr int kDemande = 2;
 
-  // Made on the creating thread: its port joins that thread's run loop and
-  // the relay thread starts. If the port cannot be made, the object does
-  // nothing (it never runs the work).
-  static std::shared_ptr<PasserelleCocoaFilCourant> initAvecMessager(
-      bdx::DMessagerSurFilCourant* messager);
-  // Stops the relay thread if arreter was not called, and releases the ports.
-  ~PasserelleCocoaFilCourant();
+    // Made on the creating thread: its port joins that thread's run loop and
+    // the relay thread starts. If the port cannot be made, the object does
+    // nothing (it never runs the work).
+    static std::shared_ptr<PasserelleCocoaFilCourant> initAvecMessager(bdx::DMessagerSurFilCourant* messager);
+    // Stops the relay thread if arreter was not called, and releases the ports.
+    ~PasserelleCocoaFilCourant();
 
-  PasserelleCocoaFilCourant(const PasserelleCocoaFilCourant&) = delete;
-  PasserelleCocoaFilCourant& operator=(const PasserelleCocoaFilCourant&) = delete;
+    PasserelleCocoaFilCourant(const PasserelleCocoaFilCourant&) = delete;
+    PasserelleCocoaFilCourant& operator=(const PasserelleCocoaFilCourant&) = delete;
 
-  // The relay thread's body.
-  void lanceFil();
-  // Requests one run of the work; any thread.
-  void lanceExecution();
-  // Stops the relay thread and waits for it; from then on no message runs
-  // the work, and on return no run of the work is under way on another
-  // thread than the caller's.
-  void arreter();
-  // Called on the creating thread for each message of its port.
-  void handlePortMessage(const plat::MessagePort& message);
-  void setRemotePort(std::shared_ptr<plat::Port> port);
-  void storeDistantPort(std::shared_ptr<plat::Port> port);
+    // The relay thread's body.
+    void lanceFil();
+    // Requests one run of the work; any thread.
+    void lanceExecution();
+    // Stops the relay thread and waits for it; from then on no message runs
+    // the work, and on return no run of the work is under way on another
+    // thread than the caller's.
+    void arreter();
+    // Called on the creating thread for each message of its port.
+    void handlePortMessage(const plat::MessagePort& message);
+    void setRemotePort(std::shared_ptr<plat::Port> port);
+    void storeDistantPort(std::shared_ptr<plat::Port> port);
 
 private:
-  struct Cle {};
+    struct Cle {};
 
 public:
-  explicit PasserelleCocoaFilCourant(Cle) {}
+    explicit PasserelleCocoaFilCourant(Cle) {}
 
 private:
-  bdx::DMessagerSurFilCourant* monMessager = nullptr;  // not owned
-  std::shared_ptr<plat::Port> myRemotePort;   // the creating thread's port
-  std::shared_ptr<plat::Port> myDistantPort;  // the relay thread's own port
-  plat::VerrouCondition monVerrou{kAucuneDemande};
-  bdx::DMutex monVerrouLanceExecution;  // serialises the requests
-  std::thread monFilRelais;             // joined by arreter
-  std::atomic<bool> doitArreter{false};
+    bdx::DMessagerSurFilCourant* monMessager = nullptr;  // not owned
+    std::shared_ptr<plat::Port> myRemotePort;            // the creating thread's port
+    std::shared_ptr<plat::Port> myDistantPort;           // the relay thread's own port
+    plat::VerrouCondition monVerrou{kAucuneDemande};
+    bdx::DMutex monVerrouLanceExecution;  // serialises the requests
+    std::thread monFilRelais;             // joined by arreter
+    std::atomic<bool> doitArreter{false};
 };

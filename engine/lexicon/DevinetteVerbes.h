@@ -20,10 +20,10 @@ struct RegleTerminaison {
     uint8_t modes;            // kMode... bits
     uint8_t temps;            // kTemps... bits
     uint8_t accent;
-    uint8_t personnes;        // 1 first, 2 second, 4 third
-    uint8_t genre;            // 1 masculine, 2 feminine, 0 none
-    uint8_t nombre;           // 1 singular, 2 plural, 0 none
-    uint8_t poids[3];         // poids[0] == 0x80: a main rule
+    uint8_t personnes;  // 1 first, 2 second, 4 third
+    uint8_t genre;      // 1 masculine, 2 feminine, 0 none
+    uint8_t nombre;     // 1 singular, 2 plural, 0 none
+    uint8_t poids[3];   // poids[0] == 0x80: a main rule
 };
 
 inline constexpr int kNbReglesTerminaisons = 150;
@@ -55,8 +55,7 @@ struct LemmeDevine {
 
 // The conjugation model of stem + ending (a length of -1 means up to the
 // NUL).
-int DevineModele(const char* radical, int longueurRadical, const char* terminaison,
-                 int longueurTerminaison);
+int DevineModele(const char* radical, int longueurRadical, const char* terminaison, int longueurTerminaison);
 
 // Candidates of a written form, one per accepted rule, written to `sortie`
 // (room for kNbReglesTerminaisons records is enough). `nb` receives their

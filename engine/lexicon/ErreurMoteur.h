@@ -14,8 +14,9 @@ inline constexpr int kErrStructures = 39;        // a block file, heap or trie i
 
 // Stores the group and the number in the engine's error pair, then throws the
 // group as an int.
-[[noreturn]] inline void LeveException(int groupe, int numero) {
-  gNoErr = groupe;
-  gNoSousErr = numero;
-  throw groupe;
+[[noreturn]] inline void LeveException(int groupe, int numero)
+{
+    gNoErr = groupe;
+    gNoSousErr = numero;
+    throw groupe;
 }

@@ -8,8 +8,7 @@ void EtatCandidat::Reinitialise(bool anglais)
     maSorte = 0;
     maLettre = 0;
     mesIndicateurs &= kPeutInsererH | kPeutDoubler | kDebutDeMot | 0x08 | kFinDeMot;
-    if (!anglais)
-        mesIndicateurs |= kFrancais;
+    if (!anglais) mesIndicateurs |= kFrancais;
 }
 
 bool EtatCandidat::EstLettreMuette(char lettre) const
@@ -19,23 +18,16 @@ bool EtatCandidat::EstLettreMuette(char lettre) const
     const char x = n >= 1 ? static_cast<char>(maFin[-1]) : '\0';
     const char w = n >= 2 ? static_cast<char>(maFin[-2]) : '\0';
     switch (lettre) {
-    case 'd':
-    case 'p':
-    case 's':
-        return francais;
-    case 'e':
-        if (x == 'm' || x == 'n' || x == 's')
-            return false;
-        if (x == 't')
-            return w == 's' || w == 'c' || w == 'x';
-        return true;
-    case 'g':
-        return x == 'n' && (w == 'i' || w == 'o' || w == 'a');
-    case 't':
-        return francais && x != 'e';
-    case 'x':
-        return x == 'u' && (w == 'o' || w == 'a');
-    default:
-        return false;
+        case 'd':
+        case 'p':
+        case 's': return francais;
+        case 'e':
+            if (x == 'm' || x == 'n' || x == 's') return false;
+            if (x == 't') return w == 's' || w == 'c' || w == 'x';
+            return true;
+        case 'g': return x == 'n' && (w == 'i' || w == 'o' || w == 'a');
+        case 't': return francais && x != 'e';
+        case 'x': return x == 'u' && (w == 'o' || w == 'a');
+        default: return false;
     }
 }

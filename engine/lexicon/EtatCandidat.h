@@ -70,8 +70,7 @@ public:
     {
         *maFin++ = static_cast<unsigned char>(lettre);
         *maFin = 0;
-        if (fin)
-            *fin = maFin;
+        if (fin) *fin = maFin;
         maSorte = kSorteSuppression;
     }
     // Undoes the last AjouteLettre with the insertion that preceded it.
@@ -81,8 +80,7 @@ public:
                                                     ((mesIndicateursSauves & 3) << 6));
         monCout = monCoutSauve;
         maSorte = maSorteSauvee;
-        if (maFin > monDebut)
-            *--maFin = 0;
+        if (maFin > monDebut) *--maFin = 0;
     }
     // Whether the letter would be silent after the candidate text.
     bool EstLettreMuette(char lettre) const;
@@ -96,19 +94,16 @@ public:
         const auto l = static_cast<unsigned char>(lettre);
         const bool doublement = (f & kPeutDoubler) && l == maLettre;
         if (doublement || ((f & kPeutInsererH) && lettre == 'h') ||
-            ((f & kFinDeMot) && ((lettre == 's' && (f & kFrancais)) ||
-                                 (!(f & kLettreLegereInseree) && EstLettreMuette(lettre))))) {
+            ((f & kFinDeMot) &&
+             ((lettre == 's' && (f & kFrancais)) || (!(f & kLettreLegereInseree) && EstLettreMuette(lettre))))) {
             Memorise();
-            if (!doublement)
-                mesIndicateurs |= kLettreLegereInseree | kLettreInseree;
+            if (!doublement) mesIndicateurs |= kLettreLegereInseree | kLettreInseree;
             monCout = AjouteCout(monCout, 1);
             return true;
         }
         const InfoCarMacRoman& info = InfoCar(lettre);
-        if (info.plie == InfoCar(static_cast<char>(maLettre)).plie)
-            return false;
-        if (info.classe > kClasseChiffre && lettre != '!')
-            return false;
+        if (info.plie == InfoCar(static_cast<char>(maLettre)).plie) return false;
+        if (info.classe > kClasseChiffre && lettre != '!') return false;
         Memorise();
         monCout = AjouteCout(monCout, (f & kDebutDeMot) ? 5 : 4);
         mesIndicateurs |= kLettreInseree;

@@ -9,275 +9,290 @@
 #include <utility>
 #include <vector>
 
-#include "engine/lexicon/ErreurMoteur.h"
 #include "base/text/ErreurGlobale.h"
+#include "engine/lexicon/ErreurMoteur.h"
 
 FichBloc::FichBloc(const plat::URLFichier& dossier, const char* nomMacRoman) : Fichier(dossier, nomMacRoman) {}
 
-void FichBloc::OuvreFichBloc(short& etat) {
-  try {
-    if (!EstUnDossierExistant(monURLDossier)) {
-      etat = kEtatEchec;
-      FermeFichBloc();
-      return;
+void FichBloc::OuvreFichBloc(short& etat)
+{
+    try {
+        if (!EstUnDossierExistant(monURLDossier)) {
+            etat = kEtatEchec;
+            FermeFichBloc();
+            return;
+        }
+        if (!Existe()) {
+            etat = kEtatAbsent;
+            return;
+        }
+        switch (OuvreSelonDroits()) {
+            case 3: monEstModifiable = true; break;
+            case 1: monEstModifiable = false; break;
+            default: LeveException(kErrOuvertureFichier, 0);
+        }
+        monEstOuvert = true;
+        ssize_t lu;
+        do {
+            lu = ::pread(monDescripteur, &monEntete, sizeof monEntete, 0);
+        } while (lu < 0 && errno == EINTR);
+        if (lu < 0) LeveException(kErrLectureFichier, errno);
+        // A file without a whole header, or whose header counts no block, is not
+        // a block file.
+        if (lu != static_cast<ssize_t>(sizeof monEntete) || DonneNbBlocs() < 1)
+            LeveException(kErrStructures, kErrLectureBloc);
+        // A header that counts more blocks than the file holds (a file cut
+        // short) counts only those: the missing ones cannot be read, and new
+        // blocks then go at the file's end rather than far past it.
+        long blocsPresents = DonneTaille() / kTailleBloc;
+        if (DonneNbBlocs() > blocsPresents) MetsNbBlocs(static_cast<int>(blocsPresents));
+        etat = kEtatOuvert;
+    } catch (...) {
+        etat = kEtatEchec;
+        FermeFichBloc();
     }
-    if (!Existe()) {
-      etat = kEtatAbsent;
-      return;
+}
+
+void FichBloc::CreeFichBloc(short& etat)
+{
+    try {
+        std::memset(&monEntete, 0, sizeof monEntete);
+        MetsNbBlocs(1);
+        MetsPremierLibre(0);
+        monCreateur = kCreateurFichiers;
+        monType = kTypeDicoPerso;
+        gNoErr = kErrCreationFichier;
+        if (!CreeFichier()) throw 0;
+        gNoErr = kErrOuvertureFichier;
+        Ouvre(3);
+        if (monDescripteur < 0) throw 0;
+        gNoErr = 0;
+        monEstOuvert = true;
+        monEstModifiable = true;
+        EcrisEntete();
+        etat = kEtatOuvert;
+    } catch (...) {
+        etat = kEtatEchec;
     }
-    switch (OuvreSelonDroits()) {
-      case 3: monEstModifiable = true; break;
-      case 1: monEstModifiable = false; break;
-      default: LeveException(kErrOuvertureFichier, 0);
+}
+
+void FichBloc::FermeFichBloc()
+{
+    if (monEstOuvert) {
+        Ferme();
+        monEstOuvert = false;
+        monEstModifiable = false;
     }
-    monEstOuvert = true;
-    ssize_t lu;
+}
+
+void FichBloc::LisBloc(int no, typBloc* bloc)
+{
+    if (no < 0 || (no == 0 && bloc != EnteteCommeBloc())) LeveException(kErrStructures, kErrLectureEnteteInterdite);
+    auto refuse = [bloc]() {
+        bloc->MetsSuivant(0);
+        bloc->MetsLongueur(0);
+        LeveException(kErrStructures, kErrLectureBloc);
+    };
+    if (!monEstOuvert || monDescripteur < 0 || no >= DonneNbBlocs()) refuse();
+    typBloc lu;
+    ssize_t n;
     do {
-      lu = ::pread(monDescripteur, &monEntete, sizeof monEntete, 0);
-    } while (lu < 0 && errno == EINTR);
-    if (lu < 0) LeveException(kErrLectureFichier, errno);
-    // A file without a whole header, or whose header counts no block, is not
-    // a block file.
-    if (lu != static_cast<ssize_t>(sizeof monEntete) || DonneNbBlocs() < 1) LeveException(kErrStructures, kErrLectureBloc);
-    // A header that counts more blocks than the file holds (a file cut
-    // short) counts only those: the missing ones cannot be read, and new
-    // blocks then go at the file's end rather than far past it.
-    long blocsPresents = DonneTaille() / kTailleBloc;
-    if (DonneNbBlocs() > blocsPresents) MetsNbBlocs(static_cast<int>(blocsPresents));
-    etat = kEtatOuvert;
-  } catch (...) {
-    etat = kEtatEchec;
-    FermeFichBloc();
-  }
+        n = ::pread(monDescripteur, &lu, sizeof lu, static_cast<off_t>(no) * kTailleBloc);
+    } while (n < 0 && errno == EINTR);
+    // A block that the header counts but the file does not hold (the file was
+    // cut short) is not readable either.
+    if (n != static_cast<ssize_t>(sizeof lu)) refuse();
+    std::memcpy(bloc, &lu, sizeof lu);
 }
 
-void FichBloc::CreeFichBloc(short& etat) {
-  try {
-    std::memset(&monEntete, 0, sizeof monEntete);
-    MetsNbBlocs(1);
-    MetsPremierLibre(0);
-    monCreateur = kCreateurFichiers;
-    monType = kTypeDicoPerso;
-    gNoErr = kErrCreationFichier;
-    if (!CreeFichier()) throw 0;
-    gNoErr = kErrOuvertureFichier;
-    Ouvre(3);
-    if (monDescripteur < 0) throw 0;
-    gNoErr = 0;
-    monEstOuvert = true;
-    monEstModifiable = true;
-    EcrisEntete();
-    etat = kEtatOuvert;
-  } catch (...) {
-    etat = kEtatEchec;
-  }
-}
-
-void FichBloc::FermeFichBloc() {
-  if (monEstOuvert) {
-    Ferme();
-    monEstOuvert = false;
-    monEstModifiable = false;
-  }
-}
-
-void FichBloc::LisBloc(int no, typBloc* bloc) {
-  if (no < 0 || (no == 0 && bloc != EnteteCommeBloc())) LeveException(kErrStructures, kErrLectureEnteteInterdite);
-  auto refuse = [bloc]() {
-    bloc->MetsSuivant(0);
-    bloc->MetsLongueur(0);
-    LeveException(kErrStructures, kErrLectureBloc);
-  };
-  if (!monEstOuvert || monDescripteur < 0 || no >= DonneNbBlocs()) refuse();
-  typBloc lu;
-  ssize_t n;
-  do {
-    n = ::pread(monDescripteur, &lu, sizeof lu, static_cast<off_t>(no) * kTailleBloc);
-  } while (n < 0 && errno == EINTR);
-  // A block that the header counts but the file does not hold (the file was
-  // cut short) is not readable either.
-  if (n != static_cast<ssize_t>(sizeof lu)) refuse();
-  std::memcpy(bloc, &lu, sizeof lu);
-}
-
-void FichBloc::EcrisBloc(const void* source, int no, int taille) {
-  if (no < 0 || (no == 0 && source != &monEntete)) LeveException(kErrStructures, kErrEcritureEnteteInterdite);
-  if (!monEstOuvert || monDescripteur < 0 || no >= DonneNbBlocs() || taille < 0 || taille > kTailleBloc) {
-    LeveException(kErrStructures, kErrEcritureBloc);
-  }
-  const char* p = static_cast<const char*>(source);
-  off_t position = static_cast<off_t>(no) * kTailleBloc;
-  while (taille > 0) {
-    ssize_t n = ::pwrite(monDescripteur, p, static_cast<size_t>(taille), position);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) LeveException(kErrEcritureFichier, n < 0 ? errno : 0);
-    p += n;
-    position += n;
-    taille -= static_cast<int>(n);
-  }
-}
-
-void FichBloc::EcrisEntete() {
-  EcrisBloc(&monEntete, 0, kTailleBloc);
-  if (!Synchronise()) LeveException(kErrEcritureFichier, errno);
-}
-
-void FichBloc::MetsDonneesEntete(const void* source, int taille, int position) {
-  if (taille < 0 || position < 0 || taille > kTailleDonneesEntete - position) {
-    LeveException(kErrStructures, kErrEcritureBloc);
-  }
-  if (taille > 0) std::memcpy(monEntete.mesDonnees + position, source, static_cast<size_t>(taille));
-  EcrisEntete();
-}
-
-void FichBloc::DonneDonneesEntete(void* destination, int taille, int position) const {
-  if (taille < 0 || position < 0 || taille > kTailleDonneesEntete - position) {
-    LeveException(kErrStructures, kErrLectureBloc);
-  }
-  if (taille > 0) std::memcpy(destination, monEntete.mesDonnees + position, static_cast<size_t>(taille));
-}
-
-int FichBloc::EcrisChaine(const void* source, int taille) {
-  const unsigned char* octets = static_cast<const unsigned char*>(source);
-  const typEnteteFichBloc avant = monEntete;
-  int suivant = 0;
-  int dernier = 0;
-  int bloc = 0;
-  // The blocks are filled in memory and written once the chain is complete,
-  // runs of consecutive blocks in one call each, then the header: until the
-  // header is written the file still describes the chains it held before.
-  std::vector<std::pair<int, typBloc>> ecrits;
-  ecrits.reserve(static_cast<size_t>(taille > 0 ? taille / kTailleCharge + 1 : 0));
-  FenetreBlocs fenetre;
-  try {
-    typBloc travail;
-    // The chain is built from its end: each block taken holds the last bytes
-    // not yet stored and links to the block taken before it.
+void FichBloc::EcrisBloc(const void* source, int no, int taille)
+{
+    if (no < 0 || (no == 0 && source != &monEntete)) LeveException(kErrStructures, kErrEcritureEnteteInterdite);
+    if (!monEstOuvert || monDescripteur < 0 || no >= DonneNbBlocs() || taille < 0 || taille > kTailleBloc) {
+        LeveException(kErrStructures, kErrEcritureBloc);
+    }
+    const char* p = static_cast<const char*>(source);
+    off_t position = static_cast<off_t>(no) * kTailleBloc;
     while (taille > 0) {
-      int libre = DonnePremierLibre();
-      if (libre != 0) {
-        bloc = libre;
-        travail = LisBlocParFenetre(bloc, fenetre);
-        MetsPremierLibre(travail.DonneSuivant());
-      } else {
-        int nb = DonneNbBlocs();
-        if (nb < 1 || nb == INT_MAX) LeveException(kErrStructures, kErrEcritureBloc);
-        // The file grows by this block when it is written.
-        bloc = nb;
-        MetsNbBlocs(nb + 1);
-        std::memset(&travail, 0, sizeof travail);
-      }
-      if (dernier == 0) dernier = bloc;
-      int n = taille % kTailleCharge;
-      if (n == 0) n = kTailleCharge;
-      std::memcpy(travail.mesOctets, octets + (taille - n), static_cast<size_t>(n));
-      travail.MetsSuivant(suivant);
-      travail.MetsDernier(dernier);
-      travail.MetsLongueur(n);
-      ecrits.emplace_back(bloc, travail);
-      taille -= n;
-      suivant = bloc;
+        ssize_t n = ::pwrite(monDescripteur, p, static_cast<size_t>(taille), position);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) LeveException(kErrEcritureFichier, n < 0 ? errno : 0);
+        p += n;
+        position += n;
+        taille -= static_cast<int>(n);
     }
-    std::stable_sort(ecrits.begin(), ecrits.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<typBloc> suite;
-    for (size_t i = 0; i < ecrits.size();) {
-      size_t j = i + 1;
-      while (j < ecrits.size() && ecrits[j].first == ecrits[j - 1].first + 1) ++j;
-      suite.clear();
-      for (size_t k = i; k < j; ++k) suite.push_back(ecrits[k].second);
-      EcrisBlocs(suite.data(), ecrits[i].first, static_cast<int>(suite.size()));
-      i = j;
+}
+
+void FichBloc::EcrisEntete()
+{
+    EcrisBloc(&monEntete, 0, kTailleBloc);
+    if (!Synchronise()) LeveException(kErrEcritureFichier, errno);
+}
+
+void FichBloc::MetsDonneesEntete(const void* source, int taille, int position)
+{
+    if (taille < 0 || position < 0 || taille > kTailleDonneesEntete - position) {
+        LeveException(kErrStructures, kErrEcritureBloc);
     }
+    if (taille > 0) std::memcpy(monEntete.mesDonnees + position, source, static_cast<size_t>(taille));
     EcrisEntete();
-  } catch (...) {
-    // Block 0 on disk still holds the previous header: keep the one in memory
-    // equal to it, so that no later write records this half-made chain.
-    monEntete = avant;
-    throw;
-  }
-  return bloc;
 }
 
-const typBloc& FichBloc::LisBlocParFenetre(int bloc, FenetreBlocs& fenetre) {
-  if (bloc < fenetre.debut || bloc >= fenetre.fin) {
-    // The blocks of a chain written at the end of the file have decreasing
-    // numbers: the window ends with the block asked.
-    fenetre.debut = bloc - (kBlocsLecture - 1) > 1 ? bloc - (kBlocsLecture - 1) : 1;
-    fenetre.fin = fenetre.debut + LisBlocs(fenetre.blocs, fenetre.debut, bloc + 1 - fenetre.debut);
-    if (bloc >= fenetre.fin) {
-      // Fewer blocks read than asked: the block alone, with LisBloc's errors.
-      LisBloc(bloc, &fenetre.blocs[0]);
-      fenetre.debut = bloc;
-      fenetre.fin = bloc + 1;
+void FichBloc::DonneDonneesEntete(void* destination, int taille, int position) const
+{
+    if (taille < 0 || position < 0 || taille > kTailleDonneesEntete - position) {
+        LeveException(kErrStructures, kErrLectureBloc);
     }
-  }
-  return fenetre.blocs[bloc - fenetre.debut];
+    if (taille > 0) std::memcpy(destination, monEntete.mesDonnees + position, static_cast<size_t>(taille));
 }
 
-int FichBloc::LisChaine(void* destination, int capacite, int premier) {
-  unsigned char* sortie = static_cast<unsigned char*>(destination);
-  int total = 0;
-  int bloc = premier;
-  // A chain has fewer blocks than the file: more means that its links loop.
-  long restants = static_cast<long>(DonneNbBlocs()) - 1;
-  FenetreBlocs fenetre;
-  while (bloc > 0) {
-    if (restants-- <= 0) return 0;
-    const typBloc& lu = LisBlocParFenetre(bloc, fenetre);
-    int longueur = lu.DonneLongueur();
-    if (longueur < 1 || longueur > kTailleCharge) return 0;
-    if (longueur > capacite - total) return 0;
-    std::memcpy(sortie + total, lu.mesOctets, static_cast<size_t>(longueur));
-    total += longueur;
-    bloc = lu.DonneSuivant();
-  }
-  if (bloc < 0) return 0;
-  return total;
+int FichBloc::EcrisChaine(const void* source, int taille)
+{
+    const unsigned char* octets = static_cast<const unsigned char*>(source);
+    const typEnteteFichBloc avant = monEntete;
+    int suivant = 0;
+    int dernier = 0;
+    int bloc = 0;
+    // The blocks are filled in memory and written once the chain is complete,
+    // runs of consecutive blocks in one call each, then the header: until the
+    // header is written the file still describes the chains it held before.
+    std::vector<std::pair<int, typBloc>> ecrits;
+    ecrits.reserve(static_cast<size_t>(taille > 0 ? taille / kTailleCharge + 1 : 0));
+    FenetreBlocs fenetre;
+    try {
+        typBloc travail;
+        // The chain is built from its end: each block taken holds the last bytes
+        // not yet stored and links to the block taken before it.
+        while (taille > 0) {
+            int libre = DonnePremierLibre();
+            if (libre != 0) {
+                bloc = libre;
+                travail = LisBlocParFenetre(bloc, fenetre);
+                MetsPremierLibre(travail.DonneSuivant());
+            } else {
+                int nb = DonneNbBlocs();
+                if (nb < 1 || nb == INT_MAX) LeveException(kErrStructures, kErrEcritureBloc);
+                // The file grows by this block when it is written.
+                bloc = nb;
+                MetsNbBlocs(nb + 1);
+                std::memset(&travail, 0, sizeof travail);
+            }
+            if (dernier == 0) dernier = bloc;
+            int n = taille % kTailleCharge;
+            if (n == 0) n = kTailleCharge;
+            std::memcpy(travail.mesOctets, octets + (taille - n), static_cast<size_t>(n));
+            travail.MetsSuivant(suivant);
+            travail.MetsDernier(dernier);
+            travail.MetsLongueur(n);
+            ecrits.emplace_back(bloc, travail);
+            taille -= n;
+            suivant = bloc;
+        }
+        std::stable_sort(ecrits.begin(), ecrits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<typBloc> suite;
+        for (size_t i = 0; i < ecrits.size();) {
+            size_t j = i + 1;
+            while (j < ecrits.size() && ecrits[j].first == ecrits[j - 1].first + 1) ++j;
+            suite.clear();
+            for (size_t k = i; k < j; ++k) suite.push_back(ecrits[k].second);
+            EcrisBlocs(suite.data(), ecrits[i].first, static_cast<int>(suite.size()));
+            i = j;
+        }
+        EcrisEntete();
+    } catch (...) {
+        // Block 0 on disk still holds the previous header: keep the one in memory
+        // equal to it, so that no later write records this half-made chain.
+        monEntete = avant;
+        throw;
+    }
+    return bloc;
 }
 
-int FichBloc::LisBlocs(typBloc* blocs, int premier, int nombre) {
-  if (!monEstOuvert || monDescripteur < 0 || premier < 1 || nombre < 1) return 0;
-  if (premier >= DonneNbBlocs()) return 0;
-  if (nombre > DonneNbBlocs() - premier) nombre = DonneNbBlocs() - premier;
-  ssize_t n;
-  do {
-    n = ::pread(monDescripteur, blocs, static_cast<size_t>(nombre) * kTailleBloc, static_cast<off_t>(premier) * kTailleBloc);
-  } while (n < 0 && errno == EINTR);
-  return n < 0 ? 0 : static_cast<int>(n / kTailleBloc);
+const typBloc& FichBloc::LisBlocParFenetre(int bloc, FenetreBlocs& fenetre)
+{
+    if (bloc < fenetre.debut || bloc >= fenetre.fin) {
+        // The blocks of a chain written at the end of the file have decreasing
+        // numbers: the window ends with the block asked.
+        fenetre.debut = bloc - (kBlocsLecture - 1) > 1 ? bloc - (kBlocsLecture - 1) : 1;
+        fenetre.fin = fenetre.debut + LisBlocs(fenetre.blocs, fenetre.debut, bloc + 1 - fenetre.debut);
+        if (bloc >= fenetre.fin) {
+            // Fewer blocks read than asked: the block alone, with LisBloc's errors.
+            LisBloc(bloc, &fenetre.blocs[0]);
+            fenetre.debut = bloc;
+            fenetre.fin = bloc + 1;
+        }
+    }
+    return fenetre.blocs[bloc - fenetre.debut];
 }
 
-void FichBloc::EcrisBlocs(const typBloc* blocs, int premier, int nombre) {
-  if (premier < 1 || nombre < 1) LeveException(kErrStructures, kErrEcritureBloc);
-  if (!monEstOuvert || monDescripteur < 0 || premier >= DonneNbBlocs() || nombre > DonneNbBlocs() - premier) {
-    LeveException(kErrStructures, kErrEcritureBloc);
-  }
-  const char* p = reinterpret_cast<const char*>(blocs);
-  size_t reste = static_cast<size_t>(nombre) * kTailleBloc;
-  off_t position = static_cast<off_t>(premier) * kTailleBloc;
-  while (reste > 0) {
-    ssize_t n = ::pwrite(monDescripteur, p, reste, position);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) LeveException(kErrEcritureFichier, n < 0 ? errno : 0);
-    p += n;
-    position += n;
-    reste -= static_cast<size_t>(n);
-  }
+int FichBloc::LisChaine(void* destination, int capacite, int premier)
+{
+    unsigned char* sortie = static_cast<unsigned char*>(destination);
+    int total = 0;
+    int bloc = premier;
+    // A chain has fewer blocks than the file: more means that its links loop.
+    long restants = static_cast<long>(DonneNbBlocs()) - 1;
+    FenetreBlocs fenetre;
+    while (bloc > 0) {
+        if (restants-- <= 0) return 0;
+        const typBloc& lu = LisBlocParFenetre(bloc, fenetre);
+        int longueur = lu.DonneLongueur();
+        if (longueur < 1 || longueur > kTailleCharge) return 0;
+        if (longueur > capacite - total) return 0;
+        std::memcpy(sortie + total, lu.mesOctets, static_cast<size_t>(longueur));
+        total += longueur;
+        bloc = lu.DonneSuivant();
+    }
+    if (bloc < 0) return 0;
+    return total;
 }
 
-void FichBloc::LibereChaine(int premier) {
-  if (premier == 0) return;
-  int ancien = DonnePremierLibre();
-  if (premier == ancien) LeveException(kErrStructures, kErrChaineALiberer);
-  typBloc lu;
-  LisBloc(premier, &lu);
-  int dernier = lu.DonneDernier();
-  if (dernier != premier) LisBloc(dernier, &lu);
-  // The last block of a chain in use ends it; one that already links
-  // elsewhere was released before.
-  if (lu.DonneSuivant() != 0) LeveException(kErrStructures, kErrChaineALiberer);
-  lu.MetsSuivant(ancien);
-  EcrisBloc(&lu, dernier, kTailleBloc);
-  MetsPremierLibre(premier);
-  EcrisEntete();
+int FichBloc::LisBlocs(typBloc* blocs, int premier, int nombre)
+{
+    if (!monEstOuvert || monDescripteur < 0 || premier < 1 || nombre < 1) return 0;
+    if (premier >= DonneNbBlocs()) return 0;
+    if (nombre > DonneNbBlocs() - premier) nombre = DonneNbBlocs() - premier;
+    ssize_t n;
+    do {
+        n = ::pread(monDescripteur, blocs, static_cast<size_t>(nombre) * kTailleBloc,
+                    static_cast<off_t>(premier) * kTailleBloc);
+    } while (n < 0 && errno == EINTR);
+    return n < 0 ? 0 : static_cast<int>(n / kTailleBloc);
+}
+
+void FichBloc::EcrisBlocs(const typBloc* blocs, int premier, int nombre)
+{
+    if (premier < 1 || nombre < 1) LeveException(kErrStructures, kErrEcritureBloc);
+    if (!monEstOuvert || monDescripteur < 0 || premier >= DonneNbBlocs() || nombre > DonneNbBlocs() - premier) {
+        LeveException(kErrStructures, kErrEcritureBloc);
+    }
+    const char* p = reinterpret_cast<const char*>(blocs);
+    size_t reste = static_cast<size_t>(nombre) * kTailleBloc;
+    off_t position = static_cast<off_t>(premier) * kTailleBloc;
+    while (reste > 0) {
+        ssize_t n = ::pwrite(monDescripteur, p, reste, position);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) LeveException(kErrEcritureFichier, n < 0 ? errno : 0);
+        p += n;
+        position += n;
+        reste -= static_cast<size_t>(n);
+    }
+}
+
+void FichBloc::LibereChaine(int premier)
+{
+    if (premier == 0) return;
+    int ancien = DonnePremierLibre();
+    if (premier == ancien) LeveException(kErrStructures, kErrChaineALiberer);
+    typBloc lu;
+    LisBloc(premier, &lu);
+    int dernier = lu.DonneDernier();
+    if (dernier != premier) LisBloc(dernier, &lu);
+    // The last block of a chain in use ends it; one that already links
+    // elsewhere was released before.
+    if (lu.DonneSuivant() != 0) LeveException(kErrStructures, kErrChaineALiberer);
+    lu.MetsSuivant(ancien);
+    EcrisBloc(&lu, dernier, kTailleBloc);
+    MetsPremierLibre(premier);
+    EcrisEntete();
 }

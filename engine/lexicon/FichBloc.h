@@ -25,137 +25,139 @@
 
 // One block of a chain, as stored.
 struct typBloc {
-  unsigned char monSuivant[4];
-  unsigned char monDernier[4];
-  unsigned char maLongueur[4];
-  unsigned char mesOctets[52];
+    unsigned char monSuivant[4];
+    unsigned char monDernier[4];
+    unsigned char maLongueur[4];
+    unsigned char mesOctets[52];
 
-  int32_t DonneSuivant() const { return Lis32(monSuivant); }
-  int32_t DonneDernier() const { return Lis32(monDernier); }
-  int32_t DonneLongueur() const { return Lis32(maLongueur); }
-  void MetsSuivant(int32_t v) { Ecris32(monSuivant, v); }
-  void MetsDernier(int32_t v) { Ecris32(monDernier, v); }
-  void MetsLongueur(int32_t v) { Ecris32(maLongueur, v); }
+    int32_t DonneSuivant() const { return Lis32(monSuivant); }
+    int32_t DonneDernier() const { return Lis32(monDernier); }
+    int32_t DonneLongueur() const { return Lis32(maLongueur); }
+    void MetsSuivant(int32_t v) { Ecris32(monSuivant, v); }
+    void MetsDernier(int32_t v) { Ecris32(monDernier, v); }
+    void MetsLongueur(int32_t v) { Ecris32(maLongueur, v); }
 
-  static int32_t Lis32(const unsigned char* p) {
-    return static_cast<int32_t>((uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3]);
-  }
-  static void Ecris32(unsigned char* p, int32_t v) {
-    uint32_t u = static_cast<uint32_t>(v);
-    p[0] = static_cast<unsigned char>(u >> 24);
-    p[1] = static_cast<unsigned char>(u >> 16);
-    p[2] = static_cast<unsigned char>(u >> 8);
-    p[3] = static_cast<unsigned char>(u);
-  }
+    static int32_t Lis32(const unsigned char* p)
+    {
+        return static_cast<int32_t>((uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3]);
+    }
+    static void Ecris32(unsigned char* p, int32_t v)
+    {
+        uint32_t u = static_cast<uint32_t>(v);
+        p[0] = static_cast<unsigned char>(u >> 24);
+        p[1] = static_cast<unsigned char>(u >> 16);
+        p[2] = static_cast<unsigned char>(u >> 8);
+        p[3] = static_cast<unsigned char>(u);
+    }
 };
 static_assert(sizeof(typBloc) == 64);
 
 // Block 0, as stored.
 struct typEnteteFichBloc {
-  unsigned char monNbBlocs[4];
-  unsigned char monPremierLibre[4];
-  unsigned char mesDonnees[56];
+    unsigned char monNbBlocs[4];
+    unsigned char monPremierLibre[4];
+    unsigned char mesDonnees[56];
 };
 static_assert(sizeof(typEnteteFichBloc) == 64);
 
 class FichBloc : public Fichier {
- public:
-  static constexpr int kTailleBloc = 64;
-  static constexpr int kTailleCharge = 52;
-  static constexpr int kTailleDonneesEntete = 56;
+public:
+    static constexpr int kTailleBloc = 64;
+    static constexpr int kTailleCharge = 52;
+    static constexpr int kTailleDonneesEntete = 56;
 
-  // Errors of group 39.
-  static constexpr int kErrEcritureEnteteInterdite = 200;  // block <= 0, source not the header
-  static constexpr int kErrEcritureBloc = 201;             // closed, block out of the file, > 64 bytes
-  static constexpr int kErrLectureEnteteInterdite = 202;   // block <= 0, destination not the header
-  static constexpr int kErrLectureBloc = 203;              // closed, block out of the file or missing
-  static constexpr int kErrChaineALiberer = 204;           // not the start of a chain in use
+    // Errors of group 39.
+    static constexpr int kErrEcritureEnteteInterdite = 200;  // block <= 0, source not the header
+    static constexpr int kErrEcritureBloc = 201;             // closed, block out of the file, > 64 bytes
+    static constexpr int kErrLectureEnteteInterdite = 202;   // block <= 0, destination not the header
+    static constexpr int kErrLectureBloc = 203;              // closed, block out of the file or missing
+    static constexpr int kErrChaineALiberer = 204;           // not the start of a chain in use
 
-  // Etats of the opening and the creation.
-  static constexpr short kEtatEchec = 0;
-  static constexpr short kEtatAbsent = 1;
-  static constexpr short kEtatOuvert = 2;
+    // Etats of the opening and the creation.
+    static constexpr short kEtatEchec = 0;
+    static constexpr short kEtatAbsent = 1;
+    static constexpr short kEtatOuvert = 2;
 
-  // A file of that name in that folder (creator "TeQX", type "DiPe"); not
-  // open.
-  FichBloc(const plat::URLFichier& dossier, const char* nomMacRoman);
-  ~FichBloc() override = default;
+    // A file of that name in that folder (creator "TeQX", type "DiPe"); not
+    // open.
+    FichBloc(const plat::URLFichier& dossier, const char* nomMacRoman);
+    ~FichBloc() override = default;
 
-  // Opens an existing block file for update when its folder and the file
-  // allow it, else for reading; etat kEtatEchec (the folder is missing or
-  // the file could not be opened; the object is closed), kEtatAbsent (no
-  // such file; nothing opened) or kEtatOuvert. The header is read as it is:
-  // the owner checks its own data. Never throws.
-  void OuvreFichBloc(short& etat);
-  // Creates a new, empty block file (replacing any file of that name) and
-  // leaves it open for update: etat kEtatOuvert, or kEtatEchec. Never throws.
-  void CreeFichBloc(short& etat);
-  // When open: closes the file and clears the open and writable flags.
-  void FermeFichBloc();
+    // Opens an existing block file for update when its folder and the file
+    // allow it, else for reading; etat kEtatEchec (the folder is missing or
+    // the file could not be opened; the object is closed), kEtatAbsent (no
+    // such file; nothing opened) or kEtatOuvert. The header is read as it is:
+    // the owner checks its own data. Never throws.
+    void OuvreFichBloc(short& etat);
+    // Creates a new, empty block file (replacing any file of that name) and
+    // leaves it open for update: etat kEtatOuvert, or kEtatEchec. Never throws.
+    void CreeFichBloc(short& etat);
+    // When open: closes the file and clears the open and writable flags.
+    void FermeFichBloc();
 
-  // Reads block no into bloc. Block 0 may be read only into the in-memory
-  // header itself (202 otherwise). 203, with the destination's next and
-  // length set to 0, when the file is closed, no is beyond the file's
-  // number of blocks or the block is missing from the file.
-  void LisBloc(int no, typBloc* bloc);
-  // Writes the first taille bytes of source at the start of block no. Block
-  // 0 may be written only from the in-memory header (200 otherwise); 201
-  // when the file is closed, no is beyond the file's number of blocks or
-  // taille is not 0 to 64. A failed system write raises group 37 with the
-  // system's error number.
-  void EcrisBloc(const void* source, int no, int taille);
-  // Writes the in-memory header to block 0 and synchronises the file.
-  void EcrisEntete();
+    // Reads block no into bloc. Block 0 may be read only into the in-memory
+    // header itself (202 otherwise). 203, with the destination's next and
+    // length set to 0, when the file is closed, no is beyond the file's
+    // number of blocks or the block is missing from the file.
+    void LisBloc(int no, typBloc* bloc);
+    // Writes the first taille bytes of source at the start of block no. Block
+    // 0 may be written only from the in-memory header (200 otherwise); 201
+    // when the file is closed, no is beyond the file's number of blocks or
+    // taille is not 0 to 64. A failed system write raises group 37 with the
+    // system's error number.
+    void EcrisBloc(const void* source, int no, int taille);
+    // Writes the in-memory header to block 0 and synchronises the file.
+    void EcrisEntete();
 
-  // The owner's header data: taille bytes at position (0 = its first byte);
-  // position + taille must stay within 56 bytes (201 for a write, 203 for a
-  // read otherwise). Writing also writes the header to the file.
-  void MetsDonneesEntete(const void* source, int taille, int position);
-  void DonneDonneesEntete(void* destination, int taille, int position) const;
+    // The owner's header data: taille bytes at position (0 = its first byte);
+    // position + taille must stay within 56 bytes (201 for a write, 203 for a
+    // read otherwise). Writing also writes the header to the file.
+    void MetsDonneesEntete(const void* source, int taille, int position);
+    void DonneDonneesEntete(void* destination, int taille, int position) const;
 
-  // Stores taille bytes as a new chain and answers its first block; 0 when
-  // taille <= 0 (the header is written all the same). When a write fails the
-  // in-memory header goes back to the one on disk and the error goes on.
-  int EcrisChaine(const void* source, int taille);
-  // Reads the chain that starts at block premier into destination, which
-  // holds capacite bytes; answers the number of bytes read. 0 when the chain
-  // is damaged (a length outside 1 to 52, a link below 0, more blocks than
-  // the file has) or longer than capacite; destination may then hold part of
-  // the chain.
-  int LisChaine(void* destination, int capacite, int premier);
-  // Puts the whole chain that starts at premier on the free list, whatever
-  // its length, in at most two block reads and one block write; 0 does
-  // nothing. 204 when premier does not start a chain in use (its last block
-  // already links elsewhere, or it is the first free block): releasing it
-  // would loop the free list.
-  void LibereChaine(int premier);
+    // Stores taille bytes as a new chain and answers its first block; 0 when
+    // taille <= 0 (the header is written all the same). When a write fails the
+    // in-memory header goes back to the one on disk and the error goes on.
+    int EcrisChaine(const void* source, int taille);
+    // Reads the chain that starts at block premier into destination, which
+    // holds capacite bytes; answers the number of bytes read. 0 when the chain
+    // is damaged (a length outside 1 to 52, a link below 0, more blocks than
+    // the file has) or longer than capacite; destination may then hold part of
+    // the chain.
+    int LisChaine(void* destination, int capacite, int premier);
+    // Puts the whole chain that starts at premier on the free list, whatever
+    // its length, in at most two block reads and one block write; 0 does
+    // nothing. 204 when premier does not start a chain in use (its last block
+    // already links elsewhere, or it is the first free block): releasing it
+    // would loop the free list.
+    void LibereChaine(int premier);
 
-  int DonneNbBlocs() const { return typBloc::Lis32(monEntete.monNbBlocs); }
-  int DonnePremierLibre() const { return typBloc::Lis32(monEntete.monPremierLibre); }
+    int DonneNbBlocs() const { return typBloc::Lis32(monEntete.monNbBlocs); }
+    int DonnePremierLibre() const { return typBloc::Lis32(monEntete.monPremierLibre); }
 
- private:
-  // Blocks read ahead by LisChaine in one call.
-  static constexpr int kBlocsLecture = 32;
+private:
+    // Blocks read ahead by LisChaine in one call.
+    static constexpr int kBlocsLecture = 32;
 
-  // Blocks read ahead, ending with the last block asked.
-  struct FenetreBlocs {
-    typBloc blocs[kBlocsLecture];
-    int debut = 0;
-    int fin = 0;  // blocks debut to fin - 1 are held
-  };
-  // Block bloc from the window, which is read again around it when it does
-  // not hold it; the errors of LisBloc when the file does not hold it.
-  const typBloc& LisBlocParFenetre(int bloc, FenetreBlocs& fenetre);
-  // Reads up to nombre blocks from premier (>= 1) in one call, as far as the
-  // header's count and the file go; answers the number of whole blocks read.
-  int LisBlocs(typBloc* blocs, int premier, int nombre);
-  // Writes nombre consecutive blocks from premier (>= 1) in one call, with
-  // the checks of EcrisBloc.
-  void EcrisBlocs(const typBloc* blocs, int premier, int nombre);
+    // Blocks read ahead, ending with the last block asked.
+    struct FenetreBlocs {
+        typBloc blocs[kBlocsLecture];
+        int debut = 0;
+        int fin = 0;  // blocks debut to fin - 1 are held
+    };
+    // Block bloc from the window, which is read again around it when it does
+    // not hold it; the errors of LisBloc when the file does not hold it.
+    const typBloc& LisBlocParFenetre(int bloc, FenetreBlocs& fenetre);
+    // Reads up to nombre blocks from premier (>= 1) in one call, as far as the
+    // header's count and the file go; answers the number of whole blocks read.
+    int LisBlocs(typBloc* blocs, int premier, int nombre);
+    // Writes nombre consecutive blocks from premier (>= 1) in one call, with
+    // the checks of EcrisBloc.
+    void EcrisBlocs(const typBloc* blocs, int premier, int nombre);
 
-  typBloc* EnteteCommeBloc() { return reinterpret_cast<typBloc*>(&monEntete); }
-  void MetsNbBlocs(int n) { typBloc::Ecris32(monEntete.monNbBlocs, n); }
-  void MetsPremierLibre(int n) { typBloc::Ecris32(monEntete.monPremierLibre, n); }
+    typBloc* EnteteCommeBloc() { return reinterpret_cast<typBloc*>(&monEntete); }
+    void MetsNbBlocs(int n) { typBloc::Ecris32(monEntete.monNbBlocs, n); }
+    void MetsPremierLibre(int n) { typBloc::Ecris32(monEntete.monPremierLibre, n); }
 
-  typEnteteFichBloc monEntete{};
+    typEnteteFichBloc monEntete{};
 };

@@ -9,11 +9,10 @@
 #include "engine/lexicon/DevinetteVerbes.h"
 
 const ModeleFlexion kModelesFlexion[kNbModelesFlexion] = {
-    {"c", "que"},  {"f", "ve"},    {"r", "se"},     {"u", "lle"}, {"x", "se"},  {"au", "lle"},
-    {"er", "ère"_mr}, {"eur", "rice"}, {"n", "gne"}, {"x", "sse"}, {"et", "ète"_mr},
-    {"ur", "resse"}, {"", "he"},   {"", "le"},      {"", "ne"},   {"", "se"},   {"", "te"},
-    {"", "ue"},    {"", "ë"_mr},   {"", "sse"},     {"", "e"},    {"l", "ux"},  {"", "x"},
-    {"", "s"},
+    {"c", "que"},     {"f", "ve"},     {"r", "se"},  {"u", "lle"}, {"x", "se"},      {"au", "lle"},
+    {"er", "ère"_mr}, {"eur", "rice"}, {"n", "gne"}, {"x", "sse"}, {"et", "ète"_mr}, {"ur", "resse"},
+    {"", "he"},       {"", "le"},      {"", "ne"},   {"", "se"},   {"", "te"},       {"", "ue"},
+    {"", "ë"_mr},     {"", "sse"},     {"", "e"},    {"l", "ux"},  {"", "x"},        {"", "s"},
 };
 
 namespace {
@@ -22,24 +21,21 @@ struct TerminaisonModele {
     const char* terminaison;  // masculine ending
     const char* autre;        // feminine or plural ending
     uint8_t modele;
-    uint8_t gardes;           // characters of the ending that stay in the stem
+    uint8_t gardes;  // characters of the ending that stay in the stem
 };
 
 // 0-23 feminine, 24-29 further feminine endings of the form analysis, 30-36
 // plural. The empty records 23 and 36 always match.
 const TerminaisonModele kTerminaisonsModeles[37] = {
-    {"teur", "trice", 7, 1}, {"eur", "euse", 2, 2},  {"eux", "euse", 4, 2},
-    {"el", "elle", 13, 2},   {"eil", "eille", 13, 3}, {"on", "onne", 14, 2},
-    {"en", "enne", 14, 2},   {"et", "ette", 16, 2},  {"os", "osse", 15, 2},
-    {"as", "asse", 15, 2},   {"a", "a", 23, 1},      {"e", "e", 23, 1},
-    {"o", "o", 23, 1},       {"ou", "olle", 3, 1},   {"eau", "elle", 5, 1},
-    {"f", "ve", 1, 0},       {"er", "ère"_mr, 6, 0}, {"ic", "ique", 0, 1},
-    {"anc", "anche", 12, 3}, {"ong", "ongue", 17, 3}, {"at", "ate", 20, 2},
-    {"an", "ane", 20, 2},    {"ot", "ote", 20, 2},   {"", "e", 20, 0},
-    {"n", "gne", 8, 0},      {"x", "sse", 9, 0},     {"et", "ète"_mr, 10, 0},
-    {"ur", "resse", 11, 0},  {"", "ë"_mr, 18, 0},    {"", "sse", 19, 0},
-    {"au", "aux", 1, 2},     {"eu", "eux", 1, 2},    {"al", "aux", 0, 1},
-    {"s", "s", 3, 1},        {"x", "x", 3, 1},       {"z", "z", 3, 1},
+    {"teur", "trice", 7, 1}, {"eur", "euse", 2, 2}, {"eux", "euse", 4, 2},   {"el", "elle", 13, 2},
+    {"eil", "eille", 13, 3}, {"on", "onne", 14, 2}, {"en", "enne", 14, 2},   {"et", "ette", 16, 2},
+    {"os", "osse", 15, 2},   {"as", "asse", 15, 2}, {"a", "a", 23, 1},       {"e", "e", 23, 1},
+    {"o", "o", 23, 1},       {"ou", "olle", 3, 1},  {"eau", "elle", 5, 1},   {"f", "ve", 1, 0},
+    {"er", "ère"_mr, 6, 0},  {"ic", "ique", 0, 1},  {"anc", "anche", 12, 3}, {"ong", "ongue", 17, 3},
+    {"at", "ate", 20, 2},    {"an", "ane", 20, 2},  {"ot", "ote", 20, 2},    {"", "e", 20, 0},
+    {"n", "gne", 8, 0},      {"x", "sse", 9, 0},    {"et", "ète"_mr, 10, 0}, {"ur", "resse", 11, 0},
+    {"", "ë"_mr, 18, 0},     {"", "sse", 19, 0},    {"au", "aux", 1, 2},     {"eu", "eux", 1, 2},
+    {"al", "aux", 0, 1},     {"s", "s", 3, 1},      {"x", "x", 3, 1},        {"z", "z", 3, 1},
     {"", "s", 2, 0},
 };
 
@@ -49,15 +45,17 @@ struct Remplacement {
 };
 // 0-6 plurals, 7-27 feminines.
 const Remplacement kRemplacements[28] = {
-    {"au", "aux"},   {"eu", "eux"},    {"al", "aux"},   {"s", "s"},      {"x", "x"},
-    {"z", "z"},      {"", "s"},        {"teur", "trice"}, {"eur", "euse"}, {"eux", "euse"},
-    {"el", "elle"},  {"eil", "eille"}, {"on", "onne"},  {"en", "enne"},  {"et", "ette"},
-    {"os", "osse"},  {"as", "asse"},   {"a", "a"},      {"e", "e"},      {"o", "o"},
-    {"ou", "olle"},  {"eau", "elle"},  {"f", "ve"},     {"er", "ère"_mr}, {"ic", "ique"},
-    {"anc", "anche"}, {"ong", "ongue"}, {"", "e"},
+    {"au", "aux"},  {"eu", "eux"},     {"al", "aux"},    {"s", "s"},      {"x", "x"},     {"z", "z"},
+    {"", "s"},      {"teur", "trice"}, {"eur", "euse"},  {"eux", "euse"}, {"el", "elle"}, {"eil", "eille"},
+    {"on", "onne"}, {"en", "enne"},    {"et", "ette"},   {"os", "osse"},  {"as", "asse"}, {"a", "a"},
+    {"e", "e"},     {"o", "o"},        {"ou", "olle"},   {"eau", "elle"}, {"f", "ve"},    {"er", "ère"_mr},
+    {"ic", "ique"}, {"anc", "anche"},  {"ong", "ongue"}, {"", "e"},
 };
 
-int Longueur(const char* s) { return static_cast<int>(std::strlen(s)); }
+int Longueur(const char* s)
+{
+    return static_cast<int>(std::strlen(s));
+}
 
 bool Termine(const char* mot, int longueur, const char* fin)
 {
@@ -65,17 +63,25 @@ bool Termine(const char* mot, int longueur, const char* fin)
     return n <= longueur && std::memcmp(mot + longueur - n, fin, static_cast<std::size_t>(n)) == 0;
 }
 
-bool EstLettre(char c) { return ClasseCar(c) <= kClasseMajVoyelle; }
-bool EstVoyelleMin(char c) { return ClasseCar(c) == kClasseMinVoyelle; }
-bool EstConsonneMin(char c) { return ClasseCar(c) == kClasseMinConsonne; }
+bool EstLettre(char c)
+{
+    return ClasseCar(c) <= kClasseMajVoyelle;
+}
+bool EstVoyelleMin(char c)
+{
+    return ClasseCar(c) == kClasseMinVoyelle;
+}
+bool EstConsonneMin(char c)
+{
+    return ClasseCar(c) == kClasseMinConsonne;
+}
 
 // Bytes of a word as the analysis sees them: at most this many.
 constexpr int kLongueurMaxMot = 4096;
 
 }  // namespace
 
-void DonneModeleParTerminaison(int mode, const char* mot, int longueur, int& longueurRadical,
-                               int& modele, int& indice)
+void DonneModeleParTerminaison(int mode, const char* mot, int longueur, int& longueurRadical, int& modele, int& indice)
 {
     int premier, dernier;
     if (mode == kModeFeminin) {
@@ -112,16 +118,13 @@ bool RemplaceTerminaison(int mode, char* mot, int& longueur, int capacite)
     } else {
         return false;
     }
-    if (!mot || longueur < 0)
-        return false;
+    if (!mot || longueur < 0) return false;
     for (int i = premier; i <= dernier; ++i) {
         const Remplacement& r = kRemplacements[i];
-        if (!Termine(mot, longueur, r.terminaison))
-            continue;
+        if (!Termine(mot, longueur, r.terminaison)) continue;
         const int radical = longueur - Longueur(r.terminaison);
         const int nouvelle = radical + Longueur(r.remplacement);
-        if (nouvelle + 1 > capacite)
-            return false;
+        if (nouvelle + 1 > capacite) return false;
         std::memcpy(mot + radical, r.remplacement, static_cast<std::size_t>(Longueur(r.remplacement)) + 1);
         longueur = nouvelle;
         return true;
@@ -129,20 +132,16 @@ bool RemplaceTerminaison(int mode, char* mot, int& longueur, int capacite)
     return false;
 }
 
-void DonneModeleParFormes(const char* forme, const char* autreForme, int mode, int& modele,
-                          int& longueurRadical)
+void DonneModeleParFormes(const char* forme, const char* autreForme, int mode, int& modele, int& longueurRadical)
 {
     if (mode != kModeFeminin && mode != kModePluriel) {
         modele = -1;
         return;
     }
-    if (!forme)
-        forme = "";
-    if (!autreForme)
-        autreForme = "";
+    if (!forme) forme = "";
+    if (!autreForme) autreForme = "";
     int commun = 0;
-    while (forme[commun] && forme[commun] == autreForme[commun])
-        ++commun;
+    while (forme[commun] && forme[commun] == autreForme[commun]) ++commun;
     if (!forme[commun] && !autreForme[commun]) {
         modele = mode == kModeFeminin ? 23 : 6;
         longueurRadical = commun;
@@ -161,14 +160,12 @@ void DonneModeleParFormes(const char* forme, const char* autreForme, int mode, i
     modele = mode == kModeFeminin ? 24 : 7;
 }
 
-void FormeFlechie(const char* radical, int longueurRadical, char* sortie, int& longueur, int forme,
-                  int modele, int classePluriel)
+void FormeFlechie(const char* radical, int longueurRadical, char* sortie, int& longueur, int forme, int modele,
+                  int classePluriel)
 {
     longueur = 0;
-    if (!sortie)
-        return;
-    if (!radical || longueurRadical < 0)
-        longueurRadical = 0;
+    if (!sortie) return;
+    if (!radical || longueurRadical < 0) longueurRadical = 0;
     std::memmove(sortie, radical ? radical : "", static_cast<std::size_t>(longueurRadical));
     int n = longueurRadical;
     auto ajoute = [&](const char* s) {
@@ -186,35 +183,29 @@ void FormeFlechie(const char* radical, int longueurRadical, char* sortie, int& l
             ajoute(classePluriel == 0 ? "le" : "e");
     };
     switch (forme) {
-    case kFormeMasculinSingulier:
-        if (classePluriel == 0)
-            ajoute("l");
-        else if (!invariable && retireConnu)
-            ajoute(kModelesFlexion[modele].retire);
-        break;
-    case kFormeMasculinPluriel:
-        if (classePluriel == 0) {
-            ajoute("ux");
-        } else if (!invariable) {
-            if (retireConnu)
+        case kFormeMasculinSingulier:
+            if (classePluriel == 0)
+                ajoute("l");
+            else if (!invariable && retireConnu)
                 ajoute(kModelesFlexion[modele].retire);
-            if (classePluriel == 2)
-                ajoute("s");
-            else if (classePluriel == 1)
-                ajoute("x");
-        }
-        break;
-    case kFormeFemininSingulier:
-        femininSingulier();
-        break;
-    case kFormeFemininPluriel:
-        femininSingulier();
-        if (!invariable)
-            ajoute(classePluriel == 1 && modele != 5 ? "x" : "s");
-        break;
-    default:
-        n = 0;
-        break;
+            break;
+        case kFormeMasculinPluriel:
+            if (classePluriel == 0) {
+                ajoute("ux");
+            } else if (!invariable) {
+                if (retireConnu) ajoute(kModelesFlexion[modele].retire);
+                if (classePluriel == 2)
+                    ajoute("s");
+                else if (classePluriel == 1)
+                    ajoute("x");
+            }
+            break;
+        case kFormeFemininSingulier: femininSingulier(); break;
+        case kFormeFemininPluriel:
+            femininSingulier();
+            if (!invariable) ajoute(classePluriel == 1 && modele != 5 ? "x" : "s");
+            break;
+        default: n = 0; break;
     }
     sortie[n] = '\0';
     longueur = n;
@@ -225,54 +216,37 @@ namespace {
 // Step 4 of the analysis: the feminine model of a stem ending in 'e'.
 int ModeleDeFinEnE(const char* s, int m)
 {
-    if (m < 3)
-        return 23;
-    if (Termine(s, m, "ée"_mr))
-        return 20;
-    if (Termine(s, m, "trice"))
-        return 7;
-    if (Termine(s, m, "eure"))
-        return 20;
-    if (Termine(s, m, "euse"))
-        return 2;
-    if (Termine(s, m, "ngue"))
-        return 17;
-    if (Termine(s, m, "ère"_mr))
-        return 6;
-    if (Termine(s, m, "ive"))
-        return 1;
-    if (Termine(s, m, "che"))
-        return 12;
-    if (Termine(s, m, "nte") || Termine(s, m, "nde") || Termine(s, m, "rde"))
-        return 20;
+    if (m < 3) return 23;
+    if (Termine(s, m, "ée"_mr)) return 20;
+    if (Termine(s, m, "trice")) return 7;
+    if (Termine(s, m, "eure")) return 20;
+    if (Termine(s, m, "euse")) return 2;
+    if (Termine(s, m, "ngue")) return 17;
+    if (Termine(s, m, "ère"_mr)) return 6;
+    if (Termine(s, m, "ive")) return 1;
+    if (Termine(s, m, "che")) return 12;
+    if (Termine(s, m, "nte") || Termine(s, m, "nde") || Termine(s, m, "rde")) return 20;
     const char avant = s[m - 2];
     const char consonne = s[m - 3];
-    if ((avant == 'u' || avant == 'i') && EstConsonneMin(consonne) && consonne != 'q' &&
-        consonne != 'g')
-        return 20;
-    if (m < 4)
-        return 23;
+    if ((avant == 'u' || avant == 'i') && EstConsonneMin(consonne) && consonne != 'q' && consonne != 'g') return 20;
+    if (m < 4) return 23;
     const char* doubles = "lnst";
     if (const char* d = std::strchr(doubles, avant); d && *d) {
-        if (s[m - 3] == avant)
-            return 13 + static_cast<int>(d - doubles);
-        if (EstVoyelleMin(s[m - 3]) && s[m - 3] != "è"_mr[0])
-            return 20;
+        if (s[m - 3] == avant) return 13 + static_cast<int>(d - doubles);
+        if (EstVoyelleMin(s[m - 3]) && s[m - 3] != "è"_mr[0]) return 20;
     }
     return 23;
 }
 
 }  // namespace
 
-void AnalyseFlexion(const char* mot, int longueur, char* radical, int& longueurRadical,
-                    int classeGenre, int classeNombre, int& modele, int& classePluriel,
-                    int genreVoulu, int nombreVoulu)
+void AnalyseFlexion(const char* mot, int longueur, char* radical, int& longueurRadical, int classeGenre,
+                    int classeNombre, int& modele, int& classePluriel, int genreVoulu, int nombreVoulu)
 {
     modele = -1;
     classePluriel = -1;
     const int n = mot ? LongueurEffective(mot, longueur) : 0;
-    if (!radical)
-        return;
+    if (!radical) return;
     auto radicalDe = [&](int l) {
         std::memmove(radical, mot, static_cast<std::size_t>(l));
         radical[l] = '\0';
@@ -355,16 +329,14 @@ void AnalyseFlexion(const char* mot, int longueur, char* radical, int& longueurR
                 modele = 23;
             }
         }
-        if (classePluriel < 0)
-            classePluriel = 6;
+        if (classePluriel < 0) classePluriel = 6;
         // Then the gender.
         if (modele < 0) {
             const int m = longueurRadical;
             if (m > 0 && radical[m - 1] == 'e') {
                 modele = ModeleDeFinEnE(radical, m);
                 const char* ajout = kModelesFlexion[modele].ajoute;
-                if (Termine(radical, m, ajout))
-                    radicalDe(m - Longueur(ajout));
+                if (Termine(radical, m, ajout)) radicalDe(m - Longueur(ajout));
                 classePluriel = longueurRadical > 0 && radical[longueurRadical - 1] == 's' ? 3 : 2;
             } else {
                 int l = 0, indice = 0;
@@ -382,28 +354,23 @@ void AnalyseFlexion(const char* mot, int longueur, char* radical, int& longueurR
     // Check against the forms asked for.
     const int g = genreVoulu == 0 ? 3 : genreVoulu;
     const int nb = nombreVoulu == 0 ? 3 : nombreVoulu;
-    if (g == 3 && nb == 3)
-        return;
+    if (g == 3 && nb == 3) return;
     bool confirme = false;
     if (g != 3) {
         std::vector<char> forme(static_cast<std::size_t>(longueurRadical + kAllongementMaxFlexion));
         const int formes[2][2] = {{kFormeMasculinSingulier, kFormeMasculinPluriel},
                                   {kFormeFemininSingulier, kFormeFemininPluriel}};
         for (int genre = 0; genre < 2 && !confirme; ++genre) {
-            if (!(g & (1 << genre)))
-                continue;
+            if (!(g & (1 << genre))) continue;
             for (int nombre = 0; nombre < 2 && !confirme; ++nombre) {
-                if (!(nb & (1 << nombre)))
-                    continue;
+                if (!(nb & (1 << nombre))) continue;
                 int l = 0;
-                FormeFlechie(radical, longueurRadical, forme.data(), l, formes[genre][nombre], modele,
-                             classePluriel);
+                FormeFlechie(radical, longueurRadical, forme.data(), l, formes[genre][nombre], modele, classePluriel);
                 confirme = l == n && std::memcmp(forme.data(), mot, static_cast<std::size_t>(n)) == 0;
             }
         }
     }
-    if (!confirme)
-        repli();
+    if (!confirme) repli();
 }
 
 bool TermineParMent(const char* mot, int longueur)
@@ -418,10 +385,8 @@ namespace {
 int ConstruisInfinitif(const char* forme, const LemmeDevine& lemme, char* sortie)
 {
     int n = lemme.maLongueurRadical;
-    if (lemme.monAlternance)
-        n -= lemme.monNbARemplacer;
-    if (n < 0)
-        n = 0;
+    if (lemme.monAlternance) n -= lemme.monNbARemplacer;
+    if (n < 0) n = 0;
     std::memcpy(sortie, forme, static_cast<std::size_t>(n));
     if (lemme.monAlternance) {
         const int l = Longueur(lemme.monTexte);
@@ -435,8 +400,8 @@ int ConstruisInfinitif(const char* forme, const LemmeDevine& lemme, char* sortie
 
 }  // namespace
 
-void DevineCategorie(bool sansVerbe, const char* mot, int16_t& categorie, char* infinitif,
-                     int* longueurInfinitif, char& modeleVerbe)
+void DevineCategorie(bool sansVerbe, const char* mot, int16_t& categorie, char* infinitif, int* longueurInfinitif,
+                     char& modeleVerbe)
 {
     modeleVerbe = '2';
     const int n = mot ? Longueur(mot) : 0;
@@ -462,8 +427,7 @@ void DevineCategorie(bool sansVerbe, const char* mot, int16_t& categorie, char* 
             modeleVerbe = static_cast<char>(lemme.monModele);
             if (infinitif) {
                 const int l = ConstruisInfinitif(mot, lemme, infinitif);
-                if (longueurInfinitif)
-                    *longueurInfinitif = l;
+                if (longueurInfinitif) *longueurInfinitif = l;
             }
         }
     }
@@ -473,8 +437,7 @@ void LisFinNombre(const char** curseur, const char* fin, int sorte, uint8_t& for
 {
     forme = 1;
     motFini = false;
-    if (!curseur || !*curseur)
-        return;
+    if (!curseur || !*curseur) return;
     const char* p = *curseur;
     auto finDeMot = [&](const char* q) { return q >= fin || ClasseCar(*q) > kClasseChiffre; };
     if (sorte == 0) {

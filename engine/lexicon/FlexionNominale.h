@@ -40,8 +40,7 @@ inline constexpr int kAllongementMaxFlexion = 8;
 // The model of a word from its ending: mode 13 (feminine) or 14 (plural); any
 // other mode sets longueurRadical to -1. `indice` receives the matching
 // record of the ending table.
-void DonneModeleParTerminaison(int mode, const char* mot, int longueur, int& longueurRadical,
-                               int& modele, int& indice);
+void DonneModeleParTerminaison(int mode, const char* mot, int longueur, int& longueurRadical, int& modele, int& indice);
 
 // Replaces the ending of a word in place: modes 9 and 13 make a feminine,
 // modes 14 and 15 a plural; other modes do nothing. The buffer holds
@@ -53,23 +52,21 @@ bool RemplaceTerminaison(int mode, char* mot, int& longueur, int capacite);
 // for identical forms, 24 when none fits), mode 14 gives the plural model
 // counted from 21, 0 to 2 (6 for identical forms, 7 when none fits); other
 // modes give -1. longueurRadical receives the common length on success.
-void DonneModeleParFormes(const char* forme, const char* autreForme, int mode, int& modele,
-                          int& longueurRadical);
+void DonneModeleParFormes(const char* forme, const char* autreForme, int mode, int& modele, int& longueurRadical);
 
 // Builds one form (kForme...) of a stem into `sortie`, which must hold
 // longueurRadical + kAllongementMaxFlexion bytes; `longueur` receives its
 // length. An unknown form gives an empty text.
-void FormeFlechie(const char* radical, int longueurRadical, char* sortie, int& longueur, int forme,
-                  int modele, int classePluriel);
+void FormeFlechie(const char* radical, int longueurRadical, char* sortie, int& longueur, int forme, int modele,
+                  int classePluriel);
 
 // The stem, feminine model and plural class of a word (gender class 1
 // masculine, 2 feminine, 3 both; number class 1 singular, 2 plural, 3 both).
 // `radical` must hold longueur + 1 bytes. Wanted gender and number of 0 mean
 // 3; when they ask for a form, the analysis is kept only when it rebuilds the
 // word, else it falls back to model 23, plural class 6 and the whole word.
-void AnalyseFlexion(const char* mot, int longueur, char* radical, int& longueurRadical,
-                    int classeGenre, int classeNombre, int& modele, int& classePluriel,
-                    int genreVoulu, int nombreVoulu);
+void AnalyseFlexion(const char* mot, int longueur, char* radical, int& longueurRadical, int classeGenre,
+                    int classeNombre, int& modele, int& classePluriel, int genreVoulu, int nombreVoulu);
 
 // The word ends with "ment".
 bool TermineParMent(const char* mot, int longueur);
@@ -88,8 +85,8 @@ enum : int16_t {
 // category is 151, `modeleVerbe` its conjugation model and, when `infinitif`
 // is given (room for the word's length + kAllongementMaxFlexion bytes), the
 // guessed infinitive with its length; otherwise modeleVerbe is '2'.
-void DevineCategorie(bool sansVerbe, const char* mot, int16_t& categorie, char* infinitif,
-                     int* longueurInfinitif, char& modeleVerbe);
+void DevineCategorie(bool sansVerbe, const char* mot, int16_t& categorie, char* infinitif, int* longueurInfinitif,
+                     char& modeleVerbe);
 
 // Reads the number ending of a word at a cursor in running text: kind 0
 // words in -al (a final 'l' singular, "ux" plural), kind 1 plural in 'x',

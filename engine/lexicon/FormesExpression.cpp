@@ -20,24 +20,26 @@ enum : int {
     kCategorieVerbe2 = 205,
 };
 
-bool EstNominal(int c) { return c == kCategorieNom || c == kCategorieAdjectif; }
-bool EstVerbal(int c) { return c == kCategorieVerbe || c == kCategorieVerbe2; }
+bool EstNominal(int c)
+{
+    return c == kCategorieNom || c == kCategorieAdjectif;
+}
+bool EstVerbal(int c)
+{
+    return c == kCategorieVerbe || c == kCategorieVerbe2;
+}
 
 char Minuscule(char c)
 {
     const unsigned char classe = ClasseCar(c);
-    return classe == kClasseMajConsonne || classe == kClasseMajVoyelle
-               ? static_cast<char>(InfoCar(c).autreCasse)
-               : c;
+    return classe == kClasseMajConsonne || classe == kClasseMajVoyelle ? static_cast<char>(InfoCar(c).autreCasse) : c;
 }
 
 bool EgalSansCasse(const char* a, int la, const char* b, int lb)
 {
-    if (la != lb)
-        return false;
+    if (la != lb) return false;
     for (int i = 0; i < la; ++i)
-        if (Minuscule(a[i]) != Minuscule(b[i]))
-            return false;
+        if (Minuscule(a[i]) != Minuscule(b[i])) return false;
     return true;
 }
 
@@ -53,36 +55,25 @@ struct Prefixe {
 };
 
 const Prefixe kPrefixes[] = {
-    {"ne pas se ", "mds", true}, {"ne pas ", "md", true}, {"ne rien ", "mt", true},
-    {"n’en plus "_mr, "mnb", true}, {"en ", "n", false}, {"l’"_mr, "r", false},
-    {"la ", "l", false}, {"s’en "_mr, "sn", false}, {"s’y "_mr, "sy", false},
-    {"(se) ", "(s", false}, {"(s’) "_mr, "(s", false}, {"se ", "s", false},
-    {"s’"_mr, "s", false}, {"y ", "y", false}, {"n’"_mr, "m", true},
+    {"ne pas se ", "mds", true}, {"ne pas ", "md", true}, {"ne rien ", "mt", true},  {"n’en plus "_mr, "mnb", true},
+    {"en ", "n", false},         {"l’"_mr, "r", false},   {"la ", "l", false},       {"s’en "_mr, "sn", false},
+    {"s’y "_mr, "sy", false},    {"(se) ", "(s", false},  {"(s’) "_mr, "(s", false}, {"se ", "s", false},
+    {"s’"_mr, "s", false},       {"y ", "y", false},      {"n’"_mr, "m", true},
 };
 
 unsigned DrapeauDe(char code)
 {
     switch (code) {
-    case 'm':
-        return kDrapeauPhraseNe;
-    case 'd':
-        return kDrapeauPhrasePas;
-    case 't':
-        return kDrapeauPhraseRien;
-    case 'b':
-        return kDrapeauPhrasePlus;
-    case 'n':
-        return kDrapeauPhraseEn;
-    case 'r':
-        return kDrapeauPhraseL;
-    case 'l':
-        return kDrapeauPhraseLa;
-    case 's':
-        return kDrapeauPhraseReflechi;
-    case 'y':
-        return kDrapeauPhraseY;
-    default:
-        return 0;
+        case 'm': return kDrapeauPhraseNe;
+        case 'd': return kDrapeauPhrasePas;
+        case 't': return kDrapeauPhraseRien;
+        case 'b': return kDrapeauPhrasePlus;
+        case 'n': return kDrapeauPhraseEn;
+        case 'r': return kDrapeauPhraseL;
+        case 'l': return kDrapeauPhraseLa;
+        case 's': return kDrapeauPhraseReflechi;
+        case 'y': return kDrapeauPhraseY;
+        default: return 0;
     }
 }
 
@@ -115,42 +106,35 @@ bool EgalTexte(void* valeur, void* argument)
 void ChercheMotDansTexte(const char* texte, int longueur, const char** debut, int* n)
 {
     int i = 0;
-    if (longueur >= 2 && (texte[1] == '\'' || texte[1] == '`' || texte[1] == '\xC7' ||
-                          texte[1] == '\xD4' || texte[1] == kApostrophe))
+    if (longueur >= 2 &&
+        (texte[1] == '\'' || texte[1] == '`' || texte[1] == '\xC7' || texte[1] == '\xD4' || texte[1] == kApostrophe))
         i = 2;
     else if (longueur >= 3 && (texte[0] == 'l' || texte[0] == 'L') && texte[1] == ' ')
         i = 2;  // "l " and the space after it are skipped below
-    while (i < longueur && texte[i] == ' ')
-        ++i;
+    while (i < longueur && texte[i] == ' ') ++i;
     if (i < longueur && texte[i] == '(') {
-        while (i < longueur && texte[i] != ')')
-            ++i;
-        if (i < longueur)
-            ++i;
-        while (i < longueur && texte[i] == ' ')
-            ++i;
+        while (i < longueur && texte[i] != ')') ++i;
+        if (i < longueur) ++i;
+        while (i < longueur && texte[i] == ' ') ++i;
     }
     int j = i;
-    while (j < longueur && ClasseCar(texte[j]) <= kClasseMajVoyelle)
-        ++j;
+    while (j < longueur && ClasseCar(texte[j]) <= kClasseMajVoyelle) ++j;
     *debut = texte + i;
     *n = j - i;
 }
 
 }  // namespace
 
-void AnalysePrefixeVerbal(const char* texte, int longueur, unsigned char* codes, int* nbCodes,
-                          int* longueurPrefixe, bool* estAffirmatif)
+void AnalysePrefixeVerbal(const char* texte, int longueur, unsigned char* codes, int* nbCodes, int* longueurPrefixe,
+                          bool* estAffirmatif)
 {
     *estAffirmatif = true;
     *nbCodes = 0;
     *longueurPrefixe = 0;
-    if (!texte)
-        return;
+    if (!texte) return;
     for (const Prefixe& p : kPrefixes) {
         const int l = static_cast<int>(std::strlen(p.texte));
-        if (longueur <= l || std::memcmp(texte, p.texte, static_cast<std::size_t>(l)) != 0)
-            continue;
+        if (longueur <= l || std::memcmp(texte, p.texte, static_cast<std::size_t>(l)) != 0) continue;
         int n = 0;
         for (const char* c = p.codes; *c; ++c) {
             codes[n++] = kCodeModele;
@@ -158,24 +142,22 @@ void AnalysePrefixeVerbal(const char* texte, int longueur, unsigned char* codes,
         }
         *nbCodes = n;
         *longueurPrefixe = l;
-        if (p.negatif)
-            *estAffirmatif = false;
+        if (p.negatif) *estAffirmatif = false;
         return;
     }
 }
 
-void AjouteArticle(const char* forme, int longueur, const MotExpression* mot, int genre, int nombre,
-                   char* sortie, int* longueurSortie, int capacite)
+void AjouteArticle(const char* forme, int longueur, const MotExpression* mot, int genre, int nombre, char* sortie,
+                   int* longueurSortie, int capacite)
 {
     *longueurSortie = 0;
-    if (!sortie || capacite <= 0 || longueur < 0)
-        return;
+    if (!sortie || capacite <= 0 || longueur < 0) return;
     const char* d = mot ? mot->DonneDeterminant() : nullptr;
     const int ld = d ? static_cast<int>(std::strlen(d)) : 0;
     auto est = [&](const char* t) { return d && EgalSansCasse(d, ld, t); };
-    const bool elision = longueur > 0 && (ClasseCar(forme[0]) == kClasseMinVoyelle ||
-                                          ClasseCar(forme[0]) == kClasseMajVoyelle || forme[0] == 'h' ||
-                                          forme[0] == 'H');
+    const bool elision =
+        longueur > 0 && (ClasseCar(forme[0]) == kClasseMinVoyelle || ClasseCar(forme[0]) == kClasseMajVoyelle ||
+                         forme[0] == 'h' || forme[0] == 'H');
     const char* article = "";
     if (est("l'") || est("l’"_mr) || est("le ") || est("la ")) {
         if (nombre == 2)
@@ -204,12 +186,10 @@ void AjouteArticle(const char* forme, int longueur, const MotExpression* mot, in
     *longueurSortie = e.n;
 }
 
-void AjouteForme(Liste* liste, const char* forme, int longueur, bool* ajoute, Tas* tas,
-                 bool sansVerification)
+void AjouteForme(Liste* liste, const char* forme, int longueur, bool* ajoute, Tas* tas, bool sansVerification)
 {
     *ajoute = false;
-    if (!liste || !tas || !forme || longueur < 0)
-        return;
+    if (!liste || !tas || !forme || longueur < 0) return;
     MarqueTas marque;
     marque.Pose(*tas);
     char* copie = tas->CopieChaine(forme, static_cast<uint64_t>(longueur));
@@ -222,38 +202,33 @@ void AjouteForme(Liste* liste, const char* forme, int longueur, bool* ajoute, Ta
     *ajoute = true;
 }
 
-void DonneFormeNominale(const MotExpression* mot, int genre, int nombre, char* sortie, int* longueur,
-                        bool complete, unsigned short options)
+void DonneFormeNominale(const MotExpression* mot, int genre, int nombre, char* sortie, int* longueur, bool complete,
+                        unsigned short options)
 {
     *longueur = 0;
-    if (!mot || !sortie)
-        return;
+    if (!mot || !sortie) return;
     sortie[0] = 0;
     if (complete) {
-        *longueur = mot->DonneFormeFlechie(genre, nombre, static_cast<unsigned short>(options | 0x800),
-                                           sortie, kTailleFormeExpression);
+        *longueur = mot->DonneFormeFlechie(genre, nombre, static_cast<unsigned short>(options | 0x800), sortie,
+                                           kTailleFormeExpression);
         return;
     }
     *longueur = mot->DonneFormeFlechie(genre, nombre, options, sortie, kTailleFormeExpression);
-    if (*longueur <= 0)
-        *longueur = mot->DonneFormeFlechie(3 - genre, nombre, options, sortie, kTailleFormeExpression);
-    if (*longueur < 0)
-        *longueur = 0;
+    if (*longueur <= 0) *longueur = mot->DonneFormeFlechie(3 - genre, nombre, options, sortie, kTailleFormeExpression);
+    if (*longueur < 0) *longueur = 0;
 }
 
-void DonneFormeDeMot(const MotExpression* mot, int genre, int nombre, char* sortie, int* longueur,
-                     bool complete, unsigned short options)
+void DonneFormeDeMot(const MotExpression* mot, int genre, int nombre, char* sortie, int* longueur, bool complete,
+                     unsigned short options)
 {
     *longueur = 0;
-    if (!mot || !sortie)
-        return;
+    if (!mot || !sortie) return;
     sortie[0] = 0;
     const int categorie = mot->DonneCategorie();
     if (EstNominal(categorie)) {
         DonneFormeNominale(mot, genre, nombre, sortie, longueur, complete, options);
     } else if (EstVerbal(categorie)) {
-        const int l = mot->DonneFormeVerbale(-1, 0x40, genre, nombre, options, sortie,
-                                             kTailleFormeExpression);
+        const int l = mot->DonneFormeVerbale(-1, 0x40, genre, nombre, options, sortie, kTailleFormeExpression);
         *longueur = l > 0 ? l : 0;
     }
 }
@@ -262,8 +237,7 @@ namespace {
 
 // Expands a verbal template for form i of the head verb into `sortie`;
 // answers the length, 0 when the phrase builder writes nothing.
-int DevelopperModele(const char* modele, int longueurModele, int indice, unsigned short options,
-                     char* sortie)
+int DevelopperModele(const char* modele, int longueurModele, int indice, unsigned short options, char* sortie)
 {
     Ecriture e{sortie, kTailleFormeExpression};
     sortie[0] = 0;
@@ -278,29 +252,25 @@ int DevelopperModele(const char* modele, int longueurModele, int indice, unsigne
             ++i;
             continue;
         }
-        if (i + 1 >= longueurModele)
-            break;
+        if (i + 1 >= longueurModele) break;
         const char code = modele[i + 1];
         if (code == 'o') {
             verbe = modele + i + 2;
             int j = i + 2;
-            while (j < longueurModele && modele[j] != kCodeModele)
-                ++j;
+            while (j < longueurModele && modele[j] != kCodeModele) ++j;
             longueurVerbe = static_cast<int>(modele + j - verbe);
             i = j + 1;
         } else if (code == kCodeModele) {
-            if (i + 2 + 1 + static_cast<int>(sizeof(void*)) > longueurModele)
-                break;
+            if (i + 2 + 1 + static_cast<int>(sizeof(void*)) > longueurModele) break;
             const char sorte = modele[i + 2];
             const MotExpression* tete = nullptr;
             std::memcpy(&tete, modele + i + 3, sizeof tete);
             i += 3 + static_cast<int>(sizeof tete);
             if (sorte == 'i' && tete) {
                 char phrase[kTailleFormeExpression];
-                const int l = tete->ConstruisPhraseVerbale(indice, drapeaux, options, verbe ? verbe : "",
-                                                           longueurVerbe, phrase, sizeof phrase);
-                if (l <= 0)
-                    return 0;
+                const int l = tete->ConstruisPhraseVerbale(indice, drapeaux, options, verbe ? verbe : "", longueurVerbe,
+                                                           phrase, sizeof phrase);
+                if (l <= 0) return 0;
                 e.Ajoute(phrase, l < static_cast<int>(sizeof phrase) ? l : static_cast<int>(sizeof phrase) - 1);
             }
         } else {
@@ -313,17 +283,14 @@ int DevelopperModele(const char* modele, int longueurModele, int indice, unsigne
 
 }  // namespace
 
-Liste* DonneFormesExpression(MotExpression* mot, MotExpression** motTete, int* indiceForme,
-                             const char* texte, int longueur, intptr_t contexte, unsigned short options,
-                             Tas* tas)
+Liste* DonneFormesExpression(MotExpression* mot, MotExpression** motTete, int* indiceForme, const char* texte,
+                             int longueur, intptr_t contexte, unsigned short options, Tas* tas)
 {
     Liste* liste = new (tas) Liste(tas);
     *motTete = nullptr;
     *indiceForme = 0;
-    if (!texte || longueur < 0)
-        longueur = 0;
-    if (!texte)
-        texte = "";
+    if (!texte || longueur < 0) longueur = 0;
+    if (!texte) texte = "";
     char modele[kTailleFormeExpression];
     Ecriture m{modele, kTailleFormeExpression};
     const int critere = contexte < 1 ? 6 : 1;
@@ -359,8 +326,7 @@ Liste* DonneFormesExpression(MotExpression* mot, MotExpression** motTete, int* i
         AnalysePrefixeVerbal(texte, longueur, codes, &nbCodes, &longueurPrefixe, &affirmatif);
         const char* verbe = texte + longueurPrefixe;
         int n = 0;
-        while (longueurPrefixe + n < longueur && verbe[n] != ' ')
-            ++n;
+        while (longueurPrefixe + n < longueur && verbe[n] != ' ') ++n;
         tete = cherche(verbe, n);
         *motTete = tete;
         if (tete) {
@@ -378,8 +344,7 @@ Liste* DonneFormesExpression(MotExpression* mot, MotExpression** motTete, int* i
         ChercheMotDansTexte(texte, longueur, &debut, &n);
         *motTete = cherche(debut, n);
     }
-    if (m.deborde)
-        m.n = 0;
+    if (m.deborde) m.n = 0;
 
     char forme[kTailleFormeExpression];
     char avecArticle[kTailleFormeExpression];
@@ -392,30 +357,24 @@ Liste* DonneFormesExpression(MotExpression* mot, MotExpression** motTete, int* i
         if (!(tc == kCategorieVerbe || tc == kCategorieAdverbe) && variable) {
             genreDebut = tete->DonneGenre() == 3 ? 1 : tete->DonneGenre();
         }
-        if (tc != kCategorieAdverbe && variable)
-            nombreDebut = tete->DonneNombre() == 3 ? 1 : tete->DonneNombre();
-        if (genreDebut < 1)
-            genreDebut = 1;
-        if (nombreDebut < 1)
-            nombreDebut = 1;
+        if (tc != kCategorieAdverbe && variable) nombreDebut = tete->DonneNombre() == 3 ? 1 : tete->DonneNombre();
+        if (genreDebut < 1) genreDebut = 1;
+        if (nombreDebut < 1) nombreDebut = 1;
         const char* stockee = mot->DonneFormeStockee();
         for (int g = genreDebut; g <= 2; ++g) {
             for (int n = nombreDebut; n <= 2; ++n) {
                 int l = 0;
                 DonneFormeDeMot(tete, g, n, forme, &l, true, options);
-                if (l <= 0)
-                    continue;
+                if (l <= 0) continue;
                 int la = 0;
                 AjouteArticle(forme, l, mot, g, n, avecArticle, &la, sizeof avecArticle);
-                if (la <= 0)
-                    continue;
+                if (la <= 0) continue;
                 bool ajoute = false;
                 AjouteForme(liste, avecArticle, la, &ajoute, tas, true);
                 if (*indiceForme == -1) {
                     int lm = 0;
                     DonneFormeDeMot(mot, g, n, forme, &lm, true, options);
-                    if (lm > 0 && EgalSansCasse(forme, lm, stockee))
-                        *indiceForme = liste->Grandeur - 1;
+                    if (lm > 0 && EgalSansCasse(forme, lm, stockee)) *indiceForme = liste->Grandeur - 1;
                 }
             }
         }
@@ -424,24 +383,19 @@ Liste* DonneFormesExpression(MotExpression* mot, MotExpression** motTete, int* i
         const int tc = tete->DonneCategorie();
         for (int i = 0; i <= 50; ++i) {
             const int l = mot->DonneFormeVerbale(i, 0, 0, 0, options, forme, sizeof forme);
-            if (l <= 0 || !EgalSansCasse(forme, l, stockee))
-                continue;
+            if (l <= 0 || !EgalSansCasse(forme, l, stockee)) continue;
             bool ajoute = false;
             if (tc == kCategorieAdjectif) {
-                if (i < 44 || i > 47)
-                    continue;
+                if (i < 44 || i > 47) continue;
                 const int nombre = i < 46 ? 1 : 2;
                 const int genre = (i - 44) % 2 + 1;
                 int ln = 0;
                 DonneFormeNominale(tete, genre, nombre, forme, &ln, false, options);
-                if (ln > 0)
-                    AjouteForme(liste, forme, ln, &ajoute, tas, false);
+                if (ln > 0) AjouteForme(liste, forme, ln, &ajoute, tas, false);
             } else if (EstVerbal(tc)) {
-                if (tete->DonneFormeVerbale(i, 0, 0, 0, options, forme, sizeof forme) <= 0)
-                    continue;
+                if (tete->DonneFormeVerbale(i, 0, 0, 0, options, forme, sizeof forme) <= 0) continue;
                 const int le = DevelopperModele(modele, m.n, i, options, forme);
-                if (le > 0)
-                    AjouteForme(liste, forme, le, &ajoute, tas, false);
+                if (le > 0) AjouteForme(liste, forme, le, &ajoute, tas, false);
             }
         }
     }
@@ -449,23 +403,19 @@ Liste* DonneFormesExpression(MotExpression* mot, MotExpression** motTete, int* i
         bool ajoute = false;
         if (*motTete) {
             int la = 0;
-            AjouteArticle(texte, longueur, mot, (*motTete)->DonneGenre(), (*motTete)->DonneNombre(),
-                          avecArticle, &la, sizeof avecArticle);
-            if (la > 0)
-                AjouteForme(liste, avecArticle, la, &ajoute, tas, true);
+            AjouteArticle(texte, longueur, mot, (*motTete)->DonneGenre(), (*motTete)->DonneNombre(), avecArticle, &la,
+                          sizeof avecArticle);
+            if (la > 0) AjouteForme(liste, avecArticle, la, &ajoute, tas, true);
         }
-        if (!ajoute)
-            AjouteForme(liste, texte, longueur, &ajoute, tas, true);
+        if (!ajoute) AjouteForme(liste, texte, longueur, &ajoute, tas, true);
     }
-    if (*indiceForme < 0)
-        *indiceForme = 0;
+    if (*indiceForme < 0) *indiceForme = 0;
     return liste;
 }
 
 bool EstAffixe(const char* texte, int longueur)
 {
-    if (!texte || longueur < 2)
-        return false;
+    if (!texte || longueur < 2) return false;
     return texte[0] == '-' || texte[longueur - 1] == '-' || (texte[0] == '(' && texte[1] == '-') ||
            (texte[longueur - 2] == '-' && texte[longueur - 1] == ')');
 }
@@ -473,17 +423,12 @@ bool EstAffixe(const char* texte, int longueur)
 bool SontCategoriesCompatibles(unsigned short a, unsigned short b,
                                const unsigned short* (*donneCompatibles)(unsigned short))
 {
-    if (a == kCategorieVerbe2)
-        a = kCategorieVerbe;
-    if (b == kCategorieVerbe2)
-        b = kCategorieVerbe;
-    if (a == b)
-        return true;
-    if (!donneCompatibles)
-        return false;
+    if (a == kCategorieVerbe2) a = kCategorieVerbe;
+    if (b == kCategorieVerbe2) b = kCategorieVerbe;
+    if (a == b) return true;
+    if (!donneCompatibles) return false;
     for (const unsigned short* p = donneCompatibles(a); p && *p; ++p)
-        if (*p == b)
-            return true;
+        if (*p == b) return true;
     return false;
 }
 
@@ -493,4 +438,7 @@ char* DonneChaineTable(char** table, int indice)
     return table && i >= 0 ? table[i] : nullptr;
 }
 
-int DonneCase401(int cle) { return cle > 0 ? cle % 401 : 0; }
+int DonneCase401(int cle)
+{
+    return cle > 0 ? cle % 401 : 0;
+}

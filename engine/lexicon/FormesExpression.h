@@ -44,34 +44,32 @@ enum : unsigned {
 // unknown). `contexte` below 1 makes `mot` the reference word of the
 // look-ups (criterion 6); a positive value is passed on as the reference
 // (criterion 1).
-Liste* DonneFormesExpression(MotExpression* mot, MotExpression** motTete, int* indiceForme,
-                             const char* texte, int longueur, intptr_t contexte, unsigned short options,
-                             Tas* tas);
+Liste* DonneFormesExpression(MotExpression* mot, MotExpression** motTete, int* indiceForme, const char* texte,
+                             int longueur, intptr_t contexte, unsigned short options, Tas* tas);
 
 // The pronoun and negation prefix of a verbal expression: its codes (at most
 // 6 bytes), their count and the prefix length; both counts are 0 without a
 // prefix. *estAffirmatif is false for a negative prefix.
-void AnalysePrefixeVerbal(const char* texte, int longueur, unsigned char* codes, int* nbCodes,
-                          int* longueurPrefixe, bool* estAffirmatif);
+void AnalysePrefixeVerbal(const char* texte, int longueur, unsigned char* codes, int* nbCodes, int* longueurPrefixe,
+                          bool* estAffirmatif);
 
 // The form preceded by the article that the word's stored determiner calls
 // for, written to `sortie` (capacite bytes with the NUL); *longueurSortie
 // receives the length written (0 when it would not fit).
-void AjouteArticle(const char* forme, int longueur, const MotExpression* mot, int genre, int nombre,
-                   char* sortie, int* longueurSortie, int capacite);
+void AjouteArticle(const char* forme, int longueur, const MotExpression* mot, int genre, int nombre, char* sortie,
+                   int* longueurSortie, int capacite);
 
 // Appends a pool copy of the form unless the same text is already in the
 // list (no check with sansVerification); a refused copy gives its room back.
-void AjouteForme(Liste* liste, const char* forme, int longueur, bool* ajoute, Tas* tas,
-                 bool sansVerification);
+void AjouteForme(Liste* liste, const char* forme, int longueur, bool* ajoute, Tas* tas, bool sansVerification);
 
 // One inflected form of a word: nouns and adjectives (45, 51) through
 // DonneFormeNominale, verbs (151, 205) through their verb form; nothing for
 // other words. `sortie` holds kTailleFormeExpression bytes.
-void DonneFormeDeMot(const MotExpression* mot, int genre, int nombre, char* sortie, int* longueur,
-                     bool complete, unsigned short options);
-void DonneFormeNominale(const MotExpression* mot, int genre, int nombre, char* sortie, int* longueur,
-                        bool complete, unsigned short options);
+void DonneFormeDeMot(const MotExpression* mot, int genre, int nombre, char* sortie, int* longueur, bool complete,
+                     unsigned short options);
+void DonneFormeNominale(const MotExpression* mot, int genre, int nombre, char* sortie, int* longueur, bool complete,
+                        unsigned short options);
 
 // A text of at least two characters that starts or ends with a hyphen,
 // starts with "(-" or ends with "-)".

@@ -55,13 +55,11 @@ struct CodeEtPersonnes {
     int code;
     uint8_t personnes;
 };
-CodeEtPersonnes CodeFormeVerbale(uint8_t mode, uint8_t temps, uint8_t personnes, uint8_t genre,
-                                 uint8_t nombre);
+CodeEtPersonnes CodeFormeVerbale(uint8_t mode, uint8_t temps, uint8_t personnes, uint8_t genre, uint8_t nombre);
 
 // ORs the features of a form code into the outputs (codes outside 0-50 add
 // nothing).
-void TraitsDeForme(int code, uint8_t& modes, uint8_t& temps, uint8_t& personnes, uint8_t& genre,
-                   uint8_t& nombre);
+void TraitsDeForme(int code, uint8_t& modes, uint8_t& temps, uint8_t& personnes, uint8_t& genre, uint8_t& nombre);
 
 // Person index of a code (0 1s, 1 2s, 2 3s, 3 1p, 4 2p, 5 3p).
 int DonnePersonneForme(int code);
@@ -73,8 +71,8 @@ void EcrisGenreNombre(char* texte, std::size_t capacite, uint8_t genre, uint8_t 
 // Appends the label of a set of verb features ("ind./subj. prés., 1re/3e
 // plur."), in Mac Roman, to the NUL-terminated text held in a buffer of
 // `capacite` bytes; the label is cut rather than written past the buffer.
-void EcrisTraitsVerbaux(char* texte, std::size_t capacite, uint8_t modes, uint8_t temps,
-                        uint8_t personnes, uint8_t genre, uint8_t nombre);
+void EcrisTraitsVerbaux(char* texte, std::size_t capacite, uint8_t modes, uint8_t temps, uint8_t personnes,
+                        uint8_t genre, uint8_t nombre);
 
 // c << 5 | b << 3 | a.
 uint8_t CompacteAttributs(uint8_t a, uint8_t b, uint8_t c);
@@ -87,5 +85,5 @@ inline constexpr std::size_t kTailleEnregistrementUsager = 352;
 // the n - 1 records before the n-th are examined for the value 3 in their
 // second byte. `sortie` receives `valeur`; `sorte` and `variante` the
 // agreement kind and variant; `compacte` sorte * 8 + variante.
-void DonneCodesAccord(const uint8_t* enregistrements, int n, int16_t code, int type, int valeur,
-                      int& sortie, int& compacte, int& sorte, int& variante);
+void DonneCodesAccord(const uint8_t* enregistrements, int n, int16_t code, int type, int valeur, int& sortie,
+                      int& compacte, int& sorte, int& variante);

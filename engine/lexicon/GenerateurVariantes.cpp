@@ -11,74 +11,188 @@
 constexpr OrthographeVariante kOrthographes[kNbOrthographes] = {
     {"", 0},
     // 0: i
-    {"i", 'G'}, {"y", 0}, {"iy", 'P'}, {"ie", 0}, {"ill", 'P'}, {"ee", 'E'},
+    {"i", 'G'},
+    {"y", 0},
+    {"iy", 'P'},
+    {"ie", 0},
+    {"ill", 'P'},
+    {"ee", 'E'},
     // 1: è
-    {"ai", 0}, {"ès"_mr, 'A'}, {"aient", 'A'}, {"ei", 0}, {"et", 'A'},
+    {"ai", 0},
+    {"ès"_mr, 'A'},
+    {"aient", 'A'},
+    {"ei", 0},
+    {"et", 'A'},
     // 2: é
-    {"é"_mr, 0}, {"ey", 'A'}, {"ay", 'A'}, {"oe", 'U'},
+    {"é"_mr, 0},
+    {"ey", 'A'},
+    {"ay", 'A'},
+    {"oe", 'U'},
     // 3: final é
-    {"ée"_mr, 'A'}, {"er", 'A'},
+    {"ée"_mr, 'A'},
+    {"er", 'A'},
     // 4: in
-    {"in", 'X'}, {"ïn"_mr, 0}, {"en", 0}, {"im", 'O'}, {"ym", 'O'}, {"yn", 0}, {"ym", 'A'},
-    {"aim", 'U'}, {"ain", 'D'}, {"ein", 'D'},
+    {"in", 'X'},
+    {"ïn"_mr, 0},
+    {"en", 0},
+    {"im", 'O'},
+    {"ym", 'O'},
+    {"yn", 0},
+    {"ym", 'A'},
+    {"aim", 'U'},
+    {"ain", 'D'},
+    {"ein", 'D'},
     // 5: un
-    {"un", 'X'}, {"um", 'O'}, {"unt", 'A'},
+    {"un", 'X'},
+    {"um", 'O'},
+    {"unt", 'A'},
     // 6: o
-    {"o", 0}, {"oo", 'B'}, {"au", 0}, {"aux", 'A'}, {"eau", 0},
+    {"o", 0},
+    {"oo", 'B'},
+    {"au", 0},
+    {"aux", 'A'},
+    {"eau", 0},
     // 7: on
-    {"on", 'X'}, {"omp", 'L'}, {"um", 'O'},
+    {"on", 'X'},
+    {"omp", 'L'},
+    {"um", 'O'},
     // 8: final om
-    {"om", 'A'}, {"um", 'A'},
+    {"om", 'A'},
+    {"um", 'A'},
     // 9: an
-    {"an", 'X'}, {"en", 'X'}, {"am", 'X'}, {"em", 'X'}, {"ean", 'F'},
+    {"an", 'X'},
+    {"en", 'X'},
+    {"am", 'X'},
+    {"em", 'X'},
+    {"ean", 'F'},
     // 10: k
-    {"k", 'Z'}, {"ck", 'D'}, {"c", 'Y'}, {"cc", 'S'}, {"q", 'A'}, {"qu", 0}, {"que", 'W'},
-    {"cqu", 'P'}, {"ch", 'A'}, {"ch", 'P'},
+    {"k", 'Z'},
+    {"ck", 'D'},
+    {"c", 'Y'},
+    {"cc", 'S'},
+    {"q", 'A'},
+    {"qu", 0},
+    {"que", 'W'},
+    {"cqu", 'P'},
+    {"ch", 'A'},
+    {"ch", 'P'},
     // 11: hard g
-    {"gue", 'A'}, {"g", 'Z'}, {"gg", 'Q'}, {"gu", 'I'},
+    {"gue", 'A'},
+    {"g", 'Z'},
+    {"gg", 'Q'},
+    {"gu", 'I'},
     // 12: f
-    {"f", 'Z'}, {"ff", 'D'}, {"ph", 'B'},
+    {"f", 'Z'},
+    {"ff", 'D'},
+    {"ph", 'B'},
     // 13: s
-    {"sç"_mr, 'J'}, {"s", 'Z'}, {"ss", 'D'}, {"sc", 'B'}, {"c", 'K'}, {"ç"_mr, 'B'}, {"t", 'V'},
+    {"sç"_mr, 'J'},
+    {"s", 'Z'},
+    {"ss", 'D'},
+    {"sc", 'B'},
+    {"c", 'K'},
+    {"ç"_mr, 'B'},
+    {"t", 'V'},
     // 14: z
-    {"s", 'R'}, {"z", 'Z'},
+    {"s", 'R'},
+    {"z", 'Z'},
     // 15: ch
-    {"ch", 0}, {"sch", 0}, {"sh", 0},
+    {"ch", 0},
+    {"sch", 0},
+    {"sh", 0},
     // 16: gn
-    {"gnon", 'A'}, {"nion", 'A'},
+    {"gnon", 'A'},
+    {"nion", 'A'},
     // 17, 18: ligatures
-    {"ae", 0}, {"æ"_mr, 0}, {"oe", 0}, {"œ"_mr, 0},
+    {"ae", 0},
+    {"æ"_mr, 0},
+    {"oe", 0},
+    {"œ"_mr, 0},
     // 19: oi
-    {"wa", 'C'}, {"oi", 'C'},
+    {"wa", 'C'},
+    {"oi", 'C'},
     // 20: j
-    {"j", 'B'}, {"g", 'P'}, {"ge", 'J'},
+    {"j", 'B'},
+    {"g", 'P'},
+    {"ge", 'J'},
     // 21: x
-    {"xc", 'T'}, {"x", 0}, {"cc", 'T'}, {"ct", 'N'},
+    {"xc", 'T'},
+    {"x", 0},
+    {"cc", 'T'},
+    {"ct", 'N'},
     // 22: oin
-    {"oin", 'X'}, {"ouin", 'A'},
+    {"oin", 'X'},
+    {"ouin", 'A'},
     // 23-31: English
-    {"i", 'G'}, {"e", 'U'}, {"y", 'U'}, {"ie", 'H'}, {"ae", 'H'}, {"ea", 'H'}, {"ee", 'H'},
-    {"a", 'H'}, {"ae", 'H'}, {"ai", 'H'}, {"ay", 'H'}, {"ei", 'H'}, {"ey", 'H'}, {"ea", 'H'},
-    {"o", 'H'}, {"au", 'H'}, {"eau", 'H'}, {"oa", 'H'}, {"oe", 'H'}, {"oo", 'H'}, {"eu", 'H'},
-    {"oeu", 'H'}, {"u", 'H'}, {"ow", 'H'}, {"ew", 0}, {"ou", 'H'},
-    {"k", 'Z'}, {"ck", 'D'}, {"c", 'Y'}, {"cc", 'S'}, {"q", 'W'}, {"qu", 'P'}, {"cqu", 'P'},
-    {"ch", 'A'}, {"ch", 'P'}, {"gu", 'P'}, {"g", 'W'},
-    {"j", 'Z'}, {"d", 'M'}, {"dg", 0}, {"g", 0},
-    {"s", 'Z'}, {"sh", 'P'}, {"ch", 'P'}, {"sch", 'P'}, {"sci", 'P'}, {"ss", 'P'}, {"si", 'P'},
-    {"ti", 'P'}, {"c", 'K'},
-    {"s", 'Z'}, {"si", 'P'}, {"g", 'K'}, {"z", 'P'},
-    {"v", 'Z'}, {"ph", 'P'}, {"w", 'P'},
-    {"f", 'Z'}, {"gh", 0}, {"pf", 'P'}, {"ph", 'P'},
+    {"i", 'G'},
+    {"e", 'U'},
+    {"y", 'U'},
+    {"ie", 'H'},
+    {"ae", 'H'},
+    {"ea", 'H'},
+    {"ee", 'H'},
+    {"a", 'H'},
+    {"ae", 'H'},
+    {"ai", 'H'},
+    {"ay", 'H'},
+    {"ei", 'H'},
+    {"ey", 'H'},
+    {"ea", 'H'},
+    {"o", 'H'},
+    {"au", 'H'},
+    {"eau", 'H'},
+    {"oa", 'H'},
+    {"oe", 'H'},
+    {"oo", 'H'},
+    {"eu", 'H'},
+    {"oeu", 'H'},
+    {"u", 'H'},
+    {"ow", 'H'},
+    {"ew", 0},
+    {"ou", 'H'},
+    {"k", 'Z'},
+    {"ck", 'D'},
+    {"c", 'Y'},
+    {"cc", 'S'},
+    {"q", 'W'},
+    {"qu", 'P'},
+    {"cqu", 'P'},
+    {"ch", 'A'},
+    {"ch", 'P'},
+    {"gu", 'P'},
+    {"g", 'W'},
+    {"j", 'Z'},
+    {"d", 'M'},
+    {"dg", 0},
+    {"g", 0},
+    {"s", 'Z'},
+    {"sh", 'P'},
+    {"ch", 'P'},
+    {"sch", 'P'},
+    {"sci", 'P'},
+    {"ss", 'P'},
+    {"si", 'P'},
+    {"ti", 'P'},
+    {"c", 'K'},
+    {"s", 'Z'},
+    {"si", 'P'},
+    {"g", 'K'},
+    {"z", 'P'},
+    {"v", 'Z'},
+    {"ph", 'P'},
+    {"w", 'P'},
+    {"f", 'Z'},
+    {"gh", 0},
+    {"pf", 'P'},
+    {"ph", 'P'},
 };
 
 constexpr FamilleVariantes kFamillesVariantes[kNbFamillesVariantes + 1] = {
-    {1, "iîïye"_mr},  {7, "èea"_mr},   {12, "éèêeaeo"_mr}, {16, "ée"_mr}, {18, "iïeya"_mr},
-    {28, "u"},          {31, "oôae"_mr}, {36, "ou"},           {39, "ou"},      {41, "ae"},
-    {46, "kcq"},        {56, "g"},         {60, "fp"},           {63, "scçt"_mr}, {70, "zs"},
-    {72, "cs"},         {75, "g"},         {77, "aæ"_mr},      {79, "oœ"_mr}, {81, "wo"},
-    {83, "jg"},         {86, "xc"},        {90, "o"},            {92, "iyae"},    {99, "ae"},
-    {106, "oaeu"},      {118, "kcqg"},     {129, "jdg"},         {133, "sct"},    {142, "sgz"},
-    {146, "pwv"},       {149, "fgp"},      {153, ""},
+    {1, "iîïye"_mr}, {7, "èea"_mr}, {12, "éèêeaeo"_mr}, {16, "ée"_mr}, {18, "iïeya"_mr}, {28, "u"},     {31, "oôae"_mr},
+    {36, "ou"},      {39, "ou"},    {41, "ae"},         {46, "kcq"},   {56, "g"},        {60, "fp"},    {63, "scçt"_mr},
+    {70, "zs"},      {72, "cs"},    {75, "g"},          {77, "aæ"_mr}, {79, "oœ"_mr},    {81, "wo"},    {83, "jg"},
+    {86, "xc"},      {90, "o"},     {92, "iyae"},       {99, "ae"},    {106, "oaeu"},    {118, "kcqg"}, {129, "jdg"},
+    {133, "sct"},    {142, "sgz"},  {146, "pwv"},       {149, "fgp"},  {153, ""},
 };
 
 namespace {
@@ -86,8 +200,7 @@ namespace {
 constexpr bool DansC(const char* ensemble, unsigned char c)
 {
     for (; *ensemble; ++ensemble)
-        if (static_cast<unsigned char>(*ensemble) == c)
-            return c != 0;
+        if (static_cast<unsigned char>(*ensemble) == c) return c != 0;
     return false;
 }
 
@@ -117,14 +230,10 @@ constexpr std::array<uint16_t, 256> ConstruisProprietes()
         const auto c = static_cast<unsigned char>(i);
         const unsigned char classe = kTableCarsMacRoman[c].classe;
         uint16_t p = 0;
-        if (classe <= kClasseChiffre)
-            p |= kLettreOuChiffre;
-        if (classe == kClasseMinVoyelle)
-            p |= kVoyelleMin;
-        if (classe == kClasseMinVoyelle || classe == kClasseMajVoyelle)
-            p |= kVoyelle;
-        if (classe == kClasseMinConsonne)
-            p |= kConsonneMin;
+        if (classe <= kClasseChiffre) p |= kLettreOuChiffre;
+        if (classe == kClasseMinVoyelle) p |= kVoyelleMin;
+        if (classe == kClasseMinVoyelle || classe == kClasseMajVoyelle) p |= kVoyelle;
+        if (classe == kClasseMinConsonne) p |= kConsonneMin;
         const struct {
             const char* ensemble;
             uint16_t bit;
@@ -134,10 +243,8 @@ constexpr std::array<uint16_t, 256> ConstruisProprietes()
             {"rl", kRL},       {"pb", kPB},
         };
         for (const auto& e : ensembles)
-            if (DansC(e.ensemble, c))
-                p |= e.bit;
-        if (DansC("eiy", c) || c == static_cast<unsigned char>("è"_mr[0]))
-            p |= kEIYOuEGrave;
+            if (DansC(e.ensemble, c)) p |= e.bit;
+        if (DansC("eiy", c) || c == static_cast<unsigned char>("è"_mr[0])) p |= kEIYOuEGrave;
         t[c] = p;
     }
     return t;
@@ -145,12 +252,18 @@ constexpr std::array<uint16_t, 256> ConstruisProprietes()
 constexpr std::array<uint16_t, 256> kProprietes = ConstruisProprietes();
 static_assert(kProprietes[0] == 0, "NUL must answer no to every question");
 
-uint16_t Proprietes(char c) { return kProprietes[static_cast<unsigned char>(c)]; }
+uint16_t Proprietes(char c)
+{
+    return kProprietes[static_cast<unsigned char>(c)];
+}
 
 // Conditions as bits: bit k for the condition 'A' + k; bit 31 is set in
 // every mask of true conditions and stands for "no condition".
 constexpr uint32_t kSansCondition = 1u << 31;
-constexpr uint32_t BitCondition(char code) { return 1u << (code - 'A'); }
+constexpr uint32_t BitCondition(char code)
+{
+    return 1u << (code - 'A');
+}
 
 // Each spelling with its folded characters packed into one word (the first
 // at the low byte) and the mask of their bytes, so that a spelling is
@@ -179,8 +292,7 @@ constexpr std::array<Orthographe, kNbOrthographes> ConstruisOrthographes()
         const char code = kOrthographes[e].condition;
         o.condition = code ? BitCondition(code) : kSansCondition;
         for (int g = 0; g < kNbFamillesVariantes; ++g)
-            if (e >= kFamillesVariantes[g].premier)
-                o.famille = static_cast<uint8_t>(g);
+            if (e >= kFamillesVariantes[g].premier) o.famille = static_cast<uint8_t>(g);
     }
     return t;
 }
@@ -188,8 +300,7 @@ constexpr std::array<Orthographe, kNbOrthographes> kOrthographesPliees = Constru
 constexpr bool LongueursBornees()
 {
     for (const Orthographe& o : kOrthographesPliees)
-        if (o.longueur > kLongueurMax)
-            return false;
+        if (o.longueur > kLongueurMax) return false;
     return true;
 }
 static_assert(LongueursBornees(), "a spelling is longer than the packed comparison holds");
@@ -201,8 +312,7 @@ uint64_t TextePlie(const char* p, const char* fin)
 {
     const std::ptrdiff_t n = fin - p < kLongueurMax ? fin - p : kLongueurMax;
     uint64_t plie = 0;
-    for (std::ptrdiff_t i = 0; i < n; ++i)
-        plie |= static_cast<uint64_t>(InfoCar(p[i]).plie) << (8 * i);
+    for (std::ptrdiff_t i = 0; i < n; ++i) plie |= static_cast<uint64_t>(InfoCar(p[i]).plie) << (8 * i);
     return plie;
 }
 
@@ -246,8 +356,7 @@ constexpr std::array<std::array<EnsembleEntrees, 256>, kNbModes> ConstruisEntree
         const bool restreint = mode & 2;
         for (int c = 0; c < 256; ++c) {
             EnsembleEntrees essayees{};
-            for (int e = 1; e <= 6; ++e)
-                Ajoute(essayees, e);
+            for (int e = 1; e <= 6; ++e) Ajoute(essayees, e);
             const int premiere = anglais ? kNbFamillesFrancaises + 1 : 1;
             const int fin = anglais ? kNbFamillesVariantes : kNbFamillesFrancaises;
             for (int g = premiere; g < fin; ++g) {
@@ -256,7 +365,8 @@ constexpr std::array<std::array<EnsembleEntrees, 256>, kNbModes> ConstruisEntree
                 for (int e = kFamillesVariantes[g].premier; e < kFamillesVariantes[g + 1].premier; ++e)
                     Ajoute(essayees, e);
             }
-            const EnsembleEntrees& possibles = kEntreesParPremier[kTableCarsMacRoman[static_cast<unsigned char>(c)].plie];
+            const EnsembleEntrees& possibles =
+                kEntreesParPremier[kTableCarsMacRoman[static_cast<unsigned char>(c)].plie];
             for (std::size_t w = 0; w < essayees.size(); ++w)
                 t[static_cast<std::size_t>(mode)][static_cast<std::size_t>(c)][w] = essayees[w] & possibles[w];
         }
@@ -265,13 +375,15 @@ constexpr std::array<std::array<EnsembleEntrees, 256>, kNbModes> ConstruisEntree
 }
 constexpr std::array<std::array<EnsembleEntrees, 256>, kNbModes> kEntreesEssayees = ConstruisEntreesEssayees();
 
-int Dernier(int famille) { return kFamillesVariantes[famille + 1].premier - 1; }
+int Dernier(int famille)
+{
+    return kFamillesVariantes[famille + 1].premier - 1;
+}
 
 }  // namespace
 
-GenerateurVariantes::GenerateurVariantes(const EtatCandidat& candidat, const char* debut,
-                                         const char* position, const char* fin, unsigned char limite,
-                                         int etatFinal)
+GenerateurVariantes::GenerateurVariantes(const EtatCandidat& candidat, const char* debut, const char* position,
+                                         const char* fin, unsigned char limite, int etatFinal)
     : maCopie(candidat),
       monDebut(debut),
       maPosition(position),
@@ -285,13 +397,11 @@ GenerateurVariantes::GenerateurVariantes(const EtatCandidat& candidat, const cha
       monEmis(0),
       monDernier(6),
       monEtatFinal(etatFinal >= kEtatArret1 && etatFinal <= kEtatTransposition ? etatFinal : kEtatFin)
-{
-}
+{}
 
 inline bool GenerateurVariantes::EstFinDeMot(const char* p) const
 {
-    if (p >= maFinTexte || !(Proprietes(*p) & kLettreOuChiffre))
-        return true;
+    if (p >= maFinTexte || !(Proprietes(*p) & kLettreOuChiffre)) return true;
     return *p == 's' && (p + 1 >= maFinTexte || !(Proprietes(p[1]) & kLettreOuChiffre));
 }
 
@@ -311,55 +421,39 @@ uint32_t GenerateurVariantes::MasqueConditions(const char* s, const char* p) con
     uint32_t masque = kSansCondition | (fin ? BitCondition('A') : BitCondition('B')) |
                       (debut ? BitCondition('C') | BitCondition('G') | BitCondition('H') : BitCondition('D'));
     if (!debut) {
-        if (!fin)
-            masque |= BitCondition('E');
-        if (avant & kGJ)
-            masque |= BitCondition('F');
-        if (!(avant & kAO))
-            masque |= BitCondition('G');
-        if (!(avant & kVoyelleMin))
-            masque |= BitCondition('H');
-        if ((avant & kVoyelleMin) && (ap & kVoyelleMin))
-            masque |= BitCondition('R');
-        if (!fin && (ap & kAOU))
-            masque |= BitCondition('S');
-        if (!fin && (ap & kEIYOuEGrave))
-            masque |= BitCondition('T');
-        if (apres == 'i')
-            masque |= BitCondition('V');
+        if (!fin) masque |= BitCondition('E');
+        if (avant & kGJ) masque |= BitCondition('F');
+        if (!(avant & kAO)) masque |= BitCondition('G');
+        if (!(avant & kVoyelleMin)) masque |= BitCondition('H');
+        if ((avant & kVoyelleMin) && (ap & kVoyelleMin)) masque |= BitCondition('R');
+        if (!fin && (ap & kAOU)) masque |= BitCondition('S');
+        if (!fin && (ap & kEIYOuEGrave)) masque |= BitCondition('T');
+        if (apres == 'i') masque |= BitCondition('V');
     }
     // After the piece (NUL, with no property, when the text ends there).
-    if (ap & kAEIOY)
-        masque |= BitCondition('I');
-    if (ap & kAOU)
-        masque |= BitCondition('J');
+    if (ap & kAEIOY) masque |= BitCondition('I');
+    if (ap & kAOU) masque |= BitCondition('J');
     if (ap & kEIY)
         masque |= BitCondition('K');
     else
         masque |= BitCondition('Y');
-    if (apres == 't')
-        masque |= BitCondition('L');
+    if (apres == 't') masque |= BitCondition('L');
     if (apres == 'u')
         masque |= BitCondition('M');
     else
         masque |= BitCondition('W');
-    if (apres == 'i')
-        masque |= BitCondition('N');
-    if (ap & kPB)
-        masque |= BitCondition('O');
+    if (apres == 'i') masque |= BitCondition('N');
+    if (ap & kPB) masque |= BitCondition('O');
     if (ap & kVoyelleMin)
         masque |= BitCondition('P');
     else
         masque |= BitCondition('X');
-    if (ap & (kVoyelleMin | kRL))
-        masque |= BitCondition('Q');
-    if (ap & kConsonneMin)
-        masque |= BitCondition('U');
+    if (ap & (kVoyelleMin | kRL)) masque |= BitCondition('Q');
+    if (ap & kConsonneMin) masque |= BitCondition('U');
     // Z: the last letter of the piece is single.
     if (p > monDebut) {
         const char derniere = p[-1];
-        if (!(p - monDebut >= 2 && derniere == p[-2]) && (!suivi || derniere != apres))
-            masque |= BitCondition('Z');
+        if (!(p - monDebut >= 2 && derniere == p[-2]) && (!suivi || derniere != apres)) masque |= BitCondition('Z');
     }
     return masque;
 }
@@ -368,8 +462,7 @@ uint32_t GenerateurVariantes::MasqueConditions(const char* s, const char* p) con
 // pieces at the generator's own position, where every family is matched.
 inline uint32_t GenerateurVariantes::Conditions(const char* s, int longueur)
 {
-    if (s != monDepart)
-        return MasqueConditions(s, s + longueur);
+    if (s != monDepart) return MasqueConditions(s, s + longueur);
     const auto bit = static_cast<uint8_t>(1u << longueur);
     if (!(mesMasquesFaits & bit)) {
         mesMasques[longueur] = MasqueConditions(s, s + longueur);
@@ -391,8 +484,7 @@ bool GenerateurVariantes::CherchePortion(int* indice)
         const EnsembleEntrees& possibles = kEntreesParPremier[texte & 0xFF];
         for (int e = *indice < 0 ? 0 : *indice; e <= monDernier; ++e) {
             const Orthographe& o = kOrthographesPliees[static_cast<std::size_t>(e)];
-            if (!Contient(possibles, e) || ((texte ^ o.plie) & o.masque) != 0)
-                continue;
+            if (!Contient(possibles, e) || ((texte ^ o.plie) & o.masque) != 0) continue;
             const uint32_t conditions = Conditions(debut, o.longueur);
             maPosition = debut + o.longueur;
             maLongueur = o.longueur;
@@ -416,15 +508,12 @@ void GenerateurVariantes::ChercheCorrespondances()
 {
     static_assert(kNbMotsCorrespondances == std::tuple_size_v<EnsembleEntrees>);
     mesCorrespondancesFaites = true;
-    for (uint64_t& mot : mesCorrespondances)
-        mot = 0;
+    for (uint64_t& mot : mesCorrespondances) mot = 0;
     const char* const p = monDepart;
-    if (p >= maFinTexte)
-        return;
+    if (p >= maFinTexte) return;
     const uint64_t texte = TextePlie(p, maFinTexte);
     const int mode = (monEstFrancais ? 0 : 1) | (monModeRestreint ? 2 : 0);
-    const EnsembleEntrees& essayees =
-        kEntreesEssayees[static_cast<std::size_t>(mode)][static_cast<unsigned char>(*p)];
+    const EnsembleEntrees& essayees = kEntreesEssayees[static_cast<std::size_t>(mode)][static_cast<unsigned char>(*p)];
     for (std::size_t w = 0; w < essayees.size(); ++w) {
         for (uint64_t bits = essayees[w]; bits; bits &= bits - 1) {
             const auto e = static_cast<int>(w * 64) + __builtin_ctzll(bits);
@@ -440,10 +529,8 @@ inline int GenerateurVariantes::CorrespondanceSuivante(int e) const
 {
     for (int w = e / 64; w < kNbMotsCorrespondances; ++w) {
         uint64_t bits = mesCorrespondances[w];
-        if (w == e / 64)
-            bits &= ~uint64_t{0} << (e % 64);
-        if (bits)
-            return w * 64 + __builtin_ctzll(bits);
+        if (w == e / 64) bits &= ~uint64_t{0} << (e % 64);
+        if (bits) return w * 64 + __builtin_ctzll(bits);
     }
     return -1;
 }
@@ -458,20 +545,16 @@ inline void GenerateurVariantes::Restaure(EtatCandidat& c) const
 {
     const EtatCandidat copie = maCopie;
     c = copie;
-    if (copie.maFin)
-        *copie.maFin = 0;
+    if (copie.maFin) *copie.maFin = 0;
 }
 
 inline bool GenerateurVariantes::Emets(EtatCandidat& c, const char* texte, int longueur,
                                        const ContexteVariantes& contexte, unsigned char** debutEmission) const
 {
-    if (!c.maFin || !contexte.finTampon || contexte.finTampon - c.maFin < longueur + 1)
-        return false;
-    if (debutEmission)
-        *debutEmission = c.maFin;
+    if (!c.maFin || !contexte.finTampon || contexte.finTampon - c.maFin < longueur + 1) return false;
+    if (debutEmission) *debutEmission = c.maFin;
     // A few bytes at most: copied in place rather than through memcpy.
-    for (int i = 0; i < longueur; ++i)
-        c.maFin[i] = static_cast<unsigned char>(texte[i]);
+    for (int i = 0; i < longueur; ++i) c.maFin[i] = static_cast<unsigned char>(texte[i]);
     c.maFin += longueur;
     *c.maFin = 0;
     c.maSorte = EtatCandidat::kSorteEmission;
@@ -486,11 +569,9 @@ bool GenerateurVariantes::EmetsFamille(EtatCandidat& c, const ContexteVariantes&
     for (;;) {
         if (monEmis == 0) {
             // The next spelling matched at this position.
-            if (!mesCorrespondancesFaites)
-                ChercheCorrespondances();
+            if (!mesCorrespondancesFaites) ChercheCorrespondances();
             const int e = CorrespondanceSuivante(monTrouve + 1);
-            if (e < 0)
-                return false;
+            if (e < 0) return false;
             const Orthographe& o = kOrthographesPliees[static_cast<std::size_t>(e)];
             // Entries 1 to 6 are matched in the first family state: that of
             // family 0 in French, of family 23 in English, whose spellings
@@ -502,22 +583,22 @@ bool GenerateurVariantes::EmetsFamille(EtatCandidat& c, const ContexteVariantes&
             maPosition = monDepart + o.longueur;
             monEstFinDeMot = (Conditions(monDepart, o.longueur) & BitCondition('A')) != 0;
             switch (famille) {
-            case 1:
-                monEmis = 7;
-                monDernierEmis = 15;
-                break;
-            case 2:
-                monEmis = 7;
-                monDernierEmis = 17;
-                break;
-            case 3:
-                monEmis = 12;
-                monDernierEmis = 17;
-                break;
-            default:
-                monEmis = kFamillesVariantes[famille].premier;
-                monDernierEmis = static_cast<int16_t>(Dernier(famille));
-                break;
+                case 1:
+                    monEmis = 7;
+                    monDernierEmis = 15;
+                    break;
+                case 2:
+                    monEmis = 7;
+                    monDernierEmis = 17;
+                    break;
+                case 3:
+                    monEmis = 12;
+                    monDernierEmis = 17;
+                    break;
+                default:
+                    monEmis = kFamillesVariantes[famille].premier;
+                    monDernierEmis = static_cast<int16_t>(Dernier(famille));
+                    break;
             }
             monEtat = static_cast<uint8_t>(kEtatFamilles + famille);
         }
@@ -527,8 +608,7 @@ bool GenerateurVariantes::EmetsFamille(EtatCandidat& c, const ContexteVariantes&
         while (monEmis <= monDernierEmis) {
             const int e = monEmis++;
             const Orthographe& o = kOrthographesPliees[static_cast<std::size_t>(e)];
-            if (e == monTrouve || !(conditions & o.condition))
-                continue;
+            if (e == monTrouve || !(conditions & o.condition)) continue;
             if (Emets(c, kOrthographes[e].texte, o.longueur, contexte, debutEmission)) {
                 c.monCout = CoutPlus(2);
                 return true;
@@ -543,150 +623,141 @@ bool GenerateurVariantes::EmetsFamille(EtatCandidat& c, const ContexteVariantes&
     }
 }
 
-bool GenerateurVariantes::DonneSuivante(EtatCandidat& c, unsigned char** debutEmission,
-                                        const char** positionSuivante,
+bool GenerateurVariantes::DonneSuivante(EtatCandidat& c, unsigned char** debutEmission, const char** positionSuivante,
                                         const ContexteVariantes& contexte)
 {
     // Every step starts again from the candidate at creation.
     unsigned char* const finCopie = maCopie.maFin;
     Restaure(c);
     c.monEstCopie = false;
-    if (debutEmission)
-        *debutEmission = finCopie;
+    if (debutEmission) *debutEmission = finCopie;
     const int seuil = contexte.seuil;
     const int cout = maCopie.monCout;
     const bool auDebut = monDepart == monDebut;
     int etat = monEtat;
-    if (cout >= seuil + 5 || cout >= maLimite + 6 ||
-        (maCopie.maFin == maCopie.monDebut && maPosition >= maFinTexte))
+    if (cout >= seuil + 5 || cout >= maLimite + 6 || (maCopie.maFin == maCopie.monDebut && maPosition >= maFinTexte))
         etat = kEtatFin;
     const char* const p = monDepart;
     auto produit = [&](const char* position) {
-        if (positionSuivante)
-            *positionSuivante = position;
+        if (positionSuivante) *positionSuivante = position;
         return true;
     };
 
     for (;;) {
         switch (etat) {
-        case kEtatCopie:
-            monEtat = kEtatInsertion;
-            if (p < maFinTexte && Emets(c, p, 1, contexte, debutEmission)) {
-                c.maLettre = 0;
-                c.monEstCopie = true;
-                return produit(p + 1);
-            }
-            etat = kEtatInsertion;
-            continue;
-
-        case kEtatInsertion: {
-            monEtat = kEtatSuppression;
-            uint8_t f = maCopie.mesIndicateurs &
-                        static_cast<uint8_t>(~(EtatCandidat::kPeutInsererH | EtatCandidat::kPeutDoubler |
-                                               EtatCandidat::kDebutDeMot | EtatCandidat::kFinDeMot));
-            if ((monModeRestreint ? p > monDebut : p > monDebut + 1) && EstFinDeMot(p))
-                f |= EtatCandidat::kFinDeMot;
-            if (auDebut)
-                f |= EtatCandidat::kDebutDeMot;
-            // Doubling of the consonant just typed. The letter two places back
-            // is never read: at the second letter it would lie before the word.
-            if (p > monDebut && (Proprietes(p[-1]) & kDoublable) && (p >= maFinTexte || *p != p[-1]))
-                f |= EtatCandidat::kPeutDoubler;
-            if (!monModeRestreint) {
-                bool h = p == monDebut ? p < maFinTexte && (Proprietes(*p) & kVoyelle) : !(Proprietes(p[-1]) & kPHCS);
-                if (h && p < maFinTexte && *p == 'h')
-                    h = false;
-                if (h && c.maFin > c.monDebut && c.maFin[-1] == 'h')
-                    h = false;
-                if (h)
-                    f |= EtatCandidat::kPeutInsererH;
-            }
-            c.mesIndicateurs = f;
-            c.maSorte = EtatCandidat::kSorteInsertion;
-            c.maLettre = 0;
-            if (!auDebut && (f & (EtatCandidat::kPeutDoubler | EtatCandidat::kFinDeMot)))
-                c.maLettre = static_cast<unsigned char>(p[-1]);
-            return produit(p);
-        }
-
-        case kEtatSuppression: {
-            monEtat = monEstFrancais ? kEtatFamilles : kEtatFamillesAnglaises;
-            if (p < maFinTexte) {
-                const char lettre = *p;
-                const bool precedente = p > monDebut;
-                const char avant = precedente ? p[-1] : '\0';
-                int coutRegle = 0;
-                if (precedente && lettre == avant)
-                    coutRegle = 1;
-                else if (lettre == 'h')
-                    coutRegle = precedente && (Proprietes(avant) & kPCS) ? 4 : 1;
-                else if (lettre == '-' && precedente && (Proprietes(avant) & kVoyelle))
-                    coutRegle = 1;
-                else if (EstFinDeMot(p + 1) && c.EstLettreMuette(lettre))
-                    coutRegle = 1;
-                else if (cout + 4 <= seuil + 6)
-                    coutRegle = auDebut ? 5 : 4;
-                if (coutRegle > 0) {
-                    c.maSorte = EtatCandidat::kSorteSuppression;
-                    c.monCout = CoutPlus(coutRegle);
+            case kEtatCopie:
+                monEtat = kEtatInsertion;
+                if (p < maFinTexte && Emets(c, p, 1, contexte, debutEmission)) {
+                    c.maLettre = 0;
+                    c.monEstCopie = true;
                     return produit(p + 1);
                 }
-            }
-            etat = monEtat;
-            continue;
-        }
+                etat = kEtatInsertion;
+                continue;
 
-        case kEtatSubstitution:
-            if (p < maFinTexte && ((Proprietes(*p) & kLettreOuChiffre) || *p == ' ' || *p == '-') &&
-                cout + 4 <= seuil + 6) {
-                monEtat = kEtatTransposition;
-                c.maSorte = EtatCandidat::kSorteInsertion;
-                c.maLettre = static_cast<unsigned char>(*p);
-                c.mesIndicateurs &= static_cast<uint8_t>(
-                    ~(EtatCandidat::kPeutInsererH | EtatCandidat::kPeutDoubler | EtatCandidat::kFinDeMot |
-                      EtatCandidat::kDebutDeMot));
-                if (auDebut)
-                    c.mesIndicateurs |= EtatCandidat::kDebutDeMot;
-                return produit(p + 1);
-            }
-            monEtat = kEtatArret;
-            etat = kEtatArret;
-            continue;
-
-        case kEtatTransposition: {
-            monEtat = kEtatArret;
-            if (maFinTexte - p >= 2 && (Proprietes(p[0]) & kLettreOuChiffre) && (Proprietes(p[1]) & kLettreOuChiffre) &&
-                cout + 3 <= seuil + 6) {
-                const char inverse[2] = {p[1], p[0]};
-                if (Emets(c, inverse, 2, contexte, debutEmission)) {
-                    c.monCout = CoutPlus(3);
-                    return produit(p + 2);
+            case kEtatInsertion: {
+                monEtat = kEtatSuppression;
+                uint8_t f = maCopie.mesIndicateurs &
+                            static_cast<uint8_t>(~(EtatCandidat::kPeutInsererH | EtatCandidat::kPeutDoubler |
+                                                   EtatCandidat::kDebutDeMot | EtatCandidat::kFinDeMot));
+                if ((monModeRestreint ? p > monDebut : p > monDebut + 1) && EstFinDeMot(p))
+                    f |= EtatCandidat::kFinDeMot;
+                if (auDebut) f |= EtatCandidat::kDebutDeMot;
+                // Doubling of the consonant just typed. The letter two places back
+                // is never read: at the second letter it would lie before the word.
+                if (p > monDebut && (Proprietes(p[-1]) & kDoublable) && (p >= maFinTexte || *p != p[-1]))
+                    f |= EtatCandidat::kPeutDoubler;
+                if (!monModeRestreint) {
+                    bool h =
+                        p == monDebut ? p < maFinTexte && (Proprietes(*p) & kVoyelle) : !(Proprietes(p[-1]) & kPHCS);
+                    if (h && p < maFinTexte && *p == 'h') h = false;
+                    if (h && c.maFin > c.monDebut && c.maFin[-1] == 'h') h = false;
+                    if (h) f |= EtatCandidat::kPeutInsererH;
                 }
+                c.mesIndicateurs = f;
+                c.maSorte = EtatCandidat::kSorteInsertion;
+                c.maLettre = 0;
+                if (!auDebut && (f & (EtatCandidat::kPeutDoubler | EtatCandidat::kFinDeMot)))
+                    c.maLettre = static_cast<unsigned char>(p[-1]);
+                return produit(p);
             }
-            etat = kEtatArret;
-            continue;
-        }
 
-        case kEtatArret1:
-        case kEtatArret:
-            monEtat = kEtatFin;
-            c.maSorte = EtatCandidat::kSorteArret;
-            return produit(p);
-
-        case kEtatFin:
-            monEtat = kEtatFin;
-            Restaure(c);
-            return false;
-
-        default:
-            if (etat < kEtatFamilles || etat >= kEtatFamilles + kNbFamillesVariantes) {
-                etat = kEtatFin;  // states that are never entered
+            case kEtatSuppression: {
+                monEtat = monEstFrancais ? kEtatFamilles : kEtatFamillesAnglaises;
+                if (p < maFinTexte) {
+                    const char lettre = *p;
+                    const bool precedente = p > monDebut;
+                    const char avant = precedente ? p[-1] : '\0';
+                    int coutRegle = 0;
+                    if (precedente && lettre == avant)
+                        coutRegle = 1;
+                    else if (lettre == 'h')
+                        coutRegle = precedente && (Proprietes(avant) & kPCS) ? 4 : 1;
+                    else if (lettre == '-' && precedente && (Proprietes(avant) & kVoyelle))
+                        coutRegle = 1;
+                    else if (EstFinDeMot(p + 1) && c.EstLettreMuette(lettre))
+                        coutRegle = 1;
+                    else if (cout + 4 <= seuil + 6)
+                        coutRegle = auDebut ? 5 : 4;
+                    if (coutRegle > 0) {
+                        c.maSorte = EtatCandidat::kSorteSuppression;
+                        c.monCout = CoutPlus(coutRegle);
+                        return produit(p + 1);
+                    }
+                }
+                etat = monEtat;
                 continue;
             }
-            if (EmetsFamille(c, contexte, debutEmission))
-                return produit(maPosition);
-            etat = monEtat = static_cast<uint8_t>(monEtatFinal);
-            continue;
+
+            case kEtatSubstitution:
+                if (p < maFinTexte && ((Proprietes(*p) & kLettreOuChiffre) || *p == ' ' || *p == '-') &&
+                    cout + 4 <= seuil + 6) {
+                    monEtat = kEtatTransposition;
+                    c.maSorte = EtatCandidat::kSorteInsertion;
+                    c.maLettre = static_cast<unsigned char>(*p);
+                    c.mesIndicateurs &=
+                        static_cast<uint8_t>(~(EtatCandidat::kPeutInsererH | EtatCandidat::kPeutDoubler |
+                                               EtatCandidat::kFinDeMot | EtatCandidat::kDebutDeMot));
+                    if (auDebut) c.mesIndicateurs |= EtatCandidat::kDebutDeMot;
+                    return produit(p + 1);
+                }
+                monEtat = kEtatArret;
+                etat = kEtatArret;
+                continue;
+
+            case kEtatTransposition: {
+                monEtat = kEtatArret;
+                if (maFinTexte - p >= 2 && (Proprietes(p[0]) & kLettreOuChiffre) &&
+                    (Proprietes(p[1]) & kLettreOuChiffre) && cout + 3 <= seuil + 6) {
+                    const char inverse[2] = {p[1], p[0]};
+                    if (Emets(c, inverse, 2, contexte, debutEmission)) {
+                        c.monCout = CoutPlus(3);
+                        return produit(p + 2);
+                    }
+                }
+                etat = kEtatArret;
+                continue;
+            }
+
+            case kEtatArret1:
+            case kEtatArret:
+                monEtat = kEtatFin;
+                c.maSorte = EtatCandidat::kSorteArret;
+                return produit(p);
+
+            case kEtatFin:
+                monEtat = kEtatFin;
+                Restaure(c);
+                return false;
+
+            default:
+                if (etat < kEtatFamilles || etat >= kEtatFamilles + kNbFamillesVariantes) {
+                    etat = kEtatFin;  // states that are never entered
+                    continue;
+                }
+                if (EmetsFamille(c, contexte, debutEmission)) return produit(maPosition);
+                etat = monEtat = static_cast<uint8_t>(monEtatFinal);
+                continue;
         }
     }
 }

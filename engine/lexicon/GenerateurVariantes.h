@@ -37,12 +37,12 @@ public:
         kEtatCopie = 8,
         kEtatInsertion = 9,
         kEtatSuppression = 10,
-        kEtatFamilles = 11,         // + family number
+        kEtatFamilles = 11,  // + family number
         kEtatFamillesAnglaises = 34,
     };
 
-    GenerateurVariantes(const EtatCandidat& candidat, const char* debut, const char* position,
-                        const char* fin, unsigned char limite, int etatFinal);
+    GenerateurVariantes(const EtatCandidat& candidat, const char* debut, const char* position, const char* fin,
+                        unsigned char limite, int etatFinal);
 
     // Restricted mode of the ending lookup: no s-sound family, no h
     // insertion, the end-of-word bit from the second character on.
@@ -54,8 +54,8 @@ public:
     // candidate's cost, step kind, letter, indicators and copy flag describe
     // the step. On false there is no further step and the candidate is back
     // to its state at creation.
-    bool DonneSuivante(EtatCandidat& candidat, unsigned char** debutEmission,
-                       const char** positionSuivante, const ContexteVariantes& contexte);
+    bool DonneSuivante(EtatCandidat& candidat, unsigned char** debutEmission, const char** positionSuivante,
+                       const ContexteVariantes& contexte);
 
     // Matches a spelling of the current family at the current position,
     // from *indice; see the source.
@@ -108,12 +108,12 @@ inline constexpr int kNbOrthographes = 153;
 inline constexpr int kNbFamillesVariantes = 32;
 inline constexpr int kNbFamillesFrancaises = 23;
 struct OrthographeVariante {
-    const char* texte;   // Mac Roman
-    char condition;      // 'A' to 'Z', or 0
+    const char* texte;  // Mac Roman
+    char condition;     // 'A' to 'Z', or 0
 };
 extern const OrthographeVariante kOrthographes[kNbOrthographes];
 struct FamilleVariantes {
-    int16_t premier;            // first entry; the next family's first ends it
-    const char* depart;         // characters that may start the typed piece
+    int16_t premier;     // first entry; the next family's first ends it
+    const char* depart;  // characters that may start the typed piece
 };
 extern const FamilleVariantes kFamillesVariantes[kNbFamillesVariantes + 1];

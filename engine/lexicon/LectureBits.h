@@ -19,13 +19,14 @@ inline constexpr int kMargeLisBits = 8;
 
 namespace detail_bits {
 
-inline uint32_t Mot32GrosBoutiste(const unsigned char* p) {
-  uint32_t mot;
-  std::memcpy(&mot, p, sizeof mot);
+inline uint32_t Mot32GrosBoutiste(const unsigned char* p)
+{
+    uint32_t mot;
+    std::memcpy(&mot, p, sizeof mot);
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  mot = __builtin_bswap32(mot);
+    mot = __builtin_bswap32(mot);
 #endif
-  return mot;
+    return mot;
 }
 
 }  // namespace detail_bits
@@ -33,18 +34,19 @@ inline uint32_t Mot32GrosBoutiste(const unsigned char* p) {
 // The nbBits (1 to 32) bits that start at bit *position (>= 0), as an
 // unsigned number whose last bit read is its least significant bit;
 // *position advances by nbBits. 0 (position unchanged) for nbBits <= 0.
-inline unsigned LisBits(const void* base, int* position, int nbBits) {
-  if (nbBits <= 0) return 0;
-  if (nbBits > 32) nbBits = 32;
-  const int p = *position;
-  const unsigned char* mot = static_cast<const unsigned char*>(base) + 4 * (p >> 5);
-  const int decalage = p & 31;
-  uint32_t w = detail_bits::Mot32GrosBoutiste(mot);
-  if (decalage != 0) w &= 0xFFFFFFFFu >> decalage;
-  const int reste = 32 - nbBits - decalage;
-  *position = p + nbBits;
-  if (reste >= 0) return w >> reste;
-  return (w << -reste) | (detail_bits::Mot32GrosBoutiste(mot + 4) >> (32 + reste));
+inline unsigned LisBits(const void* base, int* position, int nbBits)
+{
+    if (nbBits <= 0) return 0;
+    if (nbBits > 32) nbBits = 32;
+    const int p = *position;
+    const unsigned char* mot = static_cast<const unsigned char*>(base) + 4 * (p >> 5);
+    const int decalage = p & 31;
+    uint32_t w = detail_bits::Mot32GrosBoutiste(mot);
+    if (decalage != 0) w &= 0xFFFFFFFFu >> decalage;
+    const int reste = 32 - nbBits - decalage;
+    *position = p + nbBits;
+    if (reste >= 0) return w >> reste;
+    return (w << -reste) | (detail_bits::Mot32GrosBoutiste(mot + 4) >> (32 + reste));
 }
 
 // Writes the low nbBits (0 to 32) bits of valeur at bit *position, most

@@ -11,20 +11,21 @@
 #include "base/containers/Tas.h"
 
 class ObjetSysto {
- public:
-  // The object's size from the pool (rounded up and aligned by Tas::Alloue).
-  // The pool must be given.
-  static void* operator new(std::size_t taille, Tas* tas) { return tas->Alloue(taille); }
-  // The object's size plus a variable tail (records that end with a run of
-  // items).
-  static void* operator new(std::size_t taille, std::size_t supplement, Tas* tas) {
-    return tas->Alloue(taille + supplement);
-  }
-  // Called only when a constructor placed in a pool throws: the memory stays
-  // in the pool.
-  static void operator delete(void*, Tas*) noexcept {}
-  static void operator delete(void*, std::size_t, Tas*) noexcept {}
-  // Pool objects are never deleted one by one; a delete expression does
-  // nothing to the memory.
-  static void operator delete(void*) noexcept {}
+public:
+    // The object's size from the pool (rounded up and aligned by Tas::Alloue).
+    // The pool must be given.
+    static void* operator new(std::size_t taille, Tas* tas) { return tas->Alloue(taille); }
+    // The object's size plus a variable tail (records that end with a run of
+    // items).
+    static void* operator new(std::size_t taille, std::size_t supplement, Tas* tas)
+    {
+        return tas->Alloue(taille + supplement);
+    }
+    // Called only when a constructor placed in a pool throws: the memory stays
+    // in the pool.
+    static void operator delete(void*, Tas*) noexcept {}
+    static void operator delete(void*, std::size_t, Tas*) noexcept {}
+    // Pool objects are never deleted one by one; a delete expression does
+    // nothing to the memory.
+    static void operator delete(void*) noexcept {}
 };

@@ -4,13 +4,10 @@ namespace {
 
 bool EstPremierOuTrois(int32_t n)
 {
-    if (n == 3)
-        return true;
-    if (n < 3)
-        return false;
+    if (n == 3) return true;
+    if (n < 3) return false;
     for (int32_t d = 3; static_cast<int64_t>(d) * d <= n; d += 2)
-        if (n % d == 0)
-            return false;
+        if (n % d == 0) return false;
     return true;
 }
 
@@ -18,23 +15,19 @@ bool EstPremierOuTrois(int32_t n)
 
 void TablePaires::Initialise(int attendus)
 {
-    if (attendus < 1)
-        attendus = 1;
+    if (attendus < 1) attendus = 1;
     int32_t taille = static_cast<int32_t>(static_cast<int64_t>(attendus) * 13 / 10);
     taille |= 1;
-    while (!EstPremierOuTrois(taille))
-        taille += 2;
+    while (!EstPremierOuTrois(taille)) taille += 2;
     maTaille = taille;
     mesCellules = std::make_unique<Cellule[]>(static_cast<std::size_t>(taille));
-    for (int32_t i = 0; i < taille; ++i)
-        mesCellules[i] = Cellule{0, 0, 0};
+    for (int32_t i = 0; i < taille; ++i) mesCellules[i] = Cellule{0, 0, 0};
 }
 
 bool TablePaires::Cherche(uint16_t a, uint16_t b, Cellule*& cellule)
 {
     cellule = nullptr;
-    if (!mesCellules || maTaille <= 0)
-        return false;
+    if (!mesCellules || maTaille <= 0) return false;
     static constexpr uint32_t kPas[8] = {17, 29, 47, 61, 83, 113, 149, 191};
     const uint32_t taille = static_cast<uint32_t>(maTaille);
     const uint32_t pas = kPas[a % 8] % taille;
@@ -58,12 +51,10 @@ bool TablePaires::Cherche(uint16_t a, uint16_t b, Cellule*& cellule)
 
 bool TablePaires::Ajoute(uint16_t a, uint16_t b, uint16_t valeur)
 {
-    if (a == 0)
-        return false;
+    if (a == 0) return false;
     Cellule* c = nullptr;
     Cherche(a, b, c);
-    if (!c)
-        return false;
+    if (!c) return false;
     *c = Cellule{a, b, valeur};
     return true;
 }

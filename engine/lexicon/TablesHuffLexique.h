@@ -29,21 +29,21 @@ void InitialiseTerminaisons();
 // The once-only set-up behind InitialiseTablesHuff, on slots and
 // descriptions given by the caller.
 class MiseEnPlaceTablesHuff {
- public:
-  using Descriptions = const uint16_t* const (&)[kNbTablesHuff];
+public:
+    using Descriptions = const uint16_t* const (&)[kNbTablesHuff];
 
-  // Runs the set-up the first time: creates the eight decoders (storing each
-  // into its slot as soon as it exists, from the last slot to the first),
-  // loads each from its description in slot order (a null description is a
-  // failure), then runs etapeFinale. On failure: alert 28 at level 2, every
-  // decoder deleted and its slot cleared, the failure kept and thrown. Later
-  // calls return at once, or throw the kept failure.
-  void Execute(CodeHuff* (&emplacements)[kNbTablesHuff], Descriptions descriptions, void (*etapeFinale)());
+    // Runs the set-up the first time: creates the eight decoders (storing each
+    // into its slot as soon as it exists, from the last slot to the first),
+    // loads each from its description in slot order (a null description is a
+    // failure), then runs etapeFinale. On failure: alert 28 at level 2, every
+    // decoder deleted and its slot cleared, the failure kept and thrown. Later
+    // calls return at once, or throw the kept failure.
+    void Execute(CodeHuff* (&emplacements)[kNbTablesHuff], Descriptions descriptions, void (*etapeFinale)());
 
-  bool EstFaite() const { return monDrapeau.load(std::memory_order_acquire); }
+    bool EstFaite() const { return monDrapeau.load(std::memory_order_acquire); }
 
- private:
-  std::atomic<bool> monDrapeau{false};
-  std::mutex monMutex;
-  std::exception_ptr monEchec;
+private:
+    std::atomic<bool> monDrapeau{false};
+    std::mutex monMutex;
+    std::exception_ptr monEchec;
 };

@@ -18,7 +18,10 @@ std::atomic<const TablesParadigmes*> gTablesPubliees{nullptr};
 std::mutex gMutexPublication;
 std::unique_ptr<TablesParadigmes> gTablesDetenues;
 
-uint16_t Lis16(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
+uint16_t Lis16(const uint8_t* p)
+{
+    return static_cast<uint16_t>(p[0] << 8 | p[1]);
+}
 void Ecris16(std::vector<uint8_t>& v, uint16_t x)
 {
     v.push_back(static_cast<uint8_t>(x >> 8));
@@ -30,8 +33,7 @@ void Ecris16(std::vector<uint8_t>& v, uint16_t x)
 bool ListeValide(const std::vector<uint8_t>& paires, std::size_t decalage)
 {
     for (std::size_t i = decalage; i + 2 <= paires.size(); i += 2) {
-        if ((paires[i] & 0x7F) == 0 || (paires[i] & kMarqueDernier))
-            return true;
+        if ((paires[i] & 0x7F) == 0 || (paires[i] & kMarqueDernier)) return true;
     }
     return false;
 }
@@ -40,8 +42,7 @@ bool ListeValide(const std::vector<uint8_t>& paires, std::size_t decalage)
 
 bool EnsembleContient(const uint8_t* ensemble, int code)
 {
-    if (!ensemble || code < 0 || code >= static_cast<int>(kTailleEnsembleFormes * 8))
-        return false;
+    if (!ensemble || code < 0 || code >= static_cast<int>(kTailleEnsembleFormes * 8)) return false;
     return (ensemble[code >> 3] & (0x80 >> (code & 7))) != 0;
 }
 
@@ -62,13 +63,11 @@ int TablesParadigmes::AjouteEnsemble(const uint8_t (&octets)[kTailleEnsembleForm
 
 uint16_t TablesParadigmes::AjouteListe(const std::vector<Paire>& paires)
 {
-    if (paires.empty())
-        return kAucuneListe;
+    if (paires.empty()) return kAucuneListe;
     const auto decalage = static_cast<uint16_t>(mesPaires.size());
     for (std::size_t i = 0; i < paires.size(); ++i) {
         uint8_t classe = paires[i].first & 0x7F;
-        if (i + 1 == paires.size())
-            classe |= kMarqueDernier;
+        if (i + 1 == paires.size()) classe |= kMarqueDernier;
         mesPaires.push_back(classe);
         mesPaires.push_back(paires[i].second);
     }
@@ -77,8 +76,7 @@ uint16_t TablesParadigmes::AjouteListe(const std::vector<Paire>& paires)
 
 void TablesParadigmes::DefinisModele(int modele, const std::vector<Paire>& paires)
 {
-    if (modele < 0)
-        return;
+    if (modele < 0) return;
     if (static_cast<std::size_t>(modele) >= mesModeles.size())
         mesModeles.resize(static_cast<std::size_t>(modele) + 1, kAucuneListe);
     mesModeles[static_cast<std::size_t>(modele)] = AjouteListe(paires);
@@ -86,21 +84,18 @@ void TablesParadigmes::DefinisModele(int modele, const std::vector<Paire>& paire
 
 void TablesParadigmes::DefinisListePartagee(int numero, const std::vector<Paire>& paires)
 {
-    if (numero >= 1 && numero <= 4)
-        mesPartagees[numero - 1] = AjouteListe(paires);
+    if (numero >= 1 && numero <= 4) mesPartagees[numero - 1] = AjouteListe(paires);
 }
 
 const uint8_t* TablesParadigmes::DonneEnsemble(int numero) const
 {
-    if (numero < 1 || static_cast<std::size_t>(numero) * kTailleEnsembleFormes > mesEnsembles.size())
-        return nullptr;
+    if (numero < 1 || static_cast<std::size_t>(numero) * kTailleEnsembleFormes > mesEnsembles.size()) return nullptr;
     return mesEnsembles.data() + static_cast<std::size_t>(numero - 1) * kTailleEnsembleFormes;
 }
 
 const uint8_t* TablesParadigmes::DonnePaires(int modele) const
 {
-    if (modele < 0 || static_cast<std::size_t>(modele) >= mesModeles.size())
-        return nullptr;
+    if (modele < 0 || static_cast<std::size_t>(modele) >= mesModeles.size()) return nullptr;
     return Liste(mesModeles[static_cast<std::size_t>(modele)]);
 }
 
@@ -115,60 +110,45 @@ std::vector<uint8_t> TablesParadigmes::Ecris() const
     Ecris16(v, static_cast<uint16_t>(mesEnsembles.size() / kTailleEnsembleFormes));
     v.insert(v.end(), mesEnsembles.begin(), mesEnsembles.end());
     Ecris16(v, static_cast<uint16_t>(mesModeles.size()));
-    for (uint16_t d : mesModeles)
-        Ecris16(v, d);
-    for (uint16_t d : mesPartagees)
-        Ecris16(v, d);
+    for (uint16_t d : mesModeles) Ecris16(v, d);
+    for (uint16_t d : mesPartagees) Ecris16(v, d);
     const auto n = static_cast<uint32_t>(mesPaires.size());
-    for (int decalage = 24; decalage >= 0; decalage -= 8)
-        v.push_back(static_cast<uint8_t>(n >> decalage));
+    for (int decalage = 24; decalage >= 0; decalage -= 8) v.push_back(static_cast<uint8_t>(n >> decalage));
     v.insert(v.end(), mesPaires.begin(), mesPaires.end());
     return v;
 }
 
 std::unique_ptr<TablesParadigmes> TablesParadigmes::Lis(const uint8_t* octets, std::size_t taille)
 {
-    if (!octets)
-        return nullptr;
+    if (!octets) return nullptr;
     std::size_t pos = 0;
     auto reste = [&](std::size_t n) { return pos <= taille && taille - pos >= n; };
     auto t = std::make_unique<TablesParadigmes>();
-    if (!reste(2))
-        return nullptr;
+    if (!reste(2)) return nullptr;
     const std::size_t nbEnsembles = Lis16(octets + pos);
     pos += 2;
-    if (!reste(nbEnsembles * kTailleEnsembleFormes))
-        return nullptr;
+    if (!reste(nbEnsembles * kTailleEnsembleFormes)) return nullptr;
     t->mesEnsembles.assign(octets + pos, octets + pos + nbEnsembles * kTailleEnsembleFormes);
     pos += nbEnsembles * kTailleEnsembleFormes;
-    if (!reste(2))
-        return nullptr;
+    if (!reste(2)) return nullptr;
     const std::size_t nbModeles = Lis16(octets + pos);
     pos += 2;
-    if (!reste(nbModeles * 2 + 8 + 4))
-        return nullptr;
+    if (!reste(nbModeles * 2 + 8 + 4)) return nullptr;
     t->mesModeles.resize(nbModeles);
-    for (std::size_t i = 0; i < nbModeles; ++i, pos += 2)
-        t->mesModeles[i] = Lis16(octets + pos);
+    for (std::size_t i = 0; i < nbModeles; ++i, pos += 2) t->mesModeles[i] = Lis16(octets + pos);
     for (auto& d : t->mesPartagees) {
         d = Lis16(octets + pos);
         pos += 2;
     }
     uint32_t nbPaires = 0;
-    for (int i = 0; i < 4; ++i)
-        nbPaires = nbPaires << 8 | octets[pos++];
-    if (!reste(nbPaires) || nbPaires > 0xFFFE)
-        return nullptr;
+    for (int i = 0; i < 4; ++i) nbPaires = nbPaires << 8 | octets[pos++];
+    if (!reste(nbPaires) || nbPaires > 0xFFFE) return nullptr;
     t->mesPaires.assign(octets + pos, octets + pos + nbPaires);
-    auto decalageValide = [&](uint16_t d) {
-        return d == kAucuneListe || (d % 2 == 0 && ListeValide(t->mesPaires, d));
-    };
+    auto decalageValide = [&](uint16_t d) { return d == kAucuneListe || (d % 2 == 0 && ListeValide(t->mesPaires, d)); };
     for (uint16_t d : t->mesModeles)
-        if (!decalageValide(d))
-            return nullptr;
+        if (!decalageValide(d)) return nullptr;
     for (uint16_t d : t->mesPartagees)
-        if (!decalageValide(d))
-            return nullptr;
+        if (!decalageValide(d)) return nullptr;
     return t;
 }
 
@@ -180,8 +160,7 @@ const TablesParadigmes* TablesParadigmes::DonneInstance()
 void TablesParadigmes::Publie(std::unique_ptr<TablesParadigmes> tables)
 {
     std::lock_guard<std::mutex> verrou(gMutexPublication);
-    if (gTablesPubliees.load(std::memory_order_relaxed))
-        return;  // published once; readers may hold the first tables
+    if (gTablesPubliees.load(std::memory_order_relaxed)) return;  // published once; readers may hold the first tables
     gTablesDetenues = std::move(tables);
     gTablesPubliees.store(gTablesDetenues.get(), std::memory_order_release);
 }
@@ -197,10 +176,9 @@ std::unique_ptr<TablesParadigmes> TablesParadigmes::CreeTablesExemple()
     const int presents = t->AjouteEnsemble({0, 1, 2, 5, 24, 25, 26, 29});
     const int infinitifParticipes = t->AjouteEnsemble({42, 44, 45, 46, 47});
     const int imparfait = t->AjouteEnsemble({6, 7, 8, 9, 10, 11});
-    const int tout = t->AjouteEnsemble({0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
-                                        13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                                        26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
-                                        39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50});
+    const int tout = t->AjouteEnsemble({0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                        17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33,
+                                        34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50});
     t->DefinisListePartagee(1, {{7, static_cast<uint8_t>(imparfait)}});
     t->DefinisModele(28, {{5, static_cast<uint8_t>(presents)},
                           {6, static_cast<uint8_t>(infinitifParticipes)},
@@ -210,15 +188,12 @@ std::unique_ptr<TablesParadigmes> TablesParadigmes::CreeTablesExemple()
 
 namespace {
 
-bool TrouveDansListe(const TablesParadigmes& tables, const uint8_t* paires, int code, int16_t& classe,
-                     int profondeur)
+bool TrouveDansListe(const TablesParadigmes& tables, const uint8_t* paires, int code, int16_t& classe, int profondeur)
 {
-    if (!paires || profondeur > kProfondeurMax)
-        return false;
+    if (!paires || profondeur > kProfondeurMax) return false;
     for (const uint8_t* p = paires;; p += 2) {
         const int c = p[0] & 0x7F;
-        if (c == 0)
-            return false;
+        if (c == 0) return false;
         const uint8_t* ensemble = tables.DonneEnsemble(p[1]);
         if (c <= 4) {
             if (EnsembleContient(ensemble, code) &&
@@ -228,8 +203,7 @@ bool TrouveDansListe(const TablesParadigmes& tables, const uint8_t* paires, int 
             classe = static_cast<int16_t>(c);
             return true;
         }
-        if (p[0] & kMarqueDernier)
-            return false;
+        if (p[0] & kMarqueDernier) return false;
     }
 }
 
@@ -240,25 +214,22 @@ void Intersection(const uint8_t* a, const uint8_t* b, uint8_t* sortie)
         sortie[i] = a ? static_cast<uint8_t>(a[i] & (b ? b[i] : 0xFF)) : 0;
 }
 
-bool TraitsDansListe(const TablesParadigmes& tables, const uint8_t* paires, int& classe,
-                     const uint8_t* filtre, uint8_t& modes, uint8_t& temps, uint8_t& personnes,
-                     uint8_t& genre, uint8_t& nombre, int profondeur)
+bool TraitsDansListe(const TablesParadigmes& tables, const uint8_t* paires, int& classe, const uint8_t* filtre,
+                     uint8_t& modes, uint8_t& temps, uint8_t& personnes, uint8_t& genre, uint8_t& nombre,
+                     int profondeur)
 {
-    if (!paires || profondeur > kProfondeurMax)
-        return false;
+    if (!paires || profondeur > kProfondeurMax) return false;
     bool trouve = false;
     for (const uint8_t* p = paires;; p += 2) {
         const int c = p[0] & 0x7F;
-        if (c == 0)
-            break;
+        if (c == 0) break;
         uint8_t ensemble[kTailleEnsembleFormes];
         Intersection(tables.DonneEnsemble(p[1]), filtre, ensemble);
         if (c <= 4) {
-            trouve |= TraitsDansListe(tables, tables.DonneListePartagee(c), classe, ensemble, modes,
-                                      temps, personnes, genre, nombre, profondeur + 1);
+            trouve |= TraitsDansListe(tables, tables.DonneListePartagee(c), classe, ensemble, modes, temps, personnes,
+                                      genre, nombre, profondeur + 1);
         } else {
-            if (classe == -1)
-                classe = c;
+            if (classe == -1) classe = c;
             if (c == classe) {
                 for (int code = 0; code < kNbCodesFormes; ++code) {
                     if (EnsembleContient(ensemble, code)) {
@@ -268,20 +239,17 @@ bool TraitsDansListe(const TablesParadigmes& tables, const uint8_t* paires, int&
                 }
             }
         }
-        if (p[0] & kMarqueDernier)
-            break;
+        if (p[0] & kMarqueDernier) break;
     }
     return trouve;
 }
 
 }  // namespace
 
-bool TrouveClasseForme(const TablesParadigmes& tables, const uint8_t* ensemble, int code, int modele,
-                       int16_t& classe)
+bool TrouveClasseForme(const TablesParadigmes& tables, const uint8_t* ensemble, int code, int modele, int16_t& classe)
 {
     classe = 0;
-    if (ensemble && !EnsembleContient(ensemble, code))
-        return false;
+    if (ensemble && !EnsembleContient(ensemble, code)) return false;
     return TrouveDansListe(tables, tables.DonnePaires(modele), code, classe, 0);
 }
 
@@ -292,14 +260,13 @@ bool TrouveClasseForme(const uint8_t* ensemble, int code, int modele, int16_t& c
     return tables && TrouveClasseForme(*tables, ensemble, code, modele, classe);
 }
 
-bool DonneTraitsModele(const TablesParadigmes& tables, int modele, int classe, const uint8_t* filtre,
-                       uint8_t& modes, uint8_t& temps, uint8_t& personnes, uint8_t& genre,
-                       uint8_t& nombre)
+bool DonneTraitsModele(const TablesParadigmes& tables, int modele, int classe, const uint8_t* filtre, uint8_t& modes,
+                       uint8_t& temps, uint8_t& personnes, uint8_t& genre, uint8_t& nombre)
 {
     modes = temps = personnes = genre = nombre = 0;
     int voulue = classe;
-    return TraitsDansListe(tables, tables.DonnePaires(modele), voulue, filtre, modes, temps,
-                           personnes, genre, nombre, 0);
+    return TraitsDansListe(tables, tables.DonnePaires(modele), voulue, filtre, modes, temps, personnes, genre, nombre,
+                           0);
 }
 
 bool DonneTraitsModele(int modele, int classe, const uint8_t* filtre, uint8_t& modes, uint8_t& temps,
@@ -307,6 +274,5 @@ bool DonneTraitsModele(int modele, int classe, const uint8_t* filtre, uint8_t& m
 {
     modes = temps = personnes = genre = nombre = 0;
     const TablesParadigmes* tables = TablesParadigmes::DonneInstance();
-    return tables && DonneTraitsModele(*tables, modele, classe, filtre, modes, temps, personnes,
-                                       genre, nombre);
+    return tables && DonneTraitsModele(*tables, modele, classe, filtre, modes, temps, personnes, genre, nombre);
 }

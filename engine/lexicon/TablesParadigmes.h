@@ -72,12 +72,11 @@ private:
     uint16_t AjouteListe(const std::vector<Paire>& paires);
     const uint8_t* Liste(uint16_t decalage) const
     {
-        return decalage == kAucuneListe || decalage >= mesPaires.size() ? nullptr
-                                                                         : mesPaires.data() + decalage;
+        return decalage == kAucuneListe || decalage >= mesPaires.size() ? nullptr : mesPaires.data() + decalage;
     }
 
-    std::vector<uint8_t> mesEnsembles;      // 7 bytes per set, set 1 first
-    std::vector<uint16_t> mesModeles;       // offset of each model's list
+    std::vector<uint8_t> mesEnsembles;  // 7 bytes per set, set 1 first
+    std::vector<uint16_t> mesModeles;   // offset of each model's list
     uint16_t mesPartagees[4] = {kAucuneListe, kAucuneListe, kAucuneListe, kAucuneListe};
     std::vector<uint8_t> mesPaires;
 };
@@ -86,8 +85,7 @@ private:
 // given, must hold the code for anything to be found. Shared lists are
 // searched with their pair's bit set as filter. False (and classe = 0) when
 // no class is found.
-bool TrouveClasseForme(const TablesParadigmes& tables, const uint8_t* ensemble, int code, int modele,
-                       int16_t& classe);
+bool TrouveClasseForme(const TablesParadigmes& tables, const uint8_t* ensemble, int code, int modele, int16_t& classe);
 // The same on the published tables (nothing found when none are published).
 bool TrouveClasseForme(const uint8_t* ensemble, int code, int modele, int16_t& classe);
 
@@ -95,8 +93,7 @@ bool TrouveClasseForme(const uint8_t* ensemble, int code, int modele, int16_t& c
 // (every class when classe is -1, the first class met then becoming the wanted
 // one) into the cleared outputs; a filter, when given, restricts the forms.
 // True when some form was found.
-bool DonneTraitsModele(const TablesParadigmes& tables, int modele, int classe, const uint8_t* filtre,
-                       uint8_t& modes, uint8_t& temps, uint8_t& personnes, uint8_t& genre,
-                       uint8_t& nombre);
+bool DonneTraitsModele(const TablesParadigmes& tables, int modele, int classe, const uint8_t* filtre, uint8_t& modes,
+                       uint8_t& temps, uint8_t& personnes, uint8_t& genre, uint8_t& nombre);
 bool DonneTraitsModele(int modele, int classe, const uint8_t* filtre, uint8_t& modes, uint8_t& temps,
                        uint8_t& personnes, uint8_t& genre, uint8_t& nombre);

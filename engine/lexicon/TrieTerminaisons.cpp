@@ -19,8 +19,14 @@ constexpr std::size_t kTailleNoeud = 3;
 // Offset of the root run in the bytes: 0xFD05 read as signed is -763.
 constexpr std::size_t kDecalageRacine = 0x10000 - TrieTerminaisons::kRacine;
 
-bool EstLettre(char c) { return ClasseCar(c) <= kClasseChiffre; }
-bool FinDeTexte(const char* p, const char* fin) { return p >= fin || !EstLettre(*p); }
+bool EstLettre(char c)
+{
+    return ClasseCar(c) <= kClasseChiffre;
+}
+bool FinDeTexte(const char* p, const char* fin)
+{
+    return p >= fin || !EstLettre(*p);
+}
 
 }  // namespace
 
@@ -35,30 +41,30 @@ std::size_t TrieTerminaisons::DecalageRun(uint16_t lien) const
 
 const uint8_t* TrieTerminaisons::Run(uint16_t lien) const
 {
-    if (lien != 0 && !(lien & 0x8000))
-        return nullptr;
+    if (lien != 0 && !(lien & 0x8000)) return nullptr;
     const std::size_t d = DecalageRun(lien);
     return d + kTailleNoeud <= maTaille ? mesOctets + d : nullptr;
 }
 
 TrieTerminaisons::Noeud TrieTerminaisons::LisNoeud(std::size_t decalage) const
 {
-    if (!mesOctets || decalage + kTailleNoeud > maTaille)
-        return {kFinRun, 0};
+    if (!mesOctets || decalage + kTailleNoeud > maTaille) return {kFinRun, 0};
     const uint8_t* p = mesOctets + decalage;
     return {p[0], static_cast<uint16_t>(p[1] << 8 | p[2])};
 }
 
 namespace {
 
-bool EstValeur(uint16_t lien) { return lien != 0 && !(lien & 0x8000); }
+bool EstValeur(uint16_t lien)
+{
+    return lien != 0 && !(lien & 0x8000);
+}
 
 }  // namespace
 
 int16_t TrieTerminaisons::ChercheDansTrie(const char** curseur, const char* fin, uint16_t racine) const
 {
-    if (!curseur || !*curseur || EstValeur(racine))
-        return 0;
+    if (!curseur || !*curseur || EstValeur(racine)) return 0;
     const char* p = *curseur;
     std::size_t run = DecalageRun(racine);
     while (p < fin) {
@@ -77,20 +83,17 @@ int16_t TrieTerminaisons::ChercheDansTrie(const char** curseur, const char* fin,
             n += kTailleNoeud;
             noeud = LisNoeud(n);
         }
-        if (noeud.car != c || c == kFinRun)
-            return 0;
+        if (noeud.car != c || c == kFinRun) return 0;
         ++p;
         if (EstValeur(noeud.lien)) {
-            if (!FinDeTexte(p, fin))
-                return 0;
+            if (!FinDeTexte(p, fin)) return 0;
             *curseur = p;
             return static_cast<int16_t>(noeud.lien);
         }
         run = DecalageRun(noeud.lien);
     }
     const Noeud tete = LisNoeud(run);
-    if (tete.car != 0)
-        return 0;
+    if (tete.car != 0) return 0;
     *curseur = p;
     return static_cast<int16_t>(tete.lien);
 }
@@ -106,8 +109,8 @@ struct TrieTerminaisons::Parcours {
     const char* positionFinale = nullptr;
 };
 
-int16_t TrieTerminaisons::Suis(Parcours& e, std::size_t run, const unsigned char* piece,
-                               const char* position, int profondeur) const
+int16_t TrieTerminaisons::Suis(Parcours& e, std::size_t run, const unsigned char* piece, const char* position,
+                               int profondeur) const
 {
     EtatCandidat& c = e.c;
     const bool pieceFinie = *piece == 0;
@@ -122,62 +125,52 @@ int16_t TrieTerminaisons::Suis(Parcours& e, std::size_t run, const unsigned char
         }
     }
     switch (c.maSorte) {
-    case EtatCandidat::kSorteArret:
-        return 0;
-    case EtatCandidat::kSorteSuppression:
-    case EtatCandidat::kSorteEmission:
-        if (c.maSorte == EtatCandidat::kSorteEmission && !pieceFinie)
-            break;
-        {
-            // The piece is used up: ask the generator for the next steps.
-            GenerateurVariantes g(c, e.debut, position, e.fin, static_cast<unsigned char>(e.limite),
-                                  GenerateurVariantes::kEtatArret);
-            g.MetsModeRestreint(true);
-            unsigned char* emis = nullptr;
-            const char* suivante = nullptr;
-            while (g.DonneSuivante(c, &emis, &suivante, e.contexte)) {
-                if (const int16_t v = Suis(e, run, emis, suivante, profondeur))
-                    return v;
-            }
-            return 0;
-        }
-    case EtatCandidat::kSorteInsertion: {
-        for (std::size_t n = run;; n += kTailleNoeud) {
-            const Noeud noeud = LisNoeud(n);
-            if (noeud.car == kFinRun)
-                return 0;
-            if (noeud.car == 0 || e.contexte.finTampon - c.maFin < 2)
-                continue;
-            if (!c.PeutInserer(static_cast<char>(noeud.car)))
-                continue;
-            c.AjouteLettre(nullptr, static_cast<char>(noeud.car));
-            int16_t v = 0;
-            if (EstValeur(noeud.lien)) {
-                if (FinDeTexte(position, e.fin) && c.monCout <= e.limite) {
-                    e.tolerance = profondeur + c.monCout;
-                    e.positionFinale = position;
-                    v = static_cast<int16_t>(noeud.lien);
+        case EtatCandidat::kSorteArret: return 0;
+        case EtatCandidat::kSorteSuppression:
+        case EtatCandidat::kSorteEmission:
+            if (c.maSorte == EtatCandidat::kSorteEmission && !pieceFinie) break;
+            {
+                // The piece is used up: ask the generator for the next steps.
+                GenerateurVariantes g(c, e.debut, position, e.fin, static_cast<unsigned char>(e.limite),
+                                      GenerateurVariantes::kEtatArret);
+                g.MetsModeRestreint(true);
+                unsigned char* emis = nullptr;
+                const char* suivante = nullptr;
+                while (g.DonneSuivante(c, &emis, &suivante, e.contexte)) {
+                    if (const int16_t v = Suis(e, run, emis, suivante, profondeur)) return v;
                 }
-            } else {
-                v = Suis(e, DecalageRun(noeud.lien), c.maFin, position, profondeur);
+                return 0;
             }
-            if (v)
-                return v;
-            c.RetireLettre();
+        case EtatCandidat::kSorteInsertion: {
+            for (std::size_t n = run;; n += kTailleNoeud) {
+                const Noeud noeud = LisNoeud(n);
+                if (noeud.car == kFinRun) return 0;
+                if (noeud.car == 0 || e.contexte.finTampon - c.maFin < 2) continue;
+                if (!c.PeutInserer(static_cast<char>(noeud.car))) continue;
+                c.AjouteLettre(nullptr, static_cast<char>(noeud.car));
+                int16_t v = 0;
+                if (EstValeur(noeud.lien)) {
+                    if (FinDeTexte(position, e.fin) && c.monCout <= e.limite) {
+                        e.tolerance = profondeur + c.monCout;
+                        e.positionFinale = position;
+                        v = static_cast<int16_t>(noeud.lien);
+                    }
+                } else {
+                    v = Suis(e, DecalageRun(noeud.lien), c.maFin, position, profondeur);
+                }
+                if (v) return v;
+                c.RetireLettre();
+            }
         }
-    }
-    default:
-        return 0;
+        default: return 0;
     }
     // Follow the next character of the emitted piece, accents ignored.
     const char x = static_cast<char>(*piece);
     std::size_t n = run;
     for (;; n += kTailleNoeud) {
         const Noeud noeud = LisNoeud(n);
-        if (noeud.car == kFinRun)
-            return 0;
-        if (noeud.car == 0 || InfoCar(static_cast<char>(noeud.car)).plie != InfoCar(x).plie)
-            continue;
+        if (noeud.car == kFinRun) return 0;
+        if (noeud.car == 0 || InfoCar(static_cast<char>(noeud.car)).plie != InfoCar(x).plie) continue;
         const int profondeurSuivante = profondeur + (noeud.car != static_cast<unsigned char>(x));
         if (EstValeur(noeud.lien)) {
             if (piece[1] == 0 && FinDeTexte(position, e.fin) && c.monCout <= e.limite) {
@@ -187,16 +180,14 @@ int16_t TrieTerminaisons::Suis(Parcours& e, std::size_t run, const unsigned char
             }
             continue;
         }
-        if (const int16_t v = Suis(e, DecalageRun(noeud.lien), piece + 1, position, profondeurSuivante))
-            return v;
+        if (const int16_t v = Suis(e, DecalageRun(noeud.lien), piece + 1, position, profondeurSuivante)) return v;
     }
 }
 
-int16_t TrieTerminaisons::ParcoursTolerant(uint16_t racine, const char* motif, const char* finMotif,
-                                           int& tolerance, int& consommes, int limite) const
+int16_t TrieTerminaisons::ParcoursTolerant(uint16_t racine, const char* motif, const char* finMotif, int& tolerance,
+                                           int& consommes, int limite) const
 {
-    if (!motif || finMotif < motif || EstValeur(racine))
-        return 0;
+    if (!motif || finMotif < motif || EstValeur(racine)) return 0;
     auto e = std::make_unique<Parcours>();
     e->debut = motif;
     e->fin = finMotif;
@@ -219,10 +210,8 @@ int16_t TrieTerminaisons::ParcoursTolerant(uint16_t racine, const char* motif, c
 int16_t TrieTerminaisons::ChercheTerminaisonVerbale(const char** curseur, const char* fin, int& tolerance,
                                                     uint16_t racine) const
 {
-    if (!curseur || !*curseur || fin < *curseur)
-        return 0;
-    if (const int16_t v = ChercheDansTrie(curseur, fin))
-        return v;
+    if (!curseur || !*curseur || fin < *curseur) return 0;
+    if (const int16_t v = ChercheDansTrie(curseur, fin)) return v;
     const char* p = *curseur;
     const std::ptrdiff_t reste = fin - p;
     int t = 0, consommes = 0;
@@ -230,8 +219,7 @@ int16_t TrieTerminaisons::ChercheTerminaisonVerbale(const char** curseur, const 
         // "irer" is looked up as "ir": 'i' and the text after "ire".
         std::string motif = "i";
         motif.append(p + 3, fin);
-        if (const int16_t v =
-                ParcoursTolerant(kRacine, motif.data(), motif.data() + motif.size(), t, consommes)) {
+        if (const int16_t v = ParcoursTolerant(kRacine, motif.data(), motif.data() + motif.size(), t, consommes)) {
             tolerance += t + 1;
             *curseur = p + consommes + 2;
             return v;
@@ -261,8 +249,7 @@ int16_t TrieTerminaisons::ChercheTerminaisonVerbale(const char** curseur, const 
 // ---------------------------------------------------------------------------
 // Writing
 
-std::vector<uint8_t> TrieTerminaisons::Construis(
-    const std::vector<std::pair<std::string, uint16_t>>& terminaisons)
+std::vector<uint8_t> TrieTerminaisons::Construis(const std::vector<std::pair<std::string, uint16_t>>& terminaisons)
 {
     struct Sommet {
         uint16_t valeur = 0;
@@ -271,25 +258,19 @@ std::vector<uint8_t> TrieTerminaisons::Construis(
     };
     Sommet racine;
     for (const auto& [texte, valeur] : terminaisons) {
-        if (valeur == 0 || valeur > 0x7FFF)
-            throw std::invalid_argument("valeur de terminaison hors limites");
+        if (valeur == 0 || valeur > 0x7FFF) throw std::invalid_argument("valeur de terminaison hors limites");
         Sommet* s = &racine;
         for (unsigned char c : texte) {
-            if (c == 0 || c == kFinRun)
-                throw std::invalid_argument("caractère interdit dans une terminaison");
+            if (c == 0 || c == kFinRun) throw std::invalid_argument("caractère interdit dans une terminaison");
             auto& enfant = s->enfants[c];
-            if (!enfant)
-                enfant = std::make_unique<Sommet>();
+            if (!enfant) enfant = std::make_unique<Sommet>();
             s = enfant.get();
         }
-        if (s->valeur == 0)
-            s->valeur = valeur;
+        if (s->valeur == 0) s->valeur = valeur;
     }
     // A vertex needs a run when it has children (the root always has one).
     auto aUnRun = [](const Sommet& s) { return !s.enfants.empty(); };
-    auto tailleRun = [](const Sommet& s) {
-        return (s.enfants.size() + (s.valeur ? 1 : 0) + 1) * kTailleNoeud;
-    };
+    auto tailleRun = [](const Sommet& s) { return (s.enfants.size() + (s.valeur ? 1 : 0) + 1) * kTailleNoeud; };
     // Layout: the root run at its fixed offset, the others after it.
     std::vector<Sommet*> ordre;
     std::deque<Sommet*> file{&racine};
@@ -301,11 +282,9 @@ std::vector<uint8_t> TrieTerminaisons::Construis(
         position += tailleRun(*s);
         ordre.push_back(s);
         for (auto& [c, enfant] : s->enfants)
-            if (aUnRun(*enfant))
-                file.push_back(enfant.get());
+            if (aUnRun(*enfant)) file.push_back(enfant.get());
     }
-    if (position > 0x8000 + kTailleNoeud)
-        throw std::invalid_argument("trie de terminaisons trop grand");
+    if (position > 0x8000 + kTailleNoeud) throw std::invalid_argument("trie de terminaisons trop grand");
     std::vector<uint8_t> octets(position, kFinRun);
     auto ecris = [&](std::size_t& d, unsigned char c, uint16_t lien) {
         octets[d] = c;
@@ -315,11 +294,9 @@ std::vector<uint8_t> TrieTerminaisons::Construis(
     };
     for (Sommet* s : ordre) {
         std::size_t d = s->decalage;
-        if (s->valeur)
-            ecris(d, 0, s->valeur);
+        if (s->valeur) ecris(d, 0, s->valeur);
         for (auto& [c, enfant] : s->enfants) {
-            const uint16_t lien = aUnRun(*enfant) ? static_cast<uint16_t>(0x10000 - enfant->decalage)
-                                                  : enfant->valeur;
+            const uint16_t lien = aUnRun(*enfant) ? static_cast<uint16_t>(0x10000 - enfant->decalage) : enfant->valeur;
             ecris(d, c, lien);
         }
         ecris(d, kFinRun, 0);
@@ -349,20 +326,17 @@ const TrieTerminaisons& TrieTerminaisons::DonneInstance()
 // Noun and adjective endings
 
 const char* const kNomsTerminaisonsNominales[] = {
-    "",     "s",      "e",     "es",   "au",    "aus",    "aux",    "c",     "cs",   "ës"_mr,
-    "ë"_mr, "er",     "ers",   "ère"_mr, "ères"_mr, "et", "ets",    "ète"_mr, "ètes"_mr, "eur",
-    "eurs", "f",      "fs",    "gne",  "gnes",  "he",     "hes",    "l",     "ls",   "le",
-    "les",  "lle",    "lles",  "n",    "ns",    "ne",     "nes",    "que",   "ques", "r",
-    "rs",   "resse",  "resses", "rice", "rices", "se",    "ses",    "sse",   "sses", "te",
-    "tes",  "u",      "us",    "ue",   "ues",   "ur",     "urs",    "ux",    "ve",   "ves",
-    "x",    "FIN",
+    "",       "s",       "e",     "es",     "au",     "aus",     "aux",  "c",    "cs",  "ës"_mr, "ë"_mr, "er",   "ers",
+    "ère"_mr, "ères"_mr, "et",    "ets",    "ète"_mr, "ètes"_mr, "eur",  "eurs", "f",   "fs",    "gne",  "gnes", "he",
+    "hes",    "l",       "ls",    "le",     "les",    "lle",     "lles", "n",    "ns",  "ne",    "nes",  "que",  "ques",
+    "r",      "rs",      "resse", "resses", "rice",   "rices",   "se",   "ses",  "sse", "sses",  "te",   "tes",  "u",
+    "us",     "ue",      "ues",   "ur",     "urs",    "ux",      "ve",   "ves",  "x",   "FIN",
 };
 
 const char* const kTerminaisonsNominales[kNbTerminaisonsNominales + 1] = {
-    "",     "ë"_mr, "c",    "que",  "f",    "ve",   "r",    "se",   "u",     "lle",
-    "au",   "re",   "rre",  "er",   "aire", "ere",  "ère"_mr, "rice", "euse", "eure",
-    "n",    "gne",  "sse",  "et",   "ete",  "ette", "ète"_mr, "ur",  "ure",  "use",
-    "resse", "he",  "le",   "ne",   "te",   "ue",   "l",    "eur",  "e",
+    "",       "ë"_mr, "c",   "que",    "f",     "ve",   "r",    "se", "u",   "lle", "au", "re",  "rre",
+    "er",     "aire", "ere", "ère"_mr, "rice",  "euse", "eure", "n",  "gne", "sse", "et", "ete", "ette",
+    "ète"_mr, "ur",   "ure", "use",    "resse", "he",   "le",   "ne", "te",  "ue",  "l",  "eur", "e",
 };
 
 namespace {
@@ -403,33 +377,26 @@ const ModeleLectures kLecturesModeles[21] = {
 
 char LectureDe(int modele, int g)
 {
-    if (modele < 0)
-        return 0;
-    if (modele >= 21)
-        return g == 0 ? (modele <= 23 ? static_cast<char>('0' + modele - 20) : 'M') : 0;
+    if (modele < 0) return 0;
+    if (modele >= 21) return g == 0 ? (modele <= 23 ? static_cast<char>('0' + modele - 20) : 'M') : 0;
     for (const LectureModele& l : kLecturesModeles[modele].lectures)
-        if (l.lecture && l.g == g)
-            return l.lecture;
+        if (l.lecture && l.g == g) return l.lecture;
     return 0;
 }
 
 }  // namespace
 
-void AnalyseTerminaisonNominale(const char* debutRadical, const char** curseur, const char* fin,
-                                int drapeaux, int modele, int sorte, uint8_t& genre, uint8_t& nombre,
-                                bool& accepte, uint8_t& autre)
+void AnalyseTerminaisonNominale(const char* debutRadical, const char** curseur, const char* fin, int drapeaux,
+                                int modele, int sorte, uint8_t& genre, uint8_t& nombre, bool& accepte, uint8_t& autre)
 {
     genre = nombre = autre = 0;
     accepte = false;
-    if (!curseur || !*curseur || fin < *curseur)
-        return;
+    if (!curseur || !*curseur || fin < *curseur) return;
     const char* debut = *curseur;
-    if (!debutRadical || debutRadical > debut)
-        debutRadical = debut;
+    if (!debutRadical || debutRadical > debut) debutRadical = debut;
     // 1. The end of the word and its plural mark.
     const char* finMot = debut;
-    while (finMot < fin && ClasseCar(*finMot) <= kClasseMajVoyelle)
-        ++finMot;
+    while (finMot < fin && ClasseCar(*finMot) <= kClasseMajVoyelle) ++finMot;
     char marque = 0;
     const char* finReste = finMot;
     if (finMot > debut && (finMot[-1] == 's' || finMot[-1] == 'x')) {
@@ -466,56 +433,45 @@ void AnalyseTerminaisonNominale(const char* debutRadical, const char** curseur, 
     if (sorte == 0) {
         // 4. Words in -al and the like.
         switch (g) {
-        case 8:
-            G = 1;
-            O = marque != 'x';
-            break;
-        case 9:
-        case 32:
-            if (g == 9)
-                O = 1;
-            G = 2;
-            if (marque == 'x')
-                return;
-            break;
-        case 36:
-            G = 1;
-            O = marque != 0;
-            break;
-        default:
-            return;
+            case 8:
+                G = 1;
+                O = marque != 'x';
+                break;
+            case 9:
+            case 32:
+                if (g == 9) O = 1;
+                G = 2;
+                if (marque == 'x') return;
+                break;
+            case 36:
+                G = 1;
+                O = marque != 0;
+                break;
+            default: return;
         }
         N = marque ? 2 : 1;
         if (modele == 21) {
-            if (G == 2)
-                O = 1;
+            if (G == 2) O = 1;
             G = 1;
         }
     } else {
         // 3. The model decides the gender.
         const char lecture = LectureDe(modele, g);
         switch (lecture) {
-        case 'M':
-            G = 1;
-            break;
-        case 'F':
-            G = 2;
-            break;
-        case 'E':
-            G = 2;
-            O = 1;
-            break;
-        case 'S':
-            G = 1;
-            O = marque != 'x';
-            break;
-        case '1':
-        case '2':
-        case '3':
-            G = lecture - '0';
-            break;
-        default:
-            return;
+            case 'M': G = 1; break;
+            case 'F': G = 2; break;
+            case 'E':
+                G = 2;
+                O = 1;
+                break;
+            case 'S':
+                G = 1;
+                O = marque != 'x';
+                break;
+            case '1':
+            case '2':
+            case '3': G = lecture - '0'; break;
+            default: return;
         }
         bool testFinal = true;
         if (G == 1 || G == 3) {
@@ -529,17 +485,14 @@ void AnalyseTerminaisonNominale(const char* debutRadical, const char** curseur, 
                 N = marque ? 2 : 1;
             if (sorte != 2 && marque == 's') {
                 const char avant = finMot - 2 >= debutRadical ? finMot[-2] : '\0';
-                if (w < 5 || sansMarque || avant == 's' || avant == 'x')
-                    return;
+                if (w < 5 || sansMarque || avant == 's' || avant == 'x') return;
                 O = 1;
             }
             if (sorte != 1 && modele != 4 && modele != 9 && marque == 'x') {
                 const bool finAux = finMot - 3 >= debutRadical &&
-                                    (std::memcmp(finMot - 3, "aux", 3) == 0 ||
-                                     std::memcmp(finMot - 3, "eux", 3) == 0 ||
+                                    (std::memcmp(finMot - 3, "aux", 3) == 0 || std::memcmp(finMot - 3, "eux", 3) == 0 ||
                                      std::memcmp(finMot - 3, "oux", 3) == 0);
-                if (w <= 4 || !finAux || sansMarque)
-                    return;
+                if (w <= 4 || !finAux || sansMarque) return;
                 O = 1;
                 testFinal = false;
             }
@@ -552,8 +505,7 @@ void AnalyseTerminaisonNominale(const char* debutRadical, const char** curseur, 
                 else
                     N = 1;
             } else if (marque == 'x') {
-                if (!(modele == 22 && sorte == 1))
-                    return;
+                if (!(modele == 22 && sorte == 1)) return;
                 N = 2;
             } else if (modele == 21 || modele == 23) {
                 return;
@@ -563,18 +515,15 @@ void AnalyseTerminaisonNominale(const char* debutRadical, const char** curseur, 
                     testFinal = false;
                 } else {
                     O = 1;
-                    if (sansMarque)
-                        return;
+                    if (sansMarque) return;
                 }
             }
         }
-        if (testFinal && O == 1 && sansMarque)
-            return;
+        if (testFinal && O == 1 && sansMarque) return;
     }
     genre = static_cast<uint8_t>(G);
     nombre = static_cast<uint8_t>(N);
     autre = static_cast<uint8_t>(O);
     accepte = true;
-    if (!curseurReste)
-        *curseur = finMot;
+    if (!curseurReste) *curseur = finMot;
 }

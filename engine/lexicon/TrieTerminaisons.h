@@ -45,8 +45,8 @@ public:
     // `consommes` receives the number of pattern characters used and
     // `tolerance` the number of accent differences plus the generator's cost.
     // `limite` is the cost allowance of the generator.
-    int16_t ParcoursTolerant(uint16_t racine, const char* motif, const char* finMotif, int& tolerance,
-                             int& consommes, int limite = 0) const;
+    int16_t ParcoursTolerant(uint16_t racine, const char* motif, const char* finMotif, int& tolerance, int& consommes,
+                             int limite = 0) const;
 
     // The verb-ending lookup of the lexicon's word lookup: the exact walk,
     // then the "irer", final 'r' and "ire" cases (each raising the
@@ -92,6 +92,5 @@ inline constexpr int kDrapeauSansMarque = 0x4000;
 // under the inflection model `modele` and the reading kind `sorte`.
 // `accepte` tells whether a reading was found; the cursor then moves to the
 // end of the word (it stays when the ending is empty after a symbol).
-void AnalyseTerminaisonNominale(const char* debutRadical, const char** curseur, const char* fin,
-                                int drapeaux, int modele, int sorte, uint8_t& genre, uint8_t& nombre,
-                                bool& accepte, uint8_t& autre);
+void AnalyseTerminaisonNominale(const char* debutRadical, const char** curseur, const char* fin, int drapeaux,
+                                int modele, int sorte, uint8_t& genre, uint8_t& nombre, bool& accepte, uint8_t& autre);

@@ -4,12 +4,16 @@
 
 namespace plat {
 
-pid_t IdFilCourant() {
-  thread_local const pid_t tId = gettid();
-  return tId;
+pid_t IdFilCourant()
+{
+    thread_local const pid_t tId = gettid();
+    return tId;
 }
 
 // The initial thread's kernel identifier is the process identifier.
-bool EstFilPrincipal() { return IdFilCourant() == getpid(); }
+bool EstFilPrincipal()
+{
+    return IdFilCourant() == getpid();
+}
 
 }  // namespace plat

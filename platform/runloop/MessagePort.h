@@ -11,11 +11,11 @@ namespace plat {
 class Port;
 
 struct MessagePort {
-  int32_t identifiant = 0;
-  // The sender's own port, for an answer (weak: a queued message never
-  // keeps a port alive).
-  std::weak_ptr<Port> portReponse;
-  std::vector<uint8_t> composants;
+    int32_t identifiant = 0;
+    // The sender's own port, for an answer (weak: a queued message never
+    // keeps a port alive).
+    std::weak_ptr<Port> portReponse;
+    std::vector<uint8_t> composants;
 };
 
 }  // namespace plat

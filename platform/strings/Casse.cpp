@@ -14,8 +14,7 @@ using FonctionCasse = int32_t (*)(UChar*, int32_t, const UChar*, int32_t, const 
 
 std::u16string Applique(FonctionCasse fonction, std::u16string_view texte)
 {
-    if (texte.empty())
-        return {};
+    if (texte.empty()) return {};
     const char* locale = uloc_getDefault();
     const int32_t n = static_cast<int32_t>(texte.size());
     // Most texts keep their length; a few characters grow (ß, ŉ, ligatures).
@@ -27,8 +26,7 @@ std::u16string Applique(FonctionCasse fonction, std::u16string_view texte)
         resultat.assign(static_cast<std::size_t>(l), u'\0');
         l = fonction(resultat.data(), l, texte.data(), n, locale, &err);
     }
-    if (U_FAILURE(err))
-        return std::u16string(texte);
+    if (U_FAILURE(err)) return std::u16string(texte);
     resultat.resize(static_cast<std::size_t>(l));
     return resultat;
 }
@@ -47,10 +45,8 @@ std::u16string MinusculesLocale(std::u16string_view texte)
 
 bool EstBlancOuFinDeLigne(UniChar c)
 {
-    if (c <= 0x0020)
-        return c == 0x0020 || (c >= 0x0009 && c <= 0x000D);
-    if (c == 0x0085)
-        return true;
+    if (c <= 0x0020) return c == 0x0020 || (c >= 0x0009 && c <= 0x000D);
+    if (c == 0x0085) return true;
     return (U_GET_GC_MASK(c) & U_GC_Z_MASK) != 0;
 }
 

@@ -14,13 +14,11 @@ Chaine::Chaine(bool estMutable, std::size_t capaciteInterne)
       maCapacite(capaciteInterne),
       maCapaciteInterne(capaciteInterne),
       mesUnites(UnitesInternes())
-{
-}
+{}
 
 Chaine::~Chaine()
 {
-    if (mesUnites != UnitesInternes())
-        delete[] mesUnites;
+    if (mesUnites != UnitesInternes()) delete[] mesUnites;
 }
 
 Chaine* Chaine::Alloue(bool estMutable, std::size_t capaciteInterne)
@@ -32,8 +30,7 @@ Chaine* Chaine::Alloue(bool estMutable, std::size_t capaciteInterne)
 Chaine* Chaine::Cree(const UniChar* unites, std::size_t n)
 {
     Chaine* c = Alloue(false, n);
-    if (n)
-        std::memcpy(c->mesUnites, unites, n * sizeof(UniChar));
+    if (n) std::memcpy(c->mesUnites, unites, n * sizeof(UniChar));
     c->maLongueur = n;
     return c;
 }
@@ -49,8 +46,7 @@ Chaine* Chaine::CreeCopieMutable(const Chaine& source, std::size_t enPlus)
     // A little slack so that a copy made just before a small change does not
     // have to grow right away.
     Chaine* c = Alloue(true, n + std::max<std::size_t>(enPlus, 8));
-    if (n)
-        std::memcpy(c->mesUnites, source.mesUnites, n * sizeof(UniChar));
+    if (n) std::memcpy(c->mesUnites, source.mesUnites, n * sizeof(UniChar));
     c->maLongueur = n;
     return c;
 }
@@ -67,22 +63,19 @@ const Chaine* Chaine::ChaineVide()
 
 const Chaine* Chaine::Retiens() const
 {
-    if (!monPermanent)
-        mesReferences.fetch_add(1, std::memory_order_relaxed);
+    if (!monPermanent) mesReferences.fetch_add(1, std::memory_order_relaxed);
     return this;
 }
 
 Chaine* Chaine::Retiens()
 {
-    if (!monPermanent)
-        mesReferences.fetch_add(1, std::memory_order_relaxed);
+    if (!monPermanent) mesReferences.fetch_add(1, std::memory_order_relaxed);
     return this;
 }
 
 void Chaine::Relache() const
 {
-    if (monPermanent)
-        return;
+    if (monPermanent) return;
     // The holder of the only reference may free without a locked
     // decrement: nobody else can be taking a new reference at the same time.
     if (mesReferences.load(std::memory_order_acquire) == 1 ||
@@ -110,21 +103,17 @@ std::uint64_t Chaine::Hash(const UniChar* unites, std::size_t n)
 
 void Chaine::VerifieMutable() const
 {
-    if (!monMutable)
-        throw std::logic_error("plat::Chaine: change of an immutable string");
+    if (!monMutable) throw std::logic_error("plat::Chaine: change of an immutable string");
 }
 
 void Chaine::Reserve(std::size_t capacite)
 {
     VerifieMutable();
-    if (capacite <= maCapacite)
-        return;
+    if (capacite <= maCapacite) return;
     const std::size_t nouvelle = std::max(capacite, maCapacite + maCapacite / 2);
     UniChar* bloc = new UniChar[nouvelle];
-    if (maLongueur)
-        std::memcpy(bloc, mesUnites, maLongueur * sizeof(UniChar));
-    if (mesUnites != UnitesInternes())
-        delete[] mesUnites;
+    if (maLongueur) std::memcpy(bloc, mesUnites, maLongueur * sizeof(UniChar));
+    if (mesUnites != UnitesInternes()) delete[] mesUnites;
     mesUnites = bloc;
     maCapacite = nouvelle;
 }
@@ -132,8 +121,7 @@ void Chaine::Reserve(std::size_t capacite)
 UniChar* Chaine::Etends(std::size_t n)
 {
     VerifieMutable();
-    if (n > maCapacite - maLongueur)
-        Reserve(maLongueur + n);
+    if (n > maCapacite - maLongueur) Reserve(maLongueur + n);
     UniChar* zone = mesUnites + maLongueur;
     maLongueur += n;
     return zone;
@@ -142,8 +130,7 @@ UniChar* Chaine::Etends(std::size_t n)
 void Chaine::Tronque(std::size_t longueur)
 {
     VerifieMutable();
-    if (longueur < maLongueur)
-        maLongueur = longueur;
+    if (longueur < maLongueur) maLongueur = longueur;
 }
 
 UniChar* Chaine::UnitesModifiables()
@@ -166,12 +153,10 @@ void Chaine::Remplace(std::size_t debut, std::size_t longueur, const UniChar* un
     }
     const std::size_t fin = debut + longueur;
     const std::size_t nouvelleLongueur = maLongueur - longueur + n;
-    if (nouvelleLongueur > maCapacite)
-        Reserve(nouvelleLongueur);
+    if (nouvelleLongueur > maCapacite) Reserve(nouvelleLongueur);
     if (n != longueur && fin < maLongueur)
         std::memmove(mesUnites + debut + n, mesUnites + fin, (maLongueur - fin) * sizeof(UniChar));
-    if (n)
-        std::memcpy(mesUnites + debut, unites, n * sizeof(UniChar));
+    if (n) std::memcpy(mesUnites + debut, unites, n * sizeof(UniChar));
     maLongueur = nouvelleLongueur;
 }
 

@@ -16,8 +16,7 @@
 
 namespace plat {
 
-class Chaine
-{
+class Chaine {
 public:
     // A new immutable string holding a copy of the n units (count 1).
     static Chaine* Cree(const UniChar* unites, std::size_t n);
@@ -86,8 +85,8 @@ private:
     bool monMutable;
     bool monPermanent = false;
     std::size_t maLongueur = 0;
-    std::size_t maCapacite;        // units available at mesUnites
-    std::size_t maCapaciteInterne; // units allocated right after the object
+    std::size_t maCapacite;         // units available at mesUnites
+    std::size_t maCapaciteInterne;  // units allocated right after the object
     UniChar* mesUnites;
 };
 

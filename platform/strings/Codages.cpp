@@ -17,31 +17,30 @@ constexpr int kNbMonoOctet = 6;
 int IndexMonoOctet(Codage codage)
 {
     switch (codage) {
-    case Codage::MacRoman: return 0;
-    case Codage::ISOLatin1: return 1;
-    case Codage::ISOLatin9: return 2;
-    case Codage::WindowsLatin1: return 3;
-    case Codage::DOSLatin1: return 4;
-    case Codage::ASCII: return 5;
-    default: return -1;
+        case Codage::MacRoman: return 0;
+        case Codage::ISOLatin1: return 1;
+        case Codage::ISOLatin9: return 2;
+        case Codage::WindowsLatin1: return 3;
+        case Codage::DOSLatin1: return 4;
+        case Codage::ASCII: return 5;
+        default: return -1;
     }
 }
 
 const char* NomConvertisseur(Codage codage)
 {
     switch (codage) {
-    case Codage::MacRoman: return "macintosh";
-    case Codage::ISOLatin1: return "ISO-8859-1";
-    case Codage::ISOLatin9: return "ISO-8859-15";
-    case Codage::WindowsLatin1: return "windows-1252";
-    case Codage::DOSLatin1: return "ibm-850";
-    case Codage::ASCII: return "US-ASCII";
-    default: return nullptr;
+        case Codage::MacRoman: return "macintosh";
+        case Codage::ISOLatin1: return "ISO-8859-1";
+        case Codage::ISOLatin9: return "ISO-8859-15";
+        case Codage::WindowsLatin1: return "windows-1252";
+        case Codage::DOSLatin1: return "ibm-850";
+        case Codage::ASCII: return "US-ASCII";
+        default: return nullptr;
     }
 }
 
-struct Fermeture
-{
+struct Fermeture {
     void operator()(UConverter* c) const { ucnv_close(c); }
 };
 
@@ -49,8 +48,7 @@ std::unique_ptr<TableMonoOctet> ConstruisTable(Codage codage)
 {
     UErrorCode err = U_ZERO_ERROR;
     std::unique_ptr<UConverter, Fermeture> conv(ucnv_open(NomConvertisseur(codage), &err));
-    if (U_FAILURE(err))
-        throw std::runtime_error(std::string("ICU converter missing: ") + NomConvertisseur(codage));
+    if (U_FAILURE(err)) throw std::runtime_error(std::string("ICU converter missing: ") + NomConvertisseur(codage));
     ucnv_setToUCallBack(conv.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
     ucnv_setFromUCallBack(conv.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
 
@@ -64,14 +62,12 @@ std::unique_ptr<TableMonoOctet> ConstruisTable(Codage codage)
     }
     for (int c = 0; c < 65536; ++c) {
         table->depuisUnicode[c] = 0;
-        if (c == 0 || U16_IS_SURROGATE(c))
-            continue;
+        if (c == 0 || U16_IS_SURROGATE(c)) continue;
         const UniChar u = static_cast<UniChar>(c);
         char octets[4];
         err = U_ZERO_ERROR;
         const int32_t n = ucnv_fromUChars(conv.get(), octets, 4, &u, 1, &err);
-        if (U_SUCCESS(err) && n == 1)
-            table->depuisUnicode[c] = static_cast<std::uint8_t>(octets[0]);
+        if (U_SUCCESS(err) && n == 1) table->depuisUnicode[c] = static_cast<std::uint8_t>(octets[0]);
     }
 
     if (codage == Codage::WindowsLatin1) {
@@ -109,8 +105,7 @@ bool EstMonoOctet(Codage codage)
 const TableMonoOctet& DonneTableMonoOctet(Codage codage)
 {
     const int i = IndexMonoOctet(codage);
-    if (i < 0)
-        throw std::invalid_argument("plat::DonneTableMonoOctet: not a single-byte encoding");
+    if (i < 0) throw std::invalid_argument("plat::DonneTableMonoOctet: not a single-byte encoding");
     std::call_once(sDrapeaux[i], [&] { sTables[i] = ConstruisTable(codage); });
     return *sTables[i];
 }

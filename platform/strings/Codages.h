@@ -16,7 +16,7 @@ enum class Codage : std::uint32_t {
     DOSLatin1,      // DOS code page 850
     ASCII,          // US-ASCII
     UTF8,
-    UTF16,          // host byte order, no byte-order mark
+    UTF16,  // host byte order, no byte-order mark
     UTF16BE,
     UTF16LE,
 };
@@ -25,8 +25,7 @@ enum class Codage : std::uint32_t {
 bool EstMonoOctet(Codage codage);
 
 // The tables of a single-byte encoding.
-struct TableMonoOctet
-{
+struct TableMonoOctet {
     // Unit given by each byte; kNonDefini for a byte the encoding leaves
     // undefined.
     static constexpr UniChar kNonDefini = 0xFFFF;

@@ -10,8 +10,7 @@ namespace plat {
 
 namespace {
 
-struct Fermeture
-{
+struct Fermeture {
     void operator()(UCollator* c) const { ucol_close(c); }
 };
 
@@ -51,9 +50,9 @@ int CompareLocaliseSansCasse(std::u16string_view a, std::u16string_view b)
         return r < 0 ? -1 : (r > 0 ? 1 : 0);
     }
     switch (ucol_strcoll(c, a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()))) {
-    case UCOL_LESS: return -1;
-    case UCOL_GREATER: return 1;
-    default: return 0;
+        case UCOL_LESS: return -1;
+        case UCOL_GREATER: return 1;
+        default: return 0;
     }
 }
 

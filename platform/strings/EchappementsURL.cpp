@@ -12,8 +12,7 @@ namespace {
 
 bool EstLegal(char16_t c)
 {
-    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))
-        return true;
+    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')) return true;
     return c < 0x80 && std::u16string_view(u"-_.!~*'();/?:@&=+$,#%").find(c) != std::u16string_view::npos;
 }
 
@@ -28,12 +27,9 @@ bool Contient(std::u16string_view ensemble, UChar32 c)
 
 int ValeurHex(char16_t c)
 {
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
     return -1;
 }
 
@@ -49,8 +45,7 @@ void AjouteCodePoint(std::u16string& sortie, UChar32 c)
 
 }  // namespace
 
-std::u16string EchappePourcent(std::u16string_view texte, std::u16string_view aLaisser,
-                               std::u16string_view aEchapper)
+std::u16string EchappePourcent(std::u16string_view texte, std::u16string_view aLaisser, std::u16string_view aEchapper)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::u16string sortie;
@@ -61,14 +56,13 @@ std::u16string EchappePourcent(std::u16string_view texte, std::u16string_view aL
         const int32_t debut = i;
         UChar32 c;
         U16_NEXT(texte.data(), i, n, c);
-        const bool echapper = (c > 0x7F || !EstLegal(static_cast<char16_t>(c)) || Contient(aEchapper, c)) &&
-                              !Contient(aLaisser, c);
+        const bool echapper =
+            (c > 0x7F || !EstLegal(static_cast<char16_t>(c)) || Contient(aEchapper, c)) && !Contient(aLaisser, c);
         if (!echapper) {
             sortie.append(texte.substr(static_cast<std::size_t>(debut), static_cast<std::size_t>(i - debut)));
             continue;
         }
-        if (U_IS_SURROGATE(c))
-            c = 0xFFFD;
+        if (U_IS_SURROGATE(c)) c = 0xFFFD;
         uint8_t octets[4];
         int32_t l = 0;
         U8_APPEND_UNSAFE(octets, l, c);
@@ -96,8 +90,7 @@ std::optional<std::u16string> DesechappePourcent(std::u16string_view texte, std:
         std::string octets;
         std::vector<std::size_t> positions;  // where each byte's escape starts
         while (i < n && texte[i] == u'%') {
-            if (i + 2 >= n || ValeurHex(texte[i + 1]) < 0 || ValeurHex(texte[i + 2]) < 0)
-                return std::nullopt;
+            if (i + 2 >= n || ValeurHex(texte[i + 1]) < 0 || ValeurHex(texte[i + 2]) < 0) return std::nullopt;
             positions.push_back(i);
             octets.push_back(static_cast<char>(ValeurHex(texte[i + 1]) * 16 + ValeurHex(texte[i + 2])));
             i += 3;
@@ -109,10 +102,10 @@ std::optional<std::u16string> DesechappePourcent(std::u16string_view texte, std:
             const int32_t debut = j;
             UChar32 c;
             U8_NEXT(s, j, l, c);
-            if (c < 0)
-                return std::nullopt;
+            if (c < 0) return std::nullopt;
             if (Contient(aGarder, c))
-                sortie.append(texte.substr(positions[static_cast<std::size_t>(debut)], 3 * static_cast<std::size_t>(j - debut)));
+                sortie.append(
+                    texte.substr(positions[static_cast<std::size_t>(debut)], 3 * static_cast<std::size_t>(j - debut)));
             else
                 AjouteCodePoint(sortie, c);
         }

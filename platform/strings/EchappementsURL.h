@@ -13,8 +13,7 @@ namespace plat {
 // ; / ? : @ & = + $ , and # and %. The characters of `aEchapper` are escaped
 // too; those of `aLaisser` never are. A lone surrogate is written as the
 // escapes of U+FFFD.
-std::u16string EchappePourcent(std::u16string_view texte, std::u16string_view aLaisser,
-                               std::u16string_view aEchapper);
+std::u16string EchappePourcent(std::u16string_view texte, std::u16string_view aLaisser, std::u16string_view aEchapper);
 
 // The text with its percent escapes replaced by the characters they encode in
 // UTF-8, except the characters of `aGarder`, whose escapes stay as they are.

@@ -28,8 +28,7 @@ using DecodeurCString = std::function<void(std::string_view octets, std::u16stri
 
 // Expands `format` with the arguments. Without a decoder, 8-bit arguments are
 // read as UTF-8.
-std::u16string FormateV(std::u16string_view format, va_list args,
-                        const DecodeurCString& decodeur = nullptr);
+std::u16string FormateV(std::u16string_view format, va_list args, const DecodeurCString& decodeur = nullptr);
 // The same with a NUL-terminated format and UTF-8 for 8-bit arguments.
 std::u16string Formate(const UniChar* format, ...);
 

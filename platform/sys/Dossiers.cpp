@@ -18,50 +18,60 @@ namespace {
 std::mutex gMutexReglage;
 std::string gDossierDonneesReglage;
 
-std::string DossierPersonnel() {
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] == '/') return home;
-  long taille = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-  std::vector<char> tampon(taille > 0 ? static_cast<size_t>(taille) : 16384);
-  passwd pw{};
-  passwd* trouve = nullptr;
-  if (::getpwuid_r(::getuid(), &pw, tampon.data(), tampon.size(), &trouve) == 0 && trouve != nullptr &&
-      trouve->pw_dir != nullptr && trouve->pw_dir[0] == '/') {
-    return trouve->pw_dir;
-  }
-  return std::string();
+std::string DossierPersonnel()
+{
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') return home;
+    long taille = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> tampon(taille > 0 ? static_cast<size_t>(taille) : 16384);
+    passwd pw{};
+    passwd* trouve = nullptr;
+    if (::getpwuid_r(::getuid(), &pw, tampon.data(), tampon.size(), &trouve) == 0 && trouve != nullptr &&
+        trouve->pw_dir != nullptr && trouve->pw_dir[0] == '/') {
+        return trouve->pw_dir;
+    }
+    return std::string();
 }
 
 // The folder named by an XDG variable when it holds an absolute path, else
 // its default below the home folder (empty without a home folder).
-std::string DossierXDG(const char* variable, const char* sousDossierPersonnel) {
-  const char* xdg = std::getenv(variable);
-  if (xdg != nullptr && xdg[0] == '/') return xdg;
-  std::string home = DossierPersonnel();
-  if (home.empty()) return home;
-  if (home.back() != '/') home.push_back('/');
-  return home + sousDossierPersonnel;
+std::string DossierXDG(const char* variable, const char* sousDossierPersonnel)
+{
+    const char* xdg = std::getenv(variable);
+    if (xdg != nullptr && xdg[0] == '/') return xdg;
+    std::string home = DossierPersonnel();
+    if (home.empty()) return home;
+    if (home.back() != '/') home.push_back('/');
+    return home + sousDossierPersonnel;
 }
 
 }  // namespace
 
-std::string DossierDonneesUtilisateur() { return DossierXDG("XDG_DATA_HOME", ".local/share"); }
-
-std::string DossierConfigurationUtilisateur() { return DossierXDG("XDG_CONFIG_HOME", ".config"); }
-
-std::string DossierDonneesInstallees() {
-  {
-    std::lock_guard<std::mutex> verrou(gMutexReglage);
-    if (!gDossierDonneesReglage.empty()) return gDossierDonneesReglage;
-  }
-  const char* env = std::getenv("ELVORIN_DATA");
-  if (env != nullptr && env[0] != '\0') return env;
-  return std::string(ELVORIN_PREFIXE_INSTALLATION) + "/share/elvorin";
+std::string DossierDonneesUtilisateur()
+{
+    return DossierXDG("XDG_DATA_HOME", ".local/share");
 }
 
-void MetsDossierDonneesInstallees(const std::string& dossier) {
-  std::lock_guard<std::mutex> verrou(gMutexReglage);
-  gDossierDonneesReglage = dossier;
+std::string DossierConfigurationUtilisateur()
+{
+    return DossierXDG("XDG_CONFIG_HOME", ".config");
+}
+
+std::string DossierDonneesInstallees()
+{
+    {
+        std::lock_guard<std::mutex> verrou(gMutexReglage);
+        if (!gDossierDonneesReglage.empty()) return gDossierDonneesReglage;
+    }
+    const char* env = std::getenv("ELVORIN_DATA");
+    if (env != nullptr && env[0] != '\0') return env;
+    return std::string(ELVORIN_PREFIXE_INSTALLATION) + "/share/elvorin";
+}
+
+void MetsDossierDonneesInstallees(const std::string& dossier)
+{
+    std::lock_guard<std::mutex> verrou(gMutexReglage);
+    gDossierDonneesReglage = dossier;
 }
 
 }  // namespace plat

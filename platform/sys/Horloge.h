@@ -17,9 +17,9 @@ double DonneTempsAbsolu();
 
 // Converts a Unix time (seconds and nanoseconds since 1970) to seconds since
 // 1 January 2001.
-inline double TempsAbsoluDepuisUnix(int64_t secondes, int64_t nanosecondes) {
-  return static_cast<double>(secondes) - kSecondesEpoqueUnixA2001 +
-         static_cast<double>(nanosecondes) / 1e9;
+inline double TempsAbsoluDepuisUnix(int64_t secondes, int64_t nanosecondes)
+{
+    return static_cast<double>(secondes) - kSecondesEpoqueUnixA2001 + static_cast<double>(nanosecondes) / 1e9;
 }
 
 }  // namespace plat

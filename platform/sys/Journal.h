@@ -10,7 +10,6 @@ namespace plat {
 void Journal(std::string_view composant, std::string_view ligne);
 
 // printf-style variant.
-void JournalF(std::string_view composant, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
+void JournalF(std::string_view composant, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 }  // namespace plat

@@ -30,8 +30,7 @@ bool OuvreAvecXdgOpen(const std::string& url)
     }
     int statut = 0;
     while (waitpid(pid, &statut, 0) < 0) {
-        if (errno != EINTR)
-            return false;
+        if (errno != EINTR) return false;
     }
     return WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
 }
@@ -48,8 +47,7 @@ OuvreurURL MetsOuvreurURL(OuvreurURL ouvreur)
 
 bool OuvreURL(const std::string& url)
 {
-    if (url.empty())
-        return false;
+    if (url.empty()) return false;
     OuvreurURL ouvreur;
     {
         std::lock_guard<std::mutex> verrou(gMutexOuvreur);

@@ -5,15 +5,16 @@
 
 namespace plat {
 
-int NbProcesseurs() {
-  cpu_set_t ensemble;
-  CPU_ZERO(&ensemble);
-  if (sched_getaffinity(0, sizeof ensemble, &ensemble) == 0) {
-    int n = CPU_COUNT(&ensemble);
-    if (n > 0) return n;
-  }
-  long n = sysconf(_SC_NPROCESSORS_ONLN);
-  return n > 0 ? static_cast<int>(n) : 1;
+int NbProcesseurs()
+{
+    cpu_set_t ensemble;
+    CPU_ZERO(&ensemble);
+    if (sched_getaffinity(0, sizeof ensemble, &ensemble) == 0) {
+        int n = CPU_COUNT(&ensemble);
+        if (n > 0) return n;
+    }
+    long n = sysconf(_SC_NPROCESSORS_ONLN);
+    return n > 0 ? static_cast<int>(n) : 1;
 }
 
 }  // namespace plat

@@ -13,8 +13,8 @@ namespace plat {
 
 // Identifies a running process; the low word is its process identifier.
 struct ProcessSerialNumber {
-  uint32_t highLongOfPSN = 0;
-  uint32_t lowLongOfPSN = 0;
+    uint32_t highLongOfPSN = 0;
+    uint32_t lowLongOfPSN = 0;
 };
 
 // The value that names no process, from which walks of the table start.
@@ -22,12 +22,12 @@ inline constexpr uint32_t kNoProcess = 0;
 
 // What the table tells about one process.
 struct DescriptionProcessus {
-  pid_t pid = 0;
-  pid_t ppid = 0;
-  std::string nom;               // the command name
-  std::string cheminExecutable;  // empty when it cannot be read
-  OSType type = 0;               // codes of the executable file, 0 when none
-  OSType createur = 0;
+    pid_t pid = 0;
+    pid_t ppid = 0;
+    std::string nom;               // the command name
+    std::string cheminExecutable;  // empty when it cannot be read
+    OSType type = 0;               // codes of the executable file, 0 when none
+    OSType createur = 0;
 };
 
 // The identifiers of the running processes, in increasing order.

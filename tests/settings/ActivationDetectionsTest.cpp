@@ -10,21 +10,24 @@
 
 namespace {
 
-_Reglages Defauts() {
+_Reglages Defauts()
+{
     _Reglages r{};
     MetsReglagesParDefaut(r);
     return r;
 }
 
 // Every family flag set and every code at 2: the most alerts.
-_Reglages ToutActive() {
+_Reglages ToutActive()
+{
     _Reglages r = Defauts();
     AppliqueJeuPredefini(r, 4);
     r.regionalismes = {1, 2, 2, 2, 2, 2, 2};
     return r;
 }
 
-TEST(ActivationDetections, LignesJamaisActives) {
+TEST(ActivationDetections, LignesJamaisActives)
+{
     const _Reglages r = ToutActive();
     for (std::uint16_t ligne = 231; ligne <= 246; ++ligne) {
         EXPECT_FALSE(TypeAlerteEstActif(ligne, r)) << ligne;
@@ -34,7 +37,8 @@ TEST(ActivationDetections, LignesJamaisActives) {
     EXPECT_TRUE(TypeAlerteEstActif(247, r));
 }
 
-TEST(ActivationDetections, TypesInconnusEtLignesHorsFamilles) {
+TEST(ActivationDetections, TypesInconnusEtLignesHorsFamilles)
+{
     _Reglages r = Defauts();
     r.regionalismes.alerterRegionalismes = 0;
     r.niveaux.alerterNiveauxDeLangue = 0;
@@ -46,18 +50,19 @@ TEST(ActivationDetections, TypesInconnusEtLignesHorsFamilles) {
     for (std::uint16_t ligne : {0, 1, 100, 300, 505}) EXPECT_TRUE(TypeAlerteEstActif(ligne, r)) << ligne;
 }
 
-TEST(ActivationDetections, RegionalismesSansLeDrapeau) {
+TEST(ActivationDetections, RegionalismesSansLeDrapeau)
+{
     _Reglages r = ToutActive();
     r.regionalismes.alerterRegionalismes = 0;
-    for (std::uint16_t ligne : {25, 26, 250, 251, 254, 255, 256, 257, 276, 277, 278, 279, 282, 283, 288, 289, 290,
-                                291})
+    for (std::uint16_t ligne : {25, 26, 250, 251, 254, 255, 256, 257, 276, 277, 278, 279, 282, 283, 288, 289, 290, 291})
         EXPECT_FALSE(TypeAlerteEstActif(ligne, r)) << ligne;
     // The false friends test the Quebec code without the regionalism flag.
     EXPECT_TRUE(TypeAlerteEstActif(92, r));
     EXPECT_TRUE(TypeAlerteEstActif(93, r));
 }
 
-TEST(ActivationDetections, CodesAUnEtADeux) {
+TEST(ActivationDetections, CodesAUnEtADeux)
+{
     using Modif = std::function<void(_Reglages&)>;
     struct Cas {
         const char* nom;
@@ -115,7 +120,8 @@ TEST(ActivationDetections, CodesAUnEtADeux) {
     }
 }
 
-TEST(ActivationDetections, CasParticuliers) {
+TEST(ActivationDetections, CasParticuliers)
+{
     _Reglages r = Defauts();
     // Row 105: enabled when the confusions are off or the homophones at 0.
     r.confusions.alerterConfusions = 0;
@@ -160,17 +166,44 @@ TEST(ActivationDetections, CasParticuliers) {
     EXPECT_TRUE(TypeAlerteEstActif(93, r));
 }
 
-TEST(ActivationDetections, IdentifiantsDesReglages) {
+TEST(ActivationDetections, IdentifiantsDesReglages)
+{
     struct Cas {
         std::uint16_t ligne;
         std::set<std::uint16_t> ids;
     };
     const Cas cas[] = {
-        {256, {20}}, {259, {21}}, {286, {22}}, {281, {23}}, {274, {24}}, {275, {25}}, {288, {26}},
-        {289, {27}}, {276, {28}}, {277, {29}}, {254, {30}}, {283, {31}}, {176, {32}}, {177, {33}},
-        {166, {34}}, {167, {35}}, {178, {36}}, {179, {37}}, {172, {38}}, {173, {39}}, {180, {40}},
-        {181, {41}}, {168, {34, 40}}, {170, {35, 40}}, {174, {38, 40}}, {175, {39, 40}},
-        {290, {20, 22, 24, 26, 28, 30}}, {291, {21, 23, 25, 27, 29, 31}}, {105, {}}, {231, {}}, {0, {}},
+        {256, {20}},
+        {259, {21}},
+        {286, {22}},
+        {281, {23}},
+        {274, {24}},
+        {275, {25}},
+        {288, {26}},
+        {289, {27}},
+        {276, {28}},
+        {277, {29}},
+        {254, {30}},
+        {283, {31}},
+        {176, {32}},
+        {177, {33}},
+        {166, {34}},
+        {167, {35}},
+        {178, {36}},
+        {179, {37}},
+        {172, {38}},
+        {173, {39}},
+        {180, {40}},
+        {181, {41}},
+        {168, {34, 40}},
+        {170, {35, 40}},
+        {174, {38, 40}},
+        {175, {39, 40}},
+        {290, {20, 22, 24, 26, 28, 30}},
+        {291, {21, 23, 25, 27, 29, 31}},
+        {105, {}},
+        {231, {}},
+        {0, {}},
     };
     for (const Cas& c : cas) {
         std::set<std::uint16_t> ids;

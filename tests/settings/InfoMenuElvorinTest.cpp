@@ -34,18 +34,16 @@ struct Appel {
 // lists from 100, elements from 1000; the host menu is 1.
 class MenuEnregistre : public InfoMenuElvorin {
 public:
-    int AjouteElementMenu(void* liste, const char* titre, const char* intitule, const char* code,
-                          std::int32_t position, long commande, void*, void** element, bool transmis) override
+    int AjouteElementMenu(void* liste, const char* titre, const char* intitule, const char* code, std::int32_t position,
+                          long commande, void*, void** element, bool transmis) override
     {
-        mesAppels.push_back({"item", Num(liste), titre, intitule, code, position, commande, transmis,
-                             Num(*element)});
+        mesAppels.push_back({"item", Num(liste), titre, intitule, code, position, commande, transmis, Num(*element)});
         return 0;
     }
     int AjouteElementMenuPopup(void* liste, const char* titre, const char* intitule, const char* code,
                                std::int32_t position, long commande, void*, void** element, bool transmis) override
     {
-        mesAppels.push_back({"popup", Num(liste), titre, intitule, code, position, commande, transmis,
-                             Num(*element)});
+        mesAppels.push_back({"popup", Num(liste), titre, intitule, code, position, commande, transmis, Num(*element)});
         return 0;
     }
     int AjouteSeparateurDsMenu(void* liste, void*) override
@@ -68,7 +66,10 @@ public:
         mesVivants.insert(n);
         return reinterpret_cast<void*>(n);
     }
-    long DonneElementMenuCorrespondant(const char* code) override { return static_cast<long>(ConvertisCmdIdElementMenu(code)) + 500; }
+    long DonneElementMenuCorrespondant(const char* code) override
+    {
+        return static_cast<long>(ConvertisCmdIdElementMenu(code)) + 500;
+    }
     int PretesListeElementMenu(void* elementOuMenu, void* liste) override
     {
         Appel a;
@@ -88,8 +89,7 @@ public:
     {
         std::vector<Appel> v;
         for (const Appel& a : mesAppels)
-            if (a.sorte == "item" || a.sorte == "popup")
-                v.push_back(a);
+            if (a.sorte == "item" || a.sorte == "popup") v.push_back(a);
         return v;
     }
 
@@ -124,8 +124,12 @@ TEST(InfoMenuElvorin, SansFichierLaListeParDefaut)
     EXPECT_EQ(menu.maListeGuides.size(), 12u);
     EXPECT_EQ(menu.DonneNomLongCorrecteur(), "Elvorin - Correcteur");
     // The texts are Mac Roman.
-    EXPECT_STREQ(menu.mesElements[3].monNomCourt, "D\x8E" "finitions");
-    EXPECT_STREQ(menu.mesElements[10].monIntitule, "Dictionnaire d\xD5" "analogies");
+    EXPECT_STREQ(menu.mesElements[3].monNomCourt,
+                 "D\x8E"
+                 "finitions");
+    EXPECT_STREQ(menu.mesElements[10].monIntitule,
+                 "Dictionnaire d\xD5"
+                 "analogies");
 
     menu.maPositionDepart = 7;
     menu.AjouteElementsMenuElvorin(kMenuHote, false, true);
@@ -159,8 +163,8 @@ TEST(InfoMenuElvorin, VersionDuFichier)
         bool accepte;
     };
     const std::string d2 = "1/oui/Synonymes/Elvorin - Synonymes/Dictionnaire de synonymes/Dictionnaires/non//D2/\r\n";
-    for (const Cas& c : {Cas{"299", false}, Cas{"400", false}, Cas{"300", true}, Cas{"399", true},
-                         Cas{"abc", false}, Cas{"", false}}) {
+    for (const Cas& c : {Cas{"299", false}, Cas{"400", false}, Cas{"300", true}, Cas{"399", true}, Cas{"abc", false},
+                         Cas{"", false}}) {
         ConfigurationTemporaire conf;
         conf.EcrisConfig(std::string(c.version) + "\r\n" + kC0 + kD0 + kG0 + d2);
         MenuEnregistre menu;
@@ -206,8 +210,7 @@ TEST(InfoMenuElvorin, EcritureEtRelecture)
     EXPECT_EQ(relu.mesElements, menu.mesElementsParDefaut);
     // Only the configuration file remains in the folder (no temporary file).
     int fichiers = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(conf.DossierPreferences()))
-        ++fichiers;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(conf.DossierPreferences())) ++fichiers;
     EXPECT_EQ(fichiers, 1);
 }
 
@@ -257,8 +260,7 @@ TEST(InfoMenuElvorin, EcritureImpossible)
     EXPECT_FALSE(menu.EnregistreListeMenuItem());
     EXPECT_EQ(menu.mesElements.size(), 27u);  // the current list is rebuilt anyway
     int fichiers = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(conf.DossierPreferences()))
-        ++fichiers;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(conf.DossierPreferences())) ++fichiers;
     EXPECT_EQ(fichiers, 1);  // no temporary file left behind
     // Reading a folder finds nothing usable.
     MenuEnregistre relu;
@@ -276,8 +278,8 @@ TEST(InfoMenuElvorin, AnalyseDUneLigne)
     const Cas cas[] = {
         {"1/oui/a/b/c/d/non/e/C0", true, "C0", 1},
         {"1/oui/a/b/c/d/non/e/C0/", true, "C0", 1},
-        {"1/oui/a/b/c/d/non/e/", false, "", 1},   // empty id after the eighth "/"
-        {"1/oui/a/b/c/d/non/e//", true, "", 1},   // empty id followed by "/"
+        {"1/oui/a/b/c/d/non/e/", false, "", 1},  // empty id after the eighth "/"
+        {"1/oui/a/b/c/d/non/e//", true, "", 1},  // empty id followed by "/"
         {"1/oui/a/b/c/d/non/e/C0\r", true, "C0\r", 1},
         {"1/oui/a/b/c/d/non/e/C0/\r", true, "C0", 1},
         {"  -3x/oui/a/b/c/d/non/e/G1", true, "G1", -3},
@@ -343,13 +345,20 @@ TEST(InfoMenuElvorin, CodesEtNomsDesCommandes)
         const char* outil;
     };
     const Cas cas[] = {
-        {"C0", 0, "Correcteur"},   {"C1", 12, "CorrecteurAutomatiqueCourriel"},
-        {"D0", 1, "DictionnaireDernierChoisi"}, {"D4", 3, "Locutions"},
-        {"D2", 4, "Synonymes"},    {"D10", 11, "Conjugaison"},
-        {"G0", 12, "GuideDernierChoisi"},       {"G8", 19, "Typographie"},
-        {"G7", 20, "Redaction"},   {"D11", 23, "DictionnaireHistorique"},
-        {"G12", 26, "Favoris"},    {"c0", 12, "GuideDernierChoisi"},
-        {"", 12, "GuideDernierChoisi"},         {"D13", 12, "GuideDernierChoisi"},
+        {"C0", 0, "Correcteur"},
+        {"C1", 12, "CorrecteurAutomatiqueCourriel"},
+        {"D0", 1, "DictionnaireDernierChoisi"},
+        {"D4", 3, "Locutions"},
+        {"D2", 4, "Synonymes"},
+        {"D10", 11, "Conjugaison"},
+        {"G0", 12, "GuideDernierChoisi"},
+        {"G8", 19, "Typographie"},
+        {"G7", 20, "Redaction"},
+        {"D11", 23, "DictionnaireHistorique"},
+        {"G12", 26, "Favoris"},
+        {"c0", 12, "GuideDernierChoisi"},
+        {"", 12, "GuideDernierChoisi"},
+        {"D13", 12, "GuideDernierChoisi"},
     };
     for (const Cas& c : cas) {
         EXPECT_EQ(InfoMenuElvorin::ConvertisCmdIdElementMenu(c.code), c.id) << c.code;
@@ -374,8 +383,7 @@ TEST(InfoMenuElvorin, IdInconnuCommeSecondeEntreeDesGuides)
 TEST(InfoMenuElvorin, SousMenuSansDictionnairesNApparaitPas)
 {
     ConfigurationTemporaire conf;
-    conf.EcrisConfig(kEnTete + kC0 + "1/oui/Dictionnaires/Elvorin - Dictionnaires/Dictionnaires//oui//D0/\r\n" +
-                     kG0);
+    conf.EcrisConfig(kEnTete + kC0 + "1/oui/Dictionnaires/Elvorin - Dictionnaires/Dictionnaires//oui//D0/\r\n" + kG0);
     MenuEnregistre menu;
     EXPECT_EQ(menu.monModeDictionnaires, 0);
     menu.AjouteElementsMenuElvorin(kMenuHote, false, false);
@@ -388,8 +396,8 @@ TEST(InfoMenuElvorin, SousMenuSansDictionnairesNApparaitPas)
 TEST(InfoMenuElvorin, SousMenuDesDictionnaires)
 {
     ConfigurationTemporaire conf;
-    conf.EcrisConfig(kEnTete + kC0 + "1/oui/Dictionnaires/Elvorin - Dictionnaires/Dictionnaires//oui//D0/\r\n" +
-                     kG0 + "2/oui/Synonymes/Elvorin - Synonymes/Dict. syn./Dictionnaires/oui//D2/\r\n" +
+    conf.EcrisConfig(kEnTete + kC0 + "1/oui/Dictionnaires/Elvorin - Dictionnaires/Dictionnaires//oui//D0/\r\n" + kG0 +
+                     "2/oui/Synonymes/Elvorin - Synonymes/Dict. syn./Dictionnaires/oui//D2/\r\n" +
                      "2/non/Antonymes/Elvorin - Antonymes/Dict. ant./Dictionnaires/non//D3/\r\n");
     for (bool sousMenusPermis : {false, true}) {
         MenuEnregistre menu;

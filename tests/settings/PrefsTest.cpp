@@ -8,21 +8,25 @@
 #include <vector>
 
 #include "app/shell/Alertes.h"
-#include "settings/Appli.h"
 #include "base/styled/Abonnay.h"
-#include "tests/app/shell/AlertesEnregistrees.h"
-#include "tests/settings/ConfigurationTemporaire.h"
+#include "settings/Appli.h"
 #include "settings/PrefsEnMemoire.h"
 #include "settings/PrefsTemp.h"
+#include "tests/app/shell/AlertesEnregistrees.h"
+#include "tests/settings/ConfigurationTemporaire.h"
 
 namespace {
 
-std::string Utf8(const UniChaine& s) { return s.PreteCString(UniChaine::kCodageUTF8); }
+std::string Utf8(const UniChaine& s)
+{
+    return s.PreteCString(UniChaine::kCodageUTF8);
+}
 
 // A store that counts its writes.
 class PrefsComptees : public PrefsEnMemoire {
 public:
-    void EcrisPrefsOuAlerte() override {
+    void EcrisPrefsOuAlerte() override
+    {
         ++mesEcritures;
         PrefsEnMemoire::EcrisPrefsOuAlerte();
     }
@@ -38,7 +42,8 @@ public:
     bool CorrecteurEstActif() override { return monActif; }
     bool CorrectionEnCours() override { return monEnCours; }
     int AppliqueReglagesAuxCorrecteurs(bool retourChariot, bool analyse, bool alertes, bool balises,
-                                       std::uint16_t choixReprise) override {
+                                       std::uint16_t choixReprise) override
+    {
         mesApplications.push_back({retourChariot, analyse, alertes, balises, choixReprise});
         return 7;
     }
@@ -57,14 +62,16 @@ public:
 // Records the alerts and answers a chosen button, with the alert table installed.
 class AlertesScriptees : public AlertesEnregistrees {
 public:
-    explicit AlertesScriptees(DDialogue::typBoutonDlg reponse) : AlertesEnregistrees(reponse) {
+    explicit AlertesScriptees(DDialogue::typBoutonDlg reponse) : AlertesEnregistrees(reponse)
+    {
         DDialogue::InstalleTableAlertes();
     }
 };
 
 class AbonneCompteur : public Abonnay {
 public:
-    void RecoisNotification(int code, long valeur) override {
+    void RecoisNotification(int code, long valeur) override
+    {
         mesCodes.push_back(code);
         EXPECT_EQ(valeur, 0);
     }
@@ -77,7 +84,8 @@ protected:
     void TearDown() override { prefs.Desabonne(&abonne); }
 
     // The current settings with a change that alters the analysis.
-    _Reglages ChangementAnalyse() const {
+    _Reglages ChangementAnalyse() const
+    {
         _Reglages r = prefs.mesReglages;
         r.ponctuation.alerterVirgulesManquantes = 2;
         return r;
@@ -88,7 +96,8 @@ protected:
     AbonneCompteur abonne;
 };
 
-TEST_F(PrefsTest, ValeursParDefaut) {
+TEST_F(PrefsTest, ValeursParDefaut)
+{
     _Reglages attendu{};
     MetsReglagesParDefaut(attendu);
     EXPECT_TRUE(prefs.mesReglages == attendu);
@@ -127,7 +136,8 @@ TEST_F(PrefsTest, ValeursParDefaut) {
     EXPECT_EQ(prefs.mesReglagesPrisme.motEntier, 0);
 }
 
-TEST_F(PrefsTest, ValideReglages) {
+TEST_F(PrefsTest, ValideReglages)
+{
     const struct {
         int demarrage;
         int attendu;
@@ -145,7 +155,8 @@ TEST_F(PrefsTest, ValideReglages) {
     EXPECT_EQ(prefs.mesReglages.espacements.espaceAvantUnitesDeMesure, 3);
 }
 
-TEST_F(PrefsTest, SansCorrecteurActifRienNEstDemande) {
+TEST_F(PrefsTest, SansCorrecteurActifRienNEstDemande)
+{
     AlertesScriptees alertes(DDialogue::kBoutonAppelant2);
     for (bool avecAppli : {false, true}) {
         AppliScriptee* appli = avecAppli ? new AppliScriptee(false, true) : nullptr;
@@ -177,7 +188,8 @@ TEST_F(PrefsTest, SansCorrecteurActifRienNEstDemande) {
     }
 }
 
-TEST_F(PrefsTest, QuestionDeReprise) {
+TEST_F(PrefsTest, QuestionDeReprise)
+{
     const struct {
         DDialogue::typBoutonDlg bouton;
         bool change;
@@ -221,7 +233,8 @@ TEST_F(PrefsTest, QuestionDeReprise) {
     }
 }
 
-TEST_F(PrefsTest, ChangementsNotesAvecUnCorrecteurActif) {
+TEST_F(PrefsTest, ChangementsNotesAvecUnCorrecteurActif)
+{
     AlertesScriptees alertes(DDialogue::kBoutonAppelant2);
 
     // Nothing under way: no question, restart from the current sentence.
@@ -271,7 +284,8 @@ TEST_F(PrefsTest, ChangementsNotesAvecUnCorrecteurActif) {
     }
 }
 
-TEST_F(PrefsTest, MetsReglagesEtJeuxPredefinis) {
+TEST_F(PrefsTest, MetsReglagesEtJeuxPredefinis)
+{
     _Reglages r = prefs.mesReglages;
     r.auteur.region = 3;
     prefs.MetsReglages(r);
@@ -288,7 +302,8 @@ TEST_F(PrefsTest, MetsReglagesEtJeuxPredefinis) {
     EXPECT_TRUE(prefs.monChangementAlertes);
 }
 
-TEST_F(PrefsTest, JeuPredefiniAnnuleNeReappliqueRien) {
+TEST_F(PrefsTest, JeuPredefiniAnnuleNeReappliqueRien)
+{
     // Level 1 puts back the line-end handling and changes the analysis; the
     // user cancels the restart question.
     _Reglages r = prefs.mesReglages;
@@ -319,7 +334,8 @@ TEST_F(PrefsTest, JeuPredefiniAnnuleNeReappliqueRien) {
     EXPECT_TRUE(appli.mesApplications.empty());
 }
 
-TEST_F(PrefsTest, RequetesDesFenetres) {
+TEST_F(PrefsTest, RequetesDesFenetres)
+{
     prefs.documents = {1, 0, 1, 0};
     prefs.courriels = {0, 0, 0, 1};
     std::uint32_t rapides[2] = {};
@@ -341,7 +357,8 @@ TEST_F(PrefsTest, RequetesDesFenetres) {
     EXPECT_EQ(std::string(prefs.motDictionnaires), std::string(100, 'a'));
 }
 
-TEST_F(PrefsTest, AbonnementsSousLesNomsDuMagasin) {
+TEST_F(PrefsTest, AbonnementsSousLesNomsDuMagasin)
+{
     AbonneCompteur autre;
     prefs.AjouteAbonne(&autre);
     prefs.AjouteAbonne(&autre);
@@ -359,7 +376,8 @@ TEST_F(PrefsTest, AbonnementsSousLesNomsDuMagasin) {
     EXPECT_EQ(abonne.mesCodes.size(), 3u);
 }
 
-TEST(Prefs, ReglagesDuPrisme) {
+TEST(Prefs, ReglagesDuPrisme)
+{
     ConfigurationTemporaire config;
     PrefsEnMemoire prefs;
     const _ReglagesPrisme a = prefs.mesReglagesPrisme;
@@ -390,18 +408,21 @@ TEST(Prefs, ReglagesDuPrisme) {
 
 class PrefsTempTest : public PrefsTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         PrefsTest::SetUp();
         Prefs::MetsInstance(&prefs);
         gTempsMaxParPhrase = 120;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Prefs::MetsInstance(nullptr);
         PrefsTest::TearDown();
     }
 };
 
-TEST_F(PrefsTempTest, RestaurationSurException) {
+TEST_F(PrefsTempTest, RestaurationSurException)
+{
     const _Reglages avant = prefs.mesReglages;
     const _Reglages baseAvant = prefs.mesReglagesDeBase;
     try {
@@ -424,7 +445,8 @@ TEST_F(PrefsTempTest, RestaurationSurException) {
     EXPECT_EQ(prefs.mesEcritures, 0);
 }
 
-TEST_F(PrefsTempTest, ImbricationEtAvisSansChangement) {
+TEST_F(PrefsTempTest, ImbricationEtAvisSansChangement)
+{
     {
         PrefsTemp exterieur;
         prefs.mesReglages.auteur.region = 1;
@@ -441,7 +463,9 @@ TEST_F(PrefsTempTest, ImbricationEtAvisSansChangement) {
 
     // Without a store there is nothing to save or restore.
     Prefs::MetsInstance(nullptr);
-    { PrefsTemp seul; }
+    {
+        PrefsTemp seul;
+    }
     EXPECT_EQ(abonne.mesCodes.size(), 2u);
 }
 

@@ -140,8 +140,7 @@ TEST(Reglages, SectionsDesTolerances)
     avant.pronoms.genreJe = 2;
     avant.indexDuPanneau = 4;
     _Reglages apres = avant;
-    for (int s : {0, 10, 21, 23, -1})
-        MetsValeursConseillees(apres, s);
+    for (int s : {0, 10, 21, 23, -1}) MetsValeursConseillees(apres, s);
     EXPECT_EQ(apres, avant);
     MetsValeursConseillees(apres, 22);
     EXPECT_EQ(apres.pronoms.genreJe, 2);

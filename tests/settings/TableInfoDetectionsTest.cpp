@@ -4,7 +4,8 @@
 
 namespace {
 
-TEST(TableInfoDetections, NumerosDeTypes) {
+TEST(TableInfoDetections, NumerosDeTypes)
+{
     EXPECT_EQ(TableInfoDetections.size(), 506u);
     EXPECT_EQ(DonneNoTypeDetection(0), 0);
     const struct {
@@ -17,7 +18,8 @@ TEST(TableInfoDetections, NumerosDeTypes) {
     }
 }
 
-TEST(TableInfoDetections, LignesHorsDeLaTable) {
+TEST(TableInfoDetections, LignesHorsDeLaTable)
+{
     EXPECT_EQ(DonneNoTypeDetection(-1), 0);
     EXPECT_EQ(DonneNoTypeDetection(506), 0);
     EXPECT_EQ(DonneNoFiltreDetection(-1), 0);

@@ -59,7 +59,8 @@ const char* const kRangsFixes[kNbLangues][kNbRangsFixes] = {
     {"e", "n", "i", "r", "s", "t", "a", "d", "h", "u", "n_", "l", "en", "er", "g"},
 };
 
-std::vector<std::set<std::string>> EnsemblesMotsOutils() {
+std::vector<std::set<std::string>> EnsemblesMotsOutils()
+{
     std::vector<std::set<std::string>> r(kNbLangues);
     for (int k = 0; k < kNbLangues; ++k) {
         std::istringstream in(kMotsOutils[k]);
@@ -70,7 +71,8 @@ std::vector<std::set<std::string>> EnsemblesMotsOutils() {
 }
 
 // ASCII lower case of a UTF-8 word, with its surrounding punctuation removed.
-std::string MotNormalise(std::string mot) {
+std::string MotNormalise(std::string mot)
+{
     while (!mot.empty() && std::ispunct(static_cast<unsigned char>(mot.back()))) mot.pop_back();
     size_t debut = 0;
     while (debut < mot.size() && std::ispunct(static_cast<unsigned char>(mot[debut]))) ++debut;
@@ -82,7 +84,8 @@ std::string MotNormalise(std::string mot) {
 
 // The language whose short words are the most frequent in the paragraph, or
 // -1 when none wins.
-int LangueParagraphe(const std::string& paragraphe, const std::vector<std::set<std::string>>& outils) {
+int LangueParagraphe(const std::string& paragraphe, const std::vector<std::set<std::string>>& outils)
+{
     int comptes[kNbLangues] = {0, 0, 0, 0};
     std::istringstream in(paragraphe);
     std::string mot;
@@ -106,32 +109,37 @@ int LangueParagraphe(const std::string& paragraphe, const std::vector<std::set<s
 }
 
 // A line of running text: no table frame, mostly letters and spaces.
-bool EstLigneDeTexte(const std::string& ligne) {
+bool EstLigneDeTexte(const std::string& ligne)
+{
     if (ligne.find('|') != std::string::npos || ligne.find("+-") != std::string::npos) return false;
     size_t lettres = 0, autres = 0;
     for (unsigned char c : ligne) {
         if (c == ' ' || c == '\t') continue;
-        if (std::isalpha(c) || c >= 0x80) ++lettres;
-        else ++autres;
+        if (std::isalpha(c) || c >= 0x80)
+            ++lettres;
+        else
+            ++autres;
     }
     return lettres > 0 && autres * 5 < lettres;
 }
 
-std::string EnMacRoman(const std::string& utf8) {
+std::string EnMacRoman(const std::string& utf8)
+{
     UErrorCode erreur = U_ZERO_ERROR;
     std::string sortie(utf8.size() + 16, '\0');
-    int32_t n = ucnv_convert("macintosh", "UTF-8", sortie.data(), static_cast<int32_t>(sortie.size()),
-                             utf8.data(), static_cast<int32_t>(utf8.size()), &erreur);
+    int32_t n = ucnv_convert("macintosh", "UTF-8", sortie.data(), static_cast<int32_t>(sortie.size()), utf8.data(),
+                             static_cast<int32_t>(utf8.size()), &erreur);
     if (U_FAILURE(erreur)) throw std::runtime_error("conversion to Mac Roman failed");
     sortie.resize(static_cast<size_t>(n));
     return sortie;
 }
 
-std::string EnUtf8(const std::string& macRoman) {
+std::string EnUtf8(const std::string& macRoman)
+{
     UErrorCode erreur = U_ZERO_ERROR;
     std::string sortie(macRoman.size() * 4 + 16, '\0');
-    int32_t n = ucnv_convert("UTF-8", "macintosh", sortie.data(), static_cast<int32_t>(sortie.size()),
-                             macRoman.data(), static_cast<int32_t>(macRoman.size()), &erreur);
+    int32_t n = ucnv_convert("UTF-8", "macintosh", sortie.data(), static_cast<int32_t>(sortie.size()), macRoman.data(),
+                             static_cast<int32_t>(macRoman.size()), &erreur);
     if (U_FAILURE(erreur)) throw std::runtime_error("conversion from Mac Roman failed");
     sortie.resize(static_cast<size_t>(n));
     return sortie;
@@ -140,7 +148,8 @@ std::string EnUtf8(const std::string& macRoman) {
 // The Mac Roman text of one language: the paragraphs of its files that are
 // written in that language.
 std::string Corpus(int langue, const std::vector<std::string>& fichiers,
-                   const std::vector<std::set<std::string>>& outils, size_t& gardes, size_t& ecartes) {
+                   const std::vector<std::set<std::string>>& outils, size_t& gardes, size_t& ecartes)
+{
     std::string texte;
     for (const std::string& nom : fichiers) {
         std::ifstream in(nom);
@@ -176,7 +185,8 @@ struct NGrammeClasse {
     uint32_t compte;
 };
 
-std::string TexteNGramme(uint32_t code) {
+std::string TexteNGramme(uint32_t code)
+{
     std::string s;
     for (int i = 0; i < 4; ++i) {
         const auto c = static_cast<char>((code >> (24 - 8 * i)) & 0xFF);
@@ -188,7 +198,8 @@ std::string TexteNGramme(uint32_t code) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 2) {
         std::cerr << "usage: " << argv[0] << " OUTPUT.cpp --fr FILE... --en FILE... --es FILE... --de FILE...\n";
         return 2;

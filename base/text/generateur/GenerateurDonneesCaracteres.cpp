@@ -53,26 +53,22 @@ enum Categorie : uint8_t { kZs = 23 };
 // the subscript letters (Lm since), the Khmer inherent vowels (Mn since), the
 // Hangul tone marks (Mc since) and the circled numbers on black squares (No
 // since).
-struct CategoriePlage
-{
+struct CategoriePlage {
     uint32_t premier;
     uint32_t dernier;
     const char* categorie;
 };
 const CategoriePlage kCategories60[] = {
-    {0x00A7, 0x00A7, "So"}, {0x00AA, 0x00AA, "Ll"}, {0x00B6, 0x00B6, "So"},
-    {0x00BA, 0x00BA, "Ll"}, {0x0F14, 0x0F14, "So"}, {0x1360, 0x1360, "So"},
-    {0x17B4, 0x17B5, "Cf"}, {0x1D62, 0x1D6A, "Ll"}, {0x2C7C, 0x2C7C, "Ll"},
-    {0x302E, 0x302F, "Mn"}, {0x3248, 0x324F, "So"},
-    {0x10D0, 0x10FA, "Lo"}, {0x13A0, 0x13F4, "Lo"}, {0x166D, 0x166D, "Po"},
-    {0x1734, 0x1734, "Mn"}, {0x180E, 0x180E, "Zs"}, {0x1885, 0x1886, "Lo"},
-    {0x19B0, 0x19C0, "Mc"}, {0x19C8, 0x19C9, "Mc"}, {0x1A1B, 0x1A1B, "Mc"},
-    {0x1CF2, 0x1CF2, "Mc"}, {0x2308, 0x230B, "Sm"}, {0xA9BD, 0xA9BD, "Mc"},
-    {0xFD3E, 0xFD3E, "Ps"}, {0xFD3F, 0xFD3F, "Pe"},
+    {0x00A7, 0x00A7, "So"}, {0x00AA, 0x00AA, "Ll"}, {0x00B6, 0x00B6, "So"}, {0x00BA, 0x00BA, "Ll"},
+    {0x0F14, 0x0F14, "So"}, {0x1360, 0x1360, "So"}, {0x17B4, 0x17B5, "Cf"}, {0x1D62, 0x1D6A, "Ll"},
+    {0x2C7C, 0x2C7C, "Ll"}, {0x302E, 0x302F, "Mn"}, {0x3248, 0x324F, "So"}, {0x10D0, 0x10FA, "Lo"},
+    {0x13A0, 0x13F4, "Lo"}, {0x166D, 0x166D, "Po"}, {0x1734, 0x1734, "Mn"}, {0x180E, 0x180E, "Zs"},
+    {0x1885, 0x1886, "Lo"}, {0x19B0, 0x19C0, "Mc"}, {0x19C8, 0x19C9, "Mc"}, {0x1A1B, 0x1A1B, "Mc"},
+    {0x1CF2, 0x1CF2, "Mc"}, {0x2308, 0x230B, "Sm"}, {0xA9BD, 0xA9BD, "Mc"}, {0xFD3E, 0xFD3E, "Ps"},
+    {0xFD3F, 0xFD3F, "Pe"},
 };
 
-struct Enregistrement
-{
+struct Enregistrement {
     uint16_t unite = 0;
     uint16_t minuscule = 0;
     uint16_t majuscule = 0;
@@ -91,18 +87,15 @@ std::vector<std::string> Decoupe(const std::string& ligne, char separateur)
     std::vector<std::string> champs;
     std::string champ;
     std::istringstream flux(ligne);
-    while (std::getline(flux, champ, separateur))
-        champs.push_back(champ);
-    if (!ligne.empty() && ligne.back() == separateur)
-        champs.emplace_back();
+    while (std::getline(flux, champ, separateur)) champs.push_back(champ);
+    if (!ligne.empty() && ligne.back() == separateur) champs.emplace_back();
     return champs;
 }
 
 std::string Nettoie(const std::string& s)
 {
     size_t debut = s.find_first_not_of(" \t\r");
-    if (debut == std::string::npos)
-        return {};
+    if (debut == std::string::npos) return {};
     size_t fin = s.find_last_not_of(" \t\r");
     return s.substr(debut, fin - debut + 1);
 }
@@ -112,8 +105,7 @@ uint32_t LisHexa(const std::string& s)
     if (s.empty() || s.size() > 6 || s.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos)
         Echec("code point hexadécimal invalide: '" + s + "'");
     uint32_t v = static_cast<uint32_t>(std::stoul(s, nullptr, 16));
-    if (v >= kNbCodes)
-        Echec("code point hors limites: " + s);
+    if (v >= kNbCodes) Echec("code point hors limites: " + s);
     return v;
 }
 
@@ -121,17 +113,14 @@ uint32_t LisHexa(const std::string& s)
 std::vector<uint16_t> LisAges(const char* chemin)
 {
     std::ifstream f(chemin);
-    if (!f)
-        Echec(std::string("impossible de lire ") + chemin);
+    if (!f) Echec(std::string("impossible de lire ") + chemin);
     std::vector<uint16_t> ages(kNbCodes, 0);
     std::string ligne;
     while (std::getline(f, ligne)) {
         ligne = ligne.substr(0, ligne.find('#'));
-        if (Nettoie(ligne).empty())
-            continue;
+        if (Nettoie(ligne).empty()) continue;
         auto champs = Decoupe(ligne, ';');
-        if (champs.size() < 2)
-            Echec("ligne d'âge invalide: " + ligne);
+        if (champs.size() < 2) Echec("ligne d'âge invalide: " + ligne);
         std::string plage = Nettoie(champs[0]);
         std::string version = Nettoie(champs[1]);
         uint32_t premier, dernier;
@@ -143,13 +132,10 @@ std::vector<uint16_t> LisAges(const char* chemin)
             dernier = LisHexa(plage.substr(points + 2));
         }
         size_t point = version.find('.');
-        if (point == std::string::npos)
-            Echec("version invalide: " + version);
+        if (point == std::string::npos) Echec("version invalide: " + version);
         int age = std::stoi(version.substr(0, point)) * 100 + std::stoi(version.substr(point + 1));
-        if (age <= 0 || age > 0xFFFF || premier > dernier)
-            Echec("ligne d'âge invalide: " + ligne);
-        for (uint32_t c = premier; c <= dernier; ++c)
-            ages[c] = static_cast<uint16_t>(age);
+        if (age <= 0 || age > 0xFFFF || premier > dernier) Echec("ligne d'âge invalide: " + ligne);
+        for (uint32_t c = premier; c <= dernier; ++c) ages[c] = static_cast<uint16_t>(age);
     }
     return ages;
 }
@@ -164,20 +150,16 @@ bool EstRetenu(const std::vector<uint16_t>& ages, uint32_t c)
 std::vector<Enregistrement> LisEnregistrements(const char* chemin, const std::vector<uint16_t>& ages)
 {
     std::ifstream f(chemin);
-    if (!f)
-        Echec(std::string("impossible de lire ") + chemin);
+    if (!f) Echec(std::string("impossible de lire ") + chemin);
     std::vector<Enregistrement> enregistrements;
     std::string ligne;
     uint32_t debutPlage = 0;
     bool dansPlage = false;
     while (std::getline(f, ligne)) {
-        if (!ligne.empty() && ligne.back() == '\r')
-            ligne.pop_back();
-        if (ligne.empty())
-            continue;
+        if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+        if (ligne.empty()) continue;
         auto champs = Decoupe(ligne, ';');
-        if (champs.size() != 15)
-            Echec("ligne invalide: " + ligne);
+        if (champs.size() != 15) Echec("ligne invalide: " + ligne);
         uint32_t code = LisHexa(champs[0]);
         const std::string& nom = champs[1];
         bool premier = nom.size() > 8 && nom.compare(nom.size() - 8, 8, ", First>") == 0;
@@ -186,37 +168,28 @@ std::vector<Enregistrement> LisEnregistrements(const char* chemin, const std::ve
             debutPlage = code;
             dansPlage = true;
         } else if (dernier) {
-            if (!dansPlage || code < debutPlage)
-                Echec("fin de plage sans début: " + ligne);
+            if (!dansPlage || code < debutPlage) Echec("fin de plage sans début: " + ligne);
             dansPlage = false;
             // The range ends at its last code point assigned in 6.0 or before.
-            while (code > debutPlage && !EstRetenu(ages, code))
-                --code;
+            while (code > debutPlage && !EstRetenu(ages, code)) --code;
         }
-        if (code > 0xFFFF || !EstRetenu(ages, code))
-            continue;
+        if (code > 0xFFFF || !EstRetenu(ages, code)) continue;
 
         Enregistrement e;
         e.unite = static_cast<uint16_t>(code);
         std::string categorie = champs[2];
         for (const CategoriePlage& p : kCategories60)
-            if (code >= p.premier && code <= p.dernier)
-                categorie = p.categorie;
+            if (code >= p.premier && code <= p.dernier) categorie = p.categorie;
         for (size_t i = 0; i < std::size(kCategories); ++i)
-            if (categorie == kCategories[i])
-                e.categorie = static_cast<uint8_t>(i + 1);
-        if (e.categorie == 0)
-            Echec("catégorie inconnue: " + ligne);
+            if (categorie == kCategories[i]) e.categorie = static_cast<uint8_t>(i + 1);
+        if (e.categorie == 0) Echec("catégorie inconnue: " + ligne);
 
         auto casse = [&](const std::string& champ) -> uint16_t {
-            if (champ.empty())
-                return e.unite;
+            if (champ.empty()) return e.unite;
             uint32_t cible = LisHexa(champ);
             // A mapping to a character added after 6.0 did not exist then.
-            if (!EstRetenu(ages, cible))
-                return e.unite;
-            if (cible > 0xFFFF)
-                Echec("correspondance de casse hors du plan de base: " + ligne);
+            if (!EstRetenu(ages, cible)) return e.unite;
+            if (cible > 0xFFFF) Echec("correspondance de casse hors du plan de base: " + ligne);
             return static_cast<uint16_t>(cible);
         };
         e.majuscule = casse(champs[12]);
@@ -227,8 +200,7 @@ std::vector<Enregistrement> LisEnregistrements(const char* chemin, const std::ve
         std::string decomposition = Nettoie(champs[5]);
         if (!decomposition.empty() && decomposition[0] == '<') {
             size_t fin = decomposition.find('>');
-            if (fin == std::string::npos)
-                Echec("décomposition invalide: " + ligne);
+            if (fin == std::string::npos) Echec("décomposition invalide: " + ligne);
             decomposition = Nettoie(decomposition.substr(fin + 1));
         }
         if (decomposition.empty()) {
@@ -237,12 +209,10 @@ std::vector<Enregistrement> LisEnregistrements(const char* chemin, const std::ve
             std::string premierCode = decomposition.substr(0, decomposition.find(' '));
             e.sansAccent = static_cast<uint16_t>(LisHexa(premierCode) & 0xFFFF);
         }
-        if (!enregistrements.empty() && enregistrements.back().unite >= e.unite)
-            Echec("lignes hors d'ordre: " + ligne);
+        if (!enregistrements.empty() && enregistrements.back().unite >= e.unite) Echec("lignes hors d'ordre: " + ligne);
         enregistrements.push_back(e);
     }
-    if (dansPlage)
-        Echec("plage non terminée");
+    if (dansPlage) Echec("plage non terminée");
     return enregistrements;
 }
 
@@ -256,26 +226,19 @@ bool EstReturn(uint16_t c)
 
 bool EstSeparateur(uint16_t c, uint8_t categorie)
 {
-    static const uint16_t ponctuation[] = {'!',    '"',    '(',    ')',    ',',    '.',
-                                           ':',    ';',    '?',    '[',    ']',    '{',
-                                           '}',    0x00AB, 0x00BB, 0x201A, 0x201C, 0x201D,
-                                           0x201E, 0x2026};
-    static const uint16_t autres[] = {0x0027, 0x0060, 0x00B4, 0x2018, 0x2019, '-',
-                                      0x0A,   0x0D,   '<',    '>',    '&',    '+',
-                                      '=',    '/'};
+    static const uint16_t ponctuation[] = {'!', '"', '(', ')',    ',',    '.',    ':',    ';',    '?',    '[',
+                                           ']', '{', '}', 0x00AB, 0x00BB, 0x201A, 0x201C, 0x201D, 0x201E, 0x2026};
+    static const uint16_t autres[] = {0x0027, 0x0060, 0x00B4, 0x2018, 0x2019, '-', 0x0A,
+                                      0x0D,   '<',    '>',    '&',    '+',    '=', '/'};
     static const uint16_t traitsDUnion[] = {0x2010, 0x2011, 0x058A, 0x05BE, 0x1806,
                                             0x2E17, 0x30FB, 0xFE63, 0xFF0D, 0xFF65};
-    if (categorie == kZs || EstReturn(c))
-        return true;
+    if (categorie == kZs || EstReturn(c)) return true;
     for (uint16_t p : ponctuation)
-        if (p == c)
-            return true;
+        if (p == c) return true;
     for (uint16_t p : autres)
-        if (p == c)
-            return true;
+        if (p == c) return true;
     for (uint16_t p : traitsDUnion)
-        if (p == c)
-            return true;
+        if (p == c) return true;
     return false;
 }
 
@@ -303,19 +266,16 @@ void EcrisCompact(std::vector<uint8_t>& sortie, uint64_t v)
     uint8_t premier = static_cast<uint8_t>(0x80u >> (n - 1));
     premier |= static_cast<uint8_t>(charge >> (8 * (n - 1)));
     sortie.push_back(premier);
-    for (int i = n - 2; i >= 0; --i)
-        sortie.push_back(static_cast<uint8_t>(charge >> (8 * i)));
+    for (int i = n - 2; i >= 0; --i) sortie.push_back(static_cast<uint8_t>(charge >> (8 * i)));
 }
 
 void EcrisListe(std::vector<uint8_t>& sortie, const std::vector<uint16_t>& liste)
 {
     EcrisCompact(sortie, liste.size());
-    for (uint16_t u : liste)
-        Ecris16(sortie, u);
+    for (uint16_t u : liste) Ecris16(sortie, u);
 }
 
-struct Equivalences
-{
+struct Equivalences {
     std::vector<uint16_t> sansAccent;  // units whose unaccented form is the key
     std::vector<uint16_t> minuscule;   // units whose lower-case form is the key
 };
@@ -330,38 +290,34 @@ std::vector<int32_t> PlaceLesCles(const std::map<uint16_t, Equivalences>& table,
         (void)valeur;
         uint64_t h = cle;
         uint64_t pas = kPas[h % 16];
-        if (pas == nbCases)
-            pas = kPas[(h + 1) % 16];
+        if (pas == nbCases) pas = kPas[(h + 1) % 16];
         uint64_t debut = h % nbCases;
         uint64_t i = debut;
         while (cases[i] != -1) {
             i = (i + pas) % nbCases;
-            if (i == debut)
-                Echec("table d'équivalences pleine");
+            if (i == debut) Echec("table d'équivalences pleine");
         }
         cases[i] = cle;
     }
     return cases;
 }
 
-void EcrisTable(std::vector<uint8_t>& sortie, const std::map<uint16_t, Equivalences>& table,
-                uint32_t nbCases, float facteur)
+void EcrisTable(std::vector<uint8_t>& sortie, const std::map<uint16_t, Equivalences>& table, uint32_t nbCases,
+                float facteur)
 {
     constexpr uint8_t kLargeurCompteurs = 4;
     Ecris16(sortie, 100);                // version
     Ecris16(sortie, kLargeurCompteurs);  // width of the two counts
     Ecris16(sortie, 1);                  // width of an information byte
     auto ecris32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            sortie.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        for (int i = 0; i < 4; ++i) sortie.push_back(static_cast<uint8_t>(v >> (8 * i)));
     };
     ecris32(nbCases);
     ecris32(static_cast<uint32_t>(table.size()));
     uint32_t bits;
     std::memcpy(&bits, &facteur, sizeof bits);
     ecris32(bits);
-    if (table.empty())
-        return;
+    if (table.empty()) return;
     for (int32_t cle : PlaceLesCles(table, nbCases)) {
         if (cle < 0) {
             sortie.push_back(0);
@@ -378,8 +334,7 @@ void EcrisTable(std::vector<uint8_t>& sortie, const std::map<uint16_t, Equivalen
 void EcrisSource(const char* chemin, const std::vector<uint8_t>& bloc)
 {
     std::ofstream f(chemin, std::ios::binary);
-    if (!f)
-        Echec(std::string("impossible d'écrire ") + chemin);
+    if (!f) Echec(std::string("impossible d'écrire ") + chemin);
     f << "// Generated by generateur_donnees_caracteres from the Unicode Character\n"
          "// Database; do not edit.\n\n"
          "#include \"base/text/DonneesCaracteres.h\"\n\n"
@@ -388,32 +343,26 @@ void EcrisSource(const char* chemin, const std::vector<uint8_t>& bloc)
     for (size_t i = 0; i < bloc.size(); ++i) {
         std::snprintf(tampon, sizeof tampon, "0x%02X,", bloc[i]);
         f << (i % 16 == 0 ? "    " : " ") << tampon;
-        if (i % 16 == 15 || i + 1 == bloc.size())
-            f << '\n';
+        if (i % 16 == 15 || i + 1 == bloc.size()) f << '\n';
     }
     f << "};\n\nconst std::size_t kTailleDonneesCaracteres = sizeof kDonneesCaracteres;\n";
-    if (!f)
-        Echec(std::string("erreur d'écriture de ") + chemin);
+    if (!f) Echec(std::string("erreur d'écriture de ") + chemin);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4)
-        Echec("usage: generateur_donnees_caracteres UnicodeData.txt DerivedAge.txt sortie.cpp");
+    if (argc != 4) Echec("usage: generateur_donnees_caracteres UnicodeData.txt DerivedAge.txt sortie.cpp");
     std::vector<uint16_t> ages = LisAges(argv[2]);
     std::vector<Enregistrement> enregistrements = LisEnregistrements(argv[1], ages);
 
     std::map<uint16_t, Equivalences> table;
     std::vector<uint16_t> separateurs;
     for (const Enregistrement& e : enregistrements) {
-        if (e.sansAccent != e.unite)
-            table[e.sansAccent].sansAccent.push_back(e.unite);
-        if (e.minuscule != e.unite)
-            table[e.minuscule].minuscule.push_back(e.unite);
-        if (EstSeparateur(e.unite, e.categorie))
-            separateurs.push_back(e.unite);
+        if (e.sansAccent != e.unite) table[e.sansAccent].sansAccent.push_back(e.unite);
+        if (e.minuscule != e.unite) table[e.minuscule].minuscule.push_back(e.unite);
+        if (EstSeparateur(e.unite, e.categorie)) separateurs.push_back(e.unite);
     }
 
     std::vector<uint8_t> bloc;
@@ -429,8 +378,7 @@ int main(int argc, char** argv)
     EcrisListe(bloc, separateurs);
     EcrisSource(argv[3], bloc);
 
-    std::cout << "character data: " << enregistrements.size() << " records, " << table.size()
-              << " equivalence keys, " << separateurs.size() << " separators, " << bloc.size()
-              << " bytes\n";
+    std::cout << "character data: " << enregistrements.size() << " records, " << table.size() << " equivalence keys, "
+              << separateurs.size() << " separators, " << bloc.size() << " bytes\n";
     return 0;
 }

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/bytes/IterChainesAcceptees.h"
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Tas.h"
-#include "base/bytes/IterChainesAcceptees.h"
 
 namespace {
 
@@ -17,8 +17,7 @@ std::string Traduis(CAutomateDet& a, const char* texte, bool separateurs = false
                     bool moinsDeLettres = false, bool anagramme = false, size_t capacite = 2000)
 {
     std::vector<char> sortie(capacite, '#');
-    EXPECT_TRUE(a.TraduisMotif(texte, separateurs, sortie.data(), capacite, jokers, moinsDeLettres,
-                               anagramme));
+    EXPECT_TRUE(a.TraduisMotif(texte, separateurs, sortie.data(), capacite, jokers, moinsDeLettres, anagramme));
     return sortie.data();
 }
 
@@ -101,15 +100,14 @@ TEST(CAutomateDet, ExpressionsAndTheirWords)
         {"x = a b , x x", {"abab"}, {"xx", "ab"}},
         {"y = x , x = a , y x", {"xa"}, {"aa", "xx"}},
     };
-    for (const CasExpression& c : cas)
-        VerifieExpression(c);
+    for (const CasExpression& c : cas) VerifieExpression(c);
 }
 
 TEST(CAutomateDet, RefusedExpressions)
 {
     CAutomateDet a;
-    for (const char* expression : {"a , b", "x = a", "a b = c", "x = y = z", "", "*", "a |", "( )",
-                                   "\"abc", "| a", ", a"}) {
+    for (const char* expression :
+         {"a , b", "x = a", "a b = c", "x = y = z", "", "*", "a |", "( )", "\"abc", "| a", ", a"}) {
         EXPECT_FALSE(a.Compile(expression)) << expression;
     }
     EXPECT_FALSE(a.Compile(nullptr));
@@ -122,8 +120,7 @@ std::string ExpressionDuSuffixe(int n)
     // Words whose (n+1)-th letter from the end is an a: the minimal automaton
     // has 2^(n+1) states.
     std::string e = "(a | b)* a";
-    for (int i = 0; i < n; ++i)
-        e += " (a | b)";
+    for (int i = 0; i < n; ++i) e += " (a | b)";
     return e;
 }
 
@@ -147,17 +144,14 @@ TEST(CAutomateDet, Limits)
 
     // The symbol area holds 1000 bytes of symbol texts.
     std::string symboles;
-    for (int i = 0; i < 400; ++i)
-        symboles += "a ";
+    for (int i = 0; i < 400; ++i) symboles += "a ";
     EXPECT_TRUE(a.Compile(symboles.c_str()));
-    for (int i = 0; i < 200; ++i)
-        symboles += "a ";
+    for (int i = 0; i < 200; ++i) symboles += "a ";
     EXPECT_FALSE(a.Compile(symboles.c_str()));
 
     // At most 50 distinct labels in one state.
     std::string alternatives = "n0";
-    for (int i = 1; i < 50; ++i)
-        alternatives += " | n" + std::to_string(i);
+    for (int i = 1; i < 50; ++i) alternatives += " | n" + std::to_string(i);
     EXPECT_TRUE(a.Compile(alternatives.c_str()));
     alternatives += " | n50";
     EXPECT_FALSE(a.Compile(alternatives.c_str()));
@@ -170,8 +164,7 @@ TEST(CAutomateDet, MinimalAutomataWithSortedLabels)
         const char* expression;
         int etats;
     } cas[] = {
-        {"a*", 1}, {"a b | a c", 3}, {"(a | b)*", 1}, {"a+ | a", 2}, {"(a b)* | (a b)+", 2},
-        {"x (c | b | a)", 3},
+        {"a*", 1}, {"a b | a c", 3}, {"(a | b)*", 1}, {"a+ | a", 2}, {"(a b)* | (a b)+", 2}, {"x (c | b | a)", 3},
     };
     for (const Cas& c : cas) {
         auto automate = a.Compile(c.expression);
@@ -187,8 +180,7 @@ TEST(CAutomateDet, MinimalAutomataWithSortedLabels)
     EXPECT_STREQ(apresX.mesTransitions[2].monEtiquette, "b");
     EXPECT_STREQ(apresX.mesTransitions[3].monEtiquette, "c");
     // All four lead to the same state, and labels are shared names.
-    for (int i = 1; i < 4; ++i)
-        EXPECT_EQ(apresX.mesTransitions[i].monEtatCible, apresX.mesTransitions[0].monEtatCible);
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(apresX.mesTransitions[i].monEtatCible, apresX.mesTransitions[0].monEtatCible);
 }
 
 TEST(CAutomateDet, CharacterTests)
@@ -201,29 +193,22 @@ TEST(CAutomateDet, CharacterTests)
         bool separateurs;
         bool attendu;
     } cas[] = {
-        {"B", ',', false, false, true},   {"B", ' ', false, false, true},
-        {"B", 'a', false, false, false},  {"B", '5', false, false, false},
-        {"B", '\xB5', false, false, false}, {"B", '\xBD', false, false, false},
-        {"C", 'b', false, false, true},   {"C", 'B', false, false, true},
-        {"C", '#', false, false, true},   {"C", 'a', false, false, false},
-        {"E", ' ', false, false, true},   {"E", 'e', false, false, false},
-        {"F", '.', false, false, true},   {"F", 'f', false, false, false},
-        {"U", '1', false, false, true},   {"Z", '0', false, false, true},
-        {"V", 'e', false, false, true},   {"V", 'E', false, false, true},
-        {"V", '&', false, false, true},   {"V", 'c', false, false, false},
-        {"X", 'a', false, false, true},   {"X", '7', false, false, true},
-        {"X", '\'', false, false, true},  {"X", '\xD5', false, false, true},
-        {"X", '-', false, false, true},   {"X", ',', false, false, false},
-        {"X", ',', false, true, true},    {"X", ' ', false, true, true},
-        {"a", 'a', false, false, true},   {"a", 'A', false, false, false},
-        {"a", 'A', true, false, true},    {"e", "é"_mr[0], false, false, false},
-        {"e", "é"_mr[0], true, false, true}, {"?", ';', false, false, true},
-        {"&", 'o', false, false, true},   {"&", 't', false, false, false},
-        {"#", 't', false, false, true},   {"#", 'o', false, false, false},
-        {"N5", '5', false, false, true},  {"N5", '6', false, false, false},
-        {"K044", ',', false, false, true}, {"K300", ',', false, false, true},
-        {"K044", ';', false, false, false}, {"K04", ',', false, false, false},
-        {"Q12", 'Q', false, false, false}, {"", 'a', false, false, false},
+        {"B", ',', false, false, true},     {"B", ' ', false, false, true},        {"B", 'a', false, false, false},
+        {"B", '5', false, false, false},    {"B", '\xB5', false, false, false},    {"B", '\xBD', false, false, false},
+        {"C", 'b', false, false, true},     {"C", 'B', false, false, true},        {"C", '#', false, false, true},
+        {"C", 'a', false, false, false},    {"E", ' ', false, false, true},        {"E", 'e', false, false, false},
+        {"F", '.', false, false, true},     {"F", 'f', false, false, false},       {"U", '1', false, false, true},
+        {"Z", '0', false, false, true},     {"V", 'e', false, false, true},        {"V", 'E', false, false, true},
+        {"V", '&', false, false, true},     {"V", 'c', false, false, false},       {"X", 'a', false, false, true},
+        {"X", '7', false, false, true},     {"X", '\'', false, false, true},       {"X", '\xD5', false, false, true},
+        {"X", '-', false, false, true},     {"X", ',', false, false, false},       {"X", ',', false, true, true},
+        {"X", ' ', false, true, true},      {"a", 'a', false, false, true},        {"a", 'A', false, false, false},
+        {"a", 'A', true, false, true},      {"e", "é"_mr[0], false, false, false}, {"e", "é"_mr[0], true, false, true},
+        {"?", ';', false, false, true},     {"&", 'o', false, false, true},        {"&", 't', false, false, false},
+        {"#", 't', false, false, true},     {"#", 'o', false, false, false},       {"N5", '5', false, false, true},
+        {"N5", '6', false, false, false},   {"K044", ',', false, false, true},     {"K300", ',', false, false, true},
+        {"K044", ';', false, false, false}, {"K04", ',', false, false, false},     {"Q12", 'Q', false, false, false},
+        {"", 'a', false, false, false},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(a.AccepteCaractere(c.etiquette, c.c, false, c.pliage, c.separateurs), c.attendu)
@@ -335,8 +320,7 @@ TEST(CAutomateDet, ByteLevelMatchingAgreesWithTheTransitions)
     for (int i = 0; i < 3000; ++i) {
         std::string mot;
         const int longueur = static_cast<int>(alea() % 16);
-        for (int k = 0; k < longueur; ++k)
-            mot += alphabet[alea() % alphabet.size()];
+        for (int k = 0; k < longueur; ++k) mot += alphabet[alea() % alphabet.size()];
         mots.push_back(mot);
     }
     const char* motifs[] = {"ch?t*", "*tion", "#&#", "?e*", "*a*e*", "c'est", "a-b", "É*", "*5"};
@@ -363,8 +347,7 @@ TEST(CAutomateDet, ByteLevelMatchingAgreesWithTheTransitions)
     const Copie copie(*automate);
     for (int i = 0; i < 20000; ++i) {
         std::string mot;
-        for (int k = 0; k < 20; ++k)
-            mot += "ab"[alea() % 2];
+        for (int k = 0; k < 20; ++k) mot += "ab"[alea() % 2];
         ASSERT_EQ(a.AccepteChaine(*automate, 0, mot.c_str(), false, false, false),
                   a.AccepteChaine(copie.automate, 0, mot.c_str(), false, false, false))
             << mot;
@@ -381,8 +364,7 @@ TEST(CAutomateDet, AcceptedStringsOfAList)
     IterChainesAcceptees iter(*automate, a, 0, liste, false, false, false);
     std::vector<int> indices;
     int i = -1;
-    while (iter.DonneSuivante(i))
-        indices.push_back(i);
+    while (iter.DonneSuivante(i)) indices.push_back(i);
     EXPECT_EQ(indices, (std::vector<int>{0, 2}));
     EXPECT_FALSE(iter.DonneSuivante(i));
 
@@ -400,10 +382,9 @@ TEST(CAutomateDet, PatternTexts)
         bool motif;
         bool joker;
     } cas[] = {
-        {"cha*", true, true},  {"a???", true, true}, {"ch*", false, true},  {"a*", false, true},
-        {"{?*}", false, true}, {"????", false, true}, {"", false, false},    {"ab", true, false},
-        {"chat", true, false}, {"#&#", true, true},  {"{ab}", true, true},  {"{}", true, false},
-        {"&&&&", true, true},  {"ch?t", true, true},
+        {"cha*", true, true},  {"a???", true, true}, {"ch*", false, true}, {"a*", false, true},   {"{?*}", false, true},
+        {"????", false, true}, {"", false, false},   {"ab", true, false},  {"chat", true, false}, {"#&#", true, true},
+        {"{ab}", true, true},  {"{}", true, false},  {"&&&&", true, true}, {"ch?t", true, true},
     };
     for (const Cas& c : cas) {
         EXPECT_EQ(CAutomateDet::EstMotifDeRecherche(c.texte), c.motif) << c.texte;

@@ -12,18 +12,29 @@ using test_mac_roman::MR;
 
 namespace {
 
-int32_t L(const std::string& s) { return static_cast<int32_t>(s.size()); }
+int32_t L(const std::string& s)
+{
+    return static_cast<int32_t>(s.size());
+}
 
-unsigned char Code(const std::string& utf8) {
+unsigned char Code(const std::string& utf8)
+{
     const std::string s = MR(utf8);
     return DonneCasse(s.data(), nullptr, L(s));
 }
 
-UniChaine U(const std::string& utf8) { return UniChaine(utf8.c_str(), UniChaine::kCodageUTF8); }
+UniChaine U(const std::string& utf8)
+{
+    return UniChaine(utf8.c_str(), UniChaine::kCodageUTF8);
+}
 
-std::string Utf8(const UniChaine& u) { return u.PreteCString(UniChaine::kCodageUTF8); }
+std::string Utf8(const UniChaine& u)
+{
+    return u.PreteCString(UniChaine::kCodageUTF8);
+}
 
-unsigned char CodeUni(const std::string& utf8) {
+unsigned char CodeUni(const std::string& utf8)
+{
     UniChaine minuscules;
     return DonneCasseUni(U(utf8), minuscules);
 }
@@ -32,18 +43,39 @@ unsigned char CodeUni(const std::string& utf8) {
 
 // The case code of words of every shape, on bytes and on UniChaine: the two
 // differ only for the plain capitalised word (6 on bytes, 0 on UniChaine).
-TEST(CasseMots, DonneCasse) {
-    struct Cas { const char* mot; unsigned char octets; unsigned char uni; } cas[] = {
-        {"PARIS", 2, 2},          {"Paris", 6, 0},        {"paris", 1, 1},
-        {"A", 6, 6},              {"L'", 6, 6},           {"L’", 6, 6},
-        {"LA", 2, 2},             {"Jean-Pierre", 0, 0},  {"Jean-de", 3, 3},
-        {"Saint-Jean-de-Luz", 5, 5}, {"Jean-de-la", 4, 4}, {"l'Europe", 7, 7},
-        {"McDonald", 4, 4},       {"123", 1, 1},          {"", 1, 1},
-        {"Élève", 6, 0},          {"ÉTÉ", 2, 2},          {"jean-Pierre-Luc", 7, 7},
-        {"Jean-Pierre-de-la", 4, 4}, {"l'europe", 1, 1},  {"LA'", 2, 2},
+TEST(CasseMots, DonneCasse)
+{
+    struct Cas {
+        const char* mot;
+        unsigned char octets;
+        unsigned char uni;
+    } cas[] = {
+        {"PARIS", 2, 2},
+        {"Paris", 6, 0},
+        {"paris", 1, 1},
+        {"A", 6, 6},
+        {"L'", 6, 6},
+        {"L’", 6, 6},
+        {"LA", 2, 2},
+        {"Jean-Pierre", 0, 0},
+        {"Jean-de", 3, 3},
+        {"Saint-Jean-de-Luz", 5, 5},
+        {"Jean-de-la", 4, 4},
+        {"l'Europe", 7, 7},
+        {"McDonald", 4, 4},
+        {"123", 1, 1},
+        {"", 1, 1},
+        {"Élève", 6, 0},
+        {"ÉTÉ", 2, 2},
+        {"jean-Pierre-Luc", 7, 7},
+        {"Jean-Pierre-de-la", 4, 4},
+        {"l'europe", 1, 1},
+        {"LA'", 2, 2},
         // One capital, first: 6 on bytes also with digits or a final
         // separator; several parts are classified part by part.
-        {"Mr.", 6, 0},            {"Paris2", 6, 0},       {"Jean-", 6, 0},
+        {"Mr.", 6, 0},
+        {"Paris2", 6, 0},
+        {"Jean-", 6, 0},
         {"Jean-pierre", 3, 3},
     };
     for (const Cas& c : cas) {
@@ -52,7 +84,8 @@ TEST(CasseMots, DonneCasse) {
     }
 }
 
-TEST(CasseMots, DonneCasseEcritLesMinuscules) {
+TEST(CasseMots, DonneCasseEcritLesMinuscules)
+{
     const std::string s = MR("L'Été-2024 ÇA");
     std::string bas(s.size(), 'x');
     DonneCasse(s.data(), bas.data(), L(s));
@@ -69,14 +102,25 @@ TEST(CasseMots, DonneCasseEcritLesMinuscules) {
     EXPECT_EQ(Utf8(minuscules), "l'été");
 }
 
-TEST(CasseMots, ConvertisCasse) {
-    struct Cas { const char* source; unsigned char code; const char* attendu; } cas[] = {
-        {"jean-pierre", 0, "Jean-Pierre"},  {"jean-de", 3, "Jean-de"},
-        {"l'europe", 7, "l'Europe"},        {"jean-pierre", 6, "Jean-pierre"},
-        {"été", 2, "ÉTÉ"},                  {"saint-jean-de-luz", 5, "Saint-Jean-de-Luz"},
-        {"mcdonald", 4, "mcdonald"},        {"paris", 1, "paris"},
-        {"paris", 1 | 8, "Paris"},          {"l'europe", 7 | 8, "L'Europe"},
-        {"jean--pierre", 0, "Jean--Pierre"}, {"été", 6, "Été"},
+TEST(CasseMots, ConvertisCasse)
+{
+    struct Cas {
+        const char* source;
+        unsigned char code;
+        const char* attendu;
+    } cas[] = {
+        {"jean-pierre", 0, "Jean-Pierre"},
+        {"jean-de", 3, "Jean-de"},
+        {"l'europe", 7, "l'Europe"},
+        {"jean-pierre", 6, "Jean-pierre"},
+        {"été", 2, "ÉTÉ"},
+        {"saint-jean-de-luz", 5, "Saint-Jean-de-Luz"},
+        {"mcdonald", 4, "mcdonald"},
+        {"paris", 1, "paris"},
+        {"paris", 1 | 8, "Paris"},
+        {"l'europe", 7 | 8, "L'Europe"},
+        {"jean--pierre", 0, "Jean--Pierre"},
+        {"été", 6, "Été"},
     };
     for (const Cas& c : cas) {
         const std::string source = MR(c.source);
@@ -93,11 +137,19 @@ TEST(CasseMots, ConvertisCasse) {
     EXPECT_STREQ(rien, "abc");
 }
 
-TEST(CasseMots, ConvertisCasseUni) {
-    struct Cas { const char* source; unsigned char code; const char* attendu; } cas[] = {
-        {"jean-pierre", 0, "Jean-Pierre"}, {"jean-de", 3, "Jean-de"},
-        {"l'europe", 7, "l'Europe"},       {"jean-pierre", 6, "Jean-pierre"},
-        {"été", 2, "ÉTÉ"},                 {"saint-jean-de-luz", 5, "Saint-Jean-de-Luz"},
+TEST(CasseMots, ConvertisCasseUni)
+{
+    struct Cas {
+        const char* source;
+        unsigned char code;
+        const char* attendu;
+    } cas[] = {
+        {"jean-pierre", 0, "Jean-Pierre"},
+        {"jean-de", 3, "Jean-de"},
+        {"l'europe", 7, "l'Europe"},
+        {"jean-pierre", 6, "Jean-pierre"},
+        {"été", 2, "ÉTÉ"},
+        {"saint-jean-de-luz", 5, "Saint-Jean-de-Luz"},
         {"paris", 1 | 8, "Paris"},
         // After a separator the next character is raised and skipped: the
         // second hyphen of a run is not a separator.
@@ -116,14 +168,17 @@ TEST(CasseMots, ConvertisCasseUni) {
     EXPECT_EQ(Utf8(destination), "garde");
 }
 
-TEST(CasseMots, TransfereCasseMot) {
-    struct Cas { const char* modele; const char* cible; const char* attendu; } cas[] = {
-        {"McDonald", "mcdonald", "McDonald"},   // irregular and equal ignoring case: copied
-        {"McDonald", "macdonald", "macdonald"}, // irregular, another word: unchanged
-        {"PARIS", "londres", "LONDRES"},
-        {"Paris", "londres", "Londres"},
-        {"Jean-de", "marie-la", "Marie-la"},
-        {"paris", "Londres", "Londres"},
+TEST(CasseMots, TransfereCasseMot)
+{
+    struct Cas {
+        const char* modele;
+        const char* cible;
+        const char* attendu;
+    } cas[] = {
+        {"McDonald", "mcdonald", "McDonald"},    // irregular and equal ignoring case: copied
+        {"McDonald", "macdonald", "macdonald"},  // irregular, another word: unchanged
+        {"PARIS", "londres", "LONDRES"},        {"Paris", "londres", "Londres"},
+        {"Jean-de", "marie-la", "Marie-la"},    {"paris", "Londres", "Londres"},
     };
     for (const Cas& c : cas) {
         const std::string modele = MR(c.modele);
@@ -137,8 +192,14 @@ TEST(CasseMots, TransfereCasseMot) {
     }
 }
 
-TEST(CasseMots, TransfereCasse) {
-    struct Cas { const char* modele; const char* cible; const char* octets; const char* uni; } cas[] = {
+TEST(CasseMots, TransfereCasse)
+{
+    struct Cas {
+        const char* modele;
+        const char* cible;
+        const char* octets;
+        const char* uni;
+    } cas[] = {
         // Three model words on two target words: word 0 takes La (6), word 1
         // is paired with McDonald (4, same length, another word: unchanged).
         {"La Fontaine-McDonald", "la fontaine", "La fontaine", "La fontaine"},
@@ -168,7 +229,8 @@ TEST(CasseMots, TransfereCasse) {
     EXPECT_EQ(cible, "abc");
 }
 
-TEST(CasseMots, MotsEtSeparateurs) {
+TEST(CasseMots, MotsEtSeparateurs)
+{
     const std::string texte = MR("  l'été—à Paris ");  // the em dash cuts words too
     EXPECT_EQ(CompteMots(texte.data(), L(texte)), 4);
     EXPECT_EQ(CompteMots(texte.c_str(), -1), 4);
@@ -210,7 +272,8 @@ TEST(CasseMots, MotsEtSeparateurs) {
     EXPECT_FALSE(ContientSeparateurMot(nullptr));
 }
 
-TEST(CasseMots, EgalSansCasse) {
+TEST(CasseMots, EgalSansCasse)
+{
     EXPECT_FALSE(EgalSansCasse(MR("é").c_str(), -1, "E", -1));  // accents count
     EXPECT_TRUE(EgalSansCasse(MR("É").c_str(), -1, MR("é").c_str(), -1));
     EXPECT_TRUE(EgalSansCasse("PaRiS", 5, "paris", 5));
@@ -226,7 +289,8 @@ TEST(CasseMots, EgalSansCasse) {
     EXPECT_TRUE(EgalSansCassePrefixe("x", "y", 0));
 }
 
-TEST(CasseMots, CompatibiliteDesCodes) {
+TEST(CasseMots, CompatibiliteDesCodes)
+{
     EXPECT_TRUE(CasseCompatible(6, 1));
     EXPECT_FALSE(CasseCompatible(1, 6));
     for (unsigned char code = 0; code < 8; ++code) {
@@ -242,7 +306,9 @@ TEST(CasseMots, CompatibiliteDesCodes) {
     EXPECT_FALSE(CasseDiffere(6, 6));
     EXPECT_FALSE(CasseDiffere(2, 1));
 
-    struct Cas { unsigned char code, premier, suivants; } cas[] = {{2, 2, 2}, {6, 6, 1}, {0, 1, 1}, {4, 1, 1}};
+    struct Cas {
+        unsigned char code, premier, suivants;
+    } cas[] = {{2, 2, 2}, {6, 6, 1}, {0, 1, 1}, {4, 1, 1}};
     for (const Cas& c : cas) {
         unsigned char p = 99, s = 99;
         DonneCassesPremierEtSuivants(c.code, p, s);
@@ -251,7 +317,8 @@ TEST(CasseMots, CompatibiliteDesCodes) {
     }
 }
 
-TEST(CasseMots, CopiesEtMajuscules) {
+TEST(CasseMots, CopiesEtMajuscules)
+{
     const std::string s = MR("ÉTÉ\tÀ Œuvre!");
     char tampon[32];
     EXPECT_EQ(CopieMinuscules(s.data(), L(s), tampon), L(s));

@@ -14,7 +14,8 @@ using test_mac_roman::MR;
 
 namespace {
 
-std::vector<std::string> Jetons(DecoupeurChaineC& d) {
+std::vector<std::string> Jetons(DecoupeurChaineC& d)
+{
     std::vector<std::string> r;
     const char* debut = nullptr;
     int32_t longueur = 0;
@@ -24,7 +25,8 @@ std::vector<std::string> Jetons(DecoupeurChaineC& d) {
 
 }  // namespace
 
-TEST(ChainesOctets, DecoupeurChaineC) {
+TEST(ChainesOctets, DecoupeurChaineC)
+{
     DecoupeurChaineC d;
     d.Initialise("a;b;;c", -1, ';');
     EXPECT_EQ(Jetons(d), (std::vector<std::string>{"a", "b", "", "c"}));
@@ -47,7 +49,8 @@ TEST(ChainesOctets, DecoupeurChaineC) {
     EXPECT_EQ(Jetons(d1), (std::vector<std::string>{"y"}));
 }
 
-TEST(ChainesOctets, JetonsDelimitesEtBarres) {
+TEST(ChainesOctets, JetonsDelimitesEtBarres)
+{
     for (bool garde : {false, true}) {
         EtatJetonsDelimites e;
         InitialiseJetonsDelimites(e, "x(ab)y(c", -1, '(', ')', garde);
@@ -81,7 +84,8 @@ TEST(ChainesOctets, JetonsDelimitesEtBarres) {
     EXPECT_EQ(jetons, (std::vector<std::string>{"a", "bc", "", "d"}));
 }
 
-TEST(ChainesOctets, FinsDeLigne) {
+TEST(ChainesOctets, FinsDeLigne)
+{
     const char source[] = "\r\na\nb\r\n\n";
     char destination[16];
     int32_t longueur = 8;
@@ -99,7 +103,8 @@ TEST(ChainesOctets, FinsDeLigne) {
     EXPECT_STREQ(cr, "a\rb\rc\rd");
 }
 
-TEST(ChainesOctets, ChainesL) {
+TEST(ChainesOctets, ChainesL)
+{
     const unsigned char chaineL[] = {3, 'a', 'b', 'c', 'x'};
     unsigned char copie[8] = {};
     CopieChaineL(copie, chaineL);
@@ -113,7 +118,8 @@ TEST(ChainesOctets, ChainesL) {
     EXPECT_STREQ(ChaineLVersCEnPlace(vide), "");
 }
 
-TEST(ChainesOctets, OctetsEtOccurrences) {
+TEST(ChainesOctets, OctetsEtOccurrences)
+{
     char d[16];
     RemplaceCar('a', 'o', "banane", 6, d);
     EXPECT_STREQ(d, "bonone");
@@ -171,7 +177,8 @@ TEST(ChainesOctets, OctetsEtOccurrences) {
     EXPECT_EQ(std::string(ins2, l), "\\'\\'x\\'");
 }
 
-TEST(ChainesOctets, RecherchesBornees) {
+TEST(ChainesOctets, RecherchesBornees)
+{
     const char* t = "abcdef";
     EXPECT_EQ(ChercheCarAvant(t, 'c', 3), t + 2);
     EXPECT_EQ(ChercheCarAvant(t, 'd', 3), nullptr);
@@ -205,7 +212,8 @@ TEST(ChainesOctets, RecherchesBornees) {
     EXPECT_EQ(longueur, 3);
 }
 
-TEST(ChainesOctets, EgalitesEtSuffixes) {
+TEST(ChainesOctets, EgalitesEtSuffixes)
+{
     EXPECT_TRUE(EstPrefixe("rap", "rapide", -1));
     EXPECT_FALSE(EstPrefixe("rapide", "rap", -1));
     EXPECT_TRUE(EstPrefixe("", "rapide", 0));
@@ -254,7 +262,8 @@ TEST(ChainesOctets, EgalitesEtSuffixes) {
     EXPECT_FALSE(ChampsEgauxAuMarquePres("abx", -1, "ab", -1, '*', ';'));
 }
 
-TEST(ChainesOctets, CopiesEtMorceaux) {
+TEST(ChainesOctets, CopiesEtMorceaux)
+{
     const std::string source(300, 'z');
     char tampon[200];
     std::memset(tampon, 'a', sizeof tampon);
@@ -296,12 +305,16 @@ TEST(ChainesOctets, CopiesEtMorceaux) {
     EXPECT_STREQ(champ, "mot)");
 }
 
-TEST(ChainesOctets, ComposeAvecParentheses) {
-    struct Cas { const char* a; const char* b; const char* attendu; bool parentheses; } cas[] = {
-        {"chev", "cheval", "chev(al)", true},
-        {"cheval", "jument", "cheval (jument)", true},
-        {"cheval", "", "cheval", false},
-        {"cheval", "cheval", "cheval", false},
+TEST(ChainesOctets, ComposeAvecParentheses)
+{
+    struct Cas {
+        const char* a;
+        const char* b;
+        const char* attendu;
+        bool parentheses;
+    } cas[] = {
+        {"chev", "cheval", "chev(al)", true},    {"cheval", "jument", "cheval (jument)", true},
+        {"cheval", "", "cheval", false},         {"cheval", "cheval", "cheval", false},
         {"cheval", "che", "cheval (che)", true},
     };
     for (const Cas& c : cas) {
@@ -312,36 +325,49 @@ TEST(ChainesOctets, ComposeAvecParentheses) {
     }
 }
 
-TEST(ChainesOctets, SepareDerniersGroupes) {
-    struct Cas { const char* texte; int32_t n; const char* nouveau; const char* reste; } cas[] = {
-        {"12500", 1, "5", "12"}, {"1000", 1, nullptr, "1"}, {"42", 1, "042", ""},
+TEST(ChainesOctets, SepareDerniersGroupes)
+{
+    struct Cas {
+        const char* texte;
+        int32_t n;
+        const char* nouveau;
+        const char* reste;
+    } cas[] = {
+        {"12500", 1, "5", "12"},       {"1000", 1, nullptr, "1"},    {"42", 1, "042", ""},
         {"1234567", 2, "234567", "1"}, {"7000000", 2, nullptr, "7"}, {"", 1, nullptr, ""},
     };
     for (const Cas& c : cas) {
         char texte[32];
         std::strcpy(texte, c.texte);
         const std::unique_ptr<char[]> nouveau = SepareDerniersGroupes(texte, c.n);
-        if (c.nouveau == nullptr) EXPECT_EQ(nouveau, nullptr) << c.texte;
-        else EXPECT_STREQ(nouveau.get(), c.nouveau) << c.texte;
+        if (c.nouveau == nullptr)
+            EXPECT_EQ(nouveau, nullptr) << c.texte;
+        else
+            EXPECT_STREQ(nouveau.get(), c.nouveau) << c.texte;
         EXPECT_STREQ(texte, c.reste) << c.texte;
     }
 }
 
-TEST(ChainesOctets, Segments) {
+TEST(ChainesOctets, Segments)
+{
     std::vector<std::pair<int32_t, int32_t>> segments;
     DonneSegments("M. Dupont, 12 rue", segments);
     EXPECT_EQ(segments, (std::vector<std::pair<int32_t, int32_t>>{{0, 2}, {3, 9}, {11, 13}, {14, 17}}));
 
     std::set<SegmentMots> entrees;
     AjouteSousSegments("le chat noir", entrees);
-    EXPECT_EQ(entrees, (std::set<SegmentMots>{{"le", 0, 0}, {"le chat", 0, 1}, {"le chat noir", 0, 2},
-                                               {"chat", 1, 1}, {"chat noir", 1, 2}, {"noir", 2, 2}}));
+    EXPECT_EQ(entrees, (std::set<SegmentMots>{{"le", 0, 0},
+                                              {"le chat", 0, 1},
+                                              {"le chat noir", 0, 2},
+                                              {"chat", 1, 1},
+                                              {"chat noir", 1, 2},
+                                              {"noir", 2, 2}}));
     // Ordered by premier, then dernier, then text.
     EXPECT_EQ(entrees.begin()->texte, "le");
     EXPECT_EQ(entrees.rbegin()->texte, "noir");
 
     std::set<SegmentMots> combinees;
     CombineSousSegments(entrees, combinees);
-    EXPECT_EQ(combinees, (std::set<SegmentMots>{{"le chat", 0, 1}, {"le noir", 0, 2}, {"le chat noir", 0, 2},
-                                                 {"chat noir", 1, 2}}));
+    EXPECT_EQ(combinees, (std::set<SegmentMots>{
+                             {"le chat", 0, 1}, {"le noir", 0, 2}, {"le chat noir", 0, 2}, {"chat noir", 1, 2}}));
 }

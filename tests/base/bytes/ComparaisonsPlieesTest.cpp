@@ -12,22 +12,28 @@ using test_mac_roman::MR;
 
 namespace {
 
-int32_t L(const std::string& s) { return static_cast<int32_t>(s.size()); }
+int32_t L(const std::string& s)
+{
+    return static_cast<int32_t>(s.size());
+}
 
-int Collation(const std::string& a, const std::string& b, const char* ignorables = nullptr, bool saut = false) {
+int Collation(const std::string& a, const std::string& b, const char* ignorables = nullptr, bool saut = false)
+{
     const std::string ma = MR(a), mb = MR(b);
     return CompareCollation(ma.data(), L(ma), mb.data(), L(mb), ignorables, saut);
 }
 
-int32_t Differences(const std::string& a, const std::string& b, int32_t* tirets = nullptr,
-                    int32_t* tremas = nullptr, int32_t* cedilles = nullptr) {
+int32_t Differences(const std::string& a, const std::string& b, int32_t* tirets = nullptr, int32_t* tremas = nullptr,
+                    int32_t* cedilles = nullptr)
+{
     const std::string ma = MR(a), mb = MR(b);
     return DecritDifferences(ma.data(), L(ma), mb.data(), L(mb), tirets, tremas, cedilles);
 }
 
 }  // namespace
 
-TEST(ComparaisonsPliees, Egalites) {
+TEST(ComparaisonsPliees, Egalites)
+{
     EXPECT_TRUE(EgalPlies(MR("élève").c_str(), -1, "ELEVE", 5));
     EXPECT_FALSE(EgalPlies("eleve", 5, "elev", 4));
     EXPECT_TRUE(EgalPliesC(MR("ÇA").c_str(), "ca"));
@@ -57,17 +63,27 @@ TEST(ComparaisonsPliees, Egalites) {
     EXPECT_FALSE(EgalAvecSubstitution("ab", "abc", 'a', 'b', 2, 3));
 }
 
-TEST(ComparaisonsPliees, EgalAuxTiretsPres) {
-    struct Cas { const char* a; const char* b; bool attendu; } cas[] = {
-        {"porte monnaie", "Porte-Monnaie", true}, {"porte-monnaie", "porte monnaie", true},
-        {"portemonnaie", "porte-monnaie", true},  {"porte-monnaie", "portemonnaie", false},
-        {"abc", "abc-", true},                    {"abc", "abd", false},
-        {"ab", "abc", false},                     {"", "--", true},
+TEST(ComparaisonsPliees, EgalAuxTiretsPres)
+{
+    struct Cas {
+        const char* a;
+        const char* b;
+        bool attendu;
+    } cas[] = {
+        {"porte monnaie", "Porte-Monnaie", true},
+        {"porte-monnaie", "porte monnaie", true},
+        {"portemonnaie", "porte-monnaie", true},
+        {"porte-monnaie", "portemonnaie", false},
+        {"abc", "abc-", true},
+        {"abc", "abd", false},
+        {"ab", "abc", false},
+        {"", "--", true},
     };
     for (const Cas& c : cas) EXPECT_EQ(EgalAuxTiretsPres(c.a, -1, c.b, -1), c.attendu) << c.a << " / " << c.b;
 }
 
-TEST(ComparaisonsPliees, ChercheSousChaine) {
+TEST(ComparaisonsPliees, ChercheSousChaine)
+{
     const std::string texte = MR("Le Cœur de l'ÉTÉ");
     EXPECT_EQ(ChercheSousChaine(texte.data(), L(texte), MR("cœur").data(), 4, true), texte.data() + 3);
     EXPECT_EQ(ChercheSousChaine(texte.data(), L(texte), MR("cœur").data(), 4, false), nullptr);
@@ -83,12 +99,17 @@ TEST(ComparaisonsPliees, ChercheSousChaine) {
     EXPECT_FALSE(ContientAccent(nullptr));
 }
 
-TEST(ComparaisonsPliees, Transformations) {
+TEST(ComparaisonsPliees, Transformations)
+{
     std::string plie = MR("Élève ØºøÆ\t!");
     PlieEnPlace(plie.data(), L(plie));
     EXPECT_EQ(plie, MR("eleve oooæ !"));
 
-    struct Cas { const char* texte; const char* attendu; const char* trouve; } cas[] = {
+    struct Cas {
+        const char* texte;
+        const char* attendu;
+        const char* trouve;
+    } cas[] = {
         {"l'été", "l’été", "'"},
         {"aujourd`hui l‘a", "aujourd’hui l’a", "‘"},
         {"'", "'", "'"},  // a lone apostrophe is left as it is
@@ -110,14 +131,19 @@ TEST(ComparaisonsPliees, Transformations) {
     EXPECT_STREQ(cle, "");
 }
 
-TEST(ComparaisonsPliees, DecritDifferences) {
-    struct Cas { const char* a; const char* b; int32_t attendu; } cas[] = {
-        {"ete", "été", kDiffAccentEnB},           // 0x0020
-        {"été", "ete", kDiffAccentEnA},           // 0x0008
+TEST(ComparaisonsPliees, DecritDifferences)
+{
+    struct Cas {
+        const char* a;
+        const char* b;
+        int32_t attendu;
+    } cas[] = {
+        {"ete", "été", kDiffAccentEnB},  // 0x0020
+        {"été", "ete", kDiffAccentEnA},  // 0x0008
         {"été", "ETE", kDiffAccentEnAMajuscule | kDiffMajusculeEnB},
-        {"mais", "maïs", kDiffTremaEnB},          // 0x0100
+        {"mais", "maïs", kDiffTremaEnB},  // 0x0100
         {"maïs", "mais", kDiffTremaEnA},
-        {"Ca", "Ça", kDiffCedilleEnB},            // 0x0800
+        {"Ca", "Ça", kDiffCedilleEnB},  // 0x0800
         {"ça", "ca", kDiffCedilleEnA},
         {"porte monnaie", "porte-monnaie", kDiffTiretEnB},  // 0x0004
         {"portemonnaie", "porte-monnaie", kDiffTiretEnB},
@@ -144,8 +170,13 @@ TEST(ComparaisonsPliees, DecritDifferences) {
     EXPECT_EQ(tremas, 0);
 }
 
-TEST(ComparaisonsPliees, CompareTiretsEtBlancs) {
-    struct Cas { const char* a; const char* b; int32_t attendu; } cas[] = {
+TEST(ComparaisonsPliees, CompareTiretsEtBlancs)
+{
+    struct Cas {
+        const char* a;
+        const char* b;
+        int32_t attendu;
+    } cas[] = {
         {"porte monnaie", "porte-monnaie", 0x02},
         {"porte-monnaie", "porte monnaie", 0x01},
         {"portemonnaie", "porte-monnaie", 0x20},
@@ -163,11 +194,14 @@ TEST(ComparaisonsPliees, CompareTiretsEtBlancs) {
     }
 }
 
-TEST(ComparaisonsPliees, DonneDifferencesCasseAccent) {
-    struct Cas { const char* a; const char* b; bool casse, accent; } cas[] = {
-        {"élève", "eleve", false, true},
-        {"Paris", "paris", true, true},
-        {"paris", "paris", false, false},
+TEST(ComparaisonsPliees, DonneDifferencesCasseAccent)
+{
+    struct Cas {
+        const char* a;
+        const char* b;
+        bool casse, accent;
+    } cas[] = {
+        {"élève", "eleve", false, true}, {"Paris", "paris", true, true}, {"paris", "paris", false, false},
         {"Élève", "ELEVE", true, true},   // the walk stops at the last pair, E against e
         {"éleve", "Eleve", false, true},  // é against E differs by more than case
         {"abc", "abcd", false, false},
@@ -181,17 +215,34 @@ TEST(ComparaisonsPliees, DonneDifferencesCasseAccent) {
     }
 }
 
-TEST(ComparaisonsPliees, CompareCollation) {
-    struct Cas { const char* a; const char* b; int attendu; } cas[] = {
-        {"cœur", "coeur", 0},   {"coeur", "cœur", 0},   {"Éric", "eric", 0},
-        {"l'été", "lete", 0},   {"a", "ab", -1},        {"ab", "a", 1},
-        {"", "", 0},            {"", "a", -1},          {"a", "", 1},
-        {"abc", "abd", -1},     {"cœur", "coeus", -1},   {"CŒUR", "coeur", 0},
-        {"Œdipe", "oedipe", 0}, {"cæcum", "caecum", 0}, {"a-b", "ab", 0},
-        {"a.b", "a´b", 0},      {"ab-", "ab", 1},       // a final ignorable byte counts
+TEST(ComparaisonsPliees, CompareCollation)
+{
+    struct Cas {
+        const char* a;
+        const char* b;
+        int attendu;
+    } cas[] = {
+        {"cœur", "coeur", 0},
+        {"coeur", "cœur", 0},
+        {"Éric", "eric", 0},
+        {"l'été", "lete", 0},
+        {"a", "ab", -1},
+        {"ab", "a", 1},
+        {"", "", 0},
+        {"", "a", -1},
+        {"a", "", 1},
+        {"abc", "abd", -1},
+        {"cœur", "coeus", -1},
+        {"CŒUR", "coeur", 0},
+        {"Œdipe", "oedipe", 0},
+        {"cæcum", "caecum", 0},
+        {"a-b", "ab", 0},
+        {"a.b", "a´b", 0},
+        {"ab-", "ab", 1},  // a final ignorable byte counts
         // The ligature's second letter is still due while the other text
         // shows the same byte.
-        {"œœ", "oœe", -1},      {"oœe", "œœ", 1},
+        {"œœ", "oœe", -1},
+        {"oœe", "œœ", 1},
         // Folded bytes compare as signed: the upper half sorts first.
         {"a", "ø", 1},
     };
@@ -209,7 +260,8 @@ TEST(ComparaisonsPliees, CompareCollation) {
     EXPECT_FALSE(EstInferieurOuEgal("b", 1, "a", 1));
 }
 
-TEST(ComparaisonsPliees, CompareCollationUni) {
+TEST(ComparaisonsPliees, CompareCollationUni)
+{
     const UniChaine a(u"c\u0153ur", -1);
     const UniChaine b("coeur", UniChaine::kCodageUTF8);
     EXPECT_EQ(CompareCollationUni(a, b), 0);

@@ -8,10 +8,15 @@
 
 using test_mac_roman::MR;
 
-TEST(Elisions, LongueurElision) {
-    struct Cas { std::string mot; bool attendu; int32_t longueur; } cas[] = {
-        {"l'arbre", true, 1}, {"qu'il", true, 2}, {"Qu'il", false, 0}, {"arbre", false, 0},
-        {"D'abord", true, 1}, {MR("t’as"), true, 1}, {"q", false, 0}, {"", false, 0},
+TEST(Elisions, LongueurElision)
+{
+    struct Cas {
+        std::string mot;
+        bool attendu;
+        int32_t longueur;
+    } cas[] = {
+        {"l'arbre", true, 1}, {"qu'il", true, 2},    {"Qu'il", false, 0}, {"arbre", false, 0},
+        {"D'abord", true, 1}, {MR("t’as"), true, 1}, {"q", false, 0},     {"", false, 0},
     };
     for (const Cas& c : cas) {
         int32_t longueur = 0;
@@ -28,8 +33,12 @@ TEST(Elisions, LongueurElision) {
     EXPECT_FALSE(LongueurElision(nullptr, 0, longueur));
 }
 
-TEST(Elisions, TypePronom) {
-    struct Cas { const char* mot; int32_t attendu; } cas[] = {
+TEST(Elisions, TypePronom)
+{
+    struct Cas {
+        const char* mot;
+        int32_t attendu;
+    } cas[] = {
         {"moi", 2}, {"toi", 2}, {"y", 0}, {"a", 1}, {"lui", 1}, {"moins", 1}, {"soi", 1},
     };
     for (const Cas& c : cas)
@@ -37,22 +46,29 @@ TEST(Elisions, TypePronom) {
     EXPECT_EQ(DonneTypePronom("moins", 3), 2);  // only the given length counts
 }
 
-TEST(Elisions, CommenceCommeNomPropre) {
-    struct Cas { std::string mot; bool attendu; } cas[] = {
-        {"Paris", true},    {"eBay", true},     {"O'Neil", true},   {"paris", false},
-        {"al-Qaida", true}, {"al-qaida", false}, {"iPod", true},    {"eB", false},
-        {MR("o’Brien"), true}, {MR("Élise"), true}, {"AL-Qaida", true}, {"al-Q", true}, {"", false},
+TEST(Elisions, CommenceCommeNomPropre)
+{
+    struct Cas {
+        std::string mot;
+        bool attendu;
+    } cas[] = {
+        {"Paris", true},     {"eBay", true}, {"O'Neil", true}, {"paris", false},      {"al-Qaida", true},
+        {"al-qaida", false}, {"iPod", true}, {"eB", false},    {MR("o’Brien"), true}, {MR("Élise"), true},
+        {"AL-Qaida", true},  {"al-Q", true}, {"", false},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(CommenceCommeNomPropre(c.mot.data(), static_cast<int32_t>(c.mot.size())), c.attendu) << c.mot;
 }
 
-TEST(Elisions, LongueurInitiales) {
-    struct Cas { std::string texte; int32_t longueur; } cas[] = {
-        {"U.S.A.", 6},       {"J.-P.", 5},      {"CNRS", 0},        {"U.S..", 4},
-        {"J. Dupont", 0},    {"U.S.A. et", 6},  {"J.-P. Sartre", 5}, {"O'Neil", 6},
-        {"al-Qaida", 8},     {"paris", 0},      {"A.B", 3},          {"A.B. ", 4},
-        {MR("J.–P."), 4},    {"R2-D2 !", 5},    {"U.S.-", 0},
+TEST(Elisions, LongueurInitiales)
+{
+    struct Cas {
+        std::string texte;
+        int32_t longueur;
+    } cas[] = {
+        {"U.S.A.", 6},    {"J.-P.", 5},        {"CNRS", 0},      {"U.S..", 4},    {"J. Dupont", 0},
+        {"U.S.A. et", 6}, {"J.-P. Sartre", 5}, {"O'Neil", 6},    {"al-Qaida", 8}, {"paris", 0},
+        {"A.B", 3},       {"A.B. ", 4},        {MR("J.–P."), 4}, {"R2-D2 !", 5},  {"U.S.-", 0},
     };
     for (const Cas& c : cas) {
         const char* d = c.texte.data();
@@ -63,15 +79,19 @@ TEST(Elisions, LongueurInitiales) {
     EXPECT_EQ(LongueurInitiales(usa.data(), usa.data() + 5), 5);
 }
 
-TEST(Elisions, FormesSpeciales) {
-    struct Cas { std::string mot; bool attendu; } cas[] = {
-        {"aux", true},       {MR("ça"), true},   {MR("Ça"), true},    {"auto", false},  {"de", true},
-        {MR("plutôt"), true}, {"ab", false},     {"y", true},         {"a", false},     {"", false},
-        {"au", true},        {"aus", true},      {"auss", false},     {"auxdites", true}, {"audit", true},
-        {"attrait", true},   {"avenir", true},   {"envient", true},   {"envies", false}, {MR("grâce"), true},
-        {"grace", false},    {"parce", true},    {"pourquoi", true},  {"pourtant", false}, {"qu", false},
-        {"quoi", true},      {"qui", true},      {"quy", true},       {"qwerty", false}, {"th", true},
-        {"tr", false},       {MR("lé"), true},   {"LA", true},        {"xa", false},
+TEST(Elisions, FormesSpeciales)
+{
+    struct Cas {
+        std::string mot;
+        bool attendu;
+    } cas[] = {
+        {"aux", true},        {MR("ça"), true}, {MR("Ça"), true},   {"auto", false},     {"de", true},
+        {MR("plutôt"), true}, {"ab", false},    {"y", true},        {"a", false},        {"", false},
+        {"au", true},         {"aus", true},    {"auss", false},    {"auxdites", true},  {"audit", true},
+        {"attrait", true},    {"avenir", true}, {"envient", true},  {"envies", false},   {MR("grâce"), true},
+        {"grace", false},     {"parce", true},  {"pourquoi", true}, {"pourtant", false}, {"qu", false},
+        {"quoi", true},       {"qui", true},    {"quy", true},      {"qwerty", false},   {"th", true},
+        {"tr", false},        {MR("lé"), true}, {"LA", true},       {"xa", false},
     };
     for (const Cas& c : cas) {
         int32_t coupure = -1;

@@ -11,7 +11,10 @@
 
 namespace {
 
-UniChaine U(const char* utf8) { return UniChaine(utf8, UniChaine::kCodageUTF8); }
+UniChaine U(const char* utf8)
+{
+    return UniChaine(utf8, UniChaine::kCodageUTF8);
+}
 
 std::string Utf8(const UniChaine& s)
 {
@@ -26,8 +29,7 @@ TEST(EntitesHTML, ExactementLesNomsDeHTML4)
     int nbNoms = 0;
     for (int code = 0; code <= 0xFFFF; ++code) {
         const UniChaine nom = table.DonneNom(static_cast<std::uint16_t>(code));
-        if (nom.EstVide())
-            continue;
+        if (nom.EstVide()) continue;
         ++nbNoms;
         // Every name leads back to its code point.
         EXPECT_EQ(table.DonneCode(nom), code) << Utf8(nom);
@@ -137,8 +139,6 @@ TEST(EntitesHTML, PremierUsageDepuisPlusieursFils)
             instances[i] = &EntitesHTML::DonneInstance();
             EXPECT_EQ(instances[i]->DonneCode("eacute"), 233);
         });
-    for (std::thread& f : fils)
-        f.join();
-    for (const EntitesHTML* instance : instances)
-        EXPECT_EQ(instance, instances[0]);
+    for (std::thread& f : fils) f.join();
+    for (const EntitesHTML* instance : instances) EXPECT_EQ(instance, instances[0]);
 }

@@ -10,8 +10,8 @@
 
 namespace {
 
-std::string Temps(int sorte, std::int64_t a, std::int64_t b, std::int64_t c = -1,
-                  std::int64_t d = -1, bool insecable = false)
+std::string Temps(int sorte, std::int64_t a, std::int64_t b, std::int64_t c = -1, std::int64_t d = -1,
+                  bool insecable = false)
 {
     const std::int64_t valeurs[4] = {a, b, c, d};
     char sortie[64];
@@ -28,11 +28,10 @@ std::string Liste(int sorte, const std::string& source)
     return sortie;
 }
 
-std::string Compose(const char* entier, const char* decimales, char groupes, char decimal,
-                    const char* suffixe, bool zero, bool grouperDecimales)
+std::string Compose(const char* entier, const char* decimales, char groupes, char decimal, const char* suffixe,
+                    bool zero, bool grouperDecimales)
 {
-    std::unique_ptr<char[]> texte(
-        ComposeChaine(entier, decimales, groupes, decimal, suffixe, zero, grouperDecimales));
+    std::unique_ptr<char[]> texte(ComposeChaine(entier, decimales, groupes, decimal, suffixe, zero, grouperDecimales));
     return texte.get();
 }
 
@@ -104,8 +103,7 @@ TEST(FormatageTextes, EntiersEnTexte)
     EXPECT_FALSE(EntierVersTexte(5, sortie, sizeof sortie, 16));
     EXPECT_FALSE(EntierVersTexte(1000, sortie, 4, 10));
     EXPECT_STREQ(sortie, "");
-    EXPECT_STREQ(EcrisEntier64(sortie, sizeof sortie, -9223372036854775807LL - 1),
-                 "-9223372036854775808");
+    EXPECT_STREQ(EcrisEntier64(sortie, sizeof sortie, -9223372036854775807LL - 1), "-9223372036854775808");
 }
 
 TEST(FormatageTextes, Listes)
@@ -117,7 +115,11 @@ TEST(FormatageTextes, Listes)
     EXPECT_EQ(Liste(kFormatListeNiveaux, "chat@élan"_mr), "\v1Chat.\v1Élan."_mr);
     EXPECT_EQ(Liste(kFormatListeCodes, "a@b"), "a\vb");
     EXPECT_EQ(Liste(0, ";\xC4lift"), "[UK] lift");
-    EXPECT_EQ(Liste(0, "a@;\xC6" "b@;\xC3" "c@;xd"), "a, [USA] b, [Canada] c, d");
+    EXPECT_EQ(Liste(0,
+                    "a@;\xC6"
+                    "b@;\xC3"
+                    "c@;xd"),
+              "a, [USA] b, [Canada] c, d");
     EXPECT_EQ(Liste(kFormatListeNiveaux, ";\xC4lift"), "\v1[UK] Lift.");
     EXPECT_EQ(Liste(kFormatListeGuillemets, ""), "");
 }

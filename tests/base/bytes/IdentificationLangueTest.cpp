@@ -17,8 +17,10 @@ using test_mac_roman::MR;
 namespace {
 
 // Appends a code point of the Basic Multilingual Plane in UTF-8.
-void AjouteUtf8(std::string& utf8, char32_t cp) {
-    if (cp < 0x80) utf8 += static_cast<char>(cp);
+void AjouteUtf8(std::string& utf8, char32_t cp)
+{
+    if (cp < 0x80)
+        utf8 += static_cast<char>(cp);
     else if (cp < 0x800) {
         utf8 += static_cast<char>(0xC0 | (cp >> 6));
         utf8 += static_cast<char>(0x80 | (cp & 0x3F));
@@ -30,7 +32,8 @@ void AjouteUtf8(std::string& utf8, char32_t cp) {
 }
 
 // The n-grams of a Mac Roman text with their counts, as readable UTF-8.
-std::map<std::string, uint32_t> NGrammes(const std::string& macRoman, int32_t limite = -1) {
+std::map<std::string, uint32_t> NGrammes(const std::string& macRoman, int32_t limite = -1)
+{
     ExtracteurNGrammes extracteur;
     CompteurNGrammes comptes;
     extracteur.CompteNGrammes(macRoman.data(), static_cast<int32_t>(macRoman.size()), comptes, limite);
@@ -47,14 +50,16 @@ std::map<std::string, uint32_t> NGrammes(const std::string& macRoman, int32_t li
     return r;
 }
 
-std::set<std::string> Cles(const std::map<std::string, uint32_t>& m) {
+std::set<std::string> Cles(const std::map<std::string, uint32_t>& m)
+{
     std::set<std::string> s;
     for (const auto& [k, v] : m) s.insert(k);
     return s;
 }
 
 // Every substring of 1 to 4 characters of _word_, except the lone underscore.
-std::map<std::string, uint32_t> Attendus(const std::u32string& mot) {
+std::map<std::string, uint32_t> Attendus(const std::u32string& mot)
+{
     const std::u32string cadre = U"_" + mot + U"_";
     std::map<std::string, uint32_t> r;
     for (size_t i = 0; i < cadre.size(); ++i)
@@ -68,13 +73,15 @@ std::map<std::string, uint32_t> Attendus(const std::u32string& mot) {
     return r;
 }
 
-bool Traitee(const std::string& utf8) {
+bool Traitee(const std::string& utf8)
+{
     ExtracteurNGrammes extracteur;
     const std::string t = MR(utf8);
     return EstLangueTraitee(extracteur, t.data(), static_cast<int32_t>(t.size()));
 }
 
-int32_t Plus_proche(const std::string& utf8) {
+int32_t Plus_proche(const std::string& utf8)
+{
     ExtracteurNGrammes extracteur;
     const std::string t = MR(utf8);
     ScoresDeLangues scores;
@@ -85,12 +92,14 @@ int32_t Plus_proche(const std::string& utf8) {
 
 }  // namespace
 
-TEST(NGrammes, MotsCourts) {
+TEST(NGrammes, MotsCourts)
+{
     EXPECT_EQ(Cles(NGrammes("a")), (std::set<std::string>{"_a", "_a_", "a", "a_"}));
     EXPECT_EQ(Cles(NGrammes("le")), (std::set<std::string>{"_l", "_le", "_le_", "l", "le", "le_", "e", "e_"}));
 }
 
-TEST(NGrammes, ChaqueMotDonneSesSousChaines) {
+TEST(NGrammes, ChaqueMotDonneSesSousChaines)
+{
     // Words of every length, in one text: counts add up word by word.
     const std::u32string mots[] = {U"a", U"le", U"les", U"chat", U"table", U"anticonstitutionnellement"};
     std::string texte;
@@ -107,7 +116,8 @@ TEST(NGrammes, ChaqueMotDonneSesSousChaines) {
     EXPECT_EQ(NGrammes("aaaaa")["a"], 5u);
 }
 
-TEST(NGrammes, TraitsApostrophesEtMajuscules) {
+TEST(NGrammes, TraitsApostrophesEtMajuscules)
+{
     const auto peutEtre = NGrammes(MR("Peut-Être"));
     EXPECT_EQ(peutEtre, Attendus(U"peut-\u00EAtre"));
     for (const char* g : {"t-ê", "-êt", "être"}) EXPECT_EQ(peutEtre.count(g), 1u) << g;
@@ -127,14 +137,16 @@ TEST(NGrammes, TraitsApostrophesEtMajuscules) {
     EXPECT_TRUE(NGrammes("12 + 3 = 15 !").empty());
 }
 
-TEST(NGrammes, Limite) {
+TEST(NGrammes, Limite)
+{
     // The limit is tested after each non-word character: "a" gives 4 n-grams.
     EXPECT_EQ(NGrammes("a b c", 4), NGrammes("a"));
     EXPECT_EQ(NGrammes("a b c", 5), NGrammes("a b"));
     EXPECT_EQ(NGrammes("a b c", -1), NGrammes("a b c"));
 }
 
-TEST(NGrammes, ProfilDeTexte) {
+TEST(NGrammes, ProfilDeTexte)
+{
     ExtracteurNGrammes extracteur;
     ProfilDeTexte profil;
     const std::string t = "le le le la";
@@ -148,8 +160,9 @@ TEST(NGrammes, ProfilDeTexte) {
 
     // Never more than 100 ranks, and as many as asked for.
     std::string long_texte;
-    for (int i = 0; i < 200; ++i) long_texte += "mot" + std::string(1, static_cast<char>('a' + i % 26)) +
-                                                std::string(1, static_cast<char>('a' + i / 26)) + " ";
+    for (int i = 0; i < 200; ++i)
+        long_texte += "mot" + std::string(1, static_cast<char>('a' + i % 26)) +
+                      std::string(1, static_cast<char>('a' + i / 26)) + " ";
     extracteur.ProfilTexte(long_texte.data(), -1, profil);
     EXPECT_EQ(profil.monNombre, 100);
     extracteur.ProfilTexte(long_texte.data(), -1, profil, 10);
@@ -158,7 +171,8 @@ TEST(NGrammes, ProfilDeTexte) {
     EXPECT_EQ(profil.monNombre, 0);
 }
 
-TEST(NGrammes, CompteurAgranditSaTable) {
+TEST(NGrammes, CompteurAgranditSaTable)
+{
     CompteurNGrammes comptes;
     const uint32_t n = CompteurNGrammes::kCasesInternes * 3;
     for (uint32_t i = 1; i <= n; ++i) comptes.Ajoute(i * 2654435761u | 1u, i % 7 + 1);
@@ -167,7 +181,8 @@ TEST(NGrammes, CompteurAgranditSaTable) {
     EXPECT_EQ(comptes.DonneCompte(2), 0u);
 }
 
-TEST(ProfilsLangues, TablesBienFormees) {
+TEST(ProfilsLangues, TablesBienFormees)
+{
     for (int32_t k = 0; k < kNbLangues; ++k) {
         const ProfilLangue* p = DonneProfilLangue(k);
         ASSERT_NE(p, nullptr);
@@ -193,7 +208,8 @@ TEST(ProfilsLangues, TablesBienFormees) {
     EXPECT_EQ(DonneProfilLangue(-1), nullptr);
 }
 
-TEST(ProfilsLangues, ChercheSondeCommeAttendu) {
+TEST(ProfilsLangues, ChercheSondeCommeAttendu)
+{
     // A small table of 13 slots: keys 1, 14 and 27 share slot 1.
     EntreeProfil cases[13] = {};
     for (uint32_t code : {1u, 14u, 27u}) {
@@ -217,7 +233,8 @@ TEST(ProfilsLangues, ChercheSondeCommeAttendu) {
     EXPECT_EQ(ProfilLangue::Code("e"), 0x65000000u);
 }
 
-TEST(ProfilsLangues, PremiersRangsProchesDesReferences) {
+TEST(ProfilsLangues, PremiersRangsProchesDesReferences)
+{
     // Ranks 1-15 of each language as published for the system.
     const std::vector<std::string> references[kNbLangues] = {
         {"e", "s", "n", "a", "i", "t", "r", "u", "e_", "o", "l", "s_", "d", "c", "_d"},
@@ -241,7 +258,8 @@ TEST(ProfilsLangues, PremiersRangsProchesDesReferences) {
     }
 }
 
-TEST(ProfilsLangues, PremiersRangsPublies) {
+TEST(ProfilsLangues, PremiersRangsPublies)
+{
     // Ranks 1-15 are the published ones, exactly and in order.
     const std::vector<std::string> publies[kNbLangues] = {
         {"e", "s", "n", "a", "i", "t", "r", "u", "e_", "o", "l", "s_", "d", "c", "_d"},
@@ -259,7 +277,8 @@ TEST(ProfilsLangues, PremiersRangsPublies) {
     }
 }
 
-TEST(IdentificationLangue, CasDeReference) {
+TEST(IdentificationLangue, CasDeReference)
+{
     EXPECT_FALSE(Traitee("a"));
     EXPECT_EQ(Plus_proche("a"), kLangueEspagnol);
     EXPECT_TRUE(Traitee("le"));
@@ -270,8 +289,12 @@ TEST(IdentificationLangue, CasDeReference) {
     EXPECT_EQ(Plus_proche("the house of the"), kLangueAnglais);
 }
 
-TEST(IdentificationLangue, PhrasesCourantes) {
-    struct Cas { const char* phrase; int32_t langue; } cas[] = {
+TEST(IdentificationLangue, PhrasesCourantes)
+{
+    struct Cas {
+        const char* phrase;
+        int32_t langue;
+    } cas[] = {
         {"Il était une fois une petite fille qui vivait dans un village près de la forêt.", kLangueFrancais},
         {"Nous avons reçu votre lettre et nous vous répondrons dès que possible.", kLangueFrancais},
         {"The weather was cold and the children stayed at home all day.", kLangueAnglais},
@@ -287,7 +310,8 @@ TEST(IdentificationLangue, PhrasesCourantes) {
     }
 }
 
-TEST(IdentificationLangue, ScoresEtDistances) {
+TEST(IdentificationLangue, ScoresEtDistances)
+{
     ExtracteurNGrammes extracteur;
     ScoresDeLangues scores;
     int32_t nb = -1;
@@ -321,7 +345,8 @@ TEST(IdentificationLangue, ScoresEtDistances) {
     EXPECT_EQ(vus.size(), 4u);
 }
 
-TEST(IdentificationLangue, CreationLiberationEtFils) {
+TEST(IdentificationLangue, CreationLiberationEtFils)
+{
     LibereProfilsLangues();
     // The test makes the profiles available again when needed.
     EXPECT_TRUE(Traitee("Le chat est sur la table."));

@@ -13,9 +13,13 @@ using test_mac_roman::MR;
 
 namespace {
 
-int32_t L(const std::string& s) { return static_cast<int32_t>(s.size()); }
+int32_t L(const std::string& s)
+{
+    return static_cast<int32_t>(s.size());
+}
 
-std::string Compose(const std::string& utf8) {
+std::string Compose(const std::string& utf8)
+{
     const std::string s = MR(utf8);
     std::string d(s.size() + 4, '#');
     int32_t n = -1;
@@ -24,7 +28,8 @@ std::string Compose(const std::string& utf8) {
     return d.substr(0, n);
 }
 
-std::string ComposeMot(const std::string& utf8) {
+std::string ComposeMot(const std::string& utf8)
+{
     const std::string s = MR(utf8);
     std::string d(s.size() + 1, '#');
     const int32_t n = ComposeLigaturesMot(s.data(), L(s), d.data());
@@ -32,7 +37,8 @@ std::string ComposeMot(const std::string& utf8) {
     return d.substr(0, n);
 }
 
-std::string ComposePhrase(const std::string& texte) {
+std::string ComposePhrase(const std::string& texte)
+{
     std::string d(1100, '#');
     const int32_t n = ComposeLigaturesPhrase(texte.data(), L(texte), d.data());
     EXPECT_EQ(d[n], '\0');
@@ -41,11 +47,15 @@ std::string ComposePhrase(const std::string& texte) {
 
 }  // namespace
 
-TEST(Ligatures, ComposeLigatures) {
-    struct Cas { const char* texte; const char* attendu; } cas[] = {
-        {"coeur", "cœur"}, {"COEUR", "CŒUR"}, {"Oeuvre", "Oeuvre"}, {"caecum", "cæcum"},
-        {"AEGIS", "ÆGIS"}, {"oE", "oE"},      {"o", "o"},           {"", ""},
-        {"boeuf oe", "bœuf œ"},
+TEST(Ligatures, ComposeLigatures)
+{
+    struct Cas {
+        const char* texte;
+        const char* attendu;
+    } cas[] = {
+        {"coeur", "cœur"},   {"COEUR", "CŒUR"}, {"Oeuvre", "Oeuvre"},
+        {"caecum", "cæcum"}, {"AEGIS", "ÆGIS"}, {"oE", "oE"},
+        {"o", "o"},          {"", ""},          {"boeuf oe", "bœuf œ"},
     };
     for (const Cas& c : cas) EXPECT_EQ(Compose(c.texte), MR(c.attendu)) << c.texte;
     // The walk never reads past the given length.
@@ -56,7 +66,8 @@ TEST(Ligatures, ComposeLigatures) {
     EXPECT_EQ(d[0], 'o');
 }
 
-TEST(Ligatures, DecomposeLigatures) {
+TEST(Ligatures, DecomposeLigatures)
+{
     const std::string s = MR("sœur Œ æ Æ");
     char d[32];
     int32_t n = -1;
@@ -68,7 +79,8 @@ TEST(Ligatures, DecomposeLigatures) {
     EXPECT_STREQ(d, "soeur");
 }
 
-TEST(Ligatures, Recherches) {
+TEST(Ligatures, Recherches)
+{
     for (const char* oui : {"coeur", "caecum", "OEIL", "AEGIS", "Oeuvre", "Aeschyle"})
         EXPECT_TRUE(ContientDigrammeLigature(oui)) << oui;
     for (const char* non : {"oE", "aE", "coq", "", "o"}) EXPECT_FALSE(ContientDigrammeLigature(non)) << non;
@@ -79,8 +91,12 @@ TEST(Ligatures, Recherches) {
     EXPECT_FALSE(ContientLigature(nullptr));
 }
 
-TEST(Ligatures, ComposeLigaturesMot) {
-    struct Cas { const char* mot; const char* attendu; } cas[] = {
+TEST(Ligatures, ComposeLigaturesMot)
+{
+    struct Cas {
+        const char* mot;
+        const char* attendu;
+    } cas[] = {
         {"Oeuvre", "Œuvre"},
         {"OEUVRE", "ŒUVRE"},
         {"coeur", "cœur"},
@@ -105,7 +121,8 @@ TEST(Ligatures, ComposeLigaturesMot) {
     EXPECT_STREQ(exception, "groenendael");
 }
 
-TEST(Ligatures, ComposeLigaturesPhrase) {
+TEST(Ligatures, ComposeLigaturesPhrase)
+{
     EXPECT_EQ(ComposePhrase("  le  boeuf et l'oeuf  "), MR("le bœuf et l'œuf"));
     EXPECT_EQ(ComposePhrase(MR("un cœur de boeuf")), MR("un cœur de bœuf"));
     EXPECT_EQ(ComposePhrase("   "), "");
@@ -124,7 +141,8 @@ TEST(Ligatures, ComposeLigaturesPhrase) {
 
 // Many threads at once: no shared cutting state, so every call gives the
 // result it gives alone.
-TEST(Ligatures, ComposeLigaturesPhraseSurPlusieursFils) {
+TEST(Ligatures, ComposeLigaturesPhraseSurPlusieursFils)
+{
     std::vector<std::string> phrases;
     for (int k = 0; k < 16; ++k) {
         std::string p;
@@ -151,12 +169,17 @@ TEST(Ligatures, ComposeLigaturesPhraseSurPlusieursFils) {
     for (int f = 0; f < kFils; ++f) EXPECT_EQ(erreurs[f], 0) << "thread " << f;
 }
 
-TEST(Ligatures, EstLigatureDe) {
-    struct Cas { const char* lig; char x, y; bool respecte, attendu; } cas[] = {
-        {"æ", 'a', 'e', false, true}, {"æ", 'A', 'E', false, true},  {"Æ", 'a', 'e', false, true},
-        {"Æ", 'A', 'e', true, true},  {"Æ", 'A', 'E', true, true},   {"Æ", 'a', 'e', true, false},
-        {"æ", 'a', 'e', true, true},  {"æ", 'A', 'e', true, false},  {"œ", 'o', 'e', true, true},
-        {"Œ", 'O', 'e', true, true},  {"Œ", 'o', 'e', true, false},  {"œ", 'a', 'e', false, false},
+TEST(Ligatures, EstLigatureDe)
+{
+    struct Cas {
+        const char* lig;
+        char x, y;
+        bool respecte, attendu;
+    } cas[] = {
+        {"æ", 'a', 'e', false, true},  {"æ", 'A', 'E', false, true}, {"Æ", 'a', 'e', false, true},
+        {"Æ", 'A', 'e', true, true},   {"Æ", 'A', 'E', true, true},  {"Æ", 'a', 'e', true, false},
+        {"æ", 'a', 'e', true, true},   {"æ", 'A', 'e', true, false}, {"œ", 'o', 'e', true, true},
+        {"Œ", 'O', 'e', true, true},   {"Œ", 'o', 'e', true, false}, {"œ", 'a', 'e', false, false},
         {"e", 'o', 'e', false, false},
     };
     for (const Cas& c : cas)
@@ -164,21 +187,46 @@ TEST(Ligatures, EstLigatureDe) {
             << c.lig << " " << c.x << c.y << " " << c.respecte;
 }
 
-TEST(Ligatures, ChoisisVariante) {
-    struct Cas { std::string variantes; bool avecNumero; const char* choix; int32_t numero; } cas[] = {
-        {MR("coeur\x0B" "cœur"), false, "cœur", 0},
-        {MR("cœur\x0B" "coeur"), false, "cœur", 0},
-        {MR("clef\x0B" "clé"), false, "clef", 0},
-        {MR("clé\x0B" "clef"), false, "clef", 0},
+TEST(Ligatures, ChoisisVariante)
+{
+    struct Cas {
+        std::string variantes;
+        bool avecNumero;
+        const char* choix;
+        int32_t numero;
+    } cas[] = {
+        {MR("coeur\x0B"
+            "cœur"),
+         false, "cœur", 0},
+        {MR("cœur\x0B"
+            "coeur"),
+         false, "cœur", 0},
+        {MR("clef\x0B"
+            "clé"),
+         false, "clef", 0},
+        {MR("clé\x0B"
+            "clef"),
+         false, "clef", 0},
         // The final mark [x] is set aside for the comparison.
-        {"abc[2]\x0B" "abd[1]", false, "abc[2]", 0},
-        {"abd[1]\x0B" "abc[2]", false, "abc[2]", 0},
-        {MR("n 12  clef\x0B" "n°7   clé\x0B" "#0003 cœur"), true, "cœur", 3},
-        {MR("000012clé\x0B" "000007clef"), true, "clef", 7},
+        {"abc[2]\x0B"
+         "abd[1]",
+         false, "abc[2]", 0},
+        {"abd[1]\x0B"
+         "abc[2]",
+         false, "abc[2]", 0},
+        {MR("n 12  clef\x0B"
+            "n°7   clé\x0B"
+            "#0003 cœur"),
+         true, "cœur", 3},
+        {MR("000012clé\x0B"
+            "000007clef"),
+         true, "clef", 7},
         {"seul", false, "seul", 0},
         {"", false, "", 0},
         // Empty variants are passed over.
-        {"\x0B" "clef\x0B", false, "clef", 0},
+        {"\x0B"
+         "clef\x0B",
+         false, "clef", 0},
     };
     for (const Cas& c : cas) {
         const std::string avant = c.variantes;

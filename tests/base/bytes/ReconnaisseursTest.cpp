@@ -8,7 +8,8 @@
 
 using test_mac_roman::MR;
 
-TEST(Reconnaisseurs, ValeursNumeriques) {
+TEST(Reconnaisseurs, ValeursNumeriques)
+{
     EXPECT_EQ(DonneValeurNumerique("12 345", -1), 12345);
     EXPECT_EQ(DonneValeurNumerique("a1b2", 3), 1);
     EXPECT_EQ(DonneValeurNumerique(nullptr, -1), 0);
@@ -29,12 +30,20 @@ TEST(Reconnaisseurs, ValeursNumeriques) {
     EXPECT_EQ(lu, 23);
 }
 
-TEST(Reconnaisseurs, NombresAvecSeparateurs) {
-    struct Cas { const char* texte; int32_t longueur; char groupes; char decimal; } cas[] = {
+TEST(Reconnaisseurs, NombresAvecSeparateurs)
+{
+    struct Cas {
+        const char* texte;
+        int32_t longueur;
+        char groupes;
+        char decimal;
+    } cas[] = {
         {"12 345,67", 6, ' ', ','},
         {"1.234.567", 9, '.', 0},
         {"1,234.5", 5, ',', '.'},
-        {"1\xD5" "234", 5, '\xD5', 0},
+        {"1\xD5"
+         "234",
+         5, '\xD5', 0},
         {"012 345", 0, '?', '?'},
         {"1234 567", 0, '?', '?'},
         {"12", 0, '?', '?'},
@@ -57,10 +66,14 @@ TEST(Reconnaisseurs, NombresAvecSeparateurs) {
     EXPECT_EQ(LisNombreAvecSeparateurs(t.data(), t.data() + t.size(), groupes, decimal), 0);
 }
 
-TEST(Reconnaisseurs, GroupesEspaces) {
-    struct Cas { const char* texte; int32_t longueur; } cas[] = {
-        {"141 592 65", 10}, {"141 592", 7}, {"141", 0}, {"141 x", 0}, {"141 592 x", 7},
-        {"141 59265", 0}, {"141 59 2", 0}, {"141 5926", 8},
+TEST(Reconnaisseurs, GroupesEspaces)
+{
+    struct Cas {
+        const char* texte;
+        int32_t longueur;
+    } cas[] = {
+        {"141 592 65", 10}, {"141 592", 7},   {"141", 0},      {"141 x", 0},
+        {"141 592 x", 7},   {"141 59265", 0}, {"141 59 2", 0}, {"141 5926", 8},
     };
     for (const Cas& c : cas) {
         const std::string t = c.texte;
@@ -68,7 +81,8 @@ TEST(Reconnaisseurs, GroupesEspaces) {
     }
 }
 
-TEST(Reconnaisseurs, AnalyseNombre) {
+TEST(Reconnaisseurs, AnalyseNombre)
+{
     AnalyseDeNombre a = AnalyseNombre("12 345,67", -1);
     EXPECT_TRUE(a.aChiffre);
     EXPECT_TRUE(a.groupe);
@@ -118,10 +132,14 @@ TEST(Reconnaisseurs, AnalyseNombre) {
     EXPECT_EQ(a.debutLettres, nullptr);
 }
 
-TEST(Reconnaisseurs, NombresSeparesEtFractions) {
-    struct Cas { const char* texte; int32_t longueur; } separes[] = {
+TEST(Reconnaisseurs, NombresSeparesEtFractions)
+{
+    struct Cas {
+        const char* texte;
+        int32_t longueur;
+    } separes[] = {
         {"01.02.2024", 10}, {"12-34", 5}, {"2024.", 0}, {"01.02.2024.", 10}, {"0123", 4},
-        {"12-", 0}, {"12--3", 0}, {"1-", 0}, {"a12-3", 0}, {"12-34 x", 5},
+        {"12-", 0},         {"12--3", 0}, {"1-", 0},    {"a12-3", 0},        {"12-34 x", 5},
     };
     for (const Cas& c : separes) {
         const std::string t = c.texte;
@@ -138,9 +156,12 @@ TEST(Reconnaisseurs, NombresSeparesEtFractions) {
     EXPECT_FALSE(EstMilliersRonds("1000"));
     EXPECT_FALSE(EstMilliersRonds("1,00"));
 
-    struct CasF { const char* texte; int32_t longueur; } fractions[] = {
-        {"3/4", 3}, {"4/3", 0}, {"1/2a", 0}, {"1/2 ", 3}, {"3/3", 3}, {"0/4", 0}, {"1/04", 0},
-        {"1234/5000", 0}, {"1/10000", 0}, {"1/", 0},
+    struct CasF {
+        const char* texte;
+        int32_t longueur;
+    } fractions[] = {
+        {"3/4", 3}, {"4/3", 0},  {"1/2a", 0},      {"1/2 ", 3},    {"3/3", 3},
+        {"0/4", 0}, {"1/04", 0}, {"1234/5000", 0}, {"1/10000", 0}, {"1/", 0},
     };
     for (const CasF& c : fractions) {
         const std::string t = c.texte;
@@ -148,15 +169,17 @@ TEST(Reconnaisseurs, NombresSeparesEtFractions) {
     }
 }
 
-TEST(Reconnaisseurs, Intervalles) {
-    struct Cas { std::string texte; int32_t longueur; } nombres[] = {
-        {"12-15", 5}, {"15-12", 0}, {"012-15", 0}, {"0-15", 4}, {MR("3–7"), 3}, {"3-7a", 0},
-        {"3-07", 0}, {"12-15.", 5},
+TEST(Reconnaisseurs, Intervalles)
+{
+    struct Cas {
+        std::string texte;
+        int32_t longueur;
+    } nombres[] = {
+        {"12-15", 5}, {"15-12", 0}, {"012-15", 0}, {"0-15", 4}, {MR("3–7"), 3}, {"3-7a", 0}, {"3-07", 0}, {"12-15.", 5},
     };
     for (const Cas& c : nombres) {
         int32_t a = -1, b = -1;
-        EXPECT_EQ(LisIntervalleNombres(c.texte.data(), c.texte.data() + c.texte.size(), a, b), c.longueur)
-            << c.texte;
+        EXPECT_EQ(LisIntervalleNombres(c.texte.data(), c.texte.data() + c.texte.size(), a, b), c.longueur) << c.texte;
     }
     int32_t a = 0, b = 0;
     const std::string t = "15-12";
@@ -164,9 +187,12 @@ TEST(Reconnaisseurs, Intervalles) {
     EXPECT_EQ(a, 15);
     EXPECT_EQ(b, 12);
 
-    struct CasA { std::string texte; int32_t longueur; } annees[] = {
-        {"1990-1995", 9}, {"90-95", 5}, {MR("1914—1918 et"), 9}, {"1995-1990", 0}, {"199-1995", 0},
-        {"1-2", 0}, {"1990-995", 0},
+    struct CasA {
+        std::string texte;
+        int32_t longueur;
+    } annees[] = {
+        {"1990-1995", 9}, {"90-95", 5}, {MR("1914—1918 et"), 9}, {"1995-1990", 0},
+        {"199-1995", 0},  {"1-2", 0},   {"1990-995", 0},
     };
     for (const CasA& c : annees) {
         EXPECT_EQ(LisIntervalleAnnees(c.texte.data(), c.texte.data() + c.texte.size()), c.longueur) << c.texte;
@@ -174,30 +200,39 @@ TEST(Reconnaisseurs, Intervalles) {
     }
 }
 
-TEST(Reconnaisseurs, SuffixesOrdinaux) {
-    struct Cas { std::string texte; int32_t longueur; int32_t genre; int32_t nombre; } cas[] = {
-        {"e", 1, 1, 1},         {MR("èmes"), 4, 2, 2}, {MR("ième"), 4, 0, 1}, {" e", 2, 0, 1},
-        {"eme2", 0, 1, 1},      {"es", 2, 1, 2},       {MR("ìemes"), 5, 0, 2}, {"iemes ", 5, 0, 2},
-        {"emesx", 0, 1, 1},     {"me", 2, 0, 1},       {"er", 0, 1, 1},        {"x", 0, 1, 1},
-        {MR(" èmes"), 5, 0, 2},
+TEST(Reconnaisseurs, SuffixesOrdinaux)
+{
+    struct Cas {
+        std::string texte;
+        int32_t longueur;
+        int32_t genre;
+        int32_t nombre;
+    } cas[] = {
+        {"e", 1, 1, 1},  {MR("èmes"), 4, 2, 2},  {MR("ième"), 4, 0, 1},  {" e", 2, 0, 1},    {"eme2", 0, 1, 1},
+        {"es", 2, 1, 2}, {MR("ìemes"), 5, 0, 2}, {"iemes ", 5, 0, 2},    {"emesx", 0, 1, 1}, {"me", 2, 0, 1},
+        {"er", 0, 1, 1}, {"x", 0, 1, 1},         {MR(" èmes"), 5, 0, 2},
     };
     for (const Cas& c : cas) {
         int32_t genre = -1, nombre = -1;
-        EXPECT_EQ(LisSuffixeOrdinal('2', c.texte.data(), c.texte.data() + c.texte.size(), genre, nombre),
-                  c.longueur) << c.texte;
+        EXPECT_EQ(LisSuffixeOrdinal('2', c.texte.data(), c.texte.data() + c.texte.size(), genre, nombre), c.longueur)
+            << c.texte;
         EXPECT_EQ(genre, c.genre) << c.texte;
         EXPECT_EQ(nombre, c.nombre) << c.texte;
     }
 
-    struct CasA { char chiffre; const char* texte; int32_t longueur; } anglais[] = {
-        {'1', "st", 2}, {'1', "th", 0}, {'7', "th", 2}, {'2', "nd", 2}, {'3', "rd", 2},
+    struct CasA {
+        char chiffre;
+        const char* texte;
+        int32_t longueur;
+    } anglais[] = {
+        {'1', "st", 2}, {'1', "th", 0}, {'7', "th", 2},  {'2', "nd", 2},  {'3', "rd", 2},
         {'0', "th", 2}, {'3', "th", 0}, {'1', "st2", 0}, {'1', "sts", 0}, {'/', "th", 0},
     };
     for (const CasA& c : anglais) {
         const std::string t = c.texte;
         int32_t genre = 0, nombre = 0;
-        EXPECT_EQ(LisSuffixeOrdinalAnglais(c.chiffre, t.data(), t.data() + t.size(), genre, nombre),
-                  c.longueur) << c.chiffre << t;
+        EXPECT_EQ(LisSuffixeOrdinalAnglais(c.chiffre, t.data(), t.data() + t.size(), genre, nombre), c.longueur)
+            << c.chiffre << t;
         if (c.longueur) {
             EXPECT_EQ(genre, 1);
             EXPECT_EQ(nombre, 1);
@@ -205,12 +240,18 @@ TEST(Reconnaisseurs, SuffixesOrdinaux) {
     }
 }
 
-TEST(Reconnaisseurs, NombresRomains) {
-    struct Cas { const char* minuscules; const char* telQuel; int32_t longueur; int32_t valeur; } cas[] = {
-        {"xiv", "XIV", 3, 14},     {"mcmxc", "MCMXC", 5, 1990}, {"xiv", "Xiv", 1, 10},
-        {"iii", "III", 3, 3},      {"viii", "VIII", 4, 8},      {"ix", "IX", 2, 9},
+TEST(Reconnaisseurs, NombresRomains)
+{
+    struct Cas {
+        const char* minuscules;
+        const char* telQuel;
+        int32_t longueur;
+        int32_t valeur;
+    } cas[] = {
+        {"xiv", "XIV", 3, 14},         {"mcmxc", "MCMXC", 5, 1990},  {"xiv", "Xiv", 1, 10},
+        {"iii", "III", 3, 3},          {"viii", "VIII", 4, 8},       {"ix", "IX", 2, 9},
         {"mmxxiv", "MMXXIV", 6, 2024}, {"cdxliv", "CDXLIV", 6, 444}, {"iiii", "IIII", 3, 3},
-        {"abc", "abc", 0, 0},      {"xl", "xl", 2, 40},
+        {"abc", "abc", 0, 0},          {"xl", "xl", 2, 40},
     };
     for (const Cas& c : cas) {
         const std::string t = c.minuscules;
@@ -220,15 +261,19 @@ TEST(Reconnaisseurs, NombresRomains) {
     }
 }
 
-TEST(Reconnaisseurs, UnitesDeTemps) {
-    struct Cas { const char* texte; char unite; int32_t longueur; bool abrege; } cas[] = {
-        {"min.", 'm', 4, true},     {"minutes", 'm', 7, false}, {"minute", 'm', 6, false},
-        {"min", 'm', 3, true},      {"min,", 'm', 3, true},     {"mina", 'm', 0, true},
-        {"m.", 'm', 1, true},       {"m.x", 'm', 2, true},      {"m", 'm', 1, true},
-        {"mb", 'm', 0, true},       {"hb", 'h', 1, true},       {"heures", 'h', 6, false},
-        {"hres", 'h', 4, true},     {"h.", 'h', 1, true},       {"secondes", 's', 8, false},
-        {"sec.", 's', 4, true},     {"s", 's', 1, true},        {"sa", 's', 0, true},
-        {"jours", 'j', 0, true},
+TEST(Reconnaisseurs, UnitesDeTemps)
+{
+    struct Cas {
+        const char* texte;
+        char unite;
+        int32_t longueur;
+        bool abrege;
+    } cas[] = {
+        {"min.", 'm', 4, true}, {"minutes", 'm', 7, false}, {"minute", 'm', 6, false},   {"min", 'm', 3, true},
+        {"min,", 'm', 3, true}, {"mina", 'm', 0, true},     {"m.", 'm', 1, true},        {"m.x", 'm', 2, true},
+        {"m", 'm', 1, true},    {"mb", 'm', 0, true},       {"hb", 'h', 1, true},        {"heures", 'h', 6, false},
+        {"hres", 'h', 4, true}, {"h.", 'h', 1, true},       {"secondes", 's', 8, false}, {"sec.", 's', 4, true},
+        {"s", 's', 1, true},    {"sa", 's', 0, true},       {"jours", 'j', 0, true},
     };
     for (const Cas& c : cas) {
         const std::string t = c.texte;
@@ -238,8 +283,12 @@ TEST(Reconnaisseurs, UnitesDeTemps) {
     }
 }
 
-TEST(Reconnaisseurs, Adresses) {
-    struct Cas { const char* texte; int32_t longueur; } cas[] = {
+TEST(Reconnaisseurs, Adresses)
+{
+    struct Cas {
+        const char* texte;
+        int32_t longueur;
+    } cas[] = {
         {"www.exemple.com", 15},
         {"e.g.", 0},
         {"Re:test", 0},
@@ -265,8 +314,14 @@ TEST(Reconnaisseurs, Adresses) {
     }
 }
 
-TEST(Reconnaisseurs, CourrielCheminsEtURL) {
-    struct Cas { std::string texte; bool courriel; bool chemin; bool url; } cas[] = {
+TEST(Reconnaisseurs, CourrielCheminsEtURL)
+{
+    struct Cas {
+        std::string texte;
+        bool courriel;
+        bool chemin;
+        bool url;
+    } cas[] = {
         {"jean.dupont@exemple.fr", true, false, false},
         {"jean@", false, false, false},
         {MR("jérôme@exemple.fr"), false, false, false},
@@ -295,11 +350,16 @@ TEST(Reconnaisseurs, CourrielCheminsEtURL) {
     }
 }
 
-TEST(Reconnaisseurs, CodesAbreviationsSigles) {
-    struct Cas { std::string texte; bool strict; int32_t longueur; } codes[] = {
-        {"123-ABCD", true, 8},   {"123-ABCDE", true, 9},  {"12-ABCDE", true, 0},  {"12-ABCDE", false, 8},
-        {"123-ABC", true, 0},    {"ABCDEFG", false, 7},   {"ABCDEFG", true, 0},   {"ABCDEFGHI", false, 0},
-        {"ABC-1234", false, 8},  {"ABC-12", false, 0},    {"AB-1-CDEF", false, 9}, {"AB-1-CDEFGH", false, 0},
+TEST(Reconnaisseurs, CodesAbreviationsSigles)
+{
+    struct Cas {
+        std::string texte;
+        bool strict;
+        int32_t longueur;
+    } codes[] = {
+        {"123-ABCD", true, 8},      {"123-ABCDE", true, 9}, {"12-ABCDE", true, 0},   {"12-ABCDE", false, 8},
+        {"123-ABC", true, 0},       {"ABCDEFG", false, 7},  {"ABCDEFG", true, 0},    {"ABCDEFGHI", false, 0},
+        {"ABC-1234", false, 8},     {"ABC-12", false, 0},   {"AB-1-CDEF", false, 9}, {"AB-1-CDEFGH", false, 0},
         {MR("ÉTÉ-1234"), false, 8}, {"abc", false, 0},
     };
     for (const Cas& c : codes) {
@@ -307,15 +367,20 @@ TEST(Reconnaisseurs, CodesAbreviationsSigles) {
         EXPECT_EQ(LongueurCodeAlphanumerique(d, d + c.texte.size(), c.strict), c.longueur) << c.texte;
     }
 
-    struct CasA { std::string texte; bool attendu; } abreviations[] = {
-        {"ab", true}, {"a.b", true}, {"a.b.", true}, {"a.bc", false}, {"abc", false}, {"a", false},
-        {MR("é.t."), true},
+    struct CasA {
+        std::string texte;
+        bool attendu;
+    } abreviations[] = {
+        {"ab", true}, {"a.b", true}, {"a.b.", true}, {"a.bc", false}, {"abc", false}, {"a", false}, {MR("é.t."), true},
     };
     for (const CasA& c : abreviations) EXPECT_EQ(EstAbreviationCourte(c.texte.c_str(), -1), c.attendu) << c.texte;
 
-    struct CasS { std::string texte; bool attendu; } sigles[] = {
-        {"ONU", true}, {"O.N.U.", true}, {"A", false}, {"Onu", false}, {"O.N.U", true},
-        {"ON.U.", true}, {"O..N", false}, {"", false}, {MR("ÉU"), true},
+    struct CasS {
+        std::string texte;
+        bool attendu;
+    } sigles[] = {
+        {"ONU", true},   {"O.N.U.", true}, {"A", false}, {"Onu", false},   {"O.N.U", true},
+        {"ON.U.", true}, {"O..N", false},  {"", false},  {MR("ÉU"), true},
     };
     for (const CasS& c : sigles) EXPECT_EQ(EstSigle(c.texte.c_str()), c.attendu) << c.texte;
 }

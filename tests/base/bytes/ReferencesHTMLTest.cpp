@@ -19,13 +19,16 @@ Decodage Decode(const std::string& source, const std::uint16_t* exclusions = nul
 {
     std::vector<char> sortie(source.size() + 1);
     std::vector<std::int32_t> carte(source.size() + 1);
-    const std::int32_t n = DecodeReferences(sortie.data(), sortie.size(), source.c_str(),
-                                            carte.data(), carte.size(), exclusions);
+    const std::int32_t n =
+        DecodeReferences(sortie.data(), sortie.size(), source.c_str(), carte.data(), carte.size(), exclusions);
     carte.resize(static_cast<std::size_t>(n) + 1);
     return {std::string(sortie.data(), static_cast<std::size_t>(n)), carte};
 }
 
-UniChaine U(const char* utf8) { return UniChaine(utf8, UniChaine::kCodageUTF8); }
+UniChaine U(const char* utf8)
+{
+    return UniChaine(utf8, UniChaine::kCodageUTF8);
+}
 
 }  // namespace
 
@@ -35,11 +38,8 @@ TEST(ReferencesHTML, EncodeUTF8)
         UniChar unite;
         std::string octets;
     };
-    const Cas cas[] = {{0x41, "A"},
-                       {0xE9, "\xC3\xA9"},
-                       {0x7FF, "\xDF\xBF"},
-                       {0x20AC, "\xE2\x82\xAC"},
-                       {0xD800, "\xED\xA0\x80"}};
+    const Cas cas[] = {
+        {0x41, "A"}, {0xE9, "\xC3\xA9"}, {0x7FF, "\xDF\xBF"}, {0x20AC, "\xE2\x82\xAC"}, {0xD800, "\xED\xA0\x80"}};
     for (const Cas& c : cas) {
         char sortie[3];
         const int n = EncodeUTF8(c.unite, sortie, sizeof sortie);
@@ -79,8 +79,7 @@ TEST(ReferencesHTML, DecodeFormesDeReferences)
         {"x&", "x&"},
         {"&amp", "&amp"},
     };
-    for (const Cas& c : cas)
-        EXPECT_EQ(Decode(c.source).texte, c.attendu) << c.source;
+    for (const Cas& c : cas) EXPECT_EQ(Decode(c.source).texte, c.attendu) << c.source;
 }
 
 TEST(ReferencesHTML, DecodeExclusionsEtReferencesCopiees)

@@ -1,5 +1,5 @@
-#include "base/bytes/TableCarsMacRoman.h"
 #include "base/bytes/SeparateursMots.h"
+#include "base/bytes/TableCarsMacRoman.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,19 @@ using test_mac_roman::MR;
 
 namespace {
 
-unsigned char U(const char* utf8) { return static_cast<unsigned char>(C(utf8)); }
+unsigned char U(const char* utf8)
+{
+    return static_cast<unsigned char>(C(utf8));
+}
 
-const InfoCarMacRoman& Info(const char* utf8) { return InfoCar(C(utf8)); }
+const InfoCarMacRoman& Info(const char* utf8)
+{
+    return InfoCar(C(utf8));
+}
 
 // The class of every byte, written from the character lists of the classes.
-unsigned char ClasseAttendue(unsigned char c) {
+unsigned char ClasseAttendue(unsigned char c)
+{
     const std::string minConsonnes = "bcdfghjklmnpqrstvwxz" + MR("çñ");
     const std::string minVoyelles = "aeiouy" + MR("áàâäãåéèêëíìîïóòôöõúùûüæœÿ");
     const std::string majConsonnes = "BCDFGHJKLMNPQRSTVWXZ" + MR("ÇÑ");
@@ -42,16 +49,16 @@ unsigned char ClasseAttendue(unsigned char c) {
 
 }  // namespace
 
-TEST(TableCarsMacRoman, ClassesSuiventLesListes) {
+TEST(TableCarsMacRoman, ClassesSuiventLesListes)
+{
     for (int i = 0; i < 256; ++i)
-        EXPECT_EQ(kTableCarsMacRoman[i].classe, ClasseAttendue(static_cast<unsigned char>(i)))
-            << "byte " << i;
+        EXPECT_EQ(kTableCarsMacRoman[i].classe, ClasseAttendue(static_cast<unsigned char>(i))) << "byte " << i;
     // A few symbols that look like letters.
-    for (const char* s : {"ß", "µ", "ª", "º", "Ø", "ø", "«", "»", "@"})
-        EXPECT_EQ(Info(s).classe, kClasseSymbole) << s;
+    for (const char* s : {"ß", "µ", "ª", "º", "Ø", "ø", "«", "»", "@"}) EXPECT_EQ(Info(s).classe, kClasseSymbole) << s;
 }
 
-TEST(TableCarsMacRoman, AutreCasseEtPlie) {
+TEST(TableCarsMacRoman, AutreCasseEtPlie)
+{
     for (int i = 0; i < 256; ++i) {
         const InfoCarMacRoman& e = kTableCarsMacRoman[i];
         if (e.classe <= kClasseMajVoyelle) {
@@ -84,21 +91,22 @@ TEST(TableCarsMacRoman, AutreCasseEtPlie) {
     EXPECT_EQ(Info("π").plie, U("π"));
 }
 
-TEST(TableCarsMacRoman, RolesEtDiacritiques) {
+TEST(TableCarsMacRoman, RolesEtDiacritiques)
+{
     for (const char* s : {"(", "[", "{", "«", "“", "‘"}) EXPECT_EQ(Info(s).role, kRoleOuvrant) << s;
     for (const char* s : {")", "]", "}", "»", "”", "’"}) EXPECT_EQ(Info(s).role, kRoleFermant) << s;
     for (const char* s : {"\"", "'"}) EXPECT_EQ(Info(s).role, kRoleNeutre) << s;
     EXPECT_EQ(Info("a").role, kRoleAucun);
     for (const char* s : {"á", "à", "â", "å", "É", "È", "Ê", "í", "Î", "ó", "Ô", "ú", "Û", "Ù"})
         EXPECT_EQ(Info(s).diacritique, kDiacritiqueAigu) << s;
-    for (const char* s : {"ä", "Ë", "ï", "Ö", "ü", "ÿ", "Ÿ"})
-        EXPECT_EQ(Info(s).diacritique, kDiacritiqueTrema) << s;
+    for (const char* s : {"ä", "Ë", "ï", "Ö", "ü", "ÿ", "Ÿ"}) EXPECT_EQ(Info(s).diacritique, kDiacritiqueTrema) << s;
     for (const char* s : {"ç", "Ç"}) EXPECT_EQ(Info(s).diacritique, kDiacritiqueCedille) << s;
     for (const char* s : {"ã", "Ñ", "õ", "Ã"}) EXPECT_EQ(Info(s).diacritique, kDiacritiqueTilde) << s;
     for (const char* s : {"Æ", "æ", "Œ", "œ", "e"}) EXPECT_EQ(Info(s).diacritique, kDiacritiqueAucun) << s;
 }
 
-TEST(TableCarsMacRoman, MinusculeEtCasse) {
+TEST(TableCarsMacRoman, MinusculeEtCasse)
+{
     int casse = -1;
     EXPECT_EQ(DonneMinusculeEtCasse(C("É"), &casse), C("é"));
     EXPECT_EQ(casse, 1);
@@ -111,10 +119,15 @@ TEST(TableCarsMacRoman, MinusculeEtCasse) {
     EXPECT_EQ(DonneMinusculeEtCasse(' '), ' ');
 }
 
-TEST(TableCarsMacRoman, MinusculeEtCasseUni) {
-    struct Cas { char16_t c; char16_t attendu; int casse; } cas[] = {
+TEST(TableCarsMacRoman, MinusculeEtCasseUni)
+{
+    struct Cas {
+        char16_t c;
+        char16_t attendu;
+        int casse;
+    } cas[] = {
         {u'\u00C9', u'\u00E9', 1}, {u'A', u'a', 1}, {u'\u0152', u'\u0153', 1}, {u'\u00E9', u'\u00E9', 2},
-        {u'\u00DF', u'\u00DF', 2}, {u'1', u'1', 0}, {u' ', u' ', 0}, {u'\u2019', u'\u2019', 0},
+        {u'\u00DF', u'\u00DF', 2}, {u'1', u'1', 0}, {u' ', u' ', 0},           {u'\u2019', u'\u2019', 0},
     };
     for (const Cas& c : cas) {
         int casse = -1;
@@ -124,7 +137,8 @@ TEST(TableCarsMacRoman, MinusculeEtCasseUni) {
     EXPECT_EQ(DonneMinusculeEtCasseUni(u'B'), u'b');
 }
 
-TEST(TableCarsMacRoman, ComparaisonsPliees) {
+TEST(TableCarsMacRoman, ComparaisonsPliees)
+{
     EXPECT_EQ(ComparePlies(C("é"), 'E'), 0);
     EXPECT_EQ(ComparePlies('a', 'b'), 1);
     EXPECT_EQ(ComparePlies('b', 'a'), -1);
@@ -147,7 +161,8 @@ TEST(TableCarsMacRoman, ComparaisonsPliees) {
     EXPECT_FALSE(EgalPliesOuLigature(&ae, &o));
 }
 
-TEST(TableCarsMacRoman, FamillesEtVoyelles) {
+TEST(TableCarsMacRoman, FamillesEtVoyelles)
+{
     for (const char* s : {"a", "A", "á", "à", "â", "ä", "ã", "å", "Â", "Å"}) EXPECT_TRUE(EstFamilleA(C(s))) << s;
     for (const char* s : {"e", "æ", "b"}) EXPECT_FALSE(EstFamilleA(C(s))) << s;
     for (const char* s : {"e", "E", "é", "è", "ê", "ë", "É", "Ë"}) EXPECT_TRUE(EstFamilleE(C(s))) << s;
@@ -156,8 +171,7 @@ TEST(TableCarsMacRoman, FamillesEtVoyelles) {
     for (const char* s : {"a", "E", "i", "O", "u", "y", "Y", "œ", "æ"}) EXPECT_TRUE(EstVoyelleSimple(C(s))) << s;
     for (const char* s : {"é", "Œ", "Æ", "b", "ÿ", "1"}) EXPECT_FALSE(EstVoyelleSimple(C(s))) << s;
     // Every byte of the upper half is looked up safely.
-    for (int i = 0x80; i < 0x100; ++i)
-        EXPECT_EQ(EstVoyelleSimple(static_cast<char>(i)), i == 0xCF || i == 0xBE) << i;
+    for (int i = 0x80; i < 0x100; ++i) EXPECT_EQ(EstVoyelleSimple(static_cast<char>(i)), i == 0xCF || i == 0xBE) << i;
     EXPECT_TRUE(EstVoyelleSimpleSansY('a'));
     EXPECT_FALSE(EstVoyelleSimpleSansY('y'));
     EXPECT_FALSE(EstVoyelleSimpleSansY('Y'));
@@ -170,7 +184,8 @@ TEST(TableCarsMacRoman, FamillesEtVoyelles) {
     EXPECT_FALSE(EstLigatureMacRoman('o'));
 }
 
-TEST(TableCarsMacRoman, Separateurs) {
+TEST(TableCarsMacRoman, Separateurs)
+{
     const std::string separateurs = std::string("\t !\"(),.:;?[]{}\x05") + MR("«»…“”‚„\u00A0");
     const std::string motSep = std::string("\n\r&'+-<=>/`") + MR("´–—‘’");
     for (int i = 0; i < 256; ++i) {
@@ -198,7 +213,8 @@ TEST(TableCarsMacRoman, Separateurs) {
     EXPECT_FALSE(EstSeparateurUniEtendu(u'\u00E9'));
 }
 
-TEST(TableCarsMacRoman, ParcoursDeClasses) {
+TEST(TableCarsMacRoman, ParcoursDeClasses)
+{
     const std::string t = MR("ÉTÉ2024x");
     EXPECT_EQ(LongueurMajusculesInitiales(t.data(), t.data() + t.size()), 3);
     EXPECT_EQ(LongueurMajusculesInitiales(t.data(), t.data() + 2), 2);
@@ -208,7 +224,10 @@ TEST(TableCarsMacRoman, ParcoursDeClasses) {
     EXPECT_EQ(CompteMajuscules(t.data(), 2), 2);
     EXPECT_EQ(CompteMajuscules(nullptr, -1), 0);
 
-    struct Cas { const char* texte; bool attendu; } cas[] = {
+    struct Cas {
+        const char* texte;
+        bool attendu;
+    } cas[] = {
         {"A4", true}, {"AB-12", true}, {"4A", false}, {"12", false}, {"AB", false}, {"", false},
     };
     for (const Cas& c : cas) EXPECT_EQ(EstLettresPuisChiffres(c.texte, -1), c.attendu) << c.texte;
@@ -224,20 +243,28 @@ TEST(TableCarsMacRoman, ParcoursDeClasses) {
     EXPECT_TRUE(EstUnSeulMot(""));
     EXPECT_TRUE(EstUnSeulMot("  mot\t "));
     EXPECT_FALSE(EstUnSeulMot("deux mots"));
-    EXPECT_FALSE(EstUnSeulMot("a\x01" "b"));
+    EXPECT_FALSE(
+        EstUnSeulMot("a\x01"
+                     "b"));
 
     EXPECT_TRUE(EgalAuxBlancsPres("a b", -1, "a\tb", -1));
     EXPECT_FALSE(EgalAuxBlancsPres("a b", -1, "a-b", -1));
     EXPECT_FALSE(EgalAuxBlancsPres("a b", -1, "a b ", -1));
-    EXPECT_TRUE(EgalAuxBlancsPres("a bX", 3, "a\xCA" "b", -1));
+    EXPECT_TRUE(EgalAuxBlancsPres("a bX", 3,
+                                  "a\xCA"
+                                  "b",
+                                  -1));
 }
 
-TEST(TableCarsMacRoman, TransformationsEnPlace) {
+TEST(TableCarsMacRoman, TransformationsEnPlace)
+{
     char chiffres[16];
     EXPECT_EQ(GardeChiffres("tel: 01-23 45", -1, chiffres), 6);
     EXPECT_STREQ(chiffres, "012345");
 
-    char blancs[] = "a\tb c\xCA" "d";
+    char blancs[] =
+        "a\tb c\xCA"
+        "d";
     RemplaceBlancs(blancs, '_');
     EXPECT_STREQ(blancs, "a_b_c_d");
 
@@ -254,7 +281,9 @@ TEST(TableCarsMacRoman, TransformationsEnPlace) {
     EXPECT_EQ(longueur, 9);
     EXPECT_EQ(std::string(porte.c_str()), MR("porte clé"));
 
-    char mixte[] = "a,b; (c)\x01" "d 1";
+    char mixte[] =
+        "a,b; (c)\x01"
+        "d 1";
     longueur = -1;
     EnlevePonctuation(mixte, longueur);
     EXPECT_STREQ(mixte, "ab cd 1");

@@ -36,7 +36,7 @@ TEST(ChampsDeBits, OperationsElementaires)
     EXPECT_EQ(DeplaceChamp(0xABCD1234u, 8, 8, 0), 0x12u);
     EXPECT_EQ(DeplaceChamp(0xABCD1234u, 0, 4, 28), 0x40000000u);
     EXPECT_EQ(DeplaceChamp(0xFFFFFFFFu, 0, 0, 0), 0u);
-    EXPECT_EQ(DeplaceChamp(0xFFFFFFFFu, 0, 32, 0), 0u);  // 32 taken modulo 32
+    EXPECT_EQ(DeplaceChamp(0xFFFFFFFFu, 0, 32, 0), 0u);   // 32 taken modulo 32
     EXPECT_EQ(DeplaceChamp(0x80000000u, 63, 1, 32), 1u);  // shifts modulo 32
     EXPECT_EQ(InverseOctets(0x12345678u), 0x78563412u);
     EXPECT_EQ(InverseOctets(InverseOctets(0xCAFEBABEu)), 0xCAFEBABEu);
@@ -48,8 +48,8 @@ TEST(ChampsDeBits, DeuxChamps8Et24)
     ASSERT_EQ(ValeurFichier(mot), 0x12345678u);
     ChampsFichierVersNatif(&mot, 8, 24);
     EXPECT_EQ(mot, 0x34567812u);
-    EXPECT_EQ(mot & 0xFF, 0x12u);         // field 1
-    EXPECT_EQ(mot >> 8, 0x345678u);       // field 2
+    EXPECT_EQ(mot & 0xFF, 0x12u);    // field 1
+    EXPECT_EQ(mot >> 8, 0x345678u);  // field 2
     ChampsNatifVersFichier(&mot, 8, 24);
     EXPECT_EQ(mot, DepuisOctets(0x12, 0x34, 0x56, 0x78));
 }
@@ -98,21 +98,28 @@ TEST(ChampsDeBits, AllerRetourPourChaqueNombreDeChamps)
         };
         uint32_t m;
         largeurs(2);
-        m = original; ChampsFichierVersNatif(&m, l[0], l[1]); ChampsNatifVersFichier(&m, l[0], l[1]);
+        m = original;
+        ChampsFichierVersNatif(&m, l[0], l[1]);
+        ChampsNatifVersFichier(&m, l[0], l[1]);
         EXPECT_EQ(m, original);
         largeurs(3);
-        m = original; ChampsFichierVersNatif(&m, l[0], l[1], l[2]); ChampsNatifVersFichier(&m, l[0], l[1], l[2]);
+        m = original;
+        ChampsFichierVersNatif(&m, l[0], l[1], l[2]);
+        ChampsNatifVersFichier(&m, l[0], l[1], l[2]);
         EXPECT_EQ(m, original);
         largeurs(4);
-        m = original; ChampsNatifVersFichier(&m, l[0], l[1], l[2], l[3]);
+        m = original;
+        ChampsNatifVersFichier(&m, l[0], l[1], l[2], l[3]);
         ChampsFichierVersNatif(&m, l[0], l[1], l[2], l[3]);
         EXPECT_EQ(m, original);
         largeurs(5);
-        m = original; ChampsFichierVersNatif(&m, l[0], l[1], l[2], l[3], l[4]);
+        m = original;
+        ChampsFichierVersNatif(&m, l[0], l[1], l[2], l[3], l[4]);
         ChampsNatifVersFichier(&m, l[0], l[1], l[2], l[3], l[4]);
         EXPECT_EQ(m, original);
         largeurs(8);
-        m = original; ChampsFichierVersNatif(&m, l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7]);
+        m = original;
+        ChampsFichierVersNatif(&m, l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7]);
         ChampsNatifVersFichier(&m, l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7]);
         EXPECT_EQ(m, original);
     }
@@ -129,7 +136,8 @@ TEST(ChampsDeBits, MotNulIgnore)
 template <typename... Largeurs>
 constexpr bool ConversionOffertePour(Largeurs... largeurs)
 {
-    return requires(uint32_t* mot) {
+    return requires(uint32_t * mot)
+    {
         ChampsFichierVersNatif(mot, largeurs...);
         ChampsNatifVersFichier(mot, largeurs...);
     };

@@ -8,8 +8,14 @@
 
 namespace {
 
-std::string Utf8(const UniChaine& s) { return s.PreteCString(UniChaine::kCodageUTF8); }
-UniChaine U(const char* utf8) { return UniChaine(utf8, UniChaine::kCodageUTF8); }
+std::string Utf8(const UniChaine& s)
+{
+    return s.PreteCString(UniChaine::kCodageUTF8);
+}
+UniChaine U(const char* utf8)
+{
+    return UniChaine(utf8, UniChaine::kCodageUTF8);
+}
 
 }  // namespace
 
@@ -24,8 +30,7 @@ TEST(ConstantesGlobales, FonctionNumeroLigneXML)
 {
     // The look-up agrees with the dynamic loader; without a reader (or
     // without the function) the line number is 0.
-    EXPECT_EQ(reinterpret_cast<void*>(kNumeroLigneXML),
-              dlsym(RTLD_DEFAULT, "xmlTextReaderGetParserLineNumber"));
+    EXPECT_EQ(reinterpret_cast<void*>(kNumeroLigneXML), dlsym(RTLD_DEFAULT, "xmlTextReaderGetParserLineNumber"));
     EXPECT_EQ(DonneNumeroLigneXML(nullptr), 0);
 }
 
@@ -43,8 +48,7 @@ TEST(ConstantesEncyclopedie, Adresses)
     // encyclopedia and the private host "elvorin".
     if (std::getenv("ELVORIN_ENCYCLOPEDIE") == nullptr) {
         EXPECT_EQ(Utf8(kBaseArticleWikipedia), "http://fr.wikipedia.org/wiki/");
-        EXPECT_EQ(Utf8(kSchemaFichierRequeteWikipedia),
-                  "wikipedia:fr.wikipedia.org/w/index.php?title=Fichier:");
+        EXPECT_EQ(Utf8(kSchemaFichierRequeteWikipedia), "wikipedia:fr.wikipedia.org/w/index.php?title=Fichier:");
     }
     if (std::getenv("ELVORIN_HOTE_PRIVE") == nullptr) {
         EXPECT_EQ(Utf8(kPrefixeInterneWikipedia), "wikipedia:elvorin/");
@@ -61,8 +65,7 @@ TEST(ConstantesEncyclopedie, Adresses)
     EXPECT_TRUE(EstPageFichierWikipedia(UniChaine(page.data(), static_cast<int>(page.size()))));
     std::u16string requete(kSchemaFichierRequeteWikipedia.Vue());
     requete += u"Chat.jpg";
-    EXPECT_TRUE(
-        EstPageFichierWikipedia(UniChaine(requete.data(), static_cast<int>(requete.size()))));
+    EXPECT_TRUE(EstPageFichierWikipedia(UniChaine(requete.data(), static_cast<int>(requete.size()))));
     EXPECT_FALSE(EstPageFichierWikipedia(kBaseArticleWikipedia));
     EXPECT_TRUE(EstPagePriveeWikipedia(kPrefixeInterneWikipedia));
     EXPECT_TRUE(EstPagePriveeWikipedia(kBasePriveeWikipedia));
@@ -73,6 +76,5 @@ TEST(ConstantesEncyclopedie, NomAbrege)
 {
     EXPECT_EQ(Utf8(AbregeNomPageWikipedia(U("Chat"))), "Chat");
     EXPECT_EQ(Utf8(AbregeNomPageWikipedia(U("Vingt caractères pil"))), "Vingt caractères pil");
-    EXPECT_EQ(Utf8(AbregeNomPageWikipedia(U("Révolution française de 1789"))),
-              "Révolution française(...)");
+    EXPECT_EQ(Utf8(AbregeNomPageWikipedia(U("Révolution française de 1789"))), "Révolution française(...)");
 }

@@ -6,8 +6,14 @@
 
 namespace {
 
-std::string Utf8(const UniChaine& s) { return s.PreteCString(UniChaine::kCodageUTF8); }
-UniChaine U(const char* utf8) { return UniChaine(utf8, UniChaine::kCodageUTF8); }
+std::string Utf8(const UniChaine& s)
+{
+    return s.PreteCString(UniChaine::kCodageUTF8);
+}
+UniChaine U(const char* utf8)
+{
+    return UniChaine(utf8, UniChaine::kCodageUTF8);
+}
 
 }  // namespace
 
@@ -35,8 +41,7 @@ TEST(MotsDicos, Etymologie)
                        {"yod", "à l’"},
                        {"pluriel", "au "},
                        {"", "au "}};
-    for (const Cas& c : cas)
-        EXPECT_EQ(Utf8(DonneContractionEtiquette(U(c.etiquette))), c.contraction) << c.etiquette;
+    for (const Cas& c : cas) EXPECT_EQ(Utf8(DonneContractionEtiquette(U(c.etiquette))), c.contraction) << c.etiquette;
     EXPECT_EQ(Utf8(DonneSorteOrigine(1)), "hérité");
     EXPECT_EQ(Utf8(DonneSorteOrigine(2)), "emprunté");
     EXPECT_EQ(Utf8(DonneSorteOrigine(4)), "créé");
@@ -65,14 +70,10 @@ TEST(MotsDicos, FinsDesTextesReconstruits)
         const char* attendu;
     };
     const Cas cas[] = {
-        {"un texte", "il dit :", "il dit …"},
-        {"un texte", "il dit;", "il dit…"},
-        {"un texte", "il dit...", "il dit…"},
-        {"un texte", "il dit.", "il dit."},
-        {"un texte", "il dit ?", "il dit ?"},
-        {"un texte", "il dit!", "il dit!"},
-        {"un texte", "il dit", "il dit…"},
-        {"un texte", "il dit…", "il dit…"},
+        {"un texte", "il dit :", "il dit …"}, {"un texte", "il dit;", "il dit…"},
+        {"un texte", "il dit...", "il dit…"}, {"un texte", "il dit.", "il dit."},
+        {"un texte", "il dit ?", "il dit ?"}, {"un texte", "il dit!", "il dit!"},
+        {"un texte", "il dit", "il dit…"},    {"un texte", "il dit…", "il dit…"},
         {"texte", "il dit:", "il dit:"},
     };
     for (const Cas& c : cas) {
@@ -91,10 +92,8 @@ TEST(MotsDicos, TextesDeRecherche)
         const char* mot;
         const char* variante;
     };
-    const Cas cas[] = {{"St-Jean", "Saint-Jean"},
-                       {"Saint-Jean", "St-Jean"},
-                       {"st-jean", "Saint-jean"},
-                       {"SAINT-JEAN", "St-JEAN"}};
+    const Cas cas[] = {
+        {"St-Jean", "Saint-Jean"}, {"Saint-Jean", "St-Jean"}, {"st-jean", "Saint-jean"}, {"SAINT-JEAN", "St-JEAN"}};
     for (const Cas& c : cas) {
         UniChaine variante;
         EXPECT_TRUE(DonneVarianteSaint(U(c.mot), variante)) << c.mot;

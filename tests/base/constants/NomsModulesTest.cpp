@@ -73,8 +73,7 @@ TEST(NomsModules, DonneInfoModule)
         {"", {0, 0, 0, 0}},
         {nullptr, {0, 0, 0, 0}},
     };
-    for (const Cas& c : cas)
-        EXPECT_EQ(InfoDe(c.nom), c.info) << (c.nom ? c.nom : "(null)");
+    for (const Cas& c : cas) EXPECT_EQ(InfoDe(c.nom), c.info) << (c.nom ? c.nom : "(null)");
     // The comparison is by content, not by address.
     const std::string copie = "Synonymes";
     EXPECT_EQ(InfoDe(copie.c_str()), (Info{2, 0, 2, 0}));

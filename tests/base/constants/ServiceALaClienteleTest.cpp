@@ -15,14 +15,19 @@
 
 namespace {
 
-std::string Utf8(const UniChaine& s) { return s.PreteCString(UniChaine::kCodageUTF8); }
-UniChaine U(const std::string& utf8) { return UniChaine(utf8, UniChaine::kCodageUTF8); }
+std::string Utf8(const UniChaine& s)
+{
+    return s.PreteCString(UniChaine::kCodageUTF8);
+}
+UniChaine U(const std::string& utf8)
+{
+    return UniChaine(utf8, UniChaine::kCodageUTF8);
+}
 
 using Variable = outils_fichiers::VariableTemporaire;
 
 // An os-release file in a temporary folder.
-class OsRelease
-{
+class OsRelease {
 public:
     explicit OsRelease(const std::string& contenu)
     {
@@ -37,8 +42,7 @@ public:
 };
 
 // A version 7.1 of the application while the test runs.
-class Version
-{
+class Version {
 public:
     Version() { MetsVersionCourteApplication(U("7.1")); }
     ~Version() { MetsVersionCourteApplication(UniChaine()); }
@@ -53,11 +57,9 @@ TEST(ServiceALaClientele, Parametres)
     ServiceALaClienteleMac service(os.chemin, {});
     const std::string parametres = Utf8(service.DonneParametres());
     EXPECT_EQ(parametres.rfind("sousVersion=v1&texoArch=", 0), 0u) << parametres;
-    EXPECT_NE(parametres.find("&plateforme=Mac%20OS%20X&versionPlateforme=10.6.8&arch="),
-              std::string::npos)
+    EXPECT_NE(parametres.find("&plateforme=Mac%20OS%20X&versionPlateforme=10.6.8&arch="), std::string::npos)
         << parametres;
-    EXPECT_NE(parametres.find("&autres=ProductBuildVersion:10K549;"), std::string::npos)
-        << parametres;
+    EXPECT_NE(parametres.find("&autres=ProductBuildVersion:10K549;"), std::string::npos) << parametres;
     EXPECT_NE(parametres.find("&lang="), std::string::npos);
 }
 
@@ -70,8 +72,7 @@ TEST(ServiceALaClientele, ProfilEtValeursEchappees)
     EXPECT_TRUE(service.DonneVersionPlateforme().EstVide());
     const std::string parametres = Utf8(service.DonneParametres());
     EXPECT_NE(parametres.find("&plateforme=Deb%20%26%20co%3D1&"), std::string::npos) << parametres;
-    EXPECT_NE(parametres.find("&autres=cpu_type:Intel%20Core%202%20Duo;"), std::string::npos)
-        << parametres;
+    EXPECT_NE(parametres.find("&autres=cpu_type:Intel%20Core%202%20Duo;"), std::string::npos) << parametres;
 }
 
 TEST(ServiceALaClientele, FichierSystemeIllisible)

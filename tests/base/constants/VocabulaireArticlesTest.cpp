@@ -9,8 +9,14 @@
 
 namespace {
 
-std::string Utf8(const UniChaine& s) { return s.PreteCString(UniChaine::kCodageUTF8); }
-UniChaine U(const char* utf8) { return UniChaine(utf8, UniChaine::kCodageUTF8); }
+std::string Utf8(const UniChaine& s)
+{
+    return s.PreteCString(UniChaine::kCodageUTF8);
+}
+UniChaine U(const char* utf8)
+{
+    return UniChaine(utf8, UniChaine::kCodageUTF8);
+}
 
 }  // namespace
 
@@ -18,10 +24,8 @@ TEST(VocabulaireArticles, PiecesCommunes)
 {
     using namespace XMLVocOuvrage;
     EXPECT_EQ(Utf8(kEnteteXML), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    EXPECT_EQ(Utf8(kFeuilleStyleVariante),
-              "<?xml-stylesheet type=\"text/xsl\" href=\"dicos_elvorin%s_%s.xsl\"?>\n");
-    EXPECT_EQ(Utf8(kOuvreDicos),
-              "<dicos plateforme=\"%s\" sous_plateforme=\"%s\" position=\"%s\">");
+    EXPECT_EQ(Utf8(kFeuilleStyleVariante), "<?xml-stylesheet type=\"text/xsl\" href=\"dicos_elvorin%s_%s.xsl\"?>\n");
+    EXPECT_EQ(Utf8(kOuvreDicos), "<dicos plateforme=\"%s\" sous_plateforme=\"%s\" position=\"%s\">");
     EXPECT_EQ(Utf8(kHomographes.ouvrante), "<homographes>");
     EXPECT_EQ(Utf8(kHomographes.fermante), "</homographes>\n");
     EXPECT_EQ(Utf8(kFermeSurlignay), "</surlignay>");
@@ -48,10 +52,8 @@ TEST(VocabulaireArticles, SousPlateforme)
             const UniChaine copie = XMLVocOuvrage::DonneSousPlateforme();
             vues[i] = std::u16string(copie.Vue()).size() > 0 ? "ok" : "vide";
         });
-    for (std::thread& f : fils)
-        f.join();
-    for (const std::string& v : vues)
-        EXPECT_EQ(v, "ok");
+    for (std::thread& f : fils) f.join();
+    for (const std::string& v : vues) EXPECT_EQ(v, "ok");
     EXPECT_EQ(&XMLVocOuvrage::DonneSousPlateforme(), &XMLVocOuvrage::DonneSousPlateforme());
 }
 
@@ -99,12 +101,9 @@ TEST(VocabulaireArticles, MotDuTitre)
         const char* mot;
     };
     const Cas cas[] = {
-        {"Le <i>chat</i>", true, "chat"},
-        {"L’<i>arbre</i> vert", true, "arbre"},
-        {"Les <i>chats</i>", true, "chats"},
-        {"La <i>maison</i>", true, "maison"},
-        {"Le <i>chat", false, ""},
-        {"Un <i>chat</i>", false, ""},
+        {"Le <i>chat</i>", true, "chat"},    {"L’<i>arbre</i> vert", true, "arbre"},
+        {"Les <i>chats</i>", true, "chats"}, {"La <i>maison</i>", true, "maison"},
+        {"Le <i>chat", false, ""},           {"Un <i>chat</i>", false, ""},
     };
     for (const Cas& c : cas) {
         UniChaine mot;
@@ -119,10 +118,8 @@ TEST(VocabulaireArticles, ChiffresRomains)
         int nombre;
         const char* romain;
     };
-    const Cas cas[] = {{1994, "MCMXCIV"}, {4, "IV"}, {0, ""}, {-5, ""}, {3888, "MMMDCCCLXXXVIII"},
-                       {1515, "MDXV"}};
-    for (const Cas& c : cas)
-        EXPECT_EQ(Utf8(EcrisEnRomain(c.nombre)), c.romain) << c.nombre;
+    const Cas cas[] = {{1994, "MCMXCIV"}, {4, "IV"}, {0, ""}, {-5, ""}, {3888, "MMMDCCCLXXXVIII"}, {1515, "MDXV"}};
+    for (const Cas& c : cas) EXPECT_EQ(Utf8(EcrisEnRomain(c.nombre)), c.romain) << c.nombre;
 }
 
 // Constants may be copied from several threads at once.
@@ -138,6 +135,5 @@ TEST(VocabulaireArticles, CopiesDepuisPlusieursFils)
                 EXPECT_EQ(b.Longueur(), 9);
             }
         });
-    for (std::thread& f : fils)
-        f.join();
+    for (std::thread& f : fils) f.join();
 }

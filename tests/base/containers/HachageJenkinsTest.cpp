@@ -23,7 +23,9 @@ TEST(HachageJenkins, EmptyKeyIsNotMixed)
     EXPECT_EQ(HacheMots(nullptr, 0, 7), 0xdeadbeefu + 7);
     EXPECT_EQ(HacheOctetsGrosBoutiste(nullptr, 0, 9), 0xdeadbeefu + 9);
 
-    struct Cas { uint32_t c, b, attenduC, attenduB; };
+    struct Cas {
+        uint32_t c, b, attenduC, attenduB;
+    };
     const Cas cas[] = {
         {0, 0, 0xdeadbeefu, 0xdeadbeefu},
         {0, 0xdeadbeefu, 0xbd5b7ddeu, 0xdeadbeefu},
@@ -47,8 +49,7 @@ TEST(HachageJenkins, EmptyKeyIsNotMixed)
 TEST(HachageJenkins, BytesMatchWords)
 {
     std::vector<unsigned char> octets(64);
-    for (size_t i = 0; i < octets.size(); ++i)
-        octets[i] = static_cast<unsigned char>(i * 37 + 11);
+    for (size_t i = 0; i < octets.size(); ++i) octets[i] = static_cast<unsigned char>(i * 37 + 11);
     for (size_t n = 0; n <= octets.size(); n += 4) {
         std::vector<uint32_t> petits, gros;
         for (size_t i = 0; i < n; i += 4) {
@@ -81,10 +82,9 @@ TEST(HachageJenkins, TwoResultsAndAlignment)
         for (size_t d = 1; d < 4; ++d) {
             std::memcpy(decale.data() + d, texte.data(), n);
             EXPECT_EQ(HacheOctets(decale.data() + d, n, 3), HacheOctets(texte.data(), n, 3));
-            EXPECT_EQ(HacheOctetsGrosBoutiste(decale.data() + d, n, 3),
-                      HacheOctetsGrosBoutiste(texte.data(), n, 3));
+            EXPECT_EQ(HacheOctetsGrosBoutiste(decale.data() + d, n, 3), HacheOctetsGrosBoutiste(texte.data(), n, 3));
         }
     }
 }
 
-} // namespace
+}  // namespace

@@ -12,16 +12,14 @@ namespace {
 template <typename L>
 void Remplis(L& l, std::initializer_list<intptr_t> valeurs)
 {
-    for (intptr_t v : valeurs)
-        l.AjouteFin(V(v));
+    for (intptr_t v : valeurs) l.AjouteFin(V(v));
 }
 
 std::vector<intptr_t> Parcours(IterListe2& it)
 {
     std::vector<intptr_t> vus;
     void* v;
-    while (it.Suivant(&v))
-        vus.push_back(N(v));
+    while (it.Suivant(&v)) vus.push_back(N(v));
     return vus;
 }
 
@@ -39,15 +37,13 @@ TEST(IterListe, EnAvantEtEnArriere)
         IterListe avant(l);
         void* v = V(99);
         std::vector<intptr_t> vus;
-        while (avant.Suivant(&v))
-            vus.push_back(N(v));
+        while (avant.Suivant(&v)) vus.push_back(N(v));
         EXPECT_EQ(vus, VI({1, 2, 3}));
         EXPECT_EQ(v, nullptr);
 
         IterListe arriere(l, false);
         vus.clear();
-        while (arriere.Precedent(&v))
-            vus.push_back(N(v));
+        while (arriere.Precedent(&v)) vus.push_back(N(v));
         EXPECT_EQ(vus, VI({3, 2, 1}));
         EXPECT_EQ(v, nullptr);
 

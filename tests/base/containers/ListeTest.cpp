@@ -16,32 +16,48 @@
 
 namespace {
 
-bool EstPair(void* x, void*) { return N(x) % 2 == 0; }
-bool PlusGrandQue(void* x, void* arg) { return N(x) > N(arg); }
-bool InfOuEgal(void* a, void* b) { return N(a) <= N(b); }
-int Compare(void* a, void* b) { return N(a) < N(b) ? -1 : (N(a) > N(b) ? 1 : 0); }
+bool EstPair(void* x, void*)
+{
+    return N(x) % 2 == 0;
+}
+bool PlusGrandQue(void* x, void* arg)
+{
+    return N(x) > N(arg);
+}
+bool InfOuEgal(void* a, void* b)
+{
+    return N(a) <= N(b);
+}
+int Compare(void* a, void* b)
+{
+    return N(a) < N(b) ? -1 : (N(a) > N(b) ? 1 : 0);
+}
 
 // Keyed records to watch the order of equal keys.
 struct Fiche {
     int cle;
     int rang;
 };
-bool FicheInfOuEgal(void* a, void* b) { return static_cast<Fiche*>(a)->cle <= static_cast<Fiche*>(b)->cle; }
-int FicheCompare(void* a, void* b) { return static_cast<Fiche*>(a)->cle - static_cast<Fiche*>(b)->cle; }
+bool FicheInfOuEgal(void* a, void* b)
+{
+    return static_cast<Fiche*>(a)->cle <= static_cast<Fiche*>(b)->cle;
+}
+int FicheCompare(void* a, void* b)
+{
+    return static_cast<Fiche*>(a)->cle - static_cast<Fiche*>(b)->cle;
+}
 
 Liste Construit(std::initializer_list<intptr_t> valeurs)
 {
     Liste l;
-    for (intptr_t v : valeurs)
-        l.AjouteFin(V(v));
+    for (intptr_t v : valeurs) l.AjouteFin(V(v));
     return l;
 }
 
 template <typename L>
 void Remplis(L& l, std::initializer_list<intptr_t> valeurs)
 {
-    for (intptr_t v : valeurs)
-        l.AjouteFin(V(v));
+    for (intptr_t v : valeurs) l.AjouteFin(V(v));
 }
 
 }  // namespace
@@ -260,7 +276,7 @@ TEST(Liste, InsereSelon)
     EXPECT_EQ(Valeurs(p), VI({8, 1, 4, 8}));
     p.InsereSelon(-3, V(2), PlusGrandQue, V(5));  // from Debut
     EXPECT_EQ(Valeurs(p), VI({2, 8, 1, 4, 8}));
-    p.DonneNieme(3);  // Courant on 1
+    p.DonneNieme(3);                               // Courant on 1
     p.InsereSelon(100, V(3), PlusGrandQue, V(0));  // after Courant: before 4
     EXPECT_EQ(Valeurs(p), VI({2, 8, 1, 3, 4, 8}));
 
@@ -291,8 +307,8 @@ TEST(Liste, RecherchesEtRetraits)
     EXPECT_EQ(l.EnlevePremierSi(PlusGrandQue, V(10)), ListeSansValeur());
     l.EnleveSi(EstPair, nullptr);
     EXPECT_EQ(Valeurs(l), VI({1, 3, 5}));
-    l.EnleveSi([](void* x, char* texte, void* arg) { return texte[0] == 'x' && N(x) > N(arg); },
-               const_cast<char*>("x"), V(2));
+    l.EnleveSi([](void* x, char* texte, void* arg) { return texte[0] == 'x' && N(x) > N(arg); }, const_cast<char*>("x"),
+               V(2));
     EXPECT_EQ(Valeurs(l), VI({1}));
     VerifieStructure(l);
     EXPECT_EQ(N(l.EnlevePremier()), 1);
@@ -385,8 +401,7 @@ TEST(Liste, ListeDansUnTas)
 {
     Tas tas(1024, 1024);
     Liste* l = new (&tas) Liste(&tas);
-    for (int i = 0; i < 50; ++i)
-        l->AjouteFin(V(i));
+    for (int i = 0; i < 50; ++i) l->AjouteFin(V(i));
     Cellule* premiere = l->Debut;
     const uint64_t taille = tas.DonneTailleTotale();
     delete l;  // frees no cell and leaves the object in the arena
@@ -422,12 +437,10 @@ TEST(Liste, TrieParInsertion)
     // Equal keys keep their order.
     Fiche f[] = {{2, 0}, {1, 1}, {2, 2}, {1, 3}, {0, 4}, {2, 5}};
     Liste fiches;
-    for (Fiche& x : f)
-        fiches.AjouteFin(&x);
+    for (Fiche& x : f) fiches.AjouteFin(&x);
     fiches.TrieParInsertion(FicheInfOuEgal);
     std::vector<int> rangs;
-    for (Cellule* c = fiches.Debut; c; c = c->suivant)
-        rangs.push_back(static_cast<Fiche*>(c->donnee)->rang);
+    for (Cellule* c = fiches.Debut; c; c = c->suivant) rangs.push_back(static_cast<Fiche*>(c->donnee)->rang);
     EXPECT_EQ(rangs, std::vector<int>({4, 1, 3, 0, 2, 5}));
 
     Liste vide;
@@ -441,8 +454,7 @@ TEST(Liste, TrisAleatoiresSurLesDeuxSortesDeListes)
     for (int essai = 0; essai < 60; ++essai) {
         const int n = static_cast<int>(alea() % 40);
         std::vector<intptr_t> v(n);
-        for (auto& x : v)
-            x = alea() % 10;
+        for (auto& x : v) x = alea() % 10;
         std::vector<intptr_t> attendu = v;
         std::sort(attendu.begin(), attendu.end());
 
@@ -453,8 +465,12 @@ TEST(Liste, TrisAleatoiresSurLesDeuxSortesDeListes)
         Liste a, b, c;
         ListeD da, db, dc;
         for (intptr_t x : v) {
-            a.AjouteFin(V(x)); b.AjouteFin(V(x)); c.AjouteFin(V(x));
-            da.AjouteFin(V(x)); db.AjouteFin(V(x)); dc.AjouteFin(V(x));
+            a.AjouteFin(V(x));
+            b.AjouteFin(V(x));
+            c.AjouteFin(V(x));
+            da.AjouteFin(V(x));
+            db.AjouteFin(V(x));
+            dc.AjouteFin(V(x));
         }
         a.TrieParInsertion(InfOuEgal);
         essaie(a, "insertion");
@@ -464,8 +480,7 @@ TEST(Liste, TrisAleatoiresSurLesDeuxSortesDeListes)
         essaie(c, "rapide");
         da.TrieParInsertion(InfOuEgal);
         essaie(da, "insertion D");
-        db.TrieABulles([](void* x, void* y, void* sens) { return N(sens) ? N(x) <= N(y) : N(x) >= N(y); },
-                       V(1));
+        db.TrieABulles([](void* x, void* y, void* sens) { return N(sens) ? N(x) <= N(y) : N(x) >= N(y); }, V(1));
         essaie(db, "bulles D");
         dc.TrieRapide(Compare);
         essaie(dc, "rapide D");
@@ -476,15 +491,13 @@ TEST(Liste, TrieABullesGardeLOrdreDesEgaux)
 {
     Fiche f[] = {{3, 0}, {1, 1}, {3, 2}, {1, 3}, {2, 4}};
     Liste fiches;
-    for (Fiche& x : f)
-        fiches.AjouteFin(&x);
+    for (Fiche& x : f) fiches.AjouteFin(&x);
     char texte[] = "ordre";
     fiches.TrieABulles(
         [](void* a, void* b, char* t, void* arg) { return t[0] == 'o' && arg == nullptr && FicheInfOuEgal(a, b); },
         texte, nullptr);
     std::vector<int> rangs;
-    for (Cellule* c = fiches.Debut; c; c = c->suivant)
-        rangs.push_back(static_cast<Fiche*>(c->donnee)->rang);
+    for (Cellule* c = fiches.Debut; c; c = c->suivant) rangs.push_back(static_cast<Fiche*>(c->donnee)->rang);
     EXPECT_EQ(rangs, std::vector<int>({1, 3, 4, 0, 2}));
     VerifieStructure(fiches);
 }
@@ -494,13 +507,11 @@ TEST(Liste, TrieRapideDeListeDDeplaceLesCellules)
     ListeD d;
     Remplis(d, {5, 3, 9, 1, 7, 2, 8, 6, 4, 0, 11, 10, 12, 13});
     std::vector<std::pair<Cellule*, intptr_t>> avant;
-    for (Cellule* c = d.Debut; c; c = c->suivant)
-        avant.emplace_back(c, N(c->donnee));
+    for (Cellule* c = d.Debut; c; c = c->suivant) avant.emplace_back(c, N(c->donnee));
     d.TrieRapide(Compare);
     EXPECT_EQ(Valeurs(d), VI({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
     VerifieStructure(d);
-    for (auto& [cellule, valeur] : avant)
-        EXPECT_EQ(N(cellule->donnee), valeur);  // each cell kept its value
+    for (auto& [cellule, valeur] : avant) EXPECT_EQ(N(cellule->donnee), valeur);  // each cell kept its value
     // The same on a plain list moves values instead.
     Liste l = Construit({2, 1});
     Cellule* premiere = l.Debut;
@@ -535,8 +546,7 @@ TEST(Liste, Fusionne)
     y.AjouteFin(&f[3]);
     x.Fusionne(y, FicheCompare);
     std::vector<int> rangs;
-    for (Cellule* c = x.Debut; c; c = c->suivant)
-        rangs.push_back(static_cast<Fiche*>(c->donnee)->rang);
+    for (Cellule* c = x.Debut; c; c = c->suivant) rangs.push_back(static_cast<Fiche*>(c->donnee)->rang);
     EXPECT_EQ(rangs, std::vector<int>({0, 2, 1, 3}));
 
     // Into an empty list.

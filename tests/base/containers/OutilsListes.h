@@ -23,8 +23,7 @@ inline intptr_t N(void* p)
 inline std::vector<intptr_t> Valeurs(const Liste& l)
 {
     std::vector<intptr_t> v;
-    for (Cellule* c = l.Debut; c; c = c->suivant)
-        v.push_back(N(c->donnee));
+    for (Cellule* c = l.Debut; c; c = c->suivant) v.push_back(N(c->donnee));
     return v;
 }
 
@@ -36,8 +35,7 @@ inline void VerifieStructure(const Liste& l)
     bool courantTrouve = l.Courant == nullptr;
     for (Cellule* c = l.Debut; c; c = c->suivant) {
         ++n;
-        if (c == l.Courant)
-            courantTrouve = true;
+        if (c == l.Courant) courantTrouve = true;
         if (dynamic_cast<const ListeD*>(&l)) {
             EXPECT_EQ(static_cast<CelluleD*>(c)->precedent, dernier) << "back link of cell " << n;
         }

@@ -50,7 +50,10 @@ TEST(TableHacheDePtr, OwnsKeysAndValues)
 
 // A null default value would read as an empty slot: no operator[].
 template <class T>
-concept Indexable = requires(T& t, bdx::Objet* k) { t[k]; };
+concept Indexable = requires(T& t, bdx::Objet* k)
+{
+    t[k];
+};
 static_assert(!Indexable<bdx::TableHacheDePtr>);
 
 TEST(TableHacheDePtr, RemovalAndNullValues)

@@ -43,10 +43,8 @@ TEST(TableNumerosFormes, ConcurrentCallers)
             }
         });
     }
-    for (std::thread& t : fils)
-        t.join();
-    for (int f = 1; f < kFils; ++f)
-        EXPECT_EQ(numeros[f], numeros[0]);
+    for (std::thread& t : fils) t.join();
+    for (int f = 1; f < kFils; ++f) EXPECT_EQ(numeros[f], numeros[0]);
     const std::set<uint32_t> distincts(numeros[0].begin(), numeros[0].end());
     EXPECT_EQ(distincts.size(), size_t(kFormes));
     EXPECT_EQ(*distincts.begin(), 1000001u);

@@ -13,8 +13,7 @@ namespace {
 int NbBlocs(const Tas& tas)
 {
     int n = 0;
-    for (BlocTas* b = tas.DonnePremierBloc(); b; b = b->blocSuivant)
-        ++n;
+    for (BlocTas* b = tas.DonnePremierBloc(); b; b = b->blocSuivant) ++n;
     return n;
 }
 
@@ -38,7 +37,9 @@ TEST(Tas, ConstructionUnBlocVide)
 TEST(Tas, AllocationsArrondiesAHuitOctets)
 {
     Tas tas(1024, 1024);
-    struct Cas { uint64_t demande, pris; };
+    struct Cas {
+        uint64_t demande, pris;
+    };
     const Cas cas[] = {{1, 8}, {2, 8}, {3, 8}, {4, 8}, {7, 8}, {8, 8}, {9, 16}, {0, 0}, {17, 24}};
     for (const Cas& c : cas) {
         const uint64_t avant = Utilise(tas);
@@ -68,10 +69,8 @@ TEST(Tas, ObjetsAvecTableVirtuelleEtChamps64Bits)
         EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % alignof(Base), 0u);
         objets.push_back(b);
     }
-    for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(objets[i]->Valeur(), int64_t{1} << (i + 32));
-    for (Base* b : objets)
-        b->~Base();
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(objets[i]->Valeur(), int64_t{1} << (i + 32));
+    for (Base* b : objets) b->~Base();
 }
 
 TEST(Tas, BlocNeufAuPlusJusteOuBlocMinimal)
@@ -101,7 +100,7 @@ TEST(Tas, RetourALaMarqueReutiliseLesBlocsDeReserve)
     tas.Alloue(16);
     tas.PoseMarque();
     BlocTas* marque = tas.DonneBlocCourant();
-    tas.Alloue(64);   // spills into a second block (64)
+    tas.Alloue(64);  // spills into a second block (64)
     BlocTas* deuxieme = tas.DonneBlocCourant();
     tas.Alloue(128);  // third block (128)
     BlocTas* troisieme = tas.DonneBlocCourant();
@@ -165,7 +164,7 @@ TEST(Tas, MarqueExterieurePerimeeApresVideEstIgnoree)
     tas.Alloue(16);  // second block
     MarqueTas m;
     m.Pose(tas);
-    tas.Vide();      // the marked block is freed
+    tas.Vide();  // the marked block is freed
     tas.Alloue(8);
     tas.RetourneAMarque(m);
     EXPECT_EQ(tas.DonneBlocCourant(), tas.DonnePremierBloc());
@@ -190,7 +189,7 @@ TEST(Tas, MarquePropreDontLeBlocAEteLibereEstIgnoree)
     tas.PoseMarque();  // the arena's own mark lies in the second block
     tas.RetourneAMarque(debut);
     tas.Alloue(24);
-    tas.Alloue(64);    // the spare second block is too small: freed
+    tas.Alloue(64);  // the spare second block is too small: freed
     ASSERT_EQ(NbBlocs(tas), 2);
     BlocTas* courant = tas.DonneBlocCourant();
     const uint64_t libre = tas.DonneLibre();
@@ -202,8 +201,7 @@ TEST(Tas, MarquePropreDontLeBlocAEteLibereEstIgnoree)
 TEST(Tas, VideGardeLePremierBloc)
 {
     Tas tas(48, 32);
-    for (int i = 0; i < 10; ++i)
-        tas.Alloue(40);
+    for (int i = 0; i < 10; ++i) tas.Alloue(40);
     ASSERT_GT(NbBlocs(tas), 5);
     tas.PoseMarque();
     tas.Vide();
@@ -275,7 +273,10 @@ TEST(Tas, EpuisementLeveTroisMille)
 TEST(Tas, PlacementSurLeTasOuLeTasGeneral)
 {
     struct Lance {
-        explicit Lance(bool lance) { if (lance) throw 7; }
+        explicit Lance(bool lance)
+        {
+            if (lance) throw 7;
+        }
         int64_t x = 1;
     };
     Tas tas(64, 64);
@@ -294,10 +295,8 @@ TEST(Tas, TasGlobalUniqueEntreFils)
 {
     std::vector<Tas*> vus(8);
     std::vector<std::thread> fils;
-    for (int i = 0; i < 8; ++i)
-        fils.emplace_back([&vus, i] { vus[i] = Tas::DonneTasGlobal(); });
-    for (auto& f : fils)
-        f.join();
+    for (int i = 0; i < 8; ++i) fils.emplace_back([&vus, i] { vus[i] = Tas::DonneTasGlobal(); });
+    for (auto& f : fils) f.join();
     std::set<Tas*> distincts(vus.begin(), vus.end());
     ASSERT_EQ(distincts.size(), 1u);
     Tas* global = *distincts.begin();
@@ -313,8 +312,7 @@ namespace {
 unsigned char* PLibreDuBloc(const Tas& tas, int rang)
 {
     BlocTas* b = tas.DonnePremierBloc();
-    for (int i = 0; i < rang; ++i)
-        b = b->blocSuivant;
+    for (int i = 0; i < rang; ++i) b = b->blocSuivant;
     return b->pLibre;
 }
 
@@ -380,11 +378,11 @@ TEST(Tas, PositionsSuiviesEntreBlocsMarquesEtRetours)
         uint64_t libreApres;
     };
     const Cas cas[] = {
-        {40, b1 + 24, 0},                     // fills the first block exactly
-        {0, b1 + 64, 0},                      // the current position, nothing taken
-        {8, b2, 56},                          // the 64-byte spare is reused
+        {40, b1 + 24, 0},  // fills the first block exactly
+        {0, b1 + 64, 0},   // the current position, nothing taken
+        {8, b2, 56},       // the 64-byte spare is reused
         {56, b2 + 8, 0},
-        {64, troisieme->octets(), 40},        // then the 104-byte spare
+        {64, troisieme->octets(), 40},  // then the 104-byte spare
         {33, troisieme->octets() + 64, 0},
     };
     for (const Cas& c : cas) {

@@ -25,8 +25,7 @@ int32_t Compare(uint64_t i, uint64_t j, void* donnees, void* contexte)
 {
     auto* journal = static_cast<Journal*>(contexte);
     ++journal->comparaisons;
-    if (i == j)
-        ++journal->comparaisonsAvecSoiMeme;
+    if (i == j) ++journal->comparaisonsAvecSoiMeme;
     const auto& v = *static_cast<std::vector<int>*>(donnees);
     return v.at(i) < v.at(j) ? -1 : (v.at(i) > v.at(j) ? 1 : 0);
 }
@@ -61,9 +60,9 @@ TEST(TriRapide, OnzeElementsParEchangesSeulement)
 {
     // Eleven elements go to the exchange sort alone: 10 + 9 + ... + 1 = 55
     // comparisons, whatever the order.
-    for (std::vector<int> v : {std::vector<int>{5, 3, 9, 1, 7, 2, 8, 6, 4, 0, 10},
-                               std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-                               std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}}) {
+    for (std::vector<int> v :
+         {std::vector<int>{5, 3, 9, 1, 7, 2, 8, 6, 4, 0, 10}, std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+          std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}}) {
         Journal j = Trie(v);
         EXPECT_EQ(j.comparaisons, 55u);
         EXPECT_TRUE(std::is_sorted(j.valeurs.begin(), j.valeurs.end()));
@@ -86,8 +85,7 @@ TEST(TriRapide, TrieDesTableauxAleatoires)
         const size_t n = alea() % 200;
         const int etendue = essai % 3 == 0 ? 4 : 1000;  // many duplicates or few
         std::vector<int> v(n);
-        for (int& x : v)
-            x = static_cast<int>(alea() % etendue);
+        for (int& x : v) x = static_cast<int>(alea() % etendue);
         Journal j = Trie(v);
         std::sort(v.begin(), v.end());
         EXPECT_EQ(j.valeurs, v) << "n=" << n;
@@ -107,8 +105,7 @@ TEST(TriRapide, SousEtendueEtVarianteAuMilieu)
     for (int essai = 0; essai < 200; ++essai) {
         const size_t n = 2 + alea() % 150;
         std::vector<int> v(n);
-        for (int& x : v)
-            x = static_cast<int>(alea() % (essai % 2 ? 5 : 10000));
+        for (int& x : v) x = static_cast<int>(alea() % (essai % 2 ? 5 : 10000));
         const uint64_t lo = alea() % n;
         const uint64_t hi = lo + alea() % (n - lo);
 
@@ -136,10 +133,8 @@ TEST(TriRapide, PartitionAutourDuPivot)
     j.valeurs = {7, 1, 9, 3, 8, 2, 5};
     TriRapide tri(0, Compare, Echange, &j.valeurs, &j);
     const uint64_t p = tri.Partitionne(0, 6, 6);  // pivot 5, at the end
-    for (uint64_t k = 0; k < p; ++k)
-        EXPECT_LE(j.valeurs[k], 5);
-    for (uint64_t k = p; k < 6; ++k)
-        EXPECT_GE(j.valeurs[k], 5);
+    for (uint64_t k = 0; k < p; ++k) EXPECT_LE(j.valeurs[k], 5);
+    for (uint64_t k = p; k < 6; ++k) EXPECT_GE(j.valeurs[k], 5);
 }
 
 TEST(PetitesTables, MinEtMin3)
@@ -152,12 +147,14 @@ TEST(PetitesTables, MinEtMin3)
 
 TEST(PetitesTables, NbOctetsPourExactAuxLimites)
 {
-    struct Cas { uint64_t x; int octets; };
-    const Cas cas[] = {{0, 1}, {1, 1}, {255, 1}, {256, 2}, {0xFFFF, 2}, {0x10000, 3},
-                       {0xFFFFFF, 3}, {0x1000000, 4}, {0xFFFFFFFF, 4}, {0x100000000ull, 5},
+    struct Cas {
+        uint64_t x;
+        int octets;
+    };
+    const Cas cas[] = {{0, 1},         {1, 1},        {255, 1},       {256, 2},        {0xFFFF, 2},
+                       {0x10000, 3},   {0xFFFFFF, 3}, {0x1000000, 4}, {0xFFFFFFFF, 4}, {0x100000000ull, 5},
                        {UINT64_MAX, 8}};
-    for (const Cas& c : cas)
-        EXPECT_EQ(NbOctetsPour(c.x), c.octets) << c.x;
+    for (const Cas& c : cas) EXPECT_EQ(NbOctetsPour(c.x), c.octets) << c.x;
 }
 
 TEST(PetitesTables, TraitsAdmis)

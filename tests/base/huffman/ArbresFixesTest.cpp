@@ -42,14 +42,14 @@ struct ArbreAttendu {
     int noeuds;
     int longueurMin;
     int longueurMax;
-    std::vector<Groupe> groupes;          // partition of the alphabet
-    std::vector<uint16_t> exclus;         // never in the alphabet
-    std::vector<Ligne> lignes;            // every code word of at most 4 bits, the escape and its sibling
-    uint16_t zeros;                       // symbol of a run of 0 bits
+    std::vector<Groupe> groupes;   // partition of the alphabet
+    std::vector<uint16_t> exclus;  // never in the alphabet
+    std::vector<Ligne> lignes;     // every code word of at most 4 bits, the escape and its sibling
+    uint16_t zeros;                // symbol of a run of 0 bits
     int bitsZeros;
-    uint16_t uns;                         // symbol of a run of 1 bits
+    uint16_t uns;  // symbol of a run of 1 bits
     int bitsUns;
-    int bitsEchappement;                  // cost of a unit outside the alphabet
+    int bitsEchappement;  // cost of a unit outside the alphabet
 };
 
 constexpr uint16_t kEch = 0xFFFF;
@@ -73,35 +73,114 @@ const CodeHuffmanUniChaineCombiSources& CombiSources()
 std::vector<ArbreAttendu> Arbres()
 {
     return {
-        {"Diacro", Diacro, 205, 411, 3, 20,
-         {{0x20, 0x7E, 89}, {0xA0, 0xA0, 1}, {0xAB, 0xAB, 1}, {0xBB, 0xBB, 1}, {0xC0, 0xFE, 36},
-          {0x101, 0x1F0, 39}, {0x254, 0x254, 1}, {0x259, 0x259, 1}, {0x263, 0x263, 1},
-          {0x288, 0x288, 1}, {0x294, 0x294, 1}, {0x2BF, 0x2BF, 1}, {0x32C, 0x32C, 1},
-          {0x3B3, 0x3B3, 1}, {0x1FD1, 0x1FD1, 1}, {0x1E0D, 0x1EEF, 26}, {0x2013, 0x2013, 1},
+        {"Diacro",
+         Diacro,
+         205,
+         411,
+         3,
+         20,
+         {{0x20, 0x7E, 89},
+          {0xA0, 0xA0, 1},
+          {0xAB, 0xAB, 1},
+          {0xBB, 0xBB, 1},
+          {0xC0, 0xFE, 36},
+          {0x101, 0x1F0, 39},
+          {0x254, 0x254, 1},
+          {0x259, 0x259, 1},
+          {0x263, 0x263, 1},
+          {0x288, 0x288, 1},
+          {0x294, 0x294, 1},
+          {0x2BF, 0x2BF, 1},
+          {0x32C, 0x32C, 1},
+          {0x3B3, 0x3B3, 1},
+          {0x1FD1, 0x1FD1, 1},
+          {0x1E0D, 0x1EEF, 26},
+          {0x2013, 0x2013, 1},
           {0x2018, 0x2019, 2}},
          {0x23, 0x25, 0x40, 0x5C, 0x7C, 0x7E, 0x0A},
-         {{"001", u'e'}, {"0001", u'u'}, {"0101", u'o'}, {"0110", u's'}, {"0111", u't'},
-          {"1001", u'n'}, {"1011", u' '}, {"1100", u'r'}, {"1101", u'i'}, {"1110", u'a'},
-          {"00000010111100000110", kEch}, {"00000010111100000111", 0x1E6F}},
-         u'<', 8, u'l', 5, 36},
-        {"Historique", Historique, 164, 329, 3, 26,
-         {{0x0A, 0x0A, 1}, {0x20, 0x7E, 92}, {0x92, 0x92, 1}, {0xA0, 0xFF, 51}, {0x152, 0x153, 2},
-          {0x300, 0x302, 3}, {0x308, 0x308, 1}, {0x327, 0x327, 1}, {0x2013, 0x2014, 2},
-          {0x2018, 0x2019, 2}, {0x201C, 0x201D, 2}, {0x2026, 0x2026, 1}, {0x20AC, 0x20AC, 1},
-          {0x2206, 0x2206, 1}, {0x221E, 0x221E, 1}, {0xFB01, 0xFB02, 2}},
+         {{"001", u'e'},
+          {"0001", u'u'},
+          {"0101", u'o'},
+          {"0110", u's'},
+          {"0111", u't'},
+          {"1001", u'n'},
+          {"1011", u' '},
+          {"1100", u'r'},
+          {"1101", u'i'},
+          {"1110", u'a'},
+          {"00000010111100000110", kEch},
+          {"00000010111100000111", 0x1E6F}},
+         u'<',
+         8,
+         u'l',
+         5,
+         36},
+        {"Historique",
+         Historique,
+         164,
+         329,
+         3,
+         26,
+         {{0x0A, 0x0A, 1},
+          {0x20, 0x7E, 92},
+          {0x92, 0x92, 1},
+          {0xA0, 0xFF, 51},
+          {0x152, 0x153, 2},
+          {0x300, 0x302, 3},
+          {0x308, 0x308, 1},
+          {0x327, 0x327, 1},
+          {0x2013, 0x2014, 2},
+          {0x2018, 0x2019, 2},
+          {0x201C, 0x201D, 2},
+          {0x2026, 0x2026, 1},
+          {0x20AC, 0x20AC, 1},
+          {0x2206, 0x2206, 1},
+          {0x221E, 0x221E, 1},
+          {0xFB01, 0xFB02, 2}},
          {0x5E, 0x7B, 0x7D},
-         {{"100", u'e'}, {"110", u' '}, {"0000", u'u'}, {"0010", u'n'}, {"0100", u'a'},
-          {"0101", u'i'}, {"0110", u'r'}, {"0111", u't'}, {"1010", u's'},
-          {"11100010111001001100010000", kEch}, {"11100010111001001100010001", 0xF5}},
-         u'u', 4, u'o', 5, 42},
-        {"CombiSources", CombiSources, 106, 213, 3, 18,
-         {{0x20, 0x7E, 80}, {0xA0, 0xA0, 1}, {0xC0, 0xFF, 21}, {0x152, 0x153, 2}, {0x2013, 0x2013, 1},
+         {{"100", u'e'},
+          {"110", u' '},
+          {"0000", u'u'},
+          {"0010", u'n'},
+          {"0100", u'a'},
+          {"0101", u'i'},
+          {"0110", u'r'},
+          {"0111", u't'},
+          {"1010", u's'},
+          {"11100010111001001100010000", kEch},
+          {"11100010111001001100010001", 0xF5}},
+         u'u',
+         4,
+         u'o',
+         5,
+         42},
+        {"CombiSources",
+         CombiSources,
+         106,
+         213,
+         3,
+         18,
+         {{0x20, 0x7E, 80},
+          {0xA0, 0xA0, 1},
+          {0xC0, 0xFF, 21},
+          {0x152, 0x153, 2},
+          {0x2013, 0x2013, 1},
           {0x2019, 0x2019, 1}},
          {0x22, 0x23, 0x24, 0x25, 0x2B, 0x3B, 0x3D, 0x40, 0x5C, 0x5E, 0x60, 0x7B, 0x7C, 0x7D, 0x7E, 0x0A},
-         {{"000", u'e'}, {"0010", u'i'}, {"0100", u't'}, {"0101", u'r'}, {"0110", u'l'},
-          {"1001", u' '}, {"1010", u'a'},
-          {"111101100100101100", kEch}, {"111101100100101101", u']'}},
-         u'e', 3, u':', 7, 34},
+         {{"000", u'e'},
+          {"0010", u'i'},
+          {"0100", u't'},
+          {"0101", u'r'},
+          {"0110", u'l'},
+          {"1001", u' '},
+          {"1010", u'a'},
+          {"111101100100101100", kEch},
+          {"111101100100101101", u']'}},
+         u'e',
+         3,
+         u':',
+         7,
+         34},
     };
 }
 
@@ -135,8 +214,7 @@ TEST(ArbresFixes, ShapeAndLayout)
         // from the 0 side gives them in that order).
         ASSERT_EQ(code.DonneNoeud(a.noeuds - 1), code.DonneRacine());
         std::map<const NoeudHuffman*, int> numero;
-        for (int i = 0; i < a.noeuds; ++i)
-            numero[code.DonneNoeud(i)] = i;
+        for (int i = 0; i < a.noeuds; ++i) numero[code.DonneNoeud(i)] = i;
         int precedente = -1;
         for (const Feuille& f : feuilles) {
             EXPECT_GT(numero.at(f.noeud), precedente);
@@ -145,8 +223,7 @@ TEST(ArbresFixes, ShapeAndLayout)
         EXPECT_EQ(numero.at(feuilles.front().noeud), 0);
         for (int i = 0; i < a.noeuds; ++i) {
             const NoeudHuffman* n = code.DonneNoeud(i);
-            if (n->EstFeuille())
-                continue;
+            if (n->EstFeuille()) continue;
             ASSERT_TRUE(n->monFils0 && n->monFils1);
             EXPECT_LT(numero.at(n->monFils0), numero.at(n->monFils1));
             EXPECT_LT(numero.at(n->monFils1), i);
@@ -191,13 +268,12 @@ TEST(ArbresFixes, Alphabets)
             total += g.nombre;
         }
         EXPECT_EQ(total, a.symboles) << "the groups do not cover the alphabet";
-        for (uint16_t s : a.exclus)
-            EXPECT_EQ(alphabet.count(s), 0u) << std::hex << s;
+        for (uint16_t s : a.exclus) EXPECT_EQ(alphabet.count(s), 0u) << std::hex << s;
         EXPECT_EQ(*alphabet.begin(), a.groupes.front().premier);
-        EXPECT_EQ(*alphabet.rbegin(), std::max_element(a.groupes.begin(), a.groupes.end(),
-                                                       [](const Groupe& x, const Groupe& y) {
-                                                           return x.dernier < y.dernier;
-                                                       })->dernier);
+        EXPECT_EQ(*alphabet.rbegin(),
+                  std::max_element(a.groupes.begin(), a.groupes.end(), [](const Groupe& x, const Groupe& y) {
+                      return x.dernier < y.dernier;
+                  })->dernier);
     }
 }
 
@@ -209,16 +285,14 @@ TEST(ArbresFixes, ShortestCodeWordsAndEscape)
         // The rows hold every code word of at most 4 bits.
         std::set<std::string> courts;
         for (const Feuille& f : Feuilles(code))
-            if (f.bits.size() <= 4)
-                courts.insert(f.bits);
+            if (f.bits.size() <= 4) courts.insert(f.bits);
         std::set<std::string> attendus;
         for (const Ligne& l : a.lignes) {
             const std::string bits = l.bits;
-            if (bits.size() <= 4)
-                attendus.insert(bits);
+            if (bits.size() <= 4) attendus.insert(bits);
             bool echappement = false;
-            const CodeBinaire& c = l.symbole == kEch ? code.DonneCodeEchappement()
-                                                     : code.DonneCodeSymbole(l.symbole, echappement);
+            const CodeBinaire& c =
+                l.symbole == kEch ? code.DonneCodeEchappement() : code.DonneCodeSymbole(l.symbole, echappement);
             EXPECT_FALSE(echappement);
             EXPECT_EQ(Bits(c), bits) << l.symbole;
             EXPECT_EQ(c.maValeur, static_cast<int32_t>(std::stoul(bits, nullptr, 2)));
@@ -266,8 +340,7 @@ TEST(ArbresFixes, UnitsOutsideTheAlphabets)
 TEST(ArbresFixes, EveryTextRoundTrips)
 {
     std::u16string tout;
-    for (uint32_t u = 0; u <= 0xFFFF; ++u)
-        tout.push_back(static_cast<char16_t>(u));
+    for (uint32_t u = 0; u <= 0xFFFF; ++u) tout.push_back(static_cast<char16_t>(u));
     std::mt19937 alea(7);
     std::shuffle(tout.begin(), tout.end(), alea);
     const std::u16string francais =
@@ -299,12 +372,10 @@ TEST(ArbresFixes, ConcurrentDecodingAndWriting)
                 code.EcrisChaine(Chaine(texte), t);
                 t.PositionneAuDebut();
                 UniChaine lue;
-                if (!code.LisChaine(t, lue) || Unites(lue) != texte)
-                    ++echecs;
+                if (!code.LisChaine(t, lue) || Unites(lue) != texte) ++echecs;
             }
         });
-    for (auto& f : fils)
-        f.join();
+    for (auto& f : fils) f.join();
     EXPECT_EQ(echecs.load(), 0);
     CodeHuffmanUniChaineCombiSources::LibereInstance();
 }
@@ -323,8 +394,7 @@ TEST(ArbresFixes, ProcessWideInstances)
             CodeHuffmanUniChaineDiacro::CreeInstance();
             CodeHuffmanUniChaineHistorique::CreeInstance();
         });
-    for (auto& f : fils)
-        f.join();
+    for (auto& f : fils) f.join();
     CodeHuffmanUniChaineDiacro* diacro = CodeHuffmanUniChaineDiacro::DonneInstance();
     ASSERT_NE(diacro, nullptr);
     CodeHuffmanUniChaineDiacro::CreeInstance();

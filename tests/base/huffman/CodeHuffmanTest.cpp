@@ -128,8 +128,7 @@ TEST(CodeHuffmanUniChaine, RecordsFollowEachOtherWithoutRealignment)
     code.ConstruisCode(Chaine(u"le petit chat est là"));
     const std::u16string textes[] = {u"chat", u"", u"\u00E9t\u00E9 \u4E00!", u"petit", u"a"};
     TamponMemoire t(256);
-    for (const auto& s : textes)
-        code.EcrisChaine(Chaine(s), t);
+    for (const auto& s : textes) code.EcrisChaine(Chaine(s), t);
     t.PositionneAuDebut();
     for (const auto& s : textes) {
         UniChaine lue;
@@ -200,8 +199,7 @@ TEST(CodeHuffmanUniChaine, EveryUnitRoundTrips)
     CodeHuffmanCalculUniChaine code;
     code.ConstruisCode(Chaine(u"Il était une fois, dans un pays lointain, une écriture."));
     std::u16string tout;
-    for (uint32_t u = 0; u <= 0xFFFF; ++u)
-        tout.push_back(static_cast<char16_t>(u));
+    for (uint32_t u = 0; u <= 0xFFFF; ++u) tout.push_back(static_cast<char16_t>(u));
     std::mt19937 alea(12);
     std::shuffle(tout.begin(), tout.end(), alea);
     EXPECT_EQ(AllerRetour(code, tout), tout);
@@ -265,8 +263,7 @@ TEST(CodeHuffmanCalcul, CodeWordsNeverExceed32Bits)
     EXPECT_EQ(kraft, uint64_t{1} << 32);
     EXPECT_EQ(feuilles, 46u);
     std::u16string texte;
-    for (unsigned short s = 0; s < 45; ++s)
-        texte.push_back(static_cast<char16_t>(u'A' + s));
+    for (unsigned short s = 0; s < 45; ++s) texte.push_back(static_cast<char16_t>(u'A' + s));
     EXPECT_EQ(AllerRetour(code, texte + u"\u4E00"), texte + u"\u4E00");
 }
 

@@ -25,8 +25,7 @@ struct Feuille {
 // The leaves from left to right (the 0 side first).
 inline void Feuilles(const NoeudHuffman* n, const std::string& bits, std::vector<Feuille>& out)
 {
-    if (!n)
-        return;
+    if (!n) return;
     if (n->EstFeuille()) {
         out.push_back({n, bits});
         return;
@@ -46,8 +45,7 @@ inline std::vector<Feuille> Feuilles(const bdx::CodeHuffman<unsigned short>& cod
 inline std::string Bits(const CodeBinaire& code)
 {
     std::string s;
-    for (int i = code.maLongueur - 1; i >= 0; --i)
-        s += ((static_cast<uint32_t>(code.maValeur) >> i) & 1u) ? '1' : '0';
+    for (int i = code.maLongueur - 1; i >= 0; --i) s += ((static_cast<uint32_t>(code.maValeur) >> i) & 1u) ? '1' : '0';
     return s;
 }
 
@@ -75,8 +73,7 @@ inline std::u16string AllerRetour(const bdx::CodeHuffmanUniChaine& code, const s
 {
     bdx::TamponMemoire t(256);
     code.EcrisChaine(Chaine(texte), t);
-    if (octets)
-        *octets = Octets(t);
+    if (octets) *octets = Octets(t);
     t.PositionneAuDebut();
     UniChaine lue;
     EXPECT_TRUE(code.LisChaine(t, lue));

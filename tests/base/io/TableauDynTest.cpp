@@ -6,7 +6,10 @@
 #include <vector>
 
 namespace {
-void* V(intptr_t n) { return reinterpret_cast<void*>(n); }
+void* V(intptr_t n)
+{
+    return reinterpret_cast<void*>(n);
+}
 }  // namespace
 
 TEST(TableauDyn, BlocsAjoutesALaDemande)
@@ -33,8 +36,7 @@ TEST(TableauDyn, LesAdressesNeBougentPas)
     TableauDyn t(16);
     void** trois = t.DonneElement(3);
     *trois = V(33);
-    for (uint32_t i = 0; i <= 1000; ++i)
-        *t.DonneElement(i) = V(i == 3 ? 33 : i);
+    for (uint32_t i = 0; i <= 1000; ++i) *t.DonneElement(i) = V(i == 3 ? 33 : i);
     EXPECT_EQ(t.DonneElement(3), trois);
     EXPECT_EQ(*trois, V(33));
     for (uint32_t i = 1000; i-- > 0;)  // distant blocks, in any order
@@ -54,8 +56,7 @@ TEST(TableauDyn, CurseurQuiFaitLeTour)
     TableauDyn t(3);
     t.Reserve(7);  // blocks 0, 1, 2
     EXPECT_EQ(t.DonneNbDeBlocs(), 3u);
-    for (uint32_t i = 0; i < 9; ++i)
-        *t.DonneElement(i) = V(i + 1);
+    for (uint32_t i = 0; i < 9; ++i) *t.DonneElement(i) = V(i + 1);
     std::vector<intptr_t> vus;
     t.PositionneAuDebut();
     for (int k = 0; k < 11; ++k) {
@@ -97,14 +98,12 @@ TEST(TableauDyn, Remplis)
     TableauDyn t(4);
     t.DonneElement(6);  // two blocks
     t.Remplis(V(7), -1, -1);
-    for (uint32_t i = 0; i < 8; ++i)
-        EXPECT_EQ(*t.DonneElement(i), V(7)) << i;
+    for (uint32_t i = 0; i < 8; ++i) EXPECT_EQ(*t.DonneElement(i), V(7)) << i;
     EXPECT_EQ(t.DonneNbDeBlocs(), 2u);
 
     t.Remplis(V(1), 2, 5);
     std::vector<intptr_t> vus;
-    for (uint32_t i = 0; i < 8; ++i)
-        vus.push_back(reinterpret_cast<intptr_t>(*t.DonneElement(i)));
+    for (uint32_t i = 0; i < 8; ++i) vus.push_back(reinterpret_cast<intptr_t>(*t.DonneElement(i)));
     EXPECT_EQ(vus, std::vector<intptr_t>({7, 7, 1, 1, 1, 1, 7, 7}));
 
     t.Remplis(V(2), 6, 13);  // runs into new blocks

@@ -16,8 +16,7 @@ public:
     void RecoisNotification(int code, long valeur) override
     {
         monJournal.push_back(monNom + ":" + std::to_string(code) + ":" + std::to_string(valeur));
-        if (action)
-            action();
+        if (action) action();
     }
     std::function<void()> action;
 
@@ -75,8 +74,8 @@ TEST(Abonneur, DesabonnementPendantLaNotification)
     // b leaves during its own call; c removes d, which comes after it.
     b.action = [&] { publie.Desabonne(&b); };
     c.action = [&] { publie.Desabonne(&d); };
-    for (Abonnay* x : {static_cast<Abonnay*>(&a), static_cast<Abonnay*>(&b), static_cast<Abonnay*>(&c),
-                       static_cast<Abonnay*>(&d)})
+    for (Abonnay* x :
+         {static_cast<Abonnay*>(&a), static_cast<Abonnay*>(&b), static_cast<Abonnay*>(&c), static_cast<Abonnay*>(&d)})
         publie.Abonne(x);
     publie.Notifie(200, 0);
     EXPECT_EQ(journal, Journal({"a:200:0", "b:200:0", "c:200:0"}));

@@ -33,8 +33,7 @@ std::vector<std::pair<int, int>> Plages(oSTstream& flux, oSTstream::eListe liste
 std::vector<int> Marqueurs(Liste* liste)
 {
     std::vector<int> positions;
-    if (liste == nullptr)
-        return positions;
+    if (liste == nullptr) return positions;
     for (void* v = liste->EnlevePremier(); !EstSansValeur(v); v = liste->EnlevePremier())
         positions.push_back(oSTstream::PositionMarqueur(v));
     return positions;
@@ -138,8 +137,7 @@ TEST(oSTstream, CouleursEtInterruptionParLeGris)
         EXPECT_TRUE(Plages(flux, oSTstream::kListeCouleur1).empty());
         EXPECT_EQ(Plages(flux, oSTstream::kListeCouleur2), (Runs{{1, 2}}));
     }
-    EXPECT_EQ(HtmlDe("\vC7m\vc \vC5g\vc"),
-              "<font color=\"maroon\">m</font> <font color=\"gray\">g</font>");
+    EXPECT_EQ(HtmlDe("\vC7m\vc \vC5g\vc"), "<font color=\"maroon\">m</font> <font color=\"gray\">g</font>");
 }
 
 TEST(oSTstream, CodeInconnuDecaleLesPositions)
@@ -176,7 +174,10 @@ TEST(oSTstream, LosangeSelonLeTasAppelant)
 // the sanitizer build watches this).
 TEST(oSTstream, MarqueursSansTasAppelant)
 {
-    const char* texte = "\v0a\v\x06" "b\v\x07" "c";
+    const char* texte =
+        "\v0a\v\x06"
+        "b\v\x07"
+        "c";
     {
         oSTstream flux(nullptr, 0, true);
         flux.Ecris(texte);
@@ -194,13 +195,17 @@ TEST(oSTstream, FlechesEtNiveaux)
 {
     {
         oSTstream flux(0);
-        flux.Ecris("ab\v\x06" "c");
+        flux.Ecris(
+            "ab\v\x06"
+            "c");
         EXPECT_EQ(Texte(flux), "ab\r\r\t   \u00A0c"_mr);
     }
     {
         Tas tas(1024, 1024);
         oSTstream flux(&tas, 0, true);
-        flux.Ecris("ab\v\x06" "c\v\x07");
+        flux.Ecris(
+            "ab\v\x06"
+            "c\v\x07");
         EXPECT_EQ(Marqueurs(flux.DonneFlechesBas()), (std::vector<int>{6}));
         EXPECT_EQ(Marqueurs(flux.DonneFlechesHaut()), (std::vector<int>{14}));
     }
@@ -223,8 +228,7 @@ TEST(oSTstream, FlechesEtNiveaux)
 TEST(oSTstream, SensNumerotesSurUnOctet)
 {
     oSTstream flux(0);
-    for (int i = 0; i < 10; ++i)
-        flux.Ecris("\vBx\vb");
+    for (int i = 0; i < 10; ++i) flux.Ecris("\vBx\vb");
     const std::string texte = Texte(flux);
     EXPECT_EQ(texte.substr(0, 6), "\r1. x\r");
     EXPECT_NE(texte.find("9. x"), std::string::npos);
@@ -250,8 +254,7 @@ TEST(oSTstream, VedetteRetenueEtAntonymes)
     flux.Ecris("\vA\vBchat\vb\vO");
     EXPECT_EQ(flux.DonneLongueurVedette(), 4);
     EXPECT_EQ(Texte(flux), "\r    Antonymes  chat —  "_mr);
-    EXPECT_EQ(Html(flux),
-              "&#x25bc;<font color=\"maroon\">    Antonymes  </font><b>chat</b> —  "_mr);
+    EXPECT_EQ(Html(flux), "&#x25bc;<font color=\"maroon\">    Antonymes  </font><b>chat</b> —  "_mr);
 }
 
 TEST(oSTstream, EnteteAntonymesSauteLeTitreDuTexte)
@@ -268,8 +271,7 @@ TEST(oSTstream, EnteteAntonymesSauteLeTitreDuTexte)
 // a read past the end is caught by the address sanitizer.
 TEST(oSTstream, TexteFiniDansUnCode)
 {
-    const std::vector<std::string> textes = {"ab\v", "ab\vC", "\v\x02", "\vN12", "\vA\vf12",
-                                             "x\vN", "\vA\vf"};
+    const std::vector<std::string> textes = {"ab\v", "ab\vC", "\v\x02", "\vN12", "\vA\vf12", "x\vN", "\vA\vf"};
     for (const std::string& t : textes) {
         std::unique_ptr<char[]> exact(new char[t.size() + 1]);
         std::memcpy(exact.get(), t.c_str(), t.size() + 1);
@@ -317,17 +319,11 @@ TEST(oSTstreamRendu, EspacesInsecablesDeLaPonctuation)
         const char* html;
     };
     const Cas cas[] = {
-        {"a:b", "a\u00A0:b"_mr},
-        {"a :b", "a :b"},
-        {":b", "\u00A0:b"_mr},
-        {"oui !", "oui !"},
-        {"oui?", "oui\u00A0?"_mr},
-        {"«a»"_mr, "«\u00A0a\u00A0»"_mr},
-        {"« a »"_mr, "« a »"_mr},
-        {"a«"_mr, "a«\u00A0"_mr},
+        {"a:b", "a\u00A0:b"_mr},  {"a :b", "a :b"},          {":b", "\u00A0:b"_mr},
+        {"oui !", "oui !"},       {"oui?", "oui\u00A0?"_mr}, {"«a»"_mr, "«\u00A0a\u00A0»"_mr},
+        {"« a »"_mr, "« a »"_mr}, {"a«"_mr, "a«\u00A0"_mr},
     };
-    for (const Cas& c : cas)
-        EXPECT_EQ(HtmlDe(c.texte), c.html) << c.texte;
+    for (const Cas& c : cas) EXPECT_EQ(HtmlDe(c.texte), c.html) << c.texte;
 }
 
 TEST(oSTstreamRendu, TexteEchappe)

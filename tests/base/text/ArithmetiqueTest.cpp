@@ -7,10 +7,17 @@
 
 TEST(Arithmetique, PrimaliteSelonLaRegleDesTables)
 {
-    struct Cas { int64_t x; bool premier; };
+    struct Cas {
+        int64_t x;
+        bool premier;
+    };
     const Cas cas[] = {
-        {0, false}, {1, true}, {2, false}, {3, true}, {4, false}, {5, true},
-        {9, false}, {25, false}, {49, false}, {97, true}, {-3, false}, {-1, false},
+        {0, false},           {1, true},
+        {2, false},           {3, true},
+        {4, false},           {5, true},
+        {9, false},           {25, false},
+        {49, false},          {97, true},
+        {-3, false},          {-1, false},
         {1000000007LL, true}, {999999937LL * 3, false},
     };
     for (const Cas& c : cas) {
@@ -28,19 +35,22 @@ TEST(Arithmetique, PrimaliteSelonLaRegleDesTables)
 
 TEST(Arithmetique, PremierSuivant)
 {
-    struct Cas { uint64_t n, attendu; };
+    struct Cas {
+        uint64_t n, attendu;
+    };
     const Cas cas[] = {{0, 1}, {1, 1}, {2, 3}, {8, 11}, {13, 13}, {14, 17}, {90, 97}, {1000, 1009}};
-    for (const Cas& c : cas)
-        EXPECT_EQ(DonnePremierSuivant(c.n), c.attendu) << c.n;
+    for (const Cas& c : cas) EXPECT_EQ(DonnePremierSuivant(c.n), c.attendu) << c.n;
 }
 
 TEST(Arithmetique, NombreDeBits)
 {
-    struct Cas { int64_t a; int bits; };
-    const Cas cas[] = {{0, 1}, {1, 1}, {2, 2}, {255, 8}, {256, 9}, {-1, 1}, {-256, 9},
-                       {INT64_MAX, 63}, {INT64_MIN, 64}, {0xFFFFFFFFLL, 32}};
-    for (const Cas& c : cas)
-        EXPECT_EQ(DonneNbBits(c.a), c.bits) << c.a;
+    struct Cas {
+        int64_t a;
+        int bits;
+    };
+    const Cas cas[] = {{0, 1},  {1, 1},    {2, 2},          {255, 8},        {256, 9},
+                       {-1, 1}, {-256, 9}, {INT64_MAX, 63}, {INT64_MIN, 64}, {0xFFFFFFFFLL, 32}};
+    for (const Cas& c : cas) EXPECT_EQ(DonneNbBits(c.a), c.bits) << c.a;
 }
 
 TEST(Arithmetique, PuissanceAvecDebordementModulaire)
@@ -53,8 +63,7 @@ TEST(Arithmetique, PuissanceAvecDebordementModulaire)
     EXPECT_EQ(Puissance(3, 40), 12157665459056928801ull);  // 3^40 < 2^64
     // 3^100 wraps: compare with repeated multiplication
     uint64_t attendu = 1;
-    for (int i = 0; i < 100; ++i)
-        attendu *= 3;
+    for (int i = 0; i < 100; ++i) attendu *= 3;
     EXPECT_EQ(Puissance(3, 100), attendu);
 }
 

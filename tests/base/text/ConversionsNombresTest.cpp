@@ -11,7 +11,8 @@
 
 namespace {
 
-TEST(ConversionsNombres, LisEntierFamily) {
+TEST(ConversionsNombres, LisEntierFamily)
+{
     struct Cas {
         const char* texte;
         int entier;
@@ -49,7 +50,8 @@ TEST(ConversionsNombres, LisEntierFamily) {
     EXPECT_EQ(LisEntierLongNonSigne(nullptr), 0u);
 }
 
-TEST(ConversionsNombres, EcrisEntierFamily) {
+TEST(ConversionsNombres, EcrisEntierFamily)
+{
     char tampon[24];
     std::memset(tampon, 'Z', sizeof tampon);
     char* fin = EcrisEntier(tampon, 0);
@@ -60,8 +62,7 @@ TEST(ConversionsNombres, EcrisEntierFamily) {
         int valeur;
         const char* attendu;
     };
-    for (const Cas& c : {Cas{INT_MIN, "-2147483648"}, Cas{INT_MAX, "2147483647"},
-                         Cas{-7, "-7"}, Cas{1234, "1234"}}) {
+    for (const Cas& c : {Cas{INT_MIN, "-2147483648"}, Cas{INT_MAX, "2147483647"}, Cas{-7, "-7"}, Cas{1234, "1234"}}) {
         char t[12];
         fin = EcrisEntier(t, c.valeur);
         EXPECT_STREQ(t, c.attendu);
@@ -81,7 +82,8 @@ TEST(ConversionsNombres, EcrisEntierFamily) {
     EXPECT_EQ(EcrisEntier(nullptr, 5), nullptr);
 }
 
-TEST(ConversionsNombres, TrouveCar) {
+TEST(ConversionsNombres, TrouveCar)
+{
     const char* texte = "abcabc";
     EXPECT_EQ(TrouveCar(texte, 'c'), texte + 2);
     EXPECT_EQ(TrouveCar(texte, 'z'), nullptr);
@@ -94,7 +96,8 @@ TEST(ConversionsNombres, TrouveCar) {
     EXPECT_STREQ(modifiable, "x");
 }
 
-TEST(ConversionsNombres, LisReel) {
+TEST(ConversionsNombres, LisReel)
+{
     EXPECT_FLOAT_EQ(LisReel("3.5kg"), 3.5f);
     EXPECT_DOUBLE_EQ(LisReelDouble("-2.25e2"), -225.0);
     EXPECT_DOUBLE_EQ(LisReelDouble("abc"), 0.0);
@@ -102,7 +105,8 @@ TEST(ConversionsNombres, LisReel) {
     EXPECT_EQ(LisReelDouble(nullptr), 0.0);
 }
 
-TEST(ConversionsNombres, DecoupeChaine) {
+TEST(ConversionsNombres, DecoupeChaine)
+{
     {
         char texte[] = "a;;b";
         char* champs[4] = {};
@@ -142,22 +146,28 @@ TEST(ConversionsNombres, DecoupeChaine) {
     }
 }
 
-std::string Base64(const std::string& octets) {
+std::string Base64(const std::string& octets)
+{
     bdx::TamponMemoire source(256);
     source.Mets(octets.data(), octets.size());
     source.Positionne(1);  // the cursor does not matter
     bdx::TamponMemoire sortie(256);
     EncodeBase64(source, sortie);
-    return std::string(reinterpret_cast<const char*>(sortie.DonneDonnees()),
-                       static_cast<size_t>(sortie.DonneTaille()));
+    return std::string(reinterpret_cast<const char*>(sortie.DonneDonnees()), static_cast<size_t>(sortie.DonneTaille()));
 }
 
-TEST(ConversionsNombres, EncodeBase64) {
+TEST(ConversionsNombres, EncodeBase64)
+{
     // RFC 4648 test vectors.
     const std::pair<std::string, std::string> cas[] = {
-        {"hi", "aGk="},     {"", ""},           {"f", "Zg=="},
-        {"fo", "Zm8="},     {"foo", "Zm9v"},    {"foob", "Zm9vYg=="},
-        {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"hi", "aGk="},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
         {std::string("\xFB\xFF\x00", 3), "+/8A"},
     };
     for (const auto& [entree, attendu] : cas) {
@@ -171,8 +181,7 @@ TEST(ConversionsNombres, EncodeBase64) {
     }
     const std::string encode = Base64(octets);
     EXPECT_EQ(encode.size(), 4000u);
-    EXPECT_EQ(encode.find_first_not_of(
-                  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"),
+    EXPECT_EQ(encode.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"),
               std::string::npos);
 
     // Appended at the destination's position.
@@ -190,7 +199,8 @@ TEST(ConversionsNombres, EncodeBase64) {
     EXPECT_STREQ(lui.DonneChaineC(), "fooZm9v");
 }
 
-TEST(ConversionsNombres, DonneValeurParDefautSelonCode) {
+TEST(ConversionsNombres, DonneValeurParDefautSelonCode)
+{
     for (std::uint16_t code : {35, 45, 51, 68, 151}) {
         EXPECT_EQ(DonneValeurParDefautSelonCode(code), 25) << code;
     }

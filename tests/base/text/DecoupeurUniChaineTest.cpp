@@ -14,8 +14,7 @@ std::vector<std::u16string> Jetons(const char16_t* texte, const char16_t* separa
 {
     DecoupeurUniChaine d(U(texte), U(separateurs));
     std::vector<std::u16string> jetons;
-    while (d.AEncoreDesJetons())
-        jetons.emplace_back(d.DonneJetonSuivant().Vue());
+    while (d.AEncoreDesJetons()) jetons.emplace_back(d.DonneJetonSuivant().Vue());
     EXPECT_TRUE(d.DonneJetonSuivant().EstVide());
     return jetons;
 }

@@ -26,14 +26,16 @@ uint64_t Relit(const std::vector<unsigned char>& octets, bool* complet = nullptr
     tampon.PositionneAuDebut();
     uint64_t valeur = 0;
     const bool ok = bdx::LisEntierCompact(tampon, valeur);
-    if (complet)
-        *complet = ok;
+    if (complet) *complet = ok;
     return valeur;
 }
 
 TEST(EntiersCompacts, KnownEncodings)
 {
-    struct Cas { uint64_t valeur; std::vector<unsigned char> octets; };
+    struct Cas {
+        uint64_t valeur;
+        std::vector<unsigned char> octets;
+    };
     const Cas cas[] = {
         {0, {0x80}},
         {127, {0xFF}},
@@ -42,8 +44,7 @@ TEST(EntiersCompacts, KnownEncodings)
         {16512, {0x20, 0x00, 0x00}},
         {2113664, {0x10, 0x00, 0x00, 0x00}},
         {567382630219904ull, {0x01, 0, 0, 0, 0, 0, 0, 0}},
-        {std::numeric_limits<uint64_t>::max(),
-         {0x00, 0xFE, 0xFD, 0xFB, 0xF7, 0xEF, 0xDF, 0xBF, 0x7F}},
+        {std::numeric_limits<uint64_t>::max(), {0x00, 0xFE, 0xFD, 0xFB, 0xF7, 0xEF, 0xDF, 0xBF, 0x7F}},
     };
     for (const Cas& k : cas) {
         EXPECT_EQ(Ecrit(k.valeur), k.octets) << k.valeur;
@@ -53,10 +54,9 @@ TEST(EntiersCompacts, KnownEncodings)
 
 TEST(EntiersCompacts, OffsetsOfEachLength)
 {
-    const uint64_t decalages[] = {0, 128, 16512, 2113664, 270549120, 34630287488ull,
-                                  4432676798592ull, 567382630219904ull};
-    for (unsigned n = 1; n <= 8; ++n)
-        EXPECT_EQ(bdx::DecalageEntierCompact(n), decalages[n - 1]) << n;
+    const uint64_t decalages[] = {
+        0, 128, 16512, 2113664, 270549120, 34630287488ull, 4432676798592ull, 567382630219904ull};
+    for (unsigned n = 1; n <= 8; ++n) EXPECT_EQ(bdx::DecalageEntierCompact(n), decalages[n - 1]) << n;
 }
 
 // Every length boundary and a spread of random values read back as written,
@@ -66,13 +66,11 @@ TEST(EntiersCompacts, RoundTrip)
     std::vector<uint64_t> valeurs;
     for (unsigned n = 1; n <= 9; ++n) {
         const uint64_t d = bdx::DecalageEntierCompact(n);
-        for (uint64_t v : {d, d + 1, d - 1, d - 2})
-            valeurs.push_back(v);
+        for (uint64_t v : {d, d + 1, d - 1, d - 2}) valeurs.push_back(v);
     }
     valeurs.push_back(std::numeric_limits<uint64_t>::max());
     std::mt19937_64 alea(42);
-    for (int i = 0; i < 2000; ++i)
-        valeurs.push_back(alea() >> (alea() % 64));
+    for (int i = 0; i < 2000; ++i) valeurs.push_back(alea() >> (alea() % 64));
 
     bdx::TamponMemoire tampon(256);
     for (uint64_t v : valeurs) {
@@ -105,4 +103,4 @@ TEST(EntiersCompacts, ShortStreamIsReported)
     EXPECT_TRUE(complet);
 }
 
-} // namespace
+}  // namespace

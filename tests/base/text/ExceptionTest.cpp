@@ -17,8 +17,7 @@ std::string Utf8(const UniChaine& s)
     return s.PreteCString(UniChaine::kCodageUTF8);
 }
 
-struct CasException
-{
+struct CasException {
     const char* nom;
     Exception exception;
     const char* message;
@@ -28,15 +27,15 @@ struct CasException
 TEST(Exceptions, ChaqueClasseDonneSonTexte)
 {
     const CasException cas[] = {
-        {"TableNonValide", TableNonValide(UniChaine("Version non gérée", UniChaine::kCodageUTF8)),
-         "Table non valide", "Version non gérée"},
+        {"TableNonValide", TableNonValide(UniChaine("Version non gérée", UniChaine::kCodageUTF8)), "Table non valide",
+         "Version non gérée"},
         {"PointeurInvalide", PointeurInvalide(), "Violation d'accès à la mémoire.", ""},
         {"OperationInvalide", OperationInvalide(), "L'opération est invalide", ""},
         {"IndexHorsBorne", IndexHorsBorne(12, 0, 9), "L'index est hors limite", "index=12 min=0 max=9"},
         {"LiberationObjetImpossible", LiberationObjetImpossible(),
          "Impossible de libérer l'objet dans l'espace mémoire", ""},
-        {"ValeurIndefinieIterateur", ValeurIndefinieIterateur(),
-         "Impossible d'accéder à la valeur dans l'itérateur", "L'itérateur doit être à la fin."},
+        {"ValeurIndefinieIterateur", ValeurIndefinieIterateur(), "Impossible d'accéder à la valeur dans l'itérateur",
+         "L'itérateur doit être à la fin."},
         {"OuvertureEchouee", OuvertureEchouee(), "Ouverture échouée", ""},
     };
     for (const CasException& c : cas) {
@@ -92,7 +91,10 @@ TEST(ExceptionFmt, DecodeLeFormatDansSonCodageEtSAttrapeCommeExceptionStandard)
     try {
         // "é" in Windows-1252, and a string object through %@.
         const UniChaine nom("fichier", UniChaine::kCodageUTF8);
-        throw ExceptionFmt(UniChaine::kCodageWindowsLatin1, "\xe9" "chec : %@ (%s)", nom.DonneChaine(), "\xe0");
+        throw ExceptionFmt(UniChaine::kCodageWindowsLatin1,
+                           "\xe9"
+                           "chec : %@ (%s)",
+                           nom.DonneChaine(), "\xe0");
     } catch (const std::exception& e) {
         EXPECT_STREQ(e.what(), "échec : fichier (à)");
     }

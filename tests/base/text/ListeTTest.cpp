@@ -15,8 +15,7 @@ TEST(ListeT, CroissanceDeLaCapacite)
     }
     EXPECT_EQ(capacites, std::vector<unsigned long>({1, 2, 4, 4, 8, 8, 8, 8, 16}));
     EXPECT_EQ(l.DonneTaille(), 9u);
-    for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(l[i], i);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(l[i], i);
 
     bdx::ListeT<int> indice(3);
     indice.AjouteFin(1);
@@ -28,11 +27,9 @@ TEST(ListeT, AjouteFinDUnElementDeLaListeQuiGrandit)
     // The element added is one of the array's own, which growing frees.
     bdx::ListeT<std::string> l;
     l.AjouteFin(std::string(40, 'a'));
-    for (int i = 0; i < 5; ++i)
-        l.AjouteFin(l[0]);
+    for (int i = 0; i < 5; ++i) l.AjouteFin(l[0]);
     ASSERT_EQ(l.DonneTaille(), 6u);
-    for (unsigned long i = 0; i < l.DonneTaille(); ++i)
-        EXPECT_EQ(l[i], std::string(40, 'a'));
+    for (unsigned long i = 0; i < l.DonneTaille(); ++i) EXPECT_EQ(l[i], std::string(40, 'a'));
 }
 
 TEST(ListeT, AlloueEtCopie)
@@ -67,12 +64,10 @@ TEST(ListeT, AccesHorsBorne)
     }
 }
 
-
 TEST(ListeT, VideEtDeplacement)
 {
     bdx::ListeT<int> l;
-    for (int i = 0; i < 5; ++i)
-        l.AjouteFin(i);
+    for (int i = 0; i < 5; ++i) l.AjouteFin(i);
     bdx::ListeT<int> deplacee(std::move(l));
     EXPECT_EQ(deplacee.DonneTaille(), 5u);
     EXPECT_EQ(l.DonneTaille(), 0u);

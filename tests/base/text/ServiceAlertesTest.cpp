@@ -9,31 +9,37 @@
 
 namespace {
 
-std::string Utf8(const UniChaine& s) { return s.PreteCString(UniChaine::kCodageUTF8); }
+std::string Utf8(const UniChaine& s)
+{
+    return s.PreteCString(UniChaine::kCodageUTF8);
+}
 
 // A service of the application's kind: stored texts by number, answers
 // recorded and scripted.
 class ServiceEnregistre : public ServiceAlertes {
 public:
-    UniChaine MessageStocke(int numero) override {
+    UniChaine MessageStocke(int numero) override
+    {
         return UniChaine(("texte " + std::to_string(numero)).c_str(), UniChaine::kCodageUTF8);
     }
-    TypesDialogue::typBoutonDlg Montre(const DemandeAlerte& demande) override {
+    TypesDialogue::typBoutonDlg Montre(const DemandeAlerte& demande) override
+    {
         mesDemandes.push_back(demande);
         return TypesDialogue::kBoutonAppelant2;
     }
     std::vector<DemandeAlerte> mesDemandes;
 };
 
-TEST(ServiceAlertes, SansApplicationLAlerteVaAuJournal) {
+TEST(ServiceAlertes, SansApplicationLAlerteVaAuJournal)
+{
     ASSERT_EQ(InstalleServiceAlertes(nullptr), nullptr);
     gNoErr = 28;
     gNoSousErr = 3;
     testing::internal::CaptureStderr();
     MessageErreurGlobale(28, 3);
     const auto bouton = MessageAlerte(TypesDialogue::kNiveauInformation, 75, 76, UniChaine(), UniChaine(), UniChaine());
-    MessageAlerteChaines(TypesDialogue::kNiveauAvertissement, UniChaine("Texte", UniChaine::kCodageUTF8),
-                         UniChaine(), TypesDialogue::kSorteOK);
+    MessageAlerteChaines(TypesDialogue::kNiveauAvertissement, UniChaine("Texte", UniChaine::kCodageUTF8), UniChaine(),
+                         TypesDialogue::kSorteOK);
     const std::string journal = testing::internal::GetCapturedStderr();
     EXPECT_EQ(gNoErr, 0);
     EXPECT_EQ(gNoSousErr, 0);
@@ -45,7 +51,8 @@ TEST(ServiceAlertes, SansApplicationLAlerteVaAuJournal) {
     EXPECT_EQ(bouton, TypesDialogue::kBoutonAppelant1);
 }
 
-TEST(ServiceAlertes, LeServiceInstalleRecoitLesAlertes) {
+TEST(ServiceAlertes, LeServiceInstalleRecoitLesAlertes)
+{
     ServiceEnregistre service;
     ASSERT_EQ(InstalleServiceAlertes(&service), nullptr);
     testing::internal::CaptureStderr();

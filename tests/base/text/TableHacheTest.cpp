@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "base/text/TamponMemoire.h"
 #include "base/text/Exception.h"
+#include "base/text/TamponMemoire.h"
 #include "base/text/UniChaine.h"
 
 namespace {
@@ -27,7 +27,9 @@ std::string EnUtf8(const UniChaine& s)
 
 TEST(TableHache, PrimeSizeOnFirstInsertion)
 {
-    struct Cas { uint64_t demandee, allouee; };
+    struct Cas {
+        uint64_t demandee, allouee;
+    };
     const Cas cas[] = {{113, 113}, {100, 101}, {114, 127}, {0, 1}, {1, 1}, {2, 3}, {9, 11}};
     for (const Cas& k : cas) {
         TableEntiers table(k.demandee);
@@ -46,8 +48,7 @@ TEST(TableHache, PrimeSizeOnFirstInsertion)
 TEST(TableHache, GrowsPastLoadFactor)
 {
     TableEntiers table(113);
-    for (int i = 0; i < 91; ++i)
-        table.Mets(i * 7919, i);
+    for (int i = 0; i < 91; ++i) table.Mets(i * 7919, i);
     EXPECT_EQ(table.DonneTaille(), 113u);
     EXPECT_EQ(table.DonneNbElements(), 91u);
     // The insertion that finds 91 occupied slots (91 > 113 x 0.8) grows.
@@ -61,8 +62,7 @@ TEST(TableHache, GrowsPastLoadFactor)
     }
 
     // Many more: every key stays reachable and the load factor holds.
-    for (int i = 1; i <= 20000; ++i)
-        table[-i * 3] = i;
+    for (int i = 1; i <= 20000; ++i) table[-i * 3] = i;
     EXPECT_EQ(table.DonneNbElements(), 92u + 20000u);
     EXPECT_LE(double(table.DonneNbElements()), double(table.DonneTaille()) * 0.8 + 1);
     for (int i = 1; i <= 20000; ++i) {
@@ -132,10 +132,8 @@ TEST(TableHache, TombstonesAreDroppedByRehash)
 {
     TableEntiers table(113);
     for (int tour = 0; tour < 50; ++tour) {
-        for (int i = 0; i < 80; ++i)
-            table.Mets(tour * 1000 + i, i);
-        for (int i = 0; i < 80; ++i)
-            ASSERT_TRUE(table.Enleve(tour * 1000 + i));
+        for (int i = 0; i < 80; ++i) table.Mets(tour * 1000 + i, i);
+        for (int i = 0; i < 80; ++i) ASSERT_TRUE(table.Enleve(tour * 1000 + i));
     }
     EXPECT_EQ(table.DonneNbElements(), 0u);
     EXPECT_LE(table.DonneTaille(), 227u) << "removals alone never grow the table for good";
@@ -208,8 +206,7 @@ TEST(TableHache, ConcurrentWritersAndReaders)
             }
         });
     }
-    for (std::thread& t : fils)
-        t.join();
+    for (std::thread& t : fils) t.join();
     EXPECT_EQ(table.DonneNbElements(), uint64_t(kFils * kParFil + 100));
     for (int k = 0; k < kFils * kParFil; ++k) {
         int32_t v = -1;
@@ -220,18 +217,15 @@ TEST(TableHache, ConcurrentWritersAndReaders)
 
 // --- Table file ---------------------------------------------------------------
 
-Octets Entete(uint16_t version, uint16_t largeur, uint16_t infos, uint64_t nbCases,
-              uint64_t nbElements, float facteur)
+Octets Entete(uint16_t version, uint16_t largeur, uint16_t infos, uint64_t nbCases, uint64_t nbElements, float facteur)
 {
-    Octets o = {uint8_t(version), uint8_t(version >> 8), uint8_t(largeur), uint8_t(largeur >> 8),
-                uint8_t(infos), uint8_t(infos >> 8)};
+    Octets o = {uint8_t(version),      uint8_t(version >> 8), uint8_t(largeur),
+                uint8_t(largeur >> 8), uint8_t(infos),        uint8_t(infos >> 8)};
     for (uint64_t compte : {nbCases, nbElements})
-        for (unsigned i = 0; i < (largeur & 0xFF); ++i)
-            o.push_back(i < 8 ? uint8_t(compte >> (8 * i)) : 0);
+        for (unsigned i = 0; i < (largeur & 0xFF); ++i) o.push_back(i < 8 ? uint8_t(compte >> (8 * i)) : 0);
     uint32_t bits;
     std::memcpy(&bits, &facteur, 4);
-    for (int i = 0; i < 4; ++i)
-        o.push_back(uint8_t(bits >> (8 * i)));
+    for (int i = 0; i < 4; ++i) o.push_back(uint8_t(bits >> (8 * i)));
     return o;
 }
 
@@ -239,8 +233,7 @@ void AjouteEnregistrement(Octets& o, int32_t cle, int32_t valeur)
 {
     o.push_back(1);
     for (int32_t x : {cle, valeur})
-        for (int i = 0; i < 4; ++i)
-            o.push_back(uint8_t(uint32_t(x) >> (8 * i)));
+        for (int i = 0; i < 4; ++i) o.push_back(uint8_t(uint32_t(x) >> (8 * i)));
 }
 
 void Charge(TableEntiers& table, const Octets& octets)
@@ -281,10 +274,8 @@ TEST(TableHacheFichier, WriterLayout)
 TEST(TableHacheFichier, RoundTrip)
 {
     TableEntiers source(113);
-    for (int i = 0; i < 400; ++i)
-        source.Mets(i * 13 - 2000, i);
-    for (int i = 0; i < 400; i += 3)
-        source.Enleve(i * 13 - 2000);  // leaves tombstones, which a file cannot hold
+    for (int i = 0; i < 400; ++i) source.Mets(i * 13 - 2000, i);
+    for (int i = 0; i < 400; i += 3) source.Enleve(i * 13 - 2000);  // leaves tombstones, which a file cannot hold
     ASSERT_GT(source.DonneNbPierresTombales(), 0u);
 
     TableEntiers copie(7);
@@ -327,7 +318,10 @@ TEST(TableHacheFichier, InvalidFilesAreRejected)
     coupeeDansCle.insert(coupeeDansCle.end(), {0, 1, 7, 0});
     const Octets enteteCoupee = {0x64, 0, 1, 0, 1, 0, 5};
 
-    struct Cas { Octets octets; const char* detail; };
+    struct Cas {
+        Octets octets;
+        const char* detail;
+    };
     const Cas cas[] = {
         {Entete(99, 1, 1, 5, 0, 0.8f), version},
         {Entete(100, 1, 2, 5, 0, 0.8f), infos},

@@ -11,12 +11,13 @@ namespace {
 
 using bdx::TamponMemoire;
 
-std::string Donnees(TamponMemoire& t) {
-    return std::string(reinterpret_cast<const char*>(t.DonneDonnees()),
-                       static_cast<size_t>(t.DonneTaille()));
+std::string Donnees(TamponMemoire& t)
+{
+    return std::string(reinterpret_cast<const char*>(t.DonneDonnees()), static_cast<size_t>(t.DonneTaille()));
 }
 
-TEST(TamponMemoire, GrowthPolicy) {
+TEST(TamponMemoire, GrowthPolicy)
+{
     // 300 single bytes into 256: one doubling.
     TamponMemoire t(256);
     for (int i = 0; i < 300; ++i) {
@@ -68,7 +69,8 @@ TEST(TamponMemoire, GrowthPolicy) {
     EXPECT_EQ(std::memcmp(x.DonneDonnees(), "ab", 2), 0);
 }
 
-TEST(TamponMemoire, ZeroCapacityGrowsToWhatIsNeeded) {
+TEST(TamponMemoire, ZeroCapacityGrowsToWhatIsNeeded)
+{
     {
         TamponMemoire t(0);
         EXPECT_EQ(t.DonneCapacite(), 0);
@@ -97,7 +99,8 @@ TEST(TamponMemoire, ZeroCapacityGrowsToWhatIsNeeded) {
     }
 }
 
-TEST(TamponMemoire, WriteMovesTheDataEndToTheCursor) {
+TEST(TamponMemoire, WriteMovesTheDataEndToTheCursor)
+{
     TamponMemoire t(256);
     t.Ecris("abc");
     t.PositionneAuDebut();
@@ -117,7 +120,8 @@ TEST(TamponMemoire, WriteMovesTheDataEndToTheCursor) {
     EXPECT_EQ(Donnees(t), "xhijk");
 }
 
-TEST(TamponMemoire, DonneChaineCAddsAnUncountedTerminator) {
+TEST(TamponMemoire, DonneChaineCAddsAnUncountedTerminator)
+{
     TamponMemoire t(256);
     t.Ecris("abc");
     char* c = t.DonneChaineC();
@@ -132,7 +136,8 @@ TEST(TamponMemoire, DonneChaineCAddsAnUncountedTerminator) {
     EXPECT_STREQ(u.DonneChaineC(), "ab");
 }
 
-TEST(TamponMemoire, VideKeepsTheStorage) {
+TEST(TamponMemoire, VideKeepsTheStorage)
+{
     TamponMemoire t(256);
     std::string s(200, 'q');
     t.Mets(s.data(), s.size());
@@ -145,7 +150,8 @@ TEST(TamponMemoire, VideKeepsTheStorage) {
     EXPECT_EQ(t.DonneCapacite(), 256);
 }
 
-TEST(TamponMemoire, ReadingStopsAtTheEndOfTheData) {
+TEST(TamponMemoire, ReadingStopsAtTheEndOfTheData)
+{
     TamponMemoire t(16);
     t.Ecris("abc");
     t.PositionneAuDebut();
@@ -170,7 +176,8 @@ TEST(TamponMemoire, ReadingStopsAtTheEndOfTheData) {
     EXPECT_EQ(t.DonnePosition(), 2);
 }
 
-TEST(TamponMemoire, BorrowedBytes) {
+TEST(TamponMemoire, BorrowedBytes)
+{
     char octets[] = {'w', 'x', 'y', 'z'};
     {
         TamponMemoire t(octets, 4);
@@ -216,7 +223,8 @@ TEST(TamponMemoire, BorrowedBytes) {
     EXPECT_EQ(std::string(octets, 4), "wxyz");
 }
 
-TEST(TamponMemoire, SharedCopy) {
+TEST(TamponMemoire, SharedCopy)
+{
     TamponMemoire t(256);
     t.Ecris("partage");
     t.Positionne(3);
@@ -232,7 +240,8 @@ TEST(TamponMemoire, SharedCopy) {
     EXPECT_EQ(t.DonnePosition(), 3);
 }
 
-TEST(TamponMemoire, CopiesAreIndependent) {
+TEST(TamponMemoire, CopiesAreIndependent)
+{
     TamponMemoire t(8);
     t.Ecris("abcdef");
     t.Positionne(2);
@@ -262,7 +271,8 @@ TEST(TamponMemoire, CopiesAreIndependent) {
     EXPECT_EQ(std::string(octets, 2), "mn");
 }
 
-TEST(TamponMemoire, WritingFromItsOwnStorage) {
+TEST(TamponMemoire, WritingFromItsOwnStorage)
+{
     // The source lies in the storage that the write replaces.
     TamponMemoire t(4);
     t.Ecris("abc");
@@ -274,7 +284,8 @@ TEST(TamponMemoire, WritingFromItsOwnStorage) {
     EXPECT_EQ(Donnees(t), "acab");
 }
 
-TEST(TamponMemoire, ImpossibleSizesFailAsAllocationFailures) {
+TEST(TamponMemoire, ImpossibleSizesFailAsAllocationFailures)
+{
     TamponMemoire t(16);
     t.Ecris("keep");
     EXPECT_THROW(t.Positionne(~0ul), std::bad_alloc);
@@ -289,7 +300,8 @@ TEST(TamponMemoire, ImpossibleSizesFailAsAllocationFailures) {
     EXPECT_EQ(Donnees(t), "keep");
 }
 
-TEST(TamponMemoire, UsedThroughTheStreamInterfaces) {
+TEST(TamponMemoire, UsedThroughTheStreamInterfaces)
+{
     TamponMemoire t(2);
     bdx::FluxSortie& sortie = t;
     const unsigned char octets[] = {1, 2, 3};

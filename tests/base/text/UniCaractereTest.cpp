@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "base/text/EntiersCompacts.h"
-#include "base/text/TamponMemoire.h"
 #include "base/text/DonneesCaracteres.h"
+#include "base/text/EntiersCompacts.h"
 #include "base/text/Exception.h"
+#include "base/text/TamponMemoire.h"
 #include "base/text/UniChaine.h"
 
 namespace {
@@ -24,8 +24,7 @@ using U = UniCaractere;
 std::vector<unsigned short> Vecteur(const bdx::ListeT<unsigned short>& liste)
 {
     std::vector<unsigned short> v;
-    for (unsigned long i = 0; i < liste.DonneTaille(); ++i)
-        v.push_back(liste[i]);
+    for (unsigned long i = 0; i < liste.DonneTaille(); ++i) v.push_back(liste[i]);
     return v;
 }
 
@@ -64,8 +63,7 @@ TEST(UniCaractereDonnees, CompteLesEnregistrementsClesEtSeparateurs)
     uint64_t nbSeparateurs = 0;
     ASSERT_TRUE(bdx::LisEntierCompact(flux, nbSeparateurs));
     EXPECT_EQ(nbSeparateurs, 66u);
-    EXPECT_EQ(flux.DonnePosition() + 2 * static_cast<long>(nbSeparateurs),
-              static_cast<long>(kTailleDonneesCaracteres));
+    EXPECT_EQ(flux.DonnePosition() + 2 * static_cast<long>(nbSeparateurs), static_cast<long>(kTailleDonneesCaracteres));
 }
 
 TEST(UniCaractereDonnees, InstanceChargeeCorrespondAuBloc)
@@ -74,11 +72,9 @@ TEST(UniCaractereDonnees, InstanceChargeeCorrespondAuBloc)
     int nbSeparateurs = 0;
     for (unsigned c = 0; c <= 0xFFFF; ++c) {
         const auto u = static_cast<unsigned short>(c);
-        if (!AUnEnregistrement(u))
-            continue;
+        if (!AUnEnregistrement(u)) continue;
         ++nbEnregistrements;
-        if (U::EstSeparateurDeMots(u))
-            ++nbSeparateurs;
+        if (U::EstSeparateurDeMots(u)) ++nbSeparateurs;
     }
     EXPECT_EQ(nbEnregistrements, 15915);
     EXPECT_EQ(nbSeparateurs, 66);
@@ -110,8 +106,7 @@ TEST(UniCaractereDonnees, PlagesEtUnitesSansDonnees)
         {0x4DB5, true},  {0x4DB6, false}, {0xAC00, true},  {0xAC01, false}, {0xD7A3, true},
         {0xFFFE, false}, {0xFFFF, false}, {0xA7AA, false},
     };
-    for (const Cas& k : cas)
-        EXPECT_EQ(U::EstAlpha(k.c), k.alpha) << std::hex << k.c;
+    for (const Cas& k : cas) EXPECT_EQ(U::EstAlpha(k.c), k.alpha) << std::hex << k.c;
     EXPECT_EQ(U::Minuscule(0x4E01), 0);
     EXPECT_EQ(U::Majuscule(0x4E01), 0);
     EXPECT_EQ(U::SansAccent(0x4E01), 0);
@@ -129,17 +124,17 @@ TEST(UniCaractereProprietes, CasseEtFormeSansAccent)
     } cas[] = {
         {'A', 'a', 'A', 'A'},
         {'a', 'a', 'A', 'a'},
-        {0x00E9, 0x00E9, 0x00C9, 'e'},       // é
-        {0x00C9, 0x00E9, 0x00C9, 'E'},       // É
-        {0x0130, 0x0069, 0x0130, 'I'},       // İ lowers to i
-        {0x0131, 0x0131, 0x0049, 0x0131},    // ı uppers to I
-        {0x00DF, 0x00DF, 0x00DF, 0x00DF},    // ß has no simple upper case
-        {0x01D5, 0x01D6, 0x01D5, 0x00DC},    // Ǖ: one level only, Ü
-        {0x00A0, 0x00A0, 0x00A0, 0x0020},    // no-break space: compatibility form
-        {0x0153, 0x0153, 0x0152, 0x0153},    // œ
-        {0x10D0, 0x10D0, 0x10D0, 0x10D0},    // Georgian: no capitals in 6.0
-        {0x13A0, 0x13A0, 0x13A0, 0x13A0},    // Cherokee: no small letters in 6.0
-        {0x0266, 0x0266, 0x0266, 0x0266},    // its capital came after 6.0
+        {0x00E9, 0x00E9, 0x00C9, 'e'},     // é
+        {0x00C9, 0x00E9, 0x00C9, 'E'},     // É
+        {0x0130, 0x0069, 0x0130, 'I'},     // İ lowers to i
+        {0x0131, 0x0131, 0x0049, 0x0131},  // ı uppers to I
+        {0x00DF, 0x00DF, 0x00DF, 0x00DF},  // ß has no simple upper case
+        {0x01D5, 0x01D6, 0x01D5, 0x00DC},  // Ǖ: one level only, Ü
+        {0x00A0, 0x00A0, 0x00A0, 0x0020},  // no-break space: compatibility form
+        {0x0153, 0x0153, 0x0152, 0x0153},  // œ
+        {0x10D0, 0x10D0, 0x10D0, 0x10D0},  // Georgian: no capitals in 6.0
+        {0x13A0, 0x13A0, 0x13A0, 0x13A0},  // Cherokee: no small letters in 6.0
+        {0x0266, 0x0266, 0x0266, 0x0266},  // its capital came after 6.0
         {0x0265, 0x0265, 0xA78D, 0x0265},
     };
     for (const Cas& k : cas) {
@@ -158,10 +153,10 @@ TEST(UniCaractereProprietes, Categories)
         {'A', true, false, true, false, true, false, false},
         {0x00E9, false, true, true, false, true, false, false},
         {'7', false, false, false, true, true, false, false},
-        {0x00B2, false, false, false, false, true, false, false},   // ² : No
-        {0x2167, false, false, false, false, true, false, false},   // Ⅷ : Nl
+        {0x00B2, false, false, false, false, true, false, false},  // ² : No
+        {0x2167, false, false, false, false, true, false, false},  // Ⅷ : Nl
         {',', false, false, false, false, false, true, false},
-        {0x00AB, false, false, false, false, false, true, false},   // «
+        {0x00AB, false, false, false, false, false, true, false},  // «
         {'-', false, false, false, false, false, true, false},
         {'+', false, false, false, false, false, false, false},
         {' ', false, false, false, false, false, false, true},
@@ -201,13 +196,12 @@ TEST(UniCaractereProprietes, VoyellesEtConsonnes)
         unsigned short c;
         bool voyelle, voyelleOuH, consonne;
     } cas[] = {
-        {'a', true, true, false},     {'Y', true, true, false},
-        {0x00C9, true, true, false},  // É
-        {0x00FF, true, true, false},  // ÿ
-        {0x0153, false, false, true}, // œ
-        {0x00E6, false, false, true}, // æ
-        {'h', false, true, true},     {'H', false, true, true},
-        {'b', false, false, true},    {0x00E7, false, false, true},  // ç
+        {'a', true, true, false},     {'Y', true, true, false},      {0x00C9, true, true, false},  // É
+        {0x00FF, true, true, false},                                                               // ÿ
+        {0x0153, false, false, true},                                                              // œ
+        {0x00E6, false, false, true},                                                              // æ
+        {'h', false, true, true},     {'H', false, true, true},      {'b', false, false, true},
+        {0x00E7, false, false, true},  // ç
         {'1', false, false, false},   {0x4E01, false, false, false},
     };
     for (const Cas& k : cas) {
@@ -219,19 +213,20 @@ TEST(UniCaractereProprietes, VoyellesEtConsonnes)
 
 TEST(UniCaractereProprietes, PonctuationBlancsEtSeparateurs)
 {
-    for (unsigned short c : {u'!', u'"', u'(', u')', u',', u'.', u':', u';', u'?', u'[', u']',
-                             u'{', u'}', u'\u00AB', u'\u00BB', u'\u201A', u'\u201C', u'\u201D',
-                             u'\u201E', u'\u2026', u' ', u'\u00A0', u'\u3000', u'\r', u'\n'}) {
+    for (unsigned short c :
+         {u'!',      u'"',      u'(', u')',      u',',      u'.',      u':',      u';',      u'?',
+          u'[',      u']',      u'{', u'}',      u'\u00AB', u'\u00BB', u'\u201A', u'\u201C', u'\u201D',
+          u'\u201E', u'\u2026', u' ', u'\u00A0', u'\u3000', u'\r',     u'\n'}) {
         EXPECT_TRUE(U::EstPonctuationOuBlanc(c)) << std::hex << c;
         EXPECT_TRUE(U::EstSeparateurDeMots(c)) << std::hex << c;
     }
-    for (unsigned short c : {u'\'', u'`', u'\u00B4', u'\u2018', u'\u2019', u'-', u'<',
-                             u'>', u'&', u'+', u'=', u'/', u'\u2011', u'\uFF0D'}) {
+    for (unsigned short c : {u'\'', u'`', u'\u00B4', u'\u2018', u'\u2019', u'-', u'<', u'>', u'&', u'+', u'=', u'/',
+                             u'\u2011', u'\uFF0D'}) {
         EXPECT_FALSE(U::EstPonctuationOuBlanc(c)) << std::hex << c;
         EXPECT_TRUE(U::EstSeparateurDeMots(c)) << std::hex << c;
     }
-    for (unsigned short c : {u'a', u'1', u'*', u'_', u'@', u'#', u'\u2014', u'\u2013',
-                             u'\u00AD', u'\u2028', u'\u4E01'}) {
+    for (unsigned short c :
+         {u'a', u'1', u'*', u'_', u'@', u'#', u'\u2014', u'\u2013', u'\u00AD', u'\u2028', u'\u4E01'}) {
         EXPECT_FALSE(U::EstSeparateurDeMots(c)) << std::hex << c;
     }
 }
@@ -241,13 +236,11 @@ TEST(UniCaractereProprietes, NormaliseBlancsEtPonct)
     struct Cas {
         unsigned short c, attendu;
     } cas[] = {
-        {0x2019, 0x0027}, {0x0060, 0x0027}, {0x00B4, 0x0027}, {0x0027, 0x0027},
-        {0x2009, 0x0020}, {0x00A0, 0x0020}, {'\n', 0x0020},   {0x3000, 0x0020},
-        {0x2015, '-'},    {0x2212, '-'},    {0x2011, '-'},    {0xFE32, '-'},
+        {0x2019, 0x0027}, {0x0060, 0x0027}, {0x00B4, 0x0027}, {0x0027, 0x0027}, {0x2009, 0x0020}, {0x00A0, 0x0020},
+        {'\n', 0x0020},   {0x3000, 0x0020}, {0x2015, '-'},    {0x2212, '-'},    {0x2011, '-'},    {0xFE32, '-'},
         {0x2014, 0x2014}, {0x2013, 0x2013}, {'a', 'a'},       {0x4E01, 0x4E01},
     };
-    for (const Cas& k : cas)
-        EXPECT_EQ(U::NormaliseBlancsEtPonct(k.c), k.attendu) << std::hex << k.c;
+    for (const Cas& k : cas) EXPECT_EQ(U::NormaliseBlancsEtPonct(k.c), k.attendu) << std::hex << k.c;
 }
 
 // --- Equivalent characters --------------------------------------------------------
@@ -262,17 +255,16 @@ TEST(UniCaractereEquivalences, CassesEquivalentes)
         {'a', {'A'}},
         {'e', {'E'}},
         {'E', {'e'}},
-        {0x0130, {'i', 'I'}},          // İ
+        {0x0130, {'i', 'I'}},  // İ
         {'i', {'I', 0x0130}},
         {'I', {'i', 0x0130}},
-        {0x00C9, {0x00E9}},            // É
+        {0x00C9, {0x00E9}},  // É
         {'1', {}},
-        {0x00DF, {0x1E9E}},            // ß: the capital ẞ lowers to it
+        {0x00DF, {0x1E9E}},  // ß: the capital ẞ lowers to it
         {0x1E9E, {0x00DF}},
         {0x4E01, {}},
     };
-    for (const Cas& k : cas)
-        EXPECT_EQ(Vecteur(U::DonneCarsCassesEquivalentes(k.c)), k.attendu) << std::hex << k.c;
+    for (const Cas& k : cas) EXPECT_EQ(Vecteur(U::DonneCarsCassesEquivalentes(k.c)), k.attendu) << std::hex << k.c;
 }
 
 TEST(UniCaractereEquivalences, AccentsEquivalents)
@@ -281,16 +273,14 @@ TEST(UniCaractereEquivalences, AccentsEquivalents)
     ASSERT_GE(e.size(), 4u);
     EXPECT_EQ(std::vector<unsigned short>(e.begin(), e.begin() + 4),
               (std::vector<unsigned short>{0x00E8, 0x00E9, 0x00EA, 0x00EB}));
-    for (size_t i = 1; i < e.size(); ++i)
-        EXPECT_LT(e[i - 1], e[i]);
+    for (size_t i = 1; i < e.size(); ++i) EXPECT_LT(e[i - 1], e[i]);
 
     const std::vector<unsigned short> eAigu = Vecteur(U::DonneCarsAccentsEquivalents(0x00E9));
     ASSERT_FALSE(eAigu.empty());
     EXPECT_EQ(eAigu.front(), 0x00E8);
     EXPECT_EQ(eAigu.back(), 'e');
     EXPECT_EQ(eAigu.size(), e.size());
-    for (unsigned short c : eAigu)
-        EXPECT_NE(c, 0x00E9);
+    for (unsigned short c : eAigu) EXPECT_NE(c, 0x00E9);
 
     const std::vector<unsigned short> eMaj = Vecteur(U::DonneCarsAccentsEquivalents(0x00C9));
     ASSERT_FALSE(eMaj.empty());
@@ -330,8 +320,7 @@ TEST(UniCaracterePredicats, TiretsTraitsDUnionEtFinsDeLigne)
 
     EXPECT_FALSE(U::EstReturn(0x010C));
     EXPECT_FALSE(U::EstReturn(0x010A));
-    for (unsigned short c : {0x0A, 0x0B, 0x0D, 0x11, 0x0C, 0x0E})
-        EXPECT_TRUE(U::EstReturn(c)) << c;
+    for (unsigned short c : {0x0A, 0x0B, 0x0D, 0x11, 0x0C, 0x0E}) EXPECT_TRUE(U::EstReturn(c)) << c;
     EXPECT_FALSE(U::EstReturn(0x0085));
     EXPECT_TRUE(U::EstSaut(0x0C));
     EXPECT_TRUE(U::EstSaut(0x0E));
@@ -340,12 +329,10 @@ TEST(UniCaracterePredicats, TiretsTraitsDUnionEtFinsDeLigne)
 
 TEST(UniCaracterePredicats, LigaturesApostrophesDelimiteurs)
 {
-    for (unsigned short c : {0x0152, 0x0153, 0x00C6, 0x00E6, 0x00DF})
-        EXPECT_TRUE(U::EstLigature(c)) << std::hex << c;
+    for (unsigned short c : {0x0152, 0x0153, 0x00C6, 0x00E6, 0x00DF}) EXPECT_TRUE(U::EstLigature(c)) << std::hex << c;
     EXPECT_FALSE(U::EstLigature('o'));
     EXPECT_FALSE(U::EstLigature(0xFB01));  // ﬁ is not one of the five
-    for (unsigned short c : {0x0027, 0x0060, 0x00B4, 0x2018, 0x2019})
-        EXPECT_TRUE(U::EstApostrophe(c)) << std::hex << c;
+    for (unsigned short c : {0x0027, 0x0060, 0x00B4, 0x2018, 0x2019}) EXPECT_TRUE(U::EstApostrophe(c)) << std::hex << c;
     EXPECT_FALSE(U::EstApostrophe(0x201B));
     for (unsigned short c : {u'!', u'.', u';', u'?', u'\u2026'})
         EXPECT_TRUE(U::EstDelimiteurStrict(c)) << std::hex << c;
@@ -365,7 +352,7 @@ TEST(UniCaracterePredicats, DecompositionLigature)
         {0x0153, 3, {'o', 'e', 0, 0xAAAA}},
         {0x00C6, 3, {'A', 'E', 0, 0xAAAA}},
         {0x00E6, 3, {'a', 'e', 0, 0xAAAA}},
-        {0x00DF, 2, {'s', 'z', 0xAAAA, 0xAAAA}},     // no room for the 0 unit
+        {0x00DF, 2, {'s', 'z', 0xAAAA, 0xAAAA}},  // no room for the 0 unit
         {0x00DF, 1, {'s', 0xAAAA, 0xAAAA, 0xAAAA}},
         {0x00DF, 0, {0xAAAA, 0xAAAA, 0xAAAA, 0xAAAA}},  // nothing outside the array
         {'o', 3, {0xAAAA, 0xAAAA, 0xAAAA, 0xAAAA}},
@@ -399,15 +386,12 @@ TEST(UniCaractereTables, PremiereUtilisationDepuisPlusieursFils)
         fils.emplace_back([&erreurs] {
             for (unsigned c = 0; c < 0x300; ++c) {
                 const auto u = static_cast<unsigned short>(c);
-                if (U::EstMajuscule(u) && U::Minuscule(u) == u)
-                    ++erreurs;
+                if (U::EstMajuscule(u) && U::Minuscule(u) == u) ++erreurs;
             }
-            if (U::Minuscule(0x0130) != 'i' || U::DonneCarsCassesEquivalentes('A').DonneTaille() != 1)
-                ++erreurs;
+            if (U::Minuscule(0x0130) != 'i' || U::DonneCarsCassesEquivalentes('A').DonneTaille() != 1) ++erreurs;
         });
     }
-    for (std::thread& t : fils)
-        t.join();
+    for (std::thread& t : fils) t.join();
     EXPECT_EQ(erreurs.load(), 0);
 }
 
@@ -431,8 +415,7 @@ std::vector<unsigned char> BlocAvecEntete(uint16_t version, uint16_t largeurInfo
     bloc.push_back(0);  // elements
     uint32_t bits;
     std::memcpy(&bits, &facteur, 4);
-    for (int i = 0; i < 4; ++i)
-        bloc.push_back(static_cast<unsigned char>(bits >> (8 * i)));
+    for (int i = 0; i < 4; ++i) bloc.push_back(static_cast<unsigned char>(bits >> (8 * i)));
     bloc.push_back(0x80);  // no separator
     return bloc;
 }
@@ -463,8 +446,7 @@ TEST(UniCaractereTables, BlocsRejetes)
     for (size_t taille : {size_t{0}, size_t{1}, size_t{20}, size_t{143245}, kTailleDonneesCaracteres - 1})
         EXPECT_THROW(UniCaractere(kDonneesCaracteres, taille), bdx::exceptions::TableNonValide) << taille;
     const unsigned char tropDEnregistrements[] = {0x20, 0x00, 0x00};  // 16,512
-    EXPECT_THROW(UniCaractere(tropDEnregistrements, sizeof tropDEnregistrements),
-                 bdx::exceptions::TableNonValide);
+    EXPECT_THROW(UniCaractere(tropDEnregistrements, sizeof tropDEnregistrements), bdx::exceptions::TableNonValide);
 }
 
-} // namespace
+}  // namespace

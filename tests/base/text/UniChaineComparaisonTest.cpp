@@ -14,8 +14,7 @@ using outils_unichaine::U;
 
 TEST(UniChaineComparaison, UniCarEgalOption)
 {
-    struct Cas
-    {
+    struct Cas {
         char16_t a;
         char16_t b;
         int options;
@@ -45,8 +44,7 @@ TEST(UniChaineComparaison, UniCarEgalOption)
 
 TEST(UniChaineComparaison, EgalAvecOptions)
 {
-    struct Cas
-    {
+    struct Cas {
         const char16_t* a;
         const char16_t* b;
         int options;
@@ -64,7 +62,7 @@ TEST(UniChaineComparaison, EgalAvecOptions)
         {u"coeur", u"cœur", 1, true},
         {u"cœur", u"coeurs", 1, false},
         {u"coeurs", u"cœur", 1, false},
-        {u"cœur", u"cœus", 1, false},   // same length, last unit differs
+        {u"cœur", u"cœus", 1, false},  // same length, last unit differs
         {u"ŒUVRE", u"oeuvre", 5, true},
         {u"Æsir", u"aesir", 5, true},
         {u"cœur", u"coeur", 4, false},  // no ligature option
@@ -99,7 +97,7 @@ TEST(UniChaineComparaison, CommenceEtTerminePar)
     EXPECT_TRUE(t.CommencePar(U(u"XX"), 4));
     EXPECT_FALSE(t.CommencePar(U(u"XX"), 0));
     EXPECT_FALSE(t.CommencePar(U(u"abcd"), 0, 2));  // shorter from the start
-    EXPECT_FALSE(t.CommencePar(U(u""), 0, 6));       // start past the end
+    EXPECT_FALSE(t.CommencePar(U(u""), 0, 6));      // start past the end
     EXPECT_TRUE(t.CommencePar(U(u""), 4, 5));
     EXPECT_TRUE(U(u"les élèves").TerminePar(U(u"ELEVES"), 6));
     EXPECT_FALSE(U(u"les élèves").TerminePar(U(u"ELEVES"), 0));
@@ -175,8 +173,7 @@ TEST(UniChaineComparaison, TrouveDernier)
 
 TEST(UniChaineComparaison, ContientMotEntier)
 {
-    struct Cas
-    {
+    struct Cas {
         const char16_t* texte;
         const char16_t* mot;
         int debut;
@@ -235,8 +232,7 @@ TEST(UniChaineComparaison, SeparateursEtPositions)
     EXPECT_FALSE(t.AUnRetourDeChariot(70));
 
     const UniChaine phrases = U(u"a.b!c?d\u2029e\u2026f\rg;");
-    for (int i : {1, 3, 5, 7, 9, 11})
-        EXPECT_TRUE(phrases.AUnSeparateurDePhrase(i)) << i;
+    for (int i : {1, 3, 5, 7, 9, 11}) EXPECT_TRUE(phrases.AUnSeparateurDePhrase(i)) << i;
     EXPECT_FALSE(phrases.AUnSeparateurDePhrase(0));
     EXPECT_FALSE(phrases.AUnSeparateurDePhrase(13));  // ';'
     EXPECT_FALSE(phrases.AUnSeparateurDePhrase(14));  // past the end

@@ -15,8 +15,8 @@
 
 namespace {
 
-using outils_unichaine::U;
 using outils_unichaine::T;
+using outils_unichaine::U;
 
 using C = UniChaine;
 
@@ -25,8 +25,7 @@ std::string Octets(const char* cstr)
     return std::string(cstr);
 }
 
-struct CasOctet
-{
+struct CasOctet {
     char16_t unite;
     C::eCodage codage;
     unsigned char octet;
@@ -97,14 +96,20 @@ TEST(UniChainePreteCString, UTF8EtUTF16SansSubstitution)
 TEST(UniChainePreteCString, CaracteresSupplementairesEtSurrogatsIsoles)
 {
     const UniChaine s = U(u"a\U0001F600b");
-    EXPECT_EQ(Octets(s.PreteCString(C::kCodageUTF8)), "a\xf0\x9f\x98\x80" "b");
-    EXPECT_EQ(Octets(s.PreteCString(C::kCodageMacRoman)), "a\x07" "b");  // one character, one byte
+    EXPECT_EQ(Octets(s.PreteCString(C::kCodageUTF8)),
+              "a\xf0\x9f\x98\x80"
+              "b");
+    EXPECT_EQ(Octets(s.PreteCString(C::kCodageMacRoman)),
+              "a\x07"
+              "b");  // one character, one byte
     const char16_t isole[] = {u'x', 0xD800, u'y', 0xDC00, 0};
     const UniChaine t(isole, -1);
     EXPECT_EQ(Octets(t.PreteCString(C::kCodageUTF8)), "x\x07y\x07");
     EXPECT_EQ(Octets(t.PreteCString(C::kCodageWindowsLatin1)), "x\x07y\x07");
     // A supplementary combining mark: composition leaves it, one loss byte.
-    EXPECT_EQ(Octets(U(u"a\U0001D167b").PreteCString(C::kCodageMacRoman)), "a\x07" "b");
+    EXPECT_EQ(Octets(U(u"a\U0001D167b").PreteCString(C::kCodageMacRoman)),
+              "a\x07"
+              "b");
 }
 
 TEST(UniChainePreteCString, TamponDeLAppelantCoupeLeTexte)
@@ -180,8 +185,7 @@ TEST(UniChainePreteCString, CompositionPourLesCodagesHuitBits)
     EXPECT_EQ(Octets(s.PreteCString(C::kCodageUTF8)), "e\xcc\x81t\xc3\xa9");
 }
 
-struct CasDecodage
-{
+struct CasDecodage {
     const char* octets;
     int longueur;
     C::eCodage codage;
@@ -193,13 +197,15 @@ TEST(UniChaineDecodage, ConstructionDepuisUneCString)
     const CasDecodage cas[] = {
         {"\x8e\xdb\xf0\xd7", -1, C::kCodageMacRoman, u"\u00e9\u20ac\uf8ff\u25ca"},
         {"\xe9\x80\x9c", -1, C::kCodageWindowsLatin1, u"\u00e9\u20ac\u0153"},
-        {"a\x81" "b\x8d\x8f\x90\x9d", -1, C::kCodageWindowsLatin1, u"ab"},  // undefined bytes skipped
+        {"a\x81"
+         "b\x8d\x8f\x90\x9d",
+         -1, C::kCodageWindowsLatin1, u"ab"},  // undefined bytes skipped
         {"\xa4\xbd", -1, C::kCodageISOLatin9, u"\u20ac\u0153"},
         {"\x82\xd5", -1, C::kCodageDOSLatin1, u"\u00e9\u0131"},
         {"caf\xc3\xa9 \xf0\x9f\x98\x80", -1, C::kCodageUTF8, u"caf\u00e9 \U0001F600"},
-        {"a\xffz\xc3", -1, C::kCodageUTF8, u"az"},  // ill-formed sequences skipped
+        {"a\xffz\xc3", -1, C::kCodageUTF8, u"az"},    // ill-formed sequences skipped
         {"\xed\xa0\x80x", -1, C::kCodageUTF8, u"x"},  // encoded surrogate refused
-        {"abcdef", 3, C::kCodageMacRoman, u"abc"},  // exactly three bytes
+        {"abcdef", 3, C::kCodageMacRoman, u"abc"},    // exactly three bytes
         {"ab", 0, C::kCodageUTF8, u""},
         {"\x8e", -1, static_cast<C::eCodage>(200), u"\u00e9"},  // unknown -> Mac OS Roman
     };
@@ -256,7 +262,10 @@ TEST(UniChaineDecodage, AjouteEtMets)
 {
     UniChaine s("milieu", C::kCodageUTF8);
     UniChaine copie(s);
-    s.AjouteDebut("d\xe9" "but ", C::kCodageWindowsLatin1);
+    s.AjouteDebut(
+        "d\xe9"
+        "but ",
+        C::kCodageWindowsLatin1);
     s.AjouteFin(" fin", C::kCodageMacRoman);
     EXPECT_EQ(T(s), u"d\u00e9but milieu fin");
     // Appending in place to a string that owns its text.
@@ -279,15 +288,13 @@ TEST(UniChaineDecodage, AllerRetourDesCodagesHuitBits)
 {
     for (C::eCodage codage : {C::kCodageMacRoman, C::kCodageISOLatin9, C::kCodageDOSLatin1}) {
         std::string tous;
-        for (int b = 1; b < 256; ++b)
-            tous.push_back(static_cast<char>(b));
+        for (int b = 1; b < 256; ++b) tous.push_back(static_cast<char>(b));
         const UniChaine s(tous, codage);
         ASSERT_EQ(s.Longueur(), 255) << int(codage);
         // The typographic substitutions leave what these encodings hold, but
         // for the next-line control of ISO 8859-15, a line end that becomes
         // CR (Mac OS Roman decodes none of the Latin-1 symbols it lacks).
-        if (codage == C::kCodageISOLatin9)
-            tous[0x85 - 1] = '\r';
+        if (codage == C::kCodageISOLatin9) tous[0x85 - 1] = '\r';
         EXPECT_EQ(Octets(s.PreteCString(codage)), tous) << int(codage);
     }
 }
@@ -328,8 +335,7 @@ TEST(UniChaineTypographie, TablesDeSubstitution)
     EXPECT_EQ(T(C::DonneCanoLatin1NonMac()), u"\u25ca");
     // The replacements are in no set.
     for (const auto& [remplacement, ensemble] : *d)
-        for (const auto& [autre, ensemble2] : *d)
-            EXPECT_EQ(ensemble2.find(remplacement), std::u16string::npos);
+        for (const auto& [autre, ensemble2] : *d) EXPECT_EQ(ensemble2.find(remplacement), std::u16string::npos);
 }
 
 TEST(UniChaineTypographie, InitialisationDepuisPlusieursFils)
@@ -344,8 +350,7 @@ TEST(UniChaineTypographie, InitialisationDepuisPlusieursFils)
             const UniChaine s(u"\u2212\u00bd", 2);
             octets[i] = s.PreteCString(i % 2 ? C::kCodageMacRoman : C::kCodageWindowsLatin1);
         });
-    for (auto& f : fils)
-        f.join();
+    for (auto& f : fils) f.join();
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(vus[i], vus[0]);
         EXPECT_EQ(octets[i], i % 2 ? "\xd0\xd7" : "\x96\xbd");
@@ -376,11 +381,25 @@ TEST(UniChaineCodage, CodageUniChaine)
 TEST(UniChaineAnalyseur, EspacesFinesMarquees)
 {
     const UniChaine s = U(u"a\u2009b\u202fc\u2006d\u2008e\u200af\u00a0g");
-    EXPECT_EQ(Octets(s.PreteCStringPourAnalyseur()), "a\x05" "b\x05" "c\x05" "d\x05" "e\x05" "f\xca" "g");
+    EXPECT_EQ(Octets(s.PreteCStringPourAnalyseur()),
+              "a\x05"
+              "b\x05"
+              "c\x05"
+              "d\x05"
+              "e\x05"
+              "f\xca"
+              "g");
     int longueur = -1;
     std::unique_ptr<char[]> cree(s.CreeCStringPourAnalyseur(longueur));
     EXPECT_EQ(longueur, 13);
-    EXPECT_EQ(Octets(cree.get()), "a\x05" "b\x05" "c\x05" "d\x05" "e\x05" "f\xca" "g");
+    EXPECT_EQ(Octets(cree.get()),
+              "a\x05"
+              "b\x05"
+              "c\x05"
+              "d\x05"
+              "e\x05"
+              "f\xca"
+              "g");
 }
 
 TEST(UniChaineAnalyseur, PositionsApresComposition)
@@ -388,11 +407,15 @@ TEST(UniChaineAnalyseur, PositionsApresComposition)
     // "e" + combining acute composes into one byte: the space after it is at
     // byte 2, not at its UTF-16 index 3.
     const UniChaine s = U(u"ae\u0301\u2009b\u2009");
-    EXPECT_EQ(Octets(s.PreteCStringPourAnalyseur()), "a\x8e\x05" "b\x05");
+    EXPECT_EQ(Octets(s.PreteCStringPourAnalyseur()),
+              "a\x8e\x05"
+              "b\x05");
     int longueur = 0;
     std::unique_ptr<char[]> cree(s.CreeCStringPourAnalyseur(longueur));
     EXPECT_EQ(longueur, 5);
-    EXPECT_EQ(Octets(cree.get()), "a\x8e\x05" "b\x05");
+    EXPECT_EQ(Octets(cree.get()),
+              "a\x8e\x05"
+              "b\x05");
 }
 
 TEST(UniChaineAnalyseur, CaractereSupplementaireNeDecalePas)
@@ -407,7 +430,10 @@ TEST(UniChaineAnalyseur, CaractereSupplementaireNeDecalePas)
 
 TEST(UniChaineAnalyseur, RetourDesEspaces)
 {
-    UniChaine s("a\x05" "b\x05", C::kCodageMacRoman);
+    UniChaine s(
+        "a\x05"
+        "b\x05",
+        C::kCodageMacRoman);
     s.ConvertisEspacesAnalyseur();
     EXPECT_EQ(T(s), u"a\u2009b\u2009");
 }
@@ -415,8 +441,7 @@ TEST(UniChaineAnalyseur, RetourDesEspaces)
 TEST(UniChaineFormat, ConstructeurEtSprintf)
 {
     const UniChaine nom("monde", C::kCodageUTF8);
-    const UniChaine s(C::kCodageUTF8, "%s, %@ ! %d%% %5.2f|%-4d|%x", "bonjour", nom.DonneChaine(), 42, 3.14159, 7,
-                      255);
+    const UniChaine s(C::kCodageUTF8, "%s, %@ ! %d%% %5.2f|%-4d|%x", "bonjour", nom.DonneChaine(), 42, 3.14159, 7, 255);
     EXPECT_EQ(T(s), u"bonjour, monde ! 42%  3.14|7   |ff");
     UniChaine t = U(u"ancien");
     t.sprintf(C::kCodageMacRoman, "\x8e%s%C", "\x8e", 0x2009);

@@ -13,8 +13,8 @@
 
 namespace {
 
-using outils_unichaine::U;
 using outils_unichaine::T;
+using outils_unichaine::U;
 
 TEST(UniChaineEdition, AjoutsEtCopies)
 {
@@ -119,8 +119,7 @@ TEST(UniChaineEdition, RemplaceMotEntier)
 
 TEST(UniChaineEdition, Nettoyages)
 {
-    struct Cas
-    {
+    struct Cas {
         const char16_t* avant;
         UniChaine& (UniChaine::*operation)();
         const char16_t* apres;

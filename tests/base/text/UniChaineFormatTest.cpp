@@ -10,8 +10,8 @@
 
 namespace {
 
-using outils_unichaine::U;
 using outils_unichaine::T;
+using outils_unichaine::U;
 
 template <typename... Arguments>
 std::u16string F(const char16_t* format, Arguments... arguments)

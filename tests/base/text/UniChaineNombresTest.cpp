@@ -8,9 +8,13 @@
 
 namespace {
 
-std::string Utf8(const UniChaine& s) { return s.PreteCString(UniChaine::kCodageUTF8); }
+std::string Utf8(const UniChaine& s)
+{
+    return s.PreteCString(UniChaine::kCodageUTF8);
+}
 
-TEST(UniChaineNombres, IntegerConstructors) {
+TEST(UniChaineNombres, IntegerConstructors)
+{
     struct Cas {
         int valeur, base, largeur;
         bool zeros, gauche;
@@ -44,7 +48,8 @@ TEST(UniChaineNombres, IntegerConstructors) {
     EXPECT_EQ(Utf8(UniChaine(3u, 10, 3, false, true)), "3  ");
 }
 
-TEST(UniChaineNombres, DoubleConstructor) {
+TEST(UniChaineNombres, DoubleConstructor)
+{
     char attendu[32];
     std::snprintf(attendu, sizeof attendu, "%.0f", 2.5);
     EXPECT_EQ(Utf8(UniChaine(2.5, 0)), attendu);
@@ -54,22 +59,32 @@ TEST(UniChaineNombres, DoubleConstructor) {
     EXPECT_EQ(Utf8(UniChaine(12.0, 0)), "12");
 }
 
-TEST(UniChaineNombres, DonneEntierHex) {
+TEST(UniChaineNombres, DonneEntierHex)
+{
     struct Cas {
         const char* texte;
         std::uint32_t valeur;
     };
     const Cas cas[] = {
-        {"1f", 31},         {"0x1F", 31},       {"g1", 1},       {"", 0},
-        {"FFFFFFFF", 0xFFFFFFFFu}, {"123456789", 0x23456789u},  // overflow keeps the low bits
-        {"a b-c", 0xABCu},  {"zz", 0},
+        {"1f", 31},
+        {"0x1F", 31},
+        {"g1", 1},
+        {"", 0},
+        {"FFFFFFFF", 0xFFFFFFFFu},
+        {"123456789", 0x23456789u},  // overflow keeps the low bits
+        {"a b-c", 0xABCu},
+        {"zz", 0},
     };
     for (const Cas& c : cas) {
         EXPECT_EQ(UniChaine(c.texte, UniChaine::kCodageUTF8).DonneEntierHex(), c.valeur) << c.texte;
     }
     EXPECT_EQ(UniChaine().DonneEntierHex(), 0u);
     // Non-ASCII digits are not hexadecimal digits.
-    EXPECT_EQ(UniChaine(u"\uFF11\u0661" u"2", -1).DonneEntierHex(), 2u);
+    EXPECT_EQ(UniChaine(u"\uFF11\u0661"
+                        u"2",
+                        -1)
+                  .DonneEntierHex(),
+              2u);
 }
 
 }  // namespace

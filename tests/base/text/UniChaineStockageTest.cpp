@@ -14,8 +14,8 @@
 
 namespace {
 
-using outils_unichaine::U;
 using outils_unichaine::T;
+using outils_unichaine::U;
 
 TEST(UniChaineStockage, CopieSeparesApresChangement)
 {
@@ -97,15 +97,12 @@ TEST(UniChaineStockage, CopiesDUneConstantePartageeDepuisPlusieursFils)
         fils.emplace_back([&constante, &justes, i] {
             for (int k = 0; k < 2000; ++k) {
                 UniChaine copie(constante);
-                if (k % 100 == 0)
-                    copie.AjouteFin("!", UniChaine::kCodageUTF8);
+                if (k % 100 == 0) copie.AjouteFin("!", UniChaine::kCodageUTF8);
                 justes[i] += copie.CommencePar(constante);
             }
         });
-    for (auto& f : fils)
-        f.join();
-    for (int j : justes)
-        EXPECT_EQ(j, 2000);
+    for (auto& f : fils) f.join();
+    for (int j : justes) EXPECT_EQ(j, 2000);
     EXPECT_EQ(constante.DonneChaine()->NombreDeReferences(), 1u);
 }
 
@@ -161,8 +158,7 @@ TEST(UniChaineStockage, DeplacementPrendLeTexte)
     UniChaine b(std::move(a));
     EXPECT_EQ(T(b), u"abc");
     std::vector<UniChaine> v;
-    for (int i = 0; i < 50; ++i)
-        v.push_back(UniChaine(std::to_string(i), UniChaine::kCodageUTF8));
+    for (int i = 0; i < 50; ++i) v.push_back(UniChaine(std::to_string(i), UniChaine::kCodageUTF8));
     EXPECT_EQ(T(v[42]), u"42");
 }
 

@@ -8,20 +8,22 @@ namespace outils_fils {
 
 class Barriere {
 public:
-  void Ouvre() {
-    std::lock_guard l(m_);
-    ouverte_ = true;
-    cv_.notify_all();
-  }
-  void Attends() {
-    std::unique_lock l(m_);
-    cv_.wait(l, [&] { return ouverte_; });
-  }
+    void Ouvre()
+    {
+        std::lock_guard l(m_);
+        ouverte_ = true;
+        cv_.notify_all();
+    }
+    void Attends()
+    {
+        std::unique_lock l(m_);
+        cv_.wait(l, [&] { return ouverte_; });
+    }
 
 private:
-  std::mutex m_;
-  std::condition_variable cv_;
-  bool ouverte_ = false;
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool ouverte_ = false;
 };
 
 }  // namespace outils_fils

@@ -26,188 +26,203 @@ using plat::Boucle;
 constexpr auto kMax = 10s;
 
 // Runs the calling thread's loop until nothing is left queued for it.
-void Vide(Boucle& b) { b.TourneJusqua([&] { return b.NbTravauxEnAttente() == 0; }, kMax); }
+void Vide(Boucle& b)
+{
+    b.TourneJusqua([&] { return b.NbTravauxEnAttente() == 0; }, kMax);
+}
 
 // The usual shape of a messenger: senders deposit under a mutex, then call
 // Envoie; Execute takes everything pending.
 class Collecteur : public DMessagerSurFilCourant {
 public:
-  void Depose(int valeur) {
-    mutex.Verrouille();
-    enAttente.push_back(valeur);
-    mutex.Deverrouille();
-    Envoie();
-  }
-  void Execute() override {
-    ++executions;
-    fil = plat::IdFilCourant();
-    mutex.Verrouille();
-    recus.insert(recus.end(), enAttente.begin(), enAttente.end());
-    enAttente.clear();
-    mutex.Deverrouille();
-  }
-  bdx::DMutex mutex;
-  std::vector<int> enAttente;  // guarded by mutex
-  std::vector<int> recus;      // creating thread only
-  int executions = 0;
-  pid_t fil = 0;
+    void Depose(int valeur)
+    {
+        mutex.Verrouille();
+        enAttente.push_back(valeur);
+        mutex.Deverrouille();
+        Envoie();
+    }
+    void Execute() override
+    {
+        ++executions;
+        fil = plat::IdFilCourant();
+        mutex.Verrouille();
+        recus.insert(recus.end(), enAttente.begin(), enAttente.end());
+        enAttente.clear();
+        mutex.Deverrouille();
+    }
+    bdx::DMutex mutex;
+    std::vector<int> enAttente;  // guarded by mutex
+    std::vector<int> recus;      // creating thread only
+    int executions = 0;
+    pid_t fil = 0;
 };
 
 class Deposeur : public DFil {
 public:
-  explicit Deposeur(Collecteur& c) : DFil(1), collecteur(c) {}
-  void Execute() override {
-    for (int i = 0; i < 10; ++i) collecteur.Depose(i);
-  }
-  Collecteur& collecteur;
+    explicit Deposeur(Collecteur& c) : DFil(1), collecteur(c) {}
+    void Execute() override
+    {
+        for (int i = 0; i < 10; ++i) collecteur.Depose(i);
+    }
+    Collecteur& collecteur;
 };
 
-TEST(DMessagerSurFilCourant, DixEnvoisPendantQueLeFilEstOccupe) {
-  Boucle& b = Boucle::Courante();
-  Collecteur collecteur;
-  Deposeur deposeur(collecteur);
-  ASSERT_EQ(deposeur.Demarre(0), 0);
-  deposeur.AttendsFin();  // busy: the loop does not run meanwhile
-  EXPECT_EQ(collecteur.executions, 0);
+TEST(DMessagerSurFilCourant, DixEnvoisPendantQueLeFilEstOccupe)
+{
+    Boucle& b = Boucle::Courante();
+    Collecteur collecteur;
+    Deposeur deposeur(collecteur);
+    ASSERT_EQ(deposeur.Demarre(0), 0);
+    deposeur.AttendsFin();  // busy: the loop does not run meanwhile
+    EXPECT_EQ(collecteur.executions, 0);
 
-  EXPECT_TRUE(b.TourneJusqua([&] { return collecteur.recus.size() == 10; }, kMax));
-  EXPECT_GE(collecteur.executions, 1);
-  EXPECT_EQ(collecteur.fil, plat::IdFilCourant());
-  std::vector<int> attendu{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-  EXPECT_EQ(collecteur.recus, attendu);
-  Vide(b);
-  EXPECT_EQ(collecteur.recus, attendu);  // later runs find nothing new
+    EXPECT_TRUE(b.TourneJusqua([&] { return collecteur.recus.size() == 10; }, kMax));
+    EXPECT_GE(collecteur.executions, 1);
+    EXPECT_EQ(collecteur.fil, plat::IdFilCourant());
+    std::vector<int> attendu{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    EXPECT_EQ(collecteur.recus, attendu);
+    Vide(b);
+    EXPECT_EQ(collecteur.recus, attendu);  // later runs find nothing new
 }
 
-TEST(DMessagerSurFilCourant, ExecuteTourneSurLeFilCreateur) {
-  // A messenger created on a worker thread that runs its own loop.
-  std::promise<Collecteur*> cree;
-  std::promise<void> envoisFinis;
-  pid_t filCreateur = 0;
-  std::vector<int> recus;
-  std::thread createur([&] {
-    filCreateur = plat::IdFilCourant();
-    Collecteur c;
-    cree.set_value(&c);
-    Boucle::Courante().TourneJusqua([&] { return c.recus.size() == 3; }, kMax);
-    recus = c.recus;
-    EXPECT_EQ(c.fil, filCreateur);
-    // The last Envoie may still be under way when its deposit was already
-    // taken by an earlier run: destroy only once the sender is done.
-    envoisFinis.get_future().wait();
-  });
-  Collecteur* c = cree.get_future().get();
-  for (int i = 0; i < 3; ++i) c->Depose(i);
-  envoisFinis.set_value();
-  createur.join();
-  EXPECT_EQ(recus, (std::vector<int>{0, 1, 2}));
+TEST(DMessagerSurFilCourant, ExecuteTourneSurLeFilCreateur)
+{
+    // A messenger created on a worker thread that runs its own loop.
+    std::promise<Collecteur*> cree;
+    std::promise<void> envoisFinis;
+    pid_t filCreateur = 0;
+    std::vector<int> recus;
+    std::thread createur([&] {
+        filCreateur = plat::IdFilCourant();
+        Collecteur c;
+        cree.set_value(&c);
+        Boucle::Courante().TourneJusqua([&] { return c.recus.size() == 3; }, kMax);
+        recus = c.recus;
+        EXPECT_EQ(c.fil, filCreateur);
+        // The last Envoie may still be under way when its deposit was already
+        // taken by an earlier run: destroy only once the sender is done.
+        envoisFinis.get_future().wait();
+    });
+    Collecteur* c = cree.get_future().get();
+    for (int i = 0; i < 3; ++i) c->Depose(i);
+    envoisFinis.set_value();
+    createur.join();
+    EXPECT_EQ(recus, (std::vector<int>{0, 1, 2}));
 }
 
 class Compteur : public DMessagerSurFilCourant {
 public:
-  explicit Compteur(std::shared_ptr<std::atomic<int>> n) : executions(std::move(n)) {}
-  void Execute() override { ++*executions; }
-  std::shared_ptr<std::atomic<int>> executions;
+    explicit Compteur(std::shared_ptr<std::atomic<int>> n) : executions(std::move(n)) {}
+    void Execute() override { ++*executions; }
+    std::shared_ptr<std::atomic<int>> executions;
 };
 
-TEST(DMessagerSurFilCourant, DetruitAvecUneDemandeEnAttente) {
-  Boucle& b = Boucle::Courante();
-  Vide(b);
-  auto executions = std::make_shared<std::atomic<int>>(0);
-  {
-    Compteur messager(executions);
-    messager.Envoie();
-    // The relay thread has sent message 200: it waits in this loop's queue.
+TEST(DMessagerSurFilCourant, DetruitAvecUneDemandeEnAttente)
+{
+    Boucle& b = Boucle::Courante();
+    Vide(b);
+    auto executions = std::make_shared<std::atomic<int>>(0);
+    {
+        Compteur messager(executions);
+        messager.Envoie();
+        // The relay thread has sent message 200: it waits in this loop's queue.
+        ASSERT_TRUE(b.AttendsTravailEnAttente(kMax));
+    }
+    Vide(b);
+    b.TournePendant(10ms);
+    EXPECT_EQ(executions->load(), 0);
+}
+
+TEST(DMessagerSurFilCourant, DetruitDUnAutreFilAvecUneDemandeEnAttente)
+{
+    Boucle& b = Boucle::Courante();
+    Vide(b);
+    auto executions = std::make_shared<std::atomic<int>>(0);
+    auto messager = std::make_unique<Compteur>(executions);
+    messager->Envoie();
     ASSERT_TRUE(b.AttendsTravailEnAttente(kMax));
-  }
-  Vide(b);
-  b.TournePendant(10ms);
-  EXPECT_EQ(executions->load(), 0);
+    std::thread([&] { messager.reset(); }).join();
+    Vide(b);
+    EXPECT_EQ(executions->load(), 0);
 }
 
-TEST(DMessagerSurFilCourant, DetruitDUnAutreFilAvecUneDemandeEnAttente) {
-  Boucle& b = Boucle::Courante();
-  Vide(b);
-  auto executions = std::make_shared<std::atomic<int>>(0);
-  auto messager = std::make_unique<Compteur>(executions);
-  messager->Envoie();
-  ASSERT_TRUE(b.AttendsTravailEnAttente(kMax));
-  std::thread([&] { messager.reset(); }).join();
-  Vide(b);
-  EXPECT_EQ(executions->load(), 0);
-}
-
-TEST(DMessagerSurFilCourant, DetruitAussitotCree) {
-  auto executions = std::make_shared<std::atomic<int>>(0);
-  for (int i = 0; i < 20; ++i) {
-    Compteur messager(executions);  // the relay thread may not have started yet
-  }
-  for (int i = 0; i < 20; ++i) {
-    Compteur messager(executions);
-    messager.Envoie();
-  }
-  Vide(Boucle::Courante());
-  EXPECT_EQ(executions->load(), 0);
+TEST(DMessagerSurFilCourant, DetruitAussitotCree)
+{
+    auto executions = std::make_shared<std::atomic<int>>(0);
+    for (int i = 0; i < 20; ++i) {
+        Compteur messager(executions);  // the relay thread may not have started yet
+    }
+    for (int i = 0; i < 20; ++i) {
+        Compteur messager(executions);
+        messager.Envoie();
+    }
+    Vide(Boucle::Courante());
+    EXPECT_EQ(executions->load(), 0);
 }
 
 class SeDetruitLuiMeme : public DMessagerSurFilCourant {
 public:
-  explicit SeDetruitLuiMeme(std::shared_ptr<std::atomic<int>> n) : executions(std::move(n)) {}
-  void Execute() override {
-    auto n = executions;
-    ++*n;
-    delete this;
-  }
-  std::shared_ptr<std::atomic<int>> executions;
+    explicit SeDetruitLuiMeme(std::shared_ptr<std::atomic<int>> n) : executions(std::move(n)) {}
+    void Execute() override
+    {
+        auto n = executions;
+        ++*n;
+        delete this;
+    }
+    std::shared_ptr<std::atomic<int>> executions;
 };
 
-TEST(DMessagerSurFilCourant, DetruitDansSonExecute) {
-  Boucle& b = Boucle::Courante();
-  auto executions = std::make_shared<std::atomic<int>>(0);
-  auto* messager = new SeDetruitLuiMeme(executions);
-  messager->Envoie();
-  EXPECT_TRUE(b.TourneJusqua([&] { return executions->load() == 1; }, kMax));
-  Vide(b);
-  EXPECT_EQ(executions->load(), 1);
+TEST(DMessagerSurFilCourant, DetruitDansSonExecute)
+{
+    Boucle& b = Boucle::Courante();
+    auto executions = std::make_shared<std::atomic<int>>(0);
+    auto* messager = new SeDetruitLuiMeme(executions);
+    messager->Envoie();
+    EXPECT_TRUE(b.TourneJusqua([&] { return executions->load() == 1; }, kMax));
+    Vide(b);
+    EXPECT_EQ(executions->load(), 1);
 }
 
-TEST(PasserelleCocoaFilCourant, SeulLeMessage200LanceLeTravail) {
-  auto executions = std::make_shared<std::atomic<int>>(0);
-  Compteur messager(executions);
-  auto passerelle = PasserelleCocoaFilCourant::initAvecMessager(&messager);
-  struct Cas {
-    int32_t identifiant;
-    int executionsApres;
-  } cas[] = {{199, 0}, {0, 0}, {-200, 0}, {200, 1}, {201, 1}, {200, 2}};
-  for (const auto& c : cas) {
+TEST(PasserelleCocoaFilCourant, SeulLeMessage200LanceLeTravail)
+{
+    auto executions = std::make_shared<std::atomic<int>>(0);
+    Compteur messager(executions);
+    auto passerelle = PasserelleCocoaFilCourant::initAvecMessager(&messager);
+    struct Cas {
+        int32_t identifiant;
+        int executionsApres;
+    } cas[] = {{199, 0}, {0, 0}, {-200, 0}, {200, 1}, {201, 1}, {200, 2}};
+    for (const auto& c : cas) {
+        plat::MessagePort message;
+        message.identifiant = c.identifiant;
+        passerelle->handlePortMessage(message);
+        EXPECT_EQ(executions->load(), c.executionsApres) << c.identifiant;
+    }
+    // Once stopped, even message 200 runs nothing.
+    passerelle->arreter();
     plat::MessagePort message;
-    message.identifiant = c.identifiant;
+    message.identifiant = 200;
     passerelle->handlePortMessage(message);
-    EXPECT_EQ(executions->load(), c.executionsApres) << c.identifiant;
-  }
-  // Once stopped, even message 200 runs nothing.
-  passerelle->arreter();
-  plat::MessagePort message;
-  message.identifiant = 200;
-  passerelle->handlePortMessage(message);
-  EXPECT_EQ(executions->load(), 2);
+    EXPECT_EQ(executions->load(), 2);
 }
 
-TEST(DMessagerSurFilCourant, RafaleDeNombreuxEnvoisDePlusieursFils) {
-  Boucle& b = Boucle::Courante();
-  Collecteur collecteur;
-  constexpr int kFils = 4, kParFil = 250;
-  std::vector<std::thread> fils;
-  for (int f = 0; f < kFils; ++f)
-    fils.emplace_back([&] {
-      for (int i = 0; i < kParFil; ++i) collecteur.Depose(i);
-    });
-  // The loop runs while the senders send.
-  EXPECT_TRUE(b.TourneJusqua([&] { return collecteur.recus.size() == kFils * kParFil; }, kMax));
-  for (auto& f : fils) f.join();
-  // Requests merged: far fewer runs than requests.
-  EXPECT_LE(collecteur.executions, kFils * kParFil);
-  EXPECT_GE(collecteur.executions, 1);
+TEST(DMessagerSurFilCourant, RafaleDeNombreuxEnvoisDePlusieursFils)
+{
+    Boucle& b = Boucle::Courante();
+    Collecteur collecteur;
+    constexpr int kFils = 4, kParFil = 250;
+    std::vector<std::thread> fils;
+    for (int f = 0; f < kFils; ++f)
+        fils.emplace_back([&] {
+            for (int i = 0; i < kParFil; ++i) collecteur.Depose(i);
+        });
+    // The loop runs while the senders send.
+    EXPECT_TRUE(b.TourneJusqua([&] { return collecteur.recus.size() == kFils * kParFil; }, kMax));
+    for (auto& f : fils) f.join();
+    // Requests merged: far fewer runs than requests.
+    EXPECT_LE(collecteur.executions, kFils * kParFil);
+    EXPECT_GE(collecteur.executions, 1);
 }
 
 }  // namespace

@@ -9,8 +9,7 @@
 
 namespace {
 
-std::vector<LemmeDevine> Candidats(const char* forme, bool premierSeul = false,
-                                   bool principalesSeules = false)
+std::vector<LemmeDevine> Candidats(const char* forme, bool premierSeul = false, bool principalesSeules = false)
 {
     std::vector<LemmeDevine> sortie(kNbReglesTerminaisons);
     int nb = -1;
@@ -25,8 +24,7 @@ std::vector<LemmeDevine> Candidats(const char* forme, bool premierSeul = false,
 std::shared_ptr<LemmeDevine> ParRegle(const std::vector<LemmeDevine>& c, const char* terminaison)
 {
     for (const LemmeDevine& l : c)
-        if (std::string(l.maRegle.terminaison) == terminaison)
-            return std::make_shared<LemmeDevine>(l);
+        if (std::string(l.maRegle.terminaison) == terminaison) return std::make_shared<LemmeDevine>(l);
     return nullptr;
 }
 
@@ -38,15 +36,13 @@ TEST(DevineModele, ListesEtPaires)
         int modele;
     };
     const Cas cas[] = {
-        {"rappel", "er", 42},   {"appel", "er", 42},         {"aim", "er", 28},
-        {"céd"_mr, "er", 47}, {"jet", "er", 44},           {"ficel", "er", 30},
-        {"cacheter", "", 32},   {"interpell", "er", 55},     {"interpel", "er", 55},
-        {"mod", "eler", 29},    {"achet", "er", 31},         {"pes", "er", 72},
+        {"rappel", "er", 42},   {"appel", "er", 42}, {"aim", "er", 28},    {"céd"_mr, "er", 47},
+        {"jet", "er", 44},      {"ficel", "er", 30}, {"cacheter", "", 32}, {"interpell", "er", 55},
+        {"interpel", "er", 55}, {"mod", "eler", 29}, {"achet", "er", 31},  {"pes", "er", 72},
         {"", "", 28},           {"er", "", 28},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(DevineModele(c.radical, -1, c.terminaison, -1), c.modele)
-            << c.radical << "+" << c.terminaison;
+        EXPECT_EQ(DevineModele(c.radical, -1, c.terminaison, -1), c.modele) << c.radical << "+" << c.terminaison;
     // Counted lengths.
     EXPECT_EQ(DevineModele("jetxxx", 3, "erzz", 2), 44);
     // A very long stem keeps its end.
@@ -66,16 +62,11 @@ TEST(DevineLemme, AlternancesDuPremierGroupe)
         bool second;
     };
     const Cas cas[] = {
-        {"jette", "e", 44, true, 3, "et", false},
-        {"cède"_mr, "e", 47, true, 2, "éd"_mr, true},
-        {"plaçons"_mr, "ons", 33, true, 1, "c", true},
-        {"mangeons", "ons", 36, true, 1, "", true},
-        {"essuie", "e", 40, true, 1, "y", true},
-        {"dèze"_mr, "e", 62, true, 2, "éz"_mr, true},
-        {"table", "e", 28, false, 0, "", true},
-        {"cédons"_mr, "ons", 47, false, 0, "éd"_mr, true},
-        {"appelle", "e", 42, true, 3, "el", false},
-        {"lèvera"_mr, "era", 28, false, 0, "", true},
+        {"jette", "e", 44, true, 3, "et", false},      {"cède"_mr, "e", 47, true, 2, "éd"_mr, true},
+        {"plaçons"_mr, "ons", 33, true, 1, "c", true}, {"mangeons", "ons", 36, true, 1, "", true},
+        {"essuie", "e", 40, true, 1, "y", true},       {"dèze"_mr, "e", 62, true, 2, "éz"_mr, true},
+        {"table", "e", 28, false, 0, "", true},        {"cédons"_mr, "ons", 47, false, 0, "éd"_mr, true},
+        {"appelle", "e", 42, true, 3, "el", false},    {"lèvera"_mr, "era", 28, false, 0, "", true},
     };
     for (const Cas& c : cas) {
         const auto candidats = Candidats(c.forme);

@@ -7,12 +7,12 @@
 #include "engine/lexicon/ErreurMoteur.h"
 
 #define EXPECT_ERREUR(instruction, groupe, numero) \
-  do {                                             \
-    gNoErr = 0;                                    \
-    gNoSousErr = 0;                                \
-    EXPECT_THROW(instruction, int);                \
-    EXPECT_EQ(gNoErr, groupe);                     \
-    EXPECT_EQ(gNoSousErr, numero);                 \
-    gNoErr = 0;                                    \
-    gNoSousErr = 0;                                \
-  } while (false)
+    do {                                           \
+        gNoErr = 0;                                \
+        gNoSousErr = 0;                            \
+        EXPECT_THROW(instruction, int);            \
+        EXPECT_EQ(gNoErr, groupe);                 \
+        EXPECT_EQ(gNoSousErr, numero);             \
+        gNoErr = 0;                                \
+        gNoSousErr = 0;                            \
+    } while (false)

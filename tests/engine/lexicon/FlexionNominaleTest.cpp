@@ -12,8 +12,7 @@ std::string Forme(const char* radical, int forme, int modele, int classePluriel)
 {
     char sortie[64];
     int longueur = -1;
-    FormeFlechie(radical, static_cast<int>(std::strlen(radical)), sortie, longueur, forme, modele,
-                 classePluriel);
+    FormeFlechie(radical, static_cast<int>(std::strlen(radical)), sortie, longueur, forme, modele, classePluriel);
     EXPECT_EQ(longueur, static_cast<int>(std::strlen(sortie)));
     return sortie;
 }
@@ -57,9 +56,8 @@ TEST(FlexionNominale, ModeleParTerminaison)
         int modele, radical, indice;
     };
     const Cas cas[] = {
-        {kModeFeminin, "menteur", 7, 4, 0}, {kModeFeminin, "heureux", 4, 6, 2},
-        {kModeFeminin, "vif", 1, 2, 15},    {kModeFeminin, "ami", 20, 3, 23},
-        {kModePluriel, "cheval", 0, 5, 32}, {kModePluriel, "bateau", 1, 6, 30},
+        {kModeFeminin, "menteur", 7, 4, 0}, {kModeFeminin, "heureux", 4, 6, 2}, {kModeFeminin, "vif", 1, 2, 15},
+        {kModeFeminin, "ami", 20, 3, 23},   {kModePluriel, "cheval", 0, 5, 32}, {kModePluriel, "bateau", 1, 6, 30},
         {kModePluriel, "chat", 2, 4, 36},
     };
     for (const Cas& c : cas) {
@@ -108,9 +106,12 @@ TEST(FlexionNominale, RemplaceTerminaison)
         const char *mot, *resultat;
     };
     const Cas cas[] = {
-        {kModePluriel, "cheval", "chevaux"}, {kModeFeminin, "acteur", "actrice"},
-        {kModeFeminin, "danseur", "danseuse"}, {9, "premier", "première"_mr},
-        {15, "chat", "chats"}, {kModeFeminin, "ami", "amie"},
+        {kModePluriel, "cheval", "chevaux"},
+        {kModeFeminin, "acteur", "actrice"},
+        {kModeFeminin, "danseur", "danseuse"},
+        {9, "premier", "première"_mr},
+        {15, "chat", "chats"},
+        {kModeFeminin, "ami", "amie"},
     };
     for (const Cas& c : cas) {
         char mot[32];
@@ -161,8 +162,8 @@ TEST(FlexionNominale, AnalyseFlexion)
     for (const Cas& c : cas) {
         char radical[64];
         int longueurRadical = -1, modele = -9, classe = -9;
-        AnalyseFlexion(c.mot, -1, radical, longueurRadical, c.genre, c.nombre, modele, classe,
-                       c.genreVoulu, c.nombreVoulu);
+        AnalyseFlexion(c.mot, -1, radical, longueurRadical, c.genre, c.nombre, modele, classe, c.genreVoulu,
+                       c.nombreVoulu);
         EXPECT_STREQ(radical, c.radical) << c.mot;
         EXPECT_EQ(longueurRadical, static_cast<int>(std::strlen(c.radical))) << c.mot;
         EXPECT_EQ(modele, c.modele) << c.mot;
@@ -178,9 +179,8 @@ TEST(FlexionNominale, DevineCategorie)
         int categorie;
     };
     const Cas cas[] = {
-        {"rapidement", false, 35}, {"Paris", false, 68}, {"mangeable", false, 51},
-        {"", false, 45},           {"ouf!", false, 1},   {"table", false, 45},
-        {"jetterons", true, 45},   {"able", false, 45},
+        {"rapidement", false, 35}, {"Paris", false, 68}, {"mangeable", false, 51}, {"", false, 45},
+        {"ouf!", false, 1},        {"table", false, 45}, {"jetterons", true, 45},  {"able", false, 45},
     };
     for (const Cas& c : cas) {
         int16_t categorie = -1;
@@ -195,9 +195,8 @@ TEST(FlexionNominale, DevineCategorie)
         int modele;
     };
     const Verbe verbes[] = {
-        {"jetterons", "jeter", 44},   {"plaçons"_mr, "placer", 33},
-        {"cédera"_mr, "céder"_mr, 47}, {"mangeons", "manger", 36},
-        {"finirais", "finir", 76},    {"vendrais", "vendre", 77},
+        {"jetterons", "jeter", 44}, {"plaçons"_mr, "placer", 33}, {"cédera"_mr, "céder"_mr, 47},
+        {"mangeons", "manger", 36}, {"finirais", "finir", 76},    {"vendrais", "vendre", 77},
     };
     for (const Verbe& v : verbes) {
         int16_t categorie = -1;
@@ -225,10 +224,9 @@ TEST(FlexionNominale, LisFinNombre)
         bool fini;
     };
     const Cas cas[] = {
-        {"l ", 0, 1, 1, true},   {"ux.", 0, 2, 2, true},  {"ux", 0, 2, 2, true},
-        {"lx", 0, 0, 1, false},  {"s ", 2, 1, 2, true},   {"sa", 2, 1, 2, false},
-        {"x", 1, 1, 2, true},    {" ", 1, 0, 1, true},    {"", 2, 0, 1, true},
-        {"'a", 2, 0, 1, true},   {"t", 2, 0, 1, false},   {"x", 2, 0, 1, false},
+        {"l ", 0, 1, 1, true}, {"ux.", 0, 2, 2, true}, {"ux", 0, 2, 2, true}, {"lx", 0, 0, 1, false},
+        {"s ", 2, 1, 2, true}, {"sa", 2, 1, 2, false}, {"x", 1, 1, 2, true},  {" ", 1, 0, 1, true},
+        {"", 2, 0, 1, true},   {"'a", 2, 0, 1, true},  {"t", 2, 0, 1, false}, {"x", 2, 0, 1, false},
     };
     for (const Cas& c : cas) {
         const char* debut = c.texte;

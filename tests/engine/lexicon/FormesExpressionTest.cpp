@@ -26,7 +26,7 @@ public:
     std::map<std::pair<int, int>, std::string> flechies;
     std::map<int, std::string> verbales;
     MotExpression* nomTete = nullptr;
-    std::map<std::string, MotExpression*> lexique;  // looked-up words
+    std::map<std::string, MotExpression*> lexique;             // looked-up words
     mutable std::vector<std::pair<int, intptr_t>> recherches;  // criterion, reference
     mutable std::vector<unsigned> drapeauxPhrases;
 
@@ -34,20 +34,15 @@ public:
     int DonneGenre() const override { return genre; }
     int DonneNombre() const override { return nombre; }
     bool EstNomOuAdjectifVariable() const override { return variable; }
-    const char* DonneDeterminant() const override
-    {
-        return determinant.empty() ? nullptr : determinant.c_str();
-    }
+    const char* DonneDeterminant() const override { return determinant.empty() ? nullptr : determinant.c_str(); }
     const char* DonneFormeStockee() const override { return stockee.c_str(); }
     static int Copie(const std::string& s, char* sortie, int capacite)
     {
-        if (static_cast<int>(s.size()) + 1 > capacite)
-            return 0;
+        if (static_cast<int>(s.size()) + 1 > capacite) return 0;
         std::memcpy(sortie, s.c_str(), s.size() + 1);
         return static_cast<int>(s.size());
     }
-    int DonneFormeVerbale(int indice, int, int, int, unsigned short, char* sortie,
-                          int capacite) const override
+    int DonneFormeVerbale(int indice, int, int, int, unsigned short, char* sortie, int capacite) const override
     {
         auto it = verbales.find(indice);
         return it == verbales.end() ? 0 : Copie(it->second, sortie, capacite);
@@ -67,21 +62,17 @@ public:
     }
     // Writes "<pronouns> <form>" for the form of its index: the reflexive
     // "se", a negation "ne ... pas".
-    int ConstruisPhraseVerbale(int indice, unsigned drapeaux, unsigned short, const char*, int,
-                               char* sortie, int capacite) const override
+    int ConstruisPhraseVerbale(int indice, unsigned drapeaux, unsigned short, const char*, int, char* sortie,
+                               int capacite) const override
     {
         drapeauxPhrases.push_back(drapeaux);
         auto it = verbales.find(indice);
-        if (it == verbales.end())
-            return 0;
+        if (it == verbales.end()) return 0;
         std::string s;
-        if (drapeaux & kDrapeauPhraseNe)
-            s += "ne ";
-        if (drapeaux & kDrapeauPhraseReflechi)
-            s += "se ";
+        if (drapeaux & kDrapeauPhraseNe) s += "ne ";
+        if (drapeaux & kDrapeauPhraseReflechi) s += "se ";
         s += it->second;
-        if (drapeaux & kDrapeauPhrasePas)
-            s += " pas";
+        if (drapeaux & kDrapeauPhrasePas) s += " pas";
         return Copie(s, sortie, capacite);
     }
 };
@@ -89,8 +80,7 @@ public:
 std::vector<std::string> Textes(Liste* liste)
 {
     std::vector<std::string> v;
-    for (Cellule* c = liste->Debut; c; c = c->suivant)
-        v.emplace_back(static_cast<const char*>(c->donnee));
+    for (Cellule* c = liste->Debut; c; c = c->suivant) v.emplace_back(static_cast<const char*>(c->donnee));
     return v;
 }
 
@@ -119,10 +109,8 @@ TEST(FormesExpression, PrefixesVerbaux)
         unsigned char codes[8] = {};
         int nb = -1, longueur = -1;
         bool affirmatif = !c.affirmatif;
-        AnalysePrefixeVerbal(c.texte, static_cast<int>(std::strlen(c.texte)), codes, &nb, &longueur,
-                             &affirmatif);
-        EXPECT_EQ(std::string(reinterpret_cast<char*>(codes), static_cast<std::size_t>(nb)), c.codes)
-            << c.texte;
+        AnalysePrefixeVerbal(c.texte, static_cast<int>(std::strlen(c.texte)), codes, &nb, &longueur, &affirmatif);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(codes), static_cast<std::size_t>(nb)), c.codes) << c.texte;
         EXPECT_EQ(longueur, c.longueur) << c.texte;
         EXPECT_EQ(affirmatif, c.affirmatif) << c.texte;
     }
@@ -137,11 +125,16 @@ TEST(FormesExpression, Articles)
         std::string attendu;
     };
     const Cas cas[] = {
-        {"l’"_mr, "arbre", 1, 1, "l’arbre"_mr},   {"l’"_mr, "Hibou", 1, 1, "l’Hibou"_mr},
-        {"l’"_mr, "chat", 1, 1, "le chat"},         {"L'", "chatte", 2, 1, "la chatte"},
-        {"le ", "arbres", 1, 2, "les arbres"},      {"la ", "chat", 0, 1, "chat"},
-        {"d’"_mr, "pommes", 2, 2, "des pommes"},    {"de ", "eau", 2, 1, "d’eau"_mr},
-        {"DE ", "terre", 2, 1, "de terre"},         {"un ", "chat", 1, 1, "chat"},
+        {"l’"_mr, "arbre", 1, 1, "l’arbre"_mr},
+        {"l’"_mr, "Hibou", 1, 1, "l’Hibou"_mr},
+        {"l’"_mr, "chat", 1, 1, "le chat"},
+        {"L'", "chatte", 2, 1, "la chatte"},
+        {"le ", "arbres", 1, 2, "les arbres"},
+        {"la ", "chat", 0, 1, "chat"},
+        {"d’"_mr, "pommes", 2, 2, "des pommes"},
+        {"de ", "eau", 2, 1, "d’eau"_mr},
+        {"DE ", "terre", 2, 1, "de terre"},
+        {"un ", "chat", 1, 1, "chat"},
         {"", "chat", 1, 1, "chat"},
     };
     for (const Cas& c : cas) {
@@ -149,8 +142,8 @@ TEST(FormesExpression, Articles)
         mot.determinant = c.determinant;
         char sortie[64];
         int longueur = -1;
-        AjouteArticle(c.forme, static_cast<int>(std::strlen(c.forme)), &mot, c.genre, c.nombre, sortie,
-                      &longueur, sizeof sortie);
+        AjouteArticle(c.forme, static_cast<int>(std::strlen(c.forme)), &mot, c.genre, c.nombre, sortie, &longueur,
+                      sizeof sortie);
         EXPECT_EQ(std::string(sortie, static_cast<std::size_t>(longueur)), c.attendu) << c.forme;
     }
     MotDouble mot;
@@ -218,8 +211,8 @@ TEST(FormesExpression, ExpressionVerbale)
     MotExpression* tete = nullptr;
     int indice = -1;
     const char* texte = "ne pas se gêner"_mr;
-    Liste* formes = DonneFormesExpression(&expression, &tete, &indice, texte,
-                                          static_cast<int>(std::strlen(texte)), 0, 0, &tas);
+    Liste* formes =
+        DonneFormesExpression(&expression, &tete, &indice, texte, static_cast<int>(std::strlen(texte)), 0, 0, &tas);
     EXPECT_EQ(tete, &verbe);
     EXPECT_EQ(indice, 0);
     EXPECT_EQ(Textes(formes), (std::vector<std::string>{"ne se gêne pas"_mr, "ne se gêner pas"_mr}));
@@ -245,8 +238,8 @@ TEST(FormesExpression, ExpressionVerbaleSuiteEtParticipes)
     MotExpression* tete = nullptr;
     int indice = -1;
     const char* texte = "faire la fête"_mr;
-    Liste* formes = DonneFormesExpression(&expression, &tete, &indice, texte,
-                                          static_cast<int>(std::strlen(texte)), 77, 0, &tas);
+    Liste* formes =
+        DonneFormesExpression(&expression, &tete, &indice, texte, static_cast<int>(std::strlen(texte)), 77, 0, &tas);
     EXPECT_EQ(Textes(formes), (std::vector<std::string>{"font la fête"_mr}));
     EXPECT_EQ(expression.recherches[0].first, 1);
     EXPECT_EQ(expression.recherches[0].second, 77);
@@ -296,8 +289,8 @@ TEST(FormesExpression, RepliSurLeTexte)
     MotExpression* tete = nullptr;
     int indice = -1;
     const char* texte = "l’eau (de) vie"_mr;
-    Liste* formes = DonneFormesExpression(&expression, &tete, &indice, texte,
-                                          static_cast<int>(std::strlen(texte)), 0, 0, &tas);
+    Liste* formes =
+        DonneFormesExpression(&expression, &tete, &indice, texte, static_cast<int>(std::strlen(texte)), 0, 0, &tas);
     EXPECT_EQ(tete, &eau);
     EXPECT_EQ(Textes(formes), (std::vector<std::string>{"l’eau (de) vie"_mr}));
     // With a stored determiner, the head's gender and number choose the
@@ -325,8 +318,7 @@ TEST(FormesExpression, PetitesFonctions)
     };
     const Cas cas[] = {{"-ment", true}, {"anti-", true}, {"(-)x", true}, {"x(-)", true},
                        {"-", false},    {"a-b", false},  {"", false}};
-    for (const Cas& c : cas)
-        EXPECT_EQ(EstAffixe(c.texte, static_cast<int>(std::strlen(c.texte))), c.affixe) << c.texte;
+    for (const Cas& c : cas) EXPECT_EQ(EstAffixe(c.texte, static_cast<int>(std::strlen(c.texte))), c.affixe) << c.texte;
 
     EXPECT_EQ(DonneCase401(802), 0);
     EXPECT_EQ(DonneCase401(-5), 0);
@@ -334,9 +326,7 @@ TEST(FormesExpression, PetitesFonctions)
     EXPECT_EQ(DonneCase401(0), 0);
 
     static const unsigned short compatibles45[] = {68, 51, 0};
-    auto donne = [](unsigned short c) -> const unsigned short* {
-        return c == 45 ? compatibles45 : nullptr;
-    };
+    auto donne = [](unsigned short c) -> const unsigned short* { return c == 45 ? compatibles45 : nullptr; };
     EXPECT_TRUE(SontCategoriesCompatibles(205, 151));
     EXPECT_TRUE(SontCategoriesCompatibles(45, 45));
     EXPECT_FALSE(SontCategoriesCompatibles(45, 68));

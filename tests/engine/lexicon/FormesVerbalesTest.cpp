@@ -52,8 +52,7 @@ TEST(FormesVerbales, TraitsDeFormeEtRetour)
 
     // Every finite and participle code gives back its own code.
     for (int code = 0; code < kNbCodesFormes; ++code) {
-        if (code == 42 || code == 43)
-            continue;
+        if (code == 42 || code == 43) continue;
         m = t = p = g = n = 0;
         TraitsDeForme(code, m, t, p, g, n);
         EXPECT_EQ(CodeFormeVerbale(m, t, p, g, n).code, code) << code;
@@ -74,8 +73,7 @@ TEST(FormesVerbales, DonnePersonneForme)
 {
     const std::pair<int, int> cas[] = {{44, 2}, {42, 2}, {46, 5}, {47, 5}, {48, 1},
                                        {49, 3}, {50, 4}, {23, 5}, {0, 0},  {25, 1}};
-    for (auto [code, personne] : cas)
-        EXPECT_EQ(DonnePersonneForme(code), personne) << code;
+    for (auto [code, personne] : cas) EXPECT_EQ(DonnePersonneForme(code), personne) << code;
 }
 
 TEST(FormesVerbales, EcrisTraitsVerbaux)
@@ -136,8 +134,7 @@ TEST(FormesVerbales, CompacteEtCodesAccord)
     DonneCodesAccord(enr.data(), 3, 10, 0, 0, sortie, compacte, sorte, variante);
     EXPECT_EQ(sorte, 1);
     for (int code : {11, 23, 27}) {
-        DonneCodesAccord(nullptr, 0, static_cast<int16_t>(code), 0, 0, sortie, compacte, sorte,
-                         variante);
+        DonneCodesAccord(nullptr, 0, static_cast<int16_t>(code), 0, 0, sortie, compacte, sorte, variante);
         EXPECT_EQ(sorte, 2);
     }
     DonneCodesAccord(nullptr, 0, 10, 21, 0, sortie, compacte, sorte, variante);
@@ -237,13 +234,11 @@ TEST(TablesParadigmes, EcritureEtLecture)
     EXPECT_EQ(relues->Ecris(), octets);
     for (int code = 0; code < kNbCodesFormes; ++code) {
         int16_t a = 0, b = 0;
-        EXPECT_EQ(TrouveClasseForme(*tables, nullptr, code, 28, a),
-                  TrouveClasseForme(*relues, nullptr, code, 28, b));
+        EXPECT_EQ(TrouveClasseForme(*tables, nullptr, code, 28, a), TrouveClasseForme(*relues, nullptr, code, 28, b));
         EXPECT_EQ(a, b);
     }
     // Every truncation is refused.
-    for (std::size_t n = 0; n < octets.size(); ++n)
-        EXPECT_EQ(TablesParadigmes::Lis(octets.data(), n), nullptr) << n;
+    for (std::size_t n = 0; n < octets.size(); ++n) EXPECT_EQ(TablesParadigmes::Lis(octets.data(), n), nullptr) << n;
     // A model offset outside the pair area is refused.
     std::vector<uint8_t> abime = octets;
     const std::size_t debutModeles = 2 + 4 * kTailleEnsembleFormes + 2;

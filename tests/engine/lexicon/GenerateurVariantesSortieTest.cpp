@@ -51,8 +51,7 @@ std::string Trace(const char* mot, int position, const char* deja, const Reglage
     EtatCandidat c;
     c.Place(tampon);
     c.Reinitialise(r.anglais);
-    for (const char* p = deja; *p; ++p)
-        *c.maFin++ = static_cast<unsigned char>(*p);
+    for (const char* p = deja; *p; ++p) *c.maFin++ = static_cast<unsigned char>(*p);
     *c.maFin = 0;
     c.monCout = r.cout;
     ContexteVariantes contexte;
@@ -73,11 +72,11 @@ std::string Trace(const char* mot, int position, const char* deja, const Reglage
         AjouteTexte(s, emission, c.maFin);
         s += '"';
         char details[64];
-        std::snprintf(details, sizeof details, "@%d$%dl%02xf%02x%s ", static_cast<int>(suivante - mot),
-                      c.monCout, c.maLettre, c.mesIndicateurs, c.monEstCopie ? "*" : "");
+        std::snprintf(details, sizeof details, "@%d$%dl%02xf%02x%s ", static_cast<int>(suivante - mot), c.monCout,
+                      c.maLettre, c.mesIndicateurs, c.monEstCopie ? "*" : "");
         s += details;
-        if (emission < tampon || emission > c.maFin || c.maFin - tampon != static_cast<int>(std::strlen(
-                                                                                  reinterpret_cast<char*>(tampon))))
+        if (emission < tampon || emission > c.maFin ||
+            c.maFin - tampon != static_cast<int>(std::strlen(reinterpret_cast<char*>(tampon))))
             s += "!texte ";
     }
     s += "fin\"";
@@ -91,8 +90,7 @@ std::string Trace(const char* mot, int position, const char* deja, const Reglage
 
 uint64_t Empreinte(uint64_t h, const std::string& s)
 {
-    for (unsigned char b : s)
-        h = (h ^ b) * 1099511628211ULL;
+    for (unsigned char b : s) h = (h ^ b) * 1099511628211ULL;
     return (h ^ 0xFF) * 1099511628211ULL;
 }
 
@@ -116,37 +114,61 @@ TEST(GenerateurVariantesSortie, PasExacts)
     serre.seuil = 0;
     serre.cout = 2;
     const Cas cas[] = {
-        {"phoque", 0, "", {},
+        {"phoque",
+         0,
+         "",
+         {},
          R"(E"p"@1$0l00f20* I""@0$0l00f24 S""@1$5l00f20 E"f"@2$2l00f20 I""@1$0l70f24 )"
          R"(E"hp"@2$3l00f20 A""@0$0l00f20 fin""$0)"},
-        {"aphone", 1, "a", {},
+        {"aphone",
+         1,
+         "a",
+         {},
          R"(E"p"@2$0l00f20* I""@1$0l00f21 S""@2$4l00f20 E"f"@3$2l00f20 E"ff"@3$2l00f20 )"
          R"(I""@2$0l70f20 E"hp"@3$3l00f20 A""@1$0l00f20 fin"a"$0)"},
-        {"bateau", 3, "bat", {},
+        {"bateau",
+         3,
+         "bat",
+         {},
          R"(E"e"@4$0l00f20* I""@3$0l74f23 S""@4$4l00f20 E"ai"@4$2l00f20 E"ei"@4$2l00f20 )"
          R"(E"o"@6$2l00f20 E"au"@6$2l00f20 E"aux"@6$2l00f20 I""@4$0l65f20 E"ae"@5$3l00f20 )"
          R"(A""@3$0l00f20 fin"bat"$0)"},
-        {"accès"_mr, 3, "acc", {},
+        {"accès"_mr,
+         3,
+         "acc",
+         {},
          R"(E"<8f>"@4$0l00f20* I""@3$0l63f22 S""@4$4l00f20 E"ai"@5$2l00f20 )"
          R"(E"aient"@5$2l00f20 E"ei"@5$2l00f20 E"et"@5$2l00f20 E"<8e>"@5$2l00f20 )"
          R"(E"ey"@5$2l00f20 E"ay"@5$2l00f20 E"ai"@4$2l00f20 E"<8f>s"@4$2l00f20 )"
          R"(E"aient"@4$2l00f20 E"ei"@4$2l00f20 E"et"@4$2l00f20 E"ey"@4$2l00f20 )"
          R"(E"ay"@4$2l00f20 E"oe"@4$2l00f20 E"<8e>e"@4$2l00f20 E"er"@4$2l00f20 )"
          R"(I""@4$0l8ff20 E"s<8f>"@5$3l00f20 A""@3$0l00f20 fin"acc"$0)"},
-        {"appel", 2, "ap", {},
+        {"appel",
+         2,
+         "ap",
+         {},
          R"(E"p"@3$0l00f20* I""@2$0l00f20 S""@3$1l00f20 I""@3$0l70f20 E"ep"@4$3l00f20 )"
          R"(A""@2$0l00f20 fin"ap"$0)"},
-        {"champignon", 7, "champig", {},
+        {"champignon",
+         7,
+         "champig",
+         {},
          R"(E"n"@8$0l00f20* I""@7$0l67f23 S""@8$4l00f20 I""@8$0l6ef20 E"on"@9$3l00f20 )"
          R"(A""@7$0l00f20 fin"champig"$0)"},
-        {"excès"_mr, 1, "e", {},
+        {"excès"_mr,
+         1,
+         "e",
+         {},
          R"(E"x"@2$0l00f20* I""@1$0l00f21 S""@2$4l00f20 E"x"@3$2l00f20 E"cc"@3$2l00f20 )"
          R"(I""@2$0l78f20 E"cx"@3$3l00f20 A""@1$0l00f20 fin"e"$0)"},
         {"quelque", 0, "", premierePasse,
          R"(E"q"@1$0l00f20* I""@0$0l00f24 S""@1$5l00f20 E"k"@2$2l00f20 E"que"@2$2l00f20 )"
          R"(E"cqu"@2$2l00f20 E"ch"@2$2l00f20 E"k"@3$2l00f20 E"c"@3$2l00f20 E"qu"@3$2l00f20 )"
          R"(A""@0$0l00f20 fin""$0)"},
-        {"thé"_mr, 1, "th", {},
+        {"thé"_mr,
+         1,
+         "th",
+         {},
          R"(E"h"@2$0l00f20* I""@1$0l74f22 S""@2$1l00f20 I""@2$0l68f20 E"<8e>h"@3$3l00f20 )"
          R"(A""@1$0l00f20 fin"th"$0)"},
         {"graphic", 3, "gra", anglais,
@@ -172,11 +194,12 @@ TEST(GenerateurVariantesSortie, PasExacts)
 TEST(GenerateurVariantesSortie, Empreinte)
 {
     const char* const mots[] = {
-        "phoque", "aphone", "bateau", "accès"_mr, "appel", "abri", "thé"_mr, "chat", "graphic", "tie",
-        "oignon", "excès"_mr, "gagner", "quelque", "champignon", "ceux", "impossible", "emporter",
-        "Éléphant"_mr, "aïeul"_mr, "cœur"_mr, "ex-aequo", "sciences", "jungle", "wagon", "ouistiti",
-        "accueil", "gnocchi", "théâtre"_mr, "exact", "nation", "lys", "faisaient", "thought", "knight",
-        "judge", "ocean", "physique", "a", "", "s", "ss", "l'eau", "aux", "fils", "teint", "temps",
+        "phoque",     "aphone",   "bateau",      "accès"_mr, "appel",      "abri",     "thé"_mr,     "chat",
+        "graphic",    "tie",      "oignon",      "excès"_mr, "gagner",     "quelque",  "champignon", "ceux",
+        "impossible", "emporter", "Éléphant"_mr, "aïeul"_mr, "cœur"_mr,    "ex-aequo", "sciences",   "jungle",
+        "wagon",      "ouistiti", "accueil",     "gnocchi",  "théâtre"_mr, "exact",    "nation",     "lys",
+        "faisaient",  "thought",  "knight",      "judge",    "ocean",      "physique", "a",          "",
+        "s",          "ss",       "l'eau",       "aux",      "fils",       "teint",    "temps",
     };
     uint64_t h = 1469598103934665603ULL;
     int nb = 0;
@@ -189,19 +212,18 @@ TEST(GenerateurVariantesSortie, Empreinte)
                 r.anglais = mode & 1;
                 r.restreint = (mode >> 1) & 1;
                 switch (mode >> 2) {
-                case 0:
-                    break;
-                case 1:
-                    r.etatFinal = GenerateurVariantes::kEtatArret;
-                    r.cout = 1;
-                    break;
-                default:
-                    r.seuil = 1;
-                    r.cout = 2;
-                    r.limite = 0;
-                    r.etatFinal = GenerateurVariantes::kEtatTransposition;
-                    r.place = position + 3;
-                    break;
+                    case 0: break;
+                    case 1:
+                        r.etatFinal = GenerateurVariantes::kEtatArret;
+                        r.cout = 1;
+                        break;
+                    default:
+                        r.seuil = 1;
+                        r.cout = 2;
+                        r.limite = 0;
+                        r.etatFinal = GenerateurVariantes::kEtatTransposition;
+                        r.place = position + 3;
+                        break;
                 }
                 h = Empreinte(h, Trace(mot, position, deja.c_str(), r));
                 ++nb;

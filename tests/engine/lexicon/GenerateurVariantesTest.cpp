@@ -30,8 +30,7 @@ struct Banc {
     {
         candidat.Place(tampon);
         candidat.Reinitialise(anglais);
-        for (const char* p = deja; *p; ++p)
-            *candidat.maFin++ = static_cast<unsigned char>(*p);
+        for (const char* p = deja; *p; ++p) *candidat.maFin++ = static_cast<unsigned char>(*p);
         *candidat.maFin = 0;
         contexte.seuil = seuil;
         contexte.finTampon = tampon + sizeof tampon;
@@ -48,11 +47,9 @@ struct Banc {
         const char* suivante = nullptr;
         EtatCandidat c = candidat;
         while (g.DonneSuivante(c, &debutEmission, &suivante, contexte)) {
-            pas.push_back({c.maSorte, reinterpret_cast<char*>(c.monDebut),
-                           reinterpret_cast<char*>(debutEmission), static_cast<int>(suivante - mot),
-                           c.monCout, c.maLettre, c.mesIndicateurs});
-            if (pas.size() > 1000)
-                break;
+            pas.push_back({c.maSorte, reinterpret_cast<char*>(c.monDebut), reinterpret_cast<char*>(debutEmission),
+                           static_cast<int>(suivante - mot), c.monCout, c.maLettre, c.mesIndicateurs});
+            if (pas.size() > 1000) break;
         }
         // Back to the state at creation.
         EXPECT_EQ(c.maFin, candidat.maFin);
@@ -66,8 +63,7 @@ std::vector<std::string> Emissions(const std::vector<Pas>& pas, int coutEmission
 {
     std::vector<std::string> v;
     for (const Pas& p : pas)
-        if (p.sorte == EtatCandidat::kSorteEmission && p.cout == coutEmission)
-            v.push_back(p.piece);
+        if (p.sorte == EtatCandidat::kSorteEmission && p.cout == coutEmission) v.push_back(p.piece);
     return v;
 }
 
@@ -116,8 +112,7 @@ TEST(GenerateurVariantes, EauEnFinDeMot)
     const auto e = Emissions(pas);
     std::vector<std::string> famille6;
     for (const Pas& p : pas)
-        if (p.sorte == EtatCandidat::kSorteEmission && p.cout == 2 && p.suivante == 6)
-            famille6.push_back(p.piece);
+        if (p.sorte == EtatCandidat::kSorteEmission && p.cout == 2 && p.suivante == 6) famille6.push_back(p.piece);
     EXPECT_EQ(famille6, (std::vector<std::string>{"o", "au", "aux"}));
 }
 
@@ -126,8 +121,7 @@ TEST(GenerateurVariantes, EsEnFinDeMot)
     const auto pas = Banc("acc").Tous("accès"_mr, 3);
     std::vector<std::string> apresEs;
     for (const Pas& p : pas)
-        if (p.sorte == EtatCandidat::kSorteEmission && p.cout == 2 && p.suivante == 5)
-            apresEs.push_back(p.piece);
+        if (p.sorte == EtatCandidat::kSorteEmission && p.cout == 2 && p.suivante == 5) apresEs.push_back(p.piece);
     const std::vector<std::string> attendu = {"ai", "aient", "ei", "et", "é"_mr, "ey", "ay"};
     EXPECT_EQ(apresEs, attendu);
 }
@@ -136,20 +130,20 @@ TEST(GenerateurVariantes, Suppressions)
 {
     // A doubled letter: cost 1.
     auto pas = Banc("ap").Tous("appel", 2);
-    auto suppression = std::find_if(pas.begin(), pas.end(),
-                                     [](const Pas& p) { return p.sorte == EtatCandidat::kSorteSuppression; });
+    auto suppression =
+        std::find_if(pas.begin(), pas.end(), [](const Pas& p) { return p.sorte == EtatCandidat::kSorteSuppression; });
     ASSERT_NE(suppression, pas.end());
     EXPECT_EQ(suppression->cout, 1);
     EXPECT_EQ(suppression->suivante, 3);
     // No rule: 4, or 5 at the start of the word.
     pas = Banc("a").Tous("abri", 1);
-    suppression = std::find_if(pas.begin(), pas.end(),
-                               [](const Pas& p) { return p.sorte == EtatCandidat::kSorteSuppression; });
+    suppression =
+        std::find_if(pas.begin(), pas.end(), [](const Pas& p) { return p.sorte == EtatCandidat::kSorteSuppression; });
     ASSERT_NE(suppression, pas.end());
     EXPECT_EQ(suppression->cout, 4);
     pas = Banc().Tous("abri", 0);
-    suppression = std::find_if(pas.begin(), pas.end(),
-                               [](const Pas& p) { return p.sorte == EtatCandidat::kSorteSuppression; });
+    suppression =
+        std::find_if(pas.begin(), pas.end(), [](const Pas& p) { return p.sorte == EtatCandidat::kSorteSuppression; });
     ASSERT_NE(suppression, pas.end());
     EXPECT_EQ(suppression->cout, 5);
     // Only within S + 6: with a threshold of 0 and a cost of 3 there is no
@@ -157,17 +151,17 @@ TEST(GenerateurVariantes, Suppressions)
     Banc cher("a", false, 0);
     cher.candidat.monCout = 3;
     pas = cher.Tous("abri", 1);
-    EXPECT_TRUE(std::none_of(pas.begin(), pas.end(),
-                             [](const Pas& p) { return p.sorte == EtatCandidat::kSorteSuppression; }));
+    EXPECT_TRUE(
+        std::none_of(pas.begin(), pas.end(), [](const Pas& p) { return p.sorte == EtatCandidat::kSorteSuppression; }));
     // A silent h after a vowel costs 1; after c it costs 4.
     pas = Banc("t").Tous("thé"_mr, 1);
-    suppression = std::find_if(pas.begin(), pas.end(),
-                               [](const Pas& p) { return p.sorte == EtatCandidat::kSorteSuppression; });
+    suppression =
+        std::find_if(pas.begin(), pas.end(), [](const Pas& p) { return p.sorte == EtatCandidat::kSorteSuppression; });
     ASSERT_NE(suppression, pas.end());
     EXPECT_EQ(suppression->cout, 1);
     pas = Banc("c").Tous("chat", 1);
-    suppression = std::find_if(pas.begin(), pas.end(),
-                               [](const Pas& p) { return p.sorte == EtatCandidat::kSorteSuppression; });
+    suppression =
+        std::find_if(pas.begin(), pas.end(), [](const Pas& p) { return p.sorte == EtatCandidat::kSorteSuppression; });
     ASSERT_NE(suppression, pas.end());
     EXPECT_EQ(suppression->cout, 4);
 }
@@ -236,8 +230,8 @@ TEST(GenerateurVariantes, TamponPlein)
     b.contexte.finTampon = b.candidat.maFin + 1;  // room for the NUL only
     const auto pas = b.Tous("abri", 2);
     EXPECT_TRUE(Emissions(pas, 0).empty());
-    EXPECT_TRUE(std::none_of(pas.begin(), pas.end(),
-                             [](const Pas& p) { return p.sorte == EtatCandidat::kSorteEmission; }));
+    EXPECT_TRUE(
+        std::none_of(pas.begin(), pas.end(), [](const Pas& p) { return p.sorte == EtatCandidat::kSorteEmission; }));
     EXPECT_FALSE(pas.empty());
 }
 
@@ -251,8 +245,7 @@ TEST(EtatCandidat, InsertionsEtLettresMuettes)
     EXPECT_EQ(c.mesIndicateurs, 0x1F | EtatCandidat::kFrancais);
     c.mesIndicateurs = EtatCandidat::kFinDeMot | EtatCandidat::kFrancais;
     unsigned char* fin = nullptr;
-    for (const char* p = "chat"; *p; ++p)
-        c.AjouteLettre(&fin, *p);
+    for (const char* p = "chat"; *p; ++p) c.AjouteLettre(&fin, *p);
     EXPECT_EQ(fin, tampon + 4);
     // A silent final s costs 1.
     ASSERT_TRUE(c.PeutInserer('s'));
@@ -294,19 +287,17 @@ TEST(EtatCandidat, InsertionsEtLettresMuettes)
         bool francais, muette;
     };
     const Cas cas[] = {
-        {"gran", 'd', true, true}, {"gran", 'd', false, false}, {"pom", 'e', true, false},
-        {"pos", 'e', true, false}, {"rest", 'e', true, true},   {"cat", 'e', true, false},
-        {"poin", 'g', true, true}, {"pin", 'g', true, true},    {"sen", 'g', true, false},
-        {"pe", 't', true, false},  {"pa", 't', true, true},     {"pa", 't', false, false},
-        {"cho", 'x', true, false}, {"chou", 'x', true, true},   {"eu", 'x', true, false},
-        {"", 'e', true, true},     {"", 'g', true, false},      {"chat", 'r', true, false},
+        {"gran", 'd', true, true}, {"gran", 'd', false, false}, {"pom", 'e', true, false}, {"pos", 'e', true, false},
+        {"rest", 'e', true, true}, {"cat", 'e', true, false},   {"poin", 'g', true, true}, {"pin", 'g', true, true},
+        {"sen", 'g', true, false}, {"pe", 't', true, false},    {"pa", 't', true, true},   {"pa", 't', false, false},
+        {"cho", 'x', true, false}, {"chou", 'x', true, true},   {"eu", 'x', true, false},  {"", 'e', true, true},
+        {"", 'g', true, false},    {"chat", 'r', true, false},
     };
     for (const Cas& k : cas) {
         EtatCandidat e;
         e.Place(tampon);
         e.Reinitialise(!k.francais);
-        for (const char* p = k.texte; *p; ++p)
-            e.AjouteLettre(nullptr, *p);
+        for (const char* p = k.texte; *p; ++p) e.AjouteLettre(nullptr, *p);
         EXPECT_EQ(e.EstLettreMuette(k.lettre), k.muette) << k.texte << " + " << k.lettre;
     }
 }

@@ -16,117 +16,127 @@ namespace {
 
 // Records the alerts for the life of the object.
 class Alertes {
- public:
-  Alertes() {
-    DDialogue::InstalleTableAlertes();
-    MetsRepondeurAlerte([this](const DemandeAlerte& d) {
-      mesMessages.push_back(d.message.PreteCString(UniChaine::kCodageUTF8));
-      mesNiveaux.push_back(d.niveau);
-      return DDialogue::kBoutonOK;
-    });
-  }
-  ~Alertes() { MetsRepondeurAlerte(nullptr); }
-  std::vector<std::string> mesMessages;
-  std::vector<int> mesNiveaux;
+public:
+    Alertes()
+    {
+        DDialogue::InstalleTableAlertes();
+        MetsRepondeurAlerte([this](const DemandeAlerte& d) {
+            mesMessages.push_back(d.message.PreteCString(UniChaine::kCodageUTF8));
+            mesNiveaux.push_back(d.niveau);
+            return DDialogue::kBoutonOK;
+        });
+    }
+    ~Alertes() { MetsRepondeurAlerte(nullptr); }
+    std::vector<std::string> mesMessages;
+    std::vector<int> mesNiveaux;
 };
 
 // A decoder of two symbols: "0" -> 0, "1" -> 1.
 const uint16_t kDeuxSymboles[] = {2, 1, 0, 1};
 
 std::atomic<int> gEtapesFinales{0};
-void EtapeFinaleComptee() { ++gEtapesFinales; }
-void EtapeFinaleQuiEchoue() { throw std::runtime_error("terminaisons"); }
-
-TEST(MiseEnPlaceTablesHuff, DeuxFilsConstruisentUneSeuleFois) {
-  const uint16_t* const descriptions[kNbTablesHuff] = {kDeuxSymboles, kDeuxSymboles, kDeuxSymboles,
-                                                       kDeuxSymboles, kDeuxSymboles, kDeuxSymboles,
-                                                       kDeuxSymboles, kDeuxSymboles};
-  CodeHuff* emplacements[kNbTablesHuff] = {};
-  MiseEnPlaceTablesHuff miseEnPlace;
-  gEtapesFinales = 0;
-  std::vector<std::thread> fils;
-  std::vector<CodeHuff*> vus(4);
-  for (int f = 0; f < 4; ++f) {
-    fils.emplace_back([&, f] {
-      miseEnPlace.Execute(emplacements, descriptions, EtapeFinaleComptee);
-      vus[f] = emplacements[7];  // finished tables once Execute returns
-      EXPECT_EQ(emplacements[7]->DonneRacine(), 2);
-    });
-  }
-  for (auto& t : fils) t.join();
-  EXPECT_TRUE(miseEnPlace.EstFaite());
-  EXPECT_EQ(gEtapesFinales.load(), 1);
-  for (CodeHuff* v : vus) EXPECT_EQ(v, emplacements[7]);
-  for (CodeHuff* e : emplacements) {
-    ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->DonneNbSymboles(), 2);
-    const unsigned char bits[] = {0x80};
-    int position = 0;
-    EXPECT_EQ(e->Decode(bits, 0, &position), 1);
-    EXPECT_EQ(position, 1);
-  }
-  miseEnPlace.Execute(emplacements, descriptions, EtapeFinaleComptee);  // returns at once
-  EXPECT_EQ(gEtapesFinales.load(), 1);
-  for (CodeHuff*& e : emplacements) delete e;
+void EtapeFinaleComptee()
+{
+    ++gEtapesFinales;
+}
+void EtapeFinaleQuiEchoue()
+{
+    throw std::runtime_error("terminaisons");
 }
 
-TEST(MiseEnPlaceTablesHuff, EchecUneAlertePuisEchecGarde) {
-  struct Cas {
-    const char* nom;
-    bool descriptionAbsente;
-    void (*etape)();
-  };
-  const Cas cas[] = {{"description absente", true, nullptr}, {"terminaisons", false, EtapeFinaleQuiEchoue}};
-  for (const auto& c : cas) {
-    const uint16_t* const descriptions[kNbTablesHuff] = {
-        kDeuxSymboles, kDeuxSymboles, kDeuxSymboles, c.descriptionAbsente ? nullptr : kDeuxSymboles,
-        kDeuxSymboles, kDeuxSymboles, kDeuxSymboles, kDeuxSymboles};
+TEST(MiseEnPlaceTablesHuff, DeuxFilsConstruisentUneSeuleFois)
+{
+    const uint16_t* const descriptions[kNbTablesHuff] = {kDeuxSymboles, kDeuxSymboles, kDeuxSymboles, kDeuxSymboles,
+                                                         kDeuxSymboles, kDeuxSymboles, kDeuxSymboles, kDeuxSymboles};
     CodeHuff* emplacements[kNbTablesHuff] = {};
     MiseEnPlaceTablesHuff miseEnPlace;
-    Alertes alertes;
-    EXPECT_ANY_THROW(miseEnPlace.Execute(emplacements, descriptions, c.etape)) << c.nom;
+    gEtapesFinales = 0;
+    std::vector<std::thread> fils;
+    std::vector<CodeHuff*> vus(4);
+    for (int f = 0; f < 4; ++f) {
+        fils.emplace_back([&, f] {
+            miseEnPlace.Execute(emplacements, descriptions, EtapeFinaleComptee);
+            vus[f] = emplacements[7];  // finished tables once Execute returns
+            EXPECT_EQ(emplacements[7]->DonneRacine(), 2);
+        });
+    }
+    for (auto& t : fils) t.join();
     EXPECT_TRUE(miseEnPlace.EstFaite());
-    for (CodeHuff* e : emplacements) EXPECT_EQ(e, nullptr) << c.nom;
-    // A later caller gets the failure too, without a second alert.
-    EXPECT_ANY_THROW(miseEnPlace.Execute(emplacements, descriptions, c.etape)) << c.nom;
-    for (CodeHuff* e : emplacements) EXPECT_EQ(e, nullptr) << c.nom;
-    ASSERT_EQ(alertes.mesMessages.size(), 1u) << c.nom;
-    EXPECT_EQ(alertes.mesMessages[0],
-              "Erreur d’initialisation. Impossible de poursuivre l’exécution de la commande.");
-    EXPECT_EQ(alertes.mesNiveaux[0], DDialogue::kNiveauCritique);
-  }
+    EXPECT_EQ(gEtapesFinales.load(), 1);
+    for (CodeHuff* v : vus) EXPECT_EQ(v, emplacements[7]);
+    for (CodeHuff* e : emplacements) {
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->DonneNbSymboles(), 2);
+        const unsigned char bits[] = {0x80};
+        int position = 0;
+        EXPECT_EQ(e->Decode(bits, 0, &position), 1);
+        EXPECT_EQ(position, 1);
+    }
+    miseEnPlace.Execute(emplacements, descriptions, EtapeFinaleComptee);  // returns at once
+    EXPECT_EQ(gEtapesFinales.load(), 1);
+    for (CodeHuff*& e : emplacements) delete e;
 }
 
-TEST(Terminaisons, TableEtListe) {
-  EXPECT_STREQ(kNomsTerminaisonsVerbales[0], "ass\x8E");  // assé in Mac Roman
-  EXPECT_STREQ(kNomsTerminaisonsVerbales[3], "\x8E");
-  EXPECT_STREQ(kNomsTerminaisonsVerbales[36], "");
-  EXPECT_STREQ(kNomsTerminaisonsVerbales[57], "\x94mes");  // îmes
-  EXPECT_STREQ(kNomsTerminaisonsVerbales[117], "isses");
-  InitialiseTerminaisons();
-  EXPECT_EQ(gTerminaisonsVerbales, kNomsTerminaisonsVerbales);
-  ASSERT_NE(gListeTerminaisonsVerbales, nullptr);
-  for (int i = 0; i < kNbTerminaisonsVerbales; ++i) {
-    EXPECT_EQ(gListeTerminaisonsVerbales[i], kNomsTerminaisonsVerbales[i]);
-  }
-  EXPECT_EQ(gListeTerminaisonsVerbales[kNbTerminaisonsVerbales], nullptr);
+TEST(MiseEnPlaceTablesHuff, EchecUneAlertePuisEchecGarde)
+{
+    struct Cas {
+        const char* nom;
+        bool descriptionAbsente;
+        void (*etape)();
+    };
+    const Cas cas[] = {{"description absente", true, nullptr}, {"terminaisons", false, EtapeFinaleQuiEchoue}};
+    for (const auto& c : cas) {
+        const uint16_t* const descriptions[kNbTablesHuff] = {
+            kDeuxSymboles, kDeuxSymboles, kDeuxSymboles, c.descriptionAbsente ? nullptr : kDeuxSymboles,
+            kDeuxSymboles, kDeuxSymboles, kDeuxSymboles, kDeuxSymboles};
+        CodeHuff* emplacements[kNbTablesHuff] = {};
+        MiseEnPlaceTablesHuff miseEnPlace;
+        Alertes alertes;
+        EXPECT_ANY_THROW(miseEnPlace.Execute(emplacements, descriptions, c.etape)) << c.nom;
+        EXPECT_TRUE(miseEnPlace.EstFaite());
+        for (CodeHuff* e : emplacements) EXPECT_EQ(e, nullptr) << c.nom;
+        // A later caller gets the failure too, without a second alert.
+        EXPECT_ANY_THROW(miseEnPlace.Execute(emplacements, descriptions, c.etape)) << c.nom;
+        for (CodeHuff* e : emplacements) EXPECT_EQ(e, nullptr) << c.nom;
+        ASSERT_EQ(alertes.mesMessages.size(), 1u) << c.nom;
+        EXPECT_EQ(alertes.mesMessages[0],
+                  "Erreur d’initialisation. Impossible de poursuivre l’exécution de la commande.");
+        EXPECT_EQ(alertes.mesNiveaux[0], DDialogue::kNiveauCritique);
+    }
 }
 
-TEST(InitialiseTablesHuff, SelonLesDescriptionsDuLexique) {
-  bool toutes = true;
-  for (const uint16_t* d : kDescriptionsTablesHuff) toutes = toutes && d != nullptr;
-  Alertes alertes;
-  if (toutes) {
-    InitialiseTablesHuff();
-    for (CodeHuff* e : gTablesHuff) EXPECT_NE(e, nullptr);
-    EXPECT_NE(gListeTerminaisonsVerbales, nullptr);
-    EXPECT_TRUE(alertes.mesMessages.empty());
-  } else {
-    EXPECT_ANY_THROW(InitialiseTablesHuff());
-    EXPECT_ANY_THROW(InitialiseTablesHuff());
-    for (CodeHuff* e : gTablesHuff) EXPECT_EQ(e, nullptr);
-    EXPECT_EQ(alertes.mesMessages.size(), 1u);
-  }
+TEST(Terminaisons, TableEtListe)
+{
+    EXPECT_STREQ(kNomsTerminaisonsVerbales[0], "ass\x8E");  // assé in Mac Roman
+    EXPECT_STREQ(kNomsTerminaisonsVerbales[3], "\x8E");
+    EXPECT_STREQ(kNomsTerminaisonsVerbales[36], "");
+    EXPECT_STREQ(kNomsTerminaisonsVerbales[57], "\x94mes");  // îmes
+    EXPECT_STREQ(kNomsTerminaisonsVerbales[117], "isses");
+    InitialiseTerminaisons();
+    EXPECT_EQ(gTerminaisonsVerbales, kNomsTerminaisonsVerbales);
+    ASSERT_NE(gListeTerminaisonsVerbales, nullptr);
+    for (int i = 0; i < kNbTerminaisonsVerbales; ++i) {
+        EXPECT_EQ(gListeTerminaisonsVerbales[i], kNomsTerminaisonsVerbales[i]);
+    }
+    EXPECT_EQ(gListeTerminaisonsVerbales[kNbTerminaisonsVerbales], nullptr);
+}
+
+TEST(InitialiseTablesHuff, SelonLesDescriptionsDuLexique)
+{
+    bool toutes = true;
+    for (const uint16_t* d : kDescriptionsTablesHuff) toutes = toutes && d != nullptr;
+    Alertes alertes;
+    if (toutes) {
+        InitialiseTablesHuff();
+        for (CodeHuff* e : gTablesHuff) EXPECT_NE(e, nullptr);
+        EXPECT_NE(gListeTerminaisonsVerbales, nullptr);
+        EXPECT_TRUE(alertes.mesMessages.empty());
+    } else {
+        EXPECT_ANY_THROW(InitialiseTablesHuff());
+        EXPECT_ANY_THROW(InitialiseTablesHuff());
+        for (CodeHuff* e : gTablesHuff) EXPECT_EQ(e, nullptr);
+        EXPECT_EQ(alertes.mesMessages.size(), 1u);
+    }
 }
 
 }  // namespace

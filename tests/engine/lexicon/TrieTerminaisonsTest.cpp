@@ -13,9 +13,8 @@
 namespace {
 
 const std::vector<std::pair<std::string, uint16_t>> kExemple = {
-    {"e", 1},   {"es", 2},     {"ent", 3},         {"ée"_mr, 4}, {"er", 5},
-    {"ir", 6},  {"re", 7},     {"ons", 8},         {"irons", 9}, {"ées"_mr, 10},
-    {"", 11},   {"ât"_mr, 12}, {"erions", 13},
+    {"e", 1},   {"es", 2},    {"ent", 3},     {"ée"_mr, 4}, {"er", 5},     {"ir", 6},      {"re", 7},
+    {"ons", 8}, {"irons", 9}, {"ées"_mr, 10}, {"", 11},     {"ât"_mr, 12}, {"erions", 13},
 };
 
 struct Trie {
@@ -39,16 +38,13 @@ TEST(TrieTerminaisons, RechercheExacte)
         int valeur, consommes;
     };
     const Cas cas[] = {
-        {"e", 1, 1},       {"es", 2, 2},     {"ent", 3, 3},      {"ée"_mr, 4, 2},
-        {"", 11, 0},       {"e, la", 1, 1},  {"ent.", 3, 3},     {"erions", 13, 6},
-        {"ât"_mr, 12, 2},  // a value reached on the last character
-        {"ât!"_mr, 12, 2},
-        {"eux", 0, 0},     // letters go on after a terminal
-        {"ez", 0, 0},      {"âts"_mr, 0, 0}, {"erio", 0, 0},     {"ee", 0, 0},
-        {" ", 11, 0},
+        {"e", 1, 1},       {"es", 2, 2},     {"ent", 3, 3},     {"ée"_mr, 4, 2},  {"", 11, 0},
+        {"e, la", 1, 1},   {"ent.", 3, 3},   {"erions", 13, 6}, {"ât"_mr, 12, 2},  // a value reached on the last
+                                                                                   // character
+        {"ât!"_mr, 12, 2}, {"eux", 0, 0},                                          // letters go on after a terminal
+        {"ez", 0, 0},      {"âts"_mr, 0, 0}, {"erio", 0, 0},    {"ee", 0, 0},     {" ", 11, 0},
     };
-    for (const Cas& c : cas)
-        EXPECT_EQ(Exact(t.trie, c.texte), std::make_pair(c.valeur, c.consommes)) << c.texte;
+    for (const Cas& c : cas) EXPECT_EQ(Exact(t.trie, c.texte), std::make_pair(c.valeur, c.consommes)) << c.texte;
     // The root of the data is the run of the link 0xFD05.
     EXPECT_NE(t.trie.Run(TrieTerminaisons::kRacine), nullptr);
     EXPECT_EQ(t.trie.Run(0x1234), nullptr);
@@ -65,8 +61,8 @@ TEST(TrieTerminaisons, DonneesAbimees)
             const char* c = texte.c_str();
             court.ChercheDansTrie(&c, texte.c_str() + texte.size());
             int tolerance = 0, consommes = 0;
-            court.ParcoursTolerant(TrieTerminaisons::kRacine, texte.c_str(),
-                                   texte.c_str() + texte.size(), tolerance, consommes);
+            court.ParcoursTolerant(TrieTerminaisons::kRacine, texte.c_str(), texte.c_str() + texte.size(), tolerance,
+                                   consommes);
         }
     }
     TrieTerminaisons vide(nullptr, 0);
@@ -83,14 +79,13 @@ TEST(TrieTerminaisons, ParcoursTolerant)
         int valeur, tolerance, consommes;
     };
     const Cas cas[] = {
-        {"e", 1, 0, 1},     {"ee", 4, 1, 2},   {"ées"_mr, 10, 0, 3},
-        {"ees", 10, 1, 3},  {"èes"_mr, 10, 1, 3}, {"at", 12, 1, 2},
-        {"ons", 8, 0, 3},   {"xyz", 0, 0, 0},
+        {"e", 1, 0, 1},       {"ee", 4, 1, 2},  {"ées"_mr, 10, 0, 3}, {"ees", 10, 1, 3},
+        {"èes"_mr, 10, 1, 3}, {"at", 12, 1, 2}, {"ons", 8, 0, 3},     {"xyz", 0, 0, 0},
     };
     for (const Cas& c : cas) {
         int tolerance = -1, consommes = -1;
-        const int v = t.trie.ParcoursTolerant(TrieTerminaisons::kRacine, c.motif,
-                                              c.motif + std::strlen(c.motif), tolerance, consommes);
+        const int v = t.trie.ParcoursTolerant(TrieTerminaisons::kRacine, c.motif, c.motif + std::strlen(c.motif),
+                                              tolerance, consommes);
         EXPECT_EQ(v, c.valeur) << c.motif;
         if (v) {
             EXPECT_EQ(tolerance, c.tolerance) << c.motif;
@@ -107,11 +102,11 @@ TEST(TrieTerminaisons, TerminaisonsVerbales)
         int valeur, tolerance, consommes;
     };
     const Cas cas[] = {
-        {"ent", 3, 0, 3},       // exact
-        {"irerons", 9, 1, 7},   // "irer" looked up as "ir"
-        {"r", 7, 1, 1},         // a lone r as "re"
-        {"ire", 6, 1, 3},       // "ire" as "ir"
-        {"ees", 10, 1, 3},      // tolerant walk
+        {"ent", 3, 0, 3},      // exact
+        {"irerons", 9, 1, 7},  // "irer" looked up as "ir"
+        {"r", 7, 1, 1},        // a lone r as "re"
+        {"ire", 6, 1, 3},      // "ire" as "ir"
+        {"ees", 10, 1, 3},     // tolerant walk
         {"zut", 0, 0, 0},
     };
     for (const Cas& c : cas) {
@@ -143,8 +138,7 @@ TEST(TerminaisonsNominales, Listes)
     EXPECT_STREQ(kTerminaisonsNominales[38], "e");
     EXPECT_STREQ(kTerminaisonsNominales[1], "ë"_mr);
     int n = 0;
-    while (std::strcmp(kNomsTerminaisonsNominales[n], "FIN") != 0)
-        ++n;
+    while (std::strcmp(kNomsTerminaisonsNominales[n], "FIN") != 0) ++n;
     EXPECT_EQ(n, 61);
 }
 
@@ -158,8 +152,8 @@ Lecture Analyse(const char* mot, int radical, int modele, int sorte, int drapeau
     const char* curseur = mot + radical;
     uint8_t genre = 9, nombre = 9, autre = 9;
     bool accepte = true;
-    AnalyseTerminaisonNominale(mot, &curseur, mot + std::strlen(mot), drapeaux, modele, sorte, genre,
-                               nombre, accepte, autre);
+    AnalyseTerminaisonNominale(mot, &curseur, mot + std::strlen(mot), drapeaux, modele, sorte, genre, nombre, accepte,
+                               autre);
     return {accepte, genre, nombre, autre, static_cast<int>(curseur - (mot + radical))};
 }
 
@@ -210,8 +204,7 @@ TEST(TerminaisonsNominales, AnalyseSelonLeModele)
         {"ex-zzz", 3, 20, 1, 0, {true, 1, 1, 0, 0}},
         {"exzzz", 2, 20, 1, 0, {false, 0, 0, 0, 0}},
     };
-    for (const Cas& c : cas)
-        Attendu(Analyse(c.mot, c.radical, c.modele, c.sorte, c.drapeaux), c.attendu, c.mot);
+    for (const Cas& c : cas) Attendu(Analyse(c.mot, c.radical, c.modele, c.sorte, c.drapeaux), c.attendu, c.mot);
 }
 
 TEST(TerminaisonsNominales, AnalyseDesMotsEnAl)
@@ -222,16 +215,12 @@ TEST(TerminaisonsNominales, AnalyseDesMotsEnAl)
         Lecture attendu;
     };
     const Cas cas[] = {
-        {"belex", 2, 20, {false, 0, 0, 0, 0}},
-        {"chevals", 5, 20, {true, 1, 2, 1, 2}},
-        {"cheval", 5, 20, {true, 1, 1, 0, 1}},
-        {"chevaux", 5, 20, {true, 1, 2, 0, 2}},
-        {"chevale", 5, 20, {true, 2, 1, 0, 2}},
-        {"chevalle", 5, 21, {true, 1, 1, 1, 3}},
+        {"belex", 2, 20, {false, 0, 0, 0, 0}},  {"chevals", 5, 20, {true, 1, 2, 1, 2}},
+        {"cheval", 5, 20, {true, 1, 1, 0, 1}},  {"chevaux", 5, 20, {true, 1, 2, 0, 2}},
+        {"chevale", 5, 20, {true, 2, 1, 0, 2}}, {"chevalle", 5, 21, {true, 1, 1, 1, 3}},
         {"chevat", 5, 20, {false, 0, 0, 0, 0}},
     };
-    for (const Cas& c : cas)
-        Attendu(Analyse(c.mot, c.radical, c.modele, 0), c.attendu, c.mot);
+    for (const Cas& c : cas) Attendu(Analyse(c.mot, c.radical, c.modele, 0), c.attendu, c.mot);
 }
 
 }  // namespace
@@ -251,8 +240,7 @@ TEST(TrieTerminaisons, InstancePartageeEntreFils)
             const char* texte = "ent";
             valeurs[static_cast<std::size_t>(i)] = vus[static_cast<std::size_t>(i)]->ChercheDansTrie(&texte, texte + 3);
         });
-    for (auto& f : fils)
-        f.join();
+    for (auto& f : fils) f.join();
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(vus[static_cast<std::size_t>(i)], vus[0]);
         EXPECT_GT(valeurs[static_cast<std::size_t>(i)], 0);

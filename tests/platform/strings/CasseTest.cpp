@@ -16,8 +16,8 @@ TEST(Casse, TextesEntiers)
 
 TEST(Casse, BlancsEtFinsDeLigne)
 {
-    for (UniChar c : {u' ', u'\t', u'\n', u'\v', u'\f', u'\r', u'\u0085', u'\u00A0', u'\u2009', u'\u2028',
-                      u'\u2029', u'\u3000'})
+    for (UniChar c :
+         {u' ', u'\t', u'\n', u'\v', u'\f', u'\r', u'\u0085', u'\u00A0', u'\u2009', u'\u2028', u'\u2029', u'\u3000'})
         EXPECT_TRUE(plat::EstBlancOuFinDeLigne(c)) << std::hex << int(c);
     for (UniChar c : {u'a', u'\0', u'\u200B', u'-', u'\u0011', u'\u001F'})
         EXPECT_FALSE(plat::EstBlancOuFinDeLigne(c)) << std::hex << int(c);

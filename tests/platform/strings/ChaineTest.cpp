@@ -88,8 +88,7 @@ TEST(PlatChaine, ReferencesDepuisPlusieursFils)
                 c->Relache();
             }
         });
-    for (auto& f : fils)
-        f.join();
+    for (auto& f : fils) f.join();
     EXPECT_EQ(c->NombreDeReferences(), 1u);
     c->Relache();
 }

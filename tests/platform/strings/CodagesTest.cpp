@@ -63,10 +63,8 @@ TEST(PlatCodages, ConstructionUniqueDepuisPlusieursFils)
     std::vector<std::thread> fils;
     for (int i = 0; i < 6; ++i)
         fils.emplace_back([i, &vues] { vues[i] = &plat::DonneTableMonoOctet(Codage::ISOLatin9); });
-    for (auto& f : fils)
-        f.join();
-    for (const TableMonoOctet* t : vues)
-        EXPECT_EQ(t, vues[0]);
+    for (auto& f : fils) f.join();
+    for (const TableMonoOctet* t : vues) EXPECT_EQ(t, vues[0]);
 }
 
 }  // namespace

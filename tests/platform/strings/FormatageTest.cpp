@@ -14,8 +14,7 @@ namespace {
 
 TEST(PlatFormatage, ConversionsDuC)
 {
-    struct Cas
-    {
+    struct Cas {
         std::u16string obtenu;
         std::u16string attendu;
     };
@@ -37,8 +36,7 @@ TEST(PlatFormatage, ConversionsDuC)
         {plat::Formate(u"fin %"), u"fin %"},
         {plat::Formate(u"caf\u00e9 %s", "cr\xc3\xa8me"), u"caf\u00e9 cr\u00e8me"},
     };
-    for (const Cas& c : cas)
-        EXPECT_EQ(c.obtenu, c.attendu);
+    for (const Cas& c : cas) EXPECT_EQ(c.obtenu, c.attendu);
 }
 
 TEST(PlatFormatage, LargeursExtremesBornees)
@@ -56,7 +54,8 @@ TEST(PlatFormatage, LargeursExtremesBornees)
 TEST(PlatFormatage, DirectiveObjet)
 {
     plat::Chaine* c = plat::Chaine::Cree(u"\u00e9l\u00e8ve", 5);
-    EXPECT_EQ(plat::Formate(u"[%@] [%8@] [%-7@] [%.2@]", c, c, c, c), u"[\u00e9l\u00e8ve] [   \u00e9l\u00e8ve] [\u00e9l\u00e8ve  ] [\u00e9l]");
+    EXPECT_EQ(plat::Formate(u"[%@] [%8@] [%-7@] [%.2@]", c, c, c, c),
+              u"[\u00e9l\u00e8ve] [   \u00e9l\u00e8ve] [\u00e9l\u00e8ve  ] [\u00e9l]");
     c->Relache();
 }
 
@@ -77,8 +76,7 @@ TEST(PlatFormatage, NombresEnLocaleC)
 {
     const char* ancienne = std::setlocale(LC_NUMERIC, nullptr);
     const std::string sauvegarde = ancienne ? ancienne : "C";
-    if (std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr)
-        GTEST_SKIP() << "fr_FR.UTF-8 locale not installed";
+    if (std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr) GTEST_SKIP() << "fr_FR.UTF-8 locale not installed";
     EXPECT_EQ(plat::Formate(u"%.1f", 2.5), u"2.5");
     std::setlocale(LC_NUMERIC, sauvegarde.c_str());
 }
@@ -86,8 +84,7 @@ TEST(PlatFormatage, NombresEnLocaleC)
 TEST(PlatFormatage, DecodeurDeLAppelant)
 {
     const plat::DecodeurCString latin1 = [](std::string_view octets, std::u16string& sortie) {
-        for (char o : octets)
-            sortie.push_back(static_cast<unsigned char>(o));
+        for (char o : octets) sortie.push_back(static_cast<unsigned char>(o));
     };
     auto formate = [&](const char16_t* format, ...) {
         va_list args;

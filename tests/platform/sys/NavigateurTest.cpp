@@ -18,8 +18,7 @@ namespace {
 // A folder holding a stand-in "xdg-open" that writes its arguments, one a
 // line, to a file, and exits with the given status; PATH points to it for
 // the life of the object.
-class FauxXdgOpen
-{
+class FauxXdgOpen {
 public:
     explicit FauxXdgOpen(int statut)
     {
@@ -32,8 +31,7 @@ public:
     {
         std::ifstream f(trace);
         std::vector<std::string> lignes;
-        for (std::string l; std::getline(f, l);)
-            lignes.push_back(l);
+        for (std::string l; std::getline(f, l);) lignes.push_back(l);
         return lignes;
     }
 
