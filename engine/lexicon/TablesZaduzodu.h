@@ -1,0 +1,65 @@
+#pragma once
+// The companion file "Zaduzodu.tables", written by the same run as the
+// lexicon "Zaduzodu.psi": what the lexicon's readers need besides its bytes.
+//
+// Format (integers big-endian):
+//   "ZTAB", u32 version (1)
+//   u32 L (level-2 region size), u32 T (trie size), u32 CRC-32 of the whole
+//       lexicon file: the pair is refused when they disagree
+//   8 x {u32 n, n x u16}: the decoder descriptions (root, symbols - 1, nodes)
+//   2 x {u32 n, n x u32}: the two inflection-word tables
+//   u32 n, n bytes: the paradigm tables (TablesParadigmes serialised form;
+//       n = 0: none)
+//   u32 root position (bit position of the trie's root node)
+//   u32 n, n x u32: the bit positions of the lexeme entries, ascending; the
+//       lexeme number of entry i is i + 1
+//   u32 n (1,251), n x u32: the known-lexeme table (lexeme numbers, 0: none)
+//   u32 n, n bytes: the letter code of each category (index = category)
+//   u32 n (16), n x u16: the categories of personal records
+//   u32 CRC-32 of every byte before it
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// CRC-32 (the polynomial of zlib and PNG) of a byte run, continuing crc.
+uint32_t Crc32(const void* octets, std::size_t taille, uint32_t crc = 0);
+
+struct TablesZaduzodu {
+    static constexpr int kNbDescriptions = 8;
+    static constexpr int kNbLexiesConnues = 1251;
+    static constexpr int kNbCategoriesPersonnelles = 16;
+
+    uint32_t maTailleNiveau2 = 0;  // L
+    uint32_t maTailleTrie = 0;     // T
+    uint32_t monCrcLexique = 0;
+    std::array<std::vector<uint16_t>, kNbDescriptions> mesDescriptions;
+    std::vector<uint32_t> maTableFlexion1;
+    std::vector<uint32_t> maTableFlexion2;
+    std::vector<uint8_t> mesParadigmes;
+    uint32_t maRacine = 0;
+    std::vector<uint32_t> mesPositionsLexies;  // ascending
+    std::vector<uint32_t> mesLexiesConnues;    // kNbLexiesConnues entries
+    std::vector<uint8_t> mesCodesLettre;       // by category
+    std::vector<uint16_t> mesCategoriesPersonnelles;
+
+    // The serialised form.
+    std::vector<uint8_t> Ecris() const;
+    // Reads the serialised form; null, with a reason, when it is malformed:
+    // wrong magic or version, truncated, a count past the end, positions not
+    // ascending or outside the trie, a description whose nodes do not form a
+    // tree, a bad closing CRC.
+    static std::unique_ptr<TablesZaduzodu> Lis(const uint8_t* octets, std::size_t taille,
+                                               std::string* raison = nullptr);
+
+    // Lexeme number (from 1) of an entry position; 0 when no lexeme entry
+    // starts there.
+    int32_t DonneNoLexie(uint32_t position) const;
+    // Bit position of a lexeme number; 0 when out of range.
+    uint32_t DonnePositionLexie(int32_t noLexie) const;
+    // The letter code of a category ('-' when the table has none).
+    uint16_t DonneCodeLettre(int categorie) const;
+};
