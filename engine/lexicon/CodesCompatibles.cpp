@@ -1,0 +1,36 @@
+#include "engine/lexicon/CodesCompatibles.h"
+
+bool CodesCompatibles(uint16_t voulu, uint16_t liste, int rel, int nombre)
+{
+    // A quantity or nominal complement listed under relation 6 satisfies
+    // whatever is asked.
+    if ((liste == 2534 || liste == 2535) && rel == 6) return true;
+    switch (voulu) {
+        case 2525:
+        case 2526:
+        case 2528:
+        case 2529: return rel == 7 && liste == 2455;
+        case 2532:
+        case 2604: return rel == 7 && liste == 2452;
+        case 2537: return rel == 4 && liste == 2452;
+        case 2539: return rel == 3 && (liste == 2454 || liste == 2456 || liste == 2459);
+        case 2626: return liste == 2627;
+        case 2616:
+            if (liste == 2626 || liste == 2627) return nombre == 0 || (nombre == 1 && rel != 0);
+            if (nombre == 0 || nombre == 1 || rel == 2 || rel == 8 || rel == 14) {
+                switch (liste) {
+                    case 2374:
+                    case 2375:
+                    case 2376:
+                    case 2383:
+                    case 2384:
+                    case 2452:
+                    case 2454:
+                    case 2485: return true;
+                    default: return false;
+                }
+            }
+            return false;
+        default: return false;
+    }
+}

@@ -1,0 +1,186 @@
+#include "engine/lexicon/CoocDico.h"
+
+#include "base/containers/Tas.h"
+#include "engine/lexicon/CodesCompatibles.h"
+#include "engine/lexicon/IterCondCooc.h"
+#include "engine/lexicon/TablesCooc.h"
+
+namespace {
+
+constexpr uint32_t kMasqueIndex = 0x7FFFFFFF;
+// The index that announces the government alert list.
+constexpr uint32_t kMarqueAlertesRegime = 0x7FFFFFFF;
+constexpr uint32_t kDernierGroupe = TablesCooc::kNbGroupes;
+
+// The mask of relations listed by the relation list at `decalage`, up to its
+// key 0; keys beyond relation 15 have no bit.
+uint16_t RelationsListees(const TablesCooc& tables, uint32_t decalage)
+{
+    uint16_t masque = 0;
+    CurseurCooc c = CurseurCooc::Sur(tables, TablesCooc::kRelations, decalage);
+    uint8_t cle = 0;
+    uint32_t conditions = 0;
+    while (c.Lis8(cle) && cle != 0 && c.Lis32(conditions)) {
+        if (cle <= 16) masque = static_cast<uint16_t>(masque | (1u << (cle - 1)));
+    }
+    return masque;
+}
+
+// Fills the entry array while it has room; further entries are read and
+// dropped.
+struct Remplissage {
+    const TablesCooc& tables;
+    EntreeCooc* entrees;
+    int nb = 0;
+    uint16_t masqueBase;
+
+    void Ajoute(uint8_t poids, uint8_t trait, uint32_t relations, uint32_t alertes)
+    {
+        if (nb >= CoocDico::kMaxEntrees) return;
+        EntreeCooc& e = entrees[nb++];
+        e.monPoids = poids;
+        e.monTrait = trait;
+        e.maListeRelations = relations;
+        e.mesRelations = static_cast<uint16_t>(masqueBase | RelationsListees(tables, relations));
+        e.mesAlertes = alertes;
+    }
+};
+
+// The elements of shared group n, each an entry of weight `poids`.
+void LisGroupe(Remplissage& r, uint32_t n, uint8_t poids)
+{
+    CurseurCooc c = CurseurCooc::Sur(r.tables, TablesCooc::kCooccurrences, r.tables.DonneGroupe(n));
+    uint32_t relations = 0;
+    uint8_t drapeaux = 0;
+    while (c.Lis32(relations) && relations != 0 && c.Lis8(drapeaux)) {
+        uint8_t trait = 0;
+        if ((drapeaux & 0x40) && !c.Lis8(trait)) return;
+        r.Ajoute(poids, trait, relations, 0);
+    }
+}
+
+}  // namespace
+
+CoocDico* CoocDico::ConstruisCoocDico(Dico* proprietaire, Tas* tas, uint32_t tableRelations, uint32_t listeRecords,
+                                      uint16_t relation, uint16_t trait, uint32_t conditions)
+{
+    CoocDico* dico = new (tas) CoocDico(nullptr);
+    auto* entrees = static_cast<EntreeCooc*>(tas->Alloue(sizeof(EntreeCooc) * kMaxEntrees));
+    dico->MetsEntrees(entrees);
+    dico->MetsTableRelations(tableRelations);
+    dico->MetsConditionsEtCode(conditions, trait);
+    dico->MetsAlertesRegime(0);
+
+    const TablesCooc& tables = DonneTablesCooc();
+    uint16_t masqueBase = 1;
+    if (relation != 0) masqueBase = static_cast<uint16_t>((1u << (relation & 31)) | 1u);
+    Remplissage r{tables, entrees, 0, masqueBase};
+
+    CurseurCooc c = CurseurCooc::Sur(tables, TablesCooc::kCooccurrences, listeRecords);
+    uint32_t mot = 0;
+    while (c.Lis32(mot)) {
+        const uint32_t index = mot & kMasqueIndex;
+        if (index == 0) break;
+        if (index == kMarqueAlertesRegime) {
+            uint32_t alertes = 0;
+            if (c.Lis32(alertes)) dico->MetsAlertesRegime(alertes);
+            break;
+        }
+        if (index <= kDernierGroupe) {
+            uint8_t classe = 0;
+            if (!c.Lis8(classe)) break;
+            LisGroupe(r, index, tables.DonnePoids(classe));
+            continue;
+        }
+        uint8_t drapeaux = 0;
+        uint32_t alertes = 0;
+        uint8_t octetTrait = 0;
+        if (!c.Lis8(drapeaux) || ((drapeaux & 0x80) && !c.Lis32(alertes)) || ((drapeaux & 0x40) && !c.Lis8(octetTrait)))
+            break;
+        r.Ajoute(tables.DonnePoids(drapeaux & 7), octetTrait, index, alertes);
+    }
+
+    dico->MetsNbEntrees(static_cast<uint8_t>(r.nb));
+    // The entry array is the pool's last allocation: the unused room goes
+    // back to the pool.
+    if (r.nb == 0) {
+        tas->LibereDernier();
+        dico->MetsEntrees(nullptr);
+    } else {
+        tas->AjusteDernier(sizeof(EntreeCooc) * static_cast<uint64_t>(r.nb));
+    }
+    dico->monProprietaire = proprietaire;
+    return dico;
+}
+
+uint32_t CoocDico::DonneConditionsRelation(int r) const
+{
+    if (maTableRelations == 1 || r < 0 || r > 254) return 0;
+    const unsigned cherchee = static_cast<unsigned>(r) + 1;
+    CurseurCooc c = CurseurCooc::Sur(DonneTablesCooc(), TablesCooc::kRelations, maTableRelations);
+    uint8_t cle = 0;
+    uint32_t conditions = 0;
+    while (c.Lis8(cle) && cle != 0 && cle <= cherchee && c.Lis32(conditions)) {
+        if (cle == cherchee) return conditions;
+    }
+    return 0;
+}
+
+bool CoocDico::ContientConditionRelation(int r, uint16_t c, bool sousVerification) const
+{
+    const uint32_t conditions = DonneConditionsRelation(r);
+    if (conditions == 0) return r == 0 && (c == 2616 || CodesCompatibles(2616, c, r, r));
+    IterCondCooc liste(conditions, 4);
+    return ListeContientCodeSansNoeud(liste, r, c, sousVerification, false, false, false);
+}
+
+namespace {
+
+// Whether the sorte-5 list at `valeur` holds a code that blocks a match made
+// without a node.
+bool SousListeBloque(uint32_t valeur)
+{
+    IterCondCooc sousListe(valeur, 5);
+    typCondCooc condition;
+    while (sousListe.Suivant(condition)) {
+        switch (condition.monCode) {
+            case 2355:
+            case 2356:
+            case 2366:
+            case 2370: return true;
+            case 2312:
+                if ((condition.maValeur & 0xFF) <= 59) return true;
+                break;
+            default: break;
+        }
+    }
+    return false;
+}
+
+bool SousListeContient(uint32_t valeur, uint16_t code)
+{
+    IterCondCooc sousListe(valeur, 5);
+    typCondCooc condition;
+    while (sousListe.Suivant(condition)) {
+        if (condition.monCode == code) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ListeContientCodeSansNoeud(IterCondCooc& liste, int rel, uint16_t code, bool sousVerification, bool exact,
+                                bool sousRecherche, bool tout)
+{
+    typCondCooc condition;
+    while (liste.Suivant(condition)) {
+        const bool correspond =
+            tout || condition.monCode == code || (!exact && CodesCompatibles(condition.monCode, code, rel, rel));
+        if (correspond) {
+            if (!sousVerification || !SousListeBloque(condition.maValeur)) return true;
+        } else if (sousRecherche && SousListeContient(condition.maValeur, code)) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,138 @@
+#pragma once
+// The cooccurrence dictionary of a verb lexeme, or of a verb and one of its
+// dependant lexemes: the verb's usual constructions (EntreeCooc), decoded
+// from the cooccurrence tables, with the dictionary-level relation list, the
+// government alerts and, for a pair dictionary, the trait through which it
+// was reached and the condition list that gates it. Built once in the pool
+// of the owner's analyser and never changed afterwards.
+//
+// Record list (record table, every number big-endian), read from an offset:
+//   u32 W, index = W without bit 31:
+//   - 0: end;
+//   - 0x7FFFFFFF: a u32 follows, the government alert list (condition
+//     table); end;
+//   - 1 to 26: shared group `index`, then u8 m (weight class); the group
+//     list (at the group table's offset for it) is a run of {u32 relation
+//     list, u8 flags, u8 trait when flags & 0x40} ended by a u32 0: one
+//     entry per element, weight of class m (128 above 8), no alerts;
+//   - any other: u8 f, u32 alert list when f & 0x80, u8 trait when f & 0x40:
+//     one entry, weight of class f & 7, relation list = index.
+// Relation list (relation table): {u8 key, u32 conditions} with keys
+// ascending, ended by key 0; key k is relation k - 1.
+//
+// Data that breaks these formats never makes a read leave its table: the
+// list ends where it leaves it. A list of more than 64 entries keeps its
+// first 64 (the candidate masks of a parse node hold 64).
+
+#include <cstdint>
+
+#include "engine/lexicon/EntreeCooc.h"
+#include "engine/lexicon/ObjetSysto.h"
+#include "engine/lexicon/PoidsCond.h"
+#include "engine/lexicon/typCondCooc.h"
+
+class Dico;
+class IterCondCooc;
+class SArbre;
+class Tas;
+class typContexte;
+struct typLien;
+struct CandidatCooc;
+
+class CoocDico : public ObjetSysto {
+public:
+    static constexpr int kMaxEntrees = 64;
+    // Pair codes 2419 to 2673 are stored minus this base; 0 is no code.
+    static constexpr uint16_t kBaseCode = 2418;
+
+    // The empty dictionary of a verb without cooccurrence data: no entries,
+    // every other field zero, owner set.
+    explicit CoocDico(Dico* proprietaire) : monProprietaire(proprietaire) {}
+
+    // Builds a dictionary in `tas` (the pool of the owner's analyser) from
+    // the record list at `listeRecords`: `tableRelations` is the
+    // dictionary-level relation list (1: none), `relation` a relation number
+    // added to every entry's mask (0: none), `trait` the pair trait 2419 to
+    // 2673 (0: none) and `conditions` the sorte-5 list that gates a pair
+    // dictionary (0: none).
+    static CoocDico* ConstruisCoocDico(Dico* proprietaire, Tas* tas, uint32_t tableRelations, uint32_t listeRecords,
+                                       uint16_t relation, uint16_t trait, uint32_t conditions);
+
+    Dico* DonneProprietaire() const { return monProprietaire; }
+    uint32_t DonneTableRelations() const { return maTableRelations; }
+    uint32_t DonneConditions() const { return mesConditions; }
+    // The pair trait (0: none) into `code`, and the gating conditions.
+    uint32_t DonneCodeEtConditions(uint16_t& code) const
+    {
+        code = monCode == 0 ? 0 : static_cast<uint16_t>(monCode + kBaseCode);
+        return mesConditions;
+    }
+    uint8_t DonneNbEntrees() const { return monNbEntrees; }
+    const EntreeCooc* DonneEntrees() const { return mesEntrees; }
+    uint32_t DonneAlertesRegime() const { return mesAlertesRegime; }
+
+    // Entry i's fields; 0 for an index outside the dictionary.
+    uint16_t DonneRelationsEntree(int i) const { return EstEntree(i) ? mesEntrees[i].DonneRelations() : 0; }
+    uint16_t DonneTraitEntree(int i) const { return EstEntree(i) ? mesEntrees[i].DonneTrait() : 0; }
+    uint8_t DonnePoidsEntree(int i) const { return EstEntree(i) ? mesEntrees[i].DonnePoids() : 0; }
+    uint32_t DonneListeRelationsEntree(int i) const { return EstEntree(i) ? mesEntrees[i].DonneListeRelations() : 0; }
+    uint32_t DonneAlertesEntree(int i) const { return EstEntree(i) ? mesEntrees[i].DonneAlertes() : 0; }
+
+    void MetsTableRelations(uint32_t decalage) { maTableRelations = decalage; }
+    void MetsEntrees(EntreeCooc* entrees) { mesEntrees = entrees; }
+    void MetsConditions(uint32_t decalage) { mesConditions = decalage; }
+    // The gating conditions and the pair code, kept in a byte as code - 114
+    // (0 for code 0), read back + 2418: codes 2419 to 2673 come back as given.
+    void MetsConditionsEtCode(uint32_t decalage, uint16_t code)
+    {
+        mesConditions = decalage;
+        monCode = code == 0 ? 0 : static_cast<uint8_t>(code - 114);
+    }
+    void MetsNbEntrees(uint8_t nb) { monNbEntrees = nb; }
+    void MetsAlertesRegime(uint32_t decalage) { mesAlertesRegime = decalage; }
+
+    // The conditions (sorte-4 list offset) that the dictionary-level relation
+    // list gives relation r; 0 when it lists none or there is no list.
+    uint32_t DonneConditionsRelation(int r) const;
+
+    // Without a node: whether the dictionary-level conditions of relation r
+    // hold code c, or a code compatible with it whose own conditions carry
+    // no blocking code (with `sousVerification`). Without conditions for r:
+    // r is 0 and c is 2616 or compatible with it.
+    bool ContientConditionRelation(int r, uint16_t c, bool sousVerification) const;
+
+    // Evaluation on parse-tree nodes, built with the node conditions.
+    bool VerifieRelationDico(int attachement, int r, SArbre* noeud, SArbre* autre, uint16_t* code, bool drapeau1,
+                             bool drapeau2);
+    bool VerifieRelationEntree(int i, int r, uint16_t c, bool sousVerification, SArbre* noeud, typContexte* contexte,
+                               bool exact, bool sousRecherche, bool force);
+    bool ChercheRelationEntree(int i, int attachement, uint16_t masque, int* relation, uint16_t code, SArbre* noeud,
+                               SArbre* autre, bool drapeau1, bool drapeau2);
+    bool VerifieAlertesEntree(int i, SArbre* noeud, typLien* cellule);
+    bool VerifieAlertesRegime(SArbre* noeud, typLien* cellule);
+    bool VerifieRelationEntreeNoeud(int i, int r, SArbre* dependant, typLien* cellule, PoidsCond* poids);
+    bool AppliqueRelationsEntree(int i, typLien* cellule, PoidsCond* poids, int mode, CandidatCooc* candidat,
+                                 uint16_t masque);
+    bool VerifieConditions(SArbre* noeud, typLien* cellule);
+
+private:
+    bool EstEntree(int i) const { return i >= 0 && i < monNbEntrees && mesEntrees != nullptr; }
+
+    Dico* monProprietaire = nullptr;
+    uint32_t maTableRelations = 0;
+    EntreeCooc* mesEntrees = nullptr;
+    uint8_t monNbEntrees = 0;
+    uint8_t monCode = 0;
+    uint32_t mesAlertesRegime = 0;
+    uint32_t mesConditions = 0;
+};
+
+// The list-match of a relation's condition list without a node: a record
+// matches when `tout` is set, its code is `code`, or (without `exact`) the
+// codes are compatible under `rel`. Without `sousVerification` a match
+// answers at once; with it, the match counts when its sub-list (sorte 5)
+// holds no blocking code (2355, 2356, 2366, 2370, or 2312 with a value byte
+// of 59 or less). With `sousRecherche`, a record that does not match counts
+// when its sub-list holds a condition of code `code`.
+bool ListeContientCodeSansNoeud(IterCondCooc& liste, int rel, uint16_t code, bool sousVerification, bool exact,
+                                bool sousRecherche, bool tout);

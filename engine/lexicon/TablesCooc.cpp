@@ -1,0 +1,110 @@
+#include "engine/lexicon/TablesCooc.h"
+
+#include <atomic>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <vector>
+
+#include "base/io/DossiersApplication.h"
+
+namespace {
+
+uint32_t Lis32(const uint8_t* p)
+{
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+constexpr size_t kTailleTailles = 4 * TablesCooc::kNbTables;
+
+}  // namespace
+
+TablesCooc::TablesCooc()
+{
+    Vide();
+}
+
+void TablesCooc::Vide()
+{
+    monContenu.reset();
+    for (int t = 0; t < kNbTables; ++t) {
+        mesTables[t] = nullptr;
+        mesTailles[t] = 0;
+    }
+    std::memset(mesGroupes, 0, sizeof mesGroupes);
+    std::memcpy(mesPoids, kPoidsCoocParDefaut, sizeof mesPoids);
+}
+
+bool TablesCooc::Charge(const uint8_t* octets, size_t taille)
+{
+    Vide();
+    if (octets == nullptr || taille < kTailleTailles) return false;
+    uint32_t tailles[kNbTables];
+    uint64_t total = 0;
+    for (int t = 0; t < kNbTables; ++t) {
+        tailles[t] = Lis32(octets + 4 * t);
+        total += tailles[t];
+    }
+    if (tailles[kGroupes] != 2 * kNbGroupes || tailles[kPoids] != kNbPoids || total != taille - kTailleTailles)
+        return false;
+
+    // One extra byte keeps every table pointer inside the array, even for a
+    // last table of size 0.
+    monContenu = std::make_unique<uint8_t[]>(static_cast<size_t>(total) + 1);
+    std::memcpy(monContenu.get(), octets + kTailleTailles, static_cast<size_t>(total));
+    size_t decalage = 0;
+    for (int t = 0; t < kNbTables; ++t) {
+        mesTables[t] = monContenu.get() + decalage;
+        mesTailles[t] = tailles[t];
+        decalage += tailles[t];
+    }
+    for (int n = 0; n < kNbGroupes; ++n)
+        mesGroupes[n] = static_cast<uint16_t>((mesTables[kGroupes][2 * n] << 8) | mesTables[kGroupes][2 * n + 1]);
+    std::memcpy(mesPoids, mesTables[kPoids], kNbPoids);
+    return true;
+}
+
+bool TablesCooc::ChargeFichier(const std::string& chemin)
+{
+    Vide();
+    std::ifstream fichier(chemin, std::ios::binary);
+    if (!fichier) return false;
+    std::vector<uint8_t> octets((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
+    if (fichier.bad()) return false;
+    return Charge(octets.data(), octets.size());
+}
+
+namespace {
+
+std::mutex gMutexTablesCooc;
+std::unique_ptr<TablesCooc> gTablesCoocPossedees;
+std::atomic<const TablesCooc*> gTablesCooc{nullptr};
+
+}  // namespace
+
+const TablesCooc& DonneTablesCooc()
+{
+    if (const TablesCooc* tables = gTablesCooc.load(std::memory_order_acquire)) return *tables;
+    std::lock_guard<std::mutex> verrou(gMutexTablesCooc);
+    if (const TablesCooc* tables = gTablesCooc.load(std::memory_order_relaxed)) return *tables;
+    auto tables = std::make_unique<TablesCooc>();
+    // A missing or damaged file leaves the tables empty: every list absent.
+    tables->ChargeFichier(DonneBundleDesDonnees().AvecComposant("Zaduzodu.cooc").CheminPOSIX());
+    gTablesCoocPossedees = std::move(tables);
+    gTablesCooc.store(gTablesCoocPossedees.get(), std::memory_order_release);
+    return *gTablesCoocPossedees;
+}
+
+void LibereTablesCooc()
+{
+    InstalleTablesCooc(nullptr);
+}
+
+void InstalleTablesCooc(std::unique_ptr<TablesCooc> tables)
+{
+    std::lock_guard<std::mutex> verrou(gMutexTablesCooc);
+    gTablesCooc.store(nullptr, std::memory_order_release);
+    gTablesCoocPossedees = std::move(tables);
+    gTablesCooc.store(gTablesCoocPossedees.get(), std::memory_order_release);
+}

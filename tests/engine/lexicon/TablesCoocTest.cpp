@@ -1,0 +1,115 @@
+#include "engine/lexicon/TablesCooc.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "tests/engine/lexicon/EcrivainTablesCooc.h"
+
+namespace {
+
+using T = TablesCooc;
+
+void ExpectVides(const TablesCooc& tables)
+{
+    for (int t = 0; t < T::kNbTables; ++t)
+        EXPECT_EQ(tables.DonneTaille(static_cast<T::NoTable>(t)), 0u) << "table " << t;
+    for (uint32_t n = 0; n <= 27; ++n) EXPECT_EQ(tables.DonneGroupe(n), 0) << "group " << n;
+    for (uint32_t c = 0; c < T::kNbPoids; ++c) EXPECT_EQ(tables.DonnePoids(c), kPoidsCoocParDefaut[c]);
+}
+
+TEST(TablesCooc, EmptyTablesHaveNoListsAndTheBuiltInWeights)
+{
+    TablesCooc tables;
+    ExpectVides(tables);
+    EXPECT_EQ(tables.DonnePoids(9), 128);
+    EXPECT_EQ(tables.DonnePoids(255), 128);
+}
+
+TEST(TablesCooc, ImageGivesEveryTableGroupsBigEndianAndWeights)
+{
+    EcrivainTablesCooc e;
+    e.Mot32(T::kLexiesCond, 0x01020304);
+    e.MetsGroupe(1, 0x1234);
+    e.MetsGroupe(26, 0x0102);
+    e.Table(T::kPoids)[3] = 77;
+    const uint32_t debut = e.ListeSorte5({{439, 7}});
+    auto tables = e.Tables();
+    ASSERT_NE(tables, nullptr);
+    EXPECT_EQ(tables->DonneGroupe(1), 0x1234);
+    EXPECT_EQ(tables->DonneGroupe(26), 0x0102);
+    EXPECT_EQ(tables->DonneGroupe(27), 0);
+    EXPECT_EQ(tables->DonnePoids(3), 77);
+    EXPECT_EQ(tables->DonneTaille(T::kLexiesCond), 6u);
+    EXPECT_EQ(tables->DonneTable(T::kLexiesCond)[2], 1);
+    EXPECT_EQ(tables->DonneTable(T::kLexiesCond)[5], 4);
+    EXPECT_EQ(tables->DonneTable(T::kConditions)[debut + 1], 439 & 0xFF);
+}
+
+TEST(TablesCooc, MalformedImagesGiveEmptyTables)
+{
+    EcrivainTablesCooc e;
+    e.ListeSorte5({{439, 7}});
+    const std::vector<uint8_t> bonne = e.Image();
+
+    std::vector<std::vector<uint8_t>> mauvaises;
+    mauvaises.push_back({});                                                       // nothing
+    mauvaises.push_back(std::vector<uint8_t>(bonne.begin(), bonne.begin() + 20));  // sizes cut
+    mauvaises.push_back(std::vector<uint8_t>(bonne.begin(), bonne.end() - 1));     // a table cut
+    auto longue = bonne;
+    longue.push_back(0);  // a byte past the tables
+    mauvaises.push_back(longue);
+    auto groupes = bonne;
+    groupes[4 * T::kGroupes + 3] = 50;  // group table of 50 bytes
+    mauvaises.push_back(groupes);
+    auto poids = bonne;
+    poids[4 * T::kPoids + 3] = 8;  // weight table of 8 bytes
+    mauvaises.push_back(poids);
+    auto enorme = bonne;
+    enorme[4 * T::kConditions] = 0xFF;  // a size past the file
+    mauvaises.push_back(enorme);
+
+    for (size_t i = 0; i < mauvaises.size(); ++i) {
+        TablesCooc tables;
+        ASSERT_TRUE(tables.Charge(bonne.data(), bonne.size()));
+        EXPECT_FALSE(tables.Charge(mauvaises[i].data(), mauvaises[i].size())) << "image " << i;
+        ExpectVides(tables);
+    }
+}
+
+TEST(TablesCooc, FileIsReadWholeAndAMissingFileGivesEmptyTables)
+{
+    EcrivainTablesCooc e;
+    e.ListeSorte5({{439, 7}});
+    const std::vector<uint8_t> image = e.Image();
+    const std::string chemin = ::testing::TempDir() + "Zaduzodu-" + std::to_string(::getpid()) + ".cooc";
+    {
+        std::ofstream f(chemin, std::ios::binary);
+        f.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    }
+    TablesCooc tables;
+    EXPECT_TRUE(tables.ChargeFichier(chemin));
+    EXPECT_EQ(tables.DonneTaille(T::kConditions), 2u + 2 + 4 + 2);
+    std::remove(chemin.c_str());
+    EXPECT_FALSE(tables.ChargeFichier(chemin));
+    ExpectVides(tables);
+}
+
+TEST(TablesCooc, ProcessTablesCanBeInstalledAndForgotten)
+{
+    EcrivainTablesCooc e;
+    e.ListeSorte5({{439, 7}});
+    {
+        TablesCoocInstallees installees(e);
+        EXPECT_EQ(DonneTablesCooc().DonneTaille(T::kConditions), 10u);
+    }
+    // Forgotten: the next request reads the data folder's file again (the
+    // compiled data has no lists; without a file the tables are empty).
+    EXPECT_NE(DonneTablesCooc().DonneTaille(T::kConditions), 10u);
+    LibereTablesCooc();
+}
+
+}  // namespace
