@@ -1,0 +1,31 @@
+#pragma once
+// Test helper: an alert service that records the stored-message numbers of
+// the alerts and answers the default button, installed for the life of the
+// object.
+
+#include <vector>
+
+#include "base/text/ServiceAlertes.h"
+
+class AlertesNumerotees : public ServiceAlertes {
+public:
+    AlertesNumerotees() { monAncien = InstalleServiceAlertes(this); }
+    ~AlertesNumerotees() override { InstalleServiceAlertes(monAncien); }
+    AlertesNumerotees(const AlertesNumerotees&) = delete;
+    AlertesNumerotees& operator=(const AlertesNumerotees&) = delete;
+
+    UniChaine MessageStocke(int numero) override
+    {
+        return UniChaine(std::to_string(numero).c_str(), UniChaine::kCodageUTF8);
+    }
+    TypesDialogue::typBoutonDlg Montre(const DemandeAlerte& demande) override
+    {
+        mesNumeros.push_back(demande.noMessage);
+        return TypesDialogue::BoutonRetour(demande.sorte);
+    }
+
+    std::vector<int> mesNumeros;
+
+private:
+    ServiceAlertes* monAncien = nullptr;
+};
