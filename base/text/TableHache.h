@@ -121,11 +121,20 @@ namespace detail_table {
 inline constexpr const char* kVersionNonGeree = "Version non gérée";
 inline constexpr const char* kLargeurInfos = "Le nombre d'octets pour les infos est incorrect";
 inline constexpr const char* kFacteurChargement = "Le facteur de chargement doit être entre 0 et 1";
+inline constexpr const char* kFacteurChargementFichier = "Le facteur de chargement doit être entre 0,05 et 0,95";
+inline constexpr const char* kCleInaccessible = "Une clé n'est pas à une place où sa recherche la trouve";
+inline constexpr const char* kCleRepetee = "Une clé figure deux fois dans la table";
 inline constexpr const char* kLargeurCompteurs = "Le nombre d'octets pour les compteurs est incorrect";
 inline constexpr const char* kTableSansCase = "La table n'a aucune case pour ses éléments";
 inline constexpr const char* kFichierTropCourt = "Le fichier de la table est incomplet";
 
 inline constexpr uint16_t kVersionFichier = 100;
+
+// The load factors a table file may give: a smaller one would make the table
+// grow to an absurd size, a larger one leave almost no empty slot to end a
+// probe.
+inline constexpr float kFacteurFichierMin = 0.05f;
+inline constexpr float kFacteurFichierMax = 0.95f;
 
 // The first odd number at least n that EstPremier accepts.
 inline uint64_t PremierImpairDepuis(uint64_t n)
@@ -343,8 +352,10 @@ public:
     // without elements leaves the table unallocated with its own size.
     // Throws bdx::exceptions::TableNonValide for an unknown version, an
     // information width other than 1, counts wider than 8 bytes, a load
-    // factor outside (0, 1), elements in a table of 0 slots, and a file that
-    // ends before its last record; the table is then left as it was.
+    // factor outside [0.05, 0.95], elements in a table of 0 slots, a file
+    // that ends before its last record, a record in a slot where the probe
+    // of its key does not find it (an empty slot comes first) and a key
+    // held twice; the table is then left as it was.
     void Lis(FluxEntree& flux)
     {
         VerrouEcriture verrou(*this);
@@ -374,12 +385,37 @@ public:
                 detail_table::LeveTableNonValide(detail_table::kFichierTropCourt);
             lus.push_back(std::move(e));
         }
-        ReAlloue(nbCases);
-        monFacteurDeChargement = facteur;
-        for (Enregistrement& e : lus) {
-            maTable[e.index].Remplis(std::move(e.cle), std::move(e.valeur));
-            ++monNbElem;
+        // The records are placed in a new array, which replaces the table's
+        // once each key is found by its own probe in its own slot: a record
+        // put elsewhere would be missed by look-ups and duplicated by
+        // insertions.
+        Element* nouvelle = new Element[nbCases]();
+        Element* const ancienne = maTable;
+        const uint64_t ancienneTaille = maTailleTable;
+        maTable = nouvelle;
+        maTailleTable = nbCases;
+        const char* refus = nullptr;
+        for (Enregistrement& e : lus) maTable[e.index].Remplis(std::move(e.cle), std::move(e.valeur));
+        for (const Enregistrement& e : lus) {
+            bool trouve = false;
+            const uint64_t i = Cherche(maTable[e.index].cle, trouve);
+            if (!trouve || i != e.index) {
+                refus = trouve ? detail_table::kCleRepetee : detail_table::kCleInaccessible;
+                break;
+            }
         }
+        maTable = ancienne;
+        maTailleTable = ancienneTaille;
+        if (refus) {
+            delete[] nouvelle;
+            detail_table::LeveTableNonValide(refus);
+        }
+        LibereTable();
+        maTable = nouvelle;
+        maTailleTable = nbCases;
+        monNbElem = lus.size();
+        monNbPierreTombale = 0;
+        monFacteurDeChargement = facteur;
     }
 
     // Reads and checks the header; see Lis.
@@ -405,6 +441,8 @@ public:
             detail_table::LeveTableNonValide(detail_table::kFichierTropCourt);
         facteur = std::bit_cast<float>(bits);
         if (!FacteurValide(facteur)) detail_table::LeveTableNonValide(detail_table::kFacteurChargement);
+        if (!(facteur >= detail_table::kFacteurFichierMin && facteur <= detail_table::kFacteurFichierMax))
+            detail_table::LeveTableNonValide(detail_table::kFacteurChargementFichier);
     }
 
     // Writes the table file of this table: the counts on the fewest bytes
@@ -480,6 +518,9 @@ protected:
 
     static bool FacteurValide(float f) { return f > 0.0f && f < 1.0f; }
 
+    // Largest number of slots that a rehash computes from the load factor.
+    static constexpr double kTailleMaxRehache = 1e12;
+
     // Insertion under the writer lock: allocates on first use, searches the
     // key again (another writer may have inserted it since the caller's
     // look-up), replaces the value of a present key when asked, and grows the
@@ -500,10 +541,16 @@ protected:
         }
         // A table whose size is not prime (loaded from a file, or allocated
         // by hand) may send a key's probe round a cycle of occupied slots
-        // without meeting a free one; never overwrite another key: grow.
-        while (maTailleTable == 0 || maTable[i].EstOccupe()) {
+        // without meeting a free one; never overwrite another key: grow. A
+        // rehash places every key again, so the key may be found afterwards:
+        // its slot is then the one to use.
+        while (!trouve && (maTailleTable == 0 || maTable[i].EstOccupe())) {
             Rehache(detail_table::PremierImpairDepuis(2 * maTailleTable + 1));
             i = Cherche(cle, trouve);
+        }
+        if (trouve) {
+            if (remplace) maTable[i].valeur = valeur;
+            return i;
         }
         ++monNbElem;
         if (maTable[i].EstPierreTombale()) --monNbPierreTombale;
@@ -529,8 +576,13 @@ protected:
     void Rehache(uint64_t n)
     {
         uint64_t taille = n;
-        if (static_cast<float>(monNbElem) > static_cast<float>(n) * monFacteurDeChargement + 1.0f)
-            taille = static_cast<uint64_t>(static_cast<float>(monNbElem) / monFacteurDeChargement);
+        if (static_cast<float>(monNbElem) > static_cast<float>(n) * monFacteurDeChargement + 1.0f) {
+            // A tiny load factor asks for an absurd size (or an infinite one,
+            // which no integer holds): refused rather than attempted.
+            const double voulue = static_cast<double>(monNbElem) / monFacteurDeChargement;
+            if (!(voulue < kTailleMaxRehache)) detail_table::LeveOperationInvalide();
+            taille = static_cast<uint64_t>(voulue);
+        }
         if (taille <= monNbElem) taille = monNbElem + 1;
         if (!EstPremier(taille)) taille = detail_table::PremierImpairDepuis(taille);
 

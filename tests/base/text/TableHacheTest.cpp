@@ -376,3 +376,80 @@ TEST(TableHacheFichier, NonPrimeSizeNeverOverwrites)
 }
 
 }  // namespace
+
+namespace {
+
+// A record that the probe of its key cannot reach, a key held twice and a
+// load factor that would make the table grow without bound are refused, and
+// the table is left as it was.
+TEST(TableHacheFichier, UnreachableOrRepeatedKeysAndAbsurdFactorsAreRejected)
+{
+    const char* inaccessible = "Une clé n'est pas à une place où sa recherche la trouve";
+    const char* repetee = "Une clé figure deux fois dans la table";
+    const char* facteurFichier = "Le facteur de chargement doit être entre 0,05 et 0,95";
+    // Five slots of which slot `place` holds {cle, valeur}.
+    auto cinqCases = [](float facteur, std::vector<std::pair<int, int32_t>> enregistrements) {
+        Octets o = Entete(100, 1, 1, 5, enregistrements.size(), facteur);
+        for (int i = 0; i < 5; ++i) {
+            bool rempli = false;
+            for (const auto& [place, cle] : enregistrements)
+                if (place == i) {
+                    AjouteEnregistrement(o, cle, 7);
+                    rempli = true;
+                }
+            if (!rempli) o.push_back(0);
+        }
+        return o;
+    };
+    struct Cas {
+        Octets octets;
+        const char* detail;
+    };
+    const Cas cas[] = {
+        // 65636 starts its probe at slot 1, which is empty: slot 2 is never
+        // looked at.
+        {cinqCases(0.1f, {{2, 65636}}), inaccessible},
+        // 1 starts at slot 1 and steps by 7 (5 is the size): 1, 3, 0, 2.
+        {cinqCases(0.8f, {{1, 1}, {3, 1}}), repetee},
+        {cinqCases(0.8f, {{3, 1}}), inaccessible},
+        {cinqCases(1e-12f, {{1, 1}}), facteurFichier},
+        {cinqCases(std::numeric_limits<float>::denorm_min(), {{1, 1}}), facteurFichier},
+        {cinqCases(0.04f, {{1, 1}}), facteurFichier},
+        {cinqCases(0.96f, {{1, 1}}), facteurFichier},
+    };
+    for (const Cas& k : cas) {
+        TableEntiers table(113);
+        try {
+            Charge(table, k.octets);
+            ADD_FAILURE() << "accepted: " << k.detail;
+        } catch (const bdx::exceptions::TableNonValide& e) {
+            EXPECT_EQ(EnUtf8(e.Explication()), k.detail);
+        }
+        EXPECT_FALSE(table.EstAlloue()) << k.detail;
+        EXPECT_EQ(table.DonneNbElements(), 0u);
+        EXPECT_FLOAT_EQ(table.DonneFacteurDeChargement(), 0.8f);
+    }
+    // A refused file leaves a loaded table as it was too.
+    TableEntiers table(113);
+    Charge(table, cinqCases(0.5f, {{1, 1}, {3, 21}}));  // 21 starts at 1, then 3
+    EXPECT_THROW(Charge(table, cinqCases(0.8f, {{2, 65636}})), bdx::exceptions::TableNonValide);
+    EXPECT_EQ(table.DonneTaille(), 5u);
+    EXPECT_EQ(table.DonneNbElements(), 2u);
+    EXPECT_FLOAT_EQ(table.DonneFacteurDeChargement(), 0.5f);
+    // The bounds themselves are accepted, and the loaded table takes
+    // insertions of present and new keys.
+    for (float facteur : {0.05f, 0.95f}) {
+        TableEntiers bornes(113);
+        Charge(bornes, cinqCases(facteur, {{1, 1}, {3, 21}}));
+        bornes.Mets(21, 60);
+        for (int cle = 100; cle < 140; ++cle) bornes.Mets(cle, cle);
+        EXPECT_EQ(bornes.DonneNbElements(), 42u);
+        int32_t v = 0;
+        EXPECT_TRUE(bornes.Contient(21, &v));
+        EXPECT_EQ(v, 60);
+        EXPECT_TRUE(bornes.Contient(1, &v));
+        EXPECT_EQ(v, 7);
+    }
+}
+
+}  // namespace
