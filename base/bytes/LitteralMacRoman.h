@@ -14,8 +14,13 @@
 
 namespace detail_litteral_mac_roman {
 
+// The helpers are constexpr rather than consteval: they only run inside the
+// consteval constructor below, where a throw still stops the compilation, and
+// clang 14 refuses a consteval call whose arguments are the constructor's own
+// parameters.
+
 // Reads one UTF-8 character at i and advances i.
-consteval char32_t LisUTF8(const char* s, std::size_t n, std::size_t& i)
+constexpr char32_t LisUTF8(const char* s, std::size_t n, std::size_t& i)
 {
     const auto b0 = static_cast<unsigned char>(s[i]);
     int suite = 0;
@@ -45,7 +50,7 @@ consteval char32_t LisUTF8(const char* s, std::size_t n, std::size_t& i)
 }
 
 // The Mac OS Roman byte of a character.
-consteval unsigned char OctetMacRoman(char32_t c)
+constexpr unsigned char OctetMacRoman(char32_t c)
 {
     for (int b = 0; b < 256; ++b)
         if (kCodesUnicodeMacRoman[b] == c) return static_cast<unsigned char>(b);
