@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/io/LigneUTF16.h"
 #include "base/text/Exception.h"
 
 namespace bdx {
@@ -155,6 +156,17 @@ bool FichierAvecTampon::DonneLigne(UniChaine& ligne)
 {
     maLigne.Vide();
     if (!monFlux) return false;
+    if (monCodage == UniChaine::kCodageUTF16) {
+        return detail_lignes::LisLigneUTF16(
+            ligne,
+            [this](UniChar& unite) {
+                unsigned char octets[2];
+                if (!LisOctet(octets[0]) || !LisOctet(octets[1])) return false;
+                std::memcpy(&unite, octets, sizeof unite);
+                return true;
+            },
+            [this] { maPositionCourante -= 2; });
+    }
     unsigned char c = 0;
     if (!LisOctet(c)) return false;
     for (;;) {

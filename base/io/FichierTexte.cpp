@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "base/io/Fichier.h"
+#include "base/io/LigneUTF16.h"
 
 namespace bdx {
 
@@ -148,6 +149,19 @@ bool Fichier::DonneLigne(UniChaine& ligne)
 {
     maLigne.Vide();
     if (!Fichier::EstEnBonEtat()) return false;
+    if (monCodage == UniChaine::kCodageUTF16) {
+        return detail_lignes::LisLigneUTF16(
+            ligne,
+            [this](UniChar& unite) {
+                unsigned char octets[2];
+                if (!Fichier::EstEnBonEtat() || Fichier::Donne(2, octets) != 2) return false;
+                std::memcpy(&unite, octets, sizeof unite);
+                return true;
+            },
+            [this] { monFlux->seekg(-2, std::ios::cur); });
+    }
+    // 8-bit text: the line is decoded up to its first 0 byte, the terminator
+    // put after it at the latest.
     unsigned char c = Fichier::Donne();
     if (!Fichier::EstEnBonEtat() && c == 0xFF) return false;
     while (Fichier::EstEnBonEtat()) {

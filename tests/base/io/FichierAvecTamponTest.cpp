@@ -109,6 +109,37 @@ TEST(FichierAvecTampon, LignesATraversLaFenetre)
     EXPECT_STREQ(tampon, "abc");
 }
 
+// UTF-16 lines (host order) read through windows of every small size: a line
+// ends at the units U+000A and U+000D, even when a unit or a CR LF pair
+// straddles two windows, and a last half unit is dropped.
+TEST(FichierAvecTampon, LignesEnUTF16)
+{
+    DossierTemporaire tmp;
+    const std::u16string texte = u"un\r\ndeux\rtrois\n\u0A0D\u0D0A\r\nété";
+    std::string octets(reinterpret_cast<const char*>(texte.data()), texte.size() * 2);
+    octets += 'x';
+    EcrisFichier(tmp / "u", octets);
+    for (unsigned long fenetre = 1; fenetre <= 7; ++fenetre) {
+        SCOPED_TRACE(fenetre);
+        bdx::FichierAvecTampon f(Chemin(tmp / "u"), 2, fenetre, UniChaine::kCodageUTF16, true);
+        std::vector<std::string> lignes;
+        UniChaine ligne;
+        while (f.DonneLigne(ligne)) lignes.push_back(Utf8(ligne));
+        EXPECT_EQ(lignes, (std::vector<std::string>{"un", "deux", "trois", "\u0A0D\u0D0A", "été"}));
+    }
+    // A file of one byte read as UTF-16 has no line; with its mark FF FE
+    // skipped by the constructor, "A" follows.
+    EcrisFichier(tmp / "a", "A");
+    bdx::FichierAvecTampon a(Chemin(tmp / "a"), 2, 4, UniChaine::kCodageUTF16, true);
+    UniChaine ligne;
+    EXPECT_FALSE(a.DonneLigne(ligne));
+    EcrisFichier(tmp / "m", std::string("\xFF\xFE\x41\x00", 4));
+    bdx::FichierAvecTampon m(Chemin(tmp / "m"), 2, 3, UniChaine::kCodageUTF16);
+    ASSERT_TRUE(m.DonneLigne(ligne));
+    EXPECT_EQ(Utf8(ligne), "A");
+    EXPECT_FALSE(m.DonneLigne(ligne));
+}
+
 TEST(FichierAvecTampon, EcritureParFenetres)
 {
     DossierTemporaire tmp;

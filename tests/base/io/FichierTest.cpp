@@ -70,6 +70,43 @@ TEST(FichierBdx, LignesEnUTF8)
     EXPECT_EQ(Lignes(f), (std::vector<std::string>{"l’été"}));
 }
 
+// UTF-16 text in host order (little-endian here): a line ends at the unit
+// U+000A, U+000D or U+000D U+000A, never at a byte 0x0A inside a unit, and is
+// decoded with its own length.
+std::string EnUTF16(const std::u16string& texte)
+{
+    return std::string(reinterpret_cast<const char*>(texte.data()), texte.size() * 2);
+}
+
+TEST(FichierBdx, LignesEnUTF16)
+{
+    DossierTemporaire tmp;
+    struct Cas {
+        std::string contenu;
+        std::vector<std::string> lignes;
+    };
+    const Cas cas[] = {
+        // U+0A0D and U+0D0A hold the bytes 0D and 0A but end no line.
+        {EnUTF16(u"un\r\ndeux\rtrois\n\u0A0D\u0D0A\n\nété"), {"un", "deux", "trois", "\u0A0D\u0D0A", "", "été"}},
+        {EnUTF16(u"fin\r"), {"fin"}},
+        {std::string("A", 1), {}},                       // half a unit: nothing to read
+        {EnUTF16(u"AB") + std::string("C", 1), {"AB"}},  // a last half unit is dropped
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.contenu.size());
+        EcrisFichier(tmp / "u", c.contenu);
+        bdx::Fichier f(Chemin(tmp / "u"), 2, UniChaine::kCodageUTF16, true);
+        EXPECT_EQ(Lignes(f), c.lignes);
+        UniChaine ligne;
+        EXPECT_FALSE(f.DonneLigne(ligne));
+    }
+    // With the mark detected: FF FE gives UTF-16, and the text after it.
+    EcrisFichier(tmp / "m", std::string("\xFF\xFE\x41\x00", 4));
+    bdx::Fichier f(Chemin(tmp / "m"), 2, UniChaine::kCodageMacRoman, true);
+    f.LisBOM(true);
+    EXPECT_EQ(Lignes(f), (std::vector<std::string>{"A"}));
+}
+
 TEST(FichierBdx, FichierPlusCourtQuUneMarqueGardeSonContenu)
 {
     // A file of one or two bytes that begins like a byte-order mark but is
