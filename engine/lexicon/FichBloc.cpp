@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -159,6 +160,7 @@ int FichBloc::EcrisChaine(const void* source, int taille)
     std::vector<std::pair<int, typBloc>> ecrits;
     ecrits.reserve(static_cast<size_t>(taille > 0 ? taille / kTailleCharge + 1 : 0));
     FenetreBlocs fenetre;
+    std::set<int> pris;  // the free blocks taken by this chain
     try {
         typBloc travail;
         // The chain is built from its end: each block taken holds the last bytes
@@ -166,9 +168,16 @@ int FichBloc::EcrisChaine(const void* source, int taille)
         while (taille > 0) {
             int libre = DonnePremierLibre();
             if (libre != 0) {
+                // A damaged free list may name a block outside the file or
+                // come back to a block this chain already took: refused
+                // before anything is written.
+                VerifieLien(libre);
+                if (!pris.insert(libre).second) LeveException(kErrStructures, kErrListeLibreBouclee);
                 bloc = libre;
                 travail = LisBlocParFenetre(bloc, fenetre);
-                MetsPremierLibre(travail.DonneSuivant());
+                const int libreSuivant = travail.DonneSuivant();
+                if (libreSuivant != 0) VerifieLien(libreSuivant);
+                MetsPremierLibre(libreSuivant);
             } else {
                 int nb = DonneNbBlocs();
                 if (nb < 1 || nb == INT_MAX) LeveException(kErrStructures, kErrEcritureBloc);
@@ -208,8 +217,14 @@ int FichBloc::EcrisChaine(const void* source, int taille)
     return bloc;
 }
 
+void FichBloc::VerifieLien(int bloc) const
+{
+    if (bloc < 1 || bloc >= DonneNbBlocs()) LeveException(kErrStructures, kErrLectureBloc);
+}
+
 const typBloc& FichBloc::LisBlocParFenetre(int bloc, FenetreBlocs& fenetre)
 {
+    VerifieLien(bloc);
     if (bloc < fenetre.debut || bloc >= fenetre.fin) {
         // The blocks of a chain written at the end of the file have decreasing
         // numbers: the window ends with the block asked.
@@ -284,9 +299,13 @@ void FichBloc::LibereChaine(int premier)
     if (premier == 0) return;
     int ancien = DonnePremierLibre();
     if (premier == ancien) LeveException(kErrStructures, kErrChaineALiberer);
+    // The free list's head goes into the chain's last block: a damaged one
+    // is not spread.
+    if (ancien != 0) VerifieLien(ancien);
     typBloc lu;
     LisBloc(premier, &lu);
     int dernier = lu.DonneDernier();
+    VerifieLien(dernier);
     if (dernier != premier) LisBloc(dernier, &lu);
     // The last block of a chain in use ends it; one that already links
     // elsewhere was released before.

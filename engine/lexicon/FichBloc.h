@@ -72,6 +72,7 @@ public:
     static constexpr int kErrLectureEnteteInterdite = 202;   // block <= 0, destination not the header
     static constexpr int kErrLectureBloc = 203;              // closed, block out of the file or missing
     static constexpr int kErrChaineALiberer = 204;           // not the start of a chain in use
+    static constexpr int kErrListeLibreBouclee = 205;        // the free list gives a block a second time
 
     // Etats of the opening and the creation.
     static constexpr short kEtatEchec = 0;
@@ -118,18 +119,22 @@ public:
     // Stores taille bytes as a new chain and answers its first block; 0 when
     // taille <= 0 (the header is written all the same). When a write fails the
     // in-memory header goes back to the one on disk and the error goes on.
+    // A damaged free list is refused before anything is written: 203 for a
+    // link outside 1 to the number of blocks - 1, 205 for a block it gives a
+    // second time.
     int EcrisChaine(const void* source, int taille);
     // Reads the chain that starts at block premier into destination, which
     // holds capacite bytes; answers the number of bytes read. 0 when the chain
     // is damaged (a length outside 1 to 52, a link below 0, more blocks than
     // the file has) or longer than capacite; destination may then hold part of
-    // the chain.
+    // the chain. 203 for a link beyond the file's blocks.
     int LisChaine(void* destination, int capacite, int premier);
     // Puts the whole chain that starts at premier on the free list, whatever
     // its length, in at most two block reads and one block write; 0 does
     // nothing. 204 when premier does not start a chain in use (its last block
     // already links elsewhere, or it is the first free block): releasing it
-    // would loop the free list.
+    // would loop the free list. 203, nothing written, when its last-block
+    // field or the free list's head names no block of the file.
     void LibereChaine(int premier);
 
     int DonneNbBlocs() const { return typBloc::Lis32(monEntete.monNbBlocs); }
@@ -148,6 +153,10 @@ private:
     // Block bloc from the window, which is read again around it when it does
     // not hold it; the errors of LisBloc when the file does not hold it.
     const typBloc& LisBlocParFenetre(int bloc, FenetreBlocs& fenetre);
+    // A block number read from the file (a free-list link, a chain link, a
+    // last-block field) names a block of the file other than the header: 203
+    // otherwise, before it is used.
+    void VerifieLien(int bloc) const;
     // Reads up to nombre blocks from premier (>= 1) in one call, as far as the
     // header's count and the file go; answers the number of whole blocks read.
     int LisBlocs(typBloc* blocs, int premier, int nombre);

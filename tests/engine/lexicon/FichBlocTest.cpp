@@ -359,6 +359,67 @@ TEST_F(FichBlocTest, ChainesAbimees)
     }
 }
 
+// A damaged free list, chain link or last-block field: every block number
+// read from the file is checked against 1 to the number of blocks - 1 before
+// it is used, and a refused operation writes nothing.
+TEST_F(FichBlocTest, LiensAbimesRefusesSansRienEcrire)
+{
+    struct Cas {
+        const char* nom;
+        std::string contenu;
+        int numero;
+    };
+    const std::string entete1 = Be32(1);
+    // Block 1 free and linking to itself, in a file of 2 blocks.
+    const std::string boucle =
+        Be32(2) + Be32(1) + std::string(56, '\0') + Be32(1) + Be32(1) + Be32(52) + std::string(52, '\0');
+    // Block 1 free, linking to block 9 of a file of 2 blocks.
+    const std::string horsFichier =
+        Be32(2) + Be32(1) + std::string(56, '\0') + Be32(9) + Be32(1) + Be32(52) + std::string(52, '\0');
+    const Cas cas[] = {
+        {"tete negative", entete1 + Be32(0xFFFFFFFF) + std::string(56, '\0'), 203},
+        {"tete tres negative", entete1 + Be32(0xFF000000) + std::string(56, '\0'), 203},
+        {"tete au maximum", entete1 + Be32(0x7FFFFFFF) + std::string(56, '\0'), 203},
+        {"tete au-dela", entete1 + Be32(1) + std::string(56, '\0'), 203},
+        {"lien suivant hors du fichier", horsFichier, 203},
+        {"liste en boucle", boucle, 205},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EcrisFichier(tmp / "blocs", c.contenu);
+        short etat = -1;
+        auto f = Ouvre(&etat);
+        ASSERT_EQ(etat, FichBloc::kEtatOuvert);
+        const int premierLibre = f->DonnePremierLibre();
+        // Two blocks' worth, so that a free list looping on one block is met.
+        EXPECT_ERREUR(f->EcrisChaine(Motif(1, 100).data(), 100), 39, c.numero);
+        EXPECT_EQ(Octets(), c.contenu);
+        EXPECT_EQ(f->DonnePremierLibre(), premierLibre);
+    }
+
+    // A chain whose last-block field names no block of the file is not
+    // released, and a free list whose head names none is not spread into it.
+    auto f = Nouveau();
+    const int premier = f->EcrisChaine(Motif(2, 120).data(), 120);  // blocks 3 -> 2 -> 1
+    f->FermeFichBloc();
+    const std::string sain = Octets();
+    for (uint32_t dernier : {0u, 4u, 0xFFFFFFFFu, 0x7FFFFFFFu}) {
+        SCOPED_TRACE(dernier);
+        std::string abime = sain;
+        abime.replace(static_cast<size_t>(premier) * 64 + 4, 4, Be32(dernier));
+        EcrisFichier(tmp / "blocs", abime);
+        auto g = Ouvre();
+        EXPECT_ERREUR(g->LibereChaine(premier), 39, 203);
+        EXPECT_EQ(Octets(), abime);
+    }
+    std::string tete = sain;
+    tete.replace(4, 4, Be32(0xFFFFFFFE));
+    EcrisFichier(tmp / "blocs", tete);
+    auto h = Ouvre();
+    EXPECT_ERREUR(h->LibereChaine(premier), 39, 203);
+    EXPECT_EQ(Octets(), tete);
+}
+
 // A writer process killed in the middle of its writes: every chain that it
 // had finished writing, and not started to release, reads back intact from
 // the file, and the file goes on taking new chains.
