@@ -90,12 +90,20 @@ int16_t TrieTerminaisons::ChercheDansTrie(const char** curseur, const char* fin,
             *curseur = p;
             return static_cast<int16_t>(noeud.lien);
         }
-        run = DecalageRun(noeud.lien);
+        if (!RunSuivant(run, noeud.lien, run)) return 0;
     }
     const Noeud tete = LisNoeud(run);
     if (tete.car != 0) return 0;
     *curseur = p;
     return static_cast<int16_t>(tete.lien);
+}
+
+bool TrieTerminaisons::RunSuivant(std::size_t run, uint16_t lien, std::size_t& suivant) const
+{
+    const std::size_t d = DecalageRun(lien);
+    if (d <= run) return false;
+    suivant = d;
+    return true;
 }
 
 struct TrieTerminaisons::Parcours {
@@ -107,11 +115,19 @@ struct TrieTerminaisons::Parcours {
     ContexteVariantes contexte;
     int tolerance = 0;
     const char* positionFinale = nullptr;
+    // Steps left to the walk (see ParcoursTolerant); once they are spent the
+    // walk answers that nothing was found.
+    long pasRestants = 0;
+    bool epuise = false;
 };
 
 int16_t TrieTerminaisons::Suis(Parcours& e, std::size_t run, const unsigned char* piece, const char* position,
                                int profondeur) const
 {
+    if (e.epuise || --e.pasRestants < 0) {
+        e.epuise = true;
+        return 0;
+    }
     EtatCandidat& c = e.c;
     const bool pieceFinie = *piece == 0;
     // A terminal here, with the pattern used up and the text at its end.
@@ -138,13 +154,16 @@ int16_t TrieTerminaisons::Suis(Parcours& e, std::size_t run, const unsigned char
                 const char* suivante = nullptr;
                 while (g.DonneSuivante(c, &emis, &suivante, e.contexte)) {
                     if (const int16_t v = Suis(e, run, emis, suivante, profondeur)) return v;
+                    if (e.epuise) return 0;
                 }
                 return 0;
             }
         case EtatCandidat::kSorteInsertion: {
+            int precedent = -1;
             for (std::size_t n = run;; n += kTailleNoeud) {
                 const Noeud noeud = LisNoeud(n);
-                if (noeud.car == kFinRun) return 0;
+                if (noeud.car == kFinRun || noeud.car <= precedent) return 0;  // an unsorted run ends there
+                precedent = noeud.car;
                 if (noeud.car == 0 || e.contexte.finTampon - c.maFin < 2) continue;
                 if (!c.PeutInserer(static_cast<char>(noeud.car))) continue;
                 c.AjouteLettre(nullptr, static_cast<char>(noeud.car));
@@ -155,10 +174,11 @@ int16_t TrieTerminaisons::Suis(Parcours& e, std::size_t run, const unsigned char
                         e.positionFinale = position;
                         v = static_cast<int16_t>(noeud.lien);
                     }
-                } else {
-                    v = Suis(e, DecalageRun(noeud.lien), c.maFin, position, profondeur);
+                } else if (std::size_t suivant = 0; RunSuivant(run, noeud.lien, suivant)) {
+                    v = Suis(e, suivant, c.maFin, position, profondeur);
                 }
                 if (v) return v;
+                if (e.epuise) return 0;
                 c.RetireLettre();
             }
         }
@@ -166,10 +186,11 @@ int16_t TrieTerminaisons::Suis(Parcours& e, std::size_t run, const unsigned char
     }
     // Follow the next character of the emitted piece, accents ignored.
     const char x = static_cast<char>(*piece);
-    std::size_t n = run;
-    for (;; n += kTailleNoeud) {
+    int precedent = -1;
+    for (std::size_t n = run;; n += kTailleNoeud) {
         const Noeud noeud = LisNoeud(n);
-        if (noeud.car == kFinRun) return 0;
+        if (noeud.car == kFinRun || noeud.car <= precedent) return 0;  // an unsorted run ends there
+        precedent = noeud.car;
         if (noeud.car == 0 || InfoCar(static_cast<char>(noeud.car)).plie != InfoCar(x).plie) continue;
         const int profondeurSuivante = profondeur + (noeud.car != static_cast<unsigned char>(x));
         if (EstValeur(noeud.lien)) {
@@ -180,7 +201,10 @@ int16_t TrieTerminaisons::Suis(Parcours& e, std::size_t run, const unsigned char
             }
             continue;
         }
-        if (const int16_t v = Suis(e, DecalageRun(noeud.lien), piece + 1, position, profondeurSuivante)) return v;
+        std::size_t suivant = 0;
+        if (!RunSuivant(run, noeud.lien, suivant)) continue;
+        if (const int16_t v = Suis(e, suivant, piece + 1, position, profondeurSuivante)) return v;
+        if (e.epuise) return 0;
     }
 }
 
@@ -199,6 +223,11 @@ int16_t TrieTerminaisons::ParcoursTolerant(uint16_t racine, const char* motif, c
     // allowance bounds both.
     e->contexte.seuil = e->limite - 4;
     e->contexte.finTampon = e->tampon + sizeof e->tampon;
+    // Links go strictly forward and runs are sorted, so each step reads at
+    // most one run of 256 nodes; the number of steps is bounded by the
+    // trie's size, so that no trie, however its runs are shared, makes a
+    // walk cost more than linear time in its size.
+    e->pasRestants = kPasParNoeud * static_cast<long>(maTaille / kTailleNoeud) + kPasMinimum;
     const int16_t v = Suis(*e, DecalageRun(racine), e->tampon, motif, 0);
     if (v) {
         tolerance = e->tolerance;
@@ -314,7 +343,7 @@ const TrieTerminaisons& TrieTerminaisons::DonneInstance()
         for (int i = 0; i < kNbTerminaisonsVerbales; ++i) {
             const char* nom = kNomsTerminaisonsVerbales[i];
             terminaisons.emplace_back(std::string(nom, strnlen(nom, kTailleTerminaisonVerbale)),
-                                      static_cast<uint16_t>(i + 1));
+                                      static_cast<uint16_t>(i + kPremiereClasseTerminaison));
         }
         octets = new std::vector<uint8_t>(Construis(terminaisons));
         trie = new TrieTerminaisons(octets->data(), octets->size());

@@ -14,7 +14,11 @@
 // there). The walk starts from the run of the link 0xFD05.
 //
 // The bytes handed to TrieTerminaisons start at base + 33504 (the run of the
-// link 0); every read is checked against their size. Texts are Mac Roman.
+// link 0); every read is checked against their size. Since they may come from
+// a damaged or hostile file, a link to a run that does not lie after its own
+// run is a dead end and a run whose characters stop increasing ends there, so
+// that no walk loops; the tolerant walk also has a number of steps
+// proportional to the trie's size. Texts are Mac Roman.
 
 #include <cstddef>
 #include <cstdint>
@@ -55,7 +59,9 @@ public:
                                       uint16_t racine = kRacine) const;
 
     // Process-wide trie built once from the lexicon's 118 verb ending names,
-    // the value of each being its index + 1.
+    // the value of each being its ending class: its index +
+    // kPremiereClasseTerminaison (classes 0 to 4 are the paradigm-pair
+    // codes).
     static const TrieTerminaisons& DonneInstance();
 
     // Node access (null when the node lies outside the bytes).
@@ -69,6 +75,13 @@ private:
     // The node at an offset; a node off the end reads as the end of a run.
     Noeud LisNoeud(std::size_t decalage) const;
     std::size_t DecalageRun(uint16_t lien) const;
+    // The run that a link of the run at `run` leads to, into `suivant`; false
+    // for a link that does not go strictly forward in the bytes (the trie
+    // writer lays every run after its parent), so that no walk loops.
+    bool RunSuivant(std::size_t run, uint16_t lien, std::size_t& suivant) const;
+    // Steps of the tolerant walk allowed per node of the trie, and at least.
+    static constexpr long kPasParNoeud = 16;
+    static constexpr long kPasMinimum = 1024;
 
     struct Parcours;
     int16_t Suis(Parcours& etat, std::size_t run, const unsigned char* piece, const char* position,

@@ -38,11 +38,23 @@ TEST(TrieTerminaisons, RechercheExacte)
         int valeur, consommes;
     };
     const Cas cas[] = {
-        {"e", 1, 1},       {"es", 2, 2},     {"ent", 3, 3},     {"ée"_mr, 4, 2},  {"", 11, 0},
-        {"e, la", 1, 1},   {"ent.", 3, 3},   {"erions", 13, 6}, {"ât"_mr, 12, 2},  // a value reached on the last
-                                                                                   // character
-        {"ât!"_mr, 12, 2}, {"eux", 0, 0},                                          // letters go on after a terminal
-        {"ez", 0, 0},      {"âts"_mr, 0, 0}, {"erio", 0, 0},    {"ee", 0, 0},     {" ", 11, 0},
+        {"e", 1, 1},
+        {"es", 2, 2},
+        {"ent", 3, 3},
+        {"ée"_mr, 4, 2},
+        {"", 11, 0},
+        {"e, la", 1, 1},
+        {"ent.", 3, 3},
+        {"erions", 13, 6},
+        {"ât"_mr, 12, 2},  // a value reached on the last
+                           // character
+        {"ât!"_mr, 12, 2},
+        {"eux", 0, 0},  // letters go on after a terminal
+        {"ez", 0, 0},
+        {"âts"_mr, 0, 0},
+        {"erio", 0, 0},
+        {"ee", 0, 0},
+        {" ", 11, 0},
     };
     for (const Cas& c : cas) EXPECT_EQ(Exact(t.trie, c.texte), std::make_pair(c.valeur, c.consommes)) << c.texte;
     // The root of the data is the run of the link 0xFD05.
@@ -127,9 +139,12 @@ TEST(TrieTerminaisons, InstanceDesTerminaisonsVerbales)
         const char* nom = kNomsTerminaisonsVerbales[i];
         const char* c = nom;
         const int v = t.ChercheDansTrie(&c, nom + strnlen(nom, kTailleTerminaisonVerbale));
-        ASSERT_GT(v, 0) << i;
+        // Ending classes start at 5: 0 to 4 are the paradigm-pair codes.
+        ASSERT_GE(v, kPremiereClasseTerminaison) << i;
         // The first of equal names keeps its value.
-        EXPECT_EQ(std::strncmp(kNomsTerminaisonsVerbales[v - 1], nom, kTailleTerminaisonVerbale), 0) << i;
+        EXPECT_EQ(
+            std::strncmp(kNomsTerminaisonsVerbales[v - kPremiereClasseTerminaison], nom, kTailleTerminaisonVerbale), 0)
+            << i;
     }
 }
 
@@ -248,3 +263,103 @@ TEST(TrieTerminaisons, InstancePartageeEntreFils)
 }
 
 }  // namespace
+
+namespace {
+
+// Bytes of a hand-made trie: runs written at chosen offsets, the rest 0xFF.
+struct TrieALaMain {
+    std::vector<uint8_t> octets;
+    explicit TrieALaMain(std::size_t taille) : octets(taille, 0xFF) {}
+    static uint16_t Lien(std::size_t decalage) { return static_cast<uint16_t>(0x10000 - decalage); }
+    void Run(std::size_t decalage, const std::vector<std::pair<unsigned char, uint16_t>>& noeuds)
+    {
+        for (const auto& [car, lien] : noeuds) {
+            octets[decalage] = car;
+            octets[decalage + 1] = static_cast<uint8_t>(lien >> 8);
+            octets[decalage + 2] = static_cast<uint8_t>(lien);
+            decalage += 3;
+        }
+        octets[decalage] = 0xFF;
+    }
+};
+
+constexpr std::size_t kRacine = 0x10000 - TrieTerminaisons::kRacine;  // offset 763
+
+struct Reponses {
+    int exacte, tolerante, verbale;
+};
+
+Reponses Cherche(const TrieALaMain& t, const std::string& mot)
+{
+    const TrieTerminaisons trie(t.octets.data(), t.octets.size());
+    const char* fin = mot.data() + mot.size();
+    const char* c = mot.data();
+    Reponses r{};
+    r.exacte = trie.ChercheDansTrie(&c, fin);
+    int tolerance = 0, consommes = 0;
+    r.tolerante = trie.ParcoursTolerant(TrieTerminaisons::kRacine, mot.data(), fin, tolerance, consommes, 3);
+    c = mot.data();
+    tolerance = 0;
+    r.verbale = trie.ChercheTerminaisonVerbale(&c, fin, tolerance);
+    return r;
+}
+
+}  // namespace
+
+// Tries from damaged or hostile files: a link that does not go forward is a
+// dead end, a run ends where its letters stop increasing, and a walk through
+// shared runs stops once it has taken as many steps as the trie's size
+// allows, however long the word.
+TEST(TrieTerminaisons, TriesHostiles)
+{
+    // Every letter of the root links back to the root, letters repeated: the
+    // walks answer nothing instead of branching at each letter of the word.
+    TrieALaMain cycle(kRacine + 64);
+    cycle.Run(kRacine, {{'e', cycle.Lien(kRacine)},
+                        {'e', cycle.Lien(kRacine)},
+                        {'e', cycle.Lien(kRacine)},
+                        {0x8E, cycle.Lien(kRacine)},
+                        {0x8F, cycle.Lien(kRacine)},
+                        {0x90, cycle.Lien(kRacine)}});
+    for (std::size_t n : {1, 13, 60}) {
+        const Reponses r = Cherche(cycle, std::string(n, 'e'));
+        EXPECT_EQ(r.exacte, 0) << n;
+        EXPECT_EQ(r.tolerante, 0) << n;
+        EXPECT_EQ(r.verbale, 0) << n;
+    }
+
+    // A link back to a run before its own (here the run of the link 0, which
+    // holds a terminal) is not followed; the same run placed after is.
+    TrieALaMain arriere(kRacine + 64);
+    arriere.Run(0, {{0, 5}});
+    arriere.Run(kRacine, {{'a', 0}});
+    EXPECT_EQ(Cherche(arriere, "a").exacte, 0);
+    EXPECT_EQ(Cherche(arriere, "a").tolerante, 0);
+    TrieALaMain avant(kRacine + 64);
+    avant.Run(kRacine + 30, {{0, 5}});
+    avant.Run(kRacine, {{'a', avant.Lien(kRacine + 30)}});
+    EXPECT_EQ(Cherche(avant, "a").exacte, 5);
+    EXPECT_EQ(Cherche(avant, "a").tolerante, 5);
+
+    // Letters out of order end the run for the tolerant walk.
+    TrieALaMain desordre(kRacine + 64);
+    desordre.Run(kRacine + 30, {{0, 5}});
+    desordre.Run(kRacine, {{'b', 7}, {'a', desordre.Lien(kRacine + 30)}});
+    EXPECT_EQ(Cherche(desordre, "a").tolerante, 0);
+    EXPECT_EQ(Cherche(desordre, "b").tolerante, 7);
+
+    // Forty levels of runs, each reached from the one before by the five
+    // accented forms of e: 5^40 paths that all fail at the end. The walk
+    // gives up within its steps and finds nothing.
+    const int niveaux = 40;
+    TrieALaMain partage(kRacine + 24 * (niveaux + 1));
+    for (int k = 0; k < niveaux; ++k) {
+        const std::size_t ici = kRacine + 24 * static_cast<std::size_t>(k);
+        const uint16_t suivant = partage.Lien(ici + 24);
+        partage.Run(ici, {{'e', suivant}, {0x8E, suivant}, {0x8F, suivant}, {0x90, suivant}, {0x91, suivant}});
+    }
+    const Reponses r = Cherche(partage, std::string(niveaux, 'e'));
+    EXPECT_EQ(r.exacte, 0);
+    EXPECT_EQ(r.tolerante, 0);
+    EXPECT_EQ(r.verbale, 0);
+}
