@@ -4,6 +4,10 @@
 // list of their addresses that the inflection builders walk.
 
 inline constexpr int kNbTerminaisonsVerbales = 118;
+// The ending class of ending name i is i + kPremiereClasseTerminaison: classes
+// 0 to 4 are the paradigm-pair codes (the end of a list and the four shared
+// lists).
+inline constexpr int kPremiereClasseTerminaison = 5;
 inline constexpr int kTailleTerminaisonVerbale = 12;
 
 // The built-in table, in the lexicon's order (NUL-padded Mac Roman names).
