@@ -336,7 +336,7 @@ struct EcrivainLexique::Impl {
         // Which entries are inline, and the nodes to write first.
         struct Entree {
             uint8_t lettre;
-            bool enLigne;
+            bool enLigne = false;
             std::string reste;  // letters after the entry's letter
             Terminal terminal{};
             int64_t taille = 0;
@@ -447,6 +447,8 @@ EcrivainLexique::EcrivainLexique(const std::array<std::vector<uint16_t>, TablesZ
 }
 
 EcrivainLexique::~EcrivainLexique() = default;
+EcrivainLexique::EcrivainLexique(EcrivainLexique&&) noexcept = default;
+EcrivainLexique& EcrivainLexique::operator=(EcrivainLexique&&) noexcept = default;
 
 int EcrivainLexique::AjouteLexeme(std::string_view forme, SuiteBits contenu)
 {

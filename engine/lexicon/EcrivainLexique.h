@@ -103,6 +103,8 @@ public:
     // descriptions: the eight decoder descriptions (root, symbols - 1, nodes).
     explicit EcrivainLexique(const std::array<std::vector<uint16_t>, TablesZaduzodu::kNbDescriptions>& descriptions);
     ~EcrivainLexique();
+    EcrivainLexique(EcrivainLexique&&) noexcept;
+    EcrivainLexique& operator=(EcrivainLexique&&) noexcept;
     EcrivainLexique(const EcrivainLexique&) = delete;
     EcrivainLexique& operator=(const EcrivainLexique&) = delete;
 

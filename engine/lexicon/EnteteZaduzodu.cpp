@@ -9,6 +9,8 @@
 #include <mutex>
 
 #include "base/io/DossiersApplication.h"
+#include "engine/lexicon/LectureBits.h"
+#include "engine/lexicon/TablesZaduzodu.h"
 
 namespace {
 
@@ -46,13 +48,17 @@ EnteteZaduzodu::EnteteZaduzodu(const std::string& chemin)
         // the record read past the end or allocate what the file cannot hold.
         unsigned long long fin = static_cast<unsigned long long>(n) + kTailleEntete + m;
         if (fin <= static_cast<unsigned long long>(infos.st_size)) {
-            auto entete = std::make_unique<unsigned char[]>(static_cast<size_t>(n) + kTailleEntete);
-            auto bloc = std::make_unique<unsigned char[]>(m == 0 ? 1 : m);
+            // Both arrays keep kMargeLisBits zero bytes past their data: the
+            // bit reader reads ahead.
+            auto entete = std::make_unique<unsigned char[]>(static_cast<size_t>(n) + kTailleEntete + kMargeLisBits);
+            auto bloc = std::make_unique<unsigned char[]>(static_cast<size_t>(m) + kMargeLisBits);
             if (LisA(desc, entete.get(), static_cast<size_t>(n) + kTailleEntete, 0) &&
                 LisA(desc, bloc.get(), m, static_cast<off_t>(n) + static_cast<off_t>(kTailleEntete))) {
                 maTaille = n;
                 for (size_t i = 0; i < kNbDecalages; ++i) mesDecalages[i] = GrandBoutiste(tete + 4 + 4 * i);
                 maTailleBlocFinal = m;
+                monCrc = Crc32(entete.get(), static_cast<size_t>(n) + kTailleEntete);
+                monCrc = Crc32(bloc.get(), m, monCrc);
                 monEntete = entete.release();
                 monBlocFinal = bloc.release();
             }
@@ -78,7 +84,11 @@ EnteteZaduzodu* DonneEnteteZaduzodu()
 {
     std::lock_guard<std::mutex> verrou(gMutexEntete);
     if (gEntete == nullptr) {
-        gEntete = new EnteteZaduzodu(DonneBundleDesDonnees().AvecComposant("Zaduzodu.psi").CheminPOSIX());
+        auto entete =
+            std::make_unique<EnteteZaduzodu>(DonneBundleDesDonnees().AvecComposant("Zaduzodu.psi").CheminPOSIX());
+        // A failed read is not kept: the next request reads the file again.
+        if (!entete->EstCharge()) return nullptr;
+        gEntete = entete.release();
     }
     return gEntete;
 }

@@ -12,15 +12,24 @@
 #include "engine/lexicon/CodeHuff.h"
 #include "engine/lexicon/DescriptionsHuff.h"
 
+struct TablesZaduzodu;
+
 // The shared decoders, owned by the process; null until built.
 extern CodeHuff* gTablesHuff[kNbTablesHuff];
 
-// Builds the shared decoders from the lexicon's descriptions and the ending
-// list, once per process; later calls return at once. When the set-up fails
+// Builds the shared decoders from the descriptions of the lexicon's companion
+// file "Zaduzodu.tables" (in the data folder), publishes its paradigm tables
+// and the ending list, once per process; later calls return at once. A
+// missing or malformed companion file is a failure. When the set-up fails
 // the user is warned (stored message 28), no decoder is kept, and this call
 // and every later one throw the failure: no caller ever goes on with null
 // decoders.
 void InitialiseTablesHuff();
+
+// The companion tables read by InitialiseTablesHuff (null before it, or when
+// it failed). The lexicon data must come with tables of the same
+// descriptions (DonneesZaduzodu checks it).
+const TablesZaduzodu* DonneTablesInstallees();
 
 // Points the lexicon at its built-in table of 118 verb endings and has it
 // build the list of their addresses.
@@ -37,8 +46,11 @@ public:
     // loads each from its description in slot order (a null description is a
     // failure), then runs etapeFinale. On failure: alert 28 at level 2, every
     // decoder deleted and its slot cleared, the failure kept and thrown. Later
-    // calls return at once, or throw the kept failure.
-    void Execute(CodeHuff* (&emplacements)[kNbTablesHuff], Descriptions descriptions, void (*etapeFinale)());
+    // calls return at once, or throw the kept failure. preparation, when
+    // given, runs first inside the same guard (it may fill the
+    // descriptions).
+    void Execute(CodeHuff* (&emplacements)[kNbTablesHuff], Descriptions descriptions, void (*etapeFinale)(),
+                 void (*preparation)() = nullptr);
 
     bool EstFaite() const { return monDrapeau.load(std::memory_order_acquire); }
 

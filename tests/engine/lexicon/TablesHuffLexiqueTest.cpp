@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "app/shell/Alertes.h"
+#include "engine/lexicon/TablesZaduzodu.h"
 #include "engine/lexicon/Terminaisons.h"
+#include "tests/engine/lexicon/LexiqueEssai.h"
 
 namespace {
 
@@ -121,22 +123,17 @@ TEST(Terminaisons, TableEtListe)
     EXPECT_EQ(gListeTerminaisonsVerbales[kNbTerminaisonsVerbales], nullptr);
 }
 
-TEST(InitialiseTablesHuff, SelonLesDescriptionsDuLexique)
+TEST(InitialiseTablesHuff, SelonLesTablesDuLexique)
 {
-    bool toutes = true;
-    for (const uint16_t* d : kDescriptionsTablesHuff) toutes = toutes && d != nullptr;
+    // The decoders come from the companion file of the lexicon folder.
+    essai_lexique::PrepareLexiqueEssai();
     Alertes alertes;
-    if (toutes) {
-        InitialiseTablesHuff();
-        for (CodeHuff* e : gTablesHuff) EXPECT_NE(e, nullptr);
-        EXPECT_NE(gListeTerminaisonsVerbales, nullptr);
-        EXPECT_TRUE(alertes.mesMessages.empty());
-    } else {
-        EXPECT_ANY_THROW(InitialiseTablesHuff());
-        EXPECT_ANY_THROW(InitialiseTablesHuff());
-        for (CodeHuff* e : gTablesHuff) EXPECT_EQ(e, nullptr);
-        EXPECT_EQ(alertes.mesMessages.size(), 1u);
-    }
+    InitialiseTablesHuff();
+    for (CodeHuff* e : gTablesHuff) EXPECT_NE(e, nullptr);
+    ASSERT_NE(DonneTablesInstallees(), nullptr);
+    EXPECT_EQ(DonneTablesInstallees()->mesDescriptions, essai_lexique::DescriptionsEssai());
+    EXPECT_NE(gListeTerminaisonsVerbales, nullptr);
+    EXPECT_TRUE(alertes.mesMessages.empty());
 }
 
 }  // namespace

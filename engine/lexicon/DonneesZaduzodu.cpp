@@ -1,0 +1,134 @@
+#include "engine/lexicon/DonneesZaduzodu.h"
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <vector>
+
+#include "base/io/DossiersApplication.h"
+#include "base/text/ErreurGlobale.h"
+#include "base/text/ServiceAlertes.h"
+#include "base/text/TableHache.h"
+#include "engine/lexicon/ErreurMoteur.h"
+#include "engine/lexicon/TablesHuffLexique.h"
+
+std::unique_ptr<DonneesZaduzodu> DonneesZaduzodu::Charge(const std::string& dossier, const TablesZaduzodu* installees,
+                                                         std::string* raison)
+{
+    auto echec = [raison](const std::string& r) {
+        if (raison != nullptr) *raison = r;
+        return nullptr;
+    };
+    std::ifstream entree(dossier + "/Zaduzodu.tables", std::ios::binary);
+    if (!entree.is_open()) return echec("tables absentes");
+    std::vector<uint8_t> octets((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
+    std::string pourquoi;
+    auto tables = TablesZaduzodu::Lis(octets.data(), octets.size(), &pourquoi);
+    if (tables == nullptr) return echec(pourquoi);
+    auto entete = std::make_unique<EnteteZaduzodu>(dossier + "/Zaduzodu.psi");
+    if (!entete->EstCharge()) return echec("lexique absent ou tronqué");
+    if (entete->DonneTaille() != tables->maTailleNiveau2 || entete->DonneTailleBlocFinal() != tables->maTailleTrie ||
+        entete->DonneCrc() != tables->monCrcLexique) {
+        return echec("tables d'un autre lexique");
+    }
+    if (installees != nullptr && installees->mesDescriptions != tables->mesDescriptions) {
+        return echec("décodeurs d'un autre lexique");
+    }
+    std::unique_ptr<DonneesZaduzodu> d(new DonneesZaduzodu());
+    for (std::size_t i = 0; i < EnteteZaduzodu::kNbDecalages; ++i) d->mesDebuts[i] = entete->DonneDecalage(i);
+    d->monEntete = std::move(entete);
+    d->mesTables = std::move(tables);
+    return d;
+}
+
+namespace {
+
+std::mutex gMutexDossier;
+std::string gDossierLexique;
+
+}  // namespace
+
+void MetsDossierLexique(const std::string& dossier)
+{
+    std::lock_guard<std::mutex> verrou(gMutexDossier);
+    gDossierLexique = dossier;
+}
+
+std::string DonneDossierLexique()
+{
+    {
+        std::lock_guard<std::mutex> verrou(gMutexDossier);
+        if (!gDossierLexique.empty()) return gDossierLexique;
+    }
+    return DonneBundleDesDonnees().CheminPOSIX();
+}
+
+namespace {
+
+std::mutex gMutexDonnees;
+std::atomic<const DonneesZaduzodu*> gDonnees{nullptr};
+
+}  // namespace
+
+const DonneesZaduzodu* DonneDonneesZaduzodu()
+{
+    if (const DonneesZaduzodu* d = gDonnees.load(std::memory_order_acquire)) return d;
+    InitialiseTablesHuff();
+    std::lock_guard<std::mutex> verrou(gMutexDonnees);
+    if (const DonneesZaduzodu* d = gDonnees.load(std::memory_order_relaxed)) return d;
+    const std::string dossier = DonneDossierLexique();
+    auto donnees = DonneesZaduzodu::Charge(dossier, DonneTablesInstallees());
+    if (donnees == nullptr) {
+        MessageAlerte(TypesDialogue::kNiveauCritique, kErrInitialisation, -1);
+        LeveException(kErrStructures, 0);
+    }
+    const DonneesZaduzodu* d = donnees.release();
+    gDonnees.store(d, std::memory_order_release);
+    return d;
+}
+
+const DonneesZaduzodu* DonneDonneesChargees()
+{
+    return gDonnees.load(std::memory_order_acquire);
+}
+
+// ---- the four code tables ----
+
+struct TablesCodesQuatreCaracteres {
+    static constexpr uint64_t kTaille = 1301;
+    bdx::TableHache<uint32_t, uint32_t> tables[4] = {
+        bdx::TableHache<uint32_t, uint32_t>(kTaille), bdx::TableHache<uint32_t, uint32_t>(kTaille),
+        bdx::TableHache<uint32_t, uint32_t>(kTaille), bdx::TableHache<uint32_t, uint32_t>(kTaille)};
+};
+
+namespace {
+
+std::mutex gMutexTables;
+std::atomic<TablesCodesQuatreCaracteres*> gTablesCodes{nullptr};
+
+}  // namespace
+
+void AssureTablesCodesQuatreCaracteres()
+{
+    if (gTablesCodes.load(std::memory_order_acquire) != nullptr) return;
+    std::lock_guard<std::mutex> verrou(gMutexTables);
+    if (gTablesCodes.load(std::memory_order_relaxed) == nullptr) {
+        gTablesCodes.store(new TablesCodesQuatreCaracteres(), std::memory_order_release);
+    }
+}
+
+bool TablesCodesQuatreCaracteresExistent()
+{
+    return gTablesCodes.load(std::memory_order_acquire) != nullptr;
+}
+
+void LibereDonneesLexique()
+{
+    {
+        std::lock_guard<std::mutex> verrou(gMutexDonnees);
+        delete gDonnees.exchange(nullptr, std::memory_order_acq_rel);
+    }
+    std::lock_guard<std::mutex> verrou(gMutexTables);
+    delete gTablesCodes.exchange(nullptr, std::memory_order_acq_rel);
+}

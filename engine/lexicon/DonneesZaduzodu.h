@@ -1,0 +1,62 @@
+#pragma once
+// The process-wide lexicon data: "Zaduzodu.psi" (its head, level-2 region and
+// trie, EnteteZaduzodu) with its companion tables "Zaduzodu.tables", read
+// together and refused together. Shared read-only by every analyser once
+// loaded.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/lexicon/EnteteZaduzodu.h"
+#include "engine/lexicon/TablesZaduzodu.h"
+
+class DonneesZaduzodu {
+public:
+    // Reads both files from a folder; null, with a reason, when either is
+    // missing or malformed, or when they do not belong together (sizes,
+    // CRC-32 of the lexicon file, decoder descriptions other than those of
+    // the installed decoders when some are given).
+    static std::unique_ptr<DonneesZaduzodu> Charge(const std::string& dossier, const TablesZaduzodu* installees,
+                                                   std::string* raison = nullptr);
+
+    uint32_t DonneTailleNiveau2() const { return monEntete->DonneTaille(); }        // L
+    uint32_t DonneTailleTrie() const { return monEntete->DonneTailleBlocFinal(); }  // T
+    const uint32_t* DonneDebuts() const { return mesDebuts; }
+    // The level-2 region (L bytes, then zero bytes).
+    const unsigned char* DonneRegion() const { return monEntete->DonneEntete() + EnteteZaduzodu::kTailleEntete; }
+    // The trie (T bytes, then kMargeLisBits zero bytes).
+    const unsigned char* DonneTrie() const { return monEntete->DonneBlocFinal(); }
+    const TablesZaduzodu& DonneTables() const { return *mesTables; }
+
+private:
+    DonneesZaduzodu() = default;
+    std::unique_ptr<EnteteZaduzodu> monEntete;
+    std::unique_ptr<TablesZaduzodu> mesTables;
+    uint32_t mesDebuts[EnteteZaduzodu::kNbDecalages] = {};
+};
+
+// The folder of the lexicon files: the installed data folder, unless a folder
+// was set (tests and tools set their own; an empty text removes it). Takes
+// effect for the next load.
+void MetsDossierLexique(const std::string& dossier);
+std::string DonneDossierLexique();
+
+// The process-wide data, loaded on first request from the data folder under a
+// process-wide mutex. On failure: alert 28 and an engine error (an int
+// thrown); nothing is kept, so the next request reads the files again. The
+// decoders (InitialiseTablesHuff) are set up first.
+const DonneesZaduzodu* DonneDonneesZaduzodu();
+
+// The data when it is loaded, else null (never loads).
+const DonneesZaduzodu* DonneDonneesChargees();
+
+// Teardown: releases the data and the four code tables; a later request
+// loads the data again. Only when no analyser uses them.
+void LibereDonneesLexique();
+
+// The four process-wide tables keyed by four-character codes (1,301 slots
+// each): made by the first Dico::Ouvre, freed by LibereDonneesLexique.
+struct TablesCodesQuatreCaracteres;
+void AssureTablesCodesQuatreCaracteres();
+bool TablesCodesQuatreCaracteresExistent();

@@ -1,0 +1,30 @@
+#include "engine/lexicon/ServicesAnalex.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<ServicesPredicats*> gPredicats{nullptr};
+std::atomic<ServicesDiagnostics*> gDiagnostics{nullptr};
+
+}  // namespace
+
+void InstalleServicesPredicats(ServicesPredicats* services)
+{
+    gPredicats.store(services, std::memory_order_release);
+}
+
+ServicesPredicats* DonneServicesPredicats()
+{
+    return gPredicats.load(std::memory_order_acquire);
+}
+
+void InstalleServicesDiagnostics(ServicesDiagnostics* services)
+{
+    gDiagnostics.store(services, std::memory_order_release);
+}
+
+ServicesDiagnostics* DonneServicesDiagnostics()
+{
+    return gDiagnostics.load(std::memory_order_acquire);
+}
