@@ -1,0 +1,90 @@
+#include "engine/lexicon/generateur/CompilateurLexique.h"
+
+#include <sstream>
+
+void CompilateurLexique::Lis(const std::string& cheminAff, const std::string& cheminDic,
+                             const std::string& dossierCorrespondances)
+{
+    mesCorrespondances.Lis(dossierCorrespondances);
+    mesVerbes.LisModelesPersonnels(dossierCorrespondances + "/modeles-personnels.txt");
+    monLecteur.LisAffixes(cheminAff);
+    monLecteur.LisDictionnaire(cheminDic);
+}
+
+void CompilateurLexique::Analyse()
+{
+    monLexique = std::make_unique<LexiqueSource>(mesCorrespondances);
+    ExpanseurHunspell expanseur(monLecteur);
+    expanseur.ExpanseTout([&](const FormeExpansee& f) { monLexique->Ajoute(f); });
+    monRapport.expansion = expanseur.DonneCompteurs();
+    monRapport.source = monLexique->DonneCompteurs();
+
+    mesVerbes.Analyse(*monLexique);
+    for (const ModelePersonnel& m : mesVerbes.DonneModelesPersonnels())
+        if (m.trouve == nullptr) ++monRapport.modelesPersonnelsAbsents;
+    for (const VerbeCompile& v : mesVerbes.DonneVerbes()) {
+        ++monRapport.verbes;
+        monRapport.radicauxVerbes += static_cast<long>(v.radicaux.size());
+        monRapport.formesVerbalesEntieres += v.nbFormesEntieres;
+    }
+    monRapport.modeles = mesVerbes.DonneNbModeles();
+    monRapport.ensembles = mesVerbes.DonneNbEnsembles();
+
+    for (const auto& [cle, lx] : monLexique->DonneLexemes()) {
+        ++monRapport.lexemes;
+        if (!lx.EstFlechi()) continue;
+        NominalCompile n = AnalyseurNominal::Analyse(lx);
+        if (n.parRadical)
+            ++monRapport.nominauxParRadical;
+        else
+            ++monRapport.nominauxFormesEntieres;
+        mesNominaux.emplace(&lx, n);
+    }
+    for (const LexieConnue& k : mesCorrespondances.DonneLexiesConnues())
+        if (monLexique->Cherche(k.lemme, k.categorie) == nullptr) ++monRapport.lexiesConnuesAbsentes;
+}
+
+std::string RapportCompilation::Texte() const
+{
+    std::ostringstream o;
+    o << "Lexicon compiler report\n";
+    o << "dictionary entries: " << expansion.entrees << "\n";
+    o << "  forbidden entries skipped: " << expansion.interdites << "\n";
+    o << "  elided forms left to the engine (prefix rule applications): " << expansion.elisionsIgnorees << "\n";
+    o << "  forms with an attached pronoun left to the engine: " << expansion.pronomsAttaches << "\n";
+    o << "  circumfix forms without their partner: " << expansion.circonfixesIncomplets << "\n";
+    o << "expanded forms: " << source.formesRecues << "\n";
+    o << "(form, lexeme) pairs kept: " << source.formesGardees << "\n";
+    long sautees = source.refusMacRomanForme + source.refusMacRomanLemme + source.refusOctetReserve +
+                   source.refusEtiquette + source.refusSansCategorie + source.refusVerbeSansCode;
+    o << "forms skipped: " << sautees << "\n";
+    o << "  not writable in Mac Roman (form): " << source.refusMacRomanForme << "\n";
+    o << "  not writable in Mac Roman (lemma): " << source.refusMacRomanLemme << "\n";
+    o << "  holding a byte the lexicon reserves: " << source.refusOctetReserve << "\n";
+    o << "  refused tag: " << source.refusEtiquette << "\n";
+    o << "  no category: " << source.refusSansCategorie << "\n";
+    o << "  verb form without a form code: " << source.refusVerbeSansCode << "\n";
+    if (!source.caracteresAbsents.empty()) {
+        o << "  characters Mac Roman lacks (forms):";
+        for (const auto& [c, n] : source.caracteresAbsents) o << " " << EncodeUtf8(c) << "=" << n;
+        o << "\n";
+    }
+    if (!source.etiquettesInconnues.empty()) {
+        o << "  tags the mapping files do not name (forms):";
+        for (const auto& [t, n] : source.etiquettesInconnues) o << " " << t << "=" << n;
+        o << "\n";
+    }
+    o << "lexemes: " << lexemes << "\n";
+    o << "verbs: " << verbes << ", stems: " << radicauxVerbes << ", forms kept whole: " << formesVerbalesEntieres
+      << "\n";
+    o << "verb models: " << modeles << ", sets of form codes: " << ensembles
+      << ", personal models without their verb: " << modelesPersonnelsAbsents << "\n";
+    o << "inflected lexemes by stem: " << nominauxParRadical << ", with whole forms: " << nominauxFormesEntieres
+      << "\n";
+    o << "known lexemes not in the lexicon: " << lexiesConnuesAbsentes << "\n";
+    o << "entries written: " << formesEcrites << "\n";
+    o << "Zaduzodu.psi: " << tailleLexique << " bytes\n";
+    o << "Zaduzodu.tables: " << tailleTables << " bytes\n";
+    o << "compile time: " << secondes << " s\n";
+    return o.str();
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The lexicon compiler: reads the Hunspell dictionary and the mapping files,
+// expands, converts and groups the forms, splits the verbs into stems and
+// models, finds the nouns' inflection models, and hands the result to the
+// lexicon writer. Keeps the figures of its report.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/lexicon/generateur/AnalyseurNominal.h"
+#include "engine/lexicon/generateur/AnalyseurVerbes.h"
+#include "engine/lexicon/generateur/CorrespondancesLexique.h"
+#include "engine/lexicon/generateur/ExpanseurHunspell.h"
+#include "engine/lexicon/generateur/LecteurHunspell.h"
+#include "engine/lexicon/generateur/LexiqueSource.h"
+
+struct RapportCompilation {
+    CompteursExpansion expansion;
+    CompteursSource source;
+    long lexemes = 0;
+    long verbes = 0;
+    long radicauxVerbes = 0;
+    long formesVerbalesEntieres = 0;
+    long nominauxParRadical = 0;
+    long nominauxFormesEntieres = 0;
+    long formesEcrites = 0;  // entries written into the trie
+    int modeles = 0;
+    int ensembles = 0;
+    int modelesPersonnelsAbsents = 0;
+    int lexiesConnuesAbsentes = 0;
+    std::size_t tailleLexique = 0;
+    std::size_t tailleTables = 0;
+    double secondes = 0;
+
+    // The report as text (UTF-8).
+    std::string Texte() const;
+};
+
+class CompilateurLexique {
+public:
+    // Reads every input; throws ErreurSourceLexique on malformed input.
+    void Lis(const std::string& cheminAff, const std::string& cheminDic, const std::string& dossierCorrespondances);
+
+    // Groups, analyses verbs and nouns; throws std::length_error when a
+    // format limit is exceeded.
+    void Analyse();
+
+    const LexiqueSource& DonneSource() const { return *monLexique; }
+    const AnalyseurVerbes& DonneVerbes() const { return mesVerbes; }
+    const std::map<const LexemeSource*, NominalCompile>& DonneNominaux() const { return mesNominaux; }
+    const CorrespondancesLexique& DonneCorrespondances() const { return mesCorrespondances; }
+    RapportCompilation& DonneRapport() { return monRapport; }
+    const RapportCompilation& DonneRapport() const { return monRapport; }
+
+private:
+    LecteurHunspell monLecteur;
+    CorrespondancesLexique mesCorrespondances;
+    std::unique_ptr<LexiqueSource> monLexique;
+    AnalyseurVerbes mesVerbes;
+    std::map<const LexemeSource*, NominalCompile> mesNominaux;
+    RapportCompilation monRapport;
+};

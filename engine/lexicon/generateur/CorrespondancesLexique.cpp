@@ -1,0 +1,227 @@
+#include "engine/lexicon/generateur/CorrespondancesLexique.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
+#include "engine/lexicon/generateur/ConvertisseurMacRoman.h"
+
+namespace {
+
+// Calls `ligne` with the fields of every line that is not blank or a
+// comment.
+void PourChaqueLigne(const std::string& chemin, const std::function<void(const std::vector<std::string>&, int)>& traite)
+{
+    std::ifstream flux(chemin, std::ios::binary);
+    if (!flux) throw ErreurSourceLexique(chemin, 0, "cannot open the file");
+    std::string ligne;
+    int no = 0;
+    while (std::getline(flux, ligne)) {
+        ++no;
+        while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == '\n')) ligne.pop_back();
+        std::vector<std::string> champs;
+        std::size_t i = 0;
+        while (i < ligne.size()) {
+            while (i < ligne.size() && (ligne[i] == ' ' || ligne[i] == '\t')) ++i;
+            std::size_t d = i;
+            while (i < ligne.size() && ligne[i] != ' ' && ligne[i] != '\t') ++i;
+            if (i > d) champs.push_back(ligne.substr(d, i - d));
+        }
+        if (champs.empty() || champs[0][0] == '#') continue;
+        traite(champs, no);
+    }
+}
+
+int Entier(const std::string& s, const std::string& chemin, int ligne, int min, int max)
+{
+    char* fin = nullptr;
+    long v = std::strtol(s.c_str(), &fin, 10);
+    if (s.empty() || *fin != 0 || v < min || v > max)
+        throw ErreurSourceLexique(chemin, ligne, "number out of range: " + s);
+    return static_cast<int>(v);
+}
+
+std::string MacRoman(const std::string& utf8, const std::string& chemin, int ligne)
+{
+    static const ConvertisseurMacRoman convertisseur;
+    std::u32string u;
+    std::string mr;
+    if (!DecodeUtf8(utf8, u) || convertisseur.Convertis(u, mr) != RefusMacRoman::aucun)
+        throw ErreurSourceLexique(chemin, ligne, "not writable in Mac Roman: " + utf8);
+    return mr;
+}
+
+}  // namespace
+
+std::string EtiquetteSansPrefixe(const std::string& champ, const char* prefixe)
+{
+    std::string s = champ;
+    const std::size_t n = std::char_traits<char>::length(prefixe);
+    if (s.compare(0, n, prefixe) == 0) s.erase(0, n);
+    while (!s.empty() && s.back() == '!') s.pop_back();
+    return s;
+}
+
+void CorrespondancesLexique::Lis(const std::string& dossier)
+{
+    LisCategories(dossier + "/categories.txt");
+    LisFormesVerbales(dossier + "/formes-verbales.txt");
+    LisGenresNombres(dossier + "/genres-nombres.txt");
+    LisMotsGrammaticaux(dossier + "/mots-grammaticaux.txt");
+    LisLexiesConnues(dossier + "/lexies-connues.txt");
+}
+
+void CorrespondancesLexique::LisCategories(const std::string& chemin)
+{
+    PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, int no) {
+        if (c.size() < 2 || c.size() > 3) throw ErreurSourceLexique(chemin, no, "tag, category [, trait] expected");
+        CategorieEtiquette e;
+        if (c[1] == "-") {
+            e.sorte = CategorieEtiquette::rien;
+        } else if (c[1] == "refus") {
+            e.sorte = CategorieEtiquette::refus;
+        } else {
+            e.sorte = CategorieEtiquette::donneCategorie;
+            e.categorie = static_cast<int16_t>(Entier(c[1], chemin, no, 1, 208));
+        }
+        if (c.size() == 3) e.trait = static_cast<int16_t>(Entier(c[2], chemin, no, 1, 9999));
+        std::string tag = c[0];
+        if (tag.size() > 1 && tag.back() == '*') {
+            tag.pop_back();
+            mesPrefixes.emplace_back(tag, e);
+        } else if (!mesCategories.emplace(tag, e).second) {
+            throw ErreurSourceLexique(chemin, no, "tag given twice: " + tag);
+        }
+    });
+}
+
+void CorrespondancesLexique::LisFormesVerbales(const std::string& chemin)
+{
+    PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, int no) {
+        if (c.size() != 3) throw ErreurSourceLexique(chemin, no, "tag, kind, value expected");
+        FormeVerbale f;
+        static const std::map<std::string, FormeVerbale::Sorte> sortes = {
+            {"temps", FormeVerbale::temps},       {"imperatif", FormeVerbale::imperatif},
+            {"forme", FormeVerbale::forme},       {"participe", FormeVerbale::participe},
+            {"personne", FormeVerbale::personne}, {"aucun", FormeVerbale::aucun}};
+        auto it = sortes.find(c[1]);
+        if (it == sortes.end()) throw ErreurSourceLexique(chemin, no, "unknown kind: " + c[1]);
+        f.sorte = it->second;
+        f.valeur = Entier(c[2], chemin, no, 0, kNbCodesVerbaux - 1);
+        if (!mesFormes.emplace(c[0], f).second) throw ErreurSourceLexique(chemin, no, "tag given twice: " + c[0]);
+    });
+}
+
+void CorrespondancesLexique::LisGenresNombres(const std::string& chemin)
+{
+    PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, int no) {
+        if (c.size() != 3) throw ErreurSourceLexique(chemin, no, "tag, gender, number expected");
+        int genre = c[1] == "-" ? 0 : Entier(c[1], chemin, no, 1, 3);
+        int nombre = c[2] == "-" ? 0 : Entier(c[2], chemin, no, 1, 3);
+        if (!mesGenresNombres.emplace(c[0], std::make_pair(genre, nombre)).second)
+            throw ErreurSourceLexique(chemin, no, "tag given twice: " + c[0]);
+    });
+}
+
+void CorrespondancesLexique::LisMotsGrammaticaux(const std::string& chemin)
+{
+    PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, int no) {
+        if (c.size() < 2) throw ErreurSourceLexique(chemin, no, "lemma and categories expected");
+        std::vector<int16_t> categories;
+        for (std::size_t i = 1; i < c.size(); ++i)
+            categories.push_back(static_cast<int16_t>(Entier(c[i], chemin, no, 1, 208)));
+        if (!mesMotsGrammaticaux.emplace(MacRoman(c[0], chemin, no), categories).second)
+            throw ErreurSourceLexique(chemin, no, "lemma given twice: " + c[0]);
+    });
+}
+
+void CorrespondancesLexique::LisLexiesConnues(const std::string& chemin)
+{
+    PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, int no) {
+        if (c.size() != 3) throw ErreurSourceLexique(chemin, no, "code, lemma, category expected");
+        LexieConnue l;
+        l.code = Entier(c[0], chemin, no, 0, 1250);
+        l.lemme = MacRoman(c[1], chemin, no);
+        l.categorie = static_cast<int16_t>(Entier(c[2], chemin, no, 1, 208));
+        for (const LexieConnue& autre : mesLexiesConnues)
+            if (autre.code == l.code) throw ErreurSourceLexique(chemin, no, "code given twice: " + c[0]);
+        mesLexiesConnues.push_back(l);
+    });
+}
+
+const CategorieEtiquette* CorrespondancesLexique::DonneCategorie(const std::string& etiquette) const
+{
+    auto it = mesCategories.find(etiquette);
+    if (it != mesCategories.end()) return &it->second;
+    for (const auto& [prefixe, e] : mesPrefixes)
+        if (etiquette.compare(0, prefixe.size(), prefixe) == 0) return &e;
+    return nullptr;
+}
+
+void CorrespondancesLexique::DonneGenreNombre(const std::vector<std::string>& morpho, int& genre, int& nombre) const
+{
+    genre = 0;
+    nombre = 0;
+    for (const std::string& m : morpho) {
+        if (m.compare(0, 3, "is:") != 0) continue;
+        auto it = mesGenresNombres.find(EtiquetteSansPrefixe(m, "is:"));
+        if (it == mesGenresNombres.end()) continue;
+        if (it->second.first) genre = it->second.first;
+        if (it->second.second) nombre = it->second.second;
+    }
+}
+
+CodesVerbaux CorrespondancesLexique::DonneCodes(const std::vector<std::string>& morpho, std::string& inconnue) const
+{
+    inconnue.clear();
+    std::vector<int> temps;
+    std::vector<int> personnes;
+    CodesVerbaux codes;
+    bool imperatif = false;
+    bool participe = false;
+    for (const std::string& m : morpho) {
+        if (m.compare(0, 3, "po:") != 0) continue;
+        std::string tag = EtiquetteSansPrefixe(m, "po:");
+        auto it = mesFormes.find(tag);
+        if (it == mesFormes.end()) {
+            // The entry's own category tags (v1_..., mg...) are not forms.
+            if (DonneCategorie(tag) == nullptr && inconnue.empty()) inconnue = tag;
+            continue;
+        }
+        switch (it->second.sorte) {
+            case FormeVerbale::temps: temps.push_back(it->second.valeur); break;
+            case FormeVerbale::imperatif: imperatif = true; break;
+            case FormeVerbale::forme: codes.set(static_cast<std::size_t>(it->second.valeur)); break;
+            case FormeVerbale::participe: participe = true; break;
+            case FormeVerbale::personne: personnes.push_back(it->second.valeur); break;
+            case FormeVerbale::aucun: break;
+        }
+    }
+    for (int t : temps)
+        for (int p : personnes) codes.set(static_cast<std::size_t>(t + p));
+    if (imperatif) {
+        for (int p : personnes) {
+            if (p == 1) codes.set(48);
+            if (p == 3) codes.set(49);
+            if (p == 4) codes.set(50);
+        }
+    }
+    if (participe) {
+        int genre = 0;
+        int nombre = 0;
+        DonneGenreNombre(morpho, genre, nombre);
+        if (genre == 0) genre = 3;
+        if (nombre == 0) nombre = 3;
+        for (int g = 1; g <= 2; ++g)
+            for (int n = 1; n <= 2; ++n)
+                if ((genre & g) && (nombre & n)) codes.set(static_cast<std::size_t>(44 + (g - 1) + 2 * (n - 1)));
+    }
+    return codes;
+}
+
+const std::vector<int16_t>* CorrespondancesLexique::DonneCategoriesMotGrammatical(const std::string& lemme) const
+{
+    auto it = mesMotsGrammaticaux.find(lemme);
+    return it == mesMotsGrammaticaux.end() ? nullptr : &it->second;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The reviewed mapping files of the lexicon compiler (folder donnees/):
+//   categories.txt         part-of-speech tag -> word category (and trait)
+//   formes-verbales.txt    verb tag -> form codes
+//   genres-nombres.txt     gender and number tags
+//   mots-grammaticaux.txt  categories of grammatical words by lemma
+//   lexies-connues.txt     known-lexeme codes -> (lemma, category)
+// Texts are UTF-8; lemmas are kept in Mac Roman. Fields are separated by
+// tabs or spaces; "#" starts a comment line. A malformed line throws
+// ErreurSourceLexique with its file and line.
+
+#include <bitset>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/lexicon/generateur/LecteurHunspell.h"
+
+inline constexpr int kNbCodesVerbaux = 51;
+using CodesVerbaux = std::bitset<kNbCodesVerbaux>;
+
+struct CategorieEtiquette {
+    enum Sorte { donneCategorie, rien, refus } sorte = rien;
+    int16_t categorie = 0;
+    int16_t trait = 0;  // semantic trait of proper-noun kinds, 0 when none
+};
+
+struct LexieConnue {
+    int code = 0;
+    std::string lemme;  // Mac Roman
+    int16_t categorie = 0;
+};
+
+class CorrespondancesLexique {
+public:
+    // Reads the five files of a folder.
+    void Lis(const std::string& dossier);
+
+    // The entry of a "po:" tag (without "po:", a final "!" ignored); null for
+    // a tag the file does not name.
+    const CategorieEtiquette* DonneCategorie(const std::string& etiquette) const;
+
+    // The form codes of the "po:" and "is:" fields of a verb form's rules.
+    // `inconnue` receives the first tag the file does not name (empty when
+    // every tag is known).
+    CodesVerbaux DonneCodes(const std::vector<std::string>& morpho, std::string& inconnue) const;
+
+    // Gender and number (0 when no field gives them) of "is:" fields.
+    void DonneGenreNombre(const std::vector<std::string>& morpho, int& genre, int& nombre) const;
+
+    // The categories that replace the tags' for a grammatical word's lemma
+    // (Mac Roman); null when none.
+    const std::vector<int16_t>* DonneCategoriesMotGrammatical(const std::string& lemme) const;
+
+    const std::vector<LexieConnue>& DonneLexiesConnues() const { return mesLexiesConnues; }
+
+    // The reading of each file separately (tests).
+    void LisCategories(const std::string& chemin);
+    void LisFormesVerbales(const std::string& chemin);
+    void LisGenresNombres(const std::string& chemin);
+    void LisMotsGrammaticaux(const std::string& chemin);
+    void LisLexiesConnues(const std::string& chemin);
+
+private:
+    struct FormeVerbale {
+        enum Sorte { temps, imperatif, forme, participe, personne, aucun } sorte = aucun;
+        int valeur = 0;
+    };
+
+    std::map<std::string, CategorieEtiquette> mesCategories;
+    std::vector<std::pair<std::string, CategorieEtiquette>> mesPrefixes;  // tags ending in "*"
+    std::map<std::string, FormeVerbale> mesFormes;
+    std::map<std::string, std::pair<int, int>> mesGenresNombres;
+    std::map<std::string, std::vector<int16_t>> mesMotsGrammaticaux;
+    std::vector<LexieConnue> mesLexiesConnues;
+};
+
+// Strips "po:" and a final "!" ("po:3pl!" -> "3pl").
+std::string EtiquetteSansPrefixe(const std::string& champ, const char* prefixe);

@@ -1,0 +1,70 @@
+#pragma once
+// The lexicon as the source gives it, before any encoding: one lexeme per
+// (lemma, category), each with its written forms in Mac Roman and, for every
+// form, its gender and number (nouns, adjectives and the other inflected
+// categories) or its verb form codes (verbs).
+//
+// Built from the expanded forms of the Hunspell dictionary and the mapping
+// files. Forms that cannot be kept are counted by reason: not writable in
+// Mac Roman (the form or its lemma), byte reserved by the lexicon, refused
+// tag, no category, verb form without a form code. Lexemes are kept in the
+// order of (lemma, category) so that two runs give the same lexicon.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/lexicon/generateur/CorrespondancesLexique.h"
+#include "engine/lexicon/generateur/ExpanseurHunspell.h"
+
+struct FormeSource {
+    std::string forme;   // Mac Roman
+    int genre = 0;       // 1 masculine, 2 feminine, 3 both, 0 not given
+    int nombre = 0;      // 1 singular, 2 plural, 3 both, 0 not given
+    CodesVerbaux codes;  // verbs only
+};
+
+struct LexemeSource {
+    std::string lemme;  // Mac Roman
+    int16_t categorie = 0;
+    int16_t trait = 0;                // 1783 first names, 1726 family names, 0 none
+    int ligne = 0;                    // first .dic line that gave it
+    std::vector<FormeSource> formes;  // distinct forms, in order of first appearance
+
+    bool EstVerbe() const { return categorie == 151; }
+    bool EstFlechi() const { return categorie >= 42 && categorie <= 150; }
+    // The form's index, -1 when absent.
+    int Cherche(const std::string& forme) const;
+};
+
+struct CompteursSource {
+    long formesRecues = 0;
+    long formesGardees = 0;  // (form, lexeme) pairs kept
+    long refusMacRomanForme = 0;
+    long refusMacRomanLemme = 0;
+    long refusOctetReserve = 0;
+    long refusEtiquette = 0;
+    long refusSansCategorie = 0;
+    long refusVerbeSansCode = 0;
+    std::map<std::string, long> etiquettesInconnues;   // tag -> forms
+    std::map<std::u32string, long> caracteresAbsents;  // character -> forms
+};
+
+class LexiqueSource {
+public:
+    explicit LexiqueSource(const CorrespondancesLexique& correspondances) : mesCorrespondances(correspondances) {}
+
+    // Adds one expanded form to its lexemes.
+    void Ajoute(const FormeExpansee& forme);
+
+    // The lexemes in (lemma bytes, category) order.
+    const std::map<std::pair<std::string, int16_t>, LexemeSource>& DonneLexemes() const { return mesLexemes; }
+    const LexemeSource* Cherche(const std::string& lemme, int16_t categorie) const;
+    const CompteursSource& DonneCompteurs() const { return mesCompteurs; }
+
+private:
+    const CorrespondancesLexique& mesCorrespondances;
+    std::map<std::pair<std::string, int16_t>, LexemeSource> mesLexemes;
+    CompteursSource mesCompteurs;
+};

@@ -1,0 +1,120 @@
+#include "engine/lexicon/generateur/CorrespondancesLexique.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/lexicon/generateur/DonneesTestGenerateur.h"
+
+namespace {
+
+CodesVerbaux Codes(std::initializer_list<int> liste)
+{
+    CodesVerbaux c;
+    for (int i : liste) c.set(static_cast<std::size_t>(i));
+    return c;
+}
+
+class CorrespondancesLexiqueTest : public ::testing::Test {
+protected:
+    void SetUp() override { c.Lis(DossierCorrespondances()); }
+    CorrespondancesLexique c;
+};
+
+TEST_F(CorrespondancesLexiqueTest, LesEtiquettesDonnentCategorieEtTrait)
+{
+    struct Cas {
+        const char* tag;
+        CategorieEtiquette::Sorte sorte;
+        int categorie, trait;
+    };
+    const Cas cas[] = {
+        {"nom", CategorieEtiquette::donneCategorie, 45, 0},
+        {"adj", CategorieEtiquette::donneCategorie, 51, 0},
+        {"v1_it_q__a", CategorieEtiquette::donneCategorie, 151, 0},
+        {"v0ei_____a", CategorieEtiquette::donneCategorie, 151, 0},
+        {"adv", CategorieEtiquette::donneCategorie, 35, 0},
+        {"interj", CategorieEtiquette::donneCategorie, 1, 0},
+        {"npr", CategorieEtiquette::donneCategorie, 68, 0},
+        {"prn", CategorieEtiquette::donneCategorie, 68, 1783},
+        {"patr", CategorieEtiquette::donneCategorie, 68, 1726},
+        {"mg", CategorieEtiquette::rien, 0, 0},
+        {"err", CategorieEtiquette::refus, 0, 0},
+    };
+    for (const Cas& k : cas) {
+        const CategorieEtiquette* e = c.DonneCategorie(k.tag);
+        ASSERT_NE(e, nullptr) << k.tag;
+        EXPECT_EQ(e->sorte, k.sorte) << k.tag;
+        EXPECT_EQ(e->categorie, k.categorie) << k.tag;
+        EXPECT_EQ(e->trait, k.trait) << k.tag;
+    }
+    EXPECT_EQ(c.DonneCategorie("inconnu"), nullptr);
+}
+
+TEST_F(CorrespondancesLexiqueTest, LesEtiquettesVerbalesDonnentLesCodesDeForme)
+{
+    struct Cas {
+        std::vector<std::string> morpho;
+        CodesVerbaux codes;
+    };
+    const Cas cas[] = {
+        {{"po:ipsi", "po:1pl"}, Codes({21})},
+        {{"po:ipre", "po:spre", "po:1sg", "po:3sg"}, Codes({0, 2, 24, 26})},
+        {{"po:ipre", "po:3pl!"}, Codes({5})},
+        {{"po:impe", "po:2sg"}, Codes({48})},
+        {{"po:ipre", "po:impe", "po:1pl"}, Codes({3, 49})},
+        {{"po:infi"}, Codes({42})},
+        {{"po:ppre"}, Codes({43})},
+        {{"po:ppas", "po:adj", "is:fem", "is:pl"}, Codes({47})},
+        {{"po:ppas", "po:1jsg", "is:epi", "is:inv"}, Codes({44, 45, 46, 47})},
+        {{"po:ppas", "is:mas", "is:sg"}, Codes({44})},
+        {{"po:ipre", "po:1isg"}, Codes({0})},
+        {{"po:v1_it____a", "po:cond", "po:2pl"}, Codes({40})},
+    };
+    for (const Cas& k : cas) {
+        std::string inconnue;
+        EXPECT_EQ(c.DonneCodes(k.morpho, inconnue), k.codes) << k.morpho[0];
+        EXPECT_EQ(inconnue, "");
+    }
+    std::string inconnue;
+    c.DonneCodes({"po:ipre", "po:9zz"}, inconnue);
+    EXPECT_EQ(inconnue, "9zz");
+}
+
+TEST_F(CorrespondancesLexiqueTest, LexiesConnuesEtMotsGrammaticaux)
+{
+    const auto& connues = c.DonneLexiesConnues();
+    ASSERT_GE(connues.size(), 5u);
+    EXPECT_EQ(connues[0].code, 1);
+    EXPECT_EQ(connues[0].lemme, "\x88");  // à
+    EXPECT_EQ(connues[0].categorie, 4);
+    bool etre = false;
+    for (const LexieConnue& k : connues) etre |= k.code == 185 && k.lemme == "\x90tre" && k.categorie == 151;
+    EXPECT_TRUE(etre);
+    ASSERT_NE(c.DonneCategoriesMotGrammatical("au"), nullptr);
+    EXPECT_EQ(*c.DonneCategoriesMotGrammatical("au"), (std::vector<int16_t>{6}));
+    EXPECT_EQ(c.DonneCategoriesMotGrammatical("chat"), nullptr);
+}
+
+TEST(CorrespondancesLexiqueFichiersTest, UneLigneMalFormeeNommeSonFichierEtSaLigne)
+{
+    CorrespondancesLexique c;
+    const std::pair<std::string, std::string> cas[] = {
+        {"cat_test.txt", "# comment\nnom 45\nadj deux\n"},
+        {"cat_test.txt", "nom 45\nnom 46\n"},
+        {"cat_test.txt", "nom 999\n"},
+    };
+    const char* messages[] = {"cat_test.txt:3: number out of range: deux", "cat_test.txt:2: tag given twice: nom",
+                              "cat_test.txt:1: number out of range: 999"};
+    for (int i = 0; i < 3; ++i) {
+        CorrespondancesLexique d;
+        try {
+            d.LisCategories(EcrisFichierTest(cas[i].first, cas[i].second));
+            ADD_FAILURE() << messages[i];
+        } catch (const ErreurSourceLexique& e) {
+            EXPECT_STREQ(e.what(), messages[i]);
+        }
+    }
+    EXPECT_THROW(c.LisLexiesConnues(EcrisFichierTest("connues_test.txt", "1251 mot 45\n")), ErreurSourceLexique);
+    EXPECT_THROW(c.LisLexiesConnues(EcrisFichierTest("connues_test.txt", "1 ʳ 45\n")), ErreurSourceLexique);
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// Paths of the lexicon compiler's test data: the small dictionary of our own
+// (tests/data/lexique), the mapping files and the real dictionary's folder.
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+inline std::string VariableOu(const char* nom, const char* defaut)
+{
+    const char* v = std::getenv(nom);
+    return v != nullptr && *v != 0 ? v : defaut;
+}
+
+inline std::string DossierMini()
+{
+    return VariableOu("ELVORIN_TEST_DATA", "tests/data") + "/lexique";
+}
+inline std::string DossierCorrespondances()
+{
+    return ELVORIN_CORRESPONDANCES_TEST;
+}
+inline std::string DossierHunspell()
+{
+    return ELVORIN_HUNSPELL_DIR_TEST;
+}
+inline bool HunspellPresent()
+{
+    return std::ifstream(DossierHunspell() + "/fr.aff").good() && std::ifstream(DossierHunspell() + "/fr.dic").good();
+}
+
+// Writes a file for a test (in the working folder) and gives its path.
+inline std::string EcrisFichierTest(const std::string& nom, const std::string& contenu)
+{
+    std::ofstream(nom, std::ios::binary) << contenu;
+    return nom;
+}
