@@ -27,6 +27,8 @@ int Appli::AppliqueReglagesAuxCorrecteurs(bool, bool, bool, bool, std::uint16_t)
 
 void Appli::RafraichisGuides() {}
 
+void Appli::AppliqueReglagesInterface(bool, bool, bool) {}
+
 Appli* Appli::DonneInstance()
 {
     return gAppli.load(std::memory_order_acquire);

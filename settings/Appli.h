@@ -22,6 +22,9 @@ public:
                                                std::uint16_t choixReprise);
     // Refreshes every guides window.
     virtual void RafraichisGuides();
+    // Re-applies the interface settings to the correctors and the guides:
+    // whether the fonts, the highlight colours and the underline changed.
+    virtual void AppliqueReglagesInterface(bool polices, bool couleurs, bool soulignement);
 
     // The application object, null until one is installed.
     static Appli* DonneInstance();
