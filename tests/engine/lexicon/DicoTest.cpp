@@ -1,0 +1,256 @@
+#include "engine/lexicon/Dico.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/EcrivainLexique.h"
+#include "tests/engine/lexicon/LexiqueEssai.h"
+
+namespace {
+
+using essai_lexique::AlertesEnregistrees;
+using essai_lexique::InstalleLexique;
+using essai_lexique::NouvelEcrivain;
+
+struct Petit {
+    EcrivainLexique ecrivain = NouvelEcrivain();
+    std::vector<int> cles;
+    Petit()
+    {
+        // Lexemes numbered 1 to 100 in entry order: "m000" ... "m099".
+        for (int i = 0; i < 100; ++i) {
+            char forme[8];
+            std::snprintf(forme, sizeof forme, "m%03d", i);
+            cles.push_back(ecrivain.AjouteLexeme(forme, SuiteBits().Categorie(45, 0, false)));
+        }
+        ecrivain.AjouteForme("m000s", cles[0]);
+        // Known-lexeme codes 8, 9, 78 and 79.
+        for (int code : {8, 9, 78, 79}) ecrivain.MetsLexieConnue(code, cles[static_cast<std::size_t>(code)]);
+        std::string erreur;
+        EXPECT_TRUE(ecrivain.Termine(&erreur)) << erreur;
+    }
+};
+
+class Compte : public RecepteurEntrees {
+public:
+    void Recoit(const EntreeTrouvee& e) override { positions.push_back(e.position); }
+    std::vector<int32_t> positions;
+};
+
+void Ecris(const std::string& chemin, const std::vector<uint8_t>& octets, std::size_t taille)
+{
+    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(taille));
+}
+
+TEST(Dico, OuvertureEtRacine)
+{
+    Petit p;
+    InstalleLexique(p.ecrivain);
+    Dico dico(nullptr);
+    EXPECT_FALSE(dico.EstOuvert());
+    dico.Ouvre(0);
+    EXPECT_FALSE(dico.EstOuvert());
+    EXPECT_TRUE(TablesCodesQuatreCaracteresExistent());
+    EXPECT_NE(dico.DonneNiveauUsager(-1), nullptr);
+    EXPECT_EQ(dico.DonneNiveauUsager(1), nullptr);
+    // A root outside the trie leaves the lexicon closed too.
+    dico.Ouvre(1 << 30);
+    EXPECT_FALSE(dico.EstOuvert());
+    dico.Ouvre(Dico::kRacineDesTables);
+    ASSERT_TRUE(dico.EstOuvert());
+    EXPECT_EQ(dico.DonneRacine(), static_cast<int32_t>(p.ecrivain.DonneRacine()));
+    EXPECT_EQ(dico.DonnePasse(), 0);
+
+    Compte c;
+    const std::string forme = "m042";
+    dico.ChercheExacte(forme.data(), forme.data() + forme.size(), c);
+    ASSERT_EQ(c.positions.size(), 1u);
+    EXPECT_EQ(c.positions[0], p.ecrivain.DonnePosition(p.cles[42]));
+    // A form holding 0xFF is never looked up.
+    Compte rien;
+    const std::string avecFF = "m042\xFF";
+    dico.ChercheExacte(avecFF.data(), avecFF.data() + avecFF.size(), rien);
+    EXPECT_TRUE(rien.positions.empty());
+    LibereDonneesLexique();
+    EXPECT_FALSE(TablesCodesQuatreCaracteresExistent());
+}
+
+TEST(Dico, LexiesConnuesDe9a78)
+{
+    Petit p;
+    InstalleLexique(p.ecrivain);
+    Dico dico(nullptr);
+    dico.Ouvre(Dico::kRacineDesTables);
+    ASSERT_TRUE(dico.EstOuvert());
+    struct Cas {
+        int code;
+        bool trouve;
+    };
+    for (const Cas c : {Cas{8, false}, Cas{9, true}, Cas{78, true}, Cas{79, false}}) {
+        int index = 5;
+        const int32_t id = p.ecrivain.DonneNoLexie(p.cles[static_cast<std::size_t>(c.code)]);
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(Dico::ChercheLexieConnueParmi9a78(id, &index), c.trouve) << c.code;
+        EXPECT_EQ(index, c.trouve ? c.code : -1) << c.code;
+    }
+    int index = 5;
+    EXPECT_FALSE(Dico::ChercheLexieConnueParmi9a78(0, &index));  // code 0's value matches nothing
+    EXPECT_EQ(index, -1);
+    EXPECT_FALSE(Dico::ChercheLexieConnueParmi9a78(-3, &index));
+    LibereDonneesLexique();
+}
+
+TEST(Dico, DonneesRefuseesPuisReprises)
+{
+    Petit p;
+    const std::string dossier = InstalleLexique(p.ecrivain);
+    const std::string psi = dossier + "/Zaduzodu.psi";
+    const std::string tables = dossier + "/Zaduzodu.tables";
+    const auto& fichier = p.ecrivain.DonneFichierLexique();
+
+    // Tables of another lexicon (another CRC).
+    EcrivainLexique autre = NouvelEcrivain();
+    autre.AjouteLexeme("z", SuiteBits().Categorie(45, 0, false));
+    std::string erreur;
+    ASSERT_TRUE(autre.Termine(&erreur));
+    Ecris(tables, autre.DonneFichierTables(), autre.DonneFichierTables().size());
+
+    struct Cas {
+        const char* nom;
+        std::size_t taillePsi;  // bytes of the lexicon file written
+        bool autresTables;
+    };
+    const Cas cas[] = {{"autre CRC", fichier.size(), true},
+                       {"tronqué", fichier.size() - 10, false},
+                       {"tête seule", 1632, false},
+                       {"vide", 0, false}};
+    for (const auto& c : cas) {
+        Ecris(tables, c.autresTables ? autre.DonneFichierTables() : p.ecrivain.DonneFichierTables(),
+              (c.autresTables ? autre.DonneFichierTables() : p.ecrivain.DonneFichierTables()).size());
+        Ecris(psi, fichier, c.taillePsi);
+        LibereDonneesLexique();
+        AlertesEnregistrees alertes;
+        Dico dico(nullptr);
+        EXPECT_ANY_THROW(dico.Ouvre(Dico::kRacineDesTables)) << c.nom;
+        EXPECT_FALSE(dico.EstOuvert()) << c.nom;
+        ASSERT_EQ(alertes.mesMessages.size(), 1u) << c.nom;
+        EXPECT_EQ(alertes.mesMessages[0],
+                  "Erreur d’initialisation. Impossible de poursuivre l’exécution de la commande.");
+    }
+    // A failed load is not kept: once the files are whole, the next Ouvre
+    // succeeds.
+    Ecris(tables, p.ecrivain.DonneFichierTables(), p.ecrivain.DonneFichierTables().size());
+    Ecris(psi, fichier, fichier.size());
+    Dico dico(nullptr);
+    dico.Ouvre(Dico::kRacineDesTables);
+    EXPECT_TRUE(dico.EstOuvert());
+    LibereDonneesLexique();
+}
+
+TEST(TablesZaduzodu, FormatEtRefus)
+{
+    Petit p;
+    const std::vector<uint8_t>& octets = p.ecrivain.DonneFichierTables();
+    auto t = TablesZaduzodu::Lis(octets.data(), octets.size());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->mesPositionsLexies.size(), 100u);
+    EXPECT_EQ(t->DonneNoLexie(t->mesPositionsLexies[41]), 42);
+    EXPECT_EQ(t->DonnePositionLexie(42), t->mesPositionsLexies[41]);
+    EXPECT_EQ(t->DonneNoLexie(t->mesPositionsLexies[41] + 1), 0);
+    EXPECT_EQ(t->DonnePositionLexie(0), 0u);
+    EXPECT_EQ(t->DonnePositionLexie(101), 0u);
+    EXPECT_EQ(t->DonneCodeLettre(35), '&');
+    EXPECT_EQ(t->DonneCodeLettre(12), '-');
+    EXPECT_EQ(t->Ecris(), octets);
+    // Every truncation and every changed byte is refused.
+    for (std::size_t n = 0; n < octets.size(); n += 7) {
+        EXPECT_EQ(TablesZaduzodu::Lis(octets.data(), n), nullptr) << n;
+    }
+    for (std::size_t i = 0; i < octets.size(); i += 13) {
+        std::vector<uint8_t> abime = octets;
+        abime[i] ^= 0x5A;
+        EXPECT_EQ(TablesZaduzodu::Lis(abime.data(), abime.size()), nullptr) << i;
+    }
+}
+
+TEST(EcrivainLexique, Limites)
+{
+    struct Cas {
+        const char* nom;
+        void (*prepare)(EcrivainLexique&);
+    };
+    const Cas cas[] = {
+        {"contenu en ligne de plus de 2 047 bits",
+         [](EcrivainLexique& e) {
+             e.AjouteLexeme("long", SuiteBits().Categorie(45, 0, false).Bits(0, 32).Suite([] {
+                 SuiteBits s;
+                 for (int i = 0; i < 70; ++i) s.Bits(0, 30);
+                 return s;
+             }()));
+         }},
+        {"enregistrement de niveau 2 de plus de 2 000 octets",
+         [](EcrivainLexique& e) {
+             e.AjouteLexeme("a", SuiteBits().Categorie(45, 0, false));
+             SuiteBits s;
+             for (int i = 0; i < 501; ++i) s.Bits(0, 32);
+             e.AjouteEnregistrementNiveau2(s);
+         }},
+        {"texte au-delà de 8 191 octets de sa base",
+         [](EcrivainLexique& e) {
+             SuiteBits loin;
+             for (int i = 0; i < 450; ++i) loin.Bits(0, 32);
+             // Seven texts of one lexeme, 10,801 bytes from the first to
+             // the last.
+             SuiteBits contenu;
+             contenu.Categorie(45, 0, false);
+             contenu.CodeTrait(2703).TexteNiveau2(e.AjouteEnregistrementNiveau2(SuiteBits().Bits(1, 8)));
+             for (int i = 0; i < 6; ++i) contenu.CodeTrait(2703).TexteNiveau2(e.AjouteEnregistrementNiveau2(loin));
+             e.AjouteLexeme("a", contenu);
+         }},
+        {"symbole sans code", [](EcrivainLexique& e) { e.AjouteLexeme("a", SuiteBits().Code(2, 4000)); }},
+        {"forme avec 0xFF", [](EcrivainLexique& e) { e.AjouteLexeme("a\xFF", SuiteBits().Categorie(45, 0, false)); }},
+        {"forme vide", [](EcrivainLexique& e) { e.AjouteLexeme("", SuiteBits().Categorie(45, 0, false)); }},
+        {"renvoi à un lexème inconnu", [](EcrivainLexique& e) { e.AjouteForme("b", 3); }},
+        {"valeur trop large",
+         [](EcrivainLexique& e) {
+             const int a = e.AjouteLexeme("a", SuiteBits().Categorie(45, 0, false));
+             e.AjouteLexeme("b", SuiteBits().Categorie(45, 0, false).PositionLexeme(a, 2));
+         }},
+        {"lexique sans forme", [](EcrivainLexique&) {}},
+    };
+    for (const auto& c : cas) {
+        EcrivainLexique e = NouvelEcrivain();
+        c.prepare(e);
+        std::string erreur;
+        EXPECT_FALSE(e.Termine(&erreur)) << c.nom;
+        EXPECT_FALSE(erreur.empty()) << c.nom;
+        EXPECT_TRUE(e.DonneFichierLexique().empty()) << c.nom;
+    }
+    // The largest inline content passes: 2,047 bits.
+    EcrivainLexique e = NouvelEcrivain();
+    SuiteBits s;
+    s.Categorie(45, 0, false);  // 9 + 3 bits, with the kind bit 13
+    for (int i = 0; i < 2034 / 32; ++i) s.Bits(0, 32);
+    s.Bits(0, 2034 % 32);
+    const int k = e.AjouteLexeme("x", s);
+    std::string erreur;
+    ASSERT_TRUE(e.Termine(&erreur)) << erreur;
+    // Two runs give the same bytes.
+    EcrivainLexique f = NouvelEcrivain();
+    f.AjouteLexeme("x", s);
+    ASSERT_TRUE(f.Termine(&erreur));
+    EXPECT_EQ(e.DonneFichierLexique(), f.DonneFichierLexique());
+    EXPECT_EQ(e.DonneFichierTables(), f.DonneFichierTables());
+    EXPECT_GT(e.DonnePosition(k), 0);
+    // Both regions end with 8 zero bytes.
+    const auto& octets = e.DonneFichierLexique();
+    for (std::size_t i = octets.size() - 8; i < octets.size(); ++i) EXPECT_EQ(octets[i], 0) << i;
+}
+
+}  // namespace
