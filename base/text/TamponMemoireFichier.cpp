@@ -32,8 +32,10 @@ TamponMemoire::TamponMemoire(const ::UniChemin& chemin)
     }
     ::close(fd);
     if (contenu.empty()) return;
-    monTampon = new unsigned char[contenu.size()];
+    // One more byte holds a 0 after the content, so it also reads as a C text.
+    monTampon = new unsigned char[contenu.size() + 1];
     std::copy(contenu.begin(), contenu.end(), monTampon);
+    monTampon[contenu.size()] = 0;
     maCapacite = static_cast<long>(contenu.size());
     maFinDonnees = maCapacite;
 }
