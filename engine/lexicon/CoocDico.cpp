@@ -64,6 +64,7 @@ void LisGroupe(Remplissage& r, uint32_t n, uint8_t poids)
 CoocDico* CoocDico::ConstruisCoocDico(Dico* proprietaire, Tas* tas, uint32_t tableRelations, uint32_t listeRecords,
                                       uint16_t relation, uint16_t trait, uint32_t conditions)
 {
+    if (tas == nullptr) return nullptr;
     CoocDico* dico = new (tas) CoocDico(nullptr);
     auto* entrees = static_cast<EntreeCooc*>(tas->Alloue(sizeof(EntreeCooc) * kMaxEntrees));
     dico->MetsEntrees(entrees);

@@ -54,7 +54,7 @@ public:
     // dictionary-level relation list (1: none), `relation` a relation number
     // added to every entry's mask (0: none), `trait` the pair trait 2419 to
     // 2673 (0: none) and `conditions` the sorte-5 list that gates a pair
-    // dictionary (0: none).
+    // dictionary (0: none). Null without a pool.
     static CoocDico* ConstruisCoocDico(Dico* proprietaire, Tas* tas, uint32_t tableRelations, uint32_t listeRecords,
                                        uint16_t relation, uint16_t trait, uint32_t conditions);
 

@@ -65,6 +65,35 @@ bool TablesCooc::Charge(const uint8_t* octets, size_t taille)
     return true;
 }
 
+std::vector<uint8_t> TablesCooc::DonneImage() const
+{
+    std::vector<uint8_t> image;
+    auto mot32 = [&image](uint32_t v) {
+        for (int d = 24; d >= 0; d -= 8) image.push_back(static_cast<uint8_t>(v >> d));
+    };
+    for (int t = 0; t < kNbTables; ++t) {
+        if (t == kGroupes)
+            mot32(2 * kNbGroupes);
+        else if (t == kPoids)
+            mot32(kNbPoids);
+        else
+            mot32(mesTailles[t]);
+    }
+    for (int t = 0; t < kNbTables; ++t) {
+        if (t == kGroupes) {
+            for (uint16_t g : mesGroupes) {
+                image.push_back(static_cast<uint8_t>(g >> 8));
+                image.push_back(static_cast<uint8_t>(g));
+            }
+        } else if (t == kPoids) {
+            image.insert(image.end(), mesPoids, mesPoids + kNbPoids);
+        } else if (mesTailles[t] > 0) {
+            image.insert(image.end(), mesTables[t], mesTables[t] + mesTailles[t]);
+        }
+    }
+    return image;
+}
+
 bool TablesCooc::ChargeFichier(const std::string& chemin)
 {
     Vide();

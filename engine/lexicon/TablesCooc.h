@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TablesCooc {
 public:
@@ -57,6 +58,10 @@ public:
     // Charge with the whole file at the path; false (empty tables) when it
     // cannot be read or is malformed.
     bool ChargeFichier(const std::string& chemin);
+
+    // The file image of these tables (the empty tables give the file of a
+    // lexicon without cooccurrence data).
+    std::vector<uint8_t> DonneImage() const;
 
     const uint8_t* DonneTable(NoTable t) const { return mesTables[t]; }
     uint32_t DonneTaille(NoTable t) const { return mesTailles[t]; }

@@ -15,8 +15,12 @@ using T = TablesCooc;
 
 void ExpectVides(const TablesCooc& tables)
 {
-    for (int t = 0; t < T::kNbTables; ++t)
-        EXPECT_EQ(tables.DonneTaille(static_cast<T::NoTable>(t)), 0u) << "table " << t;
+    // The list tables are empty (the group and weight tables are read
+    // through their accessors).
+    for (int t = 0; t < T::kNbTables; ++t) {
+        if (t != T::kGroupes && t != T::kPoids)
+            EXPECT_EQ(tables.DonneTaille(static_cast<T::NoTable>(t)), 0u) << "table " << t;
+    }
     for (uint32_t n = 0; n <= 27; ++n) EXPECT_EQ(tables.DonneGroupe(n), 0) << "group " << n;
     for (uint32_t c = 0; c < T::kNbPoids; ++c) EXPECT_EQ(tables.DonnePoids(c), kPoidsCoocParDefaut[c]);
 }
@@ -47,6 +51,26 @@ TEST(TablesCooc, ImageGivesEveryTableGroupsBigEndianAndWeights)
     EXPECT_EQ(tables->DonneTable(T::kLexiesCond)[2], 1);
     EXPECT_EQ(tables->DonneTable(T::kLexiesCond)[5], 4);
     EXPECT_EQ(tables->DonneTable(T::kConditions)[debut + 1], 439 & 0xFF);
+}
+
+TEST(TablesCooc, ImagesRoundTrip)
+{
+    // The file of a lexicon without cooccurrence data: nine sizes, the group
+    // table and the weights.
+    const std::vector<uint8_t> vide = TablesCooc().DonneImage();
+    EXPECT_EQ(vide.size(), 36u + 52 + 9);
+    TablesCooc relue;
+    ASSERT_TRUE(relue.Charge(vide.data(), vide.size()));
+    ExpectVides(relue);
+
+    EcrivainTablesCooc e;
+    e.MetsGroupe(2, 0x0203);
+    e.Table(T::kPoids)[8] = 99;
+    e.ListeSorte5({{439, 7}});
+    e.ListeMotsPaquets(T::kLexiesCond, {{5}});
+    const std::vector<uint8_t> image = e.Image();
+    ASSERT_TRUE(relue.Charge(image.data(), image.size()));
+    EXPECT_EQ(relue.DonneImage(), image);
 }
 
 TEST(TablesCooc, MalformedImagesGiveEmptyTables)
