@@ -1,0 +1,284 @@
+#pragma once
+// A lexeme record: one dictionary reading of a word during one analysis:
+// which lexicon entry (or personal-dictionary word) it is, its lexeme number
+// and category, the morphological code of the form found in the text, the
+// form and the lexeme's spelling, and the decoded trait and sense lists of
+// the entry. Every word reading holds one and forwards its lexical queries
+// to it.
+//
+// The family: Lexie (an entry taken by number), LexieMorpho (an entry found
+// as an inflected form), LexieVerbe and LexieU (verbs, personal words; both
+// derive virtually from Lexie), LexieUVerbe (a personal verb).
+//
+// Records live in a pool (Tas): they are placed there with the pool forms of
+// operator new, their arrays and strings are allocated in the pool too, and
+// nothing is freed one by one. A shallow clone shares the arrays, strings
+// and pair list of its source.
+//
+// The record is the target of the lexicon's trait-list reader: the values an
+// entry keeps in the record itself (valued traits 255 to 274 and 2389 to
+// 2413, byte traits 307 to 335, the text offset) come back through
+// CibleListeTraits.
+//
+// Morphological code (32 bits): bits 0 to 3 the number code (4 singular, 5
+// plural), bits 4 to 8 the gender code (21 masculine, 22 feminine), bit 9
+// an additional code list in the entry; the higher bits are flags of the
+// lookup.
+
+#include <cstdint>
+
+#include "engine/lexicon/CibleListeTraits.h"
+#include "engine/lexicon/ObjetSysto.h"
+#include "engine/lexicon/RecueilTraits.h"
+
+class CoocDico;
+class Dico;
+class Liste;
+class NiveauDeTRIE;
+class ServicesAnalexLexie;
+class Tas;
+
+// One pair added by AjoutePaireCodeValeur; the pair list holds pointers to
+// them.
+struct PaireCodeValeur {
+    int16_t monCode;
+    int32_t maValeur;
+};
+
+class Lexie : public ObjetSysto, public CibleListeTraits {
+public:
+    static constexpr int kNbValeurs255 = 20;    // traits 255 to 274
+    static constexpr int kNbValeurs2389 = 25;   // traits 2389 to 2413
+    static constexpr int kNbTraitsOctets = 29;  // traits 307 to 335
+    static constexpr int kTailleTampon = 25000;
+
+    Lexie();
+    ~Lexie() override = default;
+    Lexie(const Lexie&) = delete;
+
+    // Morphology of the form found in the text.
+    virtual int DonneGenre() const { return (DonneCodeMorpho() >> 4) & 0x1F; }
+    virtual int DonneNombre() const { return DonneCodeMorpho() & 0xF; }
+    virtual int DonneGenreChoisi(bool second) const { return (DonneCodeMorphoChoisi(second) >> 4) & 0x1F; }
+    virtual int DonneNombreChoisi(bool second) const { return DonneCodeMorphoChoisi(second) & 0xF; }
+    virtual int32_t DonneCodeMorpho() const { return DonneCodeMorphoChoisi(false); }
+    // The second code when asked for and present, else the first.
+    virtual int32_t DonneCodeMorphoChoisi(bool second) const
+    {
+        return second && monCodeMorphoSecond != 0 ? monCodeMorphoSecond : monCodeMorpho;
+    }
+    virtual int32_t DonneValeurMorpho() const { return maValeurMorpho; }
+
+    // The lookup's entry for a form found in a text: the morphological code
+    // and its value, no second code, no fixed form length; then Initialise.
+    virtual bool InitialiseAvecMorpho(ServicesAnalexLexie* analex, int32_t adresse, int32_t position, const char* forme,
+                                      int longueur, uint16_t categorie, uint16_t codeEntree, int32_t codeMorpho,
+                                      int32_t valeurMorpho);
+    // Binds the record to its analyser and entry, reads the entry's traits
+    // (LisTraits) and keeps them in arrays of the pools. False only without
+    // an analyser or word pool (the record is then left as it was).
+    virtual bool Initialise(ServicesAnalexLexie* analex, int32_t adresse, int32_t position, const char* forme,
+                            int longueur, uint16_t categorie, uint16_t codeEntree);
+
+    // Appends a (code, value) pair to the pair list, created in the record's
+    // pool on first use.
+    virtual void AjoutePaireCodeValeur(int16_t code, int32_t valeur);
+
+    // Whether the trait is present; when it is kept in the trait array,
+    // `valeur` and `sens` (each optional) receive its value and sense.
+    // Semantic traits 1454 to 2008 and codes above 2702 (but 2940) answer
+    // false; 255 to 274 and 2389 to 2413 answer whether a value is stored.
+    virtual bool ATrait(int code, int32_t* valeur = nullptr, uint8_t* sens = nullptr) const;
+    // The first entry of the code in an array ended by code 0.
+    virtual bool ChercheTrait(int code, const TraitLexie* tableau, int32_t* valeur = nullptr,
+                              uint8_t* sens = nullptr) const;
+
+    virtual uint8_t DonneMarque(int i) const { return i == 0 || i == 1 ? mesMarques[i] : 0; }
+    virtual uint8_t DonneIndicateurE() const { return monIndicateurE; }
+
+    // Reads the entry's traits at maPositionLecture into the collector and
+    // moves maPositionLecture past them.
+    virtual void LisTraits(RecueilTraits& recueil);
+
+    virtual int32_t DonneNbSememes() const { return monNbSememes; }
+
+    virtual int32_t DonneIdentifiantDicoUsager() const { return 0; }
+    int32_t DonneNoLexie() const override { return monNoLexie; }
+    virtual int32_t DonneNoAuxiliaire() const { return monNoAuxiliaire; }
+    virtual int32_t DonneAdresse() const { return monAdresse; }
+    virtual int32_t DonneIndexSecondaire() const { return monIndexSecondaire; }
+    // Codes 255 to 274: the stored value; other codes 0.
+    virtual int32_t DonneValeur255(int code) const;
+    // Codes 2389 to 2413: the stored value minus 1 (absent: 0); others 0.
+    virtual int32_t DonneValeur2389(int code) const;
+    virtual uint8_t DonneDecalageRegistre() const { return monDecalageRegistre; }
+    virtual int32_t DonneValeurRegistre() const { return maValeurRegistre; }
+    virtual uint8_t DonneIndicateurB() const { return monIndicateurB; }
+    virtual void MetsIndicateurB(uint8_t v) { monIndicateurB = v; }
+    virtual void MetsAdresse(int32_t adresse) { monAdresse = adresse; }
+    virtual void MetsMarque(int i, uint8_t v)
+    {
+        if (i == 0 || i == 1) mesMarques[i] = v;
+    }
+    virtual void MetsNoAuxiliaire(int32_t no) { monNoAuxiliaire = no; }
+    virtual void MetsNoLexie(int32_t no) { monNoLexie = no; }
+    virtual uint16_t DonneCategorie() const { return maCategorie; }
+    virtual uint8_t DonneIndicateurA() const { return monIndicateurA; }
+    virtual Lexie* DonneLexieReference() const { return maLexieReference; }
+    uint16_t DonneCodeEntree() const override { return monCodeEntree; }
+
+    // A copy in `tas` (the record's own pool when null), bound to `analex`
+    // when given. Shallow: arrays, strings and pairs shared. Deep: own
+    // copies of the trait and sememe arrays, and no reference record,
+    // variant form or work buffer.
+    virtual Lexie* Clone(Tas* tas, ServicesAnalexLexie* analex, bool profond) const;
+
+    virtual bool EstLexieUsager() const { return estLexieUsager != 0; }
+    // Codes 307 to 335: the byte read with the trait; others 0.
+    virtual uint8_t DonneValeurOctet(int code) const;
+    virtual bool ATrait1243() const { return aTrait1243 != 0; }
+    // Whether the lexeme is one of entries 9 to 78 of the known-lexeme
+    // table.
+    virtual bool EstLexieConnue9a78() const;
+
+    // Codes 255 to 274: stores v when v >= 1 and sets mark 0. Other codes
+    // are ignored.
+    void MetsValeur255(int code, int32_t v) override;
+    // Codes 2389 to 2413: stores v when v > 0. Other codes are ignored.
+    void MetsValeur2389(int code, int32_t v) override;
+    // Codes 307 to 335: the byte read with the trait. Other codes are
+    // ignored.
+    void MetsValeurOctet(int code, uint8_t v) override
+    {
+        if (code >= 307 && code <= 335) mesTraitsOctets[code - 307] = v;
+    }
+    void MetsIndexSecondaire(int32_t index) override { monIndexSecondaire = index; }
+    virtual void MetsValeurExterne(int32_t v) { maValeurExterne = v; }
+    virtual void MetsIndicateurA(uint8_t v) { monIndicateurA = v; }
+    virtual void MetsATrait1243(bool v) { aTrait1243 = v ? 1 : 0; }
+    // Copies of the texts in the record's pool (nothing without a pool).
+    virtual void MetsGraphie(const char* texte, int longueur);
+    virtual void MetsDecalageRegistre(uint8_t v) { monDecalageRegistre = v; }
+    virtual void MetsValeurRegistre(int32_t v) { maValeurRegistre = v; }
+    virtual void MetsCodeMorphoVariante(int32_t code)
+    {
+        monCodeMorphoVariante = code;
+        aCodeMorphoVariante = 1;
+    }
+    virtual void MetsForme(const char* texte, int longueur);
+    virtual void MetsLongueurRadical(int16_t longueur) { maLongueurRadical = longueur; }
+    virtual void MetsFormeVariante(const char* texte, int longueur);
+    virtual void MetsIndicateurC(uint8_t v) { monIndicateurC = v; }
+    virtual void MetsIndicateurD(uint8_t v) { monIndicateurD = v; }
+    virtual void MetsIndicateurE(uint8_t v) { monIndicateurE = v; }
+    virtual void MetsIndicateurF(uint8_t v) { monIndicateurF = v; }
+    virtual uint8_t DonneIndicateurC() const { return monIndicateurC; }
+    virtual uint8_t DonneIndicateurD() const { return monIndicateurD; }
+    virtual bool DonneIndicateurCouD() const { return monIndicateurC != 0 || monIndicateurD != 0; }
+    virtual bool NonIndicateurC() const { return monIndicateurC == 0; }
+    // The case kind (low three bits), or the whole byte.
+    virtual void MetsCasse(uint8_t k) { maCasse = k & 7; }
+    virtual void MetsCasseComplete(uint8_t k) { maCasse = k; }
+    virtual void MetsCategorie(uint16_t categorie) { maCategorie = categorie; }
+    virtual ServicesAnalexLexie* DonneAnalex() const { return monAnalex; }
+    // The analyser's main lexicon; null without an analyser.
+    virtual Dico* DonneDico() const;
+    virtual Liste* DonnePaires() const { return mesPaires; }
+    virtual uint8_t DonneCasse() const { return maCasse & 7; }
+    virtual uint8_t DonneCasseComplete() const { return maCasse; }
+    virtual void PrepareCooccurrences() {}
+    virtual CoocDico* DonneCoocDico() { return nullptr; }
+    virtual uint8_t DonneOptionsVerbe() const { return 0; }
+    virtual void* DonneComplement() const { return nullptr; }
+    virtual void MetsComplement(void*) {}
+    virtual uint8_t DonneIndicateurF() const { return monIndicateurF; }
+
+    // Fields set by the lookup after initialisation, and read accessors of
+    // the record's data.
+    void MetsCodeMorphoSecond(int32_t code) { monCodeMorphoSecond = code; }
+    void MetsLongueurFormeFixe(int32_t longueur) { maLongueurFormeFixe = longueur; }
+    int32_t DonneLongueurFormeFixe() const { return maLongueurFormeFixe; }
+    int32_t DonnePositionLecture() const { return maPositionLecture; }
+    int32_t DonnePositionCodes() const { return maPositionCodes; }
+    const TraitLexie* DonneTraits() const { return mesTraits; }
+    int32_t DonneNbTraits() const { return monNbTraits; }
+    const SememeLexie* DonneSememes() const { return mesSememes; }
+    Tas* DonneTasLexie() const { return monTas; }
+    const char* DonneGraphieStockee() const { return maGraphie; }
+    const char* DonneForme() const { return maForme; }
+    int16_t DonneLongueurForme() const { return maLongueurForme; }
+    int16_t DonneLongueurRadical() const { return maLongueurRadical; }
+    const char* DonneFormeVariante() const { return maFormeVariante; }
+    int32_t DonneLongueurVariante() const { return maLongueurVariante; }
+    const char* DonneGraphieVariante() const { return maGraphieVariante; }
+    int32_t DonneValeurExterne() const { return maValeurExterne; }
+    bool ACodeMorphoVariante() const { return aCodeMorphoVariante != 0; }
+    int32_t DonneCodeMorphoVariante() const { return monCodeMorphoVariante; }
+    bool ASensRepertorieLexie() const { return aSensRepertorie != 0; }
+    // The 25,000-byte work buffer, allocated in the record's pool on first
+    // demand (null without a pool).
+    char* DonneTampon();
+
+    // The record's pool, for the trait-list reader's default traits.
+    void AjouteTraitsParDefaut(RecueilTraits& recueil) override;
+
+protected:
+    Lexie& operator=(const Lexie&) = default;
+
+    // Step 2 of cloning, shared by every class: copies every Lexie field of
+    // the source but maPositionCodes, then binds the copy to the chosen pool
+    // and analyser and, for a deep copy, gives it its own arrays.
+    void CopieChampsLexie(const Lexie& source, Tas* tas, ServicesAnalexLexie* analex, bool profond);
+    // Level 1 of the analyser's main lexicon; null without an open lexicon.
+    NiveauDeTRIE* DonneNiveauLexique() const;
+    // The pool a clone goes to.
+    Tas* TasDeClone(Tas* tas) const { return tas != nullptr ? tas : monTas; }
+
+    int32_t monAdresse = 0;
+    int32_t maPositionLecture = 0;
+    int32_t monIndexSecondaire = 0;
+    int32_t monNoLexie = -1;
+    int32_t monNoAuxiliaire = -1;
+    uint16_t maCategorie = 0;
+    uint8_t mesTraitsOctets[kNbTraitsOctets] = {};
+    ServicesAnalexLexie* monAnalex = nullptr;
+    TraitLexie* mesTraits = nullptr;
+    int32_t monNbTraits = 0;
+    SememeLexie* mesSememes = nullptr;
+    int32_t monNbSememes = 0;
+    Tas* monTas = nullptr;
+    int32_t mesValeurs255[kNbValeurs255] = {};
+    int32_t mesValeurs2389[kNbValeurs2389] = {};
+    char* maGraphie = nullptr;
+    char* maForme = nullptr;
+    int16_t maLongueurForme = 0;
+    int16_t maLongueurRadical = 0;
+    int32_t maValeurExterne = 0;
+    uint16_t monCodeEntree = 0;
+    Lexie* maLexieReference = nullptr;
+    uint8_t estLexieUsager = 0;
+    uint8_t monIndicateurA = 0;
+    uint8_t aTrait1243 = 0;
+    uint8_t monIndicateurB = 1;
+    uint8_t monIndicateurC = 0;
+    uint8_t monIndicateurD = 0;
+    uint8_t monIndicateurE = 0;
+    uint8_t monIndicateurF = 0;
+    uint8_t aSensRepertorie = 0;
+    Liste* mesPaires = nullptr;
+    int32_t maValeurRegistre = 1;
+    uint8_t monDecalageRegistre = 0;
+    uint8_t maCasse = 1;
+    uint8_t mesMarques[2] = {};
+    char* maGraphieVariante = nullptr;
+    char* maFormeVariante = nullptr;
+    int32_t maLongueurVariante = 0;
+    int32_t maLongueurFormeFixe = -1;
+    int32_t monCodeMorphoVariante = 0;
+    uint8_t aCodeMorphoVariante = 0;
+    char* monTampon = nullptr;
+    int32_t monCodeMorpho = 0;
+    int32_t maValeurMorpho = 0;
+    int32_t monCodeMorphoSecond = 0;
+    int32_t maPositionCodes = 0;
+};
