@@ -28,6 +28,21 @@ bool Termine(const std::string& s, const char* fin)
 
 }  // namespace
 
+bool AnalyseurNominal::LitSansMarque(const std::string& forme, std::size_t longueurRadical, int modele, int sorte,
+                                     int& genre, int& nombre)
+{
+    const char* debut = forme.data();
+    const char* curseur = debut + longueurRadical;
+    uint8_t g = 0;
+    uint8_t n = 0;
+    uint8_t autre = 0;
+    bool accepte = false;
+    AnalyseTerminaisonNominale(debut, &curseur, debut + forme.size(), 0, modele, sorte, g, n, accepte, autre);
+    genre = g;
+    nombre = n;
+    return accepte && autre == 0 && curseur == debut + forme.size();
+}
+
 int AnalyseurNominal::SortePourClasse(int classePluriel)
 {
     switch (classePluriel) {
@@ -134,27 +149,33 @@ NominalCompile AnalyseurNominal::Analyse(const LexemeSource& lx)
                         }
             }
             if (!accord) continue;
-            // The engine's ending analysis must read every form back.
+            // The engine's ending analysis must read every form back, and
+            // read no other ending after the stem without marking it.
             const int sorte = SortePourClasse(classe);
             for (const FormeSource& f : lx.formes) {
                 if (f.forme.compare(0, radical.size(), radical) != 0) {
                     accord = false;
                     break;
                 }
-                const char* debut = f.forme.data();
-                const char* curseur = debut + radical.size();
-                uint8_t genre = 0;
-                uint8_t nombre = 0;
-                uint8_t autre = 0;
-                bool accepte = false;
-                AnalyseTerminaisonNominale(debut, &curseur, debut + f.forme.size(), 0, modele, sorte, genre, nombre,
-                                           accepte, autre);
-                int g = (f.genre == 0 ? 3 : f.genre) & permis;
-                int n = f.nombre == 0 ? 3 : f.nombre;
-                if (!accepte || (genre & g) != g || (nombre & n) != n) {
+                int genre = 0;
+                int nombre = 0;
+                if (!LitSansMarque(f.forme, radical.size(), modele, sorte, genre, nombre)) {
                     accord = false;
                     break;
                 }
+                int g = (f.genre == 0 ? 3 : f.genre) & permis;
+                int n = f.nombre == 0 ? 3 : f.nombre;
+                if ((genre & g) != g || (nombre & n) != n) {
+                    accord = false;
+                    break;
+                }
+            }
+            for (int k = 0; accord && std::strcmp(kNomsTerminaisonsNominales[k], "FIN") != 0; ++k) {
+                const std::string essai = radical + kNomsTerminaisonsNominales[k];
+                int genre = 0;
+                int nombre = 0;
+                if (source.count(essai) == 0 && LitSansMarque(essai, radical.size(), modele, sorte, genre, nombre))
+                    accord = false;
             }
             if (!accord) continue;
             r.parRadical = true;

@@ -5,8 +5,9 @@
 // form of the source must come out of `FormeFlechie` for its gender and
 // number, nothing else may come out, and the engine's ending analysis
 // (`AnalyseTerminaisonNominale`) must read each form back with its gender and
-// number. Any other lexeme keeps its forms whole, each with its fixed gender
-// and number.
+// number, and it must read no other noun ending after the stem without
+// marking it as faulty. Any other lexeme keeps its forms whole, each with its
+// fixed gender and number.
 //
 // Models searched: 21 (masculine only), 22 (feminine only), 23 (epicene), 0
 // to 20 (both genders); plural classes 2, 1, 0, 3, 4, 5, 6 in this order; the
@@ -37,6 +38,11 @@ public:
     static int SortePourClasse(int classePluriel);
 
     static NominalCompile Analyse(const LexemeSource& lexeme);
+
+    // Whether the engine's ending analysis reads the whole form, after a
+    // stem of that length, without marking it; its gender and number.
+    static bool LitSansMarque(const std::string& forme, std::size_t longueurRadical, int modele, int sorte, int& genre,
+                              int& nombre);
 
     // The forms FormeFlechie gives for a stem (masculine singular, feminine
     // singular, feminine plural, masculine plural).
