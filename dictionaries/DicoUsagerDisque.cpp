@@ -1,0 +1,400 @@
+#include "dictionaries/DicoUsagerDisque.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
+#include "base/text/ErreurGlobale.h"
+#include "base/text/ServiceAlertes.h"
+#include "base/text/UniChaine.h"
+#include "engine/lexicon/ErreurMoteur.h"
+#include "engine/lexicon/Fichier.h"
+#include "engine/lexicon/Niveau12DeTRIE.h"
+
+const char DicoUsagerDisque::kTexteTropRecent[] =
+    "Votre dictionnaire personnel est trop récent; il ne peut être utilisé.";
+
+namespace {
+
+// The heaps of strings and records: one-byte units, each block preceded by
+// its 2-byte size, at least 8 bytes, grown by 512 bytes, a free block reused
+// when it wastes at most 3 units.
+constexpr int kIncrementTas = 512;
+constexpr int kToleranceTas = 3;
+constexpr int kSupplementTas = 2;
+constexpr int kMinimumTas = 8;
+
+// Positions in the header.
+constexpr int kPosVersion = 0;
+constexpr int kPosRacine = 8;
+constexpr int kPosTrie = 12;
+constexpr int kPosChaines = 24;
+constexpr int kPosEnregistrements = 36;
+
+std::mutex gMutexInstance;
+DicoUsagerDisque* gInstance = nullptr;
+
+IDicoUsager* DonneInstanceInterface()
+{
+    return DicoUsagerDisque::DonneInstance();
+}
+
+// Holds the writer lock for a scope.
+class VerrouRedacteur {
+public:
+    explicit VerrouRedacteur(bdx::DMutexLMRU& verrou) : monVerrou(verrou) { monVerrou.VerrouilleRedacteur(); }
+    ~VerrouRedacteur() { monVerrou.DeverrouilleRedacteur(); }
+    VerrouRedacteur(const VerrouRedacteur&) = delete;
+    VerrouRedacteur& operator=(const VerrouRedacteur&) = delete;
+
+private:
+    bdx::DMutexLMRU& monVerrou;
+};
+
+std::unique_ptr<GestBloc> NouveauTas()
+{
+    return std::make_unique<GestBloc>(kIncrementTas, kToleranceTas, 1, kSupplementTas, kMinimumTas);
+}
+
+void Ecris32(unsigned char* p, uint32_t v)
+{
+    p[0] = static_cast<unsigned char>(v >> 24);
+    p[1] = static_cast<unsigned char>(v >> 16);
+    p[2] = static_cast<unsigned char>(v >> 8);
+    p[3] = static_cast<unsigned char>(v);
+}
+
+}  // namespace
+
+// ---- Instance
+
+DicoUsagerDisque* DicoUsagerDisque::DonneInstance()
+{
+    std::lock_guard<std::mutex> garde(gMutexInstance);
+    if (gInstance == nullptr) gInstance = new DicoUsagerDisque();
+    return gInstance;
+}
+
+void DicoUsagerDisque::DetruisInstance()
+{
+    std::lock_guard<std::mutex> garde(gMutexInstance);
+    delete gInstance;
+    gInstance = nullptr;
+}
+
+void DicoUsagerDisque::Installe()
+{
+    InstalleDicoUsager(&DonneInstanceInterface);
+}
+
+DicoUsagerDisque::DicoUsagerDisque() = default;
+
+DicoUsagerDisque::~DicoUsagerDisque()
+{
+    VerrouRedacteur verrou(monVerrou);
+    Libere();
+    for (Niveau12DeTRIE* niveau : mesNiveaux) niveau->OublieDicoUsager(this);
+    mesNiveaux.clear();
+}
+
+uint32_t DicoUsagerDisque::Lis32(const unsigned char* p, int position)
+{
+    p += position;
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+// ---- Lexicon side
+
+void DicoUsagerDisque::AjouteNiveau(Niveau12DeTRIE* niveau)
+{
+    if (niveau == nullptr) return;
+    VerrouRedacteur verrou(monVerrou);
+    if (std::find(mesNiveaux.begin(), mesNiveaux.end(), niveau) == mesNiveaux.end()) mesNiveaux.push_back(niveau);
+    niveau->MetsDicoUsager(this);
+    niveau->MetsTamponsUsager(DonneTampons());
+}
+
+void DicoUsagerDisque::RetireNiveau(Niveau12DeTRIE* niveau)
+{
+    VerrouRedacteur verrou(monVerrou);
+    auto trouve = std::find(mesNiveaux.begin(), mesNiveaux.end(), niveau);
+    if (trouve == mesNiveaux.end()) return;
+    mesNiveaux.erase(trouve);
+    // Its buffers would outlive the next reload.
+    niveau->OublieDicoUsager(this);
+}
+
+void DicoUsagerDisque::OuvreDicoUsager(const plat::URLFichier& dossier, const char* nom)
+{
+    VerrouRedacteur verrou(monVerrou);
+    Ouvre(dossier, nom);
+}
+
+void DicoUsagerDisque::FermeDicoUsager()
+{
+    VerrouRedacteur verrou(monVerrou);
+    Ferme();
+}
+
+void DicoUsagerDisque::RouvreDicoUsager()
+{
+    VerrouRedacteur verrou(monVerrou);
+    Rouvre();
+}
+
+bool DicoUsagerDisque::EstCharge()
+{
+    VerrouRedacteur verrou(monVerrou);
+    return estOuvert;
+}
+
+// ---- Opening
+
+void DicoUsagerDisque::Libere()
+{
+    if (monFichier) monFichier->FermeFichBloc();
+    monFichier.reset();
+    estOuvert = false;
+    monTrie.reset();
+    monTasChaines.reset();
+    monTasEnregistrements.reset();
+    std::memset(monEntete, 0, sizeof monEntete);
+    std::memset(maPositionInfo, 0, sizeof maPositionInfo);
+    std::memset(maZoneInfo, 0, sizeof maZoneInfo);
+}
+
+void DicoUsagerDisque::Ferme()
+{
+    Libere();
+    DonneTamponsAuxNiveaux();
+}
+
+TamponsDicoUsager DicoUsagerDisque::DonneTampons() const
+{
+    TamponsDicoUsager t;
+    if (!estOuvert || !monTrie || !monTasChaines || !monTasEnregistrements) return t;
+    t.noeuds = monTrie->DonneTampon();
+    t.tailleNoeuds = static_cast<uint32_t>(monTrie->DonneTailleImage());
+    t.racine = monTrie->DonneRacine();
+    t.enregistrements = monTasEnregistrements->DonneTampon();
+    t.tailleEnregistrements = static_cast<uint32_t>(monTasEnregistrements->DonneTailleImage());
+    t.chaines = monTasChaines->DonneTampon();
+    t.tailleChaines = static_cast<uint32_t>(monTasChaines->DonneTailleImage());
+    return t;
+}
+
+void DicoUsagerDisque::DonneTamponsAuxNiveaux()
+{
+    TamponsDicoUsager t = DonneTampons();
+    for (Niveau12DeTRIE* niveau : mesNiveaux) niveau->MetsTamponsUsager(t);
+}
+
+int DicoUsagerDisque::LisChaineFichier(void* destination, int capacite, int premier)
+{
+    return monFichier->LisChaine(destination, capacite, premier);
+}
+
+void DicoUsagerDisque::VerifieLecture()
+{
+    int descripteur = monFichier ? monFichier->DonneDescripteur() : -1;
+    if (descripteur < 0) LeveException(kErrLectureFichier, EBADF);
+    std::vector<unsigned char> piece(64 * 1024);
+    off_t position = 0;
+    for (;;) {
+        ssize_t n = ::pread(descripteur, piece.data(), piece.size(), position);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) LeveException(kErrLectureFichier, errno);
+        if (n == 0) return;
+        position += n;
+    }
+}
+
+void DicoUsagerDisque::ChargeTas(GestBloc& tas, int premier, int taille, int libre, int erreur)
+{
+    // The sizes come from the file: checked before anything is allocated.
+    long capaciteFichier = static_cast<long>(std::max(monFichier->DonneNbBlocs() - 1, 0)) * FichBloc::kTailleCharge;
+    if (taille < 0 || taille > GestBloc::kTailleMaxTampon || taille > capaciteFichier || premier < 0 ||
+        (taille > 0) != (premier > 0) || libre < 0 ||
+        (libre != 0 && static_cast<long>(libre) * tas.DonneTailleUnite() >= taille)) {
+        LeveException(kErrStructures, erreur);
+    }
+    tas.Initialise(taille, libre, 0);
+    int lu = 0;
+    try {
+        lu = LisChaineFichier(tas.DonneTampon(), taille, premier);
+    } catch (int groupe) {
+        if (groupe != kErrStructures) throw;
+        VerifieLecture();
+        LeveException(kErrStructures, erreur);
+    }
+    if (lu != taille) {
+        VerifieLecture();
+        LeveException(kErrStructures, erreur);
+    }
+}
+
+void DicoUsagerDisque::Ouvre(const plat::URLFichier& dossier, const char* nom)
+{
+    std::string nouveau = nom != nullptr ? nom : "";
+    if (nouveau == monNom && dossier == monDossier && (estOuvert || estTropRecent)) return;
+    Libere();
+    monEtatOuverture = kEtatAbsent;
+    estValide = true;
+    estTropRecent = false;
+    monNom = nouveau;
+    monDossier = dossier;
+    try {
+        auto fichier = std::make_unique<FichBloc>(dossier, monNom.c_str());
+        fichier->MetsVerrouillageVoulu(true);
+        gNoErr = 0;
+        gNoSousErr = 0;
+        short etat = kEtatEchec;
+        fichier->OuvreFichBloc(etat);
+        monEtatOuverture = etat;
+        if (etat == kEtatEchec) {
+            estValide = false;
+            // A file whose header is not a block file's is damaged; the other
+            // failures (folder, rights, reads) say nothing of its content.
+            if (gNoErr == kErrStructures) {
+                int numero = gNoSousErr;
+                LeveException(kErrStructures, numero);
+            }
+            gNoErr = 0;
+            gNoSousErr = 0;
+            DonneTamponsAuxNiveaux();
+            return;
+        }
+        if (etat == kEtatAbsent) {
+            DonneTamponsAuxNiveaux();
+            return;
+        }
+        monFichier = std::move(fichier);
+        monFichier->DonneDonneesEntete(monEntete, kTailleEntete, 0);
+        uint32_t version = Lis32(monEntete, kPosVersion);
+        if (version > kVersionSansZoneInfo) {
+            monFichier->DonneDonneesEntete(maPositionInfo, kTaillePositionInfo, kTailleEntete);
+        }
+        if (version > kVersion) {
+            MessageAlerteChaines(TypesDialogue::kNiveauCritique, UniChaine(kTexteTropRecent, UniChaine::kCodageUTF8),
+                                 UniChaine(), TypesDialogue::kSorteOK);
+            Libere();
+            estValide = false;
+            estTropRecent = true;
+            DonneTamponsAuxNiveaux();
+            return;
+        }
+        // The current format's file is written back in the current version.
+        if (monNom == "Dico perso v2") Ecris32(monEntete + kPosVersion, kVersion);
+
+        // The information area; older files have none and read as empty.
+        if (version > kVersionSansZoneInfo) {
+            int premier = static_cast<int>(Lis32(maPositionInfo, 0));
+            int lu = 0;
+            if (premier <= 0) LeveException(kErrStructures, kErrChargeZoneInfo);
+            try {
+                lu = LisChaineFichier(maZoneInfo, kTailleZoneInfo, premier);
+            } catch (int groupe) {
+                if (groupe != kErrStructures) throw;
+                VerifieLecture();
+                LeveException(kErrStructures, kErrChargeZoneInfo);
+            }
+            if (lu != kTailleZoneInfo) {
+                VerifieLecture();
+                LeveException(kErrStructures, kErrChargeZoneInfo);
+            }
+        }
+        auto trie = std::make_unique<TrieU>();
+        auto chaines = NouveauTas();
+        auto enregistrements = NouveauTas();
+        auto champ = [this](int position) { return static_cast<int>(Lis32(monEntete, position)); };
+        ChargeTas(*trie, champ(kPosTrie), champ(kPosTrie + 4), champ(kPosTrie + 8), kErrChargeTrie);
+        ChargeTas(*chaines, champ(kPosChaines), champ(kPosChaines + 4), champ(kPosChaines + 8), kErrChargeChaines);
+        ChargeTas(*enregistrements, champ(kPosEnregistrements), champ(kPosEnregistrements + 4),
+                  champ(kPosEnregistrements + 8), kErrChargeEnregistrements);
+        int racine = champ(kPosRacine);
+        if (racine < 0 || (racine != 0 && racine >= trie->DonneNbUnites()))
+            LeveException(kErrStructures, kErrChargeTrie);
+        trie->MetsRacine(racine);
+        monTrie = std::move(trie);
+        monTasChaines = std::move(chaines);
+        monTasEnregistrements = std::move(enregistrements);
+        estOuvert = true;
+        maDateModification = Fichier(monDossier, monNom.c_str()).DonneDateModification();
+    } catch (...) {
+        // Closed after any failure; the error goes on to the caller.
+        int noErr = gNoErr;
+        int noSousErr = gNoSousErr;
+        Libere();
+        DonneTamponsAuxNiveaux();
+        gNoErr = noErr;
+        gNoSousErr = noSousErr;
+        throw;
+    }
+    DonneTamponsAuxNiveaux();
+}
+
+void DicoUsagerDisque::Rouvre()
+{
+    plat::URLFichier dossier = monDossier;
+    std::string nom = monNom;
+    monNom.clear();
+    estTropRecent = false;
+    Ouvre(dossier, nom.c_str());
+}
+
+// ---- Between processes
+
+bool DicoUsagerDisque::EstModifiable()
+{
+    VerrouRedacteur verrou(monVerrou);
+    if (!monFichier || !monFichier->EstOuvert()) return true;
+    if (!monFichier->EstModifiable()) return false;
+    if (!monFichier->DonneVerrouillageVoulu() || monFichier->EstVerrouille()) return true;
+    return monFichier->Verrouille();
+}
+
+void DicoUsagerDisque::LibereVerrou()
+{
+    VerrouRedacteur verrou(monVerrou);
+    if (monFichier && monFichier->EstVerrouille()) monFichier->Deverrouille();
+}
+
+bool DicoUsagerDisque::RechargeSiModifie()
+{
+    VerrouRedacteur verrou(monVerrou);
+    if (!estOuvert || !monFichier || monFichier->EstVerrouille()) return false;
+    double date = Fichier(monDossier, monNom.c_str()).DonneDateModification();
+    if (date == maDateModification) return false;
+    maDateModification = date;
+    try {
+        Rouvre();
+    } catch (...) {
+        gNoErr = 0;
+        gNoSousErr = 0;
+        estValide = false;
+        return false;
+    }
+    return true;
+}
+
+// ---- Accessors
+
+const unsigned char* DicoUsagerDisque::DonneEntreeDicoUsager(int n) const
+{
+    if (!estOuvert || !monTasEnregistrements || n <= 0 || n >= monTasEnregistrements->DonneTailleImage()) {
+        return nullptr;
+    }
+    return monTasEnregistrements->DonneAdresse(n);
+}
+
+const char* DicoUsagerDisque::DonneChaineDicoUsager(int n) const
+{
+    if (!estOuvert || !monTasChaines || n <= 0 || n >= monTasChaines->DonneTailleImage()) return nullptr;
+    const unsigned char* debut = monTasChaines->DonneAdresse(n);
+    size_t reste = static_cast<size_t>(monTasChaines->DonneTailleImage() - n);
+    if (std::memchr(debut, 0, reste) == nullptr) return nullptr;
+    return reinterpret_cast<const char*>(debut);
+}

@@ -1,0 +1,171 @@
+#pragma once
+// The personal dictionary's store: the one block file of the user's words
+// ("Dico perso v2" in the support folder), held in memory as three heaps (the
+// word trie, the strings and the word records) and a 1,024-byte information
+// area, shared by every analyser of the process.
+//
+// Block 0 of the file holds, after the block layer's two numbers, a 48-byte
+// header (big-endian): version, number of words, trie root, then for the
+// trie, the strings and the records the first block of the heap's chain, its
+// size in bytes and its free-list head; then the first block of the
+// information area's chain (versions above 0x00030000 only) and 4 zero
+// bytes. Each chain holds the byte image of its heap.
+//
+// Inside the process a readers-writer lock guards the store: opening,
+// closing, reloading and the level registry take the writer lock; lookups
+// take the reader lock through their level. Between processes an exclusive
+// advisory lock on the file names the one process that may change it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/threads/DMutexLMRU.h"
+#include "engine/lexicon/FichBloc.h"
+#include "engine/lexicon/GestBloc.h"
+#include "engine/lexicon/IDicoUsager.h"
+#include "engine/lexicon/TrieU.h"
+#include "platform/sys/URLFichier.h"
+
+class DicoUsagerDisque : public IDicoUsager {
+public:
+    static constexpr uint32_t kVersion = 0x00030001;
+    // The last version without an information area.
+    static constexpr uint32_t kVersionSansZoneInfo = 0x00030000;
+    static constexpr int kTailleEntete = 48;
+    static constexpr int kTaillePositionInfo = 8;
+    static constexpr int kTailleZoneInfo = 1024;
+
+    // Errors of group 39 raised by Ouvre.
+    static constexpr int kErrChargeTrie = 101;
+    static constexpr int kErrChargeChaines = 102;
+    static constexpr int kErrChargeEnregistrements = 103;
+    static constexpr int kErrChargeZoneInfo = 104;
+
+    // The alert shown for a file of a later version.
+    static constexpr int kMessageTropRecent = 40;
+    static const char kTexteTropRecent[];  // UTF-8
+
+    // Values of DonneEtatOuverture.
+    static constexpr short kEtatEchec = FichBloc::kEtatEchec;
+    static constexpr short kEtatAbsent = FichBloc::kEtatAbsent;
+    static constexpr short kEtatOuvert = FichBloc::kEtatOuvert;
+
+    // The process-wide store, created on first use under a mutex.
+    static DicoUsagerDisque* DonneInstance();
+    // Destroys it (the registered levels are told and get empty buffers); the
+    // next DonneInstance creates a new one.
+    static void DetruisInstance();
+    // Installs DonneInstance as the lexicon's store.
+    static void Installe();
+
+    DicoUsagerDisque();
+    ~DicoUsagerDisque() override;
+    DicoUsagerDisque(const DicoUsagerDisque&) = delete;
+    DicoUsagerDisque& operator=(const DicoUsagerDisque&) = delete;
+
+    // ---- Lexicon side (each takes the store's lock)
+
+    void AjouteNiveau(Niveau12DeTRIE* niveau) override;
+    void RetireNiveau(Niveau12DeTRIE* niveau) override;
+    void OuvreDicoUsager(const plat::URLFichier& dossier, const char* nom) override;
+    void FermeDicoUsager() override;
+    bool EstCharge() override;
+    // Opens the current file again (Rouvre) under the writer lock.
+    void RouvreDicoUsager();
+    void VerrouilleLecteur() override { monVerrou.VerrouilleLecteur(); }
+    void DeverrouilleLecteur() override { monVerrou.DeverrouilleLecteur(); }
+
+    // ---- Opening (the caller holds the writer lock)
+
+    // Opens the named file of the folder. Does nothing when that name is the
+    // current one and the file is open or was found too recent. A missing
+    // folder or a file that cannot be opened makes the store invalid; a
+    // missing file leaves it closed and valid. A file whose version is above
+    // kVersion shows message 40 and leaves the store closed, invalid and too
+    // recent. Raises (39, 101 to 104) when a heap's chain does not yield
+    // exactly the header's size, and the block layer's group-39 error when
+    // the file is not a block file; a read error raises group 38 and a lack
+    // of memory the int 0. The store is closed after an error.
+    void Ouvre(const plat::URLFichier& dossier, const char* nom);
+    // Opens the current file again, whatever the state.
+    void Rouvre();
+    // Closes the file and forgets the heaps; the levels get empty buffers.
+    void Ferme();
+
+    // ---- Between processes
+
+    // False when the file is open for reading only; true when nothing is
+    // open, when no lock is wanted or when it is held; otherwise tries the
+    // exclusive lock without waiting and tells whether it got it.
+    bool EstModifiable();
+    // Releases the exclusive lock when held.
+    void LibereVerrou();
+    // When a file is open, its lock not held by this process and its date
+    // changed, reopens it under the writer lock (the levels get the new
+    // buffers). True when it was reloaded. A failed reload leaves the store
+    // closed and invalid.
+    bool RechargeSiModifie();
+
+    // ---- State and accessors
+
+    bool EstOuvert() const { return estOuvert; }
+    bool EstValide() const { return estValide; }
+    bool EstTropRecent() const { return estTropRecent; }
+    short DonneEtatOuverture() const { return monEtatOuverture; }
+    const std::string& DonneNom() const { return monNom; }
+    uint32_t DonneVersion() const { return Lis32(monEntete, 0); }
+    int DonneNbMots() const { return static_cast<int>(Lis32(monEntete, 4)); }
+    int DonneRacine() const { return monTrie ? monTrie->DonneRacine() : 0; }
+    int DonneNoDico() const { return monNoDico; }
+    const unsigned char* DonneZoneInfo() const { return maZoneInfo; }
+    const TrieU* DonneTrie() const { return monTrie.get(); }
+
+    // Record n of the record heap and string n of the string heap: null when
+    // nothing is loaded or n is not a unit of the heap (a string must also end
+    // inside it).
+    const unsigned char* DonneEntreeDicoUsager(int n) const;
+    const char* DonneChaineDicoUsager(int n) const;
+    const unsigned char* DonneEnregistrement(int n) const { return DonneEntreeDicoUsager(n); }
+    const char* DonneChaine(int n) const { return DonneChaineDicoUsager(n); }
+
+    // The buffers as handed to the levels.
+    TamponsDicoUsager DonneTampons() const;
+
+protected:
+    // Reads a chain of the open file (FichBloc::LisChaine); kept apart so that
+    // a test can make the file fail under it.
+    virtual int LisChaineFichier(void* destination, int capacite, int premier);
+    FichBloc* DonneFichier() { return monFichier.get(); }
+
+private:
+    static uint32_t Lis32(const unsigned char* p, int position);
+    // Releases the file and the heaps without telling the levels.
+    void Libere();
+    void DonneTamponsAuxNiveaux();
+    // Loads one heap from its chain: (39, erreur) unless the chain yields
+    // exactly the size.
+    void ChargeTas(GestBloc& tas, int premier, int taille, int libre, int erreur);
+    // Raises a read error (group 38) when the open file cannot be read whole:
+    // a chain that failed is then the disk's fault, not the file's.
+    void VerifieLecture();
+
+    bdx::DMutexLMRU monVerrou;
+    bool estOuvert = false;
+    bool estValide = true;
+    bool estTropRecent = false;
+    std::unique_ptr<FichBloc> monFichier;
+    short monEtatOuverture = kEtatAbsent;
+    plat::URLFichier monDossier;
+    std::string monNom;  // Mac Roman
+    double maDateModification = 0;
+    int monNoDico = 0;
+    unsigned char monEntete[kTailleEntete] = {};
+    unsigned char maPositionInfo[kTaillePositionInfo] = {};
+    unsigned char maZoneInfo[kTailleZoneInfo] = {};
+    std::unique_ptr<TrieU> monTrie;
+    std::unique_ptr<GestBloc> monTasChaines;
+    std::unique_ptr<GestBloc> monTasEnregistrements;
+    std::vector<Niveau12DeTRIE*> mesNiveaux;
+};
