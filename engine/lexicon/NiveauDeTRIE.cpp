@@ -367,17 +367,27 @@ void NiveauDeTRIE::Marche(int noeud, const char* debut, const char* courant, con
         const char* courantSuivant = courant;
         for (int i = 0; i < 256; ++i) {
             const int debutEntree = p;
-            uint32_t lettre = 0, lien = 0;
-            if (!Lis(&p, 8, &lettre)) return;
-            if (lettre == 255) break;
+            // The letter, the link bit and the first 6 bits of a length code
+            // in one read (every entry but the closing 255 is longer).
+            if (!PeutLire(p, 15)) {
+                uint32_t fermeture = 0;
+                if (Lis(&p, 8, &fermeture) && fermeture == 255) break;
+                return;
+            }
+            const uint32_t tete = LisBits(mesDonnees, &p, 15);
+            const uint32_t lettre = tete >> 7;
+            if (lettre == 255) {
+                p -= 7;
+                break;
+            }
             if (lettre != 0 && courant >= fin) return;
             if (lettre != 0 && lettre > static_cast<unsigned char>(*courant)) return;
             const bool suivie = lettre == 0 || lettre == static_cast<unsigned char>(*courant);
-            if (!Lis(&p, 1, &lien)) return;
-            if (lien) {
+            if ((tete >> 6) & 1) {
                 // The distance counts from the byte of the position just
                 // after the link bit.
-                const int apresLien = p;
+                const int apresLien = debutEntree + 9;
+                p = apresLien;
                 uint32_t distance = 0;
                 if (!Lis(&p, 22, &distance)) return;
                 if (!suivie) continue;
@@ -392,8 +402,13 @@ void NiveauDeTRIE::Marche(int noeud, const char* debut, const char* courant, con
                 courantSuivant = courant + 1;
                 break;
             }
-            const int n = LisLongueur(&p);
-            if (n < 0 || !PeutLire(p, n)) return;
+            int n = static_cast<int>(tete & 63);
+            if (n <= 4) {
+                uint32_t reste = 0;
+                if (!Lis(&p, n + 6, &reste)) return;
+                n = static_cast<int>((1u << (n + 6)) | reste);
+            }
+            if (!PeutLire(p, n)) return;
             const int apres = p + n;
             if (suivie) {
                 int q = p;
