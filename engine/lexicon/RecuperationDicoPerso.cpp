@@ -19,6 +19,9 @@ constexpr int kMaxEssais = kNbCopiesDicoPerso + 2;
 constexpr int kAlerteRecuperation = 167;
 constexpr int kExplicationRecuperation = 169;
 
+// Seconds from 1 January 1904 to 1 January 2001.
+constexpr double kSecondes1904A2001 = 3061152000.0;
+
 struct EtatCopie {
     bool present = false;
     uint32_t date = 0;
@@ -35,8 +38,10 @@ EtatCopie ExamineCopie(const plat::URLFichier& dossier, const std::string& nom)
     fichier.OuvreFichBloc(ouverture);
     if (ouverture == FichBloc::kEtatOuvert) {
         etat.present = true;
-        double date = fichier.DonneDateModification();
-        // The file layer's dates as unsigned 32-bit numbers of seconds.
+        // The file layer's date (seconds since 2001) as an unsigned 32-bit
+        // number of seconds since 1904, so that every date of a file keeps
+        // its order.
+        double date = fichier.DonneDateModification() + kSecondes1904A2001;
         if (date <= 0) {
             etat.date = 0;
         } else if (date >= 4294967295.0) {
