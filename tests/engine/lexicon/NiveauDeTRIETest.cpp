@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/bytes/CasseMots.h"
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/lexicon/CibleListeTraits.h"
 #include "engine/lexicon/CodeHuff.h"
@@ -17,6 +18,7 @@
 #include "engine/lexicon/Niveau2DeTRIE.h"
 #include "engine/lexicon/RecueilTraits.h"
 #include "engine/lexicon/ServicesAnalex.h"
+#include "engine/lexicon/TablesParadigmes.h"
 #include "engine/lexicon/TablesZaduzodu.h"
 #include "tests/engine/lexicon/LexiqueEssai.h"
 
@@ -714,6 +716,92 @@ TEST(NiveauDeTRIE, ModeleVerbe)
             EXPECT_EQ(m.chaine[0], 12345);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LisListeTraits, TexteDuCode2703)
+{
+    // The writer counts a text from the table entry of its lexeme's bucket;
+    // the reader finds the same record.
+    Lexique lx;
+    const int texte =
+        lx.ecrivain.AjouteEnregistrementNiveau2(SuiteBits().CodeTrait(40).ChaineCodee("quarante").CodeTrait(0));
+    SuiteBits contenu;
+    contenu.Categorie(45, 0, false).CodeTrait(2703).TexteNiveau2(texte).CodeTrait(0);
+    for (int i = 0; i < 3; ++i) lx.ecrivain.AjouteLexeme("b" + std::to_string(i), SuiteBits().Categorie(45, 0, false));
+    const int a = lx.ecrivain.AjouteLexeme("a", contenu);
+    ASSERT_TRUE(lx.Termine());
+    struct Suite : RecepteurEntrees {
+        int p = 0;
+        void Recoit(const EntreeTrouvee& e) override { p = e.positionSuite; }
+    } s;
+    const char* f = "a";
+    lx.niveau1.ChercheExacte(static_cast<int>(lx.ecrivain.DonneRacine()), f, f + 1, s);
+    ASSERT_GT(s.p, 0);
+    CibleEnregistree cible('-', lx.ecrivain.DonneNoLexie(a));
+    RecueilTraits r;
+    lx.niveau1.LisListeTraits(s.p, r, cible);
+    ASSERT_EQ(cible.valeurs.size(), 1u);
+    EXPECT_EQ(cible.valeurs[0].first, 2703);
+    EXPECT_EQ(cible.valeurs[0].second, lx.ecrivain.DonneDecalage(texte));
+    char sortie[32];
+    EXPECT_EQ(lx.niveau2.ChercheChaineDeCode(40, cible.valeurs[0].second, 0, sortie, sizeof sortie), 8);
+    EXPECT_STREQ(sortie, "quarante");
+}
+
+TEST(NiveauDeTRIE, FormesConjuguees)
+{
+    essai_lexique::PrepareLexiqueEssai();  // the ending names
+    if (TablesParadigmes::DonneInstance() == nullptr) TablesParadigmes::Publie(TablesParadigmes::CreeTablesExemple());
+    // Model 28 of the example tables: form code 0 takes class 5 (ending
+    // name 0, "assé"), form code 6 class 7 (ending name 2, "ussé").
+    Flux f;
+    f.Bits(0b10, 2).Bits(3, 8).Bits(28, 10);  // the verb: model given explicitly
+    const int chaine = f.position;
+    const int reference = 200;
+    f.Bits(1, 1).Bits(reference, 25).Bits(0, 1);
+    // At the reference: letter 'p', link 0, length, "arl", 26 bits, the
+    // variant byte and the model.
+    f.position = reference;
+    f.Bits('p', 8).Bits(0, 1);
+    EcrisCodeLongueur(f.octets.data(), &f.position, 32 + 26 + 18);
+    f.Bits('a', 8).Bits('r', 8).Bits('l', 8).Bits(0, 8).Bits(0, 26).Bits(0x01, 8).Bits(28, 10);
+    NiveauDeTRIE n;
+    n.MetsDonnees(f.octets.data(), 200);
+    struct Cas {
+        int code;
+        int drapeaux;
+        int casse;
+        int nb;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {0, 0, 1, 2, "chantass\x8E/parlass\x8E"},
+        {6, 0, 1, 2, "chantuss\x8E/parluss\x8E"},
+        {0, 0x40, 1, 1, "parlass\x8E"},     // the first variant bit: only the chain's form has it
+        {0, 0x1000, 1, 1, "chantass\x8E"},  // the second: only the verb's own (a missing byte counts as 2)
+        {3, 0, 1, 0, ""},                   // no class for that code
+    };
+    for (const auto& c : cas) {
+        char sortie[128];
+        EXPECT_EQ(n.DonneFormesConjuguees(c.code, 0, "chant", chaine, c.drapeaux, c.casse, sortie, sizeof sortie), c.nb)
+            << c.code << " " << c.drapeaux;
+        EXPECT_STREQ(sortie, c.attendu) << c.code << " " << c.drapeaux;
+    }
+    // The case mode applies to the whole list.
+    char sortie[128];
+    n.DonneFormesConjuguees(0, 0, "chant", chaine, 0, 2, sortie, sizeof sortie);
+    char attendu[128];
+    ConvertisCasse("chantass\x8E/parlass\x8E", attendu, 19, 2);
+    attendu[19] = 0;
+    EXPECT_STREQ(sortie, attendu);
+    // A small output buffer is never overrun.
+    char petit[6];
+    n.DonneFormesConjuguees(0, 0, "chant", chaine, 0, 1, petit, sizeof petit);
+    EXPECT_EQ(std::strlen(petit), 5u);
 }
 
 }  // namespace
