@@ -1,6 +1,8 @@
 #include "engine/lexicon/Dico.h"
 
+#include "base/io/DossiersApplication.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/IDicoUsager.h"
 #include "engine/lexicon/TablesHuffLexique.h"
 
 Dico::Dico(ServicesAnalex* analex) : DicoAgent(analex) {}
@@ -38,6 +40,10 @@ void Dico::Ouvre(int racine)
         mesNiveauxUsager[0]->MetsCategories(donnees->DonneTables().mesCategoriesPersonnelles.data());
     }
     estTolerant = 0;
+    // 6. The personal dictionary of the support folder, with the recovery of
+    // a damaged file; only in a program that has installed its store (the
+    // folder is not even looked for otherwise).
+    if (DonneDicoUsagerInstalle() != nullptr) mesNiveauxUsager[0]->OuvreDicoPerso(DonneDossierSupportUtilisateur());
     // 7. The root: the tables' own, or a position that must name a byte of
     // the trie.
     int64_t r = racine == kRacineDesTables ? int64_t{donnees->DonneTables().maRacine} : int64_t{racine};

@@ -23,10 +23,12 @@ public:
 
     // Opens the lexicon at a root position (kRacineDesTables: the tables'
     // own): makes sure of the four code tables, binds the levels to the
-    // shared data (loading it on first use), creates the personal level and
-    // keeps the root. 0, or a position outside the trie, leaves the lexicon
-    // closed. A failure to load the data leaves by an engine error (an int
-    // thrown) after alert 28; the next Ouvre tries again.
+    // shared data (loading it on first use), creates the personal level,
+    // opens the personal dictionary through it (recovering a damaged file
+    // from its backups; a failure there never leaves Ouvre) and keeps the
+    // root. 0, or a position outside the trie, leaves the lexicon closed. A
+    // failure to load the data leaves by an engine error (an int thrown)
+    // after alert 28; the next Ouvre tries again.
     void Ouvre(int racine) override;
     bool EstOuvert() const override { return maRacine != 0; }
     virtual int DonnePasse() const { return maPasse; }
