@@ -805,3 +805,29 @@ TEST(NiveauDeTRIE, FormesConjuguees)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NiveauDeTRIE, ValeursCodees)
+{
+    // Mode 3: the first inflection table (decoder 4); other modes the second
+    // (decoder 5).
+    TablesZaduzodu tables;
+    tables.maTableFlexion1 = {871, 855, 33623, 374};
+    tables.maTableFlexion2 = {18, 10, 17};
+    std::vector<unsigned char> octets(32, 0);
+    int p = 0;
+    LesDecodeurs().encodeurs[4].EcrisSymbole(2, octets.data(), &p);
+    LesDecodeurs().encodeurs[5].EcrisSymbole(1, octets.data(), &p);
+    LesDecodeurs().encodeurs[4].EcrisSymbole(100, octets.data(), &p);  // outside the table
+    NiveauDeTRIE n;
+    n.MetsDecodeurs(LesDecodeurs().pointeurs, &tables);
+    n.MetsDonnees(octets.data(), 16);
+    int q = 0;
+    EXPECT_EQ(n.LisValeurCodee(&q, 3), 33623u);
+    EXPECT_EQ(n.LisValeurCodee(&q, 1), 10u);
+    EXPECT_EQ(n.LisValeurCodee(&q, 3), 0u);
+    EXPECT_EQ(q, p);
+}
+
+}  // namespace
