@@ -44,11 +44,12 @@ class LexieEssai : public Lexie {
 public:
     void LisTraits(RecueilTraits& recueil) override
     {
-        for (uint16_t code : mesCodes) recueil.AjouteTrait(code, static_cast<int32_t>(code) * 10, 3);
+        for (uint16_t code : *mesCodes) recueil.AjouteTrait(code, static_cast<int32_t>(code) * 10, 3);
         for (int i = 0; i < monNbSememes0; ++i)
             recueil.AjouteSememe(0, static_cast<uint16_t>(1500 + i), i, 255, 0, i % 2 == 0);
     }
-    std::vector<uint16_t> mesCodes;
+    // The codes belong to the test: a record in a pool is never destroyed.
+    const std::vector<uint16_t>* mesCodes = nullptr;
     int monNbSememes0 = 0;
 };
 
@@ -203,7 +204,8 @@ TEST(Lexie, TraitsAndSememesAreKeptWithTheirEndingEntries)
 {
     AnalexEssai analex;
     auto* l = new (&analex.monTasMots) LexieEssai();
-    l->mesCodes = {58, 1243, 1500, 2703, 2940};
+    const std::vector<uint16_t> codes = {58, 1243, 1500, 2703, 2940};
+    l->mesCodes = &codes;
     l->monNbSememes0 = 3;
     ASSERT_TRUE(l->Initialise(&analex, 1, 2, nullptr, 0, 45, '-'));
     ASSERT_EQ(l->DonneNbTraits(), 6);
@@ -231,7 +233,9 @@ TEST(Lexie, TraitsAndSememesAreKeptWithTheirEndingEntries)
 
     // A full collector: 64 traits and 36 sememes, each array ended.
     auto* plein = new (&analex.monTasMots) LexieEssai();
-    for (int i = 0; i < 70; ++i) plein->mesCodes.push_back(static_cast<uint16_t>(100 + i));
+    std::vector<uint16_t> nombreux;
+    for (int i = 0; i < 70; ++i) nombreux.push_back(static_cast<uint16_t>(100 + i));
+    plein->mesCodes = &nombreux;
     plein->monNbSememes0 = 40;
     ASSERT_TRUE(plein->Initialise(&analex, 1, 2, nullptr, 0, 45, '-'));
     EXPECT_EQ(plein->DonneNbTraits(), 65);
@@ -267,7 +271,8 @@ TEST(Lexie, ShallowAndDeepClones)
     AnalexEssai analex;
     AnalexEssai autre;
     auto* l = new (&analex.monTasMots) LexieEssai();
-    l->mesCodes = {58, 1243};
+    const std::vector<uint16_t> codes = {58, 1243};
+    l->mesCodes = &codes;
     l->monNbSememes0 = 2;
     ASSERT_TRUE(l->Initialise(&analex, 99, 2, "chien", 5, 68, '-'));
     l->MetsNoLexie(7);
