@@ -159,6 +159,30 @@ TEST(EmetteurLexiqueTest, LeVraiDictionnaireFaitLAllerRetour)
     EXPECT_EQ(v.nonAtteintes, 0);
     EXPECT_EQ(v.faussesLectures, 0);
 
+    // The forms of the acceptance, read back from the written lexicon.
+    struct Cas {
+        std::u32string forme, lemme;
+        int categorie;
+        std::vector<int> codes;
+        int genre, nombre;
+    };
+    const Cas cas[] = {
+        {U"aimâmes", U"aimer", 151, {21}, 0, 0},      {U"jettent", U"jeter", 151, {5, 29}, 0, 0},
+        {U"mangeons", U"manger", 151, {3, 49}, 0, 0}, {U"allons", U"aller", 151, {3, 49}, 0, 0},
+        {U"suis", U"être", 151, {0}, 0, 0},           {U"suis", U"suivre", 151, {0, 1, 48}, 0, 0},
+        {U"chevaux", U"cheval", 45, {}, 1, 2},        {U"actrices", U"acteur", 45, {}, 2, 2},
+    };
+    for (const Cas& k : cas) {
+        bool trouve = false;
+        for (const auto& l : v.Lectures(MR(k.forme))) {
+            if (l.lemme != MR(k.lemme) || l.categorie != k.categorie) continue;
+            bool codes = true;
+            for (int code : k.codes) codes &= l.codes.test(static_cast<std::size_t>(code));
+            trouve |= codes && (k.genre == 0 || l.genre == k.genre) && (k.nombre == 0 || l.nombre == k.nombre);
+        }
+        EXPECT_TRUE(trouve) << EncodeUtf8(k.forme) << " -> " << EncodeUtf8(k.lemme);
+    }
+
     const std::string donnees = VariableOu("ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST);
     if (!donnees.empty() && std::ifstream(donnees + "/Zaduzodu.psi").good()) {
         EXPECT_EQ(LisFichier(donnees + "/Zaduzodu.psi"), c.emetteur->DonneEcrivain().DonneFichierLexique());

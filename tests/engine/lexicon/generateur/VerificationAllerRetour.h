@@ -97,6 +97,31 @@ public:
         }
     }
 
+    // The readings the written lexicon gives a form (Mac Roman): lemma,
+    // category, verb codes, gender and number (0 when not analysed).
+    struct LectureForme {
+        std::string lemme;
+        int categorie = 0;
+        CodesVerbaux codes;
+        int genre = 0, nombre = 0;
+    };
+    std::vector<LectureForme> Lectures(const std::string& forme)
+    {
+        std::vector<LectureForme> lectures;
+        Recueil r;
+        monNiveau.ChercheExacte(static_cast<int>(mesTables.maRacine), forme.data(), forme.data() + forme.size(), r);
+        for (const EntreeTrouvee& e : r.entrees) {
+            auto it = monLexemeDePosition.find(e.position);
+            if (it == monLexemeDePosition.end()) continue;
+            for (const LexemeSource* lx : it->second) {
+                if (lx->categorie != e.categorie) continue;
+                Lecture l = Lis(e, *lx, forme);
+                if (l.accepte && !l.marquee) lectures.push_back({lx->lemme, lx->categorie, l.codes, l.genre, l.nombre});
+            }
+        }
+        return lectures;
+    }
+
     long formes = 0;
     long nonAtteintes = 0;
     long faussesLectures = 0;
