@@ -10,6 +10,7 @@ bool LecteurSourcesCombi::Ouvre(const UniChemin& chemin)
     std::lock_guard<std::mutex> verrou(monVerrou);
     monNbSources = 0;
     if (!bdx::Fichier::FichierExiste(chemin)) return false;
+    monChemin = chemin;
     monFichier.Ouvre(chemin, 2, UniChaine::kCodageMacRoman, true);
     if (!monFichier.EstEnBonEtat()) return false;
     monFichier.PositionneALaFin();
@@ -37,6 +38,13 @@ bool LecteurSourcesCombi::LisSource(uint64_t s, SourceCitation& source) const
 {
     std::lock_guard<std::mutex> verrou(monVerrou);
     if (s >= monNbSources) return false;
+    // A read that ran past the end of a damaged record leaves the stream
+    // failed: open it again so that the other records stay readable.
+    if (!monFichier.EstEnBonEtat()) {
+        monFichier.Ferme();
+        monFichier.Ouvre(monChemin, 2, UniChaine::kCodageMacRoman, true);
+        if (!monFichier.EstEnBonEtat()) return false;
+    }
     monFichier.Positionne(static_cast<unsigned long>(monDebutIndex + s * monLargeur));
     unsigned char octets[8] = {};
     if (monFichier.Donne(monLargeur, octets) != monLargeur) return false;

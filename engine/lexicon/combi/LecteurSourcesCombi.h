@@ -31,6 +31,7 @@ public:
 private:
     mutable std::mutex monVerrou;
     mutable bdx::Fichier monFichier;
+    UniChemin monChemin;
     uint64_t monNbSources = 0;
     unsigned monLargeur = 0;
     uint64_t monDebutIndex = 0;

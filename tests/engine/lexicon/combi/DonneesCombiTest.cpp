@@ -321,6 +321,29 @@ TEST(DonneesCombi, PhrasesParBlocsEtSources)
     EXPECT_FALSE(d.LisPhrase(908654, c));
 }
 
+TEST(DonneesCombi, SourceEndommageeSansEffetSurLesAutres)
+{
+    outils_combi::DossierTemporaire dossier;
+    EcrivainFichiersCombi e;
+    for (int k = 0; k < 2; ++k) {
+        SourceEcrite s;
+        s.annee = 2000 + static_cast<uint64_t>(k);
+        s.textes[0] = UniChaine("une source assez longue", UniChaine::kCodageUTF8);
+        e.sources.push_back(s);
+    }
+    e.phrases = {{"Un.", 1}, {"Deux.", 2}};
+    e.Ecris(dossier.Chemin());
+    // The last source record loses its end.
+    auto f03 = LisOctets(dossier.Chemin() / "Combi.03.psi");
+    f03.resize(f03.size() - 4);
+    EcrivainFichiersCombi::EcrisOctets(dossier.Chemin() / "Combi.03.psi", f03);
+    DonneesCombi d(dossier.URL());
+    CitationCombi c;
+    EXPECT_FALSE(d.LisPhrase(1, c));
+    ASSERT_TRUE(d.LisPhrase(0, c));
+    EXPECT_EQ(c.source.annee, 2000u);
+}
+
 TEST(DonneesCombi, BlocTresCompressibleLuQuandMeme)
 {
     // 512 sentences of 1000 identical bytes compress far more than 4 to 1.
