@@ -472,6 +472,18 @@ TEST(Niveau2DeTRIE, NotesRenvoisEtTextes)
                           &lu);
     EXPECT_EQ(lu, nullptr);
     EXPECT_TRUE(analex.attaches.empty());
+    // With the predicate's consent, code 110 follows its cross-reference.
+    struct Predicats : ServicesPredicats {
+        mutable int appels = 0;
+        bool MotQualifiePourRenvoi(const Mot*) const override { return ++appels > 0; }
+    } predicats;
+    InstalleServicesPredicats(&predicats);
+    lx.niveau2.AjouteNote(110, lx.ecrivain.DonneDecalage(renvoi1) - static_cast<int32_t>(lx.debuts[403]), contexte, mot,
+                          &lu);
+    EXPECT_EQ(lu, reinterpret_cast<Mot*>(&analex.lecture));
+    EXPECT_EQ(predicats.appels, 1);
+    EXPECT_EQ(analex.attaches, std::vector<std::string>{"premiere"});
+    InstalleServicesPredicats(nullptr);
     InstalleServicesDiagnostics(nullptr);
 
     // Texts by code, up to the code 0.
