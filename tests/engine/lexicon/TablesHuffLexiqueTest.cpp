@@ -85,8 +85,12 @@ TEST(MiseEnPlaceTablesHuff, EchecUneAlertePuisEchecGarde)
         const char* nom;
         bool descriptionAbsente;
         void (*etape)();
+        void (*preparation)();
     };
-    const Cas cas[] = {{"description absente", true, nullptr}, {"terminaisons", false, EtapeFinaleQuiEchoue}};
+    // The preparation stands for the reading of the companion tables.
+    const Cas cas[] = {{"description absente", true, nullptr, nullptr},
+                       {"terminaisons", false, EtapeFinaleQuiEchoue, nullptr},
+                       {"tables compagnes illisibles", false, EtapeFinaleComptee, EtapeFinaleQuiEchoue}};
     for (const auto& c : cas) {
         const uint16_t* const descriptions[kNbTablesHuff] = {
             kDeuxSymboles, kDeuxSymboles, kDeuxSymboles, c.descriptionAbsente ? nullptr : kDeuxSymboles,
@@ -94,11 +98,11 @@ TEST(MiseEnPlaceTablesHuff, EchecUneAlertePuisEchecGarde)
         CodeHuff* emplacements[kNbTablesHuff] = {};
         MiseEnPlaceTablesHuff miseEnPlace;
         Alertes alertes;
-        EXPECT_ANY_THROW(miseEnPlace.Execute(emplacements, descriptions, c.etape)) << c.nom;
+        EXPECT_ANY_THROW(miseEnPlace.Execute(emplacements, descriptions, c.etape, c.preparation)) << c.nom;
         EXPECT_TRUE(miseEnPlace.EstFaite());
         for (CodeHuff* e : emplacements) EXPECT_EQ(e, nullptr) << c.nom;
         // A later caller gets the failure too, without a second alert.
-        EXPECT_ANY_THROW(miseEnPlace.Execute(emplacements, descriptions, c.etape)) << c.nom;
+        EXPECT_ANY_THROW(miseEnPlace.Execute(emplacements, descriptions, c.etape, c.preparation)) << c.nom;
         for (CodeHuff* e : emplacements) EXPECT_EQ(e, nullptr) << c.nom;
         ASSERT_EQ(alertes.mesMessages.size(), 1u) << c.nom;
         EXPECT_EQ(alertes.mesMessages[0],
