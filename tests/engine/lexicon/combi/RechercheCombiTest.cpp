@@ -196,6 +196,26 @@ TEST_F(RechercheCombiTest, RechercheMultiMots)
     EXPECT_LE(res.size(), 5u);
 }
 
+TEST_F(RechercheCombiTest, ComptesDuMot)
+{
+    e.Lexie(0, kDecision).nbCombisDico = 42;
+    e.Lexie(0, kDecision).exemples = {{1, 0, 0}, {2, 0, 0}};
+    e.Lexie(0, kHomme).exemples = {{1, 0, 0}};
+    e.Lexie(3, kVite).exemples = {{1, 0, 0}};
+    e.exceptions = "sans-exemples 5\ntrois-exemples 6\n";
+    MotFactice decision = doubles.mots.modeles[kDecision];
+    MotFactice homme = doubles.mots.modeles[kHomme];
+    MotFactice vite = doubles.mots.modeles[kVite];
+    EXPECT_EQ(Donnees().DonneNbCombis(VersMot(&decision)), 42);
+    EXPECT_EQ(Donnees().DonneNbExemples(VersMot(&decision)), 2);
+    EXPECT_EQ(Donnees().DonneNbExemples(VersMot(&homme)), 0);
+    EXPECT_EQ(Donnees().DonneNbExemples(VersMot(&vite)), 3);
+    EXPECT_EQ(Donnees().DonneNbCombis(nullptr), 0);
+    // The class comes from the lexeme's category: the noun read as a verb.
+    decision.categorie = 151;
+    EXPECT_EQ(Donnees().DonneNbCombis(VersMot(&decision)), 0);
+}
+
 TEST(GroupesCombi, Libelles)
 {
     EXPECT_EQ(LibelleGroupe(7, 12), std::string("Complément direct (12)"_mr));
