@@ -64,7 +64,8 @@ public:
     // Letter code 'D': the record's own test that, with the 1213 mark,
     // decides trait 1229.
     virtual bool TesteCoupure1229() const { return false; }
-    // A record of letter code '-' or '.' left without traits and without
-    // trait 1430: appends the analyser's default trait list.
+    // A record of letter code '-' or '.' left without traits of meaning (no
+    // sememe) and without trait 1430: appends the analyser's default trait
+    // list.
     virtual void AjouteTraitsParDefaut(RecueilTraits& /*recueil*/) {}
 };

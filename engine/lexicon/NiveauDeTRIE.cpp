@@ -638,9 +638,11 @@ int NiveauDeTRIE::LisListeTraits(int position, RecueilTraits& recueil, CibleList
         if (marque1128) trait(1128, 0, 255);
         if (marque1229) trait(1229, 0, 255);
         if (codeEntree == '#' && !marque1069) trait(1037, 0, 255);
-        if (codeEntree == '&' && !traitSimple) trait(1103, 0, 255);
+        if (codeEntree == '&' && !traitSimple && recueil.monNbTraits == 0) trait(1103, 0, 255);
     }
-    if ((codeEntree == '-' || codeEntree == '.') && recueil.monNbTraits == 0 && !recueil.ATrait(1430)) {
+    // A record left without a trait of meaning (no sememe) and without
+    // trait 1430 takes the analyser's defaults.
+    if ((codeEntree == '-' || codeEntree == '.') && recueil.monNbSememes == 0 && !recueil.ATrait(1430)) {
         cible.AjouteTraitsParDefaut(recueil);
     }
     return p;

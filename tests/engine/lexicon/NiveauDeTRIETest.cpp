@@ -585,6 +585,28 @@ TEST(LisListeTraits, PremierCodeZeroEtTrait1103)
     }
 }
 
+TEST(LisListeTraits, TraitsParDefautSansSememe)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<int> codes;  // plain codes, 1500 a sememe without its bits
+        bool defauts;
+    };
+    const Cas cas[] = {
+        {"traits simples seuls", {100, 200}, true}, {"trait 1430", {100, 1430}, false}, {"un sémème", {1500}, false}};
+    for (const auto& c : cas) {
+        Flux f;
+        for (int code : c.codes) {
+            f.Code(code);
+            if (code == 1500) f.Bits(0, 3);
+        }
+        f.Code(0);
+        CibleEnregistree cible('-');
+        Lecture l = LisListe(f, cible);
+        EXPECT_EQ(l.recueil.ATrait(9999), c.defauts) << c.nom;
+    }
+}
+
 TEST(LisListeTraits, Code1069SelonLeCode)
 {
     struct Cas {
@@ -599,7 +621,9 @@ TEST(LisListeTraits, Code1069SelonLeCode)
         CibleEnregistree cible(c.code);
         Lecture l = LisListe(f, cible);
         std::vector<int> codes;
-        for (int i = 0; i < l.recueil.monNbTraits; ++i) codes.push_back(l.recueil.mesTraits[i].monCode);
+        for (int i = 0; i < l.recueil.monNbTraits; ++i) {
+            if (l.recueil.mesTraits[i].monCode != 9999) codes.push_back(l.recueil.mesTraits[i].monCode);  // defaults
+        }
         std::vector<int> attendus;
         if (c.attendu) attendus.push_back(c.attendu);
         attendus.push_back(100);
