@@ -5,6 +5,7 @@
 #include "engine/lexicon/combi/CodesCombi.h"
 #include "engine/lexicon/combi/DonneesCombi.h"
 #include "engine/lexicon/combi/GroupesCombi.h"
+#include "engine/lexicon/combi/TexteCombi.h"
 #include "tests/engine/lexicon/combi/DoublesCombi.h"
 #include "tests/engine/lexicon/combi/EcrivainFichiersCombi.h"
 #include "tests/engine/lexicon/combi/OutilsCombi.h"
@@ -120,6 +121,18 @@ TEST_F(RechercheCombiTest, MotSansSensDansAutres)
     // extend r1; each record once.
     EXPECT_EQ(Groupe(r, 1), (std::vector<std::vector<int>>{{3, 1, 5, 6}}));
     EXPECT_EQ(r.sens.begin()->first.nbCombis, 7);
+    // Shown under its group, a record gives the words around the looked-up
+    // one: the verb of which it is the direct object.
+    for (const auto& [g, protos] : r.sens.begin()->second) {
+        if (g.code != 7) continue;
+        Combi& r0 = *protos[1].combi;
+        EXPECT_EQ(
+            std::string(TexteAfficheCombi(r0, &tas, VersMot(&decision), 7).PreteCString(UniChaine::kCodageMacRoman)),
+            "prendre");
+        EXPECT_EQ(std::string(TexteSimpleCombi(r0, &tas, VersMot(&decision)).PreteCString(UniChaine::kCodageMacRoman)),
+                  "prendre d\x8E"
+                  "cision");
+    }
 }
 
 TEST_F(RechercheCombiTest, LienMarqueTeteSeul)
