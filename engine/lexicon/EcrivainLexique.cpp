@@ -244,6 +244,9 @@ struct EcrivainLexique::Impl {
             switch (p.sorte) {
                 case SuiteBits::Sorte::kBits: f.Ecris(static_cast<uint32_t>(p.valeur), p.nb); break;
                 case SuiteBits::Sorte::kCode: {
+                    if (p.nb < 0 || p.nb >= TablesZaduzodu::kNbDescriptions) {
+                        return Echoue("décodeur " + std::to_string(p.nb) + " inexistant");
+                    }
                     int n = encodeurs[static_cast<std::size_t>(p.nb)].DonneLongueur(static_cast<int>(p.valeur));
                     if (n < 0) return Echoue("symbole sans code : décodeur " + std::to_string(p.nb));
                     int pos = static_cast<int>(f.DonnePosition());

@@ -214,6 +214,11 @@ TEST(EcrivainLexique, Limites)
              e.AjouteLexeme("a", contenu);
          }},
         {"symbole sans code", [](EcrivainLexique& e) { e.AjouteLexeme("a", SuiteBits().Code(2, 4000)); }},
+        {"décodeur inexistant au niveau 2",
+         [](EcrivainLexique& e) {
+             e.AjouteLexeme("a", SuiteBits().Categorie(45, 0, false));
+             e.AjouteEnregistrementNiveau2(SuiteBits().Code(9, 1));
+         }},
         {"forme avec 0xFF", [](EcrivainLexique& e) { e.AjouteLexeme("a\xFF", SuiteBits().Categorie(45, 0, false)); }},
         {"forme vide", [](EcrivainLexique& e) { e.AjouteLexeme("", SuiteBits().Categorie(45, 0, false)); }},
         {"renvoi à un lexème inconnu", [](EcrivainLexique& e) { e.AjouteForme("b", 3); }},
