@@ -40,7 +40,16 @@ std::vector<fuzz::Octets> fuzz::GrainesFuzz()
         verbales.emplace_back(std::string(nom, strnlen(nom, kTailleTerminaisonVerbale)), static_cast<uint16_t>(i + 1));
     }
     const std::vector<std::pair<std::string, uint16_t>> petites = {
-        {"e", 1}, {"es", 2}, {"ent", 3}, {"ée"_mr, 4}, {"er", 5}, {"ir", 6}, {"re", 7}, {"", 11},
+        {"e", 1},
+        {"es", 2},
+        {"ent", 3},
+        {"\x8E"
+         "e",
+         4},
+        {"er", 5},
+        {"ir", 6},
+        {"re", 7},
+        {"", 11},
     };
     std::vector<Octets> graines;
     using Liste = std::vector<std::pair<std::string, uint16_t>>;
