@@ -129,6 +129,7 @@ void DicoUsagerDisque::RetireNiveau(Niveau12DeTRIE* niveau)
 
 void DicoUsagerDisque::OuvreDicoUsager(const plat::URLFichier& dossier, const char* nom)
 {
+    AlerteApresVerrou alerte(*this);
     VerrouRedacteur verrou(monVerrou);
     Ouvre(dossier, nom);
 }
@@ -141,6 +142,7 @@ void DicoUsagerDisque::FermeDicoUsager()
 
 void DicoUsagerDisque::RouvreDicoUsager()
 {
+    AlerteApresVerrou alerte(*this);
     VerrouRedacteur verrou(monVerrou);
     Rouvre();
 }
@@ -149,6 +151,14 @@ bool DicoUsagerDisque::EstCharge()
 {
     VerrouRedacteur verrou(monVerrou);
     return estOuvert;
+}
+
+void DicoUsagerDisque::MontreAlerteEnAttente()
+{
+    if (monAlerteTropRecent.exchange(false)) {
+        MessageAlerteChaines(TypesDialogue::kNiveauCritique, UniChaine(kTexteTropRecent, UniChaine::kCodageUTF8),
+                             UniChaine(), TypesDialogue::kSorteOK);
+    }
 }
 
 // ---- Opening
@@ -278,8 +288,7 @@ void DicoUsagerDisque::Ouvre(const plat::URLFichier& dossier, const char* nom)
             monFichier->DonneDonneesEntete(maPositionInfo, kTaillePositionInfo, kTailleEntete);
         }
         if (version > kVersion) {
-            MessageAlerteChaines(TypesDialogue::kNiveauCritique, UniChaine(kTexteTropRecent, UniChaine::kCodageUTF8),
-                                 UniChaine(), TypesDialogue::kSorteOK);
+            monAlerteTropRecent.store(true);
             Libere();
             estValide = false;
             estTropRecent = true;
@@ -364,6 +373,7 @@ void DicoUsagerDisque::LibereVerrou()
 
 bool DicoUsagerDisque::RechargeSiModifie()
 {
+    AlerteApresVerrou alerte(*this);
     VerrouRedacteur verrou(monVerrou);
     if (!estOuvert || !monFichier || monFichier->EstVerrouille()) return false;
     double date = Fichier(monDossier, monNom.c_str()).DonneDateModification();

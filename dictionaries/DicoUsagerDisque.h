@@ -16,6 +16,7 @@
 // take the reader lock through their level. Between processes an exclusive
 // advisory lock on the file names the one process that may change it.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -83,14 +84,21 @@ public:
     // current one and the file is open or was found too recent. A missing
     // folder or a file that cannot be opened makes the store invalid; a
     // missing file leaves it closed and valid. A file whose version is above
-    // kVersion shows message 40 and leaves the store closed, invalid and too
-    // recent. Raises (39, 101 to 104) when a heap's chain does not yield
-    // exactly the header's size, and the block layer's group-39 error when
-    // the file is not a block file; a read error raises group 38 and a lack
-    // of memory the int 0. The store is closed after an error.
+    // kVersion leaves the store closed, invalid and too recent, with message
+    // 40 to show (MontreAlerteEnAttente). Raises (39, 101 to 104) when a
+    // heap's chain does not yield exactly the header's size, and the block
+    // layer's group-39 error when the file is not a block file; a read error
+    // raises group 38 and a lack of memory the int 0. The store is closed
+    // after an error.
     void Ouvre(const plat::URLFichier& dossier, const char* nom);
     // Opens the current file again, whatever the state.
     void Rouvre();
+    // Shows message 40 when an opening found the file too recent. The alert
+    // waits for the lock to be released (another thread's lookup must not
+    // wait on the store while the user reads it): the locked operations show
+    // it on their way out, a caller of Ouvre or Rouvre calls this after
+    // releasing the lock.
+    void MontreAlerteEnAttente();
     // Closes the file and forgets the heaps; the levels get empty buffers.
     void Ferme();
 
@@ -141,6 +149,18 @@ protected:
 
 private:
     static uint32_t Lis32(const unsigned char* p, int position);
+    // Shows the pending alert when it goes out of scope.
+    class AlerteApresVerrou {
+    public:
+        explicit AlerteApresVerrou(DicoUsagerDisque& dico) : monDico(dico) {}
+        ~AlerteApresVerrou() { monDico.MontreAlerteEnAttente(); }
+        AlerteApresVerrou(const AlerteApresVerrou&) = delete;
+        AlerteApresVerrou& operator=(const AlerteApresVerrou&) = delete;
+
+    private:
+        DicoUsagerDisque& monDico;
+    };
+
     // Releases the file and the heaps without telling the levels.
     void Libere();
     void DonneTamponsAuxNiveaux();
@@ -168,4 +188,5 @@ private:
     std::unique_ptr<GestBloc> monTasChaines;
     std::unique_ptr<GestBloc> monTasEnregistrements;
     std::vector<Niveau12DeTRIE*> mesNiveaux;
+    std::atomic<bool> monAlerteTropRecent{false};
 };
