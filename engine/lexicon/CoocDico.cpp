@@ -116,7 +116,8 @@ CoocDico* CoocDico::ConstruisCoocDico(Dico* proprietaire, Tas* tas, uint32_t tab
 
 uint32_t CoocDico::DonneConditionsRelation(int r) const
 {
-    if (maTableRelations == 1 || r < 0 || r > 254) return 0;
+    // Offsets 0 and 1 designate no list.
+    if (maTableRelations <= 1 || r < 0 || r > 254) return 0;
     const unsigned cherchee = static_cast<unsigned>(r) + 1;
     CurseurCooc c = CurseurCooc::Sur(DonneTablesCooc(), TablesCooc::kRelations, maTableRelations);
     uint8_t cle = 0;

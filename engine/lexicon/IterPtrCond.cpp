@@ -11,6 +11,8 @@ constexpr uint32_t kExtensionA = 1u << 31;
 
 IterPtrCond::IterPtrCond(uint32_t valeur, int sorte)
 {
+    // Offsets 0 and 1 designate no list.
+    if (valeur <= 1) return;
     if (sorte == 2)
         Reinitialise(DonneTablesCooc(), TablesCooc::kLexiesCooc, valeur);
     else if (sorte == 66)
@@ -19,6 +21,7 @@ IterPtrCond::IterPtrCond(uint32_t valeur, int sorte)
 
 IterPtrCond::IterPtrCond(uint32_t valeur, bool lexiesCooc)
 {
+    if (valeur <= 1) return;
     Reinitialise(DonneTablesCooc(), lexiesCooc ? TablesCooc::kLexiesCooc : TablesCooc::kLexiesCond, valeur);
 }
 

@@ -1,8 +1,11 @@
 #include "engine/lexicon/IterTraitAuDico.h"
 
 IterTraitAuDico::IterTraitAuDico(const typCondCooc& condition)
-    : maPosition(CurseurCooc::Sur(DonneTablesCooc(), TablesCooc::kConditions, condition.maValeur))
-{}
+{
+    // Offsets 0 and 1 designate no list.
+    if (condition.maValeur > 1)
+        maPosition = CurseurCooc::Sur(DonneTablesCooc(), TablesCooc::kConditions, condition.maValeur);
+}
 
 bool IterTraitAuDico::Suivant(typCondCooc& condition)
 {

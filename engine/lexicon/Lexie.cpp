@@ -7,6 +7,7 @@
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/Dico.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/ServicesAnalexLexie.h"
 
 namespace {
@@ -43,6 +44,14 @@ bool Lexie::Initialise(ServicesAnalexLexie* analex, int32_t adresse, int32_t pos
     monTas = tasMots;
 
     MetsAdresse(adresse);
+    // A lexicon entry's lexeme number is the id of its entry position (the
+    // readers need it for the texts of the entry).
+    if (!estLexieUsager) {
+        const Dico* dico = analex->DonneDico();
+        const DonneesZaduzodu* donnees = dico != nullptr ? dico->DonneDonnees() : nullptr;
+        const int32_t id = donnees != nullptr ? donnees->DonneTables().DonneNoLexie(static_cast<uint32_t>(adresse)) : 0;
+        if (id > 0) monNoLexie = id;
+    }
     maPositionLecture = position;
     maCategorie = categorie;
     monCodeEntree = codeEntree;

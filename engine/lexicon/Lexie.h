@@ -74,7 +74,8 @@ public:
     virtual bool InitialiseAvecMorpho(ServicesAnalexLexie* analex, int32_t adresse, int32_t position, const char* forme,
                                       int longueur, uint16_t categorie, uint16_t codeEntree, int32_t codeMorpho,
                                       int32_t valeurMorpho);
-    // Binds the record to its analyser and entry, reads the entry's traits
+    // Binds the record to its analyser and entry (a lexicon entry takes the
+    // lexeme number of its position), reads the entry's traits
     // (LisTraits) and keeps them in arrays of the pools. False only without
     // an analyser or word pool (the record is then left as it was).
     virtual bool Initialise(ServicesAnalexLexie* analex, int32_t adresse, int32_t position, const char* forme,

@@ -28,7 +28,10 @@ public:
     Mot* DonneMot(const char*, int, int32_t, int) override { return nullptr; }
     void AttacheAPremiereListe(Mot*, Mot*) override {}
     bool AttacheALaLectureGouvernante(Mot*, Mot*) override { return false; }
-    void AjouteTraitsParDefaut(RecueilTraits& recueil) override { recueil.AjouteTrait(999); }
+    void AjouteTraitsParDefaut(RecueilTraits& recueil) override
+    {
+        if (avecDefauts) recueil.AjouteTrait(999);
+    }
 
     Dico* DonneDico() override { return monDico; }
     Tas* DonneTas() override { return &monTas; }
@@ -37,6 +40,7 @@ public:
     Tas monTas{8192, 8192};
     Tas monTasMots{65536, 65536};
     Dico* monDico = nullptr;
+    bool avecDefauts = true;
 };
 
 // A record whose entry "holds" the traits and sememes given to it.
@@ -469,6 +473,8 @@ TEST_F(LexieLexiqueTest, TheEntrysTraitListFillsTheRecord)
 
     auto* l = new (&monAnalex.monTasMots) Lexie();
     ASSERT_TRUE(l->Initialise(&monAnalex, monEcrivain.DonnePosition(cle), position, "mot", 3, 45, '-'));
+    EXPECT_EQ(l->DonneAdresse(), monEcrivain.DonnePosition(cle));
+    EXPECT_EQ(l->DonneNoLexie(), monEcrivain.DonneNoLexie(cle));
     EXPECT_TRUE(l->ATrait(58));
     EXPECT_TRUE(l->ATrait1243());
     EXPECT_EQ(l->DonneValeur255(260), 4 * 3 - 2);
@@ -477,6 +483,10 @@ TEST_F(LexieLexiqueTest, TheEntrysTraitListFillsTheRecord)
     EXPECT_TRUE(l->ATrait(310));
     EXPECT_EQ(l->DonneValeur2389(2390), 5);
     EXPECT_FALSE(l->ATrait(77));  // after the closing code
+    // A position where no lexeme entry starts gives no lexeme number.
+    auto* ailleurs = new (&monAnalex.monTasMots) Lexie();
+    ASSERT_TRUE(ailleurs->Initialise(&monAnalex, monEcrivain.DonnePosition(cle) + 1, position, nullptr, 0, 45, '-'));
+    EXPECT_EQ(ailleurs->DonneNoLexie(), -1);
     EXPECT_GT(l->DonnePositionLecture(), position);
 }
 
@@ -507,6 +517,7 @@ TEST_F(LexieLexiqueTest, TheAdditionalCodeListComesFirstWithoutRepeatsOrMarkers)
                                          .CodeTrait(58)
                                          .CodeTrait(0));
     Termine();
+    monAnalex.avecDefauts = false;
     const int32_t position = PositionDonnees("code");
     ASSERT_GT(position, 0);
 
@@ -545,7 +556,6 @@ TEST_F(LexieLexiqueTest, KnownLexemesNineToSeventyEight)
         auto* l = new (&monAnalex.monTasMots) Lexie();
         l->Initialise(&monAnalex, monEcrivain.DonnePosition(cle), PositionDonnees(std::string(1, "abcd"[cle - a])),
                       nullptr, 0, 1, '-');
-        l->MetsNoLexie(monEcrivain.DonneNoLexie(cle));
         return l;
     };
     EXPECT_FALSE(lexie(a)->EstLexieConnue9a78());

@@ -18,8 +18,8 @@ void ExpectVides(const TablesCooc& tables)
     // The list tables are empty (the group and weight tables are read
     // through their accessors).
     for (int t = 0; t < T::kNbTables; ++t) {
-        if (t != T::kGroupes && t != T::kPoids)
-            EXPECT_EQ(tables.DonneTaille(static_cast<T::NoTable>(t)), 0u) << "table " << t;
+        if (t == T::kGroupes || t == T::kPoids) continue;
+        EXPECT_EQ(tables.DonneTaille(static_cast<T::NoTable>(t)), 0u) << "table " << t;
     }
     for (uint32_t n = 0; n <= 27; ++n) EXPECT_EQ(tables.DonneGroupe(n), 0) << "group " << n;
     for (uint32_t c = 0; c < T::kNbPoids; ++c) EXPECT_EQ(tables.DonnePoids(c), kPoidsCoocParDefaut[c]);
@@ -122,17 +122,22 @@ TEST(TablesCooc, FileIsReadWholeAndAMissingFileGivesEmptyTables)
     ExpectVides(tables);
 }
 
-TEST(TablesCooc, ProcessTablesCanBeInstalledAndForgotten)
+TEST(TablesCooc, ProcessTablesCanBeInstalledAndReplaced)
 {
+    // (Reading the data folder's file is left out: the data folder of the
+    // process is fixed by its first use.)
     EcrivainTablesCooc e;
     e.ListeSorte5({{439, 7}});
+    EcrivainTablesCooc f;
+    f.ListeSorte5({{439, 7}, {2250, 0}});
     {
         TablesCoocInstallees installees(e);
         EXPECT_EQ(DonneTablesCooc().DonneTaille(T::kConditions), 10u);
+        f.Installe();
+        EXPECT_EQ(DonneTablesCooc().DonneTaille(T::kConditions), 12u);
     }
-    // Forgotten: the next request reads the data folder's file again (the
-    // compiled data has no lists; without a file the tables are empty).
-    EXPECT_NE(DonneTablesCooc().DonneTaille(T::kConditions), 10u);
+    InstalleTablesCooc(std::make_unique<TablesCooc>());
+    EXPECT_EQ(DonneTablesCooc().DonneTaille(T::kConditions), 0u);
     LibereTablesCooc();
 }
 
