@@ -2,8 +2,8 @@
 
 bool CodesCompatibles(uint16_t voulu, uint16_t liste, int rel, int nombre)
 {
-    // A quantity or nominal complement listed under relation 6 satisfies
-    // whatever is asked.
+    // Codes 2534 and 2535 listed under relation 6 satisfy whatever is
+    // asked.
     if ((liste == 2534 || liste == 2535) && rel == 6) return true;
     switch (voulu) {
         case 2525:
