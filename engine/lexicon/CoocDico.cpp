@@ -3,6 +3,7 @@
 #include "base/containers/Tas.h"
 #include "engine/lexicon/CodesCompatibles.h"
 #include "engine/lexicon/IterCondCooc.h"
+#include "engine/lexicon/ServicesAnalexLexie.h"
 #include "engine/lexicon/TablesCooc.h"
 
 namespace {
@@ -112,6 +113,14 @@ CoocDico* CoocDico::ConstruisCoocDico(Dico* proprietaire, Tas* tas, uint32_t tab
     }
     dico->monProprietaire = proprietaire;
     return dico;
+}
+
+CoocDico* CoocDico::ConstruisCoocDico(ServicesAnalexLexie* analex, uint32_t tableRelations, uint32_t listeRecords,
+                                      uint16_t relation, uint16_t trait, uint32_t conditions)
+{
+    if (analex == nullptr) return nullptr;
+    return ConstruisCoocDico(analex->DonneDico(), analex->DonneTas(), tableRelations, listeRecords, relation, trait,
+                             conditions);
 }
 
 uint32_t CoocDico::DonneConditionsRelation(int r) const

@@ -34,6 +34,7 @@
 class Dico;
 class IterCondCooc;
 class SArbre;
+class ServicesAnalexLexie;
 class Tas;
 class typContexte;
 struct typLien;
@@ -56,6 +57,11 @@ public:
     // 2673 (0: none) and `conditions` the sorte-5 list that gates a pair
     // dictionary (0: none). Null without a pool.
     static CoocDico* ConstruisCoocDico(Dico* proprietaire, Tas* tas, uint32_t tableRelations, uint32_t listeRecords,
+                                       uint16_t relation, uint16_t trait, uint32_t conditions);
+
+    // The same for the analyser's main lexicon, in the analyser's first pool
+    // (null without an analyser or pool).
+    static CoocDico* ConstruisCoocDico(ServicesAnalexLexie* analex, uint32_t tableRelations, uint32_t listeRecords,
                                        uint16_t relation, uint16_t trait, uint32_t conditions);
 
     Dico* DonneProprietaire() const { return monProprietaire; }

@@ -6,6 +6,7 @@
 
 #include "base/containers/Tas.h"
 #include "engine/lexicon/IterCondCooc.h"
+#include "engine/lexicon/ServicesAnalexLexie.h"
 #include "tests/engine/lexicon/EcrivainTablesCooc.h"
 
 namespace {
@@ -206,6 +207,30 @@ TEST_F(CoocDicoTest, PairCodeAndConditionsRoundTrip)
     uint16_t lu = 1;
     EXPECT_EQ(d->DonneCodeEtConditions(lu), 0u);
     EXPECT_EQ(lu, 0);
+}
+
+TEST_F(CoocDicoTest, BuiltForAnAnalyserInItsFirstPool)
+{
+    struct Analex : ServicesAnalexLexie {
+        Mot* DonneMot(const char*, int, int32_t, int) override { return nullptr; }
+        void AttacheAPremiereListe(Mot*, Mot*) override {}
+        bool AttacheALaLectureGouvernante(Mot*, Mot*) override { return false; }
+        Dico* DonneDico() override { return kProprietaire; }
+        Tas* DonneTas() override { return &premier; }
+        Tas* DonneTasMots() override { return &mots; }
+        Tas premier{4096, 4096};
+        Tas mots{4096, 4096};
+    } analex;
+    e.Remplis(T::kCooccurrences, 100);
+    const uint32_t records = e.ListeRecords({E::Entree(500, 1)});
+    installees = std::make_unique<TablesCoocInstallees>(e);
+    CoocDico* d = CoocDico::ConstruisCoocDico(&analex, 1, records, 0, 0, 0);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->DonneProprietaire(), kProprietaire);
+    EXPECT_EQ(d->DonneNbEntrees(), 1);
+    // The entry array is the first pool's last allocation.
+    EXPECT_EQ(analex.premier.DonneDernier(), d->DonneEntrees());
+    EXPECT_EQ(CoocDico::ConstruisCoocDico(static_cast<ServicesAnalexLexie*>(nullptr), 1, records, 0, 0, 0), nullptr);
 }
 
 TEST_F(CoocDicoTest, EmptyDictionaryOfAVerbWithoutData)
