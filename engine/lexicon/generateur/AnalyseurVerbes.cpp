@@ -89,8 +89,9 @@ void AnalyseurVerbes::LisModelesPersonnels(const std::string& chemin)
         std::size_t sep = ligne.find_first_of(" \t");
         if (sep == std::string::npos) throw ErreurSourceLexique(chemin, no, "number and verb expected");
         ModelePersonnel m;
+        const std::string numero = ligne.substr(0, sep);
         char* fin = nullptr;
-        long n = std::strtol(ligne.substr(0, sep).c_str(), &fin, 10);
+        long n = std::strtol(numero.c_str(), &fin, 10);
         if (*fin != 0 || n < 1 || n >= kPremierModeleLibre)
             throw ErreurSourceLexique(chemin, no, "model number out of 1 to 77");
         m.numero = static_cast<int>(n);
