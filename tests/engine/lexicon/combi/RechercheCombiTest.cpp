@@ -129,6 +129,9 @@ TEST_F(RechercheCombiTest, MotSansSensDansAutres)
         EXPECT_EQ(
             std::string(TexteAfficheCombi(r0, &tas, VersMot(&decision), 7).PreteCString(UniChaine::kCodageMacRoman)),
             "prendre");
+        const int groupe = 7;
+        EXPECT_TRUE(r0.DonneGraphieRepresentative(&tas) == UniChaine("prendre", UniChaine::kCodageUTF8));
+        EXPECT_TRUE(r0.DonneGraphieRepresentative(&tas, &groupe) == UniChaine("prendre", UniChaine::kCodageUTF8));
         EXPECT_EQ(std::string(TexteSimpleCombi(r0, &tas, VersMot(&decision)).PreteCString(UniChaine::kCodageMacRoman)),
                   "prendre d\x8E"
                   "cision");
