@@ -1,5 +1,6 @@
 #include "engine/lexicon/Niveau12DeTRIE.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/lexicon/RecuperationDicoPerso.h"
@@ -149,29 +150,34 @@ bool Niveau12DeTRIE::ChercheChemin(const unsigned char* mot, int longueur, int* 
     VerrouLecture verrou(*this);
     if (finsCroisees != nullptr) *finsCroisees = false;
     if (noeud != nullptr) *noeud = 0;
-    if (mot == nullptr || longueur < 0 || maRacine <= 0) return false;
-    int courant = maRacine;
+    if (mot == nullptr || longueur < 0 || mesNoeuds == nullptr) return false;
+    const int64_t nbCellules = maTailleNoeuds / kOctetsCellule;
+    int64_t courant = maRacine;
+    bool finsVues = false;
     for (int i = 0; i < longueur; ++i) {
         unsigned char lettre = mot[i];
-        if (lettre < 2 || lettre == kCodeFin) return false;
-        int suivant = 0;
+        if (lettre < 2 || lettre == kCodeFin || courant <= 0 || courant >= nbCellules) return false;
+        // The node's cells, as far as the table goes.
+        const unsigned char* p = mesNoeuds + courant * kOctetsCellule;
+        const unsigned char* fin = mesNoeuds + std::min(nbCellules, courant + kMaxCellulesNoeud) * kOctetsCellule;
+        int64_t suivant = 0;
         bool fins = false;
-        for (int k = 0; k < kMaxCellulesNoeud; ++k) {
-            unsigned char code = 0;
-            int32_t numero = 0;
-            if (!LisCellule(int64_t{courant} + k, &code, &numero)) return false;
+        for (; p < fin; p += kOctetsCellule) {
+            unsigned char code = p[0];
             if (code < 2) {
                 fins = true;
-                continue;
+            } else if (code >= lettre) {
+                if (code == lettre) suivant = (int64_t{p[1]} << 16) | (int64_t{p[2]} << 8) | p[3];
+                break;
             }
-            if (code == lettre) suivant = numero;
-            if (code >= lettre) break;
         }
         if (suivant == 0) return false;
-        if (fins && finsCroisees != nullptr) *finsCroisees = true;
+        finsVues = finsVues || fins;
         courant = suivant;
     }
-    if (noeud != nullptr) *noeud = courant;
+    if (courant <= 0 || courant >= nbCellules) return false;
+    if (finsCroisees != nullptr) *finsCroisees = finsVues;
+    if (noeud != nullptr) *noeud = static_cast<int>(courant);
     return true;
 }
 
