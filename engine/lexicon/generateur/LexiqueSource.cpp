@@ -54,15 +54,20 @@ void LexiqueSource::Ajoute(const FormeExpansee& f)
     char32_t fautif = 0;
     RefusMacRoman refus = convertisseur.Convertis(f.forme, forme, &fautif);
     if (refus == RefusMacRoman::caractereAbsent) {
-        ++mesCompteurs.refusMacRomanForme;
-        ++mesCompteurs.caracteresAbsents[std::u32string(1, fautif)];
+        // A form that several rules give is counted once.
+        if (mesFormesRefusees.insert(f.forme).second) {
+            ++mesCompteurs.refusMacRomanForme;
+            ++mesCompteurs.caracteresAbsents[std::u32string(1, fautif)];
+        }
         return;
     }
     if (refus == RefusMacRoman::aucun) {
         refus = convertisseur.Convertis(f.lemme, lemme, &fautif);
         if (refus == RefusMacRoman::caractereAbsent) {
-            ++mesCompteurs.refusMacRomanLemme;
-            ++mesCompteurs.caracteresAbsents[std::u32string(1, fautif)];
+            if (mesFormesRefusees.insert(f.forme).second) {
+                ++mesCompteurs.refusMacRomanLemme;
+                ++mesCompteurs.caracteresAbsents[std::u32string(1, fautif)];
+            }
             return;
         }
     }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,9 @@ struct LexemeSource {
 
 struct CompteursSource {
     long formesRecues = 0;
-    long formesGardees = 0;  // (form, lexeme) pairs kept
-    long refusMacRomanForme = 0;
-    long refusMacRomanLemme = 0;
+    long formesGardees = 0;       // (form, lexeme) pairs kept
+    long refusMacRomanForme = 0;  // distinct forms
+    long refusMacRomanLemme = 0;  // distinct forms whose lemma Mac Roman cannot write
     long refusOctetReserve = 0;
     long refusEtiquette = 0;
     long refusSansCategorie = 0;
@@ -67,4 +68,5 @@ private:
     const CorrespondancesLexique& mesCorrespondances;
     std::map<std::pair<std::string, int16_t>, LexemeSource> mesLexemes;
     CompteursSource mesCompteurs;
+    std::set<std::u32string> mesFormesRefusees;  // distinct forms skipped for Mac Roman
 };
