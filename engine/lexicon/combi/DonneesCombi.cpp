@@ -77,7 +77,10 @@ DonneesCombi::DonneesCombi(const plat::URLFichier& dossier, bool avecExemples) :
 
 DonneesCombi::~DonneesCombi()
 {
-    // The mappings go with their files.
+    // The file keeps its mappings until they are released.
+    if (mes07) monFichier07.LibereProjection(const_cast<unsigned char*>(mes07));
+    if (mes05) monFichier05.LibereProjection(const_cast<unsigned char*>(mes05));
+    if (mes04) monFichier04.LibereProjection(const_cast<unsigned char*>(mes04));
     monFichier07.FermeSiOuvert();
     monFichier05.FermeSiOuvert();
     monFichier04.FermeSiOuvert();

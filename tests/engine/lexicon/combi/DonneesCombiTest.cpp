@@ -58,6 +58,29 @@ TEST(DonneesCombi, LeDossierDuProcessusExisteToujours)
     EXPECT_EQ(d, DonneDonneesCombi());
 }
 
+TEST(DonneesCombi, ProjectionsLibereesALaDestruction)
+{
+    outils_combi::DossierTemporaire dossier;
+    EcrivainFichiersCombi e;
+    e.combis.push_back(Paire(10, 0, 20, 1, R_Combi_Epit));
+    e.IndexeCombis();
+    e.Ecris(dossier.Chemin());
+    auto projections = [&] {
+        std::ifstream maps("/proc/self/maps");
+        std::string ligne;
+        int n = 0;
+        while (std::getline(maps, ligne))
+            if (ligne.find(dossier.Chemin().string()) != std::string::npos) ++n;
+        return n;
+    };
+    {
+        DonneesCombi d(dossier.URL());
+        ASSERT_NE(d.LisCombi(nullptr, 0, kModeDico), nullptr);
+        EXPECT_EQ(projections(), 3);
+    }
+    EXPECT_EQ(projections(), 0);
+}
+
 TEST(DonneesCombi, ScoreDecimal)
 {
     outils_combi::DossierTemporaire dossier;
