@@ -87,7 +87,7 @@ void DicoUsagerDisque::DetruisInstance()
 
 void DicoUsagerDisque::Installe()
 {
-    InstalleDicoUsager(&DonneInstanceInterface);
+    InstalleDicoUsager(&DonneInstanceInterface, &DicoUsagerDisque::DetruisInstance);
 }
 
 DicoUsagerDisque::DicoUsagerDisque() = default;

@@ -54,9 +54,13 @@ public:
 };
 
 // Installs the function that gives the process-wide store (creating it on
-// first use); null uninstalls it. Called by the program before analysers
-// open their lexicon.
-void InstalleDicoUsager(IDicoUsager* (*donneInstance)());
+// first use) and the one that destroys it; null uninstalls them. Called by
+// the program before analysers open their lexicon.
+void InstalleDicoUsager(IDicoUsager* (*donneInstance)(), void (*detruisInstance)() = nullptr);
 // The process-wide store through the installed function; null when none is
 // installed (a program without personal dictionary).
 IDicoUsager* DonneDicoUsagerInstalle();
+// Destroys the process-wide store through the installed function (the
+// engine's teardown, when no analyser is alive); nothing when none is
+// installed. The next DonneDicoUsagerInstalle creates a new one.
+void DetruisDicoUsagerInstalle();

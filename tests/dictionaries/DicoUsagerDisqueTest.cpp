@@ -324,10 +324,16 @@ TEST(DicoUsagerDisque, InstanceUniqueSousMutex)
     niveau.OuvreDicoUsager(URL(dossier.Chemin()), kNom);
     EXPECT_EQ(niveau.DonneDicoUsager(), vues[0]);
     EXPECT_NE(EnregistrementDe(niveau, "un"), 0);
-    DicoUsagerDisque::DetruisInstance();
+    // The engine's teardown destroys it through the interface.
+    DetruisDicoUsagerInstalle();
     EXPECT_EQ(niveau.DonneDicoUsager(), nullptr);
     EXPECT_EQ(EnregistrementDe(niveau, "un"), 0);
+    // The next use creates a new store.
+    EXPECT_NE(DonneDicoUsagerInstalle(), nullptr);
     InstalleDicoUsager(nullptr);
+    EXPECT_EQ(DonneDicoUsagerInstalle(), nullptr);
+    DetruisDicoUsagerInstalle();
+    DicoUsagerDisque::DetruisInstance();
 }
 
 // Lookups on several threads, each through its own level, while the file is
