@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 #include "engine/lexicon/generateur/ConvertisseurMacRoman.h"
 #include "tests/engine/lexicon/generateur/DonneesTestGenerateur.h"
 
@@ -17,24 +15,20 @@ std::string MR(const std::u32string& u)
     return s;
 }
 
-// The real dictionary is compiled once for all the tests of this file.
+// The small dictionary of our own through the whole analysis (the real
+// dictionary's round trip is EmetteurLexiqueTest's, with one compile).
 class CompilateurLexiqueTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!HunspellPresent()) return;
         compilateur = new CompilateurLexique;
-        compilateur->Lis(DossierHunspell() + "/fr.aff", DossierHunspell() + "/fr.dic", DossierCorrespondances());
+        compilateur->Lis(DossierMini() + "/mini.aff", DossierMini() + "/mini.dic", DossierCorrespondances());
         compilateur->Analyse();
     }
     static void TearDownTestSuite()
     {
         delete compilateur;
         compilateur = nullptr;
-    }
-    void SetUp() override
-    {
-        if (compilateur == nullptr) GTEST_SKIP() << "no fr.aff/fr.dic in " << DossierHunspell();
     }
 
     // The form codes a verb gives a form, through its stems: the class of
@@ -70,9 +64,7 @@ protected:
 };
 CompilateurLexique* CompilateurLexiqueTest::compilateur = nullptr;
 
-// One compile of the real dictionary serves every check (ctest runs each
-// test in a process of its own).
-TEST_F(CompilateurLexiqueTest, CompileLeVraiDictionnaire)
+TEST_F(CompilateurLexiqueTest, CompileLePetitDictionnaire)
 {
     VerifieRapport();
     VerifieFormesVerbales();
@@ -82,15 +74,17 @@ TEST_F(CompilateurLexiqueTest, CompileLeVraiDictionnaire)
 void CompilateurLexiqueTest::VerifieRapport()
 {
     const RapportCompilation& r = compilateur->DonneRapport();
-    std::cout << r.Texte();
-    EXPECT_EQ(r.expansion.entrees, 86458);
-    // About 1,900 forms of 1:7.0-1 cannot be written in Mac Roman.
-    EXPECT_GT(r.source.refusMacRomanForme + r.source.refusMacRomanLemme, 1000);
-    EXPECT_LT(r.source.refusMacRomanForme + r.source.refusMacRomanLemme, 4000);
-    EXPECT_LT(r.lexemes, 1 << 17);
-    EXPECT_GT(r.verbes, 5000);
-    EXPECT_LE(r.modeles, kNbModelesMax);
-    EXPECT_LE(r.ensembles, kNbEnsemblesMax);
+    const std::string texte = r.Texte();
+    EXPECT_EQ(r.expansion.entrees, 8);
+    EXPECT_EQ(r.expansion.interdites, 1);
+    EXPECT_EQ(r.source.refusMacRomanForme, 1);  // 1ʳᵉ
+    EXPECT_EQ(r.source.caracteresAbsents.count(U"ʳ"), 1u);
+    EXPECT_EQ(r.lexemes, 7);
+    EXPECT_EQ(r.verbes, 3);
+    EXPECT_EQ(r.nominauxParRadical, 4);  // acteur, chat, kilomètre, mètre
+    EXPECT_NE(texte.find("forbidden entries skipped: 1"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("not writable in Mac Roman (form): 1"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("ʳ=1"), std::string::npos) << texte;
 }
 
 // The verb forms of the acceptance: the tail's class in the stem's model
@@ -102,9 +96,10 @@ void CompilateurLexiqueTest::VerifieFormesVerbales()
         CodesVerbaux codes;
     };
     const Cas cas[] = {
-        {U"aimâmes", U"aimer", Codes({21})},      {U"jettent", U"jeter", Codes({5, 29})},
-        {U"mangeons", U"manger", Codes({3, 49})}, {U"allons", U"aller", Codes({3, 49})},
-        {U"suis", U"être", Codes({0})},           {U"suis", U"suivre", Codes({0, 1, 48})},
+        {U"aimâmes", U"aimer", Codes({21})},  {U"aiment", U"aimer", Codes({5, 29})},
+        {U"mangeons", U"manger", Codes({3})}, {U"mangeâmes", U"manger", Codes({21})},
+        {U"suis", U"être", Codes({0})},       {U"été", U"être", Codes({44, 45, 46, 47})},
+        {U"aimè", U"aimer", Codes({0})},
     };
     for (const Cas& c : cas) {
         CodesVerbaux obtenus = CodesDe(c.forme, c.lemme);
@@ -115,23 +110,19 @@ void CompilateurLexiqueTest::VerifieFormesVerbales()
 
 void CompilateurLexiqueTest::VerifieNoms()
 {
-    const LexemeSource* cheval = compilateur->DonneSource().Cherche("cheval", 45);
-    if (cheval == nullptr) {
-        ADD_FAILURE() << "no cheval";
-        return;
-    }
-    const NominalCompile& n = compilateur->DonneNominaux().at(cheval);
+    const LexemeSource* chat = compilateur->DonneSource().Cherche("chat", 45);
+    ASSERT_NE(chat, nullptr);
+    const NominalCompile& n = compilateur->DonneNominaux().at(chat);
     EXPECT_TRUE(n.parRadical);
-    EXPECT_EQ(n.radical, "cheva");
-    EXPECT_EQ(n.classePluriel, 0);
+    EXPECT_EQ(n.radical, "chat");
+    EXPECT_EQ(n.modele, 21);
     const LexemeSource* acteur = compilateur->DonneSource().Cherche("acteur", 45);
-    if (acteur == nullptr || acteur->Cherche("actrices") < 0) {
-        ADD_FAILURE() << "no actrices";
-        return;
-    }
-    int i = acteur->Cherche("actrices");
+    ASSERT_NE(acteur, nullptr);
+    const int i = acteur->Cherche("actrices");
+    ASSERT_GE(i, 0);
     EXPECT_EQ(acteur->formes[static_cast<std::size_t>(i)].genre, 2);
     EXPECT_EQ(acteur->formes[static_cast<std::size_t>(i)].nombre, 2);
+    EXPECT_EQ(compilateur->DonneNominaux().at(acteur).modele, 7);
 }
 
 }  // namespace

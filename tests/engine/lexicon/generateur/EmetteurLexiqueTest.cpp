@@ -148,6 +148,16 @@ TEST(EmetteurLexiqueTest, LeVraiDictionnaireFaitLAllerRetour)
 {
     if (!HunspellPresent()) GTEST_SKIP() << "no fr.aff/fr.dic in " << DossierHunspell();
     Compilation c(DossierHunspell() + "/fr.aff", DossierHunspell() + "/fr.dic");
+    const RapportCompilation& r = c.compilateur.DonneRapport();
+    std::cout << r.Texte();
+    EXPECT_EQ(r.expansion.entrees, 86458);
+    // About 1,900 forms of 1:7.0-1 cannot be written in Mac Roman.
+    EXPECT_GT(r.source.refusMacRomanForme + r.source.refusMacRomanLemme, 1000);
+    EXPECT_LT(r.source.refusMacRomanForme + r.source.refusMacRomanLemme, 4000);
+    EXPECT_LT(r.lexemes, 1 << 17);
+    EXPECT_GT(r.verbes, 5000);
+    EXPECT_LE(r.modeles, kNbModelesMax);
+    EXPECT_LE(r.ensembles, kNbEnsemblesMax);
     std::vector<unsigned char> trie = c.Trie();
     const TablesZaduzodu& tables = c.emetteur->DonneEcrivain().DonneTables();
     VerificationAllerRetour v(c.compilateur, *c.emetteur, trie.data(), tables.maTailleTrie, tables);
