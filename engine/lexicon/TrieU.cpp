@@ -103,7 +103,9 @@ void TrieU::InsereEntree(unsigned char code, int lien, int* noeud, int position,
     *deplace = false;
     if (entrees == taille) {
         int nouveau = AlloueNoeud(entrees + 1);
-        std::memcpy(Entree(nouveau, 0), Entree(*noeud, 0), static_cast<size_t>(entrees * kOctetsEntree - 2));
+        // memmove: in a damaged image the free list may hand out a block that
+        // overlaps the node itself.
+        std::memmove(Entree(nouveau, 0), Entree(*noeud, 0), static_cast<size_t>(entrees * kOctetsEntree - 2));
         Libere(*noeud);
         *noeud = nouveau;
         *deplace = true;
