@@ -87,7 +87,7 @@ void CompilateurLexiqueTest::VerifieRapport()
     EXPECT_NE(texte.find("ʳ=1"), std::string::npos) << texte;
 }
 
-// The verb forms of the acceptance: the tail's class in the stem's model
+// The verb forms of the small dictionary: the tail's class in the stem's model
 // covers the form's codes.
 void CompilateurLexiqueTest::VerifieFormesVerbales()
 {
