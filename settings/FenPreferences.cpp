@@ -1,6 +1,7 @@
 #include "settings/FenPreferences.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "base/text/ServiceAlertes.h"
 #include "platform/sys/Navigateur.h"
@@ -45,7 +46,14 @@ int ChoixCombine(long long genre, long long nombre)
     return 0;
 }
 
+std::atomic<FenPreferences*> gFenPartagee{nullptr};
+
 }  // namespace
+
+FenPreferences* FenPreferences::donneFenPartageeSiExiste()
+{
+    return gFenPartagee.load(std::memory_order_acquire);
+}
 
 FenPreferences::FenPreferences(PrefsMacCocoa& prefs, Profil& profil, bool autorisationOuverte)
     : mesPrefs(prefs), monProfil(profil), mesItemsMenuContextuel(CreeItemsMenuContextuel())
@@ -68,10 +76,13 @@ FenPreferences::FenPreferences(PrefsMacCocoa& prefs, Profil& profil, bool autori
         authorizationViewDidAuthorize();
     else
         authorizationViewReleasedAuthorization();
+    gFenPartagee.store(this, std::memory_order_release);
 }
 
 FenPreferences::~FenPreferences()
 {
+    FenPreferences* moi = this;
+    gFenPartagee.compare_exchange_strong(moi, nullptr, std::memory_order_acq_rel);
     mesPrefs.MetsValeursFenetre(nullptr);
 }
 
@@ -367,6 +378,35 @@ std::optional<std::string> FenPreferences::messageDescrSiPresentNo(int tag, int 
 {
     if (tag == 0) return std::nullopt;
     return messageDescrNo(tag, valeur);
+}
+
+const std::string& FenPreferences::retablisDescription(const SousLeCurseur& sous)
+{
+    switch (sous.sorte) {
+        case SousLeCurseur::kMatrice:
+            maDescription = sous.celluleTrouvee ? messageDescrNo(sous.tag, sous.valeur) : std::string();
+            break;
+        case SousLeCurseur::kMenuLocal:
+        case SousLeCurseur::kControle: maDescription = messageDescrNo(sous.tag, sous.valeur); break;
+        default: maDescription.clear();
+    }
+    return maDescription;
+}
+
+std::optional<std::string> FenPreferences::texteAideAccessibilite(int tag, int valeur)
+{
+    const std::optional<std::string> texte = messageDescrSiPresentNo(tag, valeur);
+    if (!texte) return std::nullopt;
+    // The byte 0x0B and the letter after it are style markers.
+    std::string simple;
+    for (std::size_t i = 0; i < texte->size(); ++i) {
+        if ((*texte)[i] == '\v') {
+            ++i;
+            continue;
+        }
+        simple += (*texte)[i];
+    }
+    return simple;
 }
 
 // ---- Context-menu editor

@@ -121,6 +121,26 @@ public:
     static std::string messageDescrNo(int tag, int valeur);
     // Nothing for tag 0.
     static std::optional<std::string> messageDescrSiPresentNo(int tag, int valeur);
+    // What lies under the pointer, as the user interface's hit test found
+    // it: nothing (or a label), a matrix (with or without a cell there), a
+    // pop-up button (its selected index as the value) or another control.
+    struct SousLeCurseur {
+        enum Sorte { kRien, kMatrice, kMenuLocal, kControle } sorte = kRien;
+        bool celluleTrouvee = false;
+        int tag = 0;
+        int valeur = 0;
+    };
+    // Refreshes the description field for what is under the pointer (the
+    // user interface calls it three times a second) and returns it: empty
+    // over nothing, a label or a gap of a matrix.
+    const std::string& retablisDescription(const SousLeCurseur& sous);
+    const std::string& description() const { return maDescription; }
+    // The accessibility help of a control: the plain text (style markers
+    // removed) of its help; nothing for tag 0.
+    static std::optional<std::string> texteAideAccessibilite(int tag, int valeur);
+    // The window that exists (the last one built and not yet destroyed);
+    // null when none.
+    static FenPreferences* donneFenPartageeSiExiste();
 
     // ---- Context-menu editor
     void lireStructureMenuContextuel();
@@ -188,6 +208,7 @@ private:
     bool monBoutonEnleverActif = false;
     bool monBoutonAjouterActif = false;
     std::vector<EntreeApercu> monApercu;
+    std::string maDescription;
     // Silenced words.
     std::vector<std::unique_ptr<MotTuFenPref>> mesMotsTus;
     std::set<std::size_t> maSelectionMotsTus;

@@ -320,4 +320,24 @@ TEST(FenPreferences, HelpTexts)
     EXPECT_EQ(FenPreferences::messageDescrSiPresentNo(0, 0), std::nullopt);
     EXPECT_EQ(*FenPreferences::messageDescrSiPresentNo(4221, 2), DonneDescriptionReglage(4221, 2));
     EXPECT_EQ(FenPreferences::messageDescrNo(0, 0), DonneDescriptionReglage(12345, 0));
+    // Accessibility help: plain text, none for tag 0.
+    EXPECT_EQ(FenPreferences::texteAideAccessibilite(0, 0), std::nullopt);
+    const std::string aide = *FenPreferences::texteAideAccessibilite(8, 0);
+    EXPECT_EQ(aide.find('\v'), std::string::npos);
+    EXPECT_NE(aide.find("Attention !"), std::string::npos);
+}
+
+TEST(FenPreferences, DescriptionUnderThePointer)
+{
+    Environnement env;
+    FenPreferences fen(env.Prefs(), env.LeProfil());
+    EXPECT_EQ(FenPreferences::donneFenPartageeSiExiste(), &fen);
+    using S = FenPreferences::SousLeCurseur;
+    EXPECT_EQ(fen.retablisDescription({S::kMenuLocal, false, 4221, 2}), DonneDescriptionReglage(4221, 2));
+    EXPECT_EQ(fen.retablisDescription({S::kMatrice, false, 4221, 1}), "");  // a gap between cells
+    EXPECT_EQ(fen.retablisDescription({S::kMatrice, true, 4502, 2}), DonneDescriptionReglage(4502, 2));
+    EXPECT_EQ(fen.retablisDescription({S::kRien, false, 0, 0}), "");  // a label
+    // A control with tag 0 shows the general hint.
+    EXPECT_EQ(fen.retablisDescription({S::kControle, false, 0, 0}), DonneDescriptionReglage(0, 0));
+    EXPECT_EQ(fen.description(), DonneDescriptionReglage(0, 0));
 }
