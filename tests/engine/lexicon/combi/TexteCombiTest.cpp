@@ -146,6 +146,48 @@ TEST_F(TexteCombiTest, NegationDuVerbe)
     EXPECT_EQ(Texte(infinitif), "ne plus manger la pomme");
 }
 
+TEST_F(TexteCombiTest, PronomsAuxiliairesEtMotsAjoutes)
+{
+    MotFactice& falloir = doubles.mots.Modele(20, 151, "falloir");
+    falloir.formesVerbales = {{2, "faut"}};
+    struct Cas {
+        uint32_t verbe;
+        uint64_t drapeaux;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {kManger, Drapeau(33) | Drapeau(7) | Drapeau(9) | Drapeau(10),
+         "n\xD5"
+         "a pas mang\x8E la pomme"},
+        {kAller, Drapeau(33) | Drapeau(7) | Drapeau(1), "sont aller (**Pas de part. pass\x8E**) la pomme"},
+        {20, Drapeau(7) | Drapeau(21), "il faut la pomme"},
+        {kAller, Drapeau(3) | Drapeau(13),
+         "s\xD5"
+         "en aller la pomme"},
+        {kAller, Drapeau(4), "(s\xD5) aller la pomme"},
+        {kManger, Drapeau(7) | Drapeau(28), "qui mange la pomme"},
+        {kManger, Drapeau(2), "Manger la pomme"},
+        {kManger, Drapeau(5) | Drapeau(9) | Drapeau(10) | Drapeau(0),
+         "ne pas mang\x8E"
+         "e la pomme"},
+    };
+    std::vector<size_t> n;
+    for (const Cas& c : cas)
+        n.push_back(Ajoute(c.verbe, c.drapeaux, Complement(kPomme, 0, 2, Drapeau(0)), R_Combi_COD));
+    for (size_t i = 0; i < n.size(); ++i) EXPECT_EQ(Texte(n[i]), cas[i].attendu) << i;
+}
+
+TEST_F(TexteCombiTest, ComplementsGeneriquesEtCoordination)
+{
+    Noeud qqch = Complement(kJardin, 0, 0, Drapeau(30) | Drapeau(37));
+    const size_t a = Ajoute(kAller, 0, qqch);
+    const size_t b = Ajoute(kAller, 0, Complement(kJardin, 0, 2, Drapeau(17)));
+    const size_t c = Ajoute(kAller, 0, Complement(kJardin, 0, 1, Drapeau(16) | Drapeau(15)));
+    EXPECT_EQ(Texte(a), "aller jardin \x88 qqch.");
+    EXPECT_EQ(Texte(b), "aller et le jardin");
+    EXPECT_EQ(Texte(c), "aller, un jardin x");
+}
+
 TEST_F(TexteCombiTest, FormeManquante)
 {
     const size_t n = Ajoute(kAller, Drapeau(5), Complement(kJardin, kLiaisonA, 2));
