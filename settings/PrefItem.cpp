@@ -214,6 +214,7 @@ bool PrefItem::LisItemPtr(void* destination, const ValeurPref* valeur, bool cree
                 }
                 bdx::Objet* nouveau = nullptr;
                 if (!element.LisItemPtr(&nouveau, objet, true)) {
+                    if (nouveau != nullptr) nouveau->EnleveTout();
                     delete nouveau;
                     return false;
                 }

@@ -1,7 +1,7 @@
 #pragma once
 // Test helper: an alert service that records the stored-message numbers of
-// the alerts and answers the default button, installed for the life of the
-// object.
+// the alerts and answers the default button (or a chosen one to alerts with
+// the caller's buttons), installed for the life of the object.
 
 #include <vector>
 
@@ -9,7 +9,12 @@
 
 class AlertesNumerotees : public ServiceAlertes {
 public:
-    AlertesNumerotees() { monAncien = InstalleServiceAlertes(this); }
+    // reponse: the button answered to alerts with the caller's buttons
+    // (others get their default button).
+    explicit AlertesNumerotees(TypesDialogue::typBoutonDlg reponse = TypesDialogue::kBoutonAucun) : maReponse(reponse)
+    {
+        monAncien = InstalleServiceAlertes(this);
+    }
     ~AlertesNumerotees() override { InstalleServiceAlertes(monAncien); }
     AlertesNumerotees(const AlertesNumerotees&) = delete;
     AlertesNumerotees& operator=(const AlertesNumerotees&) = delete;
@@ -21,11 +26,14 @@ public:
     TypesDialogue::typBoutonDlg Montre(const DemandeAlerte& demande) override
     {
         mesNumeros.push_back(demande.noMessage);
+        if (demande.sorte == TypesDialogue::kSorteBoutonsAppelant && maReponse != TypesDialogue::kBoutonAucun)
+            return maReponse;
         return TypesDialogue::BoutonRetour(demande.sorte);
     }
 
     std::vector<int> mesNumeros;
 
 private:
+    TypesDialogue::typBoutonDlg maReponse;
     ServiceAlertes* monAncien = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "settings/Appli.h"
 #include "settings/DescriptionsReglages.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/settings/AlertesProfil.h"
@@ -340,4 +341,25 @@ TEST(FenPreferences, DescriptionUnderThePointer)
     // A control with tag 0 shows the general hint.
     EXPECT_EQ(fen.retablisDescription({S::kControle, false, 0, 0}), DonneDescriptionReglage(0, 0));
     EXPECT_EQ(fen.description(), DonneDescriptionReglage(0, 0));
+}
+
+TEST(FenPreferences, ACancelledRestartQuestionKeepsTheWindowAndGivesTheProfileItsWords)
+{
+    struct AppliOccupee : Appli {
+        bool CorrecteurEstActif() override { return true; }
+        bool CorrectionEnCours() override { return true; }
+    } appli;
+    Appli::MetsInstance(&appli);
+    Environnement env;
+    AlertesNumerotees alertes(TypesDialogue::kBoutonAppelant2);  // "Annuler"
+    FenPreferences fen(env.Prefs(), env.LeProfil());
+    fen.metsValeurDansFenetre();
+    fen.valeursUsagers().Mets("reglages_auteur_region", ValeurPref::Entier(4));
+    fen.selectionneMotsTus({0});
+    fen.cliqueReactiverMotsTus();
+    EXPECT_FALSE(fen.cliqueOK());
+    EXPECT_TRUE(fen.estOuverte());
+    EXPECT_EQ(env.LeProfil().DonneMotsTus(), (std::vector<std::int32_t>{10, 20, 99}));
+    EXPECT_NE(env.Prefs().mesReglages.auteur.region, 4);
+    Appli::MetsInstance(nullptr);
 }
