@@ -211,3 +211,36 @@ TEST(EcrivainPrivilegie, RefusesUnlessAnotherIsInstalled)
     plat::MetsDossierPreferencesSysteme("");
     EXPECT_EQ(plat::DossierPreferencesSysteme(), "/etc/elvorin/preferences");
 }
+
+TEST(ListeProprietes, DamagedCopiesOfAListNeverCrashTheReader)
+{
+    std::string texte;
+    ASSERT_TRUE(plat::EcrisListeProprietes(Exemple(), texte));
+    std::uint32_t graine = 25;
+    auto alea = [&graine] {
+        graine = graine * 1664525u + 1013904223u;
+        return graine >> 8;
+    };
+    int lues = 0;
+    for (int essai = 0; essai < 3000; ++essai) {
+        std::string copie = texte;
+        const int changements = 1 + static_cast<int>(alea() % 4);
+        for (int k = 0; k < changements; ++k) {
+            const std::size_t i = alea() % copie.size();
+            switch (alea() % 3) {
+                case 0: copie[i] = static_cast<char>(alea()); break;
+                case 1: copie.erase(i, 1 + alea() % 8); break;
+                default: copie.insert(i, 1, "<>&/\"="[alea() % 6]);
+            }
+            if (copie.empty()) copie = "x";
+        }
+        ValeurPref v;
+        if (plat::LisListeProprietes(copie.data(), copie.size(), &v)) {
+            ++lues;
+            std::string reecrit;
+            // Whatever was read can be written back, or is refused cleanly.
+            plat::EcrisListeProprietes(v, reecrit);
+        }
+    }
+    EXPECT_LT(lues, 3000);
+}
