@@ -393,6 +393,12 @@ const std::string& FenPreferences::retablisDescription(const SousLeCurseur& sous
     return maDescription;
 }
 
+ValeurPref FenPreferences::EtatChoixAmbiguiteSelectionnay(const ValeurPref* valeur)
+{
+    if (valeur == nullptr || valeur->EstRien()) return ValeurPref::Entier(0);
+    return ValeurPref::Booleen(valeur->DonneEntier() == 2);
+}
+
 std::optional<std::string> FenPreferences::texteAideAccessibilite(int tag, int valeur)
 {
     const std::optional<std::string> texte = messageDescrSiPresentNo(tag, valeur);

@@ -138,6 +138,10 @@ public:
     // The accessibility help of a control: the plain text (style markers
     // removed) of its help; nothing for tag 0.
     static std::optional<std::string> texteAideAccessibilite(int tag, int valeur);
+    // The value transformer "EtatChoixAmbiguiteSelectionnay" of the
+    // window's bindings: the number 0 for no value, else true when the
+    // value's integer is 2.
+    static plat::ValeurPref EtatChoixAmbiguiteSelectionnay(const plat::ValeurPref* valeur);
     // The window that exists (the last one built and not yet destroyed);
     // null when none.
     static FenPreferences* donneFenPartageeSiExiste();

@@ -363,3 +363,12 @@ TEST(FenPreferences, ACancelledRestartQuestionKeepsTheWindowAndGivesTheProfileIt
     EXPECT_NE(env.Prefs().mesReglages.auteur.region, 4);
     Appli::MetsInstance(nullptr);
 }
+
+TEST(FenPreferences, AmbiguityChoiceTransformer)
+{
+    const ValeurPref deux = ValeurPref::Entier(2);
+    const ValeurPref un = ValeurPref::Entier(1);
+    EXPECT_EQ(FenPreferences::EtatChoixAmbiguiteSelectionnay(nullptr), ValeurPref::Entier(0));
+    EXPECT_EQ(FenPreferences::EtatChoixAmbiguiteSelectionnay(&deux), ValeurPref::Booleen(true));
+    EXPECT_EQ(FenPreferences::EtatChoixAmbiguiteSelectionnay(&un), ValeurPref::Booleen(false));
+}
