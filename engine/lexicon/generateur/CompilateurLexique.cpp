@@ -41,7 +41,10 @@ void CompilateurLexique::Analyse()
         mesNominaux.emplace(&lx, n);
     }
     for (const LexieConnue& k : mesCorrespondances.DonneLexiesConnues())
-        if (monLexique->Cherche(k.lemme, k.categorie) == nullptr) ++monRapport.lexiesConnuesAbsentes;
+        if (monLexique->Cherche(k.lemme, k.categorie) == nullptr) {
+            ++monRapport.lexiesConnuesAbsentes;
+            monRapport.codesLexiesAbsentes.push_back(k.code);
+        }
 }
 
 std::string RapportCompilation::Texte() const
@@ -81,7 +84,9 @@ std::string RapportCompilation::Texte() const
       << ", personal models without their verb: " << modelesPersonnelsAbsents << "\n";
     o << "inflected lexemes by stem: " << nominauxParRadical << ", with whole forms: " << nominauxFormesEntieres
       << "\n";
-    o << "known lexemes not in the lexicon: " << lexiesConnuesAbsentes << "\n";
+    o << "known lexemes not in the lexicon: " << lexiesConnuesAbsentes;
+    for (std::size_t i = 0; i < codesLexiesAbsentes.size(); ++i) o << (i ? ", " : " (codes ") << codesLexiesAbsentes[i];
+    o << (codesLexiesAbsentes.empty() ? "\n" : ")\n");
     o << "entries written: " << formesEcrites << "\n";
     o << "Zaduzodu.psi: " << tailleLexique << " bytes\n";
     o << "Zaduzodu.tables: " << tailleTables << " bytes\n";

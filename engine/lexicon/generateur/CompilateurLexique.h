@@ -31,6 +31,7 @@ struct RapportCompilation {
     int ensembles = 0;
     int modelesPersonnelsAbsents = 0;
     int lexiesConnuesAbsentes = 0;
+    std::vector<int> codesLexiesAbsentes;  // their codes
     std::size_t tailleLexique = 0;
     std::size_t tailleTables = 0;
     double secondes = 0;
