@@ -120,28 +120,47 @@ int ChoisisPrototypes(GroupesSens& groupes, CarteGroupes& sortie)
             if (a->monNbNoeuds != b->monNbNoeuds) return a->monNbNoeuds > b->monNbNoeuds;
             return AvantParScore(a, b);
         });
+        // A record q can only be contained in p when every lexeme of q is in
+        // p: each smaller record is indexed by its node count and by one of
+        // its lexemes (the largest), and p only meets the records indexed
+        // under its own lexemes. Within a bucket the candidates keep their
+        // order, so the first container found is the one a full scan finds.
+        std::map<std::pair<int, uint32_t>, std::vector<size_t>> index;
+        std::vector<std::vector<uint32_t>> lexies(ordre.size());
+        for (size_t i = 0; i < ordre.size(); ++i) {
+            ordre[i]->PourChaqueNoeud([&](NoeudCombi& n) { lexies[i].push_back(n.maLexie); });
+            std::sort(lexies[i].begin(), lexies[i].end());
+            lexies[i].erase(std::unique(lexies[i].begin(), lexies[i].end()), lexies[i].end());
+            index[{ordre[i]->monNbNoeuds, lexies[i].back()}].push_back(i);
+        }
+        std::vector<int> tailles;
+        for (Combi* c : ordre)
+            if (tailles.empty() || tailles.back() != c->monNbNoeuds) tailles.push_back(c->monNbNoeuds);
         std::vector<Combi*> prototypes;
+        std::vector<size_t> candidats;
         for (size_t i = 0; i < ordre.size(); ++i) {
             Combi* p = ordre[i];
             const int prioriteP = records[p];
             bool absorbe = false;
-            size_t j = i + 1;
-            while (j < ordre.size() && ordre[j]->monNbNoeuds == p->monNbNoeuds) ++j;
             // Buckets of smaller records, from the largest.
-            while (j < ordre.size() && !absorbe) {
-                const int taille = ordre[j]->monNbNoeuds;
-                bool sauteSeau = false;
-                for (; j < ordre.size() && ordre[j]->monNbNoeuds == taille; ++j) {
-                    if (sauteSeau || absorbe) continue;
+            for (int taille : tailles) {
+                if (taille >= p->monNbNoeuds || absorbe) continue;
+                candidats.clear();
+                for (uint32_t l : lexies[i]) {
+                    const auto it = index.find({taille, l});
+                    if (it != index.end()) candidats.insert(candidats.end(), it->second.begin(), it->second.end());
+                }
+                std::sort(candidats.begin(), candidats.end());
+                for (size_t j : candidats) {
                     Combi* q = ordre[j];
-                    if (prioriteP == 1 && p->monScore > 1.3f * q->monScore) {
-                        sauteSeau = true;
-                        continue;
-                    }
+                    // The bucket is in decreasing score: once p scores more
+                    // than 1.3 times q, it does for the rest of the bucket.
+                    if (prioriteP == 1 && p->monScore > 1.3f * q->monScore) break;
                     if (p->maRacine->ContientQuelquePart(*q->maRacine)) {
                         q->mesVariantes.push_back(p);
                         touches.push_back(q);
                         absorbe = true;
+                        break;
                     }
                 }
             }
