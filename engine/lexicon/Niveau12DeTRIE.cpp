@@ -185,17 +185,15 @@ int Niveau12DeTRIE::LisFins(int noeud, unsigned char* codes, int32_t* numeros, i
 {
     VerrouLecture verrou(*this);
     int nb = 0;
-    for (int k = 0; k < kMaxCellulesNoeud; ++k) {
+    for (int k = 0; k < kMaxCellulesNoeud && nb < max; ++k) {
         unsigned char code = 0;
         int32_t numero = 0;
         if (!LisCellule(int64_t{noeud} + k, &code, &numero) || code >= 2) break;
-        if (nb < max) {
-            if (codes != nullptr) codes[nb] = code;
-            if (numeros != nullptr) numeros[nb] = numero;
-        }
+        if (codes != nullptr) codes[nb] = code;
+        if (numeros != nullptr) numeros[nb] = numero;
         ++nb;
     }
-    return nb < max ? nb : max;
+    return nb;
 }
 
 int Niveau12DeTRIE::Enumere(int noeud, const RappelMot& rappel)

@@ -106,7 +106,8 @@ public:
     // the node reached. *finsCroisees tells whether a node passed before the
     // last letter holds end entries (a shorter word ends on the path).
     bool ChercheChemin(const unsigned char* mot, int longueur, int* noeud, bool* finsCroisees);
-    // The end entries of a node: up to max codes and numbers; their count.
+    // The end entries of a node, in order: up to max codes and numbers (either
+    // pointer may be null); the number given, at most max.
     int LisFins(int noeud, unsigned char* codes, int32_t* numeros, int max);
     // Calls rappel for every main key (code 0) below a node, in trie order,
     // with its spelling (NUL-terminated, at most kTailleGraphie - 1 bytes),
