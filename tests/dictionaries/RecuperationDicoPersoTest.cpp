@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <map>
@@ -38,9 +39,11 @@ plat::URLFichier URL(const std::string& chemin)
     return plat::URLFichier::DepuisChemin(chemin);
 }
 
+// A file (not a folder) of that path exists.
 bool Existe(const std::string& chemin)
 {
-    return ::access(chemin.c_str(), F_OK) == 0;
+    struct stat infos {};
+    return ::stat(chemin.c_str(), &infos) == 0 && S_ISREG(infos.st_mode);
 }
 
 // Every file of the folder with its bytes.
@@ -255,6 +258,35 @@ TEST_F(RecuperationDicoPerso, FichierTropRecentNiRemplaceNiRecupere)
     EXPECT_TRUE(DicoUsagerDisque::DonneInstance()->EstTropRecent());
     ASSERT_EQ(alertes.Alertes().size(), 1u);
     EXPECT_EQ(alertes.Alertes()[0].message, "Votre dictionnaire personnel est trop récent; il ne peut être utilisé.");
+}
+
+TEST_F(RecuperationDicoPerso, SansCopieEndommageeLeFichierReste)
+{
+    // A folder stands where the damaged copy would go: the copy fails, so the
+    // damaged file and the backups stay and nothing is opened.
+    ASSERT_TRUE(EcrisDicoPerso(dossier.Chemin(), kNom, {{"perdu"}}, AvecChaineCourte(103)).ecrit);
+    EcrisCopie(dossier, 0, "zero", 1000);
+    ASSERT_EQ(::mkdir((dossier / "Dico perso v2 corrompu").c_str(), 0755), 0);
+    auto avant = Contenu(dossier);
+    Niveau12DeTRIE niveau(nullptr);
+    EXPECT_FALSE(niveau.OuvreDicoPerso(URL(dossier.Chemin())));
+    EXPECT_TRUE(Contenu(dossier) == avant);
+    EXPECT_FALSE(DicoUsagerDisque::DonneInstance()->EstOuvert());
+    EXPECT_EQ(AlertesRecuperation(alertes), 0);
+}
+
+TEST_F(RecuperationDicoPerso, AncienFormatEndommage)
+{
+    ASSERT_TRUE(EcrisDicoPerso(dossier.Chemin(), "Dico perso", {{"perdu"}}, AvecChaineCourte(101)).ecrit);
+    std::string endommage = LisFichier(dossier / "Dico perso");
+    ASSERT_TRUE(EcrisDicoPerso(dossier.Chemin(), "Dico perso ancien 0", {{"sauve"}}, AvecVersion(0x00030000)).ecrit);
+    Niveau12DeTRIE niveau(nullptr);
+    EXPECT_TRUE(niveau.OuvreDicoPerso(URL(dossier.Chemin())));
+    EXPECT_TRUE(Contient(niveau, "sauve"));
+    EXPECT_TRUE(LisFichier(dossier / "Dico perso corrompu") == endommage);
+    EXPECT_FALSE(Existe(dossier / "Dico perso ancien 0"));
+    EXPECT_FALSE(Existe(dossier / kNom));
+    EXPECT_EQ(AlertesRecuperation(alertes), 1);
 }
 
 // A store whose reads fail once the header is read (see DicoUsagerDisqueTest).
