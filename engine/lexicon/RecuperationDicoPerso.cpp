@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <mutex>
 
 #include "base/text/ErreurGlobale.h"
 #include "base/text/ServiceAlertes.h"
@@ -169,8 +170,17 @@ std::string ChoisisNomDicoPerso(const plat::URLFichier& dossier)
     return kNomDicoPerso;
 }
 
-bool OuvreDicoPersoAvecRecuperation(const plat::URLFichier& dossier, const std::function<void(const char*)>& ouvre,
-                                    const std::function<void()>& ferme)
+namespace {
+
+// One opening at a time in the process: the analysers of a pool open their
+// lexicons together, and two recoveries of one file would set aside each
+// other's copies.
+std::mutex gMutexOuverture;
+
+// The loop of OuvreDicoPersoAvecRecuperation, under gMutexOuverture;
+// *echecs counts the damaged files met.
+bool OuvreEnRecuperant(const plat::URLFichier& dossier, const std::function<void(const char*)>& ouvre,
+                       const std::function<void()>& ferme, int* echecs)
 {
     std::string nom;
     try {
@@ -178,7 +188,6 @@ bool OuvreDicoPersoAvecRecuperation(const plat::URLFichier& dossier, const std::
     } catch (...) {
         return false;
     }
-    int echecs = 0;
     // The backup whose copy is now the file, deleted once that copy opens.
     std::string sauvegardeEnEssai;
     for (int essai = 0;; ++essai) {
@@ -193,8 +202,6 @@ bool OuvreDicoPersoAvecRecuperation(const plat::URLFichier& dossier, const std::
                     gNoErr = 0;
                 }
             }
-            if (echecs > 0)
-                MessageAlerte(TypesDialogue::kNiveauCritique, kAlerteRecuperation, kExplicationRecuperation);
             return true;
         } catch (int g) {
             groupe = g;
@@ -214,12 +221,30 @@ bool OuvreDicoPersoAvecRecuperation(const plat::URLFichier& dossier, const std::
         try {
             // The copy restored from this backup is damaged too: so is the backup.
             if (!sauvegardeEnEssai.empty()) Supprime(dossier, sauvegardeEnEssai);
-            RestaureDicoPerso(echecs == 0, dossier, nom, &sauvegardeEnEssai);
+            RestaureDicoPerso(*echecs == 0, dossier, nom, &sauvegardeEnEssai);
         } catch (...) {
             gNoErr = 0;
             gNoSousErr = 0;
             return false;
         }
-        ++echecs;
+        ++*echecs;
     }
+}
+
+}  // namespace
+
+bool OuvreDicoPersoAvecRecuperation(const plat::URLFichier& dossier, const std::function<void(const char*)>& ouvre,
+                                    const std::function<void()>& ferme)
+{
+    int echecs = 0;
+    bool ouvert = false;
+    {
+        std::lock_guard<std::mutex> garde(gMutexOuverture);
+        ouvert = OuvreEnRecuperant(dossier, ouvre, ferme, &echecs);
+    }
+    // Shown once no other opening waits on this one.
+    if (ouvert && echecs > 0) {
+        MessageAlerte(TypesDialogue::kNiveauCritique, kAlerteRecuperation, kExplicationRecuperation);
+    }
+    return ouvert;
 }

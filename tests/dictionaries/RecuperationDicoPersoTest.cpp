@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <map>
+#include <memory>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dictionaries/DicoUsagerDisque.h"
@@ -191,6 +193,35 @@ TEST_F(RecuperationDicoPerso, FichierEndommageRemplaceParLaCopieLaPlusRecente)
     Niveau12DeTRIE autre(nullptr);
     EXPECT_TRUE(autre.OuvreDicoPerso(URL(dossier.Chemin())));
     EXPECT_TRUE(Contient(autre, "recent"));
+    EXPECT_EQ(AlertesRecuperation(alertes), 1);
+}
+
+TEST_F(RecuperationDicoPerso, AnalyseursOuvrantEnsembleUneSeuleRecuperation)
+{
+    ASSERT_TRUE(EcrisDicoPerso(dossier.Chemin(), kNom, {{"perdu"}}, AvecChaineCourte(103)).ecrit);
+    std::string endommage = LisFichier(dossier / kNom);
+    EcrisCopie(dossier, 0, "vieux", 1000);
+    EcrisCopie(dossier, 1, "recent", 2000);
+    std::string recente = LisFichier(dossier / NomCopieDicoPerso(kNom, 1));
+
+    constexpr int kNbFils = 4;
+    std::vector<std::unique_ptr<Niveau12DeTRIE>> niveaux;
+    for (int i = 0; i < kNbFils; ++i) niveaux.push_back(std::make_unique<Niveau12DeTRIE>(nullptr));
+    std::vector<int> ouverts(kNbFils, 0);
+    std::vector<std::thread> fils;
+    for (int i = 0; i < kNbFils; ++i) {
+        fils.emplace_back([&, i] { ouverts[i] = niveaux[i]->OuvreDicoPerso(URL(dossier.Chemin())); });
+    }
+    for (auto& f : fils) f.join();
+    for (int i = 0; i < kNbFils; ++i) {
+        EXPECT_TRUE(ouverts[i]);
+        EXPECT_TRUE(Contient(*niveaux[i], "recent"));
+    }
+    auto contenu = Contenu(dossier);
+    EXPECT_TRUE(contenu["Dico perso v2 corrompu"] == endommage);
+    EXPECT_TRUE(contenu[kNom] == recente);
+    EXPECT_TRUE(contenu.count(NomCopieDicoPerso(kNom, 0)));
+    EXPECT_EQ(contenu.size(), 3u);
     EXPECT_EQ(AlertesRecuperation(alertes), 1);
 }
 
