@@ -51,18 +51,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 std::vector<fuzz::Octets> fuzz::GrainesFuzz()
 {
     // Texts in the markup that the dictionaries write.
+    // Literals are split where a hex escape would swallow the next letter;
+    // the parentheses keep each text one element.
     const char* textes[] = {
-        "\x0BGgras\x0Bg et \x0BIitalique\x0Bi\r",
-        "\x0B"
-        "C1rouge\x0B"
-        "c \x0B|centr\x8E\x0B\xA6 x^2 H_2O",
-        "\x0B"
-        "0sens\x0B"
-        "1 \x0B"
-        "Bvedette\x0B"
-        "b \x0BL locution \x0BR\x0B-fin",
-        "\x0BN\x01\x02\x03\x04texte \x0B"
-        "F\x01\x02\x03\x04<b>&amp;</b>",
+        ("\x0BGgras\x0Bg et \x0BIitalique\x0Bi\r"),
+        ("\x0B"
+         "C1rouge\x0B"
+         "c \x0B|centr\x8E\x0B\xA6 x^2 H_2O"),
+        ("\x0B"
+         "0sens\x0B"
+         "1 \x0B"
+         "Bvedette\x0B"
+         "b \x0BL locution \x0BR\x0B-fin"),
+        ("\x0BN\x01\x02\x03\x04texte \x0B"
+         "F\x01\x02\x03\x04<b>&amp;</b>"),
     };
     std::vector<Octets> graines;
     for (uint8_t options : {0, 1, 3, 7, 8}) {
