@@ -26,6 +26,9 @@
 // lookup.
 
 #include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/lexicon/CibleListeTraits.h"
 #include "engine/lexicon/ObjetSysto.h"
@@ -93,6 +96,66 @@ public:
     // The first entry of the code in an array ended by code 0.
     virtual bool ChercheTrait(int code, const TraitLexie* tableau, int32_t* valeur = nullptr,
                               uint8_t* sens = nullptr) const;
+
+    // --- Trait and sense queries ---
+    // Whether any code from premier to dernier inclusive is present.
+    virtual bool ATraitEntre(int premier, int dernier) const;
+    // A semantic trait (1454 to 2008), or one qualified by a class (10000 +
+    // (class - 581) x 555 + (trait - 1454), up to 14440); its value.
+    virtual bool ATraitSemantique(int code, int32_t* valeur = nullptr) const;
+    // The first accepted sememe of that class and trait; its value.
+    virtual bool ChercheSememe(int classe, int trait, const SememeLexie* tableau, int32_t* valeur = nullptr) const;
+    // Whether a sememe counts: its condition weight is above 64 and, for a
+    // flagged sememe of a lexeme with listed senses, its sense degree is
+    // above 1.
+    virtual bool AccepteSememe(const SememeLexie& sememe) const;
+    // The value of a valued trait (stored as 3000 + value), with the rules
+    // of its code; 0 when the trait is absent.
+    virtual uint16_t DonneValeurTrait(int code) const;
+    // The weight of a valued trait; 0 when absent.
+    virtual uint8_t DonnePoidsTrait(int code) const;
+    // The code of the first record of the kind-5 condition list at an
+    // offset; 0 when the list is empty.
+    static uint16_t PremierCodeCondition(uint32_t decalage);
+    // The code (or value) of a group in the kind-5 list at an offset: 2903
+    // codes 1387 to 1389, 2311 codes 2241 to 2273, 2312 the value of code
+    // 2312, 2373 the first code of the list at the value of code 2373.
+    // Nothing found: 128 for 2312, 0 for the others.
+    static uint32_t ChercheCodeCondition(uint32_t decalage, int groupe);
+    virtual uint32_t DonneCodeConditionSememe(int classe, int trait, int groupe) const;
+    virtual uint32_t DonneCodeConditionSemantique(int code, int groupe) const;
+
+    // The text of a trait read from the lexicon (level 2 for codes 31 to 42,
+    // 45 to 166, 289 to 371, 459 and 460; level 1 for the others) into dest
+    // (capacite bytes, NUL-ended); its length, 0 when none. `marque`
+    // receives the reader's mark.
+    virtual int DonneTexteTraitNiveaux(int code, int options, char* dest, int capacite, bool* marque = nullptr);
+    // The same with options 0 for level 1.
+    virtual int DonneTexteTraitBrut(int code, int options, char* dest, int capacite, bool* marque = nullptr);
+
+    // Senses: the sense bytes of the flagged sememes (or of the lexical
+    // functions 705 to 956), in reverse array order.
+    virtual void DonneSensMarques(std::vector<uint8_t>& v) const;
+    virtual void DonneSensMarquesVerbe(std::vector<uint8_t>& v) const { DonneSensMarques(v); }
+    virtual void DonneSensFonctions(std::vector<uint8_t>& v) const;
+    // By category: 45 sememes, 51 functions, 151 verb sememes; else nothing.
+    virtual void DonneSens(std::vector<uint8_t>& v) const;
+    // The sense-degree table lists this lexeme and sense.
+    virtual bool ASensRepertorie(int sens) const;
+    // The degree of a sense: 255 beyond the lexeme's list, 0 when the
+    // lexeme is not listed or there is no table.
+    virtual uint8_t DonneDegreSens(int sens) const;
+
+    // Related lexemes and glosses of one sense (the article generation's
+    // collector and builders).
+    virtual void AjouteLexiesSememes(int sens, std::set<uint16_t>& ensemble) const;
+    virtual void AjouteLexiesFonctions(int sens, std::set<uint16_t>& ensemble) const;
+    virtual void AjouteLexiesSecondes(int sens, std::set<uint16_t>& ensemble) const;
+    virtual void AjouteLexiesLiees(int sens, std::set<uint16_t>& ensemble) const;
+    virtual std::string DonneGloseSememe(int sens, int a, int b) const;
+    virtual std::string DonneGloseFonction(int sens, int a, int b) const;
+    virtual std::string DonneGloseTexte(int sens, int a, int b) const;
+    static std::string DonneGlose(const Lexie& lexie, int sens, int a, int b);
 
     virtual uint8_t DonneMarque(int i) const { return i == 0 || i == 1 ? mesMarques[i] : 0; }
     virtual uint8_t DonneIndicateurE() const { return monIndicateurE; }

@@ -1,0 +1,44 @@
+#pragma once
+// What the lexeme queries ask of the layers above the lexicon, as narrow
+// interfaces that those layers implement and install:
+// - ServicesArticles: the dictionary article generation (the collector of
+//   related lexemes and the three gloss builders);
+// - ServicesGuides: the language guides (the article that explains a rule).
+// With nothing installed the queries find nothing: no related lexeme, empty
+// glosses, guide article 0.
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+class Lexie;
+
+class ServicesArticles {
+public:
+    virtual ~ServicesArticles() = default;
+    // Walks the kind-5 condition list at `decalage` and, for every record
+    // of code 2372, inserts into the set the codes of the kind-5 list at that
+    // record's value.
+    virtual void CollecteLexiesLiees(uint32_t decalage, std::set<uint16_t>& ensemble) = 0;
+    // The gloss of a sememe (class, semantic trait, second value, value).
+    virtual std::string DonneGloseSememe(int classe, int trait, int32_t valeur2, int32_t valeur, int a, int b) = 0;
+    // The gloss of a lexical function and its value.
+    virtual std::string DonneGloseFonction(int code, int32_t valeur, int a, int b) = 0;
+    // The gloss built from the text at offset `decalageTexte` of the built-in
+    // gloss text table and a value.
+    virtual std::string DonneGloseTexte(const Lexie& lexie, int32_t decalageTexte, int32_t valeur, int a, int b) = 0;
+};
+
+class ServicesGuides {
+public:
+    virtual ~ServicesGuides() = default;
+    // The number of the guide article that explains a rule.
+    virtual int DonneIndexGuidePourRegle(int regle) = 0;
+};
+
+// The process-wide services (null: none). Installing is atomic; the object
+// must outlive its use.
+void InstalleServicesArticles(ServicesArticles* services);
+ServicesArticles* DonneServicesArticles();
+void InstalleServicesGuides(ServicesGuides* services);
+ServicesGuides* DonneServicesGuides();
