@@ -4,10 +4,14 @@
 #include <cstring>
 #include <limits>
 
+#include "base/bytes/CasseMots.h"
+#include "base/bytes/LitteralMacRoman.h"
+#include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/Dico.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/FlexionNominale.h"
 #include "engine/lexicon/IterCondCooc.h"
 #include "engine/lexicon/ServicesAnalexLexie.h"
 #include "engine/lexicon/ServicesArticles.h"
@@ -561,4 +565,551 @@ std::string Lexie::DonneGlose(const Lexie& lexie, int sens, int a, int b)
         case 151: return lexie.DonneGloseTexte(sens, a, b);
         default: return {};
     }
+}
+
+// --- Spelling and inflected forms ---
+
+namespace {
+
+// Work buffers of the form operations: a trait text or a form with its
+// alternatives, and room for the endings added to it.
+constexpr int kTailleFormeTravail = 2 * NiveauDeTRIE::kMaxChaine;
+constexpr char kApostrophe = '\xD5';  // ’ in Mac Roman
+
+unsigned char AutreCasseSi(unsigned char c, int classeMin)
+{
+    return ClasseCar(static_cast<char>(c)) > classeMin ? InfoCar(static_cast<char>(c)).autreCasse : c;
+}
+
+// Copies n bytes into dest (capacite bytes), cut to fit; the length copied.
+int CopieBornee(char* dest, int capacite, const char* source, int n)
+{
+    if (dest == nullptr || capacite <= 0) return 0;
+    n = std::clamp(n, 0, capacite - 1);
+    if (n > 0) std::memmove(dest, source, static_cast<size_t>(n));
+    dest[n] = 0;
+    return n;
+}
+
+// Appends a text in place when it fits.
+void Ajoute(char* dest, int capacite, int& longueur, const char* texte)
+{
+    const int n = static_cast<int>(std::strlen(texte));
+    if (longueur + n >= capacite) return;
+    std::memcpy(dest + longueur, texte, static_cast<size_t>(n) + 1);
+    longueur += n;
+}
+
+}  // namespace
+
+void Lexie::CalculeGraphie()
+{
+    const int genre = DonneGenre();
+    const int nombre = DonneNombre();
+    char texte[kTailleFormeTravail];
+    texte[0] = 0;
+    int longueur = 0;
+    bool ajuste = false;
+    Dico* dico = DonneDico();
+    const bool ouvert = dico != nullptr && dico->EstOuvert();
+    if (DonneCasse() == 4) {
+        if (EstLexieUsager()) {
+            longueur = DonneTexteTraitNiveaux(2927, 0x1000, texte, NiveauDeTRIE::kMaxChaine);
+            ajuste = true;
+        } else if (ouvert && monIndexSecondaire != 0) {
+            longueur =
+                dico->DonneNiveau2().ChercheChaineDeCode(5, monIndexSecondaire, 0, texte, NiveauDeTRIE::kMaxChaine);
+        }
+    } else {
+        if (maLongueurForme > 0 && maForme != nullptr) {
+            longueur = CopieBornee(texte, NiveauDeTRIE::kMaxChaine, maForme, maLongueurForme);
+        } else if (EstLexieUsager()) {
+            longueur = DonneTexteTraitNiveaux(2927, 0x1000, texte, NiveauDeTRIE::kMaxChaine);
+            ajuste = true;
+        } else if (ouvert) {
+            longueur = dico->DonneNiveau1().RebatisGraphie(monAdresse, texte, NiveauDeTRIE::kMaxChaine);
+        }
+        longueur = std::clamp(longueur, 0, NiveauDeTRIE::kMaxChaine - 1);
+        texte[longueur] = 0;
+        if (longueur > 0) ConvertisCasse(texte, texte, longueur, DonneCasse());
+    }
+    longueur = std::clamp(longueur, 0, NiveauDeTRIE::kMaxChaine - 1);
+    texte[longueur] = 0;
+    int longueurRadical = longueur;
+    if (ajuste) {
+        // The personal word's text is its spelling: the stem is shorter by
+        // the masculine ending.
+        if (genre <= 20)
+            longueurRadical -= static_cast<int>(std::strlen(kModelesFlexion[genre].retire));
+        else if (nombre == 0)
+            longueurRadical -= 1;
+        longueurRadical = std::max(longueurRadical, 0);
+    } else if (monCodeMorpho != 0) {
+        // The form is the stem: the masculine ending completes the spelling.
+        if (genre <= 20)
+            Ajoute(texte, kTailleFormeTravail, longueur, kModelesFlexion[genre].retire);
+        else if (nombre == 0)
+            Ajoute(texte, kTailleFormeTravail, longueur, kModelesFlexion[21].retire);
+    }
+    if (monTas == nullptr) return;
+    maGraphie = monTas->CopieChaine(texte, static_cast<uint64_t>(longueur));
+    maForme = maGraphie;
+    maLongueurForme = static_cast<int16_t>(longueurRadical);
+    if (maLexieReference != nullptr && longueur > 0)
+        maGraphie[0] = static_cast<char>(AutreCasseSi(static_cast<unsigned char>(maGraphie[0]), 1));
+    // Company and brand names are capitalised unless their second letter is
+    // already a capital.
+    if (longueur > 0 && EstNomDeSocieteOuMarque()) {
+        const bool secondeMajuscule = longueur >= 2 && (ClasseCar(maGraphie[1]) == kClasseMajConsonne ||
+                                                        ClasseCar(maGraphie[1]) == kClasseMajVoyelle);
+        if (!secondeMajuscule && ClasseCar(maGraphie[0]) <= 2) maGraphie[0] = InfoCar(maGraphie[0]).autreCasse;
+    }
+}
+
+const char* Lexie::DonneGraphie()
+{
+    if (maGraphie == nullptr) CalculeGraphie();
+    return maGraphie != nullptr ? maGraphie : "";
+}
+
+char* Lexie::CopieGraphie(char* dest, int capacite)
+{
+    const char* graphie = DonneGraphie();
+    const int n = static_cast<int>(std::strlen(graphie));
+    if (dest == nullptr) return monTas != nullptr ? monTas->CopieChaine(graphie, static_cast<uint64_t>(n)) : nullptr;
+    CopieBornee(dest, capacite, graphie, n);
+    return dest;
+}
+
+char* Lexie::CopieForme(char* dest, int capacite, int& longueur)
+{
+    if (maLongueurForme == 0) CalculeGraphie();
+    longueur =
+        maForme != nullptr ? CopieBornee(dest, capacite, maForme, maLongueurForme) : CopieBornee(dest, capacite, "", 0);
+    return dest;
+}
+
+void Lexie::MetsLexieReference(Lexie* lexie)
+{
+    maLexieReference = lexie;
+    if (lexie == nullptr || monTas == nullptr) return;
+    if (maGraphie != nullptr) {
+        maGraphie = monTas->CopieChaine(maGraphie, std::strlen(maGraphie));
+        if (maGraphie[0] != 0)
+            maGraphie[0] = static_cast<char>(AutreCasseSi(static_cast<unsigned char>(maGraphie[0]), 1));
+    }
+    if (maForme != nullptr && maLongueurForme > 0) {
+        maForme = monTas->CopieChaine(maForme, static_cast<uint64_t>(maLongueurForme));
+        maForme[0] = static_cast<char>(AutreCasseSi(static_cast<unsigned char>(maForme[0]), 1));
+    }
+}
+
+char* Lexie::DonneFormeCanonique(int options, char* dest, int capacite, int* longueurSortie)
+{
+    char texte[NiveauDeTRIE::kMaxChaine];
+    int longueur = -1;
+    if ((options & 0x1000) != 0) {
+        if (monIndicateurC != 0 && ATrait(32)) longueur = DonneTexteTraitNiveaux(32, options, texte, sizeof texte);
+    } else if ((options & 0x40) != 0 && monIndicateurC == 0 && monIndicateurD == 0) {
+        for (int code : {36, 42, 31}) {
+            if (ATrait(code)) {
+                longueur = DonneTexteTraitNiveaux(code, options, texte, sizeof texte);
+                break;
+            }
+        }
+    }
+    const char* source = texte;
+    if (longueur < 0) {
+        source = DonneGraphie();
+        longueur = static_cast<int>(std::strlen(source));
+    }
+    if (longueurSortie != nullptr) *longueurSortie = 0;
+    if (dest == nullptr) {
+        if (monTas == nullptr) return nullptr;
+        if (longueurSortie != nullptr) *longueurSortie = longueur;
+        return monTas->CopieChaine(source, static_cast<uint64_t>(longueur));
+    }
+    const int n = CopieBornee(dest, capacite, source, longueur);
+    if (longueurSortie != nullptr) *longueurSortie = n;
+    return dest;
+}
+
+bool Lexie::FormeCommenceParVoyelle() const
+{
+    if (maLongueurForme == 0 || maForme == nullptr) return true;
+    const unsigned char classe = ClasseCar(maForme[0]);
+    return classe == kClasseMinVoyelle || classe == kClasseMajVoyelle || maForme[0] == 'h';
+}
+
+bool Lexie::PermetElision(const char* texte) const
+{
+    if (texte == nullptr) return false;
+    const unsigned char classe = ClasseCar(texte[0]);
+    if (!(classe == kClasseMinVoyelle || classe == kClasseMajVoyelle || texte[0] == 'h')) return false;
+    if (ATrait(1230)) return false;
+    return !ATrait(1229);
+}
+
+void Lexie::AjouteTerminaisonReguliere(int type, int options, char* dest, int capacite, int& longueur) const
+{
+    if (dest == nullptr || capacite <= 0) return;
+    if (ATrait(337) || ATrait(338) || ATrait(339) || ATrait(346) || (options & 0x40) == 0) return;
+    longueur = std::clamp(longueur, 0, capacite - 1);
+    if (type == kModeFeminin) {
+        if (DonneGenre() == 22 || ATrait(2693)) return;
+        if (ATrait(2686)) {
+            Ajoute(dest, capacite, longueur, "e");
+        } else if (ATrait(2687)) {
+            if (longueur >= 1 && longueur + 1 < capacite) {
+                longueur -= 1;
+                Ajoute(dest, capacite, longueur, "se");
+            }
+        } else if (ATrait(2688)) {
+            if (longueur >= 2 && longueur + 1 < capacite) {
+                longueur -= 2;
+                Ajoute(dest, capacite, longueur, "ète"_mr);
+            }
+        } else {
+            RemplaceTerminaison(kModeFeminin, dest, longueur, capacite);
+        }
+    } else if (type == kModePluriel) {
+        if (DonneNombre() == 5 && !ATrait(2699)) return;
+        if (ATrait(2697)) return;
+        if (ATrait(2698))
+            Ajoute(dest, capacite, longueur, "s");
+        else if (ATrait(2700))
+            Ajoute(dest, capacite, longueur, "x");
+        else
+            RemplaceTerminaison(kModePluriel, dest, longueur, capacite);
+    }
+    dest[longueur] = 0;
+}
+
+void Lexie::DonneFormeFlechieParticuliere(int mode, int genre, int nombre, int combinaison, int options, char* dest,
+                                          int capacite, int& longueur, char* marque)
+{
+    longueur = 0;
+    if (ATrait(2678))
+        DonneFormeFlechie(mode, genre, nombre, combinaison, options | 0x140, dest, capacite, longueur, marque);
+}
+
+void Lexie::DonneFormeFlechieVariante(int mode, int genre, int nombre, int combinaison, int options, char* dest,
+                                      int capacite, int& longueur, char* marque)
+{
+    options |= 0x8000;
+    if (maFormeVariante == nullptr) {
+        DonneFormeFlechie(mode, genre, nombre, combinaison, options, dest, capacite, longueur, marque);
+        return;
+    }
+    DonneGraphie();
+    const int32_t codeMorpho = monCodeMorpho;
+    char* forme = maForme;
+    const int16_t longueurForme = maLongueurForme;
+    char* graphie = maGraphie;
+    monCodeMorpho = monCodeMorphoVariante;
+    maForme = maFormeVariante;
+    maLongueurForme = static_cast<int16_t>(std::clamp<int32_t>(maLongueurVariante, 0, INT16_MAX));
+    maGraphie = maGraphieVariante;
+    if (maGraphie == nullptr) {
+        CalculeGraphie();
+        maGraphieVariante = maGraphie;
+        // CalculeGraphie made maForme the spelling: the variant's stem stays.
+        maForme = maFormeVariante;
+        maLongueurForme = static_cast<int16_t>(std::clamp<int32_t>(maLongueurVariante, 0, INT16_MAX));
+    }
+    DonneFormeFlechie(mode, genre, nombre, combinaison, options, dest, capacite, longueur, marque);
+    monCodeMorpho = codeMorpho;
+    maForme = forme;
+    maLongueurForme = longueurForme;
+    maGraphie = graphie;
+}
+
+void Lexie::DonneFormeFlechie(int mode, int genre, int nombre, int combinaison, int options, char* dest, int capacite,
+                              int& longueur, char* marque)
+{
+    longueur = 0;
+    if (dest == nullptr || capacite <= 0) return;
+    const int categorie = DonneCategorie();
+    if (categorie < 42 || categorie > 150) {
+        dest[0] = 0;
+        return;
+    }
+    if ((options & 0x8000) == 0) {
+        DonneFormeFlechieVariante(mode, genre, nombre, combinaison, options | 0x8000, dest, capacite, longueur, marque);
+        return;
+    }
+    if ((options & 0x800) != 0) options = (options & ~0x800) | 4;
+    if (EstLexieUsager()) options = (options & ~0x40) | 0x1000;
+    if (combinaison == 0) combinaison = (nombre == 2 ? 2 : 1) + 4 * (genre == 2 ? 2 : 1);
+
+    const bool second = (options & 0x1000) != 0;
+    const int g = DonneGenreChoisi(second);
+    const int n = DonneNombreChoisi(second);
+    const bool particulieres = (options & 0x40) != 0 && ATrait(2678);
+    const bool elision = (options & 1) != 0 && (options & 0x400) != 0;
+    const int optionsNiveau12 = options & 0x1000;
+
+    // The text is built here, then copied into dest cut to its capacity.
+    char texte[kTailleFormeTravail];
+    texte[0] = 0;
+    int lg = 0;
+    // Whether the text came from the lemma or a trait read as is (no case
+    // applied to it then).
+    bool direct = false;
+
+    auto lis = [&](int code, int optionsNiveau) {
+        lg = (options & 4) != 0 ? DonneTexteTraitBrut(code, optionsNiveau, texte, NiveauDeTRIE::kMaxChaine)
+                                : DonneTexteTraitNiveaux(code, optionsNiveau, texte, NiveauDeTRIE::kMaxChaine);
+        direct = code < 9 || code > 30;
+        return lg;
+    };
+    auto lisPremier = [&](std::initializer_list<int> codes) {
+        for (int code : codes) {
+            if (ATrait(code)) {
+                lis(code, options);
+                return true;
+            }
+        }
+        return false;
+    };
+    auto lemme = [&] {
+        DonneFormeCanonique(options, texte, NiveauDeTRIE::kMaxChaine, &lg);
+        direct = true;
+    };
+    auto vide = [&] {
+        lg = 0;
+        texte[0] = 0;
+    };
+    auto formeTrouvee = [&](char* sortie, int& l) {
+        if (!ATrait(2098) || (options & 0x1000) == 0) {
+            CopieForme(sortie, NiveauDeTRIE::kMaxChaine, l);
+        } else {
+            DonneFormeCanonique(options, sortie, NiveauDeTRIE::kMaxChaine, &l);
+            if (maLongueurFormeFixe != -1 && maForme != nullptr)
+                l = CopieBornee(sortie, NiveauDeTRIE::kMaxChaine, maForme,
+                                std::min<int>(maLongueurFormeFixe, maLongueurForme));
+        }
+    };
+    auto flechis = [&](int forme) {
+        char radical[NiveauDeTRIE::kMaxChaine];
+        int l = 0;
+        formeTrouvee(radical, l);
+        FormeFlechie(radical, l, texte, lg, forme, g, n);
+        direct = false;
+    };
+    auto pluriel = [&] { AjouteTerminaisonReguliere(kModePluriel, 0x40, texte, kTailleFormeTravail, lg); };
+    auto feminin = [&] { AjouteTerminaisonReguliere(kModeFeminin, 0x40, texte, kTailleFormeTravail, lg); };
+    // Each "/"-separated alternative of the feminine singular turned by f.
+    auto parAlternative = [&](auto&& transforme) {
+        char feminin9[kTailleFormeTravail];
+        int l9 = 0;
+        DonneFormeFlechie(mode, genre, nombre, 9, options, feminin9, NiveauDeTRIE::kMaxChaine, l9, nullptr);
+        vide();
+        if (l9 == 0) return false;
+        const char* p = feminin9;
+        const char* fin = feminin9 + l9;
+        while (p <= fin) {
+            const char* barre = static_cast<const char*>(std::memchr(p, '/', static_cast<size_t>(fin - p)));
+            const char* finAlt = barre != nullptr ? barre : fin;
+            char alt[kTailleFormeTravail];
+            int la = CopieBornee(alt, NiveauDeTRIE::kMaxChaine, p, static_cast<int>(finAlt - p));
+            transforme(alt, la);
+            if (lg > 0 && lg < kTailleFormeTravail - 1) texte[lg++] = '/';
+            const int place = kTailleFormeTravail - 1 - lg;
+            const int n2 = std::min(la, place);
+            if (n2 > 0) std::memcpy(texte + lg, alt, static_cast<size_t>(n2));
+            lg += std::max(n2, 0);
+            texte[lg] = 0;
+            if (barre == nullptr) break;
+            p = barre + 1;
+        }
+        direct = false;
+        return true;
+    };
+
+    const int valeur275 = DonneValeurTrait(275);
+    const bool exceptionParticuliere = particulieres && (ATrait(515) || ATrait(2699));
+    switch (combinaison) {
+        case 5: {
+            if (marque != nullptr && valeur275 == 2241) *marque = 'y';
+            const bool refuse =
+                DonneGenre() == 22 || DonneNombre() == 5 || (mode != 0 && valeur275 == 2241 && marque == nullptr);
+            if (refuse && !exceptionParticuliere) break;
+            bool fait = false;
+            if (particulieres) {
+                if (ATrait(2695)) break;
+                fait = lisPremier({42, 31, 36});
+            }
+            if (!fait) {
+                if (elision && !ATrait(1228) && ATrait(19))
+                    lis(19, options);
+                else if (monIndicateurC != 0 && ATrait(32))
+                    lis(32, options);
+                else
+                    lemme();
+            }
+            break;
+        }
+        case 6: {
+            if (DonneGenre() == 22) break;
+            if (marque != nullptr && valeur275 == 2241) *marque = 'y';
+            if ((DonneNombre() == 4 || (mode != 0 && valeur275 == 2241 && marque == nullptr)) && !exceptionParticuliere)
+                break;
+            if (particulieres) {
+                if (lisPremier({22, 28, 30, 37})) break;
+                if (ATrait(36)) {
+                    lis(36, options);
+                    pluriel();
+                    break;
+                }
+                if (lis(10, 0x40) > 0) break;
+                if (ATrait(42) || ATrait(31)) {
+                    lis(ATrait(42) ? 42 : 31, options);
+                    pluriel();
+                    break;
+                }
+                if (ATrait(2699)) {
+                    lemme();
+                    pluriel();
+                    break;
+                }
+                vide();
+            }
+            if (n == 6 || n == 3) {
+                lemme();
+            } else if (n >= 4) {
+                if (ATrait(10))
+                    lis(10, optionsNiveau12);
+                else if (ATrait(12))
+                    lis(12, optionsNiveau12);
+                else if (n == 5)
+                    lemme();
+            } else {
+                flechis(kFormeMasculinPluriel);
+            }
+            break;
+        }
+        case 9: {
+            if (DonneGenre() == 21 || DonneNombre() == 5) break;
+            if (marque != nullptr && valeur275 == 2242) *marque = 'y';
+            if (mode != 0 && valeur275 == 2242 && marque == nullptr) break;
+            if (particulieres) {
+                if (ATrait(2695)) break;
+                if (lisPremier({29, 20, 38})) break;
+                if (lisPremier({36, 42, 31})) {
+                    feminin();
+                    break;
+                }
+                if (lis(9, 0x40) > 0) break;
+                vide();
+            }
+            if (g == 22 || g == 23) {
+                lemme();
+            } else if (g > 20) {
+                if (elision && !ATrait(1228))
+                    lis(18, options);
+                else if (g == 24)
+                    lis(9, optionsNiveau12);
+            } else {
+                flechis(kFormeFemininSingulier);
+            }
+            break;
+        }
+        case 10: {
+            if (DonneGenre() == 21 || DonneNombre() == 4) break;
+            if (marque != nullptr && valeur275 == 2242) *marque = 'y';
+            if (mode != 0 && valeur275 == 2242 && marque == nullptr) break;
+            auto pluralise = [&](char* alt, int& la) {
+                AjouteTerminaisonReguliere(kModePluriel, 0x40, alt, NiveauDeTRIE::kMaxChaine, la);
+            };
+            auto pluriel15 = [&](char* alt, int& la) {
+                DonneFormeFlechie(mode, genre, nombre, 15, options, alt, NiveauDeTRIE::kMaxChaine, la, nullptr);
+            };
+            if (particulieres) {
+                if (lisPremier({23, 27})) break;
+                if (DonneGenre() == 22 && lisPremier({22, 30})) break;
+                if (lis(10, 0x40) > 0) break;
+                if (lis(11, 0x40) > 0) break;
+                vide();
+                if (!ATrait(2695) && parAlternative(pluralise)) break;
+            }
+            if (n < 4) {
+                parAlternative(pluriel15);
+            } else if (ATrait(11)) {
+                lis(11, optionsNiveau12);
+            } else if (ATrait(10)) {
+                lis(10, optionsNiveau12);
+            } else if (n != 5) {
+                parAlternative(pluriel15);
+            } else if (ATrait(9)) {
+                lis(9, optionsNiveau12);
+            } else if (g > 20) {
+                lemme();
+            } else {
+                flechis(kFormeFemininSingulier);
+            }
+            break;
+        }
+        case 12: lemme(); break;
+        case 15: {
+            lg = CopieBornee(texte, NiveauDeTRIE::kMaxChaine, dest,
+                             static_cast<int>(strnlen(dest, static_cast<size_t>(capacite))));
+            if (n != 6) {
+                if (n == 2)
+                    Ajoute(texte, kTailleFormeTravail, lg, "s");
+                else if (n == 1 && g == 22)
+                    Ajoute(texte, kTailleFormeTravail, lg, "x");
+                else
+                    RemplaceTerminaison(kModePluriel, texte, lg, kTailleFormeTravail);
+            }
+            direct = false;
+            break;
+        }
+        default: break;
+    }
+    lg = std::clamp(lg, 0, kTailleFormeTravail - 1);
+    texte[lg] = 0;
+
+    if (lg > 0 && elision && ATrait(1228)) {
+        // The one-letter y keeps its letter; moi and toi lose two.
+        if (lg == 1 && texte[0] == 'y') {
+        } else if (lg == 3 && (std::memcmp(texte, "moi", 3) == 0 || std::memcmp(texte, "toi", 3) == 0)) {
+            lg -= 2;
+        } else {
+            lg -= 1;
+        }
+        texte[lg++] = kApostrophe;
+        texte[lg] = 0;
+    }
+    if (lg > 0 && maLexieReference == nullptr && DonneCasse() != 1 && !direct) {
+        const char* graphie = DonneCasse() == 4 ? DonneGraphie() : nullptr;
+        char* p = texte;
+        char* fin = texte + lg;
+        while (p <= fin) {
+            char* barre = static_cast<char*>(std::memchr(p, '/', static_cast<size_t>(fin - p)));
+            char* finAlt = barre != nullptr ? barre : fin;
+            const int la = static_cast<int>(finAlt - p);
+            if (la > 0) {
+                ConvertisCasse(p, p, la, DonneCasse());
+                if (graphie != nullptr) TransfereCasseMot(graphie, static_cast<int32_t>(std::strlen(graphie)), p, la);
+            }
+            if (barre == nullptr) break;
+            p = barre + 1;
+        }
+    }
+    longueur = CopieBornee(dest, capacite, texte, lg);
+}
+
+bool Lexie::EstNomDeSocieteOuMarque() const
+{
+    const uint16_t categorie = DonneCategorie();
+    if (categorie == 45) return ATrait(1180) && !EstLexieConnue9a78();
+    if (categorie == 68) {
+        if (!ATraitSemantique(1532) && !ATraitSemantique(1692)) return false;
+        for (int trait : {1783, 1645, 1726, 1524, 1811}) {
+            if (ATraitSemantique(trait)) return false;
+        }
+        return !EstLexieConnue9a78();
+    }
+    return false;
 }

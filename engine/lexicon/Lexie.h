@@ -157,6 +157,45 @@ public:
     virtual std::string DonneGloseTexte(int sens, int a, int b) const;
     static std::string DonneGlose(const Lexie& lexie, int sens, int a, int b);
 
+    // --- Spelling and inflected forms (nouns and adjectives) ---
+    // Computes maGraphie (the lemma's spelling) and resets maForme to it;
+    // maLongueurForme then holds the length of the stem.
+    virtual void CalculeGraphie();
+    virtual void CalculeGraphieInitiale() { CalculeGraphie(); }
+    // maGraphie, computed first when missing.
+    virtual const char* DonneGraphie();
+    // A copy of the spelling into dest (capacite bytes, cut to fit) or, when
+    // dest is null, into the record's pool.
+    virtual char* CopieGraphie(char* dest, int capacite);
+    // The form's maLongueurForme bytes (the spelling computed first when
+    // that length is 0) into dest, cut to capacite - 1, NUL-ended.
+    virtual char* CopieForme(char* dest, int capacite, int& longueur);
+    // Stores the reference record; with one, the spelling and form get their
+    // first letter switched to the other case.
+    virtual void MetsLexieReference(Lexie* lexie);
+    // The lemma (or the trait text that stands for it with options 0x1000
+    // or 0x40) into dest, or into the pool when dest is null; its length in
+    // *longueur.
+    virtual char* DonneFormeCanonique(int options, char* dest, int capacite, int* longueur = nullptr);
+    virtual bool FormeCommenceParVoyelle() const;
+    // Whether a text may be elided before this lexeme.
+    virtual bool PermetElision(const char* texte) const;
+    // Adds the regular feminine (13) or plural (14) ending to dest in place.
+    virtual void AjouteTerminaisonReguliere(int type, int options, char* dest, int capacite, int& longueur) const;
+    // The form of a gender (1, 2) and number (1, 2), or of a combination
+    // (5, 6, 9, 10, 12 the lemma, 15 the plural of dest), into dest
+    // (capacite bytes; alternatives joined with "/" are cut to fit).
+    // `longueur` 0 when the lexeme has no such form; `marque` receives 'y'
+    // for forms restricted by trait 275.
+    virtual void DonneFormeFlechie(int mode, int genre, int nombre, int combinaison, int options, char* dest,
+                                   int capacite, int& longueur, char* marque = nullptr);
+    virtual void DonneFormeFlechieParticuliere(int mode, int genre, int nombre, int combinaison, int options,
+                                               char* dest, int capacite, int& longueur, char* marque = nullptr);
+    virtual void DonneFormeFlechieVariante(int mode, int genre, int nombre, int combinaison, int options, char* dest,
+                                           int capacite, int& longueur, char* marque = nullptr);
+    // A company or brand name (proper nouns and nouns).
+    virtual bool EstNomDeSocieteOuMarque() const;
+
     virtual uint8_t DonneMarque(int i) const { return i == 0 || i == 1 ? mesMarques[i] : 0; }
     virtual uint8_t DonneIndicateurE() const { return monIndicateurE; }
 
