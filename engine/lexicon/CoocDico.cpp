@@ -1,9 +1,14 @@
 #include "engine/lexicon/CoocDico.h"
 
 #include "base/containers/Tas.h"
+#include "engine/lexicon/CandidatCooc.h"
 #include "engine/lexicon/CodesCompatibles.h"
+#include "engine/lexicon/CoocNoeud.h"
 #include "engine/lexicon/IterCondCooc.h"
+#include "engine/lexicon/LstAlertes.h"
+#include "engine/lexicon/LstCondCooc.h"
 #include "engine/lexicon/ServicesAnalexLexie.h"
+#include "engine/lexicon/ServicesArbre.h"
 #include "engine/lexicon/TablesCooc.h"
 
 namespace {
@@ -194,4 +199,170 @@ bool ListeContientCodeSansNoeud(IterCondCooc& liste, int rel, uint16_t code, boo
         }
     }
     return false;
+}
+
+// Evaluation on parse-tree nodes.
+
+namespace {
+
+// The record of relation r in the relation list at `liste`: its conditions
+// offset into `conditions`; false when the list does not name r.
+bool RelationListee(uint32_t liste, int r, uint32_t& conditions)
+{
+    IterCondCooc iter(liste, 3);
+    typCondCooc record;
+    while (iter.Suivant(record)) {
+        if (record.monCode == r) {
+            conditions = record.maValeur;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool CoocDico::VerifieRelationDico(int /*attachement*/, int r, SArbre* noeud, SArbre* autre, uint16_t* code,
+                                   bool /*drapeau1*/, bool /*drapeau2*/)
+{
+    if (maTableRelations <= 1) {
+        if (code != nullptr) *code = 2622;
+        return true;
+    }
+    uint32_t conditions = 0;
+    if (r >= 0 && r <= 15 && RelationListee(maTableRelations, r, conditions)) {
+        return ChercheConditionTenue(0, conditions, false, r, r, 0, noeud, autre, code, nullptr, nullptr);
+    }
+    if (r != 0) return false;
+    if (code != nullptr) *code = 0;
+    uint8_t arret = 0;
+    return TesteCodeSurNoeud(0, 0, 0, noeud, autre, &arret);
+}
+
+bool CoocDico::VerifieRelationEntree(int i, int r, uint16_t c, bool sousVerification, SArbre* noeud, typLien* cellule,
+                                     bool exact, bool sousRecherche, bool force)
+{
+    if (!EstEntree(i)) return false;
+    uint32_t conditions = 0;
+    if (!RelationListee(mesEntrees[i].DonneListeRelations(), r, conditions)) {
+        if (force) return true;
+        return r == 0 && (c == 2616 || CodesCompatibles(2616, c, r, r));
+    }
+    if (conditions == 0) {
+        conditions = DonneConditionsRelation(r);
+        if (conditions == 0) return false;
+    }
+    IterCondCooc liste(conditions, 4);
+    return ListeContientCode(liste, r, c, sousVerification, noeud, cellule, exact, sousRecherche, false);
+}
+
+bool CoocDico::ChercheRelationEntree(int i, int /*attachement*/, uint16_t masque, int* relation, uint16_t code,
+                                     SArbre* noeud, SArbre* autre, uint16_t* codeTrouve, PoidsCond* poids)
+{
+    if (!EstEntree(i)) return false;
+    IterCondCooc iter(mesEntrees[i].DonneListeRelations(), 3);
+    typCondCooc record;
+    bool echec = false;
+    while (iter.Suivant(record)) {
+        if (record.monCode > 15 || (masque & (1u << record.monCode)) == 0) continue;
+        bool tient = false;
+        if (record.maValeur != 0) {
+            uint16_t trouve = 0;
+            tient = ChercheConditionTenue(0, record.maValeur, code != 2622, record.monCode, record.monCode, code, noeud,
+                                          autre, &trouve, nullptr, poids);
+            if (tient && codeTrouve != nullptr) *codeTrouve = trouve;
+        } else {
+            tient = code != 2622;
+        }
+        if (tient) {
+            if (relation != nullptr) *relation = record.monCode;
+            return true;
+        }
+        echec = true;
+    }
+    if (echec || (masque & 1u) == 0) return false;
+    if (relation != nullptr) *relation = 0;
+    ServicesArbre* a = DonneServicesArbre();
+    ServicesMots* m = DonneServicesMots();
+    if ((code == 0 || code == 2622) && a != nullptr && m != nullptr && noeud != nullptr && a->ADrapeau(noeud, 0x10) &&
+        m->EstLexie(a->DonneNoyau(noeud), 200))
+        return false;
+    if (code != 2622) return true;
+    uint8_t arret = 0;
+    const uint16_t test = (mesEntrees[i].DonneRelations() & 0x100) != 0 ? 2626 : 0;
+    return TesteCodeSurNoeud(0, 0, test, noeud, autre, &arret);
+}
+
+bool CoocDico::VerifieRelationEntreeNoeud(int i, int r, SArbre* dependant, typLien* cellule, PoidsCond* /*poids*/)
+{
+    if (!EstEntree(i)) return false;
+    typCondCooc record;
+    record.maSorte = 3;
+    record.monCode = static_cast<uint16_t>(r);
+    record.maTableRelations = maTableRelations;
+    uint32_t conditions = 0;
+    if (!RelationListee(mesEntrees[i].DonneListeRelations(), r, conditions) && r != 0) return false;
+    record.maValeur = conditions;
+    return VerifieRelationNoeud(record, cellule, dependant);
+}
+
+bool CoocDico::AppliqueRelationsEntree(int i, typLien* cellule, PoidsCond* /*poids*/, int mode, CandidatCooc* candidat,
+                                       uint16_t masque)
+{
+    if (!EstEntree(i)) return false;
+    const auto marque = [&](int d) { return candidat != nullptr && (candidat->mesMarques & (1u << d)) != 0; };
+    const auto nombre = [&](int d) {
+        if (candidat == nullptr || (d != 6 && d != 12 && d != 13)) return 1;
+        const int n = candidat->Compteur(d);
+        return n == 0 ? 1 : n;
+    };
+    bool tout = true;
+    bool zeroListee = false;
+    IterCondCooc iter(mesEntrees[i].DonneListeRelations(), 3);
+    typCondCooc record;
+    while (iter.Suivant(record)) {
+        const int d = record.monCode;
+        if (d > 15) continue;
+        if (d == 0) zeroListee = true;
+        if (mode == 1 && marque(d)) continue;
+        record.maTableRelations = maTableRelations;
+        record.monMode = static_cast<uint8_t>(mode);
+        if (!VerifieRelationDependant(record, cellule, (masque & (1u << d)) != 0, nombre(d))) tout = false;
+    }
+    if (!zeroListee && !(mode == 1 && marque(0))) {
+        const uint32_t conditions = DonneConditionsRelation(0);
+        if (conditions != 0) {
+            typCondCooc zero;
+            zero.maSorte = 3;
+            zero.monCode = 0;
+            zero.maValeur = conditions;
+            zero.maTableRelations = maTableRelations;
+            zero.monMode = static_cast<uint8_t>(mode);
+            if (!VerifieRelationDependant(zero, cellule, (masque & 1u) != 0, 1)) tout = false;
+        }
+    }
+    return tout;
+}
+
+bool CoocDico::VerifieConditions(SArbre* noeud, typLien* cellule)
+{
+    if (mesConditions == 0) return false;
+    LstCondCooc liste(mesConditions, 4);  // sorte 5
+    liste.MetsMode(2);
+    PoidsCond poids;
+    return liste.EvalueSurNoeud(noeud, cellule, nullptr, 0, &poids);
+}
+
+void CoocDico::VerifieAlertesEntree(int i, typLien* cellule, int argument, CandidatCooc* candidat)
+{
+    if (!EstEntree(i) || mesEntrees[i].DonneAlertes() == 0) return;
+    LstAlertesCooc liste(mesEntrees[i].DonneAlertes(), monProprietaire);
+    liste.VerifieAlertes(cellule, argument, candidat);
+}
+
+void CoocDico::VerifieAlertesRegime(typLien* cellule, int argument)
+{
+    if (mesAlertesRegime == 0) return;
+    LstAlertesRegime liste(mesAlertesRegime, monProprietaire);
+    liste.VerifieAlertes(cellule, argument, nullptr);
 }

@@ -107,18 +107,31 @@ public:
     // r is 0 and c is 2616 or compatible with it.
     bool ContientConditionRelation(int r, uint16_t c, bool sousVerification) const;
 
-    // Evaluation on parse-tree nodes, built with the node conditions.
+    // Evaluation on parse-tree nodes (N the dependant, O its head).
+    // The dictionary-level conditions of relation r on N, tried once per
+    // attachment: without a relation list it holds with code 2622; the
+    // matching code goes to `code`.
     bool VerifieRelationDico(int attachement, int r, SArbre* noeud, SArbre* autre, uint16_t* code, bool drapeau1,
                              bool drapeau2);
-    bool VerifieRelationEntree(int i, int r, uint16_t c, bool sousVerification, SArbre* noeud, typContexte* contexte,
+    // Whether entry i admits code c under relation r (with N, the sub-list
+    // must hold on it). Not listed: `force`, or r 0 with c 2616 or
+    // compatible with it.
+    bool VerifieRelationEntree(int i, int r, uint16_t c, bool sousVerification, SArbre* noeud, typLien* cellule,
                                bool exact, bool sousRecherche, bool force);
+    // The first relation of entry i within `masque` that N satisfies, into
+    // `relation`; `codeTrouve` gets the matching condition code.
     bool ChercheRelationEntree(int i, int attachement, uint16_t masque, int* relation, uint16_t code, SArbre* noeud,
-                               SArbre* autre, bool drapeau1, bool drapeau2);
-    bool VerifieAlertesEntree(int i, SArbre* noeud, typLien* cellule);
-    bool VerifieAlertesRegime(SArbre* noeud, typLien* cellule);
+                               SArbre* autre, uint16_t* codeTrouve, PoidsCond* poids);
+    // The alert lists of entry i and of the dictionary on the cell's node.
+    void VerifieAlertesEntree(int i, typLien* cellule, int argument, CandidatCooc* candidat);
+    void VerifieAlertesRegime(typLien* cellule, int argument);
+    // Relation r of entry i checked on a dependant of the cell's head.
     bool VerifieRelationEntreeNoeud(int i, int r, SArbre* dependant, typLien* cellule, PoidsCond* poids);
+    // Every relation of entry i checked on the head's dependants (mode 1
+    // skips those the candidate already marks); true when all held.
     bool AppliqueRelationsEntree(int i, typLien* cellule, PoidsCond* poids, int mode, CandidatCooc* candidat,
                                  uint16_t masque);
+    // The gating conditions in mode 2 on N; false without conditions.
     bool VerifieConditions(SArbre* noeud, typLien* cellule);
 
 private:

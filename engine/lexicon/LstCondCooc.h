@@ -14,7 +14,6 @@
 #include "engine/lexicon/typCondCooc.h"
 
 class SArbre;
-class typContexte;
 struct typLien;
 
 class LstCondCooc {
@@ -48,13 +47,19 @@ public:
     // Evaluation on parse-tree nodes, built with the node conditions.
     // The list on the node through the node's own evaluation, with a stop
     // byte of its own.
-    bool EvalueSurNoeud(SArbre* noeud, typContexte* contexte, SArbre* autre, int relation, PoidsCond* poids);
+    bool EvalueSurNoeud(SArbre* noeud, typLien* cellule, SArbre* autre, int relation, PoidsCond* poids) const;
     // The same with the caller's stop byte.
-    bool EvalueSurNoeudAvecArret(SArbre* noeud, typContexte* contexte, SArbre* autre, int relation, PoidsCond* poids,
-                                 uint8_t* arret);
+    bool EvalueSurNoeudAvecArret(SArbre* noeud, typLien* cellule, SArbre* autre, int relation, PoidsCond* poids,
+                                 uint8_t* arret) const;
     // Every condition in turn on node `noeud` with `autre` (as a rule its
-    // head) and the walk record of the head.
-    bool Evalue(SArbre* noeud, SArbre* autre, typLien* cellule, uint16_t* code, int relation, PoidsCond* poids);
+    // head) and the analyser cell of the head, while each holds: true when
+    // every condition evaluated holds (an empty list holds). A selection
+    // code may end the walk early with its own result. Sub-lists nest
+    // through the conditions' values; past kProfondeurMax nested lists the
+    // answer is false, so that data whose lists loop cannot exhaust the
+    // stack.
+    static constexpr int kProfondeurMax = 32;
+    bool Evalue(SArbre* noeud, SArbre* autre, typLien* cellule, uint16_t* code, int relation, PoidsCond* poids) const;
 
 private:
     uint8_t maSorte = 0;

@@ -1,0 +1,77 @@
+// Cooccurrence candidates on a scripted parse tree, against absolute goals:
+// three dependants attached to a 64-entry candidate set and the best
+// entries chosen (goal: median 10 us), and a 20-condition list evaluated on
+// a node (goal: 2 us).
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "base/containers/Tas.h"
+#include "engine/lexicon/CoocDico.h"
+#include "engine/lexicon/LstCondCooc.h"
+#include "engine/lexicon/SCoocs.h"
+#include "tests/engine/lexicon/ArbreScripte.h"
+#include "tests/engine/lexicon/EcrivainTablesCooc.h"
+
+namespace {
+
+using T = TablesCooc;
+using E = EcrivainTablesCooc;
+
+void BM_RattacheEtChoisis64Entrees(benchmark::State& state)
+{
+    E e;
+    const uint32_t cond2 = e.ListeSorte4({{2105, 0}, {2536, 0}});
+    const uint32_t cond4 = e.ListeSorte4({{2538, 0}});
+    e.Remplis(T::kRelations, 40);
+    const uint32_t rel = e.ListeRelations({{3, cond2}, {5, cond4}});
+    std::vector<E::Record> records;
+    for (int i = 0; i < 64; ++i) records.push_back(E::Entree(rel, static_cast<uint8_t>(i % 9)));
+    const uint32_t liste = e.ListeRecords(records);
+    TablesCoocInstallees installees(e);
+    Tas tas{1 << 20, 1 << 20};
+    CoocDico* dico = CoocDico::ConstruisCoocDico(nullptr, &tas, 1, liste, 0, 0, 0);
+    ArbreScripte arbre;
+    NoeudScripte* tete = arbre.Noeud(151);
+    NoeudScripte* objet = arbre.Noeud(405);
+    NoeudScripte* autre = arbre.Noeud(390);
+    NoeudScripte* sujet = arbre.Noeud(117);
+    Tas local{1 << 20, 1 << 20};
+    for (auto _ : state) {
+        SCoocs s(dico, &local);
+        SCoocs* r = s.Rattache(S(objet), S(tete), 2, 0, 0, &local, true, true, nullptr);
+        if (r != nullptr) r = r->Rattache(S(autre), S(tete), 4, 0, 0, &local, true, true, nullptr);
+        if (r != nullptr) r = r->Rattache(S(sujet), S(tete), 0, 0, 0, &local, true, true, nullptr);
+        int ratio = 0;
+        if (r != nullptr) r->ChoisisMeilleurs(&ratio, false);
+        benchmark::DoNotOptimize(ratio);
+        if (r == nullptr) state.SkipWithError("attachment refused");
+    }
+}
+BENCHMARK(BM_RattacheEtChoisis64Entrees)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void BM_Evalue20Conditions(benchmark::State& state)
+{
+    E e;
+    std::vector<std::pair<uint16_t, uint32_t>> conditions;
+    for (int i = 0; i < 20; ++i) conditions.push_back({static_cast<uint16_t>(i % 2 == 0 ? 2312 : 2385), 127});
+    const uint32_t liste = e.ListeSorte5(conditions);
+    TablesCoocInstallees installees(e);
+    ArbreScripte arbre;
+    NoeudScripte* tete = arbre.Noeud(151);
+    NoeudScripte* n = arbre.Noeud(405);
+    LstCondCooc l(liste, 4);
+    for (auto _ : state) {
+        PoidsCond poids;
+        uint16_t code = 0;
+        benchmark::DoNotOptimize(l.Evalue(S(n), S(tete), nullptr, &code, 2, &poids));
+        benchmark::DoNotOptimize(poids);
+    }
+}
+BENCHMARK(BM_Evalue20Conditions)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

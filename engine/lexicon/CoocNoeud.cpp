@@ -1,0 +1,694 @@
+#include "engine/lexicon/CoocNoeud.h"
+
+#include <initializer_list>
+
+#include "engine/lexicon/CodesCompatibles.h"
+#include "engine/lexicon/CoocDico.h"
+#include "engine/lexicon/IterCondCooc.h"
+#include "engine/lexicon/LstCondCooc.h"
+#include "engine/lexicon/ServicesArbre.h"
+#include "engine/lexicon/TablesCooc.h"
+
+const uint16_t TableFonctionsRelations[16] = {270, 74, 45, 77, 78, 263, 52, 93, 271, 46, 76, 262, 52, 52, 56, 0};
+
+namespace {
+
+bool Parmi(int v, std::initializer_list<int> l)
+{
+    for (int x : l)
+        if (x == v) return true;
+    return false;
+}
+
+bool Entre(int v, int a, int b)
+{
+    return v >= a && v <= b;
+}
+
+// One test of a code on N: the services, the nodes and the notation of the
+// condition codes gathered so that each test reads as its rule.
+class TestCode {
+public:
+    TestCode(ServicesArbre& a, ServicesMots& m, ServicesReglesArbre& r, int mode, int rel, SArbre* n, SArbre* o,
+             uint8_t* arret)
+        : a(a), m(m), r(r), mode(mode), rel(rel), n(n), o(o), arret(arret), cat(a.DonneCategorie(n))
+    {}
+
+    bool Teste(uint16_t code, bool contournement);
+
+private:
+    bool Stop(bool resultat)
+    {
+        if (arret != nullptr) *arret = 1;
+        return resultat;
+    }
+    bool Poids(int w)
+    {
+        r.PondereCandidat(w);
+        return true;
+    }
+    bool Classe(int k) const { return r.EstCategorieDeClasse(cat, k); }
+    bool Lex(const SArbre* x, int k) const { return x != nullptr && m.EstLexie(a.DonneNoyau(x), k); }
+    bool Trait(const SArbre* x, int t) const { return x != nullptr && m.ATrait(a.DonneNoyau(x), t); }
+    bool Marque(const SArbre* x, uint32_t d) const { return x != nullptr && a.ADrapeau(x, d); }
+    bool T(TestArbre t, SArbre* x, SArbre* y = nullptr, int arg = 0) const
+    {
+        return x != nullptr && r.Teste(t, x, y, arg);
+    }
+    int Modes(const SArbre* x) const { return x != nullptr ? a.DonneModes(x) : 0; }
+    int CatMot(const SArbre* x) const { return x != nullptr ? m.DonneCategorie(a.DonneNoyau(x)) : -1; }
+    bool Verbal(const SArbre* x) const { return x != nullptr && a.EstVerbe(x); }
+    bool Precede(const SArbre* x, const SArbre* y) const { return x != nullptr && y != nullptr && a.Precede(x, y); }
+    bool IntroducteurLexie(int k) const
+    {
+        SArbre* i = a.DonneFilsGaucheDeFonction(n, 223);
+        return i != nullptr && Lex(i, k);
+    }
+
+    bool Preambule(uint16_t code, bool contournement, bool& resultat);
+    bool Sujet(uint16_t code);
+    bool General(uint16_t code);
+    bool Code2525();
+    bool Code2526();
+    bool Code2535();
+    bool Code2569();
+    bool Code2604();
+    bool Code2612();
+    bool Code2613();
+    bool Code2616();
+    bool Code2619();
+    bool Code2627();
+    bool Code2537() const;
+
+    ServicesArbre& a;
+    ServicesMots& m;
+    ServicesReglesArbre& r;
+    int mode;
+    int rel;
+    SArbre* n;
+    SArbre* o;
+    uint8_t* arret;
+    int cat;
+};
+
+bool AFilsDroit125(const SArbre* fils)
+{
+    ServicesReglesArbre* r = DonneServicesReglesArbre();
+    return r != nullptr && r->Teste(TestArbre::AFilsDroit125, const_cast<SArbre*>(fils), nullptr, 0);
+}
+
+bool MotCategorie74(const SArbre* x)
+{
+    ServicesArbre* a = DonneServicesArbre();
+    ServicesMots* m = DonneServicesMots();
+    return a != nullptr && m != nullptr && m->DonneCategorie(a->DonneNoyau(x)) == 74;
+}
+
+// Returns true when the preamble decided (result in `resultat`).
+bool TestCode::Preambule(uint16_t code, bool contournement, bool& resultat)
+{
+    if (mode == 0 && rel == 0) {
+        if (Lex(n, 200) && Marque(n, 0x10) && !Parmi(code, {0, 2622, 2626, 2627})) {
+            resultat = false;
+            return true;
+        }
+        if (a.UnFilsSatisfait(n, &AFilsDroit125) ||
+            (Verbal(o) && T(TestArbre::VerbeLexie741AvecFils52Lexie272Ou301, o, nullptr, 0))) {
+            resultat = false;
+            return true;
+        }
+    }
+    if (!contournement && mode >= 1 && mode <= 3 && code == 2616 && o != nullptr &&
+        a.DonneDebut(o) >= a.DonneDebut(n) && a.DonneFin(o) <= a.DonneFin(n)) {
+        resultat = true;
+        return true;
+    }
+    return false;
+}
+
+bool TestCode::Sujet(uint16_t code)
+{
+    if (Classe(633) || Classe(642)) return true;
+    if (Entre(cat, 0, 116)) return Entre(cat, 112, 114) ? Stop(true) : false;
+    if (Parmi(cat, {117, 118, 127, 128, 141, 142, 144, 360, 369, 380, 461})) return Stop(true);
+    if (Entre(cat, 119, 126)) return cat == 122 ? Stop(true) : false;
+    if (Entre(cat, 129, 140)) return Entre(cat, 130, 133) ? Stop(true) : false;
+    if (Entre(cat, 304, 306) || Entre(cat, 308, 359)) return cat == 356 ? Stop(true) : false;
+    if (Entre(cat, 370, 379)) return (cat == 374 || cat == 375) ? Stop(true) : false;
+    if (Entre(cat, 425, 460)) return (cat == 457 || cat == 458) ? Stop(true) : false;
+    if (Parmi(cat, {303, 307, 512, 514})) return mode != 0 && (Modes(o) & 0x38) != 0;
+    if (!Parmi(cat, {151, 424, 469})) return false;
+
+    const bool modesFinis = mode != 0 && (Modes(n) & 0x38) != 0 && (Modes(o) & 0x38) != 0;
+    if (code == 2616) return modesFinis;
+    if (cat != 469 && Modes(n) != 16 && !modesFinis) return false;
+    if (mode != 0) return true;
+    if (Lex(o, 189)) return Poids(a.TesteNoeud93(o, 8) ? 85 : 80);
+    Mot* motN = a.DonneNoyau(n);
+    Poids(Modes(n) == 16 && m.AValeurUnAQuatre(motN) ? 50 : 75);
+    if (Modes(n) == 16 && !a.EstFormeComposee(n) && a.TestePosition(n, 0) && o != nullptr &&
+        a.TestePositionAutre(o, 0)) {
+        if (Mot* nom = m.DonneAutreLecture(a.DonneNoyau(o), 45)) return !m.ACooccurrenceAvec(motN, nom, 1);
+    }
+    return true;
+}
+
+bool TestCode::Code2525()
+{
+    if (Lex(o, 185) && rel == 7) {
+        if (a.EstFormeComposee(o) && Verbal(n)) {
+            Mot* motN = a.DonneNoyau(n);
+            if (m.ALexieVerbeMarquee(motN) && Trait(n, 2681) && mode == 0) {
+                if (SArbre* c = a.DonneFilsDeFonction(n, 74)) {
+                    if (m.AValeurUnAQuatre(motN) && Precede(n, c)) return false;
+                } else {
+                    if (m.AValeurUnAQuatre(motN)) return false;
+                    Poids(85);
+                }
+            }
+        } else {
+            if (mode == 3) return false;
+            SArbre* sujet = a.DonneFilsDeFonction(o, 270);
+            if (sujet == nullptr ||
+                !(T(TestArbre::NoyauEstLexie115Ou118Ou119, sujet) || (Verbal(sujet) && Modes(sujet) == 16)))
+                return false;
+        }
+    }
+    if (cat == 151 || ((cat == 424 || cat == 465) && rel == 0))
+        return Modes(n) == 16 && !T(TestArbre::TesteComposeAccorde, n) &&
+               !T(TestArbre::TesteNoeudAvecPoidsGarde, n, nullptr, 0);
+    if (cat == 428) return true;
+    if (cat == 150 && rel == 7) return !Lex(o, 185);
+    return false;
+}
+
+bool TestCode::Code2526()
+{
+    if (cat == 150 && rel == 7) return true;
+    if ((cat == 151 && Modes(n) == 16) || cat == 428) {
+        if (a.DonneAuxiliaire(n) == nullptr && !Lex(n, 185) && !T(TestArbre::NoyauEstLexie154Ou285, n)) return false;
+        return !T(TestArbre::TesteComposeAccorde, n) && !T(TestArbre::TesteNoeudAvecPoidsGarde, n, nullptr, 0);
+    }
+    return false;
+}
+
+bool TestCode::Code2535()
+{
+    if (cat == 90 || cat == 126) return true;
+    if (Classe(637)) return Trait(n, 1114) || T(TestArbre::TesteNoeudCategories328_391_437, n);
+    if (cat == 35) return m.ATraitSemantique(a.DonneNoyau(n), 1862, 0) || Trait(n, 1017);
+    if (cat == 380) return Trait(n, 1114);
+    if (cat == 511) {
+        SArbre* q = o != nullptr ? r.DonneNoeudQuantifie(o, n) : nullptr;
+        return T(TestArbre::AnalyseGroupeDeQuantite, n, q, 1);
+    }
+    return false;
+}
+
+bool TestCode::Code2569()
+{
+    if (Classe(636) || Parmi(cat, {408, 409, 137, 138, 146, 414, 416, 418, 419, 432})) return true;
+    if (cat == 404 || cat == 430) return m.ATraitSemantique(a.DonneNoyau(n), 1677, 0);
+    if (cat == 405) {
+        // Any sense: argument 1.
+        if (!m.ATraitSemantique(a.DonneNoyau(n), 1511, 1)) return false;
+        if (a.DonneFilsGaucheDeFonction(n, 138) != nullptr || a.DonneFilsDroitDeFonction(n, 137) != nullptr ||
+            a.DonneFilsDroitDeFonction(n, 85) != nullptr || a.DonneFilsDroitDeFonction(n, 248) != nullptr)
+            return Poids(75);
+        return false;
+    }
+    if (Parmi(cat, {437, 440, 441, 459, 460})) {
+        SArbre* i = a.DonneIntroducteur(n);
+        return Lex(i, 599) || Lex(i, 414);
+    }
+    if (cat == 453) return a.PremierNoeudSatisfait(n, &MotCategorie74);
+    return false;
+}
+
+bool TestCode::Code2604()
+{
+    if (cat == 424 || cat == 431)
+        return a.DonneAuxiliaire(n) != nullptr || Lex(n, 185) || T(TestArbre::NoyauEstLexie154Ou285, n);
+    return cat == 146 && rel == 7;
+}
+
+bool TestCode::Code2612()
+{
+    if (cat != 45) return false;
+    const Mot* motN = a.DonneNoyau(n);
+    const Mot* motO = o != nullptr ? a.DonneNoyau(o) : nullptr;
+    if (m.TesteDansAnalex(motN, 131) || Lex(n, 271) || Trait(n, 1128)) return false;
+    if (Lex(o, 1036) && Lex(n, 128) && (rel == 9 || rel == 1)) return false;
+    const bool p = Precede(o, n);
+    if (rel == 1 && p && motO != nullptr && m.ACooccurrenceAvec(motO, motN, 1)) return false;
+    if (!((rel == 1 || rel != 8) && !T(TestArbre::NoyauEstLexie189Ou1027, o) && !Lex(o, 185))) {
+        if (p && motO != nullptr && m.ACooccurrenceAvec(motO, motN, 8)) return false;
+    }
+    if ((rel != 2 && !Lex(o, 185)) || !p) return true;
+    if ((!Lex(n, 268) && !Lex(n, 923)) || !Lex(o, 185)) return motO == nullptr || !m.ACooccurrenceAvec(motO, motN, 2);
+    return true;
+}
+
+bool TestCode::Code2613()
+{
+    if (Lex(o, 929) && rel == 2 &&
+        (a.DonneFilsDeFonction(o, 74) != nullptr || a.DonneFilsDroitDeFonction(o, 52) != nullptr)) {
+        if (cat == 208) return true;
+        if (cat == 51) return (Lex(n, 1064) && a.TesteNoeud93(n, 152)) ? true : Poids(75);
+        return false;
+    }
+    if (Classe(632) && !Trait(n, 1004)) return true;
+    if (cat == 126) return true;
+    if ((rel == 2 || rel == 9) && Parmi(cat, {366, 367, 123, 354, 355, 358, 41, 286})) return true;
+    if ((rel == 2 || rel == 9) && cat == 45 && Trait(n, 372) && !Lex(a.DonneFilsGaucheDeFonction(n, 138), 515))
+        return true;
+    if (rel == 2 && Parmi(cat, {65, 60, 66})) return true;
+    return false;
+}
+
+bool TestCode::Code2616()
+{
+    const int catMot = CatMot(n);
+    if (cat == 373 || Classe(633)) {
+        if (catMot == 456 && rel == 9) return false;
+        if (catMot == 456 && mode == 0) return Poids(80);
+        return true;
+    }
+    const bool h = rel == 1 || rel == 2;
+    const bool e = rel == 8;
+    if (Classe(642) || Parmi(catMot, {112, 131, 132, 133})) return h || e;
+    if (catMot == 64) return rel == 1 || rel == 8;
+    if (cat == 113) return rel == 1 && Marque(o, 0x02) && (mode == 2 || mode == 3);
+    switch (cat) {
+        case 41: return rel == 14 && (Lex(n, 525) || m.ATraitSemantique(a.DonneNoyau(n), 1703, 1));
+        case 45: return Lex(n, 558) && rel == 1;
+        case 108:
+            Stop(true);
+            if (Lex(n, 321)) return rel == 1;
+            return rel == 1 || (rel == 2 && T(TestArbre::SujetOuImperatifAccepte, o, n));
+        case 116: Stop(true); return rel == 1 || rel == 8 || rel == 2;
+        case 357: return rel == 2;
+        case 121:
+        case 146:
+        case 371: return true;
+        case 427: return Stop(true);
+        case 125: Stop(true); return h || (rel == 8 && a.DonneCategorieAnalyseur() != 462);
+        case 126: Stop(true); return rel != 0;
+        case 127:
+        case 141:
+        case 144: Stop(true); return h || e;
+        case 142:
+        case 457:
+        case 458: Stop(true); return rel == 0 || rel == 1;
+        case 148: Stop(true); return rel == 1 || rel == 2;
+        case 356: return rel == 1 || rel == 8 || rel == 0;
+        case 370:
+        case 372:
+        case 387: return rel == 1 || rel == 8;
+        case 378: {
+            if (!(rel == 1 || rel == 8)) return false;
+            SArbre* i = a.DonneIntroducteur(n);
+            if (i != nullptr && a.DonneCategorie(i) == 6 &&
+                (rel == 2 || a.DonneFilsGaucheDeFonction(n, 138) != nullptr))
+                return false;
+            return true;
+        }
+        case 380: return rel == 1 || rel == 8 || rel == 14 || rel == 0;
+        case 403: return Trait(n, 2017) && rel == 1;
+        case 405: return a.DonneFilsGaucheDeFonction(n, 138) == nullptr && (rel == 1 || rel == 8 || rel == 2);
+        case 461: Stop(true); return rel == 1;
+        default: return false;
+    }
+}
+
+bool TestCode::Code2619()
+{
+    if (cat == 41 || cat == 376 || cat == 377) {
+        a.AjouteDrapeauAnalyseur(0x800);
+        return true;
+    }
+    if (cat != 151) return false;
+    if (T(TestArbre::TesteInfinitifA, n) && Lex(a.DonneFilsGaucheDeFonction(n, 66), 529)) {
+        a.AjouteDrapeauAnalyseur(0x800);
+        return true;
+    }
+    if (o != nullptr && a.DonneFilsDroitDeFonction(o, 66) != nullptr) return false;
+    if (T(TestArbre::TesteInfinitifB, n) || T(TestArbre::TesteInfinitifA, n) || T(TestArbre::TesteInfinitifC, n)) {
+        a.AjouteDrapeauAnalyseur(0x800);
+        if (mode == 0 && (a.ADrapeau(n, 0x1000) || a.ADrapeau(n, 0x4000))) Poids(90);
+        return true;
+    }
+    if (T(TestArbre::TesteNoeudAvecPoidsGarde, n, nullptr, mode == 0 ? 1 : 0)) {
+        a.AjouteDrapeauAnalyseur(0x10000);
+        return rel == 1 || rel == 4;
+    }
+    return false;
+}
+
+bool TestCode::Code2627()
+{
+    if (!T(TestArbre::NoyauLexie200Masculin, n)) return Lex(n, 368);
+    auto marque = [&] {
+        if (mode == 2 && o != nullptr) a.MetsDrapeau(o, 0x10);
+        return true;
+    };
+    if (a.DonneNombre(n) != 2) return marque();
+    switch (mode) {
+        case 1: return true;
+        case 2: return marque();
+        case 3: return false;
+        default: break;
+    }
+    if (o == nullptr) return false;
+    if (a.DonneNombre(o) == 2 && Trait(o, 2039)) return false;
+    if (Trait(o, 2670)) return true;
+    if ((a.DonneNombre(o) & 2) == 0 && a.DonneOctetAnalyseur() == 0) return true;
+    return m.ALexieVerbeMarquee(a.DonneNoyau(o)) ? Poids(60) : false;
+}
+
+bool TestCode::Code2537() const
+{
+    if (Classe(636)) return true;
+    if (Parmi(cat, {116, 125, 126, 146, 346, 362, 415})) return rel == 4;
+    if (Parmi(cat, {136, 137, 138, 416, 418})) return Parmi(rel, {2, 4, 8, 9}) || (rel == 6 && cat != 136);
+    if (cat == 404) return Parmi(rel, {4, 8, 6});
+    if (cat == 414 || cat == 419) return rel == 6;
+    if (cat == 406) return rel == 2 || rel == 4;
+    if (Parmi(cat, {408, 409, 430, 432})) return rel == 4 || rel == 6;
+    if (cat == 417) return Parmi(rel, {4, 8, 2});
+    return false;
+}
+
+bool TestCode::General(uint16_t code)
+{
+    if (mode == 0 || mode == 1) {
+        if (rel != 0 && Parmi(cat, {113, 114, 117, 118, 122, 130, 360, 374, 375})) return Stop(false);
+        if (rel != 6 && rel != 14 && rel != 0 && Parmi(cat, {33, 35, 36, 37, 38, 94, 143, 350, 414, 459, 460}))
+            return Stop(false);
+        if ((cat == 461 && rel != 0 && rel != 1) || (cat == 358 && rel != 2 && rel != 9) || (cat == 121 && rel != 1))
+            return Stop(false);
+        if (m.ADrapeau4(a.DonneNoyau(n)) && (Lex(n, 367) || Lex(n, 368)) && rel != 0 && rel != 11) return false;
+        if (cat == 423 && rel != 7) return Stop(false);
+    }
+    switch (code) {
+        case 2105: return cat == 89 || cat == 389;
+        case 2212: return cat == 403;
+        case 2374: return cat == 129;
+        case 2375: return cat == 131;
+        case 2376: return cat == 132;
+        case 2383: return cat == 148 || cat == 108;
+        case 2384:
+            if (cat == 148) return true;
+            if (cat == 108) {
+                Stop(true);
+                return !Lex(n, 321) && T(TestArbre::SujetOuImperatifAccepte, o, n);
+            }
+            return Marque(o, 0x02) && rel == 0 &&
+                   (Classe(633) || Parmi(cat, {113, 122, 127, 128, 131, 133, 144, 461, 374, 375}));
+        case 2414: return Entre(cat, 399, 402) || cat == 139 || cat == 140;
+        case 2415: return Entre(cat, 415, 418) || Entre(cat, 136, 138);
+        case 2417: return Classe(638);
+        case 2452: return cat == 146;
+        case 2454: {
+            if (cat != 108) return false;
+            if (mode == 3) return Marque(o, 0x04);
+            if (mode == 0) return T(TestArbre::SujetOuImperatifAccepteAutre, o, n);
+            if (Marque(o, 0x04)) return true;
+            if (!T(TestArbre::SujetOuImperatifAccepteAutre, o, n)) return false;
+            a.MetsDrapeau(o, 0x04);
+            a.MetsDrapeau(n, 0x04);
+            return true;
+        }
+        case 2455: return cat == 150;
+        case 2456: {
+            if (cat == 149) return true;
+            if (cat != 108) return false;
+            Stop(true);
+            if (Lex(n, 321) || !T(TestArbre::SujetOuImperatifAccepte, o, n)) return false;
+            if (mode == 1 || mode == 2) {
+                a.MetsDrapeau(o, 0x08);
+                a.MetsDrapeau(n, 0x08);
+            }
+            return true;
+        }
+        case 2459: return cat == 149 || cat == 108;
+        case 2481: return cat == 469;
+        case 2482: return cat == 451;
+        case 2483: return cat == 452;
+        case 2485: return Parmi(cat, {125, 126, 116});
+        case 2486: return cat == 125 || cat == 144;
+        case 2525: return Code2525();
+        case 2526: return Code2526();
+        case 2527: return (cat == 436 || cat == 434) && IntroducteurLexie(263);
+        case 2528: return ((cat == 436 || cat == 434) && IntroducteurLexie(284)) || (cat == 150 && rel == 7);
+        case 2529: return Parmi(cat, {420, 422, 428}) || (cat == 150 && rel == 7);
+        case 2532: return Parmi(cat, {424, 425, 426, 431}) || (cat == 146 && rel == 7);
+        case 2533:
+            if (!T(TestArbre::TesteFonction21_35_41, o, n, cat)) return false;
+            if (mode == 0 && Lex(o, 104) && rel == 6 && Precede(o, n) && a.DonneFilsDroitDeFonction(o, 93) != nullptr)
+                return Poids(85);
+            return true;
+        case 2534: return T(TestArbre::TesteClasses635Ou637, n, o, 1);
+        case 2535: return Code2535();
+        case 2536: return cat == 405;
+        case 2537: return Code2537();
+        case 2538: return cat == 390;
+        case 2539:
+            if (Classe(634)) return true;
+            if (Parmi(cat, {108, 149, 345})) return rel == 3 ? Stop(true) : false;
+            if (Parmi(cat, {126, 349, 399, 401, 429})) return rel == 3;
+            if (Parmi(cat, {139, 140, 348, 361, 393, 394, 400, 402})) return rel == 3 || rel == 6;
+            return false;
+        case 2568: return cat == 405 || cat == 414;
+        case 2569: return Code2569();
+        case 2603: return cat == 462;
+        case 2604: return Code2604();
+        case 2607:
+            if (Entre(cat, 35, 38) || cat == 41) return true;
+            return cat == 19 && rel == 6 && Lex(o, 741) && o != nullptr && a.DonneDebut(n) < a.DonneDebut(o);
+        case 2612: return Code2612();
+        case 2613: return Code2613();
+        case 2614: return cat == 364 || (cat == 365 && rel == 2);
+        case 2615: return Entre(cat, 351, 353) || Lex(n, 532) || (cat == 126 && rel == 9);
+        case 2616: return Code2616();
+        case 2617: return cat == 379;
+        case 2618: a.AjouteDrapeauAnalyseur(0x800); return cat == 151 && T(TestArbre::TesteInfinitifA, n);
+        case 2619: return Code2619();
+        case 2620: return cat == 363;
+        case 2623: return cat == 455;
+        case 2624: return cat == 343;
+        case 2621: return cat == 1 || cat == 359;
+        case 2622: return mode == 0;
+        case 2625: return cat == 151 && Modes(n) == 32;
+        case 2626: {
+            if (cat == 119 || Lex(n, 119)) return true;
+            if (cat == 122 && (Lex(o, 185) || T(TestArbre::NoyauEstLexie154Ou285Ou1056, o) || Marque(o, 0x02) ||
+                               (Trait(o, 2665) && a.EstFormeComposee(o))))
+                return false;
+            const bool tenu = Code2627();
+            if (tenu && mode == 2 && o != nullptr) a.MetsDrapeau(o, 0x10);
+            return tenu;
+        }
+        case 2627: return Code2627();
+        case 2628:
+            if (!(Classe(637) || cat == 433)) return false;
+            if (T(TestArbre::TesteNoeudNominal, n) && !Trait(n, 1127)) return true;
+            if (T(TestArbre::IntroducteurEtFils229, n)) return true;
+            if (T(TestArbre::TesteNoeudNominal, n) && Trait(n, 1127)) return mode == 0 ? Poids(30) : true;
+            return false;
+        case 2629:
+            if ((Classe(637) || cat == 433) &&
+                (T(TestArbre::TesteCategorieNominale, n) || (T(TestArbre::TesteNoeudNominal, n) && Trait(n, 1127))))
+                return true;
+            if (Parmi(cat, {347, 442, 443, 444, 445, 447, 448, 449, 459, 460})) return true;
+            return (cat == 446 || cat == 450) && rel == 6;
+        case 2630: {
+            if (cat != 436 && cat != 434) return false;
+            SArbre* i = a.DonneFilsGaucheDeFonction(n, 223);
+            return i == nullptr || !Lex(i, 263);
+        }
+        case 2631: return cat == 423;
+        case 2632: return cat == 350;
+        case 2635: return cat == 123;
+        default: return false;
+    }
+}
+
+bool TestCode::Teste(uint16_t code, bool contournement)
+{
+    bool resultat = false;
+    if (Preambule(code, contournement, resultat)) return resultat;
+    if (rel == 0 && (code == 0 || code == 2616 || (code == 2622 && mode != 0))) {
+        if (code != 2616) {
+            Stop(true);
+            code = 0;
+        }
+        return Sujet(code);
+    }
+    return General(code);
+}
+
+}  // namespace
+
+int DonneFonctionDeRelation(int relation, const SArbre* n)
+{
+    if (relation < 0 || relation > 15) return 0;
+    const int f = TableFonctionsRelations[relation];
+    ServicesArbre* a = DonneServicesArbre();
+    if (f != 52 || n == nullptr || a == nullptr) return f;
+    const int cat = a->DonneCategorie(n);
+    ServicesReglesArbre* r = DonneServicesReglesArbre();
+    const auto classe = [&](int k) { return r != nullptr && r->EstCategorieDeClasse(cat, k); };
+    if (cat == 390 || classe(634)) return 53;
+    if (cat == 405 || classe(636)) return 55;
+    if (cat == 208 || cat == 51) return 54;
+    return f;
+}
+
+bool TesteCodeSurNoeud(int mode, int rel, uint16_t code, SArbre* n, SArbre* o, uint8_t* arret, bool contournement)
+{
+    ServicesArbre* a = DonneServicesArbre();
+    ServicesMots* m = DonneServicesMots();
+    ServicesReglesArbre* r = DonneServicesReglesArbre();
+    if (a == nullptr || m == nullptr || r == nullptr || n == nullptr) return false;
+    return TestCode(*a, *m, *r, mode, rel, n, o, arret).Teste(code, contournement);
+}
+
+uint32_t ConditionsRelationDeTable(uint32_t tableRelations, int r)
+{
+    if (tableRelations <= 1 || r < 0 || r > 254) return 0;
+    const unsigned cherchee = static_cast<unsigned>(r) + 1;
+    CurseurCooc c = CurseurCooc::Sur(DonneTablesCooc(), TablesCooc::kRelations, tableRelations);
+    uint8_t cle = 0;
+    uint32_t conditions = 0;
+    while (c.Lis8(cle) && cle != 0 && cle <= cherchee && c.Lis32(conditions)) {
+        if (cle == cherchee) return conditions;
+    }
+    return 0;
+}
+
+namespace {
+
+// The list of a record's value, evaluated on N (a null N holds).
+bool ListeTenue(const LstCondCooc& liste, SArbre* n, SArbre* o, typLien* cellule, int rel, PoidsCond* poids)
+{
+    if (n == nullptr) return true;
+    ServicesArbre* a = DonneServicesArbre();
+    if (a == nullptr) return false;
+    uint8_t arret = 0;
+    PoidsCond frais;
+    return a->EvalueConditions(n, liste, o, cellule, &arret, rel, poids != nullptr ? poids : &frais);
+}
+
+}  // namespace
+
+bool ChercheConditionTenue(int mode, uint32_t liste, bool recherche, int rel, int relationEntree, uint16_t voulu,
+                           SArbre* n, SArbre* o, uint16_t* code, typLien* cellule, PoidsCond* poids)
+{
+    IterCondCooc iter(liste, 4);
+    typCondCooc condition;
+    uint8_t arret = 0;
+    while (iter.Suivant(condition)) {
+        if (recherche && voulu != 0 && condition.monCode != voulu) {
+            if (!CodesCompatibles(voulu, condition.monCode, rel, rel)) continue;
+        }
+        const bool tenu = (recherche && voulu != 0 && condition.monCode == voulu) ||
+                          TesteCodeSurNoeud(mode, rel, condition.monCode, n, o, &arret);
+        if (!tenu) {
+            if (arret != 0) return false;
+            continue;
+        }
+        if (code != nullptr) *code = condition.monCode;
+        if (condition.maValeur == 0) return true;
+        LstCondCooc sousListe;
+        sousListe.MetsDepuisCondition(condition);
+        sousListe.MetsMode(0);
+        return ListeTenue(sousListe, n, o, cellule, relationEntree, poids);
+    }
+    return false;
+}
+
+bool ListeContientCode(IterCondCooc& liste, int rel, uint16_t code, bool sousVerification, SArbre* n, typLien* cellule,
+                       bool exact, bool sousRecherche, bool tout)
+{
+    if (n == nullptr) return ListeContientCodeSansNoeud(liste, rel, code, sousVerification, exact, sousRecherche, tout);
+    typCondCooc condition;
+    while (liste.Suivant(condition)) {
+        const bool correspond =
+            tout || condition.monCode == code || (!exact && CodesCompatibles(condition.monCode, code, rel, rel));
+        if (correspond) {
+            if (!sousVerification) return true;
+            LstCondCooc sousListe(condition.maValeur, 4);  // sorte 5, mode 0
+            if (ListeTenue(sousListe, n, nullptr, cellule, rel, nullptr)) return true;
+        } else if (sousRecherche) {
+            IterCondCooc sous(condition.maValeur, 5);
+            typCondCooc c;
+            while (sous.Suivant(c))
+                if (c.monCode == code) return true;
+        }
+    }
+    return false;
+}
+
+bool ConditionTenue(const typCondCooc& condition, SArbre* n, SArbre* o, typLien* cellule, int rel, bool contournement,
+                    PoidsCond* poids)
+{
+    IterCondCooc iter(condition);
+    typCondCooc c;
+    uint8_t arret = 0;
+    while (iter.Suivant(c)) {
+        if (!TesteCodeSurNoeud(condition.monMode, rel, c.monCode, n, o, &arret, contournement)) continue;
+        if (c.maValeur == 0) return true;
+        if (ListeTenue(LstCondCooc(c), n, o, cellule, rel, poids)) return true;
+    }
+    return false;
+}
+
+namespace {
+
+SArbre* Dependant(const typCondCooc& condition, typLien* cellule, int nombre, int& relation)
+{
+    ServicesArbre* a = DonneServicesArbre();
+    if (a == nullptr) return nullptr;
+    SArbre* tete = a->DonneNoeudDeCellule(cellule);
+    if (tete == nullptr) return nullptr;
+    relation = condition.monCode;
+    return a->DonneDependantDeRelation(tete, &relation, cellule, nombre, condition.monMode);
+}
+
+}  // namespace
+
+bool VerifieRelationDependant(const typCondCooc& condition, typLien* cellule, bool requis, int nombre)
+{
+    int relation = 0;
+    SArbre* d = Dependant(condition, cellule, nombre, relation);
+    if (d == nullptr) return false;
+    typCondCooc c = condition;
+    if (c.maValeur == 0) {
+        c.maValeur = ConditionsRelationDeTable(condition.maTableRelations, relation);
+        if (c.maValeur == 0) return false;
+    }
+    return ConditionTenue(c, d, DonneServicesArbre()->DonneNoeudDeCellule(cellule), cellule, relation, requis);
+}
+
+bool VerifieDependant(const typCondCooc& condition, typLien* cellule, int nombre, PoidsCond* poids)
+{
+    int relation = 0;
+    SArbre* d = Dependant(condition, cellule, nombre, relation);
+    if (d == nullptr) return false;
+    if (condition.maValeur == 0) return true;
+    return ConditionTenue(condition, d, DonneServicesArbre()->DonneNoeudDeCellule(cellule), cellule, relation, false,
+                          poids);
+}
+
+bool VerifieRelationNoeud(const typCondCooc& condition, typLien* cellule, SArbre* n)
+{
+    typCondCooc c = condition;
+    if (c.maValeur == 0) {
+        c.maValeur = ConditionsRelationDeTable(condition.maTableRelations, condition.monCode);
+        if (c.maValeur == 0) return condition.monCode == 0;
+    }
+    ServicesArbre* a = DonneServicesArbre();
+    SArbre* tete = a != nullptr ? a->DonneNoeudDeCellule(cellule) : nullptr;
+    return ConditionTenue(c, n, tete, cellule, condition.monCode, false);
+}

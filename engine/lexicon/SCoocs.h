@@ -1,0 +1,99 @@
+#pragma once
+// The cooccurrence candidates of a verb node while its phrase is built: which
+// entries of the verb's dictionary stay possible, which are complete, which
+// relations were filled and which are still expected, and a weight per
+// entry. Each attachment of a dependant filters and weighs the candidates
+// (Rattache). Sets live in the analyser's pool and are never freed one by
+// one. At most 64 entries: the masks are 64-bit.
+
+#include <cstdint>
+
+#include "engine/lexicon/CandidatCooc.h"
+#include "engine/lexicon/ObjetSysto.h"
+
+class CoocDico;
+class SArbre;
+class Tas;
+struct typLien;
+
+class SCoocs : public ObjetSysto {
+public:
+    // Every entry possible, with its weight; empty without a dictionary.
+    SCoocs(CoocDico* dico, Tas* tas);
+    // A copy with its own candidate array in `tas`.
+    SCoocs(const SCoocs& source, Tas* tas);
+    virtual ~SCoocs() = default;
+
+    SCoocs(const SCoocs&) = delete;
+    SCoocs& operator=(const SCoocs&) = delete;
+
+    virtual const SCoocs* DonneSCoocsSource() const { return this; }
+    SCoocs* Duplique(Tas* tas) const;
+    static bool SontEgaux(const SCoocs* a, const SCoocs* b);
+
+    // The attachment of dependant N to head O under `relation`: the new set
+    // (this one when `enPlace`), or null when no entry admits it.
+    // `verification` skips the attachment predicates; `autres` are the
+    // candidates of another set to count complements against.
+    SCoocs* Rattache(SArbre* n, SArbre* o, int relation, int categorieRattachement, int choix, Tas* tas, bool enPlace,
+                     bool verification, const CandidatCooc* autres);
+    // Keeps the entries whose weight reaches the running maximum; `ratio`
+    // gets the best weight against the best so far, out of 128.
+    void ChoisisMeilleurs(int* ratio, bool garde);
+
+    void RelationRemplie(uint16_t masque);
+    void AjouteRelation(int r, uint16_t code, bool sousVerification, SArbre* noeud, typLien* cellule);
+    void RetireCandidatsAvec(uint16_t masque);
+    void RestreinsAttendues(uint16_t masque);
+    void CalculeAttendues();
+    // Some entry of the set (0 all, 1 possible, 2 complete) admits code c
+    // under relation r.
+    bool ACooccurrence(int r, uint16_t code, int lequel, bool exact, bool sousRecherche) const;
+    bool TousAdmettent(uint16_t masque, int lequel) const;
+    // The government alerts, then the alerts of every complete entry.
+    void VerifieAlertes(typLien* cellule);
+
+    // For relation 6 the places (6, 12, 13) still free in the candidate
+    // (and taken in `autre` when given); else 1 << the entry relation.
+    static uint16_t MasqueRelationCandidat(const CandidatCooc& candidat, int relation, int relationEntree,
+                                           const CandidatCooc* autre);
+    static void CompteRelation(CandidatCooc& candidat, int relation, int place, bool apres);
+    static int DonneRangRelation(const CandidatCooc& candidat, int relation);
+
+    CoocDico* DonneDico() const { return monDico; }
+    uint64_t DonnePossibles() const { return mesPossibles; }
+    uint64_t DonneSatisfaits() const { return mesSatisfaits; }
+    uint16_t DonneAttendues() const { return mesAttendues; }
+    uint16_t DonneRemplies() const { return mesRemplies; }
+    uint16_t DonneRempliesCumul() const { return mesRempliesCumul; }
+    uint16_t DonneCode() const { return monCode; }
+    uint8_t DonnePoidsMax() const { return monPoidsMax; }
+    const CandidatCooc* DonneCandidats() const { return mesCandidats; }
+    CandidatCooc* DonneCandidats() { return mesCandidats; }
+
+private:
+    void Initialise(CoocDico* dico, Tas* tas);
+    int NbEntrees() const;
+    uint16_t Relations(int i) const;
+    uint64_t Ensemble(int lequel) const;
+
+    CoocDico* monDico = nullptr;
+    uint64_t mesPossibles = 0;
+    uint64_t mesSatisfaits = 0;
+    uint16_t mesAttendues = 0;
+    uint16_t mesRemplies = 0;
+    uint16_t mesRempliesCumul = 0;
+    uint16_t monCode = 0;
+    uint8_t monPoidsMax = 0;
+    CandidatCooc* mesCandidats = nullptr;
+};
+
+// A copy that remembers the set it was copied from.
+class SCoocsAccord : public SCoocs {
+public:
+    SCoocsAccord(const SCoocs& source, Tas* tas) : SCoocs(source, tas), maSource(&source) {}
+    const SCoocs* DonneSCoocsSource() const override { return maSource; }
+
+private:
+    const SCoocs* maSource;
+};

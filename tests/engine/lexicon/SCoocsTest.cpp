@@ -1,0 +1,143 @@
+#include "engine/lexicon/SCoocs.h"
+
+#include <gtest/gtest.h>
+
+#include "base/containers/Tas.h"
+#include "engine/lexicon/CoocDico.h"
+#include "tests/engine/lexicon/ArbreScripte.h"
+#include "tests/engine/lexicon/EcrivainTablesCooc.h"
+
+namespace {
+
+using T = TablesCooc;
+using E = EcrivainTablesCooc;
+
+class SCoocsTest : public ::testing::Test {
+protected:
+    // A dictionary of `nb` entries, each admitting relation 2 (code 2536)
+    // besides relation 0.
+    CoocDico* Dico(int nb)
+    {
+        const uint32_t cond = e.ListeSorte4({{2536, 0}});
+        e.Remplis(T::kRelations, 40);
+        const uint32_t rel = e.ListeRelations({{3, cond}});
+        std::vector<E::Record> records;
+        for (int i = 0; i < nb; ++i) records.push_back(E::Entree(rel, 6));
+        const uint32_t liste = e.ListeRecords(records);
+        installees = std::make_unique<TablesCoocInstallees>(e);
+        return CoocDico::ConstruisCoocDico(nullptr, &tas, 1, liste, 0, 0, 0);
+    }
+    Tas tas{1 << 16, 1 << 16};
+    E e;
+    std::unique_ptr<TablesCoocInstallees> installees;
+    ArbreScripte arbre;
+    NoeudScripte* tete = arbre.Noeud(151);
+};
+
+TEST_F(SCoocsTest, NoEntriesGiveEmptyMasksAndNoAttachment)
+{
+    SCoocs vide(nullptr, &tas);
+    EXPECT_EQ(vide.DonnePossibles(), 0u);
+    EXPECT_EQ(vide.DonneSatisfaits(), 0u);
+    EXPECT_EQ(vide.DonneAttendues(), 0);
+    EXPECT_EQ(vide.Rattache(S(arbre.Noeud(405)), S(tete), 2, 0, 0, &tas, false, true, nullptr), nullptr);
+    SCoocs sansEntrees(Dico(0), &tas);
+    EXPECT_EQ(sansEntrees.DonnePossibles(), 0u);
+    EXPECT_EQ(sansEntrees.Rattache(S(arbre.Noeud(405)), S(tete), 2, 0, 0, &tas, false, true, nullptr), nullptr);
+}
+
+TEST_F(SCoocsTest, InitialStateAndAttachmentsToCompletion)
+{
+    SCoocs s(Dico(3), &tas);
+    EXPECT_EQ(s.DonnePossibles(), 7u);
+    EXPECT_EQ(s.DonneAttendues(), (1u << 0) | (1u << 2));
+    EXPECT_EQ(s.DonnePoidsMax(), 128);
+    // Relation 13 before 12, and 12 before 6, fail at once.
+    EXPECT_EQ(s.Rattache(S(arbre.Noeud(405)), S(tete), 13, 0, 0, &tas, false, true, nullptr), nullptr);
+    EXPECT_EQ(s.Rattache(S(arbre.Noeud(405)), S(tete), 12, 0, 0, &tas, false, true, nullptr), nullptr);
+    // A dependant that no entry admits.
+    EXPECT_EQ(s.Rattache(S(arbre.Noeud(390)), S(tete), 2, 0, 0, &tas, false, true, nullptr), nullptr);
+
+    SCoocs* apres = s.Rattache(S(arbre.Noeud(405)), S(tete), 2, 0, 0, &tas, false, true, nullptr);
+    ASSERT_NE(apres, nullptr);
+    EXPECT_NE(apres, &s);
+    EXPECT_EQ(apres->DonnePossibles(), 7u);
+    EXPECT_EQ(apres->DonneRemplies(), 1u << 2);
+    EXPECT_EQ(apres->DonneAttendues(), 1u);
+    EXPECT_EQ(apres->DonneCode(), 2536);
+    EXPECT_EQ(apres->DonneCandidats()[0].mesMarques, 1u << 2);
+    EXPECT_EQ(s.DonneRemplies(), 0);  // the source set is unchanged
+
+    // The subject completes every entry.
+    SCoocs* complet = apres->Rattache(S(arbre.Noeud(117)), S(tete), 0, 0, 0, &tas, true, true, nullptr);
+    ASSERT_EQ(complet, apres);
+    EXPECT_EQ(complet->DonneSatisfaits(), 7u);
+    EXPECT_EQ(complet->DonnePossibles(), 0u);
+    int ratio = 0;
+    complet->ChoisisMeilleurs(&ratio, true);
+    EXPECT_EQ(ratio, 128);
+    EXPECT_EQ(complet->DonneSatisfaits(), 7u);
+}
+
+TEST_F(SCoocsTest, BestEntriesFollowTheRunningMaximum)
+{
+    SCoocs s(Dico(3), &tas);
+    CandidatCooc* c = s.DonneCandidats();
+    c[0].monPoids = 100;
+    c[1].monPoids = 80;
+    c[2].monPoids = 120;
+    s.RelationRemplie(0x0005);
+    ASSERT_EQ(s.DonneSatisfaits(), 7u);
+    int ratio = 0;
+    s.ChoisisMeilleurs(&ratio, true);
+    EXPECT_EQ(s.DonneSatisfaits(), 0b101u);
+    EXPECT_EQ(ratio, 120 * 128 / 128);
+    EXPECT_EQ(s.DonnePoidsMax(), 120);
+}
+
+TEST_F(SCoocsTest, PlacesOfTheThreeComplements)
+{
+    CandidatCooc c;
+    c.MetsCompteur(12, 1);
+    EXPECT_EQ(SCoocs::MasqueRelationCandidat(c, 6, 6, nullptr), (1u << 6) | (1u << 13));
+    CandidatCooc autre;
+    autre.MetsCompteur(13, 2);
+    EXPECT_EQ(SCoocs::MasqueRelationCandidat(c, 6, 6, &autre), 1u << 13);
+    EXPECT_EQ(SCoocs::MasqueRelationCandidat(c, 2, 2, nullptr), 1u << 2);
+
+    CandidatCooc d;
+    d.mesCompteurs = 0xC0;  // bits 6-7 are left alone
+    SCoocs::CompteRelation(d, 6, 6, true);
+    SCoocs::CompteRelation(d, 6, 12, true);
+    EXPECT_EQ(d.Compteur(6), 1);
+    EXPECT_EQ(d.Compteur(12), 2);
+    SCoocs::CompteRelation(d, 6, 13, false);
+    EXPECT_EQ(d.Compteur(6), 2);
+    EXPECT_EQ(d.Compteur(12), 3);
+    EXPECT_EQ(d.Compteur(13), 1);
+    EXPECT_EQ(d.mesCompteurs & 0xC0, 0xC0);
+    EXPECT_EQ(SCoocs::DonneRangRelation(d, 12), 3);
+    EXPECT_EQ(SCoocs::DonneRangRelation(d, 2), 1);
+    SCoocs::CompteRelation(d, 2, 6, false);  // other relations change nothing
+    EXPECT_EQ(d.Compteur(6), 2);
+}
+
+TEST_F(SCoocsTest, QueriesOverTheSets)
+{
+    SCoocs s(Dico(2), &tas);
+    EXPECT_TRUE(s.ACooccurrence(2, 2536, 0, true, false));
+    EXPECT_FALSE(s.ACooccurrence(2, 2538, 0, true, false));
+    EXPECT_FALSE(s.ACooccurrence(2, 2536, 2, true, false));
+    EXPECT_TRUE(s.TousAdmettent(1u << 2, 0));
+    EXPECT_FALSE(s.TousAdmettent(1u << 4, 0));
+    s.RetireCandidatsAvec(1u << 2);
+    EXPECT_EQ(s.DonnePossibles(), 0u);
+    EXPECT_EQ(s.DonneAttendues(), 0);
+    SCoocs* copie = s.Duplique(&tas);
+    EXPECT_TRUE(SCoocs::SontEgaux(&s, copie));
+    SCoocsAccord accord(s, &tas);
+    EXPECT_EQ(accord.DonneSCoocsSource(), &s);
+    EXPECT_EQ(s.DonneSCoocsSource(), &s);
+}
+
+}  // namespace
