@@ -100,6 +100,12 @@ SuiteBits& SuiteBits::NumeroLexeme(int cle, int nb)
     return *this;
 }
 
+SuiteBits& SuiteBits::PositionForme(int cle, int nb)
+{
+    mesParties.push_back({Sorte::kPositionForme, std::clamp(nb, 1, 32), 0, cle, {}});
+    return *this;
+}
+
 SuiteBits& SuiteBits::DecalageNiveau2(int enregistrement, int entreeTable, int nb)
 {
     mesParties.push_back({Sorte::kDecalageNiveau2, std::clamp(nb, 1, 32), entreeTable, enregistrement, {}});
@@ -162,7 +168,8 @@ bool EcrisCodeLongueur(unsigned char* octets, int* position, int longueur)
 struct EcrivainLexique::Impl {
     struct Terminal {
         bool estLexeme;  // kind 0 (the lexeme's own entry) or kind 1
-        int cle;
+        int cle;         // the lexeme's key
+        int forme = -1;  // kind 1: the form's key
     };
     struct Noeud {
         std::map<uint8_t, int> enfants;
@@ -180,6 +187,7 @@ struct EcrivainLexique::Impl {
     std::array<EncodeurCodeHuff, TablesZaduzodu::kNbDescriptions> encodeurs;
     std::vector<SuiteBits> contenus;  // by lexeme key
     std::vector<std::pair<std::string, Terminal>> formes;
+    std::vector<SuiteBits> suitesFormes;  // by form key
     std::vector<SuiteBits> niveau2;
     std::map<int, int> debutsExplicites;
     std::map<int, int> lexiesConnues;
@@ -191,7 +199,8 @@ struct EcrivainLexique::Impl {
     // Layout state.
     std::vector<Noeud> noeuds;
     Flux trie;
-    std::vector<int64_t> positions;  // by lexeme key
+    std::vector<int64_t> positions;        // by lexeme key
+    std::vector<int64_t> positionsFormes;  // by form key
     std::vector<Renvoi> renvois;
     std::vector<int64_t> decalagesNiveau2;  // by record key
     std::string erreur;
@@ -211,6 +220,7 @@ struct EcrivainLexique::Impl {
                 case SuiteBits::Sorte::kBits:
                 case SuiteBits::Sorte::kPositionLexeme:
                 case SuiteBits::Sorte::kNumeroLexeme:
+                case SuiteBits::Sorte::kPositionForme:
                 case SuiteBits::Sorte::kDecalageNiveau2:
                 case SuiteBits::Sorte::kTexteNiveau2: total += p.nb; break;
                 case SuiteBits::Sorte::kCode: {
@@ -281,7 +291,10 @@ struct EcrivainLexique::Impl {
 
     int64_t TailleCharge(const Terminal& t)
     {
-        if (!t.estLexeme) return 1 + 25;
+        if (!t.estLexeme) {
+            const int64_t n = Taille(suitesFormes[static_cast<std::size_t>(t.forme)]);
+            return n < 0 ? -1 : 1 + 25 + n;
+        }
         int64_t n = Taille(contenus[static_cast<std::size_t>(t.cle)]);
         return n < 0 ? -1 : 1 + n;
     }
@@ -289,10 +302,11 @@ struct EcrivainLexique::Impl {
     bool EcrisCharge(const Terminal& t, int64_t debutEntree)
     {
         if (!t.estLexeme) {
+            positionsFormes[static_cast<std::size_t>(t.forme)] = debutEntree;
             trie.Ecris(1, 1);
             SuiteBits r;
             r.PositionLexeme(t.cle, 25);
-            return Ecris(trie, 1, r, -1);
+            return Ecris(trie, 1, r, -1) && Ecris(trie, 1, suitesFormes[static_cast<std::size_t>(t.forme)], -1);
         }
         positions[static_cast<std::size_t>(t.cle)] = debutEntree;
         trie.Ecris(0, 1);
@@ -461,9 +475,18 @@ int EcrivainLexique::AjouteLexeme(std::string_view forme, SuiteBits contenu)
     return cle;
 }
 
-void EcrivainLexique::AjouteForme(std::string_view forme, int cleLexeme)
+int EcrivainLexique::AjouteForme(std::string_view forme, int cleLexeme, SuiteBits suite)
 {
-    moi->formes.push_back({std::string(forme), {false, cleLexeme}});
+    const int cle = static_cast<int>(moi->suitesFormes.size());
+    moi->suitesFormes.push_back(std::move(suite));
+    moi->formes.push_back({std::string(forme), {false, cleLexeme, cle}});
+    return cle;
+}
+
+void EcrivainLexique::MetsContenuLexeme(int cleLexeme, SuiteBits contenu)
+{
+    if (cleLexeme < 0 || static_cast<std::size_t>(cleLexeme) >= moi->contenus.size()) return;
+    moi->contenus[static_cast<std::size_t>(cleLexeme)] = std::move(contenu);
 }
 
 int EcrivainLexique::AjouteEnregistrementNiveau2(SuiteBits contenu)
@@ -511,6 +534,12 @@ int32_t EcrivainLexique::DonnePosition(int cle) const
 {
     if (monFichier.empty() || cle < 0 || static_cast<std::size_t>(cle) >= moi->positions.size()) return -1;
     return static_cast<int32_t>(moi->positions[static_cast<std::size_t>(cle)]);
+}
+
+int32_t EcrivainLexique::DonnePositionForme(int cle) const
+{
+    if (monFichier.empty() || cle < 0 || static_cast<std::size_t>(cle) >= moi->positionsFormes.size()) return -1;
+    return static_cast<int32_t>(moi->positionsFormes[static_cast<std::size_t>(cle)]);
 }
 
 int32_t EcrivainLexique::DonneDecalage(int enregistrement) const
@@ -580,6 +609,7 @@ bool EcrivainLexique::Termine(std::string* erreur)
 
     // Level 1. The first byte stays unused so that no node starts at 0.
     m.positions.assign(m.contenus.size(), -1);
+    m.positionsFormes.assign(m.suitesFormes.size(), -1);
     m.trie.Ecris(0, 8);
     const int64_t racine = m.noeuds[0].nbFormes == 0 ? -1 : m.EcrisNoeud(0, "");
     if (racine < 0) {
@@ -628,6 +658,12 @@ bool EcrivainLexique::Termine(std::string* erreur)
     std::vector<std::vector<uint8_t>> corps(nbEnr);
     std::vector<std::vector<Impl::Renvoi>> renvoisEnr(nbEnr);
     const std::vector<Impl::Renvoi> renvoisTrie = m.renvois;
+    for (const auto& r : renvoisTrie) {
+        if (r.partie.sorte == SuiteBits::Sorte::kTexteNiveau2 && r.proprietaire < 0) {
+            m.Echoue("texte de code 2703 hors du contenu d'un lexème");
+            return echec();
+        }
+    }
     for (std::size_t i = 0; i < nbEnr; ++i) {
         Flux f;
         m.renvois.clear();
@@ -703,6 +739,13 @@ bool EcrivainLexique::Termine(std::string* erreur)
                     return m.Echoue("renvoi à un lexème inconnu");
                 }
                 v = m.positions[static_cast<std::size_t>(r.partie.cle)];
+                break;
+            case SuiteBits::Sorte::kPositionForme:
+                if (r.partie.cle < 0 || static_cast<std::size_t>(r.partie.cle) >= m.positionsFormes.size() ||
+                    m.positionsFormes[static_cast<std::size_t>(r.partie.cle)] < 0) {
+                    return m.Echoue("renvoi à une forme inconnue");
+                }
+                v = m.positionsFormes[static_cast<std::size_t>(r.partie.cle)];
                 break;
             case SuiteBits::Sorte::kNumeroLexeme:
                 v = noLexie(r.partie.cle);

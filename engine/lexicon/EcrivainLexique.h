@@ -9,6 +9,8 @@
 //   EcrivainLexique e(descriptions);            // the 8 decoder descriptions
 //   int chat = e.AjouteLexeme("chat", SuiteBits().Categorie(45, 0, false)...);
 //   e.AjouteForme("chats", chat);               // a form referring to it
+//   int jett = e.AjouteForme("jett", jeter, SuiteBits().Bits(0, 8).Bits(37, 10));
+//   ... SuiteBits().PositionForme(jett) ...     // a payload naming that form
 //   int note = e.AjouteEnregistrementNiveau2(SuiteBits().Bit(1).ChaineCodee("..."));
 //   ... e.MetsLexieConnue(1, lexemeA); e.MetsCodeLettre(45, '-'); ...
 //   std::string erreur;
@@ -19,7 +21,10 @@
 // order of creation); payloads refer to them through the SuiteBits
 // references below, resolved once everything is laid out: entry positions
 // (bit position of the entry's letter), lexeme numbers (ids from 1 in
-// ascending position order) and level-2 offsets.
+// ascending position order) and level-2 offsets. Referring forms have keys
+// of their own (from 0, in the order of AjouteForme) for their entry
+// positions; every entry, a lexeme's or a form's, is inline, so that its
+// position names its letter, link bit 0 and length code.
 //
 // Checked limits (Termine fails with a message naming the first broken
 // one): every link points backwards to a byte-aligned node at a distance
@@ -53,6 +58,7 @@ public:
         kNumeroLexeme,     // lexeme number of lexeme cle, on nb bits
         kDecalageNiveau2,  // offset of record cle minus table entry valeur, on nb bits
         kTexteNiveau2,     // offset of record cle minus the entry of the owner's bucket, 13 bits
+        kPositionForme,    // entry position of referring form cle, on nb bits
     };
     struct Partie {
         Sorte sorte;
@@ -69,6 +75,8 @@ public:
     SuiteBits& ChaineCodee(std::string_view texte);
     SuiteBits& PositionLexeme(int cle, int nb = 25);
     SuiteBits& NumeroLexeme(int cle, int nb = 18);
+    // The entry position of a referring form (a key of AjouteForme).
+    SuiteBits& PositionForme(int cleForme, int nb = 25);
     SuiteBits& DecalageNiveau2(int enregistrement, int entreeTable, int nb);
     // The 13-bit text offset that follows code 2703 in a lexeme's trait list;
     // only inside the content given to AjouteLexeme (the bucket is that of
@@ -112,8 +120,16 @@ public:
     // Roman): contenu is what follows the kind bit (the category and the
     // record data). Returns the lexeme's key.
     int AjouteLexeme(std::string_view forme, SuiteBits contenu);
-    // A form that refers to a lexeme's entry (payload kind 1).
-    void AjouteForme(std::string_view forme, int cleLexeme);
+    // A form that refers to a lexeme's entry (payload kind 1): the 25-bit
+    // reference, then suite (what the readers take after it: a verb stem's
+    // flags byte and model, a noun form's inflection word...). Returns the
+    // form's key. suite may name the form's own lexeme or other forms, but
+    // no level-2 text of code 2703 (that belongs to a lexeme's content).
+    int AjouteForme(std::string_view forme, int cleLexeme, SuiteBits suite = {});
+    // Replaces the content of a lexeme's entry, for contents that name the
+    // lexeme's own referring forms (added after the lexeme, since they need
+    // its key).
+    void MetsContenuLexeme(int cleLexeme, SuiteBits contenu);
     // A record of the level-2 region (read from its first byte, bit 8 of the
     // window). Returns its key.
     int AjouteEnregistrementNiveau2(SuiteBits contenu);
@@ -139,6 +155,7 @@ public:
     const TablesZaduzodu& DonneTables() const { return mesTables; }
     uint32_t DonneRacine() const { return mesTables.maRacine; }
     int32_t DonnePosition(int cleLexeme) const;       // entry position, -1 when unknown
+    int32_t DonnePositionForme(int cleForme) const;   // a referring form's entry position, -1 when unknown
     int32_t DonneNoLexie(int cleLexeme) const;        // lexeme number, -1 when unknown
     int32_t DonneDecalage(int enregistrement) const;  // level-2 offset, -1 when unknown
     // Writes "Zaduzodu.psi" and "Zaduzodu.tables" into the folder (replacing

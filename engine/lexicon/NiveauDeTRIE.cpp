@@ -430,6 +430,8 @@ void NiveauDeTRIE::Marche(int noeud, const char* debut, const char* courant, con
                 if (correspond) {
                     EntreeTrouvee e{};
                     e.position = debutEntree;
+                    // A kind-1 payload: its kind bit and 25-bit reference.
+                    const int debutCharge = q;
                     int32_t positionLexie = debutEntree;
                     if (!SuisCharge(&q, &e.categorie, &e.valeurCategorie, &e.drapeauCategorie, &e.sorte,
                                     &positionLexie)) {
@@ -437,6 +439,7 @@ void NiveauDeTRIE::Marche(int noeud, const char* debut, const char* courant, con
                     }
                     e.position = positionLexie;
                     e.positionSuite = q;
+                    e.positionRenvoi = e.sorte == 1 ? debutCharge + 26 : -1;
                     e.finCorrespondance = c;
                     recepteur.Recoit(e);
                 }
@@ -804,6 +807,12 @@ int NiveauDeTRIE::DonneFormesConjuguees(int codeForme, int positionVerbe, const 
             lt = n + 1;
         }
         tige[lt] = 0;
+        // The stem is the entry's whole spelling: its node's letters come
+        // before the entry's own.
+        char graphie[kMaxChaine];
+        if (RebatisGraphie(static_cast<int>(reference), graphie, sizeof graphie) > 0) {
+            std::memcpy(tige, graphie, sizeof tige);
+        }
         r += 26;
         if (!Lis(&r, 8, &variante) || !Lis(&r, 10, &modele)) continue;
         ajoute(tige, static_cast<int>(modele), 0, static_cast<int>(variante));

@@ -31,6 +31,7 @@ struct EntreeTrouvee {
     int sorte;                      // payload kind: 0 own entry, 1 reference
     int32_t position;               // the lexeme's entry position (kind 1: the one referred to)
     int32_t positionSuite;          // bit position after the category, in the lexeme's entry
+    int32_t positionRenvoi;         // kind 1: bit position after the reference, in the form's own payload; else -1
     int categorie;                  // category code
     int valeurCategorie;            // the 2-bit value read after it
     bool drapeauCategorie;          // the flag bit read after it
@@ -114,7 +115,9 @@ public:
     // the case mode: the first from the verb's own descriptor (at
     // positionVerbe: the verb's inflection descriptor) and stem, the others
     // from the chain of references at positionChaine (each announced by a 1
-    // bit). The number of forms.
+    // bit; the stem is the referenced entry's whole spelling, rebuilt from
+    // its node, or its own letters when the node cannot be read). The number
+    // of forms.
     int DonneFormesConjuguees(int codeForme, int positionVerbe, const char* radical, int positionChaine, int drapeaux,
                               int casse, char* sortie, int taille) const;
 

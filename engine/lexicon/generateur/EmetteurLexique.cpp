@@ -18,6 +18,8 @@ constexpr int kDecodeurFlexion1 = 4;
 constexpr int kDecodeurFlexion2 = 5;
 
 constexpr int kTraitFinListe = 0;
+// The flags byte of every verb stem: both variant bits, the model given.
+constexpr int kDrapeauxVerbe = 3;
 constexpr int kLongueurFormeMax = 99;
 
 // The categories of personal-dictionary records by their low four bits:
@@ -89,14 +91,40 @@ uint32_t EmetteurLexique::DonneMotFlexion(const LexemeSource* lexeme) const
     return it == mesMots.end() ? 0 : it->second;
 }
 
+bool EmetteurLexique::AFormesEntieres(const LexemeSource& lx) const
+{
+    const NominalCompile& n = monCompilateur.DonneNominaux().at(&lx);
+    if (n.parRadical) return false;
+    const std::string& entree = lx.formes[static_cast<std::size_t>(n.formeEntree)].forme;
+    for (const FormeSource& f : lx.formes)
+        if (f.forme != entree) return true;
+    return false;
+}
+
 uint32_t EmetteurLexique::MotFlexion(const LexemeSource& lx) const
 {
     const NominalCompile& n = monCompilateur.DonneNominaux().at(&lx);
     if (n.parRadical) return static_cast<uint32_t>(n.modele << 4 | n.sorte);
-    const FormeSource& f = lx.formes[static_cast<std::size_t>(n.formeEntree)];
+    // A lemma with other whole forms announces its code list (bit 0x200).
+    const uint32_t liste = AFormesEntieres(lx) ? kBitFormesEntieres : 0;
+    return MotFixe(lx.formes[static_cast<std::size_t>(n.formeEntree)]) | liste;
+}
+
+uint32_t EmetteurLexique::MotFixe(const FormeSource& f)
+{
     const int genre = f.genre == 0 ? 3 : f.genre;
     const int nombre = f.nombre == 0 ? 3 : f.nombre;
     return static_cast<uint32_t>((20 + genre) << 4 | (3 + nombre));
+}
+
+int EmetteurLexique::CodeFormeEntiere(const FormeSource& forme, const FormeSource& entree)
+{
+    // A feminine-only lexeme names its plural with code 10, as the
+    // masculine ones do; codes 9 and 11 are the feminine forms of a lexeme
+    // that has both genders.
+    const bool feminine = forme.genre == 2 && entree.genre != 2;
+    if (forme.nombre == 2) return feminine ? kCodeFemininPluriel : kCodePluriel;
+    return feminine ? kCodeFemininSingulier : kCodeAutreForme;
 }
 
 void EmetteurLexique::Compte(const std::string& texte)
@@ -127,76 +155,121 @@ void EmetteurLexique::Emets()
             if (f.forme.size() > static_cast<std::size_t>(kLongueurFormeMax))
                 throw std::length_error("form of more than 99 bytes in the lexeme \"" + lx.lemme + "\"");
 
-    // The first inflection table: every word of the lexemes' own entries.
-    std::set<uint32_t> mots;
+    // The first inflection table: every word of the lexemes' own entries;
+    // the second: every word of the whole forms that refer to them.
+    std::set<uint32_t> mots, mots2;
     for (const auto& [cle, lx] : source.DonneLexemes()) {
         if (!lx.EstFlechi() || lx.formes.empty()) continue;
         uint32_t m = MotFlexion(lx);
         mesMots[&lx] = m;
         mots.insert(m);
+        if (m & kBitFormesEntieres)
+            for (const FormeSource& f : lx.formes) mots2.insert(MotFixe(f) | kBitFormesEntieres);
     }
     std::vector<uint32_t> table1(mots.begin(), mots.end());
     if (table1.empty()) table1.push_back(0);
-    std::vector<uint32_t> table2 = {0};
-    std::map<uint32_t, int> indexMot;
+    std::vector<uint32_t> table2(mots2.begin(), mots2.end());
+    if (table2.empty()) table2.push_back(0);
+    std::map<uint32_t, int> indexMot, indexMot2;
     for (std::size_t i = 0; i < table1.size(); ++i) indexMot[table1[i]] = static_cast<int>(i);
+    for (std::size_t i = 0; i < table2.size(); ++i) indexMot2[table2[i]] = static_cast<int>(i);
     mesComptes[kDecodeurFlexion1].assign(table1.size(), 0);
     mesComptes[kDecodeurFlexion2].assign(table2.size(), 0);
     mesComptes[6].assign(2, 0);
     mesComptes[7].assign(2, 0);
 
     // The contents, built once to count their symbols, then given to the
-    // writer once the trees exist.
+    // writer once the trees exist. A lexeme's content is its head, the
+    // positions of some of its referring forms (a verb's chain of stems, a
+    // lemma's code list), then its tail: the writer gives the forms' keys
+    // once the lexeme has its own.
+    struct Renvoi {
+        std::string forme;
+        SuiteBits suite;  // what follows the reference
+        int code = -1;    // the form's code in the lemma's list; -1 none
+    };
     struct Entree {
         const LexemeSource* lexeme;
         std::string forme;
-        SuiteBits contenu;
-        std::vector<std::string> renvois;  // forms referring to the entry
+        SuiteBits tete, queue;
+        bool chaine = false;  // a verb's chain of stems between head and tail
+        bool liste = false;   // a lemma's code list between head and tail
+        std::vector<Renvoi> renvois;
+    };
+    auto invariable = [] {
+        // An invariable form: its flag bit, then the two mark bits.
+        return SuiteBits().Bit(true).Bit(false).Bit(false);
     };
     std::vector<Entree> entrees;
     for (const auto& [cle, lx] : source.DonneLexemes()) {
         if (lx.formes.empty()) continue;
         Entree e;
         e.lexeme = &lx;
-        SuiteBits& s = e.contenu;
+        SuiteBits& s = e.tete;
         s.Categorie(lx.categorie, 0, false);
         ++mesComptes[kDecodeurCategories][static_cast<std::size_t>(lx.categorie)];
         if (lx.EstVerbe()) {
             const VerbeCompile* v = verbes.Cherche(&lx);
             const RadicalVerbe& principal = v->radicaux.front();
             e.forme = principal.radical;
-            const int index = AnalyseurVerbes::IndexModele(principal.modele);
-            s.DescripteurVerbe(3, index, 0);
-            if (index == 0) s.Bits(static_cast<uint32_t>(principal.modele), 10).Bit(false);  // empty chain
+            // Only the descriptor with an explicit model carries the chain of
+            // the other stems.
+            e.chaine = v->radicaux.size() > 1;
+            const int index = e.chaine ? 0 : AnalyseurVerbes::IndexModele(principal.modele);
+            s.DescripteurVerbe(kDrapeauxVerbe, index, 0);
+            if (index == 0) s.Bits(static_cast<uint32_t>(principal.modele), 10);
+            if (index == 0 && !e.chaine) s.Bit(false);  // empty chain
             // No cooccurrence record (two 17-bit zeros) and no construction
             // trait; then the trait list.
-            s.Bit(false).Bits(0, 17).Bits(0, 17).Bit(false).Bit(false);
-            for (int i = 0; i < 4; ++i) s.Bit(false);
-            AjouteTraits(s, lx, mesComptes[kDecodeurTraits]);
-            for (std::size_t i = 1; i < v->radicaux.size(); ++i) e.renvois.push_back(v->radicaux[i].radical);
+            SuiteBits& q = e.queue;
+            q.Bit(false).Bits(0, 17).Bits(0, 17).Bit(false).Bit(false);
+            for (int i = 0; i < 4; ++i) q.Bit(false);
+            AjouteTraits(q, lx, mesComptes[kDecodeurTraits]);
+            // Each other stem: its flags byte (bit 0x40 clear: its own model
+            // follows) and its 10-bit model.
+            for (std::size_t i = 1; i < v->radicaux.size(); ++i) {
+                Renvoi r;
+                r.forme = v->radicaux[i].radical;
+                r.suite.Bits(kDrapeauxVerbe, 8).Bits(static_cast<uint32_t>(v->radicaux[i].modele), 10);
+                e.renvois.push_back(std::move(r));
+            }
         } else if (lx.EstFlechi()) {
             const NominalCompile& n = monCompilateur.DonneNominaux().at(&lx);
             const uint32_t mot = mesMots.at(&lx);
             const int index = indexMot.at(mot);
             s.Code(kDecodeurFlexion1, index).Bit(false).Bit(false);
             ++mesComptes[kDecodeurFlexion1][static_cast<std::size_t>(index)];
-            AjouteTraits(s, lx, mesComptes[kDecodeurTraits]);
+            AjouteTraits(e.queue, lx, mesComptes[kDecodeurTraits]);
             if (n.parRadical) {
                 e.forme = n.radical;
             } else {
-                e.forme = lx.formes[static_cast<std::size_t>(n.formeEntree)].forme;
-                for (const FormeSource& f : lx.formes)
-                    if (f.forme != e.forme) e.renvois.push_back(f.forme);
+                const FormeSource& entree = lx.formes[static_cast<std::size_t>(n.formeEntree)];
+                e.forme = entree.forme;
+                e.liste = (mot & kBitFormesEntieres) != 0;
+                for (const FormeSource& f : lx.formes) {
+                    if (f.forme == e.forme) continue;
+                    // The form's own word (second table), no second word,
+                    // no 3-bit value (bit 0x400 clear), the two mark bits.
+                    Renvoi r;
+                    r.forme = f.forme;
+                    const int index2 = indexMot2.at(MotFixe(f) | kBitFormesEntieres);
+                    r.suite.Code(kDecodeurFlexion2, index2).Bit(false).Bit(false).Bit(false);
+                    ++mesComptes[kDecodeurFlexion2][static_cast<std::size_t>(index2)];
+                    r.code = CodeFormeEntiere(f, entree);
+                    ++mesComptes[kDecodeurTraits][static_cast<std::size_t>(r.code)];
+                    e.renvois.push_back(std::move(r));
+                }
+                if (e.liste) ++mesComptes[kDecodeurTraits][kTraitFinListe];
             }
         } else {
-            AjouteTraits(s, lx, mesComptes[kDecodeurTraits]);
+            AjouteTraits(e.queue, lx, mesComptes[kDecodeurTraits]);
             int i = lx.Cherche(lx.lemme);
             e.forme = lx.formes[static_cast<std::size_t>(i < 0 ? 0 : i)].forme;
             for (const FormeSource& f : lx.formes)
-                if (f.forme != e.forme) e.renvois.push_back(f.forme);
+                if (f.forme != e.forme) e.renvois.push_back({f.forme, invariable(), -1});
         }
         Compte(e.forme);
-        for (const std::string& r : e.renvois) Compte(r);
+        for (const Renvoi& r : e.renvois) Compte(r.forme);
         entrees.push_back(std::move(e));
     }
 
@@ -212,13 +285,20 @@ void EmetteurLexique::Emets()
 
     rapport.formesEcrites = 0;
     for (Entree& e : entrees) {
-        const int cle = monEcrivain->AjouteLexeme(e.forme, std::move(e.contenu));
+        const int cle = monEcrivain->AjouteLexeme(e.forme, SuiteBits());
         mesCles[e.lexeme] = cle;
         ++rapport.formesEcrites;
-        for (const std::string& r : e.renvois) {
-            monEcrivain->AjouteForme(r, cle);
+        SuiteBits contenu = std::move(e.tete);
+        for (Renvoi& r : e.renvois) {
+            const int cleForme = monEcrivain->AjouteForme(r.forme, cle, std::move(r.suite));
             ++rapport.formesEcrites;
+            if (e.chaine) contenu.Bit(true).PositionForme(cleForme, 25);
+            if (e.liste) contenu.CodeTrait(r.code).PositionForme(cleForme, 25);
         }
+        if (e.chaine) contenu.Bit(false);
+        if (e.liste) contenu.CodeTrait(kTraitFinListe);
+        contenu.Suite(e.queue);
+        monEcrivain->MetsContenuLexeme(cle, std::move(contenu));
     }
     for (const LexieConnue& k : monCompilateur.DonneCorrespondances().DonneLexiesConnues()) {
         const LexemeSource* lx = source.Cherche(k.lemme, k.categorie);

@@ -14,10 +14,18 @@
 //   categories 42 to 150 by stem: the stem holds the category and an
 //     inflection word (feminine model << 4 | number kind);
 //   categories 42 to 150 with whole forms: the lemma (or the first form)
-//     holds a fixed word (gender model 21, 22 or 23 << 4 | 3 + number), the
-//     other forms refer to it;
+//     holds a fixed word (gender model 21, 22 or 23 << 4 | 3 + number); the
+//     other forms refer to it, each with its own fixed word (bit 0x200 set,
+//     second table) and no mark; the lemma's word then has bit 0x200 too and
+//     its record data starts with the list of its other forms: a code (9
+//     feminine singular, 10 plural, 11 feminine plural of a lexeme of both
+//     genders, 12 any other form) and the form's entry position, closed by
+//     code 0;
 //   other categories: the lemma (or the first form) holds the category, the
-//     other forms refer to it.
+//     other forms refer to it (flag bit 1, two clear mark bits).
+// Verbs with several stems write the main stem's model explicitly, followed
+// by the chain of the other stems' positions; each other stem carries the
+// flags byte 3 and its own 10-bit model.
 // Proper nouns carry the semantic trait of their kind (1783 first names,
 // 1726 family names) in their trait list.
 
@@ -57,8 +65,21 @@ public:
     static constexpr int kNbSymbolesCategories = 512;
     static constexpr int kNbSymbolesTraits = 3000;
 
+    // Bit 0x200 of an inflection word: a whole-form word (on a referring
+    // form), or a lemma whose record data starts with its code list.
+    static constexpr uint32_t kBitFormesEntieres = 0x200;
+    static constexpr int kCodeFemininSingulier = 9;
+    static constexpr int kCodePluriel = 10;
+    static constexpr int kCodeFemininPluriel = 11;
+    static constexpr int kCodeAutreForme = 12;
+    // The fixed word of a whole form ((20 + gender) << 4 | 3 + number).
+    static uint32_t MotFixe(const FormeSource& forme);
+    // The code of a whole form in its lemma's list.
+    static int CodeFormeEntiere(const FormeSource& forme, const FormeSource& entree);
+
 private:
     uint32_t MotFlexion(const LexemeSource& lx) const;
+    bool AFormesEntieres(const LexemeSource& lx) const;
     void Compte(const std::string& texte);
 
     CompilateurLexique& monCompilateur;

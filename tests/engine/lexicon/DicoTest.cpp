@@ -222,6 +222,23 @@ TEST(EcrivainLexique, Limites)
         {"forme avec 0xFF", [](EcrivainLexique& e) { e.AjouteLexeme("a\xFF", SuiteBits().Categorie(45, 0, false)); }},
         {"forme vide", [](EcrivainLexique& e) { e.AjouteLexeme("", SuiteBits().Categorie(45, 0, false)); }},
         {"renvoi à un lexème inconnu", [](EcrivainLexique& e) { e.AjouteForme("b", 3); }},
+        {"renvoi à une forme inconnue",
+         [](EcrivainLexique& e) {
+             const int a = e.AjouteLexeme("a", SuiteBits().Categorie(45, 0, false));
+             e.AjouteForme("b", a, SuiteBits().PositionForme(1));
+         }},
+        {"texte de niveau 2 dans la suite d'une forme",
+         [](EcrivainLexique& e) {
+             const int a = e.AjouteLexeme("a", SuiteBits().Categorie(45, 0, false));
+             e.AjouteForme("b", a, SuiteBits().TexteNiveau2(e.AjouteEnregistrementNiveau2(SuiteBits().Bits(1, 8))));
+         }},
+        {"suite de forme trop longue pour une entrée en ligne",
+         [](EcrivainLexique& e) {
+             const int a = e.AjouteLexeme("a", SuiteBits().Categorie(45, 0, false));
+             SuiteBits longue;
+             for (int i = 0; i < 70; ++i) longue.Bits(0, 32);
+             e.AjouteForme("b", a, longue);
+         }},
         {"valeur trop large",
          [](EcrivainLexique& e) {
              const int a = e.AjouteLexeme("a", SuiteBits().Categorie(45, 0, false));

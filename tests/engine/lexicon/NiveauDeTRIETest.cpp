@@ -89,6 +89,8 @@ struct Trouvee {
     int32_t position;
     int categorie;
     long longueur;  // of the matched part
+    int32_t positionSuite;
+    int32_t positionRenvoi;
 };
 
 class Collecte : public RecepteurEntrees {
@@ -96,7 +98,8 @@ public:
     explicit Collecte(const char* debut) : monDebut(debut) {}
     void Recoit(const EntreeTrouvee& e) override
     {
-        entrees.push_back({e.sorte, e.position, e.categorie, e.finCorrespondance - monDebut});
+        entrees.push_back(
+            {e.sorte, e.position, e.categorie, e.finCorrespondance - monDebut, e.positionSuite, e.positionRenvoi});
     }
     std::vector<Trouvee> entrees;
     // The entries that match the whole form.
@@ -195,6 +198,100 @@ TEST(NiveauDeTRIE, AllerRetourDeChaqueForme)
     auto tiges = Cherche(lx.niveau1, racine, "chatxyz", false);
     ASSERT_FALSE(tiges.empty());
     EXPECT_EQ(tiges.back().longueur, 4);
+}
+
+// Referring forms with a payload after their reference, named by other
+// entries: a verb's other stem (its flags byte and model) in the verb's
+// chain, and a whole form (its own inflection word) in its lemma's code list.
+TEST(NiveauDeTRIE, FormesRenvoyantesAvecSuite)
+{
+    essai_lexique::PrepareLexiqueEssai();  // the ending names
+    if (TablesParadigmes::DonneInstance() == nullptr) TablesParadigmes::Publie(TablesParadigmes::CreeTablesExemple());
+    Lexique lx;
+    // Prefixes shared with other words, so that the stems sit below nodes.
+    for (const char* mot : {"jeu", "jetons", "chevet", "chevalet", "jette"}) {
+        lx.ecrivain.AjouteLexeme(mot, SuiteBits().Categorie(1, 0, false));
+    }
+    const int jeter = lx.ecrivain.AjouteLexeme("jet", SuiteBits());
+    const int jett = lx.ecrivain.AjouteForme("jett", jeter, SuiteBits().Bits(3, 8).Bits(28, 10));
+    const int jeteVieux = lx.ecrivain.AjouteForme("j\x8Et", jeter, SuiteBits().Bits(1, 8).Bits(28, 10));
+    lx.ecrivain.MetsContenuLexeme(jeter, SuiteBits()
+                                             .Categorie(151, 0, false)
+                                             .DescripteurVerbe(3, 0, 0)
+                                             .Bits(28, 10)
+                                             .Bit(true)
+                                             .PositionForme(jett)
+                                             .Bit(true)
+                                             .PositionForme(jeteVieux)
+                                             .Bit(false)
+                                             .Bit(true));
+    const int cheval = lx.ecrivain.AjouteLexeme("cheval", SuiteBits());
+    const int chevaux = lx.ecrivain.AjouteForme("chevaux", cheval, SuiteBits().Code(5, 7).Bit(false).Bits(0, 2));
+    lx.ecrivain.MetsContenuLexeme(cheval, SuiteBits()
+                                              .Categorie(45, 0, false)
+                                              .Code(4, 3)
+                                              .Bit(false)
+                                              .Bit(false)
+                                              .CodeTrait(10)
+                                              .PositionForme(chevaux)
+                                              .CodeTrait(0)
+                                              .Bit(false));
+    ASSERT_TRUE(lx.Termine());
+    const int racine = static_cast<int>(lx.ecrivain.DonneRacine());
+
+    // The other stem: kind 1 to the verb, then its flags byte and model.
+    auto t = Cherche(lx.niveau1, racine, "jett");
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].sorte, 1);
+    EXPECT_EQ(t[0].position, lx.ecrivain.DonnePosition(jeter));
+    EXPECT_EQ(t[0].categorie, 151);
+    int p = t[0].positionRenvoi;
+    EXPECT_EQ(LisBits(lx.trie.data(), &p, 8), 3u);
+    EXPECT_EQ(LisBits(lx.trie.data(), &p, 10), 28u);
+
+    // The verb's header: the explicit model, then the chain of its stems.
+    auto v = Cherche(lx.niveau1, racine, "jet");
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].sorte, 0);
+    NiveauDeTRIE::ModeleVerbe m;
+    RecueilTraits recueil;
+    lx.niveau1.LisModeleVerbe(v[0].positionSuite, m, recueil);
+    EXPECT_EQ(m.modele, 28);
+    ASSERT_EQ(m.nbChaine, 2);
+    EXPECT_EQ(m.chaine[0], lx.ecrivain.DonnePositionForme(jett));
+    EXPECT_EQ(m.chaine[1], lx.ecrivain.DonnePositionForme(jeteVieux));
+    char graphie[NiveauDeTRIE::kMaxChaine];
+    EXPECT_EQ(lx.niveau1.RebatisGraphie(m.chaine[0], graphie, sizeof graphie), 4);
+    EXPECT_STREQ(graphie, "jett");
+
+    // Conjugation: the verb's own stem, then each stem of the chain, spelt
+    // whole (their nodes' letters first); the variant bytes filter them.
+    const int chaine = v[0].positionSuite + 2 + 8 + 10;
+    char sortie[128];
+    EXPECT_EQ(lx.niveau1.DonneFormesConjuguees(0, v[0].positionSuite, "jet", chaine, 0, 1, sortie, sizeof sortie), 3);
+    EXPECT_STREQ(sortie, "jetass\x8E/jettass\x8E/j\x8Etass\x8E");
+    EXPECT_EQ(lx.niveau1.DonneFormesConjuguees(0, v[0].positionSuite, "jet", chaine, 0x1000, 1, sortie, sizeof sortie),
+              2);
+    EXPECT_STREQ(sortie, "jetass\x8E/jettass\x8E");
+
+    // The whole form: its own word from the second table; the lemma's code
+    // list names it.
+    auto f = Cherche(lx.niveau1, racine, "chevaux");
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].sorte, 1);
+    EXPECT_EQ(f[0].position, lx.ecrivain.DonnePosition(cheval));
+    p = f[0].positionRenvoi;
+    EXPECT_EQ(lx.niveau1.LisValeurCodee(&p, 4), 2007u);
+    auto c = Cherche(lx.niveau1, racine, "cheval");
+    ASSERT_EQ(c.size(), 1u);
+    p = c[0].positionSuite;
+    EXPECT_EQ(lx.niveau1.LisValeurCodee(&p, 3), 1003u);
+    const int codes = p + 2;
+    EXPECT_EQ(lx.niveau1.ChercheChaineDeCode(10, codes, 0, graphie, sizeof graphie), 7);
+    EXPECT_STREQ(graphie, "chevaux");
+    EXPECT_EQ(lx.niveau1.ChercheChaineDeCode(9, codes, 0, graphie, sizeof graphie), 0);
+    // A kind-0 entry reports no reference.
+    EXPECT_EQ(c[0].positionRenvoi, -1);
 }
 
 TEST(NiveauDeTRIE, CodeDeLongueur)

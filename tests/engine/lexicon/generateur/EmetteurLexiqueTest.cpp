@@ -10,6 +10,8 @@
 #include <iterator>
 
 #include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/TablesHuffLexique.h"
+#include "engine/lexicon/TablesParadigmes.h"
 #include "engine/lexicon/generateur/ConvertisseurMacRoman.h"
 #include "tests/engine/lexicon/generateur/DonneesTestGenerateur.h"
 #include "tests/engine/lexicon/generateur/VerificationAllerRetour.h"
@@ -83,6 +85,121 @@ TEST(EmetteurLexiqueTest, LePetitDictionnaireFaitLAllerRetour)
     const int32_t no = c.emetteur->DonneEcrivain().DonneNoLexie(c.emetteur->DonneCle(etre));
     EXPECT_EQ(tables.mesLexiesConnues[185], static_cast<uint32_t>(no));
     EXPECT_EQ(tables.mesLexiesConnues[1], 0u);
+}
+
+// Publishes the compiled paradigm tables for the conjugation reader (once
+// per process); false when other tables were published first.
+bool PublieParadigmes(const TablesZaduzodu& tables)
+{
+    InitialiseTerminaisons();
+    if (TablesParadigmes::DonneInstance() == nullptr)
+        TablesParadigmes::Publie(TablesParadigmes::Lis(tables.mesParadigmes.data(), tables.mesParadigmes.size()));
+    return TablesParadigmes::DonneInstance()->Ecris() == tables.mesParadigmes;
+}
+
+// A verb read back through its header: the chain names its other stems, in
+// order, and conjugation from every stem gives each of its forms.
+// formes: the forms to conjugate, all of the verb's when empty.
+void VerifieVerbe(Compilation& c, VerificationAllerRetour& v, const LexemeSource& verbe, bool conjugaison,
+                  const std::vector<std::string>& formes = {})
+{
+    const VerbeCompile* compile = c.compilateur.DonneVerbes().Cherche(&verbe);
+    ASSERT_NE(compile, nullptr);
+    const std::string& principal = compile->radicaux.front().radical;
+    const int32_t position = c.emetteur->DonneEcrivain().DonnePosition(c.emetteur->DonneCle(&verbe));
+    const int donnees = v.PositionDonnees(verbe, principal, position);
+    ASSERT_GE(donnees, 0) << verbe.lemme;
+    std::vector<std::string> attendus;
+    for (std::size_t i = 1; i < compile->radicaux.size(); ++i) attendus.push_back(compile->radicaux[i].radical);
+    EXPECT_EQ(v.ChaineRadicaux(donnees), attendus) << verbe.lemme;
+    if (!conjugaison) return;
+    // A code may have several endings in a model (the reader gives the
+    // first): each form must come out for one of its codes.
+    for (const FormeSource& f : verbe.formes) {
+        if (!formes.empty() && std::find(formes.begin(), formes.end(), f.forme) == formes.end()) continue;
+        bool vue = false;
+        for (int code = 0; code < kNbCodesVerbaux && !vue; ++code) {
+            if (!f.codes.test(static_cast<std::size_t>(code))) continue;
+            const auto lues = v.FormesConjuguees(donnees, principal, code);
+            vue = std::find(lues.begin(), lues.end(), f.forme) != lues.end();
+        }
+        EXPECT_TRUE(vue) << verbe.lemme << " " << f.forme;
+    }
+}
+
+// A noun kept as whole forms: its lemma's code list names each other form.
+void VerifieFormesEntieres(Compilation& c, VerificationAllerRetour& v, const LexemeSource& lx)
+{
+    const NominalCompile& n = c.compilateur.DonneNominaux().at(&lx);
+    ASSERT_FALSE(n.parRadical);
+    const FormeSource& entree = lx.formes[static_cast<std::size_t>(n.formeEntree)];
+    const int32_t position = c.emetteur->DonneEcrivain().DonnePosition(c.emetteur->DonneCle(&lx));
+    const int donnees = v.PositionDonnees(lx, entree.forme, position);
+    ASSERT_GE(donnees, 0) << lx.lemme;
+    EXPECT_TRUE(c.emetteur->DonneMotFlexion(&lx) & EmetteurLexique::kBitFormesEntieres) << lx.lemme;
+    for (const FormeSource& f : lx.formes) {
+        if (f.forme == entree.forme) continue;
+        const int code = EmetteurLexique::CodeFormeEntiere(f, entree);
+        const std::string lue = v.FormeDeCode(donnees, code);
+        bool connue = false;
+        for (const FormeSource& g : lx.formes)
+            connue |= g.forme == lue && g.forme != entree.forme && EmetteurLexique::CodeFormeEntiere(g, entree) == code;
+        EXPECT_TRUE(connue) << lx.lemme << " code " << code << " gives \"" << lue << "\"";
+    }
+}
+
+TEST(EmetteurLexiqueTest, LesAutresRadicauxEtLesFormesEntieresSeRelisent)
+{
+    Compilation c = CompileMini();
+    std::vector<unsigned char> trie = c.Trie();
+    const TablesZaduzodu& tables = c.emetteur->DonneEcrivain().DonneTables();
+    VerificationAllerRetour v(c.compilateur, *c.emetteur, trie.data(), tables.maTailleTrie, tables);
+    const bool conjugaison = PublieParadigmes(tables);
+    // être: five stems; manger: "mang" and "mange".
+    for (const char32_t* lemme : {U"être", U"manger", U"aimer"}) {
+        const LexemeSource* verbe = c.compilateur.DonneSource().Cherche(MR(lemme), 151);
+        ASSERT_NE(verbe, nullptr);
+        VerifieVerbe(c, v, *verbe, conjugaison);
+    }
+    const LexemeSource* etre = c.compilateur.DonneSource().Cherche(MR(U"être"), 151);
+    EXPECT_GE(c.compilateur.DonneVerbes().Cherche(etre)->radicaux.size(), 3u);
+    // "sommes" from another stem of être: the stem's own model reads it.
+    bool vu = false;
+    for (const auto& l : v.Lectures("sommes")) vu |= l.lemme == MR(U"être") && l.codes.test(3);
+    EXPECT_TRUE(vu);
+    long entieres = 0;
+    for (const auto& [cle, lx] : c.compilateur.DonneSource().DonneLexemes()) {
+        if (!lx.EstFlechi() || c.compilateur.DonneNominaux().at(&lx).parRadical) continue;
+        ++entieres;
+        if (lx.formes.size() >= 2) VerifieFormesEntieres(c, v, lx);
+    }
+    EXPECT_EQ(entieres, c.compilateur.DonneRapport().nominauxFormesEntieres);
+}
+
+// The codes of whole forms in their lemma's list.
+TEST(EmetteurLexiqueTest, CodesDesFormesEntieres)
+{
+    auto forme = [](int genre, int nombre) {
+        FormeSource f;
+        f.genre = genre;
+        f.nombre = nombre;
+        return f;
+    };
+    const FormeSource masculin = forme(1, 1), feminin = forme(2, 1), epicene = forme(3, 1);
+    struct Cas {
+        FormeSource forme, entree;
+        int code;
+    };
+    const Cas cas[] = {
+        {forme(2, 1), masculin, 9},  {forme(1, 2), masculin, 10}, {forme(3, 2), epicene, 10},
+        {forme(2, 2), masculin, 11}, {forme(1, 1), masculin, 12}, {forme(2, 2), feminin, 10},
+        {forme(2, 1), feminin, 12},  {forme(0, 2), masculin, 10},
+    };
+    for (const Cas& k : cas)
+        EXPECT_EQ(EmetteurLexique::CodeFormeEntiere(k.forme, k.entree), k.code)
+            << k.forme.genre << "/" << k.forme.nombre << " of " << k.entree.genre;
+    EXPECT_EQ(EmetteurLexique::MotFixe(forme(2, 2)), static_cast<uint32_t>(22 << 4 | 5));
+    EXPECT_EQ(EmetteurLexique::MotFixe(forme(0, 0)), static_cast<uint32_t>(23 << 4 | 6));
 }
 
 TEST(EmetteurLexiqueTest, DeuxExecutionsDonnentLesMemesOctets)
@@ -181,6 +298,7 @@ TEST(EmetteurLexiqueTest, LeVraiDictionnaireFaitLAllerRetour)
         {U"mangeons", U"manger", 151, {3, 49}, 0, 0}, {U"allons", U"aller", 151, {3, 49}, 0, 0},
         {U"suis", U"être", 151, {0}, 0, 0},           {U"suis", U"suivre", 151, {0, 1, 48}, 0, 0},
         {U"chevaux", U"cheval", 45, {}, 1, 2},        {U"actrices", U"acteur", 45, {}, 2, 2},
+        {U"irons", U"aller", 151, {}, 0, 0},
     };
     for (const Cas& k : cas) {
         bool trouve = false;
@@ -192,6 +310,32 @@ TEST(EmetteurLexiqueTest, LeVraiDictionnaireFaitLAllerRetour)
         }
         EXPECT_TRUE(trouve) << EncodeUtf8(k.forme) << " -> " << EncodeUtf8(k.lemme);
     }
+
+    // Conjugation from the other stems ("allons", "irons", "jettent"), read
+    // through the verbs' header chains; the whole-form nouns' code lists.
+    const bool conjugaison = PublieParadigmes(tables);
+    // (Some codes have two endings in a model, "fusse" and "fussé" of être;
+    // the reader gives the first, so only these forms are conjugated here.)
+    const std::pair<const char32_t*, std::vector<std::u32string>> verbes[] = {
+        {U"aller", {U"allons", U"irons", U"vais", U"aille"}},
+        {U"jeter", {U"jettent", U"jetons"}},
+        {U"être", {U"suis", U"sommes", U"fûmes", U"était"}},
+        {U"manger", {U"mangeons", U"mangent"}},
+    };
+    for (const auto& [lemme, formes] : verbes) {
+        const LexemeSource* verbe = c.compilateur.DonneSource().Cherche(MR(lemme), 151);
+        ASSERT_NE(verbe, nullptr) << EncodeUtf8(std::u32string(lemme));
+        std::vector<std::string> mr;
+        for (const auto& f : formes) mr.push_back(MR(f));
+        VerifieVerbe(c, v, *verbe, conjugaison, mr);
+    }
+    long entieres = 0;
+    for (const auto& [cle, lx] : c.compilateur.DonneSource().DonneLexemes()) {
+        if (!lx.EstFlechi() || c.compilateur.DonneNominaux().at(&lx).parRadical) continue;
+        if (lx.formes.size() >= 2 && entieres % 20 == 0) VerifieFormesEntieres(c, v, lx);
+        ++entieres;
+    }
+    EXPECT_EQ(entieres, r.nominauxFormesEntieres);
 
     const std::string donnees = VariableOu("ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST);
     if (!donnees.empty() && std::ifstream(donnees + "/Zaduzodu.psi").good()) {

@@ -21,6 +21,7 @@
 
 #include "engine/lexicon/CodeHuff.h"
 #include "engine/lexicon/NiveauDeTRIE.h"
+#include "engine/lexicon/RecueilTraits.h"
 #include "engine/lexicon/TablesParadigmes.h"
 #include "engine/lexicon/TablesZaduzodu.h"
 #include "engine/lexicon/TrieTerminaisons.h"
@@ -122,6 +123,70 @@ public:
         return lectures;
     }
 
+    // The data position of a lexeme's own entry (after its category), -1
+    // when the walk of its entry spelling does not reach it.
+    int PositionDonnees(const LexemeSource& lx, const std::string& graphie, int32_t position)
+    {
+        Recueil r;
+        monNiveau.ChercheExacte(static_cast<int>(mesTables.maRacine), graphie.data(), graphie.data() + graphie.size(),
+                                r);
+        for (const EntreeTrouvee& e : r.entrees)
+            if (e.sorte == 0 && e.position == position && e.categorie == lx.categorie &&
+                e.finCorrespondance == graphie.data() + graphie.size())
+                return e.positionSuite;
+        return -1;
+    }
+
+    // The spellings of the stems in a verb's header chain (LisModeleVerbe,
+    // then RebatisGraphie of each reference).
+    std::vector<std::string> ChaineRadicaux(int positionVerbe)
+    {
+        std::vector<std::string> radicaux;
+        NiveauDeTRIE::ModeleVerbe m;
+        RecueilTraits recueil;
+        monNiveau.LisModeleVerbe(positionVerbe, m, recueil);
+        for (int i = 0; i < m.nbChaine; ++i) {
+            char graphie[NiveauDeTRIE::kMaxChaine];
+            monNiveau.RebatisGraphie(m.chaine[i], graphie, sizeof graphie);
+            radicaux.push_back(graphie);
+        }
+        return radicaux;
+    }
+
+    // The forms DonneFormesConjuguees gives a verb for a form code (the
+    // paradigm tables of this lexicon must be the published ones).
+    std::vector<std::string> FormesConjuguees(int positionVerbe, const std::string& radical, int codeForme)
+    {
+        int p = positionVerbe, drapeaux = 0, index = 0, ensemble = 0;
+        if (!monNiveau.LisDescripteurVerbe(&p, &drapeaux, &index, &ensemble)) return {};
+        const int chaine = index == 0 ? p + 10 : 0;
+        char sortie[4 * NiveauDeTRIE::kMaxChaine];
+        monNiveau.DonneFormesConjuguees(codeForme, positionVerbe, radical.c_str(), chaine, 0, 1, sortie, sizeof sortie);
+        std::vector<std::string> formes;
+        std::string courante;
+        for (const char* c = sortie;; ++c) {
+            if (*c == '/' || *c == 0) {
+                if (!courante.empty()) formes.push_back(courante);
+                courante.clear();
+                if (*c == 0) break;
+            } else {
+                courante.push_back(*c);
+            }
+        }
+        return formes;
+    }
+
+    // The form that code (9 to 12) names in a whole-form lemma's code list
+    // (after its inflection word and its two flag bits), "" when none.
+    std::string FormeDeCode(int positionLemme, int code)
+    {
+        int p = positionLemme;
+        monNiveau.LisValeurCodee(&p, 3);
+        char graphie[NiveauDeTRIE::kMaxChaine];
+        const int n = monNiveau.ChercheChaineDeCode(code, p + 2, 0, graphie, sizeof graphie);
+        return n > 0 ? std::string(graphie) : std::string();
+    }
+
     long formes = 0;
     long nonAtteintes = 0;
     long faussesLectures = 0;
@@ -174,6 +239,14 @@ private:
                     modele = kModelesFrequents[index - 1];
                 }
                 if (modele != r->modele) return l;
+            } else {
+                // Another stem: its flags byte, then (bit 0x40 clear) its own
+                // 10-bit model.
+                int p = e.positionRenvoi;
+                const int drapeaux = LisBits(p, 8);
+                if (drapeaux < 0 || (drapeaux & 0x60) != 0) return l;
+                modele = LisBits(p + 8, 10);
+                if (modele != r->modele) return l;
             }
             const int classe = AnalyseurVerbes::ClasseDeTerminaison(reste);
             if (classe < 0 || mesParadigmes == nullptr) return l;
@@ -190,9 +263,15 @@ private:
             }
             return l;
         }
-        if (lx.EstFlechi() && e.sorte == 0) {
-            int p = e.positionSuite;
-            const uint32_t mot = monNiveau.LisValeurCodee(&p, 3);
+        if (lx.EstFlechi()) {
+            // The lexeme's own word, or a whole form's own word (second
+            // table, bit 0x200).
+            int p = e.sorte == 0 ? e.positionSuite : e.positionRenvoi;
+            const uint32_t mot = monNiveau.LisValeurCodee(&p, e.sorte == 0 ? 3 : 4);
+            if (e.sorte == 1 && !(mot & 0x200)) {
+                l.accepte = reste.empty();
+                return l;
+            }
             const char* debut = forme.data();
             const char* curseur = e.finCorrespondance;
             uint8_t genre = 0, nombre = 0, autre = 0;
@@ -211,6 +290,16 @@ private:
         }
         l.accepte = reste.empty();
         return l;
+    }
+
+    // nb bits at a bit position of the trie (-1 outside it).
+    int LisBits(int p, int nb) const
+    {
+        if (p < 0 || static_cast<int64_t>(p) + nb > static_cast<int64_t>(monNiveau.DonneTailleBits())) return -1;
+        int v = 0;
+        const unsigned char* d = monNiveau.DonneDonnees();
+        for (int i = 0; i < nb; ++i) v = v << 1 | ((d[(p + i) >> 3] >> (7 - ((p + i) & 7))) & 1);
+        return v;
     }
 
     const CompilateurLexique& monCompilateur;
