@@ -253,7 +253,9 @@ bool CoocDico::VerifieRelationEntree(int i, int r, uint16_t c, bool sousVerifica
         if (conditions == 0) return false;
     }
     IterCondCooc liste(conditions, 4);
-    return ListeContientCode(liste, r, c, sousVerification, noeud, cellule, exact, sousRecherche, false);
+    // Forced, any record of the list matches (the data-only test of a
+    // relation filled without a node).
+    return ListeContientCode(liste, r, c, sousVerification, noeud, cellule, exact, sousRecherche, force);
 }
 
 bool CoocDico::ChercheRelationEntree(int i, int /*attachement*/, uint16_t masque, int* relation, uint16_t code,

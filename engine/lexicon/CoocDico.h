@@ -115,7 +115,7 @@ public:
                              bool drapeau2);
     // Whether entry i admits code c under relation r (with N, the sub-list
     // must hold on it). Not listed: `force`, or r 0 with c 2616 or
-    // compatible with it.
+    // compatible with it; listed, `force` lets any code of the list match.
     bool VerifieRelationEntree(int i, int r, uint16_t c, bool sousVerification, SArbre* noeud, typLien* cellule,
                                bool exact, bool sousRecherche, bool force);
     // The first relation of entry i within `masque` that N satisfies, into

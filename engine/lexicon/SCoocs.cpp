@@ -329,3 +329,113 @@ SCoocs* SCoocs::Rattache(SArbre* n, SArbre* o, int relation, int /*categorieRatt
     resultat->monCode = code;
     return resultat;
 }
+
+void SCoocs::AjouteRelationSansNoeud(int r, bool verification)
+{
+    if (r < 0 || r > 15) return;
+    const uint16_t bit = static_cast<uint16_t>(1u << r);
+    mesRemplies |= bit;
+    mesRempliesCumul |= bit;
+    uint64_t satisfaits = 0;
+    for (int i = 0; i < NbEntrees(); ++i)
+        if ((mesSatisfaits & (uint64_t{1} << i)) != 0 && Relations(i) == mesRemplies) satisfaits |= uint64_t{1} << i;
+    mesSatisfaits = satisfaits;
+    uint16_t attendues = 0;
+    for (int i = 0; i < NbEntrees(); ++i) {
+        const uint64_t b = uint64_t{1} << i;
+        if ((mesPossibles & b) == 0) continue;
+        const uint16_t mi = Relations(i);
+        if ((mi & bit) == 0 ||
+            (verification && !monDico->VerifieRelationEntree(i, r, 0, true, nullptr, nullptr, false, false, true))) {
+            mesPossibles &= ~b;
+        } else if ((mi & ~mesRemplies) == 0) {
+            mesPossibles &= ~b;
+            mesSatisfaits |= b;
+        } else {
+            attendues |= mi;
+        }
+    }
+    mesAttendues = static_cast<uint16_t>(attendues & ~mesRemplies);
+}
+
+void SCoocs::ReporteRelations(const SCoocs& autre)
+{
+    for (int r = 0; r < 16; ++r)
+        if ((autre.mesRemplies & (1u << r)) != 0 && (mesRemplies & (1u << r)) == 0) AjouteRelationSansNoeud(r, true);
+}
+
+void SCoocs::FiltreSatisfaitsParTrait(typLien* cellule)
+{
+    ServicesArbre* a = DonneServicesArbre();
+    ServicesReglesArbre* r = DonneServicesReglesArbre();
+    SArbre* noeud = a != nullptr ? a->DonneNoeudDeCellule(cellule) : nullptr;
+    for (int i = 0; i < NbEntrees(); ++i) {
+        const int trait = monDico->DonneTraitEntree(i);
+        if (trait == 0 || (mesSatisfaits & (uint64_t{1} << i)) == 0) continue;
+        if (noeud == nullptr || r == nullptr || !r->TraitVerifiePourNoeud(noeud, trait))
+            mesSatisfaits &= ~(uint64_t{1} << i);
+    }
+}
+
+uint16_t SCoocs::FiltrePossiblesParTrait(SArbre* noeud)
+{
+    ServicesReglesArbre* r = DonneServicesReglesArbre();
+    for (int i = 0; i < NbEntrees(); ++i) {
+        const int trait = monDico->DonneTraitEntree(i);
+        if (trait == 0 || (mesPossibles & (uint64_t{1} << i)) == 0) continue;
+        if (noeud == nullptr || r == nullptr || !r->TraitVerifiePourNoeud(noeud, trait))
+            mesPossibles &= ~(uint64_t{1} << i);
+    }
+    CalculeAttendues();
+    return mesAttendues;
+}
+
+void SCoocs::RetirePossiblesTrait2576()
+{
+    for (int i = 0; i < NbEntrees(); ++i) {
+        const int trait = monDico->DonneTraitEntree(i);
+        if (trait == 2576 || trait == 2577) mesPossibles &= ~(uint64_t{1} << i);
+    }
+    CalculeAttendues();
+}
+
+void SCoocs::ExpliqueRelations(typLien* cellule)
+{
+    for (int i = 0; i < NbEntrees(); ++i) {
+        if ((mesSatisfaits & (uint64_t{1} << i)) == 0) continue;
+        PoidsCond poids;
+        monDico->AppliqueRelationsEntree(i, cellule, &poids, 2, mesCandidats != nullptr ? &mesCandidats[i] : nullptr,
+                                         mesRempliesCumul);
+        return;
+    }
+}
+
+void SCoocs::PondereSatisfaits(typLien* cellule)
+{
+    for (int i = 0; i < NbEntrees(); ++i) {
+        if ((mesSatisfaits & (uint64_t{1} << i)) == 0 || mesCandidats == nullptr) continue;
+        PoidsCond poids;
+        monDico->AppliqueRelationsEntree(i, cellule, &poids, 1, &mesCandidats[i], mesRempliesCumul);
+        if (poids.monPoidsB < 128) mesCandidats[i].monPoids = Echelle(mesCandidats[i].monPoids, poids.monPoidsB);
+    }
+}
+
+bool SCoocs::PoidsRelationPourNoeud(int r, typLien* cellule, SArbre* noeud, uint8_t* poids)
+{
+    if (r < 0 || r > 15 || monDico == nullptr) return false;
+    const uint64_t ensemble = mesSatisfaits != 0 ? mesSatisfaits : mesPossibles;
+    for (int i = 0; i < NbEntrees(); ++i) {
+        if ((ensemble & (uint64_t{1} << i)) == 0 || (Relations(i) & (1u << r)) == 0) continue;
+        PoidsCond w;
+        if (monDico->VerifieRelationEntreeNoeud(i, r, noeud, cellule, &w)) {
+            if (poids != nullptr) *poids = w.monPoidsA;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SCoocs::VerifieConditionsDico(SArbre* noeud, typLien* cellule)
+{
+    return monDico != nullptr && monDico->VerifieConditions(noeud, cellule);
+}

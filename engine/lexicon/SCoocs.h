@@ -50,6 +50,22 @@ public:
     // under relation r.
     bool ACooccurrence(int r, uint16_t code, int lequel, bool exact, bool sousRecherche) const;
     bool TousAdmettent(uint16_t masque, int lequel) const;
+    void AjouteRelationSansNoeud(int r, bool verification);
+    void ReporteRelations(const SCoocs& autre);
+    // Drop the entries whose trait (0: none) the cell's node or the node
+    // does not satisfy; the second returns the new expected relations.
+    void FiltreSatisfaitsParTrait(typLien* cellule);
+    uint16_t FiltrePossiblesParTrait(SArbre* noeud);
+    void RetirePossiblesTrait2576();
+    // The relation diagnostics of the first complete entry (mode 2).
+    void ExpliqueRelations(typLien* cellule);
+    // Every complete entry's relations in mode 1; weight B below 128 scales
+    // the candidate's weight.
+    void PondereSatisfaits(typLien* cellule);
+    // Weight A of the first entry (complete ones, else possible ones)
+    // listing r whose relation holds on the node.
+    bool PoidsRelationPourNoeud(int r, typLien* cellule, SArbre* noeud, uint8_t* poids);
+    bool VerifieConditionsDico(SArbre* noeud, typLien* cellule);
     // The government alerts, then the alerts of every complete entry.
     void VerifieAlertes(typLien* cellule);
 

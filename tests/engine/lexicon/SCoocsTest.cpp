@@ -140,4 +140,22 @@ TEST_F(SCoocsTest, QueriesOverTheSets)
     EXPECT_EQ(s.DonneSCoocsSource(), &s);
 }
 
+TEST_F(SCoocsTest, RelationsFilledWithoutNode)
+{
+    SCoocs s(Dico(2), &tas);
+    s.AjouteRelationSansNoeud(2, true);
+    EXPECT_EQ(s.DonnePossibles(), 3u);
+    EXPECT_EQ(s.DonneAttendues(), 1u);
+    s.AjouteRelationSansNoeud(0, false);
+    EXPECT_EQ(s.DonneSatisfaits(), 3u);
+    EXPECT_EQ(s.DonnePossibles(), 0u);
+    SCoocs t(s.DonneDico(), &tas);
+    t.ReporteRelations(s);
+    EXPECT_EQ(t.DonneSatisfaits(), 3u);
+    // Relation 4 is listed by no entry: every possible entry is dropped.
+    SCoocs u(s.DonneDico(), &tas);
+    u.AjouteRelationSansNoeud(4, false);
+    EXPECT_EQ(u.DonnePossibles(), 0u);
+}
+
 }  // namespace
