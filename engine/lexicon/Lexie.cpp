@@ -5,12 +5,14 @@
 #include <limits>
 
 #include "base/bytes/CasseMots.h"
+#include "base/bytes/FormatageTextes.h"
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/Dico.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/EtiquettesRemarques.h"
 #include "engine/lexicon/FlexionNominale.h"
 #include "engine/lexicon/IterCondCooc.h"
 #include "engine/lexicon/ServicesAnalexLexie.h"
@@ -1112,4 +1114,244 @@ bool Lexie::EstNomDeSocieteOuMarque() const
         return !EstLexieConnue9a78();
     }
     return false;
+}
+
+// --- Descriptions and trait texts ---
+
+namespace {
+
+// Raw trait texts and their formatted forms: the list formatter may lengthen
+// a text by its separators, so the output has room for 200 more bytes.
+constexpr int kTailleTexteBrut = 4 * NiveauDeTRIE::kMaxChaine;
+constexpr int kAllongementFormat = 200;
+constexpr char kDernierSeparateur = '\xD6';
+
+}  // namespace
+
+bool Lexie::EstTraitRemarque(int code)
+{
+    return code == 347 || (code >= 349 && code <= 353) || code == 358 || code == 359 || (code >= 363 && code <= 365);
+}
+
+char* Lexie::MetEnForme(const char* texte, int longueur, int style)
+{
+    if (monTas == nullptr) return nullptr;
+    longueur = texte != nullptr ? std::max(longueur, 0) : 0;
+    const int capacite = longueur + kAllongementFormat;
+    auto* sortie = static_cast<char*>(monTas->Alloue(static_cast<uint64_t>(capacite)));
+    int32_t n = longueur;
+    FormateListe(style, texte != nullptr ? texte : "", sortie, static_cast<size_t>(capacite), n);
+    return sortie;
+}
+
+void Lexie::DonneEtiquetteTrait(int code, char** reste, int* index)
+{
+    if (reste != nullptr) *reste = nullptr;
+    if (index != nullptr) *index = 0;
+    if (!EstTraitRemarque(code)) return;
+    char texte[kTailleTexteBrut];
+    const int n = DonneTexteTraitBrut(code, 0, texte, sizeof texte);
+    const char* espace = static_cast<const char*>(std::memchr(texte, ' ', static_cast<size_t>(n)));
+    if (espace == nullptr) return;
+    const int avant = static_cast<int>(espace - texte);
+    if (reste != nullptr && monTas != nullptr)
+        *reste = monTas->CopieChaine(espace + 1, static_cast<uint64_t>(n - avant - 1));
+    const int i = DonneIndexEtiquetteRemarque(texte, avant);
+    if (index != nullptr && i >= 0) *index = i;
+}
+
+const char* Lexie::DonneTexteTraitMisEnForme(int code, int options, bool* retour, char* dest, int capacite, int style,
+                                             bool avecRenvois, bool initialeChangee)
+{
+    if (retour != nullptr) *retour = false;
+    if (dest == nullptr) {
+        if (monTas == nullptr) return "";
+        capacite = 1 + kTailleTexteBrut + kAllongementFormat;
+        dest = static_cast<char*>(monTas->Alloue(static_cast<uint64_t>(capacite)));
+    }
+    if (capacite < 2) {
+        if (capacite == 1) dest[0] = 0;
+        return "";
+    }
+    dest[0] = 0;
+    char* sortie = dest + 1;
+    const int place = capacite - 1;
+    sortie[0] = 0;
+    if (EstTraitRemarque(code)) {
+        char* reste = nullptr;
+        DonneEtiquetteTrait(code, &reste, nullptr);
+        if (reste != nullptr) CopieBornee(sortie, place, reste, static_cast<int>(std::strlen(reste)));
+        return sortie;
+    }
+    char brut[kTailleTexteBrut];
+    int n = DonneTexteTraitBrut(code, options, brut, sizeof brut, retour);
+    if (code == 45) {
+        if (!avecRenvois) {
+            // The first byte of each item: a capital A to Z becomes the sign
+            // 17 places before it.
+            for (int i = 0; i < n; ++i) {
+                const bool debutItem = i == 0 || brut[i - 1] == '@' || brut[i - 1] == kDernierSeparateur;
+                if (debutItem && brut[i] >= 'A' && brut[i] <= 'Z') brut[i] = static_cast<char>(brut[i] - 17);
+            }
+        } else {
+            // Each item's 6-byte code is dropped; a doubled separator is one
+            // literal byte.
+            char sans[kTailleTexteBrut];
+            int m = 0;
+            int i = 0;
+            bool debutItem = true;
+            while (i < n) {
+                if (debutItem) {
+                    i += std::min(6, n - i);
+                    debutItem = false;
+                    continue;
+                }
+                const char c = brut[i];
+                if ((c == '@' || c == kDernierSeparateur) && i + 1 < n && brut[i + 1] == c) {
+                    sans[m++] = c;
+                    sans[m++] = c;
+                    i += 2;
+                    continue;
+                }
+                sans[m++] = c;
+                ++i;
+                if (c == '@' || c == kDernierSeparateur) debutItem = true;
+            }
+            std::memcpy(brut, sans, static_cast<size_t>(m));
+            n = m;
+        }
+    }
+    const char* texte = brut;
+    if (n > 0 && texte[0] == '@') {
+        ++texte;
+        --n;
+        dest[0] = 0x40;
+    }
+    char prepare[kTailleTexteBrut + kAllongementFormat];
+    if (code >= 337 && code <= 346 && style == kFormatListeNiveaux) {
+        const char* prefixe = "";
+        if (code == 345) {
+            prefixe = "Sigle de ";
+        } else if (code == 346) {
+            prefixe = ATrait(1302)             ? "l’élément chimique "_mr
+                      : ATraitSemantique(1703) ? "l’unité de mesure "_mr
+                                               : "Symbole de ";
+        } else {
+            prefixe = ATrait(380)              ? "Symbole de "
+                      : ATrait(1302)           ? "Symbole de l’élément chimique "_mr
+                      : ATraitSemantique(1703) ? "Symbole de l’unité de mesure "_mr
+                                               : "Abréviation de "_mr;
+        }
+        int32_t lu = n;
+        const int lp = static_cast<int>(std::strlen(prefixe));
+        std::memcpy(prepare, prefixe, static_cast<size_t>(lp));
+        FormateListe(kFormatListeItalique, std::string(texte, static_cast<size_t>(n)).c_str(), prepare + lp,
+                     sizeof prepare - static_cast<size_t>(lp), lu);
+        CopieBornee(sortie, place, prepare, lp + lu);
+    } else {
+        int m = n;
+        if (code == 61) {
+            // A space before every "(" that is not the last byte.
+            m = 0;
+            for (int i = 0; i < n && m < static_cast<int>(sizeof prepare) - 2; ++i) {
+                if (texte[i] == '(' && i + 1 < n) prepare[m++] = ' ';
+                prepare[m++] = texte[i];
+            }
+            texte = prepare;
+        }
+        const std::string source(texte, static_cast<size_t>(m));
+        int32_t lu = m;
+        FormateListe(style, source.c_str(), sortie, static_cast<size_t>(place), lu);
+    }
+    if (initialeChangee) {
+        char* p = sortie[0] == 0x0B ? sortie + 3 : sortie;
+        if (p < sortie + std::strlen(sortie) && ClasseCar(*p) > 1) *p = InfoCar(*p).autreCasse;
+    }
+    return sortie;
+}
+
+const char* Lexie::DonneTexteTrait(int code, char* dest, int capacite, int style)
+{
+    return DonneTexteTraitMisEnForme(code, 0, nullptr, dest, capacite, style, true, false);
+}
+
+char* Lexie::DonneMotVedette()
+{
+    if (monTas == nullptr) return nullptr;
+    char texte[kTailleTexteBrut];
+    const int n = DonneTexteTraitBrut(45, 0, texte, sizeof texte);
+    // Items of a 6-byte code and a text.
+    int debut = 0;
+    while (debut < n) {
+        int fin = debut;
+        while (fin < n && texte[fin] != '@' && texte[fin] != kDernierSeparateur) ++fin;
+        if (fin - debut > 6 && texte[debut] >= 'A' && texte[debut] <= 'Z')
+            return monTas->CopieChaine(texte + debut + 6, static_cast<uint64_t>(fin - debut - 6));
+        debut = fin + 1;
+    }
+    if (ATrait(1414)) {
+        const char* g = DonneGraphie();
+        return monTas->CopieChaine(g, std::strlen(g));
+    }
+    if (ATrait(36)) {
+        const int m = DonneTexteTraitBrut(36, 0, texte, sizeof texte);
+        return monTas->CopieChaine(texte, static_cast<uint64_t>(m));
+    }
+    return monTas->CopieChaine("", 0);
+}
+
+const char* Lexie::DonneDescriptionNomPropre(int style, char* dest, int capacite)
+{
+    if (ATrait(336)) return DonneTexteTrait(336, dest, capacite, style);
+    const bool vide = ATrait(105);
+    if (!vide) {
+        for (int code : {337, 338, 346, 345}) {
+            if (ATrait(code)) return DonneTexteTrait(code, dest, capacite, style);
+        }
+    }
+    struct Sorte {
+        int test;
+        bool semantique;
+        const char* texte;
+    };
+    static const Sorte kSortes[] = {
+        {1783, true, "prénom"_mr},
+        {1726, true, "nom de famille"},
+        {1213, false, "nom d’un personnage"_mr},
+        {1524, true, "nom d’une localité"_mr},
+        {1811, true, "nom d’une région"_mr},
+        {1647, true, "nom d’une île"_mr},
+        {1774, true, "nom d’un astre"_mr},
+        {1532, true, "raison sociale"},
+        {1692, true, "marque de commerce"},
+        {1672, true, "lettre diacritée"_mr},
+    };
+    std::vector<const Sorte*> presentes;
+    if (!vide) {
+        for (const Sorte& s : kSortes) {
+            if (s.semantique ? ATraitSemantique(s.test) : ATrait(s.test)) presentes.push_back(&s);
+        }
+    }
+    std::string compose;
+    const size_t nb = presentes.size();
+    for (size_t i = 0; i < nb; ++i) {
+        // The letter kind is written only when it is the only kind; it still
+        // counts for the separators.
+        if (presentes[i]->test == 1672 && nb > 1) continue;
+        if (i > 0 && presentes[i]->test != 1783) compose += i + 1 == nb ? kDernierSeparateur : '@';
+        compose += presentes[i]->texte;
+    }
+    if (dest == nullptr) {
+        if (monTas == nullptr) return "";
+        capacite = static_cast<int>(compose.size()) + 1 + kAllongementFormat;
+        dest = static_cast<char*>(monTas->Alloue(static_cast<uint64_t>(capacite)));
+    }
+    if (capacite < 2) {
+        if (capacite == 1) dest[0] = 0;
+        return "";
+    }
+    dest[0] = 0;
+    int32_t lu = static_cast<int32_t>(compose.size());
+    FormateListe(style, compose.c_str(), dest + 1, static_cast<size_t>(capacite - 1), lu);
+    return dest + 1;
 }

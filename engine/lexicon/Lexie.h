@@ -196,6 +196,28 @@ public:
     // A company or brand name (proper nouns and nouns).
     virtual bool EstNomDeSocieteOuMarque() const;
 
+    // --- Descriptions and trait texts ---
+    // The remark traits: 347, 349 to 353, 358, 359, 363 to 365.
+    static bool EstTraitRemarque(int code);
+    // A raw list text formatted in a style, in a new string of the pool.
+    virtual char* MetEnForme(const char* texte, int longueur, int style);
+    // A remark trait's label index in TableEtiquettesRemarques and the
+    // remark after the first space (a copy in the pool); both cleared first
+    // and left cleared for other codes or a text without a space.
+    virtual void DonneEtiquetteTrait(int code, char** reste, int* index);
+    // The text of a trait in a style. The result points at its first byte;
+    // the byte before it is 0x40 when the raw text began with "@", else 0.
+    // dest (capacite bytes, the flag byte included) or, when null, the pool
+    // receives it. `retour` receives the reader's mark.
+    virtual const char* DonneTexteTraitMisEnForme(int code, int options, bool* retour, char* dest, int capacite,
+                                                  int style, bool avecRenvois, bool initialeChangee);
+    virtual const char* DonneTexteTrait(int code, char* dest, int capacite, int style);
+    // The headword among the sub-entries (trait 45), else the spelling
+    // (trait 1414) or the text of trait 36; a copy in the pool.
+    virtual char* DonneMotVedette();
+    // The description of a proper noun in a style, after one flag byte 0.
+    virtual const char* DonneDescriptionNomPropre(int style, char* dest, int capacite);
+
     virtual uint8_t DonneMarque(int i) const { return i == 0 || i == 1 ? mesMarques[i] : 0; }
     virtual uint8_t DonneIndicateurE() const { return monIndicateurE; }
 
