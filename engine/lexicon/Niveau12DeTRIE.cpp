@@ -9,9 +9,6 @@ namespace {
 
 constexpr int kOctetsCellule = 4;
 
-// The category of each record kind.
-constexpr uint16_t kCategoriesSortes[16] = {0, 51, 35, 1, 45, 68, 68, 151, 35, 0, 0, 0, 0, 0, 0, 0};
-
 // A node holds at most this many cells (a heap block's largest size).
 constexpr int kMaxCellulesNoeud = 0xFFFE;
 
@@ -66,7 +63,7 @@ int Niveau12DeTRIE::LisCategorie(int* position, int* valeur, bool* drapeau) cons
     if (position == nullptr || !PremierMot(*position, &mot)) return -1;
     if (valeur != nullptr) *valeur = 0;
     if (drapeau != nullptr) *drapeau = false;
-    const uint16_t* table = mesCategories != nullptr ? mesCategories : kCategoriesSortes;
+    const uint16_t* table = mesCategories != nullptr ? mesCategories : kCategoriesSortes.data();
     return table[mesEnregistrements[*position + 4] & 15];
 }
 

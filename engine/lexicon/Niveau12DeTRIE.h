@@ -20,6 +20,7 @@
 // first reader of the level takes it, the last releases it. A level is used
 // by one thread at a time.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -46,10 +47,13 @@ public:
     // Every buffer of the store at once (called by the store under its
     // writer lock).
     void MetsTamponsUsager(const TamponsDicoUsager& tampons);
+    // The built-in category of each record kind (the low four bits of a
+    // record's fifth byte); the lexicon compiler writes the same table.
+    static constexpr std::array<uint16_t, 16> kCategoriesSortes = {0,  51, 35, 1, 45, 68, 68, 151,
+                                                                   35, 0,  0,  0, 0,  0,  0,  0};
     // The 16 categories that the low four bits of a record's fifth byte
-    // choose; null restores the built-in table (0, 51, 35, 1, 45, 68, 68,
-    // 151, 35, then 0). A table of zeros alone (no categories given) is
-    // taken as null.
+    // choose; null restores the built-in table. A table of zeros alone (no
+    // categories given) is taken as null.
     void MetsCategories(const uint16_t* categories);
 
     bool EstCoupureAdmise(const char*, const char*, const char*) const override { return true; }

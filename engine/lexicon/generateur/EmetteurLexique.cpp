@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/lexicon/Niveau12DeTRIE.h"
 #include "engine/lexicon/TableHuffmanCreation.h"
 
 namespace {
@@ -21,12 +22,6 @@ constexpr int kTraitFinListe = 0;
 // The flags byte of every verb stem: both variant bits, the model given.
 constexpr int kDrapeauxVerbe = 3;
 constexpr int kLongueurFormeMax = 99;
-
-// The categories of personal-dictionary records by their low four bits:
-// unknown, noun, adjective, verb, adverb, proper noun, interjection,
-// preposition, determiner, personal pronoun, subordinating and coordinating
-// conjunctions; the last four are nouns.
-const std::vector<uint16_t> kCategoriesPersonnelles = {0, 45, 51, 151, 35, 68, 1, 4, 53, 108, 154, 155, 45, 45, 45, 45};
 
 bool EstVoyelle(unsigned char c)
 {
@@ -281,7 +276,8 @@ void EmetteurLexique::Emets()
     monEcrivain->MetsParadigmes(verbes.DonneTables().Ecris());
     monEcrivain->MetsCodeLettre(45, '.');
     monEcrivain->MetsCodeLettre(35, '&');
-    monEcrivain->MetsCategoriesPersonnelles(kCategoriesPersonnelles);
+    monEcrivain->MetsCategoriesPersonnelles(
+        std::vector<uint16_t>(Niveau12DeTRIE::kCategoriesSortes.begin(), Niveau12DeTRIE::kCategoriesSortes.end()));
 
     rapport.formesEcrites = 0;
     for (Entree& e : entrees) {
