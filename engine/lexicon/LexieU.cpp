@@ -2,7 +2,7 @@
 
 #include "base/containers/Tas.h"
 
-LexieU::LexieU(DicoUsagerDisque* dicoUsager) : monDicoUsager(dicoUsager)
+LexieU::LexieU(IDicoUsager* dicoUsager) : monDicoUsager(dicoUsager)
 {
     estLexieUsager = 1;
     monCodeEntree = 0;

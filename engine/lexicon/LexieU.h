@@ -4,22 +4,22 @@
 
 #include "engine/lexicon/Lexie.h"
 
-class DicoUsagerDisque;
+class IDicoUsager;
 
 class LexieU : public virtual Lexie {
 public:
     // A personal word of that personal dictionary: a user record, entry
     // code 0.
-    explicit LexieU(DicoUsagerDisque* dicoUsager);
+    explicit LexieU(IDicoUsager* dicoUsager);
 
     Lexie* Clone(Tas* tas, ServicesAnalexLexie* analex, bool profond) const override;
     // Personal words keep no byte traits.
     uint8_t DonneValeurOctet(int) const override { return 0; }
 
-    DicoUsagerDisque* DonneDicoUsager() const { return monDicoUsager; }
+    IDicoUsager* DonneDicoUsager() const { return monDicoUsager; }
 
 protected:
     void CopieChampsU(const LexieU& source);
 
-    DicoUsagerDisque* monDicoUsager = nullptr;
+    IDicoUsager* monDicoUsager = nullptr;
 };

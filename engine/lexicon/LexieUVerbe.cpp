@@ -2,7 +2,7 @@
 
 #include "base/containers/Tas.h"
 
-LexieUVerbe::LexieUVerbe(uint8_t modele, DicoUsagerDisque* dicoUsager) : LexieU(dicoUsager), monModele(modele) {}
+LexieUVerbe::LexieUVerbe(uint8_t modele, IDicoUsager* dicoUsager) : LexieU(dicoUsager), monModele(modele) {}
 
 Lexie* LexieUVerbe::Clone(Tas* tas, ServicesAnalexLexie* analex, bool profond) const
 {

@@ -8,7 +8,7 @@
 class LexieUVerbe : public LexieVerbe, public LexieU {
 public:
     // A personal verb of that dictionary, conjugated on the given model.
-    LexieUVerbe(uint8_t modele, DicoUsagerDisque* dicoUsager);
+    LexieUVerbe(uint8_t modele, IDicoUsager* dicoUsager);
 
     Lexie* Clone(Tas* tas, ServicesAnalexLexie* analex, bool profond) const override;
     uint8_t DonneValeurOctet(int) const override { return 0; }

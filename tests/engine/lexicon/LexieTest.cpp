@@ -87,7 +87,7 @@ TEST(Lexie, FreshRecord)
 TEST(Lexie, UserRecordsAreMarkedAndShareOneBase)
 {
     Tas tas(4096, 4096);
-    auto* dico = reinterpret_cast<DicoUsagerDisque*>(0x3000);
+    auto* dico = reinterpret_cast<IDicoUsager*>(0x3000);
     auto* u = new (&tas) LexieUVerbe(7, dico);
     EXPECT_TRUE(u->EstLexieUsager());
     EXPECT_EQ(u->DonneCodeEntree(), 0);
@@ -336,7 +336,7 @@ TEST(Lexie, ShallowAndDeepClones)
 TEST(Lexie, ClonesKeepTheirClass)
 {
     AnalexEssai analex;
-    auto* dico = reinterpret_cast<DicoUsagerDisque*>(0x3000);
+    auto* dico = reinterpret_cast<IDicoUsager*>(0x3000);
     auto* morpho = new (&analex.monTasMots) LexieMorpho();
     ASSERT_TRUE(morpho->InitialiseAvecMorpho(&analex, 1, 2, nullptr, 0, 45, '-', 4, 0));
     int complement = 0;
