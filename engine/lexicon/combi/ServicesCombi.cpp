@@ -1,5 +1,8 @@
 #include "engine/lexicon/combi/ServicesCombi.h"
 
+#include "engine/lexicon/TablesHuffLexique.h"
+#include "engine/lexicon/TablesZaduzodu.h"
+
 #include <atomic>
 
 namespace combi2 {
@@ -38,7 +41,11 @@ void InstalleTableLexiesConnues(FonctionLexieConnue fonction)
 uint32_t DonneLexieConnue(int code)
 {
     const FonctionLexieConnue f = gLexiesConnues.load(std::memory_order_acquire);
-    return f ? f(code) : 0;
+    if (f) return f(code);
+    // Without a table of its own, the one of the lexicon's loaded tables.
+    const TablesZaduzodu* tables = DonneTablesInstallees();
+    if (tables == nullptr || code < 0 || static_cast<size_t>(code) >= tables->mesLexiesConnues.size()) return 0;
+    return tables->mesLexiesConnues[static_cast<size_t>(code)];
 }
 
 }  // namespace combi2

@@ -92,7 +92,9 @@ void InstalleServicesArticlesCombi(ServicesArticlesCombi* services);
 ServicesArticlesCombi* DonneServicesArticlesCombi();
 
 // The known-lexeme table: the lexeme number of known code n (0 when the code
-// is unknown or no table is installed).
+// is unknown). A table installed here answers first (tests, other data);
+// otherwise the table of the lexicon's loaded companion file does, and 0
+// while no lexicon is loaded.
 using FonctionLexieConnue = uint32_t (*)(int code);
 void InstalleTableLexiesConnues(FonctionLexieConnue fonction);
 uint32_t DonneLexieConnue(int code);
