@@ -125,24 +125,23 @@ bool IterCondCooc::LisSorte5(typCondCooc& condition)
     return true;
 }
 
-bool IterCondCooc::LisSorte64(typCondCooc& condition)
+bool IterCondCooc::LisValeurDirecte(typCondCooc& condition, uint16_t code)
 {
     if (!aValeurDirecte) return Fin();
     condition.maSorte = 5;
-    condition.monCode = 2609;
+    condition.monCode = code;
     condition.maValeur = maValeurDirecte;
     condition.monMode = monMode;
     Fin();
     return true;
 }
 
+bool IterCondCooc::LisSorte64(typCondCooc& condition)
+{
+    return LisValeurDirecte(condition, 2609);
+}
+
 bool IterCondCooc::LisSorte65(typCondCooc& condition)
 {
-    if (!aValeurDirecte) return Fin();
-    condition.maSorte = 5;
-    condition.monCode = 2610;
-    condition.maValeur = maValeurDirecte;
-    condition.monMode = monMode;
-    Fin();
-    return true;
+    return LisValeurDirecte(condition, 2610);
 }

@@ -47,6 +47,10 @@ public:
 private:
     using Lecteur = bool (IterCondCooc::*)(typCondCooc&);
 
+    // The single condition of a kind-64 or kind-65 list: code `code` with the
+    // list's own value.
+    bool LisValeurDirecte(typCondCooc& condition, uint16_t code);
+
     bool Fin()
     {
         maPosition.Termine();
