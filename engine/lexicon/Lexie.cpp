@@ -202,6 +202,15 @@ char* CopieTexte(Tas* tas, const char* texte, int longueur)
 
 }  // namespace
 
+char* Lexie::ConvertisTexte(const char* texte, int longueur, int /*mode*/)
+{
+    if (monTas == nullptr || texte == nullptr || longueur < 0) return nullptr;
+    char* copie = static_cast<char*>(monTas->Alloue(static_cast<uint64_t>(longueur) + 201));
+    std::memcpy(copie, texte, static_cast<std::size_t>(longueur));
+    copie[longueur] = 0;
+    return copie;
+}
+
 void Lexie::MetsGraphie(const char* texte, int longueur)
 {
     if (char* copie = CopieTexte(monTas, texte, longueur)) maGraphie = copie;

@@ -40,6 +40,8 @@ class Liste;
 class NiveauDeTRIE;
 class ServicesAnalexLexie;
 class Tas;
+class Mot;
+class typContexte;
 
 // One pair added by AjoutePaireCodeValeur; the pair list holds pointers to
 // them.
@@ -266,6 +268,61 @@ public:
     // table.
     virtual bool EstLexieConnue9a78() const;
 
+    // --- Attributes and hooks that word readings reach through their
+    // forwarders. A plain entry has none: it answers 0, false or null, keeps
+    // the four free bytes that the word writes, and ignores the hooks. ---
+    virtual int32_t DonneValeurTraitNumerique(int code) const { return DonneValeurTrait(code); }
+    // Membership of the lexeme in three lists of the lexicon; list C is the
+    // known lexemes 9 to 78.
+    virtual bool EstDansListeA() const { return false; }
+    virtual bool EstDansListeB() const { return false; }
+    virtual bool EstDansListeC() const { return EstLexieConnue9a78(); }
+    virtual int32_t DonneClasse() const { return 0; }
+    virtual int32_t DonneValeurSigneeA() const { return 0; }
+    virtual bool ADrapeau() const { return false; }
+    virtual uint8_t DonneOctetA() const { return mesOctetsLibres[0]; }
+    virtual uint8_t DonneOctetB() const { return mesOctetsLibres[1]; }
+    virtual uint8_t DonneOctetC() const { return mesOctetsLibres[2]; }
+    virtual uint8_t DonneOctetD() const { return mesOctetsLibres[3]; }
+    virtual void MetsOctetA(uint8_t v) { mesOctetsLibres[0] = v; }
+    virtual void MetsOctetB(uint8_t v) { mesOctetsLibres[1] = v; }
+    virtual void MetsOctetC(uint8_t v) { mesOctetsLibres[2] = v; }
+    virtual void MetsOctetD(uint8_t v) { mesOctetsLibres[3] = v; }
+    virtual uint8_t DonneOctetEtat(int /*indice*/) const { return 0; }
+    virtual int32_t DonneAttributA() const { return 0; }
+    virtual int32_t DonneAttributB() const { return 0; }
+    virtual int32_t DonneAttributC() const { return 0; }
+    virtual int32_t DonneAttributD() const { return 0; }
+    virtual int32_t DonneAttributE() const { return 0; }
+    virtual int32_t DonneAttributF() const { return 0; }
+    virtual Liste* DonneListe() const { return nullptr; }
+    // Inflection data of nouns, adjectives and verbs; none for a plain entry.
+    virtual int32_t DonneModeleFlexion() const { return 0; }
+    virtual int32_t DonneModeleFlexion2() const { return 0; }
+    // Copies the inflection into dest (capacite bytes, NUL-ended); its length.
+    virtual int CopieFlexion(char* dest, int capacite) const
+    {
+        if (dest != nullptr && capacite > 0) *dest = 0;
+        return 0;
+    }
+    virtual const char* DonneTexteValeurs(int /*code*/) { return nullptr; }
+    virtual const char* DonneTexteDerive(int /*code*/) { return nullptr; }
+    virtual const char* DonneValeurTraitTexte(int /*code*/) { return nullptr; }
+    virtual const char* DonneTexteSelon(int /*selecteur*/) { return nullptr; }
+    // Takes the other entry's specialisation (its reference record).
+    virtual void ReprendsSpecialisation(const Lexie& autre) { maLexieReference = autre.maLexieReference; }
+    // A copy of the text in the record's pool with 200 bytes of margin after
+    // its NUL; null without a pool or text, or with a negative length.
+    virtual char* ConvertisTexte(const char* texte, int longueur, int mode);
+    virtual bool TesteInitiale(const char* /*texte*/, int /*code*/) const { return false; }
+    virtual Lexie* DonneLexieAuxiliaire() const { return nullptr; }
+    virtual void SignaleAlertes(typContexte* /*contexte*/, Mot* /*mot*/) {}
+    virtual void TransmetsA(Mot* /*mot*/) {}
+    virtual void TransmetsB(Mot* /*mot*/) {}
+    virtual int32_t AppelleA() { return 0; }
+    // Told when the word that holds the record fixes its state.
+    virtual void NoteFixation() {}
+
     // Codes 255 to 274: stores v when v >= 1 and sets mark 0. Other codes
     // are ignored.
     void MetsValeur255(int code, int32_t v) override;
@@ -390,6 +447,7 @@ protected:
     uint8_t monIndicateurE = 0;
     uint8_t monIndicateurF = 0;
     uint8_t aSensRepertorie = 0;
+    uint8_t mesOctetsLibres[4] = {};
     Liste* mesPaires = nullptr;
     int32_t maValeurRegistre = 1;
     uint8_t monDecalageRegistre = 0;
