@@ -124,10 +124,12 @@ public:
     // text that does not fit or runs past its bytes is cut where it stops.
     void DecodeTexte(const uint8_t* octets, int tailleOctets, uint8_t sorte, int& position, uint8_t& contexte,
                      char* sortie, int capacite, int& longueur) const;
-    // Reads part `sorte` of entry n: raw payload into brut, decoded into
-    // sortie (both of at least kLongueurMaxPartie + 1 bytes, brut with the
-    // reader's margin: the reader's own buffers). longueur 0 when absent.
-    void LisPartie(int n, uint8_t sorte, uint8_t* brut, char* sortie, int& longueur);
+    // Reads part `sorte` of entry n: the raw payload into brut (one of the
+    // reader's buffers: kLongueurMaxPartie bytes and the margin), decoded
+    // into sortie (capaciteSortie bytes, NUL-ended at longueur). longueur:
+    // the bytes decoded, 0 when the part is absent or longer than
+    // kLongueurMaxPartie.
+    void LisPartie(int n, uint8_t sorte, uint8_t* brut, char* sortie, int capaciteSortie, int& longueur);
 
     // --- Headwords and references ---
     // The headword of entry n into the reader's headword record; its text
