@@ -196,6 +196,11 @@ protected:
 
     // Reads n bytes at a file offset; false on a short read.
     bool LisFichier(int64_t decalage, void* destination, int n);
+    // The raw and decoded buffers of an expansion: the reference buffers,
+    // unless the text being translated (source or output) lies in them.
+    void DonneTamponsExpansion(const void* source, const void* sortie, uint8_t*& brut, char*& decode);
+    // The category of a translation and the lexeme it speaks of.
+    uint16_t AjusteCategorie(uint16_t categorie, Lexie*& lexie) const;
 
     // Index and file.
     int32_t monNbEntrees = 0;
@@ -234,6 +239,10 @@ protected:
     bool estDefinitions = false;
     // Depth of cross-reference expansion (an expansion is not expanded).
     int maProfondeurRenvoi = 0;
+    // Buffers of an expansion when the text being translated lies in the
+    // reference buffers (the notes): allocated on first need.
+    std::unique_ptr<char[]> monTamponExpansion1;
+    std::unique_ptr<char[]> monTamponExpansion2;
     const CodeHuff* const* mesDecodeurs = nullptr;
 };
 
