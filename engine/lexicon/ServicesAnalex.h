@@ -7,11 +7,43 @@
 // Words and message contexts stay opaque here: the lexicon only hands them
 // back to the layer that made them.
 
+#include <climits>
 #include <cstdint>
 
+#include "engine/lexicon/DemandeLecture.h"
+
+class Lexie;
 class Mot;
 class typContexte;
 struct RecueilTraits;
+
+// The analyser's options, states and counters that the word lookup reads and
+// updates (the analyser sets the options and states; the lookups clear and
+// count).
+struct EtatRechercheMots {
+    // Options.
+    bool elision = false;           // elided forms are read after an apostrophe
+    bool restrictionMotif = false;  // a pattern search keeps only the usual forms
+    bool jokersMotif = false;       // the automaton's three matching options
+    bool pliageMotif = true;
+    bool separateursMotif = false;
+    bool anglais = false;              // the candidates are spelt as English
+    bool recuperationPermise = true;   // the recovery pass of AnalyseForme may run
+    bool modeRestreint = false;        // with it, only the states 1 and 2 allow that pass
+    int etat = 0;                      // the analyser's state
+    int limiteCout = 8;                // cost allowance of the spelling variants
+    int seuilCout = 4;                 // cost threshold of the spelling variants
+    const char* debutTexte = nullptr;  // start of the sentence text (null: the form's start)
+    // Pattern searches.
+    bool modeMotif = false;
+    int nbCorrespondances = 0;  // matches counted
+    int nbLecturesMotif = 0;    // readings kept
+    // Counters of the position.
+    int nbMotsPourPosition = 0;
+    int plusPetitNbErreurs = INT_MAX;
+    int compteurRecuperation = 0;
+    bool espaceSaute = false;  // the reading being built skipped a space
+};
 
 class ServicesAnalex {
 public:
@@ -30,6 +62,52 @@ public:
     virtual bool RenvoisActifs(int /*code*/) const { return false; }
     // The analyser's default trait list, for records left without traits.
     virtual void AjouteTraitsParDefaut(RecueilTraits& /*recueil*/) {}
+
+    // ---- Readings of the word lookup (defaults: no reading is made)
+
+    // May refuse a candidate; may report an existing reading of the same
+    // lexeme in *existante.
+    virtual bool FiltreLecture(const DemandeLecture& /*demande*/, Mot** existante)
+    {
+        if (existante != nullptr) *existante = nullptr;
+        return true;
+    }
+    // The token index of a matched span; negative refuses the candidate.
+    virtual int DonneNoJeton(const char* /*debut*/, const char* /*fin*/) { return 0; }
+    // Whether the analyser refuses a category at a position.
+    virtual bool RefuseCategorie(int /*categorie*/, const char* /*debut*/, const char* /*fin*/) { return false; }
+    // Makes a reading in the analyser's pool around a lexeme record, with its
+    // token index and candidate text; null refuses.
+    virtual Mot* FabriqueLecture(const DemandeLecture& /*demande*/, Lexie* /*lexie*/, SorteLecture /*sorte*/,
+                                 int /*noJeton*/, const char* /*texte*/, int /*longueur*/)
+    {
+        return nullptr;
+    }
+    // The marks of a reading: first, second, and the case flag.
+    virtual void MetsMarquesLecture(Mot* /*lecture*/, uint8_t /*premiere*/, uint8_t /*seconde*/, uint8_t /*casse*/) {}
+    // The final step: may refuse the reading, attaches the abbreviation
+    // diagnostic when a point follows, registers it. True when registered.
+    virtual bool VerifieAbreviation(Mot* lecture, const char* /*finCorrespondance*/, const char* /*finTexte*/)
+    {
+        return lecture != nullptr;
+    }
+    // The reading reported by the filter has a twin.
+    virtual void MarqueJumelle(Mot* /*existante*/) {}
+    // The analyser's check of a word's tail, run instead of a reading.
+    virtual void VerifieFinMot(const DemandeLecture& /*demande*/, const char* /*debut*/, const char* /*fin*/) {}
+    // The explanation marker of a reading that took a plural "s".
+    virtual void MarqueExplicationLecture(Mot* /*lecture*/) {}
+    // A new token index for a reading.
+    virtual void MetsNoJetonLecture(Mot* /*lecture*/, int /*noJeton*/) {}
+    // Builds and registers the reading of a verb form; true when registered.
+    virtual bool ConstruisLectureVerbe(const LectureVerbe& /*verbe*/) { return false; }
+    // Aligns the hyphens and spaces of a copied tail on the text as written.
+    virtual void AligneSeparateurs(char* /*copie*/, int /*longueur*/, const char* /*texte*/) {}
+
+    EtatRechercheMots& DonneEtatRecherche() { return monEtatRecherche; }
+
+protected:
+    EtatRechercheMots monEtatRecherche;
 };
 
 class ServicesPredicats {

@@ -1,0 +1,49 @@
+#pragma once
+// What the word lookup hands to the analyser for each candidate reading: the
+// reading request that its filter judges, and the description of a verb form
+// that its verb-reading builder turns into a reading.
+
+#include <cstdint>
+
+class Lexie;
+
+struct DemandeLecture {
+    // Lexicon words: the bit position of the lexeme's own entry; personal
+    // words: -(identifier x 2^21 + record number).
+    int32_t noLexie = 0;
+    uint16_t categorie = 0;
+    uint16_t valeurCategorie = 0;  // the category's 2-bit value
+    int32_t nbCorrections = 0;     // corrections of a tolerant walk, or errors of a guided one
+    int32_t longueur = 0;          // length of the form matched
+    const char* sortie = nullptr;  // the walk's output (the trie path and the copied tail)
+    uint8_t classeFlexion = 0;     // gender class x 4 + number class
+    uint8_t modeCasse = 0;         // 1 when the first mark is set, else the second; 0 outside guided walks
+};
+
+// How a reading is wrapped.
+enum class SorteLecture : uint8_t {
+    kSimple,      // an invariable word
+    kAvecMorpho,  // an inflected word or a lexicon verb
+    kVerbe,       // a personal verb
+};
+
+// A verb form found by the lookup.
+struct LectureVerbe {
+    DemandeLecture demande;
+    const char* forme = nullptr;  // the stem followed by the ending name (NUL-ended)
+    int longueurRadical = 0;
+    int classeTerminaison = 0;  // ending class (name index + 5)
+    int drapeaux = 0;           // the reading's flags word
+    int drapeauxVerbe = 0;      // the flags byte of the verb data
+    int modele = 0;
+    int ensemble = 0;      // paradigm set (0: none)
+    int variantes = 0;     // the variant marks
+    int32_t adresse = 0;   // the lexeme's entry position (lexicon verbs)
+    int32_t position = 0;  // bit position of the verb data of that entry
+    int noJeton = 0;
+    const char* debut = nullptr;  // the matched span of the text
+    const char* fin = nullptr;
+    bool motif = false;            // found by a pattern search
+    Lexie* lexieUsager = nullptr;  // a personal verb's record, else null
+    uint8_t marques[2] = {0, 0};
+};
