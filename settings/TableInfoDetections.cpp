@@ -31,11 +31,22 @@ constexpr LigneConnue kLignesConnues[] = {
     {290, 33},  {291, 109}, {496, 105}, {497, 271}, {498, 272}, {499, 273},
 };
 
+// Rows of kind 2.
+constexpr int kLignesSorte2[] = {340, 341, 342, 343, 344, 346, 362, 363};
+
+constexpr std::uint8_t SorteDeLaLigne(int ligne)
+{
+    for (int l : kLignesSorte2)
+        if (l == ligne) return 2;
+    return 0;
+}
+
 constexpr InfoTypeDetection TypeDeLaLigne(int ligne)
 {
+    std::uint16_t noType = 0;
     for (const LigneConnue& l : kLignesConnues)
-        if (l.ligne == ligne) return InfoTypeDetection{l.noType};
-    return InfoTypeDetection{0};
+        if (l.ligne == ligne) noType = l.noType;
+    return InfoTypeDetection{noType, SorteDeLaLigne(ligne)};
 }
 
 template <std::size_t... I>
@@ -61,6 +72,11 @@ constinit const std::array<InfoTypeDetection, kNbTypesDetection> TableInfoDetect
 std::uint16_t DonneNoTypeDetection(int ligne)
 {
     return DansLaTable(ligne) ? TableInfoDetections[static_cast<std::size_t>(ligne)].monNoType : 0;
+}
+
+std::uint8_t DonneSorteDetection(int ligne)
+{
+    return DansLaTable(ligne) ? TableInfoDetections[static_cast<std::size_t>(ligne)].maSorte : 0;
 }
 
 std::uint16_t DonneNoFiltreDetection(int ligne)

@@ -17,6 +17,9 @@ inline constexpr int kNbTypesDetection = 506;
 // One row of the table of detection kinds.
 struct InfoTypeDetection {
     std::uint16_t monNoType;
+    // The kind of the row: 2 for the rows whose grave detections mark the
+    // word (340 to 344, 346, 362, 363), else 0.
+    std::uint8_t maSorte = 0;
 };
 
 // The information record of a row.
@@ -29,6 +32,9 @@ extern const std::array<InfoTypeDetection, kNbTypesDetection> TableInfoDetection
 
 // The type number of a row; 0 for a row outside the table.
 std::uint16_t DonneNoTypeDetection(int ligne);
+
+// The kind of a row; 0 for a row outside the table.
+std::uint8_t DonneSorteDetection(int ligne);
 
 // The filter number of a row; 0 for a row outside the table.
 std::uint16_t DonneNoFiltreDetection(int ligne);
