@@ -1,0 +1,3 @@
+#include "engine/words/ArretTravailleurs.h"
+
+std::atomic<bool> gArretTravailleurs{false};

@@ -1,0 +1,20 @@
+#pragma once
+// What a sentence cell asks of the correction controller that owns it. The
+// controller lives in a higher layer and implements this interface; a cell
+// made without a controller answers as if the text had no marks.
+
+#include <cstdint>
+
+class CellulePhrase;
+class Liste;
+
+class ICtrlCellules {
+public:
+    virtual ~ICtrlCellules() = default;
+    // The pairing records (typMarquePaire) of the block of text that holds
+    // the cell, ordered by position; null when the controller has none.
+    virtual Liste* DonneMarquesCellule(const CellulePhrase& cellule) = 0;
+    // Order of two positions of the host text: negative when a comes first,
+    // 0 when equal, positive when b comes first.
+    virtual int ComparePositions(std::int32_t a, std::int32_t b) const = 0;
+};
