@@ -59,6 +59,19 @@ bool EstChiffre(char c)
     return c >= '0' && c <= '9';
 }
 
+// The longest start of a marked text, within `limite` bytes, that does not
+// cut a mark (0x0B and its code, or "\vN" and its 4 bytes) in two.
+int LongueurSansMarqueCoupee(const char* texte, int limite)
+{
+    int i = 0;
+    while (i < limite) {
+        const int pas = texte[i] != kEchappement ? 1 : texte[i + 1] == 'N' ? 6 : 2;
+        if (i + pas > limite) break;
+        i += pas;
+    }
+    return i;
+}
+
 // The level a sense mark counts as: the paragraph codes 6 to 9 as '1'.
 char NiveauCompare(char niveau)
 {
@@ -508,8 +521,13 @@ void HacheDef::Ecris(const char* texte)
 void HacheDef::Ecris(const char* texte, int longueur)
 {
     if (monCurseur == nullptr || texte == nullptr || longueur <= 0) return;
-    const int place = static_cast<int>(monFinSortie - monCurseur);
-    const int n = std::min(longueur, place);
+    int n = longueur;
+    if (n > monFinSortie - monCurseur) {
+        // The text is cut here, never inside a mark, and nothing is written
+        // after it.
+        n = LongueurSansMarqueCoupee(texte, static_cast<int>(monFinSortie - monCurseur));
+        monFinSortie = monCurseur + n;
+    }
     if (n <= 0) return;
     std::memmove(monCurseur, texte, static_cast<size_t>(n));
     monCurseur += n;

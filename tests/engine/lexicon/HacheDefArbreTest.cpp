@@ -50,6 +50,14 @@ std::string Bloc(const std::string& texte)
 }
 const std::string F = M('F');
 
+// Every mark of the text is whole: 0x0B and its code, "\vN" and 4 bytes.
+bool MarquesEntieres(const std::string& texte)
+{
+    size_t i = 0;
+    while (i < texte.size()) i += texte[i] != '\v' ? 1 : i + 1 < texte.size() && texte[i + 1] == 'N' ? 6 : 2;
+    return i == texte.size();
+}
+
 constexpr int32_t kNoChat = 500;
 
 class LexieEssai : public Lexie {
@@ -422,7 +430,9 @@ TEST_F(ArbreDefTest, RenduCoupeASonTampon)
     ArbreDef* arbre = lecteur.Construis(texte);
     lecteur.EpureArbre(arbre);
     const std::string rendu = lecteur.Rends(arbre);
-    EXPECT_EQ(rendu.size(), static_cast<size_t>(HacheDef::kLongueurMaxPartie));
+    EXPECT_LE(rendu.size(), static_cast<size_t>(HacheDef::kLongueurMaxPartie));
+    EXPECT_GT(rendu.size(), static_cast<size_t>(HacheDef::kLongueurMaxPartie - 6));
+    EXPECT_TRUE(MarquesEntieres(rendu));
     EXPECT_EQ(rendu.substr(0, 10), M('1') + "abcdef" + "\vN");
     EXPECT_EQ(lecteur.Rends(arbre, 5), M('1') + "abc");
 }
