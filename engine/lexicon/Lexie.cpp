@@ -15,6 +15,7 @@
 #include "engine/lexicon/EtiquettesRemarques.h"
 #include "engine/lexicon/FlexionNominale.h"
 #include "engine/lexicon/IterCondCooc.h"
+#include "engine/lexicon/LstAlertes.h"
 #include "engine/lexicon/ServicesAnalexLexie.h"
 #include "engine/lexicon/ServicesArticles.h"
 #include "engine/lexicon/TableDegresSens.h"
@@ -189,6 +190,13 @@ bool Lexie::EstLexieConnue9a78() const
 Dico* Lexie::DonneDico() const
 {
     return monAnalex != nullptr ? monAnalex->DonneDico() : nullptr;
+}
+
+void Lexie::VerifieAlertes(typLien* cellule, int argument)
+{
+    if (mesAlertes == 0) return;
+    LstAlertesAdj liste(mesAlertes, DonneDico());
+    liste.VerifieAlertes(cellule, argument, nullptr);
 }
 
 namespace {

@@ -42,6 +42,7 @@ class ServicesAnalexLexie;
 class Tas;
 class Mot;
 class typContexte;
+struct typLien;
 
 // One pair added by AjoutePaireCodeValeur; the pair list holds pointers to
 // them.
@@ -374,6 +375,12 @@ public:
     virtual void* DonneComplement() const { return nullptr; }
     virtual void MetsComplement(void*) {}
     virtual uint8_t DonneIndicateurF() const { return monIndicateurF; }
+    // The lexeme's own usage alerts (an alert list of the condition table,
+    // 0: none), checked on the node of the analyser cell and raised on its
+    // head word; the analyser's main lexicon gives their texts.
+    virtual void VerifieAlertes(typLien* cellule, int argument);
+    uint32_t DonneAlertes() const { return mesAlertes; }
+    void MetsAlertes(uint32_t decalage) { mesAlertes = decalage; }
 
     // Fields set by the lookup after initialisation, and read accessors of
     // the record's data.
@@ -464,4 +471,5 @@ protected:
     int32_t maValeurMorpho = 0;
     int32_t monCodeMorphoSecond = 0;
     int32_t maPositionCodes = 0;
+    uint32_t mesAlertes = 0;
 };

@@ -30,10 +30,3 @@ void LstAlertesAdj::VerifieAlertes(typLien* cellule, int argument, const Candida
 {
     VerifieTout<IterAlertesAdj, typAlerteAdj>(*this, cellule, argument, candidat);
 }
-
-void VerifieAlertesLexie(uint32_t alertes, Dico* proprietaire, typLien* cellule, int argument)
-{
-    if (alertes == 0) return;
-    LstAlertesAdj liste(alertes, proprietaire);
-    liste.VerifieAlertes(cellule, argument, nullptr);
-}

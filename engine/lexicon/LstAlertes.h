@@ -48,7 +48,3 @@ public:
     LstAlertesAdj(uint32_t valeur, Dico* proprietaire) : LstAlertes(valeur, 4, proprietaire) {}
     void VerifieAlertes(typLien* cellule, int argument, const CandidatCooc* candidat) override;
 };
-
-// The alerts of a lexeme (its own alert-list offset; nothing when 0), owned
-// by the main Dico of the lexeme's analyser.
-void VerifieAlertesLexie(uint32_t alertes, Dico* proprietaire, typLien* cellule, int argument);

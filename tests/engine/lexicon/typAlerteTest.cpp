@@ -6,6 +6,7 @@
 #include "engine/lexicon/CandidatCooc.h"
 #include "engine/lexicon/CoocDico.h"
 #include "engine/lexicon/IterAlertes.h"
+#include "engine/lexicon/Lexie.h"
 #include "engine/lexicon/LstAlertes.h"
 #include "tests/engine/lexicon/ArbreScripte.h"
 #include "tests/engine/lexicon/EcrivainTablesCooc.h"
@@ -156,14 +157,18 @@ TEST_F(typAlerteTest, GovernmentAndLexemeAlerts)
     EXPECT_EQ(arbre.remarques[0].numero, 107);
 
     arbre.remarques.clear();
-    VerifieAlertesLexie(adj, nullptr, cellule, 0);
+    Lexie lexie;  // no analyser: no owning lexicon, the texts' positions still go through
+    lexie.VerifieAlertes(cellule, 0);
+    EXPECT_TRUE(arbre.remarques.empty());  // a lexeme without alerts
+    lexie.MetsAlertes(adj);
+    lexie.VerifieAlertes(cellule, 0);
     EXPECT_TRUE(arbre.remarques.empty());  // no node for code 2525
     NoeudScripte* infinitif = arbre.Noeud(151);
     arbre.noeudsDeCode[2525] = infinitif;
-    VerifieAlertesLexie(adj, nullptr, cellule, 0);
+    lexie.VerifieAlertes(cellule, 0);
     EXPECT_TRUE(arbre.remarques.empty());  // its conditions fail
     infinitif->genre = 4;
-    VerifieAlertesLexie(adj, nullptr, cellule, 0);
+    lexie.VerifieAlertes(cellule, 0);
     ASSERT_EQ(arbre.remarques.size(), 1u);
     EXPECT_EQ(arbre.remarques[0].numero, 108);
     EXPECT_EQ(arbre.remarques[0].texte, 30u);
