@@ -294,6 +294,338 @@ bool Trait1171(const Services& s, SArbre* n)
            (s.Marque(f137, 0x02) || s.Cat(f137) == 286 || s.T(TestArbre::TesteTraits2509A2512, f137));
 }
 
+// Masks of possessors (DonnePersonnes, DonnePersonnesPossesseur): bits 0-2
+// one possessor of the 1st to 3rd person, bits 3-5 several.
+// The single number (0 one, 1 several) or person (0 to 2) of a mask, -1
+// when it names none or more than one.
+int NombreUnique(int masque)
+{
+    const bool un = (masque & 0x07) != 0;
+    const bool plusieurs = (masque & 0x38) != 0;
+    return un == plusieurs ? -1 : (un ? 0 : 1);
+}
+
+int PersonneUnique(int masque)
+{
+    const int personnes = (masque | (masque >> 3)) & 0x07;
+    switch (personnes) {
+        case 1: return 0;
+        case 2: return 1;
+        case 4: return 2;
+        default: return -1;
+    }
+}
+
+// The possessor number and person of a possessive that does not fit.
+void SignalePossesseur(const Services& s, SArbre* d, SArbre* n, SArbre* possesseur, int attendu, int designe)
+{
+    static const char* const kPersonnes[] = {", de 1re personne", ", de 2e personne", ", de 3e personne"};
+    static const char* const kFormes[2][3] = {
+        {" (donc \vGmon\vg, \vGma\vg ou \vGmes\vg)", " (donc \vGton\vg, \vGta\vg ou \vGtes\vg)",
+         " (donc \vGson\vg, \vGsa\vg ou \vGses\vg)"},
+        {" (donc \vGnotre\vg ou \vGnos\vg)", " (donc \vGvotre\vg ou \vGvos\vg)", " (donc \vGleur\vg ou \vGleurs\vg)"}};
+    static const char* const kFins[] = {"de 1re personne).", "de 2e personne).", "de 3e personne)."};
+    const int nombre = NombreUnique(attendu);
+    const int personne = PersonneUnique(attendu);
+    Message m(s);
+    m.Texte("Le déterminant ne semble pas approprié.\rNormalement, le possesseur de "_mr)
+        .Mot(n, 6)
+        .Texte(" aurait dû être "_mr)
+        .Mot(possesseur, 6);
+    if (nombre >= 0) m.Texte(nombre == 0 ? ", un seul possesseur" : ", plusieurs possesseurs");
+    if (personne >= 0) m.Texte(kPersonnes[personne]);
+    if (nombre >= 0 && personne >= 0) m.Texte(kFormes[nombre][personne]);
+    m.Texte(", ce qui ne cadre pas avec ").Mot(d, 6);
+    const int nombreD = NombreUnique(designe);
+    const int personneD = PersonneUnique(designe);
+    if (nombreD >= 0) {
+        m.Texte(nombreD == 0 ? " (qui désigne un seul possesseur "_mr : " (qui désigne plusieurs possesseurs "_mr);
+        m.Texte(personneD >= 0 ? kFins[personneD] : ".");
+    } else {
+        m.Texte(".");
+    }
+    m.Signale(d, 12, 2, 82, 126, 1);
+}
+
+// Code 2364 on determiner D of N. The condition's value selects the kinds
+// of determiner admitted: 0x20 definite (trait 1066), 0x04 trait 1064,
+// 0x01 trait 1067, 0x08 demonstrative (trait 1068), 0x02 possessive (trait
+// 1072), 0x10 a word of category 6 or 63, and 0x100 to 0x400 possessives
+// whose possessor is checked (0x200 a singular determiner, 0x400 a plural
+// one, neither: any; 0x100 goes to the possessor search). No kind selected
+// admits every determiner.
+bool TestePossessifS(const Services& s, const typCondCooc& condition, SArbre* d, SArbre* n, typLien* cellule)
+{
+    const uint32_t v = condition.maValeur;
+    const int m = condition.monMode;
+    ::Mot* mot = s.a->DonneNoyau(d);
+    const bool possessif = s.Trait(d, 1072);
+    const bool demonstratif = s.Trait(d, 1068);
+    const int nombreD = s.a->DonneNombre(d);
+    const bool possessifVerifie =
+        (v & 0x700) != 0 && possessif &&
+        ((v & 0x600) == 0 || ((v & 0x200) != 0 && (nombreD & 1) != 0) || ((v & 0x400) != 0 && (nombreD & 2) != 0));
+    const bool admis = (v & 0x73F) == 0 || ((v & 0x20) != 0 && s.Trait(d, 1066)) ||
+                       ((v & 0x04) != 0 && s.Trait(d, 1064)) || ((v & 0x01) != 0 && s.Trait(d, 1067)) ||
+                       ((v & 0x08) != 0 && demonstratif) || ((v & 0x02) != 0 && possessif) ||
+                       ((v & 0x10) != 0 && (s.CatMot(d) == 6 || s.CatMot(d) == 63)) || possessifVerifie;
+    const bool veutPossessif = (v & 0x702) != 0;
+    const bool veutDemonstratif = (v & 0x08) != 0;
+    if (m == 2) {
+        // "ses" where a demonstrative is expected, or "ces" where a
+        // possessive is: the other reading is the one meant.
+        if (!admis && possessif && s.m->EstLexie(mot, 332) && veutDemonstratif && !veutPossessif) {
+            s.a->ChangeLectureNoyau(d, 116, 53);
+            Message(s)
+                .Texte("Ne pas confondre \vGces\vg (démonstratif) et \vGses\vg (possessif)."_mr)
+                .Signale(d, 26, 2, 104, 207, 2);
+            return true;
+        }
+        if (!admis && demonstratif && s.m->EstLexie(mot, 116) && veutPossessif && !veutDemonstratif) {
+            s.a->ChangeLectureNoyau(d, 332, 53);
+            Message(s)
+                .Texte("Ne pas confondre \vGses\vg (possessif) et \vGces\vg (démonstratif)."_mr)
+                .Signale(d, 26, 2, 104, 207, 2);
+            return true;
+        }
+    }
+    if (!possessifVerifie || m < 2) return admis;
+    // The possessor must be of the person and number that D designates.
+    SArbre* possesseur = s.a->DonnePossesseur(d, n, cellule, (v & 0x100) != 0);
+    if (possesseur == nullptr) return admis;
+    const int designe = s.m->DonnePersonnesPossesseur(mot) & 0x3F;
+    int attendu = s.a->DonnePersonnes(possesseur) & 0x3F;
+    SArbre* tete = s.a->DonneNoeudDeCellule(cellule);
+    if (tete != nullptr && (s.Lex(tete, 366) || s.Lex(tete, 365) || s.Lex(tete, 1167) || s.Lex(tete, 1168)))
+        attendu = ((attendu | (attendu >> 3)) & 0x07) << 3;
+    const bool accorde = designe == 0 || attendu == 0 || (designe & attendu) != 0;
+    if (m == 3) return accorde;
+    if (!accorde) SignalePossesseur(s, d, n, possesseur, attendu, designe);
+    return true;
+}
+
+uint8_t Echelle(uint8_t poids, int facteur)
+{
+    return static_cast<uint8_t>(poids * facteur / 128);
+}
+
+void EchelleAB(PoidsCond* poids, int facteur)
+{
+    poids->monPoidsA = Echelle(poids->monPoidsA, facteur);
+    poids->monPoidsB = Echelle(poids->monPoidsB, facteur);
+}
+
+// The weight that a semantic test found (its weight B) becomes both weights
+// of the caller's record.
+void CopiePoids(PoidsCond* poids, const PoidsCond& trouve)
+{
+    poids->monPoidsA = trouve.monPoidsB;
+    poids->monPoidsB = trouve.monPoidsB;
+}
+
+// A weight of a semantic test scales the candidate being built, while
+// parsing only.
+void PondereSelonMode(const Services& s, int mode, int pourcentage)
+{
+    if (mode == 0 || mode == 1) s.r->PondereCandidat(pourcentage);
+}
+
+bool TraitSem(const Services& s, const SArbre* x, int trait)
+{
+    return x != nullptr && s.m->ATraitSemantique(s.a->DonneNoyau(x), trait, 1);
+}
+
+bool TesteTraitNoeudS(const Services& s, SArbre* n, uint16_t c, bool* drapeau, bool contournement, int mode)
+{
+    if (n == nullptr) return false;
+    const int cat = s.Cat(n);
+    if (cat == 461) return c == 1645;
+    if (TraitSem(s, n, c)) return true;
+    if (cat == 397 || cat == 403 || cat == 412) return true;
+    if (contournement || c == 10708) return false;
+    const auto marque = [&] {
+        *drapeau = true;
+        return true;
+    };
+    switch (c) {
+        case 10191: return TraitSem(s, n, 1645) && marque();
+        case 1677: {
+            if (TraitSem(s, n, 1684) || TraitSem(s, n, 1705)) return true;
+            if (cat == 407 && s.Lex(s.a->DonneFilsGaucheDeFonction(n, 223), 518)) return true;
+            if (!TraitSem(s, n, 1511)) return false;
+            PondereSelonMode(s, mode, 75);
+            return marque();
+        }
+        case 1645: {
+            if (TraitSem(s, n, 10191) || s.T(TestArbre::EstNomPropreDeLieu, n) || TraitSem(s, n, 1684)) return true;
+            const bool t1201 = s.Trait(n, 1201);
+            const bool determinant =
+                s.T(TestArbre::TesteNoeud9428, n) && s.T(TestArbre::DeterminantSingulierTrait1066, n);
+            if (!(TraitSem(s, n, 1692) || s.Trait(n, 1187) || t1201 || determinant)) return false;
+            PondereSelonMode(s, mode, t1201 || determinant ? 75 : 85);
+            return marque();
+        }
+        case 1717: return s.CatMot(n) == 94;
+        case 1511: return s.a->ADrapeau(n, uint64_t{1} << 42);
+        case 1734: return (s.Trait(n, 1544) || TraitSem(s, n, 1511)) && marque();
+        case 1508:
+        case 1509: return TraitSem(s, n, 1466) && marque();
+        case 1466:
+        case 1524:
+        case 1651:
+        case 1703:
+        case 1726:
+        case 1745:
+        case 1783:
+        case 1847:
+        case 1862:
+        case 1663:
+        case 1666:
+        case 1667:
+        case 1668: return false;
+        default: return TraitSem(s, n, 1511) && marque();
+    }
+}
+
+bool TesteTraitsSemantiquesS(const Services& s, const typCondCooc& condition, SArbre* n, SArbre* o, typLien* cellule,
+                             int relation, PoidsCond* poids, bool contournement)
+{
+    if (n == nullptr) return false;
+    const LstCondCooc liste(condition);
+    IterCondCooc iter(liste);
+    typCondCooc c;
+    bool marqueTrouve = false;
+    bool a1645 = false;
+    typCondCooc c1645;
+    while (iter.Suivant(c)) {
+        c.monMode = condition.monMode;
+        bool drapeau = false;
+        bool tient = TesteTraitNoeudS(s, n, c.monCode, &drapeau, contournement, condition.monMode);
+        if (tient && c.maValeur != 0) tient = EvalueListeDeCondition(c, n, o, cellule, relation, poids);
+        if (tient && !drapeau) return true;
+        if (tient) marqueTrouve = true;
+        if (!tient && c.monCode == 1645 && !a1645) {
+            a1645 = true;
+            c1645 = c;
+        }
+    }
+    if (marqueTrouve) {
+        poids->monPoidsB = Echelle(poids->monPoidsB, 121);
+        return true;
+    }
+    if (!a1645 || !(TraitSem(s, n, 1466) || TraitSem(s, n, 1677))) return false;
+    if (c1645.maValeur != 0 && !EvalueListeDeCondition(c1645, n, o, cellule, relation, poids)) return false;
+    poids->monPoidsB = Echelle(poids->monPoidsB, 96);
+    return true;
+}
+
+bool TesteComplementSemantiqueS(const Services& s, const typCondCooc& condition, SArbre* n, SArbre* o, typLien* cellule,
+                                int relation, PoidsCond* poids, bool* manque, SArbre** complement)
+{
+    // Complements of complements are followed while they carry no
+    // cooccurrence of their own; a chain that loops ends at the bound.
+    SArbre* x = n;
+    for (int profondeur = 0; profondeur < LstCondCooc::kProfondeurMax; ++profondeur) {
+        SArbre* c = x != nullptr ? s.r->DonneComplementSemantique(x) : nullptr;
+        if (complement != nullptr) *complement = c;
+        if (c == nullptr) {
+            *manque = true;
+            return false;
+        }
+        if (!TesteNoeudSansCooc(s, c, condition.monMode, nullptr))
+            return TesteTraitsSemantiquesS(s, condition, c, o, cellule, relation, poids, false);
+        x = c;
+    }
+    return false;
+}
+
+// The factor of weights A and B when N's own traits fail code 2369.
+int FacteurSansTraits(const Services& s, SArbre* n, SArbre* o)
+{
+    if (o != nullptr) {
+        SArbre* c = s.r->DonneComplementSemantique(o);
+        if (c != nullptr && s.CatMot(c) == 208 && s.a->DonneFilsDeFonction(o, 137) == c) {
+            ::Mot* autre = s.m->DonneAutreLecture(s.a->DonneNoyau(c), 51);
+            if (autre != nullptr && (s.m->ATrait(autre, 981) || s.m->ATrait(autre, 985) || s.m->ATrait(autre, 984)))
+                return 128;
+        }
+    }
+    const int catMot = s.CatMot(n);
+    if (Parmi(catMot, {108, 109, 112, 127})) return 0;
+    if (catMot == 116 || s.Trait(n, 1432)) return 38;
+    return 70;
+}
+
+// Codes 2369 to 2371: the weighting by the semantic traits of N or, for a
+// node without cooccurrences of its own, of its semantic complement.
+bool PondereComplement(const Services& s, const typCondCooc& condition, SArbre* n, SArbre* o, typLien* cellule,
+                       int relation, PoidsCond* poids)
+{
+    const int m = condition.monMode;
+    bool drapeauS = false;
+    const bool sansCooc = TesteNoeudSansCooc(s, n, m, &drapeauS);
+    PoidsCond trouve;
+    const bool modeAnalyse = m == 0 || m == 1;
+    switch (condition.monCode) {
+        case 2369:
+            if (sansCooc) {
+                bool manque = false;
+                SArbre* complement = nullptr;
+                const bool tient =
+                    TesteComplementSemantiqueS(s, condition, n, o, cellule, relation, &trouve, &manque, &complement);
+                const bool cat113 = s.CatMot(n) == 113;
+                if (tient) {
+                    if (modeAnalyse) CopiePoids(poids, trouve);
+                    if (m == 2 && cat113) return !s.Marque(o, 0x02);
+                    return true;
+                }
+                if (m == 3) return false;
+                if (m == 2) {
+                    if (manque && cat113 &&
+                        (complement == nullptr || !s.T(TestArbre::TesteTraits1511_1645_10191, complement)))
+                        return !s.Marque(o, 0x02);
+                    return true;
+                }
+                if (s.Trait(n, 1430)) {
+                    if (m == 1 && o != nullptr && cellule != nullptr) EchelleAB(poids, 70);
+                } else {
+                    EchelleAB(poids, 96);
+                }
+                return true;
+            }
+            if (!TesteTraitsSemantiquesS(s, condition, n, o, cellule, relation, &trouve, false)) {
+                if (m == 2 || m == 3) return m == 2;
+                EchelleAB(poids, FacteurSansTraits(s, n, o));
+                return true;
+            }
+            if (modeAnalyse) CopiePoids(poids, trouve);
+            if (m == 3) return trouve.monPoidsB == 128 && !s.T(TestArbre::TesteTraits1511_1645_10191, n);
+            return true;
+        case 2370:
+            if (!sansCooc) {
+                if (!TesteTraitsSemantiquesS(s, condition, n, o, cellule, relation, &trouve, false)) return false;
+                if (m == 3) return trouve.monPoidsB == 128 && !s.T(TestArbre::TesteTraits1511_1645_10191, n);
+                return trouve.monPoidsB == 128;
+            }
+            {
+                bool manque = false;
+                if (!TesteComplementSemantiqueS(s, condition, n, o, cellule, relation, &trouve, &manque, nullptr) ||
+                    (manque && trouve.monPoidsB == 128))
+                    return false;
+                if (modeAnalyse) CopiePoids(poids, trouve);
+                if (m == 0) poids->monPoidsA = Echelle(poids->monPoidsA, 108);
+                return true;
+            }
+        default:  // 2371
+            if (o != nullptr && s.a->FilsEstMarque(o, n)) return true;
+            if (sansCooc || drapeauS) return true;
+            if (!TesteTraitsSemantiquesS(s, condition, n, o, cellule, relation, &trouve, true)) return true;
+            if (m == 3) return false;
+            if (modeAnalyse) EchelleAB(poids, 32);
+            return true;
+    }
+}
+
 }  // namespace
 
 bool LstCondCooc::Evalue(SArbre* noeud, SArbre* autre, typLien* cellule, uint16_t* code, int relation,
@@ -578,6 +910,41 @@ bool TesteListeTraits(const typCondCooc& condition, SArbre* n, SArbre* o, PoidsC
     return false;
 }
 
+bool TestePossessif(const typCondCooc& condition, SArbre* determinant, SArbre* n, typLien* cellule,
+                    PoidsCond* /*poids*/)
+{
+    Services s;
+    return determinant != nullptr && s.Complets() && TestePossessifS(s, condition, determinant, n, cellule);
+}
+
+bool TesteTraitNoeud(SArbre* n, uint16_t code, bool* drapeau, bool contournement, int mode)
+{
+    Services s;
+    bool local = false;
+    return s.Complets() && TesteTraitNoeudS(s, n, code, drapeau != nullptr ? drapeau : &local, contournement, mode);
+}
+
+bool TesteTraitsSemantiques(const typCondCooc& condition, SArbre* n, SArbre* o, typLien* cellule, int relation,
+                            PoidsCond* poids, bool contournement)
+{
+    Services s;
+    PoidsCond local;
+    return s.Complets() && TesteTraitsSemantiquesS(s, condition, n, o, cellule, relation,
+                                                   poids != nullptr ? poids : &local, contournement);
+}
+
+bool TesteComplementSemantique(const typCondCooc& condition, SArbre* n, SArbre* o, typLien* cellule, int relation,
+                               PoidsCond* poids, bool* manque, SArbre** complement)
+{
+    Services s;
+    PoidsCond local;
+    bool manqueLocal = false;
+    if (complement != nullptr) *complement = nullptr;
+    return s.Complets() &&
+           TesteComplementSemantiqueS(s, condition, n, o, cellule, relation, poids != nullptr ? poids : &local,
+                                      manque != nullptr ? manque : &manqueLocal, complement);
+}
+
 bool IntroducteurDansListeLexies(SArbre* n, uint32_t liste)
 {
     Services s;
@@ -664,6 +1031,10 @@ bool EvalueCondition(const typCondCooc& condition, SArbre* n, SArbre* o, typLien
         case 2353: return selection(TesteListeLexies(condition, n, o, cellule, relation, poids, true, nullptr, false));
         case 2354: return !TesteListeLexies(condition, n, o, cellule, relation, poids, false, nullptr, false);
         case 2355: return selection(TesteListeLexies(condition, n, o, cellule, relation, poids, false, nullptr, false));
+        case 2364: {
+            SArbre* d = s.a->DonneFilsGaucheDeFonction(n, 110);
+            return d != nullptr && TestePossessifS(s, condition, d, n, cellule);
+        }
         case 2365: return s.r->TesteModesSelon(v, n);
         case 2366: return TesteListeTraits(condition, n, o, poids);
         case 2367: {
@@ -679,6 +1050,9 @@ bool EvalueCondition(const typCondCooc& condition, SArbre* n, SArbre* o, typLien
             return true;
         }
         case 2368: return !TesteListeTraits(condition, n, o, poids);
+        case 2369:
+        case 2370:
+        case 2371: return PondereComplement(s, condition, n, o, cellule, relation, poids);
         case 2426: {
             if (!s.Lex(n, 268)) return true;
             static const int k137[] = {137};

@@ -37,6 +37,28 @@ bool TesteListeLexies(const typCondCooc& condition, SArbre* n, SArbre* o, typLie
 // The trait list (TableConditionsCooc) of the record's value on N's word.
 bool TesteListeTraits(const typCondCooc& condition, SArbre* n, SArbre* o, PoidsCond* poids);
 
+// Code 2364 on determiner D of N: whether D is of a kind that the
+// condition's value admits; in mode 2 the confusion of "ces" and "ses" is
+// corrected and a possessive whose possessor does not fit is reported, in
+// mode 3 that possessor is checked.
+bool TestePossessif(const typCondCooc& condition, SArbre* determinant, SArbre* n, typLien* cellule, PoidsCond* poids);
+
+// The semantic-complement weighting of codes 2369 to 2371.
+// Whether N passes the semantic code: its word bears the semantic trait, or
+// a related one (such hits set `drapeau`; some also weigh the candidate
+// being built, in modes 0 and 1). `contournement` keeps the plain hits only.
+bool TesteTraitNoeud(SArbre* n, uint16_t code, bool* drapeau, bool contournement, int mode);
+// Whether some semantic code of the condition's sub-list holds on N (with
+// its own list, when it has one). A related hit lowers weight B by 121/128;
+// a failed 1645 on a word of semantic trait 1466 or 1677 lowers it by 3/4.
+bool TesteTraitsSemantiques(const typCondCooc& condition, SArbre* n, SArbre* o, typLien* cellule, int relation,
+                            PoidsCond* poids, bool contournement);
+// The same on N's semantic complement, followed through the complements
+// without cooccurrences of their own; `manque` is set when a complement is
+// missing, `complement` gets the last one found.
+bool TesteComplementSemantique(const typCondCooc& condition, SArbre* n, SArbre* o, typLien* cellule, int relation,
+                               PoidsCond* poids, bool* manque, SArbre** complement);
+
 // Whether the lexeme of N's introducer's head word is in the lexeme list at
 // `liste`.
 bool IntroducteurDansListeLexies(SArbre* n, uint32_t liste);

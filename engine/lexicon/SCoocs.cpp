@@ -69,6 +69,30 @@ SCoocs::SCoocs(const SCoocs& source, Tas* tas)
     if (mesCandidats == nullptr) mesPossibles = mesSatisfaits = 0;
 }
 
+SCoocs::SCoocs(const SCoocs& modele, uint64_t possibles, uint64_t satisfaits, uint16_t attendues, uint16_t remplies,
+               uint16_t code, CandidatCooc* candidats)
+    : monDico(modele.monDico),
+      mesPossibles(possibles),
+      mesSatisfaits(satisfaits),
+      mesAttendues(attendues),
+      mesRemplies(remplies),
+      mesRempliesCumul(modele.mesRempliesCumul),
+      monCode(code),
+      monPoidsMax(modele.monPoidsMax),
+      mesCandidats(candidats)
+{
+    // Entries beyond the dictionary, or without candidates, are never
+    // possible nor complete.
+    const int nb = NbEntrees();
+    const uint64_t tout = nb >= 64 ? ~uint64_t{0} : (uint64_t{1} << nb) - 1;
+    if (mesCandidats == nullptr) {
+        mesPossibles = mesSatisfaits = 0;
+    } else {
+        mesPossibles &= tout;
+        mesSatisfaits &= tout;
+    }
+}
+
 SCoocs* SCoocs::Duplique(Tas* tas) const
 {
     return tas == nullptr ? nullptr : new (tas) SCoocs(*this, tas);
@@ -240,7 +264,7 @@ int SCoocs::DonneRangRelation(const CandidatCooc& candidat, int relation)
     return c == 0 ? 1 : c;
 }
 
-SCoocs* SCoocs::Rattache(SArbre* n, SArbre* o, int relation, int /*categorieRattachement*/, int choix, Tas* tas,
+SCoocs* SCoocs::Rattache(SArbre* n, SArbre* o, int relation, int categorieRattachement, int choix, Tas* tas,
                          bool enPlace, bool verification, const CandidatCooc* autres)
 {
     ServicesArbre* a = DonneServicesArbre();
@@ -259,8 +283,11 @@ SCoocs* SCoocs::Rattache(SArbre* n, SArbre* o, int relation, int /*categorieRatt
     uint16_t k = 0;
     PoidsCond w2;
     if (!monDico->VerifieRelationDico(r, e, n, o, &k, false, false)) return nullptr;
-    // The attachment table's predicate belongs to the rule base; it is
-    // asked through the attachment predicate above.
+    if (!verification && regles != nullptr) {
+        const ServicesReglesArbre::PredicatTableRattachement predicat =
+            regles->DonnePredicatTableRattachement(categorieRattachement, choix);
+        if (predicat != nullptr && !predicat(o, n, r)) return nullptr;
+    }
 
     const uint8_t f = a->DonneOctetCooc();
     bool octetMis = false;
@@ -315,19 +342,20 @@ SCoocs* SCoocs::Rattache(SArbre* n, SArbre* o, int relation, int /*categorieRatt
     a->MetsOctetCooc(octetMis ? 1 : f);
     if (!accepte) return nullptr;
     const uint16_t code = unSatisfait ? codeSatisfait : (!unPossible ? k : codePossible);
-    SCoocs* resultat = this;
+    const uint16_t attenduesFinales = static_cast<uint16_t>(attendues & ~remplies);
     if (!enPlace) {
-        if (tas == nullptr) return nullptr;
-        resultat = new (tas) SCoocs(*this, tas);
-        if (resultat->mesCandidats == nullptr) return nullptr;
+        CandidatCooc* candidats = AlloueCandidats(tas, nb);
+        if (candidats == nullptr) return nullptr;
+        std::memcpy(candidats, copie, static_cast<size_t>(nb) * sizeof(CandidatCooc));
+        return new (tas) SCoocs(*this, possibles, satisfaits, attenduesFinales, remplies, code, candidats);
     }
-    std::memcpy(resultat->mesCandidats, copie, static_cast<size_t>(nb) * sizeof(CandidatCooc));
-    resultat->mesPossibles = possibles;
-    resultat->mesSatisfaits = satisfaits;
-    resultat->mesAttendues = static_cast<uint16_t>(attendues & ~remplies);
-    resultat->mesRemplies = remplies;
-    resultat->monCode = code;
-    return resultat;
+    std::memcpy(mesCandidats, copie, static_cast<size_t>(nb) * sizeof(CandidatCooc));
+    mesPossibles = possibles;
+    mesSatisfaits = satisfaits;
+    mesAttendues = attenduesFinales;
+    mesRemplies = remplies;
+    monCode = code;
+    return this;
 }
 
 void SCoocs::AjouteRelationSansNoeud(int r, bool verification)

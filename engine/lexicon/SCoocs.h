@@ -22,6 +22,11 @@ public:
     SCoocs(CoocDico* dico, Tas* tas);
     // A copy with its own candidate array in `tas`.
     SCoocs(const SCoocs& source, Tas* tas);
+    // A set of the model's dictionary with the given masks and code, the
+    // model's cumulative filled relations and best weight, and `candidats`
+    // (one per entry of the dictionary, in the pool) as its candidates.
+    SCoocs(const SCoocs& modele, uint64_t possibles, uint64_t satisfaits, uint16_t attendues, uint16_t remplies,
+           uint16_t code, CandidatCooc* candidats);
     virtual ~SCoocs() = default;
 
     SCoocs(const SCoocs&) = delete;

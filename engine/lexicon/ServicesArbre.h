@@ -32,10 +32,11 @@ public:
     virtual int DonneCategorieSecondaire(const SArbre* /*n*/) const { return 0; }
     virtual int DonneDebut(const SArbre* n) const = 0;  // span, in tokens
     virtual int DonneFin(const SArbre* n) const = 0;
-    // Marks 0x02, 0x04, 0x08 and 0x10 of the flag word, and its flags 0x800,
-    // 0x1000 and 0x4000.
-    virtual bool ADrapeau(const SArbre* n, uint32_t drapeau) const = 0;
-    virtual void MetsDrapeau(SArbre* n, uint32_t drapeau) = 0;
+    // Marks 0x02, 0x04, 0x08 and 0x10 of the flag word, its flags 0x800,
+    // 0x1000 and 0x4000, and its bit 42 (read by the semantic test of trait
+    // 1511).
+    virtual bool ADrapeau(const SArbre* n, uint64_t drapeau) const = 0;
+    virtual void MetsDrapeau(SArbre* n, uint64_t drapeau) = 0;
     // The flags of the second flag byte (0x04).
     virtual bool ADrapeauOctet2(const SArbre* n, uint8_t drapeau) const = 0;
     // The compound-form flag (0x08 of the flag byte).
@@ -67,6 +68,8 @@ public:
     // Masks and tests.
     virtual int DonneModes(const SArbre* n) const = 0;
     virtual int DonneNombre(const SArbre* n) const = 0;
+    // Persons and numbers of the node: 0x01, 0x02, 0x04 singular 1st to 3rd
+    // person, 0x08, 0x10, 0x20 plural.
     virtual int DonnePersonnes(const SArbre* n) const = 0;
     virtual int DonneGenre(const SArbre* n) const = 0;
     virtual int DonneNombreLexical(const SArbre* n) const = 0;  // 1, 2 or 3
@@ -123,6 +126,12 @@ public:
     virtual SArbre* DonneDependantDeRelation(SArbre* tete, int* relation, typLien* cellule, int nombre, int mode) = 0;
     virtual SArbre* DonneNoeudDeCode(Mot* noyau, uint16_t code, typLien* cellule) = 0;
     virtual SArbre* DonneNoeudDAccord(SArbre* n, SArbre* tete, typLien* cellule, uint32_t valeur) = 0;
+    // The possessor of the possessive determiner `determinant` of N, found
+    // through the cell (`option`: the condition's bit 0x100), or null.
+    virtual SArbre* DonnePossesseur(SArbre* determinant, SArbre* n, typLien* cellule, bool option) = 0;
+    // Gives the node's head word its reading of the known lexeme `connue`,
+    // of the category.
+    virtual void ChangeLectureNoyau(SArbre* n, int connue, int categorie) = 0;
 };
 
 class ServicesMots {
@@ -145,6 +154,10 @@ public:
     virtual bool ACooccurrenceAvec(const Mot* mot, const Mot* autre, int type) const = 0;
     // Another reading of the word of the category; null when none.
     virtual Mot* DonneAutreLecture(const Mot* mot, int categorie) const = 0;
+    // The possessors that a possessive determiner designates: bits 0x01,
+    // 0x02, 0x04 one possessor of the 1st, 2nd, 3rd person; 0x08, 0x10,
+    // 0x20 several possessors of those persons (0: not a possessive).
+    virtual int DonnePersonnesPossesseur(const Mot* mot) const = 0;
 };
 
 // The boolean tests of the grammar predicates (named after their services),
@@ -203,6 +216,11 @@ public:
     // The attachment predicate keyed by the dependant's category; false
     // refuses the attachment.
     virtual bool PredicatRattachement(int relation, SArbre* dependant, SArbre* tete) = 0;
+    // The attachment table: for an attachment category and a choice (0 or
+    // 1), a predicate on (head, dependant, relation), or null when the table
+    // has none there.
+    using PredicatTableRattachement = bool (*)(SArbre* tete, SArbre* dependant, int relation);
+    virtual PredicatTableRattachement DonnePredicatTableRattachement(int categorie, int choix) const = 0;
 };
 
 class ServicesRemarques {

@@ -25,6 +25,7 @@ struct MotScripte {
     bool verbeMarque = false;
     bool majuscule = false;
     bool pronomAccordable = false;
+    int possesseurs = 0;  // persons and numbers of the possessors of a possessive
     std::string texte;
     std::map<int, MotScripte*> autresLectures;          // category -> reading
     std::set<std::pair<const MotScripte*, int>> coocs;  // (other word, type)
@@ -45,7 +46,7 @@ struct NoeudScripte {
     int categorieSecondaire = 0;
     int debut = 0;
     int fin = 0;
-    uint32_t drapeaux = 0;
+    uint64_t drapeaux = 0;
     uint8_t drapeauxOctet2 = 0;
     bool compose = false;
     uint8_t poids = 128;
@@ -154,7 +155,9 @@ public:
     std::map<uint16_t, NoeudScripte*> noeudsDeCode;
     std::set<uint16_t> remarquesSignalees;  // remark codes the settings signal
     std::map<const NoeudScripte*, NoeudScripte*> complements;
-    std::set<std::pair<int, uint16_t>> coocsNoeud;  // (relation, code) of ACooccurrence
+    std::set<std::pair<int, uint16_t>> coocsNoeud;                               // (relation, code) of ACooccurrence
+    std::set<std::pair<int, const NoeudScripte*>> refusRattachement;             // (relation, dependant) refused
+    std::map<std::pair<int, int>, PredicatTableRattachement> tableRattachement;  // (category, choice)
 
     // Recorded effects.
     std::vector<Detection> detections;
@@ -171,8 +174,8 @@ public:
     int DonneCategorieSecondaire(const SArbre* n) const override { return N(n)->categorieSecondaire; }
     int DonneDebut(const SArbre* n) const override { return N(n)->debut; }
     int DonneFin(const SArbre* n) const override { return N(n)->fin; }
-    bool ADrapeau(const SArbre* n, uint32_t d) const override { return (N(n)->drapeaux & d) != 0; }
-    void MetsDrapeau(SArbre* n, uint32_t d) override { N(n)->drapeaux |= d; }
+    bool ADrapeau(const SArbre* n, uint64_t d) const override { return (N(n)->drapeaux & d) != 0; }
+    void MetsDrapeau(SArbre* n, uint64_t d) override { N(n)->drapeaux |= d; }
     bool ADrapeauOctet2(const SArbre* n, uint8_t d) const override { return (N(n)->drapeauxOctet2 & d) != 0; }
     bool EstFormeComposee(const SArbre* n) const override { return N(n)->compose; }
     uint8_t DonnePoids(const SArbre* n) const override { return N(n)->poids; }
@@ -308,6 +311,21 @@ public:
         return nullptr;
     }
     std::vector<std::pair<const NoeudScripte*, uint32_t>> accords;
+    SArbre* DonnePossesseur(SArbre* determinant, SArbre*, typLien*, bool option) override
+    {
+        optionPossesseur = option;
+        auto it = possesseurs.find(N(determinant));
+        return it == possesseurs.end() ? nullptr : S(it->second);
+    }
+    void ChangeLectureNoyau(SArbre* n, int connue, int categorie) override
+    {
+        lecturesChangees.push_back({N(n), connue});
+        N(n)->mot = Mot(N(n)->mot->noLexie, categorie);
+        N(n)->mot->connues.insert(connue);
+    }
+    std::map<const NoeudScripte*, NoeudScripte*> possesseurs;  // determiner -> possessor
+    bool optionPossesseur = false;
+    std::vector<std::pair<const NoeudScripte*, int>> lecturesChangees;
 
     // ServicesMots
     bool EstLexie(const ::Mot* m, int k) const override { return m != nullptr && W(m)->connues.count(k) != 0; }
@@ -328,6 +346,7 @@ public:
     {
         return m != nullptr && W(m)->coocs.count({W(autre), type}) != 0;
     }
+    int DonnePersonnesPossesseur(const ::Mot* m) const override { return m == nullptr ? 0 : W(m)->possesseurs; }
     ::Mot* DonneAutreLecture(const ::Mot* m, int categorie) const override
     {
         if (m == nullptr) return nullptr;
@@ -362,7 +381,15 @@ public:
     {
         return (v == 3 && (N(n)->modes & 4) != 0) || (v == 2 && (N(n)->modes & 2) != 0);
     }
-    bool PredicatRattachement(int, SArbre*, SArbre*) override { return true; }
+    bool PredicatRattachement(int relation, SArbre* dependant, SArbre*) override
+    {
+        return refusRattachement.count({relation, N(dependant)}) == 0;
+    }
+    PredicatTableRattachement DonnePredicatTableRattachement(int categorie, int choix) const override
+    {
+        auto it = tableRattachement.find({categorie, choix});
+        return it == tableRattachement.end() ? nullptr : it->second;
+    }
 
     // ServicesRemarques
     bool RemarqueDUsageEstASignalerSelon(uint16_t r, bool, typLien*) override

@@ -158,4 +158,76 @@ TEST_F(SCoocsTest, RelationsFilledWithoutNode)
     EXPECT_EQ(u.DonnePossibles(), 0u);
 }
 
+// The attachment table's predicate of the last attachment test.
+struct AppelTable {
+    SArbre* tete;
+    SArbre* dependant;
+    int relation;
+};
+AppelTable gAppel;
+bool gReponseTable = false;
+
+bool PredicatTable(SArbre* tete, SArbre* dependant, int relation)
+{
+    gAppel = {tete, dependant, relation};
+    return gReponseTable;
+}
+
+TEST_F(SCoocsTest, AttachmentPredicatesUnlessChecking)
+{
+    SCoocs s(Dico(2), &tas);
+    NoeudScripte* objet = arbre.Noeud(405);
+    // The rule base's predicate refuses the dependant.
+    arbre.refusRattachement.insert({2, objet});
+    EXPECT_EQ(s.Rattache(S(objet), S(tete), 2, 7, 0, &tas, false, false, nullptr), nullptr);
+    EXPECT_NE(s.Rattache(S(objet), S(tete), 2, 7, 0, &tas, false, true, nullptr), nullptr);
+    arbre.refusRattachement.clear();
+    // The table has a predicate for category 7 and choice 1 only.
+    arbre.tableRattachement[{7, 1}] = &PredicatTable;
+    gReponseTable = false;
+    EXPECT_NE(s.Rattache(S(objet), S(tete), 2, 7, 0, &tas, false, false, nullptr), nullptr);
+    EXPECT_NE(s.Rattache(S(objet), S(tete), 2, 8, 1, &tas, false, false, nullptr), nullptr);
+    EXPECT_EQ(s.Rattache(S(objet), S(tete), 2, 7, 1, &tas, false, false, nullptr), nullptr);
+    EXPECT_EQ(gAppel.tete, S(tete));
+    EXPECT_EQ(gAppel.dependant, S(objet));
+    EXPECT_EQ(gAppel.relation, 2);
+    EXPECT_NE(s.Rattache(S(objet), S(tete), 2, 7, 1, &tas, false, true, nullptr), nullptr);  // checking
+    gReponseTable = true;
+    SCoocs* apres = s.Rattache(S(objet), S(tete), 2, 7, 1, &tas, false, false, nullptr);
+    ASSERT_NE(apres, nullptr);
+    EXPECT_EQ(apres->DonneRemplies(), 1u << 2);
+    EXPECT_EQ(s.DonneRemplies(), 0);
+}
+
+TEST_F(SCoocsTest, SetFromExplicitMasks)
+{
+    SCoocs modele(Dico(3), &tas);
+    modele.AjouteRelationSansNoeud(2, false);
+    CandidatCooc* c = modele.DonneCandidats();
+    c[1].monPoids = 90;
+    int ratio = 0;
+    modele.ChoisisMeilleurs(&ratio, false);
+    ASSERT_EQ(modele.DonnePoidsMax(), 128);
+    CandidatCooc candidats[3] = {};
+    candidats[2].monPoids = 64;
+    SCoocs s(modele, 0b110, 0b001, 1u << 0, 1u << 4, 2536, candidats);
+    EXPECT_EQ(s.DonneDico(), modele.DonneDico());
+    EXPECT_EQ(s.DonnePossibles(), 0b110u);
+    EXPECT_EQ(s.DonneSatisfaits(), 0b001u);
+    EXPECT_EQ(s.DonneAttendues(), 1u);
+    EXPECT_EQ(s.DonneRemplies(), 1u << 4);
+    EXPECT_EQ(s.DonneRempliesCumul(), 1u << 2);  // the model's
+    EXPECT_EQ(s.DonneCode(), 2536);
+    EXPECT_EQ(s.DonnePoidsMax(), 128);
+    EXPECT_EQ(s.DonneCandidats(), candidats);
+    // Entries beyond the dictionary are never in the masks; without
+    // candidates the masks are empty.
+    SCoocs large(modele, ~uint64_t{0}, ~uint64_t{0}, 0, 0, 0, candidats);
+    EXPECT_EQ(large.DonnePossibles(), 0b111u);
+    EXPECT_EQ(large.DonneSatisfaits(), 0b111u);
+    SCoocs sans(modele, 0b111, 0b111, 0, 0, 0, nullptr);
+    EXPECT_EQ(sans.DonnePossibles(), 0u);
+    EXPECT_EQ(sans.DonneSatisfaits(), 0u);
+}
+
 }  // namespace
