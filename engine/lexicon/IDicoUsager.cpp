@@ -11,6 +11,28 @@ std::atomic<void (*)()> gDetruisInstance{nullptr};
 
 IDicoUsager::~IDicoUsager() = default;
 
+int32_t IDicoUsager::DonneIdentifiantDicoUsager()
+{
+    return 0;
+}
+
+int IDicoUsager::LisDefinitionUsager(int32_t, char* dest, int capacite)
+{
+    if (dest != nullptr && capacite > 0) dest[0] = 0;
+    return 0;
+}
+
+int IDicoUsager::ConjugueSelonModele(int32_t, int, int, char* dest, int capacite)
+{
+    if (dest != nullptr && capacite > 0) dest[0] = 0;
+    return -1;
+}
+
+int32_t IDicoUsager::DonneLexieModele(uint8_t)
+{
+    return 0;
+}
+
 void InstalleDicoUsager(IDicoUsager* (*donneInstance)(), void (*detruisInstance)())
 {
     gDetruisInstance.store(donneInstance != nullptr ? detruisInstance : nullptr, std::memory_order_release);

@@ -51,6 +51,24 @@ public:
     // Shared access for the lookups of a level.
     virtual void VerrouilleLecteur() = 0;
     virtual void DeverrouilleLecteur() = 0;
+
+    // ---- What the personal lexeme records ask of the store (the defaults
+    // answer "nothing")
+
+    // The store's identifier, which numbers its words' lexemes (0 for the
+    // one personal dictionary).
+    virtual int32_t DonneIdentifiantDicoUsager();
+    // The definition of a word from the reference its record keeps, into
+    // dest (capacite bytes, NUL-ended, cut to fit); its length, 0 when none.
+    virtual int LisDefinitionUsager(int32_t reference, char* dest, int capacite);
+    // Form `code` (0 to 50) of the personal verb of record `enregistrement`,
+    // conjugated after the verb's model with the conjugation options, into
+    // dest (capacite bytes, NUL-ended); its length, or -1 when the store does
+    // not conjugate.
+    virtual int ConjugueSelonModele(int32_t enregistrement, int code, int options, char* dest, int capacite);
+    // The lexicon's lexeme number of the model verb of a verb-model byte;
+    // 0 when unknown.
+    virtual int32_t DonneLexieModele(uint8_t modele);
 };
 
 // Installs the function that gives the process-wide store (creating it on

@@ -1,9 +1,25 @@
 #pragma once
 // The lexeme record of a verb of the user's personal dictionary: a verb
-// record and a personal word over one shared Lexie.
+// record and a personal word over one shared Lexie. It is conjugated after
+// one of the 49 verb models of the personal dictionary (the model byte of
+// its record, an index of the model table below) and takes the
+// cooccurrences and the auxiliary traits of the model's verb in the lexicon.
 
 #include "engine/lexicon/LexieU.h"
 #include "engine/lexicon/LexieVerbe.h"
+
+// The verb models of the personal dictionary, by index 0 to 48: the name
+// (Mac Roman) and the conjugation number of the paradigm tables.
+struct ModeleVerbeUsager {
+    const char* nom;
+    int16_t conjugaison;
+};
+inline constexpr int kNbModelesVerbesUsager = 49;
+extern const ModeleVerbeUsager TableModelesVerbesUsager[kNbModelesVerbesUsager];
+// The conjugation number of a model index; -1 outside the table.
+int DonneNoConjugaisonModeleUsager(int modele);
+// The name of a model index; "" outside the table.
+const char* DonneNomModeleUsager(int modele);
 
 class LexieUVerbe : public LexieVerbe, public LexieU {
 public:
@@ -13,8 +29,26 @@ public:
     Lexie* Clone(Tas* tas, ServicesAnalexLexie* analex, bool profond) const override;
     uint8_t DonneValeurOctet(int) const override { return 0; }
 
-    uint8_t DonneModele() const { return monModele; }
+    // The traits 1273 and 2678 of the model verb, then the word's record.
+    void LisTraits(RecueilTraits& recueil) override { LisTraitsVerbe(recueil); }
+    void LisTraitsVerbe(RecueilTraits& recueil) override;
+    // The model verb's cooccurrence dictionary (an empty one without model).
+    void PrepareCooccurrences() override;
+    // The form conjugated by the personal dictionary after the model; when
+    // the store does not conjugate, the word's own text as main stem (the
+    // text without its infinitive ending) with the model's ending. Answers
+    // 1.
+    int DonneFormeConjuguee(char* dest, int capacite, int& longueur, int code, int options) override;
+    // A tab, the model's name and three tabs.
+    void EcrisFormesExport(bdx::FluxSortie& flux) override { EcrisFormesExportVerbe(flux); }
+    virtual void EcrisFormesExportVerbe(bdx::FluxSortie& flux);
+
+    virtual uint8_t DonneModele() const { return monModele; }
 
 private:
+    // The model verb's record from the lexicon, placed in `tas`; null when
+    // the store names no model verb or the lexicon lacks it.
+    LexieVerbe* DonneLexieModele(Tas* tas);
+
     uint8_t monModele = 0;
 };
