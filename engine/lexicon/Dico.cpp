@@ -1,5 +1,14 @@
 #include "engine/lexicon/Dico.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "base/bytes/CAutomateDet.h"
+#include "base/bytes/TableCarsMacRoman.h"
+#include "engine/lexicon/GenerateurVariantes.h"
+#include "engine/lexicon/LectureBits.h"
+
 #include "base/io/DossiersApplication.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/IDicoUsager.h"
@@ -80,4 +89,650 @@ Niveau12DeTRIE* Dico::DonneNiveauUsager(int index) const
     if (index == -1) index = 0;
     if (index < 0 || index > 1) return nullptr;
     return mesNiveauxUsager[index];
+}
+
+// ---- word lookup
+
+namespace {
+
+constexpr int kMaxProfondeurMarche = 256;
+constexpr int kMaxChemin = 99;  // letters of a trie path kept in the output
+constexpr int kMaxCorrespondancesMotif = ConstructeurLectures::kMaxCorrespondances;
+
+bool LisBitsTrie(const NiveauDeTRIE& niveau, int* p, int nb, uint32_t* v)
+{
+    if (*p < 0 || int64_t{*p} + nb > int64_t{niveau.DonneTailleBits()}) return false;
+    *v = LisBits(niveau.DonneDonnees(), p, nb);
+    return true;
+}
+
+bool EstSeparateur(unsigned char c)
+{
+    return c == ' ' || c == '-' || c == 0xD0 || c == 0xD1;
+}
+
+bool EstLettre(char c)
+{
+    return InfoCar(c).classe <= kClasseMajVoyelle;
+}
+
+bool EstLettreOuChiffre(char c)
+{
+    return InfoCar(c).classe <= kClasseChiffre;
+}
+
+bool ContientFF(const char* debut, const char* fin)
+{
+    for (const char* c = debut; c < fin; ++c)
+        if (static_cast<unsigned char>(*c) == 0xFF) return true;
+    return false;
+}
+
+// An entry's head: its letter, link and the target or inline content.
+struct Entree {
+    int debut = 0;   // position of the letter
+    int lettre = 0;  // 255: the node's end
+    bool lien = false;
+    int cible = 0;    // link: the linked node
+    int contenu = 0;  // inline: the content's start
+    int fin = 0;      // position after the entry
+};
+
+bool LisEntree(const NiveauDeTRIE& niveau, int p, Entree& e)
+{
+    uint32_t v = 0;
+    e.debut = p;
+    if (!LisBitsTrie(niveau, &p, 8, &v)) return false;
+    e.lettre = static_cast<int>(v);
+    if (v == 255) {
+        e.fin = p;
+        return true;
+    }
+    if (!LisBitsTrie(niveau, &p, 1, &v)) return false;
+    e.lien = v != 0;
+    if (e.lien) {
+        const int apresLien = p;
+        if (!LisBitsTrie(niveau, &p, 22, &v)) return false;
+        const int64_t cible = (int64_t{apresLien} / 8 - v) * 8;
+        // Links go backwards, to a node before the entry.
+        if (cible < 0 || cible >= e.debut) return false;
+        e.cible = static_cast<int>(cible);
+        e.fin = p;
+        return true;
+    }
+    const int n = niveau.LisLongueur(&p);
+    if (n < 0 || int64_t{p} + n > int64_t{niveau.DonneTailleBits()}) return false;
+    e.contenu = p;
+    e.fin = p + n;
+    return true;
+}
+
+}  // namespace
+
+int Dico::Separateur(unsigned char t, const char* c, int* corrections, bool* espace) const
+{
+    *corrections = 0;
+    if (c < maFin && t == static_cast<unsigned char>(*c)) return 1;
+    if (t == 255 || !estTolerant || c >= maFin || c <= monDebut) return -1;
+    if (!EstLettre(c[-1]) || c + 1 >= maFin || !EstLettre(c[1])) return -1;
+    const auto x = static_cast<unsigned char>(*c);
+    const bool sepForme = EstSeparateur(x);
+    if (sepForme && EstSeparateur(t)) {
+        *corrections = 1;
+        return 1;
+    }
+    if ((t == ' ' || t == '-') && !sepForme) {
+        // A separator missing in the text.
+        *corrections = 1;
+        return 0;
+    }
+    if ((x == ' ' || x == '-') && static_cast<unsigned char>(c[1]) == t) {
+        *corrections = 1;
+        if (x == ' ') *espace = true;
+        return 2;
+    }
+    return -1;
+}
+
+void Dico::CopieQueue(const char* courant, int longueur, Correspondance& c)
+{
+    const int n = static_cast<int>(std::min<std::ptrdiff_t>(maFin - courant, ConstructeurLectures::kMaxQueue));
+    std::memcpy(maSortie + longueur, courant, static_cast<std::size_t>(std::max(n, 0)));
+    maSortie[longueur + std::max(n, 0)] = 0;
+    if (n > 0 && monAnalex != nullptr) monAnalex->AligneSeparateurs(maSortie + longueur, n, courant);
+    c.debut = monDebut;
+    c.finTrie = courant;
+    c.finRequise = maFinRequise;
+    c.finTexte = maFin;
+    c.sortie = maSortie;
+    c.longueurChemin = longueur;
+    c.longueurSortie = longueur + std::max(n, 0);
+}
+
+void Dico::ContenuTolerant(int p, int fin, int debutEntree, bool lettre, const char* courant, int longueur,
+                           int corrections, bool espace)
+{
+    if (lettre) {
+        for (;;) {
+            uint32_t l = 0;
+            if (p >= fin || !LisBitsTrie(monNiveau1, &p, 8, &l)) return;
+            if (l == 0) break;
+            if (courant >= maFin) return;  // the form ends first
+            int plus = 0;
+            const int pas = Separateur(static_cast<unsigned char>(l), courant, &plus, &espace);
+            if (pas < 0 || longueur >= kMaxChemin) return;
+            maSortie[longueur++] = static_cast<char>(l);
+            courant += pas;
+            corrections += plus;
+        }
+    }
+    uint32_t sorte = 0;
+    if (!LisBitsTrie(monNiveau1, &p, 1, &sorte)) return;
+    Correspondance c;
+    CopieQueue(courant, longueur, c);
+    c.espaceSaute = espace;
+    if (monAnalex != nullptr) monAnalex->DonneEtatRecherche().espaceSaute = espace;
+    if (sorte == 0) {
+        monConstructeur.ConstruisLectureEntree(monNiveau1, p, debutEntree, c, corrections);
+    } else {
+        monConstructeur.ConstruisLectureRenvoi(monNiveau1, p, c, corrections);
+    }
+}
+
+void Dico::MarcheTolerante(int noeud, const char* courant, int longueur, int corrections, bool espace, int profondeur)
+{
+    if (profondeur > kMaxProfondeurMarche) return;
+    int p = noeud;
+    // 1. The prefix.
+    for (;;) {
+        uint32_t l = 0;
+        if (!LisBitsTrie(monNiveau1, &p, 8, &l)) return;
+        if (l == 0) break;
+        if (courant >= maFin) return;
+        int plus = 0;
+        const int pas = Separateur(static_cast<unsigned char>(l), courant, &plus, &espace);
+        if (pas < 0 || longueur >= kMaxChemin) return;
+        maSortie[longueur++] = static_cast<char>(l);
+        courant += pas;
+        corrections += plus;
+    }
+    // 2. The terminal entries, 3. the letter entries.
+    for (int i = 0; i < 256; ++i) {
+        Entree e;
+        if (!LisEntree(monNiveau1, p, e)) return;
+        if (e.lettre == 255) return;
+        p = e.fin;
+        if (e.lettre == 0) {
+            if (e.lien) {
+                MarcheTolerante(e.cible, courant, longueur, corrections, espace, profondeur + 1);
+            } else {
+                ContenuTolerant(e.contenu, e.fin, e.debut, false, courant, longueur, corrections, espace);
+            }
+            continue;
+        }
+        if (courant >= maFin) return;
+        const auto x = static_cast<unsigned char>(*courant);
+        if (!estTolerant && e.lettre > x) return;
+        bool espaceEntree = espace;
+        int plus = 0;
+        const int pas = Separateur(static_cast<unsigned char>(e.lettre), courant, &plus, &espaceEntree);
+        if (pas < 0 || longueur >= kMaxChemin) continue;
+        maSortie[longueur] = static_cast<char>(e.lettre);
+        if (e.lien) {
+            MarcheTolerante(e.cible, courant + pas, longueur + 1, corrections + plus, espaceEntree, profondeur + 1);
+        } else {
+            ContenuTolerant(e.contenu, e.fin, e.debut, true, courant + pas, longueur + 1, corrections + plus,
+                            espaceEntree);
+        }
+        // Without tolerance an exact letter is the only one followed.
+        if (!estTolerant) return;
+    }
+}
+
+void Dico::ChercheForme(const char* debut, const char* fin, bool tolerant, bool lexique, bool usager, int niveauUsager)
+{
+    if (!EstOuvert() || monAnalex == nullptr || debut == nullptr || fin <= debut) return;
+    EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
+    estTolerant = tolerant ? 1 : 0;
+    etat.nbMotsPourPosition = 0;
+    etat.plusPetitNbErreurs = INT_MAX;
+    etat.modeMotif = false;
+    if (ContientFF(debut, fin)) return;
+    monDebut = debut;
+    maFin = fin;
+    maFinRequise = debut;
+    if (lexique) {
+        etat.espaceSaute = false;
+        MarcheTolerante(maRacine, debut, 0, 0, false, 0);
+        etat.espaceSaute = false;
+    }
+    if (usager && DonneNiveauUsager(niveauUsager) != nullptr) ChercheDansDicoUsager(debut, fin, niveauUsager, 0);
+}
+
+// ---- guided walk
+
+void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur)
+{
+    if (profondeur > kMaxProfondeurMarche) return;
+    EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
+    GenerateurVariantes g(monCandidat, monDebut, tape, maFin,
+                          static_cast<unsigned char>(std::clamp(etat.limiteCout, 0, 255)), maPasse);
+    ContexteVariantes contexte;
+    contexte.seuil = etat.seuilCout;
+    contexte.finTampon = monTamponCandidat + sizeof monTamponCandidat - 1;
+    unsigned char* emis = nullptr;
+    const char* suivante = nullptr;
+    while (g.DonneSuivante(monCandidat, &emis, &suivante, contexte)) {
+        MarcheGuidee(emis, suivante, p, contenu, debutEntree, longueur, profondeur + 1);
+    }
+}
+
+void Dico::TerminalGuide(int p, int debutEntree, const char* tape, int longueur)
+{
+    EtatCandidat& c = monCandidat;
+    // (a) An opening for an inserted letter ends nothing.
+    if (c.maSorte == EtatCandidat::kSorteInsertion && (longueur == 0 || maSortie[longueur - 1] != '!')) return;
+    // (c) An inserted separator before a letter of the text.
+    if ((c.mesIndicateurs & EtatCandidat::kLettreInseree) && longueur > 0 &&
+        !EstLettreOuChiffre(maSortie[longueur - 1]) && tape < maFin && EstLettreOuChiffre(*tape)) {
+        return;
+    }
+    // (d) The rest of the typed word is copied behind the output.
+    const char* finMot = tape;
+    while (finMot < maFin && EstLettreOuChiffre(*finMot)) ++finMot;
+    if (finMot < maFinRequise) return;
+    // (e) The path and the candidate text have the same length.
+    const int n = c.DonneLongueur();
+    if (longueur <= 0 || longueur > kMaxChemin || longueur != n) return;
+    // (f) The errors: the positions where the path and the candidate differ.
+    int differences = 0;
+    for (int i = 1; i <= longueur; ++i)
+        if (static_cast<unsigned char>(maSortie[longueur - i]) != c.monDebut[n - i]) ++differences;
+    const int erreurs = (differences <= 2 ? differences : (differences + 1) / 2) + c.monCout;
+    uint32_t sorte = 0;
+    if (!LisBitsTrie(monNiveau1, &p, 1, &sorte)) return;
+    Correspondance k;
+    const int queue = static_cast<int>(std::min<std::ptrdiff_t>(finMot - tape, ConstructeurLectures::kMaxQueue));
+    std::memcpy(maSortie + longueur, tape, static_cast<std::size_t>(queue));
+    maSortie[longueur + queue] = 0;
+    k.debut = monDebut;
+    k.finTrie = tape;
+    k.finRequise = maFinRequise;
+    k.finTexte = maFin;
+    k.sortie = maSortie;
+    k.longueurChemin = longueur;
+    k.longueurSortie = longueur + queue;
+    k.guide = true;
+    // (g) The builder.
+    if (sorte == 0) {
+        monConstructeur.ConstruisLectureEntree(monNiveau1, p, debutEntree, k, erreurs);
+    } else {
+        monConstructeur.ConstruisLectureRenvoi(monNiveau1, p, k, erreurs);
+    }
+    maSortie[longueur] = 0;
+}
+
+void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree,
+                        int longueur, int profondeur)
+{
+    if (profondeur > kMaxProfondeurMarche) return;
+    EtatCandidat& c = monCandidat;
+    // 1. Hand-back to the generator.
+    if (c.maSorte == EtatCandidat::kSorteSuppression || (c.maSorte == EtatCandidat::kSorteEmission && *piece == 0)) {
+        RelanceGuidee(tape, p, contenu, debutEntree, longueur, profondeur);
+        return;
+    }
+    // 3. and 4. The letters before the entries (or the payload).
+    for (;;) {
+        const int avant = p;
+        uint32_t l = 0;
+        if (!LisBitsTrie(monNiveau1, &p, 8, &l)) return;
+        if (l == 0) {
+            if (*piece == 0 && c.maSorte == EtatCandidat::kSorteEmission) {
+                RelanceGuidee(tape, avant, contenu, debutEntree, longueur, profondeur);
+                return;
+            }
+            break;
+        }
+        // 2. The candidate ends here: no letter may follow.
+        if (c.maSorte == EtatCandidat::kSorteArret) return;
+        if (longueur >= kMaxChemin) return;
+        const auto lettre = static_cast<unsigned char>(l);
+        if (*piece != 0 &&
+            (InfoCar(static_cast<char>(lettre)).plie == InfoCar(static_cast<char>(*piece)).plie ||
+             (EstSeparateur(lettre) && lettre != 0xD0 && lettre != 0xD1 && (*piece == ' ' || *piece == '-')))) {
+            maSortie[longueur++] = static_cast<char>(lettre);
+            ++piece;
+            continue;
+        }
+        if (c.maSorte == EtatCandidat::kSorteInsertion) {
+            if (static_cast<int>(c.maFin - c.monDebut) + 2 < static_cast<int>(sizeof monTamponCandidat) &&
+                c.PeutInserer(static_cast<char>(lettre))) {
+                c.AjouteLettre(nullptr, static_cast<char>(lettre));
+                maSortie[longueur] = static_cast<char>(lettre);
+                MarcheGuidee(c.maFin, tape, p, contenu, debutEntree, longueur + 1, profondeur + 1);
+                c.RetireLettre();
+            }
+            return;
+        }
+        if (*piece == 0) RelanceGuidee(tape, avant, contenu, debutEntree, longueur, profondeur);
+        return;
+    }
+    if (contenu) {
+        // The entry's letters are matched: its payload.
+        if (*piece != 0) return;
+        TerminalGuide(p, debutEntree, tape, longueur);
+        return;
+    }
+    // 5. The entries.
+    const bool arret = c.maSorte == EtatCandidat::kSorteArret;
+    for (int i = 0; i < 256; ++i) {
+        Entree e;
+        if (!LisEntree(monNiveau1, p, e)) return;
+        if (e.lettre == 255) return;
+        p = e.fin;
+        if (e.lettre == 0) {
+            if (*piece != 0) continue;
+            if (e.lien) {
+                MarcheGuidee(piece, tape, e.cible, false, 0, longueur, profondeur + 1);
+            } else {
+                const unsigned char sauve = c.mesIndicateurs & EtatCandidat::kLettreLegereInseree;
+                c.mesIndicateurs &= static_cast<unsigned char>(~EtatCandidat::kLettreLegereInseree);
+                TerminalGuide(e.contenu, e.debut, tape, longueur);
+                c.mesIndicateurs |= sauve;
+            }
+            continue;
+        }
+        if (arret || longueur >= kMaxChemin) continue;
+        const auto lettre = static_cast<unsigned char>(e.lettre);
+        bool insere = false;
+        const unsigned char* reste = piece;
+        if (c.maSorte == EtatCandidat::kSorteInsertion) {
+            if (static_cast<int>(c.maFin - c.monDebut) + 2 >= static_cast<int>(sizeof monTamponCandidat) ||
+                !c.PeutInserer(static_cast<char>(lettre))) {
+                continue;
+            }
+            c.AjouteLettre(nullptr, static_cast<char>(lettre));
+            insere = true;
+            reste = c.maFin;
+        } else if (*piece != 0 && (InfoCar(static_cast<char>(lettre)).plie == InfoCar(static_cast<char>(*piece)).plie ||
+                                   ((lettre == ' ' || lettre == '-') && (*piece == ' ' || *piece == '-')))) {
+            reste = piece + 1;
+        } else {
+            continue;
+        }
+        maSortie[longueur] = static_cast<char>(lettre);
+        if (e.lien) {
+            MarcheGuidee(reste, tape, e.cible, false, 0, longueur + 1, profondeur + 1);
+        } else {
+            const unsigned char sauve = c.mesIndicateurs & EtatCandidat::kLettreLegereInseree;
+            c.mesIndicateurs &= static_cast<unsigned char>(~EtatCandidat::kLettreLegereInseree);
+            MarcheGuidee(reste, tape, e.contenu, true, e.debut, longueur + 1, profondeur + 1);
+            c.mesIndicateurs =
+                static_cast<unsigned char>((c.mesIndicateurs & ~EtatCandidat::kLettreLegereInseree) | sauve);
+        }
+        if (insere) c.RetireLettre();
+    }
+}
+
+void Dico::AnalyseForme(const char* debut, const char* fin, int niveauUsager)
+{
+    if (monAnalex == nullptr) return;
+    EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
+    monCandidat.Place(monTamponCandidat);
+    monCandidat.Reinitialise(etat.anglais);
+    std::memset(maSortie, 0, sizeof maSortie);
+    if (!EstOuvert() || debut == nullptr || fin <= debut) return;
+    maPasse = GenerateurVariantes::kEtatArret;
+    etat.nbMotsPourPosition = 0;
+    etat.plusPetitNbErreurs = INT_MAX;
+    etat.modeMotif = false;
+    if (ContientFF(debut, fin)) return;
+    monDebut = debut;
+    maFin = fin;
+    maFinRequise = debut;
+    estTolerant = 0;
+    auto passe = [&] {
+        monCandidat.Place(monTamponCandidat);
+        monCandidat.Reinitialise(etat.anglais);
+        // The walk starts by asking the generator.
+        monCandidat.maSorte = EtatCandidat::kSorteSuppression;
+        MarcheGuidee(monCandidat.maFin, debut, maRacine, false, 0, 0, 0);
+        if (DonneNiveauUsager(niveauUsager) != nullptr) ChercheDansDicoUsager(debut, fin, niveauUsager, 1);
+    };
+    passe();
+    const bool rien = etat.nbMotsPourPosition == 0 || etat.plusPetitNbErreurs > 3;
+    if (etat.recuperationPermise && rien && etat.compteurRecuperation <= 49 &&
+        (!etat.modeRestreint || etat.etat == 1 || etat.etat == 2)) {
+        maPasse = GenerateurVariantes::kEtatSubstitution;
+        std::memset(maSortie, 0, sizeof maSortie);
+        passe();
+    }
+}
+
+// ---- pattern walk
+
+void Dico::VerifieArretMotif() const
+{
+    if (monAnalex != nullptr && monAnalex->DonneEtatRecherche().nbCorrespondances > kMaxCorrespondancesMotif) {
+        throw ArretMotif{};
+    }
+}
+
+bool Dico::Accepte(int etat, unsigned char lettre, int* cible, int* suivant) const
+{
+    // From transition *suivant on: the next transition that accepts the
+    // letter, its target in *cible.
+    if (mesEtats == nullptr || etat < 0 || etat >= mesEtats->monNbEtats || monAutomate == nullptr) return false;
+    const EtatAutomate& e = mesEtats->mesEtats[etat];
+    const EtatRechercheMots& options = monAnalex->DonneEtatRecherche();
+    for (int t = *suivant; t < e.monNbTransitions; ++t) {
+        const TransitionAutomate& tr = e.mesTransitions[t];
+        if (monAutomate->AccepteCaractere(tr.monEtiquette, static_cast<char>(lettre), options.jokersMotif,
+                                          options.pliageMotif, options.separateursMotif)) {
+            *cible = tr.monEtatCible;
+            *suivant = t + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Dico::ContenuMotif(int p, int fin, int debutEntree, bool lettre, int etat, int longueur, int profondeur)
+{
+    if (lettre) {
+        uint32_t l = 0;
+        const int avant = p;
+        if (p >= fin || !LisBitsTrie(monNiveau1, &p, 8, &l)) return;
+        if (l != 0) {
+            if (longueur >= kMaxChemin) return;
+            maSortie[longueur] = static_cast<char>(l);
+            int cible = 0, suivant = 0;
+            while (Accepte(etat, static_cast<unsigned char>(l), &cible, &suivant)) {
+                VerifieArretMotif();
+                ContenuMotif(p, fin, debutEntree, true, cible, longueur + 1, profondeur + 1);
+            }
+            return;
+        }
+        (void)avant;
+    }
+    uint32_t sorte = 0;
+    if (!LisBitsTrie(monNiveau1, &p, 1, &sorte)) return;
+    maSortie[longueur] = 0;
+    Correspondance c;
+    c.debut = maSortie;
+    c.finTrie = c.finTexte = c.finRequise = maSortie + longueur;
+    c.sortie = maSortie;
+    c.longueurChemin = c.longueurSortie = longueur;
+    c.etatAutomate = etat;
+    VerifieArretMotif();
+    if (sorte == 0) {
+        monConstructeur.ConstruisLecturesMotif(monNiveau1, p, debutEntree, c);
+    } else {
+        monConstructeur.ConstruisLecturesMotifRenvoi(monNiveau1, p, c);
+    }
+}
+
+void Dico::MarcheMotif(int p, int etat, int longueur, int profondeur)
+{
+    if (profondeur > kMaxProfondeurMarche) return;
+    VerifieArretMotif();
+    // The prefix: each letter through the automaton.
+    uint32_t l = 0;
+    const int avant = p;
+    if (!LisBitsTrie(monNiveau1, &p, 8, &l)) return;
+    if (l != 0) {
+        if (longueur >= kMaxChemin) return;
+        maSortie[longueur] = static_cast<char>(l);
+        int cible = 0, suivant = 0;
+        while (Accepte(etat, static_cast<unsigned char>(l), &cible, &suivant)) {
+            MarcheMotif(p, cible, longueur + 1, profondeur + 1);
+        }
+        return;
+    }
+    (void)avant;
+    for (int i = 0; i < 256; ++i) {
+        Entree e;
+        if (!LisEntree(monNiveau1, p, e)) return;
+        if (e.lettre == 255) return;
+        p = e.fin;
+        if (e.lettre == 0) {
+            if (e.lien) {
+                MarcheMotif(e.cible, etat, longueur, profondeur + 1);
+            } else {
+                ContenuMotif(e.contenu, e.fin, e.debut, false, etat, longueur, profondeur);
+            }
+            continue;
+        }
+        if (longueur >= kMaxChemin) continue;
+        int cible = 0, suivant = 0;
+        while (Accepte(etat, static_cast<unsigned char>(e.lettre), &cible, &suivant)) {
+            VerifieArretMotif();
+            maSortie[longueur] = static_cast<char>(e.lettre);
+            if (e.lien) {
+                MarcheMotif(e.cible, cible, longueur + 1, profondeur + 1);
+            } else {
+                ContenuMotif(e.contenu, e.fin, e.debut, true, cible, longueur + 1, profondeur + 1);
+            }
+        }
+    }
+}
+
+void Dico::ChercheMotif(CAutomateDet& automate, const AutomateDeterministe& etats, bool lexique, bool usager)
+{
+    if (monAnalex == nullptr) return;
+    EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
+    etat.nbCorrespondances = 0;
+    etat.nbLecturesMotif = 0;
+    etat.nbMotsPourPosition = 0;
+    monConstructeur.VideCaches();
+    if (!EstOuvert() || etats.monNbEtats <= 0) return;
+    monAutomate = &automate;
+    mesEtats = &etats;
+    monConstructeur.MetsAutomate(&automate, &etats);
+    const bool motif = etat.modeMotif;
+    etat.modeMotif = true;
+    if (usager && DonneNiveauUsager(-1) != nullptr) {
+        // The personal words that the automaton accepts.
+        std::vector<Mot*> liste;
+        Niveau12DeTRIE& niveau = *DonneNiveauUsager(-1);
+        Niveau12DeTRIE::VerrouLecture verrou(niveau);
+        const int racine = niveau.DonneRacineUsager();
+        niveau.Enumere(racine, [&](const char* graphie, int longueur, int32_t enregistrement) {
+            if (etat.nbCorrespondances > kMaxCorrespondancesMotif) return;
+            if (!automate.AccepteChaine(etats, 0, graphie, etat.jokersMotif, etat.pliageMotif, etat.separateursMotif)) {
+                return;
+            }
+            char sortie[Niveau12DeTRIE::kTailleGraphie];
+            std::memcpy(sortie, graphie, static_cast<std::size_t>(longueur));
+            sortie[longueur] = 0;
+            Correspondance c;
+            c.debut = c.sortie = sortie;
+            c.finTrie = c.finTexte = c.finRequise = sortie + longueur;
+            c.longueurChemin = c.longueurSortie = longueur;
+            if (etat.nbLecturesMotif >= ConstructeurLectures::kMaxLecturesMotif) {
+                ++etat.nbCorrespondances;
+                return;
+            }
+            monConstructeur.ConstruisLecturesUsager(niveau, enregistrement, 0, c, 0);
+        });
+    }
+    if (lexique) {
+        std::memset(maSortie, 0, sizeof maSortie);
+        try {
+            MarcheMotif(maRacine, 0, 0, 0);
+        } catch (const ArretMotif&) {
+            // More than 5,000 matches: the readings found so far stay.
+        }
+    }
+    etat.modeMotif = motif;
+    monConstructeur.MetsAutomate(nullptr, nullptr);
+    monAutomate = nullptr;
+    mesEtats = nullptr;
+}
+
+// ---- personal dictionary
+
+void Dico::ChercheUsagerExacte(Niveau12DeTRIE& niveau, const char* debut, const char* fin)
+{
+    // Each prefix of the form that is a word of the level: its end entries.
+    const auto* mot = reinterpret_cast<const unsigned char*>(debut);
+    const int n = static_cast<int>(std::min<std::ptrdiff_t>(fin - debut, Niveau12DeTRIE::kTailleGraphie - 1));
+    char sortie[Niveau12DeTRIE::kTailleGraphie + ConstructeurLectures::kMaxQueue + 1];
+    for (int longueur = 1; longueur <= n; ++longueur) {
+        int noeud = 0;
+        bool croisees = false;
+        if (!niveau.ChercheChemin(mot, longueur, &noeud, &croisees)) return;
+        unsigned char codes[64];
+        int32_t numeros[64];
+        const int nb = niveau.LisFins(noeud, codes, numeros, 64);
+        if (nb <= 0) continue;
+        const int queue =
+            static_cast<int>(std::min<std::ptrdiff_t>(fin - (debut + longueur), ConstructeurLectures::kMaxQueue));
+        std::memcpy(sortie, debut, static_cast<std::size_t>(longueur + queue));
+        sortie[longueur + queue] = 0;
+        for (int i = 0; i < nb; ++i) {
+            Correspondance c;
+            c.debut = debut;
+            c.finTrie = debut + longueur;
+            c.finRequise = maFinRequise != nullptr ? maFinRequise : debut;
+            c.finTexte = fin;
+            c.sortie = sortie;
+            c.longueurChemin = longueur;
+            c.longueurSortie = longueur + queue;
+            if (codes[i] > Niveau12DeTRIE::kCodeFormeSecondaire) continue;
+            monConstructeur.ConstruisLecturesUsager(niveau, numeros[i], codes[i], c, 0);
+        }
+    }
+}
+
+int Dico::ChercheDansDicoUsager(const char* debut, const char* fin, int niveauUsager, int /*guide*/)
+{
+    Niveau12DeTRIE* niveau = DonneNiveauUsager(niveauUsager);
+    if (niveau == nullptr || monAnalex == nullptr || debut == nullptr || fin <= debut) return 0;
+    if (ContientFF(debut, fin)) return 0;
+    EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
+    const int avant = etat.nbMotsPourPosition;
+    const char* finRequise = maFinRequise;
+    if (maFinRequise == nullptr || maFinRequise < debut || maFinRequise > fin) maFinRequise = debut;
+    // The approximate lookup reads the personal words exactly too: their
+    // spellings are the user's own.
+    Niveau12DeTRIE::VerrouLecture verrou(*niveau);
+    ChercheUsagerExacte(*niveau, debut, fin);
+    maFinRequise = finRequise;
+    return etat.nbMotsPourPosition - avant;
+}
+
+int Dico::ListeDicoUsager(const char* prefixe, int niveauUsager, std::vector<Mot*>& liste)
+{
+    Niveau12DeTRIE* niveau = DonneNiveauUsager(niveauUsager);
+    if (niveau == nullptr) return 0;
+    Niveau12DeTRIE::VerrouLecture verrou(*niveau);
+    int noeud = niveau->DonneRacineUsager();
+    const int n = prefixe != nullptr ? static_cast<int>(std::strlen(prefixe)) : 0;
+    if (n > 0) {
+        bool croisees = false;
+        if (!niveau->ChercheChemin(reinterpret_cast<const unsigned char*>(prefixe), n, &noeud, &croisees)) return 0;
+    }
+    return monConstructeur.ListeLecturesUsager(*niveau, noeud, liste);
 }

@@ -5,12 +5,19 @@
 
 #include <cstdint>
 
+#include <vector>
+
+#include "engine/lexicon/ConstructeurLectures.h"
 #include "engine/lexicon/DicoAgent.h"
+#include "engine/lexicon/EtatCandidat.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
 #include "engine/lexicon/Niveau2DeTRIE.h"
 #include "engine/lexicon/NiveauDeTRIE.h"
 
+class CAutomateDet;
 class DonneesZaduzodu;
+class Mot;
+struct AutomateDeterministe;
 
 class Dico : public DicoAgent {
 public:
@@ -38,6 +45,35 @@ public:
     // the byte 0xFF.
     void ChercheExacte(const char* debut, const char* fin, RecepteurEntrees& recepteur) const;
 
+    // The lookup of a form of the text [debut, fin) (8-bit): every word or
+    // stem of the lexicon (when `lexique`) and of the personal dictionary
+    // (when `usager`, level `niveauUsager`, -1 the first) that starts the
+    // form becomes a reading handed to the analyser. With `tolerant`, a
+    // separator may differ, be missing or be skipped (one correction each).
+    // The form may run past the word: the builders decide where a reading
+    // ends (at a cut, not before the analyser's required end).
+    virtual void ChercheForme(const char* debut, const char* fin, bool tolerant, bool lexique, bool usager,
+                              int niveauUsager);
+    // The approximate lookup of a typed form through spelling variants (a
+    // first pass, and a recovery pass with substitutions and transpositions
+    // when the first found nothing or only readings of more than 3 errors).
+    virtual void AnalyseForme(const char* debut, const char* fin, int niveauUsager);
+    // The lookup of a pattern held in an automaton (automate compiled it into
+    // etats): every form of the lexicon (when `lexique`) and of the personal
+    // dictionary (when `usager`) that the automaton accepts becomes a
+    // reading; at most 500 readings are built and the search stops once more
+    // than 5,000 matches are counted.
+    virtual void ChercheMotif(CAutomateDet& automate, const AutomateDeterministe& etats, bool lexique, bool usager);
+    // The lookup of a form in the personal level: with guide 0 the exact
+    // walk, with 1 the approximate one (the level's reader lock is held,
+    // nested, for the walk). The readings made.
+    int ChercheDansDicoUsager(const char* debut, const char* fin, int niveauUsager, int guide);
+    // Every word of the personal level under the node of a prefix (empty: the
+    // whole dictionary) as readings appended to the list; their number.
+    int ListeDicoUsager(const char* prefixe, int niveauUsager, std::vector<Mot*>& liste);
+
+    ConstructeurLectures& DonneConstructeur() { return monConstructeur; }
+
     // Whether a lexeme number is one of entries 9 to 78 of the known-lexeme
     // table; its index there (-1 when not found).
     static bool ChercheLexieConnueParmi9a78(int32_t noLexie, int* index);
@@ -50,6 +86,30 @@ public:
     const DonneesZaduzodu* DonneDonnees() const { return mesDonnees; }
 
 private:
+    using Correspondance = ConstructeurLectures::Correspondance;
+    // The separator rule: the step in the form (-1: no match), whether the
+    // trie letter is written and the corrections.
+    int Separateur(unsigned char lettre, const char* courant, int* corrections, bool* espace) const;
+    void MarcheTolerante(int noeud, const char* courant, int longueur, int corrections, bool espace, int profondeur);
+    // An entry's inline content after its letter: remaining letters (letter
+    // entries), then the payload. Builds the readings when matched.
+    void ContenuTolerant(int p, int fin, int debutEntree, bool lettre, const char* courant, int longueur,
+                         int corrections, bool espace);
+    void CopieQueue(const char* courant, int longueur, Correspondance& c);
+    // The guided walk from a position in a node's prefix (or, with contenu,
+    // in an entry's remaining letters before its payload).
+    void MarcheGuidee(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree, int longueur,
+                      int profondeur);
+    void RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur);
+    void EntreesGuidees(const unsigned char* piece, const char* tape, int p, int longueur, int profondeur,
+                        bool seulementTerminales);
+    void TerminalGuide(int p, int debutEntree, const char* tape, int longueur);
+    void MarcheMotif(int p, int etat, int longueur, int profondeur);
+    void ContenuMotif(int p, int fin, int debutEntree, bool lettre, int etat, int longueur, int profondeur);
+    bool Accepte(int etat, unsigned char lettre, int* cible, int* suivant) const;
+    void VerifieArretMotif() const;
+    void ChercheUsagerExacte(Niveau12DeTRIE& niveau, const char* debut, const char* fin);
+
     Niveau12DeTRIE* mesNiveauxUsager[2] = {nullptr, nullptr};
     NiveauDeTRIE monNiveau1;
     Niveau2DeTRIE monNiveau2;
@@ -57,4 +117,15 @@ private:
     uint8_t estTolerant = 0;
     int32_t maPasse = 0;
     const DonneesZaduzodu* mesDonnees = nullptr;
+    ConstructeurLectures monConstructeur{*this};
+    // The walk under way: the form, the required end, the output and the
+    // candidate of a guided walk.
+    const char* monDebut = nullptr;
+    const char* maFin = nullptr;
+    const char* maFinRequise = nullptr;
+    char maSortie[2 * ConstructeurLectures::kMaxQueue + 56] = {};
+    EtatCandidat monCandidat;
+    unsigned char monTamponCandidat[256] = {};
+    CAutomateDet* monAutomate = nullptr;
+    const AutomateDeterministe* mesEtats = nullptr;
 };

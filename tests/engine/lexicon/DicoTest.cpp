@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/EcrivainLexique.h"
+#include "engine/lexicon/GenerateurVariantes.h"
+#include "tests/engine/lexicon/AnalexLectures.h"
 #include "tests/engine/lexicon/LexiqueEssai.h"
 
 namespace {
@@ -273,6 +276,168 @@ TEST(EcrivainLexique, Limites)
     // Both regions end with 8 zero bytes.
     const auto& octets = e.DonneFichierLexique();
     for (std::size_t i = octets.size() - 8; i < octets.size(); ++i) EXPECT_EQ(octets[i], 0) << i;
+}
+
+}  // namespace
+
+// ---- word lookup
+
+namespace {
+
+using essai_lexique::AnalexLectures;
+using essai_lexique::LectureEnregistree;
+
+struct LexiqueMots {
+    AnalexLectures analex;
+    Dico dico{&analex};
+    EcrivainLexique ecrivain = NouvelEcrivain();
+    std::vector<int> cles;
+    LexiqueMots()
+    {
+        for (const char* mot : {"porte-cl\x8e", "abc", "caf\x8e", "maison", "\x8e\x8f\x90\x91"}) {
+            cles.push_back(ecrivain.AjouteLexeme(mot, SuiteBits().Categorie(1, 0, false).CodeTrait(0)));
+        }
+        std::string erreur;
+        EXPECT_TRUE(ecrivain.Termine(&erreur)) << erreur;
+        InstalleLexique(ecrivain);
+        analex.monDico = &dico;
+        dico.Ouvre(Dico::kRacineDesTables);
+        EXPECT_TRUE(dico.EstOuvert());
+    }
+    ~LexiqueMots() { LibereDonneesLexique(); }
+    const std::vector<LectureEnregistree>& Cherche(const std::string& forme, bool tolerant)
+    {
+        analex.Vide();
+        dico.ChercheForme(forme.data(), forme.data() + forme.size(), tolerant, true, false, -1);
+        return analex.mesLectures;
+    }
+    const std::vector<LectureEnregistree>& Analyse(const std::string& forme)
+    {
+        analex.Vide();
+        dico.AnalyseForme(forme.data(), forme.data() + forme.size(), -1);
+        return analex.mesLectures;
+    }
+    int MoinsDErreurs(int cle)
+    {
+        int n = -1;
+        for (const auto& l : analex.mesLectures)
+            if (l.noLexie == ecrivain.DonnePosition(cle) && (n < 0 || l.corrections < n)) n = l.corrections;
+        return n;
+    }
+};
+
+TEST(DicoRecherche, SeparateursToleres)
+{
+    LexiqueMots l;
+    const int32_t porteCle = l.ecrivain.DonnePosition(l.cles[0]);
+    struct Cas {
+        const char* forme;
+        bool tolerant;
+        int corrections;  // -1: no reading
+        bool espace;
+    };
+    const Cas cas[] = {
+        {"porte-cl\x8e", false, 0, false},
+        {"porte-cl\x8e", true, 0, false},
+        // A space for the hyphen: only with tolerance, one correction.
+        {"porte cl\x8e", false, -1, false},
+        {"porte cl\x8e", true, 1, false},
+        // A dash for the hyphen.
+        {"porte\xD0"
+         "cl\x8e",
+         true, 1, false},
+        // The separator missing.
+        {"portecl\x8e", false, -1, false},
+        {"portecl\x8e", true, 1, false},
+        // Two separators where one is written: the space is skipped.
+        {"porte -cl\x8e", true, -1, false},
+    };
+    for (const Cas& k : cas) {
+        const auto& lectures = l.Cherche(k.forme, k.tolerant);
+        if (k.corrections < 0) {
+            EXPECT_TRUE(lectures.empty()) << k.forme;
+            continue;
+        }
+        ASSERT_EQ(lectures.size(), 1u) << k.forme;
+        EXPECT_EQ(lectures[0].noLexie, porteCle);
+        EXPECT_EQ(lectures[0].corrections, k.corrections) << k.forme;
+        EXPECT_EQ(lectures[0].forme, "porte-cl\x8e") << k.forme;
+        EXPECT_EQ(lectures[0].longueur, static_cast<int>(std::strlen(k.forme)));
+    }
+    // A separator at the first character is never skipped, with or without
+    // tolerance.
+    EXPECT_TRUE(l.Cherche("-abc", true).empty());
+    EXPECT_TRUE(l.Cherche(" abc", true).empty());
+    EXPECT_EQ(l.Cherche("abc", true).size(), 1u);
+    // A form followed by more text: the word ends at a cut.
+    EXPECT_EQ(l.Cherche("abc def", false).size(), 1u);
+    EXPECT_TRUE(l.Cherche("abcdef", false).empty());
+}
+
+TEST(DicoRecherche, SeparateurSauteAvantUneLettre)
+{
+    // "a-b" written "a -b"... and a space before the letter that the entry
+    // has without separator: the space is skipped, with one correction.
+    AnalexLectures analex;
+    Dico dico(&analex);
+    EcrivainLexique e = NouvelEcrivain();
+    const int cle = e.AjouteLexeme("abcd", SuiteBits().Categorie(1, 0, false).CodeTrait(0));
+    std::string erreur;
+    ASSERT_TRUE(e.Termine(&erreur)) << erreur;
+    InstalleLexique(e);
+    analex.monDico = &dico;
+    dico.Ouvre(Dico::kRacineDesTables);
+    const std::string forme = "ab cd";
+    dico.ChercheForme(forme.data(), forme.data() + forme.size(), true, true, false, -1);
+    ASSERT_EQ(analex.mesLectures.size(), 1u);
+    EXPECT_EQ(analex.mesLectures[0].noLexie, e.DonnePosition(cle));
+    EXPECT_EQ(analex.mesLectures[0].corrections, 1);
+    EXPECT_TRUE(analex.mesLectures[0].espaceSaute);
+    // The mark is cleared after the lookup.
+    EXPECT_FALSE(analex.Etat().espaceSaute);
+    analex.Vide();
+    dico.ChercheForme(forme.data(), forme.data() + forme.size(), false, true, false, -1);
+    EXPECT_TRUE(analex.mesLectures.empty());
+    LibereDonneesLexique();
+}
+
+TEST(DicoRecherche, MarcheGuidee)
+{
+    LexiqueMots l;
+    // The typed word itself: no error, no recovery pass.
+    l.Analyse("maison");
+    EXPECT_EQ(l.MoinsDErreurs(l.cles[3]), 0);
+    EXPECT_EQ(l.dico.DonnePasse(), GenerateurVariantes::kEtatArret);
+    // One position differs from the path (an accent): 1 + the cost 0.
+    l.Analyse("cafe");
+    EXPECT_EQ(l.MoinsDErreurs(l.cles[2]), 1);
+    EXPECT_EQ(l.dico.DonnePasse(), GenerateurVariantes::kEtatArret);
+    // Four differing positions: (4 + 1) / 2 = 2.
+    l.Analyse("eeee");
+    EXPECT_EQ(l.MoinsDErreurs(l.cles[4]), 2);
+    // The first pass finds only readings of more than 3 errors (a letter
+    // deleted and another inserted): the recovery pass runs.
+    l.Analyse("maisqn");
+    EXPECT_GT(l.MoinsDErreurs(l.cles[3]), 3);
+    EXPECT_EQ(l.dico.DonnePasse(), GenerateurVariantes::kEtatSubstitution);
+    // Nothing at all in the first pass: the recovery pass (substitutions and
+    // transpositions) finds the word with two letters swapped.
+    l.analex.Etat().recuperationPermise = false;
+    EXPECT_TRUE(l.Analyse("amison").empty());
+    EXPECT_EQ(l.dico.DonnePasse(), GenerateurVariantes::kEtatArret);
+    l.analex.Etat().recuperationPermise = true;
+    l.Analyse("amison");
+    EXPECT_GT(l.MoinsDErreurs(l.cles[3]), 0);
+    EXPECT_EQ(l.dico.DonnePasse(), GenerateurVariantes::kEtatSubstitution);
+    // A restricted analyser runs it only in its states 1 and 2.
+    l.analex.Etat().modeRestreint = true;
+    EXPECT_TRUE(l.Analyse("amison").empty());
+    l.analex.Etat().etat = 2;
+    EXPECT_FALSE(l.Analyse("amison").empty());
+    l.analex.Etat().modeRestreint = false;
+    // Nothing for a word far from every entry, and nothing for 0xFF.
+    EXPECT_TRUE(l.Analyse("zzzzzz").empty());
+    EXPECT_TRUE(l.Analyse("mais\xFFon").empty());
 }
 
 }  // namespace

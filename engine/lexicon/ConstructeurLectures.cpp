@@ -1,0 +1,911 @@
+#include "engine/lexicon/ConstructeurLectures.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/bytes/CAutomateDet.h"
+#include "base/bytes/TableCarsMacRoman.h"
+#include "base/containers/Tas.h"
+#include "engine/lexicon/Dico.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/FlexionNominale.h"
+#include "engine/lexicon/LectureBits.h"
+#include "engine/lexicon/Lexie.h"
+#include "engine/lexicon/LexieMorpho.h"
+#include "engine/lexicon/LexieU.h"
+#include "engine/lexicon/LexieUVerbe.h"
+#include "engine/lexicon/Niveau12DeTRIE.h"
+#include "engine/lexicon/NiveauDeTRIE.h"
+#include "engine/lexicon/ServicesAnalexLexie.h"
+#include "engine/lexicon/TablesParadigmes.h"
+#include "engine/lexicon/Terminaisons.h"
+#include "engine/lexicon/TrieTerminaisons.h"
+
+namespace {
+
+constexpr int kCategorieVerbale = 151;
+constexpr int kModeles[5] = {0, 374, 490, 634, 725};
+// Categories whose invariable forms may take a plural "s".
+constexpr int kCategoriesPluriel[] = {4, 7, 10, 12, 13, 14, 15, 16, 17, 31, 35, 152, 154, 163, 174, 175};
+// The presentatives that keep an indicative or imperative reading in a
+// restricted pattern search.
+const char* const kPresentatifs[] = {"voici", "voil\x88", "revoici", "revoil\x88", "v'l\x88", "rsvp", "r.s.v.p."};
+// The personal dictionary's identifier (one personal dictionary).
+constexpr int32_t kIdentifiantUsager = 0;
+constexpr int kTraitElision = 1228;
+constexpr int kTraitSansPluriel = 1292;
+
+bool EstInflechie(int categorie)
+{
+    return categorie >= 42 && categorie <= 150;
+}
+
+// nb bits of a level's trie at *p; false (nothing read) outside the data.
+bool Lis(const NiveauDeTRIE& niveau, int* p, int nb, uint32_t* v)
+{
+    if (*p < 0 || int64_t{*p} + nb > int64_t{niveau.DonneTailleBits()}) return false;
+    *v = LisBits(niveau.DonneDonnees(), p, nb);
+    return true;
+}
+
+bool EstApostrophe(unsigned char c)
+{
+    return c == 39 || c == 96 || c == 0xAB || c == 0xD4 || c == 0xD5;
+}
+
+int NbTerminaisonsNominales()
+{
+    static const int n = [] {
+        int i = 0;
+        while (std::strcmp(kNomsTerminaisonsNominales[i], "FIN") != 0) ++i;
+        return i;
+    }();
+    return n;
+}
+
+}  // namespace
+
+ServicesAnalex* ConstructeurLectures::Analex() const
+{
+    return monDico.DonneAnalex();
+}
+
+EtatRechercheMots* ConstructeurLectures::Etat() const
+{
+    ServicesAnalex* a = Analex();
+    return a != nullptr ? &a->DonneEtatRecherche() : nullptr;
+}
+
+bool ConstructeurLectures::EstLettreOuChiffre(char c) const
+{
+    return InfoCar(c).classe <= kClasseChiffre;
+}
+
+bool ConstructeurLectures::EstCoupe(const Correspondance& c, const char* fin) const
+{
+    if (c.finRequise != nullptr && fin < c.finRequise) return false;
+    if (fin >= c.finTexte) return true;
+    if (!EstLettreOuChiffre(*fin)) return true;
+    if (fin > c.debut) {
+        const char avant = fin[-1];
+        return avant == '\'' || !EstLettreOuChiffre(avant);
+    }
+    return false;
+}
+
+void ConstructeurLectures::CompteCorrespondance()
+{
+    EtatRechercheMots* e = Etat();
+    if (e == nullptr) return;
+    ++e->nbCorrespondances;
+}
+
+Mot* ConstructeurLectures::Enregistre(Candidat& k, const Correspondance& c, const char* fin, uint8_t classeFlexion,
+                                      bool morpho, Mot** existanteSortie, Lexie** lexieSortie, int traitRefus)
+{
+    ServicesAnalex* analex = Analex();
+    EtatRechercheMots* etat = Etat();
+    if (analex == nullptr || etat == nullptr) return nullptr;
+    // 1. The cut.
+    if (!EstCoupe(c, fin)) return nullptr;
+    // 2. The request and the filter.
+    const int longueur = static_cast<int>(fin - c.debut);
+    DemandeLecture d;
+    d.noLexie = k.noLexie;
+    d.categorie = k.categorie;
+    d.valeurCategorie = static_cast<uint16_t>(k.valeurCategorie);
+    d.nbCorrections = k.compte;
+    d.longueur = longueur;
+    d.sortie = c.sortie;
+    d.classeFlexion = classeFlexion;
+    d.modeCasse = c.guide ? static_cast<uint8_t>(k.marques[0] ? 1 : k.marques[1]) : 0;
+    Mot* existante = nullptr;
+    if (!analex->FiltreLecture(d, &existante)) return nullptr;
+    // 3. A pattern search keeps at most 500 readings; the others are counted.
+    if (etat->modeMotif && etat->nbLecturesMotif >= kMaxLecturesMotif) {
+        CompteCorrespondance();
+        return nullptr;
+    }
+    // 4. The token.
+    const int noJeton = analex->DonneNoJeton(c.debut, fin);
+    if (noJeton < 0) return nullptr;
+    // 5. The lexeme record in the analyser's pool.
+    auto* analexLexie = dynamic_cast<ServicesAnalexLexie*>(analex);
+    Tas* tas = analexLexie != nullptr ? analexLexie->DonneTasMots() : nullptr;
+    if (tas == nullptr) return nullptr;
+    // The candidate text: the output up to the match's end.
+    const int n = std::clamp(static_cast<int>(fin - c.finTrie) + c.longueurChemin, 0,
+                             std::min(c.longueurSortie, static_cast<int>(sizeof monTampon) - 1));
+    std::memcpy(monTampon, c.sortie, static_cast<std::size_t>(n));
+    monTampon[n] = 0;
+    Lexie* lexie = nullptr;
+    SorteLecture sorte = SorteLecture::kSimple;
+    if (k.usager != nullptr) {
+        lexie = new (tas) LexieU(k.usager->DonneDicoUsager());
+        if (morpho) sorte = SorteLecture::kAvecMorpho;
+    } else if (morpho) {
+        auto* m = new (tas) LexieMorpho();
+        lexie = m;
+        sorte = SorteLecture::kAvecMorpho;
+    } else {
+        lexie = new (tas) Lexie();
+    }
+    const TablesZaduzodu* tables = monDico.DonneDonnees() != nullptr ? &monDico.DonneDonnees()->DonneTables() : nullptr;
+    const uint16_t codeEntree = k.usager != nullptr ? 0
+                                : tables != nullptr ? tables->DonneCodeLettre(k.categorie)
+                                                    : '-';
+    if (!lexie->InitialiseAvecMorpho(analexLexie, k.adresse, k.positionDonnees, monTampon, n, k.categorie, codeEntree,
+                                     static_cast<int32_t>(morpho ? k.mot : 0), k.valeur8 < 0 ? 0 : k.valeur8)) {
+        return nullptr;
+    }
+    if (k.usager != nullptr) lexie->MetsNoLexie(k.noLexie);
+    if (k.aMot2) lexie->MetsCodeMorphoSecond(static_cast<int32_t>(k.mot2));
+    if (k.valeur3 >= 0) lexie->MetsIndicateurE(static_cast<uint8_t>(k.valeur3));
+    if (k.graphie != nullptr) lexie->MetsGraphie(k.graphie, static_cast<int>(std::strlen(k.graphie)));
+    if (traitRefus != 0 && lexie->ATrait(traitRefus)) return nullptr;
+    // 6. The reading.
+    Mot* lecture = analex->FabriqueLecture(d, lexie, sorte, noJeton, monTampon, n);
+    if (lecture == nullptr) return nullptr;
+    // 7. The marks.
+    lexie->MetsMarque(0, k.marques[0]);
+    lexie->MetsMarque(1, k.marques[1]);
+    const uint8_t casse = k.marques[0] ? 1 : k.marques[1];
+    analex->MetsMarquesLecture(lecture, k.marques[0], k.marques[1], casse);
+    if (!k.marquesLues) k.marques[0] = k.marques[1] = 0;
+    // 8. The final step.
+    etat->espaceSaute = c.espaceSaute;
+    if (!analex->VerifieAbreviation(lecture, fin, c.finTexte)) return nullptr;
+    if (existante != nullptr) analex->MarqueJumelle(existante);
+    ++etat->nbMotsPourPosition;
+    etat->plusPetitNbErreurs = std::min(etat->plusPetitNbErreurs, k.compte);
+    if (etat->modeMotif) {
+        ++etat->nbLecturesMotif;
+        CompteCorrespondance();
+    }
+    if (existanteSortie != nullptr) *existanteSortie = existante;
+    if (lexieSortie != nullptr) *lexieSortie = lexie;
+    return lecture;
+}
+
+// ---- invariable words
+
+void ConstructeurLectures::Invariable(Candidat& k, const Correspondance& c)
+{
+    ServicesAnalex* analex = Analex();
+    EtatRechercheMots* etat = Etat();
+    if (analex == nullptr || etat == nullptr) return;
+    const char* fin = c.finTrie;
+    Lexie* lexie = nullptr;
+    Mot* lecture = Enregistre(k, c, fin, 0, false, nullptr, &lexie);
+    // An elided word written after an apostrophe takes its token from the
+    // character after it.
+    if (lecture != nullptr && lexie != nullptr && etat->elision && c.debut < fin &&
+        EstApostrophe(static_cast<unsigned char>(*c.debut)) && lexie->ATrait(kTraitElision)) {
+        const int noJeton = analex->DonneNoJeton(c.debut + 1, fin);
+        if (noJeton >= 0) analex->MetsNoJetonLecture(lecture, noJeton);
+    }
+    // The plural "s" of symbols and abbreviations.
+    if (std::find(std::begin(kCategoriesPluriel), std::end(kCategoriesPluriel), k.categorie) ==
+        std::end(kCategoriesPluriel)) {
+        return;
+    }
+    if (fin >= c.finTexte || *fin != 's' || (fin > c.debut && fin[-1] == 's')) return;
+    if (fin + 1 < c.finTexte && EstLettreOuChiffre(fin[1])) return;
+    // The second candidate includes the "s"; it is dropped when its lexeme
+    // takes no plural (trait 1292).
+    Candidat k2 = k;
+    Mot* pluriel = Enregistre(k2, c, fin + 1, 0, false, nullptr, nullptr, kTraitSansPluriel);
+    if (pluriel != nullptr) analex->MarqueExplicationLecture(pluriel);
+}
+
+// ---- inflected words
+
+void ConstructeurLectures::Flechie(Candidat& k, const Correspondance& c, int /*terminaison*/)
+{
+    ServicesAnalex* analex = Analex();
+    EtatRechercheMots* etat = Etat();
+    if (analex == nullptr || etat == nullptr) return;
+    if (k.mot & 0x1000) return;
+    if ((k.mot & 0x8000) && etat->etat != 1) return;
+    // The ending after the stem, in the output.
+    const char* debut = c.sortie;
+    const char* apresChemin = c.sortie + c.longueurChemin;
+    const char* finSortie = c.sortie + c.longueurSortie;
+    uint8_t genre = 0, nombre = 0, autre = 0;
+    bool accepte = false;
+    const char* curseur = apresChemin;
+    uint32_t mot = k.mot;
+    for (int i = 0; i < (k.aMot2 ? 2 : 1) && !accepte; ++i) {
+        mot = i == 0 ? k.mot : k.mot2;
+        curseur = apresChemin;
+        AnalyseTerminaisonNominale(debut, &curseur, finSortie, 0, static_cast<int>((mot >> 4) & 0x1F),
+                                   static_cast<int>(mot & 0xF), genre, nombre, accepte, autre);
+    }
+    if (!accepte) return;
+    if (k.valeur3 >= 0) {
+        if (autre != 0) return;
+        const int codeGenre = static_cast<int>((mot >> 4) & 0x1F);
+        const int codeNombre = static_cast<int>(mot & 0xF);
+        if (etat->modeMotif && etat->restrictionMotif &&
+            ((genre == 2 && codeGenre != 22) || (nombre == 2 && codeNombre != 5))) {
+            return;
+        }
+    }
+    const char* fin = c.finTrie + (curseur - apresChemin);
+    if (!EstCoupe(c, fin)) return;
+    const uint8_t classe = static_cast<uint8_t>(((genre & 3) << 2) | (nombre & 3));
+    if ((k.mot & 0x2000) && etat->etat != 1 && etat->etat != 2) {
+        if (!etat->elision) {
+            DemandeLecture d;
+            d.noLexie = k.noLexie;
+            d.categorie = k.categorie;
+            d.longueur = static_cast<int>(fin - c.debut);
+            d.sortie = c.sortie;
+            d.classeFlexion = classe;
+            analex->VerifieFinMot(d, c.debut, fin);
+        }
+        return;
+    }
+    Enregistre(k, c, fin, classe, true);
+}
+
+// ---- verbs
+
+void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, const Correspondance& c, int sorte,
+                                   int positionVerbe, int positionRenvoi, int classeMotif)
+{
+    ServicesAnalex* analex = Analex();
+    EtatRechercheMots* etat = Etat();
+    if (analex == nullptr || etat == nullptr) return;
+    const bool motif = classeMotif >= 0;
+    // 1. The ending class.
+    const char* apresChemin = c.sortie + c.longueurChemin;
+    const char* finSortie = c.sortie + c.longueurSortie;
+    int classe = classeMotif;
+    const char* curseur = apresChemin;
+    int corrections = k.compte;
+    if (!motif) {
+        const TrieTerminaisons& trie = TrieTerminaisons::DonneInstance();
+        if (c.guide) {
+            int tolerance = 0;
+            classe = trie.ChercheTerminaisonVerbale(&curseur, finSortie, tolerance);
+            corrections += tolerance;
+        } else if (curseur == finSortie || !EstLettreOuChiffre(*curseur)) {
+            // The empty ending.
+            classe = trie.ChercheDansTrie(&curseur, finSortie);
+        } else {
+            // The longest ending that ends the word.
+            const char* finMot = curseur;
+            while (finMot < finSortie && EstLettreOuChiffre(*finMot)) ++finMot;
+            classe = trie.ChercheDansTrie(&curseur, finMot);
+            if (curseur != finMot) classe = 0;
+        }
+        if (classe <= 0) return;
+    } else {
+        curseur = finSortie;
+    }
+    const char* fin = c.finTrie + (curseur - apresChemin);
+    if (!EstCoupe(c, fin)) return;
+    // 2. The verb data.
+    int drapeaux = 3, index = 0, ensemble = 0, modele = 0;
+    int p = positionVerbe;
+    if (sorte == 0) {
+        if (!niveau.LisDescripteurVerbe(&p, &drapeaux, &index, &ensemble)) return;
+        uint32_t v = 0;
+        if (index == 0) {
+            if (!Lis(niveau, &p, 10, &v)) return;
+            modele = static_cast<int>(v);
+        } else {
+            modele = kModeles[std::clamp(index, 1, 4)];
+        }
+    } else if (k.usager == nullptr) {
+        int q = positionRenvoi;
+        uint32_t f = 0, v = 0;
+        if (!Lis(niveau, &q, 8, &f)) return;
+        drapeaux = static_cast<int>(f);
+        if (drapeaux & 0x20) return;
+        if ((drapeaux & 0x10) && motif) return;
+        if (!(drapeaux & 0x40)) {
+            if (!Lis(niveau, &q, 10, &v)) return;
+            modele = static_cast<int>(v);
+        } else {
+            int drapeauxRef = 0;
+            if (!niveau.LisDescripteurVerbe(&p, &drapeauxRef, &index, &ensemble)) return;
+            if (index == 0) {
+                if (!Lis(niveau, &p, 10, &v)) return;
+                modele = static_cast<int>(v);
+            } else {
+                modele = kModeles[std::clamp(index, 1, 4)];
+            }
+            corrections = k.compte;
+        }
+    } else {
+        modele = k.valeur8;
+    }
+    // 3. The conjugation check.
+    const TablesParadigmes* tables = mesParadigmes != nullptr ? mesParadigmes : TablesParadigmes::DonneInstance();
+    if (tables == nullptr) return;
+    const uint8_t* filtre = ensemble != 0 ? tables->DonneEnsemble(ensemble) : nullptr;
+    uint8_t modes = 0, temps = 0, personnes = 0, genre = 0, nombre = 0;
+    bool trouve = DonneTraitsModele(*tables, modele, classe, filtre, modes, temps, personnes, genre, nombre);
+    int variantes = 0;
+    // 4. A restricted pattern search keeps infinitives and the presentatives.
+    if (motif && etat->restrictionMotif) {
+        if (!trouve) return;
+        if (!(modes & 0x10)) {
+            if (!(modes & 0x09)) return;
+            bool presentatif = false;
+            for (const char* mot : kPresentatifs) {
+                const std::size_t n = std::strlen(mot);
+                presentatif |= static_cast<std::size_t>(c.longueurSortie) == n && std::memcmp(c.sortie, mot, n) == 0;
+            }
+            if (!presentatif) return;
+        }
+    }
+    // 5. and 6. Second checks.
+    if (!trouve && sorte == 1 && (drapeaux & 0x18)) return;
+    if (!trouve && !motif && c.guide && fin == c.finTrie + (finSortie - apresChemin)) {
+        if (DonneTraitsModele(*tables, modele, 16, filtre, modes, temps, personnes, genre, nombre)) {
+            trouve = true;
+            classe = 16;
+            ++corrections;
+        }
+    }
+    if (!trouve && classe >= 17 && classe <= 27 && c.longueurChemin > 0 && c.sortie[c.longueurChemin - 1] != 'e') {
+        if (DonneTraitsModele(*tables, modele, classe + 11, filtre, modes, temps, personnes, genre, nombre)) {
+            trouve = true;
+            if (etat->etat == 1 || etat->etat == 2) {
+                ++corrections;
+            } else {
+                variantes |= 1;
+            }
+        }
+    }
+    if (!trouve) return;
+    if ((etat->etat == 1 || etat->etat == 2) && (drapeaux & 0x10)) ++corrections;
+    // 7. A pattern search keeps at most 500 readings.
+    if (motif && etat->nbLecturesMotif >= kMaxLecturesMotif) {
+        CompteCorrespondance();
+        return;
+    }
+    // 8. The written form: the stem and the ending name.
+    const int indexNom = classe - kPremiereClasseTerminaison;
+    if (indexNom < 0 || indexNom >= kNbTerminaisonsVerbales || gTerminaisonsVerbales == nullptr) return;
+    const char* nom = gTerminaisonsVerbales[indexNom];
+    const int ln = static_cast<int>(strnlen(nom, kTailleTerminaisonVerbale));
+    const int lr = std::min(c.longueurChemin, static_cast<int>(sizeof monTampon) - ln - 1);
+    std::memcpy(monTampon, c.sortie, static_cast<std::size_t>(lr));
+    std::memcpy(monTampon + lr, nom, static_cast<std::size_t>(ln));
+    monTampon[lr + ln] = 0;
+    LectureVerbe v;
+    v.demande.noLexie = k.noLexie;
+    v.demande.categorie = k.categorie;
+    v.demande.valeurCategorie = static_cast<uint16_t>(k.valeurCategorie);
+    v.demande.nbCorrections = corrections;
+    v.demande.longueur = static_cast<int32_t>(fin - c.debut);
+    v.demande.sortie = c.sortie;
+    v.forme = monTampon;
+    v.longueurRadical = lr;
+    v.classeTerminaison = classe;
+    v.drapeaux = drapeaux & 0x0F;
+    v.drapeauxVerbe = drapeaux;
+    v.modele = modele;
+    v.ensemble = ensemble;
+    v.variantes = variantes;
+    v.adresse = k.adresse;
+    v.position = positionVerbe;
+    v.noJeton = analex->DonneNoJeton(c.debut, fin);
+    if (v.noJeton < 0) return;
+    v.debut = c.debut;
+    v.fin = fin;
+    v.motif = motif;
+    v.lexieUsager = k.lexieVerbe;
+    v.marques[0] = k.marques[0];
+    v.marques[1] = k.marques[1];
+    Mot* existante = nullptr;
+    if (!analex->FiltreLecture(v.demande, &existante)) return;
+    etat->espaceSaute = c.espaceSaute;
+    if (!analex->ConstruisLectureVerbe(v)) return;
+    if (existante != nullptr) analex->MarqueJumelle(existante);
+    ++etat->nbMotsPourPosition;
+    etat->plusPetitNbErreurs = std::min(etat->plusPetitNbErreurs, corrections);
+    if (etat->modeMotif) {
+        ++etat->nbLecturesMotif;
+        CompteCorrespondance();
+    }
+}
+
+// ---- payloads
+
+bool ConstructeurLectures::LisEntreeReferencee(const NiveauDeTRIE& niveau, int32_t reference, Candidat& k) const
+{
+    int q = reference;
+    uint32_t lettre = 0, lien = 0, genre = 0;
+    if (!Lis(niveau, &q, 8, &lettre) || lettre == 255 || !Lis(niveau, &q, 1, &lien) || lien != 0) return false;
+    if (niveau.LisLongueur(&q) < 0) return false;
+    if (lettre != 0) {
+        char reste[NiveauDeTRIE::kMaxChaine];
+        if (niveau.LisChaine(&q, reste, sizeof reste) < 0) return false;
+    }
+    if (!Lis(niveau, &q, 1, &genre) || genre != 0) return false;
+    int valeur = 0;
+    bool drapeau = false;
+    const int categorie = niveau.LisCategorie(&q, &valeur, &drapeau);
+    if (categorie < 0) return false;
+    k.adresse = reference;
+    k.noLexie = reference;
+    k.categorie = static_cast<uint16_t>(categorie);
+    k.valeurCategorie = valeur;
+    k.drapeauCategorie = drapeau;
+    k.positionDonnees = q;
+    return true;
+}
+
+void ConstructeurLectures::ConstruisLectureEntree(const NiveauDeTRIE& niveau, int position, int32_t adresse,
+                                                  const Correspondance& c, int compte)
+{
+    ServicesAnalex* analex = Analex();
+    if (analex == nullptr) return;
+    if (!niveau.EstCoupureAdmise(c.debut, c.finTrie, c.finTexte)) return;
+    int p = position;
+    int valeur = 0;
+    bool drapeau = false;
+    const int categorie = niveau.LisCategorie(&p, &valeur, &drapeau);
+    if (categorie < 0) return;
+    if (analex->RefuseCategorie(categorie, c.debut, c.finTexte)) return;
+    Candidat k;
+    k.adresse = adresse;
+    k.noLexie = adresse;
+    k.categorie = static_cast<uint16_t>(categorie);
+    k.valeurCategorie = valeur;
+    k.compte = compte;
+    if (categorie == kCategorieVerbale) {
+        k.positionDonnees = p;
+        Verbale(niveau, k, c, 0, p, -1, -1);
+        return;
+    }
+    if (EstInflechie(categorie)) {
+        uint32_t b = 0;
+        const int avant = p;
+        k.mot = niveau.LisValeurCodee(&p, 3);
+        if (p == avant || !Lis(niveau, &p, 1, &b)) return;
+        if (b) {
+            k.mot2 = niveau.LisValeurCodee(&p, 3) | (k.mot & 0x200);
+            k.aMot2 = true;
+        }
+        if (!Lis(niveau, &p, 1, &b)) return;
+        if (b) {
+            uint32_t v = 0;
+            if (!Lis(niveau, &p, 8, &v)) return;
+            k.valeur8 = static_cast<int>(v);
+        }
+        k.positionDonnees = p;
+        Flechie(k, c, 0);
+        return;
+    }
+    k.positionDonnees = p;
+    Invariable(k, c);
+}
+
+void ConstructeurLectures::ConstruisLectureRenvoi(const NiveauDeTRIE& niveau, int position, const Correspondance& c,
+                                                  int compte)
+{
+    ServicesAnalex* analex = Analex();
+    EtatRechercheMots* etat = Etat();
+    if (analex == nullptr || etat == nullptr) return;
+    if (!niveau.EstCoupureAdmise2(c.debut, c.finTrie, c.finTexte)) return;
+    int p = position;
+    uint32_t reference = 0;
+    if (!Lis(niveau, &p, 25, &reference)) return;
+    Candidat k;
+    k.compte = compte;
+    if (!LisEntreeReferencee(niveau, static_cast<int32_t>(reference), k)) return;
+    if (analex->RefuseCategorie(k.categorie, c.debut, c.finTexte)) return;
+    int q = k.positionDonnees;
+    if (k.categorie == kCategorieVerbale) {
+        Verbale(niveau, k, c, 1, q, p, -1);
+        return;
+    }
+    uint32_t b = 0, v = 0;
+    if (EstInflechie(k.categorie)) {
+        const int avant = p;
+        const uint32_t mot = niveau.LisValeurCodee(&p, 4);
+        if (p == avant) return;
+        // The referenced entry's own words.
+        auto motsReference = [&](uint32_t* motRef) {
+            const int a = q;
+            *motRef = niveau.LisValeurCodee(&q, 3);
+            if (q == a || !Lis(niveau, &q, 1, &b)) return false;
+            if (b) {
+                k.mot2 = niveau.LisValeurCodee(&q, 3) | (*motRef & 0x200);
+                k.aMot2 = true;
+            }
+            if (!Lis(niveau, &q, 1, &b)) return false;
+            if (b) {
+                if (!Lis(niveau, &q, 8, &v)) return false;
+                k.valeur8 = static_cast<int>(v);
+            }
+            k.positionDonnees = q;
+            return true;
+        };
+        if (mot & 0x200) {
+            if (!Lis(niveau, &p, 1, &b)) return;
+            uint32_t mot2 = 0;
+            bool aMot2 = false;
+            if (b) {
+                mot2 = niveau.LisValeurCodee(&p, 4);
+                aMot2 = true;
+            }
+            uint32_t motRef = 0;
+            if (!motsReference(&motRef)) return;
+            if (mot & 0x400) {
+                if (!Lis(niveau, &p, 3, &v)) return;
+                k.valeur3 = static_cast<int>(v);
+            }
+            uint32_t m1 = 0, m2 = 0;
+            if (!Lis(niveau, &p, 1, &m1) || !Lis(niveau, &p, 1, &m2)) return;
+            k.marques[0] = static_cast<uint8_t>(m1);
+            k.marques[1] = static_cast<uint8_t>(m2);
+            k.marquesLues = true;
+            if (m1 && niveau.RebatisGraphie(k.adresse, mesGraphies, sizeof mesGraphies) > 0) k.graphie = mesGraphies;
+            k.mot = (motRef & 0xC200) | (mot & ~uint32_t{0xC200});
+            // The form's own second word replaces the entry's.
+            if (aMot2) {
+                k.mot2 = (motRef & 0xC200) | (mot2 & ~uint32_t{0xC200});
+                k.aMot2 = true;
+            } else {
+                k.aMot2 = false;
+            }
+            Flechie(k, c, 0);
+            return;
+        }
+        if (mot & 0x80) return;
+        int classeNombre = static_cast<int>(mot & 7);
+        uint32_t m1 = 0, m2 = 0;
+        if (!Lis(niveau, &p, 1, &m1) || !Lis(niveau, &p, 1, &m2)) return;
+        k.marques[0] = static_cast<uint8_t>(m1);
+        k.marques[1] = static_cast<uint8_t>(m2);
+        k.marquesLues = true;
+        const char* fin = c.finTrie;
+        if (mot & 0x60) {
+            if (!EstCoupe(c, fin)) return;
+        } else if (classeNombre >= 4) {
+            const char* curseur = c.sortie + c.longueurChemin;
+            uint8_t forme = 0;
+            bool motFini = false;
+            LisFinNombre(&curseur, c.sortie + c.longueurSortie, classeNombre - 4, forme, motFini);
+            if (!motFini) return;
+            classeNombre = forme;
+            fin = c.finTrie + (curseur - (c.sortie + c.longueurChemin));
+        } else if (!EstCoupe(c, fin)) {
+            // A single plural "s" followed by a cut.
+            if (fin >= c.finTexte || *fin != 's' || (fin > c.debut && fin[-1] == 's')) return;
+            if (!EstCoupe(c, fin + 1)) return;
+            ++fin;
+            classeNombre = 2;
+            ++k.compte;
+        }
+        uint32_t motRef = 0;
+        if (!motsReference(&motRef)) return;
+        k.mot = motRef;
+        const uint8_t classe = static_cast<uint8_t>(((mot >> 3) & 3) * 4 + (classeNombre & 3));
+        if ((etat->etat != 1 && (motRef & 0x8000)) || (etat->etat != 1 && etat->etat != 2 && (motRef & 0x2000))) {
+            if (!etat->elision) {
+                DemandeLecture d;
+                d.noLexie = k.noLexie;
+                d.categorie = k.categorie;
+                d.longueur = static_cast<int>(fin - c.debut);
+                d.sortie = c.sortie;
+                d.classeFlexion = classe;
+                analex->VerifieFinMot(d, c.debut, fin);
+            }
+            return;
+        }
+        Enregistre(k, c, fin, classe, true);
+        return;
+    }
+    // Other categories: a flag bit.
+    if (!Lis(niveau, &p, 1, &b)) return;
+    if (b) {
+        uint32_t m1 = 0, m2 = 0;
+        if (!Lis(niveau, &p, 1, &m1) || !Lis(niveau, &p, 1, &m2)) return;
+        k.marques[0] = static_cast<uint8_t>(m1);
+        k.marques[1] = static_cast<uint8_t>(m2);
+        k.marquesLues = true;
+        Invariable(k, c);
+        return;
+    }
+    // An elided form: the match ends with an apostrophe.
+    if (c.finTrie > c.debut && EstApostrophe(static_cast<unsigned char>(c.finTrie[-1]))) {
+        Enregistre(k, c, c.finTrie, 0, false);
+    }
+}
+
+// ---- pattern searches
+
+void ConstructeurLectures::VideCaches()
+{
+    mesCaches[0].clear();
+    mesCaches[1].clear();
+}
+
+const ConstructeurLectures::EntreeCache& ConstructeurLectures::EntreeDuCache(int sorte, int etat)
+{
+    std::vector<EntreeCache>& cache = mesCaches[sorte];
+    for (const EntreeCache& e : cache)
+        if (e.etat == etat) return e;
+    EntreeCache nouvelle;
+    nouvelle.etat = etat;
+    int n = 0;
+    if (monAutomate != nullptr && mesEtats != nullptr) {
+        const EtatRechercheMots* options = Etat();
+        const bool jokers = options != nullptr && options->jokersMotif;
+        const bool pliage = options == nullptr || options->pliageMotif;
+        const bool separateurs = options != nullptr && options->separateursMotif;
+        const int nb = sorte == 0 ? NbTerminaisonsNominales() : kNbTerminaisonsVerbales;
+        for (int i = 0; i < nb && n < kMaxTerminaisonsCache; ++i) {
+            char nom[kTailleTerminaisonVerbale + 1] = {};
+            if (sorte == 0) {
+                std::strncpy(nom, kNomsTerminaisonsNominales[i], kTailleTerminaisonVerbale);
+            } else {
+                if (gTerminaisonsVerbales == nullptr) break;
+                std::memcpy(nom, gTerminaisonsVerbales[i], kTailleTerminaisonVerbale);
+            }
+            if (monAutomate->AccepteChaine(*mesEtats, etat, nom, jokers, pliage, separateurs)) {
+                nouvelle.terminaisons[n++] = static_cast<int16_t>(i);
+            }
+        }
+    }
+    nouvelle.terminaisons[n] = -1;
+    if (static_cast<int>(cache.size()) < kNbEntreesCache) {
+        cache.push_back(nouvelle);
+        return cache.back();
+    }
+    cache[kNbEntreesCache - 1] = nouvelle;
+    return cache[kNbEntreesCache - 1];
+}
+
+void ConstructeurLectures::EssaieTerminaisonsNominales(Candidat& k, const Correspondance& c)
+{
+    const EntreeCache& entree = EntreeDuCache(0, c.etatAutomate);
+    int16_t terminaisons[kMaxTerminaisonsCache + 1];
+    std::memcpy(terminaisons, entree.terminaisons, sizeof terminaisons);
+    for (int i = 0; terminaisons[i] >= 0; ++i) {
+        const char* nom = kNomsTerminaisonsNominales[terminaisons[i]];
+        const int ln = static_cast<int>(std::strlen(nom));
+        if (c.longueurChemin + ln >= 200) continue;
+        std::memcpy(c.sortie + c.longueurChemin, nom, static_cast<std::size_t>(ln));
+        c.sortie[c.longueurChemin + ln] = 0;
+        Correspondance d = c;
+        d.longueurSortie = c.longueurChemin + ln;
+        d.debut = d.sortie;
+        d.finTrie = d.sortie + c.longueurChemin;
+        d.finTexte = d.finRequise = d.sortie + d.longueurSortie;
+        Candidat copie = k;
+        Flechie(copie, d, terminaisons[i]);
+        c.sortie[c.longueurChemin] = 0;
+    }
+}
+
+void ConstructeurLectures::EssaieTerminaisonsVerbales(const NiveauDeTRIE& niveau, Candidat& k, const Correspondance& c,
+                                                      int sorte, int positionVerbe, int positionRenvoi)
+{
+    const EntreeCache& entree = EntreeDuCache(1, c.etatAutomate);
+    int16_t terminaisons[kMaxTerminaisonsCache + 1];
+    std::memcpy(terminaisons, entree.terminaisons, sizeof terminaisons);
+    for (int i = 0; terminaisons[i] >= 0; ++i) {
+        if (gTerminaisonsVerbales == nullptr) return;
+        const char* nom = gTerminaisonsVerbales[terminaisons[i]];
+        const int ln = static_cast<int>(strnlen(nom, kTailleTerminaisonVerbale));
+        if (c.longueurChemin + ln >= 200) continue;
+        std::memcpy(c.sortie + c.longueurChemin, nom, static_cast<std::size_t>(ln));
+        c.sortie[c.longueurChemin + ln] = 0;
+        Correspondance d = c;
+        d.longueurSortie = c.longueurChemin + ln;
+        d.debut = d.sortie;
+        d.finTrie = d.sortie + c.longueurChemin;
+        d.finTexte = d.finRequise = d.sortie + d.longueurSortie;
+        Candidat copie = k;
+        Verbale(niveau, copie, d, sorte, positionVerbe, positionRenvoi, terminaisons[i] + kPremiereClasseTerminaison);
+        c.sortie[c.longueurChemin] = 0;
+    }
+}
+
+void ConstructeurLectures::ConstruisLecturesMotif(const NiveauDeTRIE& niveau, int position, int32_t adresse,
+                                                  const Correspondance& c)
+{
+    if (mesEtats == nullptr || c.etatAutomate < 0 || c.etatAutomate >= mesEtats->monNbEtats) return;
+    int p = position;
+    int valeur = 0;
+    bool drapeau = false;
+    const int categorie = niveau.LisCategorie(&p, &valeur, &drapeau);
+    if (categorie < 0 || drapeau || categorie == 38) return;
+    Candidat k;
+    k.adresse = adresse;
+    k.noLexie = adresse;
+    k.categorie = static_cast<uint16_t>(categorie);
+    k.valeurCategorie = valeur;
+    Correspondance d = c;
+    d.debut = c.sortie;
+    d.finTrie = d.finTexte = d.finRequise = c.sortie + c.longueurChemin;
+    d.longueurSortie = c.longueurChemin;
+    if (categorie == kCategorieVerbale) {
+        k.positionDonnees = p;
+        EssaieTerminaisonsVerbales(niveau, k, d, 0, p, -1);
+        return;
+    }
+    if (EstInflechie(categorie)) {
+        uint32_t b = 0;
+        const int avant = p;
+        k.mot = niveau.LisValeurCodee(&p, 3);
+        if (p == avant || !Lis(niveau, &p, 1, &b)) return;
+        if (b) {
+            k.mot2 = niveau.LisValeurCodee(&p, 3) | (k.mot & 0x200);
+            k.aMot2 = true;
+        }
+        if (!Lis(niveau, &p, 1, &b)) return;
+        if (b) {
+            uint32_t v = 0;
+            if (!Lis(niveau, &p, 8, &v)) return;
+            k.valeur8 = static_cast<int>(v);
+        }
+        k.positionDonnees = p;
+        EssaieTerminaisonsNominales(k, d);
+        return;
+    }
+    if (!mesEtats->mesEtats[c.etatAutomate].jeSuisFinal) return;
+    k.positionDonnees = p;
+    Enregistre(k, d, d.finTrie, 0, false);
+}
+
+void ConstructeurLectures::ConstruisLecturesMotifRenvoi(const NiveauDeTRIE& niveau, int position,
+                                                        const Correspondance& c)
+{
+    if (mesEtats == nullptr || c.etatAutomate < 0 || c.etatAutomate >= mesEtats->monNbEtats) return;
+    int p = position;
+    uint32_t reference = 0;
+    if (!Lis(niveau, &p, 25, &reference)) return;
+    Candidat k;
+    if (!LisEntreeReferencee(niveau, static_cast<int32_t>(reference), k)) return;
+    if (k.drapeauCategorie || k.categorie == 38) return;
+    Correspondance d = c;
+    d.debut = c.sortie;
+    d.finTrie = d.finTexte = d.finRequise = c.sortie + c.longueurChemin;
+    d.longueurSortie = c.longueurChemin;
+    if (k.categorie == kCategorieVerbale) {
+        EssaieTerminaisonsVerbales(niveau, k, d, 1, k.positionDonnees, p);
+        return;
+    }
+    uint32_t b = 0, v = 0;
+    if (EstInflechie(k.categorie)) {
+        const int avant = p;
+        const uint32_t mot = niveau.LisValeurCodee(&p, 4);
+        if (p == avant) return;
+        if (mot & 0x200) {
+            // A whole form: read as the form itself.
+            if (!mesEtats->mesEtats[c.etatAutomate].jeSuisFinal) return;
+            int q = k.positionDonnees;
+            const int a = q;
+            const uint32_t motRef = niveau.LisValeurCodee(&q, 3);
+            if (q == a || !Lis(niveau, &q, 1, &b)) return;
+            if (b) niveau.LisValeurCodee(&q, 3);
+            if (!Lis(niveau, &q, 1, &b)) return;
+            if (b && !Lis(niveau, &q, 8, &v)) return;
+            k.positionDonnees = q;
+            k.mot = (motRef & 0xC200) | (mot & ~uint32_t{0xC200});
+            Flechie(k, d, 0);
+            return;
+        }
+        if (mot & 0x80) return;
+        int q = k.positionDonnees;
+        const int a = q;
+        k.mot = niveau.LisValeurCodee(&q, 3);
+        if (q == a || !Lis(niveau, &q, 1, &b)) return;
+        if (b) {
+            k.mot2 = niveau.LisValeurCodee(&q, 3) | (k.mot & 0x200);
+            k.aMot2 = true;
+        }
+        if (!Lis(niveau, &q, 1, &b)) return;
+        if (b) {
+            if (!Lis(niveau, &q, 8, &v)) return;
+            k.valeur8 = static_cast<int>(v);
+        }
+        k.positionDonnees = q;
+        EssaieTerminaisonsNominales(k, d);
+        return;
+    }
+    if (!mesEtats->mesEtats[c.etatAutomate].jeSuisFinal) return;
+    if (!Lis(niveau, &p, 1, &b) || !b) return;
+    uint32_t m1 = 0, m2 = 0;
+    if (!Lis(niveau, &p, 1, &m1) || !Lis(niveau, &p, 1, &m2)) return;
+    k.marques[0] = static_cast<uint8_t>(m1);
+    k.marques[1] = static_cast<uint8_t>(m2);
+    k.marquesLues = true;
+    Enregistre(k, d, d.finTrie, 0, false);
+}
+
+// ---- personal words
+
+Mot* ConstructeurLectures::ConstruisLecturesUsager(Niveau12DeTRIE& niveau, int32_t enregistrement, int /*code*/,
+                                                   const Correspondance& c, int compte)
+{
+    ServicesAnalex* analex = Analex();
+    if (analex == nullptr) return nullptr;
+    int p = enregistrement;
+    int valeur = 0;
+    bool drapeau = false;
+    const int categorie = niveau.LisCategorie(&p, &valeur, &drapeau);
+    if (categorie < 0) return nullptr;
+    if (analex->RefuseCategorie(categorie, c.debut, c.finTexte)) return nullptr;
+    Candidat k;
+    k.usager = &niveau;
+    k.adresse = enregistrement;
+    k.positionDonnees = enregistrement;
+    k.noLexie = -(kIdentifiantUsager * (1 << 21) + enregistrement);
+    k.categorie = static_cast<uint16_t>(categorie);
+    k.compte = compte;
+    if (categorie == kCategorieVerbale) {
+        // A personal verb: its model is the record's first byte.
+        const unsigned char* r = niveau.DonneEntreeDicoUsager(enregistrement);
+        if (r == nullptr) return nullptr;
+        k.valeur8 = r[0];
+        auto* analexLexie = dynamic_cast<ServicesAnalexLexie*>(analex);
+        Tas* tas = analexLexie != nullptr ? analexLexie->DonneTasMots() : nullptr;
+        if (tas == nullptr) return nullptr;
+        auto* verbe = new (tas) LexieUVerbe(r[0], niveau.DonneDicoUsager());
+        const int n = std::min(c.longueurSortie, static_cast<int>(sizeof monTampon) - 1);
+        if (!verbe->InitialiseAvecMorpho(analexLexie, enregistrement, enregistrement, c.sortie, n, kCategorieVerbale, 0,
+                                         0, 0)) {
+            return nullptr;
+        }
+        verbe->MetsNoLexie(k.noLexie);
+        k.lexieVerbe = verbe;
+        Verbale(niveau, k, c, 1, -1, -1, -1);
+        return nullptr;
+    }
+    if (EstInflechie(categorie)) {
+        int q = enregistrement;
+        k.mot = niveau.LisValeurCodee(&q, 3);
+        return Enregistre(k, c, c.finTrie, 0, true);
+    }
+    return Enregistre(k, c, c.finTrie, 0, false);
+}
+
+int ConstructeurLectures::ListeLecturesUsager(Niveau12DeTRIE& niveau, int noeud, std::vector<Mot*>& liste)
+{
+    const std::size_t avant = liste.size();
+    niveau.Enumere(noeud, [&](const char* graphie, int longueur, int32_t enregistrement) {
+        char sortie[Niveau12DeTRIE::kTailleGraphie];
+        std::memcpy(sortie, graphie, static_cast<std::size_t>(longueur));
+        sortie[longueur] = 0;
+        Correspondance c;
+        c.debut = sortie;
+        c.finTrie = c.finTexte = sortie + longueur;
+        c.finRequise = c.finTexte;
+        c.sortie = sortie;
+        c.longueurChemin = c.longueurSortie = longueur;
+        Mot* m = ConstruisLecturesUsager(niveau, enregistrement, 0, c, 0);
+        if (m != nullptr) liste.push_back(m);
+    });
+    return static_cast<int>(liste.size() - avant);
+}

@@ -1,0 +1,152 @@
+#pragma once
+// The reading builders of the word lookup: when a walk of the lexicon reaches
+// the payload of a word or stem, they decide whether the text holds a form of
+// that lexeme there and, if so, make the reading (a lexeme record handed to
+// the analyser, which wraps it). Inflected forms whose stem only is stored
+// are recognised here: nominal endings, verb endings, and the endings that a
+// pattern search allows (with two caches of the endings each automaton state
+// accepts).
+//
+// Every refusal is silent. Every read of the payload is bounded by the trie's
+// data; an unreadable payload gives no reading.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/lexicon/DemandeLecture.h"
+
+class CAutomateDet;
+class Dico;
+class Lexie;
+class Mot;
+class NiveauDeTRIE;
+class Niveau12DeTRIE;
+class ServicesAnalex;
+class TablesParadigmes;
+struct AutomateDeterministe;
+struct EtatRechercheMots;
+
+// Raised by the builders of a pattern search once the analyser has counted
+// more than kMaxCorrespondances matches; the search catches it.
+struct ArretMotif {};
+
+class ConstructeurLectures {
+public:
+    static constexpr int kNbEntreesCache = 10;
+    static constexpr int kMaxTerminaisonsCache = 119;
+    static constexpr int kMaxLecturesMotif = 500;
+    static constexpr int kMaxCorrespondances = 5000;
+    static constexpr int kMaxQueue = 100;
+
+    // The match a walk hands to a builder. The output holds the trie path
+    // (longueurChemin bytes) followed by the copied rest of the form
+    // (longueurSortie bytes in all, NUL-ended); the copy is the text from
+    // finTrie on, byte for byte.
+    struct Correspondance {
+        const char* debut = nullptr;       // the form's start in the text
+        const char* finTrie = nullptr;     // where the trie path ended in the text
+        const char* finRequise = nullptr;  // the match must not end before it
+        const char* finTexte = nullptr;    // the form's end
+        char* sortie = nullptr;
+        int longueurChemin = 0;
+        int longueurSortie = 0;
+        bool guide = false;        // a guided walk (errors instead of corrections)
+        bool espaceSaute = false;  // the walk skipped a space
+        int etatAutomate = -1;     // pattern searches: the automaton state reached
+    };
+
+    explicit ConstructeurLectures(Dico& dico) : monDico(dico) {}
+
+    // Kind 0: the lexeme's own entry; `position` is that of its category,
+    // `adresse` that of the entry.
+    void ConstruisLectureEntree(const NiveauDeTRIE& niveau, int position, int32_t adresse, const Correspondance& c,
+                                int compte);
+    // Kind 1: a form referring to its lexeme's entry; `position` is that of
+    // the 25-bit reference.
+    void ConstruisLectureRenvoi(const NiveauDeTRIE& niveau, int position, const Correspondance& c, int compte);
+    // The same under a pattern search (the output holds the path only).
+    void ConstruisLecturesMotif(const NiveauDeTRIE& niveau, int position, int32_t adresse, const Correspondance& c);
+    void ConstruisLecturesMotifRenvoi(const NiveauDeTRIE& niveau, int position, const Correspondance& c);
+
+    // A personal word: the record at a byte offset of the personal level
+    // (code 0 its main key, 1 a secondary form). The reading when the match
+    // passes; null otherwise.
+    Mot* ConstruisLecturesUsager(Niveau12DeTRIE& niveau, int32_t enregistrement, int code, const Correspondance& c,
+                                 int compte);
+    // Every word under a personal node, as readings appended to the list;
+    // the number appended.
+    int ListeLecturesUsager(Niveau12DeTRIE& niveau, int noeud, std::vector<Mot*>& liste);
+
+    // The automaton of the pattern search under way (null: none).
+    void MetsAutomate(CAutomateDet* automate, const AutomateDeterministe* etats)
+    {
+        monAutomate = automate;
+        mesEtats = etats;
+    }
+    // The paradigm tables of the conjugation check (null: the published
+    // ones).
+    void MetsTablesParadigmes(const TablesParadigmes* tables) { mesParadigmes = tables; }
+    // Empties both ending caches.
+    void VideCaches();
+    // Cache 0 (nominal endings) or 1 (verbal endings): its entries in order
+    // (the automaton state of each, and its ending numbers closed by -1).
+    struct EntreeCache {
+        int etat = -1;
+        int16_t terminaisons[kMaxTerminaisonsCache + 1] = {-1};
+    };
+    const std::vector<EntreeCache>& DonneCache(int sorte) const { return mesCaches[sorte == 0 ? 0 : 1]; }
+
+private:
+    // What a builder gathers before the common steps.
+    struct Candidat {
+        int32_t adresse = 0;          // entry position (personal words: the record)
+        int32_t positionDonnees = 0;  // where the lexeme record reads its data
+        int32_t noLexie = 0;          // the request's lexeme number
+        uint16_t categorie = 0;
+        int valeurCategorie = 0;
+        bool drapeauCategorie = false;
+        uint32_t mot = 0;  // inflection word (the record's morphological code)
+        uint32_t mot2 = 0;
+        bool aMot2 = false;
+        int valeur8 = -1;  // the 8-bit value, -1 when absent
+        int valeur3 = -1;  // the 3-bit value of a referring form, -1 when absent
+        uint8_t marques[2] = {0, 0};
+        bool marquesLues = false;
+        const char* graphie = nullptr;  // a referring form's rebuilt spelling
+        Niveau12DeTRIE* usager = nullptr;
+        Lexie* lexieVerbe = nullptr;  // a personal verb's record
+        int compte = 0;
+    };
+
+    ServicesAnalex* Analex() const;
+    EtatRechercheMots* Etat() const;
+    bool EstLettreOuChiffre(char c) const;
+    // Common step 1 for a match that ends at fin in the text.
+    bool EstCoupe(const Correspondance& c, const char* fin) const;
+    // Common steps 2 to 8: the reading when registered, else null.
+    // traitRefus: a trait of the lexeme that drops the candidate.
+    Mot* Enregistre(Candidat& k, const Correspondance& c, const char* fin, uint8_t classeFlexion, bool morpho,
+                    Mot** existante = nullptr, Lexie** lexie = nullptr, int traitRefus = 0);
+    void Invariable(Candidat& k, const Correspondance& c);
+    void Flechie(Candidat& k, const Correspondance& c, int terminaison);
+    // The verb builder: kind 0 (descriptor at positionVerbe) or 1 (flags at
+    // positionRenvoi, the referenced descriptor at positionVerbe);
+    // classeMotif >= 5 on the pattern path.
+    void Verbale(const NiveauDeTRIE& niveau, Candidat& k, const Correspondance& c, int sorte, int positionVerbe,
+                 int positionRenvoi, int classeMotif);
+    void EssaieTerminaisonsNominales(Candidat& k, const Correspondance& c);
+    void EssaieTerminaisonsVerbales(const NiveauDeTRIE& niveau, Candidat& k, const Correspondance& c, int sorte,
+                                    int positionVerbe, int positionRenvoi);
+    const EntreeCache& EntreeDuCache(int sorte, int etat);
+    // Reads a referenced entry: its category and data position.
+    bool LisEntreeReferencee(const NiveauDeTRIE& niveau, int32_t reference, Candidat& k) const;
+    void CompteCorrespondance();
+
+    Dico& monDico;
+    CAutomateDet* monAutomate = nullptr;
+    const AutomateDeterministe* mesEtats = nullptr;
+    const TablesParadigmes* mesParadigmes = nullptr;
+    std::vector<EntreeCache> mesCaches[2];
+    char monTampon[2 * 256] = {};  // the candidate text of a reading
+    char mesGraphies[256] = {};    // a referring form's rebuilt spelling
+};

@@ -1,0 +1,298 @@
+#include "engine/lexicon/ConstructeurLectures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "base/bytes/CAutomateDet.h"
+#include "base/bytes/LitteralMacRoman.h"
+#include "engine/lexicon/Dico.h"
+#include "engine/lexicon/EcrivainLexique.h"
+#include "engine/lexicon/TablesParadigmes.h"
+#include "tests/engine/lexicon/AnalexLectures.h"
+#include "tests/engine/lexicon/LexiqueEssai.h"
+
+namespace {
+
+using essai_lexique::AnalexLectures;
+using essai_lexique::InstalleLexique;
+using essai_lexique::LectureEnregistree;
+using essai_lexique::NouvelEcrivain;
+
+// Inflection words of the fixtures. First table: a masculine noun with a
+// plural in s (model 21, kind 2). Second table: a referring form's own word
+// with bit 0x80 (refused), and one without flags.
+constexpr uint32_t kMotNom = 21 << 4 | 2;
+constexpr uint32_t kMotRefuse = 0x80;
+constexpr uint32_t kMotSimple = 0x00;
+
+EcrivainLexique Ecrivain()
+{
+    EcrivainLexique e = NouvelEcrivain();
+    std::vector<uint32_t> t1(192, kMotNom), t2(64, kMotSimple);
+    t2[0] = kMotRefuse;
+    e.MetsTablesFlexion(t1, t2);
+    return e;
+}
+
+SuiteBits Invariable(int categorie)
+{
+    return SuiteBits().Categorie(categorie, 0, false).CodeTrait(0);
+}
+
+SuiteBits Nom()
+{
+    // The first word (index 0), no second word, no 8-bit value, no trait.
+    return SuiteBits().Categorie(45, 0, false).Code(4, 0).Bit(false).Bit(false).CodeTrait(0);
+}
+
+SuiteBits Verbe(int modele)
+{
+    // Flags 3, the model given in 10 bits, an empty chain of stems.
+    return SuiteBits()
+        .Categorie(151, 0, false)
+        .DescripteurVerbe(3, 0, 0)
+        .Bits(static_cast<uint32_t>(modele), 10)
+        .Bit(false)
+        .CodeTrait(0);
+}
+
+// A lexicon installed for one test, with its analyser and open Dico.
+struct Lexique {
+    AnalexLectures analex;
+    Dico dico{&analex};
+    explicit Lexique(const EcrivainLexique& e)
+    {
+        InstalleLexique(e);
+        analex.monDico = &dico;
+        dico.Ouvre(Dico::kRacineDesTables);
+        EXPECT_TRUE(dico.EstOuvert());
+    }
+    ~Lexique() { LibereDonneesLexique(); }
+    const std::vector<LectureEnregistree>& Cherche(const std::string& forme, bool tolerant = false)
+    {
+        analex.Vide();
+        dico.ChercheForme(forme.data(), forme.data() + forme.size(), tolerant, true, false, -1);
+        return analex.mesLectures;
+    }
+};
+
+// The automaton of a pattern (kept alive with its compiler).
+struct Motif {
+    CAutomateDet compilateur;
+    std::unique_ptr<AutomateDeterministe> automate;
+    explicit Motif(const char* texte)
+    {
+        char expression[CAutomateDet::kTailleMaxTraduction + 1];
+        compilateur.TraduisMotif(texte, false, expression, sizeof expression, false, false, false);
+        automate = compilateur.Compile(expression);
+    }
+};
+
+TEST(ConstructeurLectures, SymboleSuiviDUnS)
+{
+    EcrivainLexique e = Ecrivain();
+    const int euro = e.AjouteLexeme("€"_mr, Invariable(31));
+    e.AjouteLexeme("km", Invariable(1));
+    std::string erreur;
+    ASSERT_TRUE(e.Termine(&erreur)) << erreur;
+    Lexique l(e);
+    // The symbol and the symbol with its plural "s": the second is marked.
+    const auto& lectures = l.Cherche("€s"_mr);
+    ASSERT_EQ(lectures.size(), 2u);
+    EXPECT_EQ(lectures[0].noLexie, e.DonnePosition(euro));
+    EXPECT_EQ(lectures[0].categorie, 31);
+    EXPECT_EQ(lectures[0].longueur, 1);
+    EXPECT_FALSE(lectures[0].explication);
+    EXPECT_EQ(lectures[1].longueur, 2);
+    EXPECT_EQ(lectures[1].forme, "€s"_mr);
+    EXPECT_TRUE(lectures[1].explication);
+    // Followed by "ss", or by a letter after the "s": only the symbol.
+    EXPECT_EQ(l.Cherche("€ss"_mr).size(), 1u);
+    EXPECT_EQ(l.Cherche("€sa"_mr).size(), 1u);
+    // A category without the plural rule: "km" then "s" is no cut.
+    EXPECT_TRUE(l.Cherche("kms").empty());
+    EXPECT_EQ(l.Cherche("km").size(), 1u);
+}
+
+TEST(ConstructeurLectures, FormesFlechiesEtRenvois)
+{
+    EcrivainLexique e = Ecrivain();
+    const int chat = e.AjouteLexeme("chat", Nom());
+    // Forms referring to it: one whose own word has bit 0x80, one plain.
+    e.AjouteForme("chatx", chat, SuiteBits().Code(5, 0).Bit(false).Bit(false));
+    e.AjouteForme("chaty", chat, SuiteBits().Code(5, 1).Bit(true).Bit(false));
+    std::string erreur;
+    ASSERT_TRUE(e.Termine(&erreur)) << erreur;
+    Lexique l(e);
+    // The stem and its endings: gender 1 (masculine), number 1 or 2.
+    const auto& singulier = l.Cherche("chat");
+    ASSERT_EQ(singulier.size(), 1u);
+    EXPECT_EQ(singulier[0].noLexie, e.DonnePosition(chat));
+    EXPECT_EQ(singulier[0].categorie, 45);
+    EXPECT_EQ(singulier[0].classeFlexion, 1 * 4 + 1);
+    ASSERT_NE(singulier[0].lexie, nullptr);
+    EXPECT_EQ(singulier[0].lexie->DonneNoLexie(), e.DonneNoLexie(chat));
+    const auto& pluriel = l.Cherche("chats");
+    ASSERT_EQ(pluriel.size(), 1u);
+    EXPECT_EQ(pluriel[0].classeFlexion, 1 * 4 + 2);
+    EXPECT_EQ(pluriel[0].longueur, 5);
+    EXPECT_TRUE(l.Cherche("chatq").empty());
+    // A kind-1 form whose word has bit 0x80 gives nothing; the plain one
+    // gives its lexeme, with the marks it carries.
+    EXPECT_TRUE(l.Cherche("chatx").empty());
+    const auto& renvoi = l.Cherche("chaty");
+    ASSERT_EQ(renvoi.size(), 1u);
+    EXPECT_EQ(renvoi[0].noLexie, e.DonnePosition(chat));
+    EXPECT_EQ(renvoi[0].marques[0], 1);
+    // A form holding 0xFF is never looked up.
+    EXPECT_TRUE(l.Cherche("chat\xFF").empty());
+}
+
+TEST(ConstructeurLectures, LaCinqCentUniemeCorrespondanceEstCompteeSansLecture)
+{
+    EcrivainLexique e = Ecrivain();
+    for (int i = 0; i < 501; ++i) {
+        char forme[8];
+        std::snprintf(forme, sizeof forme, "m%03d", i);
+        e.AjouteLexeme(forme, Invariable(1));
+    }
+    e.AjouteLexeme("n000", Invariable(1));
+    std::string erreur;
+    ASSERT_TRUE(e.Termine(&erreur)) << erreur;
+    Lexique l(e);
+    Motif m("m*");
+    ASSERT_NE(m.automate, nullptr);
+    l.dico.ChercheMotif(m.compilateur, *m.automate, true, false);
+    EXPECT_EQ(l.analex.mesLectures.size(), 500u);
+    EXPECT_EQ(l.analex.Etat().nbLecturesMotif, 500);
+    EXPECT_EQ(l.analex.Etat().nbCorrespondances, 501);
+    EXPECT_EQ(l.analex.mesLectures.front().forme, "m000");
+    // A pattern that only one word matches.
+    l.analex.Vide();
+    Motif n("n*");
+    l.dico.ChercheMotif(n.compilateur, *n.automate, true, false);
+    ASSERT_EQ(l.analex.mesLectures.size(), 1u);
+    EXPECT_EQ(l.analex.mesLectures[0].forme, "n000");
+    EXPECT_EQ(l.analex.Etat().nbCorrespondances, 1);
+}
+
+TEST(ConstructeurLectures, LaCinqMillUniemeCorrespondanceArreteLaRecherche)
+{
+    EcrivainLexique e = Ecrivain();
+    for (int i = 0; i < 5010; ++i) {
+        char forme[8];
+        std::snprintf(forme, sizeof forme, "p%04d", i);
+        e.AjouteLexeme(forme, Invariable(1));
+    }
+    std::string erreur;
+    ASSERT_TRUE(e.Termine(&erreur)) << erreur;
+    Lexique l(e);
+    Motif m("p*");
+    l.dico.ChercheMotif(m.compilateur, *m.automate, true, false);
+    // The walk stops once more than 5,000 matches are counted; the 500
+    // readings built stay.
+    EXPECT_EQ(l.analex.mesLectures.size(), 500u);
+    EXPECT_EQ(l.analex.Etat().nbCorrespondances, 5001);
+}
+
+TEST(ConstructeurLectures, VoilaGardeSaLectureSousLaRestriction)
+{
+    // Models of our own: 30 "voilà" with the empty ending (class 41) as an
+    // indicative present; 31 "parl" + "e" (class 16) the same; 32 "aim" +
+    // "er" (class 74) as the infinitive.
+    TablesParadigmes t;
+    const int indicatif = t.AjouteEnsemble({0});
+    const int infinitif = t.AjouteEnsemble({42});
+    t.DefinisModele(30, {{41, static_cast<uint8_t>(indicatif)}});
+    t.DefinisModele(31, {{16, static_cast<uint8_t>(indicatif)}});
+    t.DefinisModele(32, {{74, static_cast<uint8_t>(infinitif)}});
+    EcrivainLexique e = Ecrivain();
+    e.AjouteLexeme("voilà"_mr, Verbe(30));
+    e.AjouteLexeme("parl", Verbe(31));
+    e.AjouteLexeme("aim", Verbe(32));
+    std::string erreur;
+    ASSERT_TRUE(e.Termine(&erreur)) << erreur;
+    Lexique l(e);
+    l.dico.DonneConstructeur().MetsTablesParadigmes(&t);
+    Motif m("*");
+    auto formes = [&] {
+        std::vector<std::string> v;
+        for (const auto& x : l.analex.mesLectures) v.push_back(x.forme);
+        return v;
+    };
+    // Without the restriction every form the models give.
+    l.dico.ChercheMotif(m.compilateur, *m.automate, true, false);
+    EXPECT_EQ(formes(), (std::vector<std::string>{"aimer", "parle", "voilà"_mr}));
+    // With it, the infinitive and the presentative stay.
+    l.analex.Vide();
+    l.analex.Etat().restrictionMotif = true;
+    l.dico.ChercheMotif(m.compilateur, *m.automate, true, false);
+    EXPECT_EQ(formes(), (std::vector<std::string>{"aimer", "voilà"_mr}));
+    for (const auto& x : l.analex.mesLectures) EXPECT_TRUE(x.verbe);
+    // The walk reads the verbs too: the stem and the ending of the text.
+    l.analex.Etat().restrictionMotif = false;
+    const auto& lectures = l.Cherche("parle");
+    ASSERT_EQ(lectures.size(), 1u);
+    EXPECT_EQ(lectures[0].modele, 31);
+    EXPECT_EQ(lectures[0].classeTerminaison, 16);
+    EXPECT_TRUE(l.Cherche("parlez").empty());
+    l.dico.DonneConstructeur().MetsTablesParadigmes(nullptr);
+}
+
+TEST(ConstructeurLectures, UnOnziemeEtatRemplaceLaDixiemeEntreeDuCache)
+{
+    // Eleven noun stems "a", "ab", ... "abcdefghijk": under the pattern
+    // "abcdefghijkl*" each ends at its own automaton state.
+    EcrivainLexique e = Ecrivain();
+    const std::string lettres = "abcdefghijk";
+    for (std::size_t n = 1; n <= lettres.size(); ++n) e.AjouteLexeme(lettres.substr(0, n), Nom());
+    std::string erreur;
+    ASSERT_TRUE(e.Termine(&erreur)) << erreur;
+    Lexique l(e);
+    Motif m("abcdefghijkl*");
+    ASSERT_NE(m.automate, nullptr);
+    l.dico.ChercheMotif(m.compilateur, *m.automate, true, false);
+    const auto& cache = l.dico.DonneConstructeur().DonneCache(0);
+    ASSERT_EQ(cache.size(), 10u);
+    // The states after 1 to 9 letters stay; the tenth entry holds the state
+    // after 11 letters.
+    std::vector<int> etats;
+    for (const auto& entree : cache) etats.push_back(entree.etat);
+    for (int i = 0; i < 10; ++i) {
+        for (int j = i + 1; j < 10; ++j)
+            EXPECT_NE(etats[static_cast<std::size_t>(i)], etats[static_cast<std::size_t>(j)]);
+    }
+    Motif seul("abcdefghijkl*");
+    int etat = 0;
+    for (int n = 0; n < 11; ++n) {
+        // The state reached after n + 1 letters.
+        const EtatAutomate& s = seul.automate->mesEtats[etat];
+        int suivant = -1;
+        for (int t = 0; t < s.monNbTransitions; ++t) {
+            if (seul.compilateur.AccepteCaractere(s.mesTransitions[t].monEtiquette,
+                                                  lettres[static_cast<std::size_t>(n)], false, true, false)) {
+                suivant = s.mesTransitions[t].monEtatCible;
+                break;
+            }
+        }
+        ASSERT_GE(suivant, 0);
+        etat = suivant;
+        if (n < 9) {
+            EXPECT_EQ(etats[static_cast<std::size_t>(n)], etat) << n;
+        }
+        if (n == 10) {
+            EXPECT_EQ(etats[9], etat);
+        }
+    }
+    // Each entry lists the endings the automaton accepts there: after "a",
+    // only "" and the endings that start with "b" fit "abcdefghijkl*".
+    EXPECT_EQ(cache[0].terminaisons[0], -1);
+    // A new search starts with empty caches.
+    l.dico.ChercheMotif(m.compilateur, *m.automate, false, false);
+    EXPECT_TRUE(l.dico.DonneConstructeur().DonneCache(0).empty());
+}
+
+}  // namespace
