@@ -156,12 +156,16 @@ bool HacheDef::CherchePartie(int pos, uint8_t sorte, int& charge, int& longueur)
     longueur = 0;
     int etapes = 0;
     while (pos != 0 && !trouve) {
-        if (++etapes > kMaxParties) return false;
+        if (++etapes > kMaxParties) {
+            longueur = 0;
+            return false;
+        }
         LisEnTetePartie(pos);
         const uint8_t type = monEnTete[0] & 0xF0;
         if (type == sorte) {
             trouve = true;
         } else if (type == 0xF0 || type == 0x10) {
+            longueur = 0;
             return false;
         }
         int entete = 0;
@@ -418,7 +422,7 @@ Liste* HacheDef::DonneListeRenvois(Mot* mot, uint8_t sorte, bool veutListe, Tas*
             externe->AjouteFin(new (tas) Liste(tas));
             return externe;
         }
-        if (item == 3) {
+        if (item == 3 && lecteur.EstCode()) {
             uint32_t cible = 0;
             if (!lecteur.DonneLong(cible) || cible == 0 || cible > 0x7FFFFFFFu) return nullptr;
             entree = static_cast<int32_t>(cible);
@@ -436,14 +440,14 @@ Liste* HacheDef::DonneListeRenvois(Mot* mot, uint8_t sorte, bool veutListe, Tas*
         bool encore = true;
         while (encore) {
             bool compte = true;
-            if (item == 4) {
+            if (item == 4 && lecteur.EstCode()) {
                 compte = false;
                 if (veutListe) {
                     groupe->TrieParInsertion(ComparePropRech);
                     externe->AjouteFin(groupe);
                     groupe = new (tas) Liste(tas);
                 }
-            } else if (item == 3) {
+            } else if (item == 3 && lecteur.EstCode()) {
                 // A long item ends the list.
                 uint32_t valeur = 0;
                 compte = lecteur.DonneLong(valeur);

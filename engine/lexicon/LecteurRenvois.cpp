@@ -12,6 +12,7 @@ bool LecteurRenvois::Lis16(uint32_t& valeur)
 bool LecteurRenvois::DonneSuivant(uint32_t& item)
 {
     uint32_t v = 0;
+    estCode = false;
     while (Lis16(v)) {
         if (estLitteral || v > 4) {
             estLitteral = false;
@@ -24,9 +25,13 @@ bool LecteurRenvois::DonneSuivant(uint32_t& item)
             case 2: estLitteral = true; break;
             case 3:
                 estLong = true;
+                estCode = true;
                 item = 3;
                 return true;
-            default: item = 4; return true;
+            default:
+                estCode = true;
+                item = 4;
+                return true;
         }
     }
     return false;

@@ -20,6 +20,9 @@ public:
     // left.
     bool DonneLong(uint32_t& item);
 
+    // The last item given is the code 3 or 4 (not a value 3 or 4 made
+    // literal by code 2).
+    bool EstCode() const { return estCode; }
     bool EstHaut() const { return estHaut; }
     bool EstLong() const { return estLong; }
     int DonneReste() const { return monReste; }
@@ -32,4 +35,5 @@ private:
     bool estHaut = false;
     bool estLitteral = false;
     bool estLong = false;
+    bool estCode = false;
 };
