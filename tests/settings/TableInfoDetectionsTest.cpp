@@ -18,6 +18,14 @@ TEST(TableInfoDetections, NumerosDeTypes)
     }
 }
 
+TEST(TableInfoDetections, SortesDesLignes)
+{
+    for (int ligne : {340, 341, 342, 343, 344, 346, 362, 363}) EXPECT_EQ(DonneSorteDetection(ligne), 2) << ligne;
+    for (int ligne : {0, 25, 339, 345, 361, 364, 505}) EXPECT_EQ(DonneSorteDetection(ligne), 0) << ligne;
+    EXPECT_EQ(DonneSorteDetection(-1), 0);
+    EXPECT_EQ(DonneSorteDetection(506), 0);
+}
+
 TEST(TableInfoDetections, LignesHorsDeLaTable)
 {
     EXPECT_EQ(DonneNoTypeDetection(-1), 0);

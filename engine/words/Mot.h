@@ -1,0 +1,666 @@
+#pragma once
+// A word reading: one reading of a span of tokens of the sentence under
+// analysis as one lexicon entry (its Lexie). It carries the category that the
+// word has in context, its agreement and morphology state (current, and as it
+// was when last fixed), its weight among the competing readings of the same
+// tokens, its written and folded forms, its four detection lists and the
+// flags that the lexical stage, the analyser and the rules read and write.
+//
+// Readings live in the pool of their Lexie and die with it. The rule code
+// reaches them only through the virtual operations below, with numeric trait,
+// category and lexeme codes; codes are unsigned 16-bit values and truth
+// values bytes. The operations are declared in the order of the virtual
+// table, which the rest of the engine relies on; in Mot.cpp the short bodies
+// follow that order and the longer ones come after them, by family. Operations whose work belongs to later stages of
+// the engine answer neutrally here (false, 0, null, nothing) until those stages give them.
+//
+// Layout of the state word (monEtatMorpho, and monEtatMorphoInitial):
+//   bits 0, 1, 2, 4   flags             bit 3   the form begins with a capital
+//   bits 5-6   gender (1 masculine, 2 feminine, 3 both)
+//   bits 7-8   number (1 singular, 2 plural, 3 both)
+//   bits 9-15  moods, 16-19 tenses, 20-25 persons
+//   bits 26-27 form code A, 28 variant 4096, 29 variant 64, 30-31 form code B
+//
+// Subclasses (a reading with gender and number, a verb reading, an English
+// reading) add no field: every reading has the size of a Mot, and a copy is
+// built with the class of its source (see EnregistreCopieur).
+
+#include <cstdint>
+#include <typeinfo>
+
+#include "engine/lexicon/ObjetSysto.h"
+
+class Dico;
+class Lexie;
+class Liste;
+class SArbre;
+class ServicesAnalexLexie;
+class Tas;
+class typContexte;
+namespace bdx {
+class TamponMemoire;
+}
+
+class Mot : public ObjetSysto {
+public:
+    static constexpr int kNbListesDetections = 4;
+    // The capacity that the text operations expect of a caller's buffer.
+    static constexpr int kTailleTamponTexte = 1032;
+
+    Mot() = default;
+
+    // The operations, in the order of the virtual table.
+    virtual void HarmoniseApostrophes();
+    virtual void AppliqueCasse();
+    virtual bool ContracteAvec(Mot* article);
+    virtual ~Mot();
+    virtual void ListeLaFormeDe(Mot* autre);
+    virtual bool AProprieteLexicale(uint64_t masque) const;
+    virtual bool AProprieteEtat(uint64_t masque) const;
+    virtual uint16_t ImposeGenre(uint16_t genre);
+    virtual uint16_t ImposeGenreOctet(uint8_t genre);
+    virtual uint16_t ImposeMode(uint16_t modes);
+    virtual uint16_t ImposeNombre(uint16_t nombre);
+    virtual uint16_t ImposeNombreOctet(uint8_t nombre);
+    virtual uint16_t ImposePersonne(uint16_t personnes);
+    virtual uint16_t ImposeTemps(uint16_t temps);
+    virtual bool EstAdjectifFinaleConsonne() const;
+    virtual bool EstAdjectifEnL() const;
+    virtual bool EstAdjectifEnC() const;
+    virtual void MetsProprieteLexicale(uint64_t masque);
+    virtual void MetsProprieteEtat(uint64_t masque);
+    virtual void AjouteEcart(uint8_t n);
+    virtual void MetsIndicateur128();
+    virtual void PropageMarqueDetection(Mot* voisin);
+    virtual void MetsIndicateur64();
+    virtual void MetsIndicateur32();
+    virtual void ExpliqueNoeud(typContexte* contexte, SArbre* noeud, int valeur);
+    virtual void MetsCodesFormeAvec(const Mot* autre);
+    virtual bool AjusteMorphoVerbe(Mot* autre);
+    virtual void ExpliqueFonctionNoeud(typContexte* contexte, const void* parcours, int valeur);
+    virtual void MetsVariante64(bool v);
+    virtual void MetsVariante4096(bool v);
+    virtual void MetsVariante64Initiale(bool v);
+    virtual void MetsVariante4096Initiale(bool v);
+    virtual void ChoisisVariante64();
+    virtual void ChoisisVariante4096();
+    virtual void ChoisisVariante64Initiale();
+    virtual void ChoisisVariante4096Initiale();
+    virtual bool CalculeVariante64(bool force);
+    virtual void MemoriseEtat();
+    virtual bool AGenreInitialFixe() const;
+    virtual bool EstNominalOrdinaire() const;
+    virtual bool ATraitSemantique(uint16_t code) const;
+    virtual bool AIndicateur12() const;
+    virtual bool AIndicateur17() const;
+    virtual int32_t LemmeEnMilliers() const;
+    virtual bool EstVerbeSansTrait1280() const;
+    virtual bool AEtatBit4Octet() const;
+    virtual bool ATrait(uint16_t code) const;
+    virtual bool ATraitAvecValeurVide(uint16_t code, bool* vide);
+    virtual bool AUnTraitEntre(uint16_t premier, uint16_t dernier) const;
+    virtual bool ATraitOctetAvecValeurVide(uint16_t code, bool* vide);
+    virtual bool ATraitOctetSansValeurOuMarque(uint16_t code);
+    virtual bool ATraitSansValeurOuMarque(uint16_t code);
+    virtual bool AdmetPersonneNombre(uint16_t personne, uint16_t nombre) const;
+    virtual bool LexieEstDansListeB() const;
+    virtual bool AUnParticipePasse() const;
+    virtual bool AParticipeInvariable(bool strict) const;
+    virtual uint8_t DonneOctetLexie2() const;
+    virtual bool ExisteAutreLectureDeCategorie(uint16_t categorie) const;
+    virtual bool ExisteLectureDeLexie(uint16_t code) const;
+    virtual bool DetectionEstValide(uint16_t type, uint16_t indiceListe);
+    virtual bool CommenceAvant(const Mot* autre) const;
+    virtual void AppliquePourcentagePoids(uint32_t pourcent);
+    virtual bool ASautApresDernierJeton() const;
+    virtual bool ConstruitAvec(uint16_t code) const;
+    virtual uint16_t DonneVarianteDemandee() const;
+    virtual void CalculeDrapeauxDetection();
+    virtual bool TesteMajusculeInitiale() const;
+    virtual void MetsCategorie16(uint32_t categorie);
+    virtual void RemplaceForme(const char* forme, int32_t longueur);
+    virtual void PrendFormeCanonique();
+    virtual void FormateNombre();
+    virtual bool EstStrictementDans(int32_t a, int32_t b) const;
+    virtual bool TesteChangementA() const;
+    virtual bool FormeCouranteCommenceParMajuscule() const;
+    virtual bool FormeCouranteCommenceParMinuscule() const;
+    virtual bool CommenceAuMemeJeton(const Mot* autre) const;
+    virtual bool CommenceParIl() const;
+    virtual bool FormeCommenceParMajuscule() const;
+    virtual bool FormeCommenceParMinuscule() const;
+    virtual bool CommenceParVoyelle(bool* majuscule) const;
+    virtual bool CommenceParVoyelleSimple() const;
+    virtual bool CommenceParA() const;
+    virtual bool CommenceParE() const;
+    virtual bool CommencePar(char c) const;
+    virtual char* DonneFormeConjuguee(char* tampon, int32_t* longueur, uint16_t modes, uint16_t temps,
+                                      uint16_t personnes, uint16_t genre, uint16_t nombre, int32_t indice,
+                                      uint16_t options);
+    virtual char* DonneFormeAvecPronoms(char* tampon, int32_t* longueur, uint16_t modes, uint16_t temps,
+                                        uint16_t personnes, uint16_t options);
+    virtual char* DonneFormeComposee(char* tampon, int32_t* longueur, uint16_t modes, uint16_t temps,
+                                     uint16_t personnes, uint16_t options);
+    virtual bool FormeLexieContient(char c) const;
+    virtual bool FormeLexieContientChaine(const char* chaine) const;
+    virtual bool FormeLexieContientEspace() const;
+    virtual bool ASautMasqueApresDernierJeton() const;
+    virtual bool FormeLexieContientTrait() const;
+    virtual void DiagnostiqueDeterminant(Mot* nom);
+    virtual bool CouvreIntervalle(int32_t a, int32_t b) const;
+    virtual bool ContientJeton(int32_t jeton) const;
+    virtual int32_t DonnePartiesNombre(int32_t* parties, int32_t nombreMax) const;
+    virtual bool RegenereForme(Tas* tas);
+    virtual void RetablisEtatInitial();
+    virtual void EnleveEtatBit4();
+    virtual int32_t DonneSimilariteAvec(const Mot* autre) const;
+    virtual int32_t DonneNoEntree() const;
+    virtual int32_t DonneAttributLexieF() const;
+    virtual int32_t DonneValeurTraitEntierB(uint16_t code) const;
+    virtual int32_t DonneValeurTraitEntierA(uint16_t code) const;
+    virtual ServicesAnalexLexie* DonneAnalex() const;
+    virtual Dico* DonneDico() const;
+    virtual bool ATrait1131() const;
+    virtual void* DonneDonneeExterne() const;
+    virtual int32_t DonneNoLexieOrigine() const;
+    virtual int32_t DonneAuxiliaires(Mot** premier, Mot** second);
+    virtual bool AIndicateurs(uint64_t masque) const;
+    virtual bool ACalculFait(uint8_t masque) const;
+    virtual bool AIndicateursOctet(uint8_t masque) const;
+    virtual uint16_t DonneVariante() const;
+    virtual uint8_t DonneRang() const;
+    virtual uint8_t DonneCasseLexie() const;
+    virtual uint8_t DonneCasse() const;
+    virtual uint8_t DonneCasseEtendue() const;
+    virtual uint16_t DonneCategorie() const;
+    virtual uint16_t DonneCategorieLexie() const;
+    virtual uint16_t DonneCategorieAffichage() const;
+    virtual const char* DonneAbregeCategorie() const;
+    virtual const char* DonneEtiquetteCategorieMot(int a, int b, int c, int d);
+    virtual const char* DonneEtiquetteCategorieLongue(int a, int b, int c);
+    virtual const char* DonneEtiquetteEtGenre(uint16_t* genre);
+    virtual const char* DonneEtiquetteCategorie(int style, int a, int b, int c, int d);
+    virtual const char* DonneEtiquetteCategorieCourteDefaut();
+    virtual char* DonneFormeCanoniqueOuVariante(uint16_t options, char* tampon);
+    virtual const char* DonneTexteLexie() const;
+    virtual const char* DonneTexteValeurTrait(uint16_t code, char* tampon);
+    virtual bool EcrisEtiquetteVerbe(char* tampon, int32_t capacite) const;
+    virtual void* DonneLienAnalyse() const;
+    virtual char* DonneFormeElidee(char* tampon) const;
+    virtual char* DonneInfinitif(char* tampon) const;
+    virtual char* DonneFormeCorrigee(char* tampon, int32_t capacite) const;
+    virtual char* DonneLemmeAffichage(char* tampon) const;
+    virtual char* DonneFormeCanonique(uint16_t options, char* tampon);
+    virtual char* DonneFormeCanonique2(uint16_t options, char* tampon);
+    virtual char* DonneEntreeDictionnaire(char* tampon) const;
+    virtual const char* DonneTexteTrait(uint16_t code, char* tampon);
+    virtual char* DonneFormeVariante64(char* tampon) const;
+    virtual char* DonneFormeFlechie(uint16_t options, char* tampon);
+    virtual char* DonneFormeVariante4096(char* tampon) const;
+    virtual const char* DonneTexteTraitDefaut(uint16_t code, char* tampon);
+    virtual const char* DonneTexteTraitBrut(uint16_t code, int options);
+    virtual const char* DonneTexteTraitBrut2(uint16_t code, int options);
+    virtual const char* DonneTexteTraitOptions(uint16_t code, bool* valeurSimple, char* tampon, int options, int d,
+                                               int e);
+    virtual const char* DonneTexteValeurs(uint16_t code);
+    virtual int32_t DonneInfoVerbe5() const;
+    virtual int32_t DonneIndiceEtiquette(uint16_t code);
+    virtual char* DonneDescriptionMorpho(char* tampon, int32_t capacite) const;
+    virtual const char* DonneTexteFictif() const;
+    virtual const char* DonneTexteDerive(uint16_t code);
+    virtual bool EcrisNoteLexie(bdx::TamponMemoire* tampon, int code);
+    virtual bool EcrisNoteUsage(bdx::TamponMemoire* tampon, int code);
+    virtual bool EcrisNoteTraits(bdx::TamponMemoire* tampon, int code);
+    virtual bool EcrisNoteSens(bdx::TamponMemoire* tampon, int code);
+    virtual const char* DonneEtiquetteCategorieCourte(int a, int b, int c, int d);
+    virtual int32_t DonneCleTri() const;
+    virtual const char* DonneValeurTraitTexte(uint16_t code);
+    virtual const char* DonneSuffixeNombre() const;
+    virtual const char* DonnePrefixeNombre() const;
+    virtual Mot* DonneMotDeTrait49();
+    virtual uint64_t DonneProprietesLexicales() const;
+    virtual uint64_t DonneProprietesEtat() const;
+    virtual Lexie* DonneLexieAuxiliaire() const;
+    virtual int32_t DonneDebut() const;
+    virtual int32_t CopieFlexionDe(char* tampon, int32_t capacite);
+    virtual Liste* DonneDefinitions(Tas* tas);
+    virtual int32_t DonneFin() const;
+    virtual int32_t DonneClasseLexie(bool demande) const;
+    virtual uint16_t DonneGenre() const;
+    virtual uint16_t DonneGenreInitial() const;
+    virtual uint16_t DonneGenreCourant() const;
+    virtual uint8_t DonneGenreOctet() const;
+    virtual uint8_t DonneGenreFige() const;
+    virtual const char* DonneForme() const;
+    virtual char* DonneFormeTexte(char* tampon, int32_t capacite) const;
+    virtual char* DonneFormeInitiale(char* tampon, int32_t capacite) const;
+    virtual char* DonneFormeComplete(char* tampon, int32_t capacite) const;
+    virtual char* DonneFormeAffichage(char* tampon, int32_t capacite) const;
+    virtual bool TesteVerbeF() const;
+    virtual bool TesteVerbeG() const;
+    virtual int32_t DonneNoLexieMemorise() const;
+    virtual int32_t DonneAttributLexieC() const;
+    virtual Mot* DonneMotReference();
+    virtual int32_t DonneNoLexieReference();
+    virtual int32_t DonneAttributLexieD() const;
+    virtual int32_t DonneAttributLexieE() const;
+    virtual int32_t DonneLongueur() const;
+    virtual int32_t DonneNombreJetons() const;
+    virtual char* DonneFormesFlechies(char* tampon, int32_t capacite);
+    virtual int32_t DonneFlexionReference();
+    virtual char* DonneFlexionsCommunesArticle(char* tampon, int32_t capacite);
+    virtual char* DonneFlexionsCommunes(char* tampon, int32_t capacite);
+    virtual char* DonneTexteFlexionsCommunes(char* tampon, int32_t capacite);
+    virtual int32_t DonneFlexionReference2();
+    virtual Liste* DonneListe(uint16_t indice) const;
+    virtual uint16_t DonneModes() const;
+    virtual uint16_t DonneModesCourants() const;
+    virtual uint16_t DonneGenreLexie() const;
+    virtual uint16_t DonneNombreLexie() const;
+    virtual Mot* DonneMotPrincipal() const;
+    virtual Mot* ChercheParticipeOuVerbe();
+    virtual Mot* DonneMotPrincipal2() const;
+    virtual void AjouteLecturesDeTrait(uint16_t code, Liste* liste);
+    virtual int32_t DonneAttributLexieA() const;
+    virtual uint8_t DonneEcart() const;
+    virtual int32_t CompteCaractereLexie(char c) const;
+    virtual int32_t DonneNoLexie() const;
+    virtual uint16_t DonneNombre() const;
+    virtual uint16_t DonneNombreInitial() const;
+    virtual uint16_t DonneNombreCourant() const;
+    virtual uint8_t DonneNombreOctet() const;
+    virtual uint8_t DonneNombreFige() const;
+    virtual uint16_t DonnePersonnes() const;
+    virtual uint16_t DonnePersonnesCourantes() const;
+    virtual uint16_t DonnePersonnesLexie() const;
+    virtual uint8_t DonnePoids() const;
+    virtual uint8_t DonnePoidsSauve() const;
+    virtual int32_t DonneValeurTraitNumerique(uint16_t code) const;
+    virtual bool DonneIntervalleMotLie(int32_t* debut, int32_t* fin) const;
+    virtual const char* DonneComplementForme() const;
+    virtual Mot* ChercheMotDeTraitTexte(uint16_t code);
+    virtual bool LexieEstDansListeA() const;
+    virtual uint8_t DonneExposantPrefixe() const;
+    virtual bool DonneObjetAssocie(void** objet) const;
+    virtual int32_t DonneEntreesGuideDeBase(uint16_t* entrees, int32_t nombreMax);
+    virtual int32_t DonneEntreesGuide(uint16_t* entrees, int32_t nombreMax);
+    virtual Mot* DonneMotLie() const;
+    virtual uint8_t DonneNiveau() const;
+    virtual uint8_t DonneEtatElimination() const;
+    virtual Mot* DonneMotAssocie() const;
+    virtual const char* DonneInsertion() const;
+    virtual const char* DonneTexteDefinition(int32_t numero);
+    virtual uint16_t DonneTemps() const;
+    virtual uint16_t DonneTempsCourants() const;
+    virtual int32_t DonneAttributLexieB() const;
+    virtual int32_t DonneClasseEtiquette() const;
+    virtual int32_t DonneValeurQualifiee();
+    virtual int32_t DonneValeurQualifieeDe(int32_t code);
+    virtual uint16_t DonneValeurTrait(uint16_t code) const;
+    virtual int32_t DonneInfoMorpho() const;
+    virtual int32_t DonneNoLexieDeTrait45();
+    virtual Mot* DonneMotDeTrait45();
+    virtual Mot* CopieDans(bool avecLexie, Tas* tas, ServicesAnalexLexie* analex, bool drapeau, bool sansListes);
+    virtual Mot* Duplique(Tas* tas);
+    virtual bool EcrisExplication(bdx::TamponMemoire* tampon, const char* texte, const void* enregistrement);
+    virtual void TransmetsLexieA();
+    virtual void TransmetsLexieB();
+    virtual void MetsInfoMorpho(int32_t info);
+    virtual bool RefuseElision();
+    virtual void EnleveProprieteLexicale(uint64_t masque);
+    virtual void EnleveProprieteEtat(uint64_t masque);
+    virtual uint8_t DonneCodeFormeA() const;
+    virtual bool EstAffixe() const;
+    virtual bool EstLettreSeule() const;
+    virtual bool EstLexie(uint16_t code) const;
+    virtual bool ATrait337A339Ou345() const;
+    virtual bool EstCategorie108Ou146A150() const;
+    virtual bool EstNombreDeLongueur5() const;
+    virtual bool AEtatBit0() const;
+    virtual bool ADrapeauAnalyse3() const;
+    virtual bool ADrapeauAnalyse6() const;
+    virtual bool ADrapeauAnalyse7() const;
+    virtual bool EstModifie() const;
+    virtual bool ADrapeauLecture1() const;
+    virtual bool ATrait1293OuClasseNegative() const;
+    virtual bool ADrapeauLexie() const;
+    virtual bool ADrapeauAnalyse5() const;
+    virtual bool EstVerbeLexieA() const;
+    virtual bool AEtatBit1() const;
+    virtual bool SuitDebutOuMarque() const;
+    virtual bool EstEnFinDePhrase() const;
+    virtual bool ADrapeauMorpho1() const;
+    virtual bool ATrait56A58() const;
+    virtual bool AEtatBit2() const;
+    virtual bool ADrapeauAnalyse1() const;
+    virtual bool ADrapeauAnalyse2() const;
+    virtual bool ADrapeauAnalyse1OuTrait56A58() const;
+    virtual bool AGenreLexie23() const;
+    virtual bool ADrapeauLecture2() const;
+    virtual bool ADrapeauEtat1() const;
+    virtual bool ASemantique1641Ou321Sans1668() const;
+    virtual uint8_t DonneOctetLexieA() const;
+    virtual bool AVariante64() const;
+    virtual bool ADrapeauEtat2() const;
+    virtual bool ADrapeauEtat3Seul() const;
+    virtual bool AVariante4096() const;
+    virtual uint8_t DonneValeurTraitOctet(uint16_t code) const;
+    virtual bool ADrapeauMorpho0() const;
+    virtual bool LexieEstDansListeC() const;
+    virtual bool EstNombreEcrit() const;
+    virtual bool EstNomCommercial() const;
+    virtual bool ADrapeauMorpho2() const;
+    virtual bool EstLexie249_882_250() const;
+    virtual bool AIndicateurs33A36() const;
+    virtual bool AIndicateur34() const;
+    virtual bool AIndicateur35() const;
+    virtual bool AIndicateur36() const;
+    virtual bool PeutEtreAdjectifEpithete(bool strict) const;
+    virtual bool PeutEtrePrecede(bool strict);
+    virtual uint8_t DonneOctetLexieB() const;
+    virtual bool ANombreLexie6() const;
+    virtual bool ADrapeauMorpho3() const;
+    virtual bool EstFige() const;
+    virtual bool ADrapeauEtat2Ou3() const;
+    virtual bool ADrapeauAnalyse4() const;
+    virtual bool AVariante64Seule() const;
+    virtual bool AVariante4096Seule() const;
+    virtual bool EstNombreDeLongueur(int32_t n) const;
+    virtual bool AFinaleVerbeParticuliere() const;
+    virtual bool AMajusculeInitiale() const;
+    virtual bool EstNombreDeLongueur4Ou2() const;
+    virtual bool AEtatBit4() const;
+    virtual bool MotAssocieATrait105A112Ou58() const;
+    virtual bool MotAssocieATrait105A112() const;
+    virtual bool EstFormeVerbale() const;
+    virtual bool EstVerbe() const;
+    virtual bool EstVerbeFini() const;
+    virtual bool EstVerbeEnAyer() const;
+    virtual bool EstLexie365_1167_366() const;
+    virtual bool EstEnTeteDePhrase() const;
+    virtual bool FinitLaPhrase() const;
+    virtual bool CompareCasse(const Mot* autre) const;
+    virtual void AjustePoidsNomPropre();
+    virtual bool AEtatInitialBit0() const;
+    virtual bool AEtatInitialBit1() const;
+    virtual bool AEtatInitialBit2() const;
+    virtual bool AVariante64Initiale() const;
+    virtual bool AVariante4096Initiale() const;
+    virtual bool AVariante64InitialeSeule() const;
+    virtual bool AVariante4096InitialeSeule() const;
+    virtual bool AEtatInitialBit4() const;
+    virtual bool AppliqueRegleVerbe(uint16_t regle);
+    virtual void SignaleAlertesLexie(typContexte* contexte);
+    virtual void PrepareMessages();
+    virtual bool TesteChangementB() const;
+    virtual bool JetonDebutADrapeau11() const;
+    virtual bool JetonFinADrapeau10() const;
+    virtual uint8_t DonneOctetLexie1() const;
+    virtual uint8_t DonneOctetLexie0() const;
+    virtual bool FinitAuMemeJeton(const Mot* autre) const;
+    virtual bool FinitParTOuD() const;
+    virtual bool FinitParE() const;
+    virtual bool FinitParVoyelle() const;
+    virtual bool PermetElision();
+    virtual bool LexieTesteInitiale(const char* texte, int code) const;
+    virtual char* ConvertisTexte(const char* texte, int32_t longueur, int32_t mode);
+    virtual void CorrigeSeparateursNombre();
+    virtual void FusionneDetections(Mot* autre);
+    virtual bool ContientApostrophes() const;
+    virtual bool ExisteSousFormeLexie(const char* forme) const;
+    virtual void Initialise(int32_t debut, int32_t fin, const char* forme, const char* formeMinuscule, int32_t longueur,
+                            int32_t ecart, Lexie* lexie);
+    virtual Liste* DonneMessagesDetections(Tas* tas);
+    virtual uint8_t DonneOctetLexieC() const;
+    virtual char* DonneFormeFlechieNominale(int mode, uint16_t genre, uint16_t nombre, int combinaison,
+                                            uint16_t options, char* tampon);
+    virtual bool FormeLexieEstLettresPuisChiffres() const;
+    virtual bool AFormeLexie(const char* forme) const;
+    virtual bool FormeLexieContientSeparateur() const;
+    virtual bool MemeLexieHorsListeC(const Mot* autre) const;
+    virtual bool MemeFormeCanonique2Que(Mot* autre);
+    virtual void MetsMajusculeInitialeOctet(uint8_t v);
+    virtual bool AMajusculeSignificative() const;
+    virtual bool EstMemeLexieQue(const Mot* autre, int32_t noEntree) const;
+    virtual bool ANoLexie(int32_t n) const;
+    virtual bool ANoEntree(int32_t n) const;
+    virtual bool DonneInfoMorpho2(uint8_t* octet) const;
+    virtual int32_t DonneInfoMorpho3() const;
+    virtual bool DetectionEstCorrigee(uint16_t type, int32_t valeur);
+    virtual void MetsIndicateur20(bool v);
+    virtual void MetsIndicateur25(bool v);
+    virtual void MetsDonneeExterne(void* donnee);
+    virtual void MetsIndicateurs(uint64_t masque, bool v);
+    virtual void MetsCalculFait(uint8_t masque, bool v);
+    virtual void MetsValeurCalculee(uint8_t masque, bool v);
+    virtual void MetsRang(uint8_t rang);
+    virtual void MetsCasse(uint8_t casse);
+    virtual void MetsCasseEtendue(uint8_t casse);
+    virtual void MetsCategorie(uint16_t categorie);
+    virtual void VerifieModification(const Mot* autre);
+    virtual void CalculeModification(const Mot* autre);
+    virtual void CalculeProprietes();
+    virtual void MetsDebut(int32_t debut);
+    virtual void MetsLienAnalyse(void* lien);
+    virtual void MetsDrapeauAnalyse6(bool v);
+    virtual void MetsDrapeauAnalyse7(bool v);
+    virtual void MetsModifie(bool v);
+    virtual void MetsDrapeauLecture1(bool v);
+    virtual void MetsDrapeauAnalyse5(bool v);
+    virtual void MetsDrapeauAnalyse1(bool v);
+    virtual void MetsDrapeauAnalyse2(bool v);
+    virtual void MetsDrapeauLecture2(bool v);
+    virtual void MetsOctetLexieA(uint8_t v);
+    virtual void MetsDrapeauMorpho0(bool v);
+    virtual void MetsDrapeauMorpho2(bool v);
+    virtual void MetsDrapeauMorpho1(bool v);
+    virtual void MetsDrapeauEtat1(bool v);
+    virtual void MetsDrapeauMorpho3(bool v);
+    virtual void MetsFige(bool v);
+    virtual void MetsDrapeauAnalyse4(bool v);
+    virtual void MetsEtatBit0(bool v);
+    virtual void MetsDrapeauAnalyse3(bool v);
+    virtual void MetsEtatBit1(bool v);
+    virtual void MetsEtatBit2(bool v);
+    virtual void MetsMajusculeInitiale(bool v);
+    virtual void MetsOctetLexieB(uint8_t v);
+    virtual void MetsDrapeauEtat2(bool v);
+    virtual void MetsDrapeauEtat3(bool v);
+    virtual void MetsEtatBit4(bool v);
+    virtual void MetsEtatInitialBit4(bool v);
+    virtual void MetsFin(int32_t fin);
+    virtual void MetsFormeLexie(const char* texte, int32_t longueur);
+    virtual void ReprendsLexieDe(const Mot* autre);
+    virtual void MetsGenreCourant(uint16_t genre);
+    virtual void MetsGenreFige(uint8_t genre);
+    virtual void MetsFormes(const char* forme, const char* formeMinuscule, int32_t longueur);
+    virtual void MetsFormesInitiales(const char* forme, const char* formeMinuscule, int32_t longueur);
+    virtual void MetsNoLexieMemorise(int32_t no);
+    virtual void MetsOctetLexieC(uint8_t v);
+    virtual void AjouteDetection(uint16_t type, uint8_t gravite, uint16_t numero, int32_t categorie,
+                                 uint16_t indiceListe, uint16_t indicateur, uint8_t octetRegle, char* message,
+                                 Liste* references);
+    virtual void MetsModesCourants(uint16_t modes);
+    virtual void MetsDrapeauLecture0(bool v);
+    virtual Mot* CreeDouble(Mot* autre);
+    virtual void MetsMorphoVerbe(uint16_t modes, uint16_t temps, uint16_t personnes);
+    virtual void MetsCodesForme(uint8_t codeA, uint8_t codeB);
+    virtual void MetsEcart(uint8_t ecart);
+    virtual void MetsNombreCourant(uint16_t nombre);
+    virtual void MetsNombreFige(uint8_t nombre);
+    virtual void MetsPersonnesCourantes(uint16_t personnes);
+    virtual void MetsPoids(uint8_t poids);
+    virtual void MetsPoidsSauve(uint8_t poids);
+    virtual void MetsComplementForme(const char* complement);
+    virtual void MetsDonneeAnalyse(void* objet);
+    virtual void MetsMotLie(Mot* mot);
+    virtual void MetsNiveau(uint8_t niveau);
+    virtual void MetsEtatElimination(uint8_t etat);
+    virtual void MetsMotAssocie(Mot* mot);
+    virtual void MetsInsertion(const char* texte, uint8_t sorte);
+    virtual void MetsTempsCourants(uint16_t temps);
+    virtual int32_t AppelleLexieA();
+    virtual void MetsOctetLexieD(uint8_t v);
+    virtual bool CommenceParMinusculeEnTete() const;
+    virtual bool EstMemeApresPrefixe(const Mot* autre) const;
+    virtual Mot* ChercheFormeAvecInitiale(char initiale);
+    virtual void DivisePoidsPourcent(uint32_t pourcent);
+    virtual void RemetsPoids();
+    virtual void NormalisePoids(uint32_t diviseur);
+    virtual bool SemantiqueCompatibleGenre(uint16_t code) const;
+    virtual bool ADrapeauLecture0() const;
+    virtual bool FormeContientSeparateur() const;
+    virtual bool EstNomComposeEspace() const;
+    virtual bool FormeCouranteContientSeparateur() const;
+    virtual void SignaleDetectionListe0(uint16_t type, uint8_t gravite, uint16_t numero, typContexte* contexte,
+                                        int32_t categorie, uint16_t indicateur, uint8_t octetRegle);
+    virtual void SignaleDetectionListe1(uint16_t type, uint8_t gravite, uint16_t numero, typContexte* contexte,
+                                        int32_t categorie, uint16_t indicateur, uint8_t octetRegle);
+    virtual void SignaleDetectionListe3(uint16_t type, uint8_t gravite, uint16_t numero, typContexte* contexte,
+                                        int32_t categorie, uint16_t indicateur, uint8_t octetRegle);
+    virtual void SignaleDetectionListe2(uint16_t type, uint8_t gravite, uint16_t numero, typContexte* contexte,
+                                        int32_t categorie, uint16_t indicateur, uint8_t octetRegle);
+    virtual void SignaleDetection(uint16_t type, uint8_t gravite, uint16_t numero, typContexte* contexte,
+                                  int32_t categorie, uint16_t indiceListe, uint16_t indicateur, uint8_t octetRegle);
+    virtual uint8_t DonneCodeFormeB() const;
+    virtual void MetsIndicateur17EtAccordBit1();
+    virtual void MetsIndicateur16EtAccordBit1();
+    virtual bool EstForme(const char* forme) const;
+    virtual bool EstRetenu() const;
+    virtual bool NEstPasEcarte() const;
+    virtual bool EstParticipeFinaleConsonne() const;
+    virtual bool FinitPar(char c) const;
+    virtual bool PorteGenre() const;
+    virtual bool PorteNombre() const;
+    virtual bool EstMorphoVariable() const;
+    virtual bool EstSigleMajuscules() const;
+    virtual bool ExclutTrait2659EtLexie104();
+    virtual bool PeutConstruireAvec(uint16_t code) const;
+    virtual bool EstExcluDuNomPropre() const;
+    virtual bool PeutEtreNomPropre() const;
+    virtual bool ATraitPourForme(uint16_t code) const;
+    virtual bool FinitParVoyelleSimple() const;
+    virtual bool Fige();
+    virtual const char* DonneFormeFigee() const;
+    virtual const char* DonneFormeMinusculeFigee() const;
+    virtual const char* DonneFormeLexie() const;
+    virtual Liste* DonneListeLexie() const;
+    virtual bool ADrapeauEtat2Bis() const;
+    virtual uint8_t ADrapeauEtat2Octet() const;
+    virtual uint8_t ADrapeauEtat3SeulOctet() const;
+    virtual bool ADrapeauEtat3() const;
+    virtual void ExpliqueVariante(typContexte* contexte);
+    virtual void MetsPoidsPourcent(uint32_t pourcent);
+    virtual void RetablisPoids();
+    virtual bool ATraitSemantiqueQualifie(uint16_t code, uint16_t qualificatif) const;
+    virtual bool PartageSemantiqueAvec(const Mot* autre) const;
+    virtual bool ATraitSemantiqueParTrait(uint16_t code) const;
+    virtual void SauvePoids();
+    virtual bool ADrapeauDetectionPour(uint16_t type) const;
+    virtual Mot* ChercheVarianteListee();
+    virtual Mot* CreeMotLie(Tas* tas);
+    virtual Mot* ReprendsDe(Mot* autre);
+    virtual bool ATraitsVerbe2671Et1453() const;
+    virtual bool FinitParMent() const;
+    virtual bool FinitParPointDeuxChiffres() const;
+    virtual bool EstCategorie(uint16_t code) const;
+    virtual bool AuxiliaireAccepte(const Mot* auxiliaire) const;
+    virtual bool AppliqueSiLectures(bool (*fonction)(Mot*, void*), void* argument);
+    virtual void AttacheA(Mot* autre);
+    virtual void TransfereDetections(Mot* autre);
+    virtual void AjouteDetectionsDe(const Mot* autre);
+    virtual Mot* ChercheMotSuivant(bool (*predicat)(Mot*, void*), void* argument) const;
+    virtual Mot* ChercheMotSuivantRelatif(bool (*predicat)(Mot*, void*), void* argument) const;
+    virtual Mot* ChercheMotPrecedent(bool (*predicat)(Mot*, void*), void* argument) const;
+    virtual Mot* ChercheMotPrecedentRelatif(bool (*predicat)(Mot*, void*), void* argument) const;
+    virtual Mot* ChercheLectureDeCategorie(uint16_t categorie) const;
+    virtual Mot* ChercheAutreLecture(bool (*predicat)(Mot*, void*), void* argument) const;
+    virtual Mot* ChercheAutreLectureRelative(bool (*predicat)(Mot*, void*), void* argument) const;
+    virtual Mot* ChercheAutreLectureAvec(uint16_t code) const;
+    virtual Mot* ChercheMotFinissantCommeSi(bool (*predicat)(Mot*, void*), void* argument) const;
+    virtual Mot* ChercheMotEnglobantSi(bool (*predicat)(Mot*, void*), void* argument) const;
+    virtual Mot* ChercheMotEnglobant() const;
+    virtual Mot* ChercheMotApres(bool (*predicat)(Mot*, void*), void* argument) const;
+    virtual Mot* ChercheMotAvant(bool (*predicat)(Mot*, void*), void* argument) const;
+    virtual void MetsEtatBit4Vrai();
+    virtual bool EstGenreVariable() const;
+    virtual bool EstPersonneVariable() const;
+    virtual bool EstNombreVariable() const;
+    virtual bool AdmetPersonne(uint16_t personne) const;
+    virtual bool EstVerbeConjugable() const;
+    virtual uint8_t DonneOctetLexieD() const;
+    virtual bool ANiveau1() const;
+    virtual bool ANiveau5() const;
+    virtual bool ANiveau3() const;
+    virtual bool ANiveau1A4() const;
+    virtual bool ANiveau1A5() const;
+    virtual int32_t CompteDetections(bool gravesSeules);
+
+    // The pool of the reading (that of its Lexie); null before
+    // initialisation.
+    Tas* DonneTasMot() const;
+
+    // Builds a copy of a reading of one class into a Mot-sized block.
+    using Copieur = Mot* (*)(void* bloc, const Mot& source);
+    // Registers the copier of a subclass of Mot (once per class, before any
+    // copy of a reading of that class). False when the registry is full.
+    static bool EnregistreCopieur(const std::type_info& classe, Copieur copieur);
+
+protected:
+    // Copies every field; the copier of each class places the copy.
+    Mot(const Mot&) = default;
+    Mot& operator=(const Mot&) = delete;
+
+private:
+    // Files a detection in list `indice`, creating the list in the word's
+    // pool when the word has none.
+    Liste* ListeDetectionsPourAjout(uint16_t indice);
+
+    int32_t maFin = 0;
+    int32_t monDebut = 0;
+    int32_t maFinInitiale = 0;
+    int32_t monDebutInitial = 0;
+    uint8_t monRang = 0;
+    int32_t monNoLexie = 0;
+    int32_t monNoLexieReference = 0;
+    uint16_t monCodeCategorie = 0;
+    uint64_t mesProprietesLexicales = 0;
+    uint64_t mesProprietesEtat = 0;
+    uint64_t mesMarques = 0;
+    uint64_t mesMarques2 = 0;
+    uint8_t monPoids = 0;
+    uint8_t monEtatElimination = 0;
+    uint8_t monNiveau = 0;
+    uint32_t monEtatMorpho = 0;
+    uint32_t monEtatMorphoInitial = 0;
+    uint8_t mesDrapeauxLecture = 0;
+    uint8_t mesDrapeauxMorpho = 0;
+    uint8_t monEcart = 0;
+    uint8_t mesDrapeauxAnalyse = 0;
+    uint8_t mesDrapeauxEtat = 0;
+    uint8_t mesDrapeauxEtat2 = 0;
+    void* monLienAnalyse = nullptr;
+    char* maFormeFigee = nullptr;
+    char* maFormeEcrite = nullptr;
+    char* maFormeMinusculeFigee = nullptr;
+    char* maFormeMinuscule = nullptr;
+    Mot* monMotReference = nullptr;
+    char* monComplementForme = nullptr;
+    char* monInsertion = nullptr;
+    void* monObjetAssocie = nullptr;
+    void* monDonneeExterne = nullptr;
+    int32_t monNoLexieOrigine = 0;
+    Mot* monMotLie = nullptr;
+    Mot* monArticleContracte = nullptr;
+    Mot* monMotAssocie = nullptr;
+    Mot* monMotPrincipal = nullptr;
+    Mot* monDouble = nullptr;
+    Liste* mesListesDetections[kNbListesDetections] = {};
+    uint64_t mesIndicateursAnalyse = 0;
+    uint16_t mesCalculsFaits = 0;
+    uint16_t mesValeursCalculees = 0;
+    uint8_t monPoidsSauve = 0;
+    uint16_t mesDrapeauxDetection = 0;
+    int16_t mesDrapeauxDetectionInitiaux = 0;
+    Lexie* maLexie = nullptr;
+};

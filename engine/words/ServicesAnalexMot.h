@@ -1,0 +1,40 @@
+#pragma once
+// What a word reading asks, while it is initialised, of the lexical analyser
+// that made its Lexie: the analyser implements this beside the services it
+// gives the lexeme records, and a reading finds it through its Lexie. A
+// reading whose Lexie has no such analyser is initialised as in the
+// analyser's no-text mode.
+
+#include <cstdint>
+
+class Lexie;
+class Mot;
+struct _Reglages;
+
+class ServicesAnalexMot {
+public:
+    virtual ~ServicesAnalexMot() = default;
+
+    // Whether the analyser works without a sentence text (single forms).
+    virtual bool EstSansTexte() const = 0;
+    // Whether the first character of a token is a capital letter.
+    virtual bool JetonCommenceParMajuscule(int32_t jeton) const = 0;
+    // The two form codes kept for a token (the last token of a word).
+    virtual void DonneCodesForme(int32_t jeton, uint8_t& codeA, uint8_t& codeB) const = 0;
+    // The case mode of a span of tokens.
+    virtual uint8_t DonneCasse(int32_t debut, int32_t fin) const = 0;
+    // The analyser's current mode (13: case kept as in the lexicon).
+    virtual int DonneMode() const = 0;
+    // The case step: rewrites the reading's written form in its case mode;
+    // `majusculeInitiale` tells whether the first token begins with a
+    // capital.
+    virtual void AppliqueCasse(Mot* mot, bool majusculeInitiale) = 0;
+    // Records a freshly initialised reading.
+    virtual void EnregistreMot(Mot* mot) = 0;
+    // The settings that the analysis follows; null for none.
+    virtual const _Reglages* DonneReglages() const = 0;
+};
+
+// The services of the analyser that made a Lexie; null when it has none or
+// its analyser does not give them.
+ServicesAnalexMot* DonneServicesAnalexMot(const Lexie* lexie);

@@ -1,0 +1,39 @@
+#pragma once
+// The operations of a word reading that the diagnostics give: explanations,
+// validity and count of its detections, their messages. The diagnostics
+// implement this interface and install it once for the process; until then
+// the reading answers neutrally (false, 0, null, nothing).
+
+#include <cstdint>
+
+class Liste;
+class Mot;
+class SArbre;
+class Tas;
+class typContexte;
+namespace bdx {
+class TamponMemoire;
+}
+
+class ServicesDiagnosticsMot {
+public:
+    virtual ~ServicesDiagnosticsMot() = default;
+
+    virtual void ExpliqueNoeud(Mot* mot, typContexte* contexte, SArbre* noeud, int valeur) = 0;
+    virtual void ExpliqueFonctionNoeud(Mot* mot, typContexte* contexte, const void* parcours, int valeur) = 0;
+    virtual bool DetectionEstValide(Mot* mot, uint16_t type, uint16_t indiceListe) = 0;
+    virtual void CalculeDrapeauxDetection(Mot* mot) = 0;
+    virtual bool EcrisExplication(Mot* mot, bdx::TamponMemoire* tampon, const char* texte,
+                                  const void* enregistrement) = 0;
+    virtual void PrepareMessages(Mot* mot) = 0;
+    virtual Liste* DonneMessagesDetections(Mot* mot, Tas* tas) = 0;
+    virtual bool DetectionEstCorrigee(Mot* mot, uint16_t type, int32_t valeur) = 0;
+    virtual void ExpliqueVariante(Mot* mot, typContexte* contexte) = 0;
+    virtual bool ADrapeauDetectionPour(const Mot* mot, uint16_t type) = 0;
+    virtual int32_t CompteDetections(Mot* mot, bool gravesSeules) = 0;
+};
+
+// The installed services (null: none). Installing is atomic; the object
+// must outlive every reading that uses it.
+void InstalleServicesDiagnosticsMot(ServicesDiagnosticsMot* services);
+ServicesDiagnosticsMot* DonneServicesDiagnosticsMot();

@@ -1,0 +1,100 @@
+#pragma once
+// Fixtures of the word-reading tests: a lexeme record whose traits, senses,
+// category and lexeme number the test gives, and an analyser that answers
+// what a reading asks of it while it is initialised.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/containers/Tas.h"
+#include "engine/lexicon/Lexie.h"
+#include "engine/lexicon/ServicesAnalexLexie.h"
+#include "engine/words/Mot.h"
+#include "engine/words/ServicesAnalexMot.h"
+#include "settings/_Reglages.h"
+
+inline TraitLexie T(uint16_t code, int32_t valeur = 0)
+{
+    return TraitLexie{0, code, valeur, 255};
+}
+
+// A sense-qualified semantic trait: class 0 for an unqualified one.
+inline SememeLexie S(int16_t classe, uint16_t trait)
+{
+    return SememeLexie{classe, trait, 0, 255, 0, 0};
+}
+
+// A record whose arrays the test gives; it lives as long as the test's
+// variable (records are not freed by their pool).
+class LexieEssaiMot : public Lexie {
+public:
+    LexieEssaiMot(Tas* tas, uint16_t categorie, std::vector<TraitLexie> traits = {},
+                  std::vector<SememeLexie> sememes = {}, int32_t noLexie = 7)
+        : mesT(std::move(traits)), mesS(std::move(sememes))
+    {
+        mesT.push_back(TraitLexie{0, 0, 0, 0});
+        mesTraits = mesT.data();
+        monNbTraits = static_cast<int32_t>(mesT.size());
+        mesS.push_back(SememeLexie{});
+        mesSememes = mesS.data();
+        monNbSememes = static_cast<int32_t>(mesS.size());
+        maCategorie = categorie;
+        monNoLexie = noLexie;
+        monTas = tas;
+    }
+    bool ADrapeau() const override { return drapeau; }
+    void MetsAnalex(ServicesAnalexLexie* analex) { monAnalex = analex; }
+    void MetsValeurEntierA(int code, int32_t v) { mesValeurs255[code - 255] = v; }
+
+    bool drapeau = false;
+    std::vector<TraitLexie> mesT;
+    std::vector<SememeLexie> mesS;
+};
+
+// The analyser: one pool for everything, a text whose first token may begin
+// with a capital, form codes 2 and 1, case mode 3.
+class AnalexEssaiMot : public ServicesAnalexLexie, public ServicesAnalexMot {
+public:
+    Mot* DonneMot(const char*, int, int32_t, int) override { return nullptr; }
+    void AttacheAPremiereListe(Mot*, Mot*) override {}
+    bool AttacheALaLectureGouvernante(Mot*, Mot*) override { return false; }
+    Dico* DonneDico() override { return nullptr; }
+    Tas* DonneTas() override { return &monTas; }
+    Tas* DonneTasMots() override { return &monTas; }
+
+    bool EstSansTexte() const override { return sansTexte; }
+    bool JetonCommenceParMajuscule(int32_t jeton) const override { return jeton == 0 && majuscule; }
+    void DonneCodesForme(int32_t jeton, uint8_t& codeA, uint8_t& codeB) const override
+    {
+        dernierJeton = jeton;
+        codeA = 2;
+        codeB = 1;
+    }
+    uint8_t DonneCasse(int32_t, int32_t) const override { return 3; }
+    int DonneMode() const override { return mode; }
+    void AppliqueCasse(Mot*, bool majusculeInitiale) override { majusculeVue = majusculeInitiale; }
+    void EnregistreMot(Mot* mot) override { enregistres.push_back(mot); }
+    const _Reglages* DonneReglages() const override { return &reglages; }
+
+    Tas monTas{65536, 65536};
+    bool sansTexte = false;
+    bool majuscule = false;
+    bool majusculeVue = false;
+    int mode = 0;
+    mutable int32_t dernierJeton = -1;
+    std::vector<Mot*> enregistres;
+    _Reglages reglages;
+};
+
+// A reading of the record, initialised with the written form (the folded form
+// is the same) and the distance.
+inline Mot* NouveauMot(Tas& tas, Lexie& lexie, const char* forme = "mot", int32_t ecart = 0, int32_t debut = 0,
+                       int32_t fin = 1)
+{
+    Mot* mot = new (&tas) Mot();
+    mot->Initialise(debut, fin, forme, forme, static_cast<int32_t>(std::char_traits<char>::length(forme)), ecart,
+                    &lexie);
+    return mot;
+}
