@@ -1,0 +1,68 @@
+#pragma once
+// One candidate antecedent of an anaphoric word during the resolution of a
+// sentence: the description it stands for, its distance in sentences, its
+// score and the marks the resolution sets on it.
+
+#include <cstdint>
+
+class Antecedent;
+class CellulePhrase;
+class Liste;
+class SArbre;
+
+class Anaphore {
+public:
+    // A candidate on a description, owned when `possede`.
+    Anaphore(Antecedent* antecedent, bool possede, std::int32_t distance, std::uint8_t apresDetections = 0,
+             std::uint8_t regleGenre = 0, std::uint8_t regleNombre = 0, std::uint8_t exclue = 0,
+             std::uint8_t rejetee = 0, std::uint8_t accordGenreVu = 0, std::uint8_t accordNombreVu = 0,
+             std::uint8_t cooccurrence = 0, std::uint8_t nombreDuPronom = 0, std::uint8_t marqueSupplementaire = 0);
+    // A candidate of the current sentence with a description of its own, made
+    // from the word's values (Antecedent's second constructor).
+    Anaphore(std::uint64_t drapeaux, std::uint16_t categorieMot, std::uint32_t noMot, std::uint8_t genre,
+             std::uint8_t nombre, std::uint8_t personne, const char* texteSecond, const char* texte, SArbre* arbre,
+             CellulePhrase* cellule, std::int32_t rangOccurrence);
+    Anaphore(const Anaphore&) = delete;
+    Anaphore& operator=(const Anaphore&) = delete;
+    // Deletes the description when it owns it.
+    virtual ~Anaphore();
+
+    // Null for a special description; else the candidate's node in the
+    // current sentence (none until the parse-tree layer provides it).
+    SArbre* DonneArbre();
+    void Exclut() { exclue = 1; }
+    void Rejette() { rejetee = 1; }
+    bool ADrapeaux1A4() const { return (marques & 0x1E) != 0; }
+    bool EstIncompatible() const { return (marques & 0x01) != 0; }
+    // The cached cooccurrence test: true for 2, false for 1 (out set for
+    // both), false with out untouched when not asked yet.
+    bool CooccurrenceConnue(bool& trouvee) const;
+    bool EstSorte(int sorte) const { return sortePronom == sorte; }
+    bool EstSorte1Ou2() const { return sortePronom == 1 || sortePronom == 2; }
+    bool EstSorte3Ou4() const { return sortePronom == 3 || sortePronom == 4; }
+    bool EstSorte5Ou6() const { return sortePronom == 5 || sortePronom == 6; }
+    bool EstSorte7Ou8() const { return sortePronom == 7 || sortePronom == 8; }
+    bool EstSorte3A6() const { return sortePronom >= 3 && sortePronom <= 6; }
+    bool EstSorte3Ou6() const { return sortePronom == 3 || sortePronom == 6; }
+
+    std::uint8_t marques = 0;
+    Antecedent* antecedent = nullptr;
+    SArbre* noeud = nullptr;
+    std::int32_t distance = 0;
+    std::int32_t score = 0;
+    std::uint8_t apresDetections = 0;
+    std::uint8_t regleGenre = 0;
+    std::uint8_t regleNombre = 0;
+    std::uint8_t exclue = 0;
+    std::uint8_t rejetee = 0;
+    std::uint8_t accordGenreVu = 0;
+    std::uint8_t accordNombreVu = 0;
+    std::uint8_t cooccurrence = 0;
+    std::uint8_t sortePronom = 0;
+    std::uint8_t nombreDuPronom = 0;
+    std::uint8_t marqueSupplementaire = 0;
+    std::uint8_t possede = 0;
+};
+
+// Deletes every Anaphore of the list and empties it.
+void VideAnaphores(Liste* liste);
