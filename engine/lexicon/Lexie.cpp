@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/bytes/CasseMots.h"
+#include "base/bytes/ComparaisonsPliees.h"
 #include "base/bytes/FormatageTextes.h"
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/bytes/TableCarsMacRoman.h"
@@ -14,10 +15,12 @@
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/EtiquettesRemarques.h"
 #include "engine/lexicon/FlexionNominale.h"
+#include "engine/lexicon/HacheDef.h"
 #include "engine/lexicon/IterCondCooc.h"
 #include "engine/lexicon/LstAlertes.h"
 #include "engine/lexicon/ServicesAnalexLexie.h"
 #include "engine/lexicon/ServicesArticles.h"
+#include "engine/lexicon/ServicesMotsDefinitions.h"
 #include "engine/lexicon/TableDegresSens.h"
 #include "engine/lexicon/TablesCooc.h"
 
@@ -1371,4 +1374,103 @@ const char* Lexie::DonneDescriptionNomPropre(int style, char* dest, int capacite
     int32_t lu = static_cast<int32_t>(compose.size());
     FormateListe(style, compose.c_str(), dest + 1, static_cast<size_t>(capacite - 1), lu);
     return dest + 1;
+}
+
+char* Lexie::DonneTexteTraitCopie(int code, int options, bool* estMarque, char* dest, int capacite)
+{
+    char tampon[1 + kTailleTexteBrut + kAllongementFormat];
+    bool marque = false;
+    const char* texte = DonneTexteTraitMisEnForme(code, options, &marque, tampon, sizeof tampon, 4, true, false);
+    if (estMarque != nullptr) *estMarque = marque;
+    const int n = static_cast<int>(std::strlen(texte));
+    if (dest == nullptr) return monTas != nullptr ? monTas->CopieChaine(texte, static_cast<uint64_t>(n)) : nullptr;
+    if (capacite <= 0) return dest;
+    CopieBornee(dest, capacite, texte, n);
+    return dest;
+}
+
+char* Lexie::DonneTexteTraitSansMarque(int code)
+{
+    if (monTas == nullptr) return nullptr;
+    char texte[kTailleTexteBrut];
+    int n = DonneTexteTraitBrut(code, 0, texte, sizeof texte);
+    const char* debut = texte;
+    if (n > 0 && texte[0] == '@') {
+        ++debut;
+        --n;
+    }
+    return monTas->CopieChaine(debut, static_cast<uint64_t>(n));
+}
+
+const char* Lexie::DonnePremierElementTrait(int code, char* dest, int capacite)
+{
+    if (!ATrait(code)) {
+        if (dest == nullptr) return "";
+        if (capacite > 0) dest[0] = 0;
+        return dest;
+    }
+    char tampon[1 + kTailleTexteBrut + kAllongementFormat];
+    const char* texte =
+        DonneTexteTraitMisEnForme(code, 0, nullptr, tampon, sizeof tampon, kFormatListeCodes, true, false);
+    const char* fin = std::strchr(texte, 0x0B);
+    const int n = fin != nullptr ? static_cast<int>(fin - texte) : static_cast<int>(std::strlen(texte));
+    if (dest == nullptr) return monTas != nullptr ? monTas->CopieChaine(texte, static_cast<uint64_t>(n)) : "";
+    if (capacite > 0) CopieBornee(dest, capacite, texte, n);
+    return dest;
+}
+
+bool Lexie::AjouteElementsTrait(Liste* liste, Tas* tas, int code)
+{
+    if (!ATrait(code)) return false;
+    char tampon[1 + kTailleTexteBrut + kAllongementFormat];
+    const char* texte =
+        DonneTexteTraitMisEnForme(code, 0, nullptr, tampon, sizeof tampon, kFormatListeCodes, true, false);
+    if (liste == nullptr || tas == nullptr) return true;
+    // The normalised copy is never longer than the text.
+    char normal[sizeof tampon + 1];
+    const int32_t n = DonneCleNormalisee(texte, static_cast<int32_t>(std::strlen(texte)), normal);
+    int debut = 0;
+    for (int i = 0; i <= n; ++i) {
+        if (i == n || normal[i] == 0x0B) {
+            if (i > debut) liste->AjouteFin(tas->CopieChaine(normal + debut, static_cast<uint64_t>(i - debut)));
+            debut = i + 1;
+        }
+    }
+    return true;
+}
+
+const char* Lexie::DonneConstructions(char* sortie, int capacite, int categorie, bool decode)
+{
+    const char* texte = "";
+    ServicesMotsDefinitions* services = DonneServicesMotsDefinitions();
+    if (HacheDef* def = services != nullptr ? services->DonneHacheDef(monAnalex) : nullptr)
+        texte = def->DonneConstructions(DonneNoLexie(), this, categorie, decode);
+    if (sortie == nullptr) return texte;
+    if (capacite > 0) CopieBornee(sortie, capacite, texte, static_cast<int>(std::strlen(texte)));
+    return sortie;
+}
+
+const char* Lexie::DonneTexteSousEntree(char* sortie, int capacite, int& ok, bool decode, bool avecMarque)
+{
+    ok = 0;
+    if (ATrait(58)) {
+        if (sortie != nullptr && capacite > 0) sortie[0] = 0;
+        return sortie != nullptr ? sortie : "";
+    }
+    ok = 1;
+    const char* texte = DonneConstructions(sortie, capacite, DonneCategorie(), decode);
+    if (texte[0] != 0 || EstLexieUsager()) return texte;
+    if (!ATrait(987)) {
+        ok = 0;
+        char* tampon = DonneTampon();
+        if (tampon == nullptr) return texte;
+        return DonneDescriptionNomPropre(5, tampon, kTailleTampon);
+    }
+    if (avecMarque) {
+        static const char kMarque[] = "\vv";
+        if (sortie == nullptr) return kMarque;
+        if (capacite > 0) CopieBornee(sortie, capacite, kMarque, 2);
+        return sortie;
+    }
+    return texte;
 }

@@ -220,6 +220,29 @@ public:
     virtual char* DonneMotVedette();
     // The description of a proper noun in a style, after one flag byte 0.
     virtual const char* DonneDescriptionNomPropre(int style, char* dest, int capacite);
+    // The text of a trait in style 4, copied into dest (capacite bytes, cut
+    // to fit) or, when dest is null, into a new string of the pool (null
+    // without a pool). `estMarque` (optional) receives the reader's mark.
+    virtual char* DonneTexteTraitCopie(int code, int options, bool* estMarque, char* dest, int capacite);
+    // The raw text of a trait without its leading "@", in the pool (null
+    // without a pool).
+    virtual char* DonneTexteTraitSansMarque(int code);
+    // The first item of a present trait's style-6 text (up to the first
+    // 0x0B), copied into dest (cut to fit) or into the pool; an absent
+    // trait empties dest, or gives the shared empty text when dest is null.
+    virtual const char* DonnePremierElementTrait(int code, char* dest, int capacite);
+    // When the trait is present, appends to `liste` every non-empty item of
+    // its style-6 text, normalised (ligatures, apostrophes, lower case) and
+    // copied into `tas`. Whether the trait is present.
+    virtual bool AjouteElementsTrait(Liste* liste, Tas* tas, int code);
+    // The constructions text of the lexeme's entry in the definitions file
+    // of its analyser ("" without one, " " for a present part when `decode`
+    // is false), copied into sortie when given (capacite bytes, cut).
+    virtual const char* DonneConstructions(char* sortie, int capacite, int categorie, bool decode);
+    // The text under a sub-entry: the constructions (ok 1); without them,
+    // the description of a proper noun (ok 0) or, for trait 987 with
+    // `avecMarque`, the text 0x0B "v". Trait 58: "" and ok 0.
+    virtual const char* DonneTexteSousEntree(char* sortie, int capacite, int& ok, bool decode, bool avecMarque);
 
     virtual uint8_t DonneMarque(int i) const { return i == 0 || i == 1 ? mesMarques[i] : 0; }
     virtual uint8_t DonneIndicateurE() const { return monIndicateurE; }
