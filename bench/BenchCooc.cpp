@@ -40,6 +40,9 @@ void BM_RattacheEtChoisis64Entrees(benchmark::State& state)
     NoeudScripte* sujet = arbre.Noeud(117);
     Tas local{1 << 20, 1 << 20};
     for (auto _ : state) {
+        // The analyser empties its pool between sentences; a pool that only
+        // grew would time the first touch of ever new memory.
+        local.Vide();
         SCoocs s(dico, &local);
         SCoocs* r = s.Rattache(S(objet), S(tete), 2, 0, 0, &local, true, true, nullptr);
         if (r != nullptr) r = r->Rattache(S(autre), S(tete), 4, 0, 0, &local, true, true, nullptr);

@@ -1,6 +1,6 @@
 #include "engine/lexicon/CoocNoeud.h"
 
-#include <initializer_list>
+#include <optional>
 
 #include "engine/lexicon/CodesCompatibles.h"
 #include "engine/lexicon/CoocDico.h"
@@ -13,11 +13,12 @@ const uint16_t TableFonctionsRelations[16] = {270, 74, 45, 77, 78, 263, 52, 93, 
 
 namespace {
 
-bool Parmi(int v, std::initializer_list<int> l)
+// Whether v is one of the listed values; the compiler turns the list into
+// range and bit tests.
+template <int... Valeurs>
+bool Parmi(int v)
 {
-    for (int x : l)
-        if (x == v) return true;
-    return false;
+    return ((v == Valeurs) || ...);
 }
 
 bool Entre(int v, int a, int b)
@@ -108,7 +109,7 @@ bool MotCategorie74(const SArbre* x)
 bool TestCode::Preambule(uint16_t code, bool contournement, bool& resultat)
 {
     if (mode == 0 && rel == 0) {
-        if (Lex(n, 200) && Marque(n, 0x10) && !Parmi(code, {0, 2622, 2626, 2627})) {
+        if (Lex(n, 200) && Marque(n, 0x10) && !Parmi<0, 2622, 2626, 2627>(code)) {
             resultat = false;
             return true;
         }
@@ -130,14 +131,14 @@ bool TestCode::Sujet(uint16_t code)
 {
     if (Classe(633) || Classe(642)) return true;
     if (Entre(cat, 0, 116)) return Entre(cat, 112, 114) ? Stop(true) : false;
-    if (Parmi(cat, {117, 118, 127, 128, 141, 142, 144, 360, 369, 380, 461})) return Stop(true);
+    if (Parmi<117, 118, 127, 128, 141, 142, 144, 360, 369, 380, 461>(cat)) return Stop(true);
     if (Entre(cat, 119, 126)) return cat == 122 ? Stop(true) : false;
     if (Entre(cat, 129, 140)) return Entre(cat, 130, 133) ? Stop(true) : false;
     if (Entre(cat, 304, 306) || Entre(cat, 308, 359)) return cat == 356 ? Stop(true) : false;
     if (Entre(cat, 370, 379)) return (cat == 374 || cat == 375) ? Stop(true) : false;
     if (Entre(cat, 425, 460)) return (cat == 457 || cat == 458) ? Stop(true) : false;
-    if (Parmi(cat, {303, 307, 512, 514})) return mode != 0 && (Modes(o) & 0x38) != 0;
-    if (!Parmi(cat, {151, 424, 469})) return false;
+    if (Parmi<303, 307, 512, 514>(cat)) return mode != 0 && (Modes(o) & 0x38) != 0;
+    if (!Parmi<151, 424, 469>(cat)) return false;
 
     const bool modesFinis = mode != 0 && (Modes(n) & 0x38) != 0 && (Modes(o) & 0x38) != 0;
     if (code == 2616) return modesFinis;
@@ -207,7 +208,7 @@ bool TestCode::Code2535()
 
 bool TestCode::Code2569()
 {
-    if (Classe(636) || Parmi(cat, {408, 409, 137, 138, 146, 414, 416, 418, 419, 432})) return true;
+    if (Classe(636) || Parmi<408, 409, 137, 138, 146, 414, 416, 418, 419, 432>(cat)) return true;
     if (cat == 404 || cat == 430) return m.ATraitSemantique(a.DonneNoyau(n), 1677, 0);
     if (cat == 405) {
         // Any sense: argument 1.
@@ -217,7 +218,7 @@ bool TestCode::Code2569()
             return Poids(75);
         return false;
     }
-    if (Parmi(cat, {437, 440, 441, 459, 460})) {
+    if (Parmi<437, 440, 441, 459, 460>(cat)) {
         SArbre* i = a.DonneIntroducteur(n);
         return Lex(i, 599) || Lex(i, 414);
     }
@@ -259,10 +260,10 @@ bool TestCode::Code2613()
     }
     if (Classe(632) && !Trait(n, 1004)) return true;
     if (cat == 126) return true;
-    if ((rel == 2 || rel == 9) && Parmi(cat, {366, 367, 123, 354, 355, 358, 41, 286})) return true;
+    if ((rel == 2 || rel == 9) && Parmi<366, 367, 123, 354, 355, 358, 41, 286>(cat)) return true;
     if ((rel == 2 || rel == 9) && cat == 45 && Trait(n, 372) && !Lex(a.DonneFilsGaucheDeFonction(n, 138), 515))
         return true;
-    if (rel == 2 && Parmi(cat, {65, 60, 66})) return true;
+    if (rel == 2 && Parmi<65, 60, 66>(cat)) return true;
     return false;
 }
 
@@ -276,7 +277,7 @@ bool TestCode::Code2616()
     }
     const bool h = rel == 1 || rel == 2;
     const bool e = rel == 8;
-    if (Classe(642) || Parmi(catMot, {112, 131, 132, 133})) return h || e;
+    if (Classe(642) || Parmi<112, 131, 132, 133>(catMot)) return h || e;
     if (catMot == 64) return rel == 1 || rel == 8;
     if (cat == 113) return rel == 1 && Marque(o, 0x02) && (mode == 2 || mode == 3);
     switch (cat) {
@@ -369,21 +370,21 @@ bool TestCode::Code2627()
 bool TestCode::Code2537() const
 {
     if (Classe(636)) return true;
-    if (Parmi(cat, {116, 125, 126, 146, 346, 362, 415})) return rel == 4;
-    if (Parmi(cat, {136, 137, 138, 416, 418})) return Parmi(rel, {2, 4, 8, 9}) || (rel == 6 && cat != 136);
-    if (cat == 404) return Parmi(rel, {4, 8, 6});
+    if (Parmi<116, 125, 126, 146, 346, 362, 415>(cat)) return rel == 4;
+    if (Parmi<136, 137, 138, 416, 418>(cat)) return Parmi<2, 4, 8, 9>(rel) || (rel == 6 && cat != 136);
+    if (cat == 404) return Parmi<4, 8, 6>(rel);
     if (cat == 414 || cat == 419) return rel == 6;
     if (cat == 406) return rel == 2 || rel == 4;
-    if (Parmi(cat, {408, 409, 430, 432})) return rel == 4 || rel == 6;
-    if (cat == 417) return Parmi(rel, {4, 8, 2});
+    if (Parmi<408, 409, 430, 432>(cat)) return rel == 4 || rel == 6;
+    if (cat == 417) return Parmi<4, 8, 2>(rel);
     return false;
 }
 
 bool TestCode::General(uint16_t code)
 {
     if (mode == 0 || mode == 1) {
-        if (rel != 0 && Parmi(cat, {113, 114, 117, 118, 122, 130, 360, 374, 375})) return Stop(false);
-        if (rel != 6 && rel != 14 && rel != 0 && Parmi(cat, {33, 35, 36, 37, 38, 94, 143, 350, 414, 459, 460}))
+        if (rel != 0 && Parmi<113, 114, 117, 118, 122, 130, 360, 374, 375>(cat)) return Stop(false);
+        if (rel != 6 && rel != 14 && rel != 0 && Parmi<33, 35, 36, 37, 38, 94, 143, 350, 414, 459, 460>(cat))
             return Stop(false);
         if ((cat == 461 && rel != 0 && rel != 1) || (cat == 358 && rel != 2 && rel != 9) || (cat == 121 && rel != 1))
             return Stop(false);
@@ -404,7 +405,7 @@ bool TestCode::General(uint16_t code)
                 return !Lex(n, 321) && T(TestArbre::SujetOuImperatifAccepte, o, n);
             }
             return Marque(o, 0x02) && rel == 0 &&
-                   (Classe(633) || Parmi(cat, {113, 122, 127, 128, 131, 133, 144, 461, 374, 375}));
+                   (Classe(633) || Parmi<113, 122, 127, 128, 131, 133, 144, 461, 374, 375>(cat));
         case 2414: return Entre(cat, 399, 402) || cat == 139 || cat == 140;
         case 2415: return Entre(cat, 415, 418) || Entre(cat, 136, 138);
         case 2417: return Classe(638);
@@ -435,14 +436,14 @@ bool TestCode::General(uint16_t code)
         case 2481: return cat == 469;
         case 2482: return cat == 451;
         case 2483: return cat == 452;
-        case 2485: return Parmi(cat, {125, 126, 116});
+        case 2485: return Parmi<125, 126, 116>(cat);
         case 2486: return cat == 125 || cat == 144;
         case 2525: return Code2525();
         case 2526: return Code2526();
         case 2527: return (cat == 436 || cat == 434) && IntroducteurLexie(263);
         case 2528: return ((cat == 436 || cat == 434) && IntroducteurLexie(284)) || (cat == 150 && rel == 7);
-        case 2529: return Parmi(cat, {420, 422, 428}) || (cat == 150 && rel == 7);
-        case 2532: return Parmi(cat, {424, 425, 426, 431}) || (cat == 146 && rel == 7);
+        case 2529: return Parmi<420, 422, 428>(cat) || (cat == 150 && rel == 7);
+        case 2532: return Parmi<424, 425, 426, 431>(cat) || (cat == 146 && rel == 7);
         case 2533:
             if (!T(TestArbre::TesteFonction21_35_41, o, n, cat)) return false;
             if (mode == 0 && Lex(o, 104) && rel == 6 && Precede(o, n) && a.DonneFilsDroitDeFonction(o, 93) != nullptr)
@@ -455,9 +456,9 @@ bool TestCode::General(uint16_t code)
         case 2538: return cat == 390;
         case 2539:
             if (Classe(634)) return true;
-            if (Parmi(cat, {108, 149, 345})) return rel == 3 ? Stop(true) : false;
-            if (Parmi(cat, {126, 349, 399, 401, 429})) return rel == 3;
-            if (Parmi(cat, {139, 140, 348, 361, 393, 394, 400, 402})) return rel == 3 || rel == 6;
+            if (Parmi<108, 149, 345>(cat)) return rel == 3 ? Stop(true) : false;
+            if (Parmi<126, 349, 399, 401, 429>(cat)) return rel == 3;
+            if (Parmi<139, 140, 348, 361, 393, 394, 400, 402>(cat)) return rel == 3 || rel == 6;
             return false;
         case 2568: return cat == 405 || cat == 414;
         case 2569: return Code2569();
@@ -500,7 +501,7 @@ bool TestCode::General(uint16_t code)
             if ((Classe(637) || cat == 433) &&
                 (T(TestArbre::TesteCategorieNominale, n) || (T(TestArbre::TesteNoeudNominal, n) && Trait(n, 1127))))
                 return true;
-            if (Parmi(cat, {347, 442, 443, 444, 445, 447, 448, 449, 459, 460})) return true;
+            if (Parmi<347, 442, 443, 444, 445, 447, 448, 449, 459, 460>(cat)) return true;
             return (cat == 446 || cat == 450) && rel == 6;
         case 2630: {
             if (cat != 436 && cat != 434) return false;
@@ -585,15 +586,27 @@ bool ListeTenue(const LstCondCooc& liste, SArbre* n, SArbre* o, typLien* cellule
 bool ChercheConditionTenue(int mode, uint32_t liste, bool recherche, int rel, int relationEntree, uint16_t voulu,
                            SArbre* n, SArbre* o, uint16_t* code, typLien* cellule, PoidsCond* poids)
 {
+    ServicesArbre* a = DonneServicesArbre();
+    ServicesMots* m = DonneServicesMots();
+    ServicesReglesArbre* r = DonneServicesReglesArbre();
+    if (a == nullptr || m == nullptr || r == nullptr || n == nullptr) {
+        // Without the node services no test holds: only a wanted code
+        // matches itself.
+        a = nullptr;
+    }
+    uint8_t arret = 0;
+    // One test context for the whole list: the services and N's category
+    // are read once (the tests change marks and weights, never categories).
+    std::optional<TestCode> test;
+    if (a != nullptr) test.emplace(*a, *m, *r, mode, rel, n, o, &arret);
     IterCondCooc iter(liste, 4);
     typCondCooc condition;
-    uint8_t arret = 0;
     while (iter.Suivant(condition)) {
         if (recherche && voulu != 0 && condition.monCode != voulu) {
             if (!CodesCompatibles(voulu, condition.monCode, rel, rel)) continue;
         }
-        const bool tenu = (recherche && voulu != 0 && condition.monCode == voulu) ||
-                          TesteCodeSurNoeud(mode, rel, condition.monCode, n, o, &arret);
+        const bool tenu =
+            (recherche && voulu != 0 && condition.monCode == voulu) || (test && test->Teste(condition.monCode, false));
         if (!tenu) {
             if (arret != 0) return false;
             continue;

@@ -1,7 +1,5 @@
 #include "engine/lexicon/EvalueCooc.h"
 
-#include <initializer_list>
-
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/lexicon/IterCondCooc.h"
 #include "engine/lexicon/IterPtrCond.h"
@@ -11,11 +9,12 @@
 
 namespace {
 
-bool Parmi(int v, std::initializer_list<int> l)
+// Whether v is one of the listed values; the compiler turns the list into
+// range and bit tests.
+template <int... Valeurs>
+bool Parmi(int v)
 {
-    for (int x : l)
-        if (x == v) return true;
-    return false;
+    return ((v == Valeurs) || ...);
 }
 
 // Depth of the lists being evaluated on this thread: a condition's value
@@ -148,17 +147,17 @@ ResultatCode TesteCodeNoeud(const Services& s, SArbre* n, SArbre* o, typLien* ce
                             SArbre** trouve)
 {
     const int cat = s.Cat(n);
-    const auto categorie = [&](std::initializer_list<int> l) { return Parmi(cat, l) ? Arret() : Saute(); };
+    const auto categorie = [](bool parmi) { return parmi ? Arret() : Saute(); };
     switch (code) {
-        case 2374: return categorie({129});
-        case 2375: return categorie({131});
-        case 2376: return categorie({132});
-        case 2416: return categorie({68});
-        case 2452: return categorie({146});
-        case 2383: return categorie({148, 108});
-        case 2459: return categorie({149, 108});
-        case 2415: return categorie({136, 137, 138, 415, 416, 417, 418});
-        case 2485: return categorie({125, 126, 116});
+        case 2374: return categorie(Parmi<129>(cat));
+        case 2375: return categorie(Parmi<131>(cat));
+        case 2376: return categorie(Parmi<132>(cat));
+        case 2416: return categorie(Parmi<68>(cat));
+        case 2452: return categorie(Parmi<146>(cat));
+        case 2383: return categorie(Parmi<148, 108>(cat));
+        case 2459: return categorie(Parmi<149, 108>(cat));
+        case 2415: return categorie(Parmi<136, 137, 138, 415, 416, 417, 418>(cat));
+        case 2485: return categorie(Parmi<125, 126, 116>(cat));
         case 2384:
         case 2456:
             if (cat == (code == 2384 ? 148 : 149)) return Arret();
@@ -191,7 +190,7 @@ ResultatCode TesteCodeNoeud(const Services& s, SArbre* n, SArbre* o, typLien* ce
         case 2386: return Simple(cat != 149 && cat != 108);
         case 2388:
         case 2465: return Simple(cat != 150 && cat != 146);
-        case 2477: return Simple(!Parmi(cat, {125, 126, 116}));
+        case 2477: return Simple(!Parmi<125, 126, 116>(cat));
         case 2478: {
             if (s.a->TestePosition(n, 0)) return Simple(true);
             for (int f : {84, 23, 206})
@@ -252,7 +251,7 @@ ResultatCode TesteCodeNoeud(const Services& s, SArbre* n, SArbre* o, typLien* ce
 // Codes whose test finds a child, the child's own list then applying.
 bool TrouveUnFils(uint16_t code)
 {
-    return Parmi(code, {2425, 2427, 2429, 2431, 2432, 2434, 2436, 2437, 2448, 2449});
+    return Parmi<2425, 2427, 2429, 2431, 2432, 2434, 2436, 2437, 2448, 2449>(code);
 }
 
 // True when N's word is of no use for the cooccurrences of its own.
@@ -551,7 +550,7 @@ int FacteurSansTraits(const Services& s, SArbre* n, SArbre* o)
         }
     }
     const int catMot = s.CatMot(n);
-    if (Parmi(catMot, {108, 109, 112, 127})) return 0;
+    if (Parmi<108, 109, 112, 127>(catMot)) return 0;
     if (catMot == 116 || s.Trait(n, 1432)) return 38;
     return 70;
 }
@@ -998,8 +997,7 @@ bool EvalueCondition(const typCondCooc& condition, SArbre* n, SArbre* o, typLien
         poids->maValeur = v;
         return true;
     }
-    if (Parmi(c,
-              {1387, 1388, 1389, 2335, 2336, 2339, 2340, 2341, 2342, 2343, 2350, 2351, 2352, 2428, 2430, 2433, 2435}))
+    if (Parmi<1387, 1388, 1389, 2335, 2336, 2339, 2340, 2341, 2342, 2343, 2350, 2351, 2352, 2428, 2430, 2433, 2435>(c))
         return true;
     if (n == nullptr) return false;
     switch (c) {
