@@ -500,13 +500,15 @@ bool HacheDef::EstRepetition(const FormeMention* forme)
         if (services->DonneClasseMorpho(monMot) == 6) return false;
     }
 
-    const int longueurForme = static_cast<int>(std::strlen(maForme));
-    for (const char* preposition : kPrepositionsRepetition) {
-        std::string avec(maForme, static_cast<size_t>(std::min(longueurForme, kLongueurComparaison)));
-        avec += ' ';
-        avec += preposition;
-        if (FormeComparaison(avec.data(), static_cast<int>(avec.size())) == comparaison) return true;
-    }
+    // The written form, a space and a preposition: the comparison form of
+    // each part, since the prepositions are already in theirs.
+    const std::string ecrite = FormeComparaison(maForme, static_cast<int>(std::strlen(maForme)));
+    if (comparaison.size() <= ecrite.size() + 1 || comparaison.compare(0, ecrite.size(), ecrite) != 0 ||
+        comparaison[ecrite.size()] != ' ')
+        return false;
+    const char* suite = comparaison.c_str() + ecrite.size() + 1;
+    for (const char* preposition : kPrepositionsRepetition)
+        if (std::strcmp(suite, preposition) == 0) return true;
     return false;
 }
 
