@@ -1,0 +1,86 @@
+#include "engine/predicates/PredicatsMot.h"
+
+#include "engine/words/Mot.h"
+
+bool MotATrait1223Ou1224Ou1227(const Mot* mot)
+{
+    return mot != nullptr && (mot->ATrait(1223) || mot->ATrait(1224) || mot->ATrait(1227));
+}
+
+bool MotATrait1223Ou1224Ou1227OuValeur219Basse(const Mot* mot)
+{
+    return MotATrait1223Ou1224Ou1227(mot);
+}
+
+bool MotEstNomPropre1212(const Mot* mot)
+{
+    return mot != nullptr && mot->DonneCategorie() == 68 && mot->ATrait(1212);
+}
+
+bool MotEstInterjectionNonMarquee(const Mot* mot)
+{
+    return mot != nullptr && mot->DonneCategorie() == 1 && !MotATrait1223Ou1224Ou1227OuValeur219Basse(mot);
+}
+
+bool MotEstTitreAvantNomPropre(const Mot* mot)
+{
+    if (mot == nullptr || mot->AIndicateurs33A36()) return false;
+    if (mot->ATraitSemantique(1783)) return !mot->ADrapeauMorpho0();
+    return mot->ATrait(1177) && (mot->ATrait(1127) || mot->ATrait(1370));
+}
+
+bool MotEstNom45(const Mot* mot)
+{
+    return mot != nullptr && mot->DonneCategorie() == 45;
+}
+
+bool MotEstDeterminant(const Mot* mot)
+{
+    return mot != nullptr && mot->DonneCategorie() == 53;
+}
+
+bool MotEstLexie185(const Mot* mot)
+{
+    return mot != nullptr && mot->EstLexie(185);
+}
+
+bool MotEstPreposition6SansValeur529(const Mot* mot)
+{
+    return mot != nullptr && mot->DonneCategorie() == 6 && !mot->ANiveau1A4();
+}
+
+bool MotEstParticipePasse205OuAuxiliaire207(const Mot* mot)
+{
+    return mot != nullptr && (mot->DonneCategorie() == 205 || mot->DonneCategorie() == 207);
+}
+
+bool EstCategoriePronomRelatif(uint16_t categorie)
+{
+    switch (categorie) {
+        case 126:
+        case 128:
+        case 130:
+        case 136:
+        case 138:
+        case 140:
+        case 142:
+        case 143:
+        case 145: return true;
+        default: return false;
+    }
+}
+
+bool MotEstGuillemetAvecMarque303(const Mot* mot)
+{
+    return mot != nullptr && mot->EstCategorie(176) && mot->DonneOctetLexieB() != 0;
+}
+
+bool MotEstGuillemetSansMarque303(const Mot* mot)
+{
+    return mot != nullptr && mot->EstCategorie(176) && mot->DonneOctetLexieB() == 0;
+}
+
+bool MotEstVerbeConjugue(const Mot* mot)
+{
+    return mot != nullptr && mot->EstVerbeFini();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Word predicates of the grammar, as the rule library names them: tests of
+// one reading on its category, traits, known lexemes and indicators. The
+// ones that need the neighbouring readings or the analyser's tables answer
+// false until those are given.
+
+#include <cstdint>
+
+class Mot;
+
+// Lexical trait 1223, 1224 or 1227.
+bool MotATrait1223Ou1224Ou1227(const Mot* mot);
+// The same, or a low value of trait 219 (the value test is not given yet:
+// only the traits count).
+bool MotATrait1223Ou1224Ou1227OuValeur219Basse(const Mot* mot);
+// Category 68 with trait 1212.
+bool MotEstNomPropre1212(const Mot* mot);
+// Category 1 failing MotATrait1223Ou1224Ou1227OuValeur219Basse.
+bool MotEstInterjectionNonMarquee(const Mot* mot);
+// False with indicator bits 33 to 36; with semantic trait 1783, true unless
+// the reading has morphology flag 0; else trait 1177 and then 1127 or 1370.
+bool MotEstTitreAvantNomPropre(const Mot* mot);
+// Category 45 (nom).
+bool MotEstNom45(const Mot* mot);
+// Category 53 (déterminant).
+bool MotEstDeterminant(const Mot* mot);
+// The known lexeme 185.
+bool MotEstLexie185(const Mot* mot);
+// Category 6 (préposition) without a level 1 to 4.
+bool MotEstPreposition6SansValeur529(const Mot* mot);
+// Category 205 (participe passé) or 207 (auxiliaire).
+bool MotEstParticipePasse205OuAuxiliaire207(const Mot* mot);
+// One of the relative-pronoun categories 126, 128, 130, 136, 138, 140, 142,
+// 143, 145.
+bool EstCategoriePronomRelatif(uint16_t categorie);
+// Category 176 with lexicon byte B set (an opening guillemet), or without
+// it.
+bool MotEstGuillemetAvecMarque303(const Mot* mot);
+bool MotEstGuillemetSansMarque303(const Mot* mot);
+// The reading is a finite verb (Mot::EstVerbeFini).
+bool MotEstVerbeConjugue(const Mot* mot);

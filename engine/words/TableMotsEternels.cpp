@@ -1,0 +1,56 @@
+#include "engine/words/TableMotsEternels.h"
+
+#include <cstdio>
+#include <mutex>
+
+#include "base/containers/Tas.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+std::mutex gMutex;
+std::atomic<const TableMotsEternels*> gTable{nullptr};
+
+}  // namespace
+
+TableMotsEternels::TableMotsEternels() : monTas(std::make_unique<Tas>(65536, 65536)) {}
+
+bool TableMotsEternels::Construis(const std::function<void(TableMotsEternels&)>& constructeur)
+{
+    if (gTable.load(std::memory_order_acquire) != nullptr) return false;
+    std::lock_guard<std::mutex> verrou(gMutex);
+    if (gTable.load(std::memory_order_relaxed) != nullptr) return false;
+    // Built aside and published whole: readers never see a table being
+    // built. The table lives as long as the process.
+    std::unique_ptr<TableMotsEternels> table(new TableMotsEternels());
+    if (constructeur) constructeur(*table);
+    gTable.store(table.release(), std::memory_order_release);
+    return true;
+}
+
+const TableMotsEternels* TableMotsEternels::Donne()
+{
+    return gTable.load(std::memory_order_acquire);
+}
+
+void TableMotsEternels::Mets(int numero, Mot* prototype)
+{
+    if (numero >= 1 && numero <= kNbMotsEternels) mesPrototypes[numero] = prototype;
+}
+
+Mot* TableMotsEternels::DonnePrototype(int numero) const
+{
+    return numero >= 1 && numero <= kNbMotsEternels ? mesPrototypes[numero] : nullptr;
+}
+
+Mot* CreeMotEternel(int numero, Tas* tas, ServicesAnalexLexie* analex)
+{
+    const TableMotsEternels* table = TableMotsEternels::Donne();
+    Mot* prototype = table != nullptr ? table->DonnePrototype(numero) : nullptr;
+    if (prototype == nullptr && table != nullptr) prototype = table->DonnePrototype(TableMotsEternels::kNumeroRepli);
+    if (prototype == nullptr || tas == nullptr) {
+        if (prototype == nullptr) std::fprintf(stderr, "Mot eternel %d introuvable\n", numero);
+        return nullptr;
+    }
+    return prototype->CopieDans(true, tas, analex, false, false);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The fixed readings, numbered 1 to 369, from which the lexical stage clones
+// readings without asking the lexicon (the article, the comma, "objet" ...).
+// The table is built once per process, from the first analyser that
+// prepares its structures, and only read afterwards; its prototypes and
+// their lexeme records live in the table's own pool.
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class Mot;
+class ServicesAnalexLexie;
+class Tas;
+
+class TableMotsEternels {
+public:
+    static constexpr int kNbMotsEternels = 369;
+    // The reading given for a number out of range or without a prototype.
+    static constexpr int kNumeroRepli = 251;
+
+    // Builds the table once per process with the builder (which places its
+    // prototypes with Mets, in DonneTas); later calls do nothing and answer
+    // false. Concurrent callers wait for the first build to end; a builder
+    // that throws leaves the table unbuilt for the next caller.
+    static bool Construis(const std::function<void(TableMotsEternels&)>& constructeur);
+    // The built table; null before.
+    static const TableMotsEternels* Donne();
+
+    // During the build: the prototype of number 1 to 369 (others ignored).
+    void Mets(int numero, Mot* prototype);
+    Tas* DonneTas() { return monTas.get(); }
+    // The prototype of a number; null out of range or without one.
+    Mot* DonnePrototype(int numero) const;
+
+private:
+    TableMotsEternels();
+
+    std::unique_ptr<Tas> monTas;
+    Mot* mesPrototypes[kNbMotsEternels + 1] = {};
+};
+
+// A new reading cloned, with its lexeme record, into the pool from the fixed
+// reading of that number (that of 251 when the number is out of range or has
+// none), bound to the analyser. Null, with "Mot eternel %d introuvable" on
+// the error stream, when even reading 251 is missing.
+Mot* CreeMotEternel(int numero, Tas* tas, ServicesAnalexLexie* analex);

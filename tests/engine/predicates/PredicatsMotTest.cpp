@@ -1,0 +1,95 @@
+#include "engine/predicates/PredicatsMot.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "base/containers/Tas.h"
+#include "engine/lexicon/TablesCooc.h"
+#include "engine/words/TableLexiesConnues.h"
+#include "tests/engine/words/MotEssai.h"
+
+namespace {
+
+class PredicatsMot : public ::testing::Test {
+protected:
+    void SetUp() override { InstalleTablesCooc(std::make_unique<TablesCooc>()); }
+    void TearDown() override
+    {
+        InstalleTablesCooc(nullptr);
+        OublieTableLexiesConnues();
+    }
+
+    Mot* Lecture(uint16_t categorie, std::vector<TraitLexie> traits = {}, std::vector<SememeLexie> sememes = {},
+                 int32_t noLexie = 7)
+    {
+        lexies.emplace_back(&tas, categorie, std::move(traits), std::move(sememes), noLexie);
+        return NouveauMot(tas, lexies.back());
+    }
+
+    Tas tas{65536, 65536};
+    std::deque<LexieEssaiMot> lexies;
+};
+
+TEST_F(PredicatsMot, CategoriesAndTraits)
+{
+    EXPECT_TRUE(MotEstNom45(Lecture(45)));
+    EXPECT_FALSE(MotEstNom45(Lecture(46)));
+    EXPECT_TRUE(MotEstDeterminant(Lecture(53)));
+    EXPECT_TRUE(MotEstNomPropre1212(Lecture(68, {T(1212)})));
+    EXPECT_FALSE(MotEstNomPropre1212(Lecture(68)));
+    EXPECT_FALSE(MotEstNomPropre1212(Lecture(45, {T(1212)})));
+    EXPECT_TRUE(MotATrait1223Ou1224Ou1227(Lecture(45, {T(1227)})));
+    EXPECT_FALSE(MotATrait1223Ou1224Ou1227(Lecture(45, {T(1225)})));
+    EXPECT_TRUE(MotEstInterjectionNonMarquee(Lecture(1)));
+    EXPECT_FALSE(MotEstInterjectionNonMarquee(Lecture(1, {T(1223)})));
+    EXPECT_TRUE(MotEstParticipePasse205OuAuxiliaire207(Lecture(205)));
+    EXPECT_TRUE(MotEstParticipePasse205OuAuxiliaire207(Lecture(207)));
+    EXPECT_FALSE(MotEstParticipePasse205OuAuxiliaire207(Lecture(206)));
+    Mot* preposition = Lecture(6);
+    EXPECT_TRUE(MotEstPreposition6SansValeur529(preposition));
+    preposition->MetsNiveau(2);
+    EXPECT_FALSE(MotEstPreposition6SansValeur529(preposition));
+    for (uint16_t c : {126, 128, 130, 136, 138, 140, 142, 143, 145}) EXPECT_TRUE(EstCategoriePronomRelatif(c)) << c;
+    for (uint16_t c : {125, 127, 141, 144, 146}) EXPECT_FALSE(EstCategoriePronomRelatif(c)) << c;
+
+    Mot* guillemet = Lecture(176);
+    EXPECT_TRUE(MotEstGuillemetSansMarque303(guillemet));
+    EXPECT_FALSE(MotEstGuillemetAvecMarque303(guillemet));
+    guillemet->MetsOctetLexieB(1);
+    EXPECT_TRUE(MotEstGuillemetAvecMarque303(guillemet));
+    EXPECT_FALSE(MotEstGuillemetSansMarque303(guillemet));
+
+    for (const Mot* rien : {static_cast<const Mot*>(nullptr)}) {
+        EXPECT_FALSE(MotEstNom45(rien));
+        EXPECT_FALSE(MotEstTitreAvantNomPropre(rien));
+        EXPECT_FALSE(MotEstVerbeConjugue(rien));
+    }
+}
+
+TEST_F(PredicatsMot, TitleBeforeAProperNoun)
+{
+    EXPECT_TRUE(MotEstTitreAvantNomPropre(Lecture(45, {}, {S(0, 1783)})));
+    Mot* marque = Lecture(45, {}, {S(0, 1783)});
+    marque->MetsDrapeauMorpho0(true);
+    EXPECT_FALSE(MotEstTitreAvantNomPropre(marque));
+    EXPECT_TRUE(MotEstTitreAvantNomPropre(Lecture(45, {T(1177), T(1370)})));
+    EXPECT_FALSE(MotEstTitreAvantNomPropre(Lecture(45, {T(1177)})));
+    EXPECT_FALSE(MotEstTitreAvantNomPropre(Lecture(45, {T(1127)})));
+    Mot* indique = Lecture(45, {T(1177), T(1127)});
+    indique->MetsIndicateurs(uint64_t{1} << 33, true);
+    EXPECT_FALSE(MotEstTitreAvantNomPropre(indique));
+}
+
+TEST_F(PredicatsMot, KnownLexeme185)
+{
+    std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
+    numeros[185] = 12;
+    ASSERT_TRUE(ChargeTableLexiesConnues(numeros));
+    EXPECT_TRUE(MotEstLexie185(Lecture(151, {}, {}, 12)));
+    EXPECT_FALSE(MotEstLexie185(Lecture(151, {}, {}, 13)));
+}
+
+}  // namespace

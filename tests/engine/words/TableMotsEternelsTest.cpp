@@ -1,0 +1,69 @@
+#include "engine/words/TableMotsEternels.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "base/containers/Tas.h"
+#include "engine/lexicon/Lexie.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+// A lexeme record of the table's pool, with nothing on the heap.
+class LexieEternelle : public Lexie {
+public:
+    LexieEternelle(Tas* tas, uint16_t categorie, int32_t noLexie)
+    {
+        monTas = tas;
+        maCategorie = categorie;
+        monNoLexie = noLexie;
+    }
+};
+
+Mot* Prototype(TableMotsEternels& table, const char* forme, uint16_t categorie, int32_t noLexie)
+{
+    Tas* tas = table.DonneTas();
+    Lexie* lexie = new (tas) LexieEternelle(tas, categorie, noLexie);
+    Mot* mot = new (tas) Mot();
+    mot->Initialise(0, 1, forme, forme, static_cast<int32_t>(std::char_traits<char>::length(forme)), 0, lexie);
+    return mot;
+}
+
+TEST(TableMotsEternels, BuiltOnceAndClonedIntoThePool)
+{
+    EXPECT_EQ(TableMotsEternels::Donne(), nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(CreeMotEternel(3, nullptr, nullptr), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Mot eternel 3 introuvable\n");
+
+    ASSERT_TRUE(TableMotsEternels::Construis([](TableMotsEternels& table) {
+        table.Mets(3, Prototype(table, "le", 53, 30));
+        table.Mets(251, Prototype(table, "objet", 45, 251));
+        table.Mets(0, Prototype(table, "rien", 45, 1));
+        table.Mets(370, Prototype(table, "rien", 45, 1));
+    }));
+    EXPECT_FALSE(TableMotsEternels::Construis([](TableMotsEternels&) { FAIL() << "built twice"; }));
+    ASSERT_NE(TableMotsEternels::Donne(), nullptr);
+    EXPECT_EQ(TableMotsEternels::Donne()->DonnePrototype(0), nullptr);
+    EXPECT_EQ(TableMotsEternels::Donne()->DonnePrototype(370), nullptr);
+
+    Tas phrase(8192, 8192);
+    Mot* le = CreeMotEternel(3, &phrase, nullptr);
+    ASSERT_NE(le, nullptr);
+    EXPECT_NE(le, TableMotsEternels::Donne()->DonnePrototype(3));
+    EXPECT_STREQ(le->DonneForme(), "le");
+    EXPECT_EQ(le->DonneCategorie(), 53);
+    EXPECT_EQ(le->DonneNoLexie(), 30);
+    // The clone and its record live in the sentence's pool.
+    EXPECT_EQ(le->DonneTasMot(), &phrase);
+
+    for (int numero : {0, 5, 369, 370, -1}) {
+        Mot* repli = CreeMotEternel(numero, &phrase, nullptr);
+        ASSERT_NE(repli, nullptr) << numero;
+        EXPECT_STREQ(repli->DonneForme(), "objet") << numero;
+    }
+}
+
+}  // namespace
