@@ -119,6 +119,7 @@ Mot* ConstructeurLectures::Enregistre(Candidat& k, const Correspondance& c, cons
     d.sortie = c.sortie;
     d.classeFlexion = classeFlexion;
     d.modeCasse = c.guide ? static_cast<uint8_t>(k.marques[0] ? 1 : k.marques[1]) : 0;
+    d.terminaisonFautive = k.fautive;
     Mot* existante = nullptr;
     if (!analex->FiltreLecture(d, &existante)) return nullptr;
     // 3. A pattern search keeps at most 500 readings; the others are counted.
@@ -154,8 +155,12 @@ Mot* ConstructeurLectures::Enregistre(Candidat& k, const Correspondance& c, cons
     const uint16_t codeEntree = k.usager != nullptr ? 0
                                 : tables != nullptr ? tables->DonneCodeLettre(k.categorie)
                                                     : '-';
-    if (!lexie->InitialiseAvecMorpho(analexLexie, k.adresse, k.positionDonnees, monTampon, n, k.categorie, codeEntree,
-                                     static_cast<int32_t>(morpho ? k.mot : 0), k.valeur8 < 0 ? 0 : k.valeur8)) {
+    // The record's form: a lexeme's own entry is the stem (the trie path),
+    // a referring form has none (the record rebuilds its entry's spelling).
+    const int longueurForme = k.renvoi ? 0 : std::min(c.longueurChemin, n);
+    if (!lexie->InitialiseAvecMorpho(analexLexie, k.adresse, k.positionDonnees, monTampon, longueurForme, k.categorie,
+                                     codeEntree, static_cast<int32_t>(morpho ? k.mot : 0),
+                                     k.valeur8 < 0 ? 0 : k.valeur8)) {
         return nullptr;
     }
     if (k.usager != nullptr) lexie->MetsNoLexie(k.noLexie);
@@ -266,6 +271,7 @@ void ConstructeurLectures::Flechie(Candidat& k, const Correspondance& c, int /*t
         }
         return;
     }
+    k.fautive = autre;
     Enregistre(k, c, fin, classe, true);
 }
 
@@ -454,6 +460,7 @@ bool ConstructeurLectures::LisEntreeReferencee(const NiveauDeTRIE& niveau, int32
     if (categorie < 0) return false;
     k.adresse = reference;
     k.noLexie = reference;
+    k.renvoi = true;
     k.categorie = static_cast<uint16_t>(categorie);
     k.valeurCategorie = valeur;
     k.drapeauCategorie = drapeau;
@@ -466,12 +473,15 @@ void ConstructeurLectures::ConstruisLectureEntree(const NiveauDeTRIE& niveau, in
 {
     ServicesAnalex* analex = Analex();
     if (analex == nullptr) return;
-    if (!niveau.EstCoupureAdmise(c.debut, c.finTrie, c.finTexte)) return;
     int p = position;
     int valeur = 0;
     bool drapeau = false;
     const int categorie = niveau.LisCategorie(&p, &valeur, &drapeau);
     if (categorie < 0) return;
+    // The cut test, but for verb stems: a verb's stem may be as short as one
+    // letter ("v" of "vais"), and the verb builder checks that its ending
+    // reaches a cut.
+    if (categorie != kCategorieVerbale && !niveau.EstCoupureAdmise(c.debut, c.finTrie, c.finTexte)) return;
     if (analex->RefuseCategorie(categorie, c.debut, c.finTexte)) return;
     Candidat k;
     k.adresse = adresse;
@@ -513,13 +523,13 @@ void ConstructeurLectures::ConstruisLectureRenvoi(const NiveauDeTRIE& niveau, in
     ServicesAnalex* analex = Analex();
     EtatRechercheMots* etat = Etat();
     if (analex == nullptr || etat == nullptr) return;
-    if (!niveau.EstCoupureAdmise2(c.debut, c.finTrie, c.finTexte)) return;
     int p = position;
     uint32_t reference = 0;
     if (!Lis(niveau, &p, 25, &reference)) return;
     Candidat k;
     k.compte = compte;
     if (!LisEntreeReferencee(niveau, static_cast<int32_t>(reference), k)) return;
+    if (k.categorie != kCategorieVerbale && !niveau.EstCoupureAdmise2(c.debut, c.finTrie, c.finTexte)) return;
     if (analex->RefuseCategorie(k.categorie, c.debut, c.finTexte)) return;
     int q = k.positionDonnees;
     if (k.categorie == kCategorieVerbale) {

@@ -105,11 +105,13 @@ private:
         uint16_t categorie = 0;
         int valeurCategorie = 0;
         bool drapeauCategorie = false;
-        uint32_t mot = 0;  // inflection word (the record's morphological code)
+        bool renvoi = false;  // a referring form
+        uint32_t mot = 0;     // inflection word (the record's morphological code)
         uint32_t mot2 = 0;
         bool aMot2 = false;
         int valeur8 = -1;  // the 8-bit value, -1 when absent
-        int valeur3 = -1;  // the 3-bit value of a referring form, -1 when absent
+        int valeur3 = -1;
+        uint8_t fautive = 0;  // the ending analysis's mark  // the 3-bit value of a referring form, -1 when absent
         uint8_t marques[2] = {0, 0};
         bool marquesLues = false;
         const char* graphie = nullptr;  // a referring form's rebuilt spelling

@@ -12,12 +12,13 @@ struct DemandeLecture {
     // words: -(identifier x 2^21 + record number).
     int32_t noLexie = 0;
     uint16_t categorie = 0;
-    uint16_t valeurCategorie = 0;  // the category's 2-bit value
-    int32_t nbCorrections = 0;     // corrections of a tolerant walk, or errors of a guided one
-    int32_t longueur = 0;          // length of the form matched
-    const char* sortie = nullptr;  // the walk's output (the trie path and the copied tail)
-    uint8_t classeFlexion = 0;     // gender class x 4 + number class
-    uint8_t modeCasse = 0;         // 1 when the first mark is set, else the second; 0 outside guided walks
+    uint16_t valeurCategorie = 0;    // the category's 2-bit value
+    int32_t nbCorrections = 0;       // corrections of a tolerant walk, or errors of a guided one
+    int32_t longueur = 0;            // length of the form matched
+    const char* sortie = nullptr;    // the walk's output (the trie path and the copied tail)
+    uint8_t classeFlexion = 0;       // gender class x 4 + number class
+    uint8_t modeCasse = 0;           // 1 when the first mark is set, else the second; 0 outside guided walks
+    uint8_t terminaisonFautive = 0;  // the ending analysis's mark of a faulty form (0: none)
 };
 
 // How a reading is wrapped.

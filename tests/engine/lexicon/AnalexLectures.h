@@ -29,6 +29,7 @@ struct LectureEnregistree {
     bool explication = false;  // marked by MarqueExplicationLecture
     uint8_t marques[2] = {0, 0};
     bool espaceSaute = false;
+    int fautive = 0;  // the ending analysis's mark, or a verb's variant marks
 };
 
 class AnalexLectures : public ServicesAnalexLexie {
@@ -51,6 +52,7 @@ public:
         l->longueur = d.longueur;
         l->corrections = d.nbCorrections;
         l->lexie = lexie;
+        l->fautive = d.terminaisonFautive;
         mesEnAttente.push_back(std::move(l));
         return reinterpret_cast<Mot*>(mesEnAttente.back().get());
     }
@@ -87,6 +89,7 @@ public:
         l.classeTerminaison = v.classeTerminaison;
         l.adresse = v.adresse;
         l.lexie = v.lexieUsager;
+        l.fautive = v.variantes;
         mesLectures.push_back(l);
         mesAdresses.push_back(nullptr);
         return true;
@@ -96,6 +99,7 @@ public:
     {
         mesLectures.clear();
         mesAdresses.clear();
+        mesEnAttente.clear();
     }
     EtatRechercheMots& Etat() { return monEtatRecherche; }
 
