@@ -88,7 +88,7 @@ TEST(LexieTextes, ItemsAreNormalisedIntoTheList)
     Tas tas(8192, 8192);
     LexieTextes l(&tas, 45,
                   {{38,
-                    "Oeuvre@L'ami\xD6"
+                    "oeuvre@L'ami\xD6"
                     "CHOSE"},
                    {39, "@@"}});
     Liste liste(&tas);
