@@ -1,0 +1,80 @@
+#include "engine/words/ServicesMotsMot.h"
+
+#include "engine/words/Mot.h"
+
+bool ServicesMotsMot::EstLexie(const Mot* mot, int connue) const
+{
+    return mot != nullptr && connue >= 0 && connue <= 0xFFFF && mot->EstLexie(static_cast<uint16_t>(connue));
+}
+
+int32_t ServicesMotsMot::DonneNoLexie(const Mot* mot) const
+{
+    return mot != nullptr ? mot->DonneNoLexie() : 0;
+}
+
+int ServicesMotsMot::DonneCategorie(const Mot* mot) const
+{
+    return mot != nullptr ? mot->DonneCategorie() : 0;
+}
+
+bool ServicesMotsMot::ATrait(const Mot* mot, int trait) const
+{
+    return mot != nullptr && trait >= 0 && trait <= 0xFFFF && mot->ATrait(static_cast<uint16_t>(trait));
+}
+
+bool ServicesMotsMot::ATraitSemantique(const Mot* mot, int trait, int /*argument*/) const
+{
+    return mot != nullptr && trait >= 0 && trait <= 0xFFFF && mot->ATraitSemantique(static_cast<uint16_t>(trait));
+}
+
+bool ServicesMotsMot::AValeurUnAQuatre(const Mot* mot) const
+{
+    return mot != nullptr && mot->ANiveau1A4();
+}
+
+bool ServicesMotsMot::ADrapeau4(const Mot* mot) const
+{
+    return mot != nullptr && mot->ADrapeauAnalyse4();
+}
+
+bool ServicesMotsMot::ALexieVerbeMarquee(const Mot* mot) const
+{
+    return mot != nullptr && mot->EstVerbeLexieA();
+}
+
+bool ServicesMotsMot::TesteDansAnalex(const Mot*, int) const
+{
+    return false;
+}
+
+bool ServicesMotsMot::CommenceParMajuscule(const Mot* mot) const
+{
+    return mot != nullptr && mot->AMajusculeInitiale();
+}
+
+bool ServicesMotsMot::EstPronomAccordable(const Mot*) const
+{
+    return false;
+}
+
+bool ServicesMotsMot::ACooccurrenceAvec(const Mot*, const Mot*, int) const
+{
+    return false;
+}
+
+Mot* ServicesMotsMot::DonneAutreLecture(const Mot* mot, int categorie) const
+{
+    if (mot == nullptr || categorie < 0 || categorie > 0xFFFF) return nullptr;
+    return mot->ChercheLectureDeCategorie(static_cast<uint16_t>(categorie));
+}
+
+int ServicesMotsMot::DonnePersonnesPossesseur(const Mot*) const
+{
+    return 0;
+}
+
+void InstalleServicesMotsMot()
+{
+    static ServicesMotsMot services;
+    InstalleServicesMots(&services);
+}
