@@ -73,9 +73,9 @@ int LexieVerbe::RemplaceRadicalFictif(char* dest, int capacite, int longueur) co
     const int reste = longueur - static_cast<int>(fin - dest);
     char tampon[kTailleFormes];
     int n = std::min(radical, static_cast<int>(sizeof tampon) - 1);
-    std::memcpy(tampon, maForme, static_cast<std::size_t>(n));
+    if (n > 0) std::memcpy(tampon, maForme, static_cast<std::size_t>(n));
     const int r = std::min(reste, static_cast<int>(sizeof tampon) - 1 - n);
-    std::memcpy(tampon + n, fin, static_cast<std::size_t>(r));
+    if (r > 0) std::memcpy(tampon + n, fin, static_cast<std::size_t>(r));
     n += r;
     n = std::min(n, capacite - 1);
     std::memcpy(dest, tampon, static_cast<std::size_t>(n));
