@@ -1,7 +1,9 @@
 #include "engine/words/CellulePhrase.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 #include "base/bytes/Elisions.h"
@@ -31,9 +33,17 @@ unsigned char Octet(char c)
     return static_cast<unsigned char>(c);
 }
 
+// The class column of the character table, packed for the tokenising loops.
+constexpr std::array<std::uint8_t, 256> kClasses = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int i = 0; i < 256; ++i)
+        t[static_cast<std::size_t>(i)] = kTableCarsMacRoman[static_cast<std::size_t>(i)].classe;
+    return t;
+}();
+
 int Classe(char c)
 {
-    return kTableCarsMacRoman[Octet(c)].classe;
+    return kClasses[Octet(c)];
 }
 
 bool EstLettre(char c)
@@ -176,7 +186,7 @@ bool CellulePhrase::NoteFinPhrasePrecedente(const CellulePhrase* precedente)
 
 void CellulePhrase::LibereJetons()
 {
-    delete[] mesJetons;
+    // The tokens live in the block of the token text.
     mesJetons = nullptr;
     monNbJetons = 0;
     delete[] monTexteJetons;
@@ -190,9 +200,17 @@ void CellulePhrase::DecoupeEnJetons(Liste* marques)
     estADecouper = false;
     const std::int32_t n = maLongueur;
     const char* const texte = monTexte;
-    monTexteJetons = new char[static_cast<std::size_t>(n) + 1];
-    char* const copie = monTexteJetons;
-    std::vector<JetonPhrase> jetons;
+    // Working room reused by the calls of the thread: no allocation per
+    // sentence once it has grown. A token holds at least one byte, so the
+    // text's length bounds their number. The result is then copied into one
+    // block: the token text followed by the tokens.
+    thread_local std::vector<char> tCopie;
+    if (tCopie.size() < static_cast<std::size_t>(n) + 1) tCopie.resize(static_cast<std::size_t>(n) + 1);
+    char* const copie = tCopie.data();
+    thread_local std::vector<JetonPhrase> tJetons;
+    if (tJetons.size() < static_cast<std::size_t>(n) + 1) tJetons.resize(static_cast<std::size_t>(n) + 1);
+    JetonPhrase* const jetons = tJetons.data();
+    int nbJetons = 0;
     std::int32_t i = 0;
     std::int32_t k = 0;
 
@@ -225,34 +243,43 @@ void CellulePhrase::DecoupeEnJetons(Liste* marques)
     }
 
     while (i < n) {
-        JetonPhrase j;
+        JetonPhrase& j = jetons[nbJetons];
         j.debut = static_cast<std::int16_t>(i);
         j.debutCopie = static_cast<std::int16_t>(k);
         j.espacement = 4;
-        j.MetsRole(JetonPhrase::kRoleNeutre);
-        j.MetsPartenaire(0);
+        j.espacesApres = 0;
+        j.marques = JetonPhrase::kRoleNeutre << 4;
+        j.partenaire = 0;
         const char premier = texte[i++];
         copie[k++] = VersCopie(premier);
+        // The copy ends with a NUL, which stops both loops at the end.
         if (EstLettre(premier)) {
-            while (i < n) {
-                if (Octet(texte[i]) == kOmis) {
+            for (;;) {
+                const char c = texte[i];
+                if (EstLettre(c)) {
+                    copie[k++] = c;
                     ++i;
-                } else if (EstLettre(texte[i])) {
-                    copie[k++] = texte[i++];
+                } else if (Octet(c) == kOmis) {
+                    ++i;
                 } else {
                     break;
                 }
             }
         } else if (EstChiffre(premier)) {
-            while (i < n && EstChiffre(texte[i])) copie[k++] = texte[i++];
+            while (EstChiffre(texte[i])) copie[k++] = texte[i++];
         }
         j.longueur = static_cast<std::int16_t>(i - j.debut);
         j.longueurCopie = static_cast<std::int16_t>(k - j.debutCopie);
-        jetons.push_back(j);
-        SepareContraction(jetons);
-        JetonPhrase& dernier = jetons.back();
+        ++nbJetons;
+        if (j.longueurCopie >= 2) SepareContraction(copie, jetons, nbJetons);
+        JetonPhrase& dernier = jetons[nbJetons - 1];
 
         int nb = 0;
+        if (texte[i] == ' ') {  // the usual single space, of the ordinary kind
+            copie[k++] = ' ';
+            nb = 1;
+            ++i;
+        }
         while (i < n && Classe(texte[i]) == kClasseBlanc) compteEspace(dernier, nb);
         bool saute = false;
         while (i < n) {
@@ -278,30 +305,35 @@ void CellulePhrase::DecoupeEnJetons(Liste* marques)
         dernier.espacesApres = static_cast<std::uint8_t>(std::min(nb, 255));
     }
     copie[k] = 0;
+    const std::size_t tailleTexte = (static_cast<std::size_t>(k) + 2) & ~std::size_t{1};
+    char* bloc = new char[tailleTexte + static_cast<std::size_t>(nbJetons) * sizeof(JetonPhrase)];
+    std::memcpy(bloc, copie, static_cast<std::size_t>(k) + 1);
+    monTexteJetons = bloc;
     maLongueurJetons = static_cast<std::int16_t>(k);
-    monNbJetons = static_cast<std::int16_t>(jetons.size());
+    monNbJetons = static_cast<std::int16_t>(nbJetons);
     if (monNbJetons > 0) {
-        mesJetons = new JetonPhrase[jetons.size()];
-        std::copy(jetons.begin(), jetons.end(), mesJetons);
+        mesJetons =
+            std::uninitialized_copy(jetons, jetons + nbJetons, reinterpret_cast<JetonPhrase*>(bloc + tailleTexte)) -
+            nbJetons;
         JetonPhrase& dernier = mesJetons[monNbJetons - 1];
         dernier.MetsSuiviSaut(mesSautsApres > 0);
         dernier.espacesApres = static_cast<std::uint8_t>(std::clamp<int>(mesEspacesApres, 0, 255));
         dernier.MetsSuiviAutre(estSuiviAutre);
     }
     if (marques == nullptr && monCtrl != nullptr) marques = monCtrl->DonneMarquesCellule(*this);
-    AppliqueMarques(marques);
+    Apparie(marques, false);
 }
 
-void CellulePhrase::SepareContraction(std::vector<JetonPhrase>& jetons)
+void CellulePhrase::SepareContraction(const char* copie, JetonPhrase* jetons, int& nbJetons)
 {
-    JetonPhrase& j = jetons.back();
+    JetonPhrase& j = jetons[nbJetons - 1];
     if (j.longueurCopie < 2) return;
     std::int32_t queue = 0;
-    if (!EstFormeSpeciale(monTexteJetons + j.debutCopie, j.longueurCopie, monTexte + j.debut, maLongueur - j.debut,
-                          queue))
+    if (!EstFormeSpeciale(copie + j.debutCopie, j.longueurCopie, monTexte + j.debut, maLongueur - j.debut, queue))
         return;
     if (queue <= 0 || queue >= j.longueurCopie || queue >= j.longueur) return;
-    JetonPhrase suite;
+    JetonPhrase& suite = jetons[nbJetons++];
+    suite = JetonPhrase{};
     suite.debut = static_cast<std::int16_t>(j.debut + j.longueur - queue);
     suite.longueur = static_cast<std::int16_t>(queue);
     suite.debutCopie = static_cast<std::int16_t>(j.debutCopie + j.longueurCopie - queue);
@@ -310,7 +342,6 @@ void CellulePhrase::SepareContraction(std::vector<JetonPhrase>& jetons)
     suite.MetsRole(JetonPhrase::kRoleNeutre);
     j.longueur = static_cast<std::int16_t>(j.longueur - queue);
     j.longueurCopie = static_cast<std::int16_t>(j.longueurCopie - queue);
-    jetons.push_back(suite);
 }
 
 bool CellulePhrase::EstAvant(std::int32_t a, std::int32_t b) const
@@ -320,14 +351,28 @@ bool CellulePhrase::EstAvant(std::int32_t a, std::int32_t b) const
 
 bool CellulePhrase::AppliqueMarques(Liste* marques)
 {
+    return Apparie(marques, true);
+}
+
+bool CellulePhrase::Apparie(Liste* marques, bool compare)
+{
     const int n = monNbJetons;
     if (n == 0 || mesJetons == nullptr) return false;
-    std::vector<std::uint8_t> anciennesMarques(static_cast<std::size_t>(n));
-    std::vector<std::uint16_t> anciensPartenaires(static_cast<std::size_t>(n));
+    struct Avant {
+        std::uint8_t marques;
+        std::uint16_t partenaire;
+    };
+    // Working room reused by the calls of the thread.
+    thread_local std::vector<Avant> tAvant;
+    thread_local std::vector<std::uint8_t> tEstMarque;
+    std::vector<Avant>& avant = tAvant;
+    if (compare) {
+        avant.resize(static_cast<std::size_t>(n));
+        for (int t = 0; t < n; ++t)
+            avant[static_cast<std::size_t>(t)] = {mesJetons[t].marques, mesJetons[t].partenaire};
+    }
     for (int t = 0; t < n; ++t) {
         JetonPhrase& j = mesJetons[t];
-        anciennesMarques[t] = j.marques;
-        anciensPartenaires[t] = j.partenaire;
         j.marques = static_cast<std::uint8_t>((j.marques & 0x80) | (JetonPhrase::kRoleNeutre << 4));
         j.MetsPartenaire(0);
     }
@@ -351,7 +396,9 @@ bool CellulePhrase::AppliqueMarques(Liste* marques)
     const std::int32_t fin = monDebut + maLongueur;
 
     // 2. The records of the block that concern this sentence.
-    std::vector<bool> estMarque(static_cast<std::size_t>(n), false);
+    std::vector<std::uint8_t>& estMarque = tEstMarque;
+    if (marques != nullptr) estMarque.assign(static_cast<std::size_t>(n), 0);
+    const auto estUneMarque = [&](int t) { return marques != nullptr && estMarque[static_cast<std::size_t>(t)] != 0; };
     if (marques != nullptr) {
         for (Cellule* c = marques->Debut; c; c = c->suivant) {
             const auto* m = static_cast<const typMarquePaire*>(c->donnee);
@@ -370,7 +417,7 @@ bool CellulePhrase::AppliqueMarques(Liste* marques)
             JetonPhrase& j = mesJetons[t];
             j.MetsImbrication(m->maProfondeur <= 0 ? 1 : m->maProfondeur == 1 ? 2 : 3);
             j.MetsRole(m->monRole);
-            estMarque[t] = true;
+            estMarque[static_cast<std::size_t>(t)] = 1;
             const std::int32_t partenaire = m->maPositionPartenaire;
             if (partenaire < 0) {
                 j.MetsEtatPaire(JetonPhrase::kNonApparie);
@@ -397,7 +444,9 @@ bool CellulePhrase::AppliqueMarques(Liste* marques)
         int jeton;
         int tiret;
     };
-    std::vector<Entree> pile{{-1, -1}};
+    thread_local std::vector<Entree> tPile;
+    std::vector<Entree>& pile = tPile;
+    pile.assign(1, Entree{-1, -1});
     const auto texteJeton = [&](int t) { return monTexteJetons + mesJetons[t].debutCopie; };
     const auto estBlancOuPonctuation = [&](std::int32_t position) {
         if (position < 0 || position >= maLongueur) return true;
@@ -406,6 +455,8 @@ bool CellulePhrase::AppliqueMarques(Liste* marques)
     };
     for (int t = 0; t < n; ++t) {
         JetonPhrase& j = mesJetons[t];
+        // Only one-character tokens and marks take part below.
+        if (j.longueurCopie != 1 && !estUneMarque(t)) continue;
         const char* s = texteJeton(t);
         const bool unCar = j.longueurCopie == 1;
         const unsigned char c0 = Octet(s[0]);
@@ -444,7 +495,7 @@ bool CellulePhrase::AppliqueMarques(Liste* marques)
             j.MetsImbrication(1);
             continue;
         }
-        if (estMarque[t]) {
+        if (estUneMarque(t)) {
             switch (j.DonneEtatPaire()) {
                 case JetonPhrase::kPartenaireApres: pile.push_back({t, -1}); break;
                 case JetonPhrase::kPartenaireAvant: j.MetsPartenaire(-1); break;
@@ -472,11 +523,12 @@ bool CellulePhrase::AppliqueMarques(Liste* marques)
     }
 
     // 4. Changed?
+    if (!compare) return false;
     bool change = false;
     for (int t = 0; t < n && !change; ++t) {
         const JetonPhrase& j = mesJetons[t];
-        change = (j.marques & 0x3F) != (anciennesMarques[t] & 0x3F) ||
-                 (j.partenaire & 0x7FF) != (anciensPartenaires[t] & 0x7FF);
+        const Avant& a = avant[static_cast<std::size_t>(t)];
+        change = (j.marques & 0x3F) != (a.marques & 0x3F) || (j.partenaire & 0x7FF) != (a.partenaire & 0x7FF);
     }
     return change;
 }

@@ -158,11 +158,17 @@ public:
     Liste* mesDependantes = nullptr;
     Liste* mesSources = nullptr;
     Tas* monTas = nullptr;
+    // The tokens (in the block of monTexteJetons), or null.
     JetonPhrase* mesJetons = nullptr;
     std::int16_t monNbJetons = 0;
 
 private:
-    void SepareContraction(std::vector<JetonPhrase>& jetons);
+    // Splits a contracted tail off the last of the nbJetons tokens, whose
+    // token text is being written in `copie` (the room holds one more token).
+    void SepareContraction(const char* copie, JetonPhrase* jetons, int& nbJetons);
+    // AppliqueMarques; without `compare` (fresh tokens) it answers false
+    // without comparing.
+    bool Apparie(Liste* marques, bool compare);
     void DetacheDesSources();
     void ReinitialiseDependantes(std::vector<CellulePhrase*>& vues);
     bool EstAvant(std::int32_t a, std::int32_t b) const;
