@@ -90,6 +90,8 @@ std::string RapportCompilation::Texte() const
     o << "entries written: " << formesEcrites << "\n";
     o << "Zaduzodu.psi: " << tailleLexique << " bytes\n";
     o << "Zaduzodu.tables: " << tailleTables << " bytes\n";
+    o << "Le Carnet Vobel.psi: " << tailleCarnet << " bytes, " << vedettes << " headwords, " << vedettesRefusees
+      << " too long to code\n";
     o << "compile time: " << secondes << " s\n";
     return o.str();
 }

@@ -34,6 +34,9 @@ struct RapportCompilation {
     std::vector<int> codesLexiesAbsentes;  // their codes
     std::size_t tailleLexique = 0;
     std::size_t tailleTables = 0;
+    std::size_t tailleCarnet = 0;  // the headword-only definitions file
+    long vedettes = 0;             // headwords written
+    long vedettesRefusees = 0;     // lemmas whose coded headword passes 255 bytes
     double secondes = 0;
 
     // The report as text (UTF-8).

@@ -6,6 +6,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/lexicon/EcrivainCarnet.h"
+#include "engine/lexicon/LectureBits.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
 #include "engine/lexicon/TableHuffmanCreation.h"
 
@@ -17,6 +19,7 @@ constexpr int kDecodeurCategories = 2;
 constexpr int kDecodeurTraits = 3;
 constexpr int kDecodeurFlexion1 = 4;
 constexpr int kDecodeurFlexion2 = 5;
+constexpr int kDecodeurDefinitions = 6;  // 6 after a non-vowel, 7 after a vowel
 
 constexpr int kTraitFinListe = 0;
 // The flags byte of every verb stem: both variant bits, the model given.
@@ -133,6 +136,46 @@ void EmetteurLexique::Compte(const std::string& texte)
     ++mesComptes[apresVoyelle ? kDecodeurLettresVoyelle : kDecodeurLettresConsonne][0];
 }
 
+void EmetteurLexique::CompteVedette(const std::string& texte)
+{
+    unsigned char contexte = kDecodeurDefinitions;
+    for (char c : texte) {
+        const auto u = static_cast<unsigned char>(c);
+        ++mesComptes[contexte][u];
+        ContexteSuivant(u, &contexte, kDecodeurDefinitions);
+    }
+    ++mesComptes[contexte][0];
+}
+
+void EmetteurLexique::EmetsCarnet(
+    const std::array<std::vector<uint16_t>, TablesZaduzodu::kNbDescriptions>& descriptions)
+{
+    RapportCompilation& rapport = monCompilateur.DonneRapport();
+    EcrivainCarnet carnet(descriptions[kDecodeurCategories].data(), descriptions[kDecodeurDefinitions].data(),
+                          descriptions[kDecodeurDefinitions + 1].data());
+    int32_t maximum = 0;
+    for (const auto& [lexeme, cle] : mesCles) {
+        const int32_t no = monEcrivain->DonneNoLexie(cle);
+        if (no <= 0) continue;
+        // The gender of the headword: the genders its forms carry.
+        int genre = 0;
+        for (const FormeSource& f : lexeme->formes) {
+            if (f.genre == 1 || f.genre == 3) genre |= 1;
+            if (f.genre == 2 || f.genre == 3) genre |= 2;
+        }
+        // Every byte and category has a code; only a headword whose code
+        // passes the part's 255 bytes is left out (its entry shows none).
+        if (carnet.AjouteVedette(no, lexeme->lemme, lexeme->categorie, genre))
+            ++rapport.vedettes;
+        else
+            ++rapport.vedettesRefusees;
+        maximum = std::max(maximum, no);
+    }
+    carnet.MetsNbEntrees(maximum + 1);
+    monCarnet = carnet.Ecris();
+    rapport.tailleCarnet = monCarnet.size();
+}
+
 void EmetteurLexique::Emets()
 {
     const LexiqueSource& source = monCompilateur.DonneSource();
@@ -170,8 +213,10 @@ void EmetteurLexique::Emets()
     for (std::size_t i = 0; i < table2.size(); ++i) indexMot2[table2[i]] = static_cast<int>(i);
     mesComptes[kDecodeurFlexion1].assign(table1.size(), 0);
     mesComptes[kDecodeurFlexion2].assign(table2.size(), 0);
-    mesComptes[6].assign(2, 0);
-    mesComptes[7].assign(2, 0);
+    mesComptes[kDecodeurDefinitions].assign(kNbSymbolesLettres, 0);
+    mesComptes[kDecodeurDefinitions + 1].assign(kNbSymbolesLettres, 0);
+    for (const auto& [cle, lx] : source.DonneLexemes())
+        if (!lx.formes.empty()) CompteVedette(lx.lemme);
 
     // The contents, built once to count their symbols, then given to the
     // writer once the trees exist. A lexeme's content is its head, the
@@ -302,6 +347,7 @@ void EmetteurLexique::Emets()
     }
     std::string erreur;
     if (!monEcrivain->Termine(&erreur)) throw std::length_error("the lexicon writer refused the lexicon: " + erreur);
+    EmetsCarnet(descriptions);
     rapport.tailleLexique = monEcrivain->DonneFichierLexique().size();
     rapport.tailleTables = monEcrivain->DonneFichierTables().size();
 }
@@ -312,6 +358,7 @@ void EmetteurLexique::EcrisFichiers(const std::string& dossier) const
     const std::vector<std::pair<std::string, const std::vector<uint8_t>*>> fichiers = {
         {"Zaduzodu.psi", &monEcrivain->DonneFichierLexique()},
         {"Zaduzodu.tables", &monEcrivain->DonneFichierTables()},
+        {"Le Carnet Vobel.psi", &monCarnet},
     };
     std::vector<std::string> temporaires;
     auto nettoie = [&] {
@@ -332,7 +379,8 @@ void EmetteurLexique::EcrisFichiers(const std::string& dossier) const
         ecris(nom, reinterpret_cast<const char*>(octets->data()), octets->size());
     ecris("Zaduzodu.rapport", rapport.data(), rapport.size());
     // Every file is complete: the renames put them in place.
-    const std::vector<std::string> noms = {"Zaduzodu.psi", "Zaduzodu.tables", "Zaduzodu.rapport"};
+    const std::vector<std::string> noms = {"Zaduzodu.psi", "Zaduzodu.tables", "Le Carnet Vobel.psi",
+                                           "Zaduzodu.rapport"};
     for (std::size_t i = 0; i < noms.size(); ++i) {
         if (std::rename(temporaires[i].c_str(), (dossier + "/" + noms[i]).c_str()) != 0) {
             nettoie();

@@ -55,6 +55,8 @@ public:
     void EcrisFichiers(const std::string& dossier) const;
 
     const EcrivainLexique& DonneEcrivain() const { return *monEcrivain; }
+    // The bytes of the headword-only definitions file "Le Carnet Vobel.psi".
+    const std::vector<uint8_t>& DonneCarnet() const { return monCarnet; }
     // The writer's key of a lexeme, -1 when it has none.
     int DonneCle(const LexemeSource* lexeme) const;
     // The inflection word given to a lexeme's own entry (0 for other
@@ -81,12 +83,19 @@ private:
     uint32_t MotFlexion(const LexemeSource& lx) const;
     bool AFormesEntieres(const LexemeSource& lx) const;
     void Compte(const std::string& texte);
+    // Counts a headword's letters for the definitions file's letter
+    // decoders (6, and 7 after a vowel).
+    void CompteVedette(const std::string& texte);
+    // The definitions file: one headword (lemma, category, gender) per
+    // lexeme number.
+    void EmetsCarnet(const std::array<std::vector<uint16_t>, TablesZaduzodu::kNbDescriptions>& descriptions);
 
     CompilateurLexique& monCompilateur;
     std::unique_ptr<EcrivainLexique> monEcrivain;
     std::map<const LexemeSource*, int> mesCles;
     std::map<const LexemeSource*, uint32_t> mesMots;
     std::array<std::vector<int64_t>, TablesZaduzodu::kNbDescriptions> mesComptes;
+    std::vector<uint8_t> monCarnet;
 };
 
 // The decoder description (root, symbols - 1, children of each internal
