@@ -600,6 +600,16 @@ public:
     // initialisation.
     Tas* DonneTasMot() const;
 
+    // The two mark words of the parse-tree node headed by this reading, as
+    // saved by the tree's state save and read back by its restore.
+    void MetsMarquesSauvees(uint64_t marques, uint64_t marquesEtat)
+    {
+        mesMarques = marques;
+        mesMarques2 = marquesEtat;
+    }
+    uint64_t DonneMarquesSauvees() const { return mesMarques; }
+    uint64_t DonneMarquesEtatSauvees() const { return mesMarques2; }
+
     // Builds a copy of a reading of one class into a Mot-sized block.
     using Copieur = Mot* (*)(void* bloc, const Mot& source);
     // Registers the copier of a subclass of Mot (once per class, before any
