@@ -71,11 +71,6 @@ bool VerifieFilsCoordination(const SArbre* /*noeud*/, const SArbre* /*propositio
     return false;
 }
 
-bool SontMarquesIncompatibles(std::uint64_t /*a*/, std::uint64_t /*b*/)
-{
-    return false;
-}
-
 int DonneQuantite(const SArbre* /*noeud*/)
 {
     return 1;
@@ -93,4 +88,85 @@ bool EstCoordinationDistributive(const Coordonnant* /*coordination*/, int /*sort
 bool EstCoordinationDeDeterminants(const Coordonnant* /*coordination*/, int /*sorte*/)
 {
     return false;
+}
+
+bool EstFonctionCombinable(uint16_t /*fonction*/)
+{
+    return false;
+}
+
+bool VerifieCombinaisonMots(SArbre* /*tete*/, SArbre* /*dependant*/, const RegleBinaire* /*regle*/, bool* secondaire)
+{
+    if (secondaire != nullptr) *secondaire = false;
+    return false;
+}
+
+SArbre* ConstruitCoordination(SArbre* /*tete*/, SArbre* /*dependant*/, const RegleBinaire* /*regle*/, Tas* /*tas*/)
+{
+    return nullptr;
+}
+
+void PrepareMarquesSelonNoyau(SArbre* /*tete*/, SArbre* /*dependant*/, std::uint16_t /*fonction*/) {}
+
+void PrepareMarquesSelonDependant(SArbre* /*dependant*/, SArbre* /*tete*/, std::uint16_t /*fonction*/) {}
+
+void AjusteCoocsSelonMarques(SArbre* /*noeud*/, std::uint64_t /*marques*/, std::uint64_t /*marquesEtat*/,
+                             bool /*copie*/, Tas* /*tas*/, bool /*dependantAvant*/)
+{}
+
+std::uint64_t DonneMarquesRetenuesNoeud(SArbre* /*noeud*/)
+{
+    return 0;
+}
+
+void InitialiseCoocsFeuille(SArbre* /*feuille*/) {}
+
+void NoteAuxiliaireCoocs(SArbre* /*noeud*/, SArbre* /*auxiliaire*/, bool /*copie*/, Tas* /*tas*/) {}
+
+bool NoyauAdmisParCombinaisonsAnalyseur(SArbre* /*noeud*/)
+{
+    return true;
+}
+
+bool AdmetFilsGauchesNoeud(SArbre* /*noeud*/)
+{
+    return false;
+}
+
+bool AdmetFonction41Noeud(SArbre* /*noeud*/)
+{
+    return false;
+}
+
+bool PrepareMessagesNoeud(SArbre* /*noeud*/, std::uint8_t* /*facteur*/)
+{
+    return true;
+}
+
+bool TesteMotPourCode(SArbre* /*noeud*/, Mot* /*mot*/, std::uint16_t /*code*/)
+{
+    return false;
+}
+
+bool TesteExplicationFils(SArbre* /*noeud*/, SArbre* /*fils*/, std::uint16_t /*fonction*/, std::uint16_t /*code*/,
+                          std::uint8_t /*drapeau*/, bool /*marque*/, std::intptr_t /*donnee*/, std::intptr_t /*valeur*/,
+                          std::uint16_t* /*nouveauCode*/)
+{
+    return false;
+}
+
+bool ArreteCompteFilsGauches(SArbre* /*fils*/)
+{
+    return false;
+}
+
+void DecritFilsNoeud(bdx::TamponMemoire* /*tampon*/, SArbre* /*fils*/, std::uint16_t /*fonction*/, bool /*marque*/,
+                     std::intptr_t /*valeurs*/, void* /*contexte*/)
+{}
+
+void DecritFonctionNoeud(const typCadreNoeud* /*cadre*/, void* /*sortie*/, Tas* /*tas*/) {}
+
+bool AdmetNoyauSeulMot(Mot* /*mot*/)
+{
+    return true;
 }

@@ -7,8 +7,12 @@
 #include <cstdint>
 
 class Coordonnant;
+namespace bdx {
+class TamponMemoire;
+}
+class Mot;
 class Liste;
-class RegleBinaire;
+struct RegleBinaire;
 class SArbre;
 class Tas;
 struct typCadreNoeud;
@@ -55,3 +59,49 @@ void RecenseAnaphoresNoeud(const typCadreNoeud* cadre, Liste* liste, void* enreg
 bool EstCoordinationDistributive(const Coordonnant* coordination, int sorte);
 // A coordination of determiners of that kind (8 or 4).
 bool EstCoordinationDeDeterminants(const Coordonnant* coordination, int sorte);
+
+// ---- Services of the node builders until their own stages exist. ----
+// The function flag table's bit 0x0008: the function's rules are tried first
+// and its attachments take part in the combination test.
+bool EstFonctionCombinable(uint16_t fonction);
+// The combination test of a dependant's word with its head under the rule:
+// category pair, relation code, relation test and the word-level check;
+// `secondaire` gets the check's output flag.
+bool VerifieCombinaisonMots(SArbre* tete, SArbre* dependant, const RegleBinaire* regle, bool* secondaire);
+// The coordination node of a rule of function 3 (null: none built).
+SArbre* ConstruitCoordination(SArbre* tete, SArbre* dependant, const RegleBinaire* regle, Tas* tas);
+// Pending marks of an attachment, from the head side and the dependant side.
+void PrepareMarquesSelonNoyau(SArbre* tete, SArbre* dependant, std::uint16_t fonction);
+void PrepareMarquesSelonDependant(SArbre* dependant, SArbre* tete, std::uint16_t fonction);
+// Narrows a verbal node's cooccurrence set after it received new marks.
+void AjusteCoocsSelonMarques(SArbre* noeud, std::uint64_t marques, std::uint64_t marquesEtat, bool copie, Tas* tas,
+                             bool dependantAvant);
+// The mark bits a dependant keeps instead of passing them up.
+std::uint64_t DonneMarquesRetenuesNoeud(SArbre* noeud);
+// The first state of a new leaf's cooccurrence set.
+void InitialiseCoocsFeuille(SArbre* feuille);
+// An auxiliary's effect on the new node's cooccurrence set.
+void NoteAuxiliaireCoocs(SArbre* noeud, SArbre* auxiliaire, bool copie, Tas* tas);
+// The head word agrees with the combination records of the current analyser.
+bool NoyauAdmisParCombinaisonsAnalyseur(SArbre* noeud);
+// The left-children test of the grammar predicates, and whether it admits
+// right children of function 41.
+bool AdmetFilsGauchesNoeud(SArbre* noeud);
+bool AdmetFonction41Noeud(SArbre* noeud);
+// The head word's message preparation, which may lower the factor (out of
+// 128); false refuses.
+bool PrepareMessagesNoeud(SArbre* noeud, std::uint8_t* facteur);
+// The word test of a node's words for a code.
+bool TesteMotPourCode(SArbre* noeud, Mot* mot, std::uint16_t code);
+// The explanation test of a child; on acceptance `nouveauCode` gets the code
+// to go on with.
+bool TesteExplicationFils(SArbre* noeud, SArbre* fils, std::uint16_t fonction, std::uint16_t code, std::uint8_t drapeau,
+                          bool marque, std::intptr_t donnee, std::intptr_t valeur, std::uint16_t* nouveauCode);
+// The child test at which CompteFilsGauches stops.
+bool ArreteCompteFilsGauches(SArbre* fils);
+// The per-child explanation and the syntactic-function text of a node.
+void DecritFilsNoeud(bdx::TamponMemoire* tampon, SArbre* fils, std::uint16_t fonction, bool marque,
+                     std::intptr_t valeurs, void* contexte);
+void DecritFonctionNoeud(const typCadreNoeud* cadre, void* sortie, Tas* tas);
+// The head word's own test of a lone head.
+bool AdmetNoyauSeulMot(Mot* mot);

@@ -1,0 +1,40 @@
+#include "engine/parse/CandidatArbre.h"
+
+#include <atomic>
+
+#include "engine/parse/ServicesArbreParse.h"
+
+namespace {
+
+thread_local CandidatArbre tCandidatDefaut;
+thread_local CandidatArbre* tCandidat = nullptr;
+
+std::atomic<const PaireMarquesIncompatibles*> gTable{nullptr};
+
+}  // namespace
+
+CandidatArbre* DonneCandidatCourant()
+{
+    return tCandidat != nullptr ? tCandidat : &tCandidatDefaut;
+}
+
+void InstalleCandidatCourant(CandidatArbre* candidat)
+{
+    tCandidat = candidat;
+}
+
+void InstalleMarquesIncompatibles(const PaireMarquesIncompatibles* paires)
+{
+    gTable.store(paires, std::memory_order_release);
+}
+
+bool SontMarquesIncompatibles(std::uint64_t a, std::uint64_t b)
+{
+    if (a == 0 || b == 0) return false;
+    const PaireMarquesIncompatibles* p = gTable.load(std::memory_order_acquire);
+    if (p == nullptr) return false;
+    for (; p->premiere != 0 || p->seconde != 0; ++p) {
+        if (((a & p->premiere) && (b & p->seconde)) || ((a & p->seconde) && (b & p->premiere))) return true;
+    }
+    return false;
+}

@@ -1,0 +1,591 @@
+#pragma once
+// One node of a parse tree: a head word (one reading of the sentence) with
+// the dependants attached to it so far, each under a syntactic function.
+//
+// The analyser builds a new node from two adjacent ones under a binary rule;
+// the new node shares the sub-trees of its parts and nothing is restructured
+// once a node is in the chart (only its weight, marks, cooccurrence set and
+// chart numbers change afterwards). Every rule, condition and pass questions
+// nodes only through the virtual operations below, declared in the order of
+// the virtual table that the coordination node overrides; same-bodied
+// entries are separate operations so that a coordination can answer each
+// differently (last conjunct, first conjunct, any, every, none).
+//
+// Nodes and their child arrays live in the sentence's pool and are never
+// freed one by one. Children left of the head come first in the array (from
+// the outermost inward), right ones after (from the innermost outward).
+// Queries never fail: tests answer false, getters 0, searches null.
+
+#include <cstdint>
+
+#include "engine/lexicon/ObjetSysto.h"
+#include "engine/lexicon/PoidsCond.h"
+#include "engine/parse/typCadreNoeud.h"
+#include "engine/parse/typFils.h"
+
+class LstCondCooc;
+class Liste;
+class Mot;
+class SArbre;
+class SCoocs;
+class Tas;
+class typContexte;
+struct RegleBinaire;
+struct typLien;
+namespace bdx {
+class TamponMemoire;
+}
+
+// A value handed through to a predicate or a callback.
+using ValeurArbre = intptr_t;
+
+using PredicatNoeud = bool (*)(SArbre* n);
+using PredicatCode = bool (*)(SArbre* n, uint16_t code);
+using PredicatAvec = bool (*)(SArbre* n, ValeurArbre valeur);
+using PredicatAvecCode = bool (*)(SArbre* n, ValeurArbre valeur, uint16_t code);
+using PredicatAvecCodeEtNombre = bool (*)(SArbre* n, ValeurArbre valeur, uint16_t code, int32_t nombre);
+using PredicatAvecNoeud = bool (*)(SArbre* n, SArbre* autre);
+using PredicatAvecNoeudEtCode = bool (*)(SArbre* n, SArbre* autre, uint8_t octet);
+using PredicatMot = bool (*)(Mot* mot, void* argument);
+using FonctionNoeudApplique = ValeurArbre (*)(SArbre* n, uint8_t octet, ValeurArbre a, ValeurArbre b, ValeurArbre c);
+using FonctionApplique = ValeurArbre (*)(SArbre* n, ValeurArbre a, ValeurArbre b, ValeurArbre c, ValeurArbre d);
+// Walk callback: (frame of the dependant, governor, dependant, byte).
+using RappelDependant = void (*)(const typCadreNoeud* cadre, SArbre* gouverneur, SArbre* dependant, uint8_t octet);
+// Functions given a frame found in the tree.
+using FonctionCadre = ValeurArbre (*)(const typCadreNoeud* cadre, ValeurArbre valeur);
+using FonctionCadreSeule = void* (*)(const typCadreNoeud* cadre);
+using FonctionCadreFils = void (*)(const typCadreNoeud* cadre, ValeurArbre valeur, int zero, bool marque);
+using PredicatFilsFonction = bool (*)(SArbre* fils, uint16_t fonction);
+using FonctionFilsGauche = bool (*)(SArbre* n, SArbre* fils, uint16_t fonction, ValeurArbre donnee);
+using FonctionMot = void (*)(Mot* mot, ValeurArbre valeur, ValeurArbre donnee);
+
+// Member predicates and operations of the walks; a virtual member reaches
+// the override of the node's class.
+using MethodeCadre = bool (SArbre::*)(const typCadreNoeud* cadre);
+using MethodeCadreOctet = bool (SArbre::*)(const typCadreNoeud* cadre, uint8_t octet);
+using MethodeCadreValeur = bool (SArbre::*)(const typCadreNoeud* cadre, uint64_t valeur);
+using OperationCadre = void (SArbre::*)(const typCadreNoeud* cadre, uint8_t octet);
+using OperationCadreAvec = void (SArbre::*)(const typCadreNoeud* cadre, uint8_t octet, ValeurArbre donnee);
+
+class SArbre : public ObjetSysto {
+public:
+    // Mark bits of mesMarques with a fixed role.
+    static constexpr uint64_t kMarqueCoordinationSorte1 = 0x100000000ULL;      // bit 32
+    static constexpr uint64_t kMarqueSansOctet = 0x200000000ULL;               // bit 33
+    static constexpr uint64_t kMarqueRefuse = 0x400000000ULL;                  // bit 34
+    static constexpr uint64_t kMarqueCategorie276 = 0x1000000000ULL;           // bit 36
+    static constexpr uint64_t kMarqueSansRappelSansEtendue = 0x2000000000ULL;  // bit 37
+    static constexpr uint8_t kMaxFils = 255;
+
+    // The leaf of a word reading; its cooccurrence set is built in `tas`
+    // (none without a pool or without cooccurrence data).
+    SArbre(Mot* mot, Tas* tas);
+    // A copy whose child array is copied into `tas`; cooccurrence set and
+    // partner list shared; chart numbers cleared.
+    SArbre(const SArbre& source, Tas* tas);
+    // Head `tete` with `dependant` under `fonction`; `sorte` 0 widens the
+    // span, 1 and 2 place the dependant left or right without widening it,
+    // 3 keeps span and category. a-d: entry flags 0x2, 0x4 (and no candidate
+    // factor), 0x8, 0x10 (and no candidate factor). The head must hold fewer
+    // than 255 entries (the builders check).
+    SArbre(SArbre* tete, SArbre* dependant, uint16_t fonction, uint8_t sorte, bool a, bool b, bool c, bool d, Tas* tas);
+
+    SArbre(const SArbre&) = delete;
+    SArbre& operator=(const SArbre&) = delete;
+
+    // ---- The virtual operations, in the order of the virtual table. ----
+    virtual ~SArbre();
+    virtual void ParcourtDependantsDeFonction(const typCadreNoeud* cadre, uint16_t fonction, RappelDependant rappel,
+                                              uint8_t octet);
+    virtual void ParcourtLiensDeFonction(const typCadreNoeud* cadre, uint16_t fonction, RappelDependant rappel,
+                                         uint8_t octet);
+    virtual void ParcourtMotsDeDroiteAGauche(const typCadreNoeud* cadre, ValeurArbre donnee);
+    virtual SArbre* AttacheSelonRegle(SArbre* dependant, const RegleBinaire* regle, Tas* tas, uint8_t octet);
+    virtual SArbre* AttacheSansEtendre(SArbre* dependant, uint16_t fonction, Tas* tas);
+    virtual void InitialiseCoocs();
+    virtual void NoteAuxiliaire(SArbre* auxiliaire, bool copie, Tas* tas);
+    virtual void ComposeMarques(SArbre* tete, SArbre* dependant, uint16_t fonction, uint64_t marquesRequises,
+                                uint64_t marquesAjoutees, Tas* tas, uint8_t octet);
+    virtual SArbre* Duplique(Tas* tas);
+    virtual uint64_t DonneMarquesTransmises();
+    virtual uint64_t DonneMarquesEtatTransmises();
+    virtual bool InterrogeCoocs(SArbre* autre, uint16_t code, ValeurArbre valeur);
+    virtual SArbre* AttacheParCooccurrence(SArbre* dependant, uint16_t fonction, Tas* tas, ValeurArbre valeur);
+    virtual bool TousNoeudsSatisfontMethode(const typCadreNoeud* cadre, MethodeCadre methode);
+    virtual bool TousNoeudsSatisfontMethodeOctet(const typCadreNoeud* cadre, uint8_t octet, MethodeCadreOctet methode);
+    virtual bool TousNoeudsSatisfontMethodeValeur(const typCadreNoeud* cadre, uint64_t valeur,
+                                                  MethodeCadreValeur methode);
+    virtual void AppliqueMethodeATousNoeuds(const typCadreNoeud* cadre, uint8_t octet, OperationCadre methode);
+    virtual void AppliqueMethodeATousNoeudsAvec(const typCadreNoeud* cadre, uint8_t octet, OperationCadreAvec methode,
+                                                ValeurArbre donnee);
+    virtual SArbre* DonneDernierFilsDroit(bool* marque);
+    virtual SArbre* DonneDernierFilsDroitEtFonction(bool* marque, uint16_t* fonction);
+    virtual SArbre* DonnePremierFilsGauche(bool* marque);
+    virtual void DonneFonctionGaucheExtreme(uint16_t* fonction);
+    virtual SCoocs* FiltreCoocsParFils(SCoocs* coocs, Tas* tas);
+    virtual bool EvalueConditions(const LstCondCooc& liste, SArbre* autre, typLien* cellule, uint8_t* arret,
+                                  int relation, PoidsCond* poids);
+    virtual bool EvalueConditionsAvec(const LstCondCooc& liste, SArbre* autre, uint16_t code, typLien* cellule,
+                                      PoidsCond* poids);
+    virtual void AppelleRappelDependant(const typCadreNoeud* cadre, uint16_t fonction, RappelDependant rappel,
+                                        SArbre* gouverneur, uint8_t octet);
+    virtual bool AppelleCondition(const RegleBinaire* regle, SArbre* tete);
+    virtual bool ChercheCooccurrenceAvec(SArbre* autre, uint16_t code);
+    virtual bool EstCombinaisonValide(SArbre* tete, const RegleBinaire* regle, bool* secondaire);
+    virtual bool SatisfaitDansSousArbre(PredicatNoeud predicat);
+    virtual bool SatisfaitCodeDansSousArbre(PredicatCode predicat, uint16_t code);
+    virtual bool SatisfaitAvecDansSousArbre(PredicatAvec predicat, ValeurArbre valeur);
+    virtual bool SatisfaitAvecCodeDansSousArbre(PredicatAvecCode predicat, ValeurArbre valeur, uint16_t code);
+    virtual bool SatisfaitAvecBisDansSousArbre(PredicatAvec predicat, ValeurArbre valeur);
+    virtual bool SatisfaitAvecTerDansSousArbre(PredicatAvec predicat, ValeurArbre valeur);
+    virtual bool Satisfait(PredicatNoeud predicat);
+    virtual bool SatisfaitCode(PredicatCode predicat, uint16_t code);
+    virtual bool SatisfaitAvec(PredicatAvec predicat, ValeurArbre valeur);
+    virtual bool SatisfaitAvecCode(PredicatAvecCode predicat, ValeurArbre valeur, uint16_t code);
+    virtual bool SatisfaitAvecBis(PredicatAvec predicat, ValeurArbre valeur);
+    virtual bool SatisfaitAvecCodeBis(PredicatAvecCode predicat, ValeurArbre valeur, uint16_t code);
+    virtual bool SatisfaitAvecCodeEtNombre(PredicatAvecCodeEtNombre predicat, ValeurArbre valeur, uint16_t code,
+                                           int32_t nombre);
+    virtual void RecenseAnaphores(const typCadreNoeud* cadre, Liste* liste, void* enregistrement);
+    virtual void DecritArbre(const typCadreNoeud* cadre, void* sortie, Tas* tas, uint8_t octet);
+    virtual void PrivatiseCoocs(Tas* tas);
+    virtual bool RechercheRattachements(Tas* tas, ValeurArbre valeur);
+    virtual SArbre* AttacheParCooccurrenceSelonRegle(SArbre* dependant, const RegleBinaire* regle, Tas* tas);
+    virtual bool VerifieLienFinal(const typCadreNoeud* cadre, ValeurArbre valeur);
+    virtual void VerifieNumeraux(const typCadreNoeud* cadre, uint8_t reglage);
+    virtual SArbre* ChercheCombinaisonExistante(SArbre* dependant, uint16_t fonction);
+    virtual SArbre* ChercheCombinaisonExistanteDroite(SArbre* dependant, uint16_t fonction);
+    virtual void AppliqueAuxFilsGauches(int32_t* position, uint16_t code, uint8_t drapeau, ValeurArbre donnee,
+                                        ValeurArbre valeur);
+    virtual bool FilsGauchesOuNoyauSatisfont(uint16_t code);
+    virtual void AppliqueAuxFilsDroits(int32_t* position, uint16_t code, uint8_t drapeau, ValeurArbre donnee,
+                                       ValeurArbre valeur);
+    virtual ValeurArbre AppliqueAuCadreDe(SArbre* cible, const typCadreNoeud* cadre, FonctionCadre fonction,
+                                          ValeurArbre valeur);
+    virtual void* ChercheCadreDe(SArbre* cible, const typCadreNoeud* cadre, FonctionCadreSeule fonction);
+    virtual bool CorrespondACombinaison(const void* enregistrement);
+    virtual bool FilsCorrespondentACombinaison(const void* enregistrement);
+    virtual bool AppliqueAuPremierFilsSatisfaisant(const typCadreNoeud* cadre, PredicatFilsFonction predicat,
+                                                   FonctionCadreFils fonction, ValeurArbre valeur);
+    virtual bool AppliqueAuxFilsSatisfaisants(const typCadreNoeud* cadre, PredicatFilsFonction predicat,
+                                              FonctionCadreFils fonction, ValeurArbre valeur);
+    virtual bool ValideCombinaison(ValeurArbre valeur);
+    virtual bool VerifieCombinaisonAnalysee(const void* enregistrement);
+    virtual bool NoyauAdmisParCombinaisons();
+    // The list forms take a counted list of codes, read again for every child.
+    virtual bool CategoriesFilsDroitsParmiV(int nombre, const int32_t* codes);
+    virtual bool CategoriesFilsGauchesParmiV(int nombre, const int32_t* codes);
+    virtual bool CategoriesFilsGauchesVerbeParmiV(int nombre, const int32_t* codes);
+    virtual bool FonctionsFilsParmiV(bool reinitialise, SArbre** fils, bool* marque, bool sauteVirgules, int nombre,
+                                     const int32_t* codes);
+    virtual bool FonctionsFilsDroitsParmiV(bool reinitialise, SArbre** fils, bool* marque, bool sauteVirgules,
+                                           int nombre, const int32_t* codes);
+    virtual bool FonctionsFilsGauchesParmiV(bool reinitialise, SArbre** fils, bool* marque, bool sauteVirgules,
+                                            int nombre, const int32_t* codes);
+    virtual SArbre* DonneFilsParmiV(int nombre, const int32_t* codes);
+    virtual uint16_t ImposeGenre(uint16_t genre);
+    virtual uint16_t ImposeGenreOctet(uint8_t genre);
+    virtual uint16_t ImposeMode(uint16_t modes);
+    virtual uint16_t ImposeNombre(uint16_t nombre);
+    virtual uint16_t ImposeNombreOctet(uint8_t nombre);
+    virtual uint16_t ImposePersonne(uint8_t personnes);
+    virtual uint16_t ImposeTemps(uint8_t temps);
+    virtual bool AMarque(uint64_t masque);
+    virtual bool AMarqueEtat(uint64_t masque);
+    virtual bool ACoocsOuvertes();
+    virtual void MetsIndicateur128();
+    virtual void MetsIndicateur64();
+    virtual void MetsIndicateur32();
+    virtual bool AIndicateurs(uint64_t masque);
+    virtual ValeurArbre Applique(FonctionApplique fonction, ValeurArbre a, ValeurArbre b, ValeurArbre c, ValeurArbre d);
+    virtual bool FilsGauchesAdmisSelon();
+    virtual bool FilsGauchesAdmisSelonBis();
+    virtual bool FilsDroitsTousMarques();
+    virtual bool FilsDroitsTousAdmis();
+    virtual uint8_t DonneOctetLexie2();
+    virtual bool ASorteCoocs(uint16_t masque);
+    virtual bool ADrapeauCoocs(uint16_t masque);
+    virtual SArbre* CombineSelonRegle(SArbre* dependant, const RegleBinaire* regle, Tas* tas, bool* reconnue,
+                                      uint8_t sorte, uint8_t octet);
+    virtual SArbre* AttacheAvecFonction(SArbre* dependant, uint16_t fonction, Tas* tas);
+    virtual bool RelitNoyau();
+    virtual bool VerifieCoocsFinales(typLien* cellule);
+    virtual SArbre* DonnePremierElement();
+    virtual bool AMarqueAuDebut(uint64_t masque);
+    virtual bool AMarqueEtatUnElement(uint64_t masque);
+    virtual bool EstCompatibleAvecMarques(uint64_t marques);
+    virtual bool CorrespondAEntreeDico(const void* enregistrement);
+    virtual SArbre* DonneNoeudDesFils();
+    virtual int32_t DonneValeurTraitEntierB(uint16_t trait);
+    virtual int32_t DonneValeurTraitEntierA(uint16_t trait);
+    virtual bool AIndicateursB(uint64_t masque);
+    virtual uint8_t DonneCasse();
+    virtual char* DonneFormeCanonique(char* tampon);
+    virtual SArbre* DonneDernierNoeud();
+    virtual SArbre* DonneDernierNoeudEtFonction(uint16_t* fonction);
+    virtual SArbre* DonneDernierNoeudSignificatif();
+    virtual SArbre* DonnePremierNoeud();
+    virtual SArbre* DonnePremierNoeudSignificatif();
+    virtual SArbre* DonneNoeudSuivantDe(SArbre* fils);
+    virtual uint16_t DonneDebutNoyau();
+    virtual SArbre* DonneFilsDroitParCooccurrence();
+    virtual uint16_t DonneFinNoyau();
+    virtual uint8_t DonneGenreOctet();
+    virtual uint16_t DonneGenre();
+    virtual const char* DonneForme();
+    virtual int NonAnalyseDansSousArbre();
+    virtual int NonAnalyseDansSousArbreBis();
+    virtual int32_t DonneLongueurMot();
+    virtual uint8_t DonneEcart();
+    virtual uint8_t DonneNombreOctet();
+    virtual uint16_t DonneNombre();
+    virtual uint16_t DonneModes();
+    virtual uint16_t DonnePersonnes();
+    virtual bool DonneObjetAssocie(void** objet);
+    virtual uint16_t DonneSorteCoocsEntiere();
+    virtual SArbre* DonneFilsDroitDeRang(int rang);
+    virtual SArbre* DonneFilsGaucheDeRang(int rang);
+    virtual SArbre* DupliqueEnFeuille(Tas* tas, bool sansLien);
+    virtual SArbre* DupliqueSurEtendue(Tas* tas, void* lien, SArbre* autre);
+    virtual bool EstMemeNoeudQue(SArbre* autre);
+    virtual bool EstDernierElement();
+    virtual bool EstPremierElement();
+    virtual bool ADrapeauCoordination6();
+    virtual bool EstCoordinationDeSorte2();
+    virtual bool EstCoordinationDeSorte4();
+    virtual bool EstCoordinationDeSorte8();
+    virtual bool EstCoordinationDeSorte16();
+    virtual bool ADrapeauCoordination5();
+    virtual bool EstCoordinationDeSorte512();
+    virtual bool EstCoordinationDeSorte1024();
+    virtual bool EstCoordinationDeSorte64();
+    virtual bool EstCoordinationDeSorte128();
+    virtual bool EstCoordinationDeSorte256();
+    virtual bool EstCoordinationDeSorte1();
+    virtual bool EstCoordination();
+    virtual bool ADrapeauMorpho0();
+    virtual bool SansFilsSignificatif(bool virgules);
+    virtual bool SansFilsDroit(bool virgules);
+    virtual bool SansFilsGauche(bool virgules);
+    virtual bool EstHorsAnalyse();
+    virtual bool AIndicateur34();
+    virtual bool AIndicateur35();
+    virtual bool AIndicateur36();
+    virtual bool AMotAssocie();
+    virtual bool EstVerbe();
+    virtual bool VerifieConditionRegle(const RegleBinaire* regle, SArbre* autre);
+    virtual void VerifieAlertesCooc(typLien* cellule);
+    virtual bool EvalueConditionCooc(const LstCondCooc& liste, SArbre* autre, typLien* cellule, PoidsCond* poids);
+    virtual bool EtatConserveDansSousArbre(uint8_t* facteur);
+    virtual bool EstFilsMarque(const SArbre* fils);
+    virtual bool EstFilsMarqueOuCooc(const SArbre* fils);
+    virtual bool EstFilsDrapeau7(const SArbre* fils);
+    virtual void DecritFilsGauches(bdx::TamponMemoire* tampon, ValeurArbre valeurs, void* contexte);
+    virtual bool EstCoordinationPartagee();
+    virtual void MetsEtatBit2SiVerbe(bool v);
+    virtual void MetsObjetAssocie(void* objet);
+    virtual void SignaleDetectionListe0(uint16_t type, uint8_t gravite, uint16_t numero, typContexte* contexte,
+                                        int32_t categorie, uint16_t drapeaux, uint8_t extra);
+    virtual void SignaleDetection(uint16_t type, uint8_t gravite, uint16_t numero, typContexte* contexte,
+                                  int32_t categorie, uint16_t drapeaux, uint8_t extra);
+    virtual void SignaleDetectionListe3(uint16_t type, uint8_t gravite, uint16_t numero, typContexte* contexte,
+                                        int32_t categorie, uint16_t drapeaux, uint8_t extra);
+    virtual void SignaleDetectionListe2(uint16_t type, uint8_t gravite, uint16_t numero, typContexte* contexte,
+                                        int32_t categorie, uint16_t drapeaux, uint8_t extra);
+    virtual bool AdmetFilsGauchesSelon();
+    virtual void MetsIndicateurs(uint64_t masque, bool v);
+    virtual void AppliqueAuxMotsGauches(const typCadreNoeud* cadre, FonctionMot fonction, ValeurArbre valeur,
+                                        ValeurArbre donnee);
+    virtual bool PorteGenre();
+    virtual bool PorteNombre();
+    virtual bool EstMorphoVariable();
+    virtual SArbre* ChercheCooccurrenceDeFils(const void* enregistrement);
+    virtual SArbre* ChercheCooccurrenceDeFilsCode(const void* enregistrement, uint16_t code);
+    virtual const char* DonneFormeLexie();
+    virtual bool AFilsDeFonctionNonReconnu(uint16_t fonction);
+    virtual bool AFilsDeFonction(uint16_t fonction, typFils* entree);
+    virtual void RestaureEtatArbre();
+    virtual void SauveEtatArbre(Tas* tas, bool accord);
+    virtual bool UnFilsSatisfaitDansSousArbre(PredicatNoeud predicat);
+    virtual bool UnFilsSatisfaitAvecDansSousArbre(PredicatAvec predicat, ValeurArbre valeur);
+    virtual bool UnFilsSatisfaitCodeDansSousArbre(PredicatCode predicat);
+    virtual bool UnFilsSatisfaitAvecCodeDansSousArbre(PredicatAvecCode predicat, ValeurArbre valeur);
+    virtual bool UnFilsSatisfaitAvecBisDansSousArbre(PredicatAvec predicat, ValeurArbre valeur);
+    virtual bool UnFilsSatisfaitAvecTerDansSousArbre(PredicatAvec predicat, ValeurArbre valeur);
+    virtual bool UnFilsDroitSatisfaitDansSousArbre(PredicatNoeud predicat);
+    virtual bool UnFilsDroitSatisfaitCodeDansSousArbre(PredicatCode predicat);
+    virtual bool UnFilsDroitSatisfaitAvecDansSousArbre(PredicatAvec predicat, ValeurArbre valeur);
+    virtual bool UnFilsDroitSatisfaitAvecCodeDansSousArbre(PredicatAvecCode predicat, ValeurArbre valeur);
+    virtual bool UnFilsDroitSatisfaitAvecBisDansSousArbre(PredicatAvec predicat, ValeurArbre valeur);
+    virtual bool UnFilsDroitSatisfaitAvecTerDansSousArbre(PredicatAvec predicat, ValeurArbre valeur);
+    virtual bool ChercheSurEtendue(PredicatNoeud predicat, int32_t a, int32_t b);
+    virtual bool FilsDroitsSatisfont(ValeurArbre valeur, ValeurArbre donnee, bool drapeau,
+                                     PredicatFilsFonction predicat, PredicatAvec predicatSousArbre);
+    virtual bool UnFilsGaucheSatisfaitAvecDansSousArbre(PredicatAvec predicat, ValeurArbre valeur);
+    virtual bool UnFilsGaucheSatisfaitAvecBisDansSousArbre(PredicatAvec predicat, ValeurArbre valeur);
+    virtual bool FilsGauchesSatisfont(PredicatAvecCode predicat, ValeurArbre valeur);
+    virtual bool AutresFilsSatisfont(PredicatAvecCode predicat, SArbre* exclu, ValeurArbre valeur);
+    virtual bool UnFilsSatisfait(PredicatNoeud predicat);
+    virtual bool UnFilsSatisfaitCode(PredicatCode predicat);
+    virtual bool UnFilsSatisfaitAvec(PredicatAvec predicat, ValeurArbre valeur);
+    virtual bool UnFilsSatisfaitAvecCode(PredicatAvecCode predicat, ValeurArbre valeur);
+    virtual bool UnFilsSatisfaitAvecBis(PredicatAvec predicat, ValeurArbre valeur);
+    virtual bool UnFilsSatisfaitAvecCodeBis(PredicatAvecCode predicat, ValeurArbre valeur);
+    virtual bool UnFilsDroitSatisfait(PredicatNoeud predicat);
+    virtual bool UnFilsDroitSatisfaitCode(PredicatCode predicat);
+    virtual bool UnFilsDroitSatisfaitAvecCode(PredicatAvecCode predicat, ValeurArbre valeur);
+    virtual bool UnFilsGaucheSatisfait(PredicatNoeud predicat);
+    virtual bool UnFilsGaucheSatisfaitAvecCode(PredicatAvecCode predicat, ValeurArbre valeur);
+    virtual bool UnFilsGaucheSatisfaitCode(PredicatCode predicat);
+    virtual bool UnFilsGaucheSatisfaitAvecCodeBis(PredicatAvecCode predicat, ValeurArbre valeur);
+    virtual bool NoeudSatisfait(PredicatNoeud predicat);
+    virtual bool NoeudSatisfaitAvec(PredicatAvec predicat, ValeurArbre valeur);
+    virtual uint8_t NoeudApplique(FonctionNoeudApplique fonction, uint8_t octet, ValeurArbre a, ValeurArbre b,
+                                  ValeurArbre c);
+    virtual bool BordDroitSatisfait(PredicatNoeud predicat);
+    virtual bool BordDroitSatisfaitAvec(PredicatAvec predicat, ValeurArbre valeur);
+    virtual bool BordDroitSatisfaitAvecNoeud(PredicatAvecNoeud predicat, SArbre* autre, bool sauteVirgules);
+    virtual bool BordDroitSatisfaitAvecNoeudEtCode(PredicatAvecNoeudEtCode predicat, SArbre* autre, uint8_t octet,
+                                                   bool sauteVirgules);
+    virtual bool BordDroitSatisfaitCode(PredicatCode predicat);
+    virtual bool BordDroitNonMarqueSatisfaitAvec(PredicatAvec predicat, ValeurArbre valeur);
+    virtual bool BordGaucheSatisfait(PredicatNoeud predicat);
+    virtual bool BordGaucheSatisfaitAvecNoeud(PredicatAvecNoeud predicat, SArbre* autre, bool sauteVirgules);
+    virtual bool BordGaucheSatisfaitAvecNoeudEtCode(PredicatAvecNoeudEtCode predicat, SArbre* autre, uint8_t octet,
+                                                    bool sauteVirgules);
+    virtual bool BordGaucheSatisfaitCode(PredicatCode predicat);
+    virtual bool CorrespondAEntree(const void* enregistrement);
+    virtual SArbre* DonneDernierFilsDroitSiFonction(uint16_t fonction);
+    virtual SArbre* DonneFilsGaucheProcheDeFonction(uint16_t fonction);
+    virtual SArbre* ChercheADroite(PredicatNoeud predicat);
+    virtual SArbre* DonneFilsSatisfaisant(PredicatNoeud predicat);
+    virtual SArbre* DonneFilsSatisfaisantCode(PredicatCode predicat);
+    virtual SArbre* DonneFilsDroitSatisfaisant(PredicatNoeud predicat);
+    virtual SArbre* DonneFilsDroitSatisfaisantCode(PredicatCode predicat);
+    virtual SArbre* DonneFilsSansEtendue();
+    virtual SArbre* DonneFilsGaucheSatisfaisant(PredicatNoeud predicat);
+    virtual SArbre* DonneFilsGaucheSatisfaisantCode(PredicatCode predicat);
+    virtual SArbre* DonneFilsGaucheSatisfaisantAvecCode(PredicatAvecCode predicat, ValeurArbre valeur);
+    virtual SArbre* ChercheBordDroitSatisfaisant(PredicatNoeud predicat, bool sauteVirgules);
+    virtual SArbre* DonneDernierDescendantDroit(bool sauteVirgules);
+    virtual SArbre* DonneFilsDeFonction(uint16_t fonction);
+    virtual SArbre* DonneFilsDeFonctionEtMarques(uint16_t fonction, bool* marque, bool* sansEtendue);
+    virtual SArbre* DonneFilsDroitDeFonction(uint16_t fonction);
+    virtual SArbre* DonneFilsDroitDeFonctionEtMarques(uint16_t fonction, bool* marque, bool* sansEtendue, bool* cooc,
+                                                      bool* parCooccurrence);
+    virtual SArbre* DonneFilsApresVerbe(uint16_t fonction);
+    virtual SArbre* DonneFilsApresVerbeEtMarques(uint16_t fonction, uint16_t* drapeaux);
+    virtual SArbre* DonneFilsDroitDeFonctionMarque(uint16_t fonction);
+    virtual SArbre* DonneFilsGaucheDeFonction(uint16_t fonction);
+    virtual SArbre* DonneFilsGaucheDeFonctionEtMarques(uint16_t fonction, bool* marque, bool* sansEtendue,
+                                                       bool* parCooccurrence);
+    virtual SArbre* DonneFilsGaucheDeFonctionEtDrapeaux(uint16_t fonction, bool* marque, bool* cooc);
+    virtual SArbre* ChercheDescendantDeFonction(uint16_t fonction);
+    virtual SArbre* ChercheDescendantDeFonctionB(uint16_t fonction);
+    virtual SArbre* ChercheDescendantDroitDeFonction(uint16_t fonction);
+    virtual SArbre* ChercheDescendantGaucheDeFonction(uint16_t fonction);
+    virtual SArbre* DonneFilsDeFonctionMarque(uint16_t fonction);
+    virtual SArbre* DonneIntroducteur();
+    virtual SArbre* DonneNiemeFilsSatisfaisant(PredicatCode predicat, int* compteur);
+    virtual SArbre* DonneNiemeFilsDeFonction(uint16_t fonction, int* compteur);
+    virtual bool EstGenreVariable();
+    virtual bool EstNombreVariable();
+    virtual bool AdmetPersonne(uint8_t personne, uint8_t nombre);
+    virtual void* CreeCadreRecherche(Tas* tas);
+    virtual bool AMarquePropre(uint64_t masque);
+    virtual bool AMarqueEtatPropre(uint64_t masque);
+    virtual bool ATraitSemantique(uint16_t trait);
+    virtual bool ATrait(uint16_t trait);
+    virtual uint16_t DonneCategorieLexie();
+    virtual bool FormeCommenceParVoyelle();
+    virtual bool AElementAssocie();
+    virtual bool AIndicateursC(uint64_t masque);
+    virtual uint16_t DonneDebutMotNoyau();
+    virtual uint16_t DonneFinMotNoyau();
+    virtual bool EstMotModifie();
+    virtual bool AEtatBit0();
+    virtual bool ADrapeauAnalyse5();
+    virtual bool AEtatBit1();
+    virtual bool AEtatBit2();
+    virtual bool ADrapeauAnalyse1();
+    virtual bool ADrapeauAnalyse2();
+    virtual bool AVariante64();
+    virtual bool AVariante4096();
+    virtual bool AMajusculeInitiale();
+    virtual bool AEtatBit4();
+    virtual bool AEtatInitialBit4();
+    virtual bool VerifieFinAssociee();
+    virtual uint16_t DonneGenreCourant();
+    virtual uint16_t DonneGenreInitial();
+    virtual uint8_t DonneGenreFige();
+    virtual bool AdmetNoyauSeul();
+    virtual uint16_t DonneModesCourants();
+    virtual int32_t CompteDetections(bool gravesSeules);
+    virtual uint16_t DonneNombreCourant();
+    virtual uint16_t DonneNombreInitial();
+    virtual uint8_t DonneNombreFige();
+    virtual int32_t DonneNoLexie();
+    virtual uint16_t DonnePersonnesCourantes();
+    virtual uint16_t DonneTempsCourants();
+    // ---- End of the virtual operations. ----
+
+    // Fields.
+    Mot* DonneNoyau() const { return monNoyau; }
+    uint16_t DonneCategorie() const { return static_cast<uint16_t>(monPaquet & 0x3FF); }
+    void MetsCategorie(uint16_t c) { monPaquet = (monPaquet & ~0x3FFu) | (c & 0x3FFu); }
+    bool ADeterminant() const { return (monPaquet & kDeterminant) != 0; }
+    bool EstFormeComposee() const { return (monPaquet & kComposee) != 0; }
+    uint16_t DonneDebut() const { return static_cast<uint16_t>((monPaquet >> 12) & 0x1FF); }
+    uint16_t DonneFin() const { return static_cast<uint16_t>(monPaquet >> 21); }
+    void MetsEtendue(uint32_t debut, uint32_t fin);
+    uint16_t DonneCategorieAnterieure() const { return maCategorieAnterieure; }
+    uint8_t DonnePoids() const { return monPoids; }
+    void MetsPoids(uint8_t p) { monPoids = p; }
+    // monPoids × facteur / 128 (kept at most 255).
+    void AppliqueFacteurPoids(uint32_t facteur);
+    uint64_t DonneMarques() const { return mesMarques; }
+    uint64_t DonneMarquesEtat() const { return mesMarquesEtat; }
+    void MetsMarques(uint64_t m) { mesMarques = m; }
+    void MetsMarquesEtat(uint64_t m) { mesMarquesEtat = m; }
+    SCoocs* DonneCoocs() const { return mesCoocs; }
+    void MetsCoocs(SCoocs* c) { mesCoocs = c; }
+    Liste* DonnePartenairesPermis() const { return mesPartenairesPermis; }
+    void MetsPartenairesPermis(Liste* l) { mesPartenairesPermis = l; }
+    int32_t DonneNumero() const { return monNumero; }
+    void MetsNumero(int32_t n) { monNumero = n; }
+    uint8_t DonneTour() const { return monTour; }
+    void MetsTour(uint8_t t) { monTour = t; }
+    // This node's own child entries (a coordination's queries go through
+    // DonneNoeudDesFils).
+    int DonneNbFils() const { return monNbFils; }
+    const typFils* DonneEntrees() const { return mesFils; }
+
+    // ---- Builders and utilities (not virtual). ----
+    static bool TesteCombinaisonReconnue(SArbre* tete, SArbre* dependant, const RegleBinaire* regle, bool* secondaire);
+    bool VerifieCombinaison(SArbre* tete, const RegleBinaire* regle, bool* secondaire);
+    // Refused (null) when the head already holds 255 entries.
+    SArbre* AttacheSansEtendreSiPlace(SArbre* dependant, uint16_t fonction, Tas* tas);
+    void FinitCombinaison(SArbre* tete, SArbre* dependant, const RegleBinaire* regle, Tas* tas, uint8_t octet);
+    void DevientFeuilleDe(const SArbre* autre);
+    SArbre* DupliqueAvecCategorie(Tas* tas, uint16_t categorie, uint8_t facteur);
+    bool AppliqueFacteurSousArbre();
+    void DonneEtendueRestreinte(int32_t* debut, int32_t* fin, ValeurArbre valeur);
+    bool TransmetMarquesSiCompatible(const SArbre* autre);
+    void RemplaceNoyauParCopie(Tas* tas);
+    void CopieCoocsEtMarques(const SArbre* source);
+    void ComposeMarquesSansRegle(SArbre* tete, SArbre* dependant, uint16_t fonction, Tas* tas);
+    bool DemandeCooccurrenceA(SArbre* autre, uint16_t code, ValeurArbre valeur);
+    bool PeutConstruireAvec(uint16_t code);
+    bool PeutConstruireAvecNoeud(SArbre* autre, uint16_t code);
+    Mot* CreeDoubleDe(SArbre* autre);
+    Mot* CreeDoublePremierMot(SArbre* autre);
+    void MetsIndicateur17EtAccord(const typCadreNoeud* cadre, uint8_t octet);
+    void MetsIndicateur16EtAccord(const typCadreNoeud* cadre, uint8_t octet);
+
+    bool EstFils(const SArbre* n);
+    bool FilsDeFonctionSatisfait(uint16_t fonction, PredicatNoeud predicat);
+    bool UnFilsGaucheSatisfaitFonction(FonctionFilsGauche fonction, ValeurArbre donnee);
+    bool AFilsParCooccurrence();
+    bool AUnFilsMarque();
+    bool AFilsDrapeau40();
+    bool NombreFilsDroitsDeFonctionEgal(uint16_t fonction, int n);
+    bool AFilsDroitDeFonctionEtCategorie(uint16_t fonction, uint16_t categorie);
+    int CompteFilsGauches(bool* arret);
+    int CompteMotsApres(const SArbre* fils);
+    int CompteMotsADroite();
+    int CompteNoeuds(int* liensFonction1);
+    uint16_t DonneFonctionPremierDependant();
+    int32_t DonneFinDernierMotSignificatif();
+    bool MemesFilsQue(SArbre* autre);
+    static bool MemesEntreesFils(const typFils* a, const typFils* b, int n);
+    // False when the old child is not a child.
+    bool RemplaceFils(const SArbre* ancien, SArbre* nouveau);
+    // In place, on a fresh copy; false (nothing changed) when the node
+    // already holds 255 entries.
+    bool AjouteFilsEnTete(SArbre* fils, uint16_t fonction, Tas* tas, uint8_t sorte, uint16_t valeur);
+
+    // Walks from a frame chain.
+    bool AAutreLecture(PredicatMot predicat, void* argument);
+    bool AAutreLectureMemeEtendue(PredicatMot predicat, void* argument);
+    bool AMotEnglobant(PredicatMot predicat, void* argument);
+    bool FinitLaPhrase();
+    bool PremierNoeudSatisfait(PredicatNoeud predicat);
+    bool PremierNoeudSatisfaitAvec(PredicatAvec predicat, ValeurArbre valeur);
+    bool DernierNoeudSatisfait(PredicatNoeud predicat);
+    bool DernierNoeudSatisfaitAvec(PredicatAvecNoeud predicat, SArbre* autre);
+    bool DernierNoeudSatisfaitAvecFonction(PredicatCode predicat);
+    bool PremierMotEstCategorie(uint16_t categorie);
+    bool DernierMotEstCategorie(uint16_t categorie);
+    bool DernierNoeudEstCategorie(uint16_t categorie);
+    bool PremierNoeudDuFilsDroitSatisfait(PredicatNoeud predicat);
+    SArbre* ChercheNoeudSuivantSatisfaisant(PredicatNoeud predicat, const typCadreNoeud* cadre);
+    SArbre* ChercheNoeudPrecedentSatisfaisant(PredicatNoeud predicat, const typCadreNoeud* cadre);
+
+    // The node answers the 0.6 node queries.
+    bool EstParticipePasseSeul();
+    SArbre* DonneNoeudVerbal();
+    SArbre* DonneAuxiliaire();
+    uint64_t DonneMarquesRetenues();
+
+    // Variadic forms of the list tests.
+    template <typename... Codes>
+    bool FonctionsFilsParmi(SArbre** fils, bool* marque, bool sauteVirgules, Codes... codes)
+    {
+        const int32_t liste[] = {static_cast<int32_t>(codes)...};
+        return FonctionsFilsParmiV(true, fils, marque, sauteVirgules, sizeof...(codes), liste);
+    }
+    template <typename... Codes>
+    bool FonctionsFilsDroitsParmi(SArbre** fils, bool* marque, bool sauteVirgules, Codes... codes)
+    {
+        const int32_t liste[] = {static_cast<int32_t>(codes)...};
+        return FonctionsFilsDroitsParmiV(true, fils, marque, sauteVirgules, sizeof...(codes), liste);
+    }
+    template <typename... Codes>
+    bool FonctionsFilsGauchesParmi(SArbre** fils, bool* marque, bool sauteVirgules, Codes... codes)
+    {
+        const int32_t liste[] = {static_cast<int32_t>(codes)...};
+        return FonctionsFilsGauchesParmiV(true, fils, marque, sauteVirgules, sizeof...(codes), liste);
+    }
+
+protected:
+    static constexpr uint32_t kDeterminant = 1u << 10;
+    static constexpr uint32_t kComposee = 1u << 11;
+
+    // The entries of the node whose children are read.
+    const typFils* Entrees(int* nombre)
+    {
+        SArbre* n = DonneNoeudDesFils();
+        *nombre = n->monNbFils;
+        return n->mesFils;
+    }
+    // Index of the child's entry (-1 when none).
+    int IndiceFils(const SArbre* fils);
+    void AppliquePoidsDependant(SArbre* tete, SArbre* dependant);
+
+    Mot* monNoyau = nullptr;
+    typFils* mesFils = nullptr;
+    SCoocs* mesCoocs = nullptr;
+    Liste* mesPartenairesPermis = nullptr;
+    uint64_t mesMarques = 0;
+    uint64_t mesMarquesEtat = 0;
+    uint32_t monPaquet = 0;  // category 0-9, bits 10-11, start 12-20, end 21-31
+    int32_t monNumero = 0;
+    uint16_t maCategorieAnterieure = 0;
+    uint8_t monPoids = 0;
+    uint8_t monNbFils = 0;
+    uint8_t monTour = 0;
+};
+
+// Multiplies the weight of the root node of the frame chain by
+// percentage × 128 / 100 (kept in 8 bits) out of 128.
+void AppliquePourcentagePoidsDernierNoeud(void* contexte, const typCadreNoeud* cadre, int pourcentage);
+void AppliqueFacteurPoidsDernierNoeud(const typCadreNoeud* cadre, uint8_t facteur);
+void MarqueMotsIndicateur17(SArbre* racine);
+void MarqueMotsIndicateur16(SArbre* racine);
+void RecenseAnaphoresArbre(SArbre* racine, Liste* liste, void* enregistrement);
+void* ChercheCadreDepuisRacine(SArbre* cible, const typCadreNoeud* cadre, FonctionCadreSeule fonction);
+ValeurArbre AppliqueAuCadreDepuisRacine(SArbre* cible, const typCadreNoeud* cadre, FonctionCadre fonction,
+                                        ValeurArbre valeur);
+
+// A verbal node of category 276 whose mood mask is exactly 16.
+bool EstSegmentInfinitif(SArbre* n);

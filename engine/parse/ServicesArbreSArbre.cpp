@@ -1,0 +1,278 @@
+#include "engine/parse/ServicesArbreSArbre.h"
+
+#include "engine/lexicon/SCoocs.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/SArbre.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+// The node interface is read-only in its queries; SArbre's operations are
+// virtual members that a coordination overrides, not const ones.
+SArbre* N(const SArbre* n)
+{
+    return const_cast<SArbre*>(n);
+}
+
+struct PredicatConst {
+    bool (*predicat)(const SArbre*);
+};
+thread_local const PredicatConst* tPredicat = nullptr;
+
+bool AppellePredicat(SArbre* n)
+{
+    return tPredicat->predicat(n);
+}
+
+// Runs a search that takes a plain predicate with the interface's predicate.
+template <typename Appel>
+bool AvecPredicat(bool (*predicat)(const SArbre*), Appel appel)
+{
+    const PredicatConst p{predicat};
+    const PredicatConst* sauve = tPredicat;
+    tPredicat = &p;
+    const bool r = appel(&AppellePredicat);
+    tPredicat = sauve;
+    return r;
+}
+
+}  // namespace
+
+int ServicesArbreSArbre::DonneCategorie(const SArbre* n) const
+{
+    return n->DonneCategorie();
+}
+int ServicesArbreSArbre::DonneDebut(const SArbre* n) const
+{
+    return n->DonneDebut();
+}
+int ServicesArbreSArbre::DonneFin(const SArbre* n) const
+{
+    return n->DonneFin();
+}
+bool ServicesArbreSArbre::ADrapeau(const SArbre* n, uint64_t drapeau) const
+{
+    return N(n)->AMarque(drapeau);
+}
+void ServicesArbreSArbre::MetsDrapeau(SArbre* n, uint64_t drapeau)
+{
+    n->MetsMarques(n->DonneMarques() | drapeau);
+}
+bool ServicesArbreSArbre::ADrapeauOctet2(const SArbre* n, uint8_t drapeau) const
+{
+    return N(n)->AMarqueEtat(drapeau);
+}
+bool ServicesArbreSArbre::EstFormeComposee(const SArbre* n) const
+{
+    return n->EstFormeComposee();
+}
+uint8_t ServicesArbreSArbre::DonnePoids(const SArbre* n) const
+{
+    return n->DonnePoids();
+}
+Mot* ServicesArbreSArbre::DonneNoyau(const SArbre* n) const
+{
+    return n->DonneNoyau();
+}
+
+SArbre* ServicesArbreSArbre::DonneFilsDeFonction(const SArbre* n, int fonction) const
+{
+    return N(n)->DonneFilsDeFonction(static_cast<uint16_t>(fonction));
+}
+SArbre* ServicesArbreSArbre::DonneFilsDroitDeFonction(const SArbre* n, int fonction) const
+{
+    return N(n)->DonneFilsDroitDeFonction(static_cast<uint16_t>(fonction));
+}
+SArbre* ServicesArbreSArbre::DonneFilsGaucheDeFonction(const SArbre* n, int fonction) const
+{
+    return N(n)->DonneFilsGaucheDeFonction(static_cast<uint16_t>(fonction));
+}
+SArbre* ServicesArbreSArbre::DonneIntroducteur(const SArbre* n) const
+{
+    return N(n)->DonneIntroducteur();
+}
+SArbre* ServicesArbreSArbre::DonneAuxiliaire(const SArbre* n) const
+{
+    return N(n)->DonneAuxiliaire();
+}
+bool ServicesArbreSArbre::FilsEstMarque(const SArbre* n, const SArbre* fils) const
+{
+    return N(n)->EstFilsMarque(fils);
+}
+bool ServicesArbreSArbre::AUnFilsMarque(const SArbre* n) const
+{
+    return N(n)->AUnFilsMarque();
+}
+bool ServicesArbreSArbre::UnFilsSatisfait(const SArbre* n, bool (*predicat)(const SArbre*)) const
+{
+    return AvecPredicat(predicat, [n](PredicatNoeud p) { return N(n)->UnFilsSatisfait(p); });
+}
+bool ServicesArbreSArbre::PremierNoeudSatisfait(const SArbre* n, bool (*predicat)(const SArbre*)) const
+{
+    return predicat(N(n)->DonnePremierNoeud());
+}
+bool ServicesArbreSArbre::FonctionsFilsParmi(const SArbre* n, SArbre** trouve, int nb, const int* fonctions) const
+{
+    return N(n)->FonctionsFilsParmiV(true, trouve, nullptr, false, nb, fonctions);
+}
+bool ServicesArbreSArbre::FonctionsFilsDroitsParmi(const SArbre* n, SArbre** trouve, int nb, const int* fonctions) const
+{
+    return N(n)->FonctionsFilsDroitsParmiV(true, trouve, nullptr, false, nb, fonctions);
+}
+bool ServicesArbreSArbre::FonctionsFilsGauchesParmi(const SArbre* n, SArbre** trouve, int nb,
+                                                    const int* fonctions) const
+{
+    return N(n)->FonctionsFilsGauchesParmiV(true, trouve, nullptr, false, nb, fonctions);
+}
+bool ServicesArbreSArbre::UnFilsDePoids(const SArbre* n, uint8_t poids) const
+{
+    SArbre* porteur = N(n)->DonneNoeudDesFils();
+    const typFils* f = porteur->DonneEntrees();
+    for (int i = 0, nb = porteur->DonneNbFils(); i < nb; ++i)
+        if (!f[i].A(typFils::kIgnorable) && f[i].monFils->DonnePoids() == poids) return true;
+    return false;
+}
+
+int ServicesArbreSArbre::DonneModes(const SArbre* n) const
+{
+    return N(n)->DonneModes();
+}
+int ServicesArbreSArbre::DonneNombre(const SArbre* n) const
+{
+    return N(n)->DonneNombre();
+}
+int ServicesArbreSArbre::DonnePersonnes(const SArbre* n) const
+{
+    return N(n)->DonnePersonnes();
+}
+int ServicesArbreSArbre::DonneGenre(const SArbre* n) const
+{
+    return N(n)->DonneGenre();
+}
+int ServicesArbreSArbre::DonneNombreLexical(const SArbre* n) const
+{
+    return n->DonneNoyau()->DonneNombreLexie();
+}
+bool ServicesArbreSArbre::EstVerbe(const SArbre* n) const
+{
+    return N(n)->EstVerbe();
+}
+bool ServicesArbreSArbre::EstCoordonnant(const SArbre* n) const
+{
+    return N(n)->EstCoordination();
+}
+bool ServicesArbreSArbre::EstNombreVariable(const SArbre* n) const
+{
+    return N(n)->EstNombreVariable();
+}
+// The position tests and test 93 belong to the grammar predicates; until
+// they exist the node fails them.
+bool ServicesArbreSArbre::TestePosition(const SArbre* /*n*/, int /*argument*/) const
+{
+    return false;
+}
+bool ServicesArbreSArbre::TestePositionAutre(const SArbre* /*n*/, int /*argument*/) const
+{
+    return false;
+}
+bool ServicesArbreSArbre::TesteNoeud93(const SArbre* /*n*/, int /*argument*/) const
+{
+    return false;
+}
+bool ServicesArbreSArbre::Precede(const SArbre* n, const SArbre* autre) const
+{
+    return N(autre)->DonneDebutNoyau() >= N(n)->DonneFinNoyau();
+}
+
+void ServicesArbreSArbre::AccordeEnNombre(SArbre* n, int nombre)
+{
+    n->ImposeNombre(static_cast<uint16_t>(nombre));
+}
+void ServicesArbreSArbre::AccordeEnGenre(SArbre* n, int genre)
+{
+    n->ImposeGenre(static_cast<uint16_t>(genre));
+}
+void ServicesArbreSArbre::SignaleDetection(SArbre* n, int type, int gravite, int numero, typContexte* contexte,
+                                           int categorie, int drapeaux, int extra)
+{
+    n->SignaleDetection(static_cast<uint16_t>(type), static_cast<uint8_t>(gravite), static_cast<uint16_t>(numero),
+                        contexte, categorie, static_cast<uint16_t>(drapeaux), static_cast<uint8_t>(extra));
+}
+bool ServicesArbreSArbre::EvalueConditions(SArbre* n, const LstCondCooc& liste, SArbre* autre, typLien* cellule,
+                                           uint8_t* arret, int relation, PoidsCond* poids)
+{
+    return n->EvalueConditions(liste, autre, cellule, arret, relation, poids);
+}
+bool ServicesArbreSArbre::ACooccurrence(const SArbre* n, int relation, uint16_t code, int lequel, bool exact,
+                                        bool sousRecherche) const
+{
+    const SCoocs* c = n->DonneCoocs();
+    return c != nullptr && c->ACooccurrence(relation, code, lequel, exact, sousRecherche);
+}
+
+uint8_t ServicesArbreSArbre::DonnePoidsCandidat() const
+{
+    return DonneCandidatCourant()->facteurPoids;
+}
+void ServicesArbreSArbre::MetsPoidsCandidat(uint8_t poids)
+{
+    DonneCandidatCourant()->facteurPoids = poids;
+}
+void ServicesArbreSArbre::AjouteDrapeauAnalyseur(uint32_t drapeau)
+{
+    DonneCandidatCourant()->drapeauxAnalyseur |= drapeau;
+}
+int ServicesArbreSArbre::DonneCategorieAnalyseur() const
+{
+    return DonneCandidatCourant()->categorie;
+}
+uint8_t ServicesArbreSArbre::DonneOctetAnalyseur() const
+{
+    return DonneCandidatCourant()->octetAnalyseur;
+}
+uint8_t ServicesArbreSArbre::DonneOctetCooc() const
+{
+    return DonneCandidatCourant()->octetCooc;
+}
+void ServicesArbreSArbre::MetsOctetCooc(uint8_t valeur)
+{
+    DonneCandidatCourant()->octetCooc = valeur;
+}
+// Without the analyser's cell chain the node at hand is the one weighed.
+void ServicesArbreSArbre::AppliquePourcentagePoidsDernierNoeud(SArbre* n, typLien* /*cellule*/, int pourcentage)
+{
+    if (n == nullptr) return;
+    const typCadreNoeud cadre{nullptr, n, 0, 0};
+    ::AppliquePourcentagePoidsDernierNoeud(nullptr, &cadre, pourcentage);
+}
+
+SArbre* ServicesArbreSArbre::DonneNoeudDeCellule(const typLien* /*cellule*/) const
+{
+    return nullptr;
+}
+SArbre* ServicesArbreSArbre::DonneDependantDeRelation(SArbre* /*tete*/, int* /*relation*/, typLien* /*cellule*/,
+                                                      int /*nombre*/, int /*mode*/)
+{
+    return nullptr;
+}
+SArbre* ServicesArbreSArbre::DonneNoeudDeCode(Mot* /*noyau*/, uint16_t /*code*/, typLien* /*cellule*/)
+{
+    return nullptr;
+}
+SArbre* ServicesArbreSArbre::DonneNoeudDAccord(SArbre* /*n*/, SArbre* /*tete*/, typLien* /*cellule*/,
+                                               uint32_t /*valeur*/)
+{
+    return nullptr;
+}
+SArbre* ServicesArbreSArbre::DonnePossesseur(SArbre* /*determinant*/, SArbre* /*n*/, typLien* /*cellule*/,
+                                             bool /*option*/)
+{
+    return nullptr;
+}
+void ServicesArbreSArbre::ChangeLectureNoyau(SArbre* /*n*/, int /*connue*/, int /*categorie*/) {}
+
+void InstalleServicesArbreSArbre()
+{
+    static ServicesArbreSArbre sServices;
+    InstalleServicesArbre(&sServices);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// One child entry of a parse-tree node: the dependant, the syntactic
+// function under which it hangs and the entry flags set when the entry was
+// made. Plain data, copied by blocks.
+
+#include <cstdint>
+
+class SArbre;
+
+struct typFils {
+    // Entry flags (mesDrapeaux).
+    enum : uint16_t {
+        kMarque = 0x0001,           // the analyser's entry-mark byte was 1
+        kParCooccurrence = 0x0002,  // attached by a recognised cooccurrence
+        kCombinaison = 0x0004,      // the combination test passed
+        kCombinaisonSecondaire = 0x0008,
+        kQuatriemeDrapeau = 0x0010,  // given by coordination builders
+        kCooc = 0x0020,
+        kDrapeau40 = 0x0040,
+        kDrapeau7 = 0x0080,
+        kSansEtendue = 0x0100,  // the child did not widen the span
+        kIgnorable = 0x0200,    // a function the tests on all children pass over
+        kFonction1 = 0x0400,
+        kGauche = 0x0800,  // left of the head
+        kDroite = 0x1000,  // right of the head
+    };
+
+    uint16_t maFonction;
+    uint16_t mesDrapeaux;
+    SArbre* monFils;
+
+    bool A(uint16_t drapeau) const { return (mesDrapeaux & drapeau) != 0; }
+};
+
+// Functions whose entries carry kIgnorable.
+bool EstFonctionIgnorable(uint16_t fonction);
