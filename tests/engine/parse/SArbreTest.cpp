@@ -1,0 +1,717 @@
+#include "engine/parse/SArbre.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "base/containers/Tas.h"
+#include "engine/lexicon/ServicesArbre.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/RegleBinaire.h"
+#include "engine/parse/ServicesArbreParse.h"
+#include "engine/parse/ServicesArbreSArbre.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+// A sentence of words in a pool, with the thread's candidate state made
+// current for the test and the node builders' helpers.
+class ArbreEssai : public ::testing::Test {
+protected:
+    ArbreEssai() : tas(65536, 65536) { InstalleCandidatCourant(&candidat); }
+    ~ArbreEssai() override
+    {
+        InstalleCandidatCourant(nullptr);
+        InstalleMarquesIncompatibles(nullptr);
+    }
+
+    // A reading of category `categorie` over [debut, fin), weight 128.
+    Mot* MotDe(uint16_t categorie, int debut, int fin, uint8_t poids = 128)
+    {
+        Mot* m = new (&tas) Mot();
+        m->MetsCategorie(categorie);
+        m->MetsDebut(debut);
+        m->MetsFin(fin);
+        m->MetsPoids(poids);
+        return m;
+    }
+    SArbre* Feuille(uint16_t categorie, int debut, int fin, uint8_t poids = 128)
+    {
+        return new (&tas) SArbre(MotDe(categorie, debut, fin, poids), &tas);
+    }
+    // Head + dependant under `fonction` with the candidate's state as it is.
+    SArbre* Combine(SArbre* tete, SArbre* dependant, uint16_t fonction, uint8_t sorte = 0)
+    {
+        return new (&tas) SArbre(tete, dependant, fonction, sorte, false, false, false, false, &tas);
+    }
+    SArbre* Attache(SArbre* tete, SArbre* dependant, uint16_t fonction)
+    {
+        candidat.Reinitialise();
+        candidat.categorie = 34;
+        return Combine(tete, dependant, fonction);
+    }
+    static const typFils& Entree(SArbre* n, const SArbre* fils)
+    {
+        for (int i = 0; i < n->DonneNbFils(); ++i)
+            if (n->DonneEntrees()[i].monFils == fils) return n->DonneEntrees()[i];
+        ADD_FAILURE() << "not a child";
+        return n->DonneEntrees()[0];
+    }
+
+    Tas tas;
+    CandidatArbre candidat;
+};
+
+// ---- Leaves and the combining builder ----
+
+TEST_F(ArbreEssai, FeuilleReprendLeMot)
+{
+    Mot* m = MotDe(45, 3, 5, 90);
+    m->MetsProprieteLexicale(0x40);
+    SArbre* f = new (&tas) SArbre(m, &tas);
+    EXPECT_EQ(f->DonneNoyau(), m);
+    EXPECT_EQ(f->DonneCategorie(), 45);
+    EXPECT_EQ(f->DonneCategorieAnterieure(), 45);
+    EXPECT_EQ(f->DonneDebut(), 3);
+    EXPECT_EQ(f->DonneFin(), 5);
+    EXPECT_EQ(f->DonnePoids(), 90);
+    EXPECT_EQ(f->DonneMarques(), 0x40u);
+    EXPECT_EQ(f->DonneNbFils(), 0);
+    EXPECT_EQ(f->DonneNumero(), 0);
+    // No cooccurrence data (no lexeme), with or without a pool.
+    EXPECT_EQ(f->DonneCoocs(), nullptr);
+    SArbre* sansTas = new (&tas) SArbre(m, nullptr);
+    EXPECT_EQ(sansTas->DonneCoocs(), nullptr);
+}
+
+TEST_F(ArbreEssai, ChampsPaquetsGardentLeursLargeurs)
+{
+    // Start on 9 bits, end on 11 bits, category on 10 bits.
+    SArbre* f = Feuille(1023, 511, 2047);
+    EXPECT_EQ(f->DonneCategorie(), 1023);
+    EXPECT_EQ(f->DonneDebut(), 511);
+    EXPECT_EQ(f->DonneFin(), 2047);
+    EXPECT_FALSE(f->ADeterminant());
+    EXPECT_FALSE(f->EstFormeComposee());
+}
+
+TEST_F(ArbreEssai, SorteDeRattachementEtCote)
+{
+    struct Cas {
+        uint8_t sorte;
+        int debutDependant, finDependant;
+        int debut, fin;
+        uint16_t cote;
+        bool sansEtendue;
+    };
+    // Head over [4, 6).
+    const Cas cas[] = {
+        {0, 6, 8, 4, 8, typFils::kDroite, false},  // starts at the head's end: right
+        {0, 1, 4, 1, 6, typFils::kGauche, false}, {1, 8, 9, 4, 6, typFils::kGauche, true},  // kind 1: left, span kept
+        {2, 0, 2, 4, 6, typFils::kDroite, true},                                            // kind 2: right, span kept
+        {3, 6, 8, 4, 6, typFils::kDroite, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(static_cast<int>(c.sorte));
+        SArbre* tete = Feuille(45, 4, 6);
+        SArbre* dep = Feuille(51, c.debutDependant, c.finDependant);
+        candidat.Reinitialise();
+        candidat.categorie = 34;
+        SArbre* n = Combine(tete, dep, 40, c.sorte);
+        EXPECT_EQ(n->DonneDebut(), c.debut);
+        EXPECT_EQ(n->DonneFin(), c.fin);
+        const typFils& e = Entree(n, dep);
+        EXPECT_TRUE(e.A(c.cote));
+        EXPECT_EQ(e.A(typFils::kSansEtendue), c.sansEtendue);
+    }
+}
+
+TEST_F(ArbreEssai, OrdreDesFilsEtDrapeauxDEntree)
+{
+    SArbre* tete = Feuille(151, 5, 6);
+    SArbre* g1 = Feuille(45, 4, 5);
+    SArbre* g2 = Feuille(45, 3, 4);
+    SArbre* d1 = Feuille(45, 6, 7);
+    SArbre* d2 = Feuille(45, 7, 8);
+    SArbre* n = Attache(tete, g1, 270);
+    n = Attache(n, d1, 1);
+    n = Attache(n, g2, 51);
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    candidat.octetMarqueEntree = 1;
+    candidat.drapeauxEntree = 0x40;
+    n = Combine(n, d2, 2);
+    ASSERT_EQ(n->DonneNbFils(), 4);
+    const typFils* f = n->DonneEntrees();
+    // Left from the outermost inward, right from the innermost outward.
+    EXPECT_EQ(f[0].monFils, g2);
+    EXPECT_EQ(f[1].monFils, g1);
+    EXPECT_EQ(f[2].monFils, d1);
+    EXPECT_EQ(f[3].monFils, d2);
+    EXPECT_TRUE(f[0].A(typFils::kIgnorable));  // function 51
+    EXPECT_TRUE(f[2].A(typFils::kFonction1));
+    // Function 2 carries no side bit; the candidate's mark byte and extra flags.
+    EXPECT_EQ(f[3].mesDrapeaux, typFils::kMarque | 0x40);
+    EXPECT_EQ(n->DonneDebut(), 3);
+    EXPECT_EQ(n->DonneFin(), 8);
+    EXPECT_EQ(n->DonneNoyau(), tete->DonneNoyau());
+    // The head's node is unchanged.
+    EXPECT_EQ(tete->DonneNbFils(), 0);
+}
+
+TEST_F(ArbreEssai, CategorieDuCandidat)
+{
+    SArbre* tete = Feuille(45, 0, 1);
+    candidat.categorie = 34;  // stands for the head's category
+    SArbre* n = Combine(tete, Feuille(51, 1, 2), 40);
+    EXPECT_EQ(n->DonneCategorie(), 45);
+    EXPECT_EQ(n->DonneCategorieAnterieure(), 45);
+    candidat.categorie = 300;
+    SArbre* m = Combine(n, Feuille(51, 2, 3), 40);
+    EXPECT_EQ(m->DonneCategorie(), 300);
+    EXPECT_EQ(m->DonneCategorieAnterieure(), 45);
+    // Kind 3 keeps the head's category.
+    SArbre* k = Combine(m, Feuille(51, 3, 4), 40, 3);
+    EXPECT_EQ(k->DonneCategorie(), 300);
+    EXPECT_EQ(k->DonneCategorieAnterieure(), 45);
+    // Category 276 gives the candidate mark bit 36.
+    candidat.categorie = 276;
+    Combine(tete, Feuille(51, 1, 2), 40);
+    EXPECT_EQ(candidat.marquesAAjouter & SArbre::kMarqueCategorie276, SArbre::kMarqueCategorie276);
+}
+
+TEST_F(ArbreEssai, PoidsDuNouveauNoeud)
+{
+    candidat.nbJetons = 10;
+    struct Cas {
+        uint16_t categorie;
+        int debut, fin;
+        uint8_t poidsDependant;
+        uint8_t facteurCandidat;
+        uint8_t attendu;
+    };
+    const Cas cas[] = {
+        {45, 1, 2, 64, 128, 64},     // factor: the dependant's weight
+        {45, 1, 2, 128, 64, 64},     // the candidate's factor
+        {276, 0, 10, 128, 128, 0},   // covers every token: 8-bit wrap, factor 0
+        {265, 1, 6, 128, 128, 128},  // p = 64, q = 192: factor 128
+        {267, 1, 6, 0, 128, 64},     // p = 64, q = 128: factor 64
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.categorie);
+        SArbre* tete = Feuille(45, 0, 1, 128);
+        SArbre* dep = Feuille(c.categorie, c.debut, c.fin, c.poidsDependant);
+        candidat.Reinitialise();
+        candidat.categorie = 34;
+        candidat.facteurPoids = c.facteurCandidat;
+        SArbre* n = Combine(tete, dep, 40);
+        EXPECT_EQ(n->DonnePoids(), c.attendu);
+    }
+    // Flag b (combination recognised) skips the candidate's factor.
+    candidat.facteurPoids = 64;
+    SArbre* n = new (&tas) SArbre(Feuille(45, 0, 1), Feuille(45, 1, 2), 40, 0, false, true, false, false, &tas);
+    EXPECT_EQ(n->DonnePoids(), 128);
+    EXPECT_TRUE(Entree(n, n->DonneEntrees()[0].monFils).A(typFils::kCombinaison));
+}
+
+TEST_F(ArbreEssai, MarquesComposeesParLaRegle)
+{
+    static const PaireMarquesIncompatibles paires[] = {{0x1, 0x2}, {0, 0}};
+    InstalleMarquesIncompatibles(paires);
+    SArbre* tete = Feuille(151, 0, 1);
+    tete->MetsMarques(0x1);
+    SArbre* dep = Feuille(45, 1, 2);
+    dep->MetsMarques(0x80 | 0x4);       // 0x80 passes up, 0x4 does not
+    dep->MetsMarquesEtat(0x200 | 0x8);  // 0x200 passes up
+    RegleBinaire regle{};
+    regle.fonction = 40;
+    regle.marquesAjoutees = 0x10000;
+    candidat.categorie = 34;
+    candidat.marquesAAjouter = 0x100;
+    SArbre* n = tete->AttacheSelonRegle(dep, &regle, &tas, 0);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->DonneMarques(), 0x1u | 0x100 | 0x80);
+    EXPECT_EQ(n->DonneMarquesEtat(), 0x10000u | 0x200);
+    EXPECT_EQ(n->DonnePoids(), 128);
+    // A rule that adds mark 0x2 to a head holding 0x1: an incompatible pair.
+    regle.marquesRequises = 0x2;
+    SArbre* m = tete->AttacheSelonRegle(dep, &regle, &tas, 0);
+    EXPECT_EQ(m->DonnePoids(), 128 * 3 / 64);
+    // The rule's weight factor.
+    regle.marquesRequises = 0;
+    regle.facteurPoids = 64;
+    EXPECT_EQ(tete->AttacheSelonRegle(dep, &regle, &tas, 0)->DonnePoids(), 64);
+    // The transmission block of the candidate.
+    candidat.blocageTransmission = 0x80;
+    EXPECT_EQ(dep->DonneMarquesTransmises(), 0u);
+}
+
+TEST_F(ArbreEssai, MarquesIncompatibles)
+{
+    static const PaireMarquesIncompatibles paires[] = {{0x1, 0x2}, {0x10, 0x20}, {0, 0}};
+    EXPECT_FALSE(SontMarquesIncompatibles(0x3, 0x3));  // no table
+    InstalleMarquesIncompatibles(paires);
+    EXPECT_TRUE(SontMarquesIncompatibles(0x3, 0x3));
+    EXPECT_TRUE(SontMarquesIncompatibles(0x2, 0x1));
+    EXPECT_TRUE(SontMarquesIncompatibles(0x20, 0x10));
+    EXPECT_FALSE(SontMarquesIncompatibles(0x1, 0x1));
+    EXPECT_FALSE(SontMarquesIncompatibles(0, 0x3));
+    EXPECT_FALSE(SontMarquesIncompatibles(0x3, 0));
+    SArbre* f = Feuille(45, 0, 1);
+    f->MetsMarques(0x1);
+    EXPECT_FALSE(f->EstCompatibleAvecMarques(0x2));
+    EXPECT_TRUE(f->EstCompatibleAvecMarques(0x4));
+}
+
+TEST_F(ArbreEssai, BuildersRefusentLe256eFils)
+{
+    SArbre* n = Feuille(151, 300, 301);
+    for (int i = 0; i < 255; ++i) {
+        n = Attache(n, Feuille(45, 301, 302), 40);
+        ASSERT_NE(n, nullptr);
+    }
+    ASSERT_EQ(n->DonneNbFils(), 255);
+    RegleBinaire regle{};
+    regle.fonction = 40;
+    bool reconnue = true;
+    EXPECT_EQ(n->CombineSelonRegle(Feuille(45, 0, 1), &regle, &tas, &reconnue, 0, 0), nullptr);
+    EXPECT_FALSE(reconnue);
+    EXPECT_EQ(n->AttacheSelonRegle(Feuille(45, 0, 1), &regle, &tas, 0), nullptr);
+    EXPECT_EQ(n->AttacheAvecFonction(Feuille(45, 0, 1), 40, &tas), nullptr);
+    EXPECT_EQ(n->AttacheSansEtendre(Feuille(45, 0, 1), 40, &tas), nullptr);
+    SArbre* copie = n->Duplique(&tas);
+    EXPECT_FALSE(copie->AjouteFilsEnTete(Feuille(45, 0, 1), 40, &tas, 1, 0));
+    EXPECT_EQ(copie->DonneNbFils(), 255);
+}
+
+TEST_F(ArbreEssai, AttachesEtCopies)
+{
+    SArbre* tete = Feuille(151, 2, 3);
+    tete->MetsMarques(0x8000);
+    SArbre* dep = Feuille(45, 3, 4);
+    candidat.categorie = 999;
+    SArbre* a = tete->AttacheAvecFonction(dep, 40, &tas);
+    EXPECT_EQ(a->DonneCategorie(), 151);  // the candidate was reset to the head's
+    EXPECT_EQ(a->DonneMarques(), 0x8000u);
+    EXPECT_EQ(a->DonneFin(), 4);
+    SArbre* s = tete->AttacheSansEtendre(dep, 40, &tas);
+    EXPECT_EQ(s->DonneFin(), 3);
+    EXPECT_EQ(s->DonneCategorie(), 151);
+    // A copy has its own array and no chart numbers.
+    a->MetsNumero(7);
+    a->MetsTour(2);
+    SArbre* c = a->Duplique(&tas);
+    EXPECT_NE(c->DonneEntrees(), a->DonneEntrees());
+    EXPECT_EQ(c->DonneEntrees()[0].monFils, dep);
+    EXPECT_EQ(c->DonneNumero(), 0);
+    EXPECT_EQ(c->DonneTour(), 0);
+    EXPECT_TRUE(c->EstMemeNoeudQue(a));
+    // A leaf copy of category 511.
+    SArbre* feuille = a->DupliqueEnFeuille(&tas, true);
+    EXPECT_EQ(feuille->DonneCategorie(), 511);
+    EXPECT_EQ(feuille->DonneNbFils(), 0);
+    EXPECT_NE(feuille->DonneNoyau(), a->DonneNoyau());
+    EXPECT_EQ(feuille->DonneNoyau()->DonneCategorie(), 151);
+    SArbre* avec = a->DupliqueAvecCategorie(&tas, 276, 64);
+    EXPECT_EQ(avec->DonneCategorie(), 276);
+    EXPECT_EQ(avec->DonnePoids(), 64);
+    EXPECT_TRUE(avec->AMarque(SArbre::kMarqueCategorie276));
+}
+
+TEST_F(ArbreEssai, AjouteFilsEnTeteEtRemplaceFils)
+{
+    SArbre* n = Attache(Feuille(151, 2, 3), Feuille(45, 3, 4), 40)->Duplique(&tas);
+    SArbre* nouveau = Feuille(45, 0, 1);
+    candidat.octetMarqueEntree = 1;
+    ASSERT_TRUE(n->AjouteFilsEnTete(nouveau, 50, &tas, 1, 0));
+    ASSERT_EQ(n->DonneNbFils(), 2);
+    EXPECT_EQ(n->DonneEntrees()[0].monFils, nouveau);
+    EXPECT_EQ(n->DonneEntrees()[0].mesDrapeaux, typFils::kSansEtendue | typFils::kGauche | typFils::kMarque);
+    EXPECT_EQ(n->DonneDebut(), 2);
+
+    // The weight follows the replaced child's: × new / 128, × 128 / old.
+    SArbre* ancien = Feuille(45, 3, 4, 64);
+    SArbre* m = Attache(Feuille(151, 2, 3), ancien, 40)->Duplique(&tas);
+    EXPECT_EQ(m->DonnePoids(), 64);
+    EXPECT_TRUE(m->RemplaceFils(ancien, Feuille(45, 3, 4, 128)));
+    EXPECT_EQ(m->DonnePoids(), 128);
+    // An old child of weight 0: no division.
+    SArbre* nul = Feuille(45, 3, 4, 0);
+    SArbre* z = Attache(Feuille(151, 2, 3), nul, 40)->Duplique(&tas);
+    z->MetsPoids(100);
+    EXPECT_TRUE(z->RemplaceFils(nul, Feuille(45, 3, 4, 64)));
+    EXPECT_EQ(z->DonnePoids(), 50);
+    EXPECT_FALSE(z->RemplaceFils(nul, nul));  // no longer a child
+}
+
+// ---- Answers of a plain node ----
+
+TEST_F(ArbreEssai, NoeudSimple)
+{
+    SArbre* n = Attache(Feuille(45, 0, 1), Feuille(51, 1, 2), 40);
+    EXPECT_TRUE(n->EstPremierElement());
+    EXPECT_TRUE(n->EstDernierElement());
+    EXPECT_EQ(n->DonneNoeudDesFils(), n);
+    EXPECT_EQ(n->DonnePremierElement(), n);
+    using Test = bool (SArbre::*)();
+    const Test sortes[] = {
+        &SArbre::EstCoordinationDeSorte1,    &SArbre::EstCoordinationDeSorte2,   &SArbre::EstCoordinationDeSorte4,
+        &SArbre::EstCoordinationDeSorte8,    &SArbre::EstCoordinationDeSorte16,  &SArbre::EstCoordinationDeSorte64,
+        &SArbre::EstCoordinationDeSorte128,  &SArbre::EstCoordinationDeSorte256, &SArbre::EstCoordinationDeSorte512,
+        &SArbre::EstCoordinationDeSorte1024, &SArbre::EstCoordination,           &SArbre::EstCoordinationPartagee,
+        &SArbre::ADrapeauCoordination5,      &SArbre::ADrapeauCoordination6};
+    for (Test t : sortes) EXPECT_FALSE((n->*t)());
+}
+
+TEST_F(ArbreEssai, EstMemeNoeudQue)
+{
+    SArbre* tete = Feuille(45, 0, 1);
+    SArbre* dep = Feuille(51, 1, 2);
+    SArbre* a = Attache(tete, dep, 40);
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    candidat.octetMarqueEntree = 1;  // other entry flags
+    SArbre* b = Combine(tete, dep, 40);
+    b->MetsMarques(a->DonneMarques() | SArbre::kMarqueRefuse | SArbre::kMarqueCategorie276);
+    EXPECT_TRUE(a->EstMemeNoeudQue(b));
+    // Any other mark, another function, another child or another category differ.
+    b->MetsMarques(a->DonneMarques() | 0x1);
+    EXPECT_FALSE(a->EstMemeNoeudQue(b));
+    EXPECT_FALSE(a->EstMemeNoeudQue(Attache(tete, dep, 41)));
+    EXPECT_FALSE(a->EstMemeNoeudQue(Attache(tete, Feuille(51, 1, 2), 40)));
+    SArbre* c = Attache(tete, dep, 40);
+    c->MetsCategorie(46);
+    EXPECT_FALSE(a->EstMemeNoeudQue(c));
+    SArbre* e = Attache(tete, dep, 40);
+    e->MetsMarquesEtat(0x4);
+    EXPECT_FALSE(a->EstMemeNoeudQue(e));
+}
+
+TEST_F(ArbreEssai, EstHorsAnalyse)
+{
+    const uint64_t indicateurs[] = {0x200000000ULL, 0x400000000ULL, 0x800000000ULL, 0x1000000000ULL};
+    for (uint64_t i : indicateurs) {
+        SArbre* f = Feuille(45, 0, 1);
+        EXPECT_FALSE(f->EstHorsAnalyse());
+        f->DonneNoyau()->MetsIndicateurs(i, true);
+        EXPECT_TRUE(f->EstHorsAnalyse()) << std::hex << i;
+    }
+    SArbre* f = Feuille(45, 0, 1);
+    f->MetsIndicateurs(0x400000000ULL, true);
+    EXPECT_TRUE(f->AIndicateur34());
+    EXPECT_FALSE(f->AIndicateur35());
+}
+
+TEST_F(ArbreEssai, MasquesDuNoeud)
+{
+    SArbre* f = Feuille(151, 0, 1);
+    EXPECT_TRUE(f->EstVerbe());
+    SArbre* p = Feuille(205, 1, 2);
+    EXPECT_TRUE(p->EstParticipePasseSeul());
+    SArbre* aux = Feuille(206, 0, 1);
+    SArbre* compose = Attache(p, aux, 47);
+    EXPECT_TRUE(compose->EstFormeComposee());
+    EXPECT_TRUE(compose->EstVerbe());
+    EXPECT_FALSE(compose->EstParticipePasseSeul());
+    EXPECT_EQ(compose->DonneAuxiliaire(), aux);
+    EXPECT_EQ(compose->DonneNoeudVerbal(), aux);
+    EXPECT_TRUE(Attache(Feuille(45, 1, 2), Feuille(10, 0, 1), 110)->ADeterminant());
+}
+
+// ---- Children ----
+
+// Predicates over the category of a node.
+bool EstCategorie45(SArbre* n)
+{
+    return n->DonneCategorie() == 45;
+}
+bool EstCategorie(SArbre* n, ValeurArbre c)
+{
+    return n->DonneCategorie() == c;
+}
+bool FonctionEst(SArbre*, uint16_t f)
+{
+    return f == 41;
+}
+bool Toujours(SArbre*)
+{
+    return true;
+}
+
+TEST_F(ArbreEssai, SansFils)
+{
+    SArbre* n = Feuille(45, 0, 1);
+    const int32_t codes[] = {40};
+    EXPECT_TRUE(n->FonctionsFilsParmiV(true, nullptr, nullptr, false, 1, codes));
+    EXPECT_TRUE(n->FonctionsFilsDroitsParmiV(true, nullptr, nullptr, false, 1, codes));
+    EXPECT_TRUE(n->FonctionsFilsGauchesParmiV(true, nullptr, nullptr, false, 1, codes));
+    EXPECT_TRUE(n->CategoriesFilsDroitsParmiV(1, codes));
+    EXPECT_TRUE(n->CategoriesFilsGauchesParmiV(1, codes));
+    EXPECT_TRUE(n->SansFilsSignificatif(false));
+    EXPECT_TRUE(n->SansFilsDroit(false));
+    EXPECT_TRUE(n->SansFilsGauche(false));
+    EXPECT_TRUE(n->FilsDroitsTousMarques());
+    EXPECT_TRUE(n->FilsDroitsTousAdmis());
+    EXPECT_TRUE(n->FilsGauchesAdmisSelon());
+    EXPECT_EQ(n->DonneFilsDeFonction(40), nullptr);
+    EXPECT_EQ(n->DonneFilsGaucheDeFonction(40), nullptr);
+    EXPECT_EQ(n->DonneFilsDroitDeFonction(40), nullptr);
+    EXPECT_EQ(n->DonneFilsParmiV(1, codes), nullptr);
+    EXPECT_EQ(n->DonneIntroducteur(), nullptr);
+    EXPECT_EQ(n->DonneDernierFilsDroit(nullptr), nullptr);
+    EXPECT_EQ(n->DonnePremierFilsGauche(nullptr), nullptr);
+    EXPECT_EQ(n->DonneFilsDroitDeRang(1), nullptr);
+    EXPECT_EQ(n->ChercheDescendantDeFonction(40), nullptr);
+    EXPECT_EQ(n->DonneFilsSatisfaisant(Toujours), nullptr);
+    EXPECT_EQ(n->ChercheADroite(Toujours), nullptr);
+    EXPECT_EQ(n->DonneDernierDescendantDroit(false), nullptr);
+    EXPECT_EQ(n->ChercheBordDroitSatisfaisant(Toujours, false), nullptr);
+    EXPECT_FALSE(n->BordDroitSatisfait(Toujours));
+    EXPECT_FALSE(n->BordGaucheSatisfait(Toujours));
+    EXPECT_FALSE(n->UnFilsSatisfait(Toujours));
+    EXPECT_FALSE(n->UnFilsSatisfaitDansSousArbre(Toujours));
+    EXPECT_TRUE(n->SatisfaitDansSousArbre(Toujours));  // the node itself
+    EXPECT_EQ(n->DonnePremierNoeud(), n);
+    EXPECT_EQ(n->DonneDernierNoeud(), n);
+}
+
+TEST_F(ArbreEssai, FonctionsFilsParmiEtVirgules)
+{
+    SArbre* n = Attache(Feuille(45, 1, 2), Feuille(184, 2, 3), 294);
+    SArbre* complement = Feuille(51, 3, 4);
+    n = Attache(n, complement, 40);
+    SArbre* fils = nullptr;
+    bool marque = true;
+    EXPECT_TRUE(n->FonctionsFilsParmi(&fils, &marque, true, 40));
+    EXPECT_EQ(fils, complement);
+    EXPECT_FALSE(marque);
+    EXPECT_FALSE(n->FonctionsFilsParmi(&fils, &marque, false, 40));
+    EXPECT_TRUE(n->FonctionsFilsParmi(&fils, &marque, false, 40, 294));
+    // Right children: skip commas passes over 294; left: over 295 only.
+    EXPECT_TRUE(n->FonctionsFilsDroitsParmi(&fils, &marque, true, 40));
+    SArbre* g = Attache(Feuille(45, 1, 2), Feuille(184, 0, 1), 294);
+    EXPECT_FALSE(g->FonctionsFilsGauchesParmi(&fils, &marque, true, 40));
+    // Ignorable children are passed over.
+    SArbre* i = Attache(Feuille(45, 1, 2), Feuille(10, 0, 1), 51);
+    EXPECT_TRUE(i->FonctionsFilsParmi(&fils, &marque, false, 40));
+}
+
+TEST_F(ArbreEssai, FilsParFonctionEtCote)
+{
+    SArbre* tete = Feuille(151, 2, 3);
+    SArbre* gauche = Feuille(45, 1, 2);
+    SArbre* droit = Feuille(45, 3, 4);
+    SArbre* droit2 = Feuille(45, 4, 5);
+    SArbre* gardeEtendue = Feuille(45, 8, 9);
+    SArbre* n = Attache(tete, gauche, 41);
+    n = Attache(n, droit, 41);
+    n = Attache(n, droit2, 41);
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    n = Combine(n, gardeEtendue, 60, 2);
+    EXPECT_EQ(n->DonneFilsGaucheDeFonction(41), gauche);
+    EXPECT_EQ(n->DonneFilsGaucheDeFonction(60), nullptr);  // never a right child
+    EXPECT_EQ(n->DonneFilsDeFonction(60), gardeEtendue);   // span-keeping children seen
+    EXPECT_EQ(n->DonneFilsDeFonction(41), gauche);         // both sides, array order
+    EXPECT_EQ(n->DonneFilsDroitDeFonction(41), droit2);    // from the outside
+    int compteur = 2;
+    EXPECT_EQ(n->DonneNiemeFilsDeFonction(41, &compteur), droit);
+    compteur = 4;
+    EXPECT_EQ(n->DonneNiemeFilsDeFonction(41, &compteur), nullptr);
+    // Positional: the span-keeping child is invisible.
+    bool marque = true;
+    EXPECT_EQ(n->DonneDernierFilsDroit(&marque), droit2);
+    EXPECT_FALSE(marque);
+    EXPECT_EQ(n->DonneFilsDroitDeRang(1), droit);
+    EXPECT_EQ(n->DonneFilsDroitDeRang(2), droit2);
+    EXPECT_EQ(n->DonneFilsDroitDeRang(4), nullptr);
+    EXPECT_EQ(n->DonneFilsGaucheDeRang(1), gauche);
+    EXPECT_EQ(n->DonneFilsSansEtendue(), gardeEtendue);
+    EXPECT_EQ(n->DonneDernierNoeud(), droit2);
+    EXPECT_EQ(n->DonnePremierNoeud(), gauche);
+    EXPECT_TRUE(n->NombreFilsDroitsDeFonctionEgal(41, 2));
+    EXPECT_TRUE(n->AFilsDroitDeFonctionEtCategorie(41, 45));
+    EXPECT_TRUE(n->EstFils(droit));
+    EXPECT_FALSE(n->EstFils(tete));
+    const int32_t fonctions[] = {60, 41};
+    EXPECT_EQ(n->DonneFilsParmiV(2, fonctions), gauche);
+    EXPECT_EQ(n->DonneNoeudSuivantDe(droit), droit2);
+    EXPECT_EQ(n->DonneNoeudSuivantDe(gauche), nullptr);  // the next child does not start at 2
+    // The last child, ending where the head word starts: the node itself.
+    SArbre* seul = Attache(tete, gauche, 41);
+    EXPECT_EQ(seul->DonneNoeudSuivantDe(gauche), seul);
+}
+
+TEST_F(ArbreEssai, BordsEtDescentes)
+{
+    // tete(151) -> droit(45) -> petit(46); a span-keeping right child of 51 on top.
+    SArbre* petit = Feuille(46, 5, 6);
+    SArbre* droit = Attache(Feuille(45, 4, 5), petit, 41);
+    SArbre* n = Attache(Feuille(151, 3, 4), droit, 41);
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    SArbre* cache = Feuille(51, 9, 10);
+    n = Combine(n, cache, 60, 2);
+    EXPECT_TRUE(n->BordDroitSatisfait(EstCategorie45));
+    EXPECT_TRUE(n->BordDroitSatisfaitAvec(EstCategorie, 46));
+    EXPECT_FALSE(n->BordDroitSatisfaitAvec(EstCategorie, 51));   // span-keeping child invisible
+    EXPECT_FALSE(n->BordDroitSatisfaitAvec(EstCategorie, 151));  // the node itself is never tested
+    EXPECT_TRUE(n->BordDroitSatisfaitCode(FonctionEst));
+    EXPECT_EQ(n->ChercheBordDroitSatisfaisant(EstCategorie45, false), droit);
+    EXPECT_EQ(n->DonneDernierDescendantDroit(false), petit);
+    EXPECT_EQ(n->ChercheDescendantDeFonction(60), cache);
+    EXPECT_EQ(droit->ChercheDescendantDroitDeFonction(41), petit);
+    EXPECT_EQ(n->ChercheADroite(EstCategorie45), droit);
+    EXPECT_TRUE(n->UnFilsSatisfaitAvecDansSousArbre(EstCategorie, 46));
+    EXPECT_FALSE(n->UnFilsGaucheSatisfaitAvecDansSousArbre(EstCategorie, 46));
+    EXPECT_EQ(n->NonAnalyseDansSousArbre(), 3);
+    int liens = 0;
+    EXPECT_EQ(n->CompteNoeuds(&liens), 3);
+}
+
+// ---- Walks ----
+
+struct Visite {
+    std::vector<SArbre*> dependants;
+    std::vector<uint8_t> octets;
+    std::vector<int> profondeurs;
+};
+thread_local Visite* tVisite = nullptr;
+
+void Note(const typCadreNoeud* cadre, SArbre*, SArbre* dependant, uint8_t octet)
+{
+    tVisite->dependants.push_back(dependant);
+    tVisite->octets.push_back(octet);
+    int p = 0;
+    for (const typCadreNoeud* c = cadre; c->monPrecedent != nullptr; c = c->monPrecedent) ++p;
+    tVisite->profondeurs.push_back(p);
+}
+
+TEST_F(ArbreEssai, ParcoursDesDependants)
+{
+    SArbre* bas = Feuille(45, 6, 7);
+    SArbre* milieu = Attache(Feuille(45, 5, 6), bas, 41);
+    SArbre* racine = Attache(Feuille(151, 4, 5), milieu, 41);
+    Visite v;
+    tVisite = &v;
+    const typCadreNoeud cadre{nullptr, racine, 0, 0};
+    racine->ParcourtDependantsDeFonction(&cadre, 41, Note, 1);
+    ASSERT_EQ(v.dependants.size(), 2u);
+    EXPECT_EQ(v.dependants[0], milieu);
+    EXPECT_EQ(v.dependants[1], bas);
+    EXPECT_EQ(v.profondeurs[1], 2);
+    EXPECT_EQ(v.octets[0], 1);
+    // Below mark bit 33 the byte is 0.
+    milieu->MetsMarques(SArbre::kMarqueSansOctet);
+    v = Visite();
+    racine->ParcourtLiensDeFonction(&cadre, 41, Note, 1);
+    ASSERT_EQ(v.octets.size(), 2u);
+    EXPECT_EQ(v.octets[0], 1);
+    EXPECT_EQ(v.octets[1], 0);
+    // Nothing below a node whose head word has indicator 0x200000000.
+    racine->MetsIndicateurs(0x200000000ULL, true);
+    v = Visite();
+    racine->ParcourtDependantsDeFonction(&cadre, 41, Note, 1);
+    EXPECT_TRUE(v.dependants.empty());
+    tVisite = nullptr;
+}
+
+TEST_F(ArbreEssai, PourcentagePoidsDuDernierNoeud)
+{
+    struct Cas {
+        int pourcentage;
+        uint8_t attendu;
+    };
+    const Cas cas[] = {{100, 128}, {50, 64}, {75, 96}};
+    for (const Cas& c : cas) {
+        SArbre* racine = Attache(Feuille(151, 0, 1), Feuille(45, 1, 2), 41);
+        SArbre* fils = racine->DonneEntrees()[0].monFils;
+        const typCadreNoeud cr{nullptr, racine, 0, 0};
+        const typCadreNoeud cf{&cr, fils, 41, 0};
+        AppliquePourcentagePoidsDernierNoeud(nullptr, &cf, c.pourcentage);
+        EXPECT_EQ(racine->DonnePoids(), c.attendu) << c.pourcentage;
+        EXPECT_EQ(fils->DonnePoids(), 128);
+    }
+}
+
+bool EstNom(SArbre* n)
+{
+    return n->DonneCategorie() == 45;
+}
+
+TEST_F(ArbreEssai, NoeudSuivantSatisfaisant)
+{
+    // Reference: the head starting at token 2. A node at 4 is met before the
+    // one starting exactly at 2, which still wins.
+    SArbre* loin = Feuille(45, 4, 5);
+    SArbre* exact = Feuille(45, 2, 3);
+    SArbre* tete = Feuille(151, 2, 3);
+    SArbre* racine = Attache(Attache(Feuille(151, 0, 1), loin, 41), exact, 42);
+    const typCadreNoeud cadre{nullptr, racine, 0, 0};
+    EXPECT_EQ(tete->ChercheNoeudSuivantSatisfaisant(EstNom, &cadre), exact);
+    SArbre* racine2 = Attache(Feuille(151, 0, 1), loin, 41);
+    const typCadreNoeud cadre2{nullptr, racine2, 0, 0};
+    EXPECT_EQ(tete->ChercheNoeudSuivantSatisfaisant(EstNom, &cadre2), loin);
+    EXPECT_EQ(tete->ChercheNoeudPrecedentSatisfaisant(EstNom, &cadre2), nullptr);
+}
+
+TEST_F(ArbreEssai, SauveEtRestaureEtat)
+{
+    SArbre* fils = Feuille(45, 1, 2);
+    SArbre* n = Attache(Feuille(151, 0, 1), fils, 41);
+    n->MetsMarques(0x11);
+    fils->MetsMarquesEtat(0x22);
+    n->SauveEtatArbre(&tas, true);
+    n->MetsMarques(0);
+    fils->MetsMarquesEtat(0);
+    n->RestaureEtatArbre();
+    EXPECT_EQ(n->DonneMarques(), 0x11u);
+    EXPECT_EQ(fils->DonneMarquesEtat(), 0x22u);
+}
+
+TEST_F(ArbreEssai, SegmentInfinitif)
+{
+    SArbre* f = Feuille(151, 0, 1);
+    f->MetsCategorie(276);
+    EXPECT_FALSE(EstSegmentInfinitif(f));  // mood mask 0
+    EXPECT_FALSE(EstSegmentInfinitif(Feuille(151, 0, 1)));
+}
+
+// ---- The lexicon's node interface ----
+
+bool EstNomConst(const SArbre* n)
+{
+    return n->DonneCategorie() == 45;
+}
+
+TEST_F(ArbreEssai, InterfaceDuLexique)
+{
+    InstalleServicesArbreSArbre();
+    ServicesArbre* s = DonneServicesArbre();
+    ASSERT_NE(s, nullptr);
+    SArbre* fils = Feuille(45, 1, 2, 70);
+    SArbre* n = Attache(Feuille(151, 0, 1), fils, 41);
+    EXPECT_EQ(s->DonneCategorie(n), 151);
+    EXPECT_EQ(s->DonneFin(n), 2);
+    EXPECT_EQ(s->DonneFilsDeFonction(n, 41), fils);
+    EXPECT_EQ(s->DonneFilsDroitDeFonction(n, 41), fils);
+    EXPECT_EQ(s->DonneFilsGaucheDeFonction(n, 41), nullptr);
+    EXPECT_TRUE(s->UnFilsSatisfait(n, EstNomConst));
+    EXPECT_TRUE(s->UnFilsDePoids(n, 70));
+    EXPECT_TRUE(s->EstVerbe(n));
+    EXPECT_FALSE(s->EstCoordonnant(n));
+    const int fonctions[] = {41};
+    SArbre* trouve = nullptr;
+    EXPECT_TRUE(s->FonctionsFilsParmi(n, &trouve, 1, fonctions));
+    EXPECT_EQ(trouve, fils);
+    s->MetsPoidsCandidat(90);
+    EXPECT_EQ(candidat.facteurPoids, 90);
+    s->MetsDrapeau(n, 0x800);
+    EXPECT_TRUE(s->ADrapeau(n, 0x800));
+    s->AppliquePourcentagePoidsDernierNoeud(n, nullptr, 50);
+    EXPECT_EQ(n->DonnePoids(), 35);
+    EXPECT_FALSE(s->ACooccurrence(n, 1, 2, 0, false, false));
+    InstalleServicesArbre(nullptr);
+}
+
+}  // namespace
