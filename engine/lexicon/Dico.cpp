@@ -49,6 +49,7 @@ void Dico::Ouvre(int racine)
         mesNiveauxUsager[0]->MetsCategories(donnees->DonneTables().mesCategoriesPersonnelles.data());
     }
     estTolerant = 0;
+    mesNoeuds.clear();
     // 6. The personal dictionary of the support folder, with the recovery of
     // a damaged file; only in a program that has installed its store (the
     // folder is not even looked for otherwise).
@@ -128,16 +129,9 @@ bool ContientFF(const char* debut, const char* fin)
     return false;
 }
 
-// An entry's head: its letter, link and the target or inline content.
-struct Entree {
-    int debut = 0;   // position of the letter
-    int lettre = 0;  // 255: the node's end
-    bool lien = false;
-    int cible = 0;    // link: the linked node
-    int contenu = 0;  // inline: the content's start
-    int fin = 0;      // position after the entry
-};
-
+// Reads the entry at p (the decoded form of Dico::EntreeTrie): false when it
+// leaves the data or links forwards.
+template <typename Entree>
 bool LisEntree(const NiveauDeTRIE& niveau, int p, Entree& e)
 {
     uint32_t v = 0;
@@ -258,7 +252,7 @@ void Dico::MarcheTolerante(int noeud, const char* courant, int longueur, int cor
     }
     // 2. The terminal entries, 3. the letter entries.
     for (int i = 0; i < 256; ++i) {
-        Entree e;
+        EntreeTrie e;
         if (!LisEntree(monNiveau1, p, e)) return;
         if (e.lettre == 255) return;
         p = e.fin;
@@ -311,6 +305,24 @@ void Dico::ChercheForme(const char* debut, const char* fin, bool tolerant, bool 
 
 // ---- guided walk
 
+const std::vector<Dico::EntreeTrie>* Dico::EntreesNoeud(int debut)
+{
+    auto it = mesNoeuds.find(debut);
+    if (it != mesNoeuds.end()) return &it->second;
+    // The cache is bounded: past 20,000 nodes it starts again.
+    if (mesNoeuds.size() >= 20000) mesNoeuds.clear();
+    int p = debut;
+    std::vector<EntreeTrie> entrees;
+    for (int i = 0; i < 256; ++i) {
+        EntreeTrie e;
+        if (!LisEntree(monNiveau1, p, e)) return nullptr;
+        if (e.lettre == 255) break;
+        entrees.push_back(e);
+        p = e.fin;
+    }
+    return &mesNoeuds.emplace(debut, std::move(entrees)).first->second;
+}
+
 void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur)
 {
     if (profondeur > kMaxProfondeurMarche) return;
@@ -318,7 +330,8 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
     GenerateurVariantes g(monCandidat, monDebut, tape, maFin,
                           static_cast<unsigned char>(std::clamp(etat.limiteCout, 0, 255)), maPasse);
     ContexteVariantes contexte;
-    contexte.seuil = etat.seuilCout;
+    // The threshold falls to the fewest errors found so far.
+    contexte.seuil = std::min(etat.seuilCout, etat.plusPetitNbErreurs);
     contexte.finTampon = monTamponCandidat + sizeof monTamponCandidat - 1;
     unsigned char* emis = nullptr;
     const char* suivante = nullptr;
@@ -426,11 +439,9 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
     }
     // 5. The entries.
     const bool arret = c.maSorte == EtatCandidat::kSorteArret;
-    for (int i = 0; i < 256; ++i) {
-        Entree e;
-        if (!LisEntree(monNiveau1, p, e)) return;
-        if (e.lettre == 255) return;
-        p = e.fin;
+    const std::vector<EntreeTrie>* entrees = EntreesNoeud(p);
+    if (entrees == nullptr) return;
+    for (const EntreeTrie& e : *entrees) {
         if (e.lettre == 0) {
             if (*piece != 0) continue;
             if (e.lien) {
@@ -592,7 +603,7 @@ void Dico::MarcheMotif(int p, int etat, int longueur, int profondeur)
     }
     (void)avant;
     for (int i = 0; i < 256; ++i) {
-        Entree e;
+        EntreeTrie e;
         if (!LisEntree(monNiveau1, p, e)) return;
         if (e.lettre == 255) return;
         p = e.fin;

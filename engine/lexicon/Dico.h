@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/lexicon/ConstructeurLectures.h"
@@ -87,6 +88,20 @@ public:
 
 private:
     using Correspondance = ConstructeurLectures::Correspondance;
+    // An entry of a node: its letter (255 the node's end), link and the
+    // linked node or inline content.
+    struct EntreeTrie {
+        int debut = 0;
+        int lettre = 0;
+        bool lien = false;
+        int cible = 0;
+        int contenu = 0;
+        int fin = 0;
+    };
+    // The entries of the node whose entries start at p, decoded once per
+    // approximate lookup (its walk comes back to the same nodes for every
+    // spelling variant); null when the node cannot be read.
+    const std::vector<EntreeTrie>* EntreesNoeud(int p);
     // The separator rule: the step in the form (-1: no match), whether the
     // trie letter is written and the corrections.
     int Separateur(unsigned char lettre, const char* courant, int* corrections, bool* espace) const;
@@ -128,4 +143,5 @@ private:
     unsigned char monTamponCandidat[256] = {};
     CAutomateDet* monAutomate = nullptr;
     const AutomateDeterministe* mesEtats = nullptr;
+    std::unordered_map<int, std::vector<EntreeTrie>> mesNoeuds;
 };

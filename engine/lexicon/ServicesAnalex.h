@@ -32,7 +32,7 @@ struct EtatRechercheMots {
     bool modeRestreint = false;        // with it, only the states 1 and 2 allow that pass
     int etat = 0;                      // the analyser's state
     int limiteCout = 8;                // cost allowance of the spelling variants
-    int seuilCout = 4;                 // cost threshold of the spelling variants
+    int seuilCout = 3;                 // cost threshold of the spelling variants
     const char* debutTexte = nullptr;  // start of the sentence text (null: the form's start)
     // Pattern searches.
     bool modeMotif = false;
