@@ -2652,7 +2652,7 @@ void Mot::Initialise(int32_t debut, int32_t fin, const char* forme, const char* 
     const bool majuscule = !sansTexte && analex->JetonCommenceParMajuscule(debut);
     uint8_t codeA = 0;
     uint8_t codeB = 0;
-    if (!sansTexte) analex->DonneCodesForme(fin - 1, codeA, codeB);
+    if (!sansTexte && fin > 0) analex->DonneCodesForme(fin - 1, codeA, codeB);
     MetsCodesForme(codeA, codeB);
     MetsCasse(analex != nullptr ? analex->DonneCasse(debut, fin) : 0);
     if (analex != nullptr) analex->AppliqueCasse(this, majuscule);
