@@ -469,6 +469,27 @@ TEST_F(LexieUTest, XMLExportEscapesTexts)
               "<mot>\r  <graphie>ah</graphie>\r  <categorie>Interj</categorie>\r  <definition></definition>\r</mot>");
 }
 
+// A personal noun writes the forms of its inflection: the line gives the
+// four (empty for the feminine of a masculine noun), the XML element those
+// that exist.
+TEST_F(LexieUTest, ExportsWriteTheNounsForms)
+{
+    const int no = Enregistrement(4, 0x20, {{5, static_cast<uint32_t>(Chaine("chat"))}});
+    Publie();
+    auto* u = new (&analex.monTasMots) LexieU(&store);
+    ASSERT_TRUE(u->InitialiseAvecMorpho(&analex, no, 0, nullptr, 0, 45, 0, 2 | (21 << 4), 0));
+    bdx::TamponMemoire ligne(64);
+    u->EcrisLigneExport(ligne);
+    EXPECT_EQ(Texte(ligne), "chat\tNom\tchat\tchats\t\t\tAnimal\t");
+    bdx::TamponMemoire xml(64);
+    u->EcrisXMLExport(xml, false);
+    EXPECT_EQ(Texte(xml),
+              "<mot>\r  <graphie>chat</graphie>\r  <categorie>Nom</categorie>\r"
+              "  <morphos>\n    <mascSing>chat</mascSing>\n    <mascPlur>chats</mascPlur>\n  </morphos>\n"
+              "  <attributs>\n    <animal/>\n  </attributs>\n"
+              "  <definition></definition>\r</mot>");
+}
+
 TEST_F(LexieUTest, CompanyNamesAndClones)
 {
     const int compagnie = Enregistrement(5, 0x08);
