@@ -2733,6 +2733,55 @@ bool SArbre::AAutreLectureMemeEtendue(PredicatMot predicat, void* argument)
     return m != nullptr && m->DonneFin() == monNoyau->DonneFin();
 }
 
+bool SArbre::AAutreLectureRelativeMemeEtendue(PredicatMot predicat, void* argument)
+{
+    Mot* m = monNoyau->ChercheAutreLectureRelative(predicat, argument);
+    return m != nullptr && m->DonneFin() == monNoyau->DonneFin();
+}
+
+bool SArbre::AAutreLectureAvecMemeEtendue(uint16_t valeur)
+{
+    Mot* m = monNoyau->ChercheAutreLectureAvec(valeur);
+    return m != nullptr && m->DonneFin() == monNoyau->DonneFin();
+}
+
+// The leftmost word starts at the node's start, the rightmost ends at its end.
+Mot* SArbre::ChercheMotPrecedent(PredicatMot predicat, void* argument)
+{
+    return DonnePremierNoeud()->monNoyau->ChercheMotPrecedent(predicat, argument);
+}
+Mot* SArbre::ChercheMotSuivant(PredicatMot predicat, void* argument)
+{
+    return DonneDernierNoeud()->monNoyau->ChercheMotSuivant(predicat, argument);
+}
+Mot* SArbre::ChercheMotAvant(PredicatMot predicat, void* argument)
+{
+    return DonnePremierNoeud()->monNoyau->ChercheMotAvant(predicat, argument);
+}
+Mot* SArbre::ChercheMotApres(PredicatMot predicat, void* argument)
+{
+    return DonneDernierNoeud()->monNoyau->ChercheMotApres(predicat, argument);
+}
+Mot* SArbre::ChercheMotPrecedentRelatif(Mot* mot, PredicatMot predicat)
+{
+    return DonnePremierNoeud()->monNoyau->ChercheMotPrecedentRelatif(predicat, mot);
+}
+Mot* SArbre::ChercheMotSuivantRelatif(Mot* mot, PredicatMot predicat)
+{
+    return DonneDernierNoeud()->monNoyau->ChercheMotSuivantRelatif(predicat, mot);
+}
+
+bool SArbre::CommenceParVirgule()
+{
+    return DonnePremierNoeud()->monNoyau->DonneCategorie() == 184;
+}
+
+bool SArbre::IntroducteurEstDeCategorie(uint16_t categorie)
+{
+    SArbre* i = DonneIntroducteur();
+    return i != nullptr && i->monNoyau->DonneCategorie() == categorie;
+}
+
 bool SArbre::AMotEnglobant(PredicatMot predicat, void* argument)
 {
     return monNoyau->ChercheMotEnglobantSi(predicat, argument) != nullptr;
@@ -2880,6 +2929,23 @@ ValeurArbre AppliqueAuCadreDepuisRacine(SArbre* cible, const typCadreNoeud* cadr
 {
     const typCadreNoeud* racine = cadre->DonneRacine();
     return racine->monNoeud->AppliqueAuCadreDe(cible, racine, fonction, valeur);
+}
+
+bool EstNomAvecEcart(const Mot* mot)
+{
+    return mot->DonneCategorie() == 45 && mot->DonneEcart() != 0;
+}
+bool EstAdjectifAvecEcart(const Mot* mot)
+{
+    return mot->DonneCategorie() == 51 && mot->DonneEcart() != 0;
+}
+bool EstParticipeAvecEcart(const Mot* mot)
+{
+    return mot->DonneCategorie() == 208 && mot->DonneEcart() != 0;
+}
+bool EstVerbeAvecEcart(const Mot* mot)
+{
+    return mot->DonneCategorie() == 151 && mot->DonneEcart() != 0;
 }
 
 bool EstSegmentInfinitif(SArbre* n)

@@ -507,7 +507,16 @@ public:
     // Walks from a frame chain.
     bool AAutreLecture(PredicatMot predicat, void* argument);
     bool AAutreLectureMemeEtendue(PredicatMot predicat, void* argument);
+    bool AAutreLectureRelativeMemeEtendue(PredicatMot predicat, void* argument);
+    bool AAutreLectureAvecMemeEtendue(uint16_t valeur);
     bool AMotEnglobant(PredicatMot predicat, void* argument);
+    // Readings just before the node's start or after its end.
+    Mot* ChercheMotPrecedent(PredicatMot predicat, void* argument);
+    Mot* ChercheMotSuivant(PredicatMot predicat, void* argument);
+    Mot* ChercheMotAvant(PredicatMot predicat, void* argument);
+    Mot* ChercheMotApres(PredicatMot predicat, void* argument);
+    Mot* ChercheMotPrecedentRelatif(Mot* mot, PredicatMot predicat);
+    Mot* ChercheMotSuivantRelatif(Mot* mot, PredicatMot predicat);
     bool FinitLaPhrase();
     bool PremierNoeudSatisfait(PredicatNoeud predicat);
     bool PremierNoeudSatisfaitAvec(PredicatAvec predicat, ValeurArbre valeur);
@@ -526,6 +535,10 @@ public:
     SArbre* DonneNoeudVerbal();
     SArbre* DonneAuxiliaire();
     uint64_t DonneMarquesRetenues();
+    // The leftmost descendant is headed by a comma (category 184).
+    bool CommenceParVirgule();
+    // The introducer child's head word is of the category.
+    bool IntroducteurEstDeCategorie(uint16_t categorie);
 
     // Variadic forms of the list tests.
     template <typename... Codes>
@@ -586,6 +599,12 @@ void RecenseAnaphoresArbre(SArbre* racine, Liste* liste, void* enregistrement);
 void* ChercheCadreDepuisRacine(SArbre* cible, const typCadreNoeud* cadre, FonctionCadreSeule fonction);
 ValeurArbre AppliqueAuCadreDepuisRacine(SArbre* cible, const typCadreNoeud* cadre, FonctionCadre fonction,
                                         ValeurArbre valeur);
+
+// Word tests of the tree code: the category (45, 51, 208, 151) with a gap.
+bool EstNomAvecEcart(const Mot* mot);
+bool EstAdjectifAvecEcart(const Mot* mot);
+bool EstParticipeAvecEcart(const Mot* mot);
+bool EstVerbeAvecEcart(const Mot* mot);
 
 // A verbal node of category 276 whose mood mask is exactly 16.
 bool EstSegmentInfinitif(SArbre* n);

@@ -677,6 +677,48 @@ TEST_F(ArbreEssai, SegmentInfinitif)
     EXPECT_FALSE(EstSegmentInfinitif(Feuille(151, 0, 1)));
 }
 
+TEST_F(ArbreEssai, MethodeSurTousLesNoeuds)
+{
+    SArbre* bas = Feuille(45, 2, 3);
+    SArbre* cache = Feuille(45, 8, 9);
+    SArbre* n = Attache(Attache(Feuille(151, 0, 1), Attache(Feuille(45, 1, 2), bas, 41), 41), cache, 41);
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    n = Combine(n, cache, 60, 2);
+    MarqueMotsIndicateur17(n);
+    EXPECT_TRUE(n->DonneNoyau()->AIndicateur17());
+    EXPECT_TRUE(bas->DonneNoyau()->AIndicateur17());
+    // A child reached only through a span-keeping entry is not entered.
+    SArbre* seul = Feuille(45, 8, 9);
+    SArbre* m = Combine(Feuille(151, 0, 1), seul, 60, 2);
+    MarqueMotsIndicateur17(m);
+    EXPECT_FALSE(seul->DonneNoyau()->AIndicateur17());
+}
+
+TEST_F(ArbreEssai, PremiersEtDerniersNoeuds)
+{
+    SArbre* virgule = Feuille(184, 0, 1);
+    SArbre* que = Feuille(60, 1, 2);
+    SArbre* n = Attache(Attache(Feuille(151, 2, 3), que, 223), virgule, 295);
+    EXPECT_TRUE(n->CommenceParVirgule());
+    EXPECT_TRUE(n->PremierMotEstCategorie(184));
+    EXPECT_TRUE(n->IntroducteurEstDeCategorie(60));
+    EXPECT_FALSE(n->IntroducteurEstDeCategorie(61));
+    EXPECT_EQ(n->DonneIntroducteur(), que);
+    EXPECT_TRUE(n->DernierNoeudEstCategorie(151));
+    EXPECT_EQ(n->DonneFonctionPremierDependant(), 295);
+    EXPECT_EQ(n->DonneFinDernierMotSignificatif(), 3);
+}
+
+TEST_F(ArbreEssai, MotsAvecEcart)
+{
+    Mot* nom = MotDe(45, 0, 1);
+    EXPECT_FALSE(EstNomAvecEcart(nom));
+    nom->MetsEcart(2);
+    EXPECT_TRUE(EstNomAvecEcart(nom));
+    EXPECT_FALSE(EstVerbeAvecEcart(nom));
+}
+
 // ---- The lexicon's node interface ----
 
 bool EstNomConst(const SArbre* n)
