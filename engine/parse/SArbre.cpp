@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 
+#include "base/containers/Liste.h"
 #include "engine/lexicon/Lexie.h"
 #include "engine/lexicon/LstCondCooc.h"
 #include "engine/lexicon/SCoocs.h"
@@ -2929,6 +2930,84 @@ ValeurArbre AppliqueAuCadreDepuisRacine(SArbre* cible, const typCadreNoeud* cadr
 {
     const typCadreNoeud* racine = cadre->DonneRacine();
     return racine->monNoeud->AppliqueAuCadreDe(cible, racine, fonction, valeur);
+}
+
+namespace {
+
+struct DebutsPropositions {
+    Liste* liste;
+    Mot* premier;
+    bool trouve;
+};
+thread_local DebutsPropositions* tDebuts = nullptr;
+
+void NoteDebutProposition(const typCadreNoeud*, SArbre*, SArbre* dependant, uint8_t)
+{
+    DebutsPropositions& d = *tDebuts;
+    Mot* mot = dependant->DonnePremierNoeud()->DonneNoyau();
+    // A final full stop alone is no clause.
+    if (dependant->DonneNbFils() == 0 && mot->DonneCategorie() == 180 &&
+        dependant->DonneFin() == DonneCandidatCourant()->nbJetons)
+        return;
+    if (!mot->AEtatBit1() && EstCategorieDebutProposition(mot->DonneCategorie())) {
+        d.liste->AjouteFin(reinterpret_cast<void*>(static_cast<intptr_t>(mot->DonneDebut())));
+        d.trouve = true;
+    } else if (d.premier == nullptr) {
+        d.premier = mot;
+    }
+}
+
+void EvalueNoeud(const typCadreNoeud* cadre, uint8_t* etat, Tas* tas, Liste* liste)
+{
+    SArbre* n = cadre->monNoeud;
+    if (!n->DonneNoyau()->AEtatBit1()) EtiquetteNoeudInspection(cadre, etat, tas, liste);
+    SArbre* porteur = n->DonneNoeudDesFils();
+    const typFils* f = porteur->DonneEntrees();
+    for (int i = 0, nb = porteur->DonneNbFils(); i < nb; ++i) {
+        const typCadreNoeud c = CadreFils(cadre, f[i]);
+        EtiquetteFonctionInspection(&c, etat, tas, liste);
+        EvalueNoeud(&c, etat, tas, liste);
+    }
+}
+
+void EvalueMots(const typCadreNoeud* cadre, void* valeurs)
+{
+    SArbre* n = cadre->monNoeud;
+    if (!n->DonneNoyau()->AEtatBit1()) EtiquetteMotInspection(cadre, valeurs);
+    SArbre* porteur = n->DonneNoeudDesFils();
+    const typFils* f = porteur->DonneEntrees();
+    for (int i = 0, nb = porteur->DonneNbFils(); i < nb; ++i) {
+        const typCadreNoeud c = CadreFils(cadre, f[i]);
+        EvalueMots(&c, valeurs);
+    }
+}
+
+}  // namespace
+
+void RecenseDebutsDePropositions(SArbre* racine, Tas* tas, Liste* liste)
+{
+    const typCadreNoeud cadre{nullptr, racine, 0, 0};
+    racine->DecritArbre(&cadre, liste, tas, 0);
+    DebutsPropositions d{liste, nullptr, false};
+    DebutsPropositions* sauve = tDebuts;
+    tDebuts = &d;
+    racine->ParcourtLiensDeFonction(&cadre, 1, NoteDebutProposition, 0);
+    tDebuts = sauve;
+    if (!d.trouve && d.premier != nullptr)
+        liste->AjouteFin(reinterpret_cast<void*>(static_cast<intptr_t>(d.premier->DonneDebut())));
+}
+
+void EvalueConditionsArbre(SArbre* racine, Tas* tas, Liste* liste)
+{
+    uint8_t etat[512] = {};
+    const typCadreNoeud cadre{nullptr, racine, 0, 0};
+    EvalueNoeud(&cadre, etat, tas, liste);
+}
+
+void EvalueConditionsMots(SArbre* noeud, const typCadreNoeud* cadre, void* valeurs)
+{
+    const typCadreNoeud racine{nullptr, noeud, 0, 0};
+    EvalueMots(cadre != nullptr ? cadre : &racine, valeurs);
 }
 
 bool EstNomAvecEcart(const Mot* mot)

@@ -600,6 +600,14 @@ void* ChercheCadreDepuisRacine(SArbre* cible, const typCadreNoeud* cadre, Foncti
 ValeurArbre AppliqueAuCadreDepuisRacine(SArbre* cible, const typCadreNoeud* cadre, FonctionCadre fonction,
                                         ValeurArbre valeur);
 
+// The start tokens of the clauses of a tree (one per link of function 1,
+// else the first word found), appended to `liste` as integer values.
+void RecenseDebutsDePropositions(SArbre* racine, Tas* tas, Liste* liste);
+// The walk of the inspection spans over a finished tree, and its lighter
+// word form.
+void EvalueConditionsArbre(SArbre* racine, Tas* tas, Liste* liste);
+void EvalueConditionsMots(SArbre* noeud, const typCadreNoeud* cadre, void* valeurs);
+
 // Word tests of the tree code: the category (45, 51, 208, 151) with a gap.
 bool EstNomAvecEcart(const Mot* mot);
 bool EstAdjectifAvecEcart(const Mot* mot);

@@ -170,3 +170,15 @@ bool AdmetNoyauSeulMot(Mot* /*mot*/)
 {
     return true;
 }
+
+bool EstCategorieDebutProposition(std::uint16_t /*categorie*/)
+{
+    return false;
+}
+
+void EtiquetteNoeudInspection(const typCadreNoeud* /*cadre*/, std::uint8_t* /*etat*/, Tas* /*tas*/, Liste* /*liste*/) {}
+
+void EtiquetteFonctionInspection(const typCadreNoeud* /*cadre*/, std::uint8_t* /*etat*/, Tas* /*tas*/, Liste* /*liste*/)
+{}
+
+void EtiquetteMotInspection(const typCadreNoeud* /*cadre*/, void* /*valeurs*/) {}

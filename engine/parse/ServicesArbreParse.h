@@ -105,3 +105,10 @@ void DecritFilsNoeud(bdx::TamponMemoire* tampon, SArbre* fils, std::uint16_t fon
 void DecritFonctionNoeud(const typCadreNoeud* cadre, void* sortie, Tas* tas);
 // The head word's own test of a lone head.
 bool AdmetNoyauSeulMot(Mot* mot);
+// The clause-start test of a word's category.
+bool EstCategorieDebutProposition(std::uint16_t categorie);
+// The taggers of the inspection spans: on a node (with the walk's 512-byte
+// state), on the link that leads to a child, and the lighter word tagger.
+void EtiquetteNoeudInspection(const typCadreNoeud* cadre, std::uint8_t* etat, Tas* tas, Liste* liste);
+void EtiquetteFonctionInspection(const typCadreNoeud* cadre, std::uint8_t* etat, Tas* tas, Liste* liste);
+void EtiquetteMotInspection(const typCadreNoeud* cadre, void* valeurs);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/ServicesArbre.h"
 #include "engine/parse/CandidatArbre.h"
@@ -708,6 +709,21 @@ TEST_F(ArbreEssai, PremiersEtDerniersNoeuds)
     EXPECT_TRUE(n->DernierNoeudEstCategorie(151));
     EXPECT_EQ(n->DonneFonctionPremierDependant(), 295);
     EXPECT_EQ(n->DonneFinDernierMotSignificatif(), 3);
+}
+
+TEST_F(ArbreEssai, DebutsDePropositions)
+{
+    // Until the clause-start test exists no word passes it: the first word
+    // met under a link of function 1 is taken.
+    SArbre* sub = Attache(Feuille(151, 3, 4), Feuille(45, 2, 3), 270);
+    SArbre* n = Attache(Feuille(151, 0, 1), sub, 1);
+    Liste liste(&tas);
+    RecenseDebutsDePropositions(n, &tas, &liste);
+    ASSERT_EQ(liste.Grandeur, 1);
+    EXPECT_EQ(reinterpret_cast<intptr_t>(liste.DonnePremier()), 2);
+    Liste vide(&tas);
+    RecenseDebutsDePropositions(Feuille(151, 0, 1), &tas, &vide);
+    EXPECT_EQ(vide.Grandeur, 0);
 }
 
 TEST_F(ArbreEssai, MotsAvecEcart)
