@@ -134,30 +134,47 @@ bool ContientFF(const char* debut, const char* fin)
 template <typename Entree>
 bool LisEntree(const NiveauDeTRIE& niveau, int p, Entree& e)
 {
-    uint32_t v = 0;
+    const int64_t taille = niveau.DonneTailleBits();
+    const unsigned char* donnees = niveau.DonneDonnees();
     e.debut = p;
-    if (!LisBitsTrie(niveau, &p, 8, &v)) return false;
-    e.lettre = static_cast<int>(v);
-    if (v == 255) {
+    if (p < 0 || int64_t{p} + 15 > taille) {
+        // Only the closing letter 255 fits there.
+        uint32_t v = 0;
+        if (!LisBitsTrie(niveau, &p, 8, &v) || v != 255) return false;
+        e.lettre = 255;
         e.fin = p;
         return true;
     }
-    if (!LisBitsTrie(niveau, &p, 1, &v)) return false;
-    e.lien = v != 0;
+    // The letter, the link bit and 6 more bits in one read (every entry but
+    // the closing 255 is at least that long).
+    int q = p;
+    const uint32_t tete = LisBits(donnees, &q, 15);
+    e.lettre = static_cast<int>(tete >> 7);
+    if (e.lettre == 255) {
+        e.fin = p + 8;
+        return true;
+    }
+    e.lien = ((tete >> 6) & 1) != 0;
     if (e.lien) {
-        const int apresLien = p;
-        if (!LisBitsTrie(niveau, &p, 22, &v)) return false;
-        const int64_t cible = (int64_t{apresLien} / 8 - v) * 8;
+        int apresLien = p + 9;
+        if (int64_t{apresLien} + 22 > taille) return false;
+        const uint32_t distance = LisBits(donnees, &apresLien, 22);
+        const int64_t cible = (int64_t{p + 9} / 8 - distance) * 8;
         // Links go backwards, to a node before the entry.
         if (cible < 0 || cible >= e.debut) return false;
         e.cible = static_cast<int>(cible);
-        e.fin = p;
+        e.fin = apresLien;
         return true;
     }
-    const int n = niveau.LisLongueur(&p);
-    if (n < 0 || int64_t{p} + n > int64_t{niveau.DonneTailleBits()}) return false;
-    e.contenu = p;
-    e.fin = p + n;
+    // The length code: 6 bits above 4, else a and a + 6 more bits.
+    int n = static_cast<int>(tete & 63);
+    if (n <= 4) {
+        if (q + int64_t{n} + 6 > taille) return false;
+        n = static_cast<int>((1u << (n + 6)) | LisBits(donnees, &q, n + 6));
+    }
+    if (int64_t{q} + n > taille) return false;
+    e.contenu = q;
+    e.fin = q + n;
     return true;
 }
 
