@@ -458,7 +458,12 @@ bool SArbre::AjouteFilsEnTete(SArbre* fils, uint16_t fonction, Tas* tas, uint8_t
     tableau[0] = typFils{fonction, drapeaux, fils};
     mesFils = tableau;
     ++monNbFils;
-    if (mesCoocs != nullptr) mesCoocs->RelationRemplie(valeur);
+    // The set may be shared with other nodes: this node takes its own copy
+    // before it is told.
+    if (mesCoocs != nullptr) {
+        PrivatiseCoocs(tas);
+        mesCoocs->RelationRemplie(valeur);
+    }
     return true;
 }
 

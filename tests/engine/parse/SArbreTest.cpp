@@ -6,6 +6,7 @@
 
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "engine/lexicon/CoocNoeud.h"
 #include "engine/lexicon/ServicesArbre.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/RegleBinaire.h"
@@ -769,6 +770,13 @@ TEST_F(ArbreEssai, InterfaceDuLexique)
     s->AppliquePourcentagePoidsDernierNoeud(n, nullptr, 50);
     EXPECT_EQ(n->DonnePoids(), 35);
     EXPECT_FALSE(s->ACooccurrence(n, 1, 2, 0, false, false));
+    // The lexicon's cooccurrence code reads the node through the interface:
+    // function 52 refined by the node's category.
+    int relation = 0;
+    while (relation < 16 && TableFonctionsRelations[relation] != 52) ++relation;
+    ASSERT_LT(relation, 16);
+    EXPECT_EQ(DonneFonctionDeRelation(relation, Feuille(208, 0, 1)), 54);
+    EXPECT_EQ(DonneFonctionDeRelation(relation, Feuille(45, 0, 1)), 52);
     InstalleServicesArbre(nullptr);
 }
 
