@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "base/bytes/CAutomateDet.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/EcrivainLexique.h"
 #include "engine/lexicon/GenerateurVariantes.h"
+#include "engine/lexicon/TrieU.h"
 #include "tests/engine/lexicon/AnalexLectures.h"
 #include "tests/engine/lexicon/LexiqueEssai.h"
 
@@ -438,6 +440,66 @@ TEST(DicoRecherche, MarcheGuidee)
     // Nothing for a word far from every entry, and nothing for 0xFF.
     EXPECT_TRUE(l.Analyse("zzzzzz").empty());
     EXPECT_TRUE(l.Analyse("mais\xFFon").empty());
+}
+
+TEST(DicoRecherche, DictionnairePersonnel)
+{
+    LexiqueMots l;
+    Niveau12DeTRIE* niveau = l.dico.DonneNiveauUsager(-1);
+    ASSERT_NE(niveau, nullptr);
+    // Two personal words: "zorglub" (record 8, kind 3: category 1) and its
+    // prefix "zorg" (record 24, kind 4: category 45); records of 16 bytes.
+    std::vector<unsigned char> enregistrements(48, 0);
+    enregistrements[8 + 4] = 3;
+    enregistrements[24 + 4] = 4;
+    TrieU trie;
+    trie.Initialise(4, 0, 0);
+    ASSERT_TRUE(trie.AjouteMot(reinterpret_cast<const unsigned char*>("zorglub"), 7, 8, 0));
+    ASSERT_TRUE(trie.AjouteMot(reinterpret_cast<const unsigned char*>("zorg"), 4, 24, 0));
+    TamponsDicoUsager t;
+    t.noeuds = trie.DonneTampon();
+    t.tailleNoeuds = static_cast<uint32_t>(trie.DonneTailleImage());
+    t.racine = trie.DonneRacine();
+    t.enregistrements = enregistrements.data();
+    t.tailleEnregistrements = static_cast<uint32_t>(enregistrements.size());
+    niveau->MetsTamponsUsager(t);
+
+    const std::string forme = "zorglub";
+    l.analex.Vide();
+    l.dico.ChercheForme(forme.data(), forme.data() + forme.size(), false, true, true, -1);
+    // The whole word only: "zorg" is followed by a letter.
+    ASSERT_EQ(l.analex.mesLectures.size(), 1u);
+    EXPECT_EQ(l.analex.mesLectures[0].noLexie, -8);
+    EXPECT_EQ(l.analex.mesLectures[0].categorie, 1);
+    ASSERT_NE(l.analex.mesLectures[0].lexie, nullptr);
+    EXPECT_TRUE(l.analex.mesLectures[0].lexie->EstLexieUsager());
+    EXPECT_EQ(niveau->DonneNbVerrous(), 0);
+    // Without the personal flag, nothing; a nested call keeps the lock until
+    // the outer one ends.
+    l.analex.Vide();
+    l.dico.ChercheForme(forme.data(), forme.data() + forme.size(), false, true, false, -1);
+    EXPECT_TRUE(l.analex.mesLectures.empty());
+    {
+        Niveau12DeTRIE::VerrouLecture verrou(*niveau);
+        EXPECT_EQ(l.dico.ChercheDansDicoUsager(forme.data(), forme.data() + forme.size(), -1, 0), 1);
+        EXPECT_EQ(niveau->DonneNbVerrous(), 1);
+    }
+    EXPECT_EQ(niveau->DonneNbVerrous(), 0);
+    // The listing of every word under the root, and under "zorgl".
+    std::vector<Mot*> liste;
+    EXPECT_EQ(l.dico.ListeDicoUsager("", -1, liste), 2);
+    EXPECT_EQ(l.dico.ListeDicoUsager("zorgl", -1, liste), 1);
+    EXPECT_EQ(l.dico.ListeDicoUsager("zx", -1, liste), 0);
+    // The personal words under a pattern.
+    CAutomateDet compilateur;
+    char expression[CAutomateDet::kTailleMaxTraduction + 1];
+    compilateur.TraduisMotif("zor*", false, expression, sizeof expression, false, false, false);
+    auto automate = compilateur.Compile(expression);
+    ASSERT_NE(automate, nullptr);
+    l.analex.Vide();
+    l.dico.ChercheMotif(compilateur, *automate, true, true);
+    EXPECT_EQ(l.analex.mesLectures.size(), 2u);
+    niveau->MetsTamponsUsager(TamponsDicoUsager{});
 }
 
 }  // namespace
