@@ -236,7 +236,7 @@ void CellulePhrase::DecoupeEnJetons(Liste* marques)
         const int classe = Classe(texte[i]);
         if (Octet(texte[i]) == kDebutCache)
             sauteCache();
-        else if (classe == kClasseBlanc || (classe == kClasseControle && Octet(texte[i]) != kTiretCache))
+        else if (classe == kClasseBlanc || classe == kClasseControle)  // a leading byte 30 too
             ++i;
         else
             break;

@@ -18,6 +18,7 @@
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/IAntecedentCellule.h"
 #include "engine/words/IResultatPhrase.h"
+#include "settings/PrefsEnMemoire.h"
 
 namespace {
 
@@ -78,6 +79,10 @@ TEST(CellulePhrase, DecoupeEnJetons)
         {std::string("porte\x1e") + "fen\x1f" + "etre", {"porte", "-", "fenetre"}, "porte-fenetre"},
         {"Déjà là"_mr, {"Déjà"_mr, "là"_mr}, "Déjà là"_mr},
         {"\x07\x07 x", {"x"}, "x"},
+        {"\x1e"
+         "a \x1e b",
+         {"a", "-", "b"},
+         "a - b"},
         {"", {}, ""},
     };
     for (const Cas& c : cas) {
@@ -614,4 +619,39 @@ TEST(CellulePhrase, ArretsConcurrents)
         for (std::thread& t : attentes) t.join();
         EXPECT_EQ(revenus.load(), 3);
     }
+}
+
+TEST(CellulePhrase, MetsAJourFinSelonLesReglages)
+{
+    PrefsEnMemoire prefs;
+    prefs.mesReglages.espacements.corrigerEspacesSignesPonctuation = 1;
+    Prefs::MetsInstance(&prefs);
+    struct Cas {
+        std::int16_t espaces, sauts;
+        bool autre;
+        bool change;
+    };
+    // From 1 space, no line break, nothing else after.
+    const Cas cas[] = {
+        {1, 0, false, false}, {2, 0, false, true}, {1, 1, false, true}, {1, 0, true, true}, {0, 0, false, true},
+    };
+    for (const Cas& k : cas) {
+        int detruits = 0;
+        auto c = NouvelleCellule("Il vient.", 0, 1, 0, false);
+        c->DecoupeEnJetons(nullptr);
+        auto* r = new ResultatEssai(&detruits);
+        c->MetsResultat(r);
+        bool change = false;
+        c->MetsAJourFin(k.espaces, k.sauts, k.autre, &change);
+        EXPECT_EQ(change, k.change) << k.espaces << " " << k.sauts << " " << k.autre;
+        // The result hears of the spaces only when the analysis stands.
+        EXPECT_EQ(r->ajoutes, change ? 0 : k.espaces - 1);
+    }
+    // With a line break after, the number of spaces does not matter.
+    auto c = NouvelleCellule("Il vient.", 0, 1, 1, false);
+    c->DecoupeEnJetons(nullptr);
+    bool change = false;
+    c->MetsAJourFin(3, 1, false, &change);
+    EXPECT_FALSE(change);
+    Prefs::MetsInstance(nullptr);
 }

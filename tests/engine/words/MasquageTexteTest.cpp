@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "base/text/UniChaine.h"
 #include "engine/words/MasquageTexte.h"
+#include "settings/PrefsEnMemoire.h"
 
 namespace {
 
@@ -80,4 +83,25 @@ TEST(MasquageTexte, EntreesVides)
     // Without a settings store only the fixed masks apply.
     MasqueTexteNonAnalyse(texte, 3, true);
     EXPECT_STREQ(texte, "\x06\x06\x06");
+}
+
+TEST(MasquageTexte, ReglagesDuMagasin)
+{
+    PrefsEnMemoire prefs;
+    prefs.motsExclus.AjouteFin(new UniChaine("Élvorin"_mr, UniChaine::kCodageMacRoman));
+    prefs.mesReglages.balises.exclureTexteEntreBalises = 1;
+    std::strcpy(prefs.mesReglages.balises.baliseOuvrante, "<<");
+    std::strcpy(prefs.mesReglages.balises.baliseFermante, ">>");
+    prefs.mesReglages.balises.exclureTexteReprisCourriel = 1;
+    Prefs::MetsInstance(&prefs);
+    const ReglagesMasquage r = DonneReglagesMasquage();
+    Prefs::MetsInstance(nullptr);
+    EXPECT_EQ(r.chaines, std::vector<std::string>{"Élvorin"_mr});
+    ASSERT_EQ(r.balises.size(), 1u);
+    EXPECT_EQ(r.balises[0].first, "<<");
+    EXPECT_EQ(r.balises[0].second, ">>");
+    EXPECT_TRUE(r.lignesCiteesEntieres);
+    const ReglagesMasquage sans = DonneReglagesMasquage();
+    EXPECT_TRUE(sans.chaines.empty());
+    EXPECT_TRUE(sans.balises.empty());
 }
