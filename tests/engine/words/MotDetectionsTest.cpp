@@ -189,4 +189,24 @@ TEST_F(MotDetections, CopyWithoutListsGetsOneWhenFiled)
     EXPECT_EQ(nue->DonneListe(0), nullptr);
 }
 
+TEST_F(MotDetections, ReadingWithoutRecordFilesNothing)
+{
+    // A reading initialised without a lexeme record has no pool: it files
+    // nothing, but the context is still emptied.
+    Mot* seul = new (&tas) Mot();
+    seul->Initialise(0, 1, "x", "x", 1, 0, nullptr);
+    EXPECT_EQ(seul->DonneListe(0), nullptr);
+    EXPECT_EQ(seul->DonneForme(), nullptr);
+    EXPECT_EQ(seul->DonneLongueur(), 0);
+    EXPECT_FALSE(seul->ATrait(12));
+    EXPECT_FALSE(seul->EstLexie(0));
+    EXPECT_FALSE(seul->CommenceParVoyelle(nullptr));
+    EXPECT_FALSE(seul->FinitParE());
+    contexte.AjouteTexte("m");
+    seul->SignaleDetectionListe0(1, 1, 1, &contexte, 200, 1, 0);
+    EXPECT_EQ(contexte.DonneTampon().DonneTaille(), 0);
+    EXPECT_EQ(seul->DonneListe(0), nullptr);
+    EXPECT_EQ(seul->CopieDans(false, nullptr, nullptr, false, false), nullptr);
+}
+
 }  // namespace
