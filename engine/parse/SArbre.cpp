@@ -69,6 +69,67 @@ int DebutDroits(const typFils* f, int n)
     return i;
 }
 
+enum class Cote { Tous, Gauche, Droite, DroiteToutes };
+
+// The first entry of the node's children, in the scan order of the side,
+// that passes `test`: all in array order; left from the left (leading 0x800
+// entries); right from the right (trailing 0x1000 entries); every right
+// entry in array order.
+template <typename Test>
+const typFils* PremiereEntree(SArbre* noeud, Cote cote, Test test)
+{
+    SArbre* porteur = noeud->DonneNoeudDesFils();
+    const int n = porteur->DonneNbFils();
+    const typFils* f = porteur->DonneEntrees();
+    switch (cote) {
+        case Cote::Tous:
+            for (int i = 0; i < n; ++i)
+                if (test(f[i])) return &f[i];
+            break;
+        case Cote::Gauche:
+            for (int i = 0; i < n && f[i].A(typFils::kGauche); ++i)
+                if (test(f[i])) return &f[i];
+            break;
+        case Cote::Droite:
+            for (int i = n - 1; i >= 0 && f[i].A(typFils::kDroite); --i)
+                if (test(f[i])) return &f[i];
+            break;
+        case Cote::DroiteToutes:
+            for (int i = 0; i < n; ++i)
+                if (f[i].A(typFils::kDroite) && test(f[i])) return &f[i];
+            break;
+    }
+    return nullptr;
+}
+
+// The child of that entry, or null.
+template <typename Test>
+SArbre* PremierFils(SArbre* noeud, Cote cote, Test test)
+{
+    const typFils* e = PremiereEntree(noeud, cote, test);
+    return e != nullptr ? e->monFils : nullptr;
+}
+
+// Some non-ignorable child of the side passes `test`.
+template <typename Test>
+bool UnFils(SArbre* noeud, Cote cote, Test test)
+{
+    return PremiereEntree(noeud, cote, [&](const typFils& e) { return !e.A(typFils::kIgnorable) && test(e); }) !=
+           nullptr;
+}
+
+// The child of function `f` reached first on the side, its entry given to
+// `note`.
+template <typename Note>
+SArbre* FilsDeFonction(SArbre* noeud, Cote cote, uint16_t f, Note note)
+{
+    const typFils* e = PremiereEntree(noeud, cote, [f](const typFils& x) { return x.maFonction == f; });
+    if (e == nullptr) return nullptr;
+    note(*e);
+    return e->monFils;
+}
+inline void SansNote(const typFils&) {}
+
 }  // namespace
 
 bool EstFonctionIgnorable(uint16_t f)
@@ -1093,61 +1154,38 @@ int SArbre::IndiceFils(const SArbre* fils)
 
 SArbre* SArbre::DonneFilsDeFonction(uint16_t fonction)
 {
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = 0; i < n; ++i)
-        if (f[i].maFonction == fonction) return f[i].monFils;
-    return nullptr;
+    return FilsDeFonction(this, Cote::Tous, fonction, SansNote);
 }
 
 SArbre* SArbre::DonneFilsDeFonctionEtMarques(uint16_t fonction, bool* marque, bool* sansEtendue)
 {
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = 0; i < n; ++i)
-        if (f[i].maFonction == fonction) {
-            if (marque) *marque = f[i].A(typFils::kMarque);
-            if (sansEtendue) *sansEtendue = f[i].A(typFils::kSansEtendue);
-            return f[i].monFils;
-        }
-    return nullptr;
+    return FilsDeFonction(this, Cote::Tous, fonction, [=](const typFils& e) {
+        if (marque) *marque = e.A(typFils::kMarque);
+        if (sansEtendue) *sansEtendue = e.A(typFils::kSansEtendue);
+    });
 }
 
 SArbre* SArbre::DonneFilsGaucheDeFonction(uint16_t fonction)
 {
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = 0; i < n && f[i].A(typFils::kGauche); ++i)
-        if (f[i].maFonction == fonction) return f[i].monFils;
-    return nullptr;
+    return FilsDeFonction(this, Cote::Gauche, fonction, SansNote);
 }
 
 SArbre* SArbre::DonneFilsGaucheDeFonctionEtMarques(uint16_t fonction, bool* marque, bool* sansEtendue,
                                                    bool* parCooccurrence)
 {
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = 0; i < n && f[i].A(typFils::kGauche); ++i)
-        if (f[i].maFonction == fonction) {
-            if (marque) *marque = f[i].A(typFils::kMarque);
-            if (sansEtendue) *sansEtendue = f[i].A(typFils::kSansEtendue);
-            if (parCooccurrence) *parCooccurrence = f[i].A(typFils::kParCooccurrence);
-            return f[i].monFils;
-        }
-    return nullptr;
+    return FilsDeFonction(this, Cote::Gauche, fonction, [=](const typFils& e) {
+        if (marque) *marque = e.A(typFils::kMarque);
+        if (sansEtendue) *sansEtendue = e.A(typFils::kSansEtendue);
+        if (parCooccurrence) *parCooccurrence = e.A(typFils::kParCooccurrence);
+    });
 }
 
 SArbre* SArbre::DonneFilsGaucheDeFonctionEtDrapeaux(uint16_t fonction, bool* marque, bool* cooc)
 {
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = 0; i < n && f[i].A(typFils::kGauche); ++i)
-        if (f[i].maFonction == fonction) {
-            if (marque) *marque = f[i].A(typFils::kMarque);
-            if (cooc) *cooc = f[i].A(typFils::kCooc);
-            return f[i].monFils;
-        }
-    return nullptr;
+    return FilsDeFonction(this, Cote::Gauche, fonction, [=](const typFils& e) {
+        if (marque) *marque = e.A(typFils::kMarque);
+        if (cooc) *cooc = e.A(typFils::kCooc);
+    });
 }
 
 SArbre* SArbre::DonneFilsGaucheProcheDeFonction(uint16_t fonction)
@@ -1161,45 +1199,34 @@ SArbre* SArbre::DonneFilsGaucheProcheDeFonction(uint16_t fonction)
 
 SArbre* SArbre::DonneFilsDroitDeFonction(uint16_t fonction)
 {
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = n - 1; i >= 0 && f[i].A(typFils::kDroite); --i)
-        if (f[i].maFonction == fonction) return f[i].monFils;
-    return nullptr;
+    return FilsDeFonction(this, Cote::Droite, fonction, SansNote);
 }
 
 SArbre* SArbre::DonneFilsDroitDeFonctionEtMarques(uint16_t fonction, bool* marque, bool* sansEtendue, bool* cooc,
                                                   bool* parCooccurrence)
 {
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = n - 1; i >= 0 && f[i].A(typFils::kDroite); --i)
-        if (f[i].maFonction == fonction) {
-            if (marque) *marque = f[i].A(typFils::kMarque);
-            if (sansEtendue) *sansEtendue = f[i].A(typFils::kSansEtendue);
-            if (cooc) *cooc = f[i].A(typFils::kCooc);
-            if (parCooccurrence) *parCooccurrence = f[i].A(typFils::kParCooccurrence);
-            return f[i].monFils;
-        }
-    return nullptr;
+    return FilsDeFonction(this, Cote::Droite, fonction, [=](const typFils& e) {
+        if (marque) *marque = e.A(typFils::kMarque);
+        if (sansEtendue) *sansEtendue = e.A(typFils::kSansEtendue);
+        if (cooc) *cooc = e.A(typFils::kCooc);
+        if (parCooccurrence) *parCooccurrence = e.A(typFils::kParCooccurrence);
+    });
 }
 
 SArbre* SArbre::DonneFilsDroitDeFonctionMarque(uint16_t fonction)
 {
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = n - 1; i >= 0 && f[i].A(typFils::kDroite); --i)
-        if (f[i].maFonction == fonction) return f[i].A(typFils::kMarque | typFils::kCooc) ? f[i].monFils : nullptr;
-    return nullptr;
+    bool marque = false;
+    SArbre* fils = FilsDeFonction(this, Cote::Droite, fonction,
+                                  [&](const typFils& e) { marque = e.A(typFils::kMarque | typFils::kCooc); });
+    return marque ? fils : nullptr;
 }
 
 SArbre* SArbre::DonneFilsDeFonctionMarque(uint16_t fonction)
 {
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = 0; i < n; ++i)
-        if (f[i].maFonction == fonction) return f[i].A(typFils::kMarque | typFils::kCooc) ? f[i].monFils : nullptr;
-    return nullptr;
+    bool marque = false;
+    SArbre* fils = FilsDeFonction(this, Cote::Tous, fonction,
+                                  [&](const typFils& e) { marque = e.A(typFils::kMarque | typFils::kCooc); });
+    return marque ? fils : nullptr;
 }
 
 SArbre* SArbre::DonneDernierFilsDroitSiFonction(uint16_t fonction)
@@ -1212,95 +1239,68 @@ SArbre* SArbre::DonneDernierFilsDroitSiFonction(uint16_t fonction)
 
 SArbre* SArbre::DonneNiemeFilsDeFonction(uint16_t fonction, int* compteur)
 {
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = 0; i < n; ++i)
-        if (f[i].maFonction == fonction && --*compteur == 0) return f[i].monFils;
-    return nullptr;
+    return PremierFils(this, Cote::Tous,
+                       [=](const typFils& e) { return e.maFonction == fonction && --*compteur == 0; });
 }
 
 bool SArbre::AFilsDeFonction(uint16_t fonction, typFils* entree)
 {
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = 0; i < n; ++i)
-        if (f[i].maFonction == fonction) {
-            if (entree) *entree = f[i];
-            return true;
-        }
-    return false;
+    return FilsDeFonction(this, Cote::Tous, fonction, [=](const typFils& e) {
+               if (entree) *entree = e;
+           }) != nullptr;
 }
 
 bool SArbre::AFilsDeFonctionNonReconnu(uint16_t fonction)
 {
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = 0; i < n; ++i)
-        if (f[i].maFonction == fonction && !f[i].A(typFils::kCombinaison)) return true;
-    return false;
+    return PremiereEntree(this, Cote::Tous, [=](const typFils& e) {
+               return e.maFonction == fonction && !e.A(typFils::kCombinaison);
+           }) != nullptr;
 }
 
 SArbre* SArbre::DonneIntroducteur()
 {
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = 0; i < n && f[i].A(typFils::kGauche); ++i)
-        if (!f[i].A(typFils::kIgnorable) && EstIntroducteur(f[i].maFonction)) return f[i].monFils;
-    return nullptr;
+    return PremierFils(this, Cote::Gauche,
+                       [](const typFils& e) { return !e.A(typFils::kIgnorable) && EstIntroducteur(e.maFonction); });
 }
 
 SArbre* SArbre::DonneFilsParmiV(int nombre, const int32_t* codes)
 {
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = 0; i < n; ++i)
-        if (DansListe(f[i].maFonction, nombre, codes)) return f[i].monFils;
-    return nullptr;
+    return PremierFils(this, Cote::Tous, [=](const typFils& e) { return DansListe(e.maFonction, nombre, codes); });
 }
 
-// Descendants by function.
+// Descendants by function: each child of the side in turn, then inside it.
+namespace {
+
+SArbre* ChercheDescendant(SArbre* noeud, Cote cote, uint16_t fonction, SArbre* (SArbre::*suite)(uint16_t))
+{
+    SArbre* trouve = nullptr;
+    PremiereEntree(noeud, cote, [&](const typFils& e) {
+        trouve = e.maFonction == fonction ? e.monFils : (e.monFils->*suite)(fonction);
+        return trouve != nullptr;
+    });
+    return trouve;
+}
+
+}  // namespace
+
 SArbre* SArbre::ChercheDescendantDeFonction(uint16_t fonction)
 {
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = 0; i < n; ++i) {
-        if (f[i].maFonction == fonction) return f[i].monFils;
-        if (SArbre* r = f[i].monFils->ChercheDescendantDeFonction(fonction)) return r;
-    }
-    return nullptr;
+    return ChercheDescendant(this, Cote::Tous, fonction, &SArbre::ChercheDescendantDeFonction);
 }
 
 SArbre* SArbre::ChercheDescendantDeFonctionB(uint16_t fonction)
 {
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = 0; i < n; ++i) {
-        if (f[i].maFonction == fonction) return f[i].monFils;
-        if (SArbre* r = f[i].monFils->ChercheDescendantDeFonctionB(fonction)) return r;
-    }
-    return nullptr;
+    return ChercheDescendant(this, Cote::Tous, fonction, &SArbre::ChercheDescendantDeFonctionB);
 }
 
 SArbre* SArbre::ChercheDescendantDroitDeFonction(uint16_t fonction)
 {
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = n - 1; i >= 0 && f[i].A(typFils::kDroite); --i) {
-        if (f[i].maFonction == fonction) return f[i].monFils;
-        if (SArbre* r = f[i].monFils->ChercheDescendantDroitDeFonction(fonction)) return r;
-    }
-    return nullptr;
+    return ChercheDescendant(this, Cote::Droite, fonction, &SArbre::ChercheDescendantDroitDeFonction);
 }
 
 SArbre* SArbre::ChercheDescendantGaucheDeFonction(uint16_t fonction)
 {
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = 0; i < n && f[i].A(typFils::kGauche); ++i) {
-        if (f[i].maFonction == fonction) return f[i].monFils;
-        if (SArbre* r = f[i].monFils->ChercheDescendantGaucheDeFonction(fonction)) return r;
-    }
-    return nullptr;
+    return ChercheDescendant(this, Cote::Gauche, fonction, &SArbre::ChercheDescendantGaucheDeFonction);
 }
 
 // ---------------------------------------------------------------------------
@@ -1308,15 +1308,11 @@ SArbre* SArbre::ChercheDescendantGaucheDeFonction(uint16_t fonction)
 
 SArbre* SArbre::DonneDernierFilsDroitEtFonction(bool* marque, uint16_t* fonction)
 {
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = n - 1; i >= 0 && f[i].A(typFils::kDroite); --i)
-        if (!f[i].A(typFils::kSansEtendue)) {
-            if (marque) *marque = f[i].A(typFils::kMarque);
-            if (fonction) *fonction = f[i].maFonction;
-            return f[i].monFils;
-        }
-    return nullptr;
+    const typFils* e = PremiereEntree(this, Cote::Droite, [](const typFils& x) { return !x.A(typFils::kSansEtendue); });
+    if (e == nullptr) return nullptr;
+    if (marque) *marque = e->A(typFils::kMarque);
+    if (fonction) *fonction = e->maFonction;
+    return e->monFils;
 }
 
 SArbre* SArbre::DonneDernierFilsDroit(bool* marque)
@@ -1326,32 +1322,20 @@ SArbre* SArbre::DonneDernierFilsDroit(bool* marque)
 
 SArbre* SArbre::DonnePremierFilsGauche(bool* marque)
 {
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = 0; i < n && f[i].A(typFils::kGauche); ++i)
-        if (!f[i].A(typFils::kSansEtendue)) {
-            if (marque) *marque = f[i].A(typFils::kMarque);
-            return f[i].monFils;
-        }
-    return nullptr;
+    const typFils* e = PremiereEntree(this, Cote::Gauche, [](const typFils& x) { return !x.A(typFils::kSansEtendue); });
+    if (e == nullptr) return nullptr;
+    if (marque) *marque = e->A(typFils::kMarque);
+    return e->monFils;
 }
 
 SArbre* SArbre::DonneFilsDroitParCooccurrence()
 {
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = n - 1; i >= 0 && f[i].A(typFils::kDroite); --i)
-        if (f[i].A(typFils::kParCooccurrence)) return f[i].monFils;
-    return nullptr;
+    return PremierFils(this, Cote::Droite, [](const typFils& e) { return e.A(typFils::kParCooccurrence); });
 }
 
 SArbre* SArbre::DonneFilsSansEtendue()
 {
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = 0; i < n; ++i)
-        if (f[i].A(typFils::kSansEtendue)) return f[i].monFils;
-    return nullptr;
+    return PremierFils(this, Cote::Tous, [](const typFils& e) { return e.A(typFils::kSansEtendue); });
 }
 
 SArbre* SArbre::DonneFilsDroitDeRang(int rang)
@@ -1625,41 +1609,6 @@ bool SArbre::SatisfaitAvecTerDansSousArbre(PredicatAvec p, ValeurArbre v)
     return p(this, v) || UnFilsSatisfaitAvecTerDansSousArbre(p, v);
 }
 
-namespace {
-
-enum class Cote { Tous, Gauche, Droite, DroiteToutes };
-
-// Calls `test(entry)` on the non-ignorable children of the side, in the
-// side's scan order; true at the first success.
-template <typename Test>
-bool UnFils(SArbre* noeud, Cote cote, Test test)
-{
-    SArbre* porteur = noeud->DonneNoeudDesFils();
-    const int n = porteur->DonneNbFils();
-    const typFils* f = porteur->DonneEntrees();
-    switch (cote) {
-        case Cote::Tous:
-            for (int i = 0; i < n; ++i)
-                if (!f[i].A(typFils::kIgnorable) && test(f[i])) return true;
-            return false;
-        case Cote::Gauche:
-            for (int i = 0; i < n && f[i].A(typFils::kGauche); ++i)
-                if (!f[i].A(typFils::kIgnorable) && test(f[i])) return true;
-            return false;
-        case Cote::Droite:
-            for (int i = n - 1; i >= 0 && f[i].A(typFils::kDroite); --i)
-                if (!f[i].A(typFils::kIgnorable) && test(f[i])) return true;
-            return false;
-        case Cote::DroiteToutes:
-            for (int i = 0; i < n; ++i)
-                if (f[i].A(typFils::kDroite) && !f[i].A(typFils::kIgnorable) && test(f[i])) return true;
-            return false;
-    }
-    return false;
-}
-
-}  // namespace
-
 bool SArbre::UnFilsSatisfaitDansSousArbre(PredicatNoeud p)
 {
     return UnFils(this, Cote::Tous, [p](const typFils& e) { return e.monFils->SatisfaitDansSousArbre(p); });
@@ -1786,28 +1735,6 @@ bool SArbre::UnFilsGaucheSatisfaitAvecCodeBis(PredicatAvecCode p, ValeurArbre v)
 }
 
 // First child that answers (no entry skipped).
-namespace {
-
-template <typename Test>
-SArbre* PremierFils(SArbre* noeud, Cote cote, Test test)
-{
-    SArbre* porteur = noeud->DonneNoeudDesFils();
-    const int n = porteur->DonneNbFils();
-    const typFils* f = porteur->DonneEntrees();
-    if (cote == Cote::Tous) {
-        for (int i = 0; i < n; ++i)
-            if (test(f[i])) return f[i].monFils;
-    } else if (cote == Cote::Gauche) {
-        for (int i = 0; i < n && f[i].A(typFils::kGauche); ++i)
-            if (test(f[i])) return f[i].monFils;
-    } else {
-        for (int i = n - 1; i >= 0 && f[i].A(typFils::kDroite); --i)
-            if (test(f[i])) return f[i].monFils;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 SArbre* SArbre::DonneFilsSatisfaisant(PredicatNoeud p)
 {
