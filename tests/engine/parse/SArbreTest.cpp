@@ -618,6 +618,47 @@ TEST_F(ArbreEssai, ParcoursDesDependants)
     tVisite = nullptr;
 }
 
+// A node whose member predicate notes the byte it receives.
+class NoeudNote : public SArbre {
+public:
+    using SArbre::SArbre;
+    bool Note(const typCadreNoeud* cadre, uint8_t octet)
+    {
+        octets.push_back(octet);
+        return cadre->monNoeud == this && DonneCategorie() != 99;
+    }
+    static std::vector<uint8_t> octets;
+};
+std::vector<uint8_t> NoeudNote::octets;
+
+TEST_F(ArbreEssai, MethodesMembresSurLesNoeuds)
+{
+    auto feuille = [this](uint16_t c, int d) { return new (&tas) NoeudNote(MotDe(c, d, d + 1), &tas); };
+    auto attache = [this](SArbre* t, SArbre* d) {
+        candidat.Reinitialise();
+        candidat.categorie = 34;
+        return new (&tas) NoeudNote(t, d, 41, 0, false, false, false, false, &tas);
+    };
+    SArbre* bas = feuille(45, 2);
+    SArbre* milieu = attache(feuille(45, 1), bas);
+    SArbre* racine = attache(feuille(151, 0), milieu);
+    const auto note = static_cast<MethodeCadreOctet>(&NoeudNote::Note);
+    const typCadreNoeud cadre{nullptr, racine, 0, 0};
+    NoeudNote::octets.clear();
+    EXPECT_TRUE(racine->TousNoeudsSatisfontMethodeOctet(&cadre, 1, note));
+    EXPECT_EQ(NoeudNote::octets, (std::vector<uint8_t>{1, 1, 1}));
+    // From a node with mark bit 33 down the byte is 0, even when 1 is given.
+    milieu->MetsMarques(SArbre::kMarqueSansOctet);
+    NoeudNote::octets.clear();
+    EXPECT_TRUE(racine->TousNoeudsSatisfontMethodeOctet(&cadre, 1, note));
+    EXPECT_EQ(NoeudNote::octets, (std::vector<uint8_t>{1, 0, 0}));
+    // The first failure stops the walk.
+    milieu->MetsCategorie(99);
+    NoeudNote::octets.clear();
+    EXPECT_FALSE(racine->TousNoeudsSatisfontMethodeOctet(&cadre, 1, note));
+    EXPECT_EQ(NoeudNote::octets.size(), 2u);
+}
+
 TEST_F(ArbreEssai, PourcentagePoidsDuDernierNoeud)
 {
     struct Cas {
