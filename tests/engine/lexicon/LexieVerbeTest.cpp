@@ -36,21 +36,21 @@ public:
     Dico* monDico = nullptr;
 };
 
-// A verb whose conjugator answers from a table and records the options it
-// was given.
+// A verb whose conjugator answers from a table and records the codes and
+// options it was given (in the test's vector: a record in a pool is never
+// destroyed).
 class VerbeEssai : public LexieVerbe {
 public:
-    explicit VerbeEssai(std::map<int, std::string>* formes) : mesFormes(formes) {}
+    VerbeEssai(std::map<int, std::string>* formes, std::vector<int>* codes) : mesFormes(formes), mesCodes(codes) {}
     void MetsIndicateurEEssai(uint8_t v) { monIndicateurE = v; }
 
     int dernieresOptions = -1;
-    std::vector<int> codesDemandes;
 
 protected:
     int Conjugue(char* dest, int capacite, int code, int options) override
     {
         dernieresOptions = options;
-        codesDemandes.push_back(code);
+        mesCodes->push_back(code);
         const std::string f = mesFormes->count(code) ? (*mesFormes)[code] : std::string();
         const int n = std::min<int>(static_cast<int>(f.size()), capacite - 1);
         std::memcpy(dest, f.data(), static_cast<std::size_t>(n));
@@ -60,6 +60,7 @@ protected:
 
 private:
     std::map<int, std::string>* mesFormes;
+    std::vector<int>* mesCodes;
 };
 
 std::string Forme(LexieVerbe& v, int code, int options = 0, int capacite = 256)
@@ -76,7 +77,7 @@ class LexieVerbeTest : public ::testing::Test {
 protected:
     VerbeEssai* Nouveau(const char* forme = nullptr)
     {
-        auto* v = new (&analex.monTasMots) VerbeEssai(&formes);
+        auto* v = new (&analex.monTasMots) VerbeEssai(&formes, &codes);
         EXPECT_TRUE(v->InitialiseVerbe(&analex, 100, 7, 33, forme, forme ? static_cast<int>(std::strlen(forme)) : 0,
                                        0x12, '-'));
         return v;
@@ -84,6 +85,7 @@ protected:
 
     AnalexVerbe analex;
     std::map<int, std::string> formes;
+    std::vector<int> codes;
 };
 
 TEST_F(LexieVerbeTest, InitialisationKeepsTheLookupValues)
@@ -124,9 +126,10 @@ TEST_F(LexieVerbeTest, SpellingIsTheInfinitiveElseForm1ElseForm50)
     };
     for (const Cas& c : cas) {
         formes = c.formes;
+        codes.clear();
         auto* v = Nouveau();
         EXPECT_STREQ(v->DonneGraphie(), c.graphie);
-        EXPECT_EQ(v->codesDemandes, c.codes) << c.graphie;
+        EXPECT_EQ(codes, c.codes) << c.graphie;
         // The lemma is the spelling.
         char lemme[32];
         EXPECT_STREQ(v->DonneFormeCanonique(0, lemme, sizeof lemme), c.graphie);
