@@ -346,11 +346,11 @@ protected:
         e.AjouteVedette(43, "rouge", 51, 1);
         e.AjouteVedette(44, "maison", 45, 0);
         // Entry 50, the word described: its family (0xA0), synonyms (0x30)
-        // in two groups, and 0x70 with the special values.
+        // in two groups, and 0x70 with the special values and the own number.
         e.AjouteVedette(50, "mot", 45, 1);
         e.AjouteRenvois(50, 0xA0, {40, 50, 41});
         e.AjouteRenvois(50, 0x30, {40, 50, 41, 4, 44, 0, 43});
-        e.AjouteRenvois(50, 0x70, {1, 5, 0, 2, 3, 42});
+        e.AjouteRenvois(50, 0x70, {1, 5, 0, 2, 3, 42, 50});
         e.AjouteRenvois(50, 0x80, {44, 40});
         // Entry 51 redirects its 0x30 list to entry 50's.
         e.AjouteRenvois(51, 0x30, {3, 0, 50});
