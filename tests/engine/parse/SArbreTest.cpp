@@ -659,6 +659,33 @@ TEST_F(ArbreEssai, MethodesMembresSurLesNoeuds)
     EXPECT_EQ(NoeudNote::octets.size(), 2u);
 }
 
+// The depth of the frame found, plus the value.
+ValeurArbre ProfondeurPlus(const typCadreNoeud* cadre, ValeurArbre valeur)
+{
+    ValeurArbre p = 1;
+    for (const typCadreNoeud* c = cadre; c->monPrecedent != nullptr; c = c->monPrecedent) ++p;
+    return p * 100 + valeur;
+}
+void* Fonction(const typCadreNoeud* cadre)
+{
+    return reinterpret_cast<void*>(static_cast<uintptr_t>(cadre->maFonction));
+}
+
+TEST_F(ArbreEssai, CadreDUnNoeudDeLArbre)
+{
+    SArbre* bas = Feuille(45, 2, 3);
+    SArbre* milieu = Attache(Feuille(45, 1, 2), bas, 42);
+    SArbre* racine = Attache(Feuille(151, 0, 1), milieu, 41);
+    const typCadreNoeud cadre{nullptr, racine, 0, 0};
+    EXPECT_EQ(racine->AppliqueAuCadreDe(bas, &cadre, ProfondeurPlus, 7), 307);
+    EXPECT_EQ(racine->AppliqueAuCadreDe(Feuille(45, 5, 6), &cadre, ProfondeurPlus, 7), 0);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(racine->ChercheCadreDe(bas, &cadre, Fonction)), 42u);
+    // From any frame of the chain, the search starts at its root.
+    const typCadreNoeud cm{&cadre, milieu, 41, 0};
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(ChercheCadreDepuisRacine(milieu, &cm, Fonction)), 41u);
+    EXPECT_EQ(AppliqueAuCadreDepuisRacine(racine, &cm, ProfondeurPlus, 1), 101);
+}
+
 TEST_F(ArbreEssai, PourcentagePoidsDuDernierNoeud)
 {
     struct Cas {
