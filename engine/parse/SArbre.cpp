@@ -2176,57 +2176,56 @@ void SArbre::AppelleRappelDependant(const typCadreNoeud* cadre, uint16_t /*fonct
     rappel(cadre, gouverneur, this, octet);
 }
 
-bool SArbre::TousNoeudsSatisfontMethode(const typCadreNoeud* cadre, MethodeCadre methode)
+namespace {
+
+// The walks' step into the children: `visite` (child, its frame) for every
+// entry that does not keep the span, in array order; false as soon as one
+// visit answers false.
+template <typename Visite>
+bool VisiteFilsEntres(SArbre* noeud, const typCadreNoeud* cadre, Visite visite)
 {
-    if (!(this->*methode)(cadre)) return false;
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = 0; i < n; ++i) {
+    SArbre* porteur = noeud->DonneNoeudDesFils();
+    const typFils* f = porteur->DonneEntrees();
+    for (int i = 0, n = porteur->DonneNbFils(); i < n; ++i) {
         if (f[i].A(typFils::kSansEtendue)) continue;
         const typCadreNoeud c = CadreFils(cadre, f[i]);
-        if (!f[i].monFils->TousNoeudsSatisfontMethode(&c, methode)) return false;
+        if (!visite(f[i].monFils, &c)) return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool SArbre::TousNoeudsSatisfontMethode(const typCadreNoeud* cadre, MethodeCadre methode)
+{
+    return (this->*methode)(cadre) && VisiteFilsEntres(this, cadre, [=](SArbre* fils, const typCadreNoeud* c) {
+               return fils->TousNoeudsSatisfontMethode(c, methode);
+           });
 }
 
 bool SArbre::TousNoeudsSatisfontMethodeOctet(const typCadreNoeud* cadre, uint8_t octet, MethodeCadreOctet methode)
 {
     octet = OctetSous(this, octet);
-    if (!(this->*methode)(cadre, octet)) return false;
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = 0; i < n; ++i) {
-        if (f[i].A(typFils::kSansEtendue)) continue;
-        const typCadreNoeud c = CadreFils(cadre, f[i]);
-        if (!f[i].monFils->TousNoeudsSatisfontMethodeOctet(&c, octet, methode)) return false;
-    }
-    return true;
+    return (this->*methode)(cadre, octet) && VisiteFilsEntres(this, cadre, [=](SArbre* fils, const typCadreNoeud* c) {
+               return fils->TousNoeudsSatisfontMethodeOctet(c, octet, methode);
+           });
 }
 
 bool SArbre::TousNoeudsSatisfontMethodeValeur(const typCadreNoeud* cadre, uint64_t valeur, MethodeCadreValeur methode)
 {
-    if (!(this->*methode)(cadre, valeur)) return false;
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = 0; i < n; ++i) {
-        if (f[i].A(typFils::kSansEtendue)) continue;
-        const typCadreNoeud c = CadreFils(cadre, f[i]);
-        if (!f[i].monFils->TousNoeudsSatisfontMethodeValeur(&c, valeur, methode)) return false;
-    }
-    return true;
+    return (this->*methode)(cadre, valeur) && VisiteFilsEntres(this, cadre, [=](SArbre* fils, const typCadreNoeud* c) {
+               return fils->TousNoeudsSatisfontMethodeValeur(c, valeur, methode);
+           });
 }
 
 void SArbre::AppliqueMethodeATousNoeuds(const typCadreNoeud* cadre, uint8_t octet, OperationCadre methode)
 {
     octet = OctetSous(this, octet);
     (this->*methode)(cadre, octet);
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = 0; i < n; ++i) {
-        if (f[i].A(typFils::kSansEtendue)) continue;
-        const typCadreNoeud c = CadreFils(cadre, f[i]);
-        f[i].monFils->AppliqueMethodeATousNoeuds(&c, octet, methode);
-    }
+    VisiteFilsEntres(this, cadre, [=](SArbre* fils, const typCadreNoeud* c) {
+        fils->AppliqueMethodeATousNoeuds(c, octet, methode);
+        return true;
+    });
 }
 
 void SArbre::AppliqueMethodeATousNoeudsAvec(const typCadreNoeud* cadre, uint8_t octet, OperationCadreAvec methode,
@@ -2234,25 +2233,19 @@ void SArbre::AppliqueMethodeATousNoeudsAvec(const typCadreNoeud* cadre, uint8_t 
 {
     octet = OctetSous(this, octet);
     (this->*methode)(cadre, octet, donnee);
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = 0; i < n; ++i) {
-        if (f[i].A(typFils::kSansEtendue)) continue;
-        const typCadreNoeud c = CadreFils(cadre, f[i]);
-        f[i].monFils->AppliqueMethodeATousNoeudsAvec(&c, octet, methode, donnee);
-    }
+    VisiteFilsEntres(this, cadre, [=](SArbre* fils, const typCadreNoeud* c) {
+        fils->AppliqueMethodeATousNoeudsAvec(c, octet, methode, donnee);
+        return true;
+    });
 }
 
 void SArbre::RecenseAnaphores(const typCadreNoeud* cadre, Liste* liste, void* enregistrement)
 {
     RecenseAnaphoresNoeud(cadre, liste, enregistrement);
-    int n;
-    const typFils* f = Entrees(&n);
-    for (int i = 0; i < n; ++i) {
-        if (f[i].A(typFils::kSansEtendue)) continue;
-        const typCadreNoeud c = CadreFils(cadre, f[i]);
-        f[i].monFils->RecenseAnaphores(&c, liste, enregistrement);
-    }
+    VisiteFilsEntres(this, cadre, [=](SArbre* fils, const typCadreNoeud* c) {
+        fils->RecenseAnaphores(c, liste, enregistrement);
+        return true;
+    });
 }
 
 ValeurArbre SArbre::AppliqueAuCadreDe(SArbre* cible, const typCadreNoeud* cadre, FonctionCadre fonction,
