@@ -202,8 +202,6 @@ bool Mot::EnregistreCopieur(const std::type_info& classe, Copieur copieur)
     return true;
 }
 
-void Mot::HarmoniseApostrophes() {}
-
 void Mot::AppliqueCasse()
 {
     if (maFormeEcrite != nullptr && EstMajuscule(maFormeEcrite[0])) monEtatMorpho |= kBitMajuscule;
@@ -290,8 +288,6 @@ void Mot::MetsIndicateur128()
 {
     mesIndicateursAnalyse |= 128;
 }
-
-void Mot::PropageMarqueDetection(Mot* /*voisin*/) {}
 
 void Mot::MetsIndicateur64()
 {
@@ -776,11 +772,6 @@ char* Mot::DonneInfinitif(char* tampon) const
     return Efface(tampon, nullptr);
 }
 
-char* Mot::DonneFormeCorrigee(char* /*tampon*/, int32_t /*capacite*/) const
-{
-    return nullptr;
-}
-
 char* Mot::DonneLemmeAffichage(char* /*tampon*/) const
 {
     return nullptr;
@@ -1192,11 +1183,6 @@ bool Mot::DonneObjetAssocie(void** objet) const
 {
     if (objet != nullptr) *objet = monObjetAssocie;
     return (mesDrapeauxAnalyse & 1) != 0;
-}
-
-int32_t Mot::DonneEntreesGuideDeBase(uint16_t* /*entrees*/, int32_t /*nombreMax*/)
-{
-    return 0;
 }
 
 int32_t Mot::DonneEntreesGuide(uint16_t* /*entrees*/, int32_t /*nombreMax*/)
@@ -1753,13 +1739,6 @@ char* Mot::ConvertisTexte(const char* texte, int32_t longueur, int32_t mode)
 
 void Mot::CorrigeSeparateursNombre() {}
 
-void Mot::FusionneDetections(Mot* /*autre*/) {}
-
-bool Mot::ContientApostrophes() const
-{
-    return false;
-}
-
 bool Mot::ExisteSousFormeLexie(const char* /*forme*/) const
 {
     return false;
@@ -2096,6 +2075,19 @@ void Mot::MetsEcart(uint8_t ecart)
 
 void Mot::MetsNombreCourant(uint16_t nombre)
 {
+    // Leaving "both numbers" chooses the special-form variant of the number.
+    if (DonneNombreCourant() == 3) {
+        if ((nombre & 3) == 1 && ATrait(526)) {
+            ChoisisVariante64();
+        } else if ((nombre & 3) == 2) {
+            if (ATrait(1356)) {
+                ChoisisVariante4096();
+                ChoisisVariante4096Initiale();
+            } else if (ATrait(515)) {
+                ChoisisVariante64();
+            }
+        }
+    }
     monEtatMorpho = (monEtatMorpho & ~(3u << 7)) | ((nombre & 3u) << 7);
 }
 
@@ -2385,16 +2377,6 @@ void Mot::RetablisPoids()
     if (monEtatElimination != 1) monEtatElimination = 0;
 }
 
-bool Mot::ATraitSemantiqueQualifie(uint16_t /*code*/, uint16_t /*qualificatif*/) const
-{
-    return false;
-}
-
-bool Mot::PartageSemantiqueAvec(const Mot* /*autre*/) const
-{
-    return false;
-}
-
 bool Mot::ATraitSemantiqueParTrait(uint16_t /*code*/) const
 {
     return false;
@@ -2432,16 +2414,6 @@ bool Mot::ATraitsVerbe2671Et1453() const
     return false;
 }
 
-bool Mot::FinitParMent() const
-{
-    return false;
-}
-
-bool Mot::FinitParPointDeuxChiffres() const
-{
-    return false;
-}
-
 bool Mot::EstCategorie(uint16_t code) const
 {
     return monCodeCategorie == code;
@@ -2457,11 +2429,7 @@ bool Mot::AppliqueSiLectures(bool (* /*fonction*/)(Mot*, void*), void* /*argumen
     return false;
 }
 
-void Mot::AttacheA(Mot* /*autre*/) {}
-
 void Mot::TransfereDetections(Mot* /*autre*/) {}
-
-void Mot::AjouteDetectionsDe(const Mot* /*autre*/) {}
 
 Mot* Mot::ChercheMotSuivant(bool (* /*predicat*/)(Mot*, void*), void* /*argument*/) const
 {
@@ -2707,15 +2675,6 @@ bool Mot::Fige()
     return true;
 }
 
-void Mot::RetablisEtatInitial()
-{
-    monEtatMorpho = monEtatMorphoInitial;
-    maFin = maFinInitiale;
-    monDebut = monDebutInitial;
-    if (maFormeFigee != nullptr) maFormeEcrite = maFormeFigee;
-    if (maFormeMinusculeFigee != nullptr) maFormeMinuscule = maFormeMinusculeFigee;
-}
-
 Mot* Mot::CopieDans(bool avecLexie, Tas* tas, ServicesAnalexLexie* analex, bool /*drapeau*/, bool sansListes)
 {
     Tas* cible = tas != nullptr ? tas : DonneTasMot();
@@ -2735,7 +2694,10 @@ Mot* Mot::CopieDans(bool avecLexie, Tas* tas, ServicesAnalexLexie* analex, bool 
         }
         if (copie == nullptr) return nullptr;
     }
-    if (avecLexie && maLexie != nullptr)
+    // Asked with its reading, a copy without readings has none.
+    if (avecLexie && sansListes)
+        copie->maLexie = nullptr;
+    else if (avecLexie && maLexie != nullptr)
         if (Lexie* lexie = maLexie->Clone(cible, analex, false)) copie->maLexie = lexie;
     // The forms, in the target pool; a fixed form that is the current one
     // stays shared with it.

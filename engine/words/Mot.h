@@ -617,6 +617,8 @@ public:
     static bool EnregistreCopieur(const std::type_info& classe, Copieur copieur);
 
 protected:
+    // The lexeme record of the reading, for the subclasses.
+    Lexie* DonneLexieMot() const { return maLexie; }
     // Copies every field; the copier of each class places the copy.
     Mot(const Mot&) = default;
     Mot& operator=(const Mot&) = delete;

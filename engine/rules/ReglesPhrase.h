@@ -1,0 +1,21 @@
+#pragma once
+// The passes of the sentence-level rules over a finished sentence tree. The
+// rules themselves come with the rule base; until then every pass leaves the
+// tree as it is.
+
+#include <cstdint>
+
+class SArbre;
+
+// Fills the callback table of the sentence rules once.
+void InitialiseReglesPhrase();
+// The rules keyed by the functions present (a 300-byte array), before and
+// after the antecedent pass.
+void AppliqueReglesDeFonctions1(SArbre* racine, const uint8_t* fonctionsPresentes, bool passe);
+void AppliqueReglesDeFonctions2(SArbre* racine, const uint8_t* fonctionsPresentes, bool passe);
+// The node passes (`cadre`: the walk's frame).
+void VerifieNoeudPremierePasse(SArbre* noeud, void* cadre, bool passe);
+void VerifieNoeudSecondePasse(SArbre* noeud, void* cadre, bool passe);
+void VerifieNoeudDernierePasse(SArbre* noeud, void* cadre, bool passe);
+// The checks on the whole sentence.
+void VerifiePhraseEntiere(SArbre* racine);

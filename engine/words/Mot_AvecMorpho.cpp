@@ -1,0 +1,147 @@
+#include "engine/words/Mot_AvecMorpho.h"
+
+#include <new>
+
+#include "engine/lexicon/Lexie.h"
+
+void Mot_AvecMorpho::InitialiseAvecMorpho(int32_t debut, int32_t fin, const char* forme, const char* formeMinuscule,
+                                          int32_t longueur, int32_t ecart, Lexie* lexie, uint8_t genre, uint8_t nombre)
+{
+    Initialise(debut, fin, forme, formeMinuscule, longueur, ecart, lexie);
+    MetsGenreCourant(genre);
+    Mot::MetsNombreCourant(static_cast<uint16_t>(nombre & 3));
+    uint16_t personne = 4;
+    const uint16_t categorie = DonneCategorie();
+    if (categorie >= 108 && categorie <= 113 && lexie != nullptr) {
+        // 0 third, 1 second, 2 first person; 3 is not a person and keeps the third.
+        const int v = (lexie->DonneCodeMorpho() >> 10) & 3;
+        if (v <= 2) personne = static_cast<uint16_t>(1u << (2 - v));
+    }
+    MetsPersonnesCourantes(personne);
+    if (lexie != nullptr && lexie->DonneCategorie() == 67) MetsOctetLexieA(1);
+}
+
+uint16_t Mot_AvecMorpho::ImposeGenre(uint16_t genre)
+{
+    if ((genre == 1 || genre == 2) && DonneGenre() != genre && EstGenreVariable()) MetsGenreCourant(genre);
+    return DonneGenre();
+}
+
+uint16_t Mot_AvecMorpho::ImposeGenreOctet(uint8_t genre)
+{
+    MetsGenreFige(genre);
+    return DonneGenre();
+}
+
+uint16_t Mot_AvecMorpho::ImposeNombre(uint16_t nombre)
+{
+    if ((nombre == 1 || nombre == 2) && DonneNombre() != nombre && EstNombreVariable()) MetsNombreCourant(nombre);
+    return DonneNombre();
+}
+
+uint16_t Mot_AvecMorpho::ImposeNombreOctet(uint8_t nombre)
+{
+    MetsNombreFige(nombre);
+    return DonneNombre();
+}
+
+uint16_t Mot_AvecMorpho::ImposePersonne(uint16_t personnes)
+{
+    if ((personnes == 1 || personnes == 2 || personnes == 4) && DonnePersonnes() != personnes &&
+        AdmetPersonne(personnes))
+        MetsPersonnesCourantes(personnes);
+    return DonnePersonnes();
+}
+
+bool Mot_AvecMorpho::AGenreInitialFixe() const
+{
+    return DonneGenreInitial() != 3;
+}
+
+const char* Mot_AvecMorpho::DonneTexteFictif() const
+{
+    return "-LePlurDeLArgument-";
+}
+
+uint16_t Mot_AvecMorpho::DonneGenre() const
+{
+    return DonneGenreCourant();
+}
+
+uint8_t Mot_AvecMorpho::DonneGenreOctet() const
+{
+    return DonneGenreFige();
+}
+
+uint16_t Mot_AvecMorpho::DonneGenreLexie() const
+{
+    const Lexie* lexie = DonneLexieMot();
+    return lexie != nullptr ? static_cast<uint16_t>(lexie->DonneGenre()) : 0;
+}
+
+uint16_t Mot_AvecMorpho::DonneNombreLexie() const
+{
+    const Lexie* lexie = DonneLexieMot();
+    return lexie != nullptr ? static_cast<uint16_t>(lexie->DonneNombre()) : 0;
+}
+
+uint16_t Mot_AvecMorpho::DonneNombre() const
+{
+    return DonneNombreCourant();
+}
+
+uint8_t Mot_AvecMorpho::DonneNombreOctet() const
+{
+    return DonneNombreFige();
+}
+
+uint16_t Mot_AvecMorpho::DonnePersonnes() const
+{
+    return DonnePersonnesCourantes();
+}
+
+uint16_t Mot_AvecMorpho::DonnePersonnesLexie() const
+{
+    return static_cast<uint16_t>(DonneValeurTrait(442) & 0xFF);
+}
+
+bool Mot_AvecMorpho::PorteGenre() const
+{
+    return true;
+}
+
+bool Mot_AvecMorpho::PorteNombre() const
+{
+    return true;
+}
+
+bool Mot_AvecMorpho::EstMorphoVariable() const
+{
+    const uint16_t c = DonneCategorie();
+    return c == 44 || c == 45 || c == 51 || (c >= 67 && c <= 76) || c == 84 || (c >= 87 && c <= 91) ||
+           (c >= 108 && c <= 150) || c == 208;
+}
+
+bool Mot_AvecMorpho::EstGenreVariable() const
+{
+    const uint16_t g = DonneGenreLexie();
+    return g != 21 && g != 22;
+}
+
+bool Mot_AvecMorpho::EstNombreVariable() const
+{
+    const uint16_t n = DonneNombreLexie();
+    return n != 4 && n != 5;
+}
+
+bool Mot_AvecMorpho::AdmetPersonne(uint16_t /*personne*/) const
+{
+    return true;
+}
+
+Mot* Mot_AvecMorpho::Copie(void* bloc, const Mot& source)
+{
+    return ::new (bloc) Mot_AvecMorpho(static_cast<const Mot_AvecMorpho&>(source));
+}
+
+const bool Mot_AvecMorpho::estEnregistre = Mot::EnregistreCopieur(typeid(Mot_AvecMorpho), &Mot_AvecMorpho::Copie);

@@ -1,0 +1,47 @@
+#pragma once
+// A reading with gender, number and person: nouns, adjectives, determiners,
+// pronouns, numerals and the other nominal categories. It reads the
+// morphology fields of Mot and narrows them; it adds no field.
+
+#include "engine/words/Mot.h"
+
+class Mot_AvecMorpho : public Mot {
+public:
+    Mot_AvecMorpho() = default;
+    ~Mot_AvecMorpho() override = default;
+
+    // Mot::Initialise, then the reading's gender and number, its person (the
+    // third, or for personal categories 108 to 113 the one of its lexeme's
+    // morphology code) and its lexeme's flags.
+    virtual void InitialiseAvecMorpho(int32_t debut, int32_t fin, const char* forme, const char* formeMinuscule,
+                                      int32_t longueur, int32_t ecart, Lexie* lexie, uint8_t genre, uint8_t nombre);
+
+    uint16_t ImposeGenre(uint16_t genre) override;
+    uint16_t ImposeGenreOctet(uint8_t genre) override;
+    uint16_t ImposeNombre(uint16_t nombre) override;
+    uint16_t ImposeNombreOctet(uint8_t nombre) override;
+    uint16_t ImposePersonne(uint16_t personnes) override;
+    bool AGenreInitialFixe() const override;
+    const char* DonneTexteFictif() const override;
+    uint16_t DonneGenre() const override;
+    uint8_t DonneGenreOctet() const override;
+    uint16_t DonneGenreLexie() const override;
+    uint16_t DonneNombreLexie() const override;
+    uint16_t DonneNombre() const override;
+    uint8_t DonneNombreOctet() const override;
+    uint16_t DonnePersonnes() const override;
+    uint16_t DonnePersonnesLexie() const override;
+    bool PorteGenre() const override;
+    bool PorteNombre() const override;
+    bool EstMorphoVariable() const override;
+    bool EstGenreVariable() const override;
+    bool EstNombreVariable() const override;
+    bool AdmetPersonne(uint16_t personne) const override;
+
+private:
+    Mot_AvecMorpho(const Mot_AvecMorpho&) = default;
+    static Mot* Copie(void* bloc, const Mot& source);
+    static const bool estEnregistre;
+};
+
+static_assert(sizeof(Mot_AvecMorpho) == sizeof(Mot), "every reading has the size of a Mot");
