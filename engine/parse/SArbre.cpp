@@ -1853,50 +1853,45 @@ void NoteFils(const typFils& e, int nombre, const int32_t* codes, SArbre** fils,
 
 }  // namespace
 
-bool SArbre::FonctionsFilsParmiV(bool reinitialise, SArbre** fils, bool* marque, bool sauteVirgules, int nombre,
-                                 const int32_t* codes)
+namespace {
+
+// Every non-ignorable child of the side, apart from the commas of the given
+// functions when `sauteVirgules`, has a listed function; the first child of
+// the first listed function is reported with its mark bit.
+bool FonctionsParmi(SArbre* noeud, Cote cote, bool reinitialise, SArbre** fils, bool* marque, bool sauteVirgules,
+                    uint16_t virgule, uint16_t autreVirgule, int nombre, const int32_t* codes)
 {
     if (reinitialise) {
         if (fils) *fils = nullptr;
         if (marque) *marque = false;
     }
     return TousFils(
-        this, Cote::Tous,
-        [sauteVirgules](const typFils& e) { return sauteVirgules && (e.maFonction == 294 || e.maFonction == 295); },
+        noeud, cote,
+        [=](const typFils& e) { return sauteVirgules && (e.maFonction == virgule || e.maFonction == autreVirgule); },
         [&](const typFils& e) {
             NoteFils(e, nombre, codes, fils, marque);
             return DansListe(e.maFonction, nombre, codes);
         });
+}
+
+}  // namespace
+
+bool SArbre::FonctionsFilsParmiV(bool reinitialise, SArbre** fils, bool* marque, bool sauteVirgules, int nombre,
+                                 const int32_t* codes)
+{
+    return FonctionsParmi(this, Cote::Tous, reinitialise, fils, marque, sauteVirgules, 294, 295, nombre, codes);
 }
 
 bool SArbre::FonctionsFilsDroitsParmiV(bool reinitialise, SArbre** fils, bool* marque, bool sauteVirgules, int nombre,
                                        const int32_t* codes)
 {
-    if (reinitialise) {
-        if (fils) *fils = nullptr;
-        if (marque) *marque = false;
-    }
-    return TousFils(
-        this, Cote::Droite, [sauteVirgules](const typFils& e) { return sauteVirgules && e.maFonction == 294; },
-        [&](const typFils& e) {
-            NoteFils(e, nombre, codes, fils, marque);
-            return DansListe(e.maFonction, nombre, codes);
-        });
+    return FonctionsParmi(this, Cote::Droite, reinitialise, fils, marque, sauteVirgules, 294, 294, nombre, codes);
 }
 
 bool SArbre::FonctionsFilsGauchesParmiV(bool reinitialise, SArbre** fils, bool* marque, bool sauteVirgules, int nombre,
                                         const int32_t* codes)
 {
-    if (reinitialise) {
-        if (fils) *fils = nullptr;
-        if (marque) *marque = false;
-    }
-    return TousFils(
-        this, Cote::Gauche, [sauteVirgules](const typFils& e) { return sauteVirgules && e.maFonction == 295; },
-        [&](const typFils& e) {
-            NoteFils(e, nombre, codes, fils, marque);
-            return DansListe(e.maFonction, nombre, codes);
-        });
+    return FonctionsParmi(this, Cote::Gauche, reinitialise, fils, marque, sauteVirgules, 295, 295, nombre, codes);
 }
 
 bool SArbre::CategoriesFilsDroitsParmiV(int nombre, const int32_t* codes)
