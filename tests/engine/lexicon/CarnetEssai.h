@@ -2,8 +2,11 @@
 // Definitions files of our own for the tests, written by EcrivainCarnet with
 // test decoders (categories over 512 symbols, letters over 256 with a
 // different code after a vowel), and a reader set up to read them from a
-// temporary folder. The lexicon folder is given back as it was.
+// temporary folder. The lexicon folder is given back as it was and the
+// folder removed.
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +79,8 @@ public:
     {
         monLecteur.reset();
         MetsDossierLexique(monAncienDossier);
+        std::remove((monDossier + "/Le Carnet Vobel.psi").c_str());
+        std::remove(monDossier.c_str());
     }
     HacheDefEssai& Lecteur() { return *monLecteur; }
     const std::string& Dossier() const { return monDossier; }
