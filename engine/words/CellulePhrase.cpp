@@ -280,6 +280,11 @@ void CellulePhrase::DecoupeEnJetons(Liste* marques)
             nb = 1;
             ++i;
         }
+        // Usually a word follows at once: nothing to count or skip.
+        if (Classe(texte[i]) < kClasseBlanc) {
+            dernier.espacesApres = static_cast<std::uint8_t>(nb);
+            continue;
+        }
         while (i < n && Classe(texte[i]) == kClasseBlanc) compteEspace(dernier, nb);
         bool saute = false;
         while (i < n) {
@@ -371,10 +376,13 @@ bool CellulePhrase::Apparie(Liste* marques, bool compare)
         for (int t = 0; t < n; ++t)
             avant[static_cast<std::size_t>(t)] = {mesJetons[t].marques, mesJetons[t].partenaire};
     }
-    for (int t = 0; t < n; ++t) {
-        JetonPhrase& j = mesJetons[t];
-        j.marques = static_cast<std::uint8_t>((j.marques & 0x80) | (JetonPhrase::kRoleNeutre << 4));
-        j.MetsPartenaire(0);
+    // Fresh tokens are already in that state.
+    if (compare) {
+        for (int t = 0; t < n; ++t) {
+            JetonPhrase& j = mesJetons[t];
+            j.marques = static_cast<std::uint8_t>((j.marques & 0x80) | (JetonPhrase::kRoleNeutre << 4));
+            j.MetsPartenaire(0);
+        }
     }
 
     // The token that starts at a host position, or -1.
