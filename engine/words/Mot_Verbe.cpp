@@ -41,9 +41,12 @@ inline bool Contient(uint16_t ensemble, uint16_t v)
 // not fit (one byte kept for the end) empties the result.
 class Forme {
 public:
-    Forme(char* tampon, int32_t capacite) : monTampon(tampon), maCapacite(capacite)
+    // A form that already holds `longueur` bytes of the buffer (0: an empty
+    // one).
+    Forme(char* tampon, int32_t capacite, int32_t longueur = 0)
+        : monTampon(tampon), maCapacite(capacite), maLongueur(longueur > 0 && longueur < capacite ? longueur : 0)
     {
-        if (maCapacite > 0) monTampon[0] = 0;
+        if (maCapacite > 0) monTampon[maLongueur] = 0;
     }
     int32_t Longueur() const { return maLongueur; }
     const char* Texte() const { return monTampon; }
@@ -94,13 +97,12 @@ public:
         maLongueur = 0;
         if (maCapacite > 0) monTampon[0] = 0;
     }
-    void Reprends(int32_t n) { maLongueur = n; }
     bool echec = false;
 
 private:
     char* monTampon;
     int32_t maCapacite;
-    int32_t maLongueur = 0;
+    int32_t maLongueur;
 };
 
 inline bool EstVoyelleOuH(unsigned char c)
@@ -179,8 +181,7 @@ int Mot_Verbe::FormeConjuguee(char* tampon, int32_t capacite, int32_t* longueur,
     if (*longueur == 0 && (options & kFormeVariante) != 0) {
         resultat = FormeLexie(tampon, capacite, longueur, code, options & static_cast<uint16_t>(~kFormeVariante));
         if (*longueur > 0) {
-            Forme f(tampon, capacite);
-            f.Reprends(*longueur);
+            Forme f(tampon, capacite, *longueur);
             f.Ajoute("------");
             *longueur = f.Longueur();
         }
@@ -199,8 +200,7 @@ int Mot_Verbe::FormeInversion(char* tampon, int32_t capacite, int32_t* longueur,
     if (variante) resultat = FormeLexie(tampon, capacite, &n, code, sansVariantes | kFormeVariante);
     if (n == 0) resultat = FormeLexie(tampon, capacite, &n, code, sansVariantes | kVariante4096);
     if (n == 0) return 0;
-    Forme f(tampon, capacite);
-    f.Reprends(n);
+    Forme f(tampon, capacite, n);
     const MorphoVerbe m = DecomposeNoFormeConjuguee(code);
     const unsigned char accent = variante ? kEGrave : kEAigu;
     if (m.modes == kIndicatif && m.temps == kPresent && m.personnes == 1) {
@@ -251,11 +251,9 @@ void Mot_Verbe::FormeAvecPronoms(char* tampon, int32_t capacite, int32_t* longue
         FormeComposee(tampon, capacite, &n, auxiliaire, code, static_cast<uint16_t>(options & ~kFormeComposee), -1,
                       false, 2, nullptr);
     } else {
-        FormeConjuguee(tampon, capacite, &n, 0, 0, 0, 0, 0, code,
-                       static_cast<uint16_t>(options & ~(kFormeInversion | kFormeComposee)));
+        FormeConjuguee(tampon, capacite, &n, 0, 0, 0, 0, 0, code, static_cast<uint16_t>(options & ~kFormeComposee));
     }
-    Forme f(tampon, capacite);
-    f.Reprends(n);
+    Forme f(tampon, capacite, n);
     if (positions != nullptr && !sansObjet && !f.Vide()) {
         const char* objet = codeParticipe == 44                          ? "le"
                             : codeParticipe == 45                        ? "la"
@@ -350,8 +348,7 @@ void Mot_Verbe::FormeComposee(char* tampon, int32_t capacite, int32_t* longueur,
                           objetImperatif ? &positionsAux : nullptr);
     if (objetImperatif) modeObjet = 2;
     if (n == 0) return;
-    Forme f(tampon, capacite);
-    f.Reprends(n);
+    Forme f(tampon, capacite, n);
     f.Ajoute(" ");
     f.Ajoute(participe, np);
     if (modeObjet == 0 && !f.Vide()) {

@@ -1,0 +1,307 @@
+// Verb readings: the imposers and the narrowing of shared endings, and the
+// forms the reading writes from its lexeme's conjugation (other person or
+// tense, before an inverted subject, with pronouns, compound, every form).
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "base/containers/Tas.h"
+#include "engine/lexicon/LexieVerbe.h"
+#include "engine/words/CodesFormesVerbe.h"
+#include "engine/words/Mot_Verbe.h"
+#include "engine/words/TableLexiesConnues.h"
+#include "tests/engine/words/MotEssai.h"
+#include "tests/engine/words/VerbeEssai.h"
+
+namespace {
+
+std::string Forme(Mot_Verbe& v, int code, uint16_t options = 0, int32_t capacite = 256)
+{
+    std::vector<char> tampon(static_cast<size_t>(capacite) + 1, 'X');
+    int32_t n = -1;
+    v.FormeConjuguee(tampon.data(), capacite, &n, 0, 0, 0, 0, 0, code, options);
+    EXPECT_EQ(tampon[static_cast<size_t>(capacite)], 'X') << "written past the capacity";
+    EXPECT_EQ(static_cast<size_t>(n), std::strlen(tampon.data()));
+    return std::string(tampon.data(), static_cast<size_t>(n));
+}
+
+std::string AvecPronoms(Mot_Verbe& v, int code, uint16_t options = 0, bool en = false, int32_t capacite = 256)
+{
+    std::vector<char> tampon(static_cast<size_t>(capacite) + 1, 'X');
+    int32_t n = -1;
+    v.FormeAvecPronoms(tampon.data(), capacite, &n, nullptr, code, options, -1, true, en, nullptr);
+    EXPECT_EQ(tampon[static_cast<size_t>(capacite)], 'X') << "written past the capacity";
+    return std::string(tampon.data(), static_cast<size_t>(n));
+}
+
+class MotVerbe : public ::testing::Test {
+protected:
+    void TearDown() override { OublieTableLexiesConnues(); }
+    // Gives known lexeme `code` the lexeme number `no`.
+    static void Connue(std::vector<std::pair<int, uint32_t>> paires)
+    {
+        std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
+        for (auto [code, no] : paires) numeros[static_cast<size_t>(code)] = no;
+        ASSERT_TRUE(ChargeTableLexiesConnues(numeros));
+    }
+    void Morpho(Mot_Verbe* v, uint16_t modes, uint16_t temps, uint16_t personnes, uint16_t nombre)
+    {
+        v->MetsModesCourants(modes);
+        v->MetsTempsCourants(temps);
+        v->MetsPersonnesCourantes(personnes);
+        v->Mot::MetsNombreCourant(nombre);
+    }
+
+    Tas tas{65536, 65536};
+    // Trait 1291: its participle agrees.
+    VerbeEssai aimer{&tas, FormesAimer(), {T(1291)}};
+};
+
+TEST(CodesFormesVerbe, MorphologyAndCodeBothWays)
+{
+    struct Cas {
+        uint16_t modes, temps, personnes, genre, nombre;
+        int code;
+    };
+    const Cas cas[] = {{1, 1, 1, 0, 1, 0},   {1, 1, 4, 0, 2, 5},   {1, 2, 2, 0, 1, 7},   {1, 8, 4, 0, 1, 20},
+                       {2, 1, 1, 0, 1, 24},  {2, 2, 4, 0, 2, 35},  {4, 1, 2, 0, 2, 40},  {16, 0, 0, 0, 0, 42},
+                       {32, 0, 0, 0, 0, 43}, {64, 0, 0, 1, 1, 44}, {64, 0, 0, 2, 2, 47}, {8, 1, 2, 0, 1, 48},
+                       {8, 1, 1, 0, 2, 49},  {8, 1, 2, 0, 2, 50}};
+    for (const Cas& c : cas) {
+        EXPECT_EQ(DonneNoFormeConjuguee(c.modes, c.temps, c.personnes, c.genre, c.nombre), c.code);
+        const MorphoVerbe m = DecomposeNoFormeConjuguee(c.code);
+        EXPECT_EQ(DonneNoFormeConjuguee(m.modes, m.temps, m.personnes, m.genre, m.nombre), c.code);
+    }
+    EXPECT_EQ(DecomposeNoFormeConjuguee(51).modes, 0);
+    EXPECT_EQ(DecomposeNoFormeConjuguee(-1).modes, 0);
+}
+
+TEST_F(MotVerbe, NumberTwoOnIndicativeAndSubjunctivePresentDropsTheSubjunctive)
+{
+    Mot_Verbe* v = NouveauVerbe(tas, aimer);
+    Morpho(v, 1 | 2, 1, 1, 1);
+    v->ImposeNombre(2);
+    EXPECT_EQ(v->DonneModes(), 1);
+    EXPECT_EQ(v->DonneTemps(), 1);
+    EXPECT_EQ(v->DonneNombre(), 2);
+}
+
+TEST_F(MotVerbe, IndicativeOnSubjunctiveImperfectGivesThePastHistoric)
+{
+    Mot_Verbe* v = NouveauVerbe(tas, aimer);
+    Morpho(v, 2, 2, 1, 1);
+    v->MetsEtatBit2(true);
+    v->ImposeMode(1);
+    EXPECT_EQ(v->DonneModes(), 1);
+    EXPECT_EQ(v->DonneTemps(), 8);
+    EXPECT_FALSE(v->AEtatBit2());
+}
+
+TEST_F(MotVerbe, FutureOnIndicativeAndSubjunctiveLeavesTheIndicative)
+{
+    Mot_Verbe* v = NouveauVerbe(tas, aimer);
+    Morpho(v, 1 | 2, 1, 4, 1);
+    v->ImposeTemps(4);
+    EXPECT_EQ(v->DonneModes(), 1);
+    EXPECT_EQ(v->DonneTemps(), 4);
+}
+
+TEST_F(MotVerbe, ImperfectOnImperativeOnlyDoesNothing)
+{
+    Mot_Verbe* v = NouveauVerbe(tas, aimer);
+    Morpho(v, 8, 1, 2, 1);
+    v->ImposeTemps(2);
+    EXPECT_EQ(v->DonneModes(), 8);
+    EXPECT_EQ(v->DonneTemps(), 1);
+}
+
+TEST_F(MotVerbe, ValuesOutsideTheirSetsAreIgnored)
+{
+    Mot_Verbe* v = NouveauVerbe(tas, aimer);
+    Morpho(v, 1, 1, 4, 1);
+    v->ImposeNombre(3);
+    v->ImposePersonne(3);
+    v->ImposeTemps(0);
+    EXPECT_EQ(v->DonneNombre(), 1);
+    EXPECT_EQ(v->DonnePersonnes(), 4);
+    EXPECT_EQ(v->DonneTemps(), 1);
+}
+
+TEST_F(MotVerbe, PersonNeedsAConjugatedForm)
+{
+    VerbeEssai pleuvoir{&tas, {{2, "pleut"}, {42, "pleuvoir"}, {44, "plu"}}, {T(2670)}};
+    Mot_Verbe* v = NouveauVerbe(tas, pleuvoir, "pleut");
+    Morpho(v, 1, 1, 4, 1);
+    v->ImposePersonne(2);
+    EXPECT_EQ(v->DonnePersonnes(), 4);
+    Mot_Verbe* a = NouveauVerbe(tas, aimer);
+    Morpho(a, 1, 1, 4, 1);
+    a->ImposePersonne(2);
+    EXPECT_EQ(a->DonnePersonnes(), 2);
+}
+
+TEST_F(MotVerbe, GenderOnlyForParticiples)
+{
+    Mot_Verbe* v = NouveauVerbe(tas, aimer);
+    v->MetsGenreCourant(3);
+    v->ImposeGenre(2);
+    EXPECT_EQ(v->DonneGenre(), 0);
+    EXPECT_EQ(v->DonneGenreCourant(), 3);
+    v->MetsMorphoVerbe(64, 0, 0);
+    EXPECT_EQ(v->DonneCategorie(), 205);
+    v->ImposeGenre(2);
+    EXPECT_EQ(v->DonneGenre(), 2);
+}
+
+TEST_F(MotVerbe, ImpersonalVerbHasTheThirdPersonSingularOnly)
+{
+    VerbeEssai falloir{&tas, {{0, "faux"}, {2, "faut"}, {5, "faillent"}, {42, "falloir"}}, {T(2670)}};
+    Mot_Verbe* v = NouveauVerbe(tas, falloir, "faut");
+    EXPECT_EQ(Forme(*v, 2), "faut");
+    EXPECT_EQ(Forme(*v, 0), "");
+    EXPECT_EQ(Forme(*v, 5), "");
+    EXPECT_EQ(Forme(*v, 42), "falloir");
+}
+
+TEST_F(MotVerbe, CodeFromTheMorphology)
+{
+    Mot_Verbe* v = NouveauVerbe(tas, aimer);
+    char tampon[64];
+    int32_t n = 0;
+    v->FormeConjuguee(tampon, sizeof tampon, &n, 1, 2, 4, 0, 1, -1, 0);
+    EXPECT_STREQ(tampon, "aimait");
+    EXPECT_EQ(n, 6);
+}
+
+TEST_F(MotVerbe, AFormThatDoesNotFitIsEmpty)
+{
+    Mot_Verbe* v = NouveauVerbe(tas, aimer);
+    EXPECT_EQ(Forme(*v, 3, 0, 7), "aimons");
+    EXPECT_EQ(Forme(*v, 3, 0, 6), "");
+    EXPECT_EQ(Forme(*v, 3, 0, 1), "");
+    // The mark of a missing variant must fit too.
+    EXPECT_EQ(Forme(*v, 3, Mot_Verbe::kFormeVariante), "aimons------");
+    EXPECT_EQ(Forme(*v, 3, Mot_Verbe::kFormeVariante, 12), "");
+    EXPECT_EQ(AvecPronoms(*v, 48, Mot_Verbe::kFormePronominale, false, 8), "");
+    EXPECT_EQ(AvecPronoms(*v, 48, Mot_Verbe::kFormePronominale, false, 9), "aime-toi");
+    char rien[1] = {'X'};
+    int32_t n = -1;
+    v->FormeConjuguee(rien, 0, &n, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(rien[0], 'X');
+}
+
+TEST_F(MotVerbe, InvertedForms)
+{
+    Mot_Verbe* v = NouveauVerbe(tas, aimer);
+    const uint16_t inv = Mot_Verbe::kFormeInversion;
+    EXPECT_EQ(Forme(*v, 0, inv), "aim\x8E");  // the participle "aimé"
+    EXPECT_EQ(Forme(*v, 2, inv), "aime-t");
+    EXPECT_EQ(Forme(*v, 8, inv), "aimait");
+    EXPECT_EQ(Forme(*v, 48, inv), "aimes");
+    EXPECT_EQ(Forme(*v, 30, inv), "aimass\x8E");
+    EXPECT_EQ(Forme(*v, 24, inv), "");
+
+    // A participle that does not end in "é": the final "e" takes the accent.
+    VerbeEssai cueillir{&tas, {{0, "cueille"}, {44, "cueilli"}}, {}, 502, {{0, "cueille"}}};
+    Mot_Verbe* c = NouveauVerbe(tas, cueillir, "cueille");
+    EXPECT_EQ(Forme(*c, 0, inv), "cueill\x8E");
+    EXPECT_EQ(Forme(*c, 0, inv | Mot_Verbe::kFormeVariante), "cueill\x8F");
+}
+
+TEST_F(MotVerbe, PouvoirInvertsToPuis)
+{
+    VerbeEssai pouvoir{&tas, {{0, "peux"}, {2, "peut"}, {44, "pu"}}, {}, 777};
+    Connue({{285, 777}});
+    Mot_Verbe* v = NouveauVerbe(tas, pouvoir, "peux");
+    EXPECT_EQ(Forme(*v, 0, Mot_Verbe::kFormeInversion), "puis");
+    EXPECT_EQ(Forme(*v, 2, Mot_Verbe::kFormeInversion), "peut");
+}
+
+TEST_F(MotVerbe, ReflexivePronouns)
+{
+    VerbeEssai laver{
+        &tas, {{0, "lave"}, {2, "lave"}, {42, "laver"}, {44, "lav\x8E"}, {48, "lave"}, {50, "lavez"}}, {T(2671)}};
+    Mot_Verbe* v = NouveauVerbe(tas, laver, "lave");
+    EXPECT_EQ(AvecPronoms(*v, 48), "lave-toi");
+    EXPECT_EQ(AvecPronoms(*v, 48, 0, true), "lave-t’en"_mr);
+    EXPECT_EQ(AvecPronoms(*v, 50, 0, true), "lavez-vous-en");
+    EXPECT_EQ(AvecPronoms(*v, 0), "me lave");
+    EXPECT_EQ(AvecPronoms(*v, 42), "se laver");
+    EXPECT_EQ(AvecPronoms(*v, 44), "lav\x8E");
+
+    VerbeEssai habiller{&tas, {{42, "habiller"}, {2, "habille"}}, {T(2671)}};
+    Mot_Verbe* h = NouveauVerbe(tas, habiller, "habille");
+    EXPECT_EQ(AvecPronoms(*h, 42), "s’habiller"_mr);
+    Mot_Verbe* a = NouveauVerbe(tas, aimer);
+    EXPECT_EQ(AvecPronoms(*a, 42, Mot_Verbe::kFormePronominale), "s’aimer"_mr);
+    EXPECT_EQ(AvecPronoms(*a, 42), "aimer");
+    EXPECT_EQ(AvecPronoms(*a, 0, Mot_Verbe::kFormeInversion), "aim\x8E-je");
+}
+
+TEST_F(MotVerbe, CompoundWithEtreAndAPluralSubjectTakesThePluralParticiple)
+{
+    VerbeEssai etre{&tas, {{0, "suis"}, {3, "sommes"}, {5, "sont"}, {42, "\x90tre"}}, {}, 185185};
+    VerbeEssai partir{
+        &tas,
+        {{0, "pars"}, {3, "partons"}, {5, "partent"}, {44, "parti"}, {45, "partie"}, {46, "partis"}, {47, "parties"}},
+        {T(1291)}};
+    Connue({{185, 185185}});
+    Mot_Verbe* aux = NouveauVerbe(tas, etre, "est");
+    Mot_Verbe* v = NouveauVerbe(tas, partir, "part");
+    char tampon[128];
+    int32_t n = 0;
+    v->FormeComposee(tampon, sizeof tampon, &n, aux, 5, 0, -1, false, 2, nullptr);
+    EXPECT_STREQ(tampon, "sont partis");
+    v->FormeComposee(tampon, sizeof tampon, &n, aux, 0, 0, -1, false, 2, nullptr);
+    EXPECT_STREQ(tampon, "suis parti");
+    v->FormeComposee(tampon, sizeof tampon, &n, aux, 0, 0, -1, false, 1, nullptr);
+    EXPECT_STREQ(tampon, "suis parti qqch.");
+    v->FormeComposee(tampon, sizeof tampon, &n, nullptr, 0, 0, -1, false, 2, nullptr);
+    EXPECT_EQ(n, 0);
+    v->FormeComposee(tampon, 8, &n, aux, 5, 0, -1, false, 2, nullptr);
+    EXPECT_EQ(n, 0);
+    EXPECT_STREQ(tampon, "");
+}
+
+TEST_F(MotVerbe, InflectionListNeverRepeatsAForm)
+{
+    Mot_Verbe* v = NouveauVerbe(tas, aimer);
+    char tampon[Mot::kTailleTamponTexte];
+    v->DonneFormesFlechies(tampon, sizeof tampon);
+    std::set<std::string> vues;
+    std::string texte(tampon);
+    size_t debut = 0;
+    int nb = 0;
+    while (debut < texte.size()) {
+        const size_t fin = std::min(texte.find(' ', debut), texte.size());
+        EXPECT_TRUE(vues.insert(texte.substr(debut, fin - debut)).second) << texte.substr(debut, fin - debut);
+        ++nb;
+        debut = fin + 1;
+    }
+    EXPECT_EQ(nb, 15);
+    EXPECT_TRUE(vues.count("aime") == 1 && vues.count("aimer") == 1);
+    char petit[10];
+    v->DonneFormesFlechies(petit, sizeof petit);
+    EXPECT_STREQ(petit, "");
+}
+
+TEST_F(MotVerbe, CopiesAreVerbReadings)
+{
+    Mot_Verbe* v = NouveauVerbe(tas, aimer);
+    Morpho(v, 1, 1, 4, 1);
+    Mot* copie = v->CopieDans(true, &tas, nullptr, false, true);
+    ASSERT_NE(copie, nullptr);
+    EXPECT_NE(dynamic_cast<Mot_Verbe*>(copie), nullptr);
+    EXPECT_EQ(copie->DonneModes(), 1);
+    EXPECT_EQ(copie->DonneNoLexie(), 0);  // no reading
+    for (uint16_t i = 0; i < 4; ++i) EXPECT_EQ(copie->DonneListe(i), nullptr);
+}
+
+}  // namespace
