@@ -99,13 +99,16 @@ void CompilateurLexiqueTest::VerifieFormesVerbales()
         {U"aimâmes", U"aimer", Codes({21})},  {U"aiment", U"aimer", Codes({5, 29})},
         {U"mangeons", U"manger", Codes({3})}, {U"mangeâmes", U"manger", Codes({21})},
         {U"suis", U"être", Codes({0})},       {U"été", U"être", Codes({44, 45, 46, 47})},
-        {U"aimè", U"aimer", Codes({0})},
+        {U"aime", U"aimer", Codes({0, 2})},
     };
     for (const Cas& c : cas) {
         CodesVerbaux obtenus = CodesDe(c.forme, c.lemme);
         EXPECT_EQ(obtenus & c.codes, c.codes)
             << EncodeUtf8(c.forme) << " " << EncodeUtf8(c.lemme) << " " << obtenus.to_string();
     }
+    // The inverted first person ("aimè-je") gives no form code: the engine
+    // writes it from the plain first person, and "j'aimè" is no verb form.
+    EXPECT_TRUE(CodesDe(U"aimè", U"aimer").none());
 }
 
 void CompilateurLexiqueTest::VerifieNoms()

@@ -66,7 +66,7 @@ TEST_F(CorrespondancesLexiqueTest, LesEtiquettesVerbalesDonnentLesCodesDeForme)
         {{"po:ppas", "po:adj", "is:fem", "is:pl"}, Codes({47})},
         {{"po:ppas", "po:1jsg", "is:epi", "is:inv"}, Codes({44, 45, 46, 47})},
         {{"po:ppas", "is:mas", "is:sg"}, Codes({44})},
-        {{"po:ipre", "po:1isg"}, Codes({0})},
+        {{"po:ipre", "po:1isg"}, CodesVerbaux{}},  // the inverted first person gives no code
         {{"po:v1_it____a", "po:cond", "po:2pl"}, Codes({40})},
     };
     for (const Cas& k : cas) {

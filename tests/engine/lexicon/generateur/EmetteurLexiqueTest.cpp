@@ -78,7 +78,7 @@ TEST(EmetteurLexiqueTest, LePetitDictionnaireFaitLAllerRetour)
     // aimer, manger, être, acteur, mètre, kilomètre, chat (1ʳᵉ is skipped).
     EXPECT_EQ(c.compilateur.DonneRapport().lexemes, 7);
     EXPECT_EQ(c.compilateur.DonneRapport().source.refusMacRomanForme, 1);
-    EXPECT_GE(v.formes, 30);
+    EXPECT_GE(v.formes, 28);  // the inverted first persons (aimè, mangè) are not forms
     // Known lexeme 185 (être, verb) is in the table; 1 (à) is not.
     const LexemeSource* etre = c.compilateur.DonneSource().Cherche(MR(U"être"), 151);
     ASSERT_NE(etre, nullptr);

@@ -125,8 +125,18 @@ TEST_F(VerbesCompiles, CommonVerbsAndTheirForms)
     };
     // The verbs found under their infinitive, with one form each.
     const Cas cas[] = {
-        {"aimer", 2, "aime"},  {"finir", 5, "finissent"},       {"prendre", 2, "prend"},     {"aller", 43, "allant"},
-        {"jeter", 2, "jette"}, {"conquérir"_mr, 44, "conquis"}, {"céder"_mr, 44, "cédé"_mr}, {"haïr"_mr, 42, "haïr"_mr},
+        {"aimer", 2, "aime"},
+        {"finir", 5, "finissent"},
+        {"prendre", 2, "prend"},
+        {"aller", 43, "allant"},
+        {"jeter", 2, "jette"},
+        {"conquérir"_mr, 44, "conquis"},
+        {"céder"_mr, 44, "cédé"_mr},
+        {"haïr"_mr, 42, "haïr"_mr},
+        // The first person singular is the plain form, never the inverted one ("aimè-je").
+        {"aimer", 0, "aime"},
+        {"jeter", 0, "jette"},
+        {"céder"_mr, 0, "cède"_mr},
     };
     for (const Cas& c : cas) {
         bool trouve = false;
