@@ -13,6 +13,7 @@
 #include "base/text/TamponMemoire.h"
 #include "engine/lexicon/Lexie.h"
 #include "engine/lexicon/ServicesAnalexLexie.h"
+#include "engine/words/ClassesCategories.h"
 #include "engine/words/ServicesAnalexMot.h"
 #include "engine/words/ServicesDiagnosticsMot.h"
 #include "engine/words/TableCategoriesGenrees.h"
@@ -2416,6 +2417,7 @@ bool Mot::ATraitsVerbe2671Et1453() const
 
 bool Mot::EstCategorie(uint16_t code) const
 {
+    if (code >= kPremiereClasseCategories) return EstCategorieDeClasse(monCodeCategorie, code);
     return monCodeCategorie == code;
 }
 
