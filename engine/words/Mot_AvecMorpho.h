@@ -5,7 +5,7 @@
 
 #include "engine/words/Mot.h"
 
-class Mot_AvecMorpho : public Mot {
+class Mot_AvecMorpho final : public Mot {
 public:
     Mot_AvecMorpho() = default;
     ~Mot_AvecMorpho() override = default;

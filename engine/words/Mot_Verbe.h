@@ -13,7 +13,7 @@
 
 class LexieVerbe;
 
-class Mot_Verbe : public Mot {
+class Mot_Verbe final : public Mot {
 public:
     // Flags of the form operations.
     static constexpr uint16_t kFormeInversion = 1;
