@@ -225,16 +225,22 @@ void HacheDef::ConstruisArbre(const char* texte, int longueur, ArbreDef** racine
 
     // The headword-presentation blocks: their content lies between « and ».
     auto lisBlocGuillemets = [&](char type, char** contenu, int32_t* taille) {
-        if (fin - p < 3 || p[0] != kEchappement || p[1] == 0 || p[1] != 0x14 || p[2] != type) return;
+        if (fin - p < 3 || p[0] != kEchappement || p[1] != 0x14 || p[2] != type) return;
         const char* q = p + 3;
         while (q < fin && !EstMarque(q, fin, static_cast<char>(0xC7))) ++q;
+        if (q >= fin) {
+            // No « : the block runs to the next mark.
+            p += 3;
+            while (p < fin && *p != kEchappement) ++p;
+            return;
+        }
         int n = 0;
         const bool ferme = TrouveFinMarqueur(q, static_cast<int>(fin - q), true, static_cast<char>(0xC8), n);
-        if (contenu != nullptr && q < fin) {
+        if (contenu != nullptr) {
             *contenu = monTas.CopieChaine(q + 2, static_cast<uint64_t>(n));
             *taille = n;
         }
-        p = q < fin ? std::min(fin, q + 2 + n + (ferme ? 2 : 0)) : fin;
+        p = std::min(fin, q + 2 + n + (ferme ? 2 : 0));
     };
     lisBlocGuillemets('z', nullptr, nullptr);
     lisBlocGuillemets('a', &arbre->mesCodesPresentation, &arbre->maLongueurCodes);
@@ -253,6 +259,20 @@ void HacheDef::ConstruisArbre(const char* texte, int longueur, ArbreDef** racine
     }
 
     BlocDef* bloc = nullptr;
+    // Text before the first sense mark (a note that does not begin with a
+    // level code) is read as a first sense rather than lost.
+    const char* debut = p;
+    while (debut < fin && *debut == ' ') ++debut;
+    if (debut < fin && *debut != 0 &&
+        (*debut != kEchappement || EstMarque(debut, fin, 'N') || EstMarque(debut, fin, 'K'))) {
+        p = debut;
+        auto* sens = new (&monTas) SensDef(&monTas, '1');
+        LisMentions(p, fin, sens);
+        while (SensDef* sousSens = LisSens(p, fin, '1')) sens->AjouteSousSens(&monTas, sousSens);
+        bloc = new (&monTas) BlocDef(nullptr, 0);
+        arbre->mesBlocs->AjouteFin(bloc);
+        bloc->AjouteSens(&monTas, sens);
+    }
     while (p < fin) {
         if (EstMarque(p, fin, 0x14)) {
             int n = 0;

@@ -16,25 +16,18 @@
 #include "engine/lexicon/SensDef.h"
 #include "tests/engine/lexicon/CarnetEssai.h"
 #include "tests/engine/lexicon/MotDefinitionsFactice.h"
+#include "tests/engine/lexicon/TexteMarqueEssai.h"
 
 namespace {
+
+using essai_definitions::F;
+using essai_definitions::M;
+using essai_definitions::MarquesEntieres;
+using essai_definitions::N;
 
 using essai_carnet::CarnetInstalle;
 using essai_carnet::DecodeursCarnet;
 
-std::string M(char code)
-{
-    return std::string{'\v', code};
-}
-std::string N(uint32_t n)
-{
-    return std::string{'\v',
-                       'N',
-                       static_cast<char>(n >> 24),
-                       static_cast<char>(n >> 16),
-                       static_cast<char>(n >> 8),
-                       static_cast<char>(n)};
-}
 // A number carrier of a definitions stream: 0x05 'e' and 4 bytes.
 std::string Numero(uint32_t n)
 {
@@ -45,7 +38,6 @@ std::string Numero(uint32_t n)
                        static_cast<char>(n >> 8),
                        static_cast<char>(n)};
 }
-const std::string F = M('F');
 const std::string kSens1(1, '\x0F');
 const std::string kSens2(1, '\x10');
 
@@ -186,6 +178,17 @@ TEST_F(DecodeDefinitionsTest, NotesSeulesEtEntreesAbsentes)
     EXPECT_EQ(Decode(carnet, 1 << 20, nullptr, nullptr), "");
 }
 
+TEST_F(DecodeDefinitionsTest, NoteSansCodeDeNiveau)
+{
+    // The text before the first ';' of a note has no level code of its own:
+    // it is kept as the first sense.
+    EcrivainCarnet e = Ecrivain();
+    ASSERT_TRUE(e.AjouteTexte(7, 0x60, "Au pluriel, chats; se dit aussi du matou"));
+    CarnetInstalle carnet(e);
+    EXPECT_EQ(Decode(carnet, 7, &lexie, &chat),
+              "\vA" + M('1') + "Au pluriel" + N(0) + "." + F + M('1') + "se dit aussi du matou" + N(0) + "." + F);
+}
+
 TEST_F(DecodeDefinitionsTest, DefinitionsCachees)
 {
     EcrivainCarnet e = Ecrivain();
@@ -235,9 +238,7 @@ TEST_F(DecodeDefinitionsTest, TexteTropLongCoupe)
         const std::string texte = Decode(carnet, entree, &lexie, &chat);
         EXPECT_LE(texte.size(), static_cast<size_t>(HacheDef::kLongueurMaxPartie));
         EXPECT_GT(texte.size(), static_cast<size_t>(HacheDef::kLongueurMaxPartie - 6));
-        size_t i = 0;
-        while (i < texte.size()) i += texte[i] != '\v' ? 1 : i + 1 < texte.size() && texte[i + 1] == 'N' ? 6 : 2;
-        EXPECT_EQ(i, texte.size());
+        EXPECT_TRUE(MarquesEntieres(texte));
     }
 }
 

@@ -17,23 +17,16 @@
 #include "engine/lexicon/MentionDef.h"
 #include "engine/lexicon/SensDef.h"
 #include "tests/engine/lexicon/MotDefinitionsFactice.h"
+#include "tests/engine/lexicon/TexteMarqueEssai.h"
 
 namespace {
 
-// Marked-text pieces: "\v" and a code, a number mark, a label group.
-std::string M(char code)
-{
-    return std::string{'\v', code};
-}
-std::string N(uint32_t n)
-{
-    return std::string{'\v',
-                       'N',
-                       static_cast<char>(n >> 24),
-                       static_cast<char>(n >> 16),
-                       static_cast<char>(n >> 8),
-                       static_cast<char>(n)};
-}
+using essai_definitions::F;
+using essai_definitions::M;
+using essai_definitions::MarquesEntieres;
+using essai_definitions::N;
+
+// A label group, an indicator group, a quoted block.
 std::string Marques(std::initializer_list<uint8_t> indices)
 {
     std::string s = M(0x04);
@@ -47,15 +40,6 @@ std::string Groupe(const std::string& texte)
 std::string Bloc(const std::string& texte)
 {
     return M(0x14) + texte + M(0x14);
-}
-const std::string F = M('F');
-
-// Every mark of the text is whole: 0x0B and its code, "\vN" and 4 bytes.
-bool MarquesEntieres(const std::string& texte)
-{
-    size_t i = 0;
-    while (i < texte.size()) i += texte[i] != '\v' ? 1 : i + 1 < texte.size() && texte[i + 1] == 'N' ? 6 : 2;
-    return i == texte.size();
 }
 
 constexpr int32_t kNoChat = 500;
@@ -419,6 +403,18 @@ TEST_F(ArbreDefTest, TextesAbimesSansDebordement)
         lecteur.Rends(arbre);
     }
     EXPECT_EQ(lecteur.Construis(""), nullptr);
+
+    // A presentation block without « leaves the senses after it.
+    ArbreDef* arbre = lecteur.Construis(M(0x14) + "z sans guillemets" + M('1') + "a" + F);
+    ASSERT_NE(arbre, nullptr);
+    EXPECT_EQ(arbre->mesCodesPresentation, nullptr);
+    EXPECT_EQ(lecteur.Rends(arbre), M('1') + "a" + N(0) + "." + F);
+    // The 'z' block is skipped, the 'a' block gives the codes.
+    arbre = lecteur.Construis(M(0x14) + "z" + M('\xC7') + "ab" + M('\xC8') + M(0x14) + "a" + M('\xC7') + "g" +
+                              M('\xC8') + M('1') + "a" + F);
+    ASSERT_NE(arbre, nullptr);
+    EXPECT_EQ(std::string(arbre->mesCodesPresentation), "g");
+    EXPECT_EQ(lecteur.Rends(arbre), "\vB(chats, plur.)\vb" + M('1') + "a" + N(0) + "." + F);
 }
 
 TEST_F(ArbreDefTest, RenduCoupeASonTampon)
