@@ -208,11 +208,6 @@ void Mot::AppliqueCasse()
     if (maFormeEcrite != nullptr && EstMajuscule(maFormeEcrite[0])) monEtatMorpho |= kBitMajuscule;
 }
 
-bool Mot::ContracteAvec(Mot* /*article*/)
-{
-    return false;
-}
-
 void Mot::ListeLaFormeDe(Mot* /*autre*/) {}
 
 bool Mot::AProprieteLexicale(uint64_t masque) const
@@ -731,11 +726,6 @@ const char* Mot::DonneEtiquetteCategorieMot(int a, int b, int c, int d)
 const char* Mot::DonneEtiquetteCategorieLongue(int a, int b, int c)
 {
     return DonneEtiquetteCategorie(2, a, b, c, 0);
-}
-
-const char* Mot::DonneEtiquetteCategorie(int /*style*/, int /*a*/, int /*b*/, int /*c*/, int /*d*/)
-{
-    return nullptr;
 }
 
 const char* Mot::DonneEtiquetteCategorieCourteDefaut()
