@@ -9,6 +9,7 @@
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/Lexie.h"
+#include "engine/words/EtiquettesMot.h"
 #include "engine/words/Mot.h"
 #include "engine/words/SemantiqueQualifiee.h"
 #include "engine/words/ServicesAnalexMot.h"
@@ -345,4 +346,20 @@ bool Mot::FinitParPointDeuxChiffres() const
     if (n <= 3) return false;
     const auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
     return lemme[n - 3] == '.' && chiffre(lemme[n - 2]) && chiffre(lemme[n - 1]);
+}
+
+bool Mot::ContracteAvec(Mot* article)
+{
+    if (article == nullptr || article == this) return false;
+    Tas* tas = DonneTasMot();
+    const char* texte = TexteContraction(IndiceContraction(DonneCategorie() == 5, article->ATrait(1067),
+                                                           (article->DonneNombreCourant() & 2) != 0,
+                                                           (article->DonneGenreCourant() & 2) != 0));
+    if (tas == nullptr || texte == nullptr) return false;
+    char* copie = tas->CopieChaine(texte, std::strlen(texte));
+    maFormeEcrite = copie;
+    maFormeMinuscule = copie;
+    monArticleContracte = article;
+    article->maFormeEcrite = copie;
+    return true;
 }

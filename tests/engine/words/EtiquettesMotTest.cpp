@@ -1,0 +1,110 @@
+// The category label of a reading with its gender and number, the removal of
+// those abbreviations from a label, and the contraction of a preposition with
+// an article.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "base/containers/Tas.h"
+#include "engine/words/EtiquettesMot.h"
+#include "engine/words/Mot_AvecMorpho.h"
+#include "tests/engine/words/MotEssai.h"
+
+namespace {
+
+class LexieGenree : public LexieEssaiMot {
+public:
+    LexieGenree(Tas* tas, uint16_t categorie, int genre, int nombre, std::vector<TraitLexie> traits = {})
+        : LexieEssaiMot(tas, categorie, std::move(traits)), monGenre(genre), monNombre(nombre)
+    {}
+    int DonneGenre() const override { return monGenre; }
+    int DonneNombre() const override { return monNombre; }
+    int monGenre;
+    int monNombre;
+};
+
+Mot* Nominal(Tas& tas, Lexie& lexie)
+{
+    auto* mot = new (&tas) Mot_AvecMorpho();
+    mot->InitialiseAvecMorpho(0, 1, "chat", "chat", 4, 0, &lexie, 1, 1);
+    return mot;
+}
+
+TEST(EtiquettesMot, GenderAndNumberByLengthAndLabelGender)
+{
+    Tas tas(65536, 65536);
+    LexieGenree nom(&tas, 45, 21, 4);
+    Mot* n = Nominal(tas, nom);
+    EXPECT_STREQ(n->DonneEtiquetteCategorie(0, 1, 1, 0, 0), "n. m. s.");
+    EXPECT_STREQ(n->DonneEtiquetteCategorie(1, 1, 0, 0, 0), "n. m.");
+    EXPECT_STREQ(n->DonneEtiquetteCategorie(2, 1, 1, 0, 0), "nom masculin singulier");
+    EXPECT_STREQ(n->DonneEtiquetteCategorie(0, 0, 0, 0, 0), "n.");
+    LexieGenree pluriel(&tas, 45, 22, 5);
+    EXPECT_STREQ(Nominal(tas, pluriel)->DonneEtiquetteCategorie(2, 1, 1, 0, 0), "nom féminin pluriel"_mr);
+    // A long label that is a feminine noun: the added words agree with it.
+    LexieGenree fraction(&tas, 86, 21, 4);
+    EXPECT_STREQ(Nominal(tas, fraction)->DonneEtiquetteCategorie(2, 1, 1, 0, 0), "fraction masculine singulière"_mr);
+}
+
+TEST(EtiquettesMot, ParticipleAsVerbAndNullRows)
+{
+    Tas tas(65536, 65536);
+    LexieEssaiMot participe(&tas, 205);
+    Mot* p = NouveauMot(tas, participe, "aimé");
+    EXPECT_STREQ(p->DonneEtiquetteCategorie(0, 0, 0, 0, 1), "v.");
+    EXPECT_STREQ(p->DonneEtiquetteCategorie(2, 0, 0, 0, 1), "verbe");
+    for (uint16_t categorie : {22, 39, 111, 209, 211}) {
+        LexieEssaiMot vide(&tas, categorie);
+        Mot* m = NouveauMot(tas, vide);
+        EXPECT_EQ(m->DonneEtiquetteCategorie(0, 1, 1, 0, 0), nullptr) << categorie;
+        EXPECT_EQ(m->DonneEtiquetteCategorie(2, 0, 0, 0, 0), nullptr) << categorie;
+    }
+    LexieEssaiMot introducteur(&tas, 45, {T(1280)});
+    EXPECT_STREQ(NouveauMot(tas, introducteur)->DonneEtiquetteCategorie(0, 1, 1, 0, 0), "introd.");
+}
+
+TEST(EtiquettesMot, GenderAndNumberRemovedFromALabel)
+{
+    struct Cas {
+        const char* etiquette;
+        const char* attendu;
+    };
+    const Cas cas[] = {{"n. m. pl.", "n."}, {"n. f. s.", "n."}, {"n. m.", "n."},       {"n. pl.", "n."},
+                       {"adj.", "adj."},    {"m.", "m."},       {"n. s. m.", "n. s."}, {"", ""}};
+    char tampon[32];
+    for (const Cas& c : cas) {
+        EXPECT_EQ(EnleveGenreNombreEtiquette(tampon, sizeof tampon, c.etiquette),
+                  static_cast<int32_t>(std::strlen(c.attendu)));
+        EXPECT_STREQ(tampon, c.attendu) << c.etiquette;
+    }
+    EXPECT_EQ(EnleveGenreNombreEtiquette(tampon, sizeof tampon, nullptr), 0);
+    EXPECT_STREQ(tampon, "");
+    EXPECT_EQ(EnleveGenreNombreEtiquette(tampon, 5, "n. m. pl."), 0);
+    EXPECT_STREQ(tampon, "");
+}
+
+TEST(EtiquettesMot, Contractions)
+{
+    EXPECT_STREQ(TexteContraction(IndiceContraction(false, false, false, false)), "du");
+    EXPECT_STREQ(TexteContraction(IndiceContraction(true, false, true, false)), "aux");
+    EXPECT_STREQ(TexteContraction(IndiceContraction(true, true, true, true)), "auxdites");
+    EXPECT_STREQ(TexteContraction(IndiceContraction(false, true, false, false)), "dudit");
+    EXPECT_EQ(TexteContraction(12), nullptr);
+    EXPECT_EQ(TexteContraction(-1), nullptr);
+
+    Tas tas(65536, 65536);
+    LexieEssaiMot a(&tas, 5);
+    LexieEssaiMot les(&tas, 53);
+    Mot* preposition = NouveauMot(tas, a, "à");
+    Mot* article = NouveauMot(tas, les, "les");
+    article->MetsNombreCourant(2);
+    ASSERT_TRUE(preposition->ContracteAvec(article));
+    EXPECT_STREQ(preposition->DonneForme(), "aux");
+    EXPECT_STREQ(article->DonneForme(), "aux");
+    EXPECT_STREQ(article->DonneFormeMinusculeFigee(), "les");  // its folded form is left
+    EXPECT_FALSE(preposition->ContracteAvec(nullptr));
+}
+
+}  // namespace
