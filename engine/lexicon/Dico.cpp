@@ -311,7 +311,8 @@ void Dico::ChercheForme(const char* debut, const char* fin, bool tolerant, bool 
     if (ContientFF(debut, fin)) return;
     monDebut = debut;
     maFin = fin;
-    maFinRequise = debut;
+    maFinRequise =
+        etat.finRequise != nullptr && etat.finRequise >= debut && etat.finRequise <= fin ? etat.finRequise : debut;
     if (lexique) {
         etat.espaceSaute = false;
         MarcheTolerante(maRacine, debut, 0, 0, false, 0);
@@ -518,7 +519,8 @@ void Dico::AnalyseForme(const char* debut, const char* fin, int niveauUsager)
     if (ContientFF(debut, fin)) return;
     monDebut = debut;
     maFin = fin;
-    maFinRequise = debut;
+    maFinRequise =
+        etat.finRequise != nullptr && etat.finRequise >= debut && etat.finRequise <= fin ? etat.finRequise : debut;
     estTolerant = 0;
     auto passe = [&] {
         monCandidat.Place(monTamponCandidat);

@@ -34,6 +34,7 @@ struct EtatRechercheMots {
     int limiteCout = 8;                // cost allowance of the spelling variants
     int seuilCout = 3;                 // cost threshold of the spelling variants
     const char* debutTexte = nullptr;  // start of the sentence text (null: the form's start)
+    const char* finRequise = nullptr;  // the end a reading must reach (null: any cut after the start)
     // Pattern searches.
     bool modeMotif = false;
     int nbCorrespondances = 0;  // matches counted

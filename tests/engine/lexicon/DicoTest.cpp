@@ -374,6 +374,16 @@ TEST(DicoRecherche, SeparateursToleres)
     // A form followed by more text: the word ends at a cut.
     EXPECT_EQ(l.Cherche("abc def", false).size(), 1u);
     EXPECT_TRUE(l.Cherche("abcdef", false).empty());
+    // A reading must reach the end the analyser requires.
+    const std::string texte = "abc def";
+    l.analex.Vide();
+    l.analex.Etat().finRequise = texte.data() + 4;
+    l.dico.ChercheForme(texte.data(), texte.data() + texte.size(), false, true, false, -1);
+    EXPECT_TRUE(l.analex.mesLectures.empty());
+    l.analex.Etat().finRequise = texte.data() + 3;
+    l.dico.ChercheForme(texte.data(), texte.data() + texte.size(), false, true, false, -1);
+    EXPECT_EQ(l.analex.mesLectures.size(), 1u);
+    l.analex.Etat().finRequise = nullptr;
 }
 
 TEST(DicoRecherche, SeparateurSauteAvantUneLettre)
