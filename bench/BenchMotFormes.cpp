@@ -1,6 +1,6 @@
 // Word readings in motion. Absolute goals (no peer does the same work): the
-// 51 forms of a verb <= 10 us, an imposer <= 50 ns, the qualified semantic
-// test on a reading's senses <= 200 ns. The verb's forms come from a record
+// 51 forms of a verb <= 10 us, an imposer <= 50 ns, a category label <= 300
+// ns, the qualified semantic test on a reading's senses <= 200 ns. The verb's forms come from a record
 // whose conjugation the benchmark gives (the compiled lexicon's conjugator
 // is measured by the lexicon's own benchmarks).
 
@@ -103,6 +103,31 @@ void BM_ImposeGenreNominal(benchmark::State& state)
     state.counters["ns_objectif"] = 50;
 }
 BENCHMARK(BM_ImposeGenreNominal);
+
+// A noun's long label with its gender and number (a pool string each time).
+void BM_DonneEtiquetteCategorie(benchmark::State& state)
+{
+    // The labels go to the record's pool, which the reading itself is not in
+    // (the label reads no text of the pool).
+    Tas tas(1 << 20, 1 << 20);
+    Tas etiquettes(1 << 20, 1 << 20);
+    LexieEssaiMot lexie(&etiquettes, 45);
+    auto* mot = new (&tas) Mot_AvecMorpho();
+    mot->InitialiseAvecMorpho(0, 1, "chat", "chat", 4, 0, &lexie, 1, 1);
+    int n = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(mot->DonneEtiquetteCategorie(2, 1, 1, 0, 0));
+        // The pool is emptied now and then, as after a sentence.
+        if (++n == 4096) {
+            state.PauseTiming();
+            etiquettes.Vide();
+            n = 0;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["ns_objectif"] = 300;
+}
+BENCHMARK(BM_DonneEtiquetteCategorie);
 
 // Eight senses, the one that answers last, through two levels of ancestors.
 void BM_ATraitSemantiqueQualifie(benchmark::State& state)

@@ -433,16 +433,6 @@ uint8_t Mot::DonneOctetLexie2() const
     return maLexie != nullptr ? maLexie->DonneOctetEtat(2) : 0;
 }
 
-bool Mot::ExisteAutreLectureDeCategorie(uint16_t /*categorie*/) const
-{
-    return false;
-}
-
-bool Mot::ExisteLectureDeLexie(uint16_t /*code*/) const
-{
-    return false;
-}
-
 bool Mot::DetectionEstValide(uint16_t type, uint16_t indiceListe)
 {
     ServicesDiagnosticsMot* s = DonneServicesDiagnosticsMot();
@@ -1683,16 +1673,6 @@ void Mot::PrepareMessages()
     if (ServicesDiagnosticsMot* s = DonneServicesDiagnosticsMot()) s->PrepareMessages(this);
 }
 
-bool Mot::JetonDebutADrapeau11() const
-{
-    return false;
-}
-
-bool Mot::JetonFinADrapeau10() const
-{
-    return false;
-}
-
 uint8_t Mot::DonneOctetLexie1() const
 {
     return maLexie != nullptr ? maLexie->DonneOctetEtat(1) : 0;
@@ -2416,39 +2396,14 @@ bool Mot::AuxiliaireAccepte(const Mot* /*auxiliaire*/) const
     return false;
 }
 
-bool Mot::AppliqueSiLectures(bool (* /*fonction*/)(Mot*, void*), void* /*argument*/)
-{
-    return false;
-}
-
 void Mot::TransfereDetections(Mot* /*autre*/) {}
-
-Mot* Mot::ChercheMotSuivant(bool (* /*predicat*/)(Mot*, void*), void* /*argument*/) const
-{
-    return nullptr;
-}
 
 Mot* Mot::ChercheMotSuivantRelatif(bool (* /*predicat*/)(Mot*, void*), void* /*argument*/) const
 {
     return nullptr;
 }
 
-Mot* Mot::ChercheMotPrecedent(bool (* /*predicat*/)(Mot*, void*), void* /*argument*/) const
-{
-    return nullptr;
-}
-
 Mot* Mot::ChercheMotPrecedentRelatif(bool (* /*predicat*/)(Mot*, void*), void* /*argument*/) const
-{
-    return nullptr;
-}
-
-Mot* Mot::ChercheLectureDeCategorie(uint16_t /*categorie*/) const
-{
-    return nullptr;
-}
-
-Mot* Mot::ChercheAutreLecture(bool (* /*predicat*/)(Mot*, void*), void* /*argument*/) const
 {
     return nullptr;
 }
@@ -2463,27 +2418,7 @@ Mot* Mot::ChercheAutreLectureAvec(uint16_t /*code*/) const
     return nullptr;
 }
 
-Mot* Mot::ChercheMotFinissantCommeSi(bool (* /*predicat*/)(Mot*, void*), void* /*argument*/) const
-{
-    return nullptr;
-}
-
-Mot* Mot::ChercheMotEnglobantSi(bool (* /*predicat*/)(Mot*, void*), void* /*argument*/) const
-{
-    return nullptr;
-}
-
 Mot* Mot::ChercheMotEnglobant() const
-{
-    return nullptr;
-}
-
-Mot* Mot::ChercheMotApres(bool (* /*predicat*/)(Mot*, void*), void* /*argument*/) const
-{
-    return nullptr;
-}
-
-Mot* Mot::ChercheMotAvant(bool (* /*predicat*/)(Mot*, void*), void* /*argument*/) const
 {
     return nullptr;
 }

@@ -1,0 +1,692 @@
+#include "engine/words/Analex.h"
+
+#include <cstring>
+#include <mutex>
+#include <new>
+
+#include "base/bytes/CAutomateDet.h"
+#include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
+#include "engine/lexicon/Dico.h"
+#include "engine/lexicon/ErreurMoteur.h"
+#include "engine/lexicon/HacheDef.h"
+#include "engine/words/CellulePhrase.h"
+#include "engine/words/Mot.h"
+#include "engine/words/TableMotsEternels.h"
+#include "engine/words/TablesMarques.h"
+
+namespace {
+
+std::mutex gMutexConstructeur;
+Analex::ConstructeurMotsEternels gConstructeur;
+
+constexpr uint32_t kMasqueCasse = 0xFu << 13;
+constexpr int kPlusGrandJeton = 511;
+
+}  // namespace
+
+void Analex::MetsConstructeurMotsEternels(ConstructeurMotsEternels constructeur)
+{
+    std::lock_guard<std::mutex> verrou(gMutexConstructeur);
+    gConstructeur = std::move(constructeur);
+}
+
+Analex::Analex() : monAutomate(new CAutomateDet())
+{
+    mesSauvegardes.reserve(4);
+}
+
+Analex::~Analex()
+{
+    LibereCellule();
+    delete monTasFormes;
+    delete monTasPhrase;
+    delete monTasRequetes;
+    delete monDico;
+    delete maHacheDef;
+    delete monAutomate;
+}
+
+bool Analex::Initialise()
+{
+    const bool requeteMotif = estRequeteMotif;
+    estRequeteMotif = false;
+    estRequeteImbriquee = false;
+    monInfo.maChaineVide[0] = 0;
+    monInfo.monTas = nullptr;
+    monInfo.monEtat = 4;
+    monInfo.client = 0;
+    monInfo.monPrefixe = nullptr;
+    monInfo.monSuffixe = nullptr;
+    monInfo.estEnRecup = false;
+    monInfo.estEnRecupCarMotPeuFrequent = false;
+    estRequeteImbriqueeBis = false;
+    monModeInsertion = 0;
+    bool pret = false;
+    try {
+        // A second Initialise starts from a fresh lexicon and fresh pools.
+        delete monDico;
+        monDico = nullptr;
+        monDico = new Dico(this);
+        // The root position comes from the compiled lexicon's own tables;
+        // opening makes sure of the code tables too.
+        monDico->Ouvre(Dico::kRacineDesTables);
+        pret = monDico->EstOuvert();
+        if (pret) {
+            if (monTasFormes == nullptr) monTasFormes = new (std::nothrow) Tas(1000, 1000);
+            if (monTasPhrase == nullptr) monTasPhrase = new (std::nothrow) Tas(6000, 2000);
+            if (monTasRequetes == nullptr) monTasRequetes = new (std::nothrow) Tas(1000, 1000);
+            if (monTasFormes == nullptr || monTasPhrase == nullptr || monTasRequetes == nullptr) LeveException(4, 0);
+            estStructuresPretes = false;
+            InitialiseTablesMarques();
+            PrepareStructures();
+        }
+    } catch (...) {
+        pret = false;
+    }
+    monTasCourant = monTasPhrase;
+    monInfo.monTas = monTasPhrase;
+    monInfo.monEtat = 4;
+    monInfo.client = 0;
+    monInfo.monPrefixe = nullptr;
+    monInfo.monSuffixe = nullptr;
+    monInfo.estEnRecup = false;
+    estMajuscule = true;
+    estMajusculeBis = true;
+    monJetonMarque = -1;
+    estRequeteMotif = requeteMotif;
+    // Callers dereference the fixed readings: an analyser whose reading 251
+    // cannot be made is not ready.
+    return pret && estStructuresPretes && DonneEntreeMotEternel(kMotEternelRepli) != nullptr;
+}
+
+void Analex::PrepareStructures()
+{
+    if (monTasFormes == nullptr) return;
+    monJetonUnique = static_cast<JetonAnalex*>(monTasFormes->Alloue(sizeof(JetonAnalex)));
+    *monJetonUnique = 0;
+    monInfoLangue.mesJetons = monJetonUnique;
+    mesArgumentsTraits = static_cast<typTraitArg**>(monTasFormes->Alloue(sizeof(typTraitArg*)));
+    auto* arguments = static_cast<typTraitArg*>(monTasFormes->Alloue(2 * sizeof(typTraitArg)));
+    arguments[0] = typTraitArg{};
+    arguments[0].b = 1511;
+    arguments[1] = typTraitArg{};
+    arguments[1].d = 255;
+    *mesArgumentsTraits = arguments;
+    if (TableMotsEternels::Donne() == nullptr) {
+        ConstructeurMotsEternels constructeur;
+        {
+            std::lock_guard<std::mutex> verrou(gMutexConstructeur);
+            constructeur = gConstructeur;
+        }
+        if (constructeur) TableMotsEternels::Construis([&](TableMotsEternels& table) { constructeur(table, *this); });
+    }
+    estStructuresPretes = true;
+    mesMotsForme = nullptr;
+}
+
+void Analex::SauveEtat(bool viderTas, int client, Tas* tas)
+{
+    estMajuscule = true;
+    estMajusculeBis = true;
+    mesSauvegardes.push_back(Sauvegarde{monInfo, monInfoLangue});
+    monInfoSauvee = monInfo;
+    monInfoLangueSauvee = monInfoLangue;
+    monInfoLangue.mesJetons = monJetonUnique;
+    monInfo.monPrefixe = nullptr;
+    monInfo.monSuffixe = nullptr;
+    monInfo.monEtat = (client & 0xf00) == 0x100 ? 2 : 1;
+    monInfo.maPosJeton = 0;
+    monInfo.client = static_cast<uint16_t>(client & 0xf0ff);
+    monInfo.maChaineDebut = monInfo.maChaineVide;
+    monInfo.maChaineDebutOrig = monInfo.maChaineVide;
+    monInfo.estEnRecup = false;
+    if (monJetonUnique != nullptr) *monJetonUnique = (*monJetonUnique & ~kMasqueCasse) | (1u << 13);
+    monInfoLangue.monPlusPetitNbErreurs = 30000;
+    ChoisisTas(viderTas, client, tas);
+    mesMotsForme = monTasCourant != nullptr ? new (monTasCourant) Liste(monTasCourant) : nullptr;
+}
+
+void Analex::ChoisisTas(bool viderTas, int client, Tas* tas)
+{
+    if (tas == nullptr) {
+        switch (client & 0xf0ff) {
+            case 6: tas = monTasRequetes; break;
+            case 10: tas = monTasPhrase; break;
+            default: tas = monTasFormes; break;
+        }
+    }
+    // The form pool holds the analyser's own structures: never emptied here.
+    if (viderTas && tas != nullptr && tas != monTasFormes) tas->Vide();
+    monTasCourant = tas;
+    monInfo.monTas = tas;
+}
+
+void Analex::RetablitEtat()
+{
+    if (mesSauvegardes.empty()) return;
+    monInfo = mesSauvegardes.back().info;
+    monInfoLangue = mesSauvegardes.back().langue;
+    mesSauvegardes.pop_back();
+    if (!mesSauvegardes.empty()) {
+        monInfoSauvee = mesSauvegardes.back().info;
+        monInfoLangueSauvee = mesSauvegardes.back().langue;
+    }
+    monTasCourant = monInfo.monTas;
+}
+
+void Analex::VideTasDeTravail()
+{
+    if (monTasRequetes != nullptr) monTasRequetes->Vide();
+    if (monTasPhrase != nullptr) monTasPhrase->Vide();
+}
+
+void Analex::LibereCellule()
+{
+    if (maCellule == nullptr && mesMotsParDebut == nullptr) return;
+    if (monTasPhrase != nullptr) monTasPhrase->Vide();
+    maCellule = nullptr;
+    // Everything of the sentence lived in its pool.
+    mesMotsParDebut = nullptr;
+    mesMotsParFin = nullptr;
+    mesMotsTexte = nullptr;
+    mesLangues[0] = TableLangue{};
+    if (monInfoLangue.mesJetons != monJetonUnique) monInfoLangue.mesJetons = nullptr;
+    monNbJetons = 0;
+}
+
+void Analex::TerminePhrase()
+{
+    LibereCellule();
+    monInfo.monEtat = 4;
+}
+
+HacheDef* Analex::DonneHacheDef()
+{
+    if (maHacheDef == nullptr) {
+        maHacheDef = new HacheDef();
+        maHacheDef->Ouvre();
+    }
+    return maHacheDef;
+}
+
+const char* Analex::DonneDefinition(int n, int* longueur)
+{
+    int l = 0;
+    const char* texte = DonneHacheDef()->LisDefinition(n, l);
+    if (longueur != nullptr) *longueur = texte != nullptr ? l : 0;
+    return texte;
+}
+
+void Analex::CopieDefinition(int n, char* dest, int capacite)
+{
+    if (dest == nullptr || capacite <= 0) return;
+    dest[0] = 0;
+    int l = 0;
+    const char* texte = DonneDefinition(n, &l);
+    if (texte == nullptr || l <= 0) return;
+    if (l > capacite - 1) l = capacite - 1;
+    std::memcpy(dest, texte, static_cast<std::size_t>(l));
+    dest[l] = 0;
+}
+
+Mot* Analex::DonneMotEternel(int n, Tas* tas)
+{
+    return CreeMotEternel(n, tas != nullptr ? tas : monTasCourant, this);
+}
+
+Mot* Analex::DonneMotEternelDeLexie(int32_t lexie, Tas* tas)
+{
+    int index = -1;
+    if (!Dico::ChercheLexieConnueParmi9a78(lexie, &index) || index < 0) return nullptr;
+    return DonneMotEternel(index, tas);
+}
+
+Mot* Analex::DonneEntreeMotEternel(int n) const
+{
+    const TableMotsEternels* table = TableMotsEternels::Donne();
+    if (table == nullptr) return nullptr;
+    Mot* prototype = table->DonnePrototype(n);
+    return prototype != nullptr ? prototype : table->DonnePrototype(kMotEternelRepli);
+}
+
+bool Analex::MetsMotif(const char* motif)
+{
+    if (motif == nullptr) return false;
+    const std::size_t n = ::strnlen(motif, kTailleMotif);
+    if (n >= static_cast<std::size_t>(kTailleMotif)) return false;
+    std::memcpy(monMotif, motif, n + 1);
+    return true;
+}
+
+bool Analex::PreparePhrase(CellulePhrase* cellule, int nbJetons)
+{
+    if (monTasPhrase == nullptr || nbJetons < 0 || nbJetons > kPlusGrandJeton) return false;
+    const auto n = static_cast<std::size_t>(nbJetons) + 1;
+    mesMotsParDebut = static_cast<Liste**>(monTasPhrase->Alloue(n * sizeof(Liste*)));
+    mesMotsParFin = static_cast<Liste**>(monTasPhrase->Alloue(n * sizeof(Liste*)));
+    auto* jetons = static_cast<JetonAnalex*>(monTasPhrase->Alloue(n * sizeof(JetonAnalex)));
+    for (std::size_t i = 0; i < n; ++i) {
+        mesMotsParDebut[i] = nullptr;
+        mesMotsParFin[i] = nullptr;
+        jetons[i] = 1u << 13;
+    }
+    mesMotsTexte = new (monTasPhrase) Liste(monTasPhrase);
+    mesLangues[0] = TableLangue{jetons, mesMotsParDebut, mesMotsParFin};
+    mesLangues[1] = TableLangue{};
+    monInfoLangue.mesJetons = jetons;
+    monInfoLangue.monPlusPetitNbErreurs = 30000;
+    maCellule = cellule;
+    monNbJetons = static_cast<int16_t>(nbJetons);
+    monDernierJetonVu = -1;
+    monDicoConsulte = monDico;
+    monModeConsultation = 0;
+    monTasCourant = monTasPhrase;
+    monInfo.monTas = monTasPhrase;
+    monInfo.client = 10;
+    monInfo.monEtat = 5;
+    return true;
+}
+
+void Analex::AjouteMotAuxListes(Mot* mot)
+{
+    if (mot == nullptr || mesMotsParDebut == nullptr) return;
+    const int32_t debut = mot->DonneDebut();
+    const int32_t fin = mot->DonneFin();
+    if (debut < 0 || fin < debut || fin > monNbJetons) return;
+    if (debut < monNbJetons) {
+        if (mesMotsParDebut[debut] == nullptr) mesMotsParDebut[debut] = new (monTasPhrase) Liste(monTasPhrase);
+        mesMotsParDebut[debut]->AjouteFin(mot);
+    }
+    if (mesMotsParFin[fin] == nullptr) mesMotsParFin[fin] = new (monTasPhrase) Liste(monTasPhrase);
+    mesMotsParFin[fin]->AjouteFin(mot);
+}
+
+Liste* Analex::DonneMotsParDebut(int32_t jeton) const
+{
+    return ListeDebut(jeton);
+}
+
+Liste* Analex::DonneMotsParFin(int32_t jeton) const
+{
+    return ListeFin(jeton);
+}
+
+Liste* Analex::ListeDebut(int32_t jeton) const
+{
+    if (mesMotsParDebut == nullptr || jeton < 0 || jeton > monNbJetons) return nullptr;
+    return mesMotsParDebut[jeton];
+}
+
+Liste* Analex::ListeFin(int32_t jeton) const
+{
+    if (mesMotsParFin == nullptr || jeton < 0 || jeton > monNbJetons) return nullptr;
+    return mesMotsParFin[jeton];
+}
+
+// --- Searches ---
+
+bool Analex::EstCandidat(const Mot* mot, bool sansNiveau)
+{
+    return mot != nullptr && mot->EstRetenu() && !(sansNiveau && mot->ANiveau1A5());
+}
+
+Mot* Analex::ChercheMotDansListe(PredicatMot predicat, void* argument, Liste* liste, bool sansNiveau)
+{
+    if (predicat == nullptr || liste == nullptr) return nullptr;
+    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
+        Mot* mot = static_cast<Mot*>(c->donnee);
+        if (EstCandidat(mot, sansNiveau) && predicat(mot, argument)) return mot;
+    }
+    return nullptr;
+}
+
+Mot* Analex::ChercheMotDansListeRelatif(Mot* reference, PredicatMot2 predicat, void* argument, Liste* liste,
+                                        bool sansNiveau)
+{
+    if (predicat == nullptr || liste == nullptr) return nullptr;
+    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
+        Mot* mot = static_cast<Mot*>(c->donnee);
+        if (EstCandidat(mot, sansNiveau) && predicat(mot, reference, argument)) return mot;
+    }
+    return nullptr;
+}
+
+Mot* Analex::ChercheMotSuivant(const Mot* mot, PredicatMot predicat, void* argument, bool sansNiveau) const
+{
+    if (!EnPhrase() || mot == nullptr || mot->DonneFin() >= monNbJetons) return nullptr;
+    return ChercheMotDansListe(predicat, argument, ListeDebut(mot->DonneFin()), sansNiveau);
+}
+
+Mot* Analex::ChercheMotPrecedent(const Mot* mot, PredicatMot predicat, void* argument, bool sansNiveau) const
+{
+    if (!EnPhrase() || mot == nullptr || mot->DonneFin() > monNbJetons) return nullptr;
+    return ChercheMotDansListe(predicat, argument, ListeFin(mot->DonneDebut()), sansNiveau);
+}
+
+Mot* Analex::ChercheMotCommencantA(int32_t jeton, PredicatMot predicat, void* argument, bool sansNiveau) const
+{
+    if (!EnPhrase() || jeton < 0 || jeton >= monNbJetons) return nullptr;
+    return ChercheMotDansListe(predicat, argument, ListeDebut(jeton), sansNiveau);
+}
+
+Mot* Analex::ChercheMotFinissantA(int32_t jeton, PredicatMot predicat, void* argument, bool sansNiveau) const
+{
+    if (!EnPhrase() || jeton <= 0 || jeton >= monNbJetons) return nullptr;
+    return ChercheMotDansListe(predicat, argument, ListeFin(jeton), sansNiveau);
+}
+
+Mot* Analex::ChercheMotDansIntervalle(int32_t premier, int32_t fin, PredicatMot predicat, void* argument) const
+{
+    if (!EnPhrase() || fin > monNbJetons) return nullptr;
+    for (int32_t i = premier < 0 ? 0 : premier; i < fin; ++i)
+        if (Mot* mot = ChercheMotDansListe(predicat, argument, ListeDebut(i), false)) return mot;
+    return nullptr;
+}
+
+Mot* Analex::ChercheMotApres(int32_t premier, PredicatMot predicat, void* argument, bool sansNiveau,
+                             int maxListes) const
+{
+    if (!EnPhrase() || predicat == nullptr) return nullptr;
+    int nonVides = 0;
+    for (int32_t i = premier < 0 ? 0 : premier; i < monNbJetons; ++i) {
+        Liste* liste = ListeDebut(i);
+        if (Mot* mot = ChercheMotDansListe(predicat, argument, liste, sansNiveau)) return mot;
+        if (liste != nullptr && liste->Debut != nullptr && maxListes > 0 && ++nonVides >= maxListes) break;
+    }
+    return nullptr;
+}
+
+Mot* Analex::ChercheMotAvant(int32_t jeton, PredicatMot predicat, void* argument, bool sansNiveau) const
+{
+    return ChercheMotAvantBorne(jeton, predicat, argument, 0, sansNiveau);
+}
+
+Mot* Analex::ChercheMotAvantBorne(int32_t jeton, PredicatMot predicat, void* argument, int limite,
+                                  bool sansNiveau) const
+{
+    if (!EnPhrase() || jeton > monNbJetons || predicat == nullptr) return nullptr;
+    int essais = 0;
+    for (int32_t i = jeton; i >= 1; --i) {
+        if (Mot* mot = ChercheMotFinissantA(i, predicat, argument, sansNiveau)) return mot;
+        ++essais;
+        if (limite != 0 && static_cast<int16_t>(essais) >= static_cast<int16_t>(limite)) break;
+    }
+    return nullptr;
+}
+
+Mot* Analex::ChercheMotSuivantRelatif(const Mot* mot, Mot* reference, PredicatMot2 predicat, void* argument,
+                                      bool sansNiveau) const
+{
+    if (!EnPhrase() || mot == nullptr || mot->DonneFin() >= monNbJetons) return nullptr;
+    return ChercheMotDansListeRelatif(reference, predicat, argument, ListeDebut(mot->DonneFin()), sansNiveau);
+}
+
+Mot* Analex::ChercheMotPrecedentRelatif(const Mot* mot, Mot* reference, PredicatMot2 predicat, void* argument,
+                                        bool sansNiveau) const
+{
+    if (!EnPhrase() || mot == nullptr || mot->DonneFin() > monNbJetons) return nullptr;
+    return ChercheMotDansListeRelatif(reference, predicat, argument, ListeFin(mot->DonneDebut()), sansNiveau);
+}
+
+Mot* Analex::ChercheMotCommencantARelatif(int32_t jeton, Mot* reference, PredicatMot2 predicat, void* argument,
+                                          bool sansNiveau) const
+{
+    if (!EnPhrase() || jeton < 0 || jeton >= monNbJetons) return nullptr;
+    return ChercheMotDansListeRelatif(reference, predicat, argument, ListeDebut(jeton), sansNiveau);
+}
+
+Mot* Analex::ChercheMotFinissantARelatif(int32_t jeton, Mot* reference, PredicatMot2 predicat, void* argument,
+                                         bool sansNiveau) const
+{
+    if (!EnPhrase() || jeton <= 0 || jeton >= monNbJetons) return nullptr;
+    return ChercheMotDansListeRelatif(reference, predicat, argument, ListeFin(jeton), sansNiveau);
+}
+
+namespace {
+
+// The walk of the readings starting at a token, for the searches that
+// exclude the word itself or test spans.
+template <typename Test>
+Mot* Parcours(Liste* liste, bool sansNiveau, Test test)
+{
+    if (liste == nullptr) return nullptr;
+    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
+        Mot* mot = static_cast<Mot*>(c->donnee);
+        if (mot != nullptr && mot->EstRetenu() && !(sansNiveau && mot->ANiveau1A5()) && test(mot)) return mot;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Mot* Analex::ChercheAutreLecture(const Mot* mot, PredicatMot predicat, void* argument, bool sansNiveau) const
+{
+    if (!EnPhrase() || mot == nullptr || predicat == nullptr) return nullptr;
+    return Parcours(ListeDebut(mot->DonneDebut()), sansNiveau,
+                    [&](Mot* c) { return c != mot && predicat(c, argument); });
+}
+
+Mot* Analex::ChercheAutreLectureRelative(Mot* mot, PredicatMot2 predicat, void* argument, bool sansNiveau) const
+{
+    if (!EnPhrase() || mot == nullptr || predicat == nullptr) return nullptr;
+    return Parcours(ListeDebut(mot->DonneDebut()), sansNiveau,
+                    [&](Mot* c) { return c != mot && predicat(c, mot, argument); });
+}
+
+Mot* Analex::ChercheAutreLectureAvec(const Mot* mot, Mot* reference, PredicatMot2 predicat, void* argument,
+                                     bool sansNiveau) const
+{
+    if (!EnPhrase() || mot == nullptr || predicat == nullptr) return nullptr;
+    return Parcours(ListeDebut(mot->DonneDebut()), sansNiveau,
+                    [&](Mot* c) { return c != mot && predicat(c, reference, argument); });
+}
+
+Mot* Analex::ChercheMotEnglobant(Mot* mot, PredicatMot2 predicat, void* argument, bool sansNiveau) const
+{
+    if (!EnPhrase() || mot == nullptr || predicat == nullptr) return nullptr;
+    const int32_t debut = mot->DonneDebut();
+    for (int32_t i = debut - 10 < 0 ? 0 : debut - 10; i <= debut; ++i) {
+        Mot* trouve = Parcours(ListeDebut(i), sansNiveau, [&](Mot* c) {
+            return c != mot && c->DonneFin() >= mot->DonneFin() && predicat(c, mot, argument);
+        });
+        if (trouve != nullptr) return trouve;
+    }
+    return nullptr;
+}
+
+Mot* Analex::ChercheMotEnglobantSi(const Mot* mot, PredicatMot predicat, void* argument, bool sansNiveau) const
+{
+    if (!EnPhrase() || mot == nullptr || predicat == nullptr) return nullptr;
+    const int32_t debut = mot->DonneDebut();
+    for (int32_t i = debut - 10 < 0 ? 0 : debut - 10; i <= debut; ++i) {
+        Mot* trouve = Parcours(ListeDebut(i), sansNiveau, [&](Mot* c) {
+            return c != mot && c->DonneFin() >= mot->DonneFin() && predicat(c, argument);
+        });
+        if (trouve != nullptr) return trouve;
+    }
+    return nullptr;
+}
+
+Mot* Analex::ChercheMotFinissantCommeSi(const Mot* mot, PredicatMot predicat, void* argument, bool sansNiveau) const
+{
+    if (!EnPhrase() || mot == nullptr || predicat == nullptr) return nullptr;
+    const int32_t debut = mot->DonneDebut();
+    for (int32_t i = debut - 10 < 0 ? 0 : debut - 10; i <= debut; ++i) {
+        Mot* trouve = Parcours(ListeDebut(i), sansNiveau, [&](Mot* c) {
+            return c != mot && c->DonneFin() == mot->DonneFin() && predicat(c, argument);
+        });
+        if (trouve != nullptr) return trouve;
+    }
+    return nullptr;
+}
+
+Mot* Analex::ChercheLexieCommencantA(uint16_t lexie, const Mot* exclu, int32_t jeton, int32_t fin,
+                                     bool sansNiveau) const
+{
+    if (fin > monNbJetons) return nullptr;
+    return Parcours(ListeDebut(jeton), sansNiveau,
+                    [&](Mot* c) { return c != exclu && c->EstLexie(lexie) && (fin == 0 || c->DonneFin() == fin); });
+}
+
+Mot* Analex::ChercheMotChevauchant(const Mot* mot, PredicatMot predicat, void* argument) const
+{
+    if (mot == nullptr || predicat == nullptr) return nullptr;
+    for (int32_t i = mot->DonneDebut(); i < mot->DonneFin(); ++i) {
+        Mot* trouve = Parcours(ListeDebut(i), false, [&](Mot* c) {
+            return c != mot && (c->DonneDebut() > mot->DonneDebut() || c->DonneFin() < mot->DonneFin()) &&
+                   predicat(c, argument);
+        });
+        if (trouve != nullptr) return trouve;
+    }
+    return nullptr;
+}
+
+Mot* Analex::ChercheMotDansForme(PredicatMot predicat, void* argument) const
+{
+    return ChercheMotDansListe(predicat, argument, mesMotsForme, false);
+}
+
+Mot* Analex::ChercheLectureDeCategorie(int32_t debut, int32_t fin, uint16_t categorie, const Mot* exclu,
+                                       bool sansNiveau) const
+{
+    if (fin > monNbJetons) return nullptr;
+    return Parcours(ListeDebut(debut), sansNiveau,
+                    [&](Mot* c) { return c != exclu && c->DonneFin() == fin && c->EstCategorie(categorie); });
+}
+
+void Analex::AppliquePourcentageInclus(Mot* mot, PredicatMot2 predicat, void* argument, uint32_t pourcentage) const
+{
+    if (mot == nullptr || predicat == nullptr) return;
+    Parcours(ListeDebut(mot->DonneDebut()), false, [&](Mot* c) {
+        if (c != mot && c->DonneFin() <= mot->DonneFin() && predicat(c, mot, argument))
+            c->AppliquePourcentagePoids(pourcentage);
+        return false;
+    });
+}
+
+void Analex::AppliquePourcentageInclusSi(Mot* mot, PredicatMot predicat, void* argument, uint32_t pourcentage) const
+{
+    if (mot == nullptr || predicat == nullptr) return;
+    Parcours(ListeDebut(mot->DonneDebut()), false, [&](Mot* c) {
+        if (c->DonneFin() <= mot->DonneFin() && predicat(c, argument)) c->AppliquePourcentagePoids(pourcentage);
+        return false;
+    });
+}
+
+void Analex::MetsPoidsInclusSi(Mot* mot, PredicatMot predicat, void* argument, uint8_t poids) const
+{
+    if (mot == nullptr || predicat == nullptr) return;
+    Parcours(ListeDebut(mot->DonneDebut()), false, [&](Mot* c) {
+        if (c->DonneFin() <= mot->DonneFin() && predicat(c, argument)) c->MetsPoids(poids);
+        return false;
+    });
+}
+
+bool Analex::AppliqueSiLectures(const Mot* mot, PredicatMot predicat, void* argument, PredicatMot action,
+                                void* argumentAction) const
+{
+    if (mot == nullptr || predicat == nullptr || action == nullptr) return false;
+    bool une = false;
+    Parcours(ListeDebut(mot->DonneDebut()), false, [&](Mot* c) {
+        if (predicat(c, argument)) {
+            action(c, argumentAction);
+            une = true;
+        }
+        return false;
+    });
+    return une;
+}
+
+void Analex::SauvePoidsLectures() const
+{
+    for (int32_t i = monPremierJeton; i < maFinJetons && i < monNbJetons; ++i) {
+        Liste* liste = ListeDebut(i);
+        if (liste == nullptr) continue;
+        for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant)
+            if (c->donnee != nullptr) static_cast<Mot*>(c->donnee)->SauvePoids();
+    }
+}
+
+void Analex::ElimineLecturesLegeres() const
+{
+    for (int32_t i = 0; i < monNbJetons; ++i) {
+        Liste* liste = ListeDebut(i);
+        if (liste == nullptr) continue;
+        Mot* lourd = nullptr;
+        for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
+            Mot* m = static_cast<Mot*>(c->donnee);
+            if (m != nullptr && m->EstRetenu() && (lourd == nullptr || m->DonnePoids() > lourd->DonnePoids()))
+                lourd = m;
+        }
+        if (lourd == nullptr) continue;
+        const int seuil = lourd->DonnePoids() * 9 / 10;
+        for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
+            Mot* m = static_cast<Mot*>(c->donnee);
+            if (m != nullptr && m != lourd && m->EstRetenu() && m->DonneFin() == lourd->DonneFin() &&
+                m->DonnePoids() < seuil)
+                m->MetsEtatElimination(1);
+        }
+    }
+}
+
+bool Analex::EstJetonDrapeau10(int32_t jeton) const
+{
+    const JetonAnalex* jetons = monInfoLangue.mesJetons;
+    if (jetons == nullptr || jeton < 0 || jeton > (jetons == monJetonUnique ? 0 : monNbJetons)) return false;
+    return (jetons[jeton] >> 10 & 1u) != 0;
+}
+
+bool Analex::EstJetonDrapeau11(int32_t jeton) const
+{
+    const JetonAnalex* jetons = monInfoLangue.mesJetons;
+    if (jetons == nullptr || jeton < 0 || jeton > (jetons == monJetonUnique ? 0 : monNbJetons)) return false;
+    return (jetons[jeton] >> 11 & 1u) != 0;
+}
+
+// --- Services to the lexicon and the readings ---
+
+Mot* Analex::DonneMot(const char* /*forme*/, int /*longueur*/, int32_t /*noLexie*/, int /*critere*/)
+{
+    // The single-form analysis answers here once it is installed.
+    return nullptr;
+}
+
+void Analex::AttacheAPremiereListe(Mot* /*mot*/, Mot* /*lecture*/) {}
+
+bool Analex::AttacheALaLectureGouvernante(Mot* /*mot*/, Mot* /*lecture*/)
+{
+    return false;
+}
+
+bool Analex::EstSansTexte() const
+{
+    return maCellule == nullptr || monInfo.monEtat < 4;
+}
+
+bool Analex::JetonCommenceParMajuscule(int32_t jeton) const
+{
+    const JetonAnalex* jetons = monInfoLangue.mesJetons;
+    if (jetons == nullptr || jeton < 0 || jeton > (jetons == monJetonUnique ? 0 : monNbJetons)) return false;
+    return ((jetons[jeton] & kMasqueCasse) >> 13) > 1;
+}
+
+void Analex::DonneCodesForme(int32_t /*jeton*/, uint8_t& codeA, uint8_t& codeB) const
+{
+    codeA = 0;
+    codeB = 0;
+}
+
+uint8_t Analex::DonneCasse(int32_t debut, int32_t /*fin*/) const
+{
+    const JetonAnalex* jetons = monInfoLangue.mesJetons;
+    if (jetons == nullptr || debut < 0 || debut > (jetons == monJetonUnique ? 0 : monNbJetons)) return 1;
+    return static_cast<uint8_t>((jetons[debut] & kMasqueCasse) >> 13);
+}
+
+void Analex::AppliqueCasse(Mot* /*mot*/, bool /*majusculeInitiale*/) {}
+
+void Analex::EnregistreMot(Mot* mot)
+{
+    if (mot != nullptr && mesMotsTexte != nullptr && maCellule != nullptr) mesMotsTexte->AjouteFin(mot);
+}

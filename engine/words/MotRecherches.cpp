@@ -1,0 +1,100 @@
+// The searches of a reading over the readings of its sentence: each goes to
+// the analyser that made the reading, with the reading's own span. A reading
+// without an analyser (built outside an analysis) finds nothing.
+
+#include "engine/words/Analex.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+Analex* AnalexDe(const Mot* mot)
+{
+    return dynamic_cast<Analex*>(mot->DonneAnalex());
+}
+
+bool Aucune(Mot*, void*)
+{
+    return true;
+}
+
+}  // namespace
+
+Mot* Mot::ChercheMotPrecedent(bool (*predicat)(Mot*, void*), void* argument) const
+{
+    const Analex* a = AnalexDe(this);
+    return a != nullptr ? a->ChercheMotFinissantA(DonneDebut(), predicat, argument, false) : nullptr;
+}
+
+Mot* Mot::ChercheMotSuivant(bool (*predicat)(Mot*, void*), void* argument) const
+{
+    const Analex* a = AnalexDe(this);
+    return a != nullptr ? a->ChercheMotCommencantA(DonneFin(), predicat, argument, false) : nullptr;
+}
+
+Mot* Mot::ChercheMotAvant(bool (*predicat)(Mot*, void*), void* argument) const
+{
+    const Analex* a = AnalexDe(this);
+    return a != nullptr ? a->ChercheMotAvant(DonneDebut(), predicat, argument, false) : nullptr;
+}
+
+Mot* Mot::ChercheMotApres(bool (*predicat)(Mot*, void*), void* argument) const
+{
+    const Analex* a = AnalexDe(this);
+    return a != nullptr ? a->ChercheMotApres(DonneFin(), predicat, argument, false, 0) : nullptr;
+}
+
+Mot* Mot::ChercheAutreLecture(bool (*predicat)(Mot*, void*), void* argument) const
+{
+    const Analex* a = AnalexDe(this);
+    return a != nullptr ? a->ChercheAutreLecture(this, predicat, argument, false) : nullptr;
+}
+
+Mot* Mot::ChercheMotFinissantCommeSi(bool (*predicat)(Mot*, void*), void* argument) const
+{
+    const Analex* a = AnalexDe(this);
+    return a != nullptr ? a->ChercheMotFinissantCommeSi(this, predicat, argument, false) : nullptr;
+}
+
+Mot* Mot::ChercheMotEnglobantSi(bool (*predicat)(Mot*, void*), void* argument) const
+{
+    const Analex* a = AnalexDe(this);
+    return a != nullptr ? a->ChercheMotEnglobantSi(this, predicat, argument, false) : nullptr;
+}
+
+// Runs the function on every retained reading that starts where this one
+// starts (this one included); answers whether it held for one.
+bool Mot::AppliqueSiLectures(bool (*fonction)(Mot*, void*), void* argument)
+{
+    const Analex* a = AnalexDe(this);
+    return a != nullptr && a->AppliqueSiLectures(this, fonction, argument, Aucune, nullptr);
+}
+
+Mot* Mot::ChercheLectureDeCategorie(uint16_t categorie) const
+{
+    const Analex* a = AnalexDe(this);
+    return a != nullptr ? a->ChercheLectureDeCategorie(DonneDebut(), DonneFin(), categorie, nullptr, false) : nullptr;
+}
+
+bool Mot::ExisteAutreLectureDeCategorie(uint16_t categorie) const
+{
+    const Analex* a = AnalexDe(this);
+    return a != nullptr && a->ChercheLectureDeCategorie(DonneDebut(), DonneFin(), categorie, this, false) != nullptr;
+}
+
+bool Mot::ExisteLectureDeLexie(uint16_t code) const
+{
+    const Analex* a = AnalexDe(this);
+    return a != nullptr && a->ChercheLexieCommencantA(code, nullptr, DonneDebut(), DonneFin(), true) != nullptr;
+}
+
+bool Mot::JetonDebutADrapeau11() const
+{
+    const Analex* a = AnalexDe(this);
+    return a != nullptr && a->EstJetonDrapeau11(DonneDebut());
+}
+
+bool Mot::JetonFinADrapeau10() const
+{
+    const Analex* a = AnalexDe(this);
+    return a != nullptr && a->EstJetonDrapeau10(DonneFin());
+}

@@ -1,0 +1,449 @@
+// The analyser on a small lexicon of our own, with fixed readings built from
+// fixture records (this program's process builds the table of fixed
+// readings once, from the first analyser).
+#include "engine/words/Analex.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
+#include "engine/lexicon/Dico.h"
+#include "engine/words/Mot.h"
+#include "engine/words/TableMotsEternels.h"
+#include "engine/words/TablesMarques.h"
+#include "tests/engine/lexicon/LexiqueEssai.h"
+#include "tests/engine/words/MotEssai.h"
+
+namespace {
+
+class LexieFixe : public Lexie {
+public:
+    LexieFixe(Tas* tas, uint16_t categorie, int32_t noLexie)
+    {
+        monTas = tas;
+        maCategorie = categorie;
+        monNoLexie = noLexie;
+    }
+};
+
+Mot* Prototype(TableMotsEternels& table, const char* forme, uint16_t categorie, int32_t noLexie)
+{
+    Tas* tas = table.DonneTas();
+    Lexie* lexie = new (tas) LexieFixe(tas, categorie, noLexie);
+    Mot* mot = new (tas) Mot();
+    mot->Initialise(0, 1, forme, forme, static_cast<int32_t>(std::char_traits<char>::length(forme)), 0, lexie);
+    return mot;
+}
+
+std::string gDossier;
+
+void InstalleLexiqueEtMotsFixes()
+{
+    static std::once_flag fait;
+    std::call_once(fait, [] {
+        EcrivainLexique e = essai_lexique::NouvelEcrivain();
+        for (const char* forme : {"chat", "le", "objet"}) e.AjouteLexeme(forme, SuiteBits().Categorie(45, 0, false));
+        std::string erreur;
+        EXPECT_TRUE(e.Termine(&erreur)) << erreur;
+        gDossier = essai_lexique::InstalleLexique(e);
+        Analex::MetsConstructeurMotsEternels([](TableMotsEternels& table, Analex&) {
+            table.Mets(3, Prototype(table, "le", 53, 30));
+            table.Mets(251, Prototype(table, "objet", 45, 251));
+        });
+    });
+    MetsDossierLexique(gDossier);
+}
+
+class AnalexTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        InstalleLexiqueEtMotsFixes();
+        ASSERT_TRUE(analex.Initialise());
+    }
+    Analex analex;
+};
+
+TEST_F(AnalexTest, InitialisedIdleInTheSentencePool)
+{
+    EXPECT_EQ(analex.DonneEtat(), 4);
+    EXPECT_EQ(analex.DonneInfo().client, 0);
+    EXPECT_TRUE(analex.EstStructuresPretes());
+    ASSERT_NE(analex.DonneDico(), nullptr);
+    EXPECT_TRUE(analex.DonneDico()->EstOuvert());
+    EXPECT_NE(analex.DonneTasFormes(), nullptr);
+    EXPECT_NE(analex.DonneTasRequetes(), nullptr);
+    EXPECT_EQ(analex.DonneTasCourant(), analex.DonneTasPhrase());
+    EXPECT_EQ(analex.DonneInfo().monTas, analex.DonneTasPhrase());
+    EXPECT_EQ(analex.DonneInfoLangue().mesJetons, analex.DonneJetonUnique());
+    EXPECT_EQ(analex.DonneMotsForme(), nullptr);
+    ASSERT_NE(analex.DonneArgumentsTraits(), nullptr);
+    const typTraitArg* args = *analex.DonneArgumentsTraits();
+    EXPECT_EQ(args[0].b, 1511);
+    EXPECT_EQ(args[0].d, 0);
+    EXPECT_EQ(args[1].d, 255);
+    EXPECT_EQ(args[1].b, 0);
+    EXPECT_NE(analex.DonneAutomate(), nullptr);
+    // The usage-mark tables are filled by then.
+    EXPECT_FALSE(InitialiseTablesMarques());
+    // Initialising again keeps a working analyser.
+    EXPECT_TRUE(analex.Initialise());
+    EXPECT_EQ(analex.DonneEtat(), 4);
+}
+
+TEST_F(AnalexTest, SaveChoosesThePoolByClient)
+{
+    struct Cas {
+        int client;
+        Tas* (Analex::*tas)() const;
+        uint8_t etat;
+    };
+    const Cas cas[] = {{0x106, &Analex::DonneTasRequetes, 2}, {6, &Analex::DonneTasRequetes, 1},
+                       {9, &Analex::DonneTasFormes, 1},       {0x10a, &Analex::DonneTasPhrase, 2},
+                       {0x209, &Analex::DonneTasFormes, 1},   {0, &Analex::DonneTasFormes, 1}};
+    for (const Cas& c : cas) {
+        analex.SauveEtat(false, c.client, nullptr);
+        EXPECT_EQ(analex.DonneTasCourant(), (analex.*c.tas)()) << c.client;
+        EXPECT_EQ(analex.DonneInfo().monTas, (analex.*c.tas)()) << c.client;
+        EXPECT_EQ(analex.DonneEtat(), c.etat) << c.client;
+        EXPECT_EQ(analex.DonneInfo().client, c.client & 0xf0ff) << c.client;
+        EXPECT_EQ(analex.DonneInfo().maChaineDebut, analex.DonneInfo().maChaineVide);
+        EXPECT_EQ(analex.DonneInfoLangue().monPlusPetitNbErreurs, 30000);
+        EXPECT_EQ(*analex.DonneJetonUnique() >> 13 & 0xF, 1u);
+        ASSERT_NE(analex.DonneMotsForme(), nullptr);
+        EXPECT_EQ(analex.DonneMotsForme()->Grandeur, 0);
+        analex.RetablitEtat();
+    }
+    Tas propre(256, 256);
+    analex.SauveEtat(false, 6, &propre);
+    EXPECT_EQ(analex.DonneTasCourant(), &propre);
+    analex.RetablitEtat();
+}
+
+TEST_F(AnalexTest, TheFormPoolIsNeverEmptiedBySave)
+{
+    Tas* formes = analex.DonneTasFormes();
+    void* avant = formes->Alloue(8);
+    analex.SauveEtat(true, 9, nullptr);
+    // The form pool kept its contents: the new list came after them.
+    EXPECT_GT(static_cast<void*>(analex.DonneMotsForme()), avant);
+    analex.RetablitEtat();
+    // The request pool is emptied when asked.
+    Tas* requetes = analex.DonneTasRequetes();
+    requetes->Alloue(8);
+    auto* second = static_cast<char*>(requetes->Alloue(64));
+    analex.SauveEtat(true, 6, nullptr);
+    EXPECT_LT(reinterpret_cast<char*>(analex.DonneMotsForme()), second + 64);
+    analex.RetablitEtat();
+}
+
+TEST_F(AnalexTest, NestedSavesRestoreInReverseOrder)
+{
+    ASSERT_TRUE(analex.PreparePhrase(nullptr, 4));
+    const JetonAnalex* jetonsPhrase = analex.DonneInfoLangue().mesJetons;
+    ASSERT_NE(jetonsPhrase, analex.DonneJetonUnique());
+    analex.MetsEtat(7);
+
+    analex.SauveEtat(false, 6, nullptr);
+    EXPECT_EQ(analex.DonneEtat(), 1);
+    EXPECT_EQ(analex.DonneInfoLangue().mesJetons, analex.DonneJetonUnique());
+    analex.SauveEtat(false, 0x109, nullptr);
+    EXPECT_EQ(analex.DonneEtat(), 2);
+    EXPECT_EQ(analex.DonneProfondeurSauvegardes(), 2);
+
+    analex.RetablitEtat();
+    EXPECT_EQ(analex.DonneEtat(), 1);
+    EXPECT_EQ(analex.DonneTasCourant(), analex.DonneTasRequetes());
+    analex.RetablitEtat();
+    EXPECT_EQ(analex.DonneEtat(), 7);
+    EXPECT_EQ(analex.DonneTasCourant(), analex.DonneTasPhrase());
+    EXPECT_EQ(analex.DonneInfoLangue().mesJetons, jetonsPhrase);
+    EXPECT_EQ(analex.DonneInfo().client, 10);
+    // A restore without a pending save changes nothing.
+    analex.RetablitEtat();
+    EXPECT_EQ(analex.DonneEtat(), 7);
+
+    analex.ChoisisTas(false, 6, nullptr);
+    EXPECT_EQ(analex.DonneTasCourant(), analex.DonneTasRequetes());
+}
+
+TEST_F(AnalexTest, EndOfSentence)
+{
+    // Without a sentence: pools untouched, state 4.
+    Tas* phrase = analex.DonneTasPhrase();
+    void* a = phrase->Alloue(8);
+    analex.MetsEtat(9);
+    analex.TerminePhrase();
+    EXPECT_EQ(analex.DonneEtat(), 4);
+    EXPECT_GT(phrase->Alloue(8), a);
+    // With one: the sentence pool is emptied and its lists forgotten.
+    ASSERT_TRUE(analex.PreparePhrase(nullptr, 3));
+    EXPECT_EQ(analex.DonneEtat(), 5);
+    EXPECT_NE(analex.DonneMotsTexte(), nullptr);
+    analex.TerminePhrase();
+    EXPECT_EQ(analex.DonneEtat(), 4);
+    EXPECT_EQ(analex.DonneMotsTexte(), nullptr);
+    EXPECT_EQ(analex.DonneMotsParDebut(0), nullptr);
+    EXPECT_EQ(analex.DonneNbJetons(), 0);
+    EXPECT_FALSE(analex.PreparePhrase(nullptr, 512));
+    EXPECT_FALSE(analex.PreparePhrase(nullptr, -1));
+}
+
+TEST_F(AnalexTest, FixedReadings)
+{
+    for (int n : {0, 370, 251, -4, 200}) {
+        Mot* m = analex.DonneMotEternel(n, nullptr);
+        ASSERT_NE(m, nullptr) << n;
+        EXPECT_NE(m, TableMotsEternels::Donne()->DonnePrototype(251));
+        EXPECT_EQ(m->DonneCategorie(), 45) << n;
+        EXPECT_EQ(analex.DonneEntreeMotEternel(n), TableMotsEternels::Donne()->DonnePrototype(251)) << n;
+    }
+    Tas tas(1024, 1024);
+    Mot* le = analex.DonneMotEternel(3, &tas);
+    ASSERT_NE(le, nullptr);
+    EXPECT_EQ(le->DonneCategorie(), 53);
+    EXPECT_EQ(le->DonneAnalex(), static_cast<ServicesAnalexLexie*>(&analex));
+    EXPECT_EQ(analex.DonneMotEternelDeLexie(-7, nullptr), nullptr);
+}
+
+TEST_F(AnalexTest, PatternsLongerThanTheBufferAreRefused)
+{
+    const std::string court(Analex::kTailleMotif - 1, 'a');
+    EXPECT_TRUE(analex.MetsMotif(court.c_str()));
+    EXPECT_EQ(std::string(analex.DonneMotif()), court);
+    const std::string long_(Analex::kTailleMotif, 'b');
+    EXPECT_FALSE(analex.MetsMotif(long_.c_str()));
+    EXPECT_FALSE(analex.MetsMotif(nullptr));
+    EXPECT_EQ(std::string(analex.DonneMotif()), court);
+}
+
+TEST(AnalexSansLexique, MissingOrDamagedLexiconAnswersFalse)
+{
+    InstalleLexiqueEtMotsFixes();
+    essai_lexique::AlertesEnregistrees alertes;
+    LibereDonneesLexique();
+    MetsDossierLexique("/nonexistent/elvorin");
+    {
+        Analex a;
+        EXPECT_FALSE(a.Initialise());
+    }
+    const std::string abime = essai_lexique::DossierTemporaire();
+    for (const char* nom : {"/Zaduzodu.psi", "/Zaduzodu.tables"}) {
+        std::ofstream f(abime + nom, std::ios::binary);
+        f << "not a lexicon at all";
+    }
+    LibereDonneesLexique();
+    MetsDossierLexique(abime);
+    {
+        Analex a;
+        EXPECT_FALSE(a.Initialise());
+    }
+    LibereDonneesLexique();
+    MetsDossierLexique(gDossier);
+    Analex a;
+    EXPECT_TRUE(a.Initialise());
+}
+
+TEST(AnalexParallele, EightAnalysersInitialiseAtOnce)
+{
+    InstalleLexiqueEtMotsFixes();
+    std::vector<std::thread> fils;
+    std::vector<int> prets(8, 0);
+    for (int i = 0; i < 8; ++i)
+        fils.emplace_back([&prets, i] {
+            Analex a;
+            prets[static_cast<std::size_t>(i)] = a.Initialise() ? 1 : 0;
+            Mot* m = a.DonneMotEternel(0, nullptr);
+            if (m == nullptr || DonneTablesMarques().usages.type[53] != 81) prets[static_cast<std::size_t>(i)] = 0;
+        });
+    for (auto& f : fils) f.join();
+    for (int p : prets) EXPECT_EQ(p, 1);
+}
+
+// --- Searches ---
+
+bool Tous(Mot*, void*)
+{
+    return true;
+}
+
+bool DeCategorie(Mot* m, void* argument)
+{
+    return m->DonneCategorie() == *static_cast<int*>(argument);
+}
+
+bool Compte(Mot*, void* argument)
+{
+    ++*static_cast<int*>(argument);
+    return false;
+}
+
+bool Relatif(Mot* candidat, Mot* reference, void*)
+{
+    return candidat->DonneCategorie() == reference->DonneCategorie();
+}
+
+class RecherchesTest : public AnalexTest {
+protected:
+    void SetUp() override
+    {
+        AnalexTest::SetUp();
+        lexie.MetsAnalex(&analex);
+        lexieVerbe.MetsAnalex(&analex);
+        ASSERT_TRUE(analex.PreparePhrase(nullptr, 5));
+    }
+    // A reading over [debut, fin) filed in the sentence's lists.
+    Mot* Lecture(int debut, int fin, bool verbe = false)
+    {
+        Mot* m = NouveauMot(tas, verbe ? lexieVerbe : lexie, "mot", 0, debut, fin);
+        analex.AjouteMotAuxListes(m);
+        return m;
+    }
+    Tas tas{65536, 65536};
+    LexieEssaiMot lexie{&tas, 45};
+    LexieEssaiMot lexieVerbe{&tas, 151};
+};
+
+TEST_F(RecherchesTest, OnlyInsideASentence)
+{
+    Mot* a = Lecture(0, 1);
+    Lecture(1, 2);
+    ASSERT_NE(analex.ChercheMotSuivant(a, Tous, nullptr, false), nullptr);
+    for (uint8_t etat : {1, 2, 4}) {
+        analex.MetsEtat(etat);
+        EXPECT_EQ(analex.ChercheMotSuivant(a, Tous, nullptr, false), nullptr);
+        EXPECT_EQ(analex.ChercheMotCommencantA(1, Tous, nullptr, false), nullptr);
+        EXPECT_EQ(analex.ChercheMotFinissantA(1, Tous, nullptr, false), nullptr);
+        EXPECT_EQ(analex.ChercheMotApres(0, Tous, nullptr, false, 0), nullptr);
+        EXPECT_EQ(analex.ChercheMotAvant(2, Tous, nullptr, false), nullptr);
+        EXPECT_EQ(analex.ChercheMotDansIntervalle(0, 3, Tous, nullptr), nullptr);
+        EXPECT_EQ(analex.ChercheAutreLecture(a, Tous, nullptr, false), nullptr);
+        EXPECT_EQ(a->ChercheMotSuivant(Tous, nullptr), nullptr);
+    }
+}
+
+TEST_F(RecherchesTest, BoundsOfTheEndLists)
+{
+    Mot* a = Lecture(0, 1);
+    Mot* fin = Lecture(4, 5);
+    EXPECT_EQ(analex.ChercheMotFinissantA(0, Tous, nullptr, false), nullptr);
+    EXPECT_EQ(analex.ChercheMotFinissantA(5, Tous, nullptr, false), nullptr);
+    EXPECT_EQ(analex.ChercheMotFinissantA(1, Tous, nullptr, false), a);
+    // A word that ends the sentence has no next word.
+    EXPECT_EQ(analex.ChercheMotSuivant(fin, Tous, nullptr, false), nullptr);
+    EXPECT_EQ(a->ChercheMotPrecedent(Tous, nullptr), nullptr);
+    // From the count: the end lists count - 1 down to 1.
+    int vus = 0;
+    EXPECT_EQ(analex.ChercheMotAvant(5, Compte, &vus, false), nullptr);
+    EXPECT_EQ(vus, 1);  // only [0, 1) ends inside 1 to 4
+    EXPECT_EQ(analex.ChercheMotAvant(5, Tous, nullptr, false), a);
+    EXPECT_EQ(analex.ChercheMotAvant(6, Tous, nullptr, false), nullptr);
+    // The bounded walk stops after its limit.
+    EXPECT_EQ(analex.ChercheMotAvantBorne(4, Tous, nullptr, 2, false), nullptr);
+    EXPECT_EQ(analex.ChercheMotAvantBorne(4, Tous, nullptr, 4, false), a);
+}
+
+TEST_F(RecherchesTest, NullPredicatesAndEliminatedReadings)
+{
+    Mot* a = Lecture(0, 1);
+    Mot* b = Lecture(1, 2);
+    Mot* c = Lecture(1, 3, true);
+    EXPECT_EQ(analex.ChercheMotSuivantRelatif(a, a, nullptr, nullptr, false), nullptr);
+    EXPECT_EQ(Analex::ChercheMotDansListeRelatif(a, nullptr, nullptr, analex.DonneMotsParDebut(1), false), nullptr);
+    EXPECT_EQ(analex.ChercheMotSuivant(a, nullptr, nullptr, false), nullptr);
+    EXPECT_EQ(analex.ChercheMotSuivantRelatif(a, a, Relatif, nullptr, false), b);
+    EXPECT_EQ(analex.ChercheMotSuivant(a, Tous, nullptr, false), b);
+    b->MetsEtatElimination(1);
+    EXPECT_EQ(analex.ChercheMotSuivant(a, Tous, nullptr, false), c);
+    EXPECT_EQ(a->ChercheMotSuivant(Tous, nullptr), c);
+    EXPECT_EQ(analex.ChercheMotSuivantRelatif(a, a, Relatif, nullptr, false), nullptr);
+    int vus = 0;
+    analex.ChercheMotApres(0, Compte, &vus, false, 0);
+    EXPECT_EQ(vus, 2);  // a and c: b is never offered
+    c->MetsEtatElimination(2);
+    EXPECT_EQ(a->ChercheMotSuivant(Tous, nullptr), nullptr);
+    EXPECT_EQ(analex.ChercheMotCommencantA(1, Tous, nullptr, false), nullptr);
+}
+
+TEST_F(RecherchesTest, WalkAfterStopsAtTheFirstNonEmptyList)
+{
+    Lecture(2, 3);
+    Mot* verbe = Lecture(3, 4, true);
+    int categorie = 151;
+    EXPECT_EQ(analex.ChercheMotApres(0, DeCategorie, &categorie, false, 1), nullptr);
+    EXPECT_EQ(analex.ChercheMotApres(0, DeCategorie, &categorie, false, 2), verbe);
+    EXPECT_EQ(analex.ChercheMotApres(0, DeCategorie, &categorie, false, 0), verbe);
+    EXPECT_EQ(analex.ChercheMotDansIntervalle(0, 3, DeCategorie, &categorie), nullptr);
+    EXPECT_EQ(analex.ChercheMotDansIntervalle(0, 4, DeCategorie, &categorie), verbe);
+    EXPECT_EQ(analex.ChercheMotDansIntervalle(0, 6, DeCategorie, &categorie), nullptr);
+}
+
+TEST_F(RecherchesTest, ReadingsOfTheSameStartAndWiderReadings)
+{
+    Mot* nom = Lecture(2, 3);
+    Mot* verbe = Lecture(2, 3, true);
+    Mot* large = Lecture(0, 4, true);
+    int v = 151;
+    EXPECT_EQ(analex.ChercheAutreLecture(nom, Tous, nullptr, false), verbe);
+    EXPECT_EQ(nom->ChercheAutreLecture(Tous, nullptr), verbe);
+    EXPECT_EQ(verbe->ChercheAutreLecture(Tous, nullptr), nom);
+    // The walk starts up to 10 tokens before the word: the wider reading
+    // comes first.
+    EXPECT_EQ(nom->ChercheMotEnglobantSi(DeCategorie, &v), large);
+    large->MetsEtatElimination(1);
+    EXPECT_EQ(nom->ChercheMotEnglobantSi(DeCategorie, &v), verbe);
+    verbe->MetsEtatElimination(1);
+    EXPECT_EQ(nom->ChercheMotEnglobantSi(DeCategorie, &v), nullptr);
+    EXPECT_EQ(analex.ChercheMotEnglobant(nom, Relatif, nullptr, false), nullptr);
+    EXPECT_EQ(nom->ChercheMotFinissantCommeSi(Tous, nullptr), nullptr);
+    // Same span, by category (classes allowed).
+    EXPECT_EQ(nom->ChercheLectureDeCategorie(45), nom);
+    EXPECT_FALSE(nom->ExisteAutreLectureDeCategorie(45));
+    EXPECT_EQ(nom->ChercheLectureDeCategorie(606), nom);
+    EXPECT_EQ(nom->ChercheLectureDeCategorie(151), nullptr);
+    verbe->MetsEtatElimination(0);
+    EXPECT_TRUE(nom->ExisteAutreLectureDeCategorie(643));
+    EXPECT_EQ(nom->ChercheLectureDeCategorie(650), verbe);
+    int vus = 0;
+    EXPECT_FALSE(nom->AppliqueSiLectures(Compte, &vus));
+    EXPECT_EQ(vus, 2);
+}
+
+TEST_F(RecherchesTest, ACopyWithoutAnalyserFindsNothing)
+{
+    Mot* a = Lecture(0, 1);
+    Lecture(1, 2);
+    ASSERT_NE(a->ChercheMotSuivant(Tous, nullptr), nullptr);
+    LexieEssaiMot seule{&tas, 45};
+    Mot* copie = NouveauMot(tas, seule, "mot", 0, 0, 1);
+    EXPECT_EQ(copie->ChercheMotSuivant(Tous, nullptr), nullptr);
+    EXPECT_EQ(copie->ChercheMotApres(Tous, nullptr), nullptr);
+    EXPECT_EQ(copie->ChercheAutreLecture(Tous, nullptr), nullptr);
+    EXPECT_EQ(copie->ChercheLectureDeCategorie(45), nullptr);
+    EXPECT_FALSE(copie->ExisteLectureDeLexie(0));
+    EXPECT_FALSE(copie->JetonFinADrapeau10());
+}
+
+TEST_F(RecherchesTest, LightReadingsAreEliminated)
+{
+    Mot* lourd = Lecture(1, 2);
+    Mot* leger = Lecture(1, 2, true);
+    Mot* presque = Lecture(1, 2);
+    Mot* autreFin = Lecture(1, 3);
+    lourd->MetsPoids(200);
+    leger->MetsPoids(179);    // below 180
+    presque->MetsPoids(180);  // 9/10 of 200 is kept
+    autreFin->MetsPoids(10);
+    analex.ElimineLecturesLegeres();
+    EXPECT_TRUE(lourd->EstRetenu());
+    EXPECT_FALSE(leger->EstRetenu());
+    EXPECT_TRUE(presque->EstRetenu());
+    EXPECT_TRUE(autreFin->EstRetenu());
+}
+
+}  // namespace
