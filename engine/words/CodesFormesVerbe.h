@@ -22,8 +22,11 @@ struct MorphoVerbe {
     uint16_t nombre = 0;
 };
 
-// The form code of a morphology.
+// The form code of a morphology whose masks may still hold several moods,
+// tenses or persons (the first of each is taken; the lexicon's conversion
+// does the rest).
 int DonneNoFormeConjuguee(uint16_t modes, uint16_t temps, uint16_t personnes, uint16_t genre, uint16_t nombre);
 
-// The morphology of a form code; all zero for a code outside 0-50.
+// The morphology of a form code (the lexicon's conversion); all zero for a
+// code outside 0-50.
 MorphoVerbe DecomposeNoFormeConjuguee(int code);

@@ -78,6 +78,10 @@ TEST(CodesFormesVerbe, MorphologyAndCodeBothWays)
         const MorphoVerbe m = DecomposeNoFormeConjuguee(c.code);
         EXPECT_EQ(DonneNoFormeConjuguee(m.modes, m.temps, m.personnes, m.genre, m.nombre), c.code);
     }
+    // Masks that still hold several moods or tenses: the first of each.
+    EXPECT_EQ(DonneNoFormeConjuguee(1 | 2, 1 | 2, 1, 0, 1), 0);
+    EXPECT_EQ(DonneNoFormeConjuguee(2 | 8, 2, 4, 0, 2), 35);
+    EXPECT_EQ(DonneNoFormeConjuguee(64, 0, 0, 3, 3), 44);
     EXPECT_EQ(DecomposeNoFormeConjuguee(51).modes, 0);
     EXPECT_EQ(DecomposeNoFormeConjuguee(-1).modes, 0);
 }
