@@ -1,10 +1,12 @@
 #include "engine/words/EtiquettesMot.h"
 
 #include <cstring>
+#include <string>
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/EtiquettesCategories.h"
+#include "engine/lexicon/FormesVerbales.h"
 #include "engine/words/Mot.h"
 
 namespace {
@@ -91,4 +93,64 @@ const char* Mot::DonneEtiquetteCategorie(int longueur, int avecGenre, int avecNo
     if (n2 != 0) std::memcpy(texte + n1, genre, n2);
     if (n3 != 0) std::memcpy(texte + n1 + n2, nombre, n3);
     return tas->CopieChaine(texte, n1 + n2 + n3);
+}
+
+char* Mot::DonneDescriptionMorpho(char* tampon, int32_t capacite) const
+{
+    // The description is built from its pieces, whatever their lengths, and
+    // handed over whole or not at all.
+    std::string d;
+    auto* moi = const_cast<Mot*>(this);
+    if (AEtatBit0() && monArticleContracte != nullptr) {
+        const Mot* article = monArticleContracte;
+        const char* contraction = TexteContraction(IndiceContraction(DonneCategorie() == 5, article->ATrait(1067),
+                                                                     (article->DonneNombreCourant() & 2) != 0,
+                                                                     (article->DonneGenreCourant() & 2) != 0));
+        d = "contraction ";
+        d += contraction != nullptr ? contraction : "";
+        d += " (";
+        char genreNombre[64] = {};
+        EcrisGenreNombre(genreNombre, sizeof genreNombre, static_cast<uint8_t>(article->DonneGenreCourant()),
+                         static_cast<uint8_t>(article->DonneNombreCourant()));
+        d += genreNombre;
+        // The parenthesis stays open: the caller continues the note.
+    } else {
+        const uint16_t c = DonneCategorie();
+        const char* etiquette = moi->DonneEtiquetteCategorie(1, 0, 0, 0, 0);
+        d = etiquette != nullptr ? etiquette : "";
+        const bool ouvrant = DonneOctetLexieB() != 0;
+        if (c == 178 || c == 179) d += ouvrant ? " ouvrante" : " fermante";
+        if (c == 176 || c == 177) d += EstLexie(80) ? " droit" : ouvrant ? " ouvrant" : " fermant";
+        if (c >= 181 && c <= 183) d += ATrait(1232) ? " d’exclamation inversé"_mr : " d’interrogation inversé"_mr;
+        if (c == 180)
+            d += ATrait(1232)   ? " d’exclamation"_mr
+                 : ATrait(1233) ? " d’interrogation"_mr
+                 : ATrait(1234) ? "s de suspension"
+                                : " assertif";
+        d += " \xC7";  // «
+        if (const char* lemme = DonneFormeLexie()) d += lemme;
+        if (c == 12 || c == 13) d += " \x88";  // à
+        if (c == 14 || c == 15) d += " de";
+        if (c == 17) d += " que";
+        if (c == 10) d += " si";
+        if (c == 16) d += " o\x9D";  // où
+        d += "\xC8";                 // »
+        if (AEtatBit2()) {
+            d += " (";
+            d += ::DonneGenreEtiquetteCategorie(c) == 1 ? "\x8Elid\x8E"
+                                                        : "\x8Elid\x8E"
+                                                          "e";
+            d += ")";
+        }
+    }
+    const auto n = static_cast<int32_t>(d.size());
+    if (tampon != nullptr) {
+        if (capacite <= 0) return tampon;
+        const int32_t copie = n < capacite ? n : 0;
+        std::memcpy(tampon, d.data(), static_cast<size_t>(copie));
+        tampon[copie] = 0;
+        return tampon;
+    }
+    Tas* tas = DonneTasMot();
+    return tas != nullptr ? tas->CopieChaine(d.data(), static_cast<uint64_t>(n)) : nullptr;
 }

@@ -823,11 +823,6 @@ int32_t Mot::DonneInfoVerbe5() const
     return 0;
 }
 
-char* Mot::DonneDescriptionMorpho(char* /*tampon*/, int32_t /*capacite*/) const
-{
-    return nullptr;
-}
-
 const char* Mot::DonneTexteFictif() const
 {
     return "grrr!";

@@ -108,3 +108,32 @@ TEST(EtiquettesMot, Contractions)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EtiquettesMot, DescriptionOfAReading)
+{
+    Tas tas(65536, 65536);
+    LexieEssaiMot a(&tas, 5);
+    LexieEssaiMot les(&tas, 53);
+    Mot* preposition = NouveauMot(tas, a, "à");
+    Mot* article = NouveauMot(tas, les, "les");
+    article->MetsNombreCourant(2);
+    article->MetsGenreCourant(1);
+    ASSERT_TRUE(preposition->ContracteAvec(article));
+    preposition->MetsEtatBit0(true);
+    const std::string contraction = preposition->DonneDescriptionMorpho(nullptr, 0);
+    EXPECT_EQ(contraction.rfind("contraction aux (", 0), 0u) << contraction;
+    EXPECT_EQ(contraction.find(')'), std::string::npos) << contraction;
+    char petit[8];
+    std::memset(petit, 'X', sizeof petit);
+    EXPECT_STREQ(preposition->DonneDescriptionMorpho(petit, 8), "");
+    EXPECT_EQ(petit[1], 'X');
+
+    LexieEssaiMot interjection(&tas, 1);
+    Mot* oh = NouveauMot(tas, interjection, "oh");
+    char tampon[64];
+    EXPECT_STREQ(oh->DonneDescriptionMorpho(tampon, sizeof tampon), "interj. \xC7\xC8");
+}
+
+}  // namespace
