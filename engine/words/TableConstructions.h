@@ -1,0 +1,23 @@
+#pragma once
+// The construction lists of verbs: a table of big-endian 32-bit words in
+// which a verb's trait value gives the start (a word index) of the list of
+// lexemes it constructs with. Each entry: a first word holding the lexeme
+// number in its low 29 bits, bit 0x20000000 on the list's last entry and bit
+// 0x40000000 when a third word (a condition list number) follows; a second
+// word holding the cooccurrence code. Entries are sorted by lexeme number.
+
+#include <cstddef>
+#include <cstdint>
+
+struct EntreeConstruction {
+    uint32_t codeCooccurrence = 0;
+    // The condition list number; -1 when the entry has none.
+    int64_t conditions = -1;
+};
+
+// Looks a lexeme up in the list that starts at word `debut` of a table of
+// `nbMots` words. False when the start lies outside the table, when the
+// lexeme is not listed (the walk stops at the first larger number) and when
+// an entry runs past the end of the table; the walk never reads past it.
+bool ChercheConstruction(const uint8_t* table, std::size_t nbMots, uint32_t debut, uint32_t noLexie,
+                         EntreeConstruction* entree);
