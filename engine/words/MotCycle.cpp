@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/Lexie.h"
@@ -64,39 +65,11 @@ struct Redacteur {
     }
 };
 
+// A capital letter by the character table (classes 3 and 4).
 inline bool EstMajusculeMR(unsigned char c)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 0x80 && c <= 0x86) || c == 0xAE || c == 0xAF || c == 0xCB || c == 0xCC ||
-           c == 0xCD || c == 0xCE || (c >= 0xE5 && c <= 0xF4 && c != 0xF0);
-}
-
-// Lower-case value of an upper-case letter of the engine's text (ASCII and
-// the accented capitals of French).
-inline unsigned char MinusculeMR(unsigned char c)
-{
-    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
-    switch (c) {
-        case 0x80: return 0x8A;  // Ä
-        case 0x81: return 0x8C;  // Å
-        case 0x82: return 0x8D;  // Ç
-        case 0x83: return 0x8E;  // É
-        case 0x84: return 0x96;  // Ñ
-        case 0x85: return 0x9A;  // Ö
-        case 0x86: return 0x9F;  // Ü
-        case 0xCB: return 0x88;  // À
-        case 0xE5: return 0x89;  // Â
-        case 0xE6: return 0x90;  // Ê
-        case 0xE9: return 0x8F;  // È
-        case 0xE8: return 0x91;  // Ë
-        case 0xEB: return 0x94;  // Î
-        case 0xEC: return 0x95;  // Ï
-        case 0xEF: return 0x99;  // Ô
-        case 0xF3: return 0x9E;  // Û
-        case 0xF4: return 0x9D;  // Ù
-        case 0xAE: return 0xBE;  // Æ
-        case 0xCE: return 0xCF;  // Œ
-        default: return c;
-    }
+    const unsigned char k = ClasseCar(static_cast<char>(c));
+    return k == 3 || k == 4;
 }
 
 inline bool TexteFinitPar(const char* texte, const char* fin)
@@ -283,7 +256,7 @@ char* Mot::DonneFormeCorrigee(char* tampon, int32_t capacite) const
             r.Ajoute(elision ? "n’"_mr : "ne ");
     }
     if (minusculeInitiale && forme[0] != 0) {
-        const char c = static_cast<char>(MinusculeMR(static_cast<unsigned char>(forme[0])));
+        const char c = DonneMinusculeEtCasse(forme[0]);
         r.Ajoute(&c, 1);
         r.Ajoute(forme + 1);
     } else {
