@@ -9,6 +9,7 @@
 #include "engine/lexicon/SCoocs.h"
 #include "engine/lexicon/ServicesArbre.h"
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/words/Mot.h"
@@ -311,7 +312,7 @@ SArbre* SArbre::CombineSelonRegle(SArbre* d, const RegleBinaire* regle, Tas* tas
                                   uint8_t octet)
 {
     if (reconnue != nullptr) *reconnue = false;
-    if (regle->fonction == 3) return ConstruitCoordination(this, d, regle, tas);
+    if (regle->fonction == 3) return Coordonnant::Construit(this, d, regle, tas);
     if (DonneNoeudDesFils()->monNbFils >= kMaxFils || monNbFils >= kMaxFils) return nullptr;
     bool secondaire = false;
     const bool teste = TesteCombinaisonReconnue(this, d, regle, &secondaire);

@@ -431,6 +431,7 @@ public:
 
     // Fields.
     Mot* DonneNoyau() const { return monNoyau; }
+    void MetsNoyau(Mot* mot) { monNoyau = mot; }
     uint16_t DonneCategorie() const { return static_cast<uint16_t>(monPaquet & 0x3FF); }
     void MetsCategorie(uint16_t c) { monPaquet = (monPaquet & ~0x3FFu) | (c & 0x3FFu); }
     bool ADeterminant() const { return (monPaquet & kDeterminant) != 0; }
@@ -561,6 +562,9 @@ public:
     }
 
 protected:
+    // An empty node, for the builders of derived nodes.
+    SArbre() = default;
+
     static constexpr uint32_t kDeterminant = 1u << 10;
     static constexpr uint32_t kComposee = 1u << 11;
 

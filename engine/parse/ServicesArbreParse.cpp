@@ -1,5 +1,7 @@
 #include "engine/parse/ServicesArbreParse.h"
 
+#include <atomic>
+
 SArbre* DonneComplementCondition(const typCadreNoeud* /*cadre*/)
 {
     return nullptr;
@@ -101,10 +103,30 @@ bool VerifieCombinaisonMots(SArbre* /*tete*/, SArbre* /*dependant*/, const Regle
     return false;
 }
 
-SArbre* ConstruitCoordination(SArbre* /*tete*/, SArbre* /*dependant*/, const RegleBinaire* /*regle*/, Tas* /*tas*/)
-{
-    return nullptr;
+namespace {
+std::atomic<const TableDrapeauxFonctions*> gDrapeauxFonctions{nullptr};
 }
+
+std::uint16_t DonneDrapeauxFonction(std::uint16_t fonction)
+{
+    const TableDrapeauxFonctions* t = gDrapeauxFonctions.load(std::memory_order_acquire);
+    if (t == nullptr || t->drapeaux == nullptr || fonction >= t->nombre) return 0;
+    return t->drapeaux[fonction];
+}
+
+void InstalleDrapeauxFonctions(const TableDrapeauxFonctions* table)
+{
+    gDrapeauxFonctions.store(table, std::memory_order_release);
+}
+
+std::uint16_t DonneSortesPermisesCoocs(const SCoocs* /*coocs*/)
+{
+    return 0;
+}
+
+void MarqueSortesSatisfaitesCoocs(SCoocs* /*coocs*/, std::uint16_t /*sortes*/) {}
+
+void RestreintSortesCoocs(SCoocs* /*coocs*/, std::uint16_t /*sortes*/) {}
 
 void PrepareMarquesSelonNoyau(SArbre* /*tete*/, SArbre* /*dependant*/, std::uint16_t /*fonction*/) {}
 

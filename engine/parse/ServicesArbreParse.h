@@ -14,6 +14,7 @@ class Mot;
 class Liste;
 struct RegleBinaire;
 class SArbre;
+class SCoocs;
 class Tas;
 struct typCadreNoeud;
 
@@ -68,8 +69,24 @@ bool EstFonctionCombinable(uint16_t fonction);
 // category pair, relation code, relation test and the word-level check;
 // `secondaire` gets the check's output flag.
 bool VerifieCombinaisonMots(SArbre* tete, SArbre* dependant, const RegleBinaire* regle, bool* secondaire);
-// The coordination node of a rule of function 3 (null: none built).
-SArbre* ConstruitCoordination(SArbre* tete, SArbre* dependant, const RegleBinaire* regle, Tas* tas);
+// The function flag table of the binary rules, indexed by function (bit
+// 0x0004: a dependant of that function under a coordination is handed to
+// the walk's callback once, for the whole). Without a table every function
+// has the flags 0.
+struct TableDrapeauxFonctions {
+    const std::uint16_t* drapeaux;
+    int nombre;
+};
+std::uint16_t DonneDrapeauxFonction(std::uint16_t fonction);
+// Installs the table (null: none); the table must outlive its use;
+// installing is atomic.
+void InstalleDrapeauxFonctions(const TableDrapeauxFonctions* table);
+// The 16-bit allowed-kinds word of a cooccurrence set, and the two kind
+// operations of the conjunct check: mark kinds satisfied, keep only the
+// candidates of the kinds. Until the sets carry kinds: 0 and no change.
+std::uint16_t DonneSortesPermisesCoocs(const SCoocs* coocs);
+void MarqueSortesSatisfaitesCoocs(SCoocs* coocs, std::uint16_t sortes);
+void RestreintSortesCoocs(SCoocs* coocs, std::uint16_t sortes);
 // Pending marks of an attachment, from the head side and the dependant side.
 void PrepareMarquesSelonNoyau(SArbre* tete, SArbre* dependant, std::uint16_t fonction);
 void PrepareMarquesSelonDependant(SArbre* dependant, SArbre* tete, std::uint16_t fonction);

@@ -1,0 +1,311 @@
+#pragma once
+// The parse-tree node of a coordination ("le chat et le chien", "rouge,
+// vert et bleu"): two or more conjuncts (function 2) joined by coordinators
+// (function 3), with the dependants that the coordination carries as a whole
+// (any other function) among its children.
+//
+// Rules were written for plain nodes, so a coordination answers most
+// questions by focusing on one conjunct at a time: it takes that conjunct's
+// head word, mark words and cooccurrence set, `DonneNoeudDesFils` answers
+// with the conjunct (so every inherited child query reads the conjunct's
+// children), the plain operation runs, the conjunct's marks and head word
+// are written back, and the node is released. The per-conjunct values live
+// in three flat arrays in the sentence pool; the cooccurrence array is shared
+// with the coordination this one was built from until this one writes it.
+//
+// Every query writes the focus fields: a coordination is used by the one
+// thread that owns its sentence, and a callback must not start another walk
+// over the same coordination except through its focused path.
+
+#include <cstdint>
+
+#include "engine/parse/SArbre.h"
+
+class Coordonnant : public SArbre {
+public:
+    // Coordinator kinds: one bit per coordinator category, 2048 for any
+    // other category, 4096 for a coordination of mixed coordinators.
+    static constexpr uint16_t kSorteVirgule = 1;
+    static constexpr uint16_t kSorteAutre = 2048;
+    static constexpr uint16_t kSorteMixte = 4096;
+    static uint16_t SorteDeCoordonnant(const SArbre* coordonnant);
+
+    // Conjunct X and coordinator C, in text order, with one conjunct slot.
+    Coordonnant(SArbre* coordonne, SArbre* coordonnant, Tas* tas);
+    // The coordination `source` with one more child under `fonction` (the
+    // combining builder with the coordination as head), with room for
+    // `nbCoordonnes` conjunct slots (N or N + 1). The source must hold fewer
+    // than 255 entries (the builders check).
+    Coordonnant(Coordonnant* source, SArbre* dependant, uint16_t fonction, uint8_t sorte, bool a, bool b, bool c,
+                bool d, uint16_t nbCoordonnes, Tas* tas);
+    // A copy with its own child, mark and cooccurrence arrays.
+    Coordonnant(const Coordonnant& source, Tas* tas);
+    ~Coordonnant() override;
+
+    // The coordination made when a rule gives `coordonnant` function 3
+    // under the plain node `tete` (its first conjunct).
+    static Coordonnant* Construit(SArbre* tete, SArbre* coordonnant, const RegleBinaire* regle, Tas* tas);
+
+    // ---- Builders ----
+    SArbre* AttacheSelonRegle(SArbre* dependant, const RegleBinaire* regle, Tas* tas, uint8_t octet) override;
+    SArbre* AttacheSansEtendre(SArbre* dependant, uint16_t fonction, Tas* tas) override;
+    void ComposeMarques(SArbre* tete, SArbre* dependant, uint16_t fonction, uint64_t marquesRequises,
+                        uint64_t marquesAjoutees, Tas* tas, uint8_t octet) override;
+    SArbre* Duplique(Tas* tas) override;
+    // Null when a further conjunct's cooccurrence candidates would leave
+    // some conjunct without any, or when the node holds 255 entries.
+    SArbre* CombineSelonRegle(SArbre* dependant, const RegleBinaire* regle, Tas* tas, bool* reconnue, uint8_t sorte,
+                              uint8_t octet) override;
+    SArbre* AttacheAvecFonction(SArbre* dependant, uint16_t fonction, Tas* tas) override;
+    SArbre* DupliqueEnFeuille(Tas* tas, bool sansLien) override;
+    SArbre* DupliqueSurEtendue(Tas* tas, void* lien, SArbre* autre) override;
+    // The cooccurrence check of a new conjunct: `resultat` (N + 1 places)
+    // gets the conjuncts' sets then the new one's, narrowed to their common
+    // kinds (copies in the pool where changed); false when a set is emptied.
+    bool CompatibiliseCoocs(const SArbre* coordonne, Tas* tas, SCoocs** resultat);
+
+    // While focused, the children read are the focused conjunct's.
+    SArbre* DonneNoeudDesFils() override;
+
+    // ---- Every conjunct under focus ----
+    bool SatisfaitDansSousArbre(PredicatNoeud predicat) override;
+    bool SatisfaitCodeDansSousArbre(PredicatCode predicat, uint16_t code) override;
+    bool SatisfaitAvecDansSousArbre(PredicatAvec predicat, ValeurArbre valeur) override;
+    bool SatisfaitAvecCodeDansSousArbre(PredicatAvecCode predicat, ValeurArbre valeur, uint16_t code) override;
+    bool SatisfaitAvecBisDansSousArbre(PredicatAvec predicat, ValeurArbre valeur) override;
+    bool Satisfait(PredicatNoeud predicat) override;
+    bool SatisfaitCode(PredicatCode predicat, uint16_t code) override;
+    bool SatisfaitAvec(PredicatAvec predicat, ValeurArbre valeur) override;
+    bool SatisfaitAvecCode(PredicatAvecCode predicat, ValeurArbre valeur, uint16_t code) override;
+    bool SatisfaitAvecBis(PredicatAvec predicat, ValeurArbre valeur) override;
+    bool SatisfaitAvecCodeBis(PredicatAvecCode predicat, ValeurArbre valeur, uint16_t code) override;
+    bool SatisfaitAvecCodeEtNombre(PredicatAvecCodeEtNombre predicat, ValeurArbre valeur, uint16_t code,
+                                   int32_t nombre) override;
+    void InitialiseCoocs() override;
+    // Asks every conjunct's set; the coordination has no answer of its own
+    // and always returns false.
+    bool InterrogeCoocs(SArbre* autre, uint16_t code, ValeurArbre valeur) override;
+    // The Impose operations answer the last conjunct's answer.
+    uint16_t ImposeGenre(uint16_t genre) override;
+    uint16_t ImposeGenreOctet(uint8_t genre) override;
+    uint16_t ImposeNombre(uint16_t nombre) override;
+    uint16_t ImposeNombreOctet(uint8_t nombre) override;
+    uint64_t DonneMarquesTransmises() override;
+    uint64_t DonneMarquesEtatTransmises() override;
+    void AppelleRappelDependant(const typCadreNoeud* cadre, uint16_t fonction, RappelDependant rappel,
+                                SArbre* gouverneur, uint8_t octet) override;
+    void RestaureEtatArbre() override;
+    void SauveEtatArbre(Tas* tas, bool accord) override;
+    bool EvalueConditions(const LstCondCooc& liste, SArbre* autre, typLien* cellule, uint8_t* arret, int relation,
+                          PoidsCond* poids) override;
+    bool EvalueConditionsAvec(const LstCondCooc& liste, SArbre* autre, uint16_t code, typLien* cellule,
+                              PoidsCond* poids) override;
+    bool EvalueConditionCooc(const LstCondCooc& liste, SArbre* autre, typLien* cellule, PoidsCond* poids) override;
+    bool UnFilsSatisfaitDansSousArbre(PredicatNoeud predicat) override;
+    bool UnFilsSatisfaitCodeDansSousArbre(PredicatCode predicat) override;
+    bool UnFilsSatisfaitAvecDansSousArbre(PredicatAvec predicat, ValeurArbre valeur) override;
+    bool UnFilsSatisfaitAvecCodeDansSousArbre(PredicatAvecCode predicat, ValeurArbre valeur) override;
+    bool UnFilsSatisfaitAvecBisDansSousArbre(PredicatAvec predicat, ValeurArbre valeur) override;
+    bool AutresFilsSatisfont(PredicatAvecCode predicat, SArbre* exclu, ValeurArbre valeur) override;
+    bool FilsGauchesOuNoyauSatisfont(uint16_t code) override;
+    bool EtatConserveDansSousArbre(uint8_t* facteur) override;
+    SArbre* ChercheDescendantDeFonction(uint16_t fonction) override;
+    SArbre* DonneFilsSansEtendue() override;
+
+    // ---- Features computed from the conjuncts ----
+    uint16_t DonneGenre() override;
+    bool EstCoordinationPartagee() override;
+    bool EstVerbe() override;
+    bool EstCompatibleAvecMarques(uint64_t marques) override;
+    bool AMarqueEtatUnElement(uint64_t masque) override;
+    bool AFilsDeFonction(uint16_t fonction, typFils* entree) override;
+    bool AFilsDeFonctionNonReconnu(uint16_t fonction) override;
+    bool RelitNoyau() override;
+    ValeurArbre Applique(FonctionApplique fonction, ValeurArbre a, ValeurArbre b, ValeurArbre c,
+                         ValeurArbre d) override;
+    bool EstCombinaisonValide(SArbre* tete, const RegleBinaire* regle, bool* secondaire) override;
+    // The word counts without the current conjunct's head word twice.
+    int NonAnalyseDansSousArbre() override;
+    int NonAnalyseDansSousArbreBis() override;
+    // "a, b et c" within the reading buffer's capacity (Mot::kTailleTamponTexte),
+    // cut at a whole character.
+    char* DonneFormeCanonique(char* tampon) override;
+
+    // ---- Child searches: shared children first ----
+    SArbre* DonneFilsDeFonction(uint16_t fonction) override;
+    SArbre* DonneFilsParmiV(int nombre, const int32_t* codes) override;
+    SArbre* DonneFilsDroitDeFonction(uint16_t fonction) override;
+    SArbre* DonneFilsApresVerbe(uint16_t fonction) override;
+    SArbre* DonneFilsDroitDeFonctionMarque(uint16_t fonction) override;
+    SArbre* DonneFilsDroitDeFonctionEtMarques(uint16_t fonction, bool* marque, bool* sansEtendue, bool* cooc,
+                                              bool* parCooccurrence) override;
+    SArbre* DonneFilsApresVerbeEtMarques(uint16_t fonction, uint16_t* drapeaux) override;
+    SArbre* DonneFilsDroitParCooccurrence() override;
+    SArbre* DonneFilsGaucheDeFonction(uint16_t fonction) override;
+    SArbre* DonneFilsGaucheDeFonctionEtMarques(uint16_t fonction, bool* marque, bool* sansEtendue,
+                                               bool* parCooccurrence) override;
+    SArbre* DonneFilsGaucheDeFonctionEtDrapeaux(uint16_t fonction, bool* marque, bool* cooc) override;
+    SArbre* DonneDernierFilsDroitSiFonction(uint16_t fonction) override;
+    SArbre* DonneNoeudSuivantDe(SArbre* fils) override;
+    SArbre* DonneNiemeFilsDeFonction(uint16_t fonction, int* compteur) override;
+    SArbre* DonneFilsGaucheProcheDeFonction(uint16_t fonction) override;
+    bool UnFilsSatisfait(PredicatNoeud predicat) override;
+    bool UnFilsSatisfaitCode(PredicatCode predicat) override;
+    bool UnFilsSatisfaitAvec(PredicatAvec predicat, ValeurArbre valeur) override;
+    bool UnFilsSatisfaitAvecCode(PredicatAvecCode predicat, ValeurArbre valeur) override;
+    bool UnFilsSatisfaitAvecBis(PredicatAvec predicat, ValeurArbre valeur) override;
+    bool UnFilsSatisfaitAvecCodeBis(PredicatAvecCode predicat, ValeurArbre valeur) override;
+    bool UnFilsDroitSatisfait(PredicatNoeud predicat) override;
+    bool UnFilsDroitSatisfaitCode(PredicatCode predicat) override;
+    bool UnFilsDroitSatisfaitAvecCode(PredicatAvecCode predicat, ValeurArbre valeur) override;
+    bool UnFilsGaucheSatisfait(PredicatNoeud predicat) override;
+    bool UnFilsGaucheSatisfaitCode(PredicatCode predicat) override;
+    bool UnFilsGaucheSatisfaitAvecCode(PredicatAvecCode predicat, ValeurArbre valeur) override;
+    bool UnFilsGaucheSatisfaitAvecCodeBis(PredicatAvecCode predicat, ValeurArbre valeur) override;
+    bool UnFilsDroitSatisfaitDansSousArbre(PredicatNoeud predicat) override;
+    bool UnFilsDroitSatisfaitCodeDansSousArbre(PredicatCode predicat) override;
+    bool UnFilsDroitSatisfaitAvecDansSousArbre(PredicatAvec predicat, ValeurArbre valeur) override;
+    bool UnFilsDroitSatisfaitAvecCodeDansSousArbre(PredicatAvecCode predicat, ValeurArbre valeur) override;
+    bool UnFilsDroitSatisfaitAvecBisDansSousArbre(PredicatAvec predicat, ValeurArbre valeur) override;
+    bool UnFilsDroitSatisfaitAvecTerDansSousArbre(PredicatAvec predicat, ValeurArbre valeur) override;
+    bool UnFilsGaucheSatisfaitAvecDansSousArbre(PredicatAvec predicat, ValeurArbre valeur) override;
+    bool UnFilsGaucheSatisfaitAvecBisDansSousArbre(PredicatAvec predicat, ValeurArbre valeur) override;
+    SArbre* DonneFilsSatisfaisant(PredicatNoeud predicat) override;
+    SArbre* DonneFilsSatisfaisantCode(PredicatCode predicat) override;
+    SArbre* DonneFilsDroitSatisfaisant(PredicatNoeud predicat) override;
+    SArbre* DonneFilsDroitSatisfaisantCode(PredicatCode predicat) override;
+    SArbre* DonneFilsGaucheSatisfaisant(PredicatNoeud predicat) override;
+    SArbre* DonneFilsGaucheSatisfaisantCode(PredicatCode predicat) override;
+    SArbre* DonneFilsGaucheSatisfaisantAvecCode(PredicatAvecCode predicat, ValeurArbre valeur) override;
+    bool EstFilsMarque(const SArbre* fils) override;
+    bool EstFilsDrapeau7(const SArbre* fils) override;
+    bool CategoriesFilsDroitsParmiV(int nombre, const int32_t* codes) override;
+    bool CategoriesFilsGauchesParmiV(int nombre, const int32_t* codes) override;
+    bool CategoriesFilsGauchesVerbeParmiV(int nombre, const int32_t* codes) override;
+    bool FonctionsFilsParmiV(bool reinitialise, SArbre** fils, bool* marque, bool sauteVirgules, int nombre,
+                             const int32_t* codes) override;
+    bool FonctionsFilsDroitsParmiV(bool reinitialise, SArbre** fils, bool* marque, bool sauteVirgules, int nombre,
+                                   const int32_t* codes) override;
+    bool FonctionsFilsGauchesParmiV(bool reinitialise, SArbre** fils, bool* marque, bool sauteVirgules, int nombre,
+                                    const int32_t* codes) override;
+    bool FilsGauchesAdmisSelon() override;
+    bool FilsGauchesAdmisSelonBis() override;
+    bool AdmetFilsGauchesSelon() override;
+    bool FilsDroitsTousMarques() override;
+    bool FilsDroitsTousAdmis() override;
+    SArbre* DonnePremierNoeud() override;
+    SArbre* DonnePremierNoeudSignificatif() override;
+    SArbre* DonneDernierNoeud() override;
+    SArbre* DonneDernierNoeudEtFonction(uint16_t* fonction) override;
+    SArbre* DonneDernierNoeudSignificatif() override;
+    void DonneFonctionGaucheExtreme(uint16_t* fonction) override;
+    bool BordGaucheSatisfait(PredicatNoeud predicat) override;
+    bool BordGaucheSatisfaitAvecNoeud(PredicatAvecNoeud predicat, SArbre* autre, bool sauteVirgules) override;
+    bool BordGaucheSatisfaitAvecNoeudEtCode(PredicatAvecNoeudEtCode predicat, SArbre* autre, uint8_t octet,
+                                            bool sauteVirgules) override;
+    bool BordGaucheSatisfaitCode(PredicatCode predicat) override;
+    bool BordDroitSatisfait(PredicatNoeud predicat) override;
+    bool BordDroitSatisfaitAvec(PredicatAvec predicat, ValeurArbre valeur) override;
+    bool BordDroitSatisfaitAvecNoeudEtCode(PredicatAvecNoeudEtCode predicat, SArbre* autre, uint8_t octet,
+                                           bool sauteVirgules) override;
+    bool BordDroitSatisfaitCode(PredicatCode predicat) override;
+    bool BordDroitNonMarqueSatisfaitAvec(PredicatAvec predicat, ValeurArbre valeur) override;
+    SArbre* ChercheBordDroitSatisfaisant(PredicatNoeud predicat, bool sauteVirgules) override;
+    SArbre* DonneDernierDescendantDroit(bool sauteVirgules) override;
+
+    // ---- Conjuncts and shared children (no focus) ----
+    SArbre* DonnePremierCoordonne() const;
+    SArbre* DonneDernierCoordonne() const;
+    SArbre* DonneAvantDernierCoordonne() const;
+    SArbre* DonneCoordonnePrecedent() const;
+    SArbre* DonneCoordonnantPrecedent() const;
+    SArbre* DonneFilsDeFonctionPartage(uint16_t fonction);
+    SArbre* DonneFilsGaucheDeFonctionPartage(uint16_t fonction);
+    SArbre* DonneFilsGaucheCommun(uint16_t fonction);
+    SArbre* DonneIntroducteurPartage() const;
+    bool ADependantPartageAGauche(bool sansPause) const;
+    bool ADependantPartageAGaucheOuRestreint(bool sansPause) const;
+    bool ADependantPartageADroite(bool sansPause) const;
+    bool UnCoordonneSatisfait(PredicatNoeud predicat) const;
+    bool UnCoordonneSatisfaitOption(bool (*predicat)(SArbre*, bool), bool option) const;
+    bool UnCoordonneSatisfaitAvec(PredicatAvecNoeud predicat, SArbre* autre) const;
+    bool TousCoordonnesSatisfont(PredicatNoeud predicat) const;
+    bool TousCoordonnesSatisfontAvec(PredicatAvecNoeud predicat, SArbre* autre) const;
+    bool PremierCoordonneSatisfait(PredicatNoeud predicat);
+    bool PremierCoordonneOuDescendantSatisfait(PredicatNoeud predicat);
+    bool DernierCoordonneAMarques(uint64_t masque) const;
+
+    // ---- State ----
+    uint16_t DonneNbCoordonnes() const { return monNbCoordonnes; }
+    uint16_t DonneSorteCoordination() const { return maSorteCoordination; }
+    uint16_t DonneSortesCoordonnants() const { return mesSortesCoordonnants; }
+    int16_t DonneIndiceCoordonne() const { return monIndiceCoordonne; }
+    SArbre* DonneCoordonneCourant() const { return monCoordonneCourant; }
+    uint64_t DonneMarquesCoordonne(int i) const { return mesMarquesCoordonnes[i]; }
+    uint64_t DonneMarquesEtatCoordonne(int i) const { return mesMarquesEtatCoordonnes[i]; }
+    SCoocs* DonneCoocsCoordonne(int i) const { return mesCoocsCoordonnes ? mesCoocsCoordonnes[i] : nullptr; }
+    bool ACoocsCoordonnes() const { return mesCoocsCoordonnes != nullptr; }
+    bool PossedeCoocsCoordonnes() const { return A(kPossedeCoocs); }
+    bool ADeterminantCommun() const { return A(kDeterminantCommun); }
+    bool EstFormeComposeeCommune() const { return A(kComposeeCommune); }
+    bool ACoordonneRestreint() const { return A(kCoordonneRestreint); }
+    // The cached number (1 singular, 2 plural, 3 both); 0 when not cached.
+    uint8_t DonneNombreCalcule() const
+    {
+        return A(kNombreCalcule) ? static_cast<uint8_t>((mesDrapeauxCoordination >> 4) & 3) : 0;
+    }
+
+    // The focus protocol: focus on conjunct i (write-back and release after
+    // the operation run under it).
+    void Focalise(int indice);
+    void Reecrit();
+    void Relache();
+
+private:
+    static constexpr uint16_t kDeterminantCommun = 1u << 0;
+    static constexpr uint16_t kComposeeCommune = 1u << 1;
+    static constexpr uint16_t kPossedeCoocs = 1u << 2;
+    static constexpr uint16_t kNombreCalcule = 1u << 3;
+    static constexpr uint16_t kCoordonneRestreint = 1u << 6;
+
+    bool A(uint16_t drapeau) const { return (mesDrapeauxCoordination & drapeau) != 0; }
+    void Mets(uint16_t drapeau, bool v)
+    {
+        mesDrapeauxCoordination =
+            static_cast<uint16_t>(v ? (mesDrapeauxCoordination | drapeau) : (mesDrapeauxCoordination & ~drapeau));
+    }
+    bool EstFocalise() const { return monIndiceCoordonne != -1; }
+    void AlloueCoordonnes(uint16_t nombre, Tas* tas);
+    void MetsCoordonneCourant(SArbre* coordonne, int indice);
+    void Focalise(int indice, SArbre* coordonne);
+    // The i-th conjunct (null outside 0..N-1).
+    SArbre* Coordonne(int indice) const;
+    // Index of the first and last conjunct entries (monNbFils when none / -1).
+    int PremiereEntreeCoordonne() const;
+    int DerniereEntreeCoordonne() const;
+    Coordonnant* Enveloppe(SArbre* dependant, uint16_t fonction, uint8_t sorte, uint16_t nbCoordonnes, Tas* tas);
+
+    // Focus on each conjunct in turn; `operation` runs on the focused node,
+    // the node is written back after it; the first true answer ends the walk.
+    // The node is released at the end.
+    template <typename Operation>
+    bool UnCoordonneFocalise(Operation operation);
+    template <typename Operation>
+    void ChaqueCoordonneFocalise(Operation operation);
+    // Every child in order: a conjunct is focused and `surCoordonne` runs;
+    // another child (not skipped by `saute`) releases the focus and
+    // `surAutre` (entry) runs; the walk ends at the first answer equal to
+    // `arret`, which it returns; else !arret.
+    template <typename Saute, typename SurCoordonne, typename SurAutre>
+    bool MarcheMixte(Saute saute, SurCoordonne surCoordonne, SurAutre surAutre, bool arret);
+
+    uint64_t* mesMarquesCoordonnes = nullptr;
+    uint64_t* mesMarquesEtatCoordonnes = nullptr;
+    SCoocs** mesCoocsCoordonnes = nullptr;
+    SArbre* monCoordonneCourant = nullptr;
+    uint16_t maSorteCoordination = kSorteVirgule;
+    int16_t monIndiceCoordonne = -1;
+    uint16_t monNbCoordonnes = 0;
+    uint16_t mesSortesCoordonnants = 0;
+    uint16_t mesDrapeauxCoordination = 0;
+};

@@ -1,0 +1,531 @@
+#include "engine/parse/Coordonnant.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
+#include "engine/lexicon/SCoocs.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/RegleBinaire.h"
+#include "engine/parse/ServicesArbreParse.h"
+#include "engine/words/Mot.h"
+#include "engine/words/Mot_AvecMorpho.h"
+
+namespace {
+
+// A leaf whose canonical form is a given text (the readings of the tests
+// have no lexeme to give one).
+class FeuilleTexte : public SArbre {
+public:
+    FeuilleTexte(Mot* mot, Tas* tas, std::string texte) : SArbre(mot, tas), monTexte(std::move(texte)) {}
+    char* DonneFormeCanonique(char* tampon) override
+    {
+        std::strcpy(tampon, monTexte.c_str());
+        return tampon;
+    }
+
+private:
+    std::string monTexte;
+};
+
+std::vector<SArbre*> gVus;
+SArbre* gCible = nullptr;
+int gAppels = 0;
+SArbre* gDependantVu = nullptr;
+
+bool Note(SArbre* n)
+{
+    gVus.push_back(n);
+    return true;
+}
+bool NoyauCible(SArbre* n)
+{
+    return n->DonneNoyau() == gCible->DonneNoyau();
+}
+bool Jamais(SArbre* n)
+{
+    gVus.push_back(n);
+    return false;
+}
+void Rappel(const typCadreNoeud*, SArbre*, SArbre* dependant, uint8_t)
+{
+    ++gAppels;
+    gDependantVu = dependant;
+}
+
+class CoordinationEssai : public ::testing::Test {
+protected:
+    CoordinationEssai() : tas(65536, 65536)
+    {
+        InstalleCandidatCourant(&candidat);
+        gVus.clear();
+        gAppels = 0;
+        gDependantVu = nullptr;
+    }
+    ~CoordinationEssai() override
+    {
+        InstalleCandidatCourant(nullptr);
+        InstalleDrapeauxFonctions(nullptr);
+    }
+
+    Mot* MotDe(uint16_t categorie, int debut, int fin, uint16_t genre = 0)
+    {
+        Mot* m = new (&tas) Mot_AvecMorpho();
+        m->MetsCategorie(categorie);
+        m->MetsDebut(debut);
+        m->MetsFin(fin);
+        m->MetsPoids(128);
+        m->MetsGenreCourant(genre);
+        return m;
+    }
+    SArbre* Feuille(uint16_t categorie, int debut, int fin, uint16_t genre = 0)
+    {
+        return new (&tas) SArbre(MotDe(categorie, debut, fin, genre), &tas);
+    }
+    SArbre* Texte(int debut, const std::string& texte)
+    {
+        return new (&tas) FeuilleTexte(MotDe(45, debut, debut + 1), &tas, texte);
+    }
+    SArbre* Regle(SArbre* tete, SArbre* dependant, uint16_t fonction)
+    {
+        candidat.Reinitialise();
+        candidat.categorie = 34;
+        RegleBinaire r{};
+        r.fonction = fonction;
+        return tete->CombineSelonRegle(dependant, &r, &tas, nullptr, 0, 0);
+    }
+    static Coordonnant* C(SArbre* n) { return dynamic_cast<Coordonnant*>(n); }
+    // Conjuncts joined in text order: c0 k0 c1 k1 c2 ... (k: coordinator
+    // categories, one fewer than the conjuncts).
+    Coordonnant* Coordination(const std::vector<SArbre*>& conjoints, const std::vector<uint16_t>& coordonnants)
+    {
+        SArbre* n = conjoints[0];
+        int position = conjoints[0]->DonneFin();
+        for (size_t i = 1; i < conjoints.size(); ++i) {
+            n = Regle(n, Feuille(coordonnants[i - 1], position, position + 1), 3);
+            n = Regle(n, conjoints[i], 2);
+            position = conjoints[i]->DonneFin();
+        }
+        return C(n);
+    }
+    static std::vector<uint16_t> Fonctions(SArbre* n)
+    {
+        std::vector<uint16_t> f;
+        for (int i = 0; i < n->DonneNbFils(); ++i) f.push_back(n->DonneEntrees()[i].maFonction);
+        return f;
+    }
+
+    Tas tas;
+    CandidatArbre candidat;
+};
+
+// ---- Construction ----
+
+TEST_F(CoordinationEssai, NomEtConjonctionPuisSecondNom)
+{
+    SArbre* chat = Feuille(45, 0, 1);
+    SArbre* et = Feuille(155, 1, 2);
+    SArbre* chien = Feuille(45, 2, 3);
+    candidat.Reinitialise();
+    candidat.categorie = 570;
+    RegleBinaire r3{};
+    r3.fonction = 3;
+    Coordonnant* c = C(chat->CombineSelonRegle(et, &r3, &tas, nullptr, 0, 0));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(Fonctions(c), (std::vector<uint16_t>{2, 3}));
+    EXPECT_EQ(c->DonneEntrees()[0].monFils, chat);
+    EXPECT_EQ(c->DonneEntrees()[0].mesDrapeaux, 0);
+    EXPECT_EQ(c->DonneNbCoordonnes(), 1);
+    EXPECT_EQ(c->DonneSorteCoordination(), 2);
+    EXPECT_EQ(c->DonneSortesCoordonnants(), 2);
+    EXPECT_EQ(c->DonneCategorie(), 570);
+    EXPECT_EQ(c->DonneCategorieAnterieure(), 45);
+    EXPECT_EQ(c->DonneDebut(), 0);
+    EXPECT_EQ(c->DonneFin(), 2);
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+
+    Coordonnant* c2 = C(Regle(c, chien, 2));
+    ASSERT_NE(c2, nullptr);
+    EXPECT_EQ(Fonctions(c2), (std::vector<uint16_t>{2, 3, 2}));
+    EXPECT_EQ(c2->DonneNbCoordonnes(), 2);
+    EXPECT_EQ(c2->DonneCoordonneCourant(), chien);
+    EXPECT_EQ(c2->DonneNoyau(), chien->DonneNoyau());
+    EXPECT_EQ(c2->DonneFin(), 3);
+    // The source is not changed.
+    EXPECT_EQ(c->DonneNbFils(), 2);
+    EXPECT_EQ(c->DonneNbCoordonnes(), 1);
+}
+
+TEST_F(CoordinationEssai, SortesDesCoordonnants)
+{
+    struct Cas {
+        std::vector<uint16_t> coordonnants;
+        uint16_t sorte, sortes;
+    };
+    const Cas cas[] = {
+        {{184, 155}, 2, 3},        // comma then "et"
+        {{157, 155}, 4096, 6},     // two different conjunctions
+        {{155, 155}, 2, 2},        // the same twice
+        {{184, 184}, 1, 1},        // commas only
+        {{999, 155}, 4096, 2050},  // another category then "et"
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.sorte);
+        Coordonnant* c = Coordination({Feuille(45, 0, 1), Feuille(45, 2, 3), Feuille(45, 4, 5)}, k.coordonnants);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->DonneNbCoordonnes(), 3);
+        EXPECT_EQ(c->DonneSorteCoordination(), k.sorte);
+        EXPECT_EQ(c->DonneSortesCoordonnants(), k.sortes);
+    }
+    const uint16_t categories[] = {184, 155, 157, 164, 168, 167, 154, 172, 173, 156, 165, 45};
+    const uint16_t bits[] = {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(Coordonnant::SorteDeCoordonnant(Feuille(categories[i], 0, 1)), bits[i]);
+}
+
+TEST_F(CoordinationEssai, CoordonnantAvantSonPremierConjoint)
+{
+    SArbre* et = Feuille(155, 0, 1);
+    SArbre* chat = Feuille(45, 1, 2);
+    Coordonnant* c = C(Regle(chat, et, 3));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->DonneEntrees()[0].monFils, et);
+    EXPECT_EQ(c->DonneEntrees()[1].monFils, chat);
+    EXPECT_EQ(c->DonneDebut(), 0);
+    EXPECT_EQ(c->DonneFin(), 2);
+}
+
+TEST_F(CoordinationEssai, PoidsEtMarquesDuPremierConjoint)
+{
+    Mot* m = MotDe(45, 0, 1);
+    m->MetsPoids(64);
+    m->MetsProprieteLexicale(0x40);
+    SArbre* chat = new (&tas) SArbre(m, &tas);
+    SArbre* et = Feuille(155, 1, 2);
+    candidat.Reinitialise();
+    candidat.facteurPoids = 64;
+    RegleBinaire r{};
+    r.fonction = 3;
+    r.facteurPoids = 64;
+    Coordonnant* c = C(chat->CombineSelonRegle(et, &r, &tas, nullptr, 0, 0));
+    ASSERT_NE(c, nullptr);
+    // 64 × 128 / 128, then × 64 / 128 twice.
+    EXPECT_EQ(c->DonnePoids(), 16);
+    EXPECT_EQ(c->DonneMarquesCoordonne(0), 0x40u);
+    EXPECT_EQ(c->DonneMarques(), 0x40u);
+}
+
+TEST_F(CoordinationEssai, DependantPartageEtAuxiliaireCommun)
+{
+    Coordonnant* c = Coordination({Feuille(45, 1, 2), Feuille(45, 3, 4)}, {155});
+    SArbre* les = Feuille(110, 0, 1);
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    RegleBinaire r{};
+    r.fonction = 110;
+    Coordonnant* d = C(c->AttacheSelonRegle(les, &r, &tas, 0));
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->ADeterminantCommun());
+    EXPECT_TRUE(d->ADeterminant());
+    EXPECT_EQ(d->DonneFilsDeFonctionPartage(110), les);
+    EXPECT_EQ(d->DonneFilsGaucheDeFonctionPartage(110), les);
+    EXPECT_TRUE(d->ADependantPartageAGauche(false));
+    EXPECT_FALSE(d->ADependantPartageADroite(false));
+    EXPECT_EQ(d->DonneDebut(), 0);
+    d->Focalise(1);
+    EXPECT_TRUE(d->ADeterminant());
+    d->Relache();
+    EXPECT_FALSE(c->ADeterminantCommun());
+    // A shared auxiliary makes the coordination verbal.
+    EXPECT_FALSE(c->EstVerbe());
+    Coordonnant* v = C(c->AttacheSansEtendre(Feuille(206, 0, 1), 47, &tas));
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->EstFormeComposeeCommune());
+    EXPECT_TRUE(v->EstVerbe());
+}
+
+TEST_F(CoordinationEssai, Refuse256eFils)
+{
+    Coordonnant* c = Coordination({Feuille(45, 0, 1), Feuille(45, 2, 3)}, {155});
+    SArbre* n = c;
+    while (n->DonneNbFils() < 255) {
+        n = n->AttacheSansEtendre(Feuille(51, 4, 5), 40, &tas);
+        ASSERT_NE(n, nullptr);
+    }
+    EXPECT_EQ(n->AttacheSansEtendre(Feuille(51, 4, 5), 40, &tas), nullptr);
+    EXPECT_EQ(Regle(n, Feuille(45, 5, 6), 2), nullptr);
+    EXPECT_EQ(Regle(n, Feuille(155, 5, 6), 3), nullptr);
+    EXPECT_EQ(n->AttacheAvecFonction(Feuille(51, 4, 5), 40, &tas), nullptr);
+}
+
+TEST_F(CoordinationEssai, TableauDesCoocsDesConjoints)
+{
+    SArbre* a = Feuille(151, 0, 1);
+    SArbre* b = Feuille(151, 2, 3);
+    SArbre* x = Feuille(151, 4, 5);
+    SCoocs* sa = new (&tas) SCoocs(nullptr, &tas);
+    SCoocs* sb = new (&tas) SCoocs(nullptr, &tas);
+    a->MetsCoocs(sa);
+    b->MetsCoocs(sb);
+    Coordonnant* c = C(Regle(a, Feuille(155, 1, 2), 3));
+    ASSERT_TRUE(c->ACoocsCoordonnes());
+    EXPECT_TRUE(c->PossedeCoocsCoordonnes());
+    EXPECT_EQ(c->DonneCoocsCoordonne(0), sa);
+    Coordonnant* c2 = C(Regle(c, b, 2));
+    ASSERT_NE(c2, nullptr);
+    ASSERT_TRUE(c2->ACoocsCoordonnes());
+    EXPECT_EQ(c2->DonneCoocs(), c2->DonneCoocsCoordonne(1));
+    // A conjunct without a set: the sets are kept, a null entry added.
+    Coordonnant* c3 = C(Regle(C(Regle(c2, Feuille(184, 3, 4), 3)), x, 2));
+    ASSERT_NE(c3, nullptr);
+    EXPECT_EQ(c3->DonneCoocsCoordonne(2), nullptr);
+    EXPECT_EQ(c3->DonneCoocs(), nullptr);
+    // A shared dependant shares the array.
+    Coordonnant* d = C(c2->AttacheSansEtendre(Feuille(51, 5, 6), 40, &tas));
+    EXPECT_FALSE(d->PossedeCoocsCoordonnes());
+    EXPECT_EQ(d->DonneCoocsCoordonne(0), c2->DonneCoocsCoordonne(0));
+}
+
+TEST_F(CoordinationEssai, CopiesDeLaCoordination)
+{
+    Coordonnant* c = Coordination({Feuille(45, 0, 1), Feuille(45, 2, 3), Feuille(45, 4, 5)}, {184, 155});
+    Coordonnant* copie = C(c->Duplique(&tas));
+    ASSERT_NE(copie, nullptr);
+    EXPECT_EQ(copie->DonneNbCoordonnes(), 3);
+    EXPECT_EQ(copie->DonneSorteCoordination(), 2);
+    EXPECT_EQ(Fonctions(copie), Fonctions(c));
+
+    Coordonnant* feuille = C(c->DupliqueEnFeuille(&tas, true));
+    ASSERT_NE(feuille, nullptr);
+    EXPECT_EQ(feuille->DonneCategorie(), 511);
+    EXPECT_EQ(feuille->DonneNbCoordonnes(), 2);
+    EXPECT_EQ(Fonctions(feuille), (std::vector<uint16_t>{2, 2}));
+    EXPECT_EQ(feuille->DonneEntrees()[1].monFils->DonneDebut(), 2);
+    EXPECT_EQ(feuille->DonneCoordonneCourant(), feuille->DonneEntrees()[1].monFils);
+    EXPECT_EQ(feuille->DonneSorteCoordination(), 1);
+    EXPECT_EQ(C(c->DupliqueEnFeuille(&tas, false))->DonneNbCoordonnes(), 3);
+    // A single-slot coordination has no copy without its link.
+    EXPECT_EQ(C(Regle(Feuille(45, 0, 1), Feuille(155, 1, 2), 3))->DupliqueEnFeuille(&tas, true), nullptr);
+
+    SArbre* autre = Feuille(45, 7, 9);
+    Coordonnant* etendue = C(c->DupliqueSurEtendue(&tas, nullptr, autre));
+    ASSERT_NE(etendue, nullptr);
+    EXPECT_EQ(etendue->DonneDebut(), 7);
+    EXPECT_EQ(etendue->DonneFin(), 9);
+    EXPECT_EQ(Fonctions(etendue), (std::vector<uint16_t>{2, 2, 2}));
+}
+
+// ---- Conjuncts and shared children ----
+
+TEST_F(CoordinationEssai, CoordonnantEtCoordonnePrecedents)
+{
+    SArbre* et1 = Feuille(155, 0, 1);
+    SArbre* chat = Feuille(45, 1, 2);
+    SArbre* et2 = Feuille(155, 2, 3);
+    SArbre* chien = Feuille(45, 3, 4);
+    Coordonnant* c = C(Regle(C(Regle(Regle(chat, et1, 3), et2, 3)), chien, 2));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(Fonctions(c), (std::vector<uint16_t>{3, 2, 3, 2}));
+    EXPECT_EQ(c->DonneCoordonnePrecedent(), nullptr);
+    EXPECT_EQ(c->DonneCoordonnantPrecedent(), nullptr);
+    c->Focalise(1);
+    EXPECT_EQ(c->DonneCoordonnantPrecedent(), et2);
+    EXPECT_EQ(c->DonneCoordonnePrecedent(), chat);
+    c->Relache();
+    c->Focalise(0);
+    EXPECT_EQ(c->DonneCoordonnantPrecedent(), et1);
+    EXPECT_EQ(c->DonneCoordonnePrecedent(), nullptr);
+    c->Relache();
+    EXPECT_EQ(c->DonnePremierCoordonne(), chat);
+    EXPECT_EQ(c->DonneDernierCoordonne(), chien);
+    EXPECT_EQ(c->DonneAvantDernierCoordonne(), chat);
+    // Coordinators are no shared dependants.
+    EXPECT_FALSE(c->ADependantPartageAGauche(false));
+}
+
+TEST_F(CoordinationEssai, DeterminantDansChaqueConjoint)
+{
+    SArbre* les = Feuille(110, 0, 1);
+    SArbre* chats = Feuille(45, 1, 2);
+    SArbre* chiens = Feuille(45, 3, 4);
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    SArbre* a = new (&tas) SArbre(chats, les, 110, 0, false, false, false, false, &tas);
+    SArbre* b = new (&tas) SArbre(chiens, les, 110, 0, false, false, false, false, &tas);
+    Liste partenaires;
+    b->MetsPartenairesPermis(&partenaires);
+    Coordonnant* c = Coordination({a, b}, {155});
+    ASSERT_TRUE(c->ACoordonneRestreint());
+    EXPECT_EQ(c->DonneFilsGaucheCommun(110), les);
+    EXPECT_EQ(c->DonneFilsDeFonctionPartage(110), les);
+    EXPECT_TRUE(c->ADependantPartageAGaucheOuRestreint(false));
+    // Without the restricted conjunct, or with different determiners: none.
+    Coordonnant* libre =
+        Coordination({a, new (&tas) SArbre(chiens, les, 110, 0, false, false, false, false, &tas)}, {155});
+    EXPECT_FALSE(libre->ACoordonneRestreint());
+    EXPECT_EQ(libre->DonneFilsDeFonctionPartage(110), nullptr);
+    SArbre* autre = new (&tas) SArbre(chiens, Feuille(110, 2, 3), 110, 0, false, false, false, false, &tas);
+    autre->MetsPartenairesPermis(&partenaires);
+    EXPECT_EQ(Coordination({a, autre}, {155})->DonneFilsGaucheCommun(110), nullptr);
+}
+
+TEST_F(CoordinationEssai, PredicatsSurLesConjoints)
+{
+    SArbre* a = Feuille(45, 0, 1);
+    SArbre* b = Feuille(45, 2, 3);
+    Coordonnant* c = Coordination({a, b}, {155});
+    EXPECT_TRUE(c->TousCoordonnesSatisfont(Note));
+    EXPECT_EQ(gVus, (std::vector<SArbre*>{a, b}));
+    gVus.clear();
+    EXPECT_FALSE(c->UnCoordonneSatisfait(Jamais));
+    EXPECT_EQ(gVus, (std::vector<SArbre*>{a, b}));
+    gCible = a;
+    EXPECT_TRUE(c->PremierCoordonneSatisfait(NoyauCible));
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+    EXPECT_FALSE(c->DernierCoordonneAMarques(~0ULL));
+}
+
+// ---- Features from the conjuncts ----
+
+TEST_F(CoordinationEssai, GenreDeLaCoordination)
+{
+    struct Cas {
+        uint16_t g1, g2, genre;
+        bool partagee;
+    };
+    const Cas cas[] = {
+        {2, 3, 3, false}, {2, 1, 1, true}, {2, 2, 2, false}, {0, 0, 2, true}, {1, 2, 1, true}, {3, 3, 3, false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(testing::Message() << k.g1 << "+" << k.g2);
+        Coordonnant* c = Coordination({Feuille(45, 0, 1, k.g1), Feuille(45, 2, 3, k.g2)}, {155});
+        EXPECT_EQ(c->DonneGenre(), k.genre);
+        EXPECT_EQ(c->EstCoordinationPartagee(), k.partagee);
+        EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+    }
+}
+
+TEST_F(CoordinationEssai, FonctionsEtMarquesDesConjoints)
+{
+    Coordonnant* c = Coordination({Feuille(45, 0, 1), Feuille(45, 2, 3)}, {155});
+    EXPECT_TRUE(c->AFilsDeFonction(2, nullptr));
+    EXPECT_TRUE(c->AFilsDeFonction(3, nullptr));
+    EXPECT_FALSE(c->AFilsDeFonction(110, nullptr));
+    EXPECT_FALSE(c->AMarqueEtatUnElement(~0ULL));
+    EXPECT_TRUE(c->EstCompatibleAvecMarques(~0ULL));
+    EXPECT_FALSE(c->EstCombinaisonValide(Feuille(151, 4, 5), nullptr, nullptr));
+}
+
+TEST_F(CoordinationEssai, FormeCanonique)
+{
+    char tampon[Mot::kTailleTamponTexte];
+    Coordonnant* quatre = Coordination({Texte(0, "a"), Texte(2, "b"), Texte(4, "c"), Texte(6, "d")}, {184, 184, 155});
+    EXPECT_STREQ(quatre->DonneFormeCanonique(tampon), "a, b, c et d");
+    Coordonnant* deux = Coordination({Texte(0, "chat"), Texte(2, "chien")}, {155});
+    EXPECT_STREQ(deux->DonneFormeCanonique(tampon), "chat et chien");
+    // Long conjuncts: the text stops at the end of the reading buffer.
+    const std::string long1(700, 'x');
+    const std::string long2(700, '\x8E');  // é in Mac Roman
+    Coordonnant* longue = Coordination({Texte(0, long1), Texte(2, long2)}, {155});
+    std::vector<char> grand(2 * sizeof tampon, 0x55);
+    longue->DonneFormeCanonique(grand.data());
+    const size_t n = std::strlen(grand.data());
+    EXPECT_EQ(n, sizeof tampon - 1);
+    EXPECT_EQ(std::string(grand.data(), 704), long1 + " et ");
+    EXPECT_EQ(grand[n - 1], '\x8E');
+    EXPECT_EQ(grand[n + 1], 0x55);  // nothing written past the end
+}
+
+// ---- Per-conjunct operations ----
+
+TEST_F(CoordinationEssai, SatisfaitSurLeSecondConjoint)
+{
+    SArbre* a = Feuille(45, 0, 1);
+    SArbre* b = Feuille(45, 2, 3);
+    b->MetsMarques(0x10);
+    Coordonnant* c = Coordination({a, b}, {155});
+    ASSERT_EQ(c->DonneMarquesCoordonne(1), 0x10u);
+    gCible = b;
+    EXPECT_TRUE(c->Satisfait(NoyauCible));
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+    EXPECT_EQ(c->DonneMarques(), 0u);
+    EXPECT_EQ(c->DonneMarquesEtat(), 0u);
+    EXPECT_EQ(c->DonneNoyau(), b->DonneNoyau());
+    EXPECT_EQ(c->DonneMarquesCoordonne(1), 0x10u);
+    gCible = Feuille(45, 5, 6);
+    EXPECT_FALSE(c->Satisfait(NoyauCible));
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+}
+
+TEST_F(CoordinationEssai, ImposeGenreEtNombre)
+{
+    SArbre* f = Feuille(45, 0, 1, 2);
+    SArbre* e = Feuille(45, 2, 3, 3);
+    Coordonnant* c = Coordination({f, e}, {155});
+    c->ImposeGenre(1);
+    EXPECT_EQ(f->DonneGenre(), 2);
+    EXPECT_EQ(e->DonneNoyau()->DonneGenreCourant() & 1, 1);
+    EXPECT_EQ(c->DonneNombreCalcule(), 0);
+    c->ImposeNombreOctet(2);
+    EXPECT_EQ(c->DonneNombreCalcule(), 2);
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+}
+
+TEST_F(CoordinationEssai, RappelDuDependant)
+{
+    Coordonnant* c = Coordination({Feuille(45, 0, 1), Feuille(45, 2, 3)}, {155});
+    SArbre* gouverneur = Feuille(151, 4, 5);
+    c->AppelleRappelDependant(nullptr, 40, Rappel, gouverneur, 0);
+    EXPECT_EQ(gAppels, 2);
+    static uint16_t drapeaux[41] = {};
+    drapeaux[40] = 0x0004;
+    static const TableDrapeauxFonctions table{drapeaux, 41};
+    InstalleDrapeauxFonctions(&table);
+    gAppels = 0;
+    c->AppelleRappelDependant(nullptr, 40, Rappel, gouverneur, 0);
+    EXPECT_EQ(gAppels, 1);
+    EXPECT_EQ(gDependantVu, c);
+    EXPECT_EQ(DonneDrapeauxFonction(41), 0);
+}
+
+// ---- Child searches ----
+
+TEST_F(CoordinationEssai, RecherchesDeFils)
+{
+    SArbre* b = Feuille(45, 2, 3);
+    SArbre* objetB = Feuille(51, 3, 4);
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    SArbre* bo = new (&tas) SArbre(b, objetB, 40, 0, false, false, false, false, &tas);
+    Coordonnant* c = Coordination({Feuille(45, 0, 1), bo}, {155});
+    // No shared child of function 40: the last conjunct's.
+    EXPECT_EQ(c->DonneFilsDeFonction(40), objetB);
+    EXPECT_EQ(c->DonneFilsDroitDeFonction(40), objetB);
+    gVus.clear();
+    EXPECT_FALSE(c->UnFilsGaucheSatisfait(Jamais));
+    EXPECT_TRUE(gVus.empty());
+    // The last node: the last conjunct's, then a trailing shared child's.
+    EXPECT_EQ(c->DonneDernierNoeud(), objetB);
+    SArbre* pause = Feuille(184, 4, 5);
+    SArbre* apres = Feuille(51, 5, 6);
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    SArbre* queue = new (&tas) SArbre(apres, pause, 294, 0, false, false, false, false, &tas);
+    RegleBinaire r{};
+    r.fonction = 41;
+    Coordonnant* d = C(c->AttacheSelonRegle(queue, &r, &tas, 0));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->DonneDernierNoeud(), queue->DonneDernierNoeud());
+    EXPECT_NE(d->DonneDernierNoeud(), objetB);
+    EXPECT_EQ(d->DonneFilsDeFonction(41), queue);
+    EXPECT_EQ(d->DonneFilsDroitDeFonction(41), queue);
+    EXPECT_EQ(d->DonneFilsGaucheDeFonction(41), nullptr);
+    EXPECT_TRUE(d->ADependantPartageADroite(false));
+    EXPECT_EQ(d->DonneDernierFilsDroitSiFonction(41), queue);
+    EXPECT_EQ(d->DonneDernierFilsDroitSiFonction(40), nullptr);
+}
+
+}  // namespace
