@@ -1443,6 +1443,57 @@ SArbre* Coordonnant::DonneFilsGaucheSatisfaisantAvecCode(PredicatAvecCode p, Val
 
 #undef ELVORIN_SATISFAISANT
 
+bool Coordonnant::FilsGauchesSatisfont(PredicatAvecCode p, ValeurArbre v)
+{
+    bool premier = true;
+    ELVORIN_PORTEE_BOUCLE(Portee::Tete, {
+        if (x.A(typFils::kIgnorable)) continue;
+        if (premier) {
+            premier = false;
+            continue;
+        }
+        if (x.monFils->SatisfaitAvecCodeDansSousArbre(p, v, x.maFonction)) return true;
+    });
+    if (!EstFocalise()) return false;
+    // The focused conjunct's left children, its first one included.
+    int n;
+    const typFils* f = Entrees(&n);
+    for (int i = 0; i < n && f[i].A(typFils::kGauche); ++i)
+        if (!f[i].A(typFils::kIgnorable) && f[i].monFils->SatisfaitAvecCodeDansSousArbre(p, v, f[i].maFonction))
+            return true;
+    return false;
+}
+
+bool Coordonnant::FilsDroitsSatisfont(ValeurArbre v, ValeurArbre donnee, bool drapeau, PredicatFilsFonction predicat,
+                                      PredicatAvec predicatSousArbre)
+{
+    bool premier = true;
+    ELVORIN_PORTEE_BOUCLE(Portee::Queue, {
+        if (x.A(typFils::kIgnorable)) continue;
+        if (premier) {
+            premier = false;
+            if (drapeau && x.monFils->UnFilsGaucheSatisfaitAvecBisDansSousArbre(predicatSousArbre, v)) return true;
+            continue;
+        }
+        if (predicat(x.monFils, x.maFonction) && x.monFils->SatisfaitAvecBisDansSousArbre(predicatSousArbre, v))
+            return true;
+    });
+    (void)donnee;
+    return EstFocalise() ? SArbre::UnFilsDroitSatisfaitAvecBisDansSousArbre(predicatSousArbre, v) : false;
+}
+
+SArbre* Coordonnant::DonneNiemeFilsSatisfaisant(PredicatCode p, int* compteur)
+{
+    if (compteur == nullptr) return nullptr;
+    ELVORIN_PORTEE_BOUCLE(Portee::Tete,
+                          if (x.monFils->SatisfaitCode(p, x.maFonction) && --*compteur == 0) return x.monFils;);
+    if (EstFocalise())
+        if (SArbre* r = SArbre::DonneNiemeFilsSatisfaisant(p, compteur)) return r;
+    ELVORIN_PORTEE_BOUCLE(Portee::Apres,
+                          if (x.monFils->SatisfaitCode(p, x.maFonction) && --*compteur == 0) return x.monFils;);
+    return nullptr;
+}
+
 bool Coordonnant::EstFilsMarque(const SArbre* fils)
 {
     ELVORIN_PORTEE_BOUCLE(Portee::Partages, if (x.monFils == fils) return x.A(typFils::kMarque););

@@ -177,6 +177,10 @@ public:
     SArbre* DonneFilsGaucheSatisfaisant(PredicatNoeud predicat) override;
     SArbre* DonneFilsGaucheSatisfaisantCode(PredicatCode predicat) override;
     SArbre* DonneFilsGaucheSatisfaisantAvecCode(PredicatAvecCode predicat, ValeurArbre valeur) override;
+    bool FilsGauchesSatisfont(PredicatAvecCode predicat, ValeurArbre valeur) override;
+    bool FilsDroitsSatisfont(ValeurArbre valeur, ValeurArbre donnee, bool drapeau, PredicatFilsFonction predicat,
+                             PredicatAvec predicatSousArbre) override;
+    SArbre* DonneNiemeFilsSatisfaisant(PredicatCode predicat, int* compteur) override;
     bool EstFilsMarque(const SArbre* fils) override;
     bool EstFilsDrapeau7(const SArbre* fils) override;
     bool CategoriesFilsDroitsParmiV(int nombre, const int32_t* codes) override;

@@ -529,3 +529,111 @@ TEST_F(CoordinationEssai, RecherchesDeFils)
 }
 
 }  // namespace
+
+namespace {
+
+bool EstCategorie51(SArbre* n)
+{
+    return n->DonneCategorie() == 51;
+}
+
+TEST_F(CoordinationEssai, FilsSansEtendueDuSecondConjoint)
+{
+    SArbre* b = Feuille(45, 2, 3);
+    SArbre* collee = Feuille(51, 3, 4);
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    SArbre* bc = new (&tas) SArbre(b, collee, 40, 3, false, false, false, false, &tas);
+    Coordonnant* c = Coordination({Feuille(45, 0, 1), bc}, {155});
+    EXPECT_EQ(c->DonneFilsSansEtendue(), collee);
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+    EXPECT_EQ(c->DonneMarques(), 0u);
+}
+
+TEST_F(CoordinationEssai, PausesEtFonctionsDesFilsPartages)
+{
+    Coordonnant* c = Coordination({Feuille(45, 1, 2), Feuille(45, 3, 4)}, {155});
+    SArbre* virgule = Feuille(184, 4, 5);
+    Coordonnant* d = C(c->AttacheSansEtendre(virgule, 294, &tas));
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->ADependantPartageADroite(false));
+    EXPECT_FALSE(d->ADependantPartageADroite(true));
+    SArbre* fils = nullptr;
+    bool marque = true;
+    // The comma is passed over with sansPauses; each conjunct (no child) agrees.
+    EXPECT_TRUE(d->FonctionsFilsParmi(&fils, &marque, true, 40));
+    EXPECT_FALSE(d->FonctionsFilsParmi(&fils, &marque, false, 40));
+    EXPECT_TRUE(d->FonctionsFilsParmi(&fils, &marque, false, 294, 40));
+    EXPECT_EQ(fils, virgule);
+    EXPECT_FALSE(marque);
+    EXPECT_EQ(d->DonneIndiceCoordonne(), -1);
+}
+
+TEST_F(CoordinationEssai, MarquesDUnFilsDeTete)
+{
+    Coordonnant* c = Coordination({Feuille(45, 1, 2), Feuille(45, 3, 4)}, {155});
+    SArbre* les = Feuille(110, 0, 1);
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    candidat.octetMarqueEntree = 1;
+    Coordonnant* d = C(new (&tas) Coordonnant(c, les, 110, 1, true, false, false, false, 2, &tas));
+    bool marque = false, sansEtendue = false, parCooc = false;
+    EXPECT_EQ(d->DonneFilsGaucheDeFonctionEtMarques(110, &marque, &sansEtendue, &parCooc), les);
+    EXPECT_TRUE(marque);
+    EXPECT_TRUE(sansEtendue);
+    EXPECT_TRUE(parCooc);
+    EXPECT_TRUE(d->EstFilsMarque(les));
+}
+
+TEST_F(CoordinationEssai, AuxiliaireDeTeteDesVerbes)
+{
+    Coordonnant* c = Coordination({Feuille(205, 1, 2), Feuille(205, 3, 4)}, {155});
+    const int32_t codes[] = {999};
+    EXPECT_FALSE(c->CategoriesFilsGauchesVerbeParmiV(1, codes));
+    Coordonnant* v = C(c->AttacheSansEtendre(Feuille(206, 0, 1), 47, &tas));
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->CategoriesFilsGauchesVerbeParmiV(1, codes));
+}
+
+TEST_F(CoordinationEssai, MarchesMixtes)
+{
+    SArbre* b = Feuille(45, 3, 4);
+    SArbre* objet = Feuille(51, 4, 5);
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    SArbre* bo = new (&tas) SArbre(b, objet, 40, 0, false, false, false, false, &tas);
+    Coordonnant* c = Coordination({Feuille(45, 1, 2), bo}, {155});
+    EXPECT_TRUE(c->UnFilsSatisfaitDansSousArbre(EstCategorie51));
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+    EXPECT_EQ(c->ChercheDescendantDeFonction(40), objet);
+    EXPECT_EQ(c->ChercheDescendantDeFonction(3)->DonneCategorie(), 155);
+    EXPECT_EQ(c->ChercheDescendantDeFonction(41), nullptr);
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+    Coordonnant* seul = Coordination({Feuille(45, 1, 2), Feuille(45, 3, 4)}, {155});
+    EXPECT_FALSE(seul->UnFilsSatisfaitDansSousArbre(EstCategorie51));
+}
+
+TEST_F(CoordinationEssai, MarquesComposeesParConjoint)
+{
+    SArbre* a = Feuille(45, 1, 2);
+    SArbre* b = Feuille(45, 3, 4);
+    a->MetsMarques(0x1);
+    b->MetsMarques(0x2);
+    Coordonnant* c = Coordination({a, b}, {155});
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    candidat.marquesAAjouter = 0x100;
+    RegleBinaire r{};
+    r.fonction = 40;
+    Coordonnant* d = C(c->AttacheSelonRegle(Feuille(51, 4, 5), &r, &tas, 0));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->DonneMarquesCoordonne(0), 0x101u);
+    EXPECT_EQ(d->DonneMarquesCoordonne(1), 0x102u);
+    EXPECT_EQ(d->DonneIndiceCoordonne(), -1);
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+    EXPECT_EQ(d->DonneMarques(), 0u);
+    // The source's slots are unchanged.
+    EXPECT_EQ(c->DonneMarquesCoordonne(0), 0x1u);
+}
+
+}  // namespace
