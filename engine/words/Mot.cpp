@@ -2276,11 +2276,6 @@ bool Mot::PeutEtreNomPropre() const
     return false;
 }
 
-bool Mot::ATraitPourForme(uint16_t /*code*/) const
-{
-    return false;
-}
-
 bool Mot::FinitParVoyelleSimple() const
 {
     return EstVoyelleSimple(DernierOctet(maFormeMinuscule), false);

@@ -10,6 +10,8 @@
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/Lexie.h"
+#include "engine/lexicon/TableBitsFormes.h"
+#include "engine/words/CodesFormesVerbe.h"
 #include "engine/words/EtiquettesMot.h"
 #include "engine/words/Mot.h"
 #include "engine/words/SemantiqueQualifiee.h"
@@ -335,4 +337,14 @@ bool Mot::ContracteAvec(Mot* article)
     monArticleContracte = article;
     article->maFormeEcrite = copie;
     return true;
+}
+
+bool Mot::ATraitPourForme(uint16_t code) const
+{
+    // The trait's value names a row of the form-code bit table; the reading's
+    // own form code picks the bit.
+    if (!ATrait(code)) return false;
+    const int forme = DonneNoFormeConjuguee(DonneModesCourants(), DonneTempsCourants(), DonnePersonnesCourantes(),
+                                            DonneGenreCourant(), DonneNombreCourant());
+    return LigneFormesContient(DonneValeurTrait(code), forme);
 }

@@ -13,6 +13,7 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/LexieVerbe.h"
+#include "engine/lexicon/TableBitsFormes.h"
 #include "engine/words/CodesFormesVerbe.h"
 #include "engine/words/Mot_Verbe.h"
 #include "engine/words/TableLexiesConnues.h"
@@ -294,6 +295,22 @@ TEST_F(MotVerbe, InflectionListNeverRepeatsAForm)
     char petit[10];
     v->DonneFormesFlechies(petit, sizeof petit);
     EXPECT_STREQ(petit, "");
+}
+
+TEST_F(MotVerbe, TraitForTheCurrentForm)
+{
+    // Trait 600's value 1 names the row of the third person singular présent.
+    VerbeEssai verbe{&tas, FormesAimer(), {T(600, 3001)}};
+    Mot_Verbe* v = NouveauVerbe(tas, verbe);
+    Morpho(v, 1, 1, 4, 1);
+    EXPECT_FALSE(v->ATraitPourForme(600));  // no table
+    const std::vector<uint8_t> table = EcrisTableBitsFormes({{}, {2, 5}});
+    ASSERT_TRUE(ChargeTableBitsFormes(table.data(), table.size()));
+    EXPECT_TRUE(v->ATraitPourForme(600));
+    EXPECT_FALSE(v->ATraitPourForme(601));
+    Morpho(v, 1, 1, 1, 1);
+    EXPECT_FALSE(v->ATraitPourForme(600));
+    OublieTableBitsFormes();
 }
 
 TEST_F(MotVerbe, CopiesAreVerbReadings)
