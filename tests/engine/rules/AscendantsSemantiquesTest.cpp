@@ -47,7 +47,7 @@ TEST(ConditionsRegles, WeightByAPercentage)
         uint8_t attendu;
     };
     // floor(percentage x 1.28) out of 128, truncated.
-    const Cas cas[] = {{128, 100, 128}, {128, 50, 64}, {100, 85, 85}, {128, 0, 0}, {255, 200, 255}, {7, 33, 2}};
+    const Cas cas[] = {{128, 100, 128}, {128, 50, 64}, {100, 85, 84}, {128, 0, 0}, {255, 200, 255}, {7, 33, 2}};
     for (const Cas& c : cas) EXPECT_EQ(PoidsPondere(c.poids, c.pourcentage), c.attendu) << c.pourcentage;
 }
 
