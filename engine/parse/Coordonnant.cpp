@@ -825,6 +825,15 @@ void Coordonnant::AppelleRappelDependant(const typCadreNoeud* cadre, uint16_t f,
     ChaqueCoordonneFocalise([&] { rappel(cadre, gouverneur, this, octet); });
 }
 
+void Coordonnant::AppelleRappelPartage(const typCadreNoeud* cadre, SArbre* d, uint16_t f, RappelDependant rappel,
+                                       uint8_t octet)
+{
+    if (DonneDrapeauxFonction(f) & 0x0004)
+        ChaqueCoordonneFocalise([&] { rappel(cadre, this, d, octet); });
+    else
+        d->AppelleRappelDependant(cadre, f, rappel, this, octet);
+}
+
 void Coordonnant::RestaureEtatArbre()
 {
     MarcheMixte([](const typFils& e) { return e.A(typFils::kSansEtendue); },

@@ -94,6 +94,12 @@ public:
     uint64_t DonneMarquesEtatTransmises() override;
     void AppelleRappelDependant(const typCadreNoeud* cadre, uint16_t fonction, RappelDependant rappel,
                                 SArbre* gouverneur, uint8_t octet) override;
+    // The walk's step for a shared child D of function f: with flag 0x0004
+    // the callback sees every conjunct in turn as D's governor (the
+    // coordination focused on it); otherwise D's own step runs once with the
+    // coordination as governor.
+    void AppelleRappelPartage(const typCadreNoeud* cadre, SArbre* dependant, uint16_t fonction, RappelDependant rappel,
+                              uint8_t octet);
     void RestaureEtatArbre() override;
     void SauveEtatArbre(Tas* tas, bool accord) override;
     bool EvalueConditions(const LstCondCooc& liste, SArbre* autre, typLien* cellule, uint8_t* arret, int relation,
@@ -245,9 +251,13 @@ public:
     uint16_t DonneSortesCoordonnants() const { return mesSortesCoordonnants; }
     int16_t DonneIndiceCoordonne() const { return monIndiceCoordonne; }
     SArbre* DonneCoordonneCourant() const { return monCoordonneCourant; }
-    uint64_t DonneMarquesCoordonne(int i) const { return mesMarquesCoordonnes[i]; }
-    uint64_t DonneMarquesEtatCoordonne(int i) const { return mesMarquesEtatCoordonnes[i]; }
-    SCoocs* DonneCoocsCoordonne(int i) const { return mesCoocsCoordonnes ? mesCoocsCoordonnes[i] : nullptr; }
+    // Slot values (0 or null outside 0..N-1).
+    uint64_t DonneMarquesCoordonne(int i) const { return EstSlot(i) ? mesMarquesCoordonnes[i] : 0; }
+    uint64_t DonneMarquesEtatCoordonne(int i) const { return EstSlot(i) ? mesMarquesEtatCoordonnes[i] : 0; }
+    SCoocs* DonneCoocsCoordonne(int i) const
+    {
+        return EstSlot(i) && mesCoocsCoordonnes != nullptr ? mesCoocsCoordonnes[i] : nullptr;
+    }
     bool ACoocsCoordonnes() const { return mesCoocsCoordonnes != nullptr; }
     bool PossedeCoocsCoordonnes() const { return A(kPossedeCoocs); }
     bool ADeterminantCommun() const { return A(kDeterminantCommun); }
@@ -272,6 +282,7 @@ private:
     static constexpr uint16_t kNombreCalcule = 1u << 3;
     static constexpr uint16_t kCoordonneRestreint = 1u << 6;
 
+    bool EstSlot(int i) const { return i >= 0 && i < monNbCoordonnes; }
     bool A(uint16_t drapeau) const { return (mesDrapeauxCoordination & drapeau) != 0; }
     void Mets(uint16_t drapeau, bool v)
     {

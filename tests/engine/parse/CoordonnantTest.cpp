@@ -18,18 +18,19 @@
 namespace {
 
 // A leaf whose canonical form is a given text (the readings of the tests
-// have no lexeme to give one).
+// have no lexeme to give one). Nodes are never destroyed: the text lives in
+// the pool too.
 class FeuilleTexte : public SArbre {
 public:
-    FeuilleTexte(Mot* mot, Tas* tas, std::string texte) : SArbre(mot, tas), monTexte(std::move(texte)) {}
+    FeuilleTexte(Mot* mot, Tas* tas, const char* texte) : SArbre(mot, tas), monTexte(texte) {}
     char* DonneFormeCanonique(char* tampon) override
     {
-        std::strcpy(tampon, monTexte.c_str());
+        std::strcpy(tampon, monTexte);
         return tampon;
     }
 
 private:
-    std::string monTexte;
+    const char* monTexte;
 };
 
 std::vector<SArbre*> gVus;
@@ -88,7 +89,9 @@ protected:
     }
     SArbre* Texte(int debut, const std::string& texte)
     {
-        return new (&tas) FeuilleTexte(MotDe(45, debut, debut + 1), &tas, texte);
+        auto* copie = static_cast<char*>(tas.Alloue(texte.size() + 1));
+        std::memcpy(copie, texte.c_str(), texte.size() + 1);
+        return new (&tas) FeuilleTexte(MotDe(45, debut, debut + 1), &tas, copie);
     }
     SArbre* Regle(SArbre* tete, SArbre* dependant, uint16_t fonction)
     {
@@ -489,6 +492,16 @@ TEST_F(CoordinationEssai, RappelDuDependant)
     EXPECT_EQ(gAppels, 1);
     EXPECT_EQ(gDependantVu, c);
     EXPECT_EQ(DonneDrapeauxFonction(41), 0);
+    // A shared child of a flagged function: every conjunct in turn governs it.
+    SArbre* partage = Feuille(51, 5, 6);
+    gAppels = 0;
+    c->AppelleRappelPartage(nullptr, partage, 40, Rappel, 0);
+    EXPECT_EQ(gAppels, 2);
+    EXPECT_EQ(gDependantVu, partage);
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+    gAppels = 0;
+    c->AppelleRappelPartage(nullptr, partage, 41, Rappel, 0);
+    EXPECT_EQ(gAppels, 1);
 }
 
 // ---- Child searches ----

@@ -1,0 +1,137 @@
+// The coordination node's hot paths, with absolute goals (no peer exists):
+// a focused query over N conjuncts <= N plain queries + 20 ns (the plain
+// queries are measured in the same run), a three-conjunct coordination
+// built <= 1 us, and no heap use (the conjuncts here carry no cooccurrence
+// sets, so the conjunct check's two blocks are not needed). Heap allocations
+// are counted by this program's global operator new.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+#include "base/containers/Tas.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/Coordonnant.h"
+#include "engine/parse/RegleBinaire.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+std::atomic<uint64_t> gAllocations{0};
+
+SArbre* Feuille(Tas& tas, uint16_t categorie, int debut)
+{
+    Mot* m = new (&tas) Mot();
+    m->MetsCategorie(categorie);
+    m->MetsDebut(debut);
+    m->MetsFin(debut + 1);
+    m->MetsPoids(128);
+    return new (&tas) SArbre(m, &tas);
+}
+
+SArbre* Regle(Tas& tas, SArbre* tete, SArbre* dependant, uint16_t fonction)
+{
+    CandidatArbre* c = DonneCandidatCourant();
+    c->Reinitialise();
+    c->categorie = 34;
+    RegleBinaire r{};
+    r.fonction = fonction;
+    return tete->CombineSelonRegle(dependant, &r, &tas, nullptr, 0, 0);
+}
+
+// "a, b et c" from the five leaves.
+SArbre* TroisConjoints(Tas& tas, SArbre* const* f)
+{
+    SArbre* n = Regle(tas, f[0], f[1], 3);
+    n = Regle(tas, n, f[2], 2);
+    n = Regle(tas, n, f[3], 3);
+    return Regle(tas, n, f[4], 2);
+}
+
+bool Jamais(SArbre* n)
+{
+    return n->DonneCategorie() == 999;
+}
+
+void Compte(benchmark::State& state, uint64_t avant, double objectifNs)
+{
+    state.counters["ns_objectif"] = objectifNs;
+    state.counters["allocations_par_appel"] =
+        static_cast<double>(gAllocations.load() - avant) / static_cast<double>(state.iterations());
+}
+
+void BM_SatisfaitTroisFeuilles(benchmark::State& state)
+{
+    Tas tas(1 << 20, 1 << 20);
+    SArbre* f[3] = {Feuille(tas, 45, 0), Feuille(tas, 45, 2), Feuille(tas, 45, 4)};
+    const uint64_t avant = gAllocations.load();
+    for (auto _ : state) {
+        for (SArbre* n : f) {
+            benchmark::DoNotOptimize(n);
+            benchmark::DoNotOptimize(n->Satisfait(Jamais));
+        }
+    }
+    Compte(state, avant, 0);
+}
+BENCHMARK(BM_SatisfaitTroisFeuilles);
+
+// Every conjunct is focused, asked and written back (the predicate fails).
+void BM_SatisfaitCoordination3(benchmark::State& state)
+{
+    Tas tas(1 << 20, 1 << 20);
+    SArbre* f[5] = {Feuille(tas, 45, 0), Feuille(tas, 184, 1), Feuille(tas, 45, 2), Feuille(tas, 155, 3),
+                    Feuille(tas, 45, 4)};
+    SArbre* c = TroisConjoints(tas, f);
+    const uint64_t avant = gAllocations.load();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(c);
+        benchmark::DoNotOptimize(c->Satisfait(Jamais));
+    }
+    // Goal: the three plain queries of BM_SatisfaitTroisFeuilles + 20 ns.
+    Compte(state, avant, 20);
+}
+BENCHMARK(BM_SatisfaitCoordination3);
+
+void BM_ConstruitTroisConjoints(benchmark::State& state)
+{
+    Tas feuilles(1 << 20, 1 << 20);
+    SArbre* f[5] = {Feuille(feuilles, 45, 0), Feuille(feuilles, 184, 1), Feuille(feuilles, 45, 2),
+                    Feuille(feuilles, 155, 3), Feuille(feuilles, 45, 4)};
+    Tas tas(1 << 24, 1 << 24);
+    int compte = 0;
+    const uint64_t avant = gAllocations.load();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TroisConjoints(tas, f));
+        // The pool goes back to empty now and then, as after a sentence.
+        if (++compte == 20000) {
+            compte = 0;
+            tas.Vide();
+        }
+    }
+    Compte(state, avant, 1000);
+}
+BENCHMARK(BM_ConstruitTroisConjoints);
+
+}  // namespace
+
+// Every heap allocation of the program is counted.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n)
+{
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+BENCHMARK_MAIN();
