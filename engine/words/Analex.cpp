@@ -222,12 +222,18 @@ void Analex::CopieDefinition(int n, char* dest, int capacite)
 {
     if (dest == nullptr || capacite <= 0) return;
     dest[0] = 0;
-    int l = 0;
-    const char* texte = DonneDefinition(n, &l);
-    if (texte == nullptr || l <= 0) return;
-    if (l > capacite - 1) l = capacite - 1;
-    std::memcpy(dest, texte, static_cast<std::size_t>(l));
-    dest[l] = 0;
+    DonneHacheDef()->CopieDefinition(n, dest, capacite);
+}
+
+Liste* Analex::DonneListeDefinitions(Mot* mot, uint8_t sorte, bool veutListe, Tas* tas, int& nombre, bool redirige,
+                                     int entree, bool sansTexte)
+{
+    return DonneHacheDef()->DonneListeRenvois(mot, sorte, veutListe, tas, nombre, redirige, entree, sansTexte);
+}
+
+Niveau12DeTRIE* Analex::DonneDicoUsager(int n) const
+{
+    return monDico != nullptr ? monDico->DonneNiveauUsager(n) : nullptr;
 }
 
 Mot* Analex::DonneMotEternel(int n, Tas* tas)

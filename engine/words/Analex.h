@@ -20,6 +20,7 @@ class DicoAgent;
 class HacheDef;
 class Liste;
 class Mot;
+class Niveau12DeTRIE;
 class Tas;
 class TableMotsEternels;
 
@@ -111,6 +112,11 @@ public:
     // Writes definition n into dest (capacity bytes, NUL-ended; empty when
     // none).
     void CopieDefinition(int n, char* dest, int capacite);
+    // The definition proposals of a reading, from the definitions table.
+    Liste* DonneListeDefinitions(Mot* mot, uint8_t sorte, bool veutListe, Tas* tas, int& nombre, bool redirige,
+                                 int entree, bool sansTexte);
+    // User dictionary n of the main lexicon (-1: the first); null when absent.
+    Niveau12DeTRIE* DonneDicoUsager(int n) const;
 
     // A new reading cloned from fixed reading n (251 for a number outside 1
     // to 369 or without one) in tas, or in the current pool.

@@ -13,6 +13,7 @@
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/Dico.h"
+#include "engine/lexicon/HacheDef.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableMotsEternels.h"
 #include "engine/words/TablesMarques.h"
@@ -209,6 +210,20 @@ TEST_F(AnalexTest, FixedReadings)
     EXPECT_EQ(le->DonneCategorie(), 53);
     EXPECT_EQ(le->DonneAnalex(), static_cast<ServicesAnalexLexie*>(&analex));
     EXPECT_EQ(analex.DonneMotEternelDeLexie(-7, nullptr), nullptr);
+}
+
+TEST_F(AnalexTest, DefinitionsWithoutADefinitionsFile)
+{
+    HacheDef* h = analex.DonneHacheDef();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(analex.DonneHacheDef(), h);
+    char texte[16] = "ancien";
+    analex.CopieDefinition(3, texte, sizeof texte);
+    EXPECT_STREQ(texte, "");
+    int longueur = -1;
+    analex.DonneDefinition(3, &longueur);
+    EXPECT_EQ(longueur, 0);
+    analex.CopieDefinition(3, nullptr, 4);
 }
 
 TEST_F(AnalexTest, PatternsLongerThanTheBufferAreRefused)
