@@ -668,9 +668,14 @@ void Lexie::CalculeGraphie()
         longueurRadical = std::max(longueurRadical, 0);
     } else if (monCodeMorpho != 0) {
         // The form is the stem: the masculine ending completes the spelling.
-        if (genre <= 20)
+        // A stem of plural class 0 ends before the "l" of its -al, as the
+        // masculine singular of the inflection does: the spelling takes the
+        // "l" back (abbatia -> abbatial), under a feminine model too.
+        if (genre <= 20) {
             Ajoute(texte, kTailleFormeTravail, longueur, kModelesFlexion[genre].retire);
-        else if (nombre == 0)
+            if (nombre == 0 && kModelesFlexion[genre].retire[0] == 0)
+                Ajoute(texte, kTailleFormeTravail, longueur, kModelesFlexion[21].retire);
+        } else if (nombre == 0)
             Ajoute(texte, kTailleFormeTravail, longueur, kModelesFlexion[21].retire);
     }
     if (monTas == nullptr) return;

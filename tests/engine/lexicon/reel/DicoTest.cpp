@@ -167,6 +167,7 @@ TEST(DicoReel, ChaqueFormeDonneSaLecture)
     for (const std::string& m : messages) std::cout << "  " << m << "\n";
     EXPECT_GT(formes, 300000);
     EXPECT_EQ(manquees, 0);
+    EXPECT_EQ(lemmesSansL, 0);
 
     // Absent forms: a present form with one letter changed.
     const std::string lettres = "eaistnrulo";
