@@ -875,14 +875,15 @@ Mot* ConstructeurLectures::ConstruisLecturesUsager(Niveau12DeTRIE& niveau, int32
     k.categorie = static_cast<uint16_t>(categorie);
     k.compte = compte;
     if (categorie == kCategorieVerbale) {
-        // A personal verb: its model is the record's first byte.
+        // A personal verb: its model is the low byte of the record's
+        // big-endian morphology word (byte 3).
         const unsigned char* r = niveau.DonneEntreeDicoUsager(enregistrement);
         if (r == nullptr) return nullptr;
-        k.valeur8 = r[0];
+        k.valeur8 = r[3];
         auto* analexLexie = dynamic_cast<ServicesAnalexLexie*>(analex);
         Tas* tas = analexLexie != nullptr ? analexLexie->DonneTasMots() : nullptr;
         if (tas == nullptr) return nullptr;
-        auto* verbe = new (tas) LexieUVerbe(r[0], niveau.DonneDicoUsager());
+        auto* verbe = new (tas) LexieUVerbe(r[3], niveau.DonneDicoUsager());
         const int n = std::min(c.longueurSortie, static_cast<int>(sizeof monTampon) - 1);
         if (!verbe->InitialiseAvecMorpho(analexLexie, enregistrement, enregistrement, c.sortie, n, kCategorieVerbale, 0,
                                          0, 0)) {
