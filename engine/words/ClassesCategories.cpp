@@ -131,8 +131,13 @@ constexpr std::array<EnsembleClasses, kNbCategoriesClassees> ConstruisTable()
     return table;
 }
 
-constexpr std::array<EnsembleClasses, kNbCategoriesClassees> kTableClassesParCategorie = ConstruisTable();
+}  // namespace
 
+constexpr std::array<EnsembleClasses, kNbCategoriesClassees> detail_classes_categories::gTableClassesParCategorie =
+    ConstruisTable();
+
+namespace {
+const auto& kTableClassesParCategorie = detail_classes_categories::gTableClassesParCategorie;
 }  // namespace
 
 const uint16_t* DonneMembresClasse(int classe)
@@ -157,13 +162,4 @@ void InitialiseClassesCategories() {}
 bool EstClasseDeCategories(int code)
 {
     return code >= kPremiereClasseCategories && code <= kDerniereClasseCategories;
-}
-
-bool EstCategorieDeClasse(int categorie, int classe)
-{
-    const int d = classe - kPremiereClasseCategories;
-    if (static_cast<unsigned>(categorie) >= static_cast<unsigned>(kNbCategoriesClassees) ||
-        static_cast<unsigned>(d) >= static_cast<unsigned>(kNbClassesCategories))
-        return false;
-    return (kTableClassesParCategorie[categorie].mots[d >> 5] >> (d & 31) & 1u) != 0;
 }

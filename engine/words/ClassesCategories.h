@@ -6,6 +6,7 @@
 // computed at compile time from the member lists, so it needs no lock and no
 // start-up order: every reader sees it whole.
 
+#include <array>
 #include <cstdint>
 
 inline constexpr int kPremiereClasseCategories = 576;
@@ -37,6 +38,20 @@ void InitialiseClassesCategories();
 // Whether the code names a class with a possible member list (576 to 655).
 bool EstClasseDeCategories(int code);
 
+namespace detail_classes_categories {
+// The class sets of the categories 0 to 573, computed at compile time.
+extern const std::array<EnsembleClasses, kNbCategoriesClassees> gTableClassesParCategorie;
+}  // namespace detail_classes_categories
+
 // Whether the category belongs to the class; false for a category of 574 or
-// more and for a class code outside 576 to 671.
-bool EstCategorieDeClasse(int categorie, int classe);
+// more and for a class code outside 576 to 671. A bit test, inline: the
+// rule conditions call it in their inner loops.
+inline bool EstCategorieDeClasse(int categorie, int classe)
+{
+    const int d = classe - kPremiereClasseCategories;
+    if (static_cast<unsigned>(categorie) >= static_cast<unsigned>(kNbCategoriesClassees) ||
+        static_cast<unsigned>(d) >= static_cast<unsigned>(kNbClassesCategories))
+        return false;
+    const EnsembleClasses& e = detail_classes_categories::gTableClassesParCategorie[static_cast<unsigned>(categorie)];
+    return (e.mots[d >> 5] >> (d & 31) & 1u) != 0;
+}
