@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/bytes/CAutomateDet.h"
+#include "base/bytes/CasseMots.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/Dico.h"
@@ -46,6 +47,15 @@ bool Lis(const NiveauDeTRIE& niveau, int* p, int nb, uint32_t* v)
     if (*p < 0 || int64_t{*p} + nb > int64_t{niveau.DonneTailleBits()}) return false;
     *v = LisBits(niveau.DonneDonnees(), p, nb);
     return true;
+}
+
+// Copies n bytes of the candidate text (source may be the destination) and
+// closes them with a NUL; a case code other than 0 is applied to the copy.
+void CopieFormeCasse(char* destination, const char* source, int n, uint8_t modeCasse)
+{
+    if (n > 0 && destination != source) std::memmove(destination, source, static_cast<std::size_t>(n));
+    if (n > 0 && modeCasse != 0) ConvertisCasse(destination, destination, n, modeCasse);
+    destination[n < 0 ? 0 : n] = 0;
 }
 
 bool EstApostrophe(unsigned char c)
@@ -137,8 +147,7 @@ Mot* ConstructeurLectures::Enregistre(Candidat& k, const Correspondance& c, cons
     // The candidate text: the output up to the match's end.
     const int n = std::clamp(static_cast<int>(fin - c.finTrie) + c.longueurChemin, 0,
                              std::min(c.longueurSortie, static_cast<int>(sizeof monTampon) - 1));
-    std::memcpy(monTampon, c.sortie, static_cast<std::size_t>(n));
-    monTampon[n] = 0;
+    CopieFormeCasse(monTampon, c.sortie, n, etat->modeCasse);
     Lexie* lexie = nullptr;
     SorteLecture sorte = SorteLecture::kSimple;
     if (k.usager != nullptr) {
@@ -346,7 +355,11 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
             corrections = k.compte;
         }
     } else {
-        modele = k.valeur8;
+        // A personal verb's record holds the index of its model in the
+        // personal model table; the paradigms know it by its conjugation
+        // number.
+        modele = DonneNoConjugaisonModeleUsager(k.valeur8);
+        if (modele < 0) return;
     }
     // 3. The conjugation check.
     const TablesParadigmes* tables = mesParadigmes != nullptr ? mesParadigmes : TablesParadigmes::DonneInstance();
@@ -402,7 +415,7 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
     const int lr = std::min(c.longueurChemin, static_cast<int>(sizeof monTampon) - ln - 1);
     std::memcpy(monTampon, c.sortie, static_cast<std::size_t>(lr));
     std::memcpy(monTampon + lr, nom, static_cast<std::size_t>(ln));
-    monTampon[lr + ln] = 0;
+    CopieFormeCasse(monTampon, monTampon, lr + ln, etat->modeCasse);
     LectureVerbe v;
     v.demande.noLexie = k.noLexie;
     v.demande.categorie = k.categorie;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <string>
 
 #include "base/bytes/CAutomateDet.h"
 #include "base/bytes/TableCarsMacRoman.h"
@@ -354,35 +355,36 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
     unsigned char* emis = nullptr;
     const char* suivante = nullptr;
     while (g.DonneSuivante(monCandidat, &emis, &suivante, contexte)) {
-        MarcheGuidee(emis, suivante, p, contenu, debutEntree, longueur, profondeur + 1);
+        if (monMotUsager != nullptr) {
+            MarcheGuideeUsager(emis, suivante, p, longueur, profondeur + 1);
+        } else {
+            MarcheGuidee(emis, suivante, p, contenu, debutEntree, longueur, profondeur + 1);
+        }
     }
 }
 
-void Dico::TerminalGuide(int p, int debutEntree, const char* tape, int longueur)
+bool Dico::PrepareTerminalGuide(const char* tape, int longueur, Correspondance& k, int* erreurs)
 {
     EtatCandidat& c = monCandidat;
     // (a) An opening for an inserted letter ends nothing.
-    if (c.maSorte == EtatCandidat::kSorteInsertion && (longueur == 0 || maSortie[longueur - 1] != '!')) return;
+    if (c.maSorte == EtatCandidat::kSorteInsertion && (longueur == 0 || maSortie[longueur - 1] != '!')) return false;
     // (c) An inserted separator before a letter of the text.
     if ((c.mesIndicateurs & EtatCandidat::kLettreInseree) && longueur > 0 &&
         !EstLettreOuChiffre(maSortie[longueur - 1]) && tape < maFin && EstLettreOuChiffre(*tape)) {
-        return;
+        return false;
     }
     // (d) The rest of the typed word is copied behind the output.
     const char* finMot = tape;
     while (finMot < maFin && EstLettreOuChiffre(*finMot)) ++finMot;
-    if (finMot < maFinRequise) return;
+    if (finMot < maFinRequise) return false;
     // (e) The path and the candidate text have the same length.
     const int n = c.DonneLongueur();
-    if (longueur <= 0 || longueur > kMaxChemin || longueur != n) return;
+    if (longueur <= 0 || longueur > kMaxChemin || longueur != n) return false;
     // (f) The errors: the positions where the path and the candidate differ.
     int differences = 0;
     for (int i = 1; i <= longueur; ++i)
         if (static_cast<unsigned char>(maSortie[longueur - i]) != c.monDebut[n - i]) ++differences;
-    const int erreurs = (differences <= 2 ? differences : (differences + 1) / 2) + c.monCout;
-    uint32_t sorte = 0;
-    if (!LisBitsTrie(monNiveau1, &p, 1, &sorte)) return;
-    Correspondance k;
+    *erreurs = (differences <= 2 ? differences : (differences + 1) / 2) + c.monCout;
     const int queue = static_cast<int>(std::min<std::ptrdiff_t>(finMot - tape, ConstructeurLectures::kMaxQueue));
     std::memcpy(maSortie + longueur, tape, static_cast<std::size_t>(queue));
     maSortie[longueur + queue] = 0;
@@ -394,11 +396,22 @@ void Dico::TerminalGuide(int p, int debutEntree, const char* tape, int longueur)
     k.longueurChemin = longueur;
     k.longueurSortie = longueur + queue;
     k.guide = true;
-    // (g) The builder.
-    if (sorte == 0) {
-        monConstructeur.ConstruisLectureEntree(monNiveau1, p, debutEntree, k, erreurs);
-    } else {
-        monConstructeur.ConstruisLectureRenvoi(monNiveau1, p, k, erreurs);
+    return true;
+}
+
+void Dico::TerminalGuide(int p, int debutEntree, const char* tape, int longueur)
+{
+    Correspondance k;
+    int erreurs = 0;
+    if (!PrepareTerminalGuide(tape, longueur, k, &erreurs)) return;
+    uint32_t sorte = 0;
+    if (LisBitsTrie(monNiveau1, &p, 1, &sorte)) {
+        // (g) The builder.
+        if (sorte == 0) {
+            monConstructeur.ConstruisLectureEntree(monNiveau1, p, debutEntree, k, erreurs);
+        } else {
+            monConstructeur.ConstruisLectureRenvoi(monNiveau1, p, k, erreurs);
+        }
     }
     maSortie[longueur] = 0;
 }
@@ -736,7 +749,94 @@ void Dico::ChercheUsagerExacte(Niveau12DeTRIE& niveau, const char* debut, const 
     }
 }
 
-int Dico::ChercheDansDicoUsager(const char* debut, const char* fin, int niveauUsager, int /*guide*/)
+void Dico::MarcheGuideeUsager(const unsigned char* piece, const char* tape, int position, int longueur, int profondeur)
+{
+    // The personal trie is walked word by word: its words are few and the
+    // spelling variants are pruned at the first letters that differ.
+    if (profondeur > kMaxProfondeurMarche || monMotUsager == nullptr) return;
+    EtatCandidat& c = monCandidat;
+    // Hand-back to the generator.
+    if (c.maSorte == EtatCandidat::kSorteSuppression || (c.maSorte == EtatCandidat::kSorteEmission && *piece == 0)) {
+        RelanceGuidee(tape, position, false, 0, longueur, profondeur);
+        return;
+    }
+    if (position >= maLongueurMotUsager) {
+        // The word's end: its readings, once the piece is followed.
+        if (*piece != 0) return;
+        const unsigned char sauve = c.mesIndicateurs & EtatCandidat::kLettreLegereInseree;
+        c.mesIndicateurs &= static_cast<unsigned char>(~EtatCandidat::kLettreLegereInseree);
+        Correspondance k;
+        int erreurs = 0;
+        if (PrepareTerminalGuide(tape, longueur, k, &erreurs)) {
+            unsigned char codes[64];
+            int32_t numeros[64];
+            const int nb = monNiveauUsager->LisFins(monNoeudUsager, codes, numeros, 64);
+            for (int i = 0; i < nb; ++i) {
+                if (codes[i] > Niveau12DeTRIE::kCodeFormeSecondaire) continue;
+                monConstructeur.ConstruisLecturesUsager(*monNiveauUsager, numeros[i], codes[i], k, erreurs);
+            }
+        }
+        maSortie[longueur] = 0;
+        c.mesIndicateurs |= sauve;
+        return;
+    }
+    // The candidate ends here: no letter may follow.
+    if (c.maSorte == EtatCandidat::kSorteArret || longueur >= kMaxChemin) return;
+    const unsigned char lettre = monMotUsager[position];
+    if (*piece != 0 && (InfoCar(static_cast<char>(lettre)).plie == InfoCar(static_cast<char>(*piece)).plie ||
+                        ((lettre == ' ' || lettre == '-') && (*piece == ' ' || *piece == '-')))) {
+        maSortie[longueur] = static_cast<char>(lettre);
+        MarcheGuideeUsager(piece + 1, tape, position + 1, longueur + 1, profondeur + 1);
+        return;
+    }
+    if (c.maSorte == EtatCandidat::kSorteInsertion) {
+        if (static_cast<int>(c.maFin - c.monDebut) + 2 < static_cast<int>(sizeof monTamponCandidat) &&
+            c.PeutInserer(static_cast<char>(lettre))) {
+            c.AjouteLettre(nullptr, static_cast<char>(lettre));
+            maSortie[longueur] = static_cast<char>(lettre);
+            MarcheGuideeUsager(c.maFin, tape, position + 1, longueur + 1, profondeur + 1);
+            c.RetireLettre();
+        }
+        return;
+    }
+    if (*piece == 0) RelanceGuidee(tape, position, false, 0, longueur, profondeur);
+}
+
+void Dico::ChercheUsagerGuidee(Niveau12DeTRIE& niveau, const char* debut, const char* fin)
+{
+    EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
+    // The words of the level, each followed from the root.
+    std::vector<std::string> mots;
+    niveau.Enumere(niveau.DonneRacineUsager(),
+                   [&](const char* graphie, int longueur, int32_t) { mots.emplace_back(graphie, longueur); });
+    const char* const debutSauve = monDebut;
+    const char* const finSauvee = maFin;
+    monDebut = debut;
+    maFin = fin;
+    monNiveauUsager = &niveau;
+    for (const std::string& mot : mots) {
+        int noeud = 0;
+        bool croisees = false;
+        const auto* lettres = reinterpret_cast<const unsigned char*>(mot.data());
+        const int n = static_cast<int>(mot.size());
+        if (n <= 0 || n > kMaxChemin || !niveau.ChercheChemin(lettres, n, &noeud, &croisees)) continue;
+        monMotUsager = lettres;
+        maLongueurMotUsager = n;
+        monNoeudUsager = noeud;
+        monCandidat.Place(monTamponCandidat);
+        monCandidat.Reinitialise(etat.anglais);
+        monCandidat.maSorte = EtatCandidat::kSorteSuppression;
+        MarcheGuideeUsager(monCandidat.maFin, debut, 0, 0, 0);
+    }
+    monMotUsager = nullptr;
+    maLongueurMotUsager = 0;
+    monNiveauUsager = nullptr;
+    monDebut = debutSauve;
+    maFin = finSauvee;
+    std::memset(maSortie, 0, sizeof maSortie);
+}
+
+int Dico::ChercheDansDicoUsager(const char* debut, const char* fin, int niveauUsager, int guide)
 {
     Niveau12DeTRIE* niveau = DonneNiveauUsager(niveauUsager);
     if (niveau == nullptr || monAnalex == nullptr || debut == nullptr || fin <= debut) return 0;
@@ -745,10 +845,13 @@ int Dico::ChercheDansDicoUsager(const char* debut, const char* fin, int niveauUs
     const int avant = etat.nbMotsPourPosition;
     const char* finRequise = maFinRequise;
     if (maFinRequise == nullptr || maFinRequise < debut || maFinRequise > fin) maFinRequise = debut;
-    // The approximate lookup reads the personal words exactly too: their
-    // spellings are the user's own.
     Niveau12DeTRIE::VerrouLecture verrou(*niveau);
-    ChercheUsagerExacte(*niveau, debut, fin);
+    if (guide != 0) {
+        // The spelling variants of the form, which include the form itself.
+        ChercheUsagerGuidee(*niveau, debut, fin);
+    } else {
+        ChercheUsagerExacte(*niveau, debut, fin);
+    }
     maFinRequise = finRequise;
     return etat.nbMotsPourPosition - avant;
 }

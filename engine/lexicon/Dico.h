@@ -119,6 +119,14 @@ private:
     void EntreesGuidees(const unsigned char* piece, const char* tape, int p, int longueur, int profondeur,
                         bool seulementTerminales);
     void TerminalGuide(int p, int debutEntree, const char* tape, int longueur);
+    // Steps (a) to (f) of a guided walk's end: false when the candidate is
+    // dropped; else the match (the tail copied behind the output) and the
+    // error count.
+    bool PrepareTerminalGuide(const char* tape, int longueur, Correspondance& k, int* erreurs);
+    // The guided walk along one personal word (monMotUsager), from its
+    // letter at position.
+    void MarcheGuideeUsager(const unsigned char* piece, const char* tape, int position, int longueur, int profondeur);
+    void ChercheUsagerGuidee(Niveau12DeTRIE& niveau, const char* debut, const char* fin);
     void MarcheMotif(int p, int etat, int longueur, int profondeur);
     void ContenuMotif(int p, int fin, int debutEntree, bool lettre, int etat, int longueur, int profondeur);
     bool Accepte(int etat, unsigned char lettre, int* cible, int* suivant) const;
@@ -144,4 +152,10 @@ private:
     CAutomateDet* monAutomate = nullptr;
     const AutomateDeterministe* mesEtats = nullptr;
     std::unordered_map<int, std::vector<EntreeTrie>> mesNoeuds;
+    // The personal word followed by a guided walk of the personal level
+    // (null during the lexicon's walks), its level and trie node.
+    const unsigned char* monMotUsager = nullptr;
+    int maLongueurMotUsager = 0;
+    Niveau12DeTRIE* monNiveauUsager = nullptr;
+    int monNoeudUsager = 0;
 };

@@ -33,6 +33,7 @@ struct EtatRechercheMots {
     int etat = 0;                      // the analyser's state
     int limiteCout = 8;                // cost allowance of the spelling variants
     int seuilCout = 3;                 // cost threshold of the spelling variants
+    uint8_t modeCasse = 0;             // case code the candidate texts are copied in (0: as written)
     const char* debutTexte = nullptr;  // start of the sentence text (null: the form's start)
     const char* finRequise = nullptr;  // the end a reading must reach (null: any cut after the start)
     // Pattern searches.

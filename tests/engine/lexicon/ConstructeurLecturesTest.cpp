@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,10 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/lexicon/Dico.h"
 #include "engine/lexicon/EcrivainLexique.h"
+#include "engine/lexicon/LexieUVerbe.h"
+#include "engine/lexicon/Niveau12DeTRIE.h"
 #include "engine/lexicon/TablesParadigmes.h"
+#include "engine/lexicon/TrieU.h"
 #include "tests/engine/lexicon/AnalexLectures.h"
 #include "tests/engine/lexicon/LexiqueEssai.h"
 
@@ -293,6 +297,95 @@ TEST(ConstructeurLectures, UnOnziemeEtatRemplaceLaDixiemeEntreeDuCache)
     // A new search starts with empty caches.
     l.dico.ChercheMotif(m.compilateur, *m.automate, false, false);
     EXPECT_TRUE(l.dico.DonneConstructeur().DonneCache(0).empty());
+}
+
+TEST(ConstructeurLectures, LeTexteDuCandidatPrendLeModeDeCasse)
+{
+    TablesParadigmes t;
+    const int infinitif = t.AjouteEnsemble({42});
+    t.DefinisModele(32, {{74, static_cast<uint8_t>(infinitif)}});
+    EcrivainLexique e = Ecrivain();
+    e.AjouteLexeme("km", Invariable(1));
+    e.AjouteLexeme("aim", Verbe(32));
+    std::string erreur;
+    ASSERT_TRUE(e.Termine(&erreur)) << erreur;
+    Lexique l(e);
+    l.dico.DonneConstructeur().MetsTablesParadigmes(&t);
+    struct Cas {
+        uint8_t mode;
+        const char* forme;
+        const char* texte;
+    };
+    const Cas cas[] = {
+        {0, "km", "km"},       {2, "km", "KM"},       {6, "km", "Km"},
+        {0, "aimer", "aimer"}, {2, "aimer", "AIMER"}, {6, "aimer", "Aimer"},
+    };
+    for (const Cas& x : cas) {
+        l.analex.Etat().modeCasse = x.mode;
+        const auto& lectures = l.Cherche(x.forme);
+        ASSERT_EQ(lectures.size(), 1u) << x.forme;
+        EXPECT_EQ(lectures[0].forme, x.texte) << int{x.mode};
+        EXPECT_EQ(lectures[0].longueur, static_cast<int>(std::strlen(x.forme)));
+    }
+    l.analex.Etat().modeCasse = 0;
+    l.dico.DonneConstructeur().MetsTablesParadigmes(nullptr);
+}
+
+TEST(ConstructeurLectures, UnVerbePersonnelSeConjugueSurSonModele)
+{
+    // The personal model at index 3 ("aimer") is conjugation 28: "e" (class
+    // 16) is one of its forms. No paradigm is defined under the number 3.
+    TablesParadigmes t;
+    const int indicatif = t.AjouteEnsemble({0});
+    t.DefinisModele(28, {{16, static_cast<uint8_t>(indicatif)}});
+    EcrivainLexique e = Ecrivain();
+    e.AjouteLexeme("aim", Verbe(28));
+    std::string erreur;
+    ASSERT_TRUE(e.Termine(&erreur)) << erreur;
+    Lexique l(e);
+    l.dico.DonneConstructeur().MetsTablesParadigmes(&t);
+    Niveau12DeTRIE* niveau = l.dico.DonneNiveauUsager(-1);
+    ASSERT_NE(niveau, nullptr);
+    // Two personal verbs filed under their stems (kind 7): "zorgl" (record
+    // 8) of model index 3, "blurg" (record 24) of index 1 ("finir", 76,
+    // which has no paradigm here).
+    std::vector<unsigned char> enregistrements(48, 0);
+    enregistrements[8 + 3] = 3;
+    enregistrements[8 + 4] = 7;
+    enregistrements[24 + 3] = 1;
+    enregistrements[24 + 4] = 7;
+    TrieU trie;
+    trie.Initialise(4, 0, 0);
+    ASSERT_TRUE(trie.AjouteMot(reinterpret_cast<const unsigned char*>("zorgl"), 5, 8, 0));
+    ASSERT_TRUE(trie.AjouteMot(reinterpret_cast<const unsigned char*>("blurg"), 5, 24, 0));
+    TamponsDicoUsager tampons;
+    tampons.noeuds = trie.DonneTampon();
+    tampons.tailleNoeuds = static_cast<uint32_t>(trie.DonneTailleImage());
+    tampons.racine = trie.DonneRacine();
+    tampons.enregistrements = enregistrements.data();
+    tampons.tailleEnregistrements = static_cast<uint32_t>(enregistrements.size());
+    niveau->MetsTamponsUsager(tampons);
+    auto cherche = [&](const std::string& forme) -> const std::vector<LectureEnregistree>& {
+        l.analex.Vide();
+        l.dico.ChercheForme(forme.data(), forme.data() + forme.size(), false, true, true, -1);
+        return l.analex.mesLectures;
+    };
+    const auto& lectures = cherche("zorgle");
+    ASSERT_EQ(lectures.size(), 1u);
+    EXPECT_TRUE(lectures[0].verbe);
+    EXPECT_EQ(lectures[0].noLexie, -8);
+    EXPECT_EQ(lectures[0].categorie, 151);
+    EXPECT_EQ(lectures[0].modele, 28);
+    EXPECT_EQ(lectures[0].classeTerminaison, 16);
+    EXPECT_EQ(lectures[0].forme, "zorgle");
+    auto* verbe = dynamic_cast<LexieUVerbe*>(lectures[0].lexie);
+    ASSERT_NE(verbe, nullptr);
+    EXPECT_EQ(verbe->DonneModele(), 3);
+    // A form its model does not give, and a model without that form.
+    EXPECT_TRUE(cherche("zorglez").empty());
+    EXPECT_TRUE(cherche("blurge").empty());
+    niveau->MetsTamponsUsager(TamponsDicoUsager{});
+    l.dico.DonneConstructeur().MetsTablesParadigmes(nullptr);
 }
 
 }  // namespace

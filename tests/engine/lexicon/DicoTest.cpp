@@ -509,6 +509,24 @@ TEST(DicoRecherche, DictionnairePersonnel)
     l.analex.Vide();
     l.dico.ChercheMotif(compilateur, *automate, true, true);
     EXPECT_EQ(l.analex.mesLectures.size(), 2u);
+    // The approximate lookup follows the spelling variants into the personal
+    // words: the word itself without error, a misspelling with errors.
+    auto erreursZorglub = [&](const std::string& forme) {
+        int n = -1;
+        for (const auto& x : l.Analyse(forme))
+            if (x.noLexie == -8 && (n < 0 || x.corrections < n)) n = x.corrections;
+        return n;
+    };
+    EXPECT_EQ(erreursZorglub("zorglub"), 0);
+    EXPECT_GT(erreursZorglub("zorglib"), 0);
+    EXPECT_GT(erreursZorglub("zorlgub"), 0);
+    EXPECT_EQ(erreursZorglub("wxyzwxyz"), -1);
+    EXPECT_EQ(niveau->DonneNbVerrous(), 0);
+    // Called on its own, the guided lookup of the personal level.
+    l.analex.Vide();
+    const std::string faute = "zorglib";
+    EXPECT_GE(l.dico.ChercheDansDicoUsager(faute.data(), faute.data() + faute.size(), -1, 1), 1);
+    EXPECT_EQ(l.dico.ChercheDansDicoUsager(faute.data(), faute.data() + faute.size(), -1, 0), 0);
     niveau->MetsTamponsUsager(TamponsDicoUsager{});
 }
 
