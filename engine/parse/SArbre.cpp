@@ -2655,16 +2655,41 @@ bool SArbre::AAutreLectureMemeEtendue(PredicatMot predicat, void* argument)
     return m != nullptr && m->DonneFin() == monNoyau->DonneFin();
 }
 
+namespace {
+
+// A one-argument predicate with its argument, called from a search that
+// hands over a reference reading as well.
+struct PredicatAvecArgument {
+    PredicatMot predicat;
+    void* argument;
+};
+
+bool SansReference(Mot* candidat, Mot*, void* p)
+{
+    const auto* pa = static_cast<const PredicatAvecArgument*>(p);
+    return pa->predicat(candidat, pa->argument);
+}
+
+// A predicate that takes the reference reading as its argument.
+bool ReferenceEnArgument(Mot* candidat, Mot* reference, void* p)
+{
+    return (*static_cast<const PredicatMot*>(p))(candidat, reference);
+}
+
+}  // namespace
+
 bool SArbre::AAutreLectureRelativeMemeEtendue(PredicatMot predicat, void* argument)
 {
-    Mot* m = monNoyau->ChercheAutreLectureRelative(predicat, argument);
+    PredicatAvecArgument pa{predicat, argument};
+    Mot* m = monNoyau->ChercheAutreLectureRelative(SansReference, &pa);
     return m != nullptr && m->DonneFin() == monNoyau->DonneFin();
 }
 
-bool SArbre::AAutreLectureAvecMemeEtendue(uint16_t valeur)
+// The word search with another reading needs a predicate, which this
+// operation is not given yet: no reading is found.
+bool SArbre::AAutreLectureAvecMemeEtendue(uint16_t /*valeur*/)
 {
-    Mot* m = monNoyau->ChercheAutreLectureAvec(valeur);
-    return m != nullptr && m->DonneFin() == monNoyau->DonneFin();
+    return false;
 }
 
 // The leftmost word starts at the node's start, the rightmost ends at its end.
@@ -2686,11 +2711,13 @@ Mot* SArbre::ChercheMotApres(PredicatMot predicat, void* argument)
 }
 Mot* SArbre::ChercheMotPrecedentRelatif(Mot* mot, PredicatMot predicat)
 {
-    return DonnePremierNoeud()->monNoyau->ChercheMotPrecedentRelatif(predicat, mot);
+    if (predicat == nullptr) return nullptr;
+    return DonnePremierNoeud()->monNoyau->ChercheMotPrecedentRelatif(mot, ReferenceEnArgument, &predicat, false);
 }
 Mot* SArbre::ChercheMotSuivantRelatif(Mot* mot, PredicatMot predicat)
 {
-    return DonneDernierNoeud()->monNoyau->ChercheMotSuivantRelatif(predicat, mot);
+    if (predicat == nullptr) return nullptr;
+    return DonneDernierNoeud()->monNoyau->ChercheMotSuivantRelatif(mot, ReferenceEnArgument, &predicat, false);
 }
 
 bool SArbre::CommenceParVirgule()

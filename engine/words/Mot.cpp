@@ -2388,31 +2388,6 @@ bool Mot::AuxiliaireAccepte(const Mot* /*auxiliaire*/) const
 
 void Mot::TransfereDetections(Mot* /*autre*/) {}
 
-Mot* Mot::ChercheMotSuivantRelatif(bool (* /*predicat*/)(Mot*, void*), void* /*argument*/) const
-{
-    return nullptr;
-}
-
-Mot* Mot::ChercheMotPrecedentRelatif(bool (* /*predicat*/)(Mot*, void*), void* /*argument*/) const
-{
-    return nullptr;
-}
-
-Mot* Mot::ChercheAutreLectureRelative(bool (* /*predicat*/)(Mot*, void*), void* /*argument*/) const
-{
-    return nullptr;
-}
-
-Mot* Mot::ChercheAutreLectureAvec(uint16_t /*code*/) const
-{
-    return nullptr;
-}
-
-Mot* Mot::ChercheMotEnglobant() const
-{
-    return nullptr;
-}
-
 void Mot::MetsEtatBit4Vrai()
 {
     monEtatMorpho |= kBitEtat4;

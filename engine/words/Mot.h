@@ -565,21 +565,24 @@ public:
     virtual bool FinitParPointDeuxChiffres() const;
     virtual bool EstCategorie(uint16_t code) const;
     virtual bool AuxiliaireAccepte(const Mot* auxiliaire) const;
-    virtual bool AppliqueSiLectures(bool (*fonction)(Mot*, void*), void* argument);
+    virtual bool AppliqueSiLectures(bool (*predicat)(Mot*, void*), void* argument, bool (*action)(Mot*, void*),
+                                    void* argumentAction);
     virtual void AttacheA(Mot* autre);
     virtual void TransfereDetections(Mot* autre);
     virtual void AjouteDetectionsDe(const Mot* autre);
     virtual Mot* ChercheMotSuivant(bool (*predicat)(Mot*, void*), void* argument) const;
-    virtual Mot* ChercheMotSuivantRelatif(bool (*predicat)(Mot*, void*), void* argument) const;
+    virtual Mot* ChercheMotSuivantRelatif(Mot* autre, bool (*predicat)(Mot*, Mot*, void*), void* argument,
+                                          bool sansNiveau) const;
     virtual Mot* ChercheMotPrecedent(bool (*predicat)(Mot*, void*), void* argument) const;
-    virtual Mot* ChercheMotPrecedentRelatif(bool (*predicat)(Mot*, void*), void* argument) const;
+    virtual Mot* ChercheMotPrecedentRelatif(Mot* autre, bool (*predicat)(Mot*, Mot*, void*), void* argument,
+                                            bool sansNiveau) const;
     virtual Mot* ChercheLectureDeCategorie(uint16_t categorie) const;
     virtual Mot* ChercheAutreLecture(bool (*predicat)(Mot*, void*), void* argument) const;
-    virtual Mot* ChercheAutreLectureRelative(bool (*predicat)(Mot*, void*), void* argument) const;
-    virtual Mot* ChercheAutreLectureAvec(uint16_t code) const;
+    virtual Mot* ChercheAutreLectureRelative(bool (*predicat)(Mot*, Mot*, void*), void* argument);
+    virtual Mot* ChercheAutreLectureAvec(Mot* autre, bool (*predicat)(Mot*, Mot*, void*), void* argument) const;
     virtual Mot* ChercheMotFinissantCommeSi(bool (*predicat)(Mot*, void*), void* argument) const;
     virtual Mot* ChercheMotEnglobantSi(bool (*predicat)(Mot*, void*), void* argument) const;
-    virtual Mot* ChercheMotEnglobant() const;
+    virtual Mot* ChercheMotEnglobant(bool (*predicat)(Mot*, Mot*, void*), void* argument);
     virtual Mot* ChercheMotApres(bool (*predicat)(Mot*, void*), void* argument) const;
     virtual Mot* ChercheMotAvant(bool (*predicat)(Mot*, void*), void* argument) const;
     virtual void MetsEtatBit4Vrai();

@@ -12,11 +12,6 @@ Analex* AnalexDe(const Mot* mot)
     return dynamic_cast<Analex*>(mot->DonneAnalex());
 }
 
-bool Aucune(Mot*, void*)
-{
-    return true;
-}
-
 }  // namespace
 
 Mot* Mot::ChercheMotPrecedent(bool (*predicat)(Mot*, void*), void* argument) const
@@ -61,12 +56,48 @@ Mot* Mot::ChercheMotEnglobantSi(bool (*predicat)(Mot*, void*), void* argument) c
     return a != nullptr ? a->ChercheMotEnglobantSi(this, predicat, argument, false) : nullptr;
 }
 
-// Runs the function on every retained reading that starts where this one
-// starts (this one included); answers whether it held for one.
-bool Mot::AppliqueSiLectures(bool (*fonction)(Mot*, void*), void* argument)
+Mot* Mot::ChercheMotSuivantRelatif(Mot* autre, bool (*predicat)(Mot*, Mot*, void*), void* argument,
+                                   bool sansNiveau) const
 {
     const Analex* a = AnalexDe(this);
-    return a != nullptr && a->AppliqueSiLectures(this, fonction, argument, Aucune, nullptr);
+    return a != nullptr ? a->ChercheMotSuivantRelatif(this, autre, predicat, argument, sansNiveau) : nullptr;
+}
+
+Mot* Mot::ChercheMotPrecedentRelatif(Mot* autre, bool (*predicat)(Mot*, Mot*, void*), void* argument,
+                                     bool sansNiveau) const
+{
+    const Analex* a = AnalexDe(this);
+    return a != nullptr ? a->ChercheMotPrecedentRelatif(this, autre, predicat, argument, sansNiveau) : nullptr;
+}
+
+// The predicate receives each candidate with this reading.
+Mot* Mot::ChercheAutreLectureRelative(bool (*predicat)(Mot*, Mot*, void*), void* argument)
+{
+    const Analex* a = AnalexDe(this);
+    return a != nullptr ? a->ChercheAutreLectureRelative(this, predicat, argument, false) : nullptr;
+}
+
+// The predicate receives each candidate with the other reading.
+Mot* Mot::ChercheAutreLectureAvec(Mot* autre, bool (*predicat)(Mot*, Mot*, void*), void* argument) const
+{
+    const Analex* a = AnalexDe(this);
+    return a != nullptr ? a->ChercheAutreLectureAvec(this, autre, predicat, argument, false) : nullptr;
+}
+
+Mot* Mot::ChercheMotEnglobant(bool (*predicat)(Mot*, Mot*, void*), void* argument)
+{
+    const Analex* a = AnalexDe(this);
+    return a != nullptr ? a->ChercheMotEnglobant(this, predicat, argument, false) : nullptr;
+}
+
+// Runs the action on every retained reading that starts where this one
+// starts (this one included) and satisfies the predicate; answers whether
+// there was one.
+bool Mot::AppliqueSiLectures(bool (*predicat)(Mot*, void*), void* argument, bool (*action)(Mot*, void*),
+                             void* argumentAction)
+{
+    const Analex* a = AnalexDe(this);
+    return a != nullptr && a->AppliqueSiLectures(this, predicat, argument, action, argumentAction);
 }
 
 Mot* Mot::ChercheLectureDeCategorie(uint16_t categorie) const
