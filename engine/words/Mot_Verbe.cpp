@@ -203,7 +203,9 @@ int Mot_Verbe::FormeInversion(char* tampon, int32_t capacite, int32_t* longueur,
     Forme f(tampon, capacite, n);
     const MorphoVerbe m = DecomposeNoFormeConjuguee(code);
     const unsigned char accent = variante ? kEGrave : kEAigu;
-    if (m.modes == kIndicatif && m.temps == kPresent && m.personnes == 1) {
+    // The first person singular only: "puis" and the accented ending have
+    // no plural counterpart ("pouvons", "aimions" stay).
+    if (m.modes == kIndicatif && m.temps == kPresent && m.personnes == 1 && m.nombre == 1) {
         if (EstLexie(kLexiePouvoir)) {
             f.Efface();
             f.Ajoute("puis");
@@ -226,7 +228,8 @@ int Mot_Verbe::FormeInversion(char* tampon, int32_t capacite, int32_t* longueur,
         }
     } else if (m.modes == kImperatif && m.personnes == 2 && m.nombre == 1) {
         if (f.Derniere() != 's') f.Ajoute("s");
-    } else if (m.modes == kSubjonctif && (m.temps == kPresent || m.temps == kImparfait) && m.personnes == 1) {
+    } else if (m.modes == kSubjonctif && (m.temps == kPresent || m.temps == kImparfait) && m.personnes == 1 &&
+               m.nombre == 1) {
         if (m.temps == kImparfait || EstLexie(kLexiePouvoir))
             f.RemplaceDerniere(accent);
         else
@@ -845,6 +848,59 @@ bool Mot_Verbe::AdmetPersonne(uint16_t personne) const
 bool Mot_Verbe::EstVerbeConjugable() const
 {
     return true;
+}
+
+char* Mot_Verbe::DonneInfinitif(char* tampon) const
+{
+    if (tampon == nullptr) return nullptr;
+    int32_t n = 0;
+    FormeLexie(tampon, kTailleTamponTexte, &n, LexieVerbe::kCodeInfinitif, 0);
+    if (n > 0) return tampon;
+    tampon[0] = 0;
+    return DonneLexieMot() != nullptr ? DonneLexieMot()->DonneFormeCanonique(0, tampon, kTailleTamponTexte) : tampon;
+}
+
+char* Mot_Verbe::DonneFormeCanonique(uint16_t options, char* tampon)
+{
+    if (tampon == nullptr) return Mot::DonneFormeCanonique(options, tampon);
+    int32_t n = 0;
+    FormeAvecPronoms(tampon, kTailleTamponTexte, &n, nullptr, LexieVerbe::kCodeInfinitif, options, -1, true, false,
+                     nullptr);
+    return n > 0 ? tampon : Mot::DonneFormeCanonique(0, tampon);
+}
+
+char* Mot_Verbe::DonneFormeCanonique2(uint16_t options, char* tampon)
+{
+    if (tampon == nullptr) return Mot::DonneFormeCanonique2(options, tampon);
+    int32_t n = 0;
+    FormeConjuguee(tampon, kTailleTamponTexte, &n, 0, 0, 0, 0, 0, LexieVerbe::kCodeInfinitif, options);
+    return n > 0 ? tampon : Mot::DonneFormeCanonique2(0, tampon);
+}
+
+namespace {
+
+bool SeTerminePar(const char* texte, const char* fin)
+{
+    const size_t n = std::strlen(texte), m = std::strlen(fin);
+    return n >= m && std::memcmp(texte + n - m, fin, m) == 0;
+}
+
+}  // namespace
+
+bool Mot_Verbe::AFinaleVerbeParticuliere() const
+{
+    char infinitif[kTailleTamponTexte];
+    if (DonneInfinitif(infinitif) == nullptr) return false;
+    for (const char* fin : {"yer", "raire", "soir", "roire", "fuir", "choir", "iller"})
+        if (SeTerminePar(infinitif, fin)) return true;
+    return false;
+}
+
+bool Mot_Verbe::EstVerbeEnAyer() const
+{
+    char forme[kTailleTamponTexte];
+    if (EstLexie(462) || DonneInfinitif(forme) == nullptr) return false;
+    return std::strlen(forme) > 4 && SeTerminePar(forme, "ayer");
 }
 
 Mot* Mot_Verbe::Copie(void* bloc, const Mot& source)

@@ -102,6 +102,18 @@ public:
     bool EstNombreVariable() const override;
     bool AdmetPersonne(uint16_t personne) const override;
     bool EstVerbeConjugable() const override;
+    // The infinitive (code 42), with the reflexive pronoun of pronominal
+    // verbs for the canonical form; the lexeme's lemma when the conjugation
+    // gives none. Buffers of Mot::kTailleTamponTexte bytes.
+    char* DonneInfinitif(char* tampon) const override;
+    char* DonneFormeCanonique(uint16_t options, char* tampon) override;
+    char* DonneFormeCanonique2(uint16_t options, char* tampon) override;
+    // The infinitive ends in "yer", "raire", "soir", "roire", "fuir",
+    // "choir" or "iller".
+    bool AFinaleVerbeParticuliere() const override;
+    // The canonical form has more than 4 characters and ends in "ayer"
+    // (known lexeme 462 apart).
+    bool EstVerbeEnAyer() const override;
 
 private:
     Mot_Verbe(const Mot_Verbe&) = default;

@@ -1,0 +1,264 @@
+// Verb readings of real verbs of the lexicon compiled from the dictionary:
+// the forms the reading writes from the lexicon's own conjugation (other
+// person, inverted subject, pronouns, compound) and its inflection list.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "base/containers/Tas.h"
+#include "engine/lexicon/Dico.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/LexieVerbe.h"
+#include "engine/lexicon/TablesHuffLexique.h"
+#include "engine/words/Mot_Verbe.h"
+#include "engine/words/TableLexiesConnues.h"
+#include "tests/engine/lexicon/AnalexLectures.h"
+
+namespace {
+
+using essai_lexique::AnalexLectures;
+using essai_lexique::LectureEnregistree;
+
+// The analyser of the test: verb readings get their lexeme record.
+class AnalexVerbes : public AnalexLectures {
+public:
+    bool ConstruisLectureVerbe(const LectureVerbe& v) override
+    {
+        AnalexLectures::ConstruisLectureVerbe(v);
+        auto* verbe = new (&monTasMots) LexieVerbe();
+        if (verbe->InitialiseVerbe(this, v.adresse, v.position, 0, v.forme, static_cast<int>(std::strlen(v.forme)), 0,
+                                   '-')) {
+            mesLectures.back().lexie = verbe;
+        }
+        return true;
+    }
+};
+
+class MotVerbeReel : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const char* env = std::getenv("ELVORIN_DATA");
+        const std::string donnees = env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_COMPILEES_TEST;
+        if (!std::ifstream(donnees + "/Zaduzodu.psi").good()) return;
+        MetsDossierLexique(donnees);
+        InitialiseTablesHuff();
+        analex = std::make_unique<AnalexVerbes>();
+        dico = std::make_unique<Dico>(analex.get());
+        analex->monDico = dico.get();
+        dico->Ouvre(Dico::kRacineDesTables);
+        std::string raison;
+        if (!dico->EstOuvert() || !ChargeTableLexiesConnuesInstallee(&raison)) {
+            ADD_FAILURE() << "lexicon in " << donnees << " not opened: " << raison;
+            dico.reset();
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        dico.reset();
+        analex.reset();
+        OublieTableLexiesConnues();
+    }
+    void SetUp() override
+    {
+        if (!dico) GTEST_SKIP() << "no compiled lexicon";
+    }
+
+    // The reading of a form (Mac Roman) by its verb of the given infinitive;
+    // null when the lexicon gives none.
+    Mot_Verbe* Verbe(const std::string& forme, const std::string& infinitif)
+    {
+        dico->ChercheForme(forme.data(), forme.data() + forme.size(), false, true, false, -1);
+        for (const LectureEnregistree& l : analex->mesLectures) {
+            if (!l.verbe || l.lexie == nullptr || l.longueur != static_cast<int>(forme.size())) continue;
+            auto* lexie = dynamic_cast<LexieVerbe*>(l.lexie);
+            if (lexie == nullptr) continue;
+            char lemme[256];
+            int n = 0;
+            lexie->DonneFormeCanonique(0, lemme, sizeof lemme, &n);
+            if (std::string(lemme, static_cast<size_t>(std::max(n, 0))) != infinitif) continue;
+            auto* mot = new (&analex->monTasMots) Mot_Verbe();
+            mot->Initialise(0, 1, forme.c_str(), forme.c_str(), static_cast<int32_t>(forme.size()), 0, lexie);
+            return mot;
+        }
+        ADD_FAILURE() << "no reading of " << forme << " by " << infinitif;
+        return nullptr;
+    }
+
+    static std::string Forme(Mot_Verbe& v, int code, uint16_t options = 0)
+    {
+        char tampon[257];
+        tampon[256] = 'X';
+        int32_t n = -1;
+        v.FormeConjuguee(tampon, 256, &n, 0, 0, 0, 0, 0, code, options);
+        EXPECT_EQ(tampon[256], 'X');
+        return std::string(tampon, static_cast<size_t>(std::max(n, 0)));
+    }
+    static std::string AvecPronoms(Mot_Verbe& v, int code, uint16_t options = 0, bool en = false)
+    {
+        char tampon[257];
+        tampon[256] = 'X';
+        int32_t n = -1;
+        v.FormeAvecPronoms(tampon, 256, &n, nullptr, code, options, -1, true, en, nullptr);
+        EXPECT_EQ(tampon[256], 'X');
+        return std::string(tampon, static_cast<size_t>(std::max(n, 0)));
+    }
+
+    static std::unique_ptr<AnalexVerbes> analex;
+    static std::unique_ptr<Dico> dico;
+};
+
+std::unique_ptr<AnalexVerbes> MotVerbeReel::analex;
+std::unique_ptr<Dico> MotVerbeReel::dico;
+
+TEST_F(MotVerbeReel, FirstPersonSingularIsThePlainForm)
+{
+    Mot_Verbe* v = Verbe("aime", "aimer");
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Forme(*v, 0), "aime");
+    EXPECT_EQ(Forme(*v, 2), "aime");
+    EXPECT_EQ(Forme(*v, 3), "aimons");
+    EXPECT_EQ(Forme(*v, 42), "aimer");
+    EXPECT_EQ(Forme(*v, 44), "aimé"_mr);
+}
+
+TEST_F(MotVerbeReel, ImpersonalVerbHasTheThirdPersonSingularOnly)
+{
+    Mot_Verbe* v = Verbe("faut", "falloir");
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Forme(*v, 2), "faut");
+    EXPECT_EQ(Forme(*v, 0), "");
+    EXPECT_EQ(Forme(*v, 5), "");
+    EXPECT_EQ(Forme(*v, 42), "falloir");
+}
+
+TEST_F(MotVerbeReel, InvertedForms)
+{
+    const uint16_t inv = Mot_Verbe::kFormeInversion;
+    Mot_Verbe* aimer = Verbe("aime", "aimer");
+    ASSERT_NE(aimer, nullptr);
+    EXPECT_EQ(Forme(*aimer, 0, inv), "aimé"_mr);
+    EXPECT_EQ(Forme(*aimer, 0, inv | Mot_Verbe::kFormeVariante), "aimè"_mr);
+    // "-t" between a final vowel and the inverted subject.
+    EXPECT_EQ(Forme(*aimer, 2, inv), "aime-t");
+    EXPECT_EQ(Forme(*aimer, 8, inv), "aimait");
+    Mot_Verbe* pouvoir = Verbe("peux", "pouvoir");
+    ASSERT_NE(pouvoir, nullptr);
+    EXPECT_EQ(Forme(*pouvoir, 0, inv), "puis");
+    EXPECT_EQ(Forme(*pouvoir, 2, inv), "peut");
+    // The plural persons keep their form.
+    EXPECT_EQ(Forme(*pouvoir, 3, inv), "pouvons");
+    EXPECT_EQ(Forme(*aimer, 3, inv), "aimons");
+    EXPECT_EQ(Forme(*aimer, 27, inv), "aimions");
+    EXPECT_EQ(Forme(*aimer, 24, inv), "");
+    Mot_Verbe* finir = Verbe("finit", "finir");
+    ASSERT_NE(finir, nullptr);
+    EXPECT_EQ(Forme(*finir, 2, inv), "finit");
+    Mot_Verbe* aller = Verbe("va", "aller");
+    ASSERT_NE(aller, nullptr);
+    EXPECT_EQ(Forme(*aller, 2, inv), "va-t");
+}
+
+TEST_F(MotVerbeReel, PronominalForms)
+{
+    const uint16_t pro = Mot_Verbe::kFormePronominale;
+    Mot_Verbe* laver = Verbe("lave", "laver");
+    ASSERT_NE(laver, nullptr);
+    EXPECT_EQ(AvecPronoms(*laver, 48, pro), "lave-toi");
+    EXPECT_EQ(AvecPronoms(*laver, 48, pro, true), "lave-t’en"_mr);
+    EXPECT_EQ(AvecPronoms(*laver, 50, pro, true), "lavez-vous-en");
+    EXPECT_EQ(AvecPronoms(*laver, 0, pro), "me lave");
+    EXPECT_EQ(AvecPronoms(*laver, 42, pro), "se laver");
+    Mot_Verbe* aimer = Verbe("aime", "aimer");
+    ASSERT_NE(aimer, nullptr);
+    EXPECT_EQ(AvecPronoms(*aimer, 42, pro), "s’aimer"_mr);
+    EXPECT_EQ(AvecPronoms(*aimer, 2, pro), "s’aime"_mr);
+}
+
+TEST_F(MotVerbeReel, CompoundWithEtre)
+{
+    // The compiled lexicon gives its verbs no agreement trait: their
+    // participles do not agree, and the compound keeps the masculine
+    // singular participle whatever the subject.
+    Mot_Verbe* etre = Verbe("sont", "\x90tre");
+    Mot_Verbe* partir = Verbe("part", "partir");
+    ASSERT_NE(etre, nullptr);
+    ASSERT_NE(partir, nullptr);
+    ASSERT_TRUE(etre->EstLexie(185));
+    char tampon[128];
+    int32_t n = 0;
+    partir->FormeComposee(tampon, sizeof tampon, &n, etre, 2, 0, -1, false, 2, nullptr);
+    EXPECT_STREQ(tampon, "est parti");
+    EXPECT_EQ(n, 9);
+    partir->FormeComposee(tampon, sizeof tampon, &n, etre, 0, 0, -1, false, 1, nullptr);
+    EXPECT_STREQ(tampon, "suis parti qqch.");
+    partir->FormeComposee(tampon, 8, &n, etre, 2, 0, -1, false, 2, nullptr);
+    EXPECT_EQ(n, 0);
+    EXPECT_STREQ(tampon, "");
+}
+
+TEST_F(MotVerbeReel, InflectionListsNeverRepeatAForm)
+{
+    const std::pair<const char*, const char*> verbes[] = {
+        {"aime", "aimer"},   {"finit", "finir"},  {"va", "aller"},         {"peux", "pouvoir"},
+        {"faut", "falloir"}, {"sont", "\x90tre"}, {"a", "avoir"},          {"part", "partir"},
+        {"fait", "faire"},   {"dit", "dire"},     {"cueille", "cueillir"}, {"veut", "vouloir"}};
+    for (const auto& [forme, infinitif] : verbes) {
+        Mot_Verbe* v = Verbe(forme, infinitif);
+        ASSERT_NE(v, nullptr) << infinitif;
+        char tampon[Mot::kTailleTamponTexte];
+        v->DonneFormesFlechies(tampon, sizeof tampon);
+        const std::string texte(tampon);
+        EXPECT_FALSE(texte.empty()) << infinitif;
+        std::set<std::string> vues;
+        size_t debut = 0;
+        while (debut < texte.size()) {
+            const size_t fin = std::min(texte.find(' ', debut), texte.size());
+            EXPECT_TRUE(vues.insert(texte.substr(debut, fin - debut)).second)
+                << infinitif << ": " << texte.substr(debut, fin - debut);
+            debut = fin + 1;
+        }
+        EXPECT_TRUE(vues.count(infinitif) == 1) << texte;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MotVerbeReel, InfinitiveAndCanonicalForms)
+{
+    Mot_Verbe* aimer = Verbe("aime", "aimer");
+    ASSERT_NE(aimer, nullptr);
+    char tampon[Mot::kTailleTamponTexte];
+    EXPECT_STREQ(aimer->DonneInfinitif(tampon), "aimer");
+    EXPECT_STREQ(aimer->DonneFormeCanonique(0, tampon), "aimer");
+    EXPECT_STREQ(aimer->DonneFormeCanonique(Mot_Verbe::kFormePronominale, tampon), "s’aimer"_mr);
+    EXPECT_STREQ(aimer->DonneFormeCanonique2(0, tampon), "aimer");
+    EXPECT_EQ(aimer->DonneInfinitif(nullptr), nullptr);
+
+    struct Cas {
+        const char* forme;
+        const char* infinitif;
+        bool particuliere, enAyer;
+    };
+    const Cas cas[] = {{"aime", "aimer", false, false},    {"paie", "payer", true, true},
+                       {"fuit", "fuir", true, false},      {"croit", "croire", true, false},
+                       {"essuie", "essuyer", true, false}, {"brille", "briller", true, false}};
+    for (const Cas& c : cas) {
+        Mot_Verbe* v = Verbe(c.forme, c.infinitif);
+        ASSERT_NE(v, nullptr) << c.infinitif;
+        EXPECT_EQ(v->AFinaleVerbeParticuliere(), c.particuliere) << c.infinitif;
+        EXPECT_EQ(v->EstVerbeEnAyer(), c.enAyer) << c.infinitif;
+    }
+}
+
+}  // namespace
