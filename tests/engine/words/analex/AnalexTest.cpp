@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/containers/Liste.h"
@@ -15,6 +17,7 @@
 #include "engine/lexicon/Dico.h"
 #include "engine/lexicon/HacheDef.h"
 #include "engine/words/Mot.h"
+#include "engine/words/TableLexiesConnues.h"
 #include "engine/words/TableMotsEternels.h"
 #include "engine/words/TablesMarques.h"
 #include "tests/engine/lexicon/LexiqueEssai.h"
@@ -425,8 +428,133 @@ TEST_F(RecherchesTest, ReadingsOfTheSameStartAndWiderReadings)
     EXPECT_TRUE(nom->ExisteAutreLectureDeCategorie(643));
     EXPECT_EQ(nom->ChercheLectureDeCategorie(650), verbe);
     int vus = 0;
-    EXPECT_FALSE(nom->AppliqueSiLectures(Compte, &vus));
+    EXPECT_FALSE(nom->AppliqueSiLectures(Compte, &vus, Tous, nullptr));
     EXPECT_EQ(vus, 2);
+}
+
+// Answers whether the candidate's category differs from the reference's.
+bool AutreCategorie(Mot* candidat, Mot* reference, void*)
+{
+    return candidat->DonneCategorie() != reference->DonneCategorie();
+}
+
+// Records the reference and the argument it was given; accepts all.
+struct Appel {
+    Mot* reference = nullptr;
+    void* argument = nullptr;
+};
+bool NoteAppel(Mot*, Mot* reference, void* argument)
+{
+    *static_cast<Appel*>(argument) = Appel{reference, argument};
+    return true;
+}
+
+TEST_F(RecherchesTest, RelativeSearchesFromAWord)
+{
+    Mot* a = Lecture(0, 1);
+    Mot* nom = Lecture(1, 2);
+    Mot* verbe = Lecture(1, 2, true);
+    Mot* fin = Lecture(2, 3);
+    // The predicate compares each candidate with the other word given.
+    EXPECT_EQ(a->ChercheMotSuivantRelatif(a, Relatif, nullptr, false), nom);
+    EXPECT_EQ(a->ChercheMotSuivantRelatif(verbe, Relatif, nullptr, false), verbe);
+    EXPECT_EQ(fin->ChercheMotPrecedentRelatif(verbe, Relatif, nullptr, false), verbe);
+    EXPECT_EQ(fin->ChercheMotPrecedentRelatif(fin, Relatif, nullptr, false), nom);
+    EXPECT_EQ(a->ChercheMotPrecedentRelatif(a, Relatif, nullptr, false), nullptr);    // nothing ends at 0
+    EXPECT_EQ(fin->ChercheMotSuivantRelatif(fin, Relatif, nullptr, false), nullptr);  // ends the sentence
+    EXPECT_EQ(a->ChercheMotSuivantRelatif(a, nullptr, nullptr, false), nullptr);
+    Appel appel;
+    EXPECT_EQ(a->ChercheMotSuivantRelatif(fin, NoteAppel, &appel, false), nom);
+    EXPECT_EQ(appel.reference, fin);
+    EXPECT_EQ(appel.argument, &appel);
+    // The flag skips readings of levels 1 to 5.
+    nom->MetsNiveau(3);
+    EXPECT_EQ(a->ChercheMotSuivantRelatif(a, Relatif, nullptr, true), nullptr);
+    EXPECT_EQ(a->ChercheMotSuivantRelatif(a, Relatif, nullptr, false), nom);
+    EXPECT_EQ(a->ChercheMotSuivantRelatif(a, AutreCategorie, nullptr, true), verbe);
+    nom->MetsNiveau(6);
+    EXPECT_EQ(a->ChercheMotSuivantRelatif(a, Relatif, nullptr, true), nom);
+    // Eliminated readings are never offered.
+    nom->MetsEtatElimination(1);
+    EXPECT_EQ(a->ChercheMotSuivantRelatif(a, Relatif, nullptr, false), nullptr);
+    EXPECT_EQ(fin->ChercheMotPrecedentRelatif(fin, Relatif, nullptr, false), nullptr);
+    EXPECT_EQ(fin->ChercheMotPrecedentRelatif(fin, NoteAppel, &appel, false), verbe);
+}
+
+TEST_F(RecherchesTest, OtherReadingsComparedWithTheWordOrAnother)
+{
+    Mot* nom = Lecture(2, 3);
+    Mot* verbe = Lecture(2, 3, true);
+    Mot* nom2 = Lecture(2, 4);
+    Mot* ailleurs = Lecture(0, 1, true);
+    // Relative: each candidate with this word; the word itself is excluded.
+    EXPECT_EQ(nom->ChercheAutreLectureRelative(Relatif, nullptr), nom2);
+    EXPECT_EQ(nom->ChercheAutreLectureRelative(AutreCategorie, nullptr), verbe);
+    EXPECT_EQ(verbe->ChercheAutreLectureRelative(Relatif, nullptr), nullptr);
+    Appel appel;
+    EXPECT_EQ(nom->ChercheAutreLectureRelative(NoteAppel, &appel), verbe);
+    EXPECT_EQ(appel.reference, nom);
+    EXPECT_EQ(appel.argument, &appel);
+    EXPECT_EQ(nom->ChercheAutreLectureRelative(nullptr, nullptr), nullptr);
+    // With another word: each candidate with that word.
+    EXPECT_EQ(nom->ChercheAutreLectureAvec(ailleurs, Relatif, nullptr), verbe);
+    EXPECT_EQ(verbe->ChercheAutreLectureAvec(ailleurs, Relatif, nullptr), nullptr);
+    EXPECT_EQ(verbe->ChercheAutreLectureAvec(nom, Relatif, nullptr), nom);
+    EXPECT_EQ(nom->ChercheAutreLectureAvec(ailleurs, NoteAppel, &appel), verbe);
+    EXPECT_EQ(appel.reference, ailleurs);
+    verbe->MetsEtatElimination(1);
+    EXPECT_EQ(nom->ChercheAutreLectureAvec(ailleurs, Relatif, nullptr), nullptr);
+    EXPECT_EQ(nom->ChercheAutreLectureRelative(AutreCategorie, nullptr), nullptr);
+}
+
+TEST_F(RecherchesTest, WiderReadingsComparedWithTheWord)
+{
+    Mot* nom = Lecture(5 - 1, 5);
+    Mot* loin = Lecture(0, 5, true);
+    Mot* court = Lecture(3, 4, true);  // ends before the word: never wider
+    Mot* large = Lecture(3, 5, true);
+    Mot* pareil = Lecture(4, 5, true);
+    // Lists from up to 10 tokens before the word's start, in order; the
+    // candidate is called with the word.
+    EXPECT_EQ(nom->ChercheMotEnglobant(AutreCategorie, nullptr), loin);
+    loin->MetsEtatElimination(1);
+    EXPECT_EQ(nom->ChercheMotEnglobant(AutreCategorie, nullptr), large);
+    large->MetsEtatElimination(2);
+    EXPECT_EQ(nom->ChercheMotEnglobant(AutreCategorie, nullptr), pareil);
+    Appel appel;
+    EXPECT_EQ(nom->ChercheMotEnglobant(NoteAppel, &appel), pareil);
+    EXPECT_EQ(appel.reference, nom);
+    // The word itself is never its own wider reading.
+    EXPECT_EQ(nom->ChercheMotEnglobant(Relatif, nullptr), nullptr);
+    EXPECT_EQ(nom->ChercheMotEnglobant(nullptr, nullptr), nullptr);
+    (void)court;
+}
+
+TEST_F(RecherchesTest, ActionOnTheReadingsOfTheSameStart)
+{
+    Mot* nom = Lecture(1, 2);
+    Mot* verbe = Lecture(1, 3, true);
+    Mot* elimine = Lecture(1, 2, true);
+    Lecture(0, 1, true);
+    elimine->MetsEtatElimination(1);
+    // The action runs on the retained readings at the word's start that pass
+    // the predicate, the word included.
+    int categorie = 151;
+    int actions = 0;
+    EXPECT_TRUE(nom->AppliqueSiLectures(DeCategorie, &categorie, Compte, &actions));
+    EXPECT_EQ(actions, 1);
+    actions = 0;
+    EXPECT_TRUE(verbe->AppliqueSiLectures(Tous, nullptr, Compte, &actions));
+    EXPECT_EQ(actions, 2);
+    categorie = 12;
+    actions = 0;
+    EXPECT_FALSE(nom->AppliqueSiLectures(DeCategorie, &categorie, Compte, &actions));
+    EXPECT_EQ(actions, 0);
+    EXPECT_FALSE(nom->AppliqueSiLectures(nullptr, nullptr, Compte, &actions));
+    EXPECT_FALSE(nom->AppliqueSiLectures(Tous, nullptr, nullptr, nullptr));
+    // Outside a sentence it still acts.
+    analex.MetsEtat(4);
+    EXPECT_TRUE(nom->AppliqueSiLectures(Tous, nullptr, Compte, &actions));
 }
 
 TEST_F(RecherchesTest, ACopyWithoutAnalyserFindsNothing)
@@ -441,6 +569,51 @@ TEST_F(RecherchesTest, ACopyWithoutAnalyserFindsNothing)
     EXPECT_EQ(copie->ChercheAutreLecture(Tous, nullptr), nullptr);
     EXPECT_EQ(copie->ChercheLectureDeCategorie(45), nullptr);
     EXPECT_FALSE(copie->ExisteLectureDeLexie(0));
+    EXPECT_FALSE(copie->JetonFinADrapeau10());
+}
+
+// Every search of a reading, over a sentence where each one finds a reading
+// for a word of the analyser.
+TEST_F(RecherchesTest, ACopyWithoutAnalyserAnswersNullToEverySearch)
+{
+    Lecture(0, 1);
+    Lecture(0, 1);
+    Mot* mot = Lecture(1, 2);
+    // A second reading of the span, of a known lexeme.
+    constexpr uint16_t kConnue = 1;
+    LexieEssaiMot connue{&tas, 45, {}, {}, DonneTableLexiesConnues()[kConnue]};
+    connue.MetsAnalex(&analex);
+    analex.AjouteMotAuxListes(NouveauMot(tas, connue, "mot", 0, 1, 2));
+    Lecture(0, 3);
+    Lecture(2, 3);
+    LexieEssaiMot seule{&tas, 45};
+    Mot* copie = NouveauMot(tas, seule, "mot", 0, 1, 2);
+    ASSERT_EQ(copie->DonneAnalex(), nullptr);
+    int n = 0;
+    const std::vector<std::pair<const char*, std::function<Mot*(Mot*)>>> recherches = {
+        {"ChercheMotPrecedent", [](Mot* m) { return m->ChercheMotPrecedent(Tous, nullptr); }},
+        {"ChercheMotSuivant", [](Mot* m) { return m->ChercheMotSuivant(Tous, nullptr); }},
+        {"ChercheMotAvant", [](Mot* m) { return m->ChercheMotAvant(Tous, nullptr); }},
+        {"ChercheMotApres", [](Mot* m) { return m->ChercheMotApres(Tous, nullptr); }},
+        {"ChercheMotPrecedentRelatif",
+         [](Mot* m) { return m->ChercheMotPrecedentRelatif(m, Relatif, nullptr, false); }},
+        {"ChercheMotSuivantRelatif", [](Mot* m) { return m->ChercheMotSuivantRelatif(m, Relatif, nullptr, false); }},
+        {"ChercheAutreLecture", [](Mot* m) { return m->ChercheAutreLecture(Tous, nullptr); }},
+        {"ChercheAutreLectureRelative", [](Mot* m) { return m->ChercheAutreLectureRelative(Relatif, nullptr); }},
+        {"ChercheAutreLectureAvec", [](Mot* m) { return m->ChercheAutreLectureAvec(m, Relatif, nullptr); }},
+        {"ChercheMotFinissantCommeSi", [](Mot* m) { return m->ChercheMotFinissantCommeSi(Tous, nullptr); }},
+        {"ChercheMotEnglobantSi", [](Mot* m) { return m->ChercheMotEnglobantSi(Tous, nullptr); }},
+        {"ChercheMotEnglobant", [](Mot* m) { return m->ChercheMotEnglobant(Relatif, nullptr); }},
+        {"ChercheLectureDeCategorie", [](Mot* m) { return m->ChercheLectureDeCategorie(45); }},
+        {"AppliqueSiLectures", [&n](Mot* m) { return m->AppliqueSiLectures(Tous, nullptr, Compte, &n) ? m : nullptr; }},
+        {"ExisteAutreLectureDeCategorie", [](Mot* m) { return m->ExisteAutreLectureDeCategorie(45) ? m : nullptr; }},
+        {"ExisteLectureDeLexie", [](Mot* m) { return m->ExisteLectureDeLexie(kConnue) ? m : nullptr; }},
+    };
+    for (const auto& [nom, recherche] : recherches) {
+        EXPECT_NE(recherche(mot), nullptr) << nom;
+        EXPECT_EQ(recherche(copie), nullptr) << nom;
+    }
+    EXPECT_FALSE(copie->JetonDebutADrapeau11());
     EXPECT_FALSE(copie->JetonFinADrapeau10());
 }
 
