@@ -1,5 +1,7 @@
 #include "engine/words/Mot_AvecMorpho.h"
 
+#include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "engine/lexicon/Lexie.h"
@@ -137,6 +139,70 @@ bool Mot_AvecMorpho::EstNombreVariable() const
 bool Mot_AvecMorpho::AdmetPersonne(uint16_t /*personne*/) const
 {
     return true;
+}
+
+char* Mot_AvecMorpho::DonneFormeFlechieNominale(int mode, uint16_t genre, uint16_t nombre, int combinaison,
+                                                uint16_t options, char* tampon)
+{
+    if (tampon == nullptr) return nullptr;
+    tampon[0] = 0;
+    Lexie* lexie = DonneLexieMot();
+    int n = 0;
+    if (lexie != nullptr) {
+        const int drapeaux = options | (AEtatBit2() ? 2 : 0);
+        lexie->DonneFormeFlechie(mode, genre, nombre, combinaison, drapeaux, tampon, kTailleTamponTexte, n);
+    }
+    if (n <= 0) {
+        tampon[0] = 0;
+        const char* figee = DonneFormeFigee();
+        if (mode == 0 && figee != nullptr) {
+            const size_t lg = std::min(std::strlen(figee), static_cast<size_t>(kTailleTamponTexte - 1));
+            std::memcpy(tampon, figee, lg);
+            tampon[lg] = 0;
+        }
+    }
+    return tampon;
+}
+
+char* Mot_AvecMorpho::DonneFormesFlechies(char* tampon, int32_t capacite)
+{
+    if (tampon == nullptr || capacite <= 0) return tampon;
+    tampon[0] = 0;
+    int32_t longueur = 0;
+    char forme[kTailleTamponTexte];
+    constexpr int kMaxFormes = 64;
+    int32_t debuts[kMaxFormes];
+    size_t longueurs[kMaxFormes];
+    int nb = 0;
+    for (uint16_t genre = 1; genre <= 2; ++genre) {
+        for (uint16_t nombre = 1; nombre <= 2; ++nombre) {
+            DonneFormeFlechieNominale(0, genre, nombre, 0, 0x800, forme);
+            for (const char* piece = forme; *piece != 0;) {
+                const char* fin = std::strchr(piece, '/');
+                const size_t lg = fin != nullptr ? static_cast<size_t>(fin - piece) : std::strlen(piece);
+                // Forms may hold blanks (multi-word nouns): the list keeps
+                // where each one starts.
+                bool vue = lg == 0;
+                for (int i = 0; i < nb && !vue; ++i)
+                    vue = longueurs[i] == lg && std::memcmp(tampon + debuts[i], piece, lg) == 0;
+                if (!vue) {
+                    const int32_t ajout = static_cast<int32_t>(lg) + (longueur > 0 ? 1 : 0);
+                    if (nb == kMaxFormes || longueur + ajout >= capacite) {
+                        tampon[0] = 0;
+                        return tampon;
+                    }
+                    if (longueur > 0) tampon[longueur++] = ' ';
+                    debuts[nb] = longueur;
+                    longueurs[nb++] = lg;
+                    std::memcpy(tampon + longueur, piece, lg);
+                    longueur += static_cast<int32_t>(lg);
+                    tampon[longueur] = 0;
+                }
+                piece += lg + (fin != nullptr ? 1 : 0);
+            }
+        }
+    }
+    return tampon;
 }
 
 Mot* Mot_AvecMorpho::Copie(void* bloc, const Mot& source)

@@ -37,6 +37,15 @@ public:
     bool EstGenreVariable() const override;
     bool EstNombreVariable() const override;
     bool AdmetPersonne(uint16_t personne) const override;
+    // The lexeme's form of a gender and number (or combination) into a
+    // buffer of Mot::kTailleTamponTexte bytes, with the euphonic flag of the
+    // reading; mode 0 without a form gives the reading's fixed form.
+    char* DonneFormeFlechieNominale(int mode, uint16_t genre, uint16_t nombre, int combinaison, uint16_t options,
+                                    char* tampon) override;
+    // The distinct forms of the four genders and numbers (masculine first,
+    // alternatives apart), separated by blanks; empty when they do not all
+    // fit.
+    char* DonneFormesFlechies(char* tampon, int32_t capacite) override;
 
 private:
     Mot_AvecMorpho(const Mot_AvecMorpho&) = default;

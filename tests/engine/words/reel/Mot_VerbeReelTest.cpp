@@ -18,6 +18,7 @@
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/LexieVerbe.h"
 #include "engine/lexicon/TablesHuffLexique.h"
+#include "engine/words/Mot_AvecMorpho.h"
 #include "engine/words/Mot_Verbe.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "tests/engine/lexicon/AnalexLectures.h"
@@ -76,6 +77,7 @@ protected:
     // null when the lexicon gives none.
     Mot_Verbe* Verbe(const std::string& forme, const std::string& infinitif)
     {
+        analex->Vide();
         dico->ChercheForme(forme.data(), forme.data() + forme.size(), false, true, false, -1);
         for (const LectureEnregistree& l : analex->mesLectures) {
             if (!l.verbe || l.lexie == nullptr || l.longueur != static_cast<int>(forme.size())) continue;
@@ -90,6 +92,27 @@ protected:
             return mot;
         }
         ADD_FAILURE() << "no reading of " << forme << " by " << infinitif;
+        return nullptr;
+    }
+
+    // The reading of a form by a lexeme of the given lemma and category
+    // (gender and number of the form left open).
+    Mot_AvecMorpho* Nominal(const std::string& forme, const std::string& lemme, int categorie)
+    {
+        analex->Vide();
+        dico->ChercheForme(forme.data(), forme.data() + forme.size(), false, true, false, -1);
+        for (const LectureEnregistree& l : analex->mesLectures) {
+            if (l.verbe || l.lexie == nullptr || l.categorie != categorie) continue;
+            char texte[256];
+            int n = 0;
+            l.lexie->DonneFormeCanonique(0, texte, sizeof texte, &n);
+            if (std::string(texte, static_cast<size_t>(std::max(n, 0))) != lemme) continue;
+            auto* mot = new (&analex->monTasMots) Mot_AvecMorpho();
+            mot->InitialiseAvecMorpho(0, 1, forme.c_str(), forme.c_str(), static_cast<int32_t>(forme.size()), 0,
+                                      l.lexie, 3, 3);
+            return mot;
+        }
+        ADD_FAILURE() << "no reading of " << forme << " by " << lemme;
         return nullptr;
     }
 
@@ -259,6 +282,42 @@ TEST_F(MotVerbeReel, InfinitiveAndCanonicalForms)
         EXPECT_EQ(v->AFinaleVerbeParticuliere(), c.particuliere) << c.infinitif;
         EXPECT_EQ(v->EstVerbeEnAyer(), c.enAyer) << c.infinitif;
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::set<std::string> Pieces(const char* liste)
+{
+    std::set<std::string> pieces;
+    const std::string texte(liste);
+    for (size_t debut = 0; debut < texte.size();) {
+        const size_t fin = std::min(texte.find(' ', debut), texte.size());
+        EXPECT_TRUE(pieces.insert(texte.substr(debut, fin - debut)).second) << texte;
+        debut = fin + 1;
+    }
+    return pieces;
+}
+
+TEST_F(MotVerbeReel, NominalInflection)
+{
+    Mot_AvecMorpho* petit = Nominal("petites", "petit", 51);
+    ASSERT_NE(petit, nullptr);
+    char tampon[Mot::kTailleTamponTexte];
+    EXPECT_STREQ(petit->DonneFormeFlechieNominale(0, 2, 2, 0, 0, tampon), "petites");
+    EXPECT_STREQ(petit->DonneFormeFlechieNominale(0, 1, 1, 0, 0, tampon), "petit");
+    EXPECT_EQ(petit->DonneFormeFlechieNominale(0, 1, 1, 0, 0, nullptr), nullptr);
+    petit->DonneFormesFlechies(tampon, sizeof tampon);
+    EXPECT_EQ(Pieces(tampon), (std::set<std::string>{"petit", "petits", "petite", "petites"}));
+    char petitTampon[12];
+    EXPECT_STREQ(petit->DonneFormesFlechies(petitTampon, sizeof petitTampon), "");
+
+    Mot_AvecMorpho* cheval = Nominal("cheval", "cheval", 45);
+    ASSERT_NE(cheval, nullptr);
+    cheval->DonneFormesFlechies(tampon, sizeof tampon);
+    const std::set<std::string> formes = Pieces(tampon);
+    EXPECT_TRUE(formes.count("cheval") == 1 && formes.count("chevaux") == 1) << tampon;
 }
 
 }  // namespace
