@@ -6,6 +6,7 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/lexicon/LexieVerbe.h"
 #include "engine/words/CodesFormesVerbe.h"
+#include "engine/words/TableMotsEternels.h"
 
 namespace {
 
@@ -848,6 +849,37 @@ bool Mot_Verbe::AdmetPersonne(uint16_t personne) const
 bool Mot_Verbe::EstVerbeConjugable() const
 {
     return true;
+}
+
+int32_t Mot_Verbe::DonneAuxiliaires(Mot** premier, Mot** second)
+{
+    if (premier != nullptr) *premier = nullptr;
+    if (second != nullptr) *second = nullptr;
+    char participe[kTailleTamponTexte];
+    int32_t n = 0;
+    FormeLexie(participe, sizeof participe, &n, 44, 0);
+    if (n == 0) return 0;
+    bool avecAvoir = true, lesDeux = false;
+    ChoisisAuxiliaire(&avecAvoir, &lesDeux, false);
+    // A fixed reading that is not the auxiliary asked for (the table's
+    // fallback reading) is not given.
+    auto auxiliaire = [this](uint16_t code) -> Mot* {
+        Mot* mot = CreeMotEternel(code, DonneTasMot(), DonneAnalex());
+        return mot != nullptr && mot->EstLexie(code) ? mot : nullptr;
+    };
+    int32_t nb = 0;
+    Mot* p = auxiliaire(avecAvoir ? kLexieAvoir : kLexieEtre);
+    if (p == nullptr) return 0;
+    if (premier != nullptr) *premier = p;
+    ++nb;
+    if (lesDeux) {
+        Mot* s = auxiliaire(avecAvoir ? kLexieEtre : kLexieAvoir);
+        if (s != nullptr) {
+            if (second != nullptr) *second = s;
+            ++nb;
+        }
+    }
+    return nb;
 }
 
 char* Mot_Verbe::DonneInfinitif(char* tampon) const

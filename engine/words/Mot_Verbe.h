@@ -105,6 +105,11 @@ public:
     // The infinitive (code 42), with the reflexive pronoun of pronominal
     // verbs for the canonical form; the lexeme's lemma when the conjugation
     // gives none. Buffers of Mot::kTailleTamponTexte bytes.
+    // The auxiliaries of a verb with a past participle, as fixed readings in
+    // the reading's pool: avoir first unless the verb takes être; the other
+    // one second when the verb takes both. Answers their count (0 without a
+    // participle, an analyser pool or the fixed reading of the auxiliary).
+    int32_t DonneAuxiliaires(Mot** premier, Mot** second) override;
     char* DonneInfinitif(char* tampon) const override;
     char* DonneFormeCanonique(uint16_t options, char* tampon) override;
     char* DonneFormeCanonique2(uint16_t options, char* tampon) override;

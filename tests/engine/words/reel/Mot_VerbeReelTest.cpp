@@ -21,6 +21,7 @@
 #include "engine/words/Mot_AvecMorpho.h"
 #include "engine/words/Mot_Verbe.h"
 #include "engine/words/TableLexiesConnues.h"
+#include "engine/words/TableMotsEternels.h"
 #include "tests/engine/lexicon/AnalexLectures.h"
 
 namespace {
@@ -318,6 +319,44 @@ TEST_F(MotVerbeReel, NominalInflection)
     cheval->DonneFormesFlechies(tampon, sizeof tampon);
     const std::set<std::string> formes = Pieces(tampon);
     EXPECT_TRUE(formes.count("cheval") == 1 && formes.count("chevaux") == 1) << tampon;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MotVerbeReel, AuxiliariesAreFixedReadings)
+{
+    Mot_Verbe* avoir = Verbe("a", "avoir");
+    Mot_Verbe* etre = Verbe("est", "\x90tre");
+    ASSERT_NE(avoir, nullptr);
+    ASSERT_NE(etre, nullptr);
+    ASSERT_TRUE(avoir->EstLexie(110));
+    // This program's fixed readings: the two auxiliaries.
+    TableMotsEternels::Construis([&](TableMotsEternels& table) {
+        for (Mot_Verbe* v : {avoir, etre}) {
+            auto* prototype = new (table.DonneTas()) Mot_Verbe();
+            prototype->Initialise(0, 1, v->DonneForme(), v->DonneForme(), v->DonneLongueur(), 0, v->DonneLexieVerbe());
+            table.Mets(v == avoir ? 110 : 185, prototype);
+        }
+    });
+    Mot_Verbe* partir = Verbe("part", "partir");
+    ASSERT_NE(partir, nullptr);
+    Mot* premier = nullptr;
+    Mot* second = partir;
+    // The compiled lexicon gives no auxiliary trait: avoir alone.
+    ASSERT_EQ(partir->DonneAuxiliaires(&premier, &second), 1);
+    ASSERT_NE(premier, nullptr);
+    EXPECT_TRUE(premier->EstLexie(110));
+    EXPECT_NE(premier, TableMotsEternels::Donne()->DonnePrototype(110));
+    EXPECT_EQ(second, nullptr);
+    char tampon[128];
+    int32_t n = 0;
+    Mot_Verbe* aimer = Verbe("aime", "aimer");
+    ASSERT_NE(aimer, nullptr);
+    ASSERT_EQ(aimer->DonneAuxiliaires(&premier, nullptr), 1);
+    aimer->FormeComposee(tampon, sizeof tampon, &n, premier, 3, 0, -1, false, 2, nullptr);
+    EXPECT_STREQ(tampon, "avons aim\x8E");
 }
 
 }  // namespace
