@@ -7,6 +7,7 @@
 #include "base/containers/Tas.h"
 #include "engine/lexicon/EtiquettesCategories.h"
 #include "engine/lexicon/FormesVerbales.h"
+#include "engine/words/ListesCategories.h"
 #include "engine/words/Mot.h"
 
 namespace {
@@ -153,4 +154,26 @@ char* Mot::DonneDescriptionMorpho(char* tampon, int32_t capacite) const
     }
     Tas* tas = DonneTasMot();
     return tas != nullptr ? tas->CopieChaine(d.data(), static_cast<uint64_t>(n)) : nullptr;
+}
+
+int32_t DonneClasseEtiquettePour(int categorie, int genreLexie)
+{
+    const int32_t selonGenre = genreLexie == 21 ? 1 : genreLexie == 22 ? 2 : 0;
+    switch (categorie) {
+        case 45: return 7 + selonGenre;
+        case 68: return 10 + selonGenre;
+        case 51:
+        case 52:
+        case 66: return 4;
+        case 73: return 3;
+        case 151:
+        case 205:
+        case 208: return 6;
+        case 67: return 0;
+        default: break;
+    }
+    if (categorie == 38 || EstAdverbe(categorie)) return 5;
+    if (categorie == 163 || EstConjonction(categorie)) return 1;
+    if (EstPreposition(categorie)) return 2;
+    return 0;
 }

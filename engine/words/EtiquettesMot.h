@@ -19,3 +19,9 @@ const char* TexteContraction(int indice);
 // more than two characters. A null label, or one that does not fit, gives the
 // empty text. Answers the length.
 int32_t EnleveGenreNombreEtiquette(char* destination, int32_t capacite, const char* etiquette);
+
+// The class that chooses a reading's compact label, from its category and
+// its lexeme's gender: 1 conjunction, 2 preposition, 3 numeral, 4 adjective,
+// 5 adverb, 6 verb, 7-9 noun (no gender, masculine, feminine), 10-12 proper
+// noun likewise, 0 the others.
+int32_t DonneClasseEtiquettePour(int categorie, int genreLexie);

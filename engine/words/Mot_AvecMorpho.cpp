@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/lexicon/Lexie.h"
+#include "engine/words/EtiquettesMot.h"
 
 void Mot_AvecMorpho::InitialiseAvecMorpho(int32_t debut, int32_t fin, const char* forme, const char* formeMinuscule,
                                           int32_t longueur, int32_t ecart, Lexie* lexie, uint8_t genre, uint8_t nombre)
@@ -203,6 +204,11 @@ char* Mot_AvecMorpho::DonneFormesFlechies(char* tampon, int32_t capacite)
         }
     }
     return tampon;
+}
+
+int32_t Mot_AvecMorpho::DonneClasseEtiquette() const
+{
+    return DonneClasseEtiquettePour(DonneCategorie(), DonneGenreLexie());
 }
 
 Mot* Mot_AvecMorpho::Copie(void* bloc, const Mot& source)

@@ -37,6 +37,7 @@ public:
     bool EstGenreVariable() const override;
     bool EstNombreVariable() const override;
     bool AdmetPersonne(uint16_t personne) const override;
+    int32_t DonneClasseEtiquette() const override;
     // The lexeme's form of a gender and number (or combination) into a
     // buffer of Mot::kTailleTamponTexte bytes, with the euphonic flag of the
     // reading; mode 0 without a form gives the reading's fixed form.

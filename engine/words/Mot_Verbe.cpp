@@ -6,6 +6,7 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/lexicon/LexieVerbe.h"
 #include "engine/words/CodesFormesVerbe.h"
+#include "engine/words/EtiquettesMot.h"
 #include "engine/words/TableMotsEternels.h"
 
 namespace {
@@ -933,6 +934,11 @@ bool Mot_Verbe::EstVerbeEnAyer() const
     char forme[kTailleTamponTexte];
     if (EstLexie(462) || DonneInfinitif(forme) == nullptr) return false;
     return std::strlen(forme) > 4 && SeTerminePar(forme, "ayer");
+}
+
+int32_t Mot_Verbe::DonneClasseEtiquette() const
+{
+    return DonneClasseEtiquettePour(DonneCategorie(), DonneGenreLexie());
 }
 
 Mot* Mot_Verbe::Copie(void* bloc, const Mot& source)

@@ -101,6 +101,7 @@ public:
     bool EstPersonneVariable() const override;
     bool EstNombreVariable() const override;
     bool AdmetPersonne(uint16_t personne) const override;
+    int32_t DonneClasseEtiquette() const override;
     bool EstVerbeConjugable() const override;
     // The infinitive (code 42), with the reflexive pronoun of pronominal
     // verbs for the canonical form; the lexeme's lemma when the conjugation

@@ -9,6 +9,7 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Tas.h"
 #include "engine/words/EtiquettesMot.h"
+#include "engine/words/ListesCategories.h"
 #include "engine/words/Mot_AvecMorpho.h"
 #include "tests/engine/words/MotEssai.h"
 
@@ -134,6 +135,38 @@ TEST(EtiquettesMot, DescriptionOfAReading)
     Mot* oh = NouveauMot(tas, interjection, "oh");
     char tampon[64];
     EXPECT_STREQ(oh->DonneDescriptionMorpho(tampon, sizeof tampon), "interj. \xC7\xC8");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClasseEtiquette, ByCategoryAndLexicalGender)
+{
+    struct Cas {
+        int categorie, genre;
+        int32_t classe;
+    };
+    const Cas cas[] = {{45, 21, 8}, {45, 22, 9}, {45, 0, 7},  {45, 23, 7}, {68, 21, 11}, {68, 22, 12}, {68, 3, 10},
+                       {51, 0, 4},  {52, 21, 4}, {66, 0, 4},  {73, 0, 3},  {151, 0, 6},  {205, 0, 6},  {208, 0, 6},
+                       {38, 0, 5},  {163, 0, 1}, {67, 21, 0}, {-1, 0, 0},  {9999, 0, 0}};
+    for (const Cas& c : cas)
+        EXPECT_EQ(DonneClasseEtiquettePour(c.categorie, c.genre), c.classe) << c.categorie << " " << c.genre;
+    // The categories of the adverb, conjunction and preposition lists.
+    int listes = 0;
+    for (int categorie = 0; categorie < 400; ++categorie) {
+        if (categorie == 45 || categorie == 68 || categorie == 51 || categorie == 52 || categorie == 66 ||
+            categorie == 73 || categorie == 151 || categorie == 205 || categorie == 208 || categorie == 67)
+            continue;
+        const int32_t attendu = EstAdverbe(categorie)       ? 5
+                                : EstConjonction(categorie) ? 1
+                                : EstPreposition(categorie) ? 2
+                                                            : -1;
+        if (attendu < 0) continue;
+        ++listes;
+        EXPECT_EQ(DonneClasseEtiquettePour(categorie, 0), attendu) << categorie;
+    }
+    EXPECT_GT(listes, 3);
 }
 
 }  // namespace

@@ -319,6 +319,12 @@ TEST_F(MotVerbeReel, NominalInflection)
     cheval->DonneFormesFlechies(tampon, sizeof tampon);
     const std::set<std::string> formes = Pieces(tampon);
     EXPECT_TRUE(formes.count("cheval") == 1 && formes.count("chevaux") == 1) << tampon;
+    // The classes of the compact labels: adjective, masculine noun, verb.
+    EXPECT_EQ(petit->DonneClasseEtiquette(), 4);
+    EXPECT_EQ(cheval->DonneClasseEtiquette(), 8);
+    Mot_Verbe* aimer = Verbe("aime", "aimer");
+    ASSERT_NE(aimer, nullptr);
+    EXPECT_EQ(aimer->DonneClasseEtiquette(), 6);
 }
 
 }  // namespace
