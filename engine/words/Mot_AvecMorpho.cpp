@@ -211,6 +211,23 @@ int32_t Mot_AvecMorpho::DonneClasseEtiquette() const
     return DonneClasseEtiquettePour(DonneCategorie(), DonneGenreLexie());
 }
 
+char* Mot_AvecMorpho::DonneFormeElidee(char* tampon) const
+{
+    Lexie* lexie = DonneLexieMot();
+    if (tampon == nullptr || lexie == nullptr) return nullptr;
+    int n = 0;
+    tampon[0] = 0;
+    lexie->DonneFormeCanonique(0, tampon, kTailleTamponTexte, &n);
+    const int retire = EstLexie(233) || EstLexie(340) ? 2 : 1;
+    if (n < retire || n > kTailleTamponTexte - 1) {
+        tampon[0] = 0;
+        return nullptr;
+    }
+    tampon[n - retire] = '\'';
+    tampon[n - retire + 1] = 0;
+    return tampon;
+}
+
 Mot* Mot_AvecMorpho::Copie(void* bloc, const Mot& source)
 {
     return ::new (bloc) Mot_AvecMorpho(static_cast<const Mot_AvecMorpho&>(source));

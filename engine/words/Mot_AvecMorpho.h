@@ -38,6 +38,10 @@ public:
     bool EstNombreVariable() const override;
     bool AdmetPersonne(uint16_t personne) const override;
     int32_t DonneClasseEtiquette() const override;
+    // The lemma with its last letter replaced by an apostrophe (its last
+    // two for known lexemes 233 and 340), in a buffer of
+    // Mot::kTailleTamponTexte bytes; null without a lemma.
+    char* DonneFormeElidee(char* tampon) const override;
     // The lexeme's form of a gender and number (or combination) into a
     // buffer of Mot::kTailleTamponTexte bytes, with the euphonic flag of the
     // reading; mode 0 without a form gives the reading's fixed form.

@@ -325,6 +325,11 @@ TEST_F(MotVerbeReel, NominalInflection)
     Mot_Verbe* aimer = Verbe("aime", "aimer");
     ASSERT_NE(aimer, nullptr);
     EXPECT_EQ(aimer->DonneClasseEtiquette(), 6);
+    EXPECT_STREQ(petit->DonneFormeElidee(tampon), "peti'");
+    EXPECT_EQ(petit->DonneFormeElidee(nullptr), nullptr);
+    Mot_AvecMorpho* le = Nominal("le", "le", 53);
+    ASSERT_NE(le, nullptr);
+    EXPECT_STREQ(le->DonneFormeElidee(tampon), "l'");
 }
 
 }  // namespace
