@@ -693,11 +693,6 @@ uint8_t Mot::DonneCasseEtendue() const
     return (mesDrapeauxLecture >> 4) & 15;
 }
 
-uint16_t Mot::DonneCategorie() const
-{
-    return monCodeCategorie;
-}
-
 uint16_t Mot::DonneCategorieLexie() const
 {
     return maLexie != nullptr ? maLexie->DonneCategorie() : 0;
@@ -2214,11 +2209,6 @@ void Mot::MetsIndicateur16EtAccordBit1()
 bool Mot::EstForme(const char* /*forme*/) const
 {
     return false;
-}
-
-bool Mot::EstRetenu() const
-{
-    return monEtatElimination == 0;
 }
 
 bool Mot::NEstPasEcarte() const

@@ -172,7 +172,9 @@ public:
     virtual uint8_t DonneCasseLexie() const;
     virtual uint8_t DonneCasse() const;
     virtual uint8_t DonneCasseEtendue() const;
-    virtual uint16_t DonneCategorie() const;
+    // Final and inline: the searches over the reading lists and their
+    // predicates read the category without a virtual call.
+    virtual uint16_t DonneCategorie() const final { return monCodeCategorie; }
     virtual uint16_t DonneCategorieLexie() const;
     virtual uint16_t DonneCategorieAffichage() const;
     virtual const char* DonneAbregeCategorie() const;
@@ -526,7 +528,9 @@ public:
     virtual void MetsIndicateur17EtAccordBit1();
     virtual void MetsIndicateur16EtAccordBit1();
     virtual bool EstForme(const char* forme) const;
-    virtual bool EstRetenu() const;
+    // Final and inline, like DonneCategorie: the searches test it on every
+    // reading they walk.
+    virtual bool EstRetenu() const final { return monEtatElimination == 0; }
     virtual bool NEstPasEcarte() const;
     virtual bool EstParticipeFinaleConsonne() const;
     virtual bool FinitPar(char c) const;
