@@ -332,7 +332,8 @@ Liste* Analex::ListeFin(int32_t jeton) const
 
 // --- Searches ---
 
-bool Analex::EstCandidat(const Mot* mot, bool sansNiveau)
+// Inline: the list walks test it on every reading.
+inline bool Analex::EstCandidat(const Mot* mot, bool sansNiveau)
 {
     return mot != nullptr && mot->EstRetenu() && !(sansNiveau && mot->ANiveau1A5());
 }
@@ -360,8 +361,10 @@ Mot* Analex::ChercheMotDansListeRelatif(Mot* reference, PredicatMot2 predicat, v
 
 Mot* Analex::ChercheMotSuivant(const Mot* mot, PredicatMot predicat, void* argument, bool sansNiveau) const
 {
-    if (!EnPhrase() || mot == nullptr || mot->DonneFin() >= monNbJetons) return nullptr;
-    return ChercheMotDansListe(predicat, argument, ListeDebut(mot->DonneFin()), sansNiveau);
+    if (!EnPhrase() || mot == nullptr) return nullptr;
+    const int32_t fin = mot->DonneFin();
+    if (fin >= monNbJetons) return nullptr;
+    return ChercheMotDansListe(predicat, argument, ListeDebut(fin), sansNiveau);
 }
 
 Mot* Analex::ChercheMotPrecedent(const Mot* mot, PredicatMot predicat, void* argument, bool sansNiveau) const
