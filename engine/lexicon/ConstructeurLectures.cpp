@@ -456,6 +456,28 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
 
 // ---- payloads
 
+// The inflection data of an own entry: its coded word, an optional second
+// word and an optional 8-bit value; false when the data is cut short.
+bool ConstructeurLectures::LisDonneesFlechies(const NiveauDeTRIE& niveau, int p, Candidat& k) const
+{
+    uint32_t b = 0;
+    const int avant = p;
+    k.mot = niveau.LisValeurCodee(&p, 3);
+    if (p == avant || !Lis(niveau, &p, 1, &b)) return false;
+    if (b) {
+        k.mot2 = niveau.LisValeurCodee(&p, 3) | (k.mot & 0x200);
+        k.aMot2 = true;
+    }
+    if (!Lis(niveau, &p, 1, &b)) return false;
+    if (b) {
+        uint32_t v = 0;
+        if (!Lis(niveau, &p, 8, &v)) return false;
+        k.valeur8 = static_cast<int>(v);
+    }
+    k.positionDonnees = p;
+    return true;
+}
+
 bool ConstructeurLectures::LisEntreeReferencee(const NiveauDeTRIE& niveau, int32_t reference, Candidat& k) const
 {
     int q = reference;
@@ -508,21 +530,7 @@ void ConstructeurLectures::ConstruisLectureEntree(const NiveauDeTRIE& niveau, in
         return;
     }
     if (EstInflechie(categorie)) {
-        uint32_t b = 0;
-        const int avant = p;
-        k.mot = niveau.LisValeurCodee(&p, 3);
-        if (p == avant || !Lis(niveau, &p, 1, &b)) return;
-        if (b) {
-            k.mot2 = niveau.LisValeurCodee(&p, 3) | (k.mot & 0x200);
-            k.aMot2 = true;
-        }
-        if (!Lis(niveau, &p, 1, &b)) return;
-        if (b) {
-            uint32_t v = 0;
-            if (!Lis(niveau, &p, 8, &v)) return;
-            k.valeur8 = static_cast<int>(v);
-        }
-        k.positionDonnees = p;
+        if (!LisDonneesFlechies(niveau, p, k)) return;
         Flechie(k, c, 0);
         return;
     }
@@ -778,21 +786,7 @@ void ConstructeurLectures::ConstruisLecturesMotif(const NiveauDeTRIE& niveau, in
         return;
     }
     if (EstInflechie(categorie)) {
-        uint32_t b = 0;
-        const int avant = p;
-        k.mot = niveau.LisValeurCodee(&p, 3);
-        if (p == avant || !Lis(niveau, &p, 1, &b)) return;
-        if (b) {
-            k.mot2 = niveau.LisValeurCodee(&p, 3) | (k.mot & 0x200);
-            k.aMot2 = true;
-        }
-        if (!Lis(niveau, &p, 1, &b)) return;
-        if (b) {
-            uint32_t v = 0;
-            if (!Lis(niveau, &p, 8, &v)) return;
-            k.valeur8 = static_cast<int>(v);
-        }
-        k.positionDonnees = p;
+        if (!LisDonneesFlechies(niveau, p, k)) return;
         EssaieTerminaisonsNominales(k, d);
         return;
     }

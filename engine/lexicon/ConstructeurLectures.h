@@ -141,6 +141,7 @@ private:
                                     int positionVerbe, int positionRenvoi);
     const EntreeCache& EntreeDuCache(int sorte, int etat);
     // Reads a referenced entry: its category and data position.
+    bool LisDonneesFlechies(const NiveauDeTRIE& niveau, int p, Candidat& k) const;
     bool LisEntreeReferencee(const NiveauDeTRIE& niveau, int32_t reference, Candidat& k) const;
     void CompteCorrespondance();
 
