@@ -129,12 +129,12 @@ TEST(AnalyseurVerbesTest, NumeroteLesModelesEtConstruitLesParadigmes)
 TEST(AnalyseurVerbesTest, RefuseUnFichierDeModelesMalForme)
 {
     AnalyseurVerbes a;
-    EXPECT_THROW(a.LisModelesPersonnels(EcrisFichierTest("modeles_test.txt", "78 aimer\n")), ErreurSourceLexique);
+    EXPECT_THROW(a.LisModelesPersonnels(EcrisFichierTest("modeles_faux_test.txt", "78 aimer\n")), ErreurSourceLexique);
     AnalyseurVerbes b;
-    EXPECT_THROW(b.LisModelesPersonnels(EcrisFichierTest("modeles_test.txt", "28 aimer\n28 finir\n")),
+    EXPECT_THROW(b.LisModelesPersonnels(EcrisFichierTest("modeles_faux_test.txt", "28 aimer\n28 finir\n")),
                  ErreurSourceLexique);
     AnalyseurVerbes d;
-    EXPECT_THROW(d.LisModelesPersonnels(EcrisFichierTest("modeles_test.txt", "28\n")), ErreurSourceLexique);
+    EXPECT_THROW(d.LisModelesPersonnels(EcrisFichierTest("modeles_faux_test.txt", "28\n")), ErreurSourceLexique);
 }
 
 }  // namespace

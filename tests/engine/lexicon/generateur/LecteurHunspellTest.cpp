@@ -77,7 +77,8 @@ TEST(LecteurHunspellTest, RefuseUneLigneMalFormeeEnNommantFichierEtLigne)
 TEST(LecteurHunspellTest, RefuseUnDictionnaireMalForme)
 {
     LecteurHunspell l;
-    l.LisAffixes(EcrisFichierTest("lecteur_test.aff", "SET UTF-8\nFLAG long\n"));
+    // Files of their own: tests of one program run at once in the same folder.
+    l.LisAffixes(EcrisFichierTest("dictionnaire_test.aff", "SET UTF-8\nFLAG long\n"));
     const std::pair<const char*, const char*> cas[] = {
         {"deux\nchat\n", "lecteur_test.dic:1: the first line must give the number of entries"},
         {"2\nchat/abc po:nom\n", "lecteur_test.dic:2: odd number of bytes in long flags \"abc\""},
@@ -87,7 +88,7 @@ TEST(LecteurHunspellTest, RefuseUnDictionnaireMalForme)
     };
     for (const auto& [dic, message] : cas) {
         LecteurHunspell d;
-        d.LisAffixes(EcrisFichierTest("lecteur_test.aff", "SET UTF-8\nFLAG long\n"));
+        d.LisAffixes(EcrisFichierTest("dictionnaire_test.aff", "SET UTF-8\nFLAG long\n"));
         try {
             d.LisDictionnaire(EcrisFichierTest("lecteur_test.dic", dic));
             ADD_FAILURE() << "accepted: " << dic;
