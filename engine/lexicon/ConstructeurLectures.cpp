@@ -269,15 +269,7 @@ void ConstructeurLectures::Flechie(Candidat& k, const Correspondance& c, int /*t
     if (!EstCoupe(c, fin)) return;
     const uint8_t classe = static_cast<uint8_t>(((genre & 3) << 2) | (nombre & 3));
     if ((k.mot & 0x2000) && etat->etat != 1 && etat->etat != 2) {
-        if (!etat->elision) {
-            DemandeLecture d;
-            d.noLexie = k.noLexie;
-            d.categorie = k.categorie;
-            d.longueur = static_cast<int>(fin - c.debut);
-            d.sortie = c.sortie;
-            d.classeFlexion = classe;
-            analex->VerifieFinMot(d, c.debut, fin);
-        }
+        DemandeVerificationFin(k, c, fin, classe);
         return;
     }
     k.fautive = autre;
@@ -455,6 +447,23 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
 }
 
 // ---- payloads
+
+// A form the analyser checks at the word's end instead of reading it here
+// (nothing to check when an elision is pending).
+void ConstructeurLectures::DemandeVerificationFin(const Candidat& k, const Correspondance& c, const char* fin,
+                                                  uint8_t classe) const
+{
+    ServicesAnalex* analex = Analex();
+    EtatRechercheMots* etat = Etat();
+    if (analex == nullptr || etat == nullptr || etat->elision) return;
+    DemandeLecture d;
+    d.noLexie = k.noLexie;
+    d.categorie = k.categorie;
+    d.longueur = static_cast<int>(fin - c.debut);
+    d.sortie = c.sortie;
+    d.classeFlexion = classe;
+    analex->VerifieFinMot(d, c.debut, fin);
+}
 
 // The inflection data of an own entry: its coded word, an optional second
 // word and an optional 8-bit value; false when the data is cut short.
@@ -641,15 +650,7 @@ void ConstructeurLectures::ConstruisLectureRenvoi(const NiveauDeTRIE& niveau, in
         k.mot = motRef;
         const uint8_t classe = static_cast<uint8_t>(((mot >> 3) & 3) * 4 + (classeNombre & 3));
         if ((etat->etat != 1 && (motRef & 0x8000)) || (etat->etat != 1 && etat->etat != 2 && (motRef & 0x2000))) {
-            if (!etat->elision) {
-                DemandeLecture d;
-                d.noLexie = k.noLexie;
-                d.categorie = k.categorie;
-                d.longueur = static_cast<int>(fin - c.debut);
-                d.sortie = c.sortie;
-                d.classeFlexion = classe;
-                analex->VerifieFinMot(d, c.debut, fin);
-            }
+            DemandeVerificationFin(k, c, fin, classe);
             return;
         }
         Enregistre(k, c, fin, classe, true);

@@ -142,6 +142,7 @@ private:
     const EntreeCache& EntreeDuCache(int sorte, int etat);
     // Reads a referenced entry: its category and data position.
     bool LisDonneesFlechies(const NiveauDeTRIE& niveau, int p, Candidat& k) const;
+    void DemandeVerificationFin(const Candidat& k, const Correspondance& c, const char* fin, uint8_t classe) const;
     bool LisEntreeReferencee(const NiveauDeTRIE& niveau, int32_t reference, Candidat& k) const;
     void CompteCorrespondance();
 

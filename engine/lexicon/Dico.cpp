@@ -301,19 +301,28 @@ void Dico::MarcheTolerante(int noeud, const char* courant, int longueur, int cor
     }
 }
 
+// Starts a search of the form [debut, fin): the counters of the position,
+// the form and the end a reading must reach (the analyser's, when it lies in
+// the form). False for a form holding 0xFF, which is never looked up.
+bool Dico::PrepareRecherche(const char* debut, const char* fin, EtatRechercheMots& etat)
+{
+    etat.nbMotsPourPosition = 0;
+    etat.plusPetitNbErreurs = INT_MAX;
+    etat.modeMotif = false;
+    if (ContientFF(debut, fin)) return false;
+    monDebut = debut;
+    maFin = fin;
+    maFinRequise =
+        etat.finRequise != nullptr && etat.finRequise >= debut && etat.finRequise <= fin ? etat.finRequise : debut;
+    return true;
+}
+
 void Dico::ChercheForme(const char* debut, const char* fin, bool tolerant, bool lexique, bool usager, int niveauUsager)
 {
     if (!EstOuvert() || monAnalex == nullptr || debut == nullptr || fin <= debut) return;
     EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
     estTolerant = tolerant ? 1 : 0;
-    etat.nbMotsPourPosition = 0;
-    etat.plusPetitNbErreurs = INT_MAX;
-    etat.modeMotif = false;
-    if (ContientFF(debut, fin)) return;
-    monDebut = debut;
-    maFin = fin;
-    maFinRequise =
-        etat.finRequise != nullptr && etat.finRequise >= debut && etat.finRequise <= fin ? etat.finRequise : debut;
+    if (!PrepareRecherche(debut, fin, etat)) return;
     if (lexique) {
         etat.espaceSaute = false;
         MarcheTolerante(maRacine, debut, 0, 0, false, 0);
@@ -526,14 +535,7 @@ void Dico::AnalyseForme(const char* debut, const char* fin, int niveauUsager)
     std::memset(maSortie, 0, sizeof maSortie);
     if (!EstOuvert() || debut == nullptr || fin <= debut) return;
     maPasse = GenerateurVariantes::kEtatArret;
-    etat.nbMotsPourPosition = 0;
-    etat.plusPetitNbErreurs = INT_MAX;
-    etat.modeMotif = false;
-    if (ContientFF(debut, fin)) return;
-    monDebut = debut;
-    maFin = fin;
-    maFinRequise =
-        etat.finRequise != nullptr && etat.finRequise >= debut && etat.finRequise <= fin ? etat.finRequise : debut;
+    if (!PrepareRecherche(debut, fin, etat)) return;
     estTolerant = 0;
     auto passe = [&] {
         monCandidat.Place(monTamponCandidat);

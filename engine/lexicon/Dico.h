@@ -88,6 +88,8 @@ public:
 
 private:
     using Correspondance = ConstructeurLectures::Correspondance;
+    // Starts a search of a form; false when the form is never looked up.
+    bool PrepareRecherche(const char* debut, const char* fin, EtatRechercheMots& etat);
     // An entry of a node: its letter (255 the node's end), link and the
     // linked node or inline content.
     struct EntreeTrie {
