@@ -139,6 +139,19 @@ public:
     // of its end, and in the list of every reading.
     void AjouteMotAuxListes(Mot* mot);
 
+    // --- Special forms (numbers, dates, times, codes) ---
+    // Tries pattern `index` of TableMotifsFormes on the text that begins at
+    // the current token: `texte` is the folded text up to `fin`, `texteEcrit`
+    // the same bytes as written. Advances `index` by one, or sets it to 96
+    // after a match that stops the run; clears `nombresPermis` when a grouped
+    // number disables the later number patterns. Answers the reading made, or
+    // null.
+    Mot* EssaieMotif(int& index, const char* texte, const char* fin, const char* texteEcrit, bool& nombresPermis);
+    // Whether the identifier [debut, fin) holds a colon not followed by "/",
+    // or starts with digits followed by a known word (for the first word of
+    // the sentence: by a capitalised part).
+    bool CommenceParMotConnu(const char* debut, const char* fin, bool premierMot);
+
     // --- Searches (null outside a sentence unless said otherwise) ---
     static Mot* ChercheMotDansListe(PredicatMot predicat, void* argument, Liste* liste, bool sansNiveau);
     static Mot* ChercheMotDansListeRelatif(Mot* reference, PredicatMot2 predicat, void* argument, Liste* liste,
