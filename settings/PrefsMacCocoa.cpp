@@ -121,7 +121,7 @@ Items ArbreReglages(_Reglages& r)
         Items_(E(majuscules, alerterMotsInconnus), E(majuscules, alerterMotsInconnusEnMajusculePremiereFois),
                E(majuscules, alerterMajusculesFacultatives), E(majuscules, alerterGentiles),
                E(majuscules, tolererMajusculesNonAccentuees), E(majuscules, tolererMajusculesApresDeuxPoints),
-               E(majuscules, tolererMajusculesInhabituelles))));
+               E(majuscules, tolererMajusculesInhabituelles), E(majuscules, proposerDicoPerso))));
     groupes.push_back(PrefItem::Groupe(
         "espacements",
         Items_(E(espacements, corrigerEspacesSuperflues), E(espacements, corrigerEspacesSignesPonctuation),

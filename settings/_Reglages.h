@@ -134,6 +134,9 @@ struct _Majuscules {
     std::uint8_t tolererMajusculesNonAccentuees = 0;
     std::uint8_t tolererMajusculesApresDeuxPoints = 0;
     std::uint8_t tolererMajusculesInhabituelles = 0;
+    // The message of an unknown word offers to add it to the personal
+    // dictionary.
+    std::uint8_t proposerDicoPerso = 0;
     bool operator==(const _Majuscules&) const = default;
 };
 
