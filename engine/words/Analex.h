@@ -23,6 +23,7 @@ class Mot;
 class Niveau12DeTRIE;
 class Tas;
 class TableMotsEternels;
+struct LemmeDevine;
 
 // One 32-bit word of per-token flags: bit 0 a word begins at the token,
 // bits 13 to 16 the case class (1: lower case), bits 10 and 11 flags of the
@@ -152,6 +153,57 @@ public:
     // the sentence: by a capitalised part).
     bool CommenceParMotConnu(const char* debut, const char* fin, bool premierMot);
 
+    // --- Unknown words and proper nouns ---
+    // The reading of a word missing from the lexicon over [debut, fin), of
+    // the category given (68 proper noun, 45, 51, 35, 151 with its verb
+    // guess), its weight, reading flag 2 and, with `signale`, the detection
+    // of a word missing from the dictionary; it goes through the reading
+    // filter. Null for a form of 200 bytes or more.
+    Mot* CreeMotInconnu(const char* forme, const char* formeMinuscule, int32_t longueur, int32_t debut, int32_t fin,
+                        uint16_t categorie, uint8_t poids, bool drapeauLecture2, const LemmeDevine* devinette,
+                        bool signale);
+    // One proper-noun reading joining consecutive readings (score 0 to 100
+    // gives its weight); null when the joined form would not fit.
+    Mot* JoinsNomPropre(const std::vector<Mot*>& mots, int score, bool signale);
+    // The unknown-word step of the sentence: joined proper nouns, locutions
+    // of capitalised words, duplicate guesses.
+    void TraiteMotsInconnus();
+    // Proper-noun readings for the common words that may be names.
+    void AjouteNomsPropresCommuns();
+
+    // --- Word checks and confusion readings ---
+    void VerifieVariantes();
+    void EliminerVariante(uint16_t trait, Mot* mot);
+    void AjouteConfusions();
+    // The readings of the homophone table for a word of trait 1425.
+    void AjouteHomophones(Mot* mot);
+    void AjouteConfusionsFormes(Mot* mot, uint16_t trait);
+    // Whether the reading stays: refused abbreviations, an abbreviation
+    // written with a period extended over it and signalled, then the filter.
+    bool VerifieAbreviation(Mot* mot, const char* apres, const char* finTexte);
+    void AjouteContraction(const char* contraction, const char* fin, const char* finPhrase, uint16_t genre,
+                           uint16_t nombre);
+    void AjouteGentile(Mot* mot);
+    void SignalePluralVerbe(Mot* mot);
+    // The reading kept: the new one, or an equal one already there.
+    Mot* AjouteLectureDerivee(Mot* source, Mot* nouveau, uint16_t categorie, uint8_t niveau);
+    // A clone of the reading with the morphology given, added; the clone.
+    Mot* AjouteVarianteMorpho(Mot* mot, const char* formeMinuscule, const char* forme, int32_t longueur,
+                              uint16_t categorie, uint16_t modes, uint16_t temps, uint16_t personnes, uint16_t genre,
+                              uint16_t nombre, uint8_t rang, uint32_t pourcentPoids);
+    // The spelling detection of a reading found for a misspelled word.
+    void SignaleFauteOrthographe(Mot* mot, const char* texte, int32_t longueur);
+    // The first retained reading of the category starting at the token,
+    // ending at `fin` unless it is 0, other than `exclue`, outside levels 1
+    // to 5 with `sansNiveau`; the list gives all of them.
+    Mot* DonneLectureDeCategorie(uint16_t categorie, int32_t jeton, int32_t fin, bool sansNiveau,
+                                 const Mot* exclue) const;
+    std::vector<Mot*> ListeLecturesDeCategorie(uint16_t categorie, int32_t jeton, int32_t fin, bool sansNiveau,
+                                               const Mot* exclue) const;
+
+    // The settings the analysis follows (null: none, every setting 0).
+    void MetsReglages(const _Reglages* reglages) { mesReglages = reglages; }
+
     // --- Searches (null outside a sentence unless said otherwise) ---
     static Mot* ChercheMotDansListe(PredicatMot predicat, void* argument, Liste* liste, bool sansNiveau);
     static Mot* ChercheMotDansListeRelatif(Mot* reference, PredicatMot2 predicat, void* argument, Liste* liste,
@@ -239,7 +291,7 @@ public:
     int DonneMode() const override { return monModeConsultation; }
     void AppliqueCasse(Mot* mot, bool majusculeInitiale) override;
     void EnregistreMot(Mot* mot) override;
-    const _Reglages* DonneReglages() const override { return nullptr; }
+    const _Reglages* DonneReglages() const override { return mesReglages; }
 
 private:
     struct Sauvegarde {
@@ -322,6 +374,20 @@ private:
     Tas* monTasPhrase = nullptr;
     bool monDrapeauConstructeur = false;
     HacheDef* maHacheDef = nullptr;
+    const _Reglages* mesReglages = nullptr;
     // Every pending save, innermost last.
     std::vector<Sauvegarde> mesSauvegardes;
 };
+
+// Copies case and forms (with `copieCasse` and a source) or the morphology
+// (from `second`, by the flags: 1 variable gender and number, 2 moods, tenses,
+// persons, gender and number; 4 a verb becomes 206, else 8 reports 206 for a
+// verb, else 0x20 reports 208 for a past participle) to the target; a
+// non-zero level is given. `categorie` receives the category reported (0
+// first).
+void CopieTraitsLecture(Mot* source, Mot* second, Mot* cible, uint8_t drapeaux, bool copieCasse, uint8_t niveau,
+                        uint16_t* categorie);
+// Writes the reading's display form in the case mode (4: the case pattern
+// of its lexeme; with `depuisLexie` the lexeme's own mode), optionally lowers
+// the first letter, and marks an initial capital.
+void AppliqueCasse(uint8_t modeCasse, bool depuisLexie, bool minusculeInitiale, Mot* mot);
