@@ -23,6 +23,31 @@ void InstalleCandidatCourant(CandidatArbre* candidat)
     tCandidat = candidat;
 }
 
+void CandidatArbre::AlloueCandidatsSauves(std::size_t n)
+{
+    mesCandidatsSauves.assign(n, EtatCandidat());
+}
+
+void CandidatArbre::AssureCandidatsSauves(std::size_t n)
+{
+    if (mesCandidatsSauves.size() < n) mesCandidatsSauves.resize(n);
+}
+
+void CandidatArbre::VideCandidatsSauves()
+{
+    for (EtatCandidat& e : mesCandidatsSauves) e = EtatCandidat();
+}
+
+void SauveCandidat(EtatCandidat* sauve)
+{
+    if (sauve != nullptr) *sauve = *DonneCandidatCourant();
+}
+
+void RestaureCandidat(const EtatCandidat* sauve)
+{
+    if (sauve != nullptr) static_cast<EtatCandidat&>(*DonneCandidatCourant()) = *sauve;
+}
+
 void InstalleMarquesIncompatibles(const PaireMarquesIncompatibles* paires)
 {
     gTable.store(paires, std::memory_order_release);

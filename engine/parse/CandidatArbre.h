@@ -5,11 +5,21 @@
 // pending mark words of the attachment. The analyser of each worker owns one
 // and makes it current on its thread; without one a thread has a private
 // default state, so builders never run without a candidate.
+//
+// A coordination checks a rule once per conjunct, and each conjunct may leave
+// different marks and weight: the state of each check is kept in a snapshot
+// (one per conjunct) and put back when the new node's marks are composed
+// conjunct by conjunct.
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
-struct CandidatArbre {
+// The values that the conditions of one rule set for the node builder. A
+// fresh state holds weight factor 128 and zeros elsewhere.
+struct EtatCandidat {
     uint16_t categorie = 0;         // 34: the head's category
+    uint16_t categorieTete = 0;     // the head's earlier category (before its last change)
     uint8_t octetMarqueEntree = 0;  // 1: the new entry gets its mark bit
     uint16_t drapeauxEntree = 0;    // extra flags ORed into the new entry
     uint8_t facteurPoids = 128;     // out of 128; lowered by the conditions
@@ -23,16 +33,32 @@ struct CandidatArbre {
     uint32_t drapeauxAnalyseur = 0;  // flags the conditions raise (0x800, 0x10000)
     uint8_t octetAnalyseur = 0;      // read by the cooccurrence conditions
     uint8_t octetCooc = 0;           // set when a selection code chose an alternative
-    int32_t nbJetons = 0;            // tokens of the sentence under analysis
+};
+
+struct CandidatArbre : EtatCandidat {
+    int32_t nbJetons = 0;  // tokens of the sentence under analysis
 
     // Back to the state before a rule is tried (the sentence's token count
-    // is kept).
-    void Reinitialise()
+    // and the snapshots are kept).
+    void Reinitialise() { static_cast<EtatCandidat&>(*this) = EtatCandidat(); }
+
+    // Snapshots: `n` fresh ones (the earlier ones dropped).
+    void AlloueCandidatsSauves(std::size_t n);
+    // At least `n` snapshots: the existing ones keep their contents, the new
+    // ones are fresh. Storage is only ever grown, so a worker stops
+    // allocating once it has met its largest coordination.
+    void AssureCandidatsSauves(std::size_t n);
+    // Every snapshot back to the fresh state.
+    void VideCandidatsSauves();
+    std::size_t DonneNbCandidatsSauves() const { return mesCandidatsSauves.size(); }
+    // Snapshot i (null outside 0..count-1).
+    EtatCandidat* DonneCandidatSauve(std::size_t i)
     {
-        const int32_t n = nbJetons;
-        *this = CandidatArbre();
-        nbJetons = n;
+        return i < mesCandidatsSauves.size() ? &mesCandidatsSauves[i] : nullptr;
     }
+
+private:
+    std::vector<EtatCandidat> mesCandidatsSauves;
 };
 
 // The candidate state of the calling thread (never null).
@@ -40,6 +66,11 @@ CandidatArbre* DonneCandidatCourant();
 // Makes `candidat` current on the calling thread (null: the thread's own
 // default state again). The caller keeps it alive while it is current.
 void InstalleCandidatCourant(CandidatArbre* candidat);
+
+// Copies the calling thread's candidate state into `sauve`, and back
+// (null: nothing done).
+void SauveCandidat(EtatCandidat* sauve);
+void RestaureCandidat(const EtatCandidat* sauve);
 
 // Incompatible pairs of node marks, from the rule base: two masks, a word
 // that holds a bit of one and a word that holds a bit of the other clash.

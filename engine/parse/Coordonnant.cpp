@@ -270,8 +270,11 @@ Coordonnant::Coordonnant(Coordonnant* s, SArbre* d, uint16_t f, uint8_t sorte, b
                          uint16_t nbCoordonnes, Tas* tas)
     : SArbre(s, d, f, sorte, a, b, c, dd, tas)
 {
-    // The earlier category is the one the combining builder chose: the
-    // candidate state keeps no separate category of the head before the rule.
+    // A further conjunct, or a coordinator that makes a coordination of
+    // category 570 (or wraps one whose earlier category is 572), records the
+    // head's earlier category that the rule's conditions saw.
+    if (f == kConjoint || (f == kCoordonnant && (DonneCategorie() == 570 || maCategorieAnterieure == 572)))
+        maCategorieAnterieure = DonneCandidatCourant()->categorieTete;
     AlloueCoordonnes(nbCoordonnes, tas);
     const uint16_t copies = s->monNbCoordonnes < nbCoordonnes ? s->monNbCoordonnes : nbCoordonnes;
     for (uint16_t i = 0; i < copies; ++i) {
@@ -415,6 +418,8 @@ SArbre* Coordonnant::CombineSelonRegle(SArbre* d, const RegleBinaire* regle, Tas
         }
     }
     n->MetsCoordonneCourant(d, nb);
+    // One candidate snapshot per conjunct for the checks of later rules.
+    DonneCandidatCourant()->AssureCandidatsSauves(static_cast<std::size_t>(nb) + 1);
     return n;
 }
 
@@ -468,6 +473,9 @@ void Coordonnant::ComposeMarques(SArbre* h, SArbre* d, uint16_t f, uint64_t requ
         SArbre* ch = hc->Coordonne(i);
         if (ch == nullptr) break;
         hc->Focalise(i, ch);
+        // With the byte set, the marks of each conjunct are composed from the
+        // candidate state its own rule check left.
+        if (octet != 0) RestaureCandidat(DonneCandidatCourant()->DonneCandidatSauve(static_cast<std::size_t>(i)));
         SArbre::ComposeMarques(h, d, f, requises, ajoutees, tas, octet);
         Reecrit();
     }

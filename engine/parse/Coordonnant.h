@@ -49,6 +49,9 @@ public:
     // ---- Builders ----
     SArbre* AttacheSelonRegle(SArbre* dependant, const RegleBinaire* regle, Tas* tas, uint8_t octet) override;
     SArbre* AttacheSansEtendre(SArbre* dependant, uint16_t fonction, Tas* tas) override;
+    // Per conjunct for a dependant of the whole (the node and the head
+    // coordination focused in step); with `octet` set, conjunct i first gets
+    // back the candidate snapshot i that its rule check left.
     void ComposeMarques(SArbre* tete, SArbre* dependant, uint16_t fonction, uint64_t marquesRequises,
                         uint64_t marquesAjoutees, Tas* tas, uint8_t octet) override;
     SArbre* Duplique(Tas* tas) override;

@@ -649,4 +649,102 @@ TEST_F(CoordinationEssai, MarquesComposeesParConjoint)
     EXPECT_EQ(c->DonneMarquesCoordonne(0), 0x1u);
 }
 
+TEST_F(CoordinationEssai, MarquesComposeesDepuisLInstantaneDeChaqueConjoint)
+{
+    SArbre* a = Feuille(45, 1, 2);
+    SArbre* b = Feuille(45, 3, 4);
+    a->MetsMarques(0x1);
+    b->MetsMarques(0x2);
+    Coordonnant* c = Coordination({a, b}, {155});
+    // Every further conjunct makes room for one snapshot per conjunct.
+    ASSERT_GE(candidat.DonneNbCandidatsSauves(), 2u);
+    // What each conjunct's check of the rule left.
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    candidat.marquesAAjouter = 0x100;
+    candidat.marquesEtatAAjouter = 0x1000;
+    SauveCandidat(candidat.DonneCandidatSauve(0));
+    candidat.marquesAAjouter = 0x200;
+    candidat.marquesEtatAAjouter = 0x2000;
+    SauveCandidat(candidat.DonneCandidatSauve(1));
+    candidat.marquesAAjouter = 0x400;
+    candidat.marquesEtatAAjouter = 0;
+    RegleBinaire r{};
+    r.fonction = 40;
+
+    // With the byte set, each conjunct gets back its own snapshot first.
+    Coordonnant* d = C(c->AttacheSelonRegle(Feuille(51, 4, 5), &r, &tas, 1));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->DonneMarquesCoordonne(0), 0x101u);
+    EXPECT_EQ(d->DonneMarquesCoordonne(1), 0x202u);
+    EXPECT_EQ(d->DonneMarquesEtatCoordonne(0), 0x1000u);
+    EXPECT_EQ(d->DonneMarquesEtatCoordonne(1), 0x2000u);
+    EXPECT_EQ(d->DonneIndiceCoordonne(), -1);
+
+    // Without it, the candidate state as it is serves every conjunct.
+    candidat.marquesAAjouter = 0x400;
+    candidat.marquesEtatAAjouter = 0;
+    Coordonnant* e = C(c->AttacheSelonRegle(Feuille(51, 4, 5), &r, &tas, 0));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->DonneMarquesCoordonne(0), 0x401u);
+    EXPECT_EQ(e->DonneMarquesCoordonne(1), 0x402u);
+
+    // A coordination with more conjuncts than snapshots keeps the state as
+    // it is for the conjuncts that have none.
+    candidat.AlloueCandidatsSauves(1);
+    candidat.marquesAAjouter = 0x800;
+    SauveCandidat(candidat.DonneCandidatSauve(0));
+    Coordonnant* f = C(c->AttacheSelonRegle(Feuille(51, 4, 5), &r, &tas, 1));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->DonneMarquesCoordonne(0), 0x801u);
+    EXPECT_EQ(f->DonneMarquesCoordonne(1), 0x802u);
+}
+
+TEST_F(CoordinationEssai, CategorieAnterieureDuCandidat)
+{
+    SArbre* a = Feuille(45, 0, 1);
+    Coordonnant* c = C(Regle(a, Feuille(155, 1, 2), 3));
+    EXPECT_EQ(c->DonneCategorieAnterieure(), 45);
+    RegleBinaire r{};
+
+    // A further conjunct takes the head's earlier category of the candidate.
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    candidat.categorieTete = 77;
+    r.fonction = 2;
+    Coordonnant* c2 = C(c->CombineSelonRegle(Feuille(45, 2, 3), &r, &tas, nullptr, 0, 0));
+    ASSERT_NE(c2, nullptr);
+    EXPECT_EQ(c2->DonneCategorieAnterieure(), 77);
+
+    // A further coordinator keeps the combining builder's, unless the new
+    // category is 570.
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    candidat.categorieTete = 88;
+    r.fonction = 3;
+    Coordonnant* c3 = C(c2->CombineSelonRegle(Feuille(184, 3, 4), &r, &tas, nullptr, 0, 0));
+    ASSERT_NE(c3, nullptr);
+    EXPECT_EQ(c3->DonneCategorieAnterieure(), 77);
+    candidat.Reinitialise();
+    candidat.categorie = 570;
+    candidat.categorieTete = 88;
+    Coordonnant* c4 = C(c2->CombineSelonRegle(Feuille(184, 3, 4), &r, &tas, nullptr, 0, 0));
+    ASSERT_NE(c4, nullptr);
+    EXPECT_EQ(c4->DonneCategorie(), 570);
+    EXPECT_EQ(c4->DonneCategorieAnterieure(), 88);
+
+    // A dependant of the whole keeps it too.
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    candidat.categorieTete = 99;
+    r.fonction = 40;
+    Coordonnant* c5 = C(c2->CombineSelonRegle(Feuille(51, 3, 4), &r, &tas, nullptr, 0, 0));
+    ASSERT_NE(c5, nullptr);
+    EXPECT_EQ(c5->DonneCategorieAnterieure(), 77);
+
+    // Three conjuncts: room for three snapshots.
+    Coordination({Feuille(45, 0, 1), Feuille(45, 2, 3), Feuille(45, 4, 5)}, {184, 155});
+    EXPECT_GE(candidat.DonneNbCandidatsSauves(), 3u);
+}
+
 }  // namespace
