@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/lexicon/SCoocs.h"
+
 SArbre* DonneComplementCondition(const typCadreNoeud* /*cadre*/)
 {
     return nullptr;
@@ -119,14 +121,22 @@ void InstalleDrapeauxFonctions(const TableDrapeauxFonctions* table)
     gDrapeauxFonctions.store(table, std::memory_order_release);
 }
 
-std::uint16_t DonneSortesPermisesCoocs(const SCoocs* /*coocs*/)
+// The kinds of a set's candidates are their relations: the allowed kinds are
+// the relations still awaited, the satisfied kinds the relations filled.
+std::uint16_t DonneSortesPermisesCoocs(const SCoocs* coocs)
 {
-    return 0;
+    return coocs != nullptr ? coocs->DonneAttendues() : 0;
 }
 
-void MarqueSortesSatisfaitesCoocs(SCoocs* /*coocs*/, std::uint16_t /*sortes*/) {}
+void MarqueSortesSatisfaitesCoocs(SCoocs* coocs, std::uint16_t sortes)
+{
+    if (coocs != nullptr) coocs->RelationRemplie(sortes);
+}
 
-void RestreintSortesCoocs(SCoocs* /*coocs*/, std::uint16_t /*sortes*/) {}
+void RestreintSortesCoocs(SCoocs* coocs, std::uint16_t sortes)
+{
+    if (coocs != nullptr) coocs->RestreinsAttendues(sortes);
+}
 
 void PrepareMarquesSelonNoyau(SArbre* /*tete*/, SArbre* /*dependant*/, std::uint16_t /*fonction*/) {}
 

@@ -81,9 +81,11 @@ std::uint16_t DonneDrapeauxFonction(std::uint16_t fonction);
 // Installs the table (null: none); the table must outlive its use;
 // installing is atomic.
 void InstalleDrapeauxFonctions(const TableDrapeauxFonctions* table);
-// The 16-bit allowed-kinds word of a cooccurrence set, and the two kind
-// operations of the conjunct check: mark kinds satisfied, keep only the
-// candidates of the kinds. Until the sets carry kinds: 0 and no change.
+// The 16-bit allowed-kinds word of a cooccurrence set (the relations it
+// still awaits), and the two kind operations of the conjunct check: mark
+// kinds satisfied (their candidates complete once all their kinds are), keep
+// only the candidates whose kinds are allowed or satisfied. Null: 0, no
+// change.
 std::uint16_t DonneSortesPermisesCoocs(const SCoocs* coocs);
 void MarqueSortesSatisfaitesCoocs(SCoocs* coocs, std::uint16_t sortes);
 void RestreintSortesCoocs(SCoocs* coocs, std::uint16_t sortes);

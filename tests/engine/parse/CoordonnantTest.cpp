@@ -8,12 +8,14 @@
 
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "engine/lexicon/CoocDico.h"
 #include "engine/lexicon/SCoocs.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/words/Mot.h"
 #include "engine/words/Mot_AvecMorpho.h"
+#include "tests/engine/lexicon/EcrivainTablesCooc.h"
 
 namespace {
 
@@ -745,6 +747,103 @@ TEST_F(CoordinationEssai, CategorieAnterieureDuCandidat)
     // Three conjuncts: room for three snapshots.
     Coordination({Feuille(45, 0, 1), Feuille(45, 2, 3), Feuille(45, 4, 5)}, {184, 155});
     EXPECT_GE(candidat.DonneNbCandidatsSauves(), 3u);
+}
+
+// Cooccurrence sets over dictionaries of our own: each entry admits relation
+// 0 and the relation of its key.
+class CoocsDesConjoints : public CoordinationEssai {
+protected:
+    // One entry per key of `cles`.
+    void Ensemble(std::initializer_list<uint8_t> cles)
+    {
+        // Relation lists start past the reserved offsets.
+        if (listes.empty()) ecrivain.Remplis(EcrivainTablesCooc::T::kRelations, 40);
+        std::vector<EcrivainTablesCooc::Record> records;
+        for (uint8_t cle : cles) {
+            const uint32_t cond = ecrivain.ListeSorte4({{2536, 0}});
+            records.push_back(EcrivainTablesCooc::Entree(ecrivain.ListeRelations({{cle, cond}}), 6));
+        }
+        const uint32_t liste = ecrivain.ListeRecords(records);
+        listes.push_back(liste);
+    }
+    // The sets, built once every list is written and the tables installed.
+    std::vector<SCoocs*> Construis()
+    {
+        installees = std::make_unique<TablesCoocInstallees>(ecrivain);
+        std::vector<SCoocs*> ensembles;
+        for (uint32_t liste : listes)
+            ensembles.push_back(new (&tas) SCoocs(CoocDico::ConstruisCoocDico(nullptr, &tas, 1, liste, 0, 0, 0), &tas));
+        return ensembles;
+    }
+    SArbre* Verbe(int debut, SCoocs* coocs)
+    {
+        SArbre* v = Feuille(151, debut, debut + 1);
+        v->MetsCoocs(coocs);
+        return v;
+    }
+
+    EcrivainTablesCooc ecrivain;
+    std::vector<uint32_t> listes;
+    std::unique_ptr<TablesCoocInstallees> installees;
+};
+
+TEST_F(CoocsDesConjoints, SortesPermisesDesEnsembles)
+{
+    Ensemble({3});
+    Ensemble({3, 5});
+    const std::vector<SCoocs*> e = Construis();
+    EXPECT_EQ(DonneSortesPermisesCoocs(e[0]), (1u << 0) | (1u << 2));
+    EXPECT_EQ(DonneSortesPermisesCoocs(e[1]), (1u << 0) | (1u << 2) | (1u << 4));
+    EXPECT_EQ(DonneSortesPermisesCoocs(nullptr), 0u);
+    // Keeping kinds 0 and 2 drops the entry that awaits relation 4.
+    SCoocs* copie = e[1]->Duplique(&tas);
+    RestreintSortesCoocs(copie, (1u << 0) | (1u << 2));
+    EXPECT_EQ(copie->DonnePossibles(), 1u);
+    EXPECT_EQ(DonneSortesPermisesCoocs(copie), (1u << 0) | (1u << 2));
+    // Kinds 0 and 2 satisfied: the first entry is complete.
+    MarqueSortesSatisfaitesCoocs(copie, (1u << 0) | (1u << 2));
+    EXPECT_EQ(copie->DonnePossibles(), 0u);
+    EXPECT_EQ(copie->DonneSatisfaits(), 1u);
+    EXPECT_EQ(DonneSortesPermisesCoocs(copie), 0u);
+    // The shared set is untouched.
+    EXPECT_EQ(e[1]->DonnePossibles(), 3u);
+}
+
+TEST_F(CoocsDesConjoints, ConjointAuxSortesDisjointesRefuse)
+{
+    Ensemble({3});
+    Ensemble({5});
+    const std::vector<SCoocs*> e = Construis();
+    Coordonnant* c = C(Regle(Verbe(0, e[0]), Feuille(155, 1, 2), 3));
+    ASSERT_NE(c, nullptr);
+    // Only kind 0 in common: narrowing empties the first conjunct's set.
+    EXPECT_EQ(Regle(c, Verbe(2, e[1]), 2), nullptr);
+    EXPECT_EQ(e[0]->DonnePossibles(), 1u) << "the shared sets are never narrowed in place";
+}
+
+TEST_F(CoocsDesConjoints, ConjointAuxSortesPlusLargesRestreint)
+{
+    Ensemble({3});
+    Ensemble({3, 5});
+    Ensemble({3});
+    const std::vector<SCoocs*> e = Construis();
+    Coordonnant* c = C(Regle(Verbe(0, e[0]), Feuille(155, 1, 2), 3));
+    Coordonnant* c2 = C(Regle(c, Verbe(2, e[1]), 2));
+    ASSERT_NE(c2, nullptr);
+    // The first conjunct's kinds hold the common ones: its set is kept, the
+    // new one is a narrowed copy.
+    EXPECT_EQ(c2->DonneCoocsCoordonne(0), e[0]);
+    SCoocs* second = c2->DonneCoocsCoordonne(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, e[1]);
+    EXPECT_EQ(second->DonnePossibles(), 1u);
+    EXPECT_EQ(DonneSortesPermisesCoocs(second), (1u << 0) | (1u << 2));
+    EXPECT_EQ(e[1]->DonnePossibles(), 3u);
+    // The same kinds: nothing to narrow, every set kept as it is.
+    Coordonnant* c3 = C(Regle(C(Regle(c2, Feuille(184, 3, 4), 3)), Verbe(4, e[2]), 2));
+    ASSERT_NE(c3, nullptr);
+    EXPECT_EQ(c3->DonneCoocsCoordonne(2), e[2]);
+    EXPECT_EQ(c3->DonneCoocsCoordonne(1), second);
 }
 
 }  // namespace
