@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/lexicon/ServicesAnalexLexie.h"
@@ -17,6 +18,7 @@ class CAutomateDet;
 class CellulePhrase;
 class Dico;
 class DicoAgent;
+struct JetonPhrase;
 class HacheDef;
 class Liste;
 class Mot;
@@ -201,8 +203,152 @@ public:
     std::vector<Mot*> ListeLecturesDeCategorie(uint16_t categorie, int32_t jeton, int32_t fin, bool sansNiveau,
                                                const Mot* exclue) const;
 
+    // --- The sentence pipeline ---
+    // Runs the lexical stage of one sentence from the state the analyser is
+    // in (4 after TerminePhrase) up to state 10; always 0. An engine error
+    // (an int thrown) ends the sentence with the readings found so far.
+    int AnalysePhrase(CellulePhrase* phrase);
+    // Re-runs the word analysis and the checks on the tokens around a
+    // position (recovery of the parse); 1 when a reading was fed to the
+    // analyser.
+    int RecupereAutour(int position);
+    // Token record n of the sentence; throws the int 0 outside [0, count).
+    JetonPhrase* DonneJeton(int n) const;
+
+    // --- The per-token dictionary pass ---
+    // Handles the token at the scanning position and advances it: 1, or 0
+    // once every token is done.
+    uint16_t TraiteJetonSuivant();
+    Mot* AnalyseMotJeton(int32_t jeton, bool secondEssai);
+    void DevineLectures();
+    int SepareMotColle();
+    void EssaieTerminaisonsVerbales();
+    void AjouteNomPropreCompose(int32_t jeton);
+    void AjouteIdentificateur(int32_t jeton);
+    // Appends the fixed readings of an elided word (sorte 1: one letter; 2:
+    // "qu") to the list; their number.
+    int AjouteElisions(const char* forme, int sorte, Liste* liste);
+    void AjouteMotsLies();
+    // Files a reading after the hyphen and dash handling: the reading filed,
+    // the reading already there that stands for it, or null.
+    Mot* AjouteMot(Mot* mot);
+    // The readings of a form made of pieces of tokens (null when none).
+    Liste* AnalyseFormeFiltree(const char* forme, int32_t longueur, bool strict, Liste* deja);
+
+    // --- Steps over the reading lists ---
+    void PrepareTables();
+    void PrepareJetons();
+    Mot* AjouteLecture(Mot* mot);
+    void TrieListes();
+    // Eliminates the spelling-variant twin of a reading of the same form.
+    void EcarteDoublonsListe(Liste* liste);
+    void EcarteDoublons();
+    void VerifieLocutions();
+    void MarqueRepetitions();
+    void VerifieLocalement();
+    void CalculeDrapeauxVoisinage();
+    void NormalisePoidsLectures();
+    void AlimenteAnalyseur();
+    bool AlimenteAnalyseurElimines();
+    bool AlimenteAnalyseurNiveau3();
+    void CalculeChemins(Liste* lectures, Liste* reserve, Liste* dernierRecours);
+    void AjouteAuGraphe(Mot* mot);
+    // Code 6 lowers the reading to level 3 (nothing in recovery); any other
+    // code becomes its elimination state.
+    void EcarteLecture(Mot* mot, int code);
+    void EcarteInclus(Mot* mot, PredicatMot predicat, int code, bool sens);
+    void EcarteChevauchants(Mot* mot, int code);
+    void AppliquePourcentageRecouvrants(Mot* mot, uint32_t pourcentage, PredicatMot exclusion, PredicatMot action);
+    void EcarteVerbeInitial();
+    void EcarteInterieurs(int32_t debut, int32_t fin);
+    bool ChercheFinNomsCapitalises(Liste* liste, int32_t* fin);
+
+    // --- Token queries (0, or the start of the text, outside a sentence) ---
+    const char* DonneTexteJeton(int32_t i) const;
+    int32_t LongueurJeton(int32_t i) const;
+    int DonneSorteEspaceJeton(int32_t i) const;
+    int DonneEspacesJeton(int32_t i) const;
+    bool ASautApresJeton(int32_t i) const;
+    bool ASautMasqueApresJeton(int32_t i) const;
+    int DonneSorteEspaces(int32_t a, int32_t n) const;
+    int DonneSorteFinPrecedente() const;
+    int32_t DonnePartenaireJeton(int32_t i, int32_t defaut, bool ferme) const;
+    uint8_t DonneCasseJeton(int32_t i) const;
+    uint8_t DonneCasseJetons(int32_t i, int32_t fin) const;
+    // The token where a position p of a text that starts at `debut` (the
+    // start of token i, the scanning position when negative) falls.
+    int32_t DonneJetonDePosition(const char* debut, const char* p, int32_t i) const;
+    bool EgaleTexteJetons(const char* texte, int32_t longueur, int32_t i, int32_t fin) const;
+    int32_t ChercheJetonMotSuivant(int32_t i) const;
+    int32_t ChercheJetonMotPrecedent(int32_t i) const;
+    bool AMotVoisinNonMajuscule(int32_t i) const;
+    bool ContientLexieAuDebut(const Mot* mot) const;
+    int32_t DonneLongueurMaxLectures(int32_t i) const;
+    int32_t CompteJetonsAvecLectures(int32_t n) const;
+    void MarqueJetonsSautes(int32_t a, int32_t n);
+    bool EstBorneChemin(int32_t i) const;
+    bool EstPaireLue(int32_t s, int32_t e) const;
+    // The 32-bit flags of a token (0 outside the table), and their change.
+    JetonAnalex DonneDrapeauxJeton(int32_t i) const;
+    void MetsDrapeauxJeton(int32_t i, JetonAnalex bits, bool oui);
+    int32_t DonnePremierJeton() const { return monPremierJeton; }
+    int32_t DonneFinJetons() const { return maFinJetons; }
+    Liste* DonneEntreesAnalyseur(int i) const { return i >= 0 && i < 3 ? mesEntreesAnalyseur[i] : nullptr; }
+    bool EstAlimenteAnalyseur() const { return estAlimenteAnalyseur; }
+
     // The settings the analysis follows (null: none, every setting 0).
     void MetsReglages(const _Reglages* reglages) { mesReglages = reglages; }
+
+    // --- Single forms ---
+    // The argument of a criterion of DonneMot: a lexeme number (criteria 1
+    // to 4, and 7 when aNoLexie), a category (2 to 5), a reading (6).
+    struct ArgumentDonneMot {
+        int32_t noLexie = 0;
+        uint16_t categorie = 0;
+        bool aNoLexie = false;
+        const Mot* mot = nullptr;
+    };
+    // The readings of one form (the form list of the analyser), or null when
+    // the lexicon is not open. The client code chooses the pool (6 requests,
+    // 10 sentence, others the form pool) unless one is given; `lexique` and
+    // `usager` choose the lexicon and the personal words; `statut` receives
+    // 1 for a pattern that does not compile. The scanning state is saved and
+    // restored around the analysis.
+    Liste* AnalyseForme(const char* forme, int longueur, bool viderTas, bool orthographe, bool lexique, bool usager,
+                        bool formesSpeciales, bool ordonne, int client, Tas* tas, int* statut, int limite);
+    // The same; search kinds 1 and 2 run a pattern search of the form (2: the
+    // pattern is a word) with the six option bits (bit 5: proper nouns
+    // allowed). At most 500 readings are kept.
+    Liste* AnalyseFormeRecherche(const char* forme, int longueur, bool viderTas, bool orthographe, bool lexique,
+                                 bool usager, bool formesSpeciales, bool ordonne, int client, Tas* tas, int* statut,
+                                 int limite, int sorteRecherche, uint8_t options);
+    // Whether a reading made by the lexicon is kept (it then goes through
+    // AccepteLecture).
+    bool FiltreLecture(Mot* lecture);
+    // 1 when the reading is accepted (into the target list, or the form or
+    // sentence lists without one), 0 when refused.
+    int AccepteLecture(Mot* lecture, Liste* cible);
+    // 1 when the current list already has the candidate; 0 to add it, with
+    // *lecture set to the reading it supersedes, if any.
+    int LectureDejaVue(const DemandeLecture& candidat, bool drapeau2, Mot** lecture);
+    // The display order of the readings of a form (length negative: from the
+    // text).
+    void OrdonneLectures(Liste* liste, const char* texte, int longueur, bool casseLexie);
+    // One reading of a form by criterion 0 to 7; null when none.
+    Mot* DonneMot(const char* forme, int longueur, int critere, const ArgumentDonneMot* argument, int client, Tas* tas);
+    // The readings of every sequence of consecutive words of a short text.
+    Liste* AnalyseMots(const char* texte, int longueur, bool viderTas, bool orthographe, int client, Tas* tas);
+    // The form, then the inflected forms of its exact readings, each once.
+    std::vector<std::string> DonneGraphies(const char* forme, int longueur, int client, Tas* tas, bool exact);
+    // Appends the readings of other lexemes whose form differs from the
+    // reading's only by the case of its first letter.
+    void DonneHomographes(Mot* lecture, Tas* tas, Liste* sortie);
+    // The lexicon reading that fixed reading n copies, in the pool; null when
+    // the lexicon gives none of its category and known lexeme.
+    Mot* CreeMotEternelDepuisTable(int n, Tas* tas);
+    // Installs the builder of the fixed readings from their source list
+    // (entries without a lexicon reading take reading 251).
+    static void InstalleConstructeurMotsEternelsDepuisTable();
 
     // --- Searches (null outside a sentence unless said otherwise) ---
     static Mot* ChercheMotDansListe(PredicatMot predicat, void* argument, Liste* liste, bool sansNiveau);
@@ -277,6 +423,13 @@ public:
 
     // --- ServicesAnalex ---
     Mot* DonneMot(const char* forme, int longueur, int32_t noLexie, int critere) override;
+    // The readings the lexicon makes: filtered, built, superseded.
+    bool FiltreLecture(const DemandeLecture& demande, Mot** existante) override;
+    void MarqueJumelle(Mot* existante) override;
+    int DonneNoJeton(const char* debut, const char* fin) override;
+    Mot* FabriqueLecture(const DemandeLecture& demande, Lexie* lexie, SorteLecture sorte, int noJeton,
+                         const char* texte, int longueur) override;
+    bool ConstruisLectureVerbe(const LectureVerbe& verbe) override;
     void AttacheAPremiereListe(Mot* mot, Mot* lecture) override;
     bool AttacheALaLectureGouvernante(Mot* mot, Mot* lecture) override;
     // --- ServicesAnalexLexie ---
@@ -305,6 +458,16 @@ private:
     };
 
     bool EnPhrase() const { return monInfo.monEtat > 4; }
+    // The pipeline's helpers.
+    bool EstEnEtatPhrase() const;
+    const JetonPhrase* JetonSur(int32_t i) const;
+    bool PrefereVariante() const;
+    void EtapesLecturesCompletes();
+    void ChercheRepetitionsAnalyseur();
+    void RetablitToutesSauvegardes();
+    void MetsAJourCompteurs(int32_t jusqua);
+    void ChercheTexteEtranger();
+    void AjouteLectureSurJetons(Mot* mot, int32_t debut, int32_t fin, int32_t jetonCasse);
     Liste* ListeDebut(int32_t jeton) const;
     Liste* ListeFin(int32_t jeton) const;
     static bool EstCandidat(const Mot* mot, bool sansNiveau);
@@ -375,6 +538,14 @@ private:
     bool monDrapeauConstructeur = false;
     HacheDef* maHacheDef = nullptr;
     const _Reglages* mesReglages = nullptr;
+    // Single forms: the extra distance allowed in the second spelling pass.
+    int32_t maToleranceForme = 0;
+    void AnalyseFormeEtat(const char* forme, int longueur, bool orthographe, bool lexique, bool usager,
+                          bool formesSpeciales, int* statut, int limite);
+    void EssaieFormesSpeciales(const char* texte, const char* fin, const char* texteEcrit);
+    void TermineListeForme(Liste* liste, const char* texte, int32_t n, bool formesSpeciales, bool ordonne,
+                           int client);
+    uint8_t ChoixReforme() const;
     // Every pending save, innermost last.
     std::vector<Sauvegarde> mesSauvegardes;
 };
@@ -391,3 +562,23 @@ void CopieTraitsLecture(Mot* source, Mot* second, Mot* cible, uint8_t drapeaux, 
 // of its lexeme; with `depuisLexie` the lexeme's own mode), optionally lowers
 // the first letter, and marks an initial capital.
 void AppliqueCasse(uint8_t modeCasse, bool depuisLexie, bool minusculeInitiale, Mot* mot);
+
+// Files a reading first in the list, created (in the pool when one is given)
+// when missing.
+void AjouteDansListe(Liste** liste, Tas* tas, Mot* mot);
+// The order of the reading lists: first token, then the longer span, then
+// the lexeme number, then the lexicon category.
+bool CompareLecturesPourTri(void* a, void* b);
+// The continuation tests of the prepositional locutions 12 and 14.
+bool MotSuitLocution12(Mot* candidat, void* argument);
+bool MotSuitLocution14(Mot* candidat, void* argument);
+// The closure of the pair matrix (one bit per pair of token boundaries s <
+// e, number s + e(e - 1)/2, most significant bit first) and the boundaries
+// that lie on a chain of readings from the start to the end of the sentence.
+void CalculeFermetureChemins(uint8_t* matrice, uint8_t* bitsJetons, int32_t n);
+// Merges the guessed-lemma candidates of an unknown word that give the same
+// lemma: the later one's moods, tenses and persons join the first one's and
+// it is marked merged (both flags cleared).
+void FusionneCandidats(LemmeDevine* candidats, int n);
+// The lexeme number of fixed reading n (that of 251 for another number).
+int32_t DonneNoLexieMotEternel(int n);

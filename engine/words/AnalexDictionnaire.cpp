@@ -1,0 +1,712 @@
+// The per-token dictionary pass of the lexical stage: for each token where a
+// word begins, the special forms, the lexicon's entries of one or several
+// words, proper-noun runs, verb-ending confusions, words glued to an elided
+// word, identifiers and, when nothing is found, guessed readings; then the
+// readings spanning several tokens around apostrophes and hyphens, and the
+// filing of every reading with its hyphen and dash handling.
+#include <cstring>
+#include <new>
+
+#include "base/bytes/IdentificationLangue.h"
+#include "base/bytes/LitteralMacRoman.h"
+#include "base/bytes/NomsPropres.h"
+#include "base/bytes/TableCarsMacRoman.h"
+#include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
+#include "engine/lexicon/DevinetteVerbes.h"
+#include "engine/lexicon/Dico.h"
+#include "engine/words/Analex.h"
+#include "engine/words/CellulePhrase.h"
+#include "engine/words/Mot.h"
+#include "engine/words/ServicesEtapesAnalex.h"
+#include "settings/_Reglages.h"
+
+namespace {
+
+constexpr uint32_t kBitMot = 1u << 0;
+constexpr uint32_t kBitSansDevinette = 1u << 4;
+constexpr uint32_t kBitSaute = 1u << 5;
+constexpr uint32_t kBitTiretColle = 1u << 7;
+constexpr uint32_t kBitTiretLien = 1u << 8;
+constexpr uint32_t kBitCasseLue = 1u << 9;
+constexpr uint32_t kBitTiretLong = 1u << 17;
+constexpr int kPlusLongueConcatenation = 198;
+constexpr int kPlusLongueDevinette = 100;
+
+Mot* MotDe(Cellule* c)
+{
+    return static_cast<Mot*>(c->donnee);
+}
+
+bool EstApostropheOctet(unsigned char c)
+{
+    return c == 39 || c == 96 || c == 171 || c == 212 || c == 213;
+}
+
+bool EstLettreOctet(char c)
+{
+    return ClasseCar(c) <= kClasseMajVoyelle;
+}
+
+bool EstMajusculeOctet(char c)
+{
+    const unsigned char k = ClasseCar(c);
+    return k == kClasseMajConsonne || k == kClasseMajVoyelle;
+}
+
+bool EstVoyelleOuH(char c)
+{
+    const unsigned char k = ClasseCar(c);
+    const char p = static_cast<char>(InfoCar(c).plie);
+    return k == kClasseMinVoyelle || k == kClasseMajVoyelle || p == 'h';
+}
+
+// The fixed readings of each elided word, in the order they are appended.
+struct Elision {
+    char lettre;
+    int numeros[5];
+};
+constexpr Elision kElisions[] = {
+    {'c', {118}},      {'d', {2}},   {'j', {202}},      {'l', {3, 209}},
+    {'m', {233, 225}}, {'n', {242}}, {'s', {321, 327}}, {'t', {79, 337, 340}},
+};
+constexpr int kElisionsQu[] = {300, 299, 302, 301, 298};
+
+// The elided token: one letter c d j l m n s t in either case (sorte 1), or
+// two bytes beginning with "qu" (sorte 2); 0 otherwise.
+int SorteElidable(const char* t, int32_t n)
+{
+    if (n == 1) {
+        const char c = static_cast<char>(InfoCar(t[0]).plie);
+        for (const Elision& e : kElisions)
+            if (e.lettre == c && EstLettreOctet(t[0])) return 1;
+        return 0;
+    }
+    if (n == 2 && (t[0] == 'q' || t[0] == 'Q') && (t[1] == 'u' || t[1] == 'U')) return 2;
+    return 0;
+}
+
+bool EstSeparateurDebut(unsigned char c)
+{
+    const unsigned char k = ClasseCar(static_cast<char>(c));
+    return k >= kClassePonctuation || EstSeparateurMacRoman(static_cast<char>(c));
+}
+
+}  // namespace
+
+// --- Counters and foreign text ---
+
+void Analex::MetsAJourCompteurs(int32_t jusqua)
+{
+    if (mesCompteurs == nullptr) return;
+    for (int32_t t = monDernierJetonVu + 1 < 0 ? 0 : monDernierJetonVu + 1; t <= jusqua && t < monNbJetons; ++t) {
+        const JetonAnalex d = DonneDrapeauxJeton(t);
+        const bool i = LongueurJeton(t) == 1 && DonneTexteJeton(t)[0] == 'I';
+        const bool mot = LongueurJeton(t) > 0 && (d & kBitMot) != 0 && ((d & kBitCasseLue) == 0 || i);
+        mesCompteurs[t] = (t > 0 ? mesCompteurs[t - 1] : 0) + (mot ? 1 : 0);
+    }
+}
+
+void Analex::ChercheTexteEtranger()
+{
+    const int32_t n = monNbJetons;
+    int32_t j = monInfo.maPosJeton - 1;
+    if (j >= 0 && LongueurJeton(j) <= 0) --j;
+    if (j < 0 || j >= n) return;
+    int32_t k = j;
+    while (k > monDernierJetonVu + 1 && k >= 0 && (DonneDrapeauxJeton(k) & kBitCasseLue) != 0) --k;
+    if (k < 0 || (DonneDrapeauxJeton(k) & kBitCasseLue) != 0) return;
+    MetsAJourCompteurs(j);
+    const JetonPhrase* js = maCellule->mesJetons;
+    const char* ecrit = monInfo.maChaineDebutOrig;
+    double meilleur = 0.249;
+    int32_t debutGarde = -1;
+    int32_t finGarde = -1;
+    int32_t fin = 0;
+    int32_t marques = 0;
+    int32_t ouvrantPrecedent = -1;
+    int32_t fermantPrecedent = -1;
+    ExtracteurNGrammes extracteur;
+    int32_t interieur = k;
+    for (int niveau = 0; niveau < 64; ++niveau) {
+        const int32_t idx = interieur >= 0 && interieur < n ? mesDebutsPaires[interieur] : 0;
+        const int32_t fermant = interieur >= 0 && interieur < n ? mesFinsPaires[interieur] : n;
+        if (fermant > fin) fin = fermant;
+        if (fin > n) fin = n;
+        if (idx > j || fin <= idx) break;
+        const int32_t mots = mesCompteurs[j] - (idx > 0 ? mesCompteurs[idx - 1] : 0);
+        int32_t jetons = 0;
+        int32_t dernier = -1;
+        for (int32_t t = idx; t < fin; ++t)
+            if (js[t].longueurCopie > 0) {
+                ++jetons;
+                dernier = t;
+            }
+        if (mots > 1 && dernier >= idx) {
+            const int32_t longueur = js[dernier].debutCopie + js[dernier].longueurCopie - js[idx].debutCopie;
+            const int32_t minimum = idx > 0 ? 9 : 14;
+            const int32_t diviseur = jetons - marques > 1 ? jetons - marques : 1;
+            const double rapport = static_cast<double>(mots) / diviseur;
+            if (longueur > minimum && rapport > meilleur &&
+                !EstLangueTraitee(extracteur, ecrit + js[idx].debutCopie, longueur)) {
+                meilleur = rapport;
+                debutGarde = idx;
+                finGarde = fin;
+            }
+        }
+        if (idx <= 0) break;
+        // The marks of this pair count for the wider spans.
+        if (idx - 1 != 0 && idx - 1 != ouvrantPrecedent) ++marques;
+        if (fermant < n && fermant != fermantPrecedent) ++marques;
+        ouvrantPrecedent = idx - 1;
+        fermantPrecedent = fermant;
+        interieur = idx - 1;
+    }
+    if (debutGarde < 0) return;
+    MetsAJourCompteurs(finGarde - 1);
+    monInfo.maPosJeton = finGarde;
+    MetsDrapeauxJeton(finGarde, kBitMot, true);
+    const char premier = ecrit[js[debutGarde].debutCopie];
+    Mot* mot = DonneMotEternel(ClasseCar(premier) == kClasseMinVoyelle || InfoCar(premier).plie == 'h' ? 21 : 22,
+                               monTasCourant);
+    if (mot == nullptr) return;
+    int32_t dernier = finGarde - 1;
+    while (dernier > debutGarde && js[dernier].longueurCopie <= 0) --dernier;
+    const int32_t longueur = js[dernier].debutCopie + js[dernier].longueurCopie - js[debutGarde].debutCopie;
+    const char* texte = monTasCourant->CopieChaine(ecrit + js[debutGarde].debutCopie, static_cast<uint64_t>(longueur));
+    mot->MetsDebut(debutGarde);
+    mot->MetsFin(finGarde);
+    mot->MetsFormes(texte, texte, longueur);
+    mot->MetsFormesInitiales(texte, texte, longueur);
+    mot->MetsFormeLexie(texte, longueur);
+    uint8_t a = 0;
+    uint8_t b = 0;
+    DonneCodesForme(finGarde - 1, a, b);
+    mot->MetsCodesForme(a, b);
+    mot->MetsGenreCourant(3);
+    mot->MetsNombreCourant(3);
+    mot->MetsPersonnesCourantes(4);
+    mot->MetsOctetLexieC(0);
+    if (AjouteMot(mot) != nullptr) EcarteChevauchants(mot, 1);
+}
+
+// --- The pass ---
+
+uint16_t Analex::TraiteJetonSuivant()
+{
+    const int32_t n = monNbJetons;
+    if (mesCompteurs == nullptr || n <= 0 || !EstEnEtatPhrase()) {
+        monDernierJetonVu = monInfo.maPosJeton - 1;
+        return 0;
+    }
+    if (monInfo.maPosJeton >= n) {
+        MetsAJourCompteurs(n - 1);
+        monDernierJetonVu = n - 1;
+        return 0;
+    }
+    // 1. Counters up to the token before.
+    MetsAJourCompteurs(monInfo.maPosJeton - 1);
+    // 2. A stretch of text in another language ends before this token.
+    if (n > 1) ChercheTexteEtranger();
+    // 3.
+    monDernierJetonVu = monInfo.maPosJeton - 1;
+    if (monInfo.maPosJeton >= n) return 0;
+    const int32_t t = monInfo.maPosJeton;
+    // 4.
+    mesDrapeauxPasse[0] = mesDrapeauxPasse[1] = mesDrapeauxPasse[2] = false;
+    const char* ecrit = DonneTexteJeton(t);
+    estMajuscule = EstMajusculeOctet(ecrit[0]) || t == 0;
+    estMajusculeBis = !EstMajusculeOctet(ecrit[0]) || std::strchr("AEIOUY", ecrit[0]) != nullptr || t == 0;
+    if (mesMotsTexte != nullptr) mesMotsTexte->Vide();
+    if ((DonneDrapeauxJeton(t) & kBitSaute) != 0) MetsDrapeauxJeton(t, kBitMot, false);
+    // 5. A word begins here.
+    if ((DonneDrapeauxJeton(t) & kBitMot) != 0 && LongueurJeton(t) > 0) {
+        const JetonPhrase& jeton = maCellule->mesJetons[t];
+        char* plie = monInfo.maChaineDebut + jeton.debutCopie;
+        const char* finPhrase = monInfo.maChaineDebut + maCellule->maLongueurJetons;
+        const char* ecritDebut = monInfo.maChaineDebutOrig + jeton.debutCopie;
+        // 5.1 Special forms.
+        bool nombres = true;
+        for (int index = 0; index < 96 && (DonneDrapeauxJeton(t) & kBitMot) != 0;) {
+            const int avant = index;
+            EssaieMotif(index, plie, finPhrase, ecritDebut, nombres);
+            if (index <= avant) break;
+        }
+        // 5.2 The lexicon.
+        int32_t longueurMax = 0;
+        if ((DonneDrapeauxJeton(t) & kBitMot) != 0) {
+            const char premier = *plie;
+            const bool apostrophe = EstApostropheOctet(static_cast<unsigned char>(premier));
+            if (apostrophe) *plie = *ecritDebut;
+            if (Dico* dico = dynamic_cast<Dico*>(monDicoConsulte)) {
+                EtatRechercheMots& etat = DonneEtatRecherche();
+                etat.debutTexte = monInfo.maChaineDebut;
+                etat.etat = monInfo.monEtat;
+                etat.finRequise = nullptr;
+                dico->ChercheForme(plie, finPhrase, false, true, true, -1);
+            }
+            if (apostrophe) *plie = premier;
+            longueurMax = DonneLongueurMaxLectures(t);
+        }
+        // 5.3 Proper-noun runs.
+        const int32_t run = LongueurNomPropre(ecritDebut, monInfo.maChaineDebutOrig + maCellule->maLongueurJetons);
+        if (run > 0) {
+            const int32_t finRun = DonneJetonDePosition(ecritDebut, ecritDebut + run, t);
+            const int32_t fin = finRun < 0 ? n : finRun;
+            if (!mesDrapeauxPasse[0]) {
+                CreeMotInconnu(ecritDebut, plie, run, t, fin, 68, 102, false, nullptr, true);
+            } else if (run > 2 && DonneLectureDeCategorie(68, t, 0, false, nullptr) == nullptr &&
+                       ChercheMotDansListe([](Mot* m, void*) { return m->DonneEcart() == 0 && !m->ADrapeauMorpho0(); },
+                                           nullptr, ListeDebut(t), false) == nullptr) {
+                CreeMotInconnu(ecritDebut, plie, run, t, fin, 68, 96, false, nullptr, true);
+            }
+        }
+        // 5.4 Verb-ending confusions.
+        EssaieTerminaisonsVerbales();
+        // 5.5 Glued words and the second look.
+        const bool assez = mesDrapeauxPasse[0] &&
+                           t + longueurMax >= (run > 0 ? DonneJetonDePosition(ecritDebut, ecritDebut + run, t) : t) &&
+                           mesDrapeauxPasse[1] && mesDrapeauxPasse[2];
+        if ((DonneDrapeauxJeton(t) & kBitSaute) == 0 && !assez) {
+            if (SepareMotColle() == 0) {
+                monInfo.estEnRecup = true;
+                monInfo.estEnRecupCarMotPeuFrequent =
+                    mesDrapeauxPasse[0] && !(mesDrapeauxPasse[1] && mesDrapeauxPasse[2]);
+                AnalyseMotJeton(t, false);
+                monInfo.estEnRecup = false;
+                monInfo.estEnRecupCarMotPeuFrequent = false;
+            } else {
+                // The glued word advanced the position past its second part.
+                return 1;
+            }
+        }
+        // 5.6
+        AjouteIdentificateur(t);
+        AjouteNomPropreCompose(t);
+    }
+    // 6.
+    ++monInfo.maPosJeton;
+    return 1;
+}
+
+Mot* Analex::AnalyseMotJeton(int32_t jeton, bool secondEssai)
+{
+    if (estAbandon) {
+        DevineLectures();
+        return nullptr;
+    }
+    if (!EstEnEtatPhrase() || jeton < 0 || jeton >= monNbJetons) return nullptr;
+    monInfoLangue.monPlusPetitNbErreurs = 30000;
+    const int32_t longueur = LongueurJeton(jeton);
+    const bool court = longueur < 4 && !secondEssai;
+    int32_t position = -1;
+    const bool chercher = DonneServicesEtapesAnalex()->DoitChercherMot(*this, jeton, &position);
+    const int32_t avant = monNbLecturesAcceptees;
+    if (chercher && !(estEnModeRecup && court)) {
+        monInfo.maPosJeton = jeton;
+        const char* ecrit = DonneTexteJeton(jeton);
+        estMajuscule = EstMajusculeOctet(ecrit[0]) || jeton == 0;
+        const uint8_t casse = DonneCasseJeton(jeton);
+        estMajusculeBis =
+            !EstMajusculeOctet(ecrit[0]) || std::strchr("AEIOUY", ecrit[0]) != nullptr || jeton == 0 ||
+            (!estRequeteMotif && (casse == 2 || (casse == 6 && longueur == 1) ||
+                                  (longueur == 2 && EstApostropheOctet(static_cast<unsigned char>(ecrit[1])))));
+        if (Dico* dico = dynamic_cast<Dico*>(monDicoConsulte)) {
+            EtatRechercheMots& etat = DonneEtatRecherche();
+            etat.debutTexte = monInfo.maChaineDebut;
+            etat.etat = monInfo.monEtat;
+            etat.finRequise = nullptr;
+            dico->AnalyseForme(monInfo.maChaineDebut + maCellule->mesJetons[jeton].debutCopie,
+                               monInfo.maChaineDebut + maCellule->maLongueurJetons, -1);
+        }
+    }
+    if (monNbLecturesAcceptees > avant && mesMotsTexte != nullptr && mesMotsTexte->Debut != nullptr)
+        return MotDe(mesMotsTexte->Debut);
+    if (!estEnModeRecup && (DonneDrapeauxJeton(jeton) & kBitSansDevinette) == 0) {
+        monInfo.maPosJeton = jeton;
+        DevineLectures();
+        return nullptr;
+    }
+    if (court) {
+        Mot* m = ChercheMotDansListe([](Mot*, void*) { return true; }, nullptr, ListeDebut(jeton), false);
+        return m != nullptr ? m : AnalyseMotJeton(jeton, true);
+    }
+    return nullptr;
+}
+
+void Analex::DevineLectures()
+{
+    if (!EstEnEtatPhrase()) return;
+    const int32_t t = monInfo.maPosJeton;
+    if (t < 0 || t >= monNbJetons) return;
+    const char* ecrit = DonneTexteJeton(t);
+    const int32_t longueur = LongueurJeton(t);
+    const char* plie = monInfo.maChaineDebut + maCellule->mesJetons[t].debutCopie;
+    if (longueur <= 0) return;
+    if (ResembleNomPropre(ecrit, longueur)) {
+        int32_t run = LongueurNomPropre(ecrit, monInfo.maChaineDebutOrig + maCellule->maLongueurJetons);
+        int32_t fin = t + 1;
+        if (run > 0) {
+            const int32_t f = DonneJetonDePosition(ecrit, ecrit + run, t);
+            fin = f < 0 ? monNbJetons : f;
+        } else {
+            run = longueur;
+        }
+        CreeMotInconnu(ecrit, plie, run, t, fin, 68, 102, false, nullptr, true);
+        return;
+    }
+    for (int32_t i = 0; i < longueur; ++i)
+        if (!EstLettreOctet(ecrit[i])) return;
+    if (FinitCommeAdverbe(plie, longueur)) {
+        CreeMotInconnu(ecrit, plie, longueur, t, t + 1, 35, 102, false, nullptr, true);
+        CreeMotInconnu(ecrit, plie, longueur, t, t + 1, 45, 64, false, nullptr, true);
+        return;
+    }
+    LemmeDevine candidats[kNbReglesTerminaisons];
+    int nb = 0;
+    if (longueur < kTailleTexteLemme && DevineLemme(plie, longueur, candidats, nb, false, false) && nb > 0) {
+        FusionneCandidats(candidats, nb);
+        for (int i = 0; i < nb; ++i) {
+            const LemmeDevine& c = candidats[i];
+            if (!c.monPremierDrapeau && !c.monSecondDrapeau) continue;  // merged into an earlier one
+            if (c.maRegle.poids[0] != 0)
+                CreeMotInconnu(ecrit, plie, longueur, t, t + 1, 151, c.maRegle.poids[0], false, &c, true);
+        }
+        const LemmeDevine& premier = candidats[0];
+        if ((premier.maRegle.variante == 6 || premier.maRegle.variante == 7) && premier.maRegle.genre != 0) return;
+        if (premier.maRegle.poids[1] != 0)
+            CreeMotInconnu(ecrit, plie, longueur, t, t + 1, 45, premier.maRegle.poids[1], false, nullptr, true);
+        if (premier.maRegle.poids[2] != 0 && (premier.maRegle.modes & 0x40) == 0)
+            CreeMotInconnu(ecrit, plie, longueur, t, t + 1, 51, premier.maRegle.poids[2], false, nullptr, true);
+        return;
+    }
+    if (longueur < kPlusLongueDevinette) {
+        CreeMotInconnu(ecrit, plie, longueur, t, t + 1, 45, 102, false, nullptr, true);
+        CreeMotInconnu(ecrit, plie, longueur, t, t + 1, 51, 102, false, nullptr, true);
+    }
+}
+
+void FusionneCandidats(LemmeDevine* candidats, int n)
+{
+    if (candidats == nullptr) return;
+    const auto finDe = [](const LemmeDevine& c) { return c.maLongueurRadical + c.monNbGardes; };
+    for (int i = 0; i < n; ++i) {
+        LemmeDevine& a = candidats[i];
+        if ((!a.monPremierDrapeau && !a.monSecondDrapeau) || (a.maRegle.modes & 0x40) != 0) continue;
+        for (int j = i + 1; j < n; ++j) {
+            LemmeDevine& b = candidats[j];
+            if ((!b.monPremierDrapeau && !b.monSecondDrapeau) || (b.maRegle.modes & 0x40) != 0) continue;
+            if (finDe(a) != finDe(b) || a.monNbGardes != b.monNbGardes ||
+                std::memcmp(a.monTexte, b.monTexte, static_cast<std::size_t>(a.monNbGardes)) != 0)
+                continue;
+            a.maRegle.modes = static_cast<uint8_t>(a.maRegle.modes | b.maRegle.modes);
+            a.maRegle.temps = static_cast<uint8_t>(a.maRegle.temps | b.maRegle.temps);
+            a.maRegle.personnes = static_cast<uint8_t>(a.maRegle.personnes | b.maRegle.personnes);
+            b.monPremierDrapeau = false;
+            b.monSecondDrapeau = false;
+        }
+    }
+}
+
+int Analex::SepareMotColle()
+{
+    if (!EstEnEtatPhrase()) return 0;
+    const int32_t t = monInfo.maPosJeton;
+    const char* ecrit = DonneTexteJeton(t);
+    const int32_t longueur = LongueurJeton(t);
+    if (longueur < 2) return 0;
+    if (EstMajusculeOctet(ecrit[0]) && t != 0 && DonneCasseJetons(0, monNbJetons) != 2) return 0;
+    // An elidable letter, or "qu", glued to a word that begins with a vowel
+    // or h.
+    int sorte = 0;
+    int32_t coupe = 0;
+    if (longueur >= 3 && SorteElidable(ecrit, 2) == 2 && EstVoyelleOuH(ecrit[2])) {
+        sorte = 2;
+        coupe = 2;
+    } else if (SorteElidable(ecrit, 1) == 1 && EstVoyelleOuH(ecrit[1])) {
+        sorte = 1;
+        coupe = 1;
+    }
+    if (sorte == 0) return 0;
+    Liste* elisions = new (monTasCourant) Liste(monTasCourant);
+    if (AjouteElisions(ecrit, sorte, elisions) == 0) return 0;
+    Liste* reste = AnalyseFormeFiltree(ecrit + coupe, longueur - coupe, true, nullptr);
+    if (reste == nullptr || reste->Debut == nullptr) return 0;
+    const uint8_t casse = DonneCasseJeton(t);
+    for (Cellule* c = elisions->Debut; c != nullptr; c = c->suivant) AjouteLectureSurJetons(MotDe(c), t, t + 1, t);
+    for (Cellule* c = reste->Debut; c != nullptr; c = c->suivant) AjouteLectureSurJetons(MotDe(c), t + 1, t + 2, t);
+    if (casse == 4) DevineLectures();
+    ++monInfo.maPosJeton;
+    return 1;
+}
+
+void Analex::AjouteLectureSurJetons(Mot* mot, int32_t debut, int32_t fin, int32_t jetonCasse)
+{
+    if (mot == nullptr) return;
+    mot->MetsDebut(debut);
+    mot->MetsFin(fin);
+    const uint8_t casse = DonneCasseJeton(jetonCasse);
+    mot->MetsCasse(casse);
+    if (casse == 2 || casse == 6) mot->MetsMajusculeInitiale(true);
+    uint8_t a = 0;
+    uint8_t b = 0;
+    DonneCodesForme(fin - 1, a, b);
+    mot->MetsCodesForme(a, b);
+    AjouteMot(mot);
+}
+
+void Analex::EssaieTerminaisonsVerbales()
+{
+    // The table of verb-ending confusions is walked by its own module once
+    // it exists; without it there is nothing to try.
+}
+
+void Analex::AjouteNomPropreCompose(int32_t t)
+{
+    if (!EstEnEtatPhrase() || t < 0 || t >= maFinJetons - 2) return;
+    if ((DonneDrapeauxJeton(t) & (kBitTiretColle | kBitTiretLien)) != 0) return;
+    const char* ecrit = DonneTexteJeton(t);
+    if (t == 0 && LongueurJeton(t) == 1 && ecrit[0] == 'L' && t + 1 < monNbJetons && LongueurJeton(t + 1) == 1 &&
+        EstApostropheOctet(static_cast<unsigned char>(DonneTexteJeton(t + 1)[0])))
+        return;
+    const int32_t run = LongueurNomPropre(ecrit, monInfo.maChaineDebutOrig + maCellule->maLongueurJetons);
+    if (run <= 0) return;
+    const int32_t f = DonneJetonDePosition(ecrit, ecrit + run, t);
+    const int32_t d = f < 0 ? monNbJetons : f;
+    Liste* l = ListeDebut(t);
+    if (l != nullptr)
+        for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
+            Mot* m = MotDe(c);
+            if (m == nullptr) continue;
+            const char* forme = m->DonneForme();
+            if (m->DonneFin() == d && forme != nullptr && static_cast<int32_t>(std::strlen(forme)) == run &&
+                std::memcmp(forme, ecrit, static_cast<std::size_t>(run)) == 0)
+                return;
+            if ((m->DonneCategorie() == 69 || m->DonneCategorie() == 133) && m->DonneFin() != d) return;
+        }
+    if (d - t < 2) return;
+    const auto pronom = [](Mot* m, void*) {
+        const uint16_t c = m->DonneCategorie();
+        return c == 109 || c == 113 || c == 148 || c == 122;
+    };
+    if (ChercheMotDansIntervalle(d - 2, d, pronom, nullptr) != nullptr) return;
+    CreeMotInconnu(ecrit, monInfo.maChaineDebut + maCellule->mesJetons[t].debutCopie, run, t, d, 68, 102, false,
+                   nullptr, true);
+}
+
+void Analex::AjouteIdentificateur(int32_t t)
+{
+    if (!EstEnEtatPhrase() || t < 0 || t >= monNbJetons) return;
+    const char* ecrit = DonneTexteJeton(t);
+    const char* fin = monInfo.maChaineDebutOrig + maCellule->maLongueurJetons;
+    const char* p = ecrit;
+    bool lettre = false;
+    bool chiffre = false;
+    bool souligne = false;
+    for (; p < fin && !(EstSeparateurMacRoman(*p) && *p != '_'); ++p) {
+        if (*p == '_')
+            souligne = true;
+        else if (ClasseCar(*p) == kClasseChiffre)
+            chiffre = true;
+        else if (EstLettreOctet(*p))
+            lettre = true;
+    }
+    if (!lettre || chiffre || !souligne) return;
+    const auto longueur = static_cast<int32_t>(p - ecrit);
+    const int32_t f = DonneJetonDePosition(ecrit, p, t);
+    CreeMotInconnu(ecrit, monInfo.maChaineDebut + maCellule->mesJetons[t].debutCopie, longueur, t,
+                   f < 0 ? monNbJetons : f, 68, 128, true, nullptr, true);
+}
+
+int Analex::AjouteElisions(const char* forme, int sorte, Liste* liste)
+{
+    if (forme == nullptr || liste == nullptr) return 0;
+    const int* numeros = nullptr;
+    int nombre = 0;
+    char lettre = static_cast<char>(InfoCar(forme[0]).plie);
+    if (sorte == 2) {
+        numeros = kElisionsQu;
+        nombre = 5;
+    } else {
+        for (const Elision& e : kElisions)
+            if (e.lettre == lettre) {
+                numeros = e.numeros;
+                while (nombre < 5 && e.numeros[nombre] != 0) ++nombre;
+            }
+    }
+    if (numeros == nullptr || monTasCourant == nullptr) return 0;
+    // The elided word as written followed by the typographic apostrophe.
+    const int32_t lettres = sorte == 2 ? 2 : 1;
+    constexpr char kApostrophe = '\xD5';
+    char ecrit[4] = {forme[0], lettres == 2 ? forme[1] : kApostrophe, lettres == 2 ? kApostrophe : '\0', '\0'};
+    char plie[4] = {lettre, lettres == 2 ? 'u' : kApostrophe, lettres == 2 ? kApostrophe : '\0', '\0'};
+    const int32_t longueur = lettres + 1;
+    int ajoutes = 0;
+    for (int i = 0; i < nombre; ++i) {
+        Mot* m = DonneMotEternel(numeros[i], monTasCourant);
+        if (m == nullptr) continue;
+        m->MetsFormes(ecrit, sorte == 2 ? plie : ecrit, longueur);
+        m->MetsFormesInitiales(ecrit, sorte == 2 ? plie : ecrit, longueur);
+        if (lettre == 'l' && sorte == 1) {
+            m->MetsEtatBit2(true);
+            m->MetsGenreCourant(3);
+        }
+        liste->AjouteFin(m);
+        ++ajoutes;
+    }
+    return ajoutes;
+}
+
+void Analex::AjouteMotsLies()
+{
+    if (!EstEnEtatPhrase()) return;
+    const int32_t premier = monPremierJeton < 0 ? 0 : monPremierJeton;
+    const int32_t fin = maFinJetons > monNbJetons ? monNbJetons : maFinJetons;
+    const auto apostropheSeule = [this](int32_t i) {
+        return i < monNbJetons && LongueurJeton(i) == 1 &&
+               EstApostropheOctet(static_cast<unsigned char>(DonneTexteJeton(i)[0]));
+    };
+    const auto colle = [this](int32_t i) { return i >= 0 && DonneEspacesJeton(i) == 0; };
+    const auto elisions = [this](int32_t i, int32_t a, int32_t b) {
+        Liste* l = new (monTasCourant) Liste(monTasCourant);
+        AjouteElisions(DonneTexteJeton(i), SorteElidable(DonneTexteJeton(i), LongueurJeton(i)), l);
+        for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) AjouteLectureSurJetons(MotDe(c), a, b, i);
+    };
+    for (int32_t i = premier; i < fin - 1; ++i) {
+        const int sorte = SorteElidable(DonneTexteJeton(i), LongueurJeton(i));
+        if (sorte == 0) continue;
+        int32_t k = 0;
+        bool joint = false;
+        const char* suivant = DonneTexteJeton(i + 1);
+        const bool avantSepare =
+            i == premier || !colle(i - 1) || EstSeparateurDebut(static_cast<unsigned char>(DonneTexteJeton(i - 1)[0]));
+        if (LongueurJeton(i + 1) == 1 && (suivant[0] == ',' || static_cast<unsigned char>(suivant[0]) == 0xE2) &&
+            colle(i + 1) && (i == 0 || avantSepare)) {
+            elisions(i, i, i + 2);
+            k = 2;
+        } else if (colle(i) || (i > 0 && colle(i - 1) &&
+                                !EstSeparateurDebut(static_cast<unsigned char>(DonneTexteJeton(i - 1)[0])))) {
+            if (!apostropheSeule(i + 1)) continue;
+            k = 2;
+            joint = true;
+        } else {
+            k = apostropheSeule(i + 1) ? 2 : 1;
+            elisions(i, i, i + k);
+        }
+        // 2. The two pieces read as one word.
+        const int32_t j = i + k;
+        if (j < fin && LongueurJeton(i) + LongueurJeton(j) <= kPlusLongueConcatenation) {
+            char texte[kPlusLongueConcatenation + 1];
+            const int32_t li = LongueurJeton(i);
+            const int32_t lj = LongueurJeton(j);
+            std::memcpy(texte, DonneTexteJeton(i), static_cast<std::size_t>(li));
+            std::memcpy(texte + li, DonneTexteJeton(j), static_cast<std::size_t>(lj));
+            texte[li + lj] = 0;
+            if (Liste* l = AnalyseFormeFiltree(texte, li + lj, false, nullptr)) {
+                int32_t bout = j + 1;
+                if (bout < monNbJetons && LongueurJeton(bout) <= 0) ++bout;
+                for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
+                    Mot* m = MotDe(c);
+                    if (m == nullptr) continue;
+                    m->MetsDrapeauLecture2(false);
+                    m->MetsEtatElimination(3);
+                    m->MetsPoids(64);
+                    (void)joint;
+                    AjouteLectureSurJetons(m, i, bout, i);
+                }
+            }
+        }
+    }
+    // 3. An elided letter followed by two apostrophes.
+    for (int32_t j = premier; j + 2 < fin; ++j)
+        if (SorteElidable(DonneTexteJeton(j), LongueurJeton(j)) != 0 && apostropheSeule(j + 1) &&
+            apostropheSeule(j + 2))
+            elisions(j, j, j + 3);
+}
+
+Liste* Analex::AnalyseFormeFiltree(const char* forme, int32_t longueur, bool /*strict*/, Liste* /*deja*/)
+{
+    if (forme == nullptr || longueur <= 0 || longueur > kPlusLongueConcatenation) return nullptr;
+    // The single-form analysis gives the readings of the pieces once it is
+    // installed; until then a form of pieces has none.
+    return nullptr;
+}
+
+Mot* Analex::AjouteMot(Mot* mot)
+{
+    if (mot == nullptr) return nullptr;
+    if (monInfo.monEtat == 10 && !mot->EstRetenu()) return nullptr;
+    if (mot->DonneDebut() >= mot->DonneFin()) return nullptr;
+    if (estEnModeRecup) {
+        if (mot->DonneNiveau() == 0 || mot->DonneNiveau() == 6) mot->MetsNiveau(5);
+        mot->AppliquePourcentagePoids(50);
+    }
+    const int32_t d = mot->DonneDebut();
+    const char* forme = mot->DonneForme();
+    const bool trait = mot->DonneCategorie() == 197 && forme != nullptr && std::strcmp(forme, "-") == 0;
+    const bool tiret = mot->DonneCategorie() == 188;
+    const bool phrase = EstEnEtatPhrase();
+    if (!trait && !tiret) {
+        if ((DonneDrapeauxJeton(d) & kBitTiretLien) != 0 && d > 0) {
+            mot->MetsDebut(d - 1);
+            mot->MetsEtatBit4(true);
+        }
+        return AjouteLecture(mot);
+    }
+    const char* texte = phrase ? DonneTexteJeton(d) : nullptr;
+    const auto octet = [&](int decalage) -> unsigned char {
+        if (texte == nullptr) return ' ';
+        const char* p = texte + decalage;
+        if (p < monInfo.maChaineDebutOrig || p >= monInfo.maChaineDebutOrig + maCellule->maLongueurJetons) return ' ';
+        return static_cast<unsigned char>(*p);
+    };
+    const auto enumerateur = [this](int32_t jeton) {
+        return ChercheMotDansListe([](Mot* m, void*) { return m->DonneCategorie() == 85; }, nullptr, ListeDebut(jeton),
+                                   false);
+    };
+    if (trait) {
+        const unsigned char avant = octet(-1);
+        const unsigned char apres = octet(1);
+        if (d > 0 && EstLettreOctet(static_cast<char>(avant))) {
+            const bool unEspace = phrase && DonneEspacesJeton(d) == 1 && ASautApresJeton(d);
+            if (EstLettreOctet(static_cast<char>(apres)) || (unEspace && EstLettreOctet(static_cast<char>(octet(2))))) {
+                MetsDrapeauxJeton(d + 1, kBitTiretLien, true);
+                return nullptr;
+            }
+        }
+        if (d > 0) {
+            const auto espaceOuPonctuation = [](unsigned char c) {
+                const unsigned char k = ClasseCar(static_cast<char>(c));
+                return c == ' ' || (k >= 8 && k <= 10);
+            };
+            if (!espaceOuPonctuation(avant) || !espaceOuPonctuation(apres))
+                MetsDrapeauxJeton(d + 1, kBitTiretColle, true);
+        } else if (phrase) {
+            if (Mot* e = enumerateur(0)) return e;
+        }
+        const _Reglages* r = DonneReglages();
+        if (r != nullptr && r->typographie.exigerTiret != 0) {
+            Mot* long_ = DonneMotEternel(r->typographie.tirets == 2 ? 91 : 92, monTasCourant);
+            if (long_ != nullptr) {
+                long_->MetsDebut(d);
+                long_->MetsFin(d + 1);
+                long_->MetsDrapeauAnalyse1(true);
+                long_->MetsCodesForme(mot->DonneCodeFormeA(), mot->DonneCodeFormeB());
+                const char* texteMessage =
+                    "Dans cet emploi, c’est le tiret qu’il faut utiliser, et non le trait d’union."_mr;
+                char* message = monTasCourant->CopieChaine(texteMessage, std::strlen(texteMessage));
+                long_->AjouteDetection(63, 2, 478, 749, 0, 4, 0, message, nullptr);
+                mot = long_;
+            }
+        }
+        return AjouteLecture(mot);
+    }
+    // A dash.
+    if (phrase)
+        if (Mot* e = enumerateur(d)) return e;
+    if (EstLettreOctet(static_cast<char>(octet(-1))) && EstLettreOctet(static_cast<char>(octet(1)))) {
+        MetsDrapeauxJeton(d + 1, kBitTiretLien | kBitTiretLong, true);
+        return nullptr;
+    }
+    return AjouteLecture(mot);
+}

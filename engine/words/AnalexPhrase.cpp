@@ -1,0 +1,182 @@
+// The per-sentence driver of the lexical stage: a small state machine that
+// takes a sentence cell, builds the per-token tables, runs the dictionary
+// pass once per token, completes, orders and prunes the readings, runs the
+// local checks and feeds the syntactic analyser; and the recovery driver that
+// re-runs the word analysis and the checks on a small window of tokens.
+#include <new>
+
+#include "base/containers/Liste.h"
+#include "engine/lexicon/Dico.h"
+#include "engine/lexicon/ErreurMoteur.h"
+#include "engine/words/Analex.h"
+#include "engine/words/CellulePhrase.h"
+#include "engine/words/Mot.h"
+#include "engine/words/ServicesEtapesAnalex.h"
+#include "engine/words/TableMotsEternels.h"
+
+namespace {
+
+constexpr uint32_t kBitSaute = 1u << 5;
+
+}  // namespace
+
+int Analex::AnalysePhrase(CellulePhrase* phrase)
+{
+    monDicoConsulte = monDico;
+    monModeConsultation = 0;
+    // An engine error (an int thrown by a token access or a lookup) ends the
+    // sentence where it stands: the readings found so far stay filed and
+    // the state goes to its end, as after a normal run.
+    try {
+        for (;;) {
+            switch (monInfo.monEtat) {
+                case 4:
+                    maCellule = phrase;
+                    monInfo.monEtat = 5;
+                    break;
+                case 5:
+                    monEtatRecherche.modeCasse = monModeCasse;
+                    PrepareTables();
+                    if (mesMotsParDebut == nullptr) {
+                        // Nothing could be built: no token is read.
+                        monNbJetons = 0;
+                        monPremierJeton = 0;
+                        maFinJetons = 0;
+                    }
+                    monInfo.monEtat = 6;
+                    break;
+                case 6:
+                    while (monInfo.monEtat == 6 && TraiteJetonSuivant() != 0) {
+                    }
+                    if (monInfo.monEtat == 6) monInfo.monEtat = 7;
+                    break;
+                case 7:
+                    EtapesLecturesCompletes();
+                    if (monInfo.monEtat == 7) monInfo.monEtat = 8;
+                    break;
+                case 8:
+                    VerifieLocalement();
+                    monInfo.monEtat = 9;
+                    break;
+                case 9:
+                    NormalisePoidsLectures();
+                    AjouteNomsPropresCommuns();
+                    AlimenteAnalyseur();
+                    ChercheRepetitionsAnalyseur();
+                    monInfo.monEtat = 10;
+                    return 0;
+                case 10: return 0;
+                default:
+                    // A single-form state or a state of no meaning here: the
+                    // sentence is not taken.
+                    return 0;
+            }
+        }
+    } catch (int) {
+        RetablitToutesSauvegardes();
+        monInfo.monEtat = 10;
+    } catch (const std::bad_alloc&) {
+        RetablitToutesSauvegardes();
+        monInfo.monEtat = 10;
+    }
+    return 0;
+}
+
+void Analex::EtapesLecturesCompletes()
+{
+    const int32_t nb = maCellule != nullptr && maCellule->mesJetons != nullptr ? maCellule->monNbJetons : 0;
+    if (mesMotsParDebut != nullptr && nb <= 511) monNbJetons = static_cast<int16_t>(nb);
+    TrieListes();
+    for (int32_t i = monPremierJeton; i < maFinJetons && i < monNbJetons; ++i) EcarteDoublonsListe(ListeDebut(i));
+    AjouteMotsLies();
+    VerifieVariantes();
+    VerifieLocutions();
+    TraiteMotsInconnus();
+    if (estAbandon) {
+        monInfo.monEtat = 10;
+        return;
+    }
+    MarqueRepetitions();
+    AjouteConfusions();
+    DonneServicesEtapesAnalex()->VerifieParticipes(*this);
+}
+
+void Analex::ChercheRepetitionsAnalyseur()
+{
+    ServicesEtapesAnalex* services = DonneServicesEtapesAnalex();
+    if (void* analyseur = services->DonneAnalyseurCourant()) services->ChercheRepetitions(analyseur);
+}
+
+void Analex::RetablitToutesSauvegardes()
+{
+    while (!mesSauvegardes.empty()) RetablitEtat();
+}
+
+int Analex::RecupereAutour(int position)
+{
+    monInfo.estEnRecup = true;
+    estEnModeRecup = true;
+    estAlimenteAnalyseur = false;
+    const int32_t n = monNbJetons;
+    const int32_t premierAvant = monPremierJeton;
+    const int32_t finAvant = maFinJetons;
+    const auto borne = [n](int32_t v) { return v < 0 ? 0 : v > n ? n : v; };
+    try {
+        int32_t premier = borne(position - 2);
+        int32_t fin = borne(position + 3);
+        const auto saute = [this](int32_t t) {
+            return (DonneDrapeauxJeton(t) & kBitSaute) != 0 && ListeDebut(t) == nullptr;
+        };
+        while (fin - premier > 1 && saute(premier)) ++premier;
+        while (fin - premier > 1 && saute(fin - 1)) --fin;
+        bool propose = false;
+        for (int32_t t = premier; t < fin; ++t) {
+            if (LongueurJeton(t) <= 0) continue;
+            if (mesMotsTexte != nullptr) mesMotsTexte->Vide();
+            monInfo.maPosJeton = t;
+            AnalyseMotJeton(t, false);
+            if (mesMotsTexte != nullptr && mesMotsTexte->Debut != nullptr) propose = true;
+        }
+        if (propose) {
+            monPremierJeton = premier;
+            maFinJetons = fin;
+            for (int32_t i = premier; i < fin; ++i)
+                if (Liste* l = ListeDebut(i))
+                    for (Cellule* c = l->Debut; c != nullptr; c = c->suivant)
+                        if (c->donnee != nullptr) static_cast<Mot*>(c->donnee)->RetablisPoids();
+            VerifieVariantes();
+            VerifieLocutions();
+            TraiteMotsInconnus();
+            DonneServicesEtapesAnalex()->VerifieParticipes(*this);
+            monPremierJeton = borne(premier - 2);
+            maFinJetons = borne(fin + 2);
+            VerifieLocalement();
+            monPremierJeton = premier;
+            maFinJetons = fin;
+            NormalisePoidsLectures();
+            AlimenteAnalyseur();
+        }
+    } catch (int) {
+        RetablitToutesSauvegardes();
+    }
+    monPremierJeton = premierAvant;
+    maFinJetons = finAvant;
+    monInfo.estEnRecup = false;
+    estEnModeRecup = false;
+    return estAlimenteAnalyseur ? 1 : 0;
+}
+
+JetonPhrase* Analex::DonneJeton(int n) const
+{
+    if (maCellule == nullptr || maCellule->mesJetons == nullptr || n < 0 || n >= maCellule->monNbJetons) throw 0;
+    return &maCellule->mesJetons[n];
+}
+
+int32_t DonneNoLexieMotEternel(int n)
+{
+    const TableMotsEternels* table = TableMotsEternels::Donne();
+    if (table == nullptr) return 0;
+    Mot* m = table->DonnePrototype(n);
+    if (m == nullptr) m = table->DonnePrototype(TableMotsEternels::kNumeroRepli);
+    return m != nullptr ? m->DonneNoLexie() : 0;
+}
