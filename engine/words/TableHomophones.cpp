@@ -1,0 +1,347 @@
+#include "engine/words/TableHomophones.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "engine/words/TableMotsEternels.h"
+
+namespace {
+
+constexpr uint16_t kVersion = 1;
+constexpr std::size_t kTailleEntete = 16;
+constexpr int kDerniereLexieConnue = 1250;
+constexpr uint16_t kFinTable = 0xFFFF;
+
+struct Registre {
+    std::mutex verrou;
+    std::map<std::string, ConditionHomophoneMot> conditionsMot;
+    std::map<std::string, ConditionHomophoneSeule> conditionsSeules;
+    std::map<std::string, OperationHomophone> operations;
+};
+
+Registre& DonneRegistre()
+{
+    static Registre registre;
+    return registre;
+}
+
+void Ecris16(std::vector<uint8_t>& o, std::size_t pos, uint16_t v)
+{
+    o[pos] = static_cast<uint8_t>(v);
+    o[pos + 1] = static_cast<uint8_t>(v >> 8);
+}
+
+void Ecris32(std::vector<uint8_t>& o, std::size_t pos, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) o[pos + static_cast<std::size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+uint16_t Lis16(const uint8_t* p)
+{
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+uint32_t Lis32(const uint8_t* p)
+{
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
+}
+
+// Appends a text to the area and writes its reference (none for an empty
+// text).
+void EcrisReference(std::vector<uint8_t>& o, std::size_t pos, const std::string& texte, std::string& zone)
+{
+    if (texte.empty()) return;
+    Ecris32(o, pos, static_cast<uint32_t>(zone.size()));
+    Ecris32(o, pos + 4, static_cast<uint32_t>(texte.size()));
+    zone += texte;
+}
+
+bool EnsembleValide(uint32_t ensemble, bool facultatif)
+{
+    if (ensemble == 0) return facultatif;
+    for (int n : DepaqueteNumeros(ensemble))
+        if (n < 1 || n > TableMotsEternels::kNbMotsEternels) return false;
+    return true;
+}
+
+bool Erreur(std::string* erreur, std::size_t ligne, const char* raison)
+{
+    if (erreur != nullptr) *erreur = "table des homophones, ligne " + std::to_string(ligne) + " : " + raison;
+    return false;
+}
+
+}  // namespace
+
+std::vector<int> DepaqueteNumeros(uint32_t ensemble)
+{
+    std::vector<int> numeros;
+    if (ensemble == 0) return numeros;
+    do {
+        numeros.push_back(static_cast<int>(ensemble & 0x1FF));
+        ensemble >>= 9;
+    } while (ensemble != 0);
+    return numeros;
+}
+
+uint32_t PaqueteNumeros(const std::vector<int>& numeros)
+{
+    uint32_t ensemble = 0;
+    for (std::size_t i = numeros.size(); i-- > 0;)
+        ensemble = (ensemble << 9) | static_cast<uint32_t>(numeros[i] & 0x1FF);
+    return ensemble;
+}
+
+void EnregistreConditionHomophoneMot(const std::string& nom, ConditionHomophoneMot f)
+{
+    Registre& r = DonneRegistre();
+    std::lock_guard<std::mutex> garde(r.verrou);
+    r.conditionsMot[nom] = f;
+}
+
+void EnregistreConditionHomophoneSeule(const std::string& nom, ConditionHomophoneSeule f)
+{
+    Registre& r = DonneRegistre();
+    std::lock_guard<std::mutex> garde(r.verrou);
+    r.conditionsSeules[nom] = f;
+}
+
+void EnregistreOperationHomophone(const std::string& nom, OperationHomophone f)
+{
+    Registre& r = DonneRegistre();
+    std::lock_guard<std::mutex> garde(r.verrou);
+    r.operations[nom] = f;
+}
+
+std::vector<uint8_t> TableHomophones::Ecris(const std::vector<LigneHomophone>& lignes)
+{
+    const std::size_t nbLignes = lignes.size() + 1;
+    std::vector<uint8_t> o(kTailleEntete + nbLignes * LigneHomophone::kTaille, 0);
+    std::string zone;
+    std::memcpy(o.data(), "HOMO", 4);
+    Ecris16(o, 4, kVersion);
+    Ecris32(o, 8, static_cast<uint32_t>(nbLignes));
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        const LigneHomophone& l = lignes[i];
+        const std::size_t b = kTailleEntete + i * LigneHomophone::kTaille;
+        Ecris16(o, b + 0, l.lexieConnue);
+        Ecris16(o, b + 2, l.categorieSuivant);
+        EcrisReference(o, b + 8, l.conditionMot, zone);
+        EcrisReference(o, b + 16, l.conditionCandidat, zone);
+        EcrisReference(o, b + 24, l.conditionSeule, zone);
+        Ecris32(o, b + 32, l.premierEnsemble);
+        Ecris32(o, b + 36, l.secondEnsemble);
+        EcrisReference(o, b + 40, l.operationPremier, zone);
+        EcrisReference(o, b + 48, l.operationSecond, zone);
+        o[b + 56] = l.octetNiveau;
+        o[b + 57] = l.drapeauxCopie;
+        o[b + 58] = l.pourcentPoids;
+        Ecris16(o, b + 60, l.noDetection);
+        EcrisReference(o, b + 64, l.message, zone);
+        Ecris32(o, b + 72, static_cast<uint32_t>(l.categorieDetection));
+        Ecris16(o, b + 76, l.indicateur);
+    }
+    Ecris16(o, kTailleEntete + lignes.size() * LigneHomophone::kTaille, kFinTable);
+    Ecris32(o, 12, static_cast<uint32_t>(zone.size()));
+    o.insert(o.end(), zone.begin(), zone.end());
+    return o;
+}
+
+bool TableHomophones::Lis(const uint8_t* octets, std::size_t taille, std::string* erreur)
+{
+    if (octets == nullptr || taille < kTailleEntete || std::memcmp(octets, "HOMO", 4) != 0) {
+        if (erreur != nullptr) *erreur = "table des homophones : en-tête absent";
+        return false;
+    }
+    if (Lis16(octets + 4) != kVersion) {
+        if (erreur != nullptr) *erreur = "table des homophones : version inconnue";
+        return false;
+    }
+    const uint64_t nbLignes = Lis32(octets + 8);
+    const uint64_t tailleZone = Lis32(octets + 12);
+    if (nbLignes == 0 || kTailleEntete + nbLignes * LigneHomophone::kTaille + tailleZone != taille) {
+        if (erreur != nullptr) *erreur = "table des homophones : taille du fichier incohérente";
+        return false;
+    }
+    const uint8_t* zone = octets + kTailleEntete + nbLignes * LigneHomophone::kTaille;
+    std::vector<LigneHomophone> lignes;
+    Registre& registre = DonneRegistre();
+    std::lock_guard<std::mutex> garde(registre.verrou);
+    for (std::size_t i = 0; i < nbLignes; ++i) {
+        const uint8_t* b = octets + kTailleEntete + i * LigneHomophone::kTaille;
+        const uint16_t lexie = Lis16(b);
+        if (lexie > kDerniereLexieConnue) {
+            if (i + 1 != nbLignes) return Erreur(erreur, i, "ligne de fin avant la dernière ligne");
+            break;
+        }
+        if (i + 1 == nbLignes) return Erreur(erreur, i, "ligne de fin absente");
+        if (lexie == 0) return Erreur(erreur, i, "lexie connue hors de 1 à 1250");
+        // A string reference inside the area, or none (length 0).
+        auto texte = [&](std::size_t pos, std::string& sortie) {
+            const uint64_t debut = Lis32(b + pos);
+            const uint64_t longueur = Lis32(b + pos + 4);
+            if (longueur == 0) return debut == 0;
+            if (debut + longueur > tailleZone) return false;
+            sortie.assign(reinterpret_cast<const char*>(zone + debut), static_cast<std::size_t>(longueur));
+            return sortie.find('\0') == std::string::npos;
+        };
+        LigneHomophone l;
+        l.lexieConnue = lexie;
+        l.categorieSuivant = Lis16(b + 2);
+        l.premierEnsemble = Lis32(b + 32);
+        l.secondEnsemble = Lis32(b + 36);
+        l.octetNiveau = b[56];
+        l.drapeauxCopie = b[57];
+        l.pourcentPoids = b[58];
+        l.noDetection = Lis16(b + 60);
+        l.categorieDetection = static_cast<int32_t>(Lis32(b + 72));
+        l.indicateur = Lis16(b + 76);
+        if (!texte(8, l.conditionMot) || !texte(16, l.conditionCandidat) || !texte(24, l.conditionSeule) ||
+            !texte(40, l.operationPremier) || !texte(48, l.operationSecond) || !texte(64, l.message))
+            return Erreur(erreur, i, "référence de texte hors de la zone des textes");
+        if (!EnsembleValide(l.premierEnsemble, false) || !EnsembleValide(l.secondEnsemble, true))
+            return Erreur(erreur, i, "numéro de lecture fixe hors de 1 à 369");
+        if (l.message.empty()) return Erreur(erreur, i, "message absent");
+        if (l.categorieSuivant > 1023) return Erreur(erreur, i, "catégorie du mot suivant invalide");
+        if (l.octetNiveau > 1) return Erreur(erreur, i, "octet de niveau autre que 0 ou 1");
+        if (l.pourcentPoids == 0 || l.pourcentPoids > 100) return Erreur(erreur, i, "pourcentage de poids invalide");
+        if (l.noDetection < 1 || l.noDetection > 505) return Erreur(erreur, i, "numéro de détection hors de 1 à 505");
+        if (l.categorieDetection < 117 || l.categorieDetection > 956)
+            return Erreur(erreur, i, "catégorie de détection hors de 117 à 956");
+        if (l.indicateur != 1 && l.indicateur != 2 && l.indicateur != 4 && l.indicateur != 8 && l.indicateur != 16)
+            return Erreur(erreur, i, "indicateur invalide");
+        if (i > 0 && lignes.back().lexieConnue != lexie)
+            for (const LigneHomophone& avant : lignes)
+                if (avant.lexieConnue == lexie) return Erreur(erreur, i, "lignes d'une même lexie non contiguës");
+        // Names resolve against the registry.
+        auto resous = [](const auto& table, const std::string& nom, auto& f) {
+            if (nom.empty()) return true;
+            const auto it = table.find(nom);
+            if (it == table.end()) return false;
+            f = it->second;
+            return true;
+        };
+        if (!resous(registre.conditionsMot, l.conditionMot, l.testMot) ||
+            !resous(registre.conditionsMot, l.conditionCandidat, l.testCandidat) ||
+            !resous(registre.conditionsSeules, l.conditionSeule, l.testSeul) ||
+            !resous(registre.operations, l.operationPremier, l.actionPremier) ||
+            !resous(registre.operations, l.operationSecond, l.actionSecond))
+            return Erreur(erreur, i, "condition ou opération inconnue");
+        lignes.push_back(std::move(l));
+    }
+    mesLignes = std::move(lignes);
+    mesPremieres.assign(kDerniereLexieConnue + 1, -1);
+    for (std::size_t i = mesLignes.size(); i-- > 0;) mesPremieres[mesLignes[i].lexieConnue] = static_cast<int16_t>(i);
+    return true;
+}
+
+bool TableHomophones::LisFichier(const std::string& chemin, std::string* erreur)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    if (!f) {
+        if (erreur != nullptr) *erreur = "table des homophones : ouverture impossible de " + chemin;
+        return false;
+    }
+    const std::vector<uint8_t> octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    return Lis(octets.data(), octets.size(), erreur);
+}
+
+bool TableHomophones::EcrisFichier(const std::string& chemin, std::string* erreur) const
+{
+    const std::vector<uint8_t> octets = Ecris(mesLignes);
+    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
+    f.close();
+    if (!f) {
+        if (erreur != nullptr) *erreur = "table des homophones : écriture impossible de " + chemin;
+        return false;
+    }
+    return true;
+}
+
+int TableHomophones::PremiereLigne(int lexieConnue) const
+{
+    if (lexieConnue < 1 || lexieConnue > kDerniereLexieConnue || mesPremieres.empty()) return -1;
+    return mesPremieres[static_cast<std::size_t>(lexieConnue)];
+}
+
+namespace {
+
+LigneHomophone Ligne(uint16_t lexie, std::vector<int> premier, uint8_t octetNiveau, uint8_t pourcent, uint16_t numero,
+                     int32_t categorie, uint16_t indicateur, const char* message, uint16_t categorieSuivant = 0)
+{
+    LigneHomophone l;
+    l.lexieConnue = lexie;
+    l.categorieSuivant = categorieSuivant;
+    l.premierEnsemble = PaqueteNumeros(premier);
+    l.octetNiveau = octetNiveau;
+    l.pourcentPoids = pourcent;
+    l.noDetection = numero;
+    l.categorieDetection = categorie;
+    l.indicateur = indicateur;
+    l.message = message;
+    return l;
+}
+
+}  // namespace
+
+// Fixed readings are numbered as the known lexemes they stand for (1 "à",
+// 110 "avoir" ...). Rows whose word has no known-lexeme code in our lexicon
+// are not written; conditions that name grammar predicates are left empty
+// until those predicates exist.
+std::vector<LigneHomophone> TableHomophones::LignesIntegrees()
+{
+    return {
+        // à
+        Ligne(1, {110}, 1, 100, 120, 227, 1, "Ne pas confondre \vGà\vg (préposition) et \vGa\vg (verbe «avoir»)."_mr),
+        Ligne(1, {110}, 0, 60, 120, 227, 1, "Ne pas confondre \vGà\vg (préposition) et \vGa\vg (du verbe «avoir»)."_mr),
+        Ligne(1, {110}, 1, 85, 319, 119, 1, "Ne pas confondre \vGau\vg («à» + «le») et \vGai\vg («avoir»)."_mr, 53),
+        // ça
+        Ligne(115, {332}, 0, 60, 152, 227, 1,
+              "Ne pas confondre \vGça\vg (pronom démonstratif) et \vGsa\vg (déterminant possessif)."_mr),
+        // ce (pronoun)
+        Ligne(117, {321}, 0, 60, 123, 227, 1,
+              "Ne pas confondre \vGce\vg (démonstratif) et \vGse\vg (pronom personnel)."_mr),
+        // et
+        Ligne(183, {185}, 0, 60, 118, 227, 1,
+              "Ne pas confondre \vGet\vg (conjonction) et une forme du verbe «être»."_mr),
+        // là
+        Ligne(
+            206, {3, 209}, 0, 60, 134, 227, 1,
+            "Ne pas confondre \vGlà\vg (adverbe s’opposant à «ici») et \vGla\vg (déterminant défini, pronom ou note de musique)."_mr),
+        // on
+        Ligne(252, {110}, 0, 60, 139, 227, 1,
+              "Ne pas confondre \vGon\vg (pronom personnel) et \vGont\vg (du verbe «avoir»)."_mr),
+        // ou
+        Ligne(
+            255, {256}, 0, 60, 140, 227, 1,
+            "Ne pas confondre \vGou\vg (conjonction indiquant un choix) et \vGoù\vg (pronom relatif ou adverbe de lieu)."_mr),
+        // où
+        Ligne(
+            256, {255}, 0, 60, 140, 227, 1,
+            "Ne pas confondre \vGoù\vg (pronom relatif ou adverbe de lieu) et \vGou\vg (conjonction indiquant un choix)."_mr),
+        // se
+        Ligne(321, {117}, 0, 60, 123, 227, 1,
+              "Ne pas confondre \vGse\vg (pronom personnel) et \vGce\vg (pronom démonstratif)."_mr),
+        // son, sa, ses
+        Ligne(332, {185}, 0, 60, 155, 227, 1,
+              "Ne pas confondre \vGson\vg (déterminant possessif) et \vGsont\vg (du verbe «être»)."_mr),
+        Ligne(332, {115}, 0, 60, 152, 227, 1,
+              "Ne pas confondre \vGsa\vg (déterminant possessif) et \vGça\vg (pronom démonstratif)."_mr),
+    };
+}
+
+const TableHomophones& DonneTableHomophones()
+{
+    static TableHomophones table;
+    static std::once_flag fait;
+    std::call_once(fait, [] {
+        const std::vector<uint8_t> octets = TableHomophones::Ecris(TableHomophones::LignesIntegrees());
+        table.Lis(octets.data(), octets.size(), nullptr);
+    });
+    return table;
+}

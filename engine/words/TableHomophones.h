@@ -1,0 +1,97 @@
+#pragma once
+// The homophone table: for a known word that writers confuse with others
+// (trait 1425), the readings to add over it (and over the next word), each
+// with the detection of the confusion. Rows that concern the same word are
+// contiguous; the lexical stage walks them from the first row of the word's
+// known lexeme.
+//
+// The table is kept in a file of 80-byte rows (little-endian) followed by a
+// string area; conditions and operations are named there and resolved at
+// load against the registry below, so that the layers above the words can
+// install them. File layout:
+//   header (16 bytes): "HOMO", version (u16, 1), reserved (u16), row count
+//     with the end row (u32), size of the string area (u32)
+//   rows: the fields of LigneHomophone at their offsets; each condition,
+//     operation and the message is a string reference (offset u32, length
+//     u32) into the area; the end row's first field is above 1250
+//   string area: the names and messages (Mac Roman, no NUL inside).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Mot;
+
+// Conditions and operations that rows may name.
+using ConditionHomophoneMot = bool (*)(Mot* mot);
+using ConditionHomophoneSeule = bool (*)();
+using OperationHomophone = void (*)(Mot* mot);
+
+struct LigneHomophone {
+    static constexpr int kTaille = 80;
+    static constexpr int kNbMaxNumeros = 3;  // 9-bit numbers in 32 bits
+
+    uint16_t lexieConnue = 0;       // 1 to 1250
+    uint16_t categorieSuivant = 0;  // 0: no next word
+    std::string conditionMot;       // names; empty: none
+    std::string conditionCandidat;
+    std::string conditionSeule;
+    uint32_t premierEnsemble = 0;  // packed fixed-reading numbers
+    uint32_t secondEnsemble = 0;   // 0: none
+    std::string operationPremier;
+    std::string operationSecond;
+    uint8_t octetNiveau = 0;  // 0: level 3; 1: level left
+    uint8_t drapeauxCopie = 0;
+    uint8_t pourcentPoids = 100;
+    uint16_t noDetection = 0;
+    std::string message;
+    int32_t categorieDetection = 0;
+    uint16_t indicateur = 1;
+
+    // Resolved at load (null: none).
+    ConditionHomophoneMot testMot = nullptr;
+    ConditionHomophoneMot testCandidat = nullptr;
+    ConditionHomophoneSeule testSeul = nullptr;
+    OperationHomophone actionPremier = nullptr;
+    OperationHomophone actionSecond = nullptr;
+};
+
+// The fixed-reading numbers of a packed set: the first always, further ones
+// while the remaining bits are not 0.
+std::vector<int> DepaqueteNumeros(uint32_t ensemble);
+// Packs up to three numbers of 1 to 369 (0 for an empty list).
+uint32_t PaqueteNumeros(const std::vector<int>& numeros);
+
+// Registry of the named conditions and operations (thread-safe; a name is
+// given once, a second registration replaces it).
+void EnregistreConditionHomophoneMot(const std::string& nom, ConditionHomophoneMot f);
+void EnregistreConditionHomophoneSeule(const std::string& nom, ConditionHomophoneSeule f);
+void EnregistreOperationHomophone(const std::string& nom, OperationHomophone f);
+
+class TableHomophones {
+public:
+    // The bytes of a table file of the rows (the end row added).
+    static std::vector<uint8_t> Ecris(const std::vector<LigneHomophone>& lignes);
+    // Reads and checks a table file's bytes: every row's known lexeme (1 to
+    // 1250), its fixed-reading numbers (1 to 369), its detection fields, its
+    // message and its names (known to the registry), and the end row. False
+    // with an error naming the bad row; nothing is read past the data.
+    bool Lis(const uint8_t* octets, std::size_t taille, std::string* erreur);
+    bool LisFichier(const std::string& chemin, std::string* erreur);
+    bool EcrisFichier(const std::string& chemin, std::string* erreur) const;
+
+    const std::vector<LigneHomophone>& DonneLignes() const { return mesLignes; }
+    // Index of the first row of a known lexeme (1 to 1250); -1 when none.
+    int PremiereLigne(int lexieConnue) const;
+
+    // The rows of the program's own data.
+    static std::vector<LigneHomophone> LignesIntegrees();
+
+private:
+    std::vector<LigneHomophone> mesLignes;
+    std::vector<int16_t> mesPremieres;
+};
+
+// The process-wide table of the program's own rows, read through the same
+// checks as a file; built once, read-only afterwards.
+const TableHomophones& DonneTableHomophones();
