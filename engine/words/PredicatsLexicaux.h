@@ -1,0 +1,40 @@
+#pragma once
+// The tests of the grammar predicates that the word checks of the lexical
+// stage ask about a reading (proper nouns, verb endings, spelling). The
+// predicates live above the words: their layer installs the tests it has;
+// a test that is not installed answers false.
+
+class Mot;
+
+struct PredicatsLexicaux {
+    using Test = bool (*)(const Mot* mot);
+    Test verbeConjugue = nullptr;
+    Test trait1223Ou1224Ou1227 = nullptr;
+    Test trait1223Ou1224Ou1227OuValeur219Basse = nullptr;
+    // Qualifying adjective.
+    Test adjectifQualificatif = nullptr;
+    // The indicator test of a spelling detection (indicator 2 when it holds).
+    Test indicateurOrthographe = nullptr;
+    Test nomPropre1212 = nullptr;
+    Test interjectionNonMarquee = nullptr;
+    Test titreAvantNomPropre = nullptr;
+    Test guillemetAvecMarque303 = nullptr;
+    Test guillemetSansMarque303 = nullptr;
+    Test finDeSegment = nullptr;
+    Test precedeNomPropre = nullptr;
+    Test peutEtreNomPropreSelonLexique = nullptr;
+    Test voisinageNomPropre = nullptr;
+    // The origin test of a proper noun made from a common word.
+    Test origineNomPropre = nullptr;
+};
+
+// Installs the tests (atomic; the record must outlive its use; null: none).
+void InstallePredicatsLexicaux(const PredicatsLexicaux* predicats);
+// The installed tests (an empty record when none). Never null.
+const PredicatsLexicaux& DonnePredicatsLexicaux();
+
+// Whether an installed test holds.
+inline bool Teste(PredicatsLexicaux::Test test, const Mot* mot)
+{
+    return test != nullptr && mot != nullptr && test(mot);
+}

@@ -1,0 +1,123 @@
+#pragma once
+// An analyser on a small lexicon of our own with fixed readings made from
+// fixture records, set up for one sentence of a few tokens; readings of the
+// test's own records are filed in its lists.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
+#include "engine/lexicon/TablesCooc.h"
+#include "engine/words/Analex.h"
+#include "engine/words/Mot.h"
+#include "engine/words/Mot_Verbe.h"
+#include "engine/words/TableMotsEternels.h"
+#include "engine/words/typDetection.h"
+#include "settings/_Reglages.h"
+#include "tests/engine/lexicon/LexiqueEssai.h"
+#include "tests/engine/words/MotEssai.h"
+
+namespace constats {
+
+class LexieFixe : public Lexie {
+public:
+    LexieFixe(Tas* tas, uint16_t categorie, int32_t noLexie)
+    {
+        monTas = tas;
+        maCategorie = categorie;
+        monNoLexie = noLexie;
+    }
+};
+
+inline Mot* Prototype(TableMotsEternels& table, const char* forme, uint16_t categorie, int32_t noLexie)
+{
+    Tas* tas = table.DonneTas();
+    Lexie* lexie = new (tas) LexieFixe(tas, categorie, noLexie);
+    Mot* mot = new (tas) Mot();
+    mot->Initialise(0, 1, forme, forme, static_cast<int32_t>(std::strlen(forme)), 0, lexie);
+    return mot;
+}
+
+inline void InstalleLexiqueEtMotsFixes()
+{
+    static std::once_flag fait;
+    static std::string dossier;
+    std::call_once(fait, [] {
+        EcrivainLexique e = essai_lexique::NouvelEcrivain();
+        for (const char* forme : {"chat", "le", "objet"}) e.AjouteLexeme(forme, SuiteBits().Categorie(45, 0, false));
+        std::string erreur;
+        EXPECT_TRUE(e.Termine(&erreur)) << erreur;
+        dossier = essai_lexique::InstalleLexique(e);
+        Analex::MetsConstructeurMotsEternels([](TableMotsEternels& table, Analex&) {
+            table.Mets(1, Prototype(table, "\x88", 4, 1));
+            table.Mets(3, Prototype(table, "le", 53, 3));
+            table.Mets(110, Prototype(table, "a", 151, 110));
+            table.Mets(209, Prototype(table, "la", 108, 209));
+            table.Mets(251, Prototype(table, "objet", 45, 251));
+        });
+    });
+    MetsDossierLexique(dossier);
+}
+
+class AnalexConstats : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        InstalleTablesCooc(std::make_unique<TablesCooc>());
+        InstalleLexiqueEtMotsFixes();
+        ASSERT_TRUE(analex.Initialise());
+        analex.MetsReglages(&reglages);
+        ASSERT_TRUE(analex.PreparePhrase(nullptr, 6));
+    }
+    void TearDown() override { InstalleTablesCooc(nullptr); }
+
+    // A reading of a record of the test over [debut, fin), filed in the lists.
+    Mot* Lecture(uint16_t categorie, int32_t debut, int32_t fin, const char* forme = "mot", int32_t noLexie = 7,
+                 int32_t ecart = 0)
+    {
+        lexies.emplace_back(&tas, categorie, std::vector<TraitLexie>{}, std::vector<SememeLexie>{}, noLexie);
+        Mot* mot = NouveauMot(tas, lexies.back(), forme, ecart, debut, fin);
+        mot->MetsCategorie(categorie);
+        analex.AjouteMotAuxListes(mot);
+        return mot;
+    }
+    // A verb reading with its morphology, not filed.
+    Mot* Verbe(uint16_t modes, uint16_t temps, uint16_t personnes, uint16_t nombre, uint16_t categorie = 151)
+    {
+        lexies.emplace_back(&tas, 151);
+        auto* mot = new (&tas) Mot_Verbe();
+        mot->Initialise(0, 1, "chantons", "chantons", 8, 0, &lexies.back());
+        mot->MetsCategorie(categorie);
+        mot->MetsMorphoVerbe(modes, temps, personnes);
+        mot->MetsNombreCourant(nombre);
+        return mot;
+    }
+    static const typDetection* Detection(const Mot* mot, int n = 0)
+    {
+        Liste* liste = mot->DonneListe(0);
+        if (liste == nullptr) return nullptr;
+        for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant, --n)
+            if (n == 0) return static_cast<const typDetection*>(c->donnee);
+        return nullptr;
+    }
+    static int NombreDetections(const Mot* mot)
+    {
+        Liste* liste = mot->DonneListe(0);
+        return liste == nullptr ? 0 : liste->Grandeur;
+    }
+
+    Analex analex;
+    _Reglages reglages;
+    Tas tas{65536, 65536};
+    // Records never move once made.
+    std::deque<LexieEssaiMot> lexies;
+};
+
+}  // namespace constats
