@@ -1,0 +1,284 @@
+// The steps over the reading lists: the per-token tables, duplicates of a
+// form, locutions, repetitions, weights and the feed of the chart.
+#include "base/bytes/LitteralMacRoman.h"
+#include "tests/engine/words/etapes/EtapesEssai.h"
+
+namespace {
+
+using essai_etapes::EtapesTest;
+
+constexpr uint32_t kBit3 = 1u << 3;
+constexpr uint32_t kBit12 = 1u << 12;
+constexpr uint32_t kBit17 = 1u << 17;
+
+TEST_F(EtapesTest, EuphonicTSpacedAndHyphenated)
+{
+    Prepare("a t il");
+    ASSERT_EQ(analex.DonneNbJetons(), 3);
+    EXPECT_TRUE(analex.DonneDrapeauxJeton(1) & kBit3);
+    EXPECT_TRUE(analex.DonneDrapeauxJeton(1) & kBit12);
+    EXPECT_TRUE(analex.DonneDrapeauxJeton(2) & kBit17);
+    analex.TerminePhrase();
+
+    Prepare("a-t-il");
+    ASSERT_EQ(analex.DonneNbJetons(), 5);
+    EXPECT_TRUE(analex.DonneDrapeauxJeton(1) & kBit3);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(analex.DonneDrapeauxJeton(i) & kBit12) << i;
+        EXPECT_FALSE(analex.DonneDrapeauxJeton(i) & kBit17) << i;
+    }
+}
+
+TEST_F(EtapesTest, EuphonicTNeedsASubjectPronoun)
+{
+    Prepare("a t la");
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(analex.DonneDrapeauxJeton(i) & kBit3) << i;
+}
+
+TEST_F(EtapesTest, CaseClassesAndFoldedCopy)
+{
+    Prepare("Le CHAT dort");
+    EXPECT_EQ(analex.DonneCasseJeton(0), 6);
+    EXPECT_EQ(analex.DonneCasseJeton(1), 2);
+    EXPECT_EQ(analex.DonneCasseJeton(2), 1);
+    EXPECT_STREQ(analex.DonneInfo().maChaineDebut, "le chat dort ");
+    EXPECT_STREQ(analex.DonneInfo().maChaineDebutOrig, "Le CHAT dort");
+    EXPECT_EQ(std::string(analex.DonneTexteJeton(1), 4), "CHAT");
+}
+
+TEST_F(EtapesTest, DoubledCurlyQuoteKeptLoneOneReadAsApostrophe)
+{
+    const std::string texte = std::string("il dit ") + "\xD4\xD4" + " oui " + "\xD4" + " non";
+    Prepare(texte);
+    const char* plie = analex.DonneInfo().maChaineDebut;
+    const JetonPhrase* js = cellule->mesJetons;
+    int doubles = 0;
+    int seuls = 0;
+    for (int i = 0; i < cellule->monNbJetons; ++i) {
+        const unsigned char ecrit = static_cast<unsigned char>(cellule->monTexteJetons[js[i].debutCopie]);
+        const unsigned char lu = static_cast<unsigned char>(plie[js[i].debutCopie]);
+        if (ecrit != 0xD4) continue;
+        if (i + 1 < cellule->monNbJetons &&
+            static_cast<unsigned char>(cellule->monTexteJetons[js[i + 1].debutCopie]) == 0xD4) {
+            EXPECT_EQ(lu, 0xD4);
+            EXPECT_EQ(static_cast<unsigned char>(plie[js[i + 1].debutCopie]), 0xD4);
+            ++doubles;
+            ++i;
+        } else {
+            EXPECT_EQ(lu, 39);
+            ++seuls;
+        }
+    }
+    EXPECT_EQ(doubles, 1);
+    EXPECT_EQ(seuls, 1);
+}
+
+TEST_F(EtapesTest, FilingSetsTheCoverBitAndPutsTheReadingFirst)
+{
+    Prepare("le chat dort");
+    Mot* a = Lecture(0, 2, 45);
+    Mot* b = Lecture(0, 1, 53);
+    EXPECT_EQ(analex.DonneMotsParDebut(0)->Debut->donnee, b);
+    EXPECT_EQ(analex.DonneMotsParFin(2)->Debut->donnee, a);
+    EXPECT_TRUE(analex.DonneDrapeauxJeton(1) & (1u << 4));
+    EXPECT_FALSE(analex.DonneDrapeauxJeton(2) & (1u << 4));
+    // A reading outside the sentence, or empty, is not filed.
+    EXPECT_EQ(Lecture(2, 4, 45), nullptr);
+    EXPECT_EQ(Lecture(1, 1, 45), nullptr);
+    analex.TrieListes();
+    EXPECT_EQ(analex.DonneMotsParDebut(0)->Debut->donnee, a);  // the longer span first
+}
+
+TEST_F(EtapesTest, SpellingVariantTwinFollowsTheReformSetting)
+{
+    struct Cas {
+        uint8_t reforme;
+        bool variantEcarte;
+    };
+    for (const Cas& cas : {Cas{1, false}, Cas{0, true}}) {
+        _Reglages reglages;
+        reglages.rectification.choixRectificationOrthographe = cas.reforme;
+        analex.MetsReglages(&reglages);
+        Prepare("ognon");
+        Lexie* principale = new (&monTas) essai_etapes::LexieEtape(&monTas, 45, 500);
+        Mot* sans = Lecture(0, 1, 45, 128, 501, "ognon", principale);
+        Mot* avec = Lecture(0, 1, 45, 128, 502, "ognon", principale);
+        avec->MetsDrapeauEtat2(true);
+        analex.EcarteDoublonsListe(analex.DonneMotsParDebut(0));
+        EXPECT_EQ(avec->EstRetenu(), !cas.variantEcarte) << int(cas.reforme);
+        EXPECT_EQ(sans->EstRetenu(), cas.variantEcarte) << int(cas.reforme);
+        analex.MetsReglages(nullptr);
+        analex.TerminePhrase();
+    }
+}
+
+TEST_F(EtapesTest, WeightsBelowNeutralAreRaisedToTheBestOne)
+{
+    Prepare("a b c");
+    Mot* meilleur = Lecture(0, 2, 45, 64);
+    Mot* leger = Lecture(0, 1, 45, 32);
+    Mot* interieur = Lecture(1, 2, 51, 48);
+    Mot* apres = Lecture(2, 3, 51, 128);
+    Mot* apres2 = Lecture(2, 3, 45, 100);
+    analex.NormalisePoidsLectures();
+    EXPECT_EQ(meilleur->DonnePoids(), 128);
+    EXPECT_EQ(leger->DonnePoids(), 64);
+    EXPECT_EQ(interieur->DonnePoids(), 96);
+    EXPECT_EQ(apres->DonnePoids(), 128);
+    EXPECT_EQ(apres2->DonnePoids(), 100);
+}
+
+TEST_F(EtapesTest, RepeatedWordIsMarked)
+{
+    Prepare("le le chat");
+    Lecture(0, 1, 53, 128, 7, "le");
+    Mot* second = Lecture(1, 2, 53, 128, 7, "le");
+    Mot* chat = Lecture(2, 3, 45, 128, 8, "chat");
+    analex.MarqueRepetitions();
+    EXPECT_TRUE(second->ADrapeauAnalyse5());
+    EXPECT_FALSE(chat->ADrapeauAnalyse5());
+}
+
+TEST_F(EtapesTest, LocutionWithoutContinuationIsWeighedDown)
+{
+    Prepare("afin que");
+    Mot* debut = Lecture(0, 1, 10, 128);
+    analex.VerifieLocutions();
+    EXPECT_EQ(debut->DonnePoids(), 108);  // 85 % as a factor out of 128
+    EXPECT_TRUE(debut->EstRetenu());
+}
+
+TEST_F(EtapesTest, EliminationsInsideAndAcross)
+{
+    Prepare("a b c d");
+    Mot* grand = Lecture(1, 3, 45);
+    Mot* dedans = Lecture(1, 2, 45);
+    Mot* dedans2 = Lecture(2, 3, 51);
+    Mot* chevauche = Lecture(2, 4, 51);
+    Mot* avant = Lecture(0, 1, 53);
+    analex.EcarteInclus(grand, nullptr, 5, true);
+    EXPECT_EQ(dedans->DonneEtatElimination(), 5);
+    EXPECT_EQ(dedans2->DonneEtatElimination(), 5);
+    EXPECT_TRUE(chevauche->EstRetenu());
+    EXPECT_TRUE(grand->EstRetenu());
+    analex.EcarteChevauchants(grand, 2);
+    EXPECT_EQ(chevauche->DonneEtatElimination(), 2);
+    EXPECT_TRUE(avant->EstRetenu());
+    // Code 6 lowers to level 3 instead of eliminating.
+    analex.EcarteLecture(avant, 6);
+    EXPECT_TRUE(avant->EstRetenu());
+    EXPECT_EQ(avant->DonneNiveau(), 3);
+}
+
+TEST_F(EtapesTest, ClosureMarksOnlyTheBoundariesOfCompleteChains)
+{
+    // Four tokens: readings [0,1) [1,3) [3,4) and a dead end [1,2).
+    const int32_t n = 4;
+    uint8_t matrice[2] = {};
+    uint8_t bits[1] = {};
+    const auto mets = [&](int s, int e) {
+        const int i = s + e * (e - 1) / 2;
+        matrice[i >> 3] = static_cast<uint8_t>(matrice[i >> 3] | (0x80 >> (i & 7)));
+    };
+    mets(0, 1);
+    mets(1, 3);
+    mets(3, 4);
+    mets(1, 2);
+    CalculeFermetureChemins(matrice, bits, n);
+    EXPECT_EQ(bits[0], 0x80 | 0x40 | 0x10 | 0x08);  // boundaries 0, 1, 3 and 4; not 2
+}
+
+TEST_F(EtapesTest, AGapFeedsNothingUntilAReserveReadingClosesIt)
+{
+    Prepare("a b c");
+    Mot* a = Lecture(0, 1, 53);
+    Mot* c = Lecture(2, 3, 151);
+    Mot* reserve = Lecture(1, 2, 45);
+    analex.EcarteLecture(reserve, 6);  // level 3: kept for the reserve only
+    analex.MetsEtat(8);
+    analex.AlimenteAnalyseur();
+    EXPECT_TRUE(services.feuilles.empty());
+    EXPECT_FALSE(analex.EstBorneChemin(0));
+
+    analex.TerminePhrase();
+    services.feuilles.clear();
+    Prepare("a b c");
+    a = Lecture(0, 1, 53);
+    c = Lecture(2, 3, 151);
+    reserve = Lecture(1, 2, 45);
+    analex.EcarteLecture(reserve, 6);
+    analex.MetsEtat(9);
+    analex.AlimenteAnalyseur();
+    EXPECT_EQ(reserve->DonneNiveau(), 2);
+    ASSERT_EQ(services.feuilles.size(), 3u);
+    for (Mot* m : {a, c, reserve}) EXPECT_TRUE(m->ADrapeauLecture1());
+    EXPECT_TRUE(analex.EstBorneChemin(0));
+    EXPECT_TRUE(analex.EstBorneChemin(3));
+    EXPECT_TRUE(analex.EstPaireLue(0, 3));
+    EXPECT_TRUE(analex.EstAlimenteAnalyseur());
+}
+
+TEST_F(EtapesTest, WithoutAnalyserNothingIsFedButPathsAreComputed)
+{
+    services.avecAnalyseur = false;
+    Prepare("a b");
+    Mot* a = Lecture(0, 1, 53);
+    Lecture(1, 2, 45);
+    analex.MetsEtat(9);
+    analex.AlimenteAnalyseur();
+    EXPECT_TRUE(services.feuilles.empty());
+    EXPECT_FALSE(a->ADrapeauLecture1());
+    EXPECT_TRUE(analex.EstBorneChemin(1));
+}
+
+TEST_F(EtapesTest, EliminatedReadingsGoToTheThirdListEvenAtTheEnd)
+{
+    Prepare("a b");
+    Mot* retenu = Lecture(0, 1, 53);
+    Mot* elimine = Lecture(0, 1, 45);
+    Mot* elimine2 = Lecture(1, 2, 45);
+    Mot* autre = Lecture(1, 2, 51);
+    elimine->MetsEtatElimination(1);
+    elimine2->MetsEtatElimination(2);
+    analex.MetsEtat(10);
+    analex.AlimenteAnalyseur();
+    Liste* troisieme = analex.DonneEntreesAnalyseur(2);
+    ASSERT_NE(troisieme, nullptr);
+    EXPECT_TRUE(troisieme->Contient(elimine));
+    EXPECT_TRUE(troisieme->Contient(elimine2));
+    EXPECT_FALSE(troisieme->Contient(retenu));
+    EXPECT_EQ(services.feuilles.size(), 2u);
+    EXPECT_TRUE(autre->ADrapeauLecture1());
+}
+
+TEST_F(EtapesTest, TokenQueries)
+{
+    Prepare("Le chat , dort");
+    EXPECT_EQ(analex.ChercheJetonMotSuivant(1), 3);
+    EXPECT_EQ(analex.ChercheJetonMotPrecedent(3), 1);
+    EXPECT_EQ(analex.ChercheJetonMotSuivant(3), -1);
+    EXPECT_TRUE(analex.EgaleTexteJetons("chat ,", 6, 1, 3));
+    EXPECT_FALSE(analex.EgaleTexteJetons("chat", 4, 1, 3));
+    EXPECT_EQ(analex.DonneEspacesJeton(0), 1);
+    EXPECT_EQ(analex.DonneSorteEspaces(0, 4), 1);
+    const char* plie = analex.DonneInfo().maChaineDebut;
+    EXPECT_EQ(analex.DonneJetonDePosition(plie, plie + 3, 0), 1);
+    EXPECT_EQ(analex.DonneJetonDePosition(plie, plie, 0), -1);
+    Lecture(1, 3, 45);
+    EXPECT_EQ(analex.DonneLongueurMaxLectures(1), 2);
+    EXPECT_EQ(analex.CompteJetonsAvecLectures(4), 1);
+    analex.MarqueJetonsSautes(2, 4);
+    EXPECT_TRUE(analex.DonneDrapeauxJeton(3) & (1u << 5));
+    EXPECT_FALSE(analex.DonneDrapeauxJeton(1) & (1u << 5));
+}
+
+TEST_F(EtapesTest, TokenQueriesOutsideASentenceAnswerZero)
+{
+    EXPECT_EQ(analex.DonneEspacesJeton(0), 0);
+    EXPECT_EQ(analex.LongueurJeton(0), 0);
+    EXPECT_FALSE(analex.EgaleTexteJetons("a", 1, 0, 1));
+    EXPECT_EQ(analex.ChercheJetonMotSuivant(0), -1);
+    EXPECT_EQ(analex.DonneSorteFinPrecedente(), 3);
+}
+
+}  // namespace

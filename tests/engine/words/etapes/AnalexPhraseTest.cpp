@@ -1,0 +1,120 @@
+// The per-sentence driver: its states, the token accessor and the recovery
+// window.
+#include "tests/engine/words/etapes/EtapesEssai.h"
+
+namespace {
+
+using essai_etapes::EtapesTest;
+
+TEST_F(EtapesTest, ZeroTokensEndsTheSentenceAndStillSearchesRepeatedWords)
+{
+    cellule = essai_etapes::Cellule("");
+    ASSERT_EQ(cellule->monNbJetons, 0);
+    EXPECT_EQ(analex.AnalysePhrase(cellule.get()), 0);
+    EXPECT_EQ(analex.DonneEtat(), 10);
+    EXPECT_EQ(services.repetitions, 1);
+    EXPECT_TRUE(services.feuilles.empty());
+    EXPECT_TRUE(services.verifies.empty());
+    EXPECT_FALSE(analex.EstBorneChemin(0));
+}
+
+TEST_F(EtapesTest, ThePassIsCalledOncePerTokenAndOnceMore)
+{
+    Prepare("le chat dort");
+    ASSERT_EQ(analex.DonneNbJetons(), 3);
+    EXPECT_EQ(analex.TraiteJetonSuivant(), 1);
+    EXPECT_EQ(analex.DonneInfo().maPosJeton, 1);
+    EXPECT_EQ(analex.TraiteJetonSuivant(), 1);
+    EXPECT_EQ(analex.TraiteJetonSuivant(), 1);
+    EXPECT_EQ(analex.DonneInfo().maPosJeton, 3);
+    EXPECT_EQ(analex.TraiteJetonSuivant(), 0);
+    // Called again after the last token: nothing changes.
+    EXPECT_EQ(analex.TraiteJetonSuivant(), 0);
+    EXPECT_EQ(analex.DonneInfo().maPosJeton, 3);
+}
+
+TEST_F(EtapesTest, TokenAccessorThrowsOutsideTheSentence)
+{
+    Prepare("le chat dort");
+    for (int n : {-1, 3}) {
+        try {
+            analex.DonneJeton(n);
+            ADD_FAILURE() << n << " did not throw";
+        } catch (int e) {
+            EXPECT_EQ(e, 0);
+        }
+    }
+    EXPECT_EQ(analex.DonneJeton(2), &cellule->mesJetons[2]);
+}
+
+TEST_F(EtapesTest, TokenAccessorWithoutSentenceThrows)
+{
+    EXPECT_THROW(analex.DonneJeton(0), int);
+}
+
+TEST_F(EtapesTest, SecondRunAtStateTenChangesNothing)
+{
+    cellule = essai_etapes::Cellule("le chat dort");
+    analex.AnalysePhrase(cellule.get());
+    ASSERT_EQ(analex.DonneEtat(), 10);
+    const int repetitions = services.repetitions;
+    const std::size_t feuilles = services.feuilles.size();
+    auto autre = essai_etapes::Cellule("une autre phrase");
+    EXPECT_EQ(analex.AnalysePhrase(autre.get()), 0);
+    EXPECT_EQ(analex.DonneEtat(), 10);
+    EXPECT_EQ(analex.DonneCellule(), cellule.get());
+    EXPECT_EQ(services.repetitions, repetitions);
+    EXPECT_EQ(services.feuilles.size(), feuilles);
+}
+
+TEST_F(EtapesTest, TheNextSentenceStartsAfterTheEndOfTheFirst)
+{
+    cellule = essai_etapes::Cellule("le chat dort");
+    analex.AnalysePhrase(cellule.get());
+    analex.TerminePhrase();
+    EXPECT_EQ(analex.DonneEtat(), 4);
+    auto autre = essai_etapes::Cellule("une phrase");
+    analex.AnalysePhrase(autre.get());
+    EXPECT_EQ(analex.DonneEtat(), 10);
+    EXPECT_EQ(analex.DonneNbJetons(), 2);
+    EXPECT_EQ(services.repetitions, 2);
+}
+
+TEST_F(EtapesTest, RecoveryOnOneTokenWithoutProposalRunsNoCheck)
+{
+    Prepare("Bonjour");
+    ASSERT_EQ(analex.DonneNbJetons(), 1);
+    services.verifies.clear();
+    // Every reading of the token is kept out of the guesses.
+    analex.MetsDrapeauxJeton(0, 1u << 4, true);
+    EXPECT_EQ(analex.RecupereAutour(0), 0);
+    EXPECT_TRUE(services.verifies.empty());
+    EXPECT_EQ(services.participes, 0);
+    EXPECT_FALSE(analex.DonneInfo().estEnRecup);
+    // The sentence window is back.
+    EXPECT_EQ(analex.DonnePremierJeton(), 0);
+    EXPECT_EQ(analex.DonneFinJetons(), 1);
+}
+
+TEST_F(EtapesTest, LocalChecksRunAtTokensWithReadings)
+{
+    Prepare("le chat dort");
+    Lecture(0, 1, 53);
+    Lecture(2, 3, 151);
+    analex.VerifieLocalement();
+    EXPECT_EQ(services.verifies, (std::vector<int32_t>{0, 2}));
+}
+
+TEST_F(EtapesTest, NeighbourhoodBitsOfConjunctionsAndRelativeDeterminers)
+{
+    Prepare("a b c d e");
+    Lecture(2, 3, 155);  // a coordinating conjunction at token 2
+    Lecture(1, 2, 81);   // a relative determiner ending at token 2
+    analex.CalculeDrapeauxVoisinage();
+    for (int i = 0; i <= 5; ++i) {
+        EXPECT_EQ(analex.EstJetonDrapeau10(i), i <= 2) << i;
+        EXPECT_EQ(analex.EstJetonDrapeau11(i), i >= 2) << i;
+    }
+}
+
+}  // namespace
