@@ -1,14 +1,18 @@
 #include "engine/words/EtiquettesMot.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/EtiquettesCategories.h"
 #include "engine/lexicon/FormesVerbales.h"
 #include "engine/words/ListesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/Mot_AvecMorpho.h"
+#include "engine/words/Mot_Verbe.h"
 
 namespace {
 
@@ -27,6 +31,40 @@ void EnleveFin(char* texte, int32_t& n, const char* fin)
 }
 
 }  // namespace
+
+std::string OuvertureLemme(uint8_t mode, char emphase)
+{
+    if (mode != 3) return " \xC7";  // « after a blank
+    return std::string(" \v") + emphase;
+}
+
+std::string FermetureLemme(uint8_t mode)
+{
+    return mode == 3 ? "\vg" : "\xC8";  // »
+}
+
+void AjouteNoteDescription(std::string& texte, const char* note, bool* ouverte)
+{
+    if (note == nullptr) return;
+    const bool dejaOuverte = ouverte != nullptr && *ouverte;
+    texte += dejaOuverte ? ", " : " (";
+    texte += note;
+    if (ouverte != nullptr) *ouverte = true;
+}
+
+char* LivreTexte(const std::string& texte, char* tampon, int32_t capacite, Tas* tas)
+{
+    // Whole or nothing: a text that does not fit is given empty.
+    const auto n = static_cast<int32_t>(texte.size());
+    if (tampon != nullptr) {
+        if (capacite <= 0) return tampon;
+        const int32_t copie = n < capacite ? n : 0;
+        std::memcpy(tampon, texte.data(), static_cast<size_t>(copie));
+        tampon[copie] = 0;
+        return tampon;
+    }
+    return tas != nullptr ? tas->CopieChaine(texte.data(), static_cast<uint64_t>(n)) : nullptr;
+}
 
 int IndiceContraction(bool prepositionA, bool article1067, bool pluriel, bool feminin)
 {
@@ -96,7 +134,7 @@ const char* Mot::DonneEtiquetteCategorie(int longueur, int avecGenre, int avecNo
     return tas->CopieChaine(texte, n1 + n2 + n3);
 }
 
-char* Mot::DonneDescriptionMorpho(char* tampon, int32_t capacite) const
+char* Mot::DonneDescriptionMorpho(char* tampon, int32_t capacite, uint8_t mode) const
 {
     // The description is built from its pieces, whatever their lengths, and
     // handed over whole or not at all.
@@ -128,32 +166,21 @@ char* Mot::DonneDescriptionMorpho(char* tampon, int32_t capacite) const
                  : ATrait(1233) ? " d’interrogation"_mr
                  : ATrait(1234) ? "s de suspension"
                                 : " assertif";
-        d += " \xC7";  // «
+        d += OuvertureLemme(mode, 'I');
         if (const char* lemme = DonneFormeLexie()) d += lemme;
         if (c == 12 || c == 13) d += " \x88";  // à
         if (c == 14 || c == 15) d += " de";
         if (c == 17) d += " que";
         if (c == 10) d += " si";
         if (c == 16) d += " o\x9D";  // où
-        d += "\xC8";                 // »
+        d += FermetureLemme(mode);
         if (AEtatBit2()) {
-            d += " (";
-            d += ::DonneGenreEtiquetteCategorie(c) == 1 ? "\x8Elid\x8E"
-                                                        : "\x8Elid\x8E"
-                                                          "e";
+            bool ouverte = false;
+            AjouteNoteDescription(d, ::DonneGenreEtiquetteCategorie(c) == 1 ? "élidé"_mr : "élidée"_mr, &ouverte);
             d += ")";
         }
     }
-    const auto n = static_cast<int32_t>(d.size());
-    if (tampon != nullptr) {
-        if (capacite <= 0) return tampon;
-        const int32_t copie = n < capacite ? n : 0;
-        std::memcpy(tampon, d.data(), static_cast<size_t>(copie));
-        tampon[copie] = 0;
-        return tampon;
-    }
-    Tas* tas = DonneTasMot();
-    return tas != nullptr ? tas->CopieChaine(d.data(), static_cast<uint64_t>(n)) : nullptr;
+    return LivreTexte(d, tampon, capacite, DonneTasMot());
 }
 
 int32_t DonneClasseEtiquettePour(int categorie, int genreLexie)
@@ -176,4 +203,162 @@ int32_t DonneClasseEtiquettePour(int categorie, int genreLexie)
     if (categorie == 163 || EstConjonction(categorie)) return 1;
     if (EstPreposition(categorie)) return 2;
     return 0;
+}
+
+int32_t Mot::DonneClasseEtiquette() const
+{
+    return DonneClasseEtiquettePour(DonneCategorie(), DonneGenreLexie());
+}
+
+char* Mot::DonneAbregeCategorie(const char* separateur, char* tampon, int32_t capacite) const
+{
+    if (tampon == nullptr || capacite <= 0) return tampon;
+    std::string t;
+    const char* forme = DonneForme();
+    const bool locution = forme != nullptr && std::strchr(forme, ' ') != nullptr && !EstNomComposeEspace();
+    if (locution) t = "loc. ";
+    static const char* const kAbreges[13] = {nullptr, "conj.", "prép."_mr, "num.",  "adj.",     "adv.",    "v.",
+                                             "n.",    "n. m.", "n. f.",    "n. p.", "n. p. m.", "n. p. f."};
+    static const char* const kAbregesLocution[3] = {"nom.", "nom. m.", "nom. f."};
+    const int32_t classe = DonneClasseEtiquette();
+    if (classe <= 0 || classe > 12) {
+        const char* etiquette = const_cast<Mot*>(this)->DonneEtiquetteCategorieMot(0, 0, 0, 0);
+        t = etiquette != nullptr ? etiquette : "";
+    } else if (locution && classe >= 7 && classe <= 9) {
+        t += kAbregesLocution[classe - 7];
+    } else {
+        t += kAbreges[classe];
+    }
+    const uint16_t c = DonneCategorie();
+    if (EstNominalOrdinaire() && (c < 108 || c > 150) && !EstNombreVariable()) {
+        const uint16_t nombre = DonneNombre();
+        if (nombre == 2 && t.find("pl.") == std::string::npos) t += " pl.";
+        if (nombre == 1 && t.find("sing.") == std::string::npos) t += " sing.";
+    }
+    std::string resultat;
+    const std::string sep = separateur != nullptr ? separateur : " ";
+    for (const char ch : t) {
+        if (ch == ' ')
+            resultat += sep;
+        else
+            resultat += ch;
+    }
+    return LivreTexte(resultat, tampon, capacite, nullptr);
+}
+
+char* Mot::DonneCleTri(char* tampon, int32_t capacite) const
+{
+    if (tampon == nullptr || capacite <= 0) return tampon;
+    const char* forme = DonneForme() != nullptr ? DonneForme() : "";
+    std::string cle;
+    for (const char* p = forme; *p != 0; ++p) cle += static_cast<char>(InfoCar(*p).plie);
+    // Numbers written in digits sort with their names.
+    auto remplace = [&cle](const char* chiffres, const char* nom) {
+        const size_t n = std::strlen(chiffres);
+        if (cle.compare(0, n, chiffres) != 0) return false;
+        cle.replace(0, n, nom);
+        return true;
+    };
+    if (!cle.empty() && cle[0] >= '0' && cle[0] <= '9')
+        (void)(remplace("110", "cent-dix") || remplace("2", "deux ") || remplace("3", "trois ") ||
+               remplace("4", "quatre "));
+    const int trait441 = ATrait(441) ? DonneValeurTrait(441) : 0;
+    char nombres[64];
+    std::snprintf(nombres, sizeof nombres, " %02d %02d %02d ", trait441, static_cast<int>(DonneClasseEtiquette()),
+                  static_cast<int>(DonneAttributLexieC()));
+    return LivreTexte(cle + nombres + forme, tampon, capacite, nullptr);
+}
+
+char* Mot::DonneFormeAffichage(const char* separateur, char* tampon, int32_t capacite, char* sortie,
+                               int32_t capaciteSortie) const
+{
+    if (tampon != nullptr && capacite > 0) tampon[0] = 0;
+    if (sortie != nullptr && capaciteSortie > 0) sortie[0] = 0;
+    std::string forme = DonneForme() != nullptr ? DonneForme() : "";
+    for (char& ch : forme)
+        if (ch == '\'') ch = static_cast<char>(0xD5);  // ’
+    const std::string sep = separateur != nullptr ? separateur : " ";
+    std::string affichage;
+    for (const char ch : forme) {
+        if (ch == ' ')
+            affichage += sep;
+        else
+            affichage += ch;
+    }
+    std::string complete = forme;
+    if (ATrait(2671)) {
+        const bool elision = CommenceParVoyelle(nullptr) || LexieTesteInitiale(DonneForme(), 0);
+        affichage += sep + "(" + (elision ? "s’"_mr : "se") + ")";
+        complete = (elision ? "s’"_mr : "se ") + complete;
+    }
+    if (sortie != nullptr) LivreTexte(complete, sortie, capaciteSortie, nullptr);
+    return tampon != nullptr ? LivreTexte(affichage, tampon, capacite, nullptr) : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Descriptions of the readings with a morphology
+
+char* Mot_AvecMorpho::DonneDescriptionMorpho(char* tampon, int32_t capacite, uint8_t mode) const
+{
+    if (AEtatBit0()) return Mot::DonneDescriptionMorpho(tampon, capacite, mode);
+    auto* moi = const_cast<Mot_AvecMorpho*>(this);
+    const uint16_t c = DonneCategorie();
+    const char* lemme = DonneFormeLexie() != nullptr ? DonneFormeLexie() : "";
+    const char* etiquette = moi->DonneEtiquetteCategorie(1, 0, 0, 0, 0);
+    std::string d;
+    if (c >= 54 && c <= 59) {
+        d = etiquette != nullptr ? etiquette : "";
+        d += OuvertureLemme(mode, 'G') + lemme + (c == 54 ? " du" : " de") + FermetureLemme(mode);
+    } else {
+        if (EstLexie(200) && AProprieteLexicale(16))
+            d = "pron. impers.";
+        else
+            d = etiquette != nullptr ? etiquette : "";
+        if (c != 44) d += OuvertureLemme(mode, 'G') + lemme + FermetureLemme(mode);
+    }
+    if (c != 42 && c != 44) {
+        uint8_t genre = static_cast<uint8_t>(DonneGenreCourant());
+        if (mode == 3 && ATrait(275) && DonneValeurTrait(275) != 0) genre = DonneValeurTrait(275) == 2241 ? 2 : 1;
+        char genreNombre[64] = {};
+        EcrisGenreNombre(genreNombre, sizeof genreNombre, genre, static_cast<uint8_t>(DonneNombreCourant()));
+        d += ", ";
+        d += genreNombre;
+    }
+    if (AEtatBit2()) {
+        bool ouverte = false;
+        if (ATrait(1228))
+            AjouteNoteDescription(d, ::DonneGenreEtiquetteCategorie(c) == 1 ? "élidé"_mr : "élidée"_mr, &ouverte);
+        if (ATrait(19) || (DonneGenreCourant() & 2) != 0) AjouteNoteDescription(d, "euphonisé"_mr, &ouverte);
+        if (ouverte) d += ")";
+    }
+    return LivreTexte(d, tampon, capacite, DonneTasMot());
+}
+
+char* Mot_Verbe::DonneDescriptionMorpho(char* tampon, int32_t capacite, uint8_t mode) const
+{
+    if (AEtatBit0()) return Mot::DonneDescriptionMorpho(tampon, capacite, mode);
+    char infinitif[kTailleTamponTexte];
+    if (DonneInfinitif(infinitif) == nullptr) infinitif[0] = 0;
+    std::string d;
+    if (ATrait(1280)) {
+        d = "introducteur" + OuvertureLemme(mode, 'I') + infinitif + FermetureLemme(mode);
+    } else {
+        uint16_t c = DonneCategorie();
+        if (c == 205 || c == 208) c = 151;
+        const char* etiquette = ::DonneEtiquetteCategorie(c, 1);
+        d = etiquette != nullptr ? etiquette : "";
+        d += OuvertureLemme(mode, 'I') + infinitif + FermetureLemme(mode);
+        char traits[128] = {};
+        EcrisTraitsVerbaux(traits, sizeof traits, static_cast<uint8_t>(DonneModesCourants()),
+                           static_cast<uint8_t>(DonneTempsCourants()), static_cast<uint8_t>(DonnePersonnesCourantes()),
+                           static_cast<uint8_t>(DonneGenreCourant()), static_cast<uint8_t>(DonneNombreCourant()));
+        d += ", ";
+        d += traits;
+    }
+    if (AEtatBit2()) {
+        bool ouverte = false;
+        AjouteNoteDescription(d, "euphonique", &ouverte);
+        d += ")";
+    }
+    return LivreTexte(d, tampon, capacite, DonneTasMot());
 }

@@ -4,6 +4,9 @@
 // abbreviations from a label.
 
 #include <cstdint>
+#include <string>
+
+class Tas;
 
 inline constexpr int kNbContractions = 12;
 
@@ -25,3 +28,15 @@ int32_t EnleveGenreNombreEtiquette(char* destination, int32_t capacite, const ch
 // 5 adverb, 6 verb, 7-9 noun (no gender, masculine, feminine), 10-12 proper
 // noun likewise, 0 the others.
 int32_t DonneClasseEtiquettePour(int categorie, int genreLexie);
+
+// The opening of a lemma in a description: " «", or in mode 3 a blank and
+// the emphasis control bytes 0x0B and `emphase`; and its closing: "»", or
+// 0x0B "g".
+std::string OuvertureLemme(uint8_t mode, char emphase);
+std::string FermetureLemme(uint8_t mode);
+// Appends a note to a description: " (" and the note when no note is open
+// yet (and marks it open), else ", " and the note.
+void AjouteNoteDescription(std::string& texte, const char* note, bool* ouverte);
+// The text into the caller's buffer (whole, or empty when it does not fit in
+// `capacite` bytes with its end), or without a buffer a copy in the pool.
+char* LivreTexte(const std::string& texte, char* tampon, int32_t capacite, Tas* tas);

@@ -300,8 +300,6 @@ void Mot::ExpliqueNoeud(typContexte* contexte, SArbre* noeud, int valeur)
     if (ServicesDiagnosticsMot* s = DonneServicesDiagnosticsMot()) s->ExpliqueNoeud(this, contexte, noeud, valeur);
 }
 
-void Mot::MetsCodesFormeAvec(const Mot* /*autre*/) {}
-
 bool Mot::AjusteMorphoVerbe(Mot* /*autre*/)
 {
     return false;
@@ -454,7 +452,13 @@ bool Mot::ASautApresDernierJeton() const
     return false;
 }
 
-bool Mot::ConstruitAvec(uint16_t /*code*/) const
+bool Mot::ConstruitAvec(void* /*donnees*/, SArbre* /*noeud*/, const Mot* /*autre*/, int /*relation*/,
+                        void* /*enregistrement*/, bool /*evalue*/) const
+{
+    return false;
+}
+
+bool Mot::PeutConstruireAvec(const Mot* /*autre*/, int /*relation*/) const
 {
     return false;
 }
@@ -473,8 +477,6 @@ void Mot::MetsCategorie16(uint32_t categorie)
 {
     MetsCategorie(static_cast<uint16_t>(categorie));
 }
-
-void Mot::RemplaceForme(const char* /*forme*/, int32_t /*longueur*/) {}
 
 void Mot::PrendFormeCanonique() {}
 
@@ -579,16 +581,6 @@ bool Mot::CouvreIntervalle(int32_t a, int32_t b) const
 bool Mot::ContientJeton(int32_t jeton) const
 {
     return monDebut <= jeton && jeton < maFin;
-}
-
-int32_t Mot::DonnePartiesNombre(int32_t* /*parties*/, int32_t /*nombreMax*/) const
-{
-    return 0;
-}
-
-bool Mot::RegenereForme(Tas* /*tas*/)
-{
-    return false;
 }
 
 void Mot::EnleveEtatBit4()
@@ -698,11 +690,6 @@ uint16_t Mot::DonneCategorieLexie() const
     return maLexie != nullptr ? maLexie->DonneCategorie() : 0;
 }
 
-const char* Mot::DonneAbregeCategorie() const
-{
-    return nullptr;
-}
-
 const char* Mot::DonneEtiquetteCategorieMot(int a, int b, int c, int d)
 {
     return DonneEtiquetteCategorie(1, a, b, c, d);
@@ -736,11 +723,6 @@ bool Mot::EcrisEtiquetteVerbe(char* /*tampon*/, int32_t /*capacite*/) const
 void* Mot::DonneLienAnalyse() const
 {
     return monLienAnalyse;
-}
-
-char* Mot::DonneFormeElidee(char* /*tampon*/) const
-{
-    return nullptr;
 }
 
 char* Mot::DonneInfinitif(char* tampon) const
@@ -853,24 +835,9 @@ const char* Mot::DonneEtiquetteCategorieCourte(int a, int b, int c, int d)
     return DonneEtiquetteCategorie(0, a, b, c, d);
 }
 
-int32_t Mot::DonneCleTri() const
-{
-    return 0;
-}
-
 const char* Mot::DonneValeurTraitTexte(uint16_t code)
 {
     return maLexie != nullptr ? maLexie->DonneValeurTraitTexte(code) : nullptr;
-}
-
-const char* Mot::DonneSuffixeNombre() const
-{
-    return nullptr;
-}
-
-const char* Mot::DonnePrefixeNombre() const
-{
-    return nullptr;
 }
 
 Mot* Mot::DonneMotDeTrait49()
@@ -944,11 +911,6 @@ char* Mot::DonneFormeInitiale(char* tampon, int32_t /*capacite*/) const
 }
 
 char* Mot::DonneFormeComplete(char* tampon, int32_t /*capacite*/) const
-{
-    return Efface(tampon, nullptr);
-}
-
-char* Mot::DonneFormeAffichage(char* tampon, int32_t /*capacite*/) const
 {
     return Efface(tampon, nullptr);
 }
@@ -1204,11 +1166,6 @@ uint16_t Mot::DonneTempsCourants() const
 int32_t Mot::DonneAttributLexieB() const
 {
     return maLexie != nullptr ? maLexie->DonneAttributB() : 0;
-}
-
-int32_t Mot::DonneClasseEtiquette() const
-{
-    return 0;
 }
 
 int32_t Mot::DonneValeurQualifiee()
@@ -1998,10 +1955,6 @@ void Mot::MetsGenreFige(uint8_t genre)
     mesDrapeauxMorpho = static_cast<uint8_t>((mesDrapeauxMorpho & ~0x30) | ((genre & 3) << 4));
 }
 
-void Mot::MetsFormes(const char* /*forme*/, const char* /*formeMinuscule*/, int32_t /*longueur*/) {}
-
-void Mot::MetsFormesInitiales(const char* /*forme*/, const char* /*formeMinuscule*/, int32_t /*longueur*/) {}
-
 void Mot::MetsNoLexieMemorise(int32_t no)
 {
     monNoLexie = no;
@@ -2251,11 +2204,6 @@ bool Mot::ExclutTrait2659EtLexie104()
     return !AParticipeInvariable(false) && !ATrait(2659) && !EstLexie(104);
 }
 
-bool Mot::PeutConstruireAvec(uint16_t /*code*/) const
-{
-    return false;
-}
-
 bool Mot::EstExcluDuNomPropre() const
 {
     return false;
@@ -2349,11 +2297,6 @@ Mot* Mot::ChercheVarianteListee()
     return nullptr;
 }
 
-Mot* Mot::CreeMotLie(Tas* /*tas*/)
-{
-    return nullptr;
-}
-
 Mot* Mot::ReprendsDe(Mot* autre)
 {
     AttacheA(autre);
@@ -2375,8 +2318,6 @@ bool Mot::AuxiliaireAccepte(const Mot* /*auxiliaire*/) const
 {
     return false;
 }
-
-void Mot::TransfereDetections(Mot* /*autre*/) {}
 
 void Mot::MetsEtatBit4Vrai()
 {

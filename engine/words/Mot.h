@@ -75,7 +75,10 @@ public:
     virtual void MetsIndicateur64();
     virtual void MetsIndicateur32();
     virtual void ExpliqueNoeud(typContexte* contexte, SArbre* noeud, int valeur);
-    virtual void MetsCodesFormeAvec(const Mot* autre);
+    // The two form codes of the reading (both from the settings in mode 2
+    // when the current detection takes no correction); with another word,
+    // marks this word and the other as sharing them.
+    virtual void MetsCodesFormeAvec(bool drapeau, int mode, Mot* autre);
     virtual bool AjusteMorphoVerbe(Mot* autre);
     virtual void ExpliqueFonctionNoeud(typContexte* contexte, const void* parcours, int valeur);
     virtual void MetsVariante64(bool v);
@@ -113,11 +116,17 @@ public:
     virtual bool CommenceAvant(const Mot* autre) const;
     virtual void AppliquePourcentagePoids(uint32_t pourcent);
     virtual bool ASautApresDernierJeton() const;
-    virtual bool ConstruitAvec(uint16_t code) const;
+    // Whether the verb's construction list of a relation (2, 1, 8 or -1)
+    // names the other word's lexeme; with `evalue`, the entry's conditions
+    // must also hold on the node.
+    virtual bool ConstruitAvec(void* donnees, SArbre* noeud, const Mot* autre, int relation, void* enregistrement,
+                               bool evalue) const;
     virtual uint16_t DonneVarianteDemandee() const;
     virtual void CalculeDrapeauxDetection();
     virtual bool TesteMajusculeInitiale() const;
     virtual void MetsCategorie16(uint32_t categorie);
+    // Both written forms and the lexeme entry's text become `forme`
+    // (longueur <= 0: its C length).
     virtual void RemplaceForme(const char* forme, int32_t longueur);
     virtual void PrendFormeCanonique();
     virtual void FormateNombre();
@@ -150,7 +159,9 @@ public:
     virtual bool CouvreIntervalle(int32_t a, int32_t b) const;
     virtual bool ContientJeton(int32_t jeton) const;
     virtual int32_t DonnePartiesNombre(int32_t* parties, int32_t nombreMax) const;
-    virtual bool RegenereForme(Tas* tas);
+    // Writes the reading's form again after its morphology changed; with
+    // another word, a contraction takes that word's state and its text.
+    virtual bool RegenereForme(Mot* autre, int a);
     virtual void RetablisEtatInitial();
     virtual void EnleveEtatBit4();
     virtual int32_t DonneSimilariteAvec(const Mot* autre) const;
@@ -177,7 +188,9 @@ public:
     virtual uint16_t DonneCategorie() const final { return monCodeCategorie; }
     virtual uint16_t DonneCategorieLexie() const;
     virtual uint16_t DonneCategorieAffichage() const;
-    virtual const char* DonneAbregeCategorie() const;
+    // The compact label ("n. m.", "loc. nom. f.", "v.") with every blank
+    // replaced by `separateur`, into the buffer; empty when it does not fit.
+    virtual char* DonneAbregeCategorie(const char* separateur, char* tampon, int32_t capacite) const;
     virtual const char* DonneEtiquetteCategorieMot(int a, int b, int c, int d);
     virtual const char* DonneEtiquetteCategorieLongue(int a, int b, int c);
     virtual const char* DonneEtiquetteEtGenre(uint16_t* genre);
@@ -207,7 +220,8 @@ public:
     virtual const char* DonneTexteValeurs(uint16_t code);
     virtual int32_t DonneInfoVerbe5() const;
     virtual int32_t DonneIndiceEtiquette(uint16_t code);
-    virtual char* DonneDescriptionMorpho(char* tampon, int32_t capacite) const;
+    // Mode 3 emphasises the lemma with control bytes; other modes quote it.
+    virtual char* DonneDescriptionMorpho(char* tampon, int32_t capacite, uint8_t mode = 0) const;
     virtual const char* DonneTexteFictif() const;
     virtual const char* DonneTexteDerive(uint16_t code);
     virtual bool EcrisNoteLexie(bdx::TamponMemoire* tampon, int code);
@@ -215,7 +229,9 @@ public:
     virtual bool EcrisNoteTraits(bdx::TamponMemoire* tampon, int code);
     virtual bool EcrisNoteSens(bdx::TamponMemoire* tampon, int code);
     virtual const char* DonneEtiquetteCategorieCourte(int a, int b, int c, int d);
-    virtual int32_t DonneCleTri() const;
+    // The sort key "folded-form trait441 class attributC form" into the
+    // buffer; empty when it does not fit.
+    virtual char* DonneCleTri(char* tampon, int32_t capacite) const;
     virtual const char* DonneValeurTraitTexte(uint16_t code);
     virtual const char* DonneSuffixeNombre() const;
     virtual const char* DonnePrefixeNombre() const;
@@ -237,7 +253,13 @@ public:
     virtual char* DonneFormeTexte(char* tampon, int32_t capacite) const;
     virtual char* DonneFormeInitiale(char* tampon, int32_t capacite) const;
     virtual char* DonneFormeComplete(char* tampon, int32_t capacite) const;
-    virtual char* DonneFormeAffichage(char* tampon, int32_t capacite) const;
+    // The written form with typographic apostrophes and every blank replaced
+    // by `separateur` (pronominal verbs: followed by separator "(se)" or
+    // "(s’)"), into `tampon`; `sortie` (when given) receives the form with
+    // its blanks and, for pronominal verbs, "se " or "s’" in front. Empty
+    // texts when they do not fit.
+    virtual char* DonneFormeAffichage(const char* separateur, char* tampon, int32_t capacite, char* sortie = nullptr,
+                                      int32_t capaciteSortie = 0) const;
     virtual bool TesteVerbeF() const;
     virtual bool TesteVerbeG() const;
     virtual int32_t DonneNoLexieMemorise() const;
@@ -475,8 +497,14 @@ public:
     virtual void ReprendsLexieDe(const Mot* autre);
     virtual void MetsGenreCourant(uint16_t genre);
     virtual void MetsGenreFige(uint8_t genre);
-    virtual void MetsFormes(const char* forme, const char* formeMinuscule, int32_t longueur);
-    virtual void MetsFormesInitiales(const char* forme, const char* formeMinuscule, int32_t longueur);
+    // Pool copies of the given texts as the written and folded forms (a null
+    // text leaves its form; a length of 0 or less: the C length; the folded
+    // form's length 0: that of the first).
+    virtual void MetsFormes(const char* forme, const char* formeMinuscule, int32_t longueur,
+                            int32_t longueurMinuscule = 0);
+    // The same for the fixed forms.
+    virtual void MetsFormesInitiales(const char* forme, const char* formeMinuscule, int32_t longueur,
+                                     int32_t longueurMinuscule = 0);
     virtual void MetsNoLexieMemorise(int32_t no);
     virtual void MetsOctetLexieC(uint8_t v);
     virtual void AjouteDetection(uint16_t type, uint8_t gravite, uint16_t numero, int32_t categorie,
@@ -539,7 +567,8 @@ public:
     virtual bool EstMorphoVariable() const;
     virtual bool EstSigleMajuscules() const;
     virtual bool ExclutTrait2659EtLexie104();
-    virtual bool PeutConstruireAvec(uint16_t code) const;
+    // ConstruitAvec without evaluating the conditions.
+    virtual bool PeutConstruireAvec(const Mot* autre, int relation) const;
     virtual bool EstExcluDuNomPropre() const;
     virtual bool PeutEtreNomPropre() const;
     virtual bool ATraitPourForme(uint16_t code) const;
@@ -562,7 +591,9 @@ public:
     virtual void SauvePoids();
     virtual bool ADrapeauDetectionPour(uint16_t type) const;
     virtual Mot* ChercheVarianteListee();
-    virtual Mot* CreeMotLie(Tas* tas);
+    // A fixed reading of a known lexeme with the category, in the reading's
+    // pool, attached to this word and associated with it; null without one.
+    virtual Mot* CreeMotLie(uint16_t lexie, uint16_t categorie);
     virtual Mot* ReprendsDe(Mot* autre);
     virtual bool ATraitsVerbe2671Et1453() const;
     virtual bool FinitParMent() const;
@@ -572,7 +603,10 @@ public:
     virtual bool AppliqueSiLectures(bool (*predicat)(Mot*, void*), void* argument, bool (*action)(Mot*, void*),
                                     void* argumentAction);
     virtual void AttacheA(Mot* autre);
-    virtual void TransfereDetections(Mot* autre);
+    // The previous word's list 2 into this word's list 1 (list 2 with
+    // indicator 0x10000); this word's list 3 (and with indicator 0x20000 its
+    // list-1 detections of kind 18) into the next word's list 1.
+    virtual void TransfereDetections(Mot* precedent, Mot* suivant);
     virtual void AjouteDetectionsDe(const Mot* autre);
     virtual Mot* ChercheMotSuivant(bool (*predicat)(Mot*, void*), void* argument) const;
     virtual Mot* ChercheMotSuivantRelatif(Mot* autre, bool (*predicat)(Mot*, Mot*, void*), void* argument,
@@ -603,6 +637,10 @@ public:
     virtual bool ANiveau1A5() const;
     virtual int32_t CompteDetections(bool gravesSeules);
 
+    // The tree's one-argument question has no other word to look up: no
+    // construction is known without it.
+    bool PeutConstruireAvec(uint16_t /*code*/) const { return false; }
+
     // The pool of the reading (that of its Lexie); null before
     // initialisation.
     Tas* DonneTasMot() const;
@@ -624,8 +662,21 @@ public:
     static bool EnregistreCopieur(const std::type_info& classe, Copieur copieur);
 
 protected:
+    // The current and initial state words, for the subclasses' change test.
+    uint32_t DonneEtatMorphoCourant() const { return monEtatMorpho; }
+    uint32_t DonneEtatMorphoInitial() const { return monEtatMorphoInitial; }
     // The lexeme record of the reading, for the subclasses.
     Lexie* DonneLexieMot() const { return maLexie; }
+    // The case step on the written form from `position` on (with `copie`,
+    // from a pool copy of the folded form first).
+    void AppliqueCasseDepuis(bool copie, int32_t position);
+    // Stores a regenerated form as both written forms, with a hyphen in
+    // front after a hyphen (state bit 4) and, with `euphonieApostrophe`, an
+    // apostrophe for its last letter; then the case step.
+    void PoseFormeRegeneree(const char* forme, int32_t n, bool euphonieApostrophe);
+    // An unchanged word after a hyphen (state bit 4) gets the hyphen in
+    // front of its form once; false when nothing changed.
+    bool MetsTraitDUnionDevant();
     // Copies every field; the copier of each class places the copy.
     Mot(const Mot&) = default;
     Mot& operator=(const Mot&) = delete;

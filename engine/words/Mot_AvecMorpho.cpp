@@ -206,31 +206,52 @@ char* Mot_AvecMorpho::DonneFormesFlechies(char* tampon, int32_t capacite)
     return tampon;
 }
 
-int32_t Mot_AvecMorpho::DonneClasseEtiquette() const
-{
-    return DonneClasseEtiquettePour(DonneCategorie(), DonneGenreLexie());
-}
-
-char* Mot_AvecMorpho::DonneFormeElidee(char* tampon) const
-{
-    Lexie* lexie = DonneLexieMot();
-    if (tampon == nullptr || lexie == nullptr) return nullptr;
-    int n = 0;
-    tampon[0] = 0;
-    lexie->DonneFormeCanonique(0, tampon, kTailleTamponTexte, &n);
-    const int retire = EstLexie(233) || EstLexie(340) ? 2 : 1;
-    if (n < retire || n > kTailleTamponTexte - 1) {
-        tampon[0] = 0;
-        return nullptr;
-    }
-    tampon[n - retire] = '\'';
-    tampon[n - retire + 1] = 0;
-    return tampon;
-}
-
 Mot* Mot_AvecMorpho::Copie(void* bloc, const Mot& source)
 {
     return ::new (bloc) Mot_AvecMorpho(static_cast<const Mot_AvecMorpho&>(source));
 }
 
 const bool Mot_AvecMorpho::estEnregistre = Mot::EnregistreCopieur(typeid(Mot_AvecMorpho), &Mot_AvecMorpho::Copie);
+
+bool Mot_AvecMorpho::RegenereForme(Mot* autre, int /*a*/)
+{
+    VerifieModification(autre);
+    if (!EstModifie()) return MetsTraitDUnionDevant();
+    char forme[kTailleTamponTexte];
+    DonneFormeFlechieNominale(0, DonneGenreCourant(), DonneNombreCourant(), 0,
+                              static_cast<uint16_t>(DonneVarianteDemandee() | 0x400), forme);
+    const auto n = static_cast<int32_t>(std::strlen(forme));
+    if (n == 0) return false;
+    PoseFormeRegeneree(forme, n, false);
+    return true;
+}
+
+namespace {
+
+constexpr uint32_t kBitEuphonie = 1u << 2;
+constexpr uint32_t kChampGenre = 3u << 5;
+constexpr uint32_t kChampNombre = 3u << 7;
+// Gender, number, moods, tenses and persons.
+constexpr uint32_t kChampsMorpho = ((1u << 21) - 1) << 5;
+
+inline bool SousEnsemble(uint32_t courant, uint32_t initial, uint32_t champ)
+{
+    return (courant & champ & ~(initial & champ)) == 0;
+}
+
+}  // namespace
+
+void Mot_AvecMorpho::VerifieModification(const Mot* autre)
+{
+    const uint32_t c = DonneEtatMorphoCourant();
+    const uint32_t i = DonneEtatMorphoInitial();
+    if (((c ^ i) & (kChampsMorpho | kBitEuphonie)) == 0) return CalculeModification(autre);
+    if (SousEnsemble(c, i, kChampGenre) && SousEnsemble(c, i, kChampNombre)) {
+        if (((c ^ i) & kBitEuphonie) == 0) return CalculeModification(autre);
+        // "cet"/"ce": a masculine singular determiner with trait 1072.
+        if (DonneCategorie() == 53 && ATrait(1072) && ((c >> 7) & 3) == 1 && ((i >> 7) & 3) == 1 &&
+            ((c >> 5) & 1) != 0 && ((i >> 5) & 1) != 0)
+            return CalculeModification(autre);
+    }
+    MetsModifie(true);
+}

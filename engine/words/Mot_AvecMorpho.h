@@ -37,11 +37,15 @@ public:
     bool EstGenreVariable() const override;
     bool EstNombreVariable() const override;
     bool AdmetPersonne(uint16_t personne) const override;
-    int32_t DonneClasseEtiquette() const override;
-    // The lemma with its last letter replaced by an apostrophe (its last
-    // two for known lexemes 233 and 340), in a buffer of
-    // Mot::kTailleTamponTexte bytes; null without a lemma.
-    char* DonneFormeElidee(char* tampon) const override;
+    // Label, lemma, gender and number, and the elision or euphony note.
+    char* DonneDescriptionMorpho(char* tampon, int32_t capacite, uint8_t mode = 0) const override;
+    // After a change of gender or number: the lexeme's form of the current
+    // gender and number in the variant asked for.
+    bool RegenereForme(Mot* autre, int a) override;
+    // Whether the reading changed since it was fixed: a gender or number
+    // outside the initial one (for verbs also moods, tenses, persons) is a
+    // change; a narrowing is left to the finer test.
+    void VerifieModification(const Mot* autre) override;
     // The lexeme's form of a gender and number (or combination) into a
     // buffer of Mot::kTailleTamponTexte bytes, with the euphonic flag of the
     // reading; mode 0 without a form gives the reading's fixed form.

@@ -4,9 +4,14 @@
 #include <new>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "base/containers/Tas.h"
+#include "engine/lexicon/CoocDico.h"
 #include "engine/lexicon/LexieVerbe.h"
+#include "engine/lexicon/LstCondCooc.h"
+#include "engine/lexicon/ServicesAnalexLexie.h"
 #include "engine/words/CodesFormesVerbe.h"
 #include "engine/words/EtiquettesMot.h"
+#include "engine/words/TableConstructions.h"
 #include "engine/words/TableMotsEternels.h"
 
 namespace {
@@ -885,7 +890,10 @@ int32_t Mot_Verbe::DonneAuxiliaires(Mot** premier, Mot** second)
 
 char* Mot_Verbe::DonneInfinitif(char* tampon) const
 {
-    if (tampon == nullptr) return nullptr;
+    if (tampon == nullptr) {
+        char local[kTailleTamponTexte];
+        return const_cast<Mot_Verbe*>(this)->CopieDansTasMot(DonneInfinitif(local));
+    }
     int32_t n = 0;
     FormeLexie(tampon, kTailleTamponTexte, &n, LexieVerbe::kCodeInfinitif, 0);
     if (n > 0) return tampon;
@@ -893,9 +901,19 @@ char* Mot_Verbe::DonneInfinitif(char* tampon) const
     return DonneLexieMot() != nullptr ? DonneLexieMot()->DonneFormeCanonique(0, tampon, kTailleTamponTexte) : tampon;
 }
 
+// A verb form built in a local buffer, copied into the reading's pool.
+char* Mot_Verbe::CopieDansTasMot(const char* texte)
+{
+    Tas* tas = DonneTasMot();
+    return tas != nullptr && texte != nullptr ? tas->CopieChaine(texte, std::strlen(texte)) : nullptr;
+}
+
 char* Mot_Verbe::DonneFormeCanonique(uint16_t options, char* tampon)
 {
-    if (tampon == nullptr) return Mot::DonneFormeCanonique(options, tampon);
+    if (tampon == nullptr) {
+        char local[kTailleTamponTexte];
+        return CopieDansTasMot(DonneFormeCanonique(options, local));
+    }
     int32_t n = 0;
     FormeAvecPronoms(tampon, kTailleTamponTexte, &n, nullptr, LexieVerbe::kCodeInfinitif, options, -1, true, false,
                      nullptr);
@@ -904,7 +922,10 @@ char* Mot_Verbe::DonneFormeCanonique(uint16_t options, char* tampon)
 
 char* Mot_Verbe::DonneFormeCanonique2(uint16_t options, char* tampon)
 {
-    if (tampon == nullptr) return Mot::DonneFormeCanonique2(options, tampon);
+    if (tampon == nullptr) {
+        char local[kTailleTamponTexte];
+        return CopieDansTasMot(DonneFormeCanonique2(options, local));
+    }
     int32_t n = 0;
     FormeConjuguee(tampon, kTailleTamponTexte, &n, 0, 0, 0, 0, 0, LexieVerbe::kCodeInfinitif, options);
     return n > 0 ? tampon : Mot::DonneFormeCanonique2(0, tampon);
@@ -936,14 +957,129 @@ bool Mot_Verbe::EstVerbeEnAyer() const
     return std::strlen(forme) > 4 && SeTerminePar(forme, "ayer");
 }
 
-int32_t Mot_Verbe::DonneClasseEtiquette() const
-{
-    return DonneClasseEtiquettePour(DonneCategorie(), DonneGenreLexie());
-}
-
 Mot* Mot_Verbe::Copie(void* bloc, const Mot& source)
 {
     return ::new (bloc) Mot_Verbe(static_cast<const Mot_Verbe&>(source));
 }
 
 const bool Mot_Verbe::estEnregistre = Mot::EnregistreCopieur(typeid(Mot_Verbe), &Mot_Verbe::Copie);
+
+bool Mot_Verbe::RegenereForme(Mot* autre, int /*a*/)
+{
+    // The check of the change must not lose the euphonic mark.
+    const bool euphonique = AEtatBit2();
+    VerifieModification(autre);
+    MetsEtatBit2(euphonique);
+    if (!EstModifie()) return MetsTraitDUnionDevant();
+    char forme[kTailleTamponTexte];
+    int32_t n = 0;
+    FormeSelonMorpho(forme, sizeof forme, &n);
+    if (euphonique) {
+        // "aimé" of "aimé-je": the form before an inverted subject.
+        char variante[kTailleTamponTexte];
+        int32_t m = 0;
+        FormeConjuguee(variante, sizeof variante, &m, DonneModesCourants(), DonneTempsCourants(),
+                       DonnePersonnesCourantes(), DonneGenreCourant(), DonneNombreCourant(), -1,
+                       static_cast<uint16_t>(DonneVarianteDemandee() | kFormeInversion));
+        if (m > 0) {
+            std::memcpy(forme, variante, static_cast<size_t>(m) + 1);
+            n = m;
+        }
+    }
+    if (n <= 0) return false;
+    PoseFormeRegeneree(forme, n, false);
+    return true;
+}
+
+Mot* Mot_Verbe::DonneAdjectifParticipe()
+{
+    char participe[kTailleTamponTexte];
+    int32_t n = 0;
+    FormeConjuguee(participe, sizeof participe, &n, 0, 0, 0, 0, 0, 44, kFormeAccordParticipe);
+    ServicesAnalexLexie* analex = DonneAnalex();
+    if (n == 0 || analex == nullptr) return nullptr;
+    Mot* adjectif = analex->DonneMot(participe, n, 51, 5);
+    if (adjectif == nullptr || adjectif->ATrait(1422)) return nullptr;
+    if (!adjectif->ATrait(987) && !adjectif->ATrait1293OuClasseNegative()) return nullptr;
+    return adjectif;
+}
+
+namespace {
+
+// The trait whose value starts the construction list of a relation; 0 for
+// another relation.
+uint16_t TraitConstruction(int relation)
+{
+    switch (relation) {
+        case 2: return 2419;
+        case 1: return 2420;
+        case 8: return 2421;
+        case -1: return 2422;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+bool Mot_Verbe::ConstruitAvec(void* donnees, SArbre* noeud, const Mot* autre, int relation, void* /*enregistrement*/,
+                              bool evalue) const
+{
+    const uint16_t trait = TraitConstruction(relation);
+    if (autre == nullptr || trait == 0 || !ATrait(trait)) return false;
+    const uint16_t debut = DonneValeurTrait(trait);
+    if (debut == 0) return false;
+    EntreeConstruction entree;
+    if (!ChercheConstructionInstallee(debut, static_cast<uint32_t>(autre->DonneNoLexie()), &entree)) return false;
+    if (!evalue) return true;
+    if (trait != 2422) {
+        // The entry's condition list (list 2 when it names none) must hold
+        // on the node.
+        LstCondCooc conditions;
+        conditions.MetsSorte(5);
+        conditions.MetsValeur(entree.conditions >= 0 ? static_cast<uint32_t>(entree.conditions) : 2u);
+        uint16_t code = 0;
+        if (!conditions.Evalue(noeud, nullptr, static_cast<typLien*>(donnees), &code, relation, nullptr)) return false;
+    }
+    // The verb's cooccurrence dictionary checks the entry's code; without one
+    // the listed construction stands.
+    CoocDico* cooc = DonneLexieMot() != nullptr ? DonneLexieMot()->DonneCoocDico() : nullptr;
+    return cooc == nullptr ||
+           cooc->ContientConditionRelation(relation, static_cast<uint16_t>(entree.codeCooccurrence), false);
+}
+
+bool Mot_Verbe::PeutConstruireAvec(const Mot* autre, int relation) const
+{
+    return ConstruitAvec(nullptr, nullptr, autre, relation, nullptr, false);
+}
+
+namespace {
+
+constexpr uint32_t kChampGenreV = 3u << 5;
+constexpr uint32_t kChampNombreV = 3u << 7;
+constexpr uint32_t kChampModes = 0x7Fu << 9;
+constexpr uint32_t kChampTemps = 0xFu << 16;
+constexpr uint32_t kChampPersonnes = 0x3Fu << 20;
+constexpr uint32_t kChampsMorphoV = kChampGenreV | kChampNombreV | kChampModes | kChampTemps | kChampPersonnes;
+
+inline bool Inclus(uint32_t courant, uint32_t initial, uint32_t champ)
+{
+    return (courant & champ & ~(initial & champ)) == 0;
+}
+
+}  // namespace
+
+void Mot_Verbe::VerifieModification(const Mot* autre)
+{
+    const uint32_t c = DonneEtatMorphoCourant();
+    const uint32_t i = DonneEtatMorphoInitial();
+    if (((c ^ i) & kChampsMorphoV) == 0) return CalculeModification(autre);
+    if (Inclus(c, i, kChampGenreV) && Inclus(c, i, kChampNombreV)) {
+        const uint32_t modesC = (c & kChampModes) >> 9;
+        const uint32_t modesI = (i & kChampModes) >> 9;
+        if (modesC == kParticipePasse && modesI == kParticipePasse) return CalculeModification(autre);
+        if (Inclus(c, i, kChampPersonnes) && Inclus(c, i, kChampModes) && Inclus(c, i, kChampTemps) &&
+            !TesteChangementA() && !TesteChangementB())
+            return CalculeModification(autre);
+    }
+    MetsModifie(true);
+}

@@ -101,11 +101,28 @@ public:
     bool EstPersonneVariable() const override;
     bool EstNombreVariable() const override;
     bool AdmetPersonne(uint16_t personne) const override;
-    int32_t DonneClasseEtiquette() const override;
+    // Label, infinitive and verb features, and the euphony note.
+    char* DonneDescriptionMorpho(char* tampon, int32_t capacite, uint8_t mode = 0) const override;
+    // After a change of morphology: the form of the current morphology (the
+    // inverted-subject form for a euphonic reading when there is one).
+    bool RegenereForme(Mot* autre, int a) override;
+    // Whether the reading changed since it was fixed: a gender or number
+    // outside the initial one (for verbs also moods, tenses, persons) is a
+    // change; a narrowing is left to the finer test.
+    void VerifieModification(const Mot* autre) override;
+    // The masculine singular participle as an adjective reading (category
+    // 51) that has trait 987 or a negative class and lacks trait 1422; null
+    // otherwise or without an analyser.
+    Mot* DonneAdjectifParticipe();
+    bool ConstruitAvec(void* donnees, SArbre* noeud, const Mot* autre, int relation, void* enregistrement,
+                       bool evalue) const override;
+    bool PeutConstruireAvec(const Mot* autre, int relation) const override;
+    using Mot::PeutConstruireAvec;
     bool EstVerbeConjugable() const override;
     // The infinitive (code 42), with the reflexive pronoun of pronominal
     // verbs for the canonical form; the lexeme's lemma when the conjugation
-    // gives none. Buffers of Mot::kTailleTamponTexte bytes.
+    // gives none. Buffers of Mot::kTailleTamponTexte bytes; without a
+    // buffer, a copy in the reading's pool.
     // The auxiliaries of a verb with a past participle, as fixed readings in
     // the reading's pool: avoir first unless the verb takes être; the other
     // one second when the verb takes both. Answers their count (0 without a
@@ -125,6 +142,8 @@ private:
     Mot_Verbe(const Mot_Verbe&) = default;
     static Mot* Copie(void* bloc, const Mot& source);
     static const bool estEnregistre;
+    // A copy of a text in the reading's pool; null without a pool.
+    char* CopieDansTasMot(const char* texte);
     // The lexeme's form of a code with the flags (no rule of this class).
     int FormeLexie(char* tampon, int32_t capacite, int32_t* longueur, int code, uint16_t options) const;
 };

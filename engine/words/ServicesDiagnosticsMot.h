@@ -31,6 +31,12 @@ public:
     virtual void ExpliqueVariante(Mot* mot, typContexte* contexte) = 0;
     virtual bool ADrapeauDetectionPour(const Mot* mot, uint16_t type) = 0;
     virtual int32_t CompteDetections(Mot* mot, bool gravesSeules) = 0;
+    // Whether the detection under way takes its correction (the analyser's
+    // answer); true when the diagnostics do not say.
+    virtual bool AccepteCorrectionDetectionCourante() const { return true; }
+    // The settings' choice of form codes for a detection without correction
+    // (3 and 4: none).
+    virtual uint8_t DonneChoixCodesForme() const { return 0; }
 };
 
 // The installed services (null: none). Installing is atomic; the object

@@ -21,3 +21,14 @@ struct EntreeConstruction {
 // an entry runs past the end of the table; the walk never reads past it.
 bool ChercheConstruction(const uint8_t* table, std::size_t nbMots, uint32_t debut, uint32_t noLexie,
                          EntreeConstruction* entree);
+
+// The process's construction table, installed with the lexicon (the
+// compiled lexicon has none): a copy of `taille` bytes, a whole number of
+// 32-bit words. False, and the table kept, for another size. An installed
+// table is never freed, so a reader may keep using one that a later install
+// replaced.
+bool InstalleTableConstructions(const uint8_t* octets, std::size_t taille);
+// Back to no table.
+void OublieTableConstructions();
+// ChercheConstruction in the installed table; false without one.
+bool ChercheConstructionInstallee(uint32_t debut, uint32_t noLexie, EntreeConstruction* entree);
