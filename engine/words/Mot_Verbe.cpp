@@ -1033,7 +1033,8 @@ bool Mot_Verbe::ConstruitAvec(void* donnees, SArbre* noeud, const Mot* autre, in
     if (!evalue) return true;
     if (trait != 2422) {
         // The entry's condition list (list 2 when it names none) must hold
-        // on the node.
+        // on the node; without a node they cannot.
+        if (noeud == nullptr) return false;
         LstCondCooc conditions;
         conditions.MetsSorte(5);
         conditions.MetsValeur(entree.conditions >= 0 ? static_cast<uint32_t>(entree.conditions) : 2u);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Tas.h"
@@ -12,6 +13,7 @@
 #include "engine/words/ListesCategories.h"
 #include "engine/words/Mot_AvecMorpho.h"
 #include "tests/engine/words/MotEssai.h"
+#include "tests/engine/words/VerbeEssai.h"
 
 namespace {
 
@@ -167,6 +169,169 @@ TEST(ClasseEtiquette, ByCategoryAndLexicalGender)
         EXPECT_EQ(DonneClasseEtiquettePour(categorie, 0), attendu) << categorie;
     }
     EXPECT_GT(listes, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A record with a lemma, a lexical gender and number.
+class LexieLemme : public LexieEssaiMot {
+public:
+    LexieLemme(Tas* tas, uint16_t categorie, const char* lemme, int genre = 0, int nombre = 0,
+               std::vector<TraitLexie> traits = {})
+        : LexieEssaiMot(tas, categorie, std::move(traits)), monLemme(lemme), monGenre(genre), monNombre(nombre)
+    {
+        maForme = monLemme.data();
+        maLongueurForme = static_cast<int>(monLemme.size());
+    }
+    int DonneGenre() const override { return monGenre; }
+    int DonneNombre() const override { return monNombre; }
+    std::string monLemme;
+    int monGenre;
+    int monNombre;
+};
+
+Mot* Nominal(Tas& tas, Lexie& lexie, const char* forme, uint8_t genre, uint8_t nombre)
+{
+    auto* mot = new (&tas) Mot_AvecMorpho();
+    mot->InitialiseAvecMorpho(0, 1, forme, forme, static_cast<int32_t>(std::strlen(forme)), 0, &lexie, genre, nombre);
+    return mot;
+}
+
+std::string Abrege(const Mot* mot, const char* separateur = " ")
+{
+    char tampon[64];
+    return mot->DonneAbregeCategorie(separateur, tampon, sizeof tampon);
+}
+
+TEST(EtiquettesMot, CompactLabels)
+{
+    Tas tas(65536, 65536);
+    // A multi-word feminine noun: a locution.
+    LexieLemme pomme(&tas, 45, "pomme de terre", 22, 0);
+    EXPECT_EQ(Abrege(Nominal(tas, pomme, "pomme de terre", 2, 1)), "loc. nom. f.");
+    EXPECT_EQ(Abrege(Nominal(tas, pomme, "pomme de terre", 2, 1), "_"), "loc._nom._f.");
+    // A noun whose number is fixed says it.
+    LexieLemme ciseaux(&tas, 45, "ciseaux", 21, 5);
+    EXPECT_EQ(Abrege(Nominal(tas, ciseaux, "ciseaux", 1, 2)), "n. m. pl.");
+    LexieLemme chat(&tas, 45, "chat", 21, 0);
+    EXPECT_EQ(Abrege(Nominal(tas, chat, "chat", 1, 1)), "n. m.");
+    LexieLemme paris(&tas, 68, "Paris", 21, 4);
+    EXPECT_EQ(Abrege(Nominal(tas, paris, "Paris", 1, 1)), "n. p. m. sing.");
+    // Class 0: the short label of the category.
+    LexieLemme gentile(&tas, 67, "Parisien", 21, 0);
+    EXPECT_EQ(Abrege(Nominal(tas, gentile, "Parisien", 1, 1)), "gentil\x8E");
+    VerbeEssai aimer(&tas, FormesAimer());
+    EXPECT_EQ(Abrege(NouveauVerbe(tas, aimer)), "v.");
+    // A label that does not fit is given empty.
+    char petit[4];
+    EXPECT_STREQ(Nominal(tas, pomme, "pomme de terre", 2, 1)->DonneAbregeCategorie(" ", petit, sizeof petit), "");
+}
+
+TEST(EtiquettesMot, SortKeys)
+{
+    Tas tas(65536, 65536);
+    LexieLemme ete(&tas, 45, "\x83t\x8E", 21, 0, {T(441, 3)});
+    char tampon[128];
+    EXPECT_STREQ(Nominal(tas, ete, "\x83t\x8E", 1, 1)->DonneCleTri(tampon, sizeof tampon), "ete 03 08 00 \x83t\x8E");
+    LexieLemme deux(&tas, 73, "2e", 0, 0);
+    EXPECT_STREQ(Nominal(tas, deux, "2e", 1, 1)->DonneCleTri(tampon, sizeof tampon), "deux e 00 03 00 2e");
+    LexieLemme cent(&tas, 73, "110e", 0, 0);
+    EXPECT_STREQ(Nominal(tas, cent, "110e", 1, 1)->DonneCleTri(tampon, sizeof tampon), "cent-dixe 00 03 00 110e");
+    char petit[8];
+    EXPECT_STREQ(Nominal(tas, ete, "\x83t\x8E", 1, 1)->DonneCleTri(petit, sizeof petit), "");
+}
+
+TEST(EtiquettesMot, DisplayForms)
+{
+    Tas tas(65536, 65536);
+    char tampon[64];
+    char sortie[64];
+    LexieLemme aujourdhui(&tas, 29, "aujourd'hui");
+    EXPECT_STREQ(NouveauMot(tas, aujourdhui, "aujourd'hui")->DonneFormeAffichage("_", tampon, sizeof tampon),
+                 "aujourd\xD5hui");
+    LexieLemme pomme(&tas, 45, "pomme de terre");
+    EXPECT_STREQ(NouveauMot(tas, pomme, "pomme de terre")
+                     ->DonneFormeAffichage("_", tampon, sizeof tampon, sortie, sizeof sortie),
+                 "pomme_de_terre");
+    EXPECT_STREQ(sortie, "pomme de terre");
+    // Pronominal verbs.
+    VerbeEssai laver(&tas, {{42, "laver"}}, {T(2671)});
+    EXPECT_STREQ(
+        NouveauVerbe(tas, laver, "laver")->DonneFormeAffichage("_", tampon, sizeof tampon, sortie, sizeof sortie),
+        "laver_(se)");
+    EXPECT_STREQ(sortie, "se laver");
+    VerbeEssai aimer(&tas, FormesAimer(), {T(2671)});
+    EXPECT_STREQ(
+        NouveauVerbe(tas, aimer, "aimer")->DonneFormeAffichage(" ", tampon, sizeof tampon, sortie, sizeof sortie),
+        "aimer (s\xD5)");
+    EXPECT_STREQ(sortie,
+                 "s\xD5"
+                 "aimer");
+}
+
+TEST(EtiquettesMot, DescriptionsOfNominalReadings)
+{
+    Tas tas(65536, 65536);
+    char tampon[128];
+    LexieLemme chat(&tas, 45, "chat", 21, 0);
+    const std::string nom = Nominal(tas, chat, "chat", 1, 1)->DonneDescriptionMorpho(tampon, sizeof tampon);
+    EXPECT_EQ(nom.rfind("n. \xC7"
+                        "chat\xC8, ",
+                        0),
+              0u)
+        << nom;
+    EXPECT_GT(nom.size(), std::strlen("n. \xC7"
+                                      "chat\xC8, "));
+    const std::string emphase = Nominal(tas, chat, "chat", 1, 1)->DonneDescriptionMorpho(tampon, sizeof tampon, 3);
+    EXPECT_EQ(emphase.rfind("n. \vGchat\vg, ", 0), 0u) << emphase;
+    // A determiner locution beginning: its preposition inside the quotes.
+    LexieLemme beaucoup(&tas, 54, "beaucoup");
+    const std::string locution =
+        Nominal(tas, beaucoup, "beaucoup", 1, 1)->DonneDescriptionMorpho(tampon, sizeof tampon);
+    EXPECT_NE(locution.find("\xC7"
+                            "beaucoup du\xC8"),
+              std::string::npos)
+        << locution;
+    // Category 44: no lemma, no gender and number.
+    LexieLemme anglais(&tas, 44, "the");
+    EXPECT_STREQ(Nominal(tas, anglais, "the", 1, 1)->DonneDescriptionMorpho(tampon, sizeof tampon),
+                 "texte non fran\x8D"
+                 "ais");
+    // An elided euphonic reading.
+    LexieLemme le(&tas, 108, "le", 0, 0, {T(1228)});
+    Mot* l = Nominal(tas, le, "l'", 1, 1);
+    l->MetsEtatBit2(true);
+    const std::string elide = l->DonneDescriptionMorpho(tampon, sizeof tampon);
+    EXPECT_NE(elide.find(" (\x8Elid\x8E)"), std::string::npos) << elide;
+    // Too small a buffer: empty.
+    char petit[6];
+    EXPECT_STREQ(Nominal(tas, chat, "chat", 1, 1)->DonneDescriptionMorpho(petit, sizeof petit), "");
+}
+
+TEST(EtiquettesMot, DescriptionsOfVerbReadings)
+{
+    Tas tas(65536, 65536);
+    char tampon[128];
+    VerbeEssai aimer(&tas, FormesAimer());
+    Mot_Verbe* verbe = NouveauVerbe(tas, aimer, "aime");
+    verbe->MetsModesCourants(1);
+    verbe->MetsTempsCourants(1);
+    verbe->MetsPersonnesCourantes(1);
+    verbe->MetsNombreCourant(1);
+    const std::string v = verbe->DonneDescriptionMorpho(tampon, sizeof tampon);
+    EXPECT_EQ(v.rfind("v. \xC7"
+                      "aimer\xC8, ind.",
+                      0),
+              0u)
+        << v;
+    verbe->MetsEtatBit2(true);
+    const std::string euphonique = verbe->DonneDescriptionMorpho(tampon, sizeof tampon);
+    EXPECT_EQ(euphonique.substr(euphonique.size() - 13), " (euphonique)") << euphonique;
+    VerbeEssai voici(&tas, {{42, "voir"}}, {T(1280)});
+    EXPECT_STREQ(NouveauVerbe(tas, voici, "voici")->DonneDescriptionMorpho(tampon, sizeof tampon, 3),
+                 "introducteur \vIvoir\vg");
 }
 
 }  // namespace

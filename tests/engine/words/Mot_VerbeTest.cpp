@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
@@ -16,6 +17,7 @@
 #include "engine/lexicon/TableBitsFormes.h"
 #include "engine/words/CodesFormesVerbe.h"
 #include "engine/words/Mot_Verbe.h"
+#include "engine/words/TableConstructions.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "tests/engine/words/MotEssai.h"
 #include "tests/engine/words/VerbeEssai.h"
@@ -323,6 +325,121 @@ TEST_F(MotVerbe, CopiesAreVerbReadings)
     EXPECT_EQ(copie->DonneModes(), 1);
     EXPECT_EQ(copie->DonneNoLexie(), 0);  // no reading
     for (uint16_t i = 0; i < 4; ++i) EXPECT_EQ(copie->DonneListe(i), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<uint8_t> MotsGrandBoutiste(const std::vector<uint32_t>& mots)
+{
+    std::vector<uint8_t> octets;
+    for (uint32_t m : mots)
+        for (int d = 24; d >= 0; d -= 8) octets.push_back(static_cast<uint8_t>(m >> d));
+    return octets;
+}
+
+class VerbeAvecAnalex : public VerbeEssai {
+public:
+    using VerbeEssai::VerbeEssai;
+    void MetsAnalex(ServicesAnalexLexie* analex) { monAnalex = analex; }
+};
+
+// An analyser whose lookup by category gives one reading for one form.
+class AnalexAdjectif : public AnalexEssaiMot {
+public:
+    Mot* DonneMot(const char* forme, int longueur, int32_t argument, int critere) override
+    {
+        demandes.emplace_back(std::string(forme, static_cast<size_t>(longueur)), argument, critere);
+        return std::string(forme, static_cast<size_t>(longueur)) == formeConnue ? reponse : nullptr;
+    }
+    std::string formeConnue;
+    Mot* reponse = nullptr;
+    std::vector<std::tuple<std::string, int32_t, int>> demandes;
+};
+
+TEST(Mot_VerbeConstructions, ListedLexemesByRelation)
+{
+    Tas tas(65536, 65536);
+    // Word 0 unused; the list at 1: lexeme 40 (code 2616), lexeme 77 last
+    // (code 2617, conditions 5).
+    const auto table = MotsGrandBoutiste({0, 40, 2616, 0x60000000u | 77, 2617, 5});
+    // Trait values are stored 3000 above what they give: the lists start at
+    // word 1, trait 2420 gives 0.
+    VerbeEssai parler(&tas, {{42, "parler"}}, {T(2419, 3001), T(2422, 3001), T(2420, 3000)});
+    Mot_Verbe* verbe = NouveauVerbe(tas, parler, "parle");
+    LexieEssaiMot de(&tas, 6, {}, {}, 40);
+    LexieEssaiMot a(&tas, 6, {}, {}, 77);
+    LexieEssaiMot sur(&tas, 6, {}, {}, 41);
+    Mot* motDe = NouveauMot(tas, de, "de");
+    Mot* motA = NouveauMot(tas, a, "\x88");
+    Mot* motSur = NouveauMot(tas, sur, "sur");
+
+    OublieTableConstructions();
+    EXPECT_FALSE(verbe->PeutConstruireAvec(motDe, 2)) << "no table: no construction";
+    ASSERT_TRUE(InstalleTableConstructions(table.data(), table.size()));
+    EXPECT_TRUE(verbe->PeutConstruireAvec(motDe, 2));
+    EXPECT_TRUE(verbe->PeutConstruireAvec(motA, 2));
+    EXPECT_FALSE(verbe->PeutConstruireAvec(motSur, 2));
+    EXPECT_FALSE(verbe->PeutConstruireAvec(motDe, 1)) << "trait value 0";
+    EXPECT_FALSE(verbe->PeutConstruireAvec(motDe, 8)) << "no trait 2421";
+    EXPECT_FALSE(verbe->PeutConstruireAvec(motDe, 3)) << "no such relation";
+    EXPECT_FALSE(verbe->PeutConstruireAvec(nullptr, 2));
+    // Relation -1 takes no conditions: with evaluation, the listed lexeme
+    // stands (no cooccurrence dictionary to refuse it).
+    EXPECT_TRUE(verbe->ConstruitAvec(nullptr, nullptr, motDe, -1, nullptr, true));
+    // Other relations evaluate the conditions on a node: none, no answer.
+    EXPECT_FALSE(verbe->ConstruitAvec(nullptr, nullptr, motDe, 2, nullptr, true));
+    // A plain reading constructs with nothing; the tree's one-argument
+    // question neither.
+    EXPECT_FALSE(motDe->PeutConstruireAvec(motA, 2));
+    EXPECT_FALSE(static_cast<Mot*>(verbe)->PeutConstruireAvec(uint16_t{2}));
+    // A start outside the table.
+    VerbeEssai loin(&tas, {{42, "aller"}}, {T(2419, 3500)});
+    EXPECT_FALSE(NouveauVerbe(tas, loin, "va")->PeutConstruireAvec(motDe, 2));
+    // A table whose size is not a whole number of words is refused.
+    EXPECT_FALSE(InstalleTableConstructions(table.data(), table.size() - 1));
+    EXPECT_TRUE(verbe->PeutConstruireAvec(motDe, 2));
+    OublieTableConstructions();
+}
+
+TEST(Mot_VerbeConstructions, ParticipleAsAdjective)
+{
+    Tas tas(65536, 65536);
+    AnalexAdjectif analex;
+    VerbeAvecAnalex aimer(&tas, FormesAimer());
+    aimer.MetsAnalex(&analex);
+    Mot_Verbe* verbe = NouveauVerbe(tas, aimer, "aime");
+    LexieEssaiMot adjectif(&tas, 51, {T(987)});
+    analex.formeConnue = "aim\x8E";
+    analex.reponse = NouveauMot(tas, adjectif, "aim\x8E");
+    EXPECT_EQ(verbe->DonneAdjectifParticipe(), analex.reponse);
+    ASSERT_FALSE(analex.demandes.empty());
+    EXPECT_EQ(std::get<1>(analex.demandes.back()), 51);
+    EXPECT_EQ(std::get<2>(analex.demandes.back()), 5);
+    // Trait 1422, or neither trait 987 nor a negative class: none.
+    LexieEssaiMot refuse(&tas, 51, {T(987), T(1422)});
+    analex.reponse = NouveauMot(tas, refuse, "aim\x8E");
+    EXPECT_EQ(verbe->DonneAdjectifParticipe(), nullptr);
+    LexieEssaiMot simple(&tas, 51);
+    analex.reponse = NouveauMot(tas, simple, "aim\x8E");
+    EXPECT_EQ(verbe->DonneAdjectifParticipe(), nullptr);
+    // Without an analyser.
+    VerbeEssai seul(&tas, FormesAimer());
+    EXPECT_EQ(NouveauVerbe(tas, seul, "aime")->DonneAdjectifParticipe(), nullptr);
+}
+
+TEST(Mot_VerbeConstructions, CanonicalFormsIntoThePool)
+{
+    Tas tas(65536, 65536);
+    VerbeEssai laver(&tas, {{42, "laver"}}, {T(2671)});
+    Mot_Verbe* verbe = NouveauVerbe(tas, laver, "lave");
+    const char* canonique = verbe->DonneFormeCanonique(0, nullptr);
+    ASSERT_NE(canonique, nullptr);
+    EXPECT_STREQ(canonique, "se laver");
+    EXPECT_EQ(static_cast<const void*>(canonique), tas.DonneDernier()) << "a copy in the reading's pool";
+    EXPECT_STREQ(verbe->DonneFormeCanonique2(0, nullptr), "laver");
+    EXPECT_STREQ(verbe->DonneInfinitif(nullptr), "laver");
 }
 
 }  // namespace
