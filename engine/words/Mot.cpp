@@ -1316,11 +1316,6 @@ bool Mot::AEtatBit1() const
     return (monEtatMorpho & 2) != 0;
 }
 
-bool Mot::SuitDebutOuMarque() const
-{
-    return false;
-}
-
 bool Mot::EstEnFinDePhrase() const
 {
     return false;
@@ -1562,8 +1557,6 @@ bool Mot::CompareCasse(const Mot* /*autre*/) const
 {
     return false;
 }
-
-void Mot::AjustePoidsNomPropre() {}
 
 bool Mot::AEtatInitialBit0() const
 {
@@ -2202,16 +2195,6 @@ bool Mot::EstSigleMajuscules() const
 bool Mot::ExclutTrait2659EtLexie104()
 {
     return !AParticipeInvariable(false) && !ATrait(2659) && !EstLexie(104);
-}
-
-bool Mot::EstExcluDuNomPropre() const
-{
-    return false;
-}
-
-bool Mot::PeutEtreNomPropre() const
-{
-    return false;
 }
 
 bool Mot::FinitParVoyelleSimple() const

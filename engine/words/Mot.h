@@ -404,7 +404,9 @@ public:
     virtual bool EstEnTeteDePhrase() const;
     virtual bool FinitLaPhrase() const;
     virtual bool CompareCasse(const Mot* autre) const;
-    virtual void AjustePoidsNomPropre();
+    // Lowers the weight of a proper-noun reading of this word (and may set
+    // the word's own weight).
+    virtual void AjustePoidsNomPropre(uint8_t* poids);
     virtual bool AEtatInitialBit0() const;
     virtual bool AEtatInitialBit1() const;
     virtual bool AEtatInitialBit2() const;
@@ -570,7 +572,9 @@ public:
     // ConstruitAvec without evaluating the conditions.
     virtual bool PeutConstruireAvec(const Mot* autre, int relation) const;
     virtual bool EstExcluDuNomPropre() const;
-    virtual bool PeutEtreNomPropre() const;
+    // Whether the reading may also be read as a proper noun; the weight of
+    // that reading is written (128, adjusted when asked).
+    virtual bool PeutEtreNomPropre(uint8_t* poids, bool ajuste);
     virtual bool ATraitPourForme(uint16_t code) const;
     virtual bool FinitParVoyelleSimple() const;
     virtual bool Fige();

@@ -26,6 +26,9 @@ struct PredicatsLexicaux {
     Test voisinageNomPropre = nullptr;
     // The origin test of a proper noun made from a common word.
     Test origineNomPropre = nullptr;
+    // A reading after which a word counts as starting a sentence (an opening
+    // mark, a colon ...).
+    Test marqueDebut = nullptr;
 };
 
 // Installs the tests (atomic; the record must outlive its use; null: none).

@@ -85,6 +85,8 @@ protected:
         lexies.emplace_back(&tas, categorie, std::vector<TraitLexie>{}, std::vector<SememeLexie>{}, noLexie);
         Mot* mot = NouveauMot(tas, lexies.back(), forme, ecart, debut, fin);
         mot->MetsCategorie(categorie);
+        // Bound to the analyser once made: its searches go to its lists.
+        lexies.back().MetsAnalex(&analex);
         analex.AjouteMotAuxListes(mot);
         return mot;
     }
