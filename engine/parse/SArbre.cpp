@@ -12,6 +12,7 @@
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/ServicesArbreParse.h"
+#include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 
 namespace {
@@ -2685,11 +2686,18 @@ bool SArbre::AAutreLectureRelativeMemeEtendue(PredicatMot predicat, void* argume
     return m != nullptr && m->DonneFin() == monNoyau->DonneFin();
 }
 
-// The word search with another reading needs a predicate, which this
-// operation is not given yet: no reading is found.
-bool SArbre::AAutreLectureAvecMemeEtendue(uint16_t /*valeur*/)
+bool SArbre::AAutreLectureAvecMemeEtendue(PredicatMotAvec predicat, void* valeur)
 {
-    return false;
+    if (predicat == nullptr) return false;
+    Mot* m = monNoyau->ChercheAutreLectureAvec(monNoyau, predicat, valeur);
+    return m != nullptr && m->DonneFin() == monNoyau->DonneFin();
+}
+
+bool SArbre::AAutreLectureAvecMotMemeEtendue(PredicatMotAvec predicat, SArbre* autre)
+{
+    if (predicat == nullptr || autre == nullptr) return false;
+    Mot* m = monNoyau->ChercheAutreLectureAvec(autre->monNoyau, predicat, nullptr);
+    return m != nullptr && m->DonneFin() == monNoyau->DonneFin();
 }
 
 // The leftmost word starts at the node's start, the rightmost ends at its end.
@@ -2720,6 +2728,38 @@ Mot* SArbre::ChercheMotSuivantRelatif(Mot* mot, PredicatMot predicat)
     return DonneDernierNoeud()->monNoyau->ChercheMotSuivantRelatif(mot, ReferenceEnArgument, &predicat, false);
 }
 
+uint8_t SArbre::DonneNombreMotNoyau()
+{
+    if ((mesMarques & kMarqueCategorie276) && !monNoyau->PorteNombre()) return 0;
+    return static_cast<uint8_t>(monNoyau->DonneNombre());
+}
+
+bool SArbre::EstOrdinal()
+{
+    if (DonneCategorie() == 73) return true;
+    const uint16_t c = monNoyau->DonneCategorie();
+    if (c == 73 || c == 74 || c == 75) return true;
+    SArbre* valeur = DonneFilsDroitDeFonction(14);
+    return valeur != nullptr && valeur->EstOrdinal();
+}
+
+bool SArbre::EstCardinal()
+{
+    const uint16_t categorie = DonneCategorie();
+    if (categorie == 69 || categorie == 467) return true;
+    const uint16_t c = monNoyau->DonneCategorie();
+    return c == 71 || c == 70 || (c == 69 && !EstOrdinal());
+}
+
+bool SArbre::EstImmediatementAvant(SArbre* autre)
+{
+    if (autre == nullptr) return false;
+    if (DonneFinNoyau() == autre->DonneDebutNoyau()) return true;
+    // Across a framing punctuation that opens the other node.
+    SArbre* cadre = autre->DonneFilsGaucheDeFonction(159);
+    return cadre != nullptr && cadre != this && cadre->EstImmediatementAvant(autre) && EstImmediatementAvant(cadre);
+}
+
 bool SArbre::CommenceParVirgule()
 {
     return DonnePremierNoeud()->monNoyau->DonneCategorie() == 184;
@@ -2734,6 +2774,12 @@ bool SArbre::IntroducteurEstDeCategorie(uint16_t categorie)
 bool SArbre::AMotEnglobant(PredicatMot predicat, void* argument)
 {
     return monNoyau->ChercheMotEnglobantSi(predicat, argument) != nullptr;
+}
+
+int32_t SArbre::CompteJetonsAvant()
+{
+    const Analex* analex = dynamic_cast<const Analex*>(monNoyau->DonneAnalex());
+    return analex != nullptr ? analex->CompteJetonsAvecLectures(DonneDebut()) : 0;
 }
 
 bool SArbre::FinitLaPhrase()
@@ -2956,6 +3002,30 @@ void EvalueConditionsMots(SArbre* noeud, const typCadreNoeud* cadre, void* valeu
 {
     const typCadreNoeud racine{nullptr, noeud, 0, 0};
     EvalueMots(cadre != nullptr ? cadre : &racine, valeurs);
+}
+
+uint16_t DonneCategorieDeGroupe(const Mot* mot)
+{
+    const uint16_t c = mot->DonneCategorie();
+    // A noun or adjective of a people heads a gentilic group.
+    if ((c == 45 || c == 51) && mot->ASemantique1641Ou321Sans1668()) return 67;
+    if (c == 205 || c == 208) return 151;
+    return c;
+}
+
+bool EstLocutionDeSorte(const Mot* mot, int sorte)
+{
+    if (mot->ATrait(59)) return false;
+    const uint16_t c = mot->DonneCategorie();
+    switch (sorte) {
+        case 0: return true;
+        case 1: return c == 12 || c == 13;
+        case 2: return c == 14 || c == 15 || (c >= 54 && c <= 59);
+        case 3: return c == 16;
+        case 4: return c == 17;
+        case 5: return c == 10;
+        default: return false;
+    }
 }
 
 bool EstNomAvecEcart(const Mot* mot)

@@ -47,6 +47,7 @@ using PredicatAvecCodeEtNombre = bool (*)(SArbre* n, ValeurArbre valeur, uint16_
 using PredicatAvecNoeud = bool (*)(SArbre* n, SArbre* autre);
 using PredicatAvecNoeudEtCode = bool (*)(SArbre* n, SArbre* autre, uint8_t octet);
 using PredicatMot = bool (*)(Mot* mot, void* argument);
+using PredicatMotAvec = bool (*)(Mot* mot, Mot* reference, void* argument);
 using FonctionNoeudApplique = ValeurArbre (*)(SArbre* n, uint8_t octet, ValeurArbre a, ValeurArbre b, ValeurArbre c);
 using FonctionApplique = ValeurArbre (*)(SArbre* n, ValeurArbre a, ValeurArbre b, ValeurArbre c, ValeurArbre d);
 // Walk callback: (frame of the dependant, governor, dependant, byte).
@@ -509,7 +510,11 @@ public:
     bool AAutreLecture(PredicatMot predicat, void* argument);
     bool AAutreLectureMemeEtendue(PredicatMot predicat, void* argument);
     bool AAutreLectureRelativeMemeEtendue(PredicatMot predicat, void* argument);
-    bool AAutreLectureAvecMemeEtendue(uint16_t valeur);
+    // Another reading of the head word's start and end that passes the
+    // predicate with the head word and a value, or with the other node's
+    // head word, as its reference.
+    bool AAutreLectureAvecMemeEtendue(PredicatMotAvec predicat, void* valeur);
+    bool AAutreLectureAvecMotMemeEtendue(PredicatMotAvec predicat, SArbre* autre);
     bool AMotEnglobant(PredicatMot predicat, void* argument);
     // Readings just before the node's start or after its end.
     Mot* ChercheMotPrecedent(PredicatMot predicat, void* argument);
@@ -518,6 +523,9 @@ public:
     Mot* ChercheMotApres(PredicatMot predicat, void* argument);
     Mot* ChercheMotPrecedentRelatif(Mot* mot, PredicatMot predicat);
     Mot* ChercheMotSuivantRelatif(Mot* mot, PredicatMot predicat);
+    // Tokens before the node's start where some reading starts (0 when the
+    // head word has no analyser).
+    int32_t CompteJetonsAvant();
     bool FinitLaPhrase();
     bool PremierNoeudSatisfait(PredicatNoeud predicat);
     bool PremierNoeudSatisfaitAvec(PredicatAvec predicat, ValeurArbre valeur);
@@ -536,6 +544,17 @@ public:
     SArbre* DonneNoeudVerbal();
     SArbre* DonneAuxiliaire();
     uint64_t DonneMarquesRetenues();
+    // The number of the head word itself (never its auxiliary's); 0 on a
+    // node re-categorised 276 whose word carries no number.
+    uint8_t DonneNombreMotNoyau();
+    // Number words: category 73 or an ordinal word (73-75), or an ordinal
+    // value added on the right (function 14); a cardinal (69, 467, or a word
+    // of 70, 71, or 69 that is not ordinal).
+    bool EstOrdinal();
+    bool EstCardinal();
+    // The head word ends where the other's begins, also across a framing
+    // punctuation child (function 159) that opens the other node.
+    bool EstImmediatementAvant(SArbre* autre);
     // The leftmost descendant is headed by a comma (category 184).
     bool CommenceParVirgule();
     // The introducer child's head word is of the category.
@@ -612,6 +631,12 @@ void RecenseDebutsDePropositions(SArbre* racine, Tas* tas, Liste* liste);
 void EvalueConditionsArbre(SArbre* racine, Tas* tas, Liste* liste);
 void EvalueConditionsMots(SArbre* noeud, const typCadreNoeud* cadre, void* valeurs);
 
+// The category of the group a word heads: 67 for a noun or adjective of a
+// people, 151 for a participle, else the word's own.
+uint16_t DonneCategorieDeGroupe(const Mot* mot);
+// A locution of a kind (0 any, 1 categories 12-13, 2 14-15 and 54-59, 3 16,
+// 4 17, 5 10); never for a word of trait 59.
+bool EstLocutionDeSorte(const Mot* mot, int sorte);
 // Word tests of the tree code: the category (45, 51, 208, 151) with a gap.
 bool EstNomAvecEcart(const Mot* mot);
 bool EstAdjectifAvecEcart(const Mot* mot);

@@ -6,13 +6,17 @@
 
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "engine/lexicon/CoocDico.h"
 #include "engine/lexicon/CoocNoeud.h"
+#include "engine/lexicon/SCoocs.h"
 #include "engine/lexicon/ServicesArbre.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/parse/ServicesArbreSArbre.h"
 #include "engine/words/Mot.h"
+#include "engine/words/Mot_AvecMorpho.h"
+#include "tests/engine/words/MotEssai.h"
 
 namespace {
 
@@ -802,6 +806,177 @@ TEST_F(ArbreEssai, MotsAvecEcart)
     nom->MetsEcart(2);
     EXPECT_TRUE(EstNomAvecEcart(nom));
     EXPECT_FALSE(EstVerbeAvecEcart(nom));
+}
+
+// A lexeme with cooccurrence data of its own.
+class LexieAvecCoocs : public LexieEssaiMot {
+public:
+    LexieAvecCoocs(Tas* tas, uint16_t categorie) : LexieEssaiMot(tas, categorie), monDico(new (tas) CoocDico(nullptr))
+    {}
+    Lexie* DonneLexieAuxiliaire() const override { return const_cast<LexieAvecCoocs*>(this); }
+    CoocDico* DonneCoocDico() override { return monDico; }
+
+private:
+    CoocDico* monDico;
+};
+
+TEST_F(ArbreEssai, FeuilleDUnMotAvecCooccurrences)
+{
+    LexieAvecCoocs lexie(&tas, 151);
+    Mot* verbe = NouveauMot(tas, lexie, "dort", 0, 1, 2);
+    SArbre* f = new (&tas) SArbre(verbe, &tas);
+    ASSERT_NE(f->DonneCoocs(), nullptr);
+    EXPECT_EQ(f->DonneCoocs()->DonneDico(), lexie.DonneCoocDico());
+    // No pool: no set.
+    EXPECT_EQ((new (&tas) SArbre(verbe, nullptr))->DonneCoocs(), nullptr);
+    // Auxiliaries (206, 207) carry none.
+    for (uint16_t categorie : {206, 207}) {
+        Mot* auxiliaire = NouveauMot(tas, lexie, "a", 0, 0, 1);
+        auxiliaire->MetsCategorie(categorie);
+        EXPECT_EQ((new (&tas) SArbre(auxiliaire, &tas))->DonneCoocs(), nullptr) << categorie;
+    }
+    // A combined node shares its head's set; a copy shares it too.
+    SArbre* n = Attache(f, Feuille(45, 2, 3), 74);
+    RegleBinaire r{};
+    r.fonction = 74;
+    SArbre* c = f->AttacheSelonRegle(Feuille(45, 2, 3), &r, &tas, 0);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->DonneCoocs(), f->DonneCoocs());
+    EXPECT_EQ(n->Duplique(&tas)->DonneCoocs(), n->DonneCoocs());
+}
+
+// A reading of plural number that carries no number of its own.
+class MotSansNombre : public Mot {
+public:
+    uint16_t DonneNombre() const override { return 2; }
+    bool PorteNombre() const override { return false; }
+};
+
+TEST_F(ArbreEssai, NombreDuMotNoyau)
+{
+    auto* participe = new (&tas) Mot_AvecMorpho();
+    participe->MetsCategorie(208);
+    participe->MetsDebut(1);
+    participe->MetsFin(2);
+    participe->MetsNombreCourant(2);
+    auto* auxiliaire = new (&tas) Mot_AvecMorpho();
+    auxiliaire->MetsCategorie(206);
+    auxiliaire->MetsDebut(0);
+    auxiliaire->MetsFin(1);
+    auxiliaire->MetsNombreCourant(1);
+    SArbre* p = new (&tas) SArbre(participe, &tas);
+    EXPECT_EQ(p->DonneNombreMotNoyau(), 2);
+    // A compound form: the node's number byte is the auxiliary's, the head
+    // word's own number stays.
+    SArbre* compose = Attache(p, new (&tas) SArbre(auxiliaire, &tas), 47);
+    ASSERT_TRUE(compose->EstFormeComposee());
+    EXPECT_EQ(compose->DonneNombreOctet(), auxiliaire->DonneNombreOctet());
+    EXPECT_EQ(compose->DonneNombreMotNoyau(), 2);
+    // Re-categorised 276: no number unless the word carries one.
+    auto* sans = new (&tas) MotSansNombre();
+    sans->MetsCategorie(45);
+    SArbre* n = new (&tas) SArbre(sans, &tas);
+    EXPECT_EQ(n->DonneNombreMotNoyau(), 2);
+    n->MetsMarques(SArbre::kMarqueCategorie276);
+    EXPECT_EQ(n->DonneNombreMotNoyau(), 0);
+    p->MetsMarques(SArbre::kMarqueCategorie276);
+    EXPECT_EQ(p->DonneNombreMotNoyau(), 2);
+}
+
+TEST_F(ArbreEssai, NombresCardinauxEtOrdinaux)
+{
+    struct Cas {
+        uint16_t categorieNoeud;
+        uint16_t categorieMot;
+        bool cardinal;
+        bool ordinal;
+    };
+    const Cas cas[] = {{69, 45, true, false}, {467, 45, true, false}, {71, 71, true, false},  {70, 70, true, false},
+                       {69, 69, true, false}, {45, 69, true, false},  {73, 73, false, true},  {45, 74, false, true},
+                       {45, 75, false, true}, {73, 45, false, true},  {45, 45, false, false}, {151, 151, false, false}};
+    for (const Cas& c : cas) {
+        SArbre* n = Feuille(c.categorieMot, 0, 1);
+        n->MetsCategorie(c.categorieNoeud);
+        EXPECT_EQ(n->EstCardinal(), c.cardinal) << c.categorieNoeud << "/" << c.categorieMot;
+        EXPECT_EQ(n->EstOrdinal(), c.ordinal) << c.categorieNoeud << "/" << c.categorieMot;
+    }
+    // A numeral word made ordinal by the value added after it is no cardinal
+    // (in a node of another category: a node of category 69 is one).
+    SArbre* vingt = Feuille(69, 0, 1);
+    SArbre* ordinal = Attache(vingt, Feuille(74, 1, 2), 14);
+    ordinal->MetsCategorie(400);
+    EXPECT_TRUE(ordinal->EstOrdinal());
+    EXPECT_FALSE(ordinal->EstCardinal());
+    ordinal->MetsCategorie(69);
+    EXPECT_TRUE(ordinal->EstCardinal());
+    SArbre* cardinal = Attache(vingt, Feuille(69, 1, 2), 14);
+    cardinal->MetsCategorie(400);
+    EXPECT_FALSE(cardinal->EstOrdinal());
+    EXPECT_TRUE(cardinal->EstCardinal());
+}
+
+TEST_F(ArbreEssai, ImmediatementAvant)
+{
+    SArbre* a = Feuille(45, 0, 1);
+    SArbre* b = Feuille(45, 1, 2);
+    SArbre* c = Feuille(45, 2, 3);
+    EXPECT_TRUE(a->EstImmediatementAvant(b));
+    EXPECT_FALSE(b->EstImmediatementAvant(a));
+    EXPECT_FALSE(a->EstImmediatementAvant(c));
+    EXPECT_FALSE(a->EstImmediatementAvant(nullptr));
+    // Head words compared, not spans: a node whose left child starts
+    // earlier still begins with its head.
+    SArbre* bc = Attache(c, b, 110);
+    EXPECT_FALSE(a->EstImmediatementAvant(bc));
+    EXPECT_TRUE(b->EstImmediatementAvant(bc));
+    // Across the framing punctuation that opens the other node.
+    SArbre* guillemet = Feuille(176, 1, 2);
+    SArbre* cite = Attache(c, guillemet, 159);
+    EXPECT_TRUE(a->EstImmediatementAvant(cite));
+    EXPECT_TRUE(guillemet->EstImmediatementAvant(cite));
+    SArbre* loin = Feuille(45, 5, 6);
+    EXPECT_FALSE(loin->EstImmediatementAvant(cite));
+    // The punctuation itself is not taken across itself.
+    SArbre* p = Feuille(176, 0, 1);
+    SArbre* q = Attache(c, p, 159);
+    EXPECT_FALSE(p->EstImmediatementAvant(q));
+}
+
+TEST_F(ArbreEssai, CategorieDeGroupeEtLocutions)
+{
+    LexieEssaiMot gentile(&tas, 45, {T(321)});
+    LexieEssaiMot ordinaire(&tas, 45);
+    LexieEssaiMot exclue(&tas, 12, {T(59)});
+    struct Cas {
+        Lexie* lexie;
+        uint16_t categorie;
+        uint16_t groupe;
+    };
+    const Cas cas[] = {{&gentile, 45, 67},   {&gentile, 51, 67},     {&gentile, 46, 46},     {&ordinaire, 45, 45},
+                       {&ordinaire, 51, 51}, {&ordinaire, 205, 151}, {&ordinaire, 208, 151}, {&ordinaire, 151, 151}};
+    for (const Cas& c : cas) {
+        Mot* m = NouveauMot(tas, *c.lexie);
+        m->MetsCategorie(c.categorie);
+        EXPECT_EQ(DonneCategorieDeGroupe(m), c.groupe) << c.categorie;
+    }
+    // Kinds of locutions by category; kind 0 is any word.
+    struct Locution {
+        uint16_t categorie;
+        int sorte;
+        bool attendu;
+    };
+    const Locution locutions[] = {{12, 1, true},  {13, 1, true},  {14, 2, true}, {15, 2, true},  {54, 2, true},
+                                  {59, 2, true},  {60, 2, false}, {16, 3, true}, {17, 4, true},  {10, 5, true},
+                                  {12, 2, false}, {10, 1, false}, {45, 0, true}, {12, 6, false}, {12, -1, false}};
+    for (const Locution& l : locutions) {
+        Mot* m = NouveauMot(tas, ordinaire);
+        m->MetsCategorie(l.categorie);
+        EXPECT_EQ(EstLocutionDeSorte(m, l.sorte), l.attendu) << l.categorie << " " << l.sorte;
+    }
+    Mot* m = NouveauMot(tas, exclue);
+    m->MetsCategorie(12);
+    EXPECT_FALSE(EstLocutionDeSorte(m, 1));
+    EXPECT_FALSE(EstLocutionDeSorte(m, 0));
 }
 
 // ---- The lexicon's node interface ----
