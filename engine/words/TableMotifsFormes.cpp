@@ -14,7 +14,7 @@
 // clang-format off
 // Byte values written ⟨n⟩ in the programs are hexadecimal escapes: \x13 is 19,
 // \x1F 31, \x0C 12, \x18 24 and \x01 1 (the bound of the B operator).
-const typMotifForme TableMotifsFormes[kNbMotifsFormes] = {
+constexpr typMotifForme TableMotifsFormes[kNbMotifsFormes] = {
     {"f+ B\x13=CC=CC=CC=CC", 25, 87, 1, 0, 0, 0, 1, 128, {}, 0},
     {"f+ B\x13_CC=CC=CC=CC", 25, 87, 1, 0, 0, 0, 1, 128, {}, 0},
     {"(33) (1) CC=CC=CC=CC", 25, 87, 1, 0, 0, 0, 1, 128, {}, 0},
@@ -128,7 +128,7 @@ constexpr unsigned char kPlusMoins = 0xB1;      // ±
 constexpr unsigned char kInsecable = 0xCA;
 constexpr unsigned char kFine = 0x05;
 
-inline unsigned char U(char c)
+constexpr unsigned char U(char c)
 {
     return static_cast<unsigned char>(c);
 }
@@ -537,7 +537,193 @@ bool EgalSaufEspaces(const char* a, const char* b, int32_t n)
     return true;
 }
 
+// The bytes a program can start on (folded text): a word that starts on
+// none of them is refused before anything else is read. Built once.
+struct PremiersOctets {
+    uint64_t bits[4] = {};
+    constexpr void Mets(unsigned char c) { bits[c >> 6] |= uint64_t{1} << (c & 63); }
+    constexpr void Mets(const char* ensemble)
+    {
+        for (; *ensemble != '\0'; ++ensemble) Mets(U(*ensemble));
+    }
+};
+
+constexpr void MetsChiffres(PremiersOctets& m)
+{
+    m.Mets("0123456789");
+}
+
+// The first-byte set of one operator; false for an operator that may match
+// nothing (the next one is then added too). `op` moves past its arguments.
+constexpr bool PremiersDeOperateur(const char*& op, PremiersOctets& m)
+{
+    const unsigned char o = U(*op++);
+    const auto blancs = [&m] {
+        for (int c = 0; c < 256; ++c)
+            if (ClasseCar(static_cast<char>(c)) == kClasseBlanc) m.Mets(static_cast<unsigned char>(c));
+    };
+    const auto tirets = [&m] {
+        m.Mets(kTiretDemi);
+        m.Mets(kTiretCadratin);
+    };
+    switch (o) {
+        case ' ':
+        case '!':
+        case kAncreDebut:
+        case kAncreFin: return false;
+        case '_':
+        case '$':
+            blancs();
+            m.Mets('\t');
+            return o == '_';
+        case '"':
+            m.Mets("\"'");
+            m.Mets(0xD2);
+            m.Mets(0xD3);
+            m.Mets(0xD4);
+            m.Mets(0xD5);
+            return true;
+        case '\'':
+            m.Mets('\'');
+            m.Mets(0xD4);
+            m.Mets(0xD5);
+            return true;
+        case ';':
+            m.Mets("-./");
+            tirets();
+            return true;
+        case '=':
+            blancs();
+            m.Mets("-.");
+            tirets();
+            return true;
+        case 'o':
+            m.Mets("-/+");
+            tirets();
+            return true;
+        case kOpTiret:
+            m.Mets('-');
+            tirets();
+            return true;
+        case kOpPuce:
+            m.Mets("-*");
+            m.Mets(kOpPuce);
+            tirets();
+            return true;
+        case ']':
+            m.Mets(")-.");
+            tirets();
+            return true;
+        case '{': m.Mets("(["); return true;
+        case '}': m.Mets(")]"); return true;
+        case 'A': m.Mets("abcdefghijklmnopqrstuvwxyz"); return true;
+        case 'L':
+            for (int c = 0; c < 256; ++c)
+                if (ClasseCar(static_cast<char>(c)) <= kClasseMajVoyelle) m.Mets(static_cast<unsigned char>(c));
+            return true;
+        case 'C':
+            MetsChiffres(m);
+            m.Mets('o');
+            return true;
+        case 'B':
+            if (U(*op) == kPrefixeDeux) ++op;
+            if (*op != '\0') ++op;
+            MetsChiffres(m);
+            return true;
+        case 'E':
+            if (U(*op) == kPrefixeDeux) ++op;
+            MetsChiffres(m);
+            return true;
+        case 'G':
+            if (*op != '\0') ++op;
+            if (*op == ';') ++op;
+            MetsChiffres(m);
+            return true;
+        case 'a':
+        case 'g':
+        case 'M':
+        case 'D':
+        case 'F':
+        case '#': MetsChiffres(m); return true;
+        case 'R': m.Mets("mdclxvi"); return true;
+        case 'T':
+            MetsChiffres(m);
+            if (U(*op) == kPrefixeDeux)
+                ++op;
+            else
+                m.Mets("abcdefghijklmnopqrstuvwxyz");
+            return true;
+        case 'i':
+            for (int c = 0; c < 256; ++c)
+                if (ClasseCar(static_cast<char>(c)) <= kClasseChiffre) m.Mets(static_cast<unsigned char>(c));
+            m.Mets("@/");
+            return true;
+        case 'p':
+            m.Mets(".!?");
+            m.Mets(0xC9);
+            return true;
+        case 'h':
+        case 'm':
+        case 's': m.Mets(o); return true;
+        case 't': m.Mets("ap"); return true;
+        case '&':
+            m.Mets("+-");
+            m.Mets(kPlusMoins);
+            tirets();
+            return true;
+        default: m.Mets(o); return true;
+    }
+}
+
+constexpr PremiersOctets CalculePremiers(const char* op)
+{
+    PremiersOctets m;
+    while (*op != '\0') {
+        bool facultatif = false;
+        if (*op == 'f') {
+            facultatif = true;
+            ++op;
+            if (*op == '\0') break;
+        }
+        if (PremiersDeOperateur(op, m) && !facultatif) return m;
+    }
+    // Every operator may match nothing: any byte may start.
+    for (uint64_t& b : m.bits) b = ~uint64_t{0};
+    return m;
+}
+
+constexpr typPremiersOctetsMotifs CalculeTablePremiers()
+{
+    typPremiersOctetsMotifs t{};
+    for (int i = 0; i < kNbMotifsFormes; ++i) {
+        const PremiersOctets m = CalculePremiers(TableMotifsFormes[i].programme);
+        for (int k = 0; k < 4; ++k) t.bits[i][k] = m.bits[k];
+    }
+    return t;
+}
+
 }  // namespace
+
+constexpr typPremiersOctetsMotifs PremiersOctetsMotifs = CalculeTablePremiers();
+
+void typResultatMotif::Vide()
+{
+    longueur = 0;
+    for (int64_t& v : valeurs) v = -1;
+    nbValeurs = 0;
+    chiffresDernierE = 0;
+    categorie = 0;
+    motEternel = 0;
+    arret = desactiveNombres = romain = intervalle = signe = pm = am = verifieEspaces = mauvaisOrdinal = false;
+    messageEspaces = kMessageEspacesAucun;
+    sorteSuffixe = -1;
+    nombreSuffixe = 0;
+    uniteSinguliere = false;
+    separateurEnumeration = 0;
+    identificateur = -1;
+    forme[0] = '\0';
+    longueurForme = 0;
+}
 
 int SorteEspacesTexte(const char* texte, int32_t longueur)
 {
@@ -558,11 +744,13 @@ int SorteEspacesTexte(const char* texte, int32_t longueur)
     return sorte < 0 ? kEspacesAucunes : sorte;
 }
 
-bool LisMotif(int index, const char* texte, const char* fin, const char* texteEcrit, const typContexteMotif& ctx,
-              typResultatMotif& r)
+bool LisMotifDepuisDebut(int index, const char* texte, const char* fin, const char* texteEcrit,
+                         const typContexteMotif& ctx, typResultatMotif& r)
 {
-    r = typResultatMotif{};
-    if (index < 0 || index >= kNbMotifsFormes || texte == nullptr || texteEcrit == nullptr || fin < texte) return false;
+    if (index < 0 || index >= kNbMotifsFormes || texte == nullptr || texteEcrit == nullptr || fin <= texte)
+        return false;
+    if (!MotifPeutCommencer(index, *texte)) return false;
+    r.Vide();
     const typMotifForme& motif = TableMotifsFormes[index];
     r.categorie = motif.categorie;
     r.motEternel = motif.motEternel;

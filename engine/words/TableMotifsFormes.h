@@ -104,13 +104,39 @@ struct typResultatMotif {
     // other kinds, whose form is the text matched.
     char forme[kTailleForme] = {};
     int32_t longueurForme = 0;
+
+    // Back to the state before a run (the form's bytes past its NUL are left).
+    void Vide();
 };
+
+// The bytes each program can start on (folded text), 256 bits a program.
+struct typPremiersOctetsMotifs {
+    uint64_t bits[kNbMotifsFormes][4];
+};
+extern const typPremiersOctetsMotifs PremiersOctetsMotifs;
+
+// Whether pattern `index` can match a folded text that starts with `c`: a
+// word that can start no pattern is turned away at the cost of a bit test.
+inline bool MotifPeutCommencer(int index, char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return index >= 0 && index < kNbMotifsFormes && ((PremiersOctetsMotifs.bits[index][u >> 6] >> (u & 63)) & 1) != 0;
+}
+
+// The run of a program once its first byte may match (LisMotif below).
+bool LisMotifDepuisDebut(int index, const char* texte, const char* fin, const char* texteEcrit,
+                         const typContexteMotif& contexte, typResultatMotif& resultat);
 
 // Runs program `index` (0 to 95) of the table on the folded text [texte, fin)
 // whose bytes as written start at `texteEcrit`. True with the result filled
-// when the pattern matches; false otherwise (also for a bad index or text).
-bool LisMotif(int index, const char* texte, const char* fin, const char* texteEcrit, const typContexteMotif& contexte,
-              typResultatMotif& resultat);
+// when the pattern matches; false otherwise (also for a bad index or an empty
+// text), the result then meaning nothing.
+inline bool LisMotif(int index, const char* texte, const char* fin, const char* texteEcrit,
+                     const typContexteMotif& contexte, typResultatMotif& resultat)
+{
+    if (texte == nullptr || fin == nullptr || fin <= texte || !MotifPeutCommencer(index, *texte)) return false;
+    return LisMotifDepuisDebut(index, texte, fin, texteEcrit, contexte, resultat);
+}
 
 // Kind of the spaces of a written text: over every run of blanks, 0 when
 // they are all non-breaking, 1 ordinary, 2 narrow, 3 when there is none or
