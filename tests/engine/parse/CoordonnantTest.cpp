@@ -9,12 +9,18 @@
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/CoocDico.h"
+#include "engine/lexicon/LstCondCooc.h"
+#include "engine/lexicon/PoidsCond.h"
 #include "engine/lexicon/SCoocs.h"
+#include "engine/lexicon/ServicesArbre.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/ServicesArbreParse.h"
+#include "engine/parse/ServicesArbreSArbre.h"
 #include "engine/words/Mot.h"
 #include "engine/words/Mot_AvecMorpho.h"
+#include "engine/words/ServicesMotsMot.h"
+#include "tests/engine/lexicon/ArbreScripte.h"
 #include "tests/engine/lexicon/EcrivainTablesCooc.h"
 
 namespace {
@@ -844,6 +850,57 @@ TEST_F(CoocsDesConjoints, ConjointAuxSortesPlusLargesRestreint)
     ASSERT_NE(c3, nullptr);
     EXPECT_EQ(c3->DonneCoocsCoordonne(2), e[2]);
     EXPECT_EQ(c3->DonneCoocsCoordonne(1), second);
+}
+
+TEST_F(CoocsDesConjoints, ConditionsSurChaqueConjointJusquAuPremierEchec)
+{
+    // Weight A halved, then the node must be feminine.
+    const uint32_t liste = ecrivain.ListeSorte5({{2312, 64}, {2244, 0}});
+    installees = std::make_unique<TablesCoocInstallees>(ecrivain);
+    // The evaluation needs every service of the lexicon's node interface:
+    // the scripted ones, then the tree node's and the words' own.
+    ArbreScripte services;
+    InstalleServicesArbreSArbre();
+    InstalleServicesMotsMot();
+    LstCondCooc conditions(liste, 4);
+    SArbre* tete = Feuille(151, 0, 1);
+    auto evalue = [&](Coordonnant* c, PoidsCond& poids) {
+        uint8_t arret = 0;
+        return c->EvalueConditions(conditions, tete, nullptr, &arret, 2, &poids);
+    };
+
+    // Every conjunct holds: the records are merged into the caller's.
+    SArbre* elle = Feuille(45, 1, 2, 2);
+    SArbre* lune = Feuille(45, 3, 4, 2);
+    Coordonnant* feminines = Coordination({elle, lune}, {155});
+    PoidsCond poids;
+    poids.monPoidsA = 100;
+    EXPECT_TRUE(evalue(feminines, poids));
+    EXPECT_EQ(poids.monPoidsA, 50);
+    EXPECT_EQ(feminines->DonneIndiceCoordonne(), -1);
+    EXPECT_EQ(feminines->DonneNoyau(), lune->DonneNoyau());
+
+    // The second of three fails: the walk stops there (the head word is the
+    // last one visited) and the caller's record is untouched.
+    SArbre* soleil = Feuille(45, 3, 4, 1);
+    SArbre* etoile = Feuille(45, 5, 6, 2);
+    Coordonnant* melee = Coordination({Feuille(45, 1, 2, 2), soleil, etoile}, {184, 155});
+    PoidsCond intact;
+    intact.monPoidsA = 100;
+    intact.maValeur = 7;
+    EXPECT_FALSE(evalue(melee, intact));
+    EXPECT_EQ(intact.monPoidsA, 100);
+    EXPECT_EQ(intact.maValeur, 7u);
+    EXPECT_EQ(melee->DonneIndiceCoordonne(), -1);
+    EXPECT_EQ(melee->DonneNoyau(), soleil->DonneNoyau());
+    EXPECT_EQ(melee->DonneMarques(), 0u);
+
+    // The first fails: nothing further is asked.
+    Coordonnant* masculinEnTete = Coordination({Feuille(45, 1, 2, 1), Feuille(45, 3, 4, 2)}, {155});
+    SArbre* premier = masculinEnTete->DonnePremierCoordonne();
+    EXPECT_FALSE(evalue(masculinEnTete, intact));
+    EXPECT_EQ(masculinEnTete->DonneNoyau(), premier->DonneNoyau());
+    EXPECT_EQ(intact.monPoidsA, 100);
 }
 
 }  // namespace
