@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <vector>
 
 #include "base/bytes/CasseMots.h"
 #include "base/bytes/LitteralMacRoman.h"
@@ -185,8 +186,31 @@ const TableMots& DonneTable(ListeMots liste)
 // The longest entry of every list is shorter than this.
 constexpr std::int32_t kMotListeMax = 24;
 
-// The verb stems of saying, searched anywhere after an incise '?'.
-const char* const kRadicauxDire[] = {"dir", "dis", "dit", "étonn"_mr, "demand", "interrog", "questionn"};
+constexpr int kNbListes = static_cast<int>(ListeMots::kMotsEntete) + 1;
+
+// The lengths of the entries and the set of lengths of each list, measured
+// once.
+struct IndexListes {
+    std::vector<std::uint8_t> longueurs[kNbListes];
+    std::uint32_t masques[kNbListes] = {};
+};
+
+const IndexListes& DonneIndex()
+{
+    static const IndexListes index = [] {
+        IndexListes x;
+        for (int l = 0; l < kNbListes; ++l) {
+            const TableMots& t = DonneTable(static_cast<ListeMots>(l));
+            for (std::size_t i = 0; i < t.nombre; ++i) {
+                const auto n = static_cast<std::uint8_t>(std::strlen(t.mots[i]));
+                x.longueurs[l].push_back(n);
+                x.masques[l] |= 1u << n;
+            }
+        }
+        return x;
+    }();
+    return index;
+}
 
 // The look-up installed in place of the analyser's.
 std::atomic<ConsultationPoint> gConsultationPoint{nullptr};
@@ -196,6 +220,10 @@ std::atomic<ConsultationPoint> gConsultationPoint{nullptr};
 bool EstDansListeMots(ListeMots liste, const char* mot, std::int32_t longueur)
 {
     if (mot == nullptr || longueur <= 0 || longueur >= kMotListeMax) return false;
+    const IndexListes& index = DonneIndex();
+    const int l = static_cast<int>(liste);
+    if (((index.masques[l] >> longueur) & 1u) == 0) return false;
+    const std::uint8_t* longueurs = index.longueurs[l].data();
     const TableMots& t = DonneTable(liste);
     char plie[kMotListeMax];
     const char* cherche = mot;
@@ -206,9 +234,7 @@ bool EstDansListeMots(ListeMots liste, const char* mot, std::int32_t longueur)
     }
     for (std::size_t i = 0; i < t.nombre; ++i) {
         const char* m = t.mots[i];
-        if (m[0] != cherche[0]) continue;
-        if (static_cast<std::int32_t>(std::strlen(m)) == longueur && std::memcmp(m, cherche, longueur) == 0)
-            return true;
+        if (longueurs[i] == longueur && m[0] == cherche[0] && std::memcmp(m, cherche, longueur) == 0) return true;
     }
     return false;
 }

@@ -28,7 +28,7 @@ namespace segmentation {
 // Apostrophes: the straight single quote, the backquote, the acute accent and
 // the curly single quotes. Sentence punctuation, tab or '|'. Opening marks:
 // ( [ { « “ ‘.
-inline bool EstControleLigne(char c)
+constexpr bool EstControleLigne(char c)
 {
     const unsigned char u = static_cast<unsigned char>(c);
     return (u >= 10 && u <= 14) || u == 17;
@@ -39,13 +39,13 @@ inline bool EstBlancSaut(char c)
     return c != 0 && ClasseCar(c) >= 14 && !EstControleLigne(c);
 }
 
-inline bool EstEspaceSimple(char c)
+constexpr bool EstEspaceSimple(char c)
 {
     const unsigned char u = static_cast<unsigned char>(c);
     return u == 5 || u == 32 || u == 0xCA;
 }
 
-inline bool EstTiret(char c)
+constexpr bool EstTiret(char c)
 {
     const unsigned char u = static_cast<unsigned char>(c);
     return u == '-' || u == 0xD0 || u == 0xD1;

@@ -39,9 +39,13 @@ bool EstFinColonne(const char* p, const char* fin, const char* debutTexte)
             break;
     }
     if (blancs > 20) return true;
-    // The rest of the line: another tab, or text after four space-like bytes.
+    // The rest of the line, past the space-like bytes at p: another tab, or
+    // text after four space-like bytes. (The run at p itself, an indentation,
+    // does not count.)
+    const char* r = p + 1;
+    while (r < fin && EstEspaceSimple(*r)) ++r;
     int espaces = 0;
-    for (const char* r = p + 1; r < fin; ++r) {
+    for (; r < fin; ++r) {
         if (*r == '\t') return true;
         if (EstControleLigne(*r)) return false;
         if (EstEspaceSimple(*r)) {
@@ -357,6 +361,7 @@ bool EstFinDePhrase(Analex* analex, const char* debutRegion, const char* p, cons
 {
     if (p == nullptr || p >= fin) return true;
     if (debutTexte == nullptr || p < debutTexte) return false;
+    if (!PeutFinirA(p, fin)) return false;
     if (debutRegion == nullptr || debutRegion < debutTexte) debutRegion = debutTexte;
     const char c = *p;
 

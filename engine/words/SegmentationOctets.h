@@ -2,10 +2,15 @@
 // Byte tests and short scans shared by the sentence-end test and the
 // segmentation (internal to them). Every scan stops at the end it is given.
 
+#include <array>
 #include <cstdint>
 
 #include "base/bytes/TableCarsMacRoman.h"
 #include "engine/words/Segmentation.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace segmentation {
 
@@ -88,6 +93,75 @@ inline const char* ApresControle(const char* p, const char* fin)
 {
     if (*p == '\r' && p + 1 < fin && p[1] == '\n') return p + 2;
     return p + 1;
+}
+
+// What a byte can do at a sentence end: 0 nothing (the test answers false),
+// 1 a candidate, 2 a space-like byte, a candidate only when it opens a run of
+// four.
+inline constexpr auto kPeutFinir = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int i = 0; i < 256; ++i) {
+        const char c = static_cast<char>(i);
+        if (ClasseCar(c) == kClasseFinPhrase || c == '\t' || c == '|' || EstControleLigne(c) || EstTiret(c) ||
+            c == '/' || c == 6 || c == ')' || c == ']' || c == '}' || c == '"' || c == '\'' || i == 0xC8 || i == 0xD3)
+            t[static_cast<std::size_t>(i)] = 1;
+        else if (EstEspaceSimple(c))
+            t[static_cast<std::size_t>(i)] = 2;
+    }
+    return t;
+}();
+
+// Space-like bytes as 0 or 1.
+inline constexpr auto kEspaceSimple = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int i = 0; i < 256; ++i) t[static_cast<std::size_t>(i)] = EstEspaceSimple(static_cast<char>(i)) ? 1 : 0;
+    return t;
+}();
+
+// Whether the sentence-end test can answer true at p (p < fin).
+inline bool PeutFinirA(const char* p, const char* fin)
+{
+    const std::uint8_t t = kPeutFinir[static_cast<U>(*p)];
+    if (t != 2) return t != 0;
+    return p + 3 < fin && EstEspaceSimple(p[1]) && EstEspaceSimple(p[2]) && EstEspaceSimple(p[3]);
+}
+
+// The first position from p where the sentence-end test can answer true, or
+// fin. Sixteen bytes at a time where the processor allows: a mask of the
+// bytes that may be candidates (a few controls too many, checked one by one)
+// and of the runs of four space-like bytes.
+inline const char* ProchainCandidat(const char* p, const char* fin)
+{
+#if defined(__SSE2__)
+    while (fin - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        auto egal = [&v](int octet) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(octet))); };
+        // Bytes 0 to 17 (the controls), then the punctuation and marks.
+        __m128i m = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(17)), v);
+        m = _mm_or_si128(m, _mm_or_si128(egal('!'), egal('"')));
+        m = _mm_or_si128(m, _mm_or_si128(egal('\''), egal(')')));
+        m = _mm_or_si128(m, _mm_or_si128(egal('-'), egal('.')));
+        m = _mm_or_si128(m, _mm_or_si128(egal('/'), egal(';')));
+        m = _mm_or_si128(m, _mm_or_si128(egal('?'), egal(']')));
+        m = _mm_or_si128(m, _mm_or_si128(egal('|'), egal('}')));
+        m = _mm_or_si128(m, _mm_or_si128(egal(0xC8), egal(0xC9)));
+        m = _mm_or_si128(m, _mm_or_si128(egal(0xD0), egal(0xD1)));
+        m = _mm_or_si128(m, egal(0xD3));
+        const __m128i e = _mm_or_si128(_mm_or_si128(egal(' '), egal(0x05)), egal(0xCA));
+        const auto espaces = static_cast<unsigned>(_mm_movemask_epi8(e));
+        unsigned bits =
+            static_cast<unsigned>(_mm_movemask_epi8(m)) | (espaces & (espaces >> 1) & (espaces >> 2) & (espaces >> 3));
+        bits &= 0x1FFFu;  // the starts whose four bytes are all loaded
+        while (bits != 0) {
+            const char* q = p + __builtin_ctz(bits);
+            if (PeutFinirA(q, fin)) return q;
+            bits &= bits - 1;
+        }
+        p += 13;
+    }
+#endif
+    while (p < fin && !PeutFinirA(p, fin)) ++p;
+    return p;
 }
 
 }  // namespace segmentation

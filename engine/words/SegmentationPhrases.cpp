@@ -198,6 +198,59 @@ bool EstCoupureDeMiseEnPage(const char* debutTexte, const char* controle, const 
 
 namespace {
 
+// The line that ends at r (its last visible byte) and the line that holds q
+// (its first visible byte): presence of letters, each search stopping at the
+// first byte found; the results that serve several tests are kept.
+class LignesAutour {
+public:
+    LignesAutour(const char* texte, const char* fin, const char* r, const char* q)
+        : monTexte(texte), maFin(fin), monR(r), monQ(q)
+    {}
+    template <typename Predicat>
+    bool AvantContient(Predicat predicat) const
+    {
+        for (const char* t = monR; t >= monTexte && !EstControleLigne(*t); --t)
+            if (predicat(*t)) return true;
+        return false;
+    }
+    template <typename Predicat>
+    bool ApresContient(Predicat predicat) const
+    {
+        for (const char* t = monQ; t < maFin && !EstControleLigne(*t); ++t)
+            if (predicat(*t)) return true;
+        return false;
+    }
+    bool AvantMinuscule() const
+    {
+        if (monAvantMinuscule < 0) monAvantMinuscule = AvantContient(EstMinuscule) ? 1 : 0;
+        return monAvantMinuscule == 1;
+    }
+    bool ApresMinuscule() const
+    {
+        if (monApresMinuscule < 0) monApresMinuscule = ApresContient(EstMinuscule) ? 1 : 0;
+        return monApresMinuscule == 1;
+    }
+    // The first byte of the previous line.
+    const char* DebutAvant() const
+    {
+        if (monDebutAvant == nullptr) {
+            const char* t = monR;
+            while (t >= monTexte && !EstControleLigne(*t)) --t;
+            monDebutAvant = t + 1;
+        }
+        return monDebutAvant;
+    }
+
+private:
+    const char* monTexte;
+    const char* maFin;
+    const char* monR;
+    const char* monQ;
+    mutable int monAvantMinuscule = -1;
+    mutable int monApresMinuscule = -1;
+    mutable const char* monDebutAvant = nullptr;
+};
+
 // Whether the line break at b ends the sentence that started at debut, the
 // scan having begun at region.
 bool FinitAuSautDeLigne(const char* texte, const char* fin, const char* region, const char* debut, const char* b,
@@ -213,9 +266,10 @@ bool FinitAuSautDeLigne(const char* texte, const char* fin, const char* region, 
     const char* r = b - 1;
     while (r >= region && EstBlancSaut(*r)) --r;
     if (r < region) return false;
-    const LettresLigne avant = CompteLettresLigne(r, fin, texte);
-    const LettresLigne apres = CompteLettresLigne(q, fin, texte);
-    if (avant.majuscules + avant.minuscules == 0) return true;
+    // Letters of the previous and the next line, looked for only as far as
+    // an answer needs.
+    const LignesAutour lignes(texte, fin, r, q);
+    if (!lignes.AvantContient(EstLettre)) return true;
     // 4. A separator line or a bullet.
     const char* s = q;
     if (SauteLigneSeparatrice(s, fin, texte)) return true;
@@ -227,8 +281,9 @@ bool FinitAuSautDeLigne(const char* texte, const char* fin, const char* region, 
         if (q + n >= fin) return finPermise;
         return !EstAlphanum(q[n]);
     };
-    if (commence("pj", true) || commence("cc", true) || commence("p.j", false) || commence("p.p", false) ||
-        commence("c.c", false) || commence("p. j.", true) || commence("p. p.", true) || commence("c. c.", true))
+    if ((*q == 'p' || *q == 'c') &&
+        (commence("pj", true) || commence("cc", true) || commence("p.j", false) || commence("p.p", false) ||
+         commence("c.c", false) || commence("p. j.", true) || commence("p. p.", true) || commence("c. c.", true)))
         return true;
     // 6. The last word of the previous line and the first of the next.
     std::int32_t longueurDernier = 0;
@@ -237,10 +292,10 @@ bool FinitAuSautDeLigne(const char* texte, const char* fin, const char* region, 
     {
         // A table of contents: dots, then a page number.
         const char* t = r;
-        while (t >= avant.debut && EstChiffre(*t)) --t;
+        while (t >= lignes.DebutAvant() && EstChiffre(*t)) --t;
         if (t < r) {
             int points = 0;
-            while (t >= avant.debut && (*t == '.' || EstBlancSaut(*t))) {
+            while (t >= lignes.DebutAvant() && (*t == '.' || EstBlancSaut(*t))) {
                 if (*t == '.') ++points;
                 --t;
             }
@@ -252,14 +307,17 @@ bool FinitAuSautDeLigne(const char* texte, const char* fin, const char* region, 
     // 8. After ':'.
     if (*r == ':') {
         if (EstMinuscule(*q) && q + 1 < fin && (q[1] == '.' || q[1] == ')')) return true;
-        if (EstMajuscule(*q) && apres.minuscules > 0) return true;
+        if (EstMajuscule(*q) && lignes.ApresMinuscule()) return true;
         if (EstChiffre(*q) && EstNumeroEnumeration(q, fin, texte)) return true;
         return EstMarqueEnumeration(q, longueurPremier);
     }
     // 9.
     if (EstDansListeMots(ListeMots::kMotsOutils, dernier, longueurDernier)) return false;
-    if (avant.minuscules > 0 && apres.majuscules > 0 && apres.minuscules == 0) return true;
-    if (avant.minuscules == 0 && avant.majuscules > 0 && apres.minuscules > 0) return true;
+    if (lignes.AvantMinuscule()) {
+        if (!lignes.ApresMinuscule() && lignes.ApresContient(EstMajuscule)) return true;
+    } else if (lignes.AvantContient(EstMajuscule) && lignes.ApresMinuscule()) {
+        return true;
+    }
     const bool debutLigne = PhraseCommenceEnDebutDeLigne(debut, region, texte);
     if (!EstMarqueEnumeration(q, longueurPremier)) {
         const U u = static_cast<U>(*q);
@@ -296,7 +354,7 @@ bool FinitAuSautDeLigne(const char* texte, const char* fin, const char* region, 
                 }
             }
         }
-        bool continueTests = EstChiffre(*q) || (EstMajuscule(*q) && apres.minuscules > 0);
+        bool continueTests = EstChiffre(*q) || (EstMajuscule(*q) && lignes.ApresMinuscule());
         if (!continueTests) {
             const std::int32_t n = longueurPremier;
             if ((n >= 8 && (std::memcmp(q, "http://", 7) == 0 || std::memcmp(q, "HTTP://", 7) == 0)) ||
@@ -319,7 +377,7 @@ bool FinitAuSautDeLigne(const char* texte, const char* fin, const char* region, 
     if (longueurDernier >= 2 && dernier[longueurDernier - 1] == '-' && EstAlphanum(dernier[longueurDernier - 2]))
         return false;
     // 10.2 Short lines.
-    const auto longueurLigne = static_cast<std::int32_t>(b - avant.debut);
+    const auto longueurLigne = static_cast<std::int32_t>(b - lignes.DebutAvant());
     const bool courte = debutLigne && longueurLigne < 60;
     const bool tresCourte = debutLigne && longueurLigne < 30;
     const bool seule = longueurLigne >= b - debut;
@@ -339,7 +397,7 @@ bool FinitAuSautDeLigne(const char* texte, const char* fin, const char* region, 
         while (e < fin && EstChiffre(*e)) ++e;
         if (e - q == 4 && ((q[0] == '1' && q[1] == '9') || (q[0] == '2' && q[1] == '0' && q[2] < '6'))) return false;
     }
-    if (!EstMajuscule(*q) || apres.minuscules == 0) {
+    if (!EstMajuscule(*q) || !lignes.ApresMinuscule()) {
         if (virgule) return false;
     } else {
         if (EstMotDebutPhrase(q, longueurPremier)) return true;
@@ -358,7 +416,7 @@ bool FinitAuSautDeLigne(const char* texte, const char* fin, const char* region, 
     if (tresCourte) return true;
     // 10.5 Columns: four blanks between two words on the previous line.
     {
-        const char* t = SauteBlancs(avant.debut, b);
+        const char* t = SauteBlancs(lignes.DebutAvant(), b);
         bool motAvant = false;
         for (; t < b; ++t) {
             if (Classe(*t) == 14) {
@@ -435,9 +493,17 @@ std::int32_t DonnePhraseSuivante(Analex* analex, const char* texte, std::int32_t
     const auto decalage = static_cast<std::int32_t>(debut - texte);
     const char* b = debut;
     for (; b < fin; ++b) {
+        b = ProchainCandidat(b, fin);
+        if (b >= fin) break;
         // The LF of a CR LF pair was decided with its CR.
         if (*b == '\n' && b > debut && b[-1] == '\r') continue;
-        if (!EstFinDePhrase(analex, region, b, fin, texte, decalage)) continue;
+        if (!EstFinDePhrase(analex, region, b, fin, texte, decalage)) {
+            // Every position of a run of space-like bytes gets the same
+            // answer: the test looks past the whole run on both sides.
+            if (EstEspaceSimple(*b))
+                while (b + 1 < fin && EstEspaceSimple(b[1])) ++b;
+            continue;
+        }
         if (!EstControleLigne(*b) || FinitAuSautDeLigne(texte, fin, region, debut, b, finParagraphe)) break;
     }
     // 4. The last visible byte, then the sentence punctuation after it.
