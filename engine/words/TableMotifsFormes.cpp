@@ -719,10 +719,28 @@ void typResultatMotif::Vide()
     sorteSuffixe = -1;
     nombreSuffixe = 0;
     uniteSinguliere = false;
+    egalSaufEspaces = verifieHorsEspaces = false;
     separateurEnumeration = 0;
     identificateur = -1;
     forme[0] = '\0';
     longueurForme = 0;
+}
+
+void NoteSorteEspacesMotif(typResultatMotif& r, int sorte, const _Reglages* reglages)
+{
+    if (!r.egalSaufEspaces) return;
+    const int espaceUnite = reglages != nullptr ? reglages->espacements.espaceAvantUnitesDeMesure : 4;
+    r.verifieEspaces = r.verifieHorsEspaces;
+    r.messageEspaces = kMessageEspacesAucun;
+    if (sorte == kEspacesInsecables && espaceUnite != 2 && espaceUnite != 4) {
+        r.verifieEspaces = true;
+        r.messageEspaces = kMessageEspacesSecableDemandee;
+    } else if (sorte == kEspacesOrdinaires && espaceUnite != 1 && espaceUnite != 4) {
+        r.verifieEspaces = true;
+        r.messageEspaces = kMessageEspacesInsecableDemandee;
+    } else if (sorte == kEspacesFines || sorte == kEspacesMelangees) {
+        r.verifieEspaces = true;
+    }
 }
 
 int SorteEspacesTexte(const char* texte, int32_t longueur)
@@ -749,7 +767,6 @@ bool LisMotifDepuisDebut(int index, const char* texte, const char* fin, const ch
 {
     if (index < 0 || index >= kNbMotifsFormes || texte == nullptr || texteEcrit == nullptr || fin <= texte)
         return false;
-    if (!MotifPeutCommencer(index, *texte)) return false;
     r.Vide();
     const typMotifForme& motif = TableMotifsFormes[index];
     r.categorie = motif.categorie;
@@ -871,16 +888,9 @@ bool LisMotifDepuisDebut(int index, const char* texte, const char* fin, const ch
     // 7.2 Spacing of times, durations and positions.
     if (motif.sorte == kSorteMotifHeure || motif.sorte == kSorteMotifDuree || motif.sorte == kSorteMotifPosition) {
         if (r.longueurForme == r.longueur && EgalSaufEspaces(r.forme, ecrit, r.longueur)) {
-            const int sorte = SorteEspacesTexte(ecrit, r.longueur);
-            if (sorte == kEspacesInsecables && espaceUnite != 2 && espaceUnite != 4) {
-                r.verifieEspaces = true;
-                r.messageEspaces = kMessageEspacesSecableDemandee;
-            } else if (sorte == kEspacesOrdinaires && espaceUnite != 1 && espaceUnite != 4) {
-                r.verifieEspaces = true;
-                r.messageEspaces = kMessageEspacesInsecableDemandee;
-            } else if (sorte == kEspacesFines || sorte == kEspacesMelangees) {
-                r.verifieEspaces = true;
-            }
+            r.egalSaufEspaces = true;
+            r.verifieHorsEspaces = r.verifieEspaces;
+            NoteSorteEspacesMotif(r, SorteEspacesTexte(ecrit, r.longueur), reglages);
         } else {
             r.verifieEspaces = true;
         }

@@ -95,9 +95,11 @@ struct typResultatMotif {
     bool verifieEspaces = false;  // the form is not written as asked
     bool mauvaisOrdinal = false;
     uint8_t messageEspaces = kMessageEspacesAucun;
-    int8_t sorteSuffixe = -1;      // -1: no ordinal suffix read
-    uint8_t nombreSuffixe = 0;     // 1 singular, 2 plural
-    bool uniteSinguliere = false;  // kinds 3 and 4: first value below 2
+    int8_t sorteSuffixe = -1;         // -1: no ordinal suffix read
+    uint8_t nombreSuffixe = 0;        // 1 singular, 2 plural
+    bool uniteSinguliere = false;     // kinds 3 and 4: first value below 2
+    bool egalSaufEspaces = false;     // kinds 3, 4, 10: the text is the form but for its spaces
+    bool verifieHorsEspaces = false;  // the check asked before the spaces were looked at
     char separateurEnumeration = 0;
     int32_t identificateur = -1;  // offset of the identifier read by `i`
     // The normalised form (kinds 3, 4, 7, 8, 10), NUL-ended; empty for the
@@ -137,6 +139,13 @@ inline bool LisMotif(int index, const char* texte, const char* fin, const char* 
     if (texte == nullptr || fin == nullptr || fin <= texte || !MotifPeutCommencer(index, *texte)) return false;
     return LisMotifDepuisDebut(index, texte, fin, texteEcrit, contexte, resultat);
 }
+
+// For a time, duration or position written as its normalised form but for
+// its spaces: sets the check and its message from the kind of those spaces
+// (kEspaces...) against the setting for the space before a unit (1 ordinary,
+// 2 non-breaking, 4 either; no settings: either). The analyser calls it
+// again with the kind its tokens record.
+void NoteSorteEspacesMotif(typResultatMotif& r, int sorte, const _Reglages* reglages);
 
 // Kind of the spaces of a written text: over every run of blanks, 0 when
 // they are all non-breaking, 1 ordinary, 2 narrow, 3 when there is none or

@@ -357,6 +357,46 @@ TEST(TableMotifsFormes, BadInputIsRefusedWithoutReading)
     EXPECT_EQ(r.valeurs[0], 1);
 }
 
+TEST(TableMotifsFormes, TheFirstByteTableNeverTurnsAwayAMatch)
+{
+    typContexteMotif debut = Phrase();
+    debut.premierJeton = true;
+    const char* textes[] = {"14 h 30",
+                            "25/12/2010",
+                            "+33 1 23 45 67 89",
+                            "(1) 23 45 67 89",
+                            "1-800-FLOWERS",
+                            "45\xA1 30'",
+                            "h2x 1y4",
+                            "XIXe",
+                            "a)",
+                            "\xA5 item",
+                            "- item",
+                            "(a)",
+                            "12.\xD1",
+                            "www.a.fr",
+                            "....",
+                            "-3,5",
+                            "\xB1"
+                            "2",
+                            "3/4",
+                            "1 000,5",
+                            "A/B/C"};
+    for (const char* ecrit : textes) {
+        const std::string e = ecrit;
+        std::string plie(e.size(), '\0');
+        DonneCasse(e.data(), plie.data(), static_cast<int32_t>(e.size()));
+        for (int i = 0; i < kNbMotifsFormes; ++i) {
+            typResultatMotif r;
+            if (!LisMotifDepuisDebut(i, plie.data(), plie.data() + plie.size(), e.data(), debut, r)) continue;
+            EXPECT_TRUE(MotifPeutCommencer(i, plie[0])) << ecrit << " " << i;
+        }
+    }
+    EXPECT_FALSE(MotifPeutCommencer(-1, '1'));
+    EXPECT_FALSE(MotifPeutCommencer(96, '1'));
+    EXPECT_FALSE(MotifPeutCommencer(0, 'm'));
+}
+
 TEST(TableMotifsFormes, SpacesOfAText)
 {
     EXPECT_EQ(SorteEspacesTexte("14 h 30", 7), kEspacesOrdinaires);
