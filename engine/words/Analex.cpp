@@ -655,12 +655,6 @@ bool Analex::EstJetonDrapeau11(int32_t jeton) const
 
 // --- Services to the lexicon and the readings ---
 
-Mot* Analex::DonneMot(const char* /*forme*/, int /*longueur*/, int32_t /*noLexie*/, int /*critere*/)
-{
-    // The single-form analysis answers here once it is installed.
-    return nullptr;
-}
-
 void Analex::AttacheAPremiereListe(Mot* /*mot*/, Mot* /*lecture*/) {}
 
 bool Analex::AttacheALaLectureGouvernante(Mot* /*mot*/, Mot* /*lecture*/)

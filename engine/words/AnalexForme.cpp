@@ -1,0 +1,897 @@
+// The analysis of one written form outside the sentence pipeline: the readings
+// the lexicon gives for it (exact lookup, spelling lookup or pattern search),
+// the filter and the acceptance that every reading made by the lexicon goes
+// through, their display order, the choice of one reading by a criterion,
+// the readings of every word sequence of a short text, the spellings and
+// homographs of a form, and the fixed readings built from their source list.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "base/bytes/AutomateDeterministe.h"
+#include "base/bytes/CAutomateDet.h"
+#include "base/bytes/CasseMots.h"
+#include "base/bytes/ComparaisonsPliees.h"
+#include "base/bytes/TableCarsMacRoman.h"
+#include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
+#include "base/text/ServiceAlertes.h"
+#include "engine/lexicon/Dico.h"
+#include "engine/lexicon/Lexie.h"
+#include "engine/lexicon/LexieVerbe.h"
+#include "engine/words/Analex.h"
+#include "engine/words/AnalexComparaisons.h"
+#include "engine/words/ListesCategories.h"
+#include "engine/words/Mot.h"
+#include "engine/words/Mot_AvecMorpho.h"
+#include "engine/words/Mot_Verbe.h"
+#include "engine/words/SourcesMotsEternels.h"
+#include "engine/words/TableLexiesConnues.h"
+#include "engine/words/TableMotsEternels.h"
+#include "settings/_Reglages.h"
+
+namespace {
+
+constexpr int kTailleForme = 512;
+// Readings kept by a pattern search.
+constexpr int kMaxLecturesMotif = 500;
+// Message and code of the alert raised when a single-form analysis fails.
+constexpr int kMessageErreurAnalyse = 4;
+constexpr int kCodeErreurAnalyse = 601;
+
+bool EstApostrophe(unsigned char c)
+{
+    return c == '\'' || c == '`' || c == 0xAB || c == 0xD4 || c == 0xD5;
+}
+
+// The function words cut from the end of a form, with their kind.
+struct Suffixe {
+    const char* texte;
+    uint8_t sorte;
+};
+const Suffixe kSuffixes[] = {
+    {"au", 1}, {"aux", 1}, {"\x88", 1}, {"de", 2},     {"du", 2}, {"d'", 2}, {"d\xD5", 2}, {"des", 2},
+    {"ou", 3}, {"que", 4}, {"qu'", 4},  {"qu\xD5", 4}, {"si", 5}, {"s'", 5}, {"s\xD5", 5},
+};
+
+Mot* Lecture(Cellule* c)
+{
+    return static_cast<Mot*>(c->donnee);
+}
+
+template <typename F>
+void PourChaqueRetenu(Liste* liste, F f)
+{
+    if (liste == nullptr) return;
+    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant)
+        if (Mot* m = Lecture(c); m != nullptr && m->EstRetenu()) f(m);
+}
+
+int32_t Longueur(const char* s)
+{
+    return s != nullptr ? static_cast<int32_t>(std::strlen(s)) : 0;
+}
+
+// Number of bytes that differ between two texts of the same length only by
+// their case.
+int DifferencesDeCasse(const char* a, const char* b, int32_t n)
+{
+    int d = 0;
+    for (int32_t i = 0; i < n; ++i)
+        if (a[i] != b[i] && DonneMinusculeEtCasse(a[i]) == DonneMinusculeEtCasse(b[i])) ++d;
+    return d;
+}
+
+std::once_flag gJournalRepli;
+
+}  // namespace
+
+// --- Hooks of the lexicon's readings ---
+
+int Analex::DonneNoJeton(const char* /*debut*/, const char* /*fin*/)
+{
+    // A single form is one token; in a sentence the reading starts at the
+    // token under analysis.
+    return monInfo.monEtat == 1 || monInfo.monEtat == 2 ? 0 : monInfo.maPosJeton;
+}
+
+bool Analex::FiltreLecture(const DemandeLecture& demande, Mot** existante)
+{
+    if (existante != nullptr) *existante = nullptr;
+    Mot* remplacee = nullptr;
+    if (LectureDejaVue(demande, false, &remplacee) == 1) return false;
+    if (existante != nullptr) *existante = remplacee;
+    return true;
+}
+
+void Analex::MarqueJumelle(Mot* existante)
+{
+    // The new reading supersedes the one the filter reported.
+    if (existante != nullptr) existante->MetsEtatElimination(1);
+}
+
+Mot* Analex::FabriqueLecture(const DemandeLecture& demande, Lexie* lexie, SorteLecture sorte, int noJeton,
+                             const char* texte, int longueur)
+{
+    if (lexie == nullptr || texte == nullptr || longueur < 0 || longueur >= kTailleForme) return nullptr;
+    char minuscules[kTailleForme];
+    ::DonneCasse(texte, minuscules, longueur);
+    minuscules[longueur] = 0;
+    const int32_t debut = noJeton;
+    const int32_t fin = noJeton + 1;
+    const int32_t ecart = demande.nbCorrections;
+    Tas* tas = lexie->DonneTasLexie() != nullptr ? lexie->DonneTasLexie() : monTasCourant;
+    if (tas == nullptr) return nullptr;
+    if (sorte == SorteLecture::kSimple) {
+        Mot* mot = new (tas) Mot();
+        mot->Initialise(debut, fin, texte, minuscules, longueur, ecart, lexie);
+        return mot;
+    }
+    // Gender class x 4 + number class; an open class stays both.
+    const uint8_t genre = static_cast<uint8_t>((demande.classeFlexion >> 2) & 3);
+    const uint8_t nombre = static_cast<uint8_t>(demande.classeFlexion & 3);
+    auto* mot = new (tas) Mot_AvecMorpho();
+    mot->InitialiseAvecMorpho(debut, fin, texte, minuscules, longueur, ecart, lexie, genre != 0 ? genre : 3,
+                              nombre != 0 ? nombre : 3);
+    return mot;
+}
+
+bool Analex::ConstruisLectureVerbe(const LectureVerbe& v)
+{
+    if (v.debut == nullptr || v.fin == nullptr || v.fin < v.debut) return false;
+    const auto longueur = static_cast<int32_t>(v.fin - v.debut);
+    if (longueur >= kTailleForme || monTasCourant == nullptr) return false;
+    Lexie* lexie = v.lexieUsager;
+    if (lexie == nullptr) {
+        auto* verbe = new (monTasCourant) LexieVerbe();
+        if (!verbe->InitialiseVerbe(this, v.adresse, v.position, 0, v.forme, Longueur(v.forme), 0, '-')) return false;
+        lexie = verbe;
+    }
+    // The reading's forms are the text it covers, folded as the form under
+    // analysis.
+    char texte[kTailleForme];
+    char minuscules[kTailleForme];
+    std::memcpy(texte, v.debut, static_cast<std::size_t>(longueur));
+    texte[longueur] = 0;
+    ::DonneCasse(texte, minuscules, longueur);
+    minuscules[longueur] = 0;
+    auto* mot = new (monTasCourant) Mot_Verbe();
+    mot->Initialise(v.noJeton, v.noJeton + 1, minuscules, minuscules, longueur, v.demande.nbCorrections, lexie);
+    return FiltreLecture(mot);
+}
+
+// --- Filter and acceptance ---
+
+int Analex::LectureDejaVue(const DemandeLecture& candidat, bool drapeau2, Mot** lecture)
+{
+    if (lecture != nullptr) *lecture = nullptr;
+    const bool forme = monInfo.monEtat == 1 || monInfo.monEtat == 2;
+    Liste* liste = forme ? mesMotsForme : mesMotsTexte;
+    if (monInfo.monEtat == 1 && !estRequeteMotif && !mesDrapeauxForme[0] && candidat.longueur + 2 < maLongueurForme)
+        return 1;
+    if (liste == nullptr) return 0;
+    const bool verbe = candidat.categorie == 151;
+    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
+        Mot* m = Lecture(c);
+        if (m == nullptr || !m->EstRetenu() || m->DonneNoLexie() != candidat.noLexie) continue;
+        if (m->DonneCategorie() != candidat.categorie) continue;
+        const int32_t ecartLecture = m->DonneEcart();
+        if (verbe) {
+            // A verb form: same kind when the analysis flag 2 agrees.
+            if (m->ADrapeauAnalyse2() == drapeau2) {
+                if (candidat.nbCorrections >= ecartLecture) return 1;
+                if (lecture != nullptr) *lecture = m;
+                return 0;
+            }
+            if (monInfo.monEtat == 1) {
+                if (!m->ADrapeauAnalyse2()) return 1;
+                if (lecture != nullptr) *lecture = m;
+                return 0;
+            }
+            continue;
+        }
+        if (candidat.nbCorrections < ecartLecture ||
+            (candidat.nbCorrections == 0 && ecartLecture == 0 && m->DonneLongueur() < candidat.longueur)) {
+            if (lecture != nullptr) *lecture = m;
+            return 0;
+        }
+        if (drapeau2 && !m->ADrapeauAnalyse2()) return 1;
+        if (!drapeau2 && m->ADrapeauAnalyse2()) {
+            if (lecture != nullptr) *lecture = m;
+            return 0;
+        }
+        return 1;
+    }
+    return 0;
+}
+
+bool Analex::FiltreLecture(Mot* lecture)
+{
+    if (lecture == nullptr) return false;
+    if (estRequeteMotif) {
+        if (lecture->ADrapeauAnalyse1OuTrait56A58() || lecture->AUnTraitEntre(957, 972) ||
+            lecture->DonneCategorie() == 38 || lecture->ATrait(59))
+            return false;
+        if (!mesOptionsMotif[5] && (lecture->ATrait(345) || lecture->DonneCategorie() == 68)) return false;
+    }
+    if (lecture->DonneEcart() >= 6 + maToleranceForme) return false;
+    const int client = monInfo.client & 0xff;
+    if (monInfo.monEtat == 1 && client >= 1 && client <= 8 && estStructuresPretes) {
+        const uint16_t c = lecture->DonneCategorie();
+        if ((c == 133 && lecture->DonneGenre() == 2 && lecture->DonneNombre() == 1) || c == 38 ||
+            lecture->EstLexie(914) || lecture->ATrait(1218) || lecture->ATrait(1422))
+            return false;
+    }
+    if (lecture->ATrait(2177) && client != 7) return false;
+    return AccepteLecture(lecture, nullptr) == 1;
+}
+
+int Analex::AccepteLecture(Mot* r, Liste* cible)
+{
+    if (r == nullptr) return 0;
+    const bool formeSeule = monInfo.monEtat == 1 || monInfo.monEtat == 2;
+    const bool phrase = cible == nullptr && !formeSeule;
+    const int32_t ecartEntree = r->DonneEcart();
+
+    // Case of a capitalised sentence token.
+    if (phrase && !estRequeteMotif && DonneCasse(r->DonneDebut(), r->DonneFin()) == 6 && !r->ADrapeauMorpho0() &&
+        !r->ATrait337A339Ou345()) {
+        int32_t ecart = r->DonneEcart();
+        if (ecart == 0 && r->ADrapeauAnalyse1()) ecart = 1;
+        const int32_t l = r->DonneLongueur();
+        double tolere = 0;
+        if (r->DonneCategorie() == 68) {
+            if (r->ATraitSemantique(1524) || r->ATraitSemantique(1811) || r->ATraitSemantique(1560) ||
+                r->ATraitSemantique(1668))
+                tolere = 0.4 * l;
+        } else if (r->ATraitSemantique(1668)) {
+            tolere = 0.4 * l;
+        } else if (r->DonneDebut() == 0) {
+            tolere = 0.363 * l;
+        }
+        if (ecart > static_cast<int32_t>(tolere)) return 0;
+    }
+
+    // Case of the display form against the form under analysis.
+    if (estStructuresPretes && !(r->DonneCategorie() == 67 && r->DonneAttributLexieD() == 0) && !r->ADrapeauEtat1() &&
+        (cible != nullptr || formeSeule) && maForme != nullptr) {
+        const char* minuscules = r->DonneFormeMinusculeFigee();
+        const int32_t n = Longueur(minuscules);
+        if (n == maLongueurForme && n > 0 && n < kTailleForme) {
+            char affichage[kTailleForme];
+            const uint8_t casseLexie = r->DonneCasseLexie();
+            ConvertisCasse(minuscules, affichage, n, casseLexie == 0 ? 6 : casseLexie);
+            if (!r->ATrait1131() && maCasseForme != 1) ConvertisCasse(affichage, affichage, n, maCasseForme);
+            affichage[n] = 0;
+            const int differences = DifferencesDeCasse(affichage, maForme, n);
+            if (differences > 0) {
+                if (r->DonneEcart() == 0) r->MetsIndicateur20(true);
+                r->AjouteEcart(static_cast<uint8_t>(std::min(differences, 255)));
+            }
+            bool casse = false;
+            bool accent = false;
+            DonneDifferencesCasseAccent(affichage, n, maForme, n, casse, accent);
+            if (accent) r->MetsIndicateur25(true);
+        }
+    }
+
+    if (phrase) {
+        // Sentence mode: the reading joins the sentence's lists.
+        if (mesMotsTexte != nullptr) mesMotsTexte->AjouteFin(r);
+        AjouteMotAuxListes(r);
+        ++monNbLecturesAcceptees;
+        return 1;
+    }
+
+    if (estRequeteMotif) {
+        if (!EstVarianteAdmise(r, !estReformeZero, !estReformeUn)) return 0;
+        for (uint16_t t : {105, 107, 108, 110, 111, 1212})
+            if (r->ATrait(t)) return 0;
+        if (monNbLecturesGardees >= kMaxLecturesMotif) return 0;
+        ++monNbLecturesGardees;
+    }
+
+    if (monInfo.monPrefixe != nullptr) r->MetsComplementForme(monInfo.monPrefixe);
+    if (monInfo.monSuffixe != nullptr) r->MetsInsertion(monInfo.monSuffixe, monInfo.monTypeSuffixe);
+    (void)ecartEntree;
+    if (r->DonneEcart() < monInfoLangue.monPlusPetitNbErreurs) monInfoLangue.monPlusPetitNbErreurs = r->DonneEcart();
+    if (cible == nullptr && mesMotsForme != nullptr) mesMotsForme->AjouteFin(r);
+    ++monNbLecturesAcceptees;
+    return 1;
+}
+
+// --- Single-form analysis ---
+
+Liste* Analex::AnalyseForme(const char* forme, int longueur, bool viderTas, bool orthographe, bool lexique, bool usager,
+                            bool formesSpeciales, bool ordonne, int client, Tas* tas, int* statut, int limite)
+{
+    if (statut != nullptr) *statut = 0;
+    if (monDico == nullptr || !monDico->EstOuvert()) return nullptr;
+    if (forme == nullptr) forme = "";
+    if (longueur < 0) longueur = Longueur(forme);
+    monDicoConsulte = monDico;
+    SauveEtat(viderTas, client, tas);
+    Liste* resultat = mesMotsForme;
+    char* ancienneForme = maForme;
+    const int32_t ancienneLongueur = maLongueurForme;
+    const uint8_t ancienneCasse = maCasseForme;
+    const int32_t ancienneTolerance = maToleranceForme;
+    monNbLecturesGardees = 0;
+    try {
+        AnalyseFormeEtat(forme, longueur, orthographe, lexique, usager, formesSpeciales, statut, limite);
+    } catch (...) {
+        MessageErreurGlobale(kMessageErreurAnalyse, kCodeErreurAnalyse);
+    }
+    const int32_t longueurTexte = maLongueurForme;
+    char* texte = maForme;
+    RetablitEtat();
+    maForme = ancienneForme;
+    maLongueurForme = ancienneLongueur;
+    maCasseForme = ancienneCasse;
+    maToleranceForme = ancienneTolerance;
+    if (resultat == nullptr) return nullptr;
+    TermineListeForme(resultat, texte, longueurTexte, formesSpeciales, ordonne, client);
+    return resultat;
+}
+
+void Analex::AnalyseFormeEtat(const char* forme, int longueur, bool orthographe, bool lexique, bool usager,
+                              bool formesSpeciales, int* statut, int limite)
+{
+    (void)limite;
+    Tas* tas = monTasCourant;
+    if (tas == nullptr || longueur >= kTailleForme) return;
+    int debut = 0;
+    int fin = longueur;
+    // 5. An elided word cut off the front, a function word off the end.
+    if (orthographe && !estRequeteMotif) {
+        const auto* o = reinterpret_cast<const unsigned char*>(forme);
+        if (longueur >= 4 && std::strchr("sldmtnj", o[0]) != nullptr &&
+            (EstApostrophe(o[1]) || (o[1] == 'e' && o[2] == ' '))) {
+            const int n = EstApostrophe(o[1]) ? 2 : 3;
+            monInfo.monPrefixe = tas->CopieChaine(forme, static_cast<uint64_t>(n));
+            debut = n;
+        }
+        if (longueur > 4) {
+            const char* espace = nullptr;
+            for (int i = fin - 1; i > debut; --i)
+                if (forme[i] == ' ') {
+                    espace = forme + i;
+                    break;
+                }
+            if (espace != nullptr) {
+                const char* mot = espace + 1;
+                const auto n = static_cast<int>(forme + fin - mot);
+                for (const Suffixe& s : kSuffixes) {
+                    if (Longueur(s.texte) == n && std::memcmp(s.texte, mot, static_cast<std::size_t>(n)) == 0) {
+                        monInfo.monSuffixe = tas->CopieChaine(mot, static_cast<uint64_t>(n));
+                        monInfo.monTypeSuffixe = s.sorte;
+                        fin = static_cast<int>(espace - forme);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    // 6. A leading hyphen for the clients that ask for it.
+    const int client = monInfo.client & 0xff;
+    if (debut == 0 && (client == 3 || client == 4) && fin >= 3 && forme[0] == '-') {
+        monInfo.monPrefixe = tas->CopieChaine(forme, 1);
+        debut = 1;
+    }
+    if (fin <= debut) return;
+
+    // 7. The form in the pool, its apostrophes normalised, its folded copy.
+    const int n = fin - debut;
+    char* ecrite = tas->CopieChaine(forme + debut, static_cast<uint64_t>(n));
+    char* pliee = static_cast<char*>(tas->Alloue(static_cast<uint64_t>(n) + 1));
+    NormaliseApostrophes(ecrite, n, nullptr, static_cast<char>(0xD5));
+    const uint8_t casse = ::DonneCasse(ecrite, pliee, n);
+    pliee[n] = 0;
+    maForme = ecrite;
+    maLongueurForme = n;
+    maCasseForme = estRequeteMotif ? 1 : casse;
+    monInfo.maChaineDebut = pliee;
+    monInfo.maChaineDebutOrig = ecrite;
+    if (monJetonUnique != nullptr)
+        *monJetonUnique = (*monJetonUnique & ~(0xFu << 13)) | (static_cast<uint32_t>(maCasseForme & 0xF) << 13);
+
+    EtatRechercheMots& etat = DonneEtatRecherche();
+    etat.etat = monInfo.monEtat;
+    etat.modeMotif = estRequeteMotif;
+    etat.nbLecturesMotif = 0;
+    etat.nbCorrespondances = 0;
+    etat.debutTexte = pliee;
+    etat.finRequise = nullptr;
+    etat.modeCasse = 0;
+    etat.plusPetitNbErreurs = INT32_MAX;
+
+    // 8. Lookup.
+    if (estRequeteMotif) {
+        char expression[CAutomateDet::kTailleMaxTraduction + 1];
+        if (!monAutomate->TraduisMotif(monMotif, mesOptionsMotif[2], expression, sizeof expression, mesOptionsMotif[3],
+                                       mesOptionsMotif[4], false)) {
+            if (statut != nullptr) *statut = 1;
+            return;
+        }
+        std::unique_ptr<AutomateDeterministe> automate = monAutomate->Compile(expression);
+        if (automate == nullptr) {
+            if (statut != nullptr) *statut = 1;
+            return;
+        }
+        etat.jokersMotif = mesOptionsMotif[0];
+        etat.pliageMotif = !mesOptionsMotif[1];
+        etat.separateursMotif = mesOptionsMotif[2];
+        monDico->ChercheMotif(*monAutomate, *automate, lexique, usager);
+        return;
+    }
+    if (!orthographe) {
+        monDico->ChercheForme(pliee, pliee + n, false, lexique, usager, -1);
+        if (monInfo.monPrefixe != nullptr && formesSpeciales) EssaieFormesSpeciales(pliee, pliee + n, ecrite);
+        return;
+    }
+    monInfo.estEnRecup = true;
+    if (formesSpeciales && monInfo.monPrefixe != nullptr) EssaieFormesSpeciales(pliee, pliee + n, ecrite);
+    monDico->AnalyseForme(pliee, pliee + n, -1);
+    if (monInfoLangue.monPlusPetitNbErreurs > 4) {
+        maToleranceForme = 2;
+        monDico->AnalyseForme(pliee, pliee + n, -1);
+        maToleranceForme = 0;
+    }
+    monInfo.estEnRecup = false;
+}
+
+void Analex::EssaieFormesSpeciales(const char* texte, const char* fin, const char* texteEcrit)
+{
+    bool nombresPermis = true;
+    for (int index = 0; index < 96;) {
+        const int avant = index;
+        Mot* mot = EssaieMotif(index, texte, fin, texteEcrit, nombresPermis);
+        if (mot != nullptr) FiltreLecture(mot);
+        if (index <= avant) break;
+    }
+}
+
+void Analex::TermineListeForme(Liste* liste, const char* texte, int32_t n, bool formesSpeciales, bool ordonne,
+                               int client)
+{
+    (void)formesSpeciales;
+    // Equal readings once.
+    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
+        Mot* a = Lecture(c);
+        if (a == nullptr || !a->EstRetenu()) continue;
+        for (Cellule* d = c->suivant; d != nullptr; d = d->suivant) {
+            Mot* b = Lecture(d);
+            if (b != nullptr && b->EstRetenu() && MemeLexieMemeCategorie(a, b) &&
+                std::strcmp(a->DonneForme() != nullptr ? a->DonneForme() : "",
+                            b->DonneForme() != nullptr ? b->DonneForme() : "") == 0 &&
+                a->DonneEcart() <= b->DonneEcart())
+                b->MetsEtatElimination(1);
+        }
+    }
+    // An exact reading of the lexeme's own spelling sends away the marked
+    // variants that differ from the text.
+    bool exacte = false;
+    PourChaqueRetenu(liste, [&](Mot* m) {
+        if (m->DonneEcart() == 0 && m->DonneOctetLexieD() == 0) exacte = true;
+    });
+    if (exacte && texte != nullptr) {
+        PourChaqueRetenu(liste, [&](Mot* m) {
+            std::string etiquette;
+            uint32_t drapeaux = 0;
+            DonneMarquesReforme(m, etiquette, drapeaux, ChoixReforme());
+            if ((drapeaux & 0x10) != 0 && !EgaleTexte(m, texte, n)) m->MetsEtatElimination(1);
+        });
+    }
+    // A state-1 reading yields to an unflagged one of the same loose form.
+    PourChaqueRetenu(liste, [&](Mot* m) {
+        if (!m->ADrapeauEtat1()) return;
+        PourChaqueRetenu(liste, [&](Mot* autre) {
+            if (m->EstRetenu() && !autre->ADrapeauEtat1() && EgalPlies(m->DonneForme(), -1, autre->DonneForme(), -1))
+                m->MetsEtatElimination(1);
+        });
+    });
+    if (ordonne && !estRequeteMotif) OrdonneLectures(liste, texte, n, (client & 0xff) == 3);
+}
+
+uint8_t Analex::ChoixReforme() const
+{
+    return mesReglages != nullptr ? mesReglages->rectification.choixRectificationOrthographe : 0;
+}
+
+Liste* Analex::AnalyseFormeRecherche(const char* forme, int longueur, bool viderTas, bool orthographe, bool lexique,
+                                     bool usager, bool formesSpeciales, bool ordonne, int client, Tas* tas, int* statut,
+                                     int limite, int sorteRecherche, uint8_t options)
+{
+    if (sorteRecherche != 1 && sorteRecherche != 2)
+        return AnalyseForme(forme, longueur, viderTas, orthographe, lexique, usager, formesSpeciales, ordonne, client,
+                            tas, statut, limite);
+    if (forme == nullptr || !MetsMotif(forme)) {
+        if (statut != nullptr) *statut = 1;
+        return monDico != nullptr && monTasCourant != nullptr ? new (monTasCourant) Liste(monTasCourant) : nullptr;
+    }
+    const bool ancien = estRequeteMotif;
+    bool anciennesOptions[7];
+    std::copy(std::begin(mesOptionsMotif), std::end(mesOptionsMotif), anciennesOptions);
+    estRequeteMotif = true;
+    for (int i = 0; i < 6; ++i) mesOptionsMotif[i] = ((options >> i) & 1) != 0;
+    mesOptionsMotif[6] = sorteRecherche == 2;
+    Liste* liste = AnalyseForme(forme, longueur, viderTas, true, lexique, usager, formesSpeciales, ordonne, client, tas,
+                                statut, 0);
+    estRequeteMotif = ancien;
+    std::copy(std::begin(anciennesOptions), std::end(anciennesOptions), mesOptionsMotif);
+    return liste;
+}
+
+// --- Display order ---
+
+void Analex::OrdonneLectures(Liste* liste, const char* texte, int longueur, bool casseLexie)
+{
+    if (liste == nullptr) return;
+    if (texte == nullptr) texte = "";
+    const int32_t n = longueur < 0 ? Longueur(texte) : longueur;
+    char tampon[kTailleForme];
+    // 1. A past participle sends away the verb form of the same fixed form
+    // kept at the last fixing.
+    PourChaqueRetenu(liste, [&](Mot* p) {
+        if (p->DonneCategorie() != 205) return;
+        for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
+            Mot* m = Lecture(c);
+            if (m != p && m->EstRetenu() && m->EstFormeVerbale() && m->AEtatBit2() && m->DonneFormeFigee() != nullptr &&
+                p->DonneFormeFigee() != nullptr && std::strcmp(m->DonneFormeFigee(), p->DonneFormeFigee()) == 0) {
+                m->MetsEtatElimination(1);
+                break;
+            }
+        }
+    });
+    (void)casseLexie;
+    // 3. Readings too far from the best distance.
+    int32_t plusPetit = 30000;
+    PourChaqueRetenu(liste, [&](Mot* m) { plusPetit = std::min<int32_t>(plusPetit, m->DonneEcart()); });
+    PourChaqueRetenu(liste, [&](Mot* m) {
+        if (m->DonneEcart() > plusPetit + 7) m->MetsEtatElimination(1);
+    });
+    // 4. Readings too far from the text leave the list.
+    bool strict = false;
+    PourChaqueRetenu(liste, [&](Mot* m) {
+        if (!m->ADrapeauAnalyse1() && EgaleTexte(m, texte, n)) strict = true;
+    });
+    for (Cellule *prec = nullptr, *c = liste->Debut; c != nullptr;) {
+        Mot* m = Lecture(c);
+        const bool loin = m == nullptr || !m->EstRetenu() ||
+                          (strict && m->ADrapeauAnalyse1OuTrait56A58() && !EgaleTexte(m, texte, n)) ||
+                          (n > m->DonneLongueur() + 3 && n > Longueur(m->DonneFormeComplete(tampon, kTailleForme)) + 3);
+        if (loin) {
+            c = liste->EnleveCellule(prec, c);
+        } else {
+            prec = c;
+            c = c->suivant;
+        }
+    }
+    // 5. The sorts, one after another.
+    struct Contexte {
+        const char* texte;
+        int32_t n;
+    } ctx{texte, n};
+    auto* arg = &ctx;
+    auto trie = [&](bool (*ordre)(void*, void*, void*)) { liste->TrieABulles(ordre, arg); };
+    trie([](void* a, void* b, void* x) {
+        auto* k = static_cast<Contexte*>(x);
+        return CompareMarques(static_cast<Mot*>(a), static_cast<Mot*>(b), k->texte, k->n);
+    });
+    const bool majuscule =
+        n > 0 && (ClasseCar(texte[0]) == kClasseMajConsonne || ClasseCar(texte[0]) == kClasseMajVoyelle);
+    if (majuscule)
+        liste->TrieABulles(
+            [](void* a, void* b) { return ComparePrioriteNomPropre(static_cast<Mot*>(a), static_cast<Mot*>(b)); });
+    else
+        liste->TrieABulles(
+            [](void* a, void* b) { return ComparePrioriteCategorie(static_cast<Mot*>(a), static_cast<Mot*>(b)); });
+    liste->TrieABulles([](void* a, void* b) { return ComparePoids(static_cast<Mot*>(a), static_cast<Mot*>(b)); });
+    liste->TrieABulles([](void* a, void* b) { return CompareOrdreFormes(static_cast<Mot*>(a), static_cast<Mot*>(b)); });
+    trie([](void* a, void* b, void* x) {
+        return CompareDistance(static_cast<Mot*>(a), static_cast<Mot*>(b), static_cast<Contexte*>(x)->n);
+    });
+    liste->TrieABulles([](void* a, void* b) { return CompareClasseLexie(static_cast<Mot*>(a), static_cast<Mot*>(b)); });
+    // 9. The readings that are the text come first.
+    trie([](void* a, void* b, void* x) {
+        auto* k = static_cast<Contexte*>(x);
+        return CompareTexteSansCasse(static_cast<Mot*>(a), static_cast<Mot*>(b), k->texte, k->n);
+    });
+    trie([](void* a, void* b, void* x) {
+        auto* k = static_cast<Contexte*>(x);
+        return CompareTexteExact(static_cast<Mot*>(a), static_cast<Mot*>(b), k->texte, k->n);
+    });
+    liste->TrieABulles(
+        [](void* a, void* b) { return CompareOctetDEtDistance(static_cast<Mot*>(a), static_cast<Mot*>(b)); });
+}
+
+// --- One reading by a criterion ---
+
+Mot* Analex::DonneMot(const char* forme, int longueur, int32_t noLexie, int critere)
+{
+    ArgumentDonneMot argument;
+    argument.noLexie = noLexie;
+    return DonneMot(forme, longueur, critere, &argument, 6, nullptr);
+}
+
+Mot* Analex::DonneMot(const char* forme, int longueur, int critere, const ArgumentDonneMot* argument, int client,
+                      Tas* tas)
+{
+    if (forme == nullptr || monDico == nullptr || !monDico->EstOuvert()) return nullptr;
+    if (longueur < 0) longueur = Longueur(forme);
+    if (longueur == 0) return nullptr;
+    ArgumentDonneMot vide;
+    const ArgumentDonneMot& arg = argument != nullptr ? *argument : vide;
+    bool lexique = true;
+    bool usager = true;
+    bool speciales = false;
+    switch (critere) {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            lexique = arg.noLexie >= 0;
+            usager = arg.noLexie < 0;
+            speciales = critere != 1;
+            break;
+        case 5:
+        case 6: usager = false; break;
+        default: break;
+    }
+    Liste* liste =
+        AnalyseForme(forme, longueur, false, false, lexique, usager, speciales, false, client, tas, nullptr, 0);
+    if (liste == nullptr) return nullptr;
+    Mot* choisi = nullptr;
+    Mot* dernier = nullptr;
+    char tampon[kTailleForme];
+    auto formeLexie = [&](Mot* m) {
+        const char* f = m->DonneFormeLexie();
+        return f != nullptr && Longueur(f) == longueur &&
+               std::memcmp(f, forme, static_cast<std::size_t>(longueur)) == 0;
+    };
+    for (Cellule* c = liste->Debut; c != nullptr && choisi == nullptr; c = c->suivant) {
+        Mot* m = Lecture(c);
+        if (m == nullptr || !m->EstRetenu()) continue;
+        switch (critere) {
+            case 1:
+                if (m->DonneNoLexie() == arg.noLexie) choisi = m;
+                break;
+            case 2:
+            case 3:
+                if (m->DonneNoLexie() == arg.noLexie) {
+                    if (m->DonneCategorie() == arg.categorie) choisi = m;
+                    dernier = m;
+                }
+                break;
+            case 4:
+                if (m->DonneAttributLexieC() == arg.noLexie && m->DonneCategorie() == arg.categorie) {
+                    if (formeLexie(m)) choisi = m;
+                    dernier = m;
+                }
+                break;
+            case 5:
+                if (m->DonneCategorie() == arg.categorie) {
+                    if (formeLexie(m)) choisi = m;
+                    dernier = m;
+                }
+                break;
+            case 6: {
+                if (arg.mot == nullptr) break;
+                const uint16_t ref = arg.mot->DonneCategorie() == 205 ? 151 : arg.mot->DonneCategorie();
+                const uint16_t cat = m->DonneCategorie() == 205 ? 151 : m->DonneCategorie();
+                if (m->DonneCategorie() == arg.mot->DonneCategorie()) {
+                    choisi = m;
+                } else if (dernier == nullptr && (cat == ref || SontCategoriesCompatibles(ref, cat))) {
+                    dernier = m;
+                }
+                break;
+            }
+            case 7:
+                if (!m->ATrait(59) && EgalPlies(m->DonneForme(), -1, forme, longueur)) {
+                    if (m->ADrapeauLexie() && (!arg.aNoLexie || m->DonneNoLexie() != arg.noLexie)) choisi = m;
+                    dernier = m;
+                }
+                break;
+            default: break;
+        }
+    }
+    (void)tampon;
+    if (choisi == nullptr) choisi = dernier;
+    if (critere == 3 && choisi != nullptr) choisi = choisi->DonneMotDeTrait49();
+    return critere == 0 ? nullptr : choisi;
+}
+
+// --- Word sequences of a short text ---
+
+Liste* Analex::AnalyseMots(const char* texte, int longueur, bool viderTas, bool orthographe, int client, Tas* tas)
+{
+    if (texte == nullptr || monDico == nullptr || !monDico->EstOuvert()) return nullptr;
+    if (longueur < 0) longueur = Longueur(texte);
+    if (tas == nullptr) tas = client == 6 ? monTasRequetes : client == 10 ? monTasPhrase : monTasFormes;
+    if (tas == nullptr) return nullptr;
+    if (viderTas && tas != monTasFormes) tas->Vide();
+    auto* resultat = new (tas) Liste(tas);
+    const bool anciens[2] = {mesDrapeauxForme[0], mesDrapeauxForme[1]};
+    mesDrapeauxForme[0] = mesDrapeauxForme[1] = true;
+    // The words: maximal runs of word characters or periods.
+    struct Plage {
+        int debut, fin;
+    };
+    std::vector<Plage> mots;
+    for (int i = 0; i < longueur;) {
+        auto estMot = [&](int k) { return ClasseCar(texte[k]) < 7 || texte[k] == '.'; };
+        if (!estMot(i)) {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < longueur && estMot(j)) ++j;
+        mots.push_back({i, j});
+        i = j;
+    }
+    struct Sequence {
+        std::string texte;
+        int i, j;
+    };
+    std::vector<Sequence> sequences;
+    for (std::size_t i = 0; i < mots.size(); ++i)
+        for (std::size_t j = i; j < mots.size(); ++j) {
+            std::string s(texte + mots[i].debut, static_cast<std::size_t>(mots[j].fin - mots[i].debut));
+            bool deja = false;
+            for (const Sequence& q : sequences) deja = deja || q.texte == s;
+            if (!deja) sequences.push_back({s, static_cast<int>(i), static_cast<int>(j)});
+        }
+    std::stable_sort(sequences.begin(), sequences.end(),
+                     [](const Sequence& a, const Sequence& b) { return a.texte < b.texte; });
+    try {
+        for (const Sequence& q : sequences) {
+            Liste* lectures = AnalyseForme(q.texte.data(), static_cast<int>(q.texte.size()), false, orthographe, true,
+                                           true, true, true, client, tas, nullptr, 0);
+            bool trouve = false;
+            const bool accent = ContientAccent(q.texte.c_str());
+            const bool separateur = ContientSeparateurMot(q.texte.c_str());
+            PourChaqueRetenu(lectures, [&](Mot* m) {
+                if (m->DonneOctetLexieD() != 0 || m->DonneComplementForme() != nullptr) return;
+                if (m->DonneEcart() != 0 && (!m->AIndicateur17() || accent) &&
+                    (trouve || separateur != ContientSeparateurMot(m->DonneForme() != nullptr ? m->DonneForme() : "")))
+                    return;
+                m->MetsDebut(q.i);
+                m->MetsFin(q.j + 1);
+                bool chevauche = false;
+                PourChaqueRetenu(resultat, [&](Mot* r) { chevauche = chevauche || MemeLexieChevauchante(r, m); });
+                if (!chevauche) resultat->AjouteFin(m);
+                if (EgalSansCasse(m->DonneForme(), -1, q.texte.c_str(), static_cast<int32_t>(q.texte.size())))
+                    trouve = true;
+            });
+            if (!trouve) {
+                Mot* inconnu = DonneMotEternel(14, tas);
+                if (inconnu != nullptr) {
+                    const auto n = static_cast<int32_t>(q.texte.size());
+                    inconnu->MetsFormes(q.texte.c_str(), q.texte.c_str(), n);
+                    inconnu->MetsFormesInitiales(q.texte.c_str(), q.texte.c_str(), n);
+                    inconnu->MetsFormeLexie(q.texte.c_str(), n);
+                    inconnu->MetsGenreCourant(3);
+                    inconnu->MetsDrapeauMorpho0(true);
+                    inconnu->MetsDebut(q.i);
+                    inconnu->MetsFin(q.j + 1);
+                    resultat->AjouteFin(inconnu);
+                }
+            }
+        }
+    } catch (...) {
+        MessageErreurGlobale(kMessageErreurAnalyse, kCodeErreurAnalyse);
+    }
+    mesDrapeauxForme[0] = anciens[0];
+    mesDrapeauxForme[1] = anciens[1];
+    return resultat;
+}
+
+// --- Spellings and homographs ---
+
+std::vector<std::string> Analex::DonneGraphies(const char* forme, int longueur, int client, Tas* tas, bool exact)
+{
+    std::vector<std::string> graphies;
+    if (forme == nullptr) return graphies;
+    if (longueur < 0) longueur = Longueur(forme);
+    if (longueur == 0 || longueur >= kTailleForme) return graphies;
+    graphies.emplace_back(forme, static_cast<std::size_t>(longueur));
+    Liste* liste = AnalyseForme(forme, longueur, false, false, true, true, true, false, client, tas, nullptr, 0);
+    char minuscules[kTailleForme];
+    const uint8_t casse = ::DonneCasse(forme, minuscules, longueur);
+    PourChaqueRetenu(liste, [&](Mot* m) {
+        if (m->DonneEcart() != 0) return;
+        const char* f = m->DonneForme();
+        if (Longueur(f) != longueur) return;
+        const bool egal = exact ? std::memcmp(f, forme, static_cast<std::size_t>(longueur)) == 0
+                                : EgalSansCasse(f, longueur, forme, longueur);
+        if (!egal) return;
+        char flechies[4096];
+        m->DonneFormesFlechies(flechies, sizeof flechies);
+        // The inflected forms, one after another, separated by blanks or
+        // commas.
+        const char* p = flechies;
+        while (*p != 0) {
+            while (*p == ' ' || *p == ',' || *p == '/') ++p;
+            const char* q = p;
+            while (*q != 0 && *q != ' ' && *q != ',' && *q != '/') ++q;
+            if (q > p) {
+                std::string g(p, static_cast<std::size_t>(q - p));
+                ConvertisCasse(g.data(), g.data(), static_cast<int32_t>(g.size()), casse);
+                if (std::find(graphies.begin(), graphies.end(), g) == graphies.end()) graphies.push_back(g);
+            }
+            p = q;
+        }
+    });
+    return graphies;
+}
+
+void Analex::DonneHomographes(Mot* lecture, Tas* tas, Liste* sortie)
+{
+    if (lecture == nullptr || sortie == nullptr) return;
+    const char* forme = lecture->DonneForme();
+    const int32_t n = Longueur(forme);
+    if (n == 0) return;
+    Liste* liste = AnalyseFormeRecherche(forme, n, false, false, true, true, true, false, 6, tas, nullptr, 0, 0, 0);
+    PourChaqueRetenu(liste, [&](Mot* m) {
+        std::string etiquette;
+        uint32_t drapeaux = 0;
+        DonneMarquesReforme(m, etiquette, drapeaux, ChoixReforme());
+        const char* f = m->DonneForme();
+        if (m->DonneEcart() != 0 || m->ATrait(59) || (drapeaux & 0x10) != 0 ||
+            m->DonneNoLexie() == lecture->DonneNoLexie() || Longueur(f) != n)
+            return;
+        // Only the case of the first letter may differ.
+        if (std::memcmp(f + 1, forme + 1, static_cast<std::size_t>(n - 1)) != 0) return;
+        if (DonneMinusculeEtCasse(f[0]) != DonneMinusculeEtCasse(forme[0])) return;
+        sortie->AjouteFin(m);
+    });
+}
+
+// --- Fixed readings from their source list ---
+
+Mot* Analex::CreeMotEternelDepuisTable(int n, Tas* tas)
+{
+    const SourceMotEternel* source = DonneSourceMotEternel(n);
+    if (source == nullptr || monDico == nullptr || !monDico->EstOuvert()) return nullptr;
+    char texte[kTailleForme];
+    int32_t l = Longueur(source->texte);
+    if (l <= 0 || l >= kTailleForme) return nullptr;
+    std::memcpy(texte, source->texte, static_cast<std::size_t>(l));
+    // A bracketed homograph mark is not part of the form.
+    if (texte[l - 1] == ']' && l > 3) l -= 3;
+    texte[l] = 0;
+    texte[0] = DonneMinusculeEtCasse(texte[0]);
+    const int32_t* connues = DonneTableLexiesConnues();
+    const int32_t lexie = connues != nullptr && n >= 0 && n < kNbLexiesConnues ? connues[n] : kLexieConnueNonAttribuee;
+    Liste* liste = AnalyseForme(texte, l, false, false, true, false, false, false, 6, tas, nullptr, 0);
+    Mot* trouve = nullptr;
+    PourChaqueRetenu(liste, [&](Mot* m) {
+        if (trouve == nullptr && m->DonneCategorie() == source->categorie && m->DonneNoLexie() == lexie) trouve = m;
+    });
+    if (liste != nullptr) liste->Vide();
+    return trouve;
+}
+
+void Analex::InstalleConstructeurMotsEternelsDepuisTable()
+{
+    MetsConstructeurMotsEternels([](TableMotsEternels& table, Analex& analex) {
+        ChargeTableLexiesConnuesInstallee();
+        for (int n = 1; n <= TableMotsEternels::kNbMotsEternels; ++n) {
+            if (DonneSourceMotEternel(n) == nullptr) continue;
+            Mot* mot = analex.CreeMotEternelDepuisTable(n, table.DonneTas());
+            if (mot != nullptr) {
+                table.Mets(n, mot);
+            } else {
+                // The entry falls back to reading 251.
+                std::call_once(gJournalRepli, [] {
+                    std::fprintf(stderr, "Mots eternels : entrees sans lecture du lexique remplacees par 251\n");
+                });
+            }
+        }
+    });
+}

@@ -1,0 +1,234 @@
+// Single forms analysed on the lexicon compiled from the real dictionary:
+// exact and spelling lookups, the elided word and the function word cut from
+// a form, the choice of one reading by criterion, pattern searches, word
+// sequences, spellings, and the fixed readings built from their sources.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "base/containers/Liste.h"
+#include "engine/lexicon/Dico.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/TablesHuffLexique.h"
+#include "engine/words/Analex.h"
+#include "engine/words/Mot.h"
+#include "engine/words/TableLexiesConnues.h"
+#include "engine/words/TableMotsEternels.h"
+
+namespace {
+
+class AnalexFormeReel : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const char* env = std::getenv("ELVORIN_DATA");
+        const std::string donnees = env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_COMPILEES_TEST;
+        if (!std::ifstream(donnees + "/Zaduzodu.psi").good()) return;
+        MetsDossierLexique(donnees);
+        InitialiseTablesHuff();
+        ChargeTableLexiesConnuesInstallee();
+        Analex::InstalleConstructeurMotsEternelsDepuisTable();
+        analex = std::make_unique<Analex>();
+        if (!analex->Initialise()) {
+            ADD_FAILURE() << "analyser not ready on " << donnees;
+            analex.reset();
+        }
+    }
+    static void TearDownTestSuite() { analex.reset(); }
+    void SetUp() override
+    {
+        if (!analex) GTEST_SKIP() << "no compiled lexicon";
+    }
+
+    static std::vector<Mot*> Retenues(Liste* liste)
+    {
+        std::vector<Mot*> v;
+        if (liste == nullptr) return v;
+        for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
+            auto* m = static_cast<Mot*>(c->donnee);
+            if (m != nullptr && m->EstRetenu()) v.push_back(m);
+        }
+        return v;
+    }
+    static std::vector<Mot*> Exacte(const std::string& forme, int client = 6)
+    {
+        return Retenues(analex->AnalyseForme(forme.data(), static_cast<int>(forme.size()), true, false, true, true,
+                                             false, true, client, nullptr, nullptr, 0));
+    }
+    static std::vector<Mot*> Orthographe(const std::string& forme)
+    {
+        return Retenues(analex->AnalyseForme(forme.data(), static_cast<int>(forme.size()), true, true, true, true,
+                                             false, true, 6, nullptr, nullptr, 0));
+    }
+    static Mot* DeCategorie(const std::vector<Mot*>& v, uint16_t categorie, const char* forme = nullptr)
+    {
+        for (Mot* m : v)
+            if (m->DonneCategorie() == categorie && (forme == nullptr || std::string(m->DonneForme()) == forme))
+                return m;
+        return nullptr;
+    }
+
+    static std::unique_ptr<Analex> analex;
+};
+
+std::unique_ptr<Analex> AnalexFormeReel::analex;
+
+TEST_F(AnalexFormeReel, ExactLookupOfCommonForms)
+{
+    struct Cas {
+        const char* forme;
+        uint16_t categorie;
+    };
+    for (const Cas& c : std::vector<Cas>{{"chat", 45},
+                                         {"chats", 45},
+                                         {"maison", 45},
+                                         {"grand", 51},
+                                         {"rapidement", 35},
+                                         {"le", 53},
+                                         {"sous", 4},
+                                         {"mange", 151},
+                                         {"fichier", 45}}) {
+        const std::vector<Mot*> v = Exacte(c.forme);
+        ASSERT_FALSE(v.empty()) << c.forme;
+        Mot* m = DeCategorie(v, c.categorie);
+        ASSERT_NE(m, nullptr) << c.forme << " " << c.categorie;
+        EXPECT_EQ(m->DonneEcart(), 0) << c.forme;
+        EXPECT_EQ(m->DonneDebut(), 0);
+        EXPECT_EQ(m->DonneFin(), 1);
+    }
+    EXPECT_TRUE(Exacte("xqzvwk").empty());
+    EXPECT_TRUE(Exacte("").empty());
+    // The analysis leaves the scanning state as it found it.
+    EXPECT_EQ(analex->DonneProfondeurSauvegardes(), 0);
+    EXPECT_EQ(analex->DonneEtat(), 4);
+}
+
+TEST_F(AnalexFormeReel, SpellingLookupCorrectsAndCutsElisionsAndFunctionWords)
+{
+    const std::vector<Mot*> fautes = Orthographe("maisson");
+    Mot* maison = DeCategorie(fautes, 45, "maison");
+    ASSERT_NE(maison, nullptr);
+    EXPECT_GT(maison->DonneEcart(), 0);
+
+    // l + apostrophe + noun: the article is cut as a prefix.
+    const std::vector<Mot*> avion = Orthographe("l'avion");
+    Mot* nom = DeCategorie(avion, 45, "avion");
+    ASSERT_NE(nom, nullptr);
+    ASSERT_NE(nom->DonneComplementForme(), nullptr);
+    EXPECT_EQ(std::string(nom->DonneComplementForme()), "l'");
+
+    // A final " du" is cut as a function word of kind 2.
+    const std::vector<Mot*> parler = Orthographe("parler du");
+    Mot* verbe = DeCategorie(parler, 151, "parler");
+    ASSERT_NE(verbe, nullptr);
+    ASSERT_NE(verbe->DonneInsertion(), nullptr);
+    EXPECT_EQ(std::string(verbe->DonneInsertion()), "du");
+}
+
+TEST_F(AnalexFormeReel, OneReadingByCriterion)
+{
+    const std::vector<Mot*> chat = Exacte("chat");
+    Mot* nom = DeCategorie(chat, 45);
+    ASSERT_NE(nom, nullptr);
+    const int32_t lexie = nom->DonneNoLexie();
+    Mot* m = analex->DonneMot("chat", 4, lexie, 1);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->DonneNoLexie(), lexie);
+    // A lexeme number that no reading has: nothing.
+    EXPECT_EQ(analex->DonneMot("chat", 4, 123456789, 1), nullptr);
+    EXPECT_EQ(analex->DonneMot("chat", 4, lexie, 0), nullptr);
+    EXPECT_EQ(analex->DonneMot("", 0, lexie, 1), nullptr);
+
+    Analex::ArgumentDonneMot argument;
+    argument.noLexie = lexie;
+    argument.categorie = 45;
+    m = analex->DonneMot("chat", 4, 2, &argument, 6, nullptr);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->DonneCategorie(), 45);
+    argument.categorie = 51;
+    // No reading of that category: the last one of the lexeme.
+    m = analex->DonneMot("chat", 4, 2, &argument, 6, nullptr);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->DonneNoLexie(), lexie);
+
+    Analex::ArgumentDonneMot categorie;
+    categorie.categorie = 51;
+    m = analex->DonneMot("grand", 5, 5, &categorie, 6, nullptr);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->DonneCategorie(), 51);
+    categorie.categorie = 200;
+    EXPECT_EQ(analex->DonneMot("grand", 5, 5, &categorie, 6, nullptr), nullptr);
+}
+
+TEST_F(AnalexFormeReel, PatternSearchKeepsAtMost500Readings)
+{
+    int statut = -1;
+    Liste* liste =
+        analex->AnalyseFormeRecherche("*tion", 5, true, false, true, false, false, false, 6, nullptr, &statut, 0, 1, 0);
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(statut, 0);
+    const std::vector<Mot*> v = Retenues(liste);
+    EXPECT_EQ(v.size(), 500u);
+    for (Mot* m : v) {
+        const std::string f = m->DonneForme();
+        EXPECT_TRUE(f.size() >= 4 && f.compare(f.size() - 4, 4, "tion") == 0) << f;
+    }
+    // A pattern that does not compile gives an empty list and status 1.
+    liste = analex->AnalyseFormeRecherche("[", 1, true, false, true, false, false, false, 6, nullptr, &statut, 0, 1, 0);
+    EXPECT_TRUE(Retenues(liste).empty());
+}
+
+TEST_F(AnalexFormeReel, WordSequencesOfAShortText)
+{
+    Liste* liste = analex->AnalyseMots("le chat", -1, true, false, 6, nullptr);
+    ASSERT_NE(liste, nullptr);
+    bool le = false, chat = false;
+    for (Mot* m : Retenues(liste)) {
+        if (m->DonneDebut() == 0 && m->DonneFin() == 1 && std::string(m->DonneForme()) == "le") le = true;
+        if (m->DonneDebut() == 1 && m->DonneFin() == 2 && std::string(m->DonneForme()) == "chat") chat = true;
+    }
+    EXPECT_TRUE(le);
+    EXPECT_TRUE(chat);
+}
+
+TEST_F(AnalexFormeReel, SpellingsOfAForm)
+{
+    const std::vector<std::string> g = analex->DonneGraphies("cheval", 6, 6, nullptr, false);
+    ASSERT_FALSE(g.empty());
+    EXPECT_EQ(g[0], "cheval");
+    EXPECT_NE(std::find(g.begin(), g.end(), "chevaux"), g.end());
+    EXPECT_EQ(std::count(g.begin(), g.end(), "cheval"), 1);
+    EXPECT_TRUE(analex->DonneGraphies("", 0, 6, nullptr, false).empty());
+}
+
+TEST_F(AnalexFormeReel, FixedReadingsFromTheirSources)
+{
+    const int32_t* connues = DonneTableLexiesConnues();
+    ASSERT_NE(connues, nullptr);
+    Mot* le = analex->CreeMotEternelDepuisTable(3, nullptr);
+    ASSERT_NE(le, nullptr);
+    EXPECT_EQ(le->DonneCategorie(), 53);
+    EXPECT_EQ(le->DonneNoLexie(), connues[3]);
+    // A number without a source: nothing.
+    EXPECT_EQ(analex->CreeMotEternelDepuisTable(4, nullptr), nullptr);
+    // The table was built from the sources: its entry 3 is the article, an
+    // entry without a source is reading 251.
+    const TableMotsEternels* table = TableMotsEternels::Donne();
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->DonnePrototype(3), nullptr);
+    EXPECT_EQ(table->DonnePrototype(3)->DonneCategorie(), 53);
+    ASSERT_NE(table->DonnePrototype(251), nullptr);
+    EXPECT_EQ(table->DonnePrototype(251)->DonneCategorie(), 45);
+    Mot* copie = analex->DonneMotEternel(4, nullptr);
+    ASSERT_NE(copie, nullptr);
+    EXPECT_EQ(copie->DonneCategorie(), 45);
+}
+
+}  // namespace
