@@ -1021,6 +1021,25 @@ SArbre* Coordonnant::DonneFilsSansEtendue()
     return trouve;
 }
 
+CadreRecherche* Coordonnant::CreeCadreRecherche(Liste* liste, SArbre* parent, ValeurArbre donnee, void* enregistrement,
+                                                uint16_t codeA, uint16_t codeB, Tas* tas)
+{
+    CadreRecherche* propre = NouveauCadreRecherche(liste, this, parent, donnee, enregistrement, codeA, codeB, tas);
+    if (propre == nullptr) return nullptr;
+    MarcheMixte(
+        SauteCadreRecherche,
+        [&] {
+            SArbre::CreeCadreRecherche(liste, this, donnee, enregistrement, codeA, codeB, tas);
+            return false;
+        },
+        [&](const typFils& e) {
+            e.monFils->CreeCadreRecherche(liste, this, donnee, enregistrement, codeA, codeB, tas);
+            return false;
+        },
+        true);
+    return propre;
+}
+
 // ---------------------------------------------------------------------------
 // Features computed from the conjuncts
 

@@ -120,6 +120,11 @@ public:
     bool EtatConserveDansSousArbre(uint8_t* facteur) override;
     SArbre* ChercheDescendantDeFonction(uint16_t fonction) override;
     SArbre* DonneFilsSansEtendue() override;
+    // The coordination's own record first, then in order each conjunct's
+    // (focused: the conjunct and its children) and each shared child's,
+    // with the coordination as parent.
+    CadreRecherche* CreeCadreRecherche(Liste* liste, SArbre* parent, ValeurArbre donnee, void* enregistrement,
+                                       uint16_t codeA, uint16_t codeB, Tas* tas) override;
 
     // ---- Features computed from the conjuncts ----
     uint16_t DonneGenre() override;

@@ -2432,9 +2432,31 @@ SArbre* SArbre::ChercheCooccurrenceDeFilsCode(const void* /*enregistrement*/, ui
 {
     return nullptr;
 }
-void* SArbre::CreeCadreRecherche(Tas* /*tas*/)
+CadreRecherche* SArbre::NouveauCadreRecherche(Liste* liste, SArbre* noeud, SArbre* parent, ValeurArbre donnee,
+                                              void* enregistrement, uint16_t codeA, uint16_t codeB, Tas* tas)
 {
-    return nullptr;
+    if (tas == nullptr) return nullptr;
+    auto* cadre = static_cast<CadreRecherche*>(tas->Alloue(sizeof(CadreRecherche)));
+    *cadre = CadreRecherche{liste, noeud, donnee, parent, enregistrement, codeA, codeB};
+    if (liste != nullptr) liste->AjouteFin(cadre);
+    return cadre;
+}
+bool SArbre::SauteCadreRecherche(const typFils& e)
+{
+    return e.A(typFils::kSansEtendue) && !e.monFils->AIndicateursB(0x40000);
+}
+CadreRecherche* SArbre::CreeCadreRecherche(Liste* liste, SArbre* parent, ValeurArbre donnee, void* enregistrement,
+                                           uint16_t codeA, uint16_t codeB, Tas* tas)
+{
+    CadreRecherche* cadre =
+        NouveauCadreRecherche(liste, DonneNoeudDesFils(), parent, donnee, enregistrement, codeA, codeB, tas);
+    if (cadre == nullptr) return nullptr;
+    int n = 0;
+    const typFils* f = Entrees(&n);
+    for (int i = 0; i < n; ++i)
+        if (!SauteCadreRecherche(f[i]))
+            f[i].monFils->CreeCadreRecherche(liste, this, donnee, enregistrement, codeA, codeB, tas);
+    return cadre;
 }
 bool SArbre::AElementAssocie()
 {

@@ -60,6 +60,20 @@ using PredicatFilsFonction = bool (*)(SArbre* fils, uint16_t fonction);
 using FonctionFilsGauche = bool (*)(SArbre* n, SArbre* fils, uint16_t fonction, ValeurArbre donnee);
 using FonctionMot = void (*)(Mot* mot, ValeurArbre valeur, ValeurArbre donnee);
 
+// The search record of one node of a tree, for the anaphora search: the
+// list the records of the walk go to, the node (for a coordination focused
+// on a conjunct, that conjunct), the caller's data, the node the walk came
+// from (null at the start), the caller's record and two codes.
+struct CadreRecherche {
+    Liste* liste;
+    SArbre* noeud;
+    ValeurArbre donnee;
+    SArbre* parent;
+    void* enregistrement;
+    uint16_t codeA;
+    uint16_t codeB;
+};
+
 // Member predicates and operations of the walks; a virtual member reaches
 // the override of the node's class.
 using MethodeCadre = bool (SArbre::*)(const typCadreNoeud* cadre);
@@ -392,7 +406,12 @@ public:
     virtual bool EstGenreVariable();
     virtual bool EstNombreVariable();
     virtual bool AdmetPersonne(uint8_t personne, uint8_t nombre);
-    virtual void* CreeCadreRecherche(Tas* tas);
+    // Appends to `liste` the search record of this node, then those of the
+    // children (a span-keeping child only when its head word has indicator
+    // 0x40000); records live in `tas`. Answers this node's record (null
+    // without a pool).
+    virtual CadreRecherche* CreeCadreRecherche(Liste* liste, SArbre* parent, ValeurArbre donnee, void* enregistrement,
+                                               uint16_t codeA, uint16_t codeB, Tas* tas);
     virtual bool AMarquePropre(uint64_t masque);
     virtual bool AMarqueEtatPropre(uint64_t masque);
     virtual bool ATraitSemantique(uint16_t trait);
@@ -596,6 +615,11 @@ protected:
     }
     // Index of the child's entry (-1 when none).
     int IndiceFils(const SArbre* fils);
+    // One search record in `tas`, appended to `liste` (null without a pool).
+    static CadreRecherche* NouveauCadreRecherche(Liste* liste, SArbre* noeud, SArbre* parent, ValeurArbre donnee,
+                                                 void* enregistrement, uint16_t codeA, uint16_t codeB, Tas* tas);
+    // Entries that the search-record walk passes over.
+    static bool SauteCadreRecherche(const typFils& entree);
     void AppliquePoidsDependant(SArbre* tete, SArbre* dependant);
 
     Mot* monNoyau = nullptr;

@@ -657,6 +657,53 @@ TEST_F(CoordinationEssai, MarquesComposeesParConjoint)
     EXPECT_EQ(c->DonneMarquesCoordonne(0), 0x1u);
 }
 
+TEST_F(CoordinationEssai, CadresDeRechercheDesConjointsEtDesFilsPartages)
+{
+    SArbre* a = Feuille(45, 1, 2);
+    SArbre* detA = Feuille(53, 0, 1);
+    SArbre* groupeA = new (&tas) SArbre(a, detA, 110, 0, false, false, false, false, &tas);
+    SArbre* b = Feuille(45, 3, 4);
+    Coordonnant* c = Coordination({groupeA, b}, {155});
+    SArbre* partage = Feuille(51, 4, 5);
+    Coordonnant* d = C(c->AttacheSansEtendre(partage, 40, &tas));
+    ASSERT_NE(d, nullptr);
+    SArbre* et = d->DonneEntrees()[1].monFils;
+    Liste liste;
+    int enregistrement = 0;
+    CadreRecherche* propre = d->CreeCadreRecherche(&liste, nullptr, 5, &enregistrement, 1, 2, &tas);
+    ASSERT_NE(propre, nullptr);
+    std::vector<CadreRecherche*> cadres;
+    liste.PourChaque(
+        [](void* v, void* x) {
+            static_cast<std::vector<CadreRecherche*>*>(x)->push_back(static_cast<CadreRecherche*>(v));
+        },
+        &cadres);
+    // The coordination first; each conjunct with its children; the
+    // coordinator; the span-keeping shared child is passed over.
+    ASSERT_EQ(cadres.size(), 5u);
+    EXPECT_EQ(cadres[0], propre);
+    const SArbre* noeuds[] = {d, groupeA, detA, et, b};
+    const SArbre* parents[] = {nullptr, d, d, d, d};
+    for (size_t i = 0; i < cadres.size(); ++i) {
+        EXPECT_EQ(cadres[i]->noeud, noeuds[i]) << i;
+        EXPECT_EQ(cadres[i]->parent, parents[i]) << i;
+        EXPECT_EQ(cadres[i]->donnee, 5);
+        EXPECT_EQ(cadres[i]->codeB, 2);
+    }
+    EXPECT_EQ(d->DonneIndiceCoordonne(), -1);
+    // A widening shared child is visited, with the coordination as parent.
+    RegleBinaire r{};
+    r.fonction = 40;
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    Coordonnant* e = C(c->AttacheSelonRegle(partage, &r, &tas, 0));
+    Liste autre;
+    e->CreeCadreRecherche(&autre, nullptr, 0, nullptr, 0, 0, &tas);
+    CadreRecherche* dernier = static_cast<CadreRecherche*>(autre.DonneDernier());
+    EXPECT_EQ(dernier->noeud, partage);
+    EXPECT_EQ(dernier->parent, e);
+}
+
 TEST_F(CoordinationEssai, MarquesComposeesDepuisLInstantaneDeChaqueConjoint)
 {
     SArbre* a = Feuille(45, 1, 2);

@@ -675,6 +675,64 @@ void* Fonction(const typCadreNoeud* cadre)
     return reinterpret_cast<void*>(static_cast<uintptr_t>(cadre->maFonction));
 }
 
+// The records of a search-record walk, in order.
+std::vector<CadreRecherche*> Cadres(Liste& liste)
+{
+    std::vector<CadreRecherche*> cadres;
+    liste.PourChaque(
+        [](void* v, void* a) {
+            static_cast<std::vector<CadreRecherche*>*>(a)->push_back(static_cast<CadreRecherche*>(v));
+        },
+        &cadres);
+    return cadres;
+}
+
+TEST_F(ArbreEssai, CadresDeRecherche)
+{
+    SArbre* det = Feuille(53, 0, 1);
+    SArbre* verbe = Feuille(151, 1, 2);
+    SArbre* objet = Feuille(45, 3, 4);
+    SArbre* detObjet = Feuille(53, 2, 3);
+    SArbre* o = Attache(objet, detObjet, 110);
+    SArbre* n = Attache(Attache(verbe, det, 270), o, 74);
+    SArbre* sansEtendue = n->AttacheSansEtendreSiPlace(Feuille(45, 1, 2), 41, &tas);
+    ASSERT_NE(sansEtendue, nullptr);
+    int enregistrement = 0;
+    Liste liste;
+    CadreRecherche* racine = sansEtendue->CreeCadreRecherche(&liste, nullptr, 42, &enregistrement, 7, 9, &tas);
+    ASSERT_NE(racine, nullptr);
+    // The node, then its children depth first in array order; the
+    // span-keeping child is passed over.
+    const std::vector<CadreRecherche*> c = Cadres(liste);
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[0], racine);
+    const SArbre* noeuds[] = {sansEtendue, det, o, detObjet};
+    const SArbre* parents[] = {nullptr, sansEtendue, sansEtendue, o};
+    for (size_t i = 0; i < c.size(); ++i) {
+        EXPECT_EQ(c[i]->noeud, noeuds[i]) << i;
+        EXPECT_EQ(c[i]->parent, parents[i]) << i;
+        EXPECT_EQ(c[i]->liste, &liste);
+        EXPECT_EQ(c[i]->donnee, 42);
+        EXPECT_EQ(c[i]->enregistrement, &enregistrement);
+        EXPECT_EQ(c[i]->codeA, 7);
+        EXPECT_EQ(c[i]->codeB, 9);
+    }
+    // A span-keeping child whose head word has indicator 0x40000 is entered.
+    SArbre* retenu = Feuille(45, 1, 2);
+    retenu->DonneNoyau()->MetsIndicateurs(0x40000, true);
+    SArbre* avecRetenu = n->AttacheSansEtendreSiPlace(retenu, 41, &tas);
+    Liste deux;
+    avecRetenu->CreeCadreRecherche(&deux, nullptr, 0, nullptr, 0, 0, &tas);
+    const std::vector<CadreRecherche*> d = Cadres(deux);
+    ASSERT_EQ(d.size(), 5u);
+    EXPECT_EQ(d[1]->noeud, retenu);
+    EXPECT_EQ(d[1]->parent, avecRetenu);
+    // Without a pool nothing is made.
+    Liste vide;
+    EXPECT_EQ(n->CreeCadreRecherche(&vide, nullptr, 0, nullptr, 0, 0, nullptr), nullptr);
+    EXPECT_EQ(vide.DonnePremier(), ListeSansValeur());
+}
+
 TEST_F(ArbreEssai, CadreDUnNoeudDeLArbre)
 {
     SArbre* bas = Feuille(45, 2, 3);
