@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/words/CellulePhrase.h"
 #include "engine/words/Segmentation.h"
 
 using namespace segmentation;
@@ -172,6 +173,8 @@ TEST_F(SegmentationTest, ColonnesTiretsEtTitres)
     }
     // A tab at a line start ends only when the line holds more columns.
     EXPECT_FALSE(FinA("\tPremier paragraphe", "\t"));
+    // An indentation is not a column.
+    EXPECT_EQ(Phrases("il est\n        parti ce matin"), (V{"il est\n        parti ce matin"}));
     EXPECT_TRUE(FinA("\tNOM\tAge", "\t"));
     EXPECT_TRUE(FinA("\tNOM     Age", "\t"));
     // Headings before a dash at a line start.
@@ -447,6 +450,36 @@ TEST_F(SegmentationTest, PhraseTropLongue)
     EXPECT_EQ(
         DonnePhraseSuivante(nullptr, texte.data(), n, suivante, tampon.data(), 65400, debut, espaces, sauts, autre), 6);
     EXPECT_STREQ(tampon.data(), "Suite.");
+}
+
+TEST_F(SegmentationTest, CellulesDesPhrases)
+{
+    // The callers' loop: a cell from every call that copied something.
+    std::string texte(40000, 'a');
+    for (std::size_t i = 7; i < texte.size(); i += 8) texte[i] = ' ';
+    texte += ". Vu.\n\nLe reste\tsuit";
+    std::vector<char> tampon(65400);
+    std::vector<std::unique_ptr<CellulePhrase>> cellules;
+    std::int32_t suivante = 0;
+    const auto n = static_cast<std::int32_t>(texte.size());
+    while (suivante < n) {
+        std::int32_t debut = 0;
+        std::int16_t espaces = 0, sauts = 0;
+        std::uint8_t autre = 0;
+        if (DonnePhraseSuivante(nullptr, texte.data(), n, suivante, tampon.data(), 65400, debut, espaces, sauts,
+                                autre) > 0)
+            cellules.push_back(std::make_unique<CellulePhrase>(tampon.data(), debut,
+                                                               cellules.empty() ? nullptr : cellules.back().get(),
+                                                               espaces, sauts, autre != 0, nullptr));
+    }
+    ASSERT_EQ(cellules.size(), 4u);
+    EXPECT_EQ(cellules[0]->maLongueur, CellulePhrase::kLongueurMax);
+    EXPECT_EQ(cellules[1]->monDebut, 40002);
+    EXPECT_EQ(std::string(cellules[1]->monTexte), "Vu.");
+    EXPECT_EQ(cellules[1]->mesSautsApres, 2);
+    EXPECT_EQ(std::string(cellules[2]->monTexte), "Le reste");
+    EXPECT_EQ(cellules[2]->mesSautsApres, 1);  // the tab
+    EXPECT_TRUE(cellules[3]->estSuiviAutre);   // nothing follows
 }
 
 // ---------------------------------------------------------------------------
