@@ -467,7 +467,9 @@ private:
     void RetablitToutesSauvegardes();
     void MetsAJourCompteurs(int32_t jusqua);
     void ChercheTexteEtranger();
-    void AjouteLectureSurJetons(Mot* mot, int32_t debut, int32_t fin, int32_t jetonCasse);
+    // Places a reading over [debut, fin) with the case of a token, files it
+    // through the filter and signals it when accepted.
+    void AjouteLectureSurJetons(Mot* mot, int32_t debut, int32_t fin, int32_t jetonCasse, void (*signal)(Mot*));
     Liste* ListeDebut(int32_t jeton) const;
     Liste* ListeFin(int32_t jeton) const;
     static bool EstCandidat(const Mot* mot, bool sansNiveau);

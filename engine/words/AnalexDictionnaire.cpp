@@ -19,6 +19,7 @@
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
 #include "engine/words/ServicesEtapesAnalex.h"
+#include "engine/words/TableTerminaisonsVerbales.h"
 #include "settings/_Reglages.h"
 
 namespace {
@@ -433,16 +434,18 @@ int Analex::SepareMotColle()
     Liste* reste = AnalyseFormeFiltree(ecrit + coupe, longueur - coupe, true, nullptr);
     if (reste == nullptr || reste->Debut == nullptr) return 0;
     const uint8_t casse = DonneCasseJeton(t);
-    for (Cellule* c = elisions->Debut; c != nullptr; c = c->suivant) AjouteLectureSurJetons(MotDe(c), t, t + 1, t);
-    for (Cellule* c = reste->Debut; c != nullptr; c = c->suivant) AjouteLectureSurJetons(MotDe(c), t + 1, t + 2, t);
+    for (Cellule* c = elisions->Debut; c != nullptr; c = c->suivant)
+        AjouteLectureSurJetons(MotDe(c), t, t + 1, t, SignaleApostropheRequise);
+    for (Cellule* c = reste->Debut; c != nullptr; c = c->suivant)
+        AjouteLectureSurJetons(MotDe(c), t + 1, t + 2, t, SignaleApostropheRequise);
     if (casse == 4) DevineLectures();
     ++monInfo.maPosJeton;
     return 1;
 }
 
-void Analex::AjouteLectureSurJetons(Mot* mot, int32_t debut, int32_t fin, int32_t jetonCasse)
+void Analex::AjouteLectureSurJetons(Mot* mot, int32_t debut, int32_t fin, int32_t jetonCasse, void (*signal)(Mot*))
 {
-    if (mot == nullptr) return;
+    if (mot == nullptr || debut < 0 || fin <= debut || fin > monNbJetons) return;
     mot->MetsDebut(debut);
     mot->MetsFin(fin);
     const uint8_t casse = DonneCasseJeton(jetonCasse);
@@ -452,13 +455,54 @@ void Analex::AjouteLectureSurJetons(Mot* mot, int32_t debut, int32_t fin, int32_
     uint8_t b = 0;
     DonneCodesForme(fin - 1, a, b);
     mot->MetsCodesForme(a, b);
-    AjouteMot(mot);
+    // The filter of the readings files the accepted ones.
+    if (FiltreLecture(mot) && signal != nullptr) signal(mot);
 }
 
 void Analex::EssaieTerminaisonsVerbales()
 {
-    // The table of verb-ending confusions is walked by its own module once
-    // it exists; without it there is nothing to try.
+    if (!EstEnEtatPhrase()) return;
+    const int32_t t = monInfo.maPosJeton;
+    const int32_t longueur = LongueurJeton(t);
+    if (longueur <= 1 || longueur > kPlusLongueConcatenation) return;
+    const char* plie = monInfo.maChaineDebut + maCellule->mesJetons[t].debutCopie;
+    // The token as written, for the signals.
+    char ecrit[kPlusLongueConcatenation + 1];
+    std::memcpy(ecrit, DonneTexteJeton(t), static_cast<std::size_t>(longueur));
+    ecrit[longueur] = 0;
+    const uint8_t casse = DonneCasseJeton(t);
+    const bool majuscule = !estRequeteMotif && (casse & 0x6) != 0;
+    int32_t fin = t + 1;
+    if (fin < monNbJetons && LongueurJeton(fin) <= 0) ++fin;
+    for (const LigneTerminaisonVerbale* ligne = TableTerminaisonsVerbales; ligne->terminaison[0] != 0; ++ligne) {
+        const auto lt = static_cast<int32_t>(std::strlen(ligne->terminaison));
+        const int32_t radical = longueur - lt;
+        if (radical <= 0 || std::memcmp(plie + radical, ligne->terminaison, static_cast<std::size_t>(lt)) != 0)
+            continue;
+        if (ligne->test == nullptr || !ligne->test(*this, t, longueur, radical, majuscule)) continue;
+        const auto lr = static_cast<int32_t>(std::strlen(ligne->remplacement));
+        char forme[kPlusLongueConcatenation + 12];
+        if (radical + lr >= static_cast<int32_t>(sizeof forme)) continue;
+        std::memcpy(forme, plie, static_cast<std::size_t>(radical));
+        std::memcpy(forme + radical, ligne->remplacement, static_cast<std::size_t>(lr));
+        forme[radical + lr] = 0;
+        Liste* lectures =
+            AnalyseForme(forme, radical + lr, false, false, true, true, false, false, 10, monTasPhrase, nullptr, 0);
+        if (lectures == nullptr) continue;
+        for (Cellule* c = lectures->Debut; c != nullptr; c = c->suivant) {
+            Mot* m = MotDe(c);
+            if (m == nullptr || !m->EstRetenu() || (ligne->filtre != nullptr && !ligne->filtre(m))) continue;
+            m->MetsDebut(t);
+            m->MetsFin(fin);
+            m->MetsCasse(casse);
+            if (casse == 2 || casse == 6) m->MetsMajusculeInitiale(true);
+            uint8_t a = 0;
+            uint8_t b = 0;
+            DonneCodesForme(fin - 1, a, b);
+            m->MetsCodesForme(a, b);
+            if (FiltreLecture(m) && ligne->signal != nullptr) ligne->signal(*this, m, ecrit);
+        }
+    }
 }
 
 void Analex::AjouteNomPropreCompose(int32_t t)
@@ -567,10 +611,10 @@ void Analex::AjouteMotsLies()
                EstApostropheOctet(static_cast<unsigned char>(DonneTexteJeton(i)[0]));
     };
     const auto colle = [this](int32_t i) { return i >= 0 && DonneEspacesJeton(i) == 0; };
-    const auto elisions = [this](int32_t i, int32_t a, int32_t b) {
+    const auto elisions = [this](int32_t i, int32_t a, int32_t b, void (*signal)(Mot*)) {
         Liste* l = new (monTasCourant) Liste(monTasCourant);
         AjouteElisions(DonneTexteJeton(i), SorteElidable(DonneTexteJeton(i), LongueurJeton(i)), l);
-        for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) AjouteLectureSurJetons(MotDe(c), a, b, i);
+        for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) AjouteLectureSurJetons(MotDe(c), a, b, i, signal);
     };
     for (int32_t i = premier; i < fin - 1; ++i) {
         const int sorte = SorteElidable(DonneTexteJeton(i), LongueurJeton(i));
@@ -582,7 +626,7 @@ void Analex::AjouteMotsLies()
             i == premier || !colle(i - 1) || EstSeparateurDebut(static_cast<unsigned char>(DonneTexteJeton(i - 1)[0]));
         if (LongueurJeton(i + 1) == 1 && (suivant[0] == ',' || static_cast<unsigned char>(suivant[0]) == 0xE2) &&
             colle(i + 1) && (i == 0 || avantSepare)) {
-            elisions(i, i, i + 2);
+            elisions(i, i, i + 2, SignaleApostropheVirgule);
             k = 2;
         } else if (colle(i) || (i > 0 && colle(i - 1) &&
                                 !EstSeparateurDebut(static_cast<unsigned char>(DonneTexteJeton(i - 1)[0])))) {
@@ -591,7 +635,7 @@ void Analex::AjouteMotsLies()
             joint = true;
         } else {
             k = apostropheSeule(i + 1) ? 2 : 1;
-            elisions(i, i, i + k);
+            elisions(i, i, i + k, SignaleApostropheRequise);
         }
         // 2. The two pieces read as one word.
         const int32_t j = i + k;
@@ -611,8 +655,7 @@ void Analex::AjouteMotsLies()
                     m->MetsDrapeauLecture2(false);
                     m->MetsEtatElimination(3);
                     m->MetsPoids(64);
-                    (void)joint;
-                    AjouteLectureSurJetons(m, i, bout, i);
+                    AjouteLectureSurJetons(m, i, bout, i, joint ? SignaleApostropheInutile : SignaleSeparationInutile);
                 }
             }
         }
@@ -621,15 +664,29 @@ void Analex::AjouteMotsLies()
     for (int32_t j = premier; j + 2 < fin; ++j)
         if (SorteElidable(DonneTexteJeton(j), LongueurJeton(j)) != 0 && apostropheSeule(j + 1) &&
             apostropheSeule(j + 2))
-            elisions(j, j, j + 3);
+            elisions(j, j, j + 3, SignaleApostropheDouble);
 }
 
-Liste* Analex::AnalyseFormeFiltree(const char* forme, int32_t longueur, bool /*strict*/, Liste* /*deja*/)
+Liste* Analex::AnalyseFormeFiltree(const char* forme, int32_t longueur, bool strict, Liste* deja)
 {
+    // A form longer than a word of the lexicon is skipped, never cut.
     if (forme == nullptr || longueur <= 0 || longueur > kPlusLongueConcatenation) return nullptr;
-    // The single-form analysis gives the readings of the pieces once it is
-    // installed; until then a form of pieces has none.
-    return nullptr;
+    // The buffer of the form: the pieces may lie in the sentence's copies,
+    // which the analysis of a single form must not see changed.
+    char texte[kPlusLongueConcatenation + 1];
+    std::memcpy(texte, forme, static_cast<std::size_t>(longueur));
+    texte[longueur] = 0;
+    Liste* trouves = AnalyseForme(texte, longueur, false, false, true, true, true, false, 10, monTasPhrase, nullptr, 0);
+    if (trouves == nullptr || trouves->Debut == nullptr) return nullptr;
+    Liste* resultat = deja != nullptr ? deja : new (monTasCourant) Liste(monTasCourant);
+    for (Cellule* c = trouves->Debut; c != nullptr; c = c->suivant) {
+        Mot* m = MotDe(c);
+        if (m == nullptr || !m->EstRetenu()) continue;
+        // Strict: only the readings of the form as it is written.
+        if (strict && (m->DonneEcart() != 0 || m->ADrapeauAnalyse1())) continue;
+        if (!resultat->Contient(m)) resultat->AjouteFin(m);
+    }
+    return resultat->Debut != nullptr ? resultat : nullptr;
 }
 
 Mot* Analex::AjouteMot(Mot* mot)

@@ -146,7 +146,11 @@ TEST_F(EtapesTest, ShortForeignTextAtTheStartIsNotTaken)
 {
     Prepare("the big dog");  // 11 bytes: a stretch from token 0 needs more than 14
     PasseAvecDebutsDeMots(analex);
-    EXPECT_EQ(analex.DonneMotsParDebut(0), nullptr);
+    Liste* l = analex.DonneMotsParDebut(0);
+    if (l == nullptr) return;
+    for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
+        EXPECT_NE(static_cast<Mot*>(c->donnee)->DonneNoLexie(), 1022);
+    }
 }
 
 TEST_F(EtapesTest, FrenchSentenceIsNotForeign)
