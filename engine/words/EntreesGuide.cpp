@@ -124,10 +124,11 @@ void DonneEntreesGuideDeBase(const Mot& mot, uint8_t mode, uint8_t sorteVerbe, b
     }
 }
 
-int32_t Mot::DonneEntreesGuideDeBase(uint16_t* entrees, int32_t nombreMax)
+int32_t Mot::DonneEntreesGuideDeBase(uint16_t* entrees, int32_t nombreMax, uint8_t mode, uint8_t sorteVerbe,
+                                     bool drapeau)
 {
     std::set<uint16_t> ensemble;
-    ::DonneEntreesGuideDeBase(*this, 0, 0, false, ensemble);
+    ::DonneEntreesGuideDeBase(*this, mode, sorteVerbe, drapeau, ensemble);
     // A set larger than the caller's array is a failure: nothing is given.
     if (static_cast<int32_t>(ensemble.size()) > nombreMax || (entrees == nullptr && !ensemble.empty())) return -1;
     std::copy(ensemble.begin(), ensemble.end(), entrees);

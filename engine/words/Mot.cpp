@@ -208,8 +208,6 @@ void Mot::AppliqueCasse()
     if (maFormeEcrite != nullptr && EstMajuscule(maFormeEcrite[0])) monEtatMorpho |= kBitMajuscule;
 }
 
-void Mot::ListeLaFormeDe(Mot* /*autre*/) {}
-
 bool Mot::AProprieteLexicale(uint64_t masque) const
 {
     return (mesProprietesLexicales & masque) != 0;
@@ -253,21 +251,6 @@ uint16_t Mot::ImposePersonne(uint16_t /*personnes*/)
 uint16_t Mot::ImposeTemps(uint16_t /*temps*/)
 {
     return 0;
-}
-
-bool Mot::EstAdjectifFinaleConsonne() const
-{
-    return false;
-}
-
-bool Mot::EstAdjectifEnL() const
-{
-    return false;
-}
-
-bool Mot::EstAdjectifEnC() const
-{
-    return false;
 }
 
 void Mot::MetsProprieteLexicale(uint64_t masque)
@@ -369,11 +352,6 @@ bool Mot::AIndicateur12() const
 bool Mot::AIndicateur17() const
 {
     return (mesIndicateursAnalyse & (uint64_t{1} << 17)) != 0;
-}
-
-int32_t Mot::LemmeEnMilliers() const
-{
-    return 0;
 }
 
 bool Mot::EstVerbeSansTrait1280() const
@@ -478,8 +456,6 @@ void Mot::MetsCategorie16(uint32_t categorie)
     MetsCategorie(static_cast<uint16_t>(categorie));
 }
 
-void Mot::PrendFormeCanonique() {}
-
 void Mot::FormateNombre() {}
 
 bool Mot::EstStrictementDans(int32_t a, int32_t b) const
@@ -500,11 +476,6 @@ bool Mot::FormeCouranteCommenceParMinuscule() const
 bool Mot::CommenceAuMemeJeton(const Mot* autre) const
 {
     return autre != nullptr && monDebut == autre->monDebut;
-}
-
-bool Mot::CommenceParIl() const
-{
-    return false;
 }
 
 bool Mot::FormeCommenceParMajuscule() const
@@ -551,22 +522,7 @@ char* Mot::DonneFormeComposee(char* tampon, int32_t* longueur, uint16_t /*modes*
     return Efface(tampon, longueur);
 }
 
-bool Mot::FormeLexieContient(char /*c*/) const
-{
-    return false;
-}
-
-bool Mot::FormeLexieContientChaine(const char* /*chaine*/) const
-{
-    return false;
-}
-
 bool Mot::ASautMasqueApresDernierJeton() const
-{
-    return false;
-}
-
-bool Mot::FormeLexieContientTrait() const
 {
     return false;
 }
@@ -586,11 +542,6 @@ bool Mot::ContientJeton(int32_t jeton) const
 void Mot::EnleveEtatBit4()
 {
     monEtatMorpho &= ~kBitEtat4;
-}
-
-int32_t Mot::DonneSimilariteAvec(const Mot* /*autre*/) const
-{
-    return 0;
 }
 
 int32_t Mot::DonneNoEntree() const
@@ -658,11 +609,6 @@ bool Mot::ACalculFait(uint8_t masque) const
 bool Mot::AIndicateursOctet(uint8_t masque) const
 {
     return (mesValeursCalculees & masque) == masque;
-}
-
-uint16_t Mot::DonneVariante() const
-{
-    return 0;
 }
 
 uint8_t Mot::DonneRang() const
@@ -760,19 +706,9 @@ const char* Mot::DonneTexteTrait(uint16_t code, char* tampon)
                                                    : nullptr;
 }
 
-char* Mot::DonneFormeVariante64(char* /*tampon*/) const
-{
-    return nullptr;
-}
-
 char* Mot::DonneFormeFlechie(uint16_t options, char* tampon)
 {
     return DonneFormeCanonique(static_cast<uint16_t>(options | 4), tampon);
-}
-
-char* Mot::DonneFormeVariante4096(char* /*tampon*/) const
-{
-    return nullptr;
 }
 
 const char* Mot::DonneTexteTraitDefaut(uint16_t code, char* tampon)
@@ -900,21 +836,6 @@ const char* Mot::DonneForme() const
     return maFormeEcrite;
 }
 
-char* Mot::DonneFormeTexte(char* tampon, int32_t /*capacite*/) const
-{
-    return Efface(tampon, nullptr);
-}
-
-char* Mot::DonneFormeInitiale(char* tampon, int32_t /*capacite*/) const
-{
-    return Efface(tampon, nullptr);
-}
-
-char* Mot::DonneFormeComplete(char* tampon, int32_t /*capacite*/) const
-{
-    return Efface(tampon, nullptr);
-}
-
 bool Mot::TesteVerbeF() const
 {
     return false;
@@ -958,11 +879,6 @@ int32_t Mot::DonneLongueur() const
 int32_t Mot::DonneNombreJetons() const
 {
     return maFin - monDebut;
-}
-
-char* Mot::DonneFormesFlechies(char* /*tampon*/, int32_t /*capacite*/)
-{
-    return nullptr;
 }
 
 char* Mot::DonneFlexionsCommunesArticle(char* /*tampon*/, int32_t /*capacite*/)
@@ -1010,11 +926,6 @@ Mot* Mot::DonneMotPrincipal() const
     return monMotPrincipal;
 }
 
-Mot* Mot::ChercheParticipeOuVerbe()
-{
-    return nullptr;
-}
-
 Mot* Mot::DonneMotPrincipal2() const
 {
     return monMotPrincipal;
@@ -1030,11 +941,6 @@ int32_t Mot::DonneAttributLexieA() const
 uint8_t Mot::DonneEcart() const
 {
     return monEcart;
-}
-
-int32_t Mot::CompteCaractereLexie(char /*c*/) const
-{
-    return 0;
 }
 
 int32_t Mot::DonneNoLexie() const
@@ -1116,11 +1022,6 @@ bool Mot::DonneObjetAssocie(void** objet) const
 {
     if (objet != nullptr) *objet = monObjetAssocie;
     return (mesDrapeauxAnalyse & 1) != 0;
-}
-
-int32_t Mot::DonneEntreesGuide(uint16_t* /*entrees*/, int32_t /*nombreMax*/)
-{
-    return 0;
 }
 
 Mot* Mot::DonneMotLie() const
@@ -1628,11 +1529,6 @@ bool Mot::FinitAuMemeJeton(const Mot* autre) const
     return autre != nullptr && maFin == autre->maFin;
 }
 
-bool Mot::FinitParTOuD() const
-{
-    return false;
-}
-
 bool Mot::FinitParE() const
 {
     return EstE(DernierOctet(maFormeMinuscule));
@@ -1649,11 +1545,6 @@ char* Mot::ConvertisTexte(const char* texte, int32_t longueur, int32_t mode)
 }
 
 void Mot::CorrigeSeparateursNombre() {}
-
-bool Mot::ExisteSousFormeLexie(const char* /*forme*/) const
-{
-    return false;
-}
 
 Liste* Mot::DonneMessagesDetections(Tas* tas)
 {
@@ -1672,11 +1563,6 @@ char* Mot::DonneFormeFlechieNominale(int /*mode*/, uint16_t /*genre*/, uint16_t 
     return Efface(tampon, nullptr);
 }
 
-bool Mot::AFormeLexie(const char* /*forme*/) const
-{
-    return false;
-}
-
 bool Mot::FormeLexieContientSeparateur() const
 {
     return ContientSeparateur(DonneFormeLexie());
@@ -1685,11 +1571,6 @@ bool Mot::FormeLexieContientSeparateur() const
 bool Mot::MemeLexieHorsListeC(const Mot* autre) const
 {
     return autre != nullptr && DonneNoLexie() == autre->DonneNoLexie() && !autre->LexieEstDansListeC();
-}
-
-bool Mot::MemeFormeCanonique2Que(Mot* /*autre*/)
-{
-    return false;
 }
 
 void Mot::MetsMajusculeInitialeOctet(uint8_t v)
@@ -2071,16 +1952,6 @@ bool Mot::CommenceParMinusculeEnTete() const
     return false;
 }
 
-bool Mot::EstMemeApresPrefixe(const Mot* /*autre*/) const
-{
-    return false;
-}
-
-Mot* Mot::ChercheFormeAvecInitiale(char /*initiale*/)
-{
-    return nullptr;
-}
-
 void Mot::RemetsPoids()
 {
     monPoids = 128;
@@ -2152,19 +2023,9 @@ void Mot::MetsIndicateur16EtAccordBit1()
     monEtatMorpho |= 2;
 }
 
-bool Mot::EstForme(const char* /*forme*/) const
-{
-    return false;
-}
-
 bool Mot::NEstPasEcarte() const
 {
     return monEtatElimination != 1;
-}
-
-bool Mot::EstParticipeFinaleConsonne() const
-{
-    return false;
 }
 
 bool Mot::FinitPar(char c) const
@@ -2183,11 +2044,6 @@ bool Mot::PorteNombre() const
 }
 
 bool Mot::EstMorphoVariable() const
-{
-    return false;
-}
-
-bool Mot::EstSigleMajuscules() const
 {
     return false;
 }
@@ -2259,11 +2115,6 @@ void Mot::RetablisPoids()
     if (monEtatElimination != 1) monEtatElimination = 0;
 }
 
-bool Mot::ATraitSemantiqueParTrait(uint16_t /*code*/) const
-{
-    return false;
-}
-
 void Mot::SauvePoids()
 {
     monPoidsSauve = monPoids;
@@ -2273,11 +2124,6 @@ bool Mot::ADrapeauDetectionPour(uint16_t type) const
 {
     ServicesDiagnosticsMot* s = DonneServicesDiagnosticsMot();
     return s != nullptr && s->ADrapeauDetectionPour(this, type);
-}
-
-Mot* Mot::ChercheVarianteListee()
-{
-    return nullptr;
 }
 
 Mot* Mot::ReprendsDe(Mot* autre)

@@ -54,7 +54,9 @@ public:
     virtual void AppliqueCasse();
     virtual bool ContracteAvec(Mot* article);
     virtual ~Mot();
-    virtual void ListeLaFormeDe(Mot* autre);
+    // Whether one of the listed variant texts (traits 337-339, 345, 346)
+    // starts with the other word's canonical form.
+    virtual bool ListeLaFormeDe(Mot* autre);
     virtual bool AProprieteLexicale(uint64_t masque) const;
     virtual bool AProprieteEtat(uint64_t masque) const;
     virtual uint16_t ImposeGenre(uint16_t genre);
@@ -128,7 +130,9 @@ public:
     // Both written forms and the lexeme entry's text become `forme`
     // (longueur <= 0: its C length).
     virtual void RemplaceForme(const char* forme, int32_t longueur);
-    virtual void PrendFormeCanonique();
+    // The written forms become the canonical form of the variant, the fixed
+    // forms its lower-case copy.
+    virtual void PrendFormeCanonique(uint16_t variante = 0);
     virtual void FormateNombre();
     virtual bool EstStrictementDans(int32_t a, int32_t b) const;
     virtual bool TesteChangementA() const;
@@ -178,7 +182,9 @@ public:
     virtual bool AIndicateurs(uint64_t masque) const;
     virtual bool ACalculFait(uint8_t masque) const;
     virtual bool AIndicateursOctet(uint8_t masque) const;
-    virtual uint16_t DonneVariante() const;
+    // The special-form variant (64 or 4096) that the settings ask for; with
+    // `drapeau`, trait 31 asks for 4096.
+    virtual uint16_t DonneVariante(bool drapeau = false) const;
     virtual uint8_t DonneRang() const;
     virtual uint8_t DonneCasseLexie() const;
     virtual uint8_t DonneCasse() const;
@@ -306,8 +312,13 @@ public:
     virtual bool LexieEstDansListeA() const;
     virtual uint8_t DonneExposantPrefixe() const;
     virtual bool DonneObjetAssocie(void** objet) const;
-    virtual int32_t DonneEntreesGuideDeBase(uint16_t* entrees, int32_t nombreMax);
-    virtual int32_t DonneEntreesGuide(uint16_t* entrees, int32_t nombreMax);
+    // The guide entries of the word, ascending, into the array; -1 (nothing
+    // given) when they do not fit. The full set adds those of the lexeme
+    // (traits 443 and 453).
+    virtual int32_t DonneEntreesGuideDeBase(uint16_t* entrees, int32_t nombreMax, uint8_t mode = 0,
+                                            uint8_t sorteVerbe = 0, bool drapeau = false);
+    virtual int32_t DonneEntreesGuide(uint16_t* entrees, int32_t nombreMax, uint8_t mode = 0, uint8_t sorteVerbe = 0,
+                                      bool drapeau = false);
     virtual Mot* DonneMotLie() const;
     virtual uint8_t DonneNiveau() const;
     virtual uint8_t DonneEtatElimination() const;
@@ -534,8 +545,11 @@ public:
     virtual int32_t AppelleLexieA();
     virtual void MetsOctetLexieD(uint8_t v);
     virtual bool CommenceParMinusculeEnTete() const;
-    virtual bool EstMemeApresPrefixe(const Mot* autre) const;
-    virtual Mot* ChercheFormeAvecInitiale(char initiale);
+    virtual bool EstMemeApresPrefixe(const Mot* autre, uint8_t* exposant = nullptr) const;
+    // With a unit prefix: the reading of the form without its first letter
+    // (kind 0) or with it replaced by k, M, G, T, P, E, Z or Y (kinds 1-8,
+    // readings with trait 1198 only), of the same category; null otherwise.
+    virtual Mot* ChercheFormeAvecInitiale(int sorte);
     virtual void DivisePoidsPourcent(uint32_t pourcent);
     virtual void RemetsPoids();
     virtual void NormalisePoids(uint32_t diviseur);
@@ -562,7 +576,7 @@ public:
     // reading they walk.
     virtual bool EstRetenu() const final { return monEtatElimination == 0; }
     virtual bool NEstPasEcarte() const;
-    virtual bool EstParticipeFinaleConsonne() const;
+    virtual bool EstParticipeFinaleConsonne(bool drapeau = false) const;
     virtual bool FinitPar(char c) const;
     virtual bool PorteGenre() const;
     virtual bool PorteNombre() const;

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <list>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Tas.h"
+#include "engine/lexicon/ServicesArticles.h"
 #include "engine/lexicon/TablesCooc.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableCategoriesGenrees.h"
@@ -329,6 +333,238 @@ TEST_F(MotRequetes, StateComparisons)
     EXPECT_TRUE(mot->TesteChangementB());  // initial persons have 4
     mot->MetsModesCourants(8);
     EXPECT_FALSE(mot->TesteChangementB());
+}
+
+}  // namespace
+
+namespace {
+
+// A record with a lemma, trait texts and a case.
+class LexieTextes : public LexieEssaiMot {
+public:
+    LexieTextes(Tas* tas, uint16_t categorie, const char* lemme, std::vector<TraitLexie> traits = {},
+                int32_t noLexie = 7)
+        : LexieEssaiMot(tas, categorie, std::move(traits), {}, noLexie), monLemme(lemme)
+    {
+        maForme = monLemme.data();
+        maLongueurForme = static_cast<int>(monLemme.size());
+    }
+    int DonneTexteTraitNiveaux(int code, int, char* dest, int capacite, bool* marque) override
+    {
+        if (marque != nullptr) *marque = false;
+        const auto it = textes.find(code);
+        if (it == textes.end() || static_cast<int>(it->second.size()) >= capacite) return 0;
+        std::memcpy(dest, it->second.c_str(), it->second.size() + 1);
+        return static_cast<int>(it->second.size());
+    }
+    std::string monLemme;
+    std::map<int, std::string> textes;
+};
+
+// An analyser whose lookup by category answers from a table of forms.
+class AnalexFormes : public AnalexEssaiMot {
+public:
+    Mot* DonneMot(const char* forme, int longueur, int32_t categorie, int critere) override
+    {
+        const std::string f(forme, static_cast<size_t>(longueur));
+        demandes.push_back(f + "/" + std::to_string(categorie));
+        const auto it = lectures.find(f + "/" + std::to_string(categorie));
+        return critere == 5 && it != lectures.end() ? it->second : nullptr;
+    }
+    std::map<std::string, Mot*> lectures;
+    std::vector<std::string> demandes;
+};
+
+class MotQuestions : public ::testing::Test {
+protected:
+    Mot* Lecture(const char* lemme, uint16_t categorie = 45, std::vector<TraitLexie> traits = {},
+                 const char* forme = nullptr, int32_t noLexie = 7)
+    {
+        lexies.emplace_back(&tas, categorie, lemme, std::move(traits), noLexie);
+        lexies.back().MetsAnalex(&analex);
+        return NouveauMot(tas, lexies.back(), forme != nullptr ? forme : lemme);
+    }
+    LexieTextes& DerniereLexie() { return lexies.back(); }
+
+    Tas tas{65536, 65536};
+    AnalexFormes analex;
+    // A list: records are never moved.
+    std::list<LexieTextes> lexies;
+};
+
+TEST_F(MotQuestions, EndingsAndContentsOfTheLemma)
+{
+    EXPECT_TRUE(Lecture("normal", 51)->EstAdjectifEnL());
+    EXPECT_TRUE(Lecture("normal", 51)->EstAdjectifFinaleConsonne());
+    EXPECT_FALSE(Lecture("normal", 45)->EstAdjectifEnL());
+    EXPECT_TRUE(Lecture("public", 51)->EstAdjectifEnC());
+    EXPECT_FALSE(Lecture("joli", 51)->EstAdjectifFinaleConsonne());
+    EXPECT_TRUE(Lecture("il faut", 151)->CommenceParIl());
+    EXPECT_TRUE(Lecture("ils ont", 151)->CommenceParIl());
+    EXPECT_FALSE(Lecture("il", 108)->CommenceParIl());
+    EXPECT_FALSE(Lecture("ilot", 45)->CommenceParIl());
+    Mot* arcEnCiel = Lecture("arc-en-ciel");
+    EXPECT_TRUE(arcEnCiel->FormeLexieContient('-'));
+    EXPECT_TRUE(arcEnCiel->FormeLexieContientChaine("en-ci"));
+    EXPECT_TRUE(arcEnCiel->FormeLexieContientTrait());
+    EXPECT_EQ(arcEnCiel->CompteCaractereLexie('-'), 2);
+    EXPECT_FALSE(Lecture("-")->FormeLexieContientTrait());
+    EXPECT_TRUE(arcEnCiel->AFormeLexie("arc-en-ciel"));
+    EXPECT_FALSE(arcEnCiel->AFormeLexie("arc"));
+    EXPECT_TRUE(Lecture("vert", 51, {}, "vert")->FinitParTOuD());
+    EXPECT_TRUE(Lecture("grand", 51, {}, "grand")->FinitParTOuD());
+    EXPECT_FALSE(Lecture("joli", 51, {}, "jolie")->FinitParTOuD());
+    EXPECT_TRUE(Lecture("chat", 45, {}, "chats")->EstForme("chats"));
+    EXPECT_FALSE(Lecture("chat", 45, {}, "chats")->EstForme("chat"));
+}
+
+TEST_F(MotQuestions, ThousandsAndInitialisms)
+{
+    struct Cas {
+        const char* lemme;
+        bool attendu;
+    };
+    const Cas milliers[] = {{"1,000", true},   {"1,000,000", true}, {"2.000", true},      {"1,00", false},
+                            {"1,0000", false}, {"1000", false},     {"1,000.000", false}, {"12,000,", false}};
+    for (const Cas& c : milliers) EXPECT_EQ(Lecture(c.lemme, 71)->LemmeEnMilliers() != 0, c.attendu) << c.lemme;
+
+    const Cas sigles[] = {{"UE", true}, {"U.E.", true}, {"U.E", true}, {"ONU", false}, {"U..", false}};
+    for (const Cas& c : sigles) {
+        Mot* m = Lecture(c.lemme, 47);
+        m->MetsCasse(2);
+        EXPECT_EQ(m->EstSigleMajuscules(), c.attendu) << c.lemme;
+    }
+    Mot* minuscules = Lecture("ue", 47);
+    minuscules->MetsCasse(1);
+    EXPECT_FALSE(minuscules->EstSigleMajuscules());
+}
+
+TEST_F(MotQuestions, FormsInABufferOrThePool)
+{
+    Mot* mot = Lecture("laver", 151, {T(2671)}, "Lave");
+    mot->Fige();
+    char tampon[32];
+    EXPECT_STREQ(mot->DonneFormeTexte(tampon, sizeof tampon), "Lave");
+    EXPECT_STREQ(mot->DonneFormeInitiale(nullptr, 0), "Lave");
+    mot->MetsComplementForme("se ");
+    mot->MetsInsertion("bien", 1);
+    EXPECT_STREQ(mot->DonneFormeComplete(tampon, sizeof tampon), "se Lave bien");
+    EXPECT_STREQ(mot->DonneFormeComplete(nullptr, 0), "se Lave bien");
+    char petit[4];
+    EXPECT_STREQ(mot->DonneFormeComplete(petit, sizeof petit), "");
+    // The complement only for pronominal verbs.
+    Mot* nom = Lecture("lave", 45);
+    nom->Fige();
+    nom->MetsComplementForme("se ");
+    EXPECT_STREQ(nom->DonneFormeComplete(tampon, sizeof tampon), "lave");
+    // A reading without inflection lists its lemma.
+    EXPECT_STREQ(Lecture("hier", 29)->DonneFormesFlechies(tampon, sizeof tampon), "hier");
+    // The canonical form as written form, its lower-case copy as fixed form.
+    Mot* paris = Lecture("Paris", 47, {}, "PARIS");
+    paris->PrendFormeCanonique(0);
+    EXPECT_STREQ(paris->DonneForme(), "Paris");
+    EXPECT_STREQ(paris->DonneFormeFigee(), "paris");
+}
+
+TEST_F(MotQuestions, VariantAskedByTheSettings)
+{
+    Mot* mot = Lecture("cl\x8E", 45, {T(31)});
+    mot->MetsVariante64(true);
+    mot->MetsVariante4096(false);
+    EXPECT_EQ(mot->DonneVariante(), 4096);
+    analex.reglages.rectification.choixRectificationOrthographe = 1;
+    EXPECT_EQ(mot->DonneVariante(), 64);
+    // Trait 31 with the flag asks for 4096 whatever the settings.
+    EXPECT_EQ(mot->DonneVariante(true), 4096);
+    analex.reglages.rectification.choixRectificationOrthographe = 2;
+    EXPECT_EQ(mot->DonneVariante(), 64);
+    mot->MetsVariante4096(true);
+    EXPECT_EQ(mot->DonneVariante(), 4096);
+    analex.reglages.rectification.choixAmbiguiteRectification = 1;
+    EXPECT_EQ(mot->DonneVariante(), 64);
+}
+
+TEST_F(MotQuestions, ReadingsLookedUpFromAForm)
+{
+    Mot* participe = Lecture("aimer", 205, {}, "aim\x8E");
+    Mot* verbe = Lecture("aimer", 151, {}, "aim\x8E");
+    Mot* mot = Lecture("aim\x8E", 51, {}, "aim\x8E");
+    EXPECT_EQ(mot->ChercheParticipeOuVerbe(), nullptr);
+    analex.lectures["aim\x8E/151"] = verbe;
+    EXPECT_EQ(mot->ChercheParticipeOuVerbe(), verbe);
+    analex.lectures["aim\x8E/205"] = participe;
+    EXPECT_EQ(mot->ChercheParticipeOuVerbe(), participe);
+
+    // The lemma as a dictionary form of the same category.
+    Mot* rare = Lecture("rarissime", 51);
+    EXPECT_FALSE(rare->ExisteSousFormeLexie(nullptr));
+    analex.lectures["rarissime/51"] = rare;
+    EXPECT_TRUE(rare->ExisteSousFormeLexie(nullptr));
+
+    // Listed variants: "clé" lists "clef".
+    Mot* cle = Lecture("cl\x8E", 45, {T(337)}, "cl\x8E");
+    DerniereLexie().textes[337] = "clef\vclefs";
+    Mot* clef = Lecture("clef", 45);
+    EXPECT_TRUE(cle->ListeLaFormeDe(clef));
+    EXPECT_FALSE(cle->ListeLaFormeDe(Lecture("cles")));
+    EXPECT_EQ(cle->ChercheVarianteListee(), cle);
+    analex.lectures["clef/45"] = clef;
+    EXPECT_EQ(cle->ChercheVarianteListee(), clef);
+    EXPECT_EQ(clef->DonneMotPrincipal(), cle);
+}
+
+TEST_F(MotQuestions, FormsAfterAUnitPrefix)
+{
+    Mot* km = Lecture("km", 45, {T(1198)}, "km");
+    Mot* metre = Lecture("m", 45, {T(1198)}, "m");
+    Mot* mm = Lecture("mm", 45, {T(1198)}, "mm");
+    analex.lectures["m/45"] = metre;
+    EXPECT_EQ(km->ChercheFormeAvecInitiale(0), metre);
+    analex.lectures["Mm/45"] = mm;
+    EXPECT_EQ(km->ChercheFormeAvecInitiale(2), mm);
+    analex.lectures["Gm/45"] = Lecture("Gm", 45, {}, "Gm");
+    EXPECT_EQ(km->ChercheFormeAvecInitiale(3), nullptr) << "a reading without trait 1198";
+    EXPECT_EQ(km->ChercheFormeAvecInitiale(9), nullptr);
+    uint8_t exposant = 0;
+    EXPECT_TRUE(km->EstMemeApresPrefixe(metre, &exposant));
+    EXPECT_EQ(exposant, 1);
+    EXPECT_FALSE(km->EstMemeApresPrefixe(Lecture("litre", 45, {}, "l", 9), &exposant));
+    // Without a prefix: nothing.
+    Mot* chat = Lecture("chat");
+    EXPECT_EQ(chat->ChercheFormeAvecInitiale(0), nullptr);
+    EXPECT_FALSE(chat->EstMemeApresPrefixe(metre, &exposant));
+    EXPECT_EQ(exposant, 0);
+}
+
+TEST_F(MotQuestions, ComparisonsOfCanonicalForms)
+{
+    EXPECT_EQ(Lecture("chat")->DonneSimilariteAvec(Lecture("chats")), 1);
+    EXPECT_EQ(Lecture("chat")->DonneSimilariteAvec(Lecture("chat")), 0);
+    EXPECT_TRUE(Lecture("chat")->MemeFormeCanonique2Que(Lecture("chat")));
+    EXPECT_FALSE(Lecture("chat")->MemeFormeCanonique2Que(Lecture("chas")));
+    EXPECT_FALSE(Lecture("chat")->MemeFormeCanonique2Que(Lecture("chats")));
+}
+
+class GuidesEssai : public ServicesGuides {
+public:
+    int DonneIndexGuidePourRegle(int regle) override { return regle == 5 ? 0xFFFF : 1000 + regle; }
+};
+
+TEST_F(MotQuestions, GuideEntriesOfTheLexeme)
+{
+    InstalleTablesCooc(std::make_unique<TablesCooc>());
+    GuidesEssai guides;
+    InstalleServicesGuides(&guides);
+    Mot* nom = Lecture("chat", 45, {T(60), T(1180), T(443, 3042)});
+    uint16_t entrees[8];
+    ASSERT_EQ(nom->DonneEntreesGuide(entrees, 8), 3);
+    EXPECT_EQ(entrees[0], 183);
+    EXPECT_EQ(entrees[1], 273);
+    EXPECT_EQ(entrees[2], 1042);
+    EXPECT_EQ(nom->DonneEntreesGuide(entrees, 2), -1);
+    EXPECT_EQ(nom->DonneEntreesGuideDeBase(entrees, 8), 2);
+    InstalleServicesGuides(nullptr);
+    InstalleTablesCooc(nullptr);
 }
 
 }  // namespace
