@@ -10,12 +10,14 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/TablesCooc.h"
 #include "engine/words/Analex.h"
+#include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
 #include "engine/words/Mot_Verbe.h"
 #include "engine/words/TableMotsEternels.h"
@@ -51,12 +53,20 @@ inline void InstalleLexiqueEtMotsFixes()
     static std::string dossier;
     std::call_once(fait, [] {
         EcrivainLexique e = essai_lexique::NouvelEcrivain();
-        for (const char* forme : {"chat", "le", "objet"}) e.AjouteLexeme(forme, SuiteBits().Categorie(45, 0, false));
+        // In alphabetical order: nouns and two adjectives.
+        const std::pair<const char*, uint16_t> mots[] = {{"chat", 45},      {"fatigant", 51}, {"galant", 51},
+                                                         {"intrigant", 51}, {"le", 45},       {"objet", 45},
+                                                         {"provocant", 51}};
+        for (const auto& [forme, categorie] : mots) e.AjouteLexeme(forme, SuiteBits().Categorie(categorie, 0, false));
         std::string erreur;
         EXPECT_TRUE(e.Termine(&erreur)) << erreur;
         dossier = essai_lexique::InstalleLexique(e);
         Analex::MetsConstructeurMotsEternels([](TableMotsEternels& table, Analex&) {
             table.Mets(1, Prototype(table, "\x88", 4, 1));
+            // The classes of unknown words: adjective, adverb, common noun,
+            // proper noun and verb.
+            const uint16_t classes[] = {51, 51, 35, 35, 45, 45, 68, 68, 151, 151, 151, 68};
+            for (int n = 9; n <= 20; ++n) table.Mets(n, Prototype(table, "inconnu", classes[n - 9], 9000 + n));
             table.Mets(3, Prototype(table, "le", 53, 3));
             table.Mets(110, Prototype(table, "a", 151, 110));
             table.Mets(209, Prototype(table, "la", 108, 209));
@@ -76,13 +86,29 @@ protected:
         analex.MetsReglages(&reglages);
         ASSERT_TRUE(analex.PreparePhrase(nullptr, 6));
     }
-    void TearDown() override { InstalleTablesCooc(nullptr); }
+    void TearDown() override
+    {
+        analex.TerminePhrase();
+        InstalleTablesCooc(nullptr);
+    }
+
+    // A sentence cut into tokens with its per-token tables, replacing the
+    // plain token lists of the set-up.
+    void Phrase(const std::string& texte)
+    {
+        analex.TerminePhrase();
+        cellule = std::make_unique<CellulePhrase>(texte.c_str(), 0, nullptr, 0, 0, false, nullptr);
+        Liste marques;
+        cellule->DecoupeEnJetons(&marques);
+        ASSERT_TRUE(analex.PreparePhrase(cellule.get(), cellule->monNbJetons));
+        analex.PrepareTables();
+    }
 
     // A reading of a record of the test over [debut, fin), filed in the lists.
     Mot* Lecture(uint16_t categorie, int32_t debut, int32_t fin, const char* forme = "mot", int32_t noLexie = 7,
-                 int32_t ecart = 0)
+                 int32_t ecart = 0, std::vector<TraitLexie> traits = {})
     {
-        lexies.emplace_back(&tas, categorie, std::vector<TraitLexie>{}, std::vector<SememeLexie>{}, noLexie);
+        lexies.emplace_back(&tas, categorie, std::move(traits), std::vector<SememeLexie>{}, noLexie);
         Mot* mot = NouveauMot(tas, lexies.back(), forme, ecart, debut, fin);
         mot->MetsCategorie(categorie);
         // Bound to the analyser once made: its searches go to its lists.
@@ -117,6 +143,7 @@ protected:
 
     Analex analex;
     _Reglages reglages;
+    std::unique_ptr<CellulePhrase> cellule;
     Tas tas{65536, 65536};
     // Records never move once made.
     std::deque<LexieEssaiMot> lexies;

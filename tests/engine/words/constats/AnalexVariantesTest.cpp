@@ -1,0 +1,171 @@
+// Confusion readings of the homophone table and of word endings, and
+// abbreviations written with a period.
+#include <string>
+#include <vector>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "engine/words/TableLexiesConnues.h"
+#include "tests/engine/words/constats/AnalexConstats.h"
+
+using constats::AnalexConstats;
+
+namespace {
+
+class AnalexVariantes : public AnalexConstats {
+protected:
+    void SetUp() override
+    {
+        AnalexConstats::SetUp();
+        // Known lexeme n is lexeme 5000 + n.
+        std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
+        for (int code = 1; code < kNbLexiesConnues; ++code) numeros[static_cast<std::size_t>(code)] = 5000u + code;
+        std::string raison;
+        ASSERT_TRUE(ChargeTableLexiesConnues(numeros, &raison)) << raison;
+    }
+    void TearDown() override
+    {
+        OublieTableLexiesConnues();
+        AnalexConstats::TearDown();
+    }
+    // The readings added at a token besides the given one.
+    std::vector<Mot*> Autres(int32_t jeton, const Mot* sauf)
+    {
+        std::vector<Mot*> mots;
+        Liste* liste = analex.DonneMotsParDebut(jeton);
+        if (liste == nullptr) return mots;
+        for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant)
+            if (c->donnee != sauf) mots.push_back(static_cast<Mot*>(c->donnee));
+        return mots;
+    }
+};
+
+std::string Message(const typDetection* d)
+{
+    return d != nullptr && d->monMessage != nullptr ? std::string(d->monMessage) : std::string();
+}
+
+}  // namespace
+
+TEST_F(AnalexVariantes, WordWithoutRowsAddsNothing)
+{
+    Phrase("il vient de Paris");
+    Mot* de = Lecture(4, 2, 3, "de", 5002, 0, {T(1425)});
+    analex.AjouteHomophones(de);
+    EXPECT_TRUE(Autres(2, de).empty());
+}
+
+TEST_F(AnalexVariantes, PrepositionAGetsTheReadingsOfItsRows)
+{
+    Phrase("il va \x88 Paris");
+    Mot* a = Lecture(4, 2, 3, "\x88", 5001, 0, {T(1425)});
+    a->MetsPoids(128);
+    // No determiner after it: the row of "au" adds nothing.
+    analex.AjouteHomophones(a);
+    std::vector<Mot*> ajoutes = Autres(2, a);
+    ASSERT_EQ(ajoutes.size(), 2u);
+    // The reading of the first row keeps its level; the second row's is set
+    // aside.
+    if (ajoutes[0]->DonneNiveau() == 3) std::swap(ajoutes[0], ajoutes[1]);
+    const typDetection* d = Detection(ajoutes[0]);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->monType, 21);
+    EXPECT_EQ(d->maGravite, 2);
+    EXPECT_EQ(d->monNoDetection, 120);
+    EXPECT_EQ(d->maCategorie, 227);
+    EXPECT_EQ(d->mesIndicateurs, 1);
+    EXPECT_EQ(Message(d), std::string("Ne pas confondre \vGà\vg (préposition) et \vGa\vg (verbe «avoir»)."_mr));
+    EXPECT_EQ(ajoutes[0]->DonneNoLexie(), 110);  // the fixed reading of avoir
+    EXPECT_EQ(ajoutes[0]->DonneNiveau(), 2);     // level left
+    EXPECT_EQ(ajoutes[0]->DonneFin(), 3);
+    EXPECT_EQ(ajoutes[1]->DonneNiveau(), 3);  // the second row sets its readings aside
+    EXPECT_EQ(Detection(ajoutes[1])->monNoDetection, 120);
+}
+
+TEST_F(AnalexVariantes, ThreeRowsGiveThreeReadingsEachWithItsDetection)
+{
+    Phrase("il va \x88 le march\x8E");
+    Mot* a = Lecture(4, 2, 3, "\x88", 5001, 0, {T(1425)});
+    Lecture(53, 3, 4, "le", 5003);
+    analex.AjouteHomophones(a);
+    std::vector<Mot*> ajoutes = Autres(2, a);
+    ASSERT_EQ(ajoutes.size(), 3u);
+    // The reading of the row with a next word spans it.
+    int auSeul = 0;
+    for (Mot* m : ajoutes) {
+        const typDetection* d = Detection(m);
+        ASSERT_NE(d, nullptr);
+        if (m->DonneFin() == 4) {
+            ++auSeul;
+            EXPECT_EQ(d->monNoDetection, 319);
+            EXPECT_EQ(d->maCategorie, 119);
+        } else {
+            EXPECT_EQ(d->monNoDetection, 120);
+        }
+    }
+    EXPECT_EQ(auSeul, 1);
+}
+
+TEST_F(AnalexVariantes, AbbreviationBeforeOnePeriodIsExtendedAndSignalled)
+{
+    Phrase("etc. et la suite");
+    const std::string texte = "etc. et la suite";
+    Mot* etc = Lecture(35, 0, 1, "etc", 40, 0, {T(337)});
+    analex.VerifieAbreviation(etc, texte.c_str() + 3, texte.c_str() + texte.size());
+    EXPECT_EQ(etc->DonneFin(), 2);
+    const typDetection* d = Detection(etc);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->monType, 12);
+    EXPECT_EQ(d->monNoDetection, 319);
+    EXPECT_EQ(d->maCategorie, 607);
+    EXPECT_EQ(Message(d), std::string("Cette abréviation s’écrit sans point."_mr));
+    EXPECT_TRUE(etc->ADrapeauAnalyse1());
+    EXPECT_TRUE(etc->ADrapeauAnalyse2());
+
+    const std::string points = "etc.. et la suite";
+    Mot* autre = Lecture(35, 0, 1, "etc", 40, 0, {T(337)});
+    analex.VerifieAbreviation(autre, points.c_str() + 3, points.c_str() + points.size());
+    EXPECT_EQ(autre->DonneFin(), 1);
+    EXPECT_EQ(NombreDetections(autre), 0);
+    // Too little text after the period.
+    const std::string court = "etc. a";
+    Mot* fin = Lecture(35, 0, 1, "etc", 40, 0, {T(337)});
+    analex.VerifieAbreviation(fin, court.c_str() + 3, court.c_str() + court.size());
+    EXPECT_EQ(NombreDetections(fin), 0);
+}
+
+TEST_F(AnalexVariantes, AbbreviationsRefusedOutsideSingleForms)
+{
+    Phrase("etc. et la suite");
+    Mot* m = Lecture(35, 0, 1, "etc", 40, 0, {T(1293)});
+    EXPECT_FALSE(analex.VerifieAbreviation(m, nullptr, nullptr));
+}
+
+TEST_F(AnalexVariantes, PresentParticipleInQuantReadAsTheAdjectiveInCant)
+{
+    struct Cas {
+        const char* participe;
+        const char* adjectif;
+        uint16_t numero;
+    };
+    const Cas cas[] = {{"provoquant", "provocant", 124}, {"fatiguant", "fatigant", 133}};
+    for (const Cas& c : cas) {
+        Phrase(std::string("un geste ") + c.participe);
+        Mot* v = Verbe(32, 1, 0, 0);
+        v->MetsFormes(c.participe, c.participe, static_cast<int32_t>(std::strlen(c.participe)));
+        v->MetsCasse(1);
+        v->MetsDebut(2);
+        v->MetsFin(3);
+        analex.AjouteMotAuxListes(v);
+        analex.AjouteConfusionsFormes(v, 1428);
+        std::vector<Mot*> ajoutes = Autres(2, v);
+        ASSERT_EQ(ajoutes.size(), 1u) << c.participe;
+        EXPECT_EQ(ajoutes[0]->DonneCategorie(), 51);
+        const typDetection* d = Detection(ajoutes[0]);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->monType, 21);
+        EXPECT_EQ(d->monNoDetection, c.numero);
+        EXPECT_EQ(d->maCategorie, 202);
+        EXPECT_EQ(Message(d), std::string("Ne pas confondre \vG") + c.participe + "\vg et \vG" + c.adjectif + "\vg.");
+        EXPECT_EQ(ajoutes[0]->DonneNiveau(), 2);
+    }
+}

@@ -1,0 +1,124 @@
+// Readings of words missing from the lexicon and proper nouns joined from
+// runs of words.
+#include <string>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "tests/engine/words/constats/AnalexConstats.h"
+
+using constats::AnalexConstats;
+
+namespace {
+
+class MotInconnu : public AnalexConstats {
+protected:
+    Mot* Inconnu(const char* forme, int32_t debut, uint16_t categorie, bool signale = true)
+    {
+        const auto n = static_cast<int32_t>(std::strlen(forme));
+        return analex.CreeMotInconnu(forme, forme, n, debut, debut + 1, categorie, 102, false, nullptr, signale);
+    }
+};
+
+std::string Message(const typDetection* d)
+{
+    return d != nullptr && d->monMessage != nullptr ? std::string(d->monMessage) : std::string();
+}
+
+}  // namespace
+
+TEST_F(MotInconnu, CapitalisedWordInsideTheSentenceSignalledOnlyWithTheSetting)
+{
+    Phrase("Nous voyons Zorglub ici.");
+    reglages.majuscules.alerterMotsInconnus = 0;
+    Mot* sans = Inconnu("Zorglub", 2, 68);
+    ASSERT_NE(sans, nullptr);
+    EXPECT_EQ(sans->DonneCategorie(), 68);
+    EXPECT_EQ(sans->DonneDebut(), 2);
+    EXPECT_EQ(sans->DonneFin(), 3);
+    EXPECT_EQ(sans->DonnePoids(), 102);
+    EXPECT_EQ(sans->DonneEcart(), 1);
+    EXPECT_TRUE(sans->AMajusculeInitiale());
+    EXPECT_EQ(NombreDetections(sans), 0);
+
+    reglages.majuscules.alerterMotsInconnus = 1;
+    Mot* avec = Inconnu("Zorglub", 2, 68);
+    const typDetection* d = Detection(avec);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->monType, 52);
+    EXPECT_EQ(d->maGravite, 1);
+    EXPECT_EQ(d->monNoDetection, 317);
+    EXPECT_EQ(d->maCategorie, 123);
+    EXPECT_EQ(d->mesIndicateurs, 1);
+    EXPECT_EQ(Message(d),
+              std::string("\x07\x83") + " semble ici être un nom propre, mais il ne figure pas au dictionnaire."_mr);
+
+    reglages.majuscules.proposerDicoPerso = 1;
+    d = Detection(Inconnu("Zorglub", 2, 68));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->maCategorie, 316);
+    const std::string fin = " Si c’est bien le mot voulu, ajoutez-le à votre dictionnaire personnel."_mr;
+    ASSERT_GT(Message(d).size(), fin.size());
+    EXPECT_EQ(Message(d).substr(Message(d).size() - fin.size()), fin);
+}
+
+TEST_F(MotInconnu, UnknownAdjectiveMessageAndClassesByCategory)
+{
+    Phrase("un chat bleuissant court");
+    Mot* adjectif = Inconnu("bleuissant", 2, 51);
+    const typDetection* d = Detection(adjectif);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->monType, 52);
+    EXPECT_EQ(d->maGravite, 2);
+    EXPECT_EQ(d->monNoDetection, 314);
+    EXPECT_EQ(Message(d), std::string("\x07\x83") + " semble ici être un "_mr + "adjectif" +
+                              ", mais il ne figure pas au dictionnaire.");
+    EXPECT_EQ(adjectif->DonneGenreCourant(), 3);
+    EXPECT_EQ(adjectif->DonneNombreCourant(), 3);
+    EXPECT_EQ(Detection(Inconnu("vitement", 2, 35))->monNoDetection, 315);
+    EXPECT_EQ(Detection(Inconnu("chatounet", 2, 45))->monNoDetection, 316);
+    // Without the signal flag, no detection.
+    EXPECT_EQ(NombreDetections(Inconnu("chatounet", 2, 45, false)), 0);
+}
+
+TEST_F(MotInconnu, FormsOf200BytesAndMoreGetNoReading)
+{
+    Phrase("un mot long");
+    const std::string f199(199, 'x');
+    const std::string f200(200, 'x');
+    EXPECT_NE(analex.CreeMotInconnu(f199.c_str(), f199.c_str(), 199, 1, 2, 45, 102, false, nullptr, false), nullptr);
+    EXPECT_EQ(analex.CreeMotInconnu(f200.c_str(), f200.c_str(), 200, 1, 2, 45, 102, false, nullptr, false), nullptr);
+}
+
+TEST_F(MotInconnu, TwoCapitalisedWordsJoinedAsOneProperNoun)
+{
+    Phrase("Nous voyons Zorglub Ratatouf ici.");
+    Mot* a = Inconnu("Zorglub", 2, 68, false);
+    Mot* b = Inconnu("Ratatouf", 3, 68, false);
+    Mot* joint = analex.JoinsNomPropre({a, b}, 100, false);
+    ASSERT_NE(joint, nullptr);
+    EXPECT_EQ(joint->DonneCategorie(), 68);
+    EXPECT_EQ(joint->DonneDebut(), 2);
+    EXPECT_EQ(joint->DonneFin(), 4);
+    EXPECT_EQ(joint->DonnePoids(), 128);
+    EXPECT_STREQ(joint->DonneForme(), "Zorglub Ratatouf");
+    EXPECT_EQ(NombreDetections(joint), 0);
+    // A score gives its share of 128.
+    EXPECT_EQ(analex.JoinsNomPropre({a, b}, 50, false)->DonnePoids(), 64);
+}
+
+TEST_F(MotInconnu, JoinedFormUnlikeTheTextIsSignalledAsMisspelled)
+{
+    Phrase("Nous voyons Zorglub Ratatouf ici.");
+    Mot* a = Inconnu("Zorglub", 2, 68, false);
+    Mot* b = Inconnu("Ratatoufe", 3, 68, false);
+    Mot* joint = analex.JoinsNomPropre({a, b}, 100, true);
+    ASSERT_NE(joint, nullptr);
+    const typDetection* d = Detection(joint);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->monType, 58);
+    EXPECT_EQ(d->monNoDetection, 319);
+    EXPECT_EQ(d->maCategorie, 119);
+    EXPECT_EQ(d->mesIndicateurs, 2);
+    EXPECT_EQ(Message(d), std::string("Ce mot semble mal écrit."_mr));
+    EXPECT_TRUE(joint->ADrapeauAnalyse1());
+    EXPECT_EQ(joint->DonneEcart(), 1);
+}
