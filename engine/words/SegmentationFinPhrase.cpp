@@ -44,18 +44,12 @@ bool EstFinColonne(const char* p, const char* fin, const char* debutTexte)
     // does not count.)
     const char* r = p + 1;
     while (r < fin && EstEspaceSimple(*r)) ++r;
-    int espaces = 0;
-    for (; r < fin; ++r) {
-        if (*r == '\t') return true;
-        if (EstControleLigne(*r)) return false;
-        if (EstEspaceSimple(*r)) {
-            ++espaces;
-            continue;
-        }
-        if (espaces > 3) return true;
-        espaces = 0;
-    }
-    return false;
+    r = ProchainTabOuColonne(r, fin);
+    if (r >= fin || EstControleLigne(*r)) return false;
+    if (*r == '\t') return true;
+    // Four space-like bytes or more: what follows them decides.
+    while (r < fin && EstEspaceSimple(*r)) ++r;
+    return r < fin && !EstControleLigne(*r);
 }
 
 // "(…)", "[…]", "(...)" or "[...]" ends at p.

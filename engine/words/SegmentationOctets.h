@@ -164,4 +164,77 @@ inline const char* ProchainCandidat(const char* p, const char* fin)
     return p;
 }
 
+#if defined(__SSE2__)
+// The line controls (10 to 14, 17) of 16 bytes, as a bit mask.
+inline unsigned MasqueControles(__m128i v)
+{
+    const __m128i decale = _mm_sub_epi8(v, _mm_set1_epi8(10));
+    const __m128i dansPlage = _mm_cmpeq_epi8(_mm_min_epu8(decale, _mm_set1_epi8(4)), decale);
+    const __m128i m = _mm_or_si128(dansPlage, _mm_cmpeq_epi8(v, _mm_set1_epi8(17)));
+    return static_cast<unsigned>(_mm_movemask_epi8(m));
+}
+// The space-like bytes of 16 bytes, as a bit mask.
+inline unsigned MasqueEspaces(__m128i v)
+{
+    const __m128i e =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8(0x05))),
+                     _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(0xCA))));
+    return static_cast<unsigned>(_mm_movemask_epi8(e));
+}
+#endif
+
+// The first line control from p, or fin.
+inline const char* ProchainControleLigne(const char* p, const char* fin)
+{
+#if defined(__SSE2__)
+    while (fin - p >= 16) {
+        const unsigned m = MasqueControles(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+        if (m != 0) return p + __builtin_ctz(m);
+        p += 16;
+    }
+#endif
+    while (p < fin && !EstControleLigne(*p)) ++p;
+    return p;
+}
+
+// The last line control at or before p and not before debut, or debut - 1
+// (as an address never read) when there is none.
+inline const char* ControleLignePrecedent(const char* p, const char* debut)
+{
+#if defined(__SSE2__)
+    while (p - debut >= 15) {
+        const unsigned m = MasqueControles(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 15)));
+        if (m != 0) return p - 15 + (31 - __builtin_clz(m));
+        p -= 16;
+    }
+#endif
+    while (p >= debut && !EstControleLigne(*p)) --p;
+    return p;
+}
+
+// The first tab, line control or start of a run of four space-like bytes
+// from p, or fin.
+inline const char* ProchainTabOuColonne(const char* p, const char* fin)
+{
+#if defined(__SSE2__)
+    while (fin - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned e = MasqueEspaces(v);
+        unsigned m =
+            MasqueControles(v) | static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t'))));
+        m |= e & (e >> 1) & (e >> 2) & (e >> 3);
+        m &= 0x1FFFu;
+        if (m != 0) return p + __builtin_ctz(m);
+        p += 13;
+    }
+#endif
+    for (; p < fin; ++p) {
+        if (*p == '\t' || EstControleLigne(*p)) return p;
+        if (p + 3 < fin && EstEspaceSimple(p[0]) && EstEspaceSimple(p[1]) && EstEspaceSimple(p[2]) &&
+            EstEspaceSimple(p[3]))
+            return p;
+    }
+    return fin;
+}
+
 }  // namespace segmentation

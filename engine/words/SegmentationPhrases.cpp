@@ -71,12 +71,10 @@ LettresLigne CompteLettresLigne(const char* p, const char* fin, const char* debu
 
 const char* DonneDebutLigne(const char* p, const char* debutTexte)
 {
-    for (const char* q = p - 1; q >= debutTexte; --q) {
-        if (!EstControleLigne(*q)) continue;
-        if (*q == '\n' && q - 1 >= debutTexte && q[-1] == '\r') return q - 1;
-        return q;
-    }
-    return debutTexte;
+    const char* q = ControleLignePrecedent(p - 1, debutTexte);
+    if (q < debutTexte) return debutTexte;
+    if (*q == '\n' && q - 1 >= debutTexte && q[-1] == '\r') return q - 1;
+    return q;
 }
 
 bool EstNumeroEnumeration(const char* p, const char* fin, const char* debutTexte)
@@ -129,8 +127,7 @@ namespace {
 // first byte and the control that ends it (or fin).
 const char* FinDeLigne(const char* debut, const char* fin)
 {
-    while (debut < fin && !EstControleLigne(*debut)) ++debut;
-    return debut;
+    return ProchainControleLigne(debut, fin);
 }
 
 // A capitalised line: after blanks a capital, and no dot that ends a
@@ -234,9 +231,7 @@ public:
     const char* DebutAvant() const
     {
         if (monDebutAvant == nullptr) {
-            const char* t = monR;
-            while (t >= monTexte && !EstControleLigne(*t)) --t;
-            monDebutAvant = t + 1;
+            monDebutAvant = ControleLignePrecedent(monR, monTexte) + 1;
         }
         return monDebutAvant;
     }
