@@ -425,11 +425,6 @@ void Mot::AppliquePourcentagePoids(uint32_t pourcent)
     monPoids = static_cast<uint8_t>(monPoids * pourcent / 100);
 }
 
-bool Mot::ASautApresDernierJeton() const
-{
-    return false;
-}
-
 bool Mot::ConstruitAvec(void* /*donnees*/, SArbre* /*noeud*/, const Mot* /*autre*/, int /*relation*/,
                         void* /*enregistrement*/, bool /*evalue*/) const
 {
@@ -455,8 +450,6 @@ void Mot::MetsCategorie16(uint32_t categorie)
 {
     MetsCategorie(static_cast<uint16_t>(categorie));
 }
-
-void Mot::FormateNombre() {}
 
 bool Mot::EstStrictementDans(int32_t a, int32_t b) const
 {
@@ -520,11 +513,6 @@ char* Mot::DonneFormeComposee(char* tampon, int32_t* longueur, uint16_t /*modes*
                               uint16_t /*personnes*/, uint16_t /*options*/)
 {
     return Efface(tampon, longueur);
-}
-
-bool Mot::ASautMasqueApresDernierJeton() const
-{
-    return false;
 }
 
 void Mot::DiagnostiqueDeterminant(Mot* /*nom*/) {}
@@ -1544,8 +1532,6 @@ char* Mot::ConvertisTexte(const char* texte, int32_t longueur, int32_t mode)
     return maLexie != nullptr ? maLexie->ConvertisTexte(texte, longueur, static_cast<uint16_t>(mode)) : nullptr;
 }
 
-void Mot::CorrigeSeparateursNombre() {}
-
 Liste* Mot::DonneMessagesDetections(Tas* tas)
 {
     ServicesDiagnosticsMot* s = DonneServicesDiagnosticsMot();
@@ -1945,11 +1931,6 @@ int32_t Mot::AppelleLexieA()
 void Mot::MetsOctetLexieD(uint8_t v)
 {
     if (maLexie != nullptr) maLexie->MetsOctetD(v);
-}
-
-bool Mot::CommenceParMinusculeEnTete() const
-{
-    return false;
 }
 
 void Mot::RemetsPoids()

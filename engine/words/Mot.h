@@ -133,7 +133,9 @@ public:
     // The written forms become the canonical form of the variant, the fixed
     // forms its lower-case copy.
     virtual void PrendFormeCanonique(uint16_t variante = 0);
-    virtual void FormateNombre();
+    // Writes the number's form again from its digits and decimal part,
+    // grouped as the sentence or the settings ask.
+    virtual void FormateNombre(const char* chiffres, const char* decimales);
     virtual bool EstStrictementDans(int32_t a, int32_t b) const;
     virtual bool TesteChangementA() const;
     virtual bool FormeCouranteCommenceParMajuscule() const;
@@ -441,7 +443,10 @@ public:
     virtual bool PermetElision();
     virtual bool LexieTesteInitiale(const char* texte, int code) const;
     virtual char* ConvertisTexte(const char* texte, int32_t longueur, int32_t mode);
-    virtual void CorrigeSeparateursNombre();
+    // Groups the number's digits again with the separator of a mode (1
+    // blank, 0 none, 2 non-breaking space, 5 the byte 5); `sorte` receives
+    // the kind of the spaces between its tokens. True when the form changed.
+    virtual bool CorrigeSeparateursNombre(int mode, int* sorte = nullptr);
     virtual void FusionneDetections(Mot* autre);
     virtual bool ContientApostrophes() const;
     virtual bool ExisteSousFormeLexie(const char* forme) const;

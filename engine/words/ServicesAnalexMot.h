@@ -33,6 +33,17 @@ public:
     virtual void EnregistreMot(Mot* mot) = 0;
     // The settings that the analysis follows; null for none.
     virtual const _Reglages* DonneReglages() const = 0;
+
+    // Token queries of the sentence (the analyser's own answers replace
+    // these defaults, which are those of an analyser without a sentence).
+    // Whether a line break, or skipped (masked) material, follows token i.
+    virtual bool ASautApresJeton(int32_t /*i*/) const { return false; }
+    virtual bool ASautMasqueApresJeton(int32_t /*i*/) const { return false; }
+    // The kind of the spaces between tokens a and n - 1: 0 non-breaking, 1
+    // blank, 2 the byte 5, 3 none, 4 mixed.
+    virtual int DonneSorteEspaces(int32_t /*a*/, int32_t /*n*/) const { return 3; }
+    // The kind of end of the previous sentence.
+    virtual int DonneSorteFinPrecedente() const { return 3; }
 };
 
 // The services of the analyser that made a Lexie; null when it has none or
