@@ -96,6 +96,27 @@ TEST_F(EtapesTest, RecoveryOnOneTokenWithoutProposalRunsNoCheck)
     EXPECT_EQ(analex.DonneFinJetons(), 1);
 }
 
+// A local check that reads a token past the end: the engine error ends the
+// sentence, whose readings stay filed.
+class ServicesHorsBornes : public essai_etapes::ServicesEnregistres {
+public:
+    void VerifieMotLocalement(Analex& analex, int32_t) override { analex.DonneJeton(analex.DonneNbJetons()); }
+};
+
+TEST_F(EtapesTest, EngineErrorInsideTheStageEndsTheSentence)
+{
+    ServicesHorsBornes horsBornes;
+    InstalleServicesEtapesAnalex(&horsBornes);
+    cellule = essai_etapes::Cellule("le chat dort");
+    EXPECT_EQ(analex.AnalysePhrase(cellule.get()), 0);
+    EXPECT_EQ(analex.DonneEtat(), 10);
+    EXPECT_EQ(analex.DonneProfondeurSauvegardes(), 0);
+    EXPECT_NE(analex.DonneMotsParDebut(0), nullptr);
+    // The repeated-word search after the checks did not run.
+    EXPECT_EQ(horsBornes.repetitions, 0);
+    InstalleServicesEtapesAnalex(&services);
+}
+
 TEST_F(EtapesTest, LocalChecksRunAtTokensWithReadings)
 {
     Prepare("le chat dort");
