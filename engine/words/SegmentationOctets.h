@@ -97,16 +97,18 @@ inline const char* ApresControle(const char* p, const char* fin)
 
 // What a byte can do at a sentence end: 0 nothing (the test answers false),
 // 1 a candidate, 2 a space-like byte, a candidate only when it opens a run of
-// four.
+// four, 3 a dash or slash, a candidate only before a blank or the end.
 inline constexpr auto kPeutFinir = [] {
     std::array<std::uint8_t, 256> t{};
     for (int i = 0; i < 256; ++i) {
         const char c = static_cast<char>(i);
-        if (ClasseCar(c) == kClasseFinPhrase || c == '\t' || c == '|' || EstControleLigne(c) || EstTiret(c) ||
-            c == '/' || c == 6 || c == ')' || c == ']' || c == '}' || c == '"' || c == '\'' || i == 0xC8 || i == 0xD3)
+        if (ClasseCar(c) == kClasseFinPhrase || c == '\t' || c == '|' || EstControleLigne(c) || c == 6 || c == ')' ||
+            c == ']' || c == '}' || c == '"' || c == '\'' || i == 0xC8 || i == 0xD3)
             t[static_cast<std::size_t>(i)] = 1;
         else if (EstEspaceSimple(c))
             t[static_cast<std::size_t>(i)] = 2;
+        else if (EstTiret(c) || c == '/')
+            t[static_cast<std::size_t>(i)] = 3;
     }
     return t;
 }();
@@ -121,47 +123,12 @@ inline constexpr auto kEspaceSimple = [] {
 // Whether the sentence-end test can answer true at p (p < fin).
 inline bool PeutFinirA(const char* p, const char* fin)
 {
-    const std::uint8_t t = kPeutFinir[static_cast<U>(*p)];
-    if (t != 2) return t != 0;
-    return p + 3 < fin && EstEspaceSimple(p[1]) && EstEspaceSimple(p[2]) && EstEspaceSimple(p[3]);
-}
-
-// The first position from p where the sentence-end test can answer true, or
-// fin. Sixteen bytes at a time where the processor allows: a mask of the
-// bytes that may be candidates (a few controls too many, checked one by one)
-// and of the runs of four space-like bytes.
-inline const char* ProchainCandidat(const char* p, const char* fin)
-{
-#if defined(__SSE2__)
-    while (fin - p >= 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        auto egal = [&v](int octet) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(octet))); };
-        // Bytes 0 to 17 (the controls), then the punctuation and marks.
-        __m128i m = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(17)), v);
-        m = _mm_or_si128(m, _mm_or_si128(egal('!'), egal('"')));
-        m = _mm_or_si128(m, _mm_or_si128(egal('\''), egal(')')));
-        m = _mm_or_si128(m, _mm_or_si128(egal('-'), egal('.')));
-        m = _mm_or_si128(m, _mm_or_si128(egal('/'), egal(';')));
-        m = _mm_or_si128(m, _mm_or_si128(egal('?'), egal(']')));
-        m = _mm_or_si128(m, _mm_or_si128(egal('|'), egal('}')));
-        m = _mm_or_si128(m, _mm_or_si128(egal(0xC8), egal(0xC9)));
-        m = _mm_or_si128(m, _mm_or_si128(egal(0xD0), egal(0xD1)));
-        m = _mm_or_si128(m, egal(0xD3));
-        const __m128i e = _mm_or_si128(_mm_or_si128(egal(' '), egal(0x05)), egal(0xCA));
-        const auto espaces = static_cast<unsigned>(_mm_movemask_epi8(e));
-        unsigned bits =
-            static_cast<unsigned>(_mm_movemask_epi8(m)) | (espaces & (espaces >> 1) & (espaces >> 2) & (espaces >> 3));
-        bits &= 0x1FFFu;  // the starts whose four bytes are all loaded
-        while (bits != 0) {
-            const char* q = p + __builtin_ctz(bits);
-            if (PeutFinirA(q, fin)) return q;
-            bits &= bits - 1;
-        }
-        p += 13;
+    switch (kPeutFinir[static_cast<U>(*p)]) {
+        case 0: return false;
+        case 2: return p + 3 < fin && EstEspaceSimple(p[1]) && EstEspaceSimple(p[2]) && EstEspaceSimple(p[3]);
+        case 3: return p + 1 >= fin || ClasseCar(p[1]) == kClasseBlanc;
+        default: return true;
     }
-#endif
-    while (p < fin && !PeutFinirA(p, fin)) ++p;
-    return p;
 }
 
 #if defined(__SSE2__)
@@ -182,6 +149,80 @@ inline unsigned MasqueEspaces(__m128i v)
     return static_cast<unsigned>(_mm_movemask_epi8(e));
 }
 #endif
+
+// The positions where the sentence-end test can answer true, in order.
+// Sixteen bytes are looked at together where the processor allows: a mask of
+// the bytes that may be candidates (a few controls too many, checked one by
+// one), of the dashes and slashes before a blank, and of the runs of four
+// space-like bytes; the mask is kept while the walk goes through it.
+class CurseurCandidats {
+public:
+    explicit CurseurCandidats(const char* fin) : maFin(fin) {}
+
+    // The first candidate at p or after it, or fin.
+    const char* Suivant(const char* p)
+    {
+#if defined(__SSE2__)
+        // What remains of the current block after p.
+        if (monBloc != nullptr && p >= monBloc && p < monBloc + 13) {
+            unsigned bits = mesBits & (~0u << static_cast<unsigned>(p - monBloc));
+            while (bits != 0) {
+                const char* q = monBloc + __builtin_ctz(bits);
+                if (PeutFinirA(q, maFin)) {
+                    mesBits = bits;
+                    return q;
+                }
+                bits &= bits - 1;
+            }
+            p = monBloc + 13;
+        }
+        monBloc = nullptr;
+        while (maFin - p >= 16) {
+            unsigned bits = Masque(p);
+            while (bits != 0) {
+                const char* q = p + __builtin_ctz(bits);
+                if (PeutFinirA(q, maFin)) {
+                    monBloc = p;
+                    mesBits = bits;
+                    return q;
+                }
+                bits &= bits - 1;
+            }
+            p += 13;
+        }
+#endif
+        while (p < maFin && !PeutFinirA(p, maFin)) ++p;
+        return p;
+    }
+
+private:
+#if defined(__SSE2__)
+    static unsigned Masque(const char* p)
+    {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        auto egal = [&v](int octet) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(octet))); };
+        // Bytes 0 to 17 (the controls), then the punctuation and marks.
+        __m128i m = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(17)), v);
+        m = _mm_or_si128(m, _mm_or_si128(egal('!'), egal('"')));
+        m = _mm_or_si128(m, _mm_or_si128(egal('\''), egal(')')));
+        m = _mm_or_si128(m, _mm_or_si128(egal('.'), egal(';')));
+        m = _mm_or_si128(m, _mm_or_si128(egal('?'), egal(']')));
+        m = _mm_or_si128(m, _mm_or_si128(egal('|'), egal('}')));
+        m = _mm_or_si128(m, _mm_or_si128(egal(0xC8), egal(0xC9)));
+        m = _mm_or_si128(m, egal(0xD3));
+        const __m128i t = _mm_or_si128(_mm_or_si128(egal('-'), egal('/')), _mm_or_si128(egal(0xD0), egal(0xD1)));
+        const unsigned espaces = MasqueEspaces(v);
+        const unsigned blancs = espaces | MasqueControles(v) | static_cast<unsigned>(_mm_movemask_epi8(egal('\t')));
+        const unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(m)) |
+                              (static_cast<unsigned>(_mm_movemask_epi8(t)) & (blancs >> 1)) |
+                              (espaces & (espaces >> 1) & (espaces >> 2) & (espaces >> 3));
+        return bits & 0x1FFFu;  // the starts whose following bytes are all loaded
+    }
+    const char* monBloc = nullptr;
+    unsigned mesBits = 0;
+#endif
+    const char* maFin;
+};
 
 // The first line control from p, or fin.
 inline const char* ProchainControleLigne(const char* p, const char* fin)

@@ -487,8 +487,9 @@ std::int32_t DonnePhraseSuivante(Analex* analex, const char* texte, std::int32_t
     // 2, 3. The walk.
     const auto decalage = static_cast<std::int32_t>(debut - texte);
     const char* b = debut;
+    CurseurCandidats candidats(fin);
     for (; b < fin; ++b) {
-        b = ProchainCandidat(b, fin);
+        b = candidats.Suivant(b);
         if (b >= fin) break;
         // The LF of a CR LF pair was decided with its CR.
         if (*b == '\n' && b > debut && b[-1] == '\r') continue;
