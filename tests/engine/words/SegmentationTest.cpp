@@ -13,6 +13,7 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Segmentation.h"
+#include "settings/PrefsEnMemoire.h"
 
 using namespace segmentation;
 
@@ -260,6 +261,28 @@ TEST_F(SegmentationTest, SautsDeLigne)
     // With the paragraph setting every accepted line break ends.
     EXPECT_EQ(Phrases("il est\nparti", true), (V{"il est", "parti"}));
     EXPECT_EQ(Phrases("il est\n, parti", true), (V{"il est\n, parti"}));
+}
+
+TEST_F(SegmentationTest, SautsDeLigneSelonLesReglages)
+{
+    // The callers' entry points follow the settings store.
+    const std::string texte = "il est\nparti";
+    const auto n = static_cast<std::int32_t>(texte.size());
+    auto premiere = [&] {
+        std::int32_t suivante = 0, debut = 0;
+        std::int16_t espaces = 0, sauts = 0;
+        std::uint8_t autre = 0;
+        char tampon[32];
+        return DonnePhraseSuivante(nullptr, texte.data(), n, suivante, tampon, 32, debut, espaces, sauts, autre);
+    };
+    EXPECT_EQ(premiere(), n);
+    EXPECT_LT(ChercheDebutPhrase(nullptr, 9, n, texte.data()), 0);
+    PrefsEnMemoire prefs;
+    prefs.mesReglages.general.retourDeChariotEstFinDeParagraphe = 1;
+    Prefs::MetsInstance(&prefs);
+    EXPECT_EQ(premiere(), 6);
+    EXPECT_EQ(ChercheDebutPhrase(nullptr, 9, n, texte.data()), 7);
+    Prefs::MetsInstance(nullptr);
 }
 
 TEST_F(SegmentationTest, SautsDeLigneEntetesEtListes)
