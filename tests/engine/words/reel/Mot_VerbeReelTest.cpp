@@ -267,7 +267,9 @@ TEST_F(MotVerbeReel, InfinitiveAndCanonicalForms)
     EXPECT_STREQ(aimer->DonneFormeCanonique(0, tampon), "aimer");
     EXPECT_STREQ(aimer->DonneFormeCanonique(Mot_Verbe::kFormePronominale, tampon), "s’aimer"_mr);
     EXPECT_STREQ(aimer->DonneFormeCanonique2(0, tampon), "aimer");
-    EXPECT_EQ(aimer->DonneInfinitif(nullptr), nullptr);
+    // Without a buffer: a copy in the reading's pool.
+    EXPECT_STREQ(aimer->DonneInfinitif(nullptr), "aimer");
+    EXPECT_STREQ(aimer->DonneFormeCanonique(Mot_Verbe::kFormePronominale, nullptr), "s’aimer"_mr);
 
     struct Cas {
         const char* forme;
@@ -368,6 +370,62 @@ TEST_F(MotVerbeReel, AuxiliariesAreFixedReadings)
     ASSERT_EQ(aimer->DonneAuxiliaires(&premier, nullptr), 1);
     aimer->FormeComposee(tampon, sizeof tampon, &n, premier, 3, 0, -1, false, 2, nullptr);
     EXPECT_STREQ(tampon, "avons aim\x8E");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MotVerbeReel, FormsRegeneratedAfterTheRulesNarrowedThem)
+{
+    // A verb read in the first person singular présent, made plural.
+    Mot_Verbe* aimer = Verbe("aime", "aimer");
+    ASSERT_NE(aimer, nullptr);
+    aimer->MetsMorphoVerbe(1, 1, 1);
+    aimer->MetsNombreCourant(1);
+    aimer->Fige();
+    EXPECT_FALSE(aimer->RegenereForme(nullptr, 0));
+    aimer->MetsNombreCourant(2);
+    EXPECT_TRUE(aimer->RegenereForme(nullptr, 0));
+    EXPECT_STREQ(aimer->DonneForme(), "aimons");
+
+    // An adjective of open gender and number made feminine plural.
+    Mot_AvecMorpho* petit = Nominal("petit", "petit", 51);
+    ASSERT_NE(petit, nullptr);
+    petit->MetsGenreCourant(1);
+    petit->MetsNombreCourant(1);
+    petit->Fige();
+    petit->ImposeGenre(2);
+    petit->ImposeNombre(2);
+    EXPECT_TRUE(petit->RegenereForme(nullptr, 0));
+    EXPECT_STREQ(petit->DonneForme(), "petites");
+}
+
+TEST_F(MotVerbeReel, LabelsAndDescriptions)
+{
+    char tampon[Mot::kTailleTamponTexte];
+    Mot_AvecMorpho* cheval = Nominal("cheval", "cheval", 45);
+    ASSERT_NE(cheval, nullptr);
+    EXPECT_STREQ(cheval->DonneAbregeCategorie(" ", tampon, sizeof tampon), "n. m.");
+    const std::string nom = cheval->DonneDescriptionMorpho(tampon, sizeof tampon);
+    EXPECT_EQ(nom.rfind("n. \xC7"
+                        "cheval\xC8, ",
+                        0),
+              0u)
+        << nom;
+    Mot_Verbe* aimer = Verbe("aimons", "aimer");
+    ASSERT_NE(aimer, nullptr);
+    aimer->MetsMorphoVerbe(1, 1, 1);
+    aimer->MetsNombreCourant(2);
+    EXPECT_STREQ(aimer->DonneAbregeCategorie(" ", tampon, sizeof tampon), "v.");
+    const std::string verbe = aimer->DonneDescriptionMorpho(tampon, sizeof tampon);
+    EXPECT_EQ(verbe.rfind("v. \xC7"
+                          "aimer\xC8, ind. pr\x8E"
+                          "s.",
+                          0),
+              0u)
+        << verbe;
+    EXPECT_STREQ(aimer->DonneCleTri(tampon, sizeof tampon), "aimons 00 06 00 aimons");
 }
 
 }  // namespace
