@@ -11,6 +11,7 @@
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/words/Analex.h"
+#include "engine/words/AnalexComparaisons.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableHomophones.h"
 #include "engine/words/TableLexiesConnues.h"
@@ -408,15 +409,125 @@ void Analex::EliminerVariante(uint16_t trait, Mot* mot)
     EcarteLecture(jumeau->DonneEcart() > mot->DonneEcart() ? jumeau : mot, 1);
 }
 
+namespace {
+
+bool EstExactSansMorpho0Predicat(Mot* m, void*)
+{
+    return EstExactSansMorpho0(m);
+}
+
+bool EstCorrectionDouteusePredicat(Mot* m, void*)
+{
+    return EstCorrectionDouteuse(m);
+}
+
+bool ACorrectionSansIndicateur17Predicat(Mot* m, void*)
+{
+    return ACorrectionSansIndicateur17(m);
+}
+
+// Letters of a text: whether one is lower case, and whether one is a
+// capital.
+void Lettres(const char* texte, int32_t n, bool& minuscule, bool& majuscule)
+{
+    for (int32_t i = 0; i < n; ++i) {
+        int casse = 0;
+        DonneMinusculeEtCasse(texte[i], &casse);
+        if (casse == 2) minuscule = true;
+        if (casse == 1) majuscule = true;
+    }
+}
+
+bool EstUnDe(const char* texte, int32_t n, const char* marques)
+{
+    return n == 1 && texte[0] != 0 && std::strchr(marques, texte[0]) != nullptr;
+}
+
+// Whether the sentence around a token is written in capitals: no lower-case
+// letter and at least one capital before it, and the same after it unless
+// it ends the sentence.
+bool PhraseEnMajusculesAutour(const Analex& a, int32_t jeton, int32_t finMot)
+{
+    bool minuscule = false;
+    bool majuscule = false;
+    for (int32_t i = 0; i < jeton; ++i) Lettres(a.DonneTexteJeton(i), a.LongueurJeton(i), minuscule, majuscule);
+    if (minuscule || !majuscule) return false;
+    if (finMot >= a.DonneNbJetons()) return true;
+    bool minusculeApres = false;
+    bool majusculeApres = false;
+    for (int32_t i = finMot; i < a.DonneNbJetons(); ++i)
+        Lettres(a.DonneTexteJeton(i), a.LongueurJeton(i), minusculeApres, majusculeApres);
+    return !minusculeApres && majusculeApres;
+}
+
+}  // namespace
+
 void Analex::VerifieVariantes()
 {
-    const int32_t premier = DonnePremierJeton();
-    const int32_t fin = DonneFinJetons() > 0 ? DonneFinJetons() : DonneNbJetons();
+    const int32_t premier = DonnePremierJeton() > 0 ? DonnePremierJeton() : 0;
+    const int32_t fin =
+        DonneFinJetons() > 0 && DonneFinJetons() <= DonneNbJetons() ? DonneFinJetons() : DonneNbJetons();
+    // 1. Spelling variants.
     for (int32_t t = premier; t < fin; ++t)
         for (Mot* m : Retenus(DonneMotsParDebut(t))) {
             EliminerVariante(58, m);
             EliminerVariante(45, m);
         }
+    // 2. Readings of indicator 2 where every token has an exact reading.
+    for (int32_t t = premier; t < fin; ++t)
+        for (Mot* m : Retenus(DonneMotsParDebut(t))) {
+            if (!m->AIndicateurs(2) || !m->EstRetenu()) continue;
+            bool couvert = true;
+            for (int32_t i = m->DonneDebut(); i < m->DonneFin() && couvert; ++i) {
+                Liste* l = DonneMotsParDebut(i);
+                couvert = l == nullptr || l->Debut == nullptr ||
+                          ChercheMotDansListe(&EstExactSansMorpho0Predicat, nullptr, l, false) != nullptr;
+            }
+            if (couvert) EcarteLecture(m, 1);
+        }
+    // 3. Words in capitals read as proper nouns, unless the whole sentence
+    // is in capitals (a word between brackets or after a colon still is).
+    if (!estRequeteMotif && !EstSansTexte())
+        for (int32_t t = premier; t < fin; ++t) {
+            if (DonneCasseJeton(t) != 2) continue;
+            const int32_t finMot = t + 1 < DonneNbJetons() && LongueurJeton(t + 1) == 0 ? t + 2 : t + 1;
+            const bool encadre = t > 0 && EstUnDe(DonneTexteJeton(t - 1), LongueurJeton(t - 1), "[{(,:") &&
+                                 finMot < DonneNbJetons() &&
+                                 EstUnDe(DonneTexteJeton(finMot), LongueurJeton(finMot), "]}).!?,");
+            if (t != 0 && !encadre && PhraseEnMajusculesAutour(*this, t, finMot)) continue;
+            std::vector<Mot*> lectures = Retenus(DonneMotsParDebut(t));
+            Mot* lecture = nullptr;
+            for (Mot* m : lectures)
+                if (m->DonneFin() == finMot) {
+                    lecture = m;
+                    break;
+                }
+            if (lecture == nullptr) continue;
+            bool nonSignalee = false;
+            for (Mot* m : lectures) nonSignalee = nonSignalee || EstCorrectionNonSignalee(m);
+            if (nonSignalee) continue;
+            for (Mot* m : lectures)
+                if (m->DonneFin() <= finMot) EcarteLecture(m, 2);
+            const char* texte = DonneTexteJeton(t);
+            const int32_t n = LongueurJeton(t);
+            std::string pliee(texte, static_cast<std::size_t>(n > 0 ? n : 0));
+            for (char& c : pliee) c = DonneMinusculeEtCasse(c);
+            CreeMotInconnu(texte, pliee.c_str(), n, t, finMot, 68, 102, true, nullptr, true);
+        }
+    // 4. An exact reading sets aside the doubtful corrections inside it, a
+    // reading of indicator 17 the corrections without it.
+    for (int32_t t = premier; t < fin; ++t) {
+        for (Mot* m : Retenus(DonneMotsParDebut(t)))
+            if (EstExact(m)) {
+                EcarteInclus(m, &EstCorrectionDouteusePredicat, 6, false);
+                break;
+            }
+        for (Mot* m : Retenus(DonneMotsParDebut(t)))
+            if (m->AIndicateur17()) {
+                EcarteInclus(m, &ACorrectionSansIndicateur17Predicat, 6, false);
+                break;
+            }
+    }
 }
 
 // --- Derived readings ---

@@ -5,13 +5,17 @@
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/bytes/TableCarsMacRoman.h"
+#include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/DevinetteVerbes.h"
 #include "engine/lexicon/FormesVerbales.h"
 #include "engine/lexicon/Lexie.h"
 #include "engine/words/Analex.h"
+#include "engine/words/AnalexComparaisons.h"
 #include "engine/words/Mot.h"
+#include "engine/words/PredicatsLexicaux.h"
 #include "engine/words/typContexte.h"
+#include "engine/words/typDetection.h"
 #include "settings/_Reglages.h"
 
 namespace {
@@ -245,6 +249,183 @@ Mot* Analex::JoinsNomPropre(const std::vector<Mot*>& mots, int score, bool signa
     return mot;
 }
 
-void Analex::TraiteMotsInconnus() {}
+namespace {
 
-void Analex::AjouteNomsPropresCommuns() {}
+// Every retained reading of a list, in order (a copy: the steps add and
+// eliminate while they walk).
+std::vector<Mot*> Retenus(Liste* liste)
+{
+    std::vector<Mot*> mots;
+    if (liste == nullptr) return mots;
+    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
+        Mot* m = static_cast<Mot*>(c->donnee);
+        if (m != nullptr && m->EstRetenu()) mots.push_back(m);
+    }
+    return mots;
+}
+
+bool EstNomPropreExactPredicat(Mot* m, void*)
+{
+    return EstNomPropreExact(m);
+}
+
+bool EstNomPropreSemantiquePredicat(Mot* m, void*)
+{
+    return EstNomPropreSemantique(m);
+}
+
+bool EstLexie73(Mot* m, void*)
+{
+    return m->EstLexie(73);
+}
+
+bool ToutesLectures(Mot*, Mot*, void*)
+{
+    return true;
+}
+
+// Whether a chain of readings may be joined as one proper noun.
+bool ChaineAdmise(const std::vector<Mot*>& chaine, int score)
+{
+    if (score <= 0 || chaine.size() < 2) return false;
+    Mot* premier = chaine.front();
+    Mot* dernier = chaine.back();
+    if (premier->EstLexie(239) || premier->DonneEcart() > 2 || dernier->AEtatBit2() || premier->EstVerbeFini())
+        return false;
+    const bool separable = premier->DonneFin() != dernier->DonneDebut() || !premier->ATraitSemantique(1783) ||
+                           premier->ChercheAutreLecture(&EstNomPropreExactPredicat, nullptr) != nullptr ||
+                           (Teste(DonnePredicatsLexicaux().trait1223Ou1224Ou1227, premier) &&
+                            premier->ChercheAutreLecture(&EstNomPropreSemantiquePredicat, nullptr) != nullptr) ||
+                           premier->ADrapeauMorpho0();
+    if (!separable) return false;
+    if (dernier->EstLexie(246)) return !premier->ATraitSemantiqueQualifie(1645, 0);
+    return !premier->ATraitSemantiqueQualifie(1645, 0) || dernier->ChercheAutreLecture(&EstLexie73, nullptr) == nullptr;
+}
+
+}  // namespace
+
+void Analex::TraiteMotsInconnus()
+{
+    const int32_t premier = DonnePremierJeton() > 0 ? DonnePremierJeton() : 0;
+    const int32_t fin =
+        DonneFinJetons() > 0 && DonneFinJetons() <= DonneNbJetons() ? DonneFinJetons() : DonneNbJetons();
+
+    // 1. An exact proper noun after a proper noun without distance: joined.
+    for (int32_t t = premier; t < fin; ++t) {
+        Mot* exact = ChercheNomPropreExact(DonneMotsParDebut(t));
+        if (exact == nullptr) continue;
+        Mot* avant = ChercheNomPropreSansEcart(DonneMotsParFin(t));
+        if (avant == nullptr) continue;
+        Mot* large = ChercheNomPropreFinissantA(DonneMotsParDebut(avant->DonneDebut()), exact->DonneFin());
+        if (large != nullptr) EcarteLecture(large, 4);
+        Mot* joint = JoinsNomPropre({avant, exact}, 100, false);
+        if (joint != nullptr) {
+            joint->MetsDrapeauLecture2(true);
+            joint->MetsEcart(0);
+        }
+        EcarteLecture(avant, 4);
+        EcarteLecture(exact, 4);
+    }
+
+    // 2. Chains of capitalised words.
+    int penalite = 10;
+    for (int32_t t = premier; t < fin; ++t) {
+        Mot* m = ChoisisNomPropre(DonneMotsParDebut(t), true);
+        if (m == nullptr) continue;
+        std::vector<Mot*> chaine{m};
+        bool avecEcart = m->DonneEcart() != 0;
+        int score = avecEcart ? 100 : 100 - penalite;
+        int pas = penalite;
+        // Each step moves at least one token: the walk is bounded by the
+        // sentence.
+        for (int garde = 0; garde < DonneNbJetons(); ++garde) {
+            Mot* p = chaine.front()->DonneDebut() > 0
+                         ? ChoisisNomPropre(DonneMotsParFin(chaine.front()->DonneDebut()), true)
+                         : nullptr;
+            if (p == nullptr || p->DonneDebut() >= chaine.front()->DonneDebut()) break;
+            const bool lexie1047 = p->EstLexie(1047) && chaine.front()->AEtatBit4();
+            chaine.insert(chaine.begin(), p);
+            pas = lexie1047 ? 0 : 10;
+            if (p->DonneEcart() != 0) {
+                avecEcart = true;
+            } else {
+                score -= pas;
+                if (p->DonneDebut() == 0 && !lexie1047) score -= 15;
+            }
+        }
+        for (int garde = 0; garde < DonneNbJetons(); ++garde) {
+            Mot* n = ChoisisNomPropre(DonneMotsParDebut(chaine.back()->DonneFin()), true);
+            if (n == nullptr || n->DonneFin() <= chaine.back()->DonneFin()) break;
+            chaine.push_back(n);
+            if (n->DonneEcart() != 0)
+                avecEcart = true;
+            else
+                score -= pas;
+        }
+        if (score < 0) score = 0;
+        if (ChaineAdmise(chaine, score)) JoinsNomPropre(chaine, score, avecEcart);
+        penalite = pas;
+        if (chaine.back()->DonneFin() - 1 > t) t = chaine.back()->DonneFin() - 1;
+    }
+
+    // 3. A verb that starts the sentence.
+    EcarteVerbeInitial();
+
+    // 4. Locutions of capitalised words set aside the readings inside them.
+    for (int32_t t = premier; t < fin; ++t) {
+        int32_t finNoms = 0;
+        if (ChercheFinNomsCapitalises(DonneMotsParDebut(t), &finNoms)) EcarteInterieurs(t, finNoms);
+    }
+
+    // 5. Guessed readings duplicated by another of the same span and
+    // category.
+    for (int32_t t = premier; t < fin; ++t)
+        for (Mot* m : Retenus(DonneMotsParDebut(t))) {
+            if (!m->ADrapeauMorpho0() || !m->EstRetenu()) continue;
+            for (Mot* autre : Retenus(DonneMotsParDebut(t)))
+                if (autre != m && autre->EstRetenu() && MemeSpanMemeCategorie(m, autre)) {
+                    EcarteLecture(m, 1);
+                    break;
+                }
+        }
+
+    // 6. The indicator of the detections of proper nouns.
+    for (int32_t t = premier; t < fin; ++t)
+        for (Mot* m : Retenus(DonneMotsParDebut(t))) {
+            if (m->DonneCategorie() != kNomPropre || m->DonneListe(0) == nullptr) continue;
+            const bool seule =
+                m->DonneEcart() <= 1 && ChercheAutreLectureRelative(m, &ToutesLectures, nullptr, false) == nullptr;
+            for (Cellule* c = m->DonneListe(0)->Debut; c != nullptr; c = c->suivant) {
+                auto* d = static_cast<typDetection*>(c->donnee);
+                if (d != nullptr && d->mesIndicateurs == 8) d->mesIndicateurs = seule ? 2 : 1;
+            }
+        }
+}
+
+void Analex::AjouteNomsPropresCommuns()
+{
+    const int32_t premier = DonnePremierJeton() > 0 ? DonnePremierJeton() : 0;
+    const int32_t fin =
+        DonneFinJetons() > 0 && DonneFinJetons() <= DonneNbJetons() ? DonneFinJetons() : DonneNbJetons();
+    for (int32_t t = premier; t < fin; ++t)
+        for (Mot* m : Retenus(DonneMotsParDebut(t))) {
+            const uint16_t k = m->DonneCategorie();
+            if (m->ADrapeauMorpho0() || (k != 45 && k != 51 && k != 208 && k != kVerbe)) continue;
+            uint8_t poids = 0;
+            if (!m->PeutEtreNomPropre(&poids, true)) continue;
+            const char* forme = m->DonneForme();
+            if (forme == nullptr) continue;
+            const char* pliee = m->DonneFormeMinusculeFigee();
+            const auto n = static_cast<int32_t>(std::strlen(forme));
+            if (pliee == nullptr || static_cast<int32_t>(std::strlen(pliee)) != n) pliee = forme;
+            Mot* nom = CreeMotInconnu(forme, pliee, n, m->DonneDebut(), m->DonneFin(), kNomPropre, poids, false,
+                                      nullptr, false);
+            if (nom == nullptr) continue;
+            const uint64_t origine = k == 45    ? 0x400000000ull
+                                     : k == 51  ? 0x800000000ull
+                                     : k == 208 ? 0x1000000000ull
+                                                : 0x200000000ull;
+            nom->MetsIndicateurs(origine, true);
+            if (Teste(DonnePredicatsLexicaux().origineNomPropre, m)) nom->MetsIndicateurs(0x2000000000ull, true);
+        }
+}

@@ -169,3 +169,37 @@ TEST_F(AnalexVariantes, PresentParticipleInQuantReadAsTheAdjectiveInCant)
         EXPECT_EQ(ajoutes[0]->DonneNiveau(), 2);
     }
 }
+
+TEST_F(AnalexVariantes, CapitalsTokenBetweenBracketsIsANameEvenInACapitalsSentence)
+{
+    Phrase("IL A VU (ONU) HIER.");
+    // Guessed readings (no exact reading of the lexicon).
+    Mot* vu = Lecture(151, 2, 3, "VU");
+    Mot* onu = Lecture(45, 4, 5, "ONU");
+    vu->MetsDrapeauMorpho0(true);
+    onu->MetsDrapeauMorpho0(true);
+    analex.VerifieVariantes();
+    Mot* propre = analex.DonneLectureDeCategorie(68, 4, 5, false, nullptr);
+    ASSERT_NE(propre, nullptr);
+    EXPECT_EQ(propre->DonnePoids(), 102);
+    EXPECT_TRUE(propre->ADrapeauLecture2());
+    EXPECT_FALSE(onu->EstRetenu());
+    // Elsewhere in the capitals sentence the word keeps its reading.
+    EXPECT_EQ(analex.DonneLectureDeCategorie(68, 2, 3, false, nullptr), nullptr);
+    EXPECT_TRUE(vu->EstRetenu());
+}
+
+TEST_F(AnalexVariantes, CapitalsTokenInAnOrdinarySentenceIsAName)
+{
+    Phrase("Il travaille pour la SNCF depuis hier.");
+    Mot* sigle = Lecture(45, 4, 5, "SNCF");
+    sigle->MetsDrapeauMorpho0(true);
+    analex.VerifieVariantes();
+    EXPECT_NE(analex.DonneLectureDeCategorie(68, 4, 5, false, nullptr), nullptr);
+    EXPECT_FALSE(sigle->EstRetenu());
+    // An exact reading of the lexicon keeps the word as it is.
+    Phrase("Il travaille pour la SNCF depuis hier.");
+    Lecture(45, 4, 5, "SNCF");
+    analex.VerifieVariantes();
+    EXPECT_EQ(analex.DonneLectureDeCategorie(68, 4, 5, false, nullptr), nullptr);
+}

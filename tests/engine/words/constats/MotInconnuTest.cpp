@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/words/PredicatsLexicaux.h"
 #include "tests/engine/words/constats/AnalexConstats.h"
 
 using constats::AnalexConstats;
@@ -121,4 +122,35 @@ TEST_F(MotInconnu, JoinedFormUnlikeTheTextIsSignalledAsMisspelled)
     EXPECT_EQ(Message(d), std::string("Ce mot semble mal écrit."_mr));
     EXPECT_TRUE(joint->ADrapeauAnalyse1());
     EXPECT_EQ(joint->DonneEcart(), 1);
+}
+
+TEST_F(MotInconnu, UnknownStepJoinsTwoUnknownCapitalisedWords)
+{
+    Phrase("Nous voyons Zorglub Ratatouf ici.");
+    Inconnu("Zorglub", 2, 68, false);
+    Inconnu("Ratatouf", 3, 68, false);
+    analex.TraiteMotsInconnus();
+    Mot* joint = analex.DonneLectureDeCategorie(68, 2, 4, false, nullptr);
+    ASSERT_NE(joint, nullptr);
+    EXPECT_EQ(joint->DonnePoids(), 128);
+    EXPECT_STREQ(joint->DonneForme(), "Zorglub Ratatouf");
+}
+
+TEST_F(MotInconnu, CommonWordThatMayBeANameGetsAProperNounReading)
+{
+    PredicatsLexicaux predicats;
+    predicats.peutEtreNomPropreSelonLexique = [](const Mot*) { return true; };
+    InstallePredicatsLexicaux(&predicats);
+    Phrase("Nous voyons Pierre ici.");
+    Mot* nom = Lecture(45, 2, 3, "Pierre");
+    nom->MetsCasse(6);
+    Lecture(45, 3, 4, "ici");  // lower case: no name
+    analex.AjouteNomsPropresCommuns();
+    InstallePredicatsLexicaux(nullptr);
+    Mot* propre = analex.DonneLectureDeCategorie(68, 2, 3, false, nullptr);
+    ASSERT_NE(propre, nullptr);
+    EXPECT_EQ(propre->DonnePoids(), 64);  // isolated: halved
+    EXPECT_TRUE(propre->AIndicateurs(0x400000000ull));
+    EXPECT_EQ(NombreDetections(propre), 0);
+    EXPECT_EQ(analex.DonneLectureDeCategorie(68, 3, 0, false, nullptr), nullptr);
 }
