@@ -203,3 +203,53 @@ TEST_F(AnalexVariantes, CapitalsTokenInAnOrdinarySentenceIsAName)
     analex.VerifieVariantes();
     EXPECT_EQ(analex.DonneLectureDeCategorie(68, 4, 5, false, nullptr), nullptr);
 }
+
+TEST_F(AnalexVariantes, PluralVerbSignal)
+{
+    Mot* m = Lecture(151, 1, 2, "finies");
+    m->MetsPoids(128);
+    analex.SignalePluralVerbe(m);
+    const typDetection* d = Detection(m);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->monType, 22);
+    EXPECT_EQ(d->monNoDetection, 48);
+    EXPECT_EQ(d->maCategorie, 135);
+    EXPECT_EQ(Message(d).rfind("Au pluriel, ne pas confondre la forme conjuguée du verbe \vG"_mr, 0), 0u);
+    const std::string fin = "\vg et son participe passé."_mr;
+    ASSERT_GT(Message(d).size(), fin.size());
+    EXPECT_EQ(Message(d).substr(Message(d).size() - fin.size()), fin);
+    EXPECT_EQ(m->DonnePoids(), 89);
+    EXPECT_EQ(m->DonneRang(), 4);
+    EXPECT_TRUE(m->ADrapeauAnalyse1());
+}
+
+TEST_F(AnalexVariantes, CaseAndMorphologyCopiedBetweenReadings)
+{
+    Mot* source = Lecture(45, 1, 2, "Paris");
+    source->MetsCasse(6);
+    Mot* cible = Lecture(45, 1, 2, "paris");
+    uint16_t categorie = 99;
+    CopieTraitsLecture(source, nullptr, cible, 0, true, 2, &categorie);
+    EXPECT_EQ(categorie, 0);
+    EXPECT_STREQ(cible->DonneForme(), "Paris");
+    EXPECT_TRUE(cible->AMajusculeInitiale());
+    EXPECT_TRUE(cible->ADrapeauAnalyse1());
+    EXPECT_EQ(cible->DonneNiveau(), 2);
+
+    // A verb target reports the auxiliary category with flag 8, becomes one
+    // with flag 4.
+    Mot* verbe = Verbe(1, 1, 4, 1);
+    Mot* second = Verbe(1, 2, 1, 2);
+    CopieTraitsLecture(nullptr, second, verbe, 2 | 8, false, 0, &categorie);
+    EXPECT_EQ(categorie, 206);
+    EXPECT_EQ(verbe->DonneTempsCourants(), 2);
+    EXPECT_EQ(verbe->DonnePersonnesCourantes(), 1);
+    CopieTraitsLecture(nullptr, second, verbe, 4, false, 0, &categorie);
+    EXPECT_EQ(verbe->DonneCategorie(), 206);
+
+    Mot* capitales = Lecture(45, 2, 3, "onu");
+    AppliqueCasse(2, false, false, capitales);
+    EXPECT_STREQ(capitales->DonneForme(), "ONU");
+    AppliqueCasse(2, false, true, capitales);
+    EXPECT_STREQ(capitales->DonneForme(), "oNU");
+}
