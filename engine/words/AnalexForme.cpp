@@ -262,9 +262,13 @@ int Analex::AccepteLecture(Mot* r, Liste* cible)
         (cible != nullptr || formeSeule) && maForme != nullptr) {
         const char* minuscules = r->DonneFormeMinusculeFigee();
         const int32_t n = Longueur(minuscules);
-        if (n == maLongueurForme && n > 0 && n < kTailleForme) {
+        const uint8_t casseLexie = r->DonneCasseLexie();
+        // A lower-case reading of a lower-case form equal to it differs in
+        // nothing.
+        const bool identique = casseLexie == 1 && maCasseForme == 1 && n == maLongueurForme &&
+                               std::memcmp(minuscules, maForme, static_cast<std::size_t>(n)) == 0;
+        if (!identique && n == maLongueurForme && n > 0 && n < kTailleForme) {
             char affichage[kTailleForme];
-            const uint8_t casseLexie = r->DonneCasseLexie();
             ConvertisCasse(minuscules, affichage, n, casseLexie == 0 ? 6 : casseLexie);
             if (!r->ATrait1131() && maCasseForme != 1) ConvertisCasse(affichage, affichage, n, maCasseForme);
             affichage[n] = 0;
@@ -481,10 +485,11 @@ void Analex::TermineListeForme(Liste* liste, const char* texte, int32_t n, bool 
     });
     if (exacte && texte != nullptr) {
         PourChaqueRetenu(liste, [&](Mot* m) {
+            if (EgaleTexte(m, texte, n)) return;
             std::string etiquette;
             uint32_t drapeaux = 0;
             DonneMarquesReforme(m, etiquette, drapeaux, ChoixReforme());
-            if ((drapeaux & 0x10) != 0 && !EgaleTexte(m, texte, n)) m->MetsEtatElimination(1);
+            if ((drapeaux & 0x10) != 0) m->MetsEtatElimination(1);
         });
     }
     // A state-1 reading yields to an unflagged one of the same loose form.
