@@ -1417,11 +1417,6 @@ bool Mot::EstVerbe() const
     return EstCategorie(151);
 }
 
-bool Mot::EstVerbeFini() const
-{
-    return false;
-}
-
 bool Mot::EstVerbeEnAyer() const
 {
     return false;
@@ -1645,8 +1640,6 @@ void Mot::MetsCasseEtendue(uint8_t casse)
 {
     mesDrapeauxLecture = static_cast<uint8_t>((mesDrapeauxLecture & 0x0F) | ((casse & 15) << 4));
 }
-
-void Mot::CalculeProprietes() {}
 
 void Mot::MetsDebut(int32_t debut)
 {
@@ -2118,12 +2111,6 @@ bool Mot::ATraitsVerbe2671Et1453() const
     return false;
 }
 
-bool Mot::EstCategorie(uint16_t code) const
-{
-    if (code >= kPremiereClasseCategories) return EstCategorieDeClasse(monCodeCategorie, code);
-    return monCodeCategorie == code;
-}
-
 bool Mot::AuxiliaireAccepte(const Mot* /*auxiliaire*/) const
 {
     return false;
@@ -2359,13 +2346,6 @@ Mot* Mot::CreeDouble(Mot* autre)
     copie->MetsIndicateurs(kIndicateurDouble, true);
     copie->monMotPrincipal = this;
     return copie;
-}
-
-void Mot::MetsCategorie(uint16_t categorie)
-{
-    monCodeCategorie = categorie;
-    mesProprietesEtat &= 2;
-    CalculeProprietes();
 }
 
 // ---------------------------------------------------------------------------

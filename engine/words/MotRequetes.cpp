@@ -17,6 +17,7 @@
 #include "engine/lexicon/ServicesAnalexLexie.h"
 #include "engine/lexicon/ServicesArticles.h"
 #include "engine/words/CalculDifference.h"
+#include "engine/words/ClassesCategories.h"
 #include "engine/words/EntreesGuide.h"
 #include "engine/words/Mot.h"
 #include "engine/words/SemantiqueQualifiee.h"
@@ -409,4 +410,81 @@ int32_t Mot::DonneEntreesGuide(uint16_t* entrees, int32_t nombreMax, uint8_t mod
     int32_t i = 0;
     for (const uint16_t e : ensemble) entrees[i++] = e;
     return i;
+}
+
+// ---------------------------------------------------------------------------
+// Category, properties and finite verbs
+
+namespace {
+
+struct CategorieEcart {
+    uint16_t categorie;
+};
+
+bool AutreLectureAvecEcart(Mot* m, void* argument)
+{
+    return m->DonneCategorie() == static_cast<CategorieEcart*>(argument)->categorie && m->DonneEcart() != 0;
+}
+
+bool EstPronomPersonnel(Mot* m, void*)
+{
+    const uint16_t c = m->DonneCategorie();
+    return c >= 108 && c <= 113;
+}
+
+}  // namespace
+
+bool Mot::EstCategorie(uint16_t code, bool drapeau) const
+{
+    if (code >= kPremiereClasseCategories) return EstCategorieDeClasse(monCodeCategorie, code);
+    if (code != 68) return monCodeCategorie == code;
+    if (monCodeCategorie != 68) return false;
+    // A capitalised common word read as a name: a verb reading at the same
+    // place, with a distance, wins unless the marked readings of another
+    // category have one.
+    if (!AIndicateurs33A36() || drapeau || AIndicateurs(uint64_t{0x2000000000})) return true;
+    const struct {
+        uint64_t indicateur;
+        uint16_t categorie;
+    } marques[] = {{uint64_t{1} << 34, 45}, {uint64_t{1} << 35, 51}, {uint64_t{1} << 36, 208}};
+    for (const auto& m : marques) {
+        CategorieEcart cherche{m.categorie};
+        if (AIndicateurs(m.indicateur) && ChercheAutreLecture(&AutreLectureAvecEcart, &cherche) != nullptr) return true;
+    }
+    CategorieEcart verbe{151};
+    return ChercheAutreLecture(&AutreLectureAvecEcart, &verbe) != nullptr;
+}
+
+void Mot::MetsCategorie(uint16_t categorie)
+{
+    monCodeCategorie = categorie;
+    mesProprietesLexicales = 0;
+    mesProprietesEtat &= 2;
+    CalculeProprietes();
+}
+
+void Mot::CalculeProprietes()
+{
+    const uint16_t c = monCodeCategorie;
+    uint64_t p = 0;
+    if (EstVerbe()) p |= 1;
+    if (ATrait(2670)) p |= 0x10;
+    if (ATrait(2671) && c != 208) p |= 4;
+    if (ATrait(1418) || c == 168) p |= 0x80;
+    if (ATrait(1233) && c != 18 && c != 116 && c != 117 && c != 180 && c != 183) p |= 0x800;
+    if ((ATrait(1232) && c != 180 && c != 183) || c == 19) p |= 0x10000;
+    if ((c == 151 || c == 206) && DonneModesCourants() == 8) p |= 0x20;
+    mesProprietesLexicales |= p;
+}
+
+bool Mot::EstVerbeFini() const
+{
+    if (monCodeCategorie != 151 && monCodeCategorie != 206) return false;
+    const uint16_t modes = DonneModesCourants();
+    if (modes == 16 || modes == 32 || modes == 64) return false;
+    // "aimé" of "aimé-je": finite only before its inverted subject.
+    if (AEtatBit2() && DonnePersonnesCourantes() == 1 && DonneNombreCourant() == 1 && DonneTempsCourants() == 1 &&
+        modes == 1)
+        return ChercheMotSuivant(&EstPronomPersonnel, nullptr) != nullptr;
+    return true;
 }

@@ -568,3 +568,61 @@ TEST_F(MotQuestions, GuideEntriesOfTheLexeme)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MotCategories, ProperNounTestAndComputedProperties)
+{
+    Tas tas(65536, 65536);
+    LexieEssaiMot nomPropre(&tas, 68);
+    Mot* paris = NouveauMot(tas, nomPropre, "Paris");
+    EXPECT_TRUE(paris->EstCategorie(68));
+    EXPECT_FALSE(paris->EstCategorie(45));
+    // Marked as a capitalised common word: with the flag it stays a name;
+    // without it, only a verb reading at its place would make it one.
+    paris->MetsIndicateurs(uint64_t{1} << 34, true);
+    EXPECT_TRUE(paris->EstCategorie(68, true));
+    EXPECT_FALSE(paris->EstCategorie(68));
+    paris->MetsIndicateurs(uint64_t{0x2000000000}, true);
+    EXPECT_TRUE(paris->EstCategorie(68));
+
+    LexieEssaiMot impersonnel(&tas, 151, {T(2670), T(2671)});
+    Mot* faut = NouveauMot(tas, impersonnel, "faut");
+    faut->MetsCategorie(151);
+    EXPECT_TRUE(faut->AProprieteLexicale(1));
+    EXPECT_TRUE(faut->AProprieteLexicale(0x10));
+    EXPECT_TRUE(faut->AProprieteLexicale(4));
+    faut->MetsCategorie(208);
+    EXPECT_FALSE(faut->AProprieteLexicale(4));
+    LexieEssaiMot exclamation(&tas, 19);
+    Mot* que = NouveauMot(tas, exclamation, "que");
+    que->MetsCategorie(19);
+    EXPECT_TRUE(que->AProprieteLexicale(0x10000));
+    EXPECT_FALSE(que->AProprieteLexicale(0x800));
+}
+
+TEST(MotCategories, FiniteVerbs)
+{
+    Tas tas(65536, 65536);
+    LexieEssaiMot verbe(&tas, 151);
+    Mot* mot = NouveauMot(tas, verbe, "aime");
+    mot->MetsModesCourants(1);
+    EXPECT_TRUE(mot->EstVerbeFini());
+    for (uint16_t modes : {16, 32, 64}) {
+        mot->MetsModesCourants(modes);
+        EXPECT_FALSE(mot->EstVerbeFini()) << modes;
+    }
+    mot->MetsModesCourants(1 | 2);
+    EXPECT_TRUE(mot->EstVerbeFini());
+    // "aimé" before "-je": without an analyser, no following subject.
+    mot->MetsModesCourants(1);
+    mot->MetsTempsCourants(1);
+    mot->MetsPersonnesCourantes(1);
+    mot->MetsNombreCourant(1);
+    mot->MetsEtatBit2(true);
+    EXPECT_FALSE(mot->EstVerbeFini());
+    LexieEssaiMot nom(&tas, 45);
+    EXPECT_FALSE(NouveauMot(tas, nom, "aime")->EstVerbeFini());
+}
+
+}  // namespace
