@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/words/Mot.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "engine/words/TableMotsEternels.h"
+#include "tests/engine/words/MotEssai.h"
 
 namespace {
 
@@ -229,6 +231,60 @@ TEST_F(AnalexFormeReel, FixedReadingsFromTheirSources)
     Mot* copie = analex->DonneMotEternel(4, nullptr);
     ASSERT_NE(copie, nullptr);
     EXPECT_EQ(copie->DonneCategorie(), 45);
+}
+
+TEST_F(AnalexFormeReel, CapitalisedTokenKeepsACorrectionWithinItsAllowance)
+{
+    // A 10-letter capitalised token: distance 3 is within 0.4 x 10 for a
+    // common noun with semantic trait 1668 and for a proper noun with 1524,
+    // 1811, 1560 or 1668; within 0.363 x 10 for any common noun at token 0;
+    // beyond the allowance 0 otherwise.
+    Tas tas(1 << 16, 1 << 16);
+    LexieEssaiMot nom(&tas, 45);
+    LexieEssaiMot nom1668(&tas, 45, {}, {S(0, 1668)});
+    LexieEssaiMot propre(&tas, 68);
+    std::list<LexieEssaiMot> propres;
+    for (uint16_t trait : {1524, 1811, 1560, 1668})
+        propres.emplace_back(&tas, 68, std::vector<TraitLexie>{}, std::vector<SememeLexie>{S(0, trait)});
+    ASSERT_TRUE(analex->PreparePhrase(nullptr, 3));
+    for (int32_t jeton : {0, 1}) {
+        analex->MetsDrapeauxJeton(jeton, 0xFu << 13, false);
+        analex->MetsDrapeauxJeton(jeton, 6u << 13, true);
+    }
+    auto accepte = [&](LexieEssaiMot& lexie, int32_t debut) {
+        Mot* mot = NouveauMot(tas, lexie, "Abcdefghij", 3, debut, debut + 1);
+        return analex->AccepteLecture(mot, nullptr);
+    };
+    EXPECT_EQ(accepte(nom, 1), 0);
+    EXPECT_EQ(accepte(nom1668, 1), 1);
+    EXPECT_EQ(accepte(nom, 0), 1);
+    EXPECT_EQ(accepte(propre, 1), 0);
+    EXPECT_EQ(accepte(propre, 0), 0);
+    for (auto& p : propres) EXPECT_EQ(accepte(p, 1), 1);
+    // Distance 4 passes only the 0.4 allowance.
+    Mot* quatre = NouveauMot(tas, nom, "Abcdefghij", 4, 0, 1);
+    EXPECT_EQ(analex->AccepteLecture(quatre, nullptr), 0);
+    Mot* quatre1668 = NouveauMot(tas, nom1668, "Abcdefghij", 4, 1, 2);
+    EXPECT_EQ(analex->AccepteLecture(quatre1668, nullptr), 1);
+    analex->TerminePhrase();
+    tas.Vide();
+}
+
+TEST_F(AnalexFormeReel, OverlongFormsAndPatternsGiveNothing)
+{
+    const std::string longue(600, 'a');
+    Liste* liste = analex->AnalyseForme(longue.data(), static_cast<int>(longue.size()), true, true, true, true, true,
+                                        true, 6, nullptr, nullptr, 0);
+    ASSERT_NE(liste, nullptr);
+    EXPECT_TRUE(Retenues(liste).empty());
+    int statut = 0;
+    const std::string motif(300, '*');
+    liste = analex->AnalyseFormeRecherche(motif.data(), static_cast<int>(motif.size()), true, false, true, false, false,
+                                          false, 6, nullptr, &statut, 0, 1, 0);
+    EXPECT_EQ(statut, 1);
+    EXPECT_TRUE(Retenues(liste).empty());
+    EXPECT_EQ(analex->DonneMot(longue.data(), static_cast<int>(longue.size()), 1, 1), nullptr);
+    EXPECT_EQ(analex->DonneProfondeurSauvegardes(), 0);
 }
 
 }  // namespace
