@@ -349,6 +349,16 @@ public:
     // Installs the builder of the fixed readings from their source list
     // (entries without a lexicon reading take reading 251).
     static void InstalleConstructeurMotsEternelsDepuisTable();
+    // The reading of the text of a definition entry, with the entry number as
+    // lexeme number and the category (criterion 3 with `trait49`, else 2);
+    // null when the entry has no text.
+    Mot* DonneMotDefinition(int entree, uint16_t categorie, Tas* tas, bool trait49);
+    // The current pool back to the scanning state's.
+    void RetablitTasCourant() { monTasCourant = monInfo.monTas; }
+    void MetsEnRecup(bool oui) { monInfo.estEnRecup = oui; }
+    void MetsEnRecupMotPeuFrequent(bool oui) { monInfo.estEnRecupCarMotPeuFrequent = oui; }
+    // The saved weights back on every reading of the window's start lists.
+    void RetablisPoidsLectures() const;
 
     // --- Searches (null outside a sentence unless said otherwise) ---
     static Mot* ChercheMotDansListe(PredicatMot predicat, void* argument, Liste* liste, bool sansNiveau);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "base/bytes/AutomateDeterministe.h"
 #include "base/bytes/CAutomateDet.h"
@@ -328,6 +329,12 @@ Liste* Analex::AnalyseForme(const char* forme, int longueur, bool viderTas, bool
     monNbLecturesGardees = 0;
     try {
         AnalyseFormeEtat(forme, longueur, orthographe, lexique, usager, formesSpeciales, statut, limite);
+        // Gentilés without their lexeme's attribute get their other readings.
+        std::vector<Mot*> gentiles;
+        PourChaqueRetenu(mesMotsForme, [&](Mot* m) {
+            if (m->DonneCategorie() == 67 && m->DonneAttributLexieD() == 0) gentiles.push_back(m);
+        });
+        for (Mot* m : gentiles) AjouteGentile(m);
     } catch (...) {
         MessageErreurGlobale(kMessageErreurAnalyse, kCodeErreurAnalyse);
     }
@@ -709,6 +716,25 @@ Mot* Analex::DonneMot(const char* forme, int longueur, int critere, const Argume
     if (choisi == nullptr) choisi = dernier;
     if (critere == 3 && choisi != nullptr) choisi = choisi->DonneMotDeTrait49();
     return critere == 0 ? nullptr : choisi;
+}
+
+Mot* Analex::DonneMotDefinition(int entree, uint16_t categorie, Tas* tas, bool trait49)
+{
+    int longueur = 0;
+    const char* texte = DonneDefinition(entree, &longueur);
+    if (texte == nullptr || longueur <= 0) return nullptr;
+    ArgumentDonneMot argument;
+    argument.noLexie = entree;
+    argument.categorie = categorie;
+    return DonneMot(texte, longueur, trait49 ? 3 : 2, &argument, 10, tas);
+}
+
+void Analex::RetablisPoidsLectures() const
+{
+    for (int32_t i = monPremierJeton < 0 ? 0 : monPremierJeton; i < maFinJetons && i < monNbJetons; ++i)
+        if (Liste* liste = DonneMotsParDebut(i); liste != nullptr)
+            for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant)
+                if (c->donnee != nullptr) Lecture(c)->RetablisPoids();
 }
 
 // --- Word sequences of a short text ---
