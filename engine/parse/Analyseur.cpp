@@ -1,0 +1,371 @@
+#include "engine/parse/Analyseur.h"
+
+#include <ctime>
+#include <limits>
+#include <mutex>
+
+#include "base/containers/Tas.h"
+#include "engine/parse/Anaphore.h"
+#include "engine/parse/Antecedent.h"
+#include "engine/parse/DrapeauxFonction.h"
+#include "engine/parse/FilAnalyseur.h"
+#include "engine/parse/IControleurAnalyse.h"
+#include "engine/parse/IndexReglesParPaire.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/ServicesEtapesAnalyseur.h"
+#include "engine/words/Analex.h"
+#include "engine/words/CellulePhrase.h"
+#include "engine/words/ClassesCategories.h"
+
+namespace {
+
+constexpr uint64_t kTasInitial = 131056;
+constexpr uint64_t kTasBloc = 65520;
+constexpr uint64_t kTasSecondaire = 8176;
+constexpr uint32_t kBudgetInitial = 120;
+
+std::atomic<uint32_t> gBudget{kBudgetInitial};
+std::atomic<uint8_t> gInterrompue{0};
+std::once_flag gTablesUneFois;
+std::atomic<bool> gTablesConstruites{false};
+
+thread_local Analyseur* tAnalyseur = nullptr;
+
+uint32_t EnSoixantiemes(const timespec& t)
+{
+    return static_cast<uint32_t>(static_cast<uint64_t>(t.tv_sec) * 60u +
+                                 static_cast<uint64_t>(t.tv_nsec) * 60u / 1000000000u);
+}
+
+// The tables every analyser reads: category classes, function flags and
+// the rule-pair index.
+void ConstruisTables()
+{
+    bdx::DFil::InitialiseFilCourant();
+    InitialiseClassesCategories();
+    InstalleDrapeauxFonction();
+    ConstruisListesReglesParPaire();
+    InstalleServicesEtapesAnalyseur();
+    gTablesConstruites.store(true, std::memory_order_release);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Process-wide values
+
+uint32_t DonneBudgetAnalyse()
+{
+    return gBudget.load(std::memory_order_relaxed);
+}
+
+void MetsBudgetAnalyse(uint32_t budget)
+{
+    gBudget.store(budget, std::memory_order_relaxed);
+}
+
+void CalibreBudgetAnalyse(uint32_t budget)
+{
+    uint32_t actuel = gBudget.load(std::memory_order_relaxed);
+    while (actuel != Analyseur::kBudgetFixe &&
+           !gBudget.compare_exchange_weak(actuel, budget, std::memory_order_relaxed)) {
+    }
+}
+
+void MetsAnalyseInterrompue(bool interrompue)
+{
+    gInterrompue.store(interrompue ? 1 : 0, std::memory_order_relaxed);
+}
+
+bool EstAnalyseInterrompue()
+{
+    return gInterrompue.load(std::memory_order_relaxed) != 0;
+}
+
+bool SontTablesAnalyseConstruites()
+{
+    return gTablesConstruites.load(std::memory_order_acquire);
+}
+
+Analyseur* DonneAnalyseurCourant()
+{
+    bdx::DFil* fil = bdx::DFil::DonneFilCourant();
+    if (fil != nullptr && fil->DonneIdentifiant() == FilAnalyseur::kIdentifiant) {
+        // Another thread kind could carry the same tag: only a real worker
+        // hands out its analyser.
+        if (auto* travailleur = dynamic_cast<FilAnalyseur*>(fil); travailleur != nullptr) {
+            if (Analyseur* a = travailleur->DonneAnalyseur(); a != nullptr) return a;
+        }
+    }
+    return tAnalyseur;
+}
+
+// ---------------------------------------------------------------------------
+// Time
+
+uint32_t Analyseur::DonneHorloge()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return EnSoixantiemes(t);
+}
+
+uint32_t Analyseur::DonneTempsCpuFil()
+{
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return DonneHorloge();
+    return EnSoixantiemes(t);
+}
+
+void Analyseur::MetsSourcesTemps(SourceTemps horloge, SourceTemps cpu)
+{
+    maSourceHorloge = horloge;
+    maSourceCpu = cpu;
+}
+
+uint8_t Analyseur::VerifieTemps()
+{
+    if (EstAnalyseInterrompue()) return kAnalyseInterrompue;
+    const uint32_t budget = DonneBudgetAnalyse();
+    const uint32_t w = maSourceHorloge != nullptr ? maSourceHorloge() : DonneHorloge();
+    if (w - monDebutHorloge < budget) return 0;
+    const uint32_t c = maSourceCpu != nullptr ? maSourceCpu() : DonneTempsCpuFil();
+    const uint32_t utilise = c - monDebutCpu;
+    if (utilise >= budget) return kAnalyseTempsEcoule;
+    // The thread was kept waiting: the wall clock next reaches the budget
+    // exactly when the CPU time could.
+    monDebutHorloge = w - utilise;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Life cycle
+
+Analyseur::Courant::Courant(Analyseur* analyseur)
+    : monPrecedent(tAnalyseur), monCandidatPrecedent(DonneCandidatCourant())
+{
+    tAnalyseur = analyseur;
+    InstalleCandidatCourant(analyseur != nullptr ? &analyseur->monCandidat : nullptr);
+}
+
+Analyseur::Courant::~Courant()
+{
+    tAnalyseur = monPrecedent;
+    InstalleCandidatCourant(monCandidatPrecedent);
+}
+
+Analyseur::Analyseur() = default;
+
+Analyseur::~Analyseur()
+{
+    Vide();
+    VideAnaphores(&mesAnaphores);
+    if (tAnalyseur == this) tAnalyseur = nullptr;
+}
+
+void Analyseur::InitialiseTables()
+{
+    std::call_once(gTablesUneFois, ConstruisTables);
+}
+
+bool Analyseur::Initialise()
+{
+    // 1. The shared tables, built by the first analyser only; the others
+    // wait until they are complete.
+    InitialiseTables();
+    // 2-3. Lexical analyser and pools.
+    monTas = std::make_unique<Tas>(kTasInitial, kTasBloc);
+    monTasSecondaire = std::make_unique<Tas>(kTasSecondaire, kTasSecondaire);
+    monAnalex = std::make_unique<Analex>();
+    const bool lexique = monAnalex->Initialise();
+    // 4. Chart and combination arrays.
+    for (int i = 0; i < kNbPositions; ++i) {
+        mesDebuts[i] = nullptr;
+        mesFins[i] = nullptr;
+        mesNbTraites[i] = 0;
+    }
+    mesCombinaisons = nullptr;
+    mesAntecedentsPhrase = nullptr;
+    // 5. Fixed antecedents.
+    monAntecedentProposition = std::make_unique<Antecedent>("une proposition");
+    monAntecedentAbsent = std::make_unique<Antecedent>("Pas d'Antécédent Trouvé");
+    return lexique;
+}
+
+Liste* Analyseur::NouvelleListe()
+{
+    return new (monTas.get()) Liste(monTas.get());
+}
+
+bool Analyseur::PreparePhrase(IControleurAnalyse* controleur, CellulePhrase* cellule, const IterListe& position,
+                              int nbJetons)
+{
+    if (nbJetons < 0 || nbJetons > kMaxJetons) return false;
+    if (!monTas) {
+        monTas = std::make_unique<Tas>(kTasInitial, kTasBloc);
+        monTasSecondaire = std::make_unique<Tas>(kTasSecondaire, kTasSecondaire);
+    }
+    monCtrlCorr = controleur;
+    maCellule = cellule;
+    maPosition = position;
+    monNbJetons = static_cast<uint16_t>(nbJetons);
+    monCandidat.nbJetons = nbJetons;
+    monEtape = 0;
+    estTerminee = 0;
+    maMeilleureAnalyse = nullptr;
+    monPoidsMin = 19;
+    monSeuil = 112;
+    monIndiceSeuil = 0;
+    monNbNoeuds = 0;
+    monNbNoeudsEllipse = 0;
+    mesFeuilles = NouvelleListe();
+    mesMotsAjoutes = NouvelleListe();
+    mesNoeudsUniques = NouvelleListe();
+    mesCopiesVirgule = NouvelleListe();
+    mesAnalysesCompletes = NouvelleListe();
+    mesAnalysesRejetees = NouvelleListe();
+    mesNoeudsRefuses = NouvelleListe();
+    mesCombinaisons = NouvelleListe();
+    estRecuperationBloquee = 0;
+    maPosRecuperation = -1;
+    maListeEllipse = nullptr;
+    monModeEllipse = 0;
+    monCompteurEllipse = 0;
+    monNbNoeudsCompletion = 0;
+    maFonctionRequise = 0;
+    estEllipseEnCours = 0;
+    monSeuilCombinaisons = 0.0f;
+    monPlusBasRetenu = std::numeric_limits<float>::max();
+    monCurseur = 0;
+    monNbTraitesBalayage = 0;
+    AlloueCandidatsSauves(5);
+    mesAntecedentsPhrase = nullptr;
+    // Start of the budget.
+    monDebutHorloge = maSourceHorloge != nullptr ? maSourceHorloge() : DonneHorloge();
+    monDebutCpu = maSourceCpu != nullptr ? maSourceCpu() : DonneTempsCpuFil();
+    return true;
+}
+
+uint8_t Analyseur::CorrigePhrase(IControleurAnalyse* controleur, CellulePhrase* cellule, const IterListe& position)
+{
+    // The chart has 512 positions: a longer cell is refused here rather
+    // than trusted to the caller.
+    const int nbJetons = cellule != nullptr ? cellule->monNbJetons : 0;
+    if (cellule == nullptr || !PreparePhrase(controleur, cellule, position, nbJetons)) return kAnalyseTropDeJetons;
+    Courant courant(this);
+    // 3. Lexical stage (it feeds the leaves and looks for repetitions).
+    uint8_t resultat = LanceEtapeLexicale();
+    // 4-5.
+    if (EstAnalyseInterrompue()) return kAnalyseInterrompue;
+    if (resultat == 0) resultat = Analyse();
+    // 6-8.
+    if (EstAnalyseInterrompue()) return kAnalyseInterrompue;
+    if (resultat == kAnalyseFinie || resultat == kAnalyseTempsEcoule) ChoisitAnalyse();
+    if (EstAnalyseInterrompue()) return kAnalyseInterrompue;
+    return resultat;
+}
+
+void Analyseur::TerminePhrase()
+{
+    Vide();
+    if (monAnalex) monAnalex->TerminePhrase();
+}
+
+void Analyseur::Vide()
+{
+    VideAnaphores(&mesAnaphores);
+    const int n = monNbJetons + 1;
+    for (int i = 0; i < n && i < kNbPositions; ++i) {
+        mesDebuts[i] = nullptr;
+        mesFins[i] = nullptr;
+        mesNbTraites[i] = 0;
+    }
+    mesFeuilles = mesMotsAjoutes = mesNoeudsUniques = mesCopiesVirgule = nullptr;
+    mesAnalysesCompletes = mesAnalysesRejetees = mesNoeudsRefuses = mesCombinaisons = nullptr;
+    maListeEllipse = nullptr;
+    maMeilleureAnalyse = nullptr;
+    mesAntecedentsPhrase = nullptr;
+    maCellule = nullptr;
+    maPosition = IterListe(nullptr);
+    monNbJetons = 0;
+    monCandidat.nbJetons = 0;
+    // The snapshots live outside the pools; they are dropped with the
+    // sentence all the same.
+    monCandidat.AlloueCandidatsSauves(0);
+    if (monTas) monTas->Vide();
+    if (monTasSecondaire) monTasSecondaire->Vide();
+}
+
+// ---------------------------------------------------------------------------
+// Anaphora and controller
+
+void Analyseur::AjouteAnaphore(Anaphore* anaphore)
+{
+    if (anaphore != nullptr) mesAnaphores.AjouteFin(anaphore);
+}
+
+void Analyseur::AjouteAnaphoreProposition()
+{
+    AjouteAnaphore(new Anaphore(monAntecedentProposition.get(), false, 0));
+}
+
+void Analyseur::AjouteAnaphoreSansAntecedent()
+{
+    AjouteAnaphore(new Anaphore(monAntecedentAbsent.get(), false, 0));
+}
+
+void Analyseur::AnalysePhrasesSuivantes(int nombre, Liste* resultat)
+{
+    if (mesAntecedentsPhrase != nullptr) {
+        IterListe it(mesAntecedentsPhrase);
+        void* v = nullptr;
+        while (it.Suivant(&v)) {
+            if (v == nullptr) continue;
+            auto* a = new Anaphore(static_cast<Antecedent*>(v), false, 0);
+            if (resultat != nullptr) resultat->AjouteFin(a);
+            mesAnaphores.AjouteFin(a);
+        }
+    }
+    if (monCtrlCorr != nullptr) monCtrlCorr->AnalysePhrases(this, maPosition, nombre, resultat);
+}
+
+void Analyseur::TermineAnalysePhrases(int nombre, Liste* liste, bool drapeau)
+{
+    if (monCtrlCorr != nullptr) monCtrlCorr->TermineAnalysePhrases(this, maPosition, nombre, liste, drapeau);
+}
+
+bool Analyseur::AccepteCorrectionDetection()
+{
+    return monCtrlCorr != nullptr && monCtrlCorr->AccepteCorrectionDetection();
+}
+
+int Analyseur::EstDebutDeLigne() const
+{
+    return maCellule != nullptr && maCellule->estDebutDeLigne ? 1 : 0;
+}
+
+bool Analyseur::ASautsApres() const
+{
+    return maCellule != nullptr && maCellule->mesSautsApres > 0;
+}
+
+void Analyseur::VideDrapeauxCombinaisons()
+{
+    mesDrapeauxCombinaisons[0] = 0;
+    mesDrapeauxCombinaisons[1] = 0;
+}
+
+Liste* Analyseur::DonneDebuts(int jeton) const
+{
+    return jeton >= 0 && jeton < kNbPositions ? mesDebuts[jeton] : nullptr;
+}
+
+Liste* Analyseur::DonneFins(int jeton) const
+{
+    return jeton >= 0 && jeton < kNbPositions ? mesFins[jeton] : nullptr;
+}
+
+int Analyseur::DonneNbTraites(int jeton) const
+{
+    return jeton >= 0 && jeton < kNbPositions ? mesNbTraites[jeton] : 0;
+}

@@ -1,0 +1,293 @@
+#pragma once
+// The syntactic analyser of one analysis worker thread. It owns the thread's
+// lexical analyser and the pools in which the readings, nodes and lists of a
+// sentence live, and runs one sentence at a time: the lexical stage, then a
+// best-first agenda over a chart of nodes in which adjacent nodes combine
+// under the binary rules, and the report of the best analysis (or of the best
+// cover of the sentence when no complete analysis is found in time).
+//
+// Rule code reaches the analyser of its own thread through
+// DonneAnalyseurCourant; the candidate state that the rule conditions and
+// node builders read and write (CandidatArbre) lives inside it and is made
+// current on the thread while the analyser works.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "base/containers/IterListe.h"
+#include "base/containers/Liste.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/words/ReceveurTrace.h"
+
+class Analex;
+class Antecedent;
+class Anaphore;
+class CellulePhrase;
+class IControleurAnalyse;
+class IndexReglesParPaire;
+class Mot;
+class SArbre;
+class Tas;
+struct RegleBinaire;
+
+// Result codes of a sentence.
+enum : uint8_t {
+    kAnalyseFinie = 0,
+    kAnalyseTempsEcoule = 2,
+    kAnalyseInterrompue = 3,
+    kAnalyseEtapesFinies = 5,
+    // A cell of 512 tokens or more (the chart has 512 positions).
+    kAnalyseTropDeJetons = 6,
+};
+
+class Analyseur : public ReceveurTrace {
+public:
+    static constexpr int kNbPositions = 512;
+    static constexpr int kMaxJetons = kNbPositions - 1;
+    // Budget value that the start-up calibration never replaces.
+    static constexpr uint32_t kBudgetFixe = 9000000;
+
+    // Time sources in sixtieths of a second (the thread's CPU time and a
+    // wall clock); replaceable for one analyser.
+    using SourceTemps = uint32_t (*)();
+    static uint32_t DonneTempsCpuFil();
+    static uint32_t DonneHorloge();
+
+    // Makes this analyser (and its candidate state) current on the calling
+    // thread for the guard's lifetime; the previous ones come back after.
+    class Courant {
+    public:
+        explicit Courant(Analyseur* analyseur);
+        ~Courant();
+        Courant(const Courant&) = delete;
+        Courant& operator=(const Courant&) = delete;
+
+    private:
+        Analyseur* monPrecedent;
+        CandidatArbre* monCandidatPrecedent;
+    };
+
+    Analyseur();
+    ~Analyseur() override;
+    Analyseur(const Analyseur&) = delete;
+    Analyseur& operator=(const Analyseur&) = delete;
+
+    // Builds the process-wide tables once (whichever worker comes first) and
+    // this analyser's lexical analyser, pools and fixed antecedents. Answers
+    // whether the lexical analyser found its lexicon (without one the
+    // analyser still parses leaves given to it).
+    bool Initialise();
+    // The process-wide part of Initialise alone (category classes, function
+    // flags, rule-pair index, the lexical stage's services): built by the
+    // first caller, the others wait until it is complete.
+    static void InitialiseTables();
+
+    // One sentence: the lexical stage, the parse and the report. Result:
+    // kAnalyseFinie, kAnalyseTempsEcoule (a partial analysis was reported
+    // when no complete one was), kAnalyseInterrompue, kAnalyseTropDeJetons,
+    // or a non-zero value from the lexical stage. TerminePhrase follows in
+    // every case.
+    uint8_t CorrigePhrase(IControleurAnalyse* controleur, CellulePhrase* cellule, const IterListe& position);
+    // Prepares the per-sentence state for a sentence of `nbJetons` tokens
+    // (CorrigePhrase's first step; drivers that feed leaves themselves call
+    // it directly). False when nbJetons is outside 0 to kMaxJetons.
+    bool PreparePhrase(IControleurAnalyse* controleur, CellulePhrase* cellule, const IterListe& position, int nbJetons);
+    void TerminePhrase();
+    void Vide();
+    // 3 when the correction was cancelled, 2 when the sentence's CPU budget
+    // is spent, else 0.
+    uint8_t VerifieTemps();
+    void MetsSourcesTemps(SourceTemps horloge, SourceTemps cpu);
+
+    // ---- Candidate state ----
+    CandidatArbre& DonneCandidat() { return monCandidat; }
+    void ReinitialiseCandidat() { monCandidat.Reinitialise(); }
+    void AlloueCandidatsSauves(std::size_t n) { monCandidat.AlloueCandidatsSauves(n); }
+    void AssureCandidatsSauves(std::size_t n) { monCandidat.AssureCandidatsSauves(n); }
+    void VideCandidatsSauves() { monCandidat.VideCandidatsSauves(); }
+
+    // ---- Anaphora support ----
+    void AjouteAnaphore(Anaphore* anaphore);
+    void AjouteAnaphoreProposition();
+    void AjouteAnaphoreSansAntecedent();
+    void AnalysePhrasesSuivantes(int nombre, Liste* resultat);
+    void TermineAnalysePhrases(int nombre, Liste* liste, bool drapeau);
+    Liste* DonneAnaphores() { return &mesAnaphores; }
+    void MetsAntecedentsPhrase(Liste* antecedents) { mesAntecedentsPhrase = antecedents; }
+    Liste* DonneAntecedentsPhrase() const { return mesAntecedentsPhrase; }
+    Antecedent* DonneAntecedentProposition() const { return monAntecedentProposition.get(); }
+    Antecedent* DonneAntecedentAbsent() const { return monAntecedentAbsent.get(); }
+
+    bool AccepteCorrectionDetection();
+    int EstDebutDeLigne() const;
+    bool ASautsApres() const;
+    void VideDrapeauxCombinaisons();
+
+    // ---- Pair step, filing and leaves ----
+    uint8_t EssaiePaire(SArbre* gauche, SArbre* droite);
+    uint8_t AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t offset);
+    // 1: build the node the ordinary way; 0: refused or built specially.
+    uint8_t VerifieRegle(const RegleBinaire* regle, SArbre* tete, SArbre* dependant, bool* condition);
+    // Files a new node (null: only releases the temporary list, answers 0).
+    uint8_t InsereNoeud(SArbre* noeud, Liste* temporaire, bool doublons, uint8_t validation, SArbre* dependant,
+                        SArbre** existant);
+    SArbre* ChercheNoeudEgal(SArbre* noeud);
+    void RendNoeudUnique(SArbre*& noeud, Liste* temporaire);
+    SArbre* AjouteFeuille(Mot* mot);
+    SArbre* CreeFeuilleArtificielle(Mot* mot, int debut, int fin);
+    SArbre* ChercheMotAjoute(int debut, int fin, int32_t lexie, uint16_t categorie, uint16_t genre, uint16_t nombre);
+    SArbre* CreeSujetImplicite(int debut, int fin, SArbre* noeud);
+    void AjouteSujetImplicite(SArbre* noeud);
+
+    // ---- Chart and agenda ----
+    uint8_t Analyse();
+    uint8_t EtapeSuivante();
+    void TraiteAnalyseComplete(SArbre* noeud);
+    void ChoisitAnalyse();
+    SArbre* ConstruisCouverture(int debut, int fin);
+    void ReporteAnalysePartielle(SArbre* noeud, bool complete, bool reporte);
+    void ReintegreNoeudsRefuses();
+    void MetsAJourMeilleure();
+    using PredicatNoeudArg = bool (*)(SArbre* noeud, void* donnee);
+    SArbre* ChercheDansDebuts(int debut, PredicatNoeudArg predicat, void* donnee, bool enAttente);
+    void InsereDansDebuts(Liste*& liste, SArbre* noeud, int nbTraites);
+    // 1 when a repeated word sequence was found (step 0: signalled only).
+    uint8_t ChercheRepetitions();
+    // 1 when a quoted or bracketed segment was wrapped into a node.
+    uint8_t EmballeSegments();
+    // The flag byte of the local word checks of the lexical stage.
+    void MetsDrapeauLocal(uint8_t valeur) { monDrapeauLocal = valeur; }
+    uint8_t DonneDrapeauLocal() const { return monDrapeauLocal; }
+
+    // ---- Per-sentence state read by rule code and tests ----
+    Analex* DonneAnalex() const { return monAnalex.get(); }
+    Tas* DonneTas() const { return monTas.get(); }
+    Tas* DonneTasSecondaire() const { return monTasSecondaire.get(); }
+    CellulePhrase* DonneCellule() const { return maCellule; }
+    IControleurAnalyse* DonneControleur() const { return monCtrlCorr; }
+    int DonneNbJetons() const { return monNbJetons; }
+    Liste* DonneDebuts(int jeton) const;
+    Liste* DonneFins(int jeton) const;
+    int DonneNbTraites(int jeton) const;
+    Liste* DonneFeuilles() const { return mesFeuilles; }
+    Liste* DonneMotsAjoutes() const { return mesMotsAjoutes; }
+    Liste* DonneNoeudsRefuses() const { return mesNoeudsRefuses; }
+    Liste* DonneAnalysesCompletes() const { return mesAnalysesCompletes; }
+    Liste* DonneAnalysesRejetees() const { return mesAnalysesRejetees; }
+    SArbre* DonneMeilleureAnalyse() const { return maMeilleureAnalyse; }
+    uint8_t DonneSeuil() const { return monSeuil; }
+    uint8_t DonnePoidsMin() const { return monPoidsMin; }
+    uint8_t DonneEtape() const { return monEtape; }
+    bool EstRecuperationBloquee() const { return estRecuperationBloquee != 0; }
+    bool EstEnPasseRegles() const { return estEnPasseRegles != 0; }
+    bool EstEnModeEllipse() const { return maListeEllipse != nullptr; }
+    int32_t DonneNbNoeuds() const { return monNbNoeuds; }
+
+private:
+    friend class Courant;
+
+    void CreeListes();
+    Liste* NouvelleListe();
+    void MetsEtape(uint8_t etape) { monEtape = etape; }
+    bool TesteMarques(SArbre* h, SArbre* d, const RegleBinaire* r);
+    bool TesteCoordination(SArbre* h, SArbre* d, const RegleBinaire* r);
+    // Parts of the parse that other stages provide (combinations, ellipsis
+    // completion); their neutral forms accept and add nothing.
+    uint8_t VerifieNouveauNoeud(SArbre* noeud, uint8_t validation, SArbre* dependant);
+    uint8_t CompleteEllipse(SArbre* tete, SArbre* dependant, const RegleBinaire* regle);
+    uint8_t RelacheCombinaisons();
+    // The lexical stage of the sentence, and its re-analysis around a token
+    // (1 when it fed new leaves).
+    uint8_t LanceEtapeLexicale();
+    uint8_t RecupereAutour(int jeton);
+    // The readings the lexical stage kept in its first (0) or second
+    // reserve, as leaves; 1 when one was fed.
+    uint8_t AjouteReserve(int liste);
+    void RetourAuPremierSeuil();
+
+    // Candidate state and per-pair bookkeeping.
+    CandidatArbre monCandidat;
+    uint8_t monOctetPaire = 0;
+    uint8_t monDrapeauLocal = 0;
+    uint8_t estEnPasseRegles = 0;
+
+    std::unique_ptr<Analex> monAnalex;
+    IControleurAnalyse* monCtrlCorr = nullptr;
+    std::unique_ptr<Tas> monTas;
+    std::unique_ptr<Tas> monTasSecondaire;
+    CellulePhrase* maCellule = nullptr;
+    IterListe maPosition{nullptr};
+    uint16_t monNbJetons = 0;
+
+    // Chart and agenda.
+    int32_t monCurseur = 0;
+    int32_t monNbNoeuds = 0;
+    int32_t monNbNoeudsEllipse = 0;
+    int32_t monNbTraitesBalayage = 0;
+    uint8_t monSeuil = 112;
+    uint8_t monPoidsMin = 19;
+    uint16_t monIndiceSeuil = 0;
+    int32_t maPosRecuperation = -1;
+    uint8_t estTerminee = 0;
+    uint8_t monEtape = 0;
+    uint8_t estRecuperationBloquee = 0;
+    Liste* mesFeuilles = nullptr;
+    Liste* mesMotsAjoutes = nullptr;
+    Liste* mesDebuts[kNbPositions] = {};
+    Liste* mesFins[kNbPositions] = {};
+    uint16_t mesNbTraites[kNbPositions] = {};
+    Liste* mesNoeudsUniques = nullptr;
+    Liste* mesCopiesVirgule = nullptr;
+    Liste* mesAnalysesCompletes = nullptr;
+    Liste* mesAnalysesRejetees = nullptr;
+    Liste* mesNoeudsRefuses = nullptr;
+    SArbre* maMeilleureAnalyse = nullptr;
+
+    // Ellipsis completion.
+    Liste* maListeEllipse = nullptr;
+    uint8_t monModeEllipse = 0;
+    uint32_t monCompteurEllipse = 0;
+    int32_t monNbNoeudsCompletion = 0;
+    uint16_t maFonctionRequise = 0;
+    uint8_t estEllipseEnCours = 0;
+    uint8_t monPoidsEllipse = 128;
+
+    // Combinations.
+    Liste* mesCombinaisons = nullptr;
+    uint8_t mesDrapeauxCombinaisons[4] = {};
+    float monSeuilCombinaisons = 0.0f;
+    float monPlusBasRetenu = 0.0f;
+
+    // Time.
+    uint32_t monDebutCpu = 0;
+    uint32_t monDebutHorloge = 0;
+    SourceTemps maSourceHorloge = nullptr;
+    SourceTemps maSourceCpu = nullptr;
+
+    // Anaphora.
+    Liste* mesAntecedentsPhrase = nullptr;
+    std::unique_ptr<Antecedent> monAntecedentProposition;
+    std::unique_ptr<Antecedent> monAntecedentAbsent;
+    Liste mesAnaphores;
+};
+
+// The calling thread's analyser: the analysis worker's, else the analyser
+// whose CorrigePhrase (or Courant guard) is running on this thread; null
+// otherwise.
+Analyseur* DonneAnalyseurCourant();
+
+// Process-wide values of the analysis.
+// The CPU budget of a sentence, in sixtieths of a second (120 until set).
+uint32_t DonneBudgetAnalyse();
+// Sets the budget (start-up and settings reset).
+void MetsBudgetAnalyse(uint32_t budget);
+// The start-up calibration: replaces the budget unless it is 9000000.
+void CalibreBudgetAnalyse(uint32_t budget);
+// The cancellation flag, set by the controller's thread when the user stops
+// the correction.
+void MetsAnalyseInterrompue(bool interrompue);
+bool EstAnalyseInterrompue();
+// Whether the process-wide tables were built (by the first Initialise).
+bool SontTablesAnalyseConstruites();

@@ -1,0 +1,340 @@
+// The control of the parse of one sentence: the agenda sweeps over the chart
+// under a falling weight threshold, the recovery schedule when the agenda
+// runs dry, the complete analyses, and the choice of a partial analysis (the
+// best cover of the sentence) when no complete one was found.
+
+#include <vector>
+
+#include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/Anaphore.h"
+#include "engine/parse/IControleurAnalyse.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/ServicesAnalyseur.h"
+
+namespace {
+
+constexpr uint8_t kSeuils[6] = {112, 96, 76, 57, 32, 19};
+constexpr uint8_t kSeuilsEtapes[11] = {57, 57, 57, 57, 57, 32, 32, 19, 19, 19, 19};
+constexpr float kFacteursTour[11] = {1.0f, 0.8f, 0.7f, 0.5f, 0.4f, 0.4f, 0.3f, 0.3f, 0.2f, 0.2f, 0.2f};
+
+SArbre* Noeud(Cellule* c)
+{
+    return static_cast<SArbre*>(c->donnee);
+}
+
+bool ValideArbre(SArbre* n)
+{
+    const ServicesAnalyseur& s = DonneServicesAnalyseur();
+    return s.valideArbre == nullptr || s.valideArbre(n);
+}
+
+// Score of a node in the cover: trunc(w × k) × span.
+float ScoreCouverture(SArbre* n)
+{
+    float w = n->DonnePoids();
+    if ((n->DonneMarques() & SArbre::kMarqueRefuse) != 0) w = static_cast<float>(static_cast<int>(0.7f * w));
+    const int tour = n->DonneTour() < 11 ? n->DonneTour() : 10;
+    return static_cast<float>(static_cast<int>(w * kFacteursTour[tour])) *
+           static_cast<float>(n->DonneFin() - n->DonneDebut());
+}
+
+}  // namespace
+
+void Analyseur::RetourAuPremierSeuil()
+{
+    monIndiceSeuil = 0;
+    monSeuil = kSeuils[0];
+}
+
+uint8_t Analyseur::Analyse()
+{
+    for (;;) {
+        // 1. One sweep: at most one waiting node per start token.
+        for (monCurseur = 0; monCurseur < monNbJetons; ++monCurseur) {
+            Liste* l = mesDebuts[monCurseur];
+            if (l == nullptr) continue;
+            Cellule* c = l->Debut;
+            for (int i = 0; i < mesNbTraites[monCurseur] && c != nullptr; ++i) c = c->suivant;
+            if (c == nullptr) continue;
+            SArbre* p = Noeud(c);
+            if (p->DonnePoids() < monSeuil) continue;
+            ++mesNbTraites[monCurseur];
+            if (p->DonnePoids() < monPoidsMin) continue;
+            for (uint8_t& drapeau : mesDrapeauxCombinaisons) drapeau = 0;
+            const int e = p->DonneFin();
+            // Partners on the right: the processed nodes starting at p's end.
+            if (e < kNbPositions && mesDebuts[e] != nullptr) {
+                Cellule* r = mesDebuts[e]->Debut;
+                for (int i = 0; i < mesNbTraites[e] && r != nullptr; ++i, r = r->suivant) {
+                    if (Noeud(r)->DonnePoids() < monPoidsMin) break;
+                    EssaiePaire(p, Noeud(r));
+                }
+            }
+            // Partners on the left: the processed nodes ending at p's start.
+            if (mesFins[p->DonneDebut()] != nullptr) {
+                for (Cellule* q = mesFins[p->DonneDebut()]->Debut; q != nullptr; q = q->suivant) {
+                    if (Noeud(q)->DonnePoids() < monPoidsMin) break;
+                    EssaiePaire(Noeud(q), p);
+                }
+            }
+            if (e < kNbPositions) InsereDansDebuts(mesFins[e], p, 0);
+            ++monNbTraitesBalayage;
+            if (EstAnalyseInterrompue()) return kAnalyseInterrompue;
+        }
+        // 2. End of a sweep.
+        if (!estTerminee) {
+            if (const uint8_t t = VerifieTemps(); t != 0) return t;
+            if (monNbTraitesBalayage == 0) {
+                const uint8_t r = EtapeSuivante();
+                if (r == kAnalyseEtapesFinies)
+                    estTerminee = 1;
+                else if (r != 0)
+                    return r;
+            }
+        }
+        // 3.
+        monCurseur = 0;
+        monNbTraitesBalayage = 0;
+        if (estTerminee) return kAnalyseFinie;
+    }
+}
+
+uint8_t Analyseur::EtapeSuivante()
+{
+    // 1. Ellipsis completion first.
+    if (monEtape == 0 && monIndiceSeuil <= 1) {
+        const int32_t avant = monNbNoeuds;
+        const uint8_t r = CompleteEllipse(nullptr, nullptr, nullptr);
+        if (r != 0) return r;
+        monNbNoeudsCompletion = avant;
+        if (monNbNoeuds != avant) {
+            RetourAuPremierSeuil();
+            return 0;
+        }
+    }
+    // 2. A best analysis and nothing more to lower.
+    if (maMeilleureAnalyse != nullptr && monSeuil <= monPoidsMin) return kAnalyseEtapesFinies;
+    // 3. Lower the threshold to the step's, or run the next step.
+    for (uint8_t b = monEtape; b <= 10; b = monEtape) {
+        if (kSeuilsEtapes[b] != monSeuil) {
+            if (monIndiceSeuil + 1 < 6) {
+                ++monIndiceSeuil;
+                monSeuil = kSeuils[monIndiceSeuil];
+                return 0;
+            }
+            // The threshold cannot fall below the last value: run the step.
+        }
+        monEtape = static_cast<uint8_t>(b + 1);
+        uint8_t succes = 0;
+        switch (b) {
+            case 0: succes = AjouteReserve(0); break;
+            case 5: succes = AjouteReserve(1); break;
+            case 1: succes = ChercheRepetitions(); break;
+            case 2:
+            case 4:
+            case 6: succes = RelacheCombinaisons(); break;
+            case 3: succes = EmballeSegments(); break;
+            case 7:
+            case 8:
+            case 9: {
+                if (b == 7) maPosRecuperation = -1;
+                if (estRecuperationBloquee) break;
+                int fin = -1;
+                for (int i = maPosRecuperation + 1; i < monNbJetons && fin < 0; ++i) {
+                    if (mesDebuts[i] == nullptr || mesDebuts[i]->Debut == nullptr) continue;
+                    for (Cellule* c = mesDebuts[i]->Debut; c != nullptr; c = c->suivant)
+                        if (Noeud(c)->DonneFin() > fin) fin = Noeud(c)->DonneFin();
+                }
+                maPosRecuperation = fin;
+                if (fin <= 0 || fin >= monNbJetons) return kAnalyseEtapesFinies;
+                // The re-analysis around the token belongs to the lexical stage.
+                succes = RecupereAutour(fin);
+                break;
+            }
+            default: return kAnalyseEtapesFinies;
+        }
+        if (succes != 0) {
+            if (b == 2 || b == 3 || b == 4 || b == 6) monEtape = b;
+            RetourAuPremierSeuil();
+            return 0;
+        }
+    }
+    return kAnalyseEtapesFinies;
+}
+
+void Analyseur::TraiteAnalyseComplete(SArbre* n)
+{
+    const ServicesAnalyseur& s = DonneServicesAnalyseur();
+    // 1.
+    n->SauveEtatArbre(monTas.get(), true);
+    estEnPasseRegles = 1;
+    const uint8_t w0 = n->DonnePoids();
+    Liste* detections = NouvelleListe();
+    // 2.
+    bool accepte = false;
+    if ((s.estAnalyseComplete == nullptr || s.estAnalyseComplete(n)) &&
+        (s.validePhrase == nullptr || s.validePhrase(n, true))) {
+        if (s.appliqueReglesPhrase != nullptr) s.appliqueReglesPhrase(n, true, detections);
+        accepte = n->AppliqueFacteurSousArbre() && n->DonnePoids() > 18;
+    }
+    if (accepte) {
+        // 3.
+        if (maMeilleureAnalyse == nullptr || maMeilleureAnalyse->DonnePoids() < n->DonnePoids()) {
+            maMeilleureAnalyse = n;
+            monPoidsMin = n->DonnePoids() < 31 ? 19 : static_cast<uint8_t>(n->DonnePoids() - 12);
+        }
+        if (n->DonnePoids() >= monPoidsMin && monCtrlCorr != nullptr) {
+            const uint8_t rapport =
+                w0 == 0 ? 128 : static_cast<uint8_t>(static_cast<uint32_t>(n->DonnePoids()) * 128u / w0);
+            monCtrlCorr->EnregistreAnalyse(maCellule, n, false, detections, rapport);
+            detections = nullptr;
+        }
+        mesAnalysesCompletes->AjouteFin(n);
+    } else {
+        // 4.
+        mesAnalysesRejetees->AjouteFin(n);
+    }
+    // 5.
+    estEnPasseRegles = 0;
+    n->RestaureEtatArbre();
+    VideAnaphores(&mesAnaphores);
+}
+
+void Analyseur::ChoisitAnalyse()
+{
+    // 1. The controller dropped every analysis it was given: take back the
+    // ones set aside and the best of them.
+    if (monCtrlCorr != nullptr && maCellule != nullptr && monCtrlCorr->DonneNbAnalysesEnregistrees(maCellule) == 0) {
+        monCtrlCorr->RestaureAnalysesMisesDeCote(maCellule);
+        MetsAJourMeilleure();
+    }
+    if (maMeilleureAnalyse != nullptr) return;
+    ReintegreNoeudsRefuses();
+    if (SArbre* c = ConstruisCouverture(0, monNbJetons); c != nullptr) ReporteAnalysePartielle(c, false, true);
+}
+
+void Analyseur::MetsAJourMeilleure()
+{
+    SArbre* gardee = monCtrlCorr != nullptr ? monCtrlCorr->DonneMeilleureAnalyseEnregistree(maCellule) : nullptr;
+    if (gardee == nullptr) {
+        if (maMeilleureAnalyse != nullptr) {
+            maMeilleureAnalyse = nullptr;
+            monPoidsMin = 19;
+        }
+        return;
+    }
+    if (maMeilleureAnalyse == nullptr || gardee->DonnePoids() != maMeilleureAnalyse->DonnePoids()) {
+        maMeilleureAnalyse = gardee;
+        monPoidsMin = gardee->DonnePoids() <= 30 ? 19 : static_cast<uint8_t>(gardee->DonnePoids() - 12);
+    }
+}
+
+void Analyseur::ReintegreNoeudsRefuses()
+{
+    if (mesNoeudsRefuses == nullptr) return;
+    for (Cellule* c = mesNoeudsRefuses->Debut; c != nullptr; c = c->suivant) {
+        SArbre* n = Noeud(c);
+        if (n->DonneDebut() < kNbPositions)
+            InsereDansDebuts(mesDebuts[n->DonneDebut()], n, mesNbTraites[n->DonneDebut()]);
+    }
+    mesNoeudsRefuses->Vide();
+}
+
+SArbre* Analyseur::ChercheDansDebuts(int debut, PredicatNoeudArg predicat, void* donnee, bool enAttente)
+{
+    Liste* l = DonneDebuts(debut);
+    if (l == nullptr || predicat == nullptr) return nullptr;
+    Cellule* c = l->Debut;
+    if (enAttente)
+        for (int i = 0; i < mesNbTraites[debut] && c != nullptr; ++i) c = c->suivant;
+    for (; c != nullptr; c = c->suivant)
+        if (predicat(Noeud(c), donnee)) return Noeud(c);
+    return nullptr;
+}
+
+SArbre* Analyseur::ConstruisCouverture(int f, int t)
+{
+    if (f < 0 || t > monNbJetons || f >= t || mesFeuilles == nullptr) return nullptr;
+    struct Candidat {
+        SArbre* noeud;
+        float score;
+    };
+    // 1-2. The best node of each start token, in decreasing score.
+    std::vector<Candidat> candidats;
+    for (int i = f; i < t; ++i) {
+        if (mesDebuts[i] == nullptr) continue;
+        SArbre* garde = nullptr;
+        float meilleur = 0.0f;
+        for (Cellule* c = mesDebuts[i]->Debut; c != nullptr; c = c->suivant) {
+            SArbre* n = Noeud(c);
+            if (n->DonneFin() > t || !ValideArbre(n)) continue;
+            const float s = ScoreCouverture(n);
+            if (garde == nullptr || s >= meilleur) {
+                garde = n;
+                meilleur = s;
+            }
+        }
+        if (garde == nullptr) continue;
+        auto it = candidats.begin();
+        while (it != candidats.end() && it->score > meilleur) ++it;
+        candidats.insert(it, {garde, meilleur});
+    }
+    // 3. Accepted candidates overlap no other, in token order.
+    std::vector<SArbre*> acceptes;
+    for (const Candidat& c : candidats) {
+        bool chevauche = false;
+        for (SArbre* a : acceptes)
+            chevauche = chevauche || (c.noeud->DonneDebut() < a->DonneFin() && a->DonneDebut() < c.noeud->DonneFin());
+        if (chevauche) continue;
+        auto it = acceptes.begin();
+        while (it != acceptes.end() && (*it)->DonneDebut() < c.noeud->DonneDebut()) ++it;
+        acceptes.insert(it, c.noeud);
+    }
+    // 4. The chain from f to t.
+    SArbre* chaine = nullptr;
+    std::size_t k = 0;
+    for (int jeton = f; jeton < t;) {
+        SArbre* pris = nullptr;
+        if (k < acceptes.size() && acceptes[k]->DonneDebut() == jeton) {
+            pris = acceptes[k++];
+        } else {
+            const int borne = k < acceptes.size() ? acceptes[k]->DonneDebut() : t;
+            SArbre* premier = nullptr;
+            if (mesDebuts[jeton] != nullptr) {
+                for (Cellule* c = mesDebuts[jeton]->Debut; c != nullptr && pris == nullptr; c = c->suivant) {
+                    SArbre* n = Noeud(c);
+                    if (n->DonneFin() > borne || n->DonneFin() <= jeton) continue;
+                    if (premier == nullptr) premier = n;
+                    if (ValideArbre(n)) pris = n;
+                }
+            }
+            if (pris == nullptr) pris = premier;
+        }
+        if (pris == nullptr) return nullptr;
+        if (chaine == nullptr) {
+            chaine = pris;
+        } else {
+            SArbre* suite = chaine->AttacheAvecFonction(pris, 1, monTas.get());
+            if (suite == nullptr) return nullptr;
+            chaine = suite;
+        }
+        jeton = pris->DonneFin();
+    }
+    return chaine;
+}
+
+void Analyseur::ReporteAnalysePartielle(SArbre* n, bool complete, bool reporte)
+{
+    if (n == nullptr) return;
+    const ServicesAnalyseur& s = DonneServicesAnalyseur();
+    Liste* detections = NouvelleListe();
+    estEnPasseRegles = 1;
+    if (s.validePhrase != nullptr) s.validePhrase(n, complete);
+    if (s.appliqueReglesPhrase != nullptr) s.appliqueReglesPhrase(n, complete, detections);
+    if (complete) n->AppliqueFacteurSousArbre();
+    estEnPasseRegles = 0;
+    if (reporte && monCtrlCorr != nullptr) monCtrlCorr->EnregistreAnalyse(maCellule, n, !complete, detections, 128);
+    VideAnaphores(&mesAnaphores);
+}

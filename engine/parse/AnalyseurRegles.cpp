@@ -1,0 +1,460 @@
+// The pair step of the analyser: the rules of a pair of adjacent nodes, the
+// rule check, the filing of new nodes in the chart, leaves, artificial leaves
+// and implicit subjects.
+
+#include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/Coordonnant.h"
+#include "engine/parse/IndexReglesParPaire.h"
+#include "engine/parse/RegleBinaire.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/ServicesAnalyseur.h"
+#include "engine/parse/ServicesArbreParse.h"
+#include "engine/parse/TableReglesBinaires.h"
+#include "engine/words/Analex.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+// Categories never tried against rules written for any category.
+bool EstExclueDesToutesCategories(uint16_t c)
+{
+    return c == 134 || (c >= 529 && c <= 572);
+}
+
+bool Veto(SArbre* a, SArbre* b, bool cote, uint16_t fonction)
+{
+    const ServicesAnalyseur& s = DonneServicesAnalyseur();
+    return s.vetoRegle != nullptr && s.vetoRegle(a, b, cote, fonction);
+}
+
+// Multiplies the candidate weight by a percentage.
+void PondereCandidat(CandidatArbre& c, uint32_t pourcentage)
+{
+    c.facteurPoids = static_cast<uint8_t>(c.facteurPoids * pourcentage / 100u);
+}
+
+void LibereTemporaire(Liste* temporaire)
+{
+    if (temporaire != nullptr) temporaire->Vide();
+}
+
+// The conjuncts of a coordination (its own entries of function 2).
+template <typename Predicat>
+bool UnConjoint(SArbre* c, Predicat p)
+{
+    const typFils* e = c->DonneEntrees();
+    for (int i = 0; i < c->DonneNbFils(); ++i)
+        if (e[i].maFonction == 2 && e[i].monFils != nullptr && p(e[i].monFils)) return true;
+    return false;
+}
+
+int NbConjoints(SArbre* c)
+{
+    int n = 0;
+    const typFils* e = c->DonneEntrees();
+    for (int i = 0; i < c->DonneNbFils(); ++i)
+        if (e[i].maFonction == 2) ++n;
+    return n;
+}
+
+bool AFilsPropreDeFonction(SArbre* n, uint16_t fonction)
+{
+    const typFils* e = n->DonneEntrees();
+    for (int i = 0; i < n->DonneNbFils(); ++i)
+        if (e[i].maFonction == fonction) return true;
+    return false;
+}
+
+constexpr uint64_t Bit(int n)
+{
+    return uint64_t{1} << n;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Pair step
+
+uint8_t Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite)
+{
+    if (gauche == nullptr || droite == nullptr) return 0;
+    const IndexReglesParPaire* index = DonneListesReglesParPaire();
+    if (index == nullptr) return 0;
+    // The builders read the candidate of the current thread: this one's.
+    std::unique_ptr<Courant> courant;
+    if (DonneCandidatCourant() != &monCandidat) courant = std::make_unique<Courant>(this);
+    monOctetPaire = 0;
+    if (!EstEnModeEllipse()) estEllipseEnCours = 0;
+    const uint16_t cl = gauche->DonneCategorie();
+    const uint16_t cr = droite->DonneCategorie();
+    constexpr uint16_t kTout = RegleBinaire::kToutesCategories;
+    uint8_t resultat = 0;
+    uint32_t offset = index->Cherche(cl, cr);
+    if (offset != IndexReglesParPaire::kAucuneSerie) resultat = AppliqueListeRegles(gauche, droite, offset);
+    if (!EstExclueDesToutesCategories(cl) && cl != kTout) {
+        offset = index->Cherche(kTout, cr);
+        if (offset != IndexReglesParPaire::kAucuneSerie) resultat = AppliqueListeRegles(gauche, droite, offset);
+    }
+    if (!EstExclueDesToutesCategories(cr) && cr != kTout) {
+        offset = index->Cherche(cl, kTout);
+        if (offset != IndexReglesParPaire::kAucuneSerie) resultat = AppliqueListeRegles(gauche, droite, offset);
+    }
+    return resultat;
+}
+
+uint8_t Analyseur::AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t offset)
+{
+    const IndexReglesParPaire* index = DonneListesReglesParPaire();
+    if (index == nullptr || offset >= index->DonneTailleSeries()) return 0;
+    std::size_t nbRegles = 0;
+    const RegleBinaire* regles = DonneReglesBinaires(&nbRegles);
+    const uint16_t* series = index->DonneSeries();
+    uint8_t resultat = 0;
+    for (std::size_t i = offset; i < index->DonneTailleSeries(); ++i) {
+        const uint16_t v = series[i];
+        if (i != offset && (v & IndexReglesParPaire::kDebutSerie) != 0) break;
+        const std::size_t numero = v & IndexReglesParPaire::kNumeroRegle;
+        // The index was built from the installed table; a table installed
+        // since with fewer rules is not read past its end.
+        if (numero >= nbRegles) break;
+        const RegleBinaire* r = &regles[numero];
+        // 1. Fresh candidate (the completion of an ellipsis keeps its weight).
+        ReinitialiseCandidat();
+        if (estEllipseEnCours) monCandidat.facteurPoids = monPoidsEllipse;
+        // 2-3. Head, dependant and the category of the new node.
+        SArbre* h = r->teteAGauche ? gauche : droite;
+        SArbre* d = r->teteAGauche ? droite : gauche;
+        switch (const uint16_t c = r->DonneCategorieResultat()) {
+            case RegleBinaire::kResultatCategorieTete: monCandidat.categorie = h->DonneCategorie(); break;
+            case RegleBinaire::kResultatSecondaireTete: monCandidat.categorie = h->DonneCategorieAnterieure(); break;
+            case RegleBinaire::kResultatCategorieDependant: monCandidat.categorie = d->DonneCategorie(); break;
+            case RegleBinaire::kResultatSecondaireDependant:
+                monCandidat.categorie = d->DonneCategorieAnterieure();
+                break;
+            default: monCandidat.categorie = c; break;
+        }
+        monCandidat.categorieTete = h->DonneCategorieAnterieure();
+        // 4. Check, weight of the dependant, build and file.
+        bool condition = false;
+        if (VerifieRegle(r, h, d, &condition) == 1) {
+            if (d->AMarqueEtat(0x40)) PondereCandidat(monCandidat, 75);
+            if (d->DonneCategorie() == 84 && r->fonction != 41 && r->fonction != 189) PondereCandidat(monCandidat, 85);
+            SArbre* n = h->CombineSelonRegle(d, r, monTas.get(), nullptr, monModeEllipse, condition ? 1 : 0);
+            if (n != nullptr && InsereNoeud(n, nullptr, true, 0, d, nullptr) != 0) resultat = 1;
+        }
+        // 5.
+        if (monCandidat.octetMarqueEntree != 0) monOctetPaire = 1;
+    }
+    return resultat;
+}
+
+// ---------------------------------------------------------------------------
+// Rule check
+
+bool Analyseur::TesteMarques(SArbre* h, SArbre* d, const RegleBinaire* r)
+{
+    const ServicesAnalyseur& s = DonneServicesAnalyseur();
+    if (!r->teteAGauche) {
+        if (h->AMarque(0x200000) || (h->AMarqueEtat(256) && r->fonction != 130)) return false;
+        if (d->AMarque(0x800000)) return false;
+        if (d->AMarque(0x400000) && s.testeArbreTeteADroite != nullptr && s.testeArbreTeteADroite(h)) return false;
+        return true;
+    }
+    if (h->AMarque(0x100000) || d->AMarque(0x400000)) return false;
+    if (h->AMarque(0x100000000ULL) && s.testeDependantTeteAGauche != nullptr && s.testeDependantTeteAGauche(d))
+        return false;
+    if (h->AMarque(0x1000000)) return false;
+    if (h->AMarqueEtat(128) && !(d->DonneCategorie() == 184 && (r->fonction == 294 || r->fonction == 3))) return false;
+    if (d->AMarque(0x4000000) && r->fonction != 28 && r->fonction != 35 && r->fonction != 297 &&
+        d->DonneCategorie() != 512 && d->DonneCategorie() != 342)
+        return false;
+    return true;
+}
+
+bool Analyseur::TesteCoordination(SArbre* h, SArbre* d, const RegleBinaire* r)
+{
+    const uint16_t f = r->fonction;
+    const bool dCoordination = d->EstCoordination();
+    const bool hCoordination = h->EstCoordination();
+    if (dCoordination) {
+        if (!(r->teteAGauche && f == 2 && UnConjoint(d, [h](SArbre* c) { return c == h; }))) return false;
+    }
+    if (hCoordination && !EstEnModeEllipse()) {
+        if (!r->teteAGauche || f == 3 || h->AMarque(Bit(37))) return false;
+    }
+    if (f == 2 && !dCoordination && hCoordination) {
+        if (UnConjoint(h, [](SArbre* c) { return AFilsPropreDeFonction(c, 270); })) return false;
+        if (NbConjoints(h) > 1 && h->EstCoordinationPartagee() &&
+            UnConjoint(h, [](SArbre* c) { return (c->DonneMarques() & Bit(37)) != 0; }))
+            return false;
+        if (UnConjoint(h, [](SArbre* c) { return (c->DonneMarques() & Bit(38)) != 0; })) return false;
+    }
+    return true;
+}
+
+uint8_t Analyseur::VerifieRegle(const RegleBinaire* r, SArbre* h, SArbre* d, bool* condition)
+{
+    if (condition != nullptr) *condition = false;
+    const uint16_t f = r->fonction;
+    const bool gauche = r->teteAGauche != 0;
+    // 1. A unique function is taken once.
+    if ((DonneDrapeauxFonction(f) & 1u) != 0 && h->AFilsDeFonctionNonReconnu(f)) return 0;
+    // 2-3. Vetoes around the mark test.
+    if (Veto(h, d, gauche, f) || Veto(d, h, gauche, f)) return 0;
+    if (!TesteMarques(h, d, r)) return 0;
+    if (Veto(h, d, !gauche, f)) return 0;
+    // 4. Required marks.
+    if (r->marquesRequises != 0 && !h->EstCompatibleAvecMarques(r->marquesRequises)) return 0;
+    // 5. A further conjunct may complete the gapped ones first.
+    if (!EstEnModeEllipse() && f == 2 && gauche) CompleteEllipse(h, d, r);
+    // 6. Coordinations.
+    if (!TesteCoordination(h, d, r)) return 0;
+    // 7. Last veto and the rule's condition.
+    if (f != 9) {
+        if (Veto(h, d, gauche, f)) return 0;
+        const bool aCondition = r->condition != nullptr;
+        if (condition != nullptr) *condition = aCondition;
+        if (aCondition && !h->VerifieConditionRegle(r, d)) return 0;
+    }
+    // 8. Extra weight check: an existing combination of the pair refuses.
+    if (r->AVerificationPoids() && !EstEnModeEllipse()) {
+        uint32_t w = static_cast<uint32_t>(d->DonnePoids()) * monCandidat.facteurPoids / 128u;
+        if (r->facteurPoids != 0) w = w * r->facteurPoids / 128u;
+        const uint8_t poids = static_cast<uint8_t>(w > 255 ? 255 : w);
+        const ServicesAnalyseur& s = DonneServicesAnalyseur();
+        auto cherche = gauche ? s.chercheCombinaisonSurBord : s.chercheCombinaisonGauche;
+        if (cherche != nullptr && cherche(h, d, poids, f)) return 0;
+    }
+    // 9. Functions with builders of their own.
+    switch (f) {
+        case 9:
+        case 10:
+        case 11:
+        case 54: {
+            const ServicesAnalyseur& s = DonneServicesAnalyseur();
+            const int mode = f == 9 ? monModeEllipse : (condition != nullptr && *condition ? 1 : 0);
+            if (s.construitSpecial != nullptr) s.construitSpecial(f, h, d, r, monTas.get(), mode);
+            return 0;
+        }
+        case 13: ConstruitFonction13(h, d, r, monTas.get(), monModeEllipse); return 0;
+        default: return 1;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Filing
+
+SArbre* Analyseur::ChercheNoeudEgal(SArbre* n)
+{
+    auto cherche = [n](Liste* l) -> SArbre* {
+        if (l == nullptr) return nullptr;
+        for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
+            auto* x = static_cast<SArbre*>(c->donnee);
+            if (x != nullptr && x != n && n->EstMemeNoeudQue(x)) return x;
+        }
+        return nullptr;
+    };
+    SArbre* e = nullptr;
+    const bool complet = n->DonneDebut() == 0 && n->DonneFin() >= monNbJetons;
+    if (!complet) {
+        e = cherche(DonneDebuts(n->DonneDebut()));
+    } else {
+        e = cherche(mesAnalysesCompletes);
+        if (e == nullptr) e = cherche(mesAnalysesRejetees);
+    }
+    if (e == nullptr) e = cherche(mesNoeudsRefuses);
+    return e;
+}
+
+void Analyseur::RendNoeudUnique(SArbre*& noeud, Liste* temporaire)
+{
+    if (noeud == nullptr || mesNoeudsUniques == nullptr) return;
+    for (Cellule* c = mesNoeudsUniques->Debut; c != nullptr; c = c->suivant) {
+        auto* x = static_cast<SArbre*>(c->donnee);
+        if (x != nullptr && noeud->EstMemeNoeudQue(x)) {
+            noeud = x;
+            LibereTemporaire(temporaire);
+            return;
+        }
+    }
+    mesNoeudsUniques->AjouteFin(noeud);
+}
+
+uint8_t Analyseur::InsereNoeud(SArbre* n, Liste* temporaire, bool doublons, uint8_t validation, SArbre* d,
+                               SArbre** existant)
+{
+    if (existant != nullptr) *existant = nullptr;
+    if (n == nullptr) {
+        LibereTemporaire(temporaire);
+        return 0;
+    }
+    // A node outside the sentence (a damaged span) has no place in the chart.
+    if (mesFeuilles == nullptr || n->DonneDebut() > monNbJetons || n->DonneFin() > monNbJetons ||
+        n->DonneDebut() > n->DonneFin())
+        return 0;
+    // 1. Duplicates.
+    SArbre* e = nullptr;
+    if (doublons) {
+        e = ChercheNoeudEgal(n);
+        if (e != nullptr) {
+            if (existant != nullptr) *existant = e;
+            LibereTemporaire(temporaire);
+        }
+    }
+    // 2. Ellipsis mode: collect, numbered apart.
+    if (maListeEllipse != nullptr) {
+        SArbre* m = e != nullptr ? e : n;
+        if (maFonctionRequise != 0) {
+            const int nb = m->DonneNbFils();
+            if (nb == 0) return 1;
+            const typFils* entrees = m->DonneEntrees();
+            const uint16_t g = entrees[0].monFils == d ? entrees[0].maFonction : entrees[nb - 1].maFonction;
+            const uint16_t f = maFonctionRequise;
+            static constexpr uint16_t kPaires[][2] = {{24, 59}, {52, 57}, {52, 66}, {53, 58},
+                                                      {55, 64}, {57, 52}, {58, 53}, {64, 55}};
+            bool admis = g == f;
+            for (const auto& p : kPaires) admis = admis || (p[0] == f && p[1] == g);
+            if (!admis) return 1;
+        }
+        maListeEllipse->AjouteFin(m);
+        m->MetsNumero(static_cast<int32_t>(~monCompteurEllipse));
+        ++monCompteurEllipse;
+        return 1;
+    }
+    // 3.
+    if (e != nullptr) return 0;
+    // 4. Numbering.
+    n->MetsTour(monEtape);
+    n->MetsNumero(++monNbNoeuds);
+    const bool complet = n->DonneDebut() == 0 && n->DonneFin() >= monNbJetons;
+    // 5. The combination check keeps refused nodes for a later retry.
+    if (monEtape <= 7) {
+        bool admis = true;
+        if (d != nullptr)
+            admis = VerifieNouveauNoeud(n, validation, d) != 0;
+        else if (monEtape >= 1 && n->DonneNbFils() == 0)
+            admis = n->NoyauAdmisParCombinaisons();
+        if (!admis) {
+            mesNoeudsRefuses->AjouteFin(n);
+            n->MetsMarques(n->DonneMarques() | SArbre::kMarqueRefuse);
+            return 1;
+        }
+    }
+    // 6. Complete analyses apart; the others wait in their start list.
+    if (complet)
+        TraiteAnalyseComplete(n);
+    else
+        InsereDansDebuts(mesDebuts[n->DonneDebut()], n, mesNbTraites[n->DonneDebut()]);
+    // 7. A clause without its subject gets an implicit one (once).
+    if (DemandeSujetImplicite(n) && !AFilsPropreDeFonction(n, 270)) AjouteSujetImplicite(n);
+    return 1;
+}
+
+void Analyseur::InsereDansDebuts(Liste*& liste, SArbre* noeud, int nbTraites)
+{
+    if (liste == nullptr) liste = NouvelleListe();
+    Cellule* prec = nullptr;
+    Cellule* c = liste->Debut;
+    for (int i = 0; i < nbTraites && c != nullptr; ++i) {
+        prec = c;
+        c = c->suivant;
+    }
+    const uint8_t p = noeud->DonnePoids();
+    const int etendue = noeud->DonneFin() - noeud->DonneDebut();
+    for (; c != nullptr; prec = c, c = c->suivant) {
+        auto* x = static_cast<SArbre*>(c->donnee);
+        if (x->DonnePoids() < p || (x->DonnePoids() == p && x->DonneFin() - x->DonneDebut() > etendue)) break;
+    }
+    liste->InsereCellule(prec, noeud, c);
+}
+
+// ---------------------------------------------------------------------------
+// Leaves
+
+SArbre* Analyseur::AjouteFeuille(Mot* mot)
+{
+    if (mot == nullptr || mesFeuilles == nullptr) return nullptr;
+    // Readings outside the sentence's tokens cannot enter the chart.
+    if (mot->DonneDebut() < 0 || mot->DonneFin() > monNbJetons || mot->DonneDebut() > mot->DonneFin()) return nullptr;
+    auto* feuille = new (monTas.get()) SArbre(mot, monTas.get());
+    if (mot->ADrapeauMorpho0() && mot->DonneCategorie() != 68) estRecuperationBloquee = 1;
+    Cellule* prec = nullptr;
+    Cellule* c = mesFeuilles->Debut;
+    while (c != nullptr && static_cast<SArbre*>(c->donnee)->DonneDebut() < feuille->DonneDebut()) {
+        prec = c;
+        c = c->suivant;
+    }
+    mesFeuilles->InsereCellule(prec, feuille, c);
+    InsereNoeud(feuille, nullptr, false, 0, nullptr, nullptr);
+    return TraiteNouvelleFeuille(feuille, monTas.get());
+}
+
+SArbre* Analyseur::CreeFeuilleArtificielle(Mot* mot, int debut, int fin)
+{
+    if (mot == nullptr || mesMotsAjoutes == nullptr) return nullptr;
+    mot->MetsDebut(debut);
+    mot->MetsFin(fin);
+    mot->MetsEtatBit1(true);
+    mot->MetsIndicateurs(0x40000, true);
+    mot->MetsFige(false);
+    mot->Fige();
+    auto* feuille = new (monTas.get()) SArbre(mot, monTas.get());
+    mesMotsAjoutes->AjouteFin(feuille);
+    return feuille;
+}
+
+SArbre* Analyseur::ChercheMotAjoute(int debut, int fin, int32_t lexie, uint16_t categorie, uint16_t genre,
+                                    uint16_t nombre)
+{
+    if (mesMotsAjoutes == nullptr) return nullptr;
+    for (Cellule* c = mesMotsAjoutes->Debut; c != nullptr; c = c->suivant) {
+        auto* n = static_cast<SArbre*>(c->donnee);
+        Mot* m = n != nullptr ? n->DonneNoyau() : nullptr;
+        if (m == nullptr || n->DonneDebut() != debut || n->DonneFin() != fin) continue;
+        if (m->DonneNoLexie() != lexie || m->DonneCategorie() != categorie) continue;
+        if (genre != 0 && m->DonneGenre() != genre) continue;
+        if (nombre != 0 && m->DonneNombre() != nombre) continue;
+        return n;
+    }
+    return nullptr;
+}
+
+SArbre* Analyseur::CreeSujetImplicite(int debut, int fin, SArbre* n)
+{
+    if (n == nullptr || monAnalex == nullptr) return nullptr;
+    // 1. The pronoun's fixed reading, from the person and the number.
+    const uint16_t p = n->DonnePersonnes();
+    const uint16_t v = n->DonneNombre();
+    int entree;
+    if (p & 4u)
+        entree = 200;
+    else if (v == 1)
+        entree = (p & 2u) ? 79 : 202;
+    else
+        entree = (p & 2u) ? 366 : 250;
+    const uint16_t genre = n->EstVerbe() && !n->EstFormeComposee() ? 1 : n->DonneGenre();
+    Mot* modele = monAnalex->DonneEntreeMotEternel(entree);
+    if (modele != nullptr) {
+        if (SArbre* e = ChercheMotAjoute(debut, fin, modele->DonneNoLexie(), modele->DonneCategorie(), genre, v))
+            return e;
+    }
+    Mot* pronom = monAnalex->DonneMotEternel(entree, monTas.get());
+    if (pronom == nullptr) return nullptr;
+    pronom->ImposeGenre(genre);
+    pronom->ImposeNombre(v);
+    return CreeFeuilleArtificielle(pronom, debut, fin);
+}
+
+void Analyseur::AjouteSujetImplicite(SArbre* n)
+{
+    if (n == nullptr) return;
+    SArbre* pronom = CreeSujetImplicite(0, 0, n);
+    if (pronom == nullptr) return;
+    // 2. A copy of the clause with the pronoun as its subject; the copy keeps
+    // the clause's span.
+    SArbre* copie = n->DupliqueAvecCategorie(monTas.get(), n->DonneCategorie(), 128);
+    SArbre* avecSujet = copie->AttacheSansEtendreSiPlace(pronom, 270, monTas.get());
+    if (avecSujet != nullptr) InsereNoeud(avecSujet, nullptr, true, 0, pronom, nullptr);
+}

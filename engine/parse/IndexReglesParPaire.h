@@ -1,0 +1,91 @@
+#pragma once
+// The index that finds the binary rules of a pair of categories: one run of
+// rule numbers per (left category, right category) pair, in the order the
+// rules are tried, and an open-addressing hash table from the pair to the
+// start of its run. Super-categories of the rules are expanded when the index
+// is built, so the parse does one look-up per pair and never filters.
+//
+// The probe of a collision advances by one of eight steps (17 ... 191) chosen
+// by the left category; the capacity is a prime above 191, so every step is
+// coprime with it and a probe visits every slot before it comes back.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct RegleBinaire;
+
+class IndexReglesParPaire {
+public:
+    // First number of a run; alone, it ends the runs.
+    static constexpr uint16_t kDebutSerie = 0x8000;
+    static constexpr uint16_t kNumeroRegle = 0x7FFF;
+    // No run for the pair.
+    static constexpr uint32_t kAucuneSerie = 0xFFFFFFFFu;
+    // Rule tables are numbered on 15 bits.
+    static constexpr std::size_t kMaxRegles = 0x7FFF;
+
+    IndexReglesParPaire() = default;
+
+    // Builds the index of the rules up to the first record of function 0
+    // (or `nbMax` records when none comes first), with the function flags
+    // `drapeaux` (300 words; null: none) for the trial order. False, and an
+    // empty index, when the table holds more than kMaxRegles rules.
+    bool Construis(const RegleBinaire* regles, std::size_t nbMax, const uint16_t* drapeaux);
+    void Vide();
+
+    // The offset of the pair's run in DonneSeries, or kAucuneSerie.
+    uint32_t Cherche(uint16_t gauche, uint16_t droite) const
+    {
+        if (mesEntrees.empty()) return kAucuneSerie;
+        const uint32_t capacite = static_cast<uint32_t>(mesEntrees.size());
+        const uint32_t cle = (static_cast<uint32_t>(gauche) << 10) | droite;
+        uint32_t i = ((static_cast<uint32_t>(gauche) << 10) ^ droite) % capacite;
+        const uint32_t pas = kPas[gauche & 7u];
+        for (uint32_t n = 0; n < capacite; ++n) {
+            const Entree& e = mesEntrees[i];
+            if (e.offset == kAucuneSerie) return kAucuneSerie;
+            if (e.cle == cle) return e.offset;
+            i += pas;
+            if (i >= capacite) i -= capacite;
+        }
+        return kAucuneSerie;
+    }
+
+    const uint16_t* DonneSeries() const { return mesSeries.data(); }
+    std::size_t DonneTailleSeries() const { return mesSeries.size(); }
+    uint32_t DonneCapacite() const { return static_cast<uint32_t>(mesEntrees.size()); }
+    std::size_t DonneNbPaires() const { return monNbPaires; }
+    std::size_t DonneNbRegles() const { return monNbRegles; }
+
+    // The capacity for `nbPaires` pairs: the smallest prime at least
+    // 1.3 × nbPaires (rounded down) and above 191.
+    static uint32_t CapacitePour(std::size_t nbPaires);
+
+private:
+    static constexpr uint32_t kPas[8] = {17, 29, 47, 61, 83, 113, 149, 191};
+
+    struct Entree {
+        uint32_t cle;     // left << 10 | right
+        uint32_t offset;  // kAucuneSerie: empty
+    };
+
+    void Enregistre(uint16_t gauche, uint16_t droite, uint32_t offset);
+
+    std::vector<Entree> mesEntrees;
+    std::vector<uint16_t> mesSeries;
+    std::size_t monNbPaires = 0;
+    std::size_t monNbRegles = 0;
+};
+
+// The process-wide index of the installed rule table (null before it is
+// built). Built by ConstruisListesReglesParPaire, once at start-up under the
+// analyser's one-time initialisation; read without locks afterwards.
+const IndexReglesParPaire* DonneListesReglesParPaire();
+// Builds the index of the installed rule table with the installed function
+// flags and publishes it. An earlier index is kept alive (a parse may still
+// read it) and freed by DetruisListesReglesParPaire. Not to be called while
+// another thread builds.
+void ConstruisListesReglesParPaire();
+// Frees every index built; no parse may run.
+void DetruisListesReglesParPaire();

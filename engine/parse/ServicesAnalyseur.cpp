@@ -1,0 +1,19 @@
+#include "engine/parse/ServicesAnalyseur.h"
+
+#include <atomic>
+
+namespace {
+const ServicesAnalyseur kNeutres{};
+std::atomic<const ServicesAnalyseur*> gServices{nullptr};
+}  // namespace
+
+void InstalleServicesAnalyseur(const ServicesAnalyseur* services)
+{
+    gServices.store(services, std::memory_order_release);
+}
+
+const ServicesAnalyseur& DonneServicesAnalyseur()
+{
+    const ServicesAnalyseur* s = gServices.load(std::memory_order_acquire);
+    return s != nullptr ? *s : kNeutres;
+}

@@ -1,0 +1,529 @@
+#include "engine/parse/Analyseur.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "base/containers/Tas.h"
+#include "engine/parse/DrapeauxFonction.h"
+#include "engine/parse/FilAnalyseur.h"
+#include "engine/parse/IControleurAnalyse.h"
+#include "engine/parse/IndexReglesParPaire.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/ServicesAnalyseur.h"
+#include "engine/parse/ServicesArbreParse.h"
+#include "engine/words/CellulePhrase.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+struct Rapport {
+    SArbre* racine;
+    bool partielle;
+    uint8_t rapport;
+};
+
+class ControleurEssai : public IControleurAnalyse {
+public:
+    void EnregistreAnalyse(CellulePhrase* /*cellule*/, SArbre* racine, bool partielle, Liste* /*detections*/,
+                           uint8_t rapport) override
+    {
+        rapports.push_back({racine, partielle, rapport});
+    }
+    std::vector<Rapport> rapports;
+};
+
+// Hand-driven clocks, in sixtieths.
+std::atomic<uint32_t> gHorloge{0};
+std::atomic<uint32_t> gCpu{0};
+std::atomic<int> gLecturesCpu{0};
+uint32_t Horloge()
+{
+    return gHorloge.load();
+}
+uint32_t Cpu()
+{
+    ++gLecturesCpu;
+    return gCpu.load();
+}
+
+// A reading whose morphology flag 0 is set.
+class MotDrapeau0 : public Mot {
+public:
+    bool ADrapeauMorpho0() const override { return true; }
+};
+
+class AnalyseurEssai : public ::testing::Test {
+protected:
+    // The analyser parses the leaves the tests give it: no lexical analyser
+    // (and no lexicon) is needed.
+    AnalyseurEssai()
+    {
+        Analyseur::InitialiseTables();
+        MetsBudgetAnalyse(120);
+        gHorloge = 1000;
+        gCpu = 1000;
+        gLecturesCpu = 0;
+    }
+    ~AnalyseurEssai() override
+    {
+        analyseur.TerminePhrase();
+        MetsAnalyseInterrompue(false);
+        InstalleServicesAnalyseur(nullptr);
+        MetsBudgetAnalyse(120);
+    }
+
+    void Phrase(int nbJetons)
+    {
+        ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), nbJetons));
+    }
+    Mot* MotDe(uint16_t categorie, int debut, int fin, uint8_t poids, Mot* m = nullptr)
+    {
+        if (m == nullptr) m = new (analyseur.DonneTas()) Mot();
+        m->MetsCategorie(categorie);
+        m->MetsDebut(debut);
+        m->MetsFin(fin);
+        m->MetsPoids(poids);
+        return m;
+    }
+    SArbre* Feuille(uint16_t categorie, int debut, int fin, uint8_t poids = 128)
+    {
+        return analyseur.AjouteFeuille(MotDe(categorie, debut, fin, poids));
+    }
+    int Compte(Liste* l) const { return l == nullptr ? 0 : l->Grandeur; }
+    SArbre* Dernier(Liste* l) const { return l == nullptr ? nullptr : static_cast<SArbre*>(l->DonneDernier()); }
+    static bool AFils(SArbre* n, SArbre* fils, uint16_t fonction)
+    {
+        for (int i = 0; i < n->DonneNbFils(); ++i)
+            if (n->DonneEntrees()[i].monFils == fils && n->DonneEntrees()[i].maFonction == fonction) return true;
+        return false;
+    }
+    // The first node of the start list that is not a leaf.
+    SArbre* PremierNoeud(int jeton)
+    {
+        if (Liste* l = analyseur.DonneDebuts(jeton))
+            for (Cellule* c = l->Debut; c; c = c->suivant)
+                if (static_cast<SArbre*>(c->donnee)->DonneNbFils() > 0) return static_cast<SArbre*>(c->donnee);
+        return nullptr;
+    }
+    // Nodes of the start list other than leaves.
+    int CompteNoeuds(int jeton)
+    {
+        int n = 0;
+        if (Liste* l = analyseur.DonneDebuts(jeton))
+            for (Cellule* c = l->Debut; c; c = c->suivant) n += static_cast<SArbre*>(c->donnee)->DonneNbFils() > 0;
+        return n;
+    }
+
+    Analyseur analyseur;
+    ControleurEssai controleur;
+};
+
+// ---- Current analyser ----
+
+TEST(AnalyseurCourant, NulHorsDUnTravailleur)
+{
+    EXPECT_EQ(DonneAnalyseurCourant(), nullptr);
+    Analyseur* vu = reinterpret_cast<Analyseur*>(1);
+    std::thread([&] { vu = DonneAnalyseurCourant(); }).join();
+    EXPECT_EQ(vu, nullptr);
+}
+
+TEST(AnalyseurCourant, GardeDUnPiloteSurUnFilQuelconque)
+{
+    Analyseur a;
+    {
+        Analyseur::Courant garde(&a);
+        EXPECT_EQ(DonneAnalyseurCourant(), &a);
+        EXPECT_EQ(DonneCandidatCourant(), &a.DonneCandidat());
+        Analyseur b;
+        {
+            Analyseur::Courant interne(&b);
+            EXPECT_EQ(DonneAnalyseurCourant(), &b);
+        }
+        EXPECT_EQ(DonneAnalyseurCourant(), &a);
+    }
+    EXPECT_EQ(DonneAnalyseurCourant(), nullptr);
+    EXPECT_NE(DonneCandidatCourant(), &a.DonneCandidat());
+}
+
+class TravailleurEssai : public FilAnalyseur {
+public:
+    void Execute() override
+    {
+        analyseurPropre = std::make_unique<Analyseur>();
+        monAnalyseur = analyseurPropre.get();
+        Analyseur::InitialiseTables();
+        index = DonneListesReglesParPaire();
+        vu = DonneAnalyseurCourant();
+        MarqueTermine();
+    }
+    std::unique_ptr<Analyseur> analyseurPropre;
+    const IndexReglesParPaire* index = nullptr;
+    Analyseur* vu = nullptr;
+};
+
+class AutreFil1035 : public bdx::DFil {
+public:
+    AutreFil1035() : bdx::DFil(1035) {}
+    void Execute() override
+    {
+        vu = DonneAnalyseurCourant();
+        MarqueTermine();
+    }
+    Analyseur* vu = reinterpret_cast<Analyseur*>(1);
+};
+
+// Two workers starting at once: the tables are built once, and each thread
+// sees its own analyser.
+TEST(AnalyseurCourant, DeuxTravailleursEnMemeTemps)
+{
+    TravailleurEssai a, b;
+    ASSERT_EQ(a.Demarre(0), 0);
+    ASSERT_EQ(b.Demarre(0), 0);
+    a.AttendsFin();
+    b.AttendsFin();
+    EXPECT_TRUE(SontTablesAnalyseConstruites());
+    EXPECT_EQ(a.vu, a.DonneAnalyseur());
+    EXPECT_EQ(b.vu, b.DonneAnalyseur());
+    EXPECT_NE(a.vu, b.vu);
+    ASSERT_NE(a.index, nullptr);
+    EXPECT_EQ(a.index, b.index);
+    EXPECT_EQ(DonneDrapeauxFonction(270) & kFonctionUnique, kFonctionUnique);
+
+    AutreFil1035 autre;
+    ASSERT_EQ(autre.Demarre(0), 0);
+    autre.AttendsFin();
+    EXPECT_EQ(autre.vu, nullptr);
+}
+
+// ---- Budget, cancellation and time ----
+
+TEST(AnalyseurBudget, CalibrationNeRemplacePasLeBudgetFixe)
+{
+    MetsBudgetAnalyse(120);
+    CalibreBudgetAnalyse(300);
+    EXPECT_EQ(DonneBudgetAnalyse(), 300u);
+    MetsBudgetAnalyse(Analyseur::kBudgetFixe);
+    CalibreBudgetAnalyse(50);
+    EXPECT_EQ(DonneBudgetAnalyse(), Analyseur::kBudgetFixe);
+    MetsBudgetAnalyse(120);
+}
+
+TEST(DrapeauxFonctionTable, Bits)
+{
+    for (int f : {36, 82, 83, 84, 85, 87, 106, 137, 138}) EXPECT_EQ(DrapeauxFonction[f] & kFonctionPrioritaire, 8) << f;
+    for (int f : {45, 46, 52, 53, 54, 55, 56, 74, 76, 77, 78, 93, 262, 263, 270, 271})
+        EXPECT_EQ(DrapeauxFonction[f] & kFonctionComplement, 4) << f;
+    int prioritaires = 0, complements = 0;
+    for (uint16_t d : DrapeauxFonction) {
+        prioritaires += (d & kFonctionPrioritaire) != 0;
+        complements += (d & kFonctionComplement) != 0;
+    }
+    EXPECT_EQ(prioritaires, 9);
+    EXPECT_EQ(complements, 16);
+}
+
+TEST_F(AnalyseurEssai, UnProcesseurOccupeNArretePasLAnalyse)
+{
+    analyseur.MetsSourcesTemps(Horloge, Cpu);
+    Phrase(1);
+    gLecturesCpu = 0;
+    gHorloge = 1050;
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
+    EXPECT_EQ(gLecturesCpu, 0);  // the wall clock is read first
+    // Two seconds of wall clock, a sixth of a second of CPU: go on, and the
+    // wall-clock start moves so that 110 more sixtieths pass before the next
+    // CPU reading.
+    gHorloge = 1200;
+    gCpu = 1010;
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
+    EXPECT_EQ(gLecturesCpu, 1);
+    gHorloge = 1299;
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
+    EXPECT_EQ(gLecturesCpu, 1);
+    gHorloge = 1400;
+    gCpu = 1120;
+    EXPECT_EQ(analyseur.VerifieTemps(), kAnalyseTempsEcoule);
+    MetsAnalyseInterrompue(true);
+    EXPECT_EQ(analyseur.VerifieTemps(), kAnalyseInterrompue);
+}
+
+TEST_F(AnalyseurEssai, HorlogesQuiRebouclent)
+{
+    analyseur.MetsSourcesTemps(Horloge, Cpu);
+    gHorloge = 0xFFFFFFF0u;
+    gCpu = 0xFFFFFFF0u;
+    Phrase(1);
+    gHorloge = 0x10;
+    gCpu = 0x10;
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
+    gHorloge = 0x70;
+    gCpu = 0x70;
+    EXPECT_EQ(analyseur.VerifieTemps(), kAnalyseTempsEcoule);
+}
+
+TEST_F(AnalyseurEssai, TempsReelDuFil)
+{
+    const uint32_t a = Analyseur::DonneTempsCpuFil();
+    // Busy for two sixtieths of CPU time (at most five seconds of wall clock).
+    const uint32_t debut = Analyseur::DonneHorloge();
+    volatile uint64_t x = 0;
+    while (Analyseur::DonneTempsCpuFil() - a < 2 && Analyseur::DonneHorloge() - debut < 300) x = x + 1;
+    EXPECT_GE(Analyseur::DonneTempsCpuFil() - a, 2u);
+    EXPECT_LE(Analyseur::DonneTempsCpuFil() - a, Analyseur::DonneHorloge() - debut + 1);
+    Phrase(1);
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
+}
+
+// ---- Sentences ----
+
+TEST_F(AnalyseurEssai, CelluleDePlusDe511JetonsRefusee)
+{
+    CellulePhrase cellule("Le chat.", 0, nullptr, 0, 0, false, nullptr);
+    cellule.monNbJetons = 512;
+    EXPECT_EQ(analyseur.CorrigePhrase(&controleur, &cellule, IterListe(nullptr)), kAnalyseTropDeJetons);
+    EXPECT_EQ(analyseur.DonneCellule(), nullptr);
+    EXPECT_EQ(analyseur.CorrigePhrase(&controleur, nullptr, IterListe(nullptr)), kAnalyseTropDeJetons);
+    cellule.monNbJetons = 511;
+    EXPECT_EQ(analyseur.CorrigePhrase(&controleur, &cellule, IterListe(nullptr)), kAnalyseFinie);
+    EXPECT_FALSE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), -1));
+}
+
+TEST_F(AnalyseurEssai, InterruptionRendTroisSansRapport)
+{
+    CellulePhrase cellule("Le chat.", 0, nullptr, 0, 0, false, nullptr);
+    cellule.monNbJetons = 3;
+    MetsAnalyseInterrompue(true);
+    EXPECT_EQ(analyseur.CorrigePhrase(&controleur, &cellule, IterListe(nullptr)), kAnalyseInterrompue);
+    EXPECT_TRUE(controleur.rapports.empty());
+    EXPECT_EQ(DonneAnalyseurCourant(), nullptr);
+
+    Phrase(2);
+    Feuille(53, 0, 1);
+    Feuille(45, 1, 2);
+    EXPECT_EQ(analyseur.Analyse(), kAnalyseInterrompue);
+    EXPECT_TRUE(controleur.rapports.empty());
+}
+
+// ---- Pair step ----
+
+TEST_F(AnalyseurEssai, DeterminantEtNom)
+{
+    Phrase(3);
+    SArbre* det = Feuille(53, 0, 1);
+    SArbre* nom = Feuille(45, 1, 2);
+    ASSERT_NE(det, nullptr);
+    EXPECT_EQ(analyseur.EssaiePaire(det, nom), 1);
+    ASSERT_EQ(CompteNoeuds(0), 1);
+    SArbre* gn = PremierNoeud(0);
+    EXPECT_EQ(gn->DonneCategorie(), 45);
+    EXPECT_EQ(gn->DonneDebut(), 0);
+    EXPECT_EQ(gn->DonneFin(), 2);
+    EXPECT_TRUE(AFils(gn, det, 110));
+    EXPECT_EQ(gn->DonnePoids(), 128);  // factor 0: unchanged
+    EXPECT_EQ(Compte(analyseur.DonneFeuilles()), 2);
+
+    // An equal node is handed back, not filed.
+    EXPECT_EQ(analyseur.EssaiePaire(det, nom), 0);
+    EXPECT_EQ(CompteNoeuds(0), 1);
+    auto* copie = new (analyseur.DonneTas()) SArbre(*gn, analyseur.DonneTas());
+    SArbre* existant = nullptr;
+    EXPECT_EQ(analyseur.InsereNoeud(copie, nullptr, true, 0, nullptr, &existant), 0);
+    EXPECT_EQ(existant, gn);
+    EXPECT_EQ(CompteNoeuds(0), 1);
+}
+
+TEST_F(AnalyseurEssai, FonctionUniqueRefuseUnSecondFils)
+{
+    Phrase(4);
+    SArbre* det0 = Feuille(53, 0, 1);
+    SArbre* det1 = Feuille(53, 1, 2);
+    SArbre* nom = Feuille(45, 2, 3);
+    ASSERT_EQ(analyseur.EssaiePaire(det1, nom), 1);
+    SArbre* gn = PremierNoeud(1);
+    ASSERT_TRUE(AFils(gn, det1, 110));
+    EXPECT_EQ(analyseur.EssaiePaire(det0, gn), 0);
+    EXPECT_EQ(CompteNoeuds(0), 0);
+}
+
+TEST_F(AnalyseurEssai, UnNoeudCompletNEntreDansAucuneListe)
+{
+    Phrase(2);
+    SArbre* det = Feuille(53, 0, 1);
+    SArbre* nom = Feuille(45, 1, 2);
+    EXPECT_EQ(analyseur.EssaiePaire(det, nom), 1);
+    EXPECT_EQ(CompteNoeuds(0), 0);
+    ASSERT_EQ(Compte(analyseur.DonneAnalysesCompletes()), 1);
+    SArbre* complet = Dernier(analyseur.DonneAnalysesCompletes());
+    EXPECT_EQ(analyseur.DonneMeilleureAnalyse(), complet);
+    ASSERT_EQ(controleur.rapports.size(), 1u);
+    EXPECT_EQ(controleur.rapports[0].racine, complet);
+    EXPECT_FALSE(controleur.rapports[0].partielle);
+    EXPECT_EQ(controleur.rapports[0].rapport, 128);
+}
+
+TEST_F(AnalyseurEssai, FacteurSoixanteQuatreDivisePoidsParDeux)
+{
+    Phrase(3);
+    SArbre* verbe = Feuille(151, 0, 1, 100);
+    SArbre* x = Feuille(377, 1, 2);
+    EXPECT_EQ(analyseur.EssaiePaire(verbe, x), 1);
+    SArbre* n = PremierNoeud(0);
+    ASSERT_EQ(n->DonneNbFils(), 1);
+    EXPECT_TRUE(AFils(n, x, 57));
+    EXPECT_EQ(n->DonnePoids(), 50);
+}
+
+// Categories 134 and 529-572 never meet the rules written for any category.
+TEST_F(AnalyseurEssai, CategoriesExcluesDesReglesToutesCategories)
+{
+    struct Cas {
+        uint16_t gauche, droite;
+        int noeuds;
+    };
+    // 1023 + 591 (a coordinator, 157) on the left side; 563 + 1023 on the right.
+    const Cas cas[] = {{46, 157, 1},  {134, 157, 0}, {529, 157, 0}, {572, 157, 0},
+                       {573, 157, 1}, {563, 46, 1},  {563, 134, 0}, {563, 540, 0}};
+    for (const Cas& c : cas) {
+        Phrase(3);
+        SArbre* g = Feuille(c.gauche, 0, 1);
+        SArbre* d = Feuille(c.droite, 1, 2);
+        analyseur.EssaiePaire(g, d);
+        EXPECT_EQ(CompteNoeuds(0), c.noeuds) << c.gauche << " " << c.droite;
+        analyseur.TerminePhrase();
+    }
+}
+
+TEST_F(AnalyseurEssai, RecuperationBloqueeParUnMotMarque)
+{
+    Phrase(2);
+    analyseur.AjouteFeuille(MotDe(68, 0, 1, 128, new (analyseur.DonneTas()) MotDrapeau0()));
+    EXPECT_FALSE(analyseur.EstRecuperationBloquee());
+    analyseur.AjouteFeuille(MotDe(45, 1, 2, 128, new (analyseur.DonneTas()) MotDrapeau0()));
+    EXPECT_TRUE(analyseur.EstRecuperationBloquee());
+    // A reading outside the sentence makes no leaf.
+    EXPECT_EQ(Feuille(45, 1, 3), nullptr);
+    EXPECT_EQ(Compte(analyseur.DonneFeuilles()), 2);
+}
+
+TEST_F(AnalyseurEssai, FeuillesArtificielles)
+{
+    Phrase(3);
+    Mot* m = MotDe(45, 0, 1, 128);
+    SArbre* f = analyseur.CreeFeuilleArtificielle(m, 2, 2);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->DonneDebut(), 2);
+    EXPECT_EQ(f->DonneFin(), 2);
+    EXPECT_EQ(Compte(analyseur.DonneMotsAjoutes()), 1);
+    EXPECT_EQ(analyseur.ChercheMotAjoute(2, 2, m->DonneNoLexie(), 45, 0, 0), f);
+    EXPECT_EQ(analyseur.ChercheMotAjoute(2, 3, m->DonneNoLexie(), 45, 0, 0), nullptr);
+    EXPECT_EQ(analyseur.ChercheMotAjoute(2, 2, m->DonneNoLexie(), 51, 0, 0), nullptr);
+    EXPECT_EQ(CompteNoeuds(2), 0);  // not filed in the chart
+}
+
+// ---- Agenda ----
+
+TEST_F(AnalyseurEssai, PhraseComplete)
+{
+    Phrase(5);
+    Feuille(53, 0, 1);
+    Feuille(45, 1, 2);
+    Feuille(151, 2, 3);
+    Feuille(53, 3, 4);
+    Feuille(45, 4, 5);
+    EXPECT_EQ(analyseur.Analyse(), kAnalyseFinie);
+    ASSERT_FALSE(controleur.rapports.empty());
+    SArbre* racine = controleur.rapports.back().racine;
+    EXPECT_FALSE(controleur.rapports.back().partielle);
+    EXPECT_EQ(racine->DonneCategorie(), 151);
+    EXPECT_EQ(racine->DonneDebut(), 0);
+    EXPECT_EQ(racine->DonneFin(), 5);
+    EXPECT_NE(racine->DonneFilsDeFonction(270), nullptr);
+    EXPECT_NE(racine->DonneFilsDeFonction(57), nullptr);
+    analyseur.ChoisitAnalyse();  // a best analysis exists: nothing more
+    EXPECT_FALSE(controleur.rapports.back().partielle);
+}
+
+TEST_F(AnalyseurEssai, PlancherSelonLaPremiereAnalyseComplete)
+{
+    for (auto [poids, plancher] : {std::pair<int, int>{100, 88}, {31, 19}, {30, 19}}) {
+        Phrase(1);
+        Feuille(45, 0, 1, static_cast<uint8_t>(poids));
+        EXPECT_EQ(analyseur.DonnePoidsMin(), plancher) << poids;
+        EXPECT_EQ(Compte(analyseur.DonneAnalysesCompletes()), 1);
+        analyseur.TerminePhrase();
+    }
+}
+
+TEST_F(AnalyseurEssai, AnalyseTropLegereApresLesReglesRejetee)
+{
+    static ServicesAnalyseur services;
+    services.appliqueReglesPhrase = [](SArbre* racine, bool, Liste*) {
+        racine->MetsPoids(racine->DonnePoids() == 60 ? 18 : 19);
+    };
+    InstalleServicesAnalyseur(&services);
+    Phrase(1);
+    Feuille(45, 0, 1, 60);
+    EXPECT_EQ(Compte(analyseur.DonneAnalysesCompletes()), 0);
+    EXPECT_EQ(Compte(analyseur.DonneAnalysesRejetees()), 1);
+    EXPECT_EQ(analyseur.DonneMeilleureAnalyse(), nullptr);
+    analyseur.TerminePhrase();
+    Phrase(1);
+    Feuille(45, 0, 1, 61);
+    EXPECT_EQ(Compte(analyseur.DonneAnalysesCompletes()), 1);
+}
+
+// Leaves under 57 wait until the 112, 96 and 76 sweeps have passed and the
+// first recovery steps have run.
+TEST_F(AnalyseurEssai, FeuillesLegeresAttendentLesSeuils)
+{
+    Phrase(2);
+    Feuille(53, 0, 1, 100);
+    Feuille(45, 1, 2, 100);
+    EXPECT_EQ(analyseur.Analyse(), kAnalyseFinie);
+    EXPECT_EQ(analyseur.DonneEtape(), 0);
+    ASSERT_EQ(controleur.rapports.size(), 1u);
+    analyseur.TerminePhrase();
+
+    Phrase(2);
+    Feuille(53, 0, 1, 50);
+    Feuille(45, 1, 2, 50);
+    EXPECT_EQ(analyseur.Analyse(), kAnalyseFinie);
+    EXPECT_GE(analyseur.DonneEtape(), 5);
+    EXPECT_EQ(controleur.rapports.size(), 2u);
+}
+
+TEST_F(AnalyseurEssai, TempsEcouleRapporteUneAnalysePartielle)
+{
+    analyseur.MetsSourcesTemps(Horloge, Cpu);
+    Phrase(3);
+    Feuille(53, 0, 1);
+    Feuille(45, 1, 2);
+    Feuille(174, 2, 3);
+    gHorloge = 5000;
+    gCpu = 5000;
+    EXPECT_EQ(analyseur.Analyse(), kAnalyseTempsEcoule);
+    analyseur.ChoisitAnalyse();
+    ASSERT_EQ(controleur.rapports.size(), 1u);
+    EXPECT_TRUE(controleur.rapports[0].partielle);
+    SArbre* c = controleur.rapports[0].racine;
+    EXPECT_EQ(c->DonneDebut(), 0);
+    EXPECT_EQ(c->DonneFin(), 3);
+}
+
+TEST_F(AnalyseurEssai, CouvertureImpossibleSansNoeudAUnJeton)
+{
+    Phrase(3);
+    Feuille(53, 0, 1);
+    Feuille(174, 2, 3);
+    EXPECT_EQ(analyseur.ConstruisCouverture(0, 3), nullptr);
+    EXPECT_EQ(analyseur.ConstruisCouverture(0, 4), nullptr);
+    EXPECT_EQ(analyseur.ConstruisCouverture(2, 2), nullptr);
+    analyseur.ChoisitAnalyse();
+    EXPECT_TRUE(controleur.rapports.empty());
+}
+
+}  // namespace

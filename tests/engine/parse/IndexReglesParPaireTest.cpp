@@ -1,0 +1,146 @@
+#include "engine/parse/IndexReglesParPaire.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/parse/RegleBinaire.h"
+#include "engine/words/ClassesCategories.h"
+
+namespace {
+
+using R = RegleBinaire;
+
+RegleBinaire Regle(uint16_t tete, uint16_t dependant, uint16_t fonction, uint8_t gauche = 1, uint8_t facteur = 0)
+{
+    return RegleBinaire{R::Categories(tete, dependant, 0), fonction, gauche, facteur, 0, 0, nullptr};
+}
+
+// The rule numbers of the run of a pair (empty when none).
+std::vector<uint16_t> Serie(const IndexReglesParPaire& index, uint16_t gauche, uint16_t droite)
+{
+    std::vector<uint16_t> r;
+    const uint32_t o = index.Cherche(gauche, droite);
+    if (o == IndexReglesParPaire::kAucuneSerie) return r;
+    const uint16_t* s = index.DonneSeries();
+    EXPECT_NE(s[o] & IndexReglesParPaire::kDebutSerie, 0);
+    for (uint32_t i = o; i == o || (s[i] & IndexReglesParPaire::kDebutSerie) == 0; ++i)
+        r.push_back(s[i] & IndexReglesParPaire::kNumeroRegle);
+    return r;
+}
+
+bool EstPremier(uint32_t p)
+{
+    for (uint32_t d = 2; d * d <= p; ++d)
+        if (p % d == 0) return false;
+    return p > 1;
+}
+
+TEST(IndexReglesParPaire, CapaciteEstUnPremierAuDelaDesPas)
+{
+    for (std::size_t n : {0u, 1u, 2u, 10u, 148u, 149u, 1000u, 5000u}) {
+        const uint32_t p = IndexReglesParPaire::CapacitePour(n);
+        EXPECT_TRUE(EstPremier(p)) << n;
+        EXPECT_GT(p, 191u) << n;
+        EXPECT_GE(p, n * 13 / 10) << n;
+    }
+    EXPECT_EQ(IndexReglesParPaire::CapacitePour(0), 193u);
+    EXPECT_EQ(IndexReglesParPaire::CapacitePour(1000), 1301u);
+}
+
+// 0, 1, 2 and 10 pairs, with keys chosen to share home slots: every pair is
+// found, and an absent pair is answered without looping.
+TEST(IndexReglesParPaire, TrouveChaquePaireEtRienDAutre)
+{
+    for (int nbPaires : {0, 1, 2, 10}) {
+        std::vector<RegleBinaire> regles;
+        for (int i = 0; i < nbPaires; ++i)
+            // Left categories 8 apart take the same probe step; rights 193
+            // apart (the capacity) share home slots (no category class
+            // among them).
+            regles.push_back(Regle(static_cast<uint16_t>(8 * i + 1), static_cast<uint16_t>((193 * i) % 570), 5));
+        regles.push_back(RegleBinaire{});
+        IndexReglesParPaire index;
+        ASSERT_TRUE(index.Construis(regles.data(), regles.size(), nullptr));
+        EXPECT_EQ(index.DonneNbPaires(), static_cast<std::size_t>(nbPaires));
+        EXPECT_EQ(index.DonneTailleSeries(), static_cast<std::size_t>(nbPaires) + 1);
+        EXPECT_EQ(index.DonneSeries()[nbPaires], IndexReglesParPaire::kDebutSerie);
+        for (int i = 0; i < nbPaires; ++i)
+            EXPECT_EQ(Serie(index, static_cast<uint16_t>(8 * i + 1), static_cast<uint16_t>((193 * i) % 570)),
+                      std::vector<uint16_t>{static_cast<uint16_t>(i)});
+        EXPECT_EQ(index.Cherche(2, 3), IndexReglesParPaire::kAucuneSerie);
+        EXPECT_EQ(index.Cherche(1023, 1023), IndexReglesParPaire::kAucuneSerie);
+    }
+}
+
+TEST(IndexReglesParPaire, TableVideOuNulle)
+{
+    IndexReglesParPaire index;
+    EXPECT_TRUE(index.Construis(nullptr, 0, nullptr));
+    EXPECT_EQ(index.Cherche(45, 53), IndexReglesParPaire::kAucuneSerie);
+    EXPECT_EQ(index.DonneTailleSeries(), 1u);
+    IndexReglesParPaire vide;
+    EXPECT_EQ(vide.Cherche(45, 53), IndexReglesParPaire::kAucuneSerie);
+}
+
+// A full table: more pairs than the smallest capacity, all collisions.
+TEST(IndexReglesParPaire, GrandeTable)
+{
+    std::vector<RegleBinaire> regles;
+    for (uint16_t g = 0; g < 40; ++g)
+        for (uint16_t d = 0; d < 40; ++d) regles.push_back(Regle(g, static_cast<uint16_t>(d * 14), 7));
+    regles.push_back(RegleBinaire{});
+    IndexReglesParPaire index;
+    ASSERT_TRUE(index.Construis(regles.data(), regles.size(), nullptr));
+    EXPECT_EQ(index.DonneNbPaires(), 1600u);
+    EXPECT_GE(index.DonneCapacite(), 2080u);
+    for (uint16_t g = 0; g < 40; ++g)
+        for (uint16_t d = 0; d < 40; ++d)
+            EXPECT_EQ(Serie(index, g, static_cast<uint16_t>(d * 14)),
+                      std::vector<uint16_t>{static_cast<uint16_t>(g * 40 + d)});
+}
+
+TEST(IndexReglesParPaire, OrdreDesEssais)
+{
+    uint16_t drapeaux[300] = {};
+    drapeaux[36] = 8;
+    const std::vector<RegleBinaire> regles = {
+        Regle(151, 45, 9),          // 0
+        Regle(151, 45, 13),         // 1
+        Regle(151, 45, 57, 1, 0),   // 2
+        Regle(151, 45, 58, 1, 96),  // 3
+        Regle(151, 45, 54),         // 4
+        Regle(151, 45, 36),         // 5: flag bit 3
+        Regle(151, 45, 59, 1, 0),   // 6: same class and factor as 2
+        Regle(45, 151, 270, 0),     // 7: head on the right -> pair (151, 45)
+        RegleBinaire{},
+    };
+    IndexReglesParPaire index;
+    ASSERT_TRUE(index.Construis(regles.data(), regles.size(), drapeaux));
+    EXPECT_EQ(Serie(index, 151, 45), (std::vector<uint16_t>{1, 4, 0, 5, 3, 2, 6, 7}));
+    EXPECT_TRUE(Serie(index, 45, 151).empty());
+}
+
+TEST(IndexReglesParPaire, DeveloppeLesSuperCategories)
+{
+    // 644 stands for 151, 551 and 325; 1023 stays itself.
+    const std::vector<RegleBinaire> regles = {Regle(644, 45, 13), Regle(1023, 591, 3), RegleBinaire{}};
+    IndexReglesParPaire index;
+    ASSERT_TRUE(index.Construis(regles.data(), regles.size(), nullptr));
+    for (uint16_t c : {151, 551, 325}) EXPECT_EQ(Serie(index, c, 45), std::vector<uint16_t>{0}) << c;
+    EXPECT_TRUE(Serie(index, 644, 45).empty());
+    const uint16_t* membres = DonneMembresClasse(591);
+    ASSERT_NE(membres, nullptr);
+    for (; *membres != kFinListeClasse; ++membres) EXPECT_EQ(Serie(index, 1023, *membres), std::vector<uint16_t>{1});
+}
+
+TEST(IndexReglesParPaire, RefuseUneTableTropGrande)
+{
+    std::vector<RegleBinaire> regles(IndexReglesParPaire::kMaxRegles + 1, Regle(1, 2, 5));
+    regles.push_back(RegleBinaire{});
+    IndexReglesParPaire index;
+    EXPECT_FALSE(index.Construis(regles.data(), regles.size(), nullptr));
+    EXPECT_EQ(index.Cherche(1, 2), IndexReglesParPaire::kAucuneSerie);
+}
+
+}  // namespace
