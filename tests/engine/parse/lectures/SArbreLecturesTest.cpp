@@ -1,5 +1,7 @@
 // A node's questions about the other readings of the sentence, asked of a
-// lexical analyser on a small lexicon of our own.
+// lexical analyser on a small lexicon of our own (a program of its own: the
+// process builds its lexicon tables and fixed readings once, from the first
+// analyser).
 #include <gtest/gtest.h>
 
 #include <mutex>
