@@ -621,9 +621,10 @@ public:
     virtual bool ATraitsVerbe2671Et1453() const;
     virtual bool FinitParMent() const;
     virtual bool FinitParPointDeuxChiffres() const;
-    // The category in context, or a class of categories; a proper noun
-    // (68) marked by indicators 33-36 is one unless, without `drapeau`, the
-    // other readings at its place make it a verb.
+    // The category in context, or a class of categories. A proper noun (68)
+    // marked by indicators 33-36 (without `drapeau` and indicator
+    // 0x2000000000) is one only when a marked noun, adjective or participle
+    // reading at its place, or a verb reading there, has a distance.
     virtual bool EstCategorie(uint16_t code, bool drapeau = false) const;
     virtual bool AuxiliaireAccepte(const Mot* auxiliaire) const;
     virtual bool AppliqueSiLectures(bool (*predicat)(Mot*, void*), void* argument, bool (*action)(Mot*, void*),

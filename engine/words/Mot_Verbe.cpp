@@ -180,10 +180,14 @@ int Mot_Verbe::FormeConjuguee(char* tampon, int32_t capacite, int32_t* longueur,
     if (capacite > 0) tampon[0] = 0;
     if (code == -1) code = DonneNoFormeConjuguee(modes, temps, personnes, genre, nombre);
     if (code < 0 || code >= kNbCodesFormesVerbe) return 0;
-    if (code >= 45 && code <= 47 && AParticipeInvariable((options & kFormeAccordParticipe) != 0)) return 0;
+    const bool participeAccorde = code >= 45 && code <= 47;
+    const bool accord = (options & kFormeAccordParticipe) != 0;
     // An impersonal verb has the third person singular only.
     if (code < 42 && code % 6 != 2 && ATrait(2670)) return 0;
-    if ((options & kFormeInversion) != 0) return FormeInversion(tampon, capacite, longueur, code, options);
+    if ((options & kFormeInversion) != 0) {
+        if (participeAccorde && AParticipeInvariable(accord)) return 0;
+        return FormeInversion(tampon, capacite, longueur, code, options);
+    }
     int resultat = FormeLexie(tampon, capacite, longueur, code, options);
     if (*longueur == 0 && (options & kFormeVariante) != 0) {
         resultat = FormeLexie(tampon, capacite, longueur, code, options & static_cast<uint16_t>(~kFormeVariante));
@@ -192,6 +196,13 @@ int Mot_Verbe::FormeConjuguee(char* tampon, int32_t capacite, int32_t* longueur,
             f.Ajoute("------");
             *longueur = f.Longueur();
         }
+    }
+    // An invariable participle has no agreeing forms. The form just found
+    // shows that the verb has a participle: only its traits remain to ask.
+    if (participeAccorde && *longueur > 0 && ParticipeInvariableSelonTraits(accord)) {
+        *longueur = 0;
+        tampon[0] = 0;
+        return 0;
     }
     return resultat;
 }
@@ -689,7 +700,11 @@ bool Mot_Verbe::AUnParticipePasse() const
 
 bool Mot_Verbe::AParticipeInvariable(bool drapeau) const
 {
-    if (!AUnParticipePasse()) return false;
+    return AUnParticipePasse() && ParticipeInvariableSelonTraits(drapeau);
+}
+
+bool Mot_Verbe::ParticipeInvariableSelonTraits(bool drapeau) const
+{
     if (EstLexie(kLexiePouvoir)) return true;
     if (ATrait(2681)) {
         if (!drapeau) return false;

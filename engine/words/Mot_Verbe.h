@@ -142,6 +142,9 @@ private:
     Mot_Verbe(const Mot_Verbe&) = default;
     static Mot* Copie(void* bloc, const Mot& source);
     static const bool estEnregistre;
+    // Whether the participle does not agree, by the verb's identity and
+    // traits, for a verb known to have a participle.
+    bool ParticipeInvariableSelonTraits(bool drapeau) const;
     // A copy of a text in the reading's pool; null without a pool.
     char* CopieDansTasMot(const char* texte);
     // The lexeme's form of a code with the flags (no rule of this class).

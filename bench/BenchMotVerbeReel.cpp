@@ -1,0 +1,170 @@
+// Verb readings of a real verb of the compiled lexicon (the build's data
+// folder, or $ELVORIN_DATA). Absolute goals (no peer does the same work):
+// the 51 forms of the verb <= 10 us; the same with the inverted-subject
+// rules; the form of the reading's own morphology regenerated after its
+// number changed.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/lexicon/Dico.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/LexieVerbe.h"
+#include "engine/lexicon/TablesHuffLexique.h"
+#include "engine/words/Mot_Verbe.h"
+#include "engine/words/TableLexiesConnues.h"
+#include "tests/engine/lexicon/AnalexLectures.h"
+
+namespace {
+
+using essai_lexique::AnalexLectures;
+using essai_lexique::LectureEnregistree;
+
+// The analyser of the benchmark: verb readings get their lexeme record.
+class AnalexVerbes : public AnalexLectures {
+public:
+    bool ConstruisLectureVerbe(const LectureVerbe& v) override
+    {
+        AnalexLectures::ConstruisLectureVerbe(v);
+        auto* verbe = new (&monTasMots) LexieVerbe();
+        if (verbe->InitialiseVerbe(this, v.adresse, v.position, 0, v.forme, static_cast<int>(std::strlen(v.forme)), 0,
+                                   '-'))
+            mesLectures.back().lexie = verbe;
+        return true;
+    }
+};
+
+struct Lexique {
+    std::unique_ptr<AnalexVerbes> analex;
+    std::unique_ptr<Dico> dico;
+    std::string erreur;
+
+    Lexique()
+    {
+        const char* env = std::getenv("ELVORIN_DATA");
+        const std::string donnees = env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_BANC;
+        if (!std::ifstream(donnees + "/Zaduzodu.psi").good()) {
+            erreur = "no compiled lexicon in " + donnees;
+            return;
+        }
+        MetsDossierLexique(donnees);
+        InitialiseTablesHuff();
+        analex = std::make_unique<AnalexVerbes>();
+        dico = std::make_unique<Dico>(analex.get());
+        analex->monDico = dico.get();
+        dico->Ouvre(Dico::kRacineDesTables);
+        std::string raison;
+        if (!dico->EstOuvert() || !ChargeTableLexiesConnuesInstallee(&raison)) erreur = "lexicon not opened " + raison;
+    }
+
+    // The reading of "aime" by "aimer".
+    Mot_Verbe* Aimer()
+    {
+        if (!erreur.empty()) return nullptr;
+        const std::string forme = "aime";
+        analex->Vide();
+        dico->ChercheForme(forme.data(), forme.data() + forme.size(), false, true, false, -1);
+        for (const LectureEnregistree& l : analex->mesLectures) {
+            auto* lexie = dynamic_cast<LexieVerbe*>(l.lexie);
+            if (!l.verbe || lexie == nullptr || l.longueur != 4) continue;
+            char lemme[64];
+            int n = 0;
+            lexie->DonneFormeCanonique(0, lemme, sizeof lemme, &n);
+            if (std::string(lemme, static_cast<size_t>(n > 0 ? n : 0)) != "aimer") continue;
+            auto* mot = new (&analex->monTasMots) Mot_Verbe();
+            mot->Initialise(0, 1, forme.c_str(), forme.c_str(), 4, 0, lexie);
+            return mot;
+        }
+        erreur = "no reading of aime by aimer";
+        return nullptr;
+    }
+};
+
+Lexique& LeLexique()
+{
+    static Lexique lexique;
+    return lexique;
+}
+
+void Formes(benchmark::State& state, uint16_t options)
+{
+    Mot_Verbe* v = LeLexique().Aimer();
+    if (v == nullptr) {
+        state.SkipWithError(LeLexique().erreur.c_str());
+        return;
+    }
+    char tampon[Mot::kTailleTamponTexte];
+    for (auto _ : state) {
+        int32_t total = 0;
+        for (int code = 0; code < 51; ++code) {
+            int32_t n = 0;
+            v->FormeConjuguee(tampon, sizeof tampon, &n, 0, 0, 0, 0, 0, code, options);
+            total += n;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["us_objectif"] = 10;
+}
+
+void BM_CinquanteEtUneFormesAimer(benchmark::State& state)
+{
+    Formes(state, 0);
+}
+BENCHMARK(BM_CinquanteEtUneFormesAimer)->Unit(benchmark::kMicrosecond);
+
+void BM_CinquanteEtUneFormesInverseesAimer(benchmark::State& state)
+{
+    Formes(state, Mot_Verbe::kFormeInversion);
+}
+BENCHMARK(BM_CinquanteEtUneFormesInverseesAimer)->Unit(benchmark::kMicrosecond);
+
+// The lexeme's own conjugation of the 51 codes, without the reading's rules.
+void BM_CinquanteEtUneFormesLexieAimer(benchmark::State& state)
+{
+    Mot_Verbe* v = LeLexique().Aimer();
+    LexieVerbe* verbe = v != nullptr ? v->DonneLexieVerbe() : nullptr;
+    if (verbe == nullptr) {
+        state.SkipWithError(LeLexique().erreur.c_str());
+        return;
+    }
+    char tampon[Mot::kTailleTamponTexte];
+    for (auto _ : state) {
+        int total = 0;
+        for (int code = 0; code < 51; ++code) {
+            int n = 0;
+            verbe->DonneFormeConjuguee(tampon, sizeof tampon, n, code, 0);
+            total += n;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_CinquanteEtUneFormesLexieAimer)->Unit(benchmark::kMicrosecond);
+
+void BM_RegenereFormeAimer(benchmark::State& state)
+{
+    Mot_Verbe* v = LeLexique().Aimer();
+    if (v == nullptr) {
+        state.SkipWithError(LeLexique().erreur.c_str());
+        return;
+    }
+    v->MetsMorphoVerbe(1, 1, 1);
+    v->MetsNombreCourant(1);
+    v->Fige();
+    uint16_t nombre = 1;
+    for (auto _ : state) {
+        nombre = static_cast<uint16_t>(3 - nombre);
+        v->MetsNombreCourant(nombre);
+        benchmark::DoNotOptimize(v->RegenereForme(nullptr, 0));
+    }
+}
+// Each new form is a pool copy: a bounded number of iterations.
+BENCHMARK(BM_RegenereFormeAimer)->Unit(benchmark::kNanosecond)->Iterations(200000);
+
+}  // namespace
+
+BENCHMARK_MAIN();
