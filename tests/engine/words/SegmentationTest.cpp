@@ -536,8 +536,9 @@ TEST_F(SegmentationTest, ChercheDebutPhrase)
 
 TEST_F(SegmentationTest, OctetsQuelconquesRestentDansLeTexte)
 {
-    const std::string alphabet =
-        "aZ9 .?!;:,-/()[]\"'\t\n\r\x0B\x0C\x11\x06\x05\x01|*#@wW\xC9\xCA\xC8\xC7\xD0\xD3 JCMpv";
+    std::string alphabet =
+        "aZ9 .?!;:,-/()[]\"'\t\n\r\x0B\x0C\x11\x06\x05\x01|*#@wW\xC9\xCA\xC8\xC7\xD0\xD3 JCMpv    ....----";
+    alphabet += '\0';
     std::mt19937 alea(12345);
     for (int essai = 0; essai < 3000; ++essai) {
         const int n = 1 + static_cast<int>(alea() % 90);
