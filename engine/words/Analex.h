@@ -558,6 +558,12 @@ private:
     void TermineListeForme(Liste* liste, const char* texte, int32_t n, bool formesSpeciales, bool ordonne,
                            int client);
     uint8_t ChoixReforme() const;
+    // The end token of a reading made from the lexicon: the token after the
+    // last one its match covers (premier + 1 for a single form).
+    int32_t DonneFinLecture(int32_t premier, int32_t longueur) const;
+    // The acceptance of a sentence's reading: token flags, found flags, the
+    // sentence lists and the spelling detections of a corrected reading.
+    void AccepteLecturePhrase(Mot* r, int32_t ecartEntree);
     // Every pending save, innermost last.
     std::vector<Sauvegarde> mesSauvegardes;
 };

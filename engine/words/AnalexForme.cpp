@@ -27,6 +27,7 @@
 #include "engine/lexicon/LexieVerbe.h"
 #include "engine/words/Analex.h"
 #include "engine/words/AnalexComparaisons.h"
+#include "engine/words/CellulePhrase.h"
 #include "engine/words/ListesCategories.h"
 #include "engine/words/Mot.h"
 #include "engine/words/Mot_AvecMorpho.h"
@@ -94,11 +95,48 @@ std::once_flag gJournalRepli;
 
 // --- Hooks of the lexicon's readings ---
 
-int Analex::DonneNoJeton(const char* /*debut*/, const char* /*fin*/)
+namespace {
+
+// The token whose copy starts at that offset of the sentence's folded copy;
+// `defaut` when none does.
+int32_t JetonA(const CellulePhrase* cellule, int32_t nbJetons, std::ptrdiff_t decalage, int32_t defaut)
 {
-    // A single form is one token; in a sentence the reading starts at the
-    // token under analysis.
-    return monInfo.monEtat == 1 || monInfo.monEtat == 2 ? 0 : monInfo.maPosJeton;
+    if (cellule == nullptr || cellule->mesJetons == nullptr) return defaut;
+    const int32_t n = std::min<int32_t>(nbJetons, cellule->monNbJetons);
+    for (int32_t i = 0; i < n; ++i)
+        if (cellule->mesJetons[i].debutCopie == decalage) return i;
+    return defaut;
+}
+
+// The token after the last one that a match of that length from the start
+// of token `premier` covers (at least premier + 1, at most the count).
+int32_t JetonFin(const CellulePhrase* cellule, int32_t nbJetons, int32_t premier, int32_t longueur)
+{
+    if (cellule == nullptr || cellule->mesJetons == nullptr || premier < 0) return premier + 1;
+    const int32_t n = std::min<int32_t>(nbJetons, cellule->monNbJetons);
+    if (premier >= n) return premier + 1;
+    const int32_t fin = cellule->mesJetons[premier].debutCopie + longueur;
+    int32_t j = premier + 1;
+    while (j < n && cellule->mesJetons[j].debutCopie < fin) ++j;
+    return j;
+}
+
+}  // namespace
+
+int Analex::DonneNoJeton(const char* debut, const char* /*fin*/)
+{
+    // A single form is one token; in a sentence the token where the match
+    // starts (the token under analysis when the match starts elsewhere).
+    if (monInfo.monEtat == 1 || monInfo.monEtat == 2 || maCellule == nullptr || debut == nullptr ||
+        monInfo.maChaineDebut == nullptr)
+        return monInfo.monEtat == 1 || monInfo.monEtat == 2 ? 0 : monInfo.maPosJeton;
+    return JetonA(maCellule, monNbJetons, debut - monInfo.maChaineDebut, monInfo.maPosJeton);
+}
+
+int32_t Analex::DonneFinLecture(int32_t premier, int32_t longueur) const
+{
+    if (monInfo.monEtat == 1 || monInfo.monEtat == 2 || maCellule == nullptr) return premier + 1;
+    return JetonFin(maCellule, monNbJetons, premier, longueur);
 }
 
 bool Analex::FiltreLecture(const DemandeLecture& demande, Mot** existante)
@@ -124,7 +162,7 @@ Mot* Analex::FabriqueLecture(const DemandeLecture& demande, Lexie* lexie, SorteL
     ::DonneCasse(texte, minuscules, longueur);
     minuscules[longueur] = 0;
     const int32_t debut = noJeton;
-    const int32_t fin = noJeton + 1;
+    const int32_t fin = DonneFinLecture(noJeton, demande.longueur);
     const int32_t ecart = demande.nbCorrections;
     Tas* tas = lexie->DonneTasLexie() != nullptr ? lexie->DonneTasLexie() : monTasCourant;
     if (tas == nullptr) return nullptr;
@@ -162,7 +200,8 @@ bool Analex::ConstruisLectureVerbe(const LectureVerbe& v)
     ::DonneCasse(texte, minuscules, longueur);
     minuscules[longueur] = 0;
     auto* mot = new (monTasCourant) Mot_Verbe();
-    mot->Initialise(v.noJeton, v.noJeton + 1, minuscules, minuscules, longueur, v.demande.nbCorrections, lexie);
+    mot->Initialise(v.noJeton, DonneFinLecture(v.noJeton, longueur), minuscules, minuscules, longueur,
+                    v.demande.nbCorrections, lexie);
     return FiltreLecture(mot);
 }
 
@@ -286,10 +325,7 @@ int Analex::AccepteLecture(Mot* r, Liste* cible)
     }
 
     if (phrase) {
-        // Sentence mode: the reading joins the sentence's lists.
-        if (mesMotsTexte != nullptr) mesMotsTexte->AjouteFin(r);
-        AjouteMotAuxListes(r);
-        ++monNbLecturesAcceptees;
+        AccepteLecturePhrase(r, ecartEntree);
         return 1;
     }
 
@@ -303,11 +339,48 @@ int Analex::AccepteLecture(Mot* r, Liste* cible)
 
     if (monInfo.monPrefixe != nullptr) r->MetsComplementForme(monInfo.monPrefixe);
     if (monInfo.monSuffixe != nullptr) r->MetsInsertion(monInfo.monSuffixe, monInfo.monTypeSuffixe);
-    (void)ecartEntree;
     if (r->DonneEcart() < monInfoLangue.monPlusPetitNbErreurs) monInfoLangue.monPlusPetitNbErreurs = r->DonneEcart();
     if (cible == nullptr && mesMotsForme != nullptr) mesMotsForme->AjouteFin(r);
     ++monNbLecturesAcceptees;
     return 1;
+}
+
+void Analex::AccepteLecturePhrase(Mot* r, int32_t ecartEntree)
+{
+    const int32_t debut = r->DonneDebut();
+    const int32_t fin = r->DonneFin();
+    const uint16_t c = r->DonneCategorie();
+    // A reading over several tokens: the tokens it covers get no word
+    // analysis of their own.
+    const bool marque = r->ADrapeauLecture2() ||
+                        (!(r->ATrait337A339Ou345() && r->ADrapeauAnalyse1()) && !r->ATrait(1103) && !r->ATrait(1104));
+    if (marque && fin - debut > 1 && (r->DonneEcart() == 0 || r->AIndicateur12()) && !EstDebutLocution(c)) {
+        for (int32_t i = debut + 1; i < fin; ++i) MetsDrapeauxJeton(i, 1u << 5, true);
+        r->MetsDrapeauLecture2(true);
+    }
+    // A word begins after it.
+    if (!r->ADrapeauAnalyse3() && fin < monNbJetons) MetsDrapeauxJeton(fin, 1u, true);
+    // The found flags.
+    mesDrapeauxPasse[0] = true;
+    if (r->DonneClasseLexie(true) > 20 || (c == 68 && !r->ADrapeauMorpho0())) {
+        mesDrapeauxPasse[1] = true;
+        if (r->AIndicateur12() && !r->ATrait(1420)) mesDrapeauxPasse[2] = true;
+    }
+    if (r->DonneEcart() == 0 && !r->ADrapeauAnalyse2()) mesDrapeauxPasse[2] = true;
+    if (monInfo.estEnRecupCarMotPeuFrequent) r->MetsIndicateurs(0x80000, true);
+    ++monNbLecturesAcceptees;
+    if (mesMotsTexte != nullptr) mesMotsTexte->AjouteFin(r);
+    AjouteMot(r);
+    // A corrected reading raises its spelling detections, on the text it
+    // covers as written.
+    if (ecartEntree > 0 && !r->ADrapeauMorpho0() && maCellule != nullptr && maCellule->mesJetons != nullptr &&
+        monInfo.maChaineDebutOrig != nullptr && debut >= 0 && debut < monNbJetons && debut < maCellule->monNbJetons) {
+        const int32_t a = maCellule->mesJetons[debut].debutCopie;
+        int32_t b = fin < monNbJetons && fin < maCellule->monNbJetons ? maCellule->mesJetons[fin].debutCopie
+                                                                      : maCellule->maLongueurJetons;
+        while (b > a && monInfo.maChaineDebutOrig[b - 1] == ' ') --b;
+        if (a >= 0 && b > a) SignaleFauteOrthographe(r, monInfo.maChaineDebutOrig + a, b - a);
+    }
 }
 
 // --- Single-form analysis ---
@@ -714,7 +787,10 @@ Mot* Analex::DonneMot(const char* forme, int longueur, int critere, const Argume
     }
     (void)tampon;
     if (choisi == nullptr) choisi = dernier;
-    if (critere == 3 && choisi != nullptr) choisi = choisi->DonneMotDeTrait49();
+    if (critere == 3 && choisi != nullptr) {
+        // The reading that trait 49 names, when the reading has one.
+        if (Mot* nomme = choisi->DonneMotDeTrait49(); nomme != nullptr) choisi = nomme;
+    }
     return critere == 0 ? nullptr : choisi;
 }
 

@@ -210,6 +210,22 @@ TEST_F(AnalexFormeReel, SpellingsOfAForm)
     EXPECT_TRUE(analex->DonneGraphies("", 0, 6, nullptr, false).empty());
 }
 
+TEST_F(AnalexFormeReel, HomographsOfAReading)
+{
+    const std::vector<Mot*> son = Exacte("son");
+    Mot* determinant = DeCategorie(son, 53);
+    ASSERT_NE(determinant, nullptr);
+    Liste homographes;
+    analex->DonneHomographes(determinant, nullptr, &homographes);
+    const std::vector<Mot*> v = Retenues(&homographes);
+    ASSERT_FALSE(v.empty());
+    for (Mot* m : v) {
+        EXPECT_NE(m->DonneNoLexie(), determinant->DonneNoLexie());
+        EXPECT_EQ(m->DonneEcart(), 0);
+    }
+    EXPECT_NE(DeCategorie(v, 45, "son"), nullptr);
+}
+
 TEST_F(AnalexFormeReel, FixedReadingsFromTheirSources)
 {
     const int32_t* connues = DonneTableLexiesConnues();
