@@ -188,11 +188,11 @@ constexpr std::int32_t kMotListeMax = 24;
 
 constexpr int kNbListes = static_cast<int>(ListeMots::kMotsEntete) + 1;
 
-// The lengths of the entries and the set of lengths of each list, measured
-// once.
+// The entries of each list grouped by length, measured once: the entries of
+// length n are parMot[debuts[n]] to parMot[debuts[n + 1] - 1].
 struct IndexListes {
-    std::vector<std::uint8_t> longueurs[kNbListes];
-    std::uint32_t masques[kNbListes] = {};
+    std::vector<const char*> parMot[kNbListes];
+    std::uint8_t debuts[kNbListes][kMotListeMax + 1] = {};
 };
 
 const IndexListes& DonneIndex()
@@ -201,11 +201,12 @@ const IndexListes& DonneIndex()
         IndexListes x;
         for (int l = 0; l < kNbListes; ++l) {
             const TableMots& t = DonneTable(static_cast<ListeMots>(l));
-            for (std::size_t i = 0; i < t.nombre; ++i) {
-                const auto n = static_cast<std::uint8_t>(std::strlen(t.mots[i]));
-                x.longueurs[l].push_back(n);
-                x.masques[l] |= 1u << n;
+            for (std::int32_t n = 0; n < kMotListeMax; ++n) {
+                x.debuts[l][n] = static_cast<std::uint8_t>(x.parMot[l].size());
+                for (std::size_t i = 0; i < t.nombre; ++i)
+                    if (static_cast<std::int32_t>(std::strlen(t.mots[i])) == n) x.parMot[l].push_back(t.mots[i]);
             }
+            x.debuts[l][kMotListeMax] = static_cast<std::uint8_t>(x.parMot[l].size());
         }
         return x;
     }();
@@ -222,20 +223,20 @@ bool EstDansListeMots(ListeMots liste, const char* mot, std::int32_t longueur)
     if (mot == nullptr || longueur <= 0 || longueur >= kMotListeMax) return false;
     const IndexListes& index = DonneIndex();
     const int l = static_cast<int>(liste);
-    if (((index.masques[l] >> longueur) & 1u) == 0) return false;
-    const std::uint8_t* longueurs = index.longueurs[l].data();
-    const TableMots& t = DonneTable(liste);
+    const std::uint8_t premier = index.debuts[l][longueur];
+    const std::uint8_t dernier = index.debuts[l][longueur + 1];
+    if (premier == dernier) return false;
     char plie[kMotListeMax];
     const char* cherche = mot;
-    if (t.plie) {
+    if (DonneTable(liste).plie) {
         for (std::int32_t i = 0; i < longueur; ++i)
             plie[i] = Classe(mot[i]) > 1 ? static_cast<char>(InfoCar(mot[i]).autreCasse) : mot[i];
         cherche = plie;
     }
-    for (std::size_t i = 0; i < t.nombre; ++i) {
-        const char* m = t.mots[i];
-        if (longueurs[i] == longueur && m[0] == cherche[0] && std::memcmp(m, cherche, longueur) == 0) return true;
-    }
+    const char* const* mots = index.parMot[l].data();
+    for (std::uint8_t i = premier; i < dernier; ++i)
+        if (mots[i][0] == cherche[0] && std::memcmp(mots[i], cherche, static_cast<std::size_t>(longueur)) == 0)
+            return true;
     return false;
 }
 
