@@ -866,6 +866,248 @@ TEST_F(ArbreEssai, MotsAvecEcart)
     EXPECT_FALSE(EstVerbeAvecEcart(nom));
 }
 
+// ---- Child searches and tests over one tree of every kind of entry ----
+
+bool EstCategorie53(SArbre* n)
+{
+    return n->DonneCategorie() == 53;
+}
+bool EstCategorie176(SArbre* n)
+{
+    return n->DonneCategorie() == 176;
+}
+bool DeCategorie(SArbre* n, ValeurArbre categorie)
+{
+    return n->DonneCategorie() == categorie;
+}
+bool SousFonction294(SArbre*, uint16_t code)
+{
+    return code == 294;
+}
+bool SousFonction270(SArbre*, uint16_t code)
+{
+    return code == 270;
+}
+bool SousFonction74(SArbre*, uint16_t code)
+{
+    return code == 74;
+}
+bool SousFonction41(SArbre*, uint16_t code)
+{
+    return code == 41;
+}
+bool DeCategorieSousFonction(SArbre* n, ValeurArbre categorie, uint16_t code)
+{
+    return n->DonneCategorie() == categorie && code == 110;
+}
+
+// "D A H O P Q" + S over tokens 2-9: D determiner (110, left), A subject
+// (270, left, marked), H the verb, O an object with its own determiner (74,
+// right, flag 0x20), P a comma (294, attached by cooccurrence), Q a
+// quotation mark (51, ignorable), S a span-keeping child (41).
+class ArbreComplet : public ArbreEssai {
+protected:
+    ArbreComplet()
+    {
+        h = Feuille(151, 4, 5);
+        a = Feuille(45, 3, 4);
+        d = Feuille(53, 2, 3);
+        od = Feuille(53, 5, 6);
+        o = Attache(Feuille(45, 6, 7), od, 110);
+        p = Feuille(184, 7, 8);
+        q = Feuille(176, 8, 9);
+        sEtendue = Feuille(45, 9, 10);
+        candidat.Reinitialise();
+        candidat.categorie = 34;
+        candidat.octetMarqueEntree = 1;
+        SArbre* n = Combine(h, a, 270);
+        n = Attache(n, d, 110);
+        candidat.Reinitialise();
+        candidat.categorie = 34;
+        candidat.drapeauxEntree = 0x20;
+        n = Combine(n, o, 74);
+        candidat.Reinitialise();
+        candidat.categorie = 34;
+        n = new (&tas) SArbre(n, p, 294, 0, true, false, false, false, &tas);
+        n = Attache(n, q, 51);
+        racine = n->AttacheSansEtendreSiPlace(sEtendue, 41, &tas);
+    }
+    SArbre *h, *a, *d, *od, *o, *p, *q, *sEtendue, *racine;
+};
+
+TEST_F(ArbreComplet, FilsParFonctionEtBitsDEntree)
+{
+    SArbre* n = racine;
+    ASSERT_EQ(n->DonneNbFils(), 6);
+    EXPECT_EQ(n->DonneFilsDeFonction(41), sEtendue);
+    EXPECT_EQ(n->DonneFilsDeFonction(999), nullptr);
+    bool m = false, s = false, c = false, pc = false;
+    EXPECT_EQ(n->DonneFilsDeFonctionEtMarques(270, &m, &s), a);
+    EXPECT_TRUE(m);
+    EXPECT_FALSE(s);
+    EXPECT_EQ(n->DonneFilsDeFonctionEtMarques(41, &m, &s), sEtendue);
+    EXPECT_FALSE(m);
+    EXPECT_TRUE(s);
+    EXPECT_EQ(n->DonneFilsGaucheDeFonction(74), nullptr);
+    EXPECT_EQ(n->DonneFilsGaucheDeFonctionEtMarques(270, &m, &s, &pc), a);
+    EXPECT_TRUE(m);
+    EXPECT_FALSE(pc);
+    EXPECT_EQ(n->DonneFilsGaucheDeFonctionEtDrapeaux(110, &m, &c), d);
+    EXPECT_FALSE(m);
+    EXPECT_FALSE(c);
+    EXPECT_EQ(n->DonneFilsGaucheProcheDeFonction(110), d);
+    EXPECT_EQ(n->DonneFilsGaucheProcheDeFonction(74), nullptr);
+    EXPECT_EQ(n->DonneFilsDroitDeFonction(294), p);
+    EXPECT_EQ(n->DonneFilsDroitDeFonction(270), nullptr);
+    EXPECT_EQ(n->DonneFilsDroitDeFonctionEtMarques(74, &m, &s, &c, &pc), o);
+    EXPECT_FALSE(m);
+    EXPECT_FALSE(s);
+    EXPECT_TRUE(c);
+    EXPECT_FALSE(pc);
+    EXPECT_EQ(n->DonneFilsDroitDeFonctionEtMarques(294, &m, &s, &c, &pc), p);
+    EXPECT_TRUE(pc);
+    EXPECT_EQ(n->DonneFilsDroitDeFonctionMarque(74), o);
+    EXPECT_EQ(n->DonneFilsDroitDeFonctionMarque(294), nullptr);
+    EXPECT_EQ(n->DonneFilsDeFonctionMarque(270), a);
+    EXPECT_EQ(n->DonneFilsDeFonctionMarque(110), nullptr);
+    EXPECT_EQ(n->DonneDernierFilsDroitSiFonction(41), sEtendue);
+    EXPECT_EQ(n->DonneDernierFilsDroitSiFonction(51), nullptr);
+    typFils e{};
+    EXPECT_TRUE(n->AFilsDeFonction(74, &e));
+    EXPECT_EQ(e.monFils, o);
+    EXPECT_FALSE(n->AFilsDeFonction(999, &e));
+    EXPECT_TRUE(n->AFilsDeFonctionNonReconnu(74));
+    EXPECT_FALSE(n->AFilsDeFonctionNonReconnu(999));
+    EXPECT_EQ(n->DonneIntroducteur(), nullptr);
+    const int32_t codes[] = {51, 294};
+    EXPECT_EQ(n->DonneFilsParmiV(2, codes), p);
+    // Descendants: the one-sided searches keep to their side inside the
+    // children too (the object's determiner is its left child).
+    EXPECT_EQ(n->ChercheDescendantDeFonction(110), d);
+    EXPECT_EQ(n->ChercheDescendantDeFonctionB(110), d);
+    EXPECT_EQ(n->ChercheDescendantDroitDeFonction(110), nullptr);
+    EXPECT_EQ(n->ChercheDescendantDroitDeFonction(294), p);
+    EXPECT_EQ(o->ChercheDescendantGaucheDeFonction(110), od);
+    EXPECT_EQ(n->ChercheDescendantGaucheDeFonction(110), d);
+    EXPECT_EQ(n->ChercheDescendantGaucheDeFonction(74), nullptr);
+    // Entries of given children.
+    EXPECT_TRUE(n->EstFilsMarque(a));
+    EXPECT_FALSE(n->EstFilsMarque(d));
+    EXPECT_FALSE(n->EstFilsMarque(od)) << "not a child";
+    EXPECT_TRUE(n->EstFilsMarqueOuCooc(o));
+    EXPECT_FALSE(n->EstFilsMarqueOuCooc(p));
+    EXPECT_FALSE(n->EstFilsDrapeau7(a));
+}
+
+TEST_F(ArbreComplet, FilsParPositionEtDescentes)
+{
+    SArbre* n = racine;
+    bool m = true;
+    uint16_t f = 0;
+    EXPECT_EQ(n->DonneDernierFilsDroit(&m), q);
+    EXPECT_FALSE(m);
+    EXPECT_EQ(n->DonneDernierFilsDroitEtFonction(&m, &f), q);
+    EXPECT_EQ(f, 51);
+    EXPECT_EQ(n->DonnePremierFilsGauche(&m), d);
+    EXPECT_EQ(n->DonneFilsDroitParCooccurrence(), p);
+    EXPECT_EQ(n->DonneFilsSansEtendue(), sEtendue);
+    EXPECT_EQ(n->DonneFilsDroitDeRang(1), o);
+    EXPECT_EQ(n->DonneFilsDroitDeRang(3), q);
+    EXPECT_EQ(n->DonneFilsDroitDeRang(4), nullptr);
+    EXPECT_EQ(n->DonneFilsGaucheDeRang(2), a);
+    EXPECT_EQ(n->DonneFilsGaucheDeRang(3), nullptr);
+    EXPECT_EQ(n->DonneDernierNoeud(), q);
+    EXPECT_EQ(n->DonneDernierNoeudSignificatif(), p);
+    EXPECT_EQ(n->DonnePremierNoeud(), d);
+    EXPECT_EQ(n->DonnePremierNoeudSignificatif(), d);
+    f = 0;
+    EXPECT_EQ(n->DonneDernierNoeudEtFonction(&f), q);
+    EXPECT_EQ(f, 51);
+    EXPECT_EQ(n->DonneNoeudSuivantDe(d), a);
+    EXPECT_EQ(n->DonneNoeudSuivantDe(a), nullptr);
+    EXPECT_EQ(n->DonneNoeudSuivantDe(o), p);
+    EXPECT_EQ(n->DonneNoeudSuivantDe(q), nullptr);
+    uint16_t code = 0;
+    n->DonneFonctionGaucheExtreme(&code);
+    EXPECT_EQ(code, 110);
+    EXPECT_EQ(n->DonneFonctionPremierDependant(), 110);
+    // After the verb: the scan from the end stops at the first child that
+    // starts before the verb's end.
+    EXPECT_EQ(n->DonneFilsApresVerbe(74), o);
+    uint16_t drapeaux = 0;
+    EXPECT_EQ(n->DonneFilsApresVerbeEtMarques(294, &drapeaux), p);
+    EXPECT_EQ(n->DonneFilsApresVerbe(110), nullptr);
+    EXPECT_EQ(n->DonneDernierDescendantDroit(false), q);
+    EXPECT_TRUE(n->BordDroitSatisfait(EstCategorie176));
+    EXPECT_TRUE(n->BordGaucheSatisfait(EstCategorie53));
+    EXPECT_FALSE(n->BordGaucheSatisfaitCode(SousFonction74));
+    EXPECT_EQ(n->ChercheBordDroitSatisfaisant(EstCategorie176, false), q);
+}
+
+TEST_F(ArbreComplet, FamillesDePredicats)
+{
+    SArbre* n = racine;
+    // Somewhere in the sub-tree (ignorable children not entered).
+    EXPECT_TRUE(n->SatisfaitDansSousArbre(EstCategorie53));
+    EXPECT_TRUE(n->UnFilsSatisfaitDansSousArbre(EstCategorie53));
+    EXPECT_TRUE(n->UnFilsDroitSatisfaitDansSousArbre(EstCategorie53)) << "the object's determiner";
+    EXPECT_TRUE(n->UnFilsGaucheSatisfaitAvecDansSousArbre(DeCategorie, 53));
+    EXPECT_FALSE(n->UnFilsGaucheSatisfaitAvecDansSousArbre(DeCategorie, 184));
+    EXPECT_FALSE(n->UnFilsDroitSatisfaitAvecDansSousArbre(DeCategorie, 176)) << "Q is ignorable";
+    EXPECT_FALSE(n->UnFilsDroitSatisfaitAvecTerDansSousArbre(DeCategorie, 176));
+    EXPECT_TRUE(n->UnFilsDroitSatisfaitAvecBisDansSousArbre(DeCategorie, 184));
+    EXPECT_TRUE(n->UnFilsSatisfaitAvecBisDansSousArbre(DeCategorie, 184));
+    EXPECT_TRUE(n->UnFilsSatisfaitCodeDansSousArbre(SousFonction294));
+    EXPECT_TRUE(n->UnFilsDroitSatisfaitCodeDansSousArbre(SousFonction294));
+    EXPECT_FALSE(n->UnFilsDroitSatisfaitCodeDansSousArbre(SousFonction270));
+    EXPECT_TRUE(n->SatisfaitAvecCodeDansSousArbre(DeCategorieSousFonction, 53, 110));
+    EXPECT_TRUE(n->UnFilsSatisfaitAvecCodeDansSousArbre(DeCategorieSousFonction, 53));
+    EXPECT_TRUE(n->UnFilsDroitSatisfaitAvecCodeDansSousArbre(DeCategorieSousFonction, 53));
+    // One level.
+    EXPECT_TRUE(n->UnFilsSatisfait(EstCategorie53));
+    EXPECT_FALSE(n->UnFilsDroitSatisfait(EstCategorie53)) << "one level only";
+    EXPECT_TRUE(n->UnFilsGaucheSatisfait(EstCategorie53));
+    EXPECT_FALSE(n->UnFilsSatisfaitAvec(DeCategorie, 176)) << "Q is ignorable";
+    EXPECT_TRUE(n->UnFilsSatisfaitAvecBis(DeCategorie, 184));
+    EXPECT_TRUE(n->UnFilsSatisfaitCode(SousFonction294));
+    EXPECT_FALSE(n->UnFilsDroitSatisfaitCode(SousFonction270));
+    EXPECT_TRUE(n->UnFilsGaucheSatisfaitCode(SousFonction270));
+    EXPECT_TRUE(n->UnFilsGaucheSatisfaitAvecCode(DeCategorieSousFonction, 53));
+    EXPECT_FALSE(n->UnFilsDroitSatisfaitAvecCode(DeCategorieSousFonction, 53));
+    // First child that answers (no entry skipped).
+    EXPECT_EQ(n->DonneFilsSatisfaisant(EstCategorie176), q);
+    EXPECT_EQ(n->DonneFilsDroitSatisfaisant(EstCategorie176), q);
+    EXPECT_EQ(n->DonneFilsGaucheSatisfaisant(EstCategorie53), d);
+    EXPECT_EQ(n->DonneFilsGaucheSatisfaisant(EstCategorie176), nullptr);
+    EXPECT_EQ(n->DonneFilsSatisfaisantCode(SousFonction74), o);
+    EXPECT_EQ(n->DonneFilsGaucheSatisfaisantCode(SousFonction270), a);
+    EXPECT_EQ(n->DonneFilsDroitSatisfaisantCode(SousFonction41), sEtendue);
+    EXPECT_EQ(n->DonneFilsGaucheSatisfaisantAvecCode(DeCategorieSousFonction, 53), d);
+    // Tests on all children.
+    const int32_t droits[] = {45, 184};
+    const int32_t gauches[] = {53, 45};
+    EXPECT_TRUE(n->CategoriesFilsDroitsParmiV(2, droits));
+    EXPECT_FALSE(n->CategoriesFilsDroitsParmiV(1, droits));
+    EXPECT_TRUE(n->CategoriesFilsGauchesParmiV(2, gauches));
+    EXPECT_FALSE(n->CategoriesFilsGauchesParmiV(1, gauches));
+    EXPECT_TRUE(n->CategoriesFilsGauchesVerbeParmiV(2, gauches));
+    EXPECT_FALSE(n->SansFilsSignificatif(false));
+    EXPECT_FALSE(n->SansFilsDroit(false));
+    EXPECT_FALSE(n->FilsDroitsTousMarques());
+    EXPECT_FALSE(o->SansFilsGauche(false));
+    EXPECT_TRUE(o->SansFilsDroit(false));
+    EXPECT_TRUE(n->FilsDeFonctionSatisfait(110, EstCategorie53));
+    EXPECT_FALSE(n->FilsDeFonctionSatisfait(74, EstCategorie53));
+    EXPECT_TRUE(n->AFilsParCooccurrence());
+    EXPECT_TRUE(n->AUnFilsMarque());
+    EXPECT_FALSE(n->AFilsDrapeau40());
+    EXPECT_TRUE(n->NombreFilsDroitsDeFonctionEgal(294, 1));
+    EXPECT_TRUE(n->AFilsDroitDeFonctionEtCategorie(74, 45));
+    EXPECT_FALSE(n->AFilsDroitDeFonctionEtCategorie(110, 53));
+    EXPECT_TRUE(n->EstFils(q));
+    EXPECT_FALSE(n->EstFils(od));
+}
+
 // A lexeme with cooccurrence data of its own.
 class LexieAvecCoocs : public LexieEssaiMot {
 public:
