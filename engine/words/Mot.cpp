@@ -764,11 +764,6 @@ const char* Mot::DonneValeurTraitTexte(uint16_t code)
     return maLexie != nullptr ? maLexie->DonneValeurTraitTexte(code) : nullptr;
 }
 
-Mot* Mot::DonneMotDeTrait49()
-{
-    return nullptr;
-}
-
 uint64_t Mot::DonneProprietesLexicales() const
 {
     return mesProprietesLexicales;
@@ -1557,11 +1552,6 @@ bool Mot::MemeLexieHorsListeC(const Mot* autre) const
 void Mot::MetsMajusculeInitialeOctet(uint8_t v)
 {
     MetsBit(monEtatMorpho, kBitMajuscule, v != 0);
-}
-
-bool Mot::AMajusculeSignificative() const
-{
-    return false;
 }
 
 bool Mot::EstMemeLexieQue(const Mot* autre, int32_t noEntree) const

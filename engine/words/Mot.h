@@ -243,6 +243,8 @@ public:
     virtual const char* DonneValeurTraitTexte(uint16_t code);
     virtual const char* DonneSuffixeNombre() const;
     virtual const char* DonnePrefixeNombre() const;
+    // The reading named by the text of trait 49 (by lexeme number with
+    // trait 2634, else by category); the word itself without one.
     virtual Mot* DonneMotDeTrait49();
     virtual uint64_t DonneProprietesLexicales() const;
     virtual uint64_t DonneProprietesEtat() const;
@@ -462,7 +464,10 @@ public:
     virtual bool MemeLexieHorsListeC(const Mot* autre) const;
     virtual bool MemeFormeCanonique2Que(Mot* autre);
     virtual void MetsMajusculeInitialeOctet(uint8_t v);
-    virtual bool AMajusculeSignificative() const;
+    // Whether the word's initial capital means something (not the sentence
+    // start, an opening mark or a text in capitals); with `drapeau`, the
+    // capital of the fixed form.
+    virtual bool AMajusculeSignificative(bool drapeau = false) const;
     virtual bool EstMemeLexieQue(const Mot* autre, int32_t noEntree) const;
     virtual bool ANoLexie(int32_t n) const;
     virtual bool ANoEntree(int32_t n) const;

@@ -488,3 +488,68 @@ bool Mot::EstVerbeFini() const
         return ChercheMotSuivant(&EstPronomPersonnel, nullptr) != nullptr;
     return true;
 }
+
+// ---------------------------------------------------------------------------
+// Readings named by a trait, and the meaning of an initial capital
+
+Mot* Mot::DonneMotDeTrait49()
+{
+    if (!ATrait(49)) return this;
+    ServicesAnalexLexie* analex = DonneAnalex();
+    const char* texte = DonneTexteTraitBrut(49, 0);
+    if (analex == nullptr || texte == nullptr || texte[0] == 0) return this;
+    const auto n = static_cast<int>(std::strlen(texte));
+    Mot* trouve = nullptr;
+    const int32_t no = DonneNoLexie();
+    if (ATrait(2634) || no == 119119)
+        trouve = analex->DonneMot(texte, n, no == 119119 ? 119120 : no, 1);
+    else
+        trouve = analex->DonneMot(texte, n, monCodeCategorie, kCritereCategorie);
+    return trouve != nullptr ? trouve : this;
+}
+
+namespace {
+
+bool CasseAutreQueMinuscules(Mot* m, void*)
+{
+    return m->DonneCasse() != 1;
+}
+
+// An opening guillemet (the mark before a quotation).
+bool EstGuillemetOuvrant(Mot* m, void*)
+{
+    return m->EstCategorie(176) && m->DonneOctetLexieB() != 0;
+}
+
+}  // namespace
+
+bool Mot::AMajusculeSignificative(bool drapeau) const
+{
+    // The first letter of the fixed form with the flag, else of the written
+    // form, must be a capital.
+    const char* forme = drapeau ? maFormeFigee : maFormeEcrite;
+    const unsigned char initiale = forme != nullptr ? ClasseCar(forme[0]) : 0;
+    if (forme == nullptr || (initiale != kClasseMajConsonne && initiale != kClasseMajVoyelle)) return false;
+    const ServicesAnalexMot* analex = DonneServicesAnalexMot(maLexie);
+    if (monDebut == 0 && analex != nullptr && analex->DonneSorteFinPrecedente() != 1) return false;
+    if (ATrait(1318) || AIndicateurs33A36()) return false;
+    const bool lettreSeule = EstLettreSeule();
+    const uint8_t casse = DonneCasse();
+    if (casse == 2 && (!lettreSeule || !ATrait(1182))) return false;
+    if (casse == 6) {
+        const char* f = maFormeEcrite != nullptr ? maFormeEcrite : "";
+        const size_t n = std::strlen(f);
+        const auto second = n == 2 ? static_cast<unsigned char>(f[1]) : 0;
+        const bool court =
+            n == 1 || (n == 2 && (second == 39 || second == 96 || second == 171 || second == 212 || second == 213));
+        if (court && (ChercheMotSuivant(&CasseAutreQueMinuscules, nullptr) != nullptr ||
+                      ChercheMotPrecedent(&CasseAutreQueMinuscules, nullptr) != nullptr))
+            return false;
+    }
+    const uint8_t casseLexie = DonneCasseLexie();
+    if (casseLexie == 0 || casseLexie == 6) return false;
+    if (monCodeCategorie == 68 && !ATrait(1297)) return false;
+    if (lettreSeule && !ATrait(1417) && !ATrait(2151) && !ATrait(1182)) return false;
+    if (monCodeCategorie == 93 || monCodeCategorie == 84) return false;
+    return analex == nullptr || ChercheMotPrecedent(&EstGuillemetOuvrant, nullptr) == nullptr;
+}

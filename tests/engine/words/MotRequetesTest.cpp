@@ -368,10 +368,14 @@ public:
     {
         const std::string f(forme, static_cast<size_t>(longueur));
         demandes.push_back(f + "/" + std::to_string(categorie));
-        const auto it = lectures.find(f + "/" + std::to_string(categorie));
-        return critere == 5 && it != lectures.end() ? it->second : nullptr;
+        const auto it = (critere == 1 ? parNumero : lectures).find(f + "/" + std::to_string(categorie));
+        return (critere == 5 || critere == 1) && it != (critere == 1 ? parNumero : lectures).end() ? it->second
+                                                                                                   : nullptr;
     }
+    // By "form/category" (criterion 5) and by "form/lexeme number"
+    // (criterion 1).
     std::map<std::string, Mot*> lectures;
+    std::map<std::string, Mot*> parNumero;
     std::vector<std::string> demandes;
 };
 
@@ -623,6 +627,55 @@ TEST(MotCategories, FiniteVerbs)
     EXPECT_FALSE(mot->EstVerbeFini());
     LexieEssaiMot nom(&tas, 45);
     EXPECT_FALSE(NouveauMot(tas, nom, "aime")->EstVerbeFini());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MotQuestions, ReadingNamedByTrait49)
+{
+    Mot* sans = Lecture("cf.", 29);
+    EXPECT_EQ(sans->DonneMotDeTrait49(), sans);
+    Mot* abrege = Lecture("cf.", 29, {T(49)});
+    DerniereLexie().textes[49] = "confer";
+    EXPECT_EQ(abrege->DonneMotDeTrait49(), abrege) << "nothing found: the word itself";
+    Mot* confer = Lecture("confer", 29);
+    analex.lectures["confer/29"] = confer;
+    EXPECT_EQ(abrege->DonneMotDeTrait49(), confer);
+    // With trait 2634: by the word's own lexeme number.
+    Mot* propre = Lecture("cf.", 29, {T(49), T(2634)}, nullptr, 321);
+    DerniereLexie().textes[49] = "confer";
+    EXPECT_EQ(propre->DonneMotDeTrait49(), propre);
+    analex.parNumero["confer/321"] = confer;
+    EXPECT_EQ(propre->DonneMotDeTrait49(), confer);
+}
+
+TEST_F(MotQuestions, SignificantInitialCapital)
+{
+    auto Nom = [this](const char* forme, uint16_t categorie, std::vector<TraitLexie> traits, int32_t debut,
+                      uint8_t casseLexie) {
+        Mot* m = Lecture(forme, categorie, std::move(traits), forme);
+        DerniereLexie().MetsCasse(casseLexie);
+        m->MetsDebut(debut);
+        m->MetsCasse(3);
+        return m;
+    };
+    EXPECT_TRUE(Nom("Lyon", 45, {}, 2, 3)->AMajusculeSignificative());
+    EXPECT_FALSE(Nom("lyon", 45, {}, 2, 3)->AMajusculeSignificative()) << "no capital";
+    // At the start of a sentence after an ordinary end.
+    EXPECT_FALSE(Nom("Lyon", 45, {}, 0, 3)->AMajusculeSignificative());
+    EXPECT_FALSE(Nom("Lyon", 45, {T(1318)}, 2, 3)->AMajusculeSignificative());
+    EXPECT_FALSE(Nom("Lyon", 45, {}, 2, 6)->AMajusculeSignificative()) << "a lexeme of case class 6";
+    EXPECT_FALSE(Nom("Lyon", 68, {}, 2, 3)->AMajusculeSignificative());
+    EXPECT_TRUE(Nom("Lyon", 68, {T(1297)}, 2, 3)->AMajusculeSignificative());
+    EXPECT_FALSE(Nom("A", 45, {}, 2, 3)->AMajusculeSignificative()) << "a single letter without its traits";
+    EXPECT_TRUE(Nom("A", 45, {T(1417)}, 2, 3)->AMajusculeSignificative());
+    EXPECT_FALSE(Nom("H2X", 93, {}, 2, 3)->AMajusculeSignificative());
+    // In a text in capitals, only a marked single letter.
+    Mot* majuscules = Nom("LYON", 45, {}, 2, 3);
+    majuscules->MetsCasse(2);
+    EXPECT_FALSE(majuscules->AMajusculeSignificative());
 }
 
 }  // namespace
