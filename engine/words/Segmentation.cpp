@@ -343,7 +343,8 @@ std::int32_t LongueurNombreRomain(const char* mot, std::int32_t longueur)
     if (mot == nullptr || longueur <= 0) return 0;
     const std::int32_t n = std::min<std::int32_t>(longueur, 16);
     char plie[16];
-    for (std::int32_t i = 0; i < n; ++i) plie[i] = DonneMinusculeEtCasse(mot[i]);
+    for (std::int32_t i = 0; i < n; ++i)
+        plie[i] = Classe(mot[i]) > 1 && EstLettre(mot[i]) ? static_cast<char>(InfoCar(mot[i]).autreCasse) : mot[i];
     std::int32_t valeur = 0;
     return LisNombreRomain(plie, plie + n, nullptr, valeur);
 }

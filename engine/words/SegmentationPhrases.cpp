@@ -96,6 +96,17 @@ bool EstMarqueEnumeration(const char* mot, std::int32_t longueur)
     std::int32_t i = 0;
     const bool parenthese = mot[0] == '(';
     if (parenthese) i = 1;
+    if (i >= longueur) return false;
+    switch (InfoCar(mot[i]).plie) {
+        case 'm':
+        case 'd':
+        case 'c':
+        case 'l':
+        case 'x':
+        case 'v':
+        case 'i': break;
+        default: return false;
+    }
     const std::int32_t r = LongueurNombreRomain(mot + i, longueur - i);
     if (r == 0) return false;
     std::int32_t j = i + r;
@@ -313,7 +324,6 @@ bool FinitAuSautDeLigne(const char* texte, const char* fin, const char* region, 
     } else if (lignes.AvantContient(EstMajuscule) && lignes.ApresMinuscule()) {
         return true;
     }
-    const bool debutLigne = PhraseCommenceEnDebutDeLigne(debut, region, texte);
     if (!EstMarqueEnumeration(q, longueurPremier)) {
         const U u = static_cast<U>(*q);
         if (u == '"' || u == 0xC7 || u == 0xD2) {
@@ -373,6 +383,7 @@ bool FinitAuSautDeLigne(const char* texte, const char* fin, const char* region, 
         return false;
     // 10.2 Short lines.
     const auto longueurLigne = static_cast<std::int32_t>(b - lignes.DebutAvant());
+    const bool debutLigne = PhraseCommenceEnDebutDeLigne(debut, region, texte);
     const bool courte = debutLigne && longueurLigne < 60;
     const bool tresCourte = debutLigne && longueurLigne < 30;
     const bool seule = longueurLigne >= b - debut;
