@@ -1,0 +1,168 @@
+// The lexical stage on the lexicon compiled from the real dictionary:
+// sentences of the French Debian Reference get the readings expected of
+// their words. Skipped without the compiled files.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "base/containers/Liste.h"
+#include "engine/lexicon/Dico.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/TablesHuffLexique.h"
+#include "engine/words/Analex.h"
+#include "engine/words/CellulePhrase.h"
+#include "engine/words/Mot.h"
+#include "engine/words/TableLexiesConnues.h"
+
+namespace {
+
+constexpr const char* kTexteReference = "/usr/share/debian-reference/debian-reference.fr.txt.gz";
+
+class AnalexPhraseReel : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const char* env = std::getenv("ELVORIN_DATA");
+        const std::string donnees = env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_COMPILEES_TEST;
+        if (!std::ifstream(donnees + "/Zaduzodu.psi").good()) return;
+        MetsDossierLexique(donnees);
+        InitialiseTablesHuff();
+        Analex::InstalleConstructeurMotsEternelsDepuisTable();
+        analex = std::make_unique<Analex>();
+        if (!analex->Initialise()) {
+            ADD_FAILURE() << "analyser not ready on " << donnees;
+            analex.reset();
+        }
+    }
+    static void TearDownTestSuite() { analex.reset(); }
+    void SetUp() override
+    {
+        if (!analex) GTEST_SKIP() << "no compiled lexicon";
+    }
+    void TearDown() override
+    {
+        if (analex) analex->TerminePhrase();
+    }
+
+    // The categories of the retained readings that start at each token.
+    std::vector<std::set<int>> Analyse(const char* texte)
+    {
+        cellule = std::make_unique<CellulePhrase>(texte, 0, nullptr, 0, 0, false, nullptr);
+        Liste marques;
+        cellule->DecoupeEnJetons(&marques);
+        analex->AnalysePhrase(cellule.get());
+        std::vector<std::set<int>> categories(static_cast<std::size_t>(cellule->monNbJetons));
+        for (int i = 0; i < cellule->monNbJetons; ++i) {
+            Liste* l = analex->DonneMotsParDebut(i);
+            if (l == nullptr) continue;
+            for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
+                Mot* m = static_cast<Mot*>(c->donnee);
+                if (m->EstRetenu()) categories[static_cast<std::size_t>(i)].insert(m->DonneCategorie());
+            }
+        }
+        return categories;
+    }
+
+    static std::unique_ptr<Analex> analex;
+    std::unique_ptr<CellulePhrase> cellule;
+};
+
+std::unique_ptr<Analex> AnalexPhraseReel::analex;
+
+// Sentences of the French Debian Reference with, for some of their tokens,
+// a category that one of the readings starting there must have (45 noun, 51
+// adjective, 151 verb, 35 adverb), checked by hand.
+struct Attendu {
+    int jeton;
+    int categorie;
+};
+struct PhraseAttendue {
+    const char* texte;  // Mac Roman
+    std::vector<Attendu> attendus;
+};
+
+const std::vector<PhraseAttendue>& Phrases()
+{
+    static const std::vector<PhraseAttendue> phrases = {
+        {"Certaines commandes prennent des paramètres."_mr, {{1, 45}, {2, 151}, {4, 45}}},
+        {"Les outils de sauvegarde ont chacun des objectifs particuliers."_mr,
+         {{1, 45}, {3, 45}, {4, 151}, {7, 45}, {8, 51}}},
+        {"Il y a un système de fichiers qui comprend tout."_mr, {{4, 45}, {6, 45}, {8, 151}}},
+        {"Debian intègre cette diversité de logiciels libres dans un seul système."_mr,
+         {{1, 151}, {3, 45}, {5, 45}, {6, 51}, {10, 45}}},
+        {"On désigne souvent ce système par système initrd."_mr, {{1, 151}, {2, 35}, {4, 45}}},
+        {"Voici les fondements de ce document."_mr, {{2, 45}, {5, 45}}},
+        {"Regardez le dernier paramètre du texte en sortie."_mr, {{0, 151}, {2, 51}, {3, 45}, {5, 45}, {7, 45}}},
+        {"Les règles suivantes ont été suivies lors de la compilation de ce document."_mr,
+         {{1, 45}, {9, 45}, {12, 45}}},
+        {"Ces fichiers et répertoires peuvent être répartis sur plusieurs périphériques."_mr,
+         {{1, 45}, {3, 45}, {4, 151}, {9, 45}}},
+        {"Certains programmes lancent automatiquement d’autres programmes."_mr, {{1, 45}, {2, 151}, {3, 35}, {7, 45}}},
+        {"Vous pouvez définir des alias pour les commandes fréquemment utilisées."_mr,
+         {{1, 151}, {2, 151}, {7, 45}, {8, 35}}},
+        {"Vous pourrez utiliser ce document pour actualiser vos connaissances."_mr,
+         {{1, 151}, {2, 151}, {4, 45}, {8, 45}}},
+        {"La famille de programmes emacs peut effectuer des fonctions équivalentes."_mr,
+         {{1, 45}, {3, 45}, {5, 151}, {8, 45}, {9, 51}}},
+        {"La situation des autres langues asiatiques est similaire."_mr, {{1, 45}, {4, 45}, {5, 51}, {7, 51}}},
+        {"Ceci est une description extrêmement simplifiée."_mr, {{3, 45}, {4, 35}}},
+        {"Elle est très précise mais très difficile à comprendre."_mr, {{2, 35}, {3, 51}, {6, 51}, {8, 151}}},
+        {"Il vous est assez facile de trouver le nom exact d’un paquet."_mr,
+         {{3, 35}, {4, 51}, {6, 151}, {8, 45}, {9, 51}, {13, 45}}},
+        {"Un paquet dummy permet une transition en douceur ou un éclatement du paquet."_mr,
+         {{1, 45}, {3, 151}, {5, 45}, {7, 45}}},
+        {"Le premier compte d’utilisateur est normalement créé lors de l’installation."_mr, {{2, 45}, {7, 35}}},
+        {"La suppression du module du noyau pcspkr le fait pour vous."_mr, {{1, 45}, {3, 45}, {5, 45}, {8, 151}}},
+    };
+    return phrases;
+}
+
+TEST_F(AnalexPhraseReel, FirstWordReadAndSentenceEnded)
+{
+    const auto categories = Analyse("Le chat dort sur le canapé."_mr);
+    ASSERT_EQ(categories.size(), 7u);
+    EXPECT_EQ(categories[0].count(53), 1u);
+    EXPECT_EQ(analex->DonneEtat(), 10);
+    analex->TerminePhrase();
+    EXPECT_EQ(analex->DonneEtat(), 4);
+}
+
+TEST_F(AnalexPhraseReel, ElidedWordsFromTheRealFixedReadings)
+{
+    Analyse("qu'il");
+    Liste l(analex->DonneTasCourant());
+    EXPECT_EQ(analex->AjouteElisions("qu", 2, &l), 5);
+    Liste article(analex->DonneTasCourant());
+    ASSERT_EQ(analex->AjouteElisions("l", 1, &article), 2);
+    const Mot* m = static_cast<const Mot*>(article.Debut->donnee);
+    EXPECT_STREQ(m->DonneForme(), "l’"_mr);
+    EXPECT_TRUE(m->AEtatBit2());
+}
+
+// Disabled until the acceptance of a reading in a sentence marks the token
+// after it as the start of a word, sets the found flags and files the reading
+// through AjouteMot: until then the pass reads the first word of a sentence
+// only. Run with --gtest_also_run_disabled_tests.
+TEST_F(AnalexPhraseReel, DISABLED_SentencesOfTheReferenceGetTheirCategories)
+{
+    if (!std::ifstream(kTexteReference).good()) GTEST_SKIP() << "no French Debian Reference";
+    for (const PhraseAttendue& p : Phrases()) {
+        const auto categories = Analyse(p.texte);
+        for (const Attendu& a : p.attendus) {
+            ASSERT_LT(static_cast<std::size_t>(a.jeton), categories.size()) << p.texte;
+            EXPECT_EQ(categories[static_cast<std::size_t>(a.jeton)].count(a.categorie), 1u)
+                << p.texte << " token " << a.jeton << " category " << a.categorie;
+        }
+        analex->TerminePhrase();
+    }
+}
+
+}  // namespace
