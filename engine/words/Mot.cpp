@@ -1569,15 +1569,17 @@ bool Mot::ANoEntree(int32_t n) const
     return DonneNoEntree() == n;
 }
 
-bool Mot::DonneInfoMorpho2(uint8_t* octet) const
+bool Mot::DonneInfoMorpho2(uint16_t /*genre*/, uint16_t /*nombre*/, bool* drapeau) const
 {
-    if (octet != nullptr) *octet = 0;
+    if (drapeau != nullptr) *drapeau = false;
     return true;
 }
 
-int32_t Mot::DonneInfoMorpho3() const
+bool Mot::DonneInfoMorpho3(uint16_t /*genre1*/, uint16_t /*nombre1*/, uint16_t /*genre2*/, uint16_t /*nombre2*/,
+                           bool* drapeau) const
 {
-    return 0;
+    if (drapeau != nullptr) *drapeau = false;
+    return false;
 }
 
 bool Mot::DetectionEstCorrigee(uint16_t type, int32_t valeur)
@@ -2096,7 +2098,7 @@ Mot* Mot::ReprendsDe(Mot* autre)
     return autre;
 }
 
-bool Mot::ATraitsVerbe2671Et1453() const
+bool Mot::ATraitsVerbe2671Et1453(bool /*drapeau*/) const
 {
     return false;
 }

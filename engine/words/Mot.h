@@ -471,8 +471,13 @@ public:
     virtual bool EstMemeLexieQue(const Mot* autre, int32_t noEntree) const;
     virtual bool ANoLexie(int32_t n) const;
     virtual bool ANoEntree(int32_t n) const;
-    virtual bool DonneInfoMorpho2(uint8_t* octet) const;
-    virtual int32_t DonneInfoMorpho3() const;
+    // Whether a gender and number pair may go with the reading's own, by its
+    // lexeme's gender and number codes; `drapeau` tells whether the answer
+    // is decided. A plain reading clears it and answers true.
+    virtual bool DonneInfoMorpho2(uint16_t genre, uint16_t nombre, bool* drapeau) const;
+    // The same on two ordered pairs (the smaller gender first).
+    virtual bool DonneInfoMorpho3(uint16_t genre1, uint16_t nombre1, uint16_t genre2, uint16_t nombre2,
+                                  bool* drapeau) const;
     virtual bool DetectionEstCorrigee(uint16_t type, int32_t valeur);
     virtual void MetsIndicateur20(bool v);
     virtual void MetsIndicateur25(bool v);
@@ -623,7 +628,7 @@ public:
     // pool, attached to this word and associated with it; null without one.
     virtual Mot* CreeMotLie(uint16_t lexie, uint16_t categorie);
     virtual Mot* ReprendsDe(Mot* autre);
-    virtual bool ATraitsVerbe2671Et1453() const;
+    virtual bool ATraitsVerbe2671Et1453(bool drapeau = false) const;
     virtual bool FinitParMent() const;
     virtual bool FinitParPointDeuxChiffres() const;
     // The category in context, or a class of categories. A proper noun (68)

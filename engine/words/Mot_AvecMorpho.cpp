@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
 
+#include "base/bytes/TableCarsMacRoman.h"
 #include "engine/lexicon/Lexie.h"
 #include "engine/words/EtiquettesMot.h"
 
@@ -254,4 +256,75 @@ void Mot_AvecMorpho::VerifieModification(const Mot* autre)
             return CalculeModification(autre);
     }
     MetsModifie(true);
+}
+
+bool Mot_AvecMorpho::AGenreLexie23() const
+{
+    return DonneGenreLexie() == 23;
+}
+
+bool Mot_AvecMorpho::ANombreLexie6() const
+{
+    return DonneNombreLexie() == 6;
+}
+
+bool Mot_AvecMorpho::DonneInfoMorpho2(uint16_t genre, uint16_t nombre, bool* drapeau) const
+{
+    uint16_t g1 = DonneGenre(), n1 = DonneNombre(), g2 = genre, n2 = nombre;
+    if (g2 < g1 || (g2 == g1 && n2 < n1)) {
+        std::swap(g1, g2);
+        std::swap(n1, n2);
+    }
+    return DonneInfoMorpho3(g1, n1, g2, n2, drapeau);
+}
+
+bool Mot_AvecMorpho::DonneInfoMorpho3(uint16_t g1, uint16_t n1, uint16_t g2, uint16_t n2, bool* drapeau) const
+{
+    bool decide = false;
+    bool* d = drapeau != nullptr ? drapeau : &decide;
+    *d = false;
+    const uint16_t G = DonneGenreLexie();
+    const uint16_t K = DonneNombreLexie();
+    if (g1 == 1) {
+        if (G == 22) return *d = true, false;
+        if (n1 != 1) {
+            if (G == 21) return *d = true, false;
+            if (K != 0 && !ATrait(11)) return DonneInfoMorpho3(1, 1, 2, 1, d);
+            return *d = true, false;
+        }
+        if (g2 != 2) {
+            *d = K < 7;
+            return K >= 1 && K <= 6;
+        }
+        bool reponse = false;
+        if (G == 21) {
+            *d = true;
+        } else if (G == 20) {
+            // A masculine that takes the feminine by its ending: a vowel, l
+            // or r.
+            *d = true;
+            const char* lemme = DonneFormeLexie();
+            const size_t n = lemme != nullptr ? std::strlen(lemme) : 0;
+            const unsigned char c = n > 0 ? static_cast<unsigned char>(lemme[n - 1]) : 0;
+            const unsigned char k = ClasseCar(static_cast<char>(c));
+            reponse = k == kClasseMinVoyelle || k == kClasseMajVoyelle || c == 'l' || c == 'r';
+        } else if (G == 23 || G == 13 || G == 0) {
+            *d = true;
+            reponse = true;
+        } else if (G == 24 || G < 20) {
+            *d = true;
+        }
+        if (n2 != 2) return reponse;
+        *d = false;
+        return DonneInfoMorpho3(1, 1, 2, 1, d);
+    }
+    if (g1 == 2) {
+        if (G == 21) return *d = true, false;
+        if (g2 == 2) {
+            if (G > 20) return false;
+            return *d = true, true;
+        }
+        return DonneInfoMorpho3(1, 1, 2, 1, d);
+    }
+    return false;
 }

@@ -42,6 +42,11 @@ public:
     // After a change of gender or number: the lexeme's form of the current
     // gender and number in the variant asked for.
     bool RegenereForme(Mot* autre, int a) override;
+    bool AGenreLexie23() const override;
+    bool ANombreLexie6() const override;
+    bool DonneInfoMorpho2(uint16_t genre, uint16_t nombre, bool* drapeau) const override;
+    bool DonneInfoMorpho3(uint16_t genre1, uint16_t nombre1, uint16_t genre2, uint16_t nombre2,
+                          bool* drapeau) const override;
     // Whether the reading changed since it was fixed: a gender or number
     // outside the initial one (for verbs also moods, tenses, persons) is a
     // change; a narrowing is left to the finer test.

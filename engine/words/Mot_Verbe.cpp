@@ -354,7 +354,7 @@ void Mot_Verbe::FormeComposee(char* tampon, int32_t capacite, int32_t* longueur,
         else
             rendPluriel = ((code == 42 || code == 43) && pronomDevantAuxiliaire && (options & kFormeInversion) == 0 &&
                            ATrait(1453)) ||
-                          (pronomDevantAuxiliaire && ATraitsVerbe2671Et1453() && modeObjet != 1);
+                          (ATraitsVerbe2671Et1453(pronomDevantAuxiliaire) && modeObjet != 1);
         if (rendPluriel) codeParticipe = codeParticipe == 45 || codeParticipe == 47 ? 47 : 46;
     }
     FormeConjuguee(participe, sizeof participe, &np, 0, 0, 0, 0, 0, codeParticipe,
@@ -1098,4 +1098,17 @@ void Mot_Verbe::VerifieModification(const Mot* autre)
             return CalculeModification(autre);
     }
     MetsModifie(true);
+}
+
+bool Mot_Verbe::ATraitsVerbe2671Et1453(bool drapeau) const
+{
+    if (ATrait(2671) && ATrait(1453)) return true;
+    return drapeau && !ATrait(2065) && ATrait(2066);
+}
+
+bool Mot_Verbe::DonneInfoMorpho2(uint16_t /*genre*/, uint16_t /*nombre*/, bool* drapeau) const
+{
+    const bool participe = DonneModesCourants() == kParticipePasse && EstVerbeLexieA();
+    if (drapeau != nullptr) *drapeau = participe;
+    return participe;
 }

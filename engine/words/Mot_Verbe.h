@@ -106,6 +106,10 @@ public:
     // After a change of morphology: the form of the current morphology (the
     // inverted-subject form for a euphonic reading when there is one).
     bool RegenereForme(Mot* autre, int a) override;
+    // Traits 2671 and 1453; with `drapeau`, else trait 2066 without 2065.
+    bool ATraitsVerbe2671Et1453(bool drapeau = false) const override;
+    // A past participle of a verb whose lexeme says so: decided, and true.
+    bool DonneInfoMorpho2(uint16_t genre, uint16_t nombre, bool* drapeau) const override;
     // Whether the reading changed since it was fixed: a gender or number
     // outside the initial one (for verbs also moods, tenses, persons) is a
     // change; a narrowing is left to the finer test.

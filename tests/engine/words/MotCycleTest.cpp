@@ -327,3 +327,52 @@ TEST_F(MotCycle, NominalCopyWithoutReadings)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MotAvecMorphoAccord, GenderAndNumberPairsByTheLexeme)
+{
+    Tas tas(65536, 65536);
+    struct Cas {
+        const char* lemme;
+        int genre, nombre;  // the lexeme's codes
+        uint16_t g1, n1, g2, n2;
+        bool reponse, decide;
+    };
+    const Cas cas[] = {
+        {"table", 22, 0, 1, 1, 2, 1, false, true},  {"chat", 21, 0, 1, 2, 2, 2, false, true},
+        {"ciseaux", 0, 5, 1, 1, 1, 2, true, true},  {"rien", 0, 0, 1, 1, 1, 1, false, true},
+        {"rien", 0, 7, 1, 1, 1, 1, false, false},   {"normal", 20, 0, 1, 1, 2, 1, true, true},
+        {"petit", 20, 0, 1, 1, 2, 1, false, true},  {"jeune", 0, 0, 1, 1, 2, 1, true, true},
+        {"sot", 24, 0, 1, 1, 2, 1, false, true},    {"chat", 21, 0, 1, 1, 2, 1, false, true},
+        {"table", 22, 0, 2, 1, 2, 2, false, false}, {"jeune", 0, 0, 2, 1, 2, 2, true, true},
+        {"chat", 21, 0, 2, 1, 2, 1, false, true},   {"jeune", 0, 0, 1, 1, 2, 2, true, true},
+    };
+    for (const Cas& c : cas) {
+        LexieElision lexie(&tas, 51, {}, c.lemme);
+        lexie.genre = c.genre;
+        lexie.nombre = c.nombre;
+        auto* mot = new (&tas) Mot_AvecMorpho();
+        mot->InitialiseAvecMorpho(0, 1, c.lemme, c.lemme, static_cast<int32_t>(std::strlen(c.lemme)), 0, &lexie, 1, 1);
+        bool decide = !c.decide;
+        EXPECT_EQ(mot->DonneInfoMorpho3(c.g1, c.n1, c.g2, c.n2, &decide), c.reponse) << c.lemme << " " << c.g1;
+        EXPECT_EQ(decide, c.decide) << c.lemme << " " << c.g1;
+    }
+    // The pairs are ordered first: a feminine word asked about a masculine.
+    LexieElision jeune(&tas, 51, {}, "jeune");
+    auto* feminin = new (&tas) Mot_AvecMorpho();
+    feminin->InitialiseAvecMorpho(0, 1, "jeune", "jeune", 5, 0, &jeune, 2, 1);
+    bool decide = false;
+    EXPECT_TRUE(feminin->DonneInfoMorpho2(1, 1, &decide));
+    EXPECT_TRUE(decide);
+    LexieElision chose(&tas, 45, {}, "chose");
+    chose.genre = 23;
+    chose.nombre = 6;
+    auto* c = new (&tas) Mot_AvecMorpho();
+    c->InitialiseAvecMorpho(0, 1, "chose", "chose", 5, 0, &chose, 1, 1);
+    EXPECT_TRUE(c->AGenreLexie23());
+    EXPECT_TRUE(c->ANombreLexie6());
+    EXPECT_FALSE(feminin->AGenreLexie23());
+}
+
+}  // namespace

@@ -402,9 +402,9 @@ TEST_F(MotCopies, PlainMorphologyDefaults)
     LexieEssaiMot lexie(&tas, 151);
     Mot* mot = NouveauMot(tas, lexie);
     EXPECT_STREQ(mot->DonneTexteFictif(), "grrr!");
-    uint8_t octet = 9;
-    EXPECT_TRUE(mot->DonneInfoMorpho2(&octet));
-    EXPECT_EQ(octet, 0);
+    bool decide = true;
+    EXPECT_TRUE(mot->DonneInfoMorpho2(1, 1, &decide));
+    EXPECT_FALSE(decide);
     char tampon[8] = "xyz";
     int32_t longueur = 5;
     EXPECT_EQ(mot->DonneFormeConjuguee(tampon, &longueur, 1, 1, 1, 0, 0, -1, 0), nullptr);

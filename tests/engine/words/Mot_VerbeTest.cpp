@@ -443,3 +443,40 @@ TEST(Mot_VerbeConstructions, CanonicalFormsIntoThePool)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Mot_VerbePronominaux, TraitsOfPronominalVerbs)
+{
+    Tas tas(65536, 65536);
+    VerbeEssai evanouir(&tas,
+                        {{0,
+                          "\x8E"
+                          "vanouis"},
+                         {2,
+                          "\x8E"
+                          "vanouit"},
+                         {42,
+                          "\x8E"
+                          "vanouir"}},
+                        {T(2671), T(1453)});
+    Mot_Verbe* v = NouveauVerbe(tas, evanouir,
+                                "\x8E"
+                                "vanouit");
+    EXPECT_TRUE(v->ATraitsVerbe2671Et1453());
+    // Such verbs have no first and second person singular with pronouns.
+    std::vector<char> tampon(64);
+    int32_t n = -1;
+    v->FormeAvecPronoms(tampon.data(), 64, &n, nullptr, 0, 0, -1, true, false, nullptr);
+    EXPECT_EQ(n, 0);
+    v->FormeAvecPronoms(tampon.data(), 64, &n, nullptr, 2, 0, -1, true, false, nullptr);
+    EXPECT_GT(n, 0);
+    VerbeEssai autre(&tas, {{42, "x"}}, {T(2066)});
+    Mot_Verbe* w = NouveauVerbe(tas, autre, "x");
+    EXPECT_FALSE(w->ATraitsVerbe2671Et1453());
+    EXPECT_TRUE(w->ATraitsVerbe2671Et1453(true));
+    VerbeEssai bloque(&tas, {{42, "x"}}, {T(2066), T(2065)});
+    EXPECT_FALSE(NouveauVerbe(tas, bloque, "x")->ATraitsVerbe2671Et1453(true));
+}
+
+}  // namespace
