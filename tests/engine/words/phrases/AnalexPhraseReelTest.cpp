@@ -147,11 +147,7 @@ TEST_F(AnalexPhraseReel, ElidedWordsFromTheRealFixedReadings)
     EXPECT_TRUE(m->AEtatBit2());
 }
 
-// Disabled until the acceptance of a reading in a sentence marks the token
-// after it as the start of a word, sets the found flags and files the reading
-// through AjouteMot: until then the pass reads the first word of a sentence
-// only. Run with --gtest_also_run_disabled_tests.
-TEST_F(AnalexPhraseReel, DISABLED_SentencesOfTheReferenceGetTheirCategories)
+TEST_F(AnalexPhraseReel, SentencesOfTheReferenceGetTheirCategories)
 {
     if (!std::ifstream(kTexteReference).good()) GTEST_SKIP() << "no French Debian Reference";
     for (const PhraseAttendue& p : Phrases()) {
