@@ -657,6 +657,101 @@ TEST_F(CoordinationEssai, MarquesComposeesParConjoint)
     EXPECT_EQ(c->DonneMarquesCoordonne(0), 0x1u);
 }
 
+bool EstDeterminant53(SArbre* n)
+{
+    return n->DonneCategorie() == 53;
+}
+bool EstGuillemet176(SArbre* n)
+{
+    return n->DonneCategorie() == 176;
+}
+bool MemeCategorieQue(SArbre* n, SArbre* autre)
+{
+    return n->DonneCategorie() == autre->DonneCategorie();
+}
+bool NomSiOption(SArbre* n, bool option)
+{
+    return option && n->DonneCategorie() == 45;
+}
+
+// "L A et Bd Bh R": a shared determiner L (110) before the conjuncts A and
+// B (B with a determiner of its own), a shared dependant R (40) after them.
+TEST_F(CoordinationEssai, RecherchesAuxDeuxNiveaux)
+{
+    SArbre* l = Feuille(53, 0, 1);
+    SArbre* a = Feuille(45, 1, 2);
+    SArbre* bd = Feuille(53, 3, 4);
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    SArbre* b = new (&tas) SArbre(Feuille(45, 4, 5), bd, 110, 0, false, false, false, false, &tas);
+    SArbre* r = Feuille(176, 5, 6);
+    Coordonnant* c = Coordination({a, b}, {155});
+    RegleBinaire regle{};
+    regle.fonction = 110;
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    Coordonnant* d = C(c->AttacheSelonRegle(l, &regle, &tas, 0));
+    regle.fonction = 40;
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    Coordonnant* e = C(d->AttacheSelonRegle(r, &regle, &tas, 0));
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(Fonctions(e), (std::vector<uint16_t>{110, 2, 3, 2, 40}));
+
+    // Shared children first, then the current conjunct (B).
+    EXPECT_EQ(e->DonneFilsDeFonction(110), l);
+    EXPECT_EQ(e->DonneFilsDeFonction(40), r);
+    EXPECT_EQ(e->DonneFilsGaucheDeFonction(110), l);
+    EXPECT_EQ(e->DonneFilsDroitDeFonction(40), r);
+    EXPECT_EQ(e->DonneFilsDroitDeFonction(110), nullptr);
+    const int32_t codes[] = {40};
+    EXPECT_EQ(e->DonneFilsParmiV(1, codes), r);
+    EXPECT_EQ(e->DonneDernierFilsDroitSiFonction(40), r);
+    EXPECT_EQ(e->DonneDernierFilsDroitSiFonction(41), nullptr);
+    EXPECT_EQ(e->DonneFilsGaucheDeFonctionPartage(110), l);
+    EXPECT_EQ(e->DonneIntroducteurPartage(), nullptr);
+    EXPECT_TRUE(e->ADependantPartageAGauche(false));
+    EXPECT_TRUE(e->ADependantPartageADroite(false));
+    // Without the shared determiner, the current conjunct's own.
+    EXPECT_EQ(c->DonneFilsDeFonction(110), bd);
+    EXPECT_EQ(e->DonneIndiceCoordonne(), -1);
+
+    // One-level tests: shared children only while unfocused.
+    EXPECT_TRUE(e->UnFilsSatisfait(EstDeterminant53));
+    EXPECT_TRUE(e->UnFilsGaucheSatisfait(EstDeterminant53));
+    EXPECT_FALSE(e->UnFilsDroitSatisfait(EstDeterminant53));
+    EXPECT_TRUE(e->UnFilsDroitSatisfait(EstGuillemet176));
+    EXPECT_FALSE(c->UnFilsSatisfait(EstDeterminant53)) << "B's determiner is not looked at";
+    EXPECT_EQ(e->DonneFilsSatisfaisant(EstGuillemet176), r);
+    EXPECT_EQ(e->DonneFilsGaucheSatisfaisant(EstDeterminant53), l);
+    EXPECT_EQ(e->DonneFilsDroitSatisfaisant(EstDeterminant53), nullptr);
+
+    // Edges: the coordination's own first and last entries.
+    EXPECT_EQ(e->DonnePremierNoeud(), l);
+    EXPECT_EQ(e->DonneDernierNoeud(), r);
+    EXPECT_EQ(c->DonneDernierNoeud(), b->DonneDernierNoeud());
+    EXPECT_TRUE(e->BordGaucheSatisfait(EstDeterminant53));
+    EXPECT_TRUE(e->BordDroitSatisfait(EstGuillemet176));
+    EXPECT_FALSE(e->BordDroitSatisfait(EstDeterminant53));
+    EXPECT_EQ(e->DonneIndiceCoordonne(), -1);
+
+    // Predicates on the conjuncts themselves.
+    SArbre* nom = Feuille(45, 9, 10);
+    EXPECT_TRUE(e->UnCoordonneSatisfaitAvec(MemeCategorieQue, nom));
+    EXPECT_TRUE(e->TousCoordonnesSatisfontAvec(MemeCategorieQue, nom));
+    EXPECT_FALSE(e->TousCoordonnesSatisfontAvec(MemeCategorieQue, l));
+    EXPECT_TRUE(e->UnCoordonneSatisfaitOption(NomSiOption, true));
+    EXPECT_FALSE(e->UnCoordonneSatisfaitOption(NomSiOption, false));
+    // Focused on its first conjunct, the coordination also asks its shared
+    // children: the shared determiner answers for A, which has none.
+    EXPECT_TRUE(e->PremierCoordonneOuDescendantSatisfait(EstDeterminant53));
+    EXPECT_FALSE(c->PremierCoordonneOuDescendantSatisfait(EstDeterminant53)) << "A has no determiner";
+    Coordonnant* bEnTete = Coordination({b, Feuille(45, 6, 7)}, {155});
+    EXPECT_TRUE(bEnTete->PremierCoordonneOuDescendantSatisfait(EstDeterminant53));
+    EXPECT_FALSE(bEnTete->PremierCoordonneSatisfait(EstDeterminant53));
+    EXPECT_EQ(bEnTete->DonneIndiceCoordonne(), -1);
+}
+
 TEST_F(CoordinationEssai, CadresDeRechercheDesConjointsEtDesFilsPartages)
 {
     SArbre* a = Feuille(45, 1, 2);
