@@ -7,7 +7,6 @@
 // lexicon or Hunspell the run is skipped.
 
 #include <benchmark/benchmark.h>
-#include <zlib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +20,7 @@
 #include "base/bytes/UnicodeMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "bench/PhrasesReference.h"
 #include "bench/RapportRatio.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/TablesHuffLexique.h"
@@ -32,40 +32,12 @@
 
 namespace {
 
-constexpr const char* kChemin = "/usr/share/debian-reference/debian-reference.fr.txt.gz";
 constexpr std::size_t kNbJetons = 100000;
 
 std::string Variable(const char* nom, const char* defaut)
 {
     const char* v = std::getenv(nom);
     return v != nullptr && *v != 0 ? v : defaut;
-}
-
-std::string VersMacRoman(const std::string& utf8, const std::unordered_map<uint32_t, char>& inverse)
-{
-    std::string sortie;
-    sortie.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        uint32_t u = c;
-        std::size_t n = 1;
-        if (c >= 0xF0) {
-            n = 4;
-            u = c & 0x07;
-        } else if (c >= 0xE0) {
-            n = 3;
-            u = c & 0x0F;
-        } else if (c >= 0xC0) {
-            n = 2;
-            u = c & 0x1F;
-        }
-        for (std::size_t k = 1; k < n && i + k < utf8.size(); ++k)
-            u = (u << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        i += n;
-        const auto t = inverse.find(u);
-        sortie.push_back(t != inverse.end() ? t->second : '?');
-    }
-    return sortie;
 }
 
 std::string VersUtf8(const std::string& macRoman)
@@ -102,7 +74,7 @@ struct Banc {
         erreur = "Hunspell absent";
         return;
 #else
-        const std::string donnees = Variable("ELVORIN_DATA", ELVORIN_DONNEES_BANC);
+        const std::string donnees = phrases_reference::DossierDonnees();
         const std::string dossierHunspell = Variable("ELVORIN_HUNSPELL_DIR", ELVORIN_HUNSPELL_BANC);
         if (!std::ifstream(donnees + "/Zaduzodu.psi").good()) {
             erreur = "no compiled lexicon in " + donnees;
@@ -121,32 +93,25 @@ struct Banc {
             erreur = "analyser not ready";
             return;
         }
-        gzFile f = gzopen(kChemin, "rb");
-        if (f == nullptr) {
-            erreur = std::string(kChemin) + " absent";
+        const std::vector<std::string> phrases = phrases_reference::Phrases();
+        if (phrases.empty()) {
+            erreur = "the French Debian Reference is not installed";
             return;
         }
-        std::string utf8;
-        char bloc[65536];
-        int n;
-        while ((n = gzread(f, bloc, sizeof bloc)) > 0) utf8.append(bloc, static_cast<std::size_t>(n));
-        gzclose(f);
-        std::unordered_map<uint32_t, char> inverse;
-        for (int o = 0; o < 256; ++o)
-            inverse[DonneCodeUnicodeMacRoman(static_cast<unsigned char>(o))] = static_cast<char>(o);
-        const std::string texte = VersMacRoman(utf8, inverse);
         // The words: runs of letters of 2 bytes or more that both find.
         std::unordered_map<std::string, bool> verdicts;
         std::vector<std::string> candidats;
-        for (std::size_t i = 0; i < texte.size();) {
-            if (ClasseCar(texte[i]) > kClasseMajVoyelle) {
-                ++i;
-                continue;
+        for (const std::string& texte : phrases) {
+            for (std::size_t i = 0; i < texte.size();) {
+                if (ClasseCar(texte[i]) > kClasseMajVoyelle) {
+                    ++i;
+                    continue;
+                }
+                std::size_t j = i;
+                while (j < texte.size() && ClasseCar(texte[j]) <= kClasseMajVoyelle) ++j;
+                if (j - i >= 2) candidats.push_back(texte.substr(i, j - i));
+                i = j;
             }
-            std::size_t j = i;
-            while (j < texte.size() && ClasseCar(texte[j]) <= kClasseMajVoyelle) ++j;
-            if (j - i >= 2) candidats.push_back(texte.substr(i, j - i));
-            i = j;
         }
         for (const std::string& mot : candidats) {
             if (motsMacRoman.size() >= kNbJetons) break;

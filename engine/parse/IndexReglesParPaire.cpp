@@ -60,7 +60,9 @@ constexpr uint32_t IndexReglesParPaire::kPas[8];
 
 uint32_t IndexReglesParPaire::CapacitePour(std::size_t nbPaires)
 {
-    uint32_t p = static_cast<uint32_t>(nbPaires * 13 / 10);
+    // At least 1.3 × the pairs; four times as many keeps the probe of a pair
+    // without rules (most any-category look-ups) to one or two slots.
+    uint32_t p = static_cast<uint32_t>(std::max(nbPaires * 13 / 10, nbPaires * 4));
     if (p < 193) p = 193;
     p |= 1u;
     while (!EstPremier(p)) p += 2;
@@ -71,6 +73,7 @@ void IndexReglesParPaire::Vide()
 {
     mesEntrees.clear();
     mesSeries.clear();
+    monInverse = 0;
     monNbPaires = 0;
     monNbRegles = 0;
 }
@@ -78,7 +81,7 @@ void IndexReglesParPaire::Vide()
 void IndexReglesParPaire::Enregistre(uint16_t gauche, uint16_t droite, uint32_t offset)
 {
     const uint32_t capacite = static_cast<uint32_t>(mesEntrees.size());
-    uint32_t i = ((static_cast<uint32_t>(gauche) << 10) ^ droite) % capacite;
+    uint32_t i = Modulo((static_cast<uint32_t>(gauche) << 10) ^ droite);
     const uint32_t pas = kPas[gauche & 7u];
     while (mesEntrees[i].offset != kAucuneSerie) {
         i += pas;
@@ -139,7 +142,8 @@ bool IndexReglesParPaire::Construis(const RegleBinaire* regles, std::size_t nbMa
         if (i == 0 || triplets[i].gauche != triplets[i - 1].gauche || triplets[i].droite != triplets[i - 1].droite)
             ++nbPaires;
     monNbPaires = nbPaires;
-    mesEntrees.assign(CapacitePour(nbPaires), Entree{0, kAucuneSerie});
+    mesEntrees.assign(CapacitePour(nbPaires), Entree{kCleVide, kAucuneSerie});
+    monInverse = UINT64_MAX / mesEntrees.size() + 1;
     mesSeries.assign(triplets.size() + 1, 0);
 
     // 5. The runs.

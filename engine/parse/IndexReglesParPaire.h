@@ -40,12 +40,12 @@ public:
         if (mesEntrees.empty()) return kAucuneSerie;
         const uint32_t capacite = static_cast<uint32_t>(mesEntrees.size());
         const uint32_t cle = (static_cast<uint32_t>(gauche) << 10) | droite;
-        uint32_t i = ((static_cast<uint32_t>(gauche) << 10) ^ droite) % capacite;
+        uint32_t i = Modulo((static_cast<uint32_t>(gauche) << 10) ^ droite);
         const uint32_t pas = kPas[gauche & 7u];
         for (uint32_t n = 0; n < capacite; ++n) {
             const Entree& e = mesEntrees[i];
-            if (e.offset == kAucuneSerie) return kAucuneSerie;
             if (e.cle == cle) return e.offset;
+            if (e.offset == kAucuneSerie) return kAucuneSerie;
             i += pas;
             if (i >= capacite) i -= capacite;
         }
@@ -59,21 +59,32 @@ public:
     std::size_t DonneNbRegles() const { return monNbRegles; }
 
     // The capacity for `nbPaires` pairs: the smallest prime at least
-    // 1.3 × nbPaires (rounded down) and above 191.
+    // 4 × nbPaires (so above 1.3 × nbPaires) and above 191.
     static uint32_t CapacitePour(std::size_t nbPaires);
 
 private:
     static constexpr uint32_t kPas[8] = {17, 29, 47, 61, 83, 113, 149, 191};
 
     struct Entree {
-        uint32_t cle;     // left << 10 | right
+        uint32_t cle;     // left << 10 | right; kCleVide when empty
         uint32_t offset;  // kAucuneSerie: empty
     };
+    // No pair has this key (categories are 10 bits).
+    static constexpr uint32_t kCleVide = 0xFFFFFFFFu;
+
+    // x modulo the capacity without a division (x and the capacity below
+    // 2^32: the product's high half is exact).
+    uint32_t Modulo(uint32_t x) const
+    {
+        const uint64_t bas = monInverse * x;
+        return static_cast<uint32_t>((static_cast<__uint128_t>(bas) * mesEntrees.size()) >> 64);
+    }
 
     void Enregistre(uint16_t gauche, uint16_t droite, uint32_t offset);
 
     std::vector<Entree> mesEntrees;
     std::vector<uint16_t> mesSeries;
+    uint64_t monInverse = 0;  // 2^64 / capacity, rounded up
     std::size_t monNbPaires = 0;
     std::size_t monNbRegles = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/parse/ServicesEtapesAnalyseur.h"
 
+#include <typeinfo>
+
 #include "engine/parse/Analyseur.h"
 
 void* ServicesEtapesAnalyseur::DonneAnalyseurCourant()
@@ -24,6 +26,10 @@ void ServicesEtapesAnalyseur::ChercheRepetitions(void* analyseur)
 
 void InstalleServicesEtapesAnalyseur()
 {
+    // A layer above that answers all the stage's questions (deriving from
+    // this class) may have installed its object first: it is kept.
+    const ServicesEtapesAnalex* installes = DonneServicesEtapesAnalex();
+    if (typeid(*installes) != typeid(ServicesEtapesAnalex)) return;
     static ServicesEtapesAnalyseur services;
     InstalleServicesEtapesAnalex(&services);
 }

@@ -15,5 +15,6 @@ public:
     void ChercheRepetitions(void* analyseur) override;
 };
 
-// Installs one process-wide object (done once by Analyseur::Initialise).
+// Installs one process-wide object unless another one is installed (done
+// once by Analyseur::Initialise).
 void InstalleServicesEtapesAnalyseur();

@@ -16,6 +16,7 @@
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
+#include "engine/words/ServicesEtapesAnalex.h"
 
 namespace {
 
@@ -422,6 +423,23 @@ TEST_F(AnalyseurEssai, FeuillesArtificielles)
     EXPECT_EQ(analyseur.ChercheMotAjoute(2, 3, m->DonneNoLexie(), 45, 0, 0), nullptr);
     EXPECT_EQ(analyseur.ChercheMotAjoute(2, 2, m->DonneNoLexie(), 51, 0, 0), nullptr);
     EXPECT_EQ(CompteNoeuds(2), 0);  // not filed in the chart
+}
+
+// The lexical stage reaches the analyser of its thread and feeds its chart.
+TEST_F(AnalyseurEssai, LEtapeLexicaleAlimenteLAnalyseurCourant)
+{
+    ServicesEtapesAnalex* s = DonneServicesEtapesAnalex();
+    EXPECT_EQ(s->DonneAnalyseurCourant(), nullptr);
+    Phrase(2);
+    Analyseur::Courant courant(&analyseur);
+    ASSERT_EQ(s->DonneAnalyseurCourant(), &analyseur);
+    analyseur.MetsDrapeauLocal(1);
+    s->EffaceDrapeauLocal(&analyseur);
+    EXPECT_EQ(analyseur.DonneDrapeauLocal(), 0);
+    s->AjouteFeuille(&analyseur, MotDe(53, 0, 1, 128));
+    s->AjouteFeuille(&analyseur, MotDe(45, 1, 2, 128));
+    EXPECT_EQ(Compte(analyseur.DonneFeuilles()), 2);
+    s->ChercheRepetitions(&analyseur);
 }
 
 // ---- Agenda ----

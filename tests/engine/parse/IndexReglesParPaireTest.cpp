@@ -45,7 +45,7 @@ TEST(IndexReglesParPaire, CapaciteEstUnPremierAuDelaDesPas)
         EXPECT_GE(p, n * 13 / 10) << n;
     }
     EXPECT_EQ(IndexReglesParPaire::CapacitePour(0), 193u);
-    EXPECT_EQ(IndexReglesParPaire::CapacitePour(1000), 1301u);
+    EXPECT_EQ(IndexReglesParPaire::CapacitePour(1000), 4001u);
 }
 
 // 0, 1, 2 and 10 pairs, with keys chosen to share home slots: every pair is
@@ -93,7 +93,7 @@ TEST(IndexReglesParPaire, GrandeTable)
     IndexReglesParPaire index;
     ASSERT_TRUE(index.Construis(regles.data(), regles.size(), nullptr));
     EXPECT_EQ(index.DonneNbPaires(), 1600u);
-    EXPECT_GE(index.DonneCapacite(), 2080u);
+    EXPECT_GE(index.DonneCapacite(), 6400u);
     for (uint16_t g = 0; g < 40; ++g)
         for (uint16_t d = 0; d < 40; ++d)
             EXPECT_EQ(Serie(index, g, static_cast<uint16_t>(d * 14)),
