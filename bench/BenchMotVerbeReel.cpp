@@ -19,25 +19,12 @@
 #include "engine/words/Mot_Verbe.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "tests/engine/lexicon/AnalexLectures.h"
+#include "tests/engine/words/reel/AnalexVerbes.h"
 
 namespace {
 
-using essai_lexique::AnalexLectures;
+using essai_lexique::AnalexVerbes;
 using essai_lexique::LectureEnregistree;
-
-// The analyser of the benchmark: verb readings get their lexeme record.
-class AnalexVerbes : public AnalexLectures {
-public:
-    bool ConstruisLectureVerbe(const LectureVerbe& v) override
-    {
-        AnalexLectures::ConstruisLectureVerbe(v);
-        auto* verbe = new (&monTasMots) LexieVerbe();
-        if (verbe->InitialiseVerbe(this, v.adresse, v.position, 0, v.forme, static_cast<int>(std::strlen(v.forme)), 0,
-                                   '-'))
-            mesLectures.back().lexie = verbe;
-        return true;
-    }
-};
 
 struct Lexique {
     std::unique_ptr<AnalexVerbes> analex;
