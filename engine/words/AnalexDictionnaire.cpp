@@ -16,6 +16,7 @@
 #include "engine/lexicon/DevinetteVerbes.h"
 #include "engine/lexicon/Dico.h"
 #include "engine/words/Analex.h"
+#include "engine/words/AnalexComparaisons.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
 #include "engine/words/ServicesEtapesAnalex.h"
@@ -257,8 +258,8 @@ uint16_t Analex::TraiteJetonSuivant()
             if (!mesDrapeauxPasse[0]) {
                 CreeMotInconnu(ecritDebut, plie, run, t, fin, 68, 102, false, nullptr, true);
             } else if (run > 2 && DonneLectureDeCategorie(68, t, 0, false, nullptr) == nullptr &&
-                       ChercheMotDansListe([](Mot* m, void*) { return m->DonneEcart() == 0 && !m->ADrapeauMorpho0(); },
-                                           nullptr, ListeDebut(t), false) == nullptr) {
+                       ChercheMotDansListe([](Mot* m, void*) { return EstExactSansMorpho0(m); }, nullptr, ListeDebut(t),
+                                           false) == nullptr) {
                 CreeMotInconnu(ecritDebut, plie, run, t, fin, 68, 96, false, nullptr, true);
             }
         }
@@ -529,10 +530,7 @@ void Analex::AjouteNomPropreCompose(int32_t t)
             if ((m->DonneCategorie() == 69 || m->DonneCategorie() == 133) && m->DonneFin() != d) return;
         }
     if (d - t < 2) return;
-    const auto pronom = [](Mot* m, void*) {
-        const uint16_t c = m->DonneCategorie();
-        return c == 109 || c == 113 || c == 148 || c == 122;
-    };
+    const auto pronom = [](Mot* m, void*) { return EstPronomPersonnelOuDemonstratif(m); };
     if (ChercheMotDansIntervalle(d - 2, d, pronom, nullptr) != nullptr) return;
     CreeMotInconnu(ecrit, monInfo.maChaineDebut + maCellule->mesJetons[t].debutCopie, run, t, d, 68, 102, false,
                    nullptr, true);
@@ -718,8 +716,7 @@ Mot* Analex::AjouteMot(Mot* mot)
         return static_cast<unsigned char>(*p);
     };
     const auto enumerateur = [this](int32_t jeton) {
-        return ChercheMotDansListe([](Mot* m, void*) { return m->DonneCategorie() == 85; }, nullptr, ListeDebut(jeton),
-                                   false);
+        return ChercheMotDansListe([](Mot* m, void*) { return EstEnumerateur(m); }, nullptr, ListeDebut(jeton), false);
     };
     if (trait) {
         const unsigned char avant = octet(-1);

@@ -12,6 +12,7 @@
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/words/Analex.h"
+#include "engine/words/AnalexComparaisons.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
 #include "engine/words/ServicesEtapesAnalex.h"
@@ -35,11 +36,6 @@ constexpr int kIndicateurPeuFrequent = 0x80000;
 Mot* MotDe(Cellule* c)
 {
     return static_cast<Mot*>(c->donnee);
-}
-
-bool EstDebutLocution(uint16_t categorie)
-{
-    return categorie == 10 || (categorie >= 12 && categorie <= 17) || (categorie >= 54 && categorie <= 59);
 }
 
 bool EstConjonctionCoordination(uint16_t c)
@@ -462,7 +458,7 @@ void Analex::VerifieLocutions()
             if (suite != nullptr) {
                 if (m->ATrait(1104)) {
                     AppliquePourcentageRecouvrants(
-                        m, 75, [](Mot* c, void*) { return c->ADrapeauAnalyse6() || c->AIndicateurs(1u << 1); },
+                        m, 75, [](Mot* c, void*) { return EstMarqueFlag6(c); },
                         [](Mot* c, void*) {
                             c->MetsDrapeauAnalyse6(true);
                             return true;
@@ -831,10 +827,7 @@ bool Analex::ChercheFinNomsCapitalises(Liste* liste, int32_t* fin)
             trouve = true;
         } else if (m->ATrait(1104)) {
             AppliquePourcentageRecouvrants(
-                m, 75,
-                [](Mot* x, void*) {
-                    return EstDebutLocution(x->DonneCategorie()) || x->ADrapeauAnalyse7() || x->AIndicateurs(1u << 1);
-                },
+                m, 75, [](Mot* x, void*) { return EstDebutLocutionOuMarque(x); },
                 [](Mot* x, void*) {
                     x->MetsDrapeauAnalyse7(true);
                     return true;

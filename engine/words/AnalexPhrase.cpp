@@ -140,10 +140,7 @@ int Analex::RecupereAutour(int position)
         if (propose) {
             monPremierJeton = premier;
             maFinJetons = fin;
-            for (int32_t i = premier; i < fin; ++i)
-                if (Liste* l = ListeDebut(i))
-                    for (Cellule* c = l->Debut; c != nullptr; c = c->suivant)
-                        if (c->donnee != nullptr) static_cast<Mot*>(c->donnee)->RetablisPoids();
+            RetablisPoidsLectures();
             VerifieVariantes();
             VerifieLocutions();
             TraiteMotsInconnus();

@@ -96,6 +96,24 @@ TEST_F(EtapesTest, RecoveryOnOneTokenWithoutProposalRunsNoCheck)
     EXPECT_EQ(analex.DonneFinJetons(), 1);
 }
 
+TEST_F(EtapesTest, RecoveryWithAProposalRunsTheChecksOverTheWidenedWindow)
+{
+    Prepare("le chat le chat le");
+    ASSERT_EQ(analex.DonneNbJetons(), 5);
+    services.verifies.clear();
+    analex.RecupereAutour(2);
+    // Window [0, 5) around token 2; its readings come from the lexicon.
+    EXPECT_EQ(services.participes, 1);
+    EXPECT_FALSE(services.verifies.empty());
+    Liste* l = analex.DonneMotsParDebut(1);
+    ASSERT_NE(l, nullptr);
+    const Mot* chat = static_cast<const Mot*>(l->Debut->donnee);
+    // Readings made in recovery are lowered to level 5 (their halved weight is
+    // normalised again over the window).
+    EXPECT_EQ(chat->DonneNiveau(), 5);
+    EXPECT_FALSE(analex.DonneInfo().estEnRecup);
+}
+
 // A local check that reads a token past the end: the engine error ends the
 // sentence, whose readings stay filed.
 class ServicesHorsBornes : public essai_etapes::ServicesEnregistres {
