@@ -1,5 +1,8 @@
 // The per-token dictionary pass: elided readings, the filing of hyphens and
 // dashes, and the stretches of text in another language.
+#include <algorithm>
+#include <utility>
+
 #include "tests/engine/words/etapes/EtapesEssai.h"
 
 namespace {
@@ -119,6 +122,43 @@ TEST_F(EtapesTest, ReadingsInRecoveryAreHalvedAndLowered)
     e->MetsFin(1);
     e->MetsEtatElimination(1);
     EXPECT_EQ(analex.AjouteMot(e), nullptr);
+}
+
+// The categories and weights of the retained readings starting at a token.
+std::vector<std::pair<int, int>> Lectures(Analex& analex, int32_t jeton)
+{
+    std::vector<std::pair<int, int>> lues;
+    if (Liste* l = analex.DonneMotsParDebut(jeton))
+        for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
+            const Mot* m = static_cast<const Mot*>(c->donnee);
+            if (m->EstRetenu()) lues.emplace_back(m->DonneCategorie(), m->DonnePoids());
+        }
+    std::sort(lues.begin(), lues.end());
+    return lues;
+}
+
+TEST_F(EtapesTest, UnknownWordEndingLikeAnAdverbIsGuessedAdverbThenNoun)
+{
+    Prepare("il marche rapidouillement");
+    EXPECT_EQ(analex.AnalyseMotJeton(2, false), nullptr);
+    EXPECT_EQ(Lectures(analex, 2), (std::vector<std::pair<int, int>>{{35, 102}, {45, 64}}));
+}
+
+TEST_F(EtapesTest, UnknownCapitalisedWordMidSentenceIsAProperNoun)
+{
+    Prepare("il voit Zorglub demain");
+    analex.AnalyseMotJeton(2, false);
+    const auto lues = Lectures(analex, 2);
+    ASSERT_EQ(lues.size(), 1u);
+    EXPECT_EQ(lues[0].first, 68);
+}
+
+TEST_F(EtapesTest, TokenWithoutGuessesGetsNone)
+{
+    Prepare("il marche rapidouillement");
+    analex.MetsDrapeauxJeton(2, 1u << 4, true);
+    analex.AnalyseMotJeton(2, false);
+    EXPECT_TRUE(Lectures(analex, 2).empty());
 }
 
 // Every word token is marked as the start of a word (the acceptance of a
