@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/words/AppariementMarques.h"
 #include "tests/engine/words/etapes/EtapesEssai.h"
 
 namespace {
@@ -180,6 +181,33 @@ TEST_F(EtapesTest, ForeignSentenceBecomesOneReading)
     EXPECT_EQ(etranger->DonneFin(), 9);
     EXPECT_STREQ(etranger->DonneForme(), "the quick brown fox jumps over the lazy dog");
     EXPECT_EQ(etranger->DonneNoLexie(), 1022);
+}
+
+TEST_F(EtapesTest, ForeignTextInQuotesBecomesOneReading)
+{
+    const std::string texte = "Il nous a dit hier soir \xC7 the lazy dog \xC8 avant de partir";
+    Tas tas(4096, 4096);
+    Liste marques;
+    AppaireMarquesTexte(&marques, &tas, texte.data(), static_cast<int32_t>(texte.size()), 0);
+    cellule = std::make_unique<CellulePhrase>(texte.c_str(), 0, nullptr, 0, 0, false, nullptr);
+    cellule->DecoupeEnJetons(&marques);
+    ASSERT_EQ(cellule->monNbJetons, 14);
+    ASSERT_TRUE(analex.PreparePhrase(cellule.get(), cellule->monNbJetons));
+    analex.PrepareTables();
+    PasseAvecDebutsDeMots(analex);
+    // Nothing foreign starts the sentence.
+    if (Liste* debut = analex.DonneMotsParDebut(0))
+        for (Cellule* c = debut->Debut; c != nullptr; c = c->suivant) {
+            EXPECT_NE(static_cast<const Mot*>(c->donnee)->DonneNoLexie(), 1022);
+        }
+    Liste* l = analex.DonneMotsParDebut(7);
+    ASSERT_NE(l, nullptr);
+    const Mot* etranger = nullptr;
+    for (Cellule* c = l->Debut; c != nullptr; c = c->suivant)
+        if (static_cast<const Mot*>(c->donnee)->DonneNoLexie() == 1022) etranger = static_cast<const Mot*>(c->donnee);
+    ASSERT_NE(etranger, nullptr);
+    EXPECT_EQ(etranger->DonneFin(), 10);
+    EXPECT_STREQ(etranger->DonneForme(), "the lazy dog");
 }
 
 TEST_F(EtapesTest, ShortForeignTextAtTheStartIsNotTaken)
