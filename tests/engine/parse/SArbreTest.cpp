@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "base/containers/Liste.h"
@@ -1106,6 +1108,117 @@ TEST_F(ArbreComplet, FamillesDePredicats)
     EXPECT_FALSE(n->AFilsDroitDeFonctionEtCategorie(110, 53));
     EXPECT_TRUE(n->EstFils(q));
     EXPECT_FALSE(n->EstFils(od));
+}
+
+// The head-word questions of a node answer as its word does.
+TEST_F(ArbreEssai, QuestionsTransmisesAuMotNoyau)
+{
+    LexieEssaiMot lexie(&tas, 45, {T(12), T(300, 7)}, {S(0, 1700)});
+    Mot* mot = NouveauMot(tas, lexie, "Chat", 3, 2, 3);
+    mot->MetsIndicateurs(0x400000000ULL | 0x40000, true);
+    SArbre* n = new (&tas) SArbre(mot, &tas);
+    using Q = std::pair<std::function<int64_t(SArbre*)>, std::function<int64_t(Mot*)>>;
+    const std::vector<std::pair<const char*, Q>> questions = {
+        {"AIndicateurs",
+         {[](SArbre* x) { return x->AIndicateurs(0x40000); }, [](Mot* m) { return m->AIndicateurs(0x40000); }}},
+        {"AIndicateursB",
+         {[](SArbre* x) { return x->AIndicateursB(0x40000); }, [](Mot* m) { return m->AIndicateurs(0x40000); }}},
+        {"AIndicateursC",
+         {[](SArbre* x) { return x->AIndicateursC(0x8); }, [](Mot* m) { return m->AIndicateurs(0x8); }}},
+        {"AIndicateur34", {[](SArbre* x) { return x->AIndicateur34(); }, [](Mot*) { return 1; }}},
+        {"AIndicateur35", {[](SArbre* x) { return x->AIndicateur35(); }, [](Mot*) { return 0; }}},
+        {"AIndicateur36", {[](SArbre* x) { return x->AIndicateur36(); }, [](Mot*) { return 0; }}},
+        {"DonneOctetLexie2",
+         {[](SArbre* x) { return x->DonneOctetLexie2(); }, [](Mot* m) { return m->DonneOctetLexie2(); }}},
+        {"DonneValeurTraitEntierA",
+         {[](SArbre* x) { return x->DonneValeurTraitEntierA(300); },
+          [](Mot* m) { return m->DonneValeurTraitEntierA(300); }}},
+        {"DonneValeurTraitEntierB",
+         {[](SArbre* x) { return x->DonneValeurTraitEntierB(300); },
+          [](Mot* m) { return m->DonneValeurTraitEntierB(300); }}},
+        {"DonneCasse", {[](SArbre* x) { return x->DonneCasse(); }, [](Mot* m) { return m->DonneCasse(); }}},
+        {"DonneDebutNoyau", {[](SArbre* x) { return x->DonneDebutNoyau(); }, [](Mot*) { return 2; }}},
+        {"DonneFinNoyau", {[](SArbre* x) { return x->DonneFinNoyau(); }, [](Mot*) { return 3; }}},
+        {"DonneDebutMotNoyau",
+         {[](SArbre* x) { return x->DonneDebutMotNoyau(); }, [](Mot* m) { return m->DonneDebut(); }}},
+        {"DonneFinMotNoyau", {[](SArbre* x) { return x->DonneFinMotNoyau(); }, [](Mot* m) { return m->DonneFin(); }}},
+        {"DonneLongueurMot",
+         {[](SArbre* x) { return x->DonneLongueurMot(); }, [](Mot* m) { return m->DonneLongueur(); }}},
+        {"DonneEcart", {[](SArbre* x) { return x->DonneEcart(); }, [](Mot*) { return 3; }}},
+        {"AMotAssocie",
+         {[](SArbre* x) { return x->AMotAssocie(); }, [](Mot* m) { return m->DonneMotAssocie() != nullptr; }}},
+        {"EstMotModifie", {[](SArbre* x) { return x->EstMotModifie(); }, [](Mot*) { return 0; }}},
+        {"PorteGenre", {[](SArbre* x) { return x->PorteGenre(); }, [](Mot* m) { return m->PorteGenre(); }}},
+        {"PorteNombre", {[](SArbre* x) { return x->PorteNombre(); }, [](Mot* m) { return m->PorteNombre(); }}},
+        {"EstMorphoVariable",
+         {[](SArbre* x) { return x->EstMorphoVariable(); }, [](Mot* m) { return m->EstMorphoVariable(); }}},
+        {"EstGenreVariable",
+         {[](SArbre* x) { return x->EstGenreVariable(); }, [](Mot* m) { return m->EstGenreVariable(); }}},
+        {"EstNombreVariable",
+         {[](SArbre* x) { return x->EstNombreVariable(); }, [](Mot* m) { return m->EstNombreVariable(); }}},
+        {"ATrait", {[](SArbre* x) { return x->ATrait(12); }, [](Mot*) { return 1; }}},
+        {"ATrait absent", {[](SArbre* x) { return x->ATrait(13); }, [](Mot*) { return 0; }}},
+        {"ATraitSemantique",
+         {[](SArbre* x) { return x->ATraitSemantique(1700); }, [](Mot* m) { return m->ATraitSemantique(1700); }}},
+        {"DonneCategorieLexie",
+         {[](SArbre* x) { return x->DonneCategorieLexie(); }, [](Mot* m) { return m->DonneCategorieLexie(); }}},
+        {"FormeCommenceParVoyelle",
+         {[](SArbre* x) { return x->FormeCommenceParVoyelle(); },
+          [](Mot* m) { return m->FormeCouranteCommenceParMajuscule(); }}},
+        {"AEtatBit0", {[](SArbre* x) { return x->AEtatBit0(); }, [](Mot* m) { return m->AEtatBit0(); }}},
+        {"AEtatBit1", {[](SArbre* x) { return x->AEtatBit1(); }, [](Mot* m) { return m->AEtatBit1(); }}},
+        {"AEtatBit2", {[](SArbre* x) { return x->AEtatBit2(); }, [](Mot* m) { return m->AEtatBit2(); }}},
+        {"AEtatBit4", {[](SArbre* x) { return x->AEtatBit4(); }, [](Mot* m) { return m->AEtatBit4(); }}},
+        {"AEtatInitialBit4",
+         {[](SArbre* x) { return x->AEtatInitialBit4(); }, [](Mot* m) { return m->AEtatInitialBit4(); }}},
+        {"ADrapeauAnalyse1",
+         {[](SArbre* x) { return x->ADrapeauAnalyse1(); }, [](Mot* m) { return m->ADrapeauAnalyse1(); }}},
+        {"ADrapeauAnalyse2",
+         {[](SArbre* x) { return x->ADrapeauAnalyse2(); }, [](Mot* m) { return m->ADrapeauAnalyse2(); }}},
+        {"ADrapeauAnalyse5",
+         {[](SArbre* x) { return x->ADrapeauAnalyse5(); }, [](Mot* m) { return m->ADrapeauAnalyse5(); }}},
+        {"ADrapeauMorpho0",
+         {[](SArbre* x) { return x->ADrapeauMorpho0(); }, [](Mot* m) { return m->ADrapeauMorpho0(); }}},
+        {"AVariante64", {[](SArbre* x) { return x->AVariante64(); }, [](Mot* m) { return m->AVariante64(); }}},
+        {"AVariante4096", {[](SArbre* x) { return x->AVariante4096(); }, [](Mot* m) { return m->AVariante4096(); }}},
+        {"AMajusculeInitiale",
+         {[](SArbre* x) { return x->AMajusculeInitiale(); }, [](Mot* m) { return m->AMajusculeInitiale(); }}},
+        {"DonneGenreCourant",
+         {[](SArbre* x) { return x->DonneGenreCourant(); }, [](Mot* m) { return m->DonneGenreCourant(); }}},
+        {"DonneGenreInitial",
+         {[](SArbre* x) { return x->DonneGenreInitial(); }, [](Mot* m) { return m->DonneGenreInitial(); }}},
+        {"DonneGenreFige", {[](SArbre* x) { return x->DonneGenreFige(); }, [](Mot* m) { return m->DonneGenreFige(); }}},
+        {"DonneNombreCourant",
+         {[](SArbre* x) { return x->DonneNombreCourant(); }, [](Mot* m) { return m->DonneNombreCourant(); }}},
+        {"DonneNombreInitial",
+         {[](SArbre* x) { return x->DonneNombreInitial(); }, [](Mot* m) { return m->DonneNombreInitial(); }}},
+        {"DonneNombreFige",
+         {[](SArbre* x) { return x->DonneNombreFige(); }, [](Mot* m) { return m->DonneNombreFige(); }}},
+        {"DonneModesCourants",
+         {[](SArbre* x) { return x->DonneModesCourants(); }, [](Mot* m) { return m->DonneModesCourants(); }}},
+        {"DonnePersonnesCourantes",
+         {[](SArbre* x) { return x->DonnePersonnesCourantes(); }, [](Mot* m) { return m->DonnePersonnesCourantes(); }}},
+        {"DonneTempsCourants",
+         {[](SArbre* x) { return x->DonneTempsCourants(); }, [](Mot* m) { return m->DonneTempsCourants(); }}},
+        {"DonneNoLexie", {[](SArbre* x) { return x->DonneNoLexie(); }, [](Mot* m) { return m->DonneNoLexie(); }}},
+        {"CompteDetections",
+         {[](SArbre* x) { return x->CompteDetections(false); }, [](Mot* m) { return m->CompteDetections(false); }}},
+        {"DonneGenre", {[](SArbre* x) { return x->DonneGenre(); }, [](Mot* m) { return m->DonneGenre(); }}},
+        {"DonneModes", {[](SArbre* x) { return x->DonneModes(); }, [](Mot* m) { return m->DonneModes(); }}},
+        {"DonnePersonnes", {[](SArbre* x) { return x->DonnePersonnes(); }, [](Mot* m) { return m->DonnePersonnes(); }}},
+    };
+    for (const auto& [nom, q] : questions) EXPECT_EQ(q.first(n), q.second(mot)) << nom;
+    EXPECT_EQ(n->DonneForme(), mot->DonneForme());
+    EXPECT_STREQ(n->DonneForme(), "Chat");
+    EXPECT_EQ(n->DonneFormeLexie(), mot->DonneFormeLexie());
+    EXPECT_EQ(n->DonneNoLexie(), 7);
+    // The setters act on the word.
+    n->MetsIndicateur128();
+    n->MetsIndicateur64();
+    n->MetsIndicateur32();
+    n->MetsIndicateurs(0x800000000ULL, true);
+    EXPECT_TRUE(mot->AIndicateurs(0x800000000ULL));
+    EXPECT_TRUE(n->AIndicateur35());
 }
 
 // A lexeme with cooccurrence data of its own.
