@@ -31,22 +31,47 @@ bool LisEntier(const std::string& chemin, long& valeur)
 
 DFil::DFil(int identifiant) : monIdentifiant(identifiant), estTermine(false) {}
 
-DFil::~DFil() = default;
+// The members destroyed after this body (mutex, condition) are those the
+// thread touches last, under the mutex: once the count is back to zero the
+// thread has released them.
+DFil::~DFil()
+{
+    mutex.Verrouille();
+    AttendsFilsLibres();
+    mutex.Deverrouille();
+}
 
 int DFil::Demarre(int /*priorite*/)
 {
+    auto passerelle = std::make_unique<PasserelleCocoa>(this);
     mutex.Verrouille();
     estTermine = false;
+    ++nbFilsEnCours;
     mutex.Deverrouille();
-    auto passerelle = std::make_unique<PasserelleCocoa>(this);
     try {
         // The thread owns the bridge; nothing keeps a handle on the thread.
         std::thread([p = std::move(passerelle)] { p->execute(); }).detach();
     } catch (const std::system_error& e) {
+        MarqueFilLibre();
         MarqueTermine();
         return e.code().value() != 0 ? e.code().value() : -1;
     }
     return 0;
+}
+
+void DFil::MarqueFilLibre()
+{
+    // Signalled with the mutex held: a waiter can only wake, and the object
+    // only go, once the unlock below has let go of it.
+    mutex.Verrouille();
+    --nbFilsEnCours;
+    maCondition.ReveilTous();
+    mutex.Deverrouille();
+}
+
+void DFil::AttendsFilsLibres()
+{
+    while (nbFilsEnCours > 0) maCondition.Attends(mutex);
 }
 
 void DFil::MarqueTermine()
@@ -61,6 +86,7 @@ void DFil::AttendsFin()
 {
     mutex.Verrouille();
     while (!estTermine) maCondition.Attends(mutex);
+    AttendsFilsLibres();
     mutex.Deverrouille();
 }
 

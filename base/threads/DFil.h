@@ -17,15 +17,17 @@ public:
     // `identifiant` tells the thread or its kind to code that finds it through
     // DonneFilCourant. The thread is not started.
     explicit DFil(int identifiant);
-    // Neither stops nor waits for the thread: call AttendsFin on a started
-    // thread first.
+    // Does not stop the thread: call AttendsFin on a started thread first.
+    // Waits for any thread started here to let go of the object.
     virtual ~DFil();
 
     DFil(const DFil&) = delete;
     DFil& operator=(const DFil&) = delete;
 
-    // Returns once the body has returned; at once if it already has. Any
-    // number of threads may wait at the same time.
+    // Returns once the body has returned and its thread no longer touches
+    // the object (which may then be destroyed), even when the body called
+    // MarqueTermine itself; at once if it already has. Any number of threads
+    // may wait at the same time.
     virtual void AttendsFin();
     // Starts the body on a new thread and returns at once. The priority is
     // not applied: every thread runs at the system's default priority.
@@ -55,12 +57,19 @@ public:
 protected:
     int32_t monIdentifiant;
     bool estTermine;
-    DMutex mutex;              // guards estTermine
-    DCondAttente maCondition;  // signalled when estTermine becomes true
+    DMutex mutex;              // guards estTermine and nbFilsEnCours
+    DCondAttente maCondition;  // signalled when either of them changes
 
 private:
     friend class ::PasserelleCocoa;
     static void DefinisFilCourant(DFil* fil);
+    // Waits with `mutex` held until no started thread touches the object.
+    void AttendsFilsLibres();
+    // The last touch of the object by a thread started by Demarre.
+    void MarqueFilLibre();
+
+    // Threads started by Demarre that may still touch the object.
+    int nbFilsEnCours = 0;
 };
 
 }  // namespace bdx

@@ -23,4 +23,6 @@ void PasserelleCocoa::execute()
     }
     bdx::DFil::DefinisFilCourant(nullptr);
     monDFil->MarqueTermine();
+    // Last touch of the DFil: its waiters and its destructor go on only after.
+    monDFil->MarqueFilLibre();
 }

@@ -13,7 +13,8 @@ public:
     bdx::DFil* DFil() const { return monDFil; }
 
     // The new thread's body: makes the DFil the thread's current one, runs
-    // its Execute, then MarqueTermine. Nothing touches the DFil afterwards.
+    // its Execute, then MarqueTermine, then tells the DFil it is let go.
+    // Nothing touches the DFil afterwards.
     void execute();
 
 private:

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -97,6 +98,63 @@ TEST(DFil, RedemarrerApresLaFin)
         ASSERT_EQ(fil.Demarre(0), 0);
         fil.AttendsFin();
         EXPECT_EQ(fil.executions, i);
+    }
+}
+
+// A body that records its own end early (as analysis workers do) and goes
+// on touching the object afterwards.
+class FilQuiMarqueTot : public DFil {
+public:
+    FilQuiMarqueTot() : DFil(11) {}
+    void Execute() override
+    {
+        MarqueTermine();
+        std::this_thread::sleep_for(std::chrono::milliseconds(dureeApres));
+        corpsFini = true;
+    }
+    int dureeApres = 0;
+    std::atomic<bool> corpsFini{false};
+};
+
+// AttendsFin returns only once the thread has let go of the object, even
+// when the body marks its end before returning.
+TEST(DFil, AttendsFinAttendLaFinDuCorpsMemeMarqueeTot)
+{
+    FilQuiMarqueTot fil;
+    fil.dureeApres = 30;
+    ASSERT_EQ(fil.Demarre(0), 0);
+    fil.AttendsFin();
+    EXPECT_TRUE(fil.corpsFini.load());
+}
+
+// Objects destroyed as soon as AttendsFin returns: the thread must no longer
+// touch them (checked by the thread and address sanitizers).
+TEST(DFil, DetruitJusteApresAttendsFin)
+{
+    for (int i = 0; i < 200; ++i) {
+        auto fil = std::make_unique<FilQuiMarqueTot>();
+        ASSERT_EQ(fil->Demarre(0), 0);
+        fil->AttendsFin();
+        EXPECT_TRUE(fil->corpsFini.load());
+        fil.reset();
+        auto ordinaire = std::make_unique<FilQuiNote>();
+        ASSERT_EQ(ordinaire->Demarre(0), 0);
+        ordinaire->AttendsFin();
+        EXPECT_EQ(ordinaire->executions, 1);
+    }
+}
+
+// Restarted at once after the end of a run: the late end of the previous
+// thread does not end the next run's wait early.
+TEST(DFil, RedemarrerApresUneFinMarqueeTot)
+{
+    FilQuiMarqueTot fil;
+    fil.dureeApres = 5;
+    for (int i = 0; i < 3; ++i) {
+        fil.corpsFini = false;
+        ASSERT_EQ(fil.Demarre(0), 0);
+        fil.AttendsFin();
+        EXPECT_TRUE(fil.corpsFini.load());
     }
 }
 
