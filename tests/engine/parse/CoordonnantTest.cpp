@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/containers/Liste.h"
@@ -469,6 +471,69 @@ TEST_F(CoordinationEssai, SatisfaitSurLeSecondConjoint)
     gCible = Feuille(45, 5, 6);
     EXPECT_FALSE(c->Satisfait(NoyauCible));
     EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+}
+
+// Every operation answered over the conjuncts under focus: true when the
+// second conjunct alone satisfies, the coordination left unfocused on it.
+bool NoyauCibleAvec(SArbre* n, ValeurArbre)
+{
+    return n->DonneNoyau() == gCible->DonneNoyau();
+}
+bool NoyauCibleCode(SArbre* n, uint16_t)
+{
+    return n->DonneNoyau() == gCible->DonneNoyau();
+}
+bool NoyauCibleAvecCode(SArbre* n, ValeurArbre, uint16_t)
+{
+    return n->DonneNoyau() == gCible->DonneNoyau();
+}
+bool NoyauCibleAvecCodeEtNombre(SArbre* n, ValeurArbre, uint16_t, int32_t)
+{
+    return n->DonneNoyau() == gCible->DonneNoyau();
+}
+
+TEST_F(CoordinationEssai, FamilleSurChaqueConjointFocalise)
+{
+    SArbre* a = Feuille(45, 0, 1);
+    SArbre* b = Feuille(45, 2, 3);
+    Coordonnant* c = Coordination({a, b}, {155});
+    const std::vector<std::pair<const char*, std::function<bool(Coordonnant*)>>> operations = {
+        {"Satisfait", [](Coordonnant* x) { return x->Satisfait(NoyauCible); }},
+        {"SatisfaitCode", [](Coordonnant* x) { return x->SatisfaitCode(NoyauCibleCode, 1); }},
+        {"SatisfaitAvec", [](Coordonnant* x) { return x->SatisfaitAvec(NoyauCibleAvec, 1); }},
+        {"SatisfaitAvecBis", [](Coordonnant* x) { return x->SatisfaitAvecBis(NoyauCibleAvec, 1); }},
+        {"SatisfaitAvecCode", [](Coordonnant* x) { return x->SatisfaitAvecCode(NoyauCibleAvecCode, 1, 2); }},
+        {"SatisfaitAvecCodeBis", [](Coordonnant* x) { return x->SatisfaitAvecCodeBis(NoyauCibleAvecCode, 1, 2); }},
+        {"SatisfaitAvecCodeEtNombre",
+         [](Coordonnant* x) { return x->SatisfaitAvecCodeEtNombre(NoyauCibleAvecCodeEtNombre, 1, 2, 3); }},
+        {"SatisfaitDansSousArbre", [](Coordonnant* x) { return x->SatisfaitDansSousArbre(NoyauCible); }},
+        {"SatisfaitCodeDansSousArbre", [](Coordonnant* x) { return x->SatisfaitCodeDansSousArbre(NoyauCibleCode, 1); }},
+        {"SatisfaitAvecDansSousArbre", [](Coordonnant* x) { return x->SatisfaitAvecDansSousArbre(NoyauCibleAvec, 1); }},
+        {"SatisfaitAvecCodeDansSousArbre",
+         [](Coordonnant* x) { return x->SatisfaitAvecCodeDansSousArbre(NoyauCibleAvecCode, 1, 2); }},
+        {"SatisfaitAvecBisDansSousArbre",
+         [](Coordonnant* x) { return x->SatisfaitAvecBisDansSousArbre(NoyauCibleAvec, 1); }},
+    };
+    for (const auto& [nom, operation] : operations) {
+        gCible = b;
+        EXPECT_TRUE(operation(c)) << nom;
+        EXPECT_EQ(c->DonneIndiceCoordonne(), -1) << nom;
+        EXPECT_EQ(c->DonneNoyau(), b->DonneNoyau()) << nom;
+        gCible = a;
+        EXPECT_TRUE(operation(c)) << nom;
+        EXPECT_EQ(c->DonneNoyau(), a->DonneNoyau()) << nom << ": the walk stops at the first that holds";
+        gCible = Feuille(45, 5, 6);
+        EXPECT_FALSE(operation(c)) << nom;
+        EXPECT_EQ(c->DonneIndiceCoordonne(), -1) << nom;
+    }
+    // The marks passed up are the union over the conjuncts.
+    a->MetsMarques(0x80);
+    b->MetsMarques(0x200);
+    a->MetsMarquesEtat(0x80);
+    b->MetsMarquesEtat(0x4000000);
+    Coordonnant* d = Coordination({a, b}, {155});
+    EXPECT_EQ(d->DonneMarquesTransmises(), 0x280u);
+    EXPECT_EQ(d->DonneMarquesEtatTransmises(), 0x4000000u) << "bit 7 of the first slot is cleared by the coordinator";
 }
 
 TEST_F(CoordinationEssai, ImposeGenreEtNombre)
