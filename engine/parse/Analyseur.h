@@ -157,6 +157,8 @@ public:
     uint8_t ChercheRepetitions();
     // 1 when a quoted or bracketed segment was wrapped into a node.
     uint8_t EmballeSegments();
+    // Wraps the segment [a, b) whose mark is at its right (else left) end.
+    uint8_t EmballeSegment(int a, int b, bool marqueADroite);
     // The flag byte of the local word checks of the lexical stage.
     void MetsDrapeauLocal(uint8_t valeur) { monDrapeauLocal = valeur; }
     uint8_t DonneDrapeauLocal() const { return monDrapeauLocal; }

@@ -39,6 +39,9 @@ struct ServicesAnalyseur {
     // The sentence rules on a finished tree; detections they raise are
     // appended to `detections` (a list in the sentence pool).
     void (*appliqueReglesPhrase)(SArbre* racine, bool complete, Liste* detections) = nullptr;
+    // Raises the detection of involuntarily repeated words on a leaf (the
+    // last repeated one), found while the lexical stage ends.
+    void (*signaleRepetition)(SArbre* feuille) = nullptr;
 };
 
 void InstalleServicesAnalyseur(const ServicesAnalyseur* services);

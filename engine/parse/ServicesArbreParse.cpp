@@ -60,9 +60,10 @@ bool VerifieAuxiliaireEllipse(const SArbre* /*noeud*/, const Coordonnant* /*coor
     return false;
 }
 
-bool EstCategorieEmballee(int /*categorie*/)
+bool EstCategorieEmballee(int categorie)
 {
-    return false;
+    // The categories the wrapping of quoted and bracketed segments gives.
+    return categorie == 233 || (categorie >= 265 && categorie <= 269) || categorie == 276;
 }
 
 bool VerifieSujetCoordination(const SArbre* /*proposition*/, const SArbre* /*sujet*/)
@@ -94,9 +95,10 @@ bool EstCoordinationDeDeterminants(const Coordonnant* /*coordination*/, int /*so
     return false;
 }
 
-bool EstFonctionCombinable(uint16_t /*fonction*/)
+bool EstFonctionCombinable(uint16_t fonction)
 {
-    return false;
+    // Functions whose attachments take part in the combination test (0x0008).
+    return (DonneDrapeauxFonction(fonction) & 0x0008u) != 0;
 }
 
 bool VerifieCombinaisonMots(SArbre* /*tete*/, SArbre* /*dependant*/, const RegleBinaire* /*regle*/, bool* secondaire)
