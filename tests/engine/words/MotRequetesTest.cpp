@@ -15,9 +15,11 @@
 #include "engine/lexicon/ServicesArticles.h"
 #include "engine/lexicon/TablesCooc.h"
 #include "engine/words/Mot.h"
+#include "engine/words/Mot_Verbe.h"
 #include "engine/words/TableCategoriesGenrees.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "tests/engine/words/MotEssai.h"
+#include "tests/engine/words/VerbeEssai.h"
 
 namespace {
 
@@ -676,6 +678,40 @@ TEST_F(MotQuestions, SignificantInitialCapital)
     Mot* majuscules = Nom("LYON", 45, {}, 2, 3);
     majuscules->MetsCasse(2);
     EXPECT_FALSE(majuscules->AMajusculeSignificative());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MotQuestions, SpecialFormVariants)
+{
+    Mot* cle = Lecture("cl\x8E", 45, {T(31)});
+    DerniereLexie().textes[31] = "clef";
+    char tampon[Mot::kTailleTamponTexte];
+    EXPECT_STREQ(cle->DonneFormeVariante64(tampon), "clef");
+    EXPECT_STREQ(cle->DonneFormeVariante4096(tampon), "cl\x8E");
+    // Without a buffer: a copy in the pool.
+    EXPECT_STREQ(cle->DonneFormeVariante64(nullptr), "clef");
+}
+
+TEST(Mot_VerbeParticipes, FinalConsonantOfTheParticiple)
+{
+    Tas tas(65536, 65536);
+    VerbeEssai prendre(&tas, {{42, "prendre"}, {44, "pris"}});
+    Mot_Verbe* pris = NouveauVerbe(tas, prendre, "pris");
+    pris->MetsCategorie(205);
+    EXPECT_TRUE(pris->EstParticipeFinaleConsonne());
+    VerbeEssai aimer(&tas, FormesAimer());
+    Mot_Verbe* aime = NouveauVerbe(tas, aimer, "aim\x8E");
+    aime->MetsCategorie(205);
+    EXPECT_FALSE(aime->EstParticipeFinaleConsonne());
+    // Category 208 only with the flag; finite verbs never.
+    pris->MetsCategorie(208);
+    EXPECT_FALSE(pris->EstParticipeFinaleConsonne());
+    EXPECT_TRUE(pris->EstParticipeFinaleConsonne(true));
+    pris->MetsCategorie(151);
+    EXPECT_FALSE(pris->EstParticipeFinaleConsonne(true));
 }
 
 }  // namespace
