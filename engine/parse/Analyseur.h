@@ -159,6 +159,15 @@ public:
     uint8_t EmballeSegments();
     // Wraps the segment [a, b) whose mark is at its right (else left) end.
     uint8_t EmballeSegment(int a, int b, bool marqueADroite);
+    // Relation kinds satisfied by cooccurrence attachments (0) and those made
+    // with the entry mark (1).
+    uint16_t DonneSortesSatisfaites(int i) const { return mesSortesSatisfaites[i & 1]; }
+    void AjouteSortesSatisfaites(uint16_t bits, bool marque)
+    {
+        mesSortesSatisfaites[0] |= bits;
+        if (marque) mesSortesSatisfaites[1] |= bits;
+    }
+    void VideSortesSatisfaites() { mesSortesSatisfaites[0] = mesSortesSatisfaites[1] = 0; }
     // The flag byte of the local word checks of the lexical stage.
     void MetsDrapeauLocal(uint8_t valeur) { monDrapeauLocal = valeur; }
     uint8_t DonneDrapeauLocal() const { return monDrapeauLocal; }
@@ -214,6 +223,7 @@ private:
     uint8_t monOctetPaire = 0;
     uint8_t monDrapeauLocal = 0;
     uint8_t estEnPasseRegles = 0;
+    uint16_t mesSortesSatisfaites[2] = {};
 
     std::unique_ptr<Analex> monAnalex;
     IControleurAnalyse* monCtrlCorr = nullptr;

@@ -5,6 +5,7 @@
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/parse/Analyseur.h"
+#include "engine/parse/AnalyseurCoocs.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/IndexReglesParPaire.h"
 #include "engine/parse/RegleBinaire.h"
@@ -223,9 +224,9 @@ uint8_t Analyseur::VerifieRegle(const RegleBinaire* r, SArbre* h, SArbre* d, boo
         uint32_t w = static_cast<uint32_t>(d->DonnePoids()) * monCandidat.facteurPoids / 128u;
         if (r->facteurPoids != 0) w = w * r->facteurPoids / 128u;
         const uint8_t poids = static_cast<uint8_t>(w > 255 ? 255 : w);
-        const ServicesAnalyseur& s = DonneServicesAnalyseur();
-        auto cherche = gauche ? s.chercheCombinaisonSurBord : s.chercheCombinaisonGauche;
-        if (cherche != nullptr && cherche(h, d, poids, f)) return 0;
+        SArbre* existant = gauche ? ChercheCombinaisonSurBord(h, h, d, poids, 1, f, true)
+                                  : ChercheCombinaisonExistanteGauche(h, h, d, poids, 1, f);
+        if (existant != nullptr) return 0;
     }
     // 9. Functions with builders of their own.
     switch (f) {

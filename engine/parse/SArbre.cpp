@@ -2346,27 +2346,11 @@ bool SArbre::EstCombinaisonValide(SArbre* tete, const RegleBinaire* regle, bool*
 {
     return VerifieCombinaison(tete, regle, secondaire);
 }
-bool SArbre::RechercheRattachements(Tas* /*tas*/, ValeurArbre /*valeur*/)
-{
-    return false;
-}
-SArbre* SArbre::AttacheParCooccurrenceSelonRegle(SArbre* /*dependant*/, const RegleBinaire* /*regle*/, Tas* /*tas*/)
-{
-    return nullptr;
-}
 bool SArbre::VerifieLienFinal(const typCadreNoeud* /*cadre*/, ValeurArbre /*valeur*/)
 {
     return true;
 }
 void SArbre::VerifieNumeraux(const typCadreNoeud* /*cadre*/, uint8_t /*reglage*/) {}
-SArbre* SArbre::ChercheCombinaisonExistante(SArbre* /*dependant*/, uint16_t /*fonction*/)
-{
-    return nullptr;
-}
-SArbre* SArbre::ChercheCombinaisonExistanteDroite(SArbre* /*dependant*/, uint16_t /*fonction*/)
-{
-    return nullptr;
-}
 bool SArbre::CorrespondACombinaison(const void* /*enregistrement*/)
 {
     return false;
@@ -2386,18 +2370,6 @@ bool SArbre::VerifieCombinaisonAnalysee(const void* /*enregistrement*/)
 bool SArbre::ACoocsOuvertes()
 {
     return mesCoocs != nullptr && mesCoocs->DonnePossibles() != 0;
-}
-bool SArbre::ASorteCoocs(uint16_t /*masque*/)
-{
-    return false;
-}
-bool SArbre::ADrapeauCoocs(uint16_t /*masque*/)
-{
-    return false;
-}
-uint16_t SArbre::DonneSorteCoocsEntiere()
-{
-    return 0;
 }
 bool SArbre::RelitNoyau()
 {

@@ -164,12 +164,21 @@ public:
     virtual void RecenseAnaphores(const typCadreNoeud* cadre, Liste* liste, void* enregistrement);
     virtual void DecritArbre(const typCadreNoeud* cadre, void* sortie, Tas* tas, uint8_t octet);
     virtual void PrivatiseCoocs(Tas* tas);
-    virtual bool RechercheRattachements(Tas* tas, ValeurArbre valeur);
-    virtual SArbre* AttacheParCooccurrenceSelonRegle(SArbre* dependant, const RegleBinaire* regle, Tas* tas);
+    // Nodes that hang `dependant` on a verbal right child by a cooccurrence
+    // of it, re-hung in copies of this node, appended to `liste`.
+    virtual bool RechercheRattachements(SArbre* dependant, const RegleBinaire* regle, Tas* tas, Liste* liste);
+    // `dependant` attached by relation kind `sorte` of this node's set; null
+    // when the set does not admit it.
+    virtual SArbre* AttacheParCooccurrenceSelonRegle(SArbre* dependant, int sorte, const RegleBinaire* regle, Tas* tas,
+                                                     uint8_t sorteAttachement, uint8_t mode);
     virtual bool VerifieLienFinal(const typCadreNoeud* cadre, ValeurArbre valeur);
     virtual void VerifieNumeraux(const typCadreNoeud* cadre, uint8_t reglage);
-    virtual SArbre* ChercheCombinaisonExistante(SArbre* dependant, uint16_t fonction);
-    virtual SArbre* ChercheCombinaisonExistanteDroite(SArbre* dependant, uint16_t fonction);
+    // A chart node equal to this node with `dependant` added on the left
+    // (resp. right), of weight at least this one's × facteur / 128.
+    virtual SArbre* ChercheCombinaisonExistante(SArbre* autre, SArbre* dependant, uint32_t facteur, uint16_t x,
+                                                uint16_t y);
+    virtual SArbre* ChercheCombinaisonExistanteDroite(SArbre* autre, SArbre* dependant, uint32_t facteur, uint16_t x,
+                                                      uint16_t y);
     virtual void AppliqueAuxFilsGauches(int32_t* position, uint16_t code, uint8_t drapeau, ValeurArbre donnee,
                                         ValeurArbre valeur);
     virtual bool FilsGauchesOuNoyauSatisfont(uint16_t code);

@@ -26,11 +26,6 @@ struct ServicesAnalyseur {
     // 11).
     void (*construitSpecial)(uint16_t fonction, SArbre* tete, SArbre* dependant, const RegleBinaire* regle, Tas* tas,
                              int mode) = nullptr;
-    // The existing-combination searches of the extra weight check: true
-    // refuses the rule (head on the left: the edge search; on the right: the
-    // left search).
-    bool (*chercheCombinaisonSurBord)(SArbre* tete, SArbre* dependant, uint8_t poids, uint16_t fonction) = nullptr;
-    bool (*chercheCombinaisonGauche)(SArbre* tete, SArbre* dependant, uint8_t poids, uint16_t fonction) = nullptr;
     // A node that covers the sentence is an analysis of it; the sentence's
     // validity with the complete flag; a node usable in a cover.
     bool (*estAnalyseComplete)(SArbre* racine) = nullptr;

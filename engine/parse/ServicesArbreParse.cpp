@@ -216,3 +216,35 @@ void EtiquetteFonctionInspection(const typCadreNoeud* /*cadre*/, std::uint8_t* /
 {}
 
 void EtiquetteMotInspection(const typCadreNoeud* /*cadre*/, void* /*valeurs*/) {}
+
+bool PeutRattacherFils(SArbre* /*fils*/, std::uint16_t /*fonction*/, SArbre* /*autre*/)
+{
+    return true;
+}
+
+bool EcarteRattachementPaire(SArbre* /*noeud*/, std::uint16_t /*fonction*/)
+{
+    return false;
+}
+
+bool EcarteRattachementFils(SArbre* /*fils*/)
+{
+    return false;
+}
+
+std::uint16_t DonneFonctionAlternative(std::uint16_t /*fonction*/)
+{
+    return 0;
+}
+
+void PrepareRattachement(SArbre* /*noeud*/, SArbre* /*fils*/) {}
+
+bool ContinueSurBord(SArbre* /*fils*/, std::uint16_t /*fonction*/, const RegleBinaire* /*regle*/)
+{
+    return true;
+}
+
+bool CompareCombinaisonGauche(SArbre* /*noeud*/, std::uint16_t /*valeur*/, SArbre* /*autre*/)
+{
+    return true;
+}

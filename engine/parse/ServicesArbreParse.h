@@ -131,3 +131,23 @@ bool EstCategorieDebutProposition(std::uint16_t categorie);
 void EtiquetteNoeudInspection(const typCadreNoeud* cadre, std::uint8_t* etat, Tas* tas, Liste* liste);
 void EtiquetteFonctionInspection(const typCadreNoeud* cadre, std::uint8_t* etat, Tas* tas, Liste* liste);
 void EtiquetteMotInspection(const typCadreNoeud* cadre, void* valeurs);
+
+// ---- Tests of the cooccurrence re-attachments and the search for an
+// existing combination (neutral until the grammar predicates install theirs:
+// every re-attachment allowed, nothing skipped, no alternative function, the
+// edge search goes down the right edge, the comparison holds). ----
+// A child hung under `fonction` may be re-attached (to `autre` when given).
+bool PeutRattacherFils(SArbre* fils, std::uint16_t fonction, SArbre* autre);
+// The node's pair test for a right child's function, and the child test:
+// either holding skips the child.
+bool EcarteRattachementPaire(SArbre* noeud, std::uint16_t fonction);
+bool EcarteRattachementFils(SArbre* fils);
+// The function that replaces one a re-attached child may not keep (0: none).
+std::uint16_t DonneFonctionAlternative(std::uint16_t fonction);
+// Preparation of the candidate before a right child of `noeud` is re-attached.
+void PrepareRattachement(SArbre* noeud, SArbre* fils);
+// Whether the search for an existing combination goes on below a right-edge
+// child.
+bool ContinueSurBord(SArbre* fils, std::uint16_t fonction, const RegleBinaire* regle);
+// The extra comparison of a left-side existing combination.
+bool CompareCombinaisonGauche(SArbre* noeud, std::uint16_t valeur, SArbre* autre);

@@ -1,0 +1,69 @@
+#pragma once
+// What the analyser does with the cooccurrence sets of its nodes: attempts of
+// the relation kinds of a head's set on a dependant, the re-attachment of a
+// node's right children to another node (and of a dependant under verbal
+// right children), and the search of the chart for a node equal to a
+// combination about to be built. Everything runs on the analysing thread
+// with that thread's analyser and candidate state.
+
+#include <cstdint>
+
+class Liste;
+class Mot;
+class SArbre;
+class Tas;
+struct RegleBinaire;
+struct typFils;
+
+// The set's kind mask meets the mask (the node must have a set).
+bool ASorteCoocsSans(const SArbre* noeud, uint16_t masque);
+
+// Tries every relation kind open in the head's set, from kind 0 upward, each
+// from the same candidate state. Without `liste` the rule's condition must
+// accept the pair first and the nodes are filed in the chart; with it they
+// are made unique and appended. A node built with a candidate factor of at
+// least 96 marks its kind satisfied in the analyser (bit 64 for the kinds 6,
+// 12 and 13). Answers the number of nodes built.
+int EssaieCooccurrences(SArbre* tete, SArbre* dependant, const RegleBinaire* regle, Tas* tas, uint8_t sorteAttachement,
+                        Liste* liste);
+
+// For every node of `nouveaux`: a copy of `noeud` in which `fils` is replaced
+// by it (the weight rescaled), made unique and appended to `sortie`.
+void RemonteRattachements(SArbre* noeud, SArbre* fils, Tas* tas, Liste* nouveaux, Liste* sortie);
+// Files every node of the list in the chart, each after the candidate state
+// is put back to `sauve` (null: as it is).
+struct EtatCandidat;
+void RemonteRattachementsDansTableau(Liste* liste, const EtatCandidat* sauve);
+
+// Re-attaches the right children of `noeud` to `autre` (used by the rule
+// check); stops at the first child whose cooccurrence re-attachment added
+// nodes to the chart. Nothing for a coordination.
+void RattacheFilsDroits(SArbre* noeud, SArbre* autre, const RegleBinaire* regle, Tas* tas, uint8_t octet);
+// The rule applied to every re-attachment of `dependant` under a verbal
+// right child of `noeud`; the nodes are filed in the chart.
+void AppliqueRattachements(SArbre* noeud, SArbre* dependant, const RegleBinaire* regle, Tas* tas, uint8_t octet);
+
+// The search record of an existing combination: the node sought ends at
+// `fin`, has `noyau` as head word (when given), `dependant` as its outermost
+// left child (right side: last child) and the `nbFils` entries of `fils` as
+// its other children, and weighs at least `poidsMin`.
+struct CadreCombinaison {
+    SArbre* dependant = nullptr;
+    int fin = 0;
+    Mot* noyau = nullptr;
+    const typFils* fils = nullptr;
+    int nbFils = 0;
+    uint32_t poidsMin = 0;
+    uint16_t x = 0;
+    uint16_t y = 0;
+    SArbre* autre = nullptr;
+    bool droite = false;
+};
+bool CompareCombinaison(SArbre* noeud, const CadreCombinaison* cadre);
+// Down the right edge of `noeud`: the outermost right child (null: none, or
+// marked in strict mode) when the search does not go on below it.
+SArbre* ChercheCombinaisonSurBord(SArbre* noeud, SArbre* autre, SArbre* dependant, uint32_t facteur, uint16_t x,
+                                  uint16_t y, bool strict);
+// The right-side search asked of the outermost left child of `noeud`.
+SArbre* ChercheCombinaisonExistanteGauche(SArbre* noeud, SArbre* autre, SArbre* dependant, uint32_t facteur, uint16_t x,
+                                          uint16_t y);
