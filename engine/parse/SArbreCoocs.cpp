@@ -124,15 +124,14 @@ SArbre* SArbre::ChercheCombinaisonExistante(SArbre* autre, SArbre* d, uint32_t f
     cadre.y = y;
     cadre.autre = autre;
     cadre.droite = false;
-    // The node may start at any of this node's left children, from the
-    // outermost, or at its head word.
-    for (int i = 0; i < cadre.nbFils; ++i) {
-        const typFils& e = cadre.fils[i];
-        if (!e.A(typFils::kGauche) || e.monFils == nullptr) break;
-        if (SArbre* n = a->ChercheDansDebuts(e.monFils->DonneDebut(), CompareCombinaisonPredicat, &cadre, false))
-            return n;
+    // The dependant takes the place of this node's left children up to one
+    // of them (the record's array shrinking by one each time), then of all
+    // of them at the head word's start.
+    while (cadre.nbFils > 0 && cadre.fils[0].A(typFils::kGauche) && cadre.fils[0].monFils != nullptr) {
+        const int debut = cadre.fils[0].monFils->DonneDebut();
         ++cadre.fils;
         --cadre.nbFils;
+        if (SArbre* n = a->ChercheDansDebuts(debut, CompareCombinaisonPredicat, &cadre, false)) return n;
     }
     if (monNoyau != nullptr) {
         if (SArbre* n = a->ChercheDansDebuts(DonneDebutMotNoyau(), CompareCombinaisonPredicat, &cadre, false)) return n;

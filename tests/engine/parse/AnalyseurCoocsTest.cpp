@@ -1,0 +1,277 @@
+#include "engine/parse/AnalyseurCoocs.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
+#include "engine/lexicon/SCoocs.h"
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/DrapeauxFonction.h"
+#include "engine/parse/IControleurAnalyse.h"
+#include "engine/parse/RegleBinaire.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/ServicesArbreParse.h"
+#include "engine/parse/typFils.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+class ControleurMuet : public IControleurAnalyse {
+public:
+    void EnregistreAnalyse(CellulePhrase*, SArbre*, bool, Liste*, uint8_t) override {}
+};
+
+struct Tentative {
+    int sorte;
+    SArbre* dependant;
+    uint8_t facteurAvant;
+};
+
+// A head whose attachments by cooccurrence are scripted: each attempt is
+// noted with the candidate factor it found, then sets the factor to
+// `facteurDonne` and builds a node when `construit` is set.
+class TeteScriptee : public SArbre {
+public:
+    TeteScriptee(Mot* mot, Tas* tas) : SArbre(mot, tas), monTas(tas) {}
+    SArbre* AttacheParCooccurrenceSelonRegle(SArbre* d, int sorte, const RegleBinaire* /*regle*/, Tas* tas,
+                                             uint8_t /*sorteAttachement*/, uint8_t /*mode*/) override
+    {
+        CandidatArbre* cand = DonneCandidatCourant();
+        tentatives.push_back({sorte, d, cand->facteurPoids});
+        cand->facteurPoids = facteurDonne;
+        if (!construit) return nullptr;
+        // A node of its own for each attempt, so that each one is filed.
+        return new (tas) SArbre(this, d, static_cast<uint16_t>(100 + sorte), 1, true, false, false, false, tas);
+    }
+    // Re-attachments under the right children: noted, and one node each
+    // when `rattache` is set.
+    bool RechercheRattachements(SArbre* d, const RegleBinaire* /*regle*/, Tas* tas, Liste* liste) override
+    {
+        rattachements.push_back(d);
+        if (!rattache) return false;
+        liste->AjouteFin(new (tas) SArbre(this, d, 99, 1, false, false, false, false, tas));
+        return true;
+    }
+    std::vector<SArbre*> rattachements;
+    bool rattache = false;
+    std::vector<Tentative> tentatives;
+    uint8_t facteurDonne = 50;
+    bool construit = false;
+
+private:
+    Tas* monTas;
+};
+
+constexpr RegleBinaire kRegle = {RegleBinaire::Categories(45, 51, 0), 41, 1, 0, 0, 0, nullptr};
+
+class Coocs : public ::testing::Test {
+protected:
+    Coocs() : courant(&analyseur)
+    {
+        Analyseur::InitialiseTables();
+        EXPECT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 8));
+    }
+    ~Coocs() override
+    {
+        analyseur.TerminePhrase();
+        InstalleDrapeauxFonction();
+    }
+    Tas* T() { return analyseur.DonneTas(); }
+    Mot* MotDe(uint16_t categorie, int debut, int fin)
+    {
+        Mot* m = new (T()) Mot();
+        m->MetsCategorie(categorie);
+        m->MetsDebut(debut);
+        m->MetsFin(fin);
+        m->MetsPoids(128);
+        return m;
+    }
+    SArbre* Feuille(uint16_t categorie, int debut, int fin)
+    {
+        return new (T()) SArbre(MotDe(categorie, debut, fin), T());
+    }
+    TeteScriptee* Tete(uint16_t categorie, int debut, int fin, uint16_t sortes)
+    {
+        auto* t = new (T()) TeteScriptee(MotDe(categorie, debut, fin), T());
+        if (sortes != 0) {
+            auto* modele = new (T()) SCoocs(nullptr, T());
+            t->MetsCoocs(new (T()) SCoocs(*modele, 1, 0, sortes, 0, 0, nullptr));
+        } else {
+            t->MetsCoocs(nullptr);
+        }
+        return t;
+    }
+
+    Analyseur analyseur;
+    ControleurMuet controleur;
+    Analyseur::Courant courant;
+};
+
+TEST_F(Coocs, SansEnsembleRien)
+{
+    TeteScriptee* h = Tete(151, 0, 1, 0);
+    SArbre* d = Feuille(45, 1, 2);
+    EXPECT_FALSE(h->ACoocsOuvertes());
+    EXPECT_FALSE(h->ASorteCoocs(0xFFFF));
+    EXPECT_FALSE(h->ADrapeauCoocs(0xFFFF));
+    EXPECT_EQ(EssaieCooccurrences(h, d, &kRegle, T(), 0, nullptr), 0);
+    Liste liste;
+    EXPECT_EQ(EssaieCooccurrences(h, d, &kRegle, T(), 0, &liste), 0);
+    EXPECT_TRUE(h->tentatives.empty());
+    EXPECT_EQ(liste.Grandeur, 0);
+}
+
+TEST_F(Coocs, SortesZeroEtTroisDeuxTentativesDepuisLeMemeCandidat)
+{
+    TeteScriptee* h = Tete(151, 0, 1, 0x0009);
+    SArbre* d = Feuille(45, 1, 2);
+    EXPECT_TRUE(h->ASorteCoocs(0x0008));
+    EXPECT_FALSE(h->ASorteCoocs(0x0002));
+    EXPECT_TRUE(ASorteCoocsSans(h, 0x0001));
+    DonneCandidatCourant()->facteurPoids = 120;
+    h->facteurDonne = 50;  // each attempt lowers the factor
+    EXPECT_EQ(EssaieCooccurrences(h, d, &kRegle, T(), 0, nullptr), 0);
+    ASSERT_EQ(h->tentatives.size(), 2u);
+    EXPECT_EQ(h->tentatives[0].sorte, 0);
+    EXPECT_EQ(h->tentatives[1].sorte, 3);
+    // The second attempt starts from the state before the first.
+    EXPECT_EQ(h->tentatives[0].facteurAvant, 120);
+    EXPECT_EQ(h->tentatives[1].facteurAvant, 120);
+    EXPECT_EQ(h->tentatives[1].dependant, d);
+}
+
+TEST_F(Coocs, SorteSatisfaiteSelonLeFacteur)
+{
+    struct Cas {
+        uint16_t sortes;
+        uint8_t facteur;
+        uint8_t marqueEntree;
+        uint16_t attendu0;
+        uint16_t attendu1;
+    };
+    const Cas cas[] = {
+        {1u << 12, 96, 0, 64, 0},                             // kinds 6, 12 and 13 share bit 64
+        {1u << 12, 95, 0, 0, 0},  {1u << 6, 128, 1, 64, 64},  // with the entry mark: the second word too
+        {1u << 2, 96, 0, 4, 0},   {1u << 2, 40, 1, 0, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.sortes * 1000 + c.facteur);
+        analyseur.VideSortesSatisfaites();
+        TeteScriptee* h = Tete(151, 0, 1, c.sortes);
+        h->construit = true;
+        h->facteurDonne = c.facteur;
+        DonneCandidatCourant()->Reinitialise();
+        DonneCandidatCourant()->octetMarqueEntree = c.marqueEntree;
+        Liste liste;
+        EXPECT_EQ(EssaieCooccurrences(h, Feuille(45, 1, 2), &kRegle, T(), 0, &liste), 1);
+        EXPECT_EQ(liste.Grandeur, 1);
+        EXPECT_EQ(analyseur.DonneSortesSatisfaites(0), c.attendu0);
+        EXPECT_EQ(analyseur.DonneSortesSatisfaites(1), c.attendu1);
+    }
+}
+
+TEST_F(Coocs, SansListeLesNoeudsSontClasses)
+{
+    TeteScriptee* h = Tete(151, 0, 1, 0x0003);
+    h->construit = true;
+    const int32_t avant = analyseur.DonneNbNoeuds();
+    EXPECT_EQ(EssaieCooccurrences(h, Feuille(45, 1, 2), &kRegle, T(), 0, nullptr), 2);
+    EXPECT_EQ(analyseur.DonneNbNoeuds(), avant + 2);
+}
+
+// RattacheFilsDroits: the right children of a node re-attached to another
+// node by its cooccurrences, from the outermost; the first child whose
+// re-attachment filed nodes ends the walk.
+TEST_F(Coocs, RattacheFilsDroitsSArreteAuPremierFilsQuiAjouteDesNoeuds)
+{
+    // Function 200 takes part in the cooccurrence re-attachments.
+    static std::array<uint16_t, 300> drapeaux{};
+    drapeaux[200] = 0x0002;
+    static const TableDrapeauxFonctions table{drapeaux.data(), 300};
+    InstalleDrapeauxFonctions(&table);
+
+    SArbre* n = Feuille(45, 0, 1);
+    SArbre* c1 = Feuille(51, 1, 2);
+    SArbre* c2 = Feuille(51, 2, 3);
+    n = n->AttacheAvecFonction(c1, 200, T());
+    n = n->AttacheAvecFonction(c2, 200, T());
+    ASSERT_TRUE(n->DonneEntrees()[1].A(typFils::kDroite));
+
+    // Nodes found by the attempts of the kinds do not stop the walk: both
+    // children are tried, the outermost first.
+    TeteScriptee* o = Tete(151, 3, 4, 0x0001);
+    o->construit = true;
+    RattacheFilsDroits(n, o, &kRegle, T(), 0);
+    ASSERT_EQ(o->tentatives.size(), 2u);
+    EXPECT_EQ(o->tentatives[0].dependant, c2);
+    EXPECT_EQ(o->tentatives[1].dependant, c1);
+    EXPECT_EQ(o->rattachements.size(), 2u);
+
+    // The outermost child's re-attachment under o's right children files a
+    // node: c1 is not tried.
+    TeteScriptee* o2 = Tete(151, 3, 4, 0x0001);
+    o2->rattache = true;
+    const int32_t avant = analyseur.DonneNbNoeuds();
+    RattacheFilsDroits(n, o2, &kRegle, T(), 0);
+    ASSERT_EQ(o2->rattachements.size(), 1u);
+    EXPECT_EQ(o2->rattachements[0], c2);
+    EXPECT_EQ(o2->tentatives.size(), 1u);
+    EXPECT_GT(analyseur.DonneNbNoeuds(), avant);
+
+    // A function without the flag is not re-attached by cooccurrence.
+    drapeaux[200] = 0;
+    TeteScriptee* o3 = Tete(151, 3, 4, 0x0001);
+    RattacheFilsDroits(n, o3, &kRegle, T(), 0);
+    EXPECT_TRUE(o3->tentatives.empty());
+    EXPECT_TRUE(o3->rattachements.empty());
+
+    // A coordination re-attaches nothing; neither does a missing node.
+    RattacheFilsDroits(nullptr, o, &kRegle, T(), 0);
+    EXPECT_EQ(o->tentatives.size(), 2u);
+}
+
+// A node equal to the combination about to be built is found in the chart.
+TEST_F(Coocs, CombinaisonExistante)
+{
+    SArbre* nom = Feuille(45, 1, 2);
+    SArbre* adj = Feuille(51, 2, 3);
+    SArbre* gn = nom->AttacheAvecFonction(adj, 41, T());  // "chat noir" 1-3
+    // An artificial leaf at the head word's start taken on the left.
+    SArbre* d = Feuille(53, 1, 1);
+    SArbre* autreD = Feuille(53, 1, 1);
+    SArbre* complet = gn->AttacheAvecFonction(d, 110, T());
+    ASSERT_EQ(complet->DonneEntrees()[0].monFils, d);
+    ASSERT_EQ(analyseur.InsereNoeud(complet, nullptr, false, 0, d, nullptr), 1);
+
+    CadreCombinaison cadre;
+    cadre.dependant = d;
+    cadre.fin = 3;
+    cadre.noyau = nom->DonneNoyau();
+    cadre.fils = gn->DonneEntrees();
+    cadre.nbFils = gn->DonneNbFils();
+    EXPECT_TRUE(CompareCombinaison(complet, &cadre));
+    cadre.poidsMin = 255;
+    EXPECT_FALSE(CompareCombinaison(complet, &cadre));  // too light
+    cadre.poidsMin = 0;
+    cadre.fin = 2;
+    EXPECT_FALSE(CompareCombinaison(complet, &cadre));  // another end
+    cadre.fin = 3;
+    cadre.dependant = autreD;
+    EXPECT_FALSE(CompareCombinaison(complet, &cadre));  // another dependant
+    cadre.dependant = d;
+    cadre.nbFils = 0;
+    EXPECT_FALSE(CompareCombinaison(complet, &cadre));  // another child count
+
+    EXPECT_EQ(gn->ChercheCombinaisonExistante(gn, d, 0, 0, 0), complet);
+    EXPECT_EQ(gn->ChercheCombinaisonExistante(gn, autreD, 0, 0, 0), nullptr);
+    EXPECT_EQ(gn->ChercheCombinaisonExistante(gn, d, 512, 0, 0), nullptr);  // twice gn's weight wanted
+    // The edge search goes down to the last right child, which has none.
+    EXPECT_EQ(ChercheCombinaisonSurBord(gn, gn, d, 128, 0, 0, true), nullptr);
+    EXPECT_EQ(ChercheCombinaisonExistanteGauche(nom, nom, d, 128, 0, 0), nullptr);
+}
+
+}  // namespace
