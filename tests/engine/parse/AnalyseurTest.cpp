@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -283,13 +284,22 @@ TEST_F(AnalyseurEssai, TempsReelDuFil)
 
 TEST_F(AnalyseurEssai, CelluleDePlusDe511JetonsRefusee)
 {
-    CellulePhrase cellule("Le chat.", 0, nullptr, 0, 0, false, nullptr);
-    cellule.monNbJetons = 512;
-    EXPECT_EQ(analyseur.CorrigePhrase(&controleur, &cellule, IterListe(nullptr)), kAnalyseTropDeJetons);
+    // Cells of real tokens: n words, the last one followed by a full stop.
+    auto texte = [](int mots) {
+        std::string t;
+        for (int i = 1; i < mots; ++i) t += "a ";
+        return t + "a.";
+    };
+    CellulePhrase longue(texte(512).c_str(), 0, nullptr, 0, 0, false, nullptr);
+    longue.DecoupeEnJetons();
+    ASSERT_GT(longue.monNbJetons, 511);
+    EXPECT_EQ(analyseur.CorrigePhrase(&controleur, &longue, IterListe(nullptr)), kAnalyseTropDeJetons);
     EXPECT_EQ(analyseur.DonneCellule(), nullptr);
     EXPECT_EQ(analyseur.CorrigePhrase(&controleur, nullptr, IterListe(nullptr)), kAnalyseTropDeJetons);
-    cellule.monNbJetons = 511;
-    EXPECT_EQ(analyseur.CorrigePhrase(&controleur, &cellule, IterListe(nullptr)), kAnalyseFinie);
+    CellulePhrase limite(texte(510).c_str(), 0, nullptr, 0, 0, false, nullptr);
+    limite.DecoupeEnJetons();
+    ASSERT_EQ(limite.monNbJetons, 511);
+    EXPECT_EQ(analyseur.CorrigePhrase(&controleur, &limite, IterListe(nullptr)), kAnalyseFinie);
     EXPECT_FALSE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), -1));
 }
 
