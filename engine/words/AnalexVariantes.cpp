@@ -10,6 +10,7 @@
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "base/text/UniChaine.h"
 #include "engine/words/Analex.h"
 #include "engine/words/AnalexComparaisons.h"
 #include "engine/words/Mot.h"
@@ -375,6 +376,18 @@ void Analex::AjouteConfusions()
 
 // --- Spelling variants ---
 
+namespace {
+
+// Two forms alike but for accents, ligatures (œ against oe) and the kind of
+// blanks, dashes and apostrophes; case counts.
+bool MemeFormeSansAccentsNiLigatures(const std::string& a, const std::string& b)
+{
+    constexpr int kOptions = UniChaine::kOptionLigatures | UniChaine::kOptionAccents | UniChaine::kOptionBlancsEtPonct;
+    return UniChaine(a, UniChaine::kCodageMacRoman).Egal(UniChaine(b, UniChaine::kCodageMacRoman), kOptions);
+}
+
+}  // namespace
+
 void Analex::EliminerVariante(uint16_t trait, Mot* mot)
 {
     if (mot == nullptr || !mot->EstRetenu() || !mot->ATrait(trait)) return;
@@ -393,7 +406,7 @@ void Analex::EliminerVariante(uint16_t trait, Mot* mot)
         const std::string forme = canonique != nullptr ? canonique : "";
         if (trait == 45) {
             if (autre->DonneNoLexieReference() == mot->DonneNoLexieReference() &&
-                EgalPliesOuLigature(forme.c_str(), attendue.c_str())) {
+                MemeFormeSansAccentsNiLigatures(forme, attendue)) {
                 jumeau = autre;
                 break;
             }
@@ -669,6 +682,10 @@ void Analex::AjouteGentile(Mot* mot)
         for (Mot* m : {mot, nom})
             if (m->DonneCasse() != m->DonneCasseLexie()) m->AjouteEcart(1);
         AjouteMot(nom);
+    } else if (estRequeteMotif) {
+        // A pattern search keeps the noun only through its filters and
+        // within its count of kept readings; the filter files it.
+        FiltreLecture(nom);
     } else if (mesMotsForme != nullptr) {
         mesMotsForme->AjouteFin(nom);
     }

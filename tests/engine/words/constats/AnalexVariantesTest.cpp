@@ -253,3 +253,76 @@ TEST_F(AnalexVariantes, CaseAndMorphologyCopiedBetweenReadings)
     AppliqueCasse(2, false, true, capitales);
     EXPECT_STREQ(capitales->DonneForme(), "oNU");
 }
+
+namespace {
+
+// A record whose canonical form and text of trait 45 are given.
+class LexieVariante : public LexieEssaiMot {
+public:
+    LexieVariante(Tas* tas, std::string canonique, std::string variante, int32_t noLexie)
+        : LexieEssaiMot(tas, 45, {TraitLexie{0, 45, 0, 255}}, {}, noLexie),
+          maCanonique(std::move(canonique)),
+          maVariante(std::move(variante))
+    {}
+    char* DonneFormeCanonique(int, char* dest, int capacite, int* longueur) override
+    {
+        return Copie(maCanonique, dest, capacite, longueur);
+    }
+    int DonneTexteTraitNiveaux(int code, int, char* dest, int capacite, bool*) override
+    {
+        if (code != 45 || maVariante.empty()) return 0;
+        return Copie(maVariante, dest, capacite, nullptr) != nullptr ? static_cast<int>(maVariante.size()) : 0;
+    }
+
+private:
+    static char* Copie(const std::string& texte, char* dest, int capacite, int* longueur)
+    {
+        if (dest == nullptr || static_cast<int>(texte.size()) >= capacite) return nullptr;
+        std::memcpy(dest, texte.c_str(), texte.size() + 1);
+        if (longueur != nullptr) *longueur = static_cast<int>(texte.size());
+        return dest;
+    }
+    std::string maCanonique;
+    std::string maVariante;
+};
+
+// Of a reading with trait 45 and a reading of the same entry whose canonical
+// form is the variant (alike but for accents, ligatures and the kind of
+// apostrophes, not for case, blanks against dashes nor other letters), the one with
+// the larger distance goes.
+TEST_F(AnalexVariantes, VarianteEtSonJumeau)
+{
+    struct Cas {
+        const char* variante;
+        const char* canonique;
+        bool jumeaux;
+    };
+    const std::vector<Cas> cas = {
+        {"coeur",
+         "c\xCF"
+         "ur",
+         true},                                   // œ against oe
+        {"elite", "\x8Elite", true},              // é against e
+        {"aujourd'hui", "aujourd\xD5hui", true},  // ’ against '
+        {"porte-cle", "porte cl\x8E", false},
+        {"coeur", "cadre", false},  // the same first letter only
+        {"coeur", "Coeur", false},  // case counts
+        {"coeur", "coeurs", false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.canonique);
+        LexieVariante variante(&tas, "variante", c.variante, 40);
+        LexieVariante forme(&tas, c.canonique, "", 40);
+        Mot* mot = NouveauMot(tas, variante, "variante", 1, 2, 3);
+        Mot* autre = NouveauMot(tas, forme, "forme", 0, 2, 3);
+        analex.AjouteMotAuxListes(mot);
+        analex.AjouteMotAuxListes(autre);
+        analex.EliminerVariante(45, mot);
+        EXPECT_EQ(!mot->EstRetenu(), c.jumeaux);
+        EXPECT_TRUE(autre->EstRetenu());
+        mot->MetsEtatElimination(1);
+        autre->MetsEtatElimination(1);
+    }
+}
+
+}  // namespace
