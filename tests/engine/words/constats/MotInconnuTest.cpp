@@ -142,7 +142,10 @@ TEST_F(MotInconnu, CommonWordThatMayBeANameGetsAProperNounReading)
     predicats.peutEtreNomPropreSelonLexique = [](const Mot*) { return true; };
     InstallePredicatsLexicaux(&predicats);
     Phrase("Nous voyons Pierre ici.");
-    Mot* nom = Lecture(45, 2, 3, "Pierre");
+    // A lower-case noun met with a capital inside the sentence: its acceptance
+    // counted the case difference as one unit of distance, which is what lets
+    // the proper-noun reading made from it stand.
+    Mot* nom = Lecture(45, 2, 3, "Pierre", 7, 1);
     nom->MetsCasse(6);
     Lecture(45, 3, 4, "ici");  // lower case: no name
     analex.AjouteNomsPropresCommuns();
@@ -153,4 +156,22 @@ TEST_F(MotInconnu, CommonWordThatMayBeANameGetsAProperNounReading)
     EXPECT_TRUE(propre->AIndicateurs(0x400000000ull));
     EXPECT_EQ(NombreDetections(propre), 0);
     EXPECT_EQ(analex.DonneLectureDeCategorie(68, 3, 0, false, nullptr), nullptr);
+}
+
+TEST_F(MotInconnu, NameReadingOfAnExactCommonNounIsNotANameWithoutAVerbAtTheSamePlace)
+{
+    PredicatsLexicaux predicats;
+    predicats.peutEtreNomPropreSelonLexique = [](const Mot*) { return true; };
+    InstallePredicatsLexicaux(&predicats);
+    Phrase("Nous voyons Pierre ici.");
+    Mot* nom = Lecture(45, 2, 3, "Pierre");  // no distance: the noun fits as written
+    nom->MetsCasse(6);
+    analex.AjouteNomsPropresCommuns();
+    InstallePredicatsLexicaux(nullptr);
+    EXPECT_EQ(analex.DonneLectureDeCategorie(68, 2, 3, false, nullptr), nullptr);
+    // A verb reading there with a distance lets the name stand.
+    Lecture(151, 2, 3, "Pierre", 8, 2);
+    Mot* propre = analex.DonneLectureDeCategorie(68, 2, 3, false, nullptr);
+    ASSERT_NE(propre, nullptr);
+    EXPECT_TRUE(propre->AIndicateurs(0x400000000ull));
 }
