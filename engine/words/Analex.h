@@ -20,6 +20,7 @@ class Dico;
 class DicoAgent;
 struct JetonPhrase;
 class HacheDef;
+class Lexie;
 class Liste;
 class Mot;
 class Niveau12DeTRIE;
@@ -349,6 +350,10 @@ public:
     // Installs the builder of the fixed readings from their source list
     // (entries without a lexicon reading take reading 251).
     static void InstalleConstructeurMotsEternelsDepuisTable();
+    // The lexeme of a new copy of fixed reading n, in tas (null: the current
+    // pool); null when no copy can be made.
+    Lexie* DonneLexieEternelle(int n, Tas* tas);
+    friend int32_t DonneLongueurJeton(const Analex* analex, int32_t jeton);
     // The reading of the text of a definition entry, with the entry number as
     // lexeme number and the category (criterion 3 with `trait49`, else 2);
     // null when the entry has no text.
@@ -600,3 +605,9 @@ void CalculeFermetureChemins(uint8_t* matrice, uint8_t* bitsJetons, int32_t n);
 void FusionneCandidats(LemmeDevine* candidats, int n);
 // The lexeme number of fixed reading n (that of 251 for another number).
 int32_t DonneNoLexieMotEternel(int n);
+// The reading's text as written in its sentence (its form outside a
+// sentence) and its length; null when it has none.
+const char* DonneTexteMot(const Mot* mot, int32_t* longueur);
+// The length of a token as written (the form's length in single-form mode);
+// 0 for a token the sentence does not have.
+int32_t DonneLongueurJeton(const Analex* analex, int32_t jeton);

@@ -91,6 +91,29 @@ int DifferencesDeCasse(const char* a, const char* b, int32_t n)
 
 std::once_flag gJournalRepli;
 
+// Same initial form (the form the reading had when it was made).
+bool MemeFormeInitiale(const Mot* a, const Mot* b)
+{
+    char fa[kTailleForme];
+    char fb[kTailleForme];
+    const char* x = a->DonneFormeInitiale(fa, kTailleForme);
+    const char* y = b->DonneFormeInitiale(fb, kTailleForme);
+    return x != nullptr && y != nullptr && std::strcmp(x, y) == 0;
+}
+
+// One pass of swaps: for each position i and each later position j, the
+// readings standing there at that moment are swapped when `echange` says so.
+template <typename F>
+void PasseEchanges(Liste* liste, F echange)
+{
+    for (Cellule* i = liste->Debut; i != nullptr; i = i->suivant)
+        for (Cellule* j = i->suivant; j != nullptr; j = j->suivant) {
+            Mot* a = Lecture(i);
+            Mot* b = Lecture(j);
+            if (a != nullptr && b != nullptr && echange(a, b)) std::swap(i->donnee, j->donnee);
+        }
+}
+
 }  // namespace
 
 // --- Hooks of the lexicon's readings ---
@@ -682,10 +705,48 @@ void Analex::OrdonneLectures(Liste* liste, const char* texte, int longueur, bool
         return CompareDistance(static_cast<Mot*>(a), static_cast<Mot*>(b), static_cast<Contexte*>(x)->n);
     });
     liste->TrieABulles([](void* a, void* b) { return CompareClasseLexie(static_cast<Mot*>(a), static_cast<Mot*>(b)); });
+    // 6. Three passes of swaps: a reading the lexicon classes before one it
+    // does not class; a noun or adjective before a verb form of the same
+    // initial form that is not its lemma; noun and adjective by lexicon class.
+    PasseEchanges(liste, [](const Mot* a, const Mot* b) {
+        return a->DonneClasseLexie(true) == -1 && b->DonneClasseLexie(true) != -1 && MemeFormeInitiale(a, b);
+    });
+    PasseEchanges(liste, [&](const Mot* a, const Mot* b) {
+        const uint16_t cb = b->DonneCategorieAffichage();
+        if (a->DonneCategorieAffichage() != 151 || (cb != 51 && cb != 45) || !MemeFormeInitiale(a, b)) return false;
+        const char* initiale = a->DonneFormeInitiale(tampon, kTailleForme);
+        const char* lexie = a->DonneFormeLexie();
+        return initiale != nullptr && (lexie == nullptr || std::strcmp(initiale, lexie) != 0);
+    });
+    PasseEchanges(liste, [](const Mot* a, const Mot* b) {
+        const uint16_t ca = a->DonneCategorieAffichage();
+        const uint16_t cb = b->DonneCategorieAffichage();
+        return ((ca == 51 && cb == 45) || (ca == 45 && cb == 51)) && !CompareClasseLexie(a, b);
+    });
+    // 7. Weight, length, distance, affixes and states.
+    liste->TrieABulles([](void* a, void* b) { return ComparePoidsFort(static_cast<Mot*>(a), static_cast<Mot*>(b)); });
+    trie([](void* a, void* b, void* x) {
+        return CompareLongueurProche(static_cast<Mot*>(a), static_cast<Mot*>(b), static_cast<Contexte*>(x)->n);
+    });
+    trie([](void* a, void* b, void* x) {
+        return CompareDistanceLongue(static_cast<Mot*>(a), static_cast<Mot*>(b), static_cast<Contexte*>(x)->n);
+    });
+    liste->TrieABulles([](void* a, void* b) { return CompareTrait1293(static_cast<Mot*>(a), static_cast<Mot*>(b)); });
+    trie([](void* a, void* b, void* x) {
+        auto* k = static_cast<Contexte*>(x);
+        return CompareAffixes(static_cast<Mot*>(a), static_cast<Mot*>(b), k->texte, k->n);
+    });
+    liste->TrieABulles([](void* a, void* b) { return CompareEtat1(static_cast<Mot*>(a), static_cast<Mot*>(b)); });
+    liste->TrieABulles([](void* a, void* b) { return CompareOctetD(static_cast<Mot*>(a), static_cast<Mot*>(b)); });
+    // 8. An enumerator goes after a reading of the same initial form.
+    PasseEchanges(liste, [](const Mot* a, const Mot* b) { return EstEnumerateur(a) && MemeFormeInitiale(a, b); });
     // 9. The readings that are the text come first.
     trie([](void* a, void* b, void* x) {
         auto* k = static_cast<Contexte*>(x);
         return CompareTexteSansCasse(static_cast<Mot*>(a), static_cast<Mot*>(b), k->texte, k->n);
+    });
+    trie([](void* a, void* b, void* x) {
+        return CompareFormeExacte(static_cast<Mot*>(a), static_cast<Mot*>(b), static_cast<Contexte*>(x)->texte);
     });
     trie([](void* a, void* b, void* x) {
         auto* k = static_cast<Contexte*>(x);
@@ -1001,4 +1062,49 @@ void Analex::InstalleConstructeurMotsEternelsDepuisTable()
             }
         }
     });
+}
+
+Lexie* Analex::DonneLexieEternelle(int n, Tas* tas)
+{
+    Mot* mot = DonneMotEternel(n, tas);
+    return mot != nullptr ? mot->DonneLexieLecture() : nullptr;
+}
+
+// --- The text of a reading and of a token ---
+
+const char* DonneTexteMot(const Mot* mot, int32_t* longueur)
+{
+    if (longueur != nullptr) *longueur = 0;
+    if (mot == nullptr) return nullptr;
+    const auto* analex = dynamic_cast<const Analex*>(mot->DonneAnalex());
+    const CellulePhrase* cellule = analex != nullptr ? analex->DonneCellule() : nullptr;
+    const uint8_t etat = analex != nullptr ? analex->DonneEtat() : 0;
+    const int32_t debut = mot->DonneDebut();
+    const int32_t fin = mot->DonneFin();
+    if (etat != 1 && etat != 2 && cellule != nullptr && cellule->mesJetons != nullptr && cellule->monTexte != nullptr &&
+        debut >= 0 && fin > debut && fin <= cellule->monNbJetons) {
+        // From the first byte of its first token to the last byte of its
+        // last token, in the cell's copy of the sentence.
+        const JetonPhrase& premier = cellule->mesJetons[debut];
+        const JetonPhrase& dernier = cellule->mesJetons[fin - 1];
+        const int32_t a = premier.debut;
+        const int32_t b = dernier.debut + dernier.longueur;
+        if (a >= 0 && b >= a) {
+            if (longueur != nullptr) *longueur = b - a;
+            return cellule->monTexte + a;
+        }
+    }
+    const char* forme = mot->DonneForme();
+    if (forme != nullptr && longueur != nullptr) *longueur = Longueur(forme);
+    return forme;
+}
+
+int32_t DonneLongueurJeton(const Analex* analex, int32_t jeton)
+{
+    if (analex == nullptr) return 0;
+    const uint8_t etat = analex->monInfo.monEtat;
+    if (etat == 1 || etat == 2) return analex->maLongueurForme;
+    const CellulePhrase* cellule = analex->maCellule;
+    if (cellule == nullptr || cellule->mesJetons == nullptr || jeton < 0 || jeton >= cellule->monNbJetons) return 0;
+    return std::max<int32_t>(cellule->mesJetons[jeton].longueur, 0);
 }

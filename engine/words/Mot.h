@@ -177,6 +177,8 @@ public:
     virtual int32_t DonneValeurTraitEntierA(uint16_t code) const;
     virtual ServicesAnalexLexie* DonneAnalex() const;
     virtual Dico* DonneDico() const;
+    // The lexeme record the reading stands on (null for none).
+    Lexie* DonneLexieLecture() const { return maLexie; }
     virtual bool ATrait1131() const;
     virtual void* DonneDonneeExterne() const;
     virtual int32_t DonneNoLexieOrigine() const;
