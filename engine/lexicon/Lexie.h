@@ -303,7 +303,10 @@ public:
     virtual bool EstDansListeC() const { return EstLexieConnue9a78(); }
     virtual int32_t DonneClasse() const { return 0; }
     virtual int32_t DonneValeurSigneeA() const { return 0; }
-    virtual bool ADrapeau() const { return false; }
+    // The mark of a lexeme made by the analyser for a word missing from the
+    // lexicon.
+    virtual bool ADrapeau() const { return estMarquee; }
+    void MetsDrapeau(bool marque) { estMarquee = marque; }
     virtual uint8_t DonneOctetA() const { return mesOctetsLibres[0]; }
     virtual uint8_t DonneOctetB() const { return mesOctetsLibres[1]; }
     virtual uint8_t DonneOctetC() const { return mesOctetsLibres[2]; }
@@ -483,6 +486,7 @@ protected:
     uint8_t monDecalageRegistre = 0;
     uint8_t maCasse = 1;
     uint8_t mesMarques[2] = {};
+    bool estMarquee = false;
     char* maGraphieVariante = nullptr;
     char* maFormeVariante = nullptr;
     int32_t maLongueurVariante = 0;

@@ -153,6 +153,9 @@ Mot* Analex::CreeMotInconnu(const char* forme, const char* formeMinuscule, int32
         mot->MetsFormeLexie(tas->CopieChaine(lemme.data(), lemme.size()), static_cast<int32_t>(lemme.size()));
     }
     mot->MetsDrapeauMorpho0(true);
+    // The lexeme made here carries the mark of lexemes missing from the
+    // lexicon.
+    if (mot->DonneLexieLecture() != nullptr) mot->DonneLexieLecture()->MetsDrapeau(true);
     mot->MetsPoids(poids);
     mot->MetsDrapeauLecture2(drapeauLecture2);
     mot->MetsEcart(1);

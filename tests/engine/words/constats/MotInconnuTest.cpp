@@ -175,3 +175,19 @@ TEST_F(MotInconnu, NameReadingOfAnExactCommonNounIsNotANameWithoutAVerbAtTheSame
     ASSERT_NE(propre, nullptr);
     EXPECT_TRUE(propre->AIndicateurs(0x400000000ull));
 }
+
+// The lexeme made for a word missing from the lexicon carries the mark of
+// such lexemes (its reading then answers class 30 when asked for one), and
+// the fixed reading it was cloned from stays unmarked.
+TEST_F(MotInconnu, LexemeOfAnUnknownWordIsMarked)
+{
+    Phrase("Nous voyons Zorglub ici.");
+    for (uint16_t categorie : {51, 45, 68}) {
+        Mot* mot = Inconnu("Zorglub", 2, categorie, false);
+        ASSERT_NE(mot, nullptr) << categorie;
+        EXPECT_TRUE(mot->ADrapeauLexie()) << categorie;
+        EXPECT_EQ(mot->DonneClasseLexie(true), 30) << categorie;
+    }
+    Mot* connu = Lecture(45, 3, 4, "ici");
+    EXPECT_FALSE(connu->ADrapeauLexie());
+}
