@@ -249,6 +249,18 @@ TEST_F(AnalexFormeReel, FixedReadingsFromTheirSources)
     EXPECT_EQ(copie->DonneCategorie(), 45);
 }
 
+TEST_F(AnalexFormeReel, LexemeOfAFixedReadingCopy)
+{
+    // Each call copies the fixed reading; its lexeme is the copy's.
+    Lexie* article = analex->DonneLexieEternelle(3, nullptr);
+    ASSERT_NE(article, nullptr);
+    Mot* copie = analex->DonneMotEternel(3, nullptr);
+    ASSERT_NE(copie, nullptr);
+    EXPECT_NE(copie->DonneLexieLecture(), nullptr);
+    // A number without a source takes reading 251's lexeme.
+    EXPECT_NE(analex->DonneLexieEternelle(4, nullptr), nullptr);
+}
+
 TEST_F(AnalexFormeReel, CapitalisedTokenKeepsACorrectionWithinItsAllowance)
 {
     // A 10-letter capitalised token: distance 3 is within 0.4 x 10 for a
