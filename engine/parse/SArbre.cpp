@@ -2318,15 +2318,6 @@ bool SArbre::InterrogeCoocs(SArbre* /*autre*/, uint16_t /*code*/, ValeurArbre /*
 {
     return false;
 }
-SArbre* SArbre::AttacheParCooccurrence(SArbre* /*dependant*/, uint16_t /*fonction*/, Tas* /*tas*/,
-                                       ValeurArbre /*valeur*/)
-{
-    return nullptr;
-}
-SCoocs* SArbre::FiltreCoocsParFils(SCoocs* coocs, Tas* /*tas*/)
-{
-    return coocs;
-}
 bool SArbre::EvalueConditions(const LstCondCooc& liste, SArbre* autre, typLien* cellule, uint8_t* arret, int relation,
                               PoidsCond* poids)
 {
@@ -2337,10 +2328,6 @@ bool SArbre::EvalueConditionsAvec(const LstCondCooc& liste, SArbre* autre, uint1
 {
     uint8_t arret = 0;
     return EvalueConditionsNoeud(this, liste, autre, cellule, &arret, code, poids);
-}
-bool SArbre::ChercheCooccurrenceAvec(SArbre* /*autre*/, uint16_t /*code*/)
-{
-    return false;
 }
 bool SArbre::EstCombinaisonValide(SArbre* tete, const RegleBinaire* regle, bool* secondaire)
 {

@@ -23,6 +23,7 @@
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/parse/typFils.h"
 
+class CoocDico;
 class LstCondCooc;
 class Liste;
 class Mot;
@@ -125,7 +126,12 @@ public:
     virtual uint64_t DonneMarquesTransmises();
     virtual uint64_t DonneMarquesEtatTransmises();
     virtual bool InterrogeCoocs(SArbre* autre, uint16_t code, ValeurArbre valeur);
-    virtual SArbre* AttacheParCooccurrence(SArbre* dependant, uint16_t fonction, Tas* tas, ValeurArbre valeur);
+    // `dependant` attached under `fonction` because the dictionary entry's
+    // cooccurrence was recognised in it: null when this node's children
+    // leave the entry's new set empty.
+    virtual SArbre* AttacheParCooccurrence(SArbre* dependant, uint16_t fonction, CoocDico* entree, uint64_t marques,
+                                           uint64_t marquesEtat, bool reconnue, int sorte, const RegleBinaire* regle,
+                                           Tas* tas, uint8_t sorteAttachement);
     virtual bool TousNoeudsSatisfontMethode(const typCadreNoeud* cadre, MethodeCadre methode);
     virtual bool TousNoeudsSatisfontMethodeOctet(const typCadreNoeud* cadre, uint8_t octet, MethodeCadreOctet methode);
     virtual bool TousNoeudsSatisfontMethodeValeur(const typCadreNoeud* cadre, uint64_t valeur,
@@ -145,7 +151,11 @@ public:
     virtual void AppelleRappelDependant(const typCadreNoeud* cadre, uint16_t fonction, RappelDependant rappel,
                                         SArbre* gouverneur, uint8_t octet);
     virtual bool AppelleCondition(const RegleBinaire* regle, SArbre* tete);
-    virtual bool ChercheCooccurrenceAvec(SArbre* autre, uint16_t code);
+    // The candidates of `coocs` (a set of `autre`) that this node satisfies
+    // under the kind, as a new set (null: none, or no node or set given);
+    // its weight becomes the candidate factor. Mode 1: the strict search.
+    virtual SCoocs* ChercheCooccurrenceAvec(SArbre* autre, SCoocs* coocs, uint16_t sorte, uint16_t categorie,
+                                            uint8_t octet, Tas* tas, uint8_t mode);
     virtual bool EstCombinaisonValide(SArbre* tete, const RegleBinaire* regle, bool* secondaire);
     virtual bool SatisfaitDansSousArbre(PredicatNoeud predicat);
     virtual bool SatisfaitCodeDansSousArbre(PredicatCode predicat, uint16_t code);

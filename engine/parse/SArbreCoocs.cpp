@@ -40,30 +40,81 @@ bool ASorteCoocsSans(const SArbre* noeud, uint16_t masque)
 }
 
 // ---------------------------------------------------------------------------
-// Attachment by a relation kind of this node's set
+// Attachments made from a cooccurrence
+
+SCoocs* SArbre::ChercheCooccurrenceAvec(SArbre* autre, SCoocs* coocs, uint16_t sorte, uint16_t categorie, uint8_t octet,
+                                        Tas* tas, uint8_t /*mode*/)
+{
+    if (autre == nullptr || coocs == nullptr || sorte > 15) return nullptr;
+    // The given set is not changed: the answer is a new set.
+    SCoocs* r = coocs->Rattache(this, autre, sorte, categorie, octet, tas, false, false, nullptr);
+    if (r != nullptr) DonneCandidatCourant()->facteurPoids = r->DonnePoidsMax();
+    return r;
+}
+
+SCoocs* SArbre::FiltreCoocsParFils(SCoocs* coocs, Tas* tas)
+{
+    SArbre* porteur = DonneNoeudDesFils();
+    if (porteur == nullptr) porteur = this;
+    for (int i = 0; i < porteur->monNbFils && coocs != nullptr; ++i) {
+        const typFils& e = porteur->mesFils[i];
+        if (e.monFils == nullptr) continue;
+        const uint16_t code = DonneRelationCoocDeFonction(e.maFonction);
+        if (code == 15) continue;
+        coocs = e.monFils->ChercheCooccurrenceAvec(this, coocs, code, e.monFils->DonneCategorie(),
+                                                   e.A(typFils::kDroite) ? 1 : 0, tas, 1);
+    }
+    return coocs;
+}
+
+namespace {
+
+// The new node takes the narrowed set, the marks of the recognised kind, the
+// composition of the two mark words and the rule's weight factor.
+void FinitAttacheParCooccurrence(SArbre* n, SArbre* tete, SArbre* d, uint16_t fonction, SCoocs* coocs, uint64_t marques,
+                                 uint64_t marquesEtat, bool reconnue, int sorte, const RegleBinaire* regle, Tas* tas,
+                                 uint8_t mode)
+{
+    n->MetsCoocs(coocs);
+    if (reconnue) marques |= DonneMarquesDeRelation(sorte);
+    n->ComposeMarques(tete, d, fonction, marques, marquesEtat, tas, mode);
+    if (regle != nullptr && regle->facteurPoids != 0) n->AppliqueFacteurPoids(regle->facteurPoids);
+}
+
+}  // namespace
+
+SArbre* SArbre::AttacheParCooccurrence(SArbre* d, uint16_t fonction, CoocDico* entree, uint64_t marques,
+                                       uint64_t marquesEtat, bool reconnue, int sorte, const RegleBinaire* regle,
+                                       Tas* tas, uint8_t sorteAttachement)
+{
+    if (d == nullptr || entree == nullptr || tas == nullptr || monNbFils >= kMaxFils) return nullptr;
+    SCoocs* coocs = FiltreCoocsParFils(new (tas) SCoocs(entree, tas), tas);
+    if (coocs == nullptr) return nullptr;
+    // The kinds this node already satisfied stay satisfied.
+    if (mesCoocs != nullptr) coocs->ReporteRelations(*mesCoocs);
+    if (reconnue && sorte >= 0 && sorte <= 15) MarqueSortesSatisfaitesCoocs(coocs, static_cast<uint16_t>(1u << sorte));
+    auto* n = new (tas) SArbre(this, d, fonction, sorteAttachement, true, false, false, false, tas);
+    FinitAttacheParCooccurrence(n, this, d, fonction, coocs, marques, marquesEtat, reconnue, sorte, regle, tas, 0);
+    return n;
+}
 
 SArbre* SArbre::AttacheParCooccurrenceSelonRegle(SArbre* d, int sorte, const RegleBinaire* regle, Tas* tas,
                                                  uint8_t sorteAttachement, uint8_t mode)
 {
     if (d == nullptr || regle == nullptr || mesCoocs == nullptr || sorte < 0 || sorte > 15) return nullptr;
     if (monNbFils >= kMaxFils) return nullptr;
-    // The set narrowed by the dependant under the kind; its weight becomes
-    // the candidate's factor.
-    SCoocs* reduit = mesCoocs->Rattache(d, this, sorte, regle->DonneCategorieDependant(), regle->teteAGauche, tas,
-                                        false, false, nullptr);
+    // The set narrowed by the dependant under the kind (the dependant's
+    // category field of the rule read as the attachment category).
+    SCoocs* reduit = d->ChercheCooccurrenceAvec(this, mesCoocs, static_cast<uint16_t>(sorte),
+                                                regle->DonneCategorieDependant(), regle->teteAGauche, tas, 0);
     if (reduit == nullptr) return nullptr;
-    CandidatArbre* cand = DonneCandidatCourant();
-    cand->facteurPoids = reduit->DonnePoidsMax();
     const int fonction = DonneFonctionDeRelation(sorte, this);
     if (fonction <= 0) return nullptr;
     auto* n =
         new (tas) SArbre(this, d, static_cast<uint16_t>(fonction), sorteAttachement, true, false, false, false, tas);
-    // The relation is recognised: its kind is satisfied in the new set.
     MarqueSortesSatisfaitesCoocs(reduit, static_cast<uint16_t>(1u << sorte));
-    n->mesCoocs = reduit;
-    n->ComposeMarques(this, d, static_cast<uint16_t>(fonction), regle->marquesRequises, regle->marquesAjoutees, tas,
-                      mode);
-    if (regle->facteurPoids != 0) n->AppliqueFacteurPoids(regle->facteurPoids);
+    FinitAttacheParCooccurrence(n, this, d, static_cast<uint16_t>(fonction), reduit, regle->marquesRequises,
+                                regle->marquesAjoutees, true, sorte, regle, tas, mode);
     return n;
 }
 

@@ -248,3 +248,13 @@ bool CompareCombinaisonGauche(SArbre* /*noeud*/, std::uint16_t /*valeur*/, SArbr
 {
     return true;
 }
+
+std::uint16_t DonneRelationCoocDeFonction(std::uint16_t /*fonction*/)
+{
+    return 15;
+}
+
+std::uint64_t DonneMarquesDeRelation(int /*sorte*/)
+{
+    return 0;
+}

@@ -183,6 +183,28 @@ TEST_F(Coocs, SansListeLesNoeudsSontClasses)
     EXPECT_EQ(analyseur.DonneNbNoeuds(), avant + 2);
 }
 
+TEST_F(Coocs, RequetesEtAttachementsSansDonnees)
+{
+    auto* modele = new (T()) SCoocs(nullptr, T());
+    SArbre* h = Feuille(151, 0, 1);
+    SArbre* d = Feuille(45, 1, 2);
+    h->MetsCoocs(new (T()) SCoocs(*modele, 1, 0, 0x0010, 0x0004, 7, nullptr));
+    EXPECT_TRUE(h->ASorteCoocs(0x0010));
+    EXPECT_TRUE(h->ADrapeauCoocs(0x0004));
+    EXPECT_FALSE(h->ADrapeauCoocs(0x0010));
+    EXPECT_EQ(h->DonneSorteCoocsEntiere(), 7);
+    // No node or no set: no search; a set without dictionary admits nothing.
+    EXPECT_EQ(d->ChercheCooccurrenceAvec(nullptr, h->DonneCoocs(), 4, 45, 1, T(), 1), nullptr);
+    EXPECT_EQ(d->ChercheCooccurrenceAvec(h, nullptr, 4, 45, 1, T(), 1), nullptr);
+    EXPECT_EQ(d->ChercheCooccurrenceAvec(h, h->DonneCoocs(), 4, 45, 1, T(), 1), nullptr);
+    EXPECT_EQ(h->AttacheParCooccurrenceSelonRegle(d, 4, &kRegle, T(), 0, 0), nullptr);
+    EXPECT_EQ(h->AttacheParCooccurrence(d, 74, nullptr, 0, 0, true, 4, &kRegle, T(), 0), nullptr);
+    // Children whose functions narrow no set leave it as it is.
+    SArbre* gn = d->AttacheAvecFonction(Feuille(51, 2, 3), 41, T());
+    EXPECT_EQ(gn->FiltreCoocsParFils(h->DonneCoocs(), T()), h->DonneCoocs());
+    EXPECT_EQ(gn->FiltreCoocsParFils(nullptr, T()), nullptr);
+}
+
 // RattacheFilsDroits: the right children of a node re-attached to another
 // node by its cooccurrences, from the outermost; the first child whose
 // re-attachment filed nodes ends the walk.
