@@ -19,34 +19,31 @@ CodeHuff* gTablesHuff[kNbTablesHuff] = {};
 void MiseEnPlaceTablesHuff::Execute(CodeHuff* (&emplacements)[kNbTablesHuff], Descriptions descriptions,
                                     void (*etapeFinale)(), void (*preparation)())
 {
-    if (!monDrapeau.load(std::memory_order_acquire)) {
-        std::lock_guard<std::mutex> verrou(monMutex);
-        if (!monDrapeau.load(std::memory_order_relaxed)) {
-            try {
-                if (preparation != nullptr) preparation();
-                for (int i = kNbTablesHuff - 1; i >= 0; --i) emplacements[i] = new CodeHuff();
-                for (int i = 0; i < kNbTablesHuff; ++i) {
-                    if (descriptions[i] == nullptr) throw bdx::exceptions::PointeurInvalide();
-                    emplacements[i]->Initialise(descriptions[i]);
-                }
-                if (etapeFinale != nullptr) etapeFinale();
-            } catch (...) {
-                MessageAlerte(TypesDialogue::kNiveauCritique, kErrInitialisation, -1);
-                for (auto& emplacement : emplacements) {
-                    delete emplacement;
-                    emplacement = nullptr;
-                }
-                monEchec = std::current_exception();
-                monDrapeau.store(true, std::memory_order_release);
-                throw;
-            }
-            monDrapeau.store(true, std::memory_order_release);
-            return;
+    if (monDrapeau.load(std::memory_order_acquire)) return;
+    std::lock_guard<std::mutex> verrou(monMutex);
+    if (monDrapeau.load(std::memory_order_relaxed)) return;
+    try {
+        if (preparation != nullptr) preparation();
+        for (int i = kNbTablesHuff - 1; i >= 0; --i) emplacements[i] = new CodeHuff();
+        for (int i = 0; i < kNbTablesHuff; ++i) {
+            if (descriptions[i] == nullptr) throw bdx::exceptions::PointeurInvalide();
+            emplacements[i]->Initialise(descriptions[i]);
         }
+        if (etapeFinale != nullptr) etapeFinale();
+    } catch (...) {
+        // Nothing of a failed attempt is kept, so that a later call (once the
+        // lexicon folder is set, say) tries again. The user is told once per
+        // run of failures, not by every caller that retries.
+        if (!estEchecSignale) MessageAlerte(TypesDialogue::kNiveauCritique, kErrInitialisation, -1);
+        estEchecSignale = true;
+        for (auto& emplacement : emplacements) {
+            delete emplacement;
+            emplacement = nullptr;
+        }
+        throw;
     }
-    // Set up already: by this call or an earlier one. A failure is kept for
-    // every later caller.
-    if (monEchec) std::rethrow_exception(monEchec);
+    estEchecSignale = false;
+    monDrapeau.store(true, std::memory_order_release);
 }
 
 void InitialiseTerminaisons()
@@ -60,12 +57,16 @@ void InitialiseTerminaisons()
 
 namespace {
 
-// Written once, inside the set-up's guard, before its flag is published.
+// Written inside the set-up's guard, before its flag is published; nobody
+// reads them before then, so a new attempt may replace a failed one's.
 TablesZaduzodu* gTablesInstallees = nullptr;
 const uint16_t* gDescriptionsLues[kNbTablesHuff] = {};
 
 void LisTablesCompagnes()
 {
+    for (auto& description : gDescriptionsLues) description = nullptr;
+    delete gTablesInstallees;
+    gTablesInstallees = nullptr;
     const std::string chemin = DonneDossierLexique() + "/Zaduzodu.tables";
     std::ifstream entree(chemin, std::ios::binary);
     if (!entree.is_open()) throw bdx::exceptions::PointeurInvalide();

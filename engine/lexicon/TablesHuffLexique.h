@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <exception>
 #include <mutex>
 
 #include "engine/lexicon/CodeHuff.h"
@@ -21,9 +20,9 @@ extern CodeHuff* gTablesHuff[kNbTablesHuff];
 // file "Zaduzodu.tables" (in the data folder), publishes its paradigm tables
 // and the ending list, once per process; later calls return at once. A
 // missing or malformed companion file is a failure. When the set-up fails
-// the user is warned (stored message 28), no decoder is kept, and this call
-// and every later one throw the failure: no caller ever goes on with null
-// decoders.
+// the user is warned (stored message 28, once per run of failures), no
+// decoder is kept and the failure is thrown: no caller ever goes on with
+// null decoders, and the next call tries again.
 void InitialiseTablesHuff();
 
 // The companion tables read by InitialiseTablesHuff (null before it, or when
@@ -41,21 +40,23 @@ class MiseEnPlaceTablesHuff {
 public:
     using Descriptions = const uint16_t* const (&)[kNbTablesHuff];
 
-    // Runs the set-up the first time: creates the eight decoders (storing each
-    // into its slot as soon as it exists, from the last slot to the first),
-    // loads each from its description in slot order (a null description is a
-    // failure), then runs etapeFinale. On failure: alert 28 at level 2, every
-    // decoder deleted and its slot cleared, the failure kept and thrown. Later
-    // calls return at once, or throw the kept failure. preparation, when
-    // given, runs first inside the same guard (it may fill the
-    // descriptions).
+    // Runs the set-up until it succeeds once: creates the eight decoders
+    // (storing each into its slot as soon as it exists, from the last slot to
+    // the first), loads each from its description in slot order (a null
+    // description is a failure), then runs etapeFinale. On failure: alert 28
+    // at level 2 (not again while the failures follow one another), every
+    // decoder deleted and its slot cleared, the failure thrown, and nothing
+    // recorded: the next call runs the set-up again. After a success, calls
+    // return at once. preparation, when given, runs first inside the same
+    // guard (it may fill the descriptions).
     void Execute(CodeHuff* (&emplacements)[kNbTablesHuff], Descriptions descriptions, void (*etapeFinale)(),
                  void (*preparation)() = nullptr);
 
+    // True once the set-up has succeeded.
     bool EstFaite() const { return monDrapeau.load(std::memory_order_acquire); }
 
 private:
-    std::atomic<bool> monDrapeau{false};
-    std::mutex monMutex;
-    std::exception_ptr monEchec;
+    std::atomic<bool> monDrapeau{false};  // set on success only
+    std::mutex monMutex;                  // one attempt at a time
+    bool estEchecSignale = false;         // under monMutex: alert 28 given since the last success
 };

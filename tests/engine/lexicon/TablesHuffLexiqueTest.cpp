@@ -79,7 +79,7 @@ TEST(MiseEnPlaceTablesHuff, DeuxFilsConstruisentUneSeuleFois)
     for (CodeHuff*& e : emplacements) delete e;
 }
 
-TEST(MiseEnPlaceTablesHuff, EchecUneAlertePuisEchecGarde)
+TEST(MiseEnPlaceTablesHuff, EchecUneAlerteSansEchecGarde)
 {
     struct Cas {
         const char* nom;
@@ -99,16 +99,51 @@ TEST(MiseEnPlaceTablesHuff, EchecUneAlertePuisEchecGarde)
         MiseEnPlaceTablesHuff miseEnPlace;
         Alertes alertes;
         EXPECT_ANY_THROW(miseEnPlace.Execute(emplacements, descriptions, c.etape, c.preparation)) << c.nom;
-        EXPECT_TRUE(miseEnPlace.EstFaite());
+        EXPECT_FALSE(miseEnPlace.EstFaite());
         for (CodeHuff* e : emplacements) EXPECT_EQ(e, nullptr) << c.nom;
-        // A later caller gets the failure too, without a second alert.
+        // A later caller tries again and fails the same way, without a
+        // second alert.
         EXPECT_ANY_THROW(miseEnPlace.Execute(emplacements, descriptions, c.etape, c.preparation)) << c.nom;
+        EXPECT_FALSE(miseEnPlace.EstFaite());
         for (CodeHuff* e : emplacements) EXPECT_EQ(e, nullptr) << c.nom;
         ASSERT_EQ(alertes.mesMessages.size(), 1u) << c.nom;
         EXPECT_EQ(alertes.mesMessages[0],
                   "Erreur d’initialisation. Impossible de poursuivre l’exécution de la commande.");
         EXPECT_EQ(alertes.mesNiveaux[0], DDialogue::kNiveauCritique);
     }
+}
+
+// A failure is not kept: once the cause is gone, the next call sets the
+// tables up.
+TEST(MiseEnPlaceTablesHuff, ReessaieApresUnEchec)
+{
+    const uint16_t* descriptions[kNbTablesHuff] = {kDeuxSymboles, kDeuxSymboles, kDeuxSymboles, nullptr,
+                                                   kDeuxSymboles, kDeuxSymboles, kDeuxSymboles, kDeuxSymboles};
+    CodeHuff* emplacements[kNbTablesHuff] = {};
+    MiseEnPlaceTablesHuff miseEnPlace;
+    Alertes alertes;
+    gEtapesFinales = 0;
+    EXPECT_ANY_THROW(miseEnPlace.Execute(emplacements, descriptions, EtapeFinaleComptee));
+    EXPECT_FALSE(miseEnPlace.EstFaite());
+    descriptions[3] = kDeuxSymboles;
+    EXPECT_NO_THROW(miseEnPlace.Execute(emplacements, descriptions, EtapeFinaleComptee));
+    EXPECT_TRUE(miseEnPlace.EstFaite());
+    EXPECT_EQ(gEtapesFinales.load(), 1);
+    for (CodeHuff* e : emplacements) {
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->DonneNbSymboles(), 2);
+    }
+    // Done: later calls return at once, whatever they are given.
+    EXPECT_NO_THROW(miseEnPlace.Execute(emplacements, descriptions, EtapeFinaleQuiEchoue));
+    EXPECT_EQ(gEtapesFinales.load(), 1);
+    EXPECT_EQ(alertes.mesMessages.size(), 1u);
+    for (CodeHuff*& e : emplacements) delete e;
+
+    // Another set-up warns on its own first failure.
+    MiseEnPlaceTablesHuff autre;
+    CodeHuff* autres[kNbTablesHuff] = {};
+    EXPECT_ANY_THROW(autre.Execute(autres, descriptions, EtapeFinaleQuiEchoue));
+    EXPECT_EQ(alertes.mesMessages.size(), 2u);
 }
 
 TEST(Terminaisons, TableEtListe)
