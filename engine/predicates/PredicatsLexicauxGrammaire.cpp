@@ -2,6 +2,7 @@
 
 #include "engine/predicates/PredicatsMot.h"
 #include "engine/words/PredicatsLexicaux.h"
+#include "engine/words/TableHomophones.h"
 
 namespace {
 
@@ -23,9 +24,38 @@ PredicatsLexicaux Predicats()
 
 const PredicatsLexicaux kPredicats = Predicats();
 
+// A word predicate in the form that the rows of the homophone table call.
+template <bool (*F)(const Mot*)>
+bool SurMot(Mot* mot)
+{
+    return F(mot);
+}
+
+// The word predicates that rows of the homophone table may name, under their
+// own names.
+void EnregistreConditionsHomophones()
+{
+    EnregistreConditionHomophoneMot("MotEstVerbeConjugue", &SurMot<&MotEstVerbeConjugue>);
+    EnregistreConditionHomophoneMot("MotATrait1223Ou1224Ou1227", &SurMot<&MotATrait1223Ou1224Ou1227>);
+    EnregistreConditionHomophoneMot("MotATrait1223Ou1224Ou1227OuValeur219Basse",
+                                    &SurMot<&MotATrait1223Ou1224Ou1227OuValeur219Basse>);
+    EnregistreConditionHomophoneMot("MotEstNomPropre1212", &SurMot<&MotEstNomPropre1212>);
+    EnregistreConditionHomophoneMot("MotEstInterjectionNonMarquee", &SurMot<&MotEstInterjectionNonMarquee>);
+    EnregistreConditionHomophoneMot("MotEstTitreAvantNomPropre", &SurMot<&MotEstTitreAvantNomPropre>);
+    EnregistreConditionHomophoneMot("MotEstNom45", &SurMot<&MotEstNom45>);
+    EnregistreConditionHomophoneMot("MotEstDeterminant", &SurMot<&MotEstDeterminant>);
+    EnregistreConditionHomophoneMot("MotEstLexie185", &SurMot<&MotEstLexie185>);
+    EnregistreConditionHomophoneMot("MotEstPreposition6SansValeur529", &SurMot<&MotEstPreposition6SansValeur529>);
+    EnregistreConditionHomophoneMot("MotEstParticipePasse205OuAuxiliaire207",
+                                    &SurMot<&MotEstParticipePasse205OuAuxiliaire207>);
+    EnregistreConditionHomophoneMot("MotEstGuillemetAvecMarque303", &SurMot<&MotEstGuillemetAvecMarque303>);
+    EnregistreConditionHomophoneMot("MotEstGuillemetSansMarque303", &SurMot<&MotEstGuillemetSansMarque303>);
+}
+
 }  // namespace
 
 void InstallePredicatsLexicauxGrammaire()
 {
     InstallePredicatsLexicaux(&kPredicats);
+    EnregistreConditionsHomophones();
 }

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/predicates/PredicatsMot.h"
 #include "engine/words/PredicatsLexicaux.h"
+#include "engine/words/TableHomophones.h"
 
 TEST(PredicatsLexicauxGrammaire, TheWordChecksReachTheGrammarPredicates)
 {
@@ -17,4 +21,40 @@ TEST(PredicatsLexicauxGrammaire, TheWordChecksReachTheGrammarPredicates)
     EXPECT_EQ(p.voisinageNomPropre, nullptr);
     InstallePredicatsLexicaux(nullptr);
     EXPECT_EQ(DonnePredicatsLexicaux().verbeConjugue, nullptr);
+}
+
+namespace {
+
+// A table of one row whose word condition has the given name.
+bool LisLigneAvecCondition(const std::string& nom, TableHomophones& table, std::string* erreur)
+{
+    LigneHomophone l;
+    l.lexieConnue = 1;
+    l.premierEnsemble = PaqueteNumeros({110});
+    l.noDetection = 120;
+    l.categorieDetection = 227;
+    l.message = "m";
+    l.conditionMot = nom;
+    const std::vector<uint8_t> octets = TableHomophones::Ecris({l});
+    return table.Lis(octets.data(), octets.size(), erreur);
+}
+
+}  // namespace
+
+TEST(PredicatsLexicauxGrammaire, HomophoneRowsNameTheWordPredicates)
+{
+    InstallePredicatsLexicauxGrammaire();
+    for (const char* nom : {"MotEstVerbeConjugue", "MotEstNom45", "MotEstGuillemetSansMarque303"}) {
+        TableHomophones table;
+        std::string erreur;
+        ASSERT_TRUE(LisLigneAvecCondition(nom, table, &erreur)) << nom << ": " << erreur;
+        ASSERT_EQ(table.DonneLignes().size(), 1u);
+        EXPECT_NE(table.DonneLignes()[0].testMot, nullptr) << nom;
+    }
+    // A name nobody registered refuses the row.
+    TableHomophones table;
+    std::string erreur;
+    EXPECT_FALSE(LisLigneAvecCondition("MotEstInconnuDeTous", table, &erreur));
+    EXPECT_FALSE(erreur.empty());
+    InstallePredicatsLexicaux(nullptr);
 }
