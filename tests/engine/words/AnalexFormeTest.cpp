@@ -86,6 +86,39 @@ TEST_F(AnalexFormeTest, DisplayOrderDropsFormsFarShorterThanTheText)
     EXPECT_EQ(ordre[0], proche);
 }
 
+TEST_F(AnalexFormeTest, DisplayOrderPutsAnEnumeratorAfterAReadingOfTheSameForm)
+{
+    for (bool enumerateurDabord : {true, false}) {
+        Analex analex;
+        Liste liste;
+        Mot* enumerateur = Lecture(85, "un", 0);
+        Mot* article = Lecture(53, "un", 0);
+        liste.AjouteFin(enumerateurDabord ? enumerateur : article);
+        liste.AjouteFin(enumerateurDabord ? article : enumerateur);
+        analex.OrdonneLectures(&liste, "un", -1, false);
+        const std::vector<Mot*> ordre = Ordre(liste);
+        ASSERT_EQ(ordre.size(), 2u);
+        EXPECT_EQ(ordre[0], article) << enumerateurDabord;
+        EXPECT_EQ(ordre[1], enumerateur) << enumerateurDabord;
+    }
+}
+
+TEST_F(AnalexFormeTest, DisplayOrderPrefersTheHeavierReadingOfEqualStanding)
+{
+    Analex analex;
+    Liste liste;
+    Mot* leger = Lecture(45, "porte", 0);
+    leger->MetsPoids(70);
+    Mot* lourd = Lecture(45, "porte", 0);
+    lourd->MetsPoids(90);
+    liste.AjouteFin(leger);
+    liste.AjouteFin(lourd);
+    analex.OrdonneLectures(&liste, "porte", -1, false);
+    const std::vector<Mot*> ordre = Ordre(liste);
+    ASSERT_EQ(ordre.size(), 2u);
+    EXPECT_EQ(ordre[0], lourd);
+}
+
 TEST_F(AnalexFormeTest, FixedReadingSources)
 {
     const SourceMotEternel* le = DonneSourceMotEternel(3);
