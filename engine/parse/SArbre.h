@@ -515,6 +515,9 @@ public:
     void CopieCoocsEtMarques(const SArbre* source);
     void ComposeMarquesSansRegle(SArbre* tete, SArbre* dependant, uint16_t fonction, Tas* tas);
     bool DemandeCooccurrenceA(SArbre* autre, uint16_t code, ValeurArbre valeur);
+    // Some candidate of this node's set (0 all, 1 still possible, 2 complete)
+    // admits the code under the relation; false without a set.
+    bool ACooccurrence(uint16_t code, int relation, int lequel, bool exact, bool sousRecherche) const;
     bool PeutConstruireAvec(uint16_t code);
     bool PeutConstruireAvecNoeud(SArbre* autre, uint16_t code);
     Mot* CreeDoubleDe(SArbre* autre);

@@ -34,6 +34,11 @@ uint16_t SArbre::DonneSorteCoocsEntiere()
     return mesCoocs != nullptr ? mesCoocs->DonneCode() : 0;
 }
 
+bool SArbre::ACooccurrence(uint16_t code, int relation, int lequel, bool exact, bool sousRecherche) const
+{
+    return mesCoocs != nullptr && mesCoocs->ACooccurrence(relation, code, lequel, exact, sousRecherche);
+}
+
 bool ASorteCoocsSans(const SArbre* noeud, uint16_t masque)
 {
     return noeud != nullptr && (DonneSortesPermisesCoocs(noeud->DonneCoocs()) & masque) != 0;

@@ -193,6 +193,8 @@ TEST_F(Coocs, RequetesEtAttachementsSansDonnees)
     EXPECT_TRUE(h->ADrapeauCoocs(0x0004));
     EXPECT_FALSE(h->ADrapeauCoocs(0x0010));
     EXPECT_EQ(h->DonneSorteCoocsEntiere(), 7);
+    EXPECT_FALSE(h->ACooccurrence(45, 4, 0, false, false));  // no dictionary
+    EXPECT_FALSE(d->ACooccurrence(45, 4, 0, false, false));  // no set
     // No node or no set: no search; a set without dictionary admits nothing.
     EXPECT_EQ(d->ChercheCooccurrenceAvec(nullptr, h->DonneCoocs(), 4, 45, 1, T(), 1), nullptr);
     EXPECT_EQ(d->ChercheCooccurrenceAvec(h, nullptr, 4, 45, 1, T(), 1), nullptr);
