@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "base/containers/Liste.h"
@@ -31,19 +32,29 @@ struct Tentative {
     uint8_t facteurAvant;
 };
 
+// What a scripted head did and is to do. Kept out of the node, which lives
+// in the sentence pool and is never destroyed.
+struct Script {
+    std::vector<Tentative> tentatives;
+    uint8_t facteurDonne = 50;
+    bool construit = false;
+    std::vector<SArbre*> rattachements;
+    bool rattache = false;
+};
+
 // A head whose attachments by cooccurrence are scripted: each attempt is
 // noted with the candidate factor it found, then sets the factor to
 // `facteurDonne` and builds a node when `construit` is set.
 class TeteScriptee : public SArbre {
 public:
-    TeteScriptee(Mot* mot, Tas* tas) : SArbre(mot, tas), monTas(tas) {}
+    TeteScriptee(Mot* mot, Tas* tas, Script* script) : SArbre(mot, tas), s(script) {}
     SArbre* AttacheParCooccurrenceSelonRegle(SArbre* d, int sorte, const RegleBinaire* /*regle*/, Tas* tas,
                                              uint8_t /*sorteAttachement*/, uint8_t /*mode*/) override
     {
         CandidatArbre* cand = DonneCandidatCourant();
-        tentatives.push_back({sorte, d, cand->facteurPoids});
-        cand->facteurPoids = facteurDonne;
-        if (!construit) return nullptr;
+        s->tentatives.push_back({sorte, d, cand->facteurPoids});
+        cand->facteurPoids = s->facteurDonne;
+        if (!s->construit) return nullptr;
         // A node of its own for each attempt, so that each one is filed.
         return new (tas) SArbre(this, d, static_cast<uint16_t>(100 + sorte), 1, true, false, false, false, tas);
     }
@@ -51,19 +62,12 @@ public:
     // when `rattache` is set.
     bool RechercheRattachements(SArbre* d, const RegleBinaire* /*regle*/, Tas* tas, Liste* liste) override
     {
-        rattachements.push_back(d);
-        if (!rattache) return false;
+        s->rattachements.push_back(d);
+        if (!s->rattache) return false;
         liste->AjouteFin(new (tas) SArbre(this, d, 99, 1, false, false, false, false, tas));
         return true;
     }
-    std::vector<SArbre*> rattachements;
-    bool rattache = false;
-    std::vector<Tentative> tentatives;
-    uint8_t facteurDonne = 50;
-    bool construit = false;
-
-private:
-    Tas* monTas;
+    Script* s;
 };
 
 constexpr RegleBinaire kRegle = {RegleBinaire::Categories(45, 51, 0), 41, 1, 0, 0, 0, nullptr};
@@ -96,7 +100,8 @@ protected:
     }
     TeteScriptee* Tete(uint16_t categorie, int debut, int fin, uint16_t sortes)
     {
-        auto* t = new (T()) TeteScriptee(MotDe(categorie, debut, fin), T());
+        scripts.push_back(std::make_unique<Script>());
+        auto* t = new (T()) TeteScriptee(MotDe(categorie, debut, fin), T(), scripts.back().get());
         if (sortes != 0) {
             auto* modele = new (T()) SCoocs(nullptr, T());
             t->MetsCoocs(new (T()) SCoocs(*modele, 1, 0, sortes, 0, 0, nullptr));
@@ -106,6 +111,7 @@ protected:
         return t;
     }
 
+    std::vector<std::unique_ptr<Script>> scripts;
     Analyseur analyseur;
     ControleurMuet controleur;
     Analyseur::Courant courant;
@@ -121,7 +127,7 @@ TEST_F(Coocs, SansEnsembleRien)
     EXPECT_EQ(EssaieCooccurrences(h, d, &kRegle, T(), 0, nullptr), 0);
     Liste liste;
     EXPECT_EQ(EssaieCooccurrences(h, d, &kRegle, T(), 0, &liste), 0);
-    EXPECT_TRUE(h->tentatives.empty());
+    EXPECT_TRUE(h->s->tentatives.empty());
     EXPECT_EQ(liste.Grandeur, 0);
 }
 
@@ -133,15 +139,15 @@ TEST_F(Coocs, SortesZeroEtTroisDeuxTentativesDepuisLeMemeCandidat)
     EXPECT_FALSE(h->ASorteCoocs(0x0002));
     EXPECT_TRUE(ASorteCoocsSans(h, 0x0001));
     DonneCandidatCourant()->facteurPoids = 120;
-    h->facteurDonne = 50;  // each attempt lowers the factor
+    h->s->facteurDonne = 50;  // each attempt lowers the factor
     EXPECT_EQ(EssaieCooccurrences(h, d, &kRegle, T(), 0, nullptr), 0);
-    ASSERT_EQ(h->tentatives.size(), 2u);
-    EXPECT_EQ(h->tentatives[0].sorte, 0);
-    EXPECT_EQ(h->tentatives[1].sorte, 3);
+    ASSERT_EQ(h->s->tentatives.size(), 2u);
+    EXPECT_EQ(h->s->tentatives[0].sorte, 0);
+    EXPECT_EQ(h->s->tentatives[1].sorte, 3);
     // The second attempt starts from the state before the first.
-    EXPECT_EQ(h->tentatives[0].facteurAvant, 120);
-    EXPECT_EQ(h->tentatives[1].facteurAvant, 120);
-    EXPECT_EQ(h->tentatives[1].dependant, d);
+    EXPECT_EQ(h->s->tentatives[0].facteurAvant, 120);
+    EXPECT_EQ(h->s->tentatives[1].facteurAvant, 120);
+    EXPECT_EQ(h->s->tentatives[1].dependant, d);
 }
 
 TEST_F(Coocs, SorteSatisfaiteSelonLeFacteur)
@@ -162,8 +168,8 @@ TEST_F(Coocs, SorteSatisfaiteSelonLeFacteur)
         SCOPED_TRACE(c.sortes * 1000 + c.facteur);
         analyseur.VideSortesSatisfaites();
         TeteScriptee* h = Tete(151, 0, 1, c.sortes);
-        h->construit = true;
-        h->facteurDonne = c.facteur;
+        h->s->construit = true;
+        h->s->facteurDonne = c.facteur;
         DonneCandidatCourant()->Reinitialise();
         DonneCandidatCourant()->octetMarqueEntree = c.marqueEntree;
         Liste liste;
@@ -177,7 +183,7 @@ TEST_F(Coocs, SorteSatisfaiteSelonLeFacteur)
 TEST_F(Coocs, SansListeLesNoeudsSontClasses)
 {
     TeteScriptee* h = Tete(151, 0, 1, 0x0003);
-    h->construit = true;
+    h->s->construit = true;
     const int32_t avant = analyseur.DonneNbNoeuds();
     EXPECT_EQ(EssaieCooccurrences(h, Feuille(45, 1, 2), &kRegle, T(), 0, nullptr), 2);
     EXPECT_EQ(analyseur.DonneNbNoeuds(), avant + 2);
@@ -228,34 +234,34 @@ TEST_F(Coocs, RattacheFilsDroitsSArreteAuPremierFilsQuiAjouteDesNoeuds)
     // Nodes found by the attempts of the kinds do not stop the walk: both
     // children are tried, the outermost first.
     TeteScriptee* o = Tete(151, 3, 4, 0x0001);
-    o->construit = true;
+    o->s->construit = true;
     RattacheFilsDroits(n, o, &kRegle, T(), 0);
-    ASSERT_EQ(o->tentatives.size(), 2u);
-    EXPECT_EQ(o->tentatives[0].dependant, c2);
-    EXPECT_EQ(o->tentatives[1].dependant, c1);
-    EXPECT_EQ(o->rattachements.size(), 2u);
+    ASSERT_EQ(o->s->tentatives.size(), 2u);
+    EXPECT_EQ(o->s->tentatives[0].dependant, c2);
+    EXPECT_EQ(o->s->tentatives[1].dependant, c1);
+    EXPECT_EQ(o->s->rattachements.size(), 2u);
 
     // The outermost child's re-attachment under o's right children files a
     // node: c1 is not tried.
     TeteScriptee* o2 = Tete(151, 3, 4, 0x0001);
-    o2->rattache = true;
+    o2->s->rattache = true;
     const int32_t avant = analyseur.DonneNbNoeuds();
     RattacheFilsDroits(n, o2, &kRegle, T(), 0);
-    ASSERT_EQ(o2->rattachements.size(), 1u);
-    EXPECT_EQ(o2->rattachements[0], c2);
-    EXPECT_EQ(o2->tentatives.size(), 1u);
+    ASSERT_EQ(o2->s->rattachements.size(), 1u);
+    EXPECT_EQ(o2->s->rattachements[0], c2);
+    EXPECT_EQ(o2->s->tentatives.size(), 1u);
     EXPECT_GT(analyseur.DonneNbNoeuds(), avant);
 
     // A function without the flag is not re-attached by cooccurrence.
     drapeaux[200] = 0;
     TeteScriptee* o3 = Tete(151, 3, 4, 0x0001);
     RattacheFilsDroits(n, o3, &kRegle, T(), 0);
-    EXPECT_TRUE(o3->tentatives.empty());
-    EXPECT_TRUE(o3->rattachements.empty());
+    EXPECT_TRUE(o3->s->tentatives.empty());
+    EXPECT_TRUE(o3->s->rattachements.empty());
 
     // A coordination re-attaches nothing; neither does a missing node.
     RattacheFilsDroits(nullptr, o, &kRegle, T(), 0);
-    EXPECT_EQ(o->tentatives.size(), 2u);
+    EXPECT_EQ(o->s->tentatives.size(), 2u);
 }
 
 // A node equal to the combination about to be built is found in the chart.
