@@ -11,6 +11,7 @@
 class Liste;
 class Mot;
 class SArbre;
+class SCoocs;
 class Tas;
 struct RegleBinaire;
 struct typFils;
@@ -60,6 +61,19 @@ struct CadreCombinaison {
     bool droite = false;
 };
 bool CompareCombinaison(SArbre* noeud, const CadreCombinaison* cadre);
+// The left-side search for an existing combination of `dependant` with
+// `noeud`, whose entries are the `nbFils` of `fils`: the dependant takes the
+// place of each of the first `nbTete` entries in turn (searched at that
+// entry's start), then the rest is searched at `debutNoyau` (none when
+// negative), `noyau` (when given) being the head word the node must have;
+// then down the right edge of `noeud`.
+SArbre* ChercheCombinaisonParDebuts(SArbre* noeud, SArbre* autre, SArbre* dependant, uint32_t facteur, uint16_t x,
+                                    uint16_t y, Mot* noyau, const typFils* fils, int nbFils, int nbTete,
+                                    int debutNoyau);
+// One child entry's step of the narrowing of a cooccurrence set through the
+// children of `tete`: the set searched by the child under the relation code
+// of its function (a function of code 15 leaves the set as it is).
+SCoocs* FiltreCoocsParEntree(SArbre* tete, const typFils& entree, SCoocs* coocs, Tas* tas);
 // Down the right edge of `noeud`: the outermost right child (null: none, or
 // marked in strict mode) when the search does not go on below it.
 SArbre* ChercheCombinaisonSurBord(SArbre* noeud, SArbre* autre, SArbre* dependant, uint32_t facteur, uint16_t x,

@@ -5,6 +5,7 @@
 
 #include "base/containers/Tas.h"
 #include "engine/lexicon/SCoocs.h"
+#include "engine/parse/AnalyseurCoocs.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/ServicesArbreParse.h"
@@ -1340,6 +1341,23 @@ SArbre* Coordonnant::DonneFilsGaucheProcheDeFonction(uint16_t f)
     for (int e = PremiereEntreeCoordonne() - 1; e >= 0; --e)
         if (mesFils[e].maFonction == f) return mesFils[e].monFils;
     return nullptr;
+}
+
+SCoocs* Coordonnant::FiltreCoocsParFils(SCoocs* coocs, Tas* tas)
+{
+    for (int e = 0; e < monNbFils && coocs != nullptr; ++e)
+        if (EstPartage(mesFils[e])) coocs = FiltreCoocsParEntree(this, mesFils[e], coocs, tas);
+    if (coocs == nullptr) return nullptr;
+    return monCoordonneCourant != nullptr ? monCoordonneCourant->FiltreCoocsParFils(coocs, tas) : coocs;
+}
+
+SArbre* Coordonnant::ChercheCombinaisonExistante(SArbre* autre, SArbre* d, uint32_t facteur, uint16_t x, uint16_t y)
+{
+    const int premiere = PremiereEntreeCoordonne();
+    const int debutCoordonne =
+        premiere < monNbFils && mesFils[premiere].monFils != nullptr ? mesFils[premiere].monFils->DonneDebut() : -1;
+    return ChercheCombinaisonParDebuts(this, autre, d, facteur, x, y, nullptr, mesFils, monNbFils, premiere,
+                                       debutCoordonne);
 }
 
 // S2: some non-ignorable shared child of the scope passes; focused, then the

@@ -163,6 +163,14 @@ public:
     SArbre* DonneNoeudSuivantDe(SArbre* fils) override;
     SArbre* DonneNiemeFilsDeFonction(uint16_t fonction, int* compteur) override;
     SArbre* DonneFilsGaucheProcheDeFonction(uint16_t fonction) override;
+    // Every shared child narrows the set in turn (null as soon as it is
+    // empty), then the current conjunct's children.
+    SCoocs* FiltreCoocsParFils(SCoocs* coocs, Tas* tas) override;
+    // The chart is searched at the starts of the leading children, then at
+    // the first conjunct's start (no head word in the record), then down
+    // the right edge.
+    SArbre* ChercheCombinaisonExistante(SArbre* autre, SArbre* dependant, uint32_t facteur, uint16_t x,
+                                        uint16_t y) override;
     bool UnFilsSatisfait(PredicatNoeud predicat) override;
     bool UnFilsSatisfaitCode(PredicatCode predicat) override;
     bool UnFilsSatisfaitAvec(PredicatAvec predicat, ValeurArbre valeur) override;

@@ -57,18 +57,21 @@ SCoocs* SArbre::ChercheCooccurrenceAvec(SArbre* autre, SCoocs* coocs, uint16_t s
     return r;
 }
 
+SCoocs* FiltreCoocsParEntree(SArbre* tete, const typFils& e, SCoocs* coocs, Tas* tas)
+{
+    if (coocs == nullptr || e.monFils == nullptr) return coocs;
+    const uint16_t code = DonneRelationCoocDeFonction(e.maFonction);
+    if (code == 15) return coocs;
+    return e.monFils->ChercheCooccurrenceAvec(tete, coocs, code, e.monFils->DonneCategorie(),
+                                              e.A(typFils::kDroite) ? 1 : 0, tas, 1);
+}
+
 SCoocs* SArbre::FiltreCoocsParFils(SCoocs* coocs, Tas* tas)
 {
     SArbre* porteur = DonneNoeudDesFils();
     if (porteur == nullptr) porteur = this;
-    for (int i = 0; i < porteur->monNbFils && coocs != nullptr; ++i) {
-        const typFils& e = porteur->mesFils[i];
-        if (e.monFils == nullptr) continue;
-        const uint16_t code = DonneRelationCoocDeFonction(e.maFonction);
-        if (code == 15) continue;
-        coocs = e.monFils->ChercheCooccurrenceAvec(this, coocs, code, e.monFils->DonneCategorie(),
-                                                   e.A(typFils::kDroite) ? 1 : 0, tas, 1);
-    }
+    for (int i = 0; i < porteur->monNbFils && coocs != nullptr; ++i)
+        coocs = FiltreCoocsParEntree(this, porteur->mesFils[i], coocs, tas);
     return coocs;
 }
 
@@ -163,36 +166,48 @@ bool CompareCombinaisonPredicat(SArbre* noeud, void* donnee)
 
 }  // namespace
 
-SArbre* SArbre::ChercheCombinaisonExistante(SArbre* autre, SArbre* d, uint32_t facteur, uint16_t x, uint16_t y)
+SArbre* ChercheCombinaisonParDebuts(SArbre* noeud, SArbre* autre, SArbre* d, uint32_t facteur, uint16_t x, uint16_t y,
+                                    Mot* noyau, const typFils* fils, int nbFils, int nbTete, int debutNoyau)
 {
     Analyseur* a = DonneAnalyseurCourant();
-    if (a == nullptr || d == nullptr) return nullptr;
-    SArbre* porteur = DonneNoeudDesFils();
-    if (porteur == nullptr) porteur = this;
+    if (a == nullptr || noeud == nullptr || d == nullptr || nbFils < 0 || (fils == nullptr && nbFils > 0))
+        return nullptr;
     CadreCombinaison cadre;
     cadre.dependant = d;
-    cadre.fin = DonneFin();
-    cadre.noyau = monNoyau;
-    cadre.fils = porteur->mesFils;
-    cadre.nbFils = porteur->monNbFils;
-    cadre.poidsMin = static_cast<uint32_t>(monPoids) * facteur / 128u;
+    cadre.fin = noeud->DonneFin();
+    cadre.noyau = noyau;
+    cadre.fils = fils;
+    cadre.nbFils = nbFils;
+    cadre.poidsMin = static_cast<uint32_t>(noeud->DonnePoids()) * facteur / 128u;
     cadre.x = x;
     cadre.y = y;
     cadre.autre = autre;
     cadre.droite = false;
-    // The dependant takes the place of this node's left children up to one
-    // of them (the record's array shrinking by one each time), then of all
-    // of them at the head word's start.
-    while (cadre.nbFils > 0 && cadre.fils[0].A(typFils::kGauche) && cadre.fils[0].monFils != nullptr) {
+    // The dependant takes the place of the leading entries up to one of them
+    // (the record's array shrinking by one each time), then of all of them
+    // at the head's start.
+    for (int k = 0; k < nbTete && k < nbFils; ++k) {
+        if (cadre.fils[0].monFils == nullptr) break;
         const int debut = cadre.fils[0].monFils->DonneDebut();
         ++cadre.fils;
         --cadre.nbFils;
         if (SArbre* n = a->ChercheDansDebuts(debut, CompareCombinaisonPredicat, &cadre, false)) return n;
     }
-    if (monNoyau != nullptr) {
-        if (SArbre* n = a->ChercheDansDebuts(DonneDebutMotNoyau(), CompareCombinaisonPredicat, &cadre, false)) return n;
+    if (debutNoyau >= 0) {
+        if (SArbre* n = a->ChercheDansDebuts(debutNoyau, CompareCombinaisonPredicat, &cadre, false)) return n;
     }
-    return ChercheCombinaisonSurBord(this, autre, d, facteur, x, y, false);
+    return ChercheCombinaisonSurBord(noeud, autre, d, facteur, x, y, false);
+}
+
+SArbre* SArbre::ChercheCombinaisonExistante(SArbre* autre, SArbre* d, uint32_t facteur, uint16_t x, uint16_t y)
+{
+    SArbre* porteur = DonneNoeudDesFils();
+    if (porteur == nullptr) porteur = this;
+    int nbGauche = 0;
+    while (nbGauche < porteur->monNbFils && porteur->mesFils[nbGauche].A(typFils::kGauche)) ++nbGauche;
+    const int debutNoyau = monNoyau != nullptr ? DonneDebutMotNoyau() : -1;
+    return ChercheCombinaisonParDebuts(this, autre, d, facteur, x, y, monNoyau, porteur->mesFils, porteur->monNbFils,
+                                       nbGauche, debutNoyau);
 }
 
 SArbre* SArbre::ChercheCombinaisonExistanteDroite(SArbre* autre, SArbre* d, uint32_t facteur, uint16_t x, uint16_t y)

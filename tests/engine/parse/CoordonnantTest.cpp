@@ -15,7 +15,9 @@
 #include "engine/lexicon/PoidsCond.h"
 #include "engine/lexicon/SCoocs.h"
 #include "engine/lexicon/ServicesArbre.h"
+#include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/IControleurAnalyse.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/parse/ServicesArbreSArbre.h"
@@ -1108,6 +1110,109 @@ TEST_F(CoocsDesConjoints, ConditionsSurChaqueConjointJusquAuPremierEchec)
     EXPECT_FALSE(evalue(masculinEnTete, intact));
     EXPECT_EQ(masculinEnTete->DonneNoyau(), premier->DonneNoyau());
     EXPECT_EQ(intact.monPoidsA, 100);
+}
+
+// ---- Overrides of the cooccurrence narrowing and of the chart search ----
+
+// A conjunct whose own narrowing is scripted: it notes the set it is given
+// and answers `reponse` (the given set when null and `rendDonne`).
+class ConjointFiltreur : public SArbre {
+public:
+    ConjointFiltreur(Mot* mot, Tas* tas) : SArbre(mot, tas) {}
+    SCoocs* FiltreCoocsParFils(SCoocs* coocs, Tas* /*tas*/) override
+    {
+        ++appels;
+        recu = coocs;
+        return rendDonne ? coocs : reponse;
+    }
+    int appels = 0;
+    SCoocs* recu = nullptr;
+    SCoocs* reponse = nullptr;
+    bool rendDonne = true;
+};
+
+TEST_F(CoordinationEssai, FiltreCoocsParFilsPartagesPuisConjointCourant)
+{
+    auto* dernier = new (&tas) ConjointFiltreur(MotDe(45, 3, 4), &tas);
+    Coordonnant* k = Coordination({Feuille(45, 1, 2), dernier}, {155});
+    ASSERT_NE(k, nullptr);
+    ASSERT_EQ(k->DonneCoordonneCourant(), dernier);
+    // A shared dependant on the left and one on the right.
+    auto* partage =
+        C(C(k->AttacheAvecFonction(Feuille(35, 0, 1), 23, &tas))->AttacheAvecFonction(Feuille(35, 4, 5), 60, &tas));
+    ASSERT_NE(partage, nullptr);
+    auto* modele = new (&tas) SCoocs(nullptr, &tas);
+    auto* ensemble = new (&tas) SCoocs(*modele, 1, 0, 0x0003, 0, 0, nullptr);
+    auto* reduit = new (&tas) SCoocs(*modele, 1, 0, 0x0001, 0, 0, nullptr);
+
+    // The shared children's functions narrow nothing here: the current
+    // conjunct gets the set and its answer is the coordination's.
+    EXPECT_EQ(partage->FiltreCoocsParFils(ensemble, &tas), ensemble);
+    EXPECT_EQ(dernier->recu, ensemble);
+    dernier->rendDonne = false;
+    dernier->reponse = reduit;
+    EXPECT_EQ(partage->FiltreCoocsParFils(ensemble, &tas), reduit);
+    // An emptied conjunct set answers null.
+    dernier->reponse = nullptr;
+    EXPECT_EQ(partage->FiltreCoocsParFils(ensemble, &tas), nullptr);
+    // An empty set answers null at once: the conjunct is not asked.
+    const int appels = dernier->appels;
+    EXPECT_EQ(partage->FiltreCoocsParFils(nullptr, &tas), nullptr);
+    EXPECT_EQ(dernier->appels, appels);
+}
+
+class ControleurSilencieux : public IControleurAnalyse {
+public:
+    void EnregistreAnalyse(CellulePhrase*, SArbre*, bool, Liste*, uint8_t) override {}
+};
+
+// The chart of an analyser in a sentence, the fixture's candidate kept.
+class CoordinationTableau : public CoordinationEssai {
+protected:
+    CoordinationTableau() : courant(&analyseur)
+    {
+        Analyseur::InitialiseTables();
+        EXPECT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 8));
+        InstalleCandidatCourant(&candidat);
+    }
+    ~CoordinationTableau() override { analyseur.TerminePhrase(); }
+
+    Analyseur analyseur;
+    ControleurSilencieux controleur;
+    Analyseur::Courant courant;
+};
+
+// The combination of a dependant D with "L X et Y" (L a shared leading
+// child) is sought at L's start (D in L's place), then at X's start (D
+// before the whole), never further right.
+TEST_F(CoordinationTableau, CombinaisonExistanteParDebutsDesFilsDeTete)
+{
+    Coordonnant* xy = Coordination({Feuille(45, 1, 2), Feuille(45, 3, 4)}, {155});
+    ASSERT_NE(xy, nullptr);
+    SArbre* l = Feuille(35, 0, 1);
+    auto* k = C(xy->AttacheAvecFonction(l, 23, &tas));
+    ASSERT_NE(k, nullptr);
+    ASSERT_EQ(k->DonneEntrees()[0].monFils, l);
+
+    // Artificial leaves at the positions searched, each taken on the left
+    // of "X et Y" and filed in the chart.
+    struct Cas {
+        int position;
+        bool trouve;
+    };
+    for (const Cas& cas : {Cas{0, true}, Cas{1, true}, Cas{3, false}}) {
+        SCOPED_TRACE(cas.position);
+        SArbre* d = Feuille(53, cas.position, cas.position);
+        SArbre* existant = xy->AttacheAvecFonction(d, 110, &tas);
+        ASSERT_NE(existant, nullptr);
+        ASSERT_EQ(existant->DonneEntrees()[0].monFils, d);
+        ASSERT_EQ(analyseur.InsereNoeud(existant, nullptr, false, 0, d, nullptr), 1);
+        EXPECT_EQ(k->ChercheCombinaisonExistante(k, d, 0, 0, 0), cas.trouve ? existant : nullptr);
+        // The weight asked is the coordination's times the factor.
+        EXPECT_EQ(k->ChercheCombinaisonExistante(k, d, 512, 0, 0), nullptr);
+    }
+    // Another dependant: nothing.
+    EXPECT_EQ(k->ChercheCombinaisonExistante(k, Feuille(53, 0, 0), 0, 0, 0), nullptr);
 }
 
 }  // namespace
