@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "PhrasesReference.h"
+#include "bench/PhrasesReference.h"
 #include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
