@@ -21,6 +21,7 @@
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableLexiesConnues.h"
+#include "tests/engine/words/reel/AnalexReel.h"
 
 namespace {
 
@@ -28,20 +29,7 @@ constexpr const char* kTexteReference = "/usr/share/debian-reference/debian-refe
 
 class AnalexPhraseReel : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        const char* env = std::getenv("ELVORIN_DATA");
-        const std::string donnees = env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_COMPILEES_TEST;
-        if (!std::ifstream(donnees + "/Zaduzodu.psi").good()) return;
-        MetsDossierLexique(donnees);
-        InitialiseTablesHuff();
-        Analex::InstalleConstructeurMotsEternelsDepuisTable();
-        analex = std::make_unique<Analex>();
-        if (!analex->Initialise()) {
-            ADD_FAILURE() << "analyser not ready on " << donnees;
-            analex.reset();
-        }
-    }
+    static void SetUpTestSuite() { analex = essai_reel::OuvreAnalexReel(false); }
     static void TearDownTestSuite() { analex.reset(); }
     void SetUp() override
     {

@@ -23,26 +23,13 @@
 #include "engine/words/TableLexiesConnues.h"
 #include "engine/words/TableMotsEternels.h"
 #include "tests/engine/words/MotEssai.h"
+#include "tests/engine/words/reel/AnalexReel.h"
 
 namespace {
 
 class AnalexFormeReel : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        const char* env = std::getenv("ELVORIN_DATA");
-        const std::string donnees = env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_COMPILEES_TEST;
-        if (!std::ifstream(donnees + "/Zaduzodu.psi").good()) return;
-        MetsDossierLexique(donnees);
-        InitialiseTablesHuff();
-        ChargeTableLexiesConnuesInstallee();
-        Analex::InstalleConstructeurMotsEternelsDepuisTable();
-        analex = std::make_unique<Analex>();
-        if (!analex->Initialise()) {
-            ADD_FAILURE() << "analyser not ready on " << donnees;
-            analex.reset();
-        }
-    }
+    static void SetUpTestSuite() { analex = essai_reel::OuvreAnalexReel(true); }
     static void TearDownTestSuite() { analex.reset(); }
     void SetUp() override
     {

@@ -14,26 +14,13 @@
 #include "engine/words/Analex.h"
 #include "engine/words/Segmentation.h"
 #include "engine/words/TableLexiesConnues.h"
+#include "tests/engine/words/reel/AnalexReel.h"
 
 namespace {
 
 class SegmentationReel : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        const char* env = std::getenv("ELVORIN_DATA");
-        const std::string donnees = env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_COMPILEES_TEST;
-        if (!std::ifstream(donnees + "/Zaduzodu.psi").good()) return;
-        MetsDossierLexique(donnees);
-        InitialiseTablesHuff();
-        ChargeTableLexiesConnuesInstallee();
-        Analex::InstalleConstructeurMotsEternelsDepuisTable();
-        analex = std::make_unique<Analex>();
-        if (!analex->Initialise()) {
-            ADD_FAILURE() << "analyser not ready on " << donnees;
-            analex.reset();
-        }
-    }
+    static void SetUpTestSuite() { analex = essai_reel::OuvreAnalexReel(true); }
     static void TearDownTestSuite() { analex.reset(); }
     void SetUp() override
     {
