@@ -57,7 +57,14 @@ inline void InstalleLexiqueEtMotsFixes()
         const std::pair<const char*, uint16_t> mots[] = {{"chat", 45},      {"fatigant", 51}, {"galant", 51},
                                                          {"intrigant", 51}, {"le", 45},       {"objet", 45},
                                                          {"provocant", 51}};
-        for (const auto& [forme, categorie] : mots) e.AjouteLexeme(forme, SuiteBits().Categorie(categorie, 0, false));
+        // Nouns and adjectives carry their inflection word (here inflection
+        // word 0 of a table where every word is masculine singular), then no
+        // second word, no 8-bit value and an empty trait list: without it the
+        // lookup would read the next entry's bits as that word.
+        e.MetsTablesFlexion(std::vector<uint32_t>(192, 21 << 4 | 4), std::vector<uint32_t>(64, 0));
+        for (const auto& [forme, categorie] : mots)
+            e.AjouteLexeme(forme,
+                           SuiteBits().Categorie(categorie, 0, false).Code(4, 0).Bit(false).Bit(false).CodeTrait(0));
         std::string erreur;
         EXPECT_TRUE(e.Termine(&erreur)) << erreur;
         dossier = essai_lexique::InstalleLexique(e);
