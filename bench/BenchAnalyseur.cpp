@@ -18,9 +18,9 @@
 #include <thread>
 #include <vector>
 
-#include "bench/PhrasesReference.h"
 #include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
+#include "bench/PhrasesReference.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/parse/Analyseur.h"

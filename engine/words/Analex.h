@@ -560,8 +560,7 @@ private:
     void AnalyseFormeEtat(const char* forme, int longueur, bool orthographe, bool lexique, bool usager,
                           bool formesSpeciales, int* statut, int limite);
     void EssaieFormesSpeciales(const char* texte, const char* fin, const char* texteEcrit);
-    void TermineListeForme(Liste* liste, const char* texte, int32_t n, bool formesSpeciales, bool ordonne,
-                           int client);
+    void TermineListeForme(Liste* liste, const char* texte, int32_t n, bool formesSpeciales, bool ordonne, int client);
     uint8_t ChoixReforme() const;
     // The end token of a reading made from the lexicon: the token after the
     // last one its match covers (premier + 1 for a single form).
