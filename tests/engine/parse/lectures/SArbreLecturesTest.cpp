@@ -15,27 +15,11 @@
 #include "engine/words/TableMotsEternels.h"
 #include "tests/engine/lexicon/LexiqueEssai.h"
 #include "tests/engine/words/MotEssai.h"
+#include "tests/engine/words/MotsFixesEssai.h"
 
 namespace {
 
-class LexieFixe : public Lexie {
-public:
-    LexieFixe(Tas* tas, uint16_t categorie, int32_t noLexie)
-    {
-        monTas = tas;
-        maCategorie = categorie;
-        monNoLexie = noLexie;
-    }
-};
-
-Mot* Prototype(TableMotsEternels& table, const char* forme, uint16_t categorie, int32_t noLexie)
-{
-    Tas* tas = table.DonneTas();
-    Lexie* lexie = new (tas) LexieFixe(tas, categorie, noLexie);
-    Mot* mot = new (tas) Mot();
-    mot->Initialise(0, 1, forme, forme, static_cast<int32_t>(std::char_traits<char>::length(forme)), 0, lexie);
-    return mot;
-}
+using essai_mots::Prototype;
 
 std::string gDossier;
 

@@ -25,27 +25,12 @@
 #include "settings/_Reglages.h"
 #include "tests/engine/lexicon/LexiqueEssai.h"
 #include "tests/engine/words/MotEssai.h"
+#include "tests/engine/words/MotsFixesEssai.h"
 
 namespace constats {
 
-class LexieFixe : public Lexie {
-public:
-    LexieFixe(Tas* tas, uint16_t categorie, int32_t noLexie)
-    {
-        monTas = tas;
-        maCategorie = categorie;
-        monNoLexie = noLexie;
-    }
-};
-
-inline Mot* Prototype(TableMotsEternels& table, const char* forme, uint16_t categorie, int32_t noLexie)
-{
-    Tas* tas = table.DonneTas();
-    Lexie* lexie = new (tas) LexieFixe(tas, categorie, noLexie);
-    Mot* mot = new (tas) Mot();
-    mot->Initialise(0, 1, forme, forme, static_cast<int32_t>(std::strlen(forme)), 0, lexie);
-    return mot;
-}
+using essai_mots::LexieFixe;
+using essai_mots::Prototype;
 
 inline void InstalleLexiqueEtMotsFixes()
 {

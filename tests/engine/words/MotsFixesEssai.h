@@ -1,0 +1,35 @@
+#pragma once
+// Fixed readings for the tests' tables of fixed words: a reading of a form
+// on a lexeme that has only a category and a number, made in the table's
+// pool.
+
+#include <cstdint>
+#include <cstring>
+
+#include "base/containers/Tas.h"
+#include "engine/lexicon/Lexie.h"
+#include "engine/words/Mot.h"
+#include "engine/words/TableMotsEternels.h"
+
+namespace essai_mots {
+
+class LexieFixe : public Lexie {
+public:
+    LexieFixe(Tas* tas, uint16_t categorie, int32_t noLexie)
+    {
+        monTas = tas;
+        maCategorie = categorie;
+        monNoLexie = noLexie;
+    }
+};
+
+inline Mot* Prototype(TableMotsEternels& table, const char* forme, uint16_t categorie, int32_t noLexie)
+{
+    Tas* tas = table.DonneTas();
+    Lexie* lexie = new (tas) LexieFixe(tas, categorie, noLexie);
+    Mot* mot = new (tas) Mot();
+    mot->Initialise(0, 1, forme, forme, static_cast<int32_t>(std::strlen(forme)), 0, lexie);
+    return mot;
+}
+
+}  // namespace essai_mots
