@@ -2,21 +2,446 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <new>
+#include <string>
 
+#include "app/corrector/Affichage.h"
+#include "app/corrector/Souligne.h"
+#include "base/bytes/TableCarsMacRoman.h"
+#include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
+#include "base/containers/ListeD.h"
 #include "base/containers/Tas.h"
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/Anaphore.h"
+#include "engine/parse/Antecedent.h"
 #include "engine/words/AppariementMarques.h"
 #include "engine/words/ArretTravailleurs.h"
 #include "engine/words/CalculDifference.h"
 #include "engine/words/CellulePhrase.h"
+#include "engine/words/typMarquePaire.h"
+#include "platform/sys/Journal.h"
 
-CtrlCorr::CtrlCorr() : monTasMarques(new Tas(8176, 8176)) {}
+namespace {
+
+bool ArretDemande()
+{
+    return gArretTravailleurs.load(std::memory_order_acquire);
+}
+
+// The quick settings of the store, or the defaults {1, 1, 0, 1} without one.
+void CopieReglagesRapides(_ReglagesRapides (&sortie)[2])
+{
+    if (const Prefs* prefs = Prefs::DonneInstance(); prefs != nullptr) {
+        sortie[0] = prefs->documents;
+        sortie[1] = prefs->courriels;
+        return;
+    }
+    const _ReglagesRapides defaut{1, 1, 0, 1};
+    sortie[0] = defaut;
+    sortie[1] = defaut;
+}
+
+}  // namespace
+
+CtrlCorr::CtrlCorr() : monTasMarques(new Tas(8176, 8176))
+{
+    try {
+        maListePhrases = new ListeD();
+        monCurseur = new IterListe(maListePhrases);
+        mesCitations = new Liste();
+        monTasResultats = new Tas(kTasResultats, kTasResultats);
+        monTasDelimiteurs = new Tas(kTasDelimiteurs, kTasDelimiteurs);
+        CopieReglagesRapides(mesReglagesRapides);
+    } catch (...) {
+        delete monTasDelimiteurs;
+        delete monTasResultats;
+        delete mesCitations;
+        delete monCurseur;
+        delete maListePhrases;
+        delete monTasMarques;
+        throw;
+    }
+}
 
 CtrlCorr::~CtrlCorr()
 {
+    // The derived controllers override EnlevePhrases; here only the base's
+    // version can run.
+    CtrlCorr::EnlevePhrases();
+    delete mesCitations;
+    delete monCurseur;
+    delete maListePhrases;
+    delete monTasDelimiteurs;
+    delete monTasResultats;
     OublieMarques();
     delete monTasMarques;
 }
+
+// ---------------------------------------------------------------------------
+// Cells and hand-out
+
+Liste* CtrlCorr::DonneListeDelimiteurs()
+{
+    return mesDelimiteurs;
+}
+
+bool CtrlCorr::AccepteCorrectionDetection()
+{
+    return false;
+}
+
+void CtrlCorr::EnregistreAnalyse(CellulePhrase* cellule, SArbre* racine, bool partielle, Liste* detections,
+                                 std::uint8_t rapportPoids)
+{
+    if (Affichage* affichage = DonneAffichage(cellule); affichage != nullptr)
+        affichage->EnregistreAnalyse(racine, partielle ? 1 : 0, detections, rapportPoids);
+}
+
+bool CtrlCorr::IntervalleEstEquilibre(std::int32_t a, std::int32_t b)
+{
+    const std::int32_t bas = std::min(a, b);
+    const std::int32_t haut = std::max(a, b);
+    if (mesDelimiteurs == nullptr) return true;
+    for (Cellule* c = mesDelimiteurs->Debut; c != nullptr; c = c->suivant) {
+        const auto* m = static_cast<const typMarquePaire*>(c->donnee);
+        if (m == nullptr) continue;
+        if (m->maPosition >= haut) return true;
+        const std::int32_t partenaire = m->maPositionPartenaire;
+        if (partenaire < 0) continue;
+        if (m->maPosition <= bas) {
+            if (bas < partenaire && partenaire < haut) return false;
+        } else if (partenaire >= haut) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CtrlCorr::RestePhrasesADistribuer()
+{
+    monMutex.Verrouille();
+    const bool reste = maPhraseADistribuer != nullptr;
+    monMutex.Deverrouille();
+    return reste;
+}
+
+namespace {
+
+// Appends the candidates of the cell to the list and to the analyser.
+void AjouteCandidats(CellulePhrase* cellule, Analyseur* analyseur, std::int32_t distance, bool coupure, Liste* liste)
+{
+    if (cellule->mesAntecedents == nullptr) return;
+    for (Cellule* c = cellule->mesAntecedents->Debut; c != nullptr; c = c->suivant) {
+        auto* candidat = dynamic_cast<Antecedent*>(static_cast<IAntecedentCellule*>(c->donnee));
+        if (candidat == nullptr) continue;
+        auto* anaphore = new Anaphore(candidat, false, distance, coupure ? 1 : 0);
+        if (liste != nullptr) liste->AjouteFin(anaphore);
+        if (analyseur != nullptr)
+            analyseur->AjouteAnaphore(anaphore);
+        else if (liste == nullptr)
+            delete anaphore;
+    }
+}
+
+// A line break follows and the sentence ends with a punctuation or quotation
+// mark other than ")".
+bool FinitParCoupure(const CellulePhrase* cellule)
+{
+    if (cellule->mesSautsApres <= 0 || cellule->monTexte == nullptr || cellule->maLongueur <= 0) return false;
+    const auto dernier = static_cast<unsigned char>(cellule->monTexte[cellule->maLongueur - 1]);
+    if (dernier == ')') return false;
+    const int classe = ClasseCar(static_cast<char>(dernier));
+    return classe == kClassePonctuation || classe == kClasseFinPhrase;
+}
+
+}  // namespace
+
+std::int32_t CtrlCorr::AjouteAntecedentsPrecedents(Analyseur* analyseur, IterListe* curseur, std::int32_t n,
+                                                   Liste* liste)
+{
+    if (curseur == nullptr) return n;
+    IterListe copie = *curseur;
+    bool apresCoupure = false;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        // The copy stands on the current cell with its first step done: each
+        // backward step moves one cell back.
+        void* v = nullptr;
+        if (!copie.Precedent(&v)) continue;
+        auto* cellule = static_cast<CellulePhrase*>(v);
+        if (cellule == nullptr) continue;
+        cellule->AttendsAnalyse();
+        if (ArretDemande()) return n;
+        if (cellule->mesSautsApres > 0) apresCoupure = true;
+        AjouteCandidats(cellule, analyseur, i, apresCoupure, liste);
+    }
+    return n;
+}
+
+std::int32_t CtrlCorr::AjouteAntecedentsPhrase(Analyseur* analyseur, IterListe* curseur, std::int32_t n, Liste* liste,
+                                               bool tout)
+{
+    if (curseur == nullptr) return n;
+    IterListe copie = *curseur;
+    bool coupure = false;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        void* v = nullptr;
+        if (!copie.Precedent(&v)) continue;
+        auto* cellule = static_cast<CellulePhrase*>(v);
+        if (cellule == nullptr) continue;
+        if (!coupure && FinitParCoupure(cellule)) coupure = true;
+        if (coupure && !tout) return n;
+        if (i == n) {
+            cellule->AttendsAnalyse();
+            if (ArretDemande()) return n;
+            AjouteCandidats(cellule, analyseur, n + 1, coupure, liste);
+        }
+    }
+    return n;
+}
+
+bool CtrlCorr::AnalyseProchainePhrase()
+{
+    if (ArretDemande()) return false;
+    CellulePhrase* cellule = nullptr;
+    IterListe curseur(nullptr);
+    if (!DonneProchainePhrase(&cellule, &curseur)) return false;
+    if (cellule != nullptr && !cellule->EstAnalysee()) {
+        bool decoupee = true;
+        if (cellule->mesJetons == nullptr && cellule->estADecouper) {
+            try {
+                cellule->DecoupeEnJetons();
+            } catch (...) {
+                decoupee = false;
+                SignaleExceptionCourante(cellule);
+                CompleteApresEchec(cellule, nullptr);
+            }
+        }
+        if (decoupee) TraitePhrase(cellule, &curseur);
+    }
+    return !ArretDemande();
+}
+
+void CtrlCorr::ApresAnalysePhrase(CellulePhrase* cellule)
+{
+    if (cellule != nullptr) cellule->MetsAnalyseeBis(0);
+}
+
+void CtrlCorr::TraitePhrase(CellulePhrase* cellule, IterListe* curseur)
+{
+    if (cellule == nullptr) return;
+    Analyseur* analyseur = nullptr;
+    try {
+        // 1-2.
+        const std::int16_t n = cellule->monNbJetons;
+        const bool analysable = n <= kMaxJetonsAnalyses;
+        PreparePhrase(cellule, analysable);
+        // 3. A worker whose analyser could not be made completes its cells
+        // without analysis.
+        if (analysable) {
+            analyseur = DonneAnalyseurCourant();
+            if (analyseur != nullptr) {
+                const IterListe position = curseur != nullptr ? *curseur : IterListe(nullptr);
+                analyseur->CorrigePhrase(this, cellule, position);
+            }
+        }
+        // 4.
+        if (!ArretDemande())
+            TermineAnalysePhrase(cellule);
+        else
+            cellule->ReveilleAttente();
+        // 5.
+        if (analyseur != nullptr) analyseur->TerminePhrase();
+        // 6.
+        if (!ArretDemande()) ApresAnalysePhrase(cellule);
+    } catch (...) {
+        SignaleExceptionCourante(cellule);
+        CompleteApresEchec(cellule, analyseur);
+    }
+}
+
+void CtrlCorr::SignaleExceptionCourante(const CellulePhrase* cellule)
+{
+    const std::string texte = cellule != nullptr && cellule->monTexte != nullptr
+                                  ? std::string(cellule->monTexte, static_cast<std::size_t>(cellule->maLongueur))
+                                  : std::string();
+    enum { Indefinie, Memoire, Code } sorte = Indefinie;
+    std::int32_t code = 0;
+    std::string quoi;
+    try {
+        throw;
+    } catch (int erreur) {
+        code = erreur;
+        sorte = erreur == kErreurTasEpuise ? Memoire : Code;
+        quoi = "erreur " + std::to_string(erreur);
+    } catch (const std::bad_alloc&) {
+        sorte = Memoire;
+        quoi = "mémoire épuisée";
+    } catch (const std::exception& e) {
+        quoi = e.what();
+    } catch (...) {
+        quoi = "exception inconnue";
+    }
+    plat::JournalF("analyse", "phrase abandonnée (%s) à la position %d : %s", quoi.c_str(),
+                   cellule != nullptr ? cellule->monDebut : -1, texte.c_str());
+    try {
+        if (sorte == Memoire)
+            SignaleMemoirePleine();
+        else if (sorte == Code)
+            SignaleErreur(code);
+        else
+            SignaleErreurIndefinie();
+    } catch (...) {
+        // A report that fails must not stop the worker.
+    }
+}
+
+void CtrlCorr::CompleteApresEchec(CellulePhrase* cellule, Analyseur* analyseur)
+{
+    if (analyseur != nullptr) {
+        try {
+            analyseur->TerminePhrase();
+        } catch (...) {
+        }
+    }
+    try {
+        Affichage* affichage = DonneAffichage(cellule);
+        if (affichage == nullptr) {
+            affichage = new Affichage(cellule, this);
+            cellule->MetsResultat(affichage);
+        }
+        affichage->mesAnalyses = nullptr;
+        affichage->mesAnalysesEnReserve = nullptr;
+        affichage->TermineAnalyse();
+        affichage->mesEtats |= Affichage::kAnalyseComplete;
+        affichage->Finalise();
+    } catch (...) {
+        // The cell is completed below even when its record could not be.
+    }
+    cellule->SignaleAnalyseFinie();
+    try {
+        ApresAnalysePhrase(cellule);
+    } catch (...) {
+    }
+}
+
+Souligne* CtrlCorr::CreeSouligne(int sorte, Affichage* affichage, Tas* tas, std::uint16_t jeton)
+{
+    if (tas == nullptr) return nullptr;
+    static_assert(sizeof(SouligneLib) <= kTailleSouligne, "an underline record holds in 24 bytes");
+    void* place = tas->Alloue(kTailleSouligne);
+    return new (place) SouligneLib(sorte & 0x0F, affichage, static_cast<std::int16_t>(jeton));
+}
+
+void CtrlCorr::EnlevePhrases()
+{
+    if (maListePhrases != nullptr) {
+        while (maListePhrases->Grandeur > 0) {
+            void* v = maListePhrases->EnlevePremier();
+            delete static_cast<CellulePhrase*>(v);
+        }
+    }
+    CtrlCorr::RecommenceDistribution();
+    monNbPhrases = 0;
+}
+
+std::int32_t CtrlCorr::DonneTailleSouligne()
+{
+    return kTailleSouligne;
+}
+
+void CtrlCorr::TermineAnalysePhrase(CellulePhrase* cellule)
+{
+    if (cellule == nullptr) return;
+    if (Affichage* affichage = DonneAffichage(cellule); affichage != nullptr) {
+        affichage->TermineAnalyse();
+        affichage->mesEtats |= Affichage::kAnalyseComplete;
+        affichage->LibereListesAnalyses();
+        affichage->Finalise();
+    }
+    cellule->SignaleAnalyseFinie();
+}
+
+void CtrlCorr::RecommenceDistribution()
+{
+    monMutex.Verrouille();
+    // The cursor's first step reads the first cell: it then stands on the
+    // cell to hand out, and each later step moves to the next one.
+    *monCurseur = IterListe(maListePhrases);
+    void* premiere = nullptr;
+    if (!monCurseur->Suivant(&premiere)) premiere = nullptr;
+    maPhraseADistribuer = static_cast<CellulePhrase*>(premiere);
+    monNbPhrasesDistribuees = 0;
+    monMutex.Deverrouille();
+    ApresRecommencement(&maPhraseADistribuer, maListePhrases);
+}
+
+void CtrlCorr::NouvelleListeDelimiteurs()
+{
+    monTasDelimiteurs->Vide();
+    mesDelimiteurs = new (monTasDelimiteurs) Liste(monTasDelimiteurs);
+}
+
+void CtrlCorr::PreparePhrase(CellulePhrase* cellule, bool analysable)
+{
+    if (cellule == nullptr) return;
+    Affichage* affichage = DonneAffichage(cellule);
+    if (affichage == nullptr) {
+        affichage = new Affichage(cellule, this);
+        cellule->MetsResultat(affichage);
+    }
+    if (analysable) affichage->PrepareAnalyse();
+}
+
+bool CtrlCorr::DonneProchainePhrase(CellulePhrase** cellule, IterListe* curseur)
+{
+    monMutex.Verrouille();
+    if (cellule != nullptr) *cellule = nullptr;
+    while (maPhraseADistribuer != nullptr) {
+        ++monNbPhrasesDistribuees;
+        CellulePhrase* candidate = maPhraseADistribuer;
+        // The analysed flag is written by the worker that completes the cell,
+        // under the cell's mutex: it is read under it too.
+        const bool libre = !candidate->EstAnalysee();
+        if (libre) {
+            if (cellule != nullptr) *cellule = candidate;
+            if (curseur != nullptr) *curseur = *monCurseur;
+        }
+        void* suivante = nullptr;
+        if (!monCurseur->Suivant(&suivante)) suivante = nullptr;
+        maPhraseADistribuer = static_cast<CellulePhrase*>(suivante);
+        if (libre) {
+            monMutex.Deverrouille();
+            return true;
+        }
+    }
+    monMutex.Deverrouille();
+    return false;
+}
+
+void CtrlCorr::AjoutePhrase(CellulePhrase* cellule)
+{
+    if (cellule == nullptr) return;
+    maListePhrases->AjouteFin(cellule);
+    monNbPhrases = static_cast<std::int32_t>(maListePhrases->Grandeur);
+}
+
+Affichage* CtrlCorr::DonneAffichage(const CellulePhrase* cellule)
+{
+    return cellule != nullptr ? dynamic_cast<Affichage*>(cellule->DonneResultat()) : nullptr;
+}
+
+std::int32_t CtrlCorr::DonneNbPhrasesDistribuees() const
+{
+    monMutex.Verrouille();
+    const std::int32_t n = monNbPhrasesDistribuees;
+    monMutex.Deverrouille();
+    return n;
+}
+
+// ---------------------------------------------------------------------------
+// Pairing records of the blocks of host text
 
 void CtrlCorr::PrepareMarquesBloc(const char* texte, std::int32_t longueur, std::int32_t debut)
 {
@@ -47,13 +472,16 @@ Liste* CtrlCorr::DonneMarquesCellule(const CellulePhrase& cellule)
 {
     for (const Bloc& b : mesBlocs)
         if (b.debut <= cellule.monDebut && cellule.monDebut < b.fin) return b.marques;
-    return nullptr;
+    return DonneListeDelimiteurs();
 }
 
 int CtrlCorr::ComparePositions(std::int32_t a, std::int32_t b) const
 {
     return a < b ? -1 : a > b ? 1 : 0;
 }
+
+// ---------------------------------------------------------------------------
+// Stop
 
 void CtrlCorr::AjouteCellule(CellulePhrase* cellule)
 {
@@ -71,6 +499,8 @@ void CtrlCorr::EnleveCellule(CellulePhrase* cellule)
 void CtrlCorr::ArreteTravailleurs()
 {
     gArretTravailleurs.store(true, std::memory_order_release);
+    for (Cellule* c = maListePhrases->Debut; c != nullptr; c = c->suivant)
+        static_cast<CellulePhrase*>(c->donnee)->ReveilleAttente();
     std::lock_guard<std::mutex> verrou(monMutexCellules);
     for (CellulePhrase* c : mesCellules) c->ReveilleAttente();
 }
@@ -79,6 +509,9 @@ void CtrlCorr::RelanceTravailleurs()
 {
     gArretTravailleurs.store(false, std::memory_order_release);
 }
+
+// ---------------------------------------------------------------------------
+// Re-synchronisation
 
 int CtrlCorr::ChercheSemblable(const char* nouveau, const std::vector<std::string>& anciennes, int depart, int borneMin,
                                int borneMax, bool tolerant)

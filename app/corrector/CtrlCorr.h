@@ -1,29 +1,128 @@
 #pragma once
-// The core of a correction controller, as far as its sentence cells need it:
-// the pairing records of each block of host text, the order of host
-// positions, the stop of the analysis workers with the wake-up of the cells
-// that wait, and the re-synchronisation of cells with an edited text by the
-// sequence difference.
+// The controller of one text under correction: it owns the text's sentence
+// cells in reading order, hands them out one at a time to the analysis
+// workers, runs the per-sentence pipeline on the worker that took a cell
+// (display record prepared, analysis by the thread's analyser, record
+// completed, waiters woken) and answers the analyser's and the cells'
+// questions about the text. The corrector controller and the engine
+// framework's controller derive it; the base never touches a window.
+//
+// It also keeps the pairing records of each block of host text, the order
+// of host positions, and the re-synchronisation of cells with an edited text
+// by the sequence difference.
 
 #include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "base/threads/DMutex.h"
+#include "engine/parse/IControleurAnalyse.h"
 #include "engine/words/ICtrlCellules.h"
+#include "settings/Prefs.h"
 
+class Affichage;
+class Analyseur;
 class CellulePhrase;
+class IterListe;
 class Liste;
+class ListeD;
+class SArbre;
+class Souligne;
 class Tas;
 
-class CtrlCorr : public ICtrlCellules {
+class CtrlCorr : public ICtrlCellules, public IControleurAnalyse {
 public:
+    // The longest sentence given to the analyser, in tokens.
+    static constexpr std::int16_t kMaxJetonsAnalyses = 511;
+    // Pools of the delimiters and of the cached dictionary results.
+    static constexpr std::uint64_t kTasDelimiteurs = 8192;
+    static constexpr std::uint64_t kTasResultats = 2048;
+    // Size of an underline record in the caller's pool.
+    static constexpr std::int32_t kTailleSouligne = 24;
+
+    // Idle: no cells, no delimiters until NouvelleListeDelimiteurs.
     CtrlCorr();
+    // Deletes every cell (EnlevePhrases) then the controller's lists and
+    // pools.
     ~CtrlCorr() override;
     CtrlCorr(const CtrlCorr&) = delete;
     CtrlCorr& operator=(const CtrlCorr&) = delete;
 
-    // ---- Pairing records
+    // ---- Operations the derived controllers may replace, in slot order
+
+    // The paired delimiters of the text (null before the first
+    // NouvelleListeDelimiteurs).
+    virtual Liste* DonneListeDelimiteurs();
+    // Whether the host accepts corrections of detections: no in the base.
+    bool AccepteCorrectionDetection() override;
+    // Hands one complete analysis of the cell, with the weight byte the
+    // analyser computed, to the cell's display record.
+    void EnregistreAnalyse(CellulePhrase* cellule, SArbre* racine, bool partielle, Liste* detections,
+                           std::uint8_t rapportPoids) override;
+    // No paired delimiter straddles a boundary of the range between a and b.
+    virtual bool IntervalleEstEquilibre(std::int32_t a, std::int32_t b);
+    // A cell is left to hand out.
+    virtual bool RestePhrasesADistribuer();
+    // Antecedent candidates of the n sentences before the cursor's cell,
+    // each one appended to `liste` and given to the analyser; returns n.
+    virtual std::int32_t AjouteAntecedentsPrecedents(Analyseur* analyseur, IterListe* curseur, std::int32_t n,
+                                                     Liste* liste);
+    // The candidates of the n-th sentence before the cursor's cell, unless a
+    // break lies between (all of them anyway with `tout`).
+    virtual std::int32_t AjouteAntecedentsPhrase(Analyseur* analyseur, IterListe* curseur, std::int32_t n, Liste* liste,
+                                                 bool tout);
+    // One step of an analysis worker: false at once under a stop or when
+    // nothing is left; else the next cell handed out is analysed and the
+    // answer is "no stop was asked".
+    virtual bool AnalyseProchainePhrase();
+    // The cell's result-ready byte back to 0: nothing more to show here.
+    virtual void ApresAnalysePhrase(CellulePhrase* cellule);
+    // The per-sentence pipeline on the worker that took the cell. An
+    // exception out of it completes the cell without analysis, wakes its
+    // waiters, writes a log line naming the sentence and is reported
+    // through SignaleErreur, SignaleMemoirePleine or SignaleErreurIndefinie;
+    // the worker goes on.
+    virtual void TraitePhrase(CellulePhrase* cellule, IterListe* curseur);
+    // A window-less underline record (SouligneLib) in the given pool, kind
+    // (low four bits), sentence and token set, state 0, listed and erased.
+    virtual Souligne* CreeSouligne(int sorte, Affichage* affichage, Tas* tas, std::uint16_t jeton);
+    // Deletes every cell, restarts the hand-out, no sentences.
+    virtual void EnlevePhrases();
+    virtual std::int32_t DonneTailleSouligne();
+    // Failure reports of the analysis: nothing in the base.
+    virtual void SignaleErreurIndefinie() {}
+    virtual void SignaleMemoirePleine() {}
+    virtual void SignaleErreur(std::int32_t /*code*/) {}
+    // The analysis of the whole text has been shown: nothing in the base.
+    virtual void FinAnalyse(bool /*drapeau*/) {}
+    // Completes the cell's display record and marks the cell analysed with
+    // a new result to show, waking its waiters.
+    virtual void TermineAnalysePhrase(CellulePhrase* cellule);
+    // The hand-out back to the first cell.
+    virtual void RecommenceDistribution();
+    // A new empty delimiter list in the emptied delimiter pool.
+    virtual void NouvelleListeDelimiteurs();
+    // Called at the end of RecommenceDistribution: nothing in the base.
+    virtual void ApresRecommencement(CellulePhrase** /*phraseADistribuer*/, ListeD* /*phrases*/) {}
+    // Makes the cell's display record when it has none and, for a sentence
+    // to analyse, prepares its analysis pool and lists.
+    virtual void PreparePhrase(CellulePhrase* cellule, bool analysable);
+    // The hand-out: the next cell not yet analysed, with a copy of the
+    // hand-out cursor standing on it; false when none is left.
+    virtual bool DonneProchainePhrase(CellulePhrase** cellule, IterListe* curseur);
+
+    // ---- Cells
+
+    // Appends a cell the controller owns from then on (the derived
+    // controller's split); the count follows.
+    void AjoutePhrase(CellulePhrase* cellule);
+    ListeD* DonneListePhrases() const { return maListePhrases; }
+    // The display record of a cell, or null.
+    static Affichage* DonneAffichage(const CellulePhrase* cellule);
+    std::int32_t DonneNbPhrasesDistribuees() const;
+
+    // ---- Pairing records of the blocks of host text
 
     // Pairs the marks of the block of host text that starts at `debut` and
     // keeps its records for the cells that lie in it (a block at the same
@@ -31,16 +130,18 @@ public:
     void PrepareMarquesBloc(const char* texte, std::int32_t longueur, std::int32_t debut);
     // Forgets every block's records.
     void OublieMarques();
+    // The records of the block that holds the cell, else the text's
+    // delimiters.
     Liste* DonneMarquesCellule(const CellulePhrase& cellule) override;
     int ComparePositions(std::int32_t a, std::int32_t b) const override;
 
-    // ---- Workers
+    // ---- Stop
 
-    // The cells whose waits a stop must wake (the controller does not own
-    // them).
+    // Cells outside the controller's list whose waits a stop must wake too
+    // (the controller does not own them).
     void AjouteCellule(CellulePhrase* cellule);
     void EnleveCellule(CellulePhrase* cellule);
-    // Sets the workers' stop flag, then wakes the waiters of every cell.
+    // Sets the stop flag, then wakes the waiters of every cell.
     void ArreteTravailleurs();
     // Clears the stop flag before new analyses.
     void RelanceTravailleurs();
@@ -60,7 +161,31 @@ public:
     static std::vector<std::int32_t> ApparieListesPhrases(const std::vector<std::string>& anciennes,
                                                           const std::vector<std::string>& nouvelles);
 
+    // ---- Fields, in the order of the record
+
+    ListeD* maListePhrases = nullptr;
+    IterListe* monCurseur = nullptr;
+    CellulePhrase* maPhraseADistribuer = nullptr;
+    bool jeSuisEnPreparation = false;
+    std::int32_t monNbPhrases = 0;
+    std::int32_t monNbPhrasesDistribuees = 0;
+    Liste* mesDelimiteurs = nullptr;
+    Tas* monTasDelimiteurs = nullptr;
+    Tas* monTasResultats = nullptr;
+    Liste* mesCitations = nullptr;
+    // {typo, alertes, ambig, hiatus} of the documents, then of the mail.
+    _ReglagesRapides mesReglagesRapides[2];
+    std::uint8_t monJeuReglages = 0;
+    // Guards monCurseur, maPhraseADistribuer and monNbPhrasesDistribuees.
+    mutable bdx::DMutex monMutex;
+
 private:
+    // Completes a cell whose analysis threw: no analysis, text rebuilt,
+    // marked analysed, waiters woken, the failure logged and reported.
+    void CompleteApresEchec(CellulePhrase* cellule, Analyseur* analyseur);
+    // The log line and the report of the exception being handled.
+    void SignaleExceptionCourante(const CellulePhrase* cellule);
+
     struct Bloc {
         std::int32_t debut;
         std::int32_t fin;

@@ -830,7 +830,7 @@ void CellulePhrase::Reinitialise(bool redecoupe, Liste* marques)
     DetacheDesSources();
     monMutex.Verrouille();
     estAnalysee = false;
-    estAnalyseeBis = false;
+    estAnalyseeBis = 0;
     monMutex.Deverrouille();
     if (estADecouper) {
         LibereJetons();
@@ -866,7 +866,7 @@ void CellulePhrase::SignaleAnalyseFinie()
 {
     monMutex.Verrouille();
     estAnalysee = true;
-    estAnalyseeBis = true;
+    estAnalyseeBis = 1;
     maCondition.ReveilTous();
     monMutex.Deverrouille();
 }
@@ -899,10 +899,17 @@ bool CellulePhrase::EstAnalysee() const
     return oui;
 }
 
-bool CellulePhrase::EstAnalyseeBis() const
+std::uint8_t CellulePhrase::EstAnalyseeBis() const
 {
     monMutex.Verrouille();
-    const bool oui = estAnalyseeBis;
+    const std::uint8_t valeur = estAnalyseeBis;
     monMutex.Deverrouille();
-    return oui;
+    return valeur;
+}
+
+void CellulePhrase::MetsAnalyseeBis(std::uint8_t valeur)
+{
+    monMutex.Verrouille();
+    estAnalyseeBis = valeur;
+    monMutex.Deverrouille();
 }

@@ -125,13 +125,18 @@ public:
 
     // ---- Synchronisation
 
+    // Marks the cell analysed with a new result to show (result-ready 1)
+    // and wakes its waiters, under the cell's mutex.
     void SignaleAnalyseFinie();
     // Wakes the waiters; called after the workers' stop flag is set.
     void ReveilleAttente();
     // Returns once the analysis is finished or the workers must stop.
     void AttendsAnalyse();
     bool EstAnalysee() const;
-    bool EstAnalyseeBis() const;
+    // The result-ready byte: 0 nothing new to show, 1 a new analysis to
+    // show, 2 the sentence to show again without a new analysis.
+    std::uint8_t EstAnalyseeBis() const;
+    void MetsAnalyseeBis(std::uint8_t valeur);
     // Called by AttendsAnalyse between its test and its wait, with the mutex
     // held; null outside the tests that use it to place a stop there.
     static void (*ourCrochetAvantAttente)(CellulePhrase& cellule);
@@ -178,7 +183,7 @@ private:
     bdx::DCondAttente maCondition;
     // Guarded by monMutex.
     bool estAnalysee = false;
-    bool estAnalyseeBis = false;
+    std::uint8_t estAnalyseeBis = 0;
     IResultatPhrase* monResultat = nullptr;
 };
 

@@ -7,4 +7,8 @@ namespace plat {
 // least 1.
 int NbProcesseurs();
 
+// Makes NbProcesseurs answer n (at least 1) instead of the system's count;
+// 0 gives the system's count back. For tests of what depends on the count.
+void MetsNbProcesseursEssai(int n);
+
 }  // namespace plat

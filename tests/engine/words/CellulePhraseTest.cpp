@@ -581,6 +581,22 @@ TEST(CellulePhrase, AttendsAnalyseFinie)
     c->AttendsAnalyse();  // already finished: returns at once
 }
 
+TEST(CellulePhrase, OctetResultatPret)
+{
+    auto c = NouvelleCellule("Un.");
+    EXPECT_EQ(c->EstAnalyseeBis(), 0);
+    c->SignaleAnalyseFinie();
+    EXPECT_EQ(c->EstAnalyseeBis(), 1);
+    c->MetsAnalyseeBis(0);
+    EXPECT_EQ(c->EstAnalyseeBis(), 0);
+    EXPECT_TRUE(c->EstAnalysee());
+    c->MetsAnalyseeBis(2);  // shown again without a new analysis
+    EXPECT_EQ(c->EstAnalyseeBis(), 2);
+    c->Reinitialise(false, nullptr);
+    EXPECT_EQ(c->EstAnalyseeBis(), 0);
+    EXPECT_FALSE(c->EstAnalysee());
+}
+
 TEST(CellulePhrase, ArretEntreLeTestEtLAttente)
 {
     RemiseArret remise;

@@ -14,6 +14,19 @@ TEST(Processeurs, CountsTheAffinitySet)
     EXPECT_GE(plat::NbProcesseurs(), 1);
 }
 
+TEST(Processeurs, CountSetForTests)
+{
+    cpu_set_t ensemble;
+    CPU_ZERO(&ensemble);
+    ASSERT_EQ(sched_getaffinity(0, sizeof ensemble, &ensemble), 0);
+    plat::MetsNbProcesseursEssai(4);
+    EXPECT_EQ(plat::NbProcesseurs(), 4);
+    plat::MetsNbProcesseursEssai(-3);  // back to the system's count
+    EXPECT_EQ(plat::NbProcesseurs(), CPU_COUNT(&ensemble));
+    plat::MetsNbProcesseursEssai(0);
+    EXPECT_EQ(plat::NbProcesseurs(), CPU_COUNT(&ensemble));
+}
+
 TEST(Journal, WritesOneLineWithThePrefix)
 {
     testing::internal::CaptureStderr();

@@ -1,0 +1,242 @@
+#include "app/corrector/Affichage.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/corrector/CtrlCorr.h"
+#include "app/corrector/Souligne.h"
+#include "base/bytes/TableCarsMacRoman.h"
+#include "base/containers/ListeD.h"
+#include "base/containers/Tas.h"
+#include "engine/words/CellulePhrase.h"
+
+namespace {
+
+// The blank byte of a spacing kind: non-breaking, narrow, or a space.
+char BlancDeSorte(int sorte)
+{
+    return sorte == 1 ? static_cast<char>(0xCA) : sorte == 2 ? static_cast<char>(0x05) : ' ';
+}
+
+// The longest end separator, "\r\r\r".
+constexpr std::int32_t kSeparateurMax = 3;
+// Spare bytes after the separator.
+constexpr std::int32_t kReserveTexte = 4;
+
+}  // namespace
+
+Affichage::Affichage(CellulePhrase* phrase, CtrlCorr* ctrl)
+    : monCtrl(ctrl), maPhrase(phrase), monNbJetons(phrase != nullptr ? phrase->monNbJetons : 0)
+{}
+
+Affichage::~Affichage()
+{
+    if (mesChoixMots != nullptr) {
+        for (std::int16_t i = 0; i < monNbJetons; ++i) {
+            sChoixMot* choix = mesChoixMots[i];
+            if (choix == nullptr) continue;
+            if (choix->mesDetections != nullptr)
+                for (std::int16_t k = 0; k < choix->monNbChoix; ++k) choix->mesDetections[k].~Liste();
+            if (choix->monSouligne != nullptr) choix->monSouligne->~Souligne();
+        }
+    }
+    if (mesSoulignesPhrase != nullptr) {
+        for (Cellule* c = mesSoulignesPhrase->Debut; c != nullptr; c = c->suivant)
+            if (c->donnee != nullptr) static_cast<Souligne*>(c->donnee)->~Souligne();
+    }
+    delete monTasAffichage;
+    delete monTasAnalyse;
+    delete[] monTexte;
+    delete[] mesDebutsJetons;
+}
+
+void Affichage::PrepareAnalyse()
+{
+    if (monTasAnalyse != nullptr)
+        monTasAnalyse->Vide();
+    else
+        monTasAnalyse = new Tas(kTasAnalyseInitial, kTasAnalyseBloc);
+    mesAnalyses = new (monTasAnalyse) Liste(monTasAnalyse);
+    mesAnalysesEnReserve = new (monTasAnalyse) Liste(monTasAnalyse);
+    maMargeCorrections = 0;
+    if (maPhrase != nullptr) monNbJetons = maPhrase->monNbJetons;
+}
+
+void Affichage::EnregistreAnalyse(SArbre* /*racine*/, std::int32_t /*valeur*/, Liste* /*detections*/,
+                                  std::uint8_t /*poids*/)
+{
+    // The recording of analyses and their display items comes with the
+    // words of a displayed sentence; until then nothing is kept.
+}
+
+std::int16_t Affichage::TermineAnalyse()
+{
+    monNbAnalyses = static_cast<std::int16_t>(mesAnalyses != nullptr ? mesAnalyses->Grandeur : 0);
+    if (monNbAnalyses == 0) mesEtats |= kSansAnalyse;
+    return monNbAnalyses;
+}
+
+void Affichage::LibereListesAnalyses()
+{
+    // Nothing is recorded yet, so no tree holds lists to hand back.
+}
+
+void Affichage::Finalise()
+{
+    ReconstruitTexte();
+    // The lists of analyses lived in the analysis pool.
+    mesAnalyses = nullptr;
+    mesAnalysesEnReserve = nullptr;
+    delete monTasAnalyse;
+    monTasAnalyse = nullptr;
+}
+
+void Affichage::AssureCapaciteTexte(std::int32_t capacite, std::int32_t garde)
+{
+    if (capacite <= maCapaciteTexte && monTexte != nullptr) return;
+    char* nouveau = new char[static_cast<std::size_t>(capacite)];
+    if (monTexte != nullptr && garde > 0) std::memcpy(nouveau, monTexte, static_cast<std::size_t>(garde));
+    delete[] monTexte;
+    monTexte = nouveau;
+    maCapaciteTexte = capacite;
+}
+
+void Affichage::ReconstruitTexte()
+{
+    CellulePhrase* c = maPhrase;
+    const std::int16_t n = c != nullptr && c->mesJetons != nullptr ? c->monNbJetons : 0;
+    monNbJetons = n;
+    // Room: the correction margin, every token with its blanks, the longest
+    // separator and the spare bytes. The last token's blanks are written
+    // too, so they are counted.
+    std::int32_t total = std::max<std::int32_t>(maMargeCorrections, 0);
+    for (std::int16_t i = 0; i < n; ++i) total += c->mesJetons[i].longueurCopie + c->mesJetons[i].espacesApres;
+    AssureCapaciteTexte(total + kSeparateurMax + kReserveTexte, 0);
+    if (maCapaciteDebuts < n + 1) {
+        delete[] mesDebutsJetons;
+        mesDebutsJetons = new std::int16_t[static_cast<std::size_t>(n) + 1];
+        maCapaciteDebuts = n + 1;
+    }
+    std::int32_t longueur = 0;
+    for (std::int16_t i = 0; i < n; ++i) {
+        const JetonPhrase& j = c->mesJetons[i];
+        mesDebutsJetons[i] = static_cast<std::int16_t>(longueur);
+        if (j.longueurCopie > 0 && c->monTexteJetons != nullptr) {
+            std::memcpy(monTexte + longueur, c->monTexteJetons + j.debutCopie,
+                        static_cast<std::size_t>(j.longueurCopie));
+            longueur += j.longueurCopie;
+        }
+        std::memset(monTexte + longueur, BlancDeSorte(j.DonneSorteEspace()), j.espacesApres);
+        longueur += j.espacesApres;
+    }
+    if (mesDebutsJetons == nullptr) {
+        mesDebutsJetons = new std::int16_t[1];
+        maCapaciteDebuts = 1;
+    }
+    mesDebutsJetons[n] = static_cast<std::int16_t>(longueur);
+    maLongueur = static_cast<std::int16_t>(longueur);
+    std::int32_t mots = 0;
+    std::int32_t caracteres = 0;
+    bool dansMot = false;
+    for (std::int32_t p = 0; p < longueur; ++p) {
+        const int classe = ClasseCar(monTexte[p]);
+        const bool lettre = classe < 7;
+        if (lettre && !dansMot) ++mots;
+        dansMot = lettre;
+        if (classe < kClasseBlanc) ++caracteres;
+    }
+    monNbMots = static_cast<std::int16_t>(mots);
+    monNbCaracteres = static_cast<std::uint16_t>(caracteres);
+    MarqueRecherche();
+    AjouteFinDePhrase();
+}
+
+void Affichage::AjouteFinDePhrase()
+{
+    if (monTexte == nullptr || mesDebutsJetons == nullptr) return;
+    const std::int16_t sauts = maPhrase != nullptr ? maPhrase->mesSautsApres : 0;
+    const bool derniere = monCtrl != nullptr && maPhrase != nullptr && monCtrl->DonneListePhrases() != nullptr &&
+                          monCtrl->DonneListePhrases()->Fin != nullptr &&
+                          monCtrl->DonneListePhrases()->Fin->donnee == maPhrase;
+    const char* separateur = "";
+    if (sauts == 0) {
+        mesEtats &= static_cast<std::uint16_t>(~kSuiviSaut);
+    } else if (derniere) {
+        mesEtats |= kSuiviSaut;
+    } else if (sauts == 1) {
+        // The setting that doubles single line breaks in the corrector's text
+        // belongs to the corrector window: off here.
+        separateur = "\r";
+        mesEtats |= kSuiviSaut;
+    } else if (sauts == kSautsSection) {
+        separateur = "\r\r\r";
+        mesEtats |= kSautDeSection | kSuiviSaut;
+    } else if (sauts > 1) {
+        separateur = "\r\r";
+        mesEtats |= kSuiviSaut;
+    } else {
+        mesEtats &= static_cast<std::uint16_t>(~kSuiviSaut);
+    }
+    if (maPhrase != nullptr && maPhrase->estSuiviAutre)
+        mesEtats |= kFinDeBloc;
+    else
+        mesEtats &= static_cast<std::uint16_t>(~kFinDeBloc);
+    const std::int32_t debut = mesDebutsJetons[monNbJetons];
+    const auto n = static_cast<std::int32_t>(std::strlen(separateur));
+    AssureCapaciteTexte(debut + n + kReserveTexte, debut);
+    std::memcpy(monTexte + debut, separateur, static_cast<std::size_t>(n));
+    maLongueur = static_cast<std::int16_t>(debut + n);
+}
+
+void Affichage::AjouteEspaces(int n)
+{
+    if (n <= 0 || monTexte == nullptr || mesDebutsJetons == nullptr || monNbJetons <= 0) return;
+    const std::int32_t fin = mesDebutsJetons[monNbJetons];
+    // Room for the blanks and the longest separator after them; the text
+    // grows rather than being written past its end.
+    AssureCapaciteTexte(fin + n + kSeparateurMax + kReserveTexte, fin);
+    const int sorte = maPhrase != nullptr && maPhrase->mesJetons != nullptr && maPhrase->monNbJetons >= monNbJetons
+                          ? maPhrase->mesJetons[monNbJetons - 1].DonneSorteEspace()
+                          : 0;
+    std::memset(monTexte + fin, BlancDeSorte(sorte), static_cast<std::size_t>(n));
+    mesDebutsJetons[monNbJetons] = static_cast<std::int16_t>(fin + n);
+    AjouteFinDePhrase();
+}
+
+void Affichage::MarqueRecherche()
+{
+    mesPlagesRecherche.Vide();
+    // The search text belongs to the corrector controller.
+    if (monCorrecteur == nullptr) return;
+}
+
+bool Affichage::EstAffichable() const
+{
+    if ((mesEtats & kSansAnalyse) != 0 || maPhrase == nullptr) return false;
+    return maPhrase->EstAnalysee() && maPhrase->EstAnalyseeBis() == 0;
+}
+
+bool Affichage::EstPretePourAffichage() const
+{
+    return (mesEtats & kAnalyseComplete) != 0 && (mesEtats & kSansAnalyse) == 0;
+}
+
+bool Affichage::ContientDetection(const std::int32_t* /*codes*/, int /*nbCodes*/) const
+{
+    return false;
+}
+
+void Affichage::AjusteEspacesFin(int nb, int /*sorteEspace*/)
+{
+    if (nb > 0) {
+        AjouteEspaces(nb);
+        return;
+    }
+    if (nb == 0 || monTexte == nullptr || mesDebutsJetons == nullptr || monNbJetons <= 0) return;
+    // Fewer blanks: only blanks after the last token's characters go.
+    std::int32_t fin = mesDebutsJetons[monNbJetons];
+    const std::int32_t debutDernier = mesDebutsJetons[monNbJetons - 1];
+    for (; nb < 0 && fin > debutDernier && ClasseCar(monTexte[fin - 1]) == kClasseBlanc; ++nb) --fin;
+    mesDebutsJetons[monNbJetons] = static_cast<std::int16_t>(fin);
+    AjouteFinDePhrase();
+}

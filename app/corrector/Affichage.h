@@ -1,0 +1,159 @@
+#pragma once
+// The display state of one analysed sentence, owned by its cell: the
+// analyses recorded while the sentence is analysed, then the sentence text
+// as shown (tokens with their blanks and the end separator), the start of
+// every token in it and its counts of words and characters.
+//
+// Recording, end of analysis and finalisation run on the worker that
+// analyses the sentence; everything else runs on the display side once the
+// cell is complete. The controller's step order keeps the two phases apart:
+// the record has no lock of its own.
+
+#include <cstdint>
+
+#include "base/containers/Liste.h"
+#include "engine/words/IResultatPhrase.h"
+
+class Affiche;
+class CellulePhrase;
+class CtrlCorr;
+class CtrlCorrecteur;
+class SArbre;
+class Souligne;
+class Tas;
+
+// One analysis in compact form.
+struct sAnalyseAffichee {
+    // The parse tree the analysis came from (identity only).
+    const void* monArbre = nullptr;
+    // The display item of each token; tokens of one word share one item.
+    Affiche** mesAffiches = nullptr;
+    // Packed ranges: bits 0-8 first token, 9-17 token after the last, 18-31
+    // prism number.
+    std::uint32_t* mesPlagesPrismes = nullptr;
+    // The analysis agrees with the chosen one on every discriminating word.
+    std::uint8_t estRetenue = 0;
+    std::int16_t monNbPlages = 0;
+};
+
+// The choices of one word of a shown sentence.
+struct sChoixMot {
+    Souligne* monSouligne = nullptr;
+    std::int16_t monNbChoix = 0;
+    std::int16_t monChoixCourant = 0;
+    // -1 not corrected, -2 the choice's analysis is not shown.
+    std::int16_t monChoixApplique = -1;
+    std::int16_t monAnalyseAppliquee = -1;
+    Liste* mesDetections = nullptr;
+    std::int16_t* mesNbErreurs = nullptr;
+    std::uint8_t* mesTypoMasquee = nullptr;
+    void* maCleDetection = nullptr;
+};
+
+class Affichage : public IResultatPhrase {
+public:
+    // State bits of mesEtats.
+    static constexpr std::uint16_t kAnalysePartielle = 0x0001;
+    static constexpr std::uint16_t kSansAnalyse = 0x0002;
+    static constexpr std::uint16_t kDebutParagraphe = 0x0008;
+    static constexpr std::uint16_t kSuiviSaut = 0x0010;
+    static constexpr std::uint16_t kFinDeBloc = 0x0020;
+    static constexpr std::uint16_t kSautDeSection = 0x0040;
+    static constexpr std::uint16_t kAttributsEffaces = 0x0080;
+    static constexpr std::uint16_t kAnalyseComplete = 0x0100;
+    static constexpr std::uint16_t kSoulignesCalcules = 0x0200;
+
+    // The analysis pool: first block and minimum block sizes.
+    static constexpr std::uint64_t kTasAnalyseInitial = 24576;
+    static constexpr std::uint64_t kTasAnalyseBloc = 16384;
+    // The line-break count that stands for a section break.
+    static constexpr std::int16_t kSautsSection = 999;
+
+    // Every field zero or null; the token count from the cell (0 without).
+    Affichage(CellulePhrase* phrase, CtrlCorr* ctrl);
+    ~Affichage() override;
+    Affichage(const Affichage&) = delete;
+    Affichage& operator=(const Affichage&) = delete;
+
+    // Empties the analysis pool (first block kept) or makes it; new empty
+    // lists of analyses and of analyses in reserve; no correction margin.
+    void PrepareAnalyse();
+    // Records one analysis of the sentence. Analyses are not recorded yet:
+    // the sentence ends without analysis.
+    void EnregistreAnalyse(SArbre* racine, std::int32_t valeur, Liste* detections, std::uint8_t poids);
+    // The number of ranked analyses; none sets kSansAnalyse.
+    std::int16_t TermineAnalyse();
+    // Hands the lists that the trees of the recorded analyses own back to
+    // the cell and the analyser.
+    void LibereListesAnalyses();
+    // Builds the form that is shown: the text rebuilt, the analysis pool
+    // freed.
+    void Finalise();
+    // Rebuilds the text, the token starts, the counts, the search marks and
+    // the end separator. The text's room holds the correction margin, every
+    // token with its blanks, the longest separator and four spare bytes.
+    void ReconstruitTexte();
+    // Writes the end separator after the last token's blanks.
+    void AjouteFinDePhrase();
+    // Appends n blanks of the last token's spacing kind after the last
+    // token, moves the end of the tokens by n and rewrites the separator;
+    // the room grows when the blanks would not fit.
+    void AjouteEspaces(int n);
+    // The matches of the corrector's search text; none without a corrector.
+    void MarqueRecherche();
+    // No kSansAnalyse, the cell analysed and its latest analysis taken up by
+    // the display (result-ready byte 0).
+    bool EstAffichable() const;
+    // Analysis complete, with analyses.
+    bool EstPretePourAffichage() const;
+
+    // ---- The result of the cell
+
+    // No detection is recorded yet.
+    bool ContientDetection(const std::int32_t* codes, int nbCodes) const override;
+    // More blanks: AjouteEspaces; fewer: the last token's blanks shrink.
+    void AjusteEspacesFin(int nb, int sorteEspace) override;
+
+    // ---- Fields
+
+    std::uint16_t mesEtats = 0;
+    Tas* monTasAffichage = nullptr;
+    Tas* monTasAnalyse = nullptr;
+    Liste* mesSoulignesPhrase = nullptr;
+    CtrlCorr* monCtrl = nullptr;
+    // Null: the corrector controller is not built in this program.
+    CtrlCorrecteur* monCorrecteur = nullptr;
+    CellulePhrase* maPhrase = nullptr;
+    Liste* mesAnalyses = nullptr;
+    Liste* mesAnalysesEnReserve = nullptr;
+    std::int32_t maPosition = 0;
+    std::int32_t maPositionOrig = 0;
+    char* monTexte = nullptr;
+    std::int16_t monNbJetons = 0;
+    std::int16_t maLongueur = 0;
+    std::int16_t monNbAnalyses = 0;
+    std::int16_t monAnalyseCourante = 0;
+    std::int16_t maMargeCorrections = 0;
+    std::int16_t monNbMots = 0;
+    std::uint16_t monNbCaracteres = 0;
+    std::int16_t* mesDebutsJetons = nullptr;
+    sAnalyseAffichee* mesAnalysesAffichees = nullptr;
+    Liste** mesChoixAvecAmbig = nullptr;
+    Liste** mesChoixSansAmbig = nullptr;
+    Liste** mesChoixCourants = nullptr;
+    sChoixMot** mesChoixMots = nullptr;
+    void* monObjetSeparation = nullptr;
+    std::int32_t monNbRepetitions = 0;
+    Liste mesPlagesRecherche;
+
+    // Bytes of room of monTexte.
+    std::int32_t DonneCapaciteTexte() const { return maCapaciteTexte; }
+
+private:
+    // Makes monTexte hold at least `capacite` bytes, keeping its first
+    // `garde` bytes.
+    void AssureCapaciteTexte(std::int32_t capacite, std::int32_t garde);
+
+    std::int32_t maCapaciteTexte = 0;
+    std::int32_t maCapaciteDebuts = 0;
+};

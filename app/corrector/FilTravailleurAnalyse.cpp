@@ -1,0 +1,258 @@
+#include "app/corrector/FilTravailleurAnalyse.h"
+
+#include <atomic>
+#include <exception>
+#include <vector>
+
+#include "app/corrector/CtrlCorr.h"
+#include "base/threads/DCondAttente.h"
+#include "base/threads/DMutex.h"
+#include "engine/parse/Analyseur.h"
+#include "engine/words/ArretTravailleurs.h"
+#include "platform/sys/Journal.h"
+#include "platform/sys/Processeurs.h"
+
+namespace {
+
+// The pool, built empty by the static initialisation.
+bdx::DMutex gMutexTravailleurs;
+std::vector<FilTravailleurAnalyse*> gTravailleurs;
+CtrlCorr* gCtrlCourant = nullptr;
+std::int32_t gNbSuspendus = 0;
+bdx::DCondAttente gCondTravail;
+bdx::DCondAttente gCondInactif;
+bdx::DCondAttente gCondReprise;
+
+std::atomic<PreparationAnalyseur> gPreparation{nullptr};
+
+class Verrou {
+public:
+    Verrou() { gMutexTravailleurs.Verrouille(); }
+    ~Verrou() { gMutexTravailleurs.Deverrouille(); }
+    Verrou(const Verrou&) = delete;
+    Verrou& operator=(const Verrou&) = delete;
+};
+
+// With the lock held. Lowers the count from the last suspended worker down,
+// or raises it from the first free one (never to every worker).
+void MetsNbSuspendus(std::int32_t n)
+{
+    if (n == -1) n = 0;
+    const auto nbTravailleurs = static_cast<std::int32_t>(gTravailleurs.size());
+    if (n >= 0 && n < gNbSuspendus) {
+        for (std::int32_t i = gNbSuspendus - 1; i >= n; --i)
+            gTravailleurs[static_cast<std::size_t>(i)]->jeSuisSuspendu = false;
+        gNbSuspendus = n;
+        gCondReprise.ReveilTous();
+    } else if (gNbSuspendus < n && n < nbTravailleurs) {
+        for (std::int32_t i = gNbSuspendus; i < n; ++i)
+            gTravailleurs[static_cast<std::size_t>(i)]->jeSuisSuspendu = true;
+        gNbSuspendus = n;
+    }
+}
+
+}  // namespace
+
+FilTravailleurAnalyse::~FilTravailleurAnalyse() = default;
+
+bool FilTravailleurAnalyse::DonneTravaille() const
+{
+    Verrou verrou;
+    return jeTravaille;
+}
+
+bool FilTravailleurAnalyse::DonneSuspendu() const
+{
+    Verrou verrou;
+    return jeSuisSuspendu;
+}
+
+void FilTravailleurAnalyse::Execute()
+{
+    // 1. The analyser of the thread. One that cannot be made or initialised
+    // is dropped: the worker then completes its sentences without analysis.
+    try {
+        auto* analyseur = new Analyseur();
+        try {
+            const bool pret = analyseur->Initialise();
+            if (!pret) plat::Journal("analyse", "analyseur non initialisé : les phrases restent sans analyse");
+            if (PreparationAnalyseur preparation = gPreparation.load(std::memory_order_acquire); preparation != nullptr)
+                preparation(*analyseur);
+            if (pret)
+                monAnalyseur = analyseur;
+            else
+                delete analyseur;
+        } catch (...) {
+            delete analyseur;
+            throw;
+        }
+    } catch (const std::exception& e) {
+        plat::JournalF("analyse", "analyseur non créé (%s) : les phrases restent sans analyse", e.what());
+    } catch (...) {
+        plat::Journal("analyse", "analyseur non créé : les phrases restent sans analyse");
+    }
+    // 2-3.
+    gMutexTravailleurs.Verrouille();
+    for (;;) {
+        monCtrl = gCtrlCourant;
+        const bool arreter = jeDoisArreter;
+        gMutexTravailleurs.Deverrouille();
+        if (arreter) break;
+        bool travaille = false;
+        try {
+            travaille = monCtrl != nullptr && monCtrl->AnalyseProchainePhrase();
+        } catch (...) {
+            // The controller handles the failures of a sentence; what comes
+            // out of the hand-out itself ends this step only.
+            plat::Journal("analyse", "étape de travail abandonnée");
+        }
+        gMutexTravailleurs.Verrouille();
+        if (!jeDoisArreter) {
+            if (!jAiDuTravailNouveau && !travaille) {
+                jeTravaille = false;
+                gCondInactif.ReveilTous();
+                gCondTravail.Attends(gMutexTravailleurs);
+                jeTravaille = true;
+            }
+            if (jeSuisSuspendu) {
+                jeTravaille = false;
+                while (jeSuisSuspendu) gCondReprise.Attends(gMutexTravailleurs);
+                jeTravaille = true;
+            }
+        }
+        jAiDuTravailNouveau = false;
+    }
+    // 4.
+    delete monAnalyseur;
+    monAnalyseur = nullptr;
+}
+
+void CreeTravailleurs()
+{
+    // The emptiness test is made under the lock only: a test without it
+    // would read the array while another thread fills it.
+    Verrou verrou;
+    if (!gTravailleurs.empty()) return;
+    const int n = plat::NbProcesseurs();
+    for (int i = 0; i < n; ++i) {
+        auto* travailleur = new FilTravailleurAnalyse();
+        // The worker waits for the lock that is held here before it looks
+        // at the pool. A worker whose thread could not be made would never
+        // go idle: it is not kept.
+        if (const int erreur = travailleur->Demarre(0); erreur != 0) {
+            plat::JournalF("analyse", "fil de travail non créé (erreur %d)", erreur);
+            delete travailleur;
+            continue;
+        }
+        gTravailleurs.push_back(travailleur);
+    }
+}
+
+void MetsCtrlCourant(CtrlCorr* ctrl)
+{
+    Verrou verrou;
+    gCtrlCourant = ctrl;
+}
+
+void LanceTravail(CtrlCorr* ctrl)
+{
+    if (ctrl == nullptr) {
+        MetsCtrlCourant(nullptr);
+        return;
+    }
+    Verrou verrou;
+    if (ctrl != gCtrlCourant) MetsNbSuspendus(0);
+    gArretTravailleurs.store(false, std::memory_order_release);
+    gCtrlCourant = ctrl;
+    for (FilTravailleurAnalyse* t : gTravailleurs) {
+        if (!t->jeSuisSuspendu) t->jeTravaille = true;
+        t->jAiDuTravailNouveau = true;
+    }
+    gCondTravail.ReveilTous();
+}
+
+CtrlCorr* DonneCtrlCourant()
+{
+    Verrou verrou;
+    return gCtrlCourant;
+}
+
+void AttendsFinTravail()
+{
+    Verrou verrou;
+    while (gCtrlCourant != nullptr && gCtrlCourant->RestePhrasesADistribuer()) gCondInactif.Attends(gMutexTravailleurs);
+    for (FilTravailleurAnalyse* t : gTravailleurs) {
+        while (t->monCtrl == gCtrlCourant && t->jeTravaille) gCondInactif.Attends(gMutexTravailleurs);
+    }
+}
+
+void AttendsTravailleursInactifs()
+{
+    Verrou verrou;
+    for (FilTravailleurAnalyse* t : gTravailleurs) {
+        while (t->jeTravaille) gCondInactif.Attends(gMutexTravailleurs);
+    }
+}
+
+void AnalyseTout(CtrlCorr* ctrl)
+{
+    CtrlCorr* precedent = DonneCtrlCourant();
+    CreeTravailleurs();
+    LanceTravail(ctrl);
+    AttendsFinTravail();
+    LanceTravail(precedent);
+}
+
+void AjusteSuspension(std::int32_t retard)
+{
+    Verrou verrou;
+    std::int32_t cible = gNbSuspendus;
+    if (retard <= 99)
+        cible = 0;
+    else if (retard >= 201)
+        cible = 1;
+    if (cible != gNbSuspendus) MetsNbSuspendus(cible);
+}
+
+void DetruitTravailleurs()
+{
+    std::vector<FilTravailleurAnalyse*> travailleurs;
+    {
+        Verrou verrou;
+        MetsNbSuspendus(0);
+        for (FilTravailleurAnalyse* t : gTravailleurs) t->jeDoisArreter = true;
+        gCondTravail.ReveilTous();
+        travailleurs = gTravailleurs;
+    }
+    for (FilTravailleurAnalyse* t : travailleurs) {
+        t->AttendsFin();
+        delete t;
+    }
+    Verrou verrou;
+    gTravailleurs.clear();
+    gNbSuspendus = 0;
+}
+
+int DonneNbTravailleurs()
+{
+    Verrou verrou;
+    return static_cast<int>(gTravailleurs.size());
+}
+
+std::int32_t DonneNbSuspendus()
+{
+    Verrou verrou;
+    return gNbSuspendus;
+}
+
+FilTravailleurAnalyse* DonneTravailleur(int index)
+{
+    Verrou verrou;
+    return index >= 0 && index < static_cast<int>(gTravailleurs.size()) ? gTravailleurs[static_cast<std::size_t>(index)]
+                                                                        : nullptr;
+}
+
+void MetsPreparationAnalyseur(PreparationAnalyseur preparation)
+{
+    gPreparation.store(preparation, std::memory_order_release);
+}

@@ -1,0 +1,63 @@
+#include "app/shell/DemarrageMoteur.h"
+
+#include <cstdint>
+#include <fstream>
+#include <mutex>
+
+#include "app/corrector/FilTravailleurAnalyse.h"
+#include "app/shell/CalibreBudgetTemps.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/TablesHuffLexique.h"
+#include "engine/parse/Analyseur.h"
+#include "engine/predicates/PredicatsLexicauxGrammaire.h"
+#include "engine/words/Analex.h"
+#include "engine/words/TableLexiesConnues.h"
+#include "platform/sys/Journal.h"
+#include "settings/Prefs.h"
+
+namespace {
+
+std::once_flag gDemarrage;
+bool gLexiqueOuvert = false;
+
+// Every worker's lexical analyser reads the corrector settings of the
+// process's store (the defaults of the code without one).
+void PrepareAnalyseur(Analyseur& analyseur)
+{
+    const Prefs* prefs = Prefs::DonneInstance();
+    if (analyseur.DonneAnalex() != nullptr && prefs != nullptr)
+        analyseur.DonneAnalex()->MetsReglages(&prefs->mesReglages);
+}
+
+}  // namespace
+
+bool DemarreMoteur(const std::string& dossierDonnees)
+{
+    std::call_once(gDemarrage, [&] {
+        if (!dossierDonnees.empty()) MetsDossierLexique(dossierDonnees);
+        // The lexicon's decoders and known lexemes, when there is a lexicon:
+        // without one every analyser ends its set-up unready and the workers
+        // complete their sentences without analysis.
+        gLexiqueOuvert = std::ifstream(DonneDossierLexique() + "/Zaduzodu.psi").good();
+        if (gLexiqueOuvert) {
+            try {
+                InitialiseTablesHuff();
+                std::string raison;
+                if (!ChargeTableLexiesConnuesInstallee(&raison))
+                    plat::JournalF("moteur", "lexies connues non chargées : %s", raison.c_str());
+            } catch (int erreur) {
+                plat::JournalF("moteur", "lexique illisible (erreur %d)", erreur);
+                gLexiqueOuvert = false;
+            }
+        }
+        // Before the first lexical analyser is initialised.
+        Analex::InstalleConstructeurMotsEternelsDepuisTable();
+        InstallePredicatsLexicauxGrammaire();
+        MetsPreparationAnalyseur(PrepareAnalyseur);
+        const auto budget = static_cast<std::uint32_t>(gTempsMaxParPhrase.load(std::memory_order_acquire));
+        const auto calibre = static_cast<std::int32_t>(CalibreBudgetTemps(budget));
+        gTempsMaxParPhrase.store(calibre, std::memory_order_release);
+        if (budget != kBudgetTempsFixe) gTempsMaxParPhraseParDefaut.store(calibre, std::memory_order_release);
+    });
+    return gLexiqueOuvert;
+}

@@ -1,0 +1,288 @@
+// The hand-out of the cells, the per-sentence pipeline and the controller's
+// questions, on one thread.
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <string>
+#include <vector>
+
+#include "app/corrector/Affichage.h"
+#include "app/corrector/CtrlCorr.h"
+#include "app/corrector/Souligne.h"
+#include "base/containers/IterListe.h"
+#include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
+#include "engine/parse/Anaphore.h"
+#include "engine/parse/Antecedent.h"
+#include "engine/words/typMarquePaire.h"
+#include "tests/app/corrector/ControleurEssai.h"
+
+namespace {
+
+std::string Mots(int n)
+{
+    std::string t;
+    for (int i = 1; i < n; ++i) t += "a ";
+    return t + "a.";
+}
+
+}  // namespace
+
+TEST(Distribution, TexteVide)
+{
+    RemiseArretEssai remise;
+    ControleurEssai ctrl({});
+    EXPECT_FALSE(ctrl.RestePhrasesADistribuer());
+    EXPECT_FALSE(ctrl.AnalyseProchainePhrase());
+    EXPECT_EQ(ctrl.DonneNbPhrasesDistribuees(), 0);
+    CellulePhrase* c = reinterpret_cast<CellulePhrase*>(&ctrl);
+    IterListe curseur(nullptr);
+    EXPECT_FALSE(ctrl.DonneProchainePhrase(&c, &curseur));
+    EXPECT_EQ(c, nullptr);
+}
+
+TEST(Distribution, ToutAnalyseUnSeulPassage)
+{
+    RemiseArretEssai remise;
+    ControleurEssai ctrl({"Un.", "Deux.", "Trois."});
+    for (CellulePhrase* c : ctrl.mesCellules) c->SignaleAnalyseFinie();
+    EXPECT_TRUE(ctrl.RestePhrasesADistribuer());
+    EXPECT_FALSE(ctrl.AnalyseProchainePhrase());
+    EXPECT_EQ(ctrl.DonneNbPhrasesDistribuees(), 3);
+    EXPECT_FALSE(ctrl.RestePhrasesADistribuer());
+    for (auto& n : ctrl.mesPreparations) EXPECT_EQ(n.load(), 0);
+}
+
+TEST(Distribution, OrdreEtCurseurSurLaCellule)
+{
+    RemiseArretEssai remise;
+    ControleurEssai ctrl({"Un.", "Deux.", "Trois."});
+    ctrl.mesCellules[1]->SignaleAnalyseFinie();  // skipped in the same pass
+    std::vector<CellulePhrase*> donnees;
+    CellulePhrase* c = nullptr;
+    IterListe curseur(nullptr);
+    while (ctrl.DonneProchainePhrase(&c, &curseur)) {
+        EXPECT_EQ(curseur.DonneCourant(), c);
+        donnees.push_back(c);
+    }
+    EXPECT_EQ(donnees, (std::vector<CellulePhrase*>{ctrl.mesCellules[0], ctrl.mesCellules[2]}));
+    EXPECT_EQ(ctrl.DonneNbPhrasesDistribuees(), 3);
+    // The caller's copy walks back from its cell.
+    void* v = nullptr;
+    ASSERT_TRUE(curseur.Precedent(&v));
+    EXPECT_EQ(v, ctrl.mesCellules[1]);
+    // A restart hands out from the first cell again.
+    ctrl.RecommenceDistribution();
+    EXPECT_EQ(ctrl.DonneNbPhrasesDistribuees(), 0);
+    ASSERT_TRUE(ctrl.DonneProchainePhrase(&c, &curseur));
+    EXPECT_EQ(c, ctrl.mesCellules[0]);
+}
+
+TEST(Distribution, PhraseAnalyseeEtCompletee)
+{
+    RemiseArretEssai remise;
+    ControleurEssai ctrl({"Il vient.", "Oui."});
+    EXPECT_TRUE(ctrl.AnalyseProchainePhrase());
+    CellulePhrase* c = ctrl.mesCellules[0];
+    EXPECT_TRUE(c->EstAnalysee());
+    EXPECT_EQ(c->EstAnalyseeBis(), 0);  // taken up at once by the base
+    Affichage* a = CtrlCorr::DonneAffichage(c);
+    ASSERT_NE(a, nullptr);
+    // Nothing is recorded yet: complete, without analysis.
+    EXPECT_EQ(a->mesEtats & (Affichage::kAnalyseComplete | Affichage::kSansAnalyse),
+              Affichage::kAnalyseComplete | Affichage::kSansAnalyse);
+    EXPECT_EQ(std::string(a->monTexte, static_cast<std::size_t>(a->maLongueur)), "Il vient. ");
+    EXPECT_EQ(a->monTasAnalyse, nullptr);
+    EXPECT_TRUE(ctrl.AnalyseProchainePhrase());
+    EXPECT_FALSE(ctrl.AnalyseProchainePhrase());
+    EXPECT_EQ(ctrl.mesPreparations[0].load(), 1);
+    EXPECT_EQ(ctrl.mesPreparations[1].load(), 1);
+}
+
+TEST(Distribution, Limite511Jetons)
+{
+    RemiseArretEssai remise;
+    ControleurEssai ctrl({Mots(510), Mots(511)});
+    // 510 words and the full stop: 511 tokens; one more word: 512.
+    ctrl.mesCellules[0]->DecoupeEnJetons();
+    ctrl.mesCellules[1]->DecoupeEnJetons();
+    ASSERT_EQ(ctrl.mesCellules[0]->monNbJetons, 511);
+    ASSERT_EQ(ctrl.mesCellules[1]->monNbJetons, 512);
+    EXPECT_TRUE(ctrl.AnalyseProchainePhrase());
+    EXPECT_EQ(ctrl.monNbAnalysables.load(), 1);
+    EXPECT_TRUE(ctrl.AnalyseProchainePhrase());
+    EXPECT_EQ(ctrl.monNbAnalysables.load(), 1);  // 512: completed only
+    for (CellulePhrase* c : ctrl.mesCellules) {
+        EXPECT_TRUE(c->EstAnalysee());
+        Affichage* a = CtrlCorr::DonneAffichage(c);
+        ASSERT_NE(a, nullptr);
+        EXPECT_NE(a->mesEtats & Affichage::kSansAnalyse, 0);
+        EXPECT_NE(a->mesEtats & Affichage::kAnalyseComplete, 0);
+    }
+    // The 512-token sentence never had an analysis pool.
+    EXPECT_EQ(CtrlCorr::DonneAffichage(ctrl.mesCellules[1])->monTasAnalyse, nullptr);
+}
+
+TEST(Distribution, ExceptionCompleteLaPhraseSansAnalyse)
+{
+    struct Cas {
+        bool entier;
+        int code;
+        int memoire, erreurs, indefinies;
+    };
+    for (const Cas& k : {Cas{true, 3000, 1, 0, 0}, Cas{true, 17, 0, 1, 0}, Cas{false, 0, 0, 0, 1}}) {
+        RemiseArretEssai remise;
+        struct Lanceur : ControleurEssai {
+            using ControleurEssai::ControleurEssai;
+            bool entier = true;
+            void PreparePhrase(CellulePhrase* cellule, bool analysable) override
+            {
+                if (!entier && Index(cellule) == 1) throw std::runtime_error("panne");
+                ControleurEssai::PreparePhrase(cellule, analysable);
+            }
+        } ctrl({"Un.", "Deux trois.", "Quatre."});
+        ctrl.entier = k.entier;
+        if (k.entier) {
+            ctrl.monIndexQuiLance = 1;
+            ctrl.monErreur = k.code;
+        }
+        // A waiter of the throwing sentence is woken by its completion.
+        auto attente = std::async(std::launch::async, [&] { ctrl.mesCellules[1]->AttendsAnalyse(); });
+        while (ctrl.AnalyseProchainePhrase()) {
+        }
+        EXPECT_EQ(attente.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        for (CellulePhrase* c : ctrl.mesCellules) EXPECT_TRUE(c->EstAnalysee());
+        Affichage* a = CtrlCorr::DonneAffichage(ctrl.mesCellules[1]);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->mesEtats & (Affichage::kAnalyseComplete | Affichage::kSansAnalyse),
+                  Affichage::kAnalyseComplete | Affichage::kSansAnalyse);
+        EXPECT_EQ(std::string(a->monTexte, static_cast<std::size_t>(a->maLongueur)), "Deux trois. ");
+        EXPECT_EQ(ctrl.monNbMemoire.load(), k.memoire) << k.code;
+        EXPECT_EQ(ctrl.monNbErreurs.load(), k.erreurs) << k.code;
+        EXPECT_EQ(ctrl.monNbIndefinies.load(), k.indefinies) << k.code;
+        if (k.erreurs > 0) {
+            EXPECT_EQ(ctrl.monDernierCode.load(), k.code);
+        }
+    }
+}
+
+TEST(Distribution, ArretAvantLaDistribution)
+{
+    RemiseArretEssai remise;
+    ControleurEssai ctrl({"Un.", "Deux."});
+    gArretTravailleurs.store(true);
+    EXPECT_FALSE(ctrl.AnalyseProchainePhrase());
+    EXPECT_EQ(ctrl.DonneNbPhrasesDistribuees(), 0);
+    EXPECT_FALSE(ctrl.mesCellules[0]->EstAnalysee());
+}
+
+TEST(Distribution, IntervalleEquilibre)
+{
+    struct Cas {
+        std::int32_t a, b;  // the mark and its partner (-1: none)
+        bool attendu;
+    };
+    const Cas cas[] = {{5, 15, false}, {12, 18, true}, {15, -1, true}, {2, 8, true}, {12, 25, false}, {25, 30, true}};
+    for (const Cas& k : cas) {
+        ControleurEssai ctrl({});
+        Liste* l = ctrl.DonneListeDelimiteurs();
+        typMarquePaire m1;
+        typMarquePaire m2;
+        m1.maPosition = k.a;
+        m1.maPositionPartenaire = k.b;
+        l->AjouteFin(&m1);
+        if (k.b >= 0) {
+            m2.maPosition = k.b;
+            m2.maPositionPartenaire = k.a;
+            l->AjouteFin(&m2);
+        }
+        EXPECT_EQ(ctrl.IntervalleEstEquilibre(10, 20), k.attendu) << k.a << "/" << k.b;
+        EXPECT_EQ(ctrl.IntervalleEstEquilibre(20, 10), k.attendu) << k.a << "/" << k.b;
+    }
+    ControleurEssai vide({});
+    EXPECT_TRUE(vide.IntervalleEstEquilibre(0, 100));
+}
+
+TEST(Distribution, SouligneSansFenetre)
+{
+    ControleurEssai ctrl({});
+    Tas tas(256, 256);
+    Affichage affichage(nullptr, &ctrl);
+    Souligne* s = ctrl.CreeSouligne(0x13, &affichage, &tas, 7);
+    ASSERT_NE(s, nullptr);
+    EXPECT_NE(dynamic_cast<SouligneLib*>(s), nullptr);
+    EXPECT_EQ(s->DonneAffichage(), &affichage);
+    EXPECT_EQ(s->DonneIndex(), 7);
+    EXPECT_EQ(s->DonneSorte(), 3);  // the low four bits
+    EXPECT_EQ(s->DonneEtat(), 0);
+    EXPECT_EQ(s->DonneNbDetectionsMultiples(), 0u);
+    EXPECT_TRUE(s->EstEfface());
+    EXPECT_TRUE(s->EstListe());
+    EXPECT_FALSE(s->EstModifie());
+    EXPECT_EQ(ctrl.DonneTailleSouligne(), 24);
+    EXPECT_EQ(ctrl.CreeSouligne(1, &affichage, nullptr, 0), nullptr);
+    s->~Souligne();
+}
+
+TEST(Distribution, AntecedentsDesPhrasesPrecedentes)
+{
+    RemiseArretEssai remise;
+    ControleurEssai ctrl({"Un chat.", "Il dort.", "Puis il part."}, 0);
+    ctrl.mesCellules[0]->mesSautsApres = 1;
+    ctrl.mesCellules[0]->AjouteAntecedent(new Antecedent("le chat"));
+    ctrl.mesCellules[1]->AjouteAntecedent(new Antecedent("il"));
+    for (int i = 0; i < 2; ++i) ctrl.mesCellules[static_cast<std::size_t>(i)]->SignaleAnalyseFinie();
+    CellulePhrase* c = nullptr;
+    IterListe curseur(nullptr);
+    while (ctrl.DonneProchainePhrase(&c, &curseur) && c != ctrl.mesCellules[2]) {
+    }
+    ASSERT_EQ(c, ctrl.mesCellules[2]);
+    Liste liste;
+    EXPECT_EQ(ctrl.AjouteAntecedentsPrecedents(nullptr, &curseur, 3, &liste), 3);
+    ASSERT_EQ(liste.Grandeur, 2);
+    auto* premiere = static_cast<Anaphore*>(liste.DonneNieme(1));
+    auto* seconde = static_cast<Anaphore*>(liste.DonneNieme(2));
+    EXPECT_EQ(premiere->distance, 1);
+    EXPECT_EQ(premiere->apresDetections, 0);
+    EXPECT_EQ(seconde->distance, 2);
+    EXPECT_EQ(seconde->apresDetections, 1);  // the first sentence is followed by a line break
+    for (Cellule* k = liste.Debut; k; k = k->suivant) delete static_cast<Anaphore*>(k->donnee);
+    liste.Vide();
+    // The second sentence before: its candidates at distance 3.
+    ctrl.mesCellules[0]->mesSautsApres = 0;
+    EXPECT_EQ(ctrl.AjouteAntecedentsPhrase(nullptr, &curseur, 2, &liste, false), 2);
+    ASSERT_EQ(liste.Grandeur, 1);
+    EXPECT_EQ(static_cast<Anaphore*>(liste.DonnePremier())->distance, 3);
+    EXPECT_EQ(static_cast<Anaphore*>(liste.DonnePremier())->apresDetections, 0);
+    for (Cellule* k = liste.Debut; k; k = k->suivant) delete static_cast<Anaphore*>(k->donnee);
+    liste.Vide();
+    // A break after a final punctuation ends the walk unless everything is
+    // asked for.
+    ctrl.mesCellules[1]->mesSautsApres = 1;
+    EXPECT_EQ(ctrl.AjouteAntecedentsPhrase(nullptr, &curseur, 2, &liste, false), 2);
+    EXPECT_EQ(liste.Grandeur, 0);
+    EXPECT_EQ(ctrl.AjouteAntecedentsPhrase(nullptr, &curseur, 2, &liste, true), 2);
+    ASSERT_EQ(liste.Grandeur, 1);
+    EXPECT_EQ(static_cast<Anaphore*>(liste.DonnePremier())->apresDetections, 1);
+    for (Cellule* k = liste.Debut; k; k = k->suivant) delete static_cast<Anaphore*>(k->donnee);
+}
+
+TEST(Distribution, AntecedentsArretReveilleLAttente)
+{
+    RemiseArretEssai remise;
+    ControleurEssai ctrl({"Un.", "Deux."});
+    CellulePhrase* c = nullptr;
+    IterListe curseur(nullptr);
+    ASSERT_TRUE(ctrl.DonneProchainePhrase(&c, &curseur));
+    ASSERT_TRUE(ctrl.DonneProchainePhrase(&c, &curseur));
+    // The first sentence is never completed: only a stop ends the wait.
+    auto attente = std::async(std::launch::async, [&] {
+        Liste liste;
+        return ctrl.AjouteAntecedentsPrecedents(nullptr, &curseur, 1, &liste);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ctrl.ArreteTravailleurs();
+    ASSERT_EQ(attente.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(attente.get(), 1);
+}

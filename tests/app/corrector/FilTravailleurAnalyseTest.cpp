@@ -1,0 +1,242 @@
+// The pool of analysis workers: creation, service of one controller,
+// throttling, shutdown, and whole texts analysed by several workers.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/corrector/Affichage.h"
+#include "app/corrector/FilTravailleurAnalyse.h"
+#include "platform/sys/Processeurs.h"
+#include "tests/app/corrector/ControleurEssai.h"
+
+namespace {
+
+// A pool of n workers for one test, shut down at its end.
+struct Piscine {
+    explicit Piscine(int n)
+    {
+        plat::MetsNbProcesseursEssai(n);
+        CreeTravailleurs();
+    }
+    ~Piscine()
+    {
+        MetsCtrlCourant(nullptr);
+        DetruitTravailleurs();
+        plat::MetsNbProcesseursEssai(0);
+        gArretTravailleurs.store(false);
+    }
+    Piscine(const Piscine&) = delete;
+    Piscine& operator=(const Piscine&) = delete;
+};
+
+std::vector<std::string> Phrases(int n)
+{
+    std::vector<std::string> phrases;
+    for (int i = 0; i < n; ++i) phrases.push_back("La phrase " + std::to_string(i) + " est courte.");
+    return phrases;
+}
+
+// Waits until the condition holds (at most ten seconds).
+template <class Condition>
+bool Attends(Condition condition)
+{
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > fin) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+bool TousInactifs()
+{
+    for (int i = 0; i < DonneNbTravailleurs(); ++i)
+        if (DonneTravailleur(i)->DonneTravaille()) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(FilTravailleurAnalyse, UnParProcesseur)
+{
+    Piscine piscine(4);
+    EXPECT_EQ(DonneNbTravailleurs(), 4);
+    CreeTravailleurs();
+    EXPECT_EQ(DonneNbTravailleurs(), 4);
+    // With no controller served, every worker goes idle after its first step.
+    EXPECT_TRUE(Attends(TousInactifs));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(DonneTravailleur(i)->DonneIdentifiant(), 1035);
+    EXPECT_EQ(DonneTravailleur(4), nullptr);
+}
+
+TEST(FilTravailleurAnalyse, TexteVideAttenteImmediate)
+{
+    Piscine piscine(3);
+    ControleurEssai ctrl({});
+    LanceTravail(&ctrl);
+    EXPECT_EQ(DonneCtrlCourant(), &ctrl);
+    auto fin = std::async(std::launch::async, [] { AttendsFinTravail(); });
+    EXPECT_EQ(fin.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_TRUE(Attends(TousInactifs));
+    LanceTravail(nullptr);
+    EXPECT_EQ(DonneCtrlCourant(), nullptr);
+}
+
+TEST(FilTravailleurAnalyse, AjusteSuspension)
+{
+    Piscine piscine(2);
+    EXPECT_TRUE(Attends(TousInactifs));
+    AjusteSuspension(150);
+    EXPECT_EQ(DonneNbSuspendus(), 0);
+    EXPECT_FALSE(DonneTravailleur(0)->DonneSuspendu());
+    AjusteSuspension(201);
+    EXPECT_EQ(DonneNbSuspendus(), 1);
+    EXPECT_TRUE(DonneTravailleur(0)->DonneSuspendu());
+    EXPECT_FALSE(DonneTravailleur(1)->DonneSuspendu());
+    AjusteSuspension(150);  // hysteresis: unchanged
+    EXPECT_EQ(DonneNbSuspendus(), 1);
+    AjusteSuspension(99);
+    EXPECT_EQ(DonneNbSuspendus(), 0);
+    EXPECT_FALSE(DonneTravailleur(0)->DonneSuspendu());
+}
+
+TEST(FilTravailleurAnalyse, NouveauControleurLeveLaSuspension)
+{
+    Piscine piscine(2);
+    ControleurEssai a({});
+    ControleurEssai b({});
+    LanceTravail(&a);
+    AjusteSuspension(300);
+    EXPECT_EQ(DonneNbSuspendus(), 1);
+    LanceTravail(&a);  // the same controller: kept
+    EXPECT_EQ(DonneNbSuspendus(), 1);
+    LanceTravail(&b);
+    EXPECT_EQ(DonneNbSuspendus(), 0);
+    AttendsFinTravail();
+}
+
+TEST(FilTravailleurAnalyse, AnalyseToutPuisReprend)
+{
+    Piscine piscine(3);
+    ControleurEssai d({});
+    LanceTravail(&d);
+    ControleurEssai c(Phrases(40));
+    gArretTravailleurs.store(true);  // left over from a stop: cleared by the service
+    AnalyseTout(&c);
+    for (CellulePhrase* cellule : c.mesCellules) EXPECT_TRUE(cellule->EstAnalysee());
+    EXPECT_EQ(DonneCtrlCourant(), &d);
+    EXPECT_FALSE(gArretTravailleurs.load());
+    // Without a controller served before, none is served after.
+    MetsCtrlCourant(nullptr);
+    ControleurEssai e(Phrases(3));
+    AnalyseTout(&e);
+    EXPECT_EQ(DonneCtrlCourant(), nullptr);
+    for (CellulePhrase* cellule : e.mesCellules) EXPECT_TRUE(cellule->EstAnalysee());
+}
+
+TEST(FilTravailleurAnalyse, DetruitSuspenduEtInactif)
+{
+    plat::MetsNbProcesseursEssai(2);
+    CreeTravailleurs();
+    ASSERT_EQ(DonneNbTravailleurs(), 2);
+    ControleurEssai ctrl({});
+    AjusteSuspension(201);
+    // Work posted: the suspended worker wakes, finds nothing and stays in its
+    // suspension; the other one goes idle.
+    LanceTravail(&ctrl);
+    AjusteSuspension(201);
+    EXPECT_TRUE(
+        Attends([] { return !DonneTravailleur(0)->DonneTravaille() && !DonneTravailleur(1)->DonneTravaille(); }));
+    EXPECT_TRUE(DonneTravailleur(0)->DonneSuspendu());
+    MetsCtrlCourant(nullptr);
+    auto fin = std::async(std::launch::async, [] { DetruitTravailleurs(); });
+    ASSERT_EQ(fin.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(DonneNbTravailleurs(), 0);
+    EXPECT_EQ(DonneNbSuspendus(), 0);
+    plat::MetsNbProcesseursEssai(0);
+}
+
+TEST(FilTravailleurAnalyse, DeuxMillePhrasesHuitTravailleurs)
+{
+    Piscine piscine(8);
+    ControleurEssai ctrl(Phrases(2000));
+    LanceTravail(&ctrl);
+    AttendsFinTravail();
+    EXPECT_EQ(ctrl.DonneNbPhrasesDistribuees(), 2000);
+    for (std::size_t i = 0; i < ctrl.mesCellules.size(); ++i) {
+        CellulePhrase* c = ctrl.mesCellules[i];
+        ASSERT_TRUE(c->EstAnalysee()) << i;
+        EXPECT_EQ(ctrl.mesPreparations[i].load(), 1) << i;
+        Affichage* a = CtrlCorr::DonneAffichage(c);
+        ASSERT_NE(a, nullptr) << i;
+        // Nothing is recorded yet: complete without analysis.
+        EXPECT_EQ(a->mesEtats & (Affichage::kAnalyseComplete | Affichage::kSansAnalyse),
+                  Affichage::kAnalyseComplete | Affichage::kSansAnalyse)
+            << i;
+    }
+    EXPECT_FALSE(ctrl.RestePhrasesADistribuer());
+}
+
+TEST(FilTravailleurAnalyse, ArretEnCoursDeTexte)
+{
+    Piscine piscine(4);
+    ControleurEssai ctrl(Phrases(400));
+    ctrl.monIndexRetenu = 150;  // its worker stays in it until the stop
+    ctrl.monPause = std::chrono::microseconds(200);
+    LanceTravail(&ctrl);
+    ASSERT_TRUE(Attends([&] { return ctrl.monRetenuAtteint.load(); }));
+    CellulePhrase* retenue = ctrl.mesCellules[150];
+    auto attente = std::async(std::launch::async, [&] { retenue->AttendsAnalyse(); });
+    ctrl.ArreteTravailleurs();
+    auto inactifs = std::async(std::launch::async, [] { AttendsTravailleursInactifs(); });
+    ASSERT_EQ(inactifs.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_TRUE(TousInactifs());
+    EXPECT_EQ(attente.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    // The interrupted sentence is not analysed; later ones were not all
+    // handed out.
+    EXPECT_FALSE(retenue->EstAnalysee());
+    EXPECT_FALSE(ctrl.mesCellules.back()->EstAnalysee());
+    // Served again, every sentence ends analysed once; the interrupted one
+    // was prepared twice.
+    ctrl.monIndexRetenu = static_cast<std::size_t>(-1);
+    ctrl.monPause = std::chrono::microseconds(0);
+    ctrl.RecommenceDistribution();
+    LanceTravail(&ctrl);
+    AttendsFinTravail();
+    for (std::size_t i = 0; i < ctrl.mesCellules.size(); ++i) {
+        EXPECT_TRUE(ctrl.mesCellules[i]->EstAnalysee()) << i;
+        if (i != 150) {
+            EXPECT_LE(ctrl.mesPreparations[i].load(), 2) << i;
+        }
+    }
+    EXPECT_EQ(ctrl.mesPreparations[150].load(), 2);
+}
+
+TEST(FilTravailleurAnalyse, PhraseQuiLanceLesAutresAnalysees)
+{
+    Piscine piscine(4);
+    ControleurEssai ctrl(Phrases(300));
+    ctrl.monIndexQuiLance = 77;
+    ctrl.monErreur = 3000;
+    LanceTravail(&ctrl);
+    AttendsFinTravail();
+    for (std::size_t i = 0; i < ctrl.mesCellules.size(); ++i) {
+        ASSERT_TRUE(ctrl.mesCellules[i]->EstAnalysee()) << i;
+        EXPECT_EQ(ctrl.mesPreparations[i].load(), 1) << i;
+    }
+    Affichage* a = CtrlCorr::DonneAffichage(ctrl.mesCellules[77]);
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a->mesEtats & Affichage::kSansAnalyse, 0);
+    EXPECT_EQ(ctrl.monNbMemoire.load(), 1);
+    // The worker went on: the pool is whole and serves the next text.
+    EXPECT_EQ(DonneNbTravailleurs(), 4);
+    ControleurEssai suite(Phrases(20));
+    LanceTravail(&suite);
+    AttendsFinTravail();
+    for (CellulePhrase* c : suite.mesCellules) EXPECT_TRUE(c->EstAnalysee());
+}
