@@ -176,16 +176,19 @@ bool Analyseur::TesteMarques(SArbre* h, SArbre* d, const RegleBinaire* r)
 
 bool Analyseur::TesteCoordination(SArbre* h, SArbre* d, const RegleBinaire* r)
 {
+    // The coordination lists: a node completed for a coordination lists the
+    // only coordinations that may take it as their conjunct.
     const uint16_t f = r->fonction;
-    const bool dCoordination = d->EstCoordination();
-    const bool hCoordination = h->EstCoordination();
-    if (dCoordination) {
-        if (!(r->teteAGauche && f == 2 && UnConjoint(d, [h](SArbre* c) { return c == h; }))) return false;
+    Liste* listeD = d->DonnePartenairesPermis();
+    if (listeD != nullptr) {
+        bool present = false;
+        for (Cellule* c = listeD->Debut; c != nullptr && !present; c = c->suivant) present = c->donnee == h;
+        if (!(r->teteAGauche && f == 2 && present)) return false;
     }
-    if (hCoordination && !EstEnModeEllipse()) {
+    if (h->DonnePartenairesPermis() != nullptr && !EstEnModeEllipse()) {
         if (!r->teteAGauche || f == 3 || h->AMarque(Bit(37))) return false;
     }
-    if (f == 2 && !dCoordination && hCoordination) {
+    if (f == 2 && listeD == nullptr && h->EstCoordination()) {
         if (UnConjoint(h, [](SArbre* c) { return AFilsPropreDeFonction(c, 270); })) return false;
         if (NbConjoints(h) > 1 && h->EstCoordinationPartagee() &&
             UnConjoint(h, [](SArbre* c) { return (c->DonneMarques() & Bit(37)) != 0; }))

@@ -7,6 +7,7 @@
 #include "engine/lexicon/SCoocs.h"
 #include "engine/parse/AnalyseurCoocs.h"
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/CoordonnantMarches.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/words/Mot.h"
@@ -163,62 +164,6 @@ SArbre* Coordonnant::DonneNoeudDesFils()
     return EstFocalise() && monCoordonneCourant != nullptr ? monCoordonneCourant : this;
 }
 
-template <typename Operation>
-bool Coordonnant::UnCoordonneFocalise(Operation operation)
-{
-    monIndiceCoordonne = -1;
-    int i = -1;
-    for (int e = 0; e < monNbFils; ++e) {
-        if (mesFils[e].maFonction != kConjoint) continue;
-        if (++i >= monNbCoordonnes) break;
-        Focalise(i, mesFils[e].monFils);
-        const bool r = operation();
-        Reecrit();
-        if (r) {
-            Relache();
-            return true;
-        }
-    }
-    Relache();
-    return false;
-}
-
-template <typename Operation>
-void Coordonnant::ChaqueCoordonneFocalise(Operation operation)
-{
-    UnCoordonneFocalise([&] {
-        operation();
-        return false;
-    });
-}
-
-template <typename Saute, typename SurCoordonne, typename SurAutre>
-bool Coordonnant::MarcheMixte(Saute saute, SurCoordonne surCoordonne, SurAutre surAutre, bool arret)
-{
-    monIndiceCoordonne = -1;
-    int i = -1;
-    for (int e = 0; e < monNbFils; ++e) {
-        const typFils entree = mesFils[e];
-        // A skipped conjunct still counts, so that the index stays the slot's.
-        if (entree.maFonction == kConjoint && ++i >= monNbCoordonnes) break;
-        if (saute(entree)) continue;
-        if (entree.maFonction == kConjoint) {
-            Focalise(i, entree.monFils);
-            const bool r = surCoordonne();
-            Reecrit();
-            if (r == arret) {
-                Relache();
-                return arret;
-            }
-        } else {
-            if (EstFocalise()) Relache();
-            if (surAutre(entree) == arret) return arret;
-        }
-    }
-    Relache();
-    return !arret;
-}
-
 // ---------------------------------------------------------------------------
 // Construction
 
@@ -326,10 +271,11 @@ Coordonnant::Coordonnant(const Coordonnant& s, Tas* tas) : SArbre(s, tas)
 // Nodes die with their pool: nothing to free.
 Coordonnant::~Coordonnant() = default;
 
-Coordonnant* Coordonnant::Enveloppe(SArbre* d, uint16_t f, uint8_t sorte, uint16_t nbCoordonnes, Tas* tas)
+Coordonnant* Coordonnant::Enveloppe(SArbre* d, uint16_t f, uint8_t sorte, uint16_t nbCoordonnes, Tas* tas,
+                                    bool parCooccurrence)
 {
     if (monNbFils >= kMaxFils) return nullptr;
-    return new (tas) Coordonnant(this, d, f, sorte, false, false, false, false, nbCoordonnes, tas);
+    return new (tas) Coordonnant(this, d, f, sorte, parCooccurrence, false, false, false, nbCoordonnes, tas);
 }
 
 // ---------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 // over the same coordination except through its focused path.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/parse/SArbre.h"
 
@@ -29,6 +30,9 @@ public:
     static constexpr uint16_t kSorteAutre = 2048;
     static constexpr uint16_t kSorteMixte = 4096;
     static uint16_t SorteDeCoordonnant(const SArbre* coordonnant);
+    // Functions of the conjunct and coordinator entries.
+    static constexpr uint16_t kFonctionConjoint = 2;
+    static constexpr uint16_t kFonctionCoordonnant = 3;
 
     // Conjunct X and coordinator C, in text order, with one conjunct slot.
     Coordonnant(SArbre* coordonne, SArbre* coordonnant, Tas* tas);
@@ -239,6 +243,214 @@ public:
     SArbre* ChercheBordDroitSatisfaisant(PredicatNoeud predicat, bool sauteVirgules) override;
     SArbre* DonneDernierDescendantDroit(bool sauteVirgules) override;
 
+    // ---- Walks through the conjuncts: each conjunct is focused in turn and
+    // the plain walk runs on the coordination, written back after it; the
+    // other children (marked ones skipped) get the walk themselves; the
+    // focus is released at the end. Predicate walks stop at the first false.
+    void ParcourtDependantsDeFonction(const typCadreNoeud* cadre, uint16_t fonction, RappelDependant rappel,
+                                      uint8_t octet) override;
+    void ParcourtLiensDeFonction(const typCadreNoeud* cadre, uint16_t fonction, RappelDependant rappel,
+                                 uint8_t octet) override;
+    // Every child from the last to the first.
+    void ParcourtMotsDeDroiteAGauche(const typCadreNoeud* cadre, ValeurArbre donnee) override;
+    void AppliqueAuxMotsGauches(const typCadreNoeud* cadre, FonctionMot fonction, ValeurArbre valeur,
+                                ValeurArbre donnee) override;
+    bool TousNoeudsSatisfontMethode(const typCadreNoeud* cadre, MethodeCadre methode) override;
+    bool TousNoeudsSatisfontMethodeOctet(const typCadreNoeud* cadre, uint8_t octet, MethodeCadreOctet methode) override;
+    bool TousNoeudsSatisfontMethodeValeur(const typCadreNoeud* cadre, uint64_t valeur,
+                                          MethodeCadreValeur methode) override;
+    void AppliqueMethodeATousNoeuds(const typCadreNoeud* cadre, uint8_t octet, OperationCadre methode) override;
+    void AppliqueMethodeATousNoeudsAvec(const typCadreNoeud* cadre, uint8_t octet, OperationCadreAvec methode,
+                                        ValeurArbre donnee) override;
+    // The collection step once on the coordination, then the walk.
+    void RecenseAnaphores(const typCadreNoeud* cadre, Liste* liste, void* enregistrement) override;
+    // With the byte set, only the conjuncts; marked children are described
+    // with their mark as the byte.
+    void DecritArbre(const typCadreNoeud* cadre, void* sortie, Tas* tas, uint8_t octet) override;
+
+    // ---- Searches: the focus found on entry is put back on every exit
+    // (also when an exception passes through). ----
+    bool SatisfaitAvecTerDansSousArbre(PredicatAvec predicat, ValeurArbre valeur) override;
+    bool UnFilsSatisfaitAvecTerDansSousArbre(PredicatAvec predicat, ValeurArbre valeur) override;
+    // True only when every conjunct satisfies the predicate.
+    bool NoeudSatisfait(PredicatNoeud predicat) override;
+    bool NoeudSatisfaitAvec(PredicatAvec predicat, ValeurArbre valeur) override;
+    uint8_t NoeudApplique(FonctionNoeudApplique fonction, uint8_t octet, ValeurArbre a, ValeurArbre b,
+                          ValeurArbre c) override;
+    bool CorrespondACombinaison(const void* enregistrement) override;
+    bool NoyauAdmisParCombinaisons() override;
+    bool VerifieCombinaisonAnalysee(const void* enregistrement) override;
+    // The leading (trailing) children, then the first (last) conjunct's own.
+    void AppliqueAuxFilsGauches(int32_t* position, uint16_t code, uint8_t drapeau, ValeurArbre donnee,
+                                ValeurArbre valeur) override;
+    void AppliqueAuxFilsDroits(int32_t* position, uint16_t code, uint8_t drapeau, ValeurArbre donnee,
+                               ValeurArbre valeur) override;
+    void DecritFilsGauches(bdx::TamponMemoire* tampon, ValeurArbre valeurs, void* contexte) override;
+    SArbre* ChercheDescendantDeFonctionB(uint16_t fonction) override;
+    bool ChercheSurEtendue(PredicatNoeud predicat, int32_t a, int32_t b) override;
+    ValeurArbre AppliqueAuCadreDe(SArbre* cible, const typCadreNoeud* cadre, FonctionCadre fonction,
+                                  ValeurArbre valeur) override;
+    void* ChercheCadreDe(SArbre* cible, const typCadreNoeud* cadre, FonctionCadreSeule fonction) override;
+    // Every child but those attached by cooccurrence, a conjunct while it
+    // has the focus.
+    bool UnFilsSatisfaitSousFocus(PredicatNoeud predicat);
+    // 1 when a conjunct is masculine, else 2 when one is feminine, else 3.
+    uint16_t DonneGenreDesCoordonnes();
+    bool FilsCorrespondentACombinaison(const void* enregistrement) override;
+    bool AppliqueAuPremierFilsSatisfaisant(const typCadreNoeud* cadre, PredicatFilsFonction predicat,
+                                           FonctionCadreFils fonction, ValeurArbre valeur) override;
+    bool AppliqueAuxFilsSatisfaisants(const typCadreNoeud* cadre, PredicatFilsFonction predicat,
+                                      FonctionCadreFils fonction, ValeurArbre valeur) override;
+    // The n-th conjunct counted from 1 (null past the last); the conjunct
+    // after the focused one (the first without focus).
+    SArbre* DonneNiemeCoordonne(int n) const;
+    SArbre* DonneCoordonneSuivant() const;
+
+    // ---- Children and head positions: the children before the first
+    // conjunct are the left ones, those after the last the right ones; the
+    // head is the first conjunct for starts, the last for ends (the focused
+    // one under focus). ----
+    SArbre* DonnePremierElement() override;
+    uint16_t DonneDebutNoyau() override;
+    uint16_t DonneFinNoyau() override;
+    SArbre* DonnePremierFilsGauche(bool* marque) override;
+    SArbre* DonneDernierFilsDroit(bool* marque) override;
+    SArbre* DonneDernierFilsDroitEtFonction(bool* marque, uint16_t* fonction) override;
+    SArbre* DonneFilsGaucheDeRang(int rang) override;
+    SArbre* DonneFilsDroitDeRang(int rang) override;
+    SArbre* DonneFilsDeFonctionEtMarques(uint16_t fonction, bool* marque, bool* sansEtendue) override;
+    SArbre* DonneFilsDeFonctionMarque(uint16_t fonction) override;
+    bool EstFilsMarqueOuCooc(const SArbre* fils) override;
+    SArbre* DonneIntroducteur() override;
+    bool BordDroitSatisfaitAvecNoeud(PredicatAvecNoeud predicat, SArbre* autre, bool sauteVirgules) override;
+    bool SansFilsDroit(bool virgules) override;
+    bool SansFilsGauche(bool virgules) override;
+    bool SansFilsSignificatif(bool virgules) override;
+    bool ADependantHorsCoordonnes(bool virgules) const;
+    bool ADependantHorsCoordonnesSansRestriction(bool virgules) const;
+    SArbre* DonneFilsDeFonctionAvantCoordonnes(uint16_t fonction, bool* marque);
+    int NonAnalyseDernierCoordonne();
+
+    // ---- Agreement, kinds and head-word queries ----
+    bool EstCoordination() override { return true; }
+    bool EstCoordinationDeSorte1() override { return maSorteCoordination == 1; }
+    bool EstCoordinationDeSorte2() override { return maSorteCoordination == 2; }
+    bool EstCoordinationDeSorte4() override { return maSorteCoordination == 4; }
+    bool EstCoordinationDeSorte8() override { return maSorteCoordination == 8; }
+    bool EstCoordinationDeSorte16() override { return maSorteCoordination == 16; }
+    bool EstCoordinationDeSorte64() override { return maSorteCoordination == 64; }
+    bool EstCoordinationDeSorte128() override { return maSorteCoordination == 128; }
+    bool EstCoordinationDeSorte256() override { return maSorteCoordination == 256; }
+    bool EstCoordinationDeSorte512() override { return maSorteCoordination == 512; }
+    bool EstCoordinationDeSorte1024() override { return maSorteCoordination == 1024; }
+    // A coordinator of category 167 is present.
+    bool ADrapeauCoordination5() override { return (mesSortesCoordonnants & 32) != 0; }
+    bool ADrapeauCoordination6() override { return A(kCoordonneRestreint); }
+    bool EstPremierElement() override { return monIndiceCoordonne == 0; }
+    bool EstDernierElement() override { return monIndiceCoordonne >= 0 && monIndiceCoordonne + 1 == monNbCoordonnes; }
+    // Marks of the first conjunct (AMarqueAuDebut) and of the last (AMarque,
+    // AMarqueEtat); the coordination has none of its own.
+    bool AMarqueAuDebut(uint64_t masque) override;
+    bool AMarque(uint64_t masque) override;
+    bool AMarqueEtat(uint64_t masque) override;
+    bool AMarquePropre(uint64_t) override { return false; }
+    uint16_t DonneModes() override;
+    // Masculine as soon as one conjunct is (after a coordinator of category
+    // 167 only the conjuncts after it count).
+    uint8_t DonneGenreOctet(bool sansFocus = false) override;
+    uint16_t DonneNombre() override;
+    // Computed once and kept: asked again, the kept value is answered even
+    // if the conjuncts changed in between.
+    uint8_t DonneNombreOctet(bool sansFocus = false) override;
+    // First person wins over second, second over third.
+    uint16_t DonnePersonnes() override;
+    uint16_t DonneGenreCourant() override { return DonneGenre(); }
+    uint8_t DonneGenreFige() override { return DonneGenreOctet(true); }
+    uint16_t DonneNombreCourant() override { return DonneNombre(); }
+    uint8_t DonneNombreFige() override { return DonneNombreOctet(true); }
+    uint16_t DonneDebutMotNoyau() override { return DonneDebut(); }
+    uint16_t DonneFinMotNoyau() override { return DonneFin(); }
+    uint16_t ImposeMode(uint16_t modes) override;
+    uint16_t ImposePersonne(uint8_t personnes) override;
+    uint16_t ImposeTemps(uint8_t temps) override;
+    bool AdmetPersonne(uint8_t personne, uint8_t nombre) override;
+    bool EstGenreVariable() override;
+    bool EstNombreVariable() override;
+    bool DonneObjetAssocie(void** objet) override;
+    void MetsObjetAssocie(void* objet) override;
+    // Head-word queries have no answer on a coordination, focused or not.
+    bool ATraitSemantique(uint16_t) override { return false; }
+    bool ATrait(uint16_t) override { return false; }
+    uint16_t DonneCategorieLexie() override { return 0; }
+    bool FormeCommenceParVoyelle() override { return false; }
+    bool AElementAssocie() override { return false; }
+    bool AIndicateursC(uint64_t) override { return false; }
+    bool EstMotModifie() override { return false; }
+    bool AEtatBit0() override { return false; }
+    bool ADrapeauAnalyse5() override { return false; }
+    bool AEtatBit1() override { return false; }
+    bool AEtatBit2() override { return false; }
+    bool ADrapeauAnalyse1() override { return false; }
+    bool ADrapeauAnalyse2() override { return false; }
+    bool AVariante64() override { return false; }
+    bool AVariante4096() override { return false; }
+    bool AMajusculeInitiale() override { return false; }
+    bool AEtatBit4() override { return false; }
+    bool AEtatInitialBit4() override { return false; }
+    bool VerifieFinAssociee() override { return false; }
+    uint16_t DonneGenreInitial() override { return 0; }
+    bool AdmetNoyauSeul() override { return false; }
+    uint16_t DonneModesCourants() override { return 0; }
+    int32_t CompteDetections(bool) override { return 0; }
+    uint16_t DonneNombreInitial() override { return 0; }
+    int32_t DonneNoLexie() override { return 0; }
+    uint16_t DonnePersonnesCourantes() override { return 0; }
+    uint16_t DonneTempsCourants() override { return 0; }
+    bool EstMemeNoeudQue(SArbre* autre) override;
+
+    // ---- Rules, cooccurrences, detections and forms across conjuncts ----
+    // The rule's condition is asked for each conjunct in turn (the
+    // coordination focused on it), from the same candidate weight; the
+    // lowest weight is kept; one refusal refuses. Conjunct and coordinator
+    // rules ask the coordination once.
+    bool AppelleCondition(const RegleBinaire* regle, SArbre* tete) override;
+    // The same with this node as head; the candidate each conjunct left is
+    // kept in snapshot i for the builders.
+    bool VerifieConditionRegle(const RegleBinaire* regle, SArbre* autre) override;
+    // The other node's set searched for every conjunct: null as soon as one
+    // conjunct finds nothing; else the candidates ORed over the conjuncts
+    // (lowest weight per candidate).
+    SCoocs* ChercheCooccurrenceAvec(SArbre* autre, SCoocs* coocs, uint16_t sorte, uint16_t categorie, uint8_t octet,
+                                    Tas* tas, uint8_t mode) override;
+    // Null when one conjunct's new set comes out empty.
+    SArbre* AttacheParCooccurrence(SArbre* dependant, uint16_t fonction, CoocDico* entree, uint64_t marques,
+                                   uint64_t marquesEtat, bool reconnue, int sorte, const RegleBinaire* regle, Tas* tas,
+                                   uint8_t sorteAttachement) override;
+    // Null when a conjunct has no set, the dependant finds nothing in one,
+    // or the sets narrowed to their common kinds leave one without any
+    // candidate. With `mode` set, conjunct i first gets back snapshot i.
+    SArbre* AttacheParCooccurrenceSelonRegle(SArbre* dependant, int sorte, const RegleBinaire* regle, Tas* tas,
+                                             uint8_t sorteAttachement, uint8_t mode) override;
+    // Asked under focus: the conjunct-set array is made this node's own and
+    // the focused conjunct's slot takes the private set.
+    void PrivatiseCoocs(Tas* tas) override;
+    // Re-attachments must exist under every conjunct; the copies combine
+    // them conjunct after conjunct.
+    bool RechercheRattachements(SArbre* dependant, const RegleBinaire* regle, Tas* tas, Liste* liste) override;
+    SArbre* ChercheCombinaisonExistanteDroite(SArbre* autre, SArbre* dependant, uint32_t facteur, uint16_t x,
+                                              uint16_t y) override;
+    // Unfocused: one detection on every conjunct's head word, each with its
+    // own copy of the context (which is left empty, as a filed detection
+    // leaves it).
+    void SignaleDetection(uint16_t type, uint8_t gravite, uint16_t numero, typContexte* contexte, int32_t categorie,
+                          uint16_t drapeaux, uint8_t extra) override;
+    // The conjuncts' forms joined by ", " ("rouge, vert, bleu").
+    std::string DonneFormeJointe();
+    // The joined form in storage the caller never frees: the sentence pool
+    // of the current analyser, else the calling thread's buffer (valid
+    // until the thread's next call).
+    const char* DonneForme() override;
+
     // ---- Conjuncts and shared children (no focus) ----
     SArbre* DonnePremierCoordonne() const;
     SArbre* DonneDernierCoordonne() const;
@@ -314,7 +526,13 @@ private:
     // Index of the first and last conjunct entries (monNbFils when none / -1).
     int PremiereEntreeCoordonne() const;
     int DerniereEntreeCoordonne() const;
-    Coordonnant* Enveloppe(SArbre* dependant, uint16_t fonction, uint8_t sorte, uint16_t nbCoordonnes, Tas* tas);
+    Coordonnant* Enveloppe(SArbre* dependant, uint16_t fonction, uint8_t sorte, uint16_t nbCoordonnes, Tas* tas,
+                           bool parCooccurrence = false);
+    // The finishing step of the two cooccurrence attachments: the new node
+    // owns a copy of the conjuncts' sets and goes on with the last one.
+    void FinitAttacheParCooccurrence(Coordonnant* source, SArbre* dependant, uint16_t fonction, SCoocs** coocs,
+                                     uint64_t marques, uint64_t marquesEtat, bool reconnue, int sorte,
+                                     const RegleBinaire* regle, Tas* tas, uint8_t mode);
 
     // Focus on each conjunct in turn; `operation` runs on the focused node,
     // the node is written back after it; the first true answer ends the walk.
@@ -329,6 +547,42 @@ private:
     // `arret`, which it returns; else !arret.
     template <typename Saute, typename SurCoordonne, typename SurAutre>
     bool MarcheMixte(Saute saute, SurCoordonne surCoordonne, SurAutre surAutre, bool arret);
+
+    // The focus state found on entry of a search, put back by the destructor.
+    class FocusSauve {
+    public:
+        explicit FocusSauve(Coordonnant* c);
+        ~FocusSauve();
+        FocusSauve(const FocusSauve&) = delete;
+        FocusSauve& operator=(const FocusSauve&) = delete;
+
+    private:
+        Coordonnant* monNoeud;
+        SArbre* monCourant;
+        Mot* monNoyau;
+        SCoocs* mesCoocs;
+        uint64_t mesMarques;
+        uint64_t mesMarquesEtat;
+        uint32_t mesBits;
+        int16_t monIndice;
+    };
+    // Each conjunct focused in turn, `operation` run and written back; the
+    // first answer equal to `arret` ends the search (answered), else !arret.
+    // The entry focus is put back.
+    template <typename Operation>
+    bool ChercheParCoordonne(Operation operation, bool arret);
+    // The walk with write-back in reverse child order.
+    template <typename SurCoordonne, typename SurAutre>
+    void MarcheARebours(SurCoordonne surCoordonne, SurAutre surAutre);
+    // The number computed from the determiner, the coordinators and the
+    // conjuncts.
+    uint8_t CalculeNombre();
+    // The first conjunct that counts for agreement: the first one, or with a
+    // coordinator of category 167, the first after the last such coordinator
+    // (`sorte` gets the kinds of the coordinators after it, 1 when none).
+    // Answers the number of conjuncts counted.
+    int PremierCoordonneCompte(int* premier, uint16_t* sorte) const;
+    bool EstEntreeTransparente(const typFils& e, bool virgules, uint16_t pause) const;
 
     uint64_t* mesMarquesCoordonnes = nullptr;
     uint64_t* mesMarquesEtatCoordonnes = nullptr;

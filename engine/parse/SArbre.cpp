@@ -1023,7 +1023,7 @@ uint16_t SArbre::DonneGenre()
     if ((mesMarques & kMarqueCategorie276) && !monNoyau->PorteGenre()) return 0;
     return monNoyau->DonneGenre();
 }
-uint8_t SArbre::DonneGenreOctet()
+uint8_t SArbre::DonneGenreOctet(bool /*sansFocus*/)
 {
     if ((mesMarques & kMarqueCategorie276) && !monNoyau->PorteGenre()) return 0;
     return monNoyau->DonneGenreOctet();
@@ -1033,7 +1033,7 @@ uint16_t SArbre::DonneNombre()
     if ((mesMarques & kMarqueCategorie276) && !monNoyau->PorteNombre()) return 0;
     return monNoyau->DonneNombre();
 }
-uint8_t SArbre::DonneNombreOctet()
+uint8_t SArbre::DonneNombreOctet(bool /*sansFocus*/)
 {
     if ((mesMarques & kMarqueCategorie276) && !monNoyau->PorteNombre()) return 0;
     if (EstFormeComposee())

@@ -264,14 +264,16 @@ public:
     virtual uint16_t DonneDebutNoyau();
     virtual SArbre* DonneFilsDroitParCooccurrence();
     virtual uint16_t DonneFinNoyau();
-    virtual uint8_t DonneGenreOctet();
+    // With `sansFocus`, a coordination answers for all its conjuncts even
+    // while one has the focus.
+    virtual uint8_t DonneGenreOctet(bool sansFocus = false);
     virtual uint16_t DonneGenre();
     virtual const char* DonneForme();
     virtual int NonAnalyseDansSousArbre();
     virtual int NonAnalyseDansSousArbreBis();
     virtual int32_t DonneLongueurMot();
     virtual uint8_t DonneEcart();
-    virtual uint8_t DonneNombreOctet();
+    virtual uint8_t DonneNombreOctet(bool sansFocus = false);
     virtual uint16_t DonneNombre();
     virtual uint16_t DonneModes();
     virtual uint16_t DonnePersonnes();

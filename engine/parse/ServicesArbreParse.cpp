@@ -3,6 +3,9 @@
 #include <atomic>
 
 #include "engine/lexicon/SCoocs.h"
+#include "engine/parse/SArbre.h"
+#include "engine/words/ClassesCategories.h"
+#include "engine/words/Mot.h"
 
 SArbre* DonneComplementCondition(const typCadreNoeud* /*cadre*/)
 {
@@ -79,6 +82,14 @@ bool VerifieFilsCoordination(const SArbre* /*noeud*/, const SArbre* /*propositio
 int DonneQuantite(const SArbre* /*noeud*/)
 {
     return 1;
+}
+
+bool EstCoordonneSingulier(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    if (EstCategorieDeClasse(noeud->DonneCategorie(), 583) && DonneQuantite(noeud) <= 1) return true;
+    const Mot* mot = noeud->DonneNoyau();
+    return mot != nullptr && mot->EstLexie(348) && noeud->DonneNombre() == 1;
 }
 
 void ResoutAntecedents(SArbre* /*noeud*/, void* /*enregistrement*/) {}

@@ -52,6 +52,10 @@ bool VerifieFilsCoordination(const SArbre* noeud, const SArbre* proposition);
 bool SontMarquesIncompatibles(std::uint64_t a, std::uint64_t b);
 // The quantity of a node (1 for a single item).
 int DonneQuantite(const SArbre* noeud);
+// A conjunct that counts as one item for the number of a coordination: a
+// node of category class 583 whose quantity is at most 1, or a head word of
+// known lexeme 348 in the singular.
+bool EstCoordonneSingulier(SArbre* noeud);
 // The antecedent pass on one node with the antecedent record.
 void ResoutAntecedents(SArbre* noeud, void* enregistrement);
 // The anaphora collection step for one node.

@@ -1,0 +1,322 @@
+// Rule conditions, cooccurrences, detections and forms of a coordination:
+// what a rule requires of the coordination must hold for every conjunct,
+// and a detection on it reaches every conjunct's word.
+
+#include <cstring>
+#include <memory>
+
+#include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
+#include "engine/lexicon/CoocDico.h"
+#include "engine/lexicon/CoocNoeud.h"
+#include "engine/lexicon/SCoocs.h"
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/AnalyseurCoocs.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/Coordonnant.h"
+#include "engine/parse/CoordonnantMarches.h"
+#include "engine/parse/RegleBinaire.h"
+#include "engine/parse/ServicesArbreParse.h"
+#include "engine/words/Mot.h"
+#include "engine/words/typContexte.h"
+
+namespace {
+
+constexpr uint16_t kConjoint = Coordonnant::kFonctionConjoint;
+constexpr uint16_t kCoordonnant = Coordonnant::kFonctionCoordonnant;
+
+bool EstRegleDeCoordination(const RegleBinaire* regle)
+{
+    return regle->fonction == kConjoint || regle->fonction == kCoordonnant;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Rule conditions
+
+bool Coordonnant::AppelleCondition(const RegleBinaire* regle, SArbre* tete)
+{
+    if (regle == nullptr) return false;
+    if (EstRegleDeCoordination(regle)) return SArbre::AppelleCondition(regle, tete);
+    CandidatArbre* candidat = DonneCandidatCourant();
+    const uint8_t poids0 = candidat->facteurPoids;
+    uint8_t minimum = 128;
+    const bool refus = UnCoordonneFocalise([&] {
+        candidat->facteurPoids = poids0;
+        if (!SArbre::AppelleCondition(regle, tete)) return true;
+        if (candidat->facteurPoids <= minimum) minimum = candidat->facteurPoids;
+        return false;
+    });
+    if (refus) return false;
+    candidat->facteurPoids = minimum;
+    return true;
+}
+
+bool Coordonnant::VerifieConditionRegle(const RegleBinaire* regle, SArbre* autre)
+{
+    if (regle == nullptr || autre == nullptr) return false;
+    if (EstRegleDeCoordination(regle)) return SArbre::VerifieConditionRegle(regle, autre);
+    CandidatArbre* candidat = DonneCandidatCourant();
+    candidat->AssureCandidatsSauves(monNbCoordonnes);
+    EtatCandidat entree;
+    SauveCandidat(&entree);
+    uint8_t minimum = 128;
+    const bool refus = UnCoordonneFocalise([&] {
+        RestaureCandidat(&entree);
+        if (!autre->SArbre::AppelleCondition(regle, this)) return true;
+        if (candidat->facteurPoids <= minimum) minimum = candidat->facteurPoids;
+        SauveCandidat(candidat->DonneCandidatSauve(static_cast<std::size_t>(monIndiceCoordonne)));
+        return false;
+    });
+    if (refus) return false;
+    candidat->facteurPoids = minimum;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Cooccurrences
+
+SCoocs* Coordonnant::ChercheCooccurrenceAvec(SArbre* autre, SCoocs* coocs, uint16_t sorte, uint16_t categorie,
+                                             uint8_t octet, Tas* tas, uint8_t mode)
+{
+    if (autre == nullptr || coocs == nullptr || tas == nullptr) return nullptr;
+    CandidatArbre* candidat = DonneCandidatCourant();
+    const uint8_t poids0 = candidat->facteurPoids;
+    const int nb =
+        coocs->DonneDico() != nullptr ? std::min<int>(coocs->DonneDico()->DonneNbEntrees(), CoocDico::kMaxEntrees) : 0;
+    auto* resultat = nb > 0 ? static_cast<CandidatCooc*>(tas->Alloue(sizeof(CandidatCooc) * nb)) : nullptr;
+    for (int k = 0; k < nb; ++k) resultat[k] = CandidatCooc{0, 128, 0};
+    uint64_t possibles = 0;
+    uint64_t satisfaits = 0;
+    uint16_t attendues = 0;
+    uint16_t remplies = 0;
+    uint16_t code = 0;
+    uint8_t poids = 128;
+    const bool echec = UnCoordonneFocalise([&] {
+        candidat->facteurPoids = poids0;
+        SCoocs* trouve = SArbre::ChercheCooccurrenceAvec(autre, coocs, sorte, categorie, octet, tas, mode);
+        if (trouve == nullptr) return true;
+        const CandidatCooc* c = trouve->DonneCandidats();
+        for (int k = 0; k < nb && c != nullptr; ++k) {
+            if (c[k].monPoids < resultat[k].monPoids) resultat[k].monPoids = c[k].monPoids;
+            resultat[k].mesMarques = static_cast<uint16_t>(resultat[k].mesMarques | c[k].mesMarques);
+            resultat[k].mesCompteurs =
+                static_cast<uint8_t>((resultat[k].mesCompteurs & 0xC0) | (c[k].mesCompteurs & 0x3F));
+        }
+        possibles |= trouve->DonnePossibles();
+        satisfaits |= trouve->DonneSatisfaits();
+        attendues = static_cast<uint16_t>(attendues | trouve->DonneAttendues());
+        remplies = static_cast<uint16_t>(remplies | trouve->DonneRemplies());
+        code = trouve->DonneCode();
+        if (trouve->DonnePoidsMax() < poids) poids = trouve->DonnePoidsMax();
+        return false;
+    });
+    if (echec) return nullptr;
+    auto* nouveau = new (tas) SCoocs(*coocs, possibles & ~satisfaits, satisfaits, attendues, remplies, code, resultat);
+    // The weakest conjunct's weight is the candidate factor.
+    candidat->facteurPoids = poids;
+    return nouveau;
+}
+
+void Coordonnant::FinitAttacheParCooccurrence(Coordonnant* source, SArbre* d, uint16_t fonction, SCoocs** coocs,
+                                              uint64_t marques, uint64_t marquesEtat, bool reconnue, int sorte,
+                                              const RegleBinaire* regle, Tas* tas, uint8_t mode)
+{
+    const int n = monNbCoordonnes;
+    mesCoocsCoordonnes = static_cast<SCoocs**>(tas->Alloue(sizeof(SCoocs*) * (n > 0 ? n : 1)));
+    for (int i = 0; i < n; ++i) mesCoocsCoordonnes[i] = coocs[i];
+    Mets(kPossedeCoocs, true);
+    if (source->monCoordonneCourant != nullptr) MetsCoordonneCourant(source->monCoordonneCourant, n - 1);
+    SCoocs* dernier = n > 0 ? coocs[n - 1] : nullptr;
+    MetsCoocs(dernier);
+    if (reconnue) marques |= DonneMarquesDeRelation(sorte);
+    ComposeMarques(source, d, fonction, marques, marquesEtat, tas, mode);
+    if (regle != nullptr && regle->facteurPoids != 0) AppliqueFacteurPoids(regle->facteurPoids);
+}
+
+SArbre* Coordonnant::AttacheParCooccurrence(SArbre* d, uint16_t fonction, CoocDico* entree, uint64_t marques,
+                                            uint64_t marquesEtat, bool reconnue, int sorte, const RegleBinaire* regle,
+                                            Tas* tas, uint8_t sorteAttachement)
+{
+    if (d == nullptr || entree == nullptr || tas == nullptr || monNbFils >= kMaxFils || monNbCoordonnes == 0)
+        return nullptr;
+    // The per-conjunct sets, owned here until the new node copies them.
+    std::unique_ptr<SCoocs*[]> resultats(new SCoocs*[monNbCoordonnes]());
+    const bool echec = UnCoordonneFocalise([&] {
+        SCoocs* s = SArbre::FiltreCoocsParFils(new (tas) SCoocs(entree, tas), tas);
+        if (s == nullptr) return true;
+        if (mesCoocs != nullptr) s->ReporteRelations(*mesCoocs);
+        if (reconnue && sorte >= 0 && sorte <= 15) MarqueSortesSatisfaitesCoocs(s, static_cast<uint16_t>(1u << sorte));
+        resultats[monIndiceCoordonne] = s;
+        return false;
+    });
+    if (echec) return nullptr;
+    Coordonnant* n = Enveloppe(d, fonction, sorteAttachement, monNbCoordonnes, tas, true);
+    if (n == nullptr) return nullptr;
+    n->FinitAttacheParCooccurrence(this, d, fonction, resultats.get(), marques, marquesEtat, reconnue, sorte, regle,
+                                   tas, 0);
+    return n;
+}
+
+SArbre* Coordonnant::AttacheParCooccurrenceSelonRegle(SArbre* d, int sorte, const RegleBinaire* regle, Tas* tas,
+                                                      uint8_t sorteAttachement, uint8_t mode)
+{
+    if (d == nullptr || regle == nullptr || tas == nullptr || sorte < 0 || sorte > 15) return nullptr;
+    if (monNbFils >= kMaxFils || monNbCoordonnes == 0) return nullptr;
+    CandidatArbre* candidat = DonneCandidatCourant();
+    candidat->AssureCandidatsSauves(monNbCoordonnes);
+    std::unique_ptr<SCoocs*[]> resultats(new SCoocs*[monNbCoordonnes]());
+    uint8_t minimum = 128;
+    uint16_t communes = 0xFFFF;
+    const bool echec = UnCoordonneFocalise([&] {
+        const auto i = static_cast<std::size_t>(monIndiceCoordonne);
+        if (mode != 0) RestaureCandidat(candidat->DonneCandidatSauve(i));
+        if (mesCoocs == nullptr) return true;
+        SCoocs* s = d->ChercheCooccurrenceAvec(this, mesCoocs, static_cast<uint16_t>(sorte),
+                                               regle->DonneCategorieDependant(), regle->teteAGauche, tas, 0);
+        if (s == nullptr) return true;
+        resultats[i] = s;
+        if (candidat->facteurPoids < minimum) minimum = candidat->facteurPoids;
+        SauveCandidat(candidat->DonneCandidatSauve(i));
+        communes &= DonneSortesPermisesCoocs(s);
+        return false;
+    });
+    if (echec) return nullptr;
+    for (int i = 0; i < monNbCoordonnes; ++i) {
+        RestreintSortesCoocs(resultats[i], communes);
+        if (resultats[i]->DonnePossibles() == 0 && resultats[i]->DonneSatisfaits() == 0) return nullptr;
+    }
+    candidat->facteurPoids = minimum;
+    const int fonction = DonneFonctionDeRelation(sorte, this);
+    if (fonction <= 0) return nullptr;
+    Coordonnant* n = Enveloppe(d, static_cast<uint16_t>(fonction), sorteAttachement, monNbCoordonnes, tas);
+    if (n == nullptr) return nullptr;
+    for (int i = 0; i < monNbCoordonnes; ++i)
+        MarqueSortesSatisfaitesCoocs(resultats[i], static_cast<uint16_t>(1u << sorte));
+    n->FinitAttacheParCooccurrence(this, d, static_cast<uint16_t>(fonction), resultats.get(), regle->marquesRequises,
+                                   regle->marquesAjoutees, true, sorte, regle, tas, mode);
+    return n;
+}
+
+void Coordonnant::PrivatiseCoocs(Tas* tas)
+{
+    if (tas == nullptr) return;
+    if (mesCoocsCoordonnes != nullptr && !A(kPossedeCoocs)) {
+        auto* propres = static_cast<SCoocs**>(tas->Alloue(sizeof(SCoocs*) * (monNbCoordonnes ? monNbCoordonnes : 1)));
+        for (int i = 0; i < monNbCoordonnes; ++i) propres[i] = mesCoocsCoordonnes[i];
+        mesCoocsCoordonnes = propres;
+        Mets(kPossedeCoocs, true);
+    }
+    SArbre::PrivatiseCoocs(tas);
+    if (EstFocalise() && mesCoocsCoordonnes != nullptr) mesCoocsCoordonnes[monIndiceCoordonne] = mesCoocs;
+}
+
+bool Coordonnant::RechercheRattachements(SArbre* d, const RegleBinaire* regle, Tas* tas, Liste* liste)
+{
+    if (d == nullptr || liste == nullptr) return false;
+    Liste courante(static_cast<void*>(this));
+    bool resultat = false;
+    for (int e = 0; e < monNbFils; ++e) {
+        if (mesFils[e].maFonction != kConjoint) continue;
+        SArbre* x = mesFils[e].monFils;
+        Liste trouves;
+        x->RechercheRattachements(d, regle, tas, &trouves);
+        if (trouves.Debut == nullptr) return false;
+        Liste suivante;
+        for (Cellule* c = courante.Debut; c != nullptr; c = c->suivant)
+            RemonteRattachements(static_cast<SArbre*>(c->donnee), x, tas, &trouves, &suivante);
+        if (suivante.Debut != nullptr) {
+            courante = suivante;
+            resultat = true;
+        }
+    }
+    if (!resultat) return false;
+    liste->AjouteFin(courante);
+    return true;
+}
+
+namespace {
+
+bool CompareCombinaisonDroite(SArbre* noeud, void* donnee)
+{
+    return CompareCombinaison(noeud, static_cast<const CadreCombinaison*>(donnee));
+}
+
+}  // namespace
+
+SArbre* Coordonnant::ChercheCombinaisonExistanteDroite(SArbre* autre, SArbre* d, uint32_t facteur, uint16_t x,
+                                                       uint16_t y)
+{
+    Analyseur* a = DonneAnalyseurCourant();
+    if (a == nullptr || d == nullptr) return nullptr;
+    CadreCombinaison cadre;
+    cadre.dependant = d;
+    cadre.fin = DonneFin();
+    cadre.noyau = nullptr;
+    cadre.fils = mesFils;
+    cadre.nbFils = monNbFils;
+    cadre.poidsMin = static_cast<uint32_t>(monPoids) * facteur / 128u;
+    cadre.x = x;
+    cadre.y = y;
+    cadre.autre = autre;
+    cadre.droite = true;
+    // The trailing shared children are dropped one by one (the node sought
+    // then ends where the dropped one started) until a conjunct ends the
+    // array.
+    bool premiere = true;
+    for (;;) {
+        if (SArbre* n = a->ChercheDansDebuts(d->DonneDebut(), CompareCombinaisonDroite, &cadre, !premiere)) return n;
+        premiere = false;
+        if (cadre.nbFils == 0 || cadre.fils[cadre.nbFils - 1].maFonction == kConjoint) break;
+        --cadre.nbFils;
+        cadre.fin = cadre.fils[cadre.nbFils].monFils->DonneDebut();
+    }
+    return SArbre::ChercheCombinaisonExistanteDroite(autre, d, facteur, x, y);
+}
+
+// ---------------------------------------------------------------------------
+// Detections and forms
+
+void Coordonnant::SignaleDetection(uint16_t type, uint8_t gravite, uint16_t numero, typContexte* contexte,
+                                   int32_t categorie, uint16_t drapeaux, uint8_t extra)
+{
+    if (EstFocalise()) {
+        SArbre::SignaleDetection(type, gravite, numero, contexte, categorie, drapeaux, extra);
+        return;
+    }
+    ChaqueCoordonneFocalise([&] {
+        if (contexte == nullptr) {
+            SArbre::SignaleDetection(type, gravite, numero, nullptr, categorie, drapeaux, extra);
+            return;
+        }
+        typContexte copie;
+        CopieContexte(copie, *contexte);
+        SArbre::SignaleDetection(type, gravite, numero, &copie, categorie, drapeaux, extra);
+    });
+    if (contexte != nullptr) contexte->Vide();
+}
+
+std::string Coordonnant::DonneFormeJointe()
+{
+    std::string forme;
+    bool premier = true;
+    for (int e = 0; e < monNbFils; ++e) {
+        if (mesFils[e].maFonction != kConjoint) continue;
+        if (!premier) forme += ", ";
+        premier = false;
+        const char* texte = mesFils[e].monFils->DonneForme();
+        if (texte != nullptr) forme += texte;
+    }
+    return forme;
+}
+
+const char* Coordonnant::DonneForme()
+{
+    const std::string forme = DonneFormeJointe();
+    Analyseur* a = DonneAnalyseurCourant();
+    if (a != nullptr && a->DonneTas() != nullptr) return a->DonneTas()->CopieChaine(forme.c_str(), forme.size());
+    thread_local std::string tTampon;
+    tTampon = forme;
+    return tTampon.c_str();
+}

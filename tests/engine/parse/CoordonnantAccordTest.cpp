@@ -1,0 +1,608 @@
+// Walks through coordinations, their children and head positions, the
+// agreement of coordinated groups, and rules, cooccurrences, detections and
+// forms across conjuncts.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
+#include "engine/lexicon/SCoocs.h"
+#include "engine/lexicon/TablesCooc.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/Coordonnant.h"
+#include "engine/parse/RegleBinaire.h"
+#include "engine/words/Mot.h"
+#include "engine/words/TableLexiesConnues.h"
+#include "engine/words/typContexte.h"
+#include "engine/words/typDetection.h"
+#include "tests/engine/parse/CoordinationEssai.h"
+#include "tests/engine/words/MotEssai.h"
+
+namespace {
+
+// Member predicates and operations of the walks; their bodies use only the
+// plain node's members, so they run on any node.
+class NoeudEssai : public SArbre {
+public:
+    // Marks the node it runs on (under focus: the focused conjunct's slot),
+    // then fails on a head word of category 99.
+    bool MarqueEtTeste(const typCadreNoeud*) { return Marque() && DonneNoyau()->DonneCategorie() != 99; }
+    void MarqueSeulement(const typCadreNoeud*, uint8_t) { Marque(); }
+    bool Marque()
+    {
+        mesMarques |= 0x10;
+        mesMarquesEtat |= 0x20;
+        return true;
+    }
+};
+
+class Accord : public BaseCoordination {
+protected:
+    Coordonnant* Deux(uint16_t c0 = 45, uint16_t c1 = 45)
+    {
+        return Coordination({Feuille(c0, 0, 1), Feuille(c1, 2, 3)}, {155});
+    }
+    SArbre* Partage(Coordonnant* c, SArbre* d, uint16_t fonction)
+    {
+        candidat.Reinitialise();
+        candidat.categorie = 34;
+        RegleBinaire r{};
+        r.fonction = fonction;
+        return c->AttacheSelonRegle(d, &r, &tas, 0);
+    }
+};
+
+// ---- Walks and searches ----
+
+TEST_F(Accord, MarchePredicatEchoueAuSecondConjoint)
+{
+    Coordonnant* c = Deux(45, 99);
+    const typCadreNoeud cadre{nullptr, c, 0, 0};
+    const auto methode = static_cast<MethodeCadre>(&NoeudEssai::MarqueEtTeste);
+    EXPECT_FALSE(c->TousNoeudsSatisfontMethode(&cadre, methode));
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+    EXPECT_EQ(c->DonneMarquesCoordonne(0), 0x10u);
+    EXPECT_EQ(c->DonneMarquesEtatCoordonne(0), 0x20u);
+    // The refusing conjunct is written back too; the node's own words are
+    // clear after the walk.
+    EXPECT_EQ(c->DonneMarquesCoordonne(1), 0x10u);
+    EXPECT_EQ(c->DonneMarques(), 0u);
+    EXPECT_EQ(c->DonneMarquesEtat(), 0u);
+    EXPECT_TRUE(Deux()->TousNoeudsSatisfontMethode(&cadre, methode));
+}
+
+TEST_F(Accord, MarquesDUneMarcheDansLeurConjoint)
+{
+    Coordonnant* c = Deux();
+    SArbre* tout = Partage(c, Feuille(110, 3, 4), 110);
+    auto* d = dynamic_cast<Coordonnant*>(tout);
+    ASSERT_NE(d, nullptr);
+    const typCadreNoeud cadre{nullptr, d, 0, 0};
+    d->AppliqueMethodeATousNoeuds(&cadre, 1, static_cast<OperationCadre>(&NoeudEssai::MarqueSeulement));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(d->DonneMarquesCoordonne(i), 0x10u);
+        EXPECT_EQ(d->DonneMarquesEtatCoordonne(i), 0x20u);
+    }
+    EXPECT_EQ(d->DonneMarques(), 0u);
+    EXPECT_EQ(d->DonneMarquesEtat(), 0u);
+    EXPECT_EQ(d->DonneIndiceCoordonne(), -1);
+    // The shared child was marked as a node of its own.
+    EXPECT_EQ(d->DonneEntrees()[d->DonneNbFils() - 1].monFils->DonneMarques(), 0x10u);
+}
+
+std::vector<bool> gDeterminants;
+std::vector<bool> gComposees;
+bool NoteBits(SArbre* n)
+{
+    gDeterminants.push_back(n->ADeterminant());
+    gComposees.push_back(n->EstFormeComposee());
+    return true;
+}
+int gAppelsJette = 0;
+bool JetteAuSecond(SArbre*)
+{
+    if (++gAppelsJette == 2) throw std::runtime_error("arrêt");
+    return true;
+}
+
+TEST_F(Accord, DependantsCommunsPourChaqueConjointFocalise)
+{
+    auto* d = dynamic_cast<Coordonnant*>(Partage(Deux(), Feuille(110, 3, 4), 110));
+    ASSERT_NE(d, nullptr);
+    auto* v = dynamic_cast<Coordonnant*>(d->AttacheSansEtendre(Feuille(206, 4, 5), 47, &tas));
+    ASSERT_NE(v, nullptr);
+    gDeterminants.clear();
+    gComposees.clear();
+    EXPECT_TRUE(v->NoeudSatisfait(NoteBits));
+    EXPECT_EQ(gDeterminants, (std::vector<bool>{true, true}));
+    EXPECT_EQ(gComposees, (std::vector<bool>{true, true}));
+}
+
+TEST_F(Accord, RechercheSousFocusRendLeMemeFocus)
+{
+    Mot* m = MotDe(45, 0, 1);
+    SArbre* a = new (&tas) SArbre(m, &tas);
+    a->MetsCoocs(new (&tas) SCoocs(nullptr, &tas));
+    Coordonnant* c = Coordination({a, Feuille(45, 2, 3), Feuille(45, 4, 5)}, {184, 155});
+    c->Focalise(1);
+    c->MetsMarques(0x44);
+    const Mot* noyau = c->DonneNoyau();
+    const SCoocs* coocs = c->DonneCoocs();
+    gDeterminants.clear();
+    EXPECT_TRUE(c->NoeudSatisfait(NoteBits));
+    EXPECT_EQ(gDeterminants.size(), 3u);
+    EXPECT_EQ(c->DonneIndiceCoordonne(), 1);
+    EXPECT_EQ(c->DonneNoyau(), noyau);
+    EXPECT_EQ(c->DonneMarques(), 0x44u);
+    EXPECT_EQ(c->DonneCoocs(), coocs);
+    EXPECT_TRUE(c->SatisfaitAvecTerDansSousArbre([](SArbre*, ValeurArbre) { return false; }, 0) == false);
+    EXPECT_EQ(c->DonneIndiceCoordonne(), 1);
+    EXPECT_EQ(c->DonneNoyau(), noyau);
+    // Also when the predicate throws.
+    gAppelsJette = 0;
+    EXPECT_THROW(c->NoeudSatisfait(JetteAuSecond), std::runtime_error);
+    EXPECT_EQ(c->DonneIndiceCoordonne(), 1);
+    EXPECT_EQ(c->DonneNoyau(), noyau);
+    EXPECT_EQ(c->DonneMarques(), 0x44u);
+    EXPECT_EQ(c->DonneCoocs(), coocs);
+}
+
+TEST_F(Accord, AccesAuxConjointsSansFocus)
+{
+    SArbre* a = Feuille(45, 0, 1);
+    SArbre* b = Feuille(45, 2, 3);
+    Coordonnant* c = Coordination({a, b}, {155});
+    EXPECT_EQ(c->DonneNiemeCoordonne(1), a);
+    EXPECT_EQ(c->DonneNiemeCoordonne(2), b);
+    EXPECT_EQ(c->DonneNiemeCoordonne(3), nullptr);
+    EXPECT_EQ(c->DonneNiemeCoordonne(0), nullptr);
+    EXPECT_EQ(c->DonneCoordonneSuivant(), a);
+    c->Focalise(0);
+    EXPECT_EQ(c->DonneCoordonneSuivant(), b);
+    c->Relache();
+}
+
+// ---- Children and head positions ----
+
+TEST_F(Accord, PremiereEntreeConjointSansFilsGauche)
+{
+    SArbre* chat = Feuille(45, 0, 1);
+    SArbre* si = Feuille(40, 0, 0);
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    RegleBinaire r{};
+    r.fonction = 223;
+    SArbre* introduit = chat->CombineSelonRegle(si, &r, &tas, nullptr, 0, 0);
+    ASSERT_NE(introduit, nullptr);
+    Coordonnant* c = Coordination({introduit, Feuille(45, 2, 3)}, {155});
+    EXPECT_EQ(c->DonnePremierFilsGauche(nullptr), nullptr);
+    EXPECT_EQ(c->DonneFilsGaucheDeRang(1), nullptr);
+    // The introducer is asked of the current conjunct: the last one has
+    // none; focused on the first, its own.
+    EXPECT_EQ(c->DonneIntroducteur(), nullptr);
+    c->Focalise(0);
+    EXPECT_EQ(c->DonneIntroducteur(), si);
+    c->Relache();
+    Coordonnant* d = Coordination({Feuille(45, 2, 3), introduit}, {155});
+    EXPECT_EQ(d->DonneIntroducteur(), si);
+    // A shared left child is the first left child.
+    SArbre* les = Feuille(110, 0, 1);
+    auto* e =
+        dynamic_cast<Coordonnant*>(Partage(Coordination({Feuille(45, 1, 2), Feuille(45, 3, 4)}, {155}), les, 110));
+    ASSERT_NE(e, nullptr);
+    bool marque = true;
+    EXPECT_EQ(e->DonnePremierFilsGauche(&marque), les);
+    EXPECT_FALSE(marque);
+    EXPECT_EQ(e->DonneFilsGaucheDeRang(1), les);
+    EXPECT_EQ(e->DonneFilsGaucheDeRang(2), nullptr);
+}
+
+TEST_F(Accord, PositionsDuNoyau)
+{
+    // "le chat et le chien": heads at 1 and 4.
+    auto groupe = [this](int debut) {
+        candidat.Reinitialise();
+        candidat.categorie = 34;
+        RegleBinaire r{};
+        r.fonction = 110;
+        return Feuille(45, debut + 1, debut + 2)
+            ->CombineSelonRegle(Feuille(110, debut, debut + 1), &r, &tas, nullptr, 0, 0);
+    };
+    SArbre* a = groupe(0);
+    SArbre* b = groupe(3);
+    ASSERT_EQ(a->DonneDebut(), 0);
+    Coordonnant* c = Coordination({a, b}, {155});
+    EXPECT_EQ(c->DonneDebutNoyau(), 1);
+    EXPECT_EQ(c->DonneFinNoyau(), 5);
+    c->Focalise(0);
+    EXPECT_EQ(c->DonneDebutNoyau(), 1);
+    EXPECT_EQ(c->DonneFinNoyau(), 2);
+    c->Relache();
+    c->Focalise(1);
+    EXPECT_EQ(c->DonneDebutNoyau(), 4);
+    EXPECT_EQ(c->DonneFinNoyau(), 5);
+    c->Relache();
+    EXPECT_EQ(c->DonnePremierElement(), a);
+    EXPECT_EQ(c->DonneDebutMotNoyau(), c->DonneDebut());
+    EXPECT_EQ(c->DonneFinMotNoyau(), c->DonneFin());
+}
+
+TEST_F(Accord, PauseFinaleEtFilsDroits)
+{
+    Coordonnant* c = Deux();
+    SArbre* virgule = Feuille(184, 3, 4);
+    auto* d = dynamic_cast<Coordonnant*>(c->AttacheAvecFonction(virgule, 294, &tas));
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->SansFilsDroit(false));
+    EXPECT_TRUE(d->SansFilsDroit(true));
+    EXPECT_TRUE(c->SansFilsDroit(false));
+    EXPECT_TRUE(d->ADependantHorsCoordonnes(false));
+    EXPECT_FALSE(d->ADependantHorsCoordonnes(true));
+    EXPECT_FALSE(d->SansFilsSignificatif(false));
+    EXPECT_TRUE(d->SansFilsSignificatif(true));
+    bool marque = true;
+    uint16_t fonction = 0;
+    EXPECT_EQ(d->DonneDernierFilsDroitEtFonction(&marque, &fonction), virgule);
+    EXPECT_EQ(fonction, 294);
+    EXPECT_FALSE(marque);
+    EXPECT_EQ(d->DonneFilsDroitDeRang(1), virgule);
+    EXPECT_EQ(d->DonneFilsDroitDeRang(2), nullptr);
+    EXPECT_EQ(c->DonneDernierFilsDroit(nullptr), nullptr);
+    EXPECT_EQ(d->DonneFilsDeFonctionAvantCoordonnes(294, nullptr), nullptr);
+}
+
+// ---- Agreement ----
+
+TEST_F(Accord, GenreDesGroupesCoordonnes)
+{
+    auto feuille = [this](int debut, uint16_t genre) {
+        SArbre* f = Feuille(45, debut, debut + 1, genre);
+        f->DonneNoyau()->ImposeGenreOctet(static_cast<uint8_t>(genre));
+        return f;
+    };
+    struct Cas {
+        std::vector<uint16_t> genres;
+        std::vector<uint16_t> coordonnants;
+        uint8_t attendu;
+    };
+    const Cas cas[] = {
+        {{1, 2}, {155}, 1},
+        {{2, 2}, {155}, 2},
+        {{2, 3}, {155}, 3},
+        // After a coordinator of category 167 only the last conjunct counts.
+        {{1, 1, 2}, {184, 167}, 2},
+        {{2, 2, 1}, {184, 167}, 1},
+    };
+    for (const Cas& k : cas) {
+        std::vector<SArbre*> conjoints;
+        for (size_t i = 0; i < k.genres.size(); ++i) conjoints.push_back(feuille(static_cast<int>(2 * i), k.genres[i]));
+        Coordonnant* c = Coordination(conjoints, k.coordonnants);
+        EXPECT_EQ(c->DonneGenreOctet(), k.attendu);
+        EXPECT_EQ(c->DonneGenreFige(), k.attendu);
+    }
+    // Under focus, the focused conjunct's; with the flag, the whole's.
+    Coordonnant* c = Coordination({feuille(0, 2), feuille(2, 1)}, {155});
+    c->Focalise(0);
+    EXPECT_EQ(c->DonneGenreOctet(), 2);
+    EXPECT_EQ(c->DonneGenreOctet(true), 1);
+    EXPECT_EQ(c->DonneIndiceCoordonne(), 0);
+    c->Relache();
+    EXPECT_EQ(c->DonneGenreDesCoordonnes(), 1);
+}
+
+TEST_F(Accord, PremierePersonneLEmporte)
+{
+    auto feuille = [this](int debut, uint16_t personne) {
+        SArbre* f = Feuille(45, debut, debut + 1);
+        f->DonneNoyau()->MetsPersonnesCourantes(personne);
+        return f;
+    };
+    EXPECT_EQ(Coordination({feuille(0, 1), feuille(2, 4)}, {155})->DonnePersonnes(), 1);
+    EXPECT_EQ(Coordination({feuille(0, 4), feuille(2, 2), feuille(4, 4)}, {184, 155})->DonnePersonnes(), 2);
+    EXPECT_EQ(Coordination({feuille(0, 4), feuille(2, 4)}, {155})->DonnePersonnes(), 4);
+    // A word that is not morphologically variable does not take part.
+    SArbre* adverbe = Feuille(20, 0, 1);
+    adverbe->DonneNoyau()->MetsPersonnesCourantes(1);
+    EXPECT_EQ(Coordination({adverbe, feuille(2, 4)}, {155})->DonnePersonnes(), 4);
+}
+
+TEST_F(Accord, NombreCalculeUneFoisEtGarde)
+{
+    auto feuille = [this](int debut, uint16_t nombre) {
+        SArbre* f = Feuille(45, debut, debut + 1);
+        f->DonneNoyau()->ImposeNombreOctet(static_cast<uint8_t>(nombre));
+        return f;
+    };
+    auto avecDeterminant = [&](uint16_t nombreDeterminant, uint16_t n0, uint16_t n1) {
+        Coordonnant* c = Coordination({feuille(1, n0), feuille(3, n1)}, {155});
+        return dynamic_cast<Coordonnant*>(Partage(c, feuille(0, nombreDeterminant), 110));
+    };
+    // A singular determiner decides whatever the conjuncts.
+    Coordonnant* c = avecDeterminant(1, 2, 2);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->DonneNombreOctet(), 1);
+    // A determiner of both numbers: a plural conjunct makes it plural.
+    EXPECT_EQ(avecDeterminant(3, 1, 2)->DonneNombreOctet(), 2);
+    EXPECT_EQ(avecDeterminant(3, 1, 3)->DonneNombreOctet(), 3);
+    Coordonnant* d = avecDeterminant(3, 1, 1);
+    EXPECT_EQ(d->DonneNombreOctet(), 1);
+    // Asked again after a conjunct changed: the kept value.
+    d->DonneNiemeCoordonne(2)->DonneNoyau()->ImposeNombreOctet(2);
+    EXPECT_EQ(d->DonneNombreCalcule(), 1);
+    EXPECT_EQ(d->DonneNombreOctet(), 1);
+    EXPECT_EQ(d->DonneNombreFige(), 1);
+    EXPECT_EQ(avecDeterminant(3, 1, 2)->DonneNombreOctet(), 2);
+    // Without a determiner, several conjuncts are plural.
+    EXPECT_EQ(Coordination({feuille(0, 1), feuille(2, 1)}, {155})->DonneNombreOctet(), 2);
+    // After a coordinator of category 167 a single conjunct keeps its number.
+    EXPECT_EQ(Coordination({feuille(0, 2), feuille(2, 1)}, {167})->DonneNombreOctet(), 1);
+}
+
+TEST_F(Accord, RequetesDuMotNoyauFaussesMemeFocalisees)
+{
+    SArbre* a = Feuille(45, 0, 1);
+    Mot* m = a->DonneNoyau();
+    m->MetsIndicateurs(0x40000, true);
+    m->MetsEtatBit1(true);
+    Coordonnant* c = Coordination({a, Feuille(45, 2, 3)}, {155});
+    for (int focus = -1; focus <= 1; ++focus) {
+        SCOPED_TRACE(focus);
+        if (focus >= 0) c->Focalise(focus);
+        EXPECT_FALSE(c->AEtatBit1());
+        EXPECT_FALSE(c->AIndicateursC(0x40000));
+        EXPECT_FALSE(c->ATrait(1));
+        EXPECT_FALSE(c->ATraitSemantique(1));
+        EXPECT_EQ(c->DonneCategorieLexie(), 0);
+        EXPECT_FALSE(c->FormeCommenceParVoyelle());
+        EXPECT_FALSE(c->AElementAssocie());
+        EXPECT_FALSE(c->EstMotModifie());
+        EXPECT_FALSE(c->AEtatBit0());
+        EXPECT_FALSE(c->AEtatBit2());
+        EXPECT_FALSE(c->AEtatBit4());
+        EXPECT_FALSE(c->AEtatInitialBit4());
+        EXPECT_FALSE(c->ADrapeauAnalyse1());
+        EXPECT_FALSE(c->ADrapeauAnalyse2());
+        EXPECT_FALSE(c->ADrapeauAnalyse5());
+        EXPECT_FALSE(c->AVariante64());
+        EXPECT_FALSE(c->AVariante4096());
+        EXPECT_FALSE(c->AMajusculeInitiale());
+        EXPECT_FALSE(c->VerifieFinAssociee());
+        EXPECT_FALSE(c->AdmetNoyauSeul());
+        EXPECT_EQ(c->DonneGenreInitial(), 0);
+        EXPECT_EQ(c->DonneModesCourants(), 0);
+        EXPECT_EQ(c->CompteDetections(false), 0);
+        EXPECT_EQ(c->DonneNombreInitial(), 0);
+        EXPECT_EQ(c->DonneNoLexie(), 0);
+        EXPECT_EQ(c->DonnePersonnesCourantes(), 0);
+        EXPECT_EQ(c->DonneTempsCourants(), 0);
+        EXPECT_FALSE(c->AMarquePropre(~0ULL));
+        c->Relache();
+    }
+    EXPECT_TRUE(a->AEtatBit1());
+}
+
+TEST_F(Accord, PremierEtDernierElement)
+{
+    Coordonnant* c = Deux();
+    EXPECT_FALSE(c->EstPremierElement());
+    EXPECT_FALSE(c->EstDernierElement());
+    c->Focalise(0);
+    EXPECT_TRUE(c->EstPremierElement());
+    EXPECT_FALSE(c->EstDernierElement());
+    c->Relache();
+    auto* seul = Coordonnant::Construit(Feuille(45, 0, 1), Feuille(155, 1, 2), nullptr, &tas);
+    EXPECT_FALSE(seul->EstPremierElement());
+    EXPECT_FALSE(seul->EstDernierElement());
+    seul->Focalise(0);
+    EXPECT_TRUE(seul->EstPremierElement());
+    EXPECT_TRUE(seul->EstDernierElement());
+    seul->Relache();
+}
+
+TEST_F(Accord, SortesEtMarquesDesConjoints)
+{
+    Coordonnant* virgules = Coordination({Feuille(45, 0, 1), Feuille(45, 2, 3)}, {184});
+    EXPECT_TRUE(virgules->EstCoordination());
+    EXPECT_TRUE(virgules->EstCoordinationDeSorte1());
+    EXPECT_FALSE(virgules->EstCoordinationDeSorte2());
+    Coordonnant* ou = Coordination({Feuille(45, 0, 1), Feuille(45, 2, 3)}, {157});
+    EXPECT_TRUE(ou->EstCoordinationDeSorte4());
+    EXPECT_FALSE(ou->ADrapeauCoordination5());
+    EXPECT_TRUE(Coordination({Feuille(45, 0, 1), Feuille(45, 2, 3)}, {167})->ADrapeauCoordination5());
+    SArbre* a = Feuille(45, 0, 1);
+    a->MetsMarques(0x1);
+    SArbre* b = Feuille(45, 2, 3);
+    b->MetsMarques(0x2);
+    b->MetsMarquesEtat(0x4);
+    Coordonnant* c = Coordination({a, b}, {155});
+    EXPECT_TRUE(c->AMarqueAuDebut(0x1));
+    EXPECT_FALSE(c->AMarqueAuDebut(0x2));
+    EXPECT_TRUE(c->AMarque(0x2));
+    EXPECT_FALSE(c->AMarque(0x1));
+    EXPECT_TRUE(c->AMarqueEtat(0x4));
+    EXPECT_FALSE(Feuille(45, 0, 1)->EstCoordination());
+}
+
+TEST_F(Accord, MemeNoeud)
+{
+    SArbre* a = Feuille(45, 0, 1);
+    SArbre* b = Feuille(45, 2, 3);
+    SArbre* et = Feuille(155, 1, 2);
+    auto construit = [&] {
+        candidat.Reinitialise();
+        candidat.categorie = 34;
+        RegleBinaire r3{};
+        r3.fonction = 3;
+        RegleBinaire r2{};
+        r2.fonction = 2;
+        SArbre* n = a->CombineSelonRegle(et, &r3, &tas, nullptr, 0, 0);
+        candidat.Reinitialise();
+        candidat.categorie = 34;
+        return dynamic_cast<Coordonnant*>(n->CombineSelonRegle(b, &r2, &tas, nullptr, 0, 0));
+    };
+    Coordonnant* x = construit();
+    Coordonnant* y = construit();
+    ASSERT_NE(x, y);
+    EXPECT_TRUE(x->EstMemeNoeudQue(y));
+    EXPECT_FALSE(x->EstMemeNoeudQue(a));
+    // Marks of a conjunct differ: different nodes; bits 34 and 36 do not count.
+    Coordonnant* z = construit();
+    z->Focalise(1);
+    z->MetsMarques(SArbre::kMarqueRefuse);
+    z->Reecrit();
+    z->Relache();
+    EXPECT_TRUE(x->EstMemeNoeudQue(z));
+    z->Focalise(1);
+    z->MetsMarques(0x8);
+    z->Reecrit();
+    z->Relache();
+    EXPECT_FALSE(x->EstMemeNoeudQue(z));
+    EXPECT_FALSE(x->EstMemeNoeudQue(Coordination({a, Feuille(45, 2, 3)}, {155})));
+}
+
+// ---- Rules across conjuncts ----
+
+bool RefuseCategorie99(SArbre*, const RegleBinaire*, SArbre* dependant)
+{
+    return dependant->DonneNoyau()->DonneCategorie() != 99;
+}
+// Sets the candidate weight to the weight of the dependant's head word.
+bool PoidsDuDependant(SArbre*, const RegleBinaire*, SArbre* dependant)
+{
+    DonneCandidatCourant()->facteurPoids = dependant->DonneNoyau()->DonnePoids();
+    return true;
+}
+bool PoidsDeLaTete(SArbre* tete, const RegleBinaire*, SArbre*)
+{
+    DonneCandidatCourant()->facteurPoids = tete->DonneNoyau()->DonnePoids();
+    return true;
+}
+
+TEST_F(Accord, ConditionRefuseeParLeSecondConjoint)
+{
+    Coordonnant* c = Deux(45, 99);
+    RegleBinaire r{};
+    r.fonction = 52;
+    r.condition = RefuseCategorie99;
+    EXPECT_FALSE(c->AppelleCondition(&r, Feuille(151, 4, 5)));
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+    EXPECT_TRUE(Deux()->AppelleCondition(&r, Feuille(151, 4, 5)));
+    // A conjunct rule asks the coordination once (its head word: the last
+    // conjunct's).
+    r.fonction = 2;
+    EXPECT_FALSE(c->AppelleCondition(&r, Feuille(151, 4, 5)));
+}
+
+TEST_F(Accord, PoidsLePlusBasDesConjoints)
+{
+    auto deux = [this](uint8_t p0, uint8_t p1) {
+        SArbre* a = Feuille(45, 0, 1);
+        a->DonneNoyau()->MetsPoids(p0);
+        SArbre* b = Feuille(45, 2, 3);
+        b->DonneNoyau()->MetsPoids(p1);
+        return Coordination({a, b}, {155});
+    };
+    RegleBinaire r{};
+    r.fonction = 52;
+    r.condition = PoidsDuDependant;
+    candidat.Reinitialise();
+    EXPECT_TRUE(deux(120, 90)->AppelleCondition(&r, Feuille(151, 4, 5)));
+    EXPECT_EQ(candidat.facteurPoids, 90);
+    candidat.Reinitialise();
+    EXPECT_TRUE(deux(128, 128)->AppelleCondition(&r, Feuille(151, 4, 5)));
+    EXPECT_EQ(candidat.facteurPoids, 128);
+    // As head: each conjunct's candidate goes to its snapshot.
+    r.condition = PoidsDeLaTete;
+    candidat.Reinitialise();
+    Coordonnant* c = deux(120, 90);
+    EXPECT_TRUE(c->VerifieConditionRegle(&r, Feuille(51, 4, 5)));
+    EXPECT_EQ(candidat.facteurPoids, 90);
+    ASSERT_GE(candidat.DonneNbCandidatsSauves(), 2u);
+    EXPECT_EQ(candidat.DonneCandidatSauve(0)->facteurPoids, 120);
+    EXPECT_EQ(candidat.DonneCandidatSauve(1)->facteurPoids, 90);
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+}
+
+// A dependant whose search finds an empty set in any set it is given.
+class DependantCooc : public SArbre {
+public:
+    using SArbre::SArbre;
+    SCoocs* ChercheCooccurrenceAvec(SArbre*, SCoocs* coocs, uint16_t, uint16_t, uint8_t, Tas* tas, uint8_t) override
+    {
+        ++appels;
+        return coocs != nullptr ? new (tas) SCoocs(nullptr, tas) : nullptr;
+    }
+    int appels = 0;
+};
+
+TEST_F(Accord, SecondConjointSansEnsembleDeCooccurrences)
+{
+    SArbre* a = Feuille(151, 0, 1);
+    a->MetsCoocs(new (&tas) SCoocs(nullptr, &tas));
+    Coordonnant* c = Coordination({a, Feuille(151, 2, 3)}, {155});
+    ASSERT_NE(c->DonneCoocsCoordonne(0), nullptr);
+    ASSERT_EQ(c->DonneCoocsCoordonne(1), nullptr);
+    auto* d = new (&tas) DependantCooc(MotDe(45, 3, 4), &tas);
+    RegleBinaire r{};
+    r.fonction = 52;
+    EXPECT_EQ(c->AttacheParCooccurrenceSelonRegle(d, 2, &r, &tas, 0, 0), nullptr);
+    EXPECT_EQ(d->appels, 1);
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+}
+
+class MotsDesConjoints : public BaseCoordination {
+protected:
+    void SetUp() override { InstalleTablesCooc(std::make_unique<TablesCooc>()); }
+    void TearDown() override
+    {
+        InstalleTablesCooc(nullptr);
+        OublieTableLexiesConnues();
+    }
+    LexieEssaiMot lexie{&tas, 45, {}, {}, 77};
+};
+
+TEST_F(MotsDesConjoints, UneDetectionParConjointAvecSaCopieDuContexte)
+{
+    std::vector<SArbre*> conjoints;
+    for (int i = 0; i < 3; ++i)
+        conjoints.push_back(new (&tas) SArbre(NouveauMot(tas, lexie, "mot", 0, 2 * i, 2 * i + 1), &tas));
+    Coordonnant* c = Coordination(conjoints, {184, 155});
+    typContexte contexte;
+    contexte.AjouteTexte("Accord ");
+    ASSERT_TRUE(contexte.AjouteMot(conjoints[0]->DonneNoyau(), 3));
+    c->SignaleDetection(26, 0, 505, &contexte, 580, 1, 0);
+    std::vector<const typDetection*> vues;
+    for (SArbre* x : conjoints) {
+        Liste* l = x->DonneNoyau()->DonneListe(1);
+        ASSERT_EQ(l->Grandeur, 1);
+        vues.push_back(static_cast<const typDetection*>(l->DonneDernier()));
+    }
+    for (const typDetection* d : vues) {
+        EXPECT_EQ(std::strcmp(d->monMessage, "Accord \x07\x03"), 0);
+        ASSERT_NE(d->mesReferences, nullptr);
+        EXPECT_EQ(d->mesReferences->Grandeur, 1);
+    }
+    // Each word has its own copy.
+    EXPECT_NE(vues[0]->monMessage, vues[1]->monMessage);
+    EXPECT_NE(vues[1]->mesReferences, vues[2]->mesReferences);
+    EXPECT_EQ(contexte.DonneTampon().DonneTaille(), 0);
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+}
+
+TEST_F(MotsDesConjoints, FormeDesConjointsJointe)
+{
+    auto feuille = [&](const char* forme, int debut) {
+        return new (&tas) SArbre(NouveauMot(tas, lexie, forme, 0, debut, debut + 1), &tas);
+    };
+    Coordonnant* c = Coordination({feuille("rouge", 0), feuille("vert", 2), feuille("bleu", 4)}, {184, 155});
+    EXPECT_EQ(c->DonneFormeJointe(), "rouge, vert, bleu");
+    EXPECT_STREQ(c->DonneForme(), "rouge, vert, bleu");
+}
+
+}  // namespace
