@@ -23,6 +23,7 @@
 
 class Analex;
 class Antecedent;
+class Coordonnant;
 class Anaphore;
 class CellulePhrase;
 class IControleurAnalyse;
@@ -40,6 +41,13 @@ enum : uint8_t {
     kAnalyseEtapesFinies = 5,
     // A cell of 512 tokens or more (the chart has 512 positions).
     kAnalyseTropDeJetons = 6,
+};
+
+// An analysis stopped inside a recursion (the completion of gapped
+// coordinations): thrown with the result code, caught by the pass that
+// started the recursion.
+struct tErrAnalyse {
+    uint8_t valeur;
 };
 
 class Analyseur : public ReceveurTrace {
@@ -208,6 +216,21 @@ private:
     // completion); their neutral forms accept and add nothing.
     uint8_t VerifieNouveauNoeud(SArbre* noeud, uint8_t validation, SArbre* dependant);
     uint8_t CompleteEllipse(SArbre* tete, SArbre* dependant, const RegleBinaire* regle);
+    // The completion of gapped coordinations ("Pierre mange une pomme et
+    // Paul une poire"): the pass over the chart (0, or 2 / 3 when time ran
+    // out or the correction was stopped) and the pair step's own (always 0).
+    struct Alignement;
+    uint8_t CompleteCoordinations();
+    uint8_t CompleteEllipseCoordination(SArbre* coordination, SArbre* dependant, const RegleBinaire* regle);
+    void ApparieConjoint(Alignement& a, int suivant, int jeton, int gauches, int droits, bool pause, int32_t plusGrand);
+    void ConstruisConjointElliptique(Alignement& a, int h, SArbre* finale, SArbre* auxiliaire);
+    Liste* AttacheEnfant(Liste* partiels, Alignement& a, int i, SArbre* copieVerbe, SArbre* auxiliaire, uint8_t cote,
+                         bool drapeau);
+    Liste* AttacheAuxResultats(Liste* partiels, Alignement& a, uint8_t cote, SArbre* noeud, bool copie,
+                               uint16_t fonction, uint16_t requise);
+    Liste* EssaiePairesEllipse(SArbre* noeud, Liste* partiels, uint8_t cote, uint16_t requise, uint8_t mode,
+                               Coordonnant* coordination, SArbre* proposition);
+    SArbre* CreeCopieMot(int debut, int fin, int32_t lexie, uint16_t categorie, Mot* mot);
     uint8_t RelacheCombinaisons();
     // The lexical stage of the sentence, and its re-analysis around a token
     // (1 when it fed new leaves).

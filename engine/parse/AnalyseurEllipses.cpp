@@ -1,9 +1,526 @@
-// The completion of elliptic conjuncts. Until it is built it adds no node
-// and never stops the parse.
+// The completion of gapped coordinations: in "Pierre mange une pomme et Paul
+// une poire" the second conjunct lacks its verb. What follows a verbal
+// coordination is aligned with the children of its first conjunct's clause,
+// a zero-width copy of the missing verb (or auxiliary) is put at the gap,
+// and the pair step, in ellipsis mode, rebuilds the clause around it keeping
+// only nodes whose new child has the function expected. The completed
+// clause may then be taken as a conjunct by its own coordination only.
 
+#include <algorithm>
+#include <vector>
+
+#include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
 #include "engine/parse/Analyseur.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/Coordonnant.h"
+#include "engine/parse/RegleBinaire.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/ServicesArbreParse.h"
+#include "engine/words/CellulePhrase.h"
+#include "engine/words/ClassesCategories.h"
+#include "engine/words/Mot.h"
 
-uint8_t Analyseur::CompleteEllipse(SArbre* /*tete*/, SArbre* /*dependant*/, const RegleBinaire* /*regle*/)
+namespace {
+
+constexpr uint64_t kMarqueCopie = uint64_t{1} << 37;
+constexpr uint64_t kMarquePause = uint64_t{1} << 28;
+constexpr uint64_t kMarquesSansTete = 0x8a00000;
+constexpr uint64_t kMarquesAvantTete = 0x10500000;
+constexpr uint16_t kIgnorable = typFils::kSansEtendue | typFils::kIgnorable;
+
+SArbre* Noeud(Cellule* c)
 {
+    return static_cast<SArbre*>(c->donnee);
+}
+
+bool EstVerbale(uint16_t categorie)
+{
+    return categorie == 563 || categorie == 570 || categorie == 571;
+}
+
+bool EstFeuille(const SArbre* n)
+{
+    return n->DonneNbFils() == 0;
+}
+
+bool CoordinationSimpleAchevee(Coordonnant* c)
+{
+    return c->DonneNbCoordonnes() > 1 && c->EstCoordinationDeSorte1() && c->DernierCoordonneAMarques(kMarqueCopie);
+}
+
+bool EstSimple(SArbre* n)
+{
+    return n->EstCoordinationDeSorte1();
+}
+
+bool NonAdmisEllipse(SArbre* n)
+{
+    return !FilsDroitAdmisEllipse(n);
+}
+
+void AjouteListe(Liste* liste, Coordonnant* coordination)
+{
+    if (liste != nullptr && !liste->Contient(coordination)) liste->AjouteFin(coordination);
+}
+
+}  // namespace
+
+// One alignment of what follows a coordination with the children of its
+// first conjunct's clause.
+struct Analyseur::Alignement {
+    Coordonnant* coordination;
+    SArbre* proposition;
+    const typFils* fils;
+    int n;
+    int h;
+    std::vector<SArbre*> alignes;
+    Liste* resultats;
+};
+
+uint8_t Analyseur::CompleteEllipse(SArbre* tete, SArbre* dependant, const RegleBinaire* regle)
+{
+    if (tete == nullptr) return CompleteCoordinations();
+    return CompleteEllipseCoordination(tete, dependant, regle);
+}
+
+// ---------------------------------------------------------------------------
+// The pass over the chart
+
+uint8_t Analyseur::CompleteCoordinations()
+{
+    if (mesFeuilles == nullptr) return 0;
+    for (int i = 0; i < monNbJetons; ++i) {
+        Liste* debuts = mesDebuts[i];
+        if (debuts == nullptr) continue;
+        // 1. The furthest ends of the verb groups and of the verbal
+        // coordinations starting here.
+        int mv = -1;
+        int ma = -1;
+        std::vector<Coordonnant*> candidates;
+        for (Cellule* c = debuts->Debut; c != nullptr; c = c->suivant) {
+            auto* k = dynamic_cast<Coordonnant*>(Noeud(c));
+            if (k == nullptr || CoordinationSimpleAchevee(k)) continue;
+            if (k->DonneCategorie() == 151) mv = std::max<int>(mv, k->DonneFin());
+            if (EstVerbale(k->DonneCategorie()) && k->EstVerbe()) {
+                ma = std::max<int>(ma, k->DonneFin());
+                candidates.push_back(k);
+            }
+        }
+        if (mv >= ma) continue;
+        // 2. Each verbal coordination that ends after the verb groups.
+        for (Coordonnant* c : candidates) {
+            if (c->DonneFin() <= mv) continue;
+            SArbre* f = c->DonnePremierCoordonne();
+            if (f == nullptr) continue;
+            if (c->DonneNbCoordonnes() > 1 && !c->DernierCoordonneAMarques(kMarqueCopie)) continue;
+            SArbre* sujet = f->DonneFilsGaucheDeFonction(270);
+            if ((sujet == nullptr || VerifieSujetCoordination(f, sujet)) && (f->DonneModes() & (8 | 16)) == 0) continue;
+            if (f->UnFilsSatisfait(EstSimple)) continue;
+            if (c->EstCoordinationDeSorte1() && f->UnFilsDroitSatisfait(NonAdmisEllipse)) continue;
+            Alignement a{c, f, f->DonneEntrees(), f->DonneNbFils(), f->CompteFilsGauches(nullptr), {}, NouvelleListe()};
+            a.alignes.assign(static_cast<std::size_t>(a.n), nullptr);
+            try {
+                ApparieConjoint(a, 0, c->DonneFin(), 0, 0, false, c->DonneNumero());
+            } catch (const tErrAnalyse& e) {
+                // The partial results are dropped with their list; the
+                // ellipsis mode of an interrupted pair step is ended.
+                a.resultats->Vide();
+                maListeEllipse = nullptr;
+                maFonctionRequise = 0;
+                monModeEllipse = 0;
+                return e.valeur;
+            }
+            // 5. File the completed clauses; each may be taken as a
+            // conjunct by this coordination only.
+            for (Cellule* r = a.resultats->Debut; r != nullptr; r = r->suivant) {
+                SArbre* noeud = Noeud(r);
+                SArbre* existant = nullptr;
+                const bool nouveau = InsereNoeud(noeud, nullptr, true, 0, nullptr, &existant) != 0 && !existant;
+                SArbre* garde = existant != nullptr ? existant : noeud;
+                if (nouveau && garde->DonnePartenairesPermis() == nullptr)
+                    garde->MetsPartenairesPermis(NouvelleListe());
+                AjouteListe(garde->DonnePartenairesPermis(), c);
+            }
+            a.resultats->Vide();
+            // 6.
+            if (const uint8_t t = VerifieTemps(); t != 0) return t;
+        }
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// The alignment
+
+void Analyseur::ApparieConjoint(Alignement& a, int d0, int t, int gauches, int droits, bool pause, int32_t plusGrand)
+{
+    const int n = a.n;
+    const int h = a.h;
+    SArbre* finale = nullptr;
+    // 1. The nodes starting at the token.
+    if (t >= 0 && t < monNbJetons && mesDebuts[t] != nullptr) {
+        for (Cellule* c = mesDebuts[t]->Debut; c != nullptr; c = c->suivant) {
+            SArbre* x = Noeud(c);
+            if ((x->DonneMarques() & kMarqueCopie) != 0) break;
+            if (EstFeuille(x) && EstMotFinEllipse(x) && (finale == nullptr || x->DonneFin() > finale->DonneFin()))
+                finale = x;
+            if (d0 >= n) continue;
+            // A comma pause after the last left child.
+            if (d0 == h && h > 0 && EstFeuille(x) && x->DonneCategorie() == 184 && a.alignes[h - 1] != nullptr &&
+                !pause) {
+                SArbre* gauche = a.alignes[h - 1];
+                SArbre* p = gauche->AttacheAvecFonction(x, 294, monTas.get());
+                if (p == nullptr) continue;
+                p->MetsMarques(p->DonneMarques() | kMarquePause);
+                for (Cellule* v = mesCopiesVirgule->Debut; v != nullptr; v = v->suivant)
+                    if (Noeud(v)->EstMemeNoeudQue(p)) {
+                        p = Noeud(v);
+                        break;
+                    }
+                if (!mesCopiesVirgule->Contient(p)) mesCopiesVirgule->AjouteFin(p);
+                p->MetsNumero(gauche->DonneNumero());
+                a.alignes[h - 1] = p;
+                ApparieConjoint(a, d0, x->DonneFin(), gauches, droits, pause, plusGrand);
+                a.alignes[h - 1] = gauche;
+                continue;
+            }
+            for (int d = d0; d < n;) {
+                const typFils& e = a.fils[d];
+                if (e.A(kIgnorable)) {
+                    ++d;
+                    continue;
+                }
+                if (d >= h && droits == 0 && (x->DonneMarques() & kMarquesSansTete) != 0) break;
+                if (d == h - 1 && (x->DonneMarques() & kMarquesAvantTete) != 0) {
+                    if (pause) break;
+                    d = h;
+                    continue;
+                }
+                if (PeutRemplacerFils(e.monFils, x, a.proposition, e.maFonction)) {
+                    a.alignes[static_cast<std::size_t>(d)] = x;
+                    const bool gauche = d < h;
+                    ApparieConjoint(a, d + 1, x->DonneFin(), gauches + (gauche ? 1 : 0), droits + (gauche ? 0 : 1),
+                                    d < h - 1 && (x->DonneMarques() & kMarquesAvantTete) != 0,
+                                    std::max(plusGrand, x->DonneNumero()));
+                    a.alignes[static_cast<std::size_t>(d)] = nullptr;
+                }
+                if (droits > 0 || pause) break;
+                d = d < h ? h : d + 1;
+            }
+        }
+    }
+    // 2. Is the alignment as it stands a completion?
+    if (plusGrand <= monNbNoeudsCompletion || pause || (droits > 0 && d0 != n)) return;
+    SArbre* auxiliaire = DonneAuxiliaireEllipse(a.proposition);
+    int l = 0;
+    SArbre* premierGauche = nullptr;
+    for (int d = 0; d < h; ++d) {
+        SArbre* x = a.alignes[static_cast<std::size_t>(d)];
+        if (x == nullptr) continue;
+        const uint16_t c = x->DonneCategorie();
+        if (c == 21 || c == 170) {
+            if (premierGauche == nullptr) premierGauche = x;
+            continue;
+        }
+        if (premierGauche == nullptr) premierGauche = x;
+        ++l;
+    }
+    if (premierGauche != nullptr && premierGauche->DonneCategorie() == 170 && droits > 0) return;
+    if (l == 0) {
+        if (droits < 2) return;
+        finale = nullptr;
+    } else if (droits > 0) {
+        finale = nullptr;
+    } else if (finale == nullptr) {
+        SArbre* f = a.proposition;
+        int nbDroits = 0;
+        const typFils* fils = f->DonneEntrees();
+        bool tous24 = true;
+        for (int i = 0; i < f->DonneNbFils(); ++i)
+            if (fils[i].A(typFils::kDroite)) {
+                ++nbDroits;
+                tous24 = tous24 && fils[i].maFonction == 24;
+            }
+        if (!(nbDroits > 0 && tous24 && auxiliaire == nullptr && !a.coordination->EstCoordinationDeSorte1())) return;
+    }
+    int hh = h;
+    if (auxiliaire != nullptr && (h >= n || a.alignes[static_cast<std::size_t>(h)] == nullptr)) {
+        hh = 0;
+        while (hh < n && a.fils[hh].A(typFils::kGauche)) ++hh;
+        auxiliaire = nullptr;
+    }
+    ConstruisConjointElliptique(a, hh, finale, auxiliaire);
+    if (VerifieTemps() == kAnalyseTempsEcoule) throw tErrAnalyse{kAnalyseTempsEcoule};
+}
+
+// ---------------------------------------------------------------------------
+// Building the completed clauses
+
+void Analyseur::ConstruisConjointElliptique(Alignement& a, int h, SArbre* finale, SArbre* auxiliaire)
+{
+    const int n = a.n;
+    // 1. The gap: after the rightmost aligned left node.
+    int b = a.coordination->DonneFin();
+    for (int d = h - 1; d >= 0; --d)
+        if (SArbre* x = a.alignes[static_cast<std::size_t>(d)]) {
+            b = x->DonneFin();
+            break;
+        }
+    // 2. The copy of the verb (or of the auxiliary).
+    Mot* source = auxiliaire != nullptr ? auxiliaire->DonneNoyau() : a.proposition->DonneNoyau();
+    if (source == nullptr) return;
+    const uint16_t categorie = auxiliaire != nullptr ? 151 : source->DonneCategorie();
+    SArbre* verbe = CreeCopieMot(b, b, source->DonneNoLexie(), categorie, source);
+    if (verbe == nullptr) return;
+    // 3.
+    Liste* partiels = NouvelleListe();
+    partiels->AjouteFin(verbe);
+    bool drapeau = false;
+    for (int d = 0; d < n; ++d)
+        if (a.fils[d].A(typFils::kDroite) && a.fils[d].maFonction == 24) {
+            SArbre* x = a.alignes[static_cast<std::size_t>(d)];
+            drapeau = x != nullptr && x->DonneCategorie() == 35;
+            break;
+        }
+    // 4. Left children from the head outward (up to a child of function 96),
+    // then the right ones.
+    int d96 = -1;
+    for (int d = h - 1; d >= 0 && partiels != nullptr; --d) {
+        if (a.fils[d].maFonction == 96) {
+            d96 = d;
+            break;
+        }
+        partiels = AttacheEnfant(partiels, a, d, verbe, auxiliaire, 1, drapeau);
+    }
+    for (int d = h; d < n && partiels != nullptr; ++d)
+        partiels = AttacheEnfant(partiels, a, d, verbe, auxiliaire, 2, drapeau);
+    // 5. The final word.
+    if (partiels != nullptr && finale != nullptr)
+        partiels = EssaiePairesEllipse(finale, partiels, 0, 0, 1, a.coordination, a.proposition);
+    // 6. The children left of a function-96 child.
+    for (int d = d96; d >= 0 && partiels != nullptr; --d)
+        partiels = AttacheEnfant(partiels, a, d, verbe, auxiliaire, 1, drapeau);
+    if (partiels == nullptr) return;
+    for (Cellule* c = partiels->Debut; c != nullptr; c = c->suivant) a.resultats->AjouteFin(c->donnee);
+}
+
+Liste* Analyseur::AttacheEnfant(Liste* partiels, Alignement& a, int i, SArbre* verbe, SArbre* auxiliaire, uint8_t cote,
+                                bool drapeau)
+{
+    const typFils& e = a.fils[i];
+    if (e.A(kIgnorable)) return partiels;
+    ReinitialiseCandidat();
+    uint16_t requise = e.maFonction;
+    uint16_t fonction = e.maFonction;
+    SArbre* modele = e.monFils;
+    SArbre* x = a.alignes[static_cast<std::size_t>(i)];
+    if (x != nullptr) {
+        if (e.maFonction == 47) {
+            requise = 45;
+        } else if (e.maFonction == 270 && (x->DonneCategorie() == 109 || x->DonneCategorie() == 112)) {
+            // An implicit pronoun is the subject; the aligned node follows it.
+            SArbre* pronom = CreeSujetImplicite(x->DonneFin(), x->DonneFin(), Noeud(partiels->Debut));
+            if (pronom == nullptr) return nullptr;
+            partiels = AttacheAuxResultats(partiels, a, cote, pronom, true, 270, 270);
+            if (partiels == nullptr) return nullptr;
+            requise = fonction = 235;
+        } else if (!PondereParallelisme(x, modele, requise)) {
+            return nullptr;
+        }
+        const uint16_t cx = x->DonneCategorie();
+        const uint16_t cm = modele->DonneCategorie();
+        if (EstCategorieDeClasse(cx, 634) && !EstCategorieDeClasse(cm, 634))
+            requise = 53;
+        else if (EstCategorieDeClasse(cx, 636) && !EstCategorieDeClasse(cm, 636))
+            requise = 55;
+        else if (EstCategorieDeClasse(cx, 637) && !EstCategorieDeClasse(cm, 637))
+            requise = 52;
+        return AttacheAuxResultats(partiels, a, cote, x, false, fonction, requise);
+    }
+    // The child is taken from the first conjunct's clause itself.
+    SArbre* noeud = modele;
+    if (e.maFonction == 270 && i + 1 < a.n && a.fils[i + 1].maFonction == 235 &&
+        a.alignes[static_cast<std::size_t>(i + 1)] != nullptr) {
+        SArbre* x235 = a.alignes[static_cast<std::size_t>(i + 1)];
+        noeud = CreeSujetImplicite(x235->DonneFin(), x235->DonneFin(), Noeud(partiels->Debut));
+        if (noeud == nullptr) return nullptr;
+    } else if (e.maFonction == 187 && drapeau) {
+        return partiels;
+    } else if (e.maFonction == 47 && modele != auxiliaire && modele->DonneNoyau() != nullptr) {
+        Mot* m = modele->DonneNoyau();
+        noeud = CreeCopieMot(verbe->DonneDebut(), verbe->DonneDebut(), m->DonneNoLexie(), m->DonneCategorie(), m);
+        if (noeud == nullptr) return nullptr;
+    }
+    return AttacheAuxResultats(partiels, a, cote, noeud, true, e.maFonction, requise);
+}
+
+Liste* Analyseur::AttacheAuxResultats(Liste* partiels, Alignement& a, uint8_t cote, SArbre* noeud, bool copie,
+                                      uint16_t fonction, uint16_t requise)
+{
+    if (partiels == nullptr || noeud == nullptr) return nullptr;
+    if (fonction == 270 && partiels->Debut != nullptr) {
+        // The copied verb agrees with its new subject.
+        SArbre* verbal = Noeud(partiels->Debut)->DonneNoeudVerbal();
+        Mot* mot = verbal != nullptr ? verbal->DonneNoyau() : nullptr;
+        if (mot != nullptr) {
+            const uint16_t personnes = noeud->DonnePersonnes();
+            uint16_t nombre = noeud->DonneNombre();
+            if (nombre == 3) nombre = noeud->DonneCategorie() == 113 ? 2 : 1;
+            if (personnes != 0) mot->ImposePersonne(personnes);
+            if (nombre != 0) mot->ImposeNombre(nombre);
+        }
+    }
+    return EssaiePairesEllipse(noeud, partiels, copie ? cote : 0, requise, 1, a.coordination, a.proposition);
+}
+
+Liste* Analyseur::EssaiePairesEllipse(SArbre* x, Liste* partiels, uint8_t cote, uint16_t requise, uint8_t mode,
+                                      Coordonnant* coordination, SArbre* proposition)
+{
+    if (x == nullptr || partiels == nullptr) return nullptr;
+    EtatCandidat sauve;
+    SauveCandidat(&sauve);
+    // 1. Ellipsis mode: the pair step files its nodes in a list of its own
+    // and keeps only those whose new child has the required function.
+    Liste* ancienneListe = maListeEllipse;
+    const uint8_t ancienMode = monModeEllipse;
+    const uint16_t ancienneRequise = maFonctionRequise;
+    const uint8_t ancienEnCours = estEllipseEnCours;
+    const uint8_t ancienPoids = monPoidsEllipse;
+    Liste* liste = NouvelleListe();
+    maListeEllipse = liste;
+    monModeEllipse = cote;
+    maFonctionRequise = requise;
+    // 2.
+    for (Cellule* c = partiels->Debut; c != nullptr; c = c->suivant) {
+        SArbre* p = Noeud(c);
+        if (mode == 1 && requise == 270) PondereAccordSujetEllipse(x, coordination, p);
+        if (mode == 0) {
+            if (requise == 270 && !VerifieSujetEllipse(x, coordination, p)) continue;
+            if (requise == 47 && !VerifieAuxiliaireEllipse(x, coordination, p, proposition)) continue;
+        }
+        monPoidsEllipse = monCandidat.facteurPoids;
+        estEllipseEnCours = 1;
+        const bool xAGauche = cote == 1 || (cote == 0 && x->DonneDebut() <= p->DonneDebut());
+        if (xAGauche)
+            EssaiePaire(x, p);
+        else
+            EssaiePaire(p, x);
+        RestaureCandidat(&sauve);
+    }
+    // 3.
+    maListeEllipse = ancienneListe;
+    monModeEllipse = ancienMode;
+    maFonctionRequise = ancienneRequise;
+    estEllipseEnCours = ancienEnCours;
+    monPoidsEllipse = ancienPoids;
+    RestaureCandidat(&sauve);
+    return liste->Debut != nullptr ? liste : nullptr;
+}
+
+SArbre* Analyseur::CreeCopieMot(int debut, int fin, int32_t lexie, uint16_t categorie, Mot* mot)
+{
+    if (mot == nullptr) return nullptr;
+    if (SArbre* e = ChercheMotAjoute(debut, fin, lexie, categorie, 0, 0)) return e;
+    Mot* copie = mot->Duplique(monTas.get());
+    if (copie == nullptr) return nullptr;
+    if (copie->DonneCategorie() != categorie) copie->MetsCategorie(categorie);
+    SArbre* feuille = CreeFeuilleArtificielle(copie, debut, fin);
+    if (feuille != nullptr) feuille->MetsMarques(feuille->DonneMarques() | kMarqueCopie);
+    return feuille;
+}
+
+// ---------------------------------------------------------------------------
+// The completion run by the pair step
+
+uint8_t Analyseur::CompleteEllipseCoordination(SArbre* tete, SArbre* d, const RegleBinaire* /*regle*/)
+{
+    if (estEllipseEnCours || d == nullptr) return 0;
+    auto* h = dynamic_cast<Coordonnant*>(tete);
+    if (h == nullptr || d->EstCoordination()) return 0;
+    estEllipseEnCours = 1;
+    // 1.
+    Liste* liste = d->DonnePartenairesPermis();
+    if (liste != nullptr && !liste->Contient(h)) return 0;
+    if (h->DonneNbCoordonnes() > 1 && !h->DernierCoordonneAMarques(kMarqueCopie)) return 0;
+    SArbre* f = h->DonnePremierCoordonne();
+    if (f == nullptr || h->EstCoordinationDeSorte1024()) return 0;
+    // 2.
+    const Mot* noyauH = h->DonneNoyau();
+    const bool participeH = noyauH != nullptr && noyauH->DonneCategorie() == 205;
+    bool admis = false;
+    if (h->ADrapeauCoocs(1) && d->ASorteCoocs(1) &&
+        ((d->EstVerbe() && (d->DonneModes() & (16 | 32 | 64)) == 0) || (participeH && d->EstParticipePasseSeul()))) {
+        SArbre* sujet = f->DonneFilsGaucheDeFonction(270);
+        admis = sujet != nullptr && !VerifieSujetCoordination(f, sujet);
+    }
+    if (!admis)
+        admis =
+            h->DonneCategorieAnterieure() == 151 && participeH && h->DonneModes() == 16 && d->EstParticipePasseSeul();
+    if (!admis) return 0;
+    // 3.
+    if (maCellule != nullptr && !maCellule->EstSansMarqueOuverteEntre(f->DonneDebutNoyau(), d->DonneDebutNoyau()))
+        return 0;
+    if (VerifieFilsCoordination(d, f)) return 0;
+
+    Liste* r = NouvelleListe();
+    r->AjouteFin(d);
+    Liste* r2 = nullptr;
+    bool echec = false;
+    const bool participe = d->EstParticipePasseSeul();
+    const bool auxiliaireD = d->EstFormeComposee();
+    bool auxiliaireAttache = false;
+    const bool permissif = participe && (!h->ADrapeauCoordination6() || d->DonneFilsGaucheDeFonction(24) != nullptr);
+    // 2. The left children of the first conjunct from the head outward.
+    const typFils* fils = f->DonneEntrees();
+    int nbGauches = 0;
+    while (nbGauches < f->DonneNbFils() && fils[nbGauches].A(typFils::kGauche)) ++nbGauches;
+    for (int i = nbGauches - 1; i >= 0 && !echec; --i) {
+        SArbre* x = fils[i].monFils;
+        const uint16_t fonction = fils[i].maFonction;
+        const bool sujet = fonction == 270;
+        const bool auxiliaire = fonction == 47 || fonction == 48;
+        const uint16_t cx = x->DonneCategorie();
+        const bool relatif = cx == 128 || cx == 130 || cx == 142 || cx == 360 || cx == 457 || cx == 458 || cx == 461;
+        bool libre = false;
+        uint16_t requise = fonction;
+        if ((!sujet || (auxiliaireAttache && relatif)) && (!participe || !(auxiliaire || fonction == 258))) {
+            const bool motLibre = MotLibreEllipse(x->DonneNoyau());
+            if (auxiliaireD || !motLibre) {
+                const bool garde = permissif && (fonction == 24 || fonction == 187 || fonction == 245);
+                if (!garde) {
+                    if (sujet) break;
+                    continue;
+                }
+            } else {
+                libre = true;
+                requise = 0;
+            }
+        }
+        Liste* nouveaux = EssaiePairesEllipse(x, r, 1, requise, 0, h, f);
+        if (!libre && r2 != nullptr) r2 = EssaiePairesEllipse(x, r2, 1, requise, 0, h, f);
+        if (nouveaux != nullptr) {
+            if (fonction == 47) auxiliaireAttache = true;
+            if (libre && r2 == nullptr && !auxiliaireAttache) {
+                for (Cellule* c = nouveaux->Debut; c != nullptr; c = c->suivant) Noeud(c)->AppliqueFacteurPoids(108);
+                r2 = r;
+            }
+            r = nouveaux;
+        } else if (auxiliaire || sujet || (libre && auxiliaireAttache)) {
+            echec = true;
+        }
+    }
+    if (echec) return 0;
+    // 3. File the results; only h may take them as its conjunct.
+    if (r2 != nullptr) r->AjouteFin(*r2);
+    for (Cellule* c = r->Debut; c != nullptr; c = c->suivant) {
+        SArbre* noeud = Noeud(c);
+        if (noeud == d) continue;
+        SArbre* existant = nullptr;
+        const bool nouveau = InsereNoeud(noeud, nullptr, true, 0, nullptr, &existant) != 0 && !existant;
+        SArbre* garde = existant != nullptr ? existant : noeud;
+        if (nouveau && garde->DonnePartenairesPermis() == nullptr) garde->MetsPartenairesPermis(NouvelleListe());
+        AjouteListe(garde->DonnePartenairesPermis(), h);
+    }
     return 0;
 }

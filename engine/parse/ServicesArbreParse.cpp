@@ -12,9 +12,46 @@ SArbre* DonneComplementCondition(const typCadreNoeud* /*cadre*/)
     return nullptr;
 }
 
-SArbre* DonneAuxiliaireEllipse(const SArbre* /*proposition*/)
+namespace {
+const TestsEllipse kTestsEllipseNeutres{};
+std::atomic<const TestsEllipse*> gTestsEllipse{nullptr};
+
+const TestsEllipse& Tests()
 {
-    return nullptr;
+    const TestsEllipse* t = gTestsEllipse.load(std::memory_order_acquire);
+    return t != nullptr ? *t : kTestsEllipseNeutres;
+}
+}  // namespace
+
+void InstalleTestsEllipse(const TestsEllipse* tests)
+{
+    gTestsEllipse.store(tests, std::memory_order_release);
+}
+
+SArbre* DonneAuxiliaireEllipse(const SArbre* proposition)
+{
+    if (proposition == nullptr || !proposition->EstFormeComposee()) return nullptr;
+    SArbre* p = const_cast<SArbre*>(proposition);
+    SArbre* auxiliaire = p->DonneFilsDeFonction(47);
+    if (auxiliaire == nullptr || auxiliaire->DonneCategorie() != 206) return nullptr;
+    const Mot* mot = auxiliaire->DonneNoyau();
+    return mot != nullptr && mot->EstLexie(185) ? auxiliaire : nullptr;
+}
+
+bool EstMotFinEllipse(const SArbre* noeud)
+{
+    const Mot* mot = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
+    return mot != nullptr && (mot->EstLexie(108) || mot->EstLexie(874) || mot->EstLexie(876));
+}
+
+bool FilsDroitAdmisEllipse(SArbre* fils)
+{
+    return Tests().filsDroitAdmisEllipse == nullptr || Tests().filsDroitAdmisEllipse(fils);
+}
+
+bool MotLibreEllipse(const Mot* mot)
+{
+    return Tests().motLibreEllipse != nullptr && Tests().motLibreEllipse(mot);
 }
 
 SArbre* TraiteNouvelleFeuille(SArbre* feuille, Tas* /*tas*/)
@@ -36,31 +73,36 @@ int DonneTempsVerbe(const SArbre* /*noeud*/)
     return 0;
 }
 
-bool PondereParallelisme(const SArbre* /*aligne*/, const SArbre* /*modele*/, int /*fonction*/)
+bool PondereParallelisme(const SArbre* aligne, const SArbre* modele, int fonction)
 {
+    const auto t = Tests().pondereParallelisme;
+    return t == nullptr || t(aligne, modele, fonction);
+}
+
+bool PeutRemplacerFils(const SArbre* modele, const SArbre* candidat, const SArbre* proposition, int fonction)
+{
+    const auto t = Tests().peutRemplacerFils;
+    return t != nullptr && t(modele, candidat, proposition, fonction);
+}
+
+bool PondereAccordSujetEllipse(const SArbre* noeud, const Coordonnant* coordination, void* partiel)
+{
+    const auto t = Tests().pondereAccordSujetEllipse;
+    if (t != nullptr) t(noeud, coordination, partiel);
     return true;
 }
 
-bool PeutRemplacerFils(const SArbre* /*modele*/, const SArbre* /*candidat*/, const SArbre* /*proposition*/,
-                       int /*fonction*/)
+bool VerifieSujetEllipse(const SArbre* noeud, const Coordonnant* coordination, void* partiel)
 {
-    return false;
+    const auto t = Tests().verifieSujetEllipse;
+    return t != nullptr && t(noeud, coordination, partiel);
 }
 
-bool PondereAccordSujetEllipse(const SArbre* /*noeud*/, const Coordonnant* /*coordination*/, void* /*partiel*/)
+bool VerifieAuxiliaireEllipse(const SArbre* noeud, const Coordonnant* coordination, void* partiel,
+                              const SArbre* proposition)
 {
-    return true;
-}
-
-bool VerifieSujetEllipse(const SArbre* /*noeud*/, const Coordonnant* /*coordination*/, void* /*partiel*/)
-{
-    return false;
-}
-
-bool VerifieAuxiliaireEllipse(const SArbre* /*noeud*/, const Coordonnant* /*coordination*/, void* /*partiel*/,
-                              const SArbre* /*proposition*/)
-{
-    return false;
+    const auto t = Tests().verifieAuxiliaireEllipse;
+    return t != nullptr && t(noeud, coordination, partiel, proposition);
 }
 
 bool EstCategorieEmballee(int categorie)
@@ -69,14 +111,16 @@ bool EstCategorieEmballee(int categorie)
     return categorie == 233 || (categorie >= 265 && categorie <= 269) || categorie == 276;
 }
 
-bool VerifieSujetCoordination(const SArbre* /*proposition*/, const SArbre* /*sujet*/)
+bool VerifieSujetCoordination(const SArbre* proposition, const SArbre* sujet)
 {
-    return false;
+    const auto t = Tests().verifieSujetCoordination;
+    return t != nullptr && t(proposition, sujet);
 }
 
-bool VerifieFilsCoordination(const SArbre* /*noeud*/, const SArbre* /*proposition*/)
+bool VerifieFilsCoordination(const SArbre* noeud, const SArbre* proposition)
 {
-    return false;
+    const auto t = Tests().verifieFilsCoordination;
+    return t != nullptr && t(noeud, proposition);
 }
 
 int DonneQuantite(const SArbre* /*noeud*/)

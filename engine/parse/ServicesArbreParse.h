@@ -42,6 +42,32 @@ bool PondereAccordSujetEllipse(const SArbre* noeud, const Coordonnant* coordinat
 bool VerifieSujetEllipse(const SArbre* noeud, const Coordonnant* coordination, void* partiel);
 bool VerifieAuxiliaireEllipse(const SArbre* noeud, const Coordonnant* coordination, void* partiel,
                               const SArbre* proposition);
+// The linguistic tests above and two more of the completion of gapped
+// coordinations, as the grammar installs them; a test left null keeps its
+// neutral answer. Installing is atomic; the record must outlive its use.
+struct TestsEllipse {
+    bool (*peutRemplacerFils)(const SArbre* modele, const SArbre* candidat, const SArbre* proposition,
+                              int fonction) = nullptr;
+    bool (*pondereParallelisme)(const SArbre* aligne, const SArbre* modele, int fonction) = nullptr;
+    bool (*pondereAccordSujetEllipse)(const SArbre* noeud, const Coordonnant* coordination, void* partiel) = nullptr;
+    bool (*verifieSujetEllipse)(const SArbre* noeud, const Coordonnant* coordination, void* partiel) = nullptr;
+    bool (*verifieAuxiliaireEllipse)(const SArbre* noeud, const Coordonnant* coordination, void* partiel,
+                                     const SArbre* proposition) = nullptr;
+    bool (*verifieSujetCoordination)(const SArbre* proposition, const SArbre* sujet) = nullptr;
+    bool (*verifieFilsCoordination)(const SArbre* noeud, const SArbre* proposition) = nullptr;
+    // A right child of the first conjunct that a coordination of commas
+    // admits in a completion (neutral: every one).
+    bool (*filsDroitAdmisEllipse)(SArbre* fils) = nullptr;
+    // A left child whose head word passes is attached by the pair step's
+    // completion without a required function (neutral: none passes).
+    bool (*motLibreEllipse)(const Mot* mot) = nullptr;
+};
+void InstalleTestsEllipse(const TestsEllipse* tests);
+bool FilsDroitAdmisEllipse(SArbre* fils);
+bool MotLibreEllipse(const Mot* mot);
+// The last word of a gapped conjunct: a head word of known lexeme 108, 874
+// or 876.
+bool EstMotFinEllipse(const SArbre* noeud);
 // The node categories of wrapped segments.
 bool EstCategorieEmballee(int categorie);
 // The subject and child tests of the completion of elliptic conjuncts.
