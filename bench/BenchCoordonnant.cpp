@@ -2,8 +2,12 @@
 // a focused query over N conjuncts <= N plain queries + 20 ns (the plain
 // queries are measured in the same run), a three-conjunct coordination
 // built <= 1 us, and no heap use (the conjuncts here carry no cooccurrence
-// sets, so the conjunct check's two blocks are not needed). Heap allocations
-// are counted by this program's global operator new.
+// sets, so the conjunct check's two blocks are not needed); the number of
+// three coordinated groups computed <= 200 ns and asked again <= 5 ns; a
+// sentence with one gapped coordination analysed, its second conjunct
+// completed, <= 2 ms (median; the analyser's own small rule table and
+// fixture linguistic tests). Heap allocations are counted by this program's
+// global operator new.
 
 #include <benchmark/benchmark.h>
 
@@ -12,11 +16,17 @@
 #include <cstdlib>
 #include <new>
 
+#include <vector>
+
 #include "base/containers/Tas.h"
+#include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/Coordonnant.h"
+#include "engine/parse/IControleurAnalyse.h"
 #include "engine/parse/RegleBinaire.h"
+#include "engine/parse/ServicesArbreParse.h"
 #include "engine/words/Mot.h"
+#include "engine/words/Mot_AvecMorpho.h"
 
 namespace {
 
@@ -114,6 +124,104 @@ void BM_ConstruitTroisConjoints(benchmark::State& state)
     Compte(state, avant, 1000);
 }
 BENCHMARK(BM_ConstruitTroisConjoints);
+
+// "a, b et c" of nouns of a given number each.
+SArbre* TroisGroupes(Tas& tas, uint8_t n0, uint8_t n1, uint8_t n2)
+{
+    const uint8_t nombres[3] = {n0, n1, n2};
+    SArbre* f[5];
+    for (int i = 0; i < 5; ++i) {
+        Mot* m = new (&tas) Mot_AvecMorpho();
+        m->MetsCategorie(i % 2 == 0 ? 45 : (i == 1 ? 184 : 155));
+        m->MetsDebut(i);
+        m->MetsFin(i + 1);
+        m->MetsPoids(128);
+        if (i % 2 == 0) m->ImposeNombreOctet(nombres[i / 2]);
+        f[i] = new (&tas) SArbre(m, &tas);
+    }
+    return TroisConjoints(tas, f);
+}
+
+// The first call computes the number from the determiner, the coordinators
+// and the conjuncts; fresh coordinations are made in batches outside the
+// timing.
+void BM_NombrePremierAppelTroisConjoints(benchmark::State& state)
+{
+    constexpr int kLot = 4096;
+    Tas tas(1 << 24, 1 << 24);
+    std::vector<SArbre*> lot;
+    auto remplit = [&] {
+        tas.Vide();
+        lot.clear();
+        for (int i = 0; i < kLot; ++i) lot.push_back(TroisGroupes(tas, 1, 1, 1));
+    };
+    remplit();
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lot[i]->DonneNombreOctet());
+        if (++i == kLot) {
+            state.PauseTiming();
+            remplit();
+            i = 0;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["ns_objectif"] = 200;
+}
+BENCHMARK(BM_NombrePremierAppelTroisConjoints);
+
+void BM_NombreGarde(benchmark::State& state)
+{
+    Tas tas(1 << 20, 1 << 20);
+    SArbre* c = TroisGroupes(tas, 1, 2, 1);
+    c->DonneNombreOctet();
+    const uint64_t avant = gAllocations.load();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(c);
+        benchmark::DoNotOptimize(c->DonneNombreOctet());
+    }
+    Compte(state, avant, 5);
+}
+BENCHMARK(BM_NombreGarde);
+
+class ControleurMuet : public IControleurAnalyse {
+public:
+    void EnregistreAnalyse(CellulePhrase*, SArbre*, bool, Liste*, uint8_t) override {}
+};
+
+bool MemeCategorieAvecDeterminant(const SArbre* modele, const SArbre* candidat, const SArbre*, int)
+{
+    return candidat->DonneCategorie() == modele->DonneCategorie() && candidat->ADeterminant();
+}
+
+// "le chat mange la souris et le chien un os": parsed, the second conjunct
+// completed with a copy of the verb, the whole analysed.
+void BM_PhraseAvecEllipse(benchmark::State& state)
+{
+    Analyseur::InitialiseTables();
+    TestsEllipse tests;
+    tests.peutRemplacerFils = MemeCategorieAvecDeterminant;
+    InstalleTestsEllipse(&tests);
+    Analyseur analyseur;
+    ControleurMuet controleur;
+    const uint16_t categories[] = {53, 45, 151, 53, 45, 155, 53, 45, 53, 45};
+    for (auto _ : state) {
+        analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 10);
+        for (int i = 0; i < 10; ++i) {
+            Mot* m = new (analyseur.DonneTas()) Mot();
+            m->MetsCategorie(categories[i]);
+            m->MetsDebut(i);
+            m->MetsFin(i + 1);
+            m->MetsPoids(128);
+            analyseur.AjouteFeuille(m);
+        }
+        benchmark::DoNotOptimize(analyseur.Analyse());
+        analyseur.TerminePhrase();
+    }
+    InstalleTestsEllipse(nullptr);
+    state.counters["ns_objectif"] = 2e6;
+}
+BENCHMARK(BM_PhraseAvecEllipse)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

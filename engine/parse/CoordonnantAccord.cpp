@@ -310,14 +310,16 @@ uint8_t Coordonnant::DonneNombreOctet(bool sansFocus)
 
 uint8_t Coordonnant::CalculeNombre()
 {
-    // Plural as soon as a conjunct from `premier` on is; otherwise `sinon`
-    // (or 1 when `singulier` and some conjunct is singular).
+    // Plural as soon as a conjunct from slot `premier` on is; otherwise
+    // `sinon` (or 1 when `singulier` and some conjunct is singular). The
+    // entries are read once, in order.
     auto parConjoints = [this](int premier, uint8_t sinon, bool singulier) -> uint8_t {
         bool unSingulier = false;
-        for (int i = premier; i < monNbCoordonnes; ++i) {
-            SArbre* c = Coordonne(i);
-            if (c == nullptr) break;
-            const uint8_t n = c->DonneNombreOctet();
+        int i = -1;
+        for (int e = 0; e < monNbFils; ++e) {
+            if (mesFils[e].maFonction != kConjoint || ++i < premier) continue;
+            if (i >= monNbCoordonnes) break;
+            const uint8_t n = mesFils[e].monFils->DonneNombreOctet();
             if (n == 2) return 2;
             unSingulier = unSingulier || n == 1;
         }
@@ -332,16 +334,26 @@ uint8_t Coordonnant::CalculeNombre()
         if (n != 3) return n;
         // Both: a plural conjunct decides; else both when one is, else singular.
         bool trois = false;
-        for (int i = 0; i < monNbCoordonnes; ++i) {
-            SArbre* c = Coordonne(i);
-            if (c == nullptr) break;
-            const uint8_t m = c->DonneNombreOctet();
+        for (int e = 0; e < monNbFils; ++e) {
+            if (mesFils[e].maFonction != kConjoint) continue;
+            const uint8_t m = mesFils[e].monFils->DonneNombreOctet();
             if (m == 2) return 2;
             trois = trois || m == 3;
         }
         return trois ? 3 : 1;
     }
-    if (EstVerbe()) {
+    // A verbal coordination (a shared auxiliary, or every conjunct verbal):
+    // the first conjunct's number.
+    bool verbale = A(kComposeeCommune);
+    if (!verbale) {
+        verbale = true;
+        for (int e = 0; e < monNbFils && verbale; ++e) {
+            if (mesFils[e].maFonction != kConjoint) continue;
+            SArbre* c = mesFils[e].monFils;
+            verbale = c->EstFormeComposee() || (c->DonneNoyau() != nullptr && c->DonneNoyau()->DonneCategorie() == 151);
+        }
+    }
+    if (verbale) {
         SArbre* premier = Coordonne(0);
         return premier != nullptr ? premier->DonneNombreOctet() : 0;
     }
