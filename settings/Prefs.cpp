@@ -9,6 +9,17 @@
 std::atomic<std::int32_t> gTempsMaxParPhrase{120};
 std::atomic<std::int32_t> gTempsMaxParPhraseParDefaut{120};
 
+std::int32_t CalibreTempsMaxParPhrase(std::int32_t calibre)
+{
+    gTempsMaxParPhraseParDefaut.store(calibre, std::memory_order_release);
+    std::int32_t actuel = gTempsMaxParPhrase.load(std::memory_order_acquire);
+    while (actuel != kTempsMaxParPhraseFixe &&
+           !gTempsMaxParPhrase.compare_exchange_weak(actuel, calibre, std::memory_order_acq_rel,
+                                                     std::memory_order_acquire)) {
+    }
+    return gTempsMaxParPhrase.load(std::memory_order_acquire);
+}
+
 namespace {
 
 std::atomic<Prefs*> gPrefs{nullptr};

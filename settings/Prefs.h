@@ -26,11 +26,19 @@
 // The code of the notification sent when the corrector settings change.
 inline constexpr unsigned int kAvisReglagesChanges = 200;
 
-// The per-sentence analysis time limit, in sixtieths of a second: the current
-// limit and its calibrated default (the application calibrates both at
-// start). Temporary settings save and restore the current one.
+// The per-sentence analysis time limit, in sixtieths of a second (also called
+// BudgetTempsPhrase or the analyser's time budget elsewhere: the same value):
+// the current limit and its calibrated default (the application calibrates
+// both at start). Temporary settings save and restore the current one; the
+// analyser reads it at each time check. Stores are release, loads acquire.
 extern std::atomic<std::int32_t> gTempsMaxParPhrase;
 extern std::atomic<std::int32_t> gTempsMaxParPhraseParDefaut;
+// A limit set by hand that the start-up calibration never replaces.
+inline constexpr std::int32_t kTempsMaxParPhraseFixe = 9000000;
+// The start-up calibration's result: becomes the default, and the current
+// limit unless that is kTempsMaxParPhraseFixe (a compare-and-swap, so a limit
+// set by hand meanwhile is never overwritten). Answers the current limit.
+std::int32_t CalibreTempsMaxParPhrase(std::int32_t calibre);
 
 // Quick settings of the documents or of the mail: which detections show.
 struct _ReglagesRapides {

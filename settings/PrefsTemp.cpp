@@ -4,7 +4,7 @@ PrefsTemp::PrefsTemp() : maPrefs(Prefs::DonneInstance())
 {
     if (maPrefs == nullptr) return;
     mesReglages = maPrefs->mesReglages;
-    monTempsMaxParPhrase = gTempsMaxParPhrase.load();
+    monTempsMaxParPhrase = gTempsMaxParPhrase.load(std::memory_order_acquire);
     mesReglagesDocuments = maPrefs->documents;
 }
 
@@ -14,7 +14,7 @@ PrefsTemp::~PrefsTemp()
     // Everything is back before the subscribers hear of it, so that they see
     // consistent settings.
     maPrefs->mesReglages = mesReglages;
-    gTempsMaxParPhrase.store(monTempsMaxParPhrase);
+    gTempsMaxParPhrase.store(monTempsMaxParPhrase, std::memory_order_release);
     maPrefs->documents = mesReglagesDocuments;
     try {
         maPrefs->Notifie(kAvisReglagesChanges, 0);

@@ -17,7 +17,7 @@
 #include "engine/parse/Anaphore.h"
 #include "engine/parse/Antecedent.h"
 #include "engine/words/AppariementMarques.h"
-#include "engine/words/ArretTravailleurs.h"
+#include "engine/words/ArretAnalyse.h"
 #include "engine/words/CalculDifference.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/typMarquePaire.h"
@@ -27,7 +27,7 @@ namespace {
 
 bool ArretDemande()
 {
-    return gArretTravailleurs.load(std::memory_order_acquire);
+    return gArretAnalyse.load(std::memory_order_acquire);
 }
 
 // The quick settings of the store, or the defaults {1, 1, 0, 1} without one.
@@ -92,11 +92,11 @@ bool CtrlCorr::AccepteCorrectionDetection()
     return false;
 }
 
-void CtrlCorr::EnregistreAnalyse(CellulePhrase* cellule, SArbre* racine, bool partielle, Liste* detections,
-                                 std::uint8_t rapportPoids)
+void CtrlCorr::AjouteAnalyse(CellulePhrase* cellule, SArbre* racine, std::int32_t partielle, Liste* detections,
+                             std::uint8_t rapportPoids)
 {
     if (Affichage* affichage = DonneAffichage(cellule); affichage != nullptr)
-        affichage->EnregistreAnalyse(racine, partielle ? 1 : 0, detections, rapportPoids);
+        affichage->EnregistreAnalyse(racine, partielle != 0 ? 1 : 0, detections, rapportPoids);
 }
 
 bool CtrlCorr::IntervalleEstEquilibre(std::int32_t a, std::int32_t b)
@@ -468,7 +468,7 @@ void CtrlCorr::OublieMarques()
     monTasMarques->Vide();
 }
 
-Liste* CtrlCorr::DonneMarquesCellule(const CellulePhrase& cellule)
+Liste* CtrlCorr::DonneListeDelimiteurs(const CellulePhrase& cellule)
 {
     for (const Bloc& b : mesBlocs)
         if (b.debut <= cellule.monDebut && cellule.monDebut < b.fin) return b.marques;
@@ -498,7 +498,7 @@ void CtrlCorr::EnleveCellule(CellulePhrase* cellule)
 
 void CtrlCorr::ArreteTravailleurs()
 {
-    gArretTravailleurs.store(true, std::memory_order_release);
+    gArretAnalyse.store(true, std::memory_order_release);
     for (Cellule* c = maListePhrases->Debut; c != nullptr; c = c->suivant)
         static_cast<CellulePhrase*>(c->donnee)->ReveilleAttente();
     std::lock_guard<std::mutex> verrou(monMutexCellules);
@@ -507,7 +507,7 @@ void CtrlCorr::ArreteTravailleurs()
 
 void CtrlCorr::RelanceTravailleurs()
 {
-    gArretTravailleurs.store(false, std::memory_order_release);
+    gArretAnalyse.store(false, std::memory_order_release);
 }
 
 // ---------------------------------------------------------------------------

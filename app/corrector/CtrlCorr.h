@@ -58,20 +58,20 @@ public:
     bool AccepteCorrectionDetection() override;
     // Hands one complete analysis of the cell, with the weight byte the
     // analyser computed, to the cell's display record.
-    void EnregistreAnalyse(CellulePhrase* cellule, SArbre* racine, bool partielle, Liste* detections,
-                           std::uint8_t rapportPoids) override;
+    void AjouteAnalyse(CellulePhrase* cellule, SArbre* racine, std::int32_t partielle, Liste* detections,
+                       std::uint8_t rapportPoids) override;
     // No paired delimiter straddles a boundary of the range between a and b.
     virtual bool IntervalleEstEquilibre(std::int32_t a, std::int32_t b);
     // A cell is left to hand out.
     virtual bool RestePhrasesADistribuer();
     // Antecedent candidates of the n sentences before the cursor's cell,
     // each one appended to `liste` and given to the analyser; returns n.
-    virtual std::int32_t AjouteAntecedentsPrecedents(Analyseur* analyseur, IterListe* curseur, std::int32_t n,
-                                                     Liste* liste);
+    std::int32_t AjouteAntecedentsPrecedents(Analyseur* analyseur, IterListe* curseur, std::int32_t n,
+                                             Liste* liste) override;
     // The candidates of the n-th sentence before the cursor's cell, unless a
     // break lies between (all of them anyway with `tout`).
-    virtual std::int32_t AjouteAntecedentsPhrase(Analyseur* analyseur, IterListe* curseur, std::int32_t n, Liste* liste,
-                                                 bool tout);
+    std::int32_t AjouteAntecedentsPhrase(Analyseur* analyseur, IterListe* curseur, std::int32_t n, Liste* liste,
+                                         bool tout) override;
     // One step of an analysis worker: false at once under a stop or when
     // nothing is left; else the next cell handed out is analysed and the
     // answer is "no stop was asked".
@@ -132,7 +132,7 @@ public:
     void OublieMarques();
     // The records of the block that holds the cell, else the text's
     // delimiters.
-    Liste* DonneMarquesCellule(const CellulePhrase& cellule) override;
+    Liste* DonneListeDelimiteurs(const CellulePhrase& cellule) override;
     int ComparePositions(std::int32_t a, std::int32_t b) const override;
 
     // ---- Stop

@@ -8,7 +8,7 @@
 #include "base/threads/DCondAttente.h"
 #include "base/threads/DMutex.h"
 #include "engine/parse/Analyseur.h"
-#include "engine/words/ArretTravailleurs.h"
+#include "engine/words/ArretAnalyse.h"
 #include "platform/sys/Journal.h"
 #include "platform/sys/Processeurs.h"
 
@@ -162,7 +162,7 @@ void LanceTravail(CtrlCorr* ctrl)
     }
     Verrou verrou;
     if (ctrl != gCtrlCourant) MetsNbSuspendus(0);
-    gArretTravailleurs.store(false, std::memory_order_release);
+    gArretAnalyse.store(false, std::memory_order_release);
     gCtrlCourant = ctrl;
     for (FilTravailleurAnalyse* t : gTravailleurs) {
         if (!t->jeSuisSuspendu) t->jeTravaille = true;

@@ -14,18 +14,16 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesEtapesAnalyseur.h"
 #include "engine/words/Analex.h"
+#include "engine/words/ArretAnalyse.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/ClassesCategories.h"
+#include "settings/Prefs.h"
 
 namespace {
 
 constexpr uint64_t kTasInitial = 131056;
 constexpr uint64_t kTasBloc = 65520;
 constexpr uint64_t kTasSecondaire = 8176;
-constexpr uint32_t kBudgetInitial = 120;
-
-std::atomic<uint32_t> gBudget{kBudgetInitial};
-std::atomic<uint8_t> gInterrompue{0};
 std::once_flag gTablesUneFois;
 std::atomic<bool> gTablesConstruites{false};
 
@@ -53,34 +51,6 @@ void ConstruisTables()
 
 // ---------------------------------------------------------------------------
 // Process-wide values
-
-uint32_t DonneBudgetAnalyse()
-{
-    return gBudget.load(std::memory_order_relaxed);
-}
-
-void MetsBudgetAnalyse(uint32_t budget)
-{
-    gBudget.store(budget, std::memory_order_relaxed);
-}
-
-void CalibreBudgetAnalyse(uint32_t budget)
-{
-    uint32_t actuel = gBudget.load(std::memory_order_relaxed);
-    while (actuel != Analyseur::kBudgetFixe &&
-           !gBudget.compare_exchange_weak(actuel, budget, std::memory_order_relaxed)) {
-    }
-}
-
-void MetsAnalyseInterrompue(bool interrompue)
-{
-    gInterrompue.store(interrompue ? 1 : 0, std::memory_order_relaxed);
-}
-
-bool EstAnalyseInterrompue()
-{
-    return gInterrompue.load(std::memory_order_relaxed) != 0;
-}
 
 bool SontTablesAnalyseConstruites()
 {
@@ -125,8 +95,9 @@ void Analyseur::MetsSourcesTemps(SourceTemps horloge, SourceTemps cpu)
 
 uint8_t Analyseur::VerifieTemps()
 {
-    if (EstAnalyseInterrompue()) return kAnalyseInterrompue;
-    const uint32_t budget = DonneBudgetAnalyse();
+    if (gArretAnalyse.load(std::memory_order_acquire)) return kAnalyseInterrompue;
+    // A negative limit (bad settings) reads as a very large one.
+    const auto budget = static_cast<uint32_t>(gTempsMaxParPhrase.load(std::memory_order_acquire));
     const uint32_t w = maSourceHorloge != nullptr ? maSourceHorloge() : DonneHorloge();
     if (w - monDebutHorloge < budget) return 0;
     const uint32_t c = maSourceCpu != nullptr ? maSourceCpu() : DonneTempsCpuFil();
@@ -256,12 +227,12 @@ uint8_t Analyseur::CorrigePhrase(IControleurAnalyse* controleur, CellulePhrase* 
     // 3. Lexical stage (it feeds the leaves and looks for repetitions).
     uint8_t resultat = LanceEtapeLexicale();
     // 4-5.
-    if (EstAnalyseInterrompue()) return kAnalyseInterrompue;
+    if (gArretAnalyse.load(std::memory_order_acquire)) return kAnalyseInterrompue;
     if (resultat == 0) resultat = Analyse();
     // 6-8.
-    if (EstAnalyseInterrompue()) return kAnalyseInterrompue;
+    if (gArretAnalyse.load(std::memory_order_acquire)) return kAnalyseInterrompue;
     if (resultat == kAnalyseFinie || resultat == kAnalyseTempsEcoule) ChoisitAnalyse();
-    if (EstAnalyseInterrompue()) return kAnalyseInterrompue;
+    if (gArretAnalyse.load(std::memory_order_acquire)) return kAnalyseInterrompue;
     return resultat;
 }
 

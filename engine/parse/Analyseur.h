@@ -54,8 +54,6 @@ class Analyseur : public ReceveurTrace {
 public:
     static constexpr int kNbPositions = 512;
     static constexpr int kMaxJetons = kNbPositions - 1;
-    // Budget value that the start-up calibration never replaces.
-    static constexpr uint32_t kBudgetFixe = 9000000;
 
     // Time sources in sixtieths of a second (the thread's CPU time and a
     // wall clock); replaceable for one analyser.
@@ -104,8 +102,8 @@ public:
     bool PreparePhrase(IControleurAnalyse* controleur, CellulePhrase* cellule, const IterListe& position, int nbJetons);
     void TerminePhrase();
     void Vide();
-    // 3 when the correction was cancelled, 2 when the sentence's CPU budget
-    // is spent, else 0.
+    // 3 when the stop flag (gArretAnalyse) is set, 2 when the sentence's CPU
+    // time reaches the limit gTempsMaxParPhrase, else 0.
     uint8_t VerifieTemps();
     void MetsSourcesTemps(SourceTemps horloge, SourceTemps cpu);
 
@@ -313,16 +311,8 @@ private:
 // otherwise.
 Analyseur* DonneAnalyseurCourant();
 
-// Process-wide values of the analysis.
-// The CPU budget of a sentence, in sixtieths of a second (120 until set).
-uint32_t DonneBudgetAnalyse();
-// Sets the budget (start-up and settings reset).
-void MetsBudgetAnalyse(uint32_t budget);
-// The start-up calibration: replaces the budget unless it is 9000000.
-void CalibreBudgetAnalyse(uint32_t budget);
-// The cancellation flag, set by the controller's thread when the user stops
-// the correction.
-void MetsAnalyseInterrompue(bool interrompue);
-bool EstAnalyseInterrompue();
+// The stop flag of the analysis is gArretAnalyse (engine/words/ArretAnalyse.h)
+// and the time limit of a sentence gTempsMaxParPhrase (settings/Prefs.h).
+
 // Whether the process-wide tables were built (by the first Initialise).
 bool SontTablesAnalyseConstruites();

@@ -12,6 +12,7 @@
 #include "engine/parse/IControleurAnalyse.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesAnalyseur.h"
+#include "engine/words/ArretAnalyse.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ uint8_t Analyseur::Analyse()
             }
             if (e < kNbPositions) InsereDansDebuts(mesFins[e], p, 0);
             ++monNbTraitesBalayage;
-            if (EstAnalyseInterrompue()) return kAnalyseInterrompue;
+            if (gArretAnalyse.load(std::memory_order_acquire)) return kAnalyseInterrompue;
         }
         // 2. End of a sweep.
         if (!estTerminee) {
@@ -188,7 +189,7 @@ void Analyseur::TraiteAnalyseComplete(SArbre* n)
         if (n->DonnePoids() >= monPoidsMin && monCtrlCorr != nullptr) {
             const uint8_t rapport =
                 w0 == 0 ? 128 : static_cast<uint8_t>(static_cast<uint32_t>(n->DonnePoids()) * 128u / w0);
-            monCtrlCorr->EnregistreAnalyse(maCellule, n, false, detections, rapport);
+            monCtrlCorr->AjouteAnalyse(maCellule, n, 0, detections, rapport);
             detections = nullptr;
         }
         mesAnalysesCompletes->AjouteFin(n);
@@ -335,6 +336,6 @@ void Analyseur::ReporteAnalysePartielle(SArbre* n, bool complete, bool reporte)
     if (s.appliqueReglesPhrase != nullptr) s.appliqueReglesPhrase(n, complete, detections);
     if (complete) n->AppliqueFacteurSousArbre();
     estEnPasseRegles = 0;
-    if (reporte && monCtrlCorr != nullptr) monCtrlCorr->EnregistreAnalyse(maCellule, n, !complete, detections, 128);
+    if (reporte && monCtrlCorr != nullptr) monCtrlCorr->AjouteAnalyse(maCellule, n, complete ? 0 : 1, detections, 128);
     VideAnaphores(&mesAnaphores);
 }

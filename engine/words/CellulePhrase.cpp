@@ -10,7 +10,7 @@
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
-#include "engine/words/ArretTravailleurs.h"
+#include "engine/words/ArretAnalyse.h"
 #include "engine/words/IAntecedentCellule.h"
 #include "engine/words/ICtrlCellules.h"
 #include "engine/words/IResultatPhrase.h"
@@ -325,7 +325,7 @@ void CellulePhrase::DecoupeEnJetons(Liste* marques)
         dernier.espacesApres = static_cast<std::uint8_t>(std::clamp<int>(mesEspacesApres, 0, 255));
         dernier.MetsSuiviAutre(estSuiviAutre);
     }
-    if (marques == nullptr && monCtrl != nullptr) marques = monCtrl->DonneMarquesCellule(*this);
+    if (marques == nullptr && monCtrl != nullptr) marques = monCtrl->DonneListeDelimiteurs(*this);
     Apparie(marques, false);
 }
 
@@ -884,7 +884,7 @@ void CellulePhrase::ReveilleAttente()
 void CellulePhrase::AttendsAnalyse()
 {
     monMutex.Verrouille();
-    while (!estAnalysee && !gArretTravailleurs.load(std::memory_order_acquire)) {
+    while (!estAnalysee && !gArretAnalyse.load(std::memory_order_acquire)) {
         if (ourCrochetAvantAttente) ourCrochetAvantAttente(*this);
         maCondition.Attends(monMutex);
     }

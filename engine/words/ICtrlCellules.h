@@ -11,9 +11,10 @@ class Liste;
 class ICtrlCellules {
 public:
     virtual ~ICtrlCellules() = default;
-    // The pairing records (typMarquePaire) of the block of text that holds
-    // the cell, ordered by position; null when the controller has none.
-    virtual Liste* DonneMarquesCellule(const CellulePhrase& cellule) = 0;
+    // The delimiter list: the pairing records (typMarquePaire) of the block
+    // of text that holds the cell, ordered by position; null when the
+    // controller has none. (Also called DonneMarquesCellule.)
+    virtual Liste* DonneListeDelimiteurs(const CellulePhrase& cellule) = 0;
     // Order of two positions of the host text: negative when a comes first,
     // 0 when equal, positive when b comes first.
     virtual int ComparePositions(std::int32_t a, std::int32_t b) const = 0;

@@ -14,7 +14,7 @@
 #include "app/corrector/CtrlCorr.h"
 #include "base/containers/ListeD.h"
 #include "base/containers/Tas.h"
-#include "engine/words/ArretTravailleurs.h"
+#include "engine/words/ArretAnalyse.h"
 #include "engine/words/CellulePhrase.h"
 
 class ControleurEssai : public CtrlCorr {
@@ -42,7 +42,7 @@ public:
         if (analysable) monNbAnalysables.fetch_add(1);
         if (i == monIndexRetenu) {
             monRetenuAtteint.store(true);
-            while (!gArretTravailleurs.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            while (!gArretAnalyse.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         if (i == monIndexQuiLance) throw monErreur;
         if (monPause.count() > 0) std::this_thread::sleep_for(monPause);
@@ -79,6 +79,6 @@ public:
 
 // Clears the stop flag at the start and at the end of a test.
 struct RemiseArretEssai {
-    RemiseArretEssai() { gArretTravailleurs.store(false); }
-    ~RemiseArretEssai() { gArretTravailleurs.store(false); }
+    RemiseArretEssai() { gArretAnalyse.store(false); }
+    ~RemiseArretEssai() { gArretAnalyse.store(false); }
 };

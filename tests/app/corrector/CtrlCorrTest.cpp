@@ -8,7 +8,7 @@
 #include "app/corrector/CtrlCorr.h"
 #include "app/corrector/ResultatPhrase.h"
 #include "base/containers/Liste.h"
-#include "engine/words/ArretTravailleurs.h"
+#include "engine/words/ArretAnalyse.h"
 #include "engine/words/CellulePhrase.h"
 
 TEST(CtrlCorr, MarquesDuBlocDeLaCellule)
@@ -22,9 +22,9 @@ TEST(CtrlCorr, MarquesDuBlocDeLaCellule)
     CellulePhrase seconde("Oui) part.", 11, &premiere, 0, 1, false, &ctrl);
     CellulePhrase autre("Puis (rien.", 100, nullptr, 0, 0, true, &ctrl);
     CellulePhrase dehors("Seule (ici.", 500, nullptr, 0, 0, true, &ctrl);
-    EXPECT_EQ(ctrl.DonneMarquesCellule(premiere), ctrl.DonneMarquesCellule(seconde));
-    EXPECT_NE(ctrl.DonneMarquesCellule(premiere), ctrl.DonneMarquesCellule(autre));
-    EXPECT_EQ(ctrl.DonneMarquesCellule(dehors), nullptr);
+    EXPECT_EQ(ctrl.DonneListeDelimiteurs(premiere), ctrl.DonneListeDelimiteurs(seconde));
+    EXPECT_NE(ctrl.DonneListeDelimiteurs(premiere), ctrl.DonneListeDelimiteurs(autre));
+    EXPECT_EQ(ctrl.DonneListeDelimiteurs(dehors), nullptr);
     premiere.DecoupeEnJetons();
     seconde.DecoupeEnJetons();
     autre.DecoupeEnJetons();
@@ -41,10 +41,10 @@ TEST(CtrlCorr, MarquesDuBlocDeLaCellule)
     // A block prepared again replaces the old records.
     const std::string bloc2b = "Puis (rien).";
     ctrl.PrepareMarquesBloc(bloc2b.data(), static_cast<std::int32_t>(bloc2b.size()), 100);
-    ASSERT_NE(ctrl.DonneMarquesCellule(autre), nullptr);
-    EXPECT_EQ(ctrl.DonneMarquesCellule(autre)->Grandeur, 2);
+    ASSERT_NE(ctrl.DonneListeDelimiteurs(autre), nullptr);
+    EXPECT_EQ(ctrl.DonneListeDelimiteurs(autre)->Grandeur, 2);
     ctrl.OublieMarques();
-    EXPECT_EQ(ctrl.DonneMarquesCellule(premiere), nullptr);
+    EXPECT_EQ(ctrl.DonneListeDelimiteurs(premiere), nullptr);
 }
 
 TEST(CtrlCorr, ArretReveilleLesCellules)
@@ -62,7 +62,7 @@ TEST(CtrlCorr, ArretReveilleLesCellules)
     EXPECT_EQ(attenteA.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_EQ(attenteB.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     ctrl.RelanceTravailleurs();
-    EXPECT_FALSE(gArretTravailleurs.load());
+    EXPECT_FALSE(gArretAnalyse.load());
     ctrl.EnleveCellule(&a);
     ctrl.EnleveCellule(&b);
 }

@@ -171,7 +171,7 @@ TEST(Distribution, ArretAvantLaDistribution)
 {
     RemiseArretEssai remise;
     ControleurEssai ctrl({"Un.", "Deux."});
-    gArretTravailleurs.store(true);
+    gArretAnalyse.store(true);
     EXPECT_FALSE(ctrl.AnalyseProchainePhrase());
     EXPECT_EQ(ctrl.DonneNbPhrasesDistribuees(), 0);
     EXPECT_FALSE(ctrl.mesCellules[0]->EstAnalysee());

@@ -28,7 +28,7 @@ struct Piscine {
         MetsCtrlCourant(nullptr);
         DetruitTravailleurs();
         plat::MetsNbProcesseursEssai(0);
-        gArretTravailleurs.store(false);
+        gArretAnalyse.store(false);
     }
     Piscine(const Piscine&) = delete;
     Piscine& operator=(const Piscine&) = delete;
@@ -126,11 +126,11 @@ TEST(FilTravailleurAnalyse, AnalyseToutPuisReprend)
     ControleurEssai d({});
     LanceTravail(&d);
     ControleurEssai c(Phrases(40));
-    gArretTravailleurs.store(true);  // left over from a stop: cleared by the service
+    gArretAnalyse.store(true);  // left over from a stop: cleared by the service
     AnalyseTout(&c);
     for (CellulePhrase* cellule : c.mesCellules) EXPECT_TRUE(cellule->EstAnalysee());
     EXPECT_EQ(DonneCtrlCourant(), &d);
-    EXPECT_FALSE(gArretTravailleurs.load());
+    EXPECT_FALSE(gArretAnalyse.load());
     // Without a controller served before, none is served after.
     MetsCtrlCourant(nullptr);
     ControleurEssai e(Phrases(3));

@@ -16,7 +16,7 @@ namespace {
 
 class ControleurMuet : public IControleurAnalyse {
 public:
-    void EnregistreAnalyse(CellulePhrase*, SArbre*, bool, Liste*, uint8_t) override {}
+    void AjouteAnalyse(CellulePhrase*, SArbre*, int32_t, Liste*, uint8_t) override {}
 };
 
 // A reading with a written form and a lexeme number of its own.

@@ -15,9 +15,11 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesAnalyseur.h"
 #include "engine/parse/ServicesArbreParse.h"
+#include "engine/words/ArretAnalyse.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
 #include "engine/words/ServicesEtapesAnalex.h"
+#include "settings/Prefs.h"
 
 namespace {
 
@@ -29,10 +31,10 @@ struct Rapport {
 
 class ControleurEssai : public IControleurAnalyse {
 public:
-    void EnregistreAnalyse(CellulePhrase* /*cellule*/, SArbre* racine, bool partielle, Liste* /*detections*/,
-                           uint8_t rapport) override
+    void AjouteAnalyse(CellulePhrase* /*cellule*/, SArbre* racine, int32_t partielle, Liste* /*detections*/,
+                       uint8_t rapport) override
     {
-        rapports.push_back({racine, partielle, rapport});
+        rapports.push_back({racine, partielle != 0, rapport});
     }
     std::vector<Rapport> rapports;
 };
@@ -64,7 +66,7 @@ protected:
     AnalyseurEssai()
     {
         Analyseur::InitialiseTables();
-        MetsBudgetAnalyse(120);
+        gTempsMaxParPhrase.store(120);
         gHorloge = 1000;
         gCpu = 1000;
         gLecturesCpu = 0;
@@ -72,9 +74,9 @@ protected:
     ~AnalyseurEssai() override
     {
         analyseur.TerminePhrase();
-        MetsAnalyseInterrompue(false);
+        gArretAnalyse.store(false);
         InstalleServicesAnalyseur(nullptr);
-        MetsBudgetAnalyse(120);
+        gTempsMaxParPhrase.store(120);
     }
 
     void Phrase(int nbJetons)
@@ -205,13 +207,56 @@ TEST(AnalyseurCourant, DeuxTravailleursEnMemeTemps)
 
 TEST(AnalyseurBudget, CalibrationNeRemplacePasLeBudgetFixe)
 {
-    MetsBudgetAnalyse(120);
-    CalibreBudgetAnalyse(300);
-    EXPECT_EQ(DonneBudgetAnalyse(), 300u);
-    MetsBudgetAnalyse(Analyseur::kBudgetFixe);
-    CalibreBudgetAnalyse(50);
-    EXPECT_EQ(DonneBudgetAnalyse(), Analyseur::kBudgetFixe);
-    MetsBudgetAnalyse(120);
+    gTempsMaxParPhrase.store(120);
+    EXPECT_EQ(CalibreTempsMaxParPhrase(300), 300);
+    EXPECT_EQ(gTempsMaxParPhrase.load(), 300);
+    EXPECT_EQ(gTempsMaxParPhraseParDefaut.load(), 300);
+    gTempsMaxParPhrase.store(kTempsMaxParPhraseFixe);
+    EXPECT_EQ(CalibreTempsMaxParPhrase(50), kTempsMaxParPhraseFixe);
+    EXPECT_EQ(gTempsMaxParPhrase.load(), kTempsMaxParPhraseFixe);
+    EXPECT_EQ(gTempsMaxParPhraseParDefaut.load(), 50);
+    gTempsMaxParPhrase.store(120);
+    gTempsMaxParPhraseParDefaut.store(120);
+}
+
+TEST_F(AnalyseurEssai, LeBudgetEstLaLimiteDesReglages)
+{
+    // The analyser reads the settings' limit at each check: no copy of its
+    // own to fall out of step.
+    analyseur.MetsSourcesTemps(Horloge, Cpu);
+    Phrase(1);
+    gHorloge = 1060;
+    gCpu = 1060;
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
+    gTempsMaxParPhrase.store(60);
+    EXPECT_EQ(analyseur.VerifieTemps(), kAnalyseTempsEcoule);
+    gTempsMaxParPhrase.store(kTempsMaxParPhraseFixe);
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
+}
+
+TEST_F(AnalyseurEssai, UnArretDUnAutreFilArreteLAnalyseEtReveilleLesCellules)
+{
+    // The flag the controller sets is the one the analyser polls and the
+    // one the waiting cells test: a stop from another thread is seen by both.
+    Phrase(1);
+    ASSERT_EQ(analyseur.VerifieTemps(), 0);
+    CellulePhrase attendue("Le chat.", 0, nullptr, 0, 0, false, nullptr);
+    std::atomic<bool> revenue{false};
+    std::thread attente([&] {
+        attendue.AttendsAnalyse();
+        revenue = true;
+    });
+    std::thread controleurArret([&] {
+        gArretAnalyse.store(true, std::memory_order_release);
+        attendue.ReveilleAttente();
+    });
+    controleurArret.join();
+    attente.join();
+    EXPECT_TRUE(revenue.load());
+    EXPECT_FALSE(attendue.EstAnalysee());
+    EXPECT_EQ(analyseur.VerifieTemps(), kAnalyseInterrompue);
+    gArretAnalyse.store(false, std::memory_order_release);
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
 }
 
 TEST(DrapeauxFonctionTable, Bits)
@@ -249,7 +294,7 @@ TEST_F(AnalyseurEssai, UnProcesseurOccupeNArretePasLAnalyse)
     gHorloge = 1400;
     gCpu = 1120;
     EXPECT_EQ(analyseur.VerifieTemps(), kAnalyseTempsEcoule);
-    MetsAnalyseInterrompue(true);
+    gArretAnalyse.store(true);
     EXPECT_EQ(analyseur.VerifieTemps(), kAnalyseInterrompue);
 }
 
@@ -307,7 +352,7 @@ TEST_F(AnalyseurEssai, InterruptionRendTroisSansRapport)
 {
     CellulePhrase cellule("Le chat.", 0, nullptr, 0, 0, false, nullptr);
     cellule.monNbJetons = 3;
-    MetsAnalyseInterrompue(true);
+    gArretAnalyse.store(true);
     EXPECT_EQ(analyseur.CorrigePhrase(&controleur, &cellule, IterListe(nullptr)), kAnalyseInterrompue);
     EXPECT_TRUE(controleur.rapports.empty());
     EXPECT_EQ(DonneAnalyseurCourant(), nullptr);

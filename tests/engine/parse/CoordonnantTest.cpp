@@ -1090,7 +1090,7 @@ TEST_F(CoordinationEssai, FiltreCoocsParFilsPartagesPuisConjointCourant)
 
 class ControleurSilencieux : public IControleurAnalyse {
 public:
-    void EnregistreAnalyse(CellulePhrase*, SArbre*, bool, Liste*, uint8_t) override {}
+    void AjouteAnalyse(CellulePhrase*, SArbre*, int32_t, Liste*, uint8_t) override {}
 };
 
 // The chart of an analyser in a sentence, the fixture's candidate kept.

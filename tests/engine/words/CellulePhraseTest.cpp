@@ -14,7 +14,7 @@
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/words/AppariementMarques.h"
-#include "engine/words/ArretTravailleurs.h"
+#include "engine/words/ArretAnalyse.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/IAntecedentCellule.h"
 #include "engine/words/IResultatPhrase.h"
@@ -559,7 +559,7 @@ namespace {
 struct RemiseArret {
     ~RemiseArret()
     {
-        gArretTravailleurs.store(false);
+        gArretAnalyse.store(false);
         CellulePhrase::ourCrochetAvantAttente = nullptr;
     }
 };
@@ -605,7 +605,7 @@ TEST(CellulePhrase, ArretEntreLeTestEtLAttente)
     // waits: the wake-up, taken under the cell's mutex, still reaches it.
     CellulePhrase::ourCrochetAvantAttente = [](CellulePhrase& cellule) {
         CellulePhrase::ourCrochetAvantAttente = nullptr;
-        gArretTravailleurs.store(true);
+        gArretAnalyse.store(true);
         gReveilleur = new std::thread([&cellule] { cellule.ReveilleAttente(); });
     };
     auto attente = std::async(std::launch::async, [&] { c->AttendsAnalyse(); });
@@ -621,7 +621,7 @@ TEST(CellulePhrase, ArretsConcurrents)
 {
     RemiseArret remise;
     for (int tour = 0; tour < 200; ++tour) {
-        gArretTravailleurs.store(false);
+        gArretAnalyse.store(false);
         auto c = NouvelleCellule("Un.");
         std::atomic<int> revenus{0};
         std::vector<std::thread> attentes;
@@ -630,7 +630,7 @@ TEST(CellulePhrase, ArretsConcurrents)
                 c->AttendsAnalyse();
                 ++revenus;
             });
-        gArretTravailleurs.store(true);
+        gArretAnalyse.store(true);
         c->ReveilleAttente();
         for (std::thread& t : attentes) t.join();
         EXPECT_EQ(revenus.load(), 3);

@@ -26,11 +26,11 @@ std::string Donnees()
 struct ControleurCompteur : ControleurEssai {
     using ControleurEssai::ControleurEssai;
     std::atomic<int> rapports{0};
-    void EnregistreAnalyse(CellulePhrase* cellule, SArbre* racine, bool partielle, Liste* detections,
-                           std::uint8_t poids) override
+    void AjouteAnalyse(CellulePhrase* cellule, SArbre* racine, std::int32_t partielle, Liste* detections,
+                       std::uint8_t poids) override
     {
         rapports.fetch_add(1);
-        ControleurEssai::EnregistreAnalyse(cellule, racine, partielle, detections, poids);
+        ControleurEssai::AjouteAnalyse(cellule, racine, partielle, detections, poids);
     }
 };
 

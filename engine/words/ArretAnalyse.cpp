@@ -1,0 +1,3 @@
+#include "engine/words/ArretAnalyse.h"
+
+std::atomic<bool> gArretAnalyse{false};

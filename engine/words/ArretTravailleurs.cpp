@@ -1,3 +1,0 @@
-#include "engine/words/ArretTravailleurs.h"
-
-std::atomic<bool> gArretTravailleurs{false};
