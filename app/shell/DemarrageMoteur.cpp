@@ -54,10 +54,12 @@ bool DemarreMoteur(const std::string& dossierDonnees)
         Analex::InstalleConstructeurMotsEternelsDepuisTable();
         InstallePredicatsLexicauxGrammaire();
         MetsPreparationAnalyseur(PrepareAnalyseur);
-        const auto budget = static_cast<std::uint32_t>(gTempsMaxParPhrase.load(std::memory_order_acquire));
-        const auto calibre = static_cast<std::int32_t>(CalibreBudgetTemps(budget));
-        gTempsMaxParPhrase.store(calibre, std::memory_order_release);
-        if (budget != kBudgetTempsFixe) gTempsMaxParPhraseParDefaut.store(calibre, std::memory_order_release);
+        // A limit set by hand is not measured; the calibrated one replaces
+        // the current limit by compare-and-swap, so a limit set by hand
+        // meanwhile stays.
+        const std::int32_t actuel = gTempsMaxParPhrase.load(std::memory_order_acquire);
+        if (actuel != kTempsMaxParPhraseFixe)
+            CalibreTempsMaxParPhrase(static_cast<std::int32_t>(CalibreBudgetTemps(static_cast<std::uint32_t>(actuel))));
     });
     return gLexiqueOuvert;
 }
