@@ -46,6 +46,18 @@ void MiseEnPlaceTablesHuff::Execute(CodeHuff* (&emplacements)[kNbTablesHuff], De
     monDrapeau.store(true, std::memory_order_release);
 }
 
+void MiseEnPlaceTablesHuff::Libere(CodeHuff* (&emplacements)[kNbTablesHuff], void (*liberation)())
+{
+    std::lock_guard<std::mutex> verrou(monMutex);
+    monDrapeau.store(false, std::memory_order_release);
+    for (auto& emplacement : emplacements) {
+        delete emplacement;
+        emplacement = nullptr;
+    }
+    if (liberation != nullptr) liberation();
+    estEchecSignale = false;
+}
+
 void InitialiseTerminaisons()
 {
     static std::once_flag fait;
@@ -90,6 +102,15 @@ MiseEnPlaceTablesHuff gMiseEnPlace;
 void InitialiseTablesHuff()
 {
     gMiseEnPlace.Execute(gTablesHuff, gDescriptionsLues, InitialiseTerminaisons, LisTablesCompagnes);
+}
+
+void LibereTablesHuff()
+{
+    gMiseEnPlace.Libere(gTablesHuff, [] {
+        for (auto& description : gDescriptionsLues) description = nullptr;
+        delete gTablesInstallees;
+        gTablesInstallees = nullptr;
+    });
 }
 
 const TablesZaduzodu* DonneTablesInstallees()

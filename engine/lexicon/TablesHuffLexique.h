@@ -30,6 +30,11 @@ void InitialiseTablesHuff();
 // descriptions (DonneesZaduzodu checks it).
 const TablesZaduzodu* DonneTablesInstallees();
 
+// Teardown: deletes the shared decoders and the companion tables read with
+// them; the next InitialiseTablesHuff reads them again. Only when no lexicon
+// is in use.
+void LibereTablesHuff();
+
 // Points the lexicon at its built-in table of 118 verb endings and has it
 // build the list of their addresses.
 void InitialiseTerminaisons();
@@ -54,6 +59,11 @@ public:
 
     // True once the set-up has succeeded.
     bool EstFaite() const { return monDrapeau.load(std::memory_order_acquire); }
+
+    // Deletes the decoders and clears their slots, then runs liberation when
+    // given, so that the next Execute sets everything up again. Only when no
+    // reader is left.
+    void Libere(CodeHuff* (&emplacements)[kNbTablesHuff], void (*liberation)() = nullptr);
 
 private:
     std::atomic<bool> monDrapeau{false};  // set on success only

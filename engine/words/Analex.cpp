@@ -680,10 +680,14 @@ void Analex::DonneCodesForme(int32_t /*jeton*/, uint8_t& codeA, uint8_t& codeB) 
     codeB = 0;
 }
 
-uint8_t Analex::DonneCasse(int32_t debut, int32_t /*fin*/) const
+uint8_t Analex::DonneCasse(int32_t debut, int32_t fin) const
 {
     const JetonAnalex* jetons = monInfoLangue.mesJetons;
     if (jetons == nullptr || debut < 0 || debut > (jetons == monJetonUnique ? 0 : monNbJetons)) return 1;
+    // A reading over several tokens of a sentence takes the case of all the
+    // text it covers ("Jean-Paul", "Pomme de terre").
+    if (jetons != monJetonUnique && EnPhrase() && fin > debut + 1 && fin <= monNbJetons)
+        return DonneCasseJetons(debut, fin);
     return static_cast<uint8_t>((jetons[debut] & kMasqueCasse) >> 13);
 }
 

@@ -326,6 +326,12 @@ public:
     // Whether a reading made by the lexicon is kept (it then goes through
     // AccepteLecture).
     bool FiltreLecture(Mot* lecture);
+    // Whether the lexicon's walk may skip a correction of that category,
+    // distance and entry code (`fourchette`: the range of the walk, or
+    // null): while the fixed readings are built, one of another category;
+    // during a word's second look, one that a closer reading of the same
+    // category at the token makes useless.
+    bool EstCorrectionSuperflue(uint16_t categorie, int32_t distance, int32_t code, const int32_t* fourchette);
     // 1 when the reading is accepted (into the target list, or the form or
     // sentence lists without one), 0 when refused.
     int AccepteLecture(Mot* lecture, Liste* cible);
@@ -350,6 +356,14 @@ public:
     // Installs the builder of the fixed readings from their source list
     // (entries without a lexicon reading take reading 251).
     static void InstalleConstructeurMotsEternelsDepuisTable();
+    // The morphological description of a reading of the form described by
+    // an 8-byte coded record (lexeme number, category, morphology); an empty
+    // text when no reading can be made. With `reessai`, a lexeme without a
+    // reading of the form is tried once on the text of its definition.
+    const char* DecritLectureCodee(const char* forme, const uint8_t* fiche, int client, Tas* tas, bool reessai);
+    // A reading standing for a lexeme of the unknown-word classes whose form
+    // has a fixed lexeme number takes that number as its memorised lexeme.
+    static void ReporteNoLexie(Mot* r);
     // The lexeme of a new copy of fixed reading n, in tas (null: the current
     // pool); null when no copy can be made.
     Lexie* DonneLexieEternelle(int n, Tas* tas);
@@ -567,7 +581,12 @@ private:
     int32_t DonneFinLecture(int32_t premier, int32_t longueur) const;
     // The acceptance of a sentence's reading: token flags, found flags, the
     // sentence lists and the spelling detections of a corrected reading.
-    void AccepteLecturePhrase(Mot* r, int32_t ecartEntree);
+    void AccepteLecturePhrase(Mot* r, int32_t ecartEntree, bool casseRespectee);
+    // The case comparison of a sentence's reading with its lexeme (distance,
+    // indicators, case detections); false when a reading whose lexeme
+    // requires its case is refused. `casseRespectee`: same case, no
+    // difference.
+    bool ComparePhraseCasse(Mot* r, bool& casseRespectee);
     // Every pending save, innermost last.
     std::vector<Sauvegarde> mesSauvegardes;
 };
@@ -602,8 +621,15 @@ void CalculeFermetureChemins(uint8_t* matrice, uint8_t* bitsJetons, int32_t n);
 // lemma: the later one's moods, tenses and persons join the first one's and
 // it is marked merged (both flags cleared).
 void FusionneCandidats(LemmeDevine* candidats, int n);
+// The lemma that a guess gives a written form (its stem, with the guess's
+// replacement ending); empty for an empty form.
+std::string DonneLemmeDevine(const char* forme, int32_t longueur, const LemmeDevine& devinette);
 // The lexeme number of fixed reading n (that of 251 for another number).
 int32_t DonneNoLexieMotEternel(int n);
+// The lexicon entry of the lexeme of fixed reading n (that of 251 for
+// another number), as the lexicon's walk names its candidates; 0 without
+// one.
+int32_t DonneCodeMotEternel(int n);
 // The reading's text as written in its sentence (its form outside a
 // sentence) and its length; null when it has none.
 const char* DonneTexteMot(const Mot* mot, int32_t* longueur);

@@ -6,6 +6,7 @@
 // filing of every reading with its hyphen and dash handling.
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "base/bytes/IdentificationLangue.h"
 #include "base/bytes/LitteralMacRoman.h"
@@ -181,6 +182,7 @@ void Analex::ChercheTexteEtranger()
     mot->MetsFormes(texte, texte, longueur);
     mot->MetsFormesInitiales(texte, texte, longueur);
     mot->MetsFormeLexie(texte, longueur);
+    ReporteNoLexie(mot);
     uint8_t a = 0;
     uint8_t b = 0;
     DonneCodesForme(finGarde - 1, a, b);
@@ -314,6 +316,21 @@ Mot* Analex::AnalyseMotJeton(int32_t jeton, bool secondEssai)
             (!estRequeteMotif && (casse == 2 || (casse == 6 && longueur == 1) ||
                                   (longueur == 2 && EstApostropheOctet(static_cast<unsigned char>(ecrit[1])))));
         if (Dico* dico = dynamic_cast<Dico*>(monDicoConsulte)) {
+            // The short-word state holds for this lookup only, also when it
+            // throws.
+            struct EtatCourt {
+                bool& court;
+                int32_t& jetons;
+                bool ancienCourt;
+                int32_t anciensJetons;
+                ~EtatCourt()
+                {
+                    court = ancienCourt;
+                    jetons = anciensJetons;
+                }
+            } garde{estFormeCourte, mesJetonsRestants, estFormeCourte, mesJetonsRestants};
+            estFormeCourte = court;
+            mesJetonsRestants = jeton + 1 < monNbJetons && LongueurJeton(jeton + 1) <= 0 ? 2 : 1;
             EtatRechercheMots& etat = DonneEtatRecherche();
             etat.debutTexte = monInfo.maChaineDebut;
             etat.etat = monInfo.monEtat;
@@ -386,6 +403,22 @@ void Analex::DevineLectures()
         CreeMotInconnu(ecrit, plie, longueur, t, t + 1, 45, 102, false, nullptr, true);
         CreeMotInconnu(ecrit, plie, longueur, t, t + 1, 51, 102, false, nullptr, true);
     }
+}
+
+std::string DonneLemmeDevine(const char* forme, int32_t longueur, const LemmeDevine& devinette)
+{
+    if (forme == nullptr || longueur <= 0) return {};
+    std::string lemme(
+        forme, static_cast<std::size_t>(devinette.maLongueurRadical > 0 && devinette.maLongueurRadical <= longueur
+                                            ? devinette.maLongueurRadical
+                                            : longueur));
+    if (devinette.monAlternance) {
+        const auto n = static_cast<std::size_t>(devinette.monNbARemplacer);
+        lemme.resize(n <= lemme.size() ? lemme.size() - n : 0);
+    }
+    const auto garde = static_cast<std::size_t>(devinette.monNbGardes);
+    if (devinette.monAlternance && garde < sizeof(devinette.monTexte)) lemme.append(devinette.monTexte, garde);
+    return lemme;
 }
 
 void FusionneCandidats(LemmeDevine* candidats, int n)
@@ -702,9 +735,16 @@ Mot* Analex::AjouteMot(Mot* mot)
     const bool tiret = mot->DonneCategorie() == 188;
     const bool phrase = EstEnEtatPhrase();
     if (!trait && !tiret) {
-        if ((DonneDrapeauxJeton(d) & kBitTiretLien) != 0 && d > 0) {
+        const JetonAnalex drapeaux = DonneDrapeauxJeton(d);
+        if ((drapeaux & kBitTiretLien) != 0 && d > 0) {
             mot->MetsDebut(d - 1);
             mot->MetsEtatBit4(true);
+        }
+        // After a dash joining two words: the byte before the token.
+        if ((drapeaux & kBitTiretLong) != 0 && phrase && d > 0) {
+            const char* texte = DonneTexteJeton(d);
+            if (texte != nullptr && texte > monInfo.maChaineDebutOrig)
+                DonneServicesEtapesAnalex()->NoteOctetAvantJeton(mot, static_cast<unsigned char>(texte[-1]));
         }
         return AjouteLecture(mot);
     }

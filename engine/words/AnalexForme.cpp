@@ -18,6 +18,7 @@
 #include "base/bytes/CAutomateDet.h"
 #include "base/bytes/CasseMots.h"
 #include "base/bytes/ComparaisonsPliees.h"
+#include "base/bytes/LitteralMacRoman.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
@@ -33,6 +34,7 @@
 #include "engine/words/Mot_AvecMorpho.h"
 #include "engine/words/Mot_Verbe.h"
 #include "engine/words/SourcesMotsEternels.h"
+#include "engine/words/TableFormesNumerotees.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "engine/words/TableMotsEternels.h"
 #include "settings/_Reglages.h"
@@ -45,6 +47,15 @@ constexpr int kMaxLecturesMotif = 500;
 // Message and code of the alert raised when a single-form analysis fails.
 constexpr int kMessageErreurAnalyse = 4;
 constexpr int kCodeErreurAnalyse = 601;
+
+// Tokens covered by a reading whose case matched its lexeme's.
+constexpr JetonAnalex kBitCasseLue = 1u << 9;
+
+bool EstMajusculeTexte(char c)
+{
+    const unsigned char k = ClasseCar(c);
+    return k == kClasseMajConsonne || k == kClasseMajVoyelle;
+}
 
 bool EstApostrophe(unsigned char c)
 {
@@ -165,6 +176,9 @@ int32_t Analex::DonneFinLecture(int32_t premier, int32_t longueur) const
 bool Analex::FiltreLecture(const DemandeLecture& demande, Mot** existante)
 {
     if (existante != nullptr) *existante = nullptr;
+    if (demande.nbCorrections > 0 &&
+        EstCorrectionSuperflue(demande.categorie, demande.nbCorrections, demande.noLexie, nullptr))
+        return false;
     Mot* remplacee = nullptr;
     if (LectureDejaVue(demande, false, &remplacee) == 1) return false;
     if (existante != nullptr) *existante = remplacee;
@@ -347,8 +361,18 @@ int Analex::AccepteLecture(Mot* r, Liste* cible)
         }
     }
 
+    // Case of a sentence's reading against its lexeme's.
+    bool casseRespectee = false;
     if (phrase) {
-        AccepteLecturePhrase(r, ecartEntree);
+        if (r->ATrait(1424) && r->DonneFin() < monNbJetons && LongueurJeton(r->DonneFin()) > 0 &&
+            DonneTexteJeton(r->DonneFin())[0] == '.')
+            return 0;
+        if (!ComparePhraseCasse(r, casseRespectee)) return 0;
+        // A short word's first try keeps only the readings of its own tokens.
+        if (monInfo.estEnRecup && estFormeCourte && !r->AIndicateurs(uint64_t{1} << 17) &&
+            (r->DonneFin() - r->DonneDebut() > mesJetonsRestants || r->DonneLongueur() > 3))
+            return 0;
+        AccepteLecturePhrase(r, ecartEntree, casseRespectee);
         return 1;
     }
 
@@ -368,7 +392,65 @@ int Analex::AccepteLecture(Mot* r, Liste* cible)
     return 1;
 }
 
-void Analex::AccepteLecturePhrase(Mot* r, int32_t ecartEntree)
+bool Analex::ComparePhraseCasse(Mot* r, bool& casseRespectee)
+{
+    casseRespectee = false;
+    if (!estStructuresPretes || (r->DonneCategorie() == 67 && r->DonneAttributLexieD() == 0) || r->ADrapeauEtat1())
+        return true;
+    bool meme = false;
+    bool differe = false;
+    r->CompareCasse(meme, differe);
+    casseRespectee = meme && !differe;
+    int32_t longueurTexte = 0;
+    const char* texte = DonneTexteMot(r, &longueurTexte);
+    if (differe) {
+        // One difference for each letter the lexeme writes as a capital and
+        // the text does not (at least one).
+        int differences = 0;
+        const char* minuscules = r->DonneFormeMinusculeFigee();
+        const int32_t n = Longueur(minuscules);
+        if (texte != nullptr && n == longueurTexte && n > 0 && n < kTailleForme) {
+            char affichage[kTailleForme];
+            const uint8_t casseLexie = r->DonneCasseLexie();
+            ConvertisCasse(minuscules, affichage, n, casseLexie == 0 ? 6 : casseLexie);
+            for (int32_t i = 0; i < n; ++i)
+                if (affichage[i] != texte[i] && DonneMinusculeEtCasse(affichage[i]) == texte[i]) ++differences;
+        }
+        if (differences == 0) differences = 1;
+        if (r->DonneEcart() == 0) r->MetsIndicateur20(true);
+        r->AjouteEcart(static_cast<uint8_t>(std::min(differences, 255)));
+        Tas* tas = monTasCourant;
+        if (r->DonneCategorie() != 68) {
+            r->MetsDrapeauAnalyse1(true);
+            const char* message = "La casse (majuscules et minuscules) n’est pas respectée dans ce mot."_mr;
+            if (tas != nullptr)
+                r->AjouteDetection(18, 2, 350, 156, 0, 1, 0, tas->CopieChaine(message, std::strlen(message)), nullptr);
+        } else if (texte == nullptr || longueurTexte <= 0 || !EstMajusculeTexte(texte[0])) {
+            r->MetsDrapeauAnalyse1(true);
+            const char* message = "La majuscule est requise sur le nom propre."_mr;
+            if (tas != nullptr)
+                r->AjouteDetection(18, 2, 349, 156, 0, 8, 0, tas->CopieChaine(message, std::strlen(message)), nullptr);
+        }
+    }
+    // A reading whose lexeme requires its case: no correction of a number or
+    // an abbreviation, no reading of another case.
+    if (r->ATrait(1420)) {
+        if (r->ATrait337A339Ou345() && r->DonneEcart() > 0) return false;
+        if (r->AIndicateur12()) return false;
+        if (DonneCasseJetons(r->DonneDebut(), r->DonneFin()) != r->DonneCasseLexie()) return false;
+    }
+    // A form that differs from the text only by its accents.
+    const char* forme = r->DonneForme();
+    if (texte != nullptr && forme != nullptr && longueurTexte > 0) {
+        bool casse = false;
+        bool accent = false;
+        DonneDifferencesCasseAccent(forme, Longueur(forme), texte, longueurTexte, casse, accent);
+        if (accent) r->MetsIndicateur25(true);
+    }
+    return true;
+}
+
+void Analex::AccepteLecturePhrase(Mot* r, int32_t ecartEntree, bool casseRespectee)
 {
     const int32_t debut = r->DonneDebut();
     const int32_t fin = r->DonneFin();
@@ -394,9 +476,10 @@ void Analex::AccepteLecturePhrase(Mot* r, int32_t ecartEntree)
     ++monNbLecturesAcceptees;
     if (mesMotsTexte != nullptr) mesMotsTexte->AjouteFin(r);
     AjouteMot(r);
-    // A corrected reading raises its spelling detections, on the text it
-    // covers as written.
-    if (ecartEntree > 0 && !r->ADrapeauMorpho0() && maCellule != nullptr && maCellule->mesJetons != nullptr &&
+    // A corrected reading, or one whose case did not match, raises its
+    // spelling detections, on the text it covers as written.
+    const bool corrigee = ecartEntree > 0 || (!casseRespectee && r->DonneEcart() > 0);
+    if (corrigee && !r->ADrapeauMorpho0() && maCellule != nullptr && maCellule->mesJetons != nullptr &&
         monInfo.maChaineDebutOrig != nullptr && debut >= 0 && debut < monNbJetons && debut < maCellule->monNbJetons) {
         const int32_t a = maCellule->mesJetons[debut].debutCopie;
         int32_t b = fin < monNbJetons && fin < maCellule->monNbJetons ? maCellule->mesJetons[fin].debutCopie
@@ -404,6 +487,10 @@ void Analex::AccepteLecturePhrase(Mot* r, int32_t ecartEntree)
         while (b > a && monInfo.maChaineDebutOrig[b - 1] == ' ') --b;
         if (a >= 0 && b > a) SignaleFauteOrthographe(r, monInfo.maChaineDebutOrig + a, b - a);
     }
+    // A reading of the right case marks the tokens it covers as read.
+    if (casseRespectee)
+        for (int32_t i = std::max<int32_t>(debut, 0); i < fin && i < monNbJetons; ++i)
+            MetsDrapeauxJeton(i, kBitCasseLue, true);
 }
 
 // --- Single-form analysis ---
@@ -656,7 +743,26 @@ void Analex::OrdonneLectures(Liste* liste, const char* texte, int longueur, bool
             }
         }
     });
-    (void)casseLexie;
+    // 2. In the lexeme's case: the initial form lowered, the display form
+    // written in the lexeme's case mode (an ordinal keeps its own).
+    if (casseLexie) {
+        PourChaqueRetenu(liste, [&](Mot* m) {
+            if (m->DonneCategorie() == 74) return;
+            // Lowered copies of a text (false when it does not fit).
+            char minuscules[kTailleForme];
+            const auto abaisse = [&minuscules](const char* texte, int32_t& l) {
+                l = Longueur(texte);
+                if (l <= 0 || l >= kTailleForme) return false;
+                for (int32_t i = 0; i < l; ++i) minuscules[i] = DonneMinusculeEtCasse(texte[i]);
+                minuscules[l] = 0;
+                return true;
+            };
+            int32_t l = 0;
+            if (abaisse(m->DonneFormeInitiale(tampon, kTailleForme), l)) m->MetsFormesInitiales(minuscules, nullptr, l);
+            if (abaisse(m->DonneForme(), l)) m->MetsFormes(minuscules, nullptr, l);
+            ::AppliqueCasse(0, true, false, m);
+        });
+    }
     // 3. Readings too far from the best distance.
     int32_t plusPetit = 30000;
     PourChaqueRetenu(liste, [&](Mot* m) { plusPetit = std::min<int32_t>(plusPetit, m->DonneEcart()); });
@@ -1029,6 +1135,8 @@ Mot* Analex::CreeMotEternelDepuisTable(int n, Tas* tas)
     char texte[kTailleForme];
     int32_t l = Longueur(source->texte);
     if (l <= 0 || l >= kTailleForme) return nullptr;
+    // Corrections of another category are of no use to this entry.
+    monCodeCategorieEternel = source->categorie;
     std::memcpy(texte, source->texte, static_cast<std::size_t>(l));
     // A bracketed homograph mark is not part of the form.
     if (texte[l - 1] == ']' && l > 3) l -= 3;
@@ -1062,6 +1170,20 @@ void Analex::InstalleConstructeurMotsEternelsDepuisTable()
             }
         }
     });
+}
+
+void Analex::ReporteNoLexie(Mot* r)
+{
+    if (r == nullptr || r->DonneNoLexieMemorise() < 1 || !r->LexieEstDansListeC()) return;
+    // The categories whose readings may stand for a lexeme of fixed number.
+    const uint16_t c = r->DonneCategorie();
+    const bool categorie = c == 84 || c == 4 || c == 7 || c == 8 || c == 10 || (c >= 12 && c <= 17) ||
+                           (c >= 35 && c <= 37) || c == 43 || c == 45 || c == 51 || c == 52 || c == 65 || c == 66 ||
+                           c == 68 || (c >= 151 && c <= 153) || c == 174 || c == 175 || c == 205 || c == 208;
+    if (!categorie) return;
+    const char* forme = r->DonneForme();
+    const int32_t numero = DonneNoLexieFormeNumerotee(forme, Longueur(forme));
+    if (numero != 0) r->MetsNoLexieMemorise(numero);
 }
 
 Lexie* Analex::DonneLexieEternelle(int n, Tas* tas)

@@ -8,6 +8,7 @@
 #include "base/containers/Liste.h"
 #include "engine/lexicon/Dico.h"
 #include "engine/lexicon/ErreurMoteur.h"
+#include "engine/lexicon/Lexie.h"
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
@@ -176,4 +177,39 @@ int32_t DonneNoLexieMotEternel(int n)
     Mot* m = table->DonnePrototype(n);
     if (m == nullptr) m = table->DonnePrototype(TableMotsEternels::kNumeroRepli);
     return m != nullptr ? m->DonneNoLexie() : 0;
+}
+
+int32_t DonneCodeMotEternel(int n)
+{
+    // The entry of the lexeme that fixed reading n copies (0 without one).
+    const TableMotsEternels* table = TableMotsEternels::Donne();
+    Mot* m = table != nullptr ? table->DonnePrototype(n) : nullptr;
+    if (m == nullptr && table != nullptr) m = table->DonnePrototype(TableMotsEternels::kNumeroRepli);
+    const Lexie* lexie = m != nullptr ? m->DonneLexieLecture() : nullptr;
+    return lexie != nullptr ? lexie->DonneAdresse() : 0;
+}
+
+bool Analex::EstCorrectionSuperflue(uint16_t categorie, int32_t distance, int32_t code, const int32_t* fourchette)
+{
+    // While the fixed readings are built, only their own category counts.
+    if (!estStructuresPretes) return categorie != monCodeCategorieEternel;
+    if (!monInfo.estEnRecup || monInfo.monEtat == 1) return false;
+    // The entries of the fixed readings of the unknown-word classes are
+    // always looked at.
+    for (int n = 9; n <= 78; ++n)
+        if (code == DonneCodeMotEternel(n)) return false;
+    if (estEnModeRecup && fourchette != nullptr && monJetonMarque > 40 && fourchette[1] > fourchette[0] &&
+        static_cast<double>(distance) / (fourchette[1] - fourchette[0]) >= 0.57)
+        return true;
+    const int32_t t = monInfo.maPosJeton;
+    if (t < 0 || t >= monNbJetons) return false;
+    // A reading of that category at this token is already closer to the
+    // text.
+    for (Cellule* c = ListeDebut(t) != nullptr ? ListeDebut(t)->Debut : nullptr; c != nullptr; c = c->suivant) {
+        const auto* m = static_cast<const Mot*>(c->donnee);
+        if (m == nullptr || !m->EstRetenu() || m->DonneCategorie() != categorie || m->DonneEcart() >= distance)
+            continue;
+        if (distance > 2 || !m->EstVerbe()) return true;
+    }
+    return false;
 }

@@ -1432,11 +1432,6 @@ bool Mot::FinitLaPhrase() const
     return false;
 }
 
-bool Mot::CompareCasse(const Mot* /*autre*/) const
-{
-    return false;
-}
-
 bool Mot::AEtatInitialBit0() const
 {
     return (monEtatMorphoInitial & 1) != 0;

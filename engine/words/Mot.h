@@ -420,7 +420,11 @@ public:
     virtual bool EstLexie365_1167_366() const;
     virtual bool EstEnTeteDePhrase() const;
     virtual bool FinitLaPhrase() const;
-    virtual bool CompareCasse(const Mot* autre) const;
+    // The word's case (the case of the text it covers) against the case its
+    // lexeme requires: `meme` unless the word is a correction or has
+    // morphology flag 0; `differe` when the text does not satisfy the
+    // lexeme's case (a capital where the lexeme has none is no fault).
+    virtual void CompareCasse(bool& meme, bool& differe) const;
     // Lowers the weight of a proper-noun reading of this word (and may set
     // the word's own weight).
     virtual void AjustePoidsNomPropre(uint8_t* poids);

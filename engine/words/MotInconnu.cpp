@@ -140,18 +140,10 @@ Mot* Analex::CreeMotInconnu(const char* forme, const char* formeMinuscule, int32
             mot->MetsMorphoVerbe(modes, devinette->maRegle.temps, devinette->maRegle.personnes);
         if (!devinette->monPremierDrapeau) mot->ChoisisVariante4096();
         if (!devinette->monSecondDrapeau) mot->ChoisisVariante64();
-        std::string lemme(
-            pliee, static_cast<std::size_t>(devinette->maLongueurRadical > 0 && devinette->maLongueurRadical <= longueur
-                                                ? devinette->maLongueurRadical
-                                                : longueur));
-        if (devinette->monAlternance) {
-            const auto n = static_cast<std::size_t>(devinette->monNbARemplacer);
-            lemme.resize(n <= lemme.size() ? lemme.size() - n : 0);
-        }
-        const std::size_t garde = static_cast<std::size_t>(devinette->monNbGardes);
-        if (devinette->monAlternance && garde < sizeof(devinette->monTexte)) lemme.append(devinette->monTexte, garde);
+        const std::string lemme = DonneLemmeDevine(pliee, longueur, *devinette);
         mot->MetsFormeLexie(tas->CopieChaine(lemme.data(), lemme.size()), static_cast<int32_t>(lemme.size()));
     }
+    ReporteNoLexie(mot);
     mot->MetsDrapeauMorpho0(true);
     // The lexeme made here carries the mark of lexemes missing from the
     // lexicon.
@@ -161,6 +153,8 @@ Mot* Analex::CreeMotInconnu(const char* forme, const char* formeMinuscule, int32
     mot->MetsEcart(1);
     const uint8_t casse = EstSansTexte() ? 1 : DonneCasseJetons(debut, fin);
     mot->MetsCasse(casse);
+    // The lexeme made from the text takes the text's case.
+    if (mot->DonneLexieLecture() != nullptr) mot->DonneLexieLecture()->MetsCasse(casse);
     ::AppliqueCasse(casse, false, false, mot);
 
     const _Reglages* reglages = DonneReglages();

@@ -53,6 +53,9 @@ public:
     // sentence, and the exception test that keeps it too.
     virtual bool ProtegeVerbeInitial(Mot* /*mot*/) { return false; }
     virtual bool EstExceptionVerbeInitial(Mot* /*mot*/) { return false; }
+    // The diagnostics are told the byte that stands before a word joined to
+    // the previous one by a dash.
+    virtual void NoteOctetAvantJeton(Mot* /*mot*/, unsigned char /*octet*/) {}
 };
 
 // The installed services (atomic; the object must outlive its use), or the

@@ -33,6 +33,12 @@ const TableMotsEternels* TableMotsEternels::Donne()
     return gTable.load(std::memory_order_acquire);
 }
 
+void TableMotsEternels::Libere()
+{
+    std::lock_guard<std::mutex> verrou(gMutex);
+    delete gTable.exchange(nullptr, std::memory_order_acq_rel);
+}
+
 void TableMotsEternels::Mets(int numero, Mot* prototype)
 {
     if (numero >= 1 && numero <= kNbMotsEternels) mesPrototypes[numero] = prototype;

@@ -26,6 +26,10 @@ public:
     static bool Construis(const std::function<void(TableMotsEternels&)>& constructeur);
     // The built table; null before.
     static const TableMotsEternels* Donne();
+    // Teardown: destroys the table (with its prototypes); the next analyser
+    // that prepares its structures builds it again. Only when no reading
+    // copied from it is read any more.
+    static void Libere();
 
     // During the build: the prototype of number 1 to 369 (others ignored).
     void Mets(int numero, Mot* prototype);

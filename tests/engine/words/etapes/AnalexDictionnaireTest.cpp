@@ -101,6 +101,31 @@ TEST_F(EtapesTest, DashBetweenLettersMarksTheNextToken)
     EXPECT_EQ(analex.AjouteMot(tiret), nullptr);
     EXPECT_TRUE(analex.DonneDrapeauxJeton(2) & kBitTiretLien);
     EXPECT_TRUE(analex.DonneDrapeauxJeton(2) & kBitTiretLong);
+
+    // The word after the dash starts at the dash, and the diagnostics are
+    // told the byte before it.
+    Lexie* lexieSuite = new (&monTas) essai_etapes::LexieEtape(&monTas, 35, 54);
+    Mot* suite = new (&monTas) Mot();
+    suite->Initialise(2, 3, "non", "non", 3, 0, lexieSuite);
+    suite->MetsDebut(2);
+    suite->MetsFin(3);
+    EXPECT_EQ(analex.AjouteMot(suite), suite);
+    EXPECT_EQ(suite->DonneDebut(), 1);
+    ASSERT_EQ(services.octetsAvant.size(), 1u);
+    EXPECT_EQ(services.octetsAvant[0].first, suite);
+    EXPECT_EQ(services.octetsAvant[0].second, 0xD1);
+
+    // Not after a hyphen.
+    services.octetsAvant.clear();
+    analex.TerminePhrase();
+    Prepare("porte-monnaie");
+    analex.MetsDrapeauxJeton(2, kBitTiretLien, true);
+    Mot* apresTrait = new (&monTas) Mot();
+    apresTrait->Initialise(2, 3, "monnaie", "monnaie", 7, 0, lexieSuite);
+    apresTrait->MetsDebut(2);
+    apresTrait->MetsFin(3);
+    EXPECT_EQ(analex.AjouteMot(apresTrait), apresTrait);
+    EXPECT_TRUE(services.octetsAvant.empty());
 }
 
 TEST_F(EtapesTest, ReadingsInRecoveryAreHalvedAndLowered)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/containers/Liste.h"
@@ -88,10 +89,12 @@ public:
     void ChercheRepetitions(void*) override { ++repetitions; }
     void VerifieMotLocalement(Analex&, int32_t jeton) override { verifies.push_back(jeton); }
     void VerifieParticipes(Analex&) override { ++participes; }
+    void NoteOctetAvantJeton(Mot* mot, unsigned char octet) override { octetsAvant.emplace_back(mot, octet); }
 
     bool avecAnalyseur = true;
     std::vector<Mot*> feuilles;
     std::vector<int32_t> verifies;
+    std::vector<std::pair<Mot*, unsigned char>> octetsAvant;
     int repetitions = 0;
     int participes = 0;
 };
