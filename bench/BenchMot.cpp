@@ -19,7 +19,7 @@
 #include "engine/lexicon/TablesCooc.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableLexiesConnues.h"
-#include "engine/words/typContexte.h"
+#include "engine/words/contexte/typContexte.h"
 #include "tests/engine/words/MotEssai.h"
 
 namespace {

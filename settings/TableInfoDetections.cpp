@@ -46,7 +46,10 @@ constexpr InfoTypeDetection TypeDeLaLigne(int ligne)
     std::uint16_t noType = 0;
     for (const LigneConnue& l : kLignesConnues)
         if (l.ligne == ligne) noType = l.noType;
-    return InfoTypeDetection{noType, SorteDeLaLigne(ligne)};
+    InfoTypeDetection info{noType, SorteDeLaLigne(ligne)};
+    // The message variants share their numbers with the first rows.
+    if (ligne >= 1 && ligne <= 13) info.maClasse = static_cast<std::uint16_t>(ligne);
+    return info;
 }
 
 template <std::size_t... I>
@@ -77,6 +80,11 @@ std::uint16_t DonneNoTypeDetection(int ligne)
 std::uint8_t DonneSorteDetection(int ligne)
 {
     return DansLaTable(ligne) ? TableInfoDetections[static_cast<std::size_t>(ligne)].maSorte : 0;
+}
+
+std::uint16_t DonneClasseDetection(int ligne)
+{
+    return DansLaTable(ligne) ? TableInfoDetections[static_cast<std::size_t>(ligne)].maClasse : 0;
 }
 
 std::uint16_t DonneNoFiltreDetection(int ligne)

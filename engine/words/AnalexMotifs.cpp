@@ -12,7 +12,7 @@
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableMotifsFormes.h"
-#include "engine/words/typContexte.h"
+#include "engine/words/contexte/typContexte.h"
 
 namespace {
 

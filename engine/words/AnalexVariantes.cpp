@@ -17,7 +17,7 @@
 #include "engine/words/TableHomophones.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "engine/words/TableTerminaisonsVerbales.h"
-#include "engine/words/typContexte.h"
+#include "engine/words/contexte/typContexte.h"
 
 namespace {
 

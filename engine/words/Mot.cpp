@@ -18,7 +18,7 @@
 #include "engine/words/ServicesDiagnosticsMot.h"
 #include "engine/words/TableCategoriesGenrees.h"
 #include "engine/words/TableLexiesConnues.h"
-#include "engine/words/typContexte.h"
+#include "engine/words/contexte/typContexte.h"
 #include "engine/words/typDetection.h"
 #include "settings/TableInfoDetections.h"
 #include "settings/_Reglages.h"
@@ -411,8 +411,9 @@ uint8_t Mot::DonneOctetLexie2() const
 
 bool Mot::DetectionEstValide(uint16_t type, uint16_t indiceListe)
 {
+    // Without the diagnostics nothing re-checks a detection: it stays valid.
     ServicesDiagnosticsMot* s = DonneServicesDiagnosticsMot();
-    return s != nullptr && s->DetectionEstValide(this, type, indiceListe);
+    return s == nullptr || s->DetectionEstValide(this, type, indiceListe);
 }
 
 bool Mot::CommenceAvant(const Mot* autre) const
@@ -1517,10 +1518,10 @@ char* Mot::ConvertisTexte(const char* texte, int32_t longueur, int32_t mode)
     return maLexie != nullptr ? maLexie->ConvertisTexte(texte, longueur, static_cast<uint16_t>(mode)) : nullptr;
 }
 
-Liste* Mot::DonneMessagesDetections(Tas* tas)
+Liste* Mot::DonneMessagesDetections(Tas* tas, bool demande, const typLien* lien)
 {
     ServicesDiagnosticsMot* s = DonneServicesDiagnosticsMot();
-    return s != nullptr ? s->DonneMessagesDetections(this, tas) : nullptr;
+    return s != nullptr ? s->DonneMessagesDetections(this, tas, demande, lien) : nullptr;
 }
 
 uint8_t Mot::DonneOctetLexieC() const

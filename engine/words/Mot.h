@@ -37,6 +37,7 @@ class SArbre;
 class ServicesAnalexLexie;
 class Tas;
 class typContexte;
+struct typLien;
 namespace bdx {
 class TamponMemoire;
 }
@@ -460,7 +461,10 @@ public:
     virtual bool ExisteSousFormeLexie(const char* forme) const;
     virtual void Initialise(int32_t debut, int32_t fin, const char* forme, const char* formeMinuscule, int32_t longueur,
                             int32_t ecart, Lexie* lexie);
-    virtual Liste* DonneMessagesDetections(Tas* tas);
+    // The messages of the detections of lists 0 and 1 (typMessageDetection
+    // records in the pool), graver first; `demande` marks them as asked by
+    // the caller; `lien` is the word's link in the tree walk (may be null).
+    virtual Liste* DonneMessagesDetections(Tas* tas, bool demande = false, const typLien* lien = nullptr);
     virtual uint8_t DonneOctetLexieC() const;
     virtual char* DonneFormeFlechieNominale(int mode, uint16_t genre, uint16_t nombre, int combinaison,
                                             uint16_t options, char* tampon);
@@ -696,6 +700,18 @@ public:
         mesMarques2 = marquesEtat;
     }
     uint64_t DonneMarquesSauvees() const { return mesMarques; }
+
+    // The state word as it is and as it was fixed last (layout above), for
+    // the re-checks of the diagnostics.
+    uint32_t DonneEtatMorpho() const { return monEtatMorpho; }
+    uint32_t DonneEtatMorphoFige() const { return monEtatMorphoInitial; }
+    // The mask by which some detections of the word hide others: bits are
+    // only added; fixing the word or restoring it brings back the kept mask.
+    uint16_t DonneDrapeauxDetection() const { return mesDrapeauxDetection; }
+    void AjouteDrapeauxDetection(uint16_t bits)
+    {
+        mesDrapeauxDetection = static_cast<uint16_t>(mesDrapeauxDetection | bits);
+    }
     uint64_t DonneMarquesEtatSauvees() const { return mesMarques2; }
 
     // Builds a copy of a reading of one class into a Mot-sized block.

@@ -16,7 +16,7 @@
 #include "engine/words/Mot.h"
 #include "engine/words/SemantiqueQualifiee.h"
 #include "engine/words/ServicesAnalexMot.h"
-#include "engine/words/typContexte.h"
+#include "engine/words/contexte/typContexte.h"
 #include "engine/words/typDetection.h"
 #include "settings/TableInfoDetections.h"
 

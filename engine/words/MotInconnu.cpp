@@ -14,7 +14,7 @@
 #include "engine/words/AnalexComparaisons.h"
 #include "engine/words/Mot.h"
 #include "engine/words/PredicatsLexicaux.h"
-#include "engine/words/typContexte.h"
+#include "engine/words/contexte/typContexte.h"
 #include "engine/words/typDetection.h"
 #include "settings/_Reglages.h"
 

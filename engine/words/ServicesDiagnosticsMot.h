@@ -2,7 +2,8 @@
 // The operations of a word reading that the diagnostics give: explanations,
 // validity and count of its detections, their messages. The diagnostics
 // implement this interface and install it once for the process; until then
-// the reading answers neutrally (false, 0, null, nothing).
+// the reading answers neutrally (false, 0, null, nothing), except that every
+// detection stays valid.
 
 #include <cstdint>
 
@@ -11,6 +12,7 @@ class Mot;
 class SArbre;
 class Tas;
 class typContexte;
+struct typLien;
 namespace bdx {
 class TamponMemoire;
 }
@@ -26,7 +28,7 @@ public:
     virtual bool EcrisExplication(Mot* mot, bdx::TamponMemoire* tampon, const char* texte,
                                   const void* enregistrement) = 0;
     virtual void PrepareMessages(Mot* mot) = 0;
-    virtual Liste* DonneMessagesDetections(Mot* mot, Tas* tas) = 0;
+    virtual Liste* DonneMessagesDetections(Mot* mot, Tas* tas, bool demande, const typLien* lien) = 0;
     virtual bool DetectionEstCorrigee(Mot* mot, uint16_t type, int32_t valeur) = 0;
     virtual void ExpliqueVariante(Mot* mot, typContexte* contexte) = 0;
     virtual bool ADrapeauDetectionPour(const Mot* mot, uint16_t type) = 0;

@@ -11,7 +11,7 @@
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "engine/words/PredicatsLexicaux.h"
-#include "engine/words/typContexte.h"
+#include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
 namespace {

@@ -26,6 +26,21 @@ TEST(TableInfoDetections, SortesDesLignes)
     EXPECT_EQ(DonneSorteDetection(506), 0);
 }
 
+TEST(TableInfoDetections, ClassesEtColonnes)
+{
+    // Rows 1 to 13 are the message variants, classes 1 to 13.
+    for (int ligne = 1; ligne <= 13; ++ligne) EXPECT_EQ(DonneClasseDetection(ligne), ligne) << ligne;
+    for (int ligne : {0, 14, 322, 376, 505, -1, 506}) EXPECT_EQ(DonneClasseDetection(ligne), 0) << ligne;
+    // No other column is given a value.
+    for (const InfoTypeDetection& info : TableInfoDetections) {
+        EXPECT_EQ(info.monOctetApresClasse, 0);
+        EXPECT_EQ(info.monOctetApresSorte, 0);
+        EXPECT_FALSE(info.monDrapeauTypo);
+        EXPECT_FALSE(info.monSurEnAnalysePartielle);
+        EXPECT_EQ(info.monModeGroupement, 0);
+    }
+}
+
 TEST(TableInfoDetections, LignesHorsDeLaTable)
 {
     EXPECT_EQ(DonneNoTypeDetection(-1), 0);

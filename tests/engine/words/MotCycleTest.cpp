@@ -18,7 +18,7 @@
 #include "engine/words/EntreesGuide.h"
 #include "engine/words/Mot_AvecMorpho.h"
 #include "engine/words/SemantiqueQualifiee.h"
-#include "engine/words/typContexte.h"
+#include "engine/words/contexte/typContexte.h"
 #include "engine/words/typDetection.h"
 #include "tests/engine/words/MotEssai.h"
 

@@ -13,7 +13,7 @@
 #include "engine/lexicon/TablesCooc.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableLexiesConnues.h"
-#include "engine/words/typContexte.h"
+#include "engine/words/contexte/typContexte.h"
 #include "engine/words/typDetection.h"
 #include "tests/engine/words/MotEssai.h"
 

@@ -14,7 +14,7 @@
 #include "base/containers/Tas.h"
 #include "engine/words/Mot_AvecMorpho.h"
 #include "engine/words/Mot_Verbe.h"
-#include "engine/words/typContexte.h"
+#include "engine/words/contexte/typContexte.h"
 #include "tests/engine/words/MotEssai.h"
 #include "tests/engine/words/VerbeEssai.h"
 

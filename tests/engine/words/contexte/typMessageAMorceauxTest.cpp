@@ -1,4 +1,4 @@
-#include "engine/words/typMessageAMorceaux.h"
+#include "engine/words/contexte/typMessageAMorceaux.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
-#include "engine/words/typContexte.h"
+#include "engine/words/contexte/typContexte.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ TEST_F(MessageAMorceaux, FromAContext)
     EXPECT_STREQ(m->monTexte, "Voir \x07\x02 et \x08");
     // The context keeps its message; a copy of it builds the same record.
     typContexte copie;
-    CopieContexte(copie, contexte);
+    CopieContexte(copie, &contexte);
     EXPECT_TRUE(typMessageAMorceaux::EstEgal(m, copie.CreeMessageAMorceaux(&tas, nullptr)));
     EXPECT_FALSE(contexte.AjouteMot(morceau3, 0));
 }

@@ -1,4 +1,4 @@
-#include "engine/words/typMessageAMorceaux.h"
+#include "engine/words/contexte/typMessageAMorceaux.h"
 
 #include <cstring>
 #include <string>

@@ -1,38 +1,62 @@
-#include "engine/words/typContexte.h"
+#include "engine/words/contexte/typContexte.h"
 
 #include <cstring>
 
 #include "base/containers/Cellule.h"
 #include "base/containers/Tas.h"
-#include "engine/words/typMessageAMorceaux.h"
+#include "engine/words/contexte/typMessageAMorceaux.h"
 
-typContexte::typContexte() : monTampon(256) {}
+typContexte::typContexte() = default;
 
-void typContexte::AjouteTexte(const char* texte)
+typContexte::~typContexte()
 {
-    if (texte != nullptr) monTampon.Mets(texte, std::strlen(texte));
+    mesReferences.Vide();
 }
 
-bool typContexte::AjouteMot(const void* mot, uint8_t codeForme)
+typContexte& typContexte::AjouteMot(const void* reference)
+{
+    monMotDesigne = reference;
+    monTampon.Mets(static_cast<unsigned char>(kCarMotDesigne));
+    mesReferences.AjouteFin(const_cast<void*>(reference));
+    monMotEnAttente = true;
+    return *this;
+}
+
+bool typContexte::AjouteMot(const void* reference, uint8_t codeForme)
 {
     if (codeForme == 0) return false;
-    monTampon.Mets(static_cast<unsigned char>(kMarqueMot));
-    monTampon.Mets(codeForme);
-    mesReferences.AjouteFin(const_cast<void*>(mot));
+    AjouteMot(reference);
+    AjouteCode(codeForme);
     return true;
 }
 
 void typContexte::AjouteTexteLong(const char* texte)
 {
     if (texte == nullptr) return;
-    monTampon.Mets(static_cast<unsigned char>(kMarqueTexteLong));
+    monTampon.Mets(static_cast<unsigned char>(kCarTexteLong));
     mesReferences.AjouteFin(const_cast<char*>(texte));
+}
+
+typContexte& typContexte::AjouteContexte(const typContexte* autre)
+{
+    if (autre == nullptr) return *this;
+    AjouteTexteDe(autre);
+    if (autre == this) {
+        // Its own references, as many as there were.
+        const int n = mesReferences.Grandeur;
+        Cellule* c = mesReferences.Debut;
+        for (int i = 0; i < n && c != nullptr; ++i, c = c->suivant) mesReferences.AjouteFin(c->donnee);
+    } else {
+        for (Cellule* c = autre->mesReferences.Debut; c != nullptr; c = c->suivant) mesReferences.AjouteFin(c->donnee);
+    }
+    return *this;
 }
 
 void typContexte::Vide()
 {
     monTampon.Vide();
     mesReferences.Vide();
+    monMotEnAttente = false;
 }
 
 typMessageAMorceaux* typContexte::CreeMessageAMorceaux(Tas* tas, const typMessageAMorceaux* prefixe)
@@ -56,12 +80,7 @@ typMessageAMorceaux* typContexte::CreeMessageAMorceaux(Tas* tas, const typMessag
     return typMessageAMorceaux::Cree(&morceaux, morceaux.Grandeur, texte, tas, prefixe);
 }
 
-void CopieContexte(typContexte& destination, const typContexte& source)
+void CopieContexte(typContexte& destination, const typContexte* source)
 {
-    if (&destination == &source) return;
-    destination.Vide();
-    const unsigned char* octets = source.DonneTampon().DonneDonnees();
-    if (octets != nullptr)
-        destination.DonneTampon().Mets(octets, static_cast<unsigned long>(source.DonneTampon().DonneTaille()));
-    destination.DonneReferences().AjouteFin(source.DonneReferences());
+    destination.AjouteContexte(source);
 }

@@ -1,0 +1,54 @@
+#include "engine/diagnostics/DiagnosticsMot.h"
+
+#include <mutex>
+
+#include "engine/diagnostics/EcrisFormeMot.h"
+#include "engine/diagnostics/MessagesDetections.h"
+#include "engine/words/ServicesDiagnosticsMot.h"
+#include "engine/words/contexte/typContexteDirect.h"
+
+namespace {
+
+// The explanations of nodes, functions and variants come with the rules
+// that compose them; until then they write nothing.
+class DiagnosticsMot final : public ServicesDiagnosticsMot {
+public:
+    void ExpliqueNoeud(Mot*, typContexte*, SArbre*, int) override {}
+    void ExpliqueFonctionNoeud(Mot*, typContexte*, const void*, int) override {}
+    bool DetectionEstValide(Mot* mot, uint16_t type, uint16_t indiceListe) override
+    {
+        return ::DetectionEstValide(mot, type, indiceListe);
+    }
+    void CalculeDrapeauxDetection(Mot* mot) override { ::CalculeDrapeauxDetection(mot); }
+    bool EcrisExplication(Mot*, bdx::TamponMemoire*, const char*, const void*) override { return false; }
+    void PrepareMessages(Mot*) override {}
+    Liste* DonneMessagesDetections(Mot* mot, Tas* tas, bool demande, const typLien* lien) override
+    {
+        return ::DonneMessagesDetections(mot, tas, demande, lien);
+    }
+    bool DetectionEstCorrigee(Mot*, uint16_t, int32_t) override { return false; }
+    void ExpliqueVariante(Mot*, typContexte*) override {}
+    bool ADrapeauDetectionPour(const Mot* mot, uint16_t type) override { return ::ADrapeauDetectionPour(mot, type); }
+    int32_t CompteDetections(Mot* mot, bool gravesSeules) override { return ::CompteDetections(mot, gravesSeules); }
+};
+
+// The writer of a designated word written at once: not nested, no reference
+// node, the code as initial code.
+void EcrisMotDesigne(bdx::TamponMemoire& sortie, uint8_t code, const void* reference, bool emphase,
+                     EtatEcritureMots& etat)
+{
+    EcrisFormeMot(sortie, code, reference, emphase, etat, false, nullptr, code);
+}
+
+std::once_flag gUneFois;
+
+}  // namespace
+
+void InstalleDiagnosticsMot()
+{
+    std::call_once(gUneFois, [] {
+        static DiagnosticsMot services;
+        InstalleServicesDiagnosticsMot(&services);
+        InstalleEcrivainMotDesigne(&EcrisMotDesigne);
+    });
+}

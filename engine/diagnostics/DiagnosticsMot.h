@@ -1,0 +1,7 @@
+#pragma once
+// Installs, once for the process, the diagnostics' answers to what a word
+// reading asks of them (the messages of its detections, their validity, mask
+// and count) and the writer of designated words of the message contexts.
+// Safe to call from any thread, any number of times.
+
+void InstalleDiagnosticsMot();
