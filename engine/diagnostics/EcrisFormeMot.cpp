@@ -90,6 +90,17 @@ bool Parmi(uint16_t f, std::initializer_list<uint16_t> valeurs)
     return false;
 }
 
+// Whether the node has a complement of agreement, and whether its head word
+// begins a locution: the grammar recognises neither yet.
+bool AComplementDAccord(SArbre* /*noeud*/)
+{
+    return false;
+}
+bool NoyauEstDebutDeLocution(SArbre* /*noeud*/)
+{
+    return false;
+}
+
 // Selection rule of base form 6.
 bool RegleForme6(SArbre* parent, uint16_t f, uint16_t k, uint8_t* codeFils)
 {
@@ -102,9 +113,9 @@ bool RegleForme6(SArbre* parent, uint16_t f, uint16_t k, uint8_t* codeFils)
     if (k == 151) return Parmi(f, {47, 48, 49, 262, 263});
     if (k == 205) return parent->EstVerbe() && f == 114;
     if (k == 134) return f == 114;
-    // A parent that begins a locution (none is recognised yet) or of node
-    // category 153 keeps only its function-156 dependant.
-    if (parent->DonneCategorie() == 153) return f == 156;
+    // A parent that begins a locution or of node category 153 keeps only
+    // its function-156 dependant.
+    if (NoyauEstDebutDeLocution(parent) || parent->DonneCategorie() == 153) return f == 156;
     return false;
 }
 
@@ -201,8 +212,8 @@ bool EstFilsAEcrire(SArbre* parent, SArbre* fils, uint16_t f, uint8_t code, bool
                 } else if (kk == 36) {
                     accepte = f == 119;
                 } else if (kk == 45) {
-                    // No complement of agreement is recognised yet (f 85).
-                    accepte = Parmi(f, {110, 116, 138, 184, 197, 234}) || RegleForme6(parent, f, kk, &nouveau);
+                    accepte = (f == 85 && AComplementDAccord(parent)) || Parmi(f, {110, 116, 138, 184, 197, 234}) ||
+                              RegleForme6(parent, f, kk, &nouveau);
                 } else if (kk == 151) {
                     const Mot* teteFils = fils->DonneNoyau();
                     accepte = (teteFils != nullptr && teteFils->EstCategorie108Ou146A150()) || f == 262 || f == 263 ||

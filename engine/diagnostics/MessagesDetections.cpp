@@ -337,7 +337,11 @@ Liste* DonneMessagesDetections(Mot* mot, Tas* tas, bool demande, const typLien* 
     if (mot == nullptr || tas == nullptr) return nullptr;
     int compteurs[3] = {0, 0, 0};
     Liste* resultat = nullptr;
-    bdx::TamponMemoire tampon(256);
+    // The texts are composed on the stack; only a text longer than this
+    // moves to the heap.
+    char pile[512];
+    bdx::TamponMemoire tampon(pile, static_cast<long>(sizeof pile));
+    tampon.Vide();
     for (uint16_t i = 0; i < 2; ++i) {
         const Liste* liste = mot->DonneListe(i);
         if (liste == nullptr) continue;

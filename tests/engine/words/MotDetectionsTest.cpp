@@ -12,6 +12,7 @@
 #include "base/containers/Tas.h"
 #include "engine/lexicon/TablesCooc.h"
 #include "engine/words/Mot.h"
+#include "engine/words/ServicesDiagnosticsMot.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "engine/words/contexte/typContexte.h"
 #include "engine/words/typDetection.h"
@@ -207,6 +208,22 @@ TEST_F(MotDetections, ReadingWithoutRecordFilesNothing)
     EXPECT_EQ(contexte.DonneTampon().DonneTaille(), 0);
     EXPECT_EQ(seul->DonneListe(0), nullptr);
     EXPECT_EQ(seul->CopieDans(false, nullptr, nullptr, false, false), nullptr);
+}
+
+// Without the diagnostics installed, a reading answers neutrally, but
+// every detection stays valid: nothing re-checks it, so nothing may drop it.
+TEST_F(MotDetections, SansDiagnosticsToutResteValide)
+{
+    ASSERT_EQ(DonneServicesDiagnosticsMot(), nullptr);
+    contexte.AjouteTexte("m");
+    mot->SignaleDetectionListe1(37, 2, 14, &contexte, 200, 1, 0);
+    for (uint16_t type : {1, 37, 55, 300}) {
+        EXPECT_TRUE(mot->DetectionEstValide(type, 0)) << type;
+        EXPECT_TRUE(mot->DetectionEstValide(type, 1)) << type;
+    }
+    EXPECT_EQ(mot->DonneMessagesDetections(&tas), nullptr);
+    EXPECT_EQ(mot->CompteDetections(false), 0);
+    EXPECT_FALSE(mot->ADrapeauDetectionPour(37));
 }
 
 }  // namespace
