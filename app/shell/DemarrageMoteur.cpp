@@ -8,6 +8,7 @@
 #include "app/shell/CalibreBudgetTemps.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/TablesHuffLexique.h"
+#include "engine/diagnostics/DiagnosticsMot.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/predicates/PredicatsLexicauxGrammaire.h"
 #include "engine/words/Analex.h"
@@ -53,6 +54,7 @@ bool DemarreMoteur(const std::string& dossierDonnees)
         // Before the first lexical analyser is initialised.
         Analex::InstalleConstructeurMotsEternelsDepuisTable();
         InstallePredicatsLexicauxGrammaire();
+        InstalleDiagnosticsMot();
         MetsPreparationAnalyseur(PrepareAnalyseur);
         // A limit set by hand is not measured; the calibrated one replaces
         // the current limit by compare-and-swap, so a limit set by hand

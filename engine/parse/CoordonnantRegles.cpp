@@ -18,7 +18,7 @@
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/words/Mot.h"
-#include "engine/words/typContexte.h"
+#include "engine/words/contexte/typContexte.h"
 
 namespace {
 
@@ -291,7 +291,7 @@ void Coordonnant::SignaleDetection(uint16_t type, uint8_t gravite, uint16_t nume
             return;
         }
         typContexte copie;
-        CopieContexte(copie, *contexte);
+        CopieContexte(copie, contexte);
         SArbre::SignaleDetection(type, gravite, numero, &copie, categorie, drapeaux, extra);
     });
     if (contexte != nullptr) contexte->Vide();

@@ -19,7 +19,7 @@
 #include "engine/parse/RegleBinaire.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableLexiesConnues.h"
-#include "engine/words/typContexte.h"
+#include "engine/words/contexte/typContexte.h"
 #include "engine/words/typDetection.h"
 #include "tests/engine/parse/CoordinationEssai.h"
 #include "tests/engine/words/MotEssai.h"

@@ -214,7 +214,8 @@ TEST_F(MotDetections, ReadingWithoutRecordFilesNothing)
 // every detection stays valid: nothing re-checks it, so nothing may drop it.
 TEST_F(MotDetections, SansDiagnosticsToutResteValide)
 {
-    ASSERT_EQ(DonneServicesDiagnosticsMot(), nullptr);
+    ServicesDiagnosticsMot* installes = DonneServicesDiagnosticsMot();
+    InstalleServicesDiagnosticsMot(nullptr);
     contexte.AjouteTexte("m");
     mot->SignaleDetectionListe1(37, 2, 14, &contexte, 200, 1, 0);
     for (uint16_t type : {1, 37, 55, 300}) {
@@ -224,6 +225,7 @@ TEST_F(MotDetections, SansDiagnosticsToutResteValide)
     EXPECT_EQ(mot->DonneMessagesDetections(&tas), nullptr);
     EXPECT_EQ(mot->CompteDetections(false), 0);
     EXPECT_FALSE(mot->ADrapeauDetectionPour(37));
+    InstalleServicesDiagnosticsMot(installes);
 }
 
 }  // namespace
