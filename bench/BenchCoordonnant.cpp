@@ -186,7 +186,7 @@ BENCHMARK(BM_NombreGarde);
 
 class ControleurMuet : public IControleurAnalyse {
 public:
-    void EnregistreAnalyse(CellulePhrase*, SArbre*, bool, Liste*, uint8_t) override {}
+    void AjouteAnalyse(CellulePhrase*, SArbre*, int32_t, Liste*, uint8_t) override {}
 };
 
 bool MemeCategorieAvecDeterminant(const SArbre* modele, const SArbre* candidat, const SArbre*, int)

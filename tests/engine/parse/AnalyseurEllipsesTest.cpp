@@ -18,6 +18,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/words/Mot.h"
+#include "settings/Prefs.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ constexpr uint64_t kCopie = uint64_t{1} << 37;
 
 class ControleurEllipses : public IControleurAnalyse {
 public:
-    void EnregistreAnalyse(CellulePhrase*, SArbre* racine, bool partielle, Liste*, uint8_t) override
+    void AjouteAnalyse(CellulePhrase*, SArbre* racine, int32_t partielle, Liste*, uint8_t) override
     {
-        if (!partielle) completes.push_back(racine);
+        if (partielle == 0) completes.push_back(racine);
     }
     std::vector<SArbre*> completes;
 };
@@ -65,7 +66,7 @@ protected:
     Ellipses()
     {
         Analyseur::InitialiseTables();
-        MetsBudgetAnalyse(120);
+        gTempsMaxParPhrase.store(120);
         gParallelismes = 0;
         gEpuiseAuParallelisme = false;
         gHorloge = 1000;
@@ -78,7 +79,7 @@ protected:
     {
         analyseur.TerminePhrase();
         InstalleTestsEllipse(nullptr);
-        MetsBudgetAnalyse(120);
+        gTempsMaxParPhrase.store(120);
     }
 
     SArbre* Feuille(uint16_t categorie, int debut)
