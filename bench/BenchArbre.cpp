@@ -12,14 +12,13 @@
 #include <new>
 
 #include "base/containers/Tas.h"
+#include "bench/CompteurAllocations.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/SArbre.h"
 #include "engine/words/Mot.h"
 
 namespace {
-
-std::atomic<uint64_t> gAllocations{0};
 
 Mot* MotDe(Tas& tas, uint16_t categorie, int debut, int fin)
 {
@@ -72,7 +71,7 @@ void Compte(benchmark::State& state, uint64_t avant, double objectifNs, double p
 {
     const double n = static_cast<double>(state.iterations()) * parIteration;
     state.counters["ns_objectif"] = objectifNs;
-    state.counters["allocations_par_appel"] = static_cast<double>(gAllocations.load() - avant) / n;
+    state.counters["allocations_par_appel"] = static_cast<double>(compteur_allocations::Nombre() - avant) / n;
 }
 
 void BM_NoeudCombine(benchmark::State& state)
@@ -86,7 +85,7 @@ void BM_NoeudCombine(benchmark::State& state)
     Tas tas(1 << 24, 1 << 24);
     CandidatArbre* c = DonneCandidatCourant();
     int compte = 0;
-    const uint64_t avant = gAllocations.load();
+    const uint64_t avant = compteur_allocations::Nombre();
     for (auto _ : state) {
         c->Reinitialise();
         c->categorie = 34;
@@ -114,7 +113,7 @@ void BM_ParcoursParNoeud(benchmark::State& state)
     int debut = 0, nbNoeuds = 0;
     SArbre* racine = Arbre(tas, 6, &debut, &nbNoeuds);  // 127 nodes
     const typCadreNoeud cadre{nullptr, racine, 0, 0};
-    const uint64_t avant = gAllocations.load();
+    const uint64_t avant = compteur_allocations::Nombre();
     for (auto _ : state) {
         racine->ParcourtLiensDeFonction(&cadre, 41, Compteur, 1);
         benchmark::DoNotOptimize(gVus);
@@ -131,7 +130,7 @@ void BM_EstMemeNoeudQue(benchmark::State& state)
     Tas tas(1 << 20, 1 << 20);
     SArbre* a = NoeudAvecFils(tas, 4);
     SArbre* b = a->Duplique(&tas);
-    const uint64_t avant = gAllocations.load();
+    const uint64_t avant = compteur_allocations::Nombre();
     for (auto _ : state) {
         benchmark::DoNotOptimize(a);
         benchmark::DoNotOptimize(a->EstMemeNoeudQue(b));
@@ -144,7 +143,7 @@ void BM_DonneFilsDeFonction8(benchmark::State& state)
 {
     Tas tas(1 << 20, 1 << 20);
     SArbre* n = NoeudAvecFils(tas, 8);
-    const uint64_t avant = gAllocations.load();
+    const uint64_t avant = compteur_allocations::Nombre();
     for (auto _ : state) {
         benchmark::DoNotOptimize(n);
         benchmark::DoNotOptimize(n->DonneFilsDeFonction(47));  // the last of the 8
@@ -154,22 +153,5 @@ void BM_DonneFilsDeFonction8(benchmark::State& state)
 BENCHMARK(BM_DonneFilsDeFonction8);
 
 }  // namespace
-
-// Every heap allocation of the program is counted.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n)
-{
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 BENCHMARK_MAIN();

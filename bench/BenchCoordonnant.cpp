@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "base/containers/Tas.h"
+#include "bench/CompteurAllocations.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/Coordonnant.h"
@@ -29,8 +30,6 @@
 #include "engine/words/Mot_AvecMorpho.h"
 
 namespace {
-
-std::atomic<uint64_t> gAllocations{0};
 
 SArbre* Feuille(Tas& tas, uint16_t categorie, int debut)
 {
@@ -70,14 +69,14 @@ void Compte(benchmark::State& state, uint64_t avant, double objectifNs)
 {
     state.counters["ns_objectif"] = objectifNs;
     state.counters["allocations_par_appel"] =
-        static_cast<double>(gAllocations.load() - avant) / static_cast<double>(state.iterations());
+        static_cast<double>(compteur_allocations::Nombre() - avant) / static_cast<double>(state.iterations());
 }
 
 void BM_SatisfaitTroisFeuilles(benchmark::State& state)
 {
     Tas tas(1 << 20, 1 << 20);
     SArbre* f[3] = {Feuille(tas, 45, 0), Feuille(tas, 45, 2), Feuille(tas, 45, 4)};
-    const uint64_t avant = gAllocations.load();
+    const uint64_t avant = compteur_allocations::Nombre();
     for (auto _ : state) {
         for (SArbre* n : f) {
             benchmark::DoNotOptimize(n);
@@ -95,7 +94,7 @@ void BM_SatisfaitCoordination3(benchmark::State& state)
     SArbre* f[5] = {Feuille(tas, 45, 0), Feuille(tas, 184, 1), Feuille(tas, 45, 2), Feuille(tas, 155, 3),
                     Feuille(tas, 45, 4)};
     SArbre* c = TroisConjoints(tas, f);
-    const uint64_t avant = gAllocations.load();
+    const uint64_t avant = compteur_allocations::Nombre();
     for (auto _ : state) {
         benchmark::DoNotOptimize(c);
         benchmark::DoNotOptimize(c->Satisfait(Jamais));
@@ -112,7 +111,7 @@ void BM_ConstruitTroisConjoints(benchmark::State& state)
                     Feuille(feuilles, 155, 3), Feuille(feuilles, 45, 4)};
     Tas tas(1 << 24, 1 << 24);
     int compte = 0;
-    const uint64_t avant = gAllocations.load();
+    const uint64_t avant = compteur_allocations::Nombre();
     for (auto _ : state) {
         benchmark::DoNotOptimize(TroisConjoints(tas, f));
         // The pool goes back to empty now and then, as after a sentence.
@@ -175,7 +174,7 @@ void BM_NombreGarde(benchmark::State& state)
     Tas tas(1 << 20, 1 << 20);
     SArbre* c = TroisGroupes(tas, 1, 2, 1);
     c->DonneNombreOctet();
-    const uint64_t avant = gAllocations.load();
+    const uint64_t avant = compteur_allocations::Nombre();
     for (auto _ : state) {
         benchmark::DoNotOptimize(c);
         benchmark::DoNotOptimize(c->DonneNombreOctet());
@@ -224,22 +223,5 @@ void BM_PhraseAvecEllipse(benchmark::State& state)
 BENCHMARK(BM_PhraseAvecEllipse)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Every heap allocation of the program is counted.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n)
-{
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 BENCHMARK_MAIN();

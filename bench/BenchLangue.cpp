@@ -13,10 +13,9 @@
 #include <vector>
 
 #include "base/bytes/IdentificationLangue.h"
+#include "bench/CompteurAllocations.h"
 
 namespace {
-
-std::atomic<uint64_t> gAllocations{0};
 
 // Mac Roman sentences of ordinary length in the four languages.
 const std::vector<std::string>& Phrases()
@@ -46,13 +45,13 @@ void BM_EstLangueTraitee(benchmark::State& state)
     ExtracteurNGrammes extracteur;
     size_t i = 0;
     int64_t oui = 0;
-    const uint64_t allocationsAvant = gAllocations.load();
+    const uint64_t allocationsAvant = compteur_allocations::Nombre();
     for (auto _ : state) {
         const std::string& p = phrases[i];
         oui += EstLangueTraitee(extracteur, p.data(), static_cast<int32_t>(p.size()));
         if (++i == phrases.size()) i = 0;
     }
-    const uint64_t allocations = gAllocations.load() - allocationsAvant;
+    const uint64_t allocations = compteur_allocations::Nombre() - allocationsAvant;
     benchmark::DoNotOptimize(oui);
     state.SetItemsProcessed(state.iterations());
     // Counters inverted from a rate: elapsed seconds / (value * iterations).
@@ -65,22 +64,5 @@ void BM_EstLangueTraitee(benchmark::State& state)
 BENCHMARK(BM_EstLangueTraitee);
 
 }  // namespace
-
-// Every heap allocation of the program is counted.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n)
-{
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 BENCHMARK_MAIN();

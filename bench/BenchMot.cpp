@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/containers/Tas.h"
+#include "bench/CompteurAllocations.h"
 #include "engine/lexicon/TablesCooc.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableLexiesConnues.h"
@@ -23,8 +24,6 @@
 #include "tests/engine/words/MotEssai.h"
 
 namespace {
-
-std::atomic<uint64_t> gAllocations{0};
 
 // A record with a dozen traits; the one asked for is the ninth.
 std::vector<TraitLexie> Traits()
@@ -38,7 +37,7 @@ void Compte(benchmark::State& state, uint64_t avant, double objectifNs)
 {
     const double n = static_cast<double>(state.iterations());
     state.counters["ns_objectif"] = objectifNs;
-    state.counters["allocations_par_appel"] = static_cast<double>(gAllocations.load() - avant) / n;
+    state.counters["allocations_par_appel"] = static_cast<double>(compteur_allocations::Nombre() - avant) / n;
 }
 
 // A code kept in the record itself (255 to 274), the goal's case.
@@ -48,7 +47,7 @@ void BM_ATrait(benchmark::State& state)
     LexieEssaiMot lexie(&tas, 45, Traits());
     lexie.MetsValeurEntierA(260, 3);
     Mot* mot = NouveauMot(tas, lexie);
-    const uint64_t avant = gAllocations.load();
+    const uint64_t avant = compteur_allocations::Nombre();
     for (auto _ : state) {
         benchmark::DoNotOptimize(mot);
         benchmark::DoNotOptimize(mot->ATrait(260));
@@ -64,7 +63,7 @@ void BM_ATraitListe(benchmark::State& state)
     Tas tas(1 << 20, 1 << 20);
     LexieEssaiMot lexie(&tas, 45, Traits());
     Mot* mot = NouveauMot(tas, lexie);
-    const uint64_t avant = gAllocations.load();
+    const uint64_t avant = compteur_allocations::Nombre();
     for (auto _ : state) {
         benchmark::DoNotOptimize(mot);
         benchmark::DoNotOptimize(mot->ATrait(1280));
@@ -81,7 +80,7 @@ void BM_EstLexie(benchmark::State& state)
     Tas tas(1 << 20, 1 << 20);
     LexieEssaiMot lexie(&tas, 151, {}, {}, 7);
     Mot* mot = NouveauMot(tas, lexie);
-    const uint64_t avant = gAllocations.load();
+    const uint64_t avant = compteur_allocations::Nombre();
     for (auto _ : state) {
         benchmark::DoNotOptimize(mot);
         benchmark::DoNotOptimize(mot->EstLexie(185));
@@ -95,7 +94,7 @@ void BM_RequeteDrapeau(benchmark::State& state)
     Tas tas(1 << 20, 1 << 20);
     LexieEssaiMot lexie(&tas, 45);
     Mot* mot = NouveauMot(tas, lexie);
-    const uint64_t avant = gAllocations.load();
+    const uint64_t avant = compteur_allocations::Nombre();
     for (auto _ : state) {
         benchmark::DoNotOptimize(mot);
         benchmark::DoNotOptimize(mot->AVariante64Seule());
@@ -110,7 +109,7 @@ void BM_Initialise(benchmark::State& state)
     // when it grows, not for each word.
     Tas tas(64u << 20, 64u << 20);
     LexieEssaiMot lexie(&tas, 45, Traits());
-    const uint64_t avant = gAllocations.load();
+    const uint64_t avant = compteur_allocations::Nombre();
     int64_t n = 0;
     for (auto _ : state) {
         Mot* mot = new (&tas) Mot();
@@ -136,7 +135,7 @@ void BM_InitialiseAvecAnalex(benchmark::State& state)
     LexieEssaiMot lexie(&tas, 45, Traits());
     lexie.MetsAnalex(&analex);
     analex.enregistres.reserve(100000);
-    const uint64_t avant = gAllocations.load();
+    const uint64_t avant = compteur_allocations::Nombre();
     int64_t n = 0;
     for (auto _ : state) {
         Mot* mot = new (&tas) Mot();
@@ -163,7 +162,7 @@ void BM_SignaleDetection(benchmark::State& state)
     // The context's own buffer is set up before timing.
     contexte.AjouteTexte("Cet accord semble incorrect.");
     contexte.Vide();
-    const uint64_t avant = gAllocations.load();
+    const uint64_t avant = compteur_allocations::Nombre();
     int64_t n = 0;
     // Each call files the message composed just before it (a copy of 28
     // bytes into the context, counted in the time).
@@ -183,23 +182,6 @@ void BM_SignaleDetection(benchmark::State& state)
 BENCHMARK(BM_SignaleDetection);
 
 }  // namespace
-
-// Every heap allocation of the program is counted.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n)
-{
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 int main(int argc, char** argv)
 {
