@@ -189,6 +189,34 @@ TEST_F(EcritureMots, DependantRefuseEntreDeuxMots)
     EXPECT_EQ(Ecris(0x05, n, false), "chat … noir"_mr);
 }
 
+// Top-level form 5 leaves out the dependants of functions 202, 203 and 294
+// to 296, but writes every dependant of a dependant.
+TEST_F(EcritureMots, Forme5ImbriqueeGardeTout)
+{
+    // «chat de la voisine , noir»: «la» hangs under «voisine» by 202.
+    SArbre* voisine = Combine(Feuille(MotDe("voisine", 45, 3)), Feuille(MotDe("la", 53, 2)), 202);
+    SArbre* de = Combine(Feuille(MotDe("de", 4, 1)), voisine, 110);
+    SArbre* n = Combine(Feuille(MotDe("chat", 45, 0)), de, 23);
+    n = Combine(n, Feuille(MotDe(",", 184, 4)), 294);
+    EXPECT_EQ(Ecris(0x05, n, false), "chat de la voisine");
+}
+
+TEST_F(EcritureMots, EtiquetteDuNoeud)
+{
+    // A past participle heading a verbal node (its auxiliary under
+    // function 47) is labelled as a verb; alone, as a participle.
+    SArbre* seul = Feuille(MotDe("mangé"_mr, 205, 1));
+    ASSERT_FALSE(seul->EstVerbe());
+    EXPECT_NE(Ecris(0x0C, seul).rfind("le verbe ", 0), 0u);
+    SArbre* n = Combine(Feuille(MotDe("mangé"_mr, 205, 1)), Feuille(MotDe("a", 206, 0)), 47);
+    ASSERT_TRUE(n->EstVerbe());
+    EXPECT_EQ(Ecris(0x0C, n), "le verbe \vGmangé\vg"_mr);
+    EXPECT_EQ(Ecris(0x01, n), "\vGmangé\vg"_mr);
+    SArbre* nom = Feuille(MotDe("chat", 45, 0));
+    EXPECT_EQ(Ecris(0x0C, nom), "le nom \vGchat\vg");
+    EXPECT_EQ(Ecris(0x4C, nom), "du nom \vGchat\vg");
+}
+
 TEST_F(EcritureMots, SelectionDesDependants)
 {
     SArbre* parent = Feuille(MotDe("chat", 45, 0));
