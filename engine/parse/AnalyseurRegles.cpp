@@ -232,17 +232,20 @@ uint8_t Analyseur::VerifieRegle(const RegleBinaire* r, SArbre* h, SArbre* d, boo
         if (existant != nullptr) return 0;
     }
     // 9. Functions with builders of their own.
+    const uint8_t avecCondition = condition != nullptr && *condition ? 1 : 0;
     switch (f) {
-        case 9:
-        case 10:
-        case 11:
+        // The head's cooccurrences with the dependant, each open kind tried.
+        case 9: EssaieCooccurrences(h, d, r, monTas.get(), monModeEllipse, nullptr); return 0;
+        // The head's right children re-attached to the dependant.
+        case 10: RattacheFilsDroits(h, d, r, monTas.get(), avecCondition); return 0;
+        // The dependant re-attached under the head's verbal right children.
+        case 11: AppliqueRattachements(h, d, r, monTas.get(), avecCondition); return 0;
+        case 13: ConstruitFonction13(h, d, r, monTas.get(), monModeEllipse); return 0;
         case 54: {
             const ServicesAnalyseur& s = DonneServicesAnalyseur();
-            const int mode = f == 9 ? monModeEllipse : (condition != nullptr && *condition ? 1 : 0);
-            if (s.construitSpecial != nullptr) s.construitSpecial(f, h, d, r, monTas.get(), mode);
+            if (s.construitSpecial != nullptr) s.construitSpecial(f, h, d, r, monTas.get(), avecCondition);
             return 0;
         }
-        case 13: ConstruitFonction13(h, d, r, monTas.get(), monModeEllipse); return 0;
         default: return 1;
     }
 }

@@ -51,6 +51,14 @@ bool MemesFormes(const Mot* a, const Mot* b)
     return std::strcmp(fa, fb) == 0;
 }
 
+// A reading that the lexical stage set aside (elimination states 1 to 4)
+// takes part in no repetition.
+bool InterditRepetition(const Mot* m)
+{
+    const uint8_t etat = m->DonneEtatElimination();
+    return etat >= 1 && etat <= 4;
+}
+
 // The leaf repeats the path element: the same word (same lexeme and the same
 // current form, byte for byte) and, for two nominal-range categories, the
 // same node gender and number.
@@ -59,6 +67,7 @@ bool MotsRepetes(SArbre* element, SArbre* feuille)
     Mot* a = element->DonneNoyau();
     Mot* b = feuille->DonneNoyau();
     if (a == nullptr || b == nullptr) return false;
+    if (InterditRepetition(a) || InterditRepetition(b)) return false;
     if (a->DonneCategorie() != b->DonneCategorie() || !a->EstMemeLexieQue(b, 0) || !MemesFormes(a, b)) return false;
     const uint16_t ca = a->DonneCategorie();
     const uint16_t cb = b->DonneCategorie();
@@ -67,36 +76,32 @@ bool MotsRepetes(SArbre* element, SArbre* feuille)
     return true;
 }
 
-// Matches path[k..] from token `jeton` over the leaves, backtracking over
-// alternative leaves; `trouves` receives the matching leaves.
-bool Apparie(const std::vector<SArbre*>& feuilles, const std::vector<SArbre*>& chemin, std::size_t k, int jeton,
+// The leaves of the sentence by start token, in chart order; leaves without
+// width are left out (they neither start nor repeat a sequence).
+using FeuillesParJeton = std::vector<std::vector<SArbre*>>;
+
+// Matches path[k..] from token `jeton` over the leaves starting there,
+// backtracking over alternative leaves; `trouves` receives the matching
+// leaves.
+bool Apparie(const FeuillesParJeton& feuilles, SArbre* const* chemin, std::size_t taille, std::size_t k, int jeton,
              std::vector<SArbre*>& trouves)
 {
-    if (k == chemin.size()) return true;
-    for (SArbre* f : feuilles) {
-        if (f->DonneDebut() != jeton || f->DonneFin() <= jeton) continue;
+    if (k == taille) return true;
+    if (jeton < 0 || static_cast<std::size_t>(jeton) >= feuilles.size()) return false;
+    for (SArbre* f : feuilles[static_cast<std::size_t>(jeton)]) {
         if (!MotsRepetes(chemin[k], f)) continue;
         trouves.push_back(f);
-        if (Apparie(feuilles, chemin, k + 1, f->DonneFin(), trouves)) return true;
+        if (Apparie(feuilles, chemin, taille, k + 1, f->DonneFin(), trouves)) return true;
         trouves.pop_back();
     }
     return false;
 }
 
-// The leaves that may follow `precedente` in a path: those starting exactly
-// at its end, commas and broken punctuation pairs skipped.
-std::vector<SArbre*> Suivantes(const std::vector<SArbre*>& feuilles, SArbre* precedente)
+// Whether `x` may follow `precedente` in a path: it starts exactly at its
+// end (the caller's bucket), is no comma and breaks no punctuation pair.
+bool PeutSuivre(SArbre* precedente, SArbre* x)
 {
-    std::vector<SArbre*> r;
-    const int fin = precedente->DonneFin();
-    for (SArbre* x : feuilles) {
-        if (x->DonneDebut() < fin) continue;
-        if (x->DonneDebut() > fin) break;
-        if (x->DonneFin() <= x->DonneDebut()) continue;
-        if (EstVirgule(x) || RompentSequence(precedente, x)) continue;
-        r.push_back(x);
-    }
-    return r;
+    return !EstVirgule(x) && !RompentSequence(precedente, x);
 }
 
 // The word at the edge of a node: the leaf word that ends it on the right or
@@ -129,27 +134,49 @@ bool EstMotCategorie55(Mot* m, void* /*argument*/)
 uint8_t Analyseur::ChercheRepetitions()
 {
     if (mesFeuilles == nullptr) return 0;
-    // The leaves in chart order (by start token, arrival order kept).
-    std::vector<SArbre*> feuilles;
-    for (Cellule* c = mesFeuilles->Debut; c != nullptr; c = c->suivant)
-        if (c->donnee != nullptr) feuilles.push_back(static_cast<SArbre*>(c->donnee));
-    std::stable_sort(feuilles.begin(), feuilles.end(),
-                     [](SArbre* a, SArbre* b) { return a->DonneDebut() < b->DonneDebut(); });
+    // The leaves by start token (arrival order kept): every step of the
+    // search reads only the leaves of one token.
+    FeuillesParJeton feuilles(static_cast<std::size_t>(monNbJetons) + 1);
+    for (Cellule* c = mesFeuilles->Debut; c != nullptr; c = c->suivant) {
+        auto* f = static_cast<SArbre*>(c->donnee);
+        if (f == nullptr) continue;
+        const int debut = f->DonneDebut();
+        if (f->DonneFin() <= debut || debut < 0 || debut > monNbJetons) continue;
+        feuilles[static_cast<std::size_t>(debut)].push_back(f);
+    }
+    auto suivantes = [&feuilles](SArbre* f) -> const std::vector<SArbre*>& {
+        static const std::vector<SArbre*> aucune;
+        const auto fin = static_cast<std::size_t>(f->DonneFin());
+        return fin < feuilles.size() ? feuilles[fin] : aucune;
+    };
 
     uint8_t resultat = 0;
     int position = 0;
-    for (SArbre* w : feuilles) {
-        if (w->DonneDebut() < position || EstVirgule(w) || w->DonneFin() <= w->DonneDebut()) continue;
-        // Paths of two and three leaves from w.
-        std::vector<std::vector<SArbre*>> chemins;
-        for (SArbre* x : Suivantes(feuilles, w)) {
-            chemins.push_back({w, x});
-            for (SArbre* y : Suivantes(feuilles, x)) chemins.push_back({w, x, y});
-        }
-        for (const std::vector<SArbre*>& chemin : chemins) {
-            std::vector<SArbre*> repetes;
-            if (!Apparie(feuilles, chemin, 0, chemin.back()->DonneFin(), repetes)) continue;
+    std::vector<SArbre*> repetes;
+    for (std::size_t jeton = static_cast<std::size_t>(position); jeton < feuilles.size(); ++jeton) {
+        for (SArbre* w : feuilles[jeton]) {
+            if (w->DonneDebut() < position || EstVirgule(w)) continue;
+            // Paths of two and three leaves from w, each tried where it ends.
+            SArbre* chemin[3] = {w, nullptr, nullptr};
+            auto essaie = [&](std::size_t taille) {
+                repetes.clear();
+                return Apparie(feuilles, chemin, taille, 0, chemin[taille - 1]->DonneFin(), repetes);
+            };
+            bool trouve = false;
+            for (SArbre* x : suivantes(w)) {
+                if (!PeutSuivre(w, x)) continue;
+                chemin[1] = x;
+                if ((trouve = essaie(2))) break;
+                for (SArbre* y : suivantes(x)) {
+                    if (!PeutSuivre(x, y)) continue;
+                    chemin[2] = y;
+                    if ((trouve = essaie(3))) break;
+                }
+                if (trouve) break;
+            }
+            if (!trouve) continue;
             resultat = 1;
+            SArbre* fin = repetes.size() == 2 ? chemin[1] : chemin[2];
             if (monEtape == 0) {
                 const ServicesAnalyseur& s = DonneServicesAnalyseur();
                 if (s.signaleRepetition != nullptr) s.signaleRepetition(repetes.back());
@@ -159,13 +186,11 @@ uint8_t Analyseur::ChercheRepetitions()
                 SArbre* chaine = repetes.front();
                 for (std::size_t k = 1; k < repetes.size() && chaine != nullptr; ++k)
                     chaine = repetes[k]->AttacheAvecFonction(chaine, kFonctionRepetition, monTas.get());
-                SArbre* n = chaine != nullptr
-                                ? chemin.back()->AttacheAvecFonction(chaine, kFonctionRepetition, monTas.get())
-                                : nullptr;
+                SArbre* n =
+                    chaine != nullptr ? fin->AttacheAvecFonction(chaine, kFonctionRepetition, monTas.get()) : nullptr;
                 if (n != nullptr) InsereNoeud(n, nullptr, false, 0, chaine, nullptr);
             }
             position = w->DonneFin();
-            break;
         }
     }
     return resultat;

@@ -1050,11 +1050,13 @@ bool Coordonnant::AFilsDeFonctionNonReconnu(uint16_t f)
     return false;
 }
 
-bool Coordonnant::RelitNoyau()
+SArbre* Coordonnant::RelitNoyau(Analex* analex, Tas* tas)
 {
+    // Every conjunct in order; the first that finds nothing ends the walk.
     for (int e = 0; e < monNbFils; ++e)
-        if (mesFils[e].maFonction == kConjoint && !mesFils[e].monFils->RelitNoyau()) return false;
-    return true;
+        if (mesFils[e].maFonction == kConjoint && mesFils[e].monFils->RelitNoyau(analex, tas) == nullptr)
+            return nullptr;
+    return this;
 }
 
 ValeurArbre Coordonnant::Applique(FonctionApplique fonction, ValeurArbre a, ValeurArbre b, ValeurArbre c, ValeurArbre d)

@@ -138,7 +138,7 @@ public:
     bool AMarqueEtatUnElement(uint64_t masque) override;
     bool AFilsDeFonction(uint16_t fonction, typFils* entree) override;
     bool AFilsDeFonctionNonReconnu(uint16_t fonction) override;
-    bool RelitNoyau() override;
+    SArbre* RelitNoyau(Analex* analex, Tas* tas) override;
     ValeurArbre Applique(FonctionApplique fonction, ValeurArbre a, ValeurArbre b, ValeurArbre c,
                          ValeurArbre d) override;
     bool EstCombinaisonValide(SArbre* tete, const RegleBinaire* regle, bool* secondaire) override;

@@ -2314,10 +2314,6 @@ void SArbre::DecritArbre(const typCadreNoeud* cadre, void* sortie, Tas* tas, uin
 // passes: they answer neutrally until those stages exist.
 
 void SArbre::ParcourtMotsDeDroiteAGauche(const typCadreNoeud* /*cadre*/, ValeurArbre /*donnee*/) {}
-bool SArbre::InterrogeCoocs(SArbre* /*autre*/, uint16_t /*code*/, ValeurArbre /*valeur*/)
-{
-    return false;
-}
 bool SArbre::EvalueConditions(const LstCondCooc& liste, SArbre* autre, typLien* cellule, uint8_t* arret, int relation,
                               PoidsCond* poids)
 {
@@ -2358,10 +2354,6 @@ bool SArbre::ACoocsOuvertes()
 {
     return mesCoocs != nullptr && mesCoocs->DonnePossibles() != 0;
 }
-bool SArbre::RelitNoyau()
-{
-    return false;
-}
 bool SArbre::VerifieCoocsFinales(typLien* /*cellule*/)
 {
     return true;
@@ -2382,14 +2374,6 @@ bool SArbre::EvalueConditionCooc(const LstCondCooc& liste, SArbre* autre, typLie
 {
     uint8_t arret = 0;
     return EvalueConditions(liste, autre, cellule, &arret, 0, poids);
-}
-SArbre* SArbre::ChercheCooccurrenceDeFils(const void* /*enregistrement*/)
-{
-    return nullptr;
-}
-SArbre* SArbre::ChercheCooccurrenceDeFilsCode(const void* /*enregistrement*/, uint16_t /*code*/)
-{
-    return nullptr;
 }
 CadreRecherche* SArbre::NouveauCadreRecherche(Liste* liste, SArbre* noeud, SArbre* parent, ValeurArbre donnee,
                                               void* enregistrement, uint16_t codeA, uint16_t codeB, Tas* tas)

@@ -23,6 +23,7 @@
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/parse/typFils.h"
 
+class Analex;
 class CoocDico;
 class LstCondCooc;
 class Liste;
@@ -31,6 +32,7 @@ class SArbre;
 class SCoocs;
 class Tas;
 class typContexte;
+struct RechercheCoocFils;
 struct RegleBinaire;
 struct typLien;
 namespace bdx {
@@ -242,7 +244,10 @@ public:
     virtual SArbre* CombineSelonRegle(SArbre* dependant, const RegleBinaire* regle, Tas* tas, bool* reconnue,
                                       uint8_t sorte, uint8_t octet);
     virtual SArbre* AttacheAvecFonction(SArbre* dependant, uint16_t fonction, Tas* tas);
-    virtual bool RelitNoyau();
+    // The head word given the reading found again for its original lexeme
+    // number (a fixed reading first, else the form analysed again): this
+    // node, or null when none is found.
+    virtual SArbre* RelitNoyau(Analex* analex, Tas* tas);
     virtual bool VerifieCoocsFinales(typLien* cellule);
     virtual SArbre* DonnePremierElement();
     virtual bool AMarqueAuDebut(uint64_t masque);
@@ -335,8 +340,12 @@ public:
     virtual bool PorteGenre();
     virtual bool PorteNombre();
     virtual bool EstMorphoVariable();
-    virtual SArbre* ChercheCooccurrenceDeFils(const void* enregistrement);
-    virtual SArbre* ChercheCooccurrenceDeFilsCode(const void* enregistrement, uint16_t code);
+    // A cooccurrence of the record's dependant with this head, through the
+    // record's entry question: the node built and filed in the chart (or the
+    // equal one already there), null when none. The coded form asks under a
+    // relation code, and only while this node's set awaits its kind.
+    virtual SArbre* ChercheCooccurrenceDeFils(const RechercheCoocFils* recherche);
+    virtual SArbre* ChercheCooccurrenceDeFilsCode(const RechercheCoocFils* recherche, uint16_t code);
     virtual const char* DonneFormeLexie();
     virtual bool AFilsDeFonctionNonReconnu(uint16_t fonction);
     virtual bool AFilsDeFonction(uint16_t fonction, typFils* entree);
@@ -520,6 +529,10 @@ public:
     // Some candidate of this node's set (0 all, 1 still possible, 2 complete)
     // admits the code under the relation; false without a set.
     bool ACooccurrence(uint16_t code, int relation, int lequel, bool exact, bool sousRecherche) const;
+    // This node's set holds, under the relation, a candidate whose relation
+    // holds on `noeud` (`poids`, when given, receives its weight); false
+    // without a set.
+    bool ACooccurrenceAvec(int relation, typLien* cellule, SArbre* noeud, uint8_t* poids) const;
     bool PeutConstruireAvec(uint16_t code);
     bool PeutConstruireAvecNoeud(SArbre* autre, uint16_t code);
     Mot* CreeDoubleDe(SArbre* autre);

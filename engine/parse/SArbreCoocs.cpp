@@ -9,10 +9,12 @@
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/AnalyseurCoocs.h"
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/RechercheCoocFils.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/parse/typFils.h"
+#include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 
 // ---------------------------------------------------------------------------
@@ -37,6 +39,18 @@ uint16_t SArbre::DonneSorteCoocsEntiere()
 bool SArbre::ACooccurrence(uint16_t code, int relation, int lequel, bool exact, bool sousRecherche) const
 {
     return mesCoocs != nullptr && mesCoocs->ACooccurrence(relation, code, lequel, exact, sousRecherche);
+}
+
+bool SArbre::ACooccurrenceAvec(int relation, typLien* cellule, SArbre* noeud, uint8_t* poids) const
+{
+    return mesCoocs != nullptr && noeud != nullptr && mesCoocs->PoidsRelationPourNoeud(relation, cellule, noeud, poids);
+}
+
+bool SArbre::InterrogeCoocs(SArbre* autre, uint16_t code, ValeurArbre valeur)
+{
+    // The other node's set is asked about this node under the relation
+    // code; the value is the link record of the question (0: none).
+    return autre != nullptr && autre->ACooccurrenceAvec(code, reinterpret_cast<typLien*>(valeur), this, nullptr);
 }
 
 bool ASorteCoocsSans(const SArbre* noeud, uint16_t masque)
@@ -124,6 +138,75 @@ SArbre* SArbre::AttacheParCooccurrenceSelonRegle(SArbre* d, int sorte, const Reg
     FinitAttacheParCooccurrence(n, this, d, static_cast<uint16_t>(fonction), reduit, regle->marquesRequises,
                                 regle->marquesAjoutees, true, sorte, regle, tas, mode);
     return n;
+}
+
+// ---------------------------------------------------------------------------
+// Cooccurrences found through a rule's own dictionary
+
+namespace {
+
+// The step both searches end with: the analyser prepared (entry mark, the
+// search's weight factor), the node built from the entry, its candidates
+// initialised and filed in the chart.
+SArbre* FinitChercheCooccurrenceDeFils(SArbre* tete, const RechercheCoocFils& r, CoocDico* entree, uint16_t fonction,
+                                       int sorte)
+{
+    Analyseur* a = DonneAnalyseurCourant();
+    if (a == nullptr || entree == nullptr || fonction == 0) return nullptr;
+    CandidatArbre* cand = DonneCandidatCourant();
+    cand->octetMarqueEntree = 1;
+    if (r.facteur < 128) cand->facteurPoids = static_cast<uint8_t>(cand->facteurPoids * r.facteur / 128u);
+    SArbre* n = tete->AttacheParCooccurrence(r.dependant, fonction, entree, r.marques, r.marquesEtat, sorte >= 0, sorte,
+                                             r.regle, a->DonneTas(), r.sorteAttachement);
+    if (n == nullptr) return nullptr;
+    n->InitialiseCoocs();
+    SArbre* existant = nullptr;
+    a->InsereNoeud(n, nullptr, true, 0, r.dependant, &existant);
+    return existant != nullptr ? existant : n;
+}
+
+}  // namespace
+
+SArbre* SArbre::ChercheCooccurrenceDeFils(const RechercheCoocFils* r)
+{
+    if (r == nullptr || r->dependant == nullptr || r->entree == nullptr) return nullptr;
+    CoocDico* entree = r->entree(r->dependant, this, monNoyau, 0xFFFF, r->donnee);
+    return FinitChercheCooccurrenceDeFils(this, *r, entree, r->fonction, r->sorte);
+}
+
+SArbre* SArbre::ChercheCooccurrenceDeFilsCode(const RechercheCoocFils* r, uint16_t code)
+{
+    if (r == nullptr || r->dependant == nullptr || r->entree == nullptr || code > 15) return nullptr;
+    // Only a relation this node's set still awaits is sought.
+    if (!ASorteCoocs(static_cast<uint16_t>(1u << code))) return nullptr;
+    const int fonction = DonneFonctionDeRelation(code, r->dependant);
+    if (fonction <= 0) return nullptr;
+    CoocDico* entree = r->entree(r->dependant, this, monNoyau, code, r->donnee);
+    return FinitChercheCooccurrenceDeFils(this, *r, entree, static_cast<uint16_t>(fonction), code);
+}
+
+// ---------------------------------------------------------------------------
+// The head word read again
+
+SArbre* SArbre::RelitNoyau(Analex* analex, Tas* tas)
+{
+    if (analex == nullptr || monNoyau == nullptr) return nullptr;
+    const int32_t lexie = monNoyau->DonneNoLexieOrigine();
+    // A fixed reading first, else the form analysed again for the number.
+    Mot* trouve = analex->DonneMotEternelDeLexie(lexie, tas);
+    if (trouve == nullptr) {
+        const char* forme = monNoyau->DonneForme();
+        if (forme == nullptr || *forme == 0) return nullptr;
+        Analex::ArgumentDonneMot argument;
+        argument.noLexie = lexie;
+        argument.aNoLexie = true;
+        trouve = analex->DonneMot(forme, -1, 1, &argument, 10, tas);
+    }
+    if (trouve == nullptr || trouve == monNoyau) return nullptr;
+    // The found reading takes the head word's place, span and state.
+    monNoyau->ReprendsDe(trouve);
+    monNoyau = trouve;
+    return this;
 }
 
 // ---------------------------------------------------------------------------

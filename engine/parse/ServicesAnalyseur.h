@@ -21,9 +21,9 @@ struct ServicesAnalyseur {
     bool (*testeArbreTeteADroite)(SArbre* tete) = nullptr;
     // Head on the left marked 0x100000000: refuses when the dependant passes.
     bool (*testeDependantTeteAGauche)(SArbre* dependant) = nullptr;
-    // The builders of the functions 9, 10, 11 and 54, which file their own
-    // nodes (`mode`: the ellipsis mode for 9, the condition flag for 10 and
-    // 11).
+    // The head's own build of function 54, which files its own nodes
+    // (`mode`: the condition flag). The functions 9, 10 and 11 are built by
+    // the analyser's cooccurrence attempts and re-attachments.
     void (*construitSpecial)(uint16_t fonction, SArbre* tete, SArbre* dependant, const RegleBinaire* regle, Tas* tas,
                              int mode) = nullptr;
     // A node that covers the sentence is an analysis of it; the sentence's

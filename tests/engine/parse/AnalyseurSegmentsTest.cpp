@@ -151,6 +151,26 @@ TEST_F(Segments, RepetitionsEtSequencesRompues)
     }
 }
 
+// A reading the lexical stage set aside (elimination states 1 to 4) repeats
+// nothing and is repeated by nothing.
+TEST_F(Segments, LectureEcarteeNeSeRepetePas)
+{
+    struct Cas {
+        int feuille;
+        uint8_t etat;
+        uint8_t attendu;
+    };
+    const Cas cas[] = {{2, 1, 0}, {2, 4, 0}, {0, 3, 0}, {3, 2, 0}, {2, 5, 1}, {2, 0, 1}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.feuille * 10 + c.etat);
+        Phrase(4);
+        const std::vector<SArbre*> f = Mots({"le", "chat", "le", "chat"});
+        f[static_cast<std::size_t>(c.feuille)]->DonneNoyau()->MetsEtatElimination(c.etat);
+        EXPECT_EQ(analyseur.ChercheRepetitions(), c.attendu);
+        analyseur.TerminePhrase();
+    }
+}
+
 TEST_F(Segments, ChaqueDebutSignaleUneSeuleFois)
 {
     Phrase(6);
