@@ -130,7 +130,7 @@ SArbre* SArbre::AttacheParCooccurrenceSelonRegle(SArbre* d, int sorte, const Reg
     SCoocs* reduit = d->ChercheCooccurrenceAvec(this, mesCoocs, static_cast<uint16_t>(sorte),
                                                 regle->DonneCategorieDependant(), regle->teteAGauche, tas, 0);
     if (reduit == nullptr) return nullptr;
-    const int fonction = DonneFonctionDeRelation(sorte, this);
+    const int fonction = DonneFonctionDeRelation(sorte, d);
     if (fonction <= 0) return nullptr;
     auto* n =
         new (tas) SArbre(this, d, static_cast<uint16_t>(fonction), sorteAttachement, true, false, false, false, tas);

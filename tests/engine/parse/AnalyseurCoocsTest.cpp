@@ -8,11 +8,13 @@
 
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "engine/lexicon/CoocDico.h"
 #include "engine/lexicon/SCoocs.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/DrapeauxFonction.h"
 #include "engine/parse/IControleurAnalyse.h"
+#include "engine/parse/RechercheCoocFils.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesArbreParse.h"
@@ -34,8 +36,19 @@ struct Tentative {
 
 // What a scripted head did and is to do. Kept out of the node, which lives
 // in the sentence pool and is never destroyed.
+// An attachment from a dictionary entry, as the head saw it.
+struct AttacheVue {
+    uint16_t fonction;
+    CoocDico* entree;
+    bool reconnue;
+    int sorte;
+    uint8_t facteur;
+    uint8_t marqueEntree;
+};
+
 struct Script {
     std::vector<Tentative> tentatives;
+    std::vector<AttacheVue> attaches;
     uint8_t facteurDonne = 50;
     bool construit = false;
     std::vector<SArbre*> rattachements;
@@ -57,6 +70,17 @@ public:
         if (!s->construit) return nullptr;
         // A node of its own for each attempt, so that each one is filed.
         return new (tas) SArbre(this, d, static_cast<uint16_t>(100 + sorte), 1, true, false, false, false, tas);
+    }
+    // Attachments from a dictionary entry: noted with the candidate state,
+    // and a node when `construit` is set.
+    SArbre* AttacheParCooccurrence(SArbre* d, uint16_t fonction, CoocDico* entree, uint64_t /*marques*/,
+                                   uint64_t /*marquesEtat*/, bool reconnue, int sorte, const RegleBinaire* /*regle*/,
+                                   Tas* tas, uint8_t /*sorteAttachement*/) override
+    {
+        const CandidatArbre* cand = DonneCandidatCourant();
+        s->attaches.push_back({fonction, entree, reconnue, sorte, cand->facteurPoids, cand->octetMarqueEntree});
+        if (!s->construit) return nullptr;
+        return new (tas) SArbre(this, d, fonction, 1, true, false, false, false, tas);
     }
     // Re-attachments under the right children: noted, and one node each
     // when `rattache` is set.
@@ -302,6 +326,154 @@ TEST_F(Coocs, CombinaisonExistante)
     // The edge search goes down to the last right child, which has none.
     EXPECT_EQ(ChercheCombinaisonSurBord(gn, gn, d, 128, 0, 0, true), nullptr);
     EXPECT_EQ(ChercheCombinaisonExistanteGauche(nom, nom, d, 128, 0, 0), nullptr);
+}
+
+// The rule check hands the functions 9, 10 and 11 to the cooccurrence
+// attempts and the re-attachments, which file their own nodes.
+TEST_F(Coocs, LaRegleConfieLesFonctionsNeufDixEtOnze)
+{
+    bool condition = false;
+    // 9: every open kind of the head tried on the dependant.
+    TeteScriptee* h = Tete(151, 0, 1, 0x0005);
+    h->s->construit = true;
+    SArbre* d = Feuille(45, 1, 2);
+    const RegleBinaire r9 = {RegleBinaire::Categories(151, 45, 0), 9, 1, 0, 0, 0, nullptr};
+    int32_t avant = analyseur.DonneNbNoeuds();
+    EXPECT_EQ(analyseur.VerifieRegle(&r9, h, d, &condition), 0);
+    ASSERT_EQ(h->s->tentatives.size(), 2u);
+    EXPECT_EQ(h->s->tentatives[0].sorte, 0);
+    EXPECT_EQ(h->s->tentatives[1].sorte, 2);
+    EXPECT_EQ(analyseur.DonneNbNoeuds(), avant + 2);
+
+    // 11: the dependant re-attached under the head's verbal right children.
+    TeteScriptee* h11 = Tete(151, 0, 1, 0);
+    h11->s->rattache = true;
+    const RegleBinaire r11 = {RegleBinaire::Categories(151, 45, 0), 11, 1, 0, 0, 0, nullptr};
+    avant = analyseur.DonneNbNoeuds();
+    EXPECT_EQ(analyseur.VerifieRegle(&r11, h11, d, &condition), 0);
+    ASSERT_EQ(h11->s->rattachements.size(), 1u);
+    EXPECT_EQ(h11->s->rattachements[0], d);
+    EXPECT_GT(analyseur.DonneNbNoeuds(), avant);
+
+    // 10: the head's right children re-attached to the dependant.
+    static std::array<uint16_t, 300> drapeaux{};
+    drapeaux[200] = 0x0002;
+    static const TableDrapeauxFonctions table{drapeaux.data(), 300};
+    InstalleDrapeauxFonctions(&table);
+    SArbre* c = Feuille(51, 1, 2);
+    SArbre* n = Feuille(45, 0, 1)->AttacheAvecFonction(c, 200, T());
+    TeteScriptee* o = Tete(151, 2, 3, 0x0001);
+    const RegleBinaire r10 = {RegleBinaire::Categories(45, 151, 0), 10, 1, 0, 0, 0, nullptr};
+    EXPECT_EQ(analyseur.VerifieRegle(&r10, n, o, &condition), 0);
+    ASSERT_EQ(o->s->tentatives.size(), 1u);
+    EXPECT_EQ(o->s->tentatives[0].dependant, c);
+
+    // Any other function is built the ordinary way.
+    const RegleBinaire r41 = {RegleBinaire::Categories(45, 51, 0), 41, 1, 0, 0, 0, nullptr};
+    EXPECT_EQ(analyseur.VerifieRegle(&r41, Feuille(45, 3, 4), Feuille(51, 4, 5), &condition), 1);
+}
+
+// The entry question of a search: the codes it was asked, and its answer.
+struct Question {
+    std::vector<uint16_t> codes;
+    CoocDico* entree = nullptr;
+};
+
+CoocDico* Repond(SArbre* /*dependant*/, SArbre* /*tete*/, Mot* /*noyau*/, uint16_t code, void* donnee)
+{
+    auto* q = static_cast<Question*>(donnee);
+    q->codes.push_back(code);
+    return q->entree;
+}
+
+TEST_F(Coocs, CooccurrenceDeFilsParUneQuestion)
+{
+    TeteScriptee* h = Tete(151, 0, 1, 0);
+    h->s->construit = true;
+    SArbre* d = Feuille(45, 1, 2);
+    Question q;
+    q.entree = new (T()) CoocDico(nullptr);
+    RechercheCoocFils r;
+    r.dependant = d;
+    r.entree = Repond;
+    r.donnee = &q;
+    r.fonction = 74;
+    r.facteur = 64;
+
+    // The entry mark set, the factor lowered by the search's, the node filed.
+    DonneCandidatCourant()->Reinitialise();
+    DonneCandidatCourant()->facteurPoids = 120;
+    const int32_t avant = analyseur.DonneNbNoeuds();
+    SArbre* n = h->ChercheCooccurrenceDeFils(&r);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(analyseur.DonneNbNoeuds(), avant + 1);
+    ASSERT_EQ(h->s->attaches.size(), 1u);
+    EXPECT_EQ(h->s->attaches[0].fonction, 74);
+    EXPECT_EQ(h->s->attaches[0].entree, q.entree);
+    EXPECT_FALSE(h->s->attaches[0].reconnue);
+    EXPECT_EQ(h->s->attaches[0].facteur, 60);
+    EXPECT_EQ(h->s->attaches[0].marqueEntree, 1);
+    EXPECT_EQ(q.codes, std::vector<uint16_t>{0xFFFF});
+
+    // The same node again: the one in the chart is handed back, not filed.
+    DonneCandidatCourant()->Reinitialise();
+    r.facteur = 128;
+    EXPECT_EQ(h->ChercheCooccurrenceDeFils(&r), n);
+    EXPECT_EQ(analyseur.DonneNbNoeuds(), avant + 1);
+    EXPECT_EQ(h->s->attaches.back().facteur, 128);  // 128 lowers nothing
+
+    // No entry: nothing built.
+    q.entree = nullptr;
+    EXPECT_EQ(h->ChercheCooccurrenceDeFils(&r), nullptr);
+    EXPECT_EQ(h->s->attaches.size(), 2u);
+    EXPECT_EQ(h->ChercheCooccurrenceDeFils(nullptr), nullptr);
+}
+
+TEST_F(Coocs, CooccurrenceDeFilsSousUnCode)
+{
+    SArbre* d = Feuille(45, 1, 2);
+    Question q;
+    q.entree = new (T()) CoocDico(nullptr);
+    RechercheCoocFils r;
+    r.dependant = d;
+    r.entree = Repond;
+    r.donnee = &q;
+
+    // A relation the head's set does not await is not asked.
+    TeteScriptee* sans = Tete(151, 0, 1, 1u << 3);
+    sans->s->construit = true;
+    EXPECT_EQ(sans->ChercheCooccurrenceDeFilsCode(&r, 2), nullptr);
+    TeteScriptee* aucun = Tete(151, 0, 1, 0);
+    EXPECT_EQ(aucun->ChercheCooccurrenceDeFilsCode(&r, 2), nullptr);
+    EXPECT_TRUE(q.codes.empty());
+    EXPECT_EQ(sans->ChercheCooccurrenceDeFilsCode(&r, 16), nullptr);
+
+    // An awaited one: asked under its code, attached under its function and
+    // recognised.
+    TeteScriptee* h = Tete(151, 0, 1, 1u << 2);
+    h->s->construit = true;
+    ASSERT_NE(h->ChercheCooccurrenceDeFilsCode(&r, 2), nullptr);
+    EXPECT_EQ(q.codes, std::vector<uint16_t>{2});
+    ASSERT_EQ(h->s->attaches.size(), 1u);
+    EXPECT_EQ(h->s->attaches[0].fonction, 45);
+    EXPECT_TRUE(h->s->attaches[0].reconnue);
+    EXPECT_EQ(h->s->attaches[0].sorte, 2);
+}
+
+// The other node's set is asked about this node: without a set, no answer.
+TEST_F(Coocs, InterrogeLEnsembleDeLAutre)
+{
+    auto* modele = new (T()) SCoocs(nullptr, T());
+    SArbre* avecEnsemble = Feuille(151, 0, 1);
+    avecEnsemble->MetsCoocs(new (T()) SCoocs(*modele, 1, 0, 0x0004, 0, 0, nullptr));
+    SArbre* sansEnsemble = Feuille(45, 1, 2);
+    EXPECT_FALSE(sansEnsemble->ACooccurrenceAvec(2, nullptr, avecEnsemble, nullptr));
+    EXPECT_FALSE(avecEnsemble->InterrogeCoocs(sansEnsemble, 2, 0));
+    EXPECT_FALSE(avecEnsemble->InterrogeCoocs(nullptr, 2, 0));
+    // A set without a dictionary has no candidate to answer.
+    EXPECT_FALSE(sansEnsemble->InterrogeCoocs(avecEnsemble, 2, 0));
+    EXPECT_FALSE(avecEnsemble->ACooccurrenceAvec(2, nullptr, sansEnsemble, nullptr));
+    EXPECT_FALSE(avecEnsemble->ACooccurrenceAvec(2, nullptr, nullptr, nullptr));
 }
 
 }  // namespace
