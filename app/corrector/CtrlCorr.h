@@ -57,7 +57,8 @@ public:
     // Whether the host accepts corrections of detections: no in the base.
     bool AccepteCorrectionDetection() override;
     // Hands one complete analysis of the cell, with the weight byte the
-    // analyser computed, to the cell's display record.
+    // analyser computed, to the cell's display record
+    // (Affichage::EnregistreAnalyse; also called NoteArbre).
     void AjouteAnalyse(CellulePhrase* cellule, SArbre* racine, std::int32_t partielle, Liste* detections,
                        std::uint8_t rapportPoids) override;
     // No paired delimiter straddles a boundary of the range between a and b.
@@ -72,13 +73,15 @@ public:
     // break lies between (all of them anyway with `tout`).
     std::int32_t AjouteAntecedentsPhrase(Analyseur* analyseur, IterListe* curseur, std::int32_t n, Liste* liste,
                                          bool tout) override;
-    // One step of an analysis worker: false at once under a stop or when
+    // One step of an analysis worker (also called AnalysePhraseSuivante):
+    // false at once under a stop or when
     // nothing is left; else the next cell handed out is analysed and the
     // answer is "no stop was asked".
     virtual bool AnalyseProchainePhrase();
     // The cell's result-ready byte back to 0: nothing more to show here.
     virtual void ApresAnalysePhrase(CellulePhrase* cellule);
-    // The per-sentence pipeline on the worker that took the cell. An
+    // The per-sentence pipeline on the worker that took the cell (also
+    // called AnalyseUnePhrase). An
     // exception out of it completes the cell without analysis, wakes its
     // waiters, writes a log line naming the sentence and is reported
     // through SignaleErreur, SignaleMemoirePleine or SignaleErreurIndefinie;
@@ -87,7 +90,8 @@ public:
     // A window-less underline record (SouligneLib) in the given pool, kind
     // (low four bits), sentence and token set, state 0, listed and erased.
     virtual Souligne* CreeSouligne(int sorte, Affichage* affichage, Tas* tas, std::uint16_t jeton);
-    // Deletes every cell, restarts the hand-out, no sentences.
+    // Deletes every cell, restarts the hand-out, no sentences (also called
+    // VideListePhrases).
     virtual void EnlevePhrases();
     virtual std::int32_t DonneTailleSouligne();
     // Failure reports of the analysis: nothing in the base.
@@ -97,19 +101,22 @@ public:
     // The analysis of the whole text has been shown: nothing in the base.
     virtual void FinAnalyse(bool /*drapeau*/) {}
     // Completes the cell's display record and marks the cell analysed with
-    // a new result to show, waking its waiters.
+    // a new result to show, waking its waiters (also called TerminePhrase).
     virtual void TermineAnalysePhrase(CellulePhrase* cellule);
-    // The hand-out back to the first cell.
+    // The hand-out back to the first cell (also called RepositionneAuDebut).
     virtual void RecommenceDistribution();
-    // A new empty delimiter list in the emptied delimiter pool.
+    // A new empty delimiter list in the emptied delimiter pool (also called
+    // VideListeSegments); the split fills it through AppaireMarquesTexte
+    // (also called MarqueSegments, ApparieDelimiteurs).
     virtual void NouvelleListeDelimiteurs();
     // Called at the end of RecommenceDistribution: nothing in the base.
     virtual void ApresRecommencement(CellulePhrase** /*phraseADistribuer*/, ListeD* /*phrases*/) {}
     // Makes the cell's display record when it has none and, for a sentence
     // to analyse, prepares its analysis pool and lists.
     virtual void PreparePhrase(CellulePhrase* cellule, bool analysable);
-    // The hand-out: the next cell not yet analysed, with a copy of the
-    // hand-out cursor standing on it; false when none is left.
+    // The hand-out (also called DonnePhraseSuivante): the next cell not yet
+    // analysed, with a copy of the hand-out cursor standing on it; false
+    // when none is left.
     virtual bool DonneProchainePhrase(CellulePhrase** cellule, IterListe* curseur);
 
     // ---- Cells

@@ -40,17 +40,17 @@ public:
     bool jAiDuTravailNouveau = false;
 };
 
-// Creates the pool when it is empty (one worker per processor this process
+// Creates the pool (also called CreeTravailleursAnalyse) when it is empty (one worker per processor this process
 // may run on), else nothing.
 void CreeTravailleurs();
 // The served controller, set without waking anybody.
 void MetsCtrlCourant(CtrlCorr* ctrl);
-// Serves the controller: a new one lifts every suspension; clears the stop
+// Serves the controller (also called ConfieControleur): a new one lifts every suspension; clears the stop
 // flag; wakes every worker. A null controller only clears the served one.
 void LanceTravail(CtrlCorr* ctrl);
 CtrlCorr* DonneCtrlCourant();
 // Returns once nothing is left to hand out of the served controller and no
-// worker serving it is busy.
+// worker serving it is busy (also called AttendsTravailleursLibres).
 void AttendsFinTravail();
 // Returns once every worker is idle (after a stop).
 void AttendsTravailleursInactifs();
@@ -61,7 +61,8 @@ void AnalyseTout(CtrlCorr* ctrl);
 // shown; at most 99: no worker suspended, from 201: one, in between:
 // unchanged.
 void AjusteSuspension(std::int32_t retard);
-// Ends every worker (suspensions lifted first), waits for their threads and
+// Ends every worker (also called DetruitTravailleursAnalyse; suspensions
+// lifted first), waits for their threads and
 // deletes them; the pool is empty afterwards.
 void DetruitTravailleurs();
 

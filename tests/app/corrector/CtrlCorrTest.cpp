@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/corrector/CtrlCorr.h"
-#include "app/corrector/ResultatPhrase.h"
 #include "base/containers/Liste.h"
 #include "engine/words/ArretAnalyse.h"
 #include "engine/words/CellulePhrase.h"
+#include "tests/app/corrector/ResultatPhraseEssai.h"
 
 TEST(CtrlCorr, MarquesDuBlocDeLaCellule)
 {
