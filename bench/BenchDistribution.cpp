@@ -76,9 +76,15 @@ struct Texte {
             return;
         }
         DemarreMoteur(donnees);
-        // The same 800 sentences for every run, spread over the text.
-        const std::size_t pas = std::max<std::size_t>(1, toutes.size() / 800);
-        for (std::size_t i = 0; i < toutes.size() && phrases.size() < 800; i += pas) phrases.push_back(toutes[i]);
+        // The same 400 sentences of at most 40 tokens for every run (as the
+        // parse benchmark takes them), spread over the text.
+        const std::size_t pas = std::max<std::size_t>(1, toutes.size() / 600);
+        for (std::size_t i = 0; i < toutes.size() && phrases.size() < 400; i += pas) {
+            CellulePhrase c(toutes[i].c_str(), 0, nullptr, 0, 0, false, nullptr);
+            Liste marques;
+            c.DecoupeEnJetons(&marques);
+            if (c.monNbJetons > 0 && c.monNbJetons <= 40) phrases.push_back(toutes[i]);
+        }
     }
 };
 
@@ -120,7 +126,7 @@ void BM_TexteParLesTravailleurs(benchmark::State& etat)
     etat.counters["phrases_par_s"] = secondes > 0 ? static_cast<double>(phrases) / secondes : 0;
     etat.counters["travailleurs"] = nbTravailleurs;
 }
-BENCHMARK(BM_TexteParLesTravailleurs)->Arg(1)->Arg(8)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TexteParLesTravailleurs)->Arg(1)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
