@@ -104,6 +104,12 @@ bool NoteBits(SArbre* n)
     gComposees.push_back(n->EstFormeComposee());
     return true;
 }
+std::vector<SArbre*> gVisites;
+bool NoteVisite(SArbre* n)
+{
+    gVisites.push_back(n);
+    return false;
+}
 int gAppelsJette = 0;
 bool JetteAuSecond(SArbre*)
 {
@@ -166,6 +172,132 @@ TEST_F(Accord, AccesAuxConjointsSansFocus)
     c->Focalise(0);
     EXPECT_EQ(c->DonneCoordonneSuivant(), b);
     c->Relache();
+}
+
+struct Lien {
+    SArbre* gouverneur;
+    SArbre* dependant;
+    int indice;  // the governor's focused conjunct (-1: none)
+};
+std::vector<Lien> gLiens;
+void NoteLien(const typCadreNoeud*, SArbre* gouverneur, SArbre* dependant, uint8_t)
+{
+    auto* c = dynamic_cast<Coordonnant*>(gouverneur);
+    gLiens.push_back({gouverneur, dependant, c != nullptr ? c->DonneIndiceCoordonne() : -1});
+}
+
+TEST_F(Accord, LiensDesConjointsEtDesFilsPartages)
+{
+    // "les grands chats et petits chiens": each conjunct has its adjective
+    // (function 41), the determiner is shared (function 110).
+    auto groupe = [this](int debut) {
+        candidat.Reinitialise();
+        candidat.categorie = 34;
+        RegleBinaire r{};
+        r.fonction = 41;
+        return Feuille(45, debut + 1, debut + 2)
+            ->CombineSelonRegle(Feuille(51, debut, debut + 1), &r, &tas, nullptr, 0, 0);
+    };
+    SArbre* a = groupe(1);
+    SArbre* b = groupe(4);
+    auto* c = dynamic_cast<Coordonnant*>(Partage(Coordination({a, b}, {155}), Feuille(110, 0, 1), 110));
+    ASSERT_NE(c, nullptr);
+    const typCadreNoeud cadre{nullptr, c, 0, 0};
+    gLiens.clear();
+    c->ParcourtLiensDeFonction(&cadre, 41, NoteLien, 1);
+    ASSERT_EQ(gLiens.size(), 2u);
+    // The coordination governs each adjective while focused on its conjunct.
+    EXPECT_EQ(gLiens[0].gouverneur, c);
+    EXPECT_EQ(gLiens[0].indice, 0);
+    EXPECT_EQ(gLiens[0].dependant, a->DonneEntrees()[0].monFils);
+    EXPECT_EQ(gLiens[1].indice, 1);
+    EXPECT_EQ(gLiens[1].dependant, b->DonneEntrees()[0].monFils);
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+    // The shared determiner is governed by the coordination as a whole.
+    gLiens.clear();
+    c->ParcourtDependantsDeFonction(&cadre, 110, NoteLien, 1);
+    ASSERT_EQ(gLiens.size(), 1u);
+    EXPECT_EQ(gLiens[0].gouverneur, c);
+    EXPECT_EQ(gLiens[0].indice, -1);
+    EXPECT_EQ(gLiens[0].dependant->DonneCategorie(), 110);
+}
+
+ValeurArbre Profondeur(const typCadreNoeud* cadre, ValeurArbre valeur)
+{
+    ValeurArbre p = 1;
+    for (const typCadreNoeud* c = cadre; c->monPrecedent != nullptr; c = c->monPrecedent) ++p;
+    return p * 100 + valeur;
+}
+void* Fonction(const typCadreNoeud* cadre)
+{
+    return reinterpret_cast<void*>(static_cast<uintptr_t>(cadre->maFonction));
+}
+bool EstAdjectif(SArbre* n)
+{
+    return n->DonneCategorie() == 51;
+}
+
+TEST_F(Accord, CadresEtEtenduesDansLesConjoints)
+{
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    RegleBinaire r{};
+    r.fonction = 41;
+    SArbre* grand = Feuille(51, 2, 3);
+    SArbre* b = Feuille(45, 3, 4)->CombineSelonRegle(grand, &r, &tas, nullptr, 0, 0);
+    Coordonnant* c = Coordination({Feuille(45, 0, 1), b}, {155});
+    c->Focalise(0);
+    const typCadreNoeud cadre{nullptr, c, 0, 0};
+    // The adjective of the second conjunct is two frames below the root.
+    EXPECT_EQ(c->AppliqueAuCadreDe(grand, &cadre, Profondeur, 7), 207);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(c->ChercheCadreDe(grand, &cadre, Fonction)), 41u);
+    EXPECT_EQ(c->AppliqueAuCadreDe(c, &cadre, Profondeur, 7), 107);
+    EXPECT_EQ(c->DonneIndiceCoordonne(), 0);
+    // Searched over tokens 2-3 only; focused on the first conjunct, the
+    // other children then the focused one are searched.
+    EXPECT_FALSE(c->ChercheSurEtendue(EstAdjectif, 2, 3));
+    c->Relache();
+    EXPECT_TRUE(c->ChercheSurEtendue(EstAdjectif, 2, 3));
+    EXPECT_FALSE(c->ChercheSurEtendue(EstAdjectif, 0, 1));
+    EXPECT_EQ(c->ChercheDescendantDeFonctionB(41), grand);
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+}
+
+TEST_F(Accord, EnsemblePrivatiseDansLaCaseDuConjoint)
+{
+    SArbre* a = Feuille(151, 0, 1);
+    a->MetsCoocs(new (&tas) SCoocs(nullptr, &tas));
+    SArbre* b = Feuille(151, 2, 3);
+    b->MetsCoocs(new (&tas) SCoocs(nullptr, &tas));
+    Coordonnant* c = Coordination({a, b}, {155});
+    // A coordination made from c shares c's array until it writes it.
+    auto* d = dynamic_cast<Coordonnant*>(c->DupliqueSurEtendue(&tas, nullptr, c));
+    ASSERT_NE(d, nullptr);
+    ASSERT_FALSE(d->PossedeCoocsCoordonnes());
+    SCoocs* avant = c->DonneCoocsCoordonne(1);
+    d->Focalise(1);
+    d->PrivatiseCoocs(&tas);
+    SCoocs* prive = d->DonneCoocs();
+    d->Reecrit();
+    d->Relache();
+    EXPECT_TRUE(d->PossedeCoocsCoordonnes());
+    EXPECT_NE(prive, avant);
+    EXPECT_EQ(d->DonneCoocsCoordonne(1), prive);
+    EXPECT_EQ(d->DonneCoocsCoordonne(0), c->DonneCoocsCoordonne(0));
+    EXPECT_EQ(c->DonneCoocsCoordonne(1), avant);
+}
+
+TEST_F(Accord, ChaqueFilsSousFocus)
+{
+    gVisites.clear();
+    auto* c = dynamic_cast<Coordonnant*>(Partage(Deux(), Feuille(110, 3, 4), 110));
+    ASSERT_NE(c, nullptr);
+    const typCadreNoeud cadre{nullptr, c, 0, 0};
+    c->UnFilsSatisfaitSousFocus(NoteVisite);
+    // Both conjuncts (the coordination focused), the coordinator and the
+    // determiner.
+    EXPECT_EQ(gVisites.size(), 4u);
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
 }
 
 // ---- Children and head positions ----
