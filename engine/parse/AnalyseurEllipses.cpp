@@ -7,6 +7,7 @@
 // clause may then be taken as a conjunct by its own coordination only.
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "base/containers/Liste.h"
@@ -80,6 +81,9 @@ struct Analyseur::Alignement {
 
 uint8_t Analyseur::CompleteEllipse(SArbre* tete, SArbre* dependant, const RegleBinaire* regle)
 {
+    // The builders and the rule conditions read this analyser's candidate.
+    std::unique_ptr<Courant> courant;
+    if (DonneCandidatCourant() != &monCandidat) courant = std::make_unique<Courant>(this);
     if (tete == nullptr) return CompleteCoordinations();
     return CompleteEllipseCoordination(tete, dependant, regle);
 }

@@ -10,6 +10,7 @@
 
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "engine/lexicon/SCoocs.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/IControleurAnalyse.h"
@@ -50,6 +51,10 @@ uint32_t Cpu()
 bool MemeCategorieAvecDeterminant(const SArbre* modele, const SArbre* candidat, const SArbre*, int)
 {
     return candidat->DonneCategorie() == modele->DonneCategorie() && candidat->ADeterminant();
+}
+bool Accepte(const SArbre*, const Coordonnant*, void*)
+{
+    return true;
 }
 bool CompteParallelisme(const SArbre*, const SArbre*, int)
 {
@@ -191,6 +196,54 @@ TEST_F(Ellipses, TempsEcouleDansLAlignement)
     EXPECT_EQ(analyseur.Analyse(), kAnalyseTempsEcoule);
     EXPECT_FALSE(analyseur.EstEnModeEllipse());
     EXPECT_TRUE(Completees().empty());
+}
+
+// "le chat mange et boit": when the second verb joins the coordination, the
+// pair step gives it the first conjunct's subject, in a node that only this
+// coordination may take as its conjunct.
+TEST_F(Ellipses, SujetPartageParLaCompletionDeLaPaire)
+{
+    tests.verifieSujetEllipse = Accepte;
+    ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 5));
+    SArbre* le = Feuille(53, 0);
+    SArbre* chat = Feuille(45, 1);
+    SArbre* mange = Feuille(151, 2);
+    SArbre* et = Feuille(155, 3);
+    SArbre* boit = Feuille(151, 4);
+    Tas* tas = analyseur.DonneTas();
+    SCoocs* vide = new (tas) SCoocs(nullptr, tas);
+    // The first verb's relation 0 is filled; the second one awaits it.
+    mange->MetsCoocs(new (tas) SCoocs(*vide, 0, 0, 0, 1, 0, nullptr));
+    boit->MetsCoocs(new (tas) SCoocs(*vide, 0, 0, 1, 0, 0, nullptr));
+    analyseur.EssaiePaire(le, chat);
+    SArbre* groupe = nullptr;
+    for (Cellule* c = analyseur.DonneDebuts(0)->Debut; c != nullptr; c = c->suivant)
+        if (static_cast<SArbre*>(c->donnee)->DonneFin() == 2) groupe = static_cast<SArbre*>(c->donnee);
+    ASSERT_NE(groupe, nullptr);
+    analyseur.EssaiePaire(groupe, mange);
+    SArbre* clause = nullptr;
+    for (Cellule* c = analyseur.DonneDebuts(0)->Debut; c != nullptr; c = c->suivant)
+        if (static_cast<SArbre*>(c->donnee)->DonneFin() == 3) clause = static_cast<SArbre*>(c->donnee);
+    ASSERT_NE(clause, nullptr);
+    analyseur.EssaiePaire(clause, et);
+    Coordonnant* coordination = nullptr;
+    for (Cellule* c = analyseur.DonneDebuts(0)->Debut; c != nullptr; c = c->suivant)
+        if (auto* k = dynamic_cast<Coordonnant*>(static_cast<SArbre*>(c->donnee)))
+            if (k->DonneFin() == 4) coordination = k;
+    ASSERT_NE(coordination, nullptr);
+    ASSERT_TRUE(coordination->ADrapeauCoocs(1));
+    analyseur.EssaiePaire(coordination, boit);
+    SArbre* complete = nullptr;
+    for (Cellule* c = analyseur.DonneDebuts(4)->Debut; c != nullptr; c = c->suivant) {
+        auto* n = static_cast<SArbre*>(c->donnee);
+        if (n != boit && n->DonneNoyau() == boit->DonneNoyau() && n->DonneFilsGaucheDeFonction(270) == groupe)
+            complete = n;
+    }
+    ASSERT_NE(complete, nullptr);
+    EXPECT_EQ(complete->DonneDebut(), 4);
+    ASSERT_NE(complete->DonnePartenairesPermis(), nullptr);
+    EXPECT_TRUE(complete->DonnePartenairesPermis()->Contient(coordination));
+    EXPECT_FALSE(analyseur.EstEnModeEllipse());
 }
 
 }  // namespace
