@@ -389,6 +389,34 @@ TEST_F(Accord, PauseFinaleEtFilsDroits)
     EXPECT_EQ(d->DonneFilsDeFonctionAvantCoordonnes(294, nullptr), nullptr);
 }
 
+bool EstNom(SArbre* n, SArbre*)
+{
+    return n->DonneCategorie() == 45;
+}
+
+TEST_F(Accord, FilsPartagesParFonctionEtBordDroit)
+{
+    Coordonnant* c = Deux();
+    SArbre* virgule = Feuille(184, 3, 4);
+    auto* d = dynamic_cast<Coordonnant*>(c->AttacheAvecFonction(virgule, 294, &tas));
+    ASSERT_NE(d, nullptr);
+    bool marque = true;
+    bool sansEtendue = true;
+    EXPECT_EQ(d->DonneFilsDeFonctionEtMarques(294, &marque, &sansEtendue), virgule);
+    EXPECT_FALSE(marque);
+    EXPECT_FALSE(sansEtendue);
+    // An unmarked shared child is not "marked or by cooccurrence".
+    EXPECT_EQ(d->DonneFilsDeFonctionMarque(294), nullptr);
+    EXPECT_FALSE(d->EstFilsMarqueOuCooc(virgule));
+    // No shared child of the function: the current conjunct answers.
+    EXPECT_EQ(d->DonneFilsDeFonctionEtMarques(41, nullptr, nullptr), nullptr);
+    // The right edge: the comma (category 184) is passed over with the flag,
+    // and the last conjunct answers.
+    EXPECT_FALSE(d->BordDroitSatisfaitAvecNoeud(EstNom, nullptr, false));
+    EXPECT_TRUE(d->BordDroitSatisfaitAvecNoeud(EstNom, nullptr, true));
+    EXPECT_EQ(d->NonAnalyseDernierCoordonne(), d->DonneDernierCoordonne()->NonAnalyseDansSousArbreBis());
+}
+
 // ---- Agreement ----
 
 TEST_F(Accord, GenreDesGroupesCoordonnes)
