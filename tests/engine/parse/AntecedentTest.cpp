@@ -158,7 +158,7 @@ TEST(Anaphore, Candidats)
 TEST(ServicesArbreParse, ReponsesNeutres)
 {
     EXPECT_EQ(DonneComplementCondition(nullptr), nullptr);
-    EXPECT_EQ(DonneAuxiliaireEllipse(Noeud(0)), nullptr);
+    EXPECT_EQ(DonneAuxiliaireEllipse(nullptr), nullptr);
     EXPECT_EQ(TraiteNouvelleFeuille(Noeud(1), nullptr), Noeud(1));
     EXPECT_FALSE(DemandeSujetImplicite(Noeud(0)));
     EXPECT_EQ(DonneTempsVerbe(Noeud(0)), 0);

@@ -26,12 +26,18 @@
 
 namespace {
 
-// Member predicates and operations of the walks; their bodies use only the
-// plain node's members, so they run on any node.
-class NoeudEssai : public SArbre {
+// A copy of a coordination whose walks run the member operations below on
+// it alone: its entries other than conjuncts are marked, and marked entries
+// are passed over by the walks (conjunct leaves have no children to visit).
+class CoordinationEssai : public Coordonnant {
 public:
-    // Marks the node it runs on (under focus: the focused conjunct's slot),
-    // then fails on a head word of category 99.
+    CoordinationEssai(const Coordonnant& source, Tas* tas) : Coordonnant(source, tas)
+    {
+        for (int e = 0; e < monNbFils; ++e)
+            if (mesFils[e].maFonction != kFonctionConjoint) mesFils[e].mesDrapeaux |= typFils::kMarque;
+    }
+    // Marks the node (under focus: the focused conjunct's slot), then fails
+    // on a head word of category 99.
     bool MarqueEtTeste(const typCadreNoeud*) { return Marque() && DonneNoyau()->DonneCategorie() != 99; }
     void MarqueSeulement(const typCadreNoeud*, uint8_t) { Marque(); }
     bool Marque()
@@ -62,9 +68,9 @@ protected:
 
 TEST_F(Accord, MarchePredicatEchoueAuSecondConjoint)
 {
-    Coordonnant* c = Deux(45, 99);
+    auto* c = new (&tas) CoordinationEssai(*Deux(45, 99), &tas);
     const typCadreNoeud cadre{nullptr, c, 0, 0};
-    const auto methode = static_cast<MethodeCadre>(&NoeudEssai::MarqueEtTeste);
+    const auto methode = static_cast<MethodeCadre>(&CoordinationEssai::MarqueEtTeste);
     EXPECT_FALSE(c->TousNoeudsSatisfontMethode(&cadre, methode));
     EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
     EXPECT_EQ(c->DonneMarquesCoordonne(0), 0x10u);
@@ -74,17 +80,17 @@ TEST_F(Accord, MarchePredicatEchoueAuSecondConjoint)
     EXPECT_EQ(c->DonneMarquesCoordonne(1), 0x10u);
     EXPECT_EQ(c->DonneMarques(), 0u);
     EXPECT_EQ(c->DonneMarquesEtat(), 0u);
-    EXPECT_TRUE(Deux()->TousNoeudsSatisfontMethode(&cadre, methode));
+    auto* d = new (&tas) CoordinationEssai(*Deux(), &tas);
+    EXPECT_TRUE(d->TousNoeudsSatisfontMethode(&cadre, methode));
 }
 
 TEST_F(Accord, MarquesDUneMarcheDansLeurConjoint)
 {
-    Coordonnant* c = Deux();
-    SArbre* tout = Partage(c, Feuille(110, 3, 4), 110);
-    auto* d = dynamic_cast<Coordonnant*>(tout);
-    ASSERT_NE(d, nullptr);
+    auto* partage = dynamic_cast<Coordonnant*>(Partage(Deux(), Feuille(110, 3, 4), 110));
+    ASSERT_NE(partage, nullptr);
+    auto* d = new (&tas) CoordinationEssai(*partage, &tas);
     const typCadreNoeud cadre{nullptr, d, 0, 0};
-    d->AppliqueMethodeATousNoeuds(&cadre, 1, static_cast<OperationCadre>(&NoeudEssai::MarqueSeulement));
+    d->AppliqueMethodeATousNoeuds(&cadre, 1, static_cast<OperationCadre>(&CoordinationEssai::MarqueSeulement));
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(d->DonneMarquesCoordonne(i), 0x10u);
         EXPECT_EQ(d->DonneMarquesEtatCoordonne(i), 0x20u);
@@ -92,8 +98,8 @@ TEST_F(Accord, MarquesDUneMarcheDansLeurConjoint)
     EXPECT_EQ(d->DonneMarques(), 0u);
     EXPECT_EQ(d->DonneMarquesEtat(), 0u);
     EXPECT_EQ(d->DonneIndiceCoordonne(), -1);
-    // The shared child was marked as a node of its own.
-    EXPECT_EQ(d->DonneEntrees()[d->DonneNbFils() - 1].monFils->DonneMarques(), 0x10u);
+    // The source coordination keeps its own slots.
+    EXPECT_EQ(partage->DonneMarquesCoordonne(0), 0u);
 }
 
 std::vector<bool> gDeterminants;
@@ -415,6 +421,22 @@ TEST_F(Accord, FilsPartagesParFonctionEtBordDroit)
     EXPECT_FALSE(d->BordDroitSatisfaitAvecNoeud(EstNom, nullptr, false));
     EXPECT_TRUE(d->BordDroitSatisfaitAvecNoeud(EstNom, nullptr, true));
     EXPECT_EQ(d->NonAnalyseDernierCoordonne(), d->DonneDernierCoordonne()->NonAnalyseDansSousArbreBis());
+}
+
+TEST_F(Accord, AuxiliaireDUneEllipse)
+{
+    // Only a compound form's auxiliary child of category 206 on the known
+    // lexeme 185 counts.
+    SArbre* mange = Feuille(205, 1, 2);
+    EXPECT_EQ(DonneAuxiliaireEllipse(mange), nullptr);
+    SArbre* compose = mange->AttacheSansEtendre(Feuille(207, 0, 1), 47, &tas);
+    ASSERT_NE(compose, nullptr);
+    ASSERT_TRUE(compose->EstFormeComposee());
+    EXPECT_EQ(DonneAuxiliaireEllipse(compose), nullptr);
+    SArbre* avecAvoir = mange->AttacheSansEtendre(Feuille(206, 0, 1), 47, &tas);
+    EXPECT_EQ(DonneAuxiliaireEllipse(avecAvoir), nullptr);
+    EXPECT_FALSE(EstMotFinEllipse(mange));
+    EXPECT_FALSE(EstMotFinEllipse(nullptr));
 }
 
 // ---- Agreement ----
