@@ -433,6 +433,11 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
     v.lexieUsager = k.lexieVerbe;
     v.marques[0] = k.marques[0];
     v.marques[1] = k.marques[1];
+    v.modes = modes;
+    v.temps = temps;
+    v.personnes = personnes;
+    v.genre = genre;
+    v.nombre = nombre;
     Mot* existante = nullptr;
     if (!analex->FiltreLecture(v.demande, &existante)) return;
     etat->espaceSaute = c.espaceSaute;

@@ -47,4 +47,12 @@ struct LectureVerbe {
     bool motif = false;            // found by a pattern search
     Lexie* lexieUsager = nullptr;  // a personal verb's record, else null
     uint8_t marques[2] = {0, 0};
+    // What the ending says of the form under the verb's model: moods,
+    // tenses and persons (bits of the conjugation features), gender and
+    // number (1, 2, or 3 for both; 0: none).
+    uint8_t modes = 0;
+    uint8_t temps = 0;
+    uint8_t personnes = 0;
+    uint8_t genre = 0;
+    uint8_t nombre = 0;
 };

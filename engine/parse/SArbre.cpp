@@ -2579,14 +2579,15 @@ bool SArbre::DemandeCooccurrenceA(SArbre* autre, uint16_t code, ValeurArbre vale
     return autre->InterrogeCoocs(this, code, valeur);
 }
 
-bool SArbre::PeutConstruireAvec(uint16_t code)
+bool SArbre::PeutConstruireAvec(ValeurArbre valeur, uint16_t code)
 {
-    return monNoyau->PeutConstruireAvec(code);
+    return PeutConstruireAvecNoeud(reinterpret_cast<SArbre*>(valeur), code);
 }
 
-bool SArbre::PeutConstruireAvecNoeud(SArbre* /*autre*/, uint16_t code)
+bool SArbre::PeutConstruireAvecNoeud(SArbre* autre, uint16_t code)
 {
-    return monNoyau->PeutConstruireAvec(code);
+    const Mot* mot = autre != nullptr ? autre->monNoyau : nullptr;
+    return monNoyau != nullptr && mot != nullptr && monNoyau->PeutConstruireAvec(mot, static_cast<int>(code));
 }
 
 Mot* SArbre::CreeDoubleDe(SArbre* autre)

@@ -533,7 +533,9 @@ public:
     // holds on `noeud` (`poids`, when given, receives its weight); false
     // without a set.
     bool ACooccurrenceAvec(int relation, typLien* cellule, SArbre* noeud, uint8_t* poids) const;
-    bool PeutConstruireAvec(uint16_t code);
+    // Whether the head word constructs with the other node's head word
+    // under the relation (the other node passed as the predicates' value).
+    bool PeutConstruireAvec(ValeurArbre valeur, uint16_t code);
     bool PeutConstruireAvecNoeud(SArbre* autre, uint16_t code);
     Mot* CreeDoubleDe(SArbre* autre);
     Mot* CreeDoublePremierMot(SArbre* autre);

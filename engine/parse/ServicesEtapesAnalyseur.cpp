@@ -9,6 +9,16 @@ void* ServicesEtapesAnalyseur::DonneAnalyseurCourant()
     return ::DonneAnalyseurCourant();
 }
 
+int32_t ServicesEtapesAnalyseur::DonneNbJetonsAnalyseur(void* analyseur)
+{
+    return analyseur != nullptr ? static_cast<Analyseur*>(analyseur)->DonneNbJetons() : 0;
+}
+
+bool ServicesEtapesAnalyseur::EstEnregistrementAnalyseur(void* analyseur)
+{
+    return analyseur != nullptr && static_cast<Analyseur*>(analyseur)->EstEnPasseRegles();
+}
+
 void ServicesEtapesAnalyseur::EffaceDrapeauLocal(void* analyseur)
 {
     if (analyseur != nullptr) static_cast<Analyseur*>(analyseur)->MetsDrapeauLocal(0);

@@ -10,6 +10,8 @@
 class ServicesEtapesAnalyseur : public ServicesEtapesAnalex {
 public:
     void* DonneAnalyseurCourant() override;
+    int32_t DonneNbJetonsAnalyseur(void* analyseur) override;
+    bool EstEnregistrementAnalyseur(void* analyseur) override;
     void EffaceDrapeauLocal(void* analyseur) override;
     void AjouteFeuille(void* analyseur, Mot* mot) override;
     void ChercheRepetitions(void* analyseur) override;

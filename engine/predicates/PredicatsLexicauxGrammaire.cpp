@@ -19,6 +19,9 @@ PredicatsLexicaux Predicats()
     p.titreAvantNomPropre = &MotEstTitreAvantNomPropre;
     p.guillemetAvecMarque303 = &MotEstGuillemetAvecMarque303;
     p.guillemetSansMarque303 = &MotEstGuillemetSansMarque303;
+    p.pronomRelatif = &MotEstPronomRelatif;
+    p.adverbeComparatif = &MotEstAdverbeComparatifOuTrait992Ou993;
+    p.adverbeCorrelatif = &MotEstAdverbeCorrelatifOuTrait994;
     return p;
 }
 

@@ -39,3 +39,9 @@ bool MotEstGuillemetAvecMarque303(const Mot* mot);
 bool MotEstGuillemetSansMarque303(const Mot* mot);
 // The reading is a finite verb (Mot::EstVerbeFini).
 bool MotEstVerbeConjugue(const Mot* mot);
+// The reading's category is a relative-pronoun one.
+bool MotEstPronomRelatif(const Mot* mot);
+// Category 36 (adverbe comparatif), or trait 993 or 992.
+bool MotEstAdverbeComparatifOuTrait992Ou993(const Mot* mot);
+// Category 37 (adverbe corrélatif) or trait 994.
+bool MotEstAdverbeCorrelatifOuTrait994(const Mot* mot);

@@ -317,6 +317,8 @@ public:
     // restored around the analysis.
     Liste* AnalyseForme(const char* forme, int longueur, bool viderTas, bool orthographe, bool lexique, bool usager,
                         bool formesSpeciales, bool ordonne, int client, Tas* tas, int* statut, int limite);
+    // The exact readings of a form for a word's question, in its pool.
+    Liste* DonneLecturesForme(const char* forme, int longueur, Tas* tas) override;
     // The same; search kinds 1 and 2 run a pattern search of the form (2: the
     // pattern is a word) with the six option bits (bit 5: proper nouns
     // allowed). At most 500 readings are kept.

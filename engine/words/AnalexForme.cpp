@@ -217,6 +217,11 @@ Mot* Analex::FabriqueLecture(const DemandeLecture& demande, Lexie* lexie, SorteL
     return mot;
 }
 
+Liste* Analex::DonneLecturesForme(const char* forme, int longueur, Tas* tas)
+{
+    return AnalyseForme(forme, longueur, false, false, true, true, false, false, 6, tas, nullptr, 0);
+}
+
 bool Analex::ConstruisLectureVerbe(const LectureVerbe& v)
 {
     if (v.debut == nullptr || v.fin == nullptr || v.fin < v.debut) return false;
@@ -239,6 +244,8 @@ bool Analex::ConstruisLectureVerbe(const LectureVerbe& v)
     auto* mot = new (monTasCourant) Mot_Verbe();
     mot->Initialise(v.noJeton, DonneFinLecture(v.noJeton, longueur), minuscules, minuscules, longueur,
                     v.demande.nbCorrections, lexie);
+    // The morphology the ending gave under the verb's model.
+    mot->MetsMorphoVerbe(v.modes, v.temps, v.personnes, v.genre, v.nombre);
     return FiltreLecture(mot);
 }
 

@@ -14,8 +14,10 @@
 #include "engine/lexicon/Lexie.h"
 #include "engine/lexicon/ServicesAnalexLexie.h"
 #include "engine/words/ClassesCategories.h"
+#include "engine/words/PredicatsLexicaux.h"
 #include "engine/words/ServicesAnalexMot.h"
 #include "engine/words/ServicesDiagnosticsMot.h"
+#include "engine/words/ServicesEtapesAnalex.h"
 #include "engine/words/TableCategoriesGenrees.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "engine/words/contexte/typContexte.h"
@@ -54,6 +56,13 @@ inline void MetsBit8(uint8_t& octet, unsigned masque, bool v)
 inline void MetsBit64(uint64_t& mot, uint64_t masque, bool v)
 {
     mot = v ? (mot | masque) : (mot & ~masque);
+}
+
+// A note of the word written by the diagnostics; false without them.
+bool EcrisNoteSelon(Mot* mot, bdx::TamponMemoire* tampon, ServicesDiagnosticsMot::SorteNote sorte, int code)
+{
+    ServicesDiagnosticsMot* s = DonneServicesDiagnosticsMot();
+    return s != nullptr && tampon != nullptr && s->EcrisNote(mot, tampon, sorte, code);
 }
 
 inline unsigned char PremierOctet(const char* texte)
@@ -665,11 +674,6 @@ char* Mot::DonneInfinitif(char* tampon) const
     return Efface(tampon, nullptr);
 }
 
-char* Mot::DonneLemmeAffichage(char* /*tampon*/) const
-{
-    return nullptr;
-}
-
 char* Mot::DonneFormeCanonique(uint16_t options, char* tampon)
 {
     return maLexie != nullptr
@@ -682,11 +686,6 @@ char* Mot::DonneFormeCanonique2(uint16_t options, char* tampon)
     return maLexie != nullptr
                ? maLexie->DonneFormeCanonique(options, tampon, tampon != nullptr ? kTailleTamponTexte : 0)
                : nullptr;
-}
-
-char* Mot::DonneEntreeDictionnaire(char* /*tampon*/) const
-{
-    return nullptr;
 }
 
 const char* Mot::DonneTexteTrait(uint16_t code, char* tampon)
@@ -735,24 +734,24 @@ const char* Mot::DonneTexteDerive(uint16_t code)
     return maLexie != nullptr ? maLexie->DonneTexteDerive(code) : nullptr;
 }
 
-bool Mot::EcrisNoteLexie(bdx::TamponMemoire* /*tampon*/, int /*code*/)
+bool Mot::EcrisNoteLexie(bdx::TamponMemoire* tampon, int code)
 {
-    return false;
+    return EcrisNoteSelon(this, tampon, ServicesDiagnosticsMot::SorteNote::kLexie, code);
 }
 
-bool Mot::EcrisNoteUsage(bdx::TamponMemoire* /*tampon*/, int /*code*/)
+bool Mot::EcrisNoteUsage(bdx::TamponMemoire* tampon, int code)
 {
-    return false;
+    return EcrisNoteSelon(this, tampon, ServicesDiagnosticsMot::SorteNote::kUsage, code);
 }
 
-bool Mot::EcrisNoteTraits(bdx::TamponMemoire* /*tampon*/, int /*code*/)
+bool Mot::EcrisNoteTraits(bdx::TamponMemoire* tampon, int code)
 {
-    return false;
+    return EcrisNoteSelon(this, tampon, ServicesDiagnosticsMot::SorteNote::kTraits, code);
 }
 
-bool Mot::EcrisNoteSens(bdx::TamponMemoire* /*tampon*/, int /*code*/)
+bool Mot::EcrisNoteSens(bdx::TamponMemoire* tampon, int code)
 {
-    return false;
+    return EcrisNoteSelon(this, tampon, ServicesDiagnosticsMot::SorteNote::kSens, code);
 }
 
 const char* Mot::DonneEtiquetteCategorieCourte(int a, int b, int c, int d)
@@ -915,8 +914,6 @@ Mot* Mot::DonneMotPrincipal2() const
     return monMotPrincipal;
 }
 
-void Mot::AjouteLecturesDeTrait(uint16_t /*code*/, Liste* /*liste*/) {}
-
 int32_t Mot::DonneAttributLexieA() const
 {
     return maLexie != nullptr ? maLexie->DonneAttributA() : 0;
@@ -992,11 +989,6 @@ const char* Mot::DonneComplementForme() const
     return monComplementForme;
 }
 
-Mot* Mot::ChercheMotDeTraitTexte(uint16_t /*code*/)
-{
-    return nullptr;
-}
-
 bool Mot::LexieEstDansListeA() const
 {
     return maLexie != nullptr && maLexie->EstDansListeA();
@@ -1033,11 +1025,6 @@ const char* Mot::DonneInsertion() const
     return monInsertion;
 }
 
-const char* Mot::DonneTexteDefinition(int32_t /*numero*/)
-{
-    return nullptr;
-}
-
 uint16_t Mot::DonneTemps() const
 {
     return 0;
@@ -1071,16 +1058,6 @@ uint16_t Mot::DonneValeurTrait(uint16_t code) const
 int32_t Mot::DonneInfoMorpho() const
 {
     return 0;
-}
-
-int32_t Mot::DonneNoLexieDeTrait45()
-{
-    return 0;
-}
-
-Mot* Mot::DonneMotDeTrait45()
-{
-    return nullptr;
 }
 
 Mot* Mot::Duplique(Tas* tas)
@@ -1203,7 +1180,10 @@ bool Mot::AEtatBit1() const
 
 bool Mot::EstEnFinDePhrase() const
 {
-    return false;
+    if (FinitLaPhrase()) return true;
+    return DonnePredicatsLexicaux().finDePhrase != nullptr &&
+           ChercheMotSuivant([](Mot* m, void*) { return Teste(DonnePredicatsLexicaux().finDePhrase, m); }, nullptr) !=
+               nullptr;
 }
 
 bool Mot::ADrapeauMorpho1() const
@@ -1430,7 +1410,10 @@ bool Mot::EstEnTeteDePhrase() const
 
 bool Mot::FinitLaPhrase() const
 {
-    return false;
+    // Without an analyser on the thread there is no sentence to end.
+    ServicesEtapesAnalex* services = DonneServicesEtapesAnalex();
+    void* analyseur = services->DonneAnalyseurCourant();
+    return analyseur != nullptr && maFin == services->DonneNbJetonsAnalyseur(analyseur);
 }
 
 bool Mot::AEtatInitialBit0() const
@@ -1816,7 +1799,9 @@ void Mot::MetsDrapeauLecture0(bool v)
     MetsBit8(mesDrapeauxLecture, 1, v);
 }
 
-void Mot::MetsMorphoVerbe(uint16_t /*modes*/, uint16_t /*temps*/, uint16_t /*personnes*/) {}
+void Mot::MetsMorphoVerbe(uint16_t /*modes*/, uint16_t /*temps*/, uint16_t /*personnes*/, uint16_t /*genre*/,
+                          uint16_t /*nombre*/)
+{}
 
 void Mot::MetsCodesForme(uint8_t codeA, uint8_t codeB)
 {
@@ -1871,7 +1856,15 @@ void Mot::MetsComplementForme(const char* complement)
     monComplementForme = const_cast<char*>(complement);
 }
 
-void Mot::MetsDonneeAnalyse(void* /*objet*/) {}
+void Mot::MetsDonneeAnalyse(void* objet)
+{
+    // Only an analyser that records keeps the datum; nothing without one.
+    ServicesEtapesAnalex* services = DonneServicesEtapesAnalex();
+    void* analyseur = services->DonneAnalyseurCourant();
+    if (analyseur == nullptr || !services->EstEnregistrementAnalyseur(analyseur)) return;
+    monObjetAssocie = objet;
+    mesDrapeauxAnalyse |= 1;
+}
 
 void Mot::MetsMotLie(Mot* mot)
 {
@@ -1932,11 +1925,6 @@ bool Mot::ADrapeauLecture0() const
 bool Mot::FormeContientSeparateur() const
 {
     return ContientSeparateur(maFormeFigee);
-}
-
-bool Mot::EstNomComposeEspace() const
-{
-    return false;
 }
 
 bool Mot::FormeCouranteContientSeparateur() const
@@ -2099,7 +2087,7 @@ bool Mot::ATraitsVerbe2671Et1453(bool /*drapeau*/) const
     return false;
 }
 
-bool Mot::AuxiliaireAccepte(const Mot* /*auxiliaire*/) const
+bool Mot::AuxiliaireAccepte(uint16_t /*relation*/, uint16_t /*code*/) const
 {
     return false;
 }

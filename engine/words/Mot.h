@@ -215,10 +215,21 @@ public:
     virtual char* DonneFormeElidee(char* tampon) const;
     virtual char* DonneInfinitif(char* tampon) const;
     virtual char* DonneFormeCorrigee(char* tampon, int32_t capacite) const;
-    virtual char* DonneLemmeAffichage(char* tampon) const;
+    // The lemma for display: the canonical form of the variant (the second
+    // canonical form with `drapeau`) between the word's cut prefix and its
+    // suffix; with trait 459, or mode 2 and trait 460, that trait's text
+    // without its styling; with trait 460 alone in another mode, the
+    // canonical form alone. Into the buffer, whole or empty.
+    virtual char* DonneLemmeAffichage(char* tampon, int32_t capacite, uint16_t variante = 0, int mode = 0,
+                                      bool drapeau = false);
     virtual char* DonneFormeCanonique(uint16_t options, char* tampon);
     virtual char* DonneFormeCanonique2(uint16_t options, char* tampon);
-    virtual char* DonneEntreeDictionnaire(char* tampon) const;
+    // The dictionary entry of the word: for a personal or made-up word
+    // "(AAA00) " and its canonical form, category and attribute 0; else the
+    // lemma of the reading named by trait 45, with that reading's category,
+    // attribute C and lexeme number. Into the buffer, whole or empty.
+    virtual char* DonneEntreeDictionnaire(char* tampon, int32_t capacite, uint16_t* categorie, int32_t* attribut,
+                                          int32_t* noLexie);
     virtual const char* DonneTexteTrait(uint16_t code, char* tampon);
     virtual char* DonneFormeVariante64(char* tampon) const;
     virtual char* DonneFormeFlechie(uint16_t options, char* tampon);
@@ -297,7 +308,12 @@ public:
     virtual Mot* DonneMotPrincipal() const;
     virtual Mot* ChercheParticipeOuVerbe();
     virtual Mot* DonneMotPrincipal2() const;
-    virtual void AjouteLecturesDeTrait(uint16_t code, Liste* liste);
+    // Appends to the list the readings of each piece of the trait's text
+    // (cut at "@" and 0xD6; `compte` counts the pieces) that cover the
+    // piece, have another reference number, no distance and no analysis
+    // flag 1, and this word's category (participle and adjective readings
+    // for 205 and 208 as the rule says).
+    virtual void AjouteLecturesDeTrait(uint16_t code, int32_t* compte, Liste* liste);
     virtual int32_t DonneAttributLexieA() const;
     virtual uint8_t DonneEcart() const;
     virtual int32_t CompteCaractereLexie(char c) const;
@@ -315,7 +331,10 @@ public:
     virtual int32_t DonneValeurTraitNumerique(uint16_t code) const;
     virtual bool DonneIntervalleMotLie(int32_t* debut, int32_t* fin) const;
     virtual const char* DonneComplementForme() const;
-    virtual Mot* ChercheMotDeTraitTexte(uint16_t code);
+    // The reading of the first part of a trait text that starts with the
+    // byte 11 (up to the next 11 or ","), of this word's category class;
+    // null without one.
+    virtual Mot* ChercheMotDeTraitTexte(uint16_t code, const char* texte, void* contexte);
     virtual bool LexieEstDansListeA() const;
     virtual uint8_t DonneExposantPrefixe() const;
     virtual bool DonneObjetAssocie(void** objet) const;
@@ -331,7 +350,9 @@ public:
     virtual uint8_t DonneEtatElimination() const;
     virtual Mot* DonneMotAssocie() const;
     virtual const char* DonneInsertion() const;
-    virtual const char* DonneTexteDefinition(int32_t numero);
+    // The decoded definitions of the word's lexeme (empty with trait 58;
+    // null without a definitions reader); `longueur` receives the length.
+    virtual const char* DonneTexteDefinition(int32_t* longueur);
     virtual uint16_t DonneTemps() const;
     virtual uint16_t DonneTempsCourants() const;
     virtual int32_t DonneAttributLexieB() const;
@@ -340,7 +361,11 @@ public:
     virtual int32_t DonneValeurQualifieeDe(int32_t code);
     virtual uint16_t DonneValeurTrait(uint16_t code) const;
     virtual int32_t DonneInfoMorpho() const;
-    virtual int32_t DonneNoLexieDeTrait45();
+    // With trait 45 and without trait 2634, the lexeme number of the
+    // trait's first value (its text into the buffer); else the word's own.
+    virtual int32_t DonneNoLexieDeTrait45(char* tampon, int32_t capacite);
+    // The reading of that lexeme; the word itself when it is its own or
+    // none is found.
     virtual Mot* DonneMotDeTrait45();
     virtual Mot* CopieDans(bool avecLexie, Tas* tas, ServicesAnalexLexie* analex, bool drapeau, bool sansListes);
     virtual Mot* Duplique(Tas* tas);
@@ -551,7 +576,14 @@ public:
     virtual void MetsModesCourants(uint16_t modes);
     virtual void MetsDrapeauLecture0(bool v);
     virtual Mot* CreeDouble(Mot* autre);
-    virtual void MetsMorphoVerbe(uint16_t modes, uint16_t temps, uint16_t personnes);
+    // The five current values of a verb reading at once (the number without
+    // the variant choice of MetsNombreCourant); a plain reading keeps them.
+    virtual void MetsMorphoVerbe(uint16_t modes, uint16_t temps, uint16_t personnes, uint16_t genre, uint16_t nombre);
+    // The same, keeping the current gender and number.
+    void MetsMorphoVerbe(uint16_t modes, uint16_t temps, uint16_t personnes)
+    {
+        MetsMorphoVerbe(modes, temps, personnes, DonneGenreCourant(), DonneNombreCourant());
+    }
     virtual void MetsCodesForme(uint8_t codeA, uint8_t codeB);
     virtual void MetsEcart(uint8_t ecart);
     virtual void MetsNombreCourant(uint16_t nombre);
@@ -646,7 +678,9 @@ public:
     // 0x2000000000) is one only when a marked noun, adjective or participle
     // reading at its place, or a verb reading there, has a distance.
     virtual bool EstCategorie(uint16_t code, bool drapeau = false) const;
-    virtual bool AuxiliaireAccepte(const Mot* auxiliaire) const;
+    // Whether the auxiliary lexeme of the reading accepts a relation and a
+    // cooccurrence code (false without one).
+    virtual bool AuxiliaireAccepte(uint16_t relation, uint16_t code) const;
     virtual bool AppliqueSiLectures(bool (*predicat)(Mot*, void*), void* argument, bool (*action)(Mot*, void*),
                                     void* argumentAction);
     virtual void AttacheA(Mot* autre);
@@ -688,6 +722,10 @@ public:
     // construction is known without it.
     bool PeutConstruireAvec(uint16_t /*code*/) const { return false; }
 
+    // Whether the word has the list trait and the other word's lexeme is in
+    // its list (ascending; the walk stops past it and at the list's end).
+    bool TraitContientLexieDe(const Mot* autre, uint16_t code) const;
+
     // The pool of the reading (that of its Lexie); null before
     // initialisation.
     Tas* DonneTasMot() const;
@@ -726,6 +764,9 @@ protected:
     uint32_t DonneEtatMorphoInitial() const { return monEtatMorphoInitial; }
     // The lexeme record of the reading, for the subclasses.
     Lexie* DonneLexieMot() const { return maLexie; }
+    // The current number bits alone, without the variant choice of
+    // MetsNombreCourant.
+    void MetsNombreBrut(uint16_t nombre) { monEtatMorpho = (monEtatMorpho & ~(3u << 7)) | ((nombre & 3u) << 7); }
     // The case step on the written form from `position` on (with `copie`,
     // from a pool copy of the folded form first).
     void AppliqueCasseDepuis(bool copie, int32_t position);
@@ -793,3 +834,11 @@ private:
     int16_t mesDrapeauxDetectionInitiaux = 0;
     Lexie* maLexie = nullptr;
 };
+
+// The combination checks' test of a list trait of `mot` against the other
+// word: false unless the trait lists the other word's lexeme and the
+// entry's conditions hold on the nodes (with `mode`, checked against both
+// nodes; else applied to them). `conditionnel` is cleared when the match
+// rests on a condition other than 2276.
+bool VerifieTraitCooccurrence(const Mot* mot, SArbre* noeud, SArbre* autreNoeud, const Mot* autre, uint16_t code,
+                              bool mode, bool* conditionnel);

@@ -20,6 +20,7 @@
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/EntreesGuide.h"
 #include "engine/words/Mot.h"
+#include "engine/words/PredicatsLexicaux.h"
 #include "engine/words/SemantiqueQualifiee.h"
 #include "engine/words/ServicesAnalexMot.h"
 #include "settings/_Reglages.h"
@@ -460,6 +461,13 @@ void Mot::MetsCategorie(uint16_t categorie)
     monCodeCategorie = categorie;
     mesProprietesLexicales = 0;
     mesProprietesEtat &= 2;
+    // Computed values 16 and 32 follow the category; both are known from
+    // now on.
+    const PredicatsLexicaux& p = DonnePredicatsLexicaux();
+    MetsValeurCalculee(16, Teste(p.pronomRelatif, this));
+    MetsCalculFait(16, true);
+    MetsValeurCalculee(32, Teste(p.pronomValeur32, this));
+    MetsCalculFait(32, true);
     CalculeProprietes();
 }
 
@@ -474,6 +482,9 @@ void Mot::CalculeProprietes()
     if (ATrait(1233) && c != 18 && c != 116 && c != 117 && c != 180 && c != 183) p |= 0x800;
     if ((ATrait(1232) && c != 180 && c != 183) || c == 19) p |= 0x10000;
     if ((c == 151 || c == 206) && DonneModesCourants() == 8) p |= 0x20;
+    const PredicatsLexicaux& predicats = DonnePredicatsLexicaux();
+    if (Teste(predicats.adverbeComparatif, this) && !(c == 208 && EstLexie(982))) p |= 0x20000;
+    if (Teste(predicats.adverbeCorrelatif, this)) p |= 0x40000;
     mesProprietesLexicales |= p;
 }
 

@@ -328,3 +328,15 @@ bool Mot_AvecMorpho::DonneInfoMorpho3(uint16_t g1, uint16_t n1, uint16_t g2, uin
     }
     return false;
 }
+
+int32_t Mot_AvecMorpho::DonneValeurQualifieeDe(int32_t code)
+{
+    const Lexie* lexie = DonneLexieMot();
+    return lexie != nullptr ? lexie->DonneCodeMorphoChoisi(code != 0) : 0;
+}
+
+int32_t Mot_AvecMorpho::DonneInfoMorpho() const
+{
+    const Lexie* lexie = DonneLexieMot();
+    return lexie != nullptr ? lexie->DonneValeurMorpho() : 0;
+}

@@ -43,6 +43,10 @@ public:
     // gender and number in the variant asked for.
     bool RegenereForme(Mot* autre, int a) override;
     bool AGenreLexie23() const override;
+    // The lexeme's morphology code (the second one for a non-zero code when
+    // it has one) and morphology value.
+    int32_t DonneValeurQualifieeDe(int32_t code) override;
+    int32_t DonneInfoMorpho() const override;
     bool ANombreLexie6() const override;
     bool DonneInfoMorpho2(uint16_t genre, uint16_t nombre, bool* drapeau) const override;
     bool DonneInfoMorpho3(uint16_t genre1, uint16_t nombre1, uint16_t genre2, uint16_t nombre2,

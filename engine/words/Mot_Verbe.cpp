@@ -811,11 +811,13 @@ uint16_t Mot_Verbe::DonneTemps() const
     return DonneTempsCourants();
 }
 
-void Mot_Verbe::MetsMorphoVerbe(uint16_t modes, uint16_t temps, uint16_t personnes)
+void Mot_Verbe::MetsMorphoVerbe(uint16_t modes, uint16_t temps, uint16_t personnes, uint16_t genre, uint16_t nombre)
 {
     MetsModesCourants(modes);
     MetsTempsCourants(temps);
     MetsPersonnesCourantes(personnes);
+    MetsGenreCourant(genre);
+    MetsNombreBrut(nombre);
     if (modes == kParticipePasse) MetsCategorie(205);
 }
 
@@ -1111,4 +1113,32 @@ bool Mot_Verbe::DonneInfoMorpho2(uint16_t /*genre*/, uint16_t /*nombre*/, bool* 
     const bool participe = DonneModesCourants() == kParticipePasse && EstVerbeLexieA();
     if (drapeau != nullptr) *drapeau = participe;
     return participe;
+}
+
+bool Mot_Verbe::TesteVerbeF() const
+{
+    const LexieVerbe* verbe = DonneLexieVerbe();
+    return verbe != nullptr && verbe->DonneValeurVerbe() != 0;
+}
+
+bool Mot_Verbe::TesteVerbeG() const
+{
+    const LexieVerbe* verbe = DonneLexieVerbe();
+    return verbe != nullptr && verbe->DonneEntierVerbe() != 0;
+}
+
+bool Mot_Verbe::EstVerbeLexieA() const
+{
+    const LexieVerbe* verbe = DonneLexieVerbe();
+    return verbe != nullptr && verbe->DonneIndicateurVerbe() != 0;
+}
+
+bool Mot_Verbe::AuxiliaireAccepte(uint16_t relation, uint16_t code) const
+{
+    Lexie* lexie = DonneLexieMot();
+    if (lexie == nullptr) return false;
+    lexie->PrepareCooccurrences();
+    Lexie* auxiliaire = DonneLexieAuxiliaire();
+    CoocDico* cooc = auxiliaire != nullptr ? auxiliaire->DonneCoocDico() : nullptr;
+    return cooc != nullptr && cooc->ContientConditionRelation(relation, code, false);
 }

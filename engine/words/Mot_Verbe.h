@@ -93,7 +93,10 @@ public:
     uint8_t DonneNombreOctet() const override;
     uint16_t DonnePersonnes() const override;
     uint16_t DonneTemps() const override;
-    void MetsMorphoVerbe(uint16_t modes, uint16_t temps, uint16_t personnes) override;
+    // Moods, tenses, persons, gender and number at once; a form that is
+    // only a past participle becomes category 205.
+    void MetsMorphoVerbe(uint16_t modes, uint16_t temps, uint16_t personnes, uint16_t genre, uint16_t nombre) override;
+    using Mot::MetsMorphoVerbe;
     bool PorteGenre() const override;
     bool PorteNombre() const override;
     bool EstMorphoVariable() const override;
@@ -123,6 +126,14 @@ public:
     bool PeutConstruireAvec(const Mot* autre, int relation) const override;
     using Mot::PeutConstruireAvec;
     bool EstVerbeConjugable() const override;
+    // The verb record's lookup value and integer are non-zero.
+    bool TesteVerbeF() const override;
+    bool TesteVerbeG() const override;
+    // The verb record's indicator byte is non-zero.
+    bool EstVerbeLexieA() const override;
+    // The verb's cooccurrences prepared, whether its auxiliary lexeme's
+    // cooccurrence dictionary holds the code under the relation.
+    bool AuxiliaireAccepte(uint16_t relation, uint16_t code) const override;
     // The infinitive (code 42), with the reflexive pronoun of pronominal
     // verbs for the canonical form; the lexeme's lemma when the conjugation
     // gives none. Buffers of Mot::kTailleTamponTexte bytes; without a

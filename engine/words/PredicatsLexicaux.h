@@ -29,6 +29,16 @@ struct PredicatsLexicaux {
     // A reading after which a word counts as starting a sentence (an opening
     // mark, a colon ...).
     Test marqueDebut = nullptr;
+    // The computed values and property bits of a reading: a relative-pronoun
+    // category (computed value 16); the pronoun test of computed value 32;
+    // a comparative adverb or trait 992 or 993 (property 0x20000); a
+    // correlative adverb or trait 994 (property 0x40000).
+    Test pronomRelatif = nullptr;
+    Test pronomValeur32 = nullptr;
+    Test adverbeComparatif = nullptr;
+    Test adverbeCorrelatif = nullptr;
+    // The end-of-sentence test on the reading that follows a word.
+    Test finDePhrase = nullptr;
 };
 
 // Installs the tests (atomic; the record must outlive its use; null: none).

@@ -8,7 +8,9 @@
 #include <cstdint>
 
 class Lexie;
+class Liste;
 class Mot;
+class Tas;
 struct _Reglages;
 
 class ServicesAnalexMot {
@@ -44,6 +46,9 @@ public:
     virtual int DonneSorteEspaces(int32_t /*a*/, int32_t /*n*/) const { return 3; }
     // The kind of end of the previous sentence.
     virtual int DonneSorteFinPrecedente() const { return 3; }
+    // The readings of a form (the single-form analysis, exact, in the given
+    // pool, which is not emptied); null when none can be given.
+    virtual Liste* DonneLecturesForme(const char* /*forme*/, int /*longueur*/, Tas* /*tas*/) { return nullptr; }
 };
 
 // The services of the analyser that made a Lexie; null when it has none or

@@ -39,6 +39,14 @@ public:
     // The settings' choice of form codes for a detection without correction
     // (3 and 4: none).
     virtual uint8_t DonneChoixCodesForme() const { return 0; }
+    // Kinds of the notes on a word that the explanations write.
+    enum class SorteNote { kLexie, kUsage, kTraits, kSens };
+    // Writes a note of the word into the buffer; false when nothing was
+    // written (the default: the notes are not given).
+    virtual bool EcrisNote(Mot* /*mot*/, bdx::TamponMemoire* /*tampon*/, SorteNote /*sorte*/, int /*code*/)
+    {
+        return false;
+    }
 };
 
 // The installed services (null: none). Installing is atomic; the object

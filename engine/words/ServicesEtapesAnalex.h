@@ -20,6 +20,10 @@ public:
     // The syntactic analyser of the calling thread (opaque here); null when
     // the thread has none.
     virtual void* DonneAnalyseurCourant() { return nullptr; }
+    // The token count of an analyser's sentence, and whether it records
+    // what its words are given (its sentence-rules pass).
+    virtual int32_t DonneNbJetonsAnalyseur(void* /*analyseur*/) { return 0; }
+    virtual bool EstEnregistrementAnalyseur(void* /*analyseur*/) { return false; }
     // Clears the analyser's flag byte of the local checks.
     virtual void EffaceDrapeauLocal(void* /*analyseur*/) {}
     // Inserts a reading as a leaf of the analyser's chart.

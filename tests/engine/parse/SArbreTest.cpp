@@ -18,7 +18,9 @@
 #include "engine/parse/ServicesArbreSArbre.h"
 #include "engine/words/Mot.h"
 #include "engine/words/Mot_AvecMorpho.h"
+#include "engine/words/TableConstructions.h"
 #include "tests/engine/words/MotEssai.h"
+#include "tests/engine/words/VerbeEssai.h"
 
 namespace {
 
@@ -1437,3 +1439,29 @@ TEST_F(ArbreEssai, InterfaceDuLexique)
 }
 
 }  // namespace
+
+// A node asks its head word whether it constructs with the other node's
+// head word under the relation.
+TEST(SArbreConstructions, TheHeadWordIsAskedAboutTheOtherHeadWord)
+{
+    Tas tas(65536, 65536);
+    // Word 0 unused; the list at 1: lexeme 40, then lexeme 77 last.
+    std::vector<uint8_t> table;
+    for (uint32_t m : {0u, 40u, 2616u, 0x20000000u | 77u, 2617u})
+        for (int d = 24; d >= 0; d -= 8) table.push_back(static_cast<uint8_t>(m >> d));
+    // The list of relation 2 starts at word 1 (values are stored 3000 above).
+    VerbeEssai parler(&tas, {{42, "parler"}}, {T(2419, 3001)});
+    LexieEssaiMot de(&tas, 6, {}, {}, 40);
+    LexieEssaiMot sur(&tas, 6, {}, {}, 41);
+    auto* verbe = new (&tas) SArbre(NouveauVerbe(tas, parler, "parle"), nullptr);
+    auto* noeudDe = new (&tas) SArbre(NouveauMot(tas, de, "de"), nullptr);
+    auto* noeudSur = new (&tas) SArbre(NouveauMot(tas, sur, "sur"), nullptr);
+    ASSERT_TRUE(InstalleTableConstructions(table.data(), table.size()));
+    EXPECT_TRUE(verbe->PeutConstruireAvecNoeud(noeudDe, 2));
+    EXPECT_TRUE(verbe->PeutConstruireAvec(reinterpret_cast<ValeurArbre>(noeudDe), 2));
+    EXPECT_FALSE(verbe->PeutConstruireAvecNoeud(noeudSur, 2));
+    EXPECT_FALSE(verbe->PeutConstruireAvecNoeud(noeudDe, 1)) << "no list for that relation";
+    EXPECT_FALSE(verbe->PeutConstruireAvecNoeud(nullptr, 2));
+    EXPECT_FALSE(noeudDe->PeutConstruireAvecNoeud(verbe, 2)) << "a preposition constructs with nothing";
+    OublieTableConstructions();
+}

@@ -8,6 +8,8 @@
 
 #include "base/containers/Tas.h"
 #include "engine/lexicon/TablesCooc.h"
+#include "engine/predicates/PredicatsLexicauxGrammaire.h"
+#include "engine/words/PredicatsLexicaux.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "tests/engine/words/MotEssai.h"
 
@@ -90,6 +92,43 @@ TEST_F(PredicatsMot, KnownLexeme185)
     ASSERT_TRUE(ChargeTableLexiesConnues(numeros));
     EXPECT_TRUE(MotEstLexie185(Lecture(151, {}, {}, 12)));
     EXPECT_FALSE(MotEstLexie185(Lecture(151, {}, {}, 13)));
+}
+
+TEST_F(PredicatsMot, AdverbsAndRelativePronouns)
+{
+    EXPECT_TRUE(MotEstAdverbeComparatifOuTrait992Ou993(Lecture(36)));
+    EXPECT_TRUE(MotEstAdverbeComparatifOuTrait992Ou993(Lecture(35, {T(992)})));
+    EXPECT_TRUE(MotEstAdverbeComparatifOuTrait992Ou993(Lecture(35, {T(993)})));
+    EXPECT_FALSE(MotEstAdverbeComparatifOuTrait992Ou993(Lecture(35, {T(994)})));
+    EXPECT_TRUE(MotEstAdverbeCorrelatifOuTrait994(Lecture(37)));
+    EXPECT_TRUE(MotEstAdverbeCorrelatifOuTrait994(Lecture(35, {T(994)})));
+    EXPECT_FALSE(MotEstAdverbeCorrelatifOuTrait994(Lecture(36)));
+    EXPECT_TRUE(MotEstPronomRelatif(Lecture(128)));
+    EXPECT_FALSE(MotEstPronomRelatif(Lecture(127)));
+    EXPECT_FALSE(MotEstAdverbeCorrelatifOuTrait994(nullptr));
+}
+
+// Once the grammar installed its predicates, a reading's category sets its
+// computed value 16 and its adverb property bits.
+TEST_F(PredicatsMot, TheCategoryComputesValuesAndPropertiesThroughThePredicates)
+{
+    InstallePredicatsLexicauxGrammaire();
+    Mot* relatif = Lecture(128);
+    EXPECT_TRUE(relatif->ACalculFait(16));
+    EXPECT_TRUE(relatif->AIndicateursOctet(16));
+    EXPECT_TRUE(relatif->ACalculFait(32));
+    EXPECT_FALSE(relatif->AIndicateursOctet(32));
+    relatif->MetsCategorie(45);
+    EXPECT_TRUE(relatif->ACalculFait(16));
+    EXPECT_FALSE(relatif->AIndicateursOctet(16));
+    EXPECT_TRUE(Lecture(36)->AProprieteLexicale(0x20000));
+    EXPECT_FALSE(Lecture(36)->AProprieteLexicale(0x40000));
+    EXPECT_TRUE(Lecture(35, {T(994)})->AProprieteLexicale(0x40000));
+    EXPECT_FALSE(Lecture(35)->AProprieteLexicale(0x60000));
+    InstallePredicatsLexicaux(nullptr);
+    // Without them the bits stay clear.
+    EXPECT_FALSE(Lecture(36)->AProprieteLexicale(0x20000));
+    EXPECT_FALSE(Lecture(128)->AIndicateursOctet(16));
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+// Verb readings that the analyser makes from the lexicon compiled from the
+// real dictionary carry the morphology their ending gives under the verb's
+// model: moods, tenses, persons, gender and number; a form that is only a
+// past participle is a participle reading.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "base/containers/Liste.h"
+#include "engine/words/Analex.h"
+#include "engine/words/Mot.h"
+#include "tests/engine/words/reel/AnalexReel.h"
+
+namespace {
+
+class LecturesVerbesReel : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { analex = essai_reel::OuvreAnalexReel(true); }
+    static void TearDownTestSuite() { analex.reset(); }
+    void SetUp() override
+    {
+        if (!analex) GTEST_SKIP() << "no compiled lexicon";
+    }
+
+    // The retained verb or participle readings of a form (Mac Roman) by the
+    // verb of the infinitive.
+    static std::vector<Mot*> Lectures(const std::string& forme, const std::string& infinitif)
+    {
+        std::vector<Mot*> v;
+        Liste* liste = analex->AnalyseForme(forme.data(), static_cast<int>(forme.size()), true, false, true, true,
+                                            false, true, 6, nullptr, nullptr, 0);
+        for (Cellule* c = liste != nullptr ? liste->Debut : nullptr; c != nullptr; c = c->suivant) {
+            auto* m = static_cast<Mot*>(c->donnee);
+            if (m == nullptr || !m->EstRetenu() || !m->EstVerbeConjugable()) continue;
+            char tampon[Mot::kTailleTamponTexte];
+            const char* lemme = m->DonneInfinitif(tampon);
+            if (lemme != nullptr && infinitif == lemme) v.push_back(m);
+        }
+        return v;
+    }
+
+    static std::unique_ptr<Analex> analex;
+};
+
+std::unique_ptr<Analex> LecturesVerbesReel::analex;
+
+TEST_F(LecturesVerbesReel, ReadingsCarryTheMorphologyOfTheirEnding)
+{
+    struct Cas {
+        std::string forme;
+        uint16_t categorie, modes, temps, personnes, genre, nombre;
+    };
+    // Moods: 1 indicatif, 8 impératif, 16 infinitif, 64 participe passé;
+    // tenses: 1 présent, 2 imparfait, 4 futur; persons 1, 2, 4.
+    for (const Cas& c : std::vector<Cas>{{"aimons", 151, 1 | 8, 1, 1, 0, 2},
+                                         {"aimait", 151, 1, 2, 4, 0, 1},
+                                         {"aimerai", 151, 1, 4, 1, 0, 1},
+                                         {"aimer", 151, 16, 1, 7, 0, 3},
+                                         {"aim\x8E", 205, 64, 0, 0, 1, 1},
+                                         {"aim\x8E"
+                                          "es",
+                                          205, 64, 0, 0, 2, 2}}) {
+        const std::vector<Mot*> v = Lectures(c.forme, "aimer");
+        ASSERT_EQ(v.size(), 1u) << c.forme;
+        const Mot* m = v[0];
+        EXPECT_EQ(m->DonneCategorie(), c.categorie) << c.forme;
+        EXPECT_EQ(m->DonneModesCourants(), c.modes) << c.forme;
+        EXPECT_EQ(m->DonneTempsCourants(), c.temps) << c.forme;
+        EXPECT_EQ(m->DonnePersonnesCourantes(), c.personnes) << c.forme;
+        EXPECT_EQ(m->DonneNombreCourant(), c.nombre) << c.forme;
+        EXPECT_EQ(m->DonneGenre(), c.genre) << c.forme;
+    }
+}
+
+TEST_F(LecturesVerbesReel, TheImposersNarrowARealReading)
+{
+    // "aime": indicatif or subjonctif présent, first or third person
+    // singular, or impératif second person singular.
+    std::vector<Mot*> v = Lectures("aime", "aimer");
+    ASSERT_EQ(v.size(), 1u);
+    Mot* m = v[0];
+    EXPECT_EQ(m->DonneModesCourants(), 1 | 2 | 8);
+    EXPECT_EQ(m->DonneTempsCourants(), 1);
+    m->ImposePersonne(4);
+    EXPECT_EQ(m->DonnePersonnesCourantes(), 4);
+    m->ImposeMode(1);
+    EXPECT_EQ(m->DonneModesCourants(), 1);
+    // A finite form has no gender.
+    EXPECT_EQ(m->DonneGenre(), 0);
+}
+
+}  // namespace
