@@ -36,6 +36,7 @@
 
 class CoocDico;
 class Dico;
+class LexieVerbe;
 class Liste;
 class NiveauDeTRIE;
 class ServicesAnalexLexie;
@@ -343,6 +344,9 @@ public:
     virtual char* ConvertisTexte(const char* texte, int longueur, int mode);
     virtual bool TesteInitiale(const char* /*texte*/, int /*code*/) const { return false; }
     virtual Lexie* DonneLexieAuxiliaire() const { return nullptr; }
+    // The record as a verb record (null for any other record): the verb
+    // readings reach their record without a type query on every form.
+    virtual LexieVerbe* CommeVerbe() { return nullptr; }
     virtual void SignaleAlertes(typContexte* /*contexte*/, Mot* /*mot*/) {}
     virtual void TransmetsA(Mot* /*mot*/) {}
     virtual void TransmetsB(Mot* /*mot*/) {}

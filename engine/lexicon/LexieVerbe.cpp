@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/containers/Tas.h"
+#include "engine/lexicon/ConjugaisonVerbe.h"
 #include "engine/lexicon/CoocDico.h"
 #include "engine/lexicon/NiveauDeTRIE.h"
 #include "engine/lexicon/ServicesAnalexLexie.h"
@@ -54,13 +55,9 @@ int LexieVerbe::Conjugue(char* dest, int capacite, int code, int options)
     dest[0] = 0;
     const NiveauDeTRIE* niveau = DonneNiveauLexique();
     if (niveau == nullptr) return 0;
-    // The main stem is the entry's own spelling.
-    char radical[NiveauDeTRIE::kMaxChaine];
-    niveau->RebatisGraphie(monAdresse, radical, sizeof radical);
-    // With an explicit model, the chain of the other stems follows it.
-    int p = maPositionVerbe, drapeaux = 0, index = 0, ensemble = 0, chaine = 0;
-    if (niveau->LisDescripteurVerbe(&p, &drapeaux, &index, &ensemble) && index == 0) chaine = p + 10;
-    return niveau->DonneFormesConjuguees(code, maPositionVerbe, radical, chaine, options, DonneCasse(), dest, capacite);
+    // The verb's stems and ending classes are read once per thread.
+    ConjugaisonVerbe* conjugaison = ConjugaisonVerbe::DonneEnCache(*niveau, monAdresse, maPositionVerbe);
+    return conjugaison != nullptr ? conjugaison->Compose(code, options, DonneCasse(), dest, capacite) : 0;
 }
 
 int LexieVerbe::RemplaceRadicalFictif(char* dest, int capacite, int longueur) const

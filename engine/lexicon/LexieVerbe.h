@@ -60,6 +60,7 @@ public:
     // The dictionary once prepared, else null.
     CoocDico* DonneCoocDico() override { return estPrepare ? monCoocDico : nullptr; }
     uint8_t DonneOptionsVerbe() const override { return mesOptionsVerbe; }
+    LexieVerbe* CommeVerbe() override { return this; }
 
     Lexie* Clone(Tas* tas, ServicesAnalexLexie* analex, bool profond) const override;
 

@@ -1,12 +1,14 @@
 #include "engine/lexicon/NiveauDeTRIE.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "base/bytes/CasseMots.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "engine/lexicon/CibleListeTraits.h"
 #include "engine/lexicon/CodeHuff.h"
+#include "engine/lexicon/ConjugaisonVerbe.h"
 #include "engine/lexicon/LectureBits.h"
 #include "engine/lexicon/Niveau2DeTRIE.h"
 #include "engine/lexicon/RecueilTraits.h"
@@ -41,8 +43,15 @@ bool EstCoupure(const char* debut, const char* finCorrespondance, const char* fi
 
 }  // namespace
 
+uint64_t NiveauDeTRIE::NouvelleGeneration()
+{
+    static std::atomic<uint64_t> derniere{0};
+    return derniere.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void NiveauDeTRIE::MetsDonnees(const unsigned char* donnees, uint32_t taille)
 {
+    maGeneration = NouvelleGeneration();
     mesDonnees = donnees;
     // Positions are 32-bit signed: larger data is read up to that limit.
     maTailleBits = donnees == nullptr ? 0 : static_cast<uint32_t>(std::min<uint64_t>(uint64_t{taille} * 8, 0x7FFFFFFF));
@@ -50,6 +59,7 @@ void NiveauDeTRIE::MetsDonnees(const unsigned char* donnees, uint32_t taille)
 
 void NiveauDeTRIE::MetsDecodeurs(CodeHuff* const* decodeurs, const TablesZaduzodu* tables)
 {
+    maGeneration = NouvelleGeneration();
     mesDecodeurs = decodeurs;
     mesTables = tables;
 }
@@ -754,33 +764,27 @@ int NiveauDeTRIE::DonneFormesConjuguees(int codeForme, int positionVerbe, const 
 {
     if (taille <= 0) return 0;
     sortie[0] = 0;
-    int longueur = 0, nbFormes = 0;
-    char brut[4 * kMaxChaine];
-    auto ajoute = [&](const char* tige, int modele, int ensemble, int variante) {
-        if ((drapeaux & 0x40) && !(variante & 1)) return;
-        if ((drapeaux & 0x1000) && !(variante & 2)) return;
-        if ((drapeaux & 0x4000) && ((variante >> 7) & 1) != ((drapeaux >> 15) & 1)) return;
-        const uint8_t* filtre = nullptr;
-        const TablesParadigmes* tables = TablesParadigmes::DonneInstance();
-        if (ensemble != 0 && tables != nullptr) filtre = tables->DonneEnsemble(ensemble);
-        int16_t classe = 0;
-        if (!TrouveClasseForme(filtre, codeForme, modele, classe)) return;
-        // Classes 0 to 4 are the shared pair lists; endings start at 5.
-        const int indexNom = classe - kPremiereClasseTerminaison;
-        if (indexNom < 0 || indexNom >= kNbTerminaisonsVerbales || gTerminaisonsVerbales == nullptr) return;
-        const char* nom = gTerminaisonsVerbales[indexNom];
-        const int lt = static_cast<int>(std::strlen(tige));
-        const int ln = static_cast<int>(strnlen(nom, kTailleTerminaisonVerbale));
-        const int separateur = nbFormes > 0 ? 1 : 0;
-        if (longueur + separateur + lt + ln >= static_cast<int>(sizeof brut)) return;
-        if (separateur) brut[longueur++] = '/';
-        std::memcpy(brut + longueur, tige, static_cast<std::size_t>(lt));
-        longueur += lt;
-        std::memcpy(brut + longueur, nom, static_cast<std::size_t>(ln));
-        longueur += ln;
-        ++nbFormes;
-    };
+    ConjugaisonVerbe conjugaison;
+    LisTiges(positionVerbe, radical, positionChaine, conjugaison);
+    return conjugaison.Compose(codeForme, drapeaux, casse, sortie, taille);
+}
 
+void NiveauDeTRIE::LisConjugaison(int adresse, int positionVerbe, ConjugaisonVerbe& conjugaison) const
+{
+    // The main stem is the entry's own spelling.
+    char radical[kMaxChaine];
+    radical[0] = 0;
+    RebatisGraphie(adresse, radical, sizeof radical);
+    // With an explicit model, the chain of the other stems follows it.
+    int p = positionVerbe, drapeaux = 0, index = 0, ensemble = 0, chaine = 0;
+    if (LisDescripteurVerbe(&p, &drapeaux, &index, &ensemble) && index == 0) chaine = p + 10;
+    LisTiges(positionVerbe, radical, chaine, conjugaison);
+}
+
+void NiveauDeTRIE::LisTiges(int positionVerbe, const char* radical, int positionChaine,
+                            ConjugaisonVerbe& conjugaison) const
+{
+    conjugaison.Vide();
     // The verb's own form.
     int p = positionVerbe;
     int drapeauxVerbe = 0, index = 0, ensemble = 0;
@@ -788,7 +792,7 @@ int NiveauDeTRIE::DonneFormesConjuguees(int codeForme, int positionVerbe, const 
         int modele = index >= 1 && index <= 4 ? kModeles[index] : 0;
         uint32_t v = 0;
         if (index == 0 && Lis(&p, 10, &v)) modele = static_cast<int>(v);
-        if (modele != 0) ajoute(radical != nullptr ? radical : "", modele, ensemble, 2);
+        if (modele != 0) conjugaison.AjouteTige(radical != nullptr ? radical : "", modele, ensemble, 2);
     }
     // The chain: each reference announced by a 1 bit, at most 64.
     int q = positionChaine;
@@ -815,11 +819,6 @@ int NiveauDeTRIE::DonneFormesConjuguees(int codeForme, int positionVerbe, const 
         }
         r += 26;
         if (!Lis(&r, 8, &variante) || !Lis(&r, 10, &modele)) continue;
-        ajoute(tige, static_cast<int>(modele), 0, static_cast<int>(variante));
+        conjugaison.AjouteTige(tige, static_cast<int>(modele), 0, static_cast<int>(variante));
     }
-    brut[longueur] = 0;
-    const int n = std::min(longueur, taille - 1);
-    ConvertisCasse(brut, sortie, n, static_cast<unsigned char>(casse));
-    sortie[n] = 0;
-    return nbFormes;
 }

@@ -19,6 +19,7 @@
 #include <cstdint>
 
 class CodeHuff;
+class ConjugaisonVerbe;
 class CibleListeTraits;
 class Dico;
 class Niveau2DeTRIE;
@@ -120,6 +121,13 @@ public:
     // of forms.
     int DonneFormesConjuguees(int codeForme, int positionVerbe, const char* radical, int positionChaine, int drapeaux,
                               int casse, char* sortie, int taille) const;
+    // The stems of the verb whose entry is at `adresse` (its spelling, with
+    // the model of its descriptor at positionVerbe, then the chain that an
+    // explicit model announces) into the conjugation, emptied first.
+    void LisConjugaison(int adresse, int positionVerbe, ConjugaisonVerbe& conjugaison) const;
+    // Changes whenever the level is given other data or decoders: what was
+    // read from the level before belongs to an older generation.
+    uint64_t DonneGeneration() const { return maGeneration; }
 
     // A verb's model data at a position (see the reader): the descriptor's
     // flags, model and paradigm set, then the pair and the traits 2681 to
@@ -160,6 +168,10 @@ protected:
                     int32_t* positionLexie) const;
     void Marche(int noeud, const char* debut, const char* courant, const char* fin, RecepteurEntrees& recepteur,
                 int profondeur) const;
+    // The verb's own stem and the chain of stems at positionChaine (each
+    // announced by a 1 bit, at most 64) into the conjugation.
+    void LisTiges(int positionVerbe, const char* radical, int positionChaine, ConjugaisonVerbe& conjugaison) const;
+    static uint64_t NouvelleGeneration();
 
     const unsigned char* mesDonnees = nullptr;
     uint32_t maTailleBits = 0;
@@ -168,4 +180,5 @@ protected:
     Niveau2DeTRIE* monSuivant = nullptr;
     ServicesAnalex* monAnalex = nullptr;
     Dico* monDico = nullptr;
+    uint64_t maGeneration = NouvelleGeneration();
 };

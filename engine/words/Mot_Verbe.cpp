@@ -153,7 +153,8 @@ inline bool EstVoyelleOuH(unsigned char c)
 
 LexieVerbe* Mot_Verbe::DonneLexieVerbe() const
 {
-    return dynamic_cast<LexieVerbe*>(DonneLexieMot());
+    Lexie* lexie = DonneLexieMot();
+    return lexie != nullptr ? lexie->CommeVerbe() : nullptr;
 }
 
 int Mot_Verbe::FormeLexie(char* tampon, int32_t capacite, int32_t* longueur, int code, uint16_t options) const

@@ -10,10 +10,13 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Tas.h"
+#include "engine/lexicon/ConjugaisonVerbe.h"
 #include "engine/lexicon/Dico.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/LexieVerbe.h"
@@ -415,3 +418,97 @@ TEST_F(MotVerbeReel, LabelsAndDescriptions)
 }
 
 }  // namespace
+
+namespace {
+
+// The conjugator's forms of a code read afresh from the level, as before
+// any cache: the entry's spelling as main stem, then the chain an explicit
+// model announces.
+std::string FormesFraiches(NiveauDeTRIE& niveau, LexieVerbe& verbe, int code, int options)
+{
+    char radical[NiveauDeTRIE::kMaxChaine] = {};
+    niveau.RebatisGraphie(verbe.DonneAdresse(), radical, sizeof radical);
+    int p = verbe.DonnePositionVerbe(), drapeaux = 0, index = 0, ensemble = 0, chaine = 0;
+    if (niveau.LisDescripteurVerbe(&p, &drapeaux, &index, &ensemble) && index == 0) chaine = p + 10;
+    char sortie[1024];
+    niveau.DonneFormesConjuguees(code, verbe.DonnePositionVerbe(), radical, chaine, options, verbe.DonneCasse(), sortie,
+                                 sizeof sortie);
+    return sortie;
+}
+
+std::string FormesEnCache(NiveauDeTRIE& niveau, LexieVerbe& verbe, int code, int options)
+{
+    ConjugaisonVerbe* c = ConjugaisonVerbe::DonneEnCache(niveau, verbe.DonneAdresse(), verbe.DonnePositionVerbe());
+    if (c == nullptr) return "<none>";
+    char sortie[1024];
+    c->Compose(code, options, verbe.DonneCasse(), sortie, sizeof sortie);
+    return sortie;
+}
+
+}  // namespace
+
+// The thread's conjugation of a verb gives every code, under every option,
+// the forms the level gives when read afresh, for more verbs than the cache
+// holds (so that verbs are read again after being replaced).
+TEST_F(MotVerbeReel, CachedConjugationGivesTheFormsReadAfresh)
+{
+    NiveauDeTRIE& niveau = dico->DonneNiveau1();
+    const std::vector<std::pair<std::string, std::string>> verbes = {
+        {"aime", "aimer"},   {"est", "\x90tre"},   {"a", "avoir"},         {"va", "aller"},
+        {"peut", "pouvoir"}, {"jette", "jeter"},   {"appelle", "appeler"}, {"fait", "faire"},
+        {"doit", "devoir"},  {"prend", "prendre"}, {"faut", "falloir"},    {"dit", "dire"}};
+    for (int tour = 0; tour < 2; ++tour) {
+        for (const auto& [forme, infinitif] : verbes) {
+            Mot_Verbe* v = Verbe(forme, infinitif);
+            ASSERT_NE(v, nullptr) << infinitif;
+            LexieVerbe* lexie = v->DonneLexieVerbe();
+            ASSERT_NE(lexie, nullptr);
+            for (int options : {0, 0x40, 0x1000, 0x4000, 0x4000 | 0x8000, 0x40 | 0x4000}) {
+                for (int code = 0; code < 51; ++code)
+                    EXPECT_EQ(FormesEnCache(niveau, *lexie, code, options),
+                              FormesFraiches(niveau, *lexie, code, options))
+                        << infinitif << " code " << code << " options " << options;
+            }
+        }
+    }
+    Mot_Verbe* aimer = Verbe("aime", "aimer");
+    ASSERT_NE(aimer, nullptr);
+    EXPECT_EQ(FormesEnCache(niveau, *aimer->DonneLexieVerbe(), 3, 0), "aimons");
+    // Outside the codes: nothing.
+    EXPECT_EQ(FormesEnCache(niveau, *aimer->DonneLexieVerbe(), 51, 0), "");
+    EXPECT_EQ(FormesEnCache(niveau, *aimer->DonneLexieVerbe(), -1, 0), "");
+}
+
+// Each thread keeps its own conjugations; the same thread finds its own
+// again; new data for the level makes them stale.
+TEST_F(MotVerbeReel, ConjugationCacheIsPerThreadAndPerGeneration)
+{
+    NiveauDeTRIE& niveau = dico->DonneNiveau1();
+    Mot_Verbe* aimer = Verbe("aime", "aimer");
+    ASSERT_NE(aimer, nullptr);
+    LexieVerbe* lexie = aimer->DonneLexieVerbe();
+    ConjugaisonVerbe* ici = ConjugaisonVerbe::DonneEnCache(niveau, lexie->DonneAdresse(), lexie->DonnePositionVerbe());
+    ASSERT_NE(ici, nullptr);
+    EXPECT_EQ(ConjugaisonVerbe::DonneEnCache(niveau, lexie->DonneAdresse(), lexie->DonnePositionVerbe()), ici);
+    ConjugaisonVerbe* ailleurs = nullptr;
+    std::string formeAilleurs;
+    std::thread autre([&] {
+        ailleurs = ConjugaisonVerbe::DonneEnCache(niveau, lexie->DonneAdresse(), lexie->DonnePositionVerbe());
+        char sortie[64];
+        if (ailleurs != nullptr) ailleurs->Compose(3, 0, lexie->DonneCasse(), sortie, sizeof sortie);
+        formeAilleurs = sortie;
+    });
+    autre.join();
+    EXPECT_NE(ailleurs, ici);
+    EXPECT_EQ(formeAilleurs, "aimons");
+    // The level given its data again: a new generation, read again.
+    const uint64_t avant = niveau.DonneGeneration();
+    niveau.MetsDonnees(niveau.DonneDonnees(), (niveau.DonneTailleBits() + 7) / 8);
+    EXPECT_NE(niveau.DonneGeneration(), avant);
+    char sortie[64];
+    ConjugaisonVerbe* relue =
+        ConjugaisonVerbe::DonneEnCache(niveau, lexie->DonneAdresse(), lexie->DonnePositionVerbe());
+    ASSERT_NE(relue, nullptr);
+    relue->Compose(3, 0, lexie->DonneCasse(), sortie, sizeof sortie);
+    EXPECT_STREQ(sortie, "aimons");
+}
