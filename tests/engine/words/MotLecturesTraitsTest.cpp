@@ -226,7 +226,7 @@ public:
     void CalculeDrapeauxDetection(Mot*) override {}
     bool EcrisExplication(Mot*, bdx::TamponMemoire*, const char*, const void*) override { return false; }
     void PrepareMessages(Mot*) override {}
-    Liste* DonneMessagesDetections(Mot*, Tas*) override { return nullptr; }
+    Liste* DonneMessagesDetections(Mot*, Tas*, bool, const typLien*) override { return nullptr; }
     bool DetectionEstCorrigee(Mot*, uint16_t, int32_t) override { return false; }
     void ExpliqueVariante(Mot*, typContexte*) override {}
     bool ADrapeauDetectionPour(const Mot*, uint16_t) override { return false; }
