@@ -431,6 +431,13 @@ public:
     // candidate. With `mode` set, conjunct i first gets back snapshot i.
     SArbre* AttacheParCooccurrenceSelonRegle(SArbre* dependant, int sorte, const RegleBinaire* regle, Tas* tas,
                                              uint8_t sorteAttachement, uint8_t mode) override;
+    // The rule's entry question asked for every conjunct (the coordination
+    // focused on it, the candidate of the search's start put back each
+    // time, each conjunct's candidate kept in its snapshot); null as soon as
+    // one conjunct has no entry (or, coded, a set that does not await the
+    // relation). The dependant is attached by the conjuncts' entries.
+    SArbre* ChercheCooccurrenceDeFils(const RechercheCoocFils* recherche) override;
+    SArbre* ChercheCooccurrenceDeFilsCode(const RechercheCoocFils* recherche, uint16_t code) override;
     // Asked under focus: the conjunct-set array is made this node's own and
     // the focused conjunct's slot takes the private set.
     void PrivatiseCoocs(Tas* tas) override;
@@ -528,6 +535,11 @@ private:
     int DerniereEntreeCoordonne() const;
     Coordonnant* Enveloppe(SArbre* dependant, uint16_t fonction, uint8_t sorte, uint16_t nbCoordonnes, Tas* tas,
                            bool parCooccurrence = false);
+    // The attachment by cooccurrence with one dictionary entry per conjunct.
+    SArbre* AttacheParCooccurrenceEntrees(SArbre* dependant, uint16_t fonction, CoocDico* const* entrees,
+                                          uint64_t marques, uint64_t marquesEtat, bool reconnue, int sorte,
+                                          const RegleBinaire* regle, Tas* tas, uint8_t sorteAttachement);
+    SArbre* ChercheCoocFilsParConjoint(const RechercheCoocFils& recherche, uint16_t code, uint16_t fonction, int sorte);
     // The finishing step of the two cooccurrence attachments: the new node
     // owns a copy of the conjuncts' sets and goes on with the last one.
     void FinitAttacheParCooccurrence(Coordonnant* source, SArbre* dependant, uint16_t fonction, SCoocs** coocs,

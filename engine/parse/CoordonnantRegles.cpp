@@ -15,6 +15,7 @@
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/CoordonnantMarches.h"
+#include "engine/parse/RechercheCoocFils.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/words/Mot.h"
@@ -139,11 +140,24 @@ SArbre* Coordonnant::AttacheParCooccurrence(SArbre* d, uint16_t fonction, CoocDi
                                             uint64_t marquesEtat, bool reconnue, int sorte, const RegleBinaire* regle,
                                             Tas* tas, uint8_t sorteAttachement)
 {
-    if (d == nullptr || entree == nullptr || tas == nullptr || monNbFils >= kMaxFils || monNbCoordonnes == 0)
+    if (entree == nullptr || monNbCoordonnes == 0) return nullptr;
+    std::unique_ptr<CoocDico*[]> entrees(new CoocDico*[monNbCoordonnes]);
+    for (int i = 0; i < monNbCoordonnes; ++i) entrees[i] = entree;
+    return AttacheParCooccurrenceEntrees(d, fonction, entrees.get(), marques, marquesEtat, reconnue, sorte, regle, tas,
+                                         sorteAttachement);
+}
+
+SArbre* Coordonnant::AttacheParCooccurrenceEntrees(SArbre* d, uint16_t fonction, CoocDico* const* entrees,
+                                                   uint64_t marques, uint64_t marquesEtat, bool reconnue, int sorte,
+                                                   const RegleBinaire* regle, Tas* tas, uint8_t sorteAttachement)
+{
+    if (d == nullptr || entrees == nullptr || tas == nullptr || monNbFils >= kMaxFils || monNbCoordonnes == 0)
         return nullptr;
     // The per-conjunct sets, owned here until the new node copies them.
     std::unique_ptr<SCoocs*[]> resultats(new SCoocs*[monNbCoordonnes]());
     const bool echec = UnCoordonneFocalise([&] {
+        CoocDico* entree = entrees[monIndiceCoordonne];
+        if (entree == nullptr) return true;
         SCoocs* s = SArbre::FiltreCoocsParFils(new (tas) SCoocs(entree, tas), tas);
         if (s == nullptr) return true;
         if (mesCoocs != nullptr) s->ReporteRelations(*mesCoocs);
@@ -157,6 +171,54 @@ SArbre* Coordonnant::AttacheParCooccurrence(SArbre* d, uint16_t fonction, CoocDi
     n->FinitAttacheParCooccurrence(this, d, fonction, resultats.get(), marques, marquesEtat, reconnue, sorte, regle,
                                    tas, 0);
     return n;
+}
+
+SArbre* Coordonnant::ChercheCooccurrenceDeFils(const RechercheCoocFils* r)
+{
+    if (r == nullptr) return nullptr;
+    return ChercheCoocFilsParConjoint(*r, 0xFFFF, r->fonction, r->sorte);
+}
+
+SArbre* Coordonnant::ChercheCooccurrenceDeFilsCode(const RechercheCoocFils* r, uint16_t code)
+{
+    if (r == nullptr || r->dependant == nullptr || code > 15) return nullptr;
+    const int fonction = DonneFonctionDeRelation(code, r->dependant);
+    if (fonction <= 0) return nullptr;
+    return ChercheCoocFilsParConjoint(*r, code, static_cast<uint16_t>(fonction), code);
+}
+
+SArbre* Coordonnant::ChercheCoocFilsParConjoint(const RechercheCoocFils& r, uint16_t code, uint16_t fonction, int sorte)
+{
+    Analyseur* a = DonneAnalyseurCourant();
+    if (a == nullptr || r.dependant == nullptr || r.entree == nullptr || fonction == 0 || monNbCoordonnes == 0)
+        return nullptr;
+    CandidatArbre* candidat = DonneCandidatCourant();
+    candidat->AssureCandidatsSauves(monNbCoordonnes);
+    EtatCandidat depart;
+    SauveCandidat(&depart);
+    std::unique_ptr<CoocDico*[]> entrees(new CoocDico*[monNbCoordonnes]());
+    const bool echec = UnCoordonneFocalise([&] {
+        const auto i = static_cast<std::size_t>(monIndiceCoordonne);
+        RestaureCandidat(&depart);
+        // Coded: only a relation this conjunct's set still awaits.
+        if (code != 0xFFFF && !SArbre::ASorteCoocs(static_cast<uint16_t>(1u << code))) return true;
+        entrees[i] = r.entree(r.dependant, this, monNoyau, code, r.donnee);
+        if (entrees[i] == nullptr) return true;
+        SauveCandidat(candidat->DonneCandidatSauve(i));
+        return false;
+    });
+    if (echec) return nullptr;
+    // The analyser prepared as for a plain head: the entry mark, the
+    // search's factor; the node built, its candidates set and filed.
+    candidat->octetMarqueEntree = 1;
+    if (r.facteur < 128) candidat->facteurPoids = static_cast<uint8_t>(candidat->facteurPoids * r.facteur / 128u);
+    SArbre* n = AttacheParCooccurrenceEntrees(r.dependant, fonction, entrees.get(), r.marques, r.marquesEtat,
+                                              sorte >= 0, sorte, r.regle, a->DonneTas(), r.sorteAttachement);
+    if (n == nullptr) return nullptr;
+    n->InitialiseCoocs();
+    SArbre* existant = nullptr;
+    a->InsereNoeud(n, nullptr, true, 0, r.dependant, &existant);
+    return existant != nullptr ? existant : n;
 }
 
 SArbre* Coordonnant::AttacheParCooccurrenceSelonRegle(SArbre* d, int sorte, const RegleBinaire* regle, Tas* tas,

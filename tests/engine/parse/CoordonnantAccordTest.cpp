@@ -12,10 +12,13 @@
 
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "engine/lexicon/CoocDico.h"
 #include "engine/lexicon/SCoocs.h"
 #include "engine/lexicon/TablesCooc.h"
+#include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/Coordonnant.h"
+#include "engine/parse/RechercheCoocFils.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableLexiesConnues.h"
@@ -736,6 +739,58 @@ TEST_F(Accord, SecondConjointSansEnsembleDeCooccurrences)
     EXPECT_EQ(c->AttacheParCooccurrenceSelonRegle(d, 2, &r, &tas, 0, 0), nullptr);
     EXPECT_EQ(d->appels, 1);
     EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+}
+
+// The entry question of a search: the head words it was asked under, and
+// its answer (none for the conjunct refused).
+struct Questions {
+    std::vector<const Mot*> noyaux;
+    CoocDico* entree = nullptr;
+    const Mot* refuse = nullptr;
+};
+CoocDico* Repond(SArbre*, SArbre*, Mot* noyau, uint16_t, void* donnee)
+{
+    auto* q = static_cast<Questions*>(donnee);
+    q->noyaux.push_back(noyau);
+    return noyau == q->refuse ? nullptr : q->entree;
+}
+
+TEST_F(Accord, CooccurrenceDeFilsParConjoint)
+{
+    Analyseur::InitialiseTables();
+    Analyseur analyseur;
+    ASSERT_TRUE(analyseur.PreparePhrase(nullptr, nullptr, IterListe(nullptr), 5));
+    Analyseur::Courant courant(&analyseur);
+    SArbre* a = Feuille(151, 0, 1);
+    SArbre* b = Feuille(151, 2, 3);
+    Coordonnant* c = Coordination({a, b}, {155});
+    Questions q;
+    q.entree = new (&tas) CoocDico(nullptr);
+    RechercheCoocFils r;
+    r.dependant = Feuille(45, 3, 4);
+    r.entree = Repond;
+    r.donnee = &q;
+    r.fonction = 74;
+    auto* n = dynamic_cast<Coordonnant*>(c->ChercheCooccurrenceDeFils(&r));
+    ASSERT_NE(n, nullptr);
+    // Asked for each conjunct, focused in turn.
+    EXPECT_EQ(q.noyaux, (std::vector<const Mot*>{a->DonneNoyau(), b->DonneNoyau()}));
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+    // The new coordination owns one set per conjunct and is filed.
+    EXPECT_TRUE(n->PossedeCoocsCoordonnes());
+    EXPECT_NE(n->DonneCoocsCoordonne(0), nullptr);
+    EXPECT_NE(n->DonneCoocsCoordonne(1), nullptr);
+    EXPECT_EQ(n->DonneEntrees()[n->DonneNbFils() - 1].maFonction, 74);
+    EXPECT_GT(n->DonneNumero(), 0);
+    // One conjunct without an entry: nothing is built.
+    q.noyaux.clear();
+    q.refuse = b->DonneNoyau();
+    EXPECT_EQ(c->ChercheCooccurrenceDeFils(&r), nullptr);
+    EXPECT_EQ(q.noyaux.size(), 2u);
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+    // Coded: a conjunct whose set does not await the relation refuses.
+    EXPECT_EQ(c->ChercheCooccurrenceDeFilsCode(&r, 2), nullptr);
+    analyseur.TerminePhrase();
 }
 
 class MotsDesConjoints : public BaseCoordination {
