@@ -177,13 +177,14 @@ bool DetectionEstValide(Mot* mot, uint16_t type, uint16_t indiceListe)
     if (indiceListe == 0) return true;
     if (type == 40 && mot->MotAssocieATrait105A112Ou58() && mot->ATrait(337)) return false;
     if (ADrapeauDetectionPour(mot, type)) return false;
-    const bool exclu = mot->EstLexie(510) || mot->ANiveau1();
-    const uint16_t g = mot->DonneGenreCourant();
-    const uint16_t gFige = mot->DonneGenreFige();
-    const uint16_t n = mot->DonneNombreCourant();
-    const uint16_t nFige = mot->DonneNombreFige();
+    // Read only by the types that need them.
+    const auto exclu = [mot] { return mot->EstLexie(510) || mot->ANiveau1(); };
+    const auto g = [mot] { return mot->DonneGenreCourant(); };
+    const auto gFige = [mot] { return static_cast<uint16_t>(mot->DonneGenreFige()); };
+    const auto n = [mot] { return mot->DonneNombreCourant(); };
+    const auto nFige = [mot] { return static_cast<uint16_t>(mot->DonneNombreFige()); };
     switch (type) {
-        case 25: return MarqueChangee(mot) && (mot->DonneCategorie() != 53 || (nFige == 1 && n == 1));
+        case 25: return MarqueChangee(mot) && (mot->DonneCategorie() != 53 || (nFige() == 1 && n() == 1));
         case 27:
             if (!mot->AIndicateurs(0x4000000)) {
                 const uint8_t b = mot->DonneCodeFormeB();
@@ -191,12 +192,12 @@ bool DetectionEstValide(Mot* mot, uint16_t type, uint16_t indiceListe)
                 if (b != 0 && mot->DonneCodeFormeA() != CodeAFige(mot)) return true;
             }
             return mot->AIndicateurs(0x8000000);
-        case 30: return MarqueChangee(mot) && n == 1 && nFige == 1 && g == 2 && gFige == 2;
-        case 32: return MarqueChangee(mot) && n == 1 && (nFige & 1) != 0 && g == 1 && gFige == 1;
-        case 37: return !exclu && HorsDe(g, gFige);
-        case 40: return !exclu && (HorsDe(g, gFige) || TestNombre(mot));
-        case 55: return !exclu && TestNombre(mot);
-        case 57: return (!mot->ANiveau1() && HorsDe(n, nFige)) || TestPersonne(mot);
+        case 30: return MarqueChangee(mot) && n() == 1 && nFige() == 1 && g() == 2 && gFige() == 2;
+        case 32: return MarqueChangee(mot) && n() == 1 && (nFige() & 1) != 0 && g() == 1 && gFige() == 1;
+        case 37: return !exclu() && HorsDe(g(), gFige());
+        case 40: return !exclu() && (HorsDe(g(), gFige()) || TestNombre(mot));
+        case 55: return !exclu() && TestNombre(mot);
+        case 57: return (!mot->ANiveau1() && HorsDe(n(), nFige())) || TestPersonne(mot);
         case 62: return TestPersonne(mot);
         case 50: return HorsDe(mot->DonneModesCourants(), ModesFiges(mot)) && !mot->ANiveau1();
         case 51: return (HorsDe(mot->DonneModesCourants(), ModesFiges(mot)) && !mot->ANiveau1()) || TestTemps(mot);
