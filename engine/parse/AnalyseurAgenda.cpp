@@ -3,6 +3,7 @@
 // runs dry, the complete analyses, and the choice of a partial analysis (the
 // best cover of the sentence) when no complete one was found.
 
+#include <algorithm>
 #include <vector>
 
 #include "base/containers/Liste.h"
@@ -187,8 +188,11 @@ void Analyseur::TraiteAnalyseComplete(SArbre* n)
             monPoidsMin = n->DonnePoids() < 31 ? 19 : static_cast<uint8_t>(n->DonnePoids() - 12);
         }
         if (n->DonnePoids() >= monPoidsMin && monCtrlCorr != nullptr) {
+            // The sentence rules may have made the tree heavier: the ratio
+            // is capped at a byte's largest value instead of wrapping.
             const uint8_t rapport =
-                w0 == 0 ? 128 : static_cast<uint8_t>(static_cast<uint32_t>(n->DonnePoids()) * 128u / w0);
+                w0 == 0 ? 128
+                        : static_cast<uint8_t>(std::min(static_cast<uint32_t>(n->DonnePoids()) * 128u / w0, 255u));
             monCtrlCorr->AjouteAnalyse(maCellule, n, 0, detections, rapport);
             detections = nullptr;
         }

@@ -549,6 +549,28 @@ TEST_F(AnalyseurEssai, AnalyseTropLegereApresLesReglesRejetee)
     EXPECT_EQ(Compte(analyseur.DonneAnalysesCompletes()), 1);
 }
 
+// The weight byte reported is the weight after the sentence rules over the
+// weight before, out of 128; a tree the rules made heavier reports at most
+// 255 (never a wrapped byte).
+TEST_F(AnalyseurEssai, RapportDePoidsBorne)
+{
+    static ServicesAnalyseur services;
+    static uint8_t gApres = 0;
+    services.appliqueReglesPhrase = [](SArbre* racine, bool, Liste*) { racine->MetsPoids(gApres); };
+    InstalleServicesAnalyseur(&services);
+    struct Cas {
+        uint8_t avant, apres, rapport;
+    };
+    for (const Cas& c : {Cas{100, 50, 64}, Cas{100, 100, 128}, Cas{60, 150, 255}, Cas{60, 255, 255}}) {
+        gApres = c.apres;
+        Phrase(1);
+        Feuille(45, 0, 1, c.avant);
+        ASSERT_FALSE(controleur.rapports.empty());
+        EXPECT_EQ(controleur.rapports.back().rapport, c.rapport) << int{c.avant} << " " << int{c.apres};
+        analyseur.TerminePhrase();
+    }
+}
+
 // Leaves under 57 wait until the 112, 96 and 76 sweeps have passed and the
 // first recovery steps have run.
 TEST_F(AnalyseurEssai, FeuillesLegeresAttendentLesSeuils)
