@@ -386,17 +386,25 @@ CoocDico* Repond(SArbre* /*dependant*/, SArbre* /*tete*/, Mot* /*noyau*/, uint16
     return q->entree;
 }
 
+// A search of the dependant through the question, which answers an entry of
+// its own.
+RechercheCoocFils RecherchePar(SArbre* d, Question& q, Tas* tas)
+{
+    q.entree = new (tas) CoocDico(nullptr);
+    RechercheCoocFils r;
+    r.dependant = d;
+    r.entree = Repond;
+    r.donnee = &q;
+    return r;
+}
+
 TEST_F(Coocs, CooccurrenceDeFilsParUneQuestion)
 {
     TeteScriptee* h = Tete(151, 0, 1, 0);
     h->s->construit = true;
     SArbre* d = Feuille(45, 1, 2);
     Question q;
-    q.entree = new (T()) CoocDico(nullptr);
-    RechercheCoocFils r;
-    r.dependant = d;
-    r.entree = Repond;
-    r.donnee = &q;
+    RechercheCoocFils r = RecherchePar(d, q, T());
     r.fonction = 74;
     r.facteur = 64;
 
@@ -433,11 +441,7 @@ TEST_F(Coocs, CooccurrenceDeFilsSousUnCode)
 {
     SArbre* d = Feuille(45, 1, 2);
     Question q;
-    q.entree = new (T()) CoocDico(nullptr);
-    RechercheCoocFils r;
-    r.dependant = d;
-    r.entree = Repond;
-    r.donnee = &q;
+    RechercheCoocFils r = RecherchePar(d, q, T());
 
     // A relation the head's set does not await is not asked.
     TeteScriptee* sans = Tete(151, 0, 1, 1u << 3);
