@@ -604,6 +604,7 @@ TEST_F(AnalyseurEssai, TempsEcouleRapporteUneAnalysePartielle)
     analyseur.ChoisitAnalyse();
     ASSERT_EQ(controleur.rapports.size(), 1u);
     EXPECT_TRUE(controleur.rapports[0].partielle);
+    EXPECT_EQ(controleur.rapports[0].rapport, 128);  // a cover reports the full weight byte
     SArbre* c = controleur.rapports[0].racine;
     EXPECT_EQ(c->DonneDebut(), 0);
     EXPECT_EQ(c->DonneFin(), 3);
