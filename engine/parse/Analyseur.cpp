@@ -155,7 +155,7 @@ bool Analyseur::Initialise()
         mesFins[i] = nullptr;
         mesNbTraites[i] = 0;
     }
-    mesCombinaisons = nullptr;
+    VideCombinaisons();
     mesAntecedentsPhrase = nullptr;
     // 5. Fixed antecedents.
     monAntecedentProposition = std::make_unique<Antecedent>("une proposition");
@@ -196,7 +196,8 @@ bool Analyseur::PreparePhrase(IControleurAnalyse* controleur, CellulePhrase* cel
     mesAnalysesCompletes = NouvelleListe();
     mesAnalysesRejetees = NouvelleListe();
     mesNoeudsRefuses = NouvelleListe();
-    mesCombinaisons = NouvelleListe();
+    VideCombinaisons();
+    mesCombinaisonsCandidates = NouvelleListe();
     estRecuperationBloquee = 0;
     maPosRecuperation = -1;
     maListeEllipse = nullptr;
@@ -206,7 +207,7 @@ bool Analyseur::PreparePhrase(IControleurAnalyse* controleur, CellulePhrase* cel
     maFonctionRequise = 0;
     estEllipseEnCours = 0;
     monSeuilCombinaisons = 0.0f;
-    monPlusBasRetenu = std::numeric_limits<float>::max();
+    monScoreRetenuMinimal = std::numeric_limits<float>::max();
     monCurseur = 0;
     monNbTraitesBalayage = 0;
     AlloueCandidatsSauves(5);
@@ -252,7 +253,8 @@ void Analyseur::Vide()
         mesNbTraites[i] = 0;
     }
     mesFeuilles = mesMotsAjoutes = mesNoeudsUniques = mesCopiesVirgule = nullptr;
-    mesAnalysesCompletes = mesAnalysesRejetees = mesNoeudsRefuses = mesCombinaisons = nullptr;
+    mesAnalysesCompletes = mesAnalysesRejetees = mesNoeudsRefuses = nullptr;
+    VideCombinaisons();
     maListeEllipse = nullptr;
     maMeilleureAnalyse = nullptr;
     mesAntecedentsPhrase = nullptr;
@@ -322,8 +324,8 @@ bool Analyseur::ASautsApres() const
 
 void Analyseur::VideDrapeauxCombinaisons()
 {
-    mesDrapeauxCombinaisons[0] = 0;
-    mesDrapeauxCombinaisons[1] = 0;
+    estCombinaisonAjoutee = 0;
+    estRafraichissementDemande = 0;
 }
 
 Liste* Analyseur::DonneDebuts(int jeton) const

@@ -32,6 +32,10 @@ class Mot;
 class SArbre;
 class Tas;
 struct RegleBinaire;
+namespace combi2 {
+class CombiAnalyse;
+class MotCombi;
+}  // namespace combi2
 
 // Result codes of a sentence.
 enum : uint8_t {
@@ -131,6 +135,63 @@ public:
     bool ASautsApres() const;
     void VideDrapeauxCombinaisons();
 
+    // ---- Word combinations retained during the parse ----
+    // Offered analyses are filed under every token of their first span (the
+    // sentence pool's lists, or the secondary lists in `secondaire`); in the
+    // main lists, during the first 7 recovery steps, one above the threshold
+    // or a bare candidate (flag 256) also becomes a candidate. `change` is
+    // set when the candidates changed.
+    void AjouteCombinaison(combi2::CombiAnalyse* analyse, bool secondaire, bool* change);
+    void RetireCombinaison(combi2::CombiAnalyse* analyse, bool secondaire, bool* change);
+    // The equal analysis filed under the first token of its first span.
+    combi2::CombiAnalyse* ChercheCombinaison(const combi2::CombiAnalyse* analyse, bool secondaire) const;
+    // A copy in the sentence pool (the second pool in `secondaire`).
+    combi2::CombiAnalyse* CopieCombinaison(const combi2::CombiAnalyse* analyse, bool secondaire);
+    // The analyses filed under the first token of a word.
+    void AjouteCombinaisonMot(combi2::CombiAnalyse* analyse, int jeton);
+    void RetireCombinaisonMot(combi2::CombiAnalyse* analyse, int jeton);
+    Liste* DonneCombinaisonsMot(const Mot* mot) const;
+    // Recomputes the retained analyses, winners and combination words.
+    void RetientCombinaisons();
+    // Applies a changed retained set to the chart and to the recorded
+    // analyses; `change` is set when something was re-admitted.
+    void VerifieNoeudsCombinaisons(bool* change);
+    void VerifieAnalysesCombinaisons(bool* change);
+    // Tests of the nodes against the retained set.
+    bool MotCompatibleCombinaisons(Mot* mot) const;
+    bool SpanCompatibleCombinaisons(int debut, int fin, const combi2::CombiAnalyse* analyse, SArbre* noeud,
+                                    uint8_t drapeaux) const;
+    bool RelationCompatibleCombinaisons(uint16_t fonction, SArbre* noeud, SArbre* autre) const;
+    bool PaireCompatibleCombinaisons(SArbre* noeud, SArbre* autre, uint16_t fonction) const;
+    // Per-sentence state read by the pair analysis and the tests.
+    Liste* DonneCombinaisonsCandidates() const { return mesCombinaisonsCandidates; }
+    Liste* DonneCombinaisonsParJeton(int jeton) const { return ListeCombinaisons(mesCombinaisonsParJeton, jeton); }
+    Liste* DonneCombinaisonsSecondaires(int jeton) const
+    {
+        return ListeCombinaisons(mesCombinaisonsSecondaires, jeton);
+    }
+    Liste* DonneMotsCombines(int jeton) const { return ListeCombinaisons(mesMotsCombinesParJeton, jeton); }
+    Liste* DonneRetenues(int jeton) const { return ListeCombinaisons(mesRetenuesParJeton, jeton); }
+    combi2::CombiAnalyse* DonneGagnante(int jeton) const
+    {
+        return jeton >= 0 && jeton < kNbPositions ? mesGagnantesParJeton[jeton] : nullptr;
+    }
+    float DonneSeuilCombinaisons() const { return monSeuilCombinaisons; }
+    void MetsSeuilCombinaisons(float seuil) { monSeuilCombinaisons = seuil; }
+    float DonneScoreRetenuMinimal() const { return monScoreRetenuMinimal; }
+    bool EstCombinaisonAjoutee() const { return estCombinaisonAjoutee != 0; }
+    bool EstRetraitRequis() const { return estRetraitRequis != 0; }
+    bool EstReadmissionRequise() const { return estReadmissionRequise != 0; }
+    // One combination step of the recovery schedule (steps 2, 4, 6 use the
+    // limits 200, 1200 and none); 1 when something changed.
+    uint8_t RelacheCombinaisons();
+    // The check of a node filed with a dependant; 0 refuses.
+    uint8_t VerifieNouveauNoeud(SArbre* noeud, uint8_t validation, SArbre* dependant);
+    // The start tokens of words that carry alternative lists and took part
+    // in a scored pair.
+    void NoteDebutMotAlternatives(int jeton);
+    Liste* DonneDebutsMotsAlternatives() const { return mesDebutsMotsAlternatives; }
+
     // ---- Pair step, filing and leaves ----
     uint8_t EssaiePaire(SArbre* gauche, SArbre* droite);
     uint8_t AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t offset);
@@ -210,9 +271,7 @@ private:
     void MetsEtape(uint8_t etape) { monEtape = etape; }
     bool TesteMarques(SArbre* h, SArbre* d, const RegleBinaire* r);
     bool TesteCoordination(SArbre* h, SArbre* d, const RegleBinaire* r);
-    // Parts of the parse that other stages provide (combinations, ellipsis
-    // completion); their neutral forms accept and add nothing.
-    uint8_t VerifieNouveauNoeud(SArbre* noeud, uint8_t validation, SArbre* dependant);
+    // The ellipsis completion of coordinations.
     uint8_t CompleteEllipse(SArbre* tete, SArbre* dependant, const RegleBinaire* regle);
     // The completion of gapped coordinations ("Pierre mange une pomme et
     // Paul une poire"): the pass over the chart (0, or 2 / 3 when time ran
@@ -229,7 +288,15 @@ private:
     Liste* EssaiePairesEllipse(SArbre* noeud, Liste* partiels, uint8_t cote, uint16_t requise, uint8_t mode,
                                Coordonnant* coordination, SArbre* proposition);
     SArbre* CreeCopieMot(int debut, int fin, int32_t lexie, uint16_t categorie, Mot* mot);
-    uint8_t RelacheCombinaisons();
+    // The per-sentence combination state emptied (start and end of a sentence).
+    void VideCombinaisons();
+    static Liste* ListeCombinaisons(Liste* const* tableau, int jeton)
+    {
+        return jeton >= 0 && jeton < kNbPositions ? tableau[jeton] : nullptr;
+    }
+    Liste*& ListeDe(Liste** tableau, int jeton);
+    combi2::MotCombi* ChercheMotCombine(const combi2::MotCombi& modele) const;
+    void FileMotCombine(combi2::MotCombi* mot);
     // The lexical stage of the sentence, and its re-analysis around a token
     // (1 when it fed new leaves).
     uint8_t LanceEtapeLexicale();
@@ -287,11 +354,27 @@ private:
     uint8_t estEllipseEnCours = 0;
     uint8_t monPoidsEllipse = 128;
 
-    // Combinations.
-    Liste* mesCombinaisons = nullptr;
-    uint8_t mesDrapeauxCombinaisons[4] = {};
+    // Combinations: the candidates in decreasing score, the offered analyses
+    // by token of their first span (main and secondary pools) and by first
+    // token of a word, the current retained words, analyses and winners by
+    // token, and the three work arrays of a retention.
+    Liste* mesCombinaisonsCandidates = nullptr;
+    Liste* mesCombinaisonsParJeton[kNbPositions] = {};
+    Liste* mesCombinaisonsParMot[kNbPositions] = {};
+    Liste* mesCombinaisonsSecondaires[kNbPositions] = {};
+    Liste* mesMotsCombinesParJeton[kNbPositions] = {};
+    Liste* mesRetenuesParJeton[kNbPositions] = {};
+    combi2::CombiAnalyse* mesGagnantesParJeton[kNbPositions] = {};
+    Liste* mesNouveauxMotsCombines[kNbPositions] = {};
+    Liste* mesNouvellesRetenues[kNbPositions] = {};
+    combi2::CombiAnalyse* mesNouvellesGagnantes[kNbPositions] = {};
+    Liste* mesDebutsMotsAlternatives = nullptr;
+    uint8_t estCombinaisonAjoutee = 0;
+    uint8_t estRafraichissementDemande = 0;
+    uint8_t estRetraitRequis = 0;
+    uint8_t estReadmissionRequise = 0;
     float monSeuilCombinaisons = 0.0f;
-    float monPlusBasRetenu = 0.0f;
+    float monScoreRetenuMinimal = 0.0f;
 
     // Time.
     uint32_t monDebutCpu = 0;

@@ -64,7 +64,7 @@ uint8_t Analyseur::Analyse()
             if (p->DonnePoids() < monSeuil) continue;
             ++mesNbTraites[monCurseur];
             if (p->DonnePoids() < monPoidsMin) continue;
-            for (uint8_t& drapeau : mesDrapeauxCombinaisons) drapeau = 0;
+            estCombinaisonAjoutee = estRafraichissementDemande = estRetraitRequis = estReadmissionRequise = 0;
             const int e = p->DonneFin();
             // Partners on the right: the processed nodes starting at p's end.
             if (e < kNbPositions && mesDebuts[e] != nullptr) {

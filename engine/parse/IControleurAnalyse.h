@@ -45,6 +45,15 @@ public:
     {
         return n;
     }
+    // The recorded analyses of the cell whose root fails the test go to its
+    // set-aside list; set-aside ones that pass it return to the ordered list
+    // (true when one did). Without records: nothing.
+    using TestRacine = bool (*)(SArbre* racine, void* donnee);
+    virtual void MetsDeCoteAnalysesInvalides(CellulePhrase* /*cellule*/, TestRacine /*test*/, void* /*donnee*/) {}
+    virtual bool ReadmetAnalysesValides(CellulePhrase* /*cellule*/, TestRacine /*test*/, void* /*donnee*/)
+    {
+        return false;
+    }
     // Analyses up to `nombre` further sentences from the position.
     virtual void AnalysePhrases(Analyseur* /*analyseur*/, const IterListe& /*position*/, int /*nombre*/,
                                 Liste* /*liste*/)

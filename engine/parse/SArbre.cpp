@@ -2334,22 +2334,6 @@ bool SArbre::VerifieLienFinal(const typCadreNoeud* /*cadre*/, ValeurArbre /*vale
     return true;
 }
 void SArbre::VerifieNumeraux(const typCadreNoeud* /*cadre*/, uint8_t /*reglage*/) {}
-bool SArbre::CorrespondACombinaison(const void* /*enregistrement*/)
-{
-    return false;
-}
-bool SArbre::FilsCorrespondentACombinaison(const void* /*enregistrement*/)
-{
-    return false;
-}
-bool SArbre::ValideCombinaison(ValeurArbre /*valeur*/)
-{
-    return true;
-}
-bool SArbre::VerifieCombinaisonAnalysee(const void* /*enregistrement*/)
-{
-    return true;
-}
 bool SArbre::ACoocsOuvertes()
 {
     return mesCoocs != nullptr && mesCoocs->DonnePossibles() != 0;
@@ -2357,14 +2341,6 @@ bool SArbre::ACoocsOuvertes()
 bool SArbre::VerifieCoocsFinales(typLien* /*cellule*/)
 {
     return true;
-}
-bool SArbre::CorrespondAEntreeDico(const void* /*enregistrement*/)
-{
-    return false;
-}
-bool SArbre::CorrespondAEntree(const void* /*enregistrement*/)
-{
-    return false;
 }
 void SArbre::VerifieAlertesCooc(typLien* cellule)
 {

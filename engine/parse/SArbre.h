@@ -708,3 +708,15 @@ bool EstVerbeAvecEcart(const Mot* mot);
 
 // A verbal node of category 276 whose mood mask is exactly 16.
 bool EstSegmentInfinitif(SArbre* n);
+
+// The combination checks along a tree: the whole tree of a node (used by
+// the analyser when its retained combinations change), and the children of
+// a node being filed (all of them with `valeur`, else only `autre`).
+bool ValideCombinaisonsArbre(SArbre* noeud, ValeurArbre valeur);
+bool VerifieCombinaisonsSousArbre(SArbre* noeud, const typCadreNoeud* cadre, ValeurArbre valeur);
+bool ValideCombinaisonsFils(SArbre* noeud, SArbre* autre, ValeurArbre valeur);
+// A copy of the node over the span of the record's node checked from a
+// fresh frame (the anaphora search).
+bool VerifieCombinaisonSurEtendue(const void* enregistrement, SArbre* noeud);
+// The node's dictionary-record match on the sub-record the record holds.
+bool CorrespondAEntreeDicoDe(SArbre* noeud, const void* enregistrement);

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/lexicon/SCoocs.h"
+#include "engine/parse/Analyseur.h"
 #include "engine/parse/SArbre.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
@@ -212,9 +213,10 @@ void InitialiseCoocsFeuille(SArbre* /*feuille*/) {}
 
 void NoteAuxiliaireCoocs(SArbre* /*noeud*/, SArbre* /*auxiliaire*/, bool /*copie*/, Tas* /*tas*/) {}
 
-bool NoyauAdmisParCombinaisonsAnalyseur(SArbre* /*noeud*/)
+bool NoyauAdmisParCombinaisonsAnalyseur(SArbre* noeud)
 {
-    return true;
+    Analyseur* a = DonneAnalyseurCourant();
+    return a == nullptr || noeud == nullptr || a->MotCompatibleCombinaisons(noeud->DonneNoyau());
 }
 
 bool AdmetFilsGauchesNoeud(SArbre* /*noeud*/)

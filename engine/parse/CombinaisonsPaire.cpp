@@ -1,0 +1,583 @@
+// The combination analysis of one dependency: the record of the pair, its
+// look-up among the analyser's records of the sentence or its scoring
+// against the combinations data, and the filing of the result.
+
+#include "engine/parse/CombinaisonsPaire.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+#include "base/containers/Liste.h"
+#include "engine/lexicon/combi/CodesCombi.h"
+#include "engine/lexicon/combi/DonneesCombi.h"
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/ServicesArbreParse.h"
+#include "engine/words/ClassesCategories.h"
+#include "engine/words/CombinaisonsMot.h"
+#include "engine/words/Mot.h"
+
+using combi2::CombiAnalyse;
+
+namespace {
+
+std::atomic<const TestsCombinaisons*> gTests{nullptr};
+std::atomic<const combi2::DonneesCombi*> gDonnees{nullptr};
+const TestsCombinaisons kTestsNeutres{};
+
+bool EstCategorieGeneriqueEntre(uint16_t c)
+{
+    return c == 4 || c == 10 || (c >= 12 && c <= 17);
+}
+
+}  // namespace
+
+void InstalleTestsCombinaisons(const TestsCombinaisons* tests)
+{
+    gTests.store(tests, std::memory_order_release);
+}
+
+const TestsCombinaisons& DonneTestsCombinaisons()
+{
+    const TestsCombinaisons* t = gTests.load(std::memory_order_acquire);
+    return t != nullptr ? *t : kTestsNeutres;
+}
+
+void InstalleDonneesCombinaisons(const combi2::DonneesCombi* donnees)
+{
+    gDonnees.store(donnees, std::memory_order_release);
+}
+
+const combi2::DonneesCombi* DonneDonneesCombinaisons()
+{
+    const combi2::DonneesCombi* d = gDonnees.load(std::memory_order_acquire);
+    return d != nullptr ? d : combi2::DonneDonneesCombi();
+}
+
+// ---------------------------------------------------------------------------
+// Codes
+
+uint16_t DonneRelationCombinaison(uint16_t f, SArbre* noeud, uint16_t second, uint16_t premier, Mot* mot)
+{
+    switch (f) {
+        case 15:
+        case 192: return 82;
+        case 23: return premier == 151 ? 59 : 23;
+        case 45:
+        case 46: return premier == 45 ? 137 : 45;
+        case 52: return second == 35 ? 59 : 57;
+        case 53:
+        case 58: return 77;
+        case 54: return 59;
+        case 55:
+        case 64: return 78;
+        case 76: return 74;
+        case 81: return 270;
+        case 124: return 85;
+        case 138: return 137;
+        case 260: return mot != nullptr && EstCategorieDeClasse(mot->DonneCategorie(), 632) ? 137 : 260;
+        case 267:
+        case 270: return noeud != nullptr && (noeud->DonneMarques() & 2) != 0 ? 74 : 270;
+        case 272:
+        case 273:
+            if (second == 45 || EstCategorieDeClasse(second, 633)) return 74;
+            if (second != 424 && !EstCategorieDeClasse(second, 636))
+                return second == 420 || EstCategorieDeClasse(second, 634) ? 77 : f;
+            return 78;
+        default: return f;
+    }
+}
+
+namespace {
+
+// Appends `texte` at `*n` when it fits with its 0 (the buffer holds
+// kTailleTexteLiaison bytes); false otherwise, the buffer unchanged.
+bool Ajoute(char* tampon, int* n, const char* texte)
+{
+    const int l = static_cast<int>(std::strlen(texte));
+    if (*n + l + 1 > kTailleTexteLiaison) return false;
+    std::memcpy(tampon + *n, texte, static_cast<size_t>(l) + 1);
+    *n += l;
+    return true;
+}
+
+bool FinitParApostrophe(const char* tampon, int n)
+{
+    if (n == 0) return false;
+    const unsigned char c = static_cast<unsigned char>(tampon[n - 1]);
+    return c == 0x27 || c == 0x60 || c == 0xAB || c == 0xD4 || c == 0xD5;
+}
+
+// A word's text cut to the longest a linking text takes.
+void AjouteMot(char* tampon, int* n, const char* texte)
+{
+    char mot[kTailleMotLiaison + 1];
+    const size_t l = std::min<size_t>(std::strlen(texte), kTailleMotLiaison);
+    std::memcpy(mot, texte, l);
+    mot[l] = 0;
+    Ajoute(tampon, n, mot);
+}
+
+}  // namespace
+
+const char* DonneTexteLiaison(uint16_t* relation, SArbre* noeud, uint16_t categorie, char* tampon)
+{
+    tampon[0] = 0;
+    const uint16_t r = *relation;
+    const bool concernee =
+        r == 45 || r == 57 || r == 74 || r == 77 || r == 78 || (r >= 82 && r <= 85) || r == 87 || r == 271;
+    if (!concernee || (r == 74 && categorie != 151) || noeud == nullptr) return tampon;
+    // 1. The preposition and its own complement.
+    int n = 0;
+    SArbre* prep = noeud->DonneIntroducteur();
+    Mot* tete = prep != nullptr ? prep->DonneNoyau() : nullptr;
+    if (tete != nullptr) {
+        AjouteMot(tampon, &n, tete->DonneForme() != nullptr ? tete->DonneForme() : "");
+        const TestsCombinaisons& t = DonneTestsCombinaisons();
+        SArbre* fils = prep->DonneFilsDeFonction(156);
+        if (fils != nullptr && fils->DonneNoyau() != nullptr && t.noeudExclu != nullptr && t.noeudExclu(prep)) {
+            const int avant = n;
+            if (!FinitParApostrophe(tampon, n) && !Ajoute(tampon, &n, " ")) n = avant;
+            const char* f = fils->DonneNoyau()->DonneForme();
+            AjouteMot(tampon, &n, f != nullptr ? f : "");
+        }
+        const uint16_t c = tete->DonneCategorie();
+        if (r == 57 && c == 5) *relation = 77;
+        if ((r == 57 || r == 77) && c == 6) *relation = 78;
+    }
+    // 2.
+    if (categorie != 140 && categorie != 138) {
+        if (*relation == 77) {
+            n = 0;
+            Ajoute(tampon, &n, "\x88");  // "à" in Mac Roman
+        } else if (*relation == 78) {
+            n = 0;
+            Ajoute(tampon, &n, "de");
+        }
+        return tampon;
+    }
+    // 3.
+    if (n > 0 && !FinitParApostrophe(tampon, n)) Ajoute(tampon, &n, " ");
+    Ajoute(tampon, &n, categorie == 140 ? "\x88" : "de");
+    if (tete == nullptr && *relation == 57) *relation = categorie == 140 ? 77 : 78;
+    return tampon;
+}
+
+bool NoeudExcluDeCombinaison(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    const TestsCombinaisons& t = DonneTestsCombinaisons();
+    if (t.noeudExclu != nullptr && t.noeudExclu(noeud) && noeud->DonneFilsDeFonction(193) != nullptr) return true;
+    return noeud->DonneFilsDeFonction(194) != nullptr;
+}
+
+bool AccordeAvecDeterminant(SArbre* noeud, Mot* lecture)
+{
+    if (noeud == nullptr || lecture == nullptr || noeud->DonneNoyau() == nullptr) return true;
+    if (noeud->DonneNoyau()->DonneCategorie() != 45) return true;
+    SArbre* det = noeud->DonneFilsDeFonction(110);
+    if (det != nullptr && (det->DonneGenre() & lecture->DonneGenre()) == 0) return false;
+    SArbre* f138 = noeud->DonneFilsDeFonction(138);
+    return f138 == nullptr || (f138->DonneGenre() & lecture->DonneGenre()) != 0;
+}
+
+bool DoitEvaluerCombinaison(uint16_t fonction, SArbre* gouverneur, SArbre* fils)
+{
+    const TestsCombinaisons& t = DonneTestsCombinaisons();
+    if (t.noeudsActifs != nullptr && t.noeudsActifs(gouverneur, fils)) return true;
+    if (fonction == 134 || combi2::FonctionSoumiseAuxCombinaisons(fonction)) return true;
+    Mot* m = fils != nullptr ? fils->DonneNoyau() : nullptr;
+    return fonction == 41 && m != nullptr && (m->EstLexie(410) || m->EstLexie(407));
+}
+
+bool EstRecordCombinaisonActif(const CombiAnalyse& a, SArbre* noeud, SArbre* autre, uint16_t fonction)
+{
+    const uint16_t d = DrapeauxDe(a);
+    Mot* tete = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
+    if ((d & kCombiCoordination) != 0 && tete != nullptr && tete->EstLexie(185) &&
+        noeud->DonneFilsDeFonction(45) != nullptr)
+        return true;
+    const TestsCombinaisons& t = DonneTestsCombinaisons();
+    if ((d & kCombiActive9) != 0 && t.noeudsActifs != nullptr && t.noeudsActifs(noeud, autre)) return true;
+    return (d & kCombiActive13) != 0 && fonction == 267;
+}
+
+bool RecordCombinaisonConvient(uint16_t drapeaux, Mot* mot)
+{
+    if (mot == nullptr) return false;
+    if ((drapeaux & kCombiMotExcuse) != 0 && EstCategorieGeneriqueEntre(mot->DonneCategorie())) return true;
+    const TestsCombinaisons& t = DonneTestsCombinaisons();
+    return (drapeaux & kCombiPredicatMot) != 0 && t.predicatMot != nullptr &&
+           t.predicatMot(mot, static_cast<uint8_t>(drapeaux & 0xFF));
+}
+
+// ---------------------------------------------------------------------------
+// The pair
+
+namespace {
+
+Analyseur* AnalyseurDeLaPaire()
+{
+    return DonneAnalyseurCourant();
+}
+
+void RemplisRecord(CombiAnalyse& r, Mot* motA, Mot* motB)
+{
+    r.identifiant1 = static_cast<uint32_t>(motA->DonneNoLexie());
+    r.identifiant2 = static_cast<uint32_t>(motB->DonneNoLexie());
+    r.debut1 = static_cast<uint16_t>(std::clamp(motA->DonneDebut(), 0, 0xFFFF));
+    r.fin1 = static_cast<uint16_t>(std::clamp(motA->DonneFin(), 0, 0xFFFF));
+    r.debut2 = static_cast<uint16_t>(std::clamp(motB->DonneDebut(), 0, 0xFFFF));
+    r.fin2 = static_cast<uint16_t>(std::clamp(motB->DonneFin(), 0, 0xFFFF));
+    if (motB->EstNominalOrdinaire()) {
+        r.marqueur1 = static_cast<uint8_t>(motB->DonneGenre());
+        r.marqueur2 = static_cast<uint8_t>(motB->DonneNombre());
+    } else {
+        r.marqueur1 = r.marqueur2 = 0;
+    }
+    r.score = r.scoreBrut = 0;
+    r.drapeaux = 0;
+}
+
+bool Compte151Relation74(const CombiAnalyse& r)
+{
+    return r.categorie1 == 151 && r.categorie2 == 151 && r.fonction == 74;
+}
+
+// Step 8: the bare candidate of an excluded pair.
+void FileCandidatBrut(typContextePaire& c, typResultatCombinaison& resultat)
+{
+    Analyseur* a = AnalyseurDeLaPaire();
+    Mot* motA = c.motA != nullptr ? c.motA : c.second;
+    Mot* motB = c.motB != nullptr ? c.motB : c.premier;
+    if (a == nullptr || motA == nullptr || motB == nullptr || resultat.analyse != nullptr || resultat.rapide) return;
+    CombiAnalyse r;
+    RemplisRecord(r, motA, motB);
+    r.categorie1 = r.categorie2 = 0;
+    r.lexie1 = r.lexie2 = 0;
+    r.valeur1 = r.valeur2 = 0;
+    r.fonction = 0;
+    r.preposition = "";
+    r.drapeaux = static_cast<int16_t>(kCombiBrute);
+    if (a->ChercheCombinaison(&r, false) != nullptr) return;
+    bool change = false;
+    a->AjouteCombinaison(a->CopieCombinaison(&r, false), false, &change);
+    if (change) a->RetientCombinaisons();
+}
+
+}  // namespace
+
+void EvalueCombinaisonPaire(typContextePaire& c, bool* arret, typResultatCombinaison& resultat)
+{
+    Analyseur* a = AnalyseurDeLaPaire();
+    bool arretLocal = false;
+    if (arret == nullptr) arret = &arretLocal;
+    if (c.premier == nullptr || c.second == nullptr || a == nullptr) {
+        *arret = true;
+        return;
+    }
+    uint16_t code = c.fonction;
+    // 1. Exclusion.
+    const TestsCombinaisons& t = DonneTestsCombinaisons();
+    Mot* teteGouv = c.gouverneur != nullptr ? c.gouverneur->DonneNoyau() : nullptr;
+    const bool exclue = ExclutDeCombinaison(c.premier, c.parcoursPaire, code) ||
+                        ExclutDeCombinaison(c.second, false, code) || NoeudExcluDeCombinaison(c.gouverneur) ||
+                        NoeudExcluDeCombinaison(c.dependant) ||
+                        (code == 270 && !c.parcoursPaire && teteGouv != nullptr && teteGouv->EstLexie(110)) ||
+                        (t.noeudExclu != nullptr && c.gouverneur != nullptr && t.noeudExclu(c.gouverneur)) ||
+                        (code == 271 && teteGouv != nullptr && teteGouv->EstLexie(191));
+    if (exclue) {
+        FileCandidatBrut(c, resultat);
+        *arret = true;
+        if (resultat.verdict == 0) resultat.verdict = 1;
+        return;
+    }
+    // 2. Words used.
+    Mot* premier = c.premier;
+    Mot* second = c.second;
+    bool remplace = false;
+    for (Mot** m : {&premier, &second}) {
+        if ((*m)->ATrait(987))
+            if (Mot* l = (*m)->ChercheLectureDeCategorie(208); l != nullptr) {
+                *m = l;
+                remplace = true;
+            }
+    }
+    if (remplace && (code == 82 || code == 83)) code = 57;
+    c.premierUtilise = premier;
+    c.secondUtilise = second;
+    // 3-4. Codes and record.
+    c.categoriePremier = premier->DonneCategorieAffichage();
+    c.categorieSecond = second->DonneCategorieAffichage();
+    CombiAnalyse r;
+    const bool premierEstB = c.motB == nullptr || c.motB == c.premier;
+    Mot* motA = premierEstB ? second : premier;
+    Mot* motB = premierEstB ? premier : second;
+    RemplisRecord(r, motA, motB);
+    r.categorie1 = c.categoriePremier;
+    r.categorie2 = c.categorieSecond;
+    r.lexie1 = static_cast<uint32_t>(premier->DonneNoLexieReference());
+    r.lexie2 = static_cast<uint32_t>(second->DonneNoLexieReference());
+    r.valeur1 = static_cast<int16_t>(std::clamp(premier->DonneDebut(), 0, 0x7FFF));
+    r.valeur2 = static_cast<int16_t>(std::clamp(second->DonneDebut(), 0, 0x7FFF));
+    uint16_t relation = DonneRelationCombinaison(code, c.dependant, c.categorieSecond, c.categoriePremier, second);
+    char texte[kTailleTexteLiaison];
+    DonneTexteLiaison(&relation, c.dependant, c.categoriePremier, texte);
+    r.fonction = relation;
+    r.preposition = texte;
+    // 5. Look-up or scoring.
+    CombiAnalyse* trouvee = nullptr;
+    if (!resultat.analyseFraiche || resultat.analyse != nullptr) trouvee = a->ChercheCombinaison(&r, resultat.rapide);
+    if (trouvee != nullptr) {
+        if (trouvee == resultat.analyse) resultat.dejaConnue = true;
+        resultat.analyse = trouvee;
+    } else {
+        ScoreCombinaison(c, r, resultat);
+        const CombiAnalyse* s = resultat.analyse;
+        if (s != nullptr && s->score > 0) {
+            resultat.scoreePositivement = true;
+            if ((DrapeauxDe(*s) & kCombiHorsPhrase) == 0 && !Compte151Relation74(*s)) resultat.comptePhrase = true;
+            if (c.marque) resultat.marqueContexte = true;
+        }
+        if (a->EstCombinaisonAjoutee()) a->RetientCombinaisons();
+    }
+    // 7. Result.
+    const CombiAnalyse* s = resultat.analyse;
+    if (s != nullptr) {
+        if (s->score >= 200.0f) resultat.faible = false;
+        resultat.meilleurScore = std::max(resultat.meilleurScore, s->score);
+    }
+    if (s != nullptr && !*arret && (resultat.demande1 || resultat.demande2)) {
+        const bool generique = EstMotGeneriquePourCombinaison(premier, c.categoriePremier, true, second, relation) ||
+                               EstMotGeneriquePourCombinaison(second, c.categorieSecond, false, premier, relation);
+        if (s->score != 0 || !generique) {
+            if (resultat.demande1 && !a->SpanCompatibleCombinaisons(s->debut1, s->fin1, s, c.noeudA, 0)) {
+                resultat.verdict = 2;
+                return;
+            }
+            *arret = true;
+        } else {
+            *arret = true;
+            resultat.faible = false;
+        }
+    } else {
+        *arret = true;
+    }
+    if (resultat.verdict == 0) resultat.verdict = 1;
+}
+
+void EvalueCombinaisonPaireSiDemande(typContextePaire& c, bool* arret, typResultatCombinaison& resultat)
+{
+    if (resultat.demande1 || resultat.demande2 || arret == nullptr || !*arret)
+        EvalueCombinaisonPaire(c, arret, resultat);
+}
+
+void ScoreCombinaison(typContextePaire& c, CombiAnalyse& r, typResultatCombinaison& resultat)
+{
+    Analyseur* a = AnalyseurDeLaPaire();
+    if (a == nullptr) return;
+    const bool rapide = resultat.rapide;
+    float reference = 1.0f;
+    bool nouvelle = false, changee = false, renouvelle = false;
+    bool alternatives[2] = {false, false};
+    CombiAnalyse* s = a->ChercheCombinaison(&r, rapide);
+    if (s != nullptr) {
+        // 1. A record of the sentence: weighed again when its score fell
+        // below its second score.
+        if (s->scoreBrut > s->score && (DrapeauxDe(*s) & kCombiFinale) == 0) {
+            const float f = FacteurArbre(c, *s, resultat, &reference, false);
+            if (s->AjusteScore(f, true)) {
+                changee = true;
+                renouvelle = f == reference && !rapide && !Compte151Relation74(*s);
+            }
+        }
+    } else {
+        // 2. A new record, scored by the data.
+        s = a->CopieCombinaison(&r, rapide);
+        if (s == nullptr) return;
+        nouvelle = true;
+        if (const combi2::DonneesCombi* d = DonneDonneesCombinaisons(); d != nullptr) d->EvalueAnalyse(*s);
+        if ((c.demandes & 4) != 0 && s->scoreBrut < 400.0f) s->score = s->scoreBrut = 400.0f;
+        if (!rapide && !Compte151Relation74(*s)) {
+            alternatives[0] = c.premierUtilise != nullptr && c.premierUtilise->AUnTraitEntre(73, 104);
+            alternatives[1] = c.secondUtilise != nullptr && c.secondUtilise->AUnTraitEntre(73, 104);
+        }
+        // 3.
+        if (s->score != 0 || alternatives[0] || alternatives[1]) {
+            const float f = rapide ? 1.0f : FacteurArbre(c, *s, resultat, &reference, true);
+            if (f != 1.0f) s->AjusteScore(f, false);
+            // 4.
+            if (f >= 0.6f * reference) {
+                if (alternatives[0]) a->NoteDebutMotAlternatives(c.premierUtilise->DonneDebut());
+                if (alternatives[1]) a->NoteDebutMotAlternatives(c.secondUtilise->DonneDebut());
+            }
+        }
+        // 5.
+        if (resultat.marqueCoordination) AjouteDrapeaux(*s, kCombiCoordination);
+        Mot* motB = c.motB != nullptr ? c.motB : c.premier;
+        if (resultat.marqueCooccurrence && c.gouverneur != nullptr && motB == c.gouverneur->DonneNoyau())
+            AjouteDrapeaux(*s, kCombiSecondTete);
+    }
+    if ((DrapeauxDe(*s) & kCombiForte) == 0 && ((c.demandes & 4) != 0 || (s->score >= 400.0f && s->fonction == 36))) {
+        AjouteDrapeaux(*s, kCombiForte);
+        if (!nouvelle) changee = true;
+    }
+    // 6. Filing.
+    bool change = false;
+    if (nouvelle) {
+        a->AjouteCombinaison(s, rapide, &change);
+    } else if (changee) {
+        a->RetireCombinaison(s, rapide, &change);
+        CombiAnalyse* copie = a->CopieCombinaison(s, rapide);
+        if (renouvelle) {
+            Mot* m = c.premierUtilise != nullptr && c.premierUtilise->AUnTraitEntre(73, 104) ? c.premierUtilise
+                     : c.secondUtilise != nullptr && c.secondUtilise->AUnTraitEntre(73, 104) ? c.secondUtilise
+                                                                                             : nullptr;
+            const int jeton = m != nullptr ? m->DonneDebut() : -1;
+            if (jeton != -1) {
+                a->RetireCombinaisonMot(s, jeton);
+                a->AjouteCombinaison(copie, rapide, &change);
+                a->AjouteCombinaisonMot(copie, jeton);
+            } else {
+                a->AjouteCombinaison(copie, rapide, &change);
+            }
+        } else {
+            a->AjouteCombinaison(copie, rapide, &change);
+        }
+        s = copie;
+    }
+    resultat.analyse = s;
+    // 7. The auxiliary of a compound form with the node's head.
+    if (!rapide && (nouvelle || changee)) {
+        for (SArbre* n : {c.noeudB, c.noeudA}) {
+            if (n == nullptr || !n->EstFormeComposee()) continue;
+            SArbre* aux = n->DonneAuxiliaire();
+            if (aux == nullptr || aux->DonneNoyau() == nullptr || n->DonneNoyau() == nullptr) continue;
+            CombiAnalyse* copie = a->CopieCombinaison(s, false);
+            if (copie == nullptr) continue;
+            Mot* ma = aux->DonneNoyau();
+            Mot* mb = n->DonneNoyau();
+            copie->identifiant1 = static_cast<uint32_t>(ma->DonneNoLexie());
+            copie->debut1 = static_cast<uint16_t>(std::clamp(ma->DonneDebut(), 0, 0xFFFF));
+            copie->fin1 = static_cast<uint16_t>(std::clamp(ma->DonneFin(), 0, 0xFFFF));
+            copie->identifiant2 = static_cast<uint32_t>(mb->DonneNoLexie());
+            copie->debut2 = static_cast<uint16_t>(std::clamp(mb->DonneDebut(), 0, 0xFFFF));
+            copie->fin2 = static_cast<uint16_t>(std::clamp(mb->DonneFin(), 0, 0xFFFF));
+            if (!nouvelle)
+                if (CombiAnalyse* ancienne = a->ChercheCombinaison(copie, false); ancienne != nullptr)
+                    a->RetireCombinaison(ancienne, false, &change);
+            a->AjouteCombinaison(copie, false, &change);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The step of the tree walks
+
+namespace {
+
+bool EstCombinable(Mot* m)
+{
+    const combi2::DonneesCombi* d = DonneDonneesCombinaisons();
+    return m != nullptr && d != nullptr && combi2::EstCategorieCombinable(*d, m, false);
+}
+
+bool EstMotTrop(Mot* m)
+{
+    const char* f = m->DonneForme();
+    return m->DonneCategorieAffichage() == 129 && f != nullptr && std::strcmp(f, "trop") == 0;
+}
+
+uint8_t VerdictSpan(const typCadreNoeud* /*cadre*/, SArbre* noeudA, typResultatCombinaison& resultat)
+{
+    if (!resultat.demande1) return 1;
+    Analyseur* a = DonneAnalyseurCourant();
+    Mot* m = noeudA != nullptr ? noeudA->DonneNoyau() : nullptr;
+    if (a == nullptr || m == nullptr) return 1;
+    return a->SpanCompatibleCombinaisons(m->DonneDebut(), m->DonneFin(), resultat.analyse, noeudA, 0) ? 1 : 2;
+}
+
+uint8_t EvaluePaire(typContextePaire& c, typResultatCombinaison& resultat)
+{
+    bool arret = false;
+    if (resultat.analyseFraiche || resultat.verdict == 0) EvalueCombinaisonPaire(c, &arret, resultat);
+    return resultat.verdict;
+}
+
+}  // namespace
+
+uint8_t EvalueCombinaisonsNoeud(const typCadreNoeud* cadre, uint16_t F, SArbre* noeudA, SArbre* noeudB,
+                                typResultatCombinaison& resultat)
+{
+    if (cadre == nullptr || cadre->monNoeud == nullptr) return 1;
+    const uint16_t a = cadre->maFonction;
+    const uint16_t drapeaux = cadre->mesDrapeaux;
+    SArbre* dep = cadre->monNoeud;
+    SArbre* gov = cadre->monPrecedent != nullptr ? cadre->monPrecedent->monNoeud : noeudB;
+    if (gov == nullptr) return 1;
+    // 1. Marks.
+    const bool voisin = (drapeaux & typFils::kParCooccurrence) == 0 && gov->AFilsParCooccurrence();
+    if ((drapeaux & typFils::kMarque) != 0) resultat.faible = false;
+    if ((drapeaux & typFils::kCombinaison) != 0) resultat.verification = true;
+    if ((drapeaux & typFils::kParCooccurrence) != 0 || voisin) resultat.marqueCooccurrence = true;
+    // 2. Walks.
+    if (a == 47) return 1;
+    if (a == 11) {
+        SArbre* porteur = dep->DonneNoeudDesFils();
+        const typFils* e = porteur->DonneEntrees();
+        for (int i = 0; i < porteur->DonneNbFils(); ++i) {
+            const typCadreNoeud c{cadre, e[i].monFils, e[i].maFonction, e[i].mesDrapeaux};
+            const uint8_t v = EvalueCombinaisonsNoeud(&c, F, e[i].monFils, dep, resultat);
+            if (v != 1) return v;
+        }
+        return 1;
+    }
+    Mot* tg = gov->DonneNoyau();
+    Mot* td = dep->DonneNoyau();
+    if (tg == nullptr || td == nullptr) return 1;
+    // 3. Skips.
+    if (tg->DonneCategorieAffichage() == 151 && tg->EstLexie(110)) {
+        const uint16_t cd = td->DonneCategorieAffichage();
+        if (cd == 35 || cd == 131 || cd == 132 || cd == 133 || EstMotTrop(td)) return 1;
+    }
+    if ((drapeaux & typFils::kCombinaison) == 0 &&
+        (!EstCombinable(tg) || !EstCombinable(td) || tg->ADrapeauMorpho0() || td->ADrapeauMorpho0()))
+        return 1;
+    // 4.
+    if (a == 81 || (((DonneDrapeauxFonction(a) >> 8) & 0xFF) == 0 && (drapeaux & typFils::kCombinaison) == 0))
+        return VerdictSpan(cadre, noeudA, resultat);
+    // 5. Conditions of the evaluation.
+    const bool evalue = (a != 74 || F == 248 || dep->DonneCategorie() != 405 || (gov->DonneMarques() & 0x980) != 0) &&
+                        (!gov->EstVerbe() || !dep->EstVerbe() || a == 45 || a == 46 || dep->DonneModes() == 16) &&
+                        (!(a == 45 || a == 46) || dep->DonneFin() > gov->DonneDebut()) && !tg->ADrapeauAnalyse6() &&
+                        !td->ADrapeauAnalyse6() && tg->DonnePoids() >= tg->DonnePoidsSauve() &&
+                        td->DonnePoids() >= td->DonnePoidsSauve();
+    if (!evalue) return VerdictSpan(cadre, noeudA, resultat);
+    // 5.4 The auxiliary's pair, reversed, as subject.
+    if (a == 206) {
+        typContextePaire c;
+        c.gouverneur = dep;
+        c.dependant = gov;
+        c.noeudA = gov;
+        c.noeudB = dep;
+        c.premier = c.motB = td;
+        c.second = c.motA = tg;
+        c.fonction = 270;
+        c.voisinCooccurrence = voisin;
+        c.drapeauxEntree = drapeaux;
+        return EvaluePaire(c, resultat);
+    }
+    // 5.8 The main pair.
+    typContextePaire c;
+    c.gouverneur = gov;
+    c.dependant = dep;
+    c.noeudA = dep;
+    c.noeudB = gov;
+    c.premier = c.motB = tg;
+    c.second = c.motA = td;
+    c.fonction = a;
+    c.voisinCooccurrence = voisin;
+    c.drapeauxEntree = drapeaux;
+    const uint8_t v = EvaluePaire(c, resultat);
+    return v != 0 ? v : 1;
+}

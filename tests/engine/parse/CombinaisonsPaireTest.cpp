@@ -1,0 +1,534 @@
+// The combination analysis of word pairs on fixture combination data: the
+// pair step, the tree factor in its branches, the linking text and the
+// proposals of better words after the analysis.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
+#include "engine/lexicon/combi/CodesCombi.h"
+#include "engine/lexicon/combi/DonneesCombi.h"
+#include "engine/lexicon/combi/ServicesCombi.h"
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/CombinaisonsPaire.h"
+#include "engine/parse/IControleurAnalyse.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/ServicesArbreParse.h"
+#include "engine/words/Mot_AvecMorpho.h"
+#include "tests/engine/lexicon/combi/EcrivainFichiersCombi.h"
+#include "tests/engine/lexicon/combi/OutilsCombi.h"
+#include "tests/engine/parse/ServicesMotsReels.h"
+#include "tests/engine/words/MotEssai.h"
+
+using combi2::CombiAnalyse;
+using namespace ecrivain_combi;
+using essai_combinaisons::ServicesMotsReels;
+
+namespace {
+
+constexpr uint32_t kVerbe = 1000, kNom = 2000, kNomFort = 2001, kInfinitif = 1001, kAlternative = 3000;
+
+class ControleurMuet : public IControleurAnalyse {
+public:
+    void AjouteAnalyse(CellulePhrase*, SArbre*, int32_t, Liste*, uint8_t) override {}
+};
+
+CombiEcrite Paire(uint32_t tete, int classeTete, uint32_t dep, int classeDep, int relation, int mantisse, int exposant)
+{
+    CombiEcrite c;
+    c.mantisse = mantisse;
+    c.exposant = exposant;
+    c.racine = N(tete, classeTete);
+    Noeud d = N(dep, classeDep);  // no determiner code
+    c.racine.Lie(relation, 1, d);
+    return c;
+}
+
+class Paires : public ::testing::Test {
+protected:
+    Paires() : courant(&analyseur)
+    {
+        Analyseur::InitialiseTables();
+        EXPECT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 12));
+        e.combis.push_back(Paire(kVerbe, 2, kNom, 0, combi2::R_Combi_COD, 12, 3));               // 120
+        e.combis.push_back(Paire(kVerbe, 2, kNomFort, 0, combi2::R_Combi_COD, 50, 3));           // 500
+        e.combis.push_back(Paire(kVerbe, 2, kInfinitif, 2, combi2::R_Combi_INFCOD, 50, 3));      // 500
+        e.combis.push_back(Paire(kAlternative, 2, kNom, 0, combi2::R_Combi_ComplDuNom, 90, 3));  // 900
+        e.IndexeCombis();
+        e.Ecris(dossier.Chemin());
+        donnees = std::make_unique<combi2::DonneesCombi>(dossier.URL());
+        InstalleDonneesCombinaisons(donnees.get());
+        combi2::InstalleServicesMotCombi(&services);
+        InstalleCandidatCourant(&analyseur.DonneCandidat());
+    }
+    ~Paires() override
+    {
+        analyseur.TerminePhrase();
+        InstalleDonneesCombinaisons(nullptr);
+        combi2::InstalleServicesMotCombi(nullptr);
+        InstalleTestsCombinaisons(nullptr);
+    }
+    Tas* T() { return analyseur.DonneTas(); }
+    Mot* MotDe(uint16_t categorie, uint32_t lexie, int debut, int fin, std::vector<TraitLexie> traits = {},
+               uint16_t genre = 3, uint16_t nombre = 3)
+    {
+        lexies.emplace_back(T(), categorie, std::move(traits), std::vector<SememeLexie>{}, static_cast<int32_t>(lexie));
+        auto* m = new (T()) Mot_AvecMorpho();
+        m->Initialise(debut, fin, "mot", "mot", 3, 0, &lexies.back());
+        m->MetsCategorie(categorie);
+        m->MetsGenreCourant(genre);
+        m->MetsNombreCourant(nombre);
+        m->MetsPoids(128);
+        return m;
+    }
+    SArbre* Feuille(Mot* m) { return new (T()) SArbre(m, T()); }
+    SArbre* Feuille(uint16_t categorie, int debut, int fin, uint32_t lexie = 9)
+    {
+        return Feuille(MotDe(categorie, lexie, debut, fin));
+    }
+    SArbre* Attache(SArbre* tete, SArbre* dependant, uint16_t fonction)
+    {
+        analyseur.DonneCandidat().Reinitialise();
+        analyseur.DonneCandidat().categorie = 34;
+        return new (T()) SArbre(tete, dependant, fonction, 0, false, false, false, false, T());
+    }
+    // The context of the dependency of `dep` under `gov`.
+    typContextePaire Contexte(SArbre* gov, SArbre* dep, uint16_t fonction)
+    {
+        typContextePaire c;
+        c.gouverneur = c.noeudB = gov;
+        c.dependant = c.noeudA = dep;
+        c.premier = c.motB = gov->DonneNoyau();
+        c.second = c.motA = dep->DonneNoyau();
+        c.fonction = fonction;
+        return c;
+    }
+    CombiAnalyse Record(uint16_t relation, int debutA, int finA, int debutB, int finB)
+    {
+        CombiAnalyse r;
+        r.fonction = relation;
+        r.debut1 = static_cast<uint16_t>(debutA);
+        r.fin1 = static_cast<uint16_t>(finA);
+        r.debut2 = static_cast<uint16_t>(debutB);
+        r.fin2 = static_cast<uint16_t>(finB);
+        r.preposition = "";
+        return r;
+    }
+
+    outils_combi::DossierTemporaire dossier;
+    EcrivainFichiersCombi e;
+    std::unique_ptr<combi2::DonneesCombi> donnees;
+    ServicesMotsReels services;
+    std::deque<LexieEssaiMot> lexies;
+    Analyseur analyseur;
+    ControleurMuet controleur;
+    Analyseur::Courant courant;
+};
+
+}  // namespace
+
+// ---- The pair step ----
+
+TEST_F(Paires, UnePaireScoreeEstDeposeeChezLAnalyseur)
+{
+    SArbre* gov = Feuille(MotDe(151, kVerbe, 0, 1));
+    SArbre* dep = Feuille(MotDe(45, kNomFort, 1, 2));
+    typContextePaire c = Contexte(gov, dep, 74);
+    typResultatCombinaison r;
+    bool arret = false;
+    EvalueCombinaisonPaire(c, &arret, r);
+    ASSERT_NE(r.analyse, nullptr);
+    EXPECT_FLOAT_EQ(r.analyse->scoreBrut, 500.0f);
+    EXPECT_GT(r.analyse->score, 0.0f);
+    EXPECT_TRUE(r.scoreePositivement);
+    EXPECT_TRUE(r.comptePhrase);
+    EXPECT_EQ(r.analyse->identifiant1, kNomFort);  // word A: the dependant's
+    EXPECT_EQ(r.analyse->identifiant2, kVerbe);
+    EXPECT_EQ(r.analyse->fonction, 74);
+    EXPECT_EQ(analyseur.ChercheCombinaison(r.analyse, false), r.analyse);
+    // Asked again: found among the records, not scored twice.
+    typResultatCombinaison r2;
+    r2.analyse = r.analyse;
+    EvalueCombinaisonPaire(c, &arret, r2);
+    EXPECT_TRUE(r2.dejaConnue);
+}
+
+TEST_F(Paires, UnAuxiliaireNEstJamaisScore)
+{
+    SArbre* gov = Feuille(MotDe(151, kVerbe, 1, 2));
+    SArbre* aux = Feuille(MotDe(206, kNomFort, 0, 1));
+    SArbre* n = Attache(gov, aux, 47);
+    const typCadreNoeud racine{nullptr, n, 0, 0};
+    const typCadreNoeud cadre{&racine, aux, 47, 0};
+    typResultatCombinaison r;
+    EXPECT_EQ(EvalueCombinaisonsNoeud(&cadre, 47, aux, n, r), 1);
+    EXPECT_EQ(r.analyse, nullptr);
+    EXPECT_EQ(analyseur.DonneCombinaisonsParJeton(0), nullptr);
+}
+
+TEST_F(Paires, DeuxVerbesSousLaRelation74NeComptentPas)
+{
+    // Both carry an alternatives trait, which the pair never asks about.
+    SArbre* gov = Feuille(MotDe(151, kVerbe, 0, 1, {::T(80)}));
+    SArbre* dep = Feuille(MotDe(151, kInfinitif, 1, 2, {::T(80)}));
+    typContextePaire c = Contexte(gov, dep, 74);
+    typResultatCombinaison r;
+    bool arret = false;
+    EvalueCombinaisonPaire(c, &arret, r);
+    ASSERT_NE(r.analyse, nullptr);
+    EXPECT_GT(r.analyse->score, 0.0f);
+    EXPECT_FALSE(r.comptePhrase);
+    EXPECT_EQ(analyseur.DonneDebutsMotsAlternatives(), nullptr);
+}
+
+TEST_F(Paires, LaDemandeBit2ForceQuatreCents)
+{
+    SArbre* gov = Feuille(MotDe(151, kVerbe, 0, 1));
+    SArbre* dep = Feuille(MotDe(45, kNom, 1, 2));
+    typContextePaire c = Contexte(gov, dep, 74);
+    c.demandes = 4;
+    typResultatCombinaison r;
+    bool arret = false;
+    EvalueCombinaisonPaire(c, &arret, r);
+    ASSERT_NE(r.analyse, nullptr);
+    EXPECT_FLOAT_EQ(r.analyse->score, 400.0f);
+    EXPECT_FLOAT_EQ(r.analyse->scoreBrut, 400.0f);
+    EXPECT_NE(DrapeauxDe(*r.analyse) & kCombiForte, 0);
+    // Without the request the data's 120 stays.
+    analyseur.TerminePhrase();
+    ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 12));
+    gov = Feuille(MotDe(151, kVerbe, 0, 1));
+    dep = Feuille(MotDe(45, kNom, 1, 2));
+    typContextePaire c2 = Contexte(gov, dep, 74);
+    typResultatCombinaison r2;
+    EvalueCombinaisonPaire(c2, &arret, r2);
+    ASSERT_NE(r2.analyse, nullptr);
+    EXPECT_FLOAT_EQ(r2.analyse->scoreBrut, 120.0f);
+    EXPECT_EQ(DrapeauxDe(*r2.analyse) & kCombiForte, 0);
+}
+
+TEST_F(Paires, DeuxCentsLeveLeDrapeauFaible)
+{
+    for (float score : {250.0f, 199.0f}) {
+        analyseur.TerminePhrase();
+        ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 12));
+        SArbre* gov = Feuille(MotDe(151, kVerbe, 0, 1));
+        SArbre* dep = Feuille(MotDe(45, kNom, 1, 2));
+        typContextePaire c = Contexte(gov, dep, 74);
+        // The record is already held with that score.
+        typResultatCombinaison premier;
+        bool arret = false;
+        EvalueCombinaisonPaire(c, &arret, premier);
+        ASSERT_NE(premier.analyse, nullptr);
+        premier.analyse->score = score;
+        typResultatCombinaison r;
+        arret = false;
+        EvalueCombinaisonPaire(c, &arret, r);
+        EXPECT_EQ(r.faible, score < 200.0f) << score;
+        EXPECT_FLOAT_EQ(r.meilleurScore, score);
+    }
+}
+
+TEST_F(Paires, UnePaireExclueDevientUnCandidatBrut)
+{
+    // Word B with trait 1417 keeps the pair out.
+    SArbre* gov = Feuille(MotDe(151, kVerbe, 0, 1, {::T(1417)}));
+    SArbre* dep = Feuille(MotDe(45, kNomFort, 1, 2));
+    typContextePaire c = Contexte(gov, dep, 74);
+    typResultatCombinaison r;
+    bool arret = false;
+    EvalueCombinaisonPaire(c, &arret, r);
+    EXPECT_TRUE(arret);
+    Liste* l = analyseur.DonneCombinaisonsParJeton(1);
+    ASSERT_NE(l, nullptr);
+    const CombiAnalyse* brut = static_cast<CombiAnalyse*>(l->DonnePremier());
+    EXPECT_EQ(DrapeauxDe(*brut), kCombiBrute);
+    EXPECT_FLOAT_EQ(brut->score, 0.0f);
+    // A second exclusion of the same pair files nothing more.
+    typResultatCombinaison r2;
+    EvalueCombinaisonPaire(c, &arret, r2);
+    EXPECT_EQ(analyseur.DonneCombinaisonsParJeton(1)->Grandeur, 1);
+}
+
+// ---- Linking text ----
+
+TEST_F(Paires, TexteDeLiaison)
+{
+    // A complement introduced by "à" under a head of category 140: the text
+    // ends in "à"; under another category it is "de" for relation 78.
+    Mot* a = MotDe(5, 50, 0, 1);
+    a->MetsFormes("\x88", "\x88", 1);
+    SArbre* dep = Attache(Feuille(MotDe(45, kNom, 1, 2)), Feuille(a), 223);
+    char tampon[kTailleTexteLiaison];
+    uint16_t relation = 57;
+    DonneTexteLiaison(&relation, dep, 140, tampon);
+    const size_t n = std::strlen(tampon);
+    ASSERT_GE(n, 1u);
+    EXPECT_EQ(tampon[n - 1], '\x88');
+    relation = 78;
+    EXPECT_STREQ(DonneTexteLiaison(&relation, dep, 45, tampon), "de");
+    // No linking text for relations that take none, nor for 74 off a verb.
+    relation = 137;
+    EXPECT_STREQ(DonneTexteLiaison(&relation, dep, 140, tampon), "");
+    relation = 74;
+    EXPECT_STREQ(DonneTexteLiaison(&relation, dep, 45, tampon), "");
+}
+
+TEST_F(Paires, TexteDeLiaisonDesMotsLongs)
+{
+    // A 300-byte preposition: cut to 199 bytes, and the whole text stays
+    // within its 403 bytes with its 0.
+    std::string longue(300, 'x');
+    Mot* p = MotDe(6, 50, 0, 1);
+    p->MetsFormes(longue.c_str(), longue.c_str(), static_cast<int32_t>(longue.size()));
+    SArbre* dep = Attache(Feuille(MotDe(45, kNom, 1, 2)), Feuille(p), 223);
+    char tampon[kTailleTexteLiaison + 8];
+    std::memset(tampon, 'Z', sizeof tampon);
+    uint16_t relation = 85;
+    DonneTexteLiaison(&relation, dep, 138, tampon);
+    EXPECT_EQ(std::strlen(tampon), 199u + 1u + 2u);
+    EXPECT_EQ(std::string(tampon + 200), "de");
+    EXPECT_EQ(tampon[kTailleTexteLiaison], 'Z');
+}
+
+TEST_F(Paires, CodesDeRelation)
+{
+    struct Cas {
+        uint16_t fonction, second, premier, relation;
+    } cas[] = {{15, 0, 0, 82},  {23, 0, 151, 59}, {23, 0, 45, 23},  {45, 0, 45, 137}, {46, 0, 51, 45},
+               {52, 35, 0, 59}, {52, 45, 0, 57},  {53, 0, 0, 77},   {55, 0, 0, 78},   {76, 0, 0, 74},
+               {81, 0, 0, 270}, {124, 0, 0, 85},  {138, 0, 0, 137}, {270, 0, 0, 270}, {999, 0, 0, 999}};
+    for (const Cas& c : cas)
+        EXPECT_EQ(DonneRelationCombinaison(c.fonction, nullptr, c.second, c.premier, nullptr), c.relation)
+            << c.fonction;
+}
+
+// ---- Tree factor ----
+
+namespace {
+// Node B over [0, 1) whose dependant (word A) at [k + 1, k + 2) has k
+// adjectives on its left: k units between the two words.
+struct Chaine {
+    SArbre* gov;
+    SArbre* dep;
+};
+}  // namespace
+
+class FacteurArbreEssai : public Paires {
+protected:
+    Chaine UnitesAGauche(int k, uint16_t categorieTete = 151, uint16_t fonction = 74)
+    {
+        SArbre* dep = Feuille(MotDe(45, kNom, k + 1, k + 2));
+        for (int i = k; i >= 1; --i) dep = Attache(dep, Feuille(51, i, i + 1), 137);
+        SArbre* gov = Attache(Feuille(MotDe(categorieTete, kVerbe, 0, 1)), dep, fonction);
+        return {gov, dep};
+    }
+    // Node B over [0, 1) with k adjectives on its right, then word A (its
+    // outermost right child).
+    Chaine UnitesADroite(int k)
+    {
+        SArbre* gov = Feuille(MotDe(45, kNom, 0, 1));
+        for (int i = 0; i < k; ++i) gov = Attache(gov, Feuille(51, i + 1, i + 2), 52);
+        SArbre* dep = Feuille(MotDe(45, kNomFort, k + 1, k + 2));
+        gov = Attache(gov, dep, 85);
+        return {gov, dep};
+    }
+    float Facteur(const Chaine& ch, uint16_t fonction, uint16_t relation, float* reference = nullptr)
+    {
+        typContextePaire c = Contexte(ch.gov, ch.dep, fonction);
+        CombiAnalyse r = Record(relation, ch.dep->DonneNoyau()->DonneDebut(), ch.dep->DonneNoyau()->DonneFin(),
+                                ch.gov->DonneNoyau()->DonneDebut(), ch.gov->DonneNoyau()->DonneFin());
+        typResultatCombinaison res;
+        float ref = 1.0f;
+        return FacteurArbre(c, r, res, reference != nullptr ? reference : &ref, true);
+    }
+};
+
+TEST_F(FacteurArbreEssai, Fonctions15Et192)
+{
+    for (uint16_t f : {15, 192}) {
+        EXPECT_FLOAT_EQ(Facteur(UnitesAGauche(0), f, 82), 0.0f);
+        EXPECT_GT(Facteur(UnitesAGauche(0), f, 45), 0.0f);
+    }
+}
+
+TEST_F(FacteurArbreEssai, Relation74Fonction74)
+{
+    EXPECT_FLOAT_EQ(Facteur(UnitesAGauche(0), 74, 74), 1.0f);
+    EXPECT_NEAR(Facteur(UnitesAGauche(2), 74, 74), 0.6f, 1e-6);
+    EXPECT_FLOAT_EQ(Facteur(UnitesAGauche(8), 74, 74), 0.0f);
+}
+
+TEST_F(FacteurArbreEssai, Fonction85)
+{
+    EXPECT_NEAR(Facteur(UnitesADroite(3), 85, 85), 0.064f, 1e-6);
+    EXPECT_FLOAT_EQ(Facteur(UnitesADroite(6), 85, 85), 0.0f);
+    // 0.4^4 = 0.0256 is below 0.04: 0.
+    EXPECT_FLOAT_EQ(Facteur(UnitesADroite(4), 85, 85), 0.0f);
+}
+
+TEST_F(FacteurArbreEssai, Relations57_77_78)
+{
+    for (uint16_t relation : {57, 77, 78}) {
+        EXPECT_NEAR(Facteur(UnitesAGauche(3), 57, relation), 0.85f * 0.7f * 0.7f, 1e-6);
+        EXPECT_FLOAT_EQ(Facteur(UnitesAGauche(9), 57, relation), 0.0f);
+    }
+    // Word A before word B: the analyser weight decides.
+    SArbre* dep = Feuille(MotDe(45, kNom, 0, 1));
+    SArbre* gov = Attache(Feuille(MotDe(151, kVerbe, 1, 2)), dep, 57);
+    analyseur.DonneCandidat().facteurPoids = 108;
+    EXPECT_FLOAT_EQ(Facteur({gov, dep}, 57, 77), 0.0f);
+    analyseur.DonneCandidat().facteurPoids = 109;
+    EXPECT_FLOAT_EQ(Facteur({gov, dep}, 57, 77), 0.25f);
+}
+
+TEST_F(FacteurArbreEssai, EchecDAccordDuFacteurNominal)
+{
+    // A masculine noun and a feminine adjective one unit after it (0.8).
+    SArbre* adj = Feuille(MotDe(51, 77, 2, 3, {}, 2, 3));
+    SArbre* gov = Attache(Feuille(MotDe(45, kNom, 0, 1, {}, 1, 3)), Feuille(51, 1, 2), 137);
+    gov = Attache(gov, adj, 137);
+    float reference = 1.0f;
+    EXPECT_NEAR(Facteur({gov, adj}, 137, 137, &reference), 0.16f, 1e-6);
+    EXPECT_FLOAT_EQ(reference, 0.25f);
+    // Agreeing: 0.8 and the reference untouched.
+    SArbre* adj2 = Feuille(MotDe(51, 77, 2, 3, {}, 1, 3));
+    SArbre* gov2 = Attache(Attache(Feuille(MotDe(45, kNom, 0, 1, {}, 1, 3)), Feuille(51, 1, 2), 137), adj2, 137);
+    reference = 1.0f;
+    EXPECT_NEAR(Facteur({gov2, adj2}, 137, 137, &reference), 0.8f, 1e-6);
+    EXPECT_FLOAT_EQ(reference, 1.0f);
+}
+
+// ---- Proposals after the analysis ----
+
+namespace {
+
+Mot* gAlternative = nullptr;
+int gSignalements = 0;
+
+int MotsAlternatifs(Mot*, uint16_t, Mot** mots, int max)
+{
+    if (gAlternative == nullptr || max < 1) return 0;
+    mots[0] = gAlternative;
+    return 1;
+}
+
+void Message(bool, uint16_t, Mot*, const char*, char* tampon, int taille)
+{
+    ++gSignalements;
+    std::snprintf(tampon, static_cast<size_t>(taille), "m");
+}
+
+const TestsCombinaisons kTests = [] {
+    TestsCombinaisons t;
+    t.motsAlternatifs = MotsAlternatifs;
+    t.composeMessage = Message;
+    return t;
+}();
+
+}  // namespace
+
+class Propositions : public Paires {
+protected:
+    Propositions()
+    {
+        gAlternative = nullptr;
+        gSignalements = 0;
+        InstalleTestsCombinaisons(&kTests);
+    }
+    // A record of the head (lexeme kNom as second word) filed with the analyser.
+    CombiAnalyse* Deposee(float secondScore, uint16_t relation = 85, uint32_t premier = kVerbe)
+    {
+        CombiAnalyse r = Record(relation, 0, 1, 1, 2);
+        r.identifiant1 = kNom;
+        r.identifiant2 = premier;
+        r.lexie1 = premier;
+        r.categorie1 = 151;
+        r.lexie2 = kNom;
+        r.categorie2 = 45;
+        r.score = r.scoreBrut = secondScore;
+        CombiAnalyse* c = analyseur.CopieCombinaison(&r, false);
+        bool change = false;
+        analyseur.AjouteCombinaison(c, false, &change);
+        return c;
+    }
+};
+
+TEST_F(Propositions, UnRecordAuDessusDeDeuxCentsNeSignaleRien)
+{
+    SArbre* n = Feuille(MotDe(45, kNom, 0, 1, {::T(85)}));
+    gAlternative = MotDe(151, kAlternative, 0, 1);
+    Deposee(0);
+    Deposee(201, 74, 1005);
+    Mot* avant = n->DonneNoyau();
+    VerifieCombinaisonsNoeud(n, nullptr, true);
+    EXPECT_EQ(gSignalements, 0);
+    EXPECT_EQ(n->DonneNoyau(), avant);
+}
+
+TEST_F(Propositions, UneAlternativeQuiSeCombineDevientLeNoyau)
+{
+    // The alternative (lexeme 3000) combines with the noun at 900.
+    SArbre* n = Feuille(MotDe(151, kVerbe, 0, 1, {::T(81)}));
+    gAlternative = MotDe(151, kAlternative, 0, 1);
+    CombiAnalyse r = Record(85, 1, 2, 0, 1);
+    r.identifiant1 = kNom;
+    r.identifiant2 = kVerbe;
+    r.lexie1 = kVerbe;
+    r.categorie1 = 151;
+    r.lexie2 = kNom;
+    r.categorie2 = 45;
+    bool change = false;
+    analyseur.AjouteCombinaison(analyseur.CopieCombinaison(&r, false), false, &change);
+    VerifieCombinaisonsNoeud(n, nullptr, true);
+    EXPECT_EQ(n->DonneNoyau(), gAlternative);
+    EXPECT_GE(gSignalements, 1);
+}
+
+TEST_F(Propositions, ContreUneCombinaisonCouranteHuitFoisEtRelation85)
+{
+    struct Cas {
+        float courante;
+        uint16_t relationCourante;
+        bool propose;
+    } cas[] = {
+        {112.5f, 74, true},  // 900 = 8 x 112.5, the alternative's record under 85
+        {113, 74, false},    // 900 < 8 x 113
+        {10, 85, false},     // the current relation is 85 already
+    };
+    for (const Cas& c : cas) {
+        analyseur.TerminePhrase();
+        ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 12));
+        SArbre* n = Feuille(MotDe(151, kVerbe, 0, 1, {::T(81)}));
+        gAlternative = MotDe(151, kAlternative, 0, 1);
+        CombiAnalyse r = Record(85, 1, 2, 0, 1);
+        r.identifiant1 = kNom;
+        r.identifiant2 = kVerbe;
+        r.lexie1 = kVerbe;
+        r.categorie1 = 151;
+        r.lexie2 = kNom;
+        r.categorie2 = 45;
+        bool change = false;
+        analyseur.AjouteCombinaison(analyseur.CopieCombinaison(&r, false), false, &change);
+        CombiAnalyse courante = Record(c.relationCourante, 3, 4, 0, 1);
+        courante.identifiant1 = 4444;
+        courante.identifiant2 = kVerbe;
+        courante.lexie1 = kVerbe;
+        courante.categorie1 = 151;
+        courante.lexie2 = 4444;
+        courante.score = courante.scoreBrut = c.courante;
+        analyseur.AjouteCombinaison(analyseur.CopieCombinaison(&courante, false), false, &change);
+        Mot* avant = n->DonneNoyau();
+        VerifieCombinaisonsNoeud(n, nullptr, true);
+        EXPECT_EQ(n->DonneNoyau() == gAlternative, c.propose) << c.courante << " " << c.relationCourante;
+        if (!c.propose) {
+            EXPECT_EQ(n->DonneNoyau(), avant);
+        }
+    }
+}
