@@ -20,7 +20,7 @@
 
 #include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
-#include "bench/PhrasesReference.h"
+#include "bench/CellulesReference.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/parse/Analyseur.h"
@@ -29,46 +29,14 @@
 
 namespace {
 
-struct Banc {
-    std::vector<std::unique_ptr<CellulePhrase>> cellules;
-    std::string erreur;
-    Banc()
-    {
-        const std::string donnees = phrases_reference::DossierDonnees();
-        if (!std::ifstream(donnees + "/Zaduzodu.psi").good()) {
-            erreur = "lexique compilé absent";
-            return;
-        }
-        const std::vector<std::string> phrases = phrases_reference::Phrases();
-        if (phrases.empty()) {
-            erreur = "texte de référence absent";
-            return;
-        }
-        MetsDossierLexique(donnees);
-        InitialiseTablesHuff();
-        Analex::InstalleConstructeurMotsEternelsDepuisTable();
-        for (const std::string& p : phrases) {
-            auto c = std::make_unique<CellulePhrase>(p.c_str(), 0, nullptr, 0, 0, false, nullptr);
-            Liste marques;
-            c->DecoupeEnJetons(&marques);
-            if (c->monNbJetons > 0 && c->monNbJetons <= 40) cellules.push_back(std::move(c));
-        }
-        if (cellules.empty()) erreur = "aucune phrase";
-    }
-};
-
-Banc& DonneBanc()
-{
-    static Banc banc;
-    return banc;
-}
+using cellules_reference::DonneBanc;
 
 // Sentences analysed by one analyser from `premiere`, every `pas`, for
 // `duree`; each duration is appended to `durees` when given.
 std::size_t Analyse(Analyseur& a, std::size_t premiere, std::size_t pas, std::chrono::milliseconds duree,
                     std::vector<double>* durees)
 {
-    Banc& banc = DonneBanc();
+    cellules_reference::Banc& banc = DonneBanc();
     const auto fin = std::chrono::steady_clock::now() + duree;
     std::size_t n = 0;
     for (std::size_t i = premiere; std::chrono::steady_clock::now() < fin; i = (i + pas) % banc.cellules.size()) {
@@ -85,7 +53,7 @@ std::size_t Analyse(Analyseur& a, std::size_t premiere, std::size_t pas, std::ch
 
 void BM_AnalysePhrase(benchmark::State& etat)
 {
-    Banc& banc = DonneBanc();
+    cellules_reference::Banc& banc = DonneBanc();
     if (!banc.erreur.empty()) {
         etat.SkipWithError(banc.erreur.c_str());
         return;
@@ -114,7 +82,7 @@ BENCHMARK(BM_AnalysePhrase)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 // Sentences a second of 8 analysers on 8 threads against one.
 void BM_HuitAnalyseurs(benchmark::State& etat)
 {
-    Banc& banc = DonneBanc();
+    cellules_reference::Banc& banc = DonneBanc();
     if (!banc.erreur.empty()) {
         etat.SkipWithError(banc.erreur.c_str());
         return;

@@ -18,7 +18,7 @@
 #include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
-#include "bench/PhrasesReference.h"
+#include "bench/CellulesReference.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/lexicon/combi/CodesCombi.h"
@@ -202,37 +202,9 @@ BENCHMARK(BM_PaireScoree)->Unit(benchmark::kNanosecond);
 
 // ---- The parse with and without the combination analysis ----
 
-struct Banc {
-    std::vector<std::unique_ptr<CellulePhrase>> cellules;
-    std::string erreur;
-    Banc()
-    {
-        const std::string donnees = phrases_reference::DossierDonnees();
-        if (!std::ifstream(donnees + "/Zaduzodu.psi").good()) {
-            erreur = "lexique compilé absent";
-            return;
-        }
-        const std::vector<std::string> phrases = phrases_reference::Phrases();
-        if (phrases.empty()) {
-            erreur = "texte de référence absent";
-            return;
-        }
-        MetsDossierLexique(donnees);
-        InitialiseTablesHuff();
-        Analex::InstalleConstructeurMotsEternelsDepuisTable();
-        for (const std::string& p : phrases) {
-            auto c = std::make_unique<CellulePhrase>(p.c_str(), 0, nullptr, 0, 0, false, nullptr);
-            Liste marques;
-            c->DecoupeEnJetons(&marques);
-            if (c->monNbJetons > 0 && c->monNbJetons <= 40) cellules.push_back(std::move(c));
-        }
-        if (cellules.empty()) erreur = "aucune phrase";
-    }
-};
-
 void AnalyseLesPhrases(benchmark::State& etat, bool combinaisons)
 {
-    static Banc banc;
+    cellules_reference::Banc& banc = cellules_reference::DonneBanc();
     if (!banc.erreur.empty()) {
         etat.SkipWithError(banc.erreur.c_str());
         return;

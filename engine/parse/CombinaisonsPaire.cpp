@@ -497,6 +497,21 @@ uint8_t VerdictSpan(const typCadreNoeud* /*cadre*/, SArbre* noeudA, typResultatC
     return a->SpanCompatibleCombinaisons(m->DonneDebut(), m->DonneFin(), resultat.analyse, noeudA, 0) ? 1 : 2;
 }
 
+// The pair of `dep` under `gov`: word B the governor's head, word A the
+// dependant's.
+typContextePaire ContextePaire(SArbre* gov, SArbre* dep, uint16_t fonction, bool voisin, uint16_t drapeaux)
+{
+    typContextePaire c;
+    c.gouverneur = c.noeudB = gov;
+    c.dependant = c.noeudA = dep;
+    c.premier = c.motB = gov->DonneNoyau();
+    c.second = c.motA = dep->DonneNoyau();
+    c.fonction = fonction;
+    c.voisinCooccurrence = voisin;
+    c.drapeauxEntree = drapeaux;
+    return c;
+}
+
 uint8_t EvaluePaire(typContextePaire& c, typResultatCombinaison& resultat)
 {
     bool arret = false;
@@ -553,31 +568,12 @@ uint8_t EvalueCombinaisonsNoeud(const typCadreNoeud* cadre, uint16_t F, SArbre* 
                         !td->ADrapeauAnalyse6() && tg->DonnePoids() >= tg->DonnePoidsSauve() &&
                         td->DonnePoids() >= td->DonnePoidsSauve();
     if (!evalue) return VerdictSpan(cadre, noeudA, resultat);
-    // 5.4 The auxiliary's pair, reversed, as subject.
+    // 5.4 The auxiliary's pair, reversed, as subject; else 5.8 the main pair.
     if (a == 206) {
-        typContextePaire c;
-        c.gouverneur = dep;
-        c.dependant = gov;
-        c.noeudA = gov;
-        c.noeudB = dep;
-        c.premier = c.motB = td;
-        c.second = c.motA = tg;
-        c.fonction = 270;
-        c.voisinCooccurrence = voisin;
-        c.drapeauxEntree = drapeaux;
+        typContextePaire c = ContextePaire(dep, gov, 270, voisin, drapeaux);
         return EvaluePaire(c, resultat);
     }
-    // 5.8 The main pair.
-    typContextePaire c;
-    c.gouverneur = gov;
-    c.dependant = dep;
-    c.noeudA = dep;
-    c.noeudB = gov;
-    c.premier = c.motB = tg;
-    c.second = c.motA = td;
-    c.fonction = a;
-    c.voisinCooccurrence = voisin;
-    c.drapeauxEntree = drapeaux;
+    typContextePaire c = ContextePaire(gov, dep, a, voisin, drapeaux);
     const uint8_t v = EvaluePaire(c, resultat);
     return v != 0 ? v : 1;
 }

@@ -442,6 +442,21 @@ protected:
         gSignalements = 0;
         InstalleTestsCombinaisons(&kTests);
     }
+    // The record of the verb (the head, first word) with the noun after it
+    // under relation 85, filed with the analyser with its second score.
+    void DeposeNomDuVerbe(float secondScore)
+    {
+        CombiAnalyse r = Record(85, 1, 2, 0, 1);
+        r.identifiant1 = kNom;
+        r.identifiant2 = kVerbe;
+        r.lexie1 = kVerbe;
+        r.categorie1 = 151;
+        r.lexie2 = kNom;
+        r.categorie2 = 45;
+        r.score = r.scoreBrut = secondScore;
+        bool change = false;
+        analyseur.AjouteCombinaison(analyseur.CopieCombinaison(&r, false), false, &change);
+    }
     // A record of the head (lexeme kNom as second word) filed with the analyser.
     CombiAnalyse* Deposee(float secondScore, uint16_t relation = 85, uint32_t premier = kVerbe)
     {
@@ -477,15 +492,7 @@ TEST_F(Propositions, UneAlternativeQuiSeCombineDevientLeNoyau)
     // The alternative (lexeme 3000) combines with the noun at 900.
     SArbre* n = Feuille(MotDe(151, kVerbe, 0, 1, {::T(81)}));
     gAlternative = MotDe(151, kAlternative, 0, 1);
-    CombiAnalyse r = Record(85, 1, 2, 0, 1);
-    r.identifiant1 = kNom;
-    r.identifiant2 = kVerbe;
-    r.lexie1 = kVerbe;
-    r.categorie1 = 151;
-    r.lexie2 = kNom;
-    r.categorie2 = 45;
-    bool change = false;
-    analyseur.AjouteCombinaison(analyseur.CopieCombinaison(&r, false), false, &change);
+    DeposeNomDuVerbe(0);
     VerifieCombinaisonsNoeud(n, nullptr, true);
     EXPECT_EQ(n->DonneNoyau(), gAlternative);
     EXPECT_GE(gSignalements, 1);
@@ -507,15 +514,8 @@ TEST_F(Propositions, ContreUneCombinaisonCouranteHuitFoisEtRelation85)
         ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 12));
         SArbre* n = Feuille(MotDe(151, kVerbe, 0, 1, {::T(81)}));
         gAlternative = MotDe(151, kAlternative, 0, 1);
-        CombiAnalyse r = Record(85, 1, 2, 0, 1);
-        r.identifiant1 = kNom;
-        r.identifiant2 = kVerbe;
-        r.lexie1 = kVerbe;
-        r.categorie1 = 151;
-        r.lexie2 = kNom;
-        r.categorie2 = 45;
+        DeposeNomDuVerbe(0);
         bool change = false;
-        analyseur.AjouteCombinaison(analyseur.CopieCombinaison(&r, false), false, &change);
         CombiAnalyse courante = Record(c.relationCourante, 3, 4, 0, 1);
         courante.identifiant1 = 4444;
         courante.identifiant2 = kVerbe;

@@ -1,0 +1,55 @@
+#pragma once
+// The cells of the French Debian Reference sentences of at most 40 tokens,
+// cut into tokens, on the compiled lexicon, for the benchmarks of the whole
+// analysis of a sentence; `erreur` says why there are none.
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/containers/Liste.h"
+#include "bench/PhrasesReference.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/TablesHuffLexique.h"
+#include "engine/words/Analex.h"
+#include "engine/words/CellulePhrase.h"
+
+namespace cellules_reference {
+
+struct Banc {
+    std::vector<std::unique_ptr<CellulePhrase>> cellules;
+    std::string erreur;
+    Banc()
+    {
+        const std::string donnees = phrases_reference::DossierDonnees();
+        if (!std::ifstream(donnees + "/Zaduzodu.psi").good()) {
+            erreur = "lexique compilé absent";
+            return;
+        }
+        const std::vector<std::string> phrases = phrases_reference::Phrases();
+        if (phrases.empty()) {
+            erreur = "texte de référence absent";
+            return;
+        }
+        MetsDossierLexique(donnees);
+        InitialiseTablesHuff();
+        Analex::InstalleConstructeurMotsEternelsDepuisTable();
+        for (const std::string& p : phrases) {
+            auto c = std::make_unique<CellulePhrase>(p.c_str(), 0, nullptr, 0, 0, false, nullptr);
+            Liste marques;
+            c->DecoupeEnJetons(&marques);
+            if (c->monNbJetons > 0 && c->monNbJetons <= 40) cellules.push_back(std::move(c));
+        }
+        if (cellules.empty()) erreur = "aucune phrase";
+    }
+};
+
+// The process's one bench of cells.
+inline Banc& DonneBanc()
+{
+    static Banc banc;
+    return banc;
+}
+
+}  // namespace cellules_reference
