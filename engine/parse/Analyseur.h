@@ -375,6 +375,8 @@ private:
     uint8_t estReadmissionRequise = 0;
     float monSeuilCombinaisons = 0.0f;
     float monScoreRetenuMinimal = 0.0f;
+    // The per-token combination arrays hold entries below this position only.
+    uint16_t monEtendueCombinaisons = 0;
 
     // Time.
     uint32_t monDebutCpu = 0;

@@ -111,7 +111,7 @@ bool SontCombinaisonsEgales(const CombiAnalyse& a, const CombiAnalyse& b)
 
 void Analyseur::VideCombinaisons()
 {
-    for (int i = 0; i < kNbPositions; ++i) {
+    for (int i = 0; i < monEtendueCombinaisons; ++i) {
         mesCombinaisonsParJeton[i] = nullptr;
         mesCombinaisonsParMot[i] = nullptr;
         mesCombinaisonsSecondaires[i] = nullptr;
@@ -122,6 +122,7 @@ void Analyseur::VideCombinaisons()
         mesNouvellesRetenues[i] = nullptr;
         mesNouvellesGagnantes[i] = nullptr;
     }
+    monEtendueCombinaisons = 0;
     mesCombinaisonsCandidates = nullptr;
     mesDebutsMotsAlternatives = nullptr;
     estCombinaisonAjoutee = estRafraichissementDemande = estRetraitRequis = estReadmissionRequise = 0;
@@ -143,6 +144,8 @@ void Analyseur::AjouteCombinaison(CombiAnalyse* a, bool secondaire, bool* change
     Tas* tas = secondaire ? monTasSecondaire.get() : monTas.get();
     Liste** tableau = secondaire ? mesCombinaisonsSecondaires : mesCombinaisonsParJeton;
     const int fin = Borne(a->fin1);
+    monEtendueCombinaisons =
+        static_cast<uint16_t>(std::max({static_cast<int>(monEtendueCombinaisons), fin, Borne(a->fin2)}));
     for (int i = Borne(a->debut1); i < fin; ++i) {
         Liste*& l = tableau[i];
         if (l == nullptr) l = new (tas) Liste(tas);
@@ -198,6 +201,7 @@ CombiAnalyse* Analyseur::CopieCombinaison(const CombiAnalyse* a, bool secondaire
 void Analyseur::AjouteCombinaisonMot(CombiAnalyse* a, int jeton)
 {
     if (a == nullptr || jeton < 0 || jeton >= kNbPositions || !monTas) return;
+    monEtendueCombinaisons = static_cast<uint16_t>(std::max<int>(monEtendueCombinaisons, jeton + 1));
     Liste*& l = mesCombinaisonsParMot[jeton];
     if (l == nullptr) l = NouvelleListe();
     l->AjouteFin(a);
@@ -243,9 +247,9 @@ void Analyseur::FileMotCombine(MotCombi* m)
 void Analyseur::RetientCombinaisons()
 {
     if (!monTas) return;
-    const int n = std::min<int>(monNbJetons + 1, kNbPositions);
+    const int n = std::max<int>(std::min<int>(monNbJetons + 1, kNbPositions), monEtendueCombinaisons);
     // 1.
-    for (int i = 0; i < kNbPositions; ++i) {
+    for (int i = 0; i < monEtendueCombinaisons; ++i) {
         mesNouveauxMotsCombines[i] = nullptr;
         mesNouvellesRetenues[i] = nullptr;
         mesNouvellesGagnantes[i] = nullptr;
