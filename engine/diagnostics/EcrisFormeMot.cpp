@@ -6,6 +6,7 @@
 #include "base/bytes/SeparateursMots.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/text/TamponMemoire.h"
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typFils.h"
 #include "engine/words/Mot.h"
@@ -262,12 +263,17 @@ void EcrisMots(SArbre* noeud, bdx::TamponMemoire& sortie, uint8_t code, EtatEcri
     if (noeud == nullptr) return;
     SArbre* reference = noeudReference != nullptr ? noeudReference : noeud;
     if (noeud->EstCoordination()) {
-        // Each child of a coordination is written as the node itself would
-        // be: the conjuncts with their own words, the coordinators alone.
+        // In text order: each conjunct written as the coordination itself
+        // would be, the coordinators and shared dependants through the
+        // selection.
         for (int i = 0; i < noeud->DonneNbFils(); ++i) {
             const typFils& e = noeud->DonneEntrees()[i];
-            if (e.monFils == nullptr || e.A(typFils::kSansEtendue)) continue;
-            EcrisFormeMot(sortie, code, e.monFils, false, etat, true, reference, codeInitial);
+            if (e.monFils == nullptr) continue;
+            if (e.maFonction == Coordonnant::kFonctionConjoint)
+                EcrisFormeMot(sortie, code, e.monFils, false, etat, true, reference, codeInitial);
+            else if (!e.A(typFils::kSansEtendue))
+                EcrisFils(sortie, code, etat, noeud, e.monFils, e.maFonction, e.A(typFils::kMarque), imbrique,
+                          reference, codeInitial);
         }
         return;
     }

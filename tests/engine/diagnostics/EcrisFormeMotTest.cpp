@@ -12,6 +12,8 @@
 #include "base/text/TamponMemoire.h"
 #include "engine/diagnostics/DiagnosticsMot.h"
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/Coordonnant.h"
+#include "engine/parse/RegleBinaire.h"
 #include "engine/parse/SArbre.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
@@ -215,6 +217,24 @@ TEST_F(EcritureMots, EtiquetteDuNoeud)
     SArbre* nom = Feuille(MotDe("chat", 45, 0));
     EXPECT_EQ(Ecris(0x0C, nom), "le nom \vGchat\vg");
     EXPECT_EQ(Ecris(0x4C, nom), "du nom \vGchat\vg");
+}
+
+// A coordination writes its conjuncts as itself and its coordinators
+// through the selection, in text order.
+TEST_F(EcritureMots, Coordination)
+{
+    const auto regle = [this](SArbre* tete, SArbre* dependant, uint16_t fonction) {
+        candidat.Reinitialise();
+        candidat.categorie = 34;
+        RegleBinaire r{};
+        r.fonction = fonction;
+        return tete->CombineSelonRegle(dependant, &r, &tas, nullptr, 0, 0);
+    };
+    SArbre* chat = Combine(Feuille(MotDe("chat", 45, 1)), Feuille(MotDe("le", 53, 0)), 110);
+    SArbre* n = regle(chat, Feuille(MotDe("et", 180, 2)), Coordonnant::kFonctionCoordonnant);
+    n = regle(n, Feuille(MotDe("chien", 45, 3)), Coordonnant::kFonctionConjoint);
+    ASSERT_NE(dynamic_cast<Coordonnant*>(n), nullptr);
+    EXPECT_EQ(Ecris(0x05, n, false), "le chat et chien");
 }
 
 TEST_F(EcritureMots, SelectionDesDependants)
