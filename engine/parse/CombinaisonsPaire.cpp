@@ -568,6 +568,21 @@ uint8_t EvalueCombinaisonsNoeud(const typCadreNoeud* cadre, uint16_t F, SArbre* 
                         !td->ADrapeauAnalyse6() && tg->DonnePoids() >= tg->DonnePoidsSauve() &&
                         td->DonnePoids() >= td->DonnePoidsSauve();
     if (!evalue) return VerdictSpan(cadre, noeudA, resultat);
+    // 5.3 A verb with an infinitive (function 76) on its right: the
+    // infinitive is paired with the dependant, as its governor or (for an
+    // object) as the verb whose subject the dependant is.
+    if (SArbre* s = gov->DonneFilsDroitDeFonction(76); s != nullptr && s != dep) {
+        const bool objet = a == 74 || a == 77 || a == 78;
+        const bool marques = (gov->DonneMarques() & 6) != 0;
+        if ((!objet || marques) && (a == 52 || a == 53 || a == 55 || a == 57 || a == 58 || a == 64)) {
+            typContextePaire c = ContextePaire(s, dep, a, voisin, drapeaux);
+            EvaluePaire(c, resultat);
+        } else if (objet && !marques) {
+            typContextePaire c = ContextePaire(s, dep, 270, voisin, drapeaux);
+            c.parcoursPaire = true;
+            return EvaluePaire(c, resultat);
+        }
+    }
     // 5.4 The auxiliary's pair, reversed, as subject; else 5.8 the main pair.
     if (a == 206) {
         typContextePaire c = ContextePaire(dep, gov, 270, voisin, drapeaux);

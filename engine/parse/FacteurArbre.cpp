@@ -271,6 +271,11 @@ float FacteurArbre(const typContextePaire& c, CombiAnalyse& r, const typResultat
     if (resultat.marqueCoordination && resultat.membre != 0 && c.noeudA != nullptr && c.noeudA->EstCoordination() &&
         !c.noeudA->EstPremierElement())
         f *= 0.1f;
+    // A verb with an infinitive on its right: its own dependants combine
+    // through the infinitive's pair.
+    if (!c.parcoursPaire && F != 76 && gov != nullptr && gov->EstVerbe() &&
+        gov->DonneFilsDroitDeFonction(76) != nullptr)
+        return 0.0f;
     if ((tg != nullptr && tg->AIndicateurs(0x200000)) || (td != nullptr && td->AIndicateurs(0x200000))) return 0.0f;
     if (F == 267) {
         AjouteDrapeaux(r, kCombiCompareSecond);

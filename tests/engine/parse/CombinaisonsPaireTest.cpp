@@ -256,6 +256,29 @@ TEST_F(Paires, UnePaireExclueDevientUnCandidatBrut)
     EXPECT_EQ(analyseur.DonneCombinaisonsParJeton(1)->Grandeur, 1);
 }
 
+TEST_F(Paires, UnInfinitifADroiteDuVerbePorteLaPaireDeSonObjet)
+{
+    // "vouloir [manger] une pomme": the object pairs with the infinitive as
+    // its subject relation, not with the first verb.
+    SArbre* verbe = Feuille(MotDe(151, kVerbe, 0, 1));
+    SArbre* infinitif = Feuille(MotDe(151, kInfinitif, 1, 2));
+    SArbre* objet = Feuille(MotDe(45, kNomFort, 2, 3));
+    SArbre* gov = Attache(Attache(verbe, infinitif, 76), objet, 74);
+    const typCadreNoeud racine{nullptr, gov, 0, 0};
+    const typCadreNoeud cadre{&racine, objet, 74, typFils::kCombinaison};
+    typResultatCombinaison r;
+    EXPECT_EQ(EvalueCombinaisonsNoeud(&cadre, 74, objet, gov, r), 1);
+    ASSERT_NE(r.analyse, nullptr);
+    EXPECT_EQ(r.analyse->identifiant2, kInfinitif);
+    EXPECT_EQ(r.analyse->identifiant1, kNomFort);
+    EXPECT_EQ(r.analyse->fonction, 270);
+    // The first verb's own pair was not made.
+    const Liste* l = analyseur.DonneCombinaisonsParJeton(2);
+    ASSERT_NE(l, nullptr);
+    for (Cellule* c = l->Debut; c != nullptr; c = c->suivant)
+        EXPECT_NE(static_cast<CombiAnalyse*>(c->donnee)->identifiant2, kVerbe);
+}
+
 // ---- Linking text ----
 
 TEST_F(Paires, TexteDeLiaison)
@@ -386,6 +409,21 @@ TEST_F(FacteurArbreEssai, Relations57_77_78)
     EXPECT_FLOAT_EQ(Facteur({gov, dep}, 57, 77), 0.0f);
     analyseur.DonneCandidat().facteurPoids = 109;
     EXPECT_FLOAT_EQ(Facteur({gov, dep}, 57, 77), 0.25f);
+}
+
+TEST_F(FacteurArbreEssai, UnVerbeAvecUnInfinitifADroite)
+{
+    SArbre* dep = Feuille(MotDe(45, kNom, 2, 3));
+    SArbre* gov =
+        Attache(Attache(Feuille(MotDe(151, kVerbe, 0, 1)), Feuille(MotDe(151, kInfinitif, 1, 2)), 76), dep, 57);
+    EXPECT_FLOAT_EQ(Facteur({gov, dep}, 57, 57), 0.0f);
+    EXPECT_GT(Facteur({gov, dep}, 76, 74), 0.0f);
+    typContextePaire c = Contexte(gov, dep, 57);
+    c.parcoursPaire = true;
+    CombiAnalyse r = Record(57, 2, 3, 0, 1);
+    typResultatCombinaison res;
+    float reference = 1.0f;
+    EXPECT_GT(FacteurArbre(c, r, res, &reference, true), 0.0f);
 }
 
 TEST_F(FacteurArbreEssai, EchecDAccordDuFacteurNominal)
