@@ -741,6 +741,22 @@ TEST_F(Accord, SecondConjointSansEnsembleDeCooccurrences)
     EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
 }
 
+TEST_F(Accord, RattachementsEtCooccurrencesSansReponse)
+{
+    Coordonnant* c = Deux();
+    // No conjunct has a verbal right child: no re-attachment, nothing added.
+    Liste liste;
+    EXPECT_FALSE(c->RechercheRattachements(Feuille(45, 3, 4), nullptr, &tas, &liste));
+    EXPECT_EQ(liste.Grandeur, 0);
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+    // No other node or set: no answer; an empty set answers for no conjunct.
+    SArbre* verbe = Feuille(151, 4, 5);
+    EXPECT_EQ(c->ChercheCooccurrenceAvec(nullptr, new (&tas) SCoocs(nullptr, &tas), 2, 45, 0, &tas, 0), nullptr);
+    EXPECT_EQ(c->ChercheCooccurrenceAvec(verbe, nullptr, 2, 45, 0, &tas, 0), nullptr);
+    EXPECT_EQ(c->ChercheCooccurrenceAvec(verbe, new (&tas) SCoocs(nullptr, &tas), 2, 45, 0, &tas, 0), nullptr);
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+}
+
 // The entry question of a search: the head words it was asked under, and
 // its answer (none for the conjunct refused).
 struct Questions {
