@@ -301,7 +301,6 @@ TEST_F(Accord, ChaqueFilsSousFocus)
     gVisites.clear();
     auto* c = dynamic_cast<Coordonnant*>(Partage(Deux(), Feuille(110, 3, 4), 110));
     ASSERT_NE(c, nullptr);
-    const typCadreNoeud cadre{nullptr, c, 0, 0};
     c->UnFilsSatisfaitSousFocus(NoteVisite);
     // Both conjuncts (the coordination focused), the coordinator and the
     // determiner.
