@@ -221,6 +221,25 @@ bool Affichage::EstPretePourAffichage() const
     return (mesEtats & kAnalyseComplete) != 0 && (mesEtats & kSansAnalyse) == 0;
 }
 
+void Affichage::EffaceAttributsSoulignement()
+{
+    // The window belongs to the corrector controller.
+    if (monCorrecteur == nullptr || !EstAffichable()) return;
+}
+
+void Affichage::EffaceAttributsUneFois()
+{
+    if ((mesEtats & kAttributsEffaces) != 0) return;
+    mesEtats |= kAttributsEffaces;
+    EffaceAttributsSoulignement();
+}
+
+void Affichage::ActualiseSeparation(ReceveurTrace* /*receveur*/)
+{
+    // The separator object is made by the corrector window.
+    if ((mesEtats & kSautDeSection) == 0 || monCorrecteur == nullptr) return;
+}
+
 bool Affichage::ContientDetection(const std::int32_t* /*codes*/, int /*nbCodes*/) const
 {
     return false;

@@ -16,6 +16,7 @@
 
 class Affiche;
 class CellulePhrase;
+class ReceveurTrace;
 class CtrlCorr;
 class CtrlCorrecteur;
 class SArbre;
@@ -106,6 +107,18 @@ public:
     bool EstAffichable() const;
     // Analysis complete, with analyses.
     bool EstPretePourAffichage() const;
+
+    // ---- The corrector window (nothing without a corrector controller)
+
+    // Removes the underline attributes of the sentence's range from the
+    // window, when displayable.
+    void EffaceAttributsSoulignement();
+    // Only while kAttributsEffaces is clear: sets it, then
+    // EffaceAttributsSoulignement.
+    void EffaceAttributsUneFois();
+    // Places or refreshes the separator object of a sentence followed by a
+    // section break.
+    void ActualiseSeparation(ReceveurTrace* receveur);
 
     // ---- The result of the cell
 

@@ -351,6 +351,36 @@ std::int32_t CtrlCorr::DonneTailleSouligne()
     return kTailleSouligne;
 }
 
+bool CtrlCorr::CollecteVoisines(Liste* sortie, IterListe* curseur, bool versLAvant, bool franchirParagraphes,
+                                Affichage* depart)
+{
+    const Prefs* prefs = Prefs::DonneInstance();
+    const std::int32_t distance = prefs != nullptr ? prefs->mesReglagesPrisme.repetitionsEmpan : kDistanceRepetitions;
+    if (distance <= 0 || curseur == nullptr) return false;
+    const auto* courant = static_cast<const Affichage*>(curseur->DonneCourant());
+    if (courant == nullptr || (courant->mesEtats & Affichage::kFinDeBloc) != 0) return false;
+    bool passe = depart == nullptr || depart == courant;
+    std::int32_t total = 0;
+    while (total < distance) {
+        void* v = nullptr;
+        if (!(versLAvant ? curseur->Suivant(&v) : curseur->Precedent(&v)) || v == nullptr) return false;
+        auto* affichage = static_cast<Affichage*>(v);
+        const std::uint16_t etats = affichage->mesEtats;
+        if ((etats & Affichage::kFinDeBloc) != 0) return false;
+        if (!franchirParagraphes) {
+            if (versLAvant && (etats & Affichage::kDebutParagraphe) != 0) return false;
+            if (!versLAvant && (etats & Affichage::kSuiviSaut) != 0) return false;
+        }
+        if (passe) {
+            if (sortie != nullptr && affichage->EstAffichable()) sortie->AjouteFin(affichage);
+        } else {
+            passe = affichage == depart;
+        }
+        total += affichage->monNbMots;
+    }
+    return true;
+}
+
 void CtrlCorr::TermineAnalysePhrase(CellulePhrase* cellule)
 {
     if (cellule == nullptr) return;

@@ -40,6 +40,8 @@ public:
     static constexpr std::uint64_t kTasResultats = 2048;
     // Size of an underline record in the caller's pool.
     static constexpr std::int32_t kTailleSouligne = 24;
+    // The repetition distance in words without a settings store.
+    static constexpr std::int32_t kDistanceRepetitions = 50;
 
     // Idle: no cells, no delimiters until NouvelleListeDelimiteurs.
     CtrlCorr();
@@ -94,6 +96,13 @@ public:
     // VideListePhrases).
     virtual void EnlevePhrases();
     virtual std::int32_t DonneTailleSouligne();
+    // The displayable sentences after (versLAvant) or before the cursor's
+    // record, up to the repetition distance in words, within the block and,
+    // unless `franchirParagraphes`, within the paragraph; those before
+    // `depart` (when given) are passed over. True when the distance was
+    // reached, false when the records ran out or a border stopped the walk.
+    virtual bool CollecteVoisines(Liste* sortie, IterListe* curseur, bool versLAvant, bool franchirParagraphes,
+                                  Affichage* depart);
     // Failure reports of the analysis: nothing in the base.
     virtual void SignaleErreurIndefinie() {}
     virtual void SignaleMemoirePleine() {}

@@ -177,3 +177,21 @@ TEST(Affichage, ConstructionEtPreparation)
     vide.AjouteEspaces(3);  // no token: nothing
     EXPECT_EQ(vide.maLongueur, 0);
 }
+
+TEST(Affichage, OperationsDeFenetreSansCorrecteur)
+{
+    RemiseArretEssai remise;
+    ControleurEssai ctrl({"Un.", "Deux."});
+    ctrl.mesCellules[0]->mesSautsApres = 999;
+    AnalyseTout(ctrl);
+    Affichage* a = CtrlCorr::DonneAffichage(ctrl.mesCellules[0]);
+    ASSERT_NE(a, nullptr);
+    const std::uint16_t avant = a->mesEtats;
+    a->EffaceAttributsUneFois();
+    EXPECT_EQ(a->mesEtats, avant | Affichage::kAttributsEffaces);
+    a->EffaceAttributsUneFois();
+    a->EffaceAttributsSoulignement();
+    a->ActualiseSeparation(nullptr);
+    EXPECT_EQ(a->monObjetSeparation, nullptr);
+    EXPECT_EQ(a->mesEtats, avant | Affichage::kAttributsEffaces);
+}

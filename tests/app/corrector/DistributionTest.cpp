@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "app/corrector/Souligne.h"
 #include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
+#include "base/containers/ListeD.h"
 #include "base/containers/Tas.h"
 #include "engine/parse/Anaphore.h"
 #include "engine/parse/Antecedent.h"
@@ -285,4 +287,60 @@ TEST(Distribution, AntecedentsArretReveilleLAttente)
     ctrl.ArreteTravailleurs();
     ASSERT_EQ(attente.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_EQ(attente.get(), 1);
+}
+
+TEST(Distribution, CollecteVoisines)
+{
+    // Five shown sentences of 2 words each (the records are made by hand).
+    ControleurEssai ctrl({});
+    std::vector<std::unique_ptr<CellulePhrase>> cellules;
+    std::vector<std::unique_ptr<Affichage>> affichages;
+    ListeD liste;
+    for (int i = 0; i < 5; ++i) {
+        cellules.push_back(std::make_unique<CellulePhrase>("Un mot.", 0, nullptr, 0, 0, false, nullptr));
+        cellules.back()->SignaleAnalyseFinie();
+        cellules.back()->MetsAnalyseeBis(0);
+        affichages.push_back(std::make_unique<Affichage>(cellules.back().get(), &ctrl));
+        affichages.back()->monNbMots = 20;
+        liste.AjouteFin(affichages.back().get());
+    }
+    const auto curseurSur = [&](int i) {
+        IterListe c(&liste);
+        void* v = nullptr;
+        for (int k = 0; k <= i; ++k) c.Suivant(&v);
+        return c;
+    };
+    // The distance (50 words) is reached on the third record after.
+    Liste sortie;
+    IterListe c = curseurSur(0);
+    EXPECT_TRUE(ctrl.CollecteVoisines(&sortie, &c, true, false, nullptr));
+    EXPECT_EQ(sortie.Grandeur, 3);
+    EXPECT_EQ(sortie.DonnePremier(), affichages[1].get());
+    // Backwards from the second: one record, then none left.
+    sortie.Vide();
+    c = curseurSur(1);
+    EXPECT_FALSE(ctrl.CollecteVoisines(&sortie, &c, false, false, nullptr));
+    EXPECT_EQ(sortie.Grandeur, 1);
+    // A paragraph start stops the walk forwards unless crossing is asked.
+    affichages[2]->mesEtats |= Affichage::kDebutParagraphe;
+    sortie.Vide();
+    c = curseurSur(0);
+    EXPECT_FALSE(ctrl.CollecteVoisines(&sortie, &c, true, false, nullptr));
+    EXPECT_EQ(sortie.Grandeur, 1);
+    sortie.Vide();
+    c = curseurSur(0);
+    EXPECT_TRUE(ctrl.CollecteVoisines(&sortie, &c, true, true, nullptr));
+    EXPECT_EQ(sortie.Grandeur, 3);
+    // Records up to `depart` are passed over; a record without analysis is
+    // not collected.
+    affichages[3]->mesEtats |= Affichage::kSansAnalyse;
+    sortie.Vide();
+    c = curseurSur(0);
+    EXPECT_TRUE(ctrl.CollecteVoisines(&sortie, &c, true, true, affichages[1].get()));
+    EXPECT_EQ(sortie.Grandeur, 1);
+    EXPECT_EQ(sortie.DonnePremier(), affichages[2].get());
+    // The end of a block stops everything.
+    affichages[0]->mesEtats |= Affichage::kFinDeBloc;
+    c = curseurSur(0);
+    EXPECT_FALSE(ctrl.CollecteVoisines(&sortie, &c, true, true, nullptr));
 }
