@@ -119,6 +119,29 @@ TEST_F(MessagesReel, MotInconnuDevineNomCommun)
     EXPECT_EQ(v[0].gravite, 2);
 }
 
+// The a/à rows of the homophone table: the readings of «a» that the first
+// rows add beside the preposition «à» carry their row's text.
+TEST_F(MessagesReel, LignesDeAEtA)
+{
+    Messages("Il va à Paris."_mr);
+    Mot* a = nullptr;
+    for (Cellule* c = analex->DonneMotsParDebut(2)->Debut; c != nullptr && a == nullptr; c = c->suivant) {
+        Mot* m = static_cast<Mot*>(c->donnee);
+        if (m->EstRetenu() && m->EstLexie(1)) a = m;
+    }
+    ASSERT_NE(a, nullptr);
+    analex->AjouteHomophones(a);
+    std::vector<Message> v;
+    for (Cellule* c = analex->DonneMotsParDebut(2)->Debut; c != nullptr; c = c->suivant) {
+        Mot* m = static_cast<Mot*>(c->donnee);
+        if (m == a || !m->EstLexie(110)) continue;
+        m->Fige();
+        Ajoute(m, v);
+    }
+    EXPECT_TRUE(Contient(v, "Ne pas confondre \vGà\vg (préposition) et \vGa\vg (verbe «avoir»).\r"_mr, 120))
+        << Liste_(v);
+}
+
 TEST_F(MessagesReel, HeureMalEcrite)
 {
     // «10 pm»: the time pattern's detection, message id 376.
