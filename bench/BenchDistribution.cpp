@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "app/shell/DemarrageMoteur.h"
 #include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
+#include "bench/CellulesReference.h"
 #include "bench/PhrasesReference.h"
 #include "engine/words/CellulePhrase.h"
 #include "platform/sys/Processeurs.h"
@@ -65,25 +65,17 @@ struct Texte {
     std::string erreur;
     Texte()
     {
-        const std::string donnees = phrases_reference::DossierDonnees();
-        if (!std::ifstream(donnees + "/Zaduzodu.psi").good()) {
-            erreur = "lexique compilé absent";
+        cellules_reference::Banc& banc = cellules_reference::DonneBanc();
+        if (!banc.erreur.empty()) {
+            erreur = banc.erreur;
             return;
         }
-        std::vector<std::string> toutes = phrases_reference::Phrases();
-        if (toutes.empty()) {
-            erreur = "texte de référence absent";
-            return;
-        }
-        DemarreMoteur(donnees);
-        // The same 400 sentences of at most 40 tokens for every run (as the
-        // parse benchmark takes them), spread over the text.
-        const std::size_t pas = std::max<std::size_t>(1, toutes.size() / 600);
-        for (std::size_t i = 0; i < toutes.size() && phrases.size() < 400; i += pas) {
-            CellulePhrase c(toutes[i].c_str(), 0, nullptr, 0, 0, false, nullptr);
-            Liste marques;
-            c.DecoupeEnJetons(&marques);
-            if (c.monNbJetons > 0 && c.monNbJetons <= 40) phrases.push_back(toutes[i]);
+        DemarreMoteur(phrases_reference::DossierDonnees());
+        // The same 400 sentences for every run, spread over the text.
+        const std::size_t pas = std::max<std::size_t>(1, banc.cellules.size() / 400);
+        for (std::size_t i = 0; i < banc.cellules.size() && phrases.size() < 400; i += pas) {
+            const CellulePhrase& c = *banc.cellules[i];
+            phrases.emplace_back(c.monTexte, static_cast<std::size_t>(c.maLongueur));
         }
     }
 };

@@ -156,6 +156,15 @@ bool FinitParCoupure(const CellulePhrase* cellule)
     return classe == kClassePonctuation || classe == kClasseFinPhrase;
 }
 
+// The cell one step back from the copy of a hand-out cursor, or null at the
+// head. The copy stands on its cell with its first step done, so each
+// backward step moves one cell back.
+CellulePhrase* ReculeUneCellule(IterListe& copie)
+{
+    void* v = nullptr;
+    return copie.Precedent(&v) ? static_cast<CellulePhrase*>(v) : nullptr;
+}
+
 }  // namespace
 
 std::int32_t CtrlCorr::AjouteAntecedentsPrecedents(Analyseur* analyseur, IterListe* curseur, std::int32_t n,
@@ -165,11 +174,7 @@ std::int32_t CtrlCorr::AjouteAntecedentsPrecedents(Analyseur* analyseur, IterLis
     IterListe copie = *curseur;
     bool apresCoupure = false;
     for (std::int32_t i = 1; i <= n; ++i) {
-        // The copy stands on the current cell with its first step done: each
-        // backward step moves one cell back.
-        void* v = nullptr;
-        if (!copie.Precedent(&v)) continue;
-        auto* cellule = static_cast<CellulePhrase*>(v);
+        CellulePhrase* cellule = ReculeUneCellule(copie);
         if (cellule == nullptr) continue;
         cellule->AttendsAnalyse();
         if (ArretDemande()) return n;
@@ -186,9 +191,7 @@ std::int32_t CtrlCorr::AjouteAntecedentsPhrase(Analyseur* analyseur, IterListe* 
     IterListe copie = *curseur;
     bool coupure = false;
     for (std::int32_t i = 1; i <= n; ++i) {
-        void* v = nullptr;
-        if (!copie.Precedent(&v)) continue;
-        auto* cellule = static_cast<CellulePhrase*>(v);
+        CellulePhrase* cellule = ReculeUneCellule(copie);
         if (cellule == nullptr) continue;
         if (!coupure && FinitParCoupure(cellule)) coupure = true;
         if (coupure && !tout) return n;
