@@ -280,6 +280,15 @@ public:
     bool CorrespondACombinaison(const void* enregistrement) override;
     bool NoyauAdmisParCombinaisons() override;
     bool VerifieCombinaisonAnalysee(const void* enregistrement) override;
+    // Unfocused: the conjuncts in text order when the dependant precedes the
+    // other node, else from the last; with several conjuncts the first one
+    // tried does not count; a counted success holds (all are tried when the
+    // result asks for verification). With none, false in text order, else
+    // the plain check of the coordination. The focus is left as found.
+    bool ValideCombinaison(ValeurArbre valeur) override;
+    // The unmarked children whose span covers the record's first word are
+    // searched, a conjunct under focus.
+    bool CorrespondAEntree(const void* enregistrement) override;
     // The leading (trailing) children, then the first (last) conjunct's own.
     void AppliqueAuxFilsGauches(int32_t* position, uint16_t code, uint8_t drapeau, ValeurArbre donnee,
                                 ValeurArbre valeur) override;

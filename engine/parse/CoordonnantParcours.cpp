@@ -2,6 +2,8 @@
 // coordination while each conjunct has the focus in turn, the other children
 // get the walk themselves; searches put back the focus they found.
 
+#include "engine/lexicon/combi/CombiAnalyse.h"
+#include "engine/parse/CombinaisonsPaire.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/CoordonnantMarches.h"
 #include "engine/parse/ServicesArbreParse.h"
@@ -267,6 +269,52 @@ bool Coordonnant::NoyauAdmisParCombinaisons()
 bool Coordonnant::VerifieCombinaisonAnalysee(const void* enregistrement)
 {
     return ChercheParCoordonne([&] { return SArbre::VerifieCombinaisonAnalysee(enregistrement); }, false);
+}
+
+bool Coordonnant::ValideCombinaison(ValeurArbre valeur)
+{
+    if (EstFocalise()) return SArbre::ValideCombinaison(valeur);
+    const auto* d = reinterpret_cast<const typDemandeCombinaison*>(valeur);
+    const int n = monNbCoordonnes;
+    if (d == nullptr || n == 0) return SArbre::ValideCombinaison(valeur);
+    const bool ordre =
+        d->dependant == nullptr || d->noeud == nullptr || d->dependant->DonneDebut() <= d->noeud->DonneDebut();
+    const bool tous = d->resultat != nullptr && d->resultat->verification;
+    bool compte = false;
+    {
+        FocusSauve sauve(this);
+        for (int k = 0; k < n; ++k) {
+            const int i = ordre ? k : n - 1 - k;
+            SArbre* c = Coordonne(i);
+            if (c == nullptr) break;
+            Focalise(i, c);
+            const bool r = SArbre::ValideCombinaison(valeur);
+            Reecrit();
+            // With several conjuncts the first one tried is only tested.
+            if (k == 0 && n > 1) continue;
+            if (r) {
+                compte = true;
+                if (!tous) break;
+            }
+        }
+    }
+    if (compte) return true;
+    return ordre ? false : SArbre::ValideCombinaison(valeur);
+}
+
+bool Coordonnant::CorrespondAEntree(const void* enregistrement)
+{
+    const auto* d = static_cast<const typDemandeCombinaison*>(enregistrement);
+    if (d == nullptr || d->analyse == nullptr) return false;
+    const int debut = d->analyse->debut1;
+    const int fin = d->analyse->fin1;
+    FocusSauve sauve(this);
+    return MarcheMixte(
+        [&](const typFils& e) {
+            return EstMarquee(e) || e.monFils->DonneDebut() > debut || e.monFils->DonneFin() < fin;
+        },
+        [&] { return SArbre::CorrespondAEntree(enregistrement); },
+        [&](const typFils& e) { return e.monFils->CorrespondAEntree(enregistrement); }, true);
 }
 
 void Coordonnant::AppliqueAuxFilsGauches(int32_t* position, uint16_t code, uint8_t drapeau, ValeurArbre donnee,

@@ -15,8 +15,10 @@
 #include "engine/lexicon/CoocDico.h"
 #include "engine/lexicon/SCoocs.h"
 #include "engine/lexicon/TablesCooc.h"
+#include "engine/lexicon/combi/CombiAnalyse.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/CombinaisonsPaire.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/RechercheCoocFils.h"
 #include "engine/parse/RegleBinaire.h"
@@ -305,6 +307,34 @@ TEST_F(Accord, ChaqueFilsSousFocus)
     // Both conjuncts (the coordination focused), the coordinator and the
     // determiner.
     EXPECT_EQ(gVisites.size(), 4u);
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+}
+
+TEST_F(Accord, EntreeDeCombinaisonChercheeDansLeConjointQuiLaCouvre)
+{
+    SArbre* b = Feuille(45, 2, 3);
+    Coordonnant* c = Coordination({Feuille(45, 0, 1), b}, {155});
+    combi2::CombiAnalyse analyse;
+    analyse.debut1 = 2;
+    analyse.fin1 = 3;
+    analyse.identifiant1 = static_cast<uint32_t>(b->DonneNoyau()->DonneNoLexie());
+    SArbre* lu = nullptr;
+    typDemandeCombinaison d;
+    d.analyse = &analyse;
+    d.noeudFils = &lu;
+    EXPECT_TRUE(c->CorrespondAEntree(&d));
+    // The children read were the second conjunct's.
+    EXPECT_EQ(lu, b);
+    EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+    analyse.debut1 = 4;
+    analyse.fin1 = 5;
+    EXPECT_FALSE(c->CorrespondAEntree(&d));
+    // Without a result to fill every conjunct holds; the focus found is kept.
+    c->Focalise(1);
+    EXPECT_TRUE(c->ValideCombinaison(reinterpret_cast<ValeurArbre>(&d)));
+    EXPECT_EQ(c->DonneIndiceCoordonne(), 1);
+    c->Relache();
+    EXPECT_TRUE(c->ValideCombinaison(reinterpret_cast<ValeurArbre>(&d)));
     EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
 }
 
