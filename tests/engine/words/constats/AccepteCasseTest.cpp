@@ -22,12 +22,12 @@ protected:
     // A reading of [debut, fin) whose lexeme has the case given, made by the
     // analyser (its case is that of the text it covers), not filed.
     Mot* Candidat(uint16_t categorie, int32_t debut, const char* forme, uint8_t casseLexie, int32_t ecart = 0,
-                  std::vector<TraitLexie> traits = {})
+                  std::vector<TraitLexie> traits = {}, int32_t fin = -1)
     {
         lexies.emplace_back(&tas, categorie, std::move(traits), std::vector<SememeLexie>{}, 7);
         lexies.back().MetsCasse(casseLexie);
         lexies.back().MetsAnalex(&analex);
-        Mot* mot = NouveauMot(tas, lexies.back(), forme, ecart, debut, debut + 1);
+        Mot* mot = NouveauMot(tas, lexies.back(), forme, ecart, debut, fin < 0 ? debut + 1 : fin);
         mot->MetsCategorie(categorie);
         return mot;
     }
@@ -153,4 +153,34 @@ TEST_F(AccepteCasse, ShortWordKeepsOnlyShortReadingsOnItsFirstTry)
     const auto courte = formes("Un cht perdu .");
     EXPECT_FALSE(courte.empty());
     EXPECT_EQ(std::find(courte.begin(), courte.end(), "chat"), courte.end());
+}
+
+TEST_F(AccepteCasse, ReadingOverSeveralTokensTakesTheCaseOfAllItsText)
+{
+    // "Jean-Paul": every part capitalised satisfies the capitalised name.
+    Phrase("Il parle avec Jean-Paul .");
+    ASSERT_EQ(analex.DonneCasseJeton(3), 6);
+    Mot* nom = Candidat(68, 3, "jean-paul", 6, 0, {}, 6);
+    EXPECT_EQ(nom->DonneCasse(), 0);
+    EXPECT_EQ(analex.AccepteLecture(nom, nullptr), 1);
+    EXPECT_EQ(nom->DonneEcart(), 0);
+    for (int32_t jeton = 3; jeton < 6; ++jeton) EXPECT_TRUE(Lu(jeton)) << jeton;
+
+    // "Peut-être" at the start of the sentence: a capitalised adverb.
+    Phrase("Peut-être demain ."_mr);
+    Mot* adverbe = Candidat(35, 0, "peut-être"_mr, 1, 0, {}, 3);
+    EXPECT_EQ(analex.AccepteLecture(adverbe, nullptr), 1);
+    EXPECT_EQ(adverbe->DonneEcart(), 0);
+    EXPECT_EQ(DetectionNumero(adverbe, 350), nullptr);
+}
+
+TEST_F(AccepteCasse, FormDifferingOnlyByItsAccents)
+{
+    Phrase("Un eleve attentif .");
+    Mot* eleve = Candidat(45, 1, "élève"_mr, 1, 2);
+    EXPECT_EQ(analex.AccepteLecture(eleve, nullptr), 1);
+    EXPECT_TRUE(eleve->AIndicateurs(uint64_t{1} << 25));
+    Mot* autre = Candidat(45, 1, "elfe", 1, 2);
+    EXPECT_EQ(analex.AccepteLecture(autre, nullptr), 1);
+    EXPECT_FALSE(autre->AIndicateurs(uint64_t{1} << 25));
 }
