@@ -121,6 +121,7 @@ void Analex::PrepareStructures()
         }
         if (constructeur) TableMotsEternels::Construis([&](TableMotsEternels& table) { constructeur(table, *this); });
     }
+    for (int n = 9; n <= 78; ++n) mesCodesMotsEternels[n - 9] = DonneCodeMotEternel(n);
     estStructuresPretes = true;
     mesMotsForme = nullptr;
 }

@@ -553,6 +553,9 @@ private:
     bool estStructuresPretes = false;
     bool mesDrapeauxLocaux[2] = {};
     uint16_t monCodeCategorieEternel = 0;
+    // The lexicon entries of fixed readings 9 to 78 (the classes of unknown
+    // words), taken once the fixed readings exist.
+    int32_t mesCodesMotsEternels[70] = {};
     Liste* mesMotsTexte = nullptr;
     Liste* mesMotsForme = nullptr;
     Liste* mesPropositions = nullptr;

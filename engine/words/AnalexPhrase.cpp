@@ -196,8 +196,8 @@ bool Analex::EstCorrectionSuperflue(uint16_t categorie, int32_t distance, int32_
     if (!monInfo.estEnRecup || monInfo.monEtat == 1) return false;
     // The entries of the fixed readings of the unknown-word classes are
     // always looked at.
-    for (int n = 9; n <= 78; ++n)
-        if (code == DonneCodeMotEternel(n)) return false;
+    for (const int32_t c : mesCodesMotsEternels)
+        if (code == c) return false;
     if (estEnModeRecup && fourchette != nullptr && monJetonMarque > 40 && fourchette[1] > fourchette[0] &&
         static_cast<double>(distance) / (fourchette[1] - fourchette[0]) >= 0.57)
         return true;
