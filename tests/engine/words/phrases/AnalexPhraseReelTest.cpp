@@ -135,6 +135,32 @@ TEST_F(AnalexPhraseReel, ElidedWordsFromTheRealFixedReadings)
     EXPECT_TRUE(m->AEtatBit2());
 }
 
+TEST_F(AnalexPhraseReel, TokenInEntTriesEveryRowOfThatEnding)
+{
+    // A token in -ent is tried with each replacement of its ending's rows:
+    // "finient" gives the feminine plural participle "finies" (row "es"),
+    // "mient" gives "mises" (row "ses").
+    struct Cas {
+        const char* texte;
+        int jeton;
+        const char* forme;
+    };
+    for (const Cas& c :
+         {Cas{"Les tâches sont finient ."_mr, 3, "finies"}, Cas{"Les tables sont mient ."_mr, 3, "mises"}}) {
+        Analyse(c.texte);
+        bool trouve = false;
+        if (Liste* l = analex->DonneMotsParDebut(c.jeton))
+            for (Cellule* k = l->Debut; k != nullptr; k = k->suivant) {
+                const Mot* m = static_cast<const Mot*>(k->donnee);
+                if (m->DonneCategorie() == 205 && m->DonneForme() != nullptr &&
+                    std::strcmp(m->DonneForme(), c.forme) == 0)
+                    trouve = true;
+            }
+        EXPECT_TRUE(trouve) << c.forme;
+        analex->TerminePhrase();
+    }
+}
+
 TEST_F(AnalexPhraseReel, SentencesOfTheReferenceGetTheirCategories)
 {
     if (!std::ifstream(kTexteReference).good()) GTEST_SKIP() << "no French Debian Reference";
