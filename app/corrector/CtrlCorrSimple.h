@@ -1,0 +1,48 @@
+#pragma once
+// A correction controller without window and without host: it checks a
+// plain text (a C string of the engine's 8-bit text, or a whole file) and
+// leaves the results in its sentence cells until the next check.
+//
+// Every operation blocks its caller until the analysis workers are done.
+// One controller must not be used from two threads at once.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/corrector/CtrlCorr.h"
+
+class Analex;
+class InterfaceAnalex;
+class Liste;
+
+class CtrlCorrSimple : public CtrlCorr {
+public:
+    // A sentence is cut into a buffer of this size; no sentence is longer.
+    static constexpr std::int32_t kTamponPhrase = 65400;
+
+    // The base controller, then its engine interface and the engine itself:
+    // without a lexicon the construction fails (std::runtime_error) before
+    // any worker is asked for anything.
+    CtrlCorrSimple();
+    // The pool is never left serving a destroyed controller.
+    ~CtrlCorrSimple() override;
+
+    // Cuts the text into sentence cells appended to `liste` (the caller owns
+    // them); the text's quotes and brackets are paired first.
+    void DecoupePhrases(const char* texte, Liste& liste);
+    // The cells of `liste` become the controller's (the list gives them up)
+    // and are analysed; returns once every one is done.
+    void CorrigeListe(Liste& liste);
+    // Cuts and analyses the text, replacing the sentences of the last check;
+    // the number of sentences.
+    std::int32_t CorrigeTexte(const char* texte);
+    // CorrigeTexte on the bytes of a file, taken as the engine's text. The
+    // file's exception passes on when it cannot be opened or read.
+    std::int32_t CorrigeFichier(const std::string& chemin);
+
+    Analex* DonneAnalex();
+
+private:
+    std::unique_ptr<InterfaceAnalex> monInterfaceAnalex;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// A text file read for checking: its UTF-8 bytes validated, the byte-order
+// mark skipped, the text composed (NFC) and converted to the engine's 8-bit
+// text, one byte per composed character, with the input character each byte
+// comes from, so that positions found by the engine can be given back in
+// characters of the file.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TexteSource {
+public:
+    // The byte that stands in the engine's text for a character the 8-bit
+    // text cannot hold (an emoji, a Chinese character...): the lozenge, a
+    // visible symbol that is no letter, digit, blank or punctuation, so the
+    // words around it keep their boundaries.
+    static constexpr unsigned char kOctetSansEquivalent = 0xD7;
+    // The largest number of characters a text may have.
+    static constexpr std::int64_t kMaxCaracteres = 2147483647;
+
+    enum class Resultat {
+        Ok,
+        UTF8Invalide,  // monPositionErreur: offset of the first bad byte
+        TropLong,      // more than kMaxCaracteres characters
+    };
+
+    // Reads the bytes of a file (UTF-8, with or without a byte-order mark).
+    Resultat LisOctets(std::string_view octets);
+
+    // The engine's text (Mac OS Roman, the thin spaces marked 0x05).
+    const std::string& Texte() const { return monTexte; }
+    // The byte offset of the first invalid byte after a failed read.
+    std::size_t PositionErreur() const { return maPositionErreur; }
+    // Number of characters of the input (the byte-order mark not counted).
+    std::int64_t NombreCaracteres() const { return monNombreCaracteres; }
+    // The input character where the engine's byte at `octet` starts; for
+    // `octet` at or past the end of the text, the number of characters.
+    std::int64_t CaractereDeOctet(std::size_t octet) const;
+
+private:
+    std::string monTexte;
+    // For each byte of monTexte, the index of its first input character.
+    std::vector<std::int64_t> mesDebuts;
+    std::int64_t monNombreCaracteres = 0;
+    std::size_t maPositionErreur = 0;
+};

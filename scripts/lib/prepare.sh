@@ -1,0 +1,31 @@
+# Shared by scripts/test and scripts/verifie: installs the Debian packages the
+# build needs when any is missing, then configures and builds with every core.
+# Source it, then call: prepare_build MODE SANITIZE (MODE names the folder
+# build/MODE; SANITIZE is "", "address" or "thread"). Sets $build.
+
+prepare_packages() {
+  local packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+                  libicu-dev libxml2-dev libxslt1-dev libssl-dev zlib1g-dev libbz2-dev
+                  libogg-dev libvorbis-dev libboost-dev unicode-data wfrench hunspell-fr-comprehensive
+                  libhunspell-dev libdtl-dev vim-runtime debian-reference-fr)
+  local missing=() p
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -q
+    $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+}
+
+prepare_build() {
+  local mode=$1 sanitize=$2
+  prepare_packages
+  build="build/$mode"
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DELVORIN_SANITIZE="$sanitize"
+  cmake --build "$build" -j "$(nproc)"
+}

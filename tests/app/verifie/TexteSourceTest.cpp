@@ -1,0 +1,94 @@
+#include "app/verifie/TexteSource.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(TexteSource, AsciiGivesOneByteACharacter)
+{
+    TexteSource t;
+    ASSERT_EQ(t.LisOctets("Le chat."), TexteSource::Resultat::Ok);
+    EXPECT_EQ(t.Texte(), "Le chat.");
+    EXPECT_EQ(t.NombreCaracteres(), 8);
+    EXPECT_EQ(t.CaractereDeOctet(3), 3);
+    EXPECT_EQ(t.CaractereDeOctet(8), 8);
+    EXPECT_EQ(t.CaractereDeOctet(100), 8);
+}
+
+TEST(TexteSource, ByteOrderMarkIsSkippedAndNotCounted)
+{
+    TexteSource t;
+    ASSERT_EQ(t.LisOctets("\xEF\xBB\xBF"
+                          "été"),
+              TexteSource::Resultat::Ok);
+    EXPECT_EQ(t.Texte(),
+              "\x8E"
+              "t\x8E");
+    EXPECT_EQ(t.NombreCaracteres(), 3);
+}
+
+// Each byte of the engine's text points back to the character of the file it
+// comes from: a ligature, the euro sign and an emoji are one character each,
+// a decomposed letter is two characters that compose to one byte.
+TEST(TexteSource, BytesPointBackToTheirInputCharacters)
+{
+    TexteSource t;
+    // « ﬁ € 😀 e + U+0301 x »
+    ASSERT_EQ(t.LisOctets("\xEF\xAC\x81 \xE2\x82\xAC \xF0\x9F\x98\x80 e\xCC\x81x"), TexteSource::Resultat::Ok);
+    EXPECT_EQ(t.NombreCaracteres(), 9);
+    const std::string attendu = std::string("\xDE \xDB ") + static_cast<char>(TexteSource::kOctetSansEquivalent) +
+                                " \x8E"
+                                "x";
+    EXPECT_EQ(t.Texte(), attendu);
+    const std::int64_t debuts[] = {0, 1, 2, 3, 4, 5, 6, 8};
+    for (std::size_t i = 0; i < std::size(debuts); ++i) EXPECT_EQ(t.CaractereDeOctet(i), debuts[i]) << i;
+    EXPECT_EQ(t.CaractereDeOctet(8), 9);
+}
+
+TEST(TexteSource, ThinSpacesAndUnmappableCharactersKeepOneByte)
+{
+    TexteSource t;
+    // narrow no-break space, NUL, a Chinese character
+    ASSERT_EQ(t.LisOctets(std::string("a\xE2\x80\xAF!", 5) + std::string(1, '\0') + "\xE4\xB8\xAD"),
+              TexteSource::Resultat::Ok);
+    ASSERT_EQ(t.Texte().size(), 5u);
+    EXPECT_EQ(t.Texte()[1], '\x05');
+    EXPECT_EQ(static_cast<unsigned char>(t.Texte()[3]), TexteSource::kOctetSansEquivalent);
+    EXPECT_EQ(static_cast<unsigned char>(t.Texte()[4]), TexteSource::kOctetSansEquivalent);
+}
+
+TEST(TexteSource, InvalidUTF8GivesTheOffsetOfTheFirstBadByte)
+{
+    struct Cas {
+        std::string octets;
+        std::size_t position;
+    };
+    const Cas cas[] = {
+        {"ab\xFF", 2},                 // never a UTF-8 byte
+        {"abc\xC3", 3},                // truncated
+        {"\xC3(", 0},                  // bad continuation
+        {"x\xC0\xAF", 1},              // overlong
+        {"\xED\xA0\x80", 0},           // surrogate
+        {"ok \xF4\x90\x80\x80", 3},    // above U+10FFFF
+        {"\xEF\xBB\xBF\xE9t\xE9", 3},  // Latin-1 after a byte-order mark
+    };
+    for (const Cas& c : cas) {
+        TexteSource t;
+        EXPECT_EQ(t.LisOctets(c.octets), TexteSource::Resultat::UTF8Invalide) << c.octets;
+        EXPECT_EQ(t.PositionErreur(), c.position) << c.octets;
+        EXPECT_TRUE(t.Texte().empty());
+    }
+}
+
+TEST(TexteSource, EmptyInputIsAnEmptyText)
+{
+    TexteSource t;
+    EXPECT_EQ(t.LisOctets(""), TexteSource::Resultat::Ok);
+    EXPECT_EQ(t.NombreCaracteres(), 0);
+    EXPECT_EQ(t.LisOctets("\xEF\xBB\xBF"), TexteSource::Resultat::Ok);
+    EXPECT_TRUE(t.Texte().empty());
+}
+
+}  // namespace
