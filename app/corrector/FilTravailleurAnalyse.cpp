@@ -154,13 +154,15 @@ void MetsCtrlCourant(CtrlCorr* ctrl)
     gCtrlCourant = ctrl;
 }
 
-void LanceTravail(CtrlCorr* ctrl)
+namespace {
+
+// LanceTravail with the lock held.
+void LanceTravailSousVerrou(CtrlCorr* ctrl)
 {
     if (ctrl == nullptr) {
-        MetsCtrlCourant(nullptr);
+        gCtrlCourant = nullptr;
         return;
     }
-    Verrou verrou;
     if (ctrl != gCtrlCourant) MetsNbSuspendus(0);
     gArretAnalyse.store(false, std::memory_order_release);
     gCtrlCourant = ctrl;
@@ -169,6 +171,27 @@ void LanceTravail(CtrlCorr* ctrl)
         t->jAiDuTravailNouveau = true;
     }
     gCondTravail.ReveilTous();
+}
+
+// AttendsFinTravail with the lock held. Besides the workers busy with the
+// served controller, it waits for those that were woken for it but have not
+// looked at the pool yet: they still name an older controller and would
+// otherwise take their step on the served one after the wait.
+void AttendsFinTravailSousVerrou()
+{
+    while (gCtrlCourant != nullptr && gCtrlCourant->RestePhrasesADistribuer()) gCondInactif.Attends(gMutexTravailleurs);
+    for (FilTravailleurAnalyse* t : gTravailleurs) {
+        while (t->jeTravaille && (t->monCtrl == gCtrlCourant || t->jAiDuTravailNouveau))
+            gCondInactif.Attends(gMutexTravailleurs);
+    }
+}
+
+}  // namespace
+
+void LanceTravail(CtrlCorr* ctrl)
+{
+    Verrou verrou;
+    LanceTravailSousVerrou(ctrl);
 }
 
 CtrlCorr* DonneCtrlCourant()
@@ -180,10 +203,7 @@ CtrlCorr* DonneCtrlCourant()
 void AttendsFinTravail()
 {
     Verrou verrou;
-    while (gCtrlCourant != nullptr && gCtrlCourant->RestePhrasesADistribuer()) gCondInactif.Attends(gMutexTravailleurs);
-    for (FilTravailleurAnalyse* t : gTravailleurs) {
-        while (t->monCtrl == gCtrlCourant && t->jeTravaille) gCondInactif.Attends(gMutexTravailleurs);
-    }
+    AttendsFinTravailSousVerrou();
 }
 
 void AttendsTravailleursInactifs()
@@ -199,8 +219,13 @@ void AnalyseTout(CtrlCorr* ctrl)
     CtrlCorr* precedent = DonneCtrlCourant();
     CreeTravailleurs();
     LanceTravail(ctrl);
-    AttendsFinTravail();
-    LanceTravail(precedent);
+    // The end of the work and the return to the controller served before
+    // under one hold of the lock: a worker woken in between, even without
+    // cause, finds the controller served before, never `ctrl`, which its
+    // owner may delete as soon as this returns.
+    Verrou verrou;
+    AttendsFinTravailSousVerrou();
+    LanceTravailSousVerrou(precedent);
 }
 
 void AjusteSuspension(std::int32_t retard)

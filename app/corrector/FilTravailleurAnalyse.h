@@ -50,12 +50,16 @@ void MetsCtrlCourant(CtrlCorr* ctrl);
 void LanceTravail(CtrlCorr* ctrl);
 CtrlCorr* DonneCtrlCourant();
 // Returns once nothing is left to hand out of the served controller and no
-// worker serving it is busy (also called AttendsTravailleursLibres).
+// worker serving it is busy, nor any worker woken for it that has not looked
+// at the pool yet (also called AttendsTravailleursLibres). The controller is
+// still served: its owner clears the served controller and waits for the
+// idle workers (AttendsTravailleursInactifs) before deleting it.
 void AttendsFinTravail();
 // Returns once every worker is idle (after a stop).
 void AttendsTravailleursInactifs();
 // Analyses every sentence of the controller synchronously, then serves the
-// controller served before again.
+// controller served before again; the controller may be deleted as soon as
+// this returns.
 void AnalyseTout(CtrlCorr* ctrl);
 // Throttling by the display side: `retard` sentences handed out and not yet
 // shown; at most 99: no worker suspended, from 201: one, in between:

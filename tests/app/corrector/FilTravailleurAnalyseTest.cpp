@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,6 +54,15 @@ bool Attends(Condition condition)
     return true;
 }
 
+// The pool serves no controller any more and every worker is idle: only
+// then may the controllers served go away (a worker may take one more empty
+// step on the controller it served after AttendsFinTravail).
+void FinDeService()
+{
+    MetsCtrlCourant(nullptr);
+    AttendsTravailleursInactifs();
+}
+
 bool TousInactifs()
 {
     for (int i = 0; i < DonneNbTravailleurs(); ++i)
@@ -85,6 +95,7 @@ TEST(FilTravailleurAnalyse, TexteVideAttenteImmediate)
     EXPECT_TRUE(Attends(TousInactifs));
     LanceTravail(nullptr);
     EXPECT_EQ(DonneCtrlCourant(), nullptr);
+    FinDeService();
 }
 
 TEST(FilTravailleurAnalyse, AjusteSuspension)
@@ -118,6 +129,7 @@ TEST(FilTravailleurAnalyse, NouveauControleurLeveLaSuspension)
     LanceTravail(&b);
     EXPECT_EQ(DonneNbSuspendus(), 0);
     AttendsFinTravail();
+    FinDeService();
 }
 
 TEST(FilTravailleurAnalyse, AnalyseToutPuisReprend)
@@ -137,6 +149,7 @@ TEST(FilTravailleurAnalyse, AnalyseToutPuisReprend)
     AnalyseTout(&e);
     EXPECT_EQ(DonneCtrlCourant(), nullptr);
     for (CellulePhrase* cellule : e.mesCellules) EXPECT_TRUE(cellule->EstAnalysee());
+    FinDeService();
 }
 
 TEST(FilTravailleurAnalyse, DetruitSuspenduEtInactif)
@@ -180,6 +193,7 @@ TEST(FilTravailleurAnalyse, DeuxMillePhrasesHuitTravailleurs)
             << i;
     }
     EXPECT_FALSE(ctrl.RestePhrasesADistribuer());
+    FinDeService();
 }
 
 TEST(FilTravailleurAnalyse, ArretEnCoursDeTexte)
@@ -215,6 +229,7 @@ TEST(FilTravailleurAnalyse, ArretEnCoursDeTexte)
         }
     }
     EXPECT_EQ(ctrl.mesPreparations[150].load(), 2);
+    FinDeService();
 }
 
 TEST(FilTravailleurAnalyse, PhraseQuiLanceLesAutresAnalysees)
@@ -239,4 +254,22 @@ TEST(FilTravailleurAnalyse, PhraseQuiLanceLesAutresAnalysees)
     LanceTravail(&suite);
     AttendsFinTravail();
     for (CellulePhrase* c : suite.mesCellules) EXPECT_TRUE(c->EstAnalysee());
+    FinDeService();
+}
+
+// A controller analysed through AnalyseTout may be deleted as soon as it
+// returns: no worker takes a step on it afterwards (the sanitizer build
+// checks the accesses).
+TEST(FilTravailleurAnalyse, AnalyseToutPuisDetruitAussitot)
+{
+    Piscine piscine(4);
+    ControleurEssai d({});
+    LanceTravail(&d);
+    for (int i = 0; i < 100; ++i) {
+        auto c = std::make_unique<ControleurEssai>(Phrases(3));
+        AnalyseTout(c.get());
+        for (CellulePhrase* cellule : c->mesCellules) ASSERT_TRUE(cellule->EstAnalysee()) << i;
+        ASSERT_EQ(DonneCtrlCourant(), &d);
+    }
+    FinDeService();
 }
