@@ -67,7 +67,6 @@ bool MotsRepetes(SArbre* element, SArbre* feuille)
     Mot* a = element->DonneNoyau();
     Mot* b = feuille->DonneNoyau();
     if (a == nullptr || b == nullptr) return false;
-    if (InterditRepetition(a) || InterditRepetition(b)) return false;
     if (a->DonneCategorie() != b->DonneCategorie() || !a->EstMemeLexieQue(b, 0) || !MemesFormes(a, b)) return false;
     const uint16_t ca = a->DonneCategorie();
     const uint16_t cb = b->DonneCategorie();
@@ -77,7 +76,8 @@ bool MotsRepetes(SArbre* element, SArbre* feuille)
 }
 
 // The leaves of the sentence by start token, in chart order; leaves without
-// width are left out (they neither start nor repeat a sequence).
+// width and readings set aside are left out (they neither start nor repeat a
+// sequence).
 using FeuillesParJeton = std::vector<std::vector<SArbre*>>;
 
 // Matches path[k..] from token `jeton` over the leaves starting there,
@@ -142,6 +142,9 @@ uint8_t Analyseur::ChercheRepetitions()
         if (f == nullptr) continue;
         const int debut = f->DonneDebut();
         if (f->DonneFin() <= debut || debut < 0 || debut > monNbJetons) continue;
+        // A reading set aside can neither be repeated nor repeat: left out
+        // here, it is tested once instead of at every comparison.
+        if (f->DonneNoyau() == nullptr || InterditRepetition(f->DonneNoyau())) continue;
         feuilles[static_cast<std::size_t>(debut)].push_back(f);
     }
     auto suivantes = [&feuilles](SArbre* f) -> const std::vector<SArbre*>& {
