@@ -25,6 +25,7 @@
 #include "engine/words/ServicesDiagnosticsMot.h"
 #include "engine/words/ServicesEtapesAnalex.h"
 #include "engine/words/TableConstructions.h"
+#include "tests/engine/lexicon/CarnetEssai.h"
 #include "tests/engine/words/MotEssai.h"
 #include "tests/engine/words/VerbeEssai.h"
 
@@ -344,6 +345,15 @@ public:
         dest[n] = 0;
         return dest;
     }
+    char* DonneTexteTraitCopie(int code, int, bool*, char* dest, int capacite) override
+    {
+        const auto it = valeurs.find(code);
+        const std::string t = it != valeurs.end() ? it->second : std::string();
+        const auto n = std::min<size_t>(t.size(), static_cast<size_t>(capacite - 1));
+        std::memcpy(dest, t.data(), n);
+        dest[n] = 0;
+        return dest;
+    }
     const char* DonneTexteValeurs(int code) override
     {
         const auto it = valeurs.find(code);
@@ -514,29 +524,6 @@ TEST_F(MotSousEntrees, CompoundNounWrittenWithABlank)
     EXPECT_FALSE(Lecture("pomme de terre", 45, 105)->EstNomComposeEspace()) << "no inflection";
 }
 
-// The definitions reader of no analyser.
-class DefinitionsAbsentes : public ServicesMotsDefinitions {
-public:
-    HacheDef* DonneHacheDef(ServicesAnalex*) override { return nullptr; }
-    Mot* DonneMotSubstitut(ServicesAnalex*, Tas*) override { return nullptr; }
-    int32_t DonneNoLexie(const Mot*) override { return 0; }
-    uint16_t DonneMarqueLexie(const Mot*) override { return 0; }
-    bool ADefinitionsCachees(const Mot*) override { return false; }
-    int DonneCategorie(const Mot*) override { return 0; }
-    bool EstVerbe(const Mot*) override { return false; }
-    bool EstVerbeAParticipes(const Mot*) override { return false; }
-    bool EstInvariableParTrait(const Mot*) override { return false; }
-    bool EstNomOuAdjectifVariable(const Mot*) override { return false; }
-    bool EstElidable(const Mot*) override { return false; }
-    int DonneGenreLexie(const Mot*) override { return 0; }
-    int DonneClasseMorpho(const Mot*) override { return 0; }
-    int DonneFormeCanonique(const Mot*, char*, int) override { return 0; }
-    int DonneTexteEcrit(const Mot*, char*, int) override { return 0; }
-    int DonneFormeFlechie(Mot*, int, int, char*, int) override { return 0; }
-    int DonneFormeVerbale(Mot*, int, int, int, char*, int) override { return 0; }
-    bool EstGentile(const Lexie*) override { return false; }
-};
-
 TEST_F(MotSousEntrees, DefinitionText)
 {
     Mot* cache = Lecture("chat", 45, 100, {T(58)});
@@ -544,7 +531,8 @@ TEST_F(MotSousEntrees, DefinitionText)
     EXPECT_STREQ(cache->DonneTexteDefinition(&n), "");
     EXPECT_EQ(n, 0);
     ServicesMotsDefinitions* avant = DonneServicesMotsDefinitions();
-    DefinitionsAbsentes absentes;
+    // Services whose analyser has no definitions reader.
+    essai_carnet::ServicesMotsEssai absentes;
     InstalleServicesMotsDefinitions(&absentes);
     Mot* chat = Lecture("chat", 45, 101);
     n = -1;
@@ -599,6 +587,20 @@ TEST_F(MotSousEntrees, LemmaForDisplay)
     EXPECT_STREQ(parler->DonneLemmeAffichage(tampon, sizeof tampon), "parler du");
     char petit[4];
     EXPECT_STREQ(avion->DonneLemmeAffichage(petit, sizeof petit), "") << "whole or empty";
+    // Trait 459 stands for the lemma, its styling left out.
+    Mot* style = Lecture("chose", 45, 102, {T(459), T(460)});
+    lexies.back().valeurs[459] = "\vIla\vi chose";
+    lexies.back().valeurs[460] = "une chose";
+    style->MetsComplementForme("l'");
+    EXPECT_STREQ(style->DonneLemmeAffichage(tampon, sizeof tampon), "la chose");
+    // Mode 2 takes trait 460.
+    EXPECT_STREQ(style->DonneLemmeAffichage(tampon, sizeof tampon, 0, 2), "une chose");
+    // Trait 460 alone in another mode: the canonical form without prefix.
+    Mot* seul = Lecture("chose", 45, 103, {T(460)});
+    lexies.back().valeurs[460] = "une chose";
+    seul->MetsComplementForme("l'");
+    EXPECT_STREQ(seul->DonneLemmeAffichage(tampon, sizeof tampon), "chose");
+    EXPECT_STREQ(seul->DonneLemmeAffichage(tampon, sizeof tampon, 0, 2), "une chose");
     EXPECT_EQ(avion->DonneLemmeAffichage(nullptr, 0), nullptr);
 }
 
