@@ -106,6 +106,8 @@ bool VerifieTraitCooccurrence(const Mot* mot, SArbre* noeud, SArbre* autreNoeud,
         if (!avecListe) return true;
         liste = mode ? 20 : 28;
     }
+    // Conditions cannot hold without the node they are checked on.
+    if (noeud == nullptr) return false;
     LstCondCooc conditions(liste, 5);
     uint16_t selection = 0;
     const bool tient = conditions.Evalue(noeud, autreNoeud, nullptr, &selection, 0, nullptr);

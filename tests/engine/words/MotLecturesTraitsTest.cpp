@@ -325,6 +325,14 @@ TEST_F(MotListesTraits, CombinationTraitTest)
         << "the word lacks the trait";
     EXPECT_FALSE(VerifieTraitCooccurrence(nullptr, nullptr, nullptr, Lecture(40), 255, true, &conditionnel));
     EXPECT_FALSE(VerifieTraitCooccurrence(verbe, nullptr, nullptr, nullptr, 255, true, nullptr));
+    // An entry with conditions, or a trait whose matches take a condition
+    // list, cannot be checked without a node.
+    lexies.emplace_back(&tas, 151);
+    lexies.back().MetsValeurEntierA(264, 1);
+    Mot* liste = NouveauMot(tas, lexies.back(), "dit");
+    EXPECT_FALSE(VerifieTraitCooccurrence(liste, nullptr, nullptr, Lecture(60), 264, true, &conditionnel));
+    EXPECT_FALSE(VerifieTraitCooccurrence(liste, nullptr, nullptr, Lecture(40), 264, true, &conditionnel));
+    EXPECT_TRUE(liste->TraitContientLexieDe(Lecture(60), 264));
 }
 
 // A record whose trait-45 item, text values and inflected forms the test
