@@ -519,6 +519,91 @@ uint8_t EvaluePaire(typContextePaire& c, typResultatCombinaison& resultat)
     return resultat.verdict;
 }
 
+// The words of a node with which its pairs are made: the node, its head and
+// its display category, replaced together (sub-step 5.5).
+struct CoteNoeud {
+    SArbre* noeud;
+    Mot* tete;
+};
+
+// The walk of the members of a word pair coordinated under function 248:
+// each member is evaluated against the governor of the coordination.
+struct ParcoursMembres {
+    const typCadreNoeud* cadreGouverneur;
+    uint16_t fonction;  // F, the coordination's entry code
+    SArbre* noeudB;
+    typResultatCombinaison* resultat;
+    uint8_t verdict;
+};
+
+void EvalueMembre(const typCadreNoeud* cadre, ValeurArbre valeur, int /*zero*/, bool /*marque*/)
+{
+    ParcoursMembres* p = reinterpret_cast<ParcoursMembres*>(valeur);
+    SArbre* membre = cadre->monNoeud;
+    if (membre == nullptr) return;
+    typResultatCombinaison& resultat = *p->resultat;
+    resultat.marqueCoordination = true;
+    if (resultat.membre == 0) resultat.membre = 1;
+    const typCadreNoeud m{p->cadreGouverneur, membre, cadre->maFonction, cadre->mesDrapeaux};
+    // Each member is a dependency of its own: its pairs are scored whatever
+    // the verdict of the members before it.
+    resultat.verdict = 0;
+    // A member of function 10: its own dependants first.
+    if (cadre->maFonction == 10) {
+        SArbre* porteur = membre->DonneNoeudDesFils();
+        const typFils* e = porteur->DonneEntrees();
+        for (int i = 0; i < porteur->DonneNbFils(); ++i) {
+            const typCadreNoeud c{&m, e[i].monFils, e[i].maFonction, e[i].mesDrapeaux};
+            const uint8_t v = EvalueCombinaisonsNoeud(&c, p->fonction, e[i].monFils, membre, resultat);
+            if (v != 0) p->verdict = v;
+        }
+    }
+    const uint8_t v = EvalueCombinaisonsNoeud(&m, p->fonction, membre, p->noeudB, resultat);
+    if (v != 0) p->verdict = v;
+    // A subject member with an adjective as attribute: that pair as well.
+    if (cadre->maFonction == 270) {
+        SArbre* attribut = membre->DonneFilsDeFonction(45);
+        if (attribut != nullptr && attribut->DonneNoyau() != nullptr && membre->DonneNoyau() != nullptr &&
+            attribut->DonneNoyau()->DonneCategorie() == 51) {
+            typContextePaire c = ContextePaire(membre, attribut, 45, false, 0);
+            c.fonctionArbre = p->fonction;
+            bool arret = false;
+            EvalueCombinaisonPaire(c, &arret, resultat);
+            if (resultat.verdict != 0) p->verdict = resultat.verdict;
+        }
+    }
+}
+
+// The members of `dep` (the entries of the node whose children it shows),
+// each through the member callback.
+uint8_t ParcoursCoordination248(const typCadreNoeud* cadre, uint16_t F, SArbre* noeudB,
+                                typResultatCombinaison& resultat)
+{
+    ParcoursMembres p{cadre->monPrecedent, F, noeudB, &resultat, 0};
+    SArbre* dep = cadre->monNoeud;
+    SArbre* porteur = dep->DonneNoeudDesFils();
+    const typFils* e = porteur->DonneEntrees();
+    for (int i = 0; i < porteur->DonneNbFils(); ++i) {
+        const typCadreNoeud c{cadre, e[i].monFils, e[i].maFonction, e[i].mesDrapeaux};
+        EvalueMembre(&c, reinterpret_cast<ValeurArbre>(&p), 0, e[i].A(typFils::kMarque));
+    }
+    return p.verdict;
+}
+
+// A verbal reading, a word of category 206, a past participle or an
+// auxiliary (sub-step 5.7).
+bool EstLectureVerbale(Mot* m, void* /*argument*/)
+{
+    if (m == nullptr) return false;
+    const uint16_t c = m->DonneCategorie();
+    return m->EstVerbe() || c == 206 || c == 205 || c == 207;
+}
+
+bool EstDeterminant(Mot* m, void* /*argument*/)
+{
+    return m != nullptr && m->DonneCategorie() == 53;
+}
+
 }  // namespace
 
 uint8_t EvalueCombinaisonsNoeud(const typCadreNoeud* cadre, uint16_t F, SArbre* noeudA, SArbre* noeudB,
@@ -536,6 +621,13 @@ uint8_t EvalueCombinaisonsNoeud(const typCadreNoeud* cadre, uint16_t F, SArbre* 
     if ((drapeaux & typFils::kCombinaison) != 0) resultat.verification = true;
     if ((drapeaux & typFils::kParCooccurrence) != 0 || voisin) resultat.marqueCooccurrence = true;
     // 2. Walks.
+    if (a == 248) {
+        const TestsCombinaisons& t = DonneTestsCombinaisons();
+        SArbre* trouve = t.noeudCoordination248 != nullptr ? t.noeudCoordination248(cadre) : nullptr;
+        if (trouve != nullptr && noeudB != nullptr && (trouve == noeudB || trouve == noeudB->DonneNoeudDesFils()) &&
+            cadre->monPrecedent != nullptr)
+            if (const uint8_t v = ParcoursCoordination248(cadre, a, noeudB, resultat); v != 0) return v;
+    }
     if (a == 47) return 1;
     if (a == 11) {
         SArbre* porteur = dep->DonneNoeudDesFils();
@@ -568,6 +660,44 @@ uint8_t EvalueCombinaisonsNoeud(const typCadreNoeud* cadre, uint16_t F, SArbre* 
                         !td->ADrapeauAnalyse6() && tg->DonnePoids() >= tg->DonnePoidsSauve() &&
                         td->DonnePoids() >= td->DonnePoidsSauve();
     if (!evalue) return VerdictSpan(cadre, noeudA, resultat);
+    // The pairs below are the member's when the walk of a coordinated pair
+    // ran the step.
+    const uint16_t fonctionArbre = F == 248 && a != 248 ? F : 0;
+    auto paire = [&](SArbre* g, SArbre* d, uint16_t code) {
+        typContextePaire c = ContextePaire(g, d, code, voisin, drapeaux);
+        c.fonctionArbre = fonctionArbre;
+        return c;
+    };
+    SArbre* secondDependant = nullptr;
+    // 5.1 An adjective whose trait conditions designate another noun: that
+    // noun with the adjective, and the noun held as second dependant.
+    if ((a == 45 || a == 46) && EstCategorieDeClasse(td->DonneCategorie(), 632)) {
+        SArbre* complement = DonneComplementCondition(cadre);
+        if (complement != nullptr && complement != dep && complement->DonneNoyau() != nullptr &&
+            complement->DonneNoyau()->DonneCategorieAffichage() == 45) {
+            typContextePaire c = paire(complement, dep, a);
+            EvaluePaire(c, resultat);
+            secondDependant = complement;
+        }
+    }
+    auto avecSecond = [&](typContextePaire& c) {
+        if (secondDependant != nullptr && c.secondDependant == nullptr) {
+            c.secondDependant = secondDependant;
+            c.motSecondDependant = secondDependant->DonneNoyau();
+        }
+    };
+    // 5.2 Quick mode, a noun under a verb: the verb's attribute (for a
+    // subject) or object adjective with the noun.
+    if (resultat.rapide && td->DonneCategorieAffichage() == 45 && tg->DonneCategorieAffichage() == 151 &&
+        (a == 270 || a == 74)) {
+        SArbre* s = gov->DonneFilsDroitDeFonction(a == 270 ? 45 : 46);
+        if (s != nullptr && s->DonneNoyau() != nullptr &&
+            EstCategorieDeClasse(s->DonneNoyau()->DonneCategorie(), 632)) {
+            typContextePaire c = paire(dep, s, 45);
+            avecSecond(c);
+            EvaluePaire(c, resultat);
+        }
+    }
     // 5.3 A verb with an infinitive (function 76) on its right: the
     // infinitive is paired with the dependant, as its governor or (for an
     // object) as the verb whose subject the dependant is.
@@ -575,20 +705,68 @@ uint8_t EvalueCombinaisonsNoeud(const typCadreNoeud* cadre, uint16_t F, SArbre* 
         const bool objet = a == 74 || a == 77 || a == 78;
         const bool marques = (gov->DonneMarques() & 6) != 0;
         if ((!objet || marques) && (a == 52 || a == 53 || a == 55 || a == 57 || a == 58 || a == 64)) {
-            typContextePaire c = ContextePaire(s, dep, a, voisin, drapeaux);
+            typContextePaire c = paire(s, dep, a);
+            avecSecond(c);
             EvaluePaire(c, resultat);
         } else if (objet && !marques) {
-            typContextePaire c = ContextePaire(s, dep, 270, voisin, drapeaux);
+            typContextePaire c = paire(s, dep, 270);
+            avecSecond(c);
             c.parcoursPaire = true;
             return EvaluePaire(c, resultat);
         }
+    } else if (s == nullptr && a == 74 && dep->EstVerbe() && (dep->DonneModes() & 16) != 0 &&
+               dep->DonneCategorie() != 425) {
+        // An infinitive object: the verb's subject is the infinitive's.
+        SArbre* sujet = gov->DonneFilsDeFonction(270);
+        if (sujet != nullptr && sujet != dep) {
+            typContextePaire c = paire(dep, sujet, 270);
+            avecSecond(c);
+            EvaluePaire(c, resultat);
+        }
     }
-    // 5.4 The auxiliary's pair, reversed, as subject; else 5.8 the main pair.
+    // 5.4 The auxiliary's pair, reversed, as subject.
     if (a == 206) {
-        typContextePaire c = ContextePaire(dep, gov, 270, voisin, drapeaux);
+        typContextePaire c = paire(dep, gov, 270);
+        avecSecond(c);
         return EvaluePaire(c, resultat);
     }
-    typContextePaire c = ContextePaire(gov, dep, a, voisin, drapeaux);
+    // 5.5 A pronoun of known lexeme 273 stands for its complement of
+    // function 85 of category 405 or 407.
+    if (td->EstLexie(273)) {
+        SArbre* s = dep->DonneFilsDroitDeFonction(85);
+        if (s != nullptr && s->DonneNoyau() != nullptr && (s->DonneCategorie() == 405 || s->DonneCategorie() == 407)) {
+            dep = s;
+            td = s->DonneNoyau();
+        }
+    }
+    // 5.6 The last conjunct's marked complement introduced by a preposition
+    // of category 6 with only adjectival dependants stands for the
+    // coordinated dependant.
+    if ((resultat.marqueCoordination && a == 270) || (a == 74 && gov->EstFormeComposee())) {
+        SArbre* s = dep->EstDernierElement() ? dep->DonneFilsDroitDeFonctionMarque(85) : nullptr;
+        if (s != nullptr && s->DonneNoyau() != nullptr && s->IntroducteurEstDeCategorie(6) &&
+            s->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 137)) {
+            typContextePaire c = paire(gov, s, a);
+            c.secondDependant = dep;
+            c.motSecondDependant = td;
+            c.coordination = true;
+            EvaluePaire(c, resultat);
+        }
+    }
+    // 5.7 A complement of a noun that may also be read as a verb after a
+    // determiner: the pair with that verbal reading, as its object.
+    if (a == 85 && !gov->EstCoordination()) {
+        Mot* lecture = tg->ChercheAutreLecture(EstLectureVerbale, nullptr);
+        if (lecture != nullptr && tg->ChercheMotPrecedent(EstDeterminant, nullptr) != nullptr) {
+            typContextePaire c = paire(gov, dep, 57);
+            c.premier = c.motB = lecture;
+            avecSecond(c);
+            EvaluePaire(c, resultat);
+        }
+    }
+    // 5.8 The main pair.
+    typContextePaire c = paire(gov, dep, a);
+    avecSecond(c);
     const uint8_t v = EvaluePaire(c, resultat);
     return v != 0 ? v : 1;
 }

@@ -91,6 +91,10 @@ struct typContextePaire {
     bool coordination = false;   // the pair stands for a coordinated dependant
     bool parcoursPaire = false;  // the substituted pair of the node step
     bool marque = false;         // the context mark
+    // The function with which the tree walk ran the step, when it differs
+    // from the dependency's (248 for the members of a coordinated pair);
+    // the tree factor reads it. 0: the dependency's.
+    uint16_t fonctionArbre = 0;
     uint16_t drapeauxEntree = 0;
 };
 

@@ -175,7 +175,7 @@ float FacteurArbre(const typContextePaire& c, CombiAnalyse& r, const typResultat
     if (reference == nullptr) reference = &refLocale;
     SArbre* gov = c.gouverneur;
     SArbre* dep = c.dependant;
-    const uint16_t F = c.fonction;
+    const uint16_t F = c.fonctionArbre != 0 ? c.fonctionArbre : c.fonction;
     const uint16_t R = r.fonction;
     // 1.
     if (gov != nullptr && (gov->DonneMarquesEtat() & 2) != 0) return 0.0f;

@@ -92,11 +92,12 @@ protected:
     {
         return Feuille(MotDe(categorie, lexie, debut, fin));
     }
-    SArbre* Attache(SArbre* tete, SArbre* dependant, uint16_t fonction)
+    // `verifiee`: the entry carries the combination check flag (0x4).
+    SArbre* Attache(SArbre* tete, SArbre* dependant, uint16_t fonction, bool verifiee = false)
     {
         analyseur.DonneCandidat().Reinitialise();
         analyseur.DonneCandidat().categorie = 34;
-        return new (T()) SArbre(tete, dependant, fonction, 0, false, false, false, false, T());
+        return new (T()) SArbre(tete, dependant, fonction, 0, false, verifiee, false, false, T());
     }
     // The context of the dependency of `dep` under `gov`.
     typContextePaire Contexte(SArbre* gov, SArbre* dep, uint16_t fonction)
@@ -569,4 +570,100 @@ TEST_F(Propositions, ContreUneCombinaisonCouranteHuitFoisEtRelation85)
             EXPECT_EQ(n->DonneNoyau(), avant);
         }
     }
+}
+
+// ---- The walks of the node step ----
+
+namespace {
+
+// The search that designates the governor of a coordinated word pair.
+SArbre* GouverneurDuCadre(const typCadreNoeud* cadre)
+{
+    return cadre->monPrecedent != nullptr ? cadre->monPrecedent->monNoeud : nullptr;
+}
+
+const TestsCombinaisons kTestsCoordination = [] {
+    TestsCombinaisons t;
+    t.noeudCoordination248 = GouverneurDuCadre;
+    return t;
+}();
+
+const CombiAnalyse* RecordDe(Analyseur& a, int jeton, uint32_t lexieA, uint32_t lexieB)
+{
+    for (const Liste* l = a.DonneCombinaisonsParJeton(jeton); l != nullptr;) {
+        for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
+            const CombiAnalyse* r = static_cast<CombiAnalyse*>(c->donnee);
+            if (r->identifiant1 == lexieA && r->identifiant2 == lexieB) return r;
+        }
+        break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(Paires, LesMembresDUnePaireCoordonneeSontEvaluesAvecLeGouverneur)
+{
+    // "mange [une pomme (74), Paul (270)]" under function 248: each member
+    // pairs with the verb; the subject's attribute adjective with it.
+    InstalleTestsCombinaisons(&kTestsCoordination);
+    SArbre* objet = Feuille(MotDe(45, kNomFort, 2, 3));
+    SArbre* sujet = Attache(Feuille(MotDe(45, kNom, 3, 4)), Feuille(MotDe(51, 77, 4, 5)), 45, true);
+    SArbre* paire = Attache(Attache(Feuille(MotDe(45, 4444, 1, 2)), objet, 74, true), sujet, 270, true);
+    SArbre* gov = Attache(Feuille(MotDe(151, kVerbe, 0, 1)), paire, 248);
+    const typCadreNoeud racine{nullptr, gov, 0, 0};
+    const typCadreNoeud cadre{&racine, paire, 248, typFils::kCombinaison};
+    typResultatCombinaison r;
+    EvalueCombinaisonsNoeud(&cadre, 248, paire, gov, r);
+    EXPECT_TRUE(r.marqueCoordination);
+    EXPECT_EQ(r.membre, 1);
+    const CombiAnalyse* o = RecordDe(analyseur, 2, kNomFort, kVerbe);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->fonction, 74);
+    EXPECT_NE(DrapeauxDe(*o) & kCombiCoordination, 0);
+    const CombiAnalyse* s = RecordDe(analyseur, 3, kNom, kVerbe);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->fonction, 270);
+    // The attribute: the adjective with the subject's noun (a noun's
+    // adjective relation).
+    const CombiAnalyse* attribut = RecordDe(analyseur, 4, 77, kNom);
+    ASSERT_NE(attribut, nullptr);
+    EXPECT_EQ(attribut->fonction, 137);
+}
+
+TEST_F(Paires, SansLaRechercheLaPaireCoordonneeNEstPasParcourue)
+{
+    SArbre* objet = Feuille(MotDe(45, kNomFort, 2, 3));
+    SArbre* paire = Attache(Feuille(MotDe(45, 4444, 1, 2)), objet, 74);
+    SArbre* gov = Attache(Feuille(MotDe(151, kVerbe, 0, 1)), paire, 248);
+    const typCadreNoeud racine{nullptr, gov, 0, 0};
+    const typCadreNoeud cadre{&racine, paire, 248, typFils::kCombinaison};
+    typResultatCombinaison r;
+    EvalueCombinaisonsNoeud(&cadre, 248, paire, gov, r);
+    EXPECT_FALSE(r.marqueCoordination);
+    EXPECT_EQ(r.membre, 0);
+    EXPECT_EQ(RecordDe(analyseur, 2, kNomFort, kVerbe), nullptr);
+}
+
+TEST_F(Paires, EnModeRapideLAttributDuVerbeVaAvecLeSujet)
+{
+    // "la pomme est rouge": in quick mode the subject noun is paired with
+    // the verb's attribute adjective before the subject's own pair.
+    SArbre* sujet = Feuille(MotDe(45, kNom, 0, 1));
+    SArbre* verbe = Attache(Feuille(MotDe(151, kVerbe, 1, 2)), Feuille(MotDe(51, 77, 2, 3)), 45);
+    SArbre* gov = Attache(verbe, sujet, 270);
+    const typCadreNoeud racine{nullptr, gov, 0, 0};
+    const typCadreNoeud cadre{&racine, sujet, 270, typFils::kCombinaison};
+    typResultatCombinaison r;
+    r.rapide = true;
+    EvalueCombinaisonsNoeud(&cadre, 270, sujet, gov, r);
+    ASSERT_NE(r.analyse, nullptr);
+    EXPECT_EQ(r.analyse->identifiant1, 77u);
+    EXPECT_EQ(r.analyse->identifiant2, kNom);
+    EXPECT_EQ(r.analyse->fonction, 137);
+    // Outside quick mode the subject's own pair comes first.
+    typResultatCombinaison lent;
+    EvalueCombinaisonsNoeud(&cadre, 270, sujet, gov, lent);
+    ASSERT_NE(lent.analyse, nullptr);
+    EXPECT_EQ(lent.analyse->identifiant2, kVerbe);
 }
