@@ -22,6 +22,9 @@ class CtrlCorrecteur;
 class SArbre;
 class Souligne;
 class Tas;
+class Tooltip;
+struct sChoixAffiche;
+struct typMessageDetection;
 
 // One analysis in compact form.
 struct sAnalyseAffichee {
@@ -169,4 +172,36 @@ private:
 
     std::int32_t maCapaciteTexte = 0;
     std::int32_t maCapaciteDebuts = 0;
+
+public:
+    // ---- Texts of words and detections (AffichageTextes.cpp)
+
+    // Two messages are equal when both have a text and the texts are the
+    // same, or neither has one and their detections have the same class.
+    static bool MessagesEgaux(const typMessageDetection* a, const typMessageDetection* b);
+    // An error from a partial analysis whose detection is not sure there.
+    static bool EstErreurDouteuse(const typMessageDetection* message);
+    // The class name of a message's detection (Mac OS Roman, "" when none).
+    static const char* DonneNomClasse(const typMessageDetection* message);
+    // Fills mesClasses, estDouteux and monIdSouligne of alternative c from
+    // choice c of the record: the classes in list order (a message equal to
+    // the one before it skipped), " + " between, "?" after an alert;
+    // "(correct)" when there is none.
+    void ResumeClasses(const sChoixMot* choix, sChoixAffiche* tableau, int c) const;
+    // The alternatives of the word at a token for the context menu: a new
+    // array (delete[] by the caller) and its count; none (null, 0) on a
+    // sentence that is not displayable or a token that begins no word.
+    void DonneChoixMot(std::int16_t jeton, std::int16_t& nb, sChoixAffiche*& tableau) const;
+    // The label of alternative k given its corrected text (L bytes) and the
+    // original text (O bytes, last blanks excluded): kind 2 "(*original)"
+    // for the applied choice, else the corrected text with kind 3 when it
+    // differs from the original, 1 when not; nothing (kind 0) when no label
+    // is offered. The label's 0x05 bytes become thin spaces.
+    static void EtiquetteChoix(const sChoixMot& choix, int k, const char* corrige, int L, const char* original, int O,
+                               sChoixAffiche& alternative);
+    // Writes the explanation of the detections of the word at a token (or of
+    // the sentence's discontinuity mark, when the tooltip shows one) and
+    // hands it to the tooltip; nothing on a sentence that is not
+    // displayable.
+    void EcrisInfobulle(Tooltip* tooltip, std::int16_t jeton) const;
 };

@@ -1,0 +1,42 @@
+#pragma once
+// The tooltip of a detection as the controller fills it: the shown sentence
+// and range, the detection, the request flags, and the operations through
+// which the controller hands it the explanation text, its guide links and
+// the mark of a diagnosis from a partial analysis. How the tooltip lays the
+// text out and what its links open belong to the implementation.
+
+#include <cstdint>
+
+class Affichage;
+class oSTstream;
+
+class Tooltip {
+public:
+    Tooltip() = default;
+    virtual ~Tooltip() = default;
+    Tooltip(const Tooltip&) = delete;
+    Tooltip& operator=(const Tooltip&) = delete;
+
+    // Adds the icon of a diagnosis from a partial analysis; the new count of
+    // icons.
+    virtual int AjouteIconeAnalysePartielle() = 0;
+    // Adds a link button: kind 1 a guide article, 2 a dictionary, 0 an
+    // inactive button; its position among the icons.
+    virtual int AjouteBoutonLien(std::uint16_t numero, int sorte) = 0;
+    // Fills the explanation from the styled stream, with the choice shown
+    // (-1 none).
+    virtual void RemplisBulle(oSTstream& flux, int choix) = 0;
+
+    // The shown sentence (null: none), its range and detection index.
+    Affichage* monAffichage = nullptr;
+    std::int32_t monDebut = 0;
+    std::int32_t maFin = 0;
+    std::int16_t monNoDetection = -1;
+    // Bit 0 the rows, bit 1 the explanation, bit 2 its second content, bit 3
+    // the bubble as well.
+    std::uint16_t mesDrapeaux = 0;
+    // Shown in answer to the mouse.
+    bool estSurvole = false;
+    // Shows the discontinuity mark of a partial analysis, not a detection.
+    bool estDiscontinuite = false;
+};

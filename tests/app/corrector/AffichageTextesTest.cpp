@@ -1,0 +1,340 @@
+// The texts about a word of a shown sentence: the class summary and label of
+// each alternative, and the tooltip of its detections, on choices records
+// and messages built by hand.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/corrector/Affichage.h"
+#include "app/corrector/CtrlCorr.h"
+#include "app/corrector/Souligne.h"
+#include "app/corrector/TooltipTexte.h"
+#include "app/corrector/sChoixAffiche.h"
+#include "base/bytes/LitteralMacRoman.h"
+#include "engine/words/CellulePhrase.h"
+#include "engine/words/contexte/typMessageDetection.h"
+#include "tests/app/corrector/ControleurEssai.h"
+
+namespace {
+
+std::string UTF8(const UniChaine& u)
+{
+    const char* s = u.PreteCString(UniChaine::kCodageUTF8);
+    return s == nullptr ? std::string() : std::string(s);
+}
+
+// A message with its own copy of the text (Mac OS Roman).
+struct MessageEssai {
+    std::string texte;
+    std::string complement;
+    typMessageDetection m{};
+
+    MessageEssai(const char* t, std::uint16_t no, std::uint16_t gravite, std::uint16_t indicateurs = 0,
+                 std::uint16_t categorie = 0, const char* c = nullptr)
+        : texte(t), complement(c != nullptr ? c : "")
+    {
+        m.monTexte = texte.data();
+        m.monTexteComplementaire = c != nullptr ? complement.data() : nullptr;
+        m.monNoMessage = no;
+        m.maCategorie = categorie;
+        m.maGravite = gravite;
+        m.mesIndicateurs = indicateurs;
+    }
+};
+
+// A choices record: n choices, each with its messages and error count.
+struct ChoixEssai {
+    std::unique_ptr<Liste[]> listes;
+    std::vector<std::int16_t> erreurs;
+    std::unique_ptr<SouligneLib> souligne;
+    sChoixMot choix;
+
+    ChoixEssai(Affichage* a, std::int16_t jeton, int sorte, const std::vector<std::vector<MessageEssai*>>& messages,
+               const std::vector<std::int16_t>& nbErreurs)
+        : listes(new Liste[messages.size()]), erreurs(nbErreurs), souligne(new SouligneLib(sorte, a, jeton))
+    {
+        for (std::size_t k = 0; k < messages.size(); ++k)
+            for (MessageEssai* m : messages[k]) listes[k].AjouteFin(&m->m);
+        choix.monSouligne = souligne.get();
+        choix.monNbChoix = static_cast<std::int16_t>(messages.size());
+        choix.mesDetections = listes.get();
+        choix.mesNbErreurs = erreurs.data();
+    }
+};
+
+// A displayable one-sentence record whose choices the test gives; the
+// records stay the test's.
+class AffichageTextes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        while (ctrl.AnalyseProchainePhrase()) {
+        }
+        a = CtrlCorr::DonneAffichage(ctrl.mesCellules[0]);
+        ASSERT_NE(a, nullptr);
+        a->mesEtats = Affichage::kAnalyseComplete;
+        choix.assign(static_cast<std::size_t>(a->monNbJetons), nullptr);
+        a->mesChoixMots = choix.data();
+    }
+    void TearDown() override
+    {
+        if (a != nullptr) a->mesChoixMots = nullptr;
+    }
+
+    std::string Classes(const sChoixMot& c, int k, bool* douteux = nullptr)
+    {
+        sChoixAffiche t[4]{};
+        a->ResumeClasses(&c, t, k);
+        if (douteux != nullptr) *douteux = t[k].estDouteux != 0;
+        EXPECT_EQ(t[k].monIdSouligne, 0u);
+        return UTF8(t[k].mesClasses);
+    }
+
+    std::string Bulle(std::int16_t jeton, TooltipTexte& tt)
+    {
+        a->EcrisInfobulle(&tt, jeton);
+        return tt.DonneTexteUTF8();
+    }
+
+    RemiseArretEssai remise;
+    ControleurEssai ctrl{{"Il vient a la gare."}};
+    Affichage* a = nullptr;
+    std::vector<sChoixMot*> choix;
+};
+
+TEST_F(AffichageTextes, ResumeDesClasses)
+{
+    MessageEssai erreur("Accord fautif.\r", 300, 2);
+    MessageEssai alerte("Style lourd.\r", 301, 0);
+    MessageEssai accent("Mot \x88 v\x8Erifier.\r", 302, 2);  // "Mot à vérifier." (Mac OS Roman)
+    MessageEssai masculin("", 1, 2);
+    MessageEssai masculinBis("", 1, 2);
+    MessageEssai pluriel("", 4, 0);
+    struct Cas {
+        std::vector<MessageEssai*> messages;
+        std::int16_t nbErreurs;
+        const char* classes;
+    } cas[] = {
+        {{}, 0, "(correct)"},
+        {{&erreur, &alerte}, 1, "Accord fautif. + Style lourd.?"},
+        {{&erreur, &erreur, &alerte}, 2, "Accord fautif. + Style lourd.?"},  // an equal message skipped
+        {{&alerte}, 0, "Style lourd.?"},
+        {{&accent}, 1, "Mot à vérifier."},
+        {{&masculin, &masculinBis, &pluriel}, 2, "Masculin + Pluriel?"},  // no text: the class name
+        {{&erreur, &alerte, &erreur}, 1, "Accord fautif. + Style lourd.? + Accord fautif.?"},
+    };
+    for (const Cas& k : cas) {
+        ChoixEssai c(a, 1, 3, {k.messages}, {k.nbErreurs});
+        EXPECT_EQ(Classes(c.choix, 0), k.classes);
+    }
+}
+
+TEST_F(AffichageTextes, ErreurDouteuseDAnalysePartielle)
+{
+    MessageEssai partielle("Accord fautif.\r", 300, 2, 0x02);
+    MessageEssai alertePartielle("Style lourd.\r", 301, 0, 0x02);
+    MessageEssai complete("Accord fautif.\r", 300, 2, 0x01);
+    struct Cas {
+        MessageEssai* m;
+        bool douteux;
+    } cas[] = {{&partielle, true}, {&alertePartielle, false}, {&complete, false}};
+    for (const Cas& k : cas) {
+        ChoixEssai c(a, 1, 3, {{k.m}}, {1});
+        bool douteux = false;
+        Classes(c.choix, 0, &douteux);
+        EXPECT_EQ(douteux, k.douteux) << k.m->m.mesIndicateurs;
+    }
+}
+
+TEST_F(AffichageTextes, ChoixDuMenu)
+{
+    MessageEssai erreur("Accord fautif.\r", 300, 2);
+    MessageEssai alerte("Style lourd.\r", 301, 0);
+    ChoixEssai c(a, 2, 2, {{&erreur}, {&alerte}, {}}, {1, 0, 0});
+    c.choix.monChoixCourant = 1;
+    choix[2] = &c.choix;
+    std::int16_t nb = -1;
+    sChoixAffiche* t = nullptr;
+    a->DonneChoixMot(2, nb, t);
+    ASSERT_EQ(nb, 3);
+    ASSERT_NE(t, nullptr);
+    const char* attendues[] = {"Accord fautif.", "Style lourd.?", "(correct)"};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(UTF8(t[k].mesClasses), attendues[k]);
+        EXPECT_EQ(t[k].estCourant, k == 1 ? 1 : 0);
+        EXPECT_EQ(t[k].monIdSouligne, 0u);
+        EXPECT_EQ(t[k].estAutreMot, 0);
+        EXPECT_EQ(t[k].estDouteux, 0);
+        // No correction is recorded: no label.
+        EXPECT_TRUE(t[k].monLibelle.EstVide());
+        EXPECT_EQ(t[k].maSorte, 0);
+    }
+    delete[] t;
+
+    // One choice: no current mark.
+    ChoixEssai seul(a, 4, 3, {{&erreur}}, {1});
+    choix[4] = &seul.choix;
+    a->DonneChoixMot(4, nb, t);
+    ASSERT_EQ(nb, 1);
+    EXPECT_EQ(t[0].estCourant, 0);
+    delete[] t;
+
+    // A token without a record, out of range, or a sentence not shown: none.
+    for (std::int16_t jeton : {std::int16_t{0}, std::int16_t{-1}, a->monNbJetons}) {
+        a->DonneChoixMot(jeton, nb, t);
+        EXPECT_EQ(nb, 0);
+        EXPECT_EQ(t, nullptr);
+    }
+    a->mesEtats |= Affichage::kSansAnalyse;
+    a->DonneChoixMot(2, nb, t);
+    EXPECT_EQ(nb, 0);
+    EXPECT_EQ(t, nullptr);
+}
+
+TEST(AffichageTextesLibelles, EtiquetteDUneAlternative)
+{
+    struct Cas {
+        std::int16_t nbChoix;
+        std::int16_t applique;
+        int k;
+        const char* corrige;
+        const char* original;
+        const char* libelle;
+        std::uint8_t sorte;
+    } cas[] = {
+        {1, 0, 0, "\x88", "a", "(*a)", 2},       // corrected with its first choice
+        {1, 0, 0, "a", "a", "", 0},              // nothing to give back
+        {2, 0, 0, "a", "a", "(*a)", 2},          // several choices
+        {1, 0, 0, "\x88", "", "", 0},            // no original
+        {1, -1, 0, "\x88", "a", "\xC3\xA0", 3},  // a correction
+        {1, -1, 0, "a", "a", "", 0},
+        {2, -1, 1, "a", "a", "a", 1},
+        {1, -2, 0, "a", "a", "a", 1},
+        {2, 0, 1, "\x88", "a", "\xC3\xA0", 3},
+        {1, -1, 0, "", "a", "", 0},
+        {1, -1, 0, "10\x05h", "10h", "10\xE2\x80\x89h", 3},  // the analyser's narrow space
+        {1, 0, 0, "10h", "10\x05h", "(*10\xE2\x80\x89h)", 2},
+    };
+    for (const Cas& c : cas) {
+        sChoixMot choix;
+        choix.monNbChoix = c.nbChoix;
+        choix.monChoixApplique = c.applique;
+        sChoixAffiche alternative;
+        Affichage::EtiquetteChoix(choix, c.k, c.corrige, static_cast<int>(std::strlen(c.corrige)), c.original,
+                                  static_cast<int>(std::strlen(c.original)), alternative);
+        EXPECT_EQ(UTF8(alternative.monLibelle), c.libelle) << c.corrige << " " << c.original;
+        EXPECT_EQ(alternative.maSorte, c.sorte) << c.corrige << " " << c.original;
+    }
+}
+
+TEST_F(AffichageTextes, InfobulleDAmbiguite)
+{
+    ChoixEssai deux(a, 1, 2, {{}, {}}, {0, 0});
+    ChoixEssai trois(a, 2, 2, {{}, {}, {}}, {0, 0, 0});
+    choix[1] = &deux.choix;
+    choix[2] = &trois.choix;
+    TooltipTexte tt;
+    EXPECT_EQ(Bulle(1, tt),
+              "Le mot original est peut-être correct, mais une autre écriture, en vert ci-dessus, est possible selon "
+              "le sens voulu. Cliquez sur chaque suggestion pour en voir l’explication.");
+    EXPECT_EQ(tt.DonneChoix(), 0);
+    EXPECT_TRUE(tt.DonneLiens().empty());
+    EXPECT_EQ(Bulle(2, tt),
+              "Le mot original est peut-être correct, mais d’autres écritures, en vert ci-dessus, sont possibles "
+              "selon le sens voulu. Cliquez sur chaque suggestion pour en voir l’explication.");
+}
+
+TEST_F(AffichageTextes, InfobulleDesDetections)
+{
+    MessageEssai erreur("Accord fautif.\r", 1, 2, 0, 200);
+    MessageEssai memeTexte("Accord fautif.\r", 1, 2, 0, 200);
+    MessageEssai autre("Accord douteux.\r", 1, 0, 0, 134);
+    MessageEssai sansLien("Style lourd.\r", 4, 0, 0, 50);
+    ChoixEssai c(a, 1, 7, {{&erreur, &memeTexte, &autre, &sansLien}}, {2});
+    choix[1] = &c.choix;
+    TooltipTexte tt;
+    EXPECT_EQ(Bulle(1, tt),
+              "Masculin – Accord fautif.\n"  // the run of equal messages writes its text once
+              "Masculin – Accord douteux.\n"
+              "Pluriel – Style lourd.\n");
+    ASSERT_EQ(tt.DonneLiens().size(), 3u);  // kept, not written
+    EXPECT_EQ(tt.DonneLiens()[0].numero, 200);
+    EXPECT_EQ(tt.DonneLiens()[0].sorte, 1);
+    EXPECT_EQ(tt.DonneLiens()[1].sorte, 2);
+    EXPECT_EQ(tt.DonneLiens()[2].sorte, 0);
+    EXPECT_EQ(tt.DonneNbIconesPartielles(), 0);
+}
+
+TEST_F(AffichageTextes, InfobulleDiagnosticPartielEtClasseComplementaire)
+{
+    MessageEssai partielle("Accord fautif.\r", 1, 2, 0x02, 300);
+    MessageEssai nom("Nom propre.\r", 485, 0, 0, 300, "Toponyme");
+    MessageEssai nomSansComplement("Nom propre.\r", 485, 0, 0, 300, "");
+    ChoixEssai c(a, 1, 4, {{&partielle, &nom}}, {1});
+    choix[1] = &c.choix;
+    TooltipTexte tt;
+    EXPECT_EQ(Bulle(1, tt),
+              "Analyse partielle : diagnostic à vérifier\n"
+              "Masculin – Accord fautif.\n"
+              "Toponyme – Nom propre.\n");
+    EXPECT_EQ(tt.DonneNbIconesPartielles(), 1);
+    ChoixEssai d(a, 2, 3, {{&nomSansComplement}}, {0});
+    choix[2] = &d.choix;
+    TooltipTexte tt2;
+    const std::string classe = Affichage::DonneNomClasse(&nomSansComplement.m);
+    EXPECT_EQ(Bulle(2, tt2), UTF8(UniChaine(classe, UniChaine::kCodageMacRoman)) + " – Nom propre.\n");
+}
+
+TEST_F(AffichageTextes, InfobulleSansMessage)
+{
+    ChoixEssai seul(a, 1, 7, {{}}, {0});
+    ChoixEssai autreChoix(a, 2, 6, {{}, {}}, {0, 0});
+    autreChoix.choix.monChoixApplique = 1;
+    ChoixEssai memeChoix(a, 3, 6, {{}, {}}, {0, 0});
+    memeChoix.choix.monChoixApplique = 0;
+    choix[1] = &seul.choix;
+    choix[2] = &autreChoix.choix;
+    choix[3] = &memeChoix.choix;
+    TooltipTexte tt;
+    EXPECT_EQ(Bulle(1, tt), "Effectuez la correction pour revenir au mot original.");
+    EXPECT_EQ(Bulle(2, tt), "Selon ce sens, le mot original serait correct. Effectuez la correction pour y revenir.");
+    EXPECT_EQ(Bulle(3, tt), "Effectuez la correction pour revenir au mot original.");
+}
+
+TEST_F(AffichageTextes, InfobulleVide)
+{
+    MessageEssai erreur("Accord fautif.\r", 1, 2);
+    ChoixEssai rien(a, 1, 0, {{&erreur}}, {1});
+    ChoixEssai marque(a, 2, 1, {{&erreur}}, {1});
+    choix[1] = &rien.choix;
+    choix[2] = &marque.choix;
+    TooltipTexte tt;
+    for (std::int16_t jeton : {std::int16_t{0}, std::int16_t{1}, std::int16_t{2}, std::int16_t{-1}, a->monNbJetons}) {
+        EXPECT_EQ(Bulle(jeton, tt), "") << jeton;
+        EXPECT_EQ(tt.DonneChoix(), -1);
+    }
+    a->EcrisInfobulle(nullptr, 1);  // no tooltip: nothing
+    ChoixEssai erreurs(a, 3, 7, {{&erreur}}, {1});
+    choix[3] = &erreurs.choix;
+    a->mesEtats |= Affichage::kSansAnalyse;  // not displayable
+    EXPECT_EQ(Bulle(3, tt), "");
+    EXPECT_TRUE(tt.DonneLiens().empty());
+}
+
+TEST_F(AffichageTextes, InfobulleDeLaMarqueDePhrase)
+{
+    TooltipTexte tt;
+    tt.estDiscontinuite = true;
+    EXPECT_EQ(Bulle(0, tt),
+              "Elvorin n’a pas trouvé d’analyse complète pour cette phrase. Les marques de discontinuité indiquent où "
+              "l’analyse achoppe; vérifiez autour de ces marques s’il manque un mot ou si une virgule est mal placée.");
+    ASSERT_EQ(tt.DonneLiens().size(), 1u);
+    EXPECT_EQ(tt.DonneLiens()[0].numero, 579);
+    EXPECT_EQ(tt.DonneLiens()[0].sorte, 1);
+}
+
+}  // namespace
