@@ -62,13 +62,6 @@ void Affichage::PrepareAnalyse()
     if (maPhrase != nullptr) monNbJetons = maPhrase->monNbJetons;
 }
 
-void Affichage::EnregistreAnalyse(SArbre* /*racine*/, std::int32_t /*valeur*/, Liste* /*detections*/,
-                                  std::uint8_t /*poids*/)
-{
-    // The recording of analyses and their display items comes with the
-    // words of a displayed sentence; until then nothing is kept.
-}
-
 std::int16_t Affichage::TermineAnalyse()
 {
     monNbAnalyses = static_cast<std::int16_t>(mesAnalyses != nullptr ? mesAnalyses->Grandeur : 0);
@@ -83,6 +76,9 @@ void Affichage::LibereListesAnalyses()
 
 void Affichage::Finalise()
 {
+    // 1-2.
+    FusionneCorrections();
+    ChoisitMeilleureAnalyse();
     ReconstruitTexte();
     // The lists of analyses lived in the analysis pool.
     mesAnalyses = nullptr;

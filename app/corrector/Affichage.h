@@ -15,7 +15,9 @@
 #include "engine/words/IResultatPhrase.h"
 
 class Affiche;
+class AfficheErr;
 class CellulePhrase;
+class Mot;
 class ReceveurTrace;
 class CtrlCorr;
 class CtrlCorrecteur;
@@ -27,6 +29,9 @@ struct sChoixAffiche;
 struct typMessageDetection;
 
 // One analysis in compact form.
+struct sAnalyseEnregistree;
+struct sCorrectionMot;
+
 struct sAnalyseAffichee {
     // The parse tree the analysis came from (identity only).
     const void* monArbre = nullptr;
@@ -82,9 +87,32 @@ public:
     // Empties the analysis pool (first block kept) or makes it; new empty
     // lists of analyses and of analyses in reserve; no correction margin.
     void PrepareAnalyse();
-    // Records one analysis of the sentence. Analyses are not recorded yet:
-    // the sentence ends without analysis.
-    void EnregistreAnalyse(SArbre* racine, std::int32_t valeur, Liste* detections, std::uint8_t poids);
+    // Records one analysis of the sentence (`partielle` 1 for a partial
+    // one): every token gets the display item of its word; an analysis that
+    // leaves a token without item is not ranked.
+    void EnregistreAnalyse(SArbre* racine, std::int32_t partielle, Liste* detections, std::uint8_t poids);
+    // The display item of one word of the analysis being recorded.
+    void TraiteMotAnalyse(Mot* mot, SArbre* noeud, bool complete, sAnalyseEnregistree* enregistrement,
+                          std::int16_t* marge);
+    // Ranked insertion, lowest weight first; equal weights keep arrival
+    // order. A new best drops the analyses more than 12 below it.
+    void InsereAnalyse(sAnalyseEnregistree* enregistrement);
+    void ElagueAnalyses();
+    // Makes the corrections that span several tokens agree across analyses.
+    void FusionneCorrections();
+    // Merges the items of tokens premier to dernier into one item.
+    void FusionneMots(sAnalyseEnregistree* enregistrement, std::int16_t premier, std::int16_t dernier, Tas* tas);
+    // Chooses monAnalyseCourante and marks the retained analyses.
+    void ChoisitMeilleureAnalyse();
+    // The analyses disagree about correcting the word at the token.
+    bool MotDiscriminant(std::int16_t jeton) const;
+    // The ranked analyses, lowest weight first (n entries).
+    sAnalyseEnregistree* DonneEnregistrement(int position) const;
+    // Correction against the tokens premier to fin - 1: 0 when the text and
+    // its blanks are the same, else the difference flags (0x01, 0x02) or
+    // 0x100 for other characters; `espacementSeul` says that only spacing
+    // kinds differ.
+    int CompareTexte(const sCorrectionMot& correction, bool* espacementSeul) const;
     // The number of ranked analyses; none sets kSansAnalyse.
     std::int16_t TermineAnalyse();
     // Hands the lists that the trees of the recorded analyses own back to
@@ -170,6 +198,8 @@ private:
     // `garde` bytes.
     void AssureCapaciteTexte(std::int32_t capacite, std::int32_t garde);
 
+    // The previous reading of the word walk of the analysis being recorded.
+    Mot* monMotPrecedent = nullptr;
     std::int32_t maCapaciteTexte = 0;
     std::int32_t maCapaciteDebuts = 0;
 

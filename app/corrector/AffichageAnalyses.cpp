@@ -1,0 +1,564 @@
+// Recording the analyses of a sentence into its display record: the display
+// item of every word, the ranking and pruning of the analyses, the merging
+// of multi-token corrections and the choice of the analysis shown.
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "app/corrector/Affichage.h"
+#include "app/corrector/Affiche.h"
+#include "base/bytes/TableCarsMacRoman.h"
+#include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
+#include "engine/parse/SArbre.h"
+#include "engine/words/CellulePhrase.h"
+#include "engine/words/Mot.h"
+#include "engine/words/contexte/typMessageDetection.h"
+
+namespace {
+
+// Indicators of a reading read by the recording.
+constexpr std::uint64_t kIndicateurFusion = 256;
+constexpr std::uint64_t kIndicateurGardeBlancs = 0x4000000;
+constexpr std::uint64_t kIndicateurColle = 0x8000000;
+
+// The largest text length the 16-bit offsets of the display hold.
+constexpr std::int32_t kLongueurTexteMax = 32767;
+
+char BlancDe(int sorte)
+{
+    return sorte == 1 ? static_cast<char>(0xCA) : sorte == 2 ? static_cast<char>(0x05) : ' ';
+}
+
+int SorteDeBlanc(char c)
+{
+    return c == static_cast<char>(0xCA) ? 1 : c == static_cast<char>(0x05) ? 2 : 0;
+}
+
+bool EstBlanc(char c)
+{
+    return ClasseCar(c) == kClasseBlanc;
+}
+
+char* CopieDansTas(Tas* tas, const char* texte, std::int32_t n)
+{
+    auto* copie = static_cast<char*>(tas->Alloue(static_cast<std::uint64_t>(n) + 1));
+    if (n > 0) std::memcpy(copie, texte, static_cast<std::size_t>(n));
+    copie[n] = '\0';
+    return copie;
+}
+
+bool PoidsSuperieur(void* valeur, void* argument)
+{
+    return static_cast<sAnalyseEnregistree*>(valeur)->monPoids > static_cast<sAnalyseEnregistree*>(argument)->monPoids;
+}
+
+// First kind: no correction, or one whose blanks after differ.
+bool PremiereSorte(const Affiche* a)
+{
+    const sCorrectionMot* c = a != nullptr ? a->DonneCorrection() : nullptr;
+    return c == nullptr || (c->mesDrapeaux & sCorrectionMot::kBlancsApresDifferent) != 0;
+}
+
+bool AMessage(const Affiche* a, const int* numeros, int n)
+{
+    const Liste* l = a != nullptr ? a->DonneMessages() : nullptr;
+    if (l == nullptr) return false;
+    for (const Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
+        const auto* m = static_cast<const typMessageDetection*>(c->donnee);
+        if (m == nullptr) continue;
+        for (int k = 0; k < n; ++k)
+            if (m->monNoMessage == numeros[k]) return true;
+    }
+    return false;
+}
+
+// The tokens [premier, fin) of the item at a token (its word's span).
+void EtendueItem(Affiche* const* items, std::int16_t nb, std::int16_t jeton, std::int16_t* premier, std::int16_t* fin)
+{
+    Affiche* a = items[jeton];
+    std::int16_t d = jeton;
+    std::int16_t f = static_cast<std::int16_t>(jeton + 1);
+    while (d > 0 && items[d - 1] == a) --d;
+    while (f < nb && items[f] == a) ++f;
+    *premier = d;
+    *fin = f;
+}
+
+// The words of a tree: every node's head word with its node.
+void CollecteMots(SArbre* noeud, std::vector<std::pair<Mot*, SArbre*>>& mots, int profondeur)
+{
+    if (noeud == nullptr || profondeur > 512) return;
+    if (noeud->DonneNoyau() != nullptr) mots.emplace_back(noeud->DonneNoyau(), noeud);
+    SArbre* porteur = noeud->DonneNoeudDesFils();
+    if (porteur == nullptr) return;
+    const typFils* f = porteur->DonneEntrees();
+    for (int i = 0, nb = porteur->DonneNbFils(); i < nb; ++i) CollecteMots(f[i].monFils, mots, profondeur + 1);
+}
+
+}  // namespace
+
+sAnalyseEnregistree* Affichage::DonneEnregistrement(int position) const
+{
+    if (mesAnalyses == nullptr) return nullptr;
+    int p = 0;
+    for (Cellule* c = mesAnalyses->Debut; c != nullptr; c = c->suivant, ++p)
+        if (p == position) return static_cast<sAnalyseEnregistree*>(c->donnee);
+    return nullptr;
+}
+
+void Affichage::EnregistreAnalyse(SArbre* racine, std::int32_t partielle, Liste* detections, std::uint8_t poids)
+{
+    if (monTasAnalyse == nullptr || mesAnalyses == nullptr) PrepareAnalyse();
+    Tas* tas = monTasAnalyse;
+    // 1.
+    auto* e = new (tas) sAnalyseEnregistree;
+    e->monArbre = racine;
+    e->mesAffiches = static_cast<Affiche**>(tas->Alloue(sizeof(Affiche*) * static_cast<std::uint64_t>(monNbJetons)));
+    std::fill_n(e->mesAffiches, monNbJetons, nullptr);
+    e->mesListeArbre1 = new (tas) Liste(tas);
+    e->mesListeArbre2 = new (tas) Liste(tas);
+    e->monPoids = poids;
+    // The inspection spans of the tree (its discontinuities are not given).
+    if (racine != nullptr) EvalueConditionsArbre(racine, tas, e->mesListeArbre2);
+    // 2-3. The words in sentence order.
+    std::int16_t marge = 0;
+    std::vector<std::pair<Mot*, SArbre*>> mots;
+    CollecteMots(racine, mots, 0);
+    std::stable_sort(mots.begin(), mots.end(),
+                     [](const auto& a, const auto& b) { return a.first->DonneDebut() < b.first->DonneDebut(); });
+    monMotPrecedent = nullptr;
+    for (auto& [mot, noeud] : mots) TraiteMotAnalyse(mot, noeud, partielle == 0, e, &marge);
+    // 4.
+    e->mesMessagesArbre = detections;
+    bool complet = monNbJetons > 0;
+    for (std::int16_t i = 0; i < monNbJetons; ++i) complet = complet && e->mesAffiches[i] != nullptr;
+    if (complet) InsereAnalyse(e);
+    // 5.
+    maMargeCorrections = std::max(maMargeCorrections, marge);
+    if (partielle != 0) mesEtats |= kAnalysePartielle;
+}
+
+int Affichage::CompareTexte(const sCorrectionMot& c, bool* espacementSeul) const
+{
+    *espacementSeul = false;
+    if (maPhrase == nullptr || maPhrase->mesJetons == nullptr) return 0x100;
+    const JetonPhrase* jetons = maPhrase->mesJetons;
+    const char* texte = maPhrase->monTexteJetons;
+    int drapeaux = 0;
+    bool compteDifferent = false;
+    bool sorteDifferente = false;
+    std::int32_t p = 0;
+    for (std::int16_t t = c.monPremierJeton; t < c.monJetonFin; ++t) {
+        const JetonPhrase& j = jetons[t];
+        if (p + j.longueurCopie > c.maLongueur ||
+            std::memcmp(c.monTexte + p, texte + j.debutCopie, static_cast<std::size_t>(j.longueurCopie)) != 0)
+            return 0x100;
+        p += j.longueurCopie;
+        if (t + 1 == c.monJetonFin) break;
+        // Between two tokens: the correction's blanks at that place.
+        if (j.espacesApres > 0 || jetons[t + 1].longueurCopie > 0) {
+            std::int32_t n = 0;
+            bool autreSorte = false;
+            while (p + n < c.maLongueur && EstBlanc(c.monTexte[p + n])) {
+                if (SorteDeBlanc(c.monTexte[p + n]) != j.DonneSorteEspace()) autreSorte = true;
+                ++n;
+            }
+            if (n != j.espacesApres) {
+                drapeaux |= sCorrectionMot::kBlancsInternesDifferent;
+                compteDifferent = true;
+            } else if (autreSorte) {
+                drapeaux |= sCorrectionMot::kBlancsInternesDifferent;
+                sorteDifferente = true;
+            }
+            p += n;
+        }
+    }
+    if (p != c.maLongueur) return 0x100;
+    const JetonPhrase& dernier = jetons[c.monJetonFin - 1];
+    if (c.mesBlancs != dernier.espacesApres) {
+        drapeaux |= sCorrectionMot::kBlancsApresDifferent;
+        compteDifferent = true;
+    } else if (c.mesBlancs > 0 && c.monEspacement != dernier.DonneSorteEspace()) {
+        drapeaux |= sCorrectionMot::kBlancsApresDifferent;
+        sorteDifferente = true;
+    }
+    if ((c.mesDrapeaux & sCorrectionMot::kColle) != 0 && c.monPremierJeton > 0) {
+        const JetonPhrase& avant = jetons[c.monPremierJeton - 1];
+        if (c.mesBlancsAvant != avant.espacesApres) {
+            drapeaux |= sCorrectionMot::kBlancsApresDifferent;
+            compteDifferent = true;
+        } else if (c.mesBlancsAvant > 0 && c.monEspacementAvant != avant.DonneSorteEspace()) {
+            drapeaux |= sCorrectionMot::kBlancsApresDifferent;
+            sorteDifferente = true;
+        }
+    }
+    *espacementSeul = sorteDifferente && !compteDifferent;
+    return drapeaux;
+}
+
+void Affichage::TraiteMotAnalyse(Mot* mot, SArbre* /*noeud*/, bool complete, sAnalyseEnregistree* e,
+                                 std::int16_t* marge)
+{
+    if (mot == nullptr || maPhrase == nullptr || maPhrase->mesJetons == nullptr) return;
+    const std::int32_t d = mot->DonneDebut();
+    const std::int32_t f = mot->DonneFin();
+    if (d < 0 || f <= d || f > monNbJetons) return;
+    const auto t0 = static_cast<std::int16_t>(d);
+    const auto t1 = static_cast<std::int16_t>(f);
+    Tas* tas = monTasAnalyse;
+    // 2. The word's messages, marked as coming from a partial analysis when
+    // it is one.
+    Liste* messages = mot->DonneMessagesDetections(tas, !complete, nullptr);
+    if (messages != nullptr && messages->Grandeur == 0) messages = nullptr;
+    // 3-4. The alert-condition test keeps every message.
+    Affiche* item = nullptr;
+    AfficheErr* err = nullptr;
+    if (messages != nullptr) {
+        err = new (tas) AfficheErr;
+        err->mesMessages = messages;
+        item = err;
+    } else {
+        item = new (tas) Affiche;
+    }
+    e->mesAffiches[t0] = item;
+    const std::int32_t noLexie = mot->DonneNoLexie();
+    const std::uint32_t magnitude = static_cast<std::uint32_t>(noLexie < 0 ? -noLexie : noLexie) & 0x3FFFFF;
+    item->monInfo.mots[0] = magnitude | (noLexie < 0 ? 1u << 22 : 0u);
+    item->monInfo.mots[1] = static_cast<std::uint32_t>(mot->DonneCategorie() & 0xFF) << 21;
+    item->maDefinition = reinterpret_cast<const void*>(std::uintptr_t{1});
+    // 5.
+    const bool colle = monMotPrecedent != nullptr && mot->AIndicateurs(kIndicateurColle);
+    const bool gardeBlancs = mot->AIndicateurs(kIndicateurGardeBlancs);
+    Mot* precedent = monMotPrecedent;
+    monMotPrecedent = mot;
+    // 6. A correction for a word with messages whose reading has a new
+    // spelling or is glued to the previous word.
+    if (err != nullptr && (mot->EstModifie() || colle) && mot->DonneForme() != nullptr) {
+        const JetonPhrase* jetons = maPhrase->mesJetons;
+        auto* c = new (tas) sCorrectionMot;
+        const auto n = static_cast<std::int32_t>(std::strlen(mot->DonneForme()));
+        c->monTexte = CopieDansTas(tas, mot->DonneForme(), n);
+        c->maLongueur = static_cast<std::int16_t>(std::min(n, kLongueurTexteMax));
+        c->monPremierJeton = t0;
+        c->monJetonFin = t1;
+        c->mesBlancs = jetons[t1 - 1].espacesApres;
+        c->monEspacement = static_cast<std::uint8_t>(jetons[t1 - 1].DonneSorteEspace());
+        if (colle && t0 > 0) {
+            c->mesBlancsAvant = jetons[t0 - 1].espacesApres;
+            c->monEspacementAvant = static_cast<std::uint8_t>(jetons[t0 - 1].DonneSorteEspace());
+            c->mesDrapeaux |= sCorrectionMot::kColle;
+        }
+        (void)precedent;
+        if (gardeBlancs) c->mesDrapeaux |= sCorrectionMot::kGardeBlancs;
+        // 8. The same text, spacing included: no correction and no messages.
+        bool espacementSeul = false;
+        const int difference = CompareTexte(*c, &espacementSeul);
+        if (difference == 0) {
+            err->mesMessages = nullptr;
+        } else {
+            // 9. The extra bytes the correction adds; a correction that
+            // would take the text past what its 16-bit offsets hold is not
+            // made (the messages stay).
+            std::int32_t origine = 0;
+            for (std::int16_t t = t0; t < t1; ++t) origine += jetons[t].longueurCopie + jetons[t].espacesApres;
+            std::int32_t total = 0;
+            for (std::int16_t t = 0; t < monNbJetons; ++t) total += jetons[t].longueurCopie + jetons[t].espacesApres;
+            const std::int32_t extra = n + c->mesBlancs - origine;
+            if (n <= kLongueurTexteMax && total + *marge + std::max(extra, 0) + 8 <= kLongueurTexteMax) {
+                c->mesDrapeaux = static_cast<std::int16_t>(c->mesDrapeaux | (difference & 0x03));
+                err->maCorrection = c;
+                if (extra > 0) *marge = static_cast<std::int16_t>(*marge + extra);
+            }
+        }
+    }
+    // 10.
+    for (std::int16_t t = static_cast<std::int16_t>(t0 + 1); t < t1; ++t) e->mesAffiches[t] = item;
+    // 11-12. Joining with the previous word.
+    if (t0 == 0) return;
+    Affiche* avant = e->mesAffiches[t0 - 1];
+    if (avant == nullptr) return;
+    const sCorrectionMot* correction = item->DonneCorrection();
+    bool fusion = false;
+    if (correction != nullptr) {
+        static constexpr int kTraitUnion[] = {306, 307, 308, 477};
+        static constexpr int kApostrophe[] = {299, 301, 302};
+        const char premier = correction->maLongueur > 0 ? correction->monTexte[0] : '\0';
+        const bool tiret = premier == '-' || premier == static_cast<char>(0xD0) || premier == static_cast<char>(0xD1);
+        if (AMessage(item, kTraitUnion, 4) && tiret && avant->DonneCorrection() != nullptr) {
+            fusion = true;
+        } else if ((correction->mesDrapeaux & sCorrectionMot::kBlancsApresDifferent) == 0 &&
+                   avant->DonneCorrection() != nullptr && !avant->EstFusionne() && AMessage(avant, kApostrophe, 3)) {
+            Liste* l = avant->DonneMessages();
+            for (const int numero : kApostrophe) {
+                for (Cellule* m = l->Debut; m != nullptr; m = m->suivant) {
+                    if (static_cast<typMessageDetection*>(m->donnee)->monNoMessage == numero) {
+                        l->Enleve(m->donnee);
+                        break;
+                    }
+                }
+            }
+            fusion = true;
+        }
+    }
+    if (!fusion && mot->AIndicateurs(kIndicateurFusion)) fusion = true;
+    if (fusion) {
+        std::int16_t premier = 0;
+        std::int16_t fin = 0;
+        EtendueItem(e->mesAffiches, monNbJetons, static_cast<std::int16_t>(t0 - 1), &premier, &fin);
+        FusionneMots(e, premier, static_cast<std::int16_t>(t1 - 1), tas);
+    }
+}
+
+void Affichage::InsereAnalyse(sAnalyseEnregistree* e)
+{
+    if (mesAnalyses == nullptr || e == nullptr) return;
+    const auto* dernier =
+        mesAnalyses->Fin != nullptr ? static_cast<sAnalyseEnregistree*>(mesAnalyses->Fin->donnee) : nullptr;
+    if (dernier != nullptr && e->monPoids <= dernier->monPoids) {
+        mesAnalyses->InsereSelon(e, PoidsSuperieur, e);
+        return;
+    }
+    mesAnalyses->AjouteFin(e);
+    ElagueAnalyses();
+}
+
+void Affichage::ElagueAnalyses()
+{
+    if (mesAnalyses == nullptr || mesAnalyses->Fin == nullptr) return;
+    const int meilleur = static_cast<sAnalyseEnregistree*>(mesAnalyses->Fin->donnee)->monPoids;
+    const int seuil = meilleur < 12 ? 0 : meilleur - 12;
+    while (mesAnalyses->Debut != nullptr &&
+           static_cast<sAnalyseEnregistree*>(mesAnalyses->Debut->donnee)->monPoids < seuil)
+        mesAnalyses->EnlevePremier();
+}
+
+void Affichage::FusionneMots(sAnalyseEnregistree* e, std::int16_t premier, std::int16_t dernier, Tas* tas)
+{
+    if (e == nullptr || premier < 0 || dernier >= monNbJetons || premier >= dernier || maPhrase == nullptr) return;
+    const JetonPhrase* jetons = maPhrase->mesJetons;
+    // The distinct items of the range, each with its tokens.
+    struct Partie {
+        Affiche* item;
+        std::int16_t debut;
+        std::int16_t fin;
+    };
+    std::vector<Partie> parties;
+    for (std::int16_t t = premier; t <= dernier; ++t) {
+        if (!parties.empty() && parties.back().item == e->mesAffiches[t]) {
+            parties.back().fin = static_cast<std::int16_t>(t + 1);
+            continue;
+        }
+        parties.push_back({e->mesAffiches[t], t, static_cast<std::int16_t>(t + 1)});
+    }
+    if (parties.size() < 2) return;
+    // The merged text: each part's correction or its tokens, with the blanks
+    // after every part but the last.
+    std::vector<char> texte;
+    std::vector<sMotAffiche> mots;
+    bool avecCorrection = false;
+    bool tousBlancs = true;
+    const sCorrectionMot* derniereCorrection = nullptr;
+    for (std::size_t k = 0; k < parties.size(); ++k) {
+        const Partie& p = parties[k];
+        const sCorrectionMot* c = p.item != nullptr ? p.item->DonneCorrection() : nullptr;
+        const std::size_t debutPiece = texte.size();
+        std::int32_t longueurOrig = 0;
+        for (std::int16_t t = p.debut; t < p.fin; ++t) longueurOrig += jetons[t].longueurCopie + jetons[t].espacesApres;
+        int blancs = 0;
+        int sorte = 0;
+        if (c != nullptr) {
+            avecCorrection = true;
+            derniereCorrection = c;
+            if ((c->mesDrapeaux & (sCorrectionMot::kBlancsApresDifferent | sCorrectionMot::kBlancsInternesDifferent)) ==
+                0)
+                tousBlancs = false;
+            texte.insert(texte.end(), c->monTexte, c->monTexte + c->maLongueur);
+            blancs = c->mesBlancs;
+            sorte = c->monEspacement;
+        } else {
+            for (std::int16_t t = p.debut; t < p.fin; ++t) {
+                const JetonPhrase& j = jetons[t];
+                texte.insert(texte.end(), maPhrase->monTexteJetons + j.debutCopie,
+                             maPhrase->monTexteJetons + j.debutCopie + j.longueurCopie);
+                if (t + 1 < p.fin) texte.insert(texte.end(), j.espacesApres, BlancDe(j.DonneSorteEspace()));
+            }
+            blancs = jetons[p.fin - 1].espacesApres;
+            sorte = jetons[p.fin - 1].DonneSorteEspace();
+        }
+        const std::size_t finPiece = texte.size();
+        if (k + 1 < parties.size()) texte.insert(texte.end(), static_cast<std::size_t>(blancs), BlancDe(sorte));
+        if (p.item != nullptr && p.item->EstFusionne()) {
+            mots.insert(mots.end(), p.item->mesMots, p.item->mesMots + p.item->monNbMotsFusionnes);
+        } else {
+            sMotAffiche m;
+            m.monTexte = CopieDansTas(tas, texte.data() + debutPiece, static_cast<std::int32_t>(finPiece - debutPiece));
+            m.maDefinition = p.item != nullptr ? p.item->maDefinition : nullptr;
+            if (p.item != nullptr) m.monInfo = p.item->monInfo;
+            m.monPremierJeton = p.debut;
+            m.monJetonFin = p.fin;
+            m.maLongueurOrig = static_cast<std::int16_t>(longueurOrig);
+            m.maLongueurCorr = static_cast<std::int16_t>(c != nullptr ? c->maLongueur + c->mesBlancs : longueurOrig);
+            mots.push_back(m);
+        }
+    }
+    // The messages: those of the first part that has some, then the later
+    // parts' appended.
+    Liste* messages = nullptr;
+    for (const Partie& p : parties) {
+        Liste* l = p.item != nullptr ? p.item->DonneMessages() : nullptr;
+        if (l == nullptr || l->Grandeur == 0) continue;
+        if (messages == nullptr) messages = new (tas) Liste(tas);
+        messages->AjouteFin(*l);
+    }
+    Affiche* fusion = nullptr;
+    if (messages != nullptr || avecCorrection) {
+        auto* err = new (tas) AfficheErr;
+        err->mesMessages = messages;
+        if (avecCorrection) {
+            auto* c = new (tas) sCorrectionMot;
+            c->monTexte = CopieDansTas(tas, texte.data(), static_cast<std::int32_t>(texte.size()));
+            c->maLongueur = static_cast<std::int16_t>(texte.size());
+            c->monPremierJeton = premier;
+            c->monJetonFin = static_cast<std::int16_t>(dernier + 1);
+            const Partie& fin = parties.back();
+            const sCorrectionMot* cf = fin.item != nullptr ? fin.item->DonneCorrection() : nullptr;
+            c->mesBlancs = cf != nullptr ? cf->mesBlancs : jetons[dernier].espacesApres;
+            c->monEspacement =
+                static_cast<std::uint8_t>(cf != nullptr ? cf->monEspacement : jetons[dernier].DonneSorteEspace());
+            c->mesBlancsAvant = derniereCorrection->mesBlancsAvant;
+            c->monEspacementAvant = derniereCorrection->monEspacementAvant;
+            std::int16_t drapeaux =
+                derniereCorrection->mesDrapeaux &
+                (sCorrectionMot::kColle | sCorrectionMot::kGardeBlancs | sCorrectionMot::kBlancAjoute);
+            if (tousBlancs) {
+                drapeaux |= sCorrectionMot::kBlancsInternesDifferent;
+                if (cf != nullptr && (cf->mesDrapeaux & sCorrectionMot::kBlancsApresDifferent) != 0)
+                    drapeaux |= sCorrectionMot::kBlancsApresDifferent;
+            }
+            c->mesDrapeaux = drapeaux;
+            err->maCorrection = c;
+        }
+        fusion = err;
+    } else {
+        fusion = new (tas) Affiche;
+    }
+    fusion->maDefinition = nullptr;
+    fusion->monNbMotsFusionnes = static_cast<std::int32_t>(mots.size());
+    fusion->mesMots = static_cast<sMotAffiche*>(tas->Alloue(sizeof(sMotAffiche) * mots.size()));
+    std::copy(mots.begin(), mots.end(), fusion->mesMots);
+    for (std::int16_t t = premier; t <= dernier; ++t) e->mesAffiches[t] = fusion;
+}
+
+void Affichage::FusionneCorrections()
+{
+    if ((mesEtats & kAnalyseComplete) == 0 || mesAnalyses == nullptr || mesAnalyses->Grandeur == 0) return;
+    std::vector<sAnalyseEnregistree*> enregistrements;
+    for (Cellule* c = mesAnalyses->Debut; c != nullptr; c = c->suivant)
+        enregistrements.push_back(static_cast<sAnalyseEnregistree*>(c->donnee));
+    // The correction span of the item at a token (its word's span without
+    // correction).
+    auto etendue = [&](sAnalyseEnregistree* e, std::int16_t t, bool correction, std::int16_t* d, std::int16_t* f) {
+        const sCorrectionMot* c = correction ? e->mesAffiches[t]->DonneCorrection() : nullptr;
+        if (c != nullptr) {
+            *d = c->monPremierJeton;
+            *f = c->monJetonFin;
+        } else {
+            EtendueItem(e->mesAffiches, monNbJetons, t, d, f);
+        }
+    };
+    for (std::int16_t i = 0; i < monNbJetons;) {
+        std::int16_t d0 = 0;
+        std::int16_t f0 = 0;
+        etendue(enregistrements[0], i, true, &d0, &f0);
+        bool accord = true;
+        for (sAnalyseEnregistree* e : enregistrements) {
+            std::int16_t d = 0;
+            std::int16_t f = 0;
+            etendue(e, i, true, &d, &f);
+            accord = accord && d == d0 && f == f0;
+        }
+        if (accord) {
+            ++i;
+            continue;
+        }
+        std::int16_t bas = i;
+        std::int16_t haut = static_cast<std::int16_t>(i + 1);
+        for (bool grandit = true; grandit;) {
+            grandit = false;
+            for (sAnalyseEnregistree* e : enregistrements) {
+                for (std::int16_t t = bas; t < haut; ++t) {
+                    std::int16_t d = 0;
+                    std::int16_t f = 0;
+                    etendue(e, t, false, &d, &f);
+                    if (d < bas || f > haut) {
+                        bas = std::min(bas, d);
+                        haut = std::max(haut, f);
+                        grandit = true;
+                    }
+                }
+            }
+        }
+        if (haut - bas > 1)
+            for (sAnalyseEnregistree* e : enregistrements)
+                FusionneMots(e, bas, static_cast<std::int16_t>(haut - 1), monTasAnalyse);
+        i = haut;
+    }
+}
+
+bool Affichage::MotDiscriminant(std::int16_t jeton) const
+{
+    if (mesAnalyses == nullptr || jeton < 0 || jeton >= monNbJetons) return false;
+    bool premiere = false;
+    bool seconde = false;
+    for (Cellule* c = mesAnalyses->Debut; c != nullptr; c = c->suivant) {
+        const auto* e = static_cast<sAnalyseEnregistree*>(c->donnee);
+        if (PremiereSorte(e->mesAffiches[jeton]))
+            premiere = true;
+        else
+            seconde = true;
+    }
+    return premiere && seconde;
+}
+
+void Affichage::ChoisitMeilleureAnalyse()
+{
+    monAnalyseCourante = 0;
+    if (mesAnalyses == nullptr || mesAnalyses->Grandeur == 0) return;
+    std::vector<sAnalyseEnregistree*> enregistrements;
+    for (Cellule* c = mesAnalyses->Debut; c != nullptr; c = c->suivant)
+        enregistrements.push_back(static_cast<sAnalyseEnregistree*>(c->donnee));
+    const auto n = static_cast<int>(enregistrements.size());
+    if (n == 1) {
+        enregistrements[0]->monPoids = 1;
+        return;
+    }
+    std::vector<std::int16_t> discriminants;
+    for (std::int16_t t = 0; t < monNbJetons; ++t)
+        if (MotDiscriminant(t)) discriminants.push_back(t);
+    auto compte = [&](const sAnalyseEnregistree* e) {
+        int k = 0;
+        for (const std::int16_t t : discriminants) k += PremiereSorte(e->mesAffiches[t]) ? 1 : 0;
+        return k;
+    };
+    // The best weight is the default; from the weakest, only a strictly
+    // larger count of uncorrected discriminating words takes over.
+    int choix = n - 1;
+    int meilleur = compte(enregistrements[static_cast<std::size_t>(n - 1)]);
+    for (int p = 0; p < n - 1; ++p) {
+        const int k = compte(enregistrements[static_cast<std::size_t>(p)]);
+        if (k > meilleur) {
+            meilleur = k;
+            choix = p;
+        }
+    }
+    monAnalyseCourante = static_cast<std::int16_t>(n - 1 - choix);
+    const sAnalyseEnregistree* choisie = enregistrements[static_cast<std::size_t>(choix)];
+    for (sAnalyseEnregistree* e : enregistrements) {
+        bool retenue = true;
+        for (const std::int16_t t : discriminants)
+            retenue = retenue && PremiereSorte(e->mesAffiches[t]) == PremiereSorte(choisie->mesAffiches[t]);
+        e->monPoids = retenue ? 1 : 0;
+    }
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The display item of a word in one recorded analysis: a summary of the
+// reading (Affiche), or that summary with the word's detection messages and
+// the correction they imply (AfficheErr). Items live in the analysis pool of
+// the sentence's display record and are never deleted one by one;
+// consecutive tokens of one word point to the same item.
+
+#include <cstdint>
+
+class Liste;
+
+// Packed summary of a reading: three 32-bit words.
+struct sInfoMot {
+    std::uint32_t mots[3] = {0, 0, 0};
+};
+
+// One reading covered by a merged item.
+struct sMotAffiche {
+    char* monTexte = nullptr;
+    const void* maDefinition = nullptr;
+    sInfoMot monInfo;
+    std::int16_t monPremierJeton = 0;
+    // One past the last token.
+    std::int16_t monJetonFin = 0;
+    // Original tokens with their blanks.
+    std::int16_t maLongueurOrig = 0;
+    // The correction with its blanks, or the original length.
+    std::int16_t maLongueurCorr = 0;
+};
+
+// The corrected text of a word (Mac Roman) and where it goes.
+struct sCorrectionMot {
+    // Blanks after differ from the text's (count or kind).
+    static constexpr std::int16_t kBlancsApresDifferent = 0x01;
+    // Blanks inside differ.
+    static constexpr std::int16_t kBlancsInternesDifferent = 0x02;
+    // Glued to the previous word.
+    static constexpr std::int16_t kColle = 0x04;
+    // The reading keeps the text's blanks after it.
+    static constexpr std::int16_t kGardeBlancs = 0x08;
+    // A blank is added between punctuation and the next word.
+    static constexpr std::int16_t kBlancAjoute = 0x10;
+
+    char* monTexte = nullptr;
+    std::int16_t maLongueur = 0;
+    std::int16_t mesBlancs = 0;
+    std::int16_t mesBlancsAvant = 0;
+    std::int16_t monPremierJeton = 0;
+    std::int16_t monJetonFin = 0;
+    std::uint8_t monEspacement = 0;
+    std::uint8_t monEspacementAvant = 0;
+    std::int16_t mesDrapeaux = 0;
+};
+
+class Affiche {
+public:
+    Affiche() = default;
+    virtual ~Affiche() = default;
+    Affiche(const Affiche&) = delete;
+    Affiche& operator=(const Affiche&) = delete;
+
+    // Null for a plain item.
+    virtual sCorrectionMot* DonneCorrection() const { return nullptr; }
+    virtual Liste* DonneMessages() const { return nullptr; }
+
+    // A merged item covers several readings (mesMots) and has no sense data.
+    bool EstFusionne() const { return mesMots != nullptr; }
+
+    // Single-word item: the reading's sense data (1: no sense).
+    const void* maDefinition = nullptr;
+    sInfoMot monInfo;
+    // Merged item: the readings it covers in token order.
+    sMotAffiche* mesMots = nullptr;
+    std::int32_t monNbMotsFusionnes = 0;
+};
+
+class AfficheErr : public Affiche {
+public:
+    sCorrectionMot* DonneCorrection() const override { return maCorrection; }
+    Liste* DonneMessages() const override { return mesMessages; }
+
+    sCorrectionMot* maCorrection = nullptr;
+    // typMessageDetection records; may be null.
+    Liste* mesMessages = nullptr;
+};
+
+// One analysis recorded while its sentence is analysed (analysis pool).
+struct sAnalyseEnregistree {
+    const void* monArbre = nullptr;
+    // The item of each token (null until the word walk gives one).
+    Affiche** mesAffiches = nullptr;
+    // Two lists the tree fills about itself: its discontinuities and its
+    // inspection spans.
+    Liste* mesListeArbre1 = nullptr;
+    Liste* mesListeArbre2 = nullptr;
+    // The tree's own messages, given by the analyser.
+    Liste* mesMessagesArbre = nullptr;
+    // The tree's weight byte (higher is better); once the analysis is
+    // chosen, the retained mark (1 or 0).
+    std::uint8_t monPoids = 0;
+};

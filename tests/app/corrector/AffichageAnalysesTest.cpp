@@ -1,0 +1,327 @@
+// Recording analyses into a sentence's display record: ranking and pruning,
+// word items and their corrections, merging, aligning corrections across
+// analyses and choosing the analysis shown.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/corrector/Affichage.h"
+#include "app/corrector/Affiche.h"
+#include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
+#include "engine/words/CellulePhrase.h"
+#include "engine/words/Mot.h"
+#include "engine/words/contexte/typMessageDetection.h"
+#include "tests/app/corrector/ControleurEssai.h"
+
+namespace {
+
+// A sentence's display record ready to record analyses.
+struct Banc {
+    explicit Banc(const std::string& phrase) : ctrl({phrase}), affichage(ctrl.mesCellules[0], &ctrl)
+    {
+        ctrl.mesCellules[0]->DecoupeEnJetons();
+        affichage.PrepareAnalyse();
+    }
+    Tas* tas() { return affichage.monTasAnalyse; }
+    const JetonPhrase& jeton(int i) const { return ctrl.mesCellules[0]->mesJetons[i]; }
+    std::string texteJeton(int i) const
+    {
+        const CellulePhrase* c = ctrl.mesCellules[0];
+        return std::string(c->monTexteJetons + c->mesJetons[i].debutCopie,
+                           static_cast<std::size_t>(c->mesJetons[i].longueurCopie));
+    }
+
+    // A record whose every token has its own plain item.
+    sAnalyseEnregistree* Enregistrement(std::uint8_t poids)
+    {
+        auto* e = new (tas()) sAnalyseEnregistree;
+        e->monPoids = poids;
+        e->mesAffiches = static_cast<Affiche**>(tas()->Alloue(sizeof(Affiche*) * affichage.monNbJetons));
+        for (int i = 0; i < affichage.monNbJetons; ++i) e->mesAffiches[i] = new (tas()) Affiche;
+        return e;
+    }
+    // Gives token i an item with a correction of the token (text, blanks,
+    // flags) and one message of the given number.
+    AfficheErr* Corrige(sAnalyseEnregistree* e, int i, const char* texte, std::int16_t drapeaux = 0,
+                        std::uint16_t numero = 314)
+    {
+        auto* a = new (tas()) AfficheErr;
+        auto* c = new (tas()) sCorrectionMot;
+        c->monTexte = const_cast<char*>(texte);
+        c->maLongueur = static_cast<std::int16_t>(std::strlen(texte));
+        c->monPremierJeton = static_cast<std::int16_t>(i);
+        c->monJetonFin = static_cast<std::int16_t>(i + 1);
+        c->mesBlancs = jeton(i).espacesApres;
+        c->mesDrapeaux = drapeaux;
+        a->maCorrection = c;
+        a->mesMessages = Messages({numero});
+        e->mesAffiches[i] = a;
+        return a;
+    }
+    Liste* Messages(const std::vector<std::uint16_t>& numeros)
+    {
+        auto* l = new (tas()) Liste(tas());
+        for (const std::uint16_t n : numeros) {
+            auto* m = new (tas()) typMessageDetection{};
+            m->monNoMessage = n;
+            m->maGravite = 2;
+            l->AjouteFin(m);
+        }
+        return l;
+    }
+    std::vector<int> Poids() const
+    {
+        std::vector<int> p;
+        for (Cellule* c = affichage.mesAnalyses->Debut; c != nullptr; c = c->suivant)
+            p.push_back(static_cast<sAnalyseEnregistree*>(c->donnee)->monPoids);
+        return p;
+    }
+
+    RemiseArretEssai remise;
+    ControleurEssai ctrl;
+    Affichage affichage;
+};
+
+// A reading with chosen messages, written form and new-spelling mark.
+class MotEssai : public Mot {
+public:
+    Liste* DonneMessagesDetections(Tas* /*tas*/, bool demande, const typLien* /*lien*/) override
+    {
+        monDemande = demande;
+        return mesMessages;
+    }
+    bool EstModifie() const override { return estModifie; }
+    const char* DonneForme() const override { return maForme.c_str(); }
+    std::int32_t DonneNoLexie() const override { return -12; }
+
+    Liste* mesMessages = nullptr;
+    bool estModifie = true;
+    bool monDemande = false;
+    std::string maForme;
+};
+
+}  // namespace
+
+TEST(AffichageAnalyses, RangEtElagage)
+{
+    struct Cas {
+        std::vector<int> arrivees;
+        std::vector<int> attendu;
+    };
+    const Cas cas[] = {
+        {{20, 20, 10, 25}, {20, 20, 25}},  // 10 below the threshold 13
+        {{40, 30, 27, 45}, {40, 45}},      // threshold 33
+        {{5, 3, 10}, {3, 5, 10}},          // best 10: threshold 0
+        {{30, 35, 31}, {30, 31, 35}},
+    };
+    for (const Cas& c : cas) {
+        Banc b("Un chat.");
+        for (const int p : c.arrivees) b.affichage.InsereAnalyse(b.Enregistrement(static_cast<std::uint8_t>(p)));
+        EXPECT_EQ(b.Poids(), c.attendu);
+    }
+    // Equal weights keep arrival order.
+    Banc b("Un chat.");
+    sAnalyseEnregistree* premier = b.Enregistrement(20);
+    sAnalyseEnregistree* second = b.Enregistrement(20);
+    b.affichage.InsereAnalyse(premier);
+    b.affichage.InsereAnalyse(second);
+    b.affichage.InsereAnalyse(b.Enregistrement(20));
+    EXPECT_EQ(b.affichage.DonneEnregistrement(0), premier);
+    EXPECT_EQ(b.affichage.DonneEnregistrement(1), second);
+}
+
+TEST(AffichageAnalyses, SansMotAucunJetonNestPasRange)
+{
+    Banc b("Un chat.");
+    b.affichage.EnregistreAnalyse(nullptr, 1, nullptr, 30);
+    EXPECT_EQ(b.affichage.mesAnalyses->Grandeur, 0);
+    EXPECT_EQ(b.affichage.mesEtats & Affichage::kAnalysePartielle, Affichage::kAnalysePartielle);
+    EXPECT_EQ(b.affichage.TermineAnalyse(), 0);
+    EXPECT_EQ(b.affichage.mesEtats & Affichage::kSansAnalyse, Affichage::kSansAnalyse);
+}
+
+TEST(AffichageAnalyses, ComparaisonAuTexte)
+{
+    Banc b("Le  chat dort.");
+    ASSERT_EQ(b.texteJeton(0), "Le");
+    ASSERT_EQ(b.jeton(0).espacesApres, 2);
+    sCorrectionMot c;
+    bool seul = false;
+    auto essaie = [&](const char* texte, std::int16_t blancs, std::uint8_t sorte, int premier, int fin) {
+        c.monTexte = const_cast<char*>(texte);
+        c.maLongueur = static_cast<std::int16_t>(std::strlen(texte));
+        c.mesBlancs = blancs;
+        c.monEspacement = sorte;
+        c.monPremierJeton = static_cast<std::int16_t>(premier);
+        c.monJetonFin = static_cast<std::int16_t>(fin);
+        return b.affichage.CompareTexte(c, &seul);
+    };
+    EXPECT_EQ(essaie("Le", 2, 0, 0, 1), 0);  // the same text, spacing included
+    EXPECT_EQ(essaie("Le", 1, 0, 0, 1), sCorrectionMot::kBlancsApresDifferent);
+    EXPECT_FALSE(seul);
+    EXPECT_EQ(essaie("Le", 2, 1, 0, 1), sCorrectionMot::kBlancsApresDifferent);
+    EXPECT_TRUE(seul);  // only the kind of the blanks differs
+    EXPECT_EQ(essaie("La", 2, 0, 0, 1), 0x100);
+    EXPECT_EQ(essaie("Le  chat", 1, 0, 0, 2), 0);
+    EXPECT_EQ(essaie("Le chat", 1, 0, 0, 2), sCorrectionMot::kBlancsInternesDifferent);
+    EXPECT_EQ(essaie("Le  chats", 1, 0, 0, 2), 0x100);  // goes on after the last token
+    EXPECT_EQ(essaie("Le  cha", 1, 0, 0, 2), 0x100);    // ends early
+}
+
+TEST(AffichageAnalyses, ItemDuMotEtSaCorrection)
+{
+    Banc b("Le chat dort.");
+    sAnalyseEnregistree* e = b.Enregistrement(30);
+    std::int16_t marge = 0;
+    // A correction equal to the text, spacing included: no messages.
+    MotEssai pareil;
+    pareil.Initialise(1, 2, "chat", "chat", 4, 0, nullptr);
+    pareil.maForme = "chat";
+    pareil.mesMessages = b.Messages({314});
+    b.affichage.TraiteMotAnalyse(&pareil, nullptr, true, e, &marge);
+    ASSERT_NE(e->mesAffiches[1], nullptr);
+    EXPECT_EQ(e->mesAffiches[1]->DonneMessages(), nullptr);
+    EXPECT_EQ(e->mesAffiches[1]->DonneCorrection(), nullptr);
+    EXPECT_FALSE(pareil.monDemande);
+    // A longer correction of a partial analysis: the item holds it, the
+    // margin grows by its extra bytes, the messages were asked as partial.
+    MotEssai autre;
+    autre.Initialise(2, 3, "dort", "dort", 4, 0, nullptr);
+    autre.maForme = "dorment";
+    autre.mesMessages = b.Messages({321});
+    b.affichage.TraiteMotAnalyse(&autre, nullptr, false, e, &marge);
+    EXPECT_TRUE(autre.monDemande);
+    const sCorrectionMot* c = e->mesAffiches[2]->DonneCorrection();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(std::string(c->monTexte, static_cast<std::size_t>(c->maLongueur)), "dorment");
+    EXPECT_EQ(c->monPremierJeton, 2);
+    EXPECT_EQ(c->monJetonFin, 3);
+    EXPECT_EQ(marge, 3);
+    EXPECT_EQ(e->mesAffiches[2]->monInfo.mots[0], 12u | (1u << 22));  // negative lexeme number
+    // Without messages: a plain item, no correction.
+    MotEssai sans;
+    sans.Initialise(0, 1, "Le", "Le", 2, 0, nullptr);
+    sans.maForme = "La";
+    b.affichage.TraiteMotAnalyse(&sans, nullptr, true, e, &marge);
+    EXPECT_EQ(e->mesAffiches[0]->DonneCorrection(), nullptr);
+    EXPECT_EQ(dynamic_cast<AfficheErr*>(e->mesAffiches[0]), nullptr);
+}
+
+TEST(AffichageAnalyses, CorrectionQuiDepasseleTexteNestPasFaite)
+{
+    // A sentence near the largest length the display's offsets hold: a
+    // correction that would take it past is not made, its messages stay.
+    const std::string longue(31700, 'a');
+    Banc b(longue + " b.");
+    ASSERT_GE(b.affichage.monNbJetons, 2);
+    sAnalyseEnregistree* e = b.Enregistrement(30);
+    std::int16_t marge = 0;
+    MotEssai mot;
+    mot.Initialise(1, 2, "b", "b", 1, 0, nullptr);
+    mot.maForme = std::string(1200, 'b');
+    mot.mesMessages = b.Messages({314});
+    b.affichage.TraiteMotAnalyse(&mot, nullptr, true, e, &marge);
+    EXPECT_EQ(e->mesAffiches[1]->DonneCorrection(), nullptr);
+    ASSERT_NE(e->mesAffiches[1]->DonneMessages(), nullptr);
+    EXPECT_EQ(e->mesAffiches[1]->DonneMessages()->Grandeur, 1);
+    EXPECT_EQ(marge, 0);
+}
+
+TEST(AffichageAnalyses, MotFusionneUnItemSaCorrectionSurLaPlage)
+{
+    Banc b("aa bb cc dd.");
+    sAnalyseEnregistree* e = b.Enregistrement(30);
+    b.Corrige(e, 1, "BB");
+    b.affichage.FusionneMots(e, 0, 2, b.tas());
+    Affiche* a = e->mesAffiches[0];
+    EXPECT_EQ(e->mesAffiches[1], a);
+    EXPECT_EQ(e->mesAffiches[2], a);
+    EXPECT_NE(e->mesAffiches[3], a);
+    ASSERT_TRUE(a->EstFusionne());
+    EXPECT_EQ(a->maDefinition, nullptr);
+    ASSERT_EQ(a->monNbMotsFusionnes, 3);
+    EXPECT_STREQ(a->mesMots[1].monTexte, "BB");
+    EXPECT_EQ(a->mesMots[2].monPremierJeton, 2);
+    const sCorrectionMot* c = a->DonneCorrection();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(std::string(c->monTexte, static_cast<std::size_t>(c->maLongueur)), "aa BB cc");
+    EXPECT_EQ(c->monPremierJeton, 0);
+    EXPECT_EQ(c->monJetonFin, 3);
+    EXPECT_EQ(c->mesBlancs, 1);  // the last token's
+    ASSERT_NE(a->DonneMessages(), nullptr);
+    EXPECT_EQ(a->DonneMessages()->Grandeur, 1);
+    // Merging a merged item with the next word keeps its readings.
+    b.affichage.FusionneMots(e, 0, 3, b.tas());
+    EXPECT_EQ(e->mesAffiches[3]->monNbMotsFusionnes, 4);
+    EXPECT_EQ(std::string(e->mesAffiches[3]->DonneCorrection()->monTexte), "aa BB cc dd");
+    // A range of one item: nothing happens.
+    Affiche* seul = e->mesAffiches[0];
+    b.affichage.FusionneMots(e, 0, 3, b.tas());
+    EXPECT_EQ(e->mesAffiches[0], seul);
+}
+
+TEST(AffichageAnalyses, CorrectionsAligneesEntreAnalyses)
+{
+    Banc b("aa bb cc.");
+    sAnalyseEnregistree* un = b.Enregistrement(30);
+    sAnalyseEnregistree* deux = b.Enregistrement(28);
+    b.Corrige(un, 0, "AA");
+    b.affichage.FusionneMots(un, 0, 1, b.tas());  // one word over tokens 0-1
+    b.affichage.InsereAnalyse(un);
+    b.affichage.InsereAnalyse(deux);
+    b.affichage.mesEtats |= Affichage::kAnalyseComplete;
+    b.affichage.FusionneCorrections();
+    EXPECT_EQ(deux->mesAffiches[0], deux->mesAffiches[1]);
+    EXPECT_NE(deux->mesAffiches[1], deux->mesAffiches[2]);
+    EXPECT_TRUE(deux->mesAffiches[0]->EstFusionne());
+    EXPECT_EQ(deux->mesAffiches[0]->DonneCorrection(), nullptr);  // no part had one
+}
+
+TEST(AffichageAnalyses, ChoixDeLAnalyseEtAnalysesRetenues)
+{
+    {
+        // One analysis: retained, index 0.
+        Banc b("Un chat.");
+        sAnalyseEnregistree* e = b.Enregistrement(30);
+        b.affichage.InsereAnalyse(e);
+        b.affichage.ChoisitMeilleureAnalyse();
+        EXPECT_EQ(b.affichage.monAnalyseCourante, 0);
+        EXPECT_EQ(e->monPoids, 1);
+    }
+    {
+        // The best weight corrects a word the two others leave: the
+        // weakest of those two, with the larger count of uncorrected
+        // discriminating words, is chosen; the other agrees with it.
+        Banc b("Un chat.");
+        sAnalyseEnregistree* faible = b.Enregistrement(20);
+        sAnalyseEnregistree* moyen = b.Enregistrement(25);
+        sAnalyseEnregistree* fort = b.Enregistrement(30);
+        b.Corrige(fort, 1, "chats");
+        for (auto* e : {faible, moyen, fort}) b.affichage.InsereAnalyse(e);
+        EXPECT_FALSE(b.affichage.MotDiscriminant(0));
+        EXPECT_TRUE(b.affichage.MotDiscriminant(1));
+        b.affichage.ChoisitMeilleureAnalyse();
+        EXPECT_EQ(b.affichage.monAnalyseCourante, 2);  // list position 0
+        EXPECT_EQ(faible->monPoids, 1);
+        EXPECT_EQ(moyen->monPoids, 1);
+        EXPECT_EQ(fort->monPoids, 0);
+    }
+    {
+        // A correction of the blanks after counts with no correction.
+        Banc b("Un chat.");
+        sAnalyseEnregistree* faible = b.Enregistrement(20);
+        sAnalyseEnregistree* fort = b.Enregistrement(30);
+        b.Corrige(faible, 1, "chat", sCorrectionMot::kBlancsApresDifferent);
+        b.affichage.InsereAnalyse(faible);
+        b.affichage.InsereAnalyse(fort);
+        EXPECT_FALSE(b.affichage.MotDiscriminant(1));
+        b.affichage.ChoisitMeilleureAnalyse();
+        EXPECT_EQ(b.affichage.monAnalyseCourante, 0);
+        EXPECT_EQ(faible->monPoids, 1);
+        EXPECT_EQ(fort->monPoids, 1);
+    }
+}
