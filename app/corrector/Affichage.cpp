@@ -31,20 +31,7 @@ Affichage::Affichage(CellulePhrase* phrase, CtrlCorr* ctrl)
 
 Affichage::~Affichage()
 {
-    if (mesChoixMots != nullptr) {
-        for (std::int16_t i = 0; i < monNbJetons; ++i) {
-            sChoixMot* choix = mesChoixMots[i];
-            if (choix == nullptr) continue;
-            if (choix->mesDetections != nullptr)
-                for (std::int16_t k = 0; k < choix->monNbChoix; ++k) choix->mesDetections[k].~Liste();
-            if (choix->monSouligne != nullptr) choix->monSouligne->~Souligne();
-        }
-    }
-    if (mesSoulignesPhrase != nullptr) {
-        for (Cellule* c = mesSoulignesPhrase->Debut; c != nullptr; c = c->suivant)
-            if (c->donnee != nullptr) static_cast<Souligne*>(c->donnee)->~Souligne();
-    }
-    delete monTasAffichage;
+    LibereFormeAffichee();
     delete monTasAnalyse;
     delete[] monTexte;
     delete[] mesDebutsJetons;
@@ -79,6 +66,14 @@ void Affichage::Finalise()
     // 1-2.
     FusionneCorrections();
     ChoisitMeilleureAnalyse();
+    // 3-5. The previous form is freed first; the new one is one block of
+    // the measured size.
+    const std::uint64_t taille = Compacte(false);
+    LibereFormeAffichee();
+    if (taille > 0) {
+        monTasAffichage = new Tas(taille, 0);
+        Compacte(true);
+    }
     ReconstruitTexte();
     // The lists of analyses lived in the analysis pool.
     mesAnalyses = nullptr;

@@ -10,6 +10,7 @@
 // the record has no lock of its own.
 
 #include <cstdint>
+#include <vector>
 
 #include "base/containers/Liste.h"
 #include "engine/words/IResultatPhrase.h"
@@ -106,6 +107,12 @@ public:
     void ChoisitMeilleureAnalyse();
     // The analyses disagree about correcting the word at the token.
     bool MotDiscriminant(std::int16_t jeton) const;
+    // The compact form: the measuring pass (false) counts exactly the bytes
+    // the building pass (true) takes in the display pool.
+    std::uint64_t Compacte(bool construit);
+    // The choice pass: the set array in force under the quick setting
+    // `ambig` and every word's choice fields reset.
+    void ActualiseChoix();
     // The ranked analyses, lowest weight first (n entries).
     sAnalyseEnregistree* DonneEnregistrement(int position) const;
     // Correction against the tokens premier to fin - 1: 0 when the text and
@@ -194,6 +201,17 @@ public:
     std::int32_t DonneCapaciteTexte() const { return maCapaciteTexte; }
 
 private:
+    struct Interne;
+    std::vector<sAnalyseEnregistree*> DonneEnregistrements() const;
+    std::uint64_t CompacteAffiches(Interne& interne);
+    std::uint64_t ConstruitChoix(Interne& interne);
+    std::uint64_t CreeChoixMot(std::int16_t jeton, std::int16_t nbChoix, Interne& interne);
+    std::uint64_t CreeMarquesPhrase(const Liste* positions, Interne& interne);
+    void NotePlagesDetections(const sAnalyseEnregistree* e, std::vector<std::uint32_t>& plages) const;
+    // Frees the compact form: the choice records' detection lists and group
+    // cells (on the heap), the underlines, then the display pool.
+    void LibereFormeAffichee();
+
     // Makes monTexte hold at least `capacite` bytes, keeping its first
     // `garde` bytes.
     void AssureCapaciteTexte(std::int32_t capacite, std::int32_t garde);

@@ -53,6 +53,8 @@ public:
     // Clears the changed mark (the list of corrections, when it refreshes
     // the record's row).
     void OublieModification() { MetsDrapeau(0x02, false); }
+    // Marks the record changed, to be redrawn.
+    void MarqueModifie() { MetsDrapeau(0x02, true); }
     // The two state bytes as stored.
     std::uint8_t DonneOctetEtat() const { return monOctetEtat; }
     std::uint8_t DonneOctetDrapeaux() const { return mesDrapeaux; }

@@ -10,6 +10,7 @@
 
 #include "app/corrector/Affichage.h"
 #include "app/corrector/Affiche.h"
+#include "app/corrector/Souligne.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/words/CellulePhrase.h"
@@ -18,6 +19,9 @@
 #include "tests/app/corrector/ControleurEssai.h"
 
 namespace {
+
+// The sense data of a reading without sense.
+const void* const kSansSens = reinterpret_cast<const void*>(std::uintptr_t{1});
 
 // A sentence's display record ready to record analyses.
 struct Banc {
@@ -41,7 +45,10 @@ struct Banc {
         auto* e = new (tas()) sAnalyseEnregistree;
         e->monPoids = poids;
         e->mesAffiches = static_cast<Affiche**>(tas()->Alloue(sizeof(Affiche*) * affichage.monNbJetons));
-        for (int i = 0; i < affichage.monNbJetons; ++i) e->mesAffiches[i] = new (tas()) Affiche;
+        for (int i = 0; i < affichage.monNbJetons; ++i) {
+            e->mesAffiches[i] = new (tas()) Affiche;
+            e->mesAffiches[i]->maDefinition = kSansSens;
+        }
         return e;
     }
     // Gives token i an item with a correction of the token (text, blanks,
@@ -50,6 +57,7 @@ struct Banc {
                         std::uint16_t numero = 314)
     {
         auto* a = new (tas()) AfficheErr;
+        a->maDefinition = kSansSens;
         auto* c = new (tas()) sCorrectionMot;
         c->monTexte = const_cast<char*>(texte);
         c->maLongueur = static_cast<std::int16_t>(std::strlen(texte));
@@ -323,5 +331,137 @@ TEST(AffichageAnalyses, ChoixDeLAnalyseEtAnalysesRetenues)
         EXPECT_EQ(b.affichage.monAnalyseCourante, 0);
         EXPECT_EQ(faible->monPoids, 1);
         EXPECT_EQ(fort->monPoids, 1);
+    }
+}
+
+namespace {
+
+// Finalises the record with the given analyses (lowest weight first).
+void Finalise(Banc& b, const std::vector<sAnalyseEnregistree*>& analyses)
+{
+    for (sAnalyseEnregistree* e : analyses) b.affichage.InsereAnalyse(e);
+    b.affichage.TermineAnalyse();
+    b.affichage.mesEtats |= Affichage::kAnalyseComplete;
+    b.affichage.Finalise();
+}
+
+std::vector<std::vector<int>> Ensembles(const Liste* l)
+{
+    std::vector<std::vector<int>> v;
+    if (l == nullptr) return v;
+    for (const Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
+        v.emplace_back();
+        for (const Cellule* i = static_cast<const Liste*>(c->donnee)->Debut; i != nullptr; i = i->suivant)
+            v.back().push_back(static_cast<int>(reinterpret_cast<std::intptr_t>(i->donnee)));
+    }
+    return v;
+}
+
+}  // namespace
+
+TEST(AffichageCompacte, UneCorrectionCommuneUnChoix)
+{
+    Banc b("Un chat.");
+    sAnalyseEnregistree* un = b.Enregistrement(20);
+    sAnalyseEnregistree* deux = b.Enregistrement(25);
+    b.Corrige(un, 1, "chats");
+    b.Corrige(deux, 1, "chats");  // another record, equal once its text is shared
+    Finalise(b, {un, deux});
+    ASSERT_NE(b.affichage.mesChoixMots, nullptr);
+    ASSERT_NE(b.affichage.mesChoixMots[1], nullptr);
+    EXPECT_EQ(b.affichage.mesChoixMots[1]->monNbChoix, 1);
+    EXPECT_EQ(b.affichage.mesChoixMots[1]->monChoixApplique, -1);
+    EXPECT_EQ(b.affichage.mesChoixAvecAmbig[1], nullptr);
+    EXPECT_EQ(b.affichage.mesChoixMots[0], nullptr);  // no correction, no message
+    // One shared item and one shared correction in the compact form.
+    ASSERT_EQ(b.affichage.monNbAnalyses, 2);
+    EXPECT_EQ(b.affichage.mesAnalysesAffichees[0].mesAffiches[1], b.affichage.mesAnalysesAffichees[1].mesAffiches[1]);
+    const sCorrectionMot* c = b.affichage.mesAnalysesAffichees[0].mesAffiches[1]->DonneCorrection();
+    ASSERT_NE(c, nullptr);
+    EXPECT_STREQ(c->monTexte, "chats");
+    EXPECT_EQ(b.affichage.monTasAnalyse, nullptr);
+    ASSERT_NE(b.affichage.mesChoixMots[1]->monSouligne, nullptr);
+    EXPECT_EQ(b.affichage.mesChoixMots[1]->monSouligne->DonneIndex(), 1);
+}
+
+TEST(AffichageCompacte, TroisAnalysesDeuxEnsemblesEtSansAmbiguite)
+{
+    Banc b("Un chat.");
+    sAnalyseEnregistree* a = b.Enregistrement(20);  // index 2
+    sAnalyseEnregistree* m = b.Enregistrement(25);  // index 1
+    sAnalyseEnregistree* f = b.Enregistrement(30);  // index 0
+    b.Corrige(a, 1, "chats");
+    b.Corrige(f, 1, "chats");
+    Finalise(b, {a, m, f});
+    // The first and third agree: two sets ordered by first index.
+    EXPECT_EQ(Ensembles(b.affichage.mesChoixAvecAmbig[1]), (std::vector<std::vector<int>>{{1}, {2, 0}}));
+    EXPECT_EQ(b.affichage.mesChoixMots[1]->monNbChoix, 2);
+    // The uncorrected analysis is chosen; the others are not retained: one
+    // retained set, so no restricted sets.
+    EXPECT_EQ(b.affichage.monAnalyseCourante, 1);
+    EXPECT_EQ(b.affichage.mesAnalysesAffichees[1].estRetenue, 1);
+    EXPECT_EQ(b.affichage.mesAnalysesAffichees[0].estRetenue, 0);
+    EXPECT_EQ(b.affichage.mesChoixSansAmbig[1], nullptr);
+    b.ctrl.mesReglagesRapides[0].afficherAmbiguites = 0;
+    b.affichage.ActualiseChoix();
+    EXPECT_EQ(b.affichage.mesChoixCourants, b.affichage.mesChoixSansAmbig);
+    EXPECT_EQ(b.affichage.mesChoixMots[1]->monNbChoix, 1);
+    EXPECT_TRUE(b.affichage.mesChoixMots[1]->monSouligne->EstModifie());
+    b.ctrl.mesReglagesRapides[0].afficherAmbiguites = 1;
+    b.affichage.ActualiseChoix();
+    EXPECT_EQ(b.affichage.mesChoixMots[1]->monNbChoix, 2);
+    // An applied analysis gives the rank of its set.
+    b.affichage.mesChoixMots[1]->monAnalyseAppliquee = 0;
+    b.affichage.ActualiseChoix();
+    EXPECT_EQ(b.affichage.mesChoixMots[1]->monChoixApplique, 1);
+    b.ctrl.mesReglagesRapides[0].afficherAmbiguites = 0;
+    b.affichage.ActualiseChoix();
+    EXPECT_EQ(b.affichage.mesChoixMots[1]->monChoixApplique, -2);  // not retained
+}
+
+TEST(AffichageCompacte, UneAnalyseRetenueEtMarquesDePhrase)
+{
+    Banc b("Un petit chat dort.");
+    sAnalyseEnregistree* e = b.Enregistrement(30);
+    e->mesListeArbre1 = new (b.tas()) Liste(b.tas());
+    for (std::intptr_t p : {0, 1, 2, 3, 4}) e->mesListeArbre1->AjouteFin(reinterpret_cast<void*>(p));
+    Finalise(b, {e});
+    EXPECT_EQ(b.affichage.mesAnalysesAffichees[0].estRetenue, 1);
+    ASSERT_NE(b.affichage.mesSoulignesPhrase, nullptr);
+    ASSERT_EQ(b.affichage.mesSoulignesPhrase->Grandeur, 3);
+    EXPECT_EQ(static_cast<Souligne*>(b.affichage.mesSoulignesPhrase->Debut->suivant->donnee)->DonneIndex(), 1);
+}
+
+TEST(AffichageCompacte, MesureEgaleConstructionEtDeuxFinalisations)
+{
+    const char* phrases[] = {"Un chat.", "aa bb cc dd ee.",
+                             "Le  chat,\xca"
+                             "dit-il."};
+    for (const char* phrase : phrases) {
+        Banc b(phrase);
+        std::vector<sAnalyseEnregistree*> analyses;
+        for (int k = 0; k < 3; ++k) {
+            sAnalyseEnregistree* e = b.Enregistrement(static_cast<std::uint8_t>(20 + k));
+            b.Corrige(e, k % b.affichage.monNbJetons, k == 1 ? "X" : "Y", 0, static_cast<std::uint16_t>(314 + k));
+            if (b.affichage.monNbJetons > 3 && k == 2) b.affichage.FusionneMots(e, 1, 2, b.tas());
+            analyses.push_back(e);
+        }
+        for (sAnalyseEnregistree* e : analyses) b.affichage.InsereAnalyse(e);
+        b.affichage.TermineAnalyse();
+        b.affichage.mesEtats |= Affichage::kAnalyseComplete;
+        b.affichage.FusionneCorrections();
+        b.affichage.ChoisitMeilleureAnalyse();
+        const std::uint64_t mesure = b.affichage.Compacte(false);
+        b.affichage.monTasAffichage = new Tas(mesure, 0);
+        EXPECT_EQ(b.affichage.Compacte(true), mesure) << phrase;
+        // Finalising again frees the first form's choice lists and group
+        // cells (the sanitizer build sees any leak or later use).
+        b.affichage.Finalise();
+        b.affichage.PrepareAnalyse();
+        sAnalyseEnregistree* e = b.Enregistrement(30);
+        b.Corrige(e, 0, "Z");
+        Finalise(b, {e});
+        ASSERT_NE(b.affichage.mesChoixMots[0], nullptr);
+        EXPECT_STREQ(b.affichage.mesAnalysesAffichees[0].mesAffiches[0]->DonneCorrection()->monTexte, "Z");
     }
 }
