@@ -265,6 +265,46 @@ void FileCandidatBrut(typContextePaire& c, typResultatCombinaison& resultat)
     if (change) a->RetientCombinaisons();
 }
 
+// Steps 2 to 4 of the pair: the words used (a word with trait 987 read as
+// its reading of category 208), the codes and the record, whose linking
+// text is written into `texte` (kTailleTexteLiaison bytes).
+void ConstruisRecord(typContextePaire& c, uint16_t code, CombiAnalyse& r, char* texte, Mot** premierUtilise,
+                     Mot** secondUtilise, uint16_t* relationUtilisee)
+{
+    Mot* premier = c.premier;
+    Mot* second = c.second;
+    bool remplace = false;
+    for (Mot** m : {&premier, &second}) {
+        if ((*m)->ATrait(987))
+            if (Mot* l = (*m)->ChercheLectureDeCategorie(208); l != nullptr) {
+                *m = l;
+                remplace = true;
+            }
+    }
+    if (remplace && (code == 82 || code == 83)) code = 57;
+    c.premierUtilise = premier;
+    c.secondUtilise = second;
+    c.categoriePremier = premier->DonneCategorieAffichage();
+    c.categorieSecond = second->DonneCategorieAffichage();
+    const bool premierEstB = c.motB == nullptr || c.motB == c.premier;
+    Mot* motA = premierEstB ? second : premier;
+    Mot* motB = premierEstB ? premier : second;
+    RemplisRecord(r, motA, motB);
+    r.categorie1 = c.categoriePremier;
+    r.categorie2 = c.categorieSecond;
+    r.lexie1 = static_cast<uint32_t>(premier->DonneNoLexieReference());
+    r.lexie2 = static_cast<uint32_t>(second->DonneNoLexieReference());
+    r.valeur1 = static_cast<int16_t>(std::clamp(premier->DonneDebut(), 0, 0x7FFF));
+    r.valeur2 = static_cast<int16_t>(std::clamp(second->DonneDebut(), 0, 0x7FFF));
+    uint16_t relation = DonneRelationCombinaison(code, c.dependant, c.categorieSecond, c.categoriePremier, second);
+    DonneTexteLiaison(&relation, c.dependant, c.categoriePremier, texte);
+    r.fonction = relation;
+    r.preposition = texte;
+    *premierUtilise = premier;
+    *secondUtilise = second;
+    *relationUtilisee = relation;
+}
+
 }  // namespace
 
 void EvalueCombinaisonPaire(typContextePaire& c, bool* arret, typResultatCombinaison& resultat)
@@ -292,39 +332,13 @@ void EvalueCombinaisonPaire(typContextePaire& c, bool* arret, typResultatCombina
         if (resultat.verdict == 0) resultat.verdict = 1;
         return;
     }
-    // 2. Words used.
-    Mot* premier = c.premier;
-    Mot* second = c.second;
-    bool remplace = false;
-    for (Mot** m : {&premier, &second}) {
-        if ((*m)->ATrait(987))
-            if (Mot* l = (*m)->ChercheLectureDeCategorie(208); l != nullptr) {
-                *m = l;
-                remplace = true;
-            }
-    }
-    if (remplace && (code == 82 || code == 83)) code = 57;
-    c.premierUtilise = premier;
-    c.secondUtilise = second;
-    // 3-4. Codes and record.
-    c.categoriePremier = premier->DonneCategorieAffichage();
-    c.categorieSecond = second->DonneCategorieAffichage();
+    // 2-4. Words used, codes and record.
     CombiAnalyse r;
-    const bool premierEstB = c.motB == nullptr || c.motB == c.premier;
-    Mot* motA = premierEstB ? second : premier;
-    Mot* motB = premierEstB ? premier : second;
-    RemplisRecord(r, motA, motB);
-    r.categorie1 = c.categoriePremier;
-    r.categorie2 = c.categorieSecond;
-    r.lexie1 = static_cast<uint32_t>(premier->DonneNoLexieReference());
-    r.lexie2 = static_cast<uint32_t>(second->DonneNoLexieReference());
-    r.valeur1 = static_cast<int16_t>(std::clamp(premier->DonneDebut(), 0, 0x7FFF));
-    r.valeur2 = static_cast<int16_t>(std::clamp(second->DonneDebut(), 0, 0x7FFF));
-    uint16_t relation = DonneRelationCombinaison(code, c.dependant, c.categorieSecond, c.categoriePremier, second);
+    Mot* premier = nullptr;
+    Mot* second = nullptr;
+    uint16_t relation = 0;
     char texte[kTailleTexteLiaison];
-    DonneTexteLiaison(&relation, c.dependant, c.categoriePremier, texte);
-    r.fonction = relation;
-    r.preposition = texte;
+    ConstruisRecord(c, code, r, texte, &premier, &second, &relation);
     // 5. Look-up or scoring.
     CombiAnalyse* trouvee = nullptr;
     if (!resultat.analyseFraiche || resultat.analyse != nullptr) trouvee = a->ChercheCombinaison(&r, resultat.rapide);
@@ -333,6 +347,7 @@ void EvalueCombinaisonPaire(typContextePaire& c, bool* arret, typResultatCombina
         resultat.analyse = trouvee;
     } else {
         ScoreCombinaison(c, r, resultat);
+        ChercheAutreLecturePourCombinaison(c, code, resultat);
         const CombiAnalyse* s = resultat.analyse;
         if (s != nullptr && s->score > 0) {
             resultat.scoreePositivement = true;
@@ -364,6 +379,71 @@ void EvalueCombinaisonPaire(typContextePaire& c, bool* arret, typResultatCombina
         *arret = true;
     }
     if (resultat.verdict == 0) resultat.verdict = 1;
+}
+
+namespace {
+
+// Another reading over the same span, of the same category and at least as
+// heavy.
+bool EstLectureVoisine(Mot* lecture, Mot* mot, void* /*argument*/)
+{
+    return lecture != nullptr && mot != nullptr && lecture->DonneFin() == mot->DonneFin() &&
+           lecture->DonneCategorie() == mot->DonneCategorie() && lecture->DonnePoids() >= mot->DonnePoids();
+}
+
+// Scores the pair of the context as it stands; the result keeps the record
+// of the higher score.
+void ScoreVariante(typContextePaire& c, uint16_t code, typResultatCombinaison& resultat, uint32_t lexieB)
+{
+    CombiAnalyse* avant = resultat.analyse;
+    CombiAnalyse r;
+    Mot* premier = nullptr;
+    Mot* second = nullptr;
+    uint16_t relation = 0;
+    char texte[kTailleTexteLiaison];
+    ConstruisRecord(c, code, r, texte, &premier, &second, &relation);
+    if (lexieB != 0) r.identifiant2 = lexieB;
+    ScoreCombinaison(c, r, resultat);
+    if (avant != nullptr && (resultat.analyse == nullptr || resultat.analyse->score < avant->score))
+        resultat.analyse = avant;
+}
+
+}  // namespace
+
+void ChercheAutreLecturePourCombinaison(typContextePaire& c, uint16_t code, typResultatCombinaison& resultat)
+{
+    if (c.premier == nullptr || c.second == nullptr) return;
+    const bool premierEstB = c.motB == nullptr || c.motB == c.premier;
+    // The words scored (after the category-208 readings) and the pair as it
+    // was given, restored after each retry.
+    Mot* const utilises[2] = {c.premierUtilise, c.secondUtilise};
+    const typContextePaire origine = c;
+    for (int cote = 0; cote < 2; ++cote) {
+        Mot* mot = cote == 0 ? origine.premier : origine.second;
+        const bool estB = (cote == 0) == premierEstB;
+        if (estB && utilises[cote] != nullptr && utilises[cote] != mot) {
+            // Word B was scored through another reading: its own lexeme too.
+            ScoreVariante(c, code, resultat, static_cast<uint32_t>(mot->DonneNoLexie()));
+            c = origine;
+            continue;
+        }
+        if (resultat.analyse == nullptr || resultat.analyse->score <= 0) continue;
+        Mot* lecture = mot->ChercheAutreLectureRelative(EstLectureVoisine, nullptr);
+        SArbre* noeud = cote == 0 ? origine.gouverneur : origine.dependant;
+        if (lecture == nullptr || !AccordeAvecDeterminant(noeud, lecture)) continue;
+        if (cote == 0)
+            c.premier = lecture;
+        else
+            c.second = lecture;
+        if (estB)
+            c.motB = lecture;
+        else
+            c.motA = lecture;
+        ScoreVariante(c, code, resultat, 0);
+        c = origine;
+    }
+    c.premierUtilise = utilises[0];
+    c.secondUtilise = utilises[1];
 }
 
 void EvalueCombinaisonPaireSiDemande(typContextePaire& c, bool* arret, typResultatCombinaison& resultat)

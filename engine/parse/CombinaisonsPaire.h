@@ -151,6 +151,13 @@ inline bool EtenduesSeChevauchent(int a, int b, int c, int d)
 
 // ---- The pair analysis ----
 void EvalueCombinaisonPaire(typContextePaire& contexte, bool* arret, typResultatCombinaison& resultat);
+// The retries of a scored pair: word B scored through another reading is
+// scored with its own lexeme as well; otherwise, after a positive score,
+// another reading of either word over the same span, of the same category
+// and at least as heavy, that agrees with its node's determiner. The result
+// keeps the record of the higher score; the context is left as it was.
+void ChercheAutreLecturePourCombinaison(typContextePaire& contexte, uint16_t fonction,
+                                        typResultatCombinaison& resultat);
 void EvalueCombinaisonPaireSiDemande(typContextePaire& contexte, bool* arret, typResultatCombinaison& resultat);
 // The step of the tree walks for one child entry; the verdict byte.
 uint8_t EvalueCombinaisonsNoeud(const typCadreNoeud* cadre, uint16_t fonction, SArbre* noeudA, SArbre* noeudB,

@@ -32,7 +32,8 @@ using essai_combinaisons::ServicesMotsReels;
 
 namespace {
 
-constexpr uint32_t kVerbe = 1000, kNom = 2000, kNomFort = 2001, kInfinitif = 1001, kAlternative = 3000;
+constexpr uint32_t kVerbe = 1000, kNom = 2000, kNomFort = 2001, kInfinitif = 1001, kAlternative = 3000,
+                   kAutreVerbe = 1002;
 
 class ControleurMuet : public IControleurAnalyse {
 public:
@@ -60,6 +61,7 @@ protected:
         e.combis.push_back(Paire(kVerbe, 2, kNomFort, 0, combi2::R_Combi_COD, 50, 3));           // 500
         e.combis.push_back(Paire(kVerbe, 2, kInfinitif, 2, combi2::R_Combi_INFCOD, 50, 3));      // 500
         e.combis.push_back(Paire(kAlternative, 2, kNom, 0, combi2::R_Combi_ComplDuNom, 90, 3));  // 900
+        e.combis.push_back(Paire(kAutreVerbe, 2, kNom, 0, combi2::R_Combi_COD, 70, 3));          // 700
         e.IndexeCombis();
         e.Ecris(dossier.Chemin());
         donnees = std::make_unique<combi2::DonneesCombi>(dossier.URL());
@@ -666,4 +668,113 @@ TEST_F(Paires, EnModeRapideLAttributDuVerbeVaAvecLeSujet)
     EvalueCombinaisonsNoeud(&cadre, 270, sujet, gov, lent);
     ASSERT_NE(lent.analyse, nullptr);
     EXPECT_EQ(lent.analyse->identifiant2, kVerbe);
+}
+
+// ---- Alternate readings of a scored pair ----
+
+namespace {
+
+// A reading that knows its other readings over its span: the one that the
+// searches of the sentence would find.
+class MotAvecAutreLecture : public Mot {
+public:
+    Mot* autre = nullptr;       // another reading at the same start
+    Mot* lecture208 = nullptr;  // its reading of category 208
+    Mot* ChercheAutreLectureRelative(bool (*predicat)(Mot*, Mot*, void*), void* argument) override
+    {
+        return autre != nullptr && predicat(autre, this, argument) ? autre : nullptr;
+    }
+    Mot* ChercheLectureDeCategorie(uint16_t categorie) const override
+    {
+        return categorie == 208 ? lecture208 : nullptr;
+    }
+};
+
+}  // namespace
+
+class AutresLectures : public Paires {
+protected:
+    MotAvecAutreLecture* Verbe(uint32_t lexie, std::vector<TraitLexie> traits = {})
+    {
+        lexies.emplace_back(T(), 151, std::move(traits), std::vector<SememeLexie>{}, static_cast<int32_t>(lexie));
+        auto* m = new (T()) MotAvecAutreLecture();
+        m->Initialise(0, 1, "mot", "mot", 3, 0, &lexies.back());
+        m->MetsCategorie(151);
+        m->MetsPoids(128);
+        return m;
+    }
+    const CombiAnalyse* Paire(Mot* verbe, typResultatCombinaison& r)
+    {
+        SArbre* gov = Feuille(verbe);
+        SArbre* dep = Feuille(MotDe(45, kNom, 1, 2));
+        typContextePaire c = Contexte(gov, dep, 74);
+        bool arret = false;
+        EvalueCombinaisonPaire(c, &arret, r);
+        // The context is left as it was given.
+        EXPECT_EQ(c.premier, verbe);
+        EXPECT_EQ(c.motB, verbe);
+        return RecordDe(analyseur, 1, kNom, kAutreVerbe);
+    }
+};
+
+TEST_F(AutresLectures, UneAutreLectureAussiLourdeEstScoreeEtLaMeilleureRetenue)
+{
+    // "kVerbe une kNom" scores 120; the verb's other reading 700.
+    MotAvecAutreLecture* verbe = Verbe(kVerbe);
+    verbe->autre = MotDe(151, kAutreVerbe, 0, 1);
+    typResultatCombinaison r;
+    const CombiAnalyse* autre = Paire(verbe, r);
+    ASSERT_NE(autre, nullptr);
+    EXPECT_FLOAT_EQ(autre->scoreBrut, 700.0f);
+    ASSERT_NE(r.analyse, nullptr);
+    EXPECT_EQ(r.analyse->identifiant2, kAutreVerbe);
+    const CombiAnalyse* propre = RecordDe(analyseur, 1, kNom, kVerbe);
+    ASSERT_NE(propre, nullptr);
+    EXPECT_FLOAT_EQ(propre->scoreBrut, 120.0f);
+}
+
+TEST_F(AutresLectures, UneLectureMoinsLourdeOuDUneAutreCategorieNEstPasEssayee)
+{
+    struct Cas {
+        uint16_t categorie;
+        uint8_t poids;
+    } cas[] = {{151, 127}, {45, 128}};
+    for (const Cas& k : cas) {
+        analyseur.TerminePhrase();
+        ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 12));
+        MotAvecAutreLecture* verbe = Verbe(kVerbe);
+        verbe->autre = MotDe(k.categorie, kAutreVerbe, 0, 1);
+        verbe->autre->MetsPoids(k.poids);
+        typResultatCombinaison r;
+        EXPECT_EQ(Paire(verbe, r), nullptr) << k.categorie << " " << int(k.poids);
+        ASSERT_NE(r.analyse, nullptr);
+        EXPECT_EQ(r.analyse->identifiant2, kVerbe);
+    }
+}
+
+TEST_F(AutresLectures, SansScorePositifAucuneAutreLectureNEstCherchee)
+{
+    // kInfinitif with kNom is not in the data.
+    MotAvecAutreLecture* verbe = Verbe(kInfinitif);
+    verbe->autre = MotDe(151, kAutreVerbe, 0, 1);
+    typResultatCombinaison r;
+    EXPECT_EQ(Paire(verbe, r), nullptr);
+}
+
+TEST_F(AutresLectures, LeMotBLuParSaLecture208EstAussiScoreAvecSonLexeme)
+{
+    // Word B (trait 987) is scored through its reading of category 208, then
+    // with its own lexeme, which the data knows.
+    MotAvecAutreLecture* verbe = Verbe(kAutreVerbe, {::T(987)});
+    verbe->lecture208 = MotDe(208, 4321, 0, 1);
+    SArbre* gov = Feuille(verbe);
+    SArbre* dep = Feuille(MotDe(45, kNom, 1, 2));
+    typContextePaire c = Contexte(gov, dep, 74);
+    typResultatCombinaison r;
+    bool arret = false;
+    EvalueCombinaisonPaire(c, &arret, r);
+    EXPECT_NE(RecordDe(analyseur, 1, kNom, 4321), nullptr);
+    const CombiAnalyse* propre = RecordDe(analyseur, 1, kNom, kAutreVerbe);
+    ASSERT_NE(propre, nullptr);
+    EXPECT_EQ(c.premier, verbe);
 }
