@@ -78,11 +78,12 @@ protected:
         ASSERT_NE(a, nullptr);
         a->mesEtats = Affichage::kAnalyseComplete;
         choix.assign(static_cast<std::size_t>(a->monNbJetons), nullptr);
+        sesChoix = a->mesChoixMots;
         a->mesChoixMots = choix.data();
     }
     void TearDown() override
     {
-        if (a != nullptr) a->mesChoixMots = nullptr;
+        if (a != nullptr) a->mesChoixMots = sesChoix;  // the record's own, freed by it
     }
 
     std::string Classes(const sChoixMot& c, int k, bool* douteux = nullptr)
@@ -104,6 +105,7 @@ protected:
     ControleurEssai ctrl{{"Il vient a la gare."}};
     Affichage* a = nullptr;
     std::vector<sChoixMot*> choix;
+    sChoixMot** sesChoix = nullptr;
 };
 
 TEST_F(AffichageTextes, ResumeDesClasses)
