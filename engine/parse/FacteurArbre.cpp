@@ -62,6 +62,14 @@ bool EstPreposition(Mot* m, void* /*argument*/)
     return c == 4 || c == 5 || c == 8;
 }
 
+// The heads whose inverted subject may follow them directly.
+bool VerbeDIncise(Mot* m)
+{
+    for (uint16_t t : {1272, 1277, 1278, 1279, 2057})
+        if (m->ATrait(t)) return true;
+    return false;
+}
+
 uint8_t PoidsAnalyseur()
 {
     Analyseur* a = DonneAnalyseurCourant();
@@ -210,9 +218,15 @@ float FacteurArbre(const typContextePaire& c, CombiAnalyse& r, const typResultat
     } else if (R == 270) {
         if (F != 270) {
             f = 1.0f;
-        } else if (c.noeudB != nullptr && c.noeudA != nullptr && c.noeudB->DonneFin() <= c.noeudA->DonneDebut()) {
-            // The subject before its verb: kept at a quarter after a relative.
-            f = tg != nullptr && tg->ChercheMotPrecedent(EstCategorie108, nullptr) != nullptr ? 0.25f : 0.0f;
+        } else if (c.noeudB != nullptr && c.noeudA != nullptr && c.noeudB->DonneNoyau() != nullptr &&
+                   c.noeudB->DonneNoyau()->DonneFin() <= c.noeudA->DonneDebut()) {
+            // The verb before its subject: whole for a head with an inversion
+            // trait right before it, else kept at a quarter after a relative.
+            Mot* teteB = c.noeudB->DonneNoyau();
+            if (teteB != nullptr && VerbeDIncise(teteB) && teteB->DonneFin() == c.noeudA->DonneDebut())
+                f = 1.0f;
+            else
+                f = tg != nullptr && tg->ChercheMotPrecedent(EstCategorie108, nullptr) != nullptr ? 0.25f : 0.0f;
         } else {
             Mot* prep = c.noeudA != nullptr ? c.noeudA->ChercheMotPrecedent(EstPreposition, nullptr) : nullptr;
             f = prep != nullptr && prep->DonneCategorie() != 8 ? 0.0f : 1.0f;
@@ -276,6 +290,14 @@ float FacteurArbre(const typContextePaire& c, CombiAnalyse& r, const typResultat
     if (!c.parcoursPaire && F != 76 && gov != nullptr && gov->EstVerbe() &&
         gov->DonneFilsDroitDeFonction(76) != nullptr)
         return 0.0f;
+    // The determiner-less dependant of known lexeme 519 right after its
+    // complement of known lexeme 446 counts only in a full-weight analysis.
+    if (td != nullptr && td->EstLexie(519) && PoidsAnalyseur() < 128 && !dep->ADeterminant()) {
+        SArbre* g = dep->DonneFilsGaucheDeFonction(138);
+        if (g != nullptr && g->DonneNoyau() != nullptr && g->DonneNoyau()->EstLexie(446) &&
+            g->EstImmediatementAvant(dep))
+            return 0.0f;
+    }
     if ((tg != nullptr && tg->AIndicateurs(0x200000)) || (td != nullptr && td->AIndicateurs(0x200000))) return 0.0f;
     if (F == 267) {
         AjouteDrapeaux(r, kCombiCompareSecond);

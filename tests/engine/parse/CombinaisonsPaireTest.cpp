@@ -21,6 +21,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/words/Mot_AvecMorpho.h"
+#include "engine/words/TableLexiesConnues.h"
 #include "tests/engine/lexicon/combi/EcrivainFichiersCombi.h"
 #include "tests/engine/lexicon/combi/OutilsCombi.h"
 #include "tests/engine/parse/ServicesMotsReels.h"
@@ -777,4 +778,62 @@ TEST_F(AutresLectures, LeMotBLuParSaLecture208EstAussiScoreAvecSonLexeme)
     const CombiAnalyse* propre = RecordDe(analyseur, 1, kNom, kAutreVerbe);
     ASSERT_NE(propre, nullptr);
     EXPECT_EQ(c.premier, verbe);
+}
+
+// ---- Tree factor: inverted subjects and known lexemes ----
+
+TEST_F(FacteurArbreEssai, SujetInverseJusteApresUnVerbeATraitDInversion)
+{
+    struct Cas {
+        std::vector<TraitLexie> traits;
+        int debutSujet;
+        bool garde;
+    } cas[] = {{{::T(1277)}, 1, true}, {{::T(2057)}, 1, true}, {{}, 1, false}, {{::T(1277)}, 2, false}};
+    // The subject before its verb, for the agreement factor the pair keeps.
+    SArbre* avant = Feuille(MotDe(45, kNom, 0, 1));
+    const float accord = Facteur({Attache(Feuille(MotDe(151, kVerbe, 1, 2)), avant, 270), avant}, 270, 270);
+    ASSERT_GT(accord, 0.0f);
+    for (const Cas& k : cas) {
+        SArbre* sujet = Feuille(MotDe(45, kNom, k.debutSujet, k.debutSujet + 1));
+        SArbre* gov = Attache(Feuille(MotDe(151, kVerbe, 0, 1, k.traits)), sujet, 270);
+        EXPECT_FLOAT_EQ(Facteur({gov, sujet}, 270, 270), k.garde ? accord : 0.0f) << k.debutSujet;
+    }
+}
+
+namespace {
+
+// Known lexemes for a test, the table in use put back afterwards.
+class LexiesConnuesPretees {
+public:
+    explicit LexiesConnuesPretees(std::initializer_list<std::pair<int, uint32_t>> codes)
+    {
+        const int32_t* t = DonneTableLexiesConnues();
+        for (int i = 0; i < kNbLexiesConnues; ++i)
+            mesAnciens[static_cast<size_t>(i)] = t[i] == kLexieConnueNonAttribuee ? 0u : static_cast<uint32_t>(t[i]);
+        std::vector<uint32_t> numeros = mesAnciens;
+        for (const auto& [code, lexie] : codes) numeros[static_cast<size_t>(code)] = lexie;
+        EXPECT_TRUE(ChargeTableLexiesConnues(numeros));
+    }
+    ~LexiesConnuesPretees() { ChargeTableLexiesConnues(mesAnciens); }
+
+private:
+    std::vector<uint32_t> mesAnciens = std::vector<uint32_t>(kNbLexiesConnues, 0);
+};
+
+}  // namespace
+
+TEST_F(FacteurArbreEssai, Lexie519ApresSonComplement446)
+{
+    const LexiesConnuesPretees connues{{519, 5190}, {446, 4460}};
+    SArbre* dep = Attache(Feuille(MotDe(45, 5190, 1, 2)), Feuille(MotDe(51, 4460, 0, 1)), 138);
+    SArbre* gov = Attache(Feuille(MotDe(151, kVerbe, 2, 3)), dep, 999);
+    for (const auto& [poids, facteur] : {std::pair{127, 0.0f}, {128, 1.0f}}) {
+        analyseur.DonneCandidat().facteurPoids = static_cast<uint8_t>(poids);
+        EXPECT_FLOAT_EQ(Facteur({gov, dep}, 999, 999), facteur) << poids;
+    }
+    // Another complement: whole at any weight.
+    SArbre* autre = Attache(Feuille(MotDe(45, 5190, 1, 2)), Feuille(MotDe(51, 77, 0, 1)), 138);
+    SArbre* gov2 = Attache(Feuille(MotDe(151, kVerbe, 2, 3)), autre, 999);
+    analyseur.DonneCandidat().facteurPoids = 100;
+    EXPECT_FLOAT_EQ(Facteur({gov2, autre}, 999, 999), 1.0f);
 }
