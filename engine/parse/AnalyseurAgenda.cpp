@@ -11,6 +11,7 @@
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/Anaphore.h"
 #include "engine/parse/IControleurAnalyse.h"
+#include "engine/parse/PassesPhrase.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesAnalyseur.h"
 #include "engine/words/ArretAnalyse.h"
@@ -26,10 +27,10 @@ SArbre* Noeud(Cellule* c)
     return static_cast<SArbre*>(c->donnee);
 }
 
-bool ValideArbre(SArbre* n)
+bool ValideArbreCouverture(SArbre* n)
 {
     const ServicesAnalyseur& s = DonneServicesAnalyseur();
-    return s.valideArbre == nullptr || s.valideArbre(n);
+    return s.valideArbre != nullptr ? s.valideArbre(n) : ValideArbre(n);
 }
 
 // Score of a node in the cover: trunc(w × k) × span.
@@ -176,9 +177,8 @@ void Analyseur::TraiteAnalyseComplete(SArbre* n)
     Liste* detections = NouvelleListe();
     // 2.
     bool accepte = false;
-    if ((s.estAnalyseComplete == nullptr || s.estAnalyseComplete(n)) &&
-        (s.validePhrase == nullptr || s.validePhrase(n, true))) {
-        if (s.appliqueReglesPhrase != nullptr) s.appliqueReglesPhrase(n, true, detections);
+    if ((s.estAnalyseComplete == nullptr || s.estAnalyseComplete(n)) && ValidePhraseAnalyse(n, true)) {
+        AppliqueReglesAnalyse(n, true, detections);
         accepte = n->AppliqueFacteurSousArbre() && n->DonnePoids() > 18;
     }
     if (accepte) {
@@ -274,7 +274,7 @@ SArbre* Analyseur::ConstruisCouverture(int f, int t)
         float meilleur = 0.0f;
         for (Cellule* c = mesDebuts[i]->Debut; c != nullptr; c = c->suivant) {
             SArbre* n = Noeud(c);
-            if (n->DonneFin() > t || !ValideArbre(n)) continue;
+            if (n->DonneFin() > t || !ValideArbreCouverture(n)) continue;
             const float s = ScoreCouverture(n);
             if (garde == nullptr || s >= meilleur) {
                 garde = n;
@@ -312,7 +312,7 @@ SArbre* Analyseur::ConstruisCouverture(int f, int t)
                     SArbre* n = Noeud(c);
                     if (n->DonneFin() > borne || n->DonneFin() <= jeton) continue;
                     if (premier == nullptr) premier = n;
-                    if (ValideArbre(n)) pris = n;
+                    if (ValideArbreCouverture(n)) pris = n;
                 }
             }
             if (pris == nullptr) pris = premier;
@@ -333,11 +333,10 @@ SArbre* Analyseur::ConstruisCouverture(int f, int t)
 void Analyseur::ReporteAnalysePartielle(SArbre* n, bool complete, bool reporte)
 {
     if (n == nullptr) return;
-    const ServicesAnalyseur& s = DonneServicesAnalyseur();
     Liste* detections = NouvelleListe();
     estEnPasseRegles = 1;
-    if (s.validePhrase != nullptr) s.validePhrase(n, complete);
-    if (s.appliqueReglesPhrase != nullptr) s.appliqueReglesPhrase(n, complete, detections);
+    ValidePhraseAnalyse(n, complete);
+    AppliqueReglesAnalyse(n, complete, detections);
     if (complete) n->AppliqueFacteurSousArbre();
     estEnPasseRegles = 0;
     if (reporte && monCtrlCorr != nullptr) monCtrlCorr->AjouteAnalyse(maCellule, n, complete ? 0 : 1, detections, 128);

@@ -2313,7 +2313,6 @@ void SArbre::DecritArbre(const typCadreNoeud* cadre, void* sortie, Tas* tas, uin
 // Slots whose work belongs to the cooccurrence, combination and final
 // passes: they answer neutrally until those stages exist.
 
-void SArbre::ParcourtMotsDeDroiteAGauche(const typCadreNoeud* /*cadre*/, ValeurArbre /*donnee*/) {}
 bool SArbre::EvalueConditions(const LstCondCooc& liste, SArbre* autre, typLien* cellule, uint8_t* arret, int relation,
                               PoidsCond* poids)
 {
@@ -2333,7 +2332,6 @@ bool SArbre::VerifieLienFinal(const typCadreNoeud* /*cadre*/, ValeurArbre /*vale
 {
     return true;
 }
-void SArbre::VerifieNumeraux(const typCadreNoeud* /*cadre*/, uint8_t /*reglage*/) {}
 bool SArbre::ACoocsOuvertes()
 {
     return mesCoocs != nullptr && mesCoocs->DonnePossibles() != 0;

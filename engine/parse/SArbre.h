@@ -618,6 +618,14 @@ public:
     // The introducer child's head word is of the category.
     bool IntroducteurEstDeCategorie(uint16_t categorie);
 
+    // b's head starts at or after the end of a's head.
+    static bool Precede(SArbre* a, SArbre* b);
+    // The member forms that the node walks call for the sentence passes: a
+    // pass record handed as the walk's value, and the acceptance check of the
+    // running sentence walk.
+    void AppliquePassePhrase(const typCadreNoeud* cadre, uint8_t octet, ValeurArbre appel);
+    bool SatisfaitVerificationPhrase(const typCadreNoeud* cadre, uint8_t octet);
+
     // Variadic forms of the list tests.
     template <typename... Codes>
     bool FonctionsFilsParmi(SArbre** fils, bool* marque, bool sauteVirgules, Codes... codes)

@@ -69,9 +69,14 @@ void ConstruitFonction13(SArbre* /*noyau*/, SArbre* /*dependant*/, const RegleBi
                          int /*coteEllipse*/)
 {}
 
-int DonneTempsVerbe(const SArbre* /*noeud*/)
+int DonneTempsVerbe(const SArbre* noeud)
 {
-    return 0;
+    SArbre* n = const_cast<SArbre*>(noeud);
+    if (n == nullptr || n->DonneNoyau() == nullptr) return 0;
+    // A compound form takes its auxiliary's tense one step up: present 16,
+    // imperfect 32, future 64, simple past 128.
+    if (SArbre* aux = n->DonneAuxiliaire()) return (aux->DonneNoyau()->DonneTemps() & 0x0F) << 4;
+    return n->DonneNoyau()->DonneTemps();
 }
 
 bool PondereParallelisme(const SArbre* aligne, const SArbre* modele, int fonction)

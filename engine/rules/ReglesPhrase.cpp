@@ -1,15 +1,32 @@
 #include "engine/rules/ReglesPhrase.h"
 
-void InitialiseReglesPhrase() {}
+#include <mutex>
+
+#include "engine/parse/PassesPhrase.h"
+
+void InitialiseReglesPhrase()
+{
+    static std::once_flag fait;
+    std::call_once(fait, [] {
+        static PassesPhrase passes;
+        passes.noeudPremierePasse = VerifieNoeudPremierePasse;
+        passes.noeudSecondePasse = VerifieNoeudSecondePasse;
+        passes.noeudDernierePasse = VerifieNoeudDernierePasse;
+        passes.reglesDeFonctions1 = AppliqueReglesDeFonctions1;
+        passes.reglesDeFonctions2 = AppliqueReglesDeFonctions2;
+        passes.phraseEntiere = VerifiePhraseEntiere;
+        InstallePassesPhrase(&passes);
+    });
+}
 
 void AppliqueReglesDeFonctions1(SArbre* /*racine*/, const uint8_t* /*fonctionsPresentes*/, bool /*passe*/) {}
 
 void AppliqueReglesDeFonctions2(SArbre* /*racine*/, const uint8_t* /*fonctionsPresentes*/, bool /*passe*/) {}
 
-void VerifieNoeudPremierePasse(SArbre* /*noeud*/, void* /*cadre*/, bool /*passe*/) {}
+void VerifieNoeudPremierePasse(SArbre* /*noeud*/, const typCadreNoeud* /*cadre*/, bool /*passe*/) {}
 
-void VerifieNoeudSecondePasse(SArbre* /*noeud*/, void* /*cadre*/, bool /*passe*/) {}
+void VerifieNoeudSecondePasse(SArbre* /*noeud*/, const typCadreNoeud* /*cadre*/, bool /*passe*/) {}
 
-void VerifieNoeudDernierePasse(SArbre* /*noeud*/, void* /*cadre*/, bool /*passe*/) {}
+void VerifieNoeudDernierePasse(SArbre* /*noeud*/, const typCadreNoeud* /*cadre*/, bool /*passe*/) {}
 
 void VerifiePhraseEntiere(SArbre* /*racine*/) {}

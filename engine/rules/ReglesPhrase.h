@@ -6,16 +6,18 @@
 #include <cstdint>
 
 class SArbre;
+struct typCadreNoeud;
 
-// Fills the callback table of the sentence rules once.
+// Installs the passes below in the sentence-pass table of the parse layer
+// (once per process; later calls do nothing).
 void InitialiseReglesPhrase();
 // The rules keyed by the functions present (a 300-byte array), before and
 // after the antecedent pass.
 void AppliqueReglesDeFonctions1(SArbre* racine, const uint8_t* fonctionsPresentes, bool passe);
 void AppliqueReglesDeFonctions2(SArbre* racine, const uint8_t* fonctionsPresentes, bool passe);
 // The node passes (`cadre`: the walk's frame).
-void VerifieNoeudPremierePasse(SArbre* noeud, void* cadre, bool passe);
-void VerifieNoeudSecondePasse(SArbre* noeud, void* cadre, bool passe);
-void VerifieNoeudDernierePasse(SArbre* noeud, void* cadre, bool passe);
+void VerifieNoeudPremierePasse(SArbre* noeud, const typCadreNoeud* cadre, bool passe);
+void VerifieNoeudSecondePasse(SArbre* noeud, const typCadreNoeud* cadre, bool passe);
+void VerifieNoeudDernierePasse(SArbre* noeud, const typCadreNoeud* cadre, bool passe);
 // The checks on the whole sentence.
 void VerifiePhraseEntiere(SArbre* racine);
