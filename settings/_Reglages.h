@@ -239,6 +239,12 @@ struct _Reglages {
     _Inconvenants inconvenants;
     _Offensants offensants;
     std::uint16_t indexDuPanneau = 0;  // panel of the settings window last shown
+    // The style filters the corrector shows, one byte each for the filter
+    // codes 187, 175, 176, 177, 178 and 170, in this order.
+    std::uint8_t filtresStyle[6] = {1, 1, 1, 1, 1, 1};
+    // How time expressions are read: with 2, the nodes that a grammar test
+    // names are none.
+    std::uint8_t modeExpressionsTemporelles = 0;
     bool operator==(const _Reglages&) const = default;
 };
 

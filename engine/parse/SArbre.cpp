@@ -2891,19 +2891,6 @@ void NoteDebutProposition(const typCadreNoeud*, SArbre*, SArbre* dependant, uint
     }
 }
 
-void EvalueNoeud(const typCadreNoeud* cadre, uint8_t* etat, Tas* tas, Liste* liste)
-{
-    SArbre* n = cadre->monNoeud;
-    if (!n->DonneNoyau()->AEtatBit1()) EtiquetteNoeudInspection(cadre, etat, tas, liste);
-    SArbre* porteur = n->DonneNoeudDesFils();
-    const typFils* f = porteur->DonneEntrees();
-    for (int i = 0, nb = porteur->DonneNbFils(); i < nb; ++i) {
-        const typCadreNoeud c = CadreFils(cadre, f[i]);
-        EtiquetteFonctionInspection(&c, etat, tas, liste);
-        EvalueNoeud(&c, etat, tas, liste);
-    }
-}
-
 void EvalueMots(const typCadreNoeud* cadre, void* valeurs)
 {
     SArbre* n = cadre->monNoeud;
@@ -2929,13 +2916,6 @@ void RecenseDebutsDePropositions(SArbre* racine, Tas* tas, Liste* liste)
     tDebuts = sauve;
     if (!d.trouve && d.premier != nullptr)
         liste->AjouteFin(reinterpret_cast<void*>(static_cast<intptr_t>(d.premier->DonneDebut())));
-}
-
-void EvalueConditionsArbre(SArbre* racine, Tas* tas, Liste* liste)
-{
-    uint8_t etat[512] = {};
-    const typCadreNoeud cadre{nullptr, racine, 0, 0};
-    EvalueNoeud(&cadre, etat, tas, liste);
 }
 
 void EvalueConditionsMots(SArbre* noeud, const typCadreNoeud* cadre, void* valeurs)

@@ -697,8 +697,8 @@ ValeurArbre AppliqueAuCadreDepuisRacine(SArbre* cible, const typCadreNoeud* cadr
 // The start tokens of the clauses of a tree (one per link of function 1,
 // else the first word found), appended to `liste` as integer values.
 void RecenseDebutsDePropositions(SArbre* racine, Tas* tas, Liste* liste);
-// The walk of the inspection spans over a finished tree, and its lighter
-// word form.
+// The walk of the review spans over a finished tree (ExamenSpans), and its
+// lighter word form.
 void EvalueConditionsArbre(SArbre* racine, Tas* tas, Liste* liste);
 void EvalueConditionsMots(SArbre* noeud, const typCadreNoeud* cadre, void* valeurs);
 

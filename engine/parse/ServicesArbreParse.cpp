@@ -272,11 +272,6 @@ bool EstCategorieDebutProposition(std::uint16_t /*categorie*/)
     return false;
 }
 
-void EtiquetteNoeudInspection(const typCadreNoeud* /*cadre*/, std::uint8_t* /*etat*/, Tas* /*tas*/, Liste* /*liste*/) {}
-
-void EtiquetteFonctionInspection(const typCadreNoeud* /*cadre*/, std::uint8_t* /*etat*/, Tas* /*tas*/, Liste* /*liste*/)
-{}
-
 void EtiquetteMotInspection(const typCadreNoeud* /*cadre*/, void* /*valeurs*/) {}
 
 bool PeutRattacherFils(SArbre* /*fils*/, std::uint16_t /*fonction*/, SArbre* /*autre*/)

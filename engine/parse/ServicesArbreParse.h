@@ -156,10 +156,7 @@ void DecritFonctionNoeud(const typCadreNoeud* cadre, void* sortie, Tas* tas);
 bool AdmetNoyauSeulMot(Mot* mot);
 // The clause-start test of a word's category.
 bool EstCategorieDebutProposition(std::uint16_t categorie);
-// The taggers of the inspection spans: on a node (with the walk's 512-byte
-// state), on the link that leads to a child, and the lighter word tagger.
-void EtiquetteNoeudInspection(const typCadreNoeud* cadre, std::uint8_t* etat, Tas* tas, Liste* liste);
-void EtiquetteFonctionInspection(const typCadreNoeud* cadre, std::uint8_t* etat, Tas* tas, Liste* liste);
+// The word tagger of the lighter review walk.
 void EtiquetteMotInspection(const typCadreNoeud* cadre, void* valeurs);
 
 // ---- Tests of the cooccurrence re-attachments and the search for an

@@ -1,0 +1,401 @@
+#include "engine/parse/ExamenSpans.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <list>
+#include <tuple>
+#include <vector>
+
+#include "base/containers/Liste.h"
+#include "engine/parse/TestsExamen.h"
+#include "settings/_Reglages.h"
+#include "tests/engine/parse/ArbreExamenEssai.h"
+#include "tests/engine/words/MotEssai.h"
+
+namespace {
+
+// A reading whose lexeme, moods, tense and gender the test gives.
+class MotExamen : public Mot {
+public:
+    int32_t DonneNoLexie() const override { return lexie != 0 ? lexie : Mot::DonneNoLexie(); }
+    uint16_t DonneModes() const override { return modes; }
+    uint16_t DonneTemps() const override { return temps; }
+    uint16_t DonneGenre() const override { return genre; }
+    int32_t lexie = 0;
+    uint16_t modes = 0;
+    uint16_t temps = 0;
+    uint16_t genre = 0;
+};
+
+using Span = std::tuple<int, int, int>;  // first token, end token, code
+
+class ExamenEssai : public ArbreExamenEssai {
+protected:
+    ExamenEssai() : liste(&tas) {}
+
+    MotExamen* Mx(uint16_t categorie, int debut, int fin, int32_t lexie = 0)
+    {
+        MotExamen* m = new (&tas) MotExamen();
+        m->MetsCategorie(categorie);
+        m->MetsDebut(debut);
+        m->MetsFin(fin);
+        m->MetsPoids(128);
+        m->lexie = lexie;
+        return m;
+    }
+    // A word of a test lexeme record with traits (the record lives as long as
+    // the fixture).
+    Mot* MotAvecTraits(uint16_t categorie, int debut, int fin, std::vector<TraitLexie> traits)
+    {
+        std::vector<TraitLexie> autres;
+        std::vector<uint16_t> semantiques;
+        for (const TraitLexie& t : traits)
+            if (t.monCode >= 2389 && t.monCode <= 2413)
+                semantiques.push_back(t.monCode);
+            else
+                autres.push_back(t);
+        lexies.emplace_back(&tas, categorie, std::move(autres));
+        // The weight traits keep their condition list's position plus one.
+        for (uint16_t code : semantiques) lexies.back().MetsValeur2389(code, 1);
+        Mot* m = NouveauMot(tas, lexies.back(), "mot", 0, debut, fin);
+        m->MetsCategorie(categorie);
+        return m;
+    }
+    std::vector<Span> Spans() const
+    {
+        std::vector<Span> v;
+        for (Cellule* c = liste.Debut; c != nullptr; c = c->suivant) {
+            const uint32_t s = *static_cast<const uint32_t*>(c->donnee);
+            v.emplace_back(DonneDebutSpan(s), DonneFinSpan(s), DonneCodeSpan(s));
+        }
+        return v;
+    }
+    bool A(const Span& s) const
+    {
+        const std::vector<Span> v = Spans();
+        return std::find(v.begin(), v.end(), s) != v.end();
+    }
+    bool ACode(int code) const
+    {
+        for (const Span& s : Spans())
+            if (std::get<2>(s) == code) return true;
+        return false;
+    }
+
+    Liste liste;
+    std::list<LexieEssaiMot> lexies;  // stable addresses
+};
+
+// ---- Records ----
+
+TEST_F(ExamenEssai, RecordsHorsBornesIgnores)
+{
+    AjouteSpan(&tas, &liste, 0, 2, 0);
+    AjouteSpan(&tas, &liste, 0, 2, 332);
+    AjouteSpan(&tas, &liste, 3, 3, 281);
+    AjouteSpan(&tas, &liste, 4, 2, 281);
+    AjouteSpan(&tas, &liste, 500, 512, 281);  // past token 511
+    AjouteSpan(&tas, &liste, -1, 2, 281);
+    AjouteSpan(nullptr, &liste, 0, 2, 281);
+    AjouteSpan(&tas, nullptr, 0, 2, 281);
+    EXPECT_TRUE(Spans().empty());
+    AjouteSpan(&tas, &liste, 510, 511, 331);
+    AjouteSpan(&tas, &liste, 0, 1, 1);
+    EXPECT_EQ(Spans(), (std::vector<Span>{{510, 511, 331}, {0, 1, 1}}));
+}
+
+TEST_F(ExamenEssai, CodeLargeEnregistreAvec)
+{
+    AjouteSpan(&tas, &liste, 1, 3, 320);
+    AjouteSpan(&tas, &liste, 4, 5, 304);
+    AjouteSpan(&tas, &liste, 6, 7, 297);
+    EXPECT_EQ(Spans(),
+              (std::vector<Span>{{1, 3, 320}, {1, 3, 214}, {4, 5, 304}, {4, 5, 214}, {6, 7, 297}, {6, 7, 212}}));
+}
+
+// Semantic groups forbid overlapping spans of one code; other groups do not.
+TEST_F(ExamenEssai, ChevauchementsDUnGroupeExclusif)
+{
+    AjouteSpan(&tas, &liste, 2, 5, 42);
+    AjouteSpan(&tas, &liste, 4, 6, 42);  // overlaps: dropped
+    AjouteSpan(&tas, &liste, 5, 6, 42);  // touches only
+    AjouteSpan(&tas, &liste, 3, 4, 43);  // another code
+    AjouteSpan(&tas, &liste, 2, 5, 281);
+    AjouteSpan(&tas, &liste, 3, 4, 281);
+    EXPECT_EQ(Spans(), (std::vector<Span>{{2, 5, 42}, {5, 6, 42}, {3, 4, 43}, {2, 5, 281}, {3, 4, 281}}));
+}
+
+// ---- Tables ----
+
+TEST(ExamenTables, FonctionsEtCategories)
+{
+    struct Cas {
+        uint16_t fonction, code;
+    };
+    for (const Cas& c :
+         {Cas{270, 281}, Cas{272, 282}, Cas{74, 284}, Cas{78, 285}, Cas{28, 286}, Cas{61, 0}, Cas{278, 286},
+          Cas{263, 287}, Cas{138, 288}, Cas{45, 290}, Cas{46, 291}, Cas{0, 0}, Cas{299, 0}, Cas{300, 0}, Cas{65535, 0}})
+        EXPECT_EQ(DonneCodeFonctionExamen(c.fonction), c.code) << c.fonction;
+    for (const Cas& c : {Cas{68, 218}, Cas{45, 219}, Cas{205, 227}, Cas{151, 228}, Cas{29, 231}, Cas{108, 239},
+                         Cas{53, 247}, Cas{70, 260}, Cas{329, 261}, Cas{184, 267}, Cas{511, 271}, Cas{283, 275},
+                         Cas{490, 278}, Cas{267, 279}, Cas{94, 6}, Cas{212, 13}, Cas{44, 65}, Cas{2, 0}, Cas{512, 0}})
+        EXPECT_EQ(DonneCodeCategorieExamen(c.fonction), c.code) << c.fonction;
+}
+
+TEST(ExamenTables, CategoriesDesStatistiques)
+{
+    for (uint16_t c : {5, 6, 10, 12, 17, 35, 36, 45, 51, 53, 59, 70, 143}) EXPECT_EQ(DonneCodeCategorieStat(c), 0) << c;
+    EXPECT_EQ(DonneCodeCategorieStat(68), 218);
+    EXPECT_EQ(DonneCodeCategorieStat(151), 228);
+    EXPECT_EQ(DonneCodeCategorieStat(29), 231);
+}
+
+TEST(ExamenTables, FiltresDeStyle)
+{
+    _Reglages r;
+    for (uint16_t c : {187, 175, 176, 177, 178, 170}) EXPECT_TRUE(EstFiltreStyleActif(c, &r)) << c;
+    r.filtresStyle[0] = 0;
+    r.filtresStyle[5] = 0;
+    EXPECT_FALSE(EstFiltreStyleActif(187, &r));
+    EXPECT_FALSE(EstFiltreStyleActif(170, &r));
+    EXPECT_TRUE(EstFiltreStyleActif(175, &r));
+    EXPECT_TRUE(EstFiltreStyleActif(203, &r));
+    EXPECT_FALSE(EstFiltreStyleActif(204, &r));
+    EXPECT_TRUE(EstFiltreStyleActif(176));  // the defaults
+}
+
+TEST_F(ExamenEssai, ClassesDeMots)
+{
+    struct Cas {
+        uint16_t categorie;
+        int classe;
+    };
+    for (const Cas& c : {Cas{35, 5}, Cas{36, 5}, Cas{68, 1}, Cas{45, 2}, Cas{184, 6}, Cas{177, 6}, Cas{51, 3},
+                         Cas{208, 3}, Cas{151, 4}, Cas{205, 4}, Cas{53, 0}})
+        EXPECT_EQ(DonneClasseMotStat(Feuille(c.categorie, 0, 1)), c.classe) << c.categorie;
+    EXPECT_EQ(DonneClasseMotStat(FeuilleDe(MotAvecTraits(45, 0, 1, {T(346)}))), 6);
+}
+
+// ---- The walk and the function labels ----
+
+// A subject child covers itself up to its last right child that is not
+// ignorable; the verb gets its tense.
+TEST_F(ExamenEssai, SujetJusquAuDernierFilsSignificatif)
+{
+    MotExamen* v = Mx(151, 4, 5);
+    v->modes = 1;
+    v->temps = 1;
+    // "le chat noir , dort": the comma (function 51, ignorable) is not counted.
+    SArbre* sujet =
+        Lie(Lie(Lie(Feuille(45, 1, 2), Feuille(53, 0, 1), 110), Feuille(51, 2, 3), 137), Feuille(184, 3, 4), 51);
+    SArbre* r = Lie(FeuilleDe(v), sujet, 270);
+    EvalueConditionsArbre(r, &tas, &liste);
+    EXPECT_TRUE(A({0, 3, 281}));
+    EXPECT_TRUE(A({2, 3, 288}));  // the adjective is an epithet
+    EXPECT_TRUE(A({4, 5, 297}));
+    EXPECT_TRUE(A({4, 5, 212}));
+}
+
+// A head word in state bit 1: no node codes, its children still labelled.
+TEST_F(ExamenEssai, MotNoyauEtatBit1)
+{
+    MotExamen* v = Mx(151, 1, 2);
+    v->modes = 1;
+    v->temps = 1;
+    v->MetsEtatBit1(true);
+    SArbre* r = Lie(FeuilleDe(v), Feuille(45, 2, 3), 74);
+    EvalueConditionsArbre(r, &tas, &liste);
+    // The object: its function, then its own node codes (a common noun).
+    EXPECT_EQ(Spans(), (std::vector<Span>{{2, 3, 284}, {2, 3, 219}}));
+}
+
+// ---- Tenses ----
+
+TEST_F(ExamenEssai, FuturAnterieur)
+{
+    MotExamen* aux = Mx(206, 1, 2);
+    aux->modes = 1;
+    aux->temps = 4;  // "aura"
+    MotExamen* pp = Mx(205, 2, 3);
+    SArbre* n = Lie(FeuilleDe(pp), FeuilleDe(aux), 47);
+    const typCadreNoeud cadre{nullptr, n, 0, 0};
+    EXPECT_TRUE(MarqueTempsComposes(n, &cadre, &tas, &liste));
+    // The broader code of 304 is the future statistic.
+    EXPECT_EQ(Spans(), (std::vector<Span>{{2, 3, 316}, {1, 3, 304}, {1, 3, 214}}));
+}
+
+TEST_F(ExamenEssai, FuturProcheEtTempsComposes)
+{
+    struct Cas {
+        int32_t lexie;
+        uint16_t temps, modes;
+        int code;
+    };
+    // "va partir" (lexeme 104 with a child of function 93).
+    for (const Cas& c : {Cas{104, 1, 1, 320}, Cas{104, 2, 1, 321}, Cas{104, 4, 1, 299}, Cas{7, 1, 1, 297}}) {
+        liste.Vide();
+        MotExamen* v = Mx(151, 1, 2, c.lexie);
+        v->modes = c.modes;
+        v->temps = c.temps;
+        SArbre* n = Lie(FeuilleDe(v), Feuille(424, 2, 3), 93);
+        const typCadreNoeud cadre{nullptr, n, 0, 0};
+        MarqueTempsComposes(n, &cadre, &tas, &liste);
+        EXPECT_TRUE(ACode(c.code)) << c.code;
+        if (c.code == 320) {
+            EXPECT_TRUE(A({1, 3, 320}));
+            EXPECT_TRUE(A({1, 3, 214}));
+        }
+    }
+    struct Compose {
+        uint16_t temps, modes;
+        int code;
+    };
+    for (const Compose& c :
+         {Compose{1, 1, 302}, Compose{2, 1, 303}, Compose{2, 2, 311}, Compose{8, 1, 306}, Compose{1, 2, 310},
+          Compose{1, 4, 305}, Compose{1, 16, 295}, Compose{1, 32, 318}, Compose{1, 8, 314}}) {
+        liste.Vide();
+        MotExamen* aux = Mx(206, 0, 1);
+        aux->modes = c.modes;
+        aux->temps = c.temps;
+        SArbre* n = Lie(FeuilleDe(Mx(205, 1, 2)), FeuilleDe(aux), 47);
+        const typCadreNoeud cadre{nullptr, n, 0, 0};
+        MarqueTempsComposes(n, &cadre, &tas, &liste);
+        EXPECT_TRUE(A({0, 2, c.code})) << c.code;
+    }
+}
+
+TEST_F(ExamenEssai, GenreDuMot)
+{
+    for (auto [genre, code] : {std::pair<int, int>{1, 325}, {2, 326}, {3, 0}}) {
+        liste.Vide();
+        MotExamen* m = Mx(45, 0, 1);
+        m->genre = static_cast<uint16_t>(genre);
+        SArbre* n = FeuilleDe(m);
+        const typCadreNoeud cadre{nullptr, n, 0, 0};
+        MarqueGenre(n, &cadre, &tas, &liste);
+        if (code == 0)
+            EXPECT_TRUE(Spans().empty());
+        else
+            EXPECT_EQ(Spans(), (std::vector<Span>{{0, 1, code}}));
+    }
+    MotExamen* exclu = Mx(85, 0, 1);
+    exclu->genre = 1;
+    SArbre* n = FeuilleDe(exclu);
+    const typCadreNoeud cadre{nullptr, n, 0, 0};
+    liste.Vide();
+    EXPECT_FALSE(MarqueGenre(n, &cadre, &tas, &liste));
+}
+
+// ---- Semantic weight ----
+
+TEST(ExamenSemantique, NiveauxDesPoids)
+{
+    struct Cas {
+        int poids, niveau;
+    };
+    for (const Cas& c : {Cas{0, 0}, Cas{45, 0}, Cas{46, 1}, Cas{64, 1}, Cas{65, 2}, Cas{96, 2}, Cas{97, 3}, Cas{109, 3},
+                         Cas{110, 4}, Cas{128, 4}})
+        EXPECT_EQ(NiveauPoidsSemantique(c.poids), c.niveau) << c.poids;
+}
+
+// Under negation ("pas un ... "): a positive word records a negative code
+// and a negative word a positive one; the weight 128 gives the fifth code.
+TEST_F(ExamenEssai, PolariteRenverseeSousNegation)
+{
+    struct Cas {
+        uint16_t trait;
+        bool negation;
+        int code;
+    };
+    for (const Cas& c : {Cas{2390, false, 46}, Cas{2390, true, 51}, Cas{2389, false, 51}, Cas{2389, true, 46}}) {
+        liste.Vide();
+        SArbre* n = FeuilleDe(MotAvecTraits(45, 2, 3, {T(c.trait)}));
+        if (c.negation) n = Lie(n, FeuilleDe(Mx(35, 1, 2, 1133)), 59);
+        const typCadreNoeud cadre{nullptr, n, 0, 0};
+        EXPECT_TRUE(MarqueContenuSemantique(n, &cadre, &tas, &liste, true, nullptr, nullptr, nullptr, nullptr));
+        // Under negation the span runs from the negating adverb (mode 14).
+        EXPECT_EQ(Spans(), (std::vector<Span>{{c.negation ? 1 : 2, 3, c.code}})) << c.code;
+    }
+}
+
+TEST_F(ExamenEssai, SemantiqueEnModeTest)
+{
+    SArbre* n = FeuilleDe(MotAvecTraits(45, 0, 1, {T(2390), T(2392)}));
+    const typCadreNoeud cadre{nullptr, n, 0, 0};
+    bool negatif = false, positif = false, fort = false, faible = false;
+    EvalueContenuSemantique(n, &cadre, &negatif, &positif, &fort, &faible);
+    EXPECT_TRUE(positif);
+    EXPECT_TRUE(faible);
+    EXPECT_FALSE(negatif);
+    EXPECT_FALSE(fort);
+    EXPECT_TRUE(Spans().empty());
+}
+
+// ---- Pragmatics ----
+
+// A token already answered for how much (state 3) is not answered again by
+// who and where; test mode records nothing and leaves the state.
+TEST_F(ExamenEssai, EtatPragmatique)
+{
+    SArbre* n = Feuille(68, 2, 3);
+    const typCadreNoeud cadre{nullptr, n, 0, 0};
+    uint8_t etat[512] = {};
+    EXPECT_TRUE(MarquePragmatique(n, &cadre, &tas, &liste, etat));
+    EXPECT_EQ(Spans(), (std::vector<Span>{{2, 3, 17}}));
+    EXPECT_EQ(etat[2], 5);
+
+    liste.Vide();
+    uint8_t dejaCompte[512] = {};
+    dejaCompte[2] = 3;
+    EXPECT_FALSE(MarquePragmatique(n, &cadre, &tas, &liste, dejaCompte));
+    EXPECT_TRUE(Spans().empty());
+
+    uint8_t vierge[512] = {};
+    EXPECT_TRUE(MarquePragmatique(n, &cadre, nullptr, nullptr, vierge));
+    for (uint8_t b : vierge) EXPECT_EQ(b, 0);
+    EXPECT_TRUE(EstPragmatiqueOu(n, &cadre));
+    EXPECT_FALSE(EstPragmatiqueQui(n, &cadre));
+}
+
+TEST_F(ExamenEssai, TokenCouvertParUnAutreCodeRienDuTout)
+{
+    SArbre* n = Feuille(68, 2, 3);
+    const typCadreNoeud cadre{nullptr, n, 0, 0};
+    uint8_t etat[512] = {};
+    etat[2] = 5;
+    EXPECT_FALSE(MarquePragmatique(n, &cadre, &tas, &liste, etat));
+    EXPECT_TRUE(Spans().empty());
+}
+
+// ---- Installed tests ----
+
+bool TestsFixes(TestExamen test, SArbre*, const typCadreNoeud*, SArbre*, int)
+{
+    return test == TestExamen::Passif || test == TestExamen::Locuteur;
+}
+
+TEST_F(ExamenEssai, TestsInstallesDonnentLeursCodes)
+{
+    SArbre* n = FeuilleDe(Mx(151, 0, 1));
+    const typCadreNoeud cadre{nullptr, n, 0, 0};
+    EXPECT_FALSE(MarquePropositions(n, &cadre, &tas, &liste));
+    InstalleTestsExamen(TestsFixes);
+    EXPECT_TRUE(MarquePropositions(n, &cadre, &tas, &liste));
+    EXPECT_TRUE(MarqueLocuteursEtMots(n, &cadre, &tas, &liste));
+    InstalleTestsExamen(nullptr);
+    EXPECT_EQ(Spans(), (std::vector<Span>{{0, 1, 175}, {0, 1, 170}}));
+}
+
+TEST_F(ExamenEssai, PropositionNegativeEtParticipiale)
+{
+    SArbre* v = FeuilleDe(Mx(151, 0, 1));
+    v->MetsMarques(0x100);
+    const typCadreNoeud racine{nullptr, v, 0, 0};
+    MarquePropositions(v, &racine, &tas, &liste);
+    const typCadreNoeud sous{&racine, v, 206, 0};
+    MarquePropositions(v, &sous, &tas, &liste);
+    EXPECT_EQ(Spans(), (std::vector<Span>{{0, 1, 176}, {0, 1, 176}, {0, 1, 178}}));
+}
+
+}  // namespace
