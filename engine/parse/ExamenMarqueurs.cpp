@@ -16,13 +16,6 @@ using namespace examen;
 
 namespace {
 
-bool EstCategorieParmi(uint16_t c, std::initializer_list<int> liste)
-{
-    for (int x : liste)
-        if (c == x) return true;
-    return false;
-}
-
 // The parent of a sentence without a main verb.
 bool SansVerbePrincipal(SArbre* p)
 {
@@ -105,8 +98,7 @@ void MetsIndicateursMot(SArbre* n, const typCadreNoeud* cadre)
           (intro != nullptr && intro->DonneNoyau()->DonneCategorie() == 6))))
         w->MetsIndicateurs(0x8000, true);
     // 4.
-    if (EstCategorieParmi(c, {4, 7, 8, 10, 12, 13, 14, 15, 16, 17, 43, 152, 153, 174, 175}))
-        w->MetsIndicateurs(8192, true);
+    if (Parmi(c, {4, 7, 8, 10, 12, 13, 14, 15, 16, 17, 43, 152, 153, 174, 175})) w->MetsIndicateurs(8192, true);
     if (c == 35 && w->ATrait(1022)) w->MetsIndicateurs(4096 | 0x40000000ULL, true);
     // 5.
     bool personne = false;
@@ -318,7 +310,7 @@ bool MarqueLocuteursEtMots(SArbre* n, const typCadreNoeud* cadre, Tas* tas, List
         if (texte == nullptr || texte[0] == 0) return s.fait;
     }
     const uint16_t cl = w->DonneCategorieLexie();
-    if (!EstCategorieParmi(cl, {4, 7, 12, 14, 15, 17, 21, 35, 45, 51, 53, 151, 205, 208})) return s.fait;
+    if (!Parmi(cl, {4, 7, 12, 14, 15, 17, 21, 35, 45, 51, 53, 151, 205, 208})) return s.fait;
     const int32_t r = w->DonneClasseLexie(true);
     if (r <= 1 || w->ATrait337A339Ou345() || w->ATrait(346) || w->ATrait(1417) || w->ATrait(2151) || w->ATrait(1180) ||
         w->ATraitSemantique(1717) || w->DonneEcart() > 1)
@@ -460,7 +452,7 @@ bool MarqueGenre(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Liste* liste)
     if (w->ATrait337A339Ou345() || w->ATrait(346) || NoLexie(w) == 117) return false;
     if (cadre->maFonction == 270 && TesteExamen(TestExamen::SujetSansGenre, n, cadre)) return false;
     if (n->DonneCategorie() == 53) return false;
-    if (EstCategorieParmi(c, {48, 49, 74, 75, 84, 85, 87, 89, 90, 91, 92, 100, 108, 110, 119, 122, 126, 128, 131, 145}))
+    if (Parmi(c, {48, 49, 74, 75, 84, 85, 87, 89, 90, 91, 92, 100, 108, 110, 119, 122, 126, 128, 131, 145}))
         return false;
     if (c == 73 && NoLexie(w) != 984) return false;
     if ((c == 109 || c == 112) && n->DonnePersonnes() != 4) return false;

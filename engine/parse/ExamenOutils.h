@@ -2,6 +2,7 @@
 // Small helpers shared by the review taggers' files.
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
@@ -28,6 +29,13 @@ inline bool EstRacine(const typCadreNoeud* cadre)
 inline bool AMarqueBit(SArbre* n, int bit)
 {
     return ((n->DonneMarques() >> bit) & 1u) != 0;
+}
+// The value is one of the list's.
+inline bool Parmi(int valeur, std::initializer_list<int> liste)
+{
+    for (int x : liste)
+        if (valeur == x) return true;
+    return false;
 }
 inline int32_t NoLexie(const Mot* m)
 {

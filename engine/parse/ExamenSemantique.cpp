@@ -21,13 +21,6 @@ using namespace examen;
 
 namespace {
 
-bool Parmi(int v, std::initializer_list<int> liste)
-{
-    for (int x : liste)
-        if (v == x) return true;
-    return false;
-}
-
 bool EstNegatif(SArbre* n)
 {
     return n != nullptr && n->EstVerbe() && AMarqueBit(n, 8);

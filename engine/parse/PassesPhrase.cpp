@@ -112,7 +112,7 @@ void RemetNumeral(SArbre* n, bool drapeau)
     }
 }
 
-// The same descent, reading the initial special forms of the parts that do
+// The same descent, reading the initial variant bits of the parts that do
 // not end up with the flag.
 void ExamineNumeral(SArbre* n, bool drapeau, bool* premier, bool* second)
 {
