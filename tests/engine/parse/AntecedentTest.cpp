@@ -161,7 +161,7 @@ TEST(ServicesArbreParse, ReponsesNeutres)
     EXPECT_EQ(DonneAuxiliaireEllipse(nullptr), nullptr);
     EXPECT_EQ(TraiteNouvelleFeuille(Noeud(1), nullptr), Noeud(1));
     EXPECT_FALSE(DemandeSujetImplicite(Noeud(0)));
-    EXPECT_EQ(DonneTempsVerbe(Noeud(0)), 0);
+    EXPECT_EQ(DonneTempsVerbe(nullptr), 0);  // built now: a real node is read (see the review tests)
     EXPECT_TRUE(PondereParallelisme(Noeud(0), Noeud(1), 3));
     EXPECT_TRUE(PondereAccordSujetEllipse(Noeud(0), nullptr, nullptr));
     EXPECT_FALSE(PeutRemplacerFils(Noeud(0), Noeud(1), Noeud(2), 3));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/containers/Liste.h"
+#include "engine/parse/ServicesArbreParse.h"
 #include "engine/parse/TestsExamen.h"
 #include "settings/_Reglages.h"
 #include "tests/engine/parse/ArbreExamenEssai.h"
@@ -223,6 +224,21 @@ TEST_F(ExamenEssai, FuturAnterieur)
     EXPECT_TRUE(MarqueTempsComposes(n, &cadre, &tas, &liste));
     // The broader code of 304 is the future statistic.
     EXPECT_EQ(Spans(), (std::vector<Span>{{2, 3, 316}, {1, 3, 304}, {1, 3, 214}}));
+}
+
+// The tense value of a verbal node: its word's tense, or its auxiliary's one
+// step up (present 16, imperfect 32, future 64, simple past 128).
+TEST_F(ExamenEssai, TempsDUnNoeudVerbal)
+{
+    MotExamen* v = Mx(151, 0, 1);
+    v->temps = 2;
+    EXPECT_EQ(DonneTempsVerbe(FeuilleDe(v)), 2);
+    for (auto [aux, compose] : {std::pair<int, int>{1, 16}, {2, 32}, {4, 64}, {8, 128}}) {
+        MotExamen* a = Mx(206, 0, 1);
+        a->temps = static_cast<uint16_t>(aux);
+        EXPECT_EQ(DonneTempsVerbe(Lie(FeuilleDe(Mx(205, 1, 2)), FeuilleDe(a), 47)), compose) << aux;
+    }
+    EXPECT_EQ(DonneTempsVerbe(nullptr), 0);
 }
 
 TEST_F(ExamenEssai, FuturProcheEtTempsComposes)
