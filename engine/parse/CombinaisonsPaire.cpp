@@ -268,9 +268,18 @@ void FileCandidatBrut(typContextePaire& c, typResultatCombinaison& resultat)
 // Steps 2 to 4 of the pair: the words used (a word with trait 987 read as
 // its reading of category 208), the codes and the record, whose linking
 // text is written into `texte` (kTailleTexteLiaison bytes).
-void ConstruisRecord(typContextePaire& c, uint16_t code, CombiAnalyse& r, char* texte, Mot** premierUtilise,
-                     Mot** secondUtilise, uint16_t* relationUtilisee)
+struct RecordPaire {
+    CombiAnalyse r;  // its linking text points into `texte`
+    Mot* premier = nullptr;
+    Mot* second = nullptr;
+    uint16_t relation = 0;
+    char texte[kTailleTexteLiaison];
+};
+
+void ConstruisRecord(typContextePaire& c, uint16_t code, RecordPaire& p)
 {
+    CombiAnalyse& r = p.r;
+    char* texte = p.texte;
     Mot* premier = c.premier;
     Mot* second = c.second;
     bool remplace = false;
@@ -300,9 +309,9 @@ void ConstruisRecord(typContextePaire& c, uint16_t code, CombiAnalyse& r, char* 
     DonneTexteLiaison(&relation, c.dependant, c.categoriePremier, texte);
     r.fonction = relation;
     r.preposition = texte;
-    *premierUtilise = premier;
-    *secondUtilise = second;
-    *relationUtilisee = relation;
+    p.premier = premier;
+    p.second = second;
+    p.relation = relation;
 }
 
 }  // namespace
@@ -333,12 +342,12 @@ void EvalueCombinaisonPaire(typContextePaire& c, bool* arret, typResultatCombina
         return;
     }
     // 2-4. Words used, codes and record.
-    CombiAnalyse r;
-    Mot* premier = nullptr;
-    Mot* second = nullptr;
-    uint16_t relation = 0;
-    char texte[kTailleTexteLiaison];
-    ConstruisRecord(c, code, r, texte, &premier, &second, &relation);
+    RecordPaire p;
+    ConstruisRecord(c, code, p);
+    CombiAnalyse& r = p.r;
+    Mot* premier = p.premier;
+    Mot* second = p.second;
+    const uint16_t relation = p.relation;
     // 5. Look-up or scoring.
     CombiAnalyse* trouvee = nullptr;
     if (!resultat.analyseFraiche || resultat.analyse != nullptr) trouvee = a->ChercheCombinaison(&r, resultat.rapide);
@@ -396,14 +405,10 @@ bool EstLectureVoisine(Mot* lecture, Mot* mot, void* /*argument*/)
 void ScoreVariante(typContextePaire& c, uint16_t code, typResultatCombinaison& resultat, uint32_t lexieB)
 {
     CombiAnalyse* avant = resultat.analyse;
-    CombiAnalyse r;
-    Mot* premier = nullptr;
-    Mot* second = nullptr;
-    uint16_t relation = 0;
-    char texte[kTailleTexteLiaison];
-    ConstruisRecord(c, code, r, texte, &premier, &second, &relation);
-    if (lexieB != 0) r.identifiant2 = lexieB;
-    ScoreCombinaison(c, r, resultat);
+    RecordPaire p;
+    ConstruisRecord(c, code, p);
+    if (lexieB != 0) p.r.identifiant2 = lexieB;
+    ScoreCombinaison(c, p.r, resultat);
     if (avant != nullptr && (resultat.analyse == nullptr || resultat.analyse->score < avant->score))
         resultat.analyse = avant;
 }

@@ -608,44 +608,39 @@ const CombiAnalyse* RecordDe(Analyseur& a, int jeton, uint32_t lexieA, uint32_t 
 TEST_F(Paires, LesMembresDUnePaireCoordonneeSontEvaluesAvecLeGouverneur)
 {
     // "mange [une pomme (74), Paul (270)]" under function 248: each member
-    // pairs with the verb; the subject's attribute adjective with it.
-    InstalleTestsCombinaisons(&kTestsCoordination);
-    SArbre* objet = Feuille(MotDe(45, kNomFort, 2, 3));
-    SArbre* sujet = Attache(Feuille(MotDe(45, kNom, 3, 4)), Feuille(MotDe(51, 77, 4, 5)), 45, true);
-    SArbre* paire = Attache(Attache(Feuille(MotDe(45, 4444, 1, 2)), objet, 74, true), sujet, 270, true);
-    SArbre* gov = Attache(Feuille(MotDe(151, kVerbe, 0, 1)), paire, 248);
-    const typCadreNoeud racine{nullptr, gov, 0, 0};
-    const typCadreNoeud cadre{&racine, paire, 248, typFils::kCombinaison};
-    typResultatCombinaison r;
-    EvalueCombinaisonsNoeud(&cadre, 248, paire, gov, r);
-    EXPECT_TRUE(r.marqueCoordination);
-    EXPECT_EQ(r.membre, 1);
-    const CombiAnalyse* o = RecordDe(analyseur, 2, kNomFort, kVerbe);
-    ASSERT_NE(o, nullptr);
-    EXPECT_EQ(o->fonction, 74);
-    EXPECT_NE(DrapeauxDe(*o) & kCombiCoordination, 0);
-    const CombiAnalyse* s = RecordDe(analyseur, 3, kNom, kVerbe);
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->fonction, 270);
-    // The attribute: the adjective with the subject's noun (a noun's
-    // adjective relation).
-    const CombiAnalyse* attribut = RecordDe(analyseur, 4, 77, kNom);
-    ASSERT_NE(attribut, nullptr);
-    EXPECT_EQ(attribut->fonction, 137);
-}
-
-TEST_F(Paires, SansLaRechercheLaPaireCoordonneeNEstPasParcourue)
-{
-    SArbre* objet = Feuille(MotDe(45, kNomFort, 2, 3));
-    SArbre* paire = Attache(Feuille(MotDe(45, 4444, 1, 2)), objet, 74);
-    SArbre* gov = Attache(Feuille(MotDe(151, kVerbe, 0, 1)), paire, 248);
-    const typCadreNoeud racine{nullptr, gov, 0, 0};
-    const typCadreNoeud cadre{&racine, paire, 248, typFils::kCombinaison};
-    typResultatCombinaison r;
-    EvalueCombinaisonsNoeud(&cadre, 248, paire, gov, r);
-    EXPECT_FALSE(r.marqueCoordination);
-    EXPECT_EQ(r.membre, 0);
-    EXPECT_EQ(RecordDe(analyseur, 2, kNomFort, kVerbe), nullptr);
+    // pairs with the verb; the subject's attribute adjective with it. Without
+    // the search that designates the governor, no member is visited.
+    for (const bool recherche : {true, false}) {
+        analyseur.TerminePhrase();
+        ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 12));
+        InstalleTestsCombinaisons(recherche ? &kTestsCoordination : nullptr);
+        SArbre* objet = Feuille(MotDe(45, kNomFort, 2, 3));
+        SArbre* sujet = Attache(Feuille(MotDe(45, kNom, 3, 4)), Feuille(MotDe(51, 77, 4, 5)), 45, true);
+        SArbre* paire = Attache(Attache(Feuille(MotDe(45, 4444, 1, 2)), objet, 74, true), sujet, 270, true);
+        SArbre* gov = Attache(Feuille(MotDe(151, kVerbe, 0, 1)), paire, 248);
+        const typCadreNoeud racine{nullptr, gov, 0, 0};
+        const typCadreNoeud cadre{&racine, paire, 248, typFils::kCombinaison};
+        typResultatCombinaison r;
+        EvalueCombinaisonsNoeud(&cadre, 248, paire, gov, r);
+        EXPECT_EQ(r.marqueCoordination, recherche);
+        EXPECT_EQ(r.membre, recherche ? 1 : 0);
+        const CombiAnalyse* o = RecordDe(analyseur, 2, kNomFort, kVerbe);
+        if (!recherche) {
+            EXPECT_EQ(o, nullptr);
+            continue;
+        }
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->fonction, 74);
+        EXPECT_NE(DrapeauxDe(*o) & kCombiCoordination, 0);
+        const CombiAnalyse* s = RecordDe(analyseur, 3, kNom, kVerbe);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->fonction, 270);
+        // The attribute: the adjective with the subject's noun (a noun's
+        // adjective relation).
+        const CombiAnalyse* attribut = RecordDe(analyseur, 4, 77, kNom);
+        ASSERT_NE(attribut, nullptr);
+        EXPECT_EQ(attribut->fonction, 137);
+    }
 }
 
 TEST_F(Paires, EnModeRapideLAttributDuVerbeVaAvecLeSujet)
