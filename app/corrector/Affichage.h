@@ -14,6 +14,8 @@
 
 #include "base/containers/Liste.h"
 #include "engine/words/IResultatPhrase.h"
+#include "settings/Prefs.h"
+#include "settings/_Reglages.h"
 
 class Affiche;
 class AfficheErr;
@@ -113,6 +115,62 @@ public:
     // The choice pass: the set array in force under the quick setting
     // `ambig` and every word's choice fields reset.
     void ActualiseChoix();
+    // ---- Words of the shown sentence (AffichageMots.cpp); analysis -1 is
+    // the current one. Text builders write into the given buffer (else one
+    // from the pool, else from new[]); a size cuts every piece so that the
+    // text and its NUL fit, -1 means no limit.
+
+    Affiche* DonneAffiche(std::int16_t analyse, std::int16_t jeton) const;
+    void DonnePlageMot(std::int16_t jeton, std::int16_t& premier, std::int16_t& dernier,
+                       std::int16_t analyse = -1) const;
+    std::int16_t DonneAnalyseDuMot(std::int16_t jeton, bool* corrige) const;
+    bool DebuteMot(std::int16_t jeton, std::int16_t analyse = -1) const;
+    std::int32_t DonneLongueurMot(std::int16_t jeton, std::int32_t* sansBlancs) const;
+    void DonneDebutFinMot(std::int16_t jeton, std::int32_t& debut, std::int32_t& fin, bool relatif) const;
+    std::int16_t DonneJetonAPosition(std::int32_t position) const;
+    // The host offset of a corrector offset: the sentence's start in the
+    // host, its word's first token there, and the distance into the word.
+    std::int32_t DonnePositionHote(std::int32_t position) const;
+    char* DonneTexteJetons(std::int16_t premier, std::int16_t dernier, std::int32_t* longueur, char* tampon,
+                           std::int32_t taille, Tas* tas) const;
+    char* DonneTexteOriginal(std::int16_t analyse, std::int16_t jeton, std::int32_t* longueur, std::int32_t* sansBlancs,
+                             char* tampon, std::int32_t taille, Tas* tas) const;
+    char* DonneTexteCorrige(std::int16_t analyse, std::int16_t jeton, std::int32_t* longueur,
+                            std::int32_t* longueurCorrection, char* tampon, std::int32_t taille, Tas* tas) const;
+    std::int32_t DonneDebutSouligne(const Souligne* souligne) const;
+    Souligne* DonneMarquePhrase(bool navigable) const;
+    Souligne* DonneSouligne(std::int16_t jeton, bool motSeul, bool marqueSeule) const;
+    void CollecteSoulignes(std::vector<Souligne*>& soulignes) const;
+    std::int16_t DonneNbChoix(std::int16_t jeton) const;
+    std::int16_t DonneAnalyseDuChoix(const sChoixMot* choix, std::int16_t rang, std::int16_t jeton) const;
+    void DonneAnalysesVisibles(std::int16_t& visible, std::int16_t& nombre) const;
+    bool EstDetection317(std::int16_t jeton) const;
+
+    // ---- Detections and underlines of the words (AffichageDetections.cpp)
+
+    // Whether a message is shown under the quick settings and the settings
+    // filter; `typoMasquee` is set when a typographic difference is hidden.
+    bool DetectionEstRetenue(const typMessageDetection* message, bool* typoMasquee,
+                             const sCorrectionMot* correction) const;
+    // Fills a choice's detections, error count and hidden-typography flag
+    // from its set of analyses.
+    void ConstruitDetectionsMot(std::int16_t jeton, const std::vector<std::int16_t>& analyses, std::int16_t rang);
+    void ChoisitDetectionsMot(std::int16_t jeton);
+    void RecalculeDetections();
+    // The provisional kind of a word's underline (0, 2, 3, 4, 5, 7).
+    int EtatJeton(std::int16_t jeton) const;
+    void MetsAJourSouligneMot(std::int16_t jeton);
+    bool AccepteParProfil(std::int16_t jeton) const;
+    bool ChoixAffichable(const sChoixMot* choix, std::int16_t jeton, bool* blancsDifferents) const;
+    void MetsAJourSoulignes(bool rafraichit);
+    // The first display after finalisation: choices, detections,
+    // underlines.
+    void AfficheApresAnalyse(bool rafraichit);
+    // The quick settings in force (all on without a controller).
+    const _ReglagesRapides& DonneReglagesRapides() const;
+    // The settings block of the per-detection filter.
+    _Reglages monReglagesDetections{};
+
     // The ranked analyses, lowest weight first (n entries).
     sAnalyseEnregistree* DonneEnregistrement(int position) const;
     // Correction against the tokens premier to fin - 1: 0 when the text and

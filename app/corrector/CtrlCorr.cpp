@@ -228,7 +228,12 @@ bool CtrlCorr::AnalyseProchainePhrase()
 
 void CtrlCorr::ApresAnalysePhrase(CellulePhrase* cellule)
 {
-    if (cellule != nullptr) cellule->MetsAnalyseeBis(0);
+    if (cellule == nullptr) return;
+    cellule->MetsAnalyseeBis(0);
+    // The first display of the sentence: its words' choices, detections
+    // and underline kinds.
+    if (Affichage* affichage = DonneAffichage(cellule); affichage != nullptr && affichage->EstPretePourAffichage())
+        affichage->AfficheApresAnalyse(false);
 }
 
 void CtrlCorr::TraitePhrase(CellulePhrase* cellule, IterListe* curseur)

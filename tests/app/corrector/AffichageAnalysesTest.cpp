@@ -465,3 +465,161 @@ TEST(AffichageCompacte, MesureEgaleConstructionEtDeuxFinalisations)
         EXPECT_STREQ(b.affichage.mesAnalysesAffichees[0].mesAffiches[0]->DonneCorrection()->monTexte, "Z");
     }
 }
+
+namespace {
+
+// Makes the finalised sentence of the bench displayable.
+void RendsAffichable(Banc& b)
+{
+    b.ctrl.mesCellules[0]->SignaleAnalyseFinie();
+    b.ctrl.mesCellules[0]->MetsAnalyseeBis(0);
+    ASSERT_TRUE(b.affichage.EstAffichable());
+}
+
+// Gives token i an item with the messages (number, gravity) and no
+// correction.
+AfficheErr* Signale(Banc& b, sAnalyseEnregistree* e, int i, const std::vector<std::pair<int, int>>& messages)
+{
+    auto* a = new (b.tas()) AfficheErr;
+    a->maDefinition = kSansSens;
+    a->mesMessages = new (b.tas()) Liste(b.tas());
+    for (const auto& [numero, gravite] : messages) {
+        auto* m = new (b.tas()) typMessageDetection{};
+        m->monNoMessage = static_cast<std::uint16_t>(numero);
+        m->maGravite = static_cast<std::uint16_t>(gravite);
+        const std::string texte = "Message " + std::to_string(numero) + "\r";
+        m->monTexte = b.tas()->CopieChaine(texte.c_str(), texte.size());
+        a->mesMessages->AjouteFin(m);
+    }
+    e->mesAffiches[i] = a;
+    return a;
+}
+
+}  // namespace
+
+TEST(AffichageMots, PlagesTextesEtMarques)
+{
+    Banc b("aa bb cc dd ee ff.");
+    sAnalyseEnregistree* e = b.Enregistrement(30);
+    b.Corrige(e, 3, "DD");
+    b.affichage.FusionneMots(e, 2, 4, b.tas());
+    e->mesListeArbre1 = new (b.tas()) Liste(b.tas());
+    e->mesListeArbre1->AjouteFin(reinterpret_cast<void*>(std::intptr_t{3}));
+    Finalise(b, {e});
+    RendsAffichable(b);
+    std::int16_t premier = 0;
+    std::int16_t dernier = 0;
+    b.affichage.DonnePlageMot(3, premier, dernier);
+    EXPECT_EQ(premier, 2);
+    EXPECT_EQ(dernier, 4);
+    EXPECT_TRUE(b.affichage.DebuteMot(2));
+    EXPECT_FALSE(b.affichage.DebuteMot(3));
+    EXPECT_TRUE(b.affichage.DebuteMot(5));
+    std::int32_t debut = 0;
+    std::int32_t fin = 0;
+    b.affichage.DonneDebutFinMot(3, debut, fin, true);
+    EXPECT_EQ(debut, 6);
+    EXPECT_EQ(fin, 14);  // "cc dd ee" without its blank
+    std::int32_t sans = 0;
+    EXPECT_EQ(b.affichage.DonneLongueurMot(4, &sans), 9);
+    EXPECT_EQ(sans, 8);
+    EXPECT_EQ(b.affichage.DonneJetonAPosition(b.affichage.maPosition + 7), 2);
+    std::int32_t n = 0;
+    std::int32_t nCorr = 0;
+    char* corrige = b.affichage.DonneTexteCorrige(-1, 3, &n, &nCorr, nullptr, -1, nullptr);
+    ASSERT_NE(corrige, nullptr);
+    EXPECT_STREQ(corrige, "cc DD ee ");
+    EXPECT_EQ(nCorr, 8);
+    delete[] corrige;
+    char* original = b.affichage.DonneTexteOriginal(-1, 3, &n, &sans, nullptr, -1, nullptr);
+    EXPECT_STREQ(original, "cc dd ee ");
+    EXPECT_EQ(sans, 8);
+    delete[] original;
+    // A builder of size 5 writes at most 4 bytes and the NUL.
+    char tampon[16];
+    std::memset(tampon, 'x', sizeof tampon);
+    EXPECT_EQ(b.affichage.DonneTexteJetons(0, 6, &n, tampon, 5, nullptr), tampon);
+    EXPECT_EQ(n, 4);
+    EXPECT_STREQ(tampon, "aa b");
+    EXPECT_EQ(tampon[5], 'x');
+    EXPECT_STREQ(b.affichage.DonneTexteCorrige(-1, 3, &n, &nCorr, tampon, 5, nullptr), "cc D");
+    // The sentence mark: navigable only with the quick setting `hiatus`.
+    b.ctrl.mesReglagesRapides[0].afficherHiatus = 0;
+    EXPECT_EQ(b.affichage.DonneMarquePhrase(true), nullptr);
+    ASSERT_NE(b.affichage.DonneMarquePhrase(false), nullptr);
+    b.ctrl.mesReglagesRapides[0].afficherHiatus = 1;
+    Souligne* marque = b.affichage.DonneMarquePhrase(true);
+    ASSERT_NE(marque, nullptr);
+    EXPECT_EQ(marque->DonneIndex(), 3);
+    EXPECT_EQ(b.affichage.DonneDebutSouligne(marque), b.affichage.maPosition + 8);  // the blank before it
+    EXPECT_EQ(b.affichage.DonneSouligne(3, false, true), marque);
+    EXPECT_EQ(b.affichage.DonneNbChoix(2), 1);
+    EXPECT_EQ(b.affichage.DonneNbChoix(3), 0);
+    std::vector<Souligne*> soulignes;
+    b.affichage.CollecteSoulignes(soulignes);
+    ASSERT_EQ(soulignes.size(), 2u);  // the word over 2-4, then the mark on 3
+    EXPECT_EQ(soulignes[0]->DonneIndex(), 2);
+    EXPECT_EQ(soulignes[1], marque);
+}
+
+TEST(AffichageDetections, AlertesMasqueesSorteZero)
+{
+    for (const int alertes : {0, 1}) {
+        Banc b("Un chat dort.");
+        b.ctrl.mesReglagesRapides[0] = {0, static_cast<std::uint8_t>(alertes), 1, 0};
+        sAnalyseEnregistree* e = b.Enregistrement(30);
+        Signale(b, e, 1, {{314, 0}});
+        Finalise(b, {e});
+        RendsAffichable(b);
+        b.affichage.AfficheApresAnalyse(false);
+        const sChoixMot* choix = b.affichage.mesChoixMots[1];
+        ASSERT_NE(choix, nullptr);
+        EXPECT_EQ(choix->mesDetections[0].Grandeur, alertes);
+        EXPECT_EQ(choix->monSouligne->DonneSorte(), alertes != 0 ? 3 : 0);
+        EXPECT_NE(b.affichage.mesEtats & Affichage::kSoulignesCalcules, 0);
+    }
+}
+
+TEST(AffichageDetections, MessagePropreAUneDesDeuxAnalyses)
+{
+    struct Cas {
+        int gravitePropre;
+        bool alertes;
+        bool correction;
+        int attendus;
+    };
+    const Cas cas[] = {
+        {1, false, true, 1},   // dropped
+        {1, true, true, 2},    // `alertes` on: listed with the alerts
+        {2, false, true, 2},   // an error and the choice has a correction
+        {2, false, false, 1},  // an error without correction: dropped
+    };
+    for (const Cas& c : cas) {
+        Banc b("Un chat dort.");
+        b.ctrl.mesReglagesRapides[0] = {1, static_cast<std::uint8_t>(c.alertes), 1, 0};
+        sAnalyseEnregistree* un = b.Enregistrement(20);
+        sAnalyseEnregistree* deux = b.Enregistrement(25);
+        AfficheErr* a = Signale(b, un, 1, {{314, 2}, {321, c.gravitePropre}});
+        AfficheErr* d = Signale(b, deux, 1, {});
+        d->mesMessages->AjouteFin(a->mesMessages->Debut->donnee);  // the same record: common
+        if (c.correction) {
+            auto* corr = new (b.tas()) sCorrectionMot;
+            corr->monTexte = const_cast<char*>("chats");
+            corr->maLongueur = 5;
+            corr->monPremierJeton = 1;
+            corr->monJetonFin = 2;
+            corr->mesBlancs = 1;
+            a->maCorrection = corr;
+            d->maCorrection = corr;
+        }
+        Finalise(b, {un, deux});
+        RendsAffichable(b);
+        b.affichage.AfficheApresAnalyse(false);
+        const sChoixMot* choix = b.affichage.mesChoixMots[1];
+        ASSERT_NE(choix, nullptr);
+        ASSERT_EQ(choix->monNbChoix, 1);
+        EXPECT_EQ(choix->mesDetections[0].Grandeur, c.attendus) << c.gravitePropre << c.alertes << c.correction;
+        EXPECT_EQ(choix->mesNbErreurs[0], 1);
+        EXPECT_EQ(static_cast<typMessageDetection*>(choix->mesDetections[0].Debut->donnee)->monNoMessage, 314);
+    }
+}
