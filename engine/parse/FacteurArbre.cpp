@@ -6,6 +6,7 @@
 
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CombinaisonsPaire.h"
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
@@ -215,6 +216,15 @@ float FacteurArbre(const typContextePaire& c, CombiAnalyse& r, const typResultat
         const int n = Unites(c, r, false, FiltreFonction85);
         if (n > 5) return 0.0f;
         f = std::pow(0.4f, static_cast<float>(n));
+        // Node B's adjective complement (its last conjunct for a
+        // coordination) of category 286 rules out a complement of class 636
+        // or of category 437.
+        SArbre* adjectif = c.noeudB != nullptr ? c.noeudB->DonneFilsDroitDeFonction(137) : nullptr;
+        if (adjectif != nullptr && adjectif->EstCoordination())
+            adjectif = static_cast<Coordonnant*>(adjectif)->DonneDernierCoordonne();
+        if (adjectif != nullptr && adjectif->DonneCategorie() == 286 && c.noeudA != nullptr &&
+            (EstCategorieDeClasse(c.noeudA->DonneCategorie(), 636) || c.noeudA->DonneCategorie() == 437))
+            return 0.0f;
     } else if (R == 270) {
         if (F != 270) {
             f = 1.0f;

@@ -832,3 +832,19 @@ TEST_F(FacteurArbreEssai, Lexie519ApresSonComplement446)
     analyseur.DonneCandidat().facteurPoids = 100;
     EXPECT_FLOAT_EQ(Facteur({gov2, autre}, 999, 999), 1.0f);
 }
+
+TEST_F(FacteurArbreEssai, ComplementApresUnAdjectif286)
+{
+    // Node B (a noun) with an adjective complement of category 286, then its
+    // complement (word A) of the category given.
+    struct Cas {
+        uint16_t categorieAdjectif, categorieA;
+        float facteur;
+    } cas[] = {{286, 437, 0.0f}, {286, 45, 1.0f}, {51, 437, 1.0f}};
+    for (const Cas& k : cas) {
+        SArbre* gov = Attache(Feuille(MotDe(45, kNom, 0, 1)), Feuille(k.categorieAdjectif, 1, 2), 137);
+        SArbre* dep = Feuille(MotDe(k.categorieA, kNomFort, 2, 3));
+        gov = Attache(gov, dep, 85);
+        EXPECT_FLOAT_EQ(Facteur({gov, dep}, 85, 85), k.facteur) << k.categorieAdjectif << " " << k.categorieA;
+    }
+}
