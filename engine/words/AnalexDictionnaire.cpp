@@ -451,6 +451,10 @@ int Analex::SepareMotColle()
     const int32_t longueur = LongueurJeton(t);
     if (longueur < 2) return 0;
     if (EstMajusculeOctet(ecrit[0]) && t != 0 && DonneCasseJetons(0, monNbJetons) != 2) return 0;
+    // The rest of the word is filed on the next token position, which must be
+    // the empty one the cutter leaves after such a word: a next token with
+    // text of its own is another word, which these readings would cover.
+    if (t + 1 >= monNbJetons || LongueurJeton(t + 1) > 0) return 0;
     // An elidable letter, or "qu", glued to a word that begins with a vowel
     // or h.
     int sorte = 0;

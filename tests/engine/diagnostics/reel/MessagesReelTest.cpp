@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,44 @@ TEST_F(MessagesReel, LignesDeAEtA)
     }
     EXPECT_TRUE(Contient(v, "Ne pas confondre \vGà\vg (préposition) et \vGa\vg (verbe «avoir»).\r"_mr, 120))
         << Liste_(v);
+}
+
+// A whole sentence through the lexical stage: the word missing from the
+// dictionary after «de» gets its own guessed readings with their detection
+// (the short word before it is not cut into an elided «d’» glued to a word
+// over the next token), the ordinal and the time keep theirs.
+TEST_F(MessagesReel, PhraseAvecMotInconnuOrdinalEtHeure)
+{
+    const _Reglages* avant = analex->DonneReglages();
+    _Reglages reglages{};
+    reglages.majuscules.proposerDicoPerso = 0;
+    analex->MetsReglages(&reglages);
+    const auto v =
+        Messages("Hier soir, Paul est arrivé a la gare vers 10 pm avec son 19ème carnet de zibroulettes."_mr);
+    analex->MetsReglages(avant);
+    EXPECT_TRUE(Contient(
+        v, "\vGZibroulettes\vg semble ici être un nom commun, mais il ne figure pas au dictionnaire.\r"_mr, 316))
+        << Liste_(v);
+    EXPECT_TRUE(Contient(v, "L’heure n’est pas correctement écrite.\r"_mr, 376)) << Liste_(v);
+    EXPECT_TRUE(Contient(v, "Ce numéral est mal abrégé.\r"_mr, 321)) << Liste_(v);
+    // Every reading of the unknown word is a guess: no spelling proposal, no
+    // piece of the word before it.
+    int inconnu = -1;
+    for (int i = 0; i < cellule->monNbJetons; ++i)
+        if (cellule->mesJetons[i].longueurCopie == 12) inconnu = i;
+    ASSERT_GE(inconnu, 0);
+    std::set<int> categories;
+    for (Cellule* c = analex->DonneMotsParDebut(inconnu)->Debut; c != nullptr; c = c->suivant) {
+        Mot* m = static_cast<Mot*>(c->donnee);
+        if (!m->EstRetenu()) continue;
+        categories.insert(m->DonneCategorie());
+        std::vector<Message> w;
+        Ajoute(m, w);
+        ASSERT_EQ(w.size(), 1u) << Liste_(w);
+        EXPECT_GE(w[0].id, 314);
+        EXPECT_LE(w[0].id, 318);
+    }
+    EXPECT_EQ(categories.count(45), 1u);
 }
 
 TEST_F(MessagesReel, HeureMalEcrite)

@@ -161,6 +161,23 @@ TEST_F(AnalexPhraseReel, TokenInEntTriesEveryRowOfThatEnding)
     }
 }
 
+TEST_F(AnalexPhraseReel, ShortWordBeforeAnUnknownWordIsNotCutAsGlued)
+{
+    // «de» is not read as «d’» glued to «e» with that «e» filed over the next
+    // token: the unknown word there keeps its own analysis and gets the
+    // guessed noun and adjective readings; nothing from token 2 reaches it.
+    const auto categories = Analyse("Le carnet de zibroulettes."_mr);
+    ASSERT_EQ(categories.size(), 5u);
+    EXPECT_EQ(categories[3].count(45), 1u);
+    EXPECT_EQ(categories[3].count(51), 1u);
+    for (Cellule* c = analex->DonneMotsParDebut(2)->Debut; c != nullptr; c = c->suivant)
+        EXPECT_EQ(static_cast<Mot*>(c->donnee)->DonneFin(), 3);
+    for (Cellule* c = analex->DonneMotsParDebut(3)->Debut; c != nullptr; c = c->suivant) {
+        const Mot* m = static_cast<const Mot*>(c->donnee);
+        EXPECT_STREQ(m->DonneForme(), "zibroulettes") << m->DonneCategorie();
+    }
+}
+
 TEST_F(AnalexPhraseReel, SentencesOfTheReferenceGetTheirCategories)
 {
     if (!std::ifstream(kTexteReference).good()) GTEST_SKIP() << "no French Debian Reference";
