@@ -69,7 +69,11 @@ TEST(TableInfoPrismes, ClassesRegroupees)
         int premier, dernier, groupe;
     };
     for (const Cas& c : {Cas{2, 3, 174}, Cas{4, 5, 166}, Cas{6, 9, 167}, Cas{10, 12, 168}, Cas{13, 19, 169},
-                         Cas{42, 46, 183}, Cas{47, 51, 182}, Cas{52, 56, 180}, Cas{57, 61, 181}})
+                         Cas{42, 46, 183}, Cas{47, 51, 182}, Cas{52, 56, 180}, Cas{57, 61, 181},
+                         // Regions, registers, abbreviations, unknown and rare words.
+                         Cas{20, 21, 196}, Cas{22, 23, 197}, Cas{24, 25, 198}, Cas{26, 27, 199}, Cas{28, 29, 195},
+                         Cas{30, 31, 200}, Cas{32, 33, 189}, Cas{34, 35, 190}, Cas{36, 37, 191}, Cas{38, 39, 192},
+                         Cas{40, 41, 193}, Cas{62, 63, 201}, Cas{64, 65, 186}, Cas{66, 68, 185}})
         for (int n = c.premier; n <= c.dernier; ++n) EXPECT_EQ(TableInfoPrismes[n].prismeAffiche, c.groupe) << n;
     for (int g : {180, 181, 182, 183}) EXPECT_NE(TableInfoPrismes[g].drapeaux & kPrismeSansChevauchement, 0) << g;
     for (int g : {166, 167, 168, 169, 174, 325}) EXPECT_EQ(TableInfoPrismes[g].drapeaux & kPrismeSansChevauchement, 0);
