@@ -70,6 +70,9 @@ CtrlCorr::~CtrlCorr()
     // The derived controllers override EnlevePhrases; here only the base's
     // version can run.
     CtrlCorr::EnlevePhrases();
+    // The spans are freed here too, so that none is left when no full reset
+    // came before.
+    for (Cellule* c = mesCitations->Debut; c != nullptr; c = c->suivant) delete static_cast<sPlageCitation*>(c->donnee);
     delete mesCitations;
     delete monCurseur;
     delete maListePhrases;
@@ -419,6 +422,47 @@ void CtrlCorr::NouvelleListeDelimiteurs()
 {
     monTasDelimiteurs->Vide();
     mesDelimiteurs = new (monTasDelimiteurs) Liste(monTasDelimiteurs);
+}
+
+void CtrlCorr::VideStatistiques(bool tout)
+{
+    const std::int32_t citations = mesStats.tabOccurPrisme[kPrismeCitations];
+    mesStats.Vide();
+    monTasResultats->Vide();
+    if (tout) {
+        for (Cellule* c = mesCitations->Debut; c != nullptr; c = c->suivant)
+            delete static_cast<sPlageCitation*>(c->donnee);
+        mesCitations->Vide();
+    } else {
+        for (std::int32_t i = 0; i < citations; ++i) CompteDetection(mesStats, kPrismeCitations);
+    }
+}
+
+void CtrlCorr::AjouteDifferenceStatistiques(const sStats& avant, const sStats& apres, bool /*drapeau*/)
+{
+    sStats& s = mesStats;
+    s.nbParag += apres.nbParag - avant.nbParag;
+    s.nbMots += apres.nbMots - avant.nbMots;
+    s.nbCarSansEsp += apres.nbCarSansEsp - avant.nbCarSansEsp;
+    s.nbCarac += apres.nbCarac - avant.nbCarac;
+    s.nbAlertes += apres.nbAlertes - avant.nbAlertes;
+    s.nbAmbig += apres.nbAmbig - avant.nbAmbig;
+    s.nbErreurs += apres.nbErreurs - avant.nbErreurs;
+    s.nbErreursNC += apres.nbErreursNC - avant.nbErreursNC;
+    for (int i = 0; i < sStats::kNbGroupesAlertes; ++i) s.tabAlertes[i] += apres.tabAlertes[i] - avant.tabAlertes[i];
+    for (int i = 0; i < sStats::kNbGroupesErreurs; ++i) {
+        s.tabErreursMineures[i] += apres.tabErreursMineures[i] - avant.tabErreursMineures[i];
+        s.tabErreursMajeures[i] += apres.tabErreursMajeures[i] - avant.tabErreursMajeures[i];
+        s.tabErreursCorrigees[i] += apres.tabErreursCorrigees[i] - avant.tabErreursCorrigees[i];
+    }
+    for (int i = 1; i < sStats::kNbPrismes; ++i)
+        s.tabOccurPrisme[i] += apres.tabOccurPrisme[i] - avant.tabOccurPrisme[i];
+    avant.freqMots.PourChaqueElement([&](const sNoMotCateg& cle, unsigned int n) { s.freqMots[cle] -= n; });
+    apres.freqMots.PourChaqueElement([&](const sNoMotCateg& cle, unsigned int n) { s.freqMots[cle] += n; });
+    avant.freqEtymo.PourChaqueElement(
+        [&](const diacro::InfoLangueIndex& cle, unsigned int n) { s.freqEtymo[cle] -= n; });
+    apres.freqEtymo.PourChaqueElement(
+        [&](const diacro::InfoLangueIndex& cle, unsigned int n) { s.freqEtymo[cle] += n; });
 }
 
 void CtrlCorr::PreparePhrase(CellulePhrase* cellule, bool analysable)

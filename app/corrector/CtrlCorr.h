@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "app/corrector/sStats.h"
+#include "base/text/TableHache.h"
+#include "base/text/UniChaine.h"
 #include "base/threads/DMutex.h"
 #include "engine/parse/IControleurAnalyse.h"
 #include "engine/words/ICtrlCellules.h"
@@ -31,6 +34,12 @@ class SArbre;
 class Souligne;
 class Tas;
 
+// A quoted passage of the corrector's text: character offsets, debut <= fin.
+struct sPlageCitation {
+    std::int32_t debut = 0;
+    std::int32_t fin = 0;
+};
+
 class CtrlCorr : public ICtrlCellules, public IControleurAnalyse {
 public:
     // The longest sentence given to the analyser, in tokens.
@@ -42,6 +51,8 @@ public:
     static constexpr std::int32_t kTailleSouligne = 24;
     // The repetition distance in words without a settings store.
     static constexpr std::int32_t kDistanceRepetitions = 50;
+    // The prism of the quoted passages.
+    static constexpr std::uint16_t kPrismeCitations = 204;
 
     // Idle: no cells, no delimiters until NouvelleListeDelimiteurs.
     CtrlCorr();
@@ -120,6 +131,12 @@ public:
     virtual void NouvelleListeDelimiteurs();
     // Called at the end of RecommenceDistribution: nothing in the base.
     virtual void ApresRecommencement(CellulePhrase** /*phraseADistribuer*/, ListeD* /*phrases*/) {}
+    // Resets the statistics of the text; the quotation spans are forgotten
+    // with `tout`, else counted again under their prism.
+    virtual void VideStatistiques(bool tout);
+    // Adds (apres - avant) to the statistics of the text; keys whose count
+    // falls to 0 stay in the frequency tables.
+    virtual void AjouteDifferenceStatistiques(const sStats& avant, const sStats& apres, bool drapeau);
     // Makes the cell's display record when it has none and, for a sentence
     // to analyse, prepares its analysis pool and lists.
     virtual void PreparePhrase(CellulePhrase* cellule, bool analysable);
@@ -188,7 +205,12 @@ public:
     Liste* mesDelimiteurs = nullptr;
     Tas* monTasDelimiteurs = nullptr;
     Tas* monTasResultats = nullptr;
+    sStats mesStats;
+    // sPlageCitation records (new), freed by a full statistics reset and by
+    // the destructor.
     Liste* mesCitations = nullptr;
+    // Spellings of the counted words the dictionary does not give.
+    bdx::TableHache<int, UniChaine> maTableGraphies{113, 0.8f};
     // {typo, alertes, ambig, hiatus} of the documents, then of the mail.
     _ReglagesRapides mesReglagesRapides[2];
     std::uint8_t monJeuReglages = 0;

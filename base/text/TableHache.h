@@ -233,6 +233,26 @@ public:
         return true;
     }
 
+    // Empties every slot: no element, no tombstone; the slot array and its
+    // size are kept.
+    void VideCases()
+    {
+        VerrouEcriture verrou(*this);
+        for (uint64_t j = 0; maTable && j < maTailleTable; ++j) maTable[j] = Element{};
+        monNbElem = 0;
+        monNbPierreTombale = 0;
+    }
+
+    // Calls f(key, value) for every occupied slot, in slot order, under the
+    // reader lock (f must not change the table).
+    template <class Fonction>
+    void PourChaqueElement(Fonction f) const
+    {
+        VerrouLecture verrou(*this);
+        for (uint64_t j = 0; maTable && j < maTailleTable; ++j)
+            if (maTable[j].EstOccupe()) f(maTable[j].cle, maTable[j].valeur);
+    }
+
     // Slot index for the key and whether that slot holds it (see the probe
     // rule in the .cpp comment below). Unsynchronised: the caller holds the
     // lock, owns the table alone, or the table is fixed. When the key is

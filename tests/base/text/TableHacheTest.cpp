@@ -45,6 +45,35 @@ TEST(TableHache, PrimeSizeOnFirstInsertion)
     }
 }
 
+TEST(TableHache, EmptiedSlotsKeepTheSizeAndWalk)
+{
+    TableEntiers table(11);
+    for (int k = 0; k < 6; ++k) table.Mets(k * 3, k);
+    table.Enleve(3);
+    int somme = 0;
+    int nb = 0;
+    table.PourChaqueElement([&](int cle, int32_t valeur) {
+        somme += cle + valeur;
+        ++nb;
+    });
+    EXPECT_EQ(nb, 5);
+    EXPECT_EQ(somme, (0 + 6 + 9 + 12 + 15) + (0 + 2 + 3 + 4 + 5));
+    const uint64_t taille = table.DonneTaille();
+    table.VideCases();
+    EXPECT_EQ(table.DonneNbElements(), 0u);
+    EXPECT_EQ(table.DonneNbPierresTombales(), 0u);
+    EXPECT_EQ(table.DonneTaille(), taille);
+    EXPECT_FALSE(table.Contient(6));
+    nb = 0;
+    table.PourChaqueElement([&](int, int32_t) { ++nb; });
+    EXPECT_EQ(nb, 0);
+    table.Mets(6, 1);  // usable again
+    EXPECT_TRUE(table.Contient(6));
+    TableEntiers vide;
+    vide.VideCases();  // never allocated: nothing to empty
+    EXPECT_FALSE(vide.EstAlloue());
+}
+
 TEST(TableHache, GrowsPastLoadFactor)
 {
     TableEntiers table(113);
