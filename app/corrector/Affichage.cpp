@@ -52,7 +52,10 @@ void Affichage::PrepareAnalyse()
 std::int16_t Affichage::TermineAnalyse()
 {
     monNbAnalyses = static_cast<std::int16_t>(mesAnalyses != nullptr ? mesAnalyses->Grandeur : 0);
-    if (monNbAnalyses == 0) mesEtats |= kSansAnalyse;
+    if (monNbAnalyses == 0)
+        mesEtats |= kSansAnalyse;
+    else
+        mesEtats &= static_cast<std::uint16_t>(~kSansAnalyse);
     return monNbAnalyses;
 }
 
@@ -68,11 +71,14 @@ void Affichage::Finalise()
     ChoisitMeilleureAnalyse();
     // 3-5. The previous form is freed first; the new one is one block of
     // the measured size.
-    const std::uint64_t taille = Compacte(false);
-    LibereFormeAffichee();
-    if (taille > 0) {
-        monTasAffichage = new Tas(taille, 0);
-        Compacte(true);
+    // Without a new analysis pool (finalised already) the form stays.
+    if (mesAnalyses != nullptr) {
+        const std::uint64_t taille = Compacte(false);
+        LibereFormeAffichee();
+        if (taille > 0) {
+            monTasAffichage = new Tas(taille, 0);
+            Compacte(true);
+        }
     }
     ReconstruitTexte();
     // The lists of analyses lived in the analysis pool.

@@ -8,6 +8,7 @@
 
 #include "app/corrector/Affichage.h"
 #include "app/corrector/Affiche.h"
+#include "app/corrector/CtrlCorr.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
@@ -208,6 +209,10 @@ void Affichage::TraiteMotAnalyse(Mot* mot, SArbre* /*noeud*/, bool complete, sAn
     const auto t0 = static_cast<std::int16_t>(d);
     const auto t1 = static_cast<std::int16_t>(f);
     Tas* tas = monTasAnalyse;
+    // 1. The written form of a number unknown to the lexicon.
+    if (const std::int32_t numero = mot->DonneNoLexie();
+        monCtrl != nullptr && (numero < 0 || numero > 999999) && mot->DonneForme() != nullptr)
+        monCtrl->NoteGraphie(numero, mot->DonneForme());
     // 2. The word's messages, marked as coming from a partial analysis when
     // it is one.
     Liste* messages = mot->DonneMessagesDetections(tas, !complete, nullptr);

@@ -102,6 +102,30 @@ void CtrlCorr::AjouteAnalyse(CellulePhrase* cellule, SArbre* racine, std::int32_
         affichage->EnregistreAnalyse(racine, partielle != 0 ? 1 : 0, detections, rapportPoids);
 }
 
+void CtrlCorr::NoteGraphie(std::int32_t numero, const char* forme)
+{
+    if (forme == nullptr) return;
+    {
+        std::shared_lock lecture(monVerrouGraphies);
+        if (maTableGraphies.find(numero) != maTableGraphies.end()) return;
+    }
+    std::unique_lock ecriture(monVerrouGraphies);
+    maTableGraphies.try_emplace(numero, forme);
+}
+
+std::string CtrlCorr::DonneGraphie(std::int32_t numero) const
+{
+    std::shared_lock lecture(monVerrouGraphies);
+    const auto it = maTableGraphies.find(numero);
+    return it != maTableGraphies.end() ? it->second : std::string();
+}
+
+std::size_t CtrlCorr::DonneNbGraphies() const
+{
+    std::shared_lock lecture(monVerrouGraphies);
+    return maTableGraphies.size();
+}
+
 bool CtrlCorr::IntervalleEstEquilibre(std::int32_t a, std::int32_t b)
 {
     const std::int32_t bas = std::min(a, b);

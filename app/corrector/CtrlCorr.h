@@ -13,7 +13,9 @@
 
 #include <cstdint>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/corrector/sStats.h"
@@ -214,6 +216,17 @@ public:
     // {typo, alertes, ambig, hiatus} of the documents, then of the mail.
     _ReglagesRapides mesReglagesRapides[2];
     std::uint8_t monJeuReglages = 0;
+    // ---- Written forms of the word numbers unknown to the lexicon
+
+    // Adds the form of a number the table does not hold yet: one
+    // find-or-insert under the writer lock, so that two workers recording
+    // the same number keep one entry (the first form).
+    void NoteGraphie(std::int32_t numero, const char* forme);
+    // The form of a number ("" when the table has none), under the reader
+    // lock.
+    std::string DonneGraphie(std::int32_t numero) const;
+    std::size_t DonneNbGraphies() const;
+
     // Guards monCurseur, maPhraseADistribuer and monNbPhrasesDistribuees.
     mutable bdx::DMutex monMutex;
 
@@ -233,4 +246,6 @@ private:
     Tas* monTasMarques;
     std::mutex monMutexCellules;
     std::vector<CellulePhrase*> mesCellules;
+    std::unordered_map<std::int32_t, std::string> maTableGraphies;
+    mutable std::shared_mutex monVerrouGraphies;
 };

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/corrector/Affichage.h"
@@ -454,14 +455,18 @@ TEST(AffichageCompacte, MesureEgaleConstructionEtDeuxFinalisations)
         const std::uint64_t mesure = b.affichage.Compacte(false);
         b.affichage.monTasAffichage = new Tas(mesure, 0);
         EXPECT_EQ(b.affichage.Compacte(true), mesure) << phrase;
-        // Finalising again frees the first form's choice lists and group
-        // cells (the sanitizer build sees any leak or later use).
-        b.affichage.Finalise();
+        // Finalising a new analysis frees the first form's choice lists and
+        // group cells (the sanitizer build sees any leak or later use);
+        // finalising without a new analysis keeps the form.
         b.affichage.PrepareAnalyse();
         sAnalyseEnregistree* e = b.Enregistrement(30);
         b.Corrige(e, 0, "Z");
         Finalise(b, {e});
         ASSERT_NE(b.affichage.mesChoixMots[0], nullptr);
+        EXPECT_STREQ(b.affichage.mesAnalysesAffichees[0].mesAffiches[0]->DonneCorrection()->monTexte, "Z");
+        EXPECT_EQ(b.affichage.monNbAnalyses, 1);
+        b.affichage.Finalise();
+        ASSERT_NE(b.affichage.mesChoixMots, nullptr);
         EXPECT_STREQ(b.affichage.mesAnalysesAffichees[0].mesAffiches[0]->DonneCorrection()->monTexte, "Z");
     }
 }
@@ -622,4 +627,27 @@ TEST(AffichageDetections, MessagePropreAUneDesDeuxAnalyses)
         EXPECT_EQ(choix->mesNbErreurs[0], 1);
         EXPECT_EQ(static_cast<typMessageDetection*>(choix->mesDetections[0].Debut->donnee)->monNoMessage, 314);
     }
+}
+
+TEST(AffichageAnalyses, GraphiesDesMotsInconnusUneEntreeParNumero)
+{
+    Banc b("Un chat dort.");
+    sAnalyseEnregistree* e = b.Enregistrement(30);
+    std::int16_t marge = 0;
+    MotEssai mot;  // lexeme number -12: unknown to the lexicon
+    mot.Initialise(1, 2, "chat", "chat", 4, 0, nullptr);
+    mot.maForme = "chatt";
+    b.affichage.TraiteMotAnalyse(&mot, nullptr, true, e, &marge);
+    EXPECT_EQ(b.ctrl.DonneGraphie(-12), "chatt");
+    // Many workers noting numbers at once: one entry per number, the first
+    // form kept.
+    std::vector<std::thread> fils;
+    for (int k = 0; k < 8; ++k)
+        fils.emplace_back([&b] {
+            for (int n = 0; n < 200; ++n) b.ctrl.NoteGraphie(-1000 - n, "a");
+        });
+    for (auto& f : fils) f.join();
+    EXPECT_EQ(b.ctrl.DonneNbGraphies(), 201u);
+    b.ctrl.NoteGraphie(-12, "autre");
+    EXPECT_EQ(b.ctrl.DonneGraphie(-12), "chatt");
 }
