@@ -3,6 +3,7 @@
 // of its detections.
 
 #include <cstring>
+#include <string>
 
 #include "app/corrector/Affichage.h"
 #include "app/corrector/Souligne.h"
@@ -38,16 +39,22 @@ const Liste* Detections(const sChoixMot* choix, int c)
     return &choix->mesDetections[c];
 }
 
-// The corrected and original texts of choice k of the word at a token, and
-// whether the blanks after its correction differ from the text's; false when
-// no alternative is offered. The display items that hold the corrections are
-// not recorded yet: none is offered.
-bool TextesDuChoix(const Affichage& /*affichage*/, std::int16_t /*jeton*/, int /*k*/, const char*& corrige, int& L,
-                   const char*& original, int& O)
+// The corrected text of choice k of the word at a token (without its
+// blanks) and the original text of the word in the choice's analysis
+// (without its last blanks).
+void TextesDuChoix(const Affichage& affichage, const sChoixMot* choix, std::int16_t jeton, int k, std::string& corrige,
+                   std::string& original)
 {
-    corrige = original = nullptr;
-    L = O = 0;
-    return false;
+    const std::int16_t analyse = affichage.DonneAnalyseDuChoix(choix, static_cast<std::int16_t>(k), jeton);
+    std::int32_t n = 0;
+    std::int32_t L = 0;
+    char* texte = affichage.DonneTexteCorrige(analyse, jeton, &n, &L, nullptr, -1, nullptr);
+    corrige.assign(texte != nullptr ? texte : "", texte != nullptr ? static_cast<std::size_t>(L) : 0);
+    delete[] texte;
+    std::int32_t O = 0;
+    texte = affichage.DonneTexteOriginal(analyse, jeton, &n, &O, nullptr, -1, nullptr);
+    original.assign(texte != nullptr ? texte : "", texte != nullptr ? static_cast<std::size_t>(O) : 0);
+    delete[] texte;
 }
 
 // The guide link kind of a message category: 2 the dictionaries, 1 a guide
@@ -148,14 +155,17 @@ void Affichage::DonneChoixMot(std::int16_t jeton, std::int16_t& nb, sChoixAffich
     if (choix == nullptr || choix->monNbChoix <= 0) return;
     nb = choix->monNbChoix;
     tableau = new sChoixAffiche[static_cast<std::size_t>(nb)]();
+    bool blancsDifferents = false;
+    const bool offerts = ChoixAffichable(choix, jeton, &blancsDifferents) && !blancsDifferents;
+    std::string corrige;
+    std::string original;
     for (int k = 0; k < nb; ++k) {
         ResumeClasses(choix, tableau, k);
-        const char* corrige = nullptr;
-        const char* original = nullptr;
-        int L = 0;
-        int O = 0;
-        if (TextesDuChoix(*this, jeton, k, corrige, L, original, O))
-            EtiquetteChoix(*choix, k, corrige, L, original, O, tableau[k]);
+        if (offerts) {
+            TextesDuChoix(*this, choix, jeton, k, corrige, original);
+            EtiquetteChoix(*choix, k, corrige.data(), static_cast<int>(corrige.size()), original.data(),
+                           static_cast<int>(original.size()), tableau[k]);
+        }
         if (nb > 1) tableau[k].estCourant = k == choix->monChoixCourant ? 1 : 0;
     }
 }

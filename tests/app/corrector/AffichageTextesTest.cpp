@@ -171,10 +171,21 @@ TEST_F(AffichageTextes, ChoixDuMenu)
         EXPECT_EQ(t[k].monIdSouligne, 0u);
         EXPECT_EQ(t[k].estAutreMot, 0);
         EXPECT_EQ(t[k].estDouteux, 0);
-        // No correction is recorded: no label.
-        EXPECT_TRUE(t[k].monLibelle.EstVide());
-        EXPECT_EQ(t[k].maSorte, 0);
+        // Several choices are offered: no correction is recorded, so each
+        // label is the word as written, the same as the original.
+        EXPECT_EQ(UTF8(t[k].monLibelle), "a");
+        EXPECT_EQ(t[k].maSorte, 1);
     }
+    delete[] t;
+
+    // Corrected with its first choice: that choice gives back the original.
+    c.choix.monChoixApplique = 0;
+    a->DonneChoixMot(2, nb, t);
+    ASSERT_EQ(nb, 3);
+    EXPECT_EQ(UTF8(t[0].monLibelle), "(*a)");
+    EXPECT_EQ(t[0].maSorte, 2);
+    EXPECT_EQ(UTF8(t[1].monLibelle), "a");
+    EXPECT_EQ(t[1].maSorte, 1);
     delete[] t;
 
     // One choice: no current mark.
@@ -183,6 +194,8 @@ TEST_F(AffichageTextes, ChoixDuMenu)
     a->DonneChoixMot(4, nb, t);
     ASSERT_EQ(nb, 1);
     EXPECT_EQ(t[0].estCourant, 0);
+    EXPECT_TRUE(t[0].monLibelle.EstVide());  // an alert without correction: none offered
+    EXPECT_EQ(t[0].maSorte, 0);
     delete[] t;
 
     // A token without a record, out of range, or a sentence not shown: none.
