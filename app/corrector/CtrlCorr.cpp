@@ -104,26 +104,8 @@ void CtrlCorr::AjouteAnalyse(CellulePhrase* cellule, SArbre* racine, std::int32_
 
 void CtrlCorr::NoteGraphie(std::int32_t numero, const char* forme)
 {
-    if (forme == nullptr) return;
-    {
-        std::shared_lock lecture(monVerrouGraphies);
-        if (maTableGraphies.find(numero) != maTableGraphies.end()) return;
-    }
-    std::unique_lock ecriture(monVerrouGraphies);
-    maTableGraphies.try_emplace(numero, forme);
-}
-
-std::string CtrlCorr::DonneGraphie(std::int32_t numero) const
-{
-    std::shared_lock lecture(monVerrouGraphies);
-    const auto it = maTableGraphies.find(numero);
-    return it != maTableGraphies.end() ? it->second : std::string();
-}
-
-std::size_t CtrlCorr::DonneNbGraphies() const
-{
-    std::shared_lock lecture(monVerrouGraphies);
-    return maTableGraphies.size();
+    if (forme == nullptr || maTableGraphies.Contient(numero)) return;
+    maTableGraphies.AjouteSiAbsent(numero, UniChaine(forme, UniChaine::kCodageMacRoman));
 }
 
 bool CtrlCorr::IntervalleEstEquilibre(std::int32_t a, std::int32_t b)

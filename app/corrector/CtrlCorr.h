@@ -13,9 +13,7 @@
 
 #include <cstdint>
 #include <mutex>
-#include <shared_mutex>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "app/corrector/sStats.h"
@@ -216,16 +214,11 @@ public:
     // {typo, alertes, ambig, hiatus} of the documents, then of the mail.
     _ReglagesRapides mesReglagesRapides[2];
     std::uint8_t monJeuReglages = 0;
-    // ---- Written forms of the word numbers unknown to the lexicon
-
-    // Adds the form of a number the table does not hold yet: one
-    // find-or-insert under the writer lock, so that two workers recording
-    // the same number keep one entry (the first form).
+    // Adds the written form (Mac Roman) of a word number to maTableGraphies
+    // when the table does not hold it yet: one find-or-insert under the
+    // table's writer lock, so that two workers recording the same number
+    // keep one entry (the first form).
     void NoteGraphie(std::int32_t numero, const char* forme);
-    // The form of a number ("" when the table has none), under the reader
-    // lock.
-    std::string DonneGraphie(std::int32_t numero) const;
-    std::size_t DonneNbGraphies() const;
 
     // Guards monCurseur, maPhraseADistribuer and monNbPhrasesDistribuees.
     mutable bdx::DMutex monMutex;
@@ -246,6 +239,4 @@ private:
     Tas* monTasMarques;
     std::mutex monMutexCellules;
     std::vector<CellulePhrase*> mesCellules;
-    std::unordered_map<std::int32_t, std::string> maTableGraphies;
-    mutable std::shared_mutex monVerrouGraphies;
 };

@@ -208,6 +208,18 @@ public:
         return maTable[i].valeur;
     }
 
+    // Inserts the value when the key is absent, looked up and filled in one
+    // step under the writer lock (two threads adding one key keep one entry,
+    // the first value); a present key keeps its value. Answers whether the
+    // value was inserted.
+    bool AjouteSiAbsent(const Cle& cle, const Valeur& valeur)
+    {
+        VerrouEcriture verrou(*this);
+        const uint64_t avant = monNbElem;
+        InsereSousVerrou(cle, valeur, false);
+        return monNbElem != avant;
+    }
+
     // Inserts or replaces the value of the key. The index of a previous
     // look-up is only a hint: the slot is searched again under the writer
     // lock, since another thread may have changed the table meanwhile.

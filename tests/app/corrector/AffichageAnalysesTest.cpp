@@ -14,6 +14,7 @@
 #include "app/corrector/Souligne.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "base/text/UniChaine.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typMessageDetection.h"
@@ -638,7 +639,9 @@ TEST(AffichageAnalyses, GraphiesDesMotsInconnusUneEntreeParNumero)
     mot.Initialise(1, 2, "chat", "chat", 4, 0, nullptr);
     mot.maForme = "chatt";
     b.affichage.TraiteMotAnalyse(&mot, nullptr, true, e, &marge);
-    EXPECT_EQ(b.ctrl.DonneGraphie(-12), "chatt");
+    UniChaine forme;
+    ASSERT_TRUE(b.ctrl.maTableGraphies.Contient(-12, &forme));
+    EXPECT_TRUE(forme == UniChaine("chatt", UniChaine::kCodageMacRoman));
     // Many workers noting numbers at once: one entry per number, the first
     // form kept.
     std::vector<std::thread> fils;
@@ -647,7 +650,8 @@ TEST(AffichageAnalyses, GraphiesDesMotsInconnusUneEntreeParNumero)
             for (int n = 0; n < 200; ++n) b.ctrl.NoteGraphie(-1000 - n, "a");
         });
     for (auto& f : fils) f.join();
-    EXPECT_EQ(b.ctrl.DonneNbGraphies(), 201u);
+    EXPECT_EQ(b.ctrl.maTableGraphies.DonneNbElements(), 201u);
     b.ctrl.NoteGraphie(-12, "autre");
-    EXPECT_EQ(b.ctrl.DonneGraphie(-12), "chatt");
+    ASSERT_TRUE(b.ctrl.maTableGraphies.Contient(-12, &forme));
+    EXPECT_TRUE(forme == UniChaine("chatt", UniChaine::kCodageMacRoman));
 }
