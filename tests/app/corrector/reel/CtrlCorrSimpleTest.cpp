@@ -5,16 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/corrector/Affichage.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
+#include "app/corrector/Souligne.h"
 #include "app/shell/DemarrageMoteur.h"
 #include "base/containers/IterListe.h"
 #include "base/containers/ListeD.h"
 #include "engine/words/CellulePhrase.h"
+#include "engine/words/contexte/typMessageDetection.h"
 
 namespace {
 
@@ -80,3 +84,36 @@ TEST_F(CtrlCorrSimpleReel, AFileIsCheckedAsTheEngineText)
 }
 
 }  // namespace
+
+TEST_F(CtrlCorrSimpleReel, DetectionsDesMotsAuPremierAffichage)
+{
+    // An unknown word, a time with "pm" and an ordinal in "ème": each
+    // sentence shows a word underlined as an alert or an error, whose shown
+    // detections hold the number of that case.
+    struct Cas {
+        const char* phrase;
+        int numero;
+    };
+    const Cas cas[] = {{"Le chat mange une pomne.", 320},
+                       {"Il arrive \x88 10 pm.", 376},
+                       {"Nous sommes au 19\x8Fme si\x8F"
+                        "cle.",
+                        321}};
+    for (const Cas& c : cas) {
+        CtrlCorrSimple ctrl;
+        ASSERT_EQ(ctrl.CorrigeTexte(c.phrase), 1) << c.phrase;
+        auto* cellule = static_cast<CellulePhrase*>(ctrl.DonneListePhrases()->Debut->donnee);
+        Affichage* a = CtrlCorr::DonneAffichage(cellule);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->EstAffichable()) << c.phrase;
+        std::vector<int> trouves;
+        for (std::int16_t t = 0; t < a->monNbJetons; ++t) {
+            const sChoixMot* choix = a->mesChoixMots[t];
+            if (choix == nullptr || choix->monSouligne == nullptr || choix->monSouligne->DonneSorte() < 3) continue;
+            for (const Cellule* d = choix->mesDetections[choix->monChoixCourant].Debut; d != nullptr; d = d->suivant)
+                trouves.push_back(static_cast<const typMessageDetection*>(d->donnee)->monNoMessage);
+        }
+        EXPECT_NE(std::find(trouves.begin(), trouves.end(), c.numero), trouves.end())
+            << c.phrase << " : " << ::testing::PrintToString(trouves);
+    }
+}
