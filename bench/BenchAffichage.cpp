@@ -1,0 +1,147 @@
+// The display side of each sentence of the French Debian Reference: the
+// recording of the analyses, the finalisation (compact form and choices) and
+// the first display (detections and underlines), timed per sentence against
+// the whole analysis of that sentence by one worker. Counters: median and
+// 99th percentile of the display work per sentence, in microseconds, and its
+// share of the pipeline.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "app/corrector/CtrlCorr.h"
+#include "app/corrector/FilTravailleurAnalyse.h"
+#include "app/shell/DemarrageMoteur.h"
+#include "bench/CellulesReference.h"
+#include "bench/PhrasesReference.h"
+#include "engine/words/CellulePhrase.h"
+#include "platform/sys/Processeurs.h"
+
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+// A controller that times, per sentence, the display steps and the whole
+// pipeline.
+class CtrlChronometre : public CtrlCorr {
+public:
+    void PreparePhrase(CellulePhrase* cellule, bool analysable) override
+    {
+        Note(cellule).debut = Horloge::now();
+        CtrlCorr::PreparePhrase(cellule, analysable);
+    }
+    void AjouteAnalyse(CellulePhrase* cellule, SArbre* racine, std::int32_t partielle, Liste* detections,
+                       std::uint8_t poids) override
+    {
+        const auto t = Horloge::now();
+        CtrlCorr::AjouteAnalyse(cellule, racine, partielle, detections, poids);
+        Note(cellule).affichage += Horloge::now() - t;
+    }
+    void TermineAnalysePhrase(CellulePhrase* cellule) override
+    {
+        const auto t = Horloge::now();
+        CtrlCorr::TermineAnalysePhrase(cellule);
+        Note(cellule).affichage += Horloge::now() - t;
+    }
+    void ApresAnalysePhrase(CellulePhrase* cellule) override
+    {
+        const auto t = Horloge::now();
+        CtrlCorr::ApresAnalysePhrase(cellule);
+        Mesure& m = Note(cellule);
+        m.affichage += Horloge::now() - t;
+        m.total = Horloge::now() - m.debut;
+    }
+
+    struct Mesure {
+        Horloge::time_point debut;
+        Horloge::duration affichage{};
+        Horloge::duration total{};
+    };
+    Mesure& Note(CellulePhrase* cellule)
+    {
+        std::lock_guard verrou(monVerrou);
+        return mesMesures[cellule];
+    }
+    std::mutex monVerrou;
+    std::map<CellulePhrase*, Mesure> mesMesures;
+};
+
+std::vector<std::string>& Phrases(std::string& erreur)
+{
+    static std::vector<std::string> phrases;
+    static std::string erreurBanc;
+    static std::once_flag fait;
+    std::call_once(fait, [] {
+        cellules_reference::Banc& banc = cellules_reference::DonneBanc();
+        if (!banc.erreur.empty()) {
+            erreurBanc = banc.erreur;
+            return;
+        }
+        DemarreMoteur(phrases_reference::DossierDonnees());
+        const std::size_t pas = std::max<std::size_t>(1, banc.cellules.size() / 400);
+        for (std::size_t i = 0; i < banc.cellules.size() && phrases.size() < 400; i += pas) {
+            const CellulePhrase& c = *banc.cellules[i];
+            phrases.emplace_back(c.monTexte, static_cast<std::size_t>(c.maLongueur));
+        }
+    });
+    erreur = erreurBanc;
+    return phrases;
+}
+
+void BM_AffichageParPhrase(benchmark::State& etat)
+{
+    std::string erreur;
+    std::vector<std::string>& phrases = Phrases(erreur);
+    if (!erreur.empty()) {
+        etat.SkipWithError(erreur.c_str());
+        return;
+    }
+    plat::MetsNbProcesseursEssai(1);
+    CreeTravailleurs();
+    std::vector<double> affichage;
+    double sommeAffichage = 0;
+    double sommeTotal = 0;
+    for (auto _ : etat) {
+        CtrlChronometre ctrl;
+        ctrl.NouvelleListeDelimiteurs();
+        const CellulePhrase* precedente = nullptr;
+        std::int32_t debut = 0;
+        for (const std::string& p : phrases) {
+            auto* c = new CellulePhrase(p.c_str(), debut, precedente, 1, 0, false, &ctrl);
+            c->DecoupeEnJetons();
+            ctrl.AjoutePhrase(c);
+            precedente = c;
+            debut += static_cast<std::int32_t>(p.size()) + 1;
+        }
+        ctrl.RecommenceDistribution();
+        LanceTravail(&ctrl);
+        AttendsFinTravail();
+        MetsCtrlCourant(nullptr);
+        for (const auto& [cellule, m] : ctrl.mesMesures) {
+            const double us = std::chrono::duration<double, std::micro>(m.affichage).count();
+            affichage.push_back(us);
+            sommeAffichage += us;
+            sommeTotal += std::chrono::duration<double, std::micro>(m.total).count();
+        }
+    }
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(0);
+    std::sort(affichage.begin(), affichage.end());
+    if (!affichage.empty()) {
+        etat.counters["mediane_us"] = affichage[affichage.size() / 2];
+        etat.counters["p99_us"] = affichage[std::min(affichage.size() - 1, affichage.size() * 99 / 100)];
+    }
+    etat.counters["part_pipeline"] = sommeTotal > 0 ? sommeAffichage / sommeTotal : 0;
+    etat.counters["phrases"] = static_cast<double>(affichage.size());
+}
+BENCHMARK(BM_AffichageParPhrase)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
