@@ -12,18 +12,17 @@
 
 namespace {
 
-// The blank byte of a spacing kind: non-breaking, narrow, or a space.
-char BlancDeSorte(int sorte)
-{
-    return sorte == 1 ? static_cast<char>(0xCA) : sorte == 2 ? static_cast<char>(0x05) : ' ';
-}
-
 // The longest end separator, "\r\r\r".
 constexpr std::int32_t kSeparateurMax = 3;
 // Spare bytes after the separator.
 constexpr std::int32_t kReserveTexte = 4;
 
 }  // namespace
+
+char Affichage::BlancDeSorte(int sorte)
+{
+    return sorte == 1 ? static_cast<char>(0xCA) : sorte == 2 ? static_cast<char>(0x05) : ' ';
+}
 
 Affichage::Affichage(CellulePhrase* phrase, CtrlCorr* ctrl)
     : monCtrl(ctrl), maPhrase(phrase), monNbJetons(phrase != nullptr ? phrase->monNbJetons : 0)

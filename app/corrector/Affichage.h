@@ -81,6 +81,10 @@ public:
     // The line-break count that stands for a section break.
     static constexpr std::int16_t kSautsSection = 999;
 
+    // The blank byte of a spacing kind: non-breaking (1), narrow (2), else a
+    // space.
+    static char BlancDeSorte(int sorte);
+
     // Every field zero or null; the token count from the cell (0 without).
     Affichage(CellulePhrase* phrase, CtrlCorr* ctrl);
     ~Affichage() override;

@@ -27,11 +27,6 @@ constexpr std::uint64_t kIndicateurColle = 0x8000000;
 // The largest text length the 16-bit offsets of the display hold.
 constexpr std::int32_t kLongueurTexteMax = 32767;
 
-char BlancDe(int sorte)
-{
-    return sorte == 1 ? static_cast<char>(0xCA) : sorte == 2 ? static_cast<char>(0x05) : ' ';
-}
-
 int SorteDeBlanc(char c)
 {
     return c == static_cast<char>(0xCA) ? 1 : c == static_cast<char>(0x05) ? 2 : 0;
@@ -387,13 +382,15 @@ void Affichage::FusionneMots(sAnalyseEnregistree* e, std::int16_t premier, std::
                 const JetonPhrase& j = jetons[t];
                 texte.insert(texte.end(), maPhrase->monTexteJetons + j.debutCopie,
                              maPhrase->monTexteJetons + j.debutCopie + j.longueurCopie);
-                if (t + 1 < p.fin) texte.insert(texte.end(), j.espacesApres, BlancDe(j.DonneSorteEspace()));
+                if (t + 1 < p.fin)
+                    texte.insert(texte.end(), j.espacesApres, Affichage::BlancDeSorte(j.DonneSorteEspace()));
             }
             blancs = jetons[p.fin - 1].espacesApres;
             sorte = jetons[p.fin - 1].DonneSorteEspace();
         }
         const std::size_t finPiece = texte.size();
-        if (k + 1 < parties.size()) texte.insert(texte.end(), static_cast<std::size_t>(blancs), BlancDe(sorte));
+        if (k + 1 < parties.size())
+            texte.insert(texte.end(), static_cast<std::size_t>(blancs), Affichage::BlancDeSorte(sorte));
         if (p.item != nullptr && p.item->EstFusionne()) {
             mots.insert(mots.end(), p.item->mesMots, p.item->mesMots + p.item->monNbMotsFusionnes);
         } else {

@@ -17,11 +17,6 @@
 
 namespace {
 
-char BlancDeSorte(int sorte)
-{
-    return sorte == 1 ? static_cast<char>(0xCA) : sorte == 2 ? static_cast<char>(0x05) : ' ';
-}
-
 bool EstBlancFinal(char c)
 {
     return c == ' ' || c == static_cast<char>(0x05) || c == static_cast<char>(0xCA);
@@ -45,7 +40,7 @@ struct Redacteur {
     {
         const std::int32_t place = std::max<std::int32_t>(capacite - 1 - longueur, 0);
         n = std::min(n, place);
-        if (n > 0) std::memset(tampon + longueur, BlancDeSorte(sorte), static_cast<std::size_t>(n));
+        if (n > 0) std::memset(tampon + longueur, Affichage::BlancDeSorte(sorte), static_cast<std::size_t>(n));
         longueur += std::max(n, 0);
     }
     char* Termine()

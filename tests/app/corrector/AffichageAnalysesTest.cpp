@@ -655,3 +655,36 @@ TEST(AffichageAnalyses, GraphiesDesMotsInconnusUneEntreeParNumero)
     ASSERT_TRUE(b.ctrl.maTableGraphies.Contient(-12, &forme));
     EXPECT_TRUE(forme == UniChaine("chatt", UniChaine::kCodageMacRoman));
 }
+
+TEST(AffichageDetections, MotColleApresUnSautDeLigneSorteQuatre)
+{
+    struct Cas {
+        bool typo;
+        bool saut;
+        int sorte;
+    };
+    const Cas cas[] = {{true, true, 4}, {true, false, 7}, {false, true, 7}};
+    for (const Cas& c : cas) {
+        Banc b("Oui aa bb cc.");
+        b.ctrl.mesCellules[0]->mesJetons[0].MetsSuiviSaut(c.saut);
+        b.ctrl.mesReglagesRapides[0] = {static_cast<std::uint8_t>(c.typo), 1, 1, 0};
+        sAnalyseEnregistree* e = b.Enregistrement(30);
+        AfficheErr* a = Signale(b, e, 1, {{314, 2}});
+        auto* corr = new (b.tas()) sCorrectionMot;
+        corr->monTexte = const_cast<char*>("aabb");
+        corr->maLongueur = 4;
+        corr->monPremierJeton = 1;
+        corr->monJetonFin = 3;
+        corr->mesBlancs = 1;
+        corr->mesDrapeaux = sCorrectionMot::kColle;
+        corr->mesBlancsAvant = 0;  // the text has one blank before the word
+        a->maCorrection = corr;
+        e->mesAffiches[2] = a;  // a glued word over two tokens
+        Finalise(b, {e});
+        RendsAffichable(b);
+        b.affichage.AfficheApresAnalyse(false);
+        ASSERT_NE(b.affichage.mesChoixMots[1], nullptr);
+        EXPECT_EQ(b.affichage.EtatJeton(1), c.sorte) << c.typo << c.saut;
+        EXPECT_EQ(b.affichage.mesChoixMots[1]->monSouligne->DonneSorte(), c.sorte);
+    }
+}
