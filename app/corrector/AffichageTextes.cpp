@@ -86,8 +86,9 @@ bool Affichage::EstErreurDouteuse(const typMessageDetection* m)
 
 const char* Affichage::DonneNomClasse(const typMessageDetection* m)
 {
-    const char* nom =
-        m == nullptr ? nullptr : typContexte::DonneEtiquetteRemarque(DonneClasseDetection(m->monNoMessage));
+    // Class 0 marks a detection without class: it names nothing.
+    const int classe = m == nullptr ? 0 : DonneClasseDetection(m->monNoMessage);
+    const char* nom = classe == 0 ? nullptr : typContexte::DonneEtiquetteRemarque(classe);
     return nom == nullptr ? "" : nom;
 }
 
@@ -213,13 +214,16 @@ void Affichage::EcrisInfobulle(Tooltip* tooltip, std::int16_t jeton) const
                                                         m->monTexte != nullptr ? m->monTexte : "") == 0;
             }
             if (dejaEcrit) continue;
-            flux.Ecris("\vS");
             const char* classe = DonneNomClasse(m);
             if (m->monNoMessage == 485 && m->monTexteComplementaire != nullptr && m->monTexteComplementaire[0] != '\0')
                 classe = m->monTexteComplementaire;
-            flux.Ecris(classe);
-            flux.Ecris("\vs");
-            flux.Ecris(" ");
+            // A detection of class 0 has no class name: no title.
+            if (classe[0] != '\0') {
+                flux.Ecris("\vS");
+                flux.Ecris(classe);
+                flux.Ecris("\vs");
+                flux.Ecris(" ");
+            }
             tooltip->AjouteBoutonLien(m->maCategorie, SorteLien(m->maCategorie));
             flux.Ecris("– "_mr);
             flux.Ecris(m->monTexte);

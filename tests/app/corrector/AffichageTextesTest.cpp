@@ -300,8 +300,9 @@ TEST_F(AffichageTextes, InfobulleDiagnosticPartielEtClasseComplementaire)
     ChoixEssai d(a, 2, 3, {{&nomSansComplement}}, {0});
     choix[2] = &d.choix;
     TooltipTexte tt2;
-    const std::string classe = Affichage::DonneNomClasse(&nomSansComplement.m);
-    EXPECT_EQ(Bulle(2, tt2), UTF8(UniChaine(classe, UniChaine::kCodageMacRoman)) + " – Nom propre.\n");
+    // Detection 485 has class 0, which names nothing: the line has no title.
+    EXPECT_STREQ(Affichage::DonneNomClasse(&nomSansComplement.m), "");
+    EXPECT_EQ(Bulle(2, tt2), "– Nom propre.\n");
 }
 
 TEST_F(AffichageTextes, InfobulleSansMessage)
