@@ -4,7 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/corrector/Affichage.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
+#include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
 #include "base/io/Fichier.h"
@@ -82,6 +84,18 @@ std::int32_t CtrlCorrSimple::CorrigeTexte(const char* texte)
     const auto nb = static_cast<std::int32_t>(locale.Grandeur);
     CorrigeListe(locale);
     return nb;
+}
+
+std::int32_t CtrlCorrSimple::CorrigeEtCollecte(const char* texte, std::vector<Souligne*>& detections)
+{
+    CorrigeTexte(texte);
+    IterListe it(maListePhrases);
+    void* v = nullptr;
+    while (it.Suivant(&v)) {
+        Affichage* affichage = DonneAffichage(static_cast<CellulePhrase*>(v));
+        if (affichage != nullptr) affichage->CollecteSoulignes(detections);
+    }
+    return 0;
 }
 
 std::int32_t CtrlCorrSimple::CorrigeFichier(const std::string& chemin)

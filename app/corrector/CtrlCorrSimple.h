@@ -9,12 +9,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/corrector/CtrlCorr.h"
 
 class Analex;
 class InterfaceAnalex;
 class Liste;
+class Souligne;
 
 class CtrlCorrSimple : public CtrlCorr {
 public:
@@ -37,6 +39,9 @@ public:
     // Cuts and analyses the text, replacing the sentences of the last check;
     // the number of sentences.
     std::int32_t CorrigeTexte(const char* texte);
+    // CorrigeTexte, then each cell's underline records, in text order, are
+    // appended to `detections`. Always 0.
+    std::int32_t CorrigeEtCollecte(const char* texte, std::vector<Souligne*>& detections);
     // CorrigeTexte on the bytes of a file, taken as the engine's text. The
     // file's exception passes on when it cannot be opened or read.
     std::int32_t CorrigeFichier(const std::string& chemin);

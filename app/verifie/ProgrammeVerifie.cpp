@@ -1,0 +1,135 @@
+#include "app/verifie/ProgrammeVerifie.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "app/corrector/CtrlCorrSimple.h"
+#include "app/shell/DemarrageMoteur.h"
+#include "app/verifie/RapportVerifie.h"
+#include "app/verifie/TexteSource.h"
+#include "base/bytes/UnicodeMacRoman.h"
+
+namespace {
+
+constexpr const char* kNom = "elvorin-verifie";
+
+void AjouteUTF8(std::string& s, char32_t c)
+{
+    if (c < 0x80) {
+        s.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        s.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        s.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+std::string RaisonSysteme(int erreur)
+{
+    switch (erreur) {
+        case ENOENT: return "fichier introuvable";
+        case EACCES: return "permission refusée";
+        case EISDIR: return "c’est un dossier";
+        default: return std::strerror(erreur);
+    }
+}
+
+// The whole file in `octets`; false with `raison` set when it cannot be read.
+bool LisFichier(const std::string& chemin, std::string& octets, std::string& raison)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(chemin, ec)) {
+        raison = RaisonSysteme(EISDIR);
+        return false;
+    }
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(chemin.c_str(), "rb"), &std::fclose);
+    if (!f) {
+        raison = RaisonSysteme(errno);
+        return false;
+    }
+    char tampon[65536];
+    std::size_t n;
+    while ((n = std::fread(tampon, 1, sizeof tampon, f.get())) > 0) octets.append(tampon, n);
+    if (std::ferror(f.get())) {
+        raison = RaisonSysteme(errno != 0 ? errno : EIO);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string TexteMoteurEnUTF8(const char* texte, std::size_t longueur)
+{
+    std::string s;
+    s.reserve(longueur);
+    for (std::size_t i = 0; i < longueur; ++i) {
+        const auto b = static_cast<unsigned char>(texte[i]);
+        AjouteUTF8(s, b == 0x05 ? char32_t{0x2009} : char32_t{DonneCodeUnicodeMacRoman(b)});
+    }
+    return s;
+}
+
+int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossierDonnees, std::ostream& sortie,
+                   std::ostream& erreurs)
+{
+    if (argc != 2 || argv[1] == nullptr || argv[1][0] == 0) {
+        erreurs << "usage : " << kNom << " FICHIER\n";
+        return kSortieUsage;
+    }
+    const std::string chemin = argv[1];
+    std::string octets;
+    std::string raison;
+    if (!LisFichier(chemin, octets, raison)) {
+        erreurs << kNom << " : impossible de lire « " << chemin << " » : " << raison << "\n";
+        return kSortieEchec;
+    }
+    TexteSource source;
+    switch (source.LisOctets(octets)) {
+        case TexteSource::Resultat::Ok: break;
+        case TexteSource::Resultat::UTF8Invalide:
+            erreurs << kNom << " : « " << chemin << " » n’est pas un texte UTF-8 valide (octet "
+                    << source.PositionErreur() << ")\n";
+            return kSortieEchec;
+        case TexteSource::Resultat::TropLong:
+            erreurs << kNom << " : « " << chemin << " » dépasse " << TexteSource::kMaxCaracteres << " caractères\n";
+            return kSortieEchec;
+    }
+    octets.clear();
+    octets.shrink_to_fit();
+    if (source.Texte().empty()) return kSortieOk;
+
+    // The lexicon is looked for before the engine starts: a failed start
+    // would leave the process's engine set up on an empty folder.
+    if (!std::filesystem::is_regular_file(dossierDonnees + "/Zaduzodu.psi") || !DemarreMoteur(dossierDonnees)) {
+        erreurs << kNom << " : aucun lexique dans « " << dossierDonnees
+                << " » (compilez-le avec scripts/test ou donnez son dossier dans ELVORIN_DATA)\n";
+        return kSortieEchec;
+    }
+    std::unique_ptr<CtrlCorrSimple> ctrl;
+    try {
+        ctrl = std::make_unique<CtrlCorrSimple>();
+    } catch (const std::exception&) {
+        erreurs << kNom << " : le lexique de « " << dossierDonnees << " » ne s’ouvre pas\n";
+        return kSortieEchec;
+    }
+    std::vector<Souligne*> soulignes;
+    ctrl->CorrigeEtCollecte(source.Texte().c_str(), soulignes);
+    EcrisRapport(soulignes, source, sortie);
+    sortie.flush();
+    if (!sortie) {
+        erreurs << kNom << " : écriture impossible sur la sortie\n";
+        return kSortieEchec;
+    }
+    return kSortieOk;
+}
