@@ -167,6 +167,9 @@ public:
     bool AccepteParProfil(std::int16_t jeton) const;
     bool ChoixAffichable(const sChoixMot* choix, std::int16_t jeton, bool* blancsDifferents) const;
     void MetsAJourSoulignes(bool rafraichit);
+    // The token starts inside a merged word, from its corrected readings
+    // when the word is corrected, else from the original ones.
+    void RepositionneJetons(std::int16_t jeton);
     // The first display after finalisation: choices, detections,
     // underlines.
     void AfficheApresAnalyse(bool rafraichit);

@@ -223,6 +223,29 @@ void Affichage::RecalculeDetections()
         else
             ChoisitDetectionsMot(t);
     }
+    for (std::int16_t t = 0; t < monNbJetons; ++t)
+        if (DebuteMot(t)) RepositionneJetons(t);
+}
+
+void Affichage::RepositionneJetons(std::int16_t jeton)
+{
+    if (mesDebutsJetons == nullptr || jeton < 0 || jeton >= monNbJetons) return;
+    bool corrige = false;
+    const std::int16_t analyse = DonneAnalyseDuMot(jeton, &corrige);
+    std::int16_t premier = jeton;
+    std::int16_t dernier = jeton;
+    DonnePlageMot(jeton, premier, dernier, analyse);
+    const Affiche* a = DonneAffiche(analyse, premier);
+    if (a == nullptr || !a->EstFusionne()) return;
+    // Each merged reading's first token at the running position, which
+    // advances by the reading's corrected or original length with blanks.
+    std::int32_t position = mesDebutsJetons[premier];
+    for (std::int32_t k = 0; k < a->monNbMotsFusionnes; ++k) {
+        const sMotAffiche& m = a->mesMots[k];
+        if (m.monPremierJeton >= premier && m.monPremierJeton <= dernier)
+            mesDebutsJetons[m.monPremierJeton] = static_cast<std::int16_t>(position);
+        position += corrige ? m.maLongueurCorr : m.maLongueurOrig;
+    }
 }
 
 int Affichage::EtatJeton(std::int16_t jeton) const

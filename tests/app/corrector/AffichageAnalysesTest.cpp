@@ -688,3 +688,26 @@ TEST(AffichageDetections, MotColleApresUnSautDeLigneSorteQuatre)
         EXPECT_EQ(b.affichage.mesChoixMots[1]->monSouligne->DonneSorte(), c.sorte);
     }
 }
+
+TEST(AffichageMots, DebutsDesJetonsDUnMotFusionne)
+{
+    Banc b("aa bb cc dd.");
+    sAnalyseEnregistree* e = b.Enregistrement(30);
+    b.Corrige(e, 1, "bbbb");
+    b.affichage.FusionneMots(e, 1, 2, b.tas());
+    Finalise(b, {e});
+    RendsAffichable(b);
+    b.affichage.AfficheApresAnalyse(false);
+    // Not corrected: the original starts.
+    EXPECT_EQ(b.affichage.mesDebutsJetons[1], 3);
+    EXPECT_EQ(b.affichage.mesDebutsJetons[2], 6);
+    // Corrected with that analysis: the second reading starts after the
+    // corrected first one and its blank.
+    sChoixMot* choix = b.affichage.mesChoixMots[1];
+    ASSERT_NE(choix, nullptr);
+    choix->monChoixApplique = 0;
+    choix->monAnalyseAppliquee = 0;
+    b.affichage.RepositionneJetons(2);
+    EXPECT_EQ(b.affichage.mesDebutsJetons[1], 3);
+    EXPECT_EQ(b.affichage.mesDebutsJetons[2], 8);
+}
