@@ -5,6 +5,7 @@
 #include <exception>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "app/corrector/Affichage.h"
 #include "app/corrector/Souligne.h"
@@ -106,6 +107,40 @@ void CtrlCorr::NoteGraphie(std::int32_t numero, const char* forme)
 {
     if (forme == nullptr || maTableGraphies.Contient(numero)) return;
     maTableGraphies.AjouteSiAbsent(numero, UniChaine(forme, UniChaine::kCodageMacRoman));
+}
+
+namespace {
+
+// The first offset of a pattern in a text, -1 when absent.
+std::int32_t ChercheMotif(const char* texte, std::int32_t n, const std::string& motif)
+{
+    if (texte == nullptr || motif.empty()) return -1;
+    const std::string_view vue(texte, static_cast<std::size_t>(std::max(n, 0)));
+    const std::size_t p = vue.find(motif);
+    return p == std::string_view::npos ? -1 : static_cast<std::int32_t>(p);
+}
+
+}  // namespace
+
+bool CtrlCorr::EstPremiereOccurrence(const Affichage* affichage, std::int16_t jeton) const
+{
+    if (affichage == nullptr || affichage->maPhrase == nullptr || affichage->maPhrase->mesJetons == nullptr ||
+        jeton < 0 || jeton >= affichage->monNbJetons)
+        return true;
+    std::int32_t longueur = 0;
+    std::int32_t sansBlancs = 0;
+    char* texte = affichage->DonneTexteOriginal(-1, jeton, &longueur, &sansBlancs, nullptr, -1, nullptr);
+    if (texte == nullptr) return true;
+    const std::string motif(texte, static_cast<std::size_t>(sansBlancs));
+    delete[] texte;
+    const CellulePhrase* cellule = affichage->maPhrase;
+    if (maListePhrases != nullptr)
+        for (const Cellule* c = maListePhrases->Debut; c != nullptr && c->donnee != cellule; c = c->suivant) {
+            const auto* autre = static_cast<const CellulePhrase*>(c->donnee);
+            if (ChercheMotif(autre->monTexte, autre->maLongueur, motif) >= 0) return false;
+        }
+    const std::int32_t p = ChercheMotif(cellule->monTexte, cellule->maLongueur, motif);
+    return p < 0 || p >= cellule->mesJetons[jeton].debut;
 }
 
 bool CtrlCorr::IntervalleEstEquilibre(std::int32_t a, std::int32_t b)

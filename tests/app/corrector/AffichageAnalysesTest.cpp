@@ -711,3 +711,19 @@ TEST(AffichageMots, DebutsDesJetonsDUnMotFusionne)
     EXPECT_EQ(b.affichage.mesDebutsJetons[1], 3);
     EXPECT_EQ(b.affichage.mesDebutsJetons[2], 8);
 }
+
+TEST(AffichageMots, PremiereOccurrenceDansLeTexte)
+{
+    RemiseArretEssai remise;
+    ControleurEssai ctrl({"Le chat dort.", "Un chat mange, mange."});
+    for (CellulePhrase* c : ctrl.mesCellules) c->DecoupeEnJetons();
+    Affichage a(ctrl.mesCellules[1], &ctrl);
+    a.PrepareAnalyse();
+    struct Cas {
+        std::int16_t jeton;
+        bool premiere;
+    };
+    // Un, chat (in the first sentence), mange, ",", mange (earlier here).
+    const Cas cas[] = {{0, true}, {1, false}, {2, true}, {4, false}};
+    for (const Cas& c : cas) EXPECT_EQ(ctrl.EstPremiereOccurrence(&a, c.jeton), c.premiere) << c.jeton;
+}
