@@ -14,25 +14,11 @@
 #include "app/shell/DemarrageMoteur.h"
 #include "app/verifie/RapportVerifie.h"
 #include "app/verifie/TexteSource.h"
-#include "base/bytes/UnicodeMacRoman.h"
+#include "base/text/UniChaine.h"
 
 namespace {
 
 constexpr const char* kNom = "elvorin-verifie";
-
-void AjouteUTF8(std::string& s, char32_t c)
-{
-    if (c < 0x80) {
-        s.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        s.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        s.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
 
 std::string RaisonSysteme(int erreur)
 {
@@ -71,13 +57,9 @@ bool LisFichier(const std::string& chemin, std::string& octets, std::string& rai
 
 std::string TexteMoteurEnUTF8(const char* texte, std::size_t longueur)
 {
-    std::string s;
-    s.reserve(longueur);
-    for (std::size_t i = 0; i < longueur; ++i) {
-        const auto b = static_cast<unsigned char>(texte[i]);
-        AjouteUTF8(s, b == 0x05 ? char32_t{0x2009} : char32_t{DonneCodeUnicodeMacRoman(b)});
-    }
-    return s;
+    UniChaine u(texte, UniChaine::kCodageMacRoman, static_cast<int>(longueur));
+    u.ConvertisEspacesAnalyseur();
+    return u.PreteCString(UniChaine::kCodageUTF8);
 }
 
 int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossierDonnees, std::ostream& sortie,

@@ -21,30 +21,7 @@ namespace {
 
 std::string EnUTF8(const UniChaine& texte)
 {
-    std::string s;
-    const std::u16string_view v = texte.Vue();
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        char32_t c = v[i];
-        if ((c & 0xFC00) == 0xD800 && i + 1 < v.size() && (v[i + 1] & 0xFC00) == 0xDC00) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (v[++i] - 0xDC00);
-        }
-        if (c < 0x80) {
-            s.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            s.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            s.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            s.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            s.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return s;
+    return texte.PreteCString(UniChaine::kCodageUTF8);
 }
 
 // A styled text (its markers: the byte 0x0B and a code) as plain UTF-8.
