@@ -84,11 +84,7 @@ std::vector<std::string>& Phrases(std::string& erreur)
             return;
         }
         DemarreMoteur(phrases_reference::DossierDonnees());
-        const std::size_t pas = std::max<std::size_t>(1, banc.cellules.size() / 400);
-        for (std::size_t i = 0; i < banc.cellules.size() && phrases.size() < 400; i += pas) {
-            const CellulePhrase& c = *banc.cellules[i];
-            phrases.emplace_back(c.monTexte, static_cast<std::size_t>(c.maLongueur));
-        }
+        phrases = cellules_reference::TextesRepartis(banc, 400);
     });
     erreur = erreurBanc;
     return phrases;

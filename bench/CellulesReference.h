@@ -3,6 +3,7 @@
 // cut into tokens, on the compiled lexicon, for the benchmarks of the whole
 // analysis of a sentence; `erreur` says why there are none.
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -50,6 +51,19 @@ inline Banc& DonneBanc()
 {
     static Banc banc;
     return banc;
+}
+
+// The texts of up to n cells spread evenly over the reference (the same
+// ones on every run).
+inline std::vector<std::string> TextesRepartis(const Banc& banc, std::size_t n)
+{
+    std::vector<std::string> textes;
+    const std::size_t pas = std::max<std::size_t>(1, banc.cellules.size() / n);
+    for (std::size_t i = 0; i < banc.cellules.size() && textes.size() < n; i += pas) {
+        const CellulePhrase& c = *banc.cellules[i];
+        textes.emplace_back(c.monTexte, static_cast<std::size_t>(c.maLongueur));
+    }
+    return textes;
 }
 
 }  // namespace cellules_reference

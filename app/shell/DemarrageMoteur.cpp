@@ -6,9 +6,9 @@
 
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/shell/CalibreBudgetTemps.h"
+#include "engine/diagnostics/DiagnosticsMot.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/TablesHuffLexique.h"
-#include "engine/diagnostics/DiagnosticsMot.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/predicates/PredicatsLexicauxGrammaire.h"
 #include "engine/words/Analex.h"
