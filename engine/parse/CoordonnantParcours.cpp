@@ -386,18 +386,8 @@ SArbre* Coordonnant::ChercheDescendantDeFonctionB(uint16_t f)
 {
     FocusSauve sauve(this);
     if (EstFocalise()) Relache();
-    SArbre* trouve = nullptr;
-    MarcheMixte([](const typFils&) { return false; },
-                [&] {
-                    trouve = SArbre::ChercheDescendantDeFonction(f);
-                    return trouve != nullptr;
-                },
-                [&](const typFils& e) {
-                    trouve = e.maFonction == f ? e.monFils : e.monFils->ChercheDescendantDeFonction(f);
-                    return trouve != nullptr;
-                },
-                true);
-    return trouve;
+    // Unfocused, the search walks the shared children and every conjunct.
+    return Coordonnant::ChercheDescendantDeFonction(f);
 }
 
 bool Coordonnant::ChercheSurEtendue(PredicatNoeud p, int32_t a, int32_t b)
