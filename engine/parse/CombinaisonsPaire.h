@@ -187,8 +187,11 @@ int CompteUnitesCombinaison(SArbre* noeudB, bool drapeau, PredicatFilsFonction f
 
 // ---- After the parse ----
 // Words whose traits 73-104 list alternatives: the combinations found for
-// them against those of the alternatives.
-void VerifieCombinaisonsNoeud(SArbre* noeud, const typFils* entree, bool force);
+// them against those of the alternatives. `cadre`: the walk's frame of the
+// node (the entry flags of the link above it; null at the root). Unless
+// forced, a node whose link passed the combination test is left alone. Run
+// on every node by the second node walk over the finished tree.
+void VerifieCombinaisonsNoeud(SArbre* noeud, const typCadreNoeud* cadre, bool force);
 // The proposal step (collected records: array of `n`).
 void ProposeMeilleurMot(SArbre* noeud, combi2::CombiAnalyse* const* collectees, int n,
                         const combi2::CombiAnalyse* courante, bool force);

@@ -4,6 +4,7 @@
 
 #include "base/containers/Liste.h"
 #include "engine/parse/Analyseur.h"
+#include "engine/parse/CombinaisonsPaire.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesAnalyseur.h"
 #include "engine/words/Analex.h"
@@ -52,6 +53,15 @@ void Parcourt(SArbre* racine, const typCadreNoeud* cadre, bool passe, const Appe
 {
     racine->AppliqueMethodeATousNoeudsAvec(cadre, passe ? 1 : 0, &SArbre::AppliquePassePhrase,
                                            reinterpret_cast<ValeurArbre>(&appel));
+}
+
+// The second node walk: the combination check of the node's head word (not
+// for a head that carries indicators 33 to 36), then the installed pass.
+void AppellePasseSeconde(SArbre* noeud, const typCadreNoeud* cadre, uint8_t octet, const AppelPasse& appel)
+{
+    Mot* tete = noeud->DonneNoyau();
+    if (tete != nullptr && !tete->AIndicateurs33A36()) VerifieCombinaisonsNoeud(noeud, cadre, false);
+    if (appel.passe != nullptr) appel.passe(noeud, cadre, octet != 0);
 }
 
 void ParcourtPasse(SArbre* racine, const typCadreNoeud* cadre, bool passe,
@@ -399,7 +409,7 @@ void AppliqueReglesPhrase(SArbre* racine, bool complet, std::unique_ptr<Liste>* 
     const typCadreNoeud cadre{nullptr, racine, 0, 0};
     // 2, 3.
     ParcourtPasse(racine, &cadre, passe, p.noeudPremierePasse);
-    ParcourtPasse(racine, &cadre, passe, p.noeudSecondePasse);
+    Parcourt(racine, &cadre, passe, AppelPasse{AppellePasseSeconde, p.noeudSecondePasse, nullptr});
     // 4.
     uint8_t presentes[kNbFonctionsPresentes] = {};
     MarqueFonctionsPresentes(racine, presentes);

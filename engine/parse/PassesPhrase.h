@@ -73,7 +73,9 @@ struct PassesPhrase {
 void InstallePassesPhrase(const PassesPhrase* passes);
 const PassesPhrase& DonnePassesPhrase();
 
-// Runs the passes over the tree of root `racine` (see the file comment).
+// Runs the passes over the tree of root `racine` (see the file comment); the
+// second node walk runs the combination check of every node's head word
+// (VerifieCombinaisonsNoeud) before the installed pass.
 // `complet`: the analysis covers the sentence. The anaphora list made for the
 // sentence is handed to the caller through `anaphores` (always set on
 // return).

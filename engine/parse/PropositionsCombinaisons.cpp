@@ -85,12 +85,12 @@ void Signale(SArbre* noeud, bool proposition, const Diagnostic& d, Mot* mot, con
 
 }  // namespace
 
-void VerifieCombinaisonsNoeud(SArbre* noeud, const typFils* entree, bool force)
+void VerifieCombinaisonsNoeud(SArbre* noeud, const typCadreNoeud* cadre, bool force)
 {
     Analyseur* a = DonneAnalyseurCourant();
     Mot* tete = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
     if (a == nullptr || tete == nullptr || !tete->AUnTraitEntre(73, 104)) return;
-    if (!force && entree != nullptr && entree->A(typFils::kCombinaison)) return;
+    if (!force && cadre != nullptr && (cadre->mesDrapeaux & typFils::kCombinaison) != 0) return;
     // 2. Gathering, in filing order (each record once, at its first token).
     const int32_t reference = tete->DonneNoLexieReference();
     const TestsCombinaisons& t = DonneTestsCombinaisons();

@@ -18,6 +18,7 @@
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CombinaisonsPaire.h"
 #include "engine/parse/IControleurAnalyse.h"
+#include "engine/parse/PassesPhrase.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/words/Mot_AvecMorpho.h"
@@ -572,6 +573,39 @@ TEST_F(Propositions, ContreUneCombinaisonCouranteHuitFoisEtRelation85)
         if (!c.propose) {
             EXPECT_EQ(n->DonneNoyau(), avant);
         }
+    }
+}
+
+TEST_F(Propositions, LaSecondePasseSurLArbreFiniVerifieChaqueNoeud)
+{
+    // The verb under a root of its own: the second node walk of the passes
+    // over the finished tree proposes the alternative; a link that passed
+    // the combination test keeps its head, and so does a head with
+    // indicators 33 to 36.
+    struct Cas {
+        bool verifiee;
+        bool indicateurs;
+        bool propose;
+    } cas[] = {{false, false, true}, {true, false, false}, {false, true, false}};
+    for (const Cas& k : cas) {
+        analyseur.TerminePhrase();
+        ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 12));
+        SArbre* verbe = Feuille(MotDe(151, kVerbe, 1, 2, {::T(81)}));
+        if (k.indicateurs) verbe->DonneNoyau()->MetsIndicateurs(uint64_t{1} << 34, true);
+        SArbre* racine = Attache(Feuille(MotDe(45, 4444, 0, 1)), verbe, 52, k.verifiee);
+        gAlternative = MotDe(151, kAlternative, 1, 2);
+        CombiAnalyse r = Record(85, 2, 3, 1, 2);
+        r.identifiant1 = kNom;
+        r.identifiant2 = kVerbe;
+        r.lexie1 = kVerbe;
+        r.categorie1 = 151;
+        r.lexie2 = kNom;
+        r.categorie2 = 45;
+        bool change = false;
+        analyseur.AjouteCombinaison(analyseur.CopieCombinaison(&r, false), false, &change);
+        std::unique_ptr<Liste> anaphores;
+        AppliqueReglesPhrase(racine, true, &anaphores, nullptr);
+        EXPECT_EQ(verbe->DonneNoyau() == gAlternative, k.propose) << k.verifiee << " " << k.indicateurs;
     }
 }
 
