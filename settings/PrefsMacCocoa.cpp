@@ -153,6 +153,7 @@ Items ArbreReglages(_Reglages& r)
                E(offensants, alerterPolitique), E(offensants, alerterHomophobe), E(offensants, alerterPejoratifHumain),
                E(offensants, alerterPejoratifChose))));
     groupes.push_back(Entier("indexDuPanneau", r.indexDuPanneau));
+    groupes.push_back(Entier("abreviations", r.abreviations));
 #undef E
 #undef T
     return groupes;

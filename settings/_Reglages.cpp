@@ -337,6 +337,7 @@ void MetsReglagesParDefaut(_Reglages& r)
     r.motsTus.marquerMotsIgnores = 0;
     r.indexDuPanneau = 1;
     r.rectification = _Reforme{0, 0};
+    r.abreviations = 1;
 
     MetsValeursConseillees(r, 22);
 }
@@ -464,7 +465,9 @@ bool ReglagesAlertesDifferent(const _Reglages& a, const _Reglages& b)
         a.expressionsAnglaises.alerterFauxAmis != b.expressionsAnglaises.alerterFauxAmis ||
         a.majuscules.alerterMotsInconnusEnMajusculePremiereFois !=
             b.majuscules.alerterMotsInconnusEnMajusculePremiereFois ||
-        a.motsTus.marquerMotsIgnores != b.motsTus.marquerMotsIgnores)
+        a.motsTus.marquerMotsIgnores != b.motsTus.marquerMotsIgnores ||
+        // Only what the corrector shows and counts of the revisions.
+        a.abreviations != b.abreviations)
         return true;
 
     return FamilleDifferente(a.regionalismes.alerterRegionalismes, a.regionalismes,

@@ -245,6 +245,9 @@ struct _Reglages {
     // How time expressions are read: with 2, the nodes that a grammar test
     // names are none.
     std::uint8_t modeExpressionsTemporelles = 0;
+    // The revision of abbreviations (review kind 63) is shown and counted;
+    // on by default (key "abreviations").
+    std::uint8_t abreviations = 0;
     bool operator==(const _Reglages&) const = default;
 };
 
@@ -283,8 +286,8 @@ bool ReglagesDifferent(const _Reglages& a, const _Reglages& b);
 // A setting that changes the analysis itself differs.
 bool ReglagesAnalyseDifferent(const _Reglages& a, const _Reglages& b);
 
-// A setting that only filters the alerts shown differs. A family whose flag
-// is clear in both blocks never differs.
+// A setting that only filters the alerts (or the abbreviation revisions)
+// shown differs. A family whose flag is clear in both blocks never differs.
 bool ReglagesAlertesDifferent(const _Reglages& a, const _Reglages& b);
 
 // The tag exclusion flags or one of the six tag texts differ.

@@ -77,7 +77,7 @@ bool ConditionSorte(std::uint16_t sorte)
         const int rang = (sorte - 42) % 5;
         return rang == 4 || p.sensibiliteSemantique > 3 - rang;
     }
-    if (sorte == 63) return p.sigles != 0;
+    if (sorte == 63) return r.abreviations != 0;
     if (sorte == 67) return p.sensibiliteMotsRares >= 1;
     if (sorte == 68) return p.sensibiliteMotsRares >= 2;
     return true;

@@ -47,6 +47,7 @@ TEST(Reglages, DefautsDuBloc)
     EXPECT_EQ(r.inconvenants, (_Inconvenants{1, 1, 1, 1, 1}));
     EXPECT_EQ(r.offensants, (_Offensants{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(r.indexDuPanneau, 1);
+    EXPECT_EQ(r.abreviations, 1);
 }
 
 TEST(Reglages, EgaliteChampParChampEtBalisesCommeTextes)
@@ -65,6 +66,10 @@ TEST(Reglages, EgaliteChampParChampEtBalisesCommeTextes)
     EXPECT_TRUE(ReglagesDifferent(a, b));
     // A fresh block is all zeros.
     EXPECT_EQ(_Reglages{}.indexDuPanneau, 0);
+    EXPECT_EQ(_Reglages{}.abreviations, 0);
+    b = a;
+    b.abreviations = 0;
+    EXPECT_TRUE(ReglagesDifferent(a, b));
     EXPECT_STREQ(_Reglages{}.balises.baliseOuvrante, "");
 }
 
@@ -139,12 +144,14 @@ TEST(Reglages, SectionsDesTolerances)
     _Reglages avant = Defauts();
     avant.pronoms.genreJe = 2;
     avant.indexDuPanneau = 4;
+    avant.abreviations = 0;
     _Reglages apres = avant;
     for (int s : {0, 10, 21, 23, -1}) MetsValeursConseillees(apres, s);
     EXPECT_EQ(apres, avant);
     MetsValeursConseillees(apres, 22);
     EXPECT_EQ(apres.pronoms.genreJe, 2);
     EXPECT_EQ(apres.indexDuPanneau, 4);
+    EXPECT_EQ(apres.abreviations, 0);
 }
 
 TEST(Reglages, ReglagesDeBase)
@@ -301,6 +308,11 @@ TEST(Reglages, DifferencesDAlertes)
     EXPECT_FALSE(ReglagesAlertesDifferent(a, b));
     b.general.retourDeChariotEstFinDeParagraphe = 1;
     EXPECT_TRUE(ReglagesAlertesDifferent(a, b));
+    // The abbreviation revisions only change what is shown and counted.
+    b = a;
+    b.abreviations = 0;
+    EXPECT_TRUE(ReglagesAlertesDifferent(a, b));
+    EXPECT_FALSE(ReglagesAnalyseDifferent(a, b));
 }
 
 TEST(Reglages, PairesDeBalises)

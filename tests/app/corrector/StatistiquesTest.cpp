@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/corrector/CtrlCorr.h"
 #include "app/corrector/sStats.h"
 #include "base/containers/Liste.h"
@@ -94,6 +97,144 @@ TEST(Statistiques, SortesSelonLesReglages)
     EXPECT_EQ(DonnePrismeDeSorte(46), 183);  // always
     EXPECT_EQ(DonnePrismeDeSorte(1), 0);
     EXPECT_EQ(DonnePrismeDeSorte(69), 0);
+}
+
+// Every review kind under its own setting: the settings store's defaults
+// count it, its switch off (or its level too low) does not, and no other
+// kind follows that switch.
+TEST(Statistiques, ChaqueSorteSelonSonReglage)
+{
+    using Modif = void (*)(Prefs&);
+    struct Cas {
+        std::vector<int> sortes;
+        int prisme;
+        Modif eteint;
+    };
+    const Cas cas[] = {
+        {{3}, 174, [](Prefs& p) { p.mesReglagesPrisme.phrVerbeNonPrinc = 0; }},
+        {{5}, 166, [](Prefs& p) { p.mesReglagesPrisme.sigles = 0; }},
+        {{6}, 167, [](Prefs& p) { p.mesReglagesPrisme.argent = 0; }},
+        {{7}, 167, [](Prefs& p) { p.mesReglagesPrisme.pourcentages = 0; }},
+        {{8}, 167, [](Prefs& p) { p.mesReglagesPrisme.quantitesPrecises = 0; }},
+        {{9}, 167, [](Prefs& p) { p.mesReglagesPrisme.quantitesFloues = 0; }},
+        {{10}, 168, [](Prefs& p) { p.mesReglagesPrisme.quandDates = 0; }},
+        {{12}, 168, [](Prefs& p) { p.mesReglagesPrisme.quandDeictiques = 0; }},
+        {{11}, 168, [](Prefs& p) { p.mesReglagesPrisme.quandAutres = 0; }},
+        {{13, 14, 15, 16}, 169, [](Prefs& p) { p.mesReglagesPrisme.coordonnees = 0; }},
+        {{17}, 169, [](Prefs& p) { p.mesReglagesPrisme.nomsDeLieux = 0; }},
+        {{18}, 169, [](Prefs& p) { p.mesReglagesPrisme.ouDeictiques = 0; }},
+        {{19}, 169, [](Prefs& p) { p.mesReglagesPrisme.ouAutres = 0; }},
+        {{63}, 201, [](Prefs& p) { p.mesReglages.abreviations = 0; }},
+        {{67, 68}, 185, [](Prefs& p) { p.mesReglagesPrisme.sensibiliteMotsRares = 0; }},
+        {{42, 47, 52, 57, 43, 48, 53, 58, 44, 49, 54, 59, 45, 50, 55, 60},
+         -1,
+         [](Prefs& p) { p.mesReglagesPrisme.sensibiliteSemantique = 0; }},
+    };
+    for (const Cas& k : cas) {
+        PrefsInstallees installees;
+        installees.prefs.mesReglagesPrisme.sensibiliteSemantique = 4;
+        installees.prefs.mesReglagesPrisme.sensibiliteMotsRares = 2;
+        std::uint16_t avant[69] = {};
+        for (int sorte = 2; sorte <= 68; ++sorte) avant[sorte] = DonnePrismeDeSorte(static_cast<std::uint16_t>(sorte));
+        for (int sorte : k.sortes) {
+            EXPECT_NE(avant[sorte], 0) << sorte;
+            if (k.prisme > 0) {
+                EXPECT_EQ(avant[sorte], k.prisme) << sorte;
+            }
+        }
+        k.eteint(installees.prefs);
+        for (int sorte = 2; sorte <= 68; ++sorte) {
+            const bool propre = std::find(k.sortes.begin(), k.sortes.end(), sorte) != k.sortes.end();
+            EXPECT_EQ(DonnePrismeDeSorte(static_cast<std::uint16_t>(sorte)), propre ? 0 : avant[sorte])
+                << "sorte " << sorte << " sous le réglage de " << k.sortes.front();
+        }
+    }
+}
+
+// Regions and registers: the family switch, then the level of the pair's
+// region or register (1 for the even kind, 2 for the odd one too).
+TEST(Statistiques, RegionsEtRegistresSelonLeurNiveau)
+{
+    using Niveau = std::uint8_t& (*)(_Reglages&);
+    struct Cas {
+        int paire;  // the even kind
+        int prisme;
+        Niveau niveau;
+        bool regions;
+    };
+    const Cas cas[] = {
+        {20, 196, [](_Reglages& r) -> std::uint8_t& { return r.regionalismes.alerterBelgique; }, true},
+        {22, 197, [](_Reglages& r) -> std::uint8_t& { return r.regionalismes.alerterFrance; }, true},
+        {24, 198, [](_Reglages& r) -> std::uint8_t& { return r.regionalismes.alerterQuebec; }, true},
+        {26, 199, [](_Reglages& r) -> std::uint8_t& { return r.regionalismes.alerterSuisse; }, true},
+        {28, 195, [](_Reglages& r) -> std::uint8_t& { return r.regionalismes.alerterAntilles; }, true},
+        {30, 200, [](_Reglages& r) -> std::uint8_t& { return r.regionalismes.alerterAutres; }, true},
+        {32, 189, [](_Reglages& r) -> std::uint8_t& { return r.niveaux.alerterVulgaires; }, false},
+        {34, 190, [](_Reglages& r) -> std::uint8_t& { return r.niveaux.alerterFamiliers; }, false},
+        {36, 191, [](_Reglages& r) -> std::uint8_t& { return r.niveaux.alerterArgotiques; }, false},
+        {38, 192, [](_Reglages& r) -> std::uint8_t& { return r.niveaux.alerterLitteraires; }, false},
+        {40, 193, [](_Reglages& r) -> std::uint8_t& { return r.niveaux.alerterArchaiques; }, false},
+    };
+    for (const Cas& k : cas) {
+        PrefsInstallees installees;
+        _Reglages& r = installees.prefs.mesReglages;
+        const auto paire = static_cast<std::uint16_t>(k.paire);
+        const auto impaire = static_cast<std::uint16_t>(k.paire + 1);
+        for (std::uint8_t niveau : {0, 1, 2}) {
+            k.niveau(r) = niveau;
+            EXPECT_EQ(DonnePrismeDeSorte(paire), niveau >= 1 ? k.prisme : 0) << k.paire << " " << int(niveau);
+            EXPECT_EQ(DonnePrismeDeSorte(impaire), niveau >= 2 ? k.prisme : 0) << k.paire << " " << int(niveau);
+        }
+        (k.regions ? r.regionalismes.alerterRegionalismes : r.niveaux.alerterNiveauxDeLangue) = 0;
+        EXPECT_EQ(DonnePrismeDeSorte(paire), 0) << k.paire;
+        EXPECT_EQ(DonnePrismeDeSorte(impaire), 0) << k.paire;
+    }
+}
+
+// The semantic level: in each group of five, above 3, 2, 1, 0, then always;
+// the rare words by their level.
+TEST(Statistiques, NiveauSemantiqueEtMotsRares)
+{
+    PrefsInstallees installees;
+    _ReglagesPrisme& p = installees.prefs.mesReglagesPrisme;
+    const int prismes[] = {183, 182, 180, 181};
+    for (std::uint16_t niveau = 0; niveau <= 4; ++niveau) {
+        p.sensibiliteSemantique = niveau;
+        for (int groupe = 0; groupe < 4; ++groupe)
+            for (int rang = 0; rang < 5; ++rang) {
+                const auto sorte = static_cast<std::uint16_t>(42 + 5 * groupe + rang);
+                const bool compte = rang == 4 || niveau > 3 - rang;
+                EXPECT_EQ(DonnePrismeDeSorte(sorte), compte ? prismes[groupe] : 0) << sorte << " " << niveau;
+            }
+    }
+    for (std::uint8_t niveau : {0, 1, 2}) {
+        p.sensibiliteMotsRares = niveau;
+        EXPECT_EQ(DonnePrismeDeSorte(67), niveau >= 1 ? 185 : 0) << int(niveau);
+        EXPECT_EQ(DonnePrismeDeSorte(68), niveau >= 2 ? 185 : 0) << int(niveau);
+    }
+    // Kinds without a condition.
+    p = _ReglagesPrisme{};
+    installees.prefs.mesReglages = _Reglages{};
+    for (int sorte : {2, 4, 62, 64, 65, 66})
+        EXPECT_NE(DonnePrismeDeSorte(static_cast<std::uint16_t>(sorte)), 0) << sorte;
+}
+
+// The abbreviation revisions follow their own setting, and the engine's
+// defaults count them without a settings store.
+TEST(Statistiques, AbreviationsSelonLeurReglage)
+{
+    EXPECT_EQ(DonnePrismeDeSorte(63), 201);
+    PrefsInstallees installees;
+    installees.prefs.mesReglages.abreviations = 0;
+    sStats s;
+    CompteDetection(s, 63);
+    CompteDetection(s, 62);
+    EXPECT_EQ(s.tabOccurPrisme[201], 1);  // kind 62 only
+    installees.prefs.mesReglages.abreviations = 1;
+    installees.prefs.mesReglagesPrisme.sigles = 0;  // the acronyms' switch is another one
+    CompteDetection(s, 63);
+    EXPECT_EQ(s.tabOccurPrisme[201], 2);
+    EXPECT_EQ(DonnePrismeDeSorte(5), 0);
 }
 
 TEST(Statistiques, VideStatistiquesGardeLesCitations)
