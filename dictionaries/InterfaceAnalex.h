@@ -5,14 +5,16 @@
 
 #include <memory>
 
+#include "dictionaries/InterfaceAnalexAbs.h"
+
 class Analex;
 class Tas;
 
-class InterfaceAnalex {
+class InterfaceAnalex : public InterfaceAnalexAbs {
 public:
     // Cheap: the scratch pool only; the analyser waits for first use.
     InterfaceAnalex();
-    virtual ~InterfaceAnalex();
+    ~InterfaceAnalex() override;
     InterfaceAnalex(const InterfaceAnalex&) = delete;
     InterfaceAnalex& operator=(const InterfaceAnalex&) = delete;
 

@@ -78,6 +78,9 @@ CtrlCorr::~CtrlCorr()
     delete monCurseur;
     delete maListePhrases;
     delete monTasDelimiteurs;
+    // The cached results are freed here too, so that none is left when no
+    // statistics reset came before.
+    LibereResultats();
     delete monTasResultats;
     OublieMarques();
     delete monTasMarques;
@@ -470,6 +473,7 @@ void CtrlCorr::VideStatistiques(bool tout)
     const std::int32_t citations = mesStats.tabOccurPrisme[kPrismeCitations];
     mesStats.Vide();
     monTasResultats->Vide();
+    LibereResultats();
     if (tout) {
         for (Cellule* c = mesCitations->Debut; c != nullptr; c = c->suivant)
             delete static_cast<sPlageCitation*>(c->donnee);
@@ -477,6 +481,13 @@ void CtrlCorr::VideStatistiques(bool tout)
     } else {
         for (std::int32_t i = 0; i < citations; ++i) CompteDetection(mesStats, kPrismeCitations);
     }
+}
+
+void CtrlCorr::LibereResultats()
+{
+    maTableResultats.PourChaqueElement(
+        [](const sNoMotCateg&, const InterfaceAnalexAbs::MotResultat* resultat) { delete resultat; });
+    maTableResultats.VideCases();
 }
 
 void CtrlCorr::AjouteDifferenceStatistiques(const sStats& avant, const sStats& apres, bool /*drapeau*/)

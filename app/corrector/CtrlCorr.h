@@ -20,6 +20,7 @@
 #include "base/text/TableHache.h"
 #include "base/text/UniChaine.h"
 #include "base/threads/DMutex.h"
+#include "dictionaries/InterfaceAnalexAbs.h"
 #include "engine/parse/IControleurAnalyse.h"
 #include "engine/words/ICtrlCellules.h"
 #include "settings/Prefs.h"
@@ -211,6 +212,9 @@ public:
     Liste* mesCitations = nullptr;
     // Spellings of the counted words the dictionary does not give.
     bdx::TableHache<int, UniChaine> maTableGraphies{113, 0.8f};
+    // The dictionary result of each counted word, owned: deleted by a
+    // statistics reset and by the destructor.
+    bdx::TableHache<sNoMotCateg, const InterfaceAnalexAbs::MotResultat*> maTableResultats{113, 0.8f};
     // {typo, alertes, ambig, hiatus} of the documents, then of the mail.
     _ReglagesRapides mesReglagesRapides[2];
     std::uint8_t monJeuReglages = 0;
@@ -233,6 +237,9 @@ private:
     void CompleteApresEchec(CellulePhrase* cellule, Analyseur* analyseur);
     // The log line and the report of the exception being handled.
     void SignaleExceptionCourante(const CellulePhrase* cellule);
+    // Deletes every cached dictionary result and empties every slot of
+    // maTableResultats.
+    void LibereResultats();
 
     struct Bloc {
         std::int32_t debut;

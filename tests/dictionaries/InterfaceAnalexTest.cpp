@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <type_traits>
 
 #include "engine/lexicon/DonneesZaduzodu.h"
 
@@ -21,6 +22,23 @@ TEST(InterfaceAnalex, NoAnalyserWithoutALexicon)
     EXPECT_EQ(interface.DonneAnalex(), nullptr);
     MetsDossierLexique(avant);
     std::filesystem::remove_all(vide);
+}
+
+// A new word record is cleared, and records are copied with their bytes.
+TEST(InterfaceAnalex, ANewWordRecordIsCleared)
+{
+    static_assert(std::is_trivially_copyable_v<InterfaceAnalexAbs::MotResultat>);
+    static_assert(std::is_base_of_v<InterfaceAnalexAbs, InterfaceAnalex>);
+    const InterfaceAnalexAbs::MotResultat r;
+    for (const char* texte :
+         {r.mot, r.fCanon, r.categorieMot, r.categorieMotPourTri, r.prefixe, r.suffixe, r.etiquette})
+        EXPECT_STREQ(texte, "");
+    EXPECT_EQ(r.masqueFormat, 0u);
+    EXPECT_EQ(r.noInsertion, -1);
+    EXPECT_EQ(r.noMot, 0);
+    EXPECT_EQ(r.noCateg, 0);
+    EXPECT_EQ(r.freq, 0);
+    EXPECT_EQ(r.leMot, nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "app/corrector/CtrlCorr.h"
@@ -257,6 +258,28 @@ TEST(Statistiques, VideStatistiquesGardeLesCitations)
     EXPECT_EQ(ctrl.mesStats.tabOccurPrisme[202], 0);
     EXPECT_EQ(ctrl.mesCitations->Grandeur, 0);
     EXPECT_EQ(ctrl.mesStats.tabOccurPrisme[172], -1);
+}
+
+// The cached dictionary results are the controller's: a reset deletes them
+// and empties the table, and a controller deleted without a reset frees
+// those it still holds (the sanitizer build checks both).
+TEST(Statistiques, ResultatsDuDictionnaireLiberes)
+{
+    using MotResultat = InterfaceAnalexAbs::MotResultat;
+    CtrlCorr ctrl;
+    EXPECT_EQ(ctrl.maTableResultats.DonneNbElements(), 0u);
+    for (std::int32_t mot : {12, -4, 1000000}) ctrl.maTableResultats.Mets(sNoMotCateg{mot, 0, 3}, new MotResultat());
+    EXPECT_EQ(ctrl.maTableResultats.DonneNbElements(), 3u);
+    ctrl.VideStatistiques(false);
+    EXPECT_EQ(ctrl.maTableResultats.DonneNbElements(), 0u);
+    EXPECT_FALSE(ctrl.maTableResultats.Contient(sNoMotCateg{12, 0, 3}));
+    ctrl.maTableResultats.Mets(sNoMotCateg{7, 1, 2}, new MotResultat());
+    ctrl.VideStatistiques(true);
+    EXPECT_EQ(ctrl.maTableResultats.DonneNbElements(), 0u);
+
+    auto autre = std::make_unique<CtrlCorr>();
+    autre->maTableResultats.Mets(sNoMotCateg{5, 0, 1}, new MotResultat());
+    autre.reset();
 }
 
 TEST(Statistiques, AjouteDifference)
