@@ -149,6 +149,51 @@ public:
     std::int16_t DonneAnalyseDuChoix(const sChoixMot* choix, std::int16_t rang, std::int16_t jeton) const;
     void DonneAnalysesVisibles(std::int16_t& visible, std::int16_t& nombre) const;
     bool EstDetection317(std::int16_t jeton) const;
+    // The cell's length of the word's tokens in that analysis, each with its
+    // blanks; `sansBlancs` the same without the last token's blanks.
+    std::int32_t DonneLongueurPlage(std::int16_t jeton, std::int32_t* sansBlancs, std::int16_t analyse = -1) const;
+
+    // Word steps over the word starts of the current analysis. MotSuivant
+    // goes to the next word start after the token (from -1: token 0) and
+    // MotPrecedent to the first token of the previous word; false past the
+    // end (token = the token count) or before the start (token -1). On a
+    // sentence that is not displayable they move by one token, unless
+    // `toujours` asks for the word walk anyway.
+    bool MotSuivant(std::int16_t& jeton, bool toujours) const;
+    bool MotPrecedent(std::int16_t& jeton) const;
+    // The forward walk over the words and one sentence mark: the mark comes
+    // just before the word that starts on its token, or, on a token inside
+    // a word, just after that word. `surMarque` tells that the position is
+    // the mark (the token then being the mark's).
+    bool PasSuivant(std::int16_t& jeton, bool& surMarque, const Souligne* marque) const;
+    // The underline at the position of the walk: the mark, or the word's.
+    Souligne* DonneSouligneAuPas(std::int16_t jeton, bool surMarque) const;
+    // The last underline of the sentence: walking the words back from the
+    // end, the underline of the first word with a choices record, or the
+    // navigable mark that sits on that word's token.
+    Souligne* DernierSouligne() const;
+    // From the position given, the next (previous) underline to visit, with
+    // the navigable mark: a kind other than 0, neither the spare bit of the
+    // first state byte nor the erased flag, and, unless `tous`, state 0 and
+    // the listed flag. True when found, the position then on it.
+    bool SouligneSuivant(std::int16_t& jeton, bool& surMarque, bool tous) const;
+    bool SouligneSuivantArriere(std::int16_t& jeton, bool& surMarque, bool tous) const;
+    // The analysis to show for a word's choice: among the analyses of the
+    // choice's set, the one whose showing changes the fewest other words'
+    // current choices (the first on ties). False when the set holds the
+    // current analysis, the choice is out of range or the word has no
+    // choices record.
+    bool ChoisitAnalysePourChoix(std::int16_t choix, std::int16_t jeton, std::int16_t& analyse) const;
+
+    // ---- Queries on the detections of a word's current choice
+
+    // The first non-zero byte after the class of the detections' table rows.
+    int DonneSorteDetection(std::int16_t jeton) const;
+    // The first category in 136 to 934, else 0.
+    int DonneCategorieDetection(std::int16_t jeton) const;
+    bool ADetection320Ou353(std::int16_t jeton) const;
+    // A detection marked by the word (display flag bit 0).
+    bool ADetectionMarquee(std::int16_t jeton) const;
 
     // ---- Detections and underlines of the words (AffichageDetections.cpp)
 

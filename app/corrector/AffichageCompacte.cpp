@@ -165,6 +165,15 @@ struct Affichage::Interne {
                 *item = y;
                 return 0;
             }
+        const std::uint64_t taille = Copie(item);
+        affiches.push_back(*item);
+        return taille;
+    }
+
+    // A copy of the item that is not shared: measuring keeps the item.
+    std::uint64_t Copie(Affiche** item)
+    {
+        Affiche* x = *item;
         auto* err = dynamic_cast<AfficheErr*>(x);
         void* p = nullptr;
         const std::uint64_t taille = Prends(err != nullptr ? sizeof(AfficheErr) : sizeof(Affiche), &p);
@@ -184,7 +193,6 @@ struct Affichage::Interne {
             copie->monNbMotsFusionnes = x->monNbMotsFusionnes;
             *item = copie;
         }
-        affiches.push_back(*item);
         return taille;
     }
 };
@@ -432,13 +440,21 @@ std::uint64_t Affichage::Compacte(bool construit)
     }
     // 4.
     if (discontinuites != nullptr && discontinuites->Grandeur > 0) taille += CreeMarquesPhrase(discontinuites, interne);
-    // 5.
+    // 5. Two neighbouring words of one analysis never share an item, even
+    // equal ones (the same reading written twice): tokens that share an item
+    // are one word.
+    std::vector<Affiche*> precedents(static_cast<std::size_t>(n), nullptr);
     for (std::int16_t t = 0; t < monNbJetons; ++t) {
         for (std::int16_t pos = 0; pos < n; ++pos) {
             sAnalyseEnregistree* e = enregistrements[static_cast<std::size_t>(pos)];
             if (!DebuteMotDans(e, t)) continue;
             Affiche* item = e->mesAffiches[t];
             taille += interne.Item(&item);
+            if (item == precedents[static_cast<std::size_t>(pos)]) {
+                item = e->mesAffiches[t];
+                taille += interne.Copie(&item);
+            }
+            precedents[static_cast<std::size_t>(pos)] = item;
             if (!construit) continue;
             Affiche** cible = mesAnalysesAffichees[n - 1 - pos].mesAffiches;
             for (std::int16_t u = t; u < monNbJetons && e->mesAffiches[u] == e->mesAffiches[t]; ++u) cible[u] = item;

@@ -14,6 +14,7 @@
 #include "base/containers/Tas.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/contexte/typMessageDetection.h"
+#include "settings/TableInfoDetections.h"
 
 namespace {
 
@@ -49,6 +50,15 @@ struct Redacteur {
         return tampon;
     }
 };
+
+// The set of analyses of choice `rang` (from 0) of a token's sets, or null.
+const Liste* EnsembleDuChoix(const Liste* ensembles, std::int32_t rang)
+{
+    if (ensembles == nullptr || rang < 0) return nullptr;
+    const Cellule* c = ensembles->Debut;
+    for (std::int32_t k = 0; c != nullptr && k < rang; ++k) c = c->suivant;
+    return c != nullptr ? static_cast<const Liste*>(c->donnee) : nullptr;
+}
 
 }  // namespace
 
@@ -300,7 +310,7 @@ std::int16_t Affichage::DonneAnalyseDuChoix(const sChoixMot* choix, std::int16_t
     if (choix == nullptr || choix->monNbChoix < 2 || mesChoixCourants == nullptr || jeton < 0 || jeton >= monNbJetons ||
         mesChoixCourants[jeton] == nullptr)
         return monAnalyseCourante;
-    const Liste* ensemble = static_cast<const Liste*>(mesChoixCourants[jeton]->DonneNieme(rang));
+    const Liste* ensemble = EnsembleDuChoix(mesChoixCourants[jeton], rang);
     if (ensemble == nullptr || EstSansValeur(ensemble) || ensemble->Debut == nullptr) return monAnalyseCourante;
     return static_cast<std::int16_t>(reinterpret_cast<std::intptr_t>(ensemble->Debut->donnee));
 }
@@ -331,4 +341,284 @@ bool Affichage::EstDetection317(std::int16_t jeton) const
     if (l == nullptr || l->Debut == nullptr || l->Debut->donnee == nullptr) return false;
     const auto* m = static_cast<const typMessageDetection*>(l->Debut->donnee);
     return (m->mesDrapeaux & 0x01) != 0 && m->monNoMessage == 317;
+}
+
+std::int32_t Affichage::DonneLongueurPlage(std::int16_t jeton, std::int32_t* sansBlancs, std::int16_t analyse) const
+{
+    if (sansBlancs != nullptr) *sansBlancs = 0;
+    if (!EstAffichable() || maPhrase->mesJetons == nullptr || jeton < 0 || jeton >= monNbJetons) return 0;
+    std::int16_t premier = jeton;
+    std::int16_t dernier = jeton;
+    DonnePlageMot(jeton, premier, dernier, analyse);
+    const JetonPhrase* jetons = maPhrase->mesJetons;
+    std::int32_t longueur = 0;
+    for (std::int16_t t = premier; t <= dernier; ++t) longueur += jetons[t].longueurCopie + jetons[t].espacesApres;
+    if (sansBlancs != nullptr) *sansBlancs = longueur - jetons[dernier].espacesApres;
+    return longueur;
+}
+
+// ---- Word steps
+
+bool Affichage::MotSuivant(std::int16_t& jeton, bool toujours) const
+{
+    if (jeton < -1) jeton = -1;
+    if (!toujours && !EstAffichable()) {
+        if (jeton < monNbJetons) ++jeton;
+        return jeton < monNbJetons;
+    }
+    if (jeton >= monNbJetons) return false;
+    do {
+        ++jeton;
+    } while (jeton < monNbJetons && !DebuteMot(jeton));
+    return jeton < monNbJetons;
+}
+
+bool Affichage::MotPrecedent(std::int16_t& jeton) const
+{
+    if (jeton > monNbJetons) jeton = monNbJetons;
+    if (!EstAffichable()) {
+        if (jeton >= 0) --jeton;
+        return jeton >= 0;
+    }
+    if (jeton <= 0) {
+        jeton = -1;
+        return false;
+    }
+    --jeton;
+    while (jeton > 0 && !DebuteMot(jeton)) --jeton;
+    return true;
+}
+
+namespace {
+
+// Where a sentence mark stands in the walk: just before the word start on
+// its token, else just before the next word start after its token (the
+// token count when none follows).
+std::int16_t PlaceMarque(const Affichage& a, const Souligne* marque)
+{
+    std::int16_t m = marque->DonneIndex();
+    if (m < 0) return 0;
+    if (m >= a.monNbJetons) return a.monNbJetons;
+    if (a.DebuteMot(m)) return m;
+    a.MotSuivant(m, true);
+    return m;
+}
+
+}  // namespace
+
+bool Affichage::PasSuivant(std::int16_t& jeton, bool& surMarque, const Souligne* marque) const
+{
+    if (surMarque) {
+        // From the mark to the word it stands before.
+        surMarque = false;
+        if (marque == nullptr) return MotSuivant(jeton, true);
+        jeton = PlaceMarque(*this, marque);
+        return jeton < monNbJetons;
+    }
+    std::int16_t suivant = jeton;
+    const bool trouve = MotSuivant(suivant, true);
+    if (marque != nullptr) {
+        const std::int16_t place = PlaceMarque(*this, marque);
+        if (place > jeton && place <= (trouve ? suivant : monNbJetons)) {
+            jeton = marque->DonneIndex();
+            surMarque = true;
+            return true;
+        }
+    }
+    jeton = suivant;
+    return trouve;
+}
+
+namespace {
+
+// The backward twin of PasSuivant.
+bool PasPrecedent(const Affichage& a, std::int16_t& jeton, bool& surMarque, const Souligne* marque)
+{
+    if (surMarque) {
+        // From the mark to the word before the place it stands at.
+        surMarque = false;
+        if (marque == nullptr) return a.MotPrecedent(jeton);
+        jeton = PlaceMarque(a, marque);
+        return a.MotPrecedent(jeton);
+    }
+    // The position of a word is its start; past the end, the token count.
+    const std::int16_t ici = jeton;
+    std::int16_t precedent = jeton;
+    const bool trouve = a.MotPrecedent(precedent);
+    if (marque != nullptr) {
+        const std::int16_t place = PlaceMarque(a, marque);
+        if (place <= ici && place > (trouve ? precedent : -1)) {
+            jeton = marque->DonneIndex();
+            surMarque = true;
+            return true;
+        }
+    }
+    jeton = precedent;
+    return trouve;
+}
+
+// An underline that the walk to the next detection stops at.
+bool EstAVisiter(const Souligne* s, bool tous)
+{
+    if (s == nullptr || s->DonneSorte() == 0 || (s->DonneOctetEtat() & 0x80) != 0 || s->EstEfface()) return false;
+    return tous || (s->DonneEtat() == 0 && s->EstListe());
+}
+
+}  // namespace
+
+Souligne* Affichage::DonneSouligneAuPas(std::int16_t jeton, bool surMarque) const
+{
+    if (surMarque) {
+        Souligne* marque = DonneMarquePhrase(true);
+        return marque != nullptr && marque->DonneIndex() == jeton ? marque : nullptr;
+    }
+    if (mesChoixMots == nullptr || jeton < 0 || jeton >= monNbJetons || mesChoixMots[jeton] == nullptr) return nullptr;
+    return mesChoixMots[jeton]->monSouligne;
+}
+
+Souligne* Affichage::DernierSouligne() const
+{
+    if (!EstAffichable()) return nullptr;
+    const Souligne* marque = DonneMarquePhrase(true);
+    std::int16_t t = monNbJetons;
+    while (MotPrecedent(t)) {
+        if (mesChoixMots != nullptr && mesChoixMots[t] != nullptr && mesChoixMots[t]->monSouligne != nullptr)
+            return mesChoixMots[t]->monSouligne;
+        if (marque != nullptr && marque->DonneIndex() == t) return const_cast<Souligne*>(marque);
+    }
+    return nullptr;
+}
+
+bool Affichage::SouligneSuivant(std::int16_t& jeton, bool& surMarque, bool tous) const
+{
+    if (!EstAffichable()) return false;
+    const Souligne* marque = DonneMarquePhrase(true);
+    std::int16_t t = jeton;
+    bool m = surMarque;
+    while (PasSuivant(t, m, marque)) {
+        if (EstAVisiter(DonneSouligneAuPas(t, m), tous)) {
+            jeton = t;
+            surMarque = m;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Affichage::SouligneSuivantArriere(std::int16_t& jeton, bool& surMarque, bool tous) const
+{
+    if (!EstAffichable()) return false;
+    const Souligne* marque = DonneMarquePhrase(true);
+    std::int16_t t = jeton;
+    bool m = surMarque;
+    while (PasPrecedent(*this, t, m, marque)) {
+        if (EstAVisiter(DonneSouligneAuPas(t, m), tous)) {
+            jeton = t;
+            surMarque = m;
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- Choices
+
+namespace {
+
+bool EnsembleContient(const Liste* ensemble, std::int16_t analyse)
+{
+    if (ensemble == nullptr || EstSansValeur(ensemble)) return false;
+    for (const Cellule* c = ensemble->Debut; c != nullptr; c = c->suivant)
+        if (reinterpret_cast<std::intptr_t>(c->donnee) == analyse) return true;
+    return false;
+}
+
+}  // namespace
+
+bool Affichage::ChoisitAnalysePourChoix(std::int16_t choix, std::int16_t jeton, std::int16_t& analyse) const
+{
+    if (!EstAffichable() || mesChoixMots == nullptr || mesChoixCourants == nullptr || jeton < 0 ||
+        jeton >= monNbJetons || mesChoixMots[jeton] == nullptr || mesChoixCourants[jeton] == nullptr || choix < 0 ||
+        choix >= mesChoixCourants[jeton]->Grandeur)
+        return false;
+    const auto* ensemble = EnsembleDuChoix(mesChoixCourants[jeton], choix);
+    if (ensemble == nullptr || EstSansValeur(ensemble) || ensemble->Debut == nullptr ||
+        EnsembleContient(ensemble, monAnalyseCourante))
+        return false;
+    int meilleur = -1;
+    for (const Cellule* c = ensemble->Debut; c != nullptr; c = c->suivant) {
+        const auto candidate = static_cast<std::int16_t>(reinterpret_cast<std::intptr_t>(c->donnee));
+        // The words whose current choice this analysis would leave.
+        int changes = 0;
+        for (std::int16_t t = 0; t < monNbJetons; ++t) {
+            const sChoixMot* autre = mesChoixMots[t];
+            if (autre == nullptr || mesChoixCourants[t] == nullptr) continue;
+            const auto* courant = EnsembleDuChoix(mesChoixCourants[t], autre->monChoixCourant);
+            if (!EnsembleContient(courant, candidate)) ++changes;
+        }
+        if (meilleur < 0 || changes < meilleur) {
+            meilleur = changes;
+            analyse = candidate;
+        }
+    }
+    return true;
+}
+
+// ---- Detections of the current choice
+
+namespace {
+
+const Liste* DetectionsCourantes(const Affichage& a, std::int16_t jeton)
+{
+    if (!a.EstAffichable() || a.mesChoixMots == nullptr || jeton < 0 || jeton >= a.monNbJetons) return nullptr;
+    std::int16_t premier = jeton;
+    std::int16_t dernier = jeton;
+    a.DonnePlageMot(jeton, premier, dernier);
+    const sChoixMot* choix = a.mesChoixMots[premier];
+    if (choix == nullptr || choix->mesDetections == nullptr || choix->monChoixCourant < 0 ||
+        choix->monChoixCourant >= choix->monNbChoix)
+        return nullptr;
+    return &choix->mesDetections[choix->monChoixCourant];
+}
+
+// The first detection of the word's current choice that the test accepts.
+template <class Test>
+const typMessageDetection* ChercheDetection(const Affichage& a, std::int16_t jeton, Test test)
+{
+    const Liste* l = DetectionsCourantes(a, jeton);
+    for (const Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
+        const auto* m = static_cast<const typMessageDetection*>(c->donnee);
+        if (m != nullptr && test(*m)) return m;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int Affichage::DonneSorteDetection(std::int16_t jeton) const
+{
+    const typMessageDetection* m = ChercheDetection(*this, jeton, [](const typMessageDetection& d) {
+        return d.monNoMessage < kNbTypesDetection && TableInfoDetections[d.monNoMessage].monOctetApresClasse != 0;
+    });
+    return m != nullptr ? TableInfoDetections[m->monNoMessage].monOctetApresClasse : 0;
+}
+
+int Affichage::DonneCategorieDetection(std::int16_t jeton) const
+{
+    const typMessageDetection* m = ChercheDetection(
+        *this, jeton, [](const typMessageDetection& d) { return d.maCategorie >= 136 && d.maCategorie <= 934; });
+    return m != nullptr ? m->maCategorie : 0;
+}
+
+bool Affichage::ADetection320Ou353(std::int16_t jeton) const
+{
+    return ChercheDetection(*this, jeton, [](const typMessageDetection& d) {
+               return d.monNoMessage == 320 || d.monNoMessage == 353;
+           }) != nullptr;
+}
+
+bool Affichage::ADetectionMarquee(std::int16_t jeton) const
+{
+    return ChercheDetection(*this, jeton,
+                            [](const typMessageDetection& d) { return (d.mesIndicateurs & 0x01) != 0; }) != nullptr;
 }
