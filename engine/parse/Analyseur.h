@@ -287,6 +287,10 @@ private:
                                uint16_t fonction, uint16_t requise);
     Liste* EssaiePairesEllipse(SArbre* noeud, Liste* partiels, uint8_t cote, uint16_t requise, uint8_t mode,
                                Coordonnant* coordination, SArbre* proposition);
+    // In ellipsis mode, after the candidate was reset for a rule: the weight
+    // and the two words of non-inherited marks saved for the completion come
+    // back (the pair step's rules all start from them).
+    void RestaureCandidatEllipse();
     SArbre* CreeCopieMot(int debut, int fin, int32_t lexie, uint16_t categorie, Mot* mot);
     // The per-sentence combination state emptied (start and end of a sentence).
     void VideCombinaisons();
@@ -353,6 +357,10 @@ private:
     uint16_t maFonctionRequise = 0;
     uint8_t estEllipseEnCours = 0;
     uint8_t monPoidsEllipse = 128;
+    // The candidate's marks of the dependant not to inherit (first and
+    // second word) saved for the rules tried in ellipsis mode.
+    uint64_t monBlocageEllipse = 0;
+    uint64_t monBlocageEtatEllipse = 0;
 
     // Combinations: the candidates in decreasing score, the offered analyses
     // by token of their first span (main and secondary pools) and by first

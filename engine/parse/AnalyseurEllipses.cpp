@@ -26,6 +26,8 @@ namespace {
 
 constexpr uint64_t kMarqueCopie = uint64_t{1} << 37;
 constexpr uint64_t kMarquePause = uint64_t{1} << 28;
+// Mark 3 of a result, handed to the candidate when a personal pronoun joins it.
+constexpr uint64_t kMarque3 = uint64_t{1} << 3;
 constexpr uint64_t kMarquesSansTete = 0x8a00000;
 constexpr uint64_t kMarquesAvantTete = 0x10500000;
 constexpr uint16_t kIgnorable = typFils::kSansEtendue | typFils::kIgnorable;
@@ -104,12 +106,14 @@ uint8_t Analyseur::CompleteCoordinations()
         std::vector<Coordonnant*> candidates;
         for (Cellule* c = debuts->Debut; c != nullptr; c = c->suivant) {
             auto* k = dynamic_cast<Coordonnant*>(Noeud(c));
-            if (k == nullptr || CoordinationSimpleAchevee(k)) continue;
+            if (k == nullptr) continue;
+            const bool verbale = EstVerbale(k->DonneCategorie()) && k->EstVerbe();
+            if (verbale) candidates.push_back(k);
+            // A coordination of commas already completed does not move the
+            // ends (it may still be completed further, below).
+            if (CoordinationSimpleAchevee(k)) continue;
             if (k->DonneCategorie() == 151) mv = std::max<int>(mv, k->DonneFin());
-            if (EstVerbale(k->DonneCategorie()) && k->EstVerbe()) {
-                ma = std::max<int>(ma, k->DonneFin());
-                candidates.push_back(k);
-            }
+            if (verbale) ma = std::max<int>(ma, k->DonneFin());
         }
         if (mv >= ma) continue;
         // 2. Each verbal coordination that ends after the verb groups.
@@ -223,12 +227,9 @@ void Analyseur::ApparieConjoint(Alignement& a, int d0, int t, int gauches, int d
         SArbre* x = a.alignes[static_cast<std::size_t>(d)];
         if (x == nullptr) continue;
         const uint16_t c = x->DonneCategorie();
-        if (c == 21 || c == 170) {
-            if (premierGauche == nullptr) premierGauche = x;
-            continue;
-        }
-        if (premierGauche == nullptr) premierGauche = x;
-        ++l;
+        // The leftmost aligned node other than one of category 21.
+        if (c != 21 && premierGauche == nullptr) premierGauche = x;
+        if (c != 21 && c != 170) ++l;
     }
     if (premierGauche != nullptr && premierGauche->DonneCategorie() == 170 && droits > 0) return;
     if (l == 0) {
@@ -237,16 +238,10 @@ void Analyseur::ApparieConjoint(Alignement& a, int d0, int t, int gauches, int d
     } else if (droits > 0) {
         finale = nullptr;
     } else if (finale == nullptr) {
-        SArbre* f = a.proposition;
-        int nbDroits = 0;
-        const typFils* fils = f->DonneEntrees();
-        bool tous24 = true;
-        for (int i = 0; i < f->DonneNbFils(); ++i)
-            if (fils[i].A(typFils::kDroite)) {
-                ++nbDroits;
-                tous24 = tous24 && fils[i].maFonction == 24;
-            }
-        if (!(nbDroits > 0 && tous24 && auxiliaire == nullptr && !a.coordination->EstCoordinationDeSorte1())) return;
+        // Without a final word, every right child of the clause must be a
+        // modifier (function 24).
+        const bool modifieurs = a.proposition->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 24);
+        if (!(modifieurs && auxiliaire == nullptr && !a.coordination->EstCoordinationDeSorte1())) return;
     }
     int hh = h;
     if (auxiliaire != nullptr && (h >= n || a.alignes[static_cast<std::size_t>(h)] == nullptr)) {
@@ -344,9 +339,14 @@ Liste* Analyseur::AttacheEnfant(Liste* partiels, Alignement& a, int i, SArbre* v
     }
     // The child is taken from the first conjunct's clause itself.
     SArbre* noeud = modele;
-    if (e.maFonction == 270 && i + 1 < a.n && a.fils[i + 1].maFonction == 235 &&
-        a.alignes[static_cast<std::size_t>(i + 1)] != nullptr) {
-        SArbre* x235 = a.alignes[static_cast<std::size_t>(i + 1)];
+    // A subject after a resumed one ("lui, il mange"): when the resumed one
+    // was aligned, the subject is an implicit pronoun after it.
+    int precedent = i - 1;
+    while (precedent >= 0 && a.fils[precedent].A(kIgnorable)) --precedent;
+    SArbre* x235 = e.maFonction == 270 && precedent >= 0 && a.fils[precedent].maFonction == 235
+                       ? a.alignes[static_cast<std::size_t>(precedent)]
+                       : nullptr;
+    if (x235 != nullptr) {
         noeud = CreeSujetImplicite(x235->DonneFin(), x235->DonneFin(), Noeud(partiels->Debut));
         if (noeud == nullptr) return nullptr;
     } else if (e.maFonction == 187 && drapeau) {
@@ -371,8 +371,8 @@ Liste* Analyseur::AttacheAuxResultats(Liste* partiels, Alignement& a, uint8_t co
             const uint16_t personnes = noeud->DonnePersonnes();
             uint16_t nombre = noeud->DonneNombre();
             if (nombre == 3) nombre = noeud->DonneCategorie() == 113 ? 2 : 1;
-            if (personnes != 0) mot->ImposePersonne(personnes);
-            if (nombre != 0) mot->ImposeNombre(nombre);
+            if (personnes != 0) mot->MetsPersonnesCourantes(personnes);
+            if (nombre != 0) mot->MetsNombreCourant(nombre);
         }
     }
     return EssaiePairesEllipse(noeud, partiels, copie ? cote : 0, requise, 1, a.coordination, a.proposition);
@@ -384,28 +384,66 @@ Liste* Analyseur::EssaiePairesEllipse(SArbre* x, Liste* partiels, uint8_t cote, 
     if (x == nullptr || partiels == nullptr) return nullptr;
     EtatCandidat sauve;
     SauveCandidat(&sauve);
+    // The ellipsis state of the caller comes back on every exit, exceptions
+    // included (a pool exhausted inside the pair step).
+    struct Garde {
+        Analyseur& a;
+        Liste* liste = a.maListeEllipse;
+        uint8_t mode = a.monModeEllipse;
+        uint16_t requise = a.maFonctionRequise;
+        uint8_t enCours = a.estEllipseEnCours;
+        uint8_t poids = a.monPoidsEllipse;
+        uint64_t blocage = a.monBlocageEllipse;
+        uint64_t blocageEtat = a.monBlocageEtatEllipse;
+        ~Garde()
+        {
+            a.maListeEllipse = liste;
+            a.monModeEllipse = mode;
+            a.maFonctionRequise = requise;
+            a.estEllipseEnCours = enCours;
+            a.monPoidsEllipse = poids;
+            a.monBlocageEllipse = blocage;
+            a.monBlocageEtatEllipse = blocageEtat;
+        }
+    } garde{*this};
     // 1. Ellipsis mode: the pair step files its nodes in a list of its own
     // and keeps only those whose new child has the required function.
-    Liste* ancienneListe = maListeEllipse;
-    const uint8_t ancienMode = monModeEllipse;
-    const uint16_t ancienneRequise = maFonctionRequise;
-    const uint8_t ancienEnCours = estEllipseEnCours;
-    const uint8_t ancienPoids = monPoidsEllipse;
     Liste* liste = NouvelleListe();
     maListeEllipse = liste;
     monModeEllipse = cote;
     maFonctionRequise = requise;
+    const Mot* mot = x->DonneNoyau();
+    const bool pronom = mot != nullptr && mot->DonneCategorie() == 108;
     // 2.
     for (Cellule* c = partiels->Debut; c != nullptr; c = c->suivant) {
         SArbre* p = Noeud(c);
         if (mode == 1 && requise == 270) PondereAccordSujetEllipse(x, coordination, p);
+        // A personal pronoun joining a result that carries mark 3: the mark
+        // leaves the result for the trials and goes to the marks the new
+        // node does not inherit from its dependant.
+        bool marqueRetiree = false;
         if (mode == 0) {
             if (requise == 270 && !VerifieSujetEllipse(x, coordination, p)) continue;
             if (requise == 47 && !VerifieAuxiliaireEllipse(x, coordination, p, proposition)) continue;
+            if (pronom && (p->DonneMarques() & kMarque3) != 0) {
+                p->MetsMarques(p->DonneMarques() & ~kMarque3);
+                monCandidat.blocageTransmission |= kMarque3;
+                marqueRetiree = true;
+            }
         }
         monPoidsEllipse = monCandidat.facteurPoids;
+        monBlocageEllipse = monCandidat.blocageTransmission;
+        monBlocageEtatEllipse = monCandidat.blocageTransmissionEtat;
         estEllipseEnCours = 1;
         const bool xAGauche = cote == 1 || (cote == 0 && x->DonneDebut() <= p->DonneDebut());
+        struct RemetMarque {
+            SArbre* p;
+            bool retiree;
+            ~RemetMarque()
+            {
+                if (retiree) p->MetsMarques(p->DonneMarques() | kMarque3);
+            }
+        } remet{p, marqueRetiree};
         if (xAGauche)
             EssaiePaire(x, p);
         else
@@ -413,13 +451,15 @@ Liste* Analyseur::EssaiePairesEllipse(SArbre* x, Liste* partiels, uint8_t cote, 
         RestaureCandidat(&sauve);
     }
     // 3.
-    maListeEllipse = ancienneListe;
-    monModeEllipse = ancienMode;
-    maFonctionRequise = ancienneRequise;
-    estEllipseEnCours = ancienEnCours;
-    monPoidsEllipse = ancienPoids;
     RestaureCandidat(&sauve);
     return liste->Debut != nullptr ? liste : nullptr;
+}
+
+void Analyseur::RestaureCandidatEllipse()
+{
+    monCandidat.facteurPoids = monPoidsEllipse;
+    monCandidat.blocageTransmission = monBlocageEllipse;
+    monCandidat.blocageTransmissionEtat = monBlocageEtatEllipse;
 }
 
 SArbre* Analyseur::CreeCopieMot(int debut, int fin, int32_t lexie, uint16_t categorie, Mot* mot)

@@ -121,9 +121,10 @@ uint8_t Analyseur::AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t 
         // since with fewer rules is not read past its end.
         if (numero >= nbRegles) break;
         const RegleBinaire* r = &regles[numero];
-        // 1. Fresh candidate (the completion of an ellipsis keeps its weight).
+        // 1. Fresh candidate (the completion of an ellipsis keeps its weight
+        // and its marks not to inherit).
         ReinitialiseCandidat();
-        if (estEllipseEnCours) monCandidat.facteurPoids = monPoidsEllipse;
+        if (EstEnModeEllipse()) RestaureCandidatEllipse();
         // 2-3. Head, dependant and the category of the new node.
         SArbre* h = r->teteAGauche ? gauche : droite;
         SArbre* d = r->teteAGauche ? droite : gauche;

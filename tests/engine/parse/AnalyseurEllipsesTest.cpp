@@ -12,13 +12,18 @@
 #include "base/containers/Tas.h"
 #include "engine/lexicon/SCoocs.h"
 #include "engine/parse/Analyseur.h"
+#include "engine/parse/CandidatArbre.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/IControleurAnalyse.h"
+#include "engine/parse/IndexReglesParPaire.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/ReglesBinairesEssai.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesArbreParse.h"
+#include "engine/parse/TableReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/Mot_AvecMorpho.h"
+#include "engine/words/Mot_Verbe.h"
 #include "settings/Prefs.h"
 
 namespace {
@@ -87,9 +92,14 @@ protected:
         gTempsMaxParPhrase.store(120);
     }
 
-    SArbre* Feuille(uint16_t categorie, int debut)
+    // With `morpho`, the readings carry person and number (verbs and
+    // nominal words).
+    SArbre* Feuille(uint16_t categorie, int debut, bool morpho = false)
     {
-        Mot* m = new (analyseur.DonneTas()) Mot();
+        Tas* tas = analyseur.DonneTas();
+        Mot* m = !morpho            ? new (tas) Mot()
+                 : categorie == 151 ? static_cast<Mot*>(new (tas) Mot_Verbe())
+                                    : static_cast<Mot*>(new (tas) Mot_AvecMorpho());
         m->MetsCategorie(categorie);
         m->MetsDebut(debut);
         m->MetsFin(debut + 1);
@@ -97,11 +107,11 @@ protected:
         return analyseur.AjouteFeuille(m);
     }
     // "le chat mange la souris et le chien un os"
-    void Phrase()
+    void Phrase(bool morpho = false)
     {
         ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 10));
         const uint16_t categories[] = {53, 45, 151, 53, 45, 155, 53, 45, 53, 45};
-        for (int i = 0; i < 10; ++i) ASSERT_NE(Feuille(categories[i], i), nullptr);
+        for (int i = 0; i < 10; ++i) ASSERT_NE(Feuille(categories[i], i, morpho), nullptr);
     }
     // The completed clauses: nodes starting at "le chien" headed by a
     // zero-width copy of the verb.
@@ -198,6 +208,26 @@ TEST_F(Ellipses, TempsEcouleDansLAlignement)
     EXPECT_TRUE(Completees().empty());
 }
 
+// "le chat dort et le chien": a first conjunct without right children is
+// completed after an aligned subject alone ("le chien [dort]").
+TEST_F(Ellipses, PropositionSansFilsDroitCompleteApresLeSujet)
+{
+    ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 6));
+    const uint16_t categories[] = {53, 45, 151, 155, 53, 45};
+    for (int i = 0; i < 6; ++i) ASSERT_NE(Feuille(categories[i], i), nullptr);
+    ASSERT_EQ(analyseur.Analyse(), kAnalyseFinie);
+    SArbre* clause = nullptr;
+    for (Cellule* c = analyseur.DonneDebuts(4)->Debut; c != nullptr; c = c->suivant) {
+        auto* n = static_cast<SArbre*>(c->donnee);
+        const Mot* v = n->DonneNoyau();
+        if (v->DonneCategorie() == 151 && v->DonneDebut() == 6 && v->DonneFin() == 6) clause = n;
+    }
+    ASSERT_NE(clause, nullptr);
+    EXPECT_EQ(clause->DonneFin(), 6);
+    ASSERT_NE(clause->DonneFilsGaucheDeFonction(270), nullptr);
+    EXPECT_EQ(clause->DonneFilsGaucheDeFonction(270)->DonneDebut(), 4);
+}
+
 // "le chat mange et boit": when the second verb joins the coordination, the
 // pair step gives it the first conjunct's subject, in a node that only this
 // coordination may take as its conjunct.
@@ -244,6 +274,202 @@ TEST_F(Ellipses, SujetPartageParLaCompletionDeLaPaire)
     ASSERT_NE(complete->DonnePartenairesPermis(), nullptr);
     EXPECT_TRUE(complete->DonnePartenairesPermis()->Contient(coordination));
     EXPECT_FALSE(analyseur.EstEnModeEllipse());
+}
+
+// ---- The candidate across the rules of the completion ----
+
+// What a rule condition saw of the candidate and of the head.
+struct Vu {
+    bool ellipse;
+    uint8_t poids;
+    uint64_t ajoutees;
+    uint64_t blocage;
+    uint64_t blocageEtat;
+    uint64_t marquesTete;
+    bool copie;  // the head is a zero-width verb
+    uint16_t personnes;
+    uint16_t nombre;
+};
+std::vector<Vu> gVus;
+
+void Note(SArbre* tete)
+{
+    const Analyseur* a = DonneAnalyseurCourant();
+    const CandidatArbre* c = DonneCandidatCourant();
+    const Mot* m = tete->DonneNoyau();
+    gVus.push_back({a != nullptr && a->EstEnModeEllipse(), c->facteurPoids, c->marquesAAjouter, c->blocageTransmission,
+                    c->blocageTransmissionEtat, tete->DonneMarques(),
+                    m->DonneCategorie() == 151 && m->DonneDebut() == m->DonneFin(), m->DonnePersonnes(),
+                    m->DonneNombre()});
+}
+// Writes over the whole candidate, then refuses: the next rule of the same
+// pair must not see it.
+bool Brouille(SArbre*, const RegleBinaire*, SArbre*)
+{
+    CandidatArbre* c = DonneCandidatCourant();
+    c->facteurPoids = 7;
+    c->marquesAAjouter = ~uint64_t{0};
+    c->blocageTransmission = ~uint64_t{0};
+    c->blocageTransmissionEtat = ~uint64_t{0};
+    return false;
+}
+bool NoteEtDeterminant(SArbre* tete, const RegleBinaire*, SArbre* dependant)
+{
+    Note(tete);
+    return dependant->ADeterminant();
+}
+bool NoteEtAccepte(SArbre* tete, const RegleBinaire*, SArbre*)
+{
+    Note(tete);
+    return true;
+}
+// The parallelism test of the fixture, which also leaves a weight and marks
+// in the candidate: the weight and the words of marks not to inherit are
+// the completion's, the marks to add are not.
+bool ParallelismeMarque(const SArbre*, const SArbre*, int)
+{
+    CandidatArbre* c = DonneCandidatCourant();
+    c->facteurPoids = 100;
+    c->marquesAAjouter = 0x4000;
+    c->blocageTransmission = 0x40000;
+    c->blocageTransmissionEtat = 0x80000;
+    return true;
+}
+
+// The analyser's rules, with conditions that note what they see: the
+// subject rule is preceded, in its pair, by a rule that scrambles the
+// candidate and refuses; a personal pronoun (108) may be a subject.
+class EllipsesObservees : public Ellipses {
+protected:
+    EllipsesObservees()
+    {
+        const RegleBinaire* essai = DonneReglesBinairesEssai();
+        for (std::size_t i = 0; i < kNbReglesEssai; ++i) {
+            if (i == kRegleEssaiSujetVerbe) {
+                RegleBinaire brouille = essai[i];
+                brouille.fonction = 271;
+                brouille.condition = Brouille;
+                regles.push_back(brouille);
+            }
+            regles.push_back(essai[i]);
+            if (i == kRegleEssaiSujetVerbe) regles.back().condition = NoteEtDeterminant;
+        }
+        regles.push_back({RegleBinaire::Categories(151, 108, 0), 270, 0, 0, 0, 0, NoteEtAccepte});
+        regles.push_back({0, 0, 0, 0, 0, 0, nullptr});
+        InstalleReglesBinaires(regles.data());
+        ConstruisListesReglesParPaire();
+        gVus.clear();
+    }
+    ~EllipsesObservees() override
+    {
+        InstalleReglesBinaires(nullptr);
+        ConstruisListesReglesParPaire();
+    }
+    std::vector<RegleBinaire> regles;
+};
+
+TEST_F(EllipsesObservees, CandidatDeLaCompletionAvantChaqueRegle)
+{
+    tests.pondereParallelisme = ParallelismeMarque;
+    InstalleTestsEllipse(&tests);
+    Phrase(true);
+    // "le chien" of the second conjunct: third person, plural; the verb of
+    // the first conjunct is first or third person singular.
+    Mot* chien = nullptr;
+    for (Cellule* c = analyseur.DonneFeuilles()->Debut; c != nullptr; c = c->suivant)
+        if (static_cast<SArbre*>(c->donnee)->DonneDebut() == 7) chien = static_cast<SArbre*>(c->donnee)->DonneNoyau();
+    ASSERT_NE(chien, nullptr);
+    chien->MetsPersonnesCourantes(4);
+    chien->MetsNombreCourant(2);
+    for (Cellule* c = analyseur.DonneFeuilles()->Debut; c != nullptr; c = c->suivant)
+        if (Mot* m = static_cast<SArbre*>(c->donnee)->DonneNoyau(); m->DonneCategorie() == 151) {
+            m->MetsPersonnesCourantes(1 | 4);
+            m->MetsNombreCourant(1);
+        }
+    ASSERT_EQ(analyseur.Analyse(), kAnalyseFinie);
+    int dansEllipse = 0;
+    int dehors = 0;
+    for (const Vu& v : gVus) {
+        if (v.ellipse) {
+            ++dansEllipse;
+            EXPECT_EQ(v.poids, 100);
+            EXPECT_EQ(v.ajoutees, 0u);
+            EXPECT_EQ(v.blocage, 0x40000u);
+            EXPECT_EQ(v.blocageEtat, 0x80000u);
+        } else {
+            ++dehors;
+            EXPECT_EQ(v.poids, 128);
+            EXPECT_EQ(v.blocage, 0u);
+            EXPECT_EQ(v.blocageEtat, 0u);
+        }
+    }
+    EXPECT_GT(dansEllipse, 0);
+    EXPECT_GT(dehors, 0);
+    // The copied verb had its new subject's person and number when the
+    // subject rule was tried on it.
+    int surLaCopie = 0;
+    for (const Vu& v : gVus)
+        if (v.ellipse && v.copie) {
+            ++surLaCopie;
+            EXPECT_EQ(v.personnes, 4);
+            EXPECT_EQ(v.nombre, 2);
+        }
+    EXPECT_GT(surLaCopie, 0);
+    EXPECT_FALSE(analyseur.EstEnModeEllipse());
+}
+
+// "il mange et boit", "boit" carrying mark 3: when the pair step gives the
+// second verb the first one's pronoun subject, the mark leaves the verb
+// during the trials and is among the candidate's marks not to inherit; the
+// verb has it again afterwards, the completed clause does not.
+TEST_F(EllipsesObservees, Marque3DuResultatPourUnPronomPersonnel)
+{
+    tests.verifieSujetEllipse = Accepte;
+    InstalleTestsEllipse(&tests);
+    ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 4));
+    SArbre* il = Feuille(108, 0);
+    SArbre* mange = Feuille(151, 1);
+    SArbre* et = Feuille(155, 2);
+    SArbre* boit = Feuille(151, 3);
+    Tas* tas = analyseur.DonneTas();
+    SCoocs* vide = new (tas) SCoocs(nullptr, tas);
+    mange->MetsCoocs(new (tas) SCoocs(*vide, 0, 0, 0, 1, 0, nullptr));
+    boit->MetsCoocs(new (tas) SCoocs(*vide, 0, 0, 1, 0, 0, nullptr));
+    boit->MetsMarques(boit->DonneMarques() | 0x8);
+    analyseur.EssaiePaire(il, mange);
+    SArbre* clause = nullptr;
+    for (Cellule* c = analyseur.DonneDebuts(0)->Debut; c != nullptr; c = c->suivant)
+        if (static_cast<SArbre*>(c->donnee)->DonneFin() == 2) clause = static_cast<SArbre*>(c->donnee);
+    ASSERT_NE(clause, nullptr);
+    analyseur.EssaiePaire(clause, et);
+    Coordonnant* coordination = nullptr;
+    for (Cellule* c = analyseur.DonneDebuts(0)->Debut; c != nullptr; c = c->suivant)
+        if (auto* k = dynamic_cast<Coordonnant*>(static_cast<SArbre*>(c->donnee)))
+            if (k->DonneFin() == 3) coordination = k;
+    ASSERT_NE(coordination, nullptr);
+    gVus.clear();
+    analyseur.EssaiePaire(coordination, boit);
+    ASSERT_EQ(gVus.size(), 1u);
+    EXPECT_TRUE(gVus[0].ellipse);
+    EXPECT_EQ(gVus[0].marquesTete & 0x8, 0u);
+    EXPECT_EQ(gVus[0].blocage, 0x8u);
+    EXPECT_EQ(boit->DonneMarques() & 0x8, 0x8u);
+    SArbre* complete = nullptr;
+    // The completed clause keeps the verb's span.
+    for (Cellule* c = analyseur.DonneDebuts(3)->Debut; c != nullptr; c = c->suivant) {
+        auto* n = static_cast<SArbre*>(c->donnee);
+        if (n->DonneNoyau() == boit->DonneNoyau() && n->DonneFilsGaucheDeFonction(270) == il) complete = n;
+    }
+    ASSERT_NE(complete, nullptr);
+    EXPECT_EQ(complete->DonneMarques() & 0x8, 0u);
+    ASSERT_NE(complete->DonnePartenairesPermis(), nullptr);
+    EXPECT_TRUE(complete->DonnePartenairesPermis()->Contient(coordination));
+    EXPECT_EQ(analyseur.DonneCandidat().blocageTransmission, 0u);
+    // Without the mark, nothing moves.
+    gVus.clear();
+    boit->MetsMarques(boit->DonneMarques() & ~uint64_t{0x8});
+    analyseur.EssaiePaire(coordination, boit);
+    for (const Vu& v : gVus) EXPECT_EQ(v.blocage, 0u);
 }
 
 }  // namespace
