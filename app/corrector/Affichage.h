@@ -109,6 +109,16 @@ public:
     void FusionneCorrections();
     // Merges the items of tokens premier to dernier into one item.
     void FusionneMots(sAnalyseEnregistree* enregistrement, std::int16_t premier, std::int16_t dernier, Tas* tas);
+    // The correction puts one blank where the text has none, between a
+    // punctuation mark that ends its last token and the next token, which
+    // begins with a letter or a digit (flag kBlancAjoute).
+    bool AjouteBlancApresPonctuation(const sCorrectionMot& correction) const;
+    // A word beginning with a hyphen or a dash joins the previous word: that
+    // word keeps its correction, or gets one made of its own text, whose
+    // blanks after become the one space the joined reading asks for (none
+    // when it has its state bit 4 or stays apart); the growth goes into the
+    // margin.
+    void JointTraitUnion(sAnalyseEnregistree* enregistrement, std::int16_t jeton, const Mot* mot, std::int16_t* marge);
     // Chooses monAnalyseCourante and marks the retained analyses.
     void ChoisitMeilleureAnalyse();
     // The analyses disagree about correcting the word at the token.

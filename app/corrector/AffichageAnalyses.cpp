@@ -16,6 +16,7 @@
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typMessageDetection.h"
+#include "settings/TableInfoDetections.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ namespace {
 constexpr std::uint64_t kIndicateurFusion = 256;
 constexpr std::uint64_t kIndicateurGardeBlancs = 0x4000000;
 constexpr std::uint64_t kIndicateurColle = 0x8000000;
+// The word joined by a hyphen stays apart from the previous one.
+constexpr std::uint64_t kIndicateurSepare = 0x80000000;
 
 // The largest text length the 16-bit offsets of the display hold.
 constexpr std::int32_t kLongueurTexteMax = 32767;
@@ -57,17 +60,35 @@ bool PremiereSorte(const Affiche* a)
     return c == nullptr || (c->mesDrapeaux & sCorrectionMot::kBlancsApresDifferent) != 0;
 }
 
+bool AMessageNumero(const typMessageDetection* m, const int* numeros, int n)
+{
+    if (m == nullptr) return false;
+    for (int k = 0; k < n; ++k)
+        if (m->monNoMessage == numeros[k]) return true;
+    return false;
+}
+
 bool AMessage(const Affiche* a, const int* numeros, int n)
 {
     const Liste* l = a != nullptr ? a->DonneMessages() : nullptr;
     if (l == nullptr) return false;
-    for (const Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
-        const auto* m = static_cast<const typMessageDetection*>(c->donnee);
-        if (m == nullptr) continue;
-        for (int k = 0; k < n; ++k)
-            if (m->monNoMessage == numeros[k]) return true;
-    }
+    for (const Cellule* c = l->Debut; c != nullptr; c = c->suivant)
+        if (AMessageNumero(static_cast<const typMessageDetection*>(c->donnee), numeros, n)) return true;
     return false;
+}
+
+// A spacing detection (kind 3 or 4 of the detections' table).
+bool EstSorteEspacement(const typMessageDetection* m)
+{
+    if (m == nullptr || m->monNoMessage >= kNbTypesDetection) return false;
+    const int sorte = TableInfoDetections[m->monNoMessage].maSorte;
+    return sorte == 3 || sorte == 4;
+}
+
+// A hyphen or a dash.
+bool EstTiret(char c)
+{
+    return c == '-' || c == static_cast<char>(0xD0) || c == static_cast<char>(0xD1);
 }
 
 // The tokens [premier, fin) of the item at a token (its word's span).
@@ -268,6 +289,7 @@ void Affichage::TraiteMotAnalyse(Mot* mot, SArbre* /*noeud*/, bool complete, sAn
             const std::int32_t extra = n + c->mesBlancs - origine;
             if (n <= kLongueurTexteMax && total + *marge + std::max(extra, 0) + 8 <= kLongueurTexteMax) {
                 c->mesDrapeaux = static_cast<std::int16_t>(c->mesDrapeaux | (difference & 0x03));
+                if (AjouteBlancApresPonctuation(*c)) c->mesDrapeaux |= sCorrectionMot::kBlancAjoute;
                 err->maCorrection = c;
                 if (extra > 0) *marge = static_cast<std::int16_t>(*marge + extra);
             }
@@ -278,37 +300,102 @@ void Affichage::TraiteMotAnalyse(Mot* mot, SArbre* /*noeud*/, bool complete, sAn
     // 11-12. Joining with the previous word.
     if (t0 == 0) return;
     Affiche* avant = e->mesAffiches[t0 - 1];
-    if (avant == nullptr) return;
-    const sCorrectionMot* correction = item->DonneCorrection();
+    const JetonPhrase* jetons = maPhrase->mesJetons;
     bool fusion = false;
-    if (correction != nullptr) {
+    if (sCorrectionMot* correction = item->DonneCorrection(); correction != nullptr && avant != nullptr) {
         static constexpr int kTraitUnion[] = {306, 307, 308, 477};
         static constexpr int kApostrophe[] = {299, 301, 302};
-        const char premier = correction->maLongueur > 0 ? correction->monTexte[0] : '\0';
-        const bool tiret = premier == '-' || premier == static_cast<char>(0xD0) || premier == static_cast<char>(0xD1);
-        if (AMessage(item, kTraitUnion, 4) && tiret && avant->DonneCorrection() != nullptr) {
+        const char premierTexte = jetons[t0].longueurCopie > 0 ? maPhrase->monTexteJetons[jetons[t0].debutCopie] : '\0';
+        const char premierCorrige = correction->maLongueur > 0 ? correction->monTexte[0] : '\0';
+        if (jetons[t0].longueurCopie == 0) {
+            // An empty token joins a corrected previous word only.
+            fusion = avant->DonneCorrection() != nullptr;
+        } else if (AMessage(item, kTraitUnion, 4) && (EstTiret(premierTexte) || EstTiret(premierCorrige))) {
+            JointTraitUnion(e, t0, mot, marge);
             fusion = true;
         } else if ((correction->mesDrapeaux & sCorrectionMot::kBlancsApresDifferent) == 0 &&
                    avant->DonneCorrection() != nullptr && !avant->EstFusionne() && AMessage(avant, kApostrophe, 3)) {
+            // The previous word's elision is this word's correction: its
+            // message goes, with its spacing messages.
             Liste* l = avant->DonneMessages();
-            for (const int numero : kApostrophe) {
-                for (Cellule* m = l->Debut; m != nullptr; m = m->suivant) {
-                    if (static_cast<typMessageDetection*>(m->donnee)->monNoMessage == numero) {
-                        l->Enleve(m->donnee);
-                        break;
-                    }
+            for (Cellule* m = l->Debut; m != nullptr; m = m->suivant) {
+                const auto* message = static_cast<typMessageDetection*>(m->donnee);
+                if (AMessageNumero(message, kApostrophe, 3)) {
+                    l->Enleve(m->donnee);
+                    break;
                 }
+            }
+            for (Cellule* m = l->Debut; m != nullptr;) {
+                Cellule* suivante = m->suivant;
+                if (EstSorteEspacement(static_cast<typMessageDetection*>(m->donnee))) l->Enleve(m->donnee);
+                m = suivante;
             }
             fusion = true;
         }
     }
-    if (!fusion && mot->AIndicateurs(kIndicateurFusion)) fusion = true;
+    if (!fusion && avant != nullptr && mot->AIndicateurs(kIndicateurFusion)) fusion = true;
     if (fusion) {
         std::int16_t premier = 0;
         std::int16_t fin = 0;
         EtendueItem(e->mesAffiches, monNbJetons, static_cast<std::int16_t>(t0 - 1), &premier, &fin);
         FusionneMots(e, premier, static_cast<std::int16_t>(t1 - 1), tas);
     }
+}
+
+bool Affichage::AjouteBlancApresPonctuation(const sCorrectionMot& c) const
+{
+    const std::int16_t t1 = c.monJetonFin;
+    if (maPhrase == nullptr || maPhrase->mesJetons == nullptr || c.mesBlancs != 1 || c.maLongueur <= 0 ||
+        c.monTexte == nullptr || t1 <= 0 || t1 >= maPhrase->monNbJetons)
+        return false;
+    const JetonPhrase& dernier = maPhrase->mesJetons[t1 - 1];
+    const JetonPhrase& suivant = maPhrase->mesJetons[t1];
+    if (dernier.espacesApres != 0 || dernier.longueurCopie <= 0 || suivant.longueurCopie <= 0) return false;
+    const auto ponctuation = [](char x) {
+        const int classe = ClasseCar(x);
+        return classe == kClassePonctuation || classe == kClasseFinPhrase;
+    };
+    const char* texte = maPhrase->monTexteJetons;
+    return ponctuation(texte[dernier.debutCopie + dernier.longueurCopie - 1]) &&
+           ClasseCar(texte[suivant.debutCopie]) <= kClasseChiffre && ponctuation(c.monTexte[c.maLongueur - 1]);
+}
+
+void Affichage::JointTraitUnion(sAnalyseEnregistree* e, std::int16_t t0, const Mot* mot, std::int16_t* marge)
+{
+    Tas* tas = monTasAnalyse;
+    const JetonPhrase* jetons = maPhrase->mesJetons;
+    Affiche* avant = e->mesAffiches[t0 - 1];
+    std::int16_t premier = 0;
+    std::int16_t fin = 0;
+    EtendueItem(e->mesAffiches, monNbJetons, static_cast<std::int16_t>(t0 - 1), &premier, &fin);
+    sCorrectionMot* c = avant->DonneCorrection();
+    std::int32_t ancien = 0;
+    if (c != nullptr) {
+        ancien = c->mesBlancs;
+    } else {
+        // A correction made of the previous word's own text, so that the
+        // joined word can say how it is separated from it.
+        auto* err = new (tas) AfficheErr;
+        err->maDefinition = avant->maDefinition;
+        err->monInfo = avant->monInfo;
+        err->mesMots = avant->mesMots;
+        err->monNbMotsFusionnes = avant->monNbMotsFusionnes;
+        err->mesMessages = avant->DonneMessages();
+        std::int32_t longueur = 0;
+        char* texte = DonneTexteJetons(premier, static_cast<std::int16_t>(t0 - 1), &longueur, nullptr, -1, tas);
+        c = new (tas) sCorrectionMot;
+        c->monTexte = texte != nullptr ? texte : CopieDansTas(tas, "", 0);
+        c->maLongueur = static_cast<std::int16_t>(longueur);
+        c->monPremierJeton = premier;
+        c->monJetonFin = t0;
+        err->maCorrection = c;
+        ancien = jetons[t0 - 1].espacesApres;
+        for (std::int16_t t = premier; t < t0; ++t) e->mesAffiches[t] = err;
+    }
+    c->monEspacement = 0;
+    c->mesBlancs = !mot->AEtatBit4() && !mot->AIndicateurs(kIndicateurSepare) ? 1 : 0;
+    if (const std::int32_t croissance = c->mesBlancs - ancien; croissance > 0)
+        *marge = static_cast<std::int16_t>(*marge + croissance);
 }
 
 void Affichage::InsereAnalyse(sAnalyseEnregistree* e)

@@ -578,3 +578,126 @@ TEST(AffichageMots, PremiereOccurrenceDansLeTexte)
     const Cas cas[] = {{0, true}, {1, false}, {2, true}, {4, false}};
     for (const Cas& c : cas) EXPECT_EQ(ctrl.EstPremiereOccurrence(&a, c.jeton), c.premiere) << c.jeton;
 }
+
+namespace {
+
+std::string Texte(const sCorrectionMot* c)
+{
+    return c == nullptr ? "(none)" : std::string(c->monTexte, static_cast<std::size_t>(c->maLongueur));
+}
+
+}  // namespace
+
+TEST(AffichageAnalyses, MotJointParUnTraitDUnion)
+{
+    struct Cas {
+        const char* phrase;
+        const char* forme;      // the reading of tokens 2-3 ("-", "il")
+        std::uint16_t numero;   // its message
+        bool precedentCorrige;  // "dit" has a correction "DIT"
+        bool apart;             // the reading has indicator 0x80000000
+        bool etatBit4;          // the reading has its state bit 4
+        bool jetonVide;         // token 2 made empty
+        const char* attendu;    // the correction of the word over tokens 1-3
+        std::int16_t marge;
+    };
+    const Cas cas[] = {
+        // The previous word gets a correction of its own text, one space
+        // after it.
+        {"Que dit -il ?", "-t-il", 306, false, false, false, false, "dit -t-il", 2},
+        {"Que dit-il ?", "-t-il", 477, false, false, false, false, "dit -t-il", 3},
+        // The reading stays apart or has its state bit 4: no space.
+        {"Que dit -il ?", "-t-il", 307, false, true, false, false, "dit-t-il", 2},
+        {"Que dit -il ?", "-t-il", 308, false, false, true, false, "dit-t-il", 2},
+        // The previous word's correction is kept, its blanks changed.
+        {"Que dit -il ?", "-t-il", 306, true, true, false, false, "DIT-t-il", 2},
+        // The text begins with a hyphen, the correction does not.
+        {"Que dit -il ?", "til", 306, false, false, false, false, "dit til", 0},
+        // Another message: no joining.
+        {"Que dit -il ?", "-t-il", 314, false, false, false, false, nullptr, 2},
+        // An empty token joins a corrected previous word only.
+        {"Que dit -il ?", "-t-il", 306, false, false, false, true, nullptr, 3},
+        {"Que dit -il ?", "-t-il", 306, true, false, false, true, "DIT -t-il", 3},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.forme) + " " + std::to_string(c.numero));
+        Banc b(c.phrase);
+        ASSERT_EQ(b.texteJeton(2), "-");
+        if (c.jetonVide) b.ctrl.mesCellules[0]->mesJetons[2].longueurCopie = 0;
+        sAnalyseEnregistree* e = b.Enregistrement(30);
+        if (c.precedentCorrige) b.Corrige(e, 1, "DIT", 0, 314);
+        std::int16_t marge = 0;
+        MotEssai mot;
+        mot.Initialise(2, 4, "-il", "-il", 3, 0, nullptr);
+        mot.maForme = c.forme;
+        mot.mesMessages = b.Messages({c.numero});
+        if (c.apart) mot.mesIndicateurs = 0x80000000;
+        mot.etatBit4 = c.etatBit4;
+        b.affichage.TraiteMotAnalyse(&mot, nullptr, true, e, &marge);
+        Affiche* a = e->mesAffiches[3];
+        ASSERT_NE(a->DonneCorrection(), nullptr);
+        if (c.attendu == nullptr) {
+            EXPECT_NE(e->mesAffiches[1], a);
+        } else {
+            EXPECT_EQ(e->mesAffiches[1], a);
+            EXPECT_EQ(Texte(a->DonneCorrection()), c.attendu);
+            EXPECT_EQ(a->DonneCorrection()->monPremierJeton, 1);
+            EXPECT_EQ(a->DonneCorrection()->monJetonFin, 4);
+            EXPECT_EQ(a->monNbMotsFusionnes, 2);
+        }
+        EXPECT_NE(e->mesAffiches[0], a);
+        EXPECT_EQ(marge, c.marge);
+    }
+}
+
+TEST(AffichageAnalyses, ElisionDuMotPrecedentJointe)
+{
+    // The previous word's elision message goes when this word's correction
+    // keeps the blanks after; the two are merged.
+    Banc b("aa bb cc.");
+    sAnalyseEnregistree* e = b.Enregistrement(30);
+    AfficheErr* avant = b.Corrige(e, 0, "AA", 0, 299);
+    avant->mesMessages->AjouteFin(b.Messages({321})->Debut->donnee);
+    std::int16_t marge = 0;
+    MotEssai mot;
+    mot.Initialise(1, 2, "bb", "bb", 2, 0, nullptr);
+    mot.maForme = "BB";
+    mot.mesMessages = b.Messages({314});
+    b.affichage.TraiteMotAnalyse(&mot, nullptr, true, e, &marge);
+    Affiche* a = e->mesAffiches[1];
+    ASSERT_EQ(e->mesAffiches[0], a);
+    EXPECT_EQ(Texte(a->DonneCorrection()), "AA BB");
+    std::vector<int> numeros;
+    for (const Cellule* m = a->DonneMessages()->Debut; m != nullptr; m = m->suivant)
+        numeros.push_back(static_cast<const typMessageDetection*>(m->donnee)->monNoMessage);
+    EXPECT_EQ(numeros, (std::vector<int>{321, 314}));
+}
+
+TEST(AffichageAnalyses, BlancAjouteApresUnePonctuation)
+{
+    Banc b("Il dit,bonjour.");
+    Banc espace("Il dit, bonjour.");
+    ASSERT_EQ(b.texteJeton(2), ",");
+    struct Cas {
+        Banc* banc;
+        const char* texte;
+        std::int16_t premier;
+        std::int16_t blancs;
+        bool ajoute;
+    };
+    const Cas cas[] = {
+        {&b, ",", 2, 1, true},    {&b, ",", 2, 2, false},       {&b, ",", 2, 0, false},
+        {&b, "x", 2, 1, false},   {&b, "bonjour", 3, 1, false},  // "." follows
+        {&b, ".", 4, 1, false},   {&espace, ",", 2, 1, false},   // blanks already there
+        {&b, "dit,", 1, 1, true},
+    };
+    for (const Cas& c : cas) {
+        sCorrectionMot corr;
+        corr.monTexte = const_cast<char*>(c.texte);
+        corr.maLongueur = static_cast<std::int16_t>(std::strlen(c.texte));
+        corr.mesBlancs = c.blancs;
+        corr.monPremierJeton = c.premier;
+        corr.monJetonFin = static_cast<std::int16_t>(c.premier == 1 ? 3 : c.premier + 1);
+        EXPECT_EQ(c.banc->affichage.AjouteBlancApresPonctuation(corr), c.ajoute) << c.texte << " " << c.blancs;
+    }
+}

@@ -95,7 +95,8 @@ struct Banc {
     Affichage affichage;
 };
 
-// A reading with chosen messages, written form and new-spelling mark.
+// A reading with chosen messages, written form, new-spelling mark,
+// indicators and state bit 4.
 class MotEssai : public Mot {
 public:
     Liste* DonneMessagesDetections(Tas* /*tas*/, bool demande, const typLien* /*lien*/) override
@@ -106,8 +107,12 @@ public:
     bool EstModifie() const override { return estModifie; }
     const char* DonneForme() const override { return maForme.c_str(); }
     std::int32_t DonneNoLexie() const override { return -12; }
+    bool AIndicateurs(std::uint64_t masque) const override { return (mesIndicateurs & masque) == masque; }
+    bool AEtatBit4() const override { return etatBit4; }
 
     Liste* mesMessages = nullptr;
+    std::uint64_t mesIndicateurs = 0;
+    bool etatBit4 = false;
     bool estModifie = true;
     bool monDemande = false;
     std::string maForme;
