@@ -94,6 +94,12 @@ public:
     virtual bool AnalyseProchainePhrase();
     // The cell's result-ready byte back to 0: nothing more to show here.
     virtual void ApresAnalysePhrase(CellulePhrase* cellule);
+    // The quoted passages that end in the shown sentence `affichage` (with
+    // `tout`, also those its opening marks begin): a pair of quotation marks
+    // read as such in both shown sentences gives a span from the one mark's
+    // word to the other's, appended to mesCitations and to `sortie` and
+    // counted under kPrismeCitations. Display side, on complete sentences.
+    virtual void CalculeCitations(Liste* sortie, Affichage* affichage, bool tout);
     // The per-sentence pipeline on the worker that took the cell (also
     // called AnalyseUnePhrase). An
     // exception out of it completes the cell without analysis, wakes its
