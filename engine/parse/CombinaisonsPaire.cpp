@@ -824,10 +824,22 @@ uint8_t EvalueCombinaisonsNoeud(const typCadreNoeud* cadre, uint16_t F, SArbre* 
             td = s->DonneNoyau();
         }
     }
-    // 5.6 The last conjunct's marked complement introduced by a preposition
-    // of category 6 with only adjectival dependants stands for the
-    // coordinated dependant.
-    if ((resultat.marqueCoordination && a == 270) || (a == 74 && gov->EstFormeComposee())) {
+    // 5.6 A letter or sign dependant: the node it stands for, with the
+    // context mark. Otherwise the last conjunct's marked complement
+    // introduced by a preposition of category 6 with only adjectival
+    // dependants stands for the coordinated dependant.
+    const uint16_t categorieDep = td->DonneCategorieAffichage();
+    const TestsCombinaisons& tests = DonneTestsCombinaisons();
+    SArbre* signe = (categorieDep == 86 || (categorieDep == 45 && td->ATrait(1421))) && tests.noeudDuSigne != nullptr
+                        ? tests.noeudDuSigne(dep)
+                        : nullptr;
+    if (signe != nullptr && signe->DonneNoyau() != nullptr) {
+        typContextePaire c = paire(gov, signe, a);
+        c.marque = true;
+        avecSecond(c);
+        const uint8_t v = EvaluePaire(c, resultat);
+        if (td->ATrait(1419) || td->ATrait(1166)) return v;
+    } else if ((resultat.marqueCoordination && a == 270) || (a == 74 && gov->EstFormeComposee())) {
         SArbre* s = dep->EstDernierElement() ? dep->DonneFilsDroitDeFonctionMarque(85) : nullptr;
         if (s != nullptr && s->DonneNoyau() != nullptr && s->IntroducteurEstDeCategorie(6) &&
             s->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 137)) {

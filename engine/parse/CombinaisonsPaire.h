@@ -168,6 +168,10 @@ void ScoreCombinaison(typContextePaire& contexte, combi2::CombiAnalyse& analyse,
 // `reference` is quartered at each agreement failure of the nominal factor.
 float FacteurArbre(const typContextePaire& contexte, combi2::CombiAnalyse& analyse,
                    const typResultatCombinaison& resultat, float* reference, bool finale);
+// The governor or the dependant is the ambiguous auxiliary reading of a
+// verb followed, within a few token lists, by a past participle or an
+// auxiliary.
+bool EstAuxiliaireAmbigu(const typContextePaire& contexte, const combi2::CombiAnalyse& analyse);
 uint16_t DonneRelationCombinaison(uint16_t fonction, SArbre* noeud, uint16_t categorieSecond, uint16_t categoriePremier,
                                   Mot* mot);
 // The linking text into `tampon` (kTailleTexteLiaison bytes); the relation
@@ -217,6 +221,19 @@ struct TestsCombinaisons {
     // The message text of a diagnostic (proposal or usage) into `tampon`.
     void (*composeMessage)(bool proposition, uint16_t numero, Mot* mot, const char* texte, char* tampon,
                            int taille) = nullptr;
+    // The search that finds the node a letter or sign dependant (display
+    // category 86, or 45 with trait 1421) stands for in the node step.
+    SArbre* (*noeudDuSigne)(SArbre* dependant) = nullptr;
+    // The test of a dependant's verb reading over its span that marks a
+    // noun-adjective record (flag bit 9).
+    bool (*verbeActif)(Mot* lecture) = nullptr;
+    // The tests of the governor's readings over its span that mark a record
+    // of relation 84 or 87 (flag bit 14), by the dependant's category (424
+    // or 420).
+    bool (*lectureRelation84)(Mot* lecture, uint16_t categorieDependant) = nullptr;
+    // The test of a noun's adjective reading that, with a noun after it,
+    // rules out the noun's pair.
+    bool (*adjectifAvantNom)(Mot* lecture) = nullptr;
 };
 void InstalleTestsCombinaisons(const TestsCombinaisons* tests);
 const TestsCombinaisons& DonneTestsCombinaisons();
