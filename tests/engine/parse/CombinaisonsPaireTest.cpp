@@ -699,3 +699,47 @@ TEST_F(FacteurArbreEssai, ComplementApresUnAdjectif286)
         EXPECT_FLOAT_EQ(Facteur({gov, dep}, 85, 85), k.facteur) << k.categorieAdjectif << " " << k.categorieA;
     }
 }
+
+// ---- A letter or sign dependant ----
+
+namespace {
+
+SArbre* gNoeudDuSigne = nullptr;
+
+const TestsCombinaisons kTestsSigne = [] {
+    TestsCombinaisons t;
+    t.noeudDuSigne = [](SArbre*) { return gNoeudDuSigne; };
+    return t;
+}();
+
+}  // namespace
+
+TEST_F(Paires, UnSigneDependantLaisseLaPaireAuNoeudQuIlDesigne)
+{
+    // "verbe V": the dependant of display category 86 stands for the node
+    // the search finds (kNomFort); with trait 1419 or 1166 the step ends
+    // with that pair, otherwise the dependant's own pair follows.
+    struct Cas {
+        uint16_t categorie;
+        std::vector<TraitLexie> traits;
+        bool trouve;  // the search finds a node
+        bool signe, propre;
+    } cas[] = {{86, {}, true, true, true},           {86, {::T(1419)}, true, true, false},
+               {86, {::T(1166)}, true, true, false}, {45, {::T(1421), ::T(1419)}, true, true, false},
+               {45, {::T(1419)}, true, false, true}, {86, {::T(1419)}, false, false, true}};
+    InstalleTestsCombinaisons(&kTestsSigne);
+    for (const Cas& k : cas) {
+        analyseur.TerminePhrase();
+        ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 12));
+        gNoeudDuSigne = k.trouve ? Feuille(MotDe(45, kNomFort, 3, 4)) : nullptr;
+        SArbre* dep = Feuille(MotDe(k.categorie, kNom, 1, 2, k.traits));
+        SArbre* gov = Attache(Feuille(MotDe(151, kVerbe, 0, 1)), dep, 74);
+        const typCadreNoeud racine{nullptr, gov, 0, 0};
+        const typCadreNoeud cadre{&racine, dep, 74, typFils::kCombinaison};
+        typResultatCombinaison r;
+        r.analyseFraiche = true;
+        EvalueCombinaisonsNoeud(&cadre, 74, dep, gov, r);
+        EXPECT_EQ(RecordDe(analyseur, 3, kNomFort, kVerbe) != nullptr, k.signe) << k.categorie << k.trouve;
+        EXPECT_EQ(RecordDe(analyseur, 1, kNom, kVerbe) != nullptr, k.propre) << k.categorie << k.trouve;
+    }
+}
