@@ -185,8 +185,12 @@ bool CorrespondAEntreeDicoDe(SArbre* noeud, const void* enregistrement)
     return noeud != nullptr && d != nullptr && noeud->CorrespondAEntreeDico(d->sousEnregistrement);
 }
 
-// The structured dictionary records this match reads are not built: no
-// node matches one.
+// A structured dictionary entry (a lexeme with the children it expects,
+// each under a function and with an entry of its own) would be matched
+// here. No dictionary of this system stores such entries and no caller
+// builds one, so there is no layout to read: no node matches one, and a
+// coordination (whose match goes conjunct by conjunct through this one)
+// matches none either.
 bool SArbre::CorrespondAEntreeDico(const void* /*enregistrement*/)
 {
     return false;

@@ -355,6 +355,9 @@ protected:
             if (i == kRegleEssaiSujetVerbe) regles.back().condition = NoteEtDeterminant;
         }
         regles.push_back({RegleBinaire::Categories(151, 108, 0), 270, 0, 0, 0, 0, NoteEtAccepte});
+        // Two words of categories 21 and 170 before a clause.
+        regles.push_back({RegleBinaire::Categories(151, 21, 0), 24, 0, 0, 0, 0, NoteEtAccepte});
+        regles.push_back({RegleBinaire::Categories(151, 170, 0), 25, 0, 0, 0, 0, NoteEtAccepte});
         regles.push_back({0, 0, 0, 0, 0, 0, nullptr});
         InstalleReglesBinaires(regles.data());
         ConstruisListesReglesParPaire();
@@ -416,6 +419,37 @@ TEST_F(EllipsesObservees, CandidatDeLaCompletionAvantChaqueRegle)
         }
     EXPECT_GT(surLaCopie, 0);
     EXPECT_FALSE(analyseur.EstEnModeEllipse());
+}
+
+bool MemeCategorieGroupeOuMot(const SArbre* modele, const SArbre* candidat, const SArbre*, int)
+{
+    return candidat->DonneCategorie() == modele->DonneCategorie() &&
+           (candidat->ADeterminant() || candidat->DonneCategorie() != 45);
+}
+
+// "A B le chat mange la souris et A B le chien un os", A of category 21 and
+// B of 170 aligned before the subject: past the word of category 21, the
+// leftmost aligned word is of category 170, and with an object aligned
+// there is no completion; without B there is one.
+TEST_F(EllipsesObservees, Categorie170EnTeteApresLaCategorie21)
+{
+    tests.peutRemplacerFils = MemeCategorieGroupeOuMot;
+    InstalleTestsEllipse(&tests);
+    auto completees = [this](std::vector<uint16_t> categories, int debut) {
+        analyseur.TerminePhrase();
+        const int n = static_cast<int>(categories.size());
+        EXPECT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), n));
+        for (int i = 0; i < n; ++i) EXPECT_NE(Feuille(categories[static_cast<std::size_t>(i)], i), nullptr);
+        EXPECT_EQ(analyseur.Analyse(), kAnalyseFinie);
+        int nb = 0;
+        for (Cellule* c = analyseur.DonneDebuts(debut)->Debut; c != nullptr; c = c->suivant) {
+            const Mot* v = static_cast<SArbre*>(c->donnee)->DonneNoyau();
+            if (v->DonneCategorie() == 151 && v->DonneDebut() == v->DonneFin()) ++nb;
+        }
+        return nb;
+    };
+    EXPECT_EQ(completees({21, 170, 53, 45, 151, 53, 45, 155, 21, 170, 53, 45, 53, 45}, 8), 0);
+    EXPECT_GT(completees({21, 53, 45, 151, 53, 45, 155, 21, 53, 45, 53, 45}, 7), 0);
 }
 
 // "il mange et boit", "boit" carrying mark 3: when the pair step gives the

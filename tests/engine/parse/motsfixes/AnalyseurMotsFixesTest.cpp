@@ -15,10 +15,16 @@
 #include "base/containers/Tas.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/IControleurAnalyse.h"
+#include "engine/parse/IndexReglesParPaire.h"
+#include "engine/parse/RegleBinaire.h"
+#include "engine/parse/ReglesBinairesEssai.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/ServicesArbreParse.h"
+#include "engine/parse/TableReglesBinaires.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "engine/words/Mot_AvecMorpho.h"
+#include "engine/words/Mot_Verbe.h"
 #include "engine/words/TableMotsEternels.h"
 #include "tests/engine/lexicon/LexiqueEssai.h"
 #include "tests/engine/words/MotsFixesEssai.h"
@@ -206,6 +212,100 @@ TEST_F(MotsFixes, LeNoyauRelu)
     EXPECT_EQ(m->RelitNoyau(analyseur.DonneAnalex(), T()), nullptr);
     EXPECT_EQ(m->DonneNoyau(), autre);
     EXPECT_EQ(m->RelitNoyau(nullptr, T()), nullptr);
+}
+
+// ---- The implicit subject of a gapped conjunct ----
+
+bool Accepte(SArbre*, const RegleBinaire*, SArbre*)
+{
+    return true;
+}
+// A subject is a noun group, or a pronoun that the analyser added (a
+// zero-width word).
+bool GroupeOuPronomAjoute(SArbre*, const RegleBinaire*, SArbre* dependant)
+{
+    return dependant->ADeterminant() || dependant->DonneDebut() == dependant->DonneFin();
+}
+bool MemeCategorie(const SArbre* modele, const SArbre* candidat, const SArbre*, int)
+{
+    return candidat->DonneCategorie() == modele->DonneCategorie() &&
+           (candidat->ADeterminant() || candidat->DonneCategorie() != 45);
+}
+bool Parallele(const SArbre*, const SArbre*, int)
+{
+    return true;
+}
+
+// The analyser's small rules, with a resumed stressed pronoun (110, function
+// 235) and pronoun subjects (108, and 80 for the fixed readings), and the
+// ellipsis tests of a fixture; all put back at the end.
+class ReglesPronoms {
+public:
+    ReglesPronoms()
+    {
+        const RegleBinaire* essai = DonneReglesBinairesEssai();
+        regles.assign(essai, essai + kNbReglesEssai);
+        regles[kRegleEssaiSujetVerbe].condition = GroupeOuPronomAjoute;
+        for (uint16_t pronom : {108, 80})
+            regles.push_back({RegleBinaire::Categories(151, pronom, 0), 270, 0, 0, 0, 0, Accepte});
+        regles.push_back({RegleBinaire::Categories(151, 110, 0), 235, 0, 0, 0, 0, Accepte});
+        regles.push_back({0, 0, 0, 0, 0, 0, nullptr});
+        InstalleReglesBinaires(regles.data());
+        ConstruisListesReglesParPaire();
+        tests.peutRemplacerFils = MemeCategorie;
+        tests.pondereParallelisme = Parallele;
+        InstalleTestsEllipse(&tests);
+    }
+    ~ReglesPronoms()
+    {
+        InstalleTestsEllipse(nullptr);
+        InstalleReglesBinaires(nullptr);
+        ConstruisListesReglesParPaire();
+    }
+
+private:
+    std::vector<RegleBinaire> regles;
+    TestsEllipse tests;
+};
+
+// "lui il mange la souris et toi un os": "toi" stands for the resumed
+// pronoun "lui"; the subject "il" after it is not shared but replaced by an
+// implicit pronoun right after "toi".
+TEST_F(MotsFixes, SujetImpliciteApresLePronomReprisDUneEllipse)
+{
+    ReglesPronoms regles;
+    analyseur.TerminePhrase();
+    ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 9));
+    struct Feuille {
+        const char* forme;
+        uint16_t categorie;
+    };
+    const Feuille feuilles[] = {{"lui", 110}, {"il", 108},  {"mange", 151}, {"la", 53}, {"souris", 45},
+                                {"et", 155},  {"toi", 110}, {"un", 53},     {"os", 45}};
+    for (int i = 0; i < 9; ++i) {
+        const Feuille& f = feuilles[i];
+        // The verb is a verb reading: the gap gets a copy of it.
+        Mot* m = f.categorie == 151 ? new (T()) Mot_Verbe() : static_cast<Mot*>(new (T()) MotDonne());
+        m->Initialise(i, i + 1, f.forme, f.forme, static_cast<int32_t>(std::strlen(f.forme)), 0,
+                      new (T()) LexieFixe(T(), f.categorie, 0));
+        m->MetsCategorie(f.categorie);
+        m->MetsPoids(128);
+        ASSERT_NE(analyseur.AjouteFeuille(m), nullptr);
+    }
+    ASSERT_EQ(analyseur.Analyse(), kAnalyseFinie);
+    SArbre* clause = nullptr;
+    for (Cellule* c = analyseur.DonneDebuts(6)->Debut; c != nullptr; c = c->suivant) {
+        auto* n = static_cast<SArbre*>(c->donnee);
+        const Mot* v = n->DonneNoyau();
+        if (n->DonneFin() == 9 && v->DonneCategorie() == 151 && v->DonneDebut() == v->DonneFin()) clause = n;
+    }
+    ASSERT_NE(clause, nullptr);
+    SArbre* sujet = clause->DonneFilsGaucheDeFonction(270);
+    ASSERT_NE(sujet, nullptr);
+    EXPECT_EQ(sujet->DonneDebut(), 7);
+    EXPECT_EQ(sujet->DonneFin(), 7);
+    ASSERT_NE(clause->DonneFilsGaucheDeFonction(235), nullptr);
+    EXPECT_EQ(clause->DonneFilsGaucheDeFonction(235)->DonneDebut(), 6);
 }
 
 }  // namespace
