@@ -493,3 +493,113 @@ TEST_F(LecturesPhrase, UnAdjectifQuiSAccordeAvecLeNomAvantLaPreposition)
         EXPECT_FLOAT_EQ(FacteurDe(gov, dep, 85, 85), k.facteur) << k.trait1421 << k.genreAvant << k.adjectifA;
     }
 }
+
+TEST_F(LecturesPhrase, UnNomDesDeuxGenresPrendLeGenreDeSonDeterminant)
+{
+    // "dét nom(3, trait 1335) adjectif": the noun takes the gender of the
+    // determiner reading before it; without one, masculine with trait 424.
+    struct Cas {
+        uint16_t genreDeterminant;  // 0: no determiner
+        uint16_t trait;
+        uint16_t genreAdjectif;
+        float facteur, reference;
+    } cas[] = {{2, 1335, 1, 0.25f, 0.25f},
+               {2, 1335, 2, 1.0f, 1.0f},
+               {3, 1335, 1, 1.0f, 1.0f},
+               {2, 999, 1, 1.0f, 1.0f},
+               {0, 1335, 2, 1.0f, 1.0f}};
+    for (const Cas& k : cas) {
+        NouvellePhrase();
+        if (k.genreDeterminant != 0) MotDe(53, 30, 0, 1, {}, k.genreDeterminant, 3);
+        SArbre* adjectif = Feuille(MotDe(51, 77, 2, 3, {}, k.genreAdjectif, 3));
+        SArbre* gov = Attache(Feuille(MotDe(45, kNom, 1, 2, {::T(k.trait)}, 3, 3)), adjectif, 137);
+        float reference = 1.0f;
+        typContextePaire c = Contexte(gov, adjectif, 137);
+        CombiAnalyse r = Record(137, 2, 3, 1, 2);
+        typResultatCombinaison res;
+        EXPECT_FLOAT_EQ(FacteurArbre(c, r, res, &reference, true), k.facteur)
+            << k.genreDeterminant << " " << k.trait << " " << k.genreAdjectif;
+        EXPECT_FLOAT_EQ(reference, k.reference);
+    }
+    // Without a determiner and with trait 424 as well: masculine.
+    for (const uint16_t genre : {1, 2}) {
+        NouvellePhrase();
+        SArbre* adjectif = Feuille(MotDe(51, 77, 2, 3, {}, genre, 3));
+        SArbre* gov = Attache(Feuille(MotDe(45, kNom, 1, 2, {::T(1335), ::T(424)}, 3, 3)), adjectif, 137);
+        EXPECT_FLOAT_EQ(FacteurDe(gov, adjectif, 137, 137), genre == 1 ? 1.0f : 0.25f);
+    }
+}
+
+TEST_F(LecturesPhrase, UnAuxiliaireDontLeDependantPeutEtreUnPronomMarqueLeRecord)
+{
+    // Function 206: bit 13 always, bit 1 when node A may be read in
+    // category 4, 10 or 12 to 17.
+    for (const uint16_t autre : {12, 10, 45}) {
+        NouvellePhrase();
+        SArbre* dep = Feuille(MotDe(45, kNom, 1, 2));
+        MotDe(autre, 50, 1, 2);
+        SArbre* gov = Attache(Feuille(MotDe(151, kVerbe, 0, 1)), dep, 206);
+        uint16_t drapeaux = 0;
+        FacteurDe(gov, dep, 206, 999, 0, &drapeaux);
+        EXPECT_NE(drapeaux & kCombiActive13, 0);
+        EXPECT_EQ((drapeaux & kCombiMotExcuse) != 0, autre != 45) << autre;
+    }
+}
+
+TEST_F(LecturesPhrase, UnePaireCoordonneeApresUnePreposition)
+{
+    // Function 248, relation 74, a noun as second word: a dependant after a
+    // full preposition counts as determined; determined under a record of
+    // bit 7 gives 0, undetermined without bit 7 × 0.2.
+    struct Cas {
+        bool preposition, bit7;
+        float facteur;
+    } cas[] = {{true, true, 0.0f}, {false, true, 1.0f}, {true, false, 1.0f}, {false, false, 0.2f}};
+    for (const Cas& k : cas) {
+        NouvellePhrase();
+        if (k.preposition) MotDe(6, 60, 1, 2);
+        SArbre* dep = Feuille(MotDe(45, kNom, 2, 3));
+        SArbre* gov = Attache(Feuille(MotDe(151, kVerbe, 0, 1)), dep, 248);
+        typContextePaire c = Contexte(gov, dep, 248);
+        CombiAnalyse r = Record(74, 2, 3, 0, 1);
+        r.categorie2 = 45;
+        if (k.bit7) AjouteDrapeaux(r, kCombiSansDeterminant);
+        typResultatCombinaison res;
+        float reference = 1.0f;
+        EXPECT_FLOAT_EQ(FacteurArbre(c, r, res, &reference, true), k.facteur) << k.preposition << k.bit7;
+    }
+}
+
+TEST_F(LecturesPhrase, UnInfinitifMarqueApresUnAuxiliairePrecedeDe242)
+{
+    // "[242] aux/verbe infinitif(bit 8, 245) objet": the object of an
+    // infinitive with mark bit 8 and a child of function 245 stays only
+    // after a verbal reading (a participle or auxiliary through the word of
+    // category 206 before it) preceded by known lexeme 242.
+    const LexiesConnuesPretees connues{{242, 2420}};
+    struct Cas {
+        std::vector<uint16_t> avant;  // categories of the readings before the infinitive
+        bool lexie242;
+        uint16_t modes;
+        bool marque8;
+        float facteur;
+    } cas[] = {{{151}, true, 16, true, 1.0f},     {{151}, false, 16, true, 0.0f}, {{206, 205}, true, 16, true, 1.0f},
+               {{45, 205}, true, 16, true, 0.0f}, {{151}, true, 4, true, 0.0f},   {{45}, true, 16, true, 0.0f},
+               {{151}, false, 16, false, 1.0f}};
+    for (const Cas& k : cas) {
+        NouvellePhrase();
+        int jeton = 0;
+        if (k.lexie242) MotDe(45, 2420, jeton, jeton + 1);
+        ++jeton;
+        for (uint16_t categorie : k.avant) {
+            MotDe(categorie, 50, jeton, jeton + 1);
+            ++jeton;
+        }
+        SArbre* infinitif = Feuille(Verbe(151, kVerbe, jeton, jeton + 1, k.modes));
+        SArbre* fils245 = Feuille(MotDe(18, 51, jeton + 1, jeton + 2, {::T(374)}));
+        SArbre* dep = Feuille(MotDe(45, kNom, jeton + 2, jeton + 3));
+        SArbre* gov = Attache(Attache(infinitif, fils245, 245), dep, 74);
+        if (k.marque8) gov->MetsMarques(gov->DonneMarques() | (uint64_t{1} << 8));
+        EXPECT_FLOAT_EQ(FacteurDe(gov, dep, 74, 74), k.facteur) << k.avant.size() << k.lexie242 << k.modes << k.marque8;
+    }
+}
