@@ -82,9 +82,9 @@ protected:
     }
     Tas* T() { return analyseur.DonneTas(); }
     Mot* MotDe(uint16_t categorie, uint32_t lexie, int debut, int fin, std::vector<TraitLexie> traits = {},
-               uint16_t genre = 3, uint16_t nombre = 3)
+               uint16_t genre = 3, uint16_t nombre = 3, std::vector<SememeLexie> sememes = {})
     {
-        lexies.emplace_back(T(), categorie, std::move(traits), std::vector<SememeLexie>{}, static_cast<int32_t>(lexie));
+        lexies.emplace_back(T(), categorie, std::move(traits), std::move(sememes), static_cast<int32_t>(lexie));
         auto* m = new (T()) Mot_AvecMorpho();
         m->Initialise(debut, fin, "mot", "mot", 3, 0, &lexies.back());
         m->MetsCategorie(categorie);

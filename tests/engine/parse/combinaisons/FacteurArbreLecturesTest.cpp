@@ -603,3 +603,41 @@ TEST_F(LecturesPhrase, UnInfinitifMarqueApresUnAuxiliairePrecedeDe242)
         EXPECT_FLOAT_EQ(FacteurDe(gov, dep, 74, 74), k.facteur) << k.avant.size() << k.lexie242 << k.modes << k.marque8;
     }
 }
+
+TEST_F(LecturesPhrase, UnNomDeQualiteQuiPeutEtreUnAdjectif)
+{
+    // Function 137: a noun of semantic trait 1547 that may be an adjective
+    // of the same trait, with an adjective of trait 998: 0.
+    struct Cas {
+        bool lectureAdjectif;
+        uint16_t traitDep;
+        float facteur;
+    } cas[] = {{true, 998, 0.0f}, {false, 998, 1.0f}, {true, 997, 1.0f}};
+    for (const Cas& k : cas) {
+        NouvellePhrase();
+        SArbre* dep = Feuille(MotDe(51, 77, 1, 2, {::T(k.traitDep)}));
+        Mot* nom = MotDe(45, kNom, 0, 1, {}, 3, 3, {::S(0, 1547)});
+        if (k.lectureAdjectif) MotDe(51, 78, 0, 1, {}, 3, 3, {::S(0, 1547)});
+        SArbre* gov = Attache(Feuille(nom), dep, 137);
+        EXPECT_FLOAT_EQ(FacteurDe(gov, dep, 137, 137), k.facteur) << k.lectureAdjectif << k.traitDep;
+    }
+}
+
+TEST_F(LecturesPhrase, UnObjet1862ApresUnePreposition1258)
+{
+    // "verbe prép(1258) objet(1862)": 0.
+    struct Cas {
+        bool semantique;
+        uint16_t traitPreposition;
+        float facteur;
+    } cas[] = {{true, 1258, 0.0f}, {false, 1258, 1.0f}, {true, 1257, 1.0f}};
+    for (const Cas& k : cas) {
+        NouvellePhrase();
+        MotDe(6, 60, 1, 2, {::T(k.traitPreposition)});
+        SArbre* dep =
+            Feuille(MotDe(45, kNom, 2, 3, {}, 3, 3,
+                          k.semantique ? std::vector<SememeLexie>{::S(0, 1862)} : std::vector<SememeLexie>{}));
+        SArbre* gov = Attache(Feuille(MotDe(151, kVerbe, 0, 1)), dep, 74);
+        EXPECT_FLOAT_EQ(FacteurDe(gov, dep, 74, 74), k.facteur) << k.semantique << k.traitPreposition;
+    }
+}
