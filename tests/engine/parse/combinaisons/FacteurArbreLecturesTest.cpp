@@ -12,6 +12,8 @@
 
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/parse/CombinaisonsPaire.h"
+#include "engine/parse/Coordonnant.h"
+#include "engine/parse/RegleBinaire.h"
 #include "engine/words/TableMotsEternels.h"
 #include "tests/engine/lexicon/LexiqueEssai.h"
 #include "tests/engine/parse/PairesCombinaisonsEssai.h"
@@ -639,5 +641,114 @@ TEST_F(LecturesPhrase, UnObjet1862ApresUnePreposition1258)
                           k.semantique ? std::vector<SememeLexie>{::S(0, 1862)} : std::vector<SememeLexie>{}));
         SArbre* gov = Attache(Feuille(MotDe(151, kVerbe, 0, 1)), dep, 74);
         EXPECT_FLOAT_EQ(FacteurDe(gov, dep, 74, 74), k.facteur) << k.semantique << k.traitPreposition;
+    }
+}
+
+// ---- Coordinations ----
+
+class Coordinations : public LecturesPhrase {
+protected:
+    SArbre* Regle(SArbre* tete, SArbre* dependant, uint16_t fonction)
+    {
+        analyseur.DonneCandidat().Reinitialise();
+        analyseur.DonneCandidat().categorie = 34;
+        RegleBinaire r{};
+        r.fonction = fonction;
+        return tete->CombineSelonRegle(dependant, &r, T(), nullptr, 0, 0);
+    }
+    // Two conjuncts joined by a coordinator of the category given.
+    Coordonnant* Coordination(SArbre* premier, SArbre* second, uint16_t coordonnant)
+    {
+        const int p = premier->DonneFin();
+        SArbre* n = Regle(premier, Feuille(MotDe(coordonnant, 50, p, p + 1)), 3);
+        return dynamic_cast<Coordonnant*>(Regle(n, second, 2));
+    }
+};
+
+TEST_F(Coordinations, UnAdjectifApresUneCoordinationVueParSonPremierNom)
+{
+    // "nom1 et nom2 adjectif", the coordination seen through its first noun
+    // (function 137): × 0.2 for a singular adjective, 0 when the analyser
+    // holds the adjective's strong pair with the last noun, 0 when the
+    // conjuncts' determiners differ; a gender failure squares and × 0.2.
+    struct Cas {
+        uint16_t nombre, genre;
+        bool paireForte, determinant;
+        float rapport;  // to the plural agreeing adjective
+    } cas[] = {{3, 3, false, false, 1.0f},
+               {1, 3, false, false, 0.2f},
+               {1, 3, true, false, 0.0f},
+               {3, 3, false, true, 0.0f},
+               {3, 2, false, false, -1.0f}};
+    float base = 0.0f;
+    for (const Cas& k : cas) {
+        NouvellePhrase();
+        Mot* tete1 = MotDe(45, kNom, 0, 1, {}, 1, 3);
+        tete1->MetsGenreFige(1);
+        SArbre* nom1 = Feuille(tete1);
+        if (k.determinant) nom1 = Attache(nom1, Feuille(MotDe(53, 30, 0, 0)), 110);
+        Mot* tete2 = MotDe(45, kNomFort, 2, 3, {}, 1, 3);
+        tete2->MetsGenreFige(1);
+        Coordonnant* b = Coordination(nom1, Feuille(tete2), 155);
+        ASSERT_NE(b, nullptr);
+        SArbre* dep = Feuille(MotDe(51, 77, 3, 4, {}, k.genre, k.nombre));
+        b->Focalise(0);
+        typContextePaire c = Contexte(b, dep, 137);
+        CombiAnalyse r = Record(137, 3, 4, 0, 1);
+        r.identifiant1 = 77;
+        if (k.paireForte) {
+            CombiAnalyse forte = r;
+            forte.identifiant2 = kNomFort;
+            forte.debut2 = 2;
+            forte.fin2 = 3;
+            forte.categorie1 = tete2->DonneCategorieAffichage();
+            forte.lexie1 = static_cast<uint32_t>(tete2->DonneNoLexieReference());
+            forte.valeur1 = 2;
+            forte.score = forte.scoreBrut = 400.0f;
+            bool change = false;
+            analyseur.AjouteCombinaison(analyseur.CopieCombinaison(&forte, false), false, &change);
+        }
+        typResultatCombinaison res;
+        float reference = 1.0f;
+        const float f = FacteurArbre(c, r, res, &reference, true);
+        b->Relache();
+        if (k.rapport == 1.0f) {
+            base = f;
+            EXPECT_GT(base, 0.2f);
+        } else if (k.rapport < 0.0f) {
+            EXPECT_NEAR(f, base * base * 0.2f, 1e-6);
+        } else {
+            EXPECT_NEAR(f, base * k.rapport, 1e-6) << k.nombre << k.paireForte << k.determinant;
+        }
+    }
+}
+
+TEST_F(Coordinations, UnCoordonneDeSorte5ApresSonGouverneur)
+{
+    // "verbe nom1 ou-bien nom2", the coordination (coordinator 167) seen
+    // through its second noun after the verb: 0 unless the record's second
+    // category is 51.
+    struct Cas {
+        uint16_t coordonnant;
+        int focus;
+        uint16_t categorie2;
+        float facteur;
+    } cas[] = {{167, 1, 45, 0.0f}, {155, 1, 45, 1.0f}, {167, 0, 45, 1.0f}, {167, 1, 51, 1.0f}};
+    for (const Cas& k : cas) {
+        NouvellePhrase();
+        Coordonnant* a =
+            Coordination(Feuille(MotDe(45, kNom, 1, 2)), Feuille(MotDe(45, kNomFort, 3, 4)), k.coordonnant);
+        ASSERT_NE(a, nullptr);
+        SArbre* gov = Feuille(MotDe(151, kVerbe, 0, 1));
+        a->Focalise(k.focus);
+        typContextePaire c = Contexte(gov, a, 999);
+        const int debut = k.focus == 0 ? 1 : 3;
+        CombiAnalyse r = Record(999, debut, debut + 1, 0, 1);
+        r.categorie2 = k.categorie2;
+        typResultatCombinaison res;
+        float reference = 1.0f;
+        EXPECT_FLOAT_EQ(FacteurArbre(c, r, res, &reference, true), k.facteur)
+            << k.coordonnant << k.focus << k.categorie2;
+        a->Relache();
     }
 }
