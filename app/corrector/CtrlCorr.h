@@ -121,6 +121,10 @@ public:
     // reached, false when the records ran out or a border stopped the walk.
     virtual bool CollecteVoisines(Liste* sortie, IterListe* curseur, bool versLAvant, bool franchirParagraphes,
                                   Affichage* depart);
+    // Whether the word at the token of a shown sentence (its text as
+    // written, without trailing blanks) occurs nowhere earlier in the text:
+    // in no earlier sentence, nor before the token in its own.
+    virtual bool EstPremiereOccurrence(const Affichage* affichage, std::int16_t jeton) const;
     // Failure reports of the analysis: nothing in the base.
     virtual void SignaleErreurIndefinie() {}
     virtual void SignaleMemoirePleine() {}
@@ -229,10 +233,6 @@ public:
     // table's writer lock, so that two workers recording the same number
     // keep one entry (the first form).
     void NoteGraphie(std::int32_t numero, const char* forme);
-    // Whether the word at the token of a shown sentence (its text as
-    // written, without trailing blanks) occurs nowhere earlier in the text:
-    // in no earlier sentence, nor before the token in its own.
-    bool EstPremiereOccurrence(const Affichage* affichage, std::int16_t jeton) const;
 
     // Guards monCurseur, maPhraseADistribuer and monNbPhrasesDistribuees.
     mutable bdx::DMutex monMutex;
