@@ -51,6 +51,14 @@ struct Redacteur {
     }
 };
 
+// The cell's length of the tokens premier to dernier, each with its blanks.
+std::int32_t LongueurAvecBlancs(const JetonPhrase* jetons, std::int16_t premier, std::int16_t dernier)
+{
+    std::int32_t longueur = 0;
+    for (std::int16_t t = premier; t <= dernier; ++t) longueur += jetons[t].longueurCopie + jetons[t].espacesApres;
+    return longueur;
+}
+
 // The set of analyses of choice `rang` (from 0) of a token's sets, or null.
 const Liste* EnsembleDuChoix(const Liste* ensembles, std::int32_t rang)
 {
@@ -195,8 +203,7 @@ char* Affichage::DonneTexteOriginal(std::int16_t analyse, std::int16_t jeton, st
     std::int16_t dernier = jeton;
     DonnePlageMot(jeton, premier, dernier, analyse);
     const JetonPhrase* jetons = maPhrase->mesJetons;
-    std::int32_t total = 0;
-    for (std::int16_t t = premier; t <= dernier; ++t) total += jetons[t].longueurCopie + jetons[t].espacesApres;
+    const std::int32_t total = LongueurAvecBlancs(jetons, premier, dernier);
     Redacteur r{tampon, taille < 0 ? std::min(total + 1, 32767) : taille};
     if (r.capacite <= 0) return nullptr;
     if (r.tampon == nullptr)
@@ -351,8 +358,7 @@ std::int32_t Affichage::DonneLongueurPlage(std::int16_t jeton, std::int32_t* san
     std::int16_t dernier = jeton;
     DonnePlageMot(jeton, premier, dernier, analyse);
     const JetonPhrase* jetons = maPhrase->mesJetons;
-    std::int32_t longueur = 0;
-    for (std::int16_t t = premier; t <= dernier; ++t) longueur += jetons[t].longueurCopie + jetons[t].espacesApres;
+    const std::int32_t longueur = LongueurAvecBlancs(jetons, premier, dernier);
     if (sansBlancs != nullptr) *sansBlancs = longueur - jetons[dernier].espacesApres;
     return longueur;
 }
@@ -489,14 +495,19 @@ Souligne* Affichage::DernierSouligne() const
     return nullptr;
 }
 
-bool Affichage::SouligneSuivant(std::int16_t& jeton, bool& surMarque, bool tous) const
+namespace {
+
+// Steps from the position given (forwards or backwards, with the navigable
+// mark) to the first underline to visit; the position moves only when one
+// is found.
+bool ChercheSouligne(const Affichage& a, std::int16_t& jeton, bool& surMarque, bool tous, bool enAvant)
 {
-    if (!EstAffichable()) return false;
-    const Souligne* marque = DonneMarquePhrase(true);
+    if (!a.EstAffichable()) return false;
+    const Souligne* marque = a.DonneMarquePhrase(true);
     std::int16_t t = jeton;
     bool m = surMarque;
-    while (PasSuivant(t, m, marque)) {
-        if (EstAVisiter(DonneSouligneAuPas(t, m), tous)) {
+    while (enAvant ? a.PasSuivant(t, m, marque) : PasPrecedent(a, t, m, marque)) {
+        if (EstAVisiter(a.DonneSouligneAuPas(t, m), tous)) {
             jeton = t;
             surMarque = m;
             return true;
@@ -505,20 +516,16 @@ bool Affichage::SouligneSuivant(std::int16_t& jeton, bool& surMarque, bool tous)
     return false;
 }
 
+}  // namespace
+
+bool Affichage::SouligneSuivant(std::int16_t& jeton, bool& surMarque, bool tous) const
+{
+    return ChercheSouligne(*this, jeton, surMarque, tous, true);
+}
+
 bool Affichage::SouligneSuivantArriere(std::int16_t& jeton, bool& surMarque, bool tous) const
 {
-    if (!EstAffichable()) return false;
-    const Souligne* marque = DonneMarquePhrase(true);
-    std::int16_t t = jeton;
-    bool m = surMarque;
-    while (PasPrecedent(*this, t, m, marque)) {
-        if (EstAVisiter(DonneSouligneAuPas(t, m), tous)) {
-            jeton = t;
-            surMarque = m;
-            return true;
-        }
-    }
-    return false;
+    return ChercheSouligne(*this, jeton, surMarque, tous, false);
 }
 
 // ---- Choices

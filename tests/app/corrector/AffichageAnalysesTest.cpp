@@ -628,9 +628,7 @@ TEST(AffichageAnalyses, MotJointParUnTraitDUnion)
         if (c.precedentCorrige) b.Corrige(e, 1, "DIT", 0, 314);
         std::int16_t marge = 0;
         MotEssai mot;
-        mot.Initialise(2, 4, "-il", "-il", 3, 0, nullptr);
-        mot.maForme = c.forme;
-        mot.mesMessages = b.Messages({c.numero});
+        mot.Lis(b, 2, 4, c.forme, {c.numero});
         if (c.apart) mot.mesIndicateurs = 0x80000000;
         mot.etatBit4 = c.etatBit4;
         b.affichage.TraiteMotAnalyse(&mot, nullptr, true, e, &marge);
@@ -660,9 +658,7 @@ TEST(AffichageAnalyses, ElisionDuMotPrecedentJointe)
     avant->mesMessages->AjouteFin(b.Messages({321})->Debut->donnee);
     std::int16_t marge = 0;
     MotEssai mot;
-    mot.Initialise(1, 2, "bb", "bb", 2, 0, nullptr);
-    mot.maForme = "BB";
-    mot.mesMessages = b.Messages({314});
+    mot.Lis(b, 1, 2, "BB", {314});
     b.affichage.TraiteMotAnalyse(&mot, nullptr, true, e, &marge);
     Affiche* a = e->mesAffiches[1];
     ASSERT_EQ(e->mesAffiches[0], a);

@@ -110,6 +110,16 @@ public:
     bool AIndicateurs(std::uint64_t masque) const override { return (mesIndicateurs & masque) == masque; }
     bool AEtatBit4() const override { return etatBit4; }
 
+    // The reading of tokens [debut, fin) of the bench's sentence, read as
+    // `forme`, with messages of the given numbers.
+    void Lis(Banc& b, int debut, int fin, const char* forme, const std::vector<std::uint16_t>& numeros)
+    {
+        const std::string texte = b.texteJeton(debut);
+        Initialise(debut, fin, texte.c_str(), texte.c_str(), static_cast<std::int32_t>(texte.size()), 0, nullptr);
+        maForme = forme;
+        mesMessages = b.Messages(numeros);
+    }
+
     Liste* mesMessages = nullptr;
     std::uint64_t mesIndicateurs = 0;
     bool etatBit4 = false;
