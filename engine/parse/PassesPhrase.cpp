@@ -377,10 +377,12 @@ void TraiteMotEnFin(const typCadreNoeud* cadre, Mot* mot, CurseursMots* curseurs
     } else if (lie20000 && codesDifferents && !attache && dernier != nullptr) {
         mot->FusionneDetections(dernier);
     }
-    // 6.
+    // 6. The following word takes over this one's start and capital; its
+    // written form is re-cased for the capital it may have gained.
     if (mot->AIndicateurs(0x20000) && dernier != nullptr) {
         dernier->MetsDebut(mot->DonneDebut());
         dernier->MetsMajusculeInitiale(mot->AMajusculeInitiale());
+        dernier->ReappliqueCasse();
         dernier->MetsModifie(true);
     }
     // 7.

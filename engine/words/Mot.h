@@ -757,6 +757,9 @@ public:
     // Registers the copier of a subclass of Mot (once per class, before any
     // copy of a reading of that class). False when the registry is full.
     static bool EnregistreCopieur(const std::type_info& classe, Copieur copieur);
+    // The written form takes the word's case again (after its initial capital
+    // changed), on a pool copy of it, past a leading hyphen.
+    void ReappliqueCasse();
 
 protected:
     // The current and initial state words, for the subclasses' change test.

@@ -107,6 +107,15 @@ void Mot::AppliqueCasseDepuis(bool copie, int32_t position)
     ConvertisCasse(maFormeEcrite + position, maFormeEcrite + position, n - position, casse);
 }
 
+void Mot::ReappliqueCasse()
+{
+    if (maFormeEcrite == nullptr) return;
+    char* copie = CopieDansTas(DonneTasMot(), maFormeEcrite, 0);
+    if (copie == nullptr) return;
+    maFormeEcrite = copie;
+    AppliqueCasseDepuis(false, maFormeEcrite[0] == '-' && AEtatBit4() ? 1 : 0);
+}
+
 // A regenerated form: the form is copied as both written forms, with a
 // hyphen in front for a word that follows a hyphen (state bit 4).
 void Mot::PoseFormeRegeneree(const char* forme, int32_t n, bool euphonieApostrophe)

@@ -8,6 +8,7 @@
 #include "base/containers/Liste.h"
 #include "engine/parse/ServicesAnalyseur.h"
 #include "tests/engine/parse/ArbreExamenEssai.h"
+#include "tests/engine/words/MotEssai.h"
 
 namespace {
 
@@ -305,6 +306,45 @@ TEST_F(PassesPhraseEssai, MotAttacheAuSuivant)
     EXPECT_EQ(c.avantDernier, nullptr);
     // The node-level check skipped the attached word.
     EXPECT_EQ(trace.octets.size(), 1u);
+}
+
+// The word that takes over the attached word's start also takes its capital:
+// its written form is re-cased and it is marked modified.
+TEST_F(PassesPhraseEssai, MotSuivantRafraichiAvecLaMajuscule)
+{
+    LexieEssaiMot nom(&tas, 45);
+    LexieEssaiMot article(&tas, 53);
+    Mot* droite = NouveauMot(tas, nom, "chat", 0, 1, 2);
+    Mot* gauche = NouveauMot(tas, article, "Le", 0, 0, 1);
+    const char* avant = droite->DonneForme();
+    gauche->MetsMajusculeInitiale(true);
+    gauche->MetsIndicateurs(0x20000, true);
+    SArbre* n = Lie(FeuilleDe(droite), FeuilleDe(gauche), 110);
+    CurseursMots c;
+    const typCadreNoeud cadre{nullptr, n, 0, 0};
+    n->ParcourtMotsDeDroiteAGauche(&cadre, reinterpret_cast<ValeurArbre>(&c));
+    EXPECT_EQ(droite->DonneDebut(), 0);
+    EXPECT_TRUE(droite->AMajusculeInitiale());
+    EXPECT_STREQ(droite->DonneForme(), "Chat");
+    EXPECT_STREQ(avant, "chat");  // re-cased on a copy
+    EXPECT_TRUE(droite->EstModifie());
+}
+
+// Without a capital to take, the following word keeps its form.
+TEST_F(PassesPhraseEssai, MotSuivantSansMajusculeGardeSaForme)
+{
+    LexieEssaiMot nom(&tas, 45);
+    LexieEssaiMot article(&tas, 53);
+    Mot* droite = NouveauMot(tas, nom, "chat", 0, 1, 2);
+    Mot* gauche = NouveauMot(tas, article, "le", 0, 0, 1);
+    gauche->MetsIndicateurs(0x20000, true);
+    SArbre* n = Lie(FeuilleDe(droite), FeuilleDe(gauche), 110);
+    CurseursMots c;
+    const typCadreNoeud cadre{nullptr, n, 0, 0};
+    n->ParcourtMotsDeDroiteAGauche(&cadre, reinterpret_cast<ValeurArbre>(&c));
+    EXPECT_FALSE(droite->AMajusculeInitiale());
+    EXPECT_STREQ(droite->DonneForme(), "chat");
+    EXPECT_TRUE(droite->EstModifie());
 }
 
 // ---- Acceptance of a tree and of a sentence ----
