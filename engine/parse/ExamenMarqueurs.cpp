@@ -10,6 +10,7 @@
 #include "engine/parse/ExamenSpans.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/parse/TestsExamen.h"
+#include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 
 using namespace examen;
@@ -21,7 +22,7 @@ bool SansVerbePrincipal(SArbre* p)
 {
     Mot* w = p->DonneNoyau();
     const uint16_t c = w->DonneCategorie();
-    if (c == 1 || c == 44 || NoLexie(w) == 818) return false;
+    if (c == 1 || c == 44 || EstLexie(w, 818)) return false;
     if (p->ChercheDescendantDeFonction(135) != nullptr || p->ChercheDescendantDeFonction(166) != nullptr) return false;
     SArbre* porteur = p->DonneNoeudDesFils();
     const typFils* f = porteur->DonneEntrees();
@@ -56,17 +57,17 @@ void MetsIndicateursMot(SArbre* n, const typCadreNoeud* cadre)
     // 2.
     switch (c) {
         case 36:
-            if (NoLexie(w) == 277 || NoLexie(w) == 234) return;
+            if (EstLexie(w, 277) || EstLexie(w, 234)) return;
             break;
         case 37:
-            if (NoLexie(w) == 1105 || NoLexie(w) == 326) return;
+            if (EstLexie(w, 1105) || EstLexie(w, 326)) return;
             break;
         case 45: {
             if (w->ATraitSemantique(1674) || w->ATraitSemantique(1717) || w->ATraitSemantique(1641) ||
                 w->ATraitSemantique(1703))
                 return;
-            if (w->ATrait(1336) || NoLexie(w) == 974 || NoLexie(w) == 975 || NoLexie(w) == 407) return;
-            if (NoLexie(w) == 410 && n->DonneFilsDroitDeFonction(41) != nullptr) return;
+            if (w->ATrait(1336) || EstLexie(w, 974) || EstLexie(w, 975) || EstLexie(w, 407)) return;
+            if (EstLexie(w, 410) && n->DonneFilsDroitDeFonction(41) != nullptr) return;
             if (n->DonneFilsGaucheDeFonction(184) != nullptr) return;
             if (f == 36 && w->AEtatBit4Octet()) return;
             SArbre* d36 = n->DonneFilsDroitDeFonction(36);
@@ -83,7 +84,7 @@ void MetsIndicateursMot(SArbre* n, const typCadreNoeud* cadre)
         case 151:
         case 205:
         case 208:
-            if (NoLexie(w) == 154 || NoLexie(w) == 285) return;
+            if (EstLexie(w, 154) || EstLexie(w, 285)) return;
             break;
         default: break;
     }
@@ -93,7 +94,7 @@ void MetsIndicateursMot(SArbre* n, const typCadreNoeud* cadre)
     SArbre* g138 = n->DonneFilsGaucheDeFonction(138);
     SArbre* intro = n->DonneIntroducteur();
     if (n->DonneFilsGaucheDeFonction(113) != nullptr || (j != nullptr && j->DonneNoyau()->ATrait(1067)) ||
-        (j != nullptr && g138 != nullptr && NoLexie(g138->DonneNoyau()) == 1112 &&
+        (j != nullptr && g138 != nullptr && EstLexie(g138->DonneNoyau(), 1112) &&
          ((j->DonneNoyau()->ATrait(1064) && j->DonneNombre() == 1) || j->DonneNoyau()->DonneCategorie() == 6 ||
           (intro != nullptr && intro->DonneNoyau()->DonneCategorie() == 6))))
         w->MetsIndicateurs(0x8000, true);
@@ -117,7 +118,7 @@ void MetsIndicateursMot(SArbre* n, const typCadreNoeud* cadre)
     if (c == 45 && w->ATraitSemantique(1711)) w->MetsIndicateurs(4096, true);
     // 7.
     if (c == 45) {
-        if (g138 != nullptr && NoLexie(g138->DonneNoyau()) == 226) return;
+        if (g138 != nullptr && EstLexie(g138->DonneNoyau(), 226)) return;
         if (f == 39 && !n->ADeterminant()) return;
         if ((f == 85 || f == 91) && p != nullptr && TesteExamen(TestExamen::NomSousParent, n, cadre, p)) return;
     }
@@ -132,8 +133,8 @@ uint16_t CodeTempsSimple(SArbre* n, int t, int m, SArbre** periphrase)
     if (m & 1) {
         SArbre* f93 = n->DonneFilsDeFonction(93);
         uint16_t code = 0;
-        if (NoLexie(w) == 104 && f93 != nullptr) code = 321;
-        if (NoLexie(w) == 354 && f93 != nullptr && f93->DonneCategorie() == 424) code = 323;
+        if (EstLexie(w, 104) && f93 != nullptr) code = 321;
+        if (EstLexie(w, 354) && f93 != nullptr && f93->DonneCategorie() == 424) code = 323;
         if (code != 0 && (t == 1 || t == 2)) {
             *periphrase = f93;
             return t == 1 ? static_cast<uint16_t>(code - 1) : code;
@@ -197,8 +198,7 @@ bool MarqueVerbeEtPhrase(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Liste*
         s.Ajoute(p->DonneDebut(), fin, TesteExamen(TestExamen::SansVerbeFort, n, cadre, p) ? 3 : 2);
     }
     // 187: a dull verb.
-    const int32_t lexie = NoLexie(w);
-    if (n->EstVerbe() && (lexie == 110 || lexie == 185 || lexie == 189) && n->DonneCategorie() != 283 &&
+    if (n->EstVerbe() && (EstLexie(w, 110) || EstLexie(w, 185) || EstLexie(w, 189)) && n->DonneCategorie() != 283 &&
         !EstPropositionImpersonnelle(cadre) && !TesteExamen(TestExamen::ExceptionVerbeTerne, n, cadre)) {
         s.Mot(w, 187);
         return true;
@@ -293,30 +293,13 @@ bool MarqueLocuteursEtMots(SArbre* n, const typCadreNoeud* cadre, Tas* tas, List
         if (!exclu) s.Mot(w, w->ATraitSemantique(1703) ? 63 : 62);
     }
     if (w->ADrapeauMorpho0() || (c == 84 && !TesteExamen(TestExamen::IdentifiantExclu, n, cadre))) s.Mot(w, 64);
-    // Rare words.
-    if (w->MotAssocieATrait105A112Ou58() || TesteExamen(TestExamen::MotRareExclu, n, cadre) || w->ATrait(111) ||
-        w->ATrait(112) || EstUsageSansTexte(n) || w->ADrapeauMorpho0())
-        return s.fait;
-    char tampon[256];
-    for (uint16_t t = 113; t <= 149; ++t) {
-        if (!w->ATrait(t)) continue;
-        const char* texte = w->DonneTexteValeurTrait(t, tampon);
-        if (texte == nullptr || texte[0] == 0) return s.fait;
-        break;
-    }
-    if (w->ATrait(2679)) {
-        const uint16_t t = w->ATrait(164) ? 164 : (w->ATrait(166) ? 166 : 164);
-        const char* texte = w->DonneTexteValeurTrait(t, tampon);
-        if (texte == nullptr || texte[0] == 0) return s.fait;
-    }
+    // Rare words. The lexicon category and the rarity class decide first
+    // (they are the cheap tests and leave most words out); the usage and text
+    // exclusions follow.
     const uint16_t cl = w->DonneCategorieLexie();
     if (!Parmi(cl, {4, 7, 12, 14, 15, 17, 21, 35, 45, 51, 53, 151, 205, 208})) return s.fait;
     const int32_t r = w->DonneClasseLexie(true);
-    if (r <= 1 || w->ATrait337A339Ou345() || w->ATrait(346) || w->ATrait(1417) || w->ATrait(2151) || w->ATrait(1180) ||
-        w->ATraitSemantique(1717) || w->DonneEcart() > 1)
-        return s.fait;
-    if (w->FormeCommenceParMinuscule() && w->ExisteAutreLectureDeCategorie(68)) return s.fait;
-    if (w->EstForme("Age") || w->ATrait(1328) || TesteExamen(TestExamen::NoeudRareExclu, n, cadre)) return s.fait;
+    if (r <= 1) return s.fait;
     int seuilF = 19, seuilA = 10, seuilB = 15;
     switch (cl) {
         case 7: seuilF = 23, seuilA = 10, seuilB = 20; break;
@@ -333,6 +316,26 @@ bool MarqueLocuteursEtMots(SArbre* n, const typCadreNoeud* cadre, Tas* tas, List
         default: break;
     }
     if (r > seuilF) return s.fait;
+    if (w->MotAssocieATrait105A112Ou58() || TesteExamen(TestExamen::MotRareExclu, n, cadre) || w->ATrait(111) ||
+        w->ATrait(112) || EstUsageSansTexte(n) || w->ADrapeauMorpho0())
+        return s.fait;
+    char tampon[256];
+    for (uint16_t t = 113; t <= 149; ++t) {
+        if (!w->ATrait(t)) continue;
+        const char* texte = w->DonneTexteValeurTrait(t, tampon);
+        if (texte == nullptr || texte[0] == 0) return s.fait;
+        break;
+    }
+    if (w->ATrait(2679)) {
+        const uint16_t t = w->ATrait(164) ? 164 : (w->ATrait(166) ? 166 : 164);
+        const char* texte = w->DonneTexteValeurTrait(t, tampon);
+        if (texte == nullptr || texte[0] == 0) return s.fait;
+    }
+    if (w->ATrait337A339Ou345() || w->ATrait(346) || w->ATrait(1417) || w->ATrait(2151) || w->ATrait(1180) ||
+        w->ATraitSemantique(1717) || w->DonneEcart() > 1)
+        return s.fait;
+    if (w->FormeCommenceParMinuscule() && w->ExisteAutreLectureDeCategorie(68)) return s.fait;
+    if (w->EstForme("Age") || w->ATrait(1328) || TesteExamen(TestExamen::NoeudRareExclu, n, cadre)) return s.fait;
     s.Mot(w, r <= seuilA ? 66 : (r <= seuilB ? 67 : 68));
     return s.fait;
 }
@@ -380,7 +383,7 @@ bool MarqueGroupes(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Liste* liste
                 break;
             case 36:
                 b = 232;
-                if (NoLexie(w) == 108 && f != 18 && !(p != nullptr && AMarqueBit(p, 17))) b = 235;
+                if (EstLexie(w, 108) && f != 18 && !(p != nullptr && AMarqueBit(p, 17))) b = 235;
                 break;
             case 5:
             case 6: b = 261; break;
@@ -393,6 +396,10 @@ bool MarqueGroupes(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Liste* liste
                 if (cn == 53) b = 247;
                 break;
         }
+        // A contraction ("au", "du", "aux", "des"): the preposition reading
+        // that carries the written form, and its article, are contracted
+        // determiners.
+        if (w->AEtatBit0() && (c == 5 || c == 6 || c == 53 || cn == 53)) b = 248;
         if (c == 53 && p != nullptr && p->DonneCategorie() == 255) b = 254;
         if (f == 156) b = 0;
         if (cn != c) g = DonneCodeCategorieExamen(cn);
@@ -449,12 +456,13 @@ bool MarqueGenre(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Liste* liste)
     Mot* w = n->DonneNoyau();
     const uint16_t c = w->DonneCategorie();
     if (c < 42 || c > 150) return false;
-    if (w->ATrait337A339Ou345() || w->ATrait(346) || NoLexie(w) == 117) return false;
+    if (w->ATrait337A339Ou345() || w->ATrait(346) || EstLexie(w, 117)) return false;
     if (cadre->maFonction == 270 && TesteExamen(TestExamen::SujetSansGenre, n, cadre)) return false;
-    if (n->DonneCategorie() == 53) return false;
+    // Numeral groups (class 583: cardinal numbers and digits) and determiners.
+    if (EstCategorieDeClasse(n->DonneCategorie(), 583) || n->DonneCategorie() == 53) return false;
     if (Parmi(c, {48, 49, 74, 75, 84, 85, 87, 89, 90, 91, 92, 100, 108, 110, 119, 122, 126, 128, 131, 145}))
         return false;
-    if (c == 73 && NoLexie(w) != 984) return false;
+    if (c == 73 && !EstLexie(w, 984)) return false;
     if ((c == 109 || c == 112) && n->DonnePersonnes() != 4) return false;
     if ((c == 148 || c == 149) && n->DonneNombre() != 1) return false;
     if (c == 68 && (w->ATrait(1212) || cadre->maFonction == 194 ||

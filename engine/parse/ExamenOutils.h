@@ -37,9 +37,11 @@ inline bool Parmi(int valeur, std::initializer_list<int> liste)
         if (valeur == x) return true;
     return false;
 }
-inline int32_t NoLexie(const Mot* m)
+// The word is the known lexeme `code`: the lexeme codes the taggers test
+// (0-1250) go through the known-lexeme table of the lexicon in use.
+inline bool EstLexie(const Mot* m, uint16_t code)
 {
-    return m->DonneNoLexie();
+    return m->EstLexie(code);
 }
 // The end of the node's content: its last right child that is not
 // ignorable, recursively, or its head word.

@@ -83,7 +83,7 @@ Etendue EtendueSelonMode(const typCadreNoeud* cadre, int mode)
         case 7: return Restreinte(n, 4);
         case 8:
         case 13:
-            if (p != nullptr && (NoLexie(p->DonneNoyau()) == 741 || !p->EstVerbe()))
+            if (p != nullptr && (EstLexie(p->DonneNoyau(), 741) || !p->EstVerbe()))
                 return mode == 8 ? Etendue{n->DonneDebut(), p->DonneFinNoyau(), false} : Restreinte(p, 9);
             return mot;
         case 9: {
@@ -140,7 +140,7 @@ Evaluation EvalueNegatif(const typCadreNoeud* cadre, SArbre* n)
     Mot* w = n->DonneNoyau();
     if (w->ATrait(2389)) {
         SArbre* p = Parent(cadre);
-        if (NoLexie(w) == 460 && cadre->maFonction == 138 && p != nullptr &&
+        if (EstLexie(w, 460) && cadre->maFonction == 138 && p != nullptr &&
             TesteExamen(TestExamen::NegatifExclu460, p, nullptr, n))
             return e;
         e.tient = ConditionsTraitRemplies(cadre, 2389, &e.renverse, &e.poids);
@@ -159,6 +159,9 @@ Evaluation EvaluePositif(const typCadreNoeud* cadre)
     Evaluation e;
     SArbre* n = cadre->monNoeud;
     Mot* w = n->DonneNoyau();
+    // Without the trait there are no conditions to meet: the evaluator fails
+    // whatever the tests below say (the parent's evaluation is spared).
+    if (!w->ATrait(2390)) return e;
     SArbre* p = Parent(cadre);
     const uint16_t f = cadre->maFonction;
     if (p != nullptr && !p->DonneNoyau()->ATrait(2390)) {
@@ -172,7 +175,7 @@ Evaluation EvaluePositif(const typCadreNoeud* cadre)
         !(f == 23 && p != nullptr && p->DonneNoyau()->DonneCategorie() == 208))
         return e;
     if (TesteExamen(TestExamen::PositifExclu, n, cadre)) return e;
-    if (NoLexie(w) == 1002 && f == 138) return e;
+    if (EstLexie(w, 1002) && f == 138) return e;
     e.tient = ConditionsTraitRemplies(cadre, 2390, &e.renverse, &e.poids);
     return e;
 }
@@ -189,17 +192,17 @@ Evaluation EvalueFort(const typCadreNoeud* cadre)
     if (c == 36) return e;
     if (n->DonneCategorie() == 32 && f != 245) return e;
     if (c == 51 && TesteExamen(TestExamen::FortAdjectif, n, cadre) && n->DonneNombre() == 1) return e;
-    if (NoLexie(w) == 507 && f != 45) return e;
+    if (EstLexie(w, 507) && f != 45) return e;
     if (n->EstVerbe() && !VerbeAdmetDegre(n)) return e;
     if (w->FormeCommenceParMajuscule() && !TesteExamen(TestExamen::FortMajuscule, n, cadre)) return e;
-    auto gaucheLexie = [&](uint16_t fonction, int lexie) {
+    auto gaucheLexie = [&](uint16_t fonction, uint16_t lexie) {
         SArbre* g = n->DonneFilsGaucheDeFonction(fonction);
-        return g != nullptr && NoLexie(g->DonneNoyau()) == lexie;
+        return g != nullptr && EstLexie(g->DonneNoyau(), lexie);
     };
     if (w->ATrait(226) && w->ATrait(2391) && !gaucheLexie(223, 319)) return e;
     if (w->ATrait(1343) && !gaucheLexie(223, 166)) return e;
     if (p != nullptr && TesteExamen(TestExamen::FortParent, n, cadre, p) &&
-        (NoLexie(p->DonneNoyau()) == 1007 || NoLexie(p->DonneNoyau()) == 871))
+        (EstLexie(p->DonneNoyau(), 1007) || EstLexie(p->DonneNoyau(), 871)))
         return e;
     if ((w->ATrait(434) || w->ATrait(1343)) &&
         (n->DonneFilsDroitDeFonction(82) != nullptr || (p != nullptr && p->DonneNoyau()->ATraitSemantique(1703))))
@@ -240,13 +243,13 @@ Evaluation EvalueFaible(const typCadreNoeud* cadre)
     const bool fortGroupe = EstGroupeQuantifieFort(cadre, &valeur);
     if (!fortGroupe) {
         SArbre* g182 = n->DonneFilsGaucheDeFonction(182);
-        if (g182 != nullptr && (NoLexie(g182->DonneNoyau()) == 346 || NoLexie(g182->DonneNoyau()) == 1133)) return e;
+        if (g182 != nullptr && (EstLexie(g182->DonneNoyau(), 346) || EstLexie(g182->DonneNoyau(), 1133))) return e;
         if (n->EstVerbe() && !VerbeAdmetDegre(n)) return e;
         if (c == 51 && w->ATrait(2532)) {
             SArbre* d84 = n->DonneFilsDroitDeFonction(84);
             if (d84 == nullptr || d84->DonneCategorie() != 424) return e;
         }
-        if (NoLexie(w) == 1032) {
+        if (EstLexie(w, 1032)) {
             SArbre* d82 = n->DonneFilsDroitDeFonction(82);
             if (d82 != nullptr && EstCategorieDeClasse(d82->DonneCategorie(), 634)) return e;
         }
@@ -254,7 +257,7 @@ Evaluation EvalueFaible(const typCadreNoeud* cadre)
     }
     if (n->DonneFilsDroitDeFonction(156) != nullptr || ((f == 18 || f == 60) && n->EstCoordinationDeSorte8()))
         e.mode = 6;
-    else if (c == 134 || NoLexie(w) == 447)
+    else if (c == 134 || EstLexie(w, 447))
         e.mode = 7;
     e.tient = ConditionsTraitRemplies(cadre, 2392, &e.renverse, &e.poids);
     if (fortGroupe) e.tient = false;
@@ -275,8 +278,7 @@ int ModePolarite(const typCadreNoeud* cadre)
     if (EstNegatif(n)) return 0;
     if (EstCategorieDeClasse(n->DonneCategorie(), 632)) {
         SArbre* g23 = n->DonneFilsGaucheDeFonction(23);
-        if (g23 != nullptr && (g23->DonneNoyau()->DonneCategorie() == 21 || NoLexie(g23->DonneNoyau()) == 874))
-            return 7;
+        if (g23 != nullptr && (g23->DonneNoyau()->DonneCategorie() == 21 || EstLexie(g23->DonneNoyau(), 874))) return 7;
     }
     if (p != nullptr && !w->ATrait(2389) && !w->ATrait(2390)) {
         SArbre* d24 = p->DonneFilsDroitDeFonction(24);
@@ -423,9 +425,17 @@ bool TestsOu(const typCadreNoeud* cadre, SortiePragmatique& s)
     return false;
 }
 
+// The node's determiner child (left, function 110) is a determiner (53) with
+// the plural number mask.
+bool DeterminantPluriel53(SArbre* n)
+{
+    SArbre* det = n->DonneFilsGaucheDeFonction(110);
+    return det != nullptr && det->DonneNoyau()->DonneCategorie() == 53 && det->DonneNombre() == 2;
+}
+
 bool EstQuantiteLexie638(SArbre* n)
 {
-    if (NoLexie(n->DonneNoyau()) != 638) return false;
+    if (!EstLexie(n->DonneNoyau(), 638)) return false;
     SArbre* det = n->DonneFilsGaucheDeFonction(110);
     return (det != nullptr && det->DonneNoyau()->ATrait(1066) && n->DonneCategorie() != 255) ||
            TesteExamen(TestExamen::QuantiteMot, n);
@@ -508,22 +518,22 @@ bool VerbeAdmetDegre(SArbre* n)
             (x->EstVerbe() && x->DonneModes() == 16))
             return true;
         SArbre* g77 = n->DonneFilsGaucheDeFonction(77);
-        if (NoLexie(w) == 592 && AMarqueBit(n, 2) && g77 != nullptr && g77->DonneCategorie() == 108) return true;
-        if (x->DonneNoyau()->DonneCategorie() == 45 && marque && NoLexie(w) != 131) return true;
-        return x->DonneCategorie() == 511 && NoLexie(w) != 131 && NoLexie(w) != 592;
+        if (EstLexie(w, 592) && AMarqueBit(n, 2) && g77 != nullptr && g77->DonneCategorie() == 108) return true;
+        if (x->DonneNoyau()->DonneCategorie() == 45 && marque && !EstLexie(w, 131)) return true;
+        return x->DonneCategorie() == 511 && !EstLexie(w, 131) && !EstLexie(w, 592);
     }
-    if (NoLexie(w) == 320) return AMarqueBit(n, 8) && n->DonneFilsDroitDeFonction(245) == nullptr;
+    if (EstLexie(w, 320)) return AMarqueBit(n, 8) && n->DonneFilsDroitDeFonction(245) == nullptr;
     return true;
 }
 
 bool EstLexie984Qualifiee(const typCadreNoeud* cadre)
 {
     SArbre* n = cadre->monNoeud;
-    if (NoLexie(n->DonneNoyau()) != 984 || n->DonneGenre() != 2) return false;
+    if (!EstLexie(n->DonneNoyau(), 984) || n->DonneGenre() != 2) return false;
     SArbre* det = n->DonneFilsGaucheDeFonction(110);
     SArbre* g138 = n->DonneFilsGaucheDeFonction(138);
     return (n->DonneCategorie() == 405 && cadre->maFonction == 85) || (det != nullptr && det->DonneNombre() == 1) ||
-           (g138 != nullptr && NoLexie(g138->DonneNoyau()) == 716) || n->DonneFilsDroitDeFonctionMarque(137) != nullptr;
+           (g138 != nullptr && EstLexie(g138->DonneNoyau(), 716)) || n->DonneFilsDroitDeFonctionMarque(137) != nullptr;
 }
 
 bool EstGroupeQuantifieFort(const typCadreNoeud* cadre, int* valeur)
@@ -546,17 +556,85 @@ bool EstGroupeQuantifieFort(const typCadreNoeud* cadre, int* valeur)
         SArbre* d = x != nullptr ? x->DonneFilsGaucheDeFonction(110) : nullptr;
         return d != nullptr && (d->DonneNoyau()->ATrait(1066) || d->DonneNoyau()->ATrait(1072));
     };
-    if ((NoLexie(w) == 277 || NoLexie(w) == 234 || TesteExamen(TestExamen::GroupeQuantifieFort, n, cadre)) &&
+    if ((EstLexie(w, 277) || EstLexie(w, 234) || TesteExamen(TestExamen::GroupeQuantifieFort, n, cadre)) &&
         p->DonneNoyau()->DonneCategorie() == 51 && determinant1066Ou1072(q)) {
         *valeur = 7;
         return true;
     }
-    if ((NoLexie(w) == 822 || NoLexie(w) == 1064) && determinant1066Ou1072(p)) {
+    if ((EstLexie(w, 822) || EstLexie(w, 1064)) && determinant1066Ou1072(p)) {
         *valeur = 7;
         return true;
     }
     return false;
 }
+
+namespace {
+
+// The strong cases that do not come from the word's weight traits (the strong
+// evaluator failed or was reversed): the span mode of the strong code, or -1
+// when there is none.
+int ModeFortAdditionnel(const typCadreNoeud* cadre, int modeEvaluateur)
+{
+    SArbre* n = cadre->monNoeud;
+    Mot* w = n->DonneNoyau();
+    const bool complete = n->DonneFilsDroitDeFonction(63) != nullptr || n->DonneFilsDroitDeFonction(80) != nullptr;
+    if (complete && n->ChercheMotSuivant([](Mot* m, void*) { return m->EstLexie(87); }, nullptr) == nullptr) return 11;
+    if (EstLexie(w, 339) && n->ADrapeauCoocs(1)) {
+        bool admis = false;
+        if (SArbre* d46 = n->DonneFilsDroitDeFonction(46))
+            admis = d46->DonneCategorie() == 364 || (d46->IntroducteurEstLexie(284) && d46->DonneCategorie() != 437);
+        else if (SArbre* d57 = n->DonneFilsDroitDeFonction(57))
+            admis = d57->IntroducteurEstLexie(284) && d57->DonneCategorie() != 436;
+        if (admis) return 12;
+    }
+    if (EstLexie(w, 931)) return 5;
+    if (EstLexie(w, 806) && cadre->maFonction == 137) return modeEvaluateur;
+    if (w->ATrait(1419) || w->ExisteAutreLectureDeCategorie(76)) {
+        if (n->DonneFilsGaucheDeFonction(197) != nullptr) return -1;
+        SArbre* g223 = n->DonneFilsGaucheDeFonction(223);
+        if (DeterminantPluriel53(n) || (g223 != nullptr && EstLexie(g223->DonneNoyau(), 263)) ||
+            n->DonneFilsGaucheDeFonction(227) != nullptr)
+            return 6;
+        return -1;
+    }
+    return EstLexie984Qualifiee(cadre) ? 6 : -1;
+}
+
+// The weak cases that do not come from the word's weight traits (the weak
+// evaluator failed or was reversed): the span mode of the weak code
+// (`modeDefaut` where the case names none), or -1 when there is none.
+int ModeFaibleAdditionnel(const typCadreNoeud* cadre, int modeDefaut)
+{
+    SArbre* n = cadre->monNoeud;
+    Mot* w = n->DonneNoyau();
+    SArbre* p = Parent(cadre);
+    const uint16_t f = cadre->maFonction;
+    const uint16_t cw = w->DonneCategorie();
+    // A vague word (trait 973) that is neither a time answer nor a connector.
+    if (w->ATrait(973) && !Parmi(cw, {34, 51, 53}) && !w->ATrait(1363) && !EstLexie(w, 599) &&
+        (cw < 108 || cw > 150 || cw == 110)) {
+        bool temporel = false;
+        bool connecteur = false;
+        const bool adverbeAdmis =
+            n->DonneCategorie() != 35 || !w->FormeLexieContientEspace() || (!w->ATrait(1036) && !w->ATrait(1037));
+        if (adverbeAdmis && !(EstExpressionTemporelle(cadre, n, &temporel) && temporel) &&
+            !TesteExamen(TestExamen::FaibleVagueExclu, n, cadre) && !EstConnecteurLogique(cadre, cw, &connecteur))
+            return modeDefaut;
+    }
+    if (EstLexie(w, 480)) {
+        SArbre* d85 = n->DonneFilsDroitDeFonction(85);
+        if (d85 != nullptr && EstLexie(d85->DonneNoyau(), 338)) return 5;
+    }
+    if (f == 18 && n->EstCoordinationDeSorte8()) return 5;
+    if (EstLexie(w, 507) && f == 138 && p != nullptr && p->DonneNoyau()->DonneCategorie() == 45) return modeDefaut;
+    SArbre* d45 = n->DonneFilsDroitDeFonction(45);
+    if (d45 != nullptr && EstLexie(d45->DonneNoyau(), 507) && n->DonneFilsDroitDeFonction(24) != nullptr) return 9;
+    ServicesReglesArbre* regles = DonneServicesReglesArbre();
+    if (regles != nullptr && regles->Teste(TestArbre::AnalyseGroupeDeQuantite, n, nullptr, 0)) return 5;
+    return -1;
+}
+
+}  // namespace
 
 bool MarqueContenuSemantique(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Liste* liste, bool enregistre,
                              bool* negatif, bool* positif, bool* fort, bool* faible)
@@ -591,16 +669,16 @@ bool MarqueContenuSemantique(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Li
         }
         if (!trouve) {
             SArbre* g59 = n->DonneFilsGaucheDeFonction(59);
-            negation = g59 != nullptr && NoLexie(g59->DonneNoyau()) == 1133;
+            negation = g59 != nullptr && EstLexie(g59->DonneNoyau(), 1133);
             if (negation) m = 14;
         }
     }
     // 3. Polarity.
     const bool codePositif = (ep.tient && !negation) || (en.tient && negation) || EstLexie984Qualifiee(cadre);
     const bool codeNegatif =
-        (en.tient && !negation) || (ep.tient && negation) || (NoLexie(w) == 339 && AMarqueBit(n, 8) && [&] {
+        (en.tient && !negation) || (ep.tient && negation) || (EstLexie(w, 339) && AMarqueBit(n, 8) && [&] {
             SArbre* d74 = n->DonneFilsDroitDeFonction(74);
-            return d74 != nullptr && (NoLexie(d74->DonneNoyau()) == 128 || NoLexie(d74->DonneNoyau()) == 535);
+            return d74 != nullptr && (EstLexie(d74->DonneNoyau(), 128) || EstLexie(d74->DonneNoyau(), 535));
         }());
     if (codePositif) {
         const int32_t poids = ep.tient && !negation ? ep.poids : (en.tient ? en.poids : 128);
@@ -625,8 +703,9 @@ bool MarqueContenuSemantique(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Li
     } else if (faibleRenverse) {
         EnregistreSelonMode(s, cadre, modeFaible, CodeNiveau(57, ea.poids));
         if (fort != nullptr && ea.poids > 95 && !groupeFort) *fort = true;
-    } else if (EstLexie984Qualifiee(cadre) && !ef.tient) {
-        EnregistreSelonMode(s, cadre, 6, CodeNiveau(57, 128));
+    } else if (const int mode = ModeFortAdditionnel(cadre, ef.mode); mode >= 0) {
+        EnregistreSelonMode(s, cadre, mode, CodeNiveau(57, ef.poids));
+        if (fort != nullptr && ef.poids > 95 && !groupeFort) *fort = true;
     }
     if (ea.tient && !negation) {
         EnregistreSelonMode(s, cadre, modeFaible, CodeNiveau(52, ea.poids));
@@ -634,18 +713,10 @@ bool MarqueContenuSemantique(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Li
     } else if (fortRenverse) {
         EnregistreSelonMode(s, cadre, modeFort, CodeNiveau(52, ef.poids));
         if (faible != nullptr && ef.poids > 95) *faible = true;
-    } else if (!ea.tient && w->ATrait(973) && !Parmi(w->DonneCategorie(), {34, 51, 53}) && !w->ATrait(1363) &&
-               NoLexie(w) != 599) {
-        bool o = false;
-        const bool temps = EstExpressionTemporelle(cadre, n, &o) && o;
-        bool oc = false;
-        const uint16_t cw = w->DonneCategorie();
-        if (!temps && !EstConnecteurLogique(cadre, cw, &oc) && (cw < 108 || cw > 150 || cw == 110)) {
-            if (NoLexie(w) == 480 || (f == 18 && n->EstCoordinationDeSorte8()))
-                EnregistreSelonMode(s, cadre, 5, CodeNiveau(52, 128));
-            else if (TesteExamen(TestExamen::Quantite, n, cadre) && DonneServicesReglesArbre() != nullptr &&
-                     DonneServicesReglesArbre()->Teste(TestArbre::AnalyseGroupeDeQuantite, n, nullptr, 0))
-                EnregistreSelonMode(s, cadre, 5, CodeNiveau(52, 128));
+    } else if (!ea.tient || faibleRenverse) {
+        if (const int mode = ModeFaibleAdditionnel(cadre, modeFaible); mode >= 0) {
+            EnregistreSelonMode(s, cadre, mode, CodeNiveau(52, ea.poids));
+            if (faible != nullptr && ea.poids > 95) *faible = true;
         }
     }
     if (groupeFort) s.Ajoute(EtendueSelonMode(cadre, 6).debut, EtendueSelonMode(cadre, 6).fin, 61);
@@ -673,31 +744,31 @@ bool EstExpressionTemporelle(const typCadreNoeud* cadre, SArbre* x, bool* drapea
     // 2.
     if (TesteExamen(TestExamen::ExpressionTemporelle, x, cadre) && !(p != nullptr && p->DonneCategorie() == 386)) {
         SArbre* intro = x->DonneIntroducteur();
-        if (intro != nullptr && NoLexie(intro->DonneNoyau()) == 599) *drapeau = true;
+        if (intro != nullptr && EstLexie(intro->DonneNoyau(), 599)) *drapeau = true;
         return true;
     }
     // 3.
     Mot* w = n->DonneNoyau();
     if (TesteExamen(TestExamen::ExpressionTemporelle2, x, cadre) ||
-        (f == 270 && NoLexie(x->DonneNoyau()) == 984 && !x->DonneNoyau()->ATrait337A339Ou345()) ||
+        (f == 270 && EstLexie(x->DonneNoyau(), 984) && !x->DonneNoyau()->ATrait337A339Ou345()) ||
         (p != nullptr && p->DonneCategorie() == 386))
         return false;
-    const int32_t l = NoLexie(w);
     SArbre* det = n->DonneFilsGaucheDeFonction(110);
+    const auto l = [w](uint16_t code) { return EstLexie(w, code); };
     const bool essaie =
-        l != 338 &&
-        !(l == 696 &&
+        !l(338) &&
+        !(l(696) &&
           !(det != nullptr && det->DonneNoyau()->ATrait(1068) && n->DonneFilsDroitDeFonction(204) != nullptr)) &&
-        l != 842 && l != 747 && l != 246 && !w->ATrait(1364) &&
-        (f == 268 || !(l == 1148 || (l == 407 && det != nullptr && det->DonneNoyau()->DonneCategorie() == 71 &&
-                                     n->DonneCategorie() == 511)));
+        !l(842) && !l(747) && !l(246) && !w->ATrait(1364) &&
+        (f == 268 || !(l(1148) || (l(407) && det != nullptr && det->DonneNoyau()->DonneCategorie() == 71 &&
+                                   n->DonneCategorie() == 511)));
     if (essaie) {
         if (w->ATraitSemantique(1711) || w->ATraitSemantique(1664)) return true;
         if (DonneServicesReglesArbre() != nullptr &&
             DonneServicesReglesArbre()->Teste(TestArbre::AnalyseGroupeDeQuantite, n, nullptr, 0))
             return true;
         if (f == 268 && w->DonneCategorie() != 126) return true;
-        if ((l == 1053 || TesteExamen(TestExamen::ExpressionTemporelleCas, n, cadre)) &&
+        if ((l(1053) || TesteExamen(TestExamen::ExpressionTemporelleCas, n, cadre)) &&
             (n->DonneFilsGaucheDeFonction(197) != nullptr || det != nullptr))
             return true;
         SArbre* d137 = n->DonneFilsDroitDeFonction(137);
@@ -732,8 +803,7 @@ bool MarqueQuantite(const typCadreNoeud* cadre, Mot* w, Tas* tas, Liste* liste, 
     SArbre* n = cadre->monNoeud;
     SArbre* p = Parent(cadre);
     const uint16_t f = cadre->maFonction;
-    SArbre* det = n->DonneFilsGaucheDeFonction(110);
-    const bool det53Pluriel = det != nullptr && det->DonneNoyau()->DonneCategorie() == 53 && det->DonneNombre() == 2;
+    const bool det53Pluriel = DeterminantPluriel53(n);
     uint16_t code = 0;
     int mode = 0;
     bool jusquAuMot = false;
@@ -747,7 +817,7 @@ bool MarqueQuantite(const typCadreNoeud* cadre, Mot* w, Tas* tas, Liste* liste, 
             if (TesteExamen(TestExamen::QuantiteExclue, n, cadre)) return false;
             code = 9, mode = 4;
         } else {
-            if (NoLexie(w) == 121 || EstQuantiteLexie638(n) || !w->ATraitSemantiqueQualifie(10000, 0) || p == nullptr ||
+            if (EstLexie(w, 121) || EstQuantiteLexie638(n) || !w->ATraitSemantiqueQualifie(10000, 0) || p == nullptr ||
                 !Parmi(p->DonneNoyau()->DonneCategorie(), {53, 55, 35, 45}))
                 return false;
             code = 9;

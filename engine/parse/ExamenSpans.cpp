@@ -19,8 +19,6 @@ using namespace examen;
 
 namespace {
 
-std::atomic<FonctionTestExamen> gTests{nullptr};
-
 // The function table: filter code of a child by its function.
 struct TableFonctions {
     uint16_t codes[300] = {};
@@ -110,15 +108,11 @@ constexpr TableCategories kCategories;
 
 }  // namespace
 
+std::atomic<FonctionTestExamen> detail_tests_examen::gTests{nullptr};
+
 void InstalleTestsExamen(FonctionTestExamen fonction)
 {
-    gTests.store(fonction, std::memory_order_release);
-}
-
-bool TesteExamen(TestExamen test, SArbre* noeud, const typCadreNoeud* cadre, SArbre* autre, int argument)
-{
-    const FonctionTestExamen f = gTests.load(std::memory_order_acquire);
-    return f != nullptr && noeud != nullptr && f(test, noeud, cadre, autre, argument);
+    detail_tests_examen::gTests.store(fonction, std::memory_order_release);
 }
 
 void AjouteSpan(Tas* tas, Liste* liste, int32_t debut, int32_t fin, uint16_t code)
@@ -306,7 +300,7 @@ bool EstConnecteurLogique(const typCadreNoeud* cadre, uint16_t categorie, bool* 
             return !(cw == 35 && !TesteExamen(TestExamen::AdverbeConnecteur, n, cadre));
     }
     // 4.
-    if (cw == 167 || cw == 166 || cw == 172 || cw == 165 || NoLexie(w) == 488)
+    if (cw == 167 || cw == 166 || cw == 172 || cw == 165 || EstLexie(w, 488))
         return n->DonneDebut() == 0 || AMarqueBit(n, 21) || (p != nullptr && p->EstVerbe());
     // 5.
     if (cw == 157 || cw == 164) return f != 1 && n->DonneDebut() == 0;
@@ -378,6 +372,13 @@ void EvalueConditionsArbre(SArbre* racine, Tas* tas, Liste* liste)
     uint8_t etat[kSpanMaxJeton + 1] = {};
     const typCadreNoeud cadre{nullptr, racine, 0, 0};
     EvalueNoeudExamen(&cadre, etat, tas, liste);
+}
+
+void EtiquetteMotInspection(const typCadreNoeud* cadre, void* valeurs)
+{
+    if (cadre == nullptr || valeurs == nullptr) return;
+    auto* v = static_cast<ValeursSemantiques*>(valeurs);
+    EvalueContenuSemantique(cadre->monNoeud, cadre, &v->negatif, &v->positif, &v->fort, &v->faible);
 }
 
 void MarqueFonction(SArbre* x, const typCadreNoeud* cadre, uint16_t fonction, Tas* tas, Liste* liste)

@@ -82,6 +82,16 @@ bool MarquePragmatique(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Liste* l
 void MarqueFonction(SArbre* x, const typCadreNoeud* cadre, uint16_t fonction, Tas* tas, Liste* liste);
 
 // ---- Test mode entry points ----
+// What the lighter word walk over a subtree (EvalueConditionsMots) gathers:
+// the semantic kinds that some node of it would record with a weight above
+// 95, as EvalueContenuSemantique answers them.
+struct ValeursSemantiques {
+    bool negatif = false;
+    bool positif = false;
+    bool fort = false;
+    bool faible = false;
+};
+
 // Each output set when its kind would be recorded with a weight above 95
 // (the strong one only when EstGroupeQuantifieFort fails).
 void EvalueContenuSemantique(SArbre* n, const typCadreNoeud* cadre, bool* negatif, bool* positif, bool* fort,

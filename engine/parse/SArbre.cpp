@@ -2711,6 +2711,12 @@ bool SArbre::IntroducteurEstDeCategorie(uint16_t categorie)
     return i != nullptr && i->monNoyau->DonneCategorie() == categorie;
 }
 
+bool SArbre::IntroducteurEstLexie(uint16_t lexie)
+{
+    SArbre* i = DonneIntroducteur();
+    return i != nullptr && i->monNoyau->EstLexie(lexie);
+}
+
 bool SArbre::AMotEnglobant(PredicatMot predicat, void* argument)
 {
     return monNoyau->ChercheMotEnglobantSi(predicat, argument) != nullptr;

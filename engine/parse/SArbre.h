@@ -617,6 +617,8 @@ public:
     bool CommenceParVirgule();
     // The introducer child's head word is of the category.
     bool IntroducteurEstDeCategorie(uint16_t categorie);
+    // The introducer child's head word is the known lexeme `lexie`.
+    bool IntroducteurEstLexie(uint16_t lexie);
 
     // b's head starts at or after the end of a's head.
     static bool Precede(SArbre* a, SArbre* b);
@@ -698,7 +700,9 @@ ValeurArbre AppliqueAuCadreDepuisRacine(SArbre* cible, const typCadreNoeud* cadr
 // else the first word found), appended to `liste` as integer values.
 void RecenseDebutsDePropositions(SArbre* racine, Tas* tas, Liste* liste);
 // The walk of the review spans over a finished tree (ExamenSpans), and its
-// lighter word form.
+// lighter word form: the semantic tagger in test mode on every node whose
+// head word is not in state bit 1, its answers gathered in the
+// ValeursSemantiques record `valeurs` (the frame may be null: a fresh root).
 void EvalueConditionsArbre(SArbre* racine, Tas* tas, Liste* liste);
 void EvalueConditionsMots(SArbre* noeud, const typCadreNoeud* cadre, void* valeurs);
 

@@ -272,8 +272,6 @@ bool EstCategorieDebutProposition(std::uint16_t /*categorie*/)
     return false;
 }
 
-void EtiquetteMotInspection(const typCadreNoeud* /*cadre*/, void* /*valeurs*/) {}
-
 bool PeutRattacherFils(SArbre* /*fils*/, std::uint16_t /*fonction*/, SArbre* /*autre*/)
 {
     return true;

@@ -156,7 +156,9 @@ void DecritFonctionNoeud(const typCadreNoeud* cadre, void* sortie, Tas* tas);
 bool AdmetNoyauSeulMot(Mot* mot);
 // The clause-start test of a word's category.
 bool EstCategorieDebutProposition(std::uint16_t categorie);
-// The word tagger of the lighter review walk.
+// The word tagger of the lighter review walk (EvalueConditionsMots): the
+// semantic tagger in test mode on the frame's node, its answers added to the
+// ValeursSemantiques record `valeurs` (ExamenSpans; null: nothing).
 void EtiquetteMotInspection(const typCadreNoeud* cadre, void* valeurs);
 
 // ---- Tests of the cooccurrence re-attachments and the search for an

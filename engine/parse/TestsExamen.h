@@ -4,6 +4,7 @@
 // one answering function at start-up; until then every test fails (false), so
 // the spans that rest on one appear only when it is installed.
 
+#include <atomic>
 #include <cstdint>
 
 class SArbre;
@@ -103,6 +104,7 @@ enum class TestExamen : uint8_t {
     FaiblePrecedent,
     GroupeQuantifieFort,
     NombreBordDroit,
+    FaibleVagueExclu,  // a vague word (trait 973) that is no weak word
 };
 
 // The answer of test `test` on node `noeud` in its walk frame (null when the
@@ -112,5 +114,16 @@ using FonctionTestExamen = bool (*)(TestExamen test, SArbre* noeud, const typCad
 
 // Installs the tests (atomic; null: every test fails).
 void InstalleTestsExamen(FonctionTestExamen fonction);
-bool TesteExamen(TestExamen test, SArbre* noeud, const typCadreNoeud* cadre = nullptr, SArbre* autre = nullptr,
-                 int argument = 0);
+
+namespace detail_tests_examen {
+extern std::atomic<FonctionTestExamen> gTests;
+}  // namespace detail_tests_examen
+
+// Inline: the taggers ask these tests on every node, and until the layers
+// above install theirs the answer is one load away.
+inline bool TesteExamen(TestExamen test, SArbre* noeud, const typCadreNoeud* cadre = nullptr, SArbre* autre = nullptr,
+                        int argument = 0)
+{
+    const FonctionTestExamen f = detail_tests_examen::gTests.load(std::memory_order_acquire);
+    return f != nullptr && noeud != nullptr && f(test, noeud, cadre, autre, argument);
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <list>
 #include <tuple>
 #include <vector>
@@ -10,16 +11,17 @@
 #include "base/containers/Liste.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/parse/TestsExamen.h"
+#include "engine/words/TableLexiesConnues.h"
 #include "settings/_Reglages.h"
 #include "tests/engine/parse/ArbreExamenEssai.h"
 #include "tests/engine/words/MotEssai.h"
 
 namespace {
 
-// A reading whose lexeme, moods, tense and gender the test gives.
+// A reading whose known lexeme, moods, tense and gender the test gives.
 class MotExamen : public Mot {
 public:
-    int32_t DonneNoLexie() const override { return lexie != 0 ? lexie : Mot::DonneNoLexie(); }
+    bool EstLexie(uint16_t code) const override { return lexie != 0 ? code == lexie : Mot::EstLexie(code); }
     uint16_t DonneModes() const override { return modes; }
     uint16_t DonneTemps() const override { return temps; }
     uint16_t DonneGenre() const override { return genre; }
@@ -412,6 +414,255 @@ TEST_F(ExamenEssai, PropositionNegativeEtParticipiale)
     const typCadreNoeud sous{&racine, v, 206, 0};
     MarquePropositions(v, &sous, &tas, &liste);
     EXPECT_EQ(Spans(), (std::vector<Span>{{0, 1, 176}, {0, 1, 176}, {0, 1, 178}}));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Known lexemes, rare words, genders of numerals, contractions ----
+
+// A known-lexeme table that gives some codes a lexeme number, for the life
+// of a test (every code is unassigned again afterwards).
+class TableConnuesEssai {
+public:
+    explicit TableConnuesEssai(std::initializer_list<std::pair<int, uint32_t>> codes)
+    {
+        std::vector<uint32_t> v(kNbLexiesConnues, 0);
+        for (auto [code, numero] : codes) v[static_cast<size_t>(code)] = numero;
+        EXPECT_TRUE(ChargeTableLexiesConnues(v));
+    }
+    ~TableConnuesEssai() { ChargeTableLexiesConnues(std::vector<uint32_t>(kNbLexiesConnues, 0)); }
+};
+
+// The taggers name lexemes by their known codes, resolved through the table
+// of the lexicon in use: a dull verb is found by its code, not by its raw
+// lexeme number.
+TEST_F(ExamenEssai, LexiesParLeursCodesConnus)
+{
+    TableConnuesEssai table{{110, 5000}};
+    struct Cas {
+        int32_t numero;
+        bool terne;
+    };
+    for (const Cas& c : {Cas{5000, true}, Cas{110, false}}) {
+        liste.Vide();
+        lexies.emplace_back(&tas, 151, std::vector<TraitLexie>{}, std::vector<SememeLexie>{}, c.numero);
+        Mot* v = NouveauMot(tas, lexies.back(), "fait", 0, 0, 1);
+        v->MetsCategorie(151);
+        SArbre* n = FeuilleDe(v);
+        const typCadreNoeud cadre{nullptr, n, 0, 0};
+        MarqueVerbeEtPhrase(n, &cadre, &tas, &liste);
+        EXPECT_EQ(A({0, 1, 187}), c.terne) << c.numero;
+    }
+}
+
+// A lexeme record with a rarity class.
+class LexieClassee : public LexieEssaiMot {
+public:
+    LexieClassee(Tas* tas, uint16_t categorie, int32_t classe, std::vector<TraitLexie> traits = {})
+        : LexieEssaiMot(tas, categorie, std::move(traits)), maClasse(classe)
+    {}
+    int32_t DonneClasse() const override { return maClasse; }
+    int32_t maClasse;
+};
+
+// Rare nouns by class: up to 19 code 66, up to 26 code 67, up to 30 code
+// 68, rarer ones and common ones nothing; trait 346 keeps a word out.
+TEST_F(ExamenEssai, MotsRaresParClasse)
+{
+    std::list<LexieClassee> classees;
+    struct Cas {
+        int32_t classe;
+        std::vector<TraitLexie> traits;
+        int code;
+    };
+    for (const Cas& c : {Cas{1, {}, 0}, Cas{2, {}, 66}, Cas{19, {}, 66}, Cas{20, {}, 67}, Cas{26, {}, 67},
+                         Cas{27, {}, 68}, Cas{30, {}, 68}, Cas{31, {}, 0}, Cas{20, {T(346)}, 0}}) {
+        liste.Vide();
+        classees.emplace_back(&tas, 45, c.classe, c.traits);
+        Mot* m = NouveauMot(tas, classees.back(), "mot", 0, 0, 1);
+        m->MetsCategorie(45);
+        SArbre* n = FeuilleDe(m);
+        const typCadreNoeud cadre{nullptr, n, 0, 0};
+        MarqueLocuteursEtMots(n, &cadre, &tas, &liste);
+        if (c.code == 0)
+            EXPECT_TRUE(Spans().empty()) << c.classe;
+        else
+            EXPECT_EQ(Spans(), (std::vector<Span>{{0, 1, c.code}})) << c.classe;
+    }
+}
+
+// Numeral groups (category class 583: categories 69 and 71) show no gender.
+TEST_F(ExamenEssai, PasDeGenrePourLesNumeraux)
+{
+    for (auto [categorie, code] : {std::pair<int, int>{71, 0}, {69, 0}, {45, 325}, {51, 325}}) {
+        liste.Vide();
+        MotExamen* m = Mx(static_cast<uint16_t>(categorie), 0, 1);
+        m->genre = 1;
+        SArbre* n = FeuilleDe(m);
+        const typCadreNoeud cadre{nullptr, n, 0, 0};
+        MarqueGenre(n, &cadre, &tas, &liste);
+        EXPECT_EQ(ACode(325), code != 0) << categorie;
+    }
+}
+
+// A contraction ("du", "au"): the preposition reading that carries the text,
+// and its article, are contracted determiners.
+TEST_F(ExamenEssai, DeterminantsContractes)
+{
+    struct Cas {
+        uint16_t categorie;
+        bool contracte;
+        int code;
+    };
+    for (const Cas& c : {Cas{6, true, 248}, Cas{5, true, 248}, Cas{6, false, 261}, Cas{53, true, 248},
+                         Cas{53, false, 247}, Cas{45, true, 219}}) {
+        liste.Vide();
+        MotExamen* m = Mx(c.categorie, 0, 1);
+        m->MetsEtatBit0(c.contracte);
+        SArbre* n = FeuilleDe(m);
+        const typCadreNoeud cadre{nullptr, n, 0, 0};
+        MarqueGroupes(n, &cadre, &tas, &liste);
+        EXPECT_EQ(Spans(), (std::vector<Span>{{0, 1, c.code}})) << c.categorie << " " << c.contracte;
+    }
+}
+
+// ---- Additional strong and weak cases of the semantic tagger ----
+
+class SemantiqueEssai : public ExamenEssai {
+protected:
+    // The semantic codes recorded for node n in its frame.
+    std::vector<Span> Semantique(SArbre* n, const typCadreNoeud& cadre)
+    {
+        liste.Vide();
+        MarqueContenuSemantique(n, &cadre, &tas, &liste, true, nullptr, nullptr, nullptr, nullptr);
+        std::vector<Span> v;
+        for (const Span& s : Spans())
+            if (std::get<2>(s) >= 42 && std::get<2>(s) <= 61) v.push_back(s);
+        return v;
+    }
+};
+
+// Words named for their strength record a strong code without weight traits:
+// lexeme 931 anywhere, lexeme 806 under function 137, lexeme 984 qualified.
+TEST_F(SemantiqueEssai, FortsParLexie)
+{
+    struct Cas {
+        int32_t lexie;
+        uint16_t fonction;
+        bool fort;
+    };
+    for (const Cas& c : {Cas{931, 0, true}, Cas{806, 137, true}, Cas{806, 74, false}, Cas{7, 0, false}}) {
+        SArbre* n = FeuilleDe(Mx(45, 2, 3, c.lexie));
+        const typCadreNoeud racine{nullptr, Feuille(151, 0, 1), 0, 0};
+        const typCadreNoeud cadre{&racine, n, c.fonction, 0};
+        const std::vector<Span> v = Semantique(n, cadre);
+        if (c.fort)
+            EXPECT_EQ(v, (std::vector<Span>{{2, 3, 61}})) << c.lexie;
+        else
+            EXPECT_TRUE(v.empty()) << c.lexie;
+    }
+}
+
+// A number word (trait 1419) is strong with a plural determiner, an
+// introducer of lexeme 263 or a child of function 227, and not when it has a
+// child of function 197.
+TEST_F(SemantiqueEssai, FortsDesMotsDeNombre)
+{
+    struct Cas {
+        uint16_t fonction;  // of the left child (0: none)
+        bool avec197;
+        bool fort;
+    };
+    for (const Cas& c : {Cas{227, false, true}, Cas{227, true, false}, Cas{0, false, false}}) {
+        SArbre* n = FeuilleDe(MotAvecTraits(45, 2, 3, {T(1419)}));
+        if (c.fonction != 0) n = Lie(n, Feuille(45, 1, 2), c.fonction);
+        if (c.avec197) n = Lie(n, Feuille(35, 0, 1), 197);
+        const typCadreNoeud cadre{nullptr, n, 0, 0};
+        const std::vector<Span> v = Semantique(n, cadre);
+        EXPECT_EQ(v.size(), c.fort ? 1u : 0u) << c.fonction << " " << c.avec197;
+        if (c.fort) {
+            EXPECT_EQ(std::get<2>(v[0]), 61);
+        }
+    }
+}
+
+// A node with a right child of function 63 (and no lexeme 87 after it)
+// records a strong code up to the head of a non-verbal grandparent.
+TEST_F(SemantiqueEssai, FortJusquAuGrandParent)
+{
+    SArbre* n = Lie(FeuilleDe(Mx(51, 1, 2)), Feuille(45, 2, 3), 63);
+    SArbre* g = Feuille(45, 4, 5);
+    const typCadreNoeud cg{nullptr, g, 0, 0};
+    const typCadreNoeud cp{&cg, Feuille(35, 3, 4), 137, 0};
+    const typCadreNoeud cadre{&cp, n, 60, 0};
+    EXPECT_EQ(Semantique(n, cadre), (std::vector<Span>{{1, 5, 61}}));
+    // Under a verbal grandparent: the word alone.
+    const typCadreNoeud cv{nullptr, Feuille(151, 4, 5), 0, 0};
+    const typCadreNoeud cp2{&cv, Feuille(35, 3, 4), 137, 0};
+    const typCadreNoeud cadre2{&cp2, n, 60, 0};
+    EXPECT_EQ(Semantique(n, cadre2), (std::vector<Span>{{1, 2, 61}}));
+}
+
+// Weak words without weight traits: a vague word (trait 973) that is no
+// adjective, lexeme 480 before lexeme 338, lexeme 507 under a noun, a node
+// with a child 45 of lexeme 507 and a child 24.
+TEST_F(SemantiqueEssai, FaiblesSansTraitDePoids)
+{
+    {
+        SArbre* n = FeuilleDe(MotAvecTraits(45, 0, 1, {T(973)}));
+        const typCadreNoeud cadre{nullptr, n, 0, 0};
+        EXPECT_EQ(Semantique(n, cadre), (std::vector<Span>{{0, 1, 56}}));
+        SArbre* adjectif = FeuilleDe(MotAvecTraits(51, 0, 1, {T(973)}));
+        const typCadreNoeud ca{nullptr, adjectif, 0, 0};
+        EXPECT_TRUE(Semantique(adjectif, ca).empty());
+    }
+    {
+        SArbre* n = Lie(FeuilleDe(Mx(45, 0, 1, 480)), FeuilleDe(Mx(45, 1, 2, 338)), 85);
+        const typCadreNoeud cadre{nullptr, n, 0, 0};
+        const std::vector<Span> v = Semantique(n, cadre);
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(std::get<2>(v[0]), 56);
+    }
+    {
+        SArbre* n = FeuilleDe(Mx(51, 1, 2, 507));
+        const typCadreNoeud racine{nullptr, Feuille(45, 0, 1), 0, 0};
+        const typCadreNoeud sous{&racine, n, 138, 0};
+        EXPECT_EQ(Semantique(n, sous), (std::vector<Span>{{1, 2, 56}}));
+        const typCadreNoeud sousVerbe{nullptr, Feuille(151, 0, 1), 0, 0};
+        const typCadreNoeud autre{&sousVerbe, n, 138, 0};
+        EXPECT_TRUE(Semantique(n, autre).empty());
+    }
+    {
+        // Mode 9: from the child of function 24 to the head of the child of
+        // function 45.
+        SArbre* n = Lie(Lie(Feuille(45, 0, 1), Feuille(35, 1, 2), 24), FeuilleDe(Mx(51, 2, 3, 507)), 45);
+        const typCadreNoeud cadre{nullptr, n, 0, 0};
+        EXPECT_EQ(Semantique(n, cadre), (std::vector<Span>{{1, 3, 56}}));
+    }
+}
+
+// ---- The lighter word walk ----
+
+// The semantic answers of every node of a subtree are gathered; a head word
+// in state bit 1 is passed over.
+TEST_F(ExamenEssai, EvalueConditionsMotsRassembleLesReponses)
+{
+    Mot* positif = MotAvecTraits(45, 1, 2, {T(2390)});
+    SArbre* r = Lie(FeuilleDe(Mx(151, 0, 1)), FeuilleDe(positif), 74);
+    ValeursSemantiques v;
+    EvalueConditionsMots(r, nullptr, &v);
+    EXPECT_TRUE(v.positif);
+    EXPECT_FALSE(v.negatif);
+    EXPECT_FALSE(v.fort);
+    EXPECT_TRUE(Spans().empty());
+
+    positif->MetsEtatBit1(true);
+    ValeursSemantiques sans;
+    EvalueConditionsMots(r, nullptr, &sans);
+    EXPECT_FALSE(sans.positif);
+    EvalueConditionsMots(r, nullptr, nullptr);  // no record: nothing
 }
 
 }  // namespace
