@@ -32,6 +32,14 @@ bool TraitSurNoeud(SArbre* n, int trait)
     return r != nullptr && r->TraitVerifiePourNoeud(n, trait);
 }
 
+// A determiner (53) with trait 1066, the test of the left edges of the weak
+// and how-much tests.
+bool EstDeterminant1066(SArbre* n)
+{
+    Mot* w = n->DonneNoyau();
+    return w->DonneCategorie() == 53 && w->ATrait(1066);
+}
+
 // The span of a semantic or how-much code under its mode.
 struct Etendue {
     int32_t debut = 0;
@@ -236,8 +244,11 @@ Evaluation EvalueFaible(const typCadreNoeud* cadre)
         !Parmi(c, {129, 132, 55, 35, 53}))
         return e;
     if (f == 216 && q != nullptr && q->DonneFilsGaucheDeFonction(187) != nullptr) return e;
-    if (p != nullptr && ((TesteExamen(TestExamen::FaibleFils, n, cadre) && p->AUnFilsMarque()) ||
-                         p->DonneCategorie() == 286 || (c == 36 && TesteExamen(TestExamen::FaiblePrecedent, n, cadre))))
+    if (p != nullptr &&
+        ((TesteExamen(TestExamen::FaibleFils, n, cadre) && p->AUnFilsMarque()) || p->DonneCategorie() == 286 ||
+         (c == 36 &&
+          (DeterminantATrait1066HorsCategorieArbre255(n) || TesteExamen(TestExamen::FaiblePrecedent, n, cadre) ||
+           n->BordGaucheSatisfait(EstDeterminant1066)))))
         return e;
     int valeur = 0;
     const bool fortGroupe = EstGroupeQuantifieFort(cadre, &valeur);
@@ -436,12 +447,17 @@ bool DeterminantPluriel53(SArbre* n)
 bool EstQuantiteLexie638(SArbre* n)
 {
     if (!EstLexie(n->DonneNoyau(), 638)) return false;
-    SArbre* det = n->DonneFilsGaucheDeFonction(110);
-    return (det != nullptr && det->DonneNoyau()->ATrait(1066) && n->DonneCategorie() != 255) ||
-           TesteExamen(TestExamen::QuantiteMot, n);
+    return DeterminantATrait1066HorsCategorieArbre255(n) || TesteExamen(TestExamen::QuantiteMot, n) ||
+           n->BordGaucheSatisfait(EstDeterminant1066);
 }
 
 }  // namespace
+
+bool DeterminantATrait1066HorsCategorieArbre255(SArbre* n)
+{
+    SArbre* det = n->DonneFilsGaucheDeFonction(110);
+    return det != nullptr && det->DonneNoyau()->ATrait(1066) && det->DonneCategorie() != 255;
+}
 
 int NiveauPoidsSemantique(int32_t poids)
 {

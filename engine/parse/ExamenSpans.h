@@ -116,5 +116,8 @@ bool EstExpressionTemporelle(const typCadreNoeud* cadre, SArbre* x, bool* drapea
 bool EstLexie984Qualifiee(const typCadreNoeud* cadre);
 bool VerbeAdmetDegre(SArbre* n);
 bool EstGroupeQuantifieFort(const typCadreNoeud* cadre, int* valeur);
+// The node's determiner child (left, function 110) has trait 1066 and a node
+// category other than 255.
+bool DeterminantATrait1066HorsCategorieArbre255(SArbre* n);
 // The level (0-4) of a semantic weight within its group of five codes.
 int NiveauPoidsSemantique(int32_t poids);

@@ -643,6 +643,37 @@ TEST_F(SemantiqueEssai, FaiblesSansTraitDePoids)
     }
 }
 
+// The determiner test of the weak and how-much tests: the determiner child
+// has trait 1066 and is not of node category 255.
+TEST_F(ExamenEssai, DeterminantDefiniHorsPartitif)
+{
+    struct Cas {
+        uint16_t categorie;
+        bool trait1066;
+        bool attendu;
+    };
+    for (const Cas& c : {Cas{53, true, true}, Cas{53, false, false}, Cas{255, true, false}}) {
+        std::vector<TraitLexie> traits;
+        if (c.trait1066) traits.push_back(T(1066));
+        SArbre* n = Lie(Feuille(45, 1, 2), FeuilleDe(MotAvecTraits(c.categorie, 0, 1, traits)), 110);
+        EXPECT_EQ(DeterminantATrait1066HorsCategorieArbre255(n), c.attendu) << c.categorie << " " << c.trait1066;
+    }
+    EXPECT_FALSE(DeterminantATrait1066HorsCategorieArbre255(Feuille(45, 0, 1)));
+}
+
+// A weak comparative word (category 36) under a parent is no weak word after
+// a definite determiner.
+TEST_F(SemantiqueEssai, FaibleComparatifApresDeterminantDefini)
+{
+    for (bool defini : {false, true}) {
+        SArbre* n = FeuilleDe(MotAvecTraits(36, 1, 2, {T(2392)}));
+        if (defini) n = Lie(n, FeuilleDe(MotAvecTraits(53, 0, 1, {T(1066)})), 110);
+        const typCadreNoeud racine{nullptr, Feuille(51, 2, 3), 0, 0};
+        const typCadreNoeud cadre{&racine, n, 18, 0};
+        EXPECT_EQ(Semantique(n, cadre).empty(), defini) << defini;
+    }
+}
+
 // ---- The lighter word walk ----
 
 // The semantic answers of every node of a subtree are gathered; a head word
