@@ -9,9 +9,11 @@
 #include "app/corrector/Affichage.h"
 #include "app/corrector/Affiche.h"
 #include "app/corrector/CtrlCorrSimple.h"
+#include "app/corrector/Souligne.h"
 #include "app/shell/DemarrageMoteur.h"
 #include "base/containers/ListeD.h"
 #include "engine/words/CellulePhrase.h"
+#include "engine/words/contexte/typMessageDetection.h"
 
 namespace {
 
@@ -45,4 +47,29 @@ TEST_F(AffichageReel, UnMotRepeteResteDeuxMots)
     std::int16_t t = 0;
     EXPECT_TRUE(a->MotSuivant(t, false));
     EXPECT_EQ(t, 1);
+}
+
+TEST_F(AffichageReel, MotInconnuSouligneParSonNumero)
+{
+    // An unknown word that the analysis keeps as written: its underline is
+    // an alert or an error whose shown detections hold a number of 314 to
+    // 318, and the word queries read them.
+    CtrlCorrSimple ctrl;
+    ASSERT_EQ(ctrl.CorrigeTexte("Il voit un zorglub vert."), 1);
+    Affichage* a = CtrlCorr::DonneAffichage(static_cast<CellulePhrase*>(ctrl.DonneListePhrases()->Debut->donnee));
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->EstAffichable());
+    bool trouve = false;
+    for (std::int16_t t = 0; t < a->monNbJetons; ++t) {
+        const sChoixMot* choix = a->mesChoixMots[t];
+        if (choix == nullptr || choix->monSouligne->DonneSorte() < 3) continue;
+        for (const Cellule* d = choix->mesDetections[choix->monChoixCourant].Debut; d != nullptr; d = d->suivant) {
+            const int numero = static_cast<const typMessageDetection*>(d->donnee)->monNoMessage;
+            if (numero < 314 || numero > 318) continue;
+            trouve = true;
+            EXPECT_EQ(a->DonneNbChoix(t), 1);
+        }
+    }
+    EXPECT_TRUE(trouve);
+    EXPECT_NE(a->DernierSouligne(), nullptr);
 }
