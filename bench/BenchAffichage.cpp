@@ -1,9 +1,10 @@
 // The display side of each sentence of the French Debian Reference: the
 // recording of the analyses, the finalisation (compact form and choices) and
 // the first display (detections and underlines), timed per sentence against
-// the whole analysis of that sentence by one worker. Counters: median and
-// 99th percentile of the display work per sentence, in microseconds, and its
-// share of the pipeline.
+// the whole analysis of that sentence, with one worker and with eight.
+// Counters: median and 99th percentile of the display work per sentence, in
+// microseconds, its share of the pipeline, and the sentences the pipeline
+// goes through per second.
 
 #include <benchmark/benchmark.h>
 
@@ -98,8 +99,9 @@ void BM_AffichageParPhrase(benchmark::State& etat)
         etat.SkipWithError(erreur.c_str());
         return;
     }
-    plat::MetsNbProcesseursEssai(1);
+    plat::MetsNbProcesseursEssai(static_cast<int>(etat.range(0)));
     CreeTravailleurs();
+    double secondes = 0;
     std::vector<double> affichage;
     double sommeAffichage = 0;
     double sommeTotal = 0;
@@ -116,8 +118,10 @@ void BM_AffichageParPhrase(benchmark::State& etat)
             debut += static_cast<std::int32_t>(p.size()) + 1;
         }
         ctrl.RecommenceDistribution();
+        const auto depart = Horloge::now();
         LanceTravail(&ctrl);
         AttendsFinTravail();
+        secondes += std::chrono::duration<double>(Horloge::now() - depart).count();
         MetsCtrlCourant(nullptr);
         for (const auto& [cellule, m] : ctrl.mesMesures) {
             const double us = std::chrono::duration<double, std::micro>(m.affichage).count();
@@ -135,8 +139,9 @@ void BM_AffichageParPhrase(benchmark::State& etat)
     }
     etat.counters["part_pipeline"] = sommeTotal > 0 ? sommeAffichage / sommeTotal : 0;
     etat.counters["phrases"] = static_cast<double>(affichage.size());
+    etat.counters["phrases_par_s"] = secondes > 0 ? static_cast<double>(affichage.size()) / secondes : 0;
 }
-BENCHMARK(BM_AffichageParPhrase)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AffichageParPhrase)->Arg(1)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
