@@ -70,10 +70,10 @@ protected:
         analexMots = &analex;
     }
     // A reading with moods, filed like the others.
-    Mot* Verbe(uint16_t categorie, uint32_t lexie, int debut, int fin, uint16_t modes)
+    Mot* Verbe(uint16_t categorie, uint32_t lexie, int debut, int fin, uint16_t modes,
+               std::vector<TraitLexie> traits = {})
     {
-        lexies.emplace_back(T(), categorie, std::vector<TraitLexie>{}, std::vector<SememeLexie>{},
-                            static_cast<int32_t>(lexie));
+        lexies.emplace_back(T(), categorie, std::move(traits), std::vector<SememeLexie>{}, static_cast<int32_t>(lexie));
         lexies.back().MetsAnalex(&analex);
         auto* m = new (T()) MotAvecModes();
         m->Initialise(debut, fin, "mot", "mot", 3, 0, &lexies.back());
@@ -750,5 +750,97 @@ TEST_F(Coordinations, UnCoordonneDeSorte5ApresSonGouverneur)
         EXPECT_FLOAT_EQ(FacteurArbre(c, r, res, &reference, true), k.facteur)
             << k.coordonnant << k.focus << k.categorie2;
         a->Relache();
+    }
+}
+
+TEST_F(Coordinations, UnObjetApresUneCoordinationDeVerbesVueParLePremier)
+{
+    // "verbe1 [adverbe] et verbe2 objet", the coordination seen through its
+    // first verb: 0 when that verb has a right child of its own.
+    for (const bool filsDroit : {true, false}) {
+        NouvellePhrase();
+        SArbre* verbe1 = Feuille(MotDe(151, kVerbe, 0, 1));
+        if (filsDroit) verbe1 = Attache(verbe1, Feuille(MotDe(18, 50, 1, 2, {::T(374)})), 18);
+        const int fin = verbe1->DonneFin();
+        Coordonnant* b = Coordination(verbe1, Feuille(MotDe(151, kAutreVerbe, fin + 1, fin + 2)), 155);
+        ASSERT_NE(b, nullptr);
+        SArbre* objet = Feuille(MotDe(45, kNom, fin + 2, fin + 3));
+        b->Focalise(0);
+        typContextePaire c = Contexte(b, objet, 74);
+        CombiAnalyse r = Record(74, fin + 2, fin + 3, 0, 1);
+        typResultatCombinaison res;
+        float reference = 1.0f;
+        const float f = FacteurArbre(c, r, res, &reference, true);
+        b->Relache();
+        if (filsDroit) {
+            EXPECT_FLOAT_EQ(f, 0.0f);
+        } else {
+            EXPECT_GT(f, 0.0f);
+        }
+    }
+}
+
+TEST_F(LecturesPhrase, UnComplementDeClasse636ApresUnAdjectifQuiPeutEtreUnParticipe)
+{
+    // "nom adjectif(also a participle of trait 2681) complément(407)" under
+    // a record without determiner (bit 7): 0.
+    struct Cas {
+        uint16_t trait;
+        uint16_t modes;
+        bool bit7;
+        float facteur;
+    } cas[] = {{2681, 32, true, 0.0f},
+               {2683, 32, true, 0.0f},
+               {2680, 32, true, 1.0f},
+               {2681, 16, true, 1.0f},
+               {2681, 32, false, 1.0f}};
+    for (const Cas& k : cas) {
+        NouvellePhrase();
+        SArbre* adjectif = Feuille(MotDe(51, 77, 1, 2));
+        Verbe(151, 78, 1, 2, k.modes, {::T(k.trait)});
+        SArbre* dep = Feuille(MotDe(407, kNomFort, 2, 3));
+        SArbre* gov = Attache(Attache(Feuille(MotDe(45, kNom, 0, 1)), adjectif, 137), dep, 85);
+        typContextePaire c = Contexte(gov, dep, 85);
+        CombiAnalyse r = Record(85, 2, 3, 0, 1);
+        if (k.bit7) AjouteDrapeaux(r, kCombiSansDeterminant);
+        typResultatCombinaison res;
+        float reference = 1.0f;
+        EXPECT_FLOAT_EQ(FacteurArbre(c, r, res, &reference, true), k.facteur) << k.trait << k.modes << k.bit7;
+    }
+}
+
+TEST_F(LecturesPhrase, UnAdjectifDeDegreSousLesFonctions45Et46)
+{
+    for (const uint16_t fonction : {45, 46, 137}) {
+        for (const uint16_t trait : {981, 986, 999}) {
+            NouvellePhrase();
+            SArbre* dep = Feuille(MotDe(51, 77, 1, 2, {::T(trait)}));
+            SArbre* gov = Attache(Feuille(MotDe(45, kNom, 0, 1)), dep, fonction);
+            const bool exclu = fonction != 137 && trait != 999;
+            EXPECT_FLOAT_EQ(FacteurDe(gov, dep, fonction, 137), exclu ? 0.0f : 1.0f) << fonction << " " << trait;
+        }
+    }
+}
+
+TEST_F(LecturesPhrase, UnAdjectifSousUnNomDontLeComplementNEstPasIntroduitParUnePreposition)
+{
+    // "nom adj1 adj2 [X complément](85)": one unit (0.8); × 0.2 when X, the
+    // complement's introducer, is neither a preposition (5, 6) nor known
+    // lexeme 166; not under function 45.
+    const LexiesConnuesPretees connues{{166, 1660}};
+    struct Cas {
+        uint16_t categorie;
+        uint32_t lexie;
+        uint16_t fonction;
+        float facteur;
+    } cas[] = {{4, 50, 137, 0.16f}, {5, 50, 137, 0.8f}, {6, 50, 137, 0.8f}, {4, 1660, 137, 0.8f}, {4, 50, 45, 0.8f}};
+    for (const Cas& k : cas) {
+        NouvellePhrase();
+        SArbre* dep = Feuille(MotDe(51, 78, 2, 3));
+        SArbre* complement =
+            Attache(Feuille(MotDe(45, kNomFort, 4, 5)), Feuille(MotDe(k.categorie, k.lexie, 3, 4)), 223);
+        SArbre* gov = Attache(Feuille(MotDe(45, kNom, 0, 1)), Feuille(MotDe(51, 77, 1, 2)), 137);
+        gov = Attache(Attache(gov, dep, k.fonction), complement, 85);
+        EXPECT_NEAR(FacteurDe(gov, dep, k.fonction, 137), k.facteur, 1e-6) << k.categorie << " " << k.lexie;
     }
 }
