@@ -122,19 +122,8 @@ bool EstInfinitif(Mot* m, void* /*argument*/)
 // A relative (category 108, or a relative pronoun other than 128).
 bool EstRelatif(Mot* m, void* /*argument*/)
 {
-    if (m == nullptr) return false;
-    switch (m->DonneCategorie()) {
-        case 108:
-        case 126:
-        case 130:
-        case 136:
-        case 138:
-        case 140:
-        case 142:
-        case 143:
-        case 145: return true;
-        default: return false;
-    }
+    const uint16_t c = m != nullptr ? m->DonneCategorie() : 0;
+    return c == 108 || (c != 128 && EstCategoriePronomRelatif(c));
 }
 
 bool AMarquesDUsage(const Mot* m)

@@ -54,22 +54,6 @@ bool MotEstParticipePasse205OuAuxiliaire207(const Mot* mot)
     return mot != nullptr && (mot->DonneCategorie() == 205 || mot->DonneCategorie() == 207);
 }
 
-bool EstCategoriePronomRelatif(uint16_t categorie)
-{
-    switch (categorie) {
-        case 126:
-        case 128:
-        case 130:
-        case 136:
-        case 138:
-        case 140:
-        case 142:
-        case 143:
-        case 145: return true;
-        default: return false;
-    }
-}
-
 bool MotEstGuillemetAvecMarque303(const Mot* mot)
 {
     return mot != nullptr && mot->EstCategorie(176) && mot->DonneOctetLexieB() != 0;

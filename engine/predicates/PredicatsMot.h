@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "engine/words/ClassesCategories.h"
+
 class Mot;
 
 // Lexical trait 1223, 1224 or 1227.
@@ -30,9 +32,8 @@ bool MotEstLexie185(const Mot* mot);
 bool MotEstPreposition6SansValeur529(const Mot* mot);
 // Category 205 (participe passé) or 207 (auxiliaire).
 bool MotEstParticipePasse205OuAuxiliaire207(const Mot* mot);
-// One of the relative-pronoun categories 126, 128, 130, 136, 138, 140, 142,
-// 143, 145.
-bool EstCategoriePronomRelatif(uint16_t categorie);
+// EstCategoriePronomRelatif (the relative-pronoun categories) is a category
+// test of the words layer (ClassesCategories.h).
 // Category 176 with lexicon byte B set (an opening guillemet), or without
 // it.
 bool MotEstGuillemetAvecMarque303(const Mot* mot);

@@ -163,3 +163,19 @@ bool EstClasseDeCategories(int code)
 {
     return code >= kPremiereClasseCategories && code <= kDerniereClasseCategories;
 }
+
+bool EstCategoriePronomRelatif(uint16_t categorie)
+{
+    switch (categorie) {
+        case 126:
+        case 128:
+        case 130:
+        case 136:
+        case 138:
+        case 140:
+        case 142:
+        case 143:
+        case 145: return true;
+        default: return false;
+    }
+}

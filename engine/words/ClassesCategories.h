@@ -38,6 +38,10 @@ void InitialiseClassesCategories();
 // Whether the code names a class with a possible member list (576 to 655).
 bool EstClasseDeCategories(int code);
 
+// One of the relative-pronoun categories 126, 128, 130, 136, 138, 140, 142,
+// 143, 145.
+bool EstCategoriePronomRelatif(uint16_t categorie);
+
 namespace detail_classes_categories {
 // The class sets of the categories 0 to 573, computed at compile time.
 extern const std::array<EnsembleClasses, kNbCategoriesClassees> gTableClassesParCategorie;
