@@ -324,11 +324,12 @@ protected:
         gSignalements = 0;
         InstalleTestsCombinaisons(&kTests);
     }
-    // The record of the verb (the head, first word) with the noun after it
-    // under relation 85, filed with the analyser with its second score.
-    void DeposeNomDuVerbe(float secondScore)
+    // The record of the verb (the head, first word, at `debut`) with the
+    // noun after it under relation 85, filed with the analyser with its
+    // second score.
+    void DeposeNomDuVerbe(float secondScore, int debut = 0)
     {
-        CombiAnalyse r = Record(85, 1, 2, 0, 1);
+        CombiAnalyse r = Record(85, debut + 1, debut + 2, debut, debut + 1);
         r.identifiant1 = kNom;
         r.identifiant2 = kVerbe;
         r.lexie1 = kVerbe;
@@ -433,15 +434,7 @@ TEST_F(Propositions, LaSecondePasseSurLArbreFiniVerifieChaqueNoeud)
         if (k.indicateurs) verbe->DonneNoyau()->MetsIndicateurs(uint64_t{1} << 34, true);
         SArbre* racine = Attache(Feuille(MotDe(45, 4444, 0, 1)), verbe, 52, k.verifiee);
         gAlternative = MotDe(151, kAlternative, 1, 2);
-        CombiAnalyse r = Record(85, 2, 3, 1, 2);
-        r.identifiant1 = kNom;
-        r.identifiant2 = kVerbe;
-        r.lexie1 = kVerbe;
-        r.categorie1 = 151;
-        r.lexie2 = kNom;
-        r.categorie2 = 45;
-        bool change = false;
-        analyseur.AjouteCombinaison(analyseur.CopieCombinaison(&r, false), false, &change);
+        DeposeNomDuVerbe(0, 1);
         std::unique_ptr<Liste> anaphores;
         AppliqueReglesPhrase(racine, true, &anaphores, nullptr);
         EXPECT_EQ(verbe->DonneNoyau() == gAlternative, k.propose) << k.verifiee << " " << k.indicateurs;
