@@ -54,6 +54,19 @@ const combi2::DonneesCombi* DonneDonneesCombinaisons()
     return d != nullptr ? d : combi2::DonneDonneesCombi();
 }
 
+typContextePaire ContextePaire(SArbre* gov, SArbre* dep, uint16_t fonction, bool voisin, uint16_t drapeaux)
+{
+    typContextePaire c;
+    c.gouverneur = c.noeudB = gov;
+    c.dependant = c.noeudA = dep;
+    c.premier = c.motB = gov->DonneNoyau();
+    c.second = c.motA = dep->DonneNoyau();
+    c.fonction = fonction;
+    c.voisinCooccurrence = voisin;
+    c.drapeauxEntree = drapeaux;
+    return c;
+}
+
 // ---------------------------------------------------------------------------
 // Codes
 
@@ -580,21 +593,6 @@ uint8_t VerdictSpan(const typCadreNoeud* /*cadre*/, SArbre* noeudA, typResultatC
     Mot* m = noeudA != nullptr ? noeudA->DonneNoyau() : nullptr;
     if (a == nullptr || m == nullptr) return 1;
     return a->SpanCompatibleCombinaisons(m->DonneDebut(), m->DonneFin(), resultat.analyse, noeudA, 0) ? 1 : 2;
-}
-
-// The pair of `dep` under `gov`: word B the governor's head, word A the
-// dependant's.
-typContextePaire ContextePaire(SArbre* gov, SArbre* dep, uint16_t fonction, bool voisin, uint16_t drapeaux)
-{
-    typContextePaire c;
-    c.gouverneur = c.noeudB = gov;
-    c.dependant = c.noeudA = dep;
-    c.premier = c.motB = gov->DonneNoyau();
-    c.second = c.motA = dep->DonneNoyau();
-    c.fonction = fonction;
-    c.voisinCooccurrence = voisin;
-    c.drapeauxEntree = drapeaux;
-    return c;
 }
 
 uint8_t EvaluePaire(typContextePaire& c, typResultatCombinaison& resultat)

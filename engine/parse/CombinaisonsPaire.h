@@ -150,6 +150,9 @@ inline bool EtenduesSeChevauchent(int a, int b, int c, int d)
 }
 
 // ---- The pair analysis ----
+// The context of the dependency of `dep` under `gov`: gov is word B's node
+// and the relation's first word, dep word A's node and the second word.
+typContextePaire ContextePaire(SArbre* gov, SArbre* dep, uint16_t fonction, bool voisin, uint16_t drapeaux);
 void EvalueCombinaisonPaire(typContextePaire& contexte, bool* arret, typResultatCombinaison& resultat);
 // The retries of a scored pair: word B scored through another reading is
 // scored with its own lexeme as well; otherwise, after a positive score,

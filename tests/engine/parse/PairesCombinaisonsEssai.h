@@ -112,13 +112,7 @@ protected:
     // The context of the dependency of `dep` under `gov`.
     typContextePaire Contexte(SArbre* gov, SArbre* dep, uint16_t fonction)
     {
-        typContextePaire c;
-        c.gouverneur = c.noeudB = gov;
-        c.dependant = c.noeudA = dep;
-        c.premier = c.motB = gov->DonneNoyau();
-        c.second = c.motA = dep->DonneNoyau();
-        c.fonction = fonction;
-        return c;
+        return ContextePaire(gov, dep, fonction, false, 0);
     }
     CombiAnalyse Record(uint16_t relation, int debutA, int finA, int debutB, int finB)
     {
