@@ -355,6 +355,8 @@ protected:
             if (i == kRegleEssaiSujetVerbe) regles.back().condition = NoteEtDeterminant;
         }
         regles.push_back({RegleBinaire::Categories(151, 108, 0), 270, 0, 0, 0, 0, NoteEtAccepte});
+        // A comma coordinates.
+        regles.push_back({RegleBinaire::Categories(1023, 184, 563), 3, 1, 0, 0, 0, nullptr});
         // Two words of categories 21 and 170 before a clause.
         regles.push_back({RegleBinaire::Categories(151, 21, 0), 24, 0, 0, 0, 0, NoteEtAccepte});
         regles.push_back({RegleBinaire::Categories(151, 170, 0), 25, 0, 0, 0, 0, NoteEtAccepte});
@@ -450,6 +452,29 @@ TEST_F(EllipsesObservees, Categorie170EnTeteApresLaCategorie21)
     };
     EXPECT_EQ(completees({21, 170, 53, 45, 151, 53, 45, 155, 21, 170, 53, 45, 53, 45}, 8), 0);
     EXPECT_GT(completees({21, 53, 45, 151, 53, 45, 155, 21, 53, 45, 53, 45}, 7), 0);
+}
+
+// "le chat mange la souris, le chien un os, la poule un ver": the comma
+// coordination whose second conjunct was completed is completed again for
+// the third.
+TEST_F(EllipsesObservees, CoordinationDeVirgulesCompleteeUneSecondeFois)
+{
+    ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 15));
+    const uint16_t categories[] = {53, 45, 151, 53, 45, 184, 53, 45, 53, 45, 184, 53, 45, 53, 45};
+    for (int i = 0; i < 15; ++i) ASSERT_NE(Feuille(categories[i], i), nullptr);
+    ASSERT_EQ(analyseur.Analyse(), kAnalyseFinie);
+    auto clauseEn = [this](int debut, int fin) -> SArbre* {
+        for (Cellule* c = analyseur.DonneDebuts(debut)->Debut; c != nullptr; c = c->suivant) {
+            auto* n = static_cast<SArbre*>(c->donnee);
+            const Mot* v = n->DonneNoyau();
+            if (n->DonneFin() == fin && v->DonneCategorie() == 151 && v->DonneDebut() == v->DonneFin()) return n;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(clauseEn(6, 10), nullptr);
+    SArbre* troisieme = clauseEn(11, 15);
+    ASSERT_NE(troisieme, nullptr);
+    EXPECT_EQ(troisieme->DonneNoyau()->DonneDebut(), 13);
 }
 
 // "il mange et boit", "boit" carrying mark 3: when the pair step gives the
