@@ -107,24 +107,63 @@ protected:
         return analyseur.AjouteFeuille(m);
     }
     // "le chat mange la souris et le chien un os"
-    void Phrase(bool morpho = false)
+    void Phrase(bool morpho = false) { Feuilles({53, 45, 151, 53, 45, 155, 53, 45, 53, 45}, morpho); }
+    // A sentence of one-token words of these categories, in a fresh chart.
+    void Feuilles(const std::vector<uint16_t>& categories, bool morpho = false)
     {
-        ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 10));
-        const uint16_t categories[] = {53, 45, 151, 53, 45, 155, 53, 45, 53, 45};
-        for (int i = 0; i < 10; ++i) ASSERT_NE(Feuille(categories[i], i, morpho), nullptr);
+        analyseur.TerminePhrase();
+        const int n = static_cast<int>(categories.size());
+        ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), n));
+        for (int i = 0; i < n; ++i) ASSERT_NE(Feuille(categories[static_cast<std::size_t>(i)], i, morpho), nullptr);
     }
-    // The completed clauses: nodes starting at "le chien" headed by a
-    // zero-width copy of the verb.
-    std::vector<SArbre*> Completees()
+    // The completed clauses: nodes starting at `debut` ("le chien" by
+    // default) headed by a zero-width copy of the verb; the one ending at
+    // `fin`.
+    std::vector<SArbre*> Completees(int debut = 6)
     {
         std::vector<SArbre*> r;
-        if (Liste* l = analyseur.DonneDebuts(6))
+        if (Liste* l = analyseur.DonneDebuts(debut))
             for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
                 auto* n = static_cast<SArbre*>(c->donnee);
                 const Mot* v = n->DonneNoyau();
                 if (v != nullptr && v->DonneDebut() == v->DonneFin() && v->DonneCategorie() == 151) r.push_back(n);
             }
         return r;
+    }
+    SArbre* Completee(int debut, int fin)
+    {
+        for (SArbre* n : Completees(debut))
+            if (n->DonneFin() == fin) return n;
+        return nullptr;
+    }
+    // A node of the chart over [debut, fin) (a coordination with `coordination`).
+    SArbre* Noeud(int debut, int fin, bool coordination = false)
+    {
+        if (Liste* l = analyseur.DonneDebuts(debut))
+            for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
+                auto* n = static_cast<SArbre*>(c->donnee);
+                if (n->DonneFin() == fin && (!coordination || dynamic_cast<Coordonnant*>(n) != nullptr)) return n;
+            }
+        return nullptr;
+    }
+    // "<subject> <verb> <coordinator>": the clause, then its coordination
+    // (null when either is not built).
+    Coordonnant* ClauseCoordonnee(SArbre* sujet, SArbre* verbe, SArbre* coordonnant)
+    {
+        analyseur.EssaiePaire(sujet, verbe);
+        SArbre* clause = Noeud(sujet->DonneDebut(), verbe->DonneFin());
+        if (clause == nullptr) return nullptr;
+        analyseur.EssaiePaire(clause, coordonnant);
+        return static_cast<Coordonnant*>(Noeud(sujet->DonneDebut(), coordonnant->DonneFin(), true));
+    }
+    // Two verbs whose cooccurrences call for the pair step's completion:
+    // the first one's relation 0 is filled, the second one awaits it.
+    void CoocsDesVerbes(SArbre* premier, SArbre* second)
+    {
+        Tas* tas = analyseur.DonneTas();
+        SCoocs* vide = new (tas) SCoocs(nullptr, tas);
+        premier->MetsCoocs(new (tas) SCoocs(*vide, 0, 0, 0, 1, 0, nullptr));
+        second->MetsCoocs(new (tas) SCoocs(*vide, 0, 0, 1, 0, 0, nullptr));
     }
 
     Analyseur analyseur;
@@ -138,11 +177,7 @@ TEST_F(Ellipses, VerbeCopieALaLacune)
     ASSERT_EQ(analyseur.Analyse(), kAnalyseFinie);
     // One completed clause "le chien [mange] un os", over tokens 6 to 10,
     // with a zero-width copy of the verb after "le chien".
-    const std::vector<SArbre*> completees = Completees();
-    ASSERT_FALSE(completees.empty());
-    SArbre* clause = nullptr;
-    for (SArbre* n : completees)
-        if (n->DonneFin() == 10) clause = n;
+    SArbre* clause = Completee(6, 10);
     ASSERT_NE(clause, nullptr);
     EXPECT_EQ(clause->DonneDebut(), 6);
     const Mot* verbe = clause->DonneNoyau();
@@ -174,9 +209,7 @@ TEST_F(Ellipses, ConjointCompleteRefuseParUneAutreCoordination)
 {
     Phrase();
     ASSERT_EQ(analyseur.Analyse(), kAnalyseFinie);
-    SArbre* clause = nullptr;
-    for (SArbre* n : Completees())
-        if (n->DonneFin() == 10) clause = n;
+    SArbre* clause = Completee(6, 10);
     ASSERT_NE(clause, nullptr);
     auto* propre = static_cast<Coordonnant*>(clause->DonnePartenairesPermis()->DonnePremier());
     const RegleBinaire* conjoint = &DonneReglesBinairesEssai()[kRegleEssai2568];
@@ -212,18 +245,11 @@ TEST_F(Ellipses, TempsEcouleDansLAlignement)
 // completed after an aligned subject alone ("le chien [dort]").
 TEST_F(Ellipses, PropositionSansFilsDroitCompleteApresLeSujet)
 {
-    ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 6));
-    const uint16_t categories[] = {53, 45, 151, 155, 53, 45};
-    for (int i = 0; i < 6; ++i) ASSERT_NE(Feuille(categories[i], i), nullptr);
+    Feuilles({53, 45, 151, 155, 53, 45});
     ASSERT_EQ(analyseur.Analyse(), kAnalyseFinie);
-    SArbre* clause = nullptr;
-    for (Cellule* c = analyseur.DonneDebuts(4)->Debut; c != nullptr; c = c->suivant) {
-        auto* n = static_cast<SArbre*>(c->donnee);
-        const Mot* v = n->DonneNoyau();
-        if (v->DonneCategorie() == 151 && v->DonneDebut() == 6 && v->DonneFin() == 6) clause = n;
-    }
+    SArbre* clause = Completee(4, 6);
     ASSERT_NE(clause, nullptr);
-    EXPECT_EQ(clause->DonneFin(), 6);
+    EXPECT_EQ(clause->DonneNoyau()->DonneDebut(), 6);
     ASSERT_NE(clause->DonneFilsGaucheDeFonction(270), nullptr);
     EXPECT_EQ(clause->DonneFilsGaucheDeFonction(270)->DonneDebut(), 4);
 }
@@ -240,26 +266,11 @@ TEST_F(Ellipses, SujetPartageParLaCompletionDeLaPaire)
     SArbre* mange = Feuille(151, 2);
     SArbre* et = Feuille(155, 3);
     SArbre* boit = Feuille(151, 4);
-    Tas* tas = analyseur.DonneTas();
-    SCoocs* vide = new (tas) SCoocs(nullptr, tas);
-    // The first verb's relation 0 is filled; the second one awaits it.
-    mange->MetsCoocs(new (tas) SCoocs(*vide, 0, 0, 0, 1, 0, nullptr));
-    boit->MetsCoocs(new (tas) SCoocs(*vide, 0, 0, 1, 0, 0, nullptr));
+    CoocsDesVerbes(mange, boit);
     analyseur.EssaiePaire(le, chat);
-    SArbre* groupe = nullptr;
-    for (Cellule* c = analyseur.DonneDebuts(0)->Debut; c != nullptr; c = c->suivant)
-        if (static_cast<SArbre*>(c->donnee)->DonneFin() == 2) groupe = static_cast<SArbre*>(c->donnee);
+    SArbre* groupe = Noeud(0, 2);
     ASSERT_NE(groupe, nullptr);
-    analyseur.EssaiePaire(groupe, mange);
-    SArbre* clause = nullptr;
-    for (Cellule* c = analyseur.DonneDebuts(0)->Debut; c != nullptr; c = c->suivant)
-        if (static_cast<SArbre*>(c->donnee)->DonneFin() == 3) clause = static_cast<SArbre*>(c->donnee);
-    ASSERT_NE(clause, nullptr);
-    analyseur.EssaiePaire(clause, et);
-    Coordonnant* coordination = nullptr;
-    for (Cellule* c = analyseur.DonneDebuts(0)->Debut; c != nullptr; c = c->suivant)
-        if (auto* k = dynamic_cast<Coordonnant*>(static_cast<SArbre*>(c->donnee)))
-            if (k->DonneFin() == 4) coordination = k;
+    Coordonnant* coordination = ClauseCoordonnee(groupe, mange, et);
     ASSERT_NE(coordination, nullptr);
     ASSERT_TRUE(coordination->ADrapeauCoocs(1));
     analyseur.EssaiePaire(coordination, boit);
@@ -437,21 +448,12 @@ TEST_F(EllipsesObservees, Categorie170EnTeteApresLaCategorie21)
 {
     tests.peutRemplacerFils = MemeCategorieGroupeOuMot;
     InstalleTestsEllipse(&tests);
-    auto completees = [this](std::vector<uint16_t> categories, int debut) {
-        analyseur.TerminePhrase();
-        const int n = static_cast<int>(categories.size());
-        EXPECT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), n));
-        for (int i = 0; i < n; ++i) EXPECT_NE(Feuille(categories[static_cast<std::size_t>(i)], i), nullptr);
-        EXPECT_EQ(analyseur.Analyse(), kAnalyseFinie);
-        int nb = 0;
-        for (Cellule* c = analyseur.DonneDebuts(debut)->Debut; c != nullptr; c = c->suivant) {
-            const Mot* v = static_cast<SArbre*>(c->donnee)->DonneNoyau();
-            if (v->DonneCategorie() == 151 && v->DonneDebut() == v->DonneFin()) ++nb;
-        }
-        return nb;
-    };
-    EXPECT_EQ(completees({21, 170, 53, 45, 151, 53, 45, 155, 21, 170, 53, 45, 53, 45}, 8), 0);
-    EXPECT_GT(completees({21, 53, 45, 151, 53, 45, 155, 21, 53, 45, 53, 45}, 7), 0);
+    Feuilles({21, 170, 53, 45, 151, 53, 45, 155, 21, 170, 53, 45, 53, 45});
+    ASSERT_EQ(analyseur.Analyse(), kAnalyseFinie);
+    EXPECT_TRUE(Completees(8).empty());
+    Feuilles({21, 53, 45, 151, 53, 45, 155, 21, 53, 45, 53, 45});
+    ASSERT_EQ(analyseur.Analyse(), kAnalyseFinie);
+    EXPECT_FALSE(Completees(7).empty());
 }
 
 // "le chat mange la souris, le chien un os, la poule un ver": the comma
@@ -459,20 +461,10 @@ TEST_F(EllipsesObservees, Categorie170EnTeteApresLaCategorie21)
 // the third.
 TEST_F(EllipsesObservees, CoordinationDeVirgulesCompleteeUneSecondeFois)
 {
-    ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 15));
-    const uint16_t categories[] = {53, 45, 151, 53, 45, 184, 53, 45, 53, 45, 184, 53, 45, 53, 45};
-    for (int i = 0; i < 15; ++i) ASSERT_NE(Feuille(categories[i], i), nullptr);
+    Feuilles({53, 45, 151, 53, 45, 184, 53, 45, 53, 45, 184, 53, 45, 53, 45});
     ASSERT_EQ(analyseur.Analyse(), kAnalyseFinie);
-    auto clauseEn = [this](int debut, int fin) -> SArbre* {
-        for (Cellule* c = analyseur.DonneDebuts(debut)->Debut; c != nullptr; c = c->suivant) {
-            auto* n = static_cast<SArbre*>(c->donnee);
-            const Mot* v = n->DonneNoyau();
-            if (n->DonneFin() == fin && v->DonneCategorie() == 151 && v->DonneDebut() == v->DonneFin()) return n;
-        }
-        return nullptr;
-    };
-    ASSERT_NE(clauseEn(6, 10), nullptr);
-    SArbre* troisieme = clauseEn(11, 15);
+    ASSERT_NE(Completee(6, 10), nullptr);
+    SArbre* troisieme = Completee(11, 15);
     ASSERT_NE(troisieme, nullptr);
     EXPECT_EQ(troisieme->DonneNoyau()->DonneDebut(), 13);
 }
@@ -490,21 +482,9 @@ TEST_F(EllipsesObservees, Marque3DuResultatPourUnPronomPersonnel)
     SArbre* mange = Feuille(151, 1);
     SArbre* et = Feuille(155, 2);
     SArbre* boit = Feuille(151, 3);
-    Tas* tas = analyseur.DonneTas();
-    SCoocs* vide = new (tas) SCoocs(nullptr, tas);
-    mange->MetsCoocs(new (tas) SCoocs(*vide, 0, 0, 0, 1, 0, nullptr));
-    boit->MetsCoocs(new (tas) SCoocs(*vide, 0, 0, 1, 0, 0, nullptr));
+    CoocsDesVerbes(mange, boit);
     boit->MetsMarques(boit->DonneMarques() | 0x8);
-    analyseur.EssaiePaire(il, mange);
-    SArbre* clause = nullptr;
-    for (Cellule* c = analyseur.DonneDebuts(0)->Debut; c != nullptr; c = c->suivant)
-        if (static_cast<SArbre*>(c->donnee)->DonneFin() == 2) clause = static_cast<SArbre*>(c->donnee);
-    ASSERT_NE(clause, nullptr);
-    analyseur.EssaiePaire(clause, et);
-    Coordonnant* coordination = nullptr;
-    for (Cellule* c = analyseur.DonneDebuts(0)->Debut; c != nullptr; c = c->suivant)
-        if (auto* k = dynamic_cast<Coordonnant*>(static_cast<SArbre*>(c->donnee)))
-            if (k->DonneFin() == 3) coordination = k;
+    Coordonnant* coordination = ClauseCoordonnee(il, mange, et);
     ASSERT_NE(coordination, nullptr);
     gVus.clear();
     analyseur.EssaiePaire(coordination, boit);
