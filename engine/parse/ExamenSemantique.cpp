@@ -3,8 +3,10 @@
 // pragmatic tagger (who, how much, when, where, with a per-token state so
 // that one token is not answered twice), with their tests.
 
+#include <cstring>
 #include <initializer_list>
 
+#include "base/bytes/Reconnaisseurs.h"
 #include "base/containers/Liste.h"
 #include "engine/lexicon/IterCondCooc.h"
 #include "engine/lexicon/ServicesArbre.h"
@@ -334,6 +336,8 @@ struct EtatApres {
     }
 };
 
+bool EstNombreTemporel(const typCadreNoeud* cadre);
+
 bool EstNoeudTemps(SArbre* n, const typCadreNoeud* cadre)
 {
     if (TesteExamen(TestExamen::Temps1, n, cadre) || TesteExamen(TestExamen::Temps2, n, cadre)) return true;
@@ -342,7 +346,7 @@ bool EstNoeudTemps(SArbre* n, const typCadreNoeud* cadre)
         if (d41 != nullptr && (d41->DonneCategorie() == 100 || d41->DonneNoyau()->EstNombreDeLongueur4Ou2()))
             return true;
     }
-    return TesteExamen(TestExamen::NombreTemporel, n, cadre);
+    return EstNombreTemporel(cadre);
 }
 
 // The when tests; true when a code was chosen.
@@ -814,61 +818,163 @@ bool EstExpressionTemporelle(const typCadreNoeud* cadre, SArbre* x, bool* drapea
     return false;
 }
 
+namespace {
+
+// Step 3.1 of the how-much test: a weak noun counts as a quantity.
+bool QuantiteNomFaible(const typCadreNoeud* cadre, Mot* w)
+{
+    SArbre* n = cadre->monNoeud;
+    SArbre* p = Parent(cadre);
+    SArbre* d137 = n->DonneFilsDroitDeFonction(137);
+    SArbre* d85 = n->DonneFilsDroitDeFonction(85);
+    const bool lexieQuantite = EstLexie(w, 871) || EstLexie(w, 1007) || EstLexie(w, 480);
+    if ((EstLexie(w, 1007) || EstLexie(w, 871)) && d137 != nullptr &&
+        TesteExamen(TestExamen::QuantiteExclue, d137, nullptr, n))
+        return false;
+    if (EstLexie(w, 480) && d85 != nullptr && !d85->DonneNoyau()->ATraitSemantique(1862)) return false;
+    if (cadre->maFonction == 74 && p != nullptr &&
+        p->UnFilsSatisfait([](SArbre* x) { return x->DonneNoyau()->DonneCategorie() == 146; }))
+        return true;
+    const bool motFaible = w->ATraitSemantique(10191) || w->ATraitSemantique(1544) || w->ATraitSemantique(1545) ||
+                           w->ATrait(1271) || w->ATrait(1195);
+    if (motFaible && d85 != nullptr && (d85->DonneCategorie() == 405 || d85->DonneCategorie() == 407) &&
+        !(w->ATrait(1271) && d85->DonneNoyau()->ATraitSemantiqueQualifie(1645, 0)))
+        return true;
+    const bool noeud = TesteExamen(TestExamen::QuantiteNom, n, cadre);
+    if (lexieQuantite) {
+        SArbre* detP = p != nullptr ? p->DonneFilsGaucheDeFonction(110) : nullptr;
+        return (detP != nullptr && detP->DonneNoyau()->ATrait(1080)) || n->DonneFilsGaucheDeFonction(138) != nullptr ||
+               n->DonneFilsGaucheDeFonction(45) != nullptr || noeud;
+    }
+    return noeud;
+}
+
+// A bare number at the root: a number word (71) at the root without
+// significant children.
+bool EstNombreRacineNu(const typCadreNoeud* cadre)
+{
+    SArbre* n = cadre->monNoeud;
+    return n->DonneNoyau()->DonneCategorie() == 71 && EstRacine(cadre) && n->SansFilsSignificatif(false);
+}
+
+// A number that reads as a time (a year, an hour).
+bool EstNombreTemporel(const typCadreNoeud* cadre)
+{
+    SArbre* n = cadre->monNoeud;
+    SArbre* p = Parent(cadre);
+    const uint16_t f = cadre->maFonction;
+    Mot* w = n->DonneNoyau();
+    if (!TesteExamen(TestExamen::NombreTemporel, n, cadre)) return false;
+    if (!TesteExamen(TestExamen::NombreTemporel2, n, cadre)) {
+        if (Parmi(f, {5, 45, 75, 110, 189, 197, 199, 210, 240, 292})) return false;
+        if (f == 41 && p != nullptr &&
+            ((w->EstNombreDeLongueur(2) && !TesteExamen(TestExamen::NombreTemporelParent, n, cadre, p)) ||
+             TesteExamen(TestExamen::NombreTemporelParent2, n, cadre, p) ||
+             TesteExamen(TestExamen::NombreTemporelParent3, n, cadre, p) || p->DonneNoyau()->ATrait(1120)))
+            return false;
+        if (f == 270 && !(p != nullptr && p->DonneNombre() == 1)) return false;
+    }
+    if (w->EstNombreDeLongueur(2)) {
+        if (!n->SansFilsDroit(false)) return false;
+        if (n->DonneFilsDeFonction(1) != nullptr || f == 1) return false;
+    }
+    if (EstNombreRacineNu(cadre) && w->EstNombreDeLongueur4Ou2()) return false;
+    // The word after the number must not make it a quantity.
+    return !TesteExamen(TestExamen::NombreTemporelSuivant, n, cadre);
+}
+
+// The word's whole form is a range of numbers ("12-15").
+bool EstIntervalleNombres(Mot* w)
+{
+    const char* forme = w->DonneForme();
+    if (forme == nullptr || forme[0] == 0) return false;
+    const char* fin = forme + std::strlen(forme);
+    int32_t premier = 0;
+    int32_t second = 0;
+    return LisIntervalleNombres(forme, fin, premier, second) == static_cast<int32_t>(fin - forme);
+}
+
+}  // namespace
+
 bool MarqueQuantite(const typCadreNoeud* cadre, Mot* w, Tas* tas, Liste* liste, bool enregistre, bool* drapeau)
 {
     SArbre* n = cadre->monNoeud;
     SArbre* p = Parent(cadre);
     const uint16_t f = cadre->maFonction;
+    const uint16_t cw = w->DonneCategorie();
     const bool det53Pluriel = DeterminantPluriel53(n);
     uint16_t code = 0;
     int mode = 0;
     bool jusquAuMot = false;
     SArbre* g232 = n->DonneFilsGaucheDeFonction(232);
+    // 1, 2.
     if (g232 != nullptr && (g232->DonneNoyau()->ATrait(2392) || g232->DonneCategorie() == 331)) {
         code = 9, mode = 5;
-    } else if ((w->ExisteAutreLectureDeCategorie(76) || w->ATrait(1419)) && det53Pluriel) {
+    } else if ((w->ATrait(1419) || w->ExisteAutreLectureDeCategorie(76)) && det53Pluriel) {
         code = 9, mode = 7;
     } else if (w->ATrait(2392)) {
-        if (w->DonneCategorie() == 45 && !EstQuantiteLexie638(n)) {
-            if (TesteExamen(TestExamen::QuantiteExclue, n, cadre)) return false;
-            code = 9, mode = 4;
+        // 3. A weak word.
+        if (cw == 45 && !EstQuantiteLexie638(n) && (!EstLexie(w, 638) || !n->IntroducteurEstDeCategorie(6))) {
+            if (QuantiteNomFaible(cadre, w)) code = 9, mode = 4;
         } else {
-            if (EstLexie(w, 121) || EstQuantiteLexie638(n) || !w->ATraitSemantiqueQualifie(10000, 0) || p == nullptr ||
+            if (EstLexie(w, 121) || TesteExamen(TestExamen::QuantiteFaibleExclue, n, cadre) ||
+                (EstLexie(w, 307) && n->DonneNombre() == 1))
+                return false;
+            const bool nombre = (p != nullptr && p->DonneNoyau()->ExisteAutreLectureDeCategorie(76)) || w->ATrait(1419);
+            if (nombre && det53Pluriel) return false;
+            if (EstQuantiteLexie638(n) || !w->ATraitSemantiqueQualifie(10000, 0) ||
+                !(w->ATrait(2392) || w->ATrait(2393) || w->ATrait(2391)) || p == nullptr ||
                 !Parmi(p->DonneNoyau()->DonneCategorie(), {53, 55, 35, 45}))
                 return false;
             code = 9;
             mode = (f == 182 || n->DonneFilsGaucheDeFonction(23) != nullptr) ? 8 : 6;
         }
+    }
+    if (code != 0) {
+        // Decided above.
     } else if (f == 234) {
+        // 4, 5.
         code = 8, mode = 6;
     } else if (EstQuantiteLexie638(n)) {
         code = 8, mode = 4;
     } else {
-        if (!TesteExamen(TestExamen::Quantite, n, cadre) || w->DonneCategorie() == 70) {
-            if (w->DonneCategorie() == 76 && n->DonneFilsDeFonction(186) != nullptr) {
+        // 6.1
+        if (!TesteExamen(TestExamen::Quantite, n, cadre) || cw == 70) {
+            if (cw == 76 && n->DonneFilsDeFonction(186) != nullptr) {
                 jusquAuMot = n->DonneCategorie() == 53;
-            } else if (!w->ATrait(1419) && w->DonneCategorie() != 86 &&
-                       (!w->ATrait(1166) || TesteExamen(TestExamen::QuantiteMot, n, cadre) || w->ATrait(1336))) {
+            } else if (!w->ATrait(1419) && cw != 86 &&
+                       (!w->ATrait(1166) || TesteExamen(TestExamen::QuantiteMot, n, cadre) || w->ATrait(1336) ||
+                        EstLexie(w, 974) || EstLexie(w, 975))) {
                 return false;
             }
         }
+        // 6.2
         if (f == 41) {
             if (p != nullptr && p->DonneNoyau()->DonneCategorie() == 45 && !p->DonneNoyau()->ATrait(1120) &&
                 n->DonneFilsGaucheDeFonction(179) == nullptr)
                 return false;
-        } else if (TesteExamen(TestExamen::NombreTemporel, n, cadre) || Parmi(f, {5, 75, 189, 199, 210, 240, 292}) ||
+        } else if (EstNombreTemporel(cadre) || EstNombreRacineNu(cadre) || Parmi(f, {5, 75, 189, 199, 210, 240, 292}) ||
+                   TesteExamen(TestExamen::QuantiteNonNombre, n, cadre, p) ||
                    (p != nullptr && p->DonneNoyau()->ATraitSemantique(1711))) {
             return false;
         }
+        // 6.3
+        SArbre* pd38 = p != nullptr ? p->DonneFilsDroitDeFonction(38) : nullptr;
         if (n->DonneFilsGaucheDeFonction(127) != nullptr) {
             code = 9, mode = 13;
-        } else if (n->DonneFilsGaucheDeFonction(179) != nullptr || n->DonneFilsDroitDeFonction(145) != nullptr ||
-                   n->DonneFilsDroitDeFonction(146) != nullptr || n->DonneFilsGaucheDeFonction(82) != nullptr ||
-                   ((f == 197 || f == 110) && n->EstCoordinationDeSorte8()) ||
-                   (w->ExisteAutreLectureDeCategorie(76) && det53Pluriel)) {
+        } else if (((f == 197 || f == 110) && n->EstCoordinationDeSorte8()) ||
+                   n->DonneFilsGaucheDeFonction(179) != nullptr ||
+                   (w->ExisteAutreLectureDeCategorie(76) && det53Pluriel) ||
+                   n->DonneFilsDroitDeFonction(145) != nullptr || n->DonneFilsDroitDeFonction(146) != nullptr ||
+                   n->DonneFilsGaucheDeFonction(82) != nullptr) {
             code = 9, mode = 5;
+        } else if (p != nullptr && n->DonneCategorie() == 71 && EstIntervalleNombres(w) &&
+                   (!p->DonneNoyau()->FormeCommenceParMajuscule() ||
+                    !TesteExamen(TestExamen::QuantiteCategorie100, n, cadre))) {
+            code = 9, mode = 0;
         } else if (p != nullptr &&
-                   (p->DonneFilsDroitDeFonction(145) != nullptr || p->DonneFilsDroitDeFonction(146) != nullptr)) {
+                   (p->DonneFilsDroitDeFonction(145) != nullptr || p->DonneFilsDroitDeFonction(146) != nullptr ||
+                    (pd38 != nullptr && pd38->DonneNoyau()->ATrait(1016) && pd38->DonneNoyau()->ATrait(2392)))) {
             code = 9, mode = 13;
         } else if (p != nullptr && p->DonneNoyau()->ATrait(1016) && p->DonneNoyau()->ATrait(2392) &&
                    (f == 135 || n->DonneFilsDroitDeFonction(38) != nullptr)) {

@@ -105,6 +105,15 @@ enum class TestExamen : uint8_t {
     GroupeQuantifieFort,
     NombreBordDroit,
     FaibleVagueExclu,  // a vague word (trait 973) that is no weak word
+    // How much.
+    QuantiteNom,           // step 3.1: the node test of a weak noun
+    QuantiteFaibleExclue,  // step 3.2: a weak word that is no quantity
+    QuantiteNonNombre,     // step 6.2: the further cases (autre: the parent)
+    QuantiteCategorie100,  // step 6.3: the node test with the category-100 word test
+    NombreTemporelParent,  // under function 41 (autre: the parent)
+    NombreTemporelParent2,
+    NombreTemporelParent3,
+    NombreTemporelSuivant,  // the retained word after the number
 };
 
 // The answer of test `test` on node `noeud` in its walk frame (null when the

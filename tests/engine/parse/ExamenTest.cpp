@@ -49,7 +49,8 @@ protected:
     }
     // A word of a test lexeme record with traits (the record lives as long as
     // the fixture).
-    Mot* MotAvecTraits(uint16_t categorie, int debut, int fin, std::vector<TraitLexie> traits)
+    Mot* MotAvecTraits(uint16_t categorie, int debut, int fin, std::vector<TraitLexie> traits,
+                       const char* forme = "mot", int32_t numero = 7)
     {
         std::vector<TraitLexie> autres;
         std::vector<uint16_t> semantiques;
@@ -58,10 +59,10 @@ protected:
                 semantiques.push_back(t.monCode);
             else
                 autres.push_back(t);
-        lexies.emplace_back(&tas, categorie, std::move(autres));
+        lexies.emplace_back(&tas, categorie, std::move(autres), std::vector<SememeLexie>{}, numero);
         // The weight traits keep their condition list's position plus one.
         for (uint16_t code : semantiques) lexies.back().MetsValeur2389(code, 1);
-        Mot* m = NouveauMot(tas, lexies.back(), "mot", 0, debut, fin);
+        Mot* m = NouveauMot(tas, lexies.back(), forme, 0, debut, fin);
         m->MetsCategorie(categorie);
         return m;
     }
@@ -671,6 +672,79 @@ TEST_F(SemantiqueEssai, FaibleComparatifApresDeterminantDefini)
         const typCadreNoeud racine{nullptr, Feuille(51, 2, 3), 0, 0};
         const typCadreNoeud cadre{&racine, n, 18, 0};
         EXPECT_EQ(Semantique(n, cadre).empty(), defini) << defini;
+    }
+}
+
+// ---- How much ----
+
+class QuantiteEssai : public ExamenEssai {
+protected:
+    // The how-much answer for node n in its frame, and its spans.
+    bool Quantite(SArbre* n, const typCadreNoeud& cadre)
+    {
+        liste.Vide();
+        bool o = false;
+        return MarqueQuantite(&cadre, n->DonneNoyau(), &tas, &liste, true, &o);
+    }
+};
+
+// A weak noun counts as a quantity only in the listed cases: before a group
+// (function 85, category 405) when it is a weak word of trait 1271, under
+// function 74 of a parent with a child of category 146, or for the quantity
+// lexemes (871, 1007, 480) with a left child of function 138.
+TEST_F(QuantiteEssai, NomsFaibles)
+{
+    TableConnuesEssai table{{871, 6000}};
+    {
+        SArbre* n = FeuilleDe(MotAvecTraits(45, 0, 1, {T(2392)}));
+        const typCadreNoeud cadre{nullptr, n, 0, 0};
+        EXPECT_FALSE(Quantite(n, cadre));
+        EXPECT_TRUE(Spans().empty());
+    }
+    {
+        SArbre* n = Lie(FeuilleDe(MotAvecTraits(45, 0, 1, {T(2392), T(1271)})), Feuille(405, 1, 3), 85);
+        const typCadreNoeud cadre{nullptr, n, 0, 0};
+        EXPECT_TRUE(Quantite(n, cadre));
+        EXPECT_TRUE(ACode(9));
+    }
+    {
+        SArbre* n = FeuilleDe(MotAvecTraits(45, 2, 3, {T(2392)}));
+        SArbre* p = Lie(Feuille(151, 0, 1), Feuille(146, 1, 2), 77);
+        const typCadreNoeud cp{nullptr, p, 0, 0};
+        const typCadreNoeud cadre{&cp, n, 74, 0};
+        EXPECT_TRUE(Quantite(n, cadre));
+        EXPECT_TRUE(ACode(9));
+        const typCadreNoeud autre{&cp, n, 76, 0};
+        EXPECT_FALSE(Quantite(n, autre));
+    }
+    for (int32_t numero : {6000, 871}) {
+        SArbre* n = Lie(FeuilleDe(MotAvecTraits(45, 1, 2, {T(2392)}, "mot", numero)), Feuille(51, 0, 1), 138);
+        const typCadreNoeud cadre{nullptr, n, 0, 0};
+        EXPECT_EQ(Quantite(n, cadre), numero == 6000) << numero;
+    }
+}
+
+// Numbers: a bare number at the root is no quantity; under a noun it counts
+// (code 8 up to its end); a range of numbers ("12-15") is code 9.
+TEST_F(QuantiteEssai, Nombres)
+{
+    {
+        SArbre* n = FeuilleDe(MotAvecTraits(71, 0, 1, {T(1166)}, "12"));
+        const typCadreNoeud cadre{nullptr, n, 0, 0};
+        EXPECT_FALSE(Quantite(n, cadre));
+    }
+    const typCadreNoeud cp{nullptr, Feuille(45, 1, 2), 0, 0};
+    {
+        SArbre* n = FeuilleDe(MotAvecTraits(71, 0, 1, {T(1166)}, "12"));
+        const typCadreNoeud cadre{&cp, n, 138, 0};
+        EXPECT_TRUE(Quantite(n, cadre));
+        EXPECT_EQ(Spans(), (std::vector<Span>{{0, 1, 8}}));
+    }
+    {
+        SArbre* n = FeuilleDe(MotAvecTraits(71, 0, 1, {T(1166)}, "12-15"));
+        const typCadreNoeud cadre{&cp, n, 138, 0};
+        EXPECT_TRUE(Quantite(n, cadre));
+        EXPECT_EQ(Spans(), (std::vector<Span>{{0, 1, 9}}));
     }
 }
 
