@@ -106,6 +106,8 @@ void BM_TexteParLesTravailleurs(benchmark::State& etat)
         MetsCtrlCourant(nullptr);
         phrases += static_cast<std::int64_t>(texte.phrases.size());
         etat.PauseTiming();
+        // No worker may still take a step on the controller it served.
+        AttendsTravailleursInactifs();
         ctrl.reset();
         etat.ResumeTiming();
     }
