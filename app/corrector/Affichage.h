@@ -176,8 +176,6 @@ public:
     // a word, just after that word. `surMarque` tells that the position is
     // the mark (the token then being the mark's).
     bool PasSuivant(std::int16_t& jeton, bool& surMarque, const Souligne* marque) const;
-    // The underline at the position of the walk: the mark, or the word's.
-    Souligne* DonneSouligneAuPas(std::int16_t jeton, bool surMarque) const;
     // The last underline of the sentence: walking the words back from the
     // end, the underline of the first word with a choices record, or the
     // navigable mark that sits on that word's token.

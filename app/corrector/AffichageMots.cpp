@@ -463,6 +463,18 @@ bool PasPrecedent(const Affichage& a, std::int16_t& jeton, bool& surMarque, cons
     return trouve;
 }
 
+// The underline at a position of the walk: the mark, or the word's.
+Souligne* SouligneAuPas(const Affichage& a, std::int16_t jeton, bool surMarque)
+{
+    if (surMarque) {
+        Souligne* marque = a.DonneMarquePhrase(true);
+        return marque != nullptr && marque->DonneIndex() == jeton ? marque : nullptr;
+    }
+    if (a.mesChoixMots == nullptr || jeton < 0 || jeton >= a.monNbJetons || a.mesChoixMots[jeton] == nullptr)
+        return nullptr;
+    return a.mesChoixMots[jeton]->monSouligne;
+}
+
 // An underline that the walk to the next detection stops at.
 bool EstAVisiter(const Souligne* s, bool tous)
 {
@@ -472,25 +484,15 @@ bool EstAVisiter(const Souligne* s, bool tous)
 
 }  // namespace
 
-Souligne* Affichage::DonneSouligneAuPas(std::int16_t jeton, bool surMarque) const
-{
-    if (surMarque) {
-        Souligne* marque = DonneMarquePhrase(true);
-        return marque != nullptr && marque->DonneIndex() == jeton ? marque : nullptr;
-    }
-    if (mesChoixMots == nullptr || jeton < 0 || jeton >= monNbJetons || mesChoixMots[jeton] == nullptr) return nullptr;
-    return mesChoixMots[jeton]->monSouligne;
-}
-
 Souligne* Affichage::DernierSouligne() const
 {
     if (!EstAffichable()) return nullptr;
-    const Souligne* marque = DonneMarquePhrase(true);
+    Souligne* marque = DonneMarquePhrase(true);
     std::int16_t t = monNbJetons;
     while (MotPrecedent(t)) {
         if (mesChoixMots != nullptr && mesChoixMots[t] != nullptr && mesChoixMots[t]->monSouligne != nullptr)
             return mesChoixMots[t]->monSouligne;
-        if (marque != nullptr && marque->DonneIndex() == t) return const_cast<Souligne*>(marque);
+        if (marque != nullptr && marque->DonneIndex() == t) return marque;
     }
     return nullptr;
 }
@@ -507,7 +509,7 @@ bool ChercheSouligne(const Affichage& a, std::int16_t& jeton, bool& surMarque, b
     std::int16_t t = jeton;
     bool m = surMarque;
     while (enAvant ? a.PasSuivant(t, m, marque) : PasPrecedent(a, t, m, marque)) {
-        if (EstAVisiter(a.DonneSouligneAuPas(t, m), tous)) {
+        if (EstAVisiter(SouligneAuPas(a, t, m), tous)) {
             jeton = t;
             surMarque = m;
             return true;
