@@ -780,6 +780,9 @@ protected:
     // An unchanged word after a hyphen (state bit 4) gets the hyphen in
     // front of its form once; false when nothing changed.
     bool MetsTraitDUnionDevant();
+    // A reading whose written form the lexical stage set (a special form of
+    // the pattern table, state flag 1) keeps it when regenerated.
+    bool GardeFormeEcrite() const;
     // Copies every field; the copier of each class places the copy.
     Mot(const Mot&) = default;
     Mot& operator=(const Mot&) = delete;

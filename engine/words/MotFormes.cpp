@@ -134,6 +134,14 @@ void Mot::PoseFormeRegeneree(const char* forme, int32_t n, bool euphonieApostrop
     AppliqueCasseDepuis(false, trait ? 1 : 0);
 }
 
+bool Mot::GardeFormeEcrite() const
+{
+    // A special form (number, date, time, ordinal...) stands on a stand-in
+    // lexeme that does not spell it: the form the lexical stage wrote, its
+    // correction included ("22 h", "19e"), is the word's form.
+    return ADrapeauEtat1();
+}
+
 bool Mot::MetsTraitDUnionDevant()
 {
     const char* forme = maFormeEcrite;
@@ -167,6 +175,7 @@ bool Mot::RegenereForme(Mot* autre, int /*a*/)
         return ContracteAvec(autre);
     }
     if (!EstModifie() && !AEtatBit4()) return false;
+    if (GardeFormeEcrite()) return MetsTraitDUnionDevant();
     if (maLexie == nullptr) return false;
     char forme[kTailleTamponTexte];
     int n = 0;

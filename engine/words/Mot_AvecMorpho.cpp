@@ -218,7 +218,7 @@ const bool Mot_AvecMorpho::estEnregistre = Mot::EnregistreCopieur(typeid(Mot_Ave
 bool Mot_AvecMorpho::RegenereForme(Mot* autre, int /*a*/)
 {
     VerifieModification(autre);
-    if (!EstModifie()) return MetsTraitDUnionDevant();
+    if (!EstModifie() || GardeFormeEcrite()) return MetsTraitDUnionDevant();
     char forme[kTailleTamponTexte];
     DonneFormeFlechieNominale(0, DonneGenreCourant(), DonneNombreCourant(), 0,
                               static_cast<uint16_t>(DonneVarianteDemandee() | 0x400), forme);

@@ -795,6 +795,7 @@ bool LisMotifDepuisDebut(int index, const char* texte, const char* fin, const ch
 
     // 4. Ordinal suffix.
     bool suffixeLu = false;
+    const char* debutSuffixe = nullptr;
     if (motif.suffixe != 0 && e.p < fin) {
         const int64_t v0 = r.valeurs[0];
         bool permis = ctx.modeConsultation == 0;
@@ -807,6 +808,7 @@ bool LisMotifDepuisDebut(int index, const char* texte, const char* fin, const ch
         const int32_t n = permis ? LisSuffixeOrdinal(e.p[-1], e.p, fin, sorte, nombre) : 0;
         if (n > 0) {
             suffixeLu = true;
+            debutSuffixe = e.p;
             e.p += n;
             r.categorie = motif.categorie == 70 ? 74 : 75;
             r.motEternel = 78;
@@ -883,6 +885,18 @@ bool LisMotifDepuisDebut(int index, const char* texte, const char* fin, const ch
             }
             break;
         default: break;
+    }
+    // A badly abbreviated ordinal is written with its number as written and
+    // the abbreviation "e" ("es" in the plural): "19ème" gives "19e".
+    if (r.mauvaisOrdinal && r.longueurForme == 0 && debutSuffixe != nullptr) {
+        const auto chiffres = static_cast<int32_t>(debutSuffixe - texte);
+        const char* abrege = r.nombreSuffixe == 2 ? "es" : "e";
+        const auto n = static_cast<int32_t>(std::strlen(abrege));
+        if (chiffres > 0 && chiffres + n < typResultatMotif::kTailleForme) {
+            std::memcpy(r.forme, ecrit, static_cast<std::size_t>(chiffres));
+            std::memcpy(r.forme + chiffres, abrege, static_cast<std::size_t>(n) + 1);
+            r.longueurForme = chiffres + n;
+        }
     }
 
     // 7.2 Spacing of times, durations and positions.

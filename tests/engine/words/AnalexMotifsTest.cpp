@@ -205,11 +205,12 @@ TEST(TableMotifsFormes, OrdinalSuffixes)
         uint16_t categorie;
         int sorte;
         bool mauvais;
+        const char* forme;  // the normalised form of a bad abbreviation ("": the text)
     } cas[] = {
-        {"XIXe", nullptr, 6, 74, 1, false},     {"19e", nullptr, 6, 75, 1, false},
-        {"19\x8Fme", nullptr, 6, 75, 2, true},  {"19\x8Fme", &tolere, 6, 75, 2, false},
-        {"19\x8Fme", &tolere, 1, 75, 2, true},  {"19ieme", &tolere, 6, 75, 0, true},
-        {"19\x8Fmes", nullptr, 6, 75, 2, true},
+        {"XIXe", nullptr, 6, 74, 1, false, ""},         {"19e", nullptr, 6, 75, 1, false, ""},
+        {"19\x8Fme", nullptr, 6, 75, 2, true, "19e"},   {"19\x8Fme", &tolere, 6, 75, 2, false, ""},
+        {"19\x8Fme", &tolere, 1, 75, 2, true, "19e"},   {"19ieme", &tolere, 6, 75, 0, true, "19e"},
+        {"19\x8Fmes", nullptr, 6, 75, 2, true, "19es"}, {"XIX\x8Fme", nullptr, 6, 74, 2, true, "XIXe"},
     };
     for (const auto& c : cas) {
         typContexteMotif ctx = Phrase(c.reglages);
@@ -220,6 +221,7 @@ TEST(TableMotifsFormes, OrdinalSuffixes)
         EXPECT_EQ(o->r.mauvaisOrdinal, c.mauvais) << c.texte;
         EXPECT_EQ(o->r.motEternel, 78) << c.texte;
         EXPECT_EQ(o->r.longueur, static_cast<int32_t>(std::strlen(c.texte))) << c.texte;
+        EXPECT_EQ(Forme(o->r), c.forme) << c.texte;
     }
     EXPECT_EQ(PremierDeCategorie(Passe("19\x8Fmes", Phrase()), 75)->r.nombreSuffixe, 2);
     // No suffix on I, on 1, on a negative number, or outside lookup mode 0.

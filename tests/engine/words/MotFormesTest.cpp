@@ -155,6 +155,49 @@ TEST_F(MotFormes, NominalReadingRegeneratedInItsNewGenderAndNumber)
     EXPECT_STREQ(deux->DonneForme(), "chat");
 }
 
+// A special form of the pattern table stands on a stand-in lexeme ("objet"
+// here); its corrected form, written by the lexical stage, is kept.
+TEST_F(MotFormes, SpecialFormKeepsTheCorrectionTheLexicalStageWrote)
+{
+    LexieFormes objet(&tas, 45, "objet");
+    for (std::string& f : objet.formes) f = "objet";
+    struct Cas {
+        bool nominal;
+        bool formeSpeciale;
+        const char* attendue;
+    };
+    for (const Cas& c :
+         {Cas{false, true, "22 h"}, Cas{true, true, "22 h"}, Cas{false, false, "objet"}, Cas{true, false, "objet"}}) {
+        Mot* mot = nullptr;
+        if (c.nominal) {
+            auto* m = new (&tas) Mot_AvecMorpho();
+            m->InitialiseAvecMorpho(3, 5, "10 pm", "10 pm", 5, 0, &objet, 1, 1);
+            mot = m;
+        } else {
+            mot = NouveauMot(tas, objet, "10 pm");
+        }
+        mot->MetsFormes("22 h", "22 h", 4);
+        mot->MetsFormesInitiales("10 pm", "10 pm", 5);
+        mot->MetsDrapeauEtat1(c.formeSpeciale);
+        mot->Fige();
+        // The pattern marks a corrected form: the word counts as modified.
+        mot->MetsDrapeauAnalyse2(true);
+        mot->MetsDrapeauAnalyse1(true);
+        mot->RegenereForme(nullptr, 0);
+        EXPECT_TRUE(mot->EstModifie()) << c.nominal;
+        EXPECT_STREQ(mot->DonneForme(), c.attendue) << c.nominal << c.formeSpeciale;
+    }
+    // After a hyphen the kept form still takes it in front.
+    Mot* apres = NouveauMot(tas, objet, "19e");
+    apres->MetsFormes("19e", "19e", 3);
+    apres->MetsDrapeauEtat1(true);
+    apres->Fige();
+    apres->MetsDrapeauAnalyse2(true);
+    apres->MetsEtatBit4(true);
+    EXPECT_TRUE(apres->RegenereForme(nullptr, 0));
+    EXPECT_STREQ(apres->DonneForme(), "-19e");
+}
+
 TEST_F(MotFormes, VerbReadingRegeneratedInItsNewMorphology)
 {
     VerbeEssai aimer(&tas, FormesAimer());
