@@ -15,6 +15,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesAnalyseur.h"
 #include "engine/words/ArretAnalyse.h"
+#include "engine/words/Mot.h"
 
 namespace {
 
@@ -31,6 +32,29 @@ bool ValideArbreCouverture(SArbre* n)
 {
     const ServicesAnalyseur& s = DonneServicesAnalyseur();
     return s.valideArbre != nullptr ? s.valideArbre(n) : ValideArbre(n);
+}
+
+// A reading the spelling lookup proposed in place of the text: a lexicon
+// reading at a distance (the guesses for an unknown word carry morphology
+// flag 0).
+bool EstPropositionOrthographe(const Mot* m)
+{
+    return m != nullptr && m->DonneEcart() > 0 && !m->ADrapeauMorpho0();
+}
+
+// Whether a node holds a spelling proposal over a token where the chart
+// also holds an exact reading: in a cover, the dictionary's reading of the
+// text comes before a correction of it.
+bool ContientPropositionEvincee(const SArbre* n, const std::vector<bool>& exacts)
+{
+    const Mot* m = n->DonneNoyau();
+    if (EstPropositionOrthographe(m) && m->DonneDebut() >= 0 &&
+        static_cast<std::size_t>(m->DonneDebut()) < exacts.size() && exacts[static_cast<std::size_t>(m->DonneDebut())])
+        return true;
+    const typFils* fils = n->DonneEntrees();
+    for (int i = 0; i < n->DonneNbFils(); ++i)
+        if (fils[i].monFils != nullptr && ContientPropositionEvincee(fils[i].monFils, exacts)) return true;
+    return false;
 }
 
 // Score of a node in the cover: trunc(w × k) × span.
@@ -266,6 +290,19 @@ SArbre* Analyseur::ConstruisCouverture(int f, int t)
         SArbre* noeud;
         float score;
     };
+    // The tokens where an exact reading starts (a leaf without distance).
+    std::vector<bool> exacts(static_cast<std::size_t>(t), false);
+    for (int i = f; i < t; ++i)
+        if (mesDebuts[i] != nullptr)
+            for (Cellule* c = mesDebuts[i]->Debut; c != nullptr && !exacts[static_cast<std::size_t>(i)];
+                 c = c->suivant) {
+                const SArbre* n = Noeud(c);
+                exacts[static_cast<std::size_t>(i)] =
+                    n->DonneNbFils() == 0 && n->DonneNoyau() != nullptr && n->DonneNoyau()->DonneEcart() == 0;
+            }
+    // A node that puts a spelling proposal before an exact reading is left
+    // out, like a node that fails the tree checks.
+    const auto valide = [&](SArbre* n) { return ValideArbreCouverture(n) && !ContientPropositionEvincee(n, exacts); };
     // 1-2. The best node of each start token, in decreasing score.
     std::vector<Candidat> candidats;
     for (int i = f; i < t; ++i) {
@@ -274,7 +311,7 @@ SArbre* Analyseur::ConstruisCouverture(int f, int t)
         float meilleur = 0.0f;
         for (Cellule* c = mesDebuts[i]->Debut; c != nullptr; c = c->suivant) {
             SArbre* n = Noeud(c);
-            if (n->DonneFin() > t || !ValideArbreCouverture(n)) continue;
+            if (n->DonneFin() > t || !valide(n)) continue;
             const float s = ScoreCouverture(n);
             if (garde == nullptr || s >= meilleur) {
                 garde = n;
@@ -307,15 +344,18 @@ SArbre* Analyseur::ConstruisCouverture(int f, int t)
         } else {
             const int borne = k < acceptes.size() ? acceptes[k]->DonneDebut() : t;
             SArbre* premier = nullptr;
+            SArbre* premierValide = nullptr;
             if (mesDebuts[jeton] != nullptr) {
                 for (Cellule* c = mesDebuts[jeton]->Debut; c != nullptr && pris == nullptr; c = c->suivant) {
                     SArbre* n = Noeud(c);
                     if (n->DonneFin() > borne || n->DonneFin() <= jeton) continue;
                     if (premier == nullptr) premier = n;
-                    if (ValideArbreCouverture(n)) pris = n;
+                    if (!ValideArbreCouverture(n)) continue;
+                    if (premierValide == nullptr) premierValide = n;
+                    if (!ContientPropositionEvincee(n, exacts)) pris = n;
                 }
             }
-            if (pris == nullptr) pris = premier;
+            if (pris == nullptr) pris = premierValide != nullptr ? premierValide : premier;
         }
         if (pris == nullptr) return nullptr;
         if (chaine == nullptr) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -620,6 +622,44 @@ TEST_F(AnalyseurEssai, CouvertureImpossibleSansNoeudAUnJeton)
     EXPECT_EQ(analyseur.ConstruisCouverture(2, 2), nullptr);
     analyseur.ChoisitAnalyse();
     EXPECT_TRUE(controleur.rapports.empty());
+}
+
+// A spelling proposal (a lexicon reading at a distance) never beats an exact
+// reading of the same text in the cover, even over a longer span; where the
+// text has no exact reading the proposal still covers it.
+TEST_F(AnalyseurEssai, CouverturePrefereLaLectureExacteALaPropositionOrthographique)
+{
+    Phrase(4);
+    Mot* exact = MotDe(174, 0, 1, 128);
+    analyseur.AjouteFeuille(exact);
+    Mot* proposition = MotDe(175, 0, 2, 108);
+    proposition->MetsEcart(5);
+    analyseur.AjouteFeuille(proposition);
+    Mot* virgule = MotDe(174, 1, 2, 128);
+    analyseur.AjouteFeuille(virgule);
+    // Token 2 has only a proposal; token 3 only an unknown word's guess.
+    Mot* seule = MotDe(174, 2, 3, 120);
+    seule->MetsEcart(2);
+    analyseur.AjouteFeuille(seule);
+    Mot* inconnu = MotDe(174, 3, 4, 128, new (analyseur.DonneTas()) MotDrapeau0());
+    inconnu->MetsEcart(1);
+    analyseur.AjouteFeuille(inconnu);
+    SArbre* c = analyseur.ConstruisCouverture(0, 4);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->DonneDebut(), 0);
+    EXPECT_EQ(c->DonneFin(), 4);
+    std::vector<Mot*> mots;
+    const std::function<void(const SArbre*)> recense = [&](const SArbre* n) {
+        mots.push_back(n->DonneNoyau());
+        for (int i = 0; i < n->DonneNbFils(); ++i) recense(n->DonneEntrees()[i].monFils);
+    };
+    recense(c);
+    const auto tient = [&](Mot* m) { return std::find(mots.begin(), mots.end(), m) != mots.end(); };
+    EXPECT_TRUE(tient(exact));
+    EXPECT_TRUE(tient(virgule));
+    EXPECT_FALSE(tient(proposition));
+    EXPECT_TRUE(tient(seule));
+    EXPECT_TRUE(tient(inconnu));
 }
 
 }  // namespace
