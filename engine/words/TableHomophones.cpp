@@ -300,6 +300,9 @@ std::vector<LigneHomophone> TableHomophones::LignesIntegrees()
         Ligne(1, {110}, 1, 100, 120, 227, 1, "Ne pas confondre \vGà\vg (préposition) et \vGa\vg (verbe «avoir»)."_mr),
         Ligne(1, {110}, 0, 60, 120, 227, 1, "Ne pas confondre \vGà\vg (préposition) et \vGa\vg (du verbe «avoir»)."_mr),
         Ligne(1, {110}, 1, 85, 319, 119, 1, "Ne pas confondre \vGau\vg («à» + «le») et \vGai\vg («avoir»)."_mr, 53),
+        // a (the name of the letter, read where the text has the verb form)
+        Ligne(371, {1}, 1, 100, 322, 227, 2,
+              "Ne pas confondre \vGa\vg (du verbe «avoir») et \vGà\vg (préposition)."_mr),
         // ça
         Ligne(115, {332}, 0, 60, 152, 227, 1,
               "Ne pas confondre \vGça\vg (pronom démonstratif) et \vGsa\vg (déterminant possessif)."_mr),

@@ -16,6 +16,17 @@ void CompilateurLexique::Analyse()
     monLexique = std::make_unique<LexiqueSource>(mesCorrespondances);
     ExpanseurHunspell expanseur(monLecteur);
     expanseur.ExpanseTout([&](const FormeExpansee& f) { monLexique->Ajoute(f); });
+    // The punctuation signs of our own data, each its own lemma.
+    for (const SignePonctuation& p : mesCorrespondances.DonneSignesPonctuation()) {
+        FormeExpansee f;
+        DecodeUtf8(p.forme, f.forme);
+        f.lemme = f.forme;
+        f.morpho = {"po:" + p.etiquette};
+        f.nbMorphoEntree = 1;
+        monLexique->Ajoute(f);
+    }
+    for (const TraitsLexie& t : mesCorrespondances.DonneTraitsLexies())
+        if (!monLexique->AjouteTraits(t)) ++monRapport.traitsLexiesAbsentes;
     monRapport.expansion = expanseur.DonneCompteurs();
     monRapport.source = monLexique->DonneCompteurs();
 
@@ -87,6 +98,7 @@ std::string RapportCompilation::Texte() const
     o << "known lexemes not in the lexicon: " << lexiesConnuesAbsentes;
     for (std::size_t i = 0; i < codesLexiesAbsentes.size(); ++i) o << (i ? ", " : " (codes ") << codesLexiesAbsentes[i];
     o << (codesLexiesAbsentes.empty() ? "\n" : ")\n");
+    o << "lexemes of traits-lexies.txt not in the lexicon: " << traitsLexiesAbsentes << "\n";
     o << "entries written: " << formesEcrites << "\n";
     o << "Zaduzodu.psi: " << tailleLexique << " bytes\n";
     o << "Zaduzodu.tables: " << tailleTables << " bytes\n";

@@ -32,6 +32,7 @@ struct RapportCompilation {
     int modelesPersonnelsAbsents = 0;
     int lexiesConnuesAbsentes = 0;
     std::vector<int> codesLexiesAbsentes;  // their codes
+    int traitsLexiesAbsentes = 0;          // lines of traits-lexies.txt whose lexeme is absent
     std::size_t tailleLexique = 0;
     std::size_t tailleTables = 0;
     std::size_t tailleCarnet = 0;  // the headword-only definitions file

@@ -70,6 +70,8 @@ void CorrespondancesLexique::Lis(const std::string& dossier)
     LisGenresNombres(dossier + "/genres-nombres.txt");
     LisMotsGrammaticaux(dossier + "/mots-grammaticaux.txt");
     LisLexiesConnues(dossier + "/lexies-connues.txt");
+    LisPonctuation(dossier + "/ponctuation.txt");
+    LisTraitsLexies(dossier + "/traits-lexies.txt");
 }
 
 void CorrespondancesLexique::LisCategories(const std::string& chemin)
@@ -147,6 +149,45 @@ void CorrespondancesLexique::LisLexiesConnues(const std::string& chemin)
         for (const LexieConnue& autre : mesLexiesConnues)
             if (autre.code == l.code) throw ErreurSourceLexique(chemin, no, "code given twice: " + c[0]);
         mesLexiesConnues.push_back(l);
+    });
+}
+
+void CorrespondancesLexique::LisPonctuation(const std::string& chemin)
+{
+    PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, int no) {
+        if (c.size() != 2) throw ErreurSourceLexique(chemin, no, "sign and tag expected");
+        MacRoman(c[0], chemin, no);
+        const CategorieEtiquette* e = DonneCategorie(c[1]);
+        if (e == nullptr || e->sorte != CategorieEtiquette::donneCategorie)
+            throw ErreurSourceLexique(chemin, no, "tag without a category: " + c[1]);
+        for (const SignePonctuation& autre : mesSignesPonctuation)
+            if (autre.forme == c[0]) throw ErreurSourceLexique(chemin, no, "sign given twice: " + c[0]);
+        mesSignesPonctuation.push_back({c[0], c[1]});
+    });
+}
+
+void CorrespondancesLexique::LisTraitsLexies(const std::string& chemin)
+{
+    PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, int no) {
+        if (c.size() < 3) throw ErreurSourceLexique(chemin, no, "lemma, category and traits expected");
+        TraitsLexie t;
+        t.lemme = MacRoman(c[0], chemin, no);
+        t.categorie = static_cast<int16_t>(Entier(c[1], chemin, no, 1, 208));
+        for (std::size_t i = 2; i < c.size(); ++i) {
+            // Plain traits only: the lexicon reader gives the other codes a
+            // payload or a meaning of their own.
+            const int code = Entier(c[i], chemin, no, 1, 2999);
+            if ((code >= 1 && code <= 8) || (code >= 164 && code <= 166) || (code >= 255 && code <= 527) ||
+                (code >= 581 && code <= 588) || (code >= 705 && code <= 956) || code == 1069 || code == 1128 ||
+                (code >= 1132 && code <= 1162) || code == 1213 || code == 1229 || code == 1326 || code == 1341 ||
+                (code >= 1454 && code <= 2008) || code >= 2200)
+                throw ErreurSourceLexique(chemin, no, "not a plain trait: " + c[i]);
+            t.traits.push_back(static_cast<int16_t>(code));
+        }
+        for (const TraitsLexie& autre : mesTraitsLexies)
+            if (autre.lemme == t.lemme && autre.categorie == t.categorie)
+                throw ErreurSourceLexique(chemin, no, "lexeme given twice: " + c[0]);
+        mesTraitsLexies.push_back(std::move(t));
     });
 }
 

@@ -5,6 +5,8 @@
 //   genres-nombres.txt     gender and number tags
 //   mots-grammaticaux.txt  categories of grammatical words by lemma
 //   lexies-connues.txt     known-lexeme codes -> (lemma, category)
+//   ponctuation.txt        punctuation signs and their tags (our own entries)
+//   traits-lexies.txt      plain lexical traits of (lemma, category)
 // Texts are UTF-8; lemmas are kept in Mac Roman. Fields are separated by
 // tabs or spaces; "#" starts a comment line. A malformed line throws
 // ErreurSourceLexique with its file and line.
@@ -20,6 +22,19 @@
 inline constexpr int kNbCodesVerbaux = 51;
 using CodesVerbaux = std::bitset<kNbCodesVerbaux>;
 
+// A punctuation sign the source dictionary lacks: an entry of our own.
+struct SignePonctuation {
+    std::string forme;      // UTF-8, as the dictionary's entries
+    std::string etiquette;  // a "po:" tag of categories.txt
+};
+
+// Plain lexical traits (no value) that our own data gives a lexeme.
+struct TraitsLexie {
+    std::string lemme;  // Mac Roman
+    int16_t categorie = 0;
+    std::vector<int16_t> traits;
+};
+
 struct CategorieEtiquette {
     enum Sorte { donneCategorie, rien, refus } sorte = rien;
     int16_t categorie = 0;
@@ -34,7 +49,7 @@ struct LexieConnue {
 
 class CorrespondancesLexique {
 public:
-    // Reads the five files of a folder.
+    // Reads the seven files of a folder.
     void Lis(const std::string& dossier);
 
     // The entry of a "po:" tag (without "po:", a final "!" ignored); null for
@@ -54,6 +69,8 @@ public:
     const std::vector<int16_t>* DonneCategoriesMotGrammatical(const std::string& lemme) const;
 
     const std::vector<LexieConnue>& DonneLexiesConnues() const { return mesLexiesConnues; }
+    const std::vector<SignePonctuation>& DonneSignesPonctuation() const { return mesSignesPonctuation; }
+    const std::vector<TraitsLexie>& DonneTraitsLexies() const { return mesTraitsLexies; }
 
     // The reading of each file separately (tests).
     void LisCategories(const std::string& chemin);
@@ -61,6 +78,8 @@ public:
     void LisGenresNombres(const std::string& chemin);
     void LisMotsGrammaticaux(const std::string& chemin);
     void LisLexiesConnues(const std::string& chemin);
+    void LisPonctuation(const std::string& chemin);
+    void LisTraitsLexies(const std::string& chemin);
 
 private:
     struct FormeVerbale {
@@ -74,6 +93,8 @@ private:
     std::map<std::string, std::pair<int, int>> mesGenresNombres;
     std::map<std::string, std::vector<int16_t>> mesMotsGrammaticaux;
     std::vector<LexieConnue> mesLexiesConnues;
+    std::vector<SignePonctuation> mesSignesPonctuation;
+    std::vector<TraitsLexie> mesTraitsLexies;
 };
 
 // Strips "po:" and a final "!" ("po:3pl!" -> "3pl").

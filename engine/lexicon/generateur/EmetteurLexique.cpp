@@ -40,7 +40,7 @@ bool EstVoyelle(unsigned char c)
 void AjouteTraits(SuiteBits& s, const LexemeSource& lx, std::vector<int64_t>& comptesTraits)
 {
     const bool avecPresence = lx.categorie == 45 || lx.categorie == 35;
-    if (lx.trait == 0 && avecPresence) {
+    if (lx.trait == 0 && lx.traits.empty() && avecPresence) {
         s.Bit(false);
         return;
     }
@@ -49,6 +49,15 @@ void AjouteTraits(SuiteBits& s, const LexemeSource& lx, std::vector<int64_t>& co
         // A trait of meaning: its flag bit, no weight, no lexeme.
         s.CodeTrait(lx.trait).Bit(false).Bit(false).Bit(false);
         ++comptesTraits[static_cast<std::size_t>(lx.trait)];
+    }
+    // Plain traits: the code alone. An adverb with a list keeps the trait
+    // 1103 that the reader gives an adverb without one.
+    std::vector<int16_t> simples = lx.traits;
+    if (lx.categorie == 35 && !simples.empty() && std::find(simples.begin(), simples.end(), 1103) == simples.end())
+        simples.push_back(1103);
+    for (int16_t code : simples) {
+        s.CodeTrait(code);
+        ++comptesTraits[static_cast<std::size_t>(code)];
     }
     s.CodeTrait(kTraitFinListe);
     ++comptesTraits[kTraitFinListe];

@@ -17,6 +17,16 @@ const LexemeSource* LexiqueSource::Cherche(const std::string& lemme, int16_t cat
     return it == mesLexemes.end() ? nullptr : &it->second;
 }
 
+bool LexiqueSource::AjouteTraits(const TraitsLexie& t)
+{
+    auto it = mesLexemes.find({t.lemme, t.categorie});
+    if (it == mesLexemes.end()) return false;
+    for (int16_t code : t.traits)
+        if (std::find(it->second.traits.begin(), it->second.traits.end(), code) == it->second.traits.end())
+            it->second.traits.push_back(code);
+    return true;
+}
+
 void LexiqueSource::Ajoute(const FormeExpansee& f)
 {
     static const ConvertisseurMacRoman convertisseur;

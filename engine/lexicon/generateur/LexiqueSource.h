@@ -30,6 +30,7 @@ struct LexemeSource {
     std::string lemme;  // Mac Roman
     int16_t categorie = 0;
     int16_t trait = 0;                // 1783 first names, 1726 family names, 0 none
+    std::vector<int16_t> traits;      // plain lexical traits of our own data (traits-lexies.txt)
     int ligne = 0;                    // first .dic line that gave it
     std::vector<FormeSource> formes;  // distinct forms, in order of first appearance
 
@@ -62,6 +63,9 @@ public:
     // The lexemes in (lemma bytes, category) order.
     const std::map<std::pair<std::string, int16_t>, LexemeSource>& DonneLexemes() const { return mesLexemes; }
     const LexemeSource* Cherche(const std::string& lemme, int16_t categorie) const;
+    // Gives a lexeme the plain traits of our own data; false when the source
+    // has no such lexeme.
+    bool AjouteTraits(const TraitsLexie& traits);
     const CompteursSource& DonneCompteurs() const { return mesCompteurs; }
 
 private:

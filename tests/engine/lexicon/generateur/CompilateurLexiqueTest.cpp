@@ -79,7 +79,8 @@ void CompilateurLexiqueTest::VerifieRapport()
     EXPECT_EQ(r.expansion.interdites, 1);
     EXPECT_EQ(r.source.refusMacRomanForme, 1);  // 1ʳᵉ
     EXPECT_EQ(r.source.caracteresAbsents.count(U"ʳ"), 1u);
-    EXPECT_EQ(r.lexemes, 7);
+    // The seven of the dictionary and the punctuation signs of our own data.
+    EXPECT_EQ(r.lexemes, 7 + static_cast<int>(compilateur->DonneCorrespondances().DonneSignesPonctuation().size()));
     EXPECT_EQ(r.verbes, 3);
     EXPECT_EQ(r.nominauxParRadical, 4);  // acteur, chat, kilomètre, mètre
     EXPECT_NE(texte.find("forbidden entries skipped: 1"), std::string::npos) << texte;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "tests/engine/lexicon/generateur/DonneesTestGenerateur.h"
 
 namespace {
@@ -94,6 +96,34 @@ TEST_F(CorrespondancesLexiqueTest, LexiesConnuesEtMotsGrammaticaux)
     EXPECT_EQ(c.DonneCategoriesMotGrammatical("chat"), nullptr);
 }
 
+// Our own data: the punctuation signs with their tags, the plain traits of
+// some lexemes, and the known lexeme 371 (the name of the letter a).
+TEST_F(CorrespondancesLexiqueTest, SignesDePonctuationEtTraitsDesLexies)
+{
+    std::map<std::string, int16_t> categories;
+    for (const SignePonctuation& p : c.DonneSignesPonctuation())
+        categories[p.forme] = c.DonneCategorie(p.etiquette)->categorie;
+    EXPECT_EQ(categories.at(","), 184);
+    EXPECT_EQ(categories.at("."), 180);
+    EXPECT_EQ(categories.at(";"), 187);
+    EXPECT_EQ(categories.at(":"), 185);
+    EXPECT_EQ(categories.at("…"), 183);
+    EXPECT_EQ(categories.at("«"), 176);
+    EXPECT_EQ(categories.at("("), 179);
+    const auto traits = [&](const std::string& lemme, int16_t categorie) {
+        for (const TraitsLexie& t : c.DonneTraitsLexies())
+            if (t.lemme == lemme && t.categorie == categorie) return t.traits;
+        return std::vector<int16_t>{};
+    };
+    EXPECT_EQ(traits("\x88", 4), (std::vector<int16_t>{1425}));  // à
+    EXPECT_EQ(traits("a", 45), (std::vector<int16_t>{1425}));
+    EXPECT_EQ(traits("?", 180), (std::vector<int16_t>{1233}));
+    EXPECT_TRUE(traits("a", 151).empty());
+    bool lettre = false;
+    for (const LexieConnue& k : c.DonneLexiesConnues()) lettre |= k.code == 371 && k.lemme == "a" && k.categorie == 45;
+    EXPECT_TRUE(lettre);
+}
+
 TEST(CorrespondancesLexiqueFichiersTest, UneLigneMalFormeeNommeSonFichierEtSaLigne)
 {
     CorrespondancesLexique c;
@@ -115,6 +145,19 @@ TEST(CorrespondancesLexiqueFichiersTest, UneLigneMalFormeeNommeSonFichierEtSaLig
     }
     EXPECT_THROW(c.LisLexiesConnues(EcrisFichierTest("connues_test.txt", "1251 mot 45\n")), ErreurSourceLexique);
     EXPECT_THROW(c.LisLexiesConnues(EcrisFichierTest("connues_test.txt", "1 ʳ 45\n")), ErreurSourceLexique);
+    // Signs: a tag without a category, a sign given twice, a sign Mac Roman
+    // cannot write.
+    CorrespondancesLexique p;
+    p.LisCategories(EcrisFichierTest("cat_test.txt", "virg 184\nmg -\n"));
+    EXPECT_THROW(p.LisPonctuation(EcrisFichierTest("ponct_test.txt", ", mg\n")), ErreurSourceLexique);
+    EXPECT_THROW(p.LisPonctuation(EcrisFichierTest("ponct_test.txt", ", inconnue\n")), ErreurSourceLexique);
+    EXPECT_THROW(p.LisPonctuation(EcrisFichierTest("ponct_test.txt", ", virg\n, virg\n")), ErreurSourceLexique);
+    EXPECT_THROW(p.LisPonctuation(EcrisFichierTest("ponct_test.txt", "ʳ virg\n")), ErreurSourceLexique);
+    // Traits: none given, a code with a payload or a meaning of its own, a
+    // lexeme given twice.
+    for (const char* texte :
+         {"a 45\n", "a 45 1500\n", "a 45 307\n", "a 45 2419\n", "a 45 1425\na 45 1232\n", "a 209 1425\n"})
+        EXPECT_THROW(p.LisTraitsLexies(EcrisFichierTest("traits_test.txt", texte)), ErreurSourceLexique) << texte;
 }
 
 }  // namespace

@@ -75,8 +75,10 @@ TEST(EmetteurLexiqueTest, LePetitDictionnaireFaitLAllerRetour)
     for (const std::string& m : v.messages) ADD_FAILURE() << m;
     EXPECT_EQ(v.nonAtteintes, 0);
     EXPECT_EQ(v.faussesLectures, 0);
-    // aimer, manger, être, acteur, mètre, kilomètre, chat (1ʳᵉ is skipped).
-    EXPECT_EQ(c.compilateur.DonneRapport().lexemes, 7);
+    // aimer, manger, être, acteur, mètre, kilomètre, chat (1ʳᵉ is skipped),
+    // and the punctuation signs of our own data.
+    EXPECT_EQ(c.compilateur.DonneRapport().lexemes,
+              7 + static_cast<int>(c.compilateur.DonneCorrespondances().DonneSignesPonctuation().size()));
     EXPECT_EQ(c.compilateur.DonneRapport().source.refusMacRomanForme, 1);
     EXPECT_GE(v.formes, 28);  // the inverted first persons (aimè, mangè) are not forms
     // Known lexeme 185 (être, verb) is in the table; 1 (à) is not.

@@ -21,6 +21,7 @@
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableLexiesConnues.h"
+#include "engine/words/typDetection.h"
 #include "tests/engine/words/reel/AnalexReel.h"
 
 namespace {
@@ -190,6 +191,46 @@ TEST_F(AnalexPhraseReel, SentencesOfTheReferenceGetTheirCategories)
         }
         analex->TerminePhrase();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// With the known lexemes installed: the homophone rows apply to the words
+// that carry their trait.
+class AnalexPhraseReelConnues : public AnalexPhraseReel {
+protected:
+    static void SetUpTestSuite() { analex = essai_reel::OuvreAnalexReel(true); }
+};
+
+bool ADetection(const Mot* m, uint16_t numero)
+{
+    for (uint16_t liste = 0; liste < 2; ++liste) {
+        Liste* l = m->DonneListe(liste);
+        for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant)
+            if (static_cast<const typDetection*>(c->donnee)->monNoDetection == numero) return true;
+    }
+    return false;
+}
+
+// "a" where "à" is meant: the name of the letter a (known lexeme 371) brings
+// the preposition's reading with the confusion's detection; the punctuation
+// signs are exact readings of their own categories.
+TEST_F(AnalexPhraseReelConnues, TheVerbFormAGetsThePrepositionsReading)
+{
+    const auto categories = Analyse("Paul est arriv\x8E a la gare, vers minuit.");
+    ASSERT_EQ(categories.size(), 10u);
+    EXPECT_EQ(categories[6].count(184), 1u);
+    EXPECT_EQ(categories[9].count(180), 1u);
+    const Mot* a = nullptr;
+    for (Cellule* c = analex->DonneMotsParDebut(3)->Debut; c != nullptr; c = c->suivant) {
+        const Mot* m = static_cast<const Mot*>(c->donnee);
+        if (m->EstRetenu() && m->DonneCategorie() == 4 && ADetection(m, 322)) a = m;
+    }
+    ASSERT_NE(a, nullptr);
+    EXPECT_STREQ(a->DonneForme(), "\x88");
+    EXPECT_EQ(a->DonneFin(), 4);
 }
 
 }  // namespace

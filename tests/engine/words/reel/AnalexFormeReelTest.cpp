@@ -99,6 +99,45 @@ TEST_F(AnalexFormeReel, ExactLookupOfCommonForms)
     EXPECT_EQ(analex->DonneEtat(), 4);
 }
 
+// The data of our own: punctuation signs are exact readings of their
+// category, and the homophone words carry the trait that calls their rows
+// (the name of the letter a is the known lexeme 371 of the "a"/"à" row).
+TEST_F(AnalexFormeReel, PunctuationSignsAndTraitsOfOurOwnData)
+{
+    const struct {
+        const char* signe;
+        uint16_t categorie;
+        uint16_t trait;  // 0: none checked
+    } signes[] = {{".", 180, 0},    {",", 184, 0}, {";", 187, 0}, {":", 185, 0},    {"?", 180, 1233}, {"!", 180, 1232},
+                  {"\xC9", 183, 0}, {"(", 179, 0}, {")", 179, 0}, {"\xC7", 176, 0}, {"\xC8", 176, 0}};
+    for (const auto& s : signes) {
+        const std::vector<Mot*> v = Exacte(s.signe);
+        Mot* m = DeCategorie(v, s.categorie);
+        ASSERT_NE(m, nullptr) << s.signe;
+        EXPECT_EQ(m->DonneEcart(), 0) << s.signe;
+        if (s.trait != 0) {
+            EXPECT_TRUE(m->ATrait(s.trait)) << s.signe;
+        }
+    }
+    EXPECT_FALSE(DeCategorie(Exacte("."), 180)->ATrait(1233));
+
+    const struct {
+        const char* forme;
+        uint16_t categorie;
+        bool homophone;
+    } mots[] = {{"\x88", 4, true}, {"a", 45, true},     {"a", 151, false},  {"son", 53, true},
+                {"et", 155, true}, {"l\x88", 35, true}, {"soir", 45, false}};
+    for (const auto& w : mots) {
+        Mot* m = DeCategorie(Exacte(w.forme), w.categorie);
+        ASSERT_NE(m, nullptr) << w.forme;
+        EXPECT_EQ(m->ATrait(1425), w.homophone) << w.forme << " " << w.categorie;
+    }
+    // An adverb given a trait keeps the trait the reader gives a bare adverb.
+    EXPECT_TRUE(DeCategorie(Exacte("l\x88"), 35)->ATrait(1103));
+    Mot* lettre = DeCategorie(Exacte("a"), 45);
+    EXPECT_EQ(DonneTableLexiesConnues()[371], lettre->DonneNoLexie());
+}
+
 TEST_F(AnalexFormeReel, SpellingLookupCorrectsAndCutsElisionsAndFunctionWords)
 {
     const std::vector<Mot*> fautes = Orthographe("maisson");
@@ -169,8 +208,10 @@ TEST_F(AnalexFormeReel, PatternSearchKeepsAtMost500Readings)
         const std::string f = m->DonneForme();
         EXPECT_TRUE(f.size() >= 4 && f.compare(f.size() - 4, 4, "tion") == 0) << f;
     }
-    // A pattern that does not compile gives an empty list and status 1.
-    liste = analex->AnalyseFormeRecherche("[", 1, true, false, true, false, false, false, 6, nullptr, &statut, 0, 1, 0);
+    // A pattern that matches no entry gives an empty list. (An unclosed "["
+    // is read as the bracket itself, a sign of the lexicon.)
+    liste =
+        analex->AnalyseFormeRecherche("[z-a]", 5, true, false, true, false, false, false, 6, nullptr, &statut, 0, 1, 0);
     EXPECT_TRUE(Retenues(liste).empty());
 }
 
