@@ -54,9 +54,12 @@ public:
     {
         const auto t = Horloge::now();
         CtrlCorr::ApresAnalysePhrase(cellule);
+        // The record's lock is taken after the clock is read: waiting for
+        // it is not the display's time.
+        const auto fin = Horloge::now();
         Mesure& m = Note(cellule);
-        m.affichage += Horloge::now() - t;
-        m.total = Horloge::now() - m.debut;
+        m.affichage += fin - t;
+        m.total = fin - m.debut;
     }
 
     struct Mesure {
