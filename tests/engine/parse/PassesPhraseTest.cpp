@@ -93,6 +93,17 @@ protected:
         InstallePassesPhrase(nullptr);
         gTrace = nullptr;
     }
+    // The word pass over `droite` with `gauche` on its left, marked with
+    // indicator 0x20000 (attached to the word after it); the cursors after.
+    CurseursMots PasseAttacheeAuSuivant(Mot* droite, Mot* gauche)
+    {
+        gauche->MetsIndicateurs(0x20000, true);
+        SArbre* n = Lie(FeuilleDe(droite), FeuilleDe(gauche), 110);
+        CurseursMots c;
+        const typCadreNoeud cadre{nullptr, n, 0, 0};
+        n->ParcourtMotsDeDroiteAGauche(&cadre, reinterpret_cast<ValeurArbre>(&c));
+        return c;
+    }
     // A noun with a determiner on its left and an adjective on its right,
     // under a verb: words 0 1 2 3.
     SArbre* Phrase(uint8_t poids)
@@ -295,11 +306,7 @@ TEST_F(PassesPhraseEssai, MotAttacheAuSuivant)
 {
     Mot* droite = MotDe(45, 1, 2);
     Mot* gauche = MotDe(4, 0, 1);
-    gauche->MetsIndicateurs(0x20000, true);
-    SArbre* n = Lie(FeuilleDe(droite), FeuilleDe(gauche), 110);
-    CurseursMots c;
-    const typCadreNoeud cadre{nullptr, n, 0, 0};
-    n->ParcourtMotsDeDroiteAGauche(&cadre, reinterpret_cast<ValeurArbre>(&c));
+    const CurseursMots c = PasseAttacheeAuSuivant(droite, gauche);
     EXPECT_EQ(droite->DonneDebut(), 0);
     EXPECT_EQ(c.precedent, gauche);
     EXPECT_EQ(c.dernier, droite);
@@ -309,42 +316,24 @@ TEST_F(PassesPhraseEssai, MotAttacheAuSuivant)
 }
 
 // The word that takes over the attached word's start also takes its capital:
-// its written form is re-cased and it is marked modified.
+// its written form is re-cased (on a copy) and it is marked modified; without
+// a capital to take it keeps its form.
 TEST_F(PassesPhraseEssai, MotSuivantRafraichiAvecLaMajuscule)
 {
-    LexieEssaiMot nom(&tas, 45);
-    LexieEssaiMot article(&tas, 53);
-    Mot* droite = NouveauMot(tas, nom, "chat", 0, 1, 2);
-    Mot* gauche = NouveauMot(tas, article, "Le", 0, 0, 1);
-    const char* avant = droite->DonneForme();
-    gauche->MetsMajusculeInitiale(true);
-    gauche->MetsIndicateurs(0x20000, true);
-    SArbre* n = Lie(FeuilleDe(droite), FeuilleDe(gauche), 110);
-    CurseursMots c;
-    const typCadreNoeud cadre{nullptr, n, 0, 0};
-    n->ParcourtMotsDeDroiteAGauche(&cadre, reinterpret_cast<ValeurArbre>(&c));
-    EXPECT_EQ(droite->DonneDebut(), 0);
-    EXPECT_TRUE(droite->AMajusculeInitiale());
-    EXPECT_STREQ(droite->DonneForme(), "Chat");
-    EXPECT_STREQ(avant, "chat");  // re-cased on a copy
-    EXPECT_TRUE(droite->EstModifie());
-}
-
-// Without a capital to take, the following word keeps its form.
-TEST_F(PassesPhraseEssai, MotSuivantSansMajusculeGardeSaForme)
-{
-    LexieEssaiMot nom(&tas, 45);
-    LexieEssaiMot article(&tas, 53);
-    Mot* droite = NouveauMot(tas, nom, "chat", 0, 1, 2);
-    Mot* gauche = NouveauMot(tas, article, "le", 0, 0, 1);
-    gauche->MetsIndicateurs(0x20000, true);
-    SArbre* n = Lie(FeuilleDe(droite), FeuilleDe(gauche), 110);
-    CurseursMots c;
-    const typCadreNoeud cadre{nullptr, n, 0, 0};
-    n->ParcourtMotsDeDroiteAGauche(&cadre, reinterpret_cast<ValeurArbre>(&c));
-    EXPECT_FALSE(droite->AMajusculeInitiale());
-    EXPECT_STREQ(droite->DonneForme(), "chat");
-    EXPECT_TRUE(droite->EstModifie());
+    for (bool majuscule : {true, false}) {
+        LexieEssaiMot nom(&tas, 45);
+        LexieEssaiMot article(&tas, 53);
+        Mot* droite = NouveauMot(tas, nom, "chat", 0, 1, 2);
+        Mot* gauche = NouveauMot(tas, article, majuscule ? "Le" : "le", 0, 0, 1);
+        const char* avant = droite->DonneForme();
+        gauche->MetsMajusculeInitiale(majuscule);
+        PasseAttacheeAuSuivant(droite, gauche);
+        EXPECT_EQ(droite->DonneDebut(), 0);
+        EXPECT_EQ(droite->AMajusculeInitiale(), majuscule);
+        EXPECT_STREQ(droite->DonneForme(), majuscule ? "Chat" : "chat");
+        EXPECT_STREQ(avant, "chat");
+        EXPECT_TRUE(droite->EstModifie());
+    }
 }
 
 // ---- Acceptance of a tree and of a sentence ----
