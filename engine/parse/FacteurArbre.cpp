@@ -333,12 +333,22 @@ float FacteurNominal(const typContextePaire& c, CombiAnalyse& r, uint16_t F, SAr
     return f;
 }
 
+// Under function 248, a coordinated governor right after known lexeme 642:
+// a failed agreement rules the pair out.
+bool AccordExclu(const typContextePaire& c)
+{
+    const uint16_t F = c.fonctionArbre != 0 ? c.fonctionArbre : c.fonction;
+    return F == 248 && c.noeudB != nullptr && c.noeudB->EstCoordination() &&
+           c.noeudB->ChercheMotPrecedent(EstDeLexie, Code(642)) != nullptr;
+}
+
 float FacteurAccord(const typContextePaire& c, SArbre* noeud)
 {
     if (c.gouverneur == nullptr || noeud == nullptr) return 1.0f;
-    float f = (c.gouverneur->DonneNombre() & noeud->DonneNombreOctet()) != 0 ? 1.0f : 0.04f;
+    float f = 1.0f;
+    if ((c.gouverneur->DonneNombre() & noeud->DonneNombreOctet()) == 0) f = AccordExclu(c) ? 0.0f : 0.04f;
     if (DonneAuxiliaireEllipse(c.gouverneur) != nullptr && (c.gouverneur->DonneGenre() & noeud->DonneGenreOctet()) == 0)
-        f *= 0.2f;
+        f *= AccordExclu(c) ? 0.0f : 0.2f;
     return f;
 }
 
@@ -347,7 +357,9 @@ float FacteurAccordVerbe(const typContextePaire& c, SArbre* noeud)
     if (c.gouverneur == nullptr || noeud == nullptr) return 1.0f;
     const bool nombre = (c.gouverneur->DonneNombreMotNoyau() & noeud->DonneNombreOctet()) != 0;
     const bool genre = (c.gouverneur->DonneGenre() & noeud->DonneGenreOctet()) != 0;
-    return nombre && genre ? 1.0f : nombre || genre ? 0.2f : 0.04f;
+    if (nombre && genre) return 1.0f;
+    if (AccordExclu(c)) return 0.0f;
+    return nombre || genre ? 0.2f : 0.04f;
 }
 
 // With the coordination flag: 0 unless dep disagrees and the second

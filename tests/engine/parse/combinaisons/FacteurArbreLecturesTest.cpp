@@ -844,3 +844,25 @@ TEST_F(LecturesPhrase, UnAdjectifSousUnNomDontLeComplementNEstPasIntroduitParUne
         EXPECT_NEAR(FacteurDe(gov, dep, k.fonction, 137), k.facteur, 1e-6) << k.categorie << " " << k.lexie;
     }
 }
+
+TEST_F(Coordinations, UnSujetQuiNAccordePasAvecDesVerbesCoordonnesApres642)
+{
+    // "[642] verbe1 et verbe2 sujet" under function 248: a subject that
+    // does not agree in number weighs 0.04, and 0 when a reading of known
+    // lexeme 642 ends where the coordination starts.
+    const LexiesConnuesPretees connues{{642, 6420}};
+    for (const bool lecture642 : {true, false}) {
+        NouvellePhrase();
+        if (lecture642) MotDe(45, 6420, 0, 1);
+        Coordonnant* b = Coordination(Feuille(MotDe(151, kVerbe, 1, 2)), Feuille(MotDe(151, kAutreVerbe, 3, 4)), 155);
+        ASSERT_NE(b, nullptr);
+        Mot* nom = MotDe(45, kNom, 4, 5);
+        nom->MetsNombreFige(0);  // agrees with nothing
+        SArbre* sujet = Feuille(nom);
+        typContextePaire c = Contexte(b, sujet, 248);
+        CombiAnalyse r = Record(270, 4, 5, 3, 4);
+        typResultatCombinaison res;
+        float reference = 1.0f;
+        EXPECT_FLOAT_EQ(FacteurArbre(c, r, res, &reference, true), lecture642 ? 0.0f : 0.04f);
+    }
+}
