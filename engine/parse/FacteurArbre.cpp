@@ -569,7 +569,9 @@ float FacteurArbre(const typContextePaire& c, CombiAnalyse& r, const typResultat
         if (adjectif != nullptr) {
             // Of category 286, it rules out a complement of class 636 or of
             // category 437.
-            if (adjectif->DonneCategorie() == 286 && (classe636 || c.noeudA->DonneCategorie() == 437)) return 0.0f;
+            if (adjectif->DonneCategorie() == 286 && c.noeudA != nullptr &&
+                (classe636 || c.noeudA->DonneCategorie() == 437))
+                return 0.0f;
             // Alone, it rules out a complement of class 636 without a
             // determiner when it may be read as a participle of trait 2681
             // or 2683.
