@@ -125,6 +125,14 @@ void MetsIndicateursMot(SArbre* n, const typCadreNoeud* cadre)
     w->MetsIndicateurs(2048, true);
 }
 
+// The category-table code of a category when it is a word or group code
+// (218-279); the table's pragmatic values are the pragmatic tagger's.
+uint16_t CodeGroupe(uint16_t categorie)
+{
+    const uint16_t code = DonneCodeCategorieExamen(categorie);
+    return code >= 218 && code <= 279 ? code : 0;
+}
+
 // Codes of the simple tenses and periphrastic forms; 0 when none.
 uint16_t CodeTempsSimple(SArbre* n, int t, int m, SArbre** periphrase)
 {
@@ -356,9 +364,10 @@ bool MarqueGroupes(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Liste* liste
         else if (n->DonneModes() == 16)
             g = 276;
         else if (cn != 151)
-            g = DonneCodeCategorieExamen(cn);
+            g = CodeGroupe(cn);
     } else {
-        switch (c) {
+        // A word heading a determiner node is read as a determiner.
+        switch (cn == 53 ? 53 : c) {
             case 45: b = w->ATrait(346) ? 269 : (EstAbreviationNomPropre(n) ? 218 : 219); break;
             case 51: b = (w->ATraitSemantique(1641) && !w->ATraitSemantique(1547)) ? 225 : 221; break;
             case 53:
@@ -392,9 +401,7 @@ bool MarqueGroupes(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Liste* liste
             case 70:
                 if (!TesteExamen(TestExamen::RomainExclu, n, cadre)) b = 260;
                 break;
-            default:
-                if (cn == 53) b = 247;
-                break;
+            default: b = CodeGroupe(c); break;
         }
         // A contraction ("au", "du", "aux", "des"): the preposition reading
         // that carries the written form, and its article, are contracted
@@ -402,12 +409,15 @@ bool MarqueGroupes(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Liste* liste
         if (w->AEtatBit0() && (c == 5 || c == 6 || c == 53 || cn == 53)) b = 248;
         if (c == 53 && p != nullptr && p->DonneCategorie() == 255) b = 254;
         if (f == 156) b = 0;
-        if (cn != c) g = DonneCodeCategorieExamen(cn);
+        if (cn != c) g = CodeGroupe(cn);
     }
     if (b != 0) {
-        // Determiners of a quantity group are read from the group's child.
+        // Determiners of a quantity group (category 405 or class 636) are
+        // read from the group's child of function 227.
         SArbre* f227 = p != nullptr ? p->DonneFilsDeFonction(227) : nullptr;
-        if ((c == 55 || c == 57 || c == 58 || c == 59) && p != nullptr && p->DonneCategorie() == 405 && f227 != nullptr)
+        const bool groupe =
+            p != nullptr && (p->DonneCategorie() == 405 || EstCategorieDeClasse(p->DonneCategorie(), 636));
+        if ((c == 55 || c == 57 || c == 58 || c == 59) && groupe && f227 != nullptr)
             s.Ajoute(f227->DonneDebut(), w->DonneFin(), b);
         else
             s.Mot(w, b);

@@ -529,6 +529,57 @@ TEST_F(ExamenEssai, DeterminantsContractes)
     }
 }
 
+// Words without a rule of their own take the category table's word code; the
+// table's pragmatic values (6, 10-14, 65) are no group codes.
+TEST_F(ExamenEssai, CodesDesMotsParLaTable)
+{
+    struct Cas {
+        uint16_t categorie;
+        int code;
+    };
+    for (const Cas& c : {Cas{108, 239}, Cas{126, 245}, Cas{155, 263}, Cas{184, 267}, Cas{1, 265}, Cas{205, 227},
+                         Cas{94, 0}, Cas{44, 0}, Cas{2, 0}}) {
+        liste.Vide();
+        SArbre* n = Feuille(c.categorie, 0, 1);
+        const typCadreNoeud cadre{nullptr, n, 0, 0};
+        MarqueGroupes(n, &cadre, &tas, &liste);
+        if (c.code == 0)
+            EXPECT_TRUE(Spans().empty()) << c.categorie;
+        else
+            EXPECT_EQ(Spans(), (std::vector<Span>{{0, 1, c.code}})) << c.categorie;
+    }
+    // A word heading a determiner node is read as a determiner.
+    Mot* m = MotAvecTraits(54, 0, 1, {T(1064)});
+    SArbre* n = FeuilleDe(m);
+    n->MetsCategorie(53);
+    const typCadreNoeud cadre{nullptr, n, 0, 0};
+    liste.Vide();
+    MarqueGroupes(n, &cadre, &tas, &liste);
+    EXPECT_TRUE(A({0, 1, 252}));
+    // A noun heading a node of a "when" category: its word code only.
+    SArbre* quand = Feuille(45, 0, 1);
+    quand->MetsCategorie(90);
+    const typCadreNoeud cq{nullptr, quand, 0, 0};
+    liste.Vide();
+    MarqueGroupes(quand, &cq, &tas, &liste);
+    EXPECT_EQ(Spans(), (std::vector<Span>{{0, 1, 219}}));
+}
+
+// An indefinite determiner in a quantity group (category 405, or class 636
+// as 407) is labelled from the group's child of function 227.
+TEST_F(ExamenEssai, DeterminantDUnGroupeDeQuantite)
+{
+    for (auto [groupe, debut] : {std::pair<uint16_t, int>{405, 0}, {407, 0}, {45, 1}}) {
+        liste.Vide();
+        SArbre* det = Feuille(55, 1, 2);
+        SArbre* p = Lie(Lie(Feuille(groupe, 2, 3), det, 110), Feuille(35, 0, 1), 227);
+        const typCadreNoeud cp{nullptr, p, 0, 0};
+        const typCadreNoeud cadre{&cp, det, 110, 0};
+        MarqueGroupes(det, &cadre, &tas, &liste);
+        EXPECT_EQ(Spans(), (std::vector<Span>{{debut, 2, 252}})) << groupe;
+    }
+}
+
 // ---- Additional strong and weak cases of the semantic tagger ----
 
 class SemantiqueEssai : public ExamenEssai {
