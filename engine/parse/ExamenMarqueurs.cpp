@@ -447,7 +447,15 @@ bool MarqueTempsComposes(SArbre* n, const typCadreNoeud* /*cadre*/, Tas* tas, Li
     const int m = aux != nullptr ? aux->DonneModes() : n->DonneModes();
     if (aux != nullptr) {
         const uint16_t code = CodeTempsCompose(t, m);
-        if (code != 0) s.Ajoute(aux->DonneDebut(), w->DonneFin(), code);
+        if (code != 0) {
+            s.Ajoute(aux->DonneDebut(), w->DonneFin(), code);
+        } else if (n->DonneFilsDeFonction(48) == nullptr && AMarqueBit(n, 1)) {
+            // A passive form ("est mangé") has the simple tense of its
+            // auxiliary, on the auxiliary.
+            SArbre* periphrase = nullptr;
+            const uint16_t simple = CodeTempsSimple(n, t, m, &periphrase);
+            if (simple != 0) s.Ajoute(aux->DonneDebut(), aux->DonneFinNoyau(), simple);
+        }
         return s.fait;
     }
     SArbre* periphrase = nullptr;

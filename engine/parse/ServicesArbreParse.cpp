@@ -73,10 +73,23 @@ int DonneTempsVerbe(const SArbre* noeud)
 {
     SArbre* n = const_cast<SArbre*>(noeud);
     if (n == nullptr || n->DonneNoyau() == nullptr) return 0;
+    SArbre* aux = n->DonneFilsDeFonction(47);
+    if (aux == nullptr) return n->DonneNoyau()->DonneTemps();
+    const int t = DonneTempsVerbe(aux);
+    // A passive form (mark 0x2) without a second auxiliary keeps its
+    // auxiliary's tense.
+    if (n->DonneFilsDeFonction(49) == nullptr && n->DonneFilsDeFonction(48) == nullptr &&
+        (n->DonneMarques() & 0x2) != 0)
+        return t;
     // A compound form takes its auxiliary's tense one step up: present 16,
     // imperfect 32, future 64, simple past 128.
-    if (SArbre* aux = n->DonneAuxiliaire()) return (aux->DonneNoyau()->DonneTemps() & 0x0F) << 4;
-    return n->DonneNoyau()->DonneTemps();
+    switch (t) {
+        case 1: return 16;
+        case 2: return 32;
+        case 4: return 64;
+        case 8: return 128;
+        default: return 0;
+    }
 }
 
 bool PondereParallelisme(const SArbre* aligne, const SArbre* modele, int fonction)

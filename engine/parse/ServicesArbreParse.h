@@ -28,7 +28,9 @@ SArbre* TraiteNouvelleFeuille(SArbre* feuille, Tas* tas);
 bool DemandeSujetImplicite(const SArbre* noeud);
 // Builder of the rules of function 13 (files its own nodes).
 void ConstruitFonction13(SArbre* noyau, SArbre* dependant, const RegleBinaire* regle, Tas* tas, int coteEllipse);
-// Tense bits of a verbal node (0: none).
+// Tense bits of a verbal node (0: none): its word's, or for a compound form
+// its auxiliary's one step up (16, 32, 64, 128), except that a passive form
+// (mark 0x2) without a child of function 48 or 49 keeps its auxiliary's.
 int DonneTempsVerbe(const SArbre* noeud);
 // Lowers the candidate weight for the differences between the two nodes;
 // false refuses (never, until then).

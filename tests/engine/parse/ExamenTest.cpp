@@ -244,6 +244,28 @@ TEST_F(ExamenEssai, TempsDUnNoeudVerbal)
     EXPECT_EQ(DonneTempsVerbe(nullptr), 0);
 }
 
+// A passive form ("est mangé": mark 0x2, no second auxiliary) has the simple
+// tense of its auxiliary, labelled on the auxiliary; the same form without
+// the mark is a compound past.
+TEST_F(ExamenEssai, FormePassiveAuTempsSimple)
+{
+    for (bool passif : {true, false}) {
+        liste.Vide();
+        MotExamen* aux = Mx(206, 1, 2);
+        aux->modes = 1;
+        aux->temps = 1;
+        SArbre* n = Lie(FeuilleDe(Mx(205, 2, 3)), FeuilleDe(aux), 47);
+        if (passif) n->MetsMarques(0x2);
+        EXPECT_EQ(DonneTempsVerbe(n), passif ? 1 : 16);
+        const typCadreNoeud cadre{nullptr, n, 0, 0};
+        MarqueTempsComposes(n, &cadre, &tas, &liste);
+        if (passif)
+            EXPECT_EQ(Spans(), (std::vector<Span>{{2, 3, 316}, {1, 2, 297}, {1, 2, 212}}));
+        else
+            EXPECT_TRUE(A({1, 3, 302}));
+    }
+}
+
 TEST_F(ExamenEssai, FuturProcheEtTempsComposes)
 {
     struct Cas {
