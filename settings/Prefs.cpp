@@ -156,8 +156,11 @@ bool Prefs::ChangeReglages(const _Reglages& nouveaux, bool alertes)
 
     Appli* appli = Appli::DonneInstance();
     if (appli != nullptr && appli->CorrecteurEstActif()) {
+        // The line breaks end sentences otherwise, or are shown otherwise
+        // in the corrector's text: the correctors read their text again.
         monChangementRetourChariot =
-            mesReglages.general.retourDeChariotEstFinDePhrase != nouveaux.general.retourDeChariotEstFinDePhrase;
+            mesReglages.general.retourDeChariotEstFinDePhrase != nouveaux.general.retourDeChariotEstFinDePhrase ||
+            mesReglages.doublerRetoursDeChariot != nouveaux.doublerRetoursDeChariot;
         monChangementBalises = BalisesDifferent(mesReglages, nouveaux);
         if (ReglagesAnalyseDifferent(mesReglages, nouveaux)) {
             if (appli->CorrectionEnCours()) {

@@ -228,7 +228,8 @@ public:
     _AccesWikipedia accesWikipedia;
     // Filter families of the corrector that the user selected.
     std::set<int> choixFiltres;
-    // What the last ChangeReglages changed.
+    // What the last ChangeReglages changed. Line breaks: whether they end
+    // sentences or are doubled in the corrector's text.
     bool monChangementRetourChariot = false;
     bool monChangementBalises = false;
     bool monChangementAnalyse = false;

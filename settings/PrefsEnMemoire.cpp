@@ -48,3 +48,10 @@ int PrefsEnMemoire::DonneTaillePolice(std::uint8_t)
 {
     return DonneTaillePoliceDefaut();
 }
+
+const Prefs& DonnePrefsEnVigueur()
+{
+    if (const Prefs* prefs = Prefs::DonneInstance(); prefs != nullptr) return *prefs;
+    static const PrefsEnMemoire defauts;
+    return defauts;
+}

@@ -25,3 +25,7 @@ public:
     UniChaine DonneNomPolice(std::uint8_t index) override;
     int DonneTaillePolice(std::uint8_t index) override;
 };
+
+// The settings in force: the process's store, else a store in memory with
+// the defaults (made once, on first use).
+const Prefs& DonnePrefsEnVigueur();

@@ -154,6 +154,7 @@ Items ArbreReglages(_Reglages& r)
                E(offensants, alerterPejoratifChose))));
     groupes.push_back(Entier("indexDuPanneau", r.indexDuPanneau));
     groupes.push_back(Entier("abreviations", r.abreviations));
+    groupes.push_back(Entier("doublerRetoursDeChariot", r.doublerRetoursDeChariot));
 #undef E
 #undef T
     return groupes;

@@ -338,6 +338,7 @@ void MetsReglagesParDefaut(_Reglages& r)
     r.indexDuPanneau = 1;
     r.rectification = _Reforme{0, 0};
     r.abreviations = 1;
+    r.doublerRetoursDeChariot = 0;
 
     MetsValeursConseillees(r, 22);
 }

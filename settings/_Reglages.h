@@ -248,13 +248,17 @@ struct _Reglages {
     // The revision of abbreviations (review kind 63) is shown and counted;
     // on by default (key "abreviations").
     std::uint8_t abreviations = 0;
+    // A single line break after a sentence is shown doubled in the
+    // corrector's text; off by default (key "doublerRetoursDeChariot").
+    std::uint8_t doublerRetoursDeChariot = 0;
     bool operator==(const _Reglages&) const = default;
 };
 
 // ---- Operations on a block
 
 // The defaults: tags, mail quoting, pronouns, author, silenced-word marking,
-// panel index and reform codes, then MetsValeursConseillees(block, 22).
+// panel index, reform codes, the abbreviation revisions and the doubling of
+// single line breaks, then MetsValeursConseillees(block, 22).
 void MetsReglagesParDefaut(_Reglages& reglages);
 
 // Recommended values of one section, computed from the block's region,

@@ -9,6 +9,7 @@
 #include "base/containers/ListeD.h"
 #include "base/containers/Tas.h"
 #include "engine/words/CellulePhrase.h"
+#include "settings/PrefsEnMemoire.h"
 
 namespace {
 
@@ -160,9 +161,7 @@ void Affichage::AjouteFinDePhrase()
     } else if (derniere) {
         mesEtats |= kSuiviSaut;
     } else if (sauts == 1) {
-        // The setting that doubles single line breaks in the corrector's text
-        // belongs to the corrector window: off here.
-        separateur = "\r";
+        separateur = DonnePrefsEnVigueur().mesReglages.doublerRetoursDeChariot != 0 ? "\r\r" : "\r";
         mesEtats |= kSuiviSaut;
     } else if (sauts == kSautsSection) {
         separateur = "\r\r\r";

@@ -6,14 +6,6 @@
 
 namespace {
 
-// The settings in force: the process's store, else the defaults.
-const Prefs& DonnePrefs()
-{
-    if (const Prefs* prefs = Prefs::DonneInstance(); prefs != nullptr) return *prefs;
-    static const PrefsEnMemoire defauts;
-    return defauts;
-}
-
 int Niveau(int prisme)
 {
     const InfoPrisme* info = DonneInfoPrisme(prisme);
@@ -30,7 +22,7 @@ bool NiveauAtteint(std::uint8_t niveau, std::uint16_t sorte)
 bool ConditionSorte(std::uint16_t sorte)
 {
     if (sorte < 3 || sorte > 68) return true;
-    const Prefs& prefs = DonnePrefs();
+    const Prefs& prefs = DonnePrefsEnVigueur();
     const _Reglages& r = prefs.mesReglages;
     const _ReglagesPrisme& p = prefs.mesReglagesPrisme;
     // The thirteen switches of the pragmatic reviews, in the order of the

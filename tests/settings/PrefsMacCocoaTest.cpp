@@ -79,6 +79,7 @@ TEST(PrefsMacCocoa, EveryKeyOfTheTreeSurvivesWritingAndReading)
         std::strcpy(prefs.mesReglages.balises.baliseOuvrante2, "<é>"_mr);
         prefs.mesReglages.indexDuPanneau = 7;
         prefs.mesReglages.abreviations = 0;
+        prefs.mesReglages.doublerRetoursDeChariot = 1;
         prefs.courriels.afficherHiatus = 0;
         prefs.monInterface.polices[2] = {"Garamond", 14.5};
         prefs.monInterface.couleurSurlignes = {0.5, 0.25, 0, 1, true};
@@ -100,6 +101,8 @@ TEST(PrefsMacCocoa, EveryKeyOfTheTreeSurvivesWritingAndReading)
     EXPECT_EQ(reglages.Cherche("balises")->Cherche("baliseOuvrante2")->DonneChaine(), "<é>");
     ASSERT_NE(reglages.Cherche("abreviations"), nullptr);
     EXPECT_EQ(reglages.Cherche("abreviations")->DonneEntier(), 0);
+    ASSERT_NE(reglages.Cherche("doublerRetoursDeChariot"), nullptr);
+    EXPECT_EQ(reglages.Cherche("doublerRetoursDeChariot")->DonneEntier(), 1);
     EXPECT_TRUE(d.Stockee("preferences").Cherche("interfaceGenerale")->Cherche("policeGuides")->EstDonnees());
     EXPECT_TRUE(d.Stockee("accesWikipedia").EstRien());
 
@@ -108,6 +111,7 @@ TEST(PrefsMacCocoa, EveryKeyOfTheTreeSurvivesWritingAndReading)
     EXPECT_STREQ(relu.mesReglages.balises.baliseOuvrante2, "<é>"_mr);
     EXPECT_EQ(relu.mesReglages.indexDuPanneau, 7);
     EXPECT_EQ(relu.mesReglages.abreviations, 0);
+    EXPECT_EQ(relu.mesReglages.doublerRetoursDeChariot, 1);
     EXPECT_EQ(relu.courriels.afficherHiatus, 0);
     EXPECT_EQ(relu.monInterface.polices[2], (Police{"Garamond", 14.5}));
     EXPECT_EQ(relu.DonneTaillePolice(2), 14);
@@ -139,6 +143,7 @@ TEST(PrefsMacCocoa, StoredValuesAreValidatedAndLooselyTyped)
     EXPECT_STREQ(prefs.mesReglages.balises.baliseFermante, "0123456789");
     // Settings stored without a key keep its default.
     EXPECT_EQ(prefs.mesReglages.abreviations, 1);
+    EXPECT_EQ(prefs.mesReglages.doublerRetoursDeChariot, 0);
     EXPECT_EQ(prefs.choixFiltres, (std::set<int>{2, 5}));
     EXPECT_TRUE(prefs.ReglagesExistent());
 }

@@ -271,6 +271,23 @@ TEST_F(PrefsTest, ChangementsNotesAvecUnCorrecteurActif)
         EXPECT_EQ(prefs.monChoixReprise, 0);
     }
 
+    // The doubling of single line breaks only: the correctors read their
+    // text again, without a question or a new analysis.
+    {
+        AppliScriptee appli(true, true);
+        _Reglages nouveaux = prefs.mesReglages;
+        nouveaux.doublerRetoursDeChariot = !nouveaux.doublerRetoursDeChariot;
+        EXPECT_TRUE(prefs.ChangeReglages(nouveaux, false));
+        EXPECT_TRUE(alertes.mesAlertes.empty());
+        EXPECT_TRUE(prefs.monChangementRetourChariot);
+        EXPECT_FALSE(prefs.monChangementAnalyse);
+        EXPECT_FALSE(prefs.monChangementAlertes);
+        EXPECT_EQ(prefs.AppliqueChangements(), 7);
+        ASSERT_EQ(appli.mesApplications.size(), 1u);
+        EXPECT_TRUE(appli.mesApplications[0].retourChariot);
+        EXPECT_FALSE(appli.mesApplications[0].analyse);
+    }
+
     // A reform change with nothing else for the correctors refreshes the
     // guides.
     {

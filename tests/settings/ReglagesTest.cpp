@@ -48,6 +48,7 @@ TEST(Reglages, DefautsDuBloc)
     EXPECT_EQ(r.offensants, (_Offensants{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(r.indexDuPanneau, 1);
     EXPECT_EQ(r.abreviations, 1);
+    EXPECT_EQ(r.doublerRetoursDeChariot, 0);
 }
 
 TEST(Reglages, EgaliteChampParChampEtBalisesCommeTextes)
@@ -70,6 +71,12 @@ TEST(Reglages, EgaliteChampParChampEtBalisesCommeTextes)
     b = a;
     b.abreviations = 0;
     EXPECT_TRUE(ReglagesDifferent(a, b));
+    b = a;
+    b.doublerRetoursDeChariot = 1;
+    EXPECT_TRUE(ReglagesDifferent(a, b));
+    // Only the shown text changes: no new analysis, no alert filter.
+    EXPECT_FALSE(ReglagesAnalyseDifferent(a, b));
+    EXPECT_FALSE(ReglagesAlertesDifferent(a, b));
     EXPECT_STREQ(_Reglages{}.balises.baliseOuvrante, "");
 }
 

@@ -9,6 +9,7 @@
 #include "app/corrector/CtrlCorr.h"
 #include "engine/words/CellulePhrase.h"
 #include "tests/app/corrector/ControleurEssai.h"
+#include "tests/app/corrector/PrefsInstallees.h"
 
 namespace {
 
@@ -71,23 +72,34 @@ TEST(Affichage, PretePourAffichageEtAffichable)
     EXPECT_FALSE(a->EstAffichable());
 }
 
+// The separator after a sentence; a single line break is doubled under
+// the setting, and only it.
 TEST(Affichage, Separateurs)
 {
     struct Cas {
         std::int16_t sauts;
         bool derniere;
+        std::uint8_t doubler;
         const char* separateur;
         std::uint16_t etats;
     };
     const Cas cas[] = {
-        {0, false, "", 0},
-        {1, false, "\r", Affichage::kSuiviSaut},
-        {2, false, "\r\r", Affichage::kSuiviSaut},
-        {999, false, "\r\r\r", Affichage::kSuiviSaut | Affichage::kSautDeSection},
-        {2, true, "", Affichage::kSuiviSaut},
-        {0, true, "", 0},
+        {0, false, 0, "", 0},
+        {1, false, 0, "\r", Affichage::kSuiviSaut},
+        {2, false, 0, "\r\r", Affichage::kSuiviSaut},
+        {999, false, 0, "\r\r\r", Affichage::kSuiviSaut | Affichage::kSautDeSection},
+        {2, true, 0, "", Affichage::kSuiviSaut},
+        {0, true, 0, "", 0},
+        {1, false, 1, "\r\r", Affichage::kSuiviSaut},
+        {2, false, 1, "\r\r", Affichage::kSuiviSaut},
+        {999, false, 1, "\r\r\r", Affichage::kSuiviSaut | Affichage::kSautDeSection},
+        {1, true, 1, "", Affichage::kSuiviSaut},
+        {0, false, 1, "", 0},
     };
     for (const Cas& k : cas) {
+        PrefsInstallees installees;
+        EXPECT_EQ(installees.prefs.mesReglages.doublerRetoursDeChariot, 0);  // off by default
+        installees.prefs.mesReglages.doublerRetoursDeChariot = k.doubler;
         RemiseArretEssai remise;
         ControleurEssai ctrl({"Un mot.", "Deux."});
         CellulePhrase* c = ctrl.mesCellules[k.derniere ? 1 : 0];
@@ -97,8 +109,9 @@ TEST(Affichage, Separateurs)
         ASSERT_NE(a, nullptr);
         const std::int16_t fin = a->mesDebutsJetons[a->monNbJetons];
         EXPECT_EQ(std::string(a->monTexte + fin, static_cast<std::size_t>(a->maLongueur - fin)), k.separateur)
-            << k.sauts;
+            << k.sauts << " " << int(k.doubler);
         EXPECT_EQ(a->mesEtats & (Affichage::kSuiviSaut | Affichage::kSautDeSection), k.etats) << k.sauts;
+        EXPECT_LE(a->maLongueur, a->DonneCapaciteTexte());
     }
 }
 

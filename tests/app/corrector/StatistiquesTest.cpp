@@ -10,18 +10,7 @@
 #include "app/corrector/CtrlCorr.h"
 #include "app/corrector/sStats.h"
 #include "base/containers/Liste.h"
-#include "settings/PrefsEnMemoire.h"
-
-namespace {
-
-// A settings store installed for one test.
-struct PrefsInstallees {
-    PrefsEnMemoire prefs;
-    PrefsInstallees() { Prefs::MetsInstance(&prefs); }
-    ~PrefsInstallees() { Prefs::MetsInstance(nullptr); }
-};
-
-}  // namespace
+#include "tests/app/corrector/PrefsInstallees.h"
 
 TEST(Statistiques, VideDetections)
 {
