@@ -216,6 +216,11 @@ public:
     void RecalculeDetections();
     // The provisional kind of a word's underline (0, 2, 3, 4, 5, 7).
     int EtatJeton(std::int16_t jeton) const;
+    // The kind and state of a word's underline. In the first pass, a later
+    // occurrence of an unknown proper noun (detection 317) is ignored at once
+    // when the settings flag such words only the first time; without the
+    // marking of ignored words, it loses its underline (kind 0) when it has
+    // one choice, as does a word the profile accepts.
     void MetsAJourSouligneMot(std::int16_t jeton);
     bool AccepteParProfil(std::int16_t jeton) const;
     bool ChoixAffichable(const sChoixMot* choix, std::int16_t jeton, bool* blancsDifferents) const;

@@ -108,13 +108,15 @@ struct Affichage::Interne {
         return taille;
     }
 
+    // Messages that differ only in their display flags (marked by the word,
+    // from a partial analysis) stay two records: the display reads them.
     std::uint64_t Message(typMessageDetection** m)
     {
         const typMessageDetection& x = **m;
         for (typMessageDetection* y : messages)
             if (y->monTexte == x.monTexte && y->monTexteComplementaire == x.monTexteComplementaire &&
                 y->monNoMessage == x.monNoMessage && y->maCategorie == x.maCategorie && y->maGravite == x.maGravite &&
-                y->mesIndicateurs == x.mesIndicateurs) {
+                y->mesDrapeaux == x.mesDrapeaux && y->mesIndicateurs == x.mesIndicateurs) {
                 *m = y;
                 return 0;
             }

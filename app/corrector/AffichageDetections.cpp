@@ -17,6 +17,7 @@
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/contexte/typMessageDetection.h"
 #include "settings/ActivationDetections.h"
+#include "settings/PrefsEnMemoire.h"
 #include "settings/TableInfoDetections.h"
 
 namespace {
@@ -352,12 +353,25 @@ void Affichage::MetsAJourSouligneMot(std::int16_t jeton)
         if (corrige) {
             k = 6;
             if (applique) etat = 2;
-        } else if (k == 3 && AccepteParProfil(jeton)) {
-            etat = 3;
+        } else if (k == 3) {
+            // A word the profile accepts, or, when unknown proper nouns are
+            // to be flagged only once, one met earlier in the text and not
+            // yet underlined: accepted or ignored at once. Unless ignored
+            // words stay marked, such a word of one choice loses its
+            // underline.
+            const _Reglages& r = DonnePrefsEnVigueur().mesReglages;
+            bool accepte = false;
+            if (AccepteParProfil(jeton)) {
+                etat = 3;
+                accepte = true;
+            } else if (!ignore && (mesEtats & kSoulignesCalcules) == 0 &&
+                       r.majuscules.alerterMotsInconnusEnMajusculePremiereFois != 0 && EstDetection317(jeton) &&
+                       monCtrl != nullptr && !monCtrl->EstPremiereOccurrence(this, jeton)) {
+                etat = 1;
+                accepte = true;
+            }
+            if (accepte && r.motsTus.marquerMotsIgnores == 0 && choix->monNbChoix < 2) k = 0;
         }
-        // The automatic ignoring of the first occurrences' alerts and the
-        // kind 0 of accepted single-choice words depend on two settings of
-        // the corrector window: off here.
     }
     s->MetsSorte(k);
     s->MetsEtat(etat);

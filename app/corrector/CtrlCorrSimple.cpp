@@ -70,6 +70,19 @@ void CtrlCorrSimple::CorrigeListe(Liste& liste)
     RecommenceDistribution();
     AnalyseTout(this);
     if (DonneCtrlCourant() == this) LanceTravail(nullptr);
+    PlaceAffichages();
+}
+
+void CtrlCorrSimple::PlaceAffichages()
+{
+    std::int32_t position = 0;
+    for (const Cellule* c = maListePhrases->Debut; c != nullptr; c = c->suivant) {
+        Affichage* affichage = DonneAffichage(static_cast<CellulePhrase*>(c->donnee));
+        if (affichage == nullptr) continue;
+        affichage->maPosition = position;
+        affichage->maPositionOrig = position;
+        position += affichage->maLongueur;
+    }
 }
 
 std::int32_t CtrlCorrSimple::CorrigeTexte(const char* texte)

@@ -34,7 +34,11 @@ public:
     // them); the text's quotes and brackets are paired first.
     void DecoupePhrases(const char* texte, Liste& liste);
     // The cells of `liste` become the controller's (the list gives them up)
-    // and are analysed; returns once every one is done.
+    // and are analysed; returns once every one is done. Without a window,
+    // the corrector's text is the shown sentences laid end to end, each with
+    // its separator: each display record's position is then where its text
+    // starts there, so that absolute offsets (quoted passages over two
+    // sentences among them) point into one text.
     void CorrigeListe(Liste& liste);
     // Cuts and analyses the text, replacing the sentences of the last check;
     // the number of sentences.
@@ -49,5 +53,9 @@ public:
     Analex* DonneAnalex();
 
 private:
+    // Gives each shown sentence, in text order, its position in the
+    // corrector's text.
+    void PlaceAffichages();
+
     std::unique_ptr<InterfaceAnalex> monInterfaceAnalex;
 };

@@ -20,6 +20,7 @@
 #include "engine/words/contexte/typMessageDetection.h"
 #include "tests/app/corrector/AffichageBanc.h"
 #include "tests/app/corrector/ControleurEssai.h"
+#include "tests/app/corrector/PrefsInstallees.h"
 
 using namespace essai_affichage;
 
@@ -354,6 +355,28 @@ TEST(AffichageCompacte, MesureEgaleConstructionEtDeuxFinalisations)
     }
 }
 
+// Equal messages share one record in the compact form unless their display
+// flags differ.
+TEST(AffichageCompacte, MessagesDeDrapeauxDifferentsRestentDeux)
+{
+    for (const std::uint16_t drapeaux : {0x01, 0x00}) {
+        Banc b("Zorg voit Zorg.");
+        sAnalyseEnregistree* e = b.Enregistrement(30);
+        for (const int t : {0, 2}) {
+            AfficheErr* a = Signale(b, e, t, {{317, 1}});
+            static_cast<typMessageDetection*>(a->mesMessages->Debut->donnee)->mesDrapeaux = t == 0 ? 0x01 : drapeaux;
+        }
+        Finalise(b, {e});
+        const auto* m0 =
+            static_cast<const typMessageDetection*>(b.affichage.DonneAffiche(0, 0)->DonneMessages()->Debut->donnee);
+        const auto* m2 =
+            static_cast<const typMessageDetection*>(b.affichage.DonneAffiche(0, 2)->DonneMessages()->Debut->donnee);
+        EXPECT_EQ(m0 == m2, drapeaux == 0x01);
+        EXPECT_EQ(m0->mesDrapeaux, 0x01);
+        EXPECT_EQ(m2->mesDrapeaux, drapeaux);
+    }
+}
+
 TEST(AffichageMots, PlagesTextesEtMarques)
 {
     Banc b("aa bb cc dd ee ff.");
@@ -434,6 +457,57 @@ TEST(AffichageDetections, AlertesMasqueesSorteZero)
         EXPECT_EQ(choix->mesDetections[0].Grandeur, alertes);
         EXPECT_EQ(choix->monSouligne->DonneSorte(), alertes != 0 ? 3 : 0);
         EXPECT_NE(b.affichage.mesEtats & Affichage::kSoulignesCalcules, 0);
+    }
+}
+
+// An unknown proper noun met again (detection 317 marked by the word):
+// ignored at once in the first pass when such words are flagged only the
+// first time, its underline kept or dropped by the marking of ignored
+// words; the first occurrence, a message not marked by the word and a
+// later pass are left as they are.
+TEST(AffichageDetections, NomPropreRepeteIgnoreSelonLesReglages)
+{
+    struct Cas {
+        std::uint8_t premiereFois;
+        std::uint8_t marquer;
+        std::uint16_t drapeaux;  // of the message of the second "Zorg"
+        int sorte;               // of the second "Zorg"
+        int etat;
+    };
+    const Cas cas[] = {
+        {0, 0, 0x01, 3, 0},  // the defaults: underlined as before
+        {1, 0, 0x01, 0, 1},  // ignored, its underline dropped
+        {1, 1, 0x01, 3, 1},  // ignored, its underline kept
+        {1, 0, 0x00, 3, 0},  // not marked by the word
+        {0, 1, 0x01, 3, 0},
+    };
+    for (const Cas& k : cas) {
+        PrefsInstallees installees;
+        _Reglages& r = installees.prefs.mesReglages;
+        EXPECT_EQ(r.majuscules.alerterMotsInconnusEnMajusculePremiereFois, 0);
+        EXPECT_EQ(r.motsTus.marquerMotsIgnores, 0);
+        r.majuscules.alerterMotsInconnusEnMajusculePremiereFois = k.premiereFois;
+        r.motsTus.marquerMotsIgnores = k.marquer;
+        Banc b("Zorg voit Zorg.");
+        sAnalyseEnregistree* e = b.Enregistrement(30);
+        for (const int t : {0, 2}) {
+            AfficheErr* a = Signale(b, e, t, {{317, 1}});
+            static_cast<typMessageDetection*>(a->mesMessages->Debut->donnee)->mesDrapeaux = t == 0 ? 0x01 : k.drapeaux;
+        }
+        Finalise(b, {e});
+        RendsAffichable(b);
+        b.affichage.AfficheApresAnalyse(false);
+        const Souligne* premier = b.affichage.mesChoixMots[0]->monSouligne;
+        Souligne* second = b.affichage.mesChoixMots[2]->monSouligne;
+        EXPECT_EQ(premier->DonneSorte(), 3);
+        EXPECT_EQ(premier->DonneEtat(), 0);
+        EXPECT_EQ(second->DonneSorte(), k.sorte) << int(k.premiereFois) << int(k.marquer) << k.drapeaux;
+        EXPECT_EQ(second->DonneEtat(), k.etat) << int(k.premiereFois) << int(k.marquer) << k.drapeaux;
+        // Once the underlines are made, nothing more is ignored at once.
+        second->MetsEtat(0);
+        b.affichage.MetsAJourSoulignes(false);
+        EXPECT_EQ(second->DonneSorte(), 3);
+        EXPECT_EQ(second->DonneEtat(), 0);
     }
 }
 

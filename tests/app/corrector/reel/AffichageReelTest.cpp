@@ -9,11 +9,14 @@
 #include "app/corrector/Affichage.h"
 #include "app/corrector/Affiche.h"
 #include "app/corrector/CtrlCorrSimple.h"
+#include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/corrector/Souligne.h"
 #include "app/shell/DemarrageMoteur.h"
+#include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/contexte/typMessageDetection.h"
+#include "tests/app/corrector/PrefsInstallees.h"
 
 namespace {
 
@@ -72,4 +75,112 @@ TEST_F(AffichageReel, MotInconnuSouligneParSonNumero)
     }
     EXPECT_TRUE(trouve);
     EXPECT_NE(a->DernierSouligne(), nullptr);
+}
+
+namespace {
+
+// The corrector's text of a window-less controller: the shown sentences laid
+// end to end.
+std::string TexteCorrecteur(const CtrlCorr& ctrl)
+{
+    std::string texte;
+    for (const Cellule* c = ctrl.DonneListePhrases()->Debut; c != nullptr; c = c->suivant) {
+        const Affichage* a = CtrlCorr::DonneAffichage(static_cast<CellulePhrase*>(c->donnee));
+        EXPECT_EQ(a->maPosition, static_cast<std::int32_t>(texte.size()));
+        texte.append(a->monTexte, static_cast<std::size_t>(a->maLongueur));
+    }
+    return texte;
+}
+
+// A settings store installed for one test, read by workers made for it:
+// the workers' analysers keep the store's settings, so they end before it.
+struct MagasinDesTravailleurs : PrefsInstallees {
+    MagasinDesTravailleurs() { DetruitTravailleurs(); }
+    ~MagasinDesTravailleurs() { DetruitTravailleurs(); }
+};
+
+Affichage* AffichageNo(const CtrlCorr& ctrl, int n)
+{
+    const Cellule* c = ctrl.DonneListePhrases()->Debut;
+    for (int i = 0; i < n && c != nullptr; ++i) c = c->suivant;
+    return c != nullptr ? CtrlCorr::DonneAffichage(static_cast<CellulePhrase*>(c->donnee)) : nullptr;
+}
+
+}  // namespace
+
+// Quoted passages of a checked text: the quotation marks read as such by the
+// lexicon, the passage found from its closing mark, inside one sentence or
+// over two, with its offsets in the corrector's text.
+TEST_F(AffichageReel, PassagesEntreGuillemets)
+{
+    struct Cas {
+        const char* texte;  // Mac Roman
+        int phrase;         // of the closing mark
+        const char* passage;
+    };
+    const Cas cas[] = {
+        {"Il dit \xC7\xCAoui\xCA\xC8 et part.", 0, "\xC7\xCAoui\xCA\xC8"},
+        {"Il dit \"oui\" et part.", 0, "\"oui\""},
+        {"Elle part. Il dit \xC7\xCAoui\xCA\xC8 ici.", 1, "\xC7\xCAoui\xCA\xC8"},
+        {"Il dit \xC7\xCAOui. Non\xCA\xC8 et part.", 1, "\xC7\xCAOui. Non\xCA\xC8"},
+    };
+    for (const Cas& k : cas) {
+        CtrlCorrSimple ctrl;
+        ASSERT_GE(ctrl.CorrigeTexte(k.texte), k.phrase + 1) << k.texte;
+        const std::string texte = TexteCorrecteur(ctrl);
+        Affichage* a = AffichageNo(ctrl, k.phrase);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->EstAffichable());
+        Liste sortie;
+        ctrl.CalculeCitations(&sortie, a, false);
+        ASSERT_EQ(sortie.Grandeur, 1u) << k.texte;
+        const auto* p = static_cast<const sPlageCitation*>(sortie.Debut->donnee);
+        ASSERT_LE(0, p->debut);
+        ASSERT_LE(p->debut, p->fin);
+        ASSERT_LE(static_cast<std::size_t>(p->fin), texte.size());
+        EXPECT_EQ(texte.substr(static_cast<std::size_t>(p->debut), static_cast<std::size_t>(p->fin - p->debut)),
+                  k.passage)
+            << k.texte;
+        EXPECT_EQ(ctrl.mesStats.tabOccurPrisme[CtrlCorr::kPrismeCitations], 1);
+        // A sentence without a closing mark gives none.
+        if (k.phrase == 1) {
+            Liste autre;
+            ctrl.CalculeCitations(&autre, AffichageNo(ctrl, 0), false);
+            EXPECT_EQ(autre.Grandeur, 0u) << k.texte;
+        }
+        ctrl.VideStatistiques(true);
+    }
+}
+
+// An unknown proper noun met again: ignored at once when such words are
+// flagged only the first time, its underline dropped unless ignored words
+// stay marked; the first occurrence stays underlined.
+TEST_F(AffichageReel, NomPropreInconnuRepete)
+{
+    struct Cas {
+        std::uint8_t premiereFois;
+        std::uint8_t marquer;
+        int sorte;
+        int etat;
+    };
+    const Cas cas[] = {{0, 0, 3, 0}, {1, 0, 0, 1}, {1, 1, 3, 1}};
+    for (const Cas& k : cas) {
+        MagasinDesTravailleurs installees;
+        installees.prefs.mesReglages.majuscules.alerterMotsInconnusEnMajusculePremiereFois = k.premiereFois;
+        installees.prefs.mesReglages.motsTus.marquerMotsIgnores = k.marquer;
+        CtrlCorrSimple ctrl;
+        ASSERT_EQ(ctrl.CorrigeTexte("Il voit Zorglub. Elle aime Zorglub."), 2);
+        const Affichage* premiere = AffichageNo(ctrl, 0);
+        const Affichage* seconde = AffichageNo(ctrl, 1);
+        ASSERT_TRUE(premiere->EstAffichable());
+        ASSERT_TRUE(seconde->EstAffichable());
+        ASSERT_TRUE(premiere->EstDetection317(2));
+        ASSERT_TRUE(seconde->EstDetection317(2));
+        const Souligne* s1 = premiere->mesChoixMots[2]->monSouligne;
+        const Souligne* s2 = seconde->mesChoixMots[2]->monSouligne;
+        EXPECT_EQ(s1->DonneSorte(), 3);
+        EXPECT_EQ(s1->DonneEtat(), 0);
+        EXPECT_EQ(s2->DonneSorte(), k.sorte) << int(k.premiereFois) << int(k.marquer);
+        EXPECT_EQ(s2->DonneEtat(), k.etat) << int(k.premiereFois) << int(k.marquer);
+    }
 }
