@@ -920,10 +920,10 @@ bool MarqueQuantite(const typCadreNoeud* cadre, Mot* w, Tas* tas, Liste* liste, 
             if (EstLexie(w, 121) || TesteExamen(TestExamen::QuantiteFaibleExclue, n, cadre) ||
                 (EstLexie(w, 307) && n->DonneNombre() == 1))
                 return false;
-            const bool nombre = (p != nullptr && p->DonneNoyau()->ExisteAutreLectureDeCategorie(76)) || w->ATrait(1419);
-            if (nombre && det53Pluriel) return false;
-            if (EstQuantiteLexie638(n) || !w->ATraitSemantiqueQualifie(10000, 0) ||
-                !(w->ATrait(2392) || w->ATrait(2393) || w->ATrait(2391)) || p == nullptr ||
+            // A plural determiner with a number reading of the parent (the
+            // word's own number reading or trait 1419 took step 2).
+            if (det53Pluriel && p != nullptr && p->DonneNoyau()->ExisteAutreLectureDeCategorie(76)) return false;
+            if (EstQuantiteLexie638(n) || !w->ATraitSemantiqueQualifie(10000, 0) || p == nullptr ||
                 !Parmi(p->DonneNoyau()->DonneCategorie(), {53, 55, 35, 45}))
                 return false;
             code = 9;
