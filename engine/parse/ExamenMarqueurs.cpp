@@ -22,7 +22,7 @@ bool SansVerbePrincipal(SArbre* p)
 {
     Mot* w = p->DonneNoyau();
     const uint16_t c = w->DonneCategorie();
-    if (c == 1 || c == 44 || EstLexie(w, 818)) return false;
+    if (c == 1 || c == 44 || w->EstLexie(818)) return false;
     if (p->ChercheDescendantDeFonction(135) != nullptr || p->ChercheDescendantDeFonction(166) != nullptr) return false;
     SArbre* porteur = p->DonneNoeudDesFils();
     const typFils* f = porteur->DonneEntrees();
@@ -57,17 +57,17 @@ void MetsIndicateursMot(SArbre* n, const typCadreNoeud* cadre)
     // 2.
     switch (c) {
         case 36:
-            if (EstLexie(w, 277) || EstLexie(w, 234)) return;
+            if (w->EstLexie(277) || w->EstLexie(234)) return;
             break;
         case 37:
-            if (EstLexie(w, 1105) || EstLexie(w, 326)) return;
+            if (w->EstLexie(1105) || w->EstLexie(326)) return;
             break;
         case 45: {
             if (w->ATraitSemantique(1674) || w->ATraitSemantique(1717) || w->ATraitSemantique(1641) ||
                 w->ATraitSemantique(1703))
                 return;
-            if (w->ATrait(1336) || EstLexie(w, 974) || EstLexie(w, 975) || EstLexie(w, 407)) return;
-            if (EstLexie(w, 410) && n->DonneFilsDroitDeFonction(41) != nullptr) return;
+            if (w->ATrait(1336) || w->EstLexie(974) || w->EstLexie(975) || w->EstLexie(407)) return;
+            if (w->EstLexie(410) && n->DonneFilsDroitDeFonction(41) != nullptr) return;
             if (n->DonneFilsGaucheDeFonction(184) != nullptr) return;
             if (f == 36 && w->AEtatBit4Octet()) return;
             SArbre* d36 = n->DonneFilsDroitDeFonction(36);
@@ -84,7 +84,7 @@ void MetsIndicateursMot(SArbre* n, const typCadreNoeud* cadre)
         case 151:
         case 205:
         case 208:
-            if (EstLexie(w, 154) || EstLexie(w, 285)) return;
+            if (w->EstLexie(154) || w->EstLexie(285)) return;
             break;
         default: break;
     }
@@ -94,7 +94,7 @@ void MetsIndicateursMot(SArbre* n, const typCadreNoeud* cadre)
     SArbre* g138 = n->DonneFilsGaucheDeFonction(138);
     SArbre* intro = n->DonneIntroducteur();
     if (n->DonneFilsGaucheDeFonction(113) != nullptr || (j != nullptr && j->DonneNoyau()->ATrait(1067)) ||
-        (j != nullptr && g138 != nullptr && EstLexie(g138->DonneNoyau(), 1112) &&
+        (j != nullptr && g138 != nullptr && g138->DonneNoyau()->EstLexie(1112) &&
          ((j->DonneNoyau()->ATrait(1064) && j->DonneNombre() == 1) || j->DonneNoyau()->DonneCategorie() == 6 ||
           (intro != nullptr && intro->DonneNoyau()->DonneCategorie() == 6))))
         w->MetsIndicateurs(0x8000, true);
@@ -118,7 +118,7 @@ void MetsIndicateursMot(SArbre* n, const typCadreNoeud* cadre)
     if (c == 45 && w->ATraitSemantique(1711)) w->MetsIndicateurs(4096, true);
     // 7.
     if (c == 45) {
-        if (g138 != nullptr && EstLexie(g138->DonneNoyau(), 226)) return;
+        if (g138 != nullptr && g138->DonneNoyau()->EstLexie(226)) return;
         if (f == 39 && !n->ADeterminant()) return;
         if ((f == 85 || f == 91) && p != nullptr && TesteExamen(TestExamen::NomSousParent, n, cadre, p)) return;
     }
@@ -141,8 +141,8 @@ uint16_t CodeTempsSimple(SArbre* n, int t, int m, SArbre** periphrase)
     if (m & 1) {
         SArbre* f93 = n->DonneFilsDeFonction(93);
         uint16_t code = 0;
-        if (EstLexie(w, 104) && f93 != nullptr) code = 321;
-        if (EstLexie(w, 354) && f93 != nullptr && f93->DonneCategorie() == 424) code = 323;
+        if (w->EstLexie(104) && f93 != nullptr) code = 321;
+        if (w->EstLexie(354) && f93 != nullptr && f93->DonneCategorie() == 424) code = 323;
         if (code != 0 && (t == 1 || t == 2)) {
             *periphrase = f93;
             return t == 1 ? static_cast<uint16_t>(code - 1) : code;
@@ -206,7 +206,7 @@ bool MarqueVerbeEtPhrase(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Liste*
         s.Ajoute(p->DonneDebut(), fin, TesteExamen(TestExamen::SansVerbeFort, n, cadre, p) ? 3 : 2);
     }
     // 187: a dull verb.
-    if (n->EstVerbe() && (EstLexie(w, 110) || EstLexie(w, 185) || EstLexie(w, 189)) && n->DonneCategorie() != 283 &&
+    if (n->EstVerbe() && (w->EstLexie(110) || w->EstLexie(185) || w->EstLexie(189)) && n->DonneCategorie() != 283 &&
         !EstPropositionImpersonnelle(cadre) && !TesteExamen(TestExamen::ExceptionVerbeTerne, n, cadre)) {
         s.Mot(w, 187);
         return true;
@@ -392,7 +392,7 @@ bool MarqueGroupes(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Liste* liste
                 break;
             case 36:
                 b = 232;
-                if (EstLexie(w, 108) && f != 18 && !(p != nullptr && AMarqueBit(p, 17))) b = 235;
+                if (w->EstLexie(108) && f != 18 && !(p != nullptr && AMarqueBit(p, 17))) b = 235;
                 break;
             case 5:
             case 6: b = 261; break;
@@ -474,13 +474,13 @@ bool MarqueGenre(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Liste* liste)
     Mot* w = n->DonneNoyau();
     const uint16_t c = w->DonneCategorie();
     if (c < 42 || c > 150) return false;
-    if (w->ATrait337A339Ou345() || w->ATrait(346) || EstLexie(w, 117)) return false;
+    if (w->ATrait337A339Ou345() || w->ATrait(346) || w->EstLexie(117)) return false;
     if (cadre->maFonction == 270 && TesteExamen(TestExamen::SujetSansGenre, n, cadre)) return false;
     // Numeral groups (class 583: cardinal numbers and digits) and determiners.
     if (EstCategorieDeClasse(n->DonneCategorie(), 583) || n->DonneCategorie() == 53) return false;
     if (Parmi(c, {48, 49, 74, 75, 84, 85, 87, 89, 90, 91, 92, 100, 108, 110, 119, 122, 126, 128, 131, 145}))
         return false;
-    if (c == 73 && !EstLexie(w, 984)) return false;
+    if (c == 73 && !w->EstLexie(984)) return false;
     if ((c == 109 || c == 112) && n->DonnePersonnes() != 4) return false;
     if ((c == 148 || c == 149) && n->DonneNombre() != 1) return false;
     if (c == 68 && (w->ATrait(1212) || cadre->maFonction == 194 ||

@@ -37,12 +37,6 @@ inline bool Parmi(int valeur, std::initializer_list<int> liste)
         if (valeur == x) return true;
     return false;
 }
-// The word is the known lexeme `code`: the lexeme codes the taggers test
-// (0-1250) go through the known-lexeme table of the lexicon in use.
-inline bool EstLexie(const Mot* m, uint16_t code)
-{
-    return m->EstLexie(code);
-}
 // The end of the node's content: its last right child that is not
 // ignorable, recursively, or its head word.
 inline int32_t FinContenu(SArbre* n)

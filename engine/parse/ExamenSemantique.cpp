@@ -93,7 +93,7 @@ Etendue EtendueSelonMode(const typCadreNoeud* cadre, int mode)
         case 7: return Restreinte(n, 4);
         case 8:
         case 13:
-            if (p != nullptr && (EstLexie(p->DonneNoyau(), 741) || !p->EstVerbe()))
+            if (p != nullptr && (p->DonneNoyau()->EstLexie(741) || !p->EstVerbe()))
                 return mode == 8 ? Etendue{n->DonneDebut(), p->DonneFinNoyau(), false} : Restreinte(p, 9);
             return mot;
         case 9: {
@@ -150,7 +150,7 @@ Evaluation EvalueNegatif(const typCadreNoeud* cadre, SArbre* n)
     Mot* w = n->DonneNoyau();
     if (w->ATrait(2389)) {
         SArbre* p = Parent(cadre);
-        if (EstLexie(w, 460) && cadre->maFonction == 138 && p != nullptr &&
+        if (w->EstLexie(460) && cadre->maFonction == 138 && p != nullptr &&
             TesteExamen(TestExamen::NegatifExclu460, p, nullptr, n))
             return e;
         e.tient = ConditionsTraitRemplies(cadre, 2389, &e.renverse, &e.poids);
@@ -185,7 +185,7 @@ Evaluation EvaluePositif(const typCadreNoeud* cadre)
         !(f == 23 && p != nullptr && p->DonneNoyau()->DonneCategorie() == 208))
         return e;
     if (TesteExamen(TestExamen::PositifExclu, n, cadre)) return e;
-    if (EstLexie(w, 1002) && f == 138) return e;
+    if (w->EstLexie(1002) && f == 138) return e;
     e.tient = ConditionsTraitRemplies(cadre, 2390, &e.renverse, &e.poids);
     return e;
 }
@@ -202,17 +202,17 @@ Evaluation EvalueFort(const typCadreNoeud* cadre)
     if (c == 36) return e;
     if (n->DonneCategorie() == 32 && f != 245) return e;
     if (c == 51 && TesteExamen(TestExamen::FortAdjectif, n, cadre) && n->DonneNombre() == 1) return e;
-    if (EstLexie(w, 507) && f != 45) return e;
+    if (w->EstLexie(507) && f != 45) return e;
     if (n->EstVerbe() && !VerbeAdmetDegre(n)) return e;
     if (w->FormeCommenceParMajuscule() && !TesteExamen(TestExamen::FortMajuscule, n, cadre)) return e;
     auto gaucheLexie = [&](uint16_t fonction, uint16_t lexie) {
         SArbre* g = n->DonneFilsGaucheDeFonction(fonction);
-        return g != nullptr && EstLexie(g->DonneNoyau(), lexie);
+        return g != nullptr && g->DonneNoyau()->EstLexie(lexie);
     };
     if (w->ATrait(226) && w->ATrait(2391) && !gaucheLexie(223, 319)) return e;
     if (w->ATrait(1343) && !gaucheLexie(223, 166)) return e;
     if (p != nullptr && TesteExamen(TestExamen::FortParent, n, cadre, p) &&
-        (EstLexie(p->DonneNoyau(), 1007) || EstLexie(p->DonneNoyau(), 871)))
+        (p->DonneNoyau()->EstLexie(1007) || p->DonneNoyau()->EstLexie(871)))
         return e;
     if ((w->ATrait(434) || w->ATrait(1343)) &&
         (n->DonneFilsDroitDeFonction(82) != nullptr || (p != nullptr && p->DonneNoyau()->ATraitSemantique(1703))))
@@ -256,13 +256,13 @@ Evaluation EvalueFaible(const typCadreNoeud* cadre)
     const bool fortGroupe = EstGroupeQuantifieFort(cadre, &valeur);
     if (!fortGroupe) {
         SArbre* g182 = n->DonneFilsGaucheDeFonction(182);
-        if (g182 != nullptr && (EstLexie(g182->DonneNoyau(), 346) || EstLexie(g182->DonneNoyau(), 1133))) return e;
+        if (g182 != nullptr && (g182->DonneNoyau()->EstLexie(346) || g182->DonneNoyau()->EstLexie(1133))) return e;
         if (n->EstVerbe() && !VerbeAdmetDegre(n)) return e;
         if (c == 51 && w->ATrait(2532)) {
             SArbre* d84 = n->DonneFilsDroitDeFonction(84);
             if (d84 == nullptr || d84->DonneCategorie() != 424) return e;
         }
-        if (EstLexie(w, 1032)) {
+        if (w->EstLexie(1032)) {
             SArbre* d82 = n->DonneFilsDroitDeFonction(82);
             if (d82 != nullptr && EstCategorieDeClasse(d82->DonneCategorie(), 634)) return e;
         }
@@ -270,7 +270,7 @@ Evaluation EvalueFaible(const typCadreNoeud* cadre)
     }
     if (n->DonneFilsDroitDeFonction(156) != nullptr || ((f == 18 || f == 60) && n->EstCoordinationDeSorte8()))
         e.mode = 6;
-    else if (c == 134 || EstLexie(w, 447))
+    else if (c == 134 || w->EstLexie(447))
         e.mode = 7;
     e.tient = ConditionsTraitRemplies(cadre, 2392, &e.renverse, &e.poids);
     if (fortGroupe) e.tient = false;
@@ -291,7 +291,7 @@ int ModePolarite(const typCadreNoeud* cadre)
     if (EstNegatif(n)) return 0;
     if (EstCategorieDeClasse(n->DonneCategorie(), 632)) {
         SArbre* g23 = n->DonneFilsGaucheDeFonction(23);
-        if (g23 != nullptr && (g23->DonneNoyau()->DonneCategorie() == 21 || EstLexie(g23->DonneNoyau(), 874))) return 7;
+        if (g23 != nullptr && (g23->DonneNoyau()->DonneCategorie() == 21 || g23->DonneNoyau()->EstLexie(874))) return 7;
     }
     if (p != nullptr && !w->ATrait(2389) && !w->ATrait(2390)) {
         SArbre* d24 = p->DonneFilsDroitDeFonction(24);
@@ -450,7 +450,7 @@ bool DeterminantPluriel53(SArbre* n)
 
 bool EstQuantiteLexie638(SArbre* n)
 {
-    if (!EstLexie(n->DonneNoyau(), 638)) return false;
+    if (!n->DonneNoyau()->EstLexie(638)) return false;
     return DeterminantATrait1066HorsCategorieArbre255(n) || TesteExamen(TestExamen::QuantiteMot, n) ||
            n->BordGaucheSatisfait(EstDeterminant1066);
 }
@@ -538,22 +538,22 @@ bool VerbeAdmetDegre(SArbre* n)
             (x->EstVerbe() && x->DonneModes() == 16))
             return true;
         SArbre* g77 = n->DonneFilsGaucheDeFonction(77);
-        if (EstLexie(w, 592) && AMarqueBit(n, 2) && g77 != nullptr && g77->DonneCategorie() == 108) return true;
-        if (x->DonneNoyau()->DonneCategorie() == 45 && marque && !EstLexie(w, 131)) return true;
-        return x->DonneCategorie() == 511 && !EstLexie(w, 131) && !EstLexie(w, 592);
+        if (w->EstLexie(592) && AMarqueBit(n, 2) && g77 != nullptr && g77->DonneCategorie() == 108) return true;
+        if (x->DonneNoyau()->DonneCategorie() == 45 && marque && !w->EstLexie(131)) return true;
+        return x->DonneCategorie() == 511 && !w->EstLexie(131) && !w->EstLexie(592);
     }
-    if (EstLexie(w, 320)) return AMarqueBit(n, 8) && n->DonneFilsDroitDeFonction(245) == nullptr;
+    if (w->EstLexie(320)) return AMarqueBit(n, 8) && n->DonneFilsDroitDeFonction(245) == nullptr;
     return true;
 }
 
 bool EstLexie984Qualifiee(const typCadreNoeud* cadre)
 {
     SArbre* n = cadre->monNoeud;
-    if (!EstLexie(n->DonneNoyau(), 984) || n->DonneGenre() != 2) return false;
+    if (!n->DonneNoyau()->EstLexie(984) || n->DonneGenre() != 2) return false;
     SArbre* det = n->DonneFilsGaucheDeFonction(110);
     SArbre* g138 = n->DonneFilsGaucheDeFonction(138);
     return (n->DonneCategorie() == 405 && cadre->maFonction == 85) || (det != nullptr && det->DonneNombre() == 1) ||
-           (g138 != nullptr && EstLexie(g138->DonneNoyau(), 716)) || n->DonneFilsDroitDeFonctionMarque(137) != nullptr;
+           (g138 != nullptr && g138->DonneNoyau()->EstLexie(716)) || n->DonneFilsDroitDeFonctionMarque(137) != nullptr;
 }
 
 bool EstGroupeQuantifieFort(const typCadreNoeud* cadre, int* valeur)
@@ -576,12 +576,12 @@ bool EstGroupeQuantifieFort(const typCadreNoeud* cadre, int* valeur)
         SArbre* d = x != nullptr ? x->DonneFilsGaucheDeFonction(110) : nullptr;
         return d != nullptr && (d->DonneNoyau()->ATrait(1066) || d->DonneNoyau()->ATrait(1072));
     };
-    if ((EstLexie(w, 277) || EstLexie(w, 234) || TesteExamen(TestExamen::GroupeQuantifieFort, n, cadre)) &&
+    if ((w->EstLexie(277) || w->EstLexie(234) || TesteExamen(TestExamen::GroupeQuantifieFort, n, cadre)) &&
         p->DonneNoyau()->DonneCategorie() == 51 && determinant1066Ou1072(q)) {
         *valeur = 7;
         return true;
     }
-    if ((EstLexie(w, 822) || EstLexie(w, 1064)) && determinant1066Ou1072(p)) {
+    if ((w->EstLexie(822) || w->EstLexie(1064)) && determinant1066Ou1072(p)) {
         *valeur = 7;
         return true;
     }
@@ -599,7 +599,7 @@ int ModeFortAdditionnel(const typCadreNoeud* cadre, int modeEvaluateur)
     Mot* w = n->DonneNoyau();
     const bool complete = n->DonneFilsDroitDeFonction(63) != nullptr || n->DonneFilsDroitDeFonction(80) != nullptr;
     if (complete && n->ChercheMotSuivant([](Mot* m, void*) { return m->EstLexie(87); }, nullptr) == nullptr) return 11;
-    if (EstLexie(w, 339) && n->ADrapeauCoocs(1)) {
+    if (w->EstLexie(339) && n->ADrapeauCoocs(1)) {
         bool admis = false;
         if (SArbre* d46 = n->DonneFilsDroitDeFonction(46))
             admis = d46->DonneCategorie() == 364 || (d46->IntroducteurEstLexie(284) && d46->DonneCategorie() != 437);
@@ -607,12 +607,12 @@ int ModeFortAdditionnel(const typCadreNoeud* cadre, int modeEvaluateur)
             admis = d57->IntroducteurEstLexie(284) && d57->DonneCategorie() != 436;
         if (admis) return 12;
     }
-    if (EstLexie(w, 931)) return 5;
-    if (EstLexie(w, 806) && cadre->maFonction == 137) return modeEvaluateur;
+    if (w->EstLexie(931)) return 5;
+    if (w->EstLexie(806) && cadre->maFonction == 137) return modeEvaluateur;
     if (w->ATrait(1419) || w->ExisteAutreLectureDeCategorie(76)) {
         if (n->DonneFilsGaucheDeFonction(197) != nullptr) return -1;
         SArbre* g223 = n->DonneFilsGaucheDeFonction(223);
-        if (DeterminantPluriel53(n) || (g223 != nullptr && EstLexie(g223->DonneNoyau(), 263)) ||
+        if (DeterminantPluriel53(n) || (g223 != nullptr && g223->DonneNoyau()->EstLexie(263)) ||
             n->DonneFilsGaucheDeFonction(227) != nullptr)
             return 6;
         return -1;
@@ -631,7 +631,7 @@ int ModeFaibleAdditionnel(const typCadreNoeud* cadre, int modeDefaut)
     const uint16_t f = cadre->maFonction;
     const uint16_t cw = w->DonneCategorie();
     // A vague word (trait 973) that is neither a time answer nor a connector.
-    if (w->ATrait(973) && !Parmi(cw, {34, 51, 53}) && !w->ATrait(1363) && !EstLexie(w, 599) &&
+    if (w->ATrait(973) && !Parmi(cw, {34, 51, 53}) && !w->ATrait(1363) && !w->EstLexie(599) &&
         (cw < 108 || cw > 150 || cw == 110)) {
         bool temporel = false;
         bool connecteur = false;
@@ -641,14 +641,14 @@ int ModeFaibleAdditionnel(const typCadreNoeud* cadre, int modeDefaut)
             !TesteExamen(TestExamen::FaibleVagueExclu, n, cadre) && !EstConnecteurLogique(cadre, cw, &connecteur))
             return modeDefaut;
     }
-    if (EstLexie(w, 480)) {
+    if (w->EstLexie(480)) {
         SArbre* d85 = n->DonneFilsDroitDeFonction(85);
-        if (d85 != nullptr && EstLexie(d85->DonneNoyau(), 338)) return 5;
+        if (d85 != nullptr && d85->DonneNoyau()->EstLexie(338)) return 5;
     }
     if (f == 18 && n->EstCoordinationDeSorte8()) return 5;
-    if (EstLexie(w, 507) && f == 138 && p != nullptr && p->DonneNoyau()->DonneCategorie() == 45) return modeDefaut;
+    if (w->EstLexie(507) && f == 138 && p != nullptr && p->DonneNoyau()->DonneCategorie() == 45) return modeDefaut;
     SArbre* d45 = n->DonneFilsDroitDeFonction(45);
-    if (d45 != nullptr && EstLexie(d45->DonneNoyau(), 507) && n->DonneFilsDroitDeFonction(24) != nullptr) return 9;
+    if (d45 != nullptr && d45->DonneNoyau()->EstLexie(507) && n->DonneFilsDroitDeFonction(24) != nullptr) return 9;
     ServicesReglesArbre* regles = DonneServicesReglesArbre();
     if (regles != nullptr && regles->Teste(TestArbre::AnalyseGroupeDeQuantite, n, nullptr, 0)) return 5;
     return -1;
@@ -689,16 +689,16 @@ bool MarqueContenuSemantique(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Li
         }
         if (!trouve) {
             SArbre* g59 = n->DonneFilsGaucheDeFonction(59);
-            negation = g59 != nullptr && EstLexie(g59->DonneNoyau(), 1133);
+            negation = g59 != nullptr && g59->DonneNoyau()->EstLexie(1133);
             if (negation) m = 14;
         }
     }
     // 3. Polarity.
     const bool codePositif = (ep.tient && !negation) || (en.tient && negation) || EstLexie984Qualifiee(cadre);
     const bool codeNegatif =
-        (en.tient && !negation) || (ep.tient && negation) || (EstLexie(w, 339) && AMarqueBit(n, 8) && [&] {
+        (en.tient && !negation) || (ep.tient && negation) || (w->EstLexie(339) && AMarqueBit(n, 8) && [&] {
             SArbre* d74 = n->DonneFilsDroitDeFonction(74);
-            return d74 != nullptr && (EstLexie(d74->DonneNoyau(), 128) || EstLexie(d74->DonneNoyau(), 535));
+            return d74 != nullptr && (d74->DonneNoyau()->EstLexie(128) || d74->DonneNoyau()->EstLexie(535));
         }());
     if (codePositif) {
         const int32_t poids = ep.tient && !negation ? ep.poids : (en.tient ? en.poids : 128);
@@ -764,17 +764,17 @@ bool EstExpressionTemporelle(const typCadreNoeud* cadre, SArbre* x, bool* drapea
     // 2.
     if (TesteExamen(TestExamen::ExpressionTemporelle, x, cadre) && !(p != nullptr && p->DonneCategorie() == 386)) {
         SArbre* intro = x->DonneIntroducteur();
-        if (intro != nullptr && EstLexie(intro->DonneNoyau(), 599)) *drapeau = true;
+        if (intro != nullptr && intro->DonneNoyau()->EstLexie(599)) *drapeau = true;
         return true;
     }
     // 3.
     Mot* w = n->DonneNoyau();
     if (TesteExamen(TestExamen::ExpressionTemporelle2, x, cadre) ||
-        (f == 270 && EstLexie(x->DonneNoyau(), 984) && !x->DonneNoyau()->ATrait337A339Ou345()) ||
+        (f == 270 && x->DonneNoyau()->EstLexie(984) && !x->DonneNoyau()->ATrait337A339Ou345()) ||
         (p != nullptr && p->DonneCategorie() == 386))
         return false;
     SArbre* det = n->DonneFilsGaucheDeFonction(110);
-    const auto l = [w](uint16_t code) { return EstLexie(w, code); };
+    const auto l = [w](uint16_t code) { return w->EstLexie(code); };
     const bool essaie =
         !l(338) &&
         !(l(696) &&
@@ -827,11 +827,11 @@ bool QuantiteNomFaible(const typCadreNoeud* cadre, Mot* w)
     SArbre* p = Parent(cadre);
     SArbre* d137 = n->DonneFilsDroitDeFonction(137);
     SArbre* d85 = n->DonneFilsDroitDeFonction(85);
-    const bool lexieQuantite = EstLexie(w, 871) || EstLexie(w, 1007) || EstLexie(w, 480);
-    if ((EstLexie(w, 1007) || EstLexie(w, 871)) && d137 != nullptr &&
+    const bool lexieQuantite = w->EstLexie(871) || w->EstLexie(1007) || w->EstLexie(480);
+    if ((w->EstLexie(1007) || w->EstLexie(871)) && d137 != nullptr &&
         TesteExamen(TestExamen::QuantiteExclue, d137, nullptr, n))
         return false;
-    if (EstLexie(w, 480) && d85 != nullptr && !d85->DonneNoyau()->ATraitSemantique(1862)) return false;
+    if (w->EstLexie(480) && d85 != nullptr && !d85->DonneNoyau()->ATraitSemantique(1862)) return false;
     if (cadre->maFonction == 74 && p != nullptr &&
         p->UnFilsSatisfait([](SArbre* x) { return x->DonneNoyau()->DonneCategorie() == 146; }))
         return true;
@@ -914,11 +914,11 @@ bool MarqueQuantite(const typCadreNoeud* cadre, Mot* w, Tas* tas, Liste* liste, 
         code = 9, mode = 7;
     } else if (w->ATrait(2392)) {
         // 3. A weak word.
-        if (cw == 45 && !EstQuantiteLexie638(n) && (!EstLexie(w, 638) || !n->IntroducteurEstDeCategorie(6))) {
+        if (cw == 45 && !EstQuantiteLexie638(n) && (!w->EstLexie(638) || !n->IntroducteurEstDeCategorie(6))) {
             if (QuantiteNomFaible(cadre, w)) code = 9, mode = 4;
         } else {
-            if (EstLexie(w, 121) || TesteExamen(TestExamen::QuantiteFaibleExclue, n, cadre) ||
-                (EstLexie(w, 307) && n->DonneNombre() == 1))
+            if (w->EstLexie(121) || TesteExamen(TestExamen::QuantiteFaibleExclue, n, cadre) ||
+                (w->EstLexie(307) && n->DonneNombre() == 1))
                 return false;
             // A plural determiner with a number reading of the parent (the
             // word's own number reading or trait 1419 took step 2).
@@ -944,7 +944,7 @@ bool MarqueQuantite(const typCadreNoeud* cadre, Mot* w, Tas* tas, Liste* liste, 
                 jusquAuMot = n->DonneCategorie() == 53;
             } else if (!w->ATrait(1419) && cw != 86 &&
                        (!w->ATrait(1166) || TesteExamen(TestExamen::QuantiteMot, n, cadre) || w->ATrait(1336) ||
-                        EstLexie(w, 974) || EstLexie(w, 975))) {
+                        w->EstLexie(974) || w->EstLexie(975))) {
                 return false;
             }
         }

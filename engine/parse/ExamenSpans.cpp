@@ -300,7 +300,7 @@ bool EstConnecteurLogique(const typCadreNoeud* cadre, uint16_t categorie, bool* 
             return !(cw == 35 && !TesteExamen(TestExamen::AdverbeConnecteur, n, cadre));
     }
     // 4.
-    if (cw == 167 || cw == 166 || cw == 172 || cw == 165 || EstLexie(w, 488))
+    if (cw == 167 || cw == 166 || cw == 172 || cw == 165 || w->EstLexie(488))
         return n->DonneDebut() == 0 || AMarqueBit(n, 21) || (p != nullptr && p->EstVerbe());
     // 5.
     if (cw == 157 || cw == 164) return f != 1 && n->DonneDebut() == 0;
