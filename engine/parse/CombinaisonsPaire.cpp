@@ -673,8 +673,8 @@ uint8_t ParcoursCoordination248(const typCadreNoeud* cadre, uint16_t F, SArbre* 
     return p.verdict;
 }
 
-// A verbal reading, a word of category 206, a past participle or an
-// auxiliary (sub-step 5.7).
+}  // namespace
+
 bool EstLectureVerbale(Mot* m, void* /*argument*/)
 {
     if (m == nullptr) return false;
@@ -682,12 +682,10 @@ bool EstLectureVerbale(Mot* m, void* /*argument*/)
     return m->EstVerbe() || c == 206 || c == 205 || c == 207;
 }
 
-bool EstDeterminant(Mot* m, void* /*argument*/)
+bool EstLectureDeterminant(Mot* m, void* /*argument*/)
 {
     return m != nullptr && m->DonneCategorie() == 53;
 }
-
-}  // namespace
 
 uint8_t EvalueCombinaisonsNoeud(const typCadreNoeud* cadre, uint16_t F, SArbre* noeudA, SArbre* noeudB,
                                 typResultatCombinaison& resultat)
@@ -852,7 +850,7 @@ uint8_t EvalueCombinaisonsNoeud(const typCadreNoeud* cadre, uint16_t F, SArbre* 
     // determiner: the pair with that verbal reading, as its object.
     if (a == 85 && !gov->EstCoordination()) {
         Mot* lecture = tg->ChercheAutreLecture(EstLectureVerbale, nullptr);
-        if (lecture != nullptr && tg->ChercheMotPrecedent(EstDeterminant, nullptr) != nullptr) {
+        if (lecture != nullptr && tg->ChercheMotPrecedent(EstLectureDeterminant, nullptr) != nullptr) {
             typContextePaire c = paire(gov, dep, 57);
             c.premier = c.motB = lecture;
             avecSecond(c);

@@ -150,6 +150,11 @@ inline bool EtenduesSeChevauchent(int a, int b, int c, int d)
 }
 
 // ---- The pair analysis ----
+// Reading tests of the pair analysis's searches (the argument is unused): a
+// verbal reading (a verb, a word of category 206, a past participle or an
+// auxiliary), a determiner (category 53).
+bool EstLectureVerbale(Mot* m, void* argument);
+bool EstLectureDeterminant(Mot* m, void* argument);
 // The context of the dependency of `dep` under `gov`: gov is word B's node
 // and the relation's first word, dep word A's node and the second word.
 typContextePaire ContextePaire(SArbre* gov, SArbre* dep, uint16_t fonction, bool voisin, uint16_t drapeaux);

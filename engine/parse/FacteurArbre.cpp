@@ -86,11 +86,6 @@ bool EstNom(Mot* m, void* /*argument*/)
     return m != nullptr && m->DonneCategorie() == 45;
 }
 
-bool EstDeterminant(Mot* m, void* /*argument*/)
-{
-    return m != nullptr && m->DonneCategorie() == 53;
-}
-
 // A preposition of category 6 without a level 1 to 4.
 bool EstPrepositionPleine(Mot* m, void* /*argument*/)
 {
@@ -283,7 +278,7 @@ float FacteurNominal(const typContextePaire& c, CombiAnalyse& r, uint16_t F, SAr
     // 2. A head that may be read as known lexeme 185.
     if (tete != nullptr) {
         if (Mot* l = tete->ChercheAutreLecture(EstLexie185Pleine, nullptr); l != nullptr) {
-            if (F != 138 && l->ChercheMotPrecedent(EstDeterminant, nullptr) == nullptr) return 0.0f;
+            if (F != 138 && l->ChercheMotPrecedent(EstLectureDeterminant, nullptr) == nullptr) return 0.0f;
             if (F == 138 && (dep == nullptr || !dep->EstImmediatementAvant(noeud))) return 0.0f;
         }
     }
@@ -314,7 +309,7 @@ float FacteurNominal(const typContextePaire& c, CombiAnalyse& r, uint16_t F, SAr
     Mot* teteNoeud = noeud->DonneNoyau();
     if (g == 3 && teteNoeud != nullptr && teteNoeud->ATrait(1335)) {
         // A head of either gender takes its determiner's.
-        if (Mot* d = noeud->ChercheMotPrecedent(EstDeterminant, nullptr); d != nullptr) {
+        if (Mot* d = noeud->ChercheMotPrecedent(EstLectureDeterminant, nullptr); d != nullptr) {
             if (d->DonneGenre() != 3) g = d->DonneGenre();
         } else if (teteNoeud->ATrait(424)) {
             g = 1;
@@ -395,7 +390,7 @@ bool EstLocutionPlusLongue(Mot* m, void* tete)
 bool EstDeterminantOuAdjectifDetermine(Mot* m, void* /*argument*/)
 {
     const uint16_t c = m->DonneCategorie();
-    return c == 53 || (c == 51 && m->ChercheMotPrecedent(EstDeterminant, nullptr) != nullptr);
+    return c == 53 || (c == 51 && m->ChercheMotPrecedent(EstLectureDeterminant, nullptr) != nullptr);
 }
 
 // Step 3: a noun head that may be read as known lexeme 798 between known
@@ -427,12 +422,6 @@ bool EstParticipe2681Ou2683(Mot* m, void* /*argument*/)
 bool EstNomDeGenre(Mot* m, void* genre)
 {
     return m->DonneCategorie() == 45 && (m->DonneGenreOctet() & CodeDe(genre)) != 0;
-}
-
-// A verb, a word of category 206, a past participle or an auxiliary.
-bool EstFormeVerbale(Mot* m, void* argument)
-{
-    return EstVerbeOu206(m) || EstParticipeOuAuxiliaire(m, argument);
 }
 
 bool EstPreposition1258(Mot* m, void* argument)
@@ -648,7 +637,7 @@ float FacteurArbre(const typContextePaire& c, CombiAnalyse& r, const typResultat
             gov->DonneFilsDroitDeFonction(245) != nullptr && gov->DonneFilsGaucheDeFonction(187) == nullptr) {
             bool garde = false;
             if (gov->DonneModes() == 16) {
-                Mot* l = gov->ChercheMotPrecedent(EstFormeVerbale, nullptr);
+                Mot* l = gov->ChercheMotPrecedent(EstLectureVerbale, nullptr);
                 if (l != nullptr && EstParticipeOuAuxiliaire(l, nullptr))
                     l = l->ChercheMotPrecedent(EstDeCategorie, Code(206));
                 garde = l != nullptr && l->ChercheMotPrecedent(EstDeLexie, Code(242)) != nullptr;
