@@ -121,11 +121,11 @@ void BM_AffichageParPhrase(benchmark::State& etat)
             debut += static_cast<std::int32_t>(p.size()) + 1;
         }
         ctrl.RecommenceDistribution();
+        // The pool is handed back before AnalyseTout returns: no worker takes
+        // a step on `ctrl` once it goes at the end of the iteration.
         const auto depart = Horloge::now();
-        LanceTravail(&ctrl);
-        AttendsFinTravail();
+        AnalyseTout(&ctrl);
         secondes += std::chrono::duration<double>(Horloge::now() - depart).count();
-        MetsCtrlCourant(nullptr);
         for (const auto& [cellule, m] : ctrl.mesMesures) {
             const double us = std::chrono::duration<double, std::micro>(m.affichage).count();
             affichage.push_back(us);

@@ -100,14 +100,12 @@ void BM_TexteParLesTravailleurs(benchmark::State& etat)
         auto ctrl = Controleur(texte.phrases);
         etat.ResumeTiming();
         const auto debut = std::chrono::steady_clock::now();
-        LanceTravail(ctrl.get());
-        AttendsFinTravail();
+        // The pool is handed back before AnalyseTout returns: the controller
+        // may go at once.
+        AnalyseTout(ctrl.get());
         secondes += std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-        MetsCtrlCourant(nullptr);
         phrases += static_cast<std::int64_t>(texte.phrases.size());
         etat.PauseTiming();
-        // No worker may still take a step on the controller it served.
-        AttendsTravailleursInactifs();
         ctrl.reset();
         etat.ResumeTiming();
     }
