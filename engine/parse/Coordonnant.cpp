@@ -22,26 +22,9 @@ bool EstPartage(const typFils& e)
     return e.maFonction != kConjoint;
 }
 
-bool DansListe(uint16_t code, int nombre, const int32_t* codes)
-{
-    for (int i = 0; i < nombre; ++i)
-        if (codes[i] == code) return true;
-    return false;
-}
-
-bool EstFonctionGaucheAdmise(uint16_t f)
-{
-    return f == 23 || f == 110 || f == 223 || f == 224 || f == 227 || f == 295;
-}
-
 bool EstUneCoordination(SArbre* n)
 {
     return n->EstCoordination() || dynamic_cast<Coordonnant*>(n) != nullptr;
-}
-
-bool EstIntroducteur(uint16_t f)
-{
-    return f == 223 || f == 224 || f == 227 || f == 229 || f == 230;
 }
 
 // Length of the longest prefix of `texte` within `place` bytes: the text is
@@ -557,7 +540,8 @@ SArbre* Coordonnant::DonneFilsGaucheCommun(uint16_t f)
 SArbre* Coordonnant::DonneIntroducteurPartage() const
 {
     for (int e = 0, fin = PremiereEntreeCoordonne(); e < fin; ++e)
-        if (!mesFils[e].A(typFils::kIgnorable) && EstIntroducteur(mesFils[e].maFonction)) return mesFils[e].monFils;
+        if (!mesFils[e].A(typFils::kIgnorable) && EstFonctionIntroducteur(mesFils[e].maFonction))
+            return mesFils[e].monFils;
     return nullptr;
 }
 
@@ -1180,7 +1164,8 @@ SArbre* Coordonnant::DonneFilsDeFonction(uint16_t f)
 }
 SArbre* Coordonnant::DonneFilsParmiV(int nombre, const int32_t* codes)
 {
-    ELVORIN_S1(Portee::Partages, DansListe(x.maFonction, nombre, codes), (void)0, DonneFilsParmiV(nombre, codes));
+    ELVORIN_S1(Portee::Partages, FonctionDansListe(x.maFonction, nombre, codes), (void)0,
+               DonneFilsParmiV(nombre, codes));
 }
 SArbre* Coordonnant::DonneFilsDroitDeFonction(uint16_t f)
 {
@@ -1521,12 +1506,12 @@ bool Coordonnant::EstFilsDrapeau7(const SArbre* fils)
 
 bool Coordonnant::CategoriesFilsDroitsParmiV(int nombre, const int32_t* codes)
 {
-    ELVORIN_S3(Portee::Queue, false, DansListe(x.monFils->DonneCategorie(), nombre, codes),
+    ELVORIN_S3(Portee::Queue, false, FonctionDansListe(x.monFils->DonneCategorie(), nombre, codes),
                CategoriesFilsDroitsParmiV(nombre, codes));
 }
 bool Coordonnant::CategoriesFilsGauchesParmiV(int nombre, const int32_t* codes)
 {
-    ELVORIN_S3(Portee::Tete, false, DansListe(x.monFils->DonneCategorie(), nombre, codes),
+    ELVORIN_S3(Portee::Tete, false, FonctionDansListe(x.monFils->DonneCategorie(), nombre, codes),
                CategoriesFilsGauchesParmiV(nombre, codes));
 }
 bool Coordonnant::CategoriesFilsGauchesVerbeParmiV(int nombre, const int32_t* codes)
@@ -1537,7 +1522,7 @@ bool Coordonnant::CategoriesFilsGauchesVerbeParmiV(int nombre, const int32_t* co
         if (x.maFonction == kCoordonnant) break;
         if (x.A(typFils::kIgnorable)) continue;
         if (x.maFonction == 47) return true;
-        if (!DansListe(x.monFils->DonneCategorie(), nombre, codes)) return false;
+        if (!FonctionDansListe(x.monFils->DonneCategorie(), nombre, codes)) return false;
     }
     if (EstFocalise()) return SArbre::CategoriesFilsGauchesVerbeParmiV(nombre, codes);
     return !UnCoordonneFocalise([&] { return !SArbre::CategoriesFilsGauchesVerbeParmiV(nombre, codes); });
@@ -1552,7 +1537,7 @@ bool Coordonnant::CategoriesFilsGauchesVerbeParmiV(int nombre, const int32_t* co
                (nombre > 0 && x.maFonction == codes[0] ? ((fils ? (*fils = x.monFils) : nullptr),                     \
                                                           (marque ? (*marque = x.A(typFils::kMarque)) : false), true) \
                                                        : true) &&                                                     \
-                   DansListe(x.maFonction, nombre, codes),                                                            \
+                   FonctionDansListe(x.maFonction, nombre, codes),                                                    \
                plain)
 
 bool Coordonnant::FonctionsFilsParmiV(bool reinitialise, SArbre** fils, bool* marque, bool sauteVirgules, int nombre,

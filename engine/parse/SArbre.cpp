@@ -23,23 +23,6 @@ bool EstFonctionConjoint(uint16_t f)
     return f == 2 || f == 3;
 }
 
-bool EstFonctionGaucheAdmiseCode(uint16_t f)
-{
-    return f == 23 || f == 110 || f == 223 || f == 224 || f == 227 || f == 295;
-}
-
-bool EstIntroducteur(uint16_t f)
-{
-    return f == 223 || f == 224 || f == 227 || f == 229 || f == 230;
-}
-
-bool DansListe(uint16_t code, int nombre, const int32_t* codes)
-{
-    for (int i = 0; i < nombre; ++i)
-        if (codes[i] == code) return true;
-    return false;
-}
-
 uint8_t Sature(uint32_t v)
 {
     return static_cast<uint8_t>(v > 255 ? 255 : v);
@@ -133,6 +116,23 @@ SArbre* FilsDeFonction(SArbre* noeud, Cote cote, uint16_t f, Note note)
 inline void SansNote(const typFils&) {}
 
 }  // namespace
+
+bool EstFonctionIntroducteur(uint16_t f)
+{
+    return f == 223 || f == 224 || f == 227 || f == 229 || f == 230;
+}
+
+bool EstFonctionGaucheAdmise(uint16_t f)
+{
+    return f == 23 || f == 110 || f == 223 || f == 224 || f == 227 || f == 295;
+}
+
+bool FonctionDansListe(uint16_t code, int nombre, const int32_t* codes)
+{
+    for (int i = 0; i < nombre; ++i)
+        if (codes[i] == code) return true;
+    return false;
+}
 
 bool EstFonctionIgnorable(uint16_t f)
 {
@@ -1261,13 +1261,15 @@ bool SArbre::AFilsDeFonctionNonReconnu(uint16_t fonction)
 
 SArbre* SArbre::DonneIntroducteur()
 {
-    return PremierFils(this, Cote::Gauche,
-                       [](const typFils& e) { return !e.A(typFils::kIgnorable) && EstIntroducteur(e.maFonction); });
+    return PremierFils(this, Cote::Gauche, [](const typFils& e) {
+        return !e.A(typFils::kIgnorable) && EstFonctionIntroducteur(e.maFonction);
+    });
 }
 
 SArbre* SArbre::DonneFilsParmiV(int nombre, const int32_t* codes)
 {
-    return PremierFils(this, Cote::Tous, [=](const typFils& e) { return DansListe(e.maFonction, nombre, codes); });
+    return PremierFils(this, Cote::Tous,
+                       [=](const typFils& e) { return FonctionDansListe(e.maFonction, nombre, codes); });
 }
 
 // Descendants by function: each child of the side in turn, then inside it.
@@ -1872,7 +1874,7 @@ bool FonctionsParmi(SArbre* noeud, Cote cote, bool reinitialise, SArbre** fils, 
         [=](const typFils& e) { return sauteVirgules && (e.maFonction == virgule || e.maFonction == autreVirgule); },
         [&](const typFils& e) {
             NoteFils(e, nombre, codes, fils, marque);
-            return DansListe(e.maFonction, nombre, codes);
+            return FonctionDansListe(e.maFonction, nombre, codes);
         });
 }
 
@@ -1900,14 +1902,14 @@ bool SArbre::CategoriesFilsDroitsParmiV(int nombre, const int32_t* codes)
 {
     return TousFils(
         this, Cote::Droite, [](const typFils&) { return false; },
-        [&](const typFils& e) { return DansListe(e.monFils->DonneCategorie(), nombre, codes); });
+        [&](const typFils& e) { return FonctionDansListe(e.monFils->DonneCategorie(), nombre, codes); });
 }
 
 bool SArbre::CategoriesFilsGauchesParmiV(int nombre, const int32_t* codes)
 {
     return TousFils(
         this, Cote::Gauche, [](const typFils&) { return false; },
-        [&](const typFils& e) { return DansListe(e.monFils->DonneCategorie(), nombre, codes); });
+        [&](const typFils& e) { return FonctionDansListe(e.monFils->DonneCategorie(), nombre, codes); });
 }
 
 bool SArbre::CategoriesFilsGauchesVerbeParmiV(int nombre, const int32_t* codes)
@@ -1918,7 +1920,7 @@ bool SArbre::CategoriesFilsGauchesVerbeParmiV(int nombre, const int32_t* codes)
     for (int i = 0; i < n && f[i].A(typFils::kGauche); ++i) {
         if (f[i].maFonction == 47) break;
         if (f[i].A(typFils::kIgnorable)) continue;
-        if (!DansListe(f[i].monFils->DonneCategorie(), nombre, codes)) return false;
+        if (!FonctionDansListe(f[i].monFils->DonneCategorie(), nombre, codes)) return false;
     }
     return true;
 }
@@ -1971,7 +1973,7 @@ bool SArbre::FilsGauchesAdmisSelon()
 {
     const bool gauches = TousFils(
         this, Cote::Gauche, [](const typFils& e) { return e.A(typFils::kMarque); },
-        [](const typFils& e) { return EstFonctionGaucheAdmiseCode(e.maFonction); });
+        [](const typFils& e) { return EstFonctionGaucheAdmise(e.maFonction); });
     return gauches && FilsDroitsTousMarques();
 }
 
@@ -1979,7 +1981,7 @@ bool SArbre::FilsGauchesAdmisSelonBis()
 {
     const bool gauches = TousFils(
         this, Cote::Gauche, [](const typFils& e) { return e.A(typFils::kMarque | typFils::kCooc); },
-        [](const typFils& e) { return EstFonctionGaucheAdmiseCode(e.maFonction); });
+        [](const typFils& e) { return EstFonctionGaucheAdmise(e.maFonction); });
     return gauches && FilsDroitsTousAdmis();
 }
 
@@ -1988,7 +1990,7 @@ bool SArbre::AdmetFilsGauchesSelon()
     if (AdmetFilsGauchesNoeud(this)) return true;
     const bool gauches = TousFils(
         this, Cote::Gauche, [](const typFils& e) { return e.A(typFils::kMarque); },
-        [](const typFils& e) { return EstFonctionGaucheAdmiseCode(e.maFonction); });
+        [](const typFils& e) { return EstFonctionGaucheAdmise(e.maFonction); });
     if (!gauches) return false;
     const bool admet41 = AdmetFonction41Noeud(this);
     return TousFils(

@@ -34,3 +34,9 @@ struct typFils {
 
 // Functions whose entries carry kIgnorable.
 bool EstFonctionIgnorable(uint16_t fonction);
+// Functions of an introducer (a preposition or conjunction before its group).
+bool EstFonctionIntroducteur(uint16_t fonction);
+// Functions a left child may hang under in the searches of left children.
+bool EstFonctionGaucheAdmise(uint16_t fonction);
+// Whether the code is one of the `nombre` codes of the list.
+bool FonctionDansListe(uint16_t code, int nombre, const int32_t* codes);
