@@ -1164,8 +1164,7 @@ SArbre* Coordonnant::DonneFilsDeFonction(uint16_t f)
 }
 SArbre* Coordonnant::DonneFilsParmiV(int nombre, const int32_t* codes)
 {
-    ELVORIN_S1(Portee::Partages, FonctionDansListe(x.maFonction, nombre, codes), (void)0,
-               DonneFilsParmiV(nombre, codes));
+    ELVORIN_S1(Portee::Partages, CodeDansListe(x.maFonction, nombre, codes), (void)0, DonneFilsParmiV(nombre, codes));
 }
 SArbre* Coordonnant::DonneFilsDroitDeFonction(uint16_t f)
 {
@@ -1506,12 +1505,12 @@ bool Coordonnant::EstFilsDrapeau7(const SArbre* fils)
 
 bool Coordonnant::CategoriesFilsDroitsParmiV(int nombre, const int32_t* codes)
 {
-    ELVORIN_S3(Portee::Queue, false, FonctionDansListe(x.monFils->DonneCategorie(), nombre, codes),
+    ELVORIN_S3(Portee::Queue, false, CodeDansListe(x.monFils->DonneCategorie(), nombre, codes),
                CategoriesFilsDroitsParmiV(nombre, codes));
 }
 bool Coordonnant::CategoriesFilsGauchesParmiV(int nombre, const int32_t* codes)
 {
-    ELVORIN_S3(Portee::Tete, false, FonctionDansListe(x.monFils->DonneCategorie(), nombre, codes),
+    ELVORIN_S3(Portee::Tete, false, CodeDansListe(x.monFils->DonneCategorie(), nombre, codes),
                CategoriesFilsGauchesParmiV(nombre, codes));
 }
 bool Coordonnant::CategoriesFilsGauchesVerbeParmiV(int nombre, const int32_t* codes)
@@ -1522,7 +1521,7 @@ bool Coordonnant::CategoriesFilsGauchesVerbeParmiV(int nombre, const int32_t* co
         if (x.maFonction == kCoordonnant) break;
         if (x.A(typFils::kIgnorable)) continue;
         if (x.maFonction == 47) return true;
-        if (!FonctionDansListe(x.monFils->DonneCategorie(), nombre, codes)) return false;
+        if (!CodeDansListe(x.monFils->DonneCategorie(), nombre, codes)) return false;
     }
     if (EstFocalise()) return SArbre::CategoriesFilsGauchesVerbeParmiV(nombre, codes);
     return !UnCoordonneFocalise([&] { return !SArbre::CategoriesFilsGauchesVerbeParmiV(nombre, codes); });
@@ -1537,7 +1536,7 @@ bool Coordonnant::CategoriesFilsGauchesVerbeParmiV(int nombre, const int32_t* co
                (nombre > 0 && x.maFonction == codes[0] ? ((fils ? (*fils = x.monFils) : nullptr),                     \
                                                           (marque ? (*marque = x.A(typFils::kMarque)) : false), true) \
                                                        : true) &&                                                     \
-                   FonctionDansListe(x.maFonction, nombre, codes),                                                    \
+                   CodeDansListe(x.maFonction, nombre, codes),                                                        \
                plain)
 
 bool Coordonnant::FonctionsFilsParmiV(bool reinitialise, SArbre** fils, bool* marque, bool sauteVirgules, int nombre,

@@ -127,7 +127,7 @@ bool EstFonctionGaucheAdmise(uint16_t f)
     return f == 23 || f == 110 || f == 223 || f == 224 || f == 227 || f == 295;
 }
 
-bool FonctionDansListe(uint16_t code, int nombre, const int32_t* codes)
+bool CodeDansListe(uint16_t code, int nombre, const int32_t* codes)
 {
     for (int i = 0; i < nombre; ++i)
         if (codes[i] == code) return true;
@@ -1268,8 +1268,7 @@ SArbre* SArbre::DonneIntroducteur()
 
 SArbre* SArbre::DonneFilsParmiV(int nombre, const int32_t* codes)
 {
-    return PremierFils(this, Cote::Tous,
-                       [=](const typFils& e) { return FonctionDansListe(e.maFonction, nombre, codes); });
+    return PremierFils(this, Cote::Tous, [=](const typFils& e) { return CodeDansListe(e.maFonction, nombre, codes); });
 }
 
 // Descendants by function: each child of the side in turn, then inside it.
@@ -1874,7 +1873,7 @@ bool FonctionsParmi(SArbre* noeud, Cote cote, bool reinitialise, SArbre** fils, 
         [=](const typFils& e) { return sauteVirgules && (e.maFonction == virgule || e.maFonction == autreVirgule); },
         [&](const typFils& e) {
             NoteFils(e, nombre, codes, fils, marque);
-            return FonctionDansListe(e.maFonction, nombre, codes);
+            return CodeDansListe(e.maFonction, nombre, codes);
         });
 }
 
@@ -1902,14 +1901,14 @@ bool SArbre::CategoriesFilsDroitsParmiV(int nombre, const int32_t* codes)
 {
     return TousFils(
         this, Cote::Droite, [](const typFils&) { return false; },
-        [&](const typFils& e) { return FonctionDansListe(e.monFils->DonneCategorie(), nombre, codes); });
+        [&](const typFils& e) { return CodeDansListe(e.monFils->DonneCategorie(), nombre, codes); });
 }
 
 bool SArbre::CategoriesFilsGauchesParmiV(int nombre, const int32_t* codes)
 {
     return TousFils(
         this, Cote::Gauche, [](const typFils&) { return false; },
-        [&](const typFils& e) { return FonctionDansListe(e.monFils->DonneCategorie(), nombre, codes); });
+        [&](const typFils& e) { return CodeDansListe(e.monFils->DonneCategorie(), nombre, codes); });
 }
 
 bool SArbre::CategoriesFilsGauchesVerbeParmiV(int nombre, const int32_t* codes)
@@ -1920,7 +1919,7 @@ bool SArbre::CategoriesFilsGauchesVerbeParmiV(int nombre, const int32_t* codes)
     for (int i = 0; i < n && f[i].A(typFils::kGauche); ++i) {
         if (f[i].maFonction == 47) break;
         if (f[i].A(typFils::kIgnorable)) continue;
-        if (!FonctionDansListe(f[i].monFils->DonneCategorie(), nombre, codes)) return false;
+        if (!CodeDansListe(f[i].monFils->DonneCategorie(), nombre, codes)) return false;
     }
     return true;
 }

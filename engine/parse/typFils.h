@@ -38,5 +38,6 @@ bool EstFonctionIgnorable(uint16_t fonction);
 bool EstFonctionIntroducteur(uint16_t fonction);
 // Functions a left child may hang under in the searches of left children.
 bool EstFonctionGaucheAdmise(uint16_t fonction);
-// Whether the code is one of the `nombre` codes of the list.
-bool FonctionDansListe(uint16_t code, int nombre, const int32_t* codes);
+// Whether the code (a function or a category) is one of the `nombre` codes
+// of the list.
+bool CodeDansListe(uint16_t code, int nombre, const int32_t* codes);
