@@ -9,6 +9,7 @@
 #include "app/corrector/Affichage.h"
 #include "app/corrector/Affiche.h"
 #include "app/corrector/CtrlCorr.h"
+#include "base/bytes/ComparaisonsPliees.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
@@ -83,12 +84,6 @@ bool EstSorteEspacement(const typMessageDetection* m)
     if (m == nullptr || m->monNoMessage >= kNbTypesDetection) return false;
     const int sorte = TableInfoDetections[m->monNoMessage].maSorte;
     return sorte == 3 || sorte == 4;
-}
-
-// A hyphen or a dash.
-bool EstTiret(char c)
-{
-    return c == '-' || c == static_cast<char>(0xD0) || c == static_cast<char>(0xD1);
 }
 
 // The tokens [premier, fin) of the item at a token (its word's span).
@@ -310,7 +305,8 @@ void Affichage::TraiteMotAnalyse(Mot* mot, SArbre* /*noeud*/, bool complete, sAn
         if (jetons[t0].longueurCopie == 0) {
             // An empty token joins a corrected previous word only.
             fusion = avant->DonneCorrection() != nullptr;
-        } else if (AMessage(item, kTraitUnion, 4) && (EstTiret(premierTexte) || EstTiret(premierCorrige))) {
+        } else if (AMessage(item, kTraitUnion, 4) &&
+                   (EstTiretMacRoman(premierTexte) || EstTiretMacRoman(premierCorrige))) {
             JointTraitUnion(e, t0, mot, marge);
             fusion = true;
         } else if ((correction->mesDrapeaux & sCorrectionMot::kBlancsApresDifferent) == 0 &&

@@ -56,13 +56,6 @@ inline bool EstApostrophe(char c)
     }
 }
 
-// - – —
-inline bool EstTiret(char c)
-{
-    const unsigned char u = Octet(c);
-    return u == 0x2D || u == 0xD0 || u == 0xD1;
-}
-
 inline int32_t Longueur(const char* texte, int32_t longueur)
 {
     if (texte == nullptr) return 0;
@@ -426,8 +419,8 @@ int32_t CompareTiretsEtBlancs(const char* a, int32_t longueurA, const char* b, i
     while (i < na && j < nb) {
         const char x = Abaisse(a[i]);
         const char y = Abaisse(b[j]);
-        const bool tiretX = EstTiret(x);
-        const bool tiretY = EstTiret(y);
+        const bool tiretX = EstTiretMacRoman(x);
+        const bool tiretY = EstTiretMacRoman(y);
         if (x == y || (tiretX && tiretY)) {
             ++i;
             ++j;

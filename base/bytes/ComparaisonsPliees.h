@@ -15,6 +15,13 @@
 
 class UniChaine;
 
+// A dash byte: - – — (0x2D 0xD0 0xD1).
+inline bool EstTiretMacRoman(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u == 0x2D || u == 0xD0 || u == 0xD1;
+}
+
 // ---------------------------------------------------------------------------
 // Equality and search
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "base/bytes/ComparaisonsPliees.h"
 #include "base/bytes/TableCarsMacRoman.h"
 
 namespace {
@@ -45,12 +46,6 @@ inline bool EstApostrophe(char c)
 {
     const unsigned char u = Octet(c);
     return u == '\'' || u == '`' || u == 0xAB || u == 0xD4 || u == 0xD5;
-}
-
-inline bool EstTiret(char c)
-{
-    const unsigned char u = Octet(c);
-    return u == '-' || u == 0xD0 || u == 0xD1;
 }
 
 // "al-X" or "o'X" with X a capital, for a word longer than 3 bytes.
@@ -125,7 +120,7 @@ int32_t LongueurInitiales(const char* debut, const char* fin)
         } else if (c == '.') {
             if (p > debut && p[-1] == '.') break;
             ++separateurs;
-        } else if (EstTiret(c)) {
+        } else if (EstTiretMacRoman(c)) {
             ++separateurs;
         } else if (EstApostrophe(c)) {
             if (p == debut + 1 && Bas(debut[0]) == 'o') ++separateurs;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/bytes/ComparaisonsPliees.h"
 #include "base/bytes/TableCarsMacRoman.h"
 
 namespace {
@@ -26,11 +27,6 @@ inline bool EstMajuscule(char c)
 inline bool EstLettreSansAccent(char c)
 {
     return EstLettre(c) && InfoCar(c).diacritique == 0;
-}
-inline bool EstTiret(char c)
-{
-    const unsigned char u = Octet(c);
-    return u == '-' || u == 0xD0 || u == 0xD1;  // - – —
 }
 
 // Length of the run of ASCII digits at p, within [p, fin).
@@ -266,7 +262,7 @@ int32_t LisIntervalleNombres(const char* debut, const char* fin, int32_t& premie
     const int32_t n1 = Chiffres(debut, fin);
     if (n1 < 1 || n1 > 4 || (n1 > 1 && *debut == '0')) return 0;
     const char* p = debut + n1;
-    if (p >= fin || !EstTiret(*p)) return 0;
+    if (p >= fin || !EstTiretMacRoman(*p)) return 0;
     ++p;
     if (p >= fin || *p == '0') return 0;
     const int32_t n2 = Chiffres(p, fin);
@@ -286,7 +282,7 @@ int32_t LisIntervalleAnnees(const char* debut, const char* fin)
     const int32_t n1 = Chiffres(debut, fin);
     if (n1 != 2 && n1 != 4) return 0;
     const char* p = debut + n1;
-    if (p >= fin || !EstTiret(*p)) return 0;
+    if (p >= fin || !EstTiretMacRoman(*p)) return 0;
     ++p;
     const int32_t n2 = Chiffres(p, fin);
     if (n2 != 2 && n2 != 4) return 0;
