@@ -106,8 +106,7 @@ void Affichage::ReconstruitTexte()
     // Room: the correction margin, every token with its blanks, the longest
     // separator and the spare bytes. The last token's blanks are written
     // too, so they are counted.
-    std::int32_t total = std::max<std::int32_t>(maMargeCorrections, 0);
-    for (std::int16_t i = 0; i < n; ++i) total += c->mesJetons[i].longueurCopie + c->mesJetons[i].espacesApres;
+    const std::int32_t total = std::max<std::int32_t>(maMargeCorrections, 0) + DonneLongueurJetons(0, n);
     AssureCapaciteTexte(total + kSeparateurMax + kReserveTexte, 0);
     if (maCapaciteDebuts < n + 1) {
         delete[] mesDebutsJetons;

@@ -147,6 +147,9 @@ public:
     std::int32_t DonnePositionHote(std::int32_t position) const;
     char* DonneTexteJetons(std::int16_t premier, std::int16_t dernier, std::int32_t* longueur, char* tampon,
                            std::int32_t taille, Tas* tas) const;
+    // The cell's length of tokens premier to fin - 1, each with its blanks
+    // (0 for a cell without tokens).
+    std::int32_t DonneLongueurJetons(std::int16_t premier, std::int16_t fin) const;
     char* DonneTexteOriginal(std::int16_t analyse, std::int16_t jeton, std::int32_t* longueur, std::int32_t* sansBlancs,
                              char* tampon, std::int32_t taille, Tas* tas) const;
     char* DonneTexteCorrige(std::int16_t analyse, std::int16_t jeton, std::int32_t* longueur,

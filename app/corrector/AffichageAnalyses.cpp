@@ -277,10 +277,8 @@ void Affichage::TraiteMotAnalyse(Mot* mot, SArbre* /*noeud*/, bool complete, sAn
             // 9. The extra bytes the correction adds; a correction that
             // would take the text past what its 16-bit offsets hold is not
             // made (the messages stay).
-            std::int32_t origine = 0;
-            for (std::int16_t t = t0; t < t1; ++t) origine += jetons[t].longueurCopie + jetons[t].espacesApres;
-            std::int32_t total = 0;
-            for (std::int16_t t = 0; t < monNbJetons; ++t) total += jetons[t].longueurCopie + jetons[t].espacesApres;
+            const std::int32_t origine = DonneLongueurJetons(t0, t1);
+            const std::int32_t total = DonneLongueurJetons(0, monNbJetons);
             const std::int32_t extra = n + c->mesBlancs - origine;
             if (n <= kLongueurTexteMax && total + *marge + std::max(extra, 0) + 8 <= kLongueurTexteMax) {
                 c->mesDrapeaux = static_cast<std::int16_t>(c->mesDrapeaux | (difference & 0x03));
@@ -447,8 +445,7 @@ void Affichage::FusionneMots(sAnalyseEnregistree* e, std::int16_t premier, std::
         const Partie& p = parties[k];
         const sCorrectionMot* c = p.item != nullptr ? p.item->DonneCorrection() : nullptr;
         const std::size_t debutPiece = texte.size();
-        std::int32_t longueurOrig = 0;
-        for (std::int16_t t = p.debut; t < p.fin; ++t) longueurOrig += jetons[t].longueurCopie + jetons[t].espacesApres;
+        const std::int32_t longueurOrig = DonneLongueurJetons(p.debut, p.fin);
         int blancs = 0;
         int sorte = 0;
         if (c != nullptr) {

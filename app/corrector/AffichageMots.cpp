@@ -51,14 +51,6 @@ struct Redacteur {
     }
 };
 
-// The cell's length of the tokens premier to dernier, each with its blanks.
-std::int32_t LongueurAvecBlancs(const JetonPhrase* jetons, std::int16_t premier, std::int16_t dernier)
-{
-    std::int32_t longueur = 0;
-    for (std::int16_t t = premier; t <= dernier; ++t) longueur += jetons[t].longueurCopie + jetons[t].espacesApres;
-    return longueur;
-}
-
 // The set of analyses of choice `rang` (from 0) of a token's sets, or null.
 const Liste* EnsembleDuChoix(const Liste* ensembles, std::int32_t rang)
 {
@@ -193,6 +185,15 @@ char* Affichage::DonneTexteJetons(std::int16_t premier, std::int16_t dernier, st
     return r.Termine();
 }
 
+std::int32_t Affichage::DonneLongueurJetons(std::int16_t premier, std::int16_t fin) const
+{
+    if (maPhrase == nullptr || maPhrase->mesJetons == nullptr) return 0;
+    const JetonPhrase* jetons = maPhrase->mesJetons;
+    std::int32_t longueur = 0;
+    for (std::int16_t t = premier; t < fin; ++t) longueur += jetons[t].longueurCopie + jetons[t].espacesApres;
+    return longueur;
+}
+
 char* Affichage::DonneTexteOriginal(std::int16_t analyse, std::int16_t jeton, std::int32_t* longueur,
                                     std::int32_t* sansBlancs, char* tampon, std::int32_t taille, Tas* tas) const
 {
@@ -203,7 +204,7 @@ char* Affichage::DonneTexteOriginal(std::int16_t analyse, std::int16_t jeton, st
     std::int16_t dernier = jeton;
     DonnePlageMot(jeton, premier, dernier, analyse);
     const JetonPhrase* jetons = maPhrase->mesJetons;
-    const std::int32_t total = LongueurAvecBlancs(jetons, premier, dernier);
+    const std::int32_t total = DonneLongueurJetons(premier, static_cast<std::int16_t>(dernier + 1));
     Redacteur r{tampon, taille < 0 ? std::min(total + 1, 32767) : taille};
     if (r.capacite <= 0) return nullptr;
     if (r.tampon == nullptr)
@@ -357,9 +358,8 @@ std::int32_t Affichage::DonneLongueurPlage(std::int16_t jeton, std::int32_t* san
     std::int16_t premier = jeton;
     std::int16_t dernier = jeton;
     DonnePlageMot(jeton, premier, dernier, analyse);
-    const JetonPhrase* jetons = maPhrase->mesJetons;
-    const std::int32_t longueur = LongueurAvecBlancs(jetons, premier, dernier);
-    if (sansBlancs != nullptr) *sansBlancs = longueur - jetons[dernier].espacesApres;
+    const std::int32_t longueur = DonneLongueurJetons(premier, static_cast<std::int16_t>(dernier + 1));
+    if (sansBlancs != nullptr) *sansBlancs = longueur - maPhrase->mesJetons[dernier].espacesApres;
     return longueur;
 }
 
