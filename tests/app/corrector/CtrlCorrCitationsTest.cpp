@@ -92,7 +92,7 @@ using Plages = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
 }  // namespace
 
-TEST(AffichageCitations, DeuxGuillemetsDUnePhraseUnePlage)
+TEST(CtrlCorrCitations, DeuxGuillemetsDUnePhraseUnePlage)
 {
     Texte t({"Il dit \"oui\" et part."});
     // From the start of the opening mark to the end of the closing one,
@@ -105,7 +105,7 @@ TEST(AffichageCitations, DeuxGuillemetsDUnePhraseUnePlage)
     EXPECT_EQ(t.ctrl.mesStats.tabOccurPrisme[CtrlCorr::kPrismeCitations], 2);
 }
 
-TEST(AffichageCitations, PaireSurDeuxPhrases)
+TEST(CtrlCorrCitations, PaireSurDeuxPhrases)
 {
     Texte t({"Il dit \"oui.", "Et part\" enfin."});
     const std::int32_t ouvrant = t.Position(0, '"');
@@ -123,7 +123,7 @@ TEST(AffichageCitations, PaireSurDeuxPhrases)
     EXPECT_EQ(t.ctrl.mesStats.tabOccurPrisme[CtrlCorr::kPrismeCitations], 2);
 }
 
-TEST(AffichageCitations, MarquesSautees)
+TEST(CtrlCorrCitations, MarquesSautees)
 {
     {
         // Quotes that the shown analysis does not read as quotation marks.
