@@ -60,6 +60,12 @@ struct sChoixMot {
     std::int16_t* mesNbErreurs = nullptr;
     std::uint8_t* mesTypoMasquee = nullptr;
     void* maCleDetection = nullptr;
+
+    // The detections of choice `choix`; null without them or out of range.
+    const Liste* DonneDetections(int choix) const
+    {
+        return mesDetections != nullptr && choix >= 0 && choix < monNbChoix ? &mesDetections[choix] : nullptr;
+    }
 };
 
 class Affichage : public IResultatPhrase {

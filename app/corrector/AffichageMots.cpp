@@ -584,10 +584,7 @@ const Liste* DetectionsCourantes(const Affichage& a, std::int16_t jeton)
     std::int16_t dernier = jeton;
     a.DonnePlageMot(jeton, premier, dernier);
     const sChoixMot* choix = a.mesChoixMots[premier];
-    if (choix == nullptr || choix->mesDetections == nullptr || choix->monChoixCourant < 0 ||
-        choix->monChoixCourant >= choix->monNbChoix)
-        return nullptr;
-    return &choix->mesDetections[choix->monChoixCourant];
+    return choix != nullptr ? choix->DonneDetections(choix->monChoixCourant) : nullptr;
 }
 
 // The first detection of the word's current choice that the test accepts.

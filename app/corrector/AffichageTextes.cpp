@@ -32,13 +32,6 @@ const typMessageDetection* Message(const Cellule* c)
     return static_cast<const typMessageDetection*>(c->donnee);
 }
 
-// The messages of choice c of a record; null when the record has none.
-const Liste* Detections(const sChoixMot* choix, int c)
-{
-    if (choix == nullptr || choix->mesDetections == nullptr || c < 0 || c >= choix->monNbChoix) return nullptr;
-    return &choix->mesDetections[c];
-}
-
 // The corrected text of choice k of the word at a token (without its
 // blanks) and the original text of the word in the choice's analysis
 // (without its last blanks).
@@ -101,7 +94,7 @@ void Affichage::ResumeClasses(const sChoixMot* choix, sChoixAffiche* tableau, in
     alternative.mesClasses = UniChaine();
     // The corrector window would put first the classes under its selected
     // prism; without one the list order stands.
-    const Liste* liste = Detections(choix, c);
+    const Liste* liste = choix != nullptr ? choix->DonneDetections(c) : nullptr;
     const int nbErreurs = liste != nullptr && choix->mesNbErreurs != nullptr ? choix->mesNbErreurs[c] : 0;
     bool premiere = true;
     const typMessageDetection* precedent = nullptr;
@@ -190,7 +183,7 @@ void Affichage::EcrisInfobulle(Tooltip* tooltip, std::int16_t jeton) const
     if (choix == nullptr || choix->monSouligne == nullptr) return;
     const int sorte = choix->monSouligne->DonneSorte();
     if (sorte >= 3) {
-        const Liste* liste = Detections(choix, choix->monChoixCourant);
+        const Liste* liste = choix->DonneDetections(choix->monChoixCourant);
         const Cellule* debut = liste != nullptr ? liste->Debut : nullptr;
         for (const Cellule* cel = debut; cel != nullptr; cel = cel->suivant) {
             if (EstErreurDouteuse(Message(cel))) {
