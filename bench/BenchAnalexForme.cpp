@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -20,10 +19,9 @@
 #include "base/bytes/UnicodeMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "bench/CellulesReference.h"
 #include "bench/PhrasesReference.h"
 #include "bench/RapportRatio.h"
-#include "engine/lexicon/DonneesZaduzodu.h"
-#include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/words/Analex.h"
 
 #ifdef ELVORIN_BANC_HUNSPELL
@@ -76,7 +74,7 @@ struct Banc {
 #else
         const std::string donnees = phrases_reference::DossierDonnees();
         const std::string dossierHunspell = Variable("ELVORIN_HUNSPELL_DIR", ELVORIN_HUNSPELL_BANC);
-        if (!std::ifstream(donnees + "/Zaduzodu.psi").good()) {
+        if (!cellules_reference::OuvreLexique(donnees)) {
             erreur = "no compiled lexicon in " + donnees;
             return;
         }
@@ -85,9 +83,6 @@ struct Banc {
             erreur = "Hunspell could not open " + dossierHunspell;
             return;
         }
-        MetsDossierLexique(donnees);
-        InitialiseTablesHuff();
-        Analex::InstalleConstructeurMotsEternelsDepuisTable();
         analex = std::make_unique<Analex>();
         if (!analex->Initialise()) {
             erreur = "analyser not ready";

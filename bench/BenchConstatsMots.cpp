@@ -11,16 +11,14 @@
 
 #include <chrono>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/containers/Liste.h"
+#include "bench/CellulesReference.h"
 #include "bench/PhrasesReference.h"
 #include "engine/lexicon/DevinetteVerbes.h"
-#include "engine/lexicon/DonneesZaduzodu.h"
-#include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
@@ -35,14 +33,10 @@ struct Banc {
 
     Banc()
     {
-        const std::string donnees = phrases_reference::DossierDonnees();
-        if (!std::ifstream(donnees + "/Zaduzodu.psi").good()) {
+        if (!cellules_reference::OuvreLexique(phrases_reference::DossierDonnees())) {
             erreur = "lexique compilé absent";
             return;
         }
-        MetsDossierLexique(donnees);
-        InitialiseTablesHuff();
-        Analex::InstalleConstructeurMotsEternelsDepuisTable();
         analex = std::make_unique<Analex>();
         if (!analex->Initialise()) {
             erreur = "analyseur non prêt";

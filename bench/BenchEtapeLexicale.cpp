@@ -10,15 +10,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/containers/Liste.h"
+#include "bench/CellulesReference.h"
 #include "bench/PhrasesReference.h"
-#include "engine/lexicon/DonneesZaduzodu.h"
-#include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
 
@@ -34,8 +32,7 @@ struct Banc {
 
     Banc()
     {
-        const std::string donnees = DossierDonnees();
-        if (!std::ifstream(donnees + "/Zaduzodu.psi").good()) {
+        if (!cellules_reference::OuvreLexique(DossierDonnees())) {
             erreur = "lexique compilé absent";
             return;
         }
@@ -44,9 +41,6 @@ struct Banc {
             erreur = "texte de référence absent";
             return;
         }
-        MetsDossierLexique(donnees);
-        InitialiseTablesHuff();
-        Analex::InstalleConstructeurMotsEternelsDepuisTable();
         analex = std::make_unique<Analex>();
         if (!analex->Initialise()) {
             erreur = "analyseur non prêt";

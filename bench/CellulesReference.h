@@ -18,13 +18,23 @@
 
 namespace cellules_reference {
 
+// Opens the compiled lexicon of the data folder for the analysers (its
+// folder, its decoders, the eternal words); false when the folder has none.
+inline bool OuvreLexique(const std::string& donnees)
+{
+    if (!std::ifstream(donnees + "/Zaduzodu.psi").good()) return false;
+    MetsDossierLexique(donnees);
+    InitialiseTablesHuff();
+    Analex::InstalleConstructeurMotsEternelsDepuisTable();
+    return true;
+}
+
 struct Banc {
     std::vector<std::unique_ptr<CellulePhrase>> cellules;
     std::string erreur;
     Banc()
     {
-        const std::string donnees = phrases_reference::DossierDonnees();
-        if (!std::ifstream(donnees + "/Zaduzodu.psi").good()) {
+        if (!OuvreLexique(phrases_reference::DossierDonnees())) {
             erreur = "lexique compilé absent";
             return;
         }
@@ -33,9 +43,6 @@ struct Banc {
             erreur = "texte de référence absent";
             return;
         }
-        MetsDossierLexique(donnees);
-        InitialiseTablesHuff();
-        Analex::InstalleConstructeurMotsEternelsDepuisTable();
         for (const std::string& p : phrases) {
             auto c = std::make_unique<CellulePhrase>(p.c_str(), 0, nullptr, 0, 0, false, nullptr);
             Liste marques;
