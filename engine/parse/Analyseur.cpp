@@ -1,6 +1,8 @@
 #include "engine/parse/Analyseur.h"
 
+#include <algorithm>
 #include <ctime>
+#include <iterator>
 #include <limits>
 #include <mutex>
 
@@ -28,6 +30,7 @@ std::once_flag gTablesUneFois;
 std::atomic<bool> gTablesConstruites{false};
 
 thread_local Analyseur* tAnalyseur = nullptr;
+std::atomic<uint64_t> gBudgetTravail{0};
 
 uint32_t EnSoixantiemes(const timespec& t)
 {
@@ -93,9 +96,21 @@ void Analyseur::MetsSourcesTemps(SourceTemps horloge, SourceTemps cpu)
     maSourceCpu = cpu;
 }
 
+void Analyseur::MetsBudgetTravail(uint64_t etapes)
+{
+    gBudgetTravail.store(etapes, std::memory_order_release);
+}
+
+uint64_t Analyseur::DonneBudgetTravail()
+{
+    return gBudgetTravail.load(std::memory_order_acquire);
+}
+
 uint8_t Analyseur::VerifieTemps()
 {
     if (gArretAnalyse.load(std::memory_order_acquire)) return kAnalyseInterrompue;
+    if (const uint64_t etapes = gBudgetTravail.load(std::memory_order_acquire); etapes != 0)
+        return monTravail >= etapes ? kAnalyseTempsEcoule : 0;
     // A negative limit (bad settings) reads as a very large one.
     const auto budget = static_cast<uint32_t>(gTempsMaxParPhrase.load(std::memory_order_acquire));
     const uint32_t w = maSourceHorloge != nullptr ? maSourceHorloge() : DonneHorloge();
@@ -190,6 +205,7 @@ bool Analyseur::PreparePhrase(IControleurAnalyse* controleur, CellulePhrase* cel
     monNbNoeuds = 0;
     monNbNoeudsEllipse = 0;
     mesFeuilles = NouvelleListe();
+    std::fill(std::begin(mesDernieresFeuilles), std::end(mesDernieresFeuilles), nullptr);
     mesMotsAjoutes = NouvelleListe();
     mesNoeudsUniques = NouvelleListe();
     mesCopiesVirgule = NouvelleListe();
@@ -213,6 +229,7 @@ bool Analyseur::PreparePhrase(IControleurAnalyse* controleur, CellulePhrase* cel
     AlloueCandidatsSauves(5);
     mesAntecedentsPhrase = nullptr;
     // Start of the budget.
+    monTravail = 0;
     monDebutHorloge = maSourceHorloge != nullptr ? maSourceHorloge() : DonneHorloge();
     monDebutCpu = maSourceCpu != nullptr ? maSourceCpu() : DonneTempsCpuFil();
     return true;
@@ -253,6 +270,7 @@ void Analyseur::Vide()
         mesNbTraites[i] = 0;
     }
     mesFeuilles = mesMotsAjoutes = mesNoeudsUniques = mesCopiesVirgule = nullptr;
+    std::fill(std::begin(mesDernieresFeuilles), std::end(mesDernieresFeuilles), nullptr);
     mesAnalysesCompletes = mesAnalysesRejetees = mesNoeudsRefuses = nullptr;
     VideCombinaisons();
     maListeEllipse = nullptr;

@@ -106,10 +106,20 @@ public:
     bool PreparePhrase(IControleurAnalyse* controleur, CellulePhrase* cellule, const IterListe& position, int nbJetons);
     void TerminePhrase();
     void Vide();
-    // 3 when the stop flag (gArretAnalyse) is set, 2 when the sentence's CPU
-    // time reaches the limit gTempsMaxParPhrase, else 0.
+    // 3 when the stop flag (gArretAnalyse) is set, 2 when the sentence's
+    // budget is spent, else 0. The budget is the CPU time limit
+    // gTempsMaxParPhrase, or, when a work budget is set for the process,
+    // that many steps of work (the same answer on a loaded machine).
     uint8_t VerifieTemps();
     void MetsSourcesTemps(SourceTemps horloge, SourceTemps cpu);
+    // The work budget of a sentence for every analyser of the process, in
+    // steps (a pair of nodes tried, a leaf filed, a comparison of the
+    // repetition search); 0, the default, keeps the clock budget.
+    static void MetsBudgetTravail(uint64_t etapes);
+    static uint64_t DonneBudgetTravail();
+    // The steps of work of the current sentence (counted in both modes).
+    void CompteTravail(uint32_t etapes = 1) { monTravail += etapes; }
+    uint64_t DonneTravail() const { return monTravail; }
 
     // ---- Candidate state ----
     CandidatArbre& DonneCandidat() { return monCandidat; }
@@ -338,6 +348,10 @@ private:
     uint8_t monEtape = 0;
     uint8_t estRecuperationBloquee = 0;
     Liste* mesFeuilles = nullptr;
+    // For each start token, the last cell of mesFeuilles whose leaf starts
+    // there (null: none yet): a new leaf goes after the last cell of the
+    // nearest token before its start, without a walk over the list.
+    Cellule* mesDernieresFeuilles[kNbPositions] = {};
     Liste* mesMotsAjoutes = nullptr;
     Liste* mesDebuts[kNbPositions] = {};
     Liste* mesFins[kNbPositions] = {};
@@ -387,6 +401,7 @@ private:
     uint16_t monEtendueCombinaisons = 0;
 
     // Time.
+    uint64_t monTravail = 0;
     uint32_t monDebutCpu = 0;
     uint32_t monDebutHorloge = 0;
     SourceTemps maSourceHorloge = nullptr;

@@ -81,6 +81,7 @@ constexpr uint64_t Bit(int n)
 uint8_t Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite)
 {
     if (gauche == nullptr || droite == nullptr) return 0;
+    CompteTravail();
     const IndexReglesParPaire* index = DonneListesReglesParPaire();
     if (index == nullptr) return 0;
     // The builders read the candidate of the current thread: this one's.
@@ -386,15 +387,18 @@ SArbre* Analyseur::AjouteFeuille(Mot* mot)
     if (mot == nullptr || mesFeuilles == nullptr) return nullptr;
     // Readings outside the sentence's tokens cannot enter the chart.
     if (mot->DonneDebut() < 0 || mot->DonneFin() > monNbJetons || mot->DonneDebut() > mot->DonneFin()) return nullptr;
+    CompteTravail();
     auto* feuille = new (monTas.get()) SArbre(mot, monTas.get());
     if (mot->ADrapeauMorpho0() && mot->DonneCategorie() != 68) estRecuperationBloquee = 1;
+    // The leaves stay sorted by start token, a new leaf before those of its
+    // token already there: it follows the last leaf of the nearest earlier
+    // token (the list's head when there is none).
+    const int debut = feuille->DonneDebut();
     Cellule* prec = nullptr;
-    Cellule* c = mesFeuilles->Debut;
-    while (c != nullptr && static_cast<SArbre*>(c->donnee)->DonneDebut() < feuille->DonneDebut()) {
-        prec = c;
-        c = c->suivant;
-    }
-    mesFeuilles->InsereCellule(prec, feuille, c);
+    for (int t = debut - 1; t >= 0 && prec == nullptr; --t) prec = mesDernieresFeuilles[t];
+    Cellule* c = prec != nullptr ? prec->suivant : mesFeuilles->Debut;
+    Cellule* nouvelle = mesFeuilles->InsereCellule(prec, feuille, c);
+    if (mesDernieresFeuilles[debut] == nullptr) mesDernieresFeuilles[debut] = nouvelle;
     InsereNoeud(feuille, nullptr, false, 0, nullptr, nullptr);
     return TraiteNouvelleFeuille(feuille, monTas.get());
 }

@@ -67,13 +67,38 @@ bool MotsRepetes(SArbre* element, SArbre* feuille)
     Mot* a = element->DonneNoyau();
     Mot* b = feuille->DonneNoyau();
     if (a == nullptr || b == nullptr) return false;
-    if (a->DonneCategorie() != b->DonneCategorie() || !a->EstMemeLexieQue(b, 0) || !MemesFormes(a, b)) return false;
+    // The cheap tests first: the lexeme comparison reads the lexicon.
+    if (a->DonneCategorie() != b->DonneCategorie() || !MemesFormes(a, b) || !a->EstMemeLexieQue(b, 0)) return false;
     const uint16_t ca = a->DonneCategorie();
     const uint16_t cb = b->DonneCategorie();
     if (ca >= 42 && ca <= 150 && cb >= 42 && cb <= 150)
         return element->DonneGenre() == feuille->DonneGenre() && element->DonneNombre() == feuille->DonneNombre();
     return true;
 }
+
+// The work of the search: every comparison is a step of the analyser's
+// work, its budget looked at every 64 steps; once it is spent the search
+// ends with what it has found. Tokens with many readings make the pairing
+// grow far faster than the sentence: without this bound the search alone
+// could take seconds.
+class BudgetRecherche {
+public:
+    explicit BudgetRecherche(Analyseur& analyseur) : monAnalyseur(analyseur) {}
+    // Counts one step; true once the budget is spent.
+    bool Epuise()
+    {
+        if (estEpuise) return true;
+        monAnalyseur.CompteTravail();
+        if (++monCompte % 64 == 0 && monAnalyseur.VerifieTemps() != 0) estEpuise = true;
+        return estEpuise;
+    }
+    bool EstEpuise() const { return estEpuise; }
+
+private:
+    Analyseur& monAnalyseur;
+    uint32_t monCompte = 0;
+    bool estEpuise = false;
+};
 
 // The leaves of the sentence by start token, in chart order; leaves without
 // width and readings set aside are left out (they neither start nor repeat a
@@ -84,14 +109,15 @@ using FeuillesParJeton = std::vector<std::vector<SArbre*>>;
 // backtracking over alternative leaves; `trouves` receives the matching
 // leaves.
 bool Apparie(const FeuillesParJeton& feuilles, SArbre* const* chemin, std::size_t taille, std::size_t k, int jeton,
-             std::vector<SArbre*>& trouves)
+             std::vector<SArbre*>& trouves, BudgetRecherche& budget)
 {
     if (k == taille) return true;
     if (jeton < 0 || static_cast<std::size_t>(jeton) >= feuilles.size()) return false;
     for (SArbre* f : feuilles[static_cast<std::size_t>(jeton)]) {
+        if (budget.Epuise()) return false;
         if (!MotsRepetes(chemin[k], f)) continue;
         trouves.push_back(f);
-        if (Apparie(feuilles, chemin, taille, k + 1, f->DonneFin(), trouves)) return true;
+        if (Apparie(feuilles, chemin, taille, k + 1, f->DonneFin(), trouves, budget)) return true;
         trouves.pop_back();
     }
     return false;
@@ -156,21 +182,25 @@ uint8_t Analyseur::ChercheRepetitions()
     uint8_t resultat = 0;
     int position = 0;
     std::vector<SArbre*> repetes;
-    for (std::size_t jeton = static_cast<std::size_t>(position); jeton < feuilles.size(); ++jeton) {
+    BudgetRecherche budget(*this);
+    for (std::size_t jeton = static_cast<std::size_t>(position); jeton < feuilles.size() && !budget.EstEpuise();
+         ++jeton) {
         for (SArbre* w : feuilles[jeton]) {
             if (w->DonneDebut() < position || EstVirgule(w)) continue;
             // Paths of two and three leaves from w, each tried where it ends.
             SArbre* chemin[3] = {w, nullptr, nullptr};
             auto essaie = [&](std::size_t taille) {
                 repetes.clear();
-                return Apparie(feuilles, chemin, taille, 0, chemin[taille - 1]->DonneFin(), repetes);
+                return Apparie(feuilles, chemin, taille, 0, chemin[taille - 1]->DonneFin(), repetes, budget);
             };
             bool trouve = false;
             for (SArbre* x : suivantes(w)) {
+                if (budget.EstEpuise()) break;
                 if (!PeutSuivre(w, x)) continue;
                 chemin[1] = x;
                 if ((trouve = essaie(2))) break;
                 for (SArbre* y : suivantes(x)) {
+                    if (budget.EstEpuise()) break;
                     if (!PeutSuivre(x, y)) continue;
                     chemin[2] = y;
                     if ((trouve = essaie(3))) break;

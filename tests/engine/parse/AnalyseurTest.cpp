@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -660,6 +661,77 @@ TEST_F(AnalyseurEssai, CouverturePrefereLaLectureExacteALaPropositionOrthographi
     EXPECT_FALSE(tient(proposition));
     EXPECT_TRUE(tient(seule));
     EXPECT_TRUE(tient(inconnu));
+}
+
+}  // namespace
+
+namespace {
+
+// The leaves stay sorted by start token whatever order they come in, a new
+// leaf before the leaves of its token already there.
+TEST_F(AnalyseurEssai, FeuillesRangeesParDebut)
+{
+    Phrase(6);
+    const int debuts[] = {3, 0, 5, 3, 1, 0, 4, 2, 5, 1};
+    std::vector<SArbre*> feuilles;
+    for (const int d : debuts) feuilles.push_back(Feuille(45, d, d + 1));
+    std::vector<SArbre*> ordre;
+    for (Cellule* c = analyseur.DonneFeuilles()->Debut; c != nullptr; c = c->suivant)
+        ordre.push_back(static_cast<SArbre*>(c->donnee));
+    ASSERT_EQ(ordre.size(), std::size(debuts));
+    // Expected: by start, the latest first within a token.
+    std::vector<SArbre*> attendu;
+    for (int d = 0; d <= 5; ++d)
+        for (std::size_t i = std::size(debuts); i-- > 0;)
+            if (debuts[i] == d) attendu.push_back(feuilles[i]);
+    EXPECT_EQ(ordre, attendu);
+}
+
+// A work budget, when set, replaces the clock: the analysis ends once the
+// sentence's steps reach it, whatever the time says.
+TEST_F(AnalyseurEssai, BudgetDeTravail)
+{
+    analyseur.MetsSourcesTemps(Horloge, Cpu);
+    Analyseur::MetsBudgetTravail(5);
+    Phrase(4);
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
+    analyseur.CompteTravail(4);
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
+    gHorloge = gCpu = 1000 + 10000;
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
+    analyseur.CompteTravail();
+    EXPECT_EQ(analyseur.VerifieTemps(), kAnalyseTempsEcoule);
+    EXPECT_EQ(analyseur.DonneTravail(), 5u);
+    // A new sentence starts from no work.
+    analyseur.TerminePhrase();
+    Phrase(4);
+    EXPECT_EQ(analyseur.DonneTravail(), 0u);
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
+    // Without it, the clock again.
+    Analyseur::MetsBudgetTravail(0);
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
+    gHorloge = gCpu = 1000 + 10000 + 200;
+    EXPECT_EQ(analyseur.VerifieTemps(), kAnalyseTempsEcoule);
+}
+
+// The repetition search counts its comparisons as work and stops once the
+// budget is spent: tokens with many readings no longer make it run for
+// seconds.
+TEST_F(AnalyseurEssai, RechercheDeRepetitionsBornee)
+{
+    Analyseur::MetsBudgetTravail(3000);
+    Phrase(40);
+    // Thirty readings a token, of a category of their token's own: nothing
+    // repeats, and every path is tried.
+    for (int d = 0; d < 40; ++d)
+        for (int k = 0; k < 30; ++k) Feuille(static_cast<uint16_t>(45 + d), d, d + 1);
+    const uint64_t avant = analyseur.DonneTravail();
+    analyseur.ChercheRepetitions();
+    const uint64_t fait = analyseur.DonneTravail() - avant;
+    EXPECT_GT(fait, 0u);
+    EXPECT_LE(analyseur.DonneTravail(), 3000u + 64u);
+    EXPECT_EQ(analyseur.VerifieTemps(), kAnalyseTempsEcoule);
+    Analyseur::MetsBudgetTravail(0);
 }
 
 }  // namespace
