@@ -25,6 +25,26 @@ bdx::DCondAttente gCondReprise;
 
 std::atomic<PreparationAnalyseur> gPreparation{nullptr};
 
+// Ends the pool when the process ends. Defined after the pool's mutex and
+// condition variables, it is destroyed before them: a program that returns
+// from main (or calls exit) without DetruitTravailleurs would otherwise
+// destroy the condition variable its workers wait on, and hang.
+struct FinPool {
+    FinPool() = default;
+    FinPool(const FinPool&) = delete;
+    FinPool& operator=(const FinPool&) = delete;
+    // A worker busy with a sentence is stopped first: nothing is shown any
+    // more once the process ends.
+    ~FinPool()
+    {
+        if (DonneNbTravailleurs() == 0) return;
+        gArretAnalyse.store(true, std::memory_order_release);
+        DetruitTravailleurs();
+    }
+};
+
+FinPool gFinPool;
+
 class Verrou {
 public:
     Verrou() { gMutexTravailleurs.Verrouille(); }

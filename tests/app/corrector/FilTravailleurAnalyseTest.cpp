@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <string>
@@ -14,6 +16,9 @@
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "platform/sys/Processeurs.h"
 #include "tests/app/corrector/ControleurEssai.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -272,4 +277,35 @@ TEST(FilTravailleurAnalyse, AnalyseToutPuisDetruitAussitot)
         ASSERT_EQ(DonneCtrlCourant(), &d);
     }
     FinDeService();
+}
+
+// A program that ends without DetruitTravailleurs, its workers idle or busy
+// with a text, still exits: the pool ends its workers before its condition
+// variables go. The program is a child process, given ten seconds.
+TEST(FilTravailleurAnalyse, SortieSansDestructionNeBloquePas)
+{
+    for (const bool occupe : {false, true}) {
+        const pid_t enfant = ::fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) {
+            plat::MetsNbProcesseursEssai(4);
+            CreeTravailleurs();
+            if (occupe) {
+                // Left to the workers: it outlives them.
+                LanceTravail(new ControleurEssai(Phrases(500)));
+            }
+            std::exit(0);
+        }
+        int statut = 0;
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        pid_t fini = 0;
+        while ((fini = ::waitpid(enfant, &statut, WNOHANG)) == 0 && std::chrono::steady_clock::now() < fin)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (fini == 0) {
+            ::kill(enfant, SIGKILL);
+            ::waitpid(enfant, &statut, 0);
+        }
+        EXPECT_EQ(fini, enfant) << (occupe ? "occupé" : "inactif");
+        EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << (occupe ? "occupé" : "inactif");
+    }
 }
