@@ -1,5 +1,7 @@
 #include "app/corrector/CtrlCorrSimple.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -38,14 +40,52 @@ Analex* CtrlCorrSimple::DonneAnalex()
 
 void CtrlCorrSimple::DecoupePhrases(const char* texte, Liste& liste)
 {
-    const auto n = static_cast<std::int32_t>(texte != nullptr ? std::strlen(texte) : 0);
+    DecoupePhrases(texte, texte != nullptr ? static_cast<std::int32_t>(std::strlen(texte)) : 0, liste);
+}
+
+namespace {
+
+// The blanks and line ends of texte[fin, limite), as a cell counts those
+// that follow it (at most 3 blanks).
+void CompteApres(const char* texte, std::int32_t fin, std::int32_t limite, std::int16_t& espaces, std::int16_t& sauts)
+{
+    espaces = 0;
+    sauts = 0;
+    for (std::int32_t i = fin; i < limite; ++i) {
+        const char c = texte[i];
+        if (c == '\t' || segmentation::EstControleLigne(c)) {
+            if (!(c == '\n' && i > fin && texte[i - 1] == '\r')) ++sauts;
+        } else if (segmentation::EstBlancSaut(c) && espaces < 3) {
+            ++espaces;
+        }
+    }
+}
+
+}  // namespace
+
+void CtrlCorrSimple::DecoupePhrases(const char* texte, std::int32_t n, Liste& liste)
+{
+    mesPhrasesCoupees.clear();
     NouvelleListeDelimiteurs();
-    if (n == 0) return;
+    if (texte == nullptr || n <= 0) return;
     AppaireMarquesTexte(mesDelimiteurs, monTasDelimiteurs, texte, n, 0);
-    std::vector<char> tampon(kTamponPhrase);
-    CellulePhrase* precedente = nullptr;
     std::int32_t position = 0;
-    while (position < n) {
+    CellulePhrase* precedente = nullptr;
+    DecoupeSuite(texte, n, position, precedente, 0, liste);
+}
+
+void CtrlCorrSimple::DecoupeSuite(const char* texte, std::int32_t n, std::int32_t& position, CellulePhrase*& precedente,
+                                  std::int32_t nombre, Liste& liste)
+{
+    std::vector<char> tampon(kTamponPhrase);
+    const auto ajoute = [&](const char* octets, std::int32_t longueur, std::int32_t debut, std::int16_t espaces,
+                            std::int16_t sauts, bool finAutre) {
+        auto* cellule = new CellulePhrase(octets, longueur, debut, precedente, espaces, sauts, finAutre, this);
+        liste.AjouteFin(cellule);
+        precedente = cellule;
+    };
+    std::int32_t phrases = 0;
+    while (position < n && (nombre == 0 || phrases < nombre)) {
         std::int32_t debut = 0;
         std::int16_t espacesApres = 0;
         std::int16_t sautsApres = 0;
@@ -53,10 +93,40 @@ void CtrlCorrSimple::DecoupePhrases(const char* texte, Liste& liste)
         const std::int32_t longueur = DonnePhraseSuivante(DonneAnalex(), texte, n, position, tampon.data(),
                                                           kTamponPhrase, debut, espacesApres, sautsApres, finAutre);
         if (longueur < 1) continue;
-        auto* cellule =
-            new CellulePhrase(tampon.data(), debut, precedente, espacesApres, sautsApres, finAutre != 0, this);
-        liste.AjouteFin(cellule);
-        precedente = cellule;
+        ++phrases;
+        if (LongueurMorceauPhrase(tampon.data(), longueur) == longueur && longueur < kLongueurPhraseMax) {
+            ajoute(tampon.data(), longueur, debut, espacesApres, sautsApres, finAutre != 0);
+            continue;
+        }
+        // Too long for the analyser (or for a cell): the whole sentence in
+        // pieces; none of its text is left out. A sentence text cut to the
+        // longest copy goes on to its last visible byte before the next one.
+        std::int32_t fin = debut + longueur;
+        if (longueur >= kLongueurPhraseMax) {
+            fin = std::max(position, fin);
+            while (fin > debut + longueur && (segmentation::EstControleLigne(texte[fin - 1]) ||
+                                              segmentation::EstBlancSaut(texte[fin - 1]) || texte[fin - 1] == 0))
+                --fin;
+        }
+        mesPhrasesCoupees.push_back(debut);
+        std::int32_t morceau = debut;
+        while (morceau < fin) {
+            std::int32_t l = LongueurMorceauPhrase(texte + morceau, fin - morceau);
+            const std::int32_t suivant = morceau + l;
+            // The piece's own text ends at its last visible byte.
+            while (l > 1 && (segmentation::EstControleLigne(texte[morceau + l - 1]) ||
+                             segmentation::EstBlancSaut(texte[morceau + l - 1])))
+                --l;
+            if (suivant >= fin) {
+                ajoute(texte + morceau, l, morceau, espacesApres, sautsApres, finAutre != 0);
+            } else {
+                std::int16_t espaces = 0;
+                std::int16_t sauts = 0;
+                CompteApres(texte, morceau + l, suivant, espaces, sauts);
+                ajoute(texte + morceau, l, morceau, espaces, sauts, false);
+            }
+            morceau = suivant;
+        }
     }
 }
 
@@ -87,9 +157,14 @@ void CtrlCorrSimple::PlaceAffichages()
 
 std::int32_t CtrlCorrSimple::CorrigeTexte(const char* texte)
 {
+    return CorrigeTexte(texte, texte != nullptr ? static_cast<std::int32_t>(std::strlen(texte)) : 0);
+}
+
+std::int32_t CtrlCorrSimple::CorrigeTexte(const char* texte, std::int32_t longueur)
+{
     Liste locale;
     try {
-        DecoupePhrases(texte, locale);
+        DecoupePhrases(texte, longueur, locale);
     } catch (...) {
         while (locale.Grandeur > 0) delete static_cast<CellulePhrase*>(locale.EnlevePremier());
         throw;
@@ -101,14 +176,58 @@ std::int32_t CtrlCorrSimple::CorrigeTexte(const char* texte)
 
 std::int32_t CtrlCorrSimple::CorrigeEtCollecte(const char* texte, std::vector<Souligne*>& detections)
 {
-    CorrigeTexte(texte);
+    return CorrigeEtCollecte(texte, texte != nullptr ? static_cast<std::int32_t>(std::strlen(texte)) : 0, detections);
+}
+
+std::int32_t CtrlCorrSimple::CorrigeEtCollecte(const char* texte, std::int32_t longueur,
+                                               std::vector<Souligne*>& detections)
+{
+    const std::int32_t nb = CorrigeTexte(texte, longueur);
+    CollecteSoulignes(detections);
+    return nb;
+}
+
+void CtrlCorrSimple::CollecteSoulignes(std::vector<Souligne*>& detections)
+{
     IterListe it(maListePhrases);
     void* v = nullptr;
     while (it.Suivant(&v)) {
         Affichage* affichage = DonneAffichage(static_cast<CellulePhrase*>(v));
         if (affichage != nullptr) affichage->CollecteSoulignes(detections);
     }
-    return 0;
+}
+
+std::int32_t CtrlCorrSimple::CorrigeParLots(const char* texte, std::int32_t n, std::int32_t parLot,
+                                            const RapportLot& rapporte)
+{
+    mesPhrasesCoupees.clear();
+    NouvelleListeDelimiteurs();
+    EnlevePhrases();
+    if (texte == nullptr || n <= 0) return 0;
+    AppaireMarquesTexte(mesDelimiteurs, monTasDelimiteurs, texte, n, 0);
+    std::int32_t position = 0;
+    CellulePhrase* precedente = nullptr;
+    std::int32_t total = 0;
+    std::vector<Souligne*> detections;
+    while (position < n) {
+        // The next batch is cut while the previous one is still there (its
+        // last cell is read by the first new one), then replaces it.
+        Liste lot;
+        try {
+            DecoupeSuite(texte, n, position, precedente, std::max(parLot, 1), lot);
+        } catch (...) {
+            while (lot.Grandeur > 0) delete static_cast<CellulePhrase*>(lot.EnlevePremier());
+            throw;
+        }
+        const auto nb = static_cast<std::int32_t>(lot.Grandeur);
+        if (nb == 0) break;
+        CorrigeListe(lot);
+        detections.clear();
+        CollecteSoulignes(detections);
+        total += nb;
+        rapporte(detections, nb, position);
+    }
+    return total;
 }
 
 std::int32_t CtrlCorrSimple::CorrigeFichier(const std::string& chemin)
@@ -116,5 +235,8 @@ std::int32_t CtrlCorrSimple::CorrigeFichier(const std::string& chemin)
     bdx::Fichier fichier(UniChemin(chemin.c_str()), 2);
     long taille = 0;
     std::unique_ptr<char[]> texte(fichier.DonneToutLeTexte(&taille));
-    return CorrigeTexte(texte.get());
+    const auto n = static_cast<std::int32_t>(std::clamp<long>(taille, 0, INT32_MAX));
+    // A 0 byte of the file reads as a blank: the text after it is checked too.
+    std::replace(texte.get(), texte.get() + n, '\0', ' ');
+    return CorrigeTexte(texte.get(), n);
 }

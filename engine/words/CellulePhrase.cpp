@@ -116,8 +116,24 @@ bool EgalSansAccents(const char* texte, std::int32_t longueur, const char* mot)
 // ---------------------------------------------------------------------------
 // Construction
 
+namespace {
+
+std::int32_t LongueurChaine(const char* texte)
+{
+    if (texte == nullptr) throw std::invalid_argument("CellulePhrase: null text");
+    return static_cast<std::int32_t>(std::min<std::size_t>(std::strlen(texte), INT32_MAX));
+}
+
+}  // namespace
+
 CellulePhrase::CellulePhrase(const char* texte, std::int32_t debut, const CellulePhrase* precedente,
                              std::int16_t espacesApres, std::int16_t sautsApres, bool suiviAutre, ICtrlCellules* ctrl)
+    : CellulePhrase(texte, LongueurChaine(texte), debut, precedente, espacesApres, sautsApres, suiviAutre, ctrl)
+{}
+
+CellulePhrase::CellulePhrase(const char* texte, std::int32_t longueur, std::int32_t debut,
+                             const CellulePhrase* precedente, std::int16_t espacesApres, std::int16_t sautsApres,
+                             bool suiviAutre, ICtrlCellules* ctrl)
     : monCtrl(ctrl),
       monDebut(debut),
       mesEspacesApres(espacesApres),
@@ -125,9 +141,10 @@ CellulePhrase::CellulePhrase(const char* texte, std::int32_t debut, const Cellul
       estSuiviAutre(suiviAutre)
 {
     if (texte == nullptr) throw std::invalid_argument("CellulePhrase: null text");
-    const std::size_t n = std::strlen(texte);
-    RefuseLongueur(static_cast<std::int32_t>(std::min<std::size_t>(n, INT32_MAX)));
-    monTexte = Copie(texte, static_cast<std::int32_t>(n));
+    if (longueur < 0) throw std::invalid_argument("CellulePhrase: negative length");
+    const auto n = static_cast<std::size_t>(longueur);
+    RefuseLongueur(longueur);
+    monTexte = Copie(texte, longueur);
     maLongueur = static_cast<std::int16_t>(n);
     maCapacite = Capacite(maLongueur);
     NoteFinPhrasePrecedente(precedente);

@@ -41,6 +41,10 @@ public:
     // a text longer than kLongueurMax.
     CellulePhrase(const char* texte, std::int32_t debut, const CellulePhrase* precedente, std::int16_t espacesApres,
                   std::int16_t sautsApres, bool suiviAutre, ICtrlCellules* ctrl);
+    // The same on the `longueur` bytes at `texte`, whatever they hold: a
+    // cell is cut by its length, a 0 byte inside it is one of its bytes.
+    CellulePhrase(const char* texte, std::int32_t longueur, std::int32_t debut, const CellulePhrase* precedente,
+                  std::int16_t espacesApres, std::int16_t sautsApres, bool suiviAutre, ICtrlCellules* ctrl);
     ~CellulePhrase() override;
 
     // ---- Tokens

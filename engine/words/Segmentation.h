@@ -245,6 +245,21 @@ std::int32_t DonnePhraseSuivante(Analex* analex, const char* texte, std::int32_t
                                  char* tampon, std::int32_t capacite, segmentation::SuitePhrase& suite,
                                  bool finParagraphe);
 
+// The analyser's chart holds at most 511 tokens, and a sentence of more than
+// 256 tokens loses the detections of its readings today: a sentence whose
+// text could give more is cut into pieces, each analysed as a sentence.
+// kJetonsMorceauMax bounds the token starts of a piece (every byte that is
+// neither blank nor a letter or digit, every run of letters and digits),
+// which bounds its tokens with room to spare.
+inline constexpr std::int32_t kJetonsMorceauMax = 240;
+// The length of the first piece of the sentence texte[0, longueur): the whole
+// of it when it holds at most kJetonsMorceauMax token starts and
+// kLongueurPhraseMax bytes; otherwise the piece ends after the last line
+// control within those bounds, else after the last blank, else at the bound
+// (the blanks after the cut go with the piece). Always 1 or more for a
+// non-empty text.
+std::int32_t LongueurMorceauPhrase(const char* texte, std::int32_t longueur);
+
 // The offset of the first visible byte of the sentence that holds position,
 // or a negative value when no sentence end lies before it (also for a null or
 // empty text and a negative position).
