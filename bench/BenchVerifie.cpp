@@ -1,19 +1,32 @@
 // The window-less controller on the French Debian Reference: a text of 200
 // of its sentences checked by CorrigeTexte with 1 and with 8 workers
 // (sentences per second), and the engine's start-up with the controller's
-// first construction.
+// first construction; the same text with the analysis budget counted in
+// work (as the check program counts it) against the clock budget, in one
+// run; and the check program on 1, 5 and 20 MB of prose: the time to its
+// first report line and the process's peak resident memory.
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <memory>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "app/corrector/CtrlCorrSimple.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/shell/DemarrageMoteur.h"
+#include "app/verifie/ProgrammeVerifie.h"
+#include "base/text/UniChaine.h"
 #include "bench/PhrasesReference.h"
+#include "bench/TexteFrancais.h"
+#include "engine/parse/Analyseur.h"
 #include "platform/sys/Processeurs.h"
 
 namespace {
@@ -72,6 +85,107 @@ void BM_CorrigeTexte(benchmark::State& etat)
     etat.counters["demarrage_s"] = t.demarrage;
 }
 BENCHMARK(BM_CorrigeTexte)->Arg(1)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same text, 8 workers, with the work budget of the check program (arg
+// 1) or the clock budget (arg 0), alternating in one run: the ratio of
+// their times is the cost of counting work.
+void BM_BudgetTravailContreHorloge(benchmark::State& etat)
+{
+    TexteVerifie& t = DonneTexteVerifie();
+    if (!t.erreur.empty()) {
+        etat.SkipWithError(t.erreur.c_str());
+        return;
+    }
+    const bool travail = etat.range(0) != 0;
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(8);
+    const std::uint64_t precedent = Analyseur::DonneBudgetTravail();
+    Analyseur::MetsBudgetTravail(travail ? kBudgetTravailVerifie : 0);
+    CtrlCorrSimple ctrl;
+    std::int64_t phrases = 0;
+    for (auto _ : etat) phrases += ctrl.CorrigeTexte(t.texte.c_str());
+    Analyseur::MetsBudgetTravail(precedent);
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(0);
+    etat.counters["phrases_par_s"] = benchmark::Counter(static_cast<double>(phrases), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BudgetTravailContreHorloge)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A stream that notes when its first byte comes and drops every byte.
+class FluxPremierOctet : public std::streambuf {
+public:
+    std::chrono::steady_clock::time_point premier{};
+    bool vu = false;
+
+protected:
+    int overflow(int c) override
+    {
+        Note();
+        return c == traits_type::eof() ? traits_type::not_eof(c) : c;
+    }
+    std::streamsize xsputn(const char* /*s*/, std::streamsize n) override
+    {
+        if (n > 0) Note();
+        return n;
+    }
+
+private:
+    void Note()
+    {
+        if (!vu) premier = std::chrono::steady_clock::now();
+        vu = true;
+    }
+};
+
+// The check program on `arg` MB of French prose: the time to its first
+// report line and the whole, and the peak resident memory of the process
+// (the largest of the runs so far: run the sizes in increasing order).
+void BM_VerifieGrandFichier(benchmark::State& etat)
+{
+    const std::string donnees = phrases_reference::DossierDonnees();
+    if (!std::ifstream(donnees + "/Zaduzodu.psi").good()) {
+        etat.SkipWithError("no compiled lexicon");
+        return;
+    }
+    const std::size_t octets = static_cast<std::size_t>(etat.range(0)) << 20;
+    const std::string chemin = "/tmp/elvorin-bench-verifie-" + std::to_string(etat.range(0)) + ".txt";
+    {
+        const std::u16string t = texte_francais::Paragraphes(octets / 2);
+        std::string utf8 = UniChaine(reinterpret_cast<const UniChar*>(t.data()), static_cast<int>(t.size()))
+                               .PreteCString(UniChaine::kCodageUTF8);
+        utf8.resize(std::min(utf8.size(), octets));
+        utf8 = utf8.substr(0, utf8.rfind('\n') + 1);
+        std::ofstream(chemin, std::ios::binary) << utf8;
+    }
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(8);
+    double premiere = 0;
+    for (auto _ : etat) {
+        FluxPremierOctet flux;
+        std::ostream sortie(&flux);
+        const char* argv[] = {"elvorin-verifie", "--tsv", chemin.c_str()};
+        const auto debut = std::chrono::steady_clock::now();
+        FluxPremierOctet fluxErreurs;
+        std::ostream sortieErreurs(&fluxErreurs);
+        ExecuteVerifie(3, argv, donnees, sortie, sortieErreurs);
+        premiere = flux.vu ? std::chrono::duration<double>(flux.premier - debut).count() : -1;
+    }
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(0);
+    std::remove(chemin.c_str());
+    rusage r{};
+    ::getrusage(RUSAGE_SELF, &r);
+    etat.counters["premiere_ligne_s"] = premiere;
+    etat.counters["pic_rss_mo"] = static_cast<double>(r.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_VerifieGrandFichier)->Arg(1)->Arg(5)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

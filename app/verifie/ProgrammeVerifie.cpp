@@ -1,9 +1,13 @@
 #include "app/verifie/ProgrammeVerifie.h"
 
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -15,10 +19,28 @@
 #include "app/verifie/RapportVerifie.h"
 #include "app/verifie/TexteSource.h"
 #include "base/text/UniChaine.h"
+#include "engine/parse/Analyseur.h"
 
 namespace {
 
 constexpr const char* kNom = "elvorin-verifie";
+
+std::atomic<std::uint64_t> gBudgetTravailVerifie{0};
+std::atomic<bool> gProgression{false};
+
+// The sentences analysed and reported together: the first lines of the
+// report come out early and the memory held stays bounded.
+constexpr std::int32_t kPhrasesParLot = 256;
+// The size of a text, in bytes, above which a progress line is shown.
+constexpr std::size_t kTailleProgression = 1 << 20;
+
+// 3400 as "3 400".
+std::string AvecMilliers(std::int64_t n)
+{
+    std::string s = std::to_string(n);
+    for (auto i = static_cast<std::ptrdiff_t>(s.size()) - 3; i > 0; i -= 3) s.insert(static_cast<std::size_t>(i), " ");
+    return s;
+}
 
 std::string RaisonSysteme(int erreur)
 {
@@ -53,6 +75,26 @@ bool LisFichier(const std::string& chemin, std::string& octets, std::string& rai
     return true;
 }
 
+// The first words of the sentence at `debut` in the engine's text (at most
+// six words or 60 bytes), in UTF-8, its line ends as spaces.
+std::string DebutPhrase(const TexteSource& source, std::int32_t debut)
+{
+    const std::string& texte = source.Texte();
+    std::size_t fin = static_cast<std::size_t>(debut);
+    int mots = 0;
+    bool dansMot = false;
+    while (fin < texte.size() && fin - static_cast<std::size_t>(debut) < 60) {
+        const bool blanc = texte[fin] == ' ' || texte[fin] == '\n' || texte[fin] == '\r' || texte[fin] == '\t';
+        if (blanc && dansMot && ++mots == 6) break;
+        dansMot = !blanc;
+        ++fin;
+    }
+    std::string u = TexteMoteurEnUTF8(texte.data() + debut, fin - static_cast<std::size_t>(debut));
+    for (char& c : u)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    return u + (fin < texte.size() ? "…" : "");
+}
+
 }  // namespace
 
 std::string TexteMoteurEnUTF8(const char* texte, std::size_t longueur)
@@ -62,17 +104,79 @@ std::string TexteMoteurEnUTF8(const char* texte, std::size_t longueur)
     return u.PreteCString(UniChaine::kCodageUTF8);
 }
 
-int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossierDonnees, std::ostream& sortie,
-                   std::ostream& erreurs)
+void MetsProgressionVerifie(bool active)
 {
-    if (argc != 2 || argv[1] == nullptr || argv[1][0] == 0) {
-        erreurs << "usage : " << kNom << " FICHIER\n";
+    gProgression.store(active, std::memory_order_release);
+}
+
+void MetsBudgetTravailVerifie(std::uint64_t etapes)
+{
+    gBudgetTravailVerifie.store(etapes, std::memory_order_release);
+}
+
+std::string UsageVerifie()
+{
+    return std::string("usage : ") + kNom +
+           " [--tsv] FICHIER\n"
+           "Vérifie un texte français en UTF-8 (« - » : l’entrée standard) et signale ce que le moteur y trouve.\n"
+           "\n"
+           "  --tsv       une ligne par mot signalé, champs séparés par des tabulations (pour les outils)\n"
+           "  -h, --help  affiche cette aide\n"
+           "\n"
+           "Codes de sortie :\n"
+           "  0  aucune détection\n"
+           "  1  au moins une détection\n"
+           "  2  usage incorrect, fichier illisible ou lexique absent\n"
+           "\n"
+           "Variables d’environnement :\n"
+           "  ELVORIN_DATA  dossier du lexique compilé (sinon celui placé à côté du programme\n"
+           "                ou celui de la compilation qui l’a produit)\n";
+}
+
+int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossierDonnees, std::ostream& sortie,
+                   std::ostream& erreurs, std::istream* entree)
+{
+    const std::string usage = std::string("usage : ") + kNom + " [--tsv] FICHIER (" + kNom + " --help pour l’aide)\n";
+    bool tsv = false;
+    const char* fichier = nullptr;
+    bool finOptions = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i] != nullptr ? argv[i] : "";
+        if (!finOptions && (a == "-h" || a == "--help")) {
+            sortie << UsageVerifie();
+            return kSortieOk;
+        }
+        if (!finOptions && a == "--tsv") {
+            tsv = true;
+        } else if (!finOptions && a == "--") {
+            finOptions = true;
+        } else if (!finOptions && a.size() > 1 && a[0] == '-') {
+            erreurs << kNom << " : option inconnue « " << a << " »\n" << usage;
+            return kSortieUsage;
+        } else if (fichier == nullptr && !a.empty()) {
+            fichier = argv[i];
+        } else {
+            erreurs << usage;
+            return kSortieUsage;
+        }
+    }
+    if (fichier == nullptr) {
+        erreurs << usage;
         return kSortieUsage;
     }
-    const std::string chemin = argv[1];
+    const std::string chemin = fichier;
+    const bool standard = chemin == "-";
+    const std::string nom = standard ? "(entrée standard)" : chemin;
     std::string octets;
     std::string raison;
-    if (!LisFichier(chemin, octets, raison)) {
+    if (standard) {
+        std::istream& in = entree != nullptr ? *entree : std::cin;
+        octets.assign(std::istreambuf_iterator<char>(in), {});
+        if (in.bad()) {
+            erreurs << kNom << " : impossible de lire l’entrée standard\n";
+            return kSortieEchec;
+        }
+    } else if (!LisFichier(chemin, octets, raison)) {
         erreurs << kNom << " : impossible de lire « " << chemin << " » : " << raison << "\n";
         return kSortieEchec;
     }
@@ -80,16 +184,28 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
     switch (source.LisOctets(octets)) {
         case TexteSource::Resultat::Ok: break;
         case TexteSource::Resultat::UTF8Invalide:
-            erreurs << kNom << " : « " << chemin << " » n’est pas un texte UTF-8 valide (octet "
-                    << source.PositionErreur() << ")\n";
+            erreurs << kNom << " : « " << nom << " » n’est pas un texte UTF-8 valide (octet " << source.PositionErreur()
+                    << ")\n";
             return kSortieEchec;
         case TexteSource::Resultat::TropLong:
-            erreurs << kNom << " : « " << chemin << " » dépasse " << TexteSource::kMaxCaracteres << " caractères\n";
+            erreurs << kNom << " : « " << nom << " » dépasse " << TexteSource::kMaxCaracteres << " caractères\n";
+            return kSortieEchec;
+        case TexteSource::Resultat::UTF16:
+            erreurs << kNom << " : « " << nom
+                    << " » est codé en UTF-16 (marque d’ordre des octets) : convertissez-le en UTF-8\n";
             return kSortieEchec;
     }
     octets.clear();
     octets.shrink_to_fit();
+    if (source.NombreControles() > 0)
+        erreurs << kNom << " : " << nom << " : " << source.NombreControles()
+                << (source.NombreControles() > 1 ? " caractères de contrôle remplacés par des espaces\n"
+                                                 : " caractère de contrôle remplacé par une espace\n");
     if (source.Texte().empty()) return kSortieOk;
+    if (source.Texte().size() > static_cast<std::size_t>(INT32_MAX)) {
+        erreurs << kNom << " : « " << nom << " » est trop long pour être vérifié d’un coup\n";
+        return kSortieEchec;
+    }
 
     // The lexicon is looked for before the engine starts: a failed start
     // would leave the process's engine set up on an empty folder.
@@ -105,13 +221,49 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
         erreurs << kNom << " : le lexique de « " << dossierDonnees << " » ne s’ouvre pas\n";
         return kSortieEchec;
     }
-    std::vector<Souligne*> soulignes;
-    ctrl->CorrigeEtCollecte(source.Texte().c_str(), soulignes);
-    EcrisRapport(soulignes, source, sortie);
+    // The analysis budget counted in work for the whole check, the budget
+    // set before given back after.
+    struct BudgetTravail {
+        std::uint64_t precedent = Analyseur::DonneBudgetTravail();
+        BudgetTravail()
+        {
+            const std::uint64_t etapes = gBudgetTravailVerifie.load(std::memory_order_acquire);
+            Analyseur::MetsBudgetTravail(etapes != 0 ? etapes : kBudgetTravailVerifie);
+        }
+        ~BudgetTravail() { Analyseur::MetsBudgetTravail(precedent); }
+    } budget;
+    // The report goes out batch after batch, in text order; the cells of a
+    // batch reported go with their readings.
+    const std::string& texte = source.Texte();
+    const bool progression = gProgression.load(std::memory_order_acquire) && texte.size() > kTailleProgression;
+    std::int64_t nbDetections = 0;
+    std::int64_t nbPhrases = 0;
+    std::size_t notes = 0;
+    const auto rapporte = [&](const std::vector<Souligne*>& soulignes, std::int32_t nb, std::int32_t position) {
+        const std::vector<std::int32_t>& coupees = ctrl->DonnePhrasesCoupees();
+        for (; notes < coupees.size(); ++notes) {
+            const std::int32_t debut = coupees[notes];
+            const std::int64_t caractere = source.CaractereDeOctet(static_cast<std::size_t>(debut));
+            erreurs << (progression ? "\r\x1B[K" : "") << kNom << " : " << nom << ":"
+                    << source.LigneDeCaractere(caractere) << ":" << source.ColonneDeCaractere(caractere)
+                    << " : phrase trop longue pour l’analyse grammaticale (« " << DebutPhrase(source, debut) << " »)\n";
+        }
+        nbDetections += tsv ? EcrisRapport(soulignes, source, sortie)
+                            : EcrisRapportLisible(soulignes, source, nom, nbDetections, sortie);
+        sortie.flush();
+        nbPhrases += nb;
+        if (progression) {
+            erreurs << "\r\x1B[K" << (static_cast<std::uint64_t>(position) * 100 / texte.size()) << " % — "
+                    << AvecMilliers(nbPhrases) << " phrases" << std::flush;
+        }
+    };
+    ctrl->CorrigeParLots(texte.data(), static_cast<std::int32_t>(texte.size()), kPhrasesParLot, rapporte);
+    if (progression) erreurs << "\r\x1B[K" << std::flush;
+    if (!tsv) EcrisBilanLisible(nbDetections, nbPhrases, sortie);
     sortie.flush();
     if (!sortie) {
         erreurs << kNom << " : écriture impossible sur la sortie\n";
         return kSortieEchec;
     }
-    return kSortieOk;
+    return nbDetections > 0 ? kSortieDetections : kSortieOk;
 }

@@ -1,5 +1,6 @@
 #include "app/verifie/RapportVerifie.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <ostream>
@@ -49,56 +50,165 @@ std::string Numeros(const sChoixMot* choix)
     return s;
 }
 
+// One detection of the report, read from its underline record.
+struct Detection {
+    std::int32_t phraseOctet = 0;  // the sentence's start in the engine's text
+    std::int32_t debutOctet = 0;   // the word's start and end there
+    std::int32_t finOctet = 0;
+    std::int16_t sorte = 0;
+    std::int16_t etat = 0;
+    std::string numeros;
+    std::string classes;
+    std::vector<std::string> corrections;
+    std::string explication;
+};
+
+// The detection of an underline record; false for a record that reports
+// nothing (kind 0, no display).
+bool LisDetection(Souligne* souligne, TooltipTexte& bulle, Detection& d)
+{
+    if (souligne == nullptr || souligne->DonneSorte() == 0) return false;
+    Affichage* affichage = souligne->DonneAffichage();
+    if (affichage == nullptr || affichage->maPhrase == nullptr) return false;
+    const std::int16_t jeton = souligne->DonneIndex();
+    // The word's offsets in the engine's text.
+    std::int32_t debut = 0;
+    std::int32_t fin = 0;
+    affichage->DonneDebutFinMot(jeton, debut, fin, false);
+    d.debutOctet = affichage->DonnePositionHote(debut);
+    d.finOctet = affichage->DonnePositionHote(fin);
+    d.phraseOctet = affichage->maPhrase->monDebut;
+    d.sorte = souligne->DonneSorte();
+    d.etat = souligne->DonneEtat();
+
+    const sChoixMot* choix = affichage->mesChoixMots != nullptr && jeton >= 0 && jeton < affichage->monNbJetons
+                                 ? affichage->mesChoixMots[jeton]
+                                 : nullptr;
+    d.numeros = Numeros(choix);
+    std::int16_t nb = 0;
+    sChoixAffiche* tableau = nullptr;
+    affichage->DonneChoixMot(jeton, nb, tableau);
+    std::unique_ptr<sChoixAffiche[]> alternatives(tableau);
+    d.classes.clear();
+    d.corrections.clear();
+    for (int k = 0; k < nb; ++k) {
+        if (choix != nullptr && k == choix->monChoixCourant) d.classes = TexteSansStyle(alternatives[k].mesClasses);
+        if (alternatives[k].maSorte == 3) d.corrections.push_back(EnUTF8(alternatives[k].monLibelle));
+    }
+    bulle.Vide();
+    affichage->EcrisInfobulle(&bulle, jeton);
+    d.explication = bulle.DonneTexteUTF8();
+    return true;
+}
+
+// Writes each non-empty line of `texte` after `retrait`.
+void EcrisLignes(const std::string& texte, const char* retrait, std::ostream& sortie)
+{
+    std::size_t p = 0;
+    while (p < texte.size()) {
+        std::size_t q = texte.find('\n', p);
+        if (q == std::string::npos) q = texte.size();
+        if (q > p) sortie << retrait << std::string_view(texte).substr(p, q - p) << '\n';
+        p = q + 1;
+    }
+}
+
+std::size_t NombreCaracteresUTF8(std::string_view s)
+{
+    std::size_t n = 0;
+    for (const char c : s)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// The part of the sentence shown around a word: at most this many
+// characters on each side.
+constexpr std::size_t kContexte = 60;
+
+// The sentence line of a detection and the caret line under its word.
+void EcrisPhraseMarquee(const Detection& d, const TexteSource& source, std::ostream& sortie)
+{
+    const std::string& texte = source.Texte();
+    const auto phrase =
+        static_cast<std::size_t>(std::clamp<std::int32_t>(d.phraseOctet, 0, static_cast<std::int32_t>(texte.size())));
+    const auto debut =
+        std::clamp<std::size_t>(static_cast<std::size_t>(std::max(d.debutOctet, 0)), phrase, texte.size());
+    const auto fin = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(d.finOctet, 0)), debut, texte.size());
+    // The sentence's line around the word: from the line start (or the
+    // sentence start) to the line end, at most kContexte bytes each side.
+    std::size_t a = debut;
+    while (a > phrase && debut - a < kContexte && texte[a - 1] != '\n' && texte[a - 1] != '\r') --a;
+    std::size_t b = fin;
+    while (b < texte.size() && b - fin < kContexte && texte[b] != '\n' && texte[b] != '\r') ++b;
+    std::string avant = TexteMoteurEnUTF8(texte.data() + a, debut - a);
+    std::string mot = TexteMoteurEnUTF8(texte.data() + debut, fin - debut);
+    std::string apres = TexteMoteurEnUTF8(texte.data() + fin, b - fin);
+    for (std::string* s : {&avant, &mot, &apres})
+        for (char& c : *s)
+            if (c == '\t' || c == '\n' || c == '\r' || c == '\f') c = ' ';
+    const char* points = "…";
+    const bool coupeAvant = a > phrase && texte[a - 1] != '\n' && texte[a - 1] != '\r';
+    const bool coupeApres = b < texte.size() && texte[b] != '\n' && texte[b] != '\r' && b - fin >= kContexte;
+    const std::string prefixe = coupeAvant ? points : "";
+    sortie << "    " << prefixe << avant << mot << apres << (coupeApres ? points : "") << '\n';
+    const std::size_t colonne = NombreCaracteresUTF8(prefixe) + NombreCaracteresUTF8(avant);
+    const std::size_t largeur = std::max<std::size_t>(NombreCaracteresUTF8(mot), 1);
+    sortie << "    " << std::string(colonne, ' ') << '^' << std::string(largeur - 1, '~') << '\n';
+}
+
 }  // namespace
 
-void EcrisRapport(const std::vector<Souligne*>& soulignes, const TexteSource& source, std::ostream& sortie)
+std::int64_t EcrisRapport(const std::vector<Souligne*>& soulignes, const TexteSource& source, std::ostream& sortie)
 {
     TooltipTexte bulle;
+    Detection d;
+    std::int64_t nb = 0;
     for (Souligne* souligne : soulignes) {
-        if (souligne == nullptr || souligne->DonneSorte() == 0) continue;
-        Affichage* affichage = souligne->DonneAffichage();
-        if (affichage == nullptr || affichage->maPhrase == nullptr) continue;
-        const std::int16_t jeton = souligne->DonneIndex();
-        // The word's offsets in the engine's text, then in input characters.
-        std::int32_t debut = 0;
-        std::int32_t fin = 0;
-        affichage->DonneDebutFinMot(jeton, debut, fin, false);
-        const std::int32_t hoteDebut = affichage->DonnePositionHote(debut);
-        const std::int32_t hoteFin = affichage->DonnePositionHote(fin);
-        const std::int32_t phrase = affichage->maPhrase->monDebut;
-
-        const sChoixMot* choix = affichage->mesChoixMots != nullptr && jeton >= 0 && jeton < affichage->monNbJetons
-                                     ? affichage->mesChoixMots[jeton]
-                                     : nullptr;
-        std::int16_t nb = 0;
-        sChoixAffiche* tableau = nullptr;
-        affichage->DonneChoixMot(jeton, nb, tableau);
-        std::unique_ptr<sChoixAffiche[]> alternatives(tableau);
-        std::string classes;
-        std::vector<std::string> corrections;
-        for (int k = 0; k < nb; ++k) {
-            if (choix != nullptr && k == choix->monChoixCourant) classes = TexteSansStyle(alternatives[k].mesClasses);
-            if (alternatives[k].maSorte == 3) corrections.push_back(EnUTF8(alternatives[k].monLibelle));
-        }
+        if (!LisDetection(souligne, bulle, d)) continue;
+        ++nb;
         std::ostringstream remplacement;
-        for (std::size_t i = 0; i < corrections.size(); ++i) remplacement << (i > 0 ? " | " : "") << corrections[i];
-        if (corrections.empty()) remplacement << '-';
-
-        sortie << source.CaractereDeOctet(static_cast<std::size_t>(phrase)) << '\t'
-               << source.CaractereDeOctet(static_cast<std::size_t>(hoteDebut)) << '-'
-               << source.CaractereDeOctet(static_cast<std::size_t>(hoteFin)) << '\t' << souligne->DonneSorte() << '/'
-               << souligne->DonneEtat() << '\t' << Numeros(choix) << '\t' << classes << '\t' << remplacement.str()
-               << '\n';
-
-        bulle.Vide();
-        affichage->EcrisInfobulle(&bulle, jeton);
-        const std::string explication = bulle.DonneTexteUTF8();
-        std::size_t p = 0;
-        while (p < explication.size()) {
-            std::size_t q = explication.find('\n', p);
-            if (q == std::string::npos) q = explication.size();
-            if (q > p) sortie << "    " << std::string_view(explication).substr(p, q - p) << '\n';
-            p = q + 1;
-        }
+        for (std::size_t i = 0; i < d.corrections.size(); ++i) remplacement << (i > 0 ? " | " : "") << d.corrections[i];
+        if (d.corrections.empty()) remplacement << '-';
+        sortie << source.CaractereDeOctet(static_cast<std::size_t>(d.phraseOctet)) << '\t'
+               << source.CaractereDeOctet(static_cast<std::size_t>(d.debutOctet)) << '-'
+               << source.CaractereDeOctet(static_cast<std::size_t>(d.finOctet)) << '\t' << d.sorte << '/' << d.etat
+               << '\t' << d.numeros << '\t' << d.classes << '\t' << remplacement.str() << '\n';
+        EcrisLignes(d.explication, "    ", sortie);
     }
+    return nb;
+}
+
+std::int64_t EcrisRapportLisible(const std::vector<Souligne*>& soulignes, const TexteSource& source,
+                                 const std::string& nomFichier, std::int64_t dejaEcrites, std::ostream& sortie)
+{
+    TooltipTexte bulle;
+    Detection d;
+    std::int64_t nb = 0;
+    for (Souligne* souligne : soulignes) {
+        if (!LisDetection(souligne, bulle, d)) continue;
+        if (dejaEcrites + nb > 0) sortie << '\n';
+        ++nb;
+        const std::int64_t caractere = source.CaractereDeOctet(static_cast<std::size_t>(d.debutOctet));
+        sortie << nomFichier << ':' << source.LigneDeCaractere(caractere) << ':' << source.ColonneDeCaractere(caractere)
+               << ": " << d.classes << '\n';
+        EcrisPhraseMarquee(d, source, sortie);
+        if (!d.corrections.empty()) {
+            sortie << "    " << (d.corrections.size() > 1 ? "propositions : " : "proposition : ");
+            for (std::size_t i = 0; i < d.corrections.size(); ++i)
+                sortie << (i > 0 ? ", " : "") << "« " << d.corrections[i] << " »";
+            sortie << '\n';
+        }
+        EcrisLignes(d.explication, "        ", sortie);
+    }
+    return nb;
+}
+
+void EcrisBilanLisible(std::int64_t nbDetections, std::int64_t nbPhrases, std::ostream& sortie)
+{
+    if (nbDetections > 0) sortie << '\n';
+    if (nbDetections == 0)
+        sortie << "aucune détection";
+    else
+        sortie << nbDetections << (nbDetections > 1 ? " détections" : " détection");
+    sortie << " dans " << nbPhrases << (nbPhrases > 1 ? " phrases" : " phrase") << '\n';
 }

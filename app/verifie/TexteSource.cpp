@@ -1,5 +1,6 @@
 #include "app/verifie/TexteSource.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/strings/Codages.h"
@@ -58,6 +59,14 @@ void AjouteUTF16(std::u16string& s, char32_t c)
     }
 }
 
+// Control characters read as spaces: the C0 controls but tab, line feed,
+// carriage return and form feed, delete and the C1 controls.
+bool EstControleRemplace(char32_t c)
+{
+    if (c == '\t' || c == '\n' || c == '\r' || c == '\f') return false;
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
 bool EstMarqueCombinante(const std::u16string& u)
 {
     if (u.size() == 1) return plat::TableMarquesCombinantes()[u[0]] == plat::kMarque;
@@ -71,8 +80,11 @@ TexteSource::Resultat TexteSource::LisOctets(std::string_view octets)
     monTexte.clear();
     mesDebuts.clear();
     monNombreCaracteres = 0;
+    monNombreControles = 0;
+    mesDebutsLignes.clear();
     maPositionErreur = 0;
 
+    if (octets.substr(0, 2) == "\xFF\xFE" || octets.substr(0, 2) == "\xFE\xFF") return Resultat::UTF16;
     std::size_t i = 0;
     if (octets.substr(0, 3) == "\xEF\xBB\xBF") i = 3;
 
@@ -113,14 +125,23 @@ TexteSource::Resultat TexteSource::LisOctets(std::string_view octets)
             monTexte.clear();
             mesDebuts.clear();
             monNombreCaracteres = 0;
+            monNombreControles = 0;
+            mesDebutsLignes.clear();
             return Resultat::UTF8Invalide;
         }
         if (monNombreCaracteres == kMaxCaracteres) {
             monTexte.clear();
             mesDebuts.clear();
             monNombreCaracteres = 0;
+            monNombreControles = 0;
+            mesDebutsLignes.clear();
             return Resultat::TropLong;
         }
+        if (EstControleRemplace(c)) {
+            c = ' ';
+            ++monNombreControles;
+        }
+        if (c == '\n') mesDebutsLignes.push_back(monNombreCaracteres + 1);
         std::u16string u;
         AjouteUTF16(u, c);
         if (groupe.empty() || !EstMarqueCombinante(u)) {
@@ -138,4 +159,17 @@ TexteSource::Resultat TexteSource::LisOctets(std::string_view octets)
 std::int64_t TexteSource::CaractereDeOctet(std::size_t octet) const
 {
     return octet < mesDebuts.size() ? mesDebuts[octet] : monNombreCaracteres;
+}
+
+std::int64_t TexteSource::LigneDeCaractere(std::int64_t caractere) const
+{
+    const auto apres = std::upper_bound(mesDebutsLignes.begin(), mesDebutsLignes.end(), caractere);
+    return static_cast<std::int64_t>(apres - mesDebutsLignes.begin()) + 1;
+}
+
+std::int64_t TexteSource::ColonneDeCaractere(std::int64_t caractere) const
+{
+    const auto apres = std::upper_bound(mesDebutsLignes.begin(), mesDebutsLignes.end(), caractere);
+    const std::int64_t debut = apres == mesDebutsLignes.begin() ? 0 : *(apres - 1);
+    return caractere - debut + 1;
 }

@@ -24,9 +24,12 @@ public:
         Ok,
         UTF8Invalide,  // monPositionErreur: offset of the first bad byte
         TropLong,      // more than kMaxCaracteres characters
+        UTF16,         // a UTF-16 byte-order mark (either order): not read
     };
 
     // Reads the bytes of a file (UTF-8, with or without a byte-order mark).
+    // A control character other than tab, line feed, carriage return and
+    // form feed (a 0 byte among them) is read as a space and counted.
     Resultat LisOctets(std::string_view octets);
 
     // The engine's text (Mac OS Roman, the thin spaces marked 0x05).
@@ -35,6 +38,12 @@ public:
     std::size_t PositionErreur() const { return maPositionErreur; }
     // Number of characters of the input (the byte-order mark not counted).
     std::int64_t NombreCaracteres() const { return monNombreCaracteres; }
+    // Number of control characters read as spaces.
+    std::int64_t NombreControles() const { return monNombreControles; }
+    // The line (from 1) of the input character `caractere`.
+    std::int64_t LigneDeCaractere(std::int64_t caractere) const;
+    // The column (from 1, in characters) of the input character `caractere`.
+    std::int64_t ColonneDeCaractere(std::int64_t caractere) const;
     // The input character where the engine's byte at `octet` starts; for
     // `octet` at or past the end of the text, the number of characters.
     std::int64_t CaractereDeOctet(std::size_t octet) const;
@@ -44,5 +53,8 @@ private:
     // For each byte of monTexte, the index of its first input character.
     std::vector<std::int64_t> mesDebuts;
     std::int64_t monNombreCaracteres = 0;
+    std::int64_t monNombreControles = 0;
+    // The input character after each line feed, in order.
+    std::vector<std::int64_t> mesDebutsLignes;
     std::size_t maPositionErreur = 0;
 };

@@ -1,15 +1,19 @@
 #include "app/verifie/ProgrammeVerifie.h"
 
 #include "app/corrector/FilTravailleurAnalyse.h"
+#include "platform/sys/Processeurs.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -24,13 +28,14 @@ struct Execution {
     std::string erreurs;
 };
 
-Execution Execute(std::initializer_list<const char*> arguments, const std::string& donnees)
+Execution Execute(std::vector<const char*> arguments, const std::string& donnees, const std::string& entree = "")
 {
     std::vector<const char*> argv{"elvorin-verifie"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::ostringstream sortie;
     std::ostringstream erreurs;
-    const int code = ExecuteVerifie(static_cast<int>(argv.size()), argv.data(), donnees, sortie, erreurs);
+    std::istringstream in(entree);
+    const int code = ExecuteVerifie(static_cast<int>(argv.size()), argv.data(), donnees, sortie, erreurs, &in);
     return {code, sortie.str(), erreurs.str()};
 }
 
@@ -60,6 +65,7 @@ TEST_F(ProgrammeVerifie, ErrorsAreReportedInFrenchWithTheirExitCode)
 {
     const std::string latin1 = Ecris("latin1.txt", "Il a \xE9t\xE9 l\xE0.");
     const std::string texte = Ecris("texte.txt", "Le chat dort.");
+    const std::string utf16 = Ecris("utf16.txt", std::string("\xFF\xFEL\0e\0", 6));
     struct Cas {
         std::vector<const char*> arguments;
         int code;
@@ -68,11 +74,13 @@ TEST_F(ProgrammeVerifie, ErrorsAreReportedInFrenchWithTheirExitCode)
     const std::string absent = (monDossier / "absent.txt").string();
     const std::string dossier = monDossier.string();
     const Cas cas[] = {
-        {{}, kSortieUsage, "usage : elvorin-verifie FICHIER"},
-        {{texte.c_str(), texte.c_str()}, kSortieUsage, "usage : elvorin-verifie FICHIER"},
+        {{}, kSortieUsage, "usage : elvorin-verifie [--tsv] FICHIER"},
+        {{texte.c_str(), texte.c_str()}, kSortieUsage, "usage : elvorin-verifie [--tsv] FICHIER"},
+        {{"--rapide", texte.c_str()}, kSortieUsage, "option inconnue « --rapide »"},
         {{absent.c_str()}, kSortieEchec, "fichier introuvable"},
         {{dossier.c_str()}, kSortieEchec, "c’est un dossier"},
         {{latin1.c_str()}, kSortieEchec, "n’est pas un texte UTF-8 valide (octet 5)"},
+        {{utf16.c_str()}, kSortieEchec, "est codé en UTF-16"},
         {{texte.c_str()}, kSortieEchec, "aucun lexique dans"},
     };
     for (const Cas& c : cas) {
@@ -98,6 +106,29 @@ TEST_F(ProgrammeVerifie, AnEmptyFileGivesNoOutput)
         EXPECT_EQ(e.code, kSortieOk);
         EXPECT_TRUE(e.sortie.empty());
         EXPECT_TRUE(e.erreurs.empty());
+    }
+}
+
+// Bad usage, unreadable files and a missing lexicon all exit with 2.
+TEST(ProgrammeVerifieCodes, ExitCodes)
+{
+    EXPECT_EQ(kSortieOk, 0);
+    EXPECT_EQ(kSortieDetections, 1);
+    EXPECT_EQ(kSortieUsage, 2);
+    EXPECT_EQ(kSortieEchec, 2);
+}
+
+// --help and -h print the usage, the exit codes and the environment
+// variables read, instead of being taken for file names.
+TEST_F(ProgrammeVerifie, HelpPrintsTheUsage)
+{
+    for (const char* option : {"--help", "-h"}) {
+        const Execution e = Execute({option}, DonneesVides());
+        EXPECT_EQ(e.code, kSortieOk);
+        EXPECT_TRUE(e.erreurs.empty());
+        for (const char* texte :
+             {"usage : elvorin-verifie [--tsv] FICHIER", "--tsv", "Codes de sortie", "ELVORIN_DATA"})
+            EXPECT_NE(e.sortie.find(texte), std::string::npos) << option << " " << texte;
     }
 }
 
@@ -151,10 +182,10 @@ TEST_F(ProgrammeVerifie, OffsetsCountInputCharacters)
     const std::string prefixe = "\xEF\xAC\x81 \xE2\x82\xAC \xF0\x9F\x98\x80 e\xCC\x81 ";
     const std::string simple = Ecris("simple.txt", phrase);
     const std::string prefixee = Ecris("prefixe.txt", prefixe + phrase);
-    const Execution a = Execute({simple.c_str()}, DonneesCompilees());
-    const Execution b = Execute({prefixee.c_str()}, DonneesCompilees());
-    ASSERT_EQ(a.code, kSortieOk) << a.erreurs;
-    ASSERT_EQ(b.code, kSortieOk) << b.erreurs;
+    const Execution a = Execute({"--tsv", simple.c_str()}, DonneesCompilees());
+    const Execution b = Execute({"--tsv", prefixee.c_str()}, DonneesCompilees());
+    ASSERT_EQ(a.code, kSortieDetections) << a.erreurs;
+    ASSERT_EQ(b.code, kSortieDetections) << b.erreurs;
     const std::vector<std::string> ea = Etendues(a.sortie);
     const std::vector<std::string> eb = Etendues(b.sortie);
     ASSERT_FALSE(ea.empty()) << a.sortie;
@@ -163,7 +194,144 @@ TEST_F(ProgrammeVerifie, OffsetsCountInputCharacters)
     EXPECT_NE(std::find(ea.begin(), ea.end(), "13-18"), ea.end()) << a.sortie;
     EXPECT_NE(std::find(eb.begin(), eb.end(), "22-27"), eb.end()) << b.sortie;
     // The same text checked twice gives the same report.
-    EXPECT_EQ(Execute({simple.c_str()}, DonneesCompilees()).sortie, a.sortie);
+    EXPECT_EQ(Execute({"--tsv", simple.c_str()}, DonneesCompilees()).sortie, a.sortie);
+}
+
+// The starts of the words a TSV report names, in characters of the file.
+std::vector<long> Debuts(const std::string& rapport)
+{
+    std::vector<long> debuts;
+    for (const std::string& e : Etendues(rapport)) debuts.push_back(std::stol(e.substr(0, e.find('-'))));
+    return debuts;
+}
+
+// A sentence with two detections (the time "10 pm" and the ordinal
+// "19ème"), and its start offsets.
+const std::string kPhraseFautive = "Il part vers 10 pm avec son 19ème carnet.";
+
+// A 0 byte no longer ends the text: the sentence after it is checked and
+// the control character is counted once on the error output.
+TEST_F(ProgrammeVerifie, TextAfterANulByteIsChecked)
+{
+    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    const std::string f = Ecris("nul.txt", std::string("Il dort.\0", 9) + kPhraseFautive + "\n");
+    const Execution e = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+    ASSERT_EQ(e.code, kSortieDetections) << e.erreurs;
+    const std::vector<long> debuts = Debuts(e.sortie);
+    EXPECT_NE(std::find(debuts.begin(), debuts.end(), 9 + 13), debuts.end()) << e.sortie;
+    EXPECT_NE(e.erreurs.find("1 caractère de contrôle remplacé par une espace"), std::string::npos) << e.erreurs;
+    EXPECT_EQ(e.sortie.find("\tc\n"), std::string::npos) << e.sortie;
+}
+
+// Standard input is read for "-"; a text without detections exits with 0,
+// one with detections with 1.
+TEST_F(ProgrammeVerifie, StandardInputAndTheExitCodeOfDetections)
+{
+    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    const std::string f = Ecris("phrase.txt", kPhraseFautive);
+    const Execution fichier = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+    const Execution entree = Execute({"--tsv", "-"}, DonneesCompilees(), kPhraseFautive);
+    EXPECT_EQ(entree.code, kSortieDetections);
+    EXPECT_EQ(entree.sortie, fichier.sortie);
+    const Execution vide = Execute({"-"}, DonneesCompilees(), "");
+    EXPECT_EQ(vide.code, kSortieOk);
+    EXPECT_TRUE(vide.sortie.empty());
+}
+
+// The report for a writer: FILE:LINE:COLUMN: message, the sentence with
+// the word underlined, the proposals, the explanation indented, and the
+// closing count.
+TEST_F(ProgrammeVerifie, ReadableReport)
+{
+    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    const std::string f = Ecris("lisible.txt", "Le titre.\n\n" + kPhraseFautive + "\n");
+    const Execution e = Execute({f.c_str()}, DonneesCompilees());
+    ASSERT_EQ(e.code, kSortieDetections) << e.erreurs;
+    EXPECT_NE(e.sortie.find(f + ":3:14: "), std::string::npos) << e.sortie;
+    EXPECT_NE(e.sortie.find("    Il part vers 10 pm avec son 19ème carnet.\n                 ^~~~~\n"),
+              std::string::npos)
+        << e.sortie;
+    EXPECT_NE(e.sortie.find(f + ":3:29: "), std::string::npos) << e.sortie;
+    EXPECT_NE(e.sortie.find("\n        "), std::string::npos) << e.sortie;
+    EXPECT_NE(e.sortie.find("détections dans 2 phrases\n"), std::string::npos) << e.sortie;
+    EXPECT_EQ(e.sortie.find('\t'), std::string::npos) << e.sortie;
+}
+
+// A sentence too long for the analyser is cut, never skipped: the findings
+// of its last words are reported and the error output names it.
+TEST_F(ProgrammeVerifie, LongSentencesAreCheckedInPieces)
+{
+    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    // 459 words, one sentence; then a line of 3,000 words without any
+    // sentence punctuation.
+    std::string longue;
+    for (int i = 0; i < 50; ++i) longue += "il part vers 10 pm et ";
+    for (int i = 0; i < 209; ++i) longue += "la ";
+    longue += "fin.";
+    std::string ligne;
+    for (int i = 0; i < 500; ++i) ligne += "il part vers 10 pm ";
+    const std::string f = Ecris("longue.txt", longue + "\n" + ligne + "\n");
+    // The findings of the lexical stage do not depend on the budget: a low
+    // one keeps the test short.
+    MetsBudgetTravailVerifie(20000);
+    const Execution e = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+    MetsBudgetTravailVerifie(0);
+    ASSERT_EQ(e.code, kSortieDetections) << e.erreurs;
+    const std::vector<long> debuts = Debuts(e.sortie);
+    // The time of the last group of each.
+    const long derniereLongue = 49 * 22 + 13;
+    const long derniereLigne = static_cast<long>(longue.size()) + 1 + 499 * 19 + 13;
+    EXPECT_NE(std::find(debuts.begin(), debuts.end(), derniereLongue), debuts.end()) << e.sortie;
+    EXPECT_NE(std::find(debuts.begin(), debuts.end(), derniereLigne), debuts.end());
+    EXPECT_NE(e.erreurs.find(f + ":1:1 : phrase trop longue pour l’analyse grammaticale (« il part vers 10 pm et"),
+              std::string::npos)
+        << e.erreurs;
+}
+
+}  // namespace
+
+namespace {
+
+// The same file gives the same report whatever the number of workers, the
+// load and the run: the budget of the check counts work, not time (a low
+// budget makes many sentences reach it).
+TEST_F(ProgrammeVerifie, SameReportWhateverTheWorkersAndTheLoad)
+{
+    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    std::string texte;
+    for (int i = 0; i < 3; ++i)
+        texte +=
+            "Hier soir, Paul est arrivé a la gare vers 10 pm avec son 19ème carnet de zibroulettes. "
+            "Les enfants qu’elle a vu jouer dans le jardin de leurs grands-parents sont rentrés tard, "
+            "et personne n’a pensé à leur demander ce qu’ils avaient fait de tout l’après-midi. "
+            "Quoi qu’on en dise, la réunion que nous avions prévue pour jeudi prochain aura lieu "
+            "malgré les intempéries annoncées par la météo.\n";
+    const std::string f = Ecris("determinisme.txt", texte);
+    std::atomic<bool> fin{false};
+    std::thread charge([&fin] {
+        volatile std::uint64_t x = 0;
+        while (!fin.load(std::memory_order_relaxed)) x = x + 1;
+    });
+    for (const std::uint64_t budget : {std::uint64_t{3000}, std::uint64_t{0}}) {
+        MetsBudgetTravailVerifie(budget);
+        std::string premier;
+        for (int tour = 0; tour < 8; ++tour) {
+            // The pool is made again with 1 or 8 workers.
+            DetruitTravailleurs();
+            plat::MetsNbProcesseursEssai(tour % 2 == 0 ? 1 : 8);
+            const Execution e = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+            ASSERT_EQ(e.code, kSortieDetections) << e.erreurs;
+            if (tour == 0)
+                premier = e.sortie;
+            else
+                EXPECT_EQ(e.sortie, premier) << "budget " << budget << ", tour " << tour;
+        }
+    }
+    MetsBudgetTravailVerifie(0);
+    fin.store(true);
+    charge.join();
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -50,12 +51,14 @@ TEST(TexteSource, BytesPointBackToTheirInputCharacters)
 TEST(TexteSource, ThinSpacesAndUnmappableCharactersKeepOneByte)
 {
     TexteSource t;
-    // narrow no-break space, NUL, a Chinese character
+    // narrow no-break space, NUL (a control character, read as a space), a
+    // Chinese character
     ASSERT_EQ(t.LisOctets(std::string("a\xE2\x80\xAF!", 5) + std::string(1, '\0') + "\xE4\xB8\xAD"),
               TexteSource::Resultat::Ok);
     ASSERT_EQ(t.Texte().size(), 5u);
     EXPECT_EQ(t.Texte()[1], '\x05');
-    EXPECT_EQ(static_cast<unsigned char>(t.Texte()[3]), TexteSource::kOctetSansEquivalent);
+    EXPECT_EQ(t.Texte()[3], ' ');
+    EXPECT_EQ(t.NombreControles(), 1);
     EXPECT_EQ(static_cast<unsigned char>(t.Texte()[4]), TexteSource::kOctetSansEquivalent);
 }
 
@@ -89,6 +92,47 @@ TEST(TexteSource, EmptyInputIsAnEmptyText)
     EXPECT_EQ(t.NombreCaracteres(), 0);
     EXPECT_EQ(t.LisOctets("\xEF\xBB\xBF"), TexteSource::Resultat::Ok);
     EXPECT_TRUE(t.Texte().empty());
+}
+
+// A 0 byte and the other control characters but tab, line feed, carriage
+// return and form feed are read as spaces and counted: nothing after them
+// is lost, each keeps its own character.
+TEST(TexteSource, ControlCharactersBecomeSpacesAndAreCounted)
+{
+    TexteSource t;
+    const std::string octets(
+        "Il dort.\0Le\x01"
+        "chat\tnoir\x7F\r\n\f\xC2\x85.",
+        28);
+    ASSERT_EQ(t.LisOctets(octets), TexteSource::Resultat::Ok);
+    EXPECT_EQ(t.Texte(), "Il dort. Le chat\tnoir \r\n\f .");
+    EXPECT_EQ(t.NombreControles(), 4);
+    EXPECT_EQ(t.NombreCaracteres(), 27);
+    EXPECT_EQ(t.CaractereDeOctet(9), 9);
+}
+
+TEST(TexteSource, UTF16IsRefusedByItsByteOrderMark)
+{
+    for (const std::string& octets : {std::string("\xFF\xFEL\0e\0", 6), std::string("\xFE\xFF\0L\0e", 6)}) {
+        TexteSource t;
+        EXPECT_EQ(t.LisOctets(octets), TexteSource::Resultat::UTF16);
+        EXPECT_TRUE(t.Texte().empty());
+    }
+}
+
+// Lines and columns count from 1, in characters, after each line feed.
+TEST(TexteSource, LinesAndColumnsOfACharacter)
+{
+    TexteSource t;
+    ASSERT_EQ(t.LisOctets("Été.\r\nLe chat.\n\nFin."), TexteSource::Resultat::Ok);
+    struct Cas {
+        std::int64_t caractere, ligne, colonne;
+    };
+    for (const Cas c : {Cas{0, 1, 1}, Cas{3, 1, 4}, Cas{5, 1, 6}, Cas{6, 2, 1}, Cas{9, 2, 4}, Cas{15, 3, 1},
+                        Cas{16, 4, 1}, Cas{19, 4, 4}}) {
+        EXPECT_EQ(t.LigneDeCaractere(c.caractere), c.ligne) << c.caractere;
+        EXPECT_EQ(t.ColonneDeCaractere(c.caractere), c.colonne) << c.caractere;
+    }
 }
 
 }  // namespace
