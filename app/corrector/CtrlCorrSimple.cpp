@@ -209,12 +209,15 @@ std::int32_t CtrlCorrSimple::CorrigeParLots(const char* texte, std::int32_t n, s
     CellulePhrase* precedente = nullptr;
     std::int32_t total = 0;
     std::vector<Souligne*> detections;
+    // The batches grow from 16 sentences to `parLot`, so the first report
+    // comes out soon.
+    std::int32_t taille = std::min<std::int32_t>(16, std::max(parLot, 1));
     while (position < n) {
         // The next batch is cut while the previous one is still there (its
         // last cell is read by the first new one), then replaces it.
         Liste lot;
         try {
-            DecoupeSuite(texte, n, position, precedente, std::max(parLot, 1), lot);
+            DecoupeSuite(texte, n, position, precedente, taille, lot);
         } catch (...) {
             while (lot.Grandeur > 0) delete static_cast<CellulePhrase*>(lot.EnlevePremier());
             throw;
@@ -226,6 +229,7 @@ std::int32_t CtrlCorrSimple::CorrigeParLots(const char* texte, std::int32_t n, s
         CollecteSoulignes(detections);
         total += nb;
         rapporte(detections, nb, position);
+        taille = std::min(taille * 2, std::max(parLot, 1));
     }
     return total;
 }

@@ -38,14 +38,14 @@ public:
     void DecoupePhrases(const char* texte, Liste& liste);
     // The same on the `longueur` bytes at `texte` (a 0 byte is one of them).
     void DecoupePhrases(const char* texte, std::int32_t longueur, Liste& liste);
-    // Cuts and analyses the text by batches of at most `parLot` sentences,
-    // in text order, so that a long text is reported as it goes and in
-    // bounded memory: after each batch, `rapporte` gets its underline
-    // records in text order, its number of sentences and the offset of the
-    // text reached, then the batch's
-    // cells go (with their readings and trees) as the next batch comes in.
-    // A batch's first sentence still knows how the previous one ended, not
-    // its readings. The number of sentences.
+    // Cuts and analyses the text by batches of sentences (16, then twice as
+    // many each time up to `parLot`), in text order, so that a long text is
+    // reported as it goes and in bounded memory: after each batch,
+    // `rapporte` gets its underline records in text order, its number of
+    // sentences and the offset of the text reached, then the batch's cells
+    // go (with their readings and trees) as the next batch comes in. A
+    // batch's first sentence still knows how the previous one ended, not its
+    // readings. The number of sentences.
     using RapportLot =
         std::function<void(const std::vector<Souligne*>& detections, std::int32_t nbPhrases, std::int32_t position)>;
     std::int32_t CorrigeParLots(const char* texte, std::int32_t longueur, std::int32_t parLot,
