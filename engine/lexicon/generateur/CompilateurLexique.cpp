@@ -1,6 +1,9 @@
 #include "engine/lexicon/generateur/CompilateurLexique.h"
 
+#include <algorithm>
 #include <sstream>
+
+#include "engine/lexicon/generateur/ConvertisseurMacRoman.h"
 
 void CompilateurLexique::Lis(const std::string& cheminAff, const std::string& cheminDic,
                              const std::string& dossierCorrespondances)
@@ -25,6 +28,15 @@ void CompilateurLexique::Analyse()
         f.nbMorphoEntree = 1;
         monLexique->Ajoute(f);
     }
+    // The grammatical words of our own; the lines whose form is absent.
+    monRapport.lignesGrammaticales = static_cast<int>(mesCorrespondances.DonneMotsGrammaticaux().size());
+    for (const LectureMotGrammatical& l : mesCorrespondances.DonneMotsGrammaticaux())
+        if (l.etiquette == "-") ++monRapport.entreesGrammaticalesPropres;
+    for (const LectureMotGrammatical* l : monLexique->TermineMotsGrammaticaux()) {
+        const std::string forme = EncodeUtf8(ConvertisseurMacRoman::VersUnicode(l->forme));
+        auto& absentes = monRapport.formesGrammaticalesAbsentes;
+        if (std::find(absentes.begin(), absentes.end(), forme) == absentes.end()) absentes.push_back(forme);
+    }
     for (const TraitsLexie& t : mesCorrespondances.DonneTraitsLexies())
         if (!monLexique->AjouteTraits(t)) ++monRapport.traitsLexiesAbsentes;
     monRapport.expansion = expanseur.DonneCompteurs();
@@ -43,6 +55,11 @@ void CompilateurLexique::Analyse()
 
     for (const auto& [cle, lx] : monLexique->DonneLexemes()) {
         ++monRapport.lexemes;
+        if (lx.categorie >= 108 && lx.categorie <= 113)
+            for (const FormeSource& f : lx.formes)
+                if (f.personne >= 1 && f.personne <= 3) ++monRapport.personnes[static_cast<std::size_t>(f.personne)];
+        for (int16_t t : lx.traits)
+            if (t == 1064 || t == 1066 || t == 1067 || t == 1068 || t == 1072) ++monRapport.traitsDeterminants[t];
         if (!lx.EstFlechi()) continue;
         NominalCompile n = AnalyseurNominal::Analyse(lx);
         if (n.parRadical)
@@ -99,6 +116,27 @@ std::string RapportCompilation::Texte() const
     for (std::size_t i = 0; i < codesLexiesAbsentes.size(); ++i) o << (i ? ", " : " (codes ") << codesLexiesAbsentes[i];
     o << (codesLexiesAbsentes.empty() ? "\n" : ")\n");
     o << "lexemes of traits-lexies.txt not in the lexicon: " << traitsLexiesAbsentes << "\n";
+    o << "grammatical-word lines: " << lignesGrammaticales << " (readings replaced: " << source.lecturesRemplacees
+      << ", entries of our own: " << entreesGrammaticalesPropres
+      << ", forms absent: " << formesGrammaticalesAbsentes.size();
+    for (std::size_t i = 0; i < formesGrammaticalesAbsentes.size(); ++i)
+        o << (i ? ", " : " -- ") << formesGrammaticalesAbsentes[i];
+    o << ")\n";
+    o << "readings whose category changed:";
+    if (source.changementsCategorie.empty()) o << " none";
+    for (auto it = source.changementsCategorie.begin(); it != source.changementsCategorie.end(); ++it)
+        o << (it == source.changementsCategorie.begin() ? " " : ", ") << it->first.first << "\u2192" << it->first.second
+          << " " << it->second;
+    o << "\n";
+    o << "pronoun readings with a person: first " << personnes[1] << ", second " << personnes[2] << ", third "
+      << personnes[3] << "\n";
+    o << "determiner kind traits:";
+    for (int16_t t : {1064, 1066, 1067, 1068, 1072}) {
+        auto it = traitsDeterminants.find(t);
+        o << (t == 1064 ? " " : ", ") << t << " " << (it == traitsDeterminants.end() ? 0 : it->second);
+    }
+    o << "\n";
+    o << "forms moved to another lemma: " << source.formesDeplacees << "\n";
     o << "entries written: " << formesEcrites << "\n";
     o << "Zaduzodu.psi: " << tailleLexique << " bytes\n";
     o << "Zaduzodu.tables: " << tailleTables << " bytes\n";

@@ -4,6 +4,7 @@
 // models, finds the nouns' inflection models, and hands the result to the
 // lexicon writer. Keeps the figures of its report.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -33,6 +34,13 @@ struct RapportCompilation {
     int lexiesConnuesAbsentes = 0;
     std::vector<int> codesLexiesAbsentes;  // their codes
     int traitsLexiesAbsentes = 0;          // lines of traits-lexies.txt whose lexeme is absent
+    // Grammatical words: lines of mots-grammaticaux.txt, those that are
+    // entries of our own, and the forms of the lines the dictionary lacks.
+    int lignesGrammaticales = 0;
+    int entreesGrammaticalesPropres = 0;
+    std::vector<std::string> formesGrammaticalesAbsentes;  // UTF-8
+    std::array<long, 4> personnes{};                       // pronoun forms by person (index 1 to 3)
+    std::map<int16_t, long> traitsDeterminants;            // kind trait -> lexemes
     std::size_t tailleLexique = 0;
     std::size_t tailleTables = 0;
     std::size_t tailleCarnet = 0;  // the headword-only definitions file

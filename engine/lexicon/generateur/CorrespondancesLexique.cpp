@@ -54,6 +54,16 @@ std::string MacRoman(const std::string& utf8, const std::string& chemin, int lig
 
 }  // namespace
 
+bool EstTraitSimple(int code)
+{
+    // The lexicon reader gives the other codes a payload or a meaning of
+    // their own.
+    return !((code >= 1 && code <= 8) || (code >= 164 && code <= 166) || (code >= 255 && code <= 527) ||
+             (code >= 581 && code <= 588) || (code >= 705 && code <= 956) || code == 1069 || code == 1128 ||
+             (code >= 1132 && code <= 1162) || code == 1213 || code == 1229 || code == 1326 || code == 1341 ||
+             (code >= 1454 && code <= 2008) || code >= 2200);
+}
+
 std::string EtiquetteSansPrefixe(const std::string& champ, const char* prefixe)
 {
     std::string s = champ;
@@ -128,14 +138,52 @@ void CorrespondancesLexique::LisGenresNombres(const std::string& chemin)
 
 void CorrespondancesLexique::LisMotsGrammaticaux(const std::string& chemin)
 {
+    monCheminMotsGrammaticaux = chemin;
     PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, int no) {
-        if (c.size() < 2) throw ErreurSourceLexique(chemin, no, "lemma and categories expected");
-        std::vector<int16_t> categories;
-        for (std::size_t i = 1; i < c.size(); ++i)
-            categories.push_back(static_cast<int16_t>(Entier(c[i], chemin, no, 1, 208)));
-        if (!mesMotsGrammaticaux.emplace(MacRoman(c[0], chemin, no), categories).second)
-            throw ErreurSourceLexique(chemin, no, "lemma given twice: " + c[0]);
+        if (c.size() < 7)
+            throw ErreurSourceLexique(chemin, no, "form, tag, lemma, category, gender, number, person expected");
+        LectureMotGrammatical l;
+        l.ligne = no;
+        l.forme = MacRoman(c[0], chemin, no);
+        l.etiquette = c[1];
+        if (l.etiquette != "-") {
+            const CategorieEtiquette* e = DonneCategorie(l.etiquette);
+            if (e == nullptr || e->sorte != CategorieEtiquette::donneCategorie)
+                throw ErreurSourceLexique(chemin, no, "tag without a category: " + c[1]);
+        }
+        l.lemme = MacRoman(c[2], chemin, no);
+        if (c[3] != "-") l.categorie = static_cast<int16_t>(Entier(c[3], chemin, no, 1, 208));
+        if (l.categorie == 0 && l.etiquette == "-")
+            throw ErreurSourceLexique(chemin, no, "an entry of our own needs a category");
+        for (int i : {4, 5}) {
+            if (c[static_cast<std::size_t>(i)] == "-") continue;
+            auto it = mesGenresNombres.find(c[static_cast<std::size_t>(i)]);
+            const int v = it == mesGenresNombres.end() ? 0 : i == 4 ? it->second.first : it->second.second;
+            if (v == 0)
+                throw ErreurSourceLexique(
+                    chemin, no,
+                    "not a " + std::string(i == 4 ? "gender" : "number") + ": " + c[static_cast<std::size_t>(i)]);
+            (i == 4 ? l.genre : l.nombre) = v;
+        }
+        if (c[6] != "-") l.personne = Entier(c[6], chemin, no, 1, 3);
+        for (std::size_t i = 7; i < c.size(); ++i) {
+            const int code = Entier(c[i], chemin, no, 1, 2999);
+            if (!EstTraitSimple(code)) throw ErreurSourceLexique(chemin, no, "not a plain trait: " + c[i]);
+            l.traits.push_back(static_cast<int16_t>(code));
+        }
+        for (const LectureMotGrammatical& autre : mesMotsGrammaticaux)
+            if (autre.forme == l.forme && autre.etiquette == l.etiquette && autre.lemme == l.lemme &&
+                autre.categorie == l.categorie)
+                throw ErreurSourceLexique(chemin, no, "reading given twice: " + c[0]);
+        mesMotsGrammaticaux.push_back(std::move(l));
     });
+    mesLecturesGrammaticales.clear();
+    mesFormesGrammaticales.clear();
+    for (std::size_t i = 0; i < mesMotsGrammaticaux.size(); ++i) {
+        const LectureMotGrammatical& l = mesMotsGrammaticaux[i];
+        mesLecturesGrammaticales[{l.forme, l.etiquette}].push_back(i);
+        mesFormesGrammaticales.insert(l.forme);
+    }
 }
 
 void CorrespondancesLexique::LisLexiesConnues(const std::string& chemin)
@@ -174,14 +222,8 @@ void CorrespondancesLexique::LisTraitsLexies(const std::string& chemin)
         t.lemme = MacRoman(c[0], chemin, no);
         t.categorie = static_cast<int16_t>(Entier(c[1], chemin, no, 1, 208));
         for (std::size_t i = 2; i < c.size(); ++i) {
-            // Plain traits only: the lexicon reader gives the other codes a
-            // payload or a meaning of their own.
             const int code = Entier(c[i], chemin, no, 1, 2999);
-            if ((code >= 1 && code <= 8) || (code >= 164 && code <= 166) || (code >= 255 && code <= 527) ||
-                (code >= 581 && code <= 588) || (code >= 705 && code <= 956) || code == 1069 || code == 1128 ||
-                (code >= 1132 && code <= 1162) || code == 1213 || code == 1229 || code == 1326 || code == 1341 ||
-                (code >= 1454 && code <= 2008) || code >= 2200)
-                throw ErreurSourceLexique(chemin, no, "not a plain trait: " + c[i]);
+            if (!EstTraitSimple(code)) throw ErreurSourceLexique(chemin, no, "not a plain trait: " + c[i]);
             t.traits.push_back(static_cast<int16_t>(code));
         }
         for (const TraitsLexie& autre : mesTraitsLexies)
@@ -261,8 +303,22 @@ CodesVerbaux CorrespondancesLexique::DonneCodes(const std::vector<std::string>& 
     return codes;
 }
 
-const std::vector<int16_t>* CorrespondancesLexique::DonneCategoriesMotGrammatical(const std::string& lemme) const
+std::vector<const LectureMotGrammatical*> CorrespondancesLexique::DonneLecturesMotGrammatical(
+    const std::string& forme, const std::string& etiquette) const
 {
-    auto it = mesMotsGrammaticaux.find(lemme);
-    return it == mesMotsGrammaticaux.end() ? nullptr : &it->second;
+    std::vector<const LectureMotGrammatical*> lectures;
+    auto it = mesLecturesGrammaticales.find({forme, etiquette});
+    if (it != mesLecturesGrammaticales.end())
+        for (std::size_t i : it->second) lectures.push_back(&mesMotsGrammaticaux[i]);
+    return lectures;
+}
+
+int CorrespondancesLexique::DonnePersonne(const std::vector<std::string>& morpho)
+{
+    for (const std::string& m : morpho) {
+        if (m.compare(0, 3, "po:") != 0) continue;
+        const std::string tag = EtiquetteSansPrefixe(m, "po:");
+        if (tag.size() == 3 && tag[0] >= '1' && tag[0] <= '3' && tag.compare(1, 2, "pe") == 0) return tag[0] - '0';
+    }
+    return 0;
 }

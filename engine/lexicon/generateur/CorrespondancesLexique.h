@@ -3,7 +3,7 @@
 //   categories.txt         part-of-speech tag -> word category (and trait)
 //   formes-verbales.txt    verb tag -> form codes
 //   genres-nombres.txt     gender and number tags
-//   mots-grammaticaux.txt  categories of grammatical words by lemma
+//   mots-grammaticaux.txt  readings of grammatical words by (form, tag)
 //   lexies-connues.txt     known-lexeme codes -> (lemma, category)
 //   ponctuation.txt        punctuation signs and their tags (our own entries)
 //   traits-lexies.txt      plain lexical traits of (lemma, category)
@@ -14,6 +14,7 @@
 #include <bitset>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,21 @@ struct CategorieEtiquette {
     int16_t trait = 0;  // semantic trait of proper-noun kinds, 0 when none
 };
 
+// One reading of a grammatical word (mots-grammaticaux.txt). The readings
+// of a (form, tag) replace what the tag gives that form; a line whose tag is
+// "-" is an entry of our own (a form the dictionary lacks).
+struct LectureMotGrammatical {
+    std::string forme;      // Mac Roman
+    std::string etiquette;  // a tag of categories.txt, "-" for an entry of our own
+    std::string lemme;      // Mac Roman
+    int16_t categorie = 0;  // 0: the tag gives this form no reading
+    int genre = 0;          // 1 to 3; 0: the dictionary's
+    int nombre = 0;         // 1 to 3; 0: the dictionary's
+    int personne = 0;       // 1 to 3; 0: the dictionary's (1pe, 2pe, 3pe)
+    std::vector<int16_t> traits;
+    int ligne = 0;
+};
+
 struct LexieConnue {
     int code = 0;
     std::string lemme;  // Mac Roman
@@ -64,9 +80,16 @@ public:
     // Gender and number (0 when no field gives them) of "is:" fields.
     void DonneGenreNombre(const std::vector<std::string>& morpho, int& genre, int& nombre) const;
 
-    // The categories that replace the tags' for a grammatical word's lemma
-    // (Mac Roman); null when none.
-    const std::vector<int16_t>* DonneCategoriesMotGrammatical(const std::string& lemme) const;
+    // The readings that replace what a tag gives a form (Mac Roman); empty
+    // when the file does not name that (form, tag).
+    std::vector<const LectureMotGrammatical*> DonneLecturesMotGrammatical(const std::string& forme,
+                                                                          const std::string& etiquette) const;
+    // Whether the file names the form (with any tag).
+    bool NommeMotGrammatical(const std::string& forme) const { return mesFormesGrammaticales.count(forme) != 0; }
+    const std::vector<LectureMotGrammatical>& DonneMotsGrammaticaux() const { return mesMotsGrammaticaux; }
+    const std::string& DonneCheminMotsGrammaticaux() const { return monCheminMotsGrammaticaux; }
+    // The person a form's tags give (1pe, 2pe, 3pe), 0 when none.
+    static int DonnePersonne(const std::vector<std::string>& morpho);
 
     const std::vector<LexieConnue>& DonneLexiesConnues() const { return mesLexiesConnues; }
     const std::vector<SignePonctuation>& DonneSignesPonctuation() const { return mesSignesPonctuation; }
@@ -91,11 +114,18 @@ private:
     std::vector<std::pair<std::string, CategorieEtiquette>> mesPrefixes;  // tags ending in "*"
     std::map<std::string, FormeVerbale> mesFormes;
     std::map<std::string, std::pair<int, int>> mesGenresNombres;
-    std::map<std::string, std::vector<int16_t>> mesMotsGrammaticaux;
+    std::vector<LectureMotGrammatical> mesMotsGrammaticaux;
+    std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> mesLecturesGrammaticales;
+    std::set<std::string> mesFormesGrammaticales;
+    std::string monCheminMotsGrammaticaux;
     std::vector<LexieConnue> mesLexiesConnues;
     std::vector<SignePonctuation> mesSignesPonctuation;
     std::vector<TraitsLexie> mesTraitsLexies;
 };
+
+// Whether a trait code is a plain trait (no payload, no meaning of its own
+// to the lexicon reader), which our own data may give a lexeme.
+bool EstTraitSimple(int code);
 
 // Strips "po:" and a final "!" ("po:3pl!" -> "3pl").
 std::string EtiquetteSansPrefixe(const std::string& champ, const char* prefixe);

@@ -111,7 +111,9 @@ bool EmetteurLexique::AFormesEntieres(const LexemeSource& lx) const
 uint32_t EmetteurLexique::MotFlexion(const LexemeSource& lx) const
 {
     const NominalCompile& n = monCompilateur.DonneNominaux().at(&lx);
-    if (n.parRadical) return static_cast<uint32_t>(n.modele << 4 | n.sorte);
+    if (n.parRadical)
+        return static_cast<uint32_t>(n.modele << 4 | n.sorte) |
+               BitsPersonne(lx.formes[static_cast<std::size_t>(n.formeEntree)]);
     // A lemma with other whole forms announces its code list (bit 0x200).
     const uint32_t liste = AFormesEntieres(lx) ? kBitFormesEntieres : 0;
     return MotFixe(lx.formes[static_cast<std::size_t>(n.formeEntree)]) | liste;
@@ -121,7 +123,13 @@ uint32_t EmetteurLexique::MotFixe(const FormeSource& f)
 {
     const int genre = f.genre == 0 ? 3 : f.genre;
     const int nombre = f.nombre == 0 ? 3 : f.nombre;
-    return static_cast<uint32_t>((20 + genre) << 4 | (3 + nombre));
+    return static_cast<uint32_t>((20 + genre) << 4 | (3 + nombre)) | BitsPersonne(f);
+}
+
+uint32_t EmetteurLexique::BitsPersonne(const FormeSource& f)
+{
+    // Bits 10-11: 0 third person, 1 second, 2 first.
+    return f.personne == 1 ? 2u << 10 : f.personne == 2 ? 1u << 10 : 0;
 }
 
 int EmetteurLexique::CodeFormeEntiere(const FormeSource& forme, const FormeSource& entree)
@@ -298,11 +306,15 @@ void EmetteurLexique::Emets()
                 for (const FormeSource& f : lx.formes) {
                     if (f.forme == e.forme) continue;
                     // The form's own word (second table), no second word,
-                    // no 3-bit value (bit 0x400 clear), the two mark bits.
+                    // a 3-bit value 0 when the word has bit 0x400 (the
+                    // second person), the two mark bits.
                     Renvoi r;
                     r.forme = f.forme;
-                    const int index2 = indexMot2.at(MotFixe(f) | kBitFormesEntieres);
-                    r.suite.Code(kDecodeurFlexion2, index2).Bit(false).Bit(false).Bit(false);
+                    const uint32_t motForme = MotFixe(f) | kBitFormesEntieres;
+                    const int index2 = indexMot2.at(motForme);
+                    r.suite.Code(kDecodeurFlexion2, index2).Bit(false);
+                    if (motForme & 0x400) r.suite.Bits(0, 3);
+                    r.suite.Bit(false).Bit(false);
                     ++mesComptes[kDecodeurFlexion2][static_cast<std::size_t>(index2)];
                     r.code = CodeFormeEntiere(f, entree);
                     ++mesComptes[kDecodeurTraits][static_cast<std::size_t>(r.code)];

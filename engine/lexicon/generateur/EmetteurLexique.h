@@ -74,8 +74,12 @@ public:
     static constexpr int kCodePluriel = 10;
     static constexpr int kCodeFemininPluriel = 11;
     static constexpr int kCodeAutreForme = 12;
-    // The fixed word of a whole form ((20 + gender) << 4 | 3 + number).
+    // The fixed word of a whole form ((20 + gender) << 4 | 3 + number, with
+    // the person bits).
     static uint32_t MotFixe(const FormeSource& forme);
+    // The person of a personal pronoun's form in bits 10-11 of its word (0
+    // third person, 1 second, 2 first).
+    static uint32_t BitsPersonne(const FormeSource& forme);
     // The code of a whole form in its lemma's list.
     static int CodeFormeEntiere(const FormeSource& forme, const FormeSource& entree);
 

@@ -33,17 +33,15 @@ void LexiqueSource::Ajoute(const FormeExpansee& f)
     ++mesCompteurs.formesRecues;
 
     // The entry's own tags give the categories.
-    struct Categorie {
-        int16_t code;
-        int16_t trait;
+    struct Etiquette {
+        std::string tag;
+        const CategorieEtiquette* e;
     };
-    std::vector<Categorie> categories;
-    bool grammatical = false;
+    std::vector<Etiquette> etiquettes;
     for (std::size_t i = 0; i < f.nbMorphoEntree && i < f.morpho.size(); ++i) {
         const std::string& m = f.morpho[i];
         if (m.compare(0, 3, "po:") != 0) continue;
         std::string tag = EtiquetteSansPrefixe(m, "po:");
-        if (tag == "mg") grammatical = true;
         const CategorieEtiquette* e = mesCorrespondances.DonneCategorie(tag);
         if (e == nullptr) {
             ++mesCompteurs.etiquettesInconnues[tag];
@@ -53,10 +51,7 @@ void LexiqueSource::Ajoute(const FormeExpansee& f)
             ++mesCompteurs.refusEtiquette;
             return;
         }
-        if (e->sorte != CategorieEtiquette::donneCategorie) continue;
-        bool deja = std::any_of(categories.begin(), categories.end(),
-                                [&](const Categorie& c) { return c.code == e->categorie; });
-        if (!deja) categories.push_back({e->categorie, e->trait});
+        if (e->sorte == CategorieEtiquette::donneCategorie) etiquettes.push_back({tag, e});
     }
 
     std::string forme;
@@ -86,13 +81,24 @@ void LexiqueSource::Ajoute(const FormeExpansee& f)
         return;
     }
 
-    if (grammatical) {
-        if (const std::vector<int16_t>* remplace = mesCorrespondances.DonneCategoriesMotGrammatical(lemme)) {
-            categories.clear();
-            for (int16_t c : *remplace) categories.push_back({c, 0});
+    // A (form, tag) that mots-grammaticaux.txt names takes the file's
+    // readings instead of the tag's.
+    const bool nommee = mesCorrespondances.NommeMotGrammatical(forme);
+    std::vector<Lecture> lectures;
+    for (const Etiquette& et : etiquettes) {
+        if (nommee) {
+            mesEtiquettesGrammaticales[forme].insert(et.tag);
+            const std::vector<const LectureMotGrammatical*> remplace =
+                mesCorrespondances.DonneLecturesMotGrammatical(forme, et.tag);
+            if (!remplace.empty()) {
+                for (const LectureMotGrammatical* l : remplace)
+                    if (l->categorie != 0) lectures.push_back({l->categorie, 0, l});
+                continue;
+            }
         }
+        lectures.push_back({et.e->categorie, et.e->trait, nullptr});
     }
-    if (categories.empty()) {
+    if (lectures.empty()) {
         ++mesCompteurs.refusSansCategorie;
         return;
     }
@@ -100,40 +106,86 @@ void LexiqueSource::Ajoute(const FormeExpansee& f)
     int genre = 0;
     int nombre = 0;
     mesCorrespondances.DonneGenreNombre(f.morpho, genre, nombre);
-    for (const Categorie& c : categories) {
-        FormeSource fs;
-        fs.forme = forme;
-        if (c.code == 151) {
-            std::string inconnue;
-            fs.codes = mesCorrespondances.DonneCodes(f.morpho, inconnue);
-            if (!inconnue.empty()) ++mesCompteurs.etiquettesInconnues[inconnue];
-            if (fs.codes.none()) {
-                ++mesCompteurs.refusVerbeSansCode;
-                continue;
-            }
-        } else {
-            fs.genre = genre;
-            fs.nombre = nombre;
+    const int personne = CorrespondancesLexique::DonnePersonne(f.morpho);
+    std::set<std::pair<std::string, int16_t>> faites;  // (lemma, category): two tags may give the same
+    for (const Lecture& l : lectures) {
+        const std::string& lemmeLu = l.ligne != nullptr ? l.ligne->lemme : lemme;
+        if (!faites.insert({lemmeLu, l.categorie}).second) continue;
+        if (l.ligne != nullptr) {
+            ++mesCompteurs.lecturesRemplacees;
+            const CategorieEtiquette* e = mesCorrespondances.DonneCategorie(l.ligne->etiquette);
+            if (e != nullptr && e->categorie != l.categorie)
+                ++mesCompteurs.changementsCategorie[{e->categorie, l.categorie}];
+            if (lemmeLu != lemme) ++mesCompteurs.formesDeplacees;
         }
-        auto [it, nouveau] = mesLexemes.try_emplace({lemme, c.code});
-        LexemeSource& lx = it->second;
-        if (nouveau) {
-            lx.lemme = lemme;
-            lx.categorie = c.code;
-            lx.trait = c.trait;
-            lx.ligne = f.ligne;
+        AjouteLecture(forme, lemmeLu, l, genre, nombre, personne, &f);
+    }
+}
+
+void LexiqueSource::AjouteLecture(const std::string& forme, const std::string& lemme, const Lecture& l, int genre,
+                                  int nombre, int personne, const FormeExpansee* source)
+{
+    FormeSource fs;
+    fs.forme = forme;
+    if (l.categorie == 151) {
+        std::string inconnue;
+        fs.codes = mesCorrespondances.DonneCodes(source->morpho, inconnue);
+        if (!inconnue.empty()) ++mesCompteurs.etiquettesInconnues[inconnue];
+        if (fs.codes.none()) {
+            ++mesCompteurs.refusVerbeSansCode;
+            return;
         }
-        int i = lx.Cherche(forme);
-        if (i < 0) {
-            lx.formes.push_back(fs);
-            ++mesCompteurs.formesGardees;
-        } else {
-            // The same form given twice (two rules, or a prefix and a
-            // suffix rule): its features are joined.
-            FormeSource& deja = lx.formes[static_cast<std::size_t>(i)];
-            deja.codes |= fs.codes;
-            deja.genre |= fs.genre;
-            deja.nombre |= fs.nombre;
+    } else {
+        const LectureMotGrammatical* g = l.ligne;
+        fs.genre = g != nullptr && g->genre != 0 ? g->genre : genre;
+        fs.nombre = g != nullptr && g->nombre != 0 ? g->nombre : nombre;
+        if (l.categorie >= 108 && l.categorie <= 113)
+            fs.personne = g != nullptr && g->personne != 0 ? g->personne : personne;
+    }
+    auto [it, nouveau] = mesLexemes.try_emplace({lemme, l.categorie});
+    LexemeSource& lx = it->second;
+    if (nouveau) {
+        lx.lemme = lemme;
+        lx.categorie = l.categorie;
+        lx.trait = l.trait;
+        lx.ligne = source != nullptr ? source->ligne : 0;
+    }
+    if (l.ligne != nullptr)
+        for (int16_t code : l.ligne->traits)
+            if (std::find(lx.traits.begin(), lx.traits.end(), code) == lx.traits.end()) lx.traits.push_back(code);
+    int i = lx.Cherche(forme);
+    if (i < 0) {
+        lx.formes.push_back(fs);
+        ++mesCompteurs.formesGardees;
+    } else {
+        // The same form given twice (two rules, or a prefix and a suffix
+        // rule): its features are joined.
+        FormeSource& deja = lx.formes[static_cast<std::size_t>(i)];
+        deja.codes |= fs.codes;
+        deja.genre |= fs.genre;
+        deja.nombre |= fs.nombre;
+        if (deja.personne == 0) deja.personne = fs.personne;
+    }
+}
+
+std::vector<const LectureMotGrammatical*> LexiqueSource::TermineMotsGrammaticaux()
+{
+    std::vector<const LectureMotGrammatical*> absentes;
+    const std::string& chemin = mesCorrespondances.DonneCheminMotsGrammaticaux();
+    for (const LectureMotGrammatical& l : mesCorrespondances.DonneMotsGrammaticaux()) {
+        auto vues = mesEtiquettesGrammaticales.find(l.forme);
+        const std::string utf8 = EncodeUtf8(ConvertisseurMacRoman::VersUnicode(l.forme));
+        if (l.etiquette == "-") {
+            if (vues != mesEtiquettesGrammaticales.end())
+                throw ErreurSourceLexique(chemin, l.ligne, "an entry of our own that the dictionary gives: " + utf8);
+            ++mesCompteurs.lecturesRemplacees;
+            AjouteLecture(l.forme, l.lemme, {l.categorie, 0, &l}, l.genre, l.nombre, l.personne, nullptr);
+        } else if (vues == mesEtiquettesGrammaticales.end()) {
+            absentes.push_back(&l);
+        } else if (vues->second.count(l.etiquette) == 0) {
+            throw ErreurSourceLexique(chemin, l.ligne,
+                                      "the dictionary gives " + utf8 + " with other tags, not " + l.etiquette);
         }
     }
+    return absentes;
 }

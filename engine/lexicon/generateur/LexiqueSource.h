@@ -23,6 +23,7 @@ struct FormeSource {
     std::string forme;   // Mac Roman
     int genre = 0;       // 1 masculine, 2 feminine, 3 both, 0 not given
     int nombre = 0;      // 1 singular, 2 plural, 3 both, 0 not given
+    int personne = 0;    // personal pronouns (108 to 113): 1 to 3, 0 not given
     CodesVerbaux codes;  // verbs only
 };
 
@@ -51,6 +52,10 @@ struct CompteursSource {
     long refusVerbeSansCode = 0;
     std::map<std::string, long> etiquettesInconnues;   // tag -> forms
     std::map<std::u32string, long> caracteresAbsents;  // character -> forms
+    // Grammatical words (mots-grammaticaux.txt).
+    long lecturesRemplacees = 0;                                       // readings the file gave a form
+    std::map<std::pair<int16_t, int16_t>, long> changementsCategorie;  // (tag's, file's) -> readings
+    long formesDeplacees = 0;                                          // readings under another lemma
 };
 
 class LexiqueSource {
@@ -66,10 +71,26 @@ public:
     // Gives a lexeme the plain traits of our own data; false when the source
     // has no such lexeme.
     bool AjouteTraits(const TraitsLexie& traits);
+    // After the dictionary: adds the grammatical words of our own (lines
+    // whose tag is "-") and checks the other lines. Gives the lines whose
+    // form the dictionary lacks; throws ErreurSourceLexique for a line whose
+    // form the dictionary gives with other tags only (or that it gives
+    // although the line makes it an entry of our own).
+    std::vector<const LectureMotGrammatical*> TermineMotsGrammaticaux();
     const CompteursSource& DonneCompteurs() const { return mesCompteurs; }
 
 private:
+    struct Lecture {
+        int16_t categorie;
+        int16_t trait;
+        const LectureMotGrammatical* ligne;  // null: the tag's own reading
+    };
+    // Adds one reading of a form (Mac Roman) to its lexeme.
+    void AjouteLecture(const std::string& forme, const std::string& lemme, const Lecture& lecture, int genre,
+                       int nombre, int personne, const FormeExpansee* source);
+
     const CorrespondancesLexique& mesCorrespondances;
+    std::map<std::string, std::set<std::string>> mesEtiquettesGrammaticales;  // named forms -> tags seen
     std::map<std::pair<std::string, int16_t>, LexemeSource> mesLexemes;
     CompteursSource mesCompteurs;
     std::set<std::u32string> mesFormesRefusees;  // distinct forms skipped for Mac Roman

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/lexicon/generateur/ConvertisseurMacRoman.h"
+#include "engine/lexicon/generateur/EmetteurLexique.h"
 #include "tests/engine/lexicon/generateur/DonneesTestGenerateur.h"
 
 namespace {
@@ -79,8 +82,9 @@ void CompilateurLexiqueTest::VerifieRapport()
     EXPECT_EQ(r.expansion.interdites, 1);
     EXPECT_EQ(r.source.refusMacRomanForme, 1);  // 1ʳᵉ
     EXPECT_EQ(r.source.caracteresAbsents.count(U"ʳ"), 1u);
-    // The seven of the dictionary and the punctuation signs of our own data.
-    EXPECT_EQ(r.lexemes, 7 + static_cast<int>(compilateur->DonneCorrespondances().DonneSignesPonctuation().size()));
+    // The seven of the dictionary, the punctuation signs and the
+    // grammatical words of our own data (l'on).
+    EXPECT_EQ(r.lexemes, 7 + static_cast<int>(compilateur->DonneCorrespondances().DonneSignesPonctuation().size()) + 1);
     EXPECT_EQ(r.verbes, 3);
     EXPECT_EQ(r.nominauxParRadical, 4);  // acteur, chat, kilomètre, mètre
     EXPECT_NE(texte.find("forbidden entries skipped: 1"), std::string::npos) << texte;
@@ -127,6 +131,128 @@ void CompilateurLexiqueTest::VerifieNoms()
     EXPECT_EQ(acteur->formes[static_cast<std::size_t>(i)].genre, 2);
     EXPECT_EQ(acteur->formes[static_cast<std::size_t>(i)].nombre, 2);
     EXPECT_EQ(compilateur->DonneNominaux().at(acteur).modele, 7);
+}
+
+// Grammatical words on a dictionary of our own, with a mots-grammaticaux.txt
+// of the test's (the other mapping files are the compiler's).
+class MotsGrammaticauxTest : public ::testing::Test {
+protected:
+    // A folder of its own for each test (ctest runs them side by side).
+    static std::string Dossier(const std::string& lignes)
+    {
+        const std::string dossier =
+            std::string("mots_grammaticaux_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::create_directories(dossier);
+        for (const auto& f : std::filesystem::directory_iterator(DossierCorrespondances()))
+            std::filesystem::copy_file(f.path(), dossier + "/" + f.path().filename().string(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        EcrisFichierTest(dossier + "/mots-grammaticaux.txt", lignes);
+        return dossier;
+    }
+    static std::string Dictionnaire()
+    {
+        return EcrisFichierTest(std::string("mots_grammaticaux_") +
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dic",
+                                "6\n"
+                                "je po:mg po:propersuj po:1pe is:epi is:sg\n"
+                                "tu po:mg po:propersuj po:2pe is:epi is:sg\n"
+                                "ce po:mg po:detdem is:mas is:sg\n"
+                                "cette po:mg po:detdem is:fem is:sg\n"
+                                "ces po:mg po:detdem is:epi is:pl\n"
+                                "chat/S. po:nom is:mas\n");
+    }
+    static constexpr const char* kLignes =
+        "# test\n"
+        "je propersuj je 113 - - -\n"
+        "tu propersuj tu 113 - - 2\n"
+        "ce detdem ce 53 - - - 1068\n"
+        "cette detdem ce 53 - - - 1068\n"
+        "ces detdem ce 53 - - - 1068\n"
+        "l'on - l'on 113 epi sg 3\n"
+        "absent prep absent 5 - - -\n";
+};
+
+TEST_F(MotsGrammaticauxTest, PronomsDeterminantsEntreesPropresEtFormesAbsentes)
+{
+    CompilateurLexique c;
+    c.Lis(DossierMini() + "/mini.aff", Dictionnaire(), Dossier(kLignes));
+    c.Analyse();
+    const LexiqueSource& source = c.DonneSource();
+    // A pronoun with its person (the tags' 1pe, the line's 2).
+    const LexemeSource* je = source.Cherche("je", 113);
+    ASSERT_NE(je, nullptr);
+    EXPECT_EQ(je->formes.at(0).personne, 1);
+    EXPECT_EQ(source.Cherche("je", 108), nullptr);
+    EXPECT_EQ(source.Cherche("tu", 113)->formes.at(0).personne, 2);
+    // A determiner family under one lemma, with its kind trait.
+    const LexemeSource* ce = source.Cherche("ce", 53);
+    ASSERT_NE(ce, nullptr);
+    EXPECT_EQ(ce->formes.size(), 3u);
+    EXPECT_EQ(ce->traits, (std::vector<int16_t>{1068}));
+    const int ces = ce->Cherche("ces");
+    ASSERT_GE(ces, 0);
+    EXPECT_EQ(ce->formes[static_cast<std::size_t>(ces)].nombre, 2);
+    EXPECT_EQ(source.Cherche("cette", 53), nullptr);
+    // An entry of our own.
+    const LexemeSource* lon = source.Cherche("l'on", 113);
+    ASSERT_NE(lon, nullptr);
+    EXPECT_EQ(lon->formes.at(0).personne, 3);
+    EXPECT_EQ(lon->formes.at(0).nombre, 1);
+    // The report.
+    const RapportCompilation& r = c.DonneRapport();
+    EXPECT_EQ(r.lignesGrammaticales, 7);
+    EXPECT_EQ(r.entreesGrammaticalesPropres, 1);
+    EXPECT_EQ(r.formesGrammaticalesAbsentes, (std::vector<std::string>{"absent"}));
+    EXPECT_EQ(r.source.formesDeplacees, 2);  // cette, ces
+    EXPECT_EQ((r.source.changementsCategorie.at({108, 113})), 2);
+    EXPECT_EQ(r.personnes[1], 1);
+    EXPECT_EQ(r.personnes[2], 1);
+    EXPECT_EQ(r.personnes[3], 1);
+    const std::string texte = r.Texte();
+    for (const char* ligne :
+         {"grammatical-word lines: 7 (readings replaced: 6, entries of our own: 1, forms absent: "
+          "1 -- absent)",
+          "readings whose category changed: 108\u2192113 2",
+          "pronoun readings with a person: first 1, second 1, third 1",
+          "determiner kind traits: 1064 0, 1066 0, 1067 0, 1068 1, 1072 0", "forms moved to another lemma: 2"})
+        EXPECT_NE(texte.find(ligne), std::string::npos) << ligne << "\n" << texte;
+
+    // The person in the inflection word (bits 10-11: 2 first, 1 second, 0
+    // third); two runs give the same bytes.
+    EmetteurLexique e(c);
+    e.Emets();
+    EXPECT_EQ(e.DonneMotFlexion(je) >> 10 & 3, 2u);
+    EXPECT_EQ(e.DonneMotFlexion(source.Cherche("tu", 113)) >> 10 & 3, 1u);
+    EXPECT_EQ(e.DonneMotFlexion(lon) >> 10 & 3, 0u);
+    CompilateurLexique c2;
+    c2.Lis(DossierMini() + "/mini.aff", Dictionnaire(), Dossier(kLignes));
+    c2.Analyse();
+    EmetteurLexique e2(c2);
+    e2.Emets();
+    EXPECT_EQ(e.DonneEcrivain().DonneFichierLexique(), e2.DonneEcrivain().DonneFichierLexique());
+}
+
+// A line naming a form that the dictionary gives with other tags only, or
+// an entry of our own that the dictionary gives, stops the compiler with
+// its file and line.
+TEST_F(MotsGrammaticauxTest, UneFormeDuDictionnaireSousUneAutreEtiquetteArreteLeCompilateur)
+{
+    const std::pair<std::string, std::string> cas[] = {
+        {"je propersuj je 113 - - -\nchat det chat 53 - - -\n",
+         "mots-grammaticaux.txt:2: the dictionary gives chat with other tags, not det"},
+        {"# entry\nje - je 113 - - 1\n", "mots-grammaticaux.txt:2: an entry of our own that the dictionary gives: je"},
+    };
+    for (const auto& [lignes, message] : cas) {
+        CompilateurLexique c;
+        const std::string dossier = Dossier(lignes);
+        c.Lis(DossierMini() + "/mini.aff", Dictionnaire(), dossier);
+        try {
+            c.Analyse();
+            ADD_FAILURE() << message;
+        } catch (const ErreurSourceLexique& e) {
+            EXPECT_EQ(std::string(e.what()), dossier + "/" + message);
+        }
+    }
 }
 
 }  // namespace

@@ -87,13 +87,73 @@ TEST_F(CorrespondancesLexiqueTest, LexiesConnuesEtMotsGrammaticaux)
     ASSERT_GE(connues.size(), 5u);
     EXPECT_EQ(connues[0].code, 1);
     EXPECT_EQ(connues[0].lemme, "\x88");  // à
-    EXPECT_EQ(connues[0].categorie, 4);
+    EXPECT_EQ(connues[0].categorie, 5);
     bool etre = false;
     for (const LexieConnue& k : connues) etre |= k.code == 185 && k.lemme == "\x90tre" && k.categorie == 151;
     EXPECT_TRUE(etre);
-    ASSERT_NE(c.DonneCategoriesMotGrammatical("au"), nullptr);
-    EXPECT_EQ(*c.DonneCategoriesMotGrammatical("au"), (std::vector<int16_t>{6}));
-    EXPECT_EQ(c.DonneCategoriesMotGrammatical("chat"), nullptr);
+}
+
+// The readings of grammatical words by (form, tag): a preposition with its
+// gender and number, a tag whose reading is dropped, two readings of one
+// tag, a person, a lemma of another form with its kind trait, an entry of
+// our own.
+TEST_F(CorrespondancesLexiqueTest, LecturesDesMotsGrammaticaux)
+{
+    const auto au = c.DonneLecturesMotGrammatical("au", "prep");
+    ASSERT_EQ(au.size(), 1u);
+    EXPECT_EQ(au[0]->categorie, 5);
+    EXPECT_EQ(au[0]->genre, 1);
+    EXPECT_EQ(au[0]->nombre, 1);
+    const auto article = c.DonneLecturesMotGrammatical("au", "det");
+    ASSERT_EQ(article.size(), 1u);
+    EXPECT_EQ(article[0]->categorie, 0);
+    const auto nous = c.DonneLecturesMotGrammatical("nous", "properobj");
+    ASSERT_EQ(nous.size(), 2u);
+    EXPECT_EQ(nous[0]->categorie, 108);
+    EXPECT_EQ(nous[1]->categorie, 109);
+    EXPECT_EQ(nous[1]->personne, 1);
+    const auto cette = c.DonneLecturesMotGrammatical("cette", "detdem");
+    ASSERT_EQ(cette.size(), 1u);
+    EXPECT_EQ(cette[0]->lemme, "ce");
+    EXPECT_EQ(cette[0]->traits, (std::vector<int16_t>{1068}));
+    const auto lon = c.DonneLecturesMotGrammatical("l'on", "-");
+    ASSERT_EQ(lon.size(), 1u);
+    EXPECT_EQ(lon[0]->categorie, 113);
+    EXPECT_TRUE(c.DonneLecturesMotGrammatical("chat", "nom").empty());
+    EXPECT_TRUE(c.DonneLecturesMotGrammatical("au", "nom").empty());
+    EXPECT_TRUE(c.NommeMotGrammatical("au"));
+    EXPECT_FALSE(c.NommeMotGrammatical("chat"));
+    EXPECT_EQ(CorrespondancesLexique::DonnePersonne({"po:mg", "po:propersuj", "po:2pe", "is:sg"}), 2);
+    EXPECT_EQ(CorrespondancesLexique::DonnePersonne({"po:mg", "po:det"}), 0);
+}
+
+// A malformed line of mots-grammaticaux.txt names its file and line.
+TEST(CorrespondancesLexiqueFichiersTest, UneLigneGrammaticaleMalFormeeNommeSaLigne)
+{
+    const struct {
+        const char* texte;
+        const char* message;
+    } cas[] = {
+        {"# c\nje propersuj je 113 - - 4\n", "gram_test.txt:2: number out of range: 4"},
+        {"je propersuj je 209 - - 1\n", "gram_test.txt:1: number out of range: 209"},
+        {"je inconnue je 113 - - 1\n", "gram_test.txt:1: tag without a category: inconnue"},
+        {"je propersuj je 113 sg - 1\n", "gram_test.txt:1: not a gender: sg"},
+        {"je propersuj je 113 - - 1 1500\n", "gram_test.txt:1: not a plain trait: 1500"},
+        {"je propersuj je 113 - -\n", "gram_test.txt:1: form, tag, lemma, category, gender, number, person expected"},
+        {"l'on - l'on - - - 3\n", "gram_test.txt:1: an entry of our own needs a category"},
+        {"je propersuj je 113 - - 1\nje propersuj je 113 - - 1\n", "gram_test.txt:2: reading given twice: je"},
+    };
+    for (const auto& k : cas) {
+        CorrespondancesLexique c;
+        c.LisCategories(EcrisFichierTest("cat_gram_test.txt", "propersuj 108\nmg -\n"));
+        c.LisGenresNombres(EcrisFichierTest("gn_gram_test.txt", "mas 1 -\nsg - 1\n"));
+        try {
+            c.LisMotsGrammaticaux(EcrisFichierTest("gram_test.txt", k.texte));
+            ADD_FAILURE() << k.message;
+        } catch (const ErreurSourceLexique& e) {
+            EXPECT_STREQ(e.what(), k.message);
+        }
+    }
 }
 
 // Our own data: the punctuation signs with their tags, the plain traits of
@@ -115,7 +175,7 @@ TEST_F(CorrespondancesLexiqueTest, SignesDePonctuationEtTraitsDesLexies)
             if (t.lemme == lemme && t.categorie == categorie) return t.traits;
         return std::vector<int16_t>{};
     };
-    EXPECT_EQ(traits("\x88", 4), (std::vector<int16_t>{1425}));  // à
+    EXPECT_EQ(traits("\x88", 5), (std::vector<int16_t>{1425}));  // à
     EXPECT_EQ(traits("a", 45), (std::vector<int16_t>{1425}));
     EXPECT_EQ(traits("?", 180), (std::vector<int16_t>{1233}));
     EXPECT_TRUE(traits("a", 151).empty());

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <tuple>
 
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/TablesHuffLexique.h"
@@ -76,9 +77,9 @@ TEST(EmetteurLexiqueTest, LePetitDictionnaireFaitLAllerRetour)
     EXPECT_EQ(v.nonAtteintes, 0);
     EXPECT_EQ(v.faussesLectures, 0);
     // aimer, manger, être, acteur, mètre, kilomètre, chat (1ʳᵉ is skipped),
-    // and the punctuation signs of our own data.
+    // the punctuation signs and the grammatical word (l'on) of our own data.
     EXPECT_EQ(c.compilateur.DonneRapport().lexemes,
-              7 + static_cast<int>(c.compilateur.DonneCorrespondances().DonneSignesPonctuation().size()));
+              7 + static_cast<int>(c.compilateur.DonneCorrespondances().DonneSignesPonctuation().size()) + 1);
     EXPECT_EQ(c.compilateur.DonneRapport().source.refusMacRomanForme, 1);
     EXPECT_GE(v.formes, 28);  // the inverted first persons (aimè, mangè) are not forms
     // Known lexeme 185 (être, verb) is in the table; 1 (à) is not.
@@ -296,11 +297,20 @@ TEST(EmetteurLexiqueTest, LeVraiDictionnaireFaitLAllerRetour)
         int genre, nombre;
     };
     const Cas cas[] = {
-        {U"aimâmes", U"aimer", 151, {21}, 0, 0},      {U"jettent", U"jeter", 151, {5, 29}, 0, 0},
-        {U"mangeons", U"manger", 151, {3, 49}, 0, 0}, {U"allons", U"aller", 151, {3, 49}, 0, 0},
-        {U"suis", U"être", 151, {0}, 0, 0},           {U"suis", U"suivre", 151, {0, 1, 48}, 0, 0},
-        {U"chevaux", U"cheval", 45, {}, 1, 2},        {U"actrices", U"acteur", 45, {}, 2, 2},
+        {U"aimâmes", U"aimer", 151, {21}, 0, 0},
+        {U"jettent", U"jeter", 151, {5, 29}, 0, 0},
+        {U"mangeons", U"manger", 151, {3, 49}, 0, 0},
+        {U"allons", U"aller", 151, {3, 49}, 0, 0},
+        {U"suis", U"être", 151, {0}, 0, 0},
+        {U"suis", U"suivre", 151, {0, 1, 48}, 0, 0},
+        {U"chevaux", U"cheval", 45, {}, 1, 2},
+        {U"actrices", U"acteur", 45, {}, 2, 2},
         {U"irons", U"aller", 151, {}, 0, 0},
+        // Grammatical words: their lemma, category, gender and number.
+        {U"elles", U"il", 108, {}, 2, 2},
+        {U"cette", U"ce", 53, {}, 0, 0},
+        {U"aux", U"au", 5, {}, 0, 0},
+        {U"eux-mêmes", U"lui-même", 112, {}, 1, 2},
     };
     for (const Cas& k : cas) {
         bool trouve = false;
@@ -311,6 +321,34 @@ TEST(EmetteurLexiqueTest, LeVraiDictionnaireFaitLAllerRetour)
             trouve |= codes && (k.genre == 0 || l.genre == k.genre) && (k.nombre == 0 || l.nombre == k.nombre);
         }
         EXPECT_TRUE(trouve) << EncodeUtf8(k.forme) << " -> " << EncodeUtf8(k.lemme);
+    }
+
+    // The contractions of "à" and the article: prepositions 5 with their
+    // gender and number.
+    const LexemeSource* au = c.compilateur.DonneSource().Cherche("au", 5);
+    ASSERT_NE(au, nullptr);
+    for (const auto& [forme, genre, nombre] : {std::tuple<const char*, int, int>{"au", 1, 1}, {"aux", 3, 2}}) {
+        const int i = au->Cherche(forme);
+        ASSERT_GE(i, 0) << forme;
+        EXPECT_EQ(au->formes[static_cast<std::size_t>(i)].genre, genre) << forme;
+        EXPECT_EQ(au->formes[static_cast<std::size_t>(i)].nombre, nombre) << forme;
+    }
+    EXPECT_EQ(c.compilateur.DonneSource().Cherche("au", 53), nullptr);
+    EXPECT_EQ(c.compilateur.DonneSource().Cherche("au", 6), nullptr);
+
+    // The person of the personal pronouns, in bits 10-11 of their words
+    // (a whole form of the second person carries its 3-bit value).
+    const struct {
+        std::u32string forme, lemme;
+        int categorie, personne;
+    } personnes[] = {{U"je", U"je", 113, 1},     {U"tu", U"tu", 113, 2},    {U"on", U"on", 113, 3},
+                     {U"nous", U"nous", 109, 1}, {U"elle", U"il", 108, 3},  {U"vous-mêmes", U"vous-même", 112, 2},
+                     {U"me", U"me", 108, 1},     {U"l'on", U"l'on", 113, 3}};
+    for (const auto& k : personnes) {
+        int personne = -1;
+        for (const auto& l : v.Lectures(MR(k.forme)))
+            if (l.lemme == MR(k.lemme) && l.categorie == k.categorie) personne = l.personne;
+        EXPECT_EQ(personne, k.personne) << EncodeUtf8(k.forme);
     }
 
     // Conjugation from the other stems ("allons", "irons", "jettent"), read

@@ -99,12 +99,14 @@ public:
     }
 
     // The readings the written lexicon gives a form (Mac Roman): lemma,
-    // category, verb codes, gender and number (0 when not analysed).
+    // category, verb codes, gender and number (0 when not analysed), person
+    // of a personal pronoun (bits 10-11 of its word: 1 to 3, else 0).
     struct LectureForme {
         std::string lemme;
         int categorie = 0;
         CodesVerbaux codes;
         int genre = 0, nombre = 0;
+        int personne = 0;
     };
     std::vector<LectureForme> Lectures(const std::string& forme)
     {
@@ -117,7 +119,10 @@ public:
             for (const LexemeSource* lx : it->second) {
                 if (lx->categorie != e.categorie) continue;
                 Lecture l = Lis(e, *lx, forme);
-                if (l.accepte && !l.marquee) lectures.push_back({lx->lemme, lx->categorie, l.codes, l.genre, l.nombre});
+                if (!l.accepte || l.marquee) continue;
+                const int bits = static_cast<int>(l.mot >> 10 & 3);
+                const int personne = lx->categorie >= 108 && lx->categorie <= 113 ? 3 - bits : 0;
+                lectures.push_back({lx->lemme, lx->categorie, l.codes, l.genre, l.nombre, personne});
             }
         }
         return lectures;

@@ -179,6 +179,50 @@ TEST_F(AnalexPhraseReel, ShortWordBeforeAnUnknownWordIsNotCutAsGlued)
     }
 }
 
+// Grammatical words in sentences: each token's retained readings include
+// the category (and, for pronouns, the person: 4 third, 2 second, 1 first)
+// expected.
+TEST_F(AnalexPhraseReel, GrammaticalWordsGetTheirFineCategoriesAndPersons)
+{
+    struct Lu {
+        int jeton;
+        int categorie;
+        uint16_t personnes;  // 0: not checked
+    };
+    const std::pair<const char*, std::vector<Lu>> phrases[] = {
+        {"Je le lui donne.", {{0, 113, 1}, {1, 148, 4}, {1, 53, 0}, {2, 149, 4}, {2, 109, 4}}},
+        {"Elle en a mang\x8E.", {{0, 108, 4}, {1, 146, 0}}},
+        {"Ces enfants sont \x88 moi.", {{0, 53, 0}, {3, 5, 0}, {4, 109, 1}}},
+        {"Si tu veux, on ira au cin\x8Ema.", {{0, 171, 0}, {1, 113, 2}, {4, 113, 4}, {6, 5, 0}}},
+    };
+    for (const auto& [texte, attendus] : phrases) {
+        Analyse(texte);
+        for (const Lu& a : attendus) {
+            const Mot* trouve = nullptr;
+            if (Liste* l = analex->DonneMotsParDebut(a.jeton))
+                for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
+                    const Mot* m = static_cast<const Mot*>(c->donnee);
+                    if (m->EstRetenu() && m->DonneCategorie() == a.categorie) trouve = m;
+                }
+            ASSERT_NE(trouve, nullptr) << texte << " token " << a.jeton << " category " << a.categorie;
+            if (a.personnes != 0) {
+                EXPECT_EQ(trouve->DonnePersonnes(), a.personnes) << texte << " token " << a.jeton;
+            }
+        }
+        analex->TerminePhrase();
+    }
+    // "ces" is a form of the demonstrative "ce", plural, with its kind.
+    Analyse("Ces enfants sont \x88 moi.");
+    const Mot* ces = nullptr;
+    for (Cellule* c = analex->DonneMotsParDebut(0)->Debut; c != nullptr; c = c->suivant) {
+        const Mot* m = static_cast<const Mot*>(c->donnee);
+        if (m->EstRetenu() && m->DonneCategorie() == 53) ces = m;
+    }
+    ASSERT_NE(ces, nullptr);
+    EXPECT_TRUE(ces->ATrait(1068));
+    EXPECT_EQ(ces->DonneNombre() & 3, 2);
+}
+
 TEST_F(AnalexPhraseReel, SentencesOfTheReferenceGetTheirCategories)
 {
     if (!std::ifstream(kTexteReference).good()) GTEST_SKIP() << "no French Debian Reference";
@@ -226,7 +270,7 @@ TEST_F(AnalexPhraseReelConnues, TheVerbFormAGetsThePrepositionsReading)
     const Mot* a = nullptr;
     for (Cellule* c = analex->DonneMotsParDebut(3)->Debut; c != nullptr; c = c->suivant) {
         const Mot* m = static_cast<const Mot*>(c->donnee);
-        if (m->EstRetenu() && m->DonneCategorie() == 4 && ADetection(m, 322)) a = m;
+        if (m->EstRetenu() && m->DonneCategorie() == 5 && ADetection(m, 322)) a = m;
     }
     ASSERT_NE(a, nullptr);
     EXPECT_STREQ(a->DonneForme(), "\x88");

@@ -20,6 +20,7 @@
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/SourcesMotsEternels.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "engine/words/TableMotsEternels.h"
 #include "tests/engine/words/MotEssai.h"
@@ -125,8 +126,8 @@ TEST_F(AnalexFormeReel, PunctuationSignsAndTraitsOfOurOwnData)
         const char* forme;
         uint16_t categorie;
         bool homophone;
-    } mots[] = {{"\x88", 4, true}, {"a", 45, true},     {"a", 151, false},  {"son", 53, true},
-                {"et", 155, true}, {"l\x88", 35, true}, {"soir", 45, false}};
+    } mots[] = {{"\x88", 5, true}, {"a", 45, true},     {"a", 151, false},  {"son", 53, true},
+                {"et", 157, true}, {"l\x88", 35, true}, {"soir", 45, false}};
     for (const auto& w : mots) {
         Mot* m = DeCategorie(Exacte(w.forme), w.categorie);
         ASSERT_NE(m, nullptr) << w.forme;
@@ -254,6 +255,111 @@ TEST_F(AnalexFormeReel, HomographsOfAReading)
     EXPECT_NE(DeCategorie(v, 45, "son"), nullptr);
 }
 
+// The grammatical words read with their fine category, their lexeme (a
+// family under one lemma: the reading shares the lexeme of the form named),
+// their person (4 third, 2 second, 1 first) and their kind trait.
+TEST_F(AnalexFormeReel, GrammaticalWordsCarryTheirCategoryLemmaPersonAndKind)
+{
+    struct Cas {
+        const char* forme;  // Mac Roman
+        uint16_t categorie;
+        const char* lexieDe = nullptr;  // a form whose reading of that category has the same lexeme
+        uint16_t personnes = 0;         // 0: not checked
+        uint16_t trait = 0;
+        uint16_t nombre = 0;
+        uint16_t genre = 0;
+    };
+    const Cas cas[] = {
+        {"\x88", 5},
+        {"de", 6},
+        {"de", 53},
+        {"pour", 4},
+        {"dans", 4},
+        {"avec", 4},
+        {"au", 5},
+        {"aux", 5, "au"},
+        {"quant", 12},
+        {"gr\x89"
+         "ce",
+         12},
+        {"gr\x89"
+         "ce",
+         45},
+        {"lors", 14},
+        {"lors", 35},
+        {"je", 113, nullptr, 1, 0, 1},
+        {"tu", 113, nullptr, 2},
+        {"on", 113, nullptr, 4},
+        {"nous", 113, nullptr, 1},
+        {"nous", 108, nullptr, 1},
+        {"nous", 109, nullptr, 1},
+        {"il", 108, nullptr, 4, 0, 1, 1},
+        {"elle", 108, "il", 4, 0, 1, 2},
+        {"elle", 109, "lui"},
+        {"ils", 108, "il", 4, 0, 2},
+        {"se", 108},
+        {"le", 148},
+        {"le", 53, nullptr, 0, 1066},
+        {"lui", 149},
+        {"lui", 109},
+        {"leur", 149},
+        {"leur", 53, nullptr, 0, 1072},
+        {"en", 146},
+        {"en", 4},
+        {"y", 150},
+        {"y", 113},
+        {"y", 45},
+        {"l'on", 113, nullptr, 4},
+        {"eux-m\x90mes", 112, "lui-m\x90me", 4, 0, 2},
+        {"les", 53, "le", 0, 1066, 2},
+        {"une", 53, "un", 0, 1064, 1, 2},
+        {"cette", 53, "ce", 0, 1068},
+        {"ses", 53, "son", 0, 1072, 2},
+        {"ladite", 53, "ledit", 0, 1067},
+        {"celles", 121, "celui", 0, 0, 2, 2},
+        {"celle", 121, "celui"},
+        {"que", 170},
+        {"que", 126},
+        {"que", 114},
+        {"si", 171},
+        {"si", 35},
+        {"si", 45},
+        {"et", 157},
+        {"mais", 155},
+        {"ce", 119},
+        {"ce", 122},
+        {"un", 53, nullptr, 0, 1064},
+        {"un", 69},
+    };
+    for (const Cas& c : cas) {
+        Mot* m = DeCategorie(Exacte(c.forme), c.categorie);
+        ASSERT_NE(m, nullptr) << c.forme << " " << c.categorie;
+        if (c.personnes != 0) {
+            EXPECT_EQ(m->DonnePersonnes(), c.personnes) << c.forme;
+        }
+        if (c.trait != 0) {
+            EXPECT_TRUE(m->ATrait(c.trait)) << c.forme << " " << c.trait;
+        }
+        if (c.nombre != 0) {
+            EXPECT_EQ(m->DonneNombre() & 3, c.nombre) << c.forme;
+        }
+        if (c.genre != 0) {
+            EXPECT_EQ(m->DonneGenre() & 3, c.genre) << c.forme;
+        }
+        // The next lookup reuses the analyser's pool: the lexeme is kept first.
+        const int32_t lexie = m->DonneNoLexie();
+        if (c.lexieDe != nullptr) {
+            Mot* autre = DeCategorie(Exacte(c.lexieDe), c.categorie);
+            ASSERT_NE(autre, nullptr) << c.lexieDe;
+            EXPECT_EQ(lexie, autre->DonneNoLexie()) << c.forme << " " << c.lexieDe;
+        }
+    }
+    // Nothing is left of the old readings.
+    for (const auto& [forme, categorie] : std::vector<std::pair<const char*, uint16_t>>{
+             {"\x88", 4}, {"de", 4}, {"au", 6}, {"au", 53}, {"aux", 6}, {"je", 108}, {"et", 155}, {"que", 154}})
+        EXPECT_EQ(DeCategorie(Exacte(forme), categorie), nullptr) << forme << " " << categorie;
+}
+
 TEST_F(AnalexFormeReel, FixedReadingsFromTheirSources)
 {
     const int32_t* connues = DonneTableLexiesConnues();
@@ -275,6 +381,35 @@ TEST_F(AnalexFormeReel, FixedReadingsFromTheirSources)
     Mot* copie = analex->DonneMotEternel(4, nullptr);
     ASSERT_NE(copie, nullptr);
     EXPECT_EQ(copie->DonneCategorie(), 45);
+}
+
+// Every entry of the fixed readings' source list finds its reading on the
+// compiled lexicon: its category and the known lexeme of its number.
+TEST_F(AnalexFormeReel, EveryFixedReadingSourceFindsItsReading)
+{
+    const int32_t* connues = DonneTableLexiesConnues();
+    ASSERT_NE(connues, nullptr);
+    for (int n = 1; n <= TableMotsEternels::kNbMotsEternels; ++n) {
+        const SourceMotEternel* source = DonneSourceMotEternel(n);
+        if (source == nullptr) continue;
+        Mot* m = analex->CreeMotEternelDepuisTable(n, nullptr);
+        ASSERT_NE(m, nullptr) << n;
+        EXPECT_EQ(m->DonneCategorie(), source->categorie) << n;
+        EXPECT_EQ(m->DonneNoLexie(), connues[n]) << n;
+    }
+    const struct {
+        int numero;
+        const char* forme;
+        uint16_t categorie;
+    } cas[] = {{1, "\x88", 5}, {2, "de", 6}, {321, "se", 108}};
+    const TableMotsEternels* table = TableMotsEternels::Donne();
+    ASSERT_NE(table, nullptr);
+    for (const auto& k : cas) {
+        const Mot* m = table->DonnePrototype(k.numero);
+        ASSERT_NE(m, nullptr) << k.numero;
+        EXPECT_EQ(m->DonneCategorie(), k.categorie) << k.numero;
+        EXPECT_STREQ(m->DonneForme(), k.forme) << k.numero;
+    }
 }
 
 TEST_F(AnalexFormeReel, LexemeOfAFixedReadingCopy)
