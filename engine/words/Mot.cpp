@@ -2689,11 +2689,20 @@ bool Mot::FinitParVoyelle() const
     return c != 0 && EstVoyelle(c);
 }
 
+bool Mot::CommenceParVoyelleOuH() const
+{
+    return CommenceParVoyelle(nullptr) || PremierOctet(maFormeMinuscule) == 'h';
+}
+
 bool Mot::PermetElision()
 {
-    const bool initiale = CommenceParVoyelle(nullptr) || PremierOctet(maFormeMinuscule) == 'h';
-    return initiale && !ATrait(1230) && monCodeCategorie != 84 && !ATrait(1229) && monCodeCategorie != 70 &&
-           monCodeCategorie != 74;
+    return CommenceParVoyelleOuH() && !ATrait(1230) && monCodeCategorie != 84 && !ATrait(1229) &&
+           monCodeCategorie != 70 && monCodeCategorie != 74;
+}
+
+bool Mot::EstElidable() const
+{
+    return CommenceParVoyelleOuH() && !ATrait(1230) && !ATrait(1229);
 }
 
 bool Mot::FormeLexieContientEspace() const

@@ -760,6 +760,10 @@ public:
     // The written form takes the word's case again (after its initial capital
     // changed), on a pool copy of it, past a leading hyphen.
     void ReappliqueCasse();
+    // Whether an elided or euphonic form goes before the word by its lexeme:
+    // the text begins with a vowel or "h", and the lexeme neither refuses
+    // elision (trait 1230) nor leaves it optional (1229).
+    bool EstElidable() const;
 
 protected:
     // The current and initial state words, for the subclasses' change test.
@@ -788,6 +792,9 @@ protected:
     Mot& operator=(const Mot&) = delete;
 
 private:
+    // The folded form begins with a vowel or "h" (the letters before which
+    // elision may be made).
+    bool CommenceParVoyelleOuH() const;
     // Files a detection in list `indice`, creating the list in the word's
     // pool when the word has none.
     Liste* ListeDetectionsPourAjout(uint16_t indice);

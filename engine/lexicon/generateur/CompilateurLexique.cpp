@@ -12,6 +12,7 @@ void CompilateurLexique::Lis(const std::string& cheminAff, const std::string& ch
     mesVerbes.LisModelesPersonnels(dossierCorrespondances + "/modeles-personnels.txt");
     monLecteur.LisAffixes(cheminAff);
     monLecteur.LisDictionnaire(cheminDic);
+    monCheminDictionnaire = cheminDic;
 }
 
 void CompilateurLexique::Analyse()
@@ -37,8 +38,29 @@ void CompilateurLexique::Analyse()
         auto& absentes = monRapport.formesGrammaticalesAbsentes;
         if (std::find(absentes.begin(), absentes.end(), forme) == absentes.end()) absentes.push_back(forme);
     }
-    for (const TraitsLexie& t : mesCorrespondances.DonneTraitsLexies())
-        if (!monLexique->AjouteTraits(t)) ++monRapport.traitsLexiesAbsentes;
+    for (const TraitsLexie& t : mesCorrespondances.DonneTraitsLexies()) {
+        if (!monLexique->AjouteTraits(t)) {
+            ++monRapport.traitsLexiesAbsentes;
+        } else {
+            monRapport.mois += t.semantique == 1711;
+            monRapport.couleurs += t.semantique == 1547;
+        }
+    }
+    // Elision: 1230 refused, 1229 optional, on every lexeme of the lemma.
+    const auto elisions = [&](const std::vector<LemmeElision>& lemmes, int16_t trait, int& trouves,
+                              std::vector<std::string>& absents) {
+        for (const LemmeElision& l : lemmes) {
+            if (monLexique->AjouteTraitLemme(l.lemme, l.categorie, trait) > 0)
+                ++trouves;
+            else
+                absents.push_back(EncodeUtf8(ConvertisseurMacRoman::VersUnicode(l.lemme)));
+        }
+    };
+    elisions(mesCorrespondances.DonneElisionsRefusees(), 1230, monRapport.elisionsRefusees,
+             monRapport.elisionsRefuseesAbsentes);
+    elisions(mesCorrespondances.DonneElisionsFacultatives(), 1229, monRapport.elisionsFacultatives,
+             monRapport.elisionsFacultativesAbsentes);
+    monLexique->TermineVerbes(monCheminDictionnaire);
     monRapport.expansion = expanseur.DonneCompteurs();
     monRapport.source = monLexique->DonneCompteurs();
 
@@ -137,6 +159,23 @@ std::string RapportCompilation::Texte() const
     }
     o << "\n";
     o << "forms moved to another lemma: " << source.formesDeplacees << "\n";
+    o << "verbs with constructions: transitive " << source.verbesTransitifs << ", intransitive "
+      << source.verbesIntransitifs << ", indirect without \u00ab\u00e0\u00bb/\u00abde\u00bb " << source.verbesIndirects
+      << ", pronominal " << source.verbesPronominaux << ", impersonal " << source.verbesImpersonnels
+      << ", auxiliary \u00eatre " << source.verbesEtre << ", \u00eatre or avoir " << source.verbesEtreOuAvoir
+      << ", copula " << source.verbesCopules << "\n";
+    o << "verbs whose entries' tags were merged: " << source.verbesEtiquettesFusionnees << "\n";
+    const auto absents = [&](const std::vector<std::string>& v) {
+        o << " (absent: ";
+        if (v.empty()) o << "none";
+        for (std::size_t i = 0; i < v.size(); ++i) o << (i ? ", " : "") << v[i];
+        o << ")\n";
+    };
+    o << "lemmas refusing elision: " << elisionsRefusees;
+    absents(elisionsRefuseesAbsentes);
+    o << "optional elision: " << elisionsFacultatives;
+    absents(elisionsFacultativesAbsentes);
+    o << "months, colours: " << mois << ", " << couleurs << "\n";
     o << "entries written: " << formesEcrites << "\n";
     o << "Zaduzodu.psi: " << tailleLexique << " bytes\n";
     o << "Zaduzodu.tables: " << tailleTables << " bytes\n";

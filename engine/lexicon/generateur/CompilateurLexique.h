@@ -34,6 +34,16 @@ struct RapportCompilation {
     int lexiesConnuesAbsentes = 0;
     std::vector<int> codesLexiesAbsentes;  // their codes
     int traitsLexiesAbsentes = 0;          // lines of traits-lexies.txt whose lexeme is absent
+    // Elision: the lemmas of elision-refusee.txt and elision-facultative.txt
+    // found in the lexicon, and those absent (UTF-8).
+    int elisionsRefusees = 0;
+    std::vector<std::string> elisionsRefuseesAbsentes;
+    int elisionsFacultatives = 0;
+    std::vector<std::string> elisionsFacultativesAbsentes;
+    // Lexemes given the semantic traits of the months (1711) and of the
+    // colours (1547).
+    int mois = 0;
+    int couleurs = 0;
     // Grammatical words: lines of mots-grammaticaux.txt, those that are
     // entries of our own, and the forms of the lines the dictionary lacks.
     int lignesGrammaticales = 0;
@@ -72,6 +82,7 @@ private:
     LecteurHunspell monLecteur;
     CorrespondancesLexique mesCorrespondances;
     std::unique_ptr<LexiqueSource> monLexique;
+    std::string monCheminDictionnaire;
     AnalyseurVerbes mesVerbes;
     std::map<const LexemeSource*, NominalCompile> mesNominaux;
     RapportCompilation monRapport;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -57,11 +58,25 @@ std::string MacRoman(const std::string& utf8, const std::string& chemin, int lig
 bool EstTraitSimple(int code)
 {
     // The lexicon reader gives the other codes a payload or a meaning of
-    // their own.
+    // their own; the main constructions 2681 to 2684 are the verb header's,
+    // and a code above 2702 is never reported present.
+    if (code >= 2200)
+        return !(code == 2213 || code == 2216 || code == 2217 || code == 2241 || code == 2242 ||
+                 (code >= 2274 && code <= 2310) || code == 2377 || (code >= 2389 && code <= 2413) ||
+                 (code >= 2419 && code <= 2422) || (code >= 2481 && code <= 2483) || code == 2488 ||
+                 (code >= 2640 && code <= 2645) || (code >= 2678 && code <= 2684) || code > 2702);
     return !((code >= 1 && code <= 8) || (code >= 164 && code <= 166) || (code >= 255 && code <= 527) ||
              (code >= 581 && code <= 588) || (code >= 705 && code <= 956) || code == 1069 || code == 1128 ||
              (code >= 1132 && code <= 1162) || code == 1213 || code == 1229 || code == 1326 || code == 1341 ||
-             (code >= 1454 && code <= 2008) || code >= 2200);
+             (code >= 1454 && code <= 2008));
+}
+
+void ConstructionsVerbe::Fusionne(const ConstructionsVerbe& autre)
+{
+    principales |= autre.principales;
+    indirecte |= autre.indirecte;
+    for (int16_t t : autre.traits)
+        if (std::find(traits.begin(), traits.end(), t) == traits.end()) traits.push_back(t);
 }
 
 std::string EtiquetteSansPrefixe(const std::string& champ, const char* prefixe)
@@ -82,6 +97,8 @@ void CorrespondancesLexique::Lis(const std::string& dossier)
     LisLexiesConnues(dossier + "/lexies-connues.txt");
     LisPonctuation(dossier + "/ponctuation.txt");
     LisTraitsLexies(dossier + "/traits-lexies.txt");
+    LisConstructionsVerbales(dossier + "/constructions-verbales.txt");
+    LisElisions(dossier + "/elision-refusee.txt", dossier + "/elision-facultative.txt");
 }
 
 void CorrespondancesLexique::LisCategories(const std::string& chemin)
@@ -216,21 +233,134 @@ void CorrespondancesLexique::LisPonctuation(const std::string& chemin)
 
 void CorrespondancesLexique::LisTraitsLexies(const std::string& chemin)
 {
+    monCheminTraitsLexies = chemin;
     PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, int no) {
-        if (c.size() < 3) throw ErreurSourceLexique(chemin, no, "lemma, category and traits expected");
+        if (c.size() < 4) throw ErreurSourceLexique(chemin, no, "lemma, category, kind and traits expected");
         TraitsLexie t;
+        t.ligne = no;
         t.lemme = MacRoman(c[0], chemin, no);
         t.categorie = static_cast<int16_t>(Entier(c[1], chemin, no, 1, 208));
-        for (std::size_t i = 2; i < c.size(); ++i) {
-            const int code = Entier(c[i], chemin, no, 1, 2999);
-            if (!EstTraitSimple(code)) throw ErreurSourceLexique(chemin, no, "not a plain trait: " + c[i]);
-            t.traits.push_back(static_cast<int16_t>(code));
+        if (c[2] == "semantique") {
+            if (c.size() != 4) throw ErreurSourceLexique(chemin, no, "one semantic trait expected");
+            t.semantique = static_cast<int16_t>(Entier(c[3], chemin, no, 1454, 2008));
+        } else if (c[2] == "simple") {
+            for (std::size_t i = 3; i < c.size(); ++i) {
+                const int code = Entier(c[i], chemin, no, 1, 2999);
+                if (!EstTraitSimple(code)) throw ErreurSourceLexique(chemin, no, "not a plain trait: " + c[i]);
+                t.traits.push_back(static_cast<int16_t>(code));
+            }
+        } else {
+            throw ErreurSourceLexique(chemin, no, "kind \"simple\" or \"semantique\" expected: " + c[2]);
         }
         for (const TraitsLexie& autre : mesTraitsLexies)
             if (autre.lemme == t.lemme && autre.categorie == t.categorie)
                 throw ErreurSourceLexique(chemin, no, "lexeme given twice: " + c[0]);
         mesTraitsLexies.push_back(std::move(t));
     });
+}
+
+void CorrespondancesLexique::LisConstructionsVerbales(const std::string& chemin)
+{
+    monCheminConstructions = chemin;
+    mesGroupesVerbe.clear();
+    mesConstructions.clear();
+    std::vector<int> groupeDe(kLongueurEtiquetteVerbe, -1);  // position -> its group's first position
+    PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, int no) {
+        if (c.size() != 3) throw ErreurSourceLexique(chemin, no, "position, letters, result expected");
+        // "p" or "first-last".
+        const std::size_t tiret = c[0].find('-');
+        const int premiere = Entier(c[0].substr(0, tiret), chemin, no, 1, kLongueurEtiquetteVerbe - 1);
+        const int derniere = tiret == std::string::npos
+                                 ? premiere
+                                 : Entier(c[0].substr(tiret + 1), chemin, no, premiere, kLongueurEtiquetteVerbe - 1);
+        if (c[1].size() != static_cast<std::size_t>(derniere - premiere + 1))
+            throw ErreurSourceLexique(chemin, no, "one letter per position expected: " + c[1]);
+        // Every position belongs to one group, always read with the same
+        // length.
+        const int longueur = derniere - premiere + 1;
+        auto groupe = std::find_if(mesGroupesVerbe.begin(), mesGroupesVerbe.end(),
+                                   [&](const std::pair<int, int>& g) { return g.first == premiere; });
+        if (groupe == mesGroupesVerbe.end()) {
+            for (int p = premiere; p <= derniere; ++p)
+                if (groupeDe[static_cast<std::size_t>(p)] != -1)
+                    throw ErreurSourceLexique(chemin, no, "position " + std::to_string(p) + " read in two groups");
+            for (int p = premiere; p <= derniere; ++p) groupeDe[static_cast<std::size_t>(p)] = premiere;
+            mesGroupesVerbe.emplace_back(premiere, longueur);
+        } else if (groupe->second != longueur) {
+            throw ErreurSourceLexique(chemin, no, "position " + c[0] + " read in two groups");
+        }
+        ResultatConstruction r;
+        if (c[2] == "indirect") {
+            r.indirecte = true;
+        } else if (c[2] != "-") {
+            const int code = Entier(c[2], chemin, no, 1, 2999);
+            if (!(code >= 2681 && code <= 2684) && !EstTraitSimple(code))
+                throw ErreurSourceLexique(chemin, no, "neither a construction nor a plain trait: " + c[2]);
+            r.trait = static_cast<int16_t>(code);
+        }
+        if (!mesConstructions.emplace(std::make_pair(premiere, c[1]), r).second)
+            throw ErreurSourceLexique(chemin, no, "letters given twice at position " + c[0] + ": " + c[1]);
+    });
+    for (int p = 1; p < kLongueurEtiquetteVerbe; ++p)
+        if (groupeDe[static_cast<std::size_t>(p)] == -1)
+            throw ErreurSourceLexique(chemin, 0, "no letter given at position " + std::to_string(p));
+    std::sort(mesGroupesVerbe.begin(), mesGroupesVerbe.end());
+}
+
+bool CorrespondancesLexique::DonneConstructions(const std::string& etiquette, ConstructionsVerbe& constructions,
+                                                std::string& raison) const
+{
+    constructions = ConstructionsVerbe{};
+    if (etiquette.size() != static_cast<std::size_t>(kLongueurEtiquetteVerbe) || etiquette[0] != 'v') {
+        raison = "verb tag " + etiquette + " is not \"v\", a group and eight positions";
+        return false;
+    }
+    for (const auto& [premiere, longueur] : mesGroupesVerbe) {
+        const std::string lettres =
+            etiquette.substr(static_cast<std::size_t>(premiere), static_cast<std::size_t>(longueur));
+        auto it = mesConstructions.find({premiere, lettres});
+        if (it == mesConstructions.end()) {
+            raison = "verb tag " + etiquette + ": \"" + lettres + "\" at position " + std::to_string(premiere) +
+                     " is not in " + std::filesystem::path(monCheminConstructions).filename().string();
+            return false;
+        }
+        const ResultatConstruction& r = it->second;
+        constructions.indirecte |= r.indirecte;
+        if (r.trait >= 2681 && r.trait <= 2684)
+            constructions.principales |= static_cast<uint8_t>(1u << (r.trait - 2681));
+        else if (r.trait != 0 && std::find(constructions.traits.begin(), constructions.traits.end(), r.trait) ==
+                                     constructions.traits.end())
+            constructions.traits.push_back(r.trait);
+    }
+    return true;
+}
+
+void CorrespondancesLexique::LisElisions(const std::string& cheminRefusee, const std::string& cheminFacultative)
+{
+    mesElisionsRefusees.clear();
+    mesElisionsFacultatives.clear();
+    auto lis = [&](const std::string& chemin, std::vector<LemmeElision>& liste,
+                   const std::vector<LemmeElision>& autre) {
+        PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, int no) {
+            if (c.size() > 2) throw ErreurSourceLexique(chemin, no, "lemma [category] expected");
+            LemmeElision l;
+            l.ligne = no;
+            l.lemme = MacRoman(c[0], chemin, no);
+            if (c.size() == 2) l.categorie = static_cast<int16_t>(Entier(c[1], chemin, no, 1, 208));
+            // A lemma named twice, in one list or in both (a lemma line
+            // covers every category).
+            const std::vector<LemmeElision>* listes[] = {&liste, &autre};
+            for (const std::vector<LemmeElision>* v : listes)
+                for (const LemmeElision& d : *v)
+                    if (d.lemme == l.lemme && (d.categorie == 0 || l.categorie == 0 || d.categorie == l.categorie))
+                        throw ErreurSourceLexique(
+                            chemin, no,
+                            std::string(v == &liste ? "lemma given twice: " : "lemma of both lists: ") + c[0]);
+            liste.push_back(std::move(l));
+        });
+    };
+    lis(cheminRefusee, mesElisionsRefusees, mesElisionsFacultatives);
+    lis(cheminFacultative, mesElisionsFacultatives, mesElisionsRefusees);
 }
 
 const CategorieEtiquette* CorrespondancesLexique::DonneCategorie(const std::string& etiquette) const

@@ -6,7 +6,10 @@
 //   mots-grammaticaux.txt  readings of grammatical words by (form, tag)
 //   lexies-connues.txt     known-lexeme codes -> (lemma, category)
 //   ponctuation.txt        punctuation signs and their tags (our own entries)
-//   traits-lexies.txt      plain lexical traits of (lemma, category)
+//   traits-lexies.txt      plain and semantic traits of (lemma, category)
+//   constructions-verbales.txt  verb tag letters -> constructions, auxiliaries
+//   elision-refusee.txt    lemmas refusing elision (trait 1230)
+//   elision-facultative.txt  lemmas with optional elision (trait 1229)
 // Texts are UTF-8; lemmas are kept in Mac Roman. Fields are separated by
 // tabs or spaces; "#" starts a comment line. A malformed line throws
 // ErreurSourceLexique with its file and line.
@@ -29,11 +32,31 @@ struct SignePonctuation {
     std::string etiquette;  // a "po:" tag of categories.txt
 };
 
-// Plain lexical traits (no value) that our own data gives a lexeme.
+// Lexical traits that our own data gives a lexeme: plain traits (no value)
+// or one semantic trait, the record's trait of meaning.
 struct TraitsLexie {
     std::string lemme;  // Mac Roman
     int16_t categorie = 0;
     std::vector<int16_t> traits;
+    int16_t semantique = 0;  // 1454 to 2008, 0 none
+    int ligne = 0;
+};
+
+// What a verb's tags give its lexeme (constructions-verbales.txt), merged
+// over its entries by union.
+struct ConstructionsVerbe {
+    uint8_t principales = 0;      // bit k: main construction 2681 + k (the verb header's)
+    std::vector<int16_t> traits;  // plain traits of the lexeme record
+    bool indirecte = false;       // an indirect construction whose preposition the tag does not give
+
+    void Fusionne(const ConstructionsVerbe& autre);
+};
+
+// A lemma of elision-refusee.txt or elision-facultative.txt.
+struct LemmeElision {
+    std::string lemme;      // Mac Roman
+    int16_t categorie = 0;  // 0: every lexeme of the lemma
+    int ligne = 0;
 };
 
 struct CategorieEtiquette {
@@ -65,7 +88,7 @@ struct LexieConnue {
 
 class CorrespondancesLexique {
 public:
-    // Reads the seven files of a folder.
+    // Reads the ten files of a folder.
     void Lis(const std::string& dossier);
 
     // The entry of a "po:" tag (without "po:", a final "!" ignored); null for
@@ -94,6 +117,13 @@ public:
     const std::vector<LexieConnue>& DonneLexiesConnues() const { return mesLexiesConnues; }
     const std::vector<SignePonctuation>& DonneSignesPonctuation() const { return mesSignesPonctuation; }
     const std::vector<TraitsLexie>& DonneTraitsLexies() const { return mesTraitsLexies; }
+    const std::string& DonneCheminTraitsLexies() const { return monCheminTraitsLexies; }
+
+    // What a verb tag (without "po:") gives; false with the reason when its
+    // length, or a letter at one of its positions, is not in the file.
+    bool DonneConstructions(const std::string& etiquette, ConstructionsVerbe& constructions, std::string& raison) const;
+    const std::vector<LemmeElision>& DonneElisionsRefusees() const { return mesElisionsRefusees; }
+    const std::vector<LemmeElision>& DonneElisionsFacultatives() const { return mesElisionsFacultatives; }
 
     // The reading of each file separately (tests).
     void LisCategories(const std::string& chemin);
@@ -103,6 +133,9 @@ public:
     void LisLexiesConnues(const std::string& chemin);
     void LisPonctuation(const std::string& chemin);
     void LisTraitsLexies(const std::string& chemin);
+    void LisConstructionsVerbales(const std::string& chemin);
+    // Both lists; a lemma (with its category) in both stops the reading.
+    void LisElisions(const std::string& cheminRefusee, const std::string& cheminFacultative);
 
 private:
     struct FormeVerbale {
@@ -121,11 +154,25 @@ private:
     std::vector<LexieConnue> mesLexiesConnues;
     std::vector<SignePonctuation> mesSignesPonctuation;
     std::vector<TraitsLexie> mesTraitsLexies;
+    std::string monCheminTraitsLexies;
+    // Verb tags: the groups of positions that are read together (first
+    // position, length), and what each group's letters give.
+    struct ResultatConstruction {
+        int16_t trait = 0;  // 0: nothing
+        bool indirecte = false;
+    };
+    std::vector<std::pair<int, int>> mesGroupesVerbe;
+    std::map<std::pair<int, std::string>, ResultatConstruction> mesConstructions;
+    std::string monCheminConstructions;
+    std::vector<LemmeElision> mesElisionsRefusees;
+    std::vector<LemmeElision> mesElisionsFacultatives;
 };
 
 // Whether a trait code is a plain trait (no payload, no meaning of its own
 // to the lexicon reader), which our own data may give a lexeme.
 bool EstTraitSimple(int code);
+// The verb tag's length: "v", the group and eight positions.
+inline constexpr int kLongueurEtiquetteVerbe = 10;
 
 // Strips "po:" and a final "!" ("po:3pl!" -> "3pl").
 std::string EtiquetteSansPrefixe(const std::string& champ, const char* prefixe);

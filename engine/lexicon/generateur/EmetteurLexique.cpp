@@ -63,6 +63,30 @@ void AjouteTraits(SuiteBits& s, const LexemeSource& lx, std::vector<int64_t>& co
     ++comptesTraits[kTraitFinListe];
 }
 
+// The main constructions of a verb's header (bit k: 2681 + k), present
+// without a value (read back as 2930): 2681 alone and 2684 alone in one
+// bit each, any other set with a presence bit per construction, each
+// followed by a clear value bit.
+void AjouteConstructions(SuiteBits& s, uint8_t principales)
+{
+    constexpr uint8_t kTransitif = 1, kIntransitif = 8;
+    if (principales == kTransitif) {
+        s.Bit(true);
+        return;
+    }
+    s.Bit(false);
+    if (principales == kIntransitif) {
+        s.Bit(true);
+        return;
+    }
+    s.Bit(false);
+    for (int k = 0; k < 4; ++k) {
+        const bool present = (principales >> k & 1) != 0;
+        s.Bit(present);
+        if (present) s.Bit(false);
+    }
+}
+
 }  // namespace
 
 std::vector<uint16_t> DescriptionDepuisComptes(const std::vector<int64_t>& comptes)
@@ -276,11 +300,11 @@ void EmetteurLexique::Emets()
             s.DescripteurVerbe(kDrapeauxVerbe, index, 0);
             if (index == 0) s.Bits(static_cast<uint32_t>(principal.modele), 10);
             if (index == 0 && !e.chaine) s.Bit(false);  // empty chain
-            // No cooccurrence record (two 17-bit zeros) and no construction
-            // trait; then the trait list.
+            // No cooccurrence record (two 17-bit zeros), the main
+            // constructions, then the trait list.
             SuiteBits& q = e.queue;
-            q.Bit(false).Bits(0, 17).Bits(0, 17).Bit(false).Bit(false);
-            for (int i = 0; i < 4; ++i) q.Bit(false);
+            q.Bit(false).Bits(0, 17).Bits(0, 17);
+            AjouteConstructions(q, lx.constructions);
             AjouteTraits(q, lx, mesComptes[kDecodeurTraits]);
             // Each other stem: its flags byte (bit 0x40 clear: its own model
             // follows) and its 10-bit model.

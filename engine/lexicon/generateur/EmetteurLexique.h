@@ -9,8 +9,9 @@
 // Entries, in lexeme order (lemma bytes, then category):
 //   verbs: the main stem holds the verb's data (category 151, the inflection
 //     descriptor: one of the four frequent models in a few bits, or the
-//     10-bit model; no cooccurrence record; no auxiliary trait; an empty
-//     trait list); the other stems refer to it;
+//     10-bit model; no cooccurrence record; the main constructions 2681
+//     to 2684 that its tags give; a trait list with the other traits of its
+//     tags, 2658, 2665, 2666, 2670, 2671); the other stems refer to it;
 //   categories 42 to 150 by stem: the stem holds the category and an
 //     inflection word (feminine model << 4 | number kind);
 //   categories 42 to 150 with whole forms: the lemma (or the first form)
@@ -26,8 +27,9 @@
 // Verbs with several stems write the main stem's model explicitly, followed
 // by the chain of the other stems' positions; each other stem carries the
 // flags byte 3 and its own 10-bit model.
-// Proper nouns carry the semantic trait of their kind (1783 first names,
-// 1726 family names) in their trait list.
+// A lexeme's trait of meaning (1783 first names, 1726 family names, the
+// months' 1711 and the colours' 1547) and its plain traits are written in
+// its trait list.
 
 #include <array>
 #include <cstdint>

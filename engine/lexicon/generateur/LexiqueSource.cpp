@@ -1,6 +1,7 @@
 #include "engine/lexicon/generateur/LexiqueSource.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/lexicon/generateur/ConvertisseurMacRoman.h"
 
@@ -17,14 +18,69 @@ const LexemeSource* LexiqueSource::Cherche(const std::string& lemme, int16_t cat
     return it == mesLexemes.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+void AjouteSansDouble(std::vector<int16_t>& traits, int16_t code)
+{
+    if (std::find(traits.begin(), traits.end(), code) == traits.end()) traits.push_back(code);
+}
+
+}  // namespace
+
 bool LexiqueSource::AjouteTraits(const TraitsLexie& t)
 {
     auto it = mesLexemes.find({t.lemme, t.categorie});
     if (it == mesLexemes.end()) return false;
-    for (int16_t code : t.traits)
-        if (std::find(it->second.traits.begin(), it->second.traits.end(), code) == it->second.traits.end())
-            it->second.traits.push_back(code);
+    LexemeSource& lx = it->second;
+    for (int16_t code : t.traits) AjouteSansDouble(lx.traits, code);
+    if (t.semantique != 0) {
+        // The record has one trait of meaning.
+        if (lx.trait != 0 && lx.trait != t.semantique)
+            throw ErreurSourceLexique(mesCorrespondances.DonneCheminTraitsLexies(), t.ligne,
+                                      "the lexeme already has the trait of meaning " + std::to_string(lx.trait));
+        lx.trait = t.semantique;
+    }
     return true;
+}
+
+int LexiqueSource::AjouteTraitLemme(const std::string& lemme, int16_t categorie, int16_t trait)
+{
+    int n = 0;
+    for (auto it = mesLexemes.lower_bound({lemme, INT16_MIN}); it != mesLexemes.end() && it->first.first == lemme;
+         ++it) {
+        if (categorie != 0 && it->first.second != categorie) continue;
+        AjouteSansDouble(it->second.traits, trait);
+        ++n;
+    }
+    return n;
+}
+
+void LexiqueSource::TermineVerbes(const std::string& cheminDictionnaire)
+{
+    CompteursSource& c = mesCompteurs;
+    for (auto& [cle, lx] : mesLexemes) {
+        if (!lx.EstVerbe() || lx.etiquettesVerbe.empty()) continue;
+        ConstructionsVerbe tout;
+        for (const auto& [etiquette, ligne] : lx.etiquettesVerbe) {
+            ConstructionsVerbe une;
+            std::string raison;
+            if (!mesCorrespondances.DonneConstructions(etiquette, une, raison))
+                throw ErreurSourceLexique(cheminDictionnaire, ligne, raison);
+            tout.Fusionne(une);
+        }
+        if (lx.etiquettesVerbe.size() > 1) ++c.verbesEtiquettesFusionnees;
+        lx.constructions = tout.principales;
+        for (int16_t t : tout.traits) AjouteSansDouble(lx.traits, t);
+        const auto a = [&](int16_t t) { return std::find(lx.traits.begin(), lx.traits.end(), t) != lx.traits.end(); };
+        c.verbesTransitifs += (tout.principales & 1) != 0;
+        c.verbesIntransitifs += (tout.principales & 8) != 0;
+        c.verbesIndirects += tout.indirecte;
+        c.verbesPronominaux += a(2671);
+        c.verbesImpersonnels += a(2670);
+        c.verbesEtre += a(2665);
+        c.verbesEtreOuAvoir += a(2666);
+        c.verbesCopules += a(2658);
+    }
 }
 
 void LexiqueSource::Ajoute(const FormeExpansee& f)
@@ -92,11 +148,11 @@ void LexiqueSource::Ajoute(const FormeExpansee& f)
                 mesCorrespondances.DonneLecturesMotGrammatical(forme, et.tag);
             if (!remplace.empty()) {
                 for (const LectureMotGrammatical* l : remplace)
-                    if (l->categorie != 0) lectures.push_back({l->categorie, 0, l});
+                    if (l->categorie != 0) lectures.push_back({l->categorie, 0, l, &et.tag});
                 continue;
             }
         }
-        lectures.push_back({et.e->categorie, et.e->trait, nullptr});
+        lectures.push_back({et.e->categorie, et.e->trait, nullptr, &et.tag});
     }
     if (lectures.empty()) {
         ++mesCompteurs.refusSansCategorie;
@@ -151,8 +207,14 @@ void LexiqueSource::AjouteLecture(const std::string& forme, const std::string& l
         lx.ligne = source != nullptr ? source->ligne : 0;
     }
     if (l.ligne != nullptr)
-        for (int16_t code : l.ligne->traits)
-            if (std::find(lx.traits.begin(), lx.traits.end(), code) == lx.traits.end()) lx.traits.push_back(code);
+        for (int16_t code : l.ligne->traits) AjouteSansDouble(lx.traits, code);
+    // A verb keeps the distinct tags of its entries: their constructions
+    // are read once the dictionary is done.
+    if (l.categorie == 151 && l.etiquette != nullptr && source != nullptr &&
+        std::find_if(lx.etiquettesVerbe.begin(), lx.etiquettesVerbe.end(), [&](const std::pair<std::string, int>& e) {
+            return e.first == *l.etiquette;
+        }) == lx.etiquettesVerbe.end())
+        lx.etiquettesVerbe.emplace_back(*l.etiquette, source->ligne);
     int i = lx.Cherche(forme);
     if (i < 0) {
         lx.formes.push_back(fs);
@@ -179,7 +241,7 @@ std::vector<const LectureMotGrammatical*> LexiqueSource::TermineMotsGrammaticaux
             if (vues != mesEtiquettesGrammaticales.end())
                 throw ErreurSourceLexique(chemin, l.ligne, "an entry of our own that the dictionary gives: " + utf8);
             ++mesCompteurs.lecturesRemplacees;
-            AjouteLecture(l.forme, l.lemme, {l.categorie, 0, &l}, l.genre, l.nombre, l.personne, nullptr);
+            AjouteLecture(l.forme, l.lemme, {l.categorie, 0, &l, nullptr}, l.genre, l.nombre, l.personne, nullptr);
         } else if (vues == mesEtiquettesGrammaticales.end()) {
             absentes.push_back(&l);
         } else if (vues->second.count(l.etiquette) == 0) {

@@ -30,8 +30,12 @@ struct FormeSource {
 struct LexemeSource {
     std::string lemme;  // Mac Roman
     int16_t categorie = 0;
-    int16_t trait = 0;                // 1783 first names, 1726 family names, 0 none
-    std::vector<int16_t> traits;      // plain lexical traits of our own data (traits-lexies.txt)
+    int16_t trait = 0;            // trait of meaning: 1783 first names, 1726 family names, traits-lexies.txt's
+    std::vector<int16_t> traits;  // plain lexical traits (our own data, the verb tags)
+    uint8_t constructions = 0;    // verbs: bit k, main construction 2681 + k (the verb header's)
+    // Verbs: the distinct tags of its entries, each with the first .dic
+    // line that gave it.
+    std::vector<std::pair<std::string, int>> etiquettesVerbe;
     int ligne = 0;                    // first .dic line that gave it
     std::vector<FormeSource> formes;  // distinct forms, in order of first appearance
 
@@ -52,6 +56,17 @@ struct CompteursSource {
     long refusVerbeSansCode = 0;
     std::map<std::string, long> etiquettesInconnues;   // tag -> forms
     std::map<std::u32string, long> caracteresAbsents;  // character -> forms
+    // Verb constructions (constructions-verbales.txt): verbs by trait or
+    // construction, and the verbs whose entries carry different tags.
+    long verbesTransitifs = 0;    // 2681
+    long verbesIntransitifs = 0;  // 2684
+    long verbesIndirects = 0;     // transitive indirect, preposition not given
+    long verbesPronominaux = 0;   // 2671
+    long verbesImpersonnels = 0;  // 2670
+    long verbesEtre = 0;          // 2665
+    long verbesEtreOuAvoir = 0;   // 2666
+    long verbesCopules = 0;       // 2658
+    long verbesEtiquettesFusionnees = 0;
     // Grammatical words (mots-grammaticaux.txt).
     long lecturesRemplacees = 0;                                       // readings the file gave a form
     std::map<std::pair<int16_t, int16_t>, long> changementsCategorie;  // (tag's, file's) -> readings
@@ -68,9 +83,19 @@ public:
     // The lexemes in (lemma bytes, category) order.
     const std::map<std::pair<std::string, int16_t>, LexemeSource>& DonneLexemes() const { return mesLexemes; }
     const LexemeSource* Cherche(const std::string& lemme, int16_t categorie) const;
-    // Gives a lexeme the plain traits of our own data; false when the source
-    // has no such lexeme.
+    // Gives a lexeme the traits of our own data; false when the source has
+    // no such lexeme. Throws ErreurSourceLexique (traits-lexies.txt's line)
+    // for a semantic trait given to a lexeme that has another trait of
+    // meaning.
     bool AjouteTraits(const TraitsLexie& traits);
+    // Gives a plain trait to every lexeme of a lemma (to the lexeme of the
+    // category when it is not 0); the number of lexemes given it.
+    int AjouteTraitLemme(const std::string& lemme, int16_t categorie, int16_t trait);
+    // After the dictionary: each verb's constructions and traits from the
+    // tags of its entries (merged by union), counted. Throws
+    // ErreurSourceLexique with the dictionary's file and line for a tag
+    // that constructions-verbales.txt cannot read.
+    void TermineVerbes(const std::string& cheminDictionnaire);
     // After the dictionary: adds the grammatical words of our own (lines
     // whose tag is "-") and checks the other lines. Gives the lines whose
     // form the dictionary lacks; throws ErreurSourceLexique for a line whose
@@ -84,6 +109,7 @@ private:
         int16_t categorie;
         int16_t trait;
         const LectureMotGrammatical* ligne;  // null: the tag's own reading
+        const std::string* etiquette;        // the tag (verbs), null for an entry of our own
     };
     // Adds one reading of a form (Mac Roman) to its lexeme.
     void AjouteLecture(const std::string& forme, const std::string& lemme, const Lecture& lecture, int genre,

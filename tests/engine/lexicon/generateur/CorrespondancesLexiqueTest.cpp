@@ -167,7 +167,7 @@ TEST_F(CorrespondancesLexiqueTest, SignesDePonctuationEtTraitsDesLexies)
     EXPECT_EQ(categories.at("."), 180);
     EXPECT_EQ(categories.at(";"), 187);
     EXPECT_EQ(categories.at(":"), 185);
-    EXPECT_EQ(categories.at("…"), 183);
+    EXPECT_EQ(categories.at("…"), 180);
     EXPECT_EQ(categories.at("«"), 176);
     EXPECT_EQ(categories.at("("), 179);
     const auto traits = [&](const std::string& lemme, int16_t categorie) {
@@ -178,7 +178,21 @@ TEST_F(CorrespondancesLexiqueTest, SignesDePonctuationEtTraitsDesLexies)
     EXPECT_EQ(traits("\x88", 5), (std::vector<int16_t>{1425}));  // à
     EXPECT_EQ(traits("a", 45), (std::vector<int16_t>{1425}));
     EXPECT_EQ(traits("?", 180), (std::vector<int16_t>{1233}));
+    EXPECT_EQ(traits("\xC9", 180), (std::vector<int16_t>{1234}));  // …
     EXPECT_TRUE(traits("a", 151).empty());
+    // Semantic traits: the months (nouns), the colours (adjectives only).
+    const auto semantique = [&](const std::string& lemme, int16_t categorie) {
+        for (const TraitsLexie& t : c.DonneTraitsLexies())
+            if (t.lemme == lemme && t.categorie == categorie) return t.semantique;
+        return int16_t{0};
+    };
+    EXPECT_EQ(semantique("octobre", 45), 1711);
+    EXPECT_EQ(semantique("ao\x9Et", 45), 1711);  // août
+    EXPECT_EQ(semantique("aout", 45), 1711);
+    EXPECT_EQ(semantique("rouge", 51), 1547);
+    EXPECT_EQ(semantique("orange", 51), 1547);
+    EXPECT_EQ(semantique("orange", 45), 0);
+    EXPECT_TRUE(traits("octobre", 45).empty());
     bool lettre = false;
     for (const LexieConnue& k : c.DonneLexiesConnues()) lettre |= k.code == 371 && k.lemme == "a" && k.categorie == 45;
     EXPECT_TRUE(lettre);
@@ -218,6 +232,146 @@ TEST(CorrespondancesLexiqueFichiersTest, UneLigneMalFormeeNommeSonFichierEtSaLig
     for (const char* texte :
          {"a 45\n", "a 45 1500\n", "a 45 307\n", "a 45 2419\n", "a 45 1425\na 45 1232\n", "a 209 1425\n"})
         EXPECT_THROW(p.LisTraitsLexies(EcrisFichierTest("traits_test.txt", texte)), ErreurSourceLexique) << texte;
+}
+
+}  // namespace
+
+namespace {
+
+// The verb tags: each letter of each position gives its trait, a main
+// construction (header bit) or nothing; an indirect construction is only
+// counted.
+TEST_F(CorrespondancesLexiqueTest, LesEtiquettesVerbalesDonnentConstructionsEtAuxiliaires)
+{
+    struct Cas {
+        const char* tag;
+        uint8_t principales;  // bit k: 2681 + k
+        std::vector<int16_t> traits;
+        bool indirecte;
+    };
+    const Cas cas[] = {
+        {"v1_it_x__a", 1 | 8, {}, false},        // manger
+        {"v1_i__e_e_", 8, {2665}, false},        // aller
+        {"v1_it_q_ea", 1 | 8, {2666}, false},    // monter
+        {"v3____pxe_", 0, {2671, 2665}, false},  // souvenir
+        {"v3__tnem_a", 1, {2670}, true},         // falloir
+        {"v1ei__xxe_", 8, {2658, 2665}, false},  // rester
+        {"v0ait____a", 1 | 8, {}, false},        // avoir: "a" is no copula
+        {"v1_itnq__a", 1 | 8, {}, true},         // donner
+        {"v1__t___zz", 1, {}, false},            // auxiliary not given
+        {"v3_i______", 8, {}, false},            // no auxiliary at all
+        {"v1____r_e_", 0, {2665}, false},        // a reciprocal use gives nothing
+        {"v2_ix____a", 8, {}, false},            // "x": nothing
+        {"v3_it__m_a", 1 | 8, {2670}, false},    // pleuvoir
+    };
+    for (const Cas& k : cas) {
+        ConstructionsVerbe v;
+        std::string raison;
+        ASSERT_TRUE(c.DonneConstructions(k.tag, v, raison)) << k.tag << " " << raison;
+        EXPECT_EQ(v.principales, k.principales) << k.tag;
+        EXPECT_EQ(v.traits, k.traits) << k.tag;
+        EXPECT_EQ(v.indirecte, k.indirecte) << k.tag;
+    }
+    const std::pair<const char*, const char*> refus[] = {
+        {"v1_iy____a", "verb tag v1_iy____a: \"y\" at position 4 is not in constructions-verbales.txt"},
+        {"v1_it_q_ez", "verb tag v1_it_q_ez: \"ez\" at position 8 is not in constructions-verbales.txt"},
+        {"v7_it____a", "verb tag v7_it____a: \"7\" at position 1 is not in constructions-verbales.txt"},
+        {"v1_it____", "verb tag v1_it____ is not \"v\", a group and eight positions"},
+        {"v1_it____aa", "verb tag v1_it____aa is not \"v\", a group and eight positions"},
+    };
+    for (const auto& [tag, message] : refus) {
+        ConstructionsVerbe v;
+        std::string raison;
+        EXPECT_FALSE(c.DonneConstructions(tag, v, raison)) << tag;
+        EXPECT_EQ(raison, message);
+    }
+    // Two entries of one verb: the union.
+    ConstructionsVerbe a, b;
+    std::string raison;
+    ASSERT_TRUE(c.DonneConstructions("v1ei_____a", a, raison));
+    ASSERT_TRUE(c.DonneConstructions("v1__tn__e_", b, raison));
+    a.Fusionne(b);
+    EXPECT_EQ(a.principales, 1 | 8);
+    EXPECT_EQ(a.traits, (std::vector<int16_t>{2658, 2665}));
+    EXPECT_TRUE(a.indirecte);
+}
+
+TEST_F(CorrespondancesLexiqueTest, ListesDElision)
+{
+    const auto cherche = [](const std::vector<LemmeElision>& v, const std::string& lemme) -> const LemmeElision* {
+        for (const LemmeElision& l : v)
+            if (l.lemme == lemme) return &l;
+        return nullptr;
+    };
+    for (const char* lemme : {"hibou", "hache", "h\x8Eros", "onze", "yaourt", "haut", "huit"})  // héros
+        EXPECT_NE(cherche(c.DonneElisionsRefusees(), lemme), nullptr) << lemme;
+    for (const char* lemme : {"homme", "h\x8Ero\x95ne", "habiter", "h\x99tel", "ami", "ouate"})  // héroïne, hôtel
+        EXPECT_EQ(cherche(c.DonneElisionsRefusees(), lemme), nullptr) << lemme;
+    ASSERT_NE(cherche(c.DonneElisionsRefusees(), "oui"), nullptr);
+    EXPECT_EQ(cherche(c.DonneElisionsRefusees(), "oui")->categorie, 45);  // the noun only
+    EXPECT_EQ(cherche(c.DonneElisionsRefusees(), "hibou")->categorie, 0);
+    EXPECT_NE(cherche(c.DonneElisionsFacultatives(), "ouate"), nullptr);
+    EXPECT_NE(cherche(c.DonneElisionsFacultatives(), "hy\x8Fne"), nullptr);  // hyène
+}
+
+// A malformed line of the verb tags' file, of the elision lists or of
+// traits-lexies.txt names its file and line.
+TEST(CorrespondancesLexiqueFichiersTest, ConstructionsElisionsEtTraitsMalFormesNommentLeurLigne)
+{
+    enum Fichier { constructions, elisions, traits };
+    const struct {
+        Fichier fichier;
+        const char* texte;
+        const char* texte2;   // elisions: elision-facultative.txt
+        const char* message;  // "": read without fault
+    } cas[] = {
+        {constructions, "1 1 -\n2 e 1500\n", "", "cv_test.txt:2: neither a construction nor a plain trait: 1500"},
+        {constructions, "1 1 -\n1 1 2658\n", "", "cv_test.txt:2: letters given twice at position 1: 1"},
+        {constructions, "1 12 -\n", "", "cv_test.txt:1: one letter per position expected: 12"},
+        {constructions, "8-9 __ -\n9 a -\n", "", "cv_test.txt:2: position 9 read in two groups"},
+        {constructions, "10 a -\n", "", "cv_test.txt:1: number out of range: 10"},
+        {constructions, "1 1\n", "", "cv_test.txt:1: position, letters, result expected"},
+        {constructions, "1 1 -\n", "", "cv_test.txt:0: no letter given at position 2"},
+        {constructions, "1 1 -\n2 _ -\n3 _ -\n3 i 2684\n4 _ -\n5 _ -\n6 _ -\n7 _ -\n8-9 __ -\n", "", ""},
+        {elisions, "hibou\nhibou\n", "", "er_test.txt:2: lemma given twice: hibou"},
+        {elisions, "oui 45\noui\n", "", "er_test.txt:2: lemma given twice: oui"},
+        {elisions, "hibou\n", "# c\nhibou\n", "ef_test.txt:2: lemma of both lists: hibou"},
+        {elisions, "oui 45\n", "oui 35\n", ""},
+        {elisions, "hibou 300\n", "", "er_test.txt:1: number out of range: 300"},
+        {elisions, "hibou 45 1\n", "", "er_test.txt:1: lemma [category] expected"},
+        {traits, "octobre 45 semantique 1711 1547\n", "", "tl_test.txt:1: one semantic trait expected"},
+        {traits, "octobre 45 semantique 1425\n", "", "tl_test.txt:1: number out of range: 1425"},
+        {traits, "octobre 45 simple 1711\n", "", "tl_test.txt:1: not a plain trait: 1711"},
+        {traits, "octobre 45 sens 1711\n", "", "tl_test.txt:1: kind \"simple\" or \"semantique\" expected: sens"},
+        {traits, "octobre 45 1711\n", "", "tl_test.txt:1: lemma, category, kind and traits expected"},
+        {traits, "aller 151 simple 2681\n", "", "tl_test.txt:1: not a plain trait: 2681"},
+    };
+    for (const auto& k : cas) {
+        CorrespondancesLexique c;
+        try {
+            switch (k.fichier) {
+                case constructions: c.LisConstructionsVerbales(EcrisFichierTest("cv_test.txt", k.texte)); break;
+                case elisions:
+                    c.LisElisions(EcrisFichierTest("er_test.txt", k.texte), EcrisFichierTest("ef_test.txt", k.texte2));
+                    break;
+                case traits: c.LisTraitsLexies(EcrisFichierTest("tl_test.txt", k.texte)); break;
+            }
+            EXPECT_STREQ("", k.message) << k.texte;
+        } catch (const ErreurSourceLexique& e) {
+            EXPECT_STREQ(e.what(), k.message);
+        }
+        if (k.fichier == constructions && *k.message == 0) {
+            // The smallest file reads a tag of its letters.
+            ConstructionsVerbe v;
+            std::string raison;
+            EXPECT_TRUE(c.DonneConstructions("v1_i______", v, raison)) << raison;
+            EXPECT_EQ(v.principales, 8);
+        }
+    }
+    // The verb traits are plain traits; the codes with a payload above 2200
+    // are not.
+    for (int code : {2658, 2665, 2666, 2670, 2671, 1230, 1234}) EXPECT_TRUE(EstTraitSimple(code)) << code;
+    for (int code : {1229, 2377, 2400, 2680, 2681, 2684, 2703, 2710, 2940}) EXPECT_FALSE(EstTraitSimple(code)) << code;
 }
 
 }  // namespace

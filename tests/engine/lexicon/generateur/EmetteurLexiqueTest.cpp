@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -44,9 +45,10 @@ struct Compilation {
     CompilateurLexique compilateur;
     std::unique_ptr<EmetteurLexique> emetteur;
 
-    Compilation(const std::string& aff, const std::string& dic)
+    Compilation(const std::string& aff, const std::string& dic,
+                const std::string& correspondances = DossierCorrespondances())
     {
-        compilateur.Lis(aff, dic, DossierCorrespondances());
+        compilateur.Lis(aff, dic, correspondances);
         compilateur.Analyse();
         emetteur = std::make_unique<EmetteurLexique>(compilateur);
         emetteur->Emets();
@@ -211,6 +213,138 @@ TEST(EmetteurLexiqueTest, DeuxExecutionsDonnentLesMemesOctets)
     Compilation b = CompileMini();
     EXPECT_EQ(a.emetteur->DonneEcrivain().DonneFichierLexique(), b.emetteur->DonneEcrivain().DonneFichierLexique());
     EXPECT_EQ(a.emetteur->DonneEcrivain().DonneFichierTables(), b.emetteur->DonneEcrivain().DonneFichierTables());
+}
+
+// The verb tags, the elision lists and the semantic traits on a small
+// dictionary of our own (with the small affix file): each letter of the
+// tags gives its construction or trait, two entries of one verb merge, a
+// listed lemma the dictionary lacks is reported; the verb header and trait
+// list read back; two runs give the same bytes.
+class ConstructionsEtElisionsTest : public ::testing::Test {
+protected:
+    // The compiler's mapping files, with elision lists of the test's.
+    static std::string Dossier(const std::string& nom, const std::string& refusee, const std::string& facultative)
+    {
+        const std::string dossier = "constructions_" + nom;
+        std::filesystem::create_directories(dossier);
+        for (const auto& f : std::filesystem::directory_iterator(DossierCorrespondances()))
+            std::filesystem::copy_file(f.path(), dossier + "/" + f.path().filename().string(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        EcrisFichierTest(dossier + "/elision-refusee.txt", refusee);
+        EcrisFichierTest(dossier + "/elision-facultative.txt", facultative);
+        return dossier;
+    }
+    static std::string Dictionnaire(const std::string& nom, const std::string& entrees)
+    {
+        return EcrisFichierTest("constructions_" + nom + ".dic", entrees);
+    }
+    static constexpr const char* kEntrees =
+        "16\n"
+        "aller/a0 po:v1_i__e_e_\n"
+        "arriver/a0 po:v1_i____e_\n"
+        "monter/a0 po:v1_it_q_ea\n"
+        "rester/a0 po:v1ei__xxe_\n"
+        "sembler/a0 po:v1ei_____a\n"
+        "sembler/a0 po:v1__tn___a\n"
+        "moquer/a0 po:v1____p_e_\n"
+        "neiger/a0 po:v1_i___mzz\n"
+        "manger/a0 po:v1_it_x__a\n"
+        "hibou/S. po:nom is:mas\n"
+        "hache/S. po:nom is:fem\n"
+        "homme/S. po:nom is:mas\n"
+        "ouate/S. po:nom is:fem\n"
+        "octobre/S. po:nom is:mas\n"
+        "rouge/S. po:adj is:epi\n"
+        "rouge/S. po:nom is:mas\n";
+};
+
+TEST_F(ConstructionsEtElisionsTest, EtiquettesVerbalesElisionsEtTraitsSemantiques)
+{
+    const std::string dossier = Dossier("tout", "hibou\nhache\nhareng\n", "ouate\n");
+    const std::string dic = Dictionnaire("tout", kEntrees);
+    Compilation c(DossierMini() + "/mini.aff", dic, dossier);
+    const LexiqueSource& source = c.compilateur.DonneSource();
+    const struct {
+        const char* lemme;
+        uint8_t principales;  // bit k: 2681 + k
+        std::vector<int16_t> traits;
+    } verbes[] = {
+        {"aller", 8, {2665}},       {"arriver", 8, {2665}},      {"monter", 1 | 8, {2666}}, {"rester", 8, {2658, 2665}},
+        {"sembler", 1 | 8, {2658}}, {"moquer", 0, {2671, 2665}}, {"neiger", 8, {2670}},     {"manger", 1 | 8, {}},
+    };
+    std::vector<unsigned char> trie = c.Trie();
+    const TablesZaduzodu& tables = c.emetteur->DonneEcrivain().DonneTables();
+    VerificationAllerRetour v(c.compilateur, *c.emetteur, trie.data(), tables.maTailleTrie, tables);
+    for (const auto& k : verbes) {
+        const LexemeSource* lx = source.Cherche(k.lemme, 151);
+        ASSERT_NE(lx, nullptr) << k.lemme;
+        EXPECT_EQ(lx->constructions, k.principales) << k.lemme;
+        EXPECT_EQ(lx->traits, k.traits) << k.lemme;
+        // Read back: the header's constructions without a value, then the
+        // list's traits.
+        std::vector<std::pair<int, int32_t>> attendus;
+        for (int i = 0; i < 4; ++i)
+            if (k.principales >> i & 1) attendus.emplace_back(2681 + i, 0);
+        for (int16_t t : k.traits) attendus.emplace_back(t, 0);
+        const VerbeCompile* compile = c.compilateur.DonneVerbes().Cherche(lx);
+        const int32_t position = c.emetteur->DonneEcrivain().DonnePosition(c.emetteur->DonneCle(lx));
+        const int donnees = v.PositionDonnees(*lx, compile->radicaux.front().radical, position);
+        ASSERT_GE(donnees, 0) << k.lemme;
+        EXPECT_EQ(v.TraitsVerbe(donnees), attendus) << k.lemme;
+    }
+    // The whole lexicon still reads back.
+    v.VerifieTout();
+    for (const std::string& m : v.messages) ADD_FAILURE() << m;
+    // Elision on every lexeme of the lemma; the semantic traits are the
+    // records' traits of meaning.
+    const auto traits = [&](const char* lemme, int16_t categorie) { return source.Cherche(lemme, categorie)->traits; };
+    EXPECT_EQ(traits("hibou", 45), (std::vector<int16_t>{1230}));
+    EXPECT_EQ(traits("hache", 45), (std::vector<int16_t>{1230}));
+    EXPECT_EQ(traits("ouate", 45), (std::vector<int16_t>{1229}));
+    EXPECT_TRUE(traits("homme", 45).empty());
+    EXPECT_EQ(source.Cherche("octobre", 45)->trait, 1711);
+    EXPECT_EQ(source.Cherche("rouge", 51)->trait, 1547);
+    EXPECT_EQ(source.Cherche("rouge", 45)->trait, 0);
+    // The report.
+    const RapportCompilation& r = c.compilateur.DonneRapport();
+    EXPECT_EQ(r.source.verbesEtiquettesFusionnees, 1);  // sembler
+    EXPECT_EQ(r.elisionsRefuseesAbsentes, (std::vector<std::string>{"hareng"}));
+    const std::string texte = r.Texte();
+    for (const char* ligne :
+         {"verbs with constructions: transitive 3, intransitive 7, indirect without \u00ab\u00e0\u00bb/\u00abde\u00bb "
+          "1, "
+          "pronominal 1, impersonal 1, auxiliary \u00eatre 4, \u00eatre or avoir 1, copula 2\n",
+          "verbs whose entries' tags were merged: 1\n", "lemmas refusing elision: 2 (absent: hareng)\n",
+          "optional elision: 1 (absent: none)\n", "months, colours: 1, 1\n"})
+        EXPECT_NE(texte.find(ligne), std::string::npos) << ligne << "\n" << texte;
+    // Two runs give the same bytes.
+    Compilation d(DossierMini() + "/mini.aff", dic, dossier);
+    EXPECT_EQ(c.emetteur->DonneEcrivain().DonneFichierLexique(), d.emetteur->DonneEcrivain().DonneFichierLexique());
+    EXPECT_EQ(c.emetteur->DonneEcrivain().DonneFichierTables(), d.emetteur->DonneEcrivain().DonneFichierTables());
+}
+
+// A verb tag whose length or letters the mapping does not know stops the
+// compiler with the dictionary's file and line.
+TEST_F(ConstructionsEtElisionsTest, UneEtiquetteVerbaleInconnueArreteLeCompilateur)
+{
+    const std::string dossier = Dossier("inconnue", "", "");
+    const std::pair<const char*, const char*> cas[] = {
+        {"2\naller/a0 po:v1_i__e_e_\ntrouer/a0 po:v1_iy____a\n",
+         ":3: verb tag v1_iy____a: \"y\" at position 4 is not in constructions-verbales.txt"},
+        {"1\ntrouer/a0 po:v1_i\n", ":2: verb tag v1_i is not \"v\", a group and eight positions"},
+    };
+    int i = 0;
+    for (const auto& [entrees, message] : cas) {
+        const std::string dic = Dictionnaire("inconnue" + std::to_string(i++), entrees);
+        CompilateurLexique c;
+        c.Lis(DossierMini() + "/mini.aff", dic, dossier);
+        try {
+            c.Analyse();
+            ADD_FAILURE() << message;
+        } catch (const ErreurSourceLexique& e) {
+            EXPECT_EQ(std::string(e.what()), dic + message);
+        }
+    }
 }
 
 // The files go into place whole; the tables of another run are refused.

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/lexicon/CibleListeTraits.h"
 #include "engine/lexicon/CodeHuff.h"
 #include "engine/lexicon/NiveauDeTRIE.h"
 #include "engine/lexicon/RecueilTraits.h"
@@ -156,6 +157,24 @@ public:
             radicaux.push_back(graphie);
         }
         return radicaux;
+    }
+
+    // The traits a verb's record gives (the header's main constructions,
+    // then its trait list), as {code, value}.
+    std::vector<std::pair<int, int32_t>> TraitsVerbe(int positionVerbe)
+    {
+        struct Cible : CibleListeTraits {
+            uint16_t DonneCodeEntree() const override { return '-'; }
+            int32_t DonneNoLexie() const override { return 1; }
+        } cible;
+        NiveauDeTRIE::ModeleVerbe m;
+        RecueilTraits recueil;
+        const int p = monNiveau.LisModeleVerbe(positionVerbe, m, recueil);
+        monNiveau.LisListeTraits(p, recueil, cible);
+        std::vector<std::pair<int, int32_t>> traits;
+        for (int i = 0; i < recueil.monNbTraits; ++i)
+            traits.emplace_back(recueil.mesTraits[i].monCode, recueil.mesTraits[i].maValeur);
+        return traits;
     }
 
     // The forms DonneFormesConjuguees gives a verb for a form code (the

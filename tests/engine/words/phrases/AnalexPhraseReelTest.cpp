@@ -16,6 +16,7 @@
 #include "base/containers/Liste.h"
 #include "engine/lexicon/Dico.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/Lexie.h"
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
@@ -275,6 +276,82 @@ TEST_F(AnalexPhraseReelConnues, TheVerbFormAGetsThePrepositionsReading)
     ASSERT_NE(a, nullptr);
     EXPECT_STREQ(a->DonneForme(), "\x88");
     EXPECT_EQ(a->DonneFin(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The retained readings of the analysed sentence.
+std::vector<const Mot*> Lectures(Analex* analex, int nbJetons)
+{
+    std::vector<const Mot*> v;
+    for (int i = 0; i < nbJetons; ++i) {
+        Liste* l = analex->DonneMotsParDebut(i);
+        for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
+            const Mot* m = static_cast<const Mot*>(c->donnee);
+            if (m->EstRetenu()) v.push_back(m);
+        }
+    }
+    return v;
+}
+
+bool ADesDetections(const Mot* m)
+{
+    for (uint16_t liste = 0; liste < 2; ++liste) {
+        Liste* l = m->DonneListe(liste);
+        if (l != nullptr && l->Debut != nullptr) return true;
+    }
+    return false;
+}
+
+// Through the lexical stage: the readings of an aspirated-h noun or of
+// «onze» refuse elision, those of «homme» and «hôtel» after «l'» admit it,
+// and carry no word detection; a month is a date noun, and the ellipsis a
+// point with its trait.
+TEST_F(AnalexPhraseReel, ElisionMonthsAndEllipsisThroughTheLexicalStage)
+{
+    const struct {
+        const char* texte;  // Mac Roman
+        const char* forme;
+        int categorie;  // the reading the sentence means
+        bool elision;
+    } cas[] = {
+        {"Le hibou chasse la nuit.", "hibou", 45, false},
+        {"Il a onze ans.", "onze", 69, false},
+        {"La hache est l\x88.", "hache", 45, false},               // là
+        {"L\xD5homme regarde l\xD5h\x99tel.", "homme", 45, true},  // L’homme ... l’hôtel
+        {"L\xD5homme regarde l\xD5h\x99tel.", "h\x99tel", 45, true},
+    };
+    for (const auto& k : cas) {
+        Analyse(k.texte);
+        int lues = 0;
+        for (const Mot* m : Lectures(analex.get(), cellule->monNbJetons)) {
+            if (std::string(m->DonneForme()) != k.forme || m->DonneLexieLecture() == nullptr) continue;
+            EXPECT_EQ(m->DonneLexieLecture()->PermetElision(k.forme), k.elision) << k.texte;
+            if (m->DonneCategorie() != k.categorie) continue;
+            ++lues;
+            EXPECT_FALSE(ADesDetections(m)) << k.texte;
+        }
+        EXPECT_GT(lues, 0) << k.texte << " " << k.forme;
+        analex->TerminePhrase();
+    }
+
+    Analyse("Le 15 octobre 1582");
+    bool mois = false;
+    for (const Mot* m : Lectures(analex.get(), cellule->monNbJetons))
+        mois |= std::string(m->DonneForme()) == "octobre" && m->DonneCategorie() == 45 && m->ATraitSemantique(1711);
+    EXPECT_TRUE(mois);
+    analex->TerminePhrase();
+
+    Analyse("Il h\x8Esita\xC9");  // Il hésita…
+    bool points = false;
+    for (const Mot* m : Lectures(analex.get(), cellule->monNbJetons)) {
+        if (std::string(m->DonneForme()) != "\xC9") continue;
+        EXPECT_NE(m->DonneCategorie(), 183);
+        points |= m->DonneCategorie() == 180 && m->ATrait(1234);
+    }
+    EXPECT_TRUE(points);
 }
 
 }  // namespace

@@ -109,8 +109,9 @@ TEST_F(AnalexFormeReel, PunctuationSignsAndTraitsOfOurOwnData)
         const char* signe;
         uint16_t categorie;
         uint16_t trait;  // 0: none checked
-    } signes[] = {{".", 180, 0},    {",", 184, 0}, {";", 187, 0}, {":", 185, 0},    {"?", 180, 1233}, {"!", 180, 1232},
-                  {"\xC9", 183, 0}, {"(", 179, 0}, {")", 179, 0}, {"\xC7", 176, 0}, {"\xC8", 176, 0}};
+    } signes[] = {{".", 180, 0},    {",", 184, 0},    {";", 187, 0},       {":", 185, 0},
+                  {"?", 180, 1233}, {"!", 180, 1232}, {"\xC9", 180, 1234}, {"(", 179, 0},
+                  {")", 179, 0},    {"\xC7", 176, 0}, {"\xC8", 176, 0}};
     for (const auto& s : signes) {
         const std::vector<Mot*> v = Exacte(s.signe);
         Mot* m = DeCategorie(v, s.categorie);
@@ -121,6 +122,9 @@ TEST_F(AnalexFormeReel, PunctuationSignsAndTraitsOfOurOwnData)
         }
     }
     EXPECT_FALSE(DeCategorie(Exacte("."), 180)->ATrait(1233));
+    // The ellipsis is a point (180) with its trait, not an inverted mark.
+    EXPECT_EQ(DeCategorie(Exacte("\xC9"), 183), nullptr);
+    EXPECT_FALSE(DeCategorie(Exacte("."), 180)->ATrait(1234));
 
     const struct {
         const char* forme;
@@ -476,6 +480,104 @@ TEST_F(AnalexFormeReel, OverlongFormsAndPatternsGiveNothing)
     EXPECT_TRUE(Retenues(liste).empty());
     EXPECT_EQ(analex->DonneMot(longue.data(), static_cast<int>(longue.size()), 1, 1), nullptr);
     EXPECT_EQ(analex->DonneProfondeurSauvegardes(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The verb tags give the verb readings their main constructions (read as
+// 2930), their auxiliaries, the pronominal and impersonal kinds and the
+// copula.
+TEST_F(AnalexFormeReel, VerbConstructionsAndAuxiliariesFromTheTags)
+{
+    const struct {
+        const char* infinitif;  // Mac Roman
+        std::vector<uint16_t> presents;
+        std::vector<uint16_t> absents;
+    } cas[] = {
+        {"manger", {2681, 2684}, {2665, 2666, 2682, 2683}},
+        {"aller", {2684, 2665}, {2666}},
+        {"arriver", {2665}, {2666}},
+        {"monter", {2666, 2681, 2684}, {2665}},
+        {"souvenir", {2671, 2665}, {2670}},
+        {"pleuvoir", {2670}, {2671}},
+        {"falloir", {2670}, {}},
+        {"sembler", {2658}, {}},
+        {"rester", {2658}, {}},
+        {"\x90tre", {2658}, {}},  // être
+        {"donner", {2681, 2684}, {2682, 2683}},
+        {"avoir", {2681}, {2658}},
+    };
+    for (const auto& k : cas) {
+        Mot* m = DeCategorie(Exacte(k.infinitif), 151);
+        ASSERT_NE(m, nullptr) << k.infinitif;
+        for (uint16_t t : k.presents) {
+            if (t >= 2681 && t <= 2684) {
+                EXPECT_EQ(m->DonneValeurTrait(t), 2930) << k.infinitif << " " << t;
+            } else {
+                EXPECT_TRUE(m->ATrait(t)) << k.infinitif << " " << t;
+            }
+        }
+        for (uint16_t t : k.absents) {
+            EXPECT_FALSE(m->ATrait(t)) << k.infinitif << " " << t;
+            EXPECT_EQ(m->DonneValeurTrait(t), 0) << k.infinitif << " " << t;
+        }
+    }
+}
+
+// The aspirated h and the vowel words of the list refuse elision; the other
+// words beginning with a vowel or a mute h take it; «ouate» leaves it
+// optional.
+TEST_F(AnalexFormeReel, ElisionRefusedOrAllowedByTheLemma)
+{
+    const struct {
+        const char* forme;  // Mac Roman
+        uint16_t categorie;
+        bool elidable;
+    } cas[] = {
+        {"hibou", 45, false},        {"hache", 45, false},   {"h\x8Eros", 45, false},  // héros
+        {"onze", 69, false},         {"yaourt", 45, false},  {"homme", 45, true},
+        {"h\x8Ero\x95ne", 45, true}, {"habiter", 151, true}, {"h\x99tel", 45, true},  // héroïne, hôtel
+        {"ami", 45, true},
+    };
+    for (const auto& k : cas) {
+        Mot* m = DeCategorie(Exacte(k.forme), k.categorie);
+        ASSERT_NE(m, nullptr) << k.forme;
+        EXPECT_EQ(m->PermetElision(), k.elidable) << k.forme;
+        EXPECT_EQ(m->EstElidable(), k.elidable) << k.forme;
+        EXPECT_EQ(m->ATrait(1230), !k.elidable) << k.forme;
+    }
+    Mot* ouate = DeCategorie(Exacte("ouate"), 45);
+    ASSERT_NE(ouate, nullptr);
+    EXPECT_TRUE(ouate->ATrait(1229));
+    EXPECT_FALSE(ouate->ATrait(1230));
+    EXPECT_FALSE(ouate->EstElidable());
+    // «oui» refuses elision as a noun only.
+    EXPECT_TRUE(DeCategorie(Exacte("oui"), 45)->ATrait(1230));
+    EXPECT_FALSE(DeCategorie(Exacte("oui"), 35)->ATrait(1230));
+}
+
+// Months and colour adjectives carry their semantic trait as the record's
+// trait of meaning; the colour nouns do not.
+TEST_F(AnalexFormeReel, MonthsAndColourAdjectivesHaveTheirSemanticTraits)
+{
+    for (const char* mois : {"janvier", "octobre", "ao\x9Et", "aout",
+                             "d\x8E"
+                             "cembre"}) {  // août, décembre
+        Mot* m = DeCategorie(Exacte(mois), 45);
+        ASSERT_NE(m, nullptr) << mois;
+        EXPECT_TRUE(m->ATraitSemantique(1711)) << mois;
+        EXPECT_FALSE(m->ATrait(1711)) << mois;
+    }
+    for (const char* couleur : {"rouge", "marron", "orange", "rouges", "vertes"}) {
+        Mot* m = DeCategorie(Exacte(couleur), 51);
+        ASSERT_NE(m, nullptr) << couleur;
+        EXPECT_TRUE(m->ATraitSemantique(1547)) << couleur;
+    }
+    EXPECT_FALSE(DeCategorie(Exacte("orange"), 45)->ATraitSemantique(1547));
+    EXPECT_FALSE(DeCategorie(Exacte("chat"), 45)->ATraitSemantique(1711));
+    EXPECT_FALSE(DeCategorie(Exacte("grand"), 51)->ATraitSemantique(1547));
 }
 
 }  // namespace

@@ -342,16 +342,31 @@ TEST_F(MotVerbeReel, AuxiliariesAreFixedReadings)
             table.Mets(v == avoir ? 110 : 185, prototype);
         }
     });
-    Mot_Verbe* partir = Verbe("part", "partir");
-    ASSERT_NE(partir, nullptr);
+    // The auxiliaries the verb tags give: avoir by default (dormir), être
+    // alone (partir: trait 2665), both (monter: 2666, avoir first).
+    const struct {
+        const char* forme;
+        const char* infinitif;
+        int32_t nb;
+        uint16_t premier, second;
+    } cas[] = {{"dort", "dormir", 1, 110, 0}, {"part", "partir", 1, 185, 0}, {"monte", "monter", 2, 110, 185}};
     Mot* premier = nullptr;
-    Mot* second = partir;
-    // The compiled lexicon gives no auxiliary trait: avoir alone.
-    ASSERT_EQ(partir->DonneAuxiliaires(&premier, &second), 1);
-    ASSERT_NE(premier, nullptr);
-    EXPECT_TRUE(premier->EstLexie(110));
-    EXPECT_NE(premier, TableMotsEternels::Donne()->DonnePrototype(110));
-    EXPECT_EQ(second, nullptr);
+    Mot* second = nullptr;
+    for (const auto& k : cas) {
+        Mot_Verbe* verbe = Verbe(k.forme, k.infinitif);
+        ASSERT_NE(verbe, nullptr) << k.infinitif;
+        second = verbe;
+        ASSERT_EQ(verbe->DonneAuxiliaires(&premier, &second), k.nb) << k.infinitif;
+        ASSERT_NE(premier, nullptr);
+        EXPECT_TRUE(premier->EstLexie(k.premier)) << k.infinitif;
+        EXPECT_NE(premier, TableMotsEternels::Donne()->DonnePrototype(k.premier));
+        if (k.second == 0) {
+            EXPECT_EQ(second, nullptr) << k.infinitif;
+        } else {
+            ASSERT_NE(second, nullptr) << k.infinitif;
+            EXPECT_TRUE(second->EstLexie(k.second)) << k.infinitif;
+        }
+    }
     char tampon[128];
     int32_t n = 0;
     Mot_Verbe* aimer = Verbe("aime", "aimer");
