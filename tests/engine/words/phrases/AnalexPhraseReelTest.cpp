@@ -349,7 +349,13 @@ TEST_F(AnalexPhraseReel, ElisionMonthsAndEllipsisThroughTheLexicalStage)
     for (const Mot* m : Lectures(analex.get(), cellule->monNbJetons)) {
         if (std::string(m->DonneForme()) != "\xC9") continue;
         EXPECT_NE(m->DonneCategorie(), 183);
-        points |= m->DonneCategorie() == 180 && m->ATrait(1234);
+        if (m->DonneCategorie() != 180 || !m->ATrait(1234)) continue;
+        points = true;
+        // Labelled as points of suspension, not as an inverted mark.
+        char description[256];
+        const std::string d = m->DonneDescriptionMorpho(description, sizeof description, 0);
+        EXPECT_NE(d.find("s de suspension"), std::string::npos) << d;
+        EXPECT_EQ(d.find("invers"), std::string::npos) << d;
     }
     EXPECT_TRUE(points);
 }
