@@ -2,9 +2,10 @@
 # build needs when any is missing, then configures and builds with every core.
 # Source it, then call: prepare_build MODE SANITIZE (MODE names the folder
 # build/MODE; SANITIZE is "", "address" or "thread"). Sets $build.
+# prepare_packages [PACKAGE...] installs the build's packages and those named.
 
 prepare_packages() {
-  local packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+  local packages=("$@" g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                   libicu-dev libxml2-dev libxslt1-dev libssl-dev zlib1g-dev libbz2-dev
                   libogg-dev libvorbis-dev libboost-dev unicode-data wfrench hunspell-fr-comprehensive
                   libhunspell-dev libdtl-dev vim-runtime debian-reference-fr)
