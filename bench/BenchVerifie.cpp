@@ -1,10 +1,14 @@
 // The window-less controller on the French Debian Reference: a text of 200
-// of its sentences checked by CorrigeTexte with 1 and with 8 workers
-// (sentences per second), and the engine's start-up with the controller's
-// first construction; the same text with the analysis budget counted in
-// work (as the check program counts it) against the clock budget, in one
-// run; and the check program on 1, 5 and 20 MB of prose: the time to its
-// first report line and the process's peak resident memory.
+// of its lines checked by CorrigeTexte with 1 and with 8 workers (sentences
+// per second), and the engine's start-up with the controller's first
+// construction; the same lines checked by Grammalecte (Debian's
+// python3-grammalecte, through pair_grammalecte.py beside this file) on one
+// core in the same run, and the ratios (goal: one worker at least 10 times
+// Grammalecte, eight workers at least 6 times one); the same text with the
+// analysis budget counted in work (as the check program counts it) against
+// the clock budget, in one run; and the check program on 1, 5 and 20 MB of
+// prose: the time to its first report line and the process's peak resident
+// memory.
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +29,7 @@
 #include "app/verifie/ProgrammeVerifie.h"
 #include "base/text/UniChaine.h"
 #include "bench/PhrasesReference.h"
+#include "bench/RapportRatio.h"
 #include "bench/TexteFrancais.h"
 #include "engine/parse/Analyseur.h"
 #include "platform/sys/Processeurs.h"
@@ -33,6 +38,7 @@ namespace {
 
 struct TexteVerifie {
     std::string texte;
+    std::vector<std::string> lignes;  // the lines of the text, in Mac Roman
     std::int32_t nbPhrases = 0;
     double demarrage = 0;
     std::string erreur;
@@ -54,6 +60,7 @@ struct TexteVerifie {
         for (std::size_t i = 0; i < phrases.size() && texte.size() < 60000; i += pas) {
             texte += phrases[i];
             texte += "\r";
+            lignes.push_back(phrases[i]);
         }
         nbPhrases = premier.CorrigeTexte(texte.c_str());
     }
@@ -85,6 +92,43 @@ void BM_CorrigeTexte(benchmark::State& etat)
     etat.counters["demarrage_s"] = t.demarrage;
 }
 BENCHMARK(BM_CorrigeTexte)->Arg(1)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The peer: Grammalecte on the same lines, one per paragraph, on one core;
+// the time is what the script measures (its start-up left out), and the
+// rate counts the sentences that the controller found in the same text.
+void BM_Grammalecte(benchmark::State& etat)
+{
+    TexteVerifie& t = DonneTexteVerifie();
+    if (!t.erreur.empty()) {
+        etat.SkipWithError(t.erreur.c_str());
+        return;
+    }
+    const std::string chemin = "/tmp/elvorin-bench-grammalecte.txt";
+    {
+        std::ofstream f(chemin, std::ios::binary);
+        for (const std::string& l : t.lignes)
+            f << UniChaine(l.c_str(), UniChaine::kCodageMacRoman, static_cast<int>(l.size()))
+                     .PreteCString(UniChaine::kCodageUTF8)
+              << "\n";
+    }
+    const std::string commande = "/usr/bin/python3 " ELVORIN_SOURCE_BANC "/pair_grammalecte.py " + chemin;
+    double secondes = -1;
+    for (auto _ : etat) {
+        FILE* p = ::popen(commande.c_str(), "r");
+        char ligne[256] = {};
+        if (p != nullptr && std::fgets(ligne, sizeof ligne, p) != nullptr)
+            std::sscanf(ligne, "secondes %lf", &secondes);
+        if (p == nullptr || ::pclose(p) != 0 || secondes <= 0) {
+            etat.SkipWithError("Grammalecte did not run (apt-get install python3-grammalecte)");
+            break;
+        }
+        etat.SetIterationTime(secondes);
+    }
+    std::remove(chemin.c_str());
+    if (secondes > 0) etat.counters["phrases_par_s"] = static_cast<double>(t.nbPhrases) / secondes;
+    etat.counters["phrases"] = t.nbPhrases;
+}
+BENCHMARK(BM_Grammalecte)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The same text, 8 workers, with the work budget of the check program (arg
 // 1) or the clock budget (arg 0), alternating in one run: the ratio of
@@ -189,4 +233,19 @@ BENCHMARK(BM_VerifieGrandFichier)->Arg(1)->Arg(5)->Arg(20)->Iterations(1)->Unit(
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    rapport_ratio::RapporteurTemps rapporteur;
+    rapport_ratio::Lance(argc, argv, rapporteur);
+    // Times of the same text: a ratio of times is a ratio of rates.
+    const auto un = rapporteur.Temps("BM_CorrigeTexte/1/iterations:1/real_time");
+    const auto huit = rapporteur.Temps("BM_CorrigeTexte/8/iterations:1/real_time");
+    const auto pair = rapporteur.Temps("BM_Grammalecte/iterations:1/manual_time");
+    if (const auto r = rapport_ratio::Ratio(pair, un))
+        std::printf("Ratio 1 worker / Grammalecte (one core): %.2f (goal: at least 10)\n", *r);
+    if (const auto r = rapport_ratio::Ratio(pair, huit))
+        std::printf("Ratio 8 workers / Grammalecte (one core): %.2f\n", *r);
+    if (const auto r = rapport_ratio::Ratio(un, huit))
+        std::printf("Ratio 8 workers / 1 worker: %.2f (goal: at least 6)\n", *r);
+    return 0;
+}

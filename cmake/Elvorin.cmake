@@ -50,7 +50,8 @@ endfunction()
 
 # Every bench/Bench*.cpp is one Google Benchmark program (bench_<name>),
 # linked with every library of the project; built with everything else and
-# run by hand. Called once all folders are added.
+# run by hand. ELVORIN_SOURCE_BANC names the bench folder, where the scripts
+# that run a peer live. Called once all folders are added.
 function(elvorin_benches)
   get_property(libs GLOBAL PROPERTY ELVORIN_LIBRARIES)
   file(GLOB benches CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/Bench*.cpp)
@@ -61,6 +62,7 @@ function(elvorin_benches)
     add_executable(${name} ${src})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${libs} benchmark::benchmark Threads::Threads)
+    target_compile_definitions(${name} PRIVATE ELVORIN_SOURCE_BANC="${PROJECT_SOURCE_DIR}/bench")
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
   endforeach()
 endfunction()
