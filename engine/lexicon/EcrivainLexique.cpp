@@ -191,6 +191,8 @@ struct EcrivainLexique::Impl {
     std::vector<SuiteBits> niveau2;
     std::map<int, int> debutsExplicites;
     std::map<int, int> lexiesConnues;
+    std::map<int, uint8_t> classes;  // lexeme key -> class
+    bool avecClasses = false;
     std::vector<uint8_t> codesLettre;
     std::vector<uint16_t> categoriesPersonnelles;
     std::vector<uint32_t> flexion1, flexion2;
@@ -516,6 +518,12 @@ void EcrivainLexique::MetsLexieConnue(int code, int cleLexeme)
     moi->lexiesConnues[code] = cleLexeme;
 }
 
+void EcrivainLexique::MetsClasseLexie(int cleLexeme, uint8_t classe)
+{
+    moi->classes[cleLexeme] = classe;
+    moi->avecClasses = true;
+}
+
 void EcrivainLexique::MetsCodeLettre(int categorie, char code)
 {
     if (categorie < 0 || categorie > 0xFFFF) return;
@@ -806,6 +814,18 @@ bool EcrivainLexique::Termine(std::string* erreur)
             return echec();
         }
         mesTables.mesLexiesConnues[static_cast<std::size_t>(code)] = static_cast<uint32_t>(id);
+    }
+    mesTables.mesClasses.clear();
+    if (m.avecClasses) {
+        mesTables.mesClasses.assign(mesTables.mesPositionsLexies.size() + 1, 0);
+        for (auto [cle, classe] : m.classes) {
+            const int64_t id = noLexie(cle);
+            if (id <= 0 || classe > TablesZaduzodu::kClasseMax) {
+                m.Echoue("classe de la lexie " + std::to_string(cle) + " invalide");
+                return echec();
+            }
+            mesTables.mesClasses[static_cast<std::size_t>(id)] = classe;
+        }
     }
     mesTables.mesCodesLettre = m.codesLettre;
     mesTables.mesCategoriesPersonnelles = m.categoriesPersonnelles;

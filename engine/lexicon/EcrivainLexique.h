@@ -142,6 +142,9 @@ public:
     void MetsTablesFlexion(std::vector<uint32_t> table1, std::vector<uint32_t> table2);
     void MetsParadigmes(std::vector<uint8_t> octets);  // TablesParadigmes::Ecris()
     void MetsLexieConnue(int code, int cleLexeme);     // code 0 to 1,250
+    // A lexeme's class value (0 to 99). Once any class is given, the tables
+    // hold one for every lexeme (0 for the others); without any, none.
+    void MetsClasseLexie(int cleLexeme, uint8_t classe);
     void MetsCodeLettre(int categorie, char code);
     void MetsCategoriesPersonnelles(std::vector<uint16_t> categories);  // 16
 

@@ -104,6 +104,14 @@ bool Lexie::Initialise(ServicesAnalexLexie* analex, int32_t adresse, int32_t pos
     return true;
 }
 
+int32_t Lexie::DonneClasse() const
+{
+    if (estLexieUsager) return 0;
+    const Dico* dico = DonneDico();
+    const DonneesZaduzodu* donnees = dico != nullptr ? dico->DonneDonnees() : nullptr;
+    return donnees != nullptr ? donnees->DonneTables().DonneClasse(monNoLexie) : 0;
+}
+
 NiveauDeTRIE* Lexie::DonneNiveauLexique() const
 {
     Dico* dico = DonneDico();

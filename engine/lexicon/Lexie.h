@@ -302,7 +302,11 @@ public:
     virtual bool EstDansListeA() const { return false; }
     virtual bool EstDansListeB() const { return false; }
     virtual bool EstDansListeC() const { return EstLexieConnue9a78(); }
-    virtual int32_t DonneClasse() const { return 0; }
+    // The lexeme's class value, its frequency in the companion tables (10
+    // log10 of its occurrences per billion words, 1 to 99); 0 when the
+    // lexicon has no frequency for it, for a word of the personal
+    // dictionary and without a lexicon.
+    virtual int32_t DonneClasse() const;
     virtual int32_t DonneValeurSigneeA() const { return 0; }
     // The mark of a lexeme made by the analyser for a word missing from the
     // lexicon.

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr uint32_t kMagie = 0x5A544142;  // "ZTAB"
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 2;
 
 struct TableCrc {
     uint32_t v[256];
@@ -135,6 +135,8 @@ std::vector<uint8_t> TablesZaduzodu::Ecris() const
     for (uint32_t x : mesPositionsLexies) Mets32(o, x);
     Mets32(o, static_cast<uint32_t>(mesLexiesConnues.size()));
     for (uint32_t x : mesLexiesConnues) Mets32(o, x);
+    Mets32(o, static_cast<uint32_t>(mesClasses.size()));
+    o.insert(o.end(), mesClasses.begin(), mesClasses.end());
     Mets32(o, static_cast<uint32_t>(mesCodesLettre.size()));
     o.insert(o.end(), mesCodesLettre.begin(), mesCodesLettre.end());
     Mets32(o, static_cast<uint32_t>(mesCategoriesPersonnelles.size()));
@@ -184,6 +186,7 @@ std::unique_ptr<TablesZaduzodu> TablesZaduzodu::Lis(const uint8_t* octets, std::
     if (!LisTable32(l, t->mesPositionsLexies) || !LisTable32(l, t->mesLexiesConnues)) {
         return echec("fichier tronqué");
     }
+    if (!l.LisCompte(n, 1) || !l.LisOctets(t->mesClasses, n)) return echec("fichier tronqué");
     if (!l.LisCompte(n, 1) || !l.LisOctets(t->mesCodesLettre, n)) return echec("fichier tronqué");
     if (!LisTable16(l, t->mesCategoriesPersonnelles)) return echec("fichier tronqué");
     if (l.DonnePosition() != taille - 4) return echec("octets en trop");
@@ -198,6 +201,11 @@ std::unique_ptr<TablesZaduzodu> TablesZaduzodu::Lis(const uint8_t* octets, std::
         }
     }
     if (t->mesLexiesConnues.size() != kNbLexiesConnues) return echec("table des lexies connues");
+    if (!t->mesClasses.empty() &&
+        (t->mesClasses.size() != t->mesPositionsLexies.size() + 1 || t->mesClasses[0] != 0 ||
+         std::any_of(t->mesClasses.begin(), t->mesClasses.end(), [](uint8_t c) { return c > kClasseMax; }))) {
+        return echec("table des classes des lexies");
+    }
     return t;
 }
 

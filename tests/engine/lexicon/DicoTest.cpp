@@ -36,6 +36,9 @@ struct Petit {
         ecrivain.AjouteForme("m000s", cles[0]);
         // Known-lexeme codes 8, 9, 78 and 79.
         for (int code : {8, 9, 78, 79}) ecrivain.MetsLexieConnue(code, cles[static_cast<std::size_t>(code)]);
+        // Class values: lexeme number n has class n - 1 (99 for the last).
+        for (int i = 0; i < 100; ++i)
+            ecrivain.MetsClasseLexie(cles[static_cast<std::size_t>(i)], static_cast<uint8_t>(i));
         std::string erreur;
         EXPECT_TRUE(ecrivain.Termine(&erreur)) << erreur;
     }
@@ -172,7 +175,26 @@ TEST(TablesZaduzodu, FormatEtRefus)
     EXPECT_EQ(t->DonnePositionLexie(101), 0u);
     EXPECT_EQ(t->DonneCodeLettre(35), '&');
     EXPECT_EQ(t->DonneCodeLettre(12), '-');
+    EXPECT_TRUE(t->AClasses());
+    EXPECT_EQ(t->DonneClasse(42), 41);
+    EXPECT_EQ(t->DonneClasse(100), 99);
+    for (int32_t no : {-1, 0, 101}) EXPECT_EQ(t->DonneClasse(no), 0) << no;
     EXPECT_EQ(t->Ecris(), octets);
+    // A class table of another size than the lexemes', or with a class
+    // above 99, is refused; an empty one (no frequencies) is read.
+    for (int cas = 0; cas < 3; ++cas) {
+        TablesZaduzodu autre = *t;
+        if (cas == 0) autre.mesClasses.pop_back();
+        if (cas == 1) autre.mesClasses[7] = 100;
+        if (cas == 2) autre.mesClasses.clear();
+        const std::vector<uint8_t> o = autre.Ecris();
+        const auto relue = TablesZaduzodu::Lis(o.data(), o.size());
+        EXPECT_EQ(relue != nullptr, cas == 2) << cas;
+        if (relue) {
+            EXPECT_FALSE(relue->AClasses());
+            EXPECT_EQ(relue->DonneClasse(42), 0);
+        }
+    }
     // Every truncation and every changed byte is refused.
     for (std::size_t n = 0; n < octets.size(); n += 7) {
         EXPECT_EQ(TablesZaduzodu::Lis(octets.data(), n), nullptr) << n;
@@ -250,6 +272,13 @@ TEST(EcrivainLexique, Limites)
              e.AjouteLexeme("b", SuiteBits().Categorie(45, 0, false).PositionLexeme(a, 2));
          }},
         {"lexique sans forme", [](EcrivainLexique&) {}},
+        {"classe au-delà de 99",
+         [](EcrivainLexique& e) { e.MetsClasseLexie(e.AjouteLexeme("a", SuiteBits().Categorie(45, 0, false)), 100); }},
+        {"classe d'un lexème inconnu",
+         [](EcrivainLexique& e) {
+             e.AjouteLexeme("a", SuiteBits().Categorie(45, 0, false));
+             e.MetsClasseLexie(7, 30);
+         }},
     };
     for (const auto& c : cas) {
         EcrivainLexique e = NouvelEcrivain();

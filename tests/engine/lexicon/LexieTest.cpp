@@ -11,6 +11,7 @@
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/Dico.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/EcrivainLexique.h"
 #include "engine/lexicon/LexieMorpho.h"
 #include "engine/lexicon/LexieU.h"
@@ -562,6 +563,48 @@ TEST_F(LexieLexiqueTest, KnownLexemesNineToSeventyEight)
     EXPECT_TRUE(lexie(b)->EstLexieConnue9a78());
     EXPECT_TRUE(lexie(c)->EstLexieConnue9a78());
     EXPECT_FALSE(lexie(d)->EstLexieConnue9a78());
+}
+
+// The class value comes from the companion tables by lexeme number; a
+// lexicon without classes, a word of the personal dictionary and a record
+// without an analyser answer 0.
+TEST_F(LexieLexiqueTest, ClassValuesComeFromTheCompanionTables)
+{
+    const int a = monEcrivain.AjouteLexeme("a", SuiteBits().Categorie(1, 0, false).CodeTrait(0));
+    const int b = monEcrivain.AjouteLexeme("b", SuiteBits().Categorie(1, 0, false).CodeTrait(0));
+    const int c = monEcrivain.AjouteLexeme("c", SuiteBits().Categorie(1, 0, false).CodeTrait(0));
+    monEcrivain.MetsClasseLexie(a, 74);
+    monEcrivain.MetsClasseLexie(b, 0);
+    monEcrivain.MetsClasseLexie(c, 21);
+    Termine();
+    auto lexie = [&](int cle) {
+        auto* l = new (&monAnalex.monTasMots) Lexie();
+        l->Initialise(&monAnalex, monEcrivain.DonnePosition(cle), PositionDonnees(std::string(1, "abc"[cle - a])),
+                      nullptr, 0, 1, '-');
+        return l;
+    };
+    EXPECT_EQ(lexie(a)->DonneClasse(), 74);
+    EXPECT_EQ(lexie(b)->DonneClasse(), 0);
+    EXPECT_EQ(lexie(c)->DonneClasse(), 21);
+    // A personal word under the same number, and a record without analyser.
+    auto* u = new (&monAnalex.monTasMots) LexieU(nullptr);
+    u->Initialise(&monAnalex, 1, PositionDonnees("a"), nullptr, 0, 1, '-');
+    u->MetsNoLexie(monEcrivain.DonneNoLexie(a));
+    EXPECT_EQ(u->DonneClasse(), 0);
+    Lexie seule;
+    seule.MetsNoLexie(monEcrivain.DonneNoLexie(a));
+    EXPECT_EQ(seule.DonneClasse(), 0);
+}
+
+TEST_F(LexieLexiqueTest, ALexiconWithoutClassesAnswersZero)
+{
+    const int a = monEcrivain.AjouteLexeme("a", SuiteBits().Categorie(1, 0, false).CodeTrait(0));
+    Termine();
+    EXPECT_FALSE(DonneDonneesChargees()->DonneTables().AClasses());
+    auto* l = new (&monAnalex.monTasMots) Lexie();
+    l->Initialise(&monAnalex, monEcrivain.DonnePosition(a), PositionDonnees("a"), nullptr, 0, 1, '-');
+    EXPECT_GT(l->DonneNoLexie(), 0);
+    EXPECT_EQ(l->DonneClasse(), 0);
 }
 
 }  // namespace
