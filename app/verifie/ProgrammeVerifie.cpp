@@ -19,6 +19,7 @@
 #include "app/verifie/RapportVerifie.h"
 #include "app/verifie/TexteSource.h"
 #include "base/text/UniChaine.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/parse/Analyseur.h"
 
 namespace {
@@ -220,6 +221,14 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
     } catch (const std::exception&) {
         erreurs << kNom << " : le lexique de « " << dossierDonnees << " » ne s’ouvre pas\n";
         return kSortieEchec;
+    }
+    // A lexicon compiled without word frequencies reads every word as
+    // infrequent: said once.
+    if (const DonneesZaduzodu* donnees = DonneDonneesChargees();
+        donnees != nullptr && !donnees->DonneTables().AClasses()) {
+        erreurs << kNom << " : les fréquences des mots manquent au lexique de « " << dossierDonnees
+                << " » (compilé avec ELVORIN_SANS_FREQUENCES=ON) : chaque mot y compte comme rare et la "
+                   "vérification est plus lente\n";
     }
     // The analysis budget counted in work for the whole check, the budget
     // set before given back after.

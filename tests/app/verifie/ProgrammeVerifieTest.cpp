@@ -1,6 +1,7 @@
 #include "app/verifie/ProgrammeVerifie.h"
 
 #include "app/corrector/FilTravailleurAnalyse.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
 #include "platform/sys/Processeurs.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +196,23 @@ TEST_F(ProgrammeVerifie, OffsetsCountInputCharacters)
     EXPECT_NE(std::find(eb.begin(), eb.end(), "22-27"), eb.end()) << b.sortie;
     // The same text checked twice gives the same report.
     EXPECT_EQ(Execute({"--tsv", simple.c_str()}, DonneesCompilees()).sortie, a.sortie);
+}
+
+// A lexicon compiled without word frequencies (ELVORIN_SANS_FREQUENCES=ON)
+// is said once on the error output, whatever the number of sentences; with
+// them nothing is said.
+TEST_F(ProgrammeVerifie, MissingWordFrequenciesAreSaidOnce)
+{
+    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    const std::string f = Ecris("frequences.txt", "Le chat dort. Le chien aussi.\nIl pleut sur la ville.\n");
+    const Execution e = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+    ASSERT_NE(DonneDonneesChargees(), nullptr);
+    const bool sans = !DonneDonneesChargees()->DonneTables().AClasses();
+    std::size_t n = 0;
+    for (std::size_t p = e.erreurs.find("fréquences des mots"); p != std::string::npos;
+         p = e.erreurs.find("fréquences des mots", p + 1))
+        ++n;
+    EXPECT_EQ(n, sans ? 1u : 0u) << e.erreurs;
 }
 
 // The starts of the words a TSV report names, in characters of the file.
