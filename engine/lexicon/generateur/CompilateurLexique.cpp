@@ -1,6 +1,7 @@
 #include "engine/lexicon/generateur/CompilateurLexique.h"
 
 #include <algorithm>
+#include <chrono>
 #include <sstream>
 
 #include "engine/lexicon/generateur/ConvertisseurMacRoman.h"
@@ -13,6 +14,14 @@ void CompilateurLexique::Lis(const std::string& cheminAff, const std::string& ch
     monLecteur.LisAffixes(cheminAff);
     monLecteur.LisDictionnaire(cheminDic);
     monCheminDictionnaire = cheminDic;
+}
+
+void CompilateurLexique::LisFrequences(const std::string& dossierPaquet)
+{
+    const auto debut = std::chrono::steady_clock::now();
+    mesFrequences = std::make_unique<FrequencesLexique>();
+    mesFrequences->LisPaquet(dossierPaquet);
+    monRapport.frequences.secondes += std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
 }
 
 void CompilateurLexique::Analyse()
@@ -95,6 +104,12 @@ void CompilateurLexique::Analyse()
             ++monRapport.lexiesConnuesAbsentes;
             monRapport.codesLexiesAbsentes.push_back(k.code);
         }
+    if (mesFrequences) {
+        const auto debut = std::chrono::steady_clock::now();
+        mesClasses = mesFrequences->Attribue(*monLexique, monRapport.frequences);
+        monRapport.frequences.secondes +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    }
 }
 
 std::string RapportCompilation::Texte() const
@@ -176,6 +191,25 @@ std::string RapportCompilation::Texte() const
     o << "optional elision: " << elisionsFacultatives;
     absents(elisionsFacultativesAbsentes);
     o << "months, colours: " << mois << ", " << couleurs << "\n";
+    if (!frequences.presentes) {
+        o << "word frequencies: none (built with ELVORIN_SANS_FREQUENCES=ON): every lexeme has class 0\n";
+    } else {
+        o << "word frequencies: " << FrequencesLexique::kPaquet << " " << FrequencesLexique::kVersion << ", "
+          << FrequencesLexique::kListes[0] << " " << frequences.entrees[0] << " entries, "
+          << FrequencesLexique::kListes[1] << " " << frequences.entrees[1] << " entries, not writable in Mac Roman "
+          << frequences.refusMacRoman << "\n";
+        o << "  forms of the lists found in the lexicon: " << frequences.formesTrouvees
+          << ", not found: " << frequences.formesAbsentes;
+        for (std::size_t i = 0; i < frequences.absentesFrequentes.size(); ++i)
+            o << (i ? ", " : " (the most frequent: ") << frequences.absentesFrequentes[i];
+        o << (frequences.absentesFrequentes.empty() ? "\n" : ")\n");
+        o << "  lexemes with a class: " << frequences.lexemesAvecClasse << " of " << frequences.lexemes << "\n";
+        o << "  classes by tens:";
+        for (std::size_t i = 0; i < frequences.parDizaines.size(); ++i)
+            o << (i ? ", " : " ") << (i == 0 ? 1 : 10 * i) << "-" << 10 * i + 9 << " " << frequences.parDizaines[i];
+        o << "\n";
+        o << "  frequency step: " << frequences.secondes << " s\n";
+    }
     o << "entries written: " << formesEcrites << "\n";
     o << "Zaduzodu.psi: " << tailleLexique << " bytes\n";
     o << "Zaduzodu.tables: " << tailleTables << " bytes\n";

@@ -15,6 +15,7 @@
 #include "engine/lexicon/generateur/AnalyseurVerbes.h"
 #include "engine/lexicon/generateur/CorrespondancesLexique.h"
 #include "engine/lexicon/generateur/ExpanseurHunspell.h"
+#include "engine/lexicon/generateur/FrequencesLexique.h"
 #include "engine/lexicon/generateur/LecteurHunspell.h"
 #include "engine/lexicon/generateur/LexiqueSource.h"
 
@@ -56,6 +57,7 @@ struct RapportCompilation {
     std::size_t tailleCarnet = 0;  // the headword-only definitions file
     long vedettes = 0;             // headwords written
     long vedettesRefusees = 0;     // lemmas whose coded headword passes 255 bytes
+    RapportFrequences frequences;  // not present: built without word frequencies
     double secondes = 0;
 
     // The report as text (UTF-8).
@@ -66,6 +68,9 @@ class CompilateurLexique {
 public:
     // Reads every input; throws ErreurSourceLexique on malformed input.
     void Lis(const std::string& cheminAff, const std::string& cheminDic, const std::string& dossierCorrespondances);
+    // Reads the word lists of the unpacked frequency package (its folder
+    // "package"); without this call the lexicon has no classes.
+    void LisFrequences(const std::string& dossierPaquet);
 
     // Groups, analyses verbs and nouns; throws std::length_error when a
     // format limit is exceeded.
@@ -75,6 +80,10 @@ public:
     const AnalyseurVerbes& DonneVerbes() const { return mesVerbes; }
     const std::map<const LexemeSource*, NominalCompile>& DonneNominaux() const { return mesNominaux; }
     const CorrespondancesLexique& DonneCorrespondances() const { return mesCorrespondances; }
+    // The word frequencies read, null without them; the class of each
+    // lexeme after Analyse.
+    const FrequencesLexique* DonneFrequences() const { return mesFrequences.get(); }
+    const std::map<const LexemeSource*, uint8_t>& DonneClasses() const { return mesClasses; }
     RapportCompilation& DonneRapport() { return monRapport; }
     const RapportCompilation& DonneRapport() const { return monRapport; }
 
@@ -85,5 +94,7 @@ private:
     std::string monCheminDictionnaire;
     AnalyseurVerbes mesVerbes;
     std::map<const LexemeSource*, NominalCompile> mesNominaux;
+    std::unique_ptr<FrequencesLexique> mesFrequences;
+    std::map<const LexemeSource*, uint8_t> mesClasses;
     RapportCompilation monRapport;
 };

@@ -370,9 +370,15 @@ void EmetteurLexique::Emets()
         std::vector<uint16_t>(Niveau12DeTRIE::kCategoriesSortes.begin(), Niveau12DeTRIE::kCategoriesSortes.end()));
 
     rapport.formesEcrites = 0;
+    const bool avecClasses = monCompilateur.DonneFrequences() != nullptr;
+    const std::map<const LexemeSource*, uint8_t>& classes = monCompilateur.DonneClasses();
     for (Entree& e : entrees) {
         const int cle = monEcrivain->AjouteLexeme(e.forme, SuiteBits());
         mesCles[e.lexeme] = cle;
+        if (avecClasses) {
+            const auto c = classes.find(e.lexeme);
+            monEcrivain->MetsClasseLexie(cle, c == classes.end() ? 0 : c->second);
+        }
         ++rapport.formesEcrites;
         SuiteBits contenu = std::move(e.tete);
         for (Renvoi& r : e.renvois) {
@@ -400,6 +406,8 @@ void EmetteurLexique::Emets()
 void EmetteurLexique::EcrisFichiers(const std::string& dossier) const
 {
     const std::string rapport = monCompilateur.DonneRapport().Texte();
+    const FrequencesLexique* frequences = monCompilateur.DonneFrequences();
+    const std::string notice = frequences != nullptr ? frequences->TexteNotice() : std::string();
     const std::vector<std::pair<std::string, const std::vector<uint8_t>*>> fichiers = {
         {"Zaduzodu.psi", &monEcrivain->DonneFichierLexique()},
         {"Zaduzodu.tables", &monEcrivain->DonneFichierTables()},
@@ -423,9 +431,15 @@ void EmetteurLexique::EcrisFichiers(const std::string& dossier) const
     for (const auto& [nom, octets] : fichiers)
         ecris(nom, reinterpret_cast<const char*>(octets->data()), octets->size());
     ecris("Zaduzodu.rapport", rapport.data(), rapport.size());
-    // Every file is complete: the renames put them in place.
-    const std::vector<std::string> noms = {"Zaduzodu.psi", "Zaduzodu.tables", "Le Carnet Vobel.psi",
-                                           "Zaduzodu.rapport"};
+    // The attribution of the word frequencies goes beside the data they
+    // were compiled into; a lexicon without them leaves no notice.
+    std::vector<std::string> noms = {"Zaduzodu.psi", "Zaduzodu.tables", "Le Carnet Vobel.psi", "Zaduzodu.rapport"};
+    if (frequences != nullptr) {
+        ecris(kNomNotice, notice.data(), notice.size());
+        noms.push_back(kNomNotice);
+    } else {
+        std::remove((dossier + "/" + kNomNotice).c_str());
+    }
     for (std::size_t i = 0; i < noms.size(); ++i) {
         if (std::rename(temporaires[i].c_str(), (dossier + "/" + noms[i]).c_str()) != 0) {
             nettoie();

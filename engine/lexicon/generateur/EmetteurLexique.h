@@ -50,10 +50,11 @@ public:
     // it, else with the writer's reason).
     void Emets();
 
-    // Writes Zaduzodu.psi, Zaduzodu.tables and Zaduzodu.rapport into the
-    // folder, each under a temporary name first and then renamed; throws
-    // std::runtime_error when a file cannot be written (no temporary file is
-    // left).
+    // Writes Zaduzodu.psi, Zaduzodu.tables, Le Carnet Vobel.psi,
+    // Zaduzodu.rapport and, with word frequencies, their notice into the
+    // folder, each under a temporary name first and then renamed (without
+    // word frequencies an old notice is removed); throws std::runtime_error
+    // when a file cannot be written (no temporary file is left).
     void EcrisFichiers(const std::string& dossier) const;
 
     const EcrivainLexique& DonneEcrivain() const { return *monEcrivain; }
@@ -64,6 +65,9 @@ public:
     // The inflection word given to a lexeme's own entry (0 for other
     // categories).
     uint32_t DonneMotFlexion(const LexemeSource* lexeme) const;
+
+    // The attribution of the word frequencies.
+    static constexpr const char* kNomNotice = "Zaduzodu.frequences.notice";
 
     static constexpr int kNbSymbolesLettres = 256;
     static constexpr int kNbSymbolesCategories = 512;

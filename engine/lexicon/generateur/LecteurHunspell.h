@@ -16,11 +16,15 @@
 #include <string>
 #include <vector>
 
-// A fault of the source files: "file:line: reason".
+// A fault of the source files: "file:line: reason", or
+// "file:line:column: reason".
 class ErreurSourceLexique : public std::runtime_error {
 public:
     ErreurSourceLexique(const std::string& fichier, int ligne, const std::string& raison)
         : std::runtime_error(fichier + ":" + std::to_string(ligne) + ": " + raison)
+    {}
+    ErreurSourceLexique(const std::string& fichier, int ligne, int colonne, const std::string& raison)
+        : std::runtime_error(fichier + ":" + std::to_string(ligne) + ":" + std::to_string(colonne) + ": " + raison)
     {}
 };
 

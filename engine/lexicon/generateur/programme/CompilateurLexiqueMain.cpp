@@ -1,7 +1,9 @@
 // The lexicon compiler's program, run by the build:
-//   compilateur_lexique fr.aff fr.dic mapping-folder output-folder
+//   compilateur_lexique fr.aff fr.dic mapping-folder output-folder [frequency-package]
 // Writes Zaduzodu.psi, Zaduzodu.tables and the report "Zaduzodu.rapport"
-// into the output folder. On malformed input or an exceeded format limit it
+// into the output folder; with the unpacked word-frequency package (its
+// folder "package"), the class of every lexeme and the notice of the
+// frequencies' sources too. On malformed input or an exceeded format limit it
 // prints the reason (file:line for the input) and exits with 1, leaving no
 // output file behind.
 
@@ -15,14 +17,15 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s fr.aff fr.dic mapping-folder output-folder\n", argv[0]);
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: %s fr.aff fr.dic mapping-folder output-folder [frequency-package]\n", argv[0]);
         return 2;
     }
     const auto debut = std::chrono::steady_clock::now();
     try {
         CompilateurLexique compilateur;
         compilateur.Lis(argv[1], argv[2], argv[3]);
+        if (argc == 6) compilateur.LisFrequences(argv[5]);
         compilateur.Analyse();
         EmetteurLexique emetteur(compilateur);
         emetteur.Emets();

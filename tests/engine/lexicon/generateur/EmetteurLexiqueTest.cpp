@@ -45,10 +45,12 @@ struct Compilation {
     CompilateurLexique compilateur;
     std::unique_ptr<EmetteurLexique> emetteur;
 
+    // With the word frequencies of an unpacked package when one is named.
     Compilation(const std::string& aff, const std::string& dic,
-                const std::string& correspondances = DossierCorrespondances())
+                const std::string& correspondances = DossierCorrespondances(), const std::string& frequences = "")
     {
         compilateur.Lis(aff, dic, correspondances);
+        if (!frequences.empty()) compilateur.LisFrequences(frequences);
         compilateur.Analyse();
         emetteur = std::make_unique<EmetteurLexique>(compilateur);
         emetteur->Emets();
@@ -396,12 +398,15 @@ TEST(EmetteurLexiqueTest, DescriptionDepuisComptesDonneUnCodeATousLesSymboles)
     EXPECT_EQ(DescriptionDepuisComptes({}).size(), 4u);
 }
 
-// The real dictionary: one compile in memory, the round trip of every form,
-// and the same bytes as the build's own compile (ELVORIN_DATA).
+// The real dictionary: one compile in memory (with the build's word
+// frequencies, unless it is made without them), the round trip of every
+// form, the classes of common and absent words, and the same bytes as the
+// build's own compile (ELVORIN_DATA).
 TEST(EmetteurLexiqueTest, LeVraiDictionnaireFaitLAllerRetour)
 {
     if (!HunspellPresent()) GTEST_SKIP() << "no fr.aff/fr.dic in " << DossierHunspell();
-    Compilation c(DossierHunspell() + "/fr.aff", DossierHunspell() + "/fr.dic");
+    const std::string frequences = ELVORIN_FREQUENCES_TEST;
+    Compilation c(DossierHunspell() + "/fr.aff", DossierHunspell() + "/fr.dic", DossierCorrespondances(), frequences);
     const RapportCompilation& r = c.compilateur.DonneRapport();
     std::cout << r.Texte();
     EXPECT_EQ(r.expansion.entrees, 86458);
@@ -511,6 +516,37 @@ TEST(EmetteurLexiqueTest, LeVraiDictionnaireFaitLAllerRetour)
     }
     EXPECT_EQ(entieres, r.nominauxFormesEntieres);
 
+    // Word frequencies: common words well above the recovery's 20, words
+    // that neither list holds at 0.
+    if (!frequences.empty()) {
+        struct Classe {
+            std::u32string lemme;
+            int categorie;
+            int plancher;  // the class is above it (-1: the class is 0)
+        };
+        const Classe classes[] = {
+            {U"de", 6, 50},
+            {U"le", 53, 40},
+            {U"être", 151, 40},
+            {U"avoir", 151, 40},
+            {U"maison", 45, 30},
+            {U"manger", 151, 30},
+            {U"anticonstitutionnellement", 35, -1},
+            {U"ptérodactyle", 45, -1},
+        };
+        for (const Classe& k : classes) {
+            const LexemeSource* lx =
+                c.compilateur.DonneSource().Cherche(MR(k.lemme), static_cast<int16_t>(k.categorie));
+            ASSERT_NE(lx, nullptr) << EncodeUtf8(k.lemme);
+            const int classe = c.compilateur.DonneClasses().at(lx);
+            std::cout << EncodeUtf8(k.lemme) << " (" << k.categorie << "): class " << classe << "\n";
+            if (k.plancher < 0)
+                EXPECT_EQ(classe, 0) << EncodeUtf8(k.lemme);
+            else
+                EXPECT_GT(classe, k.plancher) << EncodeUtf8(k.lemme);
+        }
+        EXPECT_TRUE(c.emetteur->DonneEcrivain().DonneTables().AClasses());
+    }
     const std::string donnees = VariableOu("ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST);
     if (!donnees.empty() && std::ifstream(donnees + "/Zaduzodu.psi").good()) {
         EXPECT_EQ(LisFichier(donnees + "/Zaduzodu.psi"), c.emetteur->DonneEcrivain().DonneFichierLexique());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -358,6 +359,95 @@ TEST_F(AnalexPhraseReel, ElisionMonthsAndEllipsisThroughTheLexicalStage)
         EXPECT_EQ(d.find("invers"), std::string::npos) << d;
     }
     EXPECT_TRUE(points);
+}
+
+// The class of the first retained reading of that category at a token (-1
+// when there is none).
+int ClasseLecture(Analex& analex, int jeton, int categorie)
+{
+    Liste* l = analex.DonneMotsParDebut(jeton);
+    for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
+        const Mot* m = static_cast<const Mot*>(c->donnee);
+        if (m->EstRetenu() && m->DonneEcart() == 0 && m->DonneCategorie() == categorie)
+            return m->DonneClasseLexie(false);
+    }
+    return -1;
+}
+
+// A word: a form of letters (a number such as "10" reads as a special form,
+// not a word of the lexicon).
+bool EstMot(const Mot* m)
+{
+    const char* f = m->DonneForme();
+    if (f == nullptr || *f == 0) return false;
+    for (; *f != 0; ++f)
+        if (static_cast<unsigned char>(*f) < 0x80 && !std::isalpha(static_cast<unsigned char>(*f))) return false;
+    return true;
+}
+
+bool LexiqueAvecFrequences()
+{
+    const DonneesZaduzodu* donnees = DonneDonneesChargees();
+    return donnees != nullptr && donnees->DonneTables().AClasses();
+}
+
+// Word frequencies on the compiled lexicon: the class of common words is
+// well above the recovery's 20; a word of the dictionary that neither list
+// holds has 0.
+TEST_F(AnalexPhraseReel, LexemesHaveTheClassOfTheirFrequency)
+{
+    if (!LexiqueAvecFrequences()) GTEST_SKIP() << "lexicon compiled without word frequencies";
+    struct Cas {
+        int jeton, categorie;
+        int plancher;  // the class is above it (-1: the class is 0)
+    };
+    Analyse("de le \x90tre avoir maison manger anticonstitutionnellement pt\x8Erodactyle.");
+    const Cas cas[] = {{0, 6, 50},  {1, 53, 40},  {2, 151, 40}, {3, 151, 40},
+                       {4, 45, 30}, {5, 151, 30}, {6, 35, -1},  {7, 45, -1}};
+    for (const Cas& c : cas) {
+        const int classe = ClasseLecture(*analex, c.jeton, c.categorie);
+        if (c.plancher < 0)
+            EXPECT_EQ(classe, 0) << "token " << c.jeton;
+        else
+            EXPECT_GT(classe, c.plancher) << "token " << c.jeton;
+    }
+}
+
+// A common word (one of its exact readings, of letters, has a class above
+// 20) is read once: it never goes through the recovery of infrequent words,
+// whose readings carry the flag 0x80000, so its readings are those of the
+// dictionary pass. On the sample text and ten correct sentences of the
+// French Debian Reference.
+TEST_F(AnalexPhraseReel, CommonWordsDoNotGoThroughTheRecovery)
+{
+    if (!LexiqueAvecFrequences()) GTEST_SKIP() << "lexicon compiled without word frequencies";
+    std::vector<const char*> textes = {
+        "Hier soir, Paul est arriv\x8E a la gare vers 10 pm avec son 19\x8Fme carnet de zibroulettes."};
+    for (std::size_t i = 0; i < 10; ++i) textes.push_back(Phrases()[i].texte);
+    int communs = 0;
+    int recuperes = 0;
+    for (const char* texte : textes) {
+        Analyse(texte);
+        for (int i = 0; i < cellule->monNbJetons; ++i) {
+            Liste* l = analex->DonneMotsParDebut(i);
+            bool commun = false;
+            for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
+                const Mot* m = static_cast<const Mot*>(c->donnee);
+                if (m->DonneEcart() == 0 && !m->ADrapeauLexie() && m->DonneClasseLexie(true) > 20 && EstMot(m))
+                    commun = true;
+            }
+            if (!commun) continue;
+            ++communs;
+            for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
+                const Mot* m = static_cast<const Mot*>(c->donnee);
+                if (m->AIndicateurs(0x80000)) ++recuperes;
+                EXPECT_FALSE(m->AIndicateurs(0x80000)) << texte << " token " << i << " " << m->DonneForme();
+            }
+        }
+        analex->TerminePhrase();
+    }
+    EXPECT_GT(communs, 80);
+    EXPECT_EQ(recuperes, 0);
 }
 
 }  // namespace
