@@ -20,6 +20,7 @@
 #include "app/verifie/ProgrammeVerifie.h"
 #include "engine/parse/Analyseur.h"
 #include "tests/fuzz/Harnais.h"
+#include "tests/fuzz/LexiqueFuzz.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ constexpr std::uint64_t kBudgetFuzz = 20000;
 
 std::string DossierDonnees()
 {
-    const char* env = std::getenv("ELVORIN_DATA");
-    return env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_FUZZ;
+    return fuzz::DossierLexiqueCompile();
 }
 
 // The controller of the 8-bit path, made once with the engine; null without
