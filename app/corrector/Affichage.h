@@ -368,6 +368,12 @@ public:
     // the one before it skipped), " + " between, "?" after an alert;
     // "(correct)" when there is none.
     void ResumeClasses(const sChoixMot* choix, sChoixAffiche* tableau, int c) const;
+    // The classes of choice c of the record as ResumeClasses gives them,
+    // with "?" after an alert only when marqueAlertes (a report that shows
+    // the kind of each detection otherwise). *nombre: the classes given;
+    // *douteux set when one of them is doubtful.
+    static UniChaine ResumeMessages(const sChoixMot* choix, int c, bool marqueAlertes, int* nombre = nullptr,
+                                    bool* douteux = nullptr);
     // The alternatives of the word at a token for the context menu: a new
     // array (delete[] by the caller) and its count; none (null, 0) on a
     // sentence that is not displayable or a token that begins no word.

@@ -85,15 +85,10 @@ const char* Affichage::DonneNomClasse(const typMessageDetection* m)
     return nom == nullptr ? "" : nom;
 }
 
-void Affichage::ResumeClasses(const sChoixMot* choix, sChoixAffiche* tableau, int c) const
+UniChaine Affichage::ResumeMessages(const sChoixMot* choix, int c, bool marqueAlertes, int* nombre, bool* douteux)
 {
-    if (tableau == nullptr) return;
-    sChoixAffiche& alternative = tableau[c];
-    // The underline's identifier is the corrector window's; none here.
-    alternative.monIdSouligne = 0;
-    alternative.mesClasses = UniChaine();
-    // The corrector window would put first the classes under its selected
-    // prism; without one the list order stands.
+    UniChaine classes;
+    if (nombre != nullptr) *nombre = 0;
     const Liste* liste = choix != nullptr ? choix->DonneDetections(c) : nullptr;
     const int nbErreurs = liste != nullptr && choix->mesNbErreurs != nullptr ? choix->mesNbErreurs[c] : 0;
     bool premiere = true;
@@ -105,17 +100,33 @@ void Affichage::ResumeClasses(const sChoixMot* choix, sChoixAffiche* tableau, in
         const bool egal = precedent != nullptr && MessagesEgaux(m, precedent);
         precedent = m;
         if (egal) continue;
-        if (EstErreurDouteuse(m)) alternative.estDouteux = 1;
-        if (!premiere) alternative.mesClasses.AjouteFin(" + ", UniChaine::kCodageMacRoman);
+        if (douteux != nullptr && EstErreurDouteuse(m)) *douteux = true;
+        if (!premiere) classes.AjouteFin(" + ", UniChaine::kCodageMacRoman);
         premiere = false;
+        if (nombre != nullptr) ++*nombre;
         const int n = LongueurTexte(m);
         if (n > 0)
-            alternative.mesClasses.AjouteFin(m->monTexte, UniChaine::kCodageMacRoman, n);
+            classes.AjouteFin(m->monTexte, UniChaine::kCodageMacRoman, n);
         else
-            alternative.mesClasses.AjouteFin(DonneNomClasse(m), UniChaine::kCodageMacRoman);
-        if (i >= nbErreurs) alternative.mesClasses.AjouteFin("?", UniChaine::kCodageMacRoman);
+            classes.AjouteFin(DonneNomClasse(m), UniChaine::kCodageMacRoman);
+        if (marqueAlertes && i >= nbErreurs) classes.AjouteFin("?", UniChaine::kCodageMacRoman);
     }
-    if (premiere) alternative.mesClasses = UniChaine("(correct)", UniChaine::kCodageMacRoman);
+    return classes;
+}
+
+void Affichage::ResumeClasses(const sChoixMot* choix, sChoixAffiche* tableau, int c) const
+{
+    if (tableau == nullptr) return;
+    sChoixAffiche& alternative = tableau[c];
+    // The underline's identifier is the corrector window's; none here.
+    alternative.monIdSouligne = 0;
+    // The corrector window would put first the classes under its selected
+    // prism; without one the list order stands.
+    int nombre = 0;
+    bool douteux = false;
+    alternative.mesClasses = ResumeMessages(choix, c, true, &nombre, &douteux);
+    if (douteux) alternative.estDouteux = 1;
+    if (nombre == 0) alternative.mesClasses = UniChaine("(correct)", UniChaine::kCodageMacRoman);
 }
 
 void Affichage::EtiquetteChoix(const sChoixMot& choix, int k, const char* corrige, int L, const char* original, int O,

@@ -25,13 +25,54 @@ std::string EnUTF8(const UniChaine& texte)
     return texte.PreteCString(UniChaine::kCodageUTF8);
 }
 
-// A styled text (its markers: the byte 0x0B and a code) as plain UTF-8.
-std::string TexteSansStyle(const UniChaine& texte)
+// A styled 8-bit text (its markers: the byte 0x0B and a code) as plain
+// UTF-8.
+std::string TexteSansStyle(const char* macRoman)
 {
-    const char* macRoman = texte.PreteCString(UniChaine::kCodageMacRoman);
     oSTstream flux(0);
     flux.Ecris(macRoman);
     return TexteMoteurEnUTF8(flux.DonneOctets(), static_cast<std::size_t>(flux.DonneLongueurTexte()));
+}
+
+std::string TexteSansStyle(const UniChaine& texte)
+{
+    return TexteSansStyle(texte.PreteCString(UniChaine::kCodageMacRoman));
+}
+
+constexpr char kStyle = 0x0B;
+constexpr char kGuillemetOuvrant = '\xC7';  // « and » in the engine's text
+constexpr char kGuillemetFermant = '\xC8';
+
+// The messages of a detection for the writer's report (8-bit text in,
+// UTF-8 out): each emphasised piece (the words a message names) between
+// « and »; a message that starts with the flagged word gives it as the
+// text writes it (the capital there is the message's, not the writer's).
+std::string MessageLisible(const std::string& messages, std::string_view motEcrit)
+{
+    std::string r;
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        const std::size_t fin = messages[i] == kStyle && i + 1 < messages.size() && messages[i + 1] == 'G'
+                                    ? messages.find("\vg", i + 2)
+                                    : std::string::npos;
+        if (fin == std::string::npos) {
+            r += messages[i];
+            continue;
+        }
+        std::string piece = messages.substr(i + 2, fin - i - 2);
+        const bool debutMessage = r.empty() || (r.size() >= 3 && r.compare(r.size() - 3, 3, " + ") == 0);
+        if (debutMessage && piece.size() == motEcrit.size() && !piece.empty() &&
+            piece.compare(1, std::string::npos, motEcrit.substr(1)) == 0)
+            piece = motEcrit;
+        const bool entreGuillemets =
+            !r.empty() && (r.back() == kGuillemetOuvrant ||
+                           (r.size() >= 2 && r.back() == ' ' && r[r.size() - 2] == kGuillemetOuvrant));
+        if (entreGuillemets)
+            r += piece;
+        else
+            r.append(1, kGuillemetOuvrant).append(" ").append(piece).append(" ").append(1, kGuillemetFermant);
+        i = fin + 1;
+    }
+    return TexteSansStyle(r.c_str());
 }
 
 // The message numbers of the word's current choice, joined by ",".
@@ -59,6 +100,7 @@ struct Detection {
     std::int16_t etat = 0;
     std::string numeros;
     std::string classes;
+    std::string messages;  // 8-bit, styled; no mark after an alert
     std::vector<std::string> corrections;
     std::string explication;
 };
@@ -85,6 +127,10 @@ bool LisDetection(Souligne* souligne, TooltipTexte& bulle, Detection& d)
                                  ? affichage->mesChoixMots[jeton]
                                  : nullptr;
     d.numeros = Numeros(choix);
+    d.messages =
+        choix != nullptr
+            ? Affichage::ResumeMessages(choix, choix->monChoixCourant, false).PreteCString(UniChaine::kCodageMacRoman)
+            : std::string();
     std::int16_t nb = 0;
     sChoixAffiche* tableau = nullptr;
     affichage->DonneChoixMot(jeton, nb, tableau);
@@ -189,8 +235,16 @@ std::int64_t EcrisRapportLisible(const std::vector<Souligne*>& soulignes, const 
         if (dejaEcrites + nb > 0) sortie << '\n';
         ++nb;
         const std::int64_t caractere = source.CaractereDeOctet(static_cast<std::size_t>(d.debutOctet));
+        const std::string& texte = source.Texte();
+        const auto debut =
+            std::clamp<std::size_t>(static_cast<std::size_t>(std::max(d.debutOctet, 0)), 0, texte.size());
+        const auto fin =
+            std::clamp<std::size_t>(static_cast<std::size_t>(std::max(d.finOctet, 0)), debut, texte.size());
+        const std::string message =
+            d.messages.empty() ? d.classes
+                               : MessageLisible(d.messages, std::string_view(texte).substr(debut, fin - debut));
         sortie << nomFichier << ':' << source.LigneDeCaractere(caractere) << ':' << source.ColonneDeCaractere(caractere)
-               << ": " << d.classes << '\n';
+               << ": " << message << '\n';
         EcrisPhraseMarquee(d, source, sortie);
         if (!d.corrections.empty()) {
             sortie << "    " << (d.corrections.size() > 1 ? "propositions : " : "proposition : ");

@@ -78,10 +78,7 @@ bool EstMarqueCombinante(const std::u16string& u)
 TexteSource::Resultat TexteSource::LisOctets(std::string_view octets)
 {
     monTexte.clear();
-    mesDebuts.clear();
-    monNombreCaracteres = 0;
-    monNombreControles = 0;
-    mesDebutsLignes.clear();
+    Oublie();
     maPositionErreur = 0;
 
     if (octets.substr(0, 2) == "\xFF\xFE" || octets.substr(0, 2) == "\xFE\xFF") return Resultat::UTF16;
@@ -112,7 +109,9 @@ TexteSource::Resultat TexteSource::LisOctets(std::string_view octets)
                 b = kOctetSansEquivalent;
             }
             monTexte.push_back(static_cast<char>(b));
-            mesDebuts.push_back(debutGroupe);
+            if (debutGroupe != monDernierDebut + 1) mesReprises.push_back({maLongueur, debutGroupe});
+            monDernierDebut = debutGroupe;
+            ++maLongueur;
         }
         groupe.clear();
     };
@@ -123,18 +122,12 @@ TexteSource::Resultat TexteSource::LisOctets(std::string_view octets)
         if (n == 0) {
             maPositionErreur = i;
             monTexte.clear();
-            mesDebuts.clear();
-            monNombreCaracteres = 0;
-            monNombreControles = 0;
-            mesDebutsLignes.clear();
+            Oublie();
             return Resultat::UTF8Invalide;
         }
         if (monNombreCaracteres == kMaxCaracteres) {
             monTexte.clear();
-            mesDebuts.clear();
-            monNombreCaracteres = 0;
-            monNombreControles = 0;
-            mesDebutsLignes.clear();
+            Oublie();
             return Resultat::TropLong;
         }
         if (EstControleRemplace(c)) {
@@ -156,9 +149,26 @@ TexteSource::Resultat TexteSource::LisOctets(std::string_view octets)
     return Resultat::Ok;
 }
 
+void TexteSource::Oublie()
+{
+    mesReprises.clear();
+    maLongueur = 0;
+    monDernierDebut = -1;
+    monNombreCaracteres = 0;
+    monNombreControles = 0;
+    mesDebutsLignes.clear();
+}
+
 std::int64_t TexteSource::CaractereDeOctet(std::size_t octet) const
 {
-    return octet < mesDebuts.size() ? mesDebuts[octet] : monNombreCaracteres;
+    if (octet >= static_cast<std::size_t>(maLongueur)) return monNombreCaracteres;
+    const auto o = static_cast<std::int64_t>(octet);
+    const auto apres = std::upper_bound(mesReprises.begin(), mesReprises.end(), o,
+                                        [](std::int64_t v, const Reprise& r) { return v < r.octet; });
+    // The bytes before the first entry follow the characters from 0.
+    if (apres == mesReprises.begin()) return o;
+    const Reprise& r = *(apres - 1);
+    return r.caractere + (o - r.octet);
 }
 
 std::int64_t TexteSource::LigneDeCaractere(std::int64_t caractere) const

@@ -49,9 +49,22 @@ public:
     std::int64_t CaractereDeOctet(std::size_t octet) const;
 
 private:
+    // Forgets every count and position (not the text).
+    void Oublie();
+
     std::string monTexte;
-    // For each byte of monTexte, the index of its first input character.
-    std::vector<std::int64_t> mesDebuts;
+    // The input character of each byte of monTexte, kept where it is not the
+    // character after the previous byte's (a byte made of several
+    // characters, or several bytes of one): the byte and its character, in
+    // order. Between two of them the bytes follow the characters one for
+    // one, so a large text costs a few entries, not one per byte.
+    struct Reprise {
+        std::int64_t octet;
+        std::int64_t caractere;
+    };
+    std::vector<Reprise> mesReprises;
+    std::int64_t maLongueur = 0;        // bytes mapped
+    std::int64_t monDernierDebut = -1;  // the character of the last byte mapped
     std::int64_t monNombreCaracteres = 0;
     std::int64_t monNombreControles = 0;
     // The input character after each line feed, in order.

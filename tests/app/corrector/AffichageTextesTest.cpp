@@ -116,22 +116,35 @@ TEST_F(AffichageTextes, ResumeDesClasses)
     MessageEssai masculin("", 1, 2);
     MessageEssai masculinBis("", 1, 2);
     MessageEssai pluriel("", 4, 0);
+    // The classes as the corrector shows them, and as a report gives them
+    // without the mark of an alert, with their number.
     struct Cas {
         std::vector<MessageEssai*> messages;
         std::int16_t nbErreurs;
         const char* classes;
+        const char* sansMarque;
+        int nombre;
     } cas[] = {
-        {{}, 0, "(correct)"},
-        {{&erreur, &alerte}, 1, "Accord fautif. + Style lourd.?"},
-        {{&erreur, &erreur, &alerte}, 2, "Accord fautif. + Style lourd.?"},  // an equal message skipped
-        {{&alerte}, 0, "Style lourd.?"},
-        {{&accent}, 1, "Mot à vérifier."},
-        {{&masculin, &masculinBis, &pluriel}, 2, "Masculin + Pluriel?"},  // no text: the class name
-        {{&erreur, &alerte, &erreur}, 1, "Accord fautif. + Style lourd.? + Accord fautif.?"},
+        {{}, 0, "(correct)", "", 0},
+        {{&erreur, &alerte}, 1, "Accord fautif. + Style lourd.?", "Accord fautif. + Style lourd.", 2},
+        // an equal message skipped
+        {{&erreur, &erreur, &alerte}, 2, "Accord fautif. + Style lourd.?", "Accord fautif. + Style lourd.", 2},
+        {{&alerte}, 0, "Style lourd.?", "Style lourd.", 1},
+        {{&accent}, 1, "Mot à vérifier.", "Mot à vérifier.", 1},
+        // no text: the class name
+        {{&masculin, &masculinBis, &pluriel}, 2, "Masculin + Pluriel?", "Masculin + Pluriel", 2},
+        {{&erreur, &alerte, &erreur},
+         1,
+         "Accord fautif. + Style lourd.? + Accord fautif.?",
+         "Accord fautif. + Style lourd. + Accord fautif.",
+         3},
     };
     for (const Cas& k : cas) {
         ChoixEssai c(a, 1, 3, {k.messages}, {k.nbErreurs});
         EXPECT_EQ(Classes(c.choix, 0), k.classes);
+        int nombre = -1;
+        EXPECT_EQ(UTF8(Affichage::ResumeMessages(&c.choix, 0, false, &nombre)), k.sansMarque);
+        EXPECT_EQ(nombre, k.nombre) << k.classes;
     }
 }
 

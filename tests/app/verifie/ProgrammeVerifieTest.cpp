@@ -275,6 +275,24 @@ TEST_F(ProgrammeVerifie, ReadableReport)
     EXPECT_EQ(e.sortie.find('\t'), std::string::npos) << e.sortie;
 }
 
+// The message of a detection for a writer: the word it names between « and
+// », an unknown word as the text writes it (the message's own capital is
+// not the writer's), no mark of an alert; the tab-separated report keeps
+// the classes as they are shown in the corrector.
+TEST_F(ProgrammeVerifie, MessagesQuoteTheWordAsWritten)
+{
+    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    const std::string f = Ecris("inconnu.txt", "Il voit un zorglub vert.\n");
+    const Execution e = Execute({f.c_str()}, DonneesCompilees());
+    ASSERT_EQ(e.code, kSortieDetections) << e.erreurs;
+    EXPECT_NE(e.sortie.find(f + ":1:12: « zorglub » semble ici être un "), std::string::npos) << e.sortie;
+    const std::string premiere = e.sortie.substr(0, e.sortie.find('\n'));
+    EXPECT_EQ(premiere.find("Zorglub"), std::string::npos) << premiere;
+    EXPECT_EQ(premiere.find('?'), std::string::npos) << premiere;
+    const Execution tsv = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+    EXPECT_NE(tsv.sortie.find("\tZorglub semble ici être un "), std::string::npos) << tsv.sortie;
+}
+
 // A sentence too long for the analyser is cut, never skipped: the findings
 // of its last words are reported and the error output names it.
 TEST_F(ProgrammeVerifie, LongSentencesAreCheckedInPieces)

@@ -48,6 +48,24 @@ TEST(TexteSource, BytesPointBackToTheirInputCharacters)
     EXPECT_EQ(t.CaractereDeOctet(8), 9);
 }
 
+// A group that gives two bytes (a base and a mark without a composed form)
+// points both to its base; the bytes after it, and those of a long text
+// after it, keep their characters.
+TEST(TexteSource, BytesOfOneCharacterAndLongTextsAfterThem)
+{
+    TexteSource t;
+    std::string texte = "aq\xCC\x83x e\xCC\x81";
+    for (int i = 0; i < 10000; ++i) texte += "mot ";
+    ASSERT_EQ(t.LisOctets(texte), TexteSource::Resultat::Ok);
+    ASSERT_EQ(t.Texte().substr(0, 2), "aq");
+    const std::int64_t debuts[] = {0, 1, 1, 3, 4, 5, 7};
+    for (std::size_t i = 0; i < std::size(debuts); ++i) EXPECT_EQ(t.CaractereDeOctet(i), debuts[i]) << i;
+    // 7 characters before the words, 6 bytes.
+    EXPECT_EQ(t.CaractereDeOctet(6 + 4 * 9999), 7 + 4 * 9999);
+    EXPECT_EQ(t.CaractereDeOctet(t.Texte().size()), t.NombreCaracteres());
+    EXPECT_EQ(t.NombreCaracteres(), 7 + 40000);
+}
+
 TEST(TexteSource, ThinSpacesAndUnmappableCharactersKeepOneByte)
 {
     TexteSource t;

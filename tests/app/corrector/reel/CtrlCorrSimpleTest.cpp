@@ -83,6 +83,45 @@ TEST_F(CtrlCorrSimpleReel, AFileIsCheckedAsTheEngineText)
     std::remove(chemin.c_str());
 }
 
+// The message numbers shown on the words of every sentence of the
+// controller.
+std::vector<int> NumerosMontres(CtrlCorrSimple& ctrl)
+{
+    std::vector<int> trouves;
+    for (const Cellule* p = ctrl.DonneListePhrases()->Debut; p != nullptr; p = p->suivant) {
+        Affichage* a = CtrlCorr::DonneAffichage(static_cast<CellulePhrase*>(p->donnee));
+        if (a == nullptr || !a->EstAffichable()) continue;
+        for (std::int16_t t = 0; t < a->monNbJetons; ++t) {
+            const sChoixMot* choix = a->mesChoixMots[t];
+            if (choix == nullptr || choix->monSouligne == nullptr || choix->monSouligne->DonneSorte() < 3) continue;
+            for (const Cellule* d = choix->mesDetections[choix->monChoixCourant].Debut; d != nullptr; d = d->suivant)
+                trouves.push_back(static_cast<const typMessageDetection*>(d->donnee)->monNoMessage);
+        }
+    }
+    return trouves;
+}
+
+// A 0 byte of the engine's text, between sentences or inside one, ends
+// nothing: the words after it are checked as after a blank.
+TEST_F(CtrlCorrSimpleReel, A0ByteEndsNoTextAndNoSentence)
+{
+    static const char kEntre[] =
+        "Il dort.\0Il arrive \x88 10 pm.\0Nous sommes au 19\x8Fme si\x8F"
+        "cle.";
+    static const char kDedans[] =
+        "Il arrive\0\0\x88 10 pm, nous sommes\0au 19\x8Fme si\x8F"
+        "cle.";
+    const std::string textes[] = {std::string(kEntre, sizeof kEntre - 1), std::string(kDedans, sizeof kDedans - 1)};
+    for (const std::string& texte : textes) {
+        CtrlCorrSimple ctrl;
+        EXPECT_GE(ctrl.CorrigeTexte(texte.data(), static_cast<std::int32_t>(texte.size())), 1);
+        const std::vector<int> trouves = NumerosMontres(ctrl);
+        for (const int numero : {376, 321})
+            EXPECT_NE(std::find(trouves.begin(), trouves.end(), numero), trouves.end())
+                << numero << " : " << ::testing::PrintToString(trouves);
+    }
+}
+
 }  // namespace
 
 TEST_F(CtrlCorrSimpleReel, DetectionsDesMotsAuPremierAffichage)
