@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/words/ConditionsHomophones.h"
 #include "engine/words/TableMotsEternels.h"
 
 namespace {
@@ -287,19 +288,35 @@ LigneHomophone Ligne(uint16_t lexie, std::vector<int> premier, uint8_t octetNive
     return l;
 }
 
+// The row with the word test (and the next-word test) it names.
+LigneHomophone Avec(LigneHomophone l, const char* conditionMot, const char* conditionCandidat = "")
+{
+    l.conditionMot = conditionMot;
+    l.conditionCandidat = conditionCandidat;
+    return l;
+}
+
 }  // namespace
 
 // Fixed readings are numbered as the known lexemes they stand for (1 "à",
 // 110 "avoir" ...). Rows whose word has no known-lexeme code in our lexicon
 // are not written; conditions that name grammar predicates are left empty
-// until those predicates exist.
+// until those predicates exist. The rows of «à» run
+// their word tests (ConditionsHomophones.h): without them every «à» got the
+// verb «a» at full weight.
 std::vector<LigneHomophone> TableHomophones::LignesIntegrees()
 {
+    const char* const kVerbe = "Ne pas confondre \vGà\vg (préposition) et \vGa\vg (verbe «avoir»)."_mr;
     return {
         // à
-        Ligne(1, {110}, 1, 100, 120, 227, 1, "Ne pas confondre \vGà\vg (préposition) et \vGa\vg (verbe «avoir»)."_mr),
-        Ligne(1, {110}, 0, 60, 120, 227, 1, "Ne pas confondre \vGà\vg (préposition) et \vGa\vg (du verbe «avoir»)."_mr),
-        Ligne(1, {110}, 1, 85, 319, 119, 1, "Ne pas confondre \vGau\vg («à» + «le») et \vGai\vg («avoir»)."_mr, 53),
+        Avec(Ligne(1, {110}, 1, 100, 120, 227, 1, kVerbe), "MotSuitPronomOuPrecedeDeterminantSelonReglages"),
+        Avec(Ligne(1, {110}, 1, 70, 120, 227, 1, kVerbe), "TesteMotConfusion2"),
+        Avec(Ligne(1, {110}, 0, 60, 120, 227, 1,
+                   "Ne pas confondre \vGà\vg (préposition) et \vGa\vg (du verbe «avoir»)."_mr),
+             "TesteMotConfusion3"),
+        Avec(
+            Ligne(1, {110}, 1, 85, 319, 119, 1, "Ne pas confondre \vGau\vg («à» + «le») et \vGai\vg («avoir»)."_mr, 53),
+            "TesteMotConfusion4", "TesteSuivantConfusion4"),
         // a (the name of the letter, read where the text has the verb form)
         Ligne(371, {1}, 1, 100, 322, 227, 2,
               "Ne pas confondre \vGa\vg (du verbe «avoir») et \vGà\vg (préposition)."_mr),
@@ -343,6 +360,7 @@ const TableHomophones& DonneTableHomophones()
     static TableHomophones table;
     static std::once_flag fait;
     std::call_once(fait, [] {
+        EnregistreConditionsHomophones();
         const std::vector<uint8_t> octets = TableHomophones::Ecris(TableHomophones::LignesIntegrees());
         table.Lis(octets.data(), octets.size(), nullptr);
     });

@@ -23,6 +23,10 @@ constexpr uint16_t kParticipe208 = 208;
 constexpr uint16_t kNom = 45;
 constexpr uint16_t kAdjectif = 51;
 constexpr uint16_t kDeterminant = 53;
+constexpr uint16_t kPronomClitique = 108;
+constexpr uint16_t kPronomEn = 146;
+constexpr uint16_t kPronomY = 150;
+constexpr uint16_t kPronomSujet = 113;
 
 template <class F>
 bool ExisteDans(Liste* liste, F&& f)
@@ -96,6 +100,49 @@ bool TesteSansVerbeSelonAuteur(Analex& analex, int32_t jeton, int32_t longueurJe
                                bool majuscule)
 {
     return TesteSansVerbe(analex, jeton, longueurJeton, longueurRadical, majuscule) && PremierCodeAuteur(analex) == 0;
+}
+
+// A second-person plural subject stands before the token: « vous », maybe
+// with object pronouns or « ne » between (« vous le fermé »).
+bool SujetDeuxiemePluriel(Analex& analex, int32_t jeton)
+{
+    for (int pas = 0; pas < 4 && jeton > 0; ++pas) {
+        Liste* avant = analex.DonneMotsParFin(jeton);
+        if (ExisteDans(avant, [](Mot* m) {
+                return m->DonneCategorie() == kPronomSujet && (m->DonnePersonnesCourantes() & 2) != 0 &&
+                       (m->DonneNombreCourant() & 2) != 0;
+            }))
+            return true;
+        int32_t debut = -1;
+        ExisteDans(avant, [&](Mot* m) {
+            const uint16_t c = m->DonneCategorie();
+            const char* f = m->DonneForme();
+            const bool ne =
+                f != nullptr && f[0] == 'n' && (f[1] == '\'' || f[1] == '\xD5' || (f[1] == 'e' && f[2] == 0));
+            if ((c == kPronomClitique || (c >= kPronomEn && c <= kPronomY) || ne) && m->DonneDebut() < jeton) {
+                debut = m->DonneDebut();
+                return true;
+            }
+            return false;
+        });
+        if (debut < 0) return false;
+        jeton = debut;
+    }
+    return false;
+}
+
+bool TesteSansVerbeApresVous(Analex& analex, int32_t jeton, int32_t longueurJeton, int32_t longueurRadical,
+                             bool majuscule)
+{
+    return TesteSansVerbe(analex, jeton, longueurJeton, longueurRadical, majuscule) &&
+           SujetDeuxiemePluriel(analex, jeton);
+}
+
+bool TesteSansVerbeSelonAuteurApresVous(Analex& analex, int32_t jeton, int32_t longueurJeton, int32_t longueurRadical,
+                                        bool majuscule)
+{
+    return TesteSansVerbeSelonAuteur(analex, jeton, longueurJeton, longueurRadical, majuscule) &&
+           SujetDeuxiemePluriel(analex, jeton);
 }
 
 bool TesteSansParticipe(Analex& analex, int32_t jeton, int32_t, int32_t longueurRadical, bool)
@@ -450,9 +497,9 @@ const LigneTerminaisonVerbale TableTerminaisonsVerbales[kNbTerminaisonsVerbales 
     {"ent", "ses", TesteToujours, FiltreParticipeFemininPluriel, SignalePluralVerbeTerminaison},
     {"r\x8E", "rai", TesteSansVerbeSelonAuteur, FiltreFuturPremiereSingulier, SignaleFuturAi},
     {"\x8E", "er", TesteApresDeterminant, FiltreNom, SignaleConfusionNom},
-    {"\x8E", "ez", TesteSansVerbeSelonAuteur, FiltreDeuxiemePluriel, SignaleTerminaisonEz},
-    {"er", "ez", TesteSansVerbe, FiltreDeuxiemePluriel, SignaleTerminaisonEz},
-    {"ai", "ez", TesteSansVerbeSelonAuteur, FiltreDeuxiemePlurielNonFutur, SignaleTerminaisonEz},
+    {"\x8E", "ez", TesteSansVerbeSelonAuteurApresVous, FiltreDeuxiemePluriel, SignaleTerminaisonEz},
+    {"er", "ez", TesteSansVerbeApresVous, FiltreDeuxiemePluriel, SignaleTerminaisonEz},
+    {"ai", "ez", TesteSansVerbeSelonAuteurApresVous, FiltreDeuxiemePlurielNonFutur, SignaleTerminaisonEz},
     {"ai", "ait", TesteSansVerbe, FiltreImparfait, SignaleImparfait},
     {"ent", "ant", TesteAdjectifSelonAuteur, FiltreParticipePresent, SignaleConfusionParticipePresent},
     {"er", "\x8E", TesteSansLecture, FiltreNonParticipe, SignaleMotMalEcrit},

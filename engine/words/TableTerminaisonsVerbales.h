@@ -41,6 +41,13 @@ bool TesteToujours(Analex& analex, int32_t jeton, int32_t longueurJeton, int32_t
 bool TesteSansVerbe(Analex& analex, int32_t jeton, int32_t longueurJeton, int32_t longueurRadical, bool majuscule);
 bool TesteSansVerbeSelonAuteur(Analex& analex, int32_t jeton, int32_t longueurJeton, int32_t longueurRadical,
                                bool majuscule);
+// The two above, and a second-person plural subject before the token
+// (« vous », maybe with object pronouns or « ne » between): the ending -ez
+// is proposed only where a « vous » asks for it.
+bool TesteSansVerbeApresVous(Analex& analex, int32_t jeton, int32_t longueurJeton, int32_t longueurRadical,
+                             bool majuscule);
+bool TesteSansVerbeSelonAuteurApresVous(Analex& analex, int32_t jeton, int32_t longueurJeton, int32_t longueurRadical,
+                                        bool majuscule);
 bool TesteSansParticipe(Analex& analex, int32_t jeton, int32_t longueurJeton, int32_t longueurRadical, bool majuscule);
 bool TesteSansParticipePresent(Analex& analex, int32_t jeton, int32_t longueurJeton, int32_t longueurRadical,
                                bool majuscule);

@@ -61,8 +61,12 @@ TEST(TableHomophonesTest, OwnRowsHoldTheFirstRowOfThePrepositionA)
     EXPECT_EQ(l.categorieDetection, 227);
     EXPECT_EQ(l.indicateur, 1);
     EXPECT_EQ(l.message, std::string("Ne pas confondre \vGà\vg (préposition) et \vGa\vg (verbe «avoir»)."_mr));
-    // The row of "au" before a determiner.
-    const LigneHomophone& au = table.DonneLignes()[2];
+    EXPECT_EQ(l.conditionMot, "MotSuitPronomOuPrecedeDeterminantSelonReglages");
+    // The row of "au" before a determiner, after the rows before a
+    // participle and the weak row.
+    const LigneHomophone& au = table.DonneLignes()[3];
+    EXPECT_EQ(au.conditionMot, "TesteMotConfusion4");
+    EXPECT_EQ(au.conditionCandidat, "TesteSuivantConfusion4");
     EXPECT_EQ(au.categorieSuivant, 53);
     EXPECT_EQ(au.pourcentPoids, 85);
     EXPECT_EQ(au.noDetection, 319);

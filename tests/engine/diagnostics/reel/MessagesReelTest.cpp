@@ -120,8 +120,9 @@ TEST_F(MessagesReel, MotInconnuDevineNomCommun)
     EXPECT_EQ(v[0].gravite, 2);
 }
 
-// The a/à rows of the homophone table: the readings of «a» that the first
-// rows add beside the preposition «à» carry their row's text.
+// The a/à rows of the homophone table: the reading of «a» that the weak
+// row adds beside the preposition «à» (no pronoun before, no «le», no
+// participle after) carries its row's text.
 TEST_F(MessagesReel, LignesDeAEtA)
 {
     Messages("Il va à Paris."_mr);
@@ -139,7 +140,7 @@ TEST_F(MessagesReel, LignesDeAEtA)
         m->Fige();
         Ajoute(m, v);
     }
-    EXPECT_TRUE(Contient(v, "Ne pas confondre \vGà\vg (préposition) et \vGa\vg (verbe «avoir»).\r"_mr, 120))
+    EXPECT_TRUE(Contient(v, "Ne pas confondre \vGà\vg (préposition) et \vGa\vg (du verbe «avoir»).\r"_mr, 120))
         << Liste_(v);
 }
 

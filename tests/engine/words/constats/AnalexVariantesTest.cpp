@@ -59,13 +59,11 @@ TEST_F(AnalexVariantes, PrepositionAGetsTheReadingsOfItsRows)
     Phrase("il va \x88 Paris");
     Mot* a = Lecture(4, 2, 3, "\x88", 5001, 0, {T(1425)});
     a->MetsPoids(128);
-    // No determiner after it: the row of "au" adds nothing.
+    // No pronoun before it, no «le» or participle after it: only the weak
+    // row holds, and it sets its reading aside.
     analex.AjouteHomophones(a);
     std::vector<Mot*> ajoutes = Autres(2, a);
-    ASSERT_EQ(ajoutes.size(), 2u);
-    // The reading of the first row keeps its level; the second row's is set
-    // aside.
-    if (ajoutes[0]->DonneNiveau() == 3) std::swap(ajoutes[0], ajoutes[1]);
+    ASSERT_EQ(ajoutes.size(), 1u);
     const typDetection* d = Detection(ajoutes[0]);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->monType, 21);
@@ -73,36 +71,27 @@ TEST_F(AnalexVariantes, PrepositionAGetsTheReadingsOfItsRows)
     EXPECT_EQ(d->monNoDetection, 120);
     EXPECT_EQ(d->maCategorie, 227);
     EXPECT_EQ(d->mesIndicateurs, 1);
-    EXPECT_EQ(Message(d), std::string("Ne pas confondre \vGà\vg (préposition) et \vGa\vg (verbe «avoir»)."_mr));
+    EXPECT_EQ(Message(d), std::string("Ne pas confondre \vGà\vg (préposition) et \vGa\vg (du verbe «avoir»)."_mr));
     EXPECT_EQ(ajoutes[0]->DonneNoLexie(), 110);  // the fixed reading of avoir
-    EXPECT_EQ(ajoutes[0]->DonneNiveau(), 2);     // level left
+    EXPECT_EQ(ajoutes[0]->DonneNiveau(), 3);
     EXPECT_EQ(ajoutes[0]->DonneFin(), 3);
-    EXPECT_EQ(ajoutes[1]->DonneNiveau(), 3);  // the second row sets its readings aside
-    EXPECT_EQ(Detection(ajoutes[1])->monNoDetection, 120);
 }
 
 TEST_F(AnalexVariantes, ThreeRowsGiveThreeReadingsEachWithItsDetection)
 {
+    // Before a determiner that is not the definite «le» with its noun, and
+    // with no hyphen before «à», the «au»/«ai» row adds nothing: the weak row
+    // alone gives its reading, over «à» only.
     Phrase("il va \x88 le march\x8E");
     Mot* a = Lecture(4, 2, 3, "\x88", 5001, 0, {T(1425)});
     Lecture(53, 3, 4, "le", 5003);
     analex.AjouteHomophones(a);
     std::vector<Mot*> ajoutes = Autres(2, a);
-    ASSERT_EQ(ajoutes.size(), 3u);
-    // The reading of the row with a next word spans it.
-    int auSeul = 0;
-    for (Mot* m : ajoutes) {
-        const typDetection* d = Detection(m);
-        ASSERT_NE(d, nullptr);
-        if (m->DonneFin() == 4) {
-            ++auSeul;
-            EXPECT_EQ(d->monNoDetection, 319);
-            EXPECT_EQ(d->maCategorie, 119);
-        } else {
-            EXPECT_EQ(d->monNoDetection, 120);
-        }
-    }
-    EXPECT_EQ(auSeul, 1);
+    ASSERT_EQ(ajoutes.size(), 1u);
+    const typDetection* d = Detection(ajoutes[0]);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(ajoutes[0]->DonneFin(), 3);
+    EXPECT_EQ(d->monNoDetection, 120);
 }
 
 TEST_F(AnalexVariantes, AbbreviationBeforeOnePeriodIsExtendedAndSignalled)

@@ -451,3 +451,74 @@ TEST_F(AnalexPhraseReel, CommonWordsDoNotGoThroughTheRecovery)
 }
 
 }  // namespace
+
+namespace {
+
+// The numbers of the confusion detections that the readings of a sentence
+// carry, with the levels of those readings (level 3: kept aside, fed to the parse only
+// when it finds nothing else).
+struct Confusion {
+    uint16_t numero;
+    uint8_t niveau;
+};
+
+std::vector<Confusion> Confusions(Analex& analex, int nbJetons)
+{
+    std::vector<Confusion> v;
+    for (const Mot* m : Lectures(&analex, nbJetons)) {
+        // Spelling proposals (at a distance) carry 319 too.
+        if (m->DonneEcart() != 0) continue;
+        for (uint16_t numero : {uint16_t{48}, uint16_t{120}, uint16_t{319}})
+            if (ADetection(m, numero)) v.push_back({numero, m->DonneNiveau()});
+    }
+    return v;
+}
+
+// «à» is read as the verb «a» only where the rows' word tests hold: after
+// a subject pronoun, before «le» and a noun, before a past participle; else
+// only the weak row's reading, kept aside. «au»/«ai» (319) needs a hyphen
+// before «à», never here. The ending -ez of a second-person plural (48)
+// replaces « é », « er » or « ai » only after « vous ».
+TEST_F(AnalexPhraseReelConnues, ConfusionReadingsOnlyWhereTheirTestsHold)
+{
+    struct Cas {
+        const char* texte;
+        uint16_t numero;
+        bool direct;   // a reading with that detection fed to the parse at once
+        bool present;  // any reading with that detection, kept aside or not
+    };
+    const Cas cas[] = {
+        {"Je l'ai vu hier \x88 la gare.", 120, false, true},
+        {"Je l'ai vu hier \x88 la gare.", 319, false, false},
+        {"Elle est arriv\x8E"
+         "e \x88 l'heure.",
+         319, false, false},
+        {"Elle est arriv\x8E"
+         "e \x88 l'h\x99tel.",
+         120, false, true},
+        {"Il pense \x88 une espace.", 120, false, true},
+        {"Il faut penser \x88 partir.", 120, false, true},
+        {"Il parle \x88 le chat.", 120, true, true},
+        {"Elle \x88 mang\x8E.", 120, true, true},
+        {"Il est ferm\x8E.", 48, false, false},
+        {"J'ai achet\x8E du pain.", 48, false, false},
+        {"Un fichier situ\x8E ici.", 48, false, false},
+        {"Vous ferm\x8E la porte.", 48, true, true},
+        {"Vous ne le ferm\x8E pas.", 48, true, true},
+    };
+    for (const Cas& c : cas) {
+        Analyse(c.texte);
+        bool direct = false;
+        bool present = false;
+        for (const Confusion& k : Confusions(*analex, cellule->monNbJetons))
+            if (k.numero == c.numero) {
+                present = true;
+                direct = direct || k.niveau != 3;
+            }
+        EXPECT_EQ(direct, c.direct) << c.texte << " " << c.numero;
+        EXPECT_EQ(present, c.present) << c.texte << " " << c.numero;
+        analex->TerminePhrase();
+    }
+}
+
+}  // namespace

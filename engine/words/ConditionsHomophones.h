@@ -1,0 +1,28 @@
+#pragma once
+// The word tests that the rows of the homophone table name: when «à» may be
+// the verb form «a», when «au» may be «ai». Each is registered under its name before the table is read, so a
+// row that names it runs it.
+//
+// Marks of a reading that our lexicon does not give (the fourth mark and the
+// D mark of a reading) count as absent: a test that needs one of them to
+// hold stays false, so its row adds nothing.
+
+class Mot;
+
+// Registers the tests below in the homophone table's registry (idempotent).
+void EnregistreConditionsHomophones();
+
+// «à» after a subject pronoun with no verb before it, or before a definite
+// masculine article that a noun or an adjective follows («à le»): the verb
+// «a» was meant.
+bool SuitPronomOuPrecedeDeterminant(Mot* mot);
+// «à» before a past participle (not otherwise read so): «il à mangé».
+bool PrecedeParticipe(Mot* mot);
+// The weak row of «à»: neither of the above, nor before a participle, a
+// colon, a place or a first name; under the settings that allow level-1
+// rules (a skill other than 2).
+bool AutreConfusionA(Mot* mot);
+// «à» right after a hyphen, after the fourth-marked known lexeme 202.
+bool SuitTiretApresLexie202(Mot* mot);
+// The article «le» (known lexeme 3), singular.
+bool EstArticleLeSingulier(Mot* mot);
