@@ -57,6 +57,21 @@ bool ContientPropositionEvincee(const SArbre* n, const std::vector<bool>& exacts
     return false;
 }
 
+// The tokens in [f, t) where an exact reading starts (a leaf without
+// distance), indexed by token from 0.
+std::vector<bool> JetonsExacts(Liste* const* debuts, int f, int t)
+{
+    std::vector<bool> exacts(static_cast<std::size_t>(t), false);
+    for (int i = f; i < t; ++i)
+        if (debuts[i] != nullptr)
+            for (Cellule* c = debuts[i]->Debut; c != nullptr && !exacts[static_cast<std::size_t>(i)]; c = c->suivant) {
+                const SArbre* n = Noeud(c);
+                exacts[static_cast<std::size_t>(i)] =
+                    n->DonneNbFils() == 0 && n->DonneNoyau() != nullptr && n->DonneNoyau()->DonneEcart() == 0;
+            }
+    return exacts;
+}
+
 // Score of a node in the cover: trunc(w × k) × span.
 float ScoreCouverture(SArbre* n)
 {
@@ -200,8 +215,12 @@ void Analyseur::TraiteAnalyseComplete(SArbre* n)
     const uint8_t w0 = n->DonnePoids();
     Liste* detections = NouvelleListe();
     // 2.
+    // An analysis that puts a spelling proposal where the text has an exact
+    // reading is refused, as in the cover: the text's word is never replaced
+    // by a proposal the rules cannot tell from it.
     bool accepte = false;
-    if ((s.estAnalyseComplete == nullptr || s.estAnalyseComplete(n)) && ValidePhraseAnalyse(n, true)) {
+    if (!ContientPropositionEvincee(n, JetonsExacts(mesDebuts, 0, monNbJetons)) &&
+        (s.estAnalyseComplete == nullptr || s.estAnalyseComplete(n)) && ValidePhraseAnalyse(n, true)) {
         AppliqueReglesAnalyse(n, true, detections);
         accepte = n->AppliqueFacteurSousArbre() && n->DonnePoids() > 18;
     }
@@ -290,16 +309,7 @@ SArbre* Analyseur::ConstruisCouverture(int f, int t)
         SArbre* noeud;
         float score;
     };
-    // The tokens where an exact reading starts (a leaf without distance).
-    std::vector<bool> exacts(static_cast<std::size_t>(t), false);
-    for (int i = f; i < t; ++i)
-        if (mesDebuts[i] != nullptr)
-            for (Cellule* c = mesDebuts[i]->Debut; c != nullptr && !exacts[static_cast<std::size_t>(i)];
-                 c = c->suivant) {
-                const SArbre* n = Noeud(c);
-                exacts[static_cast<std::size_t>(i)] =
-                    n->DonneNbFils() == 0 && n->DonneNoyau() != nullptr && n->DonneNoyau()->DonneEcart() == 0;
-            }
+    const std::vector<bool> exacts = JetonsExacts(mesDebuts, f, t);
     // A node that puts a spelling proposal before an exact reading is left
     // out, like a node that fails the tree checks.
     const auto valide = [&](SArbre* n) { return ValideArbreCouverture(n) && !ContientPropositionEvincee(n, exacts); };

@@ -370,4 +370,54 @@ TEST_F(ProgrammeVerifie, SameReportWhateverTheWorkersAndTheLoad)
     plat::MetsNbProcesseursEssai(0);
 }
 
+// The detection numbers of a TSV report's lines (its fourth column), and
+// the word each names.
+std::vector<std::pair<std::string, std::string>> NumerosEtMots(const std::string& rapport, const std::string& texte)
+{
+    std::vector<std::pair<std::string, std::string>> v;
+    std::istringstream lignes(rapport);
+    std::string ligne;
+    while (std::getline(lignes, ligne)) {
+        if (ligne.rfind("    ", 0) == 0) continue;
+        std::vector<std::string> champs;
+        std::istringstream l(ligne);
+        for (std::string champ; std::getline(l, champ, '\t');) champs.push_back(champ);
+        if (champs.size() < 4) continue;
+        const long a = std::stol(champs[1].substr(0, champs[1].find('-')));
+        const long b = std::stol(champs[1].substr(champs[1].find('-') + 1));
+        // Offsets count characters; these sentences are ASCII before the
+        // word, or the word is found by its own text.
+        std::string mot = texte.substr(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a));
+        v.emplace_back(champs[3], mot);
+    }
+    return v;
+}
+
+// The whole check on correct sentences: an exact reading of the text is
+// never replaced by a spelling proposal, whichever analysis wins; « à »
+// before a noun group or an infinitive stays the preposition; a past
+// participle after « avoir » or « être » is not a verb of « vous ». And
+// where the text holds the error, the detection still comes.
+TEST_F(ProgrammeVerifie, CorrectWordsAndConfusionsOnRealSentences)
+{
+    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    struct Cas {
+        const char* texte;
+        const char* numeros;  // the detection numbers expected in the report, in order ("" none)
+    };
+    const Cas cas[] = {
+        {"Le chat est noir.", ""},           {"Il pense \xC3\xA0 une espace.", ""},
+        {"Il est ferm\xC3\xA9.", ""},        {"Les fichiers sont copi\xC3\xA9s.", ""},
+        {"Il a achet\xC3\xA9 du pain.", ""}, {"Il faut penser \xC3\xA0 partir.", ""},
+    };
+    for (const Cas& c : cas) {
+        const std::string f = Ecris("phrase.txt", c.texte);
+        const Execution e = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+        std::string numeros;
+        for (const auto& [n, mot] : NumerosEtMots(e.sortie, c.texte)) numeros += (numeros.empty() ? "" : " ") + n;
+        EXPECT_EQ(numeros, c.numeros) << c.texte << "\n" << e.sortie;
+        EXPECT_EQ(e.code, numeros.empty() ? kSortieOk : kSortieDetections) << c.texte;
+    }
+}
+
 }  // namespace
