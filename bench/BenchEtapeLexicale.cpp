@@ -3,7 +3,8 @@
 // Reference, on the lexicon the build compiled ($ELVORIN_DATA, else the data
 // folder beside the bench folder). Goal: at least 20,000 sentences a second
 // on one core; the median and the 99th percentile of one sentence are
-// reported. Without the text (installed by scripts/test) or the lexicon the
+// reported, with the readings a sentence gets (all and retained, counted on
+// one pass before the timed runs). Without the text (installed by scripts/test) or the lexicon the
 // run is skipped.
 
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 #include "bench/PhrasesReference.h"
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
+#include "engine/words/Mot.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ struct Banc {
     std::unique_ptr<Analex> analex;
     std::vector<std::unique_ptr<CellulePhrase>> cellules;
     std::string erreur;
+    double lectures = 0;  // readings per sentence
+    double retenues = 0;  // retained readings per sentence
 
     Banc()
     {
@@ -52,6 +56,26 @@ struct Banc {
             c->DecoupeEnJetons(&marques);
             cellules.push_back(std::move(c));
         }
+        CompteLectures();
+    }
+
+    void CompteLectures()
+    {
+        long toutes = 0;
+        long gardees = 0;
+        for (const auto& c : cellules) {
+            analex->AnalysePhrase(c.get());
+            for (int32_t j = 0; j < analex->DonneNbJetons(); ++j)
+                if (Liste* l = analex->DonneMotsParDebut(j))
+                    for (Cellule* k = l->Debut; k != nullptr; k = k->suivant) {
+                        ++toutes;
+                        if (static_cast<const Mot*>(k->donnee)->EstRetenu()) ++gardees;
+                    }
+            analex->TerminePhrase();
+        }
+        if (cellules.empty()) return;
+        lectures = static_cast<double>(toutes) / static_cast<double>(cellules.size());
+        retenues = static_cast<double>(gardees) / static_cast<double>(cellules.size());
     }
 };
 
@@ -86,6 +110,8 @@ void BM_EtapeLexicale(benchmark::State& etat)
         etat.counters["p99_us"] = durees[std::min(durees.size() - 1, durees.size() * 99 / 100)];
     }
     etat.counters["phrases"] = static_cast<double>(banc.cellules.size());
+    etat.counters["lectures_par_phrase"] = banc.lectures;
+    etat.counters["retenues_par_phrase"] = banc.retenues;
     etat.counters["phrases_par_s"] =
         benchmark::Counter(static_cast<double>(etat.iterations()), benchmark::Counter::kIsRate);
 }
