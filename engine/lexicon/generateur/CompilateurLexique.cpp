@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 #include <sstream>
 
 #include "engine/lexicon/generateur/ConvertisseurMacRoman.h"
@@ -38,6 +39,17 @@ void CompilateurLexique::Analyse()
         f.nbMorphoEntree = 1;
         monLexique->Ajoute(f);
     }
+    // The placeholder lexemes of our own (known lexemes "zz...").
+    for (const LexieConnue& k : mesCorrespondances.DonneLexiesConnues()) {
+        if (!k.EstEntreePropre()) continue;
+        const std::string& chemin = mesCorrespondances.DonneCheminLexiesConnues();
+        if (k.categorie == 151)
+            throw ErreurSourceLexique(chemin, k.ligne, "a verb placeholder needs conjugation data of its own");
+        if (!monLexique->AjouteEntreePropre(k.lemme, k.categorie))
+            throw ErreurSourceLexique(chemin, k.ligne, "a placeholder that the dictionary gives");
+        ++monRapport.substitutsPropres;
+    }
+    monRapport.signesPropres = static_cast<int>(mesCorrespondances.DonneSignesPonctuation().size());
     // The grammatical words of our own; the lines whose form is absent.
     monRapport.lignesGrammaticales = static_cast<int>(mesCorrespondances.DonneMotsGrammaticaux().size());
     for (const LectureMotGrammatical& l : mesCorrespondances.DonneMotsGrammaticaux())
@@ -99,11 +111,34 @@ void CompilateurLexique::Analyse()
             ++monRapport.nominauxFormesEntieres;
         mesNominaux.emplace(&lx, n);
     }
-    for (const LexieConnue& k : mesCorrespondances.DonneLexiesConnues())
-        if (monLexique->Cherche(k.lemme, k.categorie) == nullptr) {
+    // The known lexemes: the rows the dictionary lacks, the codes that share
+    // a lexeme, the fixed readings left without one.
+    const std::vector<LexieConnue>& connues = mesCorrespondances.DonneLexiesConnues();
+    monRapport.lexiesConnues = static_cast<int>(connues.size());
+    monRapport.candidatsLexies = static_cast<int>(mesCorrespondances.DonneCodesCandidats().size());
+    std::map<const LexemeSource*, std::vector<int>> codesParLexeme;
+    std::vector<const LexemeSource*> ordre;
+    std::set<int> attribues;
+    for (const LexieConnue& k : connues) {
+        const LexemeSource* lx = monLexique->Cherche(k.lemme, k.categorie);
+        if (lx == nullptr) {
             ++monRapport.lexiesConnuesAbsentes;
             monRapport.codesLexiesAbsentes.push_back(k.code);
+            continue;
         }
+        attribues.insert(k.code);
+        std::vector<int>& codes = codesParLexeme[lx];
+        if (codes.empty()) ordre.push_back(lx);
+        codes.push_back(k.code);
+    }
+    for (const LexemeSource* lx : ordre)
+        if (codesParLexeme[lx].size() > 1) monRapport.codesPartages.push_back(codesParLexeme[lx]);
+    std::set<int> sansEntree;
+    for (int code : monRapport.codesLexiesAbsentes) sansEntree.insert(code);
+    for (int code : mesCorrespondances.DonneCodesCandidats())
+        if (!attribues.count(code)) sansEntree.insert(code);
+    for (int code : sansEntree)
+        if (code >= 1 && code <= 369) monRapport.motsEternelsSansEntree.push_back(code);
     if (mesFrequences) {
         const auto debut = std::chrono::steady_clock::now();
         mesClasses = mesFrequences->Attribue(*monLexique, monRapport.frequences);
@@ -149,9 +184,24 @@ std::string RapportCompilation::Texte() const
       << ", personal models without their verb: " << modelesPersonnelsAbsents << "\n";
     o << "inflected lexemes by stem: " << nominauxParRadical << ", with whole forms: " << nominauxFormesEntieres
       << "\n";
-    o << "known lexemes not in the lexicon: " << lexiesConnuesAbsentes;
-    for (std::size_t i = 0; i < codesLexiesAbsentes.size(); ++i) o << (i ? ", " : " (codes ") << codesLexiesAbsentes[i];
-    o << (codesLexiesAbsentes.empty() ? "\n" : ")\n");
+    o << "known lexemes assigned: " << lexiesConnues - lexiesConnuesAbsentes << " of " << lexiesConnues
+      << " rows (rows absent from the dictionary:";
+    if (codesLexiesAbsentes.empty()) o << " none";
+    for (std::size_t i = 0; i < codesLexiesAbsentes.size(); ++i) o << (i ? ", " : " ") << codesLexiesAbsentes[i];
+    o << ")\n";
+    o << "candidates left as comments: " << candidatsLexies << "\n";
+    o << "codes sharing a lexeme:";
+    if (codesPartages.empty()) o << " none";
+    for (std::size_t i = 0; i < codesPartages.size(); ++i) {
+        o << (i ? ", " : " ");
+        for (std::size_t j = 0; j < codesPartages[i].size(); ++j) o << (j ? "+" : "") << codesPartages[i][j];
+    }
+    o << "\n";
+    o << "entries of our own: signs " << signesPropres << ", placeholders " << substitutsPropres << "\n";
+    o << "fixed readings without an entry:";
+    if (motsEternelsSansEntree.empty()) o << " none";
+    for (std::size_t i = 0; i < motsEternelsSansEntree.size(); ++i) o << (i ? ", " : " ") << motsEternelsSansEntree[i];
+    o << "\n";
     o << "lexemes of traits-lexies.txt not in the lexicon: " << traitsLexiesAbsentes << "\n";
     o << "grammatical-word lines: " << lignesGrammaticales << " (readings replaced: " << source.lecturesRemplacees
       << ", entries of our own: " << entreesGrammaticalesPropres

@@ -34,7 +34,16 @@ struct RapportCompilation {
     int modelesPersonnelsAbsents = 0;
     int lexiesConnuesAbsentes = 0;
     std::vector<int> codesLexiesAbsentes;  // their codes
-    int traitsLexiesAbsentes = 0;          // lines of traits-lexies.txt whose lexeme is absent
+    int lexiesConnues = 0;                 // rows of lexies-connues.txt
+    int candidatsLexies = 0;               // its candidate comment lines
+    // Codes that name one lexeme, each group in file order ("108 438").
+    std::vector<std::vector<int>> codesPartages;
+    int signesPropres = 0;      // punctuation signs of our own
+    int substitutsPropres = 0;  // placeholder lexemes of our own
+    // Fixed readings 1 to 369 that the file names (as a row or a candidate)
+    // without an assigned lexeme.
+    std::vector<int> motsEternelsSansEntree;
+    int traitsLexiesAbsentes = 0;  // lines of traits-lexies.txt whose lexeme is absent
     // Elision: the lemmas of elision-refusee.txt and elision-facultative.txt
     // found in the lexicon, and those absent (UTF-8).
     int elisionsRefusees = 0;

@@ -10,9 +10,12 @@
 
 namespace {
 
-// Calls `ligne` with the fields of every line that is not blank or a
-// comment.
-void PourChaqueLigne(const std::string& chemin, const std::function<void(const std::vector<std::string>&, int)>& traite)
+using TraiteChamps = std::function<void(const std::vector<std::string>&, int)>;
+
+// Calls `traite` with the fields of every line that is not blank or a
+// comment, and `commentaire` (when given) with the fields of every comment
+// line after its "#".
+void PourChaqueLigne(const std::string& chemin, const TraiteChamps& traite, const TraiteChamps& commentaire = nullptr)
 {
     std::ifstream flux(chemin, std::ios::binary);
     if (!flux) throw ErreurSourceLexique(chemin, 0, "cannot open the file");
@@ -29,7 +32,17 @@ void PourChaqueLigne(const std::string& chemin, const std::function<void(const s
             while (i < ligne.size() && ligne[i] != ' ' && ligne[i] != '\t') ++i;
             if (i > d) champs.push_back(ligne.substr(d, i - d));
         }
-        if (champs.empty() || champs[0][0] == '#') continue;
+        if (champs.empty()) continue;
+        if (champs[0][0] == '#') {
+            if (commentaire) {
+                if (champs[0].size() > 1)
+                    champs[0].erase(0, 1);
+                else
+                    champs.erase(champs.begin());
+                commentaire(champs, no);
+            }
+            continue;
+        }
         traite(champs, no);
     }
 }
@@ -205,16 +218,28 @@ void CorrespondancesLexique::LisMotsGrammaticaux(const std::string& chemin)
 
 void CorrespondancesLexique::LisLexiesConnues(const std::string& chemin)
 {
-    PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, int no) {
-        if (c.size() != 3) throw ErreurSourceLexique(chemin, no, "code, lemma, category expected");
-        LexieConnue l;
-        l.code = Entier(c[0], chemin, no, 0, 1250);
-        l.lemme = MacRoman(c[1], chemin, no);
-        l.categorie = static_cast<int16_t>(Entier(c[2], chemin, no, 1, 208));
-        for (const LexieConnue& autre : mesLexiesConnues)
-            if (autre.code == l.code) throw ErreurSourceLexique(chemin, no, "code given twice: " + c[0]);
-        mesLexiesConnues.push_back(l);
-    });
+    monCheminLexiesConnues = chemin;
+    PourChaqueLigne(
+        chemin,
+        [&](const std::vector<std::string>& c, int no) {
+            if (c.size() != 3) throw ErreurSourceLexique(chemin, no, "code, lemma, category expected");
+            LexieConnue l;
+            l.code = Entier(c[0], chemin, no, 0, 1250);
+            l.lemme = MacRoman(c[1], chemin, no);
+            l.categorie = static_cast<int16_t>(Entier(c[2], chemin, no, 1, 208));
+            l.ligne = no;
+            for (const LexieConnue& autre : mesLexiesConnues)
+                if (autre.code == l.code) throw ErreurSourceLexique(chemin, no, "code given twice: " + c[0]);
+            mesLexiesConnues.push_back(l);
+        },
+        [&](const std::vector<std::string>& c, int) {
+            // A candidate: "# code lemma ...".
+            if (c.size() < 2) return;
+            char* fin = nullptr;
+            const long code = std::strtol(c[0].c_str(), &fin, 10);
+            if (fin != c[0].c_str() && *fin == 0 && code >= 0 && code <= 1250)
+                mesCodesCandidats.push_back(static_cast<int>(code));
+        });
 }
 
 void CorrespondancesLexique::LisPonctuation(const std::string& chemin)

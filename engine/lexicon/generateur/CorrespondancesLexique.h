@@ -84,6 +84,10 @@ struct LexieConnue {
     int code = 0;
     std::string lemme;  // Mac Roman
     int16_t categorie = 0;
+    int ligne = 0;
+
+    // A placeholder of our own (lemma "zz..."): an entry the dictionary lacks.
+    bool EstEntreePropre() const { return lemme.compare(0, 2, "zz") == 0; }
 };
 
 class CorrespondancesLexique {
@@ -115,6 +119,10 @@ public:
     static int DonnePersonne(const std::vector<std::string>& morpho);
 
     const std::vector<LexieConnue>& DonneLexiesConnues() const { return mesLexiesConnues; }
+    // The codes of the candidate comment lines ("# code lemma ..."), in file
+    // order, and the path of the file.
+    const std::vector<int>& DonneCodesCandidats() const { return mesCodesCandidats; }
+    const std::string& DonneCheminLexiesConnues() const { return monCheminLexiesConnues; }
     const std::vector<SignePonctuation>& DonneSignesPonctuation() const { return mesSignesPonctuation; }
     const std::vector<TraitsLexie>& DonneTraitsLexies() const { return mesTraitsLexies; }
     const std::string& DonneCheminTraitsLexies() const { return monCheminTraitsLexies; }
@@ -152,6 +160,8 @@ private:
     std::set<std::string> mesFormesGrammaticales;
     std::string monCheminMotsGrammaticaux;
     std::vector<LexieConnue> mesLexiesConnues;
+    std::vector<int> mesCodesCandidats;
+    std::string monCheminLexiesConnues;
     std::vector<SignePonctuation> mesSignesPonctuation;
     std::vector<TraitsLexie> mesTraitsLexies;
     std::string monCheminTraitsLexies;

@@ -251,3 +251,10 @@ std::vector<const LectureMotGrammatical*> LexiqueSource::TermineMotsGrammaticaux
     }
     return absentes;
 }
+
+bool LexiqueSource::AjouteEntreePropre(const std::string& lemme, int16_t categorie)
+{
+    if (mesLexemes.count({lemme, categorie}) != 0) return false;
+    AjouteLecture(lemme, lemme, {categorie, 0, nullptr, nullptr}, 3, 3, 0, nullptr);
+    return true;
+}

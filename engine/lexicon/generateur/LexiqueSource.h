@@ -102,6 +102,10 @@ public:
     // form the dictionary gives with other tags only (or that it gives
     // although the line makes it an entry of our own).
     std::vector<const LectureMotGrammatical*> TermineMotsGrammaticaux();
+    // Adds a lexeme of our own whose one form is its lemma (Mac Roman), of
+    // both genders and numbers; false when the source already has that
+    // (lemma, category).
+    bool AjouteEntreePropre(const std::string& lemme, int16_t categorie);
     const CompteursSource& DonneCompteurs() const { return mesCompteurs; }
 
 private:

@@ -82,11 +82,22 @@ void CompilateurLexiqueTest::VerifieRapport()
     EXPECT_EQ(r.expansion.interdites, 1);
     EXPECT_EQ(r.source.refusMacRomanForme, 1);  // 1ʳᵉ
     EXPECT_EQ(r.source.caracteresAbsents.count(U"ʳ"), 1u);
-    // The seven of the dictionary, the punctuation signs and the
-    // grammatical words of our own data (l'on).
-    EXPECT_EQ(r.lexemes, 7 + static_cast<int>(compilateur->DonneCorrespondances().DonneSignesPonctuation().size()) + 1);
+    // The seven of the dictionary, the punctuation signs, the grammatical
+    // words (l'on) and the placeholders of our own data.
+    int substituts = 0;
+    int substitutsFlechis = 0;  // of the inflected categories 42 to 150: one stem each
+    for (const LexieConnue& k : compilateur->DonneCorrespondances().DonneLexiesConnues())
+        if (k.EstEntreePropre()) {
+            ++substituts;
+            if (k.categorie >= 42 && k.categorie <= 150) ++substitutsFlechis;
+        }
+    EXPECT_EQ(substituts, 18);
+    EXPECT_EQ(r.substitutsPropres, substituts);
+    EXPECT_EQ(r.lexemes, 7 + static_cast<int>(compilateur->DonneCorrespondances().DonneSignesPonctuation().size()) + 1 +
+                             substituts);
     EXPECT_EQ(r.verbes, 3);
-    EXPECT_EQ(r.nominauxParRadical, 4);  // acteur, chat, kilomètre, mètre
+    EXPECT_EQ(substitutsFlechis, 15);
+    EXPECT_EQ(r.nominauxParRadical, 4 + substitutsFlechis);  // acteur, chat, kilomètre, mètre and the placeholders
     EXPECT_NE(texte.find("forbidden entries skipped: 1"), std::string::npos) << texte;
     EXPECT_NE(texte.find("not writable in Mac Roman (form): 1"), std::string::npos) << texte;
     EXPECT_NE(texte.find("ʳ=1"), std::string::npos) << texte;
@@ -133,21 +144,26 @@ void CompilateurLexiqueTest::VerifieNoms()
     EXPECT_EQ(compilateur->DonneNominaux().at(acteur).modele, 7);
 }
 
+// The compiler's mapping files copied into a folder of the test's own (ctest
+// runs the tests side by side), with one file replaced by the given lines.
+std::string DossierAvec(const std::string& prefixe, const std::string& fichier, const std::string& lignes)
+{
+    const std::string dossier = prefixe + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::create_directories(dossier);
+    for (const auto& f : std::filesystem::directory_iterator(DossierCorrespondances()))
+        std::filesystem::copy_file(f.path(), dossier + "/" + f.path().filename().string(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    EcrisFichierTest(dossier + "/" + fichier, lignes);
+    return dossier;
+}
+
 // Grammatical words on a dictionary of our own, with a mots-grammaticaux.txt
 // of the test's (the other mapping files are the compiler's).
 class MotsGrammaticauxTest : public ::testing::Test {
 protected:
-    // A folder of its own for each test (ctest runs them side by side).
     static std::string Dossier(const std::string& lignes)
     {
-        const std::string dossier =
-            std::string("mots_grammaticaux_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::create_directories(dossier);
-        for (const auto& f : std::filesystem::directory_iterator(DossierCorrespondances()))
-            std::filesystem::copy_file(f.path(), dossier + "/" + f.path().filename().string(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        EcrisFichierTest(dossier + "/mots-grammaticaux.txt", lignes);
-        return dossier;
+        return DossierAvec("mots_grammaticaux_", "mots-grammaticaux.txt", lignes);
     }
     static std::string Dictionnaire()
     {
@@ -247,6 +263,77 @@ TEST_F(MotsGrammaticauxTest, UneFormeDuDictionnaireSousUneAutreEtiquetteArreteLe
         const std::string dossier = Dossier(lignes);
         c.Lis(DossierMini() + "/mini.aff", Dictionnaire(), dossier);
         try {
+            c.Analyse();
+            ADD_FAILURE() << message;
+        } catch (const ErreurSourceLexique& e) {
+            EXPECT_EQ(std::string(e.what()), dossier + "/" + message);
+        }
+    }
+}
+
+// The known lexemes on the small dictionary, with a lexies-connues.txt of the
+// test's: rows the dictionary gives or lacks, two codes naming one lexeme, a
+// placeholder of our own, candidate comments; their report lines and the
+// companion table the writer makes of them.
+TEST(LexiesConnuesCompilees, RowsCandidatesSharedCodesAndPlaceholders)
+{
+    const std::string dossier = DossierAvec("lexies_connues_", "lexies-connues.txt",
+                                            "# test\n"
+                                            "1\tchat\t45\n"
+                                            "2 chat 45\n"
+                                            "3 aimer 151\n"
+                                            "4 absent 45\n"
+                                            "9 zzadjectifv 51\n"
+                                            "# 5 manger 151: a candidate\n"
+                                            "# 400 acteur 45: a candidate past the fixed readings\n"
+                                            "# a comment that is not a candidate\n");
+    CompilateurLexique c;
+    c.Lis(DossierMini() + "/mini.aff", DossierMini() + "/mini.dic", dossier);
+    c.Analyse();
+    const LexemeSource* zz = c.DonneSource().Cherche("zzadjectifv", 51);
+    ASSERT_NE(zz, nullptr);
+    ASSERT_EQ(zz->formes.size(), 1u);
+    EXPECT_EQ(zz->formes[0].forme, "zzadjectifv");
+    const RapportCompilation& r = c.DonneRapport();
+    EXPECT_EQ(r.codesLexiesAbsentes, (std::vector<int>{4}));
+    EXPECT_EQ(r.codesPartages, (std::vector<std::vector<int>>{{1, 2}}));
+    EXPECT_EQ(r.motsEternelsSansEntree, (std::vector<int>{4, 5}));
+    const std::string texte = r.Texte();
+    const std::string lignes[] = {"known lexemes assigned: 4 of 5 rows (rows absent from the dictionary: 4)\n",
+                                  "candidates left as comments: 2\n", "codes sharing a lexeme: 1+2\n",
+                                  "entries of our own: signs " +
+                                      std::to_string(c.DonneCorrespondances().DonneSignesPonctuation().size()) +
+                                      ", placeholders 1\n",
+                                  "fixed readings without an entry: 4, 5\n"};
+    for (const std::string& ligne : lignes) EXPECT_NE(texte.find(ligne), std::string::npos) << ligne << texte;
+
+    // The companion table: both codes give one lexeme, the placeholder its
+    // own, the absent row none.
+    EmetteurLexique e(c);
+    e.Emets();
+    const std::vector<uint32_t>& table = e.DonneEcrivain().DonneTables().mesLexiesConnues;
+    ASSERT_EQ(table.size(), 1251u);
+    EXPECT_NE(table[1], 0u);
+    EXPECT_EQ(table[1], table[2]);
+    EXPECT_NE(table[9], 0u);
+    EXPECT_NE(table[9], table[1]);
+    EXPECT_EQ(table[4], 0u);
+    EXPECT_EQ(table[5], 0u);
+}
+
+// A code given twice, or a placeholder verb (which would need conjugation
+// data), stops the compiler with the file and line.
+TEST(LexiesConnuesCompilees, FaultyRowsStopTheCompiler)
+{
+    const std::pair<std::string, std::string> cas[] = {
+        {"1 chat 45\n# 2 chat 45\n1 aimer 151\n", "lexies-connues.txt:3: code given twice: 1"},
+        {"1 chat 45\n17 zzverbe 151\n", "lexies-connues.txt:2: a verb placeholder needs conjugation data of its own"},
+    };
+    for (const auto& [lignes, message] : cas) {
+        const std::string dossier = DossierAvec("lexies_connues_", "lexies-connues.txt", lignes);
+        try {
+            CompilateurLexique c;
+            c.Lis(DossierMini() + "/mini.aff", DossierMini() + "/mini.dic", dossier);
             c.Analyse();
             ADD_FAILURE() << message;
         } catch (const ErreurSourceLexique& e) {
