@@ -253,8 +253,7 @@ Mot* Analex::DonneEntreeMotEternel(int n) const
 {
     const TableMotsEternels* table = TableMotsEternels::Donne();
     if (table == nullptr) return nullptr;
-    Mot* prototype = table->DonnePrototype(n);
-    return prototype != nullptr ? prototype : table->DonnePrototype(kMotEternelRepli);
+    return table->DonneModele(n);
 }
 
 bool Analex::MetsMotif(const char* motif)

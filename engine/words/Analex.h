@@ -123,11 +123,13 @@ public:
     Niveau12DeTRIE* DonneDicoUsager(int n) const;
 
     // A new reading cloned from fixed reading n (251 for a number outside 1
-    // to 369 or without one) in tas, or in the current pool.
+    // to 369) in tas, or in the current pool; null for a number 1 to 369
+    // without a fixed reading, which never stands in as another word.
     Mot* DonneMotEternel(int n, Tas* tas);
     // The fixed reading of a known lexeme 9 to 78 given by its lexeme number;
     // null when the number is not one of them.
     Mot* DonneMotEternelDeLexie(int32_t lexie, Tas* tas);
+    // The stored fixed reading that DonneMotEternel copies (no copy).
     Mot* DonneEntreeMotEternel(int n) const;
 
     // The current search pattern; a pattern of kTailleMotif bytes or more is
@@ -629,11 +631,12 @@ void FusionneCandidats(LemmeDevine* candidats, int n);
 // The lemma that a guess gives a written form (its stem, with the guess's
 // replacement ending); empty for an empty form.
 std::string DonneLemmeDevine(const char* forme, int32_t longueur, const LemmeDevine& devinette);
-// The lexeme number of fixed reading n (that of 251 for another number).
+// The lexeme number of fixed reading n (that of 251 for a number outside 1
+// to 369); 0 without one.
 int32_t DonneNoLexieMotEternel(int n);
-// The lexicon entry of the lexeme of fixed reading n (that of 251 for
-// another number), as the lexicon's walk names its candidates; 0 without
-// one.
+// The lexicon entry of the lexeme of fixed reading n (that of 251 for a
+// number outside 1 to 369), as the lexicon's walk names its candidates; 0
+// without one.
 int32_t DonneCodeMotEternel(int n);
 // The reading's text as written in its sentence (its form outside a
 // sentence) and its length; null when it has none.

@@ -100,8 +100,6 @@ int DifferencesDeCasse(const char* a, const char* b, int32_t n)
     return d;
 }
 
-std::once_flag gJournalRepli;
-
 // Same initial form (the form the reading had when it was made).
 bool MemeFormeInitiale(const Mot* a, const Mot* b)
 {
@@ -1164,18 +1162,18 @@ void Analex::InstalleConstructeurMotsEternelsDepuisTable()
 {
     MetsConstructeurMotsEternels([](TableMotsEternels& table, Analex& analex) {
         ChargeTableLexiesConnuesInstallee();
+        std::string manquants;
         for (int n = 1; n <= TableMotsEternels::kNbMotsEternels; ++n) {
             if (DonneSourceMotEternel(n) == nullptr) continue;
             Mot* mot = analex.CreeMotEternelDepuisTable(n, table.DonneTas());
-            if (mot != nullptr) {
+            if (mot != nullptr)
                 table.Mets(n, mot);
-            } else {
-                // The entry falls back to reading 251.
-                std::call_once(gJournalRepli, [] {
-                    std::fprintf(stderr, "Mots eternels : entrees sans lecture du lexique remplacees par 251\n");
-                });
-            }
+            else
+                manquants += " " + std::to_string(n);
         }
+        // The entries the lexicon does not give stay empty: their callers
+        // add no reading.
+        if (!manquants.empty()) std::fprintf(stderr, "Mots eternels sans lecture du lexique :%s\n", manquants.c_str());
     });
 }
 

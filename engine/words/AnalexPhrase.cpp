@@ -174,8 +174,7 @@ int32_t DonneNoLexieMotEternel(int n)
 {
     const TableMotsEternels* table = TableMotsEternels::Donne();
     if (table == nullptr) return 0;
-    Mot* m = table->DonnePrototype(n);
-    if (m == nullptr) m = table->DonnePrototype(TableMotsEternels::kNumeroRepli);
+    Mot* m = table->DonneModele(n);
     return m != nullptr ? m->DonneNoLexie() : 0;
 }
 
@@ -183,8 +182,7 @@ int32_t DonneCodeMotEternel(int n)
 {
     // The entry of the lexeme that fixed reading n copies (0 without one).
     const TableMotsEternels* table = TableMotsEternels::Donne();
-    Mot* m = table != nullptr ? table->DonnePrototype(n) : nullptr;
-    if (m == nullptr && table != nullptr) m = table->DonnePrototype(TableMotsEternels::kNumeroRepli);
+    Mot* m = table != nullptr ? table->DonneModele(n) : nullptr;
     const Lexie* lexie = m != nullptr ? m->DonneLexieLecture() : nullptr;
     return lexie != nullptr ? lexie->DonneAdresse() : 0;
 }

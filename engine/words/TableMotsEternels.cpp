@@ -10,6 +10,8 @@ namespace {
 
 std::mutex gMutex;
 std::atomic<const TableMotsEternels*> gTable{nullptr};
+// The numbers whose missing fixed reading was logged.
+std::atomic<bool> gSignales[TableMotsEternels::kNbMotsEternels + 1];
 
 }  // namespace
 
@@ -49,14 +51,23 @@ Mot* TableMotsEternels::DonnePrototype(int numero) const
     return numero >= 1 && numero <= kNbMotsEternels ? mesPrototypes[numero] : nullptr;
 }
 
+Mot* TableMotsEternels::DonneModele(int numero) const
+{
+    return DonnePrototype(numero >= 1 && numero <= kNbMotsEternels ? numero : kNumeroRepli);
+}
+
 Mot* CreeMotEternel(int numero, Tas* tas, ServicesAnalexLexie* analex)
 {
     const TableMotsEternels* table = TableMotsEternels::Donne();
-    Mot* prototype = table != nullptr ? table->DonnePrototype(numero) : nullptr;
-    if (prototype == nullptr && table != nullptr) prototype = table->DonnePrototype(TableMotsEternels::kNumeroRepli);
-    if (prototype == nullptr || tas == nullptr) {
-        if (prototype == nullptr) std::fprintf(stderr, "Mot eternel %d introuvable\n", numero);
+    Mot* prototype = table != nullptr ? table->DonneModele(numero) : nullptr;
+    if (prototype == nullptr) {
+        const bool repli = numero < 1 || numero > TableMotsEternels::kNbMotsEternels;
+        if (table == nullptr || repli)
+            std::fprintf(stderr, "Mot eternel %d introuvable\n", numero);
+        else if (!gSignales[numero].exchange(true, std::memory_order_relaxed))
+            std::fprintf(stderr, "Mot eternel %d sans entree\n", numero);
         return nullptr;
     }
+    if (tas == nullptr) return nullptr;
     return prototype->CopieDans(true, tas, analex, false, false);
 }

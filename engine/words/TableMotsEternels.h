@@ -16,7 +16,7 @@ class Tas;
 class TableMotsEternels {
 public:
     static constexpr int kNbMotsEternels = 369;
-    // The reading given for a number out of range or without a prototype.
+    // The reading given for a number out of range (0, 370...).
     static constexpr int kNumeroRepli = 251;
 
     // Builds the table once per process with the builder (which places its
@@ -36,6 +36,10 @@ public:
     Tas* DonneTas() { return monTas.get(); }
     // The prototype of a number; null out of range or without one.
     Mot* DonnePrototype(int numero) const;
+    // The prototype a copy of number n is made from: that of n for 1 to
+    // 369 (null without one: a missing fixed reading never stands in as
+    // another word), that of 251 out of range.
+    Mot* DonneModele(int numero) const;
 
 private:
     TableMotsEternels();
@@ -45,7 +49,9 @@ private:
 };
 
 // A new reading cloned, with its lexeme record, into the pool from the fixed
-// reading of that number (that of 251 when the number is out of range or has
-// none), bound to the analyser. Null, with "Mot eternel %d introuvable" on
-// the error stream, when even reading 251 is missing.
+// reading of that number (that of 251 when the number is out of range),
+// bound to the analyser. Null when the number 1 to 369 has no fixed reading
+// (the first time for each number, "Mot eternel %d sans entree" on the error
+// stream), or, with "Mot eternel %d introuvable", when the table or reading
+// 251 is missing.
 Mot* CreeMotEternel(int numero, Tas* tas, ServicesAnalexLexie* analex);

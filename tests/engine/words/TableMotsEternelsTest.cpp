@@ -59,11 +59,19 @@ TEST(TableMotsEternels, BuiltOnceAndClonedIntoThePool)
     // The clone and its record live in the sentence's pool.
     EXPECT_EQ(le->DonneTasMot(), &phrase);
 
-    for (int numero : {0, 5, 369, 370, -1}) {
+    // A number outside 1 to 369 gives the fallback reading.
+    for (int numero : {0, 370, -1}) {
         Mot* repli = CreeMotEternel(numero, &phrase, nullptr);
         ASSERT_NE(repli, nullptr) << numero;
         EXPECT_STREQ(repli->DonneForme(), "objet") << numero;
     }
+    // A number 1 to 369 without a prototype gives none (it never stands in
+    // as «objet»); each missing number is logged once.
+    testing::internal::CaptureStderr();
+    for (int numero : {5, 369, 5, 369}) EXPECT_EQ(CreeMotEternel(numero, &phrase, nullptr), nullptr) << numero;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Mot eternel 5 sans entree\nMot eternel 369 sans entree\n");
+    EXPECT_EQ(TableMotsEternels::Donne()->DonneModele(5), nullptr);
+    EXPECT_EQ(TableMotsEternels::Donne()->DonneModele(370), TableMotsEternels::Donne()->DonnePrototype(251));
 }
 
 }  // namespace

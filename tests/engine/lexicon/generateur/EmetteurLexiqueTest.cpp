@@ -81,9 +81,12 @@ TEST(EmetteurLexiqueTest, LePetitDictionnaireFaitLAllerRetour)
     EXPECT_EQ(v.nonAtteintes, 0);
     EXPECT_EQ(v.faussesLectures, 0);
     // aimer, manger, être, acteur, mètre, kilomètre, chat (1ʳᵉ is skipped),
-    // the punctuation signs and the grammatical word (l'on) of our own data.
+    // the punctuation signs, the grammatical word (l'on) and the placeholder
+    // lexemes of our own data.
     EXPECT_EQ(c.compilateur.DonneRapport().lexemes,
-              7 + static_cast<int>(c.compilateur.DonneCorrespondances().DonneSignesPonctuation().size()) + 1);
+              7 + static_cast<int>(c.compilateur.DonneCorrespondances().DonneSignesPonctuation().size()) + 1 +
+                  c.compilateur.DonneRapport().substitutsPropres);
+    EXPECT_EQ(c.compilateur.DonneRapport().substitutsPropres, 18);
     EXPECT_EQ(c.compilateur.DonneRapport().source.refusMacRomanForme, 1);
     EXPECT_GE(v.formes, 28);  // the inverted first persons (aimè, mangè) are not forms
     // Known lexeme 185 (être, verb) is in the table; 1 (à) is not.

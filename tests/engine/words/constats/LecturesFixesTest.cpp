@@ -182,3 +182,30 @@ TEST_F(LecturesFixes, DisplayOrderInTheLexemesCase)
     analex.OrdonneLectures(&liste, "chat", -1, false);
     EXPECT_STREQ(garde->DonneFormeInitiale(tampon, sizeof tampon), "CHAT");
 }
+
+// A fixed reading without an entry never stands in as the fallback «objet»:
+// the elided «j'» (fixed reading 202, absent from this table) adds no
+// reading, and the missing number is logged once; «l'» keeps its two. A
+// number outside 1 to 369 still gives the fallback reading.
+TEST_F(LecturesFixes, MissingFixedReadingAddsNoReadingAndIsLoggedOnce)
+{
+    Phrase("j ai");
+    Liste j(analex.DonneTasCourant());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(analex.AjouteElisions("j", 1, &j), 0);
+    EXPECT_EQ(analex.AjouteElisions("j", 1, &j), 0);
+    EXPECT_EQ(analex.DonneMotEternel(202, nullptr), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Mot eternel 202 sans entree\n");
+    EXPECT_EQ(j.Grandeur, 0);
+    Liste l(analex.DonneTasCourant());
+    EXPECT_EQ(analex.AjouteElisions("l", 1, &l), 2);
+
+    EXPECT_EQ(analex.DonneEntreeMotEternel(202), nullptr);
+    EXPECT_EQ(DonneNoLexieMotEternel(202), 0);
+    EXPECT_EQ(DonneCodeMotEternel(202), 0);
+    for (int n : {0, 370}) {
+        Mot* repli = analex.DonneMotEternel(n, nullptr);
+        ASSERT_NE(repli, nullptr) << n;
+        EXPECT_EQ(repli->DonneNoLexie(), 251) << n;
+    }
+}

@@ -69,12 +69,16 @@ inline void InstalleLexiqueEtMotsFixes()
                 const char* forme;
                 uint16_t categorie;
             };
-            const Fixe fixes[] = {{2, "de", 5},      {3, "le", 53},      {21, "texte", 45}, {22, "texte", 45},
-                                  {79, "te", 113},   {91, "-", 188},     {92, "-", 188},    {118, "ce", 109},
-                                  {202, "je", 113},  {209, "le", 113},   {225, "me", 113},  {233, "me", 113},
-                                  {242, "ne", 37},   {251, "objet", 45}, {298, "que", 140}, {299, "que", 139},
-                                  {300, "que", 160}, {301, "que", 36},   {302, "que", 53},  {321, "se", 113},
-                                  {327, "si", 160},  {337, "te", 113},   {340, "toi", 113}};
+            // The placeholders of unknown words (9 to 16 and 20: adjective,
+            // adverb, noun, proper noun), then the words the stage copies.
+            const Fixe fixes[] = {{9, "zz", 51},     {10, "zz", 51},    {11, "zz", 35},     {12, "zz", 35},
+                                  {13, "zz", 45},    {14, "zz", 45},    {15, "zz", 68},     {16, "zz", 68},
+                                  {20, "zz", 68},    {2, "de", 5},      {3, "le", 53},      {21, "texte", 45},
+                                  {22, "texte", 45}, {79, "te", 113},   {91, "-", 188},     {92, "-", 188},
+                                  {118, "ce", 109},  {202, "je", 113},  {209, "le", 113},   {225, "me", 113},
+                                  {233, "me", 113},  {242, "ne", 37},   {251, "objet", 45}, {298, "que", 140},
+                                  {299, "que", 139}, {300, "que", 160}, {301, "que", 36},   {302, "que", 53},
+                                  {321, "se", 113},  {327, "si", 160},  {337, "te", 113},   {340, "toi", 113}};
             for (const Fixe& f : fixes) table.Mets(f.numero, Prototype(table, f.forme, f.categorie, 1000 + f.numero));
         });
     });

@@ -130,7 +130,9 @@ TEST_F(AnalexPhraseReel, ElidedWordsFromTheRealFixedReadings)
 {
     Analyse("qu'il");
     Liste l(analex->DonneTasCourant());
-    EXPECT_EQ(analex->AjouteElisions("qu", 2, &l), 5);
+    // 298 and 300: the other readings of «qu'» (299, 301, 302) have no entry
+    // and give none.
+    EXPECT_EQ(analex->AjouteElisions("qu", 2, &l), 2);
     Liste article(analex->DonneTasCourant());
     ASSERT_EQ(analex->AjouteElisions("l", 1, &article), 2);
     const Mot* m = static_cast<const Mot*>(article.Debut->donnee);
@@ -223,6 +225,78 @@ TEST_F(AnalexPhraseReel, GrammaticalWordsGetTheirFineCategoriesAndPersons)
     ASSERT_NE(ces, nullptr);
     EXPECT_TRUE(ces->ATrait(1068));
     EXPECT_EQ(ces->DonneNombre() & 3, 2);
+}
+
+// Known lexemes and placeholders in sentences: the retained readings that
+// start at a token include one of each known lexeme named (with its category
+// and person when given) and none of the fallback «objet» (251).
+TEST_F(AnalexPhraseReel, KnownLexemesAndPlaceholdersInSentences)
+{
+    struct Lu {
+        int jeton;
+        int code;
+        int categorie = 0;       // 0: not checked
+        uint16_t personnes = 0;  // 0: not checked (1 first, 2 second, 4 third)
+    };
+    const std::pair<const char*, std::vector<Lu>> phrases[] = {
+        {"J'ai vu Jean.", {{2, 110, 151}}},
+        {"Quelque 200 personnes sont venues.", {{0, 307, 53}, {0, 308, 35}, {1, 27, 71}}},
+        {"Si, je viendrai lundi.", {{0, 326, 35}, {0, 327}, {4, 218, 45}}},
+        {"Il y a deux ans.", {{1, 367}, {1, 368}, {3, 153}, {4, 407}}},
+        {"Ils ont parl\x8E du bouquin de Zorglub.", {{6, 16, 68}}},
+    };
+    for (const auto& [texte, attendus] : phrases) {
+        Analyse(texte);
+        for (int j = 0; j < cellule->monNbJetons; ++j)
+            if (Liste* l = analex->DonneMotsParDebut(j))
+                for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
+                    const Mot* m = static_cast<const Mot*>(c->donnee);
+                    EXPECT_FALSE(m->EstRetenu() && m->EstLexie(251)) << texte << " token " << j;
+                }
+        for (const Lu& a : attendus) {
+            const Mot* trouve = nullptr;
+            if (Liste* l = analex->DonneMotsParDebut(a.jeton))
+                for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
+                    const Mot* m = static_cast<const Mot*>(c->donnee);
+                    if (m->EstRetenu() && m->EstLexie(static_cast<uint16_t>(a.code)) &&
+                        (a.categorie == 0 || m->DonneCategorie() == a.categorie))
+                        trouve = m;
+                }
+            std::string lues;  // what the token has, for the message
+            for (int j = 0; j < cellule->monNbJetons; ++j)
+                if (Liste* l = analex->DonneMotsParDebut(j))
+                    for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
+                        const Mot* m = static_cast<const Mot*>(c->donnee);
+                        lues += " [" + std::to_string(j) + "-" + std::to_string(m->DonneFin()) + " " + m->DonneForme() +
+                                " " + std::to_string(m->DonneCategorie()) + " " + std::to_string(m->DonneNoLexie()) +
+                                (m->EstRetenu() ? "" : " x") + "]";
+                    }
+            ASSERT_NE(trouve, nullptr) << texte << " token " << a.jeton << " known lexeme " << a.code << ":" << lues;
+            if (a.personnes != 0) {
+                EXPECT_EQ(trouve->DonnePersonnes(), a.personnes) << texte << " token " << a.jeton;
+            }
+        }
+        analex->TerminePhrase();
+    }
+    // The elided words (the fixed readings the stage appends for «j'», «c'»
+    // and «s'»): the known lexemes of their numbers, none of 251.
+    Analyse("Il s'en va.");
+    const std::pair<const char*, std::vector<std::pair<int, int>>> elisions[] = {
+        {"j", {{202, 113}}}, {"c", {{118, 122}}}, {"s", {{321, 108}, {327, 171}}}};
+    for (const auto& [lettre, attendues] : elisions) {
+        Liste l(analex->DonneTasCourant());
+        ASSERT_EQ(analex->AjouteElisions(lettre, 1, &l), static_cast<int>(attendues.size())) << lettre;
+        std::size_t i = 0;
+        for (Cellule* c = l.Debut; c != nullptr; c = c->suivant, ++i) {
+            const Mot* m = static_cast<const Mot*>(c->donnee);
+            EXPECT_TRUE(m->EstLexie(static_cast<uint16_t>(attendues[i].first))) << lettre << " " << i;
+            EXPECT_EQ(m->DonneCategorie(), attendues[i].second) << lettre << " " << i;
+            EXPECT_FALSE(m->EstLexie(251)) << lettre;
+            if (attendues[i].first == 202) {
+                EXPECT_EQ(m->DonnePersonnes(), 1);
+            }
+        }
+    }
 }
 
 TEST_F(AnalexPhraseReel, SentencesOfTheReferenceGetTheirCategories)

@@ -374,17 +374,81 @@ TEST_F(AnalexFormeReel, FixedReadingsFromTheirSources)
     EXPECT_EQ(le->DonneNoLexie(), connues[3]);
     // A number without a source: nothing.
     EXPECT_EQ(analex->CreeMotEternelDepuisTable(4, nullptr), nullptr);
-    // The table was built from the sources: its entry 3 is the article, an
-    // entry without a source is reading 251.
+    // The table was built from the sources: its entry 3 is the article; an
+    // entry without a source gives no reading (never reading 251).
     const TableMotsEternels* table = TableMotsEternels::Donne();
     ASSERT_NE(table, nullptr);
     ASSERT_NE(table->DonnePrototype(3), nullptr);
     EXPECT_EQ(table->DonnePrototype(3)->DonneCategorie(), 53);
     ASSERT_NE(table->DonnePrototype(251), nullptr);
     EXPECT_EQ(table->DonnePrototype(251)->DonneCategorie(), 45);
-    Mot* copie = analex->DonneMotEternel(4, nullptr);
-    ASSERT_NE(copie, nullptr);
-    EXPECT_EQ(copie->DonneCategorie(), 45);
+    EXPECT_EQ(analex->DonneMotEternel(4, nullptr), nullptr);
+}
+
+// The known-lexeme table on the compiled lexicon: each code is the lexeme of
+// the reading of that category of a form; two codes may share a lexeme; an
+// unassigned code matches nothing.
+TEST_F(AnalexFormeReel, KnownLexemesOnTheCompiledLexicon)
+{
+    const int32_t* connues = DonneTableLexiesConnues();
+    ASSERT_NE(connues, nullptr);
+    const struct {
+        int code;
+        const char* forme;  // Mac Roman
+        uint16_t categorie;
+    } cas[] = {
+        {185, "\x90tre", 151},
+        {110, "avoir", 151},
+        {1, "\x88", 5},
+        {250, "nous", 113},
+        {202, "je", 113},
+        {696, "fois", 45},
+        {711, "gens", 45},
+        {863,
+         "n\x8E"
+         "cessaire",
+         51},
+        {989, "presque", 35},
+        {996, "prochain", 51},
+        {1137, "un", 69},
+        {1155, "via", 4},
+        {830, "minist\x8Fre", 45},
+        {81, "\xD4", 176},
+        {123, "chaque", 53},
+        {510, "chaque", 53},
+        {308, "quelque", 35},
+        {307, "quelque", 53},
+        {326, "si", 35},
+        {327, "si", 171},
+        {218, "lundi", 45},
+        {368, "y", 113},
+        {118, "ce", 122},
+        {369, "z\x8Ero", 69},
+        {13, "zznomv", 45},
+        {27, "zznombre", 71},
+        {94, "zzsigne", 180},
+        {85, "\xC7", 176},
+        {93, ",", 184},
+    };
+    for (const auto& k : cas) {
+        // One of the readings of that category (fois is also the plural of
+        // foi) is the known lexeme.
+        Mot* m = nullptr;
+        for (Mot* r : Exacte(k.forme))
+            if (r->DonneCategorie() == k.categorie && r->DonneNoLexie() == connues[k.code]) m = r;
+        ASSERT_NE(m, nullptr) << k.code;
+        EXPECT_GT(connues[k.code], 0) << k.code;
+        EXPECT_TRUE(m->EstLexie(static_cast<uint16_t>(k.code))) << k.code;
+    }
+    EXPECT_EQ(connues[123], connues[510]);
+    EXPECT_EQ(connues[326], connues[1070]);
+    EXPECT_EQ(connues[108], connues[438]);
+    EXPECT_NE(connues[326], connues[327]);
+    // Unassigned: matched by no reading.
+    for (int code : {658, 351, 299}) {
+        EXPECT_EQ(connues[code], kLexieConnueNonAttribuee) << code;
+        for (Mot* m : Exacte("vielle")) EXPECT_FALSE(m->EstLexie(static_cast<uint16_t>(code))) << code;
+    }
 }
 
 // Every entry of the fixed readings' source list finds its reading on the
@@ -401,6 +465,9 @@ TEST_F(AnalexFormeReel, EveryFixedReadingSourceFindsItsReading)
         EXPECT_EQ(m->DonneCategorie(), source->categorie) << n;
         EXPECT_EQ(m->DonneNoLexie(), connues[n]) << n;
     }
+    // The sources are the known lexemes 1 to 369, no more, no fewer.
+    for (int n = 1; n <= TableMotsEternels::kNbMotsEternels; ++n)
+        EXPECT_EQ(DonneSourceMotEternel(n) != nullptr, connues[n] != kLexieConnueNonAttribuee) << n;
     const struct {
         int numero;
         const char* forme;
@@ -424,8 +491,10 @@ TEST_F(AnalexFormeReel, LexemeOfAFixedReadingCopy)
     Mot* copie = analex->DonneMotEternel(3, nullptr);
     ASSERT_NE(copie, nullptr);
     EXPECT_NE(copie->DonneLexieLecture(), nullptr);
-    // A number without a source takes reading 251's lexeme.
-    EXPECT_NE(analex->DonneLexieEternelle(4, nullptr), nullptr);
+    // A number without a source has no lexeme (never reading 251's); a
+    // number outside 1 to 369 takes reading 251's.
+    EXPECT_EQ(analex->DonneLexieEternelle(4, nullptr), nullptr);
+    EXPECT_NE(analex->DonneLexieEternelle(370, nullptr), nullptr);
 }
 
 TEST_F(AnalexFormeReel, CapitalisedTokenKeepsACorrectionWithinItsAllowance)
