@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "base/bytes/ApostropheLexique.h"
 #include "base/bytes/CasseMots.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Liste.h"
@@ -295,7 +296,7 @@ void Analex::PrepareJetons()
             continue;
         }
         if (i == 0) continue;
-        monInfo.maChaineDebut[js[i].debutCopie] = 39;
+        monInfo.maChaineDebut[js[i].debutCopie] = kApostropheLexique;
     }
 }
 

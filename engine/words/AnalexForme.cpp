@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/bytes/ApostropheLexique.h"
 #include "base/bytes/AutomateDeterministe.h"
 #include "base/bytes/CAutomateDet.h"
 #include "base/bytes/CasseMots.h"
@@ -588,7 +589,7 @@ void Analex::AnalyseFormeEtat(const char* forme, int longueur, bool orthographe,
     const int n = fin - debut;
     char* ecrite = tas->CopieChaine(forme + debut, static_cast<uint64_t>(n));
     char* pliee = static_cast<char*>(tas->Alloue(static_cast<uint64_t>(n) + 1));
-    NormaliseApostrophes(ecrite, n, nullptr, static_cast<char>(0xD5));
+    NormaliseApostrophes(ecrite, n, nullptr, kApostropheLexique);
     const uint8_t casse = ::DonneCasse(ecrite, pliee, n);
     pliee[n] = 0;
     maForme = ecrite;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/bytes/ApostropheLexique.h"
+#include "base/bytes/ComparaisonsPliees.h"
 #include "base/bytes/UnicodeMacRoman.h"
 
 ConvertisseurMacRoman::ConvertisseurMacRoman()
@@ -31,6 +33,9 @@ RefusMacRoman ConvertisseurMacRoman::Convertis(const std::u32string& texte, std:
         }
         sortie.push_back(static_cast<char>(it->octet));
     }
+    // The lexicon holds every apostrophe of a word as the one its lookups
+    // read ("aujourd’hui" is stored "aujourd'hui").
+    NormaliseApostrophes(sortie.data(), static_cast<int32_t>(sortie.size()), nullptr, kApostropheLexique);
     return RefusMacRoman::aucun;
 }
 

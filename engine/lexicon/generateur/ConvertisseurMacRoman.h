@@ -3,7 +3,9 @@
 // Roman). A form that Mac Roman cannot write ("1ʳᵉ", a letter outside Latin-1
 // such as "ś"), or that would hold a byte the lexicon reserves (0, which ends
 // its strings, and 0xFF, which closes its trie nodes), is refused; the
-// compiler skips it and counts it by reason.
+// compiler skips it and counts it by reason. The apostrophes of a text of
+// more than one character become the lexicon's apostrophe, the one the
+// lookups read (kApostropheLexique): "aujourd’hui" is stored "aujourd'hui".
 
 #include <array>
 #include <cstdint>

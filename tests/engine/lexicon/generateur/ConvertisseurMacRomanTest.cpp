@@ -18,10 +18,16 @@ TEST(ConvertisseurMacRomanTest, ConvertitOuRefuseAvecSaRaison)
          "\x8E"
          "t\x8E",
          0},
+        // Every apostrophe of a word is the lexicon's (straight) one; a sign
+        // alone keeps its own.
         {U"cœur’s", RefusMacRoman::aucun,
          "c\xCF"
-         "ur\xD5s",
+         "ur's",
          0},
+        {U"aujourd'hui", RefusMacRoman::aucun, "aujourd'hui", 0},
+        {U"prud‘homme", RefusMacRoman::aucun, "prud'homme", 0},
+        {U"l`a", RefusMacRoman::aucun, "l'a", 0},
+        {U"’", RefusMacRoman::aucun, "\xD5", 0},
         {U"1ʳᵉ", RefusMacRoman::caractereAbsent, "", U'ʳ'},
         {U"Łódź", RefusMacRoman::caractereAbsent, "", U'Ł'},
         {U"CO₂", RefusMacRoman::caractereAbsent, "", U'₂'},
