@@ -19,6 +19,7 @@
 #include "base/bytes/UnicodeMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "bench/BancHunspell.h"
 #include "bench/CellulesReference.h"
 #include "bench/PhrasesReference.h"
 #include "bench/RapportRatio.h"
@@ -31,12 +32,6 @@
 namespace {
 
 constexpr std::size_t kNbJetons = 100000;
-
-std::string Variable(const char* nom, const char* defaut)
-{
-    const char* v = std::getenv(nom);
-    return v != nullptr && *v != 0 ? v : defaut;
-}
 
 std::string VersUtf8(const std::string& macRoman)
 {
@@ -72,27 +67,8 @@ struct Banc {
         erreur = "Hunspell absent";
         return;
 #else
-        const std::string donnees = phrases_reference::DossierDonnees();
-        const std::string dossierHunspell = Variable("ELVORIN_HUNSPELL_DIR", ELVORIN_HUNSPELL_BANC);
-        if (!cellules_reference::OuvreLexique(donnees)) {
-            erreur = "no compiled lexicon in " + donnees;
-            return;
-        }
-        hunspell = Hunspell_create((dossierHunspell + "/fr.aff").c_str(), (dossierHunspell + "/fr.dic").c_str());
-        if (hunspell == nullptr) {
-            erreur = "Hunspell could not open " + dossierHunspell;
-            return;
-        }
-        analex = std::make_unique<Analex>();
-        if (!analex->Initialise()) {
-            erreur = "analyser not ready";
-            return;
-        }
-        const std::vector<std::string> phrases = phrases_reference::Phrases();
-        if (phrases.empty()) {
-            erreur = "the French Debian Reference is not installed";
-            return;
-        }
+        std::vector<std::string> phrases;
+        if (!banc_hunspell::Ouvre(erreur, analex, hunspell, phrases)) return;
         // The words: runs of letters of 2 bytes or more that both find.
         std::unordered_map<std::string, bool> verdicts;
         std::vector<std::string> candidats;

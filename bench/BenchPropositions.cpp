@@ -29,6 +29,7 @@
 #include "base/bytes/UnicodeMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "bench/BancHunspell.h"
 #include "bench/CellulesReference.h"
 #include "bench/PhrasesReference.h"
 #include "engine/lexicon/generateur/ConvertisseurMacRoman.h"
@@ -46,12 +47,6 @@ namespace {
 constexpr std::size_t kNbFautes = 1000;
 constexpr unsigned kGraine = 54;
 
-std::string Variable(const char* nom, const char* defaut)
-{
-    const char* v = std::getenv(nom);
-    return v != nullptr && *v != 0 ? v : defaut;
-}
-
 std::u32string DeMacRoman(const std::string& macRoman)
 {
     std::u32string s;
@@ -64,9 +59,9 @@ struct Accent {
     char32_t accentuee;
     char32_t base;
 };
-constexpr Accent kAccents[] = {{U'é', U'e'}, {U'è', U'e'}, {U'ê', U'e'}, {U'ë', U'e'}, {U'à', U'a'}, {U'â', U'a'},
-                               {U'î', U'i'}, {U'ï', U'i'}, {U'ô', U'o'}, {U'ù', U'u'}, {U'û', U'u'}, {U'ü', U'u'},
-                               {U'ç', U'c'}};
+constexpr Accent kAccents[] = {{U'é', U'e'}, {U'è', U'e'}, {U'ê', U'e'}, {U'ë', U'e'}, {U'à', U'a'},
+                               {U'â', U'a'}, {U'î', U'i'}, {U'ï', U'i'}, {U'ô', U'o'}, {U'ù', U'u'},
+                               {U'û', U'u'}, {U'ü', U'u'}, {U'ç', U'c'}};
 
 char32_t BaseDe(char32_t c)
 {
@@ -75,19 +70,22 @@ char32_t BaseDe(char32_t c)
     return 0;
 }
 
-bool EstVoyelle(char32_t c) { return std::u32string_view(U"aeiouyàâéèêëîïôùûü").find(c) != std::u32string_view::npos; }
+bool EstVoyelle(char32_t c)
+{
+    return std::u32string_view(U"aeiouyàâéèêëîïôùûü").find(c) != std::u32string_view::npos;
+}
 
 // Endings that writers confuse, each way.
 struct Finale {
     const char32_t* finale;
     const char32_t* remplacement;
 };
-constexpr Finale kFinales[] = {{U"é", U"er"},     {U"er", U"é"},     {U"ez", U"er"},     {U"ée", U"é"},
-                               {U"és", U"é"},     {U"ant", U"ent"},  {U"ent", U"ant"},   {U"ance", U"ence"},
-                               {U"ence", U"ance"}, {U"ais", U"ait"}, {U"ait", U"ais"},   {U"eau", U"au"},
-                               {U"tion", U"sion"}, {U"sion", U"tion"}, {U"ique", U"ic"}, {U"elle", U"èle"},
-                               {U"ette", U"ète"}, {U"eur", U"eure"}, {U"ment", U"mant"}, {U"ale", U"alle"},
-                               {U"ienne", U"iene"}, {U"aux", U"als"}, {U"é", U"ée"},     {U"is", U"it"}};
+constexpr Finale kFinales[] = {{U"é", U"er"},       {U"er", U"é"},      {U"ez", U"er"},     {U"ée", U"é"},
+                               {U"és", U"é"},       {U"ant", U"ent"},   {U"ent", U"ant"},   {U"ance", U"ence"},
+                               {U"ence", U"ance"},  {U"ais", U"ait"},   {U"ait", U"ais"},   {U"eau", U"au"},
+                               {U"tion", U"sion"},  {U"sion", U"tion"}, {U"ique", U"ic"},   {U"elle", U"èle"},
+                               {U"ette", U"ète"},   {U"eur", U"eure"},  {U"ment", U"mant"}, {U"ale", U"alle"},
+                               {U"ienne", U"iene"}, {U"aux", U"als"},   {U"é", U"ée"},      {U"is", U"it"}};
 
 // One edit of kind `sorte` (0 accent, 1 doubling, 2 dropped letter, 3
 // swapped letters, 4 ending) of `mot`; empty when that kind does not apply.
@@ -193,27 +191,9 @@ struct Banc {
         erreur = "Hunspell absent";
         return;
 #else
-        const std::string donnees = phrases_reference::DossierDonnees();
-        const std::string dossierHunspell = Variable("ELVORIN_HUNSPELL_DIR", ELVORIN_HUNSPELL_BANC);
-        if (!cellules_reference::OuvreLexique(donnees)) {
-            erreur = "no compiled lexicon in " + donnees;
-            return;
-        }
-        hunspell = Hunspell_create((dossierHunspell + "/fr.aff").c_str(), (dossierHunspell + "/fr.dic").c_str());
-        if (hunspell == nullptr) {
-            erreur = "Hunspell could not open " + dossierHunspell;
-            return;
-        }
-        analex = std::make_unique<Analex>();
-        if (!analex->Initialise()) {
-            erreur = "analyser not ready";
-            return;
-        }
-        const std::vector<std::string> phrases = phrases_reference::Phrases();
-        if (phrases.empty()) {
-            erreur = "the French Debian Reference is not installed";
-            return;
-        }
+        std::vector<std::string> phrases;
+        if (!banc_hunspell::Ouvre(erreur, analex, hunspell, phrases)) return;
+        const std::string dossierHunspell = banc_hunspell::DossierHunspell();
         // The dictionary's own forms.
         std::unordered_set<std::u32string> formes;
         try {
@@ -313,7 +293,8 @@ struct Banc {
         for (const Faute& f : fautes) {
             const auto debut = std::chrono::steady_clock::now();
             const std::vector<std::string> p = Propositions(f, tas);
-            r.temps.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count());
+            r.temps.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count());
             const auto rang = std::find(p.begin(), p.end(), f.motMacRoman) - p.begin();
             r.top1 += rang == 0;
             r.top5 += rang < 5 && rang < static_cast<long>(p.size());
@@ -330,7 +311,8 @@ struct Banc {
             const auto debut = std::chrono::steady_clock::now();
             char** liste = nullptr;
             const int n = Hunspell_suggest(hunspell, &liste, f.utf8.c_str());
-            r.temps.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count());
+            r.temps.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count());
             const std::string mot = EncodeUtf8(DeMacRoman(f.motMacRoman));
             for (int i = 0; i < n && i < 5; ++i) {
                 if (mot == liste[i]) {

@@ -49,8 +49,8 @@ TEST_F(ApostrophesReel, WholeFormsFoundWithEitherApostrophe)
 {
     // The dictionary writes them with the straight apostrophe; a text often
     // has the typographic one, the grave accent or the opening quote.
-    for (const char* mot : {"aujourd'hui", "quelqu'un", "presqu'île"_mr, "prud'homme", "jusqu'", "lorsqu'",
-                            "puisqu'", "l'", "j'", "c'", "qu'", "d'", "n'", "m'", "s'", "t'"}) {
+    for (const char* mot : {"aujourd'hui", "quelqu'un", "presqu'île"_mr, "prud'homme", "jusqu'", "lorsqu'", "puisqu'",
+                            "l'", "j'", "c'", "qu'", "d'", "n'", "m'", "s'", "t'"}) {
         const std::string droite = mot;
         for (const char apostrophe : {'\'', '\xD5', '\xD4', '`'}) {
             std::string forme = droite;
