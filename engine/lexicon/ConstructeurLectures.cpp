@@ -415,6 +415,7 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
     v.demande.nbCorrections = corrections;
     v.demande.longueur = static_cast<int32_t>(fin - c.debut);
     v.demande.sortie = c.sortie;
+    v.demande.forme = monTampon;
     v.forme = monTampon;
     v.longueurRadical = lr;
     v.classeTerminaison = classe;

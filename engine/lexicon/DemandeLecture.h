@@ -19,6 +19,7 @@ struct DemandeLecture {
     uint8_t classeFlexion = 0;       // gender class x 4 + number class
     uint8_t modeCasse = 0;           // 1 when the first mark is set, else the second; 0 outside guided walks
     uint8_t terminaisonFautive = 0;  // the ending analysis's mark of a faulty form (0: none)
+    const char* forme = nullptr;     // a verb form: the form it makes (stem and ending, NUL-ended)
 };
 
 // How a reading is wrapped.

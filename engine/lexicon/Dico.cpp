@@ -547,9 +547,16 @@ void Dico::AnalyseForme(const char* debut, const char* fin, int niveauUsager)
     };
     passe();
     const bool rien = etat.nbMotsPourPosition == 0 || etat.plusPetitNbErreurs > 3;
-    if (etat.recuperationPermise && rien && etat.compteurRecuperation <= 49 &&
-        (!etat.modeRestreint || etat.etat == 1 || etat.etat == 2)) {
+    const bool recuperation = etat.recuperationPermise && etat.compteurRecuperation <= 49 &&
+                              (!etat.modeRestreint || etat.etat == 1 || etat.etat == 2);
+    if (recuperation && rien) {
         maPasse = GenerateurVariantes::kEtatSubstitution;
+        std::memset(maSortie, 0, sizeof maSortie);
+        passe();
+    } else if (recuperation && etat.plusPetitNbErreurs > 0) {
+        // The first pass found only corrections: two swapped letters
+        // («sommte») are tried as well, as one more correction among them.
+        maPasse = GenerateurVariantes::kEtatTransposition;
         std::memset(maSortie, 0, sizeof maSortie);
         passe();
     }

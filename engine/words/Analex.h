@@ -223,6 +223,9 @@ public:
     // once every token is done.
     uint16_t TraiteJetonSuivant();
     Mot* AnalyseMotJeton(int32_t jeton, bool secondEssai);
+    // Sets aside the corrections of a token that change letters when one
+    // only changes accents.
+    void PrefereCorrectionsAccents(int32_t jeton);
     void DevineLectures();
     int SepareMotColle();
     void EssaieTerminaisonsVerbales();

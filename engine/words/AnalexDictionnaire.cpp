@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 
+#include "base/bytes/ComparaisonsPliees.h"
 #include "base/bytes/IdentificationLangue.h"
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/bytes/NomsPropres.h"
@@ -337,6 +338,7 @@ Mot* Analex::AnalyseMotJeton(int32_t jeton, bool secondEssai)
             etat.finRequise = nullptr;
             dico->AnalyseForme(monInfo.maChaineDebut + maCellule->mesJetons[jeton].debutCopie,
                                monInfo.maChaineDebut + maCellule->maLongueurJetons, -1);
+            PrefereCorrectionsAccents(jeton);
         }
     }
     if (monNbLecturesAcceptees > avant && mesMotsTexte != nullptr && mesMotsTexte->Debut != nullptr)
@@ -351,6 +353,32 @@ Mot* Analex::AnalyseMotJeton(int32_t jeton, bool secondEssai)
         return m != nullptr ? m : AnalyseMotJeton(jeton, true);
     }
     return nullptr;
+}
+
+// A word that only lacks or misplaces its accents («tres», «ètape») was
+// meant as the word with them: when the lookup found such a correction over
+// the token, the corrections that change letters over the same span are set
+// aside.
+void Analex::PrefereCorrectionsAccents(int32_t jeton)
+{
+    Liste* liste = ListeDebut(jeton);
+    if (liste == nullptr) return;
+    const char* texte = DonneTexteJeton(jeton);
+    const int32_t longueur = LongueurJeton(jeton);
+    const auto correction = [](const Mot* m) { return m->EstRetenu() && m->DonneEcart() > 0 && !m->ADrapeauMorpho0(); };
+    const auto accents = [&](const Mot* m) {
+        return m->DonneFin() == jeton + 1 && EgalPlies(m->DonneForme(), -1, texte, longueur);
+    };
+    bool trouve = false;
+    for (Cellule* c = liste->Debut; c != nullptr && !trouve; c = c->suivant) {
+        const Mot* m = MotDe(c);
+        trouve = m != nullptr && correction(m) && accents(m);
+    }
+    if (!trouve) return;
+    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
+        Mot* m = MotDe(c);
+        if (m != nullptr && correction(m) && m->DonneFin() == jeton + 1 && !accents(m)) EcarteLecture(m, 1);
+    }
 }
 
 void Analex::DevineLectures()

@@ -233,15 +233,19 @@ bool Analex::ConstruisLectureVerbe(const LectureVerbe& v)
         lexie = verbe;
     }
     // The reading's forms are the text it covers, folded as the form under
-    // analysis.
+    // analysis; a corrected reading takes the form the verb makes (its stem
+    // and ending), so that it never passes for the text as written.
+    const bool corrigee = v.demande.nbCorrections > 0 && v.forme != nullptr;
+    const int32_t longueurForme = corrigee ? Longueur(v.forme) : longueur;
+    if (longueurForme >= kTailleForme) return false;
     char texte[kTailleForme];
     char minuscules[kTailleForme];
-    std::memcpy(texte, v.debut, static_cast<std::size_t>(longueur));
-    texte[longueur] = 0;
-    ::DonneCasse(texte, minuscules, longueur);
-    minuscules[longueur] = 0;
+    std::memcpy(texte, corrigee ? v.forme : v.debut, static_cast<std::size_t>(longueurForme));
+    texte[longueurForme] = 0;
+    ::DonneCasse(texte, minuscules, longueurForme);
+    minuscules[longueurForme] = 0;
     auto* mot = new (monTasCourant) Mot_Verbe();
-    mot->Initialise(v.noJeton, DonneFinLecture(v.noJeton, longueur), minuscules, minuscules, longueur,
+    mot->Initialise(v.noJeton, DonneFinLecture(v.noJeton, longueur), minuscules, minuscules, longueurForme,
                     v.demande.nbCorrections, lexie);
     // The morphology the ending gave under the verb's model.
     mot->MetsMorphoVerbe(v.modes, v.temps, v.personnes, v.genre, v.nombre);
@@ -249,6 +253,21 @@ bool Analex::ConstruisLectureVerbe(const LectureVerbe& v)
 }
 
 // --- Filter and acceptance ---
+
+namespace {
+
+// The reading's form is the verb form given, whatever its case.
+bool MemeFormeVerbale(const Mot* m, const char* forme)
+{
+    const int32_t n = Longueur(forme);
+    if (n <= 0 || n >= kTailleForme) return true;
+    char minuscules[kTailleForme];
+    ::DonneCasse(forme, minuscules, n);
+    minuscules[n] = 0;
+    return m->DonneForme() != nullptr && std::strcmp(m->DonneForme(), minuscules) == 0;
+}
+
+}  // namespace
 
 int Analex::LectureDejaVue(const DemandeLecture& candidat, bool drapeau2, Mot** lecture)
 {
@@ -265,6 +284,10 @@ int Analex::LectureDejaVue(const DemandeLecture& candidat, bool drapeau2, Mot** 
         if (m->DonneCategorie() != candidat.categorie) continue;
         const int32_t ecartLecture = m->DonneEcart();
         if (verbe) {
+            // Two corrections of one verb that make different forms
+            // («rapportes», «rapportés») are two proposals.
+            if (candidat.nbCorrections > 0 && candidat.forme != nullptr && !MemeFormeVerbale(m, candidat.forme))
+                continue;
             // A verb form: same kind when the analysis flag 2 agrees.
             if (m->ADrapeauAnalyse2() == drapeau2) {
                 if (candidat.nbCorrections >= ecartLecture) return 1;

@@ -449,10 +449,11 @@ TEST(DicoRecherche, MarcheGuidee)
     l.Analyse("maison");
     EXPECT_EQ(l.MoinsDErreurs(l.cles[3]), 0);
     EXPECT_EQ(l.dico.DonnePasse(), GenerateurVariantes::kEtatArret);
-    // One position differs from the path (an accent): 1 + the cost 0.
+    // One position differs from the path (an accent): 1 + the cost 0; the
+    // first pass found only corrections, so swapped letters are tried too.
     l.Analyse("cafe");
     EXPECT_EQ(l.MoinsDErreurs(l.cles[2]), 1);
-    EXPECT_EQ(l.dico.DonnePasse(), GenerateurVariantes::kEtatArret);
+    EXPECT_EQ(l.dico.DonnePasse(), GenerateurVariantes::kEtatTransposition);
     // Four differing positions: (4 + 1) / 2 = 2.
     l.Analyse("eeee");
     EXPECT_EQ(l.MoinsDErreurs(l.cles[4]), 2);

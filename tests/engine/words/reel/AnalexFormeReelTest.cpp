@@ -165,6 +165,24 @@ TEST_F(AnalexFormeReel, SpellingLookupCorrectsAndCutsElisionsAndFunctionWords)
     EXPECT_EQ(std::string(verbe->DonneInsertion()), "du");
 }
 
+// A corrected verb reading carries the form the verb makes, never the text
+// as written; a word that only lacks its accents gets the accented word.
+TEST_F(AnalexFormeReel, CorrectedVerbReadingsCarryTheirOwnForm)
+{
+    for (const char* faute : {"\x8F"
+                              "tape",
+                              "r\x8F"
+                              "seau",
+                              "enfents",
+                              "rapport\x8F"
+                              "s",
+                              "chantaitt"})
+        for (Mot* m : Orthographe(faute))
+            if (m->DonneEcart() > 0 && m->DonneCategorie() == 151) {
+                EXPECT_STRNE(m->DonneForme(), faute) << faute;
+            }
+}
+
 TEST_F(AnalexFormeReel, OneReadingByCriterion)
 {
     const std::vector<Mot*> chat = Exacte("chat");
