@@ -7,6 +7,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "base/bytes/ApostropheLexique.h"
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "engine/lexicon/GenerateurVariantes.h"
@@ -425,7 +426,11 @@ void AnalyseTerminaisonNominale(const char* debutRadical, const char** curseur, 
     if (!debutRadical || debutRadical > debut) debutRadical = debut;
     // 1. The end of the word and its plural mark.
     const char* finMot = debut;
-    while (finMot < fin && ClasseCar(*finMot) <= kClasseMajVoyelle) ++finMot;
+    // A stem that ends with an apostrophe is an elided word ("l'", "j'",
+    // "c'"): it takes no ending, and the letters after it in a sentence
+    // ("l'interface") are the next word's.
+    const bool elide = debut > debutRadical && debut[-1] == kApostropheLexique;
+    while (!elide && finMot < fin && ClasseCar(*finMot) <= kClasseMajVoyelle) ++finMot;
     char marque = 0;
     const char* finReste = finMot;
     if (finMot > debut && (finMot[-1] == 's' || finMot[-1] == 'x')) {

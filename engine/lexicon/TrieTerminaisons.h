@@ -104,6 +104,7 @@ inline constexpr int kDrapeauSansMarque = 0x4000;
 // noun or adjective ending at *curseur after a stem starting at debutRadical,
 // under the inflection model `modele` and the reading kind `sorte`.
 // `accepte` tells whether a reading was found; the cursor then moves to the
-// end of the word (it stays when the ending is empty after a symbol).
+// end of the word (it stays when the ending is empty after a symbol); a stem
+// ending with the lexicon's apostrophe takes the empty ending only.
 void AnalyseTerminaisonNominale(const char* debutRadical, const char** curseur, const char* fin, int drapeaux,
                                 int modele, int sorte, uint8_t& genre, uint8_t& nombre, bool& accepte, uint8_t& autre);

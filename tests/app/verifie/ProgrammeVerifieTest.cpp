@@ -420,4 +420,51 @@ TEST_F(ProgrammeVerifie, CorrectWordsAndConfusionsOnRealSentences)
     }
 }
 
+// Elided words glued to the next word, at the start of a sentence (with
+// their capital) and inside it, and words written with an apostrophe, with
+// the typographic and the straight apostrophe: correct French, no detection.
+TEST_F(ProgrammeVerifie, ElidedWordsRaiseNoAlarm)
+{
+    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    const char* const phrases[] = {
+        "L’interface est prête.",
+        "Je vois l’interface.",
+        "C’est le même fichier.",
+        "Il dit que c’est vrai.",
+        "J’ai acheté du pain.",
+        "Puis j’ai vu le chat.",
+        "D’autres paquets existent.",
+        "Le nom d’un paquet change.",
+        "Qu’il vienne demain.",
+        "Il faut qu’il parte.",
+        "N’ouvrez pas ce fichier.",
+        "Il n’a rien vu.",
+        "M’aider serait gentil.",
+        "Il m’a dit la vérité.",
+        "S’il vient, je pars.",
+        "Il s’en va.",
+        "Je t’ai vu hier.",
+        "Jusqu’à midi, il dort.",
+        "Il dort jusqu’à midi.",
+        "Lorsqu’il pleut, je lis.",
+        "Puisqu’il le faut, il part.",
+        "Aujourd’hui il pleut.",
+        "Quelqu’un a vu la presqu’île.",
+        "L’auteur remercie tous ceux qui ont aidé à rendre possible ce document.",
+        "C’est un gros avantage.",
+    };
+    const std::string typographique = "\xE2\x80\x99";
+    for (const char* phrase : phrases) {
+        std::string droite = phrase;
+        for (std::size_t i; (i = droite.find(typographique)) != std::string::npos;)
+            droite.replace(i, typographique.size(), "'");
+        for (const std::string& texte : {std::string(phrase), droite}) {
+            const std::string f = Ecris("phrase.txt", texte);
+            const Execution e = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+            EXPECT_EQ(e.code, kSortieOk) << texte << "\n" << e.sortie;
+            EXPECT_EQ(e.sortie, "") << texte;
+        }
+    }
+}
+
 }  // namespace

@@ -218,6 +218,11 @@ TEST(TerminaisonsNominales, AnalyseSelonLeModele)
         // An unknown rest after a symbol: empty ending, the cursor stays.
         {"ex-zzz", 3, 20, 1, 0, {true, 1, 1, 0, 0}},
         {"exzzz", 2, 20, 1, 0, {false, 0, 0, 0, 0}},
+        // An elided stem takes the empty ending: the letters after the
+        // apostrophe are the next word's, as when the form stands alone.
+        {"l'", 2, 21, 4, 0, {true, 1, 1, 0, 0}},
+        {"l'interface", 2, 21, 4, 0, {true, 1, 1, 0, 0}},
+        {"l'interfaces", 2, 21, 4, 0, {true, 1, 1, 0, 0}},
     };
     for (const Cas& c : cas) Attendu(Analyse(c.mot, c.radical, c.modele, c.sorte, c.drapeaux), c.attendu, c.mot);
 }

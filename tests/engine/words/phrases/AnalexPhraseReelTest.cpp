@@ -435,6 +435,56 @@ TEST_F(AnalexPhraseReel, ElisionMonthsAndEllipsisThroughTheLexicalStage)
     EXPECT_TRUE(points);
 }
 
+// An elided word glued to the next one, at the start of a sentence (with its
+// capital) or inside it, with either apostrophe: the sentence lookup reads it
+// as the elided lexeme of the lexicon, spanning the letter and the
+// apostrophe, at distance 0 (the elided determiners and pronouns take no
+// ending: the letters after the apostrophe are the next word).
+TEST_F(AnalexPhraseReel, ElidedWordsAtAnyPlaceWithEitherApostrophe)
+{
+    const struct {
+        const char* texte;  // Mac Roman, with the typographic apostrophe
+        int jeton;          // the elided word's token
+        int categorie;      // a category of its reading
+    } cas[] = {
+        {"L’interface est prête."_mr, 0, 53},
+        {"Je vois l’interface."_mr, 2, 53},
+        {"Il l’a vu."_mr, 1, 148},
+        {"C’est vrai."_mr, 0, 122},
+        {"Il dit que c’est vrai."_mr, 3, 122},
+        {"J’ai vu le chat."_mr, 0, 113},
+        {"Puis j’ai vu le chat."_mr, 1, 113},
+        {"M’aider serait gentil."_mr, 0, 108},
+        {"Il m’a dit la vérité."_mr, 1, 108},
+        {"Je t’ai vu."_mr, 1, 108},
+        {"S’il vient, je pars."_mr, 0, 171},
+        {"Il s’en va."_mr, 1, 108},
+        {"N’ouvrez pas ce fichier."_mr, 0, 21},
+        {"Qu’il vienne demain."_mr, 0, 170},
+        {"Il faut qu’il parte."_mr, 2, 170},
+        {"D’autres paquets existent."_mr, 0, 6},
+        {"Le nom d’un paquet change."_mr, 2, 6},
+        {"Jusqu’à midi, il dort."_mr, 0, 4},
+    };
+    for (const auto& k : cas) {
+        for (const char apostrophe : {'\xD5', '\''}) {
+            std::string texte = k.texte;
+            ASSERT_NE(texte.find('\xD5'), std::string::npos) << texte;
+            texte[texte.find('\xD5')] = apostrophe;
+            Analyse(texte.c_str());
+            bool lu = false;
+            Liste* l = analex->DonneMotsParDebut(k.jeton);
+            for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
+                const Mot* m = static_cast<const Mot*>(c->donnee);
+                lu = lu || (m->EstRetenu() && m->DonneEcart() == 0 && m->DonneFin() == k.jeton + 2 &&
+                            m->DonneCategorie() == k.categorie);
+            }
+            EXPECT_TRUE(lu) << texte << " token " << k.jeton << " category " << k.categorie;
+            analex->TerminePhrase();
+        }
+    }
+}
+
 // The class of the first retained reading of that category at a token (-1
 // when there is none).
 int ClasseLecture(Analex& analex, int jeton, int categorie)
