@@ -165,7 +165,9 @@ NominalCompile AnalyseurNominal::Analyse(const LexemeSource& lx)
                 }
                 int g = (f.genre == 0 ? 3 : f.genre) & permis;
                 int n = f.nombre == 0 ? 3 : f.nombre;
-                if ((genre & g) != g || (nombre & n) != n) {
+                // A form of one number reads as that number only: an
+                // invariable class would read it as both.
+                if ((genre & g) != g || (nombre & 3) != n) {
                     accord = false;
                     break;
                 }

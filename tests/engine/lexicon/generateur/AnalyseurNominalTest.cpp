@@ -41,6 +41,12 @@ TEST(AnalyseurNominalTest, TrouveRadicalModeleEtClasse)
         {Nom("souris", {{"souris", 2, 3}}), true, "souris", 22, 5},
         // Irregular: the forms stay whole.
         {Nom("oeil", {{"oeil", 1, 1}, {"yeux", 1, 2}}), false, "", 0, 0},
+        // A form of one number only («on», «nous», «deux», «tous»): an
+        // invariable class would read it as both numbers, so it stays whole
+        // with its own number.
+        {Nom("on", {{"on", 3, 1}}), false, "", 0, 0},
+        {Nom("nous", {{"nous", 3, 2}}), false, "", 0, 0},
+        {Nom("gens", {{"gens", 1, 2}}), false, "", 0, 0},
     };
     for (const Cas& k : cas) {
         NominalCompile n = AnalyseurNominal::Analyse(k.lexeme);

@@ -97,9 +97,10 @@ void CompilateurLexiqueTest::VerifieRapport()
                              substituts);
     EXPECT_EQ(r.verbes, 3);
     EXPECT_EQ(substitutsFlechis, 15);
-    // acteur, chat, kilomètre, mètre, l'on (one form: the lexicon holds one
-    // apostrophe) and the placeholders.
-    EXPECT_EQ(r.nominauxParRadical, 5 + substitutsFlechis);
+    // acteur, chat, kilomètre, mètre and the placeholders; l'on (one form:
+    // the lexicon holds one apostrophe; singular only) keeps its form whole,
+    // which keeps its number.
+    EXPECT_EQ(r.nominauxParRadical, 4 + substitutsFlechis);
     EXPECT_NE(texte.find("forbidden entries skipped: 1"), std::string::npos) << texte;
     EXPECT_NE(texte.find("not writable in Mac Roman (form): 1"), std::string::npos) << texte;
     EXPECT_NE(texte.find("ʳ=1"), std::string::npos) << texte;

@@ -184,20 +184,26 @@ TEST_F(AnalexPhraseReel, ShortWordBeforeAnUnknownWordIsNotCutAsGlued)
 }
 
 // Grammatical words in sentences: each token's retained readings include
-// the category (and, for pronouns, the person: 4 third, 2 second, 1 first)
-// expected.
+// the category expected, with (when given) the person (4 third, 2 second, 1
+// first), the known lexeme of its family (200 il, 116 the determiner ce),
+// the number and the gender (1 singular or masculine, 2 plural or feminine,
+// 3 both: a preposition's reading carries no inflection).
 TEST_F(AnalexPhraseReel, GrammaticalWordsGetTheirFineCategoriesAndPersons)
 {
     struct Lu {
         int jeton;
         int categorie;
-        uint16_t personnes;  // 0: not checked
+        uint16_t personnes = 0;  // 0: not checked
+        int lexie = 0;           // known lexeme; 0: not checked
+        uint16_t nombre = 0;     // 0: not checked
+        uint16_t genre = 0;
     };
     const std::pair<const char*, std::vector<Lu>> phrases[] = {
-        {"Je le lui donne.", {{0, 113, 1}, {1, 148, 4}, {1, 53, 0}, {2, 149, 4}, {2, 109, 4}}},
-        {"Elle en a mang\x8E.", {{0, 108, 4}, {1, 146, 0}}},
-        {"Ces enfants sont \x88 moi.", {{0, 53, 0}, {3, 5, 0}, {4, 109, 1}}},
-        {"Si tu veux, on ira au cin\x8Ema.", {{0, 171, 0}, {1, 113, 2}, {4, 113, 4}, {6, 5, 0}}},
+        {"Je le lui donne.", {{0, 113, 1, 202, 1}, {1, 148, 4}, {1, 53}, {2, 149, 4}, {2, 109, 4}}},
+        {"Elle en a mang\x8E.", {{0, 108, 4, 200, 1, 2}, {1, 146, 0, 170}}},
+        {"Ces enfants sont \x88 moi.", {{0, 53, 0, 116, 2}, {3, 5, 0, 1}, {4, 109, 1, 837}}},
+        {"Si tu veux, on ira au cin\x8Ema.",
+         {{0, 171, 0, 327}, {1, 113, 2, 79, 1}, {4, 113, 4, 252, 1}, {6, 5, 0, 0, 3, 3}}},
     };
     for (const auto& [texte, attendus] : phrases) {
         Analyse(texte);
@@ -206,11 +212,20 @@ TEST_F(AnalexPhraseReel, GrammaticalWordsGetTheirFineCategoriesAndPersons)
             if (Liste* l = analex->DonneMotsParDebut(a.jeton))
                 for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
                     const Mot* m = static_cast<const Mot*>(c->donnee);
-                    if (m->EstRetenu() && m->DonneCategorie() == a.categorie) trouve = m;
+                    if (m->EstRetenu() && m->DonneCategorie() == a.categorie &&
+                        (a.lexie == 0 || m->EstLexie(static_cast<uint16_t>(a.lexie))))
+                        trouve = m;
                 }
-            ASSERT_NE(trouve, nullptr) << texte << " token " << a.jeton << " category " << a.categorie;
+            ASSERT_NE(trouve, nullptr) << texte << " token " << a.jeton << " category " << a.categorie
+                                       << " known lexeme " << a.lexie;
             if (a.personnes != 0) {
                 EXPECT_EQ(trouve->DonnePersonnes(), a.personnes) << texte << " token " << a.jeton;
+            }
+            if (a.nombre != 0) {
+                EXPECT_EQ(trouve->DonneNombre() & 3, a.nombre) << texte << " token " << a.jeton;
+            }
+            if (a.genre != 0) {
+                EXPECT_EQ(trouve->DonneGenre() & 3, a.genre) << texte << " token " << a.jeton;
             }
         }
         analex->TerminePhrase();

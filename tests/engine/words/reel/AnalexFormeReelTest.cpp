@@ -279,7 +279,11 @@ TEST_F(AnalexFormeReel, HomographsOfAReading)
 
 // The grammatical words read with their fine category, their lexeme (a
 // family under one lemma: the reading shares the lexeme of the form named),
-// their person (4 third, 2 second, 1 first) and their kind trait.
+// their person (4 third, 2 second, 1 first), their kind trait, their number
+// and gender (1 masculine or singular, 2 feminine or plural, 3 both). A
+// preposition's reading carries no inflection: «au» and «aux» answer both
+// genders and numbers (their article's are given when the contraction is
+// split into a preposition and an article).
 TEST_F(AnalexFormeReel, GrammaticalWordsCarryTheirCategoryLemmaPersonAndKind)
 {
     struct Cas {
@@ -298,8 +302,8 @@ TEST_F(AnalexFormeReel, GrammaticalWordsCarryTheirCategoryLemmaPersonAndKind)
         {"pour", 4},
         {"dans", 4},
         {"avec", 4},
-        {"au", 5},
-        {"aux", 5, "au"},
+        {"au", 5, nullptr, 0, 0, 3, 3},
+        {"aux", 5, "au", 0, 0, 3, 3},
         {"quant", 12},
         {"gr\x89"
          "ce",
@@ -310,15 +314,15 @@ TEST_F(AnalexFormeReel, GrammaticalWordsCarryTheirCategoryLemmaPersonAndKind)
         {"lors", 14},
         {"lors", 35},
         {"je", 113, nullptr, 1, 0, 1},
-        {"tu", 113, nullptr, 2},
-        {"on", 113, nullptr, 4},
-        {"nous", 113, nullptr, 1},
-        {"nous", 108, nullptr, 1},
-        {"nous", 109, nullptr, 1},
+        {"tu", 113, nullptr, 2, 0, 1},
+        {"on", 113, nullptr, 4, 0, 1},
+        {"nous", 113, nullptr, 1, 0, 2},
+        {"nous", 108, nullptr, 1, 0, 2},
+        {"nous", 109, nullptr, 1, 0, 2},
         {"il", 108, nullptr, 4, 0, 1, 1},
         {"elle", 108, "il", 4, 0, 1, 2},
         {"elle", 109, "lui"},
-        {"ils", 108, "il", 4, 0, 2},
+        {"ils", 108, "il", 4, 0, 2, 1},
         {"se", 108},
         {"le", 148},
         {"le", 53, nullptr, 0, 1066},
@@ -331,7 +335,7 @@ TEST_F(AnalexFormeReel, GrammaticalWordsCarryTheirCategoryLemmaPersonAndKind)
         {"y", 150},
         {"y", 113},
         {"y", 45},
-        {"l'on", 113, nullptr, 4},
+        {"l'on", 113, nullptr, 4, 0, 1},
         {"eux-m\x90mes", 112, "lui-m\x90me", 4, 0, 2},
         {"les", 53, "le", 0, 1066, 2},
         {"une", 53, "un", 0, 1064, 1, 2},
