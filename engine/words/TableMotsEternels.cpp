@@ -5,12 +5,16 @@
 
 #include "base/containers/Tas.h"
 #include "engine/words/Mot.h"
+#include "engine/words/SourcesMotsEternels.h"
 
 namespace {
 
 std::mutex gMutex;
 std::atomic<const TableMotsEternels*> gTable{nullptr};
-// The numbers whose missing fixed reading was logged.
+// The numbers whose missing fixed reading was logged. A number without a
+// source is left out by design (the lexicon compiler's report names it among
+// the fixed readings without an entry) and is not logged: only a source
+// whose reading the table lacks is.
 std::atomic<bool> gSignales[TableMotsEternels::kNbMotsEternels + 1];
 
 }  // namespace
@@ -64,7 +68,8 @@ Mot* CreeMotEternel(int numero, Tas* tas, ServicesAnalexLexie* analex)
         const bool repli = numero < 1 || numero > TableMotsEternels::kNbMotsEternels;
         if (table == nullptr || repli)
             std::fprintf(stderr, "Mot eternel %d introuvable\n", numero);
-        else if (!gSignales[numero].exchange(true, std::memory_order_relaxed))
+        else if (DonneSourceMotEternel(numero) != nullptr &&
+                 !gSignales[numero].exchange(true, std::memory_order_relaxed))
             std::fprintf(stderr, "Mot eternel %d sans entree\n", numero);
         return nullptr;
     }

@@ -51,7 +51,8 @@ private:
 // A new reading cloned, with its lexeme record, into the pool from the fixed
 // reading of that number (that of 251 when the number is out of range),
 // bound to the analyser. Null when the number 1 to 369 has no fixed reading
-// (the first time for each number, "Mot eternel %d sans entree" on the error
-// stream), or, with "Mot eternel %d introuvable", when the table or reading
-// 251 is missing.
+// (when it has a source, the first time for each number, "Mot eternel %d
+// sans entree" on the error stream; a number without a source is named by
+// the lexicon compiler's report, not here), or, with "Mot eternel %d
+// introuvable", when the table or reading 251 is missing.
 Mot* CreeMotEternel(int numero, Tas* tas, ServicesAnalexLexie* analex);

@@ -8,6 +8,7 @@
 #include "base/containers/Tas.h"
 #include "engine/lexicon/Lexie.h"
 #include "engine/words/Mot.h"
+#include "engine/words/SourcesMotsEternels.h"
 
 namespace {
 
@@ -66,10 +67,15 @@ TEST(TableMotsEternels, BuiltOnceAndClonedIntoThePool)
         EXPECT_STREQ(repli->DonneForme(), "objet") << numero;
     }
     // A number 1 to 369 without a prototype gives none (it never stands in
-    // as «objet»); each missing number is logged once.
+    // as «objet»); each missing number that has a source (369 «zéro») is
+    // logged once, one without a source (5, 17: left out by design and named
+    // by the lexicon compiler's report) is not.
+    ASSERT_NE(DonneSourceMotEternel(369), nullptr);
+    ASSERT_EQ(DonneSourceMotEternel(5), nullptr);
+    ASSERT_EQ(DonneSourceMotEternel(17), nullptr);
     testing::internal::CaptureStderr();
-    for (int numero : {5, 369, 5, 369}) EXPECT_EQ(CreeMotEternel(numero, &phrase, nullptr), nullptr) << numero;
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Mot eternel 5 sans entree\nMot eternel 369 sans entree\n");
+    for (int numero : {5, 369, 5, 369, 17}) EXPECT_EQ(CreeMotEternel(numero, &phrase, nullptr), nullptr) << numero;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Mot eternel 369 sans entree\n");
     EXPECT_EQ(TableMotsEternels::Donne()->DonneModele(5), nullptr);
     EXPECT_EQ(TableMotsEternels::Donne()->DonneModele(370), TableMotsEternels::Donne()->DonnePrototype(251));
 }
