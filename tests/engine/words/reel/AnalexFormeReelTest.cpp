@@ -451,6 +451,10 @@ TEST_F(AnalexFormeReel, KnownLexemesOnTheCompiledLexicon)
         {94, "zzsigne", 180},
         {85, "\xC7", 176},
         {93, ",", 184},
+        // The dictionary's categories: the negative adverb, the
+        // interrogative adverb.
+        {874, "non", 21},
+        {977, "pourquoi", 18},
     };
     for (const auto& k : cas) {
         // One of the readings of that category (fois is also the plural of
@@ -462,6 +466,9 @@ TEST_F(AnalexFormeReel, KnownLexemesOnTheCompiledLexicon)
         EXPECT_GT(connues[k.code], 0) << k.code;
         EXPECT_TRUE(m->EstLexie(static_cast<uint16_t>(k.code))) << k.code;
     }
+    // 734: the dictionary's «Himalaya» is a common noun (45), which the
+    // table finds.
+    EXPECT_NE(connues[734], kLexieConnueNonAttribuee);
     EXPECT_EQ(connues[123], connues[510]);
     EXPECT_EQ(connues[326], connues[1070]);
     EXPECT_EQ(connues[108], connues[438]);
