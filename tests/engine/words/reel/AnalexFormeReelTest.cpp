@@ -384,6 +384,10 @@ TEST_F(AnalexFormeReel, GrammaticalWordsCarryTheirCategoryLemmaPersonAndKind)
     for (const auto& [forme, categorie] : std::vector<std::pair<const char*, uint16_t>>{
              {"\x88", 4}, {"de", 4}, {"au", 6}, {"au", 53}, {"aux", 6}, {"je", 108}, {"et", 155}, {"que", 154}})
         EXPECT_EQ(DeCategorie(Exacte(forme), categorie), nullptr) << forme << " " << categorie;
+    // «à» is the preposition 5 only.
+    const std::vector<Mot*> a = Exacte("\x88");
+    ASSERT_FALSE(a.empty());
+    for (Mot* m : a) EXPECT_EQ(m->DonneCategorie(), 5);
 }
 
 TEST_F(AnalexFormeReel, FixedReadingsFromTheirSources)
