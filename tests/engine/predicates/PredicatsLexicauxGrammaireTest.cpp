@@ -1,11 +1,11 @@
-#include "engine/predicates/PredicatsLexicauxGrammaire.h"
+#include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/predicates/PredicatsMot.h"
+#include "engine/predicates/mots/PredicatsMot.h"
 #include "engine/words/PredicatsLexicaux.h"
 #include "engine/words/TableHomophones.h"
 

@@ -1,4 +1,4 @@
-#include "engine/predicates/PredicatsMot.h"
+#include "engine/predicates/mots/PredicatsMot.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "base/containers/Tas.h"
 #include "engine/lexicon/TablesCooc.h"
-#include "engine/predicates/PredicatsLexicauxGrammaire.h"
+#include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
 #include "engine/words/PredicatsLexicaux.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "tests/engine/words/MotEssai.h"

@@ -1,11 +1,6 @@
-#include "engine/predicates/PredicatsMot.h"
+#include "engine/predicates/mots/PredicatsMot.h"
 
 #include "engine/words/Mot.h"
-
-bool MotATrait1223Ou1224Ou1227(const Mot* mot)
-{
-    return mot != nullptr && (mot->ATrait(1223) || mot->ATrait(1224) || mot->ATrait(1227));
-}
 
 bool MotATrait1223Ou1224Ou1227OuValeur219Basse(const Mot* mot)
 {
@@ -29,31 +24,6 @@ bool MotEstTitreAvantNomPropre(const Mot* mot)
     return mot->ATrait(1177) && (mot->ATrait(1127) || mot->ATrait(1370));
 }
 
-bool MotEstNom45(const Mot* mot)
-{
-    return mot != nullptr && mot->DonneCategorie() == 45;
-}
-
-bool MotEstDeterminant(const Mot* mot)
-{
-    return mot != nullptr && mot->DonneCategorie() == 53;
-}
-
-bool MotEstLexie185(const Mot* mot)
-{
-    return mot != nullptr && mot->EstLexie(185);
-}
-
-bool MotEstPreposition6SansValeur529(const Mot* mot)
-{
-    return mot != nullptr && mot->DonneCategorie() == 6 && !mot->ANiveau1A4();
-}
-
-bool MotEstParticipePasse205OuAuxiliaire207(const Mot* mot)
-{
-    return mot != nullptr && (mot->DonneCategorie() == 205 || mot->DonneCategorie() == 207);
-}
-
 bool MotEstGuillemetAvecMarque303(const Mot* mot)
 {
     return mot != nullptr && mot->EstCategorie(176) && mot->DonneOctetLexieB() != 0;
@@ -62,11 +32,6 @@ bool MotEstGuillemetAvecMarque303(const Mot* mot)
 bool MotEstGuillemetSansMarque303(const Mot* mot)
 {
     return mot != nullptr && mot->EstCategorie(176) && mot->DonneOctetLexieB() == 0;
-}
-
-bool MotEstVerbeConjugue(const Mot* mot)
-{
-    return mot != nullptr && mot->EstVerbeFini();
 }
 
 bool MotEstPronomRelatif(const Mot* mot)
@@ -82,4 +47,10 @@ bool MotEstAdverbeComparatifOuTrait992Ou993(const Mot* mot)
 bool MotEstAdverbeCorrelatifOuTrait994(const Mot* mot)
 {
     return mot != nullptr && (mot->DonneCategorie() == 37 || mot->ATrait(994));
+}
+
+bool MotNEstNiTrait1229NiIdentificateur(const Mot* mot)
+{
+    // The query reads the reading only; it is not marked const.
+    return mot != nullptr && const_cast<Mot*>(mot)->RefuseElision();
 }

@@ -1,18 +1,18 @@
 #pragma once
-// Word predicates of the grammar, as the rule library names them: tests of
-// one reading on its category, traits, known lexemes and indicators. The
-// ones that need the neighbouring readings or the analyser's tables answer
-// false until those are given.
+// Word predicates of the grammar written by hand, as the rule library names
+// them: tests of one reading on its category, traits, known lexemes and
+// indicators. The ones that need the neighbouring readings or the analyser's
+// tables answer false until those are given. The members of the tables
+// (MembresMots.h, generated) come with them.
 
 #include <cstdint>
 
+#include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/ClassesCategories.h"
 
 class Mot;
 
-// Lexical trait 1223, 1224 or 1227.
-bool MotATrait1223Ou1224Ou1227(const Mot* mot);
-// The same, or a low value of trait 219 (the value test is not given yet:
+// MotATrait1223Ou1224Ou1227, or a low value of trait 219 (the value test is not given yet:
 // only the traits count).
 bool MotATrait1223Ou1224Ou1227OuValeur219Basse(const Mot* mot);
 // Category 68 with trait 1212.
@@ -22,27 +22,19 @@ bool MotEstInterjectionNonMarquee(const Mot* mot);
 // False with indicator bits 33 to 36; with semantic trait 1783, true unless
 // the reading has morphology flag 0; else trait 1177 and then 1127 or 1370.
 bool MotEstTitreAvantNomPropre(const Mot* mot);
-// Category 45 (nom).
-bool MotEstNom45(const Mot* mot);
-// Category 53 (déterminant).
-bool MotEstDeterminant(const Mot* mot);
-// The known lexeme 185.
-bool MotEstLexie185(const Mot* mot);
-// Category 6 (préposition) without a level 1 to 4.
-bool MotEstPreposition6SansValeur529(const Mot* mot);
-// Category 205 (participe passé) or 207 (auxiliaire).
-bool MotEstParticipePasse205OuAuxiliaire207(const Mot* mot);
 // EstCategoriePronomRelatif (the relative-pronoun categories) is a category
 // test of the words layer (ClassesCategories.h).
 // Category 176 with lexicon byte B set (an opening guillemet), or without
 // it.
 bool MotEstGuillemetAvecMarque303(const Mot* mot);
 bool MotEstGuillemetSansMarque303(const Mot* mot);
-// The reading is a finite verb (Mot::EstVerbeFini).
-bool MotEstVerbeConjugue(const Mot* mot);
 // The reading's category is a relative-pronoun one.
 bool MotEstPronomRelatif(const Mot* mot);
 // Category 36 (adverbe comparatif), or trait 993 or 992.
 bool MotEstAdverbeComparatifOuTrait992Ou993(const Mot* mot);
 // Category 37 (adverbe corrélatif) or trait 994.
 bool MotEstAdverbeCorrelatifOuTrait994(const Mot* mot);
+// Mot::NEstNiTrait1229NiIdentificateur (Mot::RefuseElision): not a reading
+// that permits elision, nor of trait 1229, nor of category 84
+// (identificateur).
+bool MotNEstNiTrait1229NiIdentificateur(const Mot* mot);

@@ -1,6 +1,6 @@
-#include "engine/predicates/PredicatsLexicauxGrammaire.h"
+#include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
 
-#include "engine/predicates/PredicatsMot.h"
+#include "engine/predicates/mots/PredicatsMot.h"
 #include "engine/words/PredicatsLexicaux.h"
 #include "engine/words/TableHomophones.h"
 

@@ -1,0 +1,559 @@
+// Build-time generator of the predicate libraries: reads the member tables
+// of one library (files *.membres beside it) and writes one free function
+// per row, the header that declares them and the library's name registry
+// (name, shape, address).
+//
+//     generateur_predicats NOM DOSSIER_SORTIE INCLUSION TABLE...
+//
+// writes DOSSIER_SORTIE/NOM.h and DOSSIER_SORTIE/NOM.cpp; INCLUSION is the
+// path under which the header is included ("engine/predicates/mots").
+//
+// A row is four fields separated by '|': name, shape, expression, a one-line
+// description. '#' starts a comment line. Shapes: "Mot", "Mot, Mot",
+// "code", "none". The expression is built of these blocks, joined by "et"
+// and "ou" (tested in row order, "et" binding tighter), "non" and
+// parentheses:
+//   categorie N          the category in context through Mot::EstCategorie
+//                        (so 68 requires the proper-noun checks), N 0-208
+//   categorie-nue N      the bare category (Mot::DonneCategorie), N 0-208
+//   lexie N              known lexeme N (Mot::EstLexie), N 0-1250
+//   trait N              lexical trait N (Mot::ATrait)
+//   semantique N         semantic trait of the lexeme (Mot::ATraitSemantique),
+//                        N 1454-2008 or from 10000
+//   semantique-sens N    semantic trait of one sense, same range
+//   forme "texte"        the word as written in the sentence, byte for byte
+//   masque CHAMP est N   the mask is N (genre, nombre, personnes, modes, temps)
+//   masque CHAMP a N     the mask has the bit N
+//   poids-sous N         the weight byte is below N
+//   requete NOM          the word query Mot::NOM() (a forwarder)
+//   membre NOM           another member, of the row's shape (or Mot)
+//   precede NOM, suivi NOM, autre NOM, memefin NOM
+//                        a retained reading ending where the word starts,
+//                        starting where it ends, another one at its token,
+//                        another one ending where it ends, passes member NOM
+//                        (shape Mot); "precede saute NOM" and the others set
+//                        the skip flag (readings of kind 1 to 5 left out)
+//   code N               (shape code) the code is the node category N, 0-1023
+//   fonction N           (shape code) the code is the function N, 0-299
+//   reglage CHAMP        the settings field (of the sentence under analysis,
+//                        DonneReglagesPredicats) is not 0: "tolerances.tolereSMTelQuel"
+//   vrai                 always true
+// Two more kinds of rows: "externe HEADER" declares a member written by hand
+// (in HEADER) that rows may call and the registry lists; "alias NOM" gives
+// member NOM a second name (one function).
+//
+// It refuses, naming the file and line: a duplicate name, an unknown callee,
+// a shape mismatch (a block or a callee of another shape), a code out of its
+// range, an unknown block and a malformed row. Exit status 1 then, with
+// nothing written.
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Forme { Mot, MotMot, Code, Aucune };
+
+struct Erreur : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Ligne {
+    std::string fichier;
+    int numero = 0;
+    std::string nom;
+    Forme forme = Forme::Mot;
+    std::string expression;
+    std::string description;
+    // "externe" rows: the header; "alias" rows: the member named.
+    std::string entete;
+    std::string cible;
+    std::string code;  // the C++ body's expression, once compiled
+};
+
+std::string Lieu(const Ligne& l)
+{
+    return l.fichier + ":" + std::to_string(l.numero) + ": ";
+}
+
+std::string Rogne(const std::string& s)
+{
+    std::size_t a = 0;
+    std::size_t b = s.size();
+    while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
+    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
+    return s.substr(a, b - a);
+}
+
+bool LisForme(const std::string& texte, Forme* forme)
+{
+    if (texte == "Mot")
+        *forme = Forme::Mot;
+    else if (texte == "Mot, Mot")
+        *forme = Forme::MotMot;
+    else if (texte == "code")
+        *forme = Forme::Code;
+    else if (texte == "none")
+        *forme = Forme::Aucune;
+    else
+        return false;
+    return true;
+}
+
+const char* NomForme(Forme f)
+{
+    switch (f) {
+        case Forme::Mot: return "Mot";
+        case Forme::MotMot: return "Mot, Mot";
+        case Forme::Code: return "code";
+        case Forme::Aucune: return "none";
+    }
+    return "?";
+}
+
+const char* EnumForme(Forme f)
+{
+    switch (f) {
+        case Forme::Mot: return "FormePredicat::Mot";
+        case Forme::MotMot: return "FormePredicat::MotMot";
+        case Forme::Code: return "FormePredicat::Code";
+        case Forme::Aucune: return "FormePredicat::Aucune";
+    }
+    return "";
+}
+
+std::string Signature(Forme f, const std::string& nom)
+{
+    switch (f) {
+        case Forme::Mot: return "bool " + nom + "(const Mot* mot)";
+        case Forme::MotMot: return "bool " + nom + "(const Mot* mot, const Mot* reference)";
+        case Forme::Code: return "bool " + nom + "(uint16_t code)";
+        case Forme::Aucune: return "bool " + nom + "()";
+    }
+    return "";
+}
+
+std::string TypePointeur(Forme f)
+{
+    switch (f) {
+        case Forme::Mot: return "bool (&)(const Mot*)";
+        case Forme::MotMot: return "bool (&)(const Mot*, const Mot*)";
+        case Forme::Code: return "bool (&)(uint16_t)";
+        case Forme::Aucune: return "bool (&)()";
+    }
+    return "";
+}
+
+// Splits an expression into words, parentheses and quoted texts.
+std::vector<std::string> Decoupe(const std::string& s, const Ligne& l)
+{
+    std::vector<std::string> mots;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const char c = s[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else if (c == '(' || c == ')') {
+            mots.emplace_back(1, c);
+            ++i;
+        } else if (c == '"') {
+            const std::size_t fin = s.find('"', i + 1);
+            if (fin == std::string::npos) throw Erreur(Lieu(l) + "unclosed quote in the expression");
+            mots.push_back(s.substr(i, fin - i + 1));
+            i = fin + 1;
+        } else {
+            std::size_t j = i;
+            while (j < s.size() && !std::isspace(static_cast<unsigned char>(s[j])) && s[j] != '(' && s[j] != ')') ++j;
+            mots.push_back(s.substr(i, j - i));
+            i = j;
+        }
+    }
+    return mots;
+}
+
+struct Plage {
+    const char* quoi;
+    long min;
+    long max;
+    bool depuis10000;
+};
+
+constexpr Plage kCategorie{"word category", 0, 208, false};
+constexpr Plage kCategorieArbre{"node category", 0, 1023, false};
+constexpr Plage kFonction{"function", 0, 299, false};
+constexpr Plage kLexie{"known lexeme", 0, 1250, false};
+constexpr Plage kSemantique{"semantic trait", 1454, 2008, true};
+constexpr Plage kTrait{"lexical trait", 0, 65535, false};
+constexpr Plage kOctet{"byte value", 0, 255, false};
+constexpr Plage kMasque{"mask value", 0, 65535, false};
+
+// Compiles the expression of one row into C++.
+class Compilateur {
+public:
+    Compilateur(const Ligne& ligne, const std::map<std::string, const Ligne*>& membres)
+        : l(ligne), mesMembres(membres), mots(Decoupe(ligne.expression, ligne))
+    {}
+
+    std::string Compile()
+    {
+        if (mots.empty()) throw Erreur(Lieu(l) + "empty expression");
+        std::string c = Ou();
+        if (i != mots.size()) throw Erreur(Lieu(l) + "unexpected '" + mots[i] + "'");
+        return c;
+    }
+
+private:
+    bool Fin() const { return i >= mots.size(); }
+    const std::string& Suivant()
+    {
+        if (Fin()) throw Erreur(Lieu(l) + "the expression ends too early");
+        return mots[i++];
+    }
+    bool Prend(const char* mot)
+    {
+        if (!Fin() && mots[i] == mot) {
+            ++i;
+            return true;
+        }
+        return false;
+    }
+
+    std::string Ou()
+    {
+        std::string c = Et();
+        while (Prend("ou")) c += " || " + Et();
+        return c;
+    }
+    std::string Et()
+    {
+        std::string c = Facteur();
+        while (Prend("et")) c += " && " + Facteur();
+        return c;
+    }
+    std::string Facteur()
+    {
+        if (Prend("non")) return "!" + Facteur();
+        if (Prend("(")) {
+            std::string c = Ou();
+            if (!Prend(")")) throw Erreur(Lieu(l) + "missing ')'");
+            return "(" + c + ")";
+        }
+        return Bloc();
+    }
+
+    long Nombre(const Plage& p)
+    {
+        const std::string& t = Suivant();
+        long v = 0;
+        std::size_t fin = 0;
+        try {
+            v = std::stol(t, &fin);
+        } catch (...) {
+            fin = 0;
+        }
+        if (fin == 0 || fin != t.size()) throw Erreur(Lieu(l) + "'" + t + "' is not a number");
+        const bool dedans = (v >= p.min && v <= p.max) || (p.depuis10000 && v >= 10000 && v <= 65535);
+        if (!dedans)
+            throw Erreur(Lieu(l) + p.quoi + " " + t + " out of range (" + std::to_string(p.min) + "-" +
+                         std::to_string(p.max) + (p.depuis10000 ? " or from 10000" : "") + ")");
+        return v;
+    }
+
+    void SurMot(const std::string& bloc) const
+    {
+        if (l.forme != Forme::Mot && l.forme != Forme::MotMot)
+            throw Erreur(Lieu(l) + "block '" + bloc + "' needs a word, not shape " + NomForme(l.forme));
+    }
+
+    const Ligne& Membre(const std::string& nom) const
+    {
+        const auto it = mesMembres.find(nom);
+        if (it == mesMembres.end()) throw Erreur(Lieu(l) + "unknown member '" + nom + "'");
+        return *it->second;
+    }
+
+    std::string Recherche(const char* fonction)
+    {
+        SurMot(fonction);
+        const bool saute = Prend("saute");
+        const std::string nom = Suivant();
+        const Ligne& m = Membre(nom);
+        if (m.forme != Forme::Mot)
+            throw Erreur(Lieu(l) + "member '" + nom + "' has shape " + NomForme(m.forme) +
+                         ", a search needs shape Mot");
+        return "(" + std::string(fonction) + "(mot, &Rappel<&" + nom + ">, " + (saute ? "true" : "false") +
+               ") != nullptr)";
+    }
+
+    std::string Bloc()
+    {
+        const std::string b = Suivant();
+        if (b == "vrai") return "true";
+        if (b == "categorie") {
+            SurMot(b);
+            return "mot->EstCategorie(" + std::to_string(Nombre(kCategorie)) + ", false)";
+        }
+        if (b == "categorie-nue") {
+            SurMot(b);
+            return "(mot->DonneCategorie() == " + std::to_string(Nombre(kCategorie)) + ")";
+        }
+        if (b == "lexie") {
+            SurMot(b);
+            return "mot->EstLexie(" + std::to_string(Nombre(kLexie)) + ")";
+        }
+        if (b == "trait") {
+            SurMot(b);
+            return "mot->ATrait(" + std::to_string(Nombre(kTrait)) + ")";
+        }
+        if (b == "semantique") {
+            SurMot(b);
+            return "mot->ATraitSemantique(" + std::to_string(Nombre(kSemantique)) + ")";
+        }
+        if (b == "semantique-sens") {
+            SurMot(b);
+            // The senses of the lexeme, the traits below the one asked
+            // included.
+            return "mot->ATraitSemantiqueQualifie(" + std::to_string(Nombre(kSemantique)) + ", 0)";
+        }
+        if (b == "forme") {
+            SurMot(b);
+            const std::string t = Suivant();
+            if (t.size() < 2 || t.front() != '"') throw Erreur(Lieu(l) + "'forme' needs a quoted text");
+            return "EstEcritComme(mot, " + t + "_mr)";
+        }
+        if (b == "masque") {
+            SurMot(b);
+            static const std::map<std::string, std::string> kChamps = {{"genre", "DonneGenre"},
+                                                                       {"nombre", "DonneNombre"},
+                                                                       {"personnes", "DonnePersonnes"},
+                                                                       {"modes", "DonneModes"},
+                                                                       {"temps", "DonneTemps"}};
+            const std::string champ = Suivant();
+            const auto it = kChamps.find(champ);
+            if (it == kChamps.end()) throw Erreur(Lieu(l) + "unknown mask '" + champ + "'");
+            const std::string test = Suivant();
+            const long v = Nombre(kMasque);
+            if (test == "est") return "(mot->" + it->second + "() == " + std::to_string(v) + ")";
+            if (test == "a") return "((mot->" + it->second + "() & " + std::to_string(v) + ") != 0)";
+            throw Erreur(Lieu(l) + "a mask test is 'est' or 'a', not '" + test + "'");
+        }
+        if (b == "poids-sous") {
+            SurMot(b);
+            return "(mot->DonnePoids() < " + std::to_string(Nombre(kOctet)) + ")";
+        }
+        if (b == "requete") {
+            SurMot(b);
+            const std::string nom = Suivant();
+            for (char c : nom)
+                if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
+                    throw Erreur(Lieu(l) + "'" + nom + "' is not a query name");
+            return "mot->" + nom + "()";
+        }
+        if (b == "membre") {
+            const std::string nom = Suivant();
+            const Ligne& m = Membre(nom);
+            if (m.forme == l.forme) {
+                switch (m.forme) {
+                    case Forme::Mot: return nom + "(mot)";
+                    case Forme::MotMot: return nom + "(mot, reference)";
+                    case Forme::Code: return nom + "(code)";
+                    case Forme::Aucune: return nom + "()";
+                }
+            }
+            if (m.forme == Forme::Mot && l.forme == Forme::MotMot) return nom + "(mot)";
+            if (m.forme == Forme::Aucune) return nom + "()";
+            throw Erreur(Lieu(l) + "member '" + nom + "' has shape " + NomForme(m.forme) + ", the row has shape " +
+                         NomForme(l.forme));
+        }
+        if (b == "reglage") {
+            const std::string champ = Suivant();
+            bool bon = !champ.empty() && champ.front() != '.' && champ.back() != '.';
+            for (char c : champ)
+                if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '.') bon = false;
+            if (!bon) throw Erreur(Lieu(l) + "'" + champ + "' is not a settings field");
+            return "(DonneReglagesPredicats()." + champ + " != 0)";
+        }
+        if (b == "precede") return Recherche("ChercheLecturePrecedente");
+        if (b == "suivi") return Recherche("ChercheLectureSuivante");
+        if (b == "autre") return Recherche("ChercheAutreLectureSelon");
+        if (b == "memefin") return Recherche("ChercheLectureMemeFin");
+        if (b == "code" || b == "fonction") {
+            if (l.forme != Forme::Code)
+                throw Erreur(Lieu(l) + "block '" + b + "' needs shape code, not " + NomForme(l.forme));
+            return "(code == " + std::to_string(Nombre(b == "code" ? kCategorieArbre : kFonction)) + ")";
+        }
+        throw Erreur(Lieu(l) + "unknown block '" + b + "'");
+    }
+
+    const Ligne& l;
+    const std::map<std::string, const Ligne*>& mesMembres;
+    std::vector<std::string> mots;
+    std::size_t i = 0;
+};
+
+bool EstIdentifiant(const std::string& s)
+{
+    if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
+    for (char c : s)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
+
+std::vector<Ligne> LisTable(const std::string& chemin)
+{
+    std::ifstream f(chemin);
+    if (!f) throw Erreur(chemin + ": cannot be read");
+    std::vector<Ligne> lignes;
+    std::string texte;
+    int numero = 0;
+    while (std::getline(f, texte)) {
+        ++numero;
+        const std::string t = Rogne(texte);
+        if (t.empty() || t[0] == '#') continue;
+        Ligne l;
+        l.fichier = chemin;
+        l.numero = numero;
+        std::vector<std::string> champs;
+        std::stringstream ss(t);
+        std::string champ;
+        while (std::getline(ss, champ, '|')) champs.push_back(Rogne(champ));
+        if (champs.size() != 4) throw Erreur(Lieu(l) + "a row has 4 fields separated by '|'");
+        l.nom = champs[0];
+        if (!EstIdentifiant(l.nom)) throw Erreur(Lieu(l) + "'" + l.nom + "' is not a member name");
+        if (!LisForme(champs[1], &l.forme)) throw Erreur(Lieu(l) + "unknown shape '" + champs[1] + "'");
+        l.expression = champs[2];
+        l.description = champs[3];
+        if (l.description.empty()) throw Erreur(Lieu(l) + "the description is empty");
+        if (l.expression.rfind("externe ", 0) == 0) l.entete = Rogne(l.expression.substr(8));
+        if (l.expression.rfind("alias ", 0) == 0) l.cible = Rogne(l.expression.substr(6));
+        lignes.push_back(l);
+    }
+    return lignes;
+}
+
+void Ecris(const std::string& chemin, const std::string& texte)
+{
+    // Written only when it changed, so that the build does not recompile the
+    // library for nothing.
+    std::ifstream avant(chemin, std::ios::binary);
+    if (avant) {
+        std::stringstream ss;
+        ss << avant.rdbuf();
+        if (ss.str() == texte) return;
+    }
+    std::ofstream f(chemin, std::ios::binary);
+    f << texte;
+    if (!f) throw Erreur(chemin + ": cannot be written");
+}
+
+void Genere(const std::string& nom, const std::string& dossier, const std::string& inclusion,
+            const std::vector<std::string>& tables)
+{
+    std::vector<Ligne> lignes;
+    for (const std::string& t : tables)
+        for (Ligne& l : LisTable(t)) lignes.push_back(std::move(l));
+
+    std::map<std::string, const Ligne*> membres;
+    for (const Ligne& l : lignes) {
+        const auto [it, neuf] = membres.emplace(l.nom, &l);
+        if (!neuf)
+            throw Erreur(Lieu(l) + "duplicate member '" + l.nom + "' (first at line " +
+                         std::to_string(it->second->numero) + " of " + it->second->fichier + ")");
+    }
+    for (Ligne& l : lignes) {
+        if (!l.entete.empty()) continue;
+        if (!l.cible.empty()) {
+            const auto it = membres.find(l.cible);
+            if (it == membres.end()) throw Erreur(Lieu(l) + "unknown member '" + l.cible + "'");
+            if (!it->second->cible.empty()) throw Erreur(Lieu(l) + "'" + l.cible + "' is itself an alias");
+            if (it->second->forme != l.forme)
+                throw Erreur(Lieu(l) + "member '" + l.cible + "' has shape " + NomForme(it->second->forme) +
+                             ", the alias has shape " + NomForme(l.forme));
+            continue;
+        }
+        l.code = Compilateur(l, membres).Compile();
+    }
+
+    std::set<std::string> entetes;
+    for (const Ligne& l : lignes)
+        if (!l.entete.empty()) entetes.insert(l.entete);
+
+    std::string sources;
+    for (const std::string& t : tables) sources += " " + t.substr(t.find_last_of('/') + 1);
+
+    std::ostringstream h;
+    h << "#pragma once\n// Generated by engine/predicates/generateur from the tables" << sources
+      << ": do not edit.\n\n#include <cstddef>\n#include <cstdint>\n\n"
+      << "#include \"engine/predicates/mots/RegistrePredicats.h\"\n";
+    h << "\nclass Mot;\n\n";
+    for (const Ligne& l : lignes) {
+        if (!l.entete.empty()) continue;
+        h << "// " << l.description << "\n";
+        if (!l.cible.empty())
+            h << "inline constexpr " << TypePointeur(l.forme).replace(6, 1, "&" + l.nom) << " = " << l.cible << ";\n";
+        else
+            h << Signature(l.forme, l.nom) << ";\n";
+    }
+    h << "\n// The registry of the members above, sorted by name.\n"
+      << "extern const MembrePredicat k" << nom << "[];\nextern const std::size_t kNb" << nom << ";\n";
+
+    std::ostringstream c;
+    c << "// Generated by engine/predicates/generateur from the tables" << sources << ": do not edit.\n\n"
+      << "#include \"" << inclusion << "/" << nom << ".h\"\n\n"
+      << "#include \"base/bytes/LitteralMacRoman.h\"\n"
+      << "#include \"engine/predicates/mots/RecherchesMots.h\"\n"
+      << "#include \"engine/predicates/mots/ReglagesPredicats.h\"\n"
+      << "#include \"engine/words/Mot.h\"\n"
+      << "#include \"settings/_Reglages.h\"\n";
+    for (const std::string& e : entetes) c << "#include \"" << e << "\"\n";
+    c << "\n";
+    for (const Ligne& l : lignes) {
+        if (!l.entete.empty() || !l.cible.empty()) continue;
+        c << Signature(l.forme, l.nom) << "\n{\n";
+        if (l.forme == Forme::Code && l.code.find("code") == std::string::npos) c << "    (void)code;\n";
+        switch (l.forme) {
+            case Forme::Mot: c << "    return mot != nullptr && (" << l.code << ");\n"; break;
+            case Forme::MotMot:
+                c << "    return mot != nullptr && reference != nullptr && (" << l.code << ");\n";
+                break;
+            case Forme::Code:
+            case Forme::Aucune: c << "    return " << l.code << ";\n"; break;
+        }
+        c << "}\n\n";
+    }
+    std::map<std::string, const Ligne*> tries(membres.begin(), membres.end());
+    c << "const MembrePredicat k" << nom << "[] = {\n";
+    for (const auto& [n, l] : tries) {
+        const std::string adresse = l->cible.empty() ? n : l->cible;
+        c << "    {\"" << n << "\", " << EnumForme(l->forme) << ", reinterpret_cast<AdressePredicat>(&" << adresse
+          << ")},\n";
+    }
+    c << "};\nconst std::size_t kNb" << nom << " = " << tries.size() << ";\n";
+
+    Ecris(dossier + "/" + nom + ".h", h.str());
+    Ecris(dossier + "/" + nom + ".cpp", c.str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: %s NOM DOSSIER_SORTIE INCLUSION TABLE...\n", argv[0]);
+        return 2;
+    }
+    try {
+        Genere(argv[1], argv[2], argv[3], std::vector<std::string>(argv + 4, argv + argc));
+    } catch (const Erreur& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

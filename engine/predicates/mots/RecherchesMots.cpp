@@ -1,0 +1,60 @@
+#include "engine/predicates/mots/RecherchesMots.h"
+
+#include <cstring>
+
+#include "engine/words/Mot.h"
+
+namespace {
+
+const Analex* AnalexDe(const Mot* mot)
+{
+    return mot != nullptr ? dynamic_cast<const Analex*>(mot->DonneAnalex()) : nullptr;
+}
+
+}  // namespace
+
+Mot* ChercheLecturePrecedente(const Mot* mot, Analex::PredicatMot test, bool saute)
+{
+    const Analex* a = AnalexDe(mot);
+    return a != nullptr ? a->ChercheMotPrecedent(mot, test, nullptr, saute) : nullptr;
+}
+
+Mot* ChercheLectureSuivante(const Mot* mot, Analex::PredicatMot test, bool saute)
+{
+    const Analex* a = AnalexDe(mot);
+    return a != nullptr ? a->ChercheMotSuivant(mot, test, nullptr, saute) : nullptr;
+}
+
+Mot* ChercheAutreLectureSelon(const Mot* mot, Analex::PredicatMot test, bool saute)
+{
+    const Analex* a = AnalexDe(mot);
+    return a != nullptr ? a->ChercheAutreLecture(mot, test, nullptr, saute) : nullptr;
+}
+
+Mot* ChercheLectureMemeFin(const Mot* mot, Analex::PredicatMot test, bool saute)
+{
+    const Analex* a = AnalexDe(mot);
+    return a != nullptr ? a->ChercheMotFinissantCommeSi(mot, test, nullptr, saute) : nullptr;
+}
+
+Mot* ChercheAutreLectureRelativeSelon(Mot* mot, Analex::PredicatMot2 test, bool saute)
+{
+    const Analex* a = AnalexDe(mot);
+    return a != nullptr ? a->ChercheAutreLectureRelative(mot, test, nullptr, saute) : nullptr;
+}
+
+Mot* ChercheLectureEnglobanteSelon(Mot* mot, Analex::PredicatMot2 test, bool saute)
+{
+    const Analex* a = AnalexDe(mot);
+    return a != nullptr ? a->ChercheMotEnglobant(mot, test, nullptr, saute) : nullptr;
+}
+
+bool EstEcritComme(const Mot* mot, const char* texte)
+{
+    if (mot == nullptr || texte == nullptr) return false;
+    int32_t longueur = 0;
+    const char* ecrit = DonneTexteMot(mot, &longueur);
+    const std::size_t n = std::strlen(texte);
+    return ecrit != nullptr && longueur >= 0 && static_cast<std::size_t>(longueur) == n &&
+           std::memcmp(ecrit, texte, n) == 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// What the word tests stand on besides the word's own queries: the reading
+// searches with their skip flag, the callback form that the searches take,
+// and the comparison of a word with a text as it is written.
+
+#include <cstddef>
+
+#include "engine/words/Analex.h"
+
+class Mot;
+
+// A word test in the callback form of the analyser's searches (no captured
+// state: the test is part of the function's type).
+template <bool (*F)(const Mot*)>
+bool Rappel(Mot* candidat, void* /*argument*/)
+{
+    return F(candidat);
+}
+template <bool (*F)(const Mot*, const Mot*)>
+bool RappelRelatif(Mot* candidat, Mot* reference, void* /*argument*/)
+{
+    return F(candidat, reference);
+}
+
+// The first retained reading that passes the test, null when none (a word
+// without an analyser finds nothing); with `saute`, the readings of kind 1
+// to 5 are left out:
+// - ending where the word starts (none for a word at token 0);
+Mot* ChercheLecturePrecedente(const Mot* mot, Analex::PredicatMot test, bool saute);
+// - starting where the word ends (none past the last token);
+Mot* ChercheLectureSuivante(const Mot* mot, Analex::PredicatMot test, bool saute);
+// - another reading starting at the word's first token;
+Mot* ChercheAutreLectureSelon(const Mot* mot, Analex::PredicatMot test, bool saute);
+// - another reading ending where the word ends, starting at most 10 tokens
+//   before it.
+Mot* ChercheLectureMemeFin(const Mot* mot, Analex::PredicatMot test, bool saute);
+// - another reading starting at the word's first token, the test also given
+//   the word;
+Mot* ChercheAutreLectureRelativeSelon(Mot* mot, Analex::PredicatMot2 test, bool saute);
+// - another reading that starts at most 10 tokens before the word, not after
+//   it, and ends at or after its end, the test also given the word.
+Mot* ChercheLectureEnglobanteSelon(Mot* mot, Analex::PredicatMot2 test, bool saute);
+
+// Whether the word as written in its sentence (its form outside a sentence)
+// has exactly these bytes: case and accents count.
+bool EstEcritComme(const Mot* mot, const char* texte);

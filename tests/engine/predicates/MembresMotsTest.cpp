@@ -1,0 +1,194 @@
+// The single-query word tests generated from the tables, on readings made by
+// hand: the order of an or-member, the proper-noun checks of a category
+// test against a bare-category member, masks, semantic traits, written
+// forms and the always-true members.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+#include "base/containers/Tas.h"
+#include "engine/lexicon/TablesCooc.h"
+#include "engine/predicates/mots/PredicatsMot.h"
+#include "engine/words/TableLexiesConnues.h"
+#include "tests/engine/words/MotEssai.h"
+
+namespace {
+
+int gEstLexie = 0;
+
+// A reading that counts the known-lexeme questions asked of it (same size as
+// a Mot: no field of its own).
+class MotEspion : public Mot {
+public:
+    bool EstLexie(uint16_t code) const override
+    {
+        ++gEstLexie;
+        return Mot::EstLexie(code);
+    }
+};
+
+class MembresMots : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InstalleTablesCooc(std::make_unique<TablesCooc>());
+        std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
+        numeros[150] = 1500;
+        numeros[1143] = 11430;
+        numeros[991] = 9910;
+        numeros[926] = 9260;
+        ASSERT_TRUE(ChargeTableLexiesConnues(numeros));
+    }
+    void TearDown() override
+    {
+        InstalleTablesCooc(nullptr);
+        OublieTableLexiesConnues();
+    }
+
+    LexieEssaiMot& Lexie(uint16_t categorie, std::vector<TraitLexie> traits = {}, std::vector<SememeLexie> sem = {},
+                         int32_t noLexie = 7)
+    {
+        lexies.emplace_back(&tas, categorie, std::move(traits), std::move(sem), noLexie);
+        return lexies.back();
+    }
+    Mot* Lecture(uint16_t categorie, std::vector<TraitLexie> traits = {}, std::vector<SememeLexie> sem = {},
+                 int32_t noLexie = 7, const char* forme = "mot")
+    {
+        return NouveauMot(tas, Lexie(categorie, std::move(traits), std::move(sem), noLexie), forme);
+    }
+    // A proper noun with a class indicator that nothing at its place
+    // confirms: it fails the proper-noun checks.
+    Mot* NomPropreNonConfirme(std::vector<TraitLexie> traits = {})
+    {
+        Mot* m = Lecture(68, std::move(traits));
+        m->MetsIndicateurs(uint64_t{1} << 33, true);
+        return m;
+    }
+
+    Tas tas{65536, 65536};
+    std::deque<LexieEssaiMot> lexies;
+};
+
+TEST_F(MembresMots, AnOrMemberStopsAtItsFirstMatch)
+{
+    Mot* espion = new (&tas) MotEspion();
+    espion->Initialise(0, 1, "mot", "mot", 3, 0, &Lexie(45, {}, {}, 1500));
+    gEstLexie = 0;
+    EXPECT_TRUE(MotEstLexie150Ou1143Ou991(espion));
+    EXPECT_EQ(gEstLexie, 1);
+    // A word that is none of them is asked each index, in the name's order.
+    Mot* autre = new (&tas) MotEspion();
+    autre->Initialise(0, 1, "mot", "mot", 3, 0, &Lexie(45, {}, {}, 9910));
+    gEstLexie = 0;
+    EXPECT_TRUE(MotEstLexie150Ou1143Ou991(autre));
+    EXPECT_EQ(gEstLexie, 3);
+    EXPECT_FALSE(MotEstLexie150Ou452(autre));
+    EXPECT_TRUE(MotEstLexie926(Lecture(45, {}, {}, 9260)));
+    EXPECT_TRUE(MotEstLexie926Bis(Lecture(45, {}, {}, 9260)));
+    EXPECT_FALSE(MotNEstPasLexie102(nullptr));
+    EXPECT_TRUE(MotNEstPasLexie102(Lecture(45, {}, {}, 9260)));
+}
+
+TEST_F(MembresMots, AProperNounFailingItsChecksFailsTheCategoryTestNotTheBareOne)
+{
+    Mot* nom = NomPropreNonConfirme({T(1212)});
+    EXPECT_FALSE(MotEstNomPropre68(nom));
+    EXPECT_TRUE(MotNEstPasNomPropre68(nom));
+    // MotEstNomPropre1212 reads the bare category.
+    EXPECT_TRUE(MotEstNomPropre1212(nom));
+    Mot* confirme = Lecture(68);
+    EXPECT_TRUE(MotEstNomPropre68(confirme));
+    EXPECT_FALSE(MotNEstPasNomPropre68(confirme));
+}
+
+TEST_F(MembresMots, CategoriesTraitsAndSemanticTraits)
+{
+    struct Cas {
+        bool (*membre)(const Mot*);
+        uint16_t categorie;
+        std::vector<TraitLexie> traits;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {&MotEstAdverbe35, 35, {}, true},
+        {&MotEstAdverbe35, 36, {}, false},
+        {&MotEstDeterminant55_57_58_59, 59, {}, true},
+        {&MotEstDeterminant55_57_58_59, 56, {}, false},
+        {&MotEstParentheseCrochetOuAccolade, 178, {}, true},
+        {&MotEstNumeralCardinalOuNombre71, 71, {}, true},
+        {&MotEstPronomPersonnel108Bis, 108, {}, true},
+        {&MotEstPronomPersonnelOuCategorie108, 149, {}, true},
+        {&MotEstPronomPersonnelOuCategorie108, 151, {}, false},
+        {&MotEstVerbe, 151, {}, true},
+        {&MotEstPrefixe2, 2, {}, true},
+        {&MotNEstPasPreposition4, 4, {}, false},
+        {&MotNEstPasPreposition4, 5, {}, true},
+        {&MotATrait105_110_106_109_107_108, 45, {T(108)}, true},
+        {&MotATrait105_110_106_109_107_108, 45, {T(111)}, false},
+        {&MotATrait1345, 45, {T(1345)}, true},
+        {&MotNAPasTrait1345, 45, {T(1345)}, false},
+        {&MotNAPasTrait1345, 45, {}, true},
+        {&MotATrait1283Bis, 45, {T(1283)}, true},
+        {&EstVerbeOuAuxiliaire, 206, {}, true},
+        {&EstVerbeOuAuxiliaire, 205, {}, false},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(c.membre(Lecture(c.categorie, c.traits)), c.attendu) << c.categorie;
+
+    // A proper-noun class indicator refuses the nine class traits, whatever
+    // the lexeme; the senses are looked through by the other family.
+    EXPECT_TRUE(MotASemantique1726(Lecture(68, {}, {S(0, 1726)})));
+    Mot* classe = Lecture(68, {}, {S(0, 1726)});
+    classe->MetsIndicateurs(uint64_t{1} << 34, true);
+    EXPECT_FALSE(MotASemantique1726(classe));
+    EXPECT_TRUE(MotPeutAvoirSemantique1645(Lecture(45, {}, {S(0, 1645)})));
+    EXPECT_FALSE(MotPeutAvoirSemantique1645(Lecture(45, {}, {S(0, 1674)})));
+}
+
+TEST_F(MembresMots, WeightsAndTraitsOfTheLowWeightMembers)
+{
+    Mot* leger = Lecture(45);
+    leger->MetsPoids(77);
+    EXPECT_TRUE(MotATrait1223Ou1224Ou1227OuPoidsFaible(leger));
+    EXPECT_FALSE(MotHorsTraits1223a1227(leger));
+    Mot* plein = Lecture(45);
+    plein->MetsPoids(78);
+    EXPECT_FALSE(MotATrait1223Ou1224Ou1227OuPoidsFaible(plein));
+    EXPECT_TRUE(MotHorsTraits1223a1227(plein));
+    Mot* marque = Lecture(45, {T(1224)});
+    marque->MetsPoids(128);
+    EXPECT_TRUE(MotATrait1223Ou1224Ou1227OuPoidsFaible(marque));
+}
+
+TEST_F(MembresMots, WrittenFormsAreComparedByteForByte)
+{
+    EXPECT_TRUE(MotEstFormeCApostrophe(Lecture(119, {}, {}, 7, "c'")));
+    EXPECT_FALSE(MotEstFormeCApostrophe(Lecture(119, {}, {}, 7, "C'")));
+    EXPECT_FALSE(MotEstFormeCApostrophe(Lecture(119, {}, {}, 7, "c\xD5")));
+    EXPECT_FALSE(MotEstFormeCApostrophe(Lecture(119, {}, {}, 7, "ce")));
+    EXPECT_TRUE(MotEstFormeEte(Lecture(45, {}, {}, 7, "\x8Et\x8E")));
+    EXPECT_FALSE(MotEstFormeEte(Lecture(45, {}, {}, 7, "ete")));
+    EXPECT_TRUE(MotEstFormeCCedilleApostrophe(Lecture(119, {}, {}, 7, "\x8D'")));
+}
+
+TEST_F(MembresMots, ForwardersAndAlwaysTrueMembersAcceptReadingsOfKind1To5)
+{
+    for (uint8_t sorte = 1; sorte <= 5; ++sorte) {
+        Mot* m = Lecture(151);
+        m->MetsNiveau(sorte);
+        EXPECT_TRUE(ToujoursVraiMot(m)) << int{sorte};
+        EXPECT_TRUE(ToujoursVraiRelatif(m, m)) << int{sorte};
+        EXPECT_TRUE(MotEstVerbe(m)) << int{sorte};
+        EXPECT_EQ(MotSorteLectureEgale5(m), sorte == 5);
+        // The preposition test leaves out kinds 1 to 4 only.
+        Mot* p = Lecture(6);
+        p->MetsNiveau(sorte);
+        EXPECT_EQ(MotEstPreposition6HorsSorte1a4(p), sorte == 5) << int{sorte};
+    }
+    EXPECT_TRUE(ToujoursVrai());
+    EXPECT_FALSE(ToujoursVraiMot(nullptr));
+    EXPECT_FALSE(ToujoursVraiRelatif(nullptr, nullptr));
+}
+
+}  // namespace

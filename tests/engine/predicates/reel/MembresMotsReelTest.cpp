@@ -1,0 +1,139 @@
+// The word tests of the predicate library on readings the lexical stage
+// gives real sentences: known lexemes of a short sentence, the searches at
+// the sentence start, and every member asked of every reading of sentences
+// of the French Debian Reference (run under the sanitizers by
+// scripts/test --asan). Skipped without the compiled lexicon.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "base/containers/Liste.h"
+#include "bench/PhrasesReference.h"
+#include "engine/predicates/mots/PredicatsMot.h"
+#include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/predicates/mots/RegistrePredicats.h"
+#include "engine/words/Analex.h"
+#include "engine/words/CellulePhrase.h"
+#include "engine/words/Mot.h"
+#include "tests/engine/words/reel/AnalexReel.h"
+
+namespace {
+
+class MembresMotsReel : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { analex = essai_reel::OuvreAnalexReel(true); }
+    static void TearDownTestSuite() { analex.reset(); }
+    void SetUp() override
+    {
+        if (!analex) GTEST_SKIP() << "no compiled lexicon";
+    }
+    void TearDown() override
+    {
+        if (analex) analex->TerminePhrase();
+    }
+
+    void Analyse(const char* texte)
+    {
+        analex->TerminePhrase();
+        cellule = std::make_unique<CellulePhrase>(texte, 0, nullptr, 0, 0, false, nullptr);
+        Liste marques;
+        cellule->DecoupeEnJetons(&marques);
+        analex->AnalysePhrase(cellule.get());
+    }
+    // Every reading that starts at the token, retained or not.
+    std::vector<Mot*> Lectures(int jeton) const
+    {
+        std::vector<Mot*> mots;
+        Liste* l = analex->DonneMotsParDebut(jeton);
+        for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant)
+            mots.push_back(static_cast<Mot*>(c->donnee));
+        return mots;
+    }
+    int NbJetons() const { return cellule->monNbJetons; }
+
+    static std::unique_ptr<Analex> analex;
+    std::unique_ptr<CellulePhrase> cellule;
+};
+
+std::unique_ptr<Analex> MembresMotsReel::analex;
+
+TEST_F(MembresMotsReel, KnownLexemesOfAShortSentence)
+{
+    Analyse("Il a mang\x8E une pomme.");
+    int verbes110 = 0;
+    int noms371 = 0;
+    for (Mot* m : Lectures(1)) {
+        if (!m->EstRetenu()) continue;
+        if (m->DonneCategorie() == 151 || m->DonneCategorie() == 206) {
+            EXPECT_TRUE(MotEstLexie110(m)) << m->DonneCategorie();
+            ++verbes110;
+        }
+        if (m->DonneCategorie() == 45) {
+            EXPECT_TRUE(MotEstLexie371(m));
+            EXPECT_FALSE(MotEstLexie110(m));
+            ++noms371;
+        }
+    }
+    // The lexical stage gives "a" one verb reading (the auxiliary reading
+    // comes with the parse); each verb reading it gives is lexeme 110.
+    EXPECT_GE(verbes110, 1);
+    EXPECT_EQ(noms371, 1);
+    bool il = false;
+    for (Mot* m : Lectures(0))
+        if (m->EstRetenu() && MotEstLexie200(m)) il = true;
+    EXPECT_TRUE(il);
+}
+
+TEST_F(MembresMotsReel, NothingPrecedesTheFirstWord)
+{
+    Analyse("Il a mang\x8E une pomme.");
+    for (Mot* m : Lectures(0)) {
+        EXPECT_EQ(ChercheLecturePrecedente(m, &Rappel<&ToujoursVraiMot>, false), nullptr);
+        EXPECT_FALSE(MotEstPreposition6SuiviLexie446(nullptr));
+    }
+    // The second word is preceded by the first.
+    bool precede = false;
+    for (Mot* m : Lectures(1))
+        if (ChercheLecturePrecedente(m, &Rappel<&ToujoursVraiMot>, false) != nullptr) precede = true;
+    EXPECT_TRUE(precede);
+}
+
+TEST_F(MembresMotsReel, EveryMemberAnswersOnEveryReadingOfReferenceSentences)
+{
+    const std::vector<std::string> phrases = phrases_reference::Phrases();
+    if (phrases.empty()) GTEST_SKIP() << "no French Debian Reference";
+    // Every word member of the registry.
+    std::vector<TestMot> mots;
+    std::vector<TestMotMot> paires;
+    for (const char* nom : {"MotEstNom45", "MotAAutreLectureDistincte", "MotEstInterjectionFrequenteAvecLecture"})
+        ASSERT_NE(ChercheMembreMot(nom), nullptr) << nom;
+    const std::size_t total = kNbMembresMots;
+    for (std::size_t i = 0; i < total; ++i) {
+        const MembrePredicat& m = kMembresMots[i];
+        if (m.forme == FormePredicat::Mot) mots.push_back(reinterpret_cast<TestMot>(m.adresse));
+        if (m.forme == FormePredicat::MotMot) paires.push_back(reinterpret_cast<TestMotMot>(m.adresse));
+    }
+    long lectures = 0;
+    long vrais = 0;
+    const std::size_t n = phrases.size() < 200 ? phrases.size() : 200;
+    for (std::size_t p = 0; p < n; ++p) {
+        Analyse(phrases[p].c_str());
+        for (int j = 0; j < NbJetons(); ++j) {
+            const std::vector<Mot*> ici = Lectures(j);
+            for (Mot* m : ici) {
+                ++lectures;
+                for (TestMot f : mots) vrais += f(m) ? 1 : 0;
+                for (TestMotMot f : paires)
+                    for (Mot* autre : ici) vrais += f(autre, m) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(lectures, 1000);
+    EXPECT_GT(vrais, 0);
+}
+
+}  // namespace
