@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/parse/PonderationCandidat.h"
+
 class SArbre;
 struct RegleBinaire;
 
@@ -11,14 +13,6 @@ struct RegleBinaire;
 // the rule.
 using ConditionRegle = bool (*)(SArbre* tete, const RegleBinaire* regle, SArbre* dependant);
 
-// A weight weighed by a percentage: weight x floor(percentage x 1.28) / 128,
-// kept within a byte.
-uint8_t PoidsPondere(uint8_t poids, int pourcentage);
-
-// When the condition holds, weighs the candidate's weight by the percentage.
-void PondereCandidat(int pourcentage, bool condition);
-// ORs the mark into the candidate's first mark word when the node is
-// compatible with it.
-bool AjouteMarqueSiCompatible(uint64_t marque, SArbre* noeud);
-// ORs the marks into the candidate's second mark word.
-bool AjouteMarquesSecondaires(uint64_t marques, SArbre* noeud);
+// The weight and marks of the candidate (PoidsPondere, PondereCandidat,
+// AjouteMarqueSiCompatible, AjouteMarquesSecondaires) are those of
+// engine/parse/PonderationCandidat.h.
