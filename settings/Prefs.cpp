@@ -1,6 +1,7 @@
 #include "settings/Prefs.h"
 
 #include <cstring>
+#include <mutex>
 
 #include "base/text/ServiceAlertes.h"
 #include "settings/Appli.h"
@@ -142,9 +143,18 @@ int Prefs::DonneTaillePoliceDefaut()
     return 12;
 }
 
+void Prefs::CopieReglages(_Reglages& copie) const
+{
+    std::lock_guard<std::mutex> verrou(monVerrouReglages);
+    copie = mesReglages;
+}
+
 void Prefs::MetsReglages(const _Reglages& reglages)
 {
-    mesReglages = reglages;
+    {
+        std::lock_guard<std::mutex> verrou(monVerrouReglages);
+        mesReglages = reglages;
+    }
     Notifie(kAvisReglagesChanges, 0);
 }
 
@@ -186,7 +196,12 @@ bool Prefs::ChangeReglages(const _Reglages& nouveaux, bool alertes)
          avant.choixAmbiguiteRectification != apres.choixAmbiguiteRectification))
         monChangementRectification = true;
 
-    mesReglages = nouveaux;
+    {
+        // A correction may be under way: its workers copy the block at each
+        // sentence start, under this lock.
+        std::lock_guard<std::mutex> verrou(monVerrouReglages);
+        mesReglages = nouveaux;
+    }
     Notifie(kAvisReglagesChanges, 0);
     EcrisPrefsOuAlerte();
     return true;
@@ -212,6 +227,7 @@ int Prefs::AppliqueChangements()
 bool Prefs::ValideReglages()
 {
     if (demarrage != 1 && demarrage != 4 && demarrage != 5 && demarrage != 6) demarrage = 1;
+    std::lock_guard<std::mutex> verrou(monVerrouReglages);
     if (mesReglages.espacements.espaceAvantUnitesDeMesure == 0) mesReglages.espacements.espaceAvantUnitesDeMesure = 2;
     return true;
 }

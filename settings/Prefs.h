@@ -9,11 +9,15 @@
 // Objects that must react when the corrector settings change subscribe to
 // the store (Abonneur); it notifies them with code 200 and value 0.
 //
-// Settings change on the main thread only, between analyses; the analysis
-// workers only read mesReglages and mesReglagesDeBase.
+// Settings change on the main thread only, but may change while sentences
+// are analysed: MetsReglages, ChangeReglages and ValideReglages replace
+// mesReglages under a lock, and the analysis workers take a copy of it
+// under the same lock when a sentence starts (CopieReglages), so a change
+// applies from the next sentence. The workers also read mesReglagesDeBase.
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <set>
 #include <vector>
 
@@ -150,6 +154,9 @@ public:
 
     // ---- Changing the corrector settings
 
+    // A copy of mesReglages taken under the lock of its replacements.
+    void CopieReglages(_Reglages& copie) const;
+
     // Replaces mesReglages and notifies the subscribers; no question, no
     // writing.
     void MetsReglages(const _Reglages& reglages);
@@ -190,6 +197,8 @@ public:
     // ---- Members
 
     _Reglages mesReglages;
+    // Held while mesReglages is replaced or copied for an analysis.
+    mutable std::mutex monVerrouReglages;
     // The base block that the word-level engine queries to know which alert
     // kinds a word can raise.
     _Reglages mesReglagesDeBase;

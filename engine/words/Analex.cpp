@@ -14,6 +14,7 @@
 #include "engine/words/Mot.h"
 #include "engine/words/TableMotsEternels.h"
 #include "engine/words/TablesMarques.h"
+#include "settings/_Reglages.h"
 
 namespace {
 
@@ -590,6 +591,34 @@ void Analex::MetsPoidsInclusSi(Mot* mot, PredicatMot predicat, void* argument, u
         if (c->DonneFin() <= mot->DonneFin() && predicat(c, argument)) c->MetsPoids(poids);
         return false;
     });
+}
+
+void Analex::GardeLecturesSelon(Mot* mot, PredicatMot predicat, void* argument, bool fort, bool attendu,
+                                bool touteLongueur) const
+{
+    if (mot == nullptr || predicat == nullptr) return;
+    Liste* liste = ListeDebut(mot->DonneDebut());
+    if (liste == nullptr) return;
+    const int32_t fin = mot->DonneFin();
+    const uint8_t code = fort ? 3 : 2;
+    bool resteUne = false;
+    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
+        Mot* m = static_cast<Mot*>(c->donnee);
+        if (m == nullptr || !m->EstRetenu()) continue;
+        if ((touteLongueur || m->DonneFin() <= fin) && predicat(m, argument) != attendu)
+            m->MetsEtatElimination(code);
+        else
+            resteUne = true;
+    }
+    if (resteUne) return;
+    // Never a token without a reading: the readings set aside by the local
+    // rules that answer otherwise come back.
+    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
+        Mot* m = static_cast<Mot*>(c->donnee);
+        if (m == nullptr) continue;
+        const uint8_t e = m->DonneEtatElimination();
+        if ((e == 2 || e == 3) && predicat(m, argument) != attendu) m->MetsEtatElimination(0);
+    }
 }
 
 bool Analex::AppliqueSiLectures(const Mot* mot, PredicatMot predicat, void* argument, PredicatMot action,

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class Lexie;
 class Liste;
 class Mot;
 class Niveau12DeTRIE;
+class Prefs;
 class Tas;
 class TableMotsEternels;
 struct LemmeDevine;
@@ -190,7 +192,8 @@ public:
                            uint16_t nombre);
     void AjouteGentile(Mot* mot);
     void SignalePluralVerbe(Mot* mot);
-    // The reading kept: the new one, or an equal one already there.
+    // The reading kept: the new one, or an equal one already there
+    // ("InsereRemplacement").
     Mot* AjouteLectureDerivee(Mot* source, Mot* nouveau, uint16_t categorie, uint8_t niveau);
     // A clone of the reading with the morphology given, added; the clone.
     Mot* AjouteVarianteMorpho(Mot* mot, const char* formeMinuscule, const char* forme, int32_t longueur,
@@ -260,7 +263,7 @@ public:
     void CalculeChemins(Liste* lectures, Liste* reserve, Liste* dernierRecours);
     void AjouteAuGraphe(Mot* mot);
     // Code 6 lowers the reading to level 3 (nothing in recovery); any other
-    // code becomes its elimination state.
+    // code becomes its elimination state ("ElimineLecture").
     void EcarteLecture(Mot* mot, int code);
     void EcarteInclus(Mot* mot, PredicatMot predicat, int code, bool sens);
     void EcarteChevauchants(Mot* mot, int code);
@@ -304,6 +307,12 @@ public:
 
     // The settings the analysis follows (null: none, every setting 0).
     void MetsReglages(const _Reglages* reglages) { mesReglages = reglages; }
+    // The store whose corrector settings the sentences follow: each sentence
+    // takes a copy of them when it starts (Prefs::CopieReglages, under the
+    // store's lock) and reads that copy, so that a change made meanwhile
+    // applies from the next sentence; a first copy is taken at once. Null:
+    // the block given by MetsReglages.
+    void MetsSourceReglages(const Prefs* source);
 
     // --- Single forms ---
     // The argument of a criterion of DonneMot: a lexeme number (criteria 1
@@ -408,6 +417,7 @@ public:
                                      bool sansNiveau) const;
     Mot* ChercheAutreLecture(const Mot* mot, PredicatMot predicat, void* argument, bool sansNiveau) const;
     Mot* ChercheAutreLectureRelative(Mot* mot, PredicatMot2 predicat, void* argument, bool sansNiveau) const;
+    // "ChercheLectureJumelle".
     Mot* ChercheAutreLectureAvec(const Mot* mot, Mot* reference, PredicatMot2 predicat, void* argument,
                                  bool sansNiveau) const;
     Mot* ChercheMotEnglobant(Mot* mot, PredicatMot2 predicat, void* argument, bool sansNiveau) const;
@@ -422,13 +432,21 @@ public:
     Mot* ChercheLectureDeCategorie(int32_t debut, int32_t fin, uint16_t categorie, const Mot* exclu,
                                    bool sansNiveau) const;
 
-    // Searches that act (no state test).
+    // Searches that act (no state test). The predicates name them
+    // "PondereLecturesRelatives", "PondereLectures" and "FixePoidsLectures".
     void AppliquePourcentageInclus(Mot* mot, PredicatMot2 predicat, void* argument, uint32_t pourcentage) const;
     void AppliquePourcentageInclusSi(Mot* mot, PredicatMot predicat, void* argument, uint32_t pourcentage) const;
     void MetsPoidsInclusSi(Mot* mot, PredicatMot predicat, void* argument, uint8_t poids) const;
+    // Among the retained readings that start where the word starts (and end
+    // no later, unless `touteLongueur`), those whose answer to the predicate
+    // differs from `attendu` are eliminated, with code 3 when `fort`, else
+    // 2. When that leaves the token without a retained reading, its readings
+    // of code 2 or 3 whose answer differs from `attendu` are retained again.
+    void GardeLecturesSelon(Mot* mot, PredicatMot predicat, void* argument, bool fort, bool attendu,
+                            bool touteLongueur) const;
     // Calls the action on every retained reading starting where the word
     // starts (the word included) that satisfies the predicate; answers
-    // whether one did.
+    // whether one did ("AppliqueAuxLectures").
     bool AppliqueSiLectures(const Mot* mot, PredicatMot predicat, void* argument, PredicatMot action,
                             void* argumentAction) const;
     void SauvePoidsLectures() const;
@@ -494,6 +512,8 @@ private:
     };
 
     bool EnPhrase() const { return monInfo.monEtat > 4; }
+    // The copy of the store's settings for the sentence that starts.
+    void PrendReglagesPhrase();
     // The pipeline's helpers.
     bool EstEnEtatPhrase() const;
     const JetonPhrase* JetonSur(int32_t i) const;
@@ -579,6 +599,10 @@ private:
     bool monDrapeauConstructeur = false;
     HacheDef* maHacheDef = nullptr;
     const _Reglages* mesReglages = nullptr;
+    const Prefs* maSourceReglages = nullptr;
+    // The copy of the store's settings taken at the current sentence's
+    // start.
+    std::unique_ptr<_Reglages> maCopieReglages;
     // Single forms: the extra distance allowed in the second spelling pass.
     int32_t maToleranceForme = 0;
     void AnalyseFormeEtat(const char* forme, int longueur, bool orthographe, bool lexique, bool usager,

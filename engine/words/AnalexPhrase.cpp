@@ -14,12 +14,27 @@
 #include "engine/words/Mot.h"
 #include "engine/words/ServicesEtapesAnalex.h"
 #include "engine/words/TableMotsEternels.h"
+#include "settings/Prefs.h"
 
 namespace {
 
 constexpr uint32_t kBitSaute = 1u << 5;
 
 }  // namespace
+
+void Analex::MetsSourceReglages(const Prefs* source)
+{
+    maSourceReglages = source;
+    PrendReglagesPhrase();
+}
+
+void Analex::PrendReglagesPhrase()
+{
+    if (maSourceReglages == nullptr) return;
+    if (!maCopieReglages) maCopieReglages = std::make_unique<_Reglages>();
+    maSourceReglages->CopieReglages(*maCopieReglages);
+    mesReglages = maCopieReglages.get();
+}
 
 int Analex::AnalysePhrase(CellulePhrase* phrase)
 {
@@ -33,6 +48,7 @@ int Analex::AnalysePhrase(CellulePhrase* phrase)
             switch (monInfo.monEtat) {
                 case 4:
                     maCellule = phrase;
+                    PrendReglagesPhrase();
                     monInfo.monEtat = 5;
                     break;
                 case 5:

@@ -622,3 +622,45 @@ TEST_F(RecherchesTest, LightReadingsAreEliminated)
 }
 
 }  // namespace
+
+namespace {
+
+bool EstVerbeLu(Mot* m, void*)
+{
+    return m->DonneCategorie() == 151;
+}
+
+}  // namespace
+
+// The readings of the word's start that answer otherwise than expected are
+// set aside (code 2, or 3 when strong), the wider ones only with any length;
+// a token never loses all its readings: those set aside that answer
+// otherwise come back.
+TEST_F(RecherchesTest, KeepReadingsAccordingToATest)
+{
+    Mot* nom = Lecture(0, 1);
+    Mot* verbe = Lecture(0, 1, true);
+    Mot* large = Lecture(0, 2);
+    analex.GardeLecturesSelon(nom, EstVerbeLu, nullptr, false, true, false);
+    EXPECT_EQ(nom->DonneEtatElimination(), 2);
+    EXPECT_TRUE(verbe->EstRetenu());
+    EXPECT_TRUE(large->EstRetenu());
+    analex.GardeLecturesSelon(nom, EstVerbeLu, nullptr, true, true, true);
+    EXPECT_EQ(large->DonneEtatElimination(), 3);
+    EXPECT_EQ(nom->DonneEtatElimination(), 2);  // already set aside
+    EXPECT_TRUE(verbe->EstRetenu());
+
+    // Dropping the verb now would empty the token: the readings set aside
+    // by the local rules that fail the expectation come back (the verb);
+    // the others and a replaced one (code 1) stay out.
+    Mot* remplace = Lecture(0, 1, true);
+    remplace->MetsEtatElimination(1);
+    analex.GardeLecturesSelon(nom, EstVerbeLu, nullptr, false, false, true);
+    EXPECT_TRUE(verbe->EstRetenu());
+    EXPECT_EQ(nom->DonneEtatElimination(), 2);
+    EXPECT_EQ(large->DonneEtatElimination(), 3);
+    EXPECT_EQ(remplace->DonneEtatElimination(), 1);
+    analex.GardeLecturesSelon(nullptr, EstVerbeLu, nullptr, false, true, false);
+    analex.GardeLecturesSelon(verbe, nullptr, nullptr, false, true, false);
+    EXPECT_TRUE(verbe->EstRetenu());
+}
