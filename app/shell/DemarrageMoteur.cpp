@@ -10,7 +10,7 @@
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/parse/Analyseur.h"
-#include "engine/predicates/PredicatsLexicauxGrammaire.h"
+#include "engine/predicates/InstallationPredicats.h"
 #include "engine/words/Analex.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "platform/sys/Journal.h"
@@ -21,13 +21,13 @@ namespace {
 std::once_flag gDemarrage;
 bool gLexiqueOuvert = false;
 
-// Every worker's lexical analyser reads the corrector settings of the
-// process's store (the defaults of the code without one).
+// Every worker's lexical analyser follows the corrector settings of the
+// process's store, copied at each sentence start (the defaults of the code
+// without a store).
 void PrepareAnalyseur(Analyseur& analyseur)
 {
     const Prefs* prefs = Prefs::DonneInstance();
-    if (analyseur.DonneAnalex() != nullptr && prefs != nullptr)
-        analyseur.DonneAnalex()->MetsReglages(&prefs->mesReglages);
+    if (analyseur.DonneAnalex() != nullptr && prefs != nullptr) analyseur.DonneAnalex()->MetsSourceReglages(prefs);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ bool DemarreMoteur(const std::string& dossierDonnees)
         }
         // Before the first lexical analyser is initialised.
         Analex::InstalleConstructeurMotsEternelsDepuisTable();
-        InstallePredicatsLexicauxGrammaire();
+        InstallePredicats();
         InstalleDiagnosticsMot();
         MetsPreparationAnalyseur(PrepareAnalyseur);
         // A limit set by hand is not measured; the calibrated one replaces

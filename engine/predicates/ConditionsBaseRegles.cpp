@@ -1,0 +1,90 @@
+#include "engine/predicates/ConditionsBaseRegles.h"
+
+#include "engine/parse/PonderationCandidat.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/typFils.h"
+#include "engine/predicates/TestsBaseRegles.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+bool SujetEn113(SArbre* sujet)
+{
+    return sujet != nullptr && sujet->DonneNoyau() != nullptr && sujet->DonneNoyau()->DonneCategorie() == 113;
+}
+
+bool AccordSujetAttribut(SArbre* sujet, SArbre* noeud)
+{
+    const TestsBaseRegles& t = DonneTestsBaseRegles();
+    return t.accordSujetAttribut == nullptr || t.accordSujetAttribut(sujet, noeud);
+}
+
+// Known lexeme 696 whose children are all determiners (function 110).
+bool EstLexie696DeterminantsSeuls(SArbre* b)
+{
+    if (b->DonneNoyau() == nullptr || !b->DonneNoyau()->EstLexie(696)) return false;
+    const typFils* fils = b->DonneEntrees();
+    for (int i = 0; i < b->DonneNbFils(); ++i)
+        if (fils[i].maFonction != 110) return false;
+    return true;
+}
+
+}  // namespace
+
+bool SujetAccepteAttribut(SArbre* sujet, SArbre* noeud)
+{
+    if (sujet == nullptr || noeud == nullptr) return false;
+    if (SujetEn113(sujet)) return AccordSujetAttribut(sujet, noeud);
+    const TestsBaseRegles& t = DonneTestsBaseRegles();
+    return t.sujetAttribut == nullptr || t.sujetAttribut(sujet, noeud);
+}
+
+bool SujetApresVerbeAccepteAttribut(SArbre* sujet, SArbre* noeud)
+{
+    if (sujet == nullptr || noeud == nullptr) return false;
+    if (SujetEn113(sujet)) return AccordSujetAttribut(sujet, noeud);
+    PondereCandidat(25, true);
+    return true;
+}
+
+bool ComplementNumeralAdmis(SArbre* a, SArbre* b)
+{
+    if (a == nullptr || b == nullptr) return false;
+    const TestsBaseRegles& t = DonneTestsBaseRegles();
+    if (EstLexie696DeterminantsSeuls(b)) return false;
+    if (t.exclusionComplementNumeral != nullptr && t.exclusionComplementNumeral(a, b)) return false;
+    if (a->DonneCategorie() == 71) {
+        if (a->DonneFilsDroitDeFonction(134) != nullptr) return false;
+        if (t.chercheFilsNombre != nullptr && t.chercheFilsNombre(a) != nullptr) return false;
+        PondereCandidat(85, true);
+    }
+    if (t.complementNumeral != nullptr && !t.complementNumeral(b)) return false;
+    if (b->DonneFilsGaucheDeFonction(216) != nullptr || a->DonneFilsDroitDeFonction(44) != nullptr) return false;
+    SArbre* f91 = a->DonneFilsDroitDeFonction(91);
+    if (f91 == nullptr) return true;
+    return f91->DonneNoyau() != nullptr && f91->DonneNoyau()->ATrait(1064);
+}
+
+namespace {
+
+bool MotAvantTitre(Mot* mot, void*)
+{
+    const TestsBaseRegles& t = DonneTestsBaseRegles();
+    return t.motAvantTitre != nullptr && t.motAvantTitre(mot);
+}
+
+}  // namespace
+
+bool NoyauTitreNonPrecede(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    const TestsBaseRegles& t = DonneTestsBaseRegles();
+    if (t.noyauTitre != nullptr && !t.noyauTitre(noeud)) return false;
+    return noeud->ChercheMotPrecedent(&MotAvantTitre, nullptr) == nullptr;
+}
+
+void EcritDiagnosticMot(SArbre* noeud, Mot* mot)
+{
+    const TestsBaseRegles& t = DonneTestsBaseRegles();
+    if (t.ecritDiagnosticMot != nullptr && noeud != nullptr) t.ecritDiagnosticMot(noeud, mot);
+}

@@ -1,0 +1,21 @@
+#include "engine/predicates/InstallationPredicats.h"
+
+#include "engine/parse/Analyseur.h"
+#include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
+#include "engine/predicates/mots/ReglagesPredicats.h"
+
+namespace {
+
+Analex* AnalexCourant()
+{
+    const Analyseur* a = DonneAnalyseurCourant();
+    return a != nullptr ? a->DonneAnalex() : nullptr;
+}
+
+}  // namespace
+
+void InstallePredicats()
+{
+    InstallePredicatsLexicauxGrammaire();
+    InstalleDonneurAnalexCourant(&AnalexCourant);
+}

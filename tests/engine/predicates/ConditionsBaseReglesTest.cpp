@@ -1,0 +1,152 @@
+// The start-up of the predicate library, the settings its word tests read,
+// and the rule-base conditions with their installable inner tests.
+
+#include "engine/predicates/ConditionsBaseRegles.h"
+
+#include <gtest/gtest.h>
+
+#include "base/containers/Tas.h"
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/PonderationCandidat.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/InstallationPredicats.h"
+#include "engine/predicates/TestsBaseRegles.h"
+#include "engine/predicates/mots/PredicatsMot.h"
+#include "engine/predicates/mots/ReglagesPredicats.h"
+#include "engine/words/Analex.h"
+#include "engine/words/Mot.h"
+#include "engine/words/PredicatsLexicaux.h"
+#include "settings/_Reglages.h"
+
+namespace {
+
+class ConditionsBaseRegles : public ::testing::Test {
+protected:
+    void TearDown() override { InstalleTestsBaseRegles(nullptr); }
+    SArbre* Feuille(uint16_t categorie, int debut, int fin)
+    {
+        Mot* m = new (&tas) Mot();
+        m->MetsCategorie(categorie);
+        m->MetsDebut(debut);
+        m->MetsFin(fin);
+        m->MetsPoids(128);
+        return new (&tas) SArbre(m, &tas);
+    }
+    // A child right of the head (sorte 2) or left of it (1).
+    SArbre* Avec(SArbre* noeud, SArbre* fils, uint16_t fonction, uint8_t sorte = 2)
+    {
+        EXPECT_TRUE(noeud->AjouteFilsEnTete(fils, fonction, &tas, sorte, 0));
+        return noeud;
+    }
+    Tas tas{65536, 65536};
+    Analyseur analyseur;
+};
+
+TEST_F(ConditionsBaseRegles, StartUpInstallsTheRecordsAndTheSettingsOfTheSentence)
+{
+    InstallePredicats();
+    EXPECT_EQ(DonnePredicatsLexicaux().verbeConjugue, &MotEstVerbeConjugue);
+    _Reglages defaut;
+    MetsReglagesParDefaut(defaut);
+    // No analyser on this thread: the defaults.
+    EXPECT_TRUE(DonneReglagesPredicats() == defaut);
+    // An analyser whose lexical analyser follows a block: that block.
+    Analyseur a;
+    a.Initialise();
+    ASSERT_NE(a.DonneAnalex(), nullptr);
+    _Reglages propres = defaut;
+    propres.tolerances.tolereNeManquant = 1;
+    a.DonneAnalex()->MetsReglages(&propres);
+    {
+        Analyseur::Courant courant(&a);
+        EXPECT_EQ(&DonneReglagesPredicats(), &propres);
+        a.DonneAnalex()->MetsReglages(nullptr);
+        EXPECT_TRUE(DonneReglagesPredicats() == defaut);
+    }
+    InstallePredicatsLexicaux(nullptr);
+}
+
+TEST_F(ConditionsBaseRegles, NeutralUntilTheRuleBaseInstallsItsTests)
+{
+    Analyseur::Courant courant(&analyseur);
+    CandidatArbre* c = DonneCandidatCourant();
+    SArbre* sujet = Feuille(45, 0, 1);
+    SArbre* noeud = Feuille(51, 2, 3);
+    c->Reinitialise();
+    EXPECT_TRUE(SujetAccepteAttribut(sujet, noeud));
+    EXPECT_EQ(c->facteurPoids, 128);
+    EXPECT_TRUE(SujetApresVerbeAccepteAttribut(sujet, noeud));
+    EXPECT_EQ(c->facteurPoids, 32);  // 25 %
+    EXPECT_TRUE(NoyauTitreNonPrecede(noeud));
+    EcritDiagnosticMot(noeud, noeud->DonneNoyau());
+    EXPECT_FALSE(SujetAccepteAttribut(nullptr, noeud));
+    EXPECT_FALSE(ComplementNumeralAdmis(noeud, nullptr));
+}
+
+int gAccords = 0;
+int gDiagnostics = 0;
+
+TEST_F(ConditionsBaseRegles, SubjectsOfCategory113TakeTheSharedAgreementTest)
+{
+    TestsBaseRegles tests;
+    tests.accordSujetAttribut = [](SArbre*, SArbre*) {
+        ++gAccords;
+        return false;
+    };
+    tests.sujetAttribut = [](SArbre*, SArbre*) {
+        PondereCandidat(50, true);
+        return true;
+    };
+    tests.ecritDiagnosticMot = [](SArbre*, Mot*) { ++gDiagnostics; };
+    tests.motAvantTitre = [](const Mot*) { return true; };
+    InstalleTestsBaseRegles(&tests);
+    Analyseur::Courant courant(&analyseur);
+    CandidatArbre* c = DonneCandidatCourant();
+    SArbre* sujet113 = Feuille(113, 0, 1);
+    SArbre* noeud = Feuille(51, 2, 3);
+    c->Reinitialise();
+    EXPECT_FALSE(SujetAccepteAttribut(sujet113, noeud));
+    EXPECT_FALSE(SujetApresVerbeAccepteAttribut(sujet113, noeud));
+    EXPECT_EQ(gAccords, 2);
+    EXPECT_EQ(c->facteurPoids, 128);
+    EXPECT_TRUE(SujetAccepteAttribut(Feuille(45, 0, 1), noeud));
+    EXPECT_EQ(c->facteurPoids, 64);
+    EcritDiagnosticMot(noeud, noeud->DonneNoyau());
+    EXPECT_EQ(gDiagnostics, 1);
+}
+
+TEST_F(ConditionsBaseRegles, NumeralAndItsComplement)
+{
+    Analyseur::Courant courant(&analyseur);
+    CandidatArbre* c = DonneCandidatCourant();
+    struct Cas {
+        const char* quoi;
+        SArbre* a;
+        SArbre* b;
+        bool attendu;
+        uint8_t poids;
+    };
+    SArbre* f91 = Feuille(45, 5, 6);
+    const Cas cas[] = {
+        {"plain", Feuille(69, 0, 1), Feuille(45, 1, 2), true, 128},
+        {"number node weighed", Feuille(71, 0, 1), Feuille(45, 1, 2), true, 108},
+        {"number with a right child 134", Avec(Feuille(71, 0, 1), Feuille(45, 2, 3), 134), Feuille(45, 1, 2), false,
+         128},
+        {"complement with a left child 216", Feuille(69, 0, 1), Avec(Feuille(45, 2, 3), Feuille(35, 1, 2), 216, 1),
+         false, 128},
+        {"right child 44", Avec(Feuille(69, 0, 1), Feuille(45, 2, 3), 44), Feuille(45, 1, 2), false, 128},
+        {"right child 91 without trait 1064", Avec(Feuille(69, 0, 1), f91, 91), Feuille(45, 1, 2), false, 128},
+    };
+    for (const Cas& k : cas) {
+        c->Reinitialise();
+        EXPECT_EQ(ComplementNumeralAdmis(k.a, k.b), k.attendu) << k.quoi;
+        EXPECT_EQ(c->facteurPoids, k.poids) << k.quoi;
+    }
+    TestsBaseRegles tests;
+    tests.exclusionComplementNumeral = [](SArbre*, SArbre*) { return true; };
+    InstalleTestsBaseRegles(&tests);
+    EXPECT_FALSE(ComplementNumeralAdmis(Feuille(69, 0, 1), Feuille(45, 1, 2)));
+}
+
+}  // namespace
