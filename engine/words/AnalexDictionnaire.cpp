@@ -58,6 +58,17 @@ bool EstMajusculeOctet(char c)
     return k == kClasseMajConsonne || k == kClasseMajVoyelle;
 }
 
+// A text of signs only: no letter, digit or blank.
+bool EstSigneSeul(const char* t, int32_t n)
+{
+    if (t == nullptr || n <= 0) return false;
+    for (int32_t i = 0; i < n; ++i) {
+        const unsigned char k = ClasseCar(t[i]);
+        if (k <= kClasseChiffre || k == kClasseBlanc || k == kClasseControle) return false;
+    }
+    return true;
+}
+
 bool EstVoyelleOuH(char c)
 {
     const unsigned char k = ClasseCar(c);
@@ -305,6 +316,14 @@ Mot* Analex::AnalyseMotJeton(int32_t jeton, bool secondEssai)
     const int32_t longueur = LongueurJeton(jeton);
     const bool court = longueur < 4 && !secondEssai;
     int32_t position = -1;
+    // A token of signs only (a dash, a quote, a middle dot...) that has an
+    // exact reading of its own is no misspelt word: the spelling lookup
+    // would propose words for it. A sign without one is still looked up, so
+    // that every token has a reading.
+    if (EstSigneSeul(DonneTexteJeton(jeton), longueur))
+        if (Mot* lu = ChercheMotDansListe([](Mot* m, void*) { return m->EstRetenu() && EstExactSansMorpho0(m); },
+                                          nullptr, ListeDebut(jeton), false))
+            return lu;
     const bool chercher = DonneServicesEtapesAnalex()->DoitChercherMot(*this, jeton, &position);
     const int32_t avant = monNbLecturesAcceptees;
     if (chercher && !(estEnModeRecup && court)) {

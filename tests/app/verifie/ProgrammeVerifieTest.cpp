@@ -420,6 +420,14 @@ TEST_F(ProgrammeVerifie, CorrectWordsAndConfusionsOnRealSentences)
     }
 }
 
+// The whole check of a correct text written in the file f: no detection.
+void ExpectNoDetection(const std::string& f, const std::string& texte)
+{
+    const Execution e = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+    EXPECT_EQ(e.code, kSortieOk) << texte << "\n" << e.sortie;
+    EXPECT_EQ(e.sortie, "") << texte;
+}
+
 // Elided words glued to the next word, at the start of a sentence (with
 // their capital) and inside it, and words written with an apostrophe, with
 // the typographic and the straight apostrophe: correct French, no detection.
@@ -458,13 +466,30 @@ TEST_F(ProgrammeVerifie, ElidedWordsRaiseNoAlarm)
         std::string droite = phrase;
         for (std::size_t i; (i = droite.find(typographique)) != std::string::npos;)
             droite.replace(i, typographique.size(), "'");
-        for (const std::string& texte : {std::string(phrase), droite}) {
-            const std::string f = Ecris("phrase.txt", texte);
-            const Execution e = Execute({"--tsv", f.c_str()}, DonneesCompilees());
-            EXPECT_EQ(e.code, kSortieOk) << texte << "\n" << e.sortie;
-            EXPECT_EQ(e.sortie, "") << texte;
-        }
+        ExpectNoDetection(Ecris("phrase.txt", phrase), phrase);
+        ExpectNoDetection(Ecris("phrase.txt", droite), droite);
     }
+}
+
+// Signs alone between words (dashes, quotation marks, an apostrophe alone,
+// the middle dot, typographic signs, a character the engine's text cannot
+// hold): no misspelt word, no detection.
+TEST_F(ProgrammeVerifie, SignsAloneRaiseNoAlarm)
+{
+    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    const char* const phrases[] = {
+        "Je l’ai vu hier à la gare – vraiment.",
+        "En règle générale — à moins d’avoir une raison — il faut partir.",
+        "Il dit “oui” puis ‘non’.",
+        "Il dit ' bonjour.",
+        "Le chat · noir dort.",
+        "Il a 10 % de plus.",
+        "Le chat & le chien.",
+        "Voir le § 3.",
+        "Il coûte 10 € et 5 $.",
+        "Utilisez « File→Insert file » ici.",
+    };
+    for (const char* phrase : phrases) ExpectNoDetection(Ecris("phrase.txt", phrase), phrase);
 }
 
 }  // namespace

@@ -171,7 +171,8 @@ TEST(DicoReel, ChaqueFormeDonneSaLecture)
 
     // Absent forms: a present form with one letter changed.
     const std::string lettres = "eaistnrulo";
-    long absentes = 0, lues = 0;
+    long absentes = 0, lues = 0, plurielsS = 0;
+    std::vector<std::string> absentesLues;
     for (std::size_t i = 0; i < echantillon.size(); ++i) {
         std::string f = echantillon[i];
         f[(i * 7) % f.size()] = lettres[i % lettres.size()];
@@ -182,17 +183,25 @@ TEST(DicoReel, ChaqueFormeDonneSaLecture)
         dico.ChercheForme(f.data(), f.data() + f.size(), false, true, false, -1);
         for (const LectureEnregistree& l : analex.mesLectures) {
             // A faulty form of a lexeme is read with its mark: an ending
-            // that the analysis flags, a verb ending completed, or a
-            // correction.
+            // that the analysis flags, a verb ending completed, a
+            // correction, or the explanation of the plural "s" of an
+            // invariable word (counted apart: without the trait of the
+            // lexemes that take no plural, "mals" is the adverb "mal" and
+            // its "s").
             if (l.longueur == static_cast<int>(f.size()) && l.fautive == 0 && l.corrections == 0) {
+                if (l.explication) {
+                    ++plurielsS;
+                    continue;
+                }
                 ++lues;
-                if (messages.size() < 80) messages.push_back("absent " + f + " read as " + l.forme);
+                if (absentesLues.size() < 20) absentesLues.push_back("absent " + f + " read as " + l.forme);
                 break;
             }
         }
     }
-    std::cout << "absent forms: " << absentes << ", read: " << lues << "\n";
-    for (std::size_t i = 60; i < messages.size(); ++i) std::cout << "  " << messages[i] << "\n";
+    std::cout << "absent forms: " << absentes << ", read: " << lues
+              << ", readings of an invariable word with its plural s: " << plurielsS << "\n";
+    for (const std::string& m : absentesLues) std::cout << "  " << m << "\n";
     EXPECT_GT(absentes, 10000);
     EXPECT_EQ(lues, 0);
 }

@@ -488,15 +488,56 @@ TEST_F(AnalexPhraseReel, ElidedWordsAtAnyPlaceWithEitherApostrophe)
             texte[texte.find('\xD5')] = apostrophe;
             Analyse(texte.c_str());
             bool lu = false;
-            Liste* l = analex->DonneMotsParDebut(k.jeton);
-            for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
-                const Mot* m = static_cast<const Mot*>(c->donnee);
-                lu = lu || (m->EstRetenu() && m->DonneEcart() == 0 && m->DonneFin() == k.jeton + 2 &&
+            for (const Mot* m : Lectures(analex.get(), cellule->monNbJetons))
+                lu = lu || (m->DonneDebut() == k.jeton && m->DonneEcart() == 0 && m->DonneFin() == k.jeton + 2 &&
                             m->DonneCategorie() == k.categorie);
-            }
             EXPECT_TRUE(lu) << texte << " token " << k.jeton << " category " << k.categorie;
             analex->TerminePhrase();
         }
+    }
+}
+
+// Signs alone in a sentence (dashes, quotation marks, an apostrophe alone,
+// the middle dot and other typographic signs, ◊ for a character Mac Roman
+// cannot write): each has an exact reading of its category and none that
+// the spelling lookup proposes; the words after them are read.
+TEST_F(AnalexPhraseReel, SignsAloneAreReadAsSignsNotAsMisspeltWords)
+{
+    const struct {
+        const char* texte;  // Mac Roman
+        int jeton;          // the sign's token
+        int categorie;
+    } cas[] = {
+        {"Je l’ai vu hier à la gare – vraiment."_mr, 9, 188},
+        {"En règle générale — à moins d’une raison — il part."_mr, 3, 188},
+        {"Il dit “oui” puis non."_mr, 2, 176},
+        {"Il dit ' bonjour."_mr, 2, 176},
+        {"Le chat · noir dort."_mr, 2, 197},
+        {"Il a 10 % de plus."_mr, 3, 197},
+        {"Le chat & le chien."_mr, 2, 197},
+        {"Voir le § 3."_mr, 2, 197},
+        {"Utilisez File ◊ Insert."_mr, 2, 197},
+    };
+    for (const auto& k : cas) {
+        Analyse(k.texte);
+        const int n = cellule->monNbJetons;
+        ASSERT_LT(k.jeton, n) << k.texte;
+        bool signe = false;
+        std::vector<bool> couverts(static_cast<std::size_t>(n), false);
+        for (const Mot* m : Lectures(analex.get(), n)) {
+            for (int j = m->DonneDebut(); j < m->DonneFin() && j < n; ++j) couverts[static_cast<std::size_t>(j)] = true;
+            if (m->DonneDebut() != k.jeton) continue;
+            EXPECT_EQ(m->DonneEcart(), 0) << k.texte << " " << m->DonneForme();
+            signe = signe || (m->DonneCategorie() == k.categorie && m->DonneFin() == k.jeton + 1);
+        }
+        // Every token has a reading, the words after the sign too.
+        for (int i = 0; i < n; ++i) {
+            if (analex->LongueurJeton(i) > 0) {
+                EXPECT_TRUE(couverts[static_cast<std::size_t>(i)]) << k.texte << " token " << i;
+            }
+        }
+        EXPECT_TRUE(signe) << k.texte << " category " << k.categorie;
+        analex->TerminePhrase();
     }
 }
 
