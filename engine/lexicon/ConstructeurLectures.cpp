@@ -249,15 +249,18 @@ void ConstructeurLectures::Flechie(Candidat& k, const Correspondance& c, int /*t
     bool accepte = false;
     const char* curseur = apresChemin;
     uint32_t mot = k.mot;
-    for (int i = 0; i < (k.aMot2 ? 2 : 1) && !accepte; ++i) {
+    // An ending the analysis reads but marks as faulty («lecteure» after
+    // «lecteur», «actuele», «octalle», a plural «s» on an invariable word) is
+    // not a form of the lexeme's model: the lexicon stores a lexeme by stem
+    // and model only when every form of it reads back unmarked.
+    for (int i = 0; i < (k.aMot2 ? 2 : 1) && !(accepte && autre == 0); ++i) {
         mot = i == 0 ? k.mot : k.mot2;
         curseur = apresChemin;
         AnalyseTerminaisonNominale(debut, &curseur, finSortie, 0, static_cast<int>((mot >> 4) & 0x1F),
                                    static_cast<int>(mot & 0xF), genre, nombre, accepte, autre);
     }
-    if (!accepte) return;
+    if (!accepte || autre != 0) return;
     if (k.valeur3 >= 0) {
-        if (autre != 0) return;
         const int codeGenre = static_cast<int>((mot >> 4) & 0x1F);
         const int codeNombre = static_cast<int>(mot & 0xF);
         if (etat->modeMotif && etat->restrictionMotif &&

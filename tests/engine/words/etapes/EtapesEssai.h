@@ -59,7 +59,11 @@ inline void InstalleLexiqueEtMotsFixes()
     static std::string dossier;
     std::call_once(fait, [] {
         EcrivainLexique e = essai_lexique::NouvelEcrivain();
-        for (const char* forme : {"chat", "le", "objet"}) e.AjouteLexeme(forme, SuiteBits().Categorie(45, 0, false));
+        // Nouns kept whole: inflection word 9 of the test table (1009: a
+        // masculine form read as written, its number from a final mark),
+        // no second word, no 8-bit value.
+        for (const char* forme : {"chat", "le", "objet"})
+            e.AjouteLexeme(forme, SuiteBits().Categorie(45, 0, false).Code(4, 9).Bit(false).Bit(false));
         std::string erreur;
         EXPECT_TRUE(e.Termine(&erreur)) << erreur;
         dossier = essai_lexique::InstalleLexique(e);

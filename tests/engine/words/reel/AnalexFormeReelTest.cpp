@@ -183,6 +183,33 @@ TEST_F(AnalexFormeReel, CorrectedVerbReadingsCarryTheirOwnForm)
             }
 }
 
+// A noun or adjective kept as a stem and a model is read only in the forms
+// its own model makes: an ending the analysis marks as faulty («-eure» after
+// «-eur», «-ele» after «-el», «-alle», «-iene», «-ete», «-als» after «-al»,
+// a plural «s» on an invariable proper noun) gives no reading; the lexeme's
+// own forms still do, and the spelling lookup proposes them.
+TEST_F(AnalexFormeReel, OnlyTheFormsOfTheLexemesOwnModelAreRead)
+{
+    const auto nominale = [](const std::vector<Mot*>& v) {
+        for (Mot* m : v)
+            if (m->DonneCategorie() >= 42 && m->DonneCategorie() <= 150) return true;
+        return false;
+    };
+    for (const std::string faute :
+         {"lecteure", "moniteures", "éditeure"_mr, "virtueles", "traditionneles", "octalle", "décimalles"_mr,
+          "abdominalle", "acadiene", "actuele", "incomplete", "Duponts", "globals", "convertisseure"})
+        EXPECT_FALSE(nominale(Exacte(faute))) << faute;
+    for (const std::string forme :
+         {"lecteur", "lectrice", "lecteurs", "moniteurs", "virtuelles", "traditionnelles", "octale", "décimales"_mr,
+          "abdominale", "acadienne", "actuelle", "incomplète"_mr, "principaux", "globaux", "finals"})
+        EXPECT_TRUE(nominale(Exacte(forme))) << forme;
+    for (const auto& [faute, mot] : std::vector<std::pair<std::string, std::string>>{
+             {"actuele", "actuelle"}, {"octalle", "octale"}, {"acadiene", "acadienne"}}) {
+        const std::vector<Mot*> p = Orthographe(faute);
+        EXPECT_TRUE(std::any_of(p.begin(), p.end(), [&](Mot* m) { return mot == m->DonneForme(); })) << faute;
+    }
+}
+
 TEST_F(AnalexFormeReel, OneReadingByCriterion)
 {
     const std::vector<Mot*> chat = Exacte("chat");
