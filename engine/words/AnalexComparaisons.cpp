@@ -1,5 +1,7 @@
 #include "engine/words/AnalexComparaisons.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/bytes/CasseMots.h"
@@ -130,6 +132,64 @@ bool CompareDistance(const Mot* a, const Mot* b, int32_t n)
     if (sb == 0 && b->DonneLongueur() == n) return false;
     if (sa != 0 || sb != 0) return sa <= sb;
     return a->DonneLongueur() >= b->DonneLongueur();
+}
+
+namespace {
+
+// The distance of a correction as CompareDistance counts it: its spelling
+// distance, one more with flag 1.
+int32_t DistanceCorrection(const Mot* m)
+{
+    return Ecart(m) + (m->ADrapeauAnalyse1() ? 1 : 0);
+}
+
+// The letters of a text that bear a diacritic.
+int32_t NbAccents(const char* s, int32_t n)
+{
+    int32_t accents = 0;
+    for (int32_t i = 0; s != nullptr && i < n && s[i] != 0; ++i)
+        if (InfoCar(s[i]).diacritique != 0 && InfoCar(s[i]).classe <= kClasseMajVoyelle) ++accents;
+    return accents;
+}
+
+}  // namespace
+
+CleCorrection DonneCleCorrection(const Mot* m, const char* texte, int32_t n)
+{
+    CleCorrection k;
+    k.distance = DistanceCorrection(m);
+    k.correction = m->DonneOctetLexieD() == 0 && k.distance > 0;
+    const char* forme = m->DonneForme();
+    if (!k.correction || forme == nullptr || texte == nullptr) return k;
+    const auto l = static_cast<int32_t>(std::strlen(forme));
+    k.accents = EgalPlies(forme, l, texte, n);
+    if (k.accents) k.ecartAccents = std::abs(NbAccents(forme, l) - NbAccents(texte, n));
+    // The longest common subsequence of the folded letters.
+    if (l < kTailleForme && n < kTailleForme) {
+        int32_t ligne[kTailleForme + 1] = {};
+        for (int32_t i = 0; i < n; ++i) {
+            int32_t diagonale = 0;
+            for (int32_t j = 0; j < l; ++j) {
+                const int32_t haut = ligne[j + 1];
+                ligne[j + 1] =
+                    InfoCar(texte[i]).plie == InfoCar(forme[j]).plie ? diagonale + 1 : std::max(haut, ligne[j]);
+                diagonale = haut;
+            }
+        }
+        k.communes = ligne[l];
+    }
+    k.classe = m->DonneClasseLexie(true);
+    return k;
+}
+
+bool CompareCorrections(const CleCorrection& a, const CleCorrection& b)
+{
+    if (!a.correction || !b.correction) return true;
+    if (a.distance != b.distance) return a.distance < b.distance;
+    if (a.accents != b.accents) return a.accents;
+    if (a.ecartAccents != b.ecartAccents) return a.ecartAccents < b.ecartAccents;
+    if (a.communes != b.communes) return a.communes > b.communes;
+    return a.classe >= b.classe;
 }
 
 bool CompareDistanceLongue(const Mot* a, const Mot* b, int32_t n)

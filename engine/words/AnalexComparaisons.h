@@ -30,6 +30,22 @@ bool CompareLongueurProche(const Mot* a, const Mot* b, int32_t n);
 bool CompareOrdreFormes(const Mot* a, const Mot* b);
 bool CompareTexteSansCasse(const Mot* a, const Mot* b, const char* texte, int32_t n);
 bool CompareTexteExact(const Mot* a, const Mot* b, const char* texte, int32_t n);
+// What orders the corrections of a text (readings with a distance and byte D
+// zero; `correction` false for the others).
+struct CleCorrection {
+    bool correction = false;
+    int32_t distance = 0;      // the distance, one more with flag 1
+    bool accents = false;      // it only changes accents
+    int32_t ecartAccents = 0;  // an accent-only correction: how far its count of accented letters is from the text's
+    int32_t communes = 0;      // the letters of the text it keeps in order (folded)
+    int32_t classe = 0;        // the lexeme's class (`Mot::DonneClasseLexie`)
+};
+CleCorrection DonneCleCorrection(const Mot* m, const char* texte, int32_t n);
+// Two corrections, closest first: the smaller distance; at equal distance an
+// accent-only correction, the one that keeps as many accented letters as the
+// text first among them; then the one that keeps more letters of the text,
+// then the more frequent lexeme. Any other pair stays as it is.
+bool CompareCorrections(const CleCorrection& a, const CleCorrection& b);
 
 // Whether the reading's form or complete form is the text (length and bytes);
 // with sansCasse, equal without regard to case.

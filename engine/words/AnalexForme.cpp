@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/bytes/ApostropheLexique.h"
@@ -889,6 +890,17 @@ void Analex::OrdonneLectures(Liste* liste, const char* texte, int longueur, bool
     });
     liste->TrieABulles(
         [](void* a, void* b) { return CompareOctetDEtDistance(static_cast<Mot*>(a), static_cast<Mot*>(b)); });
+    // 10. The corrections, closest first: the sorts above leave every
+    // correction of a letter (distance 4 and more) in alphabetical order.
+    std::unordered_map<const Mot*, CleCorrection> cles;
+    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant)
+        if (const Mot* m = Lecture(c)) cles[m] = DonneCleCorrection(m, texte, n);
+    liste->TrieABulles(
+        [](void* a, void* b, void* x) {
+            const auto& k = *static_cast<std::unordered_map<const Mot*, CleCorrection>*>(x);
+            return CompareCorrections(k.at(static_cast<Mot*>(a)), k.at(static_cast<Mot*>(b)));
+        },
+        &cles);
 }
 
 // --- One reading by a criterion ---

@@ -227,3 +227,41 @@ TEST_F(AnalexComparaisonsTest, ExactFormAndTextOrders)
 }
 
 }  // namespace
+
+TEST_F(AnalexComparaisonsTest, CorrectionsComeClosestFirst)
+{
+    struct Cas {
+        const char* a;
+        int32_t ecartA;
+        const char* b;
+        int32_t ecartB;
+        bool garde;
+    };
+    // Typed «tres», «reserve», «rapport\x8Fs» (è), «conseis».
+    const struct {
+        const char* texte;
+        std::vector<Cas> cas;
+    } textes[] = {
+        {"tres", {{"tr\x8Fs", 1, "tes", 4, true}, {"tes", 4, "tr\x8Fs", 1, false}}},
+        // At the same distance an accent-only correction first.
+        {"reserve", {{"resserve", 1, "r\x8Eserve", 1, false}, {"r\x8Eserve", 1, "resserve", 1, true}}},
+        // Among accent-only ones, as many accented letters as the text.
+        {"rapport\x8Fs", {{"rapportes", 1, "rapport\x8Es", 1, false}, {"rapport\x8Es", 1, "rapportes", 1, true}}},
+        // Then the one that keeps more letters of the text.
+        {"conseis", {{"conseil", 4, "conseils", 4, false}, {"conseils", 4, "conseil", 4, true}}},
+    };
+    for (const auto& t : textes) {
+        const auto n = static_cast<int32_t>(std::string(t.texte).size());
+        for (const Cas& c : t.cas) {
+            const CleCorrection a = DonneCleCorrection(Lecture(45, c.a, c.ecartA), t.texte, n);
+            const CleCorrection b = DonneCleCorrection(Lecture(45, c.b, c.ecartB), t.texte, n);
+            EXPECT_EQ(CompareCorrections(a, b), c.garde) << t.texte << ": " << c.a << " / " << c.b;
+        }
+    }
+    // An exact reading is not a correction: it stays where it is.
+    const CleCorrection exacte = DonneCleCorrection(Lecture(45, "tres"), "tres", 4);
+    const CleCorrection corrigee = DonneCleCorrection(Lecture(45, "tr\x8Fs", 1), "tres", 4);
+    EXPECT_FALSE(exacte.correction);
+    EXPECT_TRUE(CompareCorrections(exacte, corrigee));
+    EXPECT_TRUE(CompareCorrections(corrigee, exacte));
+}
