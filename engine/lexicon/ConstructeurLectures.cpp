@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "base/bytes/CAutomateDet.h"
 #include "base/bytes/CasseMots.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Tas.h"
+#include "engine/lexicon/CoutTerminaison.h"
 #include "engine/lexicon/Dico.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/FlexionNominale.h"
@@ -145,8 +147,9 @@ Mot* ConstructeurLectures::Enregistre(Candidat& k, const Correspondance& c, cons
     Tas* tas = analexLexie != nullptr ? analexLexie->DonneTasMots() : nullptr;
     if (tas == nullptr) return nullptr;
     // The candidate text: the output up to the match's end.
-    const int n = std::clamp(static_cast<int>(fin - c.finTrie) + c.longueurChemin, 0,
-                             std::min(c.longueurSortie, static_cast<int>(sizeof monTampon) - 1));
+    const int n =
+        std::clamp(c.longueurForme >= 0 ? c.longueurForme : static_cast<int>(fin - c.finTrie) + c.longueurChemin, 0,
+                   std::min(c.longueurSortie, static_cast<int>(sizeof monTampon) - 1));
     CopieFormeCasse(monTampon, c.sortie, n, etat->modeCasse);
     Lexie* lexie = nullptr;
     SorteLecture sorte = SorteLecture::kSimple;
@@ -259,7 +262,10 @@ void ConstructeurLectures::Flechie(Candidat& k, const Correspondance& c, int /*t
         AnalyseTerminaisonNominale(debut, &curseur, finSortie, 0, static_cast<int>((mot >> 4) & 0x1F),
                                    static_cast<int>(mot & 0xF), genre, nombre, accepte, autre);
     }
-    if (!accepte || autre != 0) return;
+    if (!accepte || autre != 0) {
+        if (c.guide && !etat->modeMotif) CorrigeTerminaisonNominale(k, c);
+        return;
+    }
     if (k.valeur3 >= 0) {
         const int codeGenre = static_cast<int>((mot >> 4) & 0x1F);
         const int codeNombre = static_cast<int>(mot & 0xF);
@@ -279,28 +285,128 @@ void ConstructeurLectures::Flechie(Candidat& k, const Correspondance& c, int /*t
     Enregistre(k, c, fin, classe, true);
 }
 
+namespace {
+
+constexpr const char* kMarquesPluriel[3] = {"", "s", "x"};
+
+}  // namespace
+
+const std::vector<int8_t>& ConstructeurLectures::DonneCouts(CoutsTerminaisons& cache, const char* tape, int n,
+                                                            char avant, bool verbes)
+{
+    std::string cle(1, avant);
+    cle.append(tape, static_cast<std::size_t>(n));
+    if (auto it = cache.find(cle); it != cache.end()) return it->second;
+    if (cache.size() >= 256) cache.clear();
+    std::vector<int8_t>& couts = cache[cle];
+    if (verbes) {
+        for (int i = 0; i < kNbTerminaisonsVerbales; ++i) {
+            const char* nom = gTerminaisonsVerbales != nullptr ? gTerminaisonsVerbales[i] : "";
+            couts.push_back(static_cast<int8_t>(
+                CoutTerminaison(tape, n, nom, static_cast<int>(strnlen(nom, kTailleTerminaisonVerbale)), avant)));
+        }
+        return couts;
+    }
+    char terminaison[16];
+    for (int g = 0; g <= kNbTerminaisonsNominales; ++g) {
+        for (const char* marque : kMarquesPluriel) {
+            const std::size_t lt = std::strlen(kTerminaisonsNominales[g]);
+            const std::size_t lm = std::strlen(marque);
+            std::memcpy(terminaison, kTerminaisonsNominales[g], lt);
+            std::memcpy(terminaison + lt, marque, lm);
+            couts.push_back(
+                static_cast<int8_t>(CoutTerminaison(tape, n, terminaison, static_cast<int>(lt + lm), avant)));
+        }
+    }
+    return couts;
+}
+
+void ConstructeurLectures::CorrigeTerminaisonNominale(Candidat& k, const Correspondance& c)
+{
+    EtatRechercheMots* etat = Etat();
+    if (etat == nullptr || k.valeur3 >= 0) return;
+    if ((k.mot & 0x2000) && etat->etat != 1 && etat->etat != 2) return;
+    const char* apresChemin = c.sortie + c.longueurChemin;
+    const char* finSortie = c.sortie + c.longueurSortie;
+    const char* finMot = apresChemin;
+    while (finMot < finSortie && EstLettreOuChiffre(*finMot)) ++finMot;
+    const int n = static_cast<int>(finMot - apresChemin);
+    const char* fin = c.finTrie + n;
+    if (c.longueurChemin <= 0 || !EstCoupe(c, fin)) return;
+    constexpr int kTailleEssai = 256;
+    if (c.longueurChemin + 8 >= kTailleEssai) return;
+    const char avant = c.sortie[c.longueurChemin - 1];
+    struct Essai {
+        int cout = 0;
+        uint8_t classe = 0;
+        char forme[kTailleEssai] = {};
+        int longueur = 0;
+    };
+    std::vector<Essai> essais;
+    char forme[kTailleEssai];
+    std::memcpy(forme, c.sortie, static_cast<std::size_t>(c.longueurChemin));
+    const std::vector<int8_t> couts = DonneCouts(mesCoutsNominaux, apresChemin, n, avant, false);
+    for (int i = 0; i < (k.aMot2 ? 2 : 1); ++i) {
+        const uint32_t mot = i == 0 ? k.mot : k.mot2;
+        for (int g = 0; g <= kNbTerminaisonsNominales; ++g) {
+            for (int j = 0; j < 3; ++j) {
+                const int cout = couts[static_cast<std::size_t>(g * 3 + j)];
+                if (cout == 0 || cout > kCoutTerminaisonMax) continue;
+                const auto lt = static_cast<int>(std::strlen(kTerminaisonsNominales[g]));
+                const auto lm = static_cast<int>(std::strlen(kMarquesPluriel[j]));
+                char* apres = forme + c.longueurChemin;
+                std::memcpy(apres, kTerminaisonsNominales[g], static_cast<std::size_t>(lt));
+                std::memcpy(apres + lt, kMarquesPluriel[j], static_cast<std::size_t>(lm));
+                apres[lt + lm] = 0;
+                uint8_t genre = 0, nombre = 0, autre = 0;
+                bool accepte = false;
+                const char* curseur = apres;
+                AnalyseTerminaisonNominale(forme, &curseur, apres + lt + lm, 0, static_cast<int>((mot >> 4) & 0x1F),
+                                           static_cast<int>(mot & 0xF), genre, nombre, accepte, autre);
+                if (!accepte || autre != 0 || curseur != apres + lt + lm) continue;
+                Essai e;
+                e.cout = cout;
+                e.classe = static_cast<uint8_t>(((genre & 3) << 2) | (nombre & 3));
+                e.longueur = c.longueurChemin + lt + lm;
+                std::memcpy(e.forme, forme, static_cast<std::size_t>(e.longueur) + 1);
+                essais.push_back(e);
+            }
+        }
+    }
+    // The closest first: the lookup keeps one reading of a lexeme.
+    std::stable_sort(essais.begin(), essais.end(), [](const Essai& a, const Essai& b) { return a.cout < b.cout; });
+    for (Essai& e : essais) {
+        Correspondance d = c;
+        d.sortie = e.forme;
+        d.longueurSortie = e.longueur;
+        d.longueurForme = e.longueur;
+        Candidat copie = k;
+        copie.compte = k.compte + e.cout;
+        copie.fautive = 0;
+        Enregistre(copie, d, fin, e.classe, true);
+    }
+}
+
 // ---- verbs
 
 void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, const Correspondance& c, int sorte,
                                    int positionVerbe, int positionRenvoi, int classeMotif)
 {
-    ServicesAnalex* analex = Analex();
-    EtatRechercheMots* etat = Etat();
-    if (analex == nullptr || etat == nullptr) return;
+    if (Analex() == nullptr || Etat() == nullptr) return;
     const bool motif = classeMotif >= 0;
     // 1. The ending class.
     const char* apresChemin = c.sortie + c.longueurChemin;
     const char* finSortie = c.sortie + c.longueurSortie;
-    int classe = classeMotif;
+    if (motif) {
+        VerbaleClasse(niveau, k, c, sorte, positionVerbe, positionRenvoi, true, classeMotif, 0, 0,
+                      c.finTrie + (finSortie - apresChemin));
+        return;
+    }
+    const TrieTerminaisons& trie = TrieTerminaisons::DonneInstance();
     const char* curseur = apresChemin;
-    int corrections = k.compte;
-    if (!motif) {
-        const TrieTerminaisons& trie = TrieTerminaisons::DonneInstance();
-        if (c.guide) {
-            int tolerance = 0;
-            classe = trie.ChercheTerminaisonVerbale(&curseur, finSortie, tolerance);
-            corrections += tolerance;
-        } else if (curseur == finSortie || !EstLettreOuChiffre(*curseur)) {
+    if (!c.guide) {
+        int classe = 0;
+        if (curseur == finSortie || !EstLettreOuChiffre(*curseur)) {
             // The empty ending.
             classe = trie.ChercheDansTrie(&curseur, finSortie);
         } else {
@@ -310,20 +416,59 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
             classe = trie.ChercheDansTrie(&curseur, finMot);
             if (curseur != finMot) classe = 0;
         }
-        if (classe <= 0) return;
-    } else {
-        curseur = finSortie;
+        if (classe > 0)
+            VerbaleClasse(niveau, k, c, sorte, positionVerbe, positionRenvoi, false, classe, 0, 0,
+                          c.finTrie + (curseur - apresChemin));
+        return;
     }
-    const char* fin = c.finTrie + (curseur - apresChemin);
-    if (!EstCoupe(c, fin)) return;
+    int tolerance = 0;
+    const int classe = trie.ChercheTerminaisonVerbale(&curseur, finSortie, tolerance);
+    if (classe > 0 && tolerance == 0 &&
+        VerbaleClasse(niveau, k, c, sorte, positionVerbe, positionRenvoi, false, classe, 0, 0,
+                      c.finTrie + (curseur - apresChemin)))
+        return;
+    // The typed ending is not one the verb makes: the endings of the model
+    // within one letter's cost of it («arrêterra», «mangeon», «chantaitt»),
+    // and the one the accent-tolerant walk found, at their cost.
+    if (gTerminaisonsVerbales == nullptr) return;
+    const char* finMot = apresChemin;
+    while (finMot < finSortie && EstLettreOuChiffre(*finMot)) ++finMot;
+    const int n = static_cast<int>(finMot - apresChemin);
+    const char avant = c.longueurChemin > 0 ? c.sortie[c.longueurChemin - 1] : 0;
+    const char* fin = c.finTrie + n;
+    const std::vector<int8_t> couts = DonneCouts(mesCoutsVerbaux, apresChemin, n, avant, true);
+    for (int i = 0; i < kNbTerminaisonsVerbales; ++i) {
+        const int cout = couts[static_cast<std::size_t>(i)];
+        const int classeNom = i + kPremiereClasseTerminaison;
+        if (classeNom == classe && tolerance > 0) {
+            VerbaleClasse(niveau, k, c, sorte, positionVerbe, positionRenvoi, false, classe, tolerance,
+                          std::max(0, std::min(cout, kCoutTerminaisonMax + 1) - tolerance),
+                          c.finTrie + (curseur - apresChemin));
+        } else if (cout > 0 && cout <= kCoutTerminaisonMax) {
+            VerbaleClasse(niveau, k, c, sorte, positionVerbe, positionRenvoi, false, classeNom, 0, cout, fin);
+        }
+    }
+}
+
+bool ConstructeurLectures::VerbaleClasse(const NiveauDeTRIE& niveau, Candidat& k, const Correspondance& c, int sorte,
+                                         int positionVerbe, int positionRenvoi, bool motif, int classe, int tolerance,
+                                         int coutTerminaison, const char* fin)
+{
+    ServicesAnalex* analex = Analex();
+    EtatRechercheMots* etat = Etat();
+    if (analex == nullptr || etat == nullptr) return false;
+    const char* apresChemin = c.sortie + c.longueurChemin;
+    const char* finSortie = c.sortie + c.longueurSortie;
+    int corrections = k.compte + tolerance + coutTerminaison;
+    if (!EstCoupe(c, fin)) return false;
     // 2. The verb data.
     int drapeaux = 3, index = 0, ensemble = 0, modele = 0;
     int p = positionVerbe;
     if (sorte == 0) {
-        if (!niveau.LisDescripteurVerbe(&p, &drapeaux, &index, &ensemble)) return;
+        if (!niveau.LisDescripteurVerbe(&p, &drapeaux, &index, &ensemble)) return false;
         uint32_t v = 0;
         if (index == 0) {
-            if (!Lis(niveau, &p, 10, &v)) return;
+            if (!Lis(niveau, &p, 10, &v)) return false;
             modele = static_cast<int>(v);
         } else {
             modele = kModeles[std::clamp(index, 1, 4)];
@@ -331,58 +476,63 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
     } else if (k.usager == nullptr) {
         int q = positionRenvoi;
         uint32_t f = 0, v = 0;
-        if (!Lis(niveau, &q, 8, &f)) return;
+        if (!Lis(niveau, &q, 8, &f)) return false;
         drapeaux = static_cast<int>(f);
-        if (drapeaux & 0x20) return;
-        if ((drapeaux & 0x10) && motif) return;
+        if (drapeaux & 0x20) return false;
+        if ((drapeaux & 0x10) && motif) return false;
         if (!(drapeaux & 0x40)) {
-            if (!Lis(niveau, &q, 10, &v)) return;
+            if (!Lis(niveau, &q, 10, &v)) return false;
             modele = static_cast<int>(v);
         } else {
             int drapeauxRef = 0;
-            if (!niveau.LisDescripteurVerbe(&p, &drapeauxRef, &index, &ensemble)) return;
+            if (!niveau.LisDescripteurVerbe(&p, &drapeauxRef, &index, &ensemble)) return false;
             if (index == 0) {
-                if (!Lis(niveau, &p, 10, &v)) return;
+                if (!Lis(niveau, &p, 10, &v)) return false;
                 modele = static_cast<int>(v);
             } else {
                 modele = kModeles[std::clamp(index, 1, 4)];
             }
-            corrections = k.compte;
+            corrections = k.compte + coutTerminaison;
         }
     } else {
         // A personal verb's record holds the index of its model in the
         // personal model table; the paradigms know it by its conjugation
         // number.
         modele = DonneNoConjugaisonModeleUsager(k.valeur8);
-        if (modele < 0) return;
+        if (modele < 0) return false;
     }
     // 3. The conjugation check.
     const TablesParadigmes* tables = mesParadigmes != nullptr ? mesParadigmes : TablesParadigmes::DonneInstance();
-    if (tables == nullptr) return;
+    if (tables == nullptr) return false;
     const uint8_t* filtre = ensemble != 0 ? tables->DonneEnsemble(ensemble) : nullptr;
     uint8_t modes = 0, temps = 0, personnes = 0, genre = 0, nombre = 0;
     bool trouve = DonneTraitsModele(*tables, modele, classe, filtre, modes, temps, personnes, genre, nombre);
+    // The model makes the ending itself (not one of the fallbacks below).
+    const bool direct = trouve;
     int variantes = 0;
     // 4. A restricted pattern search keeps infinitives and the presentatives.
     if (motif && etat->restrictionMotif) {
-        if (!trouve) return;
+        if (!trouve) return false;
         if (!(modes & 0x10)) {
-            if (!(modes & 0x09)) return;
+            if (!(modes & 0x09)) return false;
             bool presentatif = false;
             for (const char* mot : kPresentatifs) {
                 const std::size_t n = std::strlen(mot);
                 presentatif |= static_cast<std::size_t>(c.longueurSortie) == n && std::memcmp(c.sortie, mot, n) == 0;
             }
-            if (!presentatif) return;
+            if (!presentatif) return false;
         }
     }
     // 5. and 6. Second checks.
-    if (!trouve && sorte == 1 && (drapeaux & 0x18)) return;
+    if (!trouve && sorte == 1 && (drapeaux & 0x18)) return false;
     if (!trouve && !motif && c.guide && fin == c.finTrie + (finSortie - apresChemin)) {
         if (DonneTraitsModele(*tables, modele, 16, filtre, modes, temps, personnes, genre, nombre)) {
             trouve = true;
             classe = 16;
-            ++corrections;
+            // The typed ending read as «e», at what that costs.
+            const int n = static_cast<int>(finSortie - apresChemin);
+            const char avant = c.longueurChemin > 0 ? c.sortie[c.longueurChemin - 1] : 0;
+            corrections += std::clamp(CoutTerminaison(apresChemin, n, "e", 1, avant), 1, kCoutTerminaisonMax + 1);
         }
     }
     if (!trouve && classe >= 17 && classe <= 27 && c.longueurChemin > 0 && c.sortie[c.longueurChemin - 1] != 'e') {
@@ -395,16 +545,16 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
             }
         }
     }
-    if (!trouve) return;
+    if (!trouve) return false;
     if ((etat->etat == 1 || etat->etat == 2) && (drapeaux & 0x10)) ++corrections;
     // 7. A pattern search keeps at most 500 readings.
     if (motif && etat->nbLecturesMotif >= kMaxLecturesMotif) {
         CompteCorrespondance();
-        return;
+        return direct;
     }
     // 8. The written form: the stem and the ending name.
     const int indexNom = classe - kPremiereClasseTerminaison;
-    if (indexNom < 0 || indexNom >= kNbTerminaisonsVerbales || gTerminaisonsVerbales == nullptr) return;
+    if (indexNom < 0 || indexNom >= kNbTerminaisonsVerbales || gTerminaisonsVerbales == nullptr) return direct;
     const char* nom = gTerminaisonsVerbales[indexNom];
     const int ln = static_cast<int>(strnlen(nom, kTailleTerminaisonVerbale));
     const int lr = std::min(c.longueurChemin, static_cast<int>(sizeof monTampon) - ln - 1);
@@ -430,7 +580,7 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
     v.adresse = k.adresse;
     v.position = positionVerbe;
     v.noJeton = analex->DonneNoJeton(c.debut, fin);
-    if (v.noJeton < 0) return;
+    if (v.noJeton < 0) return direct;
     v.debut = c.debut;
     v.fin = fin;
     v.motif = motif;
@@ -443,9 +593,9 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
     v.genre = genre;
     v.nombre = nombre;
     Mot* existante = nullptr;
-    if (!analex->FiltreLecture(v.demande, &existante)) return;
+    if (!analex->FiltreLecture(v.demande, &existante)) return direct;
     etat->espaceSaute = c.espaceSaute;
-    if (!analex->ConstruisLectureVerbe(v)) return;
+    if (!analex->ConstruisLectureVerbe(v)) return direct;
     if (existante != nullptr) analex->MarqueJumelle(existante);
     ++etat->nbMotsPourPosition;
     etat->plusPetitNbErreurs = std::min(etat->plusPetitNbErreurs, corrections);
@@ -453,6 +603,7 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
         ++etat->nbLecturesMotif;
         CompteCorrespondance();
     }
+    return direct;
 }
 
 // ---- payloads

@@ -11,6 +11,8 @@
 // data; an unreadable payload gives no reading.
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/lexicon/DemandeLecture.h"
@@ -53,6 +55,7 @@ public:
         bool guide = false;        // a guided walk (errors instead of corrections)
         bool espaceSaute = false;  // the walk skipped a space
         int etatAutomate = -1;     // pattern searches: the automaton state reached
+        int longueurForme = -1;    // a corrected ending: the output's length up to the match's end
     };
 
     explicit ConstructeurLectures(Dico& dico) : monDico(dico) {}
@@ -136,6 +139,15 @@ private:
     // classeMotif >= 5 on the pattern path.
     void Verbale(const NiveauDeTRIE& niveau, Candidat& k, const Correspondance& c, int sorte, int positionVerbe,
                  int positionRenvoi, int classeMotif);
+    // The verb reading of one ending class, ending at fin in the text, with
+    // the ending lookup's tolerance and the cost of a corrected ending;
+    // false when the verb's model does not make that ending.
+    bool VerbaleClasse(const NiveauDeTRIE& niveau, Candidat& k, const Correspondance& c, int sorte, int positionVerbe,
+                       int positionRenvoi, bool motif, int classe, int tolerance, int coutTerminaison, const char* fin);
+    // The spelling lookup's readings of a noun or adjective stem whose typed
+    // ending the model does not make: the model's endings within one
+    // letter's cost of it.
+    void CorrigeTerminaisonNominale(Candidat& k, const Correspondance& c);
     void EssaieTerminaisonsNominales(Candidat& k, const Correspondance& c);
     void EssaieTerminaisonsVerbales(const NiveauDeTRIE& niveau, Candidat& k, const Correspondance& c, int sorte,
                                     int positionVerbe, int positionRenvoi);
@@ -153,4 +165,15 @@ private:
     std::vector<EntreeCache> mesCaches[2];
     char monTampon[2 * 256] = {};  // the candidate text of a reading
     char mesGraphies[256] = {};    // a referring form's rebuilt spelling
+    // The costs of the endings for the last typed ending asked (many stems
+    // of one word end at the same place): the verb endings, and the noun
+    // endings by index and plural mark (none, s, x).
+    // The costs of the endings for the typed endings asked lately (the
+    // stems of one word end at a few places), by the stem's last byte and
+    // the typed ending: the verb endings, and the noun endings by index and
+    // plural mark (none, s, x).
+    using CoutsTerminaisons = std::unordered_map<std::string, std::vector<int8_t>>;
+    const std::vector<int8_t>& DonneCouts(CoutsTerminaisons& cache, const char* tape, int n, char avant, bool verbes);
+    CoutsTerminaisons mesCoutsVerbaux;
+    CoutsTerminaisons mesCoutsNominaux;
 };

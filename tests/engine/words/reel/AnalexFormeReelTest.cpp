@@ -210,6 +210,46 @@ TEST_F(AnalexFormeReel, OnlyTheFormsOfTheLexemesOwnModelAreRead)
     }
 }
 
+// The spelling lookup's first proposal for misspellings of one edit: the
+// closest correction first (an accent, a doubled or silent letter, endings
+// that sound alike, swapped letters, then any other letter), an accent-only
+// correction before another of the same cost, and the endings of a verb or
+// of a noun kept as a stem and a model corrected like its stem.
+TEST_F(AnalexFormeReel, SpellingProposalsComeClosestFirst)
+{
+    const std::pair<const char*, const char*> cas[] = {
+        {"tres", "très"_mr},               // an accent
+        {"ètape"_mr, "étape"_mr},          // an accent, not «tape»
+        {"rèseau"_mr, "réseau"_mr},        // not «réseaute»
+        {"rapportès"_mr, "rapportés"_mr},  // the accent changed, not dropped
+        {"effectuees", "effectuées"_mr},   // an accent before a dropped letter
+        {"reserve", "réserve"_mr},         // an accent before a doubled letter
+        {"enfents", "enfants"},            // sounds alike, not «enfante»
+        {"sommte", "sommet"},              // swapped letters
+        {"appaeils", "appareils"},         // a letter, the plural kept
+        {"conseis", "conseils"},           // the same
+        {"arrêterra"_mr, "arrêtera"_mr},   // a verb ending with a doubled letter
+        {"chantaitt", "chantait"},         // the same at its end
+        {"décoderr"_mr, "décoder"_mr},     // the same after the stem
+        {"mangeon", "mangeons"},           // a silent final letter missing
+        {"supposan", "supposant"},         // the same
+        {"parlrons", "parlerons"},         // a letter missing inside the ending
+        {"supprimre", "supprimer"},        // swapped letters in the ending
+        {"trouvéess"_mr, "trouvées"_mr},   // a participle ending
+        {"premiére"_mr, "première"_mr},    // a noun ending's accent
+        {"lecteure", "lecteur"},           // a noun ending's silent letter
+        {"actuele", "actuelle"},           // a noun ending's doubled letter
+        {"acadiene", "acadienne"},         // the same
+        {"octalle", "octale"},             // the same, undoubled
+        {"secrett", "secret"},             // the same at the end
+    };
+    for (const auto& [faute, mot] : cas) {
+        const std::vector<Mot*> p = Orthographe(faute);
+        ASSERT_FALSE(p.empty()) << faute;
+        EXPECT_STREQ(p.front()->DonneForme(), mot) << faute;
+    }
+}
+
 TEST_F(AnalexFormeReel, OneReadingByCriterion)
 {
     const std::vector<Mot*> chat = Exacte("chat");

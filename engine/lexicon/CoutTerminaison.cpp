@@ -1,0 +1,126 @@
+#include "engine/lexicon/CoutTerminaison.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "base/bytes/TableCarsMacRoman.h"
+
+namespace {
+
+// Endings that sound alike, each group ended by null: the verb and
+// participle endings heard as «é», «è», «i», «u», a silent ending, «an»,
+// and the plurals in -x that writers spell with an s.
+const char* const kGroupesHomophones[] = {
+    "é"_mr,  "ée"_mr, "és"_mr, "ées"_mr, "er",    "ez",    "ai",    nullptr, "ais",   "ait", "aient",
+    "ès"_mr, nullptr, "i",     "ie",     "ies",   "is",    "it",    "ît"_mr, nullptr, "u",   "ue",
+    "ues",   "us",    "ut",    "ût"_mr,  nullptr, "e",     "es",    "ent",   nullptr, "ant", "ants",
+    "ent",   "ents",  nullptr, "als",    "aux",   nullptr, "aus",   "aux",   nullptr, "ls",  "ux",
+    nullptr, "eus",   "eux",   nullptr,  "ous",   "oux",   nullptr, nullptr,
+};
+
+// The longest ending of the groups.
+constexpr int kLongueurGroupeMax = 5;
+
+bool MemeGroupe(const char* a, int na, const char* b, int nb)
+{
+    if (na > kLongueurGroupeMax || nb > kLongueurGroupeMax) return false;
+    // The groups as views, an empty view ending each group.
+    static const std::vector<std::string_view> groupes = [] {
+        std::vector<std::string_view> v;
+        for (const char* const* g = kGroupesHomophones; *g != nullptr; ++g) {
+            for (; *g != nullptr; ++g) v.emplace_back(*g);
+            v.emplace_back();
+        }
+        return v;
+    }();
+    const std::string_view va(a, static_cast<std::size_t>(na));
+    const std::string_view vb(b, static_cast<std::size_t>(nb));
+    bool trouveA = false, trouveB = false;
+    for (const std::string_view& g : groupes) {
+        if (g.empty()) {
+            if (trouveA && trouveB) return true;
+            trouveA = trouveB = false;
+            continue;
+        }
+        trouveA |= va == g;
+        trouveB |= vb == g;
+    }
+    return false;
+}
+
+// A final letter that French leaves silent.
+bool EstMuetteFinale(char c)
+{
+    return c == 'e' || c == 's' || c == 't' || c == 'd' || c == 'x';
+}
+
+}  // namespace
+
+int CoutTerminaison(const char* tape, int n, const char* terminaison, int m, char avant)
+{
+    constexpr int kMax = 16;
+    constexpr int kHors = kCoutTerminaisonMax + 1;
+    if (n < 0 || m < 0 || n > kMax || m > kMax) return kHors;
+    if (n == m && std::memcmp(tape, terminaison, static_cast<std::size_t>(n)) == 0) return 0;
+    // Each byte added or dropped costs at least 1.
+    if (std::abs(n - m) > kCoutTerminaisonMax && (n > kLongueurGroupeMax || m > kLongueurGroupeMax)) return kHors;
+    // Two endings that sound alike after a common beginning.
+    int meilleur = kHors;
+    for (int k = 0; k <= std::min(n, m); ++k) {
+        if (MemeGroupe(tape + k, n - k, terminaison + k, m - k)) {
+            meilleur = 2;
+            break;
+        }
+        if (k < std::min(n, m) && tape[k] != terminaison[k]) break;
+    }
+    // The weighted distance of one edit at most: d[i][j] reads the first i
+    // typed bytes as the first j bytes of the ending, as its number of edits
+    // times kEdit plus its cost (the fewest edits, then the cheapest).
+    constexpr int kEdit = 128;
+    constexpr int kTrop = 2 * kEdit;
+    const auto plus = [](int v, int cout) { return v + kEdit + cout; };
+    int d[kMax + 1][kMax + 1];
+    for (int i = 0; i <= n; ++i) {
+        for (int j = 0; j <= m; ++j) {
+            if (i == 0 && j == 0) {
+                d[i][j] = 0;
+                continue;
+            }
+            int c = kTrop;
+            if (i > 0) {
+                // A typed byte dropped: a doubled letter or a silent final one
+                // cost little.
+                const char precedent = i > 1 ? tape[i - 2] : avant;
+                const bool leger = tape[i - 1] == precedent || (i == n && j == m && EstMuetteFinale(tape[i - 1]));
+                c = std::min(c, plus(d[i - 1][j], leger ? 1 : 4));
+            }
+            if (j > 0) {
+                // A byte of the ending added: a doubled letter or a silent
+                // final one cost little.
+                const char precedent = j > 1 ? terminaison[j - 2] : avant;
+                const bool leger =
+                    terminaison[j - 1] == precedent || (i == n && j == m && EstMuetteFinale(terminaison[j - 1]));
+                c = std::min(c, plus(d[i][j - 1], leger ? 1 : 4));
+            }
+            if (i > 0 && j > 0) {
+                const char a = tape[i - 1];
+                const char b = terminaison[j - 1];
+                c = std::min(c, a == b                               ? d[i - 1][j - 1]
+                                : InfoCar(a).plie == InfoCar(b).plie ? plus(d[i - 1][j - 1], 1)
+                                                                     : plus(d[i - 1][j - 1], 4));
+                if (i > 1 && j > 1 && a == terminaison[j - 2] && tape[i - 2] == b && a != b)
+                    c = std::min(c, plus(d[i - 2][j - 2], 3));
+            }
+            d[i][j] = std::min(c, kTrop);
+        }
+        // Every way through this row already takes two edits.
+        if (*std::min_element(d[i], d[i] + m + 1) >= kTrop) return meilleur;
+    }
+    const int fin = d[n][m];
+    if (fin < kTrop && fin % kEdit <= kCoutTerminaisonMax) meilleur = std::min(meilleur, fin % kEdit);
+    return meilleur;
+}

@@ -1,0 +1,53 @@
+// The cost of reading a typed ending as another one.
+#include "engine/lexicon/CoutTerminaison.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "base/bytes/LitteralMacRoman.h"
+
+namespace {
+
+int Cout(const std::string& tape, const std::string& terminaison, char avant = 0)
+{
+    return CoutTerminaison(tape.data(), static_cast<int>(tape.size()), terminaison.data(),
+                           static_cast<int>(terminaison.size()), avant);
+}
+
+TEST(CoutTerminaison, OneEditByItsKind)
+{
+    struct Cas {
+        std::string tape, terminaison;
+        char avant;
+        int cout;
+    };
+    const Cas cas[] = {
+        {"ait", "ait", 't', 0},             // the same ending
+        {"ére"_mr, "ère"_mr, 'i', 1},       // an accent
+        {"rra", "ra", 'e', 1},              // a doubled letter dropped (arrêterra)
+        {"aitt", "ait", 't', 1},            // the same at the end (chantaitt)
+        {"rr", "r", 'e', 1},                // the doubled letter before is the stem's (décoderr)
+        {"ene", "enne", 'i', 1},            // a letter doubled (acadiene)
+        {"on", "ons", 'e', 1},              // a silent final letter added (mangeon)
+        {"ure", "ur", 'e', 1},              // a silent final letter dropped (lecteure)
+        {"ant", "ent", 'r', 2},             // endings that sound alike
+        {"er", "ez", 'i', 2},               // the same after a common beginning (voudrier)
+        {"ls", "ux", 'a', 2},               // a plural in -x written with an s (globals)
+        {"re", "er", 'm', 3},               // two letters swapped (supprimre)
+        {"rons", "erons", 'l', 4},          // another letter added (parlrons)
+        {"an", "ait", 's', 5},              // two edits: above the largest cost
+        {"asion", "assions", 't', 5},       // two cheap edits are still two
+        {std::string(20, 'a'), "a", 0, 5},  // too long a text
+    };
+    for (const Cas& c : cas) {
+        const int cout = Cout(c.tape, c.terminaison, c.avant);
+        if (c.cout > kCoutTerminaisonMax)
+            EXPECT_GT(cout, kCoutTerminaisonMax) << c.tape << " / " << c.terminaison;
+        else
+            EXPECT_EQ(cout, c.cout) << c.tape << " / " << c.terminaison;
+    }
+}
+
+}  // namespace
