@@ -10,7 +10,9 @@
 // proposals), misspellings accepted as correct, the median and mean time
 // per word. Goals: top-1 and top-5 at least Hunspell's, at most 1% accepted,
 // median at most 2 ms. Without the text, the compiled lexicon or Hunspell
-// the run is skipped.
+// the run is skipped. With ELVORIN_MANQUES set, every misspelling whose word
+// is not our first proposal is written to the error output: the kind of
+// edit, the misspelling, the word and our first five proposals.
 
 #include <benchmark/benchmark.h>
 
@@ -286,9 +288,15 @@ struct Banc {
         return p;
     }
 
+    static std::string Utf8(const std::string& macRoman)
+    {
+        return EncodeUtf8(DeMacRoman(macRoman));
+    }
+
     Resultat MesureNous()
     {
         Resultat r;
+        const bool manques = std::getenv("ELVORIN_MANQUES") != nullptr;
         Tas tas(1 << 16, 1 << 16);
         for (const Faute& f : fautes) {
             const auto debut = std::chrono::steady_clock::now();
@@ -298,7 +306,17 @@ struct Banc {
             const auto rang = std::find(p.begin(), p.end(), f.motMacRoman) - p.begin();
             r.top1 += rang == 0;
             r.top5 += rang < 5 && rang < static_cast<long>(p.size());
-            r.acceptees += Exacte(f.macRoman);
+            const bool acceptee = Exacte(f.macRoman);
+            r.acceptees += acceptee;
+            if (rang != 0 && manques) {
+                std::string ligne = std::to_string(f.sorte) + "\t" + f.utf8 + "\t" + Utf8(f.motMacRoman) + "\t" +
+                                    (acceptee                              ? "accepted"
+                                     : rang == static_cast<long>(p.size()) ? "absent"
+                                                                           : std::to_string(rang)) +
+                                    "\t";
+                for (std::size_t i = 0; i < p.size() && i < 5; ++i) ligne += (i > 0 ? " " : "") + Utf8(p[i]);
+                std::fprintf(stderr, "%s\n", ligne.c_str());
+            }
         }
         return r;
     }
