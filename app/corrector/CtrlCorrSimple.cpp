@@ -15,6 +15,7 @@
 #include "base/text/UniChemin.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "engine/words/AppariementMarques.h"
+#include "engine/words/ArretAnalyse.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Segmentation.h"
 #include "settings/PrefsTemp.h"
@@ -197,39 +198,143 @@ void CtrlCorrSimple::CollecteSoulignes(std::vector<Souligne*>& detections)
     }
 }
 
-std::int32_t CtrlCorrSimple::CorrigeParLots(const char* texte, std::int32_t n, std::int32_t parLot,
-                                            const RapportLot& rapporte)
+void CtrlCorrSimple::ApresAnalysePhrase(CellulePhrase* cellule)
+{
+    CtrlCorr::ApresAnalysePhrase(cellule);
+    if (cellule == nullptr) return;
+    monMutexFlux.Verrouille();
+    if (monFluxEnCours) {
+        mesPhrasesFinies.insert(cellule);
+        maCondFlux.ReveilTous();
+    }
+    monMutexFlux.Deverrouille();
+}
+
+void CtrlCorrSimple::AjoutePhrasesEnFlux(Liste& lot, std::deque<CellulePhrase*>& aRapporter)
+{
+    monMutex.Verrouille();
+    const bool toutDistribue = maPhraseADistribuer == nullptr;
+    bool premiere = true;
+    while (lot.Grandeur > 0) {
+        auto* cellule = static_cast<CellulePhrase*>(lot.EnlevePremier());
+        maListePhrases->AjouteFin(cellule);
+        aRapporter.push_back(cellule);
+        if (premiere && toutDistribue) {
+            // As after RecommenceDistribution: the cursor's first step is
+            // done and it stands on the cell to hand out.
+            *monCurseur = IterListe(maListePhrases, false);
+            void* v = nullptr;
+            monCurseur->Suivant(&v);
+            maPhraseADistribuer = cellule;
+        }
+        premiere = false;
+    }
+    monNbPhrases = static_cast<std::int32_t>(maListePhrases->Grandeur);
+    monMutex.Deverrouille();
+}
+
+std::int32_t CtrlCorrSimple::CorrigeEnFlux(const char* texte, std::int32_t n, std::int32_t enVol,
+                                           const RapportLot& rapporte)
 {
     mesPhrasesCoupees.clear();
     NouvelleListeDelimiteurs();
     EnlevePhrases();
     if (texte == nullptr || n <= 0) return 0;
     AppaireMarquesTexte(mesDelimiteurs, monTasDelimiteurs, texte, n, 0);
+    enVol = std::max<std::int32_t>(enVol, 1);
+    PrefsTemp reglages;
+    CtrlCorr* const precedent = DonneCtrlCourant();
+    CreeTravailleurs();
+    monMutexFlux.Verrouille();
+    mesPhrasesFinies.clear();
+    monFluxEnCours = true;
+    monMutexFlux.Deverrouille();
+    // However this ends, the workers are done with this controller's cells
+    // before anything deletes them.
+    struct Fin {
+        CtrlCorrSimple& ctrl;
+        CtrlCorr* precedent;
+        ~Fin()
+        {
+            FinisTravail(precedent);
+            if (DonneCtrlCourant() == &ctrl) LanceTravail(nullptr);
+            ctrl.monMutexFlux.Verrouille();
+            ctrl.monFluxEnCours = false;
+            ctrl.mesPhrasesFinies.clear();
+            ctrl.monMutexFlux.Deverrouille();
+        }
+    } fin{*this, precedent};
+
+    std::deque<CellulePhrase*> aRapporter;
     std::int32_t position = 0;
     CellulePhrase* precedente = nullptr;
     std::int32_t total = 0;
+    std::int32_t gardees = 0;
+    // Each display's position in the corrector's text, as PlaceAffichages
+    // gives them: the shown sentences laid end to end.
+    std::int32_t positionAffichage = 0;
     std::vector<Souligne*> detections;
-    // The batches grow from 16 sentences to `parLot`, so the first report
-    // comes out soon.
-    std::int32_t taille = std::min<std::int32_t>(16, std::max(parLot, 1));
-    while (position < n) {
-        // The next batch is cut while the previous one is still there (its
-        // last cell is read by the first new one), then replaces it.
-        Liste lot;
-        try {
-            DecoupeSuite(texte, n, position, precedente, taille, lot);
-        } catch (...) {
-            while (lot.Grandeur > 0) delete static_cast<CellulePhrase*>(lot.EnlevePremier());
-            throw;
+    while (position < n || !aRapporter.empty()) {
+        // Sentences cut ahead, a few at a time, while fewer than `enVol`
+        // wait for their report.
+        if (position < n && static_cast<std::int32_t>(aRapporter.size()) < enVol) {
+            Liste lot;
+            try {
+                DecoupeSuite(texte, n, position, precedente,
+                             std::min<std::int32_t>(16, enVol - static_cast<std::int32_t>(aRapporter.size())), lot);
+            } catch (...) {
+                while (lot.Grandeur > 0) delete static_cast<CellulePhrase*>(lot.EnlevePremier());
+                throw;
+            }
+            if (lot.Grandeur > 0) {
+                AjoutePhrasesEnFlux(lot, aRapporter);
+                LanceTravail(this);
+            }
+            // Cut on while the first sentence waiting is not done.
+            if (position < n && static_cast<std::int32_t>(aRapporter.size()) < enVol && !aRapporter.empty()) {
+                monMutexFlux.Verrouille();
+                const bool finie = mesPhrasesFinies.count(aRapporter.front()) != 0;
+                monMutexFlux.Deverrouille();
+                if (!finie) continue;
+            }
         }
-        const auto nb = static_cast<std::int32_t>(lot.Grandeur);
-        if (nb == 0) break;
-        CorrigeListe(lot);
+        if (aRapporter.empty()) continue;
+        // The first sentences done, in text order.
+        std::int32_t nb = 0;
         detections.clear();
-        CollecteSoulignes(detections);
+        monMutexFlux.Verrouille();
+        // A stop of the workers is seen within a tenth of a second: nobody
+        // wakes this wait then.
+        while (mesPhrasesFinies.count(aRapporter.front()) == 0 && !gArretAnalyse.load(std::memory_order_acquire))
+            maCondFlux.AttendsTemps(monMutexFlux, 0.1f);
+        while (!aRapporter.empty() && mesPhrasesFinies.erase(aRapporter.front()) != 0) {
+            CellulePhrase* cellule = aRapporter.front();
+            aRapporter.pop_front();
+            monMutexFlux.Deverrouille();
+            if (Affichage* affichage = DonneAffichage(cellule); affichage != nullptr) {
+                affichage->maPosition = positionAffichage;
+                affichage->maPositionOrig = positionAffichage;
+                positionAffichage += affichage->maLongueur;
+                affichage->CollecteSoulignes(detections);
+            }
+            ++nb;
+            monMutexFlux.Verrouille();
+        }
+        monMutexFlux.Deverrouille();
+        if (nb == 0) break;  // stopped
         total += nb;
-        rapporte(detections, nb, position);
-        taille = std::min(taille * 2, std::max(parLot, 1));
+        gardees += nb;
+        const std::int32_t atteinte = aRapporter.empty() ? position : aRapporter.front()->monDebut;
+        rapporte(detections, nb, atteinte);
+        // The cells reported long enough ago go.
+        while (gardees > kPhrasesGardees) {
+            monMutex.Verrouille();
+            auto* cellule = static_cast<CellulePhrase*>(maListePhrases->EnlevePremier());
+            monNbPhrases = static_cast<std::int32_t>(maListePhrases->Grandeur);
+            monMutex.Deverrouille();
+            delete cellule;
+            --gardees;
+        }
     }
     return total;
 }

@@ -7,12 +7,16 @@
 // One controller must not be used from two threads at once.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "app/corrector/CtrlCorr.h"
+#include "base/threads/DCondAttente.h"
+#include "base/threads/DMutex.h"
 
 class Analex;
 class InterfaceAnalex;
@@ -38,18 +42,20 @@ public:
     void DecoupePhrases(const char* texte, Liste& liste);
     // The same on the `longueur` bytes at `texte` (a 0 byte is one of them).
     void DecoupePhrases(const char* texte, std::int32_t longueur, Liste& liste);
-    // Cuts and analyses the text by batches of sentences (16, then twice as
-    // many each time up to `parLot`), in text order, so that a long text is
-    // reported as it goes and in bounded memory: after each batch,
-    // `rapporte` gets its underline records in text order, its number of
-    // sentences and the offset of the text reached, then the batch's cells
-    // go (with their readings and trees) as the next batch comes in. A
-    // batch's first sentence still knows how the previous one ended, not its
-    // readings. The number of sentences.
+    // Cuts and analyses the text as a stream, in text order, so that a long
+    // text is reported as it goes and in bounded memory: the workers analyse
+    // the cut sentences ahead of the report (at most `enVol` of them cut and
+    // not yet reported), and as soon as the first sentences not reported
+    // are done, `rapporte` gets their underline records in text order, their
+    // number and the offset of the text they reach. A reported sentence's
+    // cell goes (with its readings and trees) once the `kPhrasesGardees`
+    // sentences after it are reported too, so that a sentence looking back
+    // at the ones before it finds them. The number of sentences.
     using RapportLot =
         std::function<void(const std::vector<Souligne*>& detections, std::int32_t nbPhrases, std::int32_t position)>;
-    std::int32_t CorrigeParLots(const char* texte, std::int32_t longueur, std::int32_t parLot,
-                                const RapportLot& rapporte);
+    std::int32_t CorrigeEnFlux(const char* texte, std::int32_t longueur, std::int32_t enVol,
+                               const RapportLot& rapporte);
+    static constexpr std::int32_t kPhrasesGardees = 8;
     // The start offsets of the sentences of the last cut that were too long
     // for the analyser, in text order.
     const std::vector<std::int32_t>& DonnePhrasesCoupees() const { return mesPhrasesCoupees; }
@@ -87,6 +93,21 @@ private:
     // corrector's text.
     void PlaceAffichages();
 
+    // A stream's cell is done once its first display is made too: the
+    // report may then read it.
+    void ApresAnalysePhrase(CellulePhrase* cellule) override;
+    // Appends the cells of `lot` to the sentences to hand out, under the
+    // hand-out lock, the cursor placed on the first of them when the workers
+    // had handed out every earlier one.
+    void AjoutePhrasesEnFlux(Liste& lot, std::deque<CellulePhrase*>& aRapporter);
+
     std::unique_ptr<InterfaceAnalex> monInterfaceAnalex;
     std::vector<std::int32_t> mesPhrasesCoupees;
+    // The cells of the stream whose display is made, set by the workers and
+    // taken by the report, under monMutexFlux; monFluxEnCours only during
+    // CorrigeEnFlux.
+    bdx::DMutex monMutexFlux;
+    bdx::DCondAttente maCondFlux;
+    std::unordered_set<const CellulePhrase*> mesPhrasesFinies;
+    bool monFluxEnCours = false;
 };

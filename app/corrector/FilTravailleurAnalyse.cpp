@@ -239,10 +239,15 @@ void AnalyseTout(CtrlCorr* ctrl)
     CtrlCorr* precedent = DonneCtrlCourant();
     CreeTravailleurs();
     LanceTravail(ctrl);
+    FinisTravail(precedent);
+}
+
+void FinisTravail(CtrlCorr* precedent)
+{
     // The end of the work and the return to the controller served before
     // under one hold of the lock: a worker woken in between, even without
-    // cause, finds the controller served before, never `ctrl`, which its
-    // owner may delete as soon as this returns.
+    // cause, finds the controller served before, never the one just served,
+    // which its owner may delete as soon as this returns.
     Verrou verrou;
     AttendsFinTravailSousVerrou();
     LanceTravailSousVerrou(precedent);

@@ -61,6 +61,10 @@ void AttendsTravailleursInactifs();
 // controller served before again; the controller may be deleted as soon as
 // this returns.
 void AnalyseTout(CtrlCorr* ctrl);
+// The end of AnalyseTout for a controller served by LanceTravail: returns
+// once nothing of it is left to hand out and no worker serves it, then
+// serves `precedent` again; the controller may then be deleted.
+void FinisTravail(CtrlCorr* precedent);
 // Throttling by the display side: `retard` sentences handed out and not yet
 // shown; at most 99: no worker suspended, from 201: one, in between:
 // unchanged.

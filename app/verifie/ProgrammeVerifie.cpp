@@ -29,9 +29,9 @@ constexpr const char* kNom = "elvorin-verifie";
 std::atomic<std::uint64_t> gBudgetTravailVerifie{0};
 std::atomic<bool> gProgression{false};
 
-// The sentences analysed and reported together: the first lines of the
-// report come out early and the memory held stays bounded.
-constexpr std::int32_t kPhrasesParLot = 256;
+// The sentences cut ahead of the report: enough to keep every worker busy
+// behind a slow sentence, few enough to keep the memory held bounded.
+constexpr std::int32_t kPhrasesEnVol = 256;
 // The size of a text, in bytes, above which a progress line is shown.
 constexpr std::size_t kTailleProgression = 1 << 20;
 
@@ -241,8 +241,9 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
         }
         ~BudgetTravail() { Analyseur::MetsBudgetTravail(precedent); }
     } budget;
-    // The report goes out batch after batch, in text order; the cells of a
-    // batch reported go with their readings.
+    // The report goes out sentence after sentence, in text order, as soon as
+    // the first ones not reported are done; the cells reported go with their
+    // readings.
     const std::string& texte = source.Texte();
     const bool progression = gProgression.load(std::memory_order_acquire) && texte.size() > kTailleProgression;
     std::int64_t nbDetections = 0;
@@ -250,7 +251,7 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
     std::size_t notes = 0;
     const auto rapporte = [&](const std::vector<Souligne*>& soulignes, std::int32_t nb, std::int32_t position) {
         const std::vector<std::int32_t>& coupees = ctrl->DonnePhrasesCoupees();
-        for (; notes < coupees.size(); ++notes) {
+        for (; notes < coupees.size() && coupees[notes] < position; ++notes) {
             const std::int32_t debut = coupees[notes];
             const std::int64_t caractere = source.CaractereDeOctet(static_cast<std::size_t>(debut));
             erreurs << (progression ? "\r\x1B[K" : "") << kNom << " : " << nom << ":"
@@ -266,7 +267,7 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
                     << AvecMilliers(nbPhrases) << " phrases" << std::flush;
         }
     };
-    ctrl->CorrigeParLots(texte.data(), static_cast<std::int32_t>(texte.size()), kPhrasesParLot, rapporte);
+    ctrl->CorrigeEnFlux(texte.data(), static_cast<std::int32_t>(texte.size()), kPhrasesEnVol, rapporte);
     if (progression) erreurs << "\r\x1B[K" << std::flush;
     if (!tsv) EcrisBilanLisible(nbDetections, nbPhrases, sortie);
     sortie.flush();

@@ -19,6 +19,7 @@
 #include "base/containers/ListeD.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/contexte/typMessageDetection.h"
+#include "platform/sys/Processeurs.h"
 
 namespace {
 
@@ -155,4 +156,59 @@ TEST_F(CtrlCorrSimpleReel, DetectionsDesMotsAuPremierAffichage)
         EXPECT_NE(std::find(trouves.begin(), trouves.end(), c.numero), trouves.end())
             << c.phrase << " : " << ::testing::PrintToString(trouves);
     }
+}
+
+// A text checked as a stream gives the detections of the whole check, in
+// text order and each once, with 1 worker and with 8; the report comes in
+// steps as the sentences are done, and the controller never holds more
+// cells than those cut ahead and those kept behind.
+TEST_F(CtrlCorrSimpleReel, AStreamReportsEverySentenceInOrderInBoundedMemory)
+{
+    std::string texte;
+    for (int i = 0; i < 150; ++i) texte += i % 3 == 0 ? "Le chat mange une pomne. " : "Il dort bien. ";
+    struct Detection {
+        std::int32_t debutPhrase;
+        std::int16_t jeton;
+        bool operator==(const Detection&) const = default;
+    };
+    std::vector<Detection> attendues;
+    {
+        CtrlCorrSimple ctrl;
+        std::vector<Souligne*> soulignes;
+        ASSERT_EQ(ctrl.CorrigeEtCollecte(texte.c_str(), soulignes), 150);
+        for (const Souligne* s : soulignes)
+            attendues.push_back({s->DonneAffichage()->maPhrase->monDebut, s->DonneIndex()});
+    }
+    ASSERT_GE(attendues.size(), 50u);
+    constexpr std::int32_t kEnVol = 20;
+    for (const int travailleurs : {1, 8}) {
+        DetruitTravailleurs();
+        plat::MetsNbProcesseursEssai(travailleurs);
+        CtrlCorrSimple ctrl;
+        std::vector<Detection> vues;
+        std::int32_t phrases = 0;
+        std::int32_t appels = 0;
+        std::int32_t atteinte = 0;
+        std::int32_t plusDeCellules = 0;
+        const std::int32_t total =
+            ctrl.CorrigeEnFlux(texte.data(), static_cast<std::int32_t>(texte.size()), kEnVol,
+                               [&](const std::vector<Souligne*>& soulignes, std::int32_t nb, std::int32_t position) {
+                                   ++appels;
+                                   phrases += nb;
+                                   EXPECT_GT(position, atteinte);
+                                   atteinte = position;
+                                   plusDeCellules = std::max(plusDeCellules, ctrl.DonneListePhrases()->Grandeur);
+                                   for (const Souligne* s : soulignes)
+                                       vues.push_back({s->DonneAffichage()->maPhrase->monDebut, s->DonneIndex()});
+                               });
+        EXPECT_EQ(total, 150) << travailleurs;
+        EXPECT_EQ(phrases, 150) << travailleurs;
+        EXPECT_EQ(atteinte, static_cast<std::int32_t>(texte.size())) << travailleurs;
+        EXPECT_GE(appels, 150 / kEnVol) << travailleurs;
+        EXPECT_LE(plusDeCellules, kEnVol + CtrlCorrSimple::kPhrasesGardees) << travailleurs;
+        EXPECT_EQ(vues, attendues) << travailleurs;
+        EXPECT_NE(DonneCtrlCourant(), &ctrl);
+    }
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(0);
 }
