@@ -238,6 +238,9 @@ public:
     // "qu") to the list; their number.
     int AjouteElisions(const char* forme, int sorte, Liste* liste);
     void AjouteMotsLies();
+    // Looks the token t up again with the capitals of the text (entries
+    // written with capitals); plie is its folded copy, left as it was.
+    void ChercheFormeAvecCapitales(Dico& dico, int32_t t, char* plie, const char* finPhrase);
     // Files a reading after the hyphen and dash handling: the reading filed,
     // the reading already there that stands for it, or null.
     Mot* AjouteMot(Mot* mot);

@@ -260,8 +260,11 @@ uint16_t Analex::TraiteJetonSuivant()
                 etat.etat = monInfo.monEtat;
                 etat.finRequise = nullptr;
                 dico->ChercheForme(plie, finPhrase, false, true, true, -1);
+                if (apostrophe) *plie = premier;
+                ChercheFormeAvecCapitales(*dico, t, plie, finPhrase);
+            } else if (apostrophe) {
+                *plie = premier;
             }
-            if (apostrophe) *plie = premier;
             longueurMax = DonneLongueurMaxLectures(t);
         }
         // 5.3 Proper-noun runs.
@@ -303,6 +306,48 @@ uint16_t Analex::TraiteJetonSuivant()
     // 6.
     ++monInfo.maPosJeton;
     return 1;
+}
+
+void Analex::ChercheFormeAvecCapitales(Dico& dico, int32_t t, char* plie, const char* finPhrase)
+{
+    // The lexicon holds the entries written with capitals as the dictionary
+    // writes them (Linux, Debian, Unix), which the folded copy does not
+    // find: a token with capitals is looked up again with the capitals of
+    // the text from it to the end of the sentence (a name of several words),
+    // and a token in capitals only with its first letter alone a capital
+    // (UNIX: Unix). The folded copy is put back after each walk.
+    const uint8_t casse = DonneCasseJeton(t);
+    if (casse == 1 || plie >= finPhrase) return;
+    const auto n = static_cast<std::size_t>(finPhrase - plie);
+    const char* ecrit = monInfo.maChaineDebutOrig + (plie - monInfo.maChaineDebut);
+    // The folded copy comes back also when a lookup throws.
+    struct Copie {
+        char* plie;
+        std::string pliee;
+        void Remets() { std::memcpy(plie, pliee.data(), pliee.size()); }
+        ~Copie() { Remets(); }
+    } copie{plie, std::string(plie, n)};
+    const auto marche = [&]() {
+        EtatRechercheMots& etat = DonneEtatRecherche();
+        etat.debutTexte = monInfo.maChaineDebut;
+        etat.etat = monInfo.monEtat;
+        etat.finRequise = nullptr;
+        dico.ChercheForme(plie, finPhrase, false, true, false, -1);
+        copie.Remets();
+    };
+    // Only letters take back their capital: the folded copy's other
+    // changes (the apostrophes) stay.
+    const auto capitale = [&](std::size_t i) {
+        return EstMajusculeOctet(ecrit[i]) && InfoCar(ecrit[i]).plie == InfoCar(plie[i]).plie;
+    };
+    for (std::size_t i = 0; i < n; ++i)
+        if (capitale(i)) plie[i] = ecrit[i];
+    marche();
+    const int32_t longueur = LongueurJeton(t);
+    if (casse == 2 && longueur > 1 && capitale(0)) {
+        plie[0] = ecrit[0];
+        marche();
+    }
 }
 
 Mot* Analex::AnalyseMotJeton(int32_t jeton, bool secondEssai)

@@ -541,6 +541,37 @@ TEST_F(AnalexPhraseReel, SignsAloneAreReadAsSignsNotAsMisspeltWords)
     }
 }
 
+// Entries the dictionary writes with a capital (Linux, Debian, Unicode,
+// Paris), and a name written in capitals only (UNIX for Unix): the exact
+// lookup finds them in the sentence, at distance 0, beside the readings of
+// the folded word. Written without its capital the name has no exact
+// reading of its own.
+TEST_F(AnalexPhraseReel, CapitalisedEntriesFoundByTheExactLookup)
+{
+    const struct {
+        const char* texte;  // Mac Roman
+        int jeton;
+        const char* forme;  // the exact reading's form, "" for none of category 68
+    } cas[] = {
+        {"Le système Linux démarre."_mr, 2, "Linux"},      {"J’utilise Debian et Unicode."_mr, 3, "Debian"},
+        {"J’utilise Debian et Unicode."_mr, 5, "Unicode"}, {"Paris est une ville."_mr, 0, "Paris"},
+        {"Ce système ressemble à UNIX."_mr, 4, "Unix"},    {"LINUX EST UN NOYAU."_mr, 0, "Linux"},
+        {"Le système linux démarre."_mr, 2, ""},
+    };
+    for (const auto& k : cas) {
+        Analyse(k.texte);
+        std::string forme;
+        for (const Mot* m : Lectures(analex.get(), cellule->monNbJetons))
+            if (m->DonneDebut() == k.jeton && m->DonneFin() == k.jeton + 1 && m->DonneEcart() == 0 &&
+                m->DonneCategorie() == 68)
+                forme = m->DonneForme();
+        EXPECT_EQ(forme, k.forme) << k.texte;
+        analex->TerminePhrase();
+    }
+    // The common noun of the folded word is still read.
+    EXPECT_EQ(Analyse("Paris est une ville."_mr)[0].count(45), 1u);
+}
+
 // The class of the first retained reading of that category at a token (-1
 // when there is none).
 int ClasseLecture(Analex& analex, int jeton, int categorie)
