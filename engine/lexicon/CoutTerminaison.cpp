@@ -66,8 +66,9 @@ int CoutTerminaison(const char* tape, int n, const char* terminaison, int m, cha
     constexpr int kHors = kCoutTerminaisonMax + 1;
     if (n < 0 || m < 0 || n > kMax || m > kMax) return kHors;
     if (n == m && std::memcmp(tape, terminaison, static_cast<std::size_t>(n)) == 0) return 0;
-    // Each byte added or dropped costs at least 1.
-    if (std::abs(n - m) > kCoutTerminaisonMax && (n > kLongueurGroupeMax || m > kLongueurGroupeMax)) return kHors;
+    // One edit changes the length by one byte at most; endings that sound
+    // alike are short.
+    if (std::abs(n - m) > 1 && (n > kLongueurGroupeMax || m > kLongueurGroupeMax)) return kHors;
     // Two endings that sound alike after a common beginning.
     int meilleur = kHors;
     for (int k = 0; k <= std::min(n, m); ++k) {
@@ -77,6 +78,8 @@ int CoutTerminaison(const char* tape, int n, const char* terminaison, int m, cha
         }
         if (k < std::min(n, m) && tape[k] != terminaison[k]) break;
     }
+    // One edit changes the length by one byte at most.
+    if (std::abs(n - m) > 1) return meilleur;
     // The weighted distance of one edit at most: d[i][j] reads the first i
     // typed bytes as the first j bytes of the ending, as its number of edits
     // times kEdit plus its cost (the fewest edits, then the cheapest).

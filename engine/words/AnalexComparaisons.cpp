@@ -163,6 +163,12 @@ CleCorrection DonneCleCorrection(const Mot* m, const char* texte, int32_t n)
     if (!k.correction || forme == nullptr || texte == nullptr) return k;
     const auto l = static_cast<int32_t>(std::strlen(forme));
     k.accents = EgalPlies(forme, l, texte, n);
+    // A capitalised word proposed for a word typed in small letters counts
+    // one letter more, unless only their case differs.
+    const auto majuscule = [](char c) {
+        return ClasseCar(c) == kClasseMajConsonne || ClasseCar(c) == kClasseMajVoyelle;
+    };
+    if (l > 0 && n > 0 && majuscule(forme[0]) && !majuscule(texte[0]) && !k.accents) k.distance += 4;
     if (k.accents) k.ecartAccents = std::abs(NbAccents(forme, l) - NbAccents(texte, n));
     // The longest common subsequence of the folded letters.
     if (l < kTailleForme && n < kTailleForme) {

@@ -34,7 +34,7 @@ bool CompareTexteExact(const Mot* a, const Mot* b, const char* texte, int32_t n)
 // zero; `correction` false for the others).
 struct CleCorrection {
     bool correction = false;
-    int32_t distance = 0;      // the distance, one more with flag 1
+    int32_t distance = 0;      // the distance, one more with flag 1, a letter more for a capital not typed
     bool accents = false;      // it only changes accents
     int32_t ecartAccents = 0;  // an accent-only correction: how far its count of accented letters is from the text's
     int32_t communes = 0;      // the letters of the text it keeps in order (folded)

@@ -893,8 +893,10 @@ void Analex::OrdonneLectures(Liste* liste, const char* texte, int longueur, bool
     // 10. The corrections, closest first: the sorts above leave every
     // correction of a letter (distance 4 and more) in alphabetical order.
     std::unordered_map<const Mot*, CleCorrection> cles;
+    int32_t corrections = 0;
     for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant)
-        if (const Mot* m = Lecture(c)) cles[m] = DonneCleCorrection(m, texte, n);
+        if (const Mot* m = Lecture(c)) corrections += (cles[m] = DonneCleCorrection(m, texte, n)).correction;
+    if (corrections < 2) return;
     liste->TrieABulles(
         [](void* a, void* b, void* x) {
             const auto& k = *static_cast<std::unordered_map<const Mot*, CleCorrection>*>(x);

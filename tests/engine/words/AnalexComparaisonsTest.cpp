@@ -258,6 +258,15 @@ TEST_F(AnalexComparaisonsTest, CorrectionsComeClosestFirst)
             EXPECT_EQ(CompareCorrections(a, b), c.garde) << t.texte << ": " << c.a << " / " << c.b;
         }
     }
+    // A capitalised word for a word typed in small letters counts a letter
+    // more, unless only the case differs.
+    const CleCorrection igor = DonneCleCorrection(Lecture(68, "Igor", 2), "igore", 5);
+    const CleCorrection ignore = DonneCleCorrection(Lecture(151, "ignore", 4), "igore", 5);
+    EXPECT_FALSE(CompareCorrections(igor, ignore));
+    EXPECT_TRUE(CompareCorrections(ignore, igor));
+    const CleCorrection paris = DonneCleCorrection(Lecture(68, "Paris", 1), "paris", 5);
+    const CleCorrection pari = DonneCleCorrection(Lecture(45, "pari", 1), "paris", 5);
+    EXPECT_TRUE(CompareCorrections(paris, pari));
     // An exact reading is not a correction: it stays where it is.
     const CleCorrection exacte = DonneCleCorrection(Lecture(45, "tres"), "tres", 4);
     const CleCorrection corrigee = DonneCleCorrection(Lecture(45, "tr\x8Fs", 1), "tres", 4);
