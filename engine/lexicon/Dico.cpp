@@ -268,27 +268,24 @@ void Dico::MarcheTolerante(int noeud, const char* courant, int longueur, int cor
         courant += pas;
         corrections += plus;
     }
-    // 2. The terminal entries, 3. the letter entries.
-    for (int i = 0; i < 256; ++i) {
-        EntreeTrie e;
-        if (!LisEntree(monNiveau1, p, e)) return;
-        if (e.lettre == 255) return;
-        p = e.fin;
+    // 2. The terminal entries, 3. the letter entries; false ends the walk
+    // of the node.
+    const auto suivante = [&](const EntreeTrie& e) {
         if (e.lettre == 0) {
             if (e.lien) {
                 MarcheTolerante(e.cible, courant, longueur, corrections, espace, profondeur + 1);
             } else {
                 ContenuTolerant(e.contenu, e.fin, e.debut, false, courant, longueur, corrections, espace);
             }
-            continue;
+            return true;
         }
-        if (courant >= maFin) return;
+        if (courant >= maFin) return false;
         const auto x = static_cast<unsigned char>(*courant);
-        if (!estTolerant && e.lettre > x) return;
+        if (!estTolerant && e.lettre > x) return false;
         bool espaceEntree = espace;
         int plus = 0;
         const int pas = Separateur(static_cast<unsigned char>(e.lettre), courant, &plus, &espaceEntree);
-        if (pas < 0 || longueur >= kMaxChemin) continue;
+        if (pas < 0 || longueur >= kMaxChemin) return true;
         maSortie[longueur] = static_cast<char>(e.lettre);
         if (e.lien) {
             MarcheTolerante(e.cible, courant + pas, longueur + 1, corrections + plus, espaceEntree, profondeur + 1);
@@ -297,7 +294,34 @@ void Dico::MarcheTolerante(int noeud, const char* courant, int longueur, int cor
                             espaceEntree);
         }
         // Without tolerance an exact letter is the only one followed.
-        if (!estTolerant) return;
+        return estTolerant != 0;
+    };
+    // The node's entries decoded once (every lookup goes through the same
+    // first nodes).
+    if (const std::vector<EntreeTrie>* entrees = EntreesNoeud(p)) {
+        if (estTolerant) {
+            for (const EntreeTrie& e : *entrees)
+                if (!suivante(e)) return;
+            return;
+        }
+        // Without tolerance: the terminal entries, then the entry of the
+        // form's letter only (the entries go by letter).
+        auto e = entrees->begin();
+        for (; e != entrees->end() && e->lettre == 0; ++e)
+            if (!suivante(*e)) return;
+        if (courant >= maFin) return;
+        const int x = static_cast<unsigned char>(*courant);
+        e = std::lower_bound(e, entrees->end(), x, [](const EntreeTrie& a, int l) { return a.lettre < l; });
+        if (e != entrees->end() && e->lettre == x) suivante(*e);
+        return;
+    }
+    // A node that cannot be read whole: its entries up to the fault.
+    for (int i = 0; i < 256; ++i) {
+        EntreeTrie e;
+        if (!LisEntree(monNiveau1, p, e)) return;
+        if (e.lettre == 255) return;
+        p = e.fin;
+        if (!suivante(e)) return;
     }
 }
 
@@ -323,6 +347,7 @@ void Dico::ChercheForme(const char* debut, const char* fin, bool tolerant, bool 
     EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
     estTolerant = tolerant ? 1 : 0;
     if (!PrepareRecherche(debut, fin, etat)) return;
+    BorneNoeuds();
     if (lexique) {
         etat.espaceSaute = false;
         MarcheTolerante(maRacine, debut, 0, 0, false, 0);
@@ -333,12 +358,17 @@ void Dico::ChercheForme(const char* debut, const char* fin, bool tolerant, bool 
 
 // ---- guided walk
 
+void Dico::BorneNoeuds()
+{
+    // The cache is bounded: past 20,000 nodes it starts again, never during
+    // a walk, which holds the entries of the nodes it goes through.
+    if (mesNoeuds.size() >= 20000) mesNoeuds.clear();
+}
+
 const std::vector<Dico::EntreeTrie>* Dico::EntreesNoeud(int debut)
 {
     auto it = mesNoeuds.find(debut);
     if (it != mesNoeuds.end()) return &it->second;
-    // The cache is bounded: past 20,000 nodes it starts again.
-    if (mesNoeuds.size() >= 20000) mesNoeuds.clear();
     int p = debut;
     std::vector<EntreeTrie> entrees;
     for (int i = 0; i < 256; ++i) {
@@ -536,6 +566,7 @@ void Dico::AnalyseForme(const char* debut, const char* fin, int niveauUsager)
     if (!EstOuvert() || debut == nullptr || fin <= debut) return;
     maPasse = GenerateurVariantes::kEtatArret;
     if (!PrepareRecherche(debut, fin, etat)) return;
+    BorneNoeuds();
     estTolerant = 0;
     auto passe = [&] {
         monCandidat.Place(monTamponCandidat);

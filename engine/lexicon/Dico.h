@@ -100,10 +100,14 @@ private:
         int contenu = 0;
         int fin = 0;
     };
-    // The entries of the node whose entries start at p, decoded once per
-    // approximate lookup (its walk comes back to the same nodes for every
-    // spelling variant); null when the node cannot be read.
+    // The entries of the node whose entries start at p, decoded once (the
+    // approximate lookup's walk comes back to the same nodes for every
+    // spelling variant, and every lookup goes through the first nodes);
+    // null when the node cannot be read.
     const std::vector<EntreeTrie>* EntreesNoeud(int p);
+    // Empties the cache of nodes once it holds 20,000 of them; called
+    // before a walk.
+    void BorneNoeuds();
     // The separator rule: the step in the form (-1: no match), whether the
     // trie letter is written and the corrections.
     int Separateur(unsigned char lettre, const char* courant, int* corrections, bool* espace) const;
