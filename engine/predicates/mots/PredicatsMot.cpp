@@ -1,5 +1,6 @@
 #include "engine/predicates/mots/PredicatsMot.h"
 
+#include "engine/lexicon/Lexie.h"
 #include "engine/words/Mot.h"
 
 bool MotATrait1223Ou1224Ou1227OuValeur219Basse(const Mot* mot)
@@ -53,4 +54,10 @@ bool MotNEstNiTrait1229NiIdentificateur(const Mot* mot)
 {
     // The query reads the reading only; it is not marked const.
     return mot != nullptr && const_cast<Mot*>(mot)->RefuseElision();
+}
+
+bool MotALexieListesCooc(const Mot* mot)
+{
+    const Lexie* lexie = mot != nullptr ? mot->DonneLexieLecture() : nullptr;
+    return lexie != nullptr && (lexie->DonneMarque(0) & 1) != 0;
 }

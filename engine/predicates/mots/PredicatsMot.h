@@ -38,3 +38,7 @@ bool MotEstAdverbeCorrelatifOuTrait994(const Mot* mot);
 // that permits elision, nor of trait 1229, nor of category 84
 // (identificateur).
 bool MotNEstNiTrait1229NiIdentificateur(const Mot* mot);
+// Mot::ALexieListesCooc: the reading's lexeme record holds a value for one
+// of the list traits 255 to 274 (the record's mark 0, which it sets when it
+// stores such a value).
+bool MotALexieListesCooc(const Mot* mot);

@@ -5,14 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <vector>
 
-#include "base/containers/Tas.h"
-#include "engine/lexicon/TablesCooc.h"
 #include "engine/predicates/mots/PredicatsMot.h"
-#include "engine/words/TableLexiesConnues.h"
-#include "tests/engine/words/MotEssai.h"
+#include "tests/engine/predicates/LecturesEssai.h"
 
 namespace {
 
@@ -29,35 +25,10 @@ public:
     }
 };
 
-class MembresMots : public ::testing::Test {
+class MembresMots : public LecturesEssai {
 protected:
-    void SetUp() override
-    {
-        InstalleTablesCooc(std::make_unique<TablesCooc>());
-        std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
-        numeros[150] = 1500;
-        numeros[1143] = 11430;
-        numeros[991] = 9910;
-        numeros[926] = 9260;
-        ASSERT_TRUE(ChargeTableLexiesConnues(numeros));
-    }
-    void TearDown() override
-    {
-        InstalleTablesCooc(nullptr);
-        OublieTableLexiesConnues();
-    }
+    MembresMots() : LecturesEssai({{150, 1500}, {1143, 11430}, {991, 9910}, {926, 9260}}) {}
 
-    LexieEssaiMot& Lexie(uint16_t categorie, std::vector<TraitLexie> traits = {}, std::vector<SememeLexie> sem = {},
-                         int32_t noLexie = 7)
-    {
-        lexies.emplace_back(&tas, categorie, std::move(traits), std::move(sem), noLexie);
-        return lexies.back();
-    }
-    Mot* Lecture(uint16_t categorie, std::vector<TraitLexie> traits = {}, std::vector<SememeLexie> sem = {},
-                 int32_t noLexie = 7, const char* forme = "mot")
-    {
-        return NouveauMot(tas, Lexie(categorie, std::move(traits), std::move(sem), noLexie), forme);
-    }
     // A proper noun with a class indicator that nothing at its place
     // confirms: it fails the proper-noun checks.
     Mot* NomPropreNonConfirme(std::vector<TraitLexie> traits = {})
@@ -66,9 +37,6 @@ protected:
         m->MetsIndicateurs(uint64_t{1} << 33, true);
         return m;
     }
-
-    Tas tas{65536, 65536};
-    std::deque<LexieEssaiMot> lexies;
 };
 
 TEST_F(MembresMots, AnOrMemberStopsAtItsFirstMatch)
@@ -144,6 +112,15 @@ TEST_F(MembresMots, CategoriesTraitsAndSemanticTraits)
     EXPECT_FALSE(MotASemantique1726(classe));
     EXPECT_TRUE(MotPeutAvoirSemantique1645(Lecture(45, {}, {S(0, 1645)})));
     EXPECT_FALSE(MotPeutAvoirSemantique1645(Lecture(45, {}, {S(0, 1674)})));
+}
+
+TEST_F(MembresMots, ALexemeWithAListTraitValue)
+{
+    LexieEssaiMot& avec = Lexie(45);
+    avec.MetsValeur255(260, 1234);
+    EXPECT_TRUE(MotALexieListesCooc(NouveauMot(tas, avec)));
+    EXPECT_FALSE(MotALexieListesCooc(Lecture(45)));
+    EXPECT_FALSE(MotALexieListesCooc(nullptr));
 }
 
 TEST_F(MembresMots, WeightsAndTraitsOfTheLowWeightMembers)

@@ -3,55 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Liste.h"
-#include "base/containers/Tas.h"
-#include "engine/lexicon/TablesCooc.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/predicates/InstallationPredicats.h"
 #include "engine/words/Analex.h"
 #include "engine/words/PredicatsLexicaux.h"
-#include "engine/words/TableLexiesConnues.h"
 #include "engine/words/contexte/typContexte.h"
 #include "engine/words/typDetection.h"
 #include "settings/_Reglages.h"
-#include "tests/engine/words/MotEssai.h"
+#include "tests/engine/predicates/LecturesEssai.h"
 
 namespace {
 
-class RemarquesUsage : public ::testing::Test {
+class RemarquesUsage : public LecturesEssai {
 protected:
-    void SetUp() override
-    {
-        InstalleTablesCooc(std::make_unique<TablesCooc>());
-        std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
-        numeros[592] = 5920;
-        numeros[1022] = 10220;
-        numeros[531] = 5310;
-        ASSERT_TRUE(ChargeTableLexiesConnues(numeros));
-    }
-    void TearDown() override
-    {
-        InstalleTablesCooc(nullptr);
-        OublieTableLexiesConnues();
-    }
+    RemarquesUsage() : LecturesEssai({{592, 5920}, {1022, 10220}, {531, 5310}}) {}
+
     Mot* Lecture(int32_t noLexie, std::vector<TraitLexie> traits = {}, std::vector<SememeLexie> sem = {})
     {
-        lexies.emplace_back(&tas, 45, std::move(traits), std::move(sem), noLexie);
-        return NouveauMot(tas, lexies.back());
+        return LecturesEssai::Lecture(45, std::move(traits), std::move(sem), noLexie);
     }
     static const typDetection* Detection(const Mot* mot, uint16_t liste)
     {
         Liste* l = mot->DonneListe(liste);
         return l != nullptr && l->Debut != nullptr ? static_cast<const typDetection*>(l->Debut->donnee) : nullptr;
     }
-
-    Tas tas{65536, 65536};
-    std::deque<LexieEssaiMot> lexies;
 };
 
 TEST_F(RemarquesUsage, EachCodeFilesItsDetectionWithItsExplanation)
