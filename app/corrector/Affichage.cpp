@@ -151,9 +151,7 @@ void Affichage::AjouteFinDePhrase()
 {
     if (monTexte == nullptr || mesDebutsJetons == nullptr) return;
     const std::int16_t sauts = maPhrase != nullptr ? maPhrase->mesSautsApres : 0;
-    const bool derniere = monCtrl != nullptr && maPhrase != nullptr && monCtrl->DonneListePhrases() != nullptr &&
-                          monCtrl->DonneListePhrases()->Fin != nullptr &&
-                          monCtrl->DonneListePhrases()->Fin->donnee == maPhrase;
+    const bool derniere = monCtrl != nullptr && monCtrl->EstDernierePhrase(maPhrase);
     const char* separateur = "";
     if (sauts == 0) {
         mesEtats &= static_cast<std::uint16_t>(~kSuiviSaut);

@@ -137,13 +137,30 @@ bool CtrlCorr::EstPremiereOccurrence(const Affichage* affichage, std::int16_t je
     const std::string motif(texte, static_cast<std::size_t>(sansBlancs));
     delete[] texte;
     const CellulePhrase* cellule = affichage->maPhrase;
-    if (maListePhrases != nullptr)
-        for (const Cellule* c = maListePhrases->Debut; c != nullptr && c->donnee != cellule; c = c->suivant) {
-            const auto* autre = static_cast<const CellulePhrase*>(c->donnee);
-            if (ChercheMotif(autre->monTexte, autre->maLongueur, motif) >= 0) return false;
-        }
+    for (const CellulePhrase* autre : DonnePhrasesAvant(cellule))
+        if (ChercheMotif(autre->monTexte, autre->maLongueur, motif) >= 0) return false;
     const std::int32_t p = ChercheMotif(cellule->monTexte, cellule->maLongueur, motif);
     return p < 0 || p >= cellule->mesJetons[jeton].debut;
+}
+
+std::vector<const CellulePhrase*> CtrlCorr::DonnePhrasesAvant(const CellulePhrase* cellule) const
+{
+    std::vector<const CellulePhrase*> avant;
+    if (maListePhrases == nullptr) return avant;
+    monMutex.Verrouille();
+    for (const Cellule* c = maListePhrases->Debut; c != nullptr && c->donnee != cellule; c = c->suivant)
+        avant.push_back(static_cast<const CellulePhrase*>(c->donnee));
+    monMutex.Deverrouille();
+    return avant;
+}
+
+bool CtrlCorr::EstDernierePhrase(const CellulePhrase* cellule) const
+{
+    if (maListePhrases == nullptr || cellule == nullptr) return false;
+    monMutex.Verrouille();
+    const bool derniere = maListePhrases->Fin != nullptr && maListePhrases->Fin->donnee == cellule;
+    monMutex.Deverrouille();
+    return derniere;
 }
 
 bool CtrlCorr::IntervalleEstEquilibre(std::int32_t a, std::int32_t b)

@@ -125,6 +125,12 @@ public:
     // written, without trailing blanks) occurs nowhere earlier in the text:
     // in no earlier sentence, nor before the token in its own.
     virtual bool EstPremiereOccurrence(const Affichage* affichage, std::int16_t jeton) const;
+    // The sentences before `cellule` that EstPremiereOccurrence looks at, in
+    // text order: here every earlier sentence of the list.
+    virtual std::vector<const CellulePhrase*> DonnePhrasesAvant(const CellulePhrase* cellule) const;
+    // Whether `cellule` is the last sentence of the text (its display then
+    // adds no separator after it): here the last of the list.
+    virtual bool EstDernierePhrase(const CellulePhrase* cellule) const;
     // Failure reports of the analysis: nothing in the base.
     virtual void SignaleErreurIndefinie() {}
     virtual void SignaleMemoirePleine() {}

@@ -62,6 +62,17 @@ void CompteApres(const char* texte, std::int32_t fin, std::int32_t limite, std::
     }
 }
 
+// Nothing but blanks, line ends and 0 bytes from `position` on: no
+// sentence is left to cut.
+bool FinDuTexte(const char* texte, std::int32_t n, std::int32_t position)
+{
+    for (std::int32_t i = position; i < n; ++i) {
+        const char c = texte[i];
+        if (c != 0 && c != '\t' && !segmentation::EstControleLigne(c) && !segmentation::EstBlancSaut(c)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void CtrlCorrSimple::DecoupePhrases(const char* texte, std::int32_t n, Liste& liste)
@@ -210,7 +221,36 @@ void CtrlCorrSimple::ApresAnalysePhrase(CellulePhrase* cellule)
     monMutexFlux.Deverrouille();
 }
 
-void CtrlCorrSimple::AjoutePhrasesEnFlux(Liste& lot, std::deque<CellulePhrase*>& aRapporter)
+std::vector<const CellulePhrase*> CtrlCorrSimple::DonnePhrasesAvant(const CellulePhrase* cellule) const
+{
+    monMutex.Verrouille();
+    if (!monFluxEnCoupe) {
+        monMutex.Deverrouille();
+        return CtrlCorr::DonnePhrasesAvant(cellule);
+    }
+    std::vector<const CellulePhrase*> avant;
+    const auto rang = mesRangsFlux.find(cellule);
+    if (rang != mesRangsFlux.end()) {
+        for (const Cellule* c = maListePhrases->Debut; c != nullptr && c->donnee != cellule; c = c->suivant) {
+            const auto* autre = static_cast<const CellulePhrase*>(c->donnee);
+            const auto r = mesRangsFlux.find(autre);
+            if (r != mesRangsFlux.end() && r->second >= rang->second - kPhrasesGardees) avant.push_back(autre);
+        }
+    }
+    monMutex.Deverrouille();
+    return avant;
+}
+
+bool CtrlCorrSimple::EstDernierePhrase(const CellulePhrase* cellule) const
+{
+    monMutex.Verrouille();
+    const bool enCoupe = monFluxEnCoupe;
+    const bool derniere = cellule != nullptr && cellule == maDerniereDuFlux;
+    monMutex.Deverrouille();
+    return enCoupe ? derniere : CtrlCorr::EstDernierePhrase(cellule);
+}
+
+void CtrlCorrSimple::AjoutePhrasesEnFlux(Liste& lot, bool finDuTexte, std::deque<CellulePhrase*>& aRapporter)
 {
     monMutex.Verrouille();
     const bool toutDistribue = maPhraseADistribuer == nullptr;
@@ -218,6 +258,8 @@ void CtrlCorrSimple::AjoutePhrasesEnFlux(Liste& lot, std::deque<CellulePhrase*>&
     while (lot.Grandeur > 0) {
         auto* cellule = static_cast<CellulePhrase*>(lot.EnlevePremier());
         maListePhrases->AjouteFin(cellule);
+        mesRangsFlux[cellule] = monRangSuivant++;
+        if (finDuTexte && lot.Grandeur == 0) maDerniereDuFlux = cellule;
         aRapporter.push_back(cellule);
         if (premiere && toutDistribue) {
             // As after RecommenceDistribution: the cursor's first step is
@@ -249,6 +291,12 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(const char* texte, std::int32_t n, st
     mesPhrasesFinies.clear();
     monFluxEnCours = true;
     monMutexFlux.Deverrouille();
+    monMutex.Verrouille();
+    monFluxEnCoupe = true;
+    mesRangsFlux.clear();
+    monRangSuivant = 0;
+    maDerniereDuFlux = nullptr;
+    monMutex.Deverrouille();
     // However this ends, the workers are done with this controller's cells
     // before anything deletes them.
     struct Fin {
@@ -262,6 +310,11 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(const char* texte, std::int32_t n, st
             ctrl.monFluxEnCours = false;
             ctrl.mesPhrasesFinies.clear();
             ctrl.monMutexFlux.Deverrouille();
+            ctrl.monMutex.Verrouille();
+            ctrl.monFluxEnCoupe = false;
+            ctrl.mesRangsFlux.clear();
+            ctrl.maDerniereDuFlux = nullptr;
+            ctrl.monMutex.Deverrouille();
         }
     } fin{*this, precedent};
 
@@ -287,7 +340,7 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(const char* texte, std::int32_t n, st
                 throw;
             }
             if (lot.Grandeur > 0) {
-                AjoutePhrasesEnFlux(lot, aRapporter);
+                AjoutePhrasesEnFlux(lot, FinDuTexte(texte, n, position), aRapporter);
                 LanceTravail(this);
             }
             // Cut on while the first sentence waiting is not done.
@@ -330,6 +383,7 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(const char* texte, std::int32_t n, st
         while (gardees > kPhrasesGardees) {
             monMutex.Verrouille();
             auto* cellule = static_cast<CellulePhrase*>(maListePhrases->EnlevePremier());
+            mesRangsFlux.erase(cellule);
             monNbPhrases = static_cast<std::int32_t>(maListePhrases->Grandeur);
             monMutex.Deverrouille();
             delete cellule;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -96,10 +97,16 @@ private:
     // A stream's cell is done once its first display is made too: the
     // report may then read it.
     void ApresAnalysePhrase(CellulePhrase* cellule) override;
+    // In a stream, whatever the workers' pace: the kPhrasesGardees sentences
+    // before `cellule` (those never gone while it is analysed), and the last
+    // sentence cut from the text.
+    std::vector<const CellulePhrase*> DonnePhrasesAvant(const CellulePhrase* cellule) const override;
+    bool EstDernierePhrase(const CellulePhrase* cellule) const override;
     // Appends the cells of `lot` to the sentences to hand out, under the
     // hand-out lock, the cursor placed on the first of them when the workers
     // had handed out every earlier one.
-    void AjoutePhrasesEnFlux(Liste& lot, std::deque<CellulePhrase*>& aRapporter);
+    // `finDuTexte`: the lot's last cell is the text's last sentence.
+    void AjoutePhrasesEnFlux(Liste& lot, bool finDuTexte, std::deque<CellulePhrase*>& aRapporter);
 
     std::unique_ptr<InterfaceAnalex> monInterfaceAnalex;
     std::vector<std::int32_t> mesPhrasesCoupees;
@@ -110,4 +117,10 @@ private:
     bdx::DCondAttente maCondFlux;
     std::unordered_set<const CellulePhrase*> mesPhrasesFinies;
     bool monFluxEnCours = false;
+    // Under monMutex, during CorrigeEnFlux: each cell's rank in the text, and
+    // the text's last cell once it is cut.
+    bool monFluxEnCoupe = false;
+    std::unordered_map<const CellulePhrase*, std::int64_t> mesRangsFlux;
+    std::int64_t monRangSuivant = 0;
+    const CellulePhrase* maDerniereDuFlux = nullptr;
 };
