@@ -420,6 +420,43 @@ TEST_F(ProgrammeVerifie, CorrectWordsAndConfusionsOnRealSentences)
     }
 }
 
+// The whole check on sentences with one misspelt word: one detection, on
+// that word, and its own word proposed first (an accent, a verb ending, a
+// doubled or missing letter, swapped letters).
+TEST_F(ProgrammeVerifie, MisspeltWordsGetTheirWordFirst)
+{
+    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    struct Cas {
+        const char* texte;
+        const char* mot;
+    };
+    const Cas cas[] = {
+        {"La maison est tres belle.", "tr\xC3\xA8s"},
+        {"Le r\xC3\xA8seau est lent.", "r\xC3\xA9seau"},
+        {"Il faut supprimre ce fichier.", "supprimer"},
+        {"Nous mangeon ensemble.", "mangeons"},
+        {"Il chantaitt fort.", "chantait"},
+        {"Il arr\xC3\xAAterra demain.", "arr\xC3\xAAtera"},
+    };
+    for (const Cas& c : cas) {
+        const std::string f = Ecris("phrase.txt", c.texte);
+        const Execution e = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+        std::vector<std::vector<std::string>> detections;
+        std::istringstream lignes(e.sortie);
+        for (std::string ligne; std::getline(lignes, ligne);) {
+            if (ligne.rfind("    ", 0) == 0) continue;
+            std::vector<std::string> champs;
+            std::istringstream l(ligne);
+            for (std::string champ; std::getline(l, champ, '\t');) champs.push_back(champ);
+            if (champs.size() >= 6) detections.push_back(champs);
+        }
+        ASSERT_EQ(detections.size(), 1u) << c.texte << "\n" << e.sortie;
+        const std::string& propositions = detections[0][5];
+        EXPECT_EQ(propositions.substr(0, propositions.find(" | ")), c.mot) << c.texte << "\n" << e.sortie;
+        EXPECT_EQ(e.code, kSortieDetections) << c.texte;
+    }
+}
+
 // The whole check of a correct text written in the file f: no detection.
 void ExpectNoDetection(const std::string& f, const std::string& texte)
 {
