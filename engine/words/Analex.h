@@ -255,6 +255,9 @@ public:
     // Eliminates the spelling-variant twin of a reading of the same form.
     void EcarteDoublonsListe(Liste* liste);
     void EcarteDoublons();
+    // Eliminates the corrections of several tokens whose every word has an
+    // exact reading («le même» is never one misspelt word).
+    void EcarteCorrectionsDeMotsCorrects();
     void VerifieLocutions();
     void MarqueRepetitions();
     void VerifieLocalement();

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "base/bytes/ApostropheLexique.h"
 #include "base/bytes/CasseMots.h"
@@ -359,6 +360,34 @@ void Analex::EcarteDoublonsListe(Liste* liste)
 void Analex::EcarteDoublons()
 {
     for (int32_t i = monPremierJeton; i < maFinJetons && i < monNbJetons; ++i) EcarteDoublonsListe(ListeDebut(i));
+}
+
+void Analex::EcarteCorrectionsDeMotsCorrects()
+{
+    const int32_t n = monNbJetons;
+    if (n <= 1 || mesMotsParDebut == nullptr) return;
+    // The tokens an exact reading covers (a word of the lexicon, a sign, an
+    // elided word with its apostrophe), unknown words aside.
+    std::vector<bool> exacts(static_cast<std::size_t>(n), false);
+    for (int32_t i = 0; i < n; ++i)
+        for (Cellule* c = ListeDebut(i) != nullptr ? ListeDebut(i)->Debut : nullptr; c != nullptr; c = c->suivant) {
+            const Mot* m = static_cast<const Mot*>(c->donnee);
+            if (m == nullptr || !m->EstRetenu() || !EstExactSansMorpho0(m)) continue;
+            for (int32_t j = i; j < m->DonneFin() && j < n; ++j) exacts[static_cast<std::size_t>(j)] = true;
+        }
+    for (int32_t i = monPremierJeton; i < maFinJetons && i < n; ++i)
+        for (Cellule* c = ListeDebut(i) != nullptr ? ListeDebut(i)->Debut : nullptr; c != nullptr; c = c->suivant) {
+            Mot* m = static_cast<Mot*>(c->donnee);
+            if (m == nullptr || !m->EstRetenu() || m->DonneEcart() == 0) continue;
+            int32_t mots = 0;
+            bool corrects = true;
+            for (int32_t j = i; j < m->DonneFin() && j < n && corrects; ++j) {
+                if (LongueurJeton(j) <= 0) continue;
+                ++mots;
+                corrects = exacts[static_cast<std::size_t>(j)];
+            }
+            if (mots >= 2 && corrects) m->MetsEtatElimination(1);
+        }
 }
 
 // --- Eliminations ---

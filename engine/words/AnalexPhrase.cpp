@@ -76,6 +76,7 @@ int Analex::AnalysePhrase(CellulePhrase* phrase)
                     monInfo.monEtat = 9;
                     break;
                 case 9:
+                    EcarteCorrectionsDeMotsCorrects();
                     NormalisePoidsLectures();
                     AjouteNomsPropresCommuns();
                     AlimenteAnalyseur();
@@ -167,6 +168,7 @@ int Analex::RecupereAutour(int position)
             VerifieLocalement();
             monPremierJeton = premier;
             maFinJetons = fin;
+            EcarteCorrectionsDeMotsCorrects();
             NormalisePoidsLectures();
             AlimenteAnalyseur();
         }

@@ -529,4 +529,15 @@ TEST_F(ProgrammeVerifie, SignsAloneRaiseNoAlarm)
     for (const char* phrase : phrases) ExpectNoDetection(Ecris("phrase.txt", phrase), phrase);
 }
 
+// A preposition before a name written with its capital, a run of correct
+// words: no correction spanning them.
+TEST_F(ProgrammeVerifie, CorrectWordsAreNoOneMisspeltWord)
+{
+    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    for (const char* phrase :
+         {"Ce système ressemble à UNIX.", "Il accède directement à Internet.", "Le système Linux démarre.",
+          "J’utilise Debian et Unicode.", "C’est le même fichier, en mode texte.", "Je ne sais pas ce que tu veux."})
+        ExpectNoDetection(Ecris("phrase.txt", phrase), phrase);
+}
+
 }  // namespace

@@ -572,6 +572,44 @@ TEST_F(AnalexPhraseReel, CapitalisedEntriesFoundByTheExactLookup)
     EXPECT_EQ(Analyse("Paris est une ville."_mr)[0].count(45), 1u);
 }
 
+// A correction spanning several tokens whose every word has an exact
+// reading is no reading of the sentence («à UNIX» is not one misspelt word
+// «Å Unix», nor «le même», «en mode», «je ne», «ce que»); the corrections
+// of a misspelt word stay.
+TEST_F(AnalexPhraseReel, NoCorrectionSpansARunOfCorrectWords)
+{
+    for (const char* texte :
+         {"Ce système ressemble à UNIX."_mr, "Il accède directement à Internet."_mr, "C’est vrai à Linux aussi."_mr,
+          "C’est le même fichier, en mode texte."_mr, "Je ne sais pas ce que tu veux."_mr}) {
+        Analyse(texte);
+        const int n = cellule->monNbJetons;
+        const std::vector<const Mot*> lectures = Lectures(analex.get(), n);
+        std::vector<bool> exacts(static_cast<std::size_t>(n), false);
+        for (const Mot* m : lectures)
+            if (m->DonneEcart() == 0 && !m->ADrapeauMorpho0())
+                for (int j = m->DonneDebut(); j < m->DonneFin() && j < n; ++j)
+                    exacts[static_cast<std::size_t>(j)] = true;
+        for (const Mot* m : lectures) {
+            if (m->DonneEcart() == 0) continue;
+            int mots = 0;
+            bool corrects = true;
+            for (int j = m->DonneDebut(); j < m->DonneFin() && j < n; ++j) {
+                if (analex->LongueurJeton(j) <= 0) continue;
+                ++mots;
+                corrects = corrects && exacts[static_cast<std::size_t>(j)];
+            }
+            EXPECT_FALSE(mots >= 2 && corrects) << texte << " " << m->DonneForme();
+        }
+        analex->TerminePhrase();
+    }
+    // «tres» keeps its corrections.
+    Analyse("La maison est tres belle."_mr);
+    bool corrige = false;
+    for (const Mot* m : Lectures(analex.get(), cellule->monNbJetons))
+        corrige = corrige || (m->DonneDebut() == 3 && m->DonneEcart() > 0);
+    EXPECT_TRUE(corrige);
+}
+
 // The class of the first retained reading of that category at a token (-1
 // when there is none).
 int ClasseLecture(Analex& analex, int jeton, int categorie)
