@@ -4,6 +4,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typFils.h"
 #include "engine/predicates/TestsBaseRegles.h"
+#include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
 
 namespace {
@@ -63,6 +64,20 @@ bool ComplementNumeralAdmis(SArbre* a, SArbre* b)
     SArbre* f91 = a->DonneFilsDroitDeFonction(91);
     if (f91 == nullptr) return true;
     return f91->DonneNoyau() != nullptr && f91->DonneNoyau()->ATrait(1064);
+}
+
+bool EstCategorie255OuDeterminantPluriel(SArbre* noeud, bool admet254)
+{
+    if (noeud == nullptr) return false;
+    const uint16_t categorie = noeud->DonneCategorie();
+    if (categorie == 255 || (admet254 && categorie == 254)) return true;
+    const Mot* noyau = noeud->DonneNoyau();
+    return noyau != nullptr && MotEstDeterminant(noyau) && noyau->ATrait(1064) && noeud->DonneNombre() == 2;
+}
+
+bool EstIndicatifSubjonctifOuConditionnel(SArbre* noeud)
+{
+    return noeud != nullptr && noeud->DonneNoyau() != nullptr && (noeud->DonneModes() & 7) != 0;
 }
 
 namespace {

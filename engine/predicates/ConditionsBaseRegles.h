@@ -25,6 +25,13 @@ bool ComplementNumeralAdmis(SArbre* a, SArbre* b);
 // The node's head is a title head (the rule base's test) and no retained
 // reading ending where the node starts passes the rule base's word test.
 bool NoyauTitreNonPrecede(SArbre* noeud);
+// Node category 255 (partitive determiner); or a determiner (head word of
+// category 53) with trait 1064 whose number is plural (exactly 2); or, when
+// asked, node category 254.
+bool EstCategorie255OuDeterminantPluriel(SArbre* noeud, bool admet254);
+// The clause's mood mask has the indicative, subjunctive or conditional bit
+// (1, 2 or 4).
+bool EstIndicatifSubjonctifOuConditionnel(SArbre* noeud);
 // Records on the node the diagnostic that the word calls for as the first
 // word of a segment (the rule base's writer; nothing until installed).
 void EcritDiagnosticMot(SArbre* noeud, Mot* mot);

@@ -18,6 +18,7 @@
 #include "engine/words/Mot.h"
 #include "engine/words/PredicatsLexicaux.h"
 #include "settings/_Reglages.h"
+#include "tests/engine/predicates/LecturesEssai.h"
 
 namespace {
 
@@ -147,6 +148,67 @@ TEST_F(ConditionsBaseRegles, NumeralAndItsComplement)
     tests.exclusionComplementNumeral = [](SArbre*, SArbre*) { return true; };
     InstalleTestsBaseRegles(&tests);
     EXPECT_FALSE(ComplementNumeralAdmis(Feuille(69, 0, 1), Feuille(45, 1, 2)));
+}
+
+// A reading whose number and moods the test gives.
+class MotMorphoEssai : public Mot {
+public:
+    MotMorphoEssai(uint16_t nombre, uint16_t modes) : monNombre(nombre), mesModes(modes) {}
+    uint16_t DonneNombre() const override { return monNombre; }
+    uint16_t DonneModes() const override { return mesModes; }
+
+private:
+    uint16_t monNombre;
+    uint16_t mesModes;
+};
+
+class ConditionsNoeuds : public LecturesEssai {
+protected:
+    ConditionsNoeuds() : LecturesEssai({}) {}
+    SArbre* Noeud(uint16_t categorie, std::vector<TraitLexie> traits, uint16_t nombre, uint16_t modes = 0)
+    {
+        Mot* m = new (&tas) MotMorphoEssai(nombre, modes);
+        m->Initialise(0, 1, "mot", "mot", 3, 0, &Lexie(categorie, std::move(traits)));
+        return new (&tas) SArbre(m, &tas);
+    }
+};
+
+TEST_F(ConditionsNoeuds, PartitiveOrPluralDeterminer)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t categorie;
+        std::vector<TraitLexie> traits;
+        uint16_t nombre;
+        bool admet254;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"node category 255", 255, {}, 1, false, true},
+        {"category 254 not asked", 254, {}, 2, false, false},
+        {"category 254 asked", 254, {}, 2, true, true},
+        {"plural determiner with trait 1064", 53, {T(1064)}, 2, false, true},
+        {"singular determiner with trait 1064", 53, {T(1064)}, 1, false, false},
+        {"determiner of either number", 53, {T(1064)}, 3, false, false},
+        {"plural determiner without trait 1064", 53, {T(1066)}, 2, false, false},
+        {"plural noun with trait 1064", 45, {T(1064)}, 2, true, false},
+    };
+    for (const Cas& k : cas)
+        EXPECT_EQ(EstCategorie255OuDeterminantPluriel(Noeud(k.categorie, k.traits, k.nombre), k.admet254), k.attendu)
+            << k.quoi;
+    EXPECT_FALSE(EstCategorie255OuDeterminantPluriel(nullptr, true));
+}
+
+TEST_F(ConditionsNoeuds, IndicativeSubjunctiveOrConditionalMood)
+{
+    struct Cas {
+        uint16_t modes;
+        bool attendu;
+    };
+    const Cas cas[] = {{1, true}, {2, true}, {4, true}, {8 | 2, true}, {8, false}, {16 | 32, false}, {0, false}};
+    for (const Cas& k : cas)
+        EXPECT_EQ(EstIndicatifSubjonctifOuConditionnel(Noeud(151, {}, 1, k.modes)), k.attendu) << k.modes;
+    EXPECT_FALSE(EstIndicatifSubjonctifOuConditionnel(nullptr));
 }
 
 }  // namespace
