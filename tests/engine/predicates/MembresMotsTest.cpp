@@ -168,4 +168,55 @@ TEST_F(MembresMots, ForwardersAndAlwaysTrueMembersAcceptReadingsOfKind1To5)
     EXPECT_FALSE(ToujoursVraiRelatif(nullptr, nullptr));
 }
 
+TEST_F(MembresMots, ACapitalThatNothingInTheReadingExplains)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t categorie;
+        std::vector<TraitLexie> traits;
+        const char* forme;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"capital of a common noun", 45, {}, "Pomme", true},
+        {"no capital", 45, {}, "pomme", false},
+        {"trait 1318", 45, {T(1318)}, "Pomme", false},
+        {"proper noun without trait 1297", 68, {}, "Lyon", false},
+        {"proper noun with trait 1297", 68, {T(1297)}, "Lyon", true},
+        {"category 84", 84, {}, "Pomme", false},
+    };
+    for (const Cas& k : cas) {
+        Mot* m = Lecture(k.categorie, k.traits, {}, 7, k.forme);
+        EXPECT_EQ(MotAMajusculeDeNomCommun(m), k.attendu) << k.quoi;
+        EXPECT_EQ(MotAMajusculeDeNomCommunBis(m), k.attendu) << k.quoi;
+    }
+    EXPECT_FALSE(MotAMajusculeDeNomCommun(nullptr));
+}
+
+TEST_F(MembresMots, Trait2122NeedsAReadingKindOrFormFlagBeforeTheSearch)
+{
+    // Without an analyser no other reading is found: the last step fails
+    // even when the first two hold, and the word tests stop at the first
+    // step that fails.
+    struct Cas {
+        const char* quoi;
+        std::vector<TraitLexie> traits;
+        uint8_t sorte;
+        bool formeMarquee;
+    };
+    const Cas cas[] = {
+        {"no trait 2122", {}, 3, true},          {"trait, kind 3", {T(2122)}, 3, false},
+        {"trait, kind 5", {T(2122)}, 5, false},  {"trait, form flag 1", {T(2122)}, 0, true},
+        {"trait, neither", {T(2122)}, 2, false},
+    };
+    for (const Cas& k : cas) {
+        Mot* m = Lecture(45, k.traits);
+        m->MetsNiveau(k.sorte);
+        m->MetsDrapeauAnalyse1(k.formeMarquee);
+        EXPECT_EQ(m->ADrapeauAnalyse1(), k.formeMarquee) << k.quoi;
+        EXPECT_FALSE(MotTrait2122SorteAvecLectureLexie226(m)) << k.quoi;
+    }
+    EXPECT_FALSE(MotTrait2122SorteAvecLectureLexie226(nullptr));
+}
+
 }  // namespace
