@@ -220,7 +220,7 @@ void Analyseur::ApparieConjoint(Alignement& a, int d0, int t, int gauches, int d
     }
     // 2. Is the alignment as it stands a completion?
     if (plusGrand <= monNbNoeudsCompletion || pause || (droits > 0 && d0 != n)) return;
-    SArbre* auxiliaire = DonneAuxiliaireEllipse(a.proposition);
+    SArbre* auxiliaire = (a.proposition != nullptr ? a.proposition->DonneAuxiliaire206Lexie185() : nullptr);
     int l = 0;
     SArbre* premierGauche = nullptr;
     for (int d = 0; d < h; ++d) {

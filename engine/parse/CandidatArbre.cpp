@@ -1,15 +1,11 @@
 #include "engine/parse/CandidatArbre.h"
 
-#include <atomic>
-
 #include "engine/parse/ServicesArbreParse.h"
 
 namespace {
 
 thread_local CandidatArbre tCandidatDefaut;
 thread_local CandidatArbre* tCandidat = nullptr;
-
-std::atomic<const PaireMarquesIncompatibles*> gTable{nullptr};
 
 }  // namespace
 
@@ -48,18 +44,14 @@ void RestaureCandidat(const EtatCandidat* sauve)
     if (sauve != nullptr) static_cast<EtatCandidat&>(*DonneCandidatCourant()) = *sauve;
 }
 
-void InstalleMarquesIncompatibles(const PaireMarquesIncompatibles* paires)
-{
-    gTable.store(paires, std::memory_order_release);
-}
-
 bool SontMarquesIncompatibles(std::uint64_t a, std::uint64_t b)
 {
     if (a == 0 || b == 0) return false;
-    const PaireMarquesIncompatibles* p = gTable.load(std::memory_order_acquire);
-    if (p == nullptr) return false;
-    for (; p->premiere != 0 || p->seconde != 0; ++p) {
-        if (((a & p->premiere) && (b & p->seconde)) || ((a & p->seconde) && (b & p->premiere))) return true;
-    }
-    return false;
+    const auto deux = [a, b](std::uint64_t x, std::uint64_t y) { return ((a & x) && (b & y)) || ((a & y) && (b & x)); };
+    if ((a & 1) && (b & 2)) return true;
+    if ((a & 2) && (b & (1 | 4))) return true;
+    if ((a & 4) && (b & (2 | 8))) return true;
+    if ((a & 8) && (b & 4)) return true;
+    if (deux(0x20, 0x40) || deux(0x4000, 0x1000) || deux(0x10000, 0x800)) return true;
+    return (a & 0x2000) && (b & 0x1000);
 }

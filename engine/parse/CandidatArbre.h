@@ -71,13 +71,3 @@ void InstalleCandidatCourant(CandidatArbre* candidat);
 // (null: nothing done).
 void SauveCandidat(EtatCandidat* sauve);
 void RestaureCandidat(const EtatCandidat* sauve);
-
-// Incompatible pairs of node marks, from the rule base: two masks, a word
-// that holds a bit of one and a word that holds a bit of the other clash.
-struct PaireMarquesIncompatibles {
-    uint64_t premiere;
-    uint64_t seconde;
-};
-// Installs the table, ended by an entry of two zero masks (null: none). The
-// table must outlive its use; installing is atomic.
-void InstalleMarquesIncompatibles(const PaireMarquesIncompatibles* paires);

@@ -439,7 +439,7 @@ bool MarqueTempsComposes(SArbre* n, const typCadreNoeud* /*cadre*/, Tas* tas, Li
     const uint16_t c = w->DonneCategorie();
     if (c == 205 || c == 208) s.Mot(w, 316);
     if (!n->EstVerbe() || w->ATrait(1280) || w->ADrapeauMorpho0()) return s.fait;
-    const int t = DonneTempsVerbe(n);
+    const int t = n->DonneTemps();
     SArbre* aux = n->DonneFilsGaucheDeFonction(47);
     if (aux == nullptr) aux = n->DonneFilsDeFonction(47);
     // A compound form reads its mood on the auxiliary (the participle has

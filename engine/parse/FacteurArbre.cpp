@@ -342,7 +342,8 @@ float FacteurAccord(const typContextePaire& c, SArbre* noeud)
     if (c.gouverneur == nullptr || noeud == nullptr) return 1.0f;
     float f = 1.0f;
     if ((c.gouverneur->DonneNombre() & noeud->DonneNombreOctet()) == 0) f = AccordExclu(c) ? 0.0f : 0.04f;
-    if (DonneAuxiliaireEllipse(c.gouverneur) != nullptr && (c.gouverneur->DonneGenre() & noeud->DonneGenreOctet()) == 0)
+    if (c.gouverneur->DonneAuxiliaire206Lexie185() != nullptr &&
+        (c.gouverneur->DonneGenre() & noeud->DonneGenreOctet()) == 0)
         f *= AccordExclu(c) ? 0.0f : 0.2f;
     return f;
 }
@@ -605,7 +606,7 @@ float FacteurArbre(const typContextePaire& c, CombiAnalyse& r, const typResultat
             if (f == 0.0f) return 0.0f;
         }
     } else if (R == 74) {
-        if (F == 206 && gov != nullptr && DonneAuxiliaireEllipse(gov) != nullptr) return 0.0f;
+        if (F == 206 && gov != nullptr && gov->DonneAuxiliaire206Lexie185() != nullptr) return 0.0f;
         const bool nominal = F == 74 || F == 272 || F == 273;
         SArbre* A = c.noeudA;
         SArbre* B = c.noeudB;

@@ -11,6 +11,7 @@
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/RegleBinaire.h"
+#include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
@@ -136,23 +137,7 @@ bool CodeDansListe(uint16_t code, int nombre, const int32_t* codes)
 
 bool EstFonctionIgnorable(uint16_t f)
 {
-    switch (f) {
-        case 51:
-        case 114:
-        case 121:
-        case 123:
-        case 126:
-        case 131:
-        case 135:
-        case 142:
-        case 159:
-        case 160:
-        case 222:
-        case 239:
-        case 247:
-        case 274: return true;
-        default: return false;
-    }
+    return EstFonctionDeLaListe51_274(f);
 }
 
 // ---------------------------------------------------------------------------
@@ -1028,24 +1013,43 @@ uint8_t SArbre::DonneGenreOctet(bool /*sansFocus*/)
     if ((mesMarques & kMarqueCategorie276) && !monNoyau->PorteGenre()) return 0;
     return monNoyau->DonneGenreOctet();
 }
+// Known lexeme 506 or 356 answers its agreement number; a compound form
+// its auxiliary's number.
 uint16_t SArbre::DonneNombre()
 {
+    if (monNoyau->EstLexie(506) || monNoyau->EstLexie(356)) return monNoyau->DonneNombreOctet();
+    if (EstFormeComposee())
+        if (SArbre* aux = DonneAuxiliaire()) return aux->monNoyau->DonneNombre();
     if ((mesMarques & kMarqueCategorie276) && !monNoyau->PorteNombre()) return 0;
     return monNoyau->DonneNombre();
 }
+// The agreement number (DonneNombreAccord): a compound form of any category
+// but 276 takes its auxiliary's.
 uint8_t SArbre::DonneNombreOctet(bool /*sansFocus*/)
 {
-    if ((mesMarques & kMarqueCategorie276) && !monNoyau->PorteNombre()) return 0;
-    if (EstFormeComposee())
+    if (EstFormeComposee() && DonneCategorie() != 276)
         if (SArbre* aux = DonneAuxiliaire()) return aux->monNoyau->DonneNombreOctet();
+    if ((mesMarques & kMarqueCategorie276) && !monNoyau->PorteNombre()) return 0;
     return monNoyau->DonneNombreOctet();
 }
+// Moods of the node: the verb's, read as an imperative with mark 0x20, and
+// without the imperative (and infinitive) that a subject or mark 0x40 rule
+// out.
 uint16_t SArbre::DonneModes()
 {
-    return monNoyau->DonneModes();
+    const uint16_t m = DonneModesVerbe();
+    if ((mesMarques & 0x20) && (monNoyau->DonneCategorie() != 205 || EstFormeComposee())) return 8;
+    if ((m & (8 | 16)) == 0) return m;
+    if (ADrapeauCoocs(1) && DonneFilsDeFonction(270) != nullptr) return m & ~uint16_t{8 | 16};
+    if (mesMarques & 0x40) return m & ~uint16_t{8};
+    return m;
 }
+// Persons: 4 for node category 276, a compound form its auxiliary's.
 uint16_t SArbre::DonnePersonnes()
 {
+    if (DonneCategorie() == 276) return 4;
+    if (EstFormeComposee())
+        if (SArbre* aux = DonneAuxiliaire()) return aux->monNoyau->DonnePersonnes();
     return monNoyau->DonnePersonnes();
 }
 
@@ -2716,6 +2720,12 @@ bool SArbre::IntroducteurEstLexie(uint16_t lexie)
 {
     SArbre* i = DonneIntroducteur();
     return i != nullptr && i->monNoyau->EstLexie(lexie);
+}
+
+bool SArbre::IntroducteurATrait(uint16_t trait)
+{
+    SArbre* i = DonneIntroducteur();
+    return i != nullptr && i->monNoyau->ATrait(trait);
 }
 
 bool SArbre::AMotEnglobant(PredicatMot predicat, void* argument)

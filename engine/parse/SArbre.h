@@ -17,6 +17,7 @@
 // Queries never fail: tests answer false, getters 0, searches null.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/lexicon/ObjetSysto.h"
 #include "engine/lexicon/PoidsCond.h"
@@ -619,6 +620,60 @@ public:
     bool IntroducteurEstDeCategorie(uint16_t categorie);
     // The introducer child's head word is the known lexeme `lexie`.
     bool IntroducteurEstLexie(uint16_t lexie);
+    // The introducer child's head word has the lexical trait.
+    bool IntroducteurATrait(uint16_t trait);
+
+    // ---- Position of the node in the sentence (SArbreRequetes.cpp). ----
+    // Starts at token 0, or its leftmost descendant's head word starts a
+    // sentence (Mot::SuitDebutOuMarque); false without a leftmost descendant.
+    bool EstEnDebutDePhrase();
+    // Ends at the sentence's token count, or a retained reading starting at
+    // its end closes a segment (MotFermeSegment).
+    bool EstEnFinDePhrase();
+    // The head word of the rightmost descendant is a comma (184).
+    bool FinitParVirgule();
+    // A node set apart by commas, brackets or its marks (see the body).
+    bool EstDetache();
+    // EstDetache; else, with mark 0x4000000, at the start or after a strict
+    // boundary.
+    bool EstDetacheOuEnDebut();
+    // A verbal node whose verb word starts at the node's start token.
+    bool CommenceParSonVerbe();
+    // A capital of the head word that counts as the capital of a common noun
+    // (Mot::AMajusculeSignificative), unless the node is a proper noun
+    // without trait 1297, has a left child of function 231, or follows a
+    // bracket of function 51 that opens the sentence.
+    bool AMajusculeSignificative(bool selecteur);
+
+    // ---- Morphology (the virtual masks are above). ----
+    // Moods of the verb: a compound form's auxiliary's, else the head word's.
+    uint16_t DonneModesVerbe();
+    // Tense bits (0: none): the head word's, or for a node with an auxiliary
+    // child (function 47) the auxiliary's one step up (16, 32, 64, 128),
+    // except that mark 0x2 without a child of function 48 or 49 keeps the
+    // auxiliary's own tense. (Formerly DonneTempsVerbe.)
+    uint16_t DonneTemps();
+    // A compound form's auxiliary child of node category 206 on known lexeme
+    // 185, else null. (Formerly DonneAuxiliaireEllipse.)
+    SArbre* DonneAuxiliaire206Lexie185();
+
+    // ---- Numbers (SArbreNombres.cpp). ----
+    // The value of a number in words has no exact 64-bit value (overflow of
+    // the lexicon's powers or products).
+    static constexpr int64_t kSansValeur = INT64_MIN;
+    bool EstCardinalEnLettres();
+    bool EstCardinalEnLettresPluriel();
+    bool EstCardinalPluriel();
+    // The code of the value of a number, for comparisons with small numbers
+    // (a multiplier word gives a code above 999999). (Formerly DonneQuantite.)
+    int64_t DonneValeurCardinal();
+    // The exact value of a number in words, kSansValeur when it does not fit
+    // in 64 bits.
+    int64_t DonneValeurNombre();
+    // The digits of the number; empty when it has none (no text, no exact
+    // value, more than 40 groups of three digits, or a following part longer
+    // than the digits it completes).
+    std::string DonneChiffresNombre();
 
     // b's head starts at or after the end of a's head.
     static bool Precede(SArbre* a, SArbre* b);

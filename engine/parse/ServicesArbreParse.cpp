@@ -29,16 +29,6 @@ void InstalleTestsEllipse(const TestsEllipse* tests)
     gTestsEllipse.store(tests, std::memory_order_release);
 }
 
-SArbre* DonneAuxiliaireEllipse(const SArbre* proposition)
-{
-    if (proposition == nullptr || !proposition->EstFormeComposee()) return nullptr;
-    SArbre* p = const_cast<SArbre*>(proposition);
-    SArbre* auxiliaire = p->DonneFilsDeFonction(47);
-    if (auxiliaire == nullptr || auxiliaire->DonneCategorie() != 206) return nullptr;
-    const Mot* mot = auxiliaire->DonneNoyau();
-    return mot != nullptr && mot->EstLexie(185) ? auxiliaire : nullptr;
-}
-
 bool EstMotFinEllipse(const SArbre* noeud)
 {
     const Mot* mot = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
@@ -68,29 +58,6 @@ bool DemandeSujetImplicite(const SArbre* /*noeud*/)
 void ConstruitFonction13(SArbre* /*noyau*/, SArbre* /*dependant*/, const RegleBinaire* /*regle*/, Tas* /*tas*/,
                          int /*coteEllipse*/)
 {}
-
-int DonneTempsVerbe(const SArbre* noeud)
-{
-    SArbre* n = const_cast<SArbre*>(noeud);
-    if (n == nullptr || n->DonneNoyau() == nullptr) return 0;
-    SArbre* aux = n->DonneFilsDeFonction(47);
-    if (aux == nullptr) return n->DonneNoyau()->DonneTemps();
-    const int t = DonneTempsVerbe(aux);
-    // A passive form (mark 0x2) without a second auxiliary keeps its
-    // auxiliary's tense.
-    if (n->DonneFilsDeFonction(49) == nullptr && n->DonneFilsDeFonction(48) == nullptr &&
-        (n->DonneMarques() & 0x2) != 0)
-        return t;
-    // A compound form takes its auxiliary's tense one step up: present 16,
-    // imperfect 32, future 64, simple past 128.
-    switch (t) {
-        case 1: return 16;
-        case 2: return 32;
-        case 4: return 64;
-        case 8: return 128;
-        default: return 0;
-    }
-}
 
 bool PondereParallelisme(const SArbre* aligne, const SArbre* modele, int fonction)
 {
@@ -142,15 +109,10 @@ bool VerifieFilsCoordination(const SArbre* noeud, const SArbre* proposition)
     return t != nullptr && t(noeud, proposition);
 }
 
-int DonneQuantite(const SArbre* /*noeud*/)
-{
-    return 1;
-}
-
 bool EstCoordonneSingulier(SArbre* noeud)
 {
     if (noeud == nullptr) return false;
-    if (EstCategorieDeClasse(noeud->DonneCategorie(), 583) && DonneQuantite(noeud) <= 1) return true;
+    if (EstCategorieDeClasse(noeud->DonneCategorie(), 583) && noeud->DonneValeurCardinal() <= 1) return true;
     const Mot* mot = noeud->DonneNoyau();
     return mot != nullptr && mot->EstLexie(348) && noeud->DonneNombre() == 1;
 }

@@ -20,18 +20,16 @@ struct typCadreNoeud;
 
 // The complement that the trait conditions of the frame's node designate.
 SArbre* DonneComplementCondition(const typCadreNoeud* cadre);
-// The clause's auxiliary child of category 206 on known lexeme 185.
-SArbre* DonneAuxiliaireEllipse(const SArbre* proposition);
+// (The clause's auxiliary child of category 206 on known lexeme 185 is
+// SArbre::DonneAuxiliaire206Lexie185, formerly DonneAuxiliaireEllipse.)
 // Post-processing of a new leaf; answers the leaf to file (the leaf itself).
 SArbre* TraiteNouvelleFeuille(SArbre* feuille, Tas* tas);
 // The node is a verbal clause that calls for an implicit pronoun subject.
 bool DemandeSujetImplicite(const SArbre* noeud);
 // Builder of the rules of function 13 (files its own nodes).
 void ConstruitFonction13(SArbre* noyau, SArbre* dependant, const RegleBinaire* regle, Tas* tas, int coteEllipse);
-// Tense bits of a verbal node (0: none): its word's, or for a compound form
-// its auxiliary's one step up (16, 32, 64, 128), except that a passive form
-// (mark 0x2) without a child of function 48 or 49 keeps its auxiliary's.
-int DonneTempsVerbe(const SArbre* noeud);
+// (The tense bits of a verbal node are SArbre::DonneTemps, formerly
+// DonneTempsVerbe.)
 // Lowers the candidate weight for the differences between the two nodes;
 // false refuses (never, until then).
 bool PondereParallelisme(const SArbre* aligne, const SArbre* modele, int fonction);
@@ -75,14 +73,15 @@ bool EstCategorieEmballee(int categorie);
 // The subject and child tests of the completion of elliptic conjuncts.
 bool VerifieSujetCoordination(const SArbre* proposition, const SArbre* sujet);
 bool VerifieFilsCoordination(const SArbre* noeud, const SArbre* proposition);
-// The two 64-bit mark words hold an incompatible pair of marks; false when
-// either is 0.
+// The two first mark words hold an incompatible pair of marks; false when
+// either is 0. The pairs: a 1 with b 2; a 2 with b 1 or 4; a 4 with b 2 or
+// 8; a 8 with b 4; 0x20 with 0x40, 0x4000 with 0x1000 and 0x10000 with
+// 0x800 either way; a 0x2000 with b 0x1000 (that way only).
 bool SontMarquesIncompatibles(std::uint64_t a, std::uint64_t b);
-// The quantity of a node (1 for a single item).
-int DonneQuantite(const SArbre* noeud);
 // A conjunct that counts as one item for the number of a coordination: a
-// node of category class 583 whose quantity is at most 1, or a head word of
-// known lexeme 348 in the singular.
+// node of category class 583 whose cardinal value (SArbre::DonneValeurCardinal,
+// formerly DonneQuantite) is at most 1, or a head word of known lexeme 348 in
+// the singular.
 bool EstCoordonneSingulier(SArbre* noeud);
 // The antecedent pass on one node with the antecedent record.
 void ResoutAntecedents(SArbre* noeud, void* enregistrement);

@@ -329,6 +329,10 @@ public:
     virtual uint8_t DonnePoids() const;
     virtual uint8_t DonnePoidsSauve() const;
     virtual int32_t DonneValeurTraitNumerique(uint16_t code) const;
+    // The numeric value of a number word: 1000 + k for a multiplier word worth
+    // 1000 to the power k; 0 when the reading holds none (the compiled
+    // lexicon keeps no value for number words yet).
+    virtual int64_t DonneValeurNombre() const;
     virtual bool DonneIntervalleMotLie(int32_t* debut, int32_t* fin) const;
     virtual const char* DonneComplementForme() const;
     // The reading of the first part of a trait text that starts with the

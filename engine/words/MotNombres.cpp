@@ -169,3 +169,8 @@ bool Mot::CommenceParMinusculeEnTete() const
     const int fin = analex->DonneSorteFinPrecedente();
     return fin == 0 || fin == 2;
 }
+
+int64_t Mot::DonneValeurNombre() const
+{
+    return 0;
+}

@@ -1,5 +1,6 @@
 #include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
 
+#include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/PredicatsMot.h"
 #include "engine/words/PredicatsLexicaux.h"
 #include "engine/words/TableHomophones.h"
@@ -22,6 +23,11 @@ PredicatsLexicaux Predicats()
     p.pronomRelatif = &MotEstPronomRelatif;
     p.adverbeComparatif = &MotEstAdverbeComparatifOuTrait992Ou993;
     p.adverbeCorrelatif = &MotEstAdverbeCorrelatifOuTrait994;
+    // Segment boundaries: the end of a segment or of the sentence after a
+    // word, and the start of a sentence after a reading.
+    p.finDeSegment = &MotFermeSegment;
+    p.finDePhrase = &MotFermeSegment;
+    p.marqueDebut = &MotPrecedeUnDebutDePhrase;
     return p;
 }
 

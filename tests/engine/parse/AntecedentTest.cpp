@@ -158,10 +158,8 @@ TEST(Anaphore, Candidats)
 TEST(ServicesArbreParse, ReponsesNeutres)
 {
     EXPECT_EQ(DonneComplementCondition(nullptr), nullptr);
-    EXPECT_EQ(DonneAuxiliaireEllipse(nullptr), nullptr);
     EXPECT_EQ(TraiteNouvelleFeuille(Noeud(1), nullptr), Noeud(1));
     EXPECT_FALSE(DemandeSujetImplicite(Noeud(0)));
-    EXPECT_EQ(DonneTempsVerbe(nullptr), 0);  // built now: a real node is read (see the review tests)
     EXPECT_TRUE(PondereParallelisme(Noeud(0), Noeud(1), 3));
     EXPECT_TRUE(PondereAccordSujetEllipse(Noeud(0), nullptr, nullptr));
     EXPECT_FALSE(PeutRemplacerFils(Noeud(0), Noeud(1), Noeud(2), 3));
@@ -171,7 +169,6 @@ TEST(ServicesArbreParse, ReponsesNeutres)
     EXPECT_FALSE(VerifieSujetCoordination(Noeud(0), Noeud(1)));
     EXPECT_FALSE(VerifieFilsCoordination(Noeud(0), Noeud(1)));
     EXPECT_FALSE(SontMarquesIncompatibles(0, 5));
-    EXPECT_EQ(DonneQuantite(Noeud(0)), 1);
     EXPECT_FALSE(EstCoordinationDistributive(nullptr, 8));
     EXPECT_FALSE(EstCoordinationDeDeterminants(nullptr, 4));
     ConstruitFonction13(Noeud(0), Noeud(1), nullptr, nullptr, 0);

@@ -460,13 +460,13 @@ TEST_F(Accord, AuxiliaireDUneEllipse)
     // Only a compound form's auxiliary child of category 206 on the known
     // lexeme 185 counts.
     SArbre* mange = Feuille(205, 1, 2);
-    EXPECT_EQ(DonneAuxiliaireEllipse(mange), nullptr);
+    EXPECT_EQ(mange->DonneAuxiliaire206Lexie185(), nullptr);
     SArbre* compose = mange->AttacheSansEtendre(Feuille(207, 0, 1), 47, &tas);
     ASSERT_NE(compose, nullptr);
     ASSERT_TRUE(compose->EstFormeComposee());
-    EXPECT_EQ(DonneAuxiliaireEllipse(compose), nullptr);
+    EXPECT_EQ(compose->DonneAuxiliaire206Lexie185(), nullptr);
     SArbre* avecAvoir = mange->AttacheSansEtendre(Feuille(206, 0, 1), 47, &tas);
-    EXPECT_EQ(DonneAuxiliaireEllipse(avecAvoir), nullptr);
+    EXPECT_EQ(avecAvoir->DonneAuxiliaire206Lexie185(), nullptr);
     EXPECT_FALSE(EstMotFinEllipse(mange));
     EXPECT_FALSE(EstMotFinEllipse(nullptr));
 }

@@ -235,13 +235,12 @@ TEST_F(ExamenEssai, TempsDUnNoeudVerbal)
 {
     MotExamen* v = Mx(151, 0, 1);
     v->temps = 2;
-    EXPECT_EQ(DonneTempsVerbe(FeuilleDe(v)), 2);
+    EXPECT_EQ(FeuilleDe(v)->DonneTemps(), 2);
     for (auto [aux, compose] : {std::pair<int, int>{1, 16}, {2, 32}, {4, 64}, {8, 128}}) {
         MotExamen* a = Mx(206, 0, 1);
         a->temps = static_cast<uint16_t>(aux);
-        EXPECT_EQ(DonneTempsVerbe(Lie(FeuilleDe(Mx(205, 1, 2)), FeuilleDe(a), 47)), compose) << aux;
+        EXPECT_EQ(Lie(FeuilleDe(Mx(205, 1, 2)), FeuilleDe(a), 47)->DonneTemps(), compose) << aux;
     }
-    EXPECT_EQ(DonneTempsVerbe(nullptr), 0);
 }
 
 // A passive form ("est mangé": mark 0x2, no second auxiliary) has the simple
@@ -256,7 +255,7 @@ TEST_F(ExamenEssai, FormePassiveAuTempsSimple)
         aux->temps = 1;
         SArbre* n = Lie(FeuilleDe(Mx(205, 2, 3)), FeuilleDe(aux), 47);
         if (passif) n->MetsMarques(0x2);
-        EXPECT_EQ(DonneTempsVerbe(n), passif ? 1 : 16);
+        EXPECT_EQ(n->DonneTemps(), passif ? 1 : 16);
         const typCadreNoeud cadre{nullptr, n, 0, 0};
         MarqueTempsComposes(n, &cadre, &tas, &liste);
         if (passif)

@@ -101,11 +101,9 @@ TEST_F(PonderationCandidat, MarksGoToTheCandidateWhenTheNodeTakesThem)
     n->MetsMarques(0x80);
     EXPECT_TRUE(AjouteMarqueSiCompatible(512, n));
     EXPECT_EQ(c->marquesAAjouter, 4u | 512u);
-    // Incompatible with the node's marks: refused.
-    const PaireMarquesIncompatibles paires[] = {{0x80, 0x1000}, {0, 0}};
-    InstalleMarquesIncompatibles(paires);
+    // Incompatible with the node's marks (0x4000 against 0x1000): refused.
+    n->MetsMarques(0x80 | 0x4000);
     EXPECT_FALSE(AjouteMarqueSiCompatible(0x1000, n));
-    InstalleMarquesIncompatibles(nullptr);
     EXPECT_FALSE(AjouteMarqueSiCompatible(4, nullptr));
 }
 

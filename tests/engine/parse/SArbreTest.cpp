@@ -29,11 +29,7 @@ namespace {
 class ArbreEssai : public ::testing::Test {
 protected:
     ArbreEssai() : tas(65536, 65536) { InstalleCandidatCourant(&candidat); }
-    ~ArbreEssai() override
-    {
-        InstalleCandidatCourant(nullptr);
-        InstalleMarquesIncompatibles(nullptr);
-    }
+    ~ArbreEssai() override { InstalleCandidatCourant(nullptr); }
 
     // A reading of category `categorie` over [debut, fin), weight 128.
     Mot* MotDe(uint16_t categorie, int debut, int fin, uint8_t poids = 128)
@@ -226,8 +222,6 @@ TEST_F(ArbreEssai, PoidsDuNouveauNoeud)
 
 TEST_F(ArbreEssai, MarquesComposeesParLaRegle)
 {
-    static const PaireMarquesIncompatibles paires[] = {{0x1, 0x2}, {0, 0}};
-    InstalleMarquesIncompatibles(paires);
     SArbre* tete = Feuille(151, 0, 1);
     tete->MetsMarques(0x1);
     SArbre* dep = Feuille(45, 1, 2);
@@ -258,15 +252,21 @@ TEST_F(ArbreEssai, MarquesComposeesParLaRegle)
 
 TEST_F(ArbreEssai, MarquesIncompatibles)
 {
-    static const PaireMarquesIncompatibles paires[] = {{0x1, 0x2}, {0x10, 0x20}, {0, 0}};
-    EXPECT_FALSE(SontMarquesIncompatibles(0x3, 0x3));  // no table
-    InstalleMarquesIncompatibles(paires);
-    EXPECT_TRUE(SontMarquesIncompatibles(0x3, 0x3));
-    EXPECT_TRUE(SontMarquesIncompatibles(0x2, 0x1));
-    EXPECT_TRUE(SontMarquesIncompatibles(0x20, 0x10));
-    EXPECT_FALSE(SontMarquesIncompatibles(0x1, 0x1));
-    EXPECT_FALSE(SontMarquesIncompatibles(0, 0x3));
-    EXPECT_FALSE(SontMarquesIncompatibles(0x3, 0));
+    struct Cas {
+        uint64_t a, b;
+        bool incompatibles;
+    };
+    const Cas cas[] = {
+        {0, 0x3, false},         {0x3, 0, false},  // either word 0
+        {0x1, 0x2, true},        {0x2, 0x1, true},       {0x2, 0x4, true},       {0x4, 0x2, true},
+        {0x4, 0x8, true},        {0x8, 0x4, true},       {0x1, 0x4, false},      {0x1, 0x1, false},
+        {0x8, 0x2, false},       {0x20, 0x40, true},     {0x40, 0x20, true},     {0x4000, 0x1000, true},
+        {0x1000, 0x4000, true},  {0x10000, 0x800, true}, {0x800, 0x10000, true}, {0x2000, 0x1000, true},
+        {0x1000, 0x2000, false},  // one way only
+        {0x3, 0x3, true},        {0x10, 0x20, false},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(SontMarquesIncompatibles(c.a, c.b), c.incompatibles) << std::hex << c.a << " " << c.b;
     SArbre* f = Feuille(45, 0, 1);
     f->MetsMarques(0x1);
     EXPECT_FALSE(f->EstCompatibleAvecMarques(0x2));

@@ -13,12 +13,15 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Liste.h"
 #include "bench/PhrasesReference.h"
+#include "engine/predicates/mots/FrontieresMot.h"
+#include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
 #include "engine/predicates/mots/PredicatsMot.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
+#include "engine/words/PredicatsLexicaux.h"
 #include "tests/engine/words/reel/AnalexReel.h"
 
 namespace {
@@ -100,6 +103,75 @@ TEST_F(MembresMotsReel, NothingPrecedesTheFirstWord)
     for (Mot* m : Lectures(1))
         if (ChercheLecturePrecedente(m, &Rappel<&ToujoursVraiMot>, false) != nullptr) precede = true;
     EXPECT_TRUE(precede);
+}
+
+// The sentence starts after a colon; the colon and the final point close a
+// segment, and the answer is kept on the reading.
+TEST_F(MembresMotsReel, SentenceStartsAndSegmentEndsOfIlDortElleLit)
+{
+    InstallePredicatsLexicauxGrammaire();
+    Analyse("Il dort : elle lit.");
+    ASSERT_EQ(NbJetons(), 6);
+    const bool debut[] = {true, false, false, true, false, false};
+    const bool ferme[] = {false, false, true, false, false, true};
+    for (int j = 0; j < NbJetons(); ++j) {
+        int retenues = 0;
+        for (Mot* m : Lectures(j)) {
+            if (!m->EstRetenu()) continue;
+            ++retenues;
+            if (j != 2 && j != 5) {
+                EXPECT_EQ(m->SuitDebutOuMarque(), debut[j]) << j;
+            }
+            EXPECT_EQ(MotFermeSegment(m), ferme[j]) << j;
+            EXPECT_TRUE(m->ACalculFait(1)) << j;
+            EXPECT_EQ(m->AIndicateursOctet(1), ferme[j]) << j;
+            // Asked again, the kept answer.
+            EXPECT_EQ(MotFermeSegment(m), ferme[j]) << j;
+        }
+        EXPECT_GE(retenues, 1) << j;
+    }
+    // "lit" ends the sentence through the point after it, "dort" through
+    // the colon; not "Il".
+    for (int j : {1, 4})
+        for (Mot* m : Lectures(j))
+            if (m->EstRetenu()) {
+                EXPECT_TRUE(m->EstEnFinDePhrase()) << j;
+            }
+    for (Mot* m : Lectures(0))
+        if (m->EstRetenu()) {
+            EXPECT_FALSE(m->EstEnFinDePhrase());
+        }
+}
+
+// A mid-sentence coordinating conjunction is a strict boundary only after a
+// comma; a comma always is one; a closing parenthesis never, an opening one
+// always.
+TEST_F(MembresMotsReel, BoundariesOfCommasConjunctionsAndBrackets)
+{
+    InstallePredicatsLexicauxGrammaire();
+    struct Cas {
+        const char* phrase;
+        int jeton;
+        uint16_t categorie;
+        bool stricte;
+        bool large;
+    };
+    const Cas cas[] = {
+        {"Il dort et elle lit.", 2, 157, false, true},    {"Il dort, et elle lit.", 3, 157, true, true},
+        {"Il dort, et elle lit.", 2, 184, true, true},    {"Il dort (et elle lit).", 2, 179, true, true},
+        {"Il dort (et elle lit).", 6, 179, false, false},
+    };
+    for (const Cas& c : cas) {
+        Analyse(c.phrase);
+        int vus = 0;
+        for (Mot* m : Lectures(c.jeton)) {
+            if (!m->EstRetenu() || m->DonneCategorie() != c.categorie) continue;
+            ++vus;
+            EXPECT_EQ(MotEstFrontiereStricte(m), c.stricte) << c.phrase << " " << c.jeton;
+            EXPECT_EQ(MotEstFrontiereLarge(m), c.large) << c.phrase << " " << c.jeton;
+        }
+        EXPECT_EQ(vus, 1) << c.phrase << " " << c.jeton;
+    }
 }
 
 TEST_F(MembresMotsReel, EveryMemberAnswersOnEveryReadingOfReferenceSentences)

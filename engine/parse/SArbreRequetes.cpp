@@ -1,0 +1,118 @@
+// Node queries of position and of the verb: where the node stands in the
+// sentence, its moods, tense and auxiliary.
+
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/RequetesNoeud.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/mots/FrontieresMot.h"
+#include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+constexpr uint64_t kMarqueDetachee = 0x100000;
+constexpr uint64_t kMarqueDetacheeEnFin = 0x200000;
+constexpr uint64_t kMarqueNonDetachee = 0x400000 | 0x800000;
+constexpr uint64_t kMarqueDetacheeAilleurs = 0x2000000;
+constexpr uint64_t kMarqueDebutOuFrontiere = 0x4000000;
+
+bool MotEstVirguleNoeud(SArbre* n)
+{
+    return n != nullptr && n->DonneNoyau() != nullptr && n->DonneNoyau()->DonneCategorie() == 184;
+}
+
+bool AMarqueDebutOuFrontiere(SArbre* n)
+{
+    return n != nullptr && (n->DonneMarques() & kMarqueDebutOuFrontiere) != 0;
+}
+
+}  // namespace
+
+bool SArbre::EstEnDebutDePhrase()
+{
+    if (DonneDebut() == 0) return true;
+    SArbre* premier = DonnePremierNoeud();
+    return premier != nullptr && premier->monNoyau != nullptr && premier->monNoyau->SuitDebutOuMarque();
+}
+
+bool SArbre::EstEnFinDePhrase()
+{
+    const CandidatArbre* candidat = DonneCandidatCourant();
+    if (candidat != nullptr && DonneFin() == candidat->nbJetons) return true;
+    SArbre* dernier = DonneDernierNoeud();
+    if (dernier == nullptr || dernier->monNoyau == nullptr) return false;
+    return ChercheLectureSuivante(dernier->monNoyau, &Rappel<&MotFermeSegment>, false) != nullptr;
+}
+
+bool SArbre::FinitParVirgule()
+{
+    return MotEstVirguleNoeud(DonneDernierNoeud());
+}
+
+bool SArbre::EstDetache()
+{
+    if (DonneCategorie() == 184) return false;
+    if (mesMarques & (kMarqueDebutOuFrontiere | kMarqueNonDetachee)) return false;
+    if ((mesMarques & kMarqueDetacheeEnFin) && EstEnFinDePhrase()) return true;
+    const bool qualifie = (mesMarques & kMarqueDetachee) != 0 ||
+                          (DernierNoeudSatisfait(&MotEstVirguleNoeud) && !BordDroitSatisfait(&AMarqueDebutOuFrontiere)) ||
+                          DonneFilsDroitDeFonction(218) != nullptr;
+    if (!qualifie) return false;
+    if (mesMarques & (kMarqueDetacheeEnFin | kMarqueDetacheeAilleurs)) return true;
+    return EstEnDebutDePhrase();
+}
+
+bool SArbre::EstDetacheOuEnDebut()
+{
+    if (EstDetache()) return true;
+    return (mesMarques & kMarqueDebutOuFrontiere) != 0 && EstEnDebutOuPrecedeDeFrontiere(this, false);
+}
+
+bool SArbre::CommenceParSonVerbe()
+{
+    if (!EstVerbe()) return false;
+    SArbre* verbal = DonneNoeudVerbal();
+    if (verbal == nullptr || verbal->monNoyau == nullptr) return false;
+    const Mot* mot = verbal->monNoyau->DonneDebut() < DonneDebut() ? monNoyau : verbal->monNoyau;
+    return mot->DonneDebut() == DonneDebut();
+}
+
+bool SArbre::AMajusculeSignificative(bool selecteur)
+{
+    if (DonneCategorie() == 68 && !monNoyau->ATrait(1297)) return false;
+    if (DonneFilsGaucheDeFonction(231) != nullptr) return false;
+    SArbre* parentheses = DonneFilsGaucheDeFonction(51);
+    if (parentheses != nullptr && parentheses->DonneDebut() == 0 && parentheses->DonneFin() == DonneDebutNoyau())
+        return false;
+    return monNoyau->AMajusculeSignificative(selecteur);
+}
+
+uint16_t SArbre::DonneModesVerbe()
+{
+    if (EstFormeComposee())
+        if (SArbre* aux = DonneAuxiliaire()) return aux->DonneModes();
+    return monNoyau->DonneModes();
+}
+
+uint16_t SArbre::DonneTemps()
+{
+    if (monNoyau == nullptr) return 0;
+    SArbre* aux = DonneFilsDeFonction(47);
+    if (aux == nullptr) return monNoyau->DonneTemps();
+    const uint16_t t = aux->DonneTemps();
+    if (DonneFilsDeFonction(49) == nullptr && DonneFilsDeFonction(48) == nullptr && (mesMarques & 0x2) != 0) return t;
+    switch (t) {
+        case 1: return 16;
+        case 2: return 32;
+        case 4: return 64;
+        case 8: return 128;
+        default: return 0;
+    }
+}
+
+SArbre* SArbre::DonneAuxiliaire206Lexie185()
+{
+    if (!EstFormeComposee()) return nullptr;
+    SArbre* auxiliaire = DonneAuxiliaire();
+    return EstCategorieArbre206EtLexie185(auxiliaire) ? auxiliaire : nullptr;
+}
