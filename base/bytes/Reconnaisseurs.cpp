@@ -584,6 +584,35 @@ bool EstURL(const char* debut, const char* fin)
     return EstCheminWeb(reste, fin);
 }
 
+namespace {
+
+bool EstCaractereAdresse(char c)
+{
+    return EstLettre(c) || EstChiffre(c) || std::strchr("/.#%&-=?_~", c) != nullptr;
+}
+
+}  // namespace
+
+bool EstAdresseInternet(const char* debut, const char* fin)
+{
+    if (debut == nullptr || fin - debut <= 4) return false;
+    const char* p = debut;
+    while (p < fin && EstLettre(*p)) ++p;
+    if (p == debut || p == fin || *p != ':') return false;
+    ++p;
+    const bool hote = fin - p >= 2 && p[0] == '/' && p[1] == '/';
+    if (hote) p += 2;
+    if (p == fin) return false;
+    bool point = false;
+    bool dansHote = hote;
+    for (const char* q = p; q < fin; ++q) {
+        if (*q == '\0' || !EstCaractereAdresse(*q)) return false;
+        if (dansHote && *q == '/') dansHote = false;
+        if (dansHote && *q == '.') point = true;
+    }
+    return !hote || point;
+}
+
 int32_t LongueurCodeAlphanumerique(const char* debut, const char* fin, bool strict)
 {
     if (debut == nullptr || debut >= fin) return 0;

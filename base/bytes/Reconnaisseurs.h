@@ -91,8 +91,15 @@ int32_t LongueurAdresse(const char* debut, const char* fin);
 bool EstAdresseCourriel(const char* debut, const char* fin);
 // Whether the range is a web host and path.
 bool EstCheminWeb(const char* debut, const char* fin);
-// Whether the range is a URL.
+// Whether the range is a URL (also a web host and path without a scheme,
+// and a mail address after a scheme).
 bool EstURL(const char* debut, const char* fin);
+// Whether the range is an internet address with its scheme: more than 4
+// bytes, a scheme of letters and ':', then either "//" and a host and path
+// of letters, digits and / . # % & - = ? _ ~ with a '.' in the host, or an
+// address part of those characters. "www.exemple.com" (no scheme) and
+// "courriel@exemple.fr" are not.
+bool EstAdresseInternet(const char* debut, const char* fin);
 // Length of a code of capitals and digits ("123-ABCDE", "AB-1234"), or 0;
 // with `strict` only three digits, a hyphen and capitals.
 int32_t LongueurCodeAlphanumerique(const char* debut, const char* fin, bool strict);

@@ -38,8 +38,7 @@ bool EstVerbalInfinitif(SArbre* noeud)
 
 bool EstCategorieArbre206EtLexie185(SArbre* noeud)
 {
-    return noeud != nullptr && noeud->DonneCategorie() == 206 && Noyau(noeud) != nullptr &&
-           Noyau(noeud)->EstLexie(185);
+    return noeud != nullptr && noeud->DonneCategorie() == 206 && Noyau(noeud) != nullptr && Noyau(noeud)->EstLexie(185);
 }
 
 bool NoyauEstLexie110Ou185(SArbre* noeud)

@@ -54,9 +54,10 @@ bool SArbre::EstDetache()
     if (DonneCategorie() == 184) return false;
     if (mesMarques & (kMarqueDebutOuFrontiere | kMarqueNonDetachee)) return false;
     if ((mesMarques & kMarqueDetacheeEnFin) && EstEnFinDePhrase()) return true;
-    const bool qualifie = (mesMarques & kMarqueDetachee) != 0 ||
-                          (DernierNoeudSatisfait(&MotEstVirguleNoeud) && !BordDroitSatisfait(&AMarqueDebutOuFrontiere)) ||
-                          DonneFilsDroitDeFonction(218) != nullptr;
+    const bool qualifie =
+        (mesMarques & kMarqueDetachee) != 0 ||
+        (DernierNoeudSatisfait(&MotEstVirguleNoeud) && !BordDroitSatisfait(&AMarqueDebutOuFrontiere)) ||
+        DonneFilsDroitDeFonction(218) != nullptr;
     if (!qualifie) return false;
     if (mesMarques & (kMarqueDetacheeEnFin | kMarqueDetacheeAilleurs)) return true;
     return EstEnDebutDePhrase();

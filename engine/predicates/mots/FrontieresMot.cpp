@@ -72,7 +72,8 @@ bool CalculeAmorceDeSegment(const Mot* mot)
 bool CalculeDansAmorceInitiale(const Mot* mot)
 {
     if (!MotEstAmorceDeSegment(mot)) return false;
-    return mot->DonneDebut() == 0 || ChercheLecturePrecedente(mot, &Rappel<&MotEstDansAmorceInitiale>, false) != nullptr;
+    return mot->DonneDebut() == 0 ||
+           ChercheLecturePrecedente(mot, &Rappel<&MotEstDansAmorceInitiale>, false) != nullptr;
 }
 
 bool CalculeFermeSegment(const Mot* mot)
@@ -100,7 +101,8 @@ bool CalculePrecedeUnDebutDePhrase(const Mot* mot)
 // their trait names.
 bool AdverbeFrontiere(const Mot* mot)
 {
-    if (MotATrait1053Ou1010(mot) && ChercheAutreLectureSelon(mot, &Rappel<&MotEstConjonctionDeSubordination174>, false) == nullptr &&
+    if (MotATrait1053Ou1010(mot) &&
+        ChercheAutreLectureSelon(mot, &Rappel<&MotEstConjonctionDeSubordination174>, false) == nullptr &&
         ChercheAutreLectureSelon(mot, &Rappel<&MotEstLexie618>, false) == nullptr)
         return LecturePrecedenteEstVirgule(mot) || mot->EstLexie(402);
     if (mot->ATrait(1007) && ChercheLecturePrecedente(mot, &Rappel<&MotEstConjonctionDeCoordination166>, false))

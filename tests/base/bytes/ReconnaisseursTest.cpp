@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "tests/base/bytes/VersMacRoman.h"
 
@@ -348,6 +349,34 @@ TEST(Reconnaisseurs, CourrielCheminsEtURL)
         EXPECT_EQ(EstCheminWeb(d, f), c.chemin) << c.texte;
         EXPECT_EQ(EstURL(d, f), c.url) << c.texte;
     }
+}
+
+// An internet address needs its scheme; a host after "//" needs a '.'.
+TEST(Reconnaisseurs, AdresseInternet)
+{
+    const std::pair<std::string, bool> cas[] = {
+        {"https://www.debian.org/doc", true},
+        {"http://www.exemple.com/page?x=1&y=%20#fin", true},
+        {"ftp://ftp.exemple.fr/~jean/a_b-c.txt", true},
+        {"news:comp.lang", true},   // a scheme without "//": an address part
+        {"www.debian.org", false},  // no scheme
+        {"courriel@exemple.fr", false},
+        {"mailto:jean@exemple.fr", false},  // '@' is not an address character
+        {"http://localhost/x", false},      // no '.' in the host
+        {"http://www.exemple.com/a b", false},
+        {"ht1p://www.exemple.com", false},
+        {"://www.exemple.com", false},
+        {"a://", false},
+        {"abcd:", false},
+        {"a:bc", false},  // 4 bytes
+        {"", false},
+    };
+    for (const auto& [texte, attendu] : cas)
+        EXPECT_EQ(EstAdresseInternet(texte.data(), texte.data() + texte.size()), attendu) << texte;
+    EXPECT_FALSE(EstAdresseInternet(nullptr, nullptr));
+    // A 0 byte inside the range is no address character.
+    const char nul[] = "http://a.fr/\0x";
+    EXPECT_FALSE(EstAdresseInternet(nul, nul + sizeof nul - 1));
 }
 
 TEST(Reconnaisseurs, CodesAbreviationsSigles)
