@@ -418,11 +418,18 @@ CodesVerbaux CorrespondancesLexique::DonneCodes(const std::vector<std::string>& 
     CodesVerbaux codes;
     bool imperatif = false;
     bool participe = false;
+    // Some infinitives write their form under "is:" («quérir», «courre»
+    // is:infi), beside gender and number. The conjugated forms written so
+    // («ci-gît» is:ipre is:3sg) have no entry of their infinitive and stay
+    // out: every verb of the lexicon has its infinitive.
+    const bool infinitifIs = std::find(morpho.begin(), morpho.end(), "is:infi") != morpho.end();
     for (const std::string& m : morpho) {
-        if (m.compare(0, 3, "po:") != 0) continue;
-        std::string tag = EtiquetteSansPrefixe(m, "po:");
+        const bool is = infinitifIs && m.compare(0, 3, "is:") == 0;
+        if (!is && m.compare(0, 3, "po:") != 0) continue;
+        std::string tag = EtiquetteSansPrefixe(m, is ? "is:" : "po:");
         auto it = mesFormes.find(tag);
         if (it == mesFormes.end()) {
+            if (is) continue;
             // The entry's own category tags (v1_..., mg...) are not forms.
             if (DonneCategorie(tag) == nullptr && inconnue.empty()) inconnue = tag;
             continue;

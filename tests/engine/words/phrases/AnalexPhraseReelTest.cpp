@@ -610,6 +610,21 @@ TEST_F(AnalexPhraseReel, NoCorrectionSpansARunOfCorrectWords)
     EXPECT_TRUE(corrige);
 }
 
+// Infinitives the dictionary tags under "is:" («quérir», «courre»,
+// «enquerre»): read as verbs by the exact lookup.
+TEST_F(AnalexPhraseReel, InfinitivesTaggedUnderIsAreVerbs)
+{
+    for (const char* texte :
+         {"Il faut quérir le médecin."_mr, "Il faut courre le cerf."_mr, "Il faut enquerre la vérité."_mr}) {
+        bool verbe = false;
+        Analyse(texte);
+        for (const Mot* m : Lectures(analex.get(), cellule->monNbJetons))
+            verbe = verbe || (m->DonneDebut() == 2 && m->DonneEcart() == 0 && m->DonneCategorie() == 151);
+        EXPECT_TRUE(verbe) << texte;
+        analex->TerminePhrase();
+    }
+}
+
 // The class of the first retained reading of that category at a token (-1
 // when there is none).
 int ClasseLecture(Analex& analex, int jeton, int categorie)
