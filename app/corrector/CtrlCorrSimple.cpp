@@ -18,6 +18,7 @@
 #include "engine/words/ArretAnalyse.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Segmentation.h"
+#include "platform/sys/Memoire.h"
 #include "settings/PrefsTemp.h"
 
 CtrlCorrSimple::CtrlCorrSimple() : monInterfaceAnalex(std::make_unique<InterfaceAnalex>())
@@ -323,6 +324,7 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(const char* texte, std::int32_t n, st
     CellulePhrase* precedente = nullptr;
     std::int32_t total = 0;
     std::int32_t gardees = 0;
+    std::int64_t liberees = 0;
     // Each display's position in the corrector's text, as PlaceAffichages
     // gives them: the shown sentences laid end to end.
     std::int32_t positionAffichage = 0;
@@ -388,6 +390,10 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(const char* texte, std::int32_t n, st
             monMutex.Deverrouille();
             delete cellule;
             --gardees;
+            // The workers allocate and free by turns in their own heap
+            // arenas: their free pages go back to the system now and then,
+            // or the resident memory creeps up over a long text.
+            if (++liberees % kPhrasesEntreRestitutions == 0) plat::RendMemoireLibre();
         }
     }
     return total;

@@ -57,6 +57,8 @@ public:
     std::int32_t CorrigeEnFlux(const char* texte, std::int32_t longueur, std::int32_t enVol,
                                const RapportLot& rapporte);
     static constexpr std::int32_t kPhrasesGardees = 8;
+    // The free memory goes back to the system after this many cells gone.
+    static constexpr std::int32_t kPhrasesEntreRestitutions = 2048;
     // The start offsets of the sentences of the last cut that were too long
     // for the analyser, in text order.
     const std::vector<std::int32_t>& DonnePhrasesCoupees() const { return mesPhrasesCoupees; }
