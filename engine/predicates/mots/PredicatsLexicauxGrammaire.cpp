@@ -14,10 +14,10 @@ PredicatsLexicaux Predicats()
     PredicatsLexicaux p;
     p.verbeConjugue = &MotEstVerbeConjugue;
     p.trait1223Ou1224Ou1227 = &MotATrait1223Ou1224Ou1227;
-    p.trait1223Ou1224Ou1227OuValeur219Basse = &MotATrait1223Ou1224Ou1227OuValeur219Basse;
-    p.nomPropre1212 = &MotEstNomPropre1212;
-    p.interjectionNonMarquee = &MotEstInterjectionNonMarquee;
-    p.titreAvantNomPropre = &MotEstTitreAvantNomPropre;
+    p.trait1223Ou1224Ou1227OuValeur219Basse = &MotATrait1223Ou1224Ou1227OuPoidsFaible;
+    p.nomPropre1212 = &MotEstNomPropreATrait1212;
+    p.interjectionNonMarquee = &MotEstInterjectionHorsTraits1223a1227;
+    p.titreAvantNomPropre = &MotEstPrenomOuATrait1177Et1127Ou1370;
     p.guillemetAvecMarque303 = &MotEstGuillemetAvecMarque303;
     p.guillemetSansMarque303 = &MotEstGuillemetSansMarque303;
     p.pronomRelatif = &MotEstPronomRelatif;
@@ -46,11 +46,13 @@ void EnregistreConditionsHomophones()
 {
     EnregistreConditionHomophoneMot("MotEstVerbeConjugue", &SurMot<&MotEstVerbeConjugue>);
     EnregistreConditionHomophoneMot("MotATrait1223Ou1224Ou1227", &SurMot<&MotATrait1223Ou1224Ou1227>);
-    EnregistreConditionHomophoneMot("MotATrait1223Ou1224Ou1227OuValeur219Basse",
-                                    &SurMot<&MotATrait1223Ou1224Ou1227OuValeur219Basse>);
-    EnregistreConditionHomophoneMot("MotEstNomPropre1212", &SurMot<&MotEstNomPropre1212>);
-    EnregistreConditionHomophoneMot("MotEstInterjectionNonMarquee", &SurMot<&MotEstInterjectionNonMarquee>);
-    EnregistreConditionHomophoneMot("MotEstTitreAvantNomPropre", &SurMot<&MotEstTitreAvantNomPropre>);
+    EnregistreConditionHomophoneMot("MotATrait1223Ou1224Ou1227OuPoidsFaible",
+                                    &SurMot<&MotATrait1223Ou1224Ou1227OuPoidsFaible>);
+    EnregistreConditionHomophoneMot("MotEstNomPropreATrait1212", &SurMot<&MotEstNomPropreATrait1212>);
+    EnregistreConditionHomophoneMot("MotEstInterjectionHorsTraits1223a1227",
+                                    &SurMot<&MotEstInterjectionHorsTraits1223a1227>);
+    EnregistreConditionHomophoneMot("MotEstPrenomOuATrait1177Et1127Ou1370",
+                                    &SurMot<&MotEstPrenomOuATrait1177Et1127Ou1370>);
     EnregistreConditionHomophoneMot("MotEstNom45", &SurMot<&MotEstNom45>);
     EnregistreConditionHomophoneMot("MotEstDeterminant", &SurMot<&MotEstDeterminant>);
     EnregistreConditionHomophoneMot("MotEstLexie185", &SurMot<&MotEstLexie185>);

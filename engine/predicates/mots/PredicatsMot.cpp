@@ -3,25 +3,20 @@
 #include "engine/lexicon/Lexie.h"
 #include "engine/words/Mot.h"
 
-bool MotATrait1223Ou1224Ou1227OuValeur219Basse(const Mot* mot)
-{
-    return MotATrait1223Ou1224Ou1227(mot);
-}
-
-bool MotEstNomPropre1212(const Mot* mot)
+bool MotEstNomPropreATrait1212(const Mot* mot)
 {
     return mot != nullptr && mot->DonneCategorie() == 68 && mot->ATrait(1212);
 }
 
-bool MotEstInterjectionNonMarquee(const Mot* mot)
+bool MotEstInterjectionHorsTraits1223a1227(const Mot* mot)
 {
-    return mot != nullptr && mot->DonneCategorie() == 1 && !MotATrait1223Ou1224Ou1227OuValeur219Basse(mot);
+    return mot != nullptr && mot->DonneCategorie() == 1 && !MotATrait1223Ou1224Ou1227OuPoidsFaible(mot);
 }
 
-bool MotEstTitreAvantNomPropre(const Mot* mot)
+bool MotEstPrenomOuATrait1177Et1127Ou1370(const Mot* mot)
 {
     if (mot == nullptr || mot->AIndicateurs33A36()) return false;
-    if (mot->ATraitSemantique(1783)) return !mot->ADrapeauMorpho0();
+    if (mot->ATraitSemantique(1783) && !mot->ADrapeauMorpho0()) return true;
     return mot->ATrait(1177) && (mot->ATrait(1127) || mot->ATrait(1370));
 }
 

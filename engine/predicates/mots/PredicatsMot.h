@@ -12,16 +12,18 @@
 
 class Mot;
 
-// MotATrait1223Ou1224Ou1227, or a low value of trait 219 (the value test is not given yet:
-// only the traits count).
-bool MotATrait1223Ou1224Ou1227OuValeur219Basse(const Mot* mot);
-// Category 68 with trait 1212.
-bool MotEstNomPropre1212(const Mot* mot);
-// Category 1 failing MotATrait1223Ou1224Ou1227OuValeur219Basse.
-bool MotEstInterjectionNonMarquee(const Mot* mot);
-// False with indicator bits 33 to 36; with semantic trait 1783, true unless
-// the reading has morphology flag 0; else trait 1177 and then 1127 or 1370.
-bool MotEstTitreAvantNomPropre(const Mot* mot);
+// MotATrait1223Ou1224Ou1227OuPoidsFaible (formerly
+// MotATrait1223Ou1224Ou1227OuValeur219Basse) is a member of the tables.
+// Category 68 with trait 1212 (formerly MotEstNomPropre1212); the bare
+// category, since the proper-noun checks of category 68 ask it.
+bool MotEstNomPropreATrait1212(const Mot* mot);
+// Category 1 failing MotATrait1223Ou1224Ou1227OuPoidsFaible (formerly
+// MotEstInterjectionNonMarquee).
+bool MotEstInterjectionHorsTraits1223a1227(const Mot* mot);
+// False with indicator bits 33 to 36; semantic trait 1783 (prénom) without
+// morphology flag 0: true; else trait 1177 and then 1127 or 1370 (formerly
+// MotEstTitreAvantNomPropre).
+bool MotEstPrenomOuATrait1177Et1127Ou1370(const Mot* mot);
 // EstCategoriePronomRelatif (the relative-pronoun categories) is a category
 // test of the words layer (ClassesCategories.h).
 // Category 176 with lexicon byte B set (an opening guillemet), or without

@@ -64,8 +64,8 @@ TEST_F(MembresMots, AProperNounFailingItsChecksFailsTheCategoryTestNotTheBareOne
     Mot* nom = NomPropreNonConfirme({T(1212)});
     EXPECT_FALSE(MotEstNomPropre68(nom));
     EXPECT_TRUE(MotNEstPasNomPropre68(nom));
-    // MotEstNomPropre1212 reads the bare category.
-    EXPECT_TRUE(MotEstNomPropre1212(nom));
+    // MotEstNomPropreATrait1212 reads the bare category.
+    EXPECT_TRUE(MotEstNomPropreATrait1212(nom));
     Mot* confirme = Lecture(68);
     EXPECT_TRUE(MotEstNomPropre68(confirme));
     EXPECT_FALSE(MotNEstPasNomPropre68(confirme));

@@ -15,7 +15,7 @@ TEST(PredicatsLexicauxGrammaire, TheWordChecksReachTheGrammarPredicates)
     InstallePredicatsLexicauxGrammaire();
     const PredicatsLexicaux& p = DonnePredicatsLexicaux();
     EXPECT_EQ(p.verbeConjugue, &MotEstVerbeConjugue);
-    EXPECT_EQ(p.trait1223Ou1224Ou1227OuValeur219Basse, &MotATrait1223Ou1224Ou1227OuValeur219Basse);
+    EXPECT_EQ(p.trait1223Ou1224Ou1227OuValeur219Basse, &MotATrait1223Ou1224Ou1227OuPoidsFaible);
     EXPECT_EQ(p.guillemetSansMarque303, &MotEstGuillemetSansMarque303);
     // Not written yet: not installed.
     EXPECT_EQ(p.voisinageNomPropre, nullptr);

@@ -40,13 +40,13 @@ TEST_F(PredicatsMot, CategoriesAndTraits)
     EXPECT_TRUE(MotEstNom45(Lecture(45)));
     EXPECT_FALSE(MotEstNom45(Lecture(46)));
     EXPECT_TRUE(MotEstDeterminant(Lecture(53)));
-    EXPECT_TRUE(MotEstNomPropre1212(Lecture(68, {T(1212)})));
-    EXPECT_FALSE(MotEstNomPropre1212(Lecture(68)));
-    EXPECT_FALSE(MotEstNomPropre1212(Lecture(45, {T(1212)})));
+    EXPECT_TRUE(MotEstNomPropreATrait1212(Lecture(68, {T(1212)})));
+    EXPECT_FALSE(MotEstNomPropreATrait1212(Lecture(68)));
+    EXPECT_FALSE(MotEstNomPropreATrait1212(Lecture(45, {T(1212)})));
     EXPECT_TRUE(MotATrait1223Ou1224Ou1227(Lecture(45, {T(1227)})));
     EXPECT_FALSE(MotATrait1223Ou1224Ou1227(Lecture(45, {T(1225)})));
-    EXPECT_TRUE(MotEstInterjectionNonMarquee(Lecture(1)));
-    EXPECT_FALSE(MotEstInterjectionNonMarquee(Lecture(1, {T(1223)})));
+    EXPECT_TRUE(MotEstInterjectionHorsTraits1223a1227(Lecture(1)));
+    EXPECT_FALSE(MotEstInterjectionHorsTraits1223a1227(Lecture(1, {T(1223)})));
     EXPECT_TRUE(MotEstParticipePasse205OuAuxiliaire207(Lecture(205)));
     EXPECT_TRUE(MotEstParticipePasse205OuAuxiliaire207(Lecture(207)));
     EXPECT_FALSE(MotEstParticipePasse205OuAuxiliaire207(Lecture(206)));
@@ -66,23 +66,42 @@ TEST_F(PredicatsMot, CategoriesAndTraits)
 
     for (const Mot* rien : {static_cast<const Mot*>(nullptr)}) {
         EXPECT_FALSE(MotEstNom45(rien));
-        EXPECT_FALSE(MotEstTitreAvantNomPropre(rien));
+        EXPECT_FALSE(MotEstPrenomOuATrait1177Et1127Ou1370(rien));
         EXPECT_FALSE(MotEstVerbeConjugue(rien));
     }
 }
 
+// The exclusion chain: a weight below 78 excludes a reading like traits
+// 1223, 1224 and 1227 do.
+TEST_F(PredicatsMot, AWeightBelow78FailsTheHorsTraitsTests)
+{
+    struct Cas {
+        uint8_t poids;
+        uint16_t trait;
+        bool exclu;
+    };
+    const Cas cas[] = {{77, 0, true}, {78, 0, false}, {128, 0, false}, {128, 1224, true}, {0, 0, true}};
+    for (const Cas& c : cas) {
+        Mot* m = c.trait != 0 ? Lecture(1, {T(c.trait)}) : Lecture(1);
+        m->MetsPoids(c.poids);
+        EXPECT_EQ(MotATrait1223Ou1224Ou1227OuPoidsFaible(m), c.exclu) << int(c.poids) << " " << c.trait;
+        EXPECT_EQ(MotEstInterjectionHorsTraits1223a1227(m), !c.exclu) << int(c.poids) << " " << c.trait;
+    }
+    EXPECT_FALSE(MotATrait1223Ou1224Ou1227OuPoidsFaible(nullptr));
+}
+
 TEST_F(PredicatsMot, TitleBeforeAProperNoun)
 {
-    EXPECT_TRUE(MotEstTitreAvantNomPropre(Lecture(45, {}, {S(0, 1783)})));
+    EXPECT_TRUE(MotEstPrenomOuATrait1177Et1127Ou1370(Lecture(45, {}, {S(0, 1783)})));
     Mot* marque = Lecture(45, {}, {S(0, 1783)});
     marque->MetsDrapeauMorpho0(true);
-    EXPECT_FALSE(MotEstTitreAvantNomPropre(marque));
-    EXPECT_TRUE(MotEstTitreAvantNomPropre(Lecture(45, {T(1177), T(1370)})));
-    EXPECT_FALSE(MotEstTitreAvantNomPropre(Lecture(45, {T(1177)})));
-    EXPECT_FALSE(MotEstTitreAvantNomPropre(Lecture(45, {T(1127)})));
+    EXPECT_FALSE(MotEstPrenomOuATrait1177Et1127Ou1370(marque));
+    EXPECT_TRUE(MotEstPrenomOuATrait1177Et1127Ou1370(Lecture(45, {T(1177), T(1370)})));
+    EXPECT_FALSE(MotEstPrenomOuATrait1177Et1127Ou1370(Lecture(45, {T(1177)})));
+    EXPECT_FALSE(MotEstPrenomOuATrait1177Et1127Ou1370(Lecture(45, {T(1127)})));
     Mot* indique = Lecture(45, {T(1177), T(1127)});
     indique->MetsIndicateurs(uint64_t{1} << 33, true);
-    EXPECT_FALSE(MotEstTitreAvantNomPropre(indique));
+    EXPECT_FALSE(MotEstPrenomOuATrait1177Et1127Ou1370(indique));
 }
 
 TEST_F(PredicatsMot, KnownLexeme185)

@@ -22,7 +22,7 @@ TEST(RegistrePredicats, FindsAMemberByNameWithItsShape)
     EXPECT_EQ(ChercheMembreMot("MotEstNom45"), &MotEstNom45);
     EXPECT_EQ(ChercheMembreMot("MotEstVerbeConjugue"), &MotEstVerbeConjugue);
     // A hand-written member is listed beside the generated ones.
-    EXPECT_EQ(ChercheMembreMot("MotEstNomPropre1212"), &MotEstNomPropre1212);
+    EXPECT_EQ(ChercheMembreMot("MotEstNomPropreATrait1212"), &MotEstNomPropreATrait1212);
     // An alias row: the same function under its second name.
     EXPECT_EQ(ChercheMembreMot("MotEstPreposition6SansValeur529"), &MotEstPreposition6HorsSorte1a4);
     const MembrePredicat* m = ChercheMembrePredicat("MotEstLexie185");
