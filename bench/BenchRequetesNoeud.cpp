@@ -65,7 +65,8 @@ BENCHMARK(BM_FermeSegmentPremierCalcul);
 void BM_EstEnDebutDePhrase(benchmark::State& etat)
 {
     Tas tas(65536, 65536);
-    SArbre* groupe = Lie(tas, new (&tas) SArbre(MotDe(tas, 45, 3), &tas), new (&tas) SArbre(MotDe(tas, 53, 2), &tas), 110);
+    SArbre* groupe =
+        Lie(tas, new (&tas) SArbre(MotDe(tas, 45, 3), &tas), new (&tas) SArbre(MotDe(tas, 53, 2), &tas), 110);
     for (auto _ : etat) benchmark::DoNotOptimize(groupe->EstEnDebutDePhrase());
 }
 BENCHMARK(BM_EstEnDebutDePhrase);

@@ -220,3 +220,75 @@ TEST_F(MembresMots, Trait2122NeedsAReadingKindOrFormFlagBeforeTheSearch)
 }
 
 }  // namespace
+
+namespace {
+
+// A reading whose agreement masks the test gives.
+class MotMasques : public Mot {
+public:
+    uint16_t DonneGenre() const override { return genre; }
+    uint16_t DonneNombre() const override { return nombre; }
+    uint16_t DonnePersonnes() const override { return personnes; }
+    uint16_t DonneModes() const override { return modes; }
+    uint16_t DonneTemps() const override { return temps; }
+    uint16_t genre = 0, nombre = 0, personnes = 0, modes = 0, temps = 0;
+};
+
+class MembresComposites : public MembresMots {
+protected:
+    MotMasques* Masques(uint16_t categorie, std::vector<TraitLexie> traits = {})
+    {
+        auto* m = new (&tas) MotMasques();
+        m->Initialise(0, 1, "mot", "mot", 3, 0, &Lexie(categorie, std::move(traits)));
+        m->MetsPoids(128);
+        return m;
+    }
+};
+
+// A weight of 77 without traits 1223, 1224 and 1227 fails every member that
+// requires "hors traits 1223-1227"; 78 passes them.
+TEST_F(MembresComposites, AWeightOf77FailsTheHorsTraitsMembersAnd78Passes)
+{
+    using Test = bool (*)(const Mot*);
+    const std::pair<uint16_t, Test> membres[] = {
+        {45, &MotEstNom45HorsTraits1223a1227EtLexie926},   {51, &MotEstAdjectif51HorsTraits1223a1227},
+        {35, &MotEstAdverbe35HorsTraits1223a1227},         {4, &MotEstPreposition4HorsTraits1223a1227},
+        {151, &MotEstVerbeOuParticipeHorsTraits1223a1227}, {1, &MotEstInterjectionHorsTraits1223a1227},
+    };
+    for (const auto& [categorie, test] : membres) {
+        Mot* m = Masques(categorie);
+        m->MetsPoids(77);
+        EXPECT_FALSE(test(m)) << categorie;
+        m->MetsPoids(78);
+        EXPECT_TRUE(test(m)) << categorie;
+        EXPECT_FALSE(test(Masques(categorie, {T(1227)}))) << categorie;
+    }
+}
+
+TEST_F(MembresComposites, MasksAreComparedOrTestedBitByBit)
+{
+    MotMasques* nom = Masques(45);
+    nom->nombre = 3;
+    EXPECT_TRUE(MotEstNomPeutEtreSingulier(nom));
+    EXPECT_FALSE(MotEstNomPluriel(nom));
+    nom->nombre = 2;
+    EXPECT_TRUE(MotEstNomPluriel(nom));
+    EXPECT_FALSE(MotEstNomPeutEtreSingulier(nom));
+    MotMasques* verbe = Masques(151);
+    verbe->temps = 8;
+    verbe->modes = 1;
+    verbe->personnes = 4;
+    verbe->nombre = 1;
+    EXPECT_TRUE(MotEstPasseSimple3eSingulier(verbe));
+    EXPECT_FALSE(MotEstPresentIndicatif3eSingulier(verbe));
+    verbe->nombre = 3;
+    EXPECT_FALSE(MotEstPasseSimple3eSingulier(verbe));
+    MotMasques* determinant = Masques(53, {T(1064)});
+    determinant->nombre = 1;
+    determinant->genre = 2;
+    EXPECT_TRUE(MotATrait1064SingulierFeminin(determinant));
+    EXPECT_FALSE(MotATrait1064SingulierMasculin(determinant));
+    EXPECT_TRUE(MotEstDeterminantSingulierATrait1066_1072_1068_1064(determinant));
+}
+
+}  // namespace
