@@ -189,7 +189,7 @@ private:
 };
 
 // The check program on `arg` MB of French prose: the time to its first
-// report line and the whole, and the peak resident memory of the process
+// report line (-1: nothing reported) and the whole, and the peak resident memory of the process
 // (the largest of the runs so far: run the sizes in increasing order).
 void BM_VerifieGrandFichier(benchmark::State& etat)
 {
@@ -201,9 +201,25 @@ void BM_VerifieGrandFichier(benchmark::State& etat)
     const std::size_t octets = static_cast<std::size_t>(etat.range(0)) << 20;
     const std::string chemin = "/tmp/elvorin-bench-verifie-" + std::to_string(etat.range(0)) + ".txt";
     {
-        const std::u16string t = texte_francais::Paragraphes(octets / 2);
-        std::string utf8 = UniChaine(reinterpret_cast<const UniChar*>(t.data()), static_cast<int>(t.size()))
-                               .PreteCString(UniChaine::kCodageUTF8);
+        // The Reference's sentences, ten to a paragraph, as many times as the
+        // size asks: real prose, with the words it flags (a report line to
+        // wait for); without the Reference, prose of our own.
+        std::string utf8;
+        const std::vector<std::string> phrases = phrases_reference::Phrases();
+        if (!phrases.empty()) {
+            std::string unTour;
+            for (std::size_t i = 0; i < phrases.size(); ++i) {
+                unTour +=
+                    UniChaine(phrases[i].c_str(), UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8);
+                unTour += i % 10 == 9 ? "\n" : " ";
+            }
+            unTour += "\n";
+            while (utf8.size() < octets) utf8 += unTour;
+        } else {
+            const std::u16string t = texte_francais::Paragraphes(octets / 2);
+            utf8 = UniChaine(reinterpret_cast<const UniChar*>(t.data()), static_cast<int>(t.size()))
+                       .PreteCString(UniChaine::kCodageUTF8);
+        }
         utf8.resize(std::min(utf8.size(), octets));
         utf8 = utf8.substr(0, utf8.rfind('\n') + 1);
         std::ofstream(chemin, std::ios::binary) << utf8;
