@@ -214,38 +214,36 @@ void CtrlCorrSimple::ApresAnalysePhrase(CellulePhrase* cellule)
 {
     CtrlCorr::ApresAnalysePhrase(cellule);
     if (cellule == nullptr) return;
-    monMutexFlux.Verrouille();
+    monMutex.Verrouille();
     if (monFluxEnCours) {
         mesPhrasesFinies.insert(cellule);
         maCondFlux.ReveilTous();
     }
-    monMutexFlux.Deverrouille();
+    monMutex.Deverrouille();
 }
 
 std::vector<const CellulePhrase*> CtrlCorrSimple::DonnePhrasesAvant(const CellulePhrase* cellule) const
 {
     monMutex.Verrouille();
-    if (!monFluxEnCoupe) {
+    if (!monFluxEnCours) {
         monMutex.Deverrouille();
         return CtrlCorr::DonnePhrasesAvant(cellule);
     }
+    // The list holds the stream's cells in text order: the last
+    // kPhrasesGardees before `cellule`.
     std::vector<const CellulePhrase*> avant;
-    const auto rang = mesRangsFlux.find(cellule);
-    if (rang != mesRangsFlux.end()) {
-        for (const Cellule* c = maListePhrases->Debut; c != nullptr && c->donnee != cellule; c = c->suivant) {
-            const auto* autre = static_cast<const CellulePhrase*>(c->donnee);
-            const auto r = mesRangsFlux.find(autre);
-            if (r != mesRangsFlux.end() && r->second >= rang->second - kPhrasesGardees) avant.push_back(autre);
-        }
-    }
+    for (const Cellule* c = maListePhrases->Debut; c != nullptr && c->donnee != cellule; c = c->suivant)
+        avant.push_back(static_cast<const CellulePhrase*>(c->donnee));
     monMutex.Deverrouille();
+    if (avant.size() > static_cast<std::size_t>(kPhrasesGardees))
+        avant.erase(avant.begin(), avant.end() - kPhrasesGardees);
     return avant;
 }
 
 bool CtrlCorrSimple::EstDernierePhrase(const CellulePhrase* cellule) const
 {
     monMutex.Verrouille();
-    const bool enCoupe = monFluxEnCoupe;
+    const bool enCoupe = monFluxEnCours;
     const bool derniere = cellule != nullptr && cellule == maDerniereDuFlux;
     monMutex.Deverrouille();
     return enCoupe ? derniere : CtrlCorr::EstDernierePhrase(cellule);
@@ -259,7 +257,6 @@ void CtrlCorrSimple::AjoutePhrasesEnFlux(Liste& lot, bool finDuTexte, std::deque
     while (lot.Grandeur > 0) {
         auto* cellule = static_cast<CellulePhrase*>(lot.EnlevePremier());
         maListePhrases->AjouteFin(cellule);
-        mesRangsFlux[cellule] = monRangSuivant++;
         if (finDuTexte && lot.Grandeur == 0) maDerniereDuFlux = cellule;
         aRapporter.push_back(cellule);
         if (premiere && toutDistribue) {
@@ -288,14 +285,9 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(const char* texte, std::int32_t n, st
     PrefsTemp reglages;
     CtrlCorr* const precedent = DonneCtrlCourant();
     CreeTravailleurs();
-    monMutexFlux.Verrouille();
-    mesPhrasesFinies.clear();
-    monFluxEnCours = true;
-    monMutexFlux.Deverrouille();
     monMutex.Verrouille();
-    monFluxEnCoupe = true;
-    mesRangsFlux.clear();
-    monRangSuivant = 0;
+    monFluxEnCours = true;
+    mesPhrasesFinies.clear();
     maDerniereDuFlux = nullptr;
     monMutex.Deverrouille();
     // However this ends, the workers are done with this controller's cells
@@ -307,13 +299,9 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(const char* texte, std::int32_t n, st
         {
             FinisTravail(precedent);
             if (DonneCtrlCourant() == &ctrl) LanceTravail(nullptr);
-            ctrl.monMutexFlux.Verrouille();
+            ctrl.monMutex.Verrouille();
             ctrl.monFluxEnCours = false;
             ctrl.mesPhrasesFinies.clear();
-            ctrl.monMutexFlux.Deverrouille();
-            ctrl.monMutex.Verrouille();
-            ctrl.monFluxEnCoupe = false;
-            ctrl.mesRangsFlux.clear();
             ctrl.maDerniereDuFlux = nullptr;
             ctrl.monMutex.Deverrouille();
         }
@@ -347,9 +335,9 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(const char* texte, std::int32_t n, st
             }
             // Cut on while the first sentence waiting is not done.
             if (position < n && static_cast<std::int32_t>(aRapporter.size()) < enVol && !aRapporter.empty()) {
-                monMutexFlux.Verrouille();
+                monMutex.Verrouille();
                 const bool finie = mesPhrasesFinies.count(aRapporter.front()) != 0;
-                monMutexFlux.Deverrouille();
+                monMutex.Deverrouille();
                 if (!finie) continue;
             }
         }
@@ -357,15 +345,15 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(const char* texte, std::int32_t n, st
         // The first sentences done, in text order.
         std::int32_t nb = 0;
         detections.clear();
-        monMutexFlux.Verrouille();
+        monMutex.Verrouille();
         // A stop of the workers is seen within a tenth of a second: nobody
         // wakes this wait then.
         while (mesPhrasesFinies.count(aRapporter.front()) == 0 && !gArretAnalyse.load(std::memory_order_acquire))
-            maCondFlux.AttendsTemps(monMutexFlux, 0.1f);
+            maCondFlux.AttendsTemps(monMutex, 0.1f);
         while (!aRapporter.empty() && mesPhrasesFinies.erase(aRapporter.front()) != 0) {
             CellulePhrase* cellule = aRapporter.front();
             aRapporter.pop_front();
-            monMutexFlux.Deverrouille();
+            monMutex.Deverrouille();
             if (Affichage* affichage = DonneAffichage(cellule); affichage != nullptr) {
                 affichage->maPosition = positionAffichage;
                 affichage->maPositionOrig = positionAffichage;
@@ -373,9 +361,9 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(const char* texte, std::int32_t n, st
                 affichage->CollecteSoulignes(detections);
             }
             ++nb;
-            monMutexFlux.Verrouille();
+            monMutex.Verrouille();
         }
-        monMutexFlux.Deverrouille();
+        monMutex.Deverrouille();
         if (nb == 0) break;  // stopped
         total += nb;
         gardees += nb;
@@ -385,7 +373,6 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(const char* texte, std::int32_t n, st
         while (gardees > kPhrasesGardees) {
             monMutex.Verrouille();
             auto* cellule = static_cast<CellulePhrase*>(maListePhrases->EnlevePremier());
-            mesRangsFlux.erase(cellule);
             monNbPhrases = static_cast<std::int32_t>(maListePhrases->Grandeur);
             monMutex.Deverrouille();
             delete cellule;

@@ -11,13 +11,11 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "app/corrector/CtrlCorr.h"
 #include "base/threads/DCondAttente.h"
-#include "base/threads/DMutex.h"
 
 class Analex;
 class InterfaceAnalex;
@@ -112,17 +110,12 @@ private:
 
     std::unique_ptr<InterfaceAnalex> monInterfaceAnalex;
     std::vector<std::int32_t> mesPhrasesCoupees;
-    // The cells of the stream whose display is made, set by the workers and
-    // taken by the report, under monMutexFlux; monFluxEnCours only during
-    // CorrigeEnFlux.
-    bdx::DMutex monMutexFlux;
+    // Under monMutex (the hand-out lock), during CorrigeEnFlux only: the
+    // cells of the stream whose display is made (set by the workers, taken
+    // by the report, which waits on maCondFlux) and the text's last cell
+    // once it is cut.
+    bool monFluxEnCours = false;
     bdx::DCondAttente maCondFlux;
     std::unordered_set<const CellulePhrase*> mesPhrasesFinies;
-    bool monFluxEnCours = false;
-    // Under monMutex, during CorrigeEnFlux: each cell's rank in the text, and
-    // the text's last cell once it is cut.
-    bool monFluxEnCoupe = false;
-    std::unordered_map<const CellulePhrase*, std::int64_t> mesRangsFlux;
-    std::int64_t monRangSuivant = 0;
     const CellulePhrase* maDerniereDuFlux = nullptr;
 };
