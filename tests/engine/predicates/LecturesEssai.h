@@ -8,12 +8,26 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/containers/Tas.h"
 #include "engine/lexicon/TablesCooc.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "tests/engine/words/MotEssai.h"
+
+// A reading whose agreement masks the test gives (the current moods too, which
+// Mot::EstVerbeFini reads).
+class MotMasques : public Mot {
+public:
+    uint16_t DonneGenre() const override { return genre; }
+    uint16_t DonneNombre() const override { return nombre; }
+    uint16_t DonnePersonnes() const override { return personnes; }
+    uint16_t DonneModes() const override { return modes; }
+    uint16_t DonneModesCourants() const override { return modes; }
+    uint16_t DonneTemps() const override { return temps; }
+    uint16_t genre = 0, nombre = 0, personnes = 0, modes = 0, temps = 0;
+};
 
 class LecturesEssai : public ::testing::Test {
 protected:
@@ -42,6 +56,17 @@ protected:
                  int32_t noLexie = 7, const char* forme = "mot")
     {
         return NouveauMot(tas, Lexie(categorie, std::move(traits), std::move(sem), noLexie), forme);
+    }
+
+    // A reading with masks, of weight 128, written `forme`.
+    MotMasques* Masques(uint16_t categorie, std::vector<TraitLexie> traits = {}, int32_t noLexie = 7,
+                        const char* forme = "mot")
+    {
+        auto* m = new (&tas) MotMasques();
+        m->Initialise(0, 1, forme, forme, static_cast<int32_t>(std::char_traits<char>::length(forme)), 0,
+                      &Lexie(categorie, std::move(traits), {}, noLexie));
+        m->MetsPoids(128);
+        return m;
     }
 
     Tas tas{65536, 65536};

@@ -223,27 +223,7 @@ TEST_F(MembresMots, Trait2122NeedsAReadingKindOrFormFlagBeforeTheSearch)
 
 namespace {
 
-// A reading whose agreement masks the test gives.
-class MotMasques : public Mot {
-public:
-    uint16_t DonneGenre() const override { return genre; }
-    uint16_t DonneNombre() const override { return nombre; }
-    uint16_t DonnePersonnes() const override { return personnes; }
-    uint16_t DonneModes() const override { return modes; }
-    uint16_t DonneTemps() const override { return temps; }
-    uint16_t genre = 0, nombre = 0, personnes = 0, modes = 0, temps = 0;
-};
-
-class MembresComposites : public MembresMots {
-protected:
-    MotMasques* Masques(uint16_t categorie, std::vector<TraitLexie> traits = {})
-    {
-        auto* m = new (&tas) MotMasques();
-        m->Initialise(0, 1, "mot", "mot", 3, 0, &Lexie(categorie, std::move(traits)));
-        m->MetsPoids(128);
-        return m;
-    }
-};
+class MembresComposites : public MembresMots {};
 
 // A weight of 77 without traits 1223, 1224 and 1227 fails every member that
 // requires "hors traits 1223-1227"; 78 passes them.

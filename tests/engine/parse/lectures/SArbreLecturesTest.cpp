@@ -2,47 +2,14 @@
 // lexical analyser on a small lexicon of our own (a program of its own: the
 // process builds its lexicon tables and fixed readings once, from the first
 // analyser).
+#include "engine/parse/SArbre.h"
+
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <mutex>
-#include <string>
-
-#include "base/containers/Tas.h"
-#include "engine/parse/CandidatArbre.h"
-#include "engine/parse/SArbre.h"
 #include "engine/predicates/mots/FrontieresMot.h"
-#include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
-#include "engine/words/Analex.h"
-#include "engine/words/Mot.h"
-#include "engine/words/PredicatsLexicaux.h"
-#include "engine/words/TableMotsEternels.h"
-#include "tests/engine/lexicon/LexiqueEssai.h"
-#include "tests/engine/words/MotEssai.h"
-#include "tests/engine/words/MotsFixesEssai.h"
+#include "tests/engine/parse/lectures/PhraseEssai.h"
 
 namespace {
-
-using essai_mots::Prototype;
-
-std::string gDossier;
-
-void InstalleLexique()
-{
-    static std::once_flag fait;
-    std::call_once(fait, [] {
-        EcrivainLexique e = essai_lexique::NouvelEcrivain();
-        for (const char* forme : {"chat", "le", "objet"}) e.AjouteLexeme(forme, SuiteBits().Categorie(45, 0, false));
-        std::string erreur;
-        EXPECT_TRUE(e.Termine(&erreur)) << erreur;
-        gDossier = essai_lexique::InstalleLexique(e);
-        Analex::MetsConstructeurMotsEternels([](TableMotsEternels& table, Analex&) {
-            table.Mets(3, Prototype(table, "le", 53, 30));
-            table.Mets(251, Prototype(table, "objet", 45, 251));
-        });
-    });
-    MetsDossierLexique(gDossier);
-}
 
 bool MemeCategorie(Mot* candidat, Mot* reference, void*)
 {
@@ -53,35 +20,6 @@ bool DeCategorie(Mot* candidat, Mot*, void* categorie)
 {
     return candidat->DonneCategorie() == *static_cast<uint16_t*>(categorie);
 }
-
-// A sentence of five tokens whose readings are filed in the analyser's lists.
-class LecturesEssai : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        InstalleLexique();
-        ASSERT_TRUE(analex.Initialise());
-        nom.MetsAnalex(&analex);
-        verbe.MetsAnalex(&analex);
-        ASSERT_TRUE(analex.PreparePhrase(nullptr, 5));
-        InstalleCandidatCourant(&candidat);
-    }
-    void TearDown() override { InstalleCandidatCourant(nullptr); }
-
-    Mot* Lecture(int debut, int fin, bool estVerbe = false)
-    {
-        Mot* m = NouveauMot(tas, estVerbe ? verbe : nom, "mot", 0, debut, fin);
-        analex.AjouteMotAuxListes(m);
-        return m;
-    }
-    SArbre* Noeud(Mot* m) { return new (&tas) SArbre(m, &tas); }
-
-    Analex analex;
-    Tas tas{65536, 65536};
-    LexieEssaiMot nom{&tas, 45};
-    LexieEssaiMot verbe{&tas, 151};
-    CandidatArbre candidat;
-};
 
 TEST_F(LecturesEssai, AutreLectureDeMemeEtendueAvecUneValeurOuUnAutreMot)
 {
@@ -138,45 +76,6 @@ TEST_F(LecturesEssai, JetonsAvecLecturesAvantLeNoeud)
     seul->MetsFin(5);
     EXPECT_EQ(Noeud(seul)->CompteJetonsAvant(), 0);
 }
-
-// A reading whose known lexeme the test gives.
-class MotLexieEssai : public Mot {
-public:
-    bool EstLexie(uint16_t code) const override { return lexie != 0 ? code == lexie : Mot::EstLexie(code); }
-    uint16_t lexie = 0;
-};
-
-// Segment boundaries on readings of the test's categories, written forms
-// and traits, filed in the analyser's lists, with the predicate library's
-// tests installed in the words' slots.
-class FrontieresEssai : public LecturesEssai {
-protected:
-    void SetUp() override
-    {
-        LecturesEssai::SetUp();
-        InstallePredicatsLexicauxGrammaire();
-        candidat.nbJetons = 5;
-    }
-    void TearDown() override
-    {
-        InstallePredicatsLexicaux(nullptr);
-        LecturesEssai::TearDown();
-    }
-    MotLexieEssai* Lu(uint16_t categorie, int debut, int fin, const char* forme, std::vector<TraitLexie> traits = {},
-                      uint8_t niveau = 0, uint8_t poids = 128)
-    {
-        lexies.emplace_back(&tas, categorie, std::move(traits));
-        lexies.back().MetsAnalex(&analex);
-        auto* m = new (&tas) MotLexieEssai();
-        m->Initialise(debut, fin, forme, forme, static_cast<int32_t>(std::char_traits<char>::length(forme)), 0,
-                      &lexies.back());
-        m->MetsNiveau(niveau);
-        m->MetsPoids(poids);
-        analex.AjouteMotAuxListes(m);
-        return m;
-    }
-    std::deque<LexieEssaiMot> lexies;
-};
 
 // A reading of kind 1 to 5 at weight 63 is never a boundary, unless it is
 // known lexeme 254 or 221; known lexeme 300 counts from weight 64.

@@ -13,6 +13,7 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Liste.h"
 #include "bench/PhrasesReference.h"
+#include "engine/predicates/mots/FormesVerbalesEtTexte.h"
 #include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
 #include "engine/predicates/mots/PredicatsMot.h"
@@ -206,6 +207,58 @@ TEST_F(MembresMotsReel, EveryMemberAnswersOnEveryReadingOfReferenceSentences)
     }
     EXPECT_GT(lectures, 1000);
     EXPECT_GT(vrais, 0);
+}
+
+// Verb forms of real sentences: the auxiliary "ont" (third person plural of
+// avoir, not in e), "est" (être, in e), an infinitive after a conjugated
+// verb; the subject pronoun passes none of the verb tests.
+TEST_F(MembresMotsReel, VerbFormsOfRealSentences)
+{
+    const auto Passe = [this](int jeton, bool (*test)(const Mot*)) {
+        for (Mot* m : Lectures(jeton))
+            if (m->EstRetenu() && test(m)) return true;
+        return false;
+    };
+    Analyse("Ils ont mang\x8E une pomme.");
+    EXPECT_TRUE(Passe(1, &MotEstLexie110Pluriel3HorsE));
+    EXPECT_TRUE(Passe(1, &MotFormeConjugueeSinonPluriel3HorsFutur));
+    EXPECT_FALSE(Passe(1, &MotEstLexie110_104EnASingulier));
+    EXPECT_FALSE(Passe(0, &EstVerbeAuxiliaireOuParticipe));
+    EXPECT_TRUE(Passe(0, &MotNEstNiVerbeNiAuxiliaire));
+    Analyse("Elle est partie.");
+    EXPECT_TRUE(Passe(1, &MotEstPronom146OuLexie185_110EnE));
+    EXPECT_FALSE(Passe(1, &MotEstLexie185Infinitif));
+    Analyse("Nous allons dormir.");
+    EXPECT_TRUE(Passe(2, &MotEstInfinitif));
+    EXPECT_FALSE(Passe(2, &MotFormeConjugueeMinuscule));
+    EXPECT_TRUE(Passe(1, &MotFormeConjugueeMinuscule));
+    EXPECT_FALSE(Passe(1, &MotEstInfinitif));
+}
+
+// The readings the lexical stage proposes for a misspelt word, and the
+// reading "à" it proposes for "a" (kind 2), carry another text than the
+// sentence's; the readings of a correct word as written do not. The
+// comparison is byte for byte: the reading "il" of the sentence's "Il"
+// differs by its capital.
+TEST_F(MembresMotsReel, ProposedReadingsDifferFromTheSentence)
+{
+    Analyse("Il a mang\x8E une pome.");
+    int differentes = 0;
+    for (Mot* m : Lectures(4))
+        if (MotTexteDiffereDeLaPhrase(m)) ++differentes;
+    EXPECT_GE(differentes, 1);
+    int lues = 0;
+    for (int j = 1; j < 4; ++j)
+        for (Mot* m : Lectures(j)) {
+            if (!m->EstRetenu() || m->DonneEcart() != 0) continue;
+            ++lues;
+            EXPECT_EQ(MotTexteDiffereDeLaPhrase(m), m->ANiveau1A5()) << j << " " << m->DonneCategorie();
+        }
+    EXPECT_GE(lues, 4);
+    for (Mot* m : Lectures(0))
+        if (m->EstRetenu() && MotEstLexie200(m)) {
+            EXPECT_TRUE(MotTexteDiffereDeLaPhrase(m));
+        }
 }
 
 }  // namespace
