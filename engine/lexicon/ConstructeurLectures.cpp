@@ -180,6 +180,9 @@ Mot* ConstructeurLectures::Enregistre(Candidat& k, const Correspondance& c, cons
     if (k.valeur3 >= 0) lexie->MetsIndicateurE(static_cast<uint8_t>(k.valeur3));
     if (k.graphie != nullptr) lexie->MetsGraphie(k.graphie, static_cast<int>(std::strlen(k.graphie)));
     if (traitRefus != 0 && lexie->ATrait(traitRefus)) return nullptr;
+    // A lexeme that keeps its case («gr», «Mo», «mmHg») requires the case
+    // of its form as the lexicon writes it.
+    if (k.usager == nullptr && lexie->ATrait(1420) && n > 0) lexie->MetsCasse(DonneCasse(c.sortie, nullptr, n));
     // 6. The reading.
     Mot* lecture = analex->FabriqueLecture(d, lexie, sorte, noJeton, monTampon, n);
     if (lecture == nullptr) return nullptr;

@@ -642,7 +642,10 @@ void Lexie::CalculeGraphie()
     bool ajuste = false;
     Dico* dico = DonneDico();
     const bool ouvert = dico != nullptr && dico->EstOuvert();
-    if (DonneCasse() == 4) {
+    // An irregular case takes the spelling the entry keeps apart; a lexeme
+    // that keeps its case («mmHg», trait 1420) has none and is written as
+    // its form.
+    if (DonneCasse() == 4 && (EstLexieUsager() || monIndexSecondaire != 0 || !ATrait(1420))) {
         if (EstLexieUsager()) {
             longueur = DonneTexteTraitNiveaux(2927, 0x1000, texte, NiveauDeTRIE::kMaxChaine);
             ajuste = true;

@@ -82,6 +82,7 @@ void CompilateurLexique::Analyse()
     elisions(mesCorrespondances.DonneElisionsFacultatives(), 1229, monRapport.elisionsFacultatives,
              monRapport.elisionsFacultativesAbsentes);
     monLexique->TermineVerbes(monCheminDictionnaire);
+    monRapport.casseGardee = monLexique->TermineCasseGardee();
     monRapport.expansion = expanseur.DonneCompteurs();
     monRapport.source = monLexique->DonneCompteurs();
 
@@ -203,6 +204,7 @@ std::string RapportCompilation::Texte() const
     for (std::size_t i = 0; i < motsEternelsSansEntree.size(); ++i) o << (i ? ", " : " ") << motsEternelsSansEntree[i];
     o << "\n";
     o << "lexemes of traits-lexies.txt not in the lexicon: " << traitsLexiesAbsentes << "\n";
+    o << "lexemes that keep their case (1420): " << casseGardee << "\n";
     o << "grammatical-word lines: " << lignesGrammaticales << " (readings replaced: " << source.lecturesRemplacees
       << ", entries of our own: " << entreesGrammaticalesPropres
       << ", forms absent: " << formesGrammaticalesAbsentes.size();

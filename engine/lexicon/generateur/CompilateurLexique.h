@@ -40,6 +40,7 @@ struct RapportCompilation {
     std::vector<std::vector<int>> codesPartages;
     int signesPropres = 0;      // punctuation signs of our own
     int substitutsPropres = 0;  // placeholder lexemes of our own
+    int casseGardee = 0;        // lexemes that keep their case (trait 1420)
     // Fixed readings 1 to 369 that the file names (as a row or a candidate)
     // without an assigned lexeme.
     std::vector<int> motsEternelsSansEntree;

@@ -5,6 +5,7 @@ struct ExpanseurHunspell::Etat {
     std::u32string lemme;
     std::vector<std::string> morpho;
     int ligne = 0;
+    bool garderCasse = false;
     bool besoinAffixe = false;  // the form is not a word without a further affix
     int circonfixes = 0;        // affixes applied that carry the CIRCUMFIX flag
     bool prefixe = false;
@@ -61,6 +62,7 @@ void ExpanseurHunspell::Emets(const Etat& etat, const std::function<void(const F
     f.morpho = etat.morpho;
     f.nbMorphoEntree = etat.nbMorphoEntree;
     f.ligne = etat.ligne;
+    f.garderCasse = etat.garderCasse;
     ++mesCompteurs.formes;
     recois(f);
 }
@@ -120,6 +122,7 @@ void ExpanseurHunspell::Expanse(const EntreeDictionnaire& entree,
     racine.mot = entree.mot;
     racine.lemme = entree.mot;
     racine.ligne = entree.ligne;
+    racine.garderCasse = entree.ADrapeau(monLecteur.DonneGardeCasse());
     racine.morpho = entree.morpho;
     racine.nbMorphoEntree = entree.morpho.size();
     for (const std::string& m : entree.morpho) {

@@ -26,6 +26,7 @@ struct FormeExpansee {
     std::vector<std::string> morpho;  // the entry's fields, then the rules'
     std::size_t nbMorphoEntree = 0;   // how many of them are the entry's
     int ligne = 0;                    // line of the entry in the .dic
+    bool garderCasse = false;         // the entry keeps its case (KEEPCASE)
 };
 
 struct CompteursExpansion {

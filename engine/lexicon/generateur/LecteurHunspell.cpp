@@ -214,11 +214,13 @@ void LecteurHunspell::LisAffixes(const std::string& cheminAff)
             mesDrapeauxLongs = true;
         } else if (directive == "FULLSTRIP") {
             monRetraitComplet = true;
-        } else if (directive == "NEEDAFFIX" || directive == "FORBIDDENWORD" || directive == "CIRCUMFIX") {
+        } else if (directive == "NEEDAFFIX" || directive == "FORBIDDENWORD" || directive == "CIRCUMFIX" ||
+                   directive == "KEEPCASE") {
             if (m.size() < 2) throw ErreurSourceLexique(cheminAff, no, directive + " without its flag");
             Drapeau d = LisUnDrapeau(m[1], cheminAff, no);
             (directive == "NEEDAFFIX"       ? monBesoinAffixe
              : directive == "FORBIDDENWORD" ? monMotInterdit
+             : directive == "KEEPCASE"      ? monGardeCasse
                                             : monCirconfixe) = d;
         } else if (directive == "PFX" || directive == "SFX") {
             if (m.size() < 4) throw ErreurSourceLexique(cheminAff, no, "affix line too short");

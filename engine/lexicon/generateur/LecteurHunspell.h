@@ -2,7 +2,7 @@
 // Reader of a Hunspell dictionary (.aff and .dic, UTF-8), as the lexicon
 // compiler needs it: the affix classes with their rules (strip, add,
 // continuation classes, condition, morphological fields), the special flags
-// (NEEDAFFIX, FORBIDDENWORD, CIRCUMFIX, FULLSTRIP) and the entries of the word
+// (NEEDAFFIX, FORBIDDENWORD, CIRCUMFIX, KEEPCASE, FULLSTRIP) and the entries of the word
 // list with their flags and fields. Directives that only serve suggestion
 // (TRY, MAP, REP, KEY, BREAK, ICONV, OCONV, WORDCHARS...) are skipped.
 //
@@ -86,6 +86,9 @@ public:
     Drapeau DonneBesoinAffixe() const { return monBesoinAffixe; }
     Drapeau DonneMotInterdit() const { return monMotInterdit; }
     Drapeau DonneCirconfixe() const { return monCirconfixe; }
+    // The entries that keep their case: written otherwise (capitalised, in
+    // capitals) they are not the word.
+    Drapeau DonneGardeCasse() const { return monGardeCasse; }
     bool DonneRetraitComplet() const { return monRetraitComplet; }
     bool DrapeauxLongs() const { return mesDrapeauxLongs; }
 
@@ -103,6 +106,7 @@ private:
     Drapeau monBesoinAffixe = kAucunDrapeau;
     Drapeau monMotInterdit = kAucunDrapeau;
     Drapeau monCirconfixe = kAucunDrapeau;
+    Drapeau monGardeCasse = kAucunDrapeau;
     bool monRetraitComplet = false;
     bool mesDrapeauxLongs = false;
 };

@@ -208,6 +208,8 @@ void LexiqueSource::AjouteLecture(const std::string& forme, const std::string& l
     }
     if (l.ligne != nullptr)
         for (int16_t code : l.ligne->traits) AjouteSansDouble(lx.traits, code);
+    const bool garde = source != nullptr && source->garderCasse;
+    if (lx.casseGardee != 0) lx.casseGardee = garde ? 1 : 0;
     // A verb keeps the distinct tags of its entries: their constructions
     // are read once the dictionary is done.
     if (l.categorie == 151 && l.etiquette != nullptr && source != nullptr &&
@@ -228,6 +230,17 @@ void LexiqueSource::AjouteLecture(const std::string& forme, const std::string& l
         deja.nombre |= fs.nombre;
         if (deja.personne == 0) deja.personne = fs.personne;
     }
+}
+
+int LexiqueSource::TermineCasseGardee()
+{
+    int n = 0;
+    for (auto& [cle, lx] : mesLexemes) {
+        if (lx.casseGardee != 1) continue;
+        AjouteSansDouble(lx.traits, 1420);
+        ++n;
+    }
+    return n;
 }
 
 std::vector<const LectureMotGrammatical*> LexiqueSource::TermineMotsGrammaticaux()

@@ -36,7 +36,10 @@ struct LexemeSource {
     // Verbs: the distinct tags of its entries, each with the first .dic
     // line that gave it.
     std::vector<std::pair<std::string, int>> etiquettesVerbe;
-    int ligne = 0;                    // first .dic line that gave it
+    int ligne = 0;  // first .dic line that gave it
+    // Whether its entries keep their case (KEEPCASE): -1 no form yet, 1
+    // every form's entry does, 0 one does not.
+    int8_t casseGardee = -1;
     std::vector<FormeSource> formes;  // distinct forms, in order of first appearance
 
     bool EstVerbe() const { return categorie == 151; }
@@ -96,6 +99,11 @@ public:
     // ErreurSourceLexique with the dictionary's file and line for a tag
     // that constructions-verbales.txt cannot read.
     void TermineVerbes(const std::string& cheminDictionnaire);
+    // After the dictionary: the lexemes whose every entry keeps its case get
+    // the trait 1420 (a text of another case is not the word; «gr», «Mo»,
+    // but not «bit», which the dictionary also gives as a plain noun);
+    // their number.
+    int TermineCasseGardee();
     // After the dictionary: adds the grammatical words of our own (lines
     // whose tag is "-") and checks the other lines. Gives the lines whose
     // form the dictionary lacks; throws ErreurSourceLexique for a line whose

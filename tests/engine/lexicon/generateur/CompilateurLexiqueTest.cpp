@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/lexicon/generateur/ConvertisseurMacRoman.h"
@@ -145,6 +146,37 @@ void CompilateurLexiqueTest::VerifieNoms()
     EXPECT_EQ(acteur->formes[static_cast<std::size_t>(i)].genre, 2);
     EXPECT_EQ(acteur->formes[static_cast<std::size_t>(i)].nombre, 2);
     EXPECT_EQ(compilateur->DonneNominaux().at(acteur).modele, 7);
+}
+
+// Entries flagged KEEPCASE: their lexemes (a unit-prefixed one too) get the
+// trait 1420, unless another entry of the same lexeme lacks the flag (the
+// noun «bit» beside the unit).
+TEST(CasseGardeeCompilee, KeepCaseEntriesGiveTheirLexemesTrait1420)
+{
+    const std::string aff = EcrisFichierTest("casse_gardee.aff",
+                                             "SET UTF-8\nFLAG long\nKEEPCASE ||\n"
+                                             "PFX U. Y 1\nPFX U. 0 k .\n"
+                                             "SFX S. Y 1\nSFX S. 0 s .\n");
+    const std::string dic = EcrisFichierTest("casse_gardee.dic",
+                                             "5\ngr/|| po:nom is:mas is:inv\n"
+                                             "Mo/U.|| po:nom is:mas is:inv\n"
+                                             "bit/S. po:nom is:mas\n"
+                                             "bit/|| po:nom is:mas is:inv\n"
+                                             "chat/S. po:nom is:mas\n");
+    CompilateurLexique c;
+    c.Lis(aff, dic, DossierCorrespondances());
+    c.Analyse();
+    const auto garde = [&](const char* lemme) {
+        const LexemeSource* lx = c.DonneSource().Cherche(lemme, 45);
+        if (lx == nullptr) return -1;
+        return static_cast<int>(std::count(lx->traits.begin(), lx->traits.end(), int16_t{1420}));
+    };
+    EXPECT_EQ(garde("gr"), 1);
+    EXPECT_EQ(garde("Mo"), 1);
+    EXPECT_EQ(garde("kMo"), 1);
+    EXPECT_EQ(garde("bit"), 0);
+    EXPECT_EQ(garde("chat"), 0);
+    EXPECT_EQ(c.DonneRapport().casseGardee, 3);
 }
 
 // The compiler's mapping files copied into a folder of the test's own (ctest

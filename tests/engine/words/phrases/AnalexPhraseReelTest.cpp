@@ -625,6 +625,40 @@ TEST_F(AnalexPhraseReel, InfinitivesTaggedUnderIsAreVerbs)
     }
 }
 
+// Units the dictionary marks to keep their case («gr», «oz», «Mo», «Go»):
+// a text of another case gets no exact reading of them; a word that the
+// dictionary also gives as a plain noun («bit», «min») is still read
+// capitalised at the start of a sentence.
+TEST_F(AnalexPhraseReel, UnitsThatKeepTheirCaseRefuseAnotherCase)
+{
+    const struct {
+        const char* texte;  // Mac Roman
+        int jeton;
+        bool lu;  // a noun read exactly there
+    } cas[] = {
+        {"Il pèse 3 gr de sel."_mr, 3, true},
+        {"Il pèse 3 Gr de sel."_mr, 3, false},
+        {"Il pèse 3 GR de sel."_mr, 3, false},
+        {"Il verse 3 oz de lait."_mr, 3, true},
+        {"Il verse 3 Oz de lait."_mr, 3, false},
+        {"Le fichier fait 3 Mo sur le disque."_mr, 4, true},
+        {"Le fichier fait 3 MO sur le disque."_mr, 4, false},
+        {"Le fichier fait 3 mo sur le disque."_mr, 4, false},
+        {"Le fichier fait 3 Go sur le disque."_mr, 4, true},
+        {"Bit est un mot."_mr, 0, true},
+        {"Min est un mot."_mr, 0, true},
+    };
+    for (const auto& k : cas) {
+        Analyse(k.texte);
+        bool lu = false;
+        for (const Mot* m : Lectures(analex.get(), cellule->monNbJetons))
+            lu = lu || (m->DonneDebut() == k.jeton && m->DonneFin() == k.jeton + 1 && m->DonneEcart() == 0 &&
+                        m->DonneCategorie() == 45 && !m->ADrapeauMorpho0());
+        EXPECT_EQ(lu, k.lu) << k.texte;
+        analex->TerminePhrase();
+    }
+}
+
 // The class of the first retained reading of that category at a token (-1
 // when there is none).
 int ClasseLecture(Analex& analex, int jeton, int categorie)
