@@ -246,13 +246,23 @@ void CorrespondancesLexique::LisPonctuation(const std::string& chemin)
 {
     PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, int no) {
         if (c.size() != 2) throw ErreurSourceLexique(chemin, no, "sign and tag expected");
-        MacRoman(c[0], chemin, no);
+        // A sign the file cannot write as itself ("#" begins a comment) is
+        // written as its code point, "U+0023".
+        std::string signe = c[0];
+        if (signe.size() > 2 && signe.compare(0, 2, "U+") == 0) {
+            char* fin = nullptr;
+            const unsigned long point = std::strtoul(signe.c_str() + 2, &fin, 16);
+            if (*fin != 0 || signe.size() > 8 || point == 0 || point > 0x10FFFF)
+                throw ErreurSourceLexique(chemin, no, "malformed code point: " + signe);
+            signe = EncodeUtf8(std::u32string(1, static_cast<char32_t>(point)));
+        }
+        MacRoman(signe, chemin, no);
         const CategorieEtiquette* e = DonneCategorie(c[1]);
         if (e == nullptr || e->sorte != CategorieEtiquette::donneCategorie)
             throw ErreurSourceLexique(chemin, no, "tag without a category: " + c[1]);
         for (const SignePonctuation& autre : mesSignesPonctuation)
-            if (autre.forme == c[0]) throw ErreurSourceLexique(chemin, no, "sign given twice: " + c[0]);
-        mesSignesPonctuation.push_back({c[0], c[1]});
+            if (autre.forme == signe) throw ErreurSourceLexique(chemin, no, "sign given twice: " + signe);
+        mesSignesPonctuation.push_back({signe, c[1]});
     });
 }
 
@@ -418,13 +428,15 @@ CodesVerbaux CorrespondancesLexique::DonneCodes(const std::vector<std::string>& 
     CodesVerbaux codes;
     bool imperatif = false;
     bool participe = false;
-    // Some infinitives write their form under "is:" («quérir», «courre»
-    // is:infi), beside gender and number. The conjugated forms written so
-    // («ci-gît» is:ipre is:3sg) have no entry of their infinitive and stay
-    // out: every verb of the lexicon has its infinitive.
-    const bool infinitifIs = std::find(morpho.begin(), morpho.end(), "is:infi") != morpho.end();
+    // Some entries write their form tags under "is:", beside gender and
+    // number: infinitives («quérir», «courre» is:infi) and the forms of
+    // «ci-gît» (is:ipre is:3sg), which mots-grammaticaux.txt puts under
+    // «gésir». They are read when no "po:" tag gives a form.
+    const bool formesIs = std::none_of(morpho.begin(), morpho.end(), [&](const std::string& m) {
+        return m.compare(0, 3, "po:") == 0 && mesFormes.count(EtiquetteSansPrefixe(m, "po:")) != 0;
+    });
     for (const std::string& m : morpho) {
-        const bool is = infinitifIs && m.compare(0, 3, "is:") == 0;
+        const bool is = formesIs && m.compare(0, 3, "is:") == 0;
         if (!is && m.compare(0, 3, "po:") != 0) continue;
         std::string tag = EtiquetteSansPrefixe(m, is ? "is:" : "po:");
         auto it = mesFormes.find(tag);

@@ -170,6 +170,9 @@ TEST_F(CorrespondancesLexiqueTest, SignesDePonctuationEtTraitsDesLexies)
     EXPECT_EQ(categories.at("…"), 180);
     EXPECT_EQ(categories.at("«"), 176);
     EXPECT_EQ(categories.at("("), 179);
+    // "#" written as its code point, "_" as itself.
+    EXPECT_EQ(categories.at("#"), 197);
+    EXPECT_EQ(categories.at("_"), 197);
     const auto traits = [&](const std::string& lemme, int16_t categorie) {
         for (const TraitsLexie& t : c.DonneTraitsLexies())
             if (t.lemme == lemme && t.categorie == categorie) return t.traits;
@@ -227,6 +230,9 @@ TEST(CorrespondancesLexiqueFichiersTest, UneLigneMalFormeeNommeSonFichierEtSaLig
     EXPECT_THROW(p.LisPonctuation(EcrisFichierTest("ponct_test.txt", ", inconnue\n")), ErreurSourceLexique);
     EXPECT_THROW(p.LisPonctuation(EcrisFichierTest("ponct_test.txt", ", virg\n, virg\n")), ErreurSourceLexique);
     EXPECT_THROW(p.LisPonctuation(EcrisFichierTest("ponct_test.txt", "ʳ virg\n")), ErreurSourceLexique);
+    // A code point: malformed, out of range, or the same sign twice.
+    for (const char* texte : {"U+00G3 symb\n", "U+110000 symb\n", "U+0 symb\n", "U+002C virg\n, virg\n"})
+        EXPECT_THROW(p.LisPonctuation(EcrisFichierTest("ponct_test.txt", texte)), ErreurSourceLexique) << texte;
     // Traits: none given, a code with a payload or a meaning of its own, a
     // lexeme given twice.
     for (const char* texte :

@@ -517,6 +517,8 @@ TEST_F(AnalexPhraseReel, SignsAloneAreReadAsSignsNotAsMisspeltWords)
         {"Le chat & le chien."_mr, 2, 197},
         {"Voir le § 3."_mr, 2, 197},
         {"Utilisez File ◊ Insert."_mr, 2, 197},
+        {"Tapez # puis entrée."_mr, 1, 197},
+        {"Le signe _ relie les mots."_mr, 2, 197},
     };
     for (const auto& k : cas) {
         Analyse(k.texte);
@@ -621,6 +623,25 @@ TEST_F(AnalexPhraseReel, InfinitivesTaggedUnderIsAreVerbs)
         for (const Mot* m : Lectures(analex.get(), cellule->monNbJetons))
             verbe = verbe || (m->DonneDebut() == 2 && m->DonneEcart() == 0 && m->DonneCategorie() == 151);
         EXPECT_TRUE(verbe) << texte;
+        analex->TerminePhrase();
+    }
+}
+
+// The forms of «ci-gît», which the dictionary tags under "is:" without an
+// infinitive: read exactly as forms of «gésir».
+TEST_F(AnalexPhraseReel, CiGitIsAFormOfGesir)
+{
+    for (const char* texte : {"Ci-gît le roi."_mr, "Ici ci-git le roi."_mr, "Ci-gisent les rois."_mr}) {
+        Analyse(texte);
+        const int jeton = texte[0] == 'I' ? 1 : 0;
+        bool gesir = false;
+        for (const Mot* m : Lectures(analex.get(), cellule->monNbJetons)) {
+            if (m->DonneDebut() != jeton || m->DonneEcart() != 0 || m->DonneCategorie() != 151) continue;
+            char infinitif[256] = {};
+            m->DonneInfinitif(infinitif);
+            gesir = gesir || std::string(infinitif) == "gésir"_mr;
+        }
+        EXPECT_TRUE(gesir) << texte;
         analex->TerminePhrase();
     }
 }
