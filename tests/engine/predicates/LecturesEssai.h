@@ -17,7 +17,8 @@
 #include "tests/engine/words/MotEssai.h"
 
 // A reading whose agreement masks the test gives (the current moods too, which
-// Mot::EstVerbeFini reads).
+// Mot::EstVerbeFini reads), with the value of a number word and whether its
+// number is variable.
 class MotMasques : public Mot {
 public:
     uint16_t DonneGenre() const override { return genre; }
@@ -26,7 +27,11 @@ public:
     uint16_t DonneModes() const override { return modes; }
     uint16_t DonneModesCourants() const override { return modes; }
     uint16_t DonneTemps() const override { return temps; }
+    int64_t DonneValeurNombre() const override { return valeur; }
+    bool EstNombreVariable() const override { return nombreVariable; }
     uint16_t genre = 0, nombre = 0, personnes = 0, modes = 0, temps = 0;
+    int64_t valeur = 0;
+    bool nombreVariable = false;
 };
 
 class LecturesEssai : public ::testing::Test {
