@@ -34,22 +34,27 @@ bool ValideArbreCouverture(SArbre* n)
     return s.valideArbre != nullptr ? s.valideArbre(n) : ValideArbre(n);
 }
 
-// A reading the spelling lookup proposed in place of the text: a lexicon
-// reading at a distance (the guesses for an unknown word carry morphology
-// flag 0).
-bool EstPropositionOrthographe(const Mot* m)
+// A reading put in place of the text's word: a lexicon reading at a
+// distance that the spelling lookup proposed (the guesses for an unknown
+// word carry morphology flag 0), or a reading of another word that a
+// confusion check of the lexical stage filed with its detection (a verb
+// ending, a homophone: correction level 1 to 5 and analysis flag 1, such
+// as « différant » for « différent »).
+bool EstProposition(const Mot* m)
 {
-    return m != nullptr && m->DonneEcart() > 0 && !m->ADrapeauMorpho0();
+    if (m == nullptr) return false;
+    if (m->DonneEcart() > 0) return !m->ADrapeauMorpho0();
+    return m->ANiveau1A5() && m->ADrapeauAnalyse1();
 }
 
-// Whether a node holds a spelling proposal over a token where the chart
-// also holds an exact reading: in a cover, the dictionary's reading of the
-// text comes before a correction of it.
+// Whether a node holds a proposal over a token where the chart also holds
+// an exact reading: the dictionary's reading of the text comes before a
+// correction of it, in a cover as in a complete analysis.
 bool ContientPropositionEvincee(const SArbre* n, const std::vector<bool>& exacts)
 {
     const Mot* m = n->DonneNoyau();
-    if (EstPropositionOrthographe(m) && m->DonneDebut() >= 0 &&
-        static_cast<std::size_t>(m->DonneDebut()) < exacts.size() && exacts[static_cast<std::size_t>(m->DonneDebut())])
+    if (EstProposition(m) && m->DonneDebut() >= 0 && static_cast<std::size_t>(m->DonneDebut()) < exacts.size() &&
+        exacts[static_cast<std::size_t>(m->DonneDebut())])
         return true;
     const typFils* fils = n->DonneEntrees();
     for (int i = 0; i < n->DonneNbFils(); ++i)
@@ -58,7 +63,7 @@ bool ContientPropositionEvincee(const SArbre* n, const std::vector<bool>& exacts
 }
 
 // The tokens in [f, t) where an exact reading starts (a leaf without
-// distance), indexed by token from 0.
+// distance that is no proposal), indexed by token from 0.
 std::vector<bool> JetonsExacts(Liste* const* debuts, int f, int t)
 {
     std::vector<bool> exacts(static_cast<std::size_t>(t), false);
@@ -66,8 +71,9 @@ std::vector<bool> JetonsExacts(Liste* const* debuts, int f, int t)
         if (debuts[i] != nullptr)
             for (Cellule* c = debuts[i]->Debut; c != nullptr && !exacts[static_cast<std::size_t>(i)]; c = c->suivant) {
                 const SArbre* n = Noeud(c);
-                exacts[static_cast<std::size_t>(i)] =
-                    n->DonneNbFils() == 0 && n->DonneNoyau() != nullptr && n->DonneNoyau()->DonneEcart() == 0;
+                exacts[static_cast<std::size_t>(i)] = n->DonneNbFils() == 0 && n->DonneNoyau() != nullptr &&
+                                                      n->DonneNoyau()->DonneEcart() == 0 &&
+                                                      !EstProposition(n->DonneNoyau());
             }
     return exacts;
 }

@@ -406,9 +406,26 @@ TEST_F(ProgrammeVerifie, CorrectWordsAndConfusionsOnRealSentences)
         const char* numeros;  // the detection numbers expected in the report, in order ("" none)
     };
     const Cas cas[] = {
-        {"Le chat est noir.", ""},           {"Il pense \xC3\xA0 une espace.", ""},
-        {"Il est ferm\xC3\xA9.", ""},        {"Les fichiers sont copi\xC3\xA9s.", ""},
-        {"Il a achet\xC3\xA9 du pain.", ""}, {"Il faut penser \xC3\xA0 partir.", ""},
+        {"Le chat est noir.", ""},
+        {"Il pense \xC3\xA0 une espace.", ""},
+        {"Il est ferm\xC3\xA9.", ""},
+        {"Les fichiers sont copi\xC3\xA9s.", ""},
+        {"Il a achet\xC3\xA9 du pain.", ""},
+        {"Il faut penser \xC3\xA0 partir.", ""},
+        // A confusion's reading of another word (« différant », « à ») does
+        // not replace the text's own word, in a complete analysis (the
+        // first) as in a cover; where the text's word has no reading of
+        // its own, the confusion is still shown.
+        {"C\xE2\x80\x99"
+         "est diff\xC3\xA9rent des archives.",
+         ""},
+        {"Ce livre est diff\xC3\xA9rent de l\xE2\x80\x99"
+         "autre.",
+         ""},
+        {"Debian a sa propre mani\xC3\xA8re.", ""},
+        {"Pour ceux-ci, il y a une diff\xC3\xA9rence claire.", ""},
+        {"Nous chantont bien.", "48"},
+        {"Ils croyent tout.", "48"},
     };
     for (const Cas& c : cas) {
         const std::string f = Ecris("phrase.txt", c.texte);

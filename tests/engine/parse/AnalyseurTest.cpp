@@ -625,6 +625,25 @@ TEST_F(AnalyseurEssai, CouvertureImpossibleSansNoeudAUnJeton)
     EXPECT_TRUE(controleur.rapports.empty());
 }
 
+// The cover of tokens 0 to nb: it spans them all and holds each word of
+// the table (true) or leaves it out (false).
+void VerifieCouverture(Analyseur& analyseur, int nb, std::initializer_list<std::pair<Mot*, bool>> attendus)
+{
+    SArbre* c = analyseur.ConstruisCouverture(0, nb);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->DonneDebut(), 0);
+    EXPECT_EQ(c->DonneFin(), nb);
+    std::vector<Mot*> mots;
+    const std::function<void(const SArbre*)> recense = [&](const SArbre* n) {
+        mots.push_back(n->DonneNoyau());
+        for (int i = 0; i < n->DonneNbFils(); ++i) recense(n->DonneEntrees()[i].monFils);
+    };
+    recense(c);
+    int i = 0;
+    for (const auto& [mot, tenu] : attendus)
+        EXPECT_EQ(std::find(mots.begin(), mots.end(), mot) != mots.end(), tenu) << "mot " << i++;
+}
+
 // A spelling proposal (a lexicon reading at a distance) never beats an exact
 // reading of the same text in the cover, even over a longer span; where the
 // text has no exact reading the proposal still covers it.
@@ -645,22 +664,42 @@ TEST_F(AnalyseurEssai, CouverturePrefereLaLectureExacteALaPropositionOrthographi
     Mot* inconnu = MotDe(174, 3, 4, 128, new (analyseur.DonneTas()) MotDrapeau0());
     inconnu->MetsEcart(1);
     analyseur.AjouteFeuille(inconnu);
-    SArbre* c = analyseur.ConstruisCouverture(0, 4);
-    ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->DonneDebut(), 0);
-    EXPECT_EQ(c->DonneFin(), 4);
-    std::vector<Mot*> mots;
-    const std::function<void(const SArbre*)> recense = [&](const SArbre* n) {
-        mots.push_back(n->DonneNoyau());
-        for (int i = 0; i < n->DonneNbFils(); ++i) recense(n->DonneEntrees()[i].monFils);
+    VerifieCouverture(analyseur, 4,
+                      {{exact, true}, {virgule, true}, {proposition, false}, {seule, true}, {inconnu, true}});
+}
+
+// The reading of another word that a confusion check of the lexical stage
+// filed with its detection (correction level 1 to 5, analysis flag 1, no
+// distance: « différant » for « différent ») is a proposal too: it never
+// beats an exact reading of the same token in the cover, neither over a
+// longer span nor by coming first in the token's list; where the text has
+// no other reading, it covers it.
+TEST_F(AnalyseurEssai, CouverturePrefereLaLectureExacteALaConfusion)
+{
+    const auto confusion = [&](int debut, int fin, uint8_t niveau) {
+        Mot* m = MotDe(151, debut, fin, 128);
+        m->MetsNiveau(niveau);
+        m->MetsDrapeauAnalyse1(true);
+        return m;
     };
-    recense(c);
-    const auto tient = [&](Mot* m) { return std::find(mots.begin(), mots.end(), m) != mots.end(); };
-    EXPECT_TRUE(tient(exact));
-    EXPECT_TRUE(tient(virgule));
-    EXPECT_FALSE(tient(proposition));
-    EXPECT_TRUE(tient(seule));
-    EXPECT_TRUE(tient(inconnu));
+    Phrase(4);
+    Mot* adjectif = MotDe(51, 0, 1, 128);
+    analyseur.AjouteFeuille(adjectif);
+    Mot* participe = confusion(0, 2, 1);
+    analyseur.AjouteFeuille(participe);
+    Mot* point = MotDe(180, 1, 2, 128);
+    analyseur.AjouteFeuille(point);
+    // Token 2: only a homophone's reading. Token 3: the exact reading first,
+    // the confusion after it, so that it heads the token's list.
+    Mot* seule = confusion(2, 3, 3);
+    analyseur.AjouteFeuille(seule);
+    Mot* verbe = MotDe(151, 3, 4, 128);
+    analyseur.AjouteFeuille(verbe);
+    Mot* preposition = confusion(3, 4, 2);
+    analyseur.AjouteFeuille(preposition);
+    VerifieCouverture(
+        analyseur, 4,
+        {{adjectif, true}, {point, true}, {participe, false}, {seule, true}, {verbe, true}, {preposition, false}});
 }
 
 }  // namespace
