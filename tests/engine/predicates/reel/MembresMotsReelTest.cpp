@@ -15,6 +15,7 @@
 #include "bench/PhrasesReference.h"
 #include "engine/predicates/mots/FormesVerbalesEtTexte.h"
 #include "engine/predicates/mots/FrontieresMot.h"
+#include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
 #include "engine/predicates/mots/PredicatsMot.h"
 #include "engine/predicates/mots/RecherchesMots.h"
@@ -173,6 +174,56 @@ TEST_F(MembresMotsReel, BoundariesOfCommasConjunctionsAndBrackets)
         }
         EXPECT_EQ(vus, 1) << c.phrase << " " << c.jeton;
     }
+}
+
+// Composite word tests on the readings of real sentences: the pronoun
+// range, the written "la", a feminine singular noun, the brackets of a pair,
+// the conjunction at a segment's start or within it, a capital; "Il" is the
+// masculine known lexeme 200.
+TEST_F(MembresMotsReel, CompositeTestsOnTheWordsOfARealSentence)
+{
+    InstallePredicatsLexicauxGrammaire();
+    Analyse("Elle lit la lettre (et dort).");
+    ASSERT_EQ(NbJetons(), 9);
+    // Whether some retained reading at the token passes the test.
+    const auto une = [&](int jeton, bool (*test)(const Mot*)) {
+        for (Mot* m : Lectures(jeton))
+            if (m->EstRetenu() && test(m)) return true;
+        return false;
+    };
+    EXPECT_TRUE(une(0, &MotEstPronom108a150));
+    EXPECT_TRUE(une(2, &MotEstFormeLa));
+    EXPECT_FALSE(une(3, &MotEstFormeLa));
+    EXPECT_TRUE(une(3, &MotEstNomPeutEtreSingulier));
+    EXPECT_TRUE(une(3, &MotEstNom45HorsTraitsPeutEtreFeminin));
+    EXPECT_FALSE(une(3, &MotEstNomPluriel));
+    EXPECT_FALSE(une(3, &MotEstNom45HorsTraitsPeutEtreMasculin));
+    EXPECT_TRUE(une(3, &MotSansMajusculeNiTraits337a346));
+    EXPECT_TRUE(une(4, &MotEstParentheseOuvrante));
+    EXPECT_FALSE(une(7, &MotEstParentheseOuvrante));
+    EXPECT_TRUE(une(4, &MotEstSigneTypographique176a197));
+    EXPECT_TRUE(une(7, &MotEstSigneTypographique176a197));
+    EXPECT_TRUE(une(5, &MotEstConjonctionDeCoordination157_164_167));
+    // After an opening bracket a segment starts.
+    EXPECT_TRUE(une(5, &MotEstConjonctionDeCoordinationEnDebut));
+    for (int j = 0; j < NbJetons(); ++j) EXPECT_FALSE(une(j, &MotPeutEtreNomPropreMajuscule)) << j;
+
+    Analyse("Il dort et elle lit.");
+    EXPECT_TRUE(une(0, &MotEstLexie200AuMasculin));
+    EXPECT_FALSE(une(1, &MotEstLexie200AuMasculin));
+    EXPECT_TRUE(une(2, &MotEstConjonctionDeCoordination157_164_167));
+    EXPECT_FALSE(une(2, &MotEstConjonctionDeCoordinationEnDebut));
+    // A capital within the sentence: the proper noun keeps it, the common
+    // noun «paris» is written as its lexeme.
+    Analyse("Il voit Paris.");
+    int propres = 0;
+    for (Mot* m : Lectures(2))
+        if (m->EstRetenu() && m->DonneCategorie() == 68) {
+            ++propres;
+            EXPECT_FALSE(MotSansMajusculeNiTraits337a346(m));
+        }
+    EXPECT_EQ(propres, 1);
+    EXPECT_TRUE(une(1, &MotSansMajusculeNiTraits337a346));
 }
 
 TEST_F(MembresMotsReel, EveryMemberAnswersOnEveryReadingOfReferenceSentences)
