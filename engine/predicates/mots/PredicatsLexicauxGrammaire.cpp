@@ -18,6 +18,9 @@ PredicatsLexicaux Predicats()
     p.nomPropre1212 = &MotEstNomPropreATrait1212;
     p.interjectionNonMarquee = &MotEstInterjectionHorsTraits1223a1227;
     p.titreAvantNomPropre = &MotEstPrenomOuATrait1177Et1127Ou1370;
+    // A first name, or a preposition after one: what may stand before a
+    // proper noun.
+    p.precedeNomPropre = &MotEstPrenomOuApresPrenom;
     p.guillemetAvecMarque303 = &MotEstGuillemetAvecMarque303;
     p.guillemetSansMarque303 = &MotEstGuillemetSansMarque303;
     p.pronomRelatif = &MotEstPronomRelatif;

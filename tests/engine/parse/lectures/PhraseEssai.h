@@ -93,12 +93,14 @@ protected:
         InstallePredicatsLexicaux(nullptr);
         LecturesEssai::TearDown();
     }
-    MotLexieEssai* Lu(uint16_t categorie, int debut, int fin, const char* forme, std::vector<TraitLexie> traits = {},
-                      uint8_t niveau = 0, uint8_t poids = 128)
+    // A reading of the class M (a MotLexieEssai) filed in the lists.
+    template <class M = MotLexieEssai>
+    M* Lu(uint16_t categorie, int debut, int fin, const char* forme, std::vector<TraitLexie> traits = {},
+          uint8_t niveau = 0, uint8_t poids = 128)
     {
         lexies.emplace_back(&tas, categorie, std::move(traits));
         lexies.back().MetsAnalex(&analex);
-        auto* m = new (&tas) MotLexieEssai();
+        auto* m = new (&tas) M();
         m->Initialise(debut, fin, forme, forme, static_cast<int32_t>(std::char_traits<char>::length(forme)), 0,
                       &lexies.back());
         m->MetsNiveau(niveau);

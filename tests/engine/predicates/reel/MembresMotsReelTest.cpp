@@ -20,6 +20,7 @@
 #include "engine/predicates/mots/PredicatsMot.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
+#include "engine/predicates/mots/SecondJeuMots.h"
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
@@ -59,6 +60,13 @@ protected:
         return mots;
     }
     int NbJetons() const { return cellule->monNbJetons; }
+    // A retained reading that starts at the token passes the test.
+    bool Passe(int jeton, bool (*test)(const Mot*)) const
+    {
+        for (Mot* m : Lectures(jeton))
+            if (m->EstRetenu() && test(m)) return true;
+        return false;
+    }
 
     static std::unique_ptr<Analex> analex;
     std::unique_ptr<CellulePhrase> cellule;
@@ -265,11 +273,6 @@ TEST_F(MembresMotsReel, EveryMemberAnswersOnEveryReadingOfReferenceSentences)
 // verb; the subject pronoun passes none of the verb tests.
 TEST_F(MembresMotsReel, VerbFormsOfRealSentences)
 {
-    const auto Passe = [this](int jeton, bool (*test)(const Mot*)) {
-        for (Mot* m : Lectures(jeton))
-            if (m->EstRetenu() && test(m)) return true;
-        return false;
-    };
     Analyse("Ils ont mang\x8E une pomme.");
     EXPECT_TRUE(Passe(1, &MotEstLexie110Pluriel3HorsE));
     EXPECT_TRUE(Passe(1, &MotFormeConjugueeSinonPluriel3HorsFutur));
@@ -310,6 +313,22 @@ TEST_F(MembresMotsReel, ProposedReadingsDifferFromTheSentence)
         if (m->EstRetenu() && MotEstLexie200(m)) {
             EXPECT_TRUE(MotTexteDiffereDeLaPhrase(m));
         }
+}
+
+// The second set on real sentences: "ne" after "nous" through the pronouns
+// ("Nous ne le lui donnons pas."), "ne" after the masculine "il", and the
+// proper-noun test of the words that a first name passes.
+TEST_F(MembresMotsReel, SecondSetOnRealSentences)
+{
+    Analyse("Nous ne le lui donnons pas.");
+    for (int j : {1, 2, 3}) EXPECT_TRUE(Passe(j, &MotEstLexie249ApresPronoms)) << j;
+    EXPECT_FALSE(Passe(4, &MotEstLexie249ApresPronoms));
+    Analyse("Il ne le lui donne pas.");
+    for (int j : {1, 2, 3}) EXPECT_FALSE(Passe(j, &MotEstLexie249ApresPronoms)) << j;
+    EXPECT_TRUE(Passe(1, &MotEstLexie242PrecedeDe200Masculin));
+    EXPECT_FALSE(Passe(1, &MotEstLexie242PrecedeDe200MasculinPluriel));
+    Analyse("Elles ne dorment pas.");
+    EXPECT_FALSE(Passe(1, &MotEstLexie242PrecedeDe200Masculin));
 }
 
 }  // namespace
