@@ -6,6 +6,7 @@
 #include "engine/predicates/mots/FormesVerbalesEtTexte.h"
 #include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
@@ -127,6 +128,22 @@ bool MotATrait2028Ou2029SelonReglages(const Mot* mot)
     const _Auteur& auteur = DonneReglagesPredicats().auteur;
     if (auteur.nonFrancophone == 0) return auteur.region == 3 && mot->ATrait(2029);
     return auteur.habilete != 2;
+}
+
+bool AnglicismeEstARemplacer(const Mot* mot)
+{
+    if (mot == nullptr) return false;
+    const _Reglages& reglages = DonneReglagesPredicats();
+    const _ExpAnglaises& anglaises = reglages.expressionsAnglaises;
+    if (anglaises.alerterAnglicismes == 0 || anglaises.remplacerAnglicismes == 0) return false;
+    if (mot->ADrapeauAnalyse1() || mot->DonneEcart() != 0 || mot->AIndicateurs(32) || mot->ATrait(109)) return false;
+    const _Auteur& auteur = reglages.auteur;
+    if (mot->ATrait(106) && auteur.region != 3) return false;
+    if (ChercheLecturePrecedente(mot, &Rappel<&MotEstGuillemetOuvrant>, true) != nullptr &&
+        ChercheLectureSuivante(mot, &Rappel<&MotEstGuillemetNonOuvrant>, true) != nullptr)
+        return false;
+    if (!mot->ATrait(110)) return true;
+    return auteur.nonFrancophone == 0 && auteur.region == 3;
 }
 
 bool MotSansMarque0SuiviOuPrecede(const Mot* mot)

@@ -40,6 +40,15 @@ bool MotEstDeterminantCompatible(const Mot* mot);
 // the region 3 and trait 2029; for a non-French speaker: a skill (habilete)
 // other than 2. The settings are read at every call.
 bool MotATrait2028Ou2029SelonReglages(const Mot* mot);
+// False unless both settings alerterAnglicismes and remplacerAnglicismes are
+// set; false for a word with form flag 1 (Mot::AFormeMarque1, analysis
+// flag 1 here), an approximation byte other than 0, indicator 32 or trait
+// 109; false with trait 106 outside the region 3; false between quotes (an
+// opening quote ends where the word starts and a quote that does not open
+// starts where it ends, readings of kind 1 to 5 left out). Then true
+// without trait 110; with it, true for a French speaker of the region 3.
+// The settings are read at every call.
+bool AnglicismeEstARemplacer(const Mot* mot);
 // Without mark 0, for a French speaker or a skill of 2: true when the next
 // reading passes MotTrait1066MasculinSuiviDeNom; otherwise true when the
 // previous reading passes MotEst113HorsLocutionSansVerbeAvant.

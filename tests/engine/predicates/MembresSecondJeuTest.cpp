@@ -30,7 +30,8 @@ public:
 class MembresSecondJeu : public LecturesEssai {
 protected:
     MembresSecondJeu()
-        : LecturesEssai({{200, 2000},
+        : LecturesEssai({{926, 9260},
+                         {200, 2000},
                          {202, 2020},
                          {79, 790},
                          {252, 2520},
@@ -85,6 +86,12 @@ TEST_F(MembresSecondJeu, MasksOfNounsAndDeterminers)
         {&MotEstNom45FemininSeul, 45, 2, 1, true},
         {&MotEstNom45FemininSeul, 45, 3, 1, false},
         {&MotEstNom45Masculin, 51, 1, 1, false},
+        // Trait 1226 excludes too, unlike in MotEstNom45HorsTraits1223a1227EtLexie926.
+        {&MotEstNom45Hors1223_1224_1226_1227EtLexie926, 45, 1, 1, true},
+        {&MotEstNom45Hors1223_1224_1226_1227EtLexie926, 45, 1, 1, false, 7, {T(1226)}},
+        {&MotEstNom45HorsTraits1223a1227EtLexie926, 45, 1, 1, true, 7, {T(1226)}},
+        {&MotEstNom45Hors1223_1224_1226_1227EtLexie926, 45, 1, 1, false, 7, {T(1223)}},
+        {&MotEstNom45Hors1223_1224_1226_1227EtLexie926, 45, 1, 1, false, 9260},
         {&MotEstDeterminant53Masculin, 53, 3, 1, true},
         {&MotEstDeterminant53MasculinSeul, 53, 3, 1, false},
         {&MotEstDeterminant53Feminin, 53, 3, 1, true},

@@ -72,4 +72,48 @@ TEST_F(FormesVerbalesEtTexte, ReadingTextAgainstTheSentence)
     }
 }
 
+// A boundary other than a quote; a conjugated verb; "ne" before one; a
+// word that another reading reads as a noun; a preposition.
+TEST_F(FormesVerbalesEtTexte, BoundaryOrVerb)
+{
+    MotLexieEssai* virgule = Lu(184, 0, 1, ",");
+    MotLexieEssai* guillemet = Lu(176, 1, 2, "\xC7");
+    MotLexieEssai* dort = Lu(151, 2, 3, "dort");
+    MotLexieEssai* chat = Lu(45, 3, 4, "chat");
+    MotLexieEssai* de = Lu(5, 4, 5, "de");
+    EXPECT_TRUE(MotFrontiereOuVerbeConjugue(virgule));
+    EXPECT_TRUE(MotFrontiereOuVerbe(virgule));
+    // A quote opens a segment but is left to the other tests.
+    EXPECT_FALSE(MotFrontiereOuVerbeConjugue(guillemet));
+    EXPECT_FALSE(MotFrontiereOuVerbe(guillemet));
+    EXPECT_TRUE(MotFrontiereOuVerbeConjugue(dort));
+    EXPECT_TRUE(MotFrontiereOuVerbe(dort));
+    EXPECT_FALSE(MotFrontiereOuVerbeConjugue(chat));
+    EXPECT_FALSE(MotFrontiereOuVerbe(chat));
+    EXPECT_TRUE(MotFrontiereOuVerbeConjugue(de));
+    EXPECT_TRUE(MotFrontiereOuVerbe(de));
+    EXPECT_FALSE(MotFrontiereOuVerbe(nullptr));
+    EXPECT_FALSE(MotFrontiereOuVerbeConjugue(nullptr));
+}
+
+// The verb that another reading of its token reads as a noun is no verb
+// here; "ne" before a verb counts as one.
+TEST_F(FormesVerbalesEtTexte, VerbReadAsANounAndNeBeforeAVerb)
+{
+    MotLexieEssai* ne = Lu(21, 0, 1, "ne");
+    ne->lexie = 242;
+    MotLexieEssai* ferme = Lu(151, 1, 2, "ferme");
+    EXPECT_TRUE(MotFrontiereOuVerbe(ne));
+    EXPECT_TRUE(MotFrontiereOuVerbeConjugue(ne));
+    EXPECT_TRUE(MotFrontiereOuVerbe(ferme));
+    Lu(45, 1, 2, "ferme");
+    EXPECT_FALSE(MotFrontiereOuVerbe(ferme));
+    EXPECT_FALSE(MotFrontiereOuVerbeConjugue(ferme));
+    // A noun reading of kind 1 to 5 is left out of the search.
+    MotLexieEssai* dort = Lu(151, 2, 3, "dort");
+    Lu(45, 2, 3, "dort", {}, 3);
+    EXPECT_TRUE(MotFrontiereOuVerbe(dort));
+    EXPECT_TRUE(MotFrontiereOuVerbeConjugue(dort));
+}
+
 }  // namespace

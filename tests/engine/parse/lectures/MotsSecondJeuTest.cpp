@@ -263,4 +263,81 @@ TEST_F(MotsSecondJeu, DeterminerBeforeAPronounOrPlus)
     EXPECT_TRUE(MotTrait1066MasculinSuiviDeNom(les));
 }
 
+// An anglicism is replaced only while both settings are set, for a word as
+// written, not between quotes; trait 110 asks a French speaker of the
+// region 3, trait 106 the region 3, trait 109 never.
+TEST_F(MotsSecondJeu, AnglicismsToReplace)
+{
+    Lu(45, 0, 1, "chat");
+    MotLexieEssai* mot = Lu(45, 1, 2, "week-end", {T(105)});
+    MotLexieEssai* t110 = Lu(45, 1, 2, "week-end", {T(110)});
+    MotLexieEssai* t106 = Lu(45, 1, 2, "week-end", {T(106)});
+    MotLexieEssai* t109 = Lu(45, 1, 2, "week-end", {T(109)});
+    const auto Reglages = [this](uint8_t alerter, uint8_t remplacer, uint8_t region, uint8_t nonFrancophone) {
+        reglages.expressionsAnglaises.alerterAnglicismes = alerter;
+        reglages.expressionsAnglaises.remplacerAnglicismes = remplacer;
+        reglages.auteur.region = region;
+        reglages.auteur.nonFrancophone = nonFrancophone;
+    };
+    Reglages(1, 1, 2, 0);
+    EXPECT_TRUE(AnglicismeEstARemplacer(mot));
+    EXPECT_FALSE(AnglicismeEstARemplacer(t110));
+    EXPECT_FALSE(AnglicismeEstARemplacer(t106));
+    EXPECT_FALSE(AnglicismeEstARemplacer(t109));
+    Reglages(1, 1, 3, 0);
+    EXPECT_TRUE(AnglicismeEstARemplacer(t110));
+    EXPECT_TRUE(AnglicismeEstARemplacer(t106));
+    EXPECT_FALSE(AnglicismeEstARemplacer(t109));
+    Reglages(1, 1, 3, 1);
+    EXPECT_FALSE(AnglicismeEstARemplacer(t110));
+    EXPECT_TRUE(AnglicismeEstARemplacer(mot));
+    // Either setting clear: never.
+    for (const auto& [alerter, remplacer] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{0, 0}}) {
+        Reglages(static_cast<uint8_t>(alerter), static_cast<uint8_t>(remplacer), 3, 0);
+        for (Mot* m : {static_cast<Mot*>(mot), static_cast<Mot*>(t110), static_cast<Mot*>(t106)})
+            EXPECT_FALSE(AnglicismeEstARemplacer(m)) << alerter << remplacer;
+    }
+    Reglages(1, 1, 2, 0);
+    // A reading that is no word as written.
+    mot->MetsEcart(1);
+    EXPECT_FALSE(AnglicismeEstARemplacer(mot));
+    mot->MetsEcart(0);
+    mot->MetsIndicateurs(32, true);
+    EXPECT_FALSE(AnglicismeEstARemplacer(mot));
+    EXPECT_FALSE(AnglicismeEstARemplacer(nullptr));
+}
+
+TEST_F(MotsSecondJeu, AnglicismsBetweenQuotesStay)
+{
+    reglages.expressionsAnglaises.alerterAnglicismes = 1;
+    reglages.expressionsAnglaises.remplacerAnglicismes = 1;
+    Lu(176, 0, 1, "\xC7");
+    MotLexieEssai* entre = Lu(45, 1, 2, "week-end", {T(105)});
+    Lu(176, 2, 3, "\xC8");
+    MotLexieEssai* apres = Lu(45, 3, 4, "week-end", {T(105)});
+    Lu(180, 4, 5, ".");
+    EXPECT_FALSE(AnglicismeEstARemplacer(entre));
+    EXPECT_TRUE(AnglicismeEstARemplacer(apres));
+}
+
+// A closing quote before a preposition, a relative adverbial pronoun or a
+// conjunction counts as it; an opening quote does not.
+TEST_F(MotsSecondJeu, QuoteBeforeAWordOfTheCategory)
+{
+    MotLexieEssai* ouvrant = Lu(176, 0, 1, "\xC7");
+    MotLexieEssai* fermant = Lu(176, 1, 2, "\xC8");
+    Lu(5, 2, 3, "\x88");
+    EXPECT_TRUE(Mot5OuGuillemetSuiviDe5(fermant));
+    EXPECT_FALSE(Mot5OuGuillemetSuiviDe5(ouvrant));
+    EXPECT_FALSE(Mot170OuGuillemetSuiviDe170(fermant));
+    Lu(170, 2, 3, "que");
+    Lu(171, 2, 3, "si");
+    Lu(143, 2, 3, "o\x9D");
+    EXPECT_TRUE(Mot170OuGuillemetSuiviDe170(fermant));
+    EXPECT_TRUE(Mot171OuGuillemetSuiviDe171(fermant));
+    EXPECT_TRUE(Mot143OuGuillemetSuiviDe143(fermant));
+    EXPECT_TRUE(Mot143OuGuillemetSuiviDe143(Lu(143, 3, 4, "o\x9D")));
+    EXPECT_FALSE(Mot5OuGuillemetSuiviDe5(nullptr));
+}
+
 }  // namespace
