@@ -331,4 +331,19 @@ TEST_F(MembresMotsReel, SecondSetOnRealSentences)
     EXPECT_FALSE(Passe(1, &MotEstLexie242PrecedeDe200Masculin));
 }
 
+// A first name of the dictionary (semantic trait 1783) stands before a
+// proper noun: "Jean" passes MotEstPrenom and MotEstPrenomOuApresPrenom,
+// the installed proper-noun test of the words; "parle" passes neither.
+TEST_F(MembresMotsReel, FirstNameBeforeAProperNoun)
+{
+    InstallePredicatsLexicauxGrammaire();
+    Analyse("Il parle de Jean Dupont.");
+    EXPECT_EQ(DonnePredicatsLexicaux().precedeNomPropre, &MotEstPrenomOuApresPrenom);
+    EXPECT_TRUE(Passe(3, &MotEstPrenom));
+    EXPECT_TRUE(Passe(3, &MotEstPrenomOuApresPrenom));
+    EXPECT_TRUE(Passe(3, &MotNomPropreRaisonSocialeOuTraits));
+    EXPECT_FALSE(Passe(1, &MotEstPrenomOuApresPrenom));
+    EXPECT_FALSE(Passe(1, &MotEstPrenom));
+}
+
 }  // namespace
