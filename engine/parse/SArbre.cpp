@@ -852,6 +852,10 @@ bool SArbre::PorteNombre()
 {
     return monNoyau->PorteNombre();
 }
+bool SArbre::PortePersonne()
+{
+    return monNoyau->PortePersonne();
+}
 bool SArbre::EstMorphoVariable()
 {
     return monNoyau->EstMorphoVariable();
@@ -1044,12 +1048,14 @@ uint16_t SArbre::DonneModes()
     if (mesMarques & 0x40) return m & ~uint16_t{8};
     return m;
 }
-// Persons: 4 for node category 276, a compound form its auxiliary's.
+// Persons: 4 for node category 276, a compound form its auxiliary's; with
+// mark bit 36, none unless the head word carries persons.
 uint16_t SArbre::DonnePersonnes()
 {
     if (DonneCategorie() == 276) return 4;
     if (EstFormeComposee())
         if (SArbre* aux = DonneAuxiliaire()) return aux->monNoyau->DonnePersonnes();
+    if ((mesMarques & kMarqueCategorie276) && !monNoyau->PortePersonne()) return 0;
     return monNoyau->DonnePersonnes();
 }
 

@@ -340,6 +340,7 @@ public:
                                         ValeurArbre donnee);
     virtual bool PorteGenre();
     virtual bool PorteNombre();
+    bool PortePersonne();
     virtual bool EstMorphoVariable();
     // A cooccurrence of the record's dependant with this head, through the
     // record's entry question: the node built and filed in the chart (or the
@@ -674,6 +675,16 @@ public:
     // value, more than 40 groups of three digits, or a following part longer
     // than the digits it completes).
     std::string DonneChiffresNombre();
+    // Rewrites the number in digits: its leftmost descendant's head word
+    // becomes a copy of fixed reading 27 (category 71) over the same span,
+    // whose form, copied into that word's pool, is the digits grouped by
+    // threes from the right with the separator of the analyser's settings
+    // (espaceNombreDe4Chiffres for four digits, espaceTriades for more: 0
+    // none, 1 a blank, 5 the byte 5, any other a non-breaking space). The
+    // node's head word is marked replaced when it is not that descendant's.
+    // `gauche` (optional) receives the leftmost descendant. Null, nothing
+    // changed, without digits, analyser or fixed reading; else the new word.
+    Mot* RemplaceParChiffres(Analex* analex, Tas* tas, SArbre** gauche = nullptr);
 
     // b's head starts at or after the end of a's head.
     static bool Precede(SArbre* a, SArbre* b);

@@ -2,10 +2,14 @@
 // its value and its digits. The values come from lexicon data, so every
 // product and sum is checked: a number beyond 64 bits has no value.
 
+#include <memory>
 #include <string>
 
+#include "base/bytes/FormatageTextes.h"
 #include "engine/parse/SArbre.h"
+#include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "settings/_Reglages.h"
 
 namespace {
 
@@ -14,13 +18,6 @@ constexpr int64_t kGroupesMax = 40;
 // Links followed along the parts of one number (a tree of a sentence of at
 // most 511 tokens has fewer).
 constexpr int kPartiesMax = 512;
-
-// A multiplier word (category 76 or trait 1220) is worth 1000 to the power
-// of its value minus 1000.
-bool EstMultiplicateur(const Mot* mot)
-{
-    return mot->DonneCategorie() == 76 || mot->ATrait(1220);
-}
 
 bool Multiplie(int64_t a, int64_t b, int64_t* r)
 {
@@ -49,9 +46,9 @@ bool SArbre::EstCardinalEnLettres()
 {
     if (!EstCardinal()) return false;
     const uint16_t c = monNoyau->DonneCategorie();
-    // A number in digits (71) counts only with bit 1 of its agreement byte,
-    // which readings do not carry yet: none does.
-    return c != 70 && c != 71 && !monNoyau->EstLexie(1137);
+    // A number in digits (71) counts only with bit 1 of its agreement byte
+    // (Mot::AEtatBit1, the agreement mark 1 that the passes set).
+    return c != 70 && (c != 71 || monNoyau->AEtatBit1()) && !monNoyau->EstLexie(1137);
 }
 
 bool SArbre::EstCardinalEnLettresPluriel()
@@ -71,7 +68,7 @@ int64_t SArbre::DonneValeurCardinal()
     SArbre* m = DonneFilsGaucheDeFonction(186);
     SArbre* r = DonneFilsDroitDeFonction(14);
     int64_t resultat = 0;
-    if (!EstMultiplicateur(monNoyau)) {
+    if (!monNoyau->EstMultiplicateur()) {
         if (m != nullptr) return Multiplie(v, m->DonneValeurCardinal(), &resultat) ? resultat : kSansValeur;
         if (r != nullptr) {
             int64_t code = r->DonneValeurCardinal();
@@ -110,7 +107,7 @@ int64_t SArbre::DonneValeurNombre()
     for (SArbre* n = this; n != nullptr; n = n->DonneFilsDroitDeFonction(14)) {
         if (n->monNoyau == nullptr || ++parties > kPartiesMax) return kSansValeur;
         int64_t c = n->monNoyau->DonneValeurNombre();
-        if (EstMultiplicateur(n->monNoyau)) {
+        if (n->monNoyau->EstMultiplicateur()) {
             if (!PuissanceDeMille(c - 1000, &c)) return kSansValeur;
             if (SArbre* puissance = n->DonneFilsDroitDeFonction(105))
                 if (!Multiplie(c, puissance->DonneValeurNombre(), &c)) return kSansValeur;
@@ -125,7 +122,7 @@ int64_t SArbre::DonneValeurNombre()
 std::string SArbre::DonneChiffresNombre()
 {
     if (monNoyau == nullptr) return {};
-    if (EstMultiplicateur(monNoyau)) {
+    if (monNoyau->EstMultiplicateur()) {
         int64_t groupes = monNoyau->DonneValeurNombre() - 1000;
         if (SArbre* puissance = DonneFilsDroitDeFonction(105)) {
             if (puissance->monNoyau == nullptr) return {};
@@ -152,4 +149,44 @@ std::string SArbre::DonneChiffresNombre()
     }
     const char* texte = monNoyau->DonneForme();
     return texte != nullptr ? std::string(texte) : std::string();
+}
+
+namespace {
+
+// The fixed reading of a number in digits.
+constexpr int kMotEternelNombre = 27;
+
+// The group separator of the settings for a number of n digits (without
+// settings, the default record's: none).
+char SeparateurGroupes(const _Reglages* reglages, std::size_t n)
+{
+    if (reglages == nullptr) return 0;
+    const uint8_t v = n == 4 ? reglages->espacements.espaceNombreDe4Chiffres : reglages->espacements.espaceTriades;
+    return v == 0 ? 0 : v == 1 ? ' ' : v == 5 ? 5 : static_cast<char>(0xCA);
+}
+
+}  // namespace
+
+Mot* SArbre::RemplaceParChiffres(Analex* analex, Tas* tas, SArbre** gauche)
+{
+    SArbre* premier = DonnePremierNoeud();
+    if (premier == nullptr) premier = this;
+    if (gauche != nullptr) *gauche = premier;
+    if (analex == nullptr || premier->monNoyau == nullptr) return nullptr;
+    const std::string chiffres = DonneChiffresNombre();
+    if (chiffres.empty() || chiffres.find_first_not_of("0123456789") != std::string::npos) return nullptr;
+    // The grouped text is ComposeChaine's own string: the new word copies
+    // it into its pool and it is freed here.
+    const std::unique_ptr<char[]> groupe(ComposeChaine(
+        chiffres.c_str(), nullptr, SeparateurGroupes(analex->DonneReglages(), chiffres.size()), 0, "", false, false));
+    if (groupe == nullptr) return nullptr;
+    Mot* nouveau = analex->DonneMotEternel(kMotEternelNombre, tas);
+    if (nouveau == nullptr) return nullptr;
+    Mot* ancien = premier->monNoyau;
+    nouveau->MetsDebut(ancien->DonneDebut());
+    nouveau->MetsFin(ancien->DonneFin());
+    nouveau->RemplaceForme(groupe.get(), 0);
+    if (premier != this) monNoyau->MarqueRemplace();
+    premier->monNoyau = nouveau;
+    return nouveau;
 }

@@ -1993,6 +1993,17 @@ bool Mot::PorteNombre() const
     return PortePrepositions(monCodeCategorie);
 }
 
+bool Mot::PortePersonne() const
+{
+    return false;
+}
+
+void Mot::MarqueRemplace()
+{
+    MetsIndicateurs(0x10000, true);
+    MetsModifie(true);
+}
+
 bool Mot::EstMorphoVariable() const
 {
     return false;

@@ -330,9 +330,12 @@ public:
     virtual uint8_t DonnePoidsSauve() const;
     virtual int32_t DonneValeurTraitNumerique(uint16_t code) const;
     // The numeric value of a number word: 1000 + k for a multiplier word worth
-    // 1000 to the power k; 0 when the reading holds none (the compiled
-    // lexicon keeps no value for number words yet).
+    // 1000 to the power k; 0 when the reading holds none (a reading without
+    // morphology, a lexeme without a value).
     virtual int64_t DonneValeurNombre() const;
+    // A multiplier word (category 76 or trait 1220), worth 1000 to the power
+    // of its value minus 1000.
+    bool EstMultiplicateur() const;
     virtual bool DonneIntervalleMotLie(int32_t* debut, int32_t* fin) const;
     virtual const char* DonneComplementForme() const;
     // The reading of the first part of a trait text that starts with the
@@ -522,6 +525,9 @@ public:
     virtual void MetsIndicateur25(bool v);
     virtual void MetsDonneeExterne(void* donnee);
     virtual void MetsIndicateurs(uint64_t masque, bool v);
+    // The word's text was replaced (a number rewritten in digits): indicator
+    // bit 0x10000 and the modified bit.
+    void MarqueRemplace();
     virtual void MetsCalculFait(uint8_t masque, bool v);
     virtual void MetsValeurCalculee(uint8_t masque, bool v);
     virtual void MetsRang(uint8_t rang);
@@ -641,6 +647,10 @@ public:
     virtual bool FinitPar(char c) const;
     virtual bool PorteGenre() const;
     virtual bool PorteNombre() const;
+    // Whether the reading carries persons for agreement: a reading with
+    // morphology (a verb, a pronoun, a noun); a reading without morphology
+    // has none.
+    virtual bool PortePersonne() const;
     virtual bool EstMorphoVariable() const;
     virtual bool EstSigleMajuscules() const;
     virtual bool ExclutTrait2659EtLexie104();

@@ -174,3 +174,8 @@ int64_t Mot::DonneValeurNombre() const
 {
     return 0;
 }
+
+bool Mot::EstMultiplicateur() const
+{
+    return DonneCategorie() == 76 || ATrait(1220);
+}

@@ -120,6 +120,11 @@ bool Mot_AvecMorpho::PorteNombre() const
     return true;
 }
 
+bool Mot_AvecMorpho::PortePersonne() const
+{
+    return true;
+}
+
 bool Mot_AvecMorpho::EstMorphoVariable() const
 {
     const uint16_t c = DonneCategorie();
@@ -333,6 +338,12 @@ int32_t Mot_AvecMorpho::DonneValeurQualifieeDe(int32_t code)
 {
     const Lexie* lexie = DonneLexieMot();
     return lexie != nullptr ? lexie->DonneCodeMorphoChoisi(code != 0) : 0;
+}
+
+int64_t Mot_AvecMorpho::DonneValeurNombre() const
+{
+    const int32_t v = DonneInfoMorpho();
+    return v > 0 && EstMultiplicateur() ? 1000 + int64_t{v} : v;
 }
 
 int32_t Mot_AvecMorpho::DonneInfoMorpho() const

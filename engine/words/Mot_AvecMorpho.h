@@ -33,6 +33,7 @@ public:
     uint16_t DonnePersonnesLexie() const override;
     bool PorteGenre() const override;
     bool PorteNombre() const override;
+    bool PortePersonne() const override;
     bool EstMorphoVariable() const override;
     bool EstGenreVariable() const override;
     bool EstNombreVariable() const override;
@@ -47,6 +48,9 @@ public:
     // it has one) and morphology value.
     int32_t DonneValeurQualifieeDe(int32_t code) override;
     int32_t DonneInfoMorpho() const override;
+    // The value that the lexicon keeps with the inflection; a multiplier
+    // word's is its power k of 1000, answered as 1000 + k.
+    int64_t DonneValeurNombre() const override;
     bool ANombreLexie6() const override;
     bool DonneInfoMorpho2(uint16_t genre, uint16_t nombre, bool* drapeau) const override;
     bool DonneInfoMorpho3(uint16_t genre1, uint16_t nombre1, uint16_t genre2, uint16_t nombre2,

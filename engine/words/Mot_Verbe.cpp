@@ -832,6 +832,11 @@ bool Mot_Verbe::PorteNombre() const
     return true;
 }
 
+bool Mot_Verbe::PortePersonne() const
+{
+    return true;
+}
+
 bool Mot_Verbe::EstMorphoVariable() const
 {
     return true;

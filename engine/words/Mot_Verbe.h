@@ -99,6 +99,7 @@ public:
     using Mot::MetsMorphoVerbe;
     bool PorteGenre() const override;
     bool PorteNombre() const override;
+    bool PortePersonne() const override;
     bool EstMorphoVariable() const override;
     bool EstGenreVariable() const override;
     bool EstPersonneVariable() const override;

@@ -67,6 +67,21 @@ void CompilateurLexique::Analyse()
             monRapport.couleurs += t.semantique == 1547;
         }
     }
+    // The values of the number words, once the traits are given.
+    for (const ValeurNombre& v : mesCorrespondances.DonneValeursNombres()) {
+        if (monLexique->MetsValeurNombre(v))
+            ++monRapport.valeursNombres;
+        else
+            monRapport.valeursNombresAbsentes.push_back(EncodeUtf8(ConvertisseurMacRoman::VersUnicode(v.lemme)));
+    }
+    // A multiplier word without its value would have none.
+    for (const TraitsLexie& t : mesCorrespondances.DonneTraitsLexies()) {
+        if (std::find(t.traits.begin(), t.traits.end(), 1220) == t.traits.end()) continue;
+        const LexemeSource* lx = monLexique->Cherche(t.lemme, t.categorie);
+        if (lx != nullptr && lx->valeur == 0)
+            throw ErreurSourceLexique(mesCorrespondances.DonneCheminTraitsLexies(), t.ligne,
+                                      "trait 1220 without a value in valeurs-nombres.txt");
+    }
     // Elision: 1230 refused, 1229 optional, on every lexeme of the lemma.
     const auto elisions = [&](const std::vector<LemmeElision>& lemmes, int16_t trait, int& trouves,
                               std::vector<std::string>& absents) {
@@ -205,6 +220,10 @@ std::string RapportCompilation::Texte() const
     o << "\n";
     o << "lexemes of traits-lexies.txt not in the lexicon: " << traitsLexiesAbsentes << "\n";
     o << "lexemes that keep their case (1420): " << casseGardee << "\n";
+    o << "number words with a value: " << valeursNombres << " (absent:";
+    if (valeursNombresAbsentes.empty()) o << " none";
+    for (std::size_t i = 0; i < valeursNombresAbsentes.size(); ++i) o << (i ? ", " : " ") << valeursNombresAbsentes[i];
+    o << ")\n";
     o << "grammatical-word lines: " << lignesGrammaticales << " (readings replaced: " << source.lecturesRemplacees
       << ", entries of our own: " << entreesGrammaticalesPropres
       << ", forms absent: " << formesGrammaticalesAbsentes.size();

@@ -44,7 +44,9 @@ struct RapportCompilation {
     // Fixed readings 1 to 369 that the file names (as a row or a candidate)
     // without an assigned lexeme.
     std::vector<int> motsEternelsSansEntree;
-    int traitsLexiesAbsentes = 0;  // lines of traits-lexies.txt whose lexeme is absent
+    int traitsLexiesAbsentes = 0;                     // lines of traits-lexies.txt whose lexeme is absent
+    int valeursNombres = 0;                           // lines of valeurs-nombres.txt given to a lexeme
+    std::vector<std::string> valeursNombresAbsentes;  // the lemmas of the others (UTF-8)
     // Elision: the lemmas of elision-refusee.txt and elision-facultative.txt
     // found in the lexicon, and those absent (UTF-8).
     int elisionsRefusees = 0;

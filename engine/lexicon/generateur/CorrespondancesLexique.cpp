@@ -112,6 +112,7 @@ void CorrespondancesLexique::Lis(const std::string& dossier)
     LisTraitsLexies(dossier + "/traits-lexies.txt");
     LisConstructionsVerbales(dossier + "/constructions-verbales.txt");
     LisElisions(dossier + "/elision-refusee.txt", dossier + "/elision-facultative.txt");
+    LisValeursNombres(dossier + "/valeurs-nombres.txt");
 }
 
 void CorrespondancesLexique::LisCategories(const std::string& chemin)
@@ -291,6 +292,26 @@ void CorrespondancesLexique::LisTraitsLexies(const std::string& chemin)
             if (autre.lemme == t.lemme && autre.categorie == t.categorie)
                 throw ErreurSourceLexique(chemin, no, "lexeme given twice: " + c[0]);
         mesTraitsLexies.push_back(std::move(t));
+    });
+}
+
+void CorrespondancesLexique::LisValeursNombres(const std::string& chemin)
+{
+    monCheminValeursNombres = chemin;
+    mesValeursNombres.clear();
+    PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, int no) {
+        if (c.size() != 3) throw ErreurSourceLexique(chemin, no, "lemma, category, value expected");
+        ValeurNombre v;
+        v.ligne = no;
+        v.lemme = MacRoman(c[0], chemin, no);
+        v.categorie = static_cast<int16_t>(Entier(c[1], chemin, no, 42, 150));
+        v.valeur = Entier(c[2], chemin, no, 1, 1006);
+        if (v.valeur > 255 && v.valeur <= 1000)
+            throw ErreurSourceLexique(chemin, no, "a value from 1 to 255, or 1001 to 1006, expected: " + c[2]);
+        for (const ValeurNombre& autre : mesValeursNombres)
+            if (autre.lemme == v.lemme && autre.categorie == v.categorie)
+                throw ErreurSourceLexique(chemin, no, "lexeme given twice: " + c[0]);
+        mesValeursNombres.push_back(std::move(v));
     });
 }
 

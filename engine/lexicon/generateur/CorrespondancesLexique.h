@@ -10,6 +10,7 @@
 //   constructions-verbales.txt  verb tag letters -> constructions, auxiliaries
 //   elision-refusee.txt    lemmas refusing elision (trait 1230)
 //   elision-facultative.txt  lemmas with optional elision (trait 1229)
+//   valeurs-nombres.txt    values of the number words of (lemma, category)
 // Texts are UTF-8; lemmas are kept in Mac Roman. Fields are separated by
 // tabs or spaces; "#" starts a comment line. A malformed line throws
 // ErreurSourceLexique with its file and line.
@@ -80,6 +81,16 @@ struct LectureMotGrammatical {
     int ligne = 0;
 };
 
+// The value of a number word (valeurs-nombres.txt): 1 to 255, or 1000 + k
+// for a multiplier word worth 1000 to the power k (1 to 6).
+struct ValeurNombre {
+    std::string lemme;  // Mac Roman
+    int16_t categorie = 0;
+    int valeur = 0;
+    int ligne = 0;
+    bool EstMultiplicateur() const { return valeur > 1000; }
+};
+
 struct LexieConnue {
     int code = 0;
     std::string lemme;  // Mac Roman
@@ -92,7 +103,7 @@ struct LexieConnue {
 
 class CorrespondancesLexique {
 public:
-    // Reads the ten files of a folder.
+    // Reads the eleven files of a folder.
     void Lis(const std::string& dossier);
 
     // The entry of a "po:" tag (without "po:", a final "!" ignored); null for
@@ -132,6 +143,8 @@ public:
     bool DonneConstructions(const std::string& etiquette, ConstructionsVerbe& constructions, std::string& raison) const;
     const std::vector<LemmeElision>& DonneElisionsRefusees() const { return mesElisionsRefusees; }
     const std::vector<LemmeElision>& DonneElisionsFacultatives() const { return mesElisionsFacultatives; }
+    const std::vector<ValeurNombre>& DonneValeursNombres() const { return mesValeursNombres; }
+    const std::string& DonneCheminValeursNombres() const { return monCheminValeursNombres; }
 
     // The reading of each file separately (tests).
     void LisCategories(const std::string& chemin);
@@ -141,6 +154,7 @@ public:
     void LisLexiesConnues(const std::string& chemin);
     void LisPonctuation(const std::string& chemin);
     void LisTraitsLexies(const std::string& chemin);
+    void LisValeursNombres(const std::string& chemin);
     void LisConstructionsVerbales(const std::string& chemin);
     // Both lists; a lemma (with its category) in both stops the reading.
     void LisElisions(const std::string& cheminRefusee, const std::string& cheminFacultative);
@@ -165,6 +179,8 @@ private:
     std::vector<SignePonctuation> mesSignesPonctuation;
     std::vector<TraitsLexie> mesTraitsLexies;
     std::string monCheminTraitsLexies;
+    std::vector<ValeurNombre> mesValeursNombres;
+    std::string monCheminValeursNombres;
     // Verb tags: the groups of positions that are read together (first
     // position, length), and what each group's letters give.
     struct ResultatConstruction {

@@ -318,7 +318,10 @@ void EmetteurLexique::Emets()
             const NominalCompile& n = monCompilateur.DonneNominaux().at(&lx);
             const uint32_t mot = mesMots.at(&lx);
             const int index = indexMot.at(mot);
-            s.Code(kDecodeurFlexion1, index).Bit(false).Bit(false);
+            // No second word; the value of a number word in 8 bits (a
+            // multiplier word keeps its power of 1000).
+            s.Code(kDecodeurFlexion1, index).Bit(false).Bit(lx.valeur != 0);
+            if (lx.valeur != 0) s.Bits(static_cast<uint32_t>(lx.valeur > 1000 ? lx.valeur - 1000 : lx.valeur), 8);
             ++mesComptes[kDecodeurFlexion1][static_cast<std::size_t>(index)];
             AjouteTraits(e.queue, lx, mesComptes[kDecodeurTraits]);
             if (n.parRadical) {

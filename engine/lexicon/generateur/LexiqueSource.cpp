@@ -43,6 +43,20 @@ bool LexiqueSource::AjouteTraits(const TraitsLexie& t)
     return true;
 }
 
+bool LexiqueSource::MetsValeurNombre(const ValeurNombre& v)
+{
+    auto it = mesLexemes.find({v.lemme, v.categorie});
+    if (it == mesLexemes.end()) return false;
+    LexemeSource& lx = it->second;
+    const bool trait1220 = std::find(lx.traits.begin(), lx.traits.end(), 1220) != lx.traits.end();
+    if (v.EstMultiplicateur() != trait1220)
+        throw ErreurSourceLexique(mesCorrespondances.DonneCheminValeursNombres(), v.ligne,
+                                  v.EstMultiplicateur() ? "a multiplier value without trait 1220"
+                                                        : "a lexeme of trait 1220 without a multiplier value");
+    lx.valeur = v.valeur;
+    return true;
+}
+
 int LexiqueSource::AjouteTraitLemme(const std::string& lemme, int16_t categorie, int16_t trait)
 {
     int n = 0;

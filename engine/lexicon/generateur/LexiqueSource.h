@@ -33,6 +33,9 @@ struct LexemeSource {
     int16_t trait = 0;            // trait of meaning: 1783 first names, 1726 family names, traits-lexies.txt's
     std::vector<int16_t> traits;  // plain lexical traits (our own data, the verb tags)
     uint8_t constructions = 0;    // verbs: bit k, main construction 2681 + k (the verb header's)
+    // Number words: the value kept with the inflection (valeurs-nombres.txt):
+    // 1 to 255, or 1000 + k for a multiplier word; 0 none.
+    int valeur = 0;
     // Verbs: the distinct tags of its entries, each with the first .dic
     // line that gave it.
     std::vector<std::pair<std::string, int>> etiquettesVerbe;
@@ -91,6 +94,11 @@ public:
     // for a semantic trait given to a lexeme that has another trait of
     // meaning.
     bool AjouteTraits(const TraitsLexie& traits);
+    // Gives a number word its value; false when the source has no such
+    // lexeme. Throws ErreurSourceLexique (valeurs-nombres.txt's line) when a
+    // multiplier value and trait 1220 (from traits-lexies.txt) do not go
+    // together.
+    bool MetsValeurNombre(const ValeurNombre& valeur);
     // Gives a plain trait to every lexeme of a lemma (to the lexeme of the
     // category when it is not 0); the number of lexemes given it.
     int AjouteTraitLemme(const std::string& lemme, int16_t categorie, int16_t trait);

@@ -21,7 +21,9 @@ public:
     uint16_t DonneNombre() const override { return nombre; }
     uint16_t DonnePersonnes() const override { return personnes; }
     int64_t DonneValeurNombre() const override { return valeur; }
+    bool PortePersonne() const override { return portePersonne; }
     int32_t lexie = 0;
+    bool portePersonne = false;
     uint16_t modes = 0;
     uint16_t temps = 0;
     uint16_t nombre = 0;
@@ -131,6 +133,16 @@ TEST_F(RequetesNoeud, ValeurCardinalePourLesComparaisons)
     EXPECT_TRUE(Nombre(69, 0, 2)->EstCardinalPluriel());
     EXPECT_TRUE(Nombre(69, 0, 2)->EstCardinalEnLettresPluriel());
     EXPECT_FALSE(Nombre(71, 0, 2)->EstCardinalEnLettres());
+    // A number in digits counts as one in words with bit 1 of its agreement
+    // byte (the mark the passes set with indicator 16 or 17).
+    SArbre* chiffres = Nombre(71, 0, 2);
+    chiffres->DonneNoyau()->MetsIndicateur16EtAccordBit1();
+    EXPECT_TRUE(chiffres->EstCardinalEnLettres());
+    EXPECT_TRUE(chiffres->EstCardinalEnLettresPluriel());
+    // Category 70 never does.
+    SArbre* ordinal70 = Nombre(70, 0, 2);
+    ordinal70->DonneNoyau()->MetsIndicateur16EtAccordBit1();
+    EXPECT_FALSE(ordinal70->EstCardinalEnLettres());
 }
 
 TEST_F(RequetesNoeud, PositionsSansAnalyseurLexical)
@@ -211,6 +223,20 @@ TEST_F(RequetesNoeud, MasquesDUneFormeComposeeEtDuNoeud276)
     SArbre* n276 = F(M(45, 0, 1));
     n276->MetsCategorie(276);
     EXPECT_EQ(n276->DonnePersonnes(), 4);
+    // A node re-categorised into 276 (mark bit 36) answers the persons of
+    // its head word only when that word carries persons.
+    MotRequete* pronom = M(108, 0, 1);
+    pronom->personnes = 1;
+    SArbre* recategorise = F(pronom);
+    recategorise->MetsMarques(SArbre::kMarqueCategorie276);
+    EXPECT_EQ(recategorise->DonnePersonnes(), 0);
+    EXPECT_FALSE(recategorise->PortePersonne());
+    pronom->portePersonne = true;
+    EXPECT_EQ(recategorise->DonnePersonnes(), 1);
+    EXPECT_TRUE(recategorise->PortePersonne());
+    recategorise->MetsMarques(0);
+    pronom->portePersonne = false;
+    EXPECT_EQ(recategorise->DonnePersonnes(), 1);
 }
 
 TEST_F(RequetesNoeud, ModesSelonLesMarques)

@@ -378,3 +378,89 @@ TEST(LexiesConnuesCompilees, FaultyRowsStopTheCompiler)
 }
 
 }  // namespace
+
+namespace {
+
+// Number words on a dictionary of the test's, with a valeurs-nombres.txt of
+// the test's (the other mapping files are the compiler's, whose
+// traits-lexies.txt gives «mille» and «million» trait 1220).
+std::string DictionnaireNombres()
+{
+    return EcrisFichierTest(
+        std::string("valeurs_nombres_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dic",
+        "4\n"
+        "deux po:nb is:epi is:pl\n"
+        "cent po:nb is:epi is:pl\n"
+        "mille po:nb is:epi is:pl\n"
+        "million po:nom is:mas is:sg\n");
+}
+
+}  // namespace
+
+// Each row gives its lexeme a value; the lexicon keeps it with the
+// inflection (a multiplier its power), and the report counts the rows and
+// names the lemmas the dictionary lacks.
+TEST(ValeursNombresCompilees, RowsGiveTheirLexemesAValue)
+{
+    const std::string dossier = DossierAvec("valeurs_nombres_", "valeurs-nombres.txt",
+                                            "# test\ndeux 69 2\ncent\t69\t100\nmille 69 1001\nmillion 45 1002\n"
+                                            "trois 69 3\n");
+    CompilateurLexique c;
+    c.Lis(DossierMini() + "/mini.aff", DictionnaireNombres(), dossier);
+    c.Analyse();
+    const LexiqueSource& source = c.DonneSource();
+    const std::pair<const char*, int> attendus[] = {{"deux", 2}, {"cent", 100}, {"mille", 1001}};
+    for (const auto& [lemme, valeur] : attendus) {
+        const LexemeSource* lx = source.Cherche(lemme, 69);
+        ASSERT_NE(lx, nullptr) << lemme;
+        EXPECT_EQ(lx->valeur, valeur) << lemme;
+    }
+    EXPECT_EQ(source.Cherche("million", 45)->valeur, 1002);
+    EXPECT_NE(c.DonneRapport().Texte().find("number words with a value: 4 (absent: trois)\n"), std::string::npos)
+        << c.DonneRapport().Texte();
+    // The lexicon takes the values: one more presence bit and eight value
+    // bits per lexeme than without them.
+    EmetteurLexique avec(c);
+    avec.Emets();
+    EXPECT_FALSE(avec.DonneEcrivain().DonneFichierLexique().empty());
+}
+
+// A malformed row, a lexeme given twice, and a multiplier value and trait
+// 1220 that do not go together stop the compiler with the file and line.
+TEST(ValeursNombresCompilees, FaultyRowsStopTheCompiler)
+{
+    const std::pair<std::string, std::string> cas[] = {
+        {"deux 69\n", "valeurs-nombres.txt:1: lemma, category, value expected"},
+        {"deux 69 300\n", "valeurs-nombres.txt:1: a value from 1 to 255, or 1001 to 1006, expected: 300"},
+        {"deux 69 2\ndeux 69 3\n", "valeurs-nombres.txt:2: lexeme given twice: deux"},
+        {"deux 69 1002\n", "valeurs-nombres.txt:1: a multiplier value without trait 1220"},
+        {"deux 69 2\nmille 69 7\n", "valeurs-nombres.txt:2: a lexeme of trait 1220 without a multiplier value"},
+    };
+    // A lexeme of trait 1220 that the file leaves without a value: the line
+    // of traits-lexies.txt that gives the trait.
+    {
+        const std::string dossier = DossierAvec("valeurs_nombres_", "valeurs-nombres.txt", "mille 69 1001\n");
+        CompilateurLexique c;
+        c.Lis(DossierMini() + "/mini.aff", DictionnaireNombres(), dossier);
+        try {
+            c.Analyse();
+            ADD_FAILURE() << "million without a value";
+        } catch (const ErreurSourceLexique& e) {
+            EXPECT_NE(std::string(e.what()).find("traits-lexies.txt:"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(": trait 1220 without a value in valeurs-nombres.txt"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    for (const auto& [lignes, message] : cas) {
+        const std::string dossier = DossierAvec("valeurs_nombres_", "valeurs-nombres.txt", lignes);
+        try {
+            CompilateurLexique c;
+            c.Lis(DossierMini() + "/mini.aff", DictionnaireNombres(), dossier);
+            c.Analyse();
+            ADD_FAILURE() << message;
+        } catch (const ErreurSourceLexique& e) {
+            EXPECT_EQ(std::string(e.what()), dossier + "/" + message);
+        }
+    }
+}

@@ -35,6 +35,7 @@ inline void InstalleLexique()
         gDossier = essai_lexique::InstalleLexique(e);
         Analex::MetsConstructeurMotsEternels([](TableMotsEternels& table, Analex&) {
             table.Mets(3, essai_mots::Prototype(table, "le", 53, 30));
+            table.Mets(27, essai_mots::Prototype(table, "objet", 71, 27));
             table.Mets(251, essai_mots::Prototype(table, "objet", 45, 251));
         });
     });

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/predicates/mots/FrontieresMot.h"
+#include "settings/_Reglages.h"
 #include "tests/engine/parse/lectures/PhraseEssai.h"
 
 namespace {
@@ -177,6 +178,72 @@ TEST_F(FrontieresEssai, DebutDUnNoeudApresDeuxPoints)
     EXPECT_FALSE(Noeud(milieu)->EstEnDebutDePhrase());
     SArbre* groupe = new (&tas) SArbre(Noeud(milieu), Noeud(apres), 110, 0, false, false, false, false, &tas);
     EXPECT_TRUE(groupe->EstEnDebutDePhrase());
+}
+
+// A number rewritten in digits: its leftmost descendant's word becomes the
+// fixed reading 27 over the same span, its digits grouped as the settings
+// ask; the node's own head word is marked replaced.
+TEST_F(FrontieresEssai, RemplaceParChiffres)
+{
+    _Reglages reglages;
+    reglages.espacements.espaceNombreDe4Chiffres = 0;
+    reglages.espacements.espaceTriades = 1;
+    analex.MetsReglages(&reglages);
+    const struct {
+        const char* forme;
+        uint8_t triades;
+        const char* attendu;
+    } cas[] = {
+        {"1234", 1, "1234"},          // four digits: espaceNombreDe4Chiffres 0
+        {"1234567", 1, "1 234 567"},  // more: espaceTriades 1, a blank
+        {"1234567", 5,
+         "1\x05"
+         "234\x05"
+         "567"},
+        {"1234567", 2,
+         "1\xCA"
+         "234\xCA"
+         "567"},
+        {"1234567", 0, "1234567"},
+    };
+    for (const auto& c : cas) {
+        reglages.espacements.espaceTriades = c.triades;
+        Mot* nombre = Lu(71, 2, 3, c.forme);
+        SArbre* noeud = Noeud(nombre);
+        SArbre* gauche = nullptr;
+        Mot* nouveau = noeud->RemplaceParChiffres(&analex, &tas, &gauche);
+        ASSERT_NE(nouveau, nullptr) << c.forme;
+        EXPECT_EQ(gauche, noeud);
+        EXPECT_EQ(noeud->DonneNoyau(), nouveau);
+        EXPECT_STREQ(nouveau->DonneForme(), c.attendu) << c.forme << " " << int{c.triades};
+        EXPECT_EQ(nouveau->DonneCategorie(), 71);
+        EXPECT_EQ(nouveau->DonneDebut(), 2);
+        EXPECT_EQ(nouveau->DonneFin(), 3);
+        // The node's own word was the one replaced: no mark.
+        EXPECT_FALSE(nombre->AIndicateurs(0x10000));
+    }
+    // A node with a left child: the child's word is replaced, the head word
+    // marked.
+    reglages.espacements.espaceTriades = 1;
+    Mot* tete = Lu(71, 3, 4, "20000");
+    SArbre* enfant = Noeud(Lu(45, 2, 3, "chat"));
+    SArbre* groupe = new (&tas) SArbre(Noeud(tete), enfant, 110, 0, false, false, false, false, &tas);
+    SArbre* gauche = nullptr;
+    Mot* nouveau = groupe->RemplaceParChiffres(&analex, &tas, &gauche);
+    ASSERT_NE(nouveau, nullptr);
+    EXPECT_EQ(gauche, enfant);
+    EXPECT_EQ(enfant->DonneNoyau(), nouveau);
+    EXPECT_STREQ(nouveau->DonneForme(), "20 000");
+    EXPECT_EQ(nouveau->DonneDebut(), 2);
+    EXPECT_TRUE(tete->AIndicateurs(0x10000));
+    EXPECT_TRUE(tete->EstModifie());
+    // No digits, no analyser: nothing changes.
+    SArbre* mot = Noeud(Lu(45, 1, 2, "chat"));
+    Mot* avant = mot->DonneNoyau();
+    EXPECT_EQ(mot->RemplaceParChiffres(&analex, &tas), nullptr);
+    EXPECT_EQ(Noeud(Lu(71, 1, 2, "12"))->RemplaceParChiffres(nullptr, &tas), nullptr);
+    EXPECT_EQ(mot->DonneNoyau(), avant);
+    analex.MetsReglages(nullptr);
 }
 
 }  // namespace

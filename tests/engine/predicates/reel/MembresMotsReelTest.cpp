@@ -12,7 +12,9 @@
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
 #include "bench/PhrasesReference.h"
+#include "engine/parse/SArbre.h"
 #include "engine/predicates/mots/FormesVerbalesEtTexte.h"
 #include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
@@ -232,6 +234,44 @@ TEST_F(MembresMotsReel, CompositeTestsOnTheWordsOfARealSentence)
         }
     EXPECT_EQ(propres, 1);
     EXPECT_TRUE(une(1, &MotSansMajusculeNiTraits337a346));
+}
+
+// The values the compiled lexicon keeps for number words, read through the
+// node queries on trees built over the readings: «vingt» with a following
+// part «trois», «mille» (a multiplier word) with a multiple «deux», «cent»
+// with a multiple «trois» and a following part «quatre».
+TEST_F(MembresMotsReel, NumberWordsGiveTheirValuesThroughTheNodeQueries)
+{
+    Analyse("vingt trois deux mille trois cent quatre");
+    ASSERT_EQ(NbJetons(), 7);
+    auto numeral = [&](int jeton) -> Mot* {
+        for (Mot* m : Lectures(jeton))
+            if (m->EstRetenu() && m->DonneCategorie() == 69) return m;
+        return nullptr;
+    };
+    const int64_t attendus[] = {20, 3, 2, 1001, 3, 100, 4};
+    for (int j = 0; j < 7; ++j) {
+        Mot* m = numeral(j);
+        ASSERT_NE(m, nullptr) << j;
+        EXPECT_EQ(m->DonneValeurNombre(), attendus[j]) << j;
+    }
+    EXPECT_TRUE(numeral(3)->EstMultiplicateur());
+    EXPECT_FALSE(numeral(5)->EstMultiplicateur());
+    Tas tas(65536, 65536);
+    auto noeud = [&](int jeton) { return new (&tas) SArbre(numeral(jeton), &tas); };
+    auto lie = [&](SArbre* tete, SArbre* dependant, uint16_t fonction) {
+        return tete->AttacheSansEtendre(dependant, fonction, &tas);
+    };
+    SArbre* vingtTrois = lie(noeud(0), noeud(1), 14);
+    EXPECT_EQ(vingtTrois->DonneValeurNombre(), 23);
+    EXPECT_EQ(vingtTrois->DonneChiffresNombre(), "23");
+    SArbre* deuxMille = lie(noeud(3), noeud(2), 186);
+    EXPECT_EQ(deuxMille->DonneValeurNombre(), 2000);
+    EXPECT_EQ(deuxMille->DonneChiffresNombre(), "2000");
+    EXPECT_TRUE(deuxMille->EstCardinalEnLettresPluriel());
+    SArbre* troisCentQuatre = lie(lie(noeud(5), noeud(4), 186), noeud(6), 14);
+    EXPECT_EQ(troisCentQuatre->DonneValeurNombre(), 304);
+    EXPECT_EQ(troisCentQuatre->DonneChiffresNombre(), "304");
 }
 
 TEST_F(MembresMotsReel, EveryMemberAnswersOnEveryReadingOfReferenceSentences)
