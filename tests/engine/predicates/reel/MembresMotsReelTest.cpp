@@ -274,6 +274,26 @@ TEST_F(MembresMotsReel, NumberWordsGiveTheirValuesThroughTheNodeQueries)
     EXPECT_EQ(troisCentQuatre->DonneChiffresNombre(), "304");
 }
 
+// The values that the lexicon keeps for number words: «trois» may be a
+// day of the month, «quarante» may not; «un» is worth 1.
+TEST_F(MembresMotsReel, NumberWordsOfADate)
+{
+    const auto une = [&](int jeton, bool (*test)(const Mot*)) {
+        for (Mot* m : Lectures(jeton))
+            if (m->EstRetenu() && test(m)) return true;
+        return false;
+    };
+    Analyse("Il part le trois mai avec quarante amis et un chien.");
+    ASSERT_EQ(NbJetons(), 12);
+    EXPECT_TRUE(une(3, &MotEstNombreDeJour));
+    EXPECT_TRUE(une(3, &MotEstNombreAutreQueUn));
+    EXPECT_FALSE(une(3, &MotEstNombre71DeJour));
+    EXPECT_FALSE(une(4, &MotEstNombreDeJour));
+    EXPECT_FALSE(une(6, &MotEstNombreDeJour));
+    EXPECT_TRUE(une(6, &MotEstNombreAutreQueUn));
+    EXPECT_FALSE(une(9, &MotEstNombreAutreQueUn));
+}
+
 TEST_F(MembresMotsReel, EveryMemberAnswersOnEveryReadingOfReferenceSentences)
 {
     const std::vector<std::string> phrases = phrases_reference::Phrases();
