@@ -30,7 +30,7 @@ struct PredicatsLexicaux {
     // mark, a colon ...).
     Test marqueDebut = nullptr;
     // The computed values and property bits of a reading: a relative-pronoun
-    // category (computed value 16); the pronoun test of computed value 32;
+    // category (computed value 16); the measure test of computed value 32;
     // a comparative adverb or trait 992 or 993 (property 0x20000); a
     // correlative adverb or trait 994 (property 0x40000).
     Test pronomRelatif = nullptr;

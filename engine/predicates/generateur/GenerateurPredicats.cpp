@@ -25,6 +25,8 @@
 //   masque CHAMP est N   the mask is N (genre, nombre, personnes, modes, temps)
 //   masque CHAMP a N     the mask has the bit N
 //   poids-sous N         the weight byte is below N
+//   lecture-categorie N  another retained reading over exactly the word's
+//                        tokens has category N (Mot::ExisteAutreLectureDeCategorie)
 //   requete NOM          the word query Mot::NOM() (a forwarder)
 //   membre NOM           another member, of the row's shape (or Mot)
 //   precede NOM, suivi NOM, autre NOM, memefin NOM
@@ -343,6 +345,10 @@ private:
             if (test == "est") return "(mot->" + it->second + "() == " + std::to_string(v) + ")";
             if (test == "a") return "((mot->" + it->second + "() & " + std::to_string(v) + ") != 0)";
             throw Erreur(Lieu(l) + "a mask test is 'est' or 'a', not '" + test + "'");
+        }
+        if (b == "lecture-categorie") {
+            SurMot(b);
+            return "mot->ExisteAutreLectureDeCategorie(" + std::to_string(Nombre(kCategorie)) + ")";
         }
         if (b == "poids-sous") {
             SurMot(b);

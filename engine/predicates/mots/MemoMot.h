@@ -6,7 +6,7 @@
 // the value set (Mot::AIndicateursOctet, Mot::MetsValeurCalculee:
 // "FixeIndicateursOctet"). Each memoised member owns one bit of both: 1, 2, 4
 // or 8 here; 16 and 32 are computed by Mot::MetsCategorie whenever the
-// category changes.
+// category changes (32 is MotEstDeMesure's, VoisinsEtVariantes.h).
 //
 // The computed bit is set only after the value is written, because the test
 // of one member may ask another memoised member, or itself, of a

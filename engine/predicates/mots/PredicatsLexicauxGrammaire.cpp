@@ -2,6 +2,7 @@
 
 #include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/PredicatsMot.h"
+#include "engine/predicates/mots/VoisinsEtVariantes.h"
 #include "engine/words/PredicatsLexicaux.h"
 #include "engine/words/TableHomophones.h"
 
@@ -24,6 +25,9 @@ PredicatsLexicaux Predicats()
     p.guillemetAvecMarque303 = &MotEstGuillemetAvecMarque303;
     p.guillemetSansMarque303 = &MotEstGuillemetSansMarque303;
     p.pronomRelatif = &MotEstPronomRelatif;
+    // Computed value 32 is the measure test's cache bit: MotEstDeMesure
+    // reads what Mot::MetsCategorie wrote there.
+    p.pronomValeur32 = &CalculeMotEstDeMesure;
     p.adverbeComparatif = &MotEstAdverbeComparatifOuTrait992Ou993;
     p.adverbeCorrelatif = &MotEstAdverbeCorrelatifOuTrait994;
     // Segment boundaries: the end of a segment or of the sentence after a
