@@ -231,6 +231,9 @@ public:
     void PrefereCorrectionsAccents(int32_t jeton);
     void DevineLectures();
     int SepareMotColle();
+    // The first person written before an inverted «je» («aimè-je»,
+    // «puissé-je», «eussé-je»), which the lexicon does not hold.
+    void AjoutePremierePersonneInversee(int32_t t);
     void EssaieTerminaisonsVerbales();
     void AjouteNomPropreCompose(int32_t jeton);
     void AjouteIdentificateur(int32_t jeton);

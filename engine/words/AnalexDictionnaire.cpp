@@ -21,6 +21,7 @@
 #include "engine/words/AnalexComparaisons.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
+#include "engine/words/Mot_Verbe.h"
 #include "engine/words/ServicesEtapesAnalex.h"
 #include "engine/words/TableTerminaisonsVerbales.h"
 #include "settings/_Reglages.h"
@@ -267,6 +268,7 @@ uint16_t Analex::TraiteJetonSuivant()
             }
             longueurMax = DonneLongueurMaxLectures(t);
         }
+        if ((DonneDrapeauxJeton(t) & kBitMot) != 0) AjoutePremierePersonneInversee(t);
         // 5.3 Proper-noun runs.
         const int32_t run = LongueurNomPropre(ecritDebut, monInfo.maChaineDebutOrig + maCellule->maLongueurJetons);
         if (run > 0) {
@@ -571,6 +573,61 @@ int Analex::SepareMotColle()
     if (casse == 4) DevineLectures();
     ++monInfo.maPosJeton;
     return 1;
+}
+
+void Analex::AjoutePremierePersonneInversee(int32_t t)
+{
+    constexpr unsigned char kEAigu = 0x8E;   // é
+    constexpr unsigned char kEGrave = 0x8F;  // è
+    const int32_t longueur = LongueurJeton(t);
+    if (longueur < 2 || longueur > kPlusLongueConcatenation || t + 2 >= monNbJetons) return;
+    const char* plie = monInfo.maChaineDebut + maCellule->mesJetons[t].debutCopie;
+    const auto derniere = static_cast<unsigned char>(plie[longueur - 1]);
+    if (derniere != kEAigu && derniere != kEGrave) return;
+    // The word, a hyphen and «je», glued.
+    const char* je = monInfo.maChaineDebut + maCellule->mesJetons[t + 2].debutCopie;
+    if (LongueurJeton(t + 1) != 1 || DonneTexteJeton(t + 1)[0] != '-' || LongueurJeton(t + 2) != 2 || je[0] != 'j' ||
+        je[1] != 'e' || DonneEspacesJeton(t) != 0 || DonneEspacesJeton(t + 1) != 0)
+        return;
+    // The plain form: the accented e is the e of the first person («aime»,
+    // «puisse», «eusse»). A reading of it whose inverted first person, as
+    // the verb writes it, is the token becomes a reading of the token.
+    char forme[kPlusLongueConcatenation + 1];
+    std::memcpy(forme, plie, static_cast<std::size_t>(longueur));
+    forme[longueur - 1] = 'e';
+    forme[longueur] = 0;
+    Liste* lectures = AnalyseFormeFiltree(forme, longueur, true, nullptr);
+    if (lectures == nullptr) return;
+    struct Temps {
+        uint16_t mode;
+        uint16_t temps;
+        int code;
+    };
+    // Indicative present, subjunctive present and imperfect: first person
+    // singular.
+    constexpr Temps kTemps[] = {{1, 1, 0}, {2, 1, 24}, {2, 2, 30}};
+    for (Cellule* c = lectures->Debut; c != nullptr; c = c->suivant) {
+        auto* verbe = dynamic_cast<Mot_Verbe*>(MotDe(c));
+        if (verbe == nullptr || verbe->DonneCategorie() != 151 || (verbe->DonnePersonnesCourantes() & 1) == 0 ||
+            (verbe->DonneNombreCourant() & 1) == 0)
+            continue;
+        for (const Temps& k : kTemps) {
+            if ((verbe->DonneModesCourants() & k.mode) == 0 || (verbe->DonneTempsCourants() & k.temps) == 0) continue;
+            char inverse[kPlusLongueConcatenation + 8];
+            int32_t n = 0;
+            verbe->FormeInversion(inverse, sizeof inverse, &n, k.code,
+                                  derniere == kEGrave ? Mot_Verbe::kFormeVariante : uint16_t{0});
+            if (n != longueur || std::memcmp(inverse, plie, static_cast<std::size_t>(longueur)) != 0) continue;
+            Mot* lecture = verbe->Duplique(monTasCourant);
+            if (lecture == nullptr) break;
+            lecture->MetsFormes(plie, plie, longueur);
+            lecture->MetsFormesInitiales(plie, plie, longueur);
+            lecture->MetsMorphoVerbe(k.mode, k.temps, 1, lecture->DonneGenreCourant(), 1);
+            lecture->MetsEtatBit2(true);
+            AjouteLectureSurJetons(lecture, t, t + 1, t, nullptr);
+            break;
+        }
+    }
 }
 
 void Analex::AjouteLectureSurJetons(Mot* mot, int32_t debut, int32_t fin, int32_t jetonCasse, void (*signal)(Mot*))

@@ -646,6 +646,44 @@ TEST_F(AnalexPhraseReel, CiGitIsAFormOfGesir)
     }
 }
 
+// The first person before an inverted «je», which the verb writes with an
+// accented e («aimè-je», «puissé-je», «eussé-je»): read exactly, as that
+// person of its tense; without the inverted «je» the form is no reading.
+TEST_F(AnalexPhraseReel, InvertedFirstPersonsBeforeJe)
+{
+    const struct {
+        const char* texte;  // Mac Roman
+        int modes;          // 1 indicative, 2 subjunctive; 0 no exact verb reading
+        int temps;          // 1 present, 2 imperfect
+    } cas[] = {
+        {"Puissé-je venir !"_mr, 2, 1},
+        {"Puissè-je venir !"_mr, 2, 1},
+        {"Eussé-je su, je serais venu."_mr, 2, 2},
+        {"Fussé-je roi, je resterais."_mr, 2, 2},
+        {"Aimè-je cela ?"_mr, 1, 1},
+        {"Aimé-je cela ?"_mr, 1, 1},
+        {"Chantè-je faux ?"_mr, 1, 1},
+        {"Puissé venir !"_mr, 0, 0},
+        {"Aimè-tu cela ?"_mr, 0, 0},
+        {"Chantèe-je faux ?"_mr, 0, 0},
+    };
+    for (const auto& k : cas) {
+        Analyse(k.texte);
+        int modes = 0;
+        int temps = 0;
+        for (const Mot* m : Lectures(analex.get(), cellule->monNbJetons)) {
+            if (m->DonneDebut() != 0 || m->DonneEcart() != 0 || m->DonneCategorie() != 151) continue;
+            EXPECT_EQ(m->DonnePersonnesCourantes(), 1) << k.texte;
+            EXPECT_EQ(m->DonneNombreCourant(), 1) << k.texte;
+            modes = m->DonneModesCourants();
+            temps = m->DonneTempsCourants();
+        }
+        EXPECT_EQ(modes, k.modes) << k.texte;
+        EXPECT_EQ(temps, k.temps) << k.texte;
+        analex->TerminePhrase();
+    }
+}
+
 // Units the dictionary marks to keep their case («gr», «oz», «Mo», «Go»):
 // a text of another case gets no exact reading of them; a word that the
 // dictionary also gives as a plain noun («bit», «min») is still read
