@@ -541,6 +541,9 @@ bool ConstructeurLectures::VerbaleClasse(const NiveauDeTRIE& niveau, Candidat& k
     if (!trouve && classe >= 17 && classe <= 27 && c.longueurChemin > 0 && c.sortie[c.longueurChemin - 1] != 'e') {
         if (DonneTraitsModele(*tables, modele, classe + 11, filtre, modes, temps, personnes, genre, nombre)) {
             trouve = true;
+            // The form is the one the model makes («entrerez» for
+            // «entrrez»): a correction, or in a sentence an ill-formed form.
+            classe += 11;
             if (etat->etat == 1 || etat->etat == 2) {
                 ++corrections;
             } else {

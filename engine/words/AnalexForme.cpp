@@ -39,6 +39,7 @@
 #include "engine/words/TableFormesNumerotees.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "engine/words/TableMotsEternels.h"
+#include "engine/words/TableTerminaisonsVerbales.h"
 #include "settings/_Reglages.h"
 
 namespace {
@@ -236,7 +237,10 @@ bool Analex::ConstruisLectureVerbe(const LectureVerbe& v)
     // The reading's forms are the text it covers, folded as the form under
     // analysis; a corrected reading takes the form the verb makes (its stem
     // and ending), so that it never passes for the text as written.
-    const bool corrigee = v.demande.nbCorrections > 0 && v.forme != nullptr;
+    // An ending the model makes only with an «e» before it («entrrez» for
+    // «entrerez»): in a sentence an ill-formed form, read as the model's.
+    const bool fautive = (v.variantes & 1) != 0 && v.forme != nullptr && EstEnEtatPhrase();
+    const bool corrigee = (v.demande.nbCorrections > 0 || fautive) && v.forme != nullptr;
     const int32_t longueurForme = corrigee ? Longueur(v.forme) : longueur;
     if (longueurForme >= kTailleForme) return false;
     char texte[kTailleForme];
@@ -250,7 +254,14 @@ bool Analex::ConstruisLectureVerbe(const LectureVerbe& v)
                     v.demande.nbCorrections, lexie);
     // The morphology the ending gave under the verb's model.
     mot->MetsMorphoVerbe(v.modes, v.temps, v.personnes, v.genre, v.nombre);
-    return FiltreLecture(mot);
+    if (!fautive) return FiltreLecture(mot);
+    mot->AppliquePourcentagePoids(95);
+    if (!FiltreLecture(mot)) return false;
+    char ecrit[kTailleForme];
+    std::memcpy(ecrit, v.debut, static_cast<std::size_t>(longueur));
+    ecrit[longueur] = 0;
+    SignaleFormeFautive(*this, mot, ecrit);
+    return true;
 }
 
 // --- Filter and acceptance ---

@@ -426,6 +426,16 @@ TEST_F(ProgrammeVerifie, CorrectWordsAndConfusionsOnRealSentences)
         {"Pour ceux-ci, il y a une diff\xC3\xA9rence claire.", ""},
         {"Nous chantont bien.", "48"},
         {"Ils croyent tout.", "48"},
+        // «ci-gît», the inverted first persons, signs alone.
+        {"Ci-g\xC3\xAEt le roi.", ""},
+        {"Puiss\xC3\xA9-je venir !", ""},
+        {"Euss\xC3\xA9-je su, je serais venu.", ""},
+        {"Fuss\xC3\xA9-je roi, je resterais.", ""},
+        {"Aim\xC3\xA8-je cela ?", ""},
+        {"Vous entrerez dans la salle.", ""},
+        {"Nous parlerons demain.", ""},
+        {"Vous entrrez dans la salle.", "48"},
+        {"Tapez # puis _ ensuite.", ""},
     };
     for (const Cas& c : cas) {
         const std::string f = Ecris("phrase.txt", c.texte);
@@ -454,6 +464,12 @@ TEST_F(ProgrammeVerifie, MisspeltWordsGetTheirWordFirst)
         {"Nous mangeon ensemble.", "mangeons"},
         {"Il chantaitt fort.", "chantait"},
         {"Il arr\xC3\xAAterra demain.", "arr\xC3\xAAtera"},
+        // An ending the model makes only after an «e»: an ill-formed form.
+        {"Vous entrrez dans la salle.", "entrerez"},
+        {"Nous parlrons demain.", "parlerons"},
+        // The number of the determiner before it.
+        {"Les enfents jouent dans le jardin.", "enfants"},
+        {"Un enfent joue.", "enfant"},
     };
     for (const Cas& c : cas) {
         const std::string f = Ecris("phrase.txt", c.texte);
