@@ -35,6 +35,14 @@
 //                        another one ending where it ends, passes member NOM
 //                        (shape Mot); "precede saute NOM" and the others set
 //                        the skip flag (readings of kind 1 to 5 left out)
+//   autre-relatif NOM    another reading at the word's token passes member
+//                        NOM (shape Mot, Mot) given the word as reference;
+//                        "autre-relatif saute NOM" sets the skip flag
+//   partage CHAMP        (shape Mot, Mot) the masks of the candidate and of
+//                        the reference share a bit (genre, nombre, personnes,
+//                        modes, temps)
+//   egal CHAMP           (shape Mot, Mot) the two masks are equal; CHAMP may
+//                        also be categorie, the category in context of both
 //   code N               (shape code) the code is the node category N, 0-1023
 //   fonction N           (shape code) the code is the function N, 0-299
 //   reglage CHAMP        the settings field (of the sentence under analysis,
@@ -294,6 +302,42 @@ private:
                ") != nullptr)";
     }
 
+    // The search hands the word to the relation as its reference; it does
+    // not write to it (the callback form takes a Mot*).
+    std::string RechercheRelative()
+    {
+        SurMot("autre-relatif");
+        const bool saute = Prend("saute");
+        const std::string nom = Suivant();
+        const Ligne& m = Membre(nom);
+        if (m.forme != Forme::MotMot)
+            throw Erreur(Lieu(l) + "member '" + nom + "' has shape " + NomForme(m.forme) +
+                         ", a relative search needs shape Mot, Mot");
+        return "(ChercheAutreLectureRelativeSelon(const_cast<Mot*>(mot), &RappelRelatif<&" + nom + ">, " +
+               (saute ? "true" : "false") + ") != nullptr)";
+    }
+
+    // A comparison of the candidate's field with the reference's.
+    std::string Comparaison(const std::string& bloc)
+    {
+        if (l.forme != Forme::MotMot)
+            throw Erreur(Lieu(l) + "block '" + bloc + "' needs shape Mot, Mot, not " + NomForme(l.forme));
+        const std::string champ = Suivant();
+        if (bloc == "egal" && champ == "categorie") return "(mot->DonneCategorie() == reference->DonneCategorie())";
+        const auto it = kChampsMasques.find(champ);
+        if (it == kChampsMasques.end()) throw Erreur(Lieu(l) + "unknown mask '" + champ + "'");
+        const std::string a = "mot->" + it->second + "()";
+        const std::string b = "reference->" + it->second + "()";
+        if (bloc == "egal") return "(" + a + " == " + b + ")";
+        return "((" + a + " & " + b + ") != 0)";
+    }
+
+    static inline const std::map<std::string, std::string> kChampsMasques = {{"genre", "DonneGenre"},
+                                                                             {"nombre", "DonneNombre"},
+                                                                             {"personnes", "DonnePersonnes"},
+                                                                             {"modes", "DonneModes"},
+                                                                             {"temps", "DonneTemps"}};
+
     std::string Bloc()
     {
         const std::string b = Suivant();
@@ -332,14 +376,9 @@ private:
         }
         if (b == "masque") {
             SurMot(b);
-            static const std::map<std::string, std::string> kChamps = {{"genre", "DonneGenre"},
-                                                                       {"nombre", "DonneNombre"},
-                                                                       {"personnes", "DonnePersonnes"},
-                                                                       {"modes", "DonneModes"},
-                                                                       {"temps", "DonneTemps"}};
             const std::string champ = Suivant();
-            const auto it = kChamps.find(champ);
-            if (it == kChamps.end()) throw Erreur(Lieu(l) + "unknown mask '" + champ + "'");
+            const auto it = kChampsMasques.find(champ);
+            if (it == kChampsMasques.end()) throw Erreur(Lieu(l) + "unknown mask '" + champ + "'");
             const std::string test = Suivant();
             const long v = Nombre(kMasque);
             if (test == "est") return "(mot->" + it->second + "() == " + std::to_string(v) + ")";
@@ -390,6 +429,8 @@ private:
         if (b == "suivi") return Recherche("ChercheLectureSuivante");
         if (b == "autre") return Recherche("ChercheAutreLectureSelon");
         if (b == "memefin") return Recherche("ChercheLectureMemeFin");
+        if (b == "autre-relatif") return RechercheRelative();
+        if (b == "partage" || b == "egal") return Comparaison(b);
         if (b == "code" || b == "fonction") {
             if (l.forme != Forme::Code)
                 throw Erreur(Lieu(l) + "block '" + b + "' needs shape code, not " + NomForme(l.forme));

@@ -11,7 +11,7 @@
 
 TEST(GenerateurPredicats, TheRegistryListsEveryRowSortedWithItsShapeAndAddress)
 {
-    ASSERT_EQ(kNbMembresEssai, 20u);
+    ASSERT_EQ(kNbMembresEssai, 23u);
     for (std::size_t i = 1; i < kNbMembresEssai; ++i)
         EXPECT_LT(std::string(kMembresEssai[i - 1].nom), std::string(kMembresEssai[i].nom));
     for (std::size_t i = 0; i < kNbMembresEssai; ++i) {
@@ -22,7 +22,7 @@ TEST(GenerateurPredicats, TheRegistryListsEveryRowSortedWithItsShapeAndAddress)
             EXPECT_EQ(m.adresse, reinterpret_cast<AdressePredicat>(&MotEstCe));
             EXPECT_EQ(&Alias, &MotEstCe);
         }
-        if (nom == "Relation") {
+        if (nom == "Relation" || nom == "RelationMasques" || nom == "RelationVoisine") {
             EXPECT_EQ(m.forme, FormePredicat::MotMot);
         }
         if (nom == "Toujours") {
