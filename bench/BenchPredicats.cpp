@@ -3,20 +3,31 @@
 // call it) against a hand-written function of the same test called the same
 // way, on the same readings in the same run; and the generation of every
 // member table of the library (the generator program as the build runs it).
+// Without a peer: a test derived from another member (goal: at most 10 ns)
+// and tests that run one search of the analyser on the readings of a real
+// sentence of the compiled lexicon (goal: at most 40 ns).
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "bench/CellulesReference.h"
+#include "bench/PhrasesReference.h"
 #include "engine/lexicon/TablesCooc.h"
 #include "engine/predicates/mots/PredicatsMot.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
+#include "engine/words/Analex.h"
+#include "engine/words/CellulePhrase.h"
 #include "engine/words/TableLexiesConnues.h"
+#include "settings/_Reglages.h"
 #include "tests/engine/words/MotEssai.h"
 
 namespace {
@@ -95,6 +106,119 @@ BENCHMARK(BM_GenereCategorie);
 BENCHMARK(BM_MainCategorie);
 BENCHMARK(BM_GenereLexies);
 BENCHMARK(BM_MainLexies);
+
+// A determiner of trait 1066, feminine or of mark 2, on 64 readings of
+// determiners (half of them of trait 1066) of each gender and mark.
+void BM_DeriveeDeterminant1066FemininOuMarque2(benchmark::State& state)
+{
+    static Tas tas{1 << 20, 1 << 20};
+    static std::deque<LexieEssaiMot> lexies;
+    static std::vector<Mot*> mots;
+    if (mots.empty())
+        for (int i = 0; i < 64; ++i) {
+            lexies.emplace_back(&tas, 53, i % 2 == 0 ? std::vector<TraitLexie>{T(1066)} : std::vector<TraitLexie>{});
+            Mot* m = NouveauMot(tas, lexies.back());
+            m->MetsEtatBit2(i % 4 == 1);
+            mots.push_back(m);
+        }
+    TestMot volatile appel = ChercheMembreMot("MotEstDeterminant1066FemininOuMarque2");
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const bool r = appel(mots[i]);
+        benchmark::DoNotOptimize(r);
+        i = (i + 1) & 63;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DeriveeDeterminant1066FemininOuMarque2);
+
+// A real sentence analysed by the lexical stage on the compiled lexicon;
+// its readings stay in the analyser's lists while the benchmarks run.
+struct PhraseReelle {
+    std::unique_ptr<Analex> analex;
+    std::unique_ptr<CellulePhrase> cellule;
+    _Reglages reglages;
+    std::string erreur;
+
+    explicit PhraseReelle(const char* texte)
+    {
+        if (!cellules_reference::OuvreLexique(phrases_reference::DossierDonnees())) {
+            erreur = "no compiled lexicon";
+            return;
+        }
+        analex = std::make_unique<Analex>();
+        if (!analex->Initialise()) {
+            erreur = "the analyser is not ready";
+            return;
+        }
+        MetsReglagesParDefaut(reglages);
+        analex->MetsReglages(&reglages);
+        cellule = std::make_unique<CellulePhrase>(texte, 0, nullptr, 0, 0, false, nullptr);
+        Liste marques;
+        cellule->DecoupeEnJetons(&marques);
+        analex->AnalysePhrase(cellule.get());
+    }
+    // The retained readings that start at the token.
+    std::vector<Mot*> Lectures(int jeton) const
+    {
+        std::vector<Mot*> mots;
+        Liste* l = analex->DonneMotsParDebut(jeton);
+        for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant)
+            if (static_cast<Mot*>(c->donnee)->EstRetenu()) mots.push_back(static_cast<Mot*>(c->donnee));
+        return mots;
+    }
+};
+
+PhraseReelle& DonnePhrase()
+{
+    static PhraseReelle phrase("Il mange en plus une pomme.");
+    return phrase;
+}
+
+// One member on every retained reading of the tokens given, in turn.
+void AppelleSurPhrase(benchmark::State& state, const char* membre, std::initializer_list<int> jetons)
+{
+    PhraseReelle& phrase = DonnePhrase();
+    if (!phrase.erreur.empty()) {
+        state.SkipWithError(phrase.erreur.c_str());
+        return;
+    }
+    std::vector<Mot*> mots;
+    for (int j : jetons)
+        for (Mot* m : phrase.Lectures(j)) mots.push_back(m);
+    TestMot volatile appel = ChercheMembreMot(membre);
+    if (mots.empty() || appel == nullptr) {
+        state.SkipWithError("no reading or no member");
+        return;
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const bool r = appel(mots[i]);
+        benchmark::DoNotOptimize(r);
+        if (++i == mots.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// "en" followed by "plus": the next word's readings searched once.
+void BM_RelationLexie166SuiviLexie277(benchmark::State& state)
+{
+    AppelleSurPhrase(state, "MotEstLexie166SuiviLexie277", {2});
+}
+// The readings of "plus" and of "une": another reading of the token handed
+// to a relation with the word as reference.
+void BM_RelationAutreLectureNom45NonRare(benchmark::State& state)
+{
+    AppelleSurPhrase(state, "MotAAutreLectureNom45NonRare", {3, 4});
+}
+// Every reading of the sentence: a previous word that is an imperative.
+void BM_RelationPrecedeImperatif(benchmark::State& state)
+{
+    AppelleSurPhrase(state, "MotPrecedeImperatif", {1, 2, 3, 4, 5});
+}
+BENCHMARK(BM_RelationLexie166SuiviLexie277);
+BENCHMARK(BM_RelationAutreLectureNom45NonRare);
+BENCHMARK(BM_RelationPrecedeImperatif);
 
 // The generator on every table of the word tests, into a scratch folder.
 void BM_GenerationTables(benchmark::State& state)

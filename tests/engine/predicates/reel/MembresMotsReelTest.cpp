@@ -15,6 +15,7 @@
 #include "base/containers/Tas.h"
 #include "bench/PhrasesReference.h"
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/mots/DerivesEtRelations.h"
 #include "engine/predicates/mots/FormesVerbalesEtTexte.h"
 #include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
@@ -404,6 +405,37 @@ TEST_F(MembresMotsReel, FirstNameBeforeAProperNoun)
     EXPECT_TRUE(Passe(3, &MotNomPropreRaisonSocialeOuTraits));
     EXPECT_FALSE(Passe(1, &MotEstPrenomOuApresPrenom));
     EXPECT_FALSE(Passe(1, &MotEstPrenom));
+}
+
+// Tests over the word after and the other readings of a token: "dort"
+// before a comma and "lit" before the final point end a segment or stand
+// before a comma, "Il" neither; "en plus"; "pas" with no verb reading.
+TEST_F(MembresMotsReel, RelationsAndNeighboursOnRealSentences)
+{
+    InstallePredicatsLexicauxGrammaire();
+    Analyse("Il dort, elle lit.");
+    ASSERT_EQ(NbJetons(), 6);
+    EXPECT_TRUE(Passe(0, &MotNEstPasPronom109NiFinAvantVirgule));
+    EXPECT_FALSE(Passe(1, &MotNEstPasPronom109NiFinAvantVirgule));
+    EXPECT_FALSE(Passe(4, &MotNEstPasPronom109NiFinAvantVirgule));
+    Analyse("Il mange en plus une pomme.");
+    ASSERT_EQ(NbJetons(), 7);
+    EXPECT_TRUE(Passe(2, &MotEstLexie166SuiviLexie277));
+    for (int j : {0, 1, 3, 4, 5, 6}) EXPECT_FALSE(Passe(j, &MotEstLexie166SuiviLexie277)) << j;
+    Analyse("Il ne dort pas.");
+    ASSERT_EQ(NbJetons(), 5);
+    EXPECT_TRUE(Passe(3, &MotEstAdverbeNegatif21SansVerbe));
+    EXPECT_FALSE(Passe(2, &MotEstAdverbeNegatif21SansVerbe));
+    // "porte" reads as a noun, an adjective and a verb; "ouverte" alone.
+    Analyse("La porte est ouverte.");
+    ASSERT_EQ(NbJetons(), 5);
+    EXPECT_TRUE(Passe(1, &MotAAutreLectureNom45NonRare));
+    EXPECT_FALSE(Passe(3, &MotAAutreLectureNom45NonRare));
+    for (Mot* m : Lectures(1))
+        for (Mot* autre : Lectures(1))
+            if (m != autre) {
+                EXPECT_FALSE(AutreLectureMemeSourceEtCategorie(autre, m));
+            }
 }
 
 }  // namespace
