@@ -231,6 +231,73 @@ TEST_F(MotsRelations, ReadingsOfTheSameEntry)
     EXPECT_FALSE(AutreLectureFinitApres(b, a));
 }
 
+// The tests of a reading that no other reading at its token reads
+// otherwise (MotSansAutreLectureDistincte), alone and then beside a reading
+// of another category.
+TEST_F(MotsRelations, ReadingsWithoutADistinctOtherReading)
+{
+    struct Cas {
+        bool (*membre)(const Mot*);
+        uint16_t categorie;
+        std::vector<TraitLexie> traits;
+    };
+    const Cas cas[] = {
+        {&MotEstVerbeSansAutreLectureDistincte, 151, {}},
+        {&MotEstAdverbeFrequentSansAutreLecture, 35, {}},
+        {&MotEstNomPleinOuNomPropreSansAutreLecture, 45, {}},
+        {&MotEstNomPleinOuNomPropreSansAutreLecture, 68, {}},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(analex.PreparePhrase(nullptr, 5));
+        MotMasquesLu* mot = Lexie(c.categorie, 1, "mot", 0, c.traits);
+        Lexie(51, 2, "loin", 0);
+        EXPECT_TRUE(c.membre(mot)) << c.categorie;
+        Lexie(c.categorie == 51 ? 45 : 51, 1, "mot", 0);
+        EXPECT_FALSE(c.membre(mot)) << c.categorie;
+    }
+    // A rare noun (trait 1223) is no full noun; a participle whose verb
+    // lexeme carries no mark.
+    EXPECT_FALSE(MotEstNomPleinOuNomPropreSansAutreLecture(Lexie(45, 3, "mot", 0, {T(1223)})));
+    EXPECT_FALSE(MotEstParticipeLexieMarqueeSansAutreLecture(Lexie(205, 4, "mot", 0)));
+    // The candidate noun alone at its token, agreeing with the word.
+    MotMasquesLu* nom = Masques(45, 3, 3, 1);
+    MotMasquesLu* mot = Masques(45, 4, 2, 3);
+    EXPECT_TRUE(AutreLectureNomAccordeSansAutreLecture(nom, mot));
+    nom->genre = 1;
+    EXPECT_FALSE(AutreLectureNomAccordeSansAutreLecture(nom, mot));
+    nom->genre = 2;
+    Masques(51, 3, 2, 1);
+    EXPECT_FALSE(AutreLectureNomAccordeSansAutreLecture(nom, mot));
+}
+
+// A rare noun beside a reading of the same form of the other gender
+// (EstVarianteDAccordGenreStrict); a participle that no other reading
+// reads otherwise, unless it is known lexeme 110 or 185.
+TEST_F(MotsRelations, RareNounsAndParticiplesBesideOtherReadings)
+{
+    MotMasquesLu* rare = Lu<MotMasquesLu>(45, 1, 2, "garde", {T(1223)});
+    rare->genre = 1;
+    rare->nombre = 1;
+    EXPECT_FALSE(MotEstNomRareAvecLecture620(rare));
+    MotMasquesLu* feminin = Lu<MotMasquesLu>(45, 1, 2, "garde");
+    feminin->genre = 2;
+    feminin->nombre = 1;
+    EXPECT_TRUE(MotEstNomRareAvecLecture620(rare));
+    EXPECT_FALSE(MotEstNomRareAvecLecture620(feminin));
+    feminin->genre = 3;
+    EXPECT_FALSE(MotEstNomRareAvecLecture620(rare));
+
+    MotMasquesLu* participe = Lexie(205, 3, "pris", 0);
+    EXPECT_TRUE(MotEstParticipeNonVerbalLexie110Ou185(participe));
+    Lexie(45, 3, "pris", 0);
+    EXPECT_FALSE(MotEstParticipeNonVerbalLexie110Ou185(participe));
+    participe->lexie = 110;
+    EXPECT_TRUE(MotEstParticipeNonVerbalLexie110Ou185(participe));
+    MotMasquesLu* marque = Lexie(205, 4, "dit", 185, {T(2671)});
+    EXPECT_FALSE(MotEstParticipeNonVerbalLexie110Ou185(marque));
+    EXPECT_FALSE(MotEstParticipeNonVerbalLexie110Ou185(Lexie(151, 4, "dit", 185)));
+}
+
 // "en plus": known lexeme 166 followed by 277; at the sentence's end, or
 // followed by another word, false.
 TEST_F(MotsRelations, Lexeme166FollowedBy277)
