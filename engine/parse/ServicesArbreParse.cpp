@@ -29,7 +29,7 @@ void InstalleTestsEllipse(const TestsEllipse* tests)
     gTestsEllipse.store(tests, std::memory_order_release);
 }
 
-bool EstMotFinEllipse(const SArbre* noeud)
+bool EstMotFinEllipse(SArbre* noeud)
 {
     const Mot* mot = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
     return mot != nullptr && (mot->EstLexie(108) || mot->EstLexie(874) || mot->EstLexie(876));

@@ -67,7 +67,7 @@ bool FilsDroitAdmisEllipse(SArbre* fils);
 bool MotLibreEllipse(const Mot* mot);
 // The last word of a gapped conjunct: a head word of known lexeme 108, 874
 // or 876.
-bool EstMotFinEllipse(const SArbre* noeud);
+bool EstMotFinEllipse(SArbre* noeud);
 // The node categories of wrapped segments.
 bool EstCategorieEmballee(int categorie);
 // The subject and child tests of the completion of elliptic conjuncts.

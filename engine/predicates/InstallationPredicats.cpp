@@ -1,7 +1,9 @@
 #include "engine/predicates/InstallationPredicats.h"
 
 #include "engine/parse/Analyseur.h"
+#include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
+#include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 
 namespace {
@@ -18,4 +20,5 @@ void InstallePredicats()
 {
     InstallePredicatsLexicauxGrammaire();
     InstalleDonneurAnalexCourant(&AnalexCourant);
+    InscritMembresPredicats(kMembresNoeuds, kNbMembresNoeuds);
 }

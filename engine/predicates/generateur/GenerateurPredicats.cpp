@@ -27,6 +27,10 @@
 //   poids-sous N         the weight byte is below N
 //   lecture-categorie N  another retained reading over exactly the word's
 //                        tokens has category N (Mot::ExisteAutreLectureDeCategorie)
+//   sorte N              the reading-kind byte is N
+//   indicateur N         bit N of the word's indicator set
+//   octet-trait N est V  the byte value the lexeme attaches to trait N is V
+//   valeur-442 est V     the value of trait 442 is V
 //   requete NOM          the word query Mot::NOM() (a forwarder)
 //   membre NOM           another member, of the row's shape (or Mot)
 //   precede NOM, suivi NOM, autre NOM, memefin NOM
@@ -48,6 +52,29 @@
 //   reglage CHAMP        the settings field (of the sentence under analysis,
 //                        DonneReglagesPredicats) is not 0: "tolerances.tolereSMTelQuel"
 //   vrai                 always true
+// Node shapes "SArbre", "SArbre, code", "code, SArbre", "SArbre, bool" and
+// "SArbre, SArbre" (null node: false) take the word blocks above on the
+// node's head word (false without one), "membre" of a word member on the
+// head word, and these node blocks:
+//   categorie-arbre N    the node category N, 0-1023
+//   classe-arbre N       the node category is of the category class N, 576-671
+//   determine            the node has a determiner (bit 10 of its category)
+//   masque-arbre genre|nombre est|a N   the node's masks
+//   marque N, marque-etat N             a bit of the node's first, second
+//                        mark word (hexadecimal allowed)
+//   fils-gauche F, fils-droit F, fils F the first child of function F left
+//                        of the head, right of it, anywhere exists;
+//                        "... satisfait NOM": it passes node member NOM,
+//                        "... satisfait-mot NOM": its head word passes word
+//                        member NOM, "... requete-arbre NOM": SArbre::NOM()
+//   coordination, coordination sorte N  a coordination node (of that kind)
+//   un-coordonne NOM     a coordination whose conjunct passes node member NOM
+//   autre-lecture NOM, autre-etendue NOM another reading of the head word
+//                        (over the same span) passes word member NOM
+//   requete-arbre NOM    the node query SArbre::NOM()
+//   option               (shape SArbre, bool) the bool is set
+// Tables after "--" (the first argument after it is their header) give
+// members of another library that rows may call.
 // Two more kinds of rows: "externe HEADER" declares a member written by hand
 // (in HEADER) that rows may call and the registry lists; "alias NOM" gives
 // member NOM a second name (one function).
@@ -69,7 +96,17 @@
 
 namespace {
 
-enum class Forme { Mot, MotMot, Code, Aucune };
+enum class Forme { Mot, MotMot, Code, Aucune, Noeud, NoeudCode, CodeNoeud, NoeudBool, NoeudNoeud };
+
+bool SurNoeud(Forme f)
+{
+    return f == Forme::Noeud || f == Forme::NoeudCode || f == Forme::CodeNoeud || f == Forme::NoeudBool ||
+           f == Forme::NoeudNoeud;
+}
+bool AvecCode(Forme f)
+{
+    return f == Forme::Code || f == Forme::NoeudCode || f == Forme::CodeNoeud;
+}
 
 struct Erreur : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -86,6 +123,9 @@ struct Ligne {
     std::string entete;
     std::string cible;
     std::string code;  // the C++ body's expression, once compiled
+    // Rows of a table given after "--": members of another library that
+    // rows may call; neither written nor listed here.
+    bool importe = false;
 };
 
 std::string Lieu(const Ligne& l)
@@ -112,6 +152,16 @@ bool LisForme(const std::string& texte, Forme* forme)
         *forme = Forme::Code;
     else if (texte == "none")
         *forme = Forme::Aucune;
+    else if (texte == "SArbre")
+        *forme = Forme::Noeud;
+    else if (texte == "SArbre, code")
+        *forme = Forme::NoeudCode;
+    else if (texte == "code, SArbre")
+        *forme = Forme::CodeNoeud;
+    else if (texte == "SArbre, bool")
+        *forme = Forme::NoeudBool;
+    else if (texte == "SArbre, SArbre")
+        *forme = Forme::NoeudNoeud;
     else
         return false;
     return true;
@@ -124,6 +174,11 @@ const char* NomForme(Forme f)
         case Forme::MotMot: return "Mot, Mot";
         case Forme::Code: return "code";
         case Forme::Aucune: return "none";
+        case Forme::Noeud: return "SArbre";
+        case Forme::NoeudCode: return "SArbre, code";
+        case Forme::CodeNoeud: return "code, SArbre";
+        case Forme::NoeudBool: return "SArbre, bool";
+        case Forme::NoeudNoeud: return "SArbre, SArbre";
     }
     return "?";
 }
@@ -135,6 +190,11 @@ const char* EnumForme(Forme f)
         case Forme::MotMot: return "FormePredicat::MotMot";
         case Forme::Code: return "FormePredicat::Code";
         case Forme::Aucune: return "FormePredicat::Aucune";
+        case Forme::Noeud: return "FormePredicat::Noeud";
+        case Forme::NoeudCode: return "FormePredicat::NoeudCode";
+        case Forme::CodeNoeud: return "FormePredicat::CodeNoeud";
+        case Forme::NoeudBool: return "FormePredicat::NoeudBool";
+        case Forme::NoeudNoeud: return "FormePredicat::NoeudNoeud";
     }
     return "";
 }
@@ -146,6 +206,11 @@ std::string Signature(Forme f, const std::string& nom)
         case Forme::MotMot: return "bool " + nom + "(const Mot* mot, const Mot* reference)";
         case Forme::Code: return "bool " + nom + "(uint16_t code)";
         case Forme::Aucune: return "bool " + nom + "()";
+        case Forme::Noeud: return "bool " + nom + "(SArbre* noeud)";
+        case Forme::NoeudCode: return "bool " + nom + "(SArbre* noeud, uint16_t code)";
+        case Forme::CodeNoeud: return "bool " + nom + "(uint16_t code, SArbre* noeud)";
+        case Forme::NoeudBool: return "bool " + nom + "(SArbre* noeud, bool option)";
+        case Forme::NoeudNoeud: return "bool " + nom + "(SArbre* noeud, SArbre* autre)";
     }
     return "";
 }
@@ -157,6 +222,11 @@ std::string TypePointeur(Forme f)
         case Forme::MotMot: return "bool (&)(const Mot*, const Mot*)";
         case Forme::Code: return "bool (&)(uint16_t)";
         case Forme::Aucune: return "bool (&)()";
+        case Forme::Noeud: return "bool (&)(SArbre*)";
+        case Forme::NoeudCode: return "bool (&)(SArbre*, uint16_t)";
+        case Forme::CodeNoeud: return "bool (&)(uint16_t, SArbre*)";
+        case Forme::NoeudBool: return "bool (&)(SArbre*, bool)";
+        case Forme::NoeudNoeud: return "bool (&)(SArbre*, SArbre*)";
     }
     return "";
 }
@@ -203,6 +273,17 @@ constexpr Plage kSemantique{"semantic trait", 1454, 2008, true};
 constexpr Plage kTrait{"lexical trait", 0, 65535, false};
 constexpr Plage kOctet{"byte value", 0, 255, false};
 constexpr Plage kMasque{"mask value", 0, 65535, false};
+constexpr Plage kBit{"bit", 0, 63, false};
+constexpr Plage kClasse{"category class", 576, 671, false};
+constexpr Plage kMarque{"mark", 1, 0x7FFFFFFFFFFFFFFF, false};
+
+bool EstNomSimple(const std::string& nom)
+{
+    if (nom.empty()) return false;
+    for (char c : nom)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
 
 // Compiles the expression of one row into C++.
 class Compilateur {
@@ -264,7 +345,7 @@ private:
         long v = 0;
         std::size_t fin = 0;
         try {
-            v = std::stol(t, &fin);
+            v = std::stol(t, &fin, 0);
         } catch (...) {
             fin = 0;
         }
@@ -276,10 +357,27 @@ private:
         return v;
     }
 
+    // A word block: on the row's word, or on a node's head word (false for
+    // a node without one).
     void SurMot(const std::string& bloc) const
     {
-        if (l.forme != Forme::Mot && l.forme != Forme::MotMot)
+        if (l.forme != Forme::Mot && l.forme != Forme::MotMot && !SurNoeud(l.forme))
             throw Erreur(Lieu(l) + "block '" + bloc + "' needs a word, not shape " + NomForme(l.forme));
+    }
+    std::string MotGarde(const std::string& c) const { return SurNoeud(l.forme) ? "(mot != nullptr && " + c + ")" : c; }
+    void SurArbre(const std::string& bloc) const
+    {
+        if (!SurNoeud(l.forme))
+            throw Erreur(Lieu(l) + "block '" + bloc + "' needs a node, not shape " + NomForme(l.forme));
+    }
+    // A node member of shape SArbre, applied to the node given in C++.
+    std::string AppelNoeud(const std::string& nom, const std::string& noeud) const
+    {
+        const Ligne& m = Membre(nom);
+        if (m.forme != Forme::Noeud)
+            throw Erreur(Lieu(l) + "member '" + nom + "' has shape " + NomForme(m.forme) +
+                         ", a node test needs shape SArbre");
+        return nom + "(" + noeud + ")";
     }
 
     const Ligne& Membre(const std::string& nom) const
@@ -291,7 +389,8 @@ private:
 
     std::string Recherche(const char* fonction)
     {
-        SurMot(fonction);
+        if (l.forme != Forme::Mot && l.forme != Forme::MotMot)
+            throw Erreur(Lieu(l) + "block '" + fonction + "' needs a word, not shape " + NomForme(l.forme));
         const bool saute = Prend("saute");
         const std::string nom = Suivant();
         const Ligne& m = Membre(nom);
@@ -306,7 +405,8 @@ private:
     // not write to it (the callback form takes a Mot*).
     std::string RechercheRelative()
     {
-        SurMot("autre-relatif");
+        if (l.forme != Forme::Mot && l.forme != Forme::MotMot)
+            throw Erreur(Lieu(l) + "block 'autre-relatif' needs a word, not shape " + NomForme(l.forme));
         const bool saute = Prend("saute");
         const std::string nom = Suivant();
         const Ligne& m = Membre(nom);
@@ -344,35 +444,35 @@ private:
         if (b == "vrai") return "true";
         if (b == "categorie") {
             SurMot(b);
-            return "mot->EstCategorie(" + std::to_string(Nombre(kCategorie)) + ", false)";
+            return MotGarde("mot->EstCategorie(" + std::to_string(Nombre(kCategorie)) + ", false)");
         }
         if (b == "categorie-nue") {
             SurMot(b);
-            return "(mot->DonneCategorie() == " + std::to_string(Nombre(kCategorie)) + ")";
+            return MotGarde("(mot->DonneCategorie() == " + std::to_string(Nombre(kCategorie)) + ")");
         }
         if (b == "lexie") {
             SurMot(b);
-            return "mot->EstLexie(" + std::to_string(Nombre(kLexie)) + ")";
+            return MotGarde("mot->EstLexie(" + std::to_string(Nombre(kLexie)) + ")");
         }
         if (b == "trait") {
             SurMot(b);
-            return "mot->ATrait(" + std::to_string(Nombre(kTrait)) + ")";
+            return MotGarde("mot->ATrait(" + std::to_string(Nombre(kTrait)) + ")");
         }
         if (b == "semantique") {
             SurMot(b);
-            return "mot->ATraitSemantique(" + std::to_string(Nombre(kSemantique)) + ")";
+            return MotGarde("mot->ATraitSemantique(" + std::to_string(Nombre(kSemantique)) + ")");
         }
         if (b == "semantique-sens") {
             SurMot(b);
             // The senses of the lexeme, the traits below the one asked
             // included.
-            return "mot->ATraitSemantiqueQualifie(" + std::to_string(Nombre(kSemantique)) + ", 0)";
+            return MotGarde("mot->ATraitSemantiqueQualifie(" + std::to_string(Nombre(kSemantique)) + ", 0)");
         }
         if (b == "forme") {
             SurMot(b);
             const std::string t = Suivant();
             if (t.size() < 2 || t.front() != '"') throw Erreur(Lieu(l) + "'forme' needs a quoted text");
-            return "EstEcritComme(mot, " + t + "_mr)";
+            return MotGarde("EstEcritComme(mot, " + t + "_mr)");
         }
         if (b == "masque") {
             SurMot(b);
@@ -381,17 +481,40 @@ private:
             if (it == kChampsMasques.end()) throw Erreur(Lieu(l) + "unknown mask '" + champ + "'");
             const std::string test = Suivant();
             const long v = Nombre(kMasque);
-            if (test == "est") return "(mot->" + it->second + "() == " + std::to_string(v) + ")";
-            if (test == "a") return "((mot->" + it->second + "() & " + std::to_string(v) + ") != 0)";
+            if (test == "est") return MotGarde("(mot->" + it->second + "() == " + std::to_string(v) + ")");
+            if (test == "a") return MotGarde("((mot->" + it->second + "() & " + std::to_string(v) + ") != 0)");
             throw Erreur(Lieu(l) + "a mask test is 'est' or 'a', not '" + test + "'");
         }
         if (b == "lecture-categorie") {
             SurMot(b);
-            return "mot->ExisteAutreLectureDeCategorie(" + std::to_string(Nombre(kCategorie)) + ")";
+            return MotGarde("mot->ExisteAutreLectureDeCategorie(" + std::to_string(Nombre(kCategorie)) + ")");
+        }
+        if (b == "sorte") {
+            SurMot(b);
+            return MotGarde("(mot->DonneNiveau() == " + std::to_string(Nombre(kOctet)) + ")");
+        }
+        if (b == "indicateur") {
+            SurMot(b);
+            return MotGarde("mot->AIndicateurs(1ULL << " + std::to_string(Nombre(kBit)) + ")");
+        }
+        if (b == "octet-trait") {
+            // The byte value that the lexeme attaches to the trait (0
+            // without it).
+            SurMot(b);
+            const long trait = Nombre(kTrait);
+            if (!Prend("est")) throw Erreur(Lieu(l) + "'octet-trait N' is followed by 'est'");
+            return MotGarde("(OctetTraitMot(mot, " + std::to_string(trait) + ") == " + std::to_string(Nombre(kOctet)) +
+                            ")");
+        }
+        if (b == "valeur-442") {
+            // The value of trait 442 of a reading with morphology (0 without).
+            SurMot(b);
+            if (!Prend("est")) throw Erreur(Lieu(l) + "'valeur-442' is followed by 'est'");
+            return MotGarde("(mot->DonnePersonnesLexie() == " + std::to_string(Nombre(kMasque)) + ")");
         }
         if (b == "poids-sous") {
             SurMot(b);
-            return "(mot->DonnePoids() < " + std::to_string(Nombre(kOctet)) + ")";
+            return MotGarde("(mot->DonnePoids() < " + std::to_string(Nombre(kOctet)) + ")");
         }
         if (b == "requete") {
             SurMot(b);
@@ -399,7 +522,7 @@ private:
             for (char c : nom)
                 if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
                     throw Erreur(Lieu(l) + "'" + nom + "' is not a query name");
-            return "mot->" + nom + "()";
+            return MotGarde("mot->" + nom + "()");
         }
         if (b == "membre") {
             const std::string nom = Suivant();
@@ -410,9 +533,19 @@ private:
                     case Forme::MotMot: return nom + "(mot, reference)";
                     case Forme::Code: return nom + "(code)";
                     case Forme::Aucune: return nom + "()";
+                    case Forme::Noeud: return nom + "(noeud)";
+                    case Forme::NoeudCode: return nom + "(noeud, code)";
+                    case Forme::CodeNoeud: return nom + "(code, noeud)";
+                    case Forme::NoeudBool: return nom + "(noeud, option)";
+                    case Forme::NoeudNoeud: return nom + "(noeud, autre)";
                 }
             }
             if (m.forme == Forme::Mot && l.forme == Forme::MotMot) return nom + "(mot)";
+            // A node row: a word member tests the head word, a node member
+            // the node.
+            if (m.forme == Forme::Mot && SurNoeud(l.forme)) return nom + "(mot)";
+            if (m.forme == Forme::Noeud && SurNoeud(l.forme)) return nom + "(noeud)";
+            if (m.forme == Forme::Code && AvecCode(l.forme)) return nom + "(code)";
             if (m.forme == Forme::Aucune) return nom + "()";
             throw Erreur(Lieu(l) + "member '" + nom + "' has shape " + NomForme(m.forme) + ", the row has shape " +
                          NomForme(l.forme));
@@ -431,8 +564,104 @@ private:
         if (b == "memefin") return Recherche("ChercheLectureMemeFin");
         if (b == "autre-relatif") return RechercheRelative();
         if (b == "partage" || b == "egal") return Comparaison(b);
+        if (b == "categorie-arbre") {
+            SurArbre(b);
+            return "(noeud->DonneCategorie() == " + std::to_string(Nombre(kCategorieArbre)) + ")";
+        }
+        if (b == "classe-arbre") {
+            SurArbre(b);
+            return "EstCategorieDeClasse(noeud->DonneCategorie(), " + std::to_string(Nombre(kClasse)) + ")";
+        }
+        if (b == "determine") {
+            SurArbre(b);
+            return "noeud->ADeterminant()";
+        }
+        if (b == "masque-arbre") {
+            SurArbre(b);
+            const std::string champ = Suivant();
+            if (champ != "genre" && champ != "nombre") throw Erreur(Lieu(l) + "unknown node mask '" + champ + "'");
+            const std::string requete = champ == "genre" ? "DonneGenre" : "DonneNombre";
+            const std::string test = Suivant();
+            const long v = Nombre(kMasque);
+            if (test == "est") return "(noeud->" + requete + "() == " + std::to_string(v) + ")";
+            if (test == "a") return "((noeud->" + requete + "() & " + std::to_string(v) + ") != 0)";
+            throw Erreur(Lieu(l) + "a mask test is 'est' or 'a', not '" + test + "'");
+        }
+        if (b == "marque" || b == "marque-etat") {
+            SurArbre(b);
+            const long v = Nombre(kMarque);
+            return "((noeud->" + std::string(b == "marque" ? "DonneMarques" : "DonneMarquesEtat") + "() & " +
+                   std::to_string(v) + "ULL) != 0)";
+        }
+        if (b == "fils-gauche" || b == "fils-droit" || b == "fils") {
+            // The first child of the function on that side; "satisfait NOM"
+            // applies node member NOM to it, else it must exist.
+            SurArbre(b);
+            const std::string requete = b == "fils-gauche"  ? "DonneFilsGaucheDeFonction"
+                                        : b == "fils-droit" ? "DonneFilsDroitDeFonction"
+                                                            : "DonneFilsDeFonction";
+            const std::string fils = "noeud->" + requete + "(" + std::to_string(Nombre(kFonction)) + ")";
+            if (Prend("satisfait")) return AppelNoeud(Suivant(), fils);
+            if (Prend("requete-arbre")) {
+                const std::string nom = Suivant();
+                if (!EstNomSimple(nom)) throw Erreur(Lieu(l) + "'" + nom + "' is not a query name");
+                return "[](SArbre* f) { return f != nullptr && f->" + nom + "(); }(" + fils + ")";
+            }
+            if (Prend("satisfait-mot")) {
+                const std::string nom = Suivant();
+                if (Membre(nom).forme != Forme::Mot)
+                    throw Erreur(Lieu(l) + "member '" + nom + "' has shape " + NomForme(Membre(nom).forme) +
+                                 ", a word test needs shape Mot");
+                return "[](SArbre* f) { return f != nullptr && " + nom + "(f->DonneNoyau()); }(" + fils + ")";
+            }
+            return "(" + fils + " != nullptr)";
+        }
+        if (b == "coordination") {
+            SurArbre(b);
+            if (Prend("sorte")) {
+                static const std::set<long> kSortes = {1, 2, 4, 8, 16, 64, 128, 256, 512, 1024};
+                const long v = Nombre(kMasque);
+                if (kSortes.count(v) == 0) throw Erreur(Lieu(l) + "no coordination kind " + std::to_string(v));
+                return "noeud->EstCoordinationDeSorte" + std::to_string(v) + "()";
+            }
+            return "noeud->EstCoordination()";
+        }
+        if (b == "un-coordonne") {
+            // A conjunct of a coordination passes node member NOM; false for
+            // a plain node.
+            SurArbre(b);
+            const std::string nom = Suivant();
+            AppelNoeud(nom, "");
+            return "(noeud->EstCoordination() && static_cast<Coordonnant*>(noeud)->UnCoordonneSatisfait(&" + nom + "))";
+        }
+        if (b == "autre-etendue" || b == "autre-lecture") {
+            // Another reading of the head word (over the same span) passes
+            // word member NOM.
+            SurArbre(b);
+            const std::string nom = Suivant();
+            const Ligne& m = Membre(nom);
+            if (m.forme != Forme::Mot)
+                throw Erreur(Lieu(l) + "member '" + nom + "' has shape " + NomForme(m.forme) +
+                             ", a search needs shape Mot");
+            return "(mot != nullptr && noeud->" +
+                   std::string(b == "autre-etendue" ? "AAutreLectureMemeEtendue" : "AAutreLecture") +
+                   "(&RappelLecture<&" + nom + ">, nullptr))";
+        }
+        if (b == "requete-arbre") {
+            SurArbre(b);
+            const std::string nom = Suivant();
+            for (char c : nom)
+                if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
+                    throw Erreur(Lieu(l) + "'" + nom + "' is not a query name");
+            return "noeud->" + nom + "()";
+        }
+        if (b == "option") {
+            if (l.forme != Forme::NoeudBool)
+                throw Erreur(Lieu(l) + "block 'option' needs shape SArbre, bool, not " + NomForme(l.forme));
+            return "option";
+        }
         if (b == "code" || b == "fonction") {
-            if (l.forme != Forme::Code)
+            if (!AvecCode(l.forme))
                 throw Erreur(Lieu(l) + "block '" + b + "' needs shape code, not " + NomForme(l.forme));
             return "(code == " + std::to_string(Nombre(b == "code" ? kCategorieArbre : kFonction)) + ")";
         }
@@ -501,14 +730,27 @@ void Ecris(const std::string& chemin, const std::string& texte)
 }
 
 void Genere(const std::string& nom, const std::string& dossier, const std::string& inclusion,
-            const std::vector<std::string>& tables)
+            const std::vector<std::string>& tables, const std::string& enteteImporte,
+            const std::vector<std::string>& importees)
 {
     std::vector<Ligne> lignes;
     for (const std::string& t : tables)
         for (Ligne& l : LisTable(t)) lignes.push_back(std::move(l));
+    for (const std::string& t : importees)
+        for (Ligne& l : LisTable(t)) {
+            l.importe = true;
+            l.entete = enteteImporte;
+            l.cible.clear();
+            lignes.push_back(std::move(l));
+        }
+    bool noeuds = false;
+    for (const Ligne& l : lignes)
+        if (!l.importe && SurNoeud(l.forme)) noeuds = true;
 
     std::map<std::string, const Ligne*> membres;
+    std::map<std::string, const Ligne*> inscrits;
     for (const Ligne& l : lignes) {
+        if (!l.importe) inscrits.emplace(l.nom, &l);
         const auto [it, neuf] = membres.emplace(l.nom, &l);
         if (!neuf)
             throw Erreur(Lieu(l) + "duplicate member '" + l.nom + "' (first at line " +
@@ -539,7 +781,15 @@ void Genere(const std::string& nom, const std::string& dossier, const std::strin
     h << "#pragma once\n// Generated by engine/predicates/generateur from the tables" << sources
       << ": do not edit.\n\n#include <cstddef>\n#include <cstdint>\n\n"
       << "#include \"engine/predicates/mots/RegistrePredicats.h\"\n";
-    h << "\nclass Mot;\n\n";
+    // The headers of the members written by hand that an alias names.
+    std::set<std::string> entetesAlias;
+    for (const Ligne& l : lignes)
+        if (!l.cible.empty() && !l.importe) {
+            const Ligne& cible = *membres.at(l.cible);
+            if (!cible.entete.empty()) entetesAlias.insert(cible.entete);
+        }
+    for (const std::string& e : entetesAlias) h << "#include \"" << e << "\"\n";
+    h << "\nclass Mot;\n" << (noeuds ? "class SArbre;\n" : "") << "\n";
     for (const Ligne& l : lignes) {
         if (!l.entete.empty()) continue;
         h << "// " << l.description << "\n";
@@ -555,27 +805,44 @@ void Genere(const std::string& nom, const std::string& dossier, const std::strin
     c << "// Generated by engine/predicates/generateur from the tables" << sources << ": do not edit.\n\n"
       << "#include \"" << inclusion << "/" << nom << ".h\"\n\n"
       << "#include \"base/bytes/LitteralMacRoman.h\"\n"
+      << "#include \"engine/predicates/mots/PredicatsComposites.h\"\n"
       << "#include \"engine/predicates/mots/RecherchesMots.h\"\n"
       << "#include \"engine/predicates/mots/ReglagesPredicats.h\"\n"
       << "#include \"engine/words/Mot.h\"\n"
       << "#include \"settings/_Reglages.h\"\n";
+    if (noeuds)
+        c << "#include \"engine/parse/Coordonnant.h\"\n"
+          << "#include \"engine/parse/SArbre.h\"\n"
+          << "#include \"engine/words/ClassesCategories.h\"\n";
     for (const std::string& e : entetes) c << "#include \"" << e << "\"\n";
     c << "\n";
+    if (noeuds)
+        c << "namespace {\n\n// A word member as the callback of the node's searches of other readings.\n"
+          << "template <bool (*P)(const Mot*)>\nbool RappelLecture(Mot* mot, void*)\n{\n    return P(mot);\n}\n\n"
+          << "}  // namespace\n\n";
     for (const Ligne& l : lignes) {
         if (!l.entete.empty() || !l.cible.empty()) continue;
         c << Signature(l.forme, l.nom) << "\n{\n";
-        if (l.forme == Forme::Code && l.code.find("code") == std::string::npos) c << "    (void)code;\n";
+        if (AvecCode(l.forme) && l.code.find("code") == std::string::npos) c << "    (void)code;\n";
+        if (l.forme == Forme::NoeudBool && l.code.find("option") == std::string::npos) c << "    (void)option;\n";
+        if (l.forme == Forme::NoeudNoeud && l.code.find("autre") == std::string::npos) c << "    (void)autre;\n";
+        if (SurNoeud(l.forme)) {
+            // Null gives false; word blocks test the head word.
+            c << "    if (noeud == nullptr) return false;\n";
+            if (l.code.find("mot") != std::string::npos) c << "    Mot* const mot = noeud->DonneNoyau();\n";
+            c << "    return " << l.code << ";\n}\n\n";
+            continue;
+        }
         switch (l.forme) {
             case Forme::Mot: c << "    return mot != nullptr && (" << l.code << ");\n"; break;
             case Forme::MotMot:
                 c << "    return mot != nullptr && reference != nullptr && (" << l.code << ");\n";
                 break;
-            case Forme::Code:
-            case Forme::Aucune: c << "    return " << l.code << ";\n"; break;
+            default: c << "    return " << l.code << ";\n"; break;
         }
         c << "}\n\n";
     }
-    std::map<std::string, const Ligne*> tries(membres.begin(), membres.end());
+    std::map<std::string, const Ligne*> tries(inscrits.begin(), inscrits.end());
     c << "const MembrePredicat k" << nom << "[] = {\n";
     for (const auto& [n, l] : tries) {
         const std::string adresse = l->cible.empty() ? n : l->cible;
@@ -593,11 +860,24 @@ void Genere(const std::string& nom, const std::string& dossier, const std::strin
 int main(int argc, char** argv)
 {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s NOM DOSSIER_SORTIE INCLUSION TABLE...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s NOM DOSSIER_SORTIE INCLUSION TABLE... [-- ENTETE TABLE...]\n", argv[0]);
         return 2;
     }
+    std::vector<std::string> tables;
+    std::vector<std::string> importees;
+    std::string entete;
+    int i = 4;
+    for (; i < argc && std::string(argv[i]) != "--"; ++i) tables.emplace_back(argv[i]);
+    if (i < argc) {
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "'--' needs the header of the tables that follow\n");
+            return 2;
+        }
+        entete = argv[i + 1];
+        for (i += 2; i < argc; ++i) importees.emplace_back(argv[i]);
+    }
     try {
-        Genere(argv[1], argv[2], argv[3], std::vector<std::string>(argv + 4, argv + argc));
+        Genere(argv[1], argv[2], argv[3], tables, entete, importees);
     } catch (const Erreur& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

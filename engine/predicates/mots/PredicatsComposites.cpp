@@ -29,14 +29,6 @@ bool ValeurNombreEntre(const Mot* mot, int64_t min, int64_t max)
     return v >= min && v <= max;
 }
 
-// The byte value that the reading's lexeme attaches to a trait (its weight:
-// 128 for a trait given without one); 0 without the trait.
-uint8_t OctetTrait(const Mot* mot, uint16_t code)
-{
-    const Lexie* lexie = mot->DonneLexieLecture();
-    return lexie != nullptr ? lexie->DonnePoidsTrait(code) : 0;
-}
-
 // Whether the cooccurrence dictionary of a verb reading's lexeme holds the
 // code under the relation; false for any other reading. The dictionary is
 // built on the first demand, as for the verb's auxiliary.
@@ -63,6 +55,12 @@ bool CommenceParVoyelle(const Mot* mot)
 }
 
 }  // namespace
+
+uint8_t OctetTraitMot(const Mot* mot, uint16_t code)
+{
+    const Lexie* lexie = mot != nullptr ? mot->DonneLexieLecture() : nullptr;
+    return lexie != nullptr ? lexie->DonnePoidsTrait(code) : 0;
+}
 
 bool MotEstDeterminantATrait1072Valeur8Pluriel(const Mot* mot)
 {
@@ -132,7 +130,7 @@ bool MotEstRegionFeminineOuVocalique(const Mot* mot)
 bool MotEstAdjectifHorsTraitsATrait2529Valeur128(const Mot* mot)
 {
     return MotEstAdjectif51HorsTraits1223a1227(mot) && !mot->EstLexie(467) && mot->ATrait(2529) &&
-           OctetTrait(mot, 2529) == 128;
+           OctetTraitMot(mot, 2529) == 128;
 }
 
 bool MotEstFormeVerbaleAvecCooccurrence2532(const Mot* mot)

@@ -6,12 +6,17 @@
 // of a trait, the verb's cooccurrences, the forms that trait 288 admits, the
 // approximation byte and the proper-noun check of a capital.
 
+#include <cstdint>
+
 class Mot;
 
 // Category 53 (déterminant), trait 1072, value 8 of trait 442, number 2.
 bool MotEstDeterminantATrait1072Valeur8Pluriel(const Mot* mot);
 // Number 1, else value 32 of trait 442.
 bool MotEstSingulierOuValeur442Egale32(const Mot* mot);
+// The byte value that the reading's lexeme attaches to a trait (its weight:
+// 128 for a trait given without one); 0 without the trait or the word.
+uint8_t OctetTraitMot(const Mot* mot, uint16_t code);
 // Bare category from 108 to 150 (the pronouns).
 bool MotEstPronom108a150(const Mot* mot);
 // Bare category from 176 to 197 (the typographic signs).

@@ -17,6 +17,12 @@ enum class FormePredicat : uint8_t {
     MotMot,  // bool (const Mot* candidate, const Mot* reference)
     Code,    // bool (uint16_t code)
     Aucune,  // bool ()
+    // The node tests (engine/predicates).
+    Noeud,       // bool (SArbre*)
+    NoeudCode,   // bool (SArbre*, uint16_t)
+    CodeNoeud,   // bool (uint16_t, SArbre*)
+    NoeudBool,   // bool (SArbre*, bool)
+    NoeudNoeud,  // bool (SArbre*, SArbre*)
 };
 
 using TestMot = bool (*)(const Mot*);
