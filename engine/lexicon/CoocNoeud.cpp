@@ -531,6 +531,14 @@ bool TestCode::Teste(uint16_t code, bool contournement)
 
 }  // namespace
 
+int DonneIndiceDeFonction(uint16_t fonction)
+{
+    if (fonction == 53 || fonction == 55) fonction = 52;
+    for (int i = 0; i < 15; ++i)
+        if (i != 12 && i != 13 && TableFonctionsRelations[i] == fonction) return i;
+    return 15;
+}
+
 int DonneFonctionDeRelation(int relation, const SArbre* n)
 {
     if (relation < 0 || relation > 15) return 0;

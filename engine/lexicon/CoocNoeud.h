@@ -18,6 +18,11 @@ struct typLien;
 // The syntactic function of the dependant that each relation stands for.
 extern const uint16_t TableFonctionsRelations[16];
 
+// The other direction: the relation index of a function, from the same
+// table (indexes 0 to 11 and 14; 12 and 13 never), with 53 and 55 read as 52
+// (index 6); 15 for any other function.
+int DonneIndiceDeFonction(uint16_t fonction);
+
 // That function, function 52 refined by the node's category: 390 or class
 // 634 gives 53, 405 or class 636 gives 55, 208 and 51 give 54. 0 for a
 // relation outside 0 to 15.

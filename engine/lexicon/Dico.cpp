@@ -74,16 +74,10 @@ void Dico::ChercheExacte(const char* debut, const char* fin, RecepteurEntrees& r
 bool Dico::ChercheLexieConnueParmi9a78(int32_t noLexie, int* index)
 {
     if (index != nullptr) *index = -1;
-    const TablesZaduzodu* tables = nullptr;
-    if (const DonneesZaduzodu* d = DonneDonneesChargees(); d != nullptr) tables = &d->DonneTables();
-    if (tables == nullptr || tables->mesLexiesConnues.size() < 79 || noLexie <= 0) return false;
-    for (int i = 9; i <= 78; ++i) {
-        if (tables->mesLexiesConnues[static_cast<std::size_t>(i)] == static_cast<uint32_t>(noLexie)) {
-            if (index != nullptr) *index = i;
-            return true;
-        }
-    }
-    return false;
+    const DonneesZaduzodu* d = DonneDonneesChargees();
+    const int i = d != nullptr ? d->DonneTables().IndexLexieConnueParmi9a78(noLexie) : -1;
+    if (index != nullptr) *index = i;
+    return i >= 0;
 }
 
 Niveau12DeTRIE* Dico::DonneNiveauUsager(int index) const

@@ -230,3 +230,11 @@ uint16_t TablesZaduzodu::DonneCodeLettre(int categorie) const
     }
     return mesCodesLettre[static_cast<std::size_t>(categorie)];
 }
+
+int TablesZaduzodu::IndexLexieConnueParmi9a78(int32_t noLexie) const
+{
+    if (noLexie <= 0 || mesLexiesConnues.size() < 79) return -1;
+    for (int i = 9; i <= 78; ++i)
+        if (mesLexiesConnues[static_cast<std::size_t>(i)] == static_cast<uint32_t>(noLexie)) return i;
+    return -1;
+}

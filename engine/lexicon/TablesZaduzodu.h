@@ -76,6 +76,10 @@ struct TablesZaduzodu {
                    ? mesClasses[static_cast<std::size_t>(noLexie)]
                    : 0;
     }
+    // The index i from 9 to 78 of the known-lexeme table whose entry is the
+    // lexeme number (the first from 9 upward), -1 when none is; a number 0
+    // or below never matches (an unused entry holds 0).
+    int IndexLexieConnueParmi9a78(int32_t noLexie) const;
     // The letter code of a category ('-' when the table has none).
     uint16_t DonneCodeLettre(int categorie) const;
 };

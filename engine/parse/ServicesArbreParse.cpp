@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/lexicon/CoocNoeud.h"
 #include "engine/lexicon/SCoocs.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/SArbre.h"
@@ -279,9 +280,9 @@ bool CompareCombinaisonGauche(SArbre* /*noeud*/, std::uint16_t /*valeur*/, SArbr
     return true;
 }
 
-std::uint16_t DonneRelationCoocDeFonction(std::uint16_t /*fonction*/)
+std::uint16_t DonneRelationCoocDeFonction(std::uint16_t fonction)
 {
-    return 15;
+    return static_cast<std::uint16_t>(DonneIndiceDeFonction(fonction));
 }
 
 std::uint64_t DonneMarquesDeRelation(int /*sorte*/)

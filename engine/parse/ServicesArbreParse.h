@@ -181,8 +181,8 @@ void PrepareRattachement(SArbre* noeud, SArbre* fils);
 bool ContinueSurBord(SArbre* fils, std::uint16_t fonction, const RegleBinaire* regle);
 // The extra comparison of a left-side existing combination.
 bool CompareCombinaisonGauche(SArbre* noeud, std::uint16_t valeur, SArbre* autre);
-// The cooccurrence relation code of a child's function (15: the function
-// narrows no set).
+// The cooccurrence relation index of a child's function (15: the function
+// narrows no set): DonneIndiceDeFonction, the reverse of the relation table.
 std::uint16_t DonneRelationCoocDeFonction(std::uint16_t fonction);
 // The marks a recognised relation kind adds to the new node's first mark
 // word (0: none).

@@ -47,10 +47,13 @@
 //                        modes, temps)
 //   egal CHAMP           (shape Mot, Mot) the two masks are equal; CHAMP may
 //                        also be categorie, the category in context of both
-//   code N               (shape code) the code is the node category N, 0-1023
+//   code N               (shape code) the code is the node category N, 0-1023;
+//                        "code N a M": from N to M
 //   fonction N           (shape code) the code is the function N, 0-299
+//   valeur N             (shape code) the code is N, 0-65535 (a condition code)
 //   reglage CHAMP        the settings field (of the sentence under analysis,
-//                        DonneReglagesPredicats) is not 0: "tolerances.tolereSMTelQuel"
+//                        DonneReglagesPredicats) is not 0: "tolerances.tolereSMTelQuel";
+//                        "reglage CHAMP est N": the field is N, 0-255
 //   vrai                 always true
 // Node shapes "SArbre", "SArbre, code", "code, SArbre", "SArbre, bool" and
 // "SArbre, SArbre" (null node: false) take the word blocks above on the
@@ -284,6 +287,7 @@ bool EstNomSimple(const std::string& nom)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
     return true;
 }
+constexpr Plage kValeur{"code value", 0, 65535, false};
 
 // Compiles the expression of one row into C++.
 class Compilateur {
@@ -318,8 +322,15 @@ private:
 
     std::string Ou()
     {
-        std::string c = Et();
-        while (Prend("ou")) c += " || " + Et();
+        std::vector<std::string> termes{Et()};
+        while (Prend("ou")) termes.push_back(Et());
+        if (termes.size() == 1) return termes[0];
+        // An "et" term among "ou" terms is parenthesised, as it binds.
+        std::string c;
+        for (const std::string& t : termes) {
+            if (!c.empty()) c += " || ";
+            c += t.find(" && ") != std::string::npos ? "(" + t + ")" : t;
+        }
         return c;
     }
     std::string Et()
@@ -556,6 +567,8 @@ private:
             for (char c : champ)
                 if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '.') bon = false;
             if (!bon) throw Erreur(Lieu(l) + "'" + champ + "' is not a settings field");
+            if (Prend("est"))
+                return "(DonneReglagesPredicats()." + champ + " == " + std::to_string(Nombre(kOctet)) + ")";
             return "(DonneReglagesPredicats()." + champ + " != 0)";
         }
         if (b == "precede") return Recherche("ChercheLecturePrecedente");
@@ -660,10 +673,19 @@ private:
                 throw Erreur(Lieu(l) + "block 'option' needs shape SArbre, bool, not " + NomForme(l.forme));
             return "option";
         }
-        if (b == "code" || b == "fonction") {
+        if (b == "code" || b == "fonction" || b == "valeur") {
             if (!AvecCode(l.forme))
                 throw Erreur(Lieu(l) + "block '" + b + "' needs shape code, not " + NomForme(l.forme));
-            return "(code == " + std::to_string(Nombre(b == "code" ? kCategorieArbre : kFonction)) + ")";
+            const Plage& plage = b == "code" ? kCategorieArbre : b == "fonction" ? kFonction : kValeur;
+            const long n = Nombre(plage);
+            if (b == "code" && Prend("a")) {
+                const long m = Nombre(plage);
+                if (m <= n) throw Erreur(Lieu(l) + "empty range " + std::to_string(n) + " a " + std::to_string(m));
+                // (A code has no sign: from 0, the upper bound alone.)
+                if (n == 0) return "(code <= " + std::to_string(m) + ")";
+                return "(code >= " + std::to_string(n) + " && code <= " + std::to_string(m) + ")";
+            }
+            return "(code == " + std::to_string(n) + ")";
         }
         throw Erreur(Lieu(l) + "unknown block '" + b + "'");
     }

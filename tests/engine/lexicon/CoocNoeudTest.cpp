@@ -312,3 +312,19 @@ TEST_F(CoocNoeudListesTest, DependantChecksOfARelationRecord)
 }
 
 }  // namespace
+
+// The relation index of a function: the relation table read the other way,
+// 53 and 55 with 52; indexes 12 and 13 never, 15 for any other function.
+TEST(DonneIndiceDeFonction, TheRelationTableReadTheOtherWay)
+{
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14})
+        EXPECT_EQ(DonneIndiceDeFonction(TableFonctionsRelations[i]), i) << i;
+    const std::pair<uint16_t, int> cas[] = {{270, 0}, {52, 6},   {53, 6}, {55, 6},  {54, 15},
+                                            {56, 14}, {262, 11}, {0, 15}, {57, 15}, {299, 15}};
+    for (const auto& [fonction, indice] : cas) EXPECT_EQ(DonneIndiceDeFonction(fonction), indice) << fonction;
+    for (uint16_t f = 0; f < 300; ++f) {
+        const int i = DonneIndiceDeFonction(f);
+        EXPECT_NE(i, 12) << f;
+        EXPECT_NE(i, 13) << f;
+    }
+}

@@ -561,3 +561,25 @@ TEST(DicoRecherche, DictionnairePersonnel)
 }
 
 }  // namespace
+
+// Entries 9 to 78 only, the first from 9 upward; a number held only outside
+// them gives -1, and lexeme number 0 (an unused entry) never matches.
+TEST(TablesZaduzodu, IndexDesLexiesConnuesDe9a78)
+{
+    TablesZaduzodu t;
+    t.mesLexiesConnues.assign(TablesZaduzodu::kNbLexiesConnues, 0);
+    t.mesLexiesConnues[5] = 100;
+    t.mesLexiesConnues[79] = 100;
+    t.mesLexiesConnues[40] = 200;
+    t.mesLexiesConnues[20] = 200;
+    t.mesLexiesConnues[9] = 300;
+    t.mesLexiesConnues[78] = 400;
+    EXPECT_EQ(t.IndexLexieConnueParmi9a78(100), -1);
+    EXPECT_EQ(t.IndexLexieConnueParmi9a78(200), 20);
+    EXPECT_EQ(t.IndexLexieConnueParmi9a78(300), 9);
+    EXPECT_EQ(t.IndexLexieConnueParmi9a78(400), 78);
+    EXPECT_EQ(t.IndexLexieConnueParmi9a78(0), -1);
+    EXPECT_EQ(t.IndexLexieConnueParmi9a78(-1), -1);
+    t.mesLexiesConnues.resize(50);
+    EXPECT_EQ(t.IndexLexieConnueParmi9a78(200), -1);
+}

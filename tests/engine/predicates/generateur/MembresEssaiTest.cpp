@@ -7,11 +7,13 @@
 
 #include "base/containers/Tas.h"
 #include "bons/MembresEssai.h"
+#include "engine/predicates/mots/ReglagesPredicats.h"
+#include "settings/_Reglages.h"
 #include "tests/engine/words/MotEssai.h"
 
 TEST(GenerateurPredicats, TheRegistryListsEveryRowSortedWithItsShapeAndAddress)
 {
-    ASSERT_EQ(kNbMembresEssai, 23u);
+    ASSERT_EQ(kNbMembresEssai, 25u);
     for (std::size_t i = 1; i < kNbMembresEssai; ++i)
         EXPECT_LT(std::string(kMembresEssai[i - 1].nom), std::string(kMembresEssai[i].nom));
     for (std::size_t i = 0; i < kNbMembresEssai; ++i) {
@@ -40,11 +42,17 @@ TEST(GenerateurPredicats, TheRegistryListsEveryRowSortedWithItsShapeAndAddress)
 TEST(GenerateurPredicats, MembersWithoutAWordAndAbsentWords)
 {
     EXPECT_TRUE(Toujours());
+    // A field compared with a value, on the settings of this thread.
+    const _Reglages& r = DonneReglagesPredicats();
+    EXPECT_EQ(ReglageEgal(), r.auteur.habilete == 0 || r.auteur.region == 255);
     EXPECT_TRUE(EstCode(1023));
     EXPECT_TRUE(EstCode(299));
     EXPECT_TRUE(EstCode(0));
     EXPECT_FALSE(EstCode(300));
     EXPECT_TRUE(EstCodeToujours(5));
+    // A range of node categories, its bounds included; a code of 16 bits.
+    for (uint16_t c : {0, 528, 573, 1023, 65535}) EXPECT_TRUE(EstCodePlage(c)) << c;
+    for (uint16_t c : {529, 550, 572, 1024, 2364}) EXPECT_FALSE(EstCodePlage(c)) << c;
     // An absent word makes every word member false, the always-true ones too.
     EXPECT_FALSE(MotEstCategorie0(nullptr));
     EXPECT_FALSE(MotVoisins(nullptr));

@@ -1,0 +1,105 @@
+// Tests on bare codes and on the writer's profile in the settings, and the
+// code tests of the cooccurrence checks.
+
+#include <gtest/gtest.h>
+
+#include "engine/parse/Analyseur.h"
+#include "engine/predicates/InstallationPredicats.h"
+#include "engine/predicates/mots/CodesCooccurrence.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/ReglagesPredicats.h"
+#include "engine/words/Analex.h"
+#include "engine/words/ClassesCategories.h"
+#include "settings/_Reglages.h"
+
+namespace {
+
+TEST(CodesEtReglages, CategoryCodeTests)
+{
+    const struct {
+        bool (*test)(uint16_t);
+        std::vector<uint16_t> oui, non;
+    } cas[] = {
+        {&EstCategoriePronomRelatif, {126, 128, 130, 136, 138, 140, 142, 143, 145}, {127, 129, 146}},
+        {&EstCategorie174_152_153_175, {152, 153, 174, 175}, {151, 154, 176}},
+        {&EstCategorie190a193_195_204_197, {190, 193, 195, 197, 204}, {189, 194, 196, 205}},
+        {&EstCategoriePreposition4_8_7_43, {4, 7, 8, 43}, {5, 6, 42}},
+        {&EstCategorie437Ou328, {437, 328}, {436, 329}},
+        {&EstCategorie176a180_189_191_197_196, {176, 180, 189, 191, 196, 197}, {175, 181, 190, 198}},
+        {&EstCategorie14_152_186, {14, 152, 186}, {13, 153, 185}},
+        {&EstCategorie211_212_51_130_12, {12, 51, 130, 211, 212}, {11, 52, 210, 213}},
+        {&EstCategorie529a572Ou134, {529, 550, 572, 134}, {528, 573, 133}},
+        {&EstConditionCooc2364, {2364}, {2363, 2365, 316}},
+    };
+    for (const auto& c : cas) {
+        for (uint16_t code : c.oui) EXPECT_TRUE(c.test(code)) << code;
+        for (uint16_t code : c.non) EXPECT_FALSE(c.test(code)) << code;
+    }
+}
+
+// The rule groups the writer's profile opens: a native writer at skill 0
+// gets the level-1 rules, at skill 1 not; the strict form asks for a
+// non-native writer.
+TEST(CodesEtReglages, SettingsOfTheWritersProfile)
+{
+    InstallePredicats();
+    Analyseur analyseur;
+    analyseur.Initialise();
+    ASSERT_NE(analyseur.DonneAnalex(), nullptr);
+    _Reglages reglages;
+    analyseur.DonneAnalex()->MetsReglages(&reglages);
+    Analyseur::Courant courant(&analyseur);
+    const struct {
+        uint8_t nonFrancophone, habilete, region;
+        bool niveau1, strict, egale0, autreQue2, region3;
+    } cas[] = {
+        {0, 0, 0, true, false, true, true, false},   {0, 1, 3, false, false, false, true, true},
+        {0, 2, 3, false, false, false, false, true}, {1, 0, 3, true, true, true, true, false},
+        {1, 1, 0, true, true, false, true, false},   {1, 2, 0, false, false, false, false, false},
+    };
+    for (const auto& c : cas) {
+        reglages.auteur.nonFrancophone = c.nonFrancophone;
+        reglages.auteur.habilete = c.habilete;
+        reglages.auteur.region = c.region;
+        const std::string lieu = std::to_string(c.nonFrancophone) + "/" + std::to_string(c.habilete);
+        EXPECT_EQ(PermetReglesNiveau1(), c.niveau1) << lieu;
+        EXPECT_EQ(PermetReglesNiveau1Strict(), c.strict) << lieu;
+        EXPECT_EQ(HabileteEgale0(), c.egale0) << lieu;
+        EXPECT_EQ(HabileteAutreQue2(), c.autreQue2) << lieu;
+        EXPECT_EQ(RegionEgale3SansNonFrancophone(), c.region3) << lieu;
+    }
+    analyseur.DonneAnalex()->MetsReglages(nullptr);
+}
+
+// Never for identical pairs; only with x 4, y 1 and a singular first
+// number; then the first person against a third, or a second singular.
+TEST(CodesEtReglages, ToleratedPersonAgreements)
+{
+    for (uint8_t x : {0, 4, 7})
+        for (uint8_t y : {0, 1}) EXPECT_FALSE(AccordPersonneTolere(1, 1, 1, 1, x, y)) << int{x} << " " << int{y};
+    EXPECT_TRUE(AccordPersonneTolere(1, 4, 1, 2, 4, 1));
+    EXPECT_FALSE(AccordPersonneTolere(2, 4, 1, 2, 4, 1));  // not the first person
+    EXPECT_FALSE(AccordPersonneTolere(1, 4, 2, 2, 4, 1));  // first number plural
+    EXPECT_FALSE(AccordPersonneTolere(1, 4, 1, 2, 3, 1));
+    EXPECT_FALSE(AccordPersonneTolere(1, 4, 1, 2, 4, 0));
+    EXPECT_TRUE(AccordPersonneTolere(1, 2, 1, 1, 4, 1));
+    EXPECT_FALSE(AccordPersonneTolere(1, 2, 1, 2, 4, 1));  // second person plural
+}
+
+// Not symmetric: (45, 51) is accepted, (51, 45) is not.
+TEST(CodesEtReglages, CategoryPairsOfACooccurrence)
+{
+    EXPECT_TRUE(CategoriesCompatiblesPourCooccurrence(45, 51));
+    EXPECT_FALSE(CategoriesCompatiblesPourCooccurrence(51, 45));
+    for (uint16_t c : {45, 51, 68, 73, 208, 390, 391, 405, 407, 437, 420, 424})
+        EXPECT_TRUE(CategoriesCompatiblesPourCooccurrence(45, c)) << c;
+    for (uint16_t c : {391, 405, 407, 437, 390, 420}) EXPECT_TRUE(CategoriesCompatiblesPourCooccurrence(51, c)) << c;
+    for (uint16_t c : {51, 208, 405, 407, 391}) EXPECT_TRUE(CategoriesCompatiblesPourCooccurrence(68, c)) << c;
+    EXPECT_TRUE(CategoriesCompatiblesPourCooccurrence(1, 391));
+    EXPECT_TRUE(CategoriesCompatiblesPourCooccurrence(73, 405));
+    EXPECT_FALSE(CategoriesCompatiblesPourCooccurrence(68, 45));
+    EXPECT_FALSE(CategoriesCompatiblesPourCooccurrence(1, 405));
+    EXPECT_FALSE(CategoriesCompatiblesPourCooccurrence(208, 391));
+}
+
+}  // namespace
