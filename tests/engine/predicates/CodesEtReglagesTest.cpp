@@ -102,4 +102,10 @@ TEST(CodesEtReglages, CategoryPairsOfACooccurrence)
     EXPECT_FALSE(CategoriesCompatiblesPourCooccurrence(208, 391));
 }
 
+// Without a lexicon no entry holds a lexeme; number 0 never matches.
+TEST(CodesEtReglages, KnownLexemeIndexWithoutALexicon)
+{
+    for (int32_t n : {0, 1, 27, -5}) EXPECT_EQ(IndexLexieConnue(n), -1) << n;
+}
+
 }  // namespace

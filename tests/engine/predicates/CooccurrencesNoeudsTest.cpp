@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "base/containers/Tas.h"
+#include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
 #include "engine/words/Mot.h"
 
@@ -229,6 +231,22 @@ TEST_F(CooccurrencesNoeuds, PairsBareEnoughForTheirRelation)
     EXPECT_FALSE(RelationCooccurrenceAdmise(nu(45, 1), avecDroit(437, 4), 262));
     EXPECT_FALSE(RelationCooccurrenceAdmise(avecDroit(45, 1), nu(437, 4), 262));
     EXPECT_FALSE(RelationCooccurrenceAdmise(nullptr, nu(437, 4), 262));
+}
+
+// With the first bool false, the current analyser's candidate weight is
+// scaled by 85 percent (when the second bool asks for it); always true.
+TEST(PondereA85SiFaux, WeighsTheCandidateOnlyWhenFalse)
+{
+    Analyseur analyseur;
+    Analyseur::Courant courant(&analyseur);
+    CandidatArbre* c = DonneCandidatCourant();
+    c->facteurPoids = 100;
+    EXPECT_TRUE(PondereA85SiFaux(nullptr, nullptr, true, true));
+    EXPECT_EQ(c->facteurPoids, 100);
+    EXPECT_TRUE(PondereA85SiFaux(nullptr, nullptr, false, false));
+    EXPECT_EQ(c->facteurPoids, 100);
+    EXPECT_TRUE(PondereA85SiFaux(nullptr, nullptr, false, true));
+    EXPECT_EQ(c->facteurPoids, PoidsPondere(100, 85));
 }
 
 }  // namespace
