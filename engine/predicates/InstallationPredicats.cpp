@@ -2,6 +2,7 @@
 
 #include "engine/parse/Analyseur.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/ReglesArbrePredicats.h"
 #include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
@@ -21,4 +22,5 @@ void InstallePredicats()
     InstallePredicatsLexicauxGrammaire();
     InstalleDonneurAnalexCourant(&AnalexCourant);
     InscritMembresPredicats(kMembresNoeuds, kNbMembresNoeuds);
+    InstalleServicesReglesArbre(&DonneReglesArbrePredicats());
 }

@@ -1,0 +1,80 @@
+// Head-word tests of a node, with absolute goals (no peer exists): a
+// known-lexeme test on the head word <= 5 ns, a child test over 8 children
+// <= 20 ns, NoyauPeutAvoirSemantique11031HorsExclusions on a head word of
+// a few senses <= 300 ns.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "base/containers/Tas.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoyauxComposes.h"
+#include "engine/words/TableLexiesConnues.h"
+#include "tests/engine/words/MotEssai.h"
+
+namespace {
+
+constexpr int32_t kLexie189 = 9189;
+
+struct Banc {
+    Banc()
+    {
+        std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
+        numeros[189] = kLexie189;
+        ChargeTableLexiesConnues(numeros);
+    }
+    ~Banc() { OublieTableLexiesConnues(); }
+    SArbre* Noeud(LexieEssaiMot& lexie, int debut)
+    {
+        Mot* m = NouveauMot(tas, lexie, "mot", 0, debut, debut + 1);
+        m->MetsPoids(128);
+        return new (&tas) SArbre(m, &tas);
+    }
+    Tas tas{1 << 20, 1 << 20};
+};
+
+void BM_TestDeLexieDuNoyau(benchmark::State& etat)
+{
+    Banc b;
+    LexieEssaiMot lexie(&b.tas, 45, {}, {}, kLexie189);
+    LexieEssaiMot autre(&b.tas, 45, {}, {}, 7);
+    SArbre* oui = b.Noeud(lexie, 0);
+    SArbre* non = b.Noeud(autre, 1);
+    for (auto _ : etat) {
+        benchmark::DoNotOptimize(NoyauEstLexie189Ou1027(oui));
+        benchmark::DoNotOptimize(NoyauEstLexie189Ou1027(non));
+    }
+    etat.SetItemsProcessed(etat.iterations() * 2);
+}
+BENCHMARK(BM_TestDeLexieDuNoyau);
+
+void BM_TestDeFilsSurHuitFils(benchmark::State& etat)
+{
+    // Eight right children; the function asked is the last one's.
+    Banc b;
+    LexieEssaiMot lexie(&b.tas, 45, {}, {S(0, 1711)});
+    LexieEssaiMot fils(&b.tas, 45);
+    SArbre* tete = b.Noeud(lexie, 0);
+    for (int i = 0; i < 8; ++i)
+        tete->AjouteFilsEnTete(b.Noeud(fils, 1 + i), static_cast<uint16_t>(i == 0 ? 41 : 60 + i), &b.tas, 2, 0);
+    for (auto _ : etat) benchmark::DoNotOptimize(NoyauASemantique1711Ou1828AvecFilsDroit41(tete));
+}
+BENCHMARK(BM_TestDeFilsSurHuitFils);
+
+void BM_Semantique11031HorsExclusions(benchmark::State& etat)
+{
+    // 11031 (1930 qualified by 582) and three senses outside the exclusions:
+    // every exclusion is tested.
+    Banc b;
+    LexieEssaiMot lexie(&b.tas, 45, {}, {S(582, 1930), S(0, 1700), S(0, 1701), S(581, 1702)});
+    SArbre* noeud = b.Noeud(lexie, 0);
+    for (auto _ : etat) benchmark::DoNotOptimize(NoyauPeutAvoirSemantique11031HorsExclusions(noeud, false));
+}
+BENCHMARK(BM_Semantique11031HorsExclusions);
+
+}  // namespace
+
+BENCHMARK_MAIN();

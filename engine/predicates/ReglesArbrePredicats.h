@@ -1,0 +1,25 @@
+#pragma once
+// The node tests that the cooccurrence conditions of the lexicon ask
+// (ServicesReglesArbre), answered by the predicate library: the TestArbre
+// entries that are members of the node tables answer with them, the
+// candidate weighting and the category classes answer; every other entry
+// answers as no service does (no, none, nothing found) until the library
+// has its member. Installed by InstallePredicats.
+
+#include "engine/lexicon/ServicesArbre.h"
+
+class ReglesArbrePredicats : public ServicesReglesArbre {
+public:
+    bool Teste(TestArbre test, SArbre* n, SArbre* autre, int argument) override;
+    SArbre* DonneNoeudQuantifie(SArbre* o, SArbre* n) override;
+    bool TraitVerifiePourNoeud(SArbre* n, int trait) override;
+    SArbre* DonneComplementSemantique(SArbre* n) override;
+    void PondereCandidat(int pourcentage) override;
+    bool EstCategorieDeClasse(int categorie, int classe) const override;
+    bool TesteModesSelon(uint32_t valeur, const SArbre* n) const override;
+    bool PredicatRattachement(int relation, SArbre* dependant, SArbre* tete) override;
+    PredicatTableRattachement DonnePredicatTableRattachement(int categorie, int choix) const override;
+};
+
+// The library's instance (one for the program; it holds no state).
+ReglesArbrePredicats& DonneReglesArbrePredicats();

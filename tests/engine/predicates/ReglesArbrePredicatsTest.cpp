@@ -1,0 +1,92 @@
+// The node tests that the lexicon's cooccurrence conditions ask, answered
+// by the predicate library once it is installed.
+
+#include "engine/predicates/ReglesArbrePredicats.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/lexicon/ServicesArbre.h"
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/PonderationCandidat.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/InstallationPredicats.h"
+#include "engine/words/ClassesCategories.h"
+#include "tests/engine/predicates/LecturesEssai.h"
+
+namespace {
+
+constexpr int32_t kL189 = 9189, kL115 = 9115, kL154 = 9154;
+
+class ReglesArbre : public LecturesEssai {
+protected:
+    ReglesArbre() : LecturesEssai({{189, kL189}, {115, kL115}, {154, kL154}}) {}
+    void TearDown() override
+    {
+        InstalleServicesReglesArbre(nullptr);
+        LecturesEssai::TearDown();
+    }
+    SArbre* Noeud(uint16_t categorie, int32_t noLexie, std::vector<SememeLexie> sem = {})
+    {
+        Mot* m = Lecture(categorie, {}, std::move(sem), noLexie);
+        m->MetsPoids(128);
+        return new (&tas) SArbre(m, &tas);
+    }
+};
+
+TEST_F(ReglesArbre, StartUpInstallsTheNodeTestsOfTheConditions)
+{
+    InstalleServicesReglesArbre(nullptr);
+    InstallePredicats();
+    ServicesReglesArbre* r = DonneServicesReglesArbre();
+    ASSERT_EQ(r, &DonneReglesArbrePredicats());
+    // A condition that asks whether the head word is known lexeme 189 or 1027.
+    EXPECT_TRUE(r->Teste(TestArbre::NoyauEstLexie189Ou1027, Noeud(45, kL189), nullptr, 0));
+    EXPECT_FALSE(r->Teste(TestArbre::NoyauEstLexie189Ou1027, Noeud(45, kL115), nullptr, 0));
+    EXPECT_FALSE(r->Teste(TestArbre::NoyauEstLexie189Ou1027, nullptr, nullptr, 0));
+}
+
+TEST_F(ReglesArbre, TheMembersOfTheTablesAnswerTheOthersStayNeutral)
+{
+    ReglesArbrePredicats r;
+    struct Cas {
+        TestArbre test;
+        SArbre* noeud;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {TestArbre::NoyauEstLexie115Ou118Ou119, Noeud(108, kL115), true},
+        {TestArbre::NoyauEstLexie154Ou285, Noeud(45, kL154), true},
+        {TestArbre::NoyauEstLexie154Ou285Ou1056, Noeud(45, kL154), true},
+        {TestArbre::NoyauEstLexie673Ou803, Noeud(45, kL154), false},
+        {TestArbre::EstNomPropreDeLieu, Noeud(68, 7, {S(0, 1524)}), true},
+        {TestArbre::EstNomPropreDeLieu, Noeud(45, 7, {S(0, 1524)}), false},
+        // Entries of tests the library does not hold yet: no.
+        {TestArbre::DeterminantPeutEtrePluriel, Noeud(53, 7), false},
+        {TestArbre::AFilsDroit125, Noeud(45, kL189), false},
+        {TestArbre::AnalyseGroupeDeQuantite, Noeud(45, kL189), false},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(r.Teste(c.test, c.noeud, nullptr, 0), c.attendu);
+    EXPECT_FALSE(r.TraitVerifiePourNoeud(Noeud(45, kL189), 1064));
+    EXPECT_EQ(r.DonneNoeudQuantifie(Noeud(45, 7), Noeud(45, 7)), nullptr);
+    EXPECT_EQ(r.DonneComplementSemantique(Noeud(45, 7)), nullptr);
+    EXPECT_FALSE(r.PredicatRattachement(1, Noeud(45, 7), Noeud(45, 7)));
+    EXPECT_EQ(r.DonnePredicatTableRattachement(45, 0), nullptr);
+}
+
+TEST_F(ReglesArbre, CategoryClassesAndTheCandidateWeight)
+{
+    ReglesArbrePredicats r;
+    for (int categorie : {45, 51, 53, 391, 573, 574})
+        for (int classe : {576, 583, 632, 671, 672})
+            EXPECT_EQ(r.EstCategorieDeClasse(categorie, classe), EstCategorieDeClasse(categorie, classe));
+    Analyseur analyseur;
+    Analyseur::Courant courant(&analyseur);
+    CandidatArbre* c = DonneCandidatCourant();
+    c->Reinitialise();
+    const uint8_t avant = c->facteurPoids;
+    r.PondereCandidat(50);
+    EXPECT_EQ(c->facteurPoids, PoidsPondere(avant, 50));
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The node tests of the predicate library on nodes of real sentences: a
+// leaf for every reading the lexical stage gives sentences of the French
+// Debian Reference, and nodes that hold the next leaf as a child of a few
+// functions; every member of the node tables is asked of each (run under
+// the sanitizers by scripts/test --asan). Skipped without the compiled
+// lexicon.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
+#include "bench/PhrasesReference.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoyauxComposes.h"
+#include "engine/predicates/mots/RegistrePredicats.h"
+#include "engine/words/Analex.h"
+#include "engine/words/CellulePhrase.h"
+#include "engine/words/Mot.h"
+#include "tests/engine/words/reel/AnalexReel.h"
+
+namespace {
+
+class MembresNoeudsReel : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { analex = essai_reel::OuvreAnalexReel(true); }
+    static void TearDownTestSuite() { analex.reset(); }
+    void SetUp() override
+    {
+        if (!analex) GTEST_SKIP() << "no compiled lexicon";
+    }
+    void TearDown() override
+    {
+        if (analex) analex->TerminePhrase();
+    }
+    void Analyse(const char* texte)
+    {
+        analex->TerminePhrase();
+        cellule = std::make_unique<CellulePhrase>(texte, 0, nullptr, 0, 0, false, nullptr);
+        Liste marques;
+        cellule->DecoupeEnJetons(&marques);
+        analex->AnalysePhrase(cellule.get());
+    }
+    // A leaf for every reading of the sentence, in token order.
+    std::vector<SArbre*> Feuilles(Tas& tas) const
+    {
+        std::vector<SArbre*> feuilles;
+        for (int j = 0; j < cellule->monNbJetons; ++j) {
+            Liste* l = analex->DonneMotsParDebut(j);
+            for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant)
+                feuilles.push_back(new (&tas) SArbre(static_cast<Mot*>(c->donnee), &tas));
+        }
+        return feuilles;
+    }
+    SArbre* Feuille(Tas& tas, int jeton, uint16_t categorie) const
+    {
+        Liste* l = analex->DonneMotsParDebut(jeton);
+        for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
+            Mot* m = static_cast<Mot*>(c->donnee);
+            if (m->EstRetenu() && m->DonneCategorie() == categorie) return new (&tas) SArbre(m, &tas);
+        }
+        return nullptr;
+    }
+
+    static std::unique_ptr<Analex> analex;
+    std::unique_ptr<CellulePhrase> cellule;
+};
+
+std::unique_ptr<Analex> MembresNoeudsReel::analex;
+
+TEST_F(MembresNoeudsReel, HeadWordTestsOnTheLeavesOfAShortSentence)
+{
+    Analyse("Il voit Paris.");
+    Tas tas(65536, 65536);
+    SArbre* il = Feuille(tas, 0, 108);
+    ASSERT_NE(il, nullptr);
+    EXPECT_TRUE(NoyauEstPronomPersonnel(il));
+    EXPECT_TRUE(NoyauEstPronomPersonnel108Seul(il));
+    EXPECT_FALSE(NoyauEstNom45(il));
+    EXPECT_EQ(DonneTraitDeterminant(il), 0);
+}
+
+TEST_F(MembresNoeudsReel, EveryMemberAnswersOnTheNodesOfReferenceSentences)
+{
+    const std::vector<std::string> phrases = phrases_reference::Phrases();
+    if (phrases.empty()) GTEST_SKIP() << "no French Debian Reference";
+    long noeuds = 0;
+    long vrais = 0;
+    const std::size_t n = phrases.size() < 100 ? phrases.size() : 100;
+    for (std::size_t p = 0; p < n; ++p) {
+        Analyse(phrases[p].c_str());
+        Tas tas(1 << 20, 1 << 20);
+        std::vector<SArbre*> feuilles = Feuilles(tas);
+        // Nodes with the next leaf as a left or right child of functions
+        // that the members ask about.
+        std::vector<SArbre*> tous = feuilles;
+        for (std::size_t i = 0; i + 1 < feuilles.size(); ++i)
+            for (uint16_t fonction : {110, 41, 18, 197}) {
+                SArbre* tete = new (&tas) SArbre(feuilles[i + 1]->DonneNoyau(), &tas);
+                if (tete->AjouteFilsEnTete(new (&tas) SArbre(feuilles[i]->DonneNoyau(), &tas), fonction, &tas, 1, 0))
+                    tous.push_back(tete);
+            }
+        for (SArbre* x : tous) {
+            ++noeuds;
+            bool vu = false;
+            vrais += NoyauASemantiqueDeGroupe1750(x, &vu) ? 1 : 0;
+            vrais += DonneTraitDeterminant(x) != 0 ? 1 : 0;
+            for (std::size_t i = 0; i < kNbMembresNoeuds; ++i) {
+                const MembrePredicat& m = kMembresNoeuds[i];
+                switch (m.forme) {
+                    case FormePredicat::Noeud:
+                        vrais += reinterpret_cast<bool (*)(SArbre*)>(m.adresse)(x) ? 1 : 0;
+                        break;
+                    case FormePredicat::NoeudCode:
+                        for (uint16_t code : {1, 2, 3, 262, 263})
+                            vrais += reinterpret_cast<bool (*)(SArbre*, uint16_t)>(m.adresse)(x, code) ? 1 : 0;
+                        break;
+                    case FormePredicat::CodeNoeud:
+                        for (uint16_t code : {1638, 1925})
+                            vrais += reinterpret_cast<bool (*)(uint16_t, SArbre*)>(m.adresse)(code, x) ? 1 : 0;
+                        break;
+                    case FormePredicat::NoeudBool:
+                        for (bool option : {false, true})
+                            vrais += reinterpret_cast<bool (*)(SArbre*, bool)>(m.adresse)(x, option) ? 1 : 0;
+                        break;
+                    case FormePredicat::NoeudNoeud:
+                        vrais += reinterpret_cast<bool (*)(SArbre*, SArbre*)>(m.adresse)(x, tous.front()) ? 1 : 0;
+                        break;
+                    default: break;
+                }
+            }
+        }
+    }
+    EXPECT_GT(noeuds, 1000);
+    EXPECT_GT(vrais, 0);
+}
+
+}  // namespace
