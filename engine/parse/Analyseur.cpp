@@ -195,6 +195,7 @@ bool Analyseur::PreparePhrase(IControleurAnalyse* controleur, CellulePhrase* cel
     maCellule = cellule;
     maPosition = position;
     monNbJetons = static_cast<uint16_t>(nbJetons);
+    MetsMarquePhrase(0, 0);
     monCandidat.nbJetons = nbJetons;
     monEtape = 0;
     estTerminee = 0;

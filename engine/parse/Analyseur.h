@@ -137,6 +137,16 @@ public:
     Liste* DonneAnaphores() { return &mesAnaphores; }
     void MetsAntecedentsPhrase(Liste* antecedents) { mesAntecedentsPhrase = antecedents; }
     Liste* DonneAntecedentsPhrase() const { return mesAntecedentsPhrase; }
+    // The mark of the sentence under analysis: a flag byte and a counter,
+    // both 0 when a sentence starts (the stage that marks a sentence sets
+    // them).
+    void MetsMarquePhrase(uint8_t drapeau, uint16_t compteur)
+    {
+        monDrapeauPhrase = drapeau;
+        monCompteurPhrase = compteur;
+    }
+    uint8_t DonneDrapeauPhrase() const { return monDrapeauPhrase; }
+    uint16_t DonneCompteurPhrase() const { return monCompteurPhrase; }
     Antecedent* DonneAntecedentProposition() const { return monAntecedentProposition.get(); }
     Antecedent* DonneAntecedentAbsent() const { return monAntecedentAbsent.get(); }
 
@@ -334,6 +344,8 @@ private:
     CellulePhrase* maCellule = nullptr;
     IterListe maPosition{nullptr};
     uint16_t monNbJetons = 0;
+    uint8_t monDrapeauPhrase = 0;
+    uint16_t monCompteurPhrase = 0;
 
     // Chart and agenda.
     int32_t monCurseur = 0;

@@ -1,5 +1,6 @@
 #include "engine/predicates/CooccurrencesNoeuds.h"
 
+#include "engine/parse/Analyseur.h"
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/mots/MembresMots.h"
@@ -187,6 +188,12 @@ bool NoyauEstLexie410Ou407(SArbre* noeud, bool* trouve)
     if (mot == nullptr || !(mot->EstLexie(410) || mot->EstLexie(407))) return false;
     if (trouve != nullptr) *trouve = true;
     return true;
+}
+
+bool PhraseCouranteMarquee()
+{
+    const Analyseur* a = DonneAnalyseurCourant();
+    return a != nullptr && a->DonneDrapeauPhrase() != 0 && a->DonneCompteurPhrase() > 0;
 }
 
 bool PondereA85SiFaux(SArbre* /*a*/, SArbre* /*b*/, bool faux, bool applique)

@@ -60,6 +60,10 @@ bool EstNoyauNu(SArbre* noeud);
 // given) is set to true, and left untouched otherwise.
 bool NoyauEstLexie410Ou407(SArbre* noeud, bool* trouve);
 
+// The sentence record of the calling thread's analyser has its flag byte
+// set and a positive counter; false without an analyser.
+bool PhraseCouranteMarquee();
+
 // When `faux` is false, weighs the current candidate by 85 percent (with
 // `applique`); always true.
 bool PondereA85SiFaux(SArbre* a, SArbre* b, bool faux, bool applique);

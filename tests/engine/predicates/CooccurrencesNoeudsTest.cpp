@@ -249,4 +249,20 @@ TEST(PondereA85SiFaux, WeighsTheCandidateOnlyWhenFalse)
     EXPECT_EQ(c->facteurPoids, PoidsPondere(100, 85));
 }
 
+// The mark of the sentence under analysis: false without an analyser, with
+// a clear flag or a zero counter.
+TEST(PhraseCouranteMarquee, ReadsTheSentenceRecordOfTheCallingThreadsAnalyser)
+{
+    EXPECT_FALSE(PhraseCouranteMarquee());
+    Analyseur analyseur;
+    Analyseur::Courant courant(&analyseur);
+    EXPECT_FALSE(PhraseCouranteMarquee());
+    analyseur.MetsMarquePhrase(1, 0);
+    EXPECT_FALSE(PhraseCouranteMarquee());
+    analyseur.MetsMarquePhrase(0, 3);
+    EXPECT_FALSE(PhraseCouranteMarquee());
+    analyseur.MetsMarquePhrase(1, 3);
+    EXPECT_TRUE(PhraseCouranteMarquee());
+}
+
 }  // namespace
