@@ -17,13 +17,14 @@
 
 namespace {
 
-constexpr int32_t kLexie189 = 9189;
+constexpr int32_t kLexie189 = 9189, kLexie117 = 9117;
 
 struct Banc {
     Banc()
     {
         std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
         numeros[189] = kLexie189;
+        numeros[117] = kLexie117;
         ChargeTableLexiesConnues(numeros);
     }
     ~Banc() { OublieTableLexiesConnues(); }
@@ -53,14 +54,16 @@ BENCHMARK(BM_TestDeLexieDuNoyau);
 
 void BM_TestDeFilsSurHuitFils(benchmark::State& etat)
 {
-    // Eight right children; the function asked is the last one's.
+    // Known lexeme 117 with eight right children; the function asked (248)
+    // is the last one's.
     Banc b;
-    LexieEssaiMot lexie(&b.tas, 45, {}, {S(0, 1711)});
+    LexieEssaiMot lexie(&b.tas, 45, {}, {}, kLexie117);
     LexieEssaiMot fils(&b.tas, 45);
     SArbre* tete = b.Noeud(lexie, 0);
     for (int i = 0; i < 8; ++i)
-        tete->AjouteFilsEnTete(b.Noeud(fils, 1 + i), static_cast<uint16_t>(i == 0 ? 41 : 60 + i), &b.tas, 2, 0);
-    for (auto _ : etat) benchmark::DoNotOptimize(NoyauASemantique1711Ou1828AvecFilsDroit41(tete));
+        tete->AjouteFilsEnTete(b.Noeud(fils, 1 + i), static_cast<uint16_t>(i == 0 ? 248 : 60 + i), &b.tas, 2, 0);
+    benchmark::DoNotOptimize(NoyauEstLexie117AvecFilsDroit248(tete));
+    for (auto _ : etat) benchmark::DoNotOptimize(NoyauEstLexie117AvecFilsDroit248(tete));
 }
 BENCHMARK(BM_TestDeFilsSurHuitFils);
 

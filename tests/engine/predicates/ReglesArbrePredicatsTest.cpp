@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/lexicon/EvalueCooc.h"
 #include "engine/lexicon/ServicesArbre.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/ServicesArbreSArbre.h"
 #include "engine/predicates/InstallationPredicats.h"
 #include "engine/words/ClassesCategories.h"
+#include "engine/words/ServicesMotsMot.h"
 #include "tests/engine/predicates/LecturesEssai.h"
 
 namespace {
@@ -24,6 +27,8 @@ protected:
     void TearDown() override
     {
         InstalleServicesReglesArbre(nullptr);
+        InstalleServicesArbre(nullptr);
+        InstalleServicesMots(nullptr);
         LecturesEssai::TearDown();
     }
     SArbre* Noeud(uint16_t categorie, int32_t noLexie, std::vector<SememeLexie> sem = {})
@@ -44,6 +49,21 @@ TEST_F(ReglesArbre, StartUpInstallsTheNodeTestsOfTheConditions)
     EXPECT_TRUE(r->Teste(TestArbre::NoyauEstLexie189Ou1027, Noeud(45, kL189), nullptr, 0));
     EXPECT_FALSE(r->Teste(TestArbre::NoyauEstLexie189Ou1027, Noeud(45, kL115), nullptr, 0));
     EXPECT_FALSE(r->Teste(TestArbre::NoyauEstLexie189Ou1027, nullptr, nullptr, 0));
+}
+
+TEST_F(ReglesArbre, ACooccurrenceConditionGetsTheMembersAnswer)
+{
+    // The semantic condition 1645 of a node accepts a proper noun of a
+    // place through the library's EstNomPropreDeLieu.
+    InstalleServicesArbreSArbre();
+    InstalleServicesMotsMot();
+    SArbre* lieu = Noeud(68, 7, {S(0, 1811)});
+    SArbre* nom = Noeud(45, 7, {S(0, 1811)});
+    InstalleServicesReglesArbre(nullptr);
+    EXPECT_FALSE(TesteTraitNoeud(lieu, 1645, nullptr, false, 0));
+    InstallePredicats();
+    EXPECT_TRUE(TesteTraitNoeud(lieu, 1645, nullptr, false, 0));
+    EXPECT_FALSE(TesteTraitNoeud(nom, 1645, nullptr, false, 0));
 }
 
 TEST_F(ReglesArbre, TheMembersOfTheTablesAnswerTheOthersStayNeutral)
