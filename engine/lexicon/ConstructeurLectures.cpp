@@ -82,6 +82,15 @@ ServicesAnalex* ConstructeurLectures::Analex() const
     return monDico.DonneAnalex();
 }
 
+ServicesAnalexLexie* ConstructeurLectures::AnalexLexie(ServicesAnalex* analex)
+{
+    if (analex != monAnalexVu) {
+        monAnalexVu = analex;
+        monAnalexLexie = dynamic_cast<ServicesAnalexLexie*>(analex);
+    }
+    return monAnalexLexie;
+}
+
 EtatRechercheMots* ConstructeurLectures::Etat() const
 {
     ServicesAnalex* a = Analex();
@@ -143,7 +152,7 @@ Mot* ConstructeurLectures::Enregistre(Candidat& k, const Correspondance& c, cons
     const int noJeton = analex->DonneNoJeton(c.debut, fin);
     if (noJeton < 0) return nullptr;
     // 5. The lexeme record in the analyser's pool.
-    auto* analexLexie = dynamic_cast<ServicesAnalexLexie*>(analex);
+    auto* analexLexie = AnalexLexie(analex);
     Tas* tas = analexLexie != nullptr ? analexLexie->DonneTasMots() : nullptr;
     if (tas == nullptr) return nullptr;
     // The candidate text: the output up to the match's end.
@@ -1054,7 +1063,7 @@ Mot* ConstructeurLectures::ConstruisLecturesUsager(Niveau12DeTRIE& niveau, int32
         const unsigned char* r = niveau.DonneEntreeDicoUsager(enregistrement);
         if (r == nullptr) return nullptr;
         k.valeur8 = r[3];
-        auto* analexLexie = dynamic_cast<ServicesAnalexLexie*>(analex);
+        auto* analexLexie = AnalexLexie(analex);
         Tas* tas = analexLexie != nullptr ? analexLexie->DonneTasMots() : nullptr;
         if (tas == nullptr) return nullptr;
         auto* verbe = new (tas) LexieUVerbe(r[3], niveau.DonneDicoUsager());

@@ -24,6 +24,7 @@ class Mot;
 class NiveauDeTRIE;
 class Niveau12DeTRIE;
 class ServicesAnalex;
+class ServicesAnalexLexie;
 class TablesParadigmes;
 struct AutomateDeterministe;
 struct EtatRechercheMots;
@@ -124,6 +125,9 @@ private:
     };
 
     ServicesAnalex* Analex() const;
+    // The analyser as the lexeme records see it (the cast made once per
+    // analyser).
+    ServicesAnalexLexie* AnalexLexie(ServicesAnalex* analex);
     EtatRechercheMots* Etat() const;
     bool EstLettreOuChiffre(char c) const;
     // Common step 1 for a match that ends at fin in the text.
@@ -159,6 +163,8 @@ private:
     void CompteCorrespondance();
 
     Dico& monDico;
+    ServicesAnalex* monAnalexVu = nullptr;
+    ServicesAnalexLexie* monAnalexLexie = nullptr;
     CAutomateDet* monAutomate = nullptr;
     const AutomateDeterministe* mesEtats = nullptr;
     const TablesParadigmes* mesParadigmes = nullptr;

@@ -50,7 +50,7 @@ void Dico::Ouvre(int racine)
         mesNiveauxUsager[0]->MetsCategories(donnees->DonneTables().mesCategoriesPersonnelles.data());
     }
     estTolerant = 0;
-    mesNoeuds.clear();
+    VideNoeuds();
     // 6. The personal dictionary of the support folder, with the recovery of
     // a damaged file; only in a program that has installed its store (the
     // folder is not even looked for otherwise).
@@ -292,21 +292,22 @@ void Dico::MarcheTolerante(int noeud, const char* courant, int longueur, int cor
     };
     // The node's entries decoded once (every lookup goes through the same
     // first nodes).
-    if (const std::vector<EntreeTrie>* entrees = EntreesNoeud(p)) {
+    EntreesNoeudTrie entrees;
+    if (EntreesNoeud(p, entrees)) {
         if (estTolerant) {
-            for (const EntreeTrie& e : *entrees)
+            for (const EntreeTrie& e : entrees)
                 if (!suivante(e)) return;
             return;
         }
         // Without tolerance: the terminal entries, then the entry of the
         // form's letter only (the entries go by letter).
-        auto e = entrees->begin();
-        for (; e != entrees->end() && e->lettre == 0; ++e)
+        const EntreeTrie* e = entrees.begin();
+        for (; e != entrees.end() && e->lettre == 0; ++e)
             if (!suivante(*e)) return;
         if (courant >= maFin) return;
         const int x = static_cast<unsigned char>(*courant);
-        e = std::lower_bound(e, entrees->end(), x, [](const EntreeTrie& a, int l) { return a.lettre < l; });
-        if (e != entrees->end() && e->lettre == x) suivante(*e);
+        e = std::lower_bound(e, entrees.end(), x, [](const EntreeTrie& a, int l) { return a.lettre < l; });
+        if (e != entrees.end() && e->lettre == x) suivante(*e);
         return;
     }
     // A node that cannot be read whole: its entries up to the fault.
@@ -356,23 +357,58 @@ void Dico::BorneNoeuds()
 {
     // The cache is bounded: past 20,000 nodes it starts again, never during
     // a walk, which holds the entries of the nodes it goes through.
-    if (mesNoeuds.size() >= 20000) mesNoeuds.clear();
+    if (monNbNoeuds >= 20000) VideNoeuds();
 }
 
-const std::vector<Dico::EntreeTrie>* Dico::EntreesNoeud(int debut)
+void Dico::VideNoeuds()
 {
-    auto it = mesNoeuds.find(debut);
-    if (it != mesNoeuds.end()) return &it->second;
-    int p = debut;
-    std::vector<EntreeTrie> entrees;
-    for (int i = 0; i < 256; ++i) {
-        EntreeTrie e;
-        if (!LisEntree(monNiveau1, p, e)) return nullptr;
-        if (e.lettre == 255) break;
-        entrees.push_back(e);
-        p = e.fin;
+    mesCasesNoeuds.assign(kCasesNoeuds, NoeudDecode{});
+    monBlocCourant = 0;
+    monRempliBloc = 0;
+    monNbNoeuds = 0;
+}
+
+bool Dico::EntreesNoeud(int debut, EntreesNoeudTrie& entrees)
+{
+    if (mesCasesNoeuds.empty()) VideNoeuds();
+    constexpr std::size_t kMasque = kCasesNoeuds - 1;
+    std::size_t k =
+        static_cast<std::size_t>((static_cast<uint64_t>(static_cast<uint32_t>(debut)) * 0x9E3779B97F4A7C15ull) >> 40) &
+        kMasque;
+    for (; mesCasesNoeuds[k].debut != -1; k = (k + 1) & kMasque) {
+        if (mesCasesNoeuds[k].debut == debut) {
+            entrees.premiere = mesCasesNoeuds[k].entrees;
+            entrees.derniere = entrees.premiere + mesCasesNoeuds[k].nombre;
+            return true;
+        }
     }
-    return &mesNoeuds.emplace(debut, std::move(entrees)).first->second;
+    // A node past the table's room (a walk of more nodes than it holds, the
+    // cache being emptied only between walks) is not kept.
+    const bool garde = monNbNoeuds < kCasesNoeuds / 2;
+    EntreeTrie lues[256];
+    int n = 0;
+    int p = debut;
+    for (; n < 256; ++n) {
+        if (!LisEntree(monNiveau1, p, lues[n])) return false;
+        if (lues[n].lettre == 255) break;
+        p = lues[n].fin;
+    }
+    if (monRempliBloc + n > kEntreesParBloc || mesBlocsEntrees.empty()) {
+        if (!mesBlocsEntrees.empty()) ++monBlocCourant;
+        if (monBlocCourant >= mesBlocsEntrees.size())
+            mesBlocsEntrees.push_back(std::make_unique<EntreeTrie[]>(kEntreesParBloc));
+        monRempliBloc = 0;
+    }
+    EntreeTrie* place = mesBlocsEntrees[monBlocCourant].get() + monRempliBloc;
+    std::copy(lues, lues + n, place);
+    monRempliBloc += n;
+    if (garde) {
+        mesCasesNoeuds[k] = NoeudDecode{debut, n, place};
+        ++monNbNoeuds;
+    }
+    entrees.premiere = place;
+    entrees.derniere = place + n;
+    return true;
 }
 
 void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur)
@@ -503,9 +539,9 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
     }
     // 5. The entries.
     const bool arret = c.maSorte == EtatCandidat::kSorteArret;
-    const std::vector<EntreeTrie>* entrees = EntreesNoeud(p);
-    if (entrees == nullptr) return;
-    for (const EntreeTrie& e : *entrees) {
+    EntreesNoeudTrie entrees;
+    if (!EntreesNoeud(p, entrees)) return;
+    for (const EntreeTrie& e : entrees) {
         if (e.lettre == 0) {
             if (*piece != 0) continue;
             if (e.lien) {

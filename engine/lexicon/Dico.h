@@ -4,6 +4,7 @@
 // The data itself (DonneesZaduzodu) is shared by every analyser.
 
 #include <cstdint>
+#include <memory>
 
 #include <unordered_map>
 #include <vector>
@@ -100,14 +101,24 @@ private:
         int contenu = 0;
         int fin = 0;
     };
+    // The entries of a node, in letter order.
+    struct EntreesNoeudTrie {
+        const EntreeTrie* premiere = nullptr;
+        const EntreeTrie* derniere = nullptr;
+        const EntreeTrie* begin() const { return premiere; }
+        const EntreeTrie* end() const { return derniere; }
+    };
     // The entries of the node whose entries start at p, decoded once (the
     // approximate lookup's walk comes back to the same nodes for every
     // spelling variant, and every lookup goes through the first nodes);
-    // null when the node cannot be read.
-    const std::vector<EntreeTrie>* EntreesNoeud(int p);
+    // false when the node cannot be read. They stay in place until the
+    // cache is emptied, never during a walk.
+    bool EntreesNoeud(int p, EntreesNoeudTrie& entrees);
     // Empties the cache of nodes once it holds 20,000 of them; called
     // before a walk.
     void BorneNoeuds();
+    // Empties the cache of nodes.
+    void VideNoeuds();
     // The separator rule: the step in the form (-1: no match), whether the
     // trie letter is written and the corrections.
     int Separateur(unsigned char lettre, const char* courant, int* corrections, bool* espace) const;
@@ -157,7 +168,21 @@ private:
     unsigned char monTamponCandidat[256] = {};
     CAutomateDet* monAutomate = nullptr;
     const AutomateDeterministe* mesEtats = nullptr;
-    std::unordered_map<int, std::vector<EntreeTrie>> mesNoeuds;
+    // The cache of decoded nodes: an open-addressing table of node
+    // positions (debut -1: an empty slot) over blocks of entries, each
+    // node's entries contiguous in one block.
+    struct NoeudDecode {
+        int debut = -1;
+        int nombre = 0;
+        const EntreeTrie* entrees = nullptr;
+    };
+    static constexpr int kCasesNoeuds = 1 << 16;
+    static constexpr int kEntreesParBloc = 8192;
+    std::vector<NoeudDecode> mesCasesNoeuds;
+    std::vector<std::unique_ptr<EntreeTrie[]>> mesBlocsEntrees;
+    std::size_t monBlocCourant = 0;
+    int monRempliBloc = 0;
+    int monNbNoeuds = 0;
     // The personal word followed by a guided walk of the personal level
     // (null during the lexicon's walks), its level and trie node.
     const unsigned char* monMotUsager = nullptr;

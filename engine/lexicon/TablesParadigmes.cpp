@@ -223,6 +223,11 @@ bool TraitsDansListe(const TablesParadigmes& tables, const uint8_t* paires, int&
     for (const uint8_t* p = paires;; p += 2) {
         const int c = p[0] & 0x7F;
         if (c == 0) break;
+        // A class other than the one sought needs no set.
+        if (c > 4 && classe != -1 && c != classe) {
+            if (p[0] & kMarqueDernier) break;
+            continue;
+        }
         uint8_t ensemble[kTailleEnsembleFormes];
         Intersection(tables.DonneEnsemble(p[1]), filtre, ensemble);
         if (c <= 4) {

@@ -206,11 +206,42 @@ std::unique_ptr<TablesZaduzodu> TablesZaduzodu::Lis(const uint8_t* octets, std::
          std::any_of(t->mesClasses.begin(), t->mesClasses.end(), [](uint8_t c) { return c > kClasseMax; }))) {
         return echec("table des classes des lexies");
     }
+    t->IndexePositions();
     return t;
+}
+
+namespace {
+
+std::size_t CasePosition(uint32_t position, std::size_t masque)
+{
+    return static_cast<std::size_t>((uint64_t{position} * 0x9E3779B97F4A7C15ull) >> 32) & masque;
+}
+
+}  // namespace
+
+void TablesZaduzodu::IndexePositions()
+{
+    std::size_t taille = 16;
+    while (taille < mesPositionsLexies.size() * 2) taille *= 2;
+    monIndexPositions.assign(taille, 0);
+    const std::size_t masque = taille - 1;
+    for (std::size_t i = 0; i < mesPositionsLexies.size(); ++i) {
+        std::size_t k = CasePosition(mesPositionsLexies[i], masque);
+        while ((monIndexPositions[k] & 0xFFFFFFFFu) != 0) k = (k + 1) & masque;
+        monIndexPositions[k] = uint64_t{mesPositionsLexies[i]} << 32 | static_cast<uint32_t>(i + 1);
+    }
 }
 
 int32_t TablesZaduzodu::DonneNoLexie(uint32_t position) const
 {
+    if (!monIndexPositions.empty()) {
+        const std::size_t masque = monIndexPositions.size() - 1;
+        for (std::size_t k = CasePosition(position, masque);; k = (k + 1) & masque) {
+            const uint64_t v = monIndexPositions[k];
+            if ((v & 0xFFFFFFFFu) == 0) return 0;
+            if (v >> 32 == position) return static_cast<int32_t>(v & 0xFFFFFFFFu);
+        }
+    }
     auto it = std::lower_bound(mesPositionsLexies.begin(), mesPositionsLexies.end(), position);
     if (it == mesPositionsLexies.end() || *it != position) return 0;
     return static_cast<int32_t>(it - mesPositionsLexies.begin()) + 1;

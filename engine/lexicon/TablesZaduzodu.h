@@ -50,6 +50,11 @@ struct TablesZaduzodu {
     std::vector<uint8_t> mesClasses;           // by lexeme number; empty: none
     std::vector<uint8_t> mesCodesLettre;       // by category
     std::vector<uint16_t> mesCategoriesPersonnelles;
+    // The lexeme number of each entry position, hashed (open addressing,
+    // a power of two of slots: the position in the high half, the number,
+    // never 0, in the low one; 0 an empty slot); built by Lis and
+    // IndexePositions, empty otherwise (the search then bisects).
+    std::vector<uint64_t> monIndexPositions;
 
     // The serialised form.
     std::vector<uint8_t> Ecris() const;
@@ -64,6 +69,8 @@ struct TablesZaduzodu {
     // Lexeme number (from 1) of an entry position; 0 when no lexeme entry
     // starts there.
     int32_t DonneNoLexie(uint32_t position) const;
+    // Builds monIndexPositions from mesPositionsLexies.
+    void IndexePositions();
     // Bit position of a lexeme number; 0 when out of range.
     uint32_t DonnePositionLexie(int32_t noLexie) const;
     // Whether the lexicon was compiled with word frequencies.

@@ -171,6 +171,17 @@ TEST(TablesZaduzodu, FormatEtRefus)
     EXPECT_EQ(t->DonneNoLexie(t->mesPositionsLexies[41]), 42);
     EXPECT_EQ(t->DonnePositionLexie(42), t->mesPositionsLexies[41]);
     EXPECT_EQ(t->DonneNoLexie(t->mesPositionsLexies[41] + 1), 0);
+    // The hashed index of the positions and the bisection without it give
+    // the same numbers, and 0 between two entries.
+    TablesZaduzodu sansIndex = *t;
+    sansIndex.monIndexPositions.clear();
+    for (std::size_t i = 0; i < t->mesPositionsLexies.size(); ++i) {
+        const uint32_t position = t->mesPositionsLexies[i];
+        EXPECT_EQ(t->DonneNoLexie(position), static_cast<int32_t>(i + 1)) << i;
+        EXPECT_EQ(sansIndex.DonneNoLexie(position), static_cast<int32_t>(i + 1)) << i;
+        EXPECT_EQ(t->DonneNoLexie(position + 1), sansIndex.DonneNoLexie(position + 1)) << i;
+    }
+    EXPECT_EQ(t->DonneNoLexie(0), 0);
     EXPECT_EQ(t->DonnePositionLexie(0), 0u);
     EXPECT_EQ(t->DonnePositionLexie(101), 0u);
     EXPECT_EQ(t->DonneCodeLettre(35), '&');
