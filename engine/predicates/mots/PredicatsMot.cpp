@@ -35,16 +35,6 @@ bool MotEstPronomRelatif(const Mot* mot)
     return mot != nullptr && EstCategoriePronomRelatif(mot->DonneCategorie());
 }
 
-bool MotEstAdverbeComparatifOuTrait992Ou993(const Mot* mot)
-{
-    return mot != nullptr && (mot->DonneCategorie() == 36 || mot->ATrait(993) || mot->ATrait(992));
-}
-
-bool MotEstAdverbeCorrelatifOuTrait994(const Mot* mot)
-{
-    return mot != nullptr && (mot->DonneCategorie() == 37 || mot->ATrait(994));
-}
-
 bool MotNEstNiTrait1229NiIdentificateur(const Mot* mot)
 {
     // The query reads the reading only; it is not marked const.

@@ -32,10 +32,6 @@ bool MotEstGuillemetAvecMarque303(const Mot* mot);
 bool MotEstGuillemetSansMarque303(const Mot* mot);
 // The reading's category is a relative-pronoun one.
 bool MotEstPronomRelatif(const Mot* mot);
-// Category 36 (adverbe comparatif), or trait 993 or 992.
-bool MotEstAdverbeComparatifOuTrait992Ou993(const Mot* mot);
-// Category 37 (adverbe corrélatif) or trait 994.
-bool MotEstAdverbeCorrelatifOuTrait994(const Mot* mot);
 // Mot::NEstNiTrait1229NiIdentificateur (Mot::RefuseElision): not a reading
 // that permits elision, nor of trait 1229, nor of category 84
 // (identificateur).

@@ -32,6 +32,16 @@ public:
     uint16_t genre = 0, nombre = 0, personnes = 0, modes = 0, temps = 0;
     int64_t valeur = 0;
     bool nombreVariable = false;
+
+    // Marks 0, 2 and 4 (Mot::AMarque0 ...) given as bits 1, 4 and 16, and
+    // the reading kind.
+    void MetsMarquesEtSorte(uint8_t marques, uint8_t sorte)
+    {
+        MetsEtatBit0((marques & 1) != 0);
+        MetsEtatBit2((marques & 4) != 0);
+        MetsEtatBit4((marques & 16) != 0);
+        MetsNiveau(sorte);
+    }
 };
 
 class LecturesEssai : public ::testing::Test {

@@ -64,10 +64,7 @@ protected:
             MotMasques* m = Masques(c.categorie, c.traits, c.lexie);
             m->genre = c.genre;
             m->nombre = c.nombre;
-            m->MetsEtatBit0((c.marques & 1) != 0);
-            m->MetsEtatBit2((c.marques & 4) != 0);
-            m->MetsEtatBit4((c.marques & 16) != 0);
-            m->MetsNiveau(c.sorte);
+            m->MetsMarquesEtSorte(c.marques, c.sorte);
             EXPECT_EQ(c.membre(m), c.attendu)
                 << c.categorie << " lexeme " << c.lexie << " gender " << c.genre << " number " << c.nombre << " marks "
                 << int{c.marques} << " kind " << int{c.sorte};

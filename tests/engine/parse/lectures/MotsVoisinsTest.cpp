@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/predicates/mots/VoisinsEtVariantes.h"
 #include "tests/engine/parse/lectures/PhraseEssai.h"
 
@@ -141,6 +142,48 @@ TEST_F(Voisins, NounsWithoutADeterminerBeforeAConjunction)
     Lu(17, 0, 1, "tant");
     Lu(170, 1, 2, "que");
     EXPECT_FALSE(MotEstNomSansDeterminant(nom));
+}
+
+}  // namespace
+
+namespace {
+
+// The pre-parse tests that ask about another reading over the word's
+// tokens, at its token, or the reading before or after it.
+TEST_F(Voisins, PreParseTestsOnOtherReadingsAndNeighbours)
+{
+    // "marchant": a masculine singular noun with a present participle at the
+    // same token.
+    auto* nom = Lu<MotVoisin>(45, 0, 1, "marchant");
+    nom->genre = 1;
+    nom->nombre = 1;
+    auto* participe = Lu<MotVoisin>(151, 0, 1, "marchant");
+    participe->modes = 32;
+    EXPECT_TRUE(MotEstNomMasculinSingulierNonRareAvecParticipePresent(nom));
+    EXPECT_TRUE(MotEstNomOuAdjectifMasculinAvecLectureParticipePresent(nom));
+    EXPECT_TRUE(MotEstVerbeOuParticipeFrequentAvecNom(participe));
+    EXPECT_FALSE(MotEstVerbeOuParticipeFrequentAvecNom(nom));
+    participe->modes = 16;
+    EXPECT_FALSE(MotEstNomMasculinSingulierNonRareAvecParticipePresent(nom));
+    // An infinitive after a personal pronoun.
+    auto* pronom = Lu<MotVoisin>(150, 1, 2, "le");
+    auto* infinitif = Lu<MotVoisin>(151, 2, 3, "voir");
+    infinitif->modes = 16;
+    EXPECT_TRUE(MotEstInfinitifHorsSorteOuPronomSuivi(pronom));
+    EXPECT_TRUE(MotEstInfinitifHorsSorteOuPronomSuivi(infinitif));
+    EXPECT_FALSE(MotEstInfinitifHorsSorteOuPronomSuivi(nom));
+    // A prefix before a verb.
+    Mot* prefixe = Lu(2, 1, 2, "re");
+    EXPECT_TRUE(MotEstPronomVerbeOuPrefixeSuiviVerbe(prefixe));
+    EXPECT_FALSE(MotEstPronomVerbeOuPrefixeSuiviVerbe(Lu(2, 3, 4, "re")));
+    // A masculine determiner before an opening quote.
+    auto* le = Lu<MotVoisin>(53, 3, 4, "le", {TraitLexie{0, 1066}});
+    le->genre = 1;
+    Mot* guillemet = Lu(176, 4, 5, "\xC7");
+    EXPECT_TRUE(MotEstDeterminantMasculinOuPreposition(le));
+    EXPECT_TRUE(MotEstGuillemetOuvrant(guillemet));
+    EXPECT_TRUE(MotEstDeterminantMasculinOuApresGuillemet(guillemet));
+    EXPECT_FALSE(MotEstDeterminantMasculinOuApresGuillemet(prefixe));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "base/containers/Tas.h"
 #include "bench/PhrasesReference.h"
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/mots/CategoriesEtFormes.h"
 #include "engine/predicates/mots/DerivesEtRelations.h"
 #include "engine/predicates/mots/FormesVerbalesEtTexte.h"
 #include "engine/predicates/mots/FrontieresMot.h"
@@ -24,6 +25,7 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/predicates/mots/SecondJeuMots.h"
+#include "engine/predicates/mots/VoisinsEtVariantes.h"
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
@@ -436,6 +438,58 @@ TEST_F(MembresMotsReel, RelationsAndNeighboursOnRealSentences)
             if (m != autre) {
                 EXPECT_FALSE(AutreLectureMemeSourceEtCategorie(autre, m));
             }
+}
+
+// The verb reading of «crois» has the mood mask 9 (indicative and
+// imperative: the lexicon gives no subjunctive for this form), so bit 1
+// without being 1: conjugated, not of the participle mode, no passé
+// simple; a comma before «elle», none before «Je»; the final point is
+// punctuation other than a comma, the comma is not, and a word follows it.
+TEST_F(MembresMotsReel, MasksNeighboursAndPunctuationOfJeCroisQueTuDors)
+{
+    InstallePredicatsLexicauxGrammaire();
+    Analyse("Je crois que tu dors, elle lit.");
+    ASSERT_EQ(NbJetons(), 9);
+    int crois = 0;
+    for (Mot* m : Lectures(1)) {
+        if (!m->EstRetenu() || m->DonneCategorie() != 151) continue;
+        ++crois;
+        EXPECT_EQ(m->DonneModes(), 9);
+        EXPECT_TRUE(MotEstVerbeNonInfinitif(m));
+        EXPECT_TRUE(MotEstFormeConjuguee3OuSingulier(m));
+        EXPECT_FALSE(MotEstVerbeParticipeMode(m));
+        EXPECT_FALSE(MotEstFormeConjugueePasseSimple3Singulier(m));
+    }
+    EXPECT_GE(crois, 1);
+    EXPECT_TRUE(Passe(6, &MotPrecedeDeVirguleParentheseOuTiret));
+    EXPECT_TRUE(Passe(6, &MotEnDebutOuApresVirgule));
+    EXPECT_FALSE(Passe(0, &MotPrecedeDeVirguleParentheseOuTiret));
+    EXPECT_FALSE(Passe(2, &MotPrecedeDeVirguleParentheseOuTiret));
+    EXPECT_TRUE(Passe(8, &MotEstPonctuationHorsVirgule));
+    EXPECT_FALSE(Passe(5, &MotEstPonctuationHorsVirgule));
+    EXPECT_FALSE(Passe(5, &MotEstVirguleSansMotSuivant));
+    EXPECT_TRUE(Passe(5, &MotEstVirguleOuSigneFermant));
+}
+
+// A number of the sentence gets the measure bit from its category on: the
+// bit that Mot::MetsCategorie computes and the memoised member agree.
+TEST_F(MembresMotsReel, NumbersAreMeasureWords)
+{
+    InstallePredicatsLexicauxGrammaire();
+    Analyse("Il a 12 ans.");
+    int nombres = 0;
+    for (Mot* m : Lectures(2)) {
+        if (!m->EstRetenu() || m->DonneCategorie() != 71) continue;
+        ++nombres;
+        EXPECT_TRUE(m->ACalculFait(32));
+        EXPECT_TRUE(m->AIndicateursOctet(32));
+        EXPECT_TRUE(MotEstDeMesure(m));
+    }
+    EXPECT_GE(nombres, 1);
+    for (Mot* m : Lectures(0))
+        if (m->EstRetenu()) {
+            EXPECT_FALSE(MotEstDeMesure(m));
+        }
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "engine/predicates/mots/CategoriesEtFormes.h"
+
+#include "engine/predicates/mots/FrontieresMot.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/words/Mot.h"
+
+bool MotEstNombre70LongueurSuperieure1(const Mot* mot)
+{
+    return mot != nullptr && mot->EstCategorie(70, false) && mot->DonneLongueur() > 1;
+}
+
+bool MotEstNombre71Sorte1a6(const Mot* mot)
+{
+    if (mot == nullptr || !mot->EstCategorie(71, false)) return false;
+    const int64_t valeur = mot->DonneValeurNombre();
+    return valeur >= 1 && valeur <= 6;
+}
+
+bool MotEstNumeralCardinal69Valeur7(const Mot* mot)
+{
+    return mot != nullptr && mot->EstCategorie(69, false) && mot->DonneValeurNombre() == 7;
+}
+
+bool MotEstNombreNonUnOuNombre71(const Mot* mot)
+{
+    if (mot == nullptr) return false;
+    const bool nombre = mot->EstCategorie(69, false) || mot->EstCategorie(71, false) || mot->EstCategorie(76, false);
+    if (nombre && !mot->EstLexie(1137) && mot->DonneValeurNombre() != 1) return true;
+    return MotEstNombre71(mot);
+}
+
+bool MotEstVirguleOuSigneFermant(const Mot* mot)
+{
+    return MotEstVirgule(mot) || (MotEstParentheseCrochetOuAccolade(mot) && !MotEstOuvrant(mot));
+}

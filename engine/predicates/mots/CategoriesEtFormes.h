@@ -1,0 +1,20 @@
+#pragma once
+// Composite word tests of the pre-parse checks on categories and written
+// forms that the member rows cannot say: the length of the written form,
+// the value of a number word and the opening sign of a pair. The rest of
+// the family is in the member table MotsCategoriesEtFormes.membres.
+
+class Mot;
+
+// Category 70 (nombre) and a written form longer than one byte.
+bool MotEstNombre70LongueurSuperieure1(const Mot* mot);
+// Category 71 (nombre) and a number value from 1 to 6.
+bool MotEstNombre71Sorte1a6(const Mot* mot);
+// Category 69 (numéral cardinal) and the number value 7.
+bool MotEstNumeralCardinal69Valeur7(const Mot* mot);
+// A number other than one (category 69, 71 or 76, not known lexeme 1137,
+// a number value other than 1), else category 71 (MotEstNombre71).
+bool MotEstNombreNonUnOuNombre71(const Mot* mot);
+// MotEstVirgule, or MotEstParentheseCrochetOuAccolade that is not the
+// opening sign of its pair.
+bool MotEstVirguleOuSigneFermant(const Mot* mot);
