@@ -5,7 +5,9 @@
 // member table of the library (the generator program as the build runs it).
 // Without a peer: a test derived from another member (goal: at most 10 ns)
 // and tests that run one search of the analyser on the readings of a real
-// sentence of the compiled lexicon (goal: at most 40 ns).
+// sentence of the compiled lexicon (goal: at most 40 ns); a pre-parse
+// composite test (five categories, then the reading kind; at most 10 ns)
+// and the memoised measure test read from its cache bit (at most 3 ns).
 
 #include <benchmark/benchmark.h>
 
@@ -219,6 +221,33 @@ void BM_RelationPrecedeImperatif(benchmark::State& state)
 BENCHMARK(BM_RelationLexie166SuiviLexie277);
 BENCHMARK(BM_RelationAutreLectureNom45NonRare);
 BENCHMARK(BM_RelationPrecedeImperatif);
+
+// One category after another, then the reading kind, on the 64 readings
+// made by hand.
+void BM_CompositePreAnalyse(benchmark::State& state)
+{
+    Appelle(state, ChercheMembreMot("MotEstAdjectifNomVerbeOuAdverbeHorsSorte"));
+}
+// "mange" before the preposition "en": one search of the next readings
+// that finds one; "une" after "plus": one search of the previous readings
+// that finds none.
+void BM_VoisinSuiviDePreposition5(benchmark::State& state)
+{
+    AppelleSurPhrase(state, "MotSuiviDePreposition5", {1});
+}
+void BM_VoisinAbsentPrecedeDeLexie166(benchmark::State& state)
+{
+    AppelleSurPhrase(state, "MotPrecedeDeLexie166", {4});
+}
+// Every reading of the sentence: the category computed the measure bit.
+void BM_MesureEnCache(benchmark::State& state)
+{
+    AppelleSurPhrase(state, "MotEstDeMesure", {0, 1, 2, 3, 4, 5});
+}
+BENCHMARK(BM_CompositePreAnalyse);
+BENCHMARK(BM_VoisinSuiviDePreposition5);
+BENCHMARK(BM_VoisinAbsentPrecedeDeLexie166);
+BENCHMARK(BM_MesureEnCache);
 
 // The generator on every table of the word tests, into a scratch folder.
 void BM_GenerationTables(benchmark::State& state)
