@@ -1,9 +1,9 @@
 #include "engine/lexicon/CoutTerminaison.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
@@ -25,31 +25,46 @@ const char* const kGroupesHomophones[] = {
 // The longest ending of the groups.
 constexpr int kLongueurGroupeMax = 5;
 
-bool MemeGroupe(const char* a, int na, const char* b, int nb)
+// A short ending as one number: its length above its bytes.
+uint64_t Cle(const char* s, int n)
 {
-    if (na > kLongueurGroupeMax || nb > kLongueurGroupeMax) return false;
-    // The groups as views, an empty view ending each group.
-    static const std::vector<std::string_view> groupes = [] {
-        std::vector<std::string_view> v;
-        for (const char* const* g = kGroupesHomophones; *g != nullptr; ++g) {
-            for (; *g != nullptr; ++g) v.emplace_back(*g);
-            v.emplace_back();
+    uint64_t c = static_cast<uint64_t>(n);
+    for (int i = 0; i < n; ++i) c = (c << 8) | static_cast<unsigned char>(s[i]);
+    return c;
+}
+
+// The groups an ending belongs to, one bit per group; none for an ending
+// longer than the groups' longest.
+uint32_t Groupes(const char* s, int n)
+{
+    struct Membre {
+        uint64_t cle;
+        uint32_t groupes;
+    };
+    static const std::vector<Membre> membres = [] {
+        std::vector<Membre> v;
+        int groupe = 0;
+        for (const char* const* g = kGroupesHomophones; *g != nullptr; ++g, ++groupe) {
+            for (; *g != nullptr; ++g) {
+                const uint64_t cle = Cle(*g, static_cast<int>(std::strlen(*g)));
+                auto it = std::find_if(v.begin(), v.end(), [&](const Membre& m) { return m.cle == cle; });
+                if (it == v.end()) it = v.insert(v.end(), Membre{cle, 0});
+                it->groupes |= 1U << groupe;
+            }
         }
         return v;
     }();
-    const std::string_view va(a, static_cast<std::size_t>(na));
-    const std::string_view vb(b, static_cast<std::size_t>(nb));
-    bool trouveA = false, trouveB = false;
-    for (const std::string_view& g : groupes) {
-        if (g.empty()) {
-            if (trouveA && trouveB) return true;
-            trouveA = trouveB = false;
-            continue;
-        }
-        trouveA |= va == g;
-        trouveB |= vb == g;
-    }
-    return false;
+    if (n > kLongueurGroupeMax) return 0;
+    const uint64_t cle = Cle(s, n);
+    for (const Membre& m : membres)
+        if (m.cle == cle) return m.groupes;
+    return 0;
+}
+
+bool MemeGroupe(const char* a, int na, const char* b, int nb)
+{
+    const uint32_t groupesA = Groupes(a, na);
+    return groupesA != 0 && (groupesA & Groupes(b, nb)) != 0;
 }
 
 // A final letter that French leaves silent.

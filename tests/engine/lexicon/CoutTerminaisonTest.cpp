@@ -50,4 +50,31 @@ TEST(CoutTerminaison, OneEditByItsKind)
     }
 }
 
+TEST(CoutTerminaison, EndingsThatSoundAlikeByTheirGroups)
+{
+    struct Cas {
+        std::string tape, terminaison;
+        int cout;
+    };
+    const Cas cas[] = {
+        {"aient", "ès"_mr, 2},  // the longest ending of its group
+        {"ent", "es", 2},       // an ending of two groups: the silent one
+        {"ent", "ants", 2},     // and the nasal one
+        {"es", "ants", 5},      // an ending in two groups joins no two groups
+        {"aux", "aus", 2},      // the same for -aux
+        {"aux", "als", 2},      //
+        {"als", "aus", 4},      // two groups that share -aux: a letter replaced
+        {"ir", "ies", 5},       // an ending of no group
+        {"tez", "ter", 2},      // a group ending after a common beginning
+        {"tez", "tes", 4},      // ends of different groups: a letter replaced
+    };
+    for (const Cas& c : cas) {
+        const int cout = Cout(c.tape, c.terminaison, 'r');
+        if (c.cout > kCoutTerminaisonMax)
+            EXPECT_GT(cout, kCoutTerminaisonMax) << c.tape << " / " << c.terminaison;
+        else
+            EXPECT_EQ(cout, c.cout) << c.tape << " / " << c.terminaison;
+    }
+}
+
 }  // namespace
