@@ -108,6 +108,11 @@ int CoutTerminaison(const char* tape, int n, const char* terminaison, int m, cha
                 d[i][j] = 0;
                 continue;
             }
+            // Two bytes of length apart already take two edits.
+            if (std::abs(i - j) > 1) {
+                d[i][j] = kTrop;
+                continue;
+            }
             int c = kTrop;
             if (i > 0) {
                 // A typed byte dropped: a doubled letter or a silent final one
