@@ -9,6 +9,7 @@
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typFils.h"
+#include "engine/predicates/MembresNoeuds.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/CodesMessage.h"
 
@@ -91,13 +92,9 @@ bool Parmi(uint16_t f, std::initializer_list<uint16_t> valeurs)
     return false;
 }
 
-// Whether the node has a complement of agreement, and whether its head word
-// begins a locution: the grammar recognises neither yet.
+// Whether the node has a complement of agreement: the grammar does not
+// recognise it yet.
 bool AComplementDAccord(SArbre* /*noeud*/)
-{
-    return false;
-}
-bool NoyauEstDebutDeLocution(SArbre* /*noeud*/)
 {
     return false;
 }

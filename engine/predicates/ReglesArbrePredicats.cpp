@@ -2,10 +2,11 @@
 
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/words/ClassesCategories.h"
 
-bool ReglesArbrePredicats::Teste(TestArbre test, SArbre* n, SArbre* /*autre*/, int /*argument*/)
+bool ReglesArbrePredicats::Teste(TestArbre test, SArbre* n, SArbre* /*autre*/, int argument)
 {
     switch (test) {
         case TestArbre::NoyauEstLexie115Ou118Ou119: return NoyauEstLexie115Ou118Ou119(n);
@@ -16,6 +17,12 @@ bool ReglesArbrePredicats::Teste(TestArbre test, SArbre* n, SArbre* /*autre*/, i
         case TestArbre::NoyauEstLexie154Ou285Ou1056: return NoyauEstLexie154Ou285Ou1056(n);
         case TestArbre::NoyauATrait1069HorsSemantique1641Et1668: return NoyauATrait1069HorsSemantique1641Et1668(n);
         case TestArbre::NoyauATrait1069DeValeurAutreQue128: return NoyauATrait1069DeValeurAutreQue128(n);
+        case TestArbre::DeterminantPeutEtrePluriel: return DeterminantPeutEtrePluriel(n);
+        case TestArbre::AnalyseGroupeDeQuantite: {
+            // The analysis succeeds and sets its first out flag.
+            bool sorties[5];
+            return AnalyseGroupeDeQuantite(n, argument != 0, false, sorties) && sorties[0];
+        }
         default: return false;
     }
 }

@@ -19,6 +19,7 @@
 #include "engine/words/Analex.h"
 #include "settings/_Reglages.h"
 #include "tests/engine/predicates/LecturesEssai.h"
+#include "tests/engine/predicates/NoeudsEssai.h"
 
 namespace {
 
@@ -71,16 +72,12 @@ protected:
     // A child left of the head (sorte 1) or right of it (2).
     SArbre* Avec(SArbre* noeud, SArbre* fils, uint16_t fonction, uint8_t sorte)
     {
-        EXPECT_TRUE(noeud->AjouteFilsEnTete(fils, fonction, &tas, sorte, 0));
-        return noeud;
+        return noeuds_essai::Avec(tas, noeud, fils, fonction, sorte);
     }
     // Two conjuncts joined by a coordinator of category 167.
     Coordonnant* Coordination(SArbre* a, SArbre* b)
     {
-        SArbre* et = Noeud(167, {}, {}, 7, "et", a->DonneFin(), a->DonneFin() + 1);
-        auto* premier = new (&tas) Coordonnant(a, et, &tas);
-        return new (&tas)
-            Coordonnant(premier, b, Coordonnant::kFonctionConjoint, 2, false, false, false, false, 2, &tas);
+        return noeuds_essai::Coordination(tas, a, Noeud(167, {}, {}, 7, "et", a->DonneFin(), a->DonneFin() + 1), b);
     }
 };
 

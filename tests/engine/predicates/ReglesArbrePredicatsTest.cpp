@@ -81,9 +81,11 @@ TEST_F(ReglesArbre, TheMembersOfTheTablesAnswerTheOthersStayNeutral)
         {TestArbre::NoyauEstLexie673Ou803, Noeud(45, kL154), false},
         {TestArbre::EstNomPropreDeLieu, Noeud(68, 7, {S(0, 1524)}), true},
         {TestArbre::EstNomPropreDeLieu, Noeud(45, 7, {S(0, 1524)}), false},
-        // Entries of tests the library does not hold yet: no.
+        // No determiner child: no.
         {TestArbre::DeterminantPeutEtrePluriel, Noeud(53, 7), false},
+        // Entries of tests the library does not hold yet: no.
         {TestArbre::AFilsDroit125, Noeud(45, kL189), false},
+        // No quantity-group analysis installed: no group.
         {TestArbre::AnalyseGroupeDeQuantite, Noeud(45, kL189), false},
     };
     for (const Cas& c : cas) EXPECT_EQ(r.Teste(c.test, c.noeud, nullptr, 0), c.attendu);

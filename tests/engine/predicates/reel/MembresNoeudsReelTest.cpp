@@ -16,6 +16,7 @@
 #include "bench/PhrasesReference.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/words/Analex.h"
@@ -84,6 +85,35 @@ TEST_F(MembresNoeudsReel, HeadWordTestsOnTheLeavesOfAShortSentence)
     EXPECT_EQ(DonneTraitDeterminant(il), 0);
 }
 
+TEST_F(MembresNoeudsReel, CommasAroundTheLeavesOfTwoClauses)
+{
+    Analyse("Il dort, elle lit.");
+    Tas tas(65536, 65536);
+    SArbre* il = Feuille(tas, 0, 108);
+    SArbre* elle = Feuille(tas, 3, 108);
+    ASSERT_NE(il, nullptr);
+    ASSERT_NE(elle, nullptr);
+    EXPECT_FALSE(EstPrecedeDeVirgule(il));
+    EXPECT_TRUE(EstEnDebutOuApresVirgule(il));
+    EXPECT_TRUE(EstPrecedeDeVirgule(elle));
+    EXPECT_TRUE(EstEnDebutOuApresVirgule(elle));
+    EXPECT_FALSE(EstSuiviDeVirgule(elle));
+    // Between commas: a comma after with bit 21 and none before; a comma
+    // before and bit 20.
+    // The verb: the first retained reading of its token.
+    SArbre* dort = nullptr;
+    for (Cellule* c = analex->DonneMotsParDebut(1)->Debut; c != nullptr && dort == nullptr; c = c->suivant)
+        if (static_cast<Mot*>(c->donnee)->EstRetenu()) dort = new (&tas) SArbre(static_cast<Mot*>(c->donnee), &tas);
+    ASSERT_NE(dort, nullptr);
+    EXPECT_TRUE(EstSuiviDeVirgule(dort));
+    EXPECT_FALSE(EstEntreVirgules(dort));
+    dort->MetsMarques(0x200000);
+    EXPECT_TRUE(EstEntreVirgules(dort));
+    EXPECT_FALSE(EstEntreVirgules(elle));
+    elle->MetsMarques(0x100000);
+    EXPECT_TRUE(EstEntreVirgules(elle));
+}
+
 TEST_F(MembresNoeudsReel, EveryMemberAnswersOnTheNodesOfReferenceSentences)
 {
     const std::vector<std::string> phrases = phrases_reference::Phrases();
@@ -109,6 +139,13 @@ TEST_F(MembresNoeudsReel, EveryMemberAnswersOnTheNodesOfReferenceSentences)
             bool vu = false;
             vrais += NoyauASemantiqueDeGroupe1750(x, &vu) ? 1 : 0;
             vrais += DonneTraitDeterminant(x) != 0 ? 1 : 0;
+            uint16_t genre = 0, nombre = 0;
+            DonneAccordFixe(x, &genre, &nombre);
+            SArbre* premier = nullptr;
+            SArbre* second = nullptr;
+            DonneFilsGauche58Ou53Et64Ou55(x, &premier, &second);
+            vrais += (DonneGenreSujet(x) != 3 ? 1 : 0) + (DonneFilsGauche184Ou197Ou110(x) != nullptr ? 1 : 0) +
+                     (DonneFilsGauche138Ou137(x) != nullptr ? 1 : 0) + (premier != nullptr ? 1 : 0);
             for (std::size_t i = 0; i < kNbMembresNoeuds; ++i) {
                 const MembrePredicat& m = kMembresNoeuds[i];
                 switch (m.forme) {
