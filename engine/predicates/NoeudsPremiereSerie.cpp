@@ -4,9 +4,12 @@
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/typFils.h"
 #include "engine/predicates/ConditionsBaseRegles.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/mots/LecturesDistinctes.h"
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
 #include "settings/_Reglages.h"
@@ -130,6 +133,15 @@ bool CoordinationAvecConjonction164(SArbre* noeud)
 bool ArbreSansFils(SArbre* noeud)
 {
     return noeud != nullptr && noeud->SansFilsSignificatif(false);
+}
+
+bool NoyauAAutreLectureDistincte(SArbre* noeud)
+{
+    if (noeud == nullptr || noeud->DonneNoyau() == nullptr) return false;
+    const auto distincte = [](Mot* candidat, Mot* reference, void*) {
+        return EstAutreLectureDistincte(candidat, reference);
+    };
+    return ChercheAutreLectureRelativeSelon(noeud->DonneNoyau(), distincte, false) != nullptr;
 }
 
 bool DeterminantPeutEtrePluriel(SArbre* noeud)
@@ -488,6 +500,39 @@ bool ArbreAMajusculeSignificative(SArbre* noeud)
 bool ToujoursVraiPointeur(void* /*quelconque*/)
 {
     return true;
+}
+
+bool ListeAUnNoeudMarque7Ou8(Cellule* maillon, Cellule** trouve)
+{
+    for (Cellule* c = maillon; c != nullptr && !EstSansValeur(c->donnee); c = c->suivant)
+        if (ArbreAMarque7Ou8(static_cast<SArbre*>(c->donnee))) {
+            if (trouve != nullptr) *trouve = c;
+            return true;
+        }
+    return false;
+}
+
+bool MaillonMarque40OuFilsMarque(SArbre* noeud, const MaillonParcours* maillon)
+{
+    if (maillon != nullptr && (maillon->drapeaux & typFils::kDrapeau40) != 0) return true;
+    if (noeud == nullptr) return false;
+    for (int i = 0; i < noeud->DonneNbFils(); ++i)
+        if (noeud->DonneEntrees()[i].A(typFils::kDrapeau40)) return true;
+    return false;
+}
+
+bool ParentAIntroducteur(const MaillonParcours* maillon)
+{
+    if (maillon == nullptr || maillon->noeud == nullptr || maillon->parent == nullptr ||
+        maillon->parent->noeud == nullptr)
+        return false;
+    return maillon->parent->noeud->DonneIntroducteur() != nullptr;
+}
+
+const MaillonParcours* DonneMaillonRacine(const MaillonParcours* maillon)
+{
+    while (maillon != nullptr && maillon->parent != nullptr) maillon = maillon->parent;
+    return maillon;
 }
 
 void InstalleAnalyseGroupeDeQuantite(AnalyseurGroupeDeQuantite analyse)

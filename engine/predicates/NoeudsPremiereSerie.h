@@ -7,8 +7,10 @@
 
 #include <cstdint>
 
+struct Cellule;
 class Liste;
 class SArbre;
+struct MaillonParcours;
 
 // Bit 14 (0x4000) of the first mark word; else, with bit 11 set, some left
 // child has bit 11.
@@ -27,6 +29,9 @@ bool AvecFils3DeCategorie168(SArbre* noeud);
 // its last right child's head word is of category 164.
 bool CoordinationAvecConjonction164(SArbre* noeud);
 bool ArbreSansFils(SArbre* noeud);
+// Another reading at the head word's first token reads its tokens otherwise
+// (EstAutreLectureDistincte).
+bool NoyauAAutreLectureDistincte(SArbre* noeud);
 // The left child of function 110 (déterminant) and its number mask (bit 2,
 // bit 1) or node category 255.
 bool DeterminantPeutEtrePluriel(SArbre* noeud);
@@ -99,6 +104,20 @@ bool EstParticipeSeulOuPrecede(SArbre* noeud, SArbre* autre);
 bool MemeNoeud(SArbre* noeud, SArbre* autre);
 bool ArbreAMajusculeSignificative(SArbre* noeud);
 bool ToujoursVraiPointeur(void* quelconque);
+
+// From the given link on, the first whose node passes ArbreAMarque7Ou8:
+// true, with that link in *trouve (left as it is otherwise).
+bool ListeAUnNoeudMarque7Ou8(Cellule* maillon, Cellule** trouve);
+
+// Links of a root-to-node tree walk.
+// The link's entry flags have 0x40; else some child entry of the node has.
+bool MaillonMarque40OuFilsMarque(SArbre* noeud, const MaillonParcours* maillon);
+// The link, its node, its parent link and the parent's node exist, and the
+// parent's node has an introducer child.
+bool ParentAIntroducteur(const MaillonParcours* maillon);
+// The last link before null up the parent links (the walk's root); null for
+// no link.
+const MaillonParcours* DonneMaillonRacine(const MaillonParcours* maillon);
 
 // The quantity-group analysis of the sentence-level rules, reached through
 // an installable seam: without one, no node is a quantity group.

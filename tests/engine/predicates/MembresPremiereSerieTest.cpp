@@ -10,6 +10,7 @@
 #include "base/containers/Liste.h"
 #include "engine/lexicon/ServicesArbre.h"
 #include "engine/parse/Coordonnant.h"
+#include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
@@ -267,6 +268,51 @@ TEST_F(PremiereSerie, ListWalkers)
     EXPECT_EQ(PremierNoeudNeSatisfaisantPas(&noms, &EstNom), nullptr);
     EXPECT_TRUE(UnElementSatisfait(&melange, &ElementNonNul));
     EXPECT_TRUE(ToujoursVraiPointeur(nullptr));
+}
+
+TEST_F(PremiereSerie, TheFirstMarkedNodeOfALinkChain)
+{
+    SArbre* a = Noeud(45);
+    SArbre* b = Noeud(45);
+    b->MetsMarques(0x100);
+    SArbre* c = Noeud(45);
+    c->MetsMarques(0x80);
+    Liste liste;
+    liste.AjouteFin(a);
+    liste.AjouteFin(b);
+    liste.AjouteFin(c);
+    Cellule* trouve = nullptr;
+    EXPECT_TRUE(ListeAUnNoeudMarque7Ou8(liste.Debut, &trouve));
+    EXPECT_EQ(trouve, liste.Debut->suivant);
+    // From the third link on: the third.
+    EXPECT_TRUE(ListeAUnNoeudMarque7Ou8(liste.Debut->suivant->suivant, &trouve));
+    EXPECT_EQ(trouve->donnee, c);
+    // None marked: false, the out link left as it is.
+    Liste sans;
+    sans.AjouteFin(a);
+    Cellule* garde = liste.Debut;
+    EXPECT_FALSE(ListeAUnNoeudMarque7Ou8(sans.Debut, &garde));
+    EXPECT_EQ(garde, liste.Debut);
+    EXPECT_FALSE(ListeAUnNoeudMarque7Ou8(nullptr, &garde));
+}
+
+TEST_F(PremiereSerie, LinksOfATreeWalk)
+{
+    SArbre* racine = Noeud(45, 0, 0, 0, 1);
+    SArbre* fils = Noeud(45);
+    const MaillonParcours haut{nullptr, racine, 0, 0};
+    const MaillonParcours bas{&haut, fils, 110, typFils::kDrapeau40};
+    const MaillonParcours basSansDrapeau{&haut, fils, 110, 0};
+    EXPECT_EQ(DonneMaillonRacine(&bas), &haut);
+    EXPECT_EQ(DonneMaillonRacine(&haut), &haut);
+    EXPECT_EQ(DonneMaillonRacine(nullptr), nullptr);
+    EXPECT_TRUE(MaillonMarque40OuFilsMarque(fils, &bas));
+    EXPECT_FALSE(MaillonMarque40OuFilsMarque(fils, &basSansDrapeau));
+    EXPECT_FALSE(MaillonMarque40OuFilsMarque(nullptr, nullptr));
+    // The root has no parent: no introducer to find; a parent without one.
+    EXPECT_FALSE(ParentAIntroducteur(&haut));
+    EXPECT_FALSE(ParentAIntroducteur(&bas));
+    EXPECT_FALSE(ParentAIntroducteur(nullptr));
 }
 
 // A fixture analysis: a node of category 511 is a group, its first out flag
