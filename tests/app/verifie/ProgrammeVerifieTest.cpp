@@ -508,6 +508,7 @@ TEST_F(ProgrammeVerifie, ElidedWordsRaiseNoAlarm)
         "L’interface est prête.",
         "Je vois l’interface.",
         "C’est le même fichier.",
+        "C’est différent des archives.",
         "Il dit que c’est vrai.",
         "J’ai acheté du pain.",
         "Puis j’ai vu le chat.",

@@ -79,4 +79,26 @@ TEST_F(ApostrophesReel, ElidedWordsReadAsTheirLexemes)
     }
 }
 
+// The elided "ce" is only the pronoun: French never elides the determiner
+// (it becomes "cet"), so "c'" has its two pronoun readings and no
+// determiner reading, with either apostrophe and with its capital.
+TEST_F(ApostrophesReel, ElidedCeIsNoDeterminer)
+{
+    for (const char* mot : {"c'", "C'"}) {
+        for (const char apostrophe : {'\'', '\xD5', '\xD4', '`'}) {
+            std::string forme = mot;
+            forme[1] = apostrophe;
+            const std::vector<int> v = Exactes(forme);
+            EXPECT_NE(std::find(v.begin(), v.end(), 119), v.end()) << forme;
+            EXPECT_NE(std::find(v.begin(), v.end(), 122), v.end()) << forme;
+            EXPECT_EQ(std::find(v.begin(), v.end(), 53), v.end()) << forme;
+        }
+    }
+    // The determiners that do elide keep their reading.
+    for (const char* mot : {"l\xD5", "d\xD5"}) {
+        const std::vector<int> v = Exactes(mot);
+        EXPECT_NE(std::find(v.begin(), v.end(), 53), v.end()) << mot;
+    }
+}
+
 }  // namespace
