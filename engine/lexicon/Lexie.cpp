@@ -265,7 +265,7 @@ void Lexie::CopieChampsLexie(const Lexie& source, Tas* tas, ServicesAnalexLexie*
     *this = source;
     maPositionCodes = positionCodes;
     monTas = tas;
-    if (analex != nullptr) monAnalex = analex;
+    monAnalex = analex;
     if (!profond) return;
     if (source.mesTraits != nullptr && source.monNbTraits > 0)
         mesTraits = CopieTableau(tas, source.mesTraits, source.monNbTraits);

@@ -279,10 +279,12 @@ public:
     virtual Lexie* DonneLexieReference() const { return maLexieReference; }
     uint16_t DonneCodeEntree() const override { return monCodeEntree; }
 
-    // A copy in `tas` (the record's own pool when null), bound to `analex`
-    // when given. Shallow: arrays, strings and pairs shared. Deep: own
-    // copies of the trait and sememe arrays, and no reference record,
-    // variant form or work buffer.
+    // A copy in `tas` (the record's own pool when null), bound to `analex`:
+    // a copy made without an analyser has none (its source's analyser may
+    // be reading another sentence by then, or be gone), so the searches
+    // from a reading of it find nothing. Shallow: arrays, strings and pairs
+    // shared. Deep: own copies of the trait and sememe arrays, and no
+    // reference record, variant form or work buffer.
     virtual Lexie* Clone(Tas* tas, ServicesAnalexLexie* analex, bool profond) const;
 
     virtual bool EstLexieUsager() const { return estLexieUsager != 0; }
@@ -450,7 +452,8 @@ protected:
 
     // Step 2 of cloning, shared by every class: copies every Lexie field of
     // the source but maPositionCodes, then binds the copy to the chosen pool
-    // and analyser and, for a deep copy, gives it its own arrays.
+    // and to the analyser given (none when null) and, for a deep copy,
+    // gives it its own arrays.
     void CopieChampsLexie(const Lexie& source, Tas* tas, ServicesAnalexLexie* analex, bool profond);
     // Level 1 of the analyser's main lexicon; null without an open lexicon.
     NiveauDeTRIE* DonneNiveauLexique() const;

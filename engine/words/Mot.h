@@ -374,6 +374,10 @@ public:
     // The reading of that lexeme; the word itself when it is its own or
     // none is found.
     virtual Mot* DonneMotDeTrait45();
+    // A copy in `tas` (the word's pool when null). With `avecLexie`, the copy
+    // gets its own copy of the reading, bound to `analex`: made without an
+    // analyser, it has none and its searches find nothing. Without it, the
+    // copy shares the source's reading, and so its sentence.
     virtual Mot* CopieDans(bool avecLexie, Tas* tas, ServicesAnalexLexie* analex, bool drapeau, bool sansListes);
     virtual Mot* Duplique(Tas* tas);
     virtual bool EcrisExplication(bdx::TamponMemoire* tampon, const char* texte, const void* enregistrement);

@@ -291,7 +291,10 @@ TEST(Lexie, ShallowAndDeepClones)
 
     Lexie* plate = l->Clone(nullptr, nullptr, false);
     EXPECT_EQ(plate->DonneTasLexie(), &analex.monTasMots);
-    EXPECT_EQ(plate->DonneAnalex(), &analex);
+    // Made without an analyser, the copy has none: the source's analyser
+    // may be reading another sentence by then.
+    EXPECT_EQ(plate->DonneAnalex(), nullptr);
+    EXPECT_EQ(l->Clone(nullptr, &analex, false)->DonneAnalex(), &analex);
     EXPECT_EQ(plate->DonneTraits(), l->DonneTraits());
     EXPECT_EQ(plate->DonneSememes(), l->DonneSememes());
     EXPECT_EQ(plate->DonneForme(), l->DonneForme());

@@ -576,6 +576,20 @@ TEST_F(RecherchesTest, ACopyWithoutAnalyserAnswersNullToEverySearch)
     LexieEssaiMot seule{&tas, 45};
     Mot* copie = NouveauMot(tas, seule, "mot", 0, 1, 2);
     ASSERT_EQ(copie->DonneAnalex(), nullptr);
+    // A copy of the word with its reading made without an analyser has
+    // none; one made with the analyser, or one sharing the word's reading
+    // (the copies made within the sentence), searches the sentence.
+    Tas ailleurs(4096, 4096);
+    Mot* copieSansAnalex = mot->CopieDans(true, &ailleurs, nullptr, false, false);
+    Mot* copieAvecAnalex = mot->CopieDans(true, &ailleurs, &analex, false, false);
+    Mot* copiePartagee = mot->CopieDans(false, &ailleurs, nullptr, false, false);
+    ASSERT_NE(copieSansAnalex, nullptr);
+    EXPECT_EQ(copieSansAnalex->DonneAnalex(), nullptr);
+    EXPECT_EQ(copieSansAnalex->DonneNoLexie(), mot->DonneNoLexie());
+    EXPECT_EQ(copieAvecAnalex->DonneAnalex(), &analex);
+    EXPECT_EQ(copiePartagee->DonneLexieLecture(), mot->DonneLexieLecture());
+    // The word keeps its own.
+    EXPECT_EQ(mot->DonneAnalex(), &analex);
     int n = 0;
     const std::vector<std::pair<const char*, std::function<Mot*(Mot*)>>> recherches = {
         {"ChercheMotPrecedent", [](Mot* m) { return m->ChercheMotPrecedent(Tous, nullptr); }},
@@ -599,6 +613,9 @@ TEST_F(RecherchesTest, ACopyWithoutAnalyserAnswersNullToEverySearch)
     for (const auto& [nom, recherche] : recherches) {
         EXPECT_NE(recherche(mot), nullptr) << nom;
         EXPECT_EQ(recherche(copie), nullptr) << nom;
+        EXPECT_EQ(recherche(copieSansAnalex), nullptr) << nom;
+        EXPECT_NE(recherche(copieAvecAnalex), nullptr) << nom;
+        EXPECT_NE(recherche(copiePartagee), nullptr) << nom;
     }
     EXPECT_FALSE(copie->JetonDebutADrapeau11());
     EXPECT_FALSE(copie->JetonFinADrapeau10());
