@@ -6,8 +6,10 @@
 // Without a peer: a test derived from another member (goal: at most 10 ns)
 // and tests that run one search of the analyser on the readings of a real
 // sentence of the compiled lexicon (goal: at most 40 ns); a pre-parse
-// composite test (five categories, then the reading kind; at most 10 ns)
-// and the memoised measure test read from its cache bit (at most 3 ns).
+// composite test (five categories, then the reading kind; at most 10 ns),
+// the memoised measure test read from its cache bit (at most 3 ns), and the
+// walk back along a chain of numbers, on a run of twenty numbers of two
+// readings each (goal: at most 5 µs).
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +26,7 @@
 #include "bench/CellulesReference.h"
 #include "bench/PhrasesReference.h"
 #include "engine/lexicon/TablesCooc.h"
+#include "engine/predicates/mots/ParcoursVoisins.h"
 #include "engine/predicates/mots/PredicatsMot.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/words/Analex.h"
@@ -248,6 +251,57 @@ BENCHMARK(BM_CompositePreAnalyse);
 BENCHMARK(BM_VoisinSuiviDePreposition5);
 BENCHMARK(BM_VoisinAbsentPrecedeDeLexie166);
 BENCHMARK(BM_MesureEnCache);
+
+// A noun, then twenty numbers of two readings each (categories 69 and 71),
+// filed in the lists of an analyser on the compiled lexicon. The chain walk
+// from the last number fails at the noun: a walk that tried every reading
+// of every position would ask 2^20 readings.
+struct RangeeNombres {
+    static constexpr int kNombres = 20;
+    std::unique_ptr<Analex> analex;
+    Tas tas{65536, 65536};
+    std::deque<LexieEssaiMot> lexies;
+    Mot* dernier = nullptr;
+    std::string erreur;
+
+    RangeeNombres()
+    {
+        if (!cellules_reference::OuvreLexique(phrases_reference::DossierDonnees())) {
+            erreur = "no compiled lexicon";
+            return;
+        }
+        analex = std::make_unique<Analex>();
+        if (!analex->Initialise() || !analex->PreparePhrase(nullptr, kNombres + 1)) {
+            erreur = "the analyser is not ready";
+            return;
+        }
+        for (uint16_t categorie : {45, 69, 71}) {
+            lexies.emplace_back(&tas, categorie);
+            lexies.back().MetsAnalex(analex.get());
+        }
+        analex->AjouteMotAuxListes(NouveauMot(tas, lexies[0], "nom", 0, 0, 1));
+        for (int j = 1; j <= kNombres; ++j) {
+            analex->AjouteMotAuxListes(NouveauMot(tas, lexies[1], "10", 0, j, j + 1));
+            dernier = NouveauMot(tas, lexies[2], "10", 0, j, j + 1);
+            analex->AjouteMotAuxListes(dernier);
+        }
+    }
+};
+
+void BM_ChaineDeVingtNombres(benchmark::State& state)
+{
+    static RangeeNombres rangee;
+    if (!rangee.erreur.empty()) {
+        state.SkipWithError(rangee.erreur.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        const bool r = MotEstDeterminantOuNumeralEnChaine(rangee.dernier, true);
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ChaineDeVingtNombres);
 
 // The generator on every table of the word tests, into a scratch folder.
 void BM_GenerationTables(benchmark::State& state)

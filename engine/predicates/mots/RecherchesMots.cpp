@@ -15,8 +15,13 @@ const Analex* AnalexDe(const Mot* mot)
 
 Mot* ChercheLecturePrecedente(const Mot* mot, Analex::PredicatMot test, bool saute)
 {
+    return ChercheLecturePrecedenteAvec(mot, test, nullptr, saute);
+}
+
+Mot* ChercheLecturePrecedenteAvec(const Mot* mot, Analex::PredicatMot test, void* argument, bool saute)
+{
     const Analex* a = AnalexDe(mot);
-    return a != nullptr ? a->ChercheMotPrecedent(mot, test, nullptr, saute) : nullptr;
+    return a != nullptr ? a->ChercheMotPrecedent(mot, test, argument, saute) : nullptr;
 }
 
 Mot* ChercheLectureSuivante(const Mot* mot, Analex::PredicatMot test, bool saute)

@@ -27,6 +27,9 @@ bool RappelRelatif(Mot* candidat, Mot* reference, void* /*argument*/)
 // to 5 are left out:
 // - ending where the word starts (none for a word at token 0);
 Mot* ChercheLecturePrecedente(const Mot* mot, Analex::PredicatMot test, bool saute);
+// - the same, the test also given `argument` (the state of the caller's
+//   walk);
+Mot* ChercheLecturePrecedenteAvec(const Mot* mot, Analex::PredicatMot test, void* argument, bool saute);
 // - starting where the word ends (none past the last token);
 Mot* ChercheLectureSuivante(const Mot* mot, Analex::PredicatMot test, bool saute);
 // - another reading starting at the word's first token;

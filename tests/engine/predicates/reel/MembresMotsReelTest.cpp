@@ -19,6 +19,7 @@
 #include "engine/predicates/mots/DerivesEtRelations.h"
 #include "engine/predicates/mots/FormesVerbalesEtTexte.h"
 #include "engine/predicates/mots/FrontieresMot.h"
+#include "engine/predicates/mots/ParcoursVoisins.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
 #include "engine/predicates/mots/PredicatsMot.h"
@@ -489,6 +490,28 @@ TEST_F(MembresMotsReel, NumbersAreMeasureWords)
     for (Mot* m : Lectures(0))
         if (m->EstRetenu()) {
             EXPECT_FALSE(MotEstDeMesure(m));
+        }
+}
+
+// "3" of "Il a 3 chats." is a number: alone it stands in a chain, but no
+// reading of "a" (its spelling proposals included) carries a chain on to
+// it.
+TEST_F(MembresMotsReel, AChainOfNumbersOnRealSentences)
+{
+    InstallePredicatsLexicauxGrammaire();
+    Analyse("Il a 3 chats.");
+    ASSERT_EQ(NbJetons(), 5);
+    int nombres = 0;
+    for (Mot* m : Lectures(2)) {
+        if (!m->EstRetenu() || m->DonneCategorie() != 71) continue;
+        ++nombres;
+        EXPECT_TRUE(MotEstDeterminantOuNumeralEnChaine(m, false));
+        EXPECT_FALSE(MotEstDeterminantOuNumeralEnChaine(m, true));
+    }
+    EXPECT_GE(nombres, 1);
+    for (Mot* m : Lectures(1))
+        if (m->EstRetenu()) {
+            EXPECT_FALSE(MotPrecedentDeChaineDeterminant(m)) << m->DonneForme() << " " << m->DonneCategorie();
         }
 }
 
