@@ -6,6 +6,7 @@
 
 #include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Mot.h"
 
@@ -103,6 +104,30 @@ bool PrecedentDeChaine(const Mot* mot, MemoChaine* memo)
 
 }  // namespace
 
+bool MotEnDebutOuPrecedeDeCoupure(const Mot* mot)
+{
+    if (mot == nullptr) return false;
+    // The first word of a sentence is settled without another reading.
+    if (mot->SuitDebutOuMarque()) return true;
+    static constexpr Analex::PredicatMot kCoupures[] = {
+        &Rappel<&MotEstVirgule>,
+        &Rappel<&MotEstConjonctionDeCoordination168>,
+        &Rappel<&MotEstPreposition4_5_6_8>,
+        &Rappel<&MotEstLexie110>,
+        &Rappel<&MotEstVerbeOuParticipeHorsTraits1223a1227>,
+        &Rappel<&MotEstLexie752>,
+        &Rappel<&MotEstLexie278>,
+        &Rappel<&MotATrait2133>,
+        &Rappel<&MotEstConjonctionDeCoordination>,
+        &Rappel<&MotEstAdverbe35ATrait1016>,
+        &Rappel<&MotEstAdverbeSansAutreLectureOuNegatifHorsLexie278>,
+        &Rappel<&MotEstPreposition6SuiviLexie446>,
+    };
+    for (Analex::PredicatMot coupure : kCoupures)
+        if (Precedent(mot, coupure) != nullptr) return true;
+    return false;
+}
+
 bool MotEstOuSuitAuxiliaireProche(const Mot* mot)
 {
     if (mot == nullptr) return false;
@@ -156,6 +181,13 @@ bool MotEstDeterminantOuChaine(const Mot* mot)
     if (mot == nullptr || mot->ANiveau1A4()) return false;
     if (mot->EstCategorie(53, false) && !(mot->ATrait(1066) && mot->AEtatBit4())) return true;
     return EnChaine(mot, false, nullptr);
+}
+
+bool MotEstHeureOuParentheseApresHeure(const Mot* mot)
+{
+    if (MotEstHeureLexie726Trait1416OuSemantique1862_1703(mot)) return true;
+    return MotEstParentheseOuvrante(mot) && Suivant(mot, &Rappel<&MotEstParentheseFermante>) != nullptr &&
+           Precedent(mot, &Rappel<&MotEstHeureLexie726Trait1416OuSemantique1862_1703>) != nullptr;
 }
 
 bool MotEstNomPropreOuNomMajusculeOuApresOrdinal(const Mot* mot)

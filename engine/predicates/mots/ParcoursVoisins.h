@@ -9,6 +9,17 @@
 
 class Mot;
 
+// The word starts a sentence (Mot::EstEnDebutDePhrase, settled without
+// another reading at the first token), or a previous word passes one of
+// these, searched in turn: MotEstVirgule,
+// MotEstConjonctionDeCoordination168, MotEstPreposition4_5_6_8,
+// MotEstLexie110, MotEstVerbeOuParticipeHorsTraits1223a1227, MotEstLexie752,
+// MotEstLexie278, MotATrait2133, MotEstConjonctionDeCoordination,
+// MotEstAdverbe35ATrait1016,
+// MotEstAdverbeSansAutreLectureOuNegatifHorsLexie278,
+// MotEstPreposition6SuiviLexie446.
+bool MotEnDebutOuPrecedeDeCoupure(const Mot* mot);
+
 // MotEstAuxiliaire206HorsSorte1a4 passes the word or one of the two words
 // before it, or MotEstLexie110AuxiliaireHorsSorte1a4 passes the third or
 // the fourth word before it; each step goes to the word just before
@@ -49,6 +60,10 @@ bool MotPrecedentDeChaineDeterminant(const Mot* mot);
 // has both trait 1066 and mark 4; otherwise
 // MotEstDeterminantOuNumeralEnChaine (reading, false).
 bool MotEstDeterminantOuChaine(const Mot* mot);
+
+// MotEstHeureLexie726Trait1416OuSemantique1862_1703; else an opening
+// parenthesis followed by a closing one and preceded by such an hour.
+bool MotEstHeureOuParentheseApresHeure(const Mot* mot);
 
 // A category 68 (nom propre); a noun 45 that begins with a capital, or that
 // passes MotEstNomATrait1183Ou1184, has trait 1186 and comes after an

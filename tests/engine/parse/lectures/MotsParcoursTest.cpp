@@ -1,5 +1,7 @@
 // The word tests that walk the neighbouring words, on readings filed in a
-// lexical analyser's lists: an auxiliary up to four words back, a five-word
+// lexical analyser's lists: a sentence start or a word that cuts it before
+// a word, an hour before a pair of parentheses, an auxiliary up to four
+// words back, a five-word
 // pattern after a determiner, a number after a determiner, the chain of
 // determiners and numbers (and what one walk costs), a proper noun or an
 // ordinal before a noun, a pronoun after an imperative, and the walks from a
@@ -16,10 +18,17 @@
 namespace {
 
 // A reading with its known lexeme, its number and moods given by the test,
-// that counts how often a walk asks it for its reading kind.
+// that counts how often a walk asks it for its reading kind or its
+// category.
 int gSortesDemandees = 0;
+int gCategoriesDemandees = 0;
 class MotParcouru : public MotLexieEssai {
 public:
+    bool EstCategorie(uint16_t code, bool drapeau) const override
+    {
+        ++gCategoriesDemandees;
+        return MotLexieEssai::EstCategorie(code, drapeau);
+    }
     uint16_t DonneNombre() const override { return nombre; }
     uint16_t DonneModes() const override { return modes; }
     uint16_t DonneModesCourants() const override { return modes; }
@@ -48,6 +57,83 @@ protected:
         return m;
     }
 };
+
+// The first word of a sentence, or a word after one that cuts it.
+TEST_F(MotsParcours, ASentenceStartOrAWordThatCutsBefore)
+{
+    struct Cas {
+        uint16_t categorie;
+        uint16_t lexie;
+        std::vector<TraitLexie> traits;
+        bool attendu;
+        const char* quoi;
+    };
+    const std::vector<Cas> cas = {
+        {184, 0, {}, true, "a comma"},
+        {168, 0, {}, true, "a conjunction 168"},
+        {4, 0, {}, true, "a preposition 4"},
+        {6, 0, {}, true, "a preposition 6"},
+        {45, 110, {}, true, "known lexeme 110"},
+        {151, 0, {}, true, "a verb"},
+        {205, 0, {}, true, "a participle"},
+        {151, 0, {TraitLexie{0, 1223}}, false, "a verb of trait 1223"},
+        {45, 752, {}, true, "known lexeme 752"},
+        {45, 278, {}, true, "known lexeme 278"},
+        {45, 0, {TraitLexie{0, 2133}}, true, "trait 2133"},
+        {157, 0, {}, true, "a coordinating conjunction 157"},
+        {35, 0, {TraitLexie{0, 1016}}, true, "an adverb of trait 1016"},
+        {35, 0, {}, true, "an adverb without another reading"},
+        {21, 0, {}, true, "a negative adverb"},
+        {45, 0, {}, false, "a noun"},
+        {146, 0, {}, false, "a pronoun"},
+    };
+    for (const Cas& c : cas) {
+        Phrase(3);
+        A(45, 0);
+        A(c.categorie, 1, "mot", c.lexie, c.traits);
+        EXPECT_EQ(MotEnDebutOuPrecedeDeCoupure(A(45, 2)), c.attendu) << c.quoi;
+    }
+    // The first word: no other reading is asked anything.
+    Phrase(2);
+    MotParcouru* premier = A(45, 0);
+    A(184, 0, ",");
+    A(184, 1, ",");
+    gCategoriesDemandees = 0;
+    EXPECT_TRUE(MotEnDebutOuPrecedeDeCoupure(premier));
+    EXPECT_EQ(gCategoriesDemandees, 0);
+    EXPECT_FALSE(MotEnDebutOuPrecedeDeCoupure(nullptr));
+}
+
+TEST_F(MotsParcours, AnHourOrAParenthesisAfterAnHour)
+{
+    Phrase(3);
+    EXPECT_TRUE(MotEstHeureOuParentheseApresHeure(A(90, 0, "10 h")));
+    EXPECT_TRUE(MotEstHeureOuParentheseApresHeure(A(45, 0, "midi", 726)));
+    EXPECT_TRUE(MotEstHeureOuParentheseApresHeure(A(45, 0, "heure", 0, {TraitLexie{0, 1416}})));
+    EXPECT_FALSE(MotEstHeureOuParentheseApresHeure(A(45, 0, "heure")));
+    struct Cas {
+        uint16_t avant;
+        const char* forme;
+        uint16_t apres;
+        const char* formeApres;
+        bool attendu;
+        const char* quoi;
+    };
+    const std::vector<Cas> cas = {
+        {90, "(", 179, ")", true, "an hour, then a pair of parentheses"},
+        {45, "(", 179, ")", false, "after a noun"},
+        {90, "(", 45, "mot", false, "without a closing parenthesis"},
+        {90, ")", 179, ")", false, "a closing parenthesis"},
+    };
+    for (const Cas& c : cas) {
+        Phrase(3);
+        A(c.avant, 0, "10 h");
+        MotParcouru* w = A(179, 1, c.forme);
+        A(c.apres, 2, c.formeApres);
+        EXPECT_EQ(MotEstHeureOuParentheseApresHeure(w), c.attendu) << c.quoi;
+    }
+    EXPECT_FALSE(MotEstHeureOuParentheseApresHeure(nullptr));
+}
 
 // The auxiliary of any lexeme counts at the word and up to two words back;
 // three or four words back, only known lexeme 110 as an auxiliary; five back

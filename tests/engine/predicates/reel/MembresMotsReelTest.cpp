@@ -515,4 +515,16 @@ TEST_F(MembresMotsReel, AChainOfNumbersOnRealSentences)
         }
 }
 
+// "Il" starts the sentence and the comma cuts it before "elle"; "Il" does
+// not cut it before "dort".
+TEST_F(MembresMotsReel, SentenceStartsAndCutsOfIlDortElleLit)
+{
+    InstallePredicatsLexicauxGrammaire();
+    Analyse("Il dort, elle lit.");
+    ASSERT_EQ(NbJetons(), 6);
+    EXPECT_TRUE(Passe(0, &MotEnDebutOuPrecedeDeCoupure));
+    EXPECT_TRUE(Passe(3, &MotEnDebutOuPrecedeDeCoupure));
+    EXPECT_FALSE(Passe(1, &MotEnDebutOuPrecedeDeCoupure));
+}
+
 }  // namespace
