@@ -114,7 +114,7 @@ bool MotEstDeterminantCompatible(const Mot* mot)
     const bool singulier = mot->DonneNombre() == 1;
     if (mot->ATrait(1064) && singulier) return true;
     if (mot->ATrait(1066) && singulier && !mot->AEtatBit2()) return true;
-    if ((mot->ATrait(1068) || (mot->ATrait(1072) && mot->DonneValeurTrait(442) != 32)) && singulier &&
+    if ((mot->ATrait(1068) || (mot->ATrait(1072) && mot->DonnePersonnesLexie() != 32)) && singulier &&
         !mot->AEtatBit2())
         return true;
     if (mot->EstCategorie(63) || mot->EstLexie(432) || mot->EstLexie(120) || mot->ATrait(1079)) return true;

@@ -14,6 +14,7 @@
 #include "engine/predicates/mots/PredicatsMot.h"
 #include "engine/predicates/mots/SecondJeuMots.h"
 #include "engine/words/Analex.h"
+#include "engine/words/Mot_AvecMorpho.h"
 #include "engine/words/PredicatsLexicaux.h"
 #include "settings/_Reglages.h"
 #include "tests/engine/predicates/LecturesEssai.h"
@@ -179,9 +180,16 @@ TEST_F(MembresSecondJeu, CompatibleDeterminers)
     EXPECT_TRUE(Determinant({T(1068)}, 1, false));
     EXPECT_FALSE(Determinant({T(1068)}, 3, false));
     // Trait 1072 counts unless its value of trait 442 is 32 (the lexicon's
-    // value 2709; 2706 gives 4).
-    EXPECT_TRUE(Determinant({T(1072), T(442, 2706)}, 1, false));
-    EXPECT_FALSE(Determinant({T(1072), T(442, 2709)}, 1, false));
+    // value 2709; 2706 gives 4). The value is read on a reading with
+    // morphology only: a plain reading has none, so 32 does not refuse it.
+    const auto AvecMorpho = [this](int32_t valeur) {
+        auto* m = new (&tas) Mot_AvecMorpho();
+        m->InitialiseAvecMorpho(0, 1, "ce", "ce", 2, 0, &Lexie(53, {T(1072), T(442, valeur)}), 3, 1);
+        return MotEstDeterminantCompatible(m);
+    };
+    EXPECT_TRUE(AvecMorpho(2706));
+    EXPECT_FALSE(AvecMorpho(2709));
+    EXPECT_TRUE(Determinant({T(1072), T(442, 2709)}, 1, false));
     EXPECT_TRUE(Determinant({T(1072)}, 1, false));
     EXPECT_TRUE(Determinant({}, 2, true, 4320));
     EXPECT_TRUE(Determinant({}, 2, true, 1200));
