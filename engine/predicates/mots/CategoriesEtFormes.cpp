@@ -21,6 +21,17 @@ bool MotEstNumeralCardinal69Valeur7(const Mot* mot)
     return mot != nullptr && mot->EstCategorie(69, false) && mot->DonneValeurNombre() == 7;
 }
 
+bool MotEstNombre71Valeur7MarqueAccord1(const Mot* mot)
+{
+    return mot != nullptr && mot->EstCategorie(71, false) && mot->DonneValeurNombre() == 7 && mot->AEtatBit1();
+}
+
+bool MotEstVerbeSorteJeton6Personne2Pluriel(const Mot* mot)
+{
+    return mot != nullptr && mot->EstCategorie(151, false) && mot->DonneRang() == 6 &&
+           (mot->DonnePersonnes() & 2) != 0 && mot->DonneNombre() == 2;
+}
+
 bool MotEstNombreNonUnOuNombre71(const Mot* mot)
 {
     if (mot == nullptr) return false;

@@ -323,4 +323,36 @@ TEST_F(MembresPreAnalyse, NumberValuesMarksAndKinds)
     });
 }
 
+// A number in digits worth 7 counts only with its agreement mark 1; a verb
+// reading counts only when read from a token of type 6.
+TEST_F(MembresPreAnalyse, NumberMarkedAsInWordsAndVerbOfTokenType6)
+{
+    const auto nombre = [this](uint16_t categorie, int64_t valeur, bool marque) {
+        MotMasques* m = Masques(categorie, {}, 7, "7");
+        m->valeur = valeur;
+        m->MetsEtatBit1(marque);
+        return MotEstNombre71Valeur7MarqueAccord1(m);
+    };
+    EXPECT_TRUE(nombre(71, 7, true));
+    EXPECT_FALSE(nombre(71, 7, false));
+    EXPECT_FALSE(nombre(71, 8, true));
+    EXPECT_FALSE(nombre(69, 7, true));
+    EXPECT_FALSE(MotEstNombre71Valeur7MarqueAccord1(nullptr));
+
+    const auto verbe = [this](uint16_t categorie, uint8_t rang, uint16_t personnes, uint16_t nombre) {
+        MotMasques* m = Masques(categorie, {}, 7, "chantez");
+        m->MetsRang(rang);
+        m->personnes = personnes;
+        m->nombre = nombre;
+        return MotEstVerbeSorteJeton6Personne2Pluriel(m);
+    };
+    EXPECT_TRUE(verbe(151, 6, 2, 2));
+    EXPECT_TRUE(verbe(151, 6, 3, 2));
+    EXPECT_FALSE(verbe(151, 2, 2, 2));
+    EXPECT_FALSE(verbe(151, 6, 4, 2));
+    EXPECT_FALSE(verbe(151, 6, 2, 3));
+    EXPECT_FALSE(verbe(205, 6, 2, 2));
+    EXPECT_FALSE(MotEstVerbeSorteJeton6Personne2Pluriel(nullptr));
+}
+
 }  // namespace
