@@ -1,5 +1,7 @@
 #include "engine/predicates/NoyauxComposes.h"
 
+#include "base/containers/TableAscendantsSemantiques.h"
+#include "engine/lexicon/Lexie.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
@@ -7,7 +9,10 @@
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
+#include "engine/words/SemantiqueQualifiee.h"
 #include "settings/_Reglages.h"
+
+#include <vector>
 
 // The word queries under their names here: Mot::ALectureDeCategorie is
 // Mot::ExisteAutreLectureDeCategorie, Mot::ATraitSemantiqueDansUnSens is
@@ -48,6 +53,45 @@ bool NomASemantique(Mot* mot, void*)
 bool Lexie863SansComplementDroitSingulier(SArbre* noeud)
 {
     return NoyauEstLexie863SansComplementDroit(noeud, true);
+}
+
+// Which of 11031 (bit 0) and its exclusions (the other bits) a sense
+// (qualifier, base) reaches, read from a table of every plain base under the
+// three qualifiers (the ancestor tables are fixed, so it is built once).
+uint32_t Atteint11031OuExclusion(uint16_t qualificatif, uint16_t base)
+{
+    // Codes below 0: the 581/582 pair of the code.
+    static constexpr int kExclusions[] = {1925, -1925, 1942,  1934,  -1934, 1754,  1536,  1722,  1670,
+                                          1948, -1948, 10660, 11020, 11023, 10868, 11033, -1638, -1722};
+    const auto calcule = [](uint16_t q, uint16_t b) {
+        std::vector<uint16_t> codes{11031};
+        for (int code : kExclusions) {
+            if (code > 0) {
+                codes.push_back(static_cast<uint16_t>(code));
+            } else {
+                codes.push_back(static_cast<uint16_t>(-code + 9101));
+                codes.push_back(static_cast<uint16_t>(-code + 8546));
+            }
+        }
+        uint32_t bits = 0;
+        for (std::size_t k = 0; k < codes.size(); ++k) {
+            const CodeSemantiqueQualifie c = DecodeCodeSemantique(codes[k]);
+            if (EstAncetreQualifie(q, b, c.qualificatif, c.base)) bits |= 1u << k;
+        }
+        return bits;
+    };
+    static const std::vector<uint32_t> kTable = [&calcule] {
+        std::vector<uint32_t> table(3 * kNbTraitsSemantiques);
+        const uint16_t qualificatifs[] = {0, 581, 582};
+        for (int j = 0; j < 3; ++j)
+            for (int b = 0; b < kNbTraitsSemantiques; ++b)
+                table[j * kNbTraitsSemantiques + b] =
+                    calcule(qualificatifs[j], static_cast<uint16_t>(b + kPremierTraitSemantique));
+        return table;
+    }();
+    const int j = qualificatif == 0 ? 0 : qualificatif == 581 ? 1 : qualificatif == 582 ? 2 : -1;
+    if (j < 0 || base < kPremierTraitSemantique || base > kDernierTraitSemantique) return calcule(qualificatif, base);
+    return kTable[j * kNbTraitsSemantiques + (base - kPremierTraitSemantique)];
 }
 
 }  // namespace
@@ -116,14 +160,29 @@ bool NoyauPeutAvoirSemantiqueEnSens581Ou582(uint16_t code, SArbre* noeud)
 bool NoyauPeutAvoirSemantique11031HorsExclusions(SArbre* noeud, bool accepte)
 {
     const Mot* mot = Noyau(noeud);
-    if (mot == nullptr || !PeutAvoir(mot, 11031)) return false;
-    if (accepte) return true;
-    // Codes below 0: the 581/582 pair of the code.
-    static constexpr int kExclusions[] = {1925, -1925, 1942,  1934,  -1934, 1754,  1536,  1722,  1670,
-                                          1948, -1948, 10660, 11020, 11023, 10868, 11033, -1638, -1722};
-    for (int code : kExclusions)
-        if (code > 0 ? PeutAvoir(mot, code) : PeutAvoirEnSens(mot, -code)) return false;
-    return true;
+    const Lexie* lexie = mot != nullptr ? mot->DonneLexieLecture() : nullptr;
+    if (lexie == nullptr) return false;
+    // One pass over the senses: a sense that reaches an exclusion settles
+    // the answer (false), whatever the order of the exclusions; 11031 must be
+    // reached by some sense. Each counts only for a sense of the word's
+    // gender, as Mot::ATraitSemantiqueQualifie counts it.
+    const SememeLexie* sememes = lexie->DonneSememes();
+    const int32_t n = lexie->DonneNbSememes();
+    bool trouve = false;
+    for (int32_t i = 0; sememes != nullptr && i < n; ++i) {
+        const SememeLexie& s = sememes[i];
+        if (s.monTrait == 0 || !lexie->AccepteSememe(s)) continue;
+        const auto q = static_cast<uint16_t>(s.maClasse > 0 ? s.maClasse : 0);
+        const uint32_t atteint = Atteint11031OuExclusion(q, s.monTrait);
+        const bool cible = (atteint & 1) != 0;
+        const bool exclu = !accepte && (atteint & ~1u) != 0;
+        if (!cible && !exclu) continue;
+        if (!mot->SemantiqueCompatibleGenre(EncodeCodeSemantique(q, s.monTrait))) continue;
+        if (exclu) return false;
+        trouve = true;
+        if (accepte) return true;
+    }
+    return trouve;
 }
 
 bool NoyauASemantiqueDeGroupe1750(SArbre* noeud, bool* vu)

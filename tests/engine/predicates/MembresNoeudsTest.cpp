@@ -183,6 +183,37 @@ TEST_F(MembresNoeuds, SensesOf11031AndTheirExclusions)
     EXPECT_FALSE(NoyauPeutAvoirSemantique11031HorsExclusions(nullptr, true));
 }
 
+// The one pass over the senses answers as the word's own semantic queries
+// asked code by code: 11031, then each exclusion (the 581/582 pairs as the
+// two qualified codes), for a word with 11031 and any one sense more, plain
+// or qualified, over the whole semantic range.
+TEST_F(MembresNoeuds, TheOnePassOver11031AgreesWithTheCodeByCodeQueries)
+{
+    const int exclusions[] = {1925,  11026, 10471, 1942,  1934,  11035, 10480, 1754,  1536,  1722,  1670, 1948,
+                              11049, 10494, 10660, 11020, 11023, 10868, 11033, 10739, 10184, 10823, 10268};
+    long vrais = 0;
+    for (int16_t q : {0, 581, 582})
+        for (uint16_t b = 1454; b <= 2008; ++b) {
+            for (bool avecCible : {true, false}) {
+                std::vector<SememeLexie> sem{S(q, b)};
+                if (avecCible) sem.push_back(S11031());
+                SArbre* n = Noeud(45, {}, sem);
+                const Mot* mot = n->DonneNoyau();
+                bool attendu = mot->ATraitSemantiqueQualifie(11031, 0);
+                const bool accepte = attendu;
+                for (int code : exclusions)
+                    if (mot->ATraitSemantiqueQualifie(static_cast<uint16_t>(code), 0)) attendu = false;
+                SCOPED_TRACE(std::to_string(q) + "/" + std::to_string(b));
+                ASSERT_EQ(NoyauPeutAvoirSemantique11031HorsExclusions(n, false), attendu);
+                ASSERT_EQ(NoyauPeutAvoirSemantique11031HorsExclusions(n, true), accepte);
+                vrais += attendu ? 1 : 0;
+            }
+        }
+    // Most single senses leave 11031 standing; some exclude it.
+    EXPECT_GT(vrais, 0);
+    EXPECT_LT(vrais, 3 * 555);
+}
+
 TEST_F(MembresNoeuds, TheGroupFlagIsWrittenOnlyFor1750)
 {
     // A sentinel that the member must leave alone unless the head can have
