@@ -51,10 +51,7 @@ protected:
         m->genre = c.genre;
         m->nombre = c.nombre;
         m->modes = c.categorie == 151 || c.categorie == 206 ? 1 : 0;
-        m->MetsEtatBit0((c.marques & 1) != 0);
-        m->MetsEtatBit2((c.marques & 4) != 0);
-        m->MetsEtatBit4((c.marques & 16) != 0);
-        m->MetsNiveau(c.sorte);
+        m->MetsMarquesEtSorte(c.marques, c.sorte);
         m->MetsPoids(c.poids);
         return m;
     }

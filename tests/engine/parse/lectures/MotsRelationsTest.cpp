@@ -16,18 +16,6 @@
 
 namespace {
 
-// A reading with its known lexeme and its masks given by the test.
-class MotMasquesLu : public MotLexieEssai {
-public:
-    uint16_t DonneGenre() const override { return genre; }
-    uint16_t DonneNombre() const override { return nombre; }
-    uint16_t DonnePersonnes() const override { return personnes; }
-    uint16_t DonneModes() const override { return modes; }
-    uint16_t DonneModesCourants() const override { return modes; }
-    uint16_t DonneTemps() const override { return temps; }
-    uint16_t genre = 0, nombre = 0, personnes = 0, modes = 0, temps = 0;
-};
-
 // The candidates a relation was handed, with their reference.
 std::vector<std::pair<const Mot*, const Mot*>> gVus;
 bool Note(const Mot* autre, const Mot* mot)

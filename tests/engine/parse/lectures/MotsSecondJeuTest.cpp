@@ -14,16 +14,6 @@
 
 namespace {
 
-// A reading with its known lexeme and its masks given by the test.
-class MotMasquesLu : public MotLexieEssai {
-public:
-    uint16_t DonneGenre() const override { return genre; }
-    uint16_t DonneNombre() const override { return nombre; }
-    uint16_t DonneModes() const override { return modes; }
-    uint16_t DonneModesCourants() const override { return modes; }
-    uint16_t genre = 0, nombre = 0, modes = 0;
-};
-
 // A pronoun reading that counts the walk's questions.
 int gQuestions = 0;
 class MotCompte : public MotLexieEssai {

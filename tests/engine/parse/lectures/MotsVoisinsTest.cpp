@@ -16,16 +16,7 @@
 namespace {
 
 // A reading filed in the lists, with its known lexeme and its masks.
-class MotVoisin : public MotLexieEssai {
-public:
-    uint16_t DonneGenre() const override { return genre; }
-    uint16_t DonneNombre() const override { return nombre; }
-    uint16_t DonnePersonnes() const override { return personnes; }
-    uint16_t DonneModes() const override { return modes; }
-    uint16_t DonneModesCourants() const override { return modes; }
-    uint16_t DonneTemps() const override { return temps; }
-    uint16_t genre = 0, nombre = 0, personnes = 0, modes = 0, temps = 0;
-};
+using MotVoisin = MotMasquesLu;
 
 using Voisins = FrontieresEssai;
 
