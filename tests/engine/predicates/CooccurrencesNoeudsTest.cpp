@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <array>
 
 #include "base/containers/Tas.h"
 #include "engine/parse/Analyseur.h"
@@ -24,13 +24,15 @@ public:
     bool ATrait(uint16_t code) const override
     {
         for (uint16_t t : traits)
-            if (t == code) return true;
+            if (t != 0 && t == code) return true;
         return false;
     }
     uint16_t lexie = 0;
     uint16_t genre = 3;
     uint16_t nombre = 3;
-    std::vector<uint16_t> traits;
+    // Up to four traits, 0 for none: the reading lives in the test's pool,
+    // which runs no destructor, so it owns no heap memory.
+    std::array<uint16_t, 4> traits{};
 };
 
 class CooccurrencesNoeuds : public ::testing::Test {
@@ -155,9 +157,9 @@ TEST_F(CooccurrencesNoeuds, GendersOfTheCollocateAndOfTheBase)
 TEST_F(CooccurrencesNoeuds, KindOfTheCollocatesDeterminant)
 {
     SArbre* base = F(M(45, 0, 1), 45);
-    auto avec = [&](std::vector<uint16_t> traits, uint16_t nombre, uint16_t categorie = 0) {
+    auto avec = [&](std::array<uint16_t, 4> traits, uint16_t nombre, uint16_t categorie = 0) {
         MotCooc* d = M(53, 1, 2, "le");
-        d->traits = std::move(traits);
+        d->traits = traits;
         d->nombre = nombre;
         return Lie(F(M(45, 2, 3), 437), F(d, categorie), 110);
     };
