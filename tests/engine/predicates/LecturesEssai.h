@@ -16,20 +16,12 @@
 #include "engine/words/TableLexiesConnues.h"
 #include "tests/engine/words/MotEssai.h"
 
-// A reading whose agreement masks the test gives (the current moods too, which
-// Mot::EstVerbeFini reads), with the value of a number word and whether its
-// number is variable.
-class MotMasques : public Mot {
+// A reading whose agreement masks the test gives, with the value of a
+// number word and whether its number is variable.
+class MotMasques : public MasquesEssai<Mot> {
 public:
-    uint16_t DonneGenre() const override { return genre; }
-    uint16_t DonneNombre() const override { return nombre; }
-    uint16_t DonnePersonnes() const override { return personnes; }
-    uint16_t DonneModes() const override { return modes; }
-    uint16_t DonneModesCourants() const override { return modes; }
-    uint16_t DonneTemps() const override { return temps; }
     int64_t DonneValeurNombre() const override { return valeur; }
     bool EstNombreVariable() const override { return nombreVariable; }
-    uint16_t genre = 0, nombre = 0, personnes = 0, modes = 0, temps = 0;
     int64_t valeur = 0;
     bool nombreVariable = false;
 

@@ -20,6 +20,21 @@ inline TraitLexie T(uint16_t code, int32_t valeur = 0)
     return TraitLexie{0, code, valeur, 255};
 }
 
+// A reading of class Base whose gender, number, person, mood and tense
+// masks the test gives (the current moods too, which Mot::EstVerbeFini
+// reads).
+template <class Base>
+class MasquesEssai : public Base {
+public:
+    uint16_t DonneGenre() const override { return genre; }
+    uint16_t DonneNombre() const override { return nombre; }
+    uint16_t DonnePersonnes() const override { return personnes; }
+    uint16_t DonneModes() const override { return modes; }
+    uint16_t DonneModesCourants() const override { return modes; }
+    uint16_t DonneTemps() const override { return temps; }
+    uint16_t genre = 0, nombre = 0, personnes = 0, modes = 0, temps = 0;
+};
+
 // A sense-qualified semantic trait: class 0 for an unqualified one.
 inline SememeLexie S(int16_t classe, uint16_t trait)
 {

@@ -79,16 +79,7 @@ public:
 };
 
 // The same with its gender, number, person, mood and tense masks.
-class MotMasquesLu : public MotLexieEssai {
-public:
-    uint16_t DonneGenre() const override { return genre; }
-    uint16_t DonneNombre() const override { return nombre; }
-    uint16_t DonnePersonnes() const override { return personnes; }
-    uint16_t DonneModes() const override { return modes; }
-    uint16_t DonneModesCourants() const override { return modes; }
-    uint16_t DonneTemps() const override { return temps; }
-    uint16_t genre = 0, nombre = 0, personnes = 0, modes = 0, temps = 0;
-};
+using MotMasquesLu = MasquesEssai<MotLexieEssai>;
 
 // Segment boundaries on readings of the test's categories, written forms
 // and traits, filed in the analyser's lists, with the predicate library's

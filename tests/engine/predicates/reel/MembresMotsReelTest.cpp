@@ -35,27 +35,8 @@
 
 namespace {
 
-class MembresMotsReel : public ::testing::Test {
+class MembresMotsReel : public essai_reel::PhraseReelEssai {
 protected:
-    static void SetUpTestSuite() { analex = essai_reel::OuvreAnalexReel(true); }
-    static void TearDownTestSuite() { analex.reset(); }
-    void SetUp() override
-    {
-        if (!analex) GTEST_SKIP() << "no compiled lexicon";
-    }
-    void TearDown() override
-    {
-        if (analex) analex->TerminePhrase();
-    }
-
-    void Analyse(const char* texte)
-    {
-        analex->TerminePhrase();
-        cellule = std::make_unique<CellulePhrase>(texte, 0, nullptr, 0, 0, false, nullptr);
-        Liste marques;
-        cellule->DecoupeEnJetons(&marques);
-        analex->AnalysePhrase(cellule.get());
-    }
     // Every reading that starts at the token, retained or not.
     std::vector<Mot*> Lectures(int jeton) const
     {
@@ -73,12 +54,7 @@ protected:
             if (m->EstRetenu() && test(m)) return true;
         return false;
     }
-
-    static std::unique_ptr<Analex> analex;
-    std::unique_ptr<CellulePhrase> cellule;
 };
-
-std::unique_ptr<Analex> MembresMotsReel::analex;
 
 TEST_F(MembresMotsReel, KnownLexemesOfAShortSentence)
 {

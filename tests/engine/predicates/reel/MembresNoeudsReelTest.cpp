@@ -26,26 +26,8 @@
 
 namespace {
 
-class MembresNoeudsReel : public ::testing::Test {
+class MembresNoeudsReel : public essai_reel::PhraseReelEssai {
 protected:
-    static void SetUpTestSuite() { analex = essai_reel::OuvreAnalexReel(true); }
-    static void TearDownTestSuite() { analex.reset(); }
-    void SetUp() override
-    {
-        if (!analex) GTEST_SKIP() << "no compiled lexicon";
-    }
-    void TearDown() override
-    {
-        if (analex) analex->TerminePhrase();
-    }
-    void Analyse(const char* texte)
-    {
-        analex->TerminePhrase();
-        cellule = std::make_unique<CellulePhrase>(texte, 0, nullptr, 0, 0, false, nullptr);
-        Liste marques;
-        cellule->DecoupeEnJetons(&marques);
-        analex->AnalysePhrase(cellule.get());
-    }
     // A leaf for every reading of the sentence, in token order.
     std::vector<SArbre*> Feuilles(Tas& tas) const
     {
@@ -66,12 +48,7 @@ protected:
         }
         return nullptr;
     }
-
-    static std::unique_ptr<Analex> analex;
-    std::unique_ptr<CellulePhrase> cellule;
 };
-
-std::unique_ptr<Analex> MembresNoeudsReel::analex;
 
 TEST_F(MembresNoeudsReel, HeadWordTestsOnTheLeavesOfAShortSentence)
 {

@@ -11,9 +11,11 @@
 #include <memory>
 #include <string>
 
+#include "base/containers/Liste.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/words/Analex.h"
+#include "engine/words/CellulePhrase.h"
 #include "engine/words/TableLexiesConnues.h"
 
 namespace essai_reel {
@@ -34,5 +36,33 @@ inline std::unique_ptr<Analex> OuvreAnalexReel(bool avecLexiesConnues)
     }
     return analex;
 }
+
+// A test suite that analyses sentences on that lexicon: one analyser for
+// the suite, skipped without the compiled lexicon.
+class PhraseReelEssai : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { analex = OuvreAnalexReel(true); }
+    static void TearDownTestSuite() { analex.reset(); }
+    void SetUp() override
+    {
+        if (!analex) GTEST_SKIP() << "no compiled lexicon";
+    }
+    void TearDown() override
+    {
+        if (analex) analex->TerminePhrase();
+    }
+    // Cuts the text into tokens and runs the lexical stage on it.
+    void Analyse(const char* texte)
+    {
+        analex->TerminePhrase();
+        cellule = std::make_unique<CellulePhrase>(texte, 0, nullptr, 0, 0, false, nullptr);
+        Liste marques;
+        cellule->DecoupeEnJetons(&marques);
+        analex->AnalysePhrase(cellule.get());
+    }
+
+    inline static std::unique_ptr<Analex> analex;
+    std::unique_ptr<CellulePhrase> cellule;
+};
 
 }  // namespace essai_reel
