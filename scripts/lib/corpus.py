@@ -167,12 +167,14 @@ def main():
     libelles = {}
     paires = collections.Counter()
     exemples = {}
+    libelles_paires = {}
     for phrase, numeros, libelle, mot in detections:
         par_message[numeros] += 1
         libelles.setdefault(numeros, libelle)
         cle = (numeros, mot)
         paires[cle] += 1
         exemples.setdefault(cle, phrases[phrase])
+        libelles_paires.setdefault(cle, libelle)
 
     print(f"Corpus : {len(phrases)} phrases, {mots} mots ({fichier})")
     print()
@@ -184,7 +186,7 @@ def main():
         print(f"    {1000.0 * n / mots:6.2f}  {numeros or '-'}  {libelles[numeros]}")
     print("  les 20 paires (message, mot signalé) les plus fréquentes :")
     for (numeros, mot), n in paires.most_common(20):
-        print(f"    {n:4d}  {numeros or '-'}  « {mot} »  {libelles[numeros]}")
+        print(f"    {n:4d}  {numeros or '-'}  « {mot} »  {libelles_paires[(numeros, mot)]}")
         print(f"          ex. : {exemples[(numeros, mot)]}")
 
     rejets = verification_hunspell(phrases)
