@@ -7,6 +7,7 @@
 #include "engine/lexicon/SCoocs.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/DrapeauxFonction.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesArbreParse.h"
@@ -99,7 +100,7 @@ void RattacheFilsDroits(SArbre* n, SArbre* o, const RegleBinaire* regle, Tas* ta
         if (EcarteRattachementPaire(n, e.maFonction) || EcarteRattachementFils(c)) continue;
         uint16_t fonction = e.maFonction;
         // 1. Re-attachment by cooccurrence.
-        if ((DonneDrapeauxFonction(fonction) & 0x0002u) != 0) {
+        if ((DonneDrapeauxFonction(fonction) & kFonctionCooccurrence) != 0) {
             cand->Reinitialise();
             cand->categorie = o->DonneCategorie();
             PrepareRattachement(n, c);

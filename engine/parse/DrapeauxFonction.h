@@ -2,6 +2,8 @@
 // The flag word of each syntactic function code 0-299:
 // - 0x0001: the function is unique under a head (a head takes no second
 //   dependant with it);
+// - 0x0002: a complement whose dependants the analyser tries to re-attach by
+//   cooccurrence when their governor is rebuilt;
 // - 0x0004: a complement function (a dependant of it under a coordination is
 //   seen once, for the whole);
 // - 0x0008: its rules are tried first within their pair and its attachments
@@ -11,6 +13,7 @@
 #include <cstdint>
 
 inline constexpr uint16_t kFonctionUnique = 0x0001;
+inline constexpr uint16_t kFonctionCooccurrence = 0x0002;
 inline constexpr uint16_t kFonctionComplement = 0x0004;
 inline constexpr uint16_t kFonctionPrioritaire = 0x0008;
 

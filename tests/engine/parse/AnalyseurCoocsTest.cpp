@@ -288,6 +288,27 @@ TEST_F(Coocs, RattacheFilsDroitsSArreteAuPremierFilsQuiAjouteDesNoeuds)
     EXPECT_EQ(o->s->tentatives.size(), 2u);
 }
 
+// With the engine's own table: the complements (74 the direct object, 270
+// the subject among them) are re-attached by cooccurrence, the auxiliary
+// (47) is not.
+TEST_F(Coocs, RattacheFilsDroitsSelonLaTableDuMoteur)
+{
+    InstalleDrapeauxFonction();
+    struct Cas {
+        uint16_t fonction;
+        std::size_t tentatives;
+    };
+    for (const Cas& c : {Cas{74, 1}, Cas{270, 1}, Cas{271, 1}, Cas{47, 0}, Cas{110, 0}}) {
+        SCOPED_TRACE(c.fonction);
+        SArbre* n = Feuille(45, 0, 1)->AttacheAvecFonction(Feuille(51, 1, 2), c.fonction, T());
+        ASSERT_TRUE(n->DonneEntrees()[0].A(typFils::kDroite) || n->DonneEntrees()[1].A(typFils::kDroite));
+        TeteScriptee* o = Tete(151, 2, 3, 0x0001);
+        RattacheFilsDroits(n, o, &kRegle, T(), 0);
+        EXPECT_EQ(o->s->tentatives.size(), c.tentatives);
+        EXPECT_EQ(o->s->rattachements.size(), c.tentatives);
+    }
+}
+
 // A node equal to the combination about to be built is found in the chart.
 TEST_F(Coocs, CombinaisonExistante)
 {

@@ -276,6 +276,25 @@ TEST(DrapeauxFonctionTable, Bits)
     EXPECT_EQ(complements, 16);
 }
 
+TEST(DrapeauxFonctionTable, LesComplementsPassentParLesCooccurrences)
+{
+    // The sixteen complements carry the cooccurrence flag as well as the
+    // complement flag; no other function carries it.
+    const std::vector<int> complements = {45, 46, 52, 53, 54, 55, 56, 74, 76, 77, 78, 93, 262, 263, 270, 271};
+    for (int f = 0; f < 300; ++f) {
+        const bool attendu = std::find(complements.begin(), complements.end(), f) != complements.end();
+        EXPECT_EQ((DrapeauxFonction[f] & kFonctionCooccurrence) != 0, attendu) << f;
+        EXPECT_EQ((DrapeauxFonction[f] & kFonctionComplement) != 0, attendu) << f;
+    }
+    InstalleDrapeauxFonction();
+    EXPECT_EQ(DonneDrapeauxFonction(74) & 2, 2);
+    EXPECT_EQ(DonneDrapeauxFonction(270) & 2, 2);
+    EXPECT_EQ(DonneDrapeauxFonction(47) & 2, 0);
+    // Function codes come from rule data and tree links: a code past the
+    // table answers no flag rather than reading beyond it.
+    for (uint16_t f : {300, 301, 1023, 65535}) EXPECT_EQ(DonneDrapeauxFonction(f), 0) << f;
+}
+
 TEST_F(AnalyseurEssai, UnProcesseurOccupeNArretePasLAnalyse)
 {
     analyseur.MetsSourcesTemps(Horloge, Cpu);
