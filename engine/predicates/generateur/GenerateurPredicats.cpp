@@ -62,14 +62,33 @@
 //   categorie-arbre N    the node category N, 0-1023
 //   classe-arbre N       the node category is of the category class N, 576-671
 //   determine            the node has a determiner (bit 10 of its category)
-//   masque-arbre genre|nombre est|a N   the node's masks
+//   masque-arbre genre|nombre|personnes|modes|temps est|a N   the node's masks
 //   marque N, marque-etat N             a bit of the node's first, second
 //                        mark word (hexadecimal allowed)
 //   fils-gauche F, fils-droit F, fils F the first child of function F left
 //                        of the head, right of it, anywhere exists;
 //                        "... satisfait NOM": it passes node member NOM,
 //                        "... satisfait-mot NOM": its head word passes word
-//                        member NOM, "... requete-arbre NOM": SArbre::NOM()
+//                        member NOM, "... requete-arbre NOM": SArbre::NOM(),
+//                        "... sur ( EXPRESSION )": the expression holds on
+//                        that child (its word blocks on the child's head word)
+//   tous-fils [comptant] F..., tous-fils-gauches ..., tous-fils-droits ...
+//                        every child (of that side) has one of the functions
+//                        F (SArbre::FonctionsFilsParmi and its sides), the
+//                        comma pauses skipped unless "comptant"; a node
+//                        without such children passes
+//   fils-rapporte        the child of the first function F that the last of
+//                        those tests met exists; "fils-rapporte sur ( ... )"
+//   introducteur         the node's introducer exists; "introducteur sur ( ... )"
+//   sans-fils, sans-fils-gauche  no children (SArbre::SansFilsSignificatif),
+//                        none left of the head; "virgules": comma pauses too
+//   drapeau-cooc N       the node's cooccurrence flags have a bit of N
+//   drapeau-fonction N   (shape SArbre, code) the flag word of the function
+//                        given by the code has a bit of N
+//   mot-precedent NOM, mot-suivant NOM  a reading ending where the node
+//                        starts, starting where it ends, passes word member NOM
+//   un-fils-gauche NOM, un-fils-droit NOM  some unskipped child of that side
+//                        passes node member NOM
 //   coordination, coordination sorte N  a coordination node (of that kind)
 //   un-coordonne NOM     a coordination whose conjunct passes node member NOM
 //   autre-lecture NOM, autre-etendue NOM another reading of the head word
@@ -391,6 +410,18 @@ private:
         return nom + "(" + noeud + ")";
     }
 
+    // "sur ( ... )": the parenthesised expression on the node given in C++
+    // (false when it is null), its word blocks on that node's head word.
+    std::string Sur(const std::string& fils)
+    {
+        if (Fin() || mots[i] != "(") throw Erreur(Lieu(l) + "'sur' is followed by a parenthesised expression");
+        const std::string test = Facteur();
+        return "SurNoeud(" + fils +
+               ", [&](SArbre* noeud) {\n        [[maybe_unused]] Mot* const mot = noeud->DonneNoyau();\n        "
+               "return " +
+               test + ";\n    })";
+    }
+
     const Ligne& Membre(const std::string& nom) const
     {
         const auto it = mesMembres.find(nom);
@@ -592,8 +623,14 @@ private:
         if (b == "masque-arbre") {
             SurArbre(b);
             const std::string champ = Suivant();
-            if (champ != "genre" && champ != "nombre") throw Erreur(Lieu(l) + "unknown node mask '" + champ + "'");
-            const std::string requete = champ == "genre" ? "DonneGenre" : "DonneNombre";
+            static const std::map<std::string, std::string> kMasquesArbre = {{"genre", "DonneGenre"},
+                                                                             {"nombre", "DonneNombre"},
+                                                                             {"personnes", "DonnePersonnes"},
+                                                                             {"modes", "DonneModes"},
+                                                                             {"temps", "DonneTemps"}};
+            const auto it = kMasquesArbre.find(champ);
+            if (it == kMasquesArbre.end()) throw Erreur(Lieu(l) + "unknown node mask '" + champ + "'");
+            const std::string& requete = it->second;
             const std::string test = Suivant();
             const long v = Nombre(kMasque);
             if (test == "est") return "(noeud->" + requete + "() == " + std::to_string(v) + ")";
@@ -614,6 +651,7 @@ private:
                                         : b == "fils-droit" ? "DonneFilsDroitDeFonction"
                                                             : "DonneFilsDeFonction";
             const std::string fils = "noeud->" + requete + "(" + std::to_string(Nombre(kFonction)) + ")";
+            if (Prend("sur")) return Sur(fils);
             if (Prend("satisfait")) return AppelNoeud(Suivant(), fils);
             if (Prend("requete-arbre")) {
                 const std::string nom = Suivant();
@@ -628,6 +666,66 @@ private:
                 return "[](SArbre* f) { return f != nullptr && " + nom + "(f->DonneNoyau()); }(" + fils + ")";
             }
             return "(" + fils + " != nullptr)";
+        }
+        if (b == "tous-fils" || b == "tous-fils-gauches" || b == "tous-fils-droits") {
+            // Every child of the side has one of the functions (comma pauses
+            // skipped unless "comptant"); the child of the first function
+            // it meets is kept for "fils-rapporte".
+            SurArbre(b);
+            const std::string requete = b == "tous-fils"           ? "FonctionsFilsParmi"
+                                        : b == "tous-fils-gauches" ? "FonctionsFilsGauchesParmi"
+                                                                   : "FonctionsFilsDroitsParmi";
+            const bool saute = !Prend("comptant");
+            std::string fonctions;
+            while (!Fin() && std::isdigit(static_cast<unsigned char>(mots[i][0])))
+                fonctions += ", " + std::to_string(Nombre(kFonction));
+            if (fonctions.empty()) throw Erreur(Lieu(l) + "'" + b + "' needs at least one function");
+            return "noeud->" + requete + "(&rapporte, nullptr, " + (saute ? "true" : "false") + fonctions + ")";
+        }
+        if (b == "fils-rapporte" || b == "introducteur") {
+            // The child kept by the last child-set test of the row; the
+            // node's introducer.
+            SurArbre(b);
+            const std::string fils = b == "fils-rapporte" ? "rapporte" : "noeud->DonneIntroducteur()";
+            if (Prend("sur")) return Sur(fils);
+            return "(" + fils + " != nullptr)";
+        }
+        if (b == "sans-fils" || b == "sans-fils-gauche") {
+            // With "virgules", the comma pauses count as ignorable.
+            SurArbre(b);
+            const std::string virgules = Prend("virgules") ? "true" : "false";
+            return "noeud->" + std::string(b == "sans-fils" ? "SansFilsSignificatif" : "SansFilsGauche") + "(" +
+                   virgules + ")";
+        }
+        if (b == "drapeau-cooc") {
+            SurArbre(b);
+            return "noeud->ADrapeauCoocs(" + std::to_string(Nombre(kMasque)) + ")";
+        }
+        if (b == "drapeau-fonction") {
+            // A bit of the flag word of the function given by the code.
+            if (l.forme != Forme::NoeudCode && l.forme != Forme::CodeNoeud)
+                throw Erreur(Lieu(l) + "block 'drapeau-fonction' needs a node and a code, not shape " +
+                             NomForme(l.forme));
+            return "((DonneDrapeauxFonction(code) & " + std::to_string(Nombre(kMasque)) + ") != 0)";
+        }
+        if (b == "mot-precedent" || b == "mot-suivant") {
+            // The reading that ends where the node starts, or starts where
+            // it ends, passes word member NOM.
+            SurArbre(b);
+            const std::string nom = Suivant();
+            if (Membre(nom).forme != Forme::Mot)
+                throw Erreur(Lieu(l) + "member '" + nom + "' has shape " + NomForme(Membre(nom).forme) +
+                             ", a search needs shape Mot");
+            return "(noeud->" + std::string(b == "mot-precedent" ? "ChercheMotPrecedent" : "ChercheMotSuivant") +
+                   "(&RappelLecture<&" + nom + ">, nullptr) != nullptr)";
+        }
+        if (b == "un-fils-gauche" || b == "un-fils-droit") {
+            // Some unskipped child of the side passes node member NOM.
+            SurArbre(b);
+            const std::string nom = Suivant();
+            AppelNoeud(nom, "");
+            return "noeud->" + std::string(b == "un-fils-gauche" ? "UnFilsGaucheSatisfait" : "UnFilsDroitSatisfait") +
+                   "(&" + nom + ")";
         }
         if (b == "coordination") {
             SurArbre(b);
@@ -835,12 +933,16 @@ void Genere(const std::string& nom, const std::string& dossier, const std::strin
     if (noeuds)
         c << "#include \"engine/parse/Coordonnant.h\"\n"
           << "#include \"engine/parse/SArbre.h\"\n"
+          << "#include \"engine/parse/ServicesArbreParse.h\"\n"
           << "#include \"engine/words/ClassesCategories.h\"\n";
     for (const std::string& e : entetes) c << "#include \"" << e << "\"\n";
     c << "\n";
     if (noeuds)
         c << "namespace {\n\n// A word member as the callback of the node's searches of other readings.\n"
           << "template <bool (*P)(const Mot*)>\nbool RappelLecture(Mot* mot, void*)\n{\n    return P(mot);\n}\n\n"
+          << "// A test on another node of the row (a child, the introducer): false for\n// none.\n"
+          << "template <typename Test>\nbool SurNoeud(SArbre* autre, Test test)\n{\n"
+          << "    return autre != nullptr && test(autre);\n}\n\n"
           << "}  // namespace\n\n";
     for (const Ligne& l : lignes) {
         if (!l.entete.empty() || !l.cible.empty()) continue;
@@ -851,7 +953,9 @@ void Genere(const std::string& nom, const std::string& dossier, const std::strin
         if (SurNoeud(l.forme)) {
             // Null gives false; word blocks test the head word.
             c << "    if (noeud == nullptr) return false;\n";
-            if (l.code.find("mot") != std::string::npos) c << "    Mot* const mot = noeud->DonneNoyau();\n";
+            if (l.code.find("mot") != std::string::npos)
+                c << "    [[maybe_unused]] Mot* const mot = noeud->DonneNoyau();\n";
+            if (l.code.find("rapporte") != std::string::npos) c << "    SArbre* rapporte = nullptr;\n";
             c << "    return " << l.code << ";\n}\n\n";
             continue;
         }
