@@ -9,7 +9,9 @@
 // composite test (five categories, then the reading kind; at most 10 ns),
 // the memoised measure test read from its cache bit (at most 3 ns), and the
 // walk back along a chain of numbers, on a run of twenty numbers of two
-// readings each (goal: at most 5 µs).
+// readings each (goal: at most 5 µs); the node test of the commas that frame
+// a node, on the leaves of a real sentence and a node framed by two of its
+// commas (goal: at most 60 ns).
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +28,8 @@
 #include "bench/CellulesReference.h"
 #include "bench/PhrasesReference.h"
 #include "engine/lexicon/TablesCooc.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/NoeudsPositionsEtRelations.h"
 #include "engine/predicates/mots/ParcoursVoisins.h"
 #include "engine/predicates/mots/PredicatsMot.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
@@ -302,6 +306,47 @@ void BM_ChaineDeVingtNombres(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ChaineDeVingtNombres);
+
+// The leaves of every retained reading of a real sentence, and the adverb
+// between the sentence's two commas with those commas as its children.
+struct NoeudsVirgules {
+    PhraseReelle phrase{"Il dort, hier, chez lui."};
+    Tas tas{65536, 65536};
+    std::vector<SArbre*> noeuds;
+
+    NoeudsVirgules()
+    {
+        if (!phrase.erreur.empty()) return;
+        for (int j = 0; j < 8; ++j)
+            for (Mot* m : phrase.Lectures(j)) noeuds.push_back(new (&tas) SArbre(m, &tas));
+        const std::vector<Mot*> virgule1 = phrase.Lectures(2);
+        const std::vector<Mot*> hier = phrase.Lectures(3);
+        const std::vector<Mot*> virgule2 = phrase.Lectures(4);
+        if (virgule1.empty() || hier.empty() || virgule2.empty()) return;
+        // Left children go in front of the entries: the right one first.
+        SArbre* encadre = new (&tas) SArbre(hier.front(), &tas);
+        encadre->AjouteFilsEnTete(new (&tas) SArbre(virgule2.front(), &tas), 294, &tas, 2, 0);
+        encadre->AjouteFilsEnTete(new (&tas) SArbre(virgule1.front(), &tas), 295, &tas, 1, 0);
+        noeuds.push_back(encadre);
+    }
+};
+
+void BM_EncadreDeVirgules(benchmark::State& state)
+{
+    static NoeudsVirgules n;
+    if (!n.phrase.erreur.empty() || n.noeuds.empty()) {
+        state.SkipWithError(n.phrase.erreur.empty() ? "no node" : n.phrase.erreur.c_str());
+        return;
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const bool r = EncadreDeVirgules(n.noeuds[i]);
+        benchmark::DoNotOptimize(r);
+        if (++i == n.noeuds.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EncadreDeVirgules);
 
 // The generator on every table of the word tests, into a scratch folder.
 void BM_GenerationTables(benchmark::State& state)

@@ -6,6 +6,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typFils.h"
 #include "engine/predicates/ConditionsBaseRegles.h"
+#include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/mots/LecturesDistinctes.h"
 #include "engine/predicates/mots/MembresMots.h"
@@ -18,23 +19,9 @@
 
 namespace {
 
-template <bool (*Predicat)(const Mot*)>
-bool SurMot(Mot* mot, void* /*argument*/)
-{
-    return Predicat(mot);
-}
-
-// A retained reading just before (after) the node passes the word member.
-template <bool (*Predicat)(const Mot*)>
-bool Avant(SArbre* noeud)
-{
-    return noeud != nullptr && noeud->ChercheMotPrecedent(&SurMot<Predicat>, nullptr) != nullptr;
-}
-template <bool (*Predicat)(const Mot*)>
-bool Apres(SArbre* noeud)
-{
-    return noeud != nullptr && noeud->ChercheMotSuivant(&SurMot<Predicat>, nullptr) != nullptr;
-}
+using lectures_noeud::Apres;
+using lectures_noeud::Avant;
+using lectures_noeud::SurMot;
 
 bool Parmi(uint16_t v, std::initializer_list<uint16_t> codes)
 {

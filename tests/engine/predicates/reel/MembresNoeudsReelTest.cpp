@@ -16,6 +16,7 @@
 #include "bench/PhrasesReference.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsPositionsEtRelations.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
@@ -89,6 +90,33 @@ TEST_F(MembresNoeudsReel, CommasAroundTheLeavesOfTwoClauses)
     EXPECT_FALSE(EstEntreVirgules(elle));
     elle->MetsMarques(0x100000);
     EXPECT_TRUE(EstEntreVirgules(elle));
+}
+
+TEST_F(MembresNoeudsReel, CommasAroundTheLeavesOfAnInsertedAdverb)
+{
+    Analyse("Il dort, hier, chez lui.");
+    Tas tas(65536, 65536);
+    // Every retained reading of «Il», «dort» and «hier».
+    const auto Lectures = [&](int jeton) {
+        std::vector<SArbre*> feuilles;
+        for (Cellule* c = analex->DonneMotsParDebut(jeton)->Debut; c != nullptr; c = c->suivant)
+            if (static_cast<Mot*>(c->donnee)->EstRetenu())
+                feuilles.push_back(new (&tas) SArbre(static_cast<Mot*>(c->donnee), &tas));
+        return feuilles;
+    };
+    const std::vector<SArbre*> il = Lectures(0);
+    const std::vector<SArbre*> dort = Lectures(1);
+    const std::vector<SArbre*> hier = Lectures(3);
+    ASSERT_FALSE(il.empty());
+    ASSERT_FALSE(dort.empty());
+    ASSERT_FALSE(hier.empty());
+    for (SArbre* n : hier) {
+        EXPECT_TRUE(EntreVirgules(n, nullptr, nullptr));
+        // Its commas are readings beside it, not its children.
+        EXPECT_FALSE(EncadreDeVirgules(n));
+    }
+    for (SArbre* n : dort) EXPECT_FALSE(EntreVirgules(n, nullptr, nullptr));
+    for (SArbre* n : il) EXPECT_FALSE(EntreVirgules(n, nullptr, nullptr));
 }
 
 TEST_F(MembresNoeudsReel, EveryMemberAnswersOnTheNodesOfReferenceSentences)

@@ -1,0 +1,194 @@
+// The node tests of where a node stands, on readings filed in a lexical
+// analyser's lists: the commas between which a node is set off, the commas
+// that frame it, the punctuation before it (and how far the setting lets the
+// test look), and two punctuation signs in a row.
+
+#include <gtest/gtest.h>
+
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsPositionsEtRelations.h"
+#include "engine/predicates/NoeudsPremiereSerie.h"
+#include "engine/predicates/mots/ReglagesPredicats.h"
+#include "settings/_Reglages.h"
+#include "tests/engine/parse/lectures/PhraseEssai.h"
+
+namespace {
+
+Analex* gAnalexReglages = nullptr;
+
+Analex* AnalexReglages()
+{
+    return gAnalexReglages;
+}
+
+// «Il , a , b , c , d»: nine tokens, a comma at every odd one.
+class Positions : public FrontieresEssai {
+protected:
+    static constexpr int kJetons = 9;
+
+    void SetUp() override
+    {
+        FrontieresEssai::SetUp();
+        ASSERT_TRUE(analex.PreparePhrase(nullptr, kJetons));
+        candidat.nbJetons = kJetons;
+    }
+    void TearDown() override
+    {
+        InstalleDonneurAnalexCourant(nullptr);
+        gAnalexReglages = nullptr;
+        FrontieresEssai::TearDown();
+    }
+    // The sentence's leaves, token by token.
+    void Phrase()
+    {
+        const char* formes[kJetons] = {"Il", ",", "a", ",", "b", ",", "c", ",", "d"};
+        for (int i = 0; i < kJetons; ++i)
+            feuilles[i] = N(Lu(i % 2 == 1 ? 184 : (i == 0 ? 108 : 45), i, i + 1, formes[i]));
+    }
+    SArbre* N(Mot* m) { return new (&tas) SArbre(m, &tas); }
+    // The dependant attached to the head, the span widened over both.
+    SArbre* Lie(SArbre* tete, SArbre* dependant, uint16_t fonction)
+    {
+        candidat.Reinitialise();
+        candidat.nbJetons = kJetons;
+        candidat.categorie = tete->DonneCategorie();
+        return new (&tas) SArbre(tete, dependant, fonction, 0, false, false, false, false, &tas);
+    }
+    // The settings of the sentence under analysis, for the predicates.
+    void Reglages(uint8_t virgulesManquantes)
+    {
+        MetsReglagesParDefaut(reglages);
+        reglages.ponctuation.alerterVirgulesManquantes = virgulesManquantes;
+        analex.MetsReglages(&reglages);
+        gAnalexReglages = &analex;
+        InstalleDonneurAnalexCourant(&AnalexReglages);
+    }
+
+    SArbre* feuilles[kJetons] = {};
+    _Reglages reglages;
+};
+
+TEST_F(Positions, BetweenCommasWithNeitherNeighbourIsACommaBeforeTheHeadWord)
+{
+    Phrase();
+    for (int i = 0; i < kJetons; ++i) {
+        // Token 0 starts the sentence; a comma precedes every even token
+        // after it.
+        const bool attendu = i > 0 && i % 2 == 0;
+        EXPECT_EQ(EntreVirgules(feuilles[i], nullptr, nullptr), attendu) << i;
+    }
+    EXPECT_FALSE(EntreVirgules(nullptr, nullptr, nullptr));
+}
+
+TEST_F(Positions, BetweenCommasWithTheNodesBeforeAndAfter)
+{
+    Phrase();
+    SArbre* il = feuilles[0];
+    SArbre* a = feuilles[2];
+    SArbre* b = feuilles[4];
+    SArbre* c = feuilles[6];
+    SArbre* d = feuilles[8];
+    struct Cas {
+        const char* quoi;
+        SArbre* noeud;
+        SArbre* avant;
+        SArbre* apres;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"the node before at the sentence's start", b, il, nullptr, false},
+        {"the node after at the sentence's start", b, nullptr, il, false},
+        {"the node at token 0", il, nullptr, nullptr, false},
+        {"before precedes with a comma before it, a comma after the head", b, a, nullptr, true},
+        {"before precedes, no comma after the head", d, a, nullptr, false},
+        {"before precedes, after follows", b, a, c, true},
+        {"before later and after first, commas around both", b, c, a, true},
+        {"before later and after first, nothing after before", b, d, a, false},
+        {"both first, a comma after the head", b, a, a, true},
+        {"both first, nothing after the head", d, a, c, false},
+        {"after first alone, a comma after the head", b, nullptr, a, true},
+        {"after later alone, commas after it and before the head", b, nullptr, c, true},
+        {"after later alone, nothing after it", b, nullptr, d, false},
+        {"before later alone stands for after", a, c, nullptr, true},
+        {"before later alone, nothing after it", a, d, nullptr, false},
+    };
+    for (const Cas& k : cas) EXPECT_EQ(EntreVirgules(k.noeud, k.avant, k.apres), k.attendu) << k.quoi;
+}
+
+TEST_F(Positions, SentenceStartOrEndAndTheCommaNextToIt)
+{
+    Phrase();
+    // The start test is the one built before under its other name.
+    EXPECT_EQ(&EstEnDebutOuPrecedeDeVirgule, &EstEnDebutOuApresVirgule);
+    EXPECT_TRUE(EstEnDebutOuPrecedeDeVirgule(feuilles[0]));
+    EXPECT_TRUE(EstEnDebutOuPrecedeDeVirgule(feuilles[2]));
+    EXPECT_FALSE(EstEnDebutOuPrecedeDeVirgule(feuilles[1]));
+    EXPECT_TRUE(EstEnFinOuSuiviDeVirgule(feuilles[8]));
+    EXPECT_TRUE(EstEnFinOuSuiviDeVirgule(feuilles[6]));
+    EXPECT_FALSE(EstEnFinOuSuiviDeVirgule(feuilles[5]));
+    EXPECT_FALSE(EstEnFinOuSuiviDeVirgule(nullptr));
+}
+
+TEST_F(Positions, FramedByCommas)
+{
+    Phrase();
+    // «Il ,» starts the sentence and ends with a comma; «, d» ends it and
+    // begins with one; «, b ,» has both; «a» and «b ,» have neither pair.
+    EXPECT_TRUE(EncadreDeVirgules(Lie(feuilles[0], feuilles[1], 40)));
+    EXPECT_TRUE(EncadreDeVirgules(Lie(feuilles[8], feuilles[7], 40)));
+    EXPECT_TRUE(EncadreDeVirgules(Lie(Lie(feuilles[4], feuilles[3], 40), feuilles[5], 40)));
+    EXPECT_FALSE(EncadreDeVirgules(feuilles[2]));
+    EXPECT_FALSE(EncadreDeVirgules(Lie(feuilles[4], feuilles[5], 40)));
+    EXPECT_FALSE(EncadreDeVirgules(Lie(feuilles[4], feuilles[3], 40)));
+    // A leaf between two commas: they are not its children.
+    EXPECT_FALSE(EncadreDeVirgules(feuilles[4]));
+    EXPECT_FALSE(EncadreDeVirgules(nullptr));
+}
+
+TEST_F(Positions, NoCommaNorPunctuationBefore)
+{
+    Mot* point = Lu(180, 0, 1, ".", {T(1234)});
+    SArbre* apresPoint = N(Lu(45, 1, 2, "a"));
+    Lu(184, 2, 3, ",");
+    SArbre* apresVirgule = N(Lu(45, 3, 4, "b"));
+    SArbre* marque = N(Lu(45, 4, 5, "c"));
+    MotLexieEssai* tiret = Lu(188, 5, 6, "-");
+    SArbre* apresTiret = Lie(N(Lu(45, 6, 7, "d")), N(tiret), 40);
+    SArbre* libre = N(Lu(45, 7, 8, "e"));
+    (void)point;
+
+    Reglages(0);
+    EXPECT_FALSE(SansVirguleNiPonctuationAvant(apresVirgule));
+    EXPECT_FALSE(SansVirguleNiPonctuationAvant(apresTiret));
+    EXPECT_TRUE(SansVirguleNiPonctuationAvant(libre));
+    marque->MetsMarques(1ULL << 26);
+    EXPECT_FALSE(SansVirguleNiPonctuationAvant(marque));
+    marque->MetsMarques(0);
+    EXPECT_TRUE(SansVirguleNiPonctuationAvant(marque));
+    // A point of trait 1234 before: refused with the limited setting; with
+    // setting 2 the test stops before looking at it.
+    EXPECT_FALSE(SansVirguleNiPonctuationAvant(apresPoint));
+    reglages.ponctuation.alerterVirgulesManquantes = 2;
+    EXPECT_TRUE(SansVirguleNiPonctuationAvant(apresPoint));
+    // Still refused for what comes before step 4.
+    EXPECT_FALSE(SansVirguleNiPonctuationAvant(apresVirgule));
+    EXPECT_FALSE(SansVirguleNiPonctuationAvant(apresTiret));
+    EXPECT_FALSE(SansVirguleNiPonctuationAvant(nullptr));
+}
+
+TEST_F(Positions, PunctuationSignsInARow)
+{
+    SArbre* guillemet = N(Lu(176, 0, 1, "\""));
+    SArbre* crochet = N(Lu(178, 1, 2, "]"));
+    SArbre* mot = N(Lu(45, 2, 3, "mot"));
+    SArbre* point = N(Lu(180, 3, 4, "."));
+    EXPECT_FALSE(PonctuationsNonConsecutives(guillemet, crochet));
+    EXPECT_FALSE(PonctuationsNonConsecutives(crochet, point));
+    EXPECT_TRUE(PonctuationsNonConsecutives(mot, guillemet));
+    EXPECT_TRUE(PonctuationsNonConsecutives(guillemet, mot));
+    EXPECT_FALSE(PonctuationsNonConsecutives(guillemet, nullptr));
+    EXPECT_FALSE(PonctuationsNonConsecutives(nullptr, mot));
+}
+
+}  // namespace
