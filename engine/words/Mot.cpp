@@ -690,8 +690,13 @@ char* Mot::DonneFormeCanonique2(uint16_t options, char* tampon)
 
 const char* Mot::DonneTexteTrait(uint16_t code, char* tampon)
 {
-    return maLexie != nullptr && tampon != nullptr ? maLexie->DonneTexteTrait(code, tampon, kTailleTamponTexte, 0)
-                                                   : nullptr;
+    return DonneTexteTrait(code, tampon, kTailleTamponTexte, 0);
+}
+
+const char* Mot::DonneTexteTrait(uint16_t code, char* tampon, int32_t capacite, uint8_t mode) const
+{
+    if (maLexie == nullptr || tampon == nullptr || capacite < 2) return nullptr;
+    return maLexie->DonneTexteTrait(code, tampon, capacite, mode);
 }
 
 char* Mot::DonneFormeFlechie(uint16_t options, char* tampon)

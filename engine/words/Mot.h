@@ -230,7 +230,15 @@ public:
     // attribute C and lexeme number. Into the buffer, whole or empty.
     virtual char* DonneEntreeDictionnaire(char* tampon, int32_t capacite, uint16_t* categorie, int32_t* attribut,
                                           int32_t* noLexie);
+    // The text the lexeme attaches to trait `code` in mode 0, into the buffer
+    // (kTailleTamponTexte bytes); null without a lexeme or a buffer.
     virtual const char* DonneTexteTrait(uint16_t code, char* tampon);
+    // The same text in a mode (2: the replacement or explanation text of a
+    // usage trait, emphasised), into the buffer of `capacite` bytes, never
+    // written past: the result starts one byte in (that byte is the
+    // lexeme's mark flag) and is cut to fit. Null without a lexeme, a buffer
+    // or room for the flag and an empty text.
+    const char* DonneTexteTrait(uint16_t code, char* tampon, int32_t capacite, uint8_t mode) const;
     virtual char* DonneFormeVariante64(char* tampon) const;
     virtual char* DonneFormeFlechie(uint16_t options, char* tampon);
     virtual char* DonneFormeVariante4096(char* tampon) const;
@@ -340,7 +348,8 @@ public:
     virtual const char* DonneComplementForme() const;
     // The reading of the first part of a trait text that starts with the
     // byte 11 (up to the next 11 or ","), of this word's category class;
-    // null without one.
+    // null without one. Without a text given, the word's own text of the
+    // trait (DonneTexteTrait, mode 0) is read.
     virtual Mot* ChercheMotDeTraitTexte(uint16_t code, const char* texte, void* contexte);
     virtual bool LexieEstDansListeA() const;
     virtual uint8_t DonneExposantPrefixe() const;

@@ -187,6 +187,8 @@ void Mot::AjouteLecturesDeTrait(uint16_t code, int32_t* compte, Liste* liste)
 
 Mot* Mot::ChercheMotDeTraitTexte(uint16_t code, const char* texte, void* /*contexte*/)
 {
+    char lu[kTailleTamponTexte];
+    if (texte == nullptr) texte = DonneTexteTrait(code, lu);
     if (texte == nullptr || texte[0] != kSeparateurTexte) return nullptr;
     const char* debut = texte + 1;
     const char* fin = debut;

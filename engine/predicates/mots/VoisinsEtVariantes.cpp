@@ -230,3 +230,31 @@ bool MotEstAdresseCourriel(const Mot* mot)
     const char* t = mot != nullptr ? DonneTexteMot(mot, &n) : nullptr;
     return t != nullptr && n > 0 && EstAdresseCourriel(t, t + n);
 }
+
+namespace {
+
+// The first of the four traits that the word has; 0 for none.
+uint16_t PremierTraitDe(const Mot* mot, const uint16_t (&traits)[4])
+{
+    for (uint16_t t : traits)
+        if (mot->ATrait(t)) return t;
+    return 0;
+}
+
+}  // namespace
+
+const char* DonneTexteRemarqueDUsage(const Mot* mot, char* tampon, int32_t capacite)
+{
+    static constexpr uint16_t kOrdre[4] = {105, 110, 106, 109};
+    if (mot == nullptr || tampon == nullptr || capacite < 2) return nullptr;
+    const uint16_t trait = PremierTraitDe(mot, kOrdre);
+    return trait != 0 ? mot->DonneTexteTrait(trait, tampon, capacite, 2) : nullptr;
+}
+
+Mot* DonneMotRemarqueDUsage(const Mot* mot)
+{
+    static constexpr uint16_t kOrdre[4] = {105, 106, 110, 109};
+    if (mot == nullptr) return nullptr;
+    const uint16_t trait = PremierTraitDe(mot, kOrdre);
+    return trait != 0 ? const_cast<Mot*>(mot)->ChercheMotDeTraitTexte(trait, nullptr, nullptr) : nullptr;
+}

@@ -3,7 +3,7 @@
 // say: the agreement-variant relation with its callback forms, the memoised
 // measure test, the noun without a determiner, the searches that start
 // again from the reading they found, the relations that compare two
-// readings, and the text tests. The rest of the family is in the member
+// readings, the text tests and the usage remarks. The rest of the family is in the member
 // table MotsVoisinsEtVariantes.membres.
 
 #include <cstdint>
@@ -82,3 +82,15 @@ bool MotEstPuisseOuPuissent(const Mot* mot);
 // bytes or less, a leading character other than a letter, nothing after
 // the at sign.
 bool MotEstAdresseCourriel(const Mot* mot);
+
+// The usage remark of an anglicism: the text of the first of traits 105,
+// 110, 106, 109 the word has, in mode 2 (Mot::DonneTexteTrait), into the
+// buffer of `capacite` bytes (never written past; the text starts one byte
+// in and is cut to fit). Null when the word has none of them, and for no
+// word or a buffer of fewer than 2 bytes.
+const char* DonneTexteRemarqueDUsage(const Mot* mot, char* tampon, int32_t capacite);
+// The replacement reading of the first of traits 105, 106, 110, 109 the word
+// has (Mot::ChercheMotDeTraitTexte on the trait's own text); null when it
+// has none of them or the text names no reading. The two orders differ: a
+// word with traits 106 and 110 gets the text of 110 but the reading of 106.
+Mot* DonneMotRemarqueDUsage(const Mot* mot);

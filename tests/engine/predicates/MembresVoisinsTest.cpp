@@ -1,10 +1,16 @@
 // The word tests over other readings that compare two readings or cache
 // their answer: the agreement-variant relation and its callback forms, the
 // memoised measure test against the bit that Mot::MetsCategorie fills, and
-// the relations and text tests on two readings.
+// the relations and text tests on two readings, and the usage remarks of
+// the anglicism traits.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/predicates/mots/MembresMots.h"
@@ -184,6 +190,115 @@ TEST_F(Puisse, FormsOfKnownLexeme285)
     EXPECT_FALSE(MotEstPuisseOuPuissent(Lecture(151, {}, {}, 2850, "puisses")));
     EXPECT_FALSE(MotEstPuisseOuPuissent(Lecture(151, {}, {}, 7, "puisse")));
     EXPECT_FALSE(MotEstPuisseOuPuissent(nullptr));
+}
+
+// A record whose raw trait texts the test gives.
+class LexieTextes : public LexieEssaiMot {
+public:
+    using LexieEssaiMot::LexieEssaiMot;
+    int DonneTexteTraitBrut(int code, int, char* dest, int capacite, bool* marque) override
+    {
+        if (marque != nullptr) *marque = false;
+        const auto it = textes.find(code);
+        const std::string t = it != textes.end() ? it->second : std::string();
+        const auto n = std::min<size_t>(t.size(), static_cast<size_t>(capacite - 1));
+        std::memcpy(dest, t.data(), n);
+        dest[n] = 0;
+        return static_cast<int>(n);
+    }
+    std::map<int, std::string> textes;
+};
+
+// Readings of a noun carrying anglicism traits whose texts name a
+// replacement (byte 11, then the form), and the readings of those forms.
+class RemarquesDUsage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        courriel = Nom("courriel");
+        finDeSemaine = Nom("fin de semaine");
+        magasinage = Nom("magasinage");
+        analex.formes = {{"courriel", {courriel}}, {"fin de semaine", {finDeSemaine}}, {"magasinage", {magasinage}}};
+    }
+    Mot* Nom(const char* forme, std::vector<uint16_t> traits = {})
+    {
+        std::vector<TraitLexie> t;
+        for (uint16_t code : traits) t.push_back(T(code));
+        lexies.emplace_back(&tas, 45, std::move(t));
+        LexieTextes& l = lexies.back();
+        l.MetsAnalex(&analex);
+        l.textes = {{105, "\vmagasinage"}, {106, "\vcourriel"}, {109, "\vcourriel"}, {110, "\vfin de semaine"}};
+        return NouveauMot(tas, l, forme);
+    }
+
+    Tas tas{65536, 65536};
+    AnalexFormesEssai analex;
+    std::deque<LexieTextes> lexies;
+    Mot* courriel = nullptr;
+    Mot* finDeSemaine = nullptr;
+    Mot* magasinage = nullptr;
+};
+
+// The text and the reading follow two orders of the four traits: traits
+// 106 and 110 give the text of 110 but the reading of 106.
+TEST_F(RemarquesDUsage, TextAndReadingTakeTheirTraitsInTwoOrders)
+{
+    struct Cas {
+        std::vector<uint16_t> traits;
+        const char* texte;  // in mode 2: emphasised
+        Mot* lecture;
+    };
+    const std::vector<Cas> cas = {
+        {{106, 110}, "\vG\vfin de semaine\vg", courriel},     {{110}, "\vG\vfin de semaine\vg", finDeSemaine},
+        {{105, 106, 110}, "\vG\vmagasinage\vg", magasinage},  {{109}, "\vG\vcourriel\vg", courriel},
+        {{109, 110}, "\vG\vfin de semaine\vg", finDeSemaine},
+    };
+    for (const Cas& c : cas) {
+        Mot* mot = Nom("email", c.traits);
+        char tampon[64];
+        const char* texte = DonneTexteRemarqueDUsage(mot, tampon, sizeof tampon);
+        ASSERT_NE(texte, nullptr) << c.traits.size();
+        EXPECT_STREQ(texte, c.texte) << c.traits.front();
+        EXPECT_EQ(DonneMotRemarqueDUsage(mot), c.lecture) << c.traits.front();
+    }
+}
+
+TEST_F(RemarquesDUsage, NoTraitNoTextAndNoReading)
+{
+    char tampon[64] = "x";
+    // Traits 107 and 111 are other remarks.
+    Mot* sans = Nom("email", {107, 111});
+    EXPECT_EQ(DonneTexteRemarqueDUsage(sans, tampon, sizeof tampon), nullptr);
+    EXPECT_EQ(DonneMotRemarqueDUsage(sans), nullptr);
+    EXPECT_EQ(DonneTexteRemarqueDUsage(nullptr, tampon, sizeof tampon), nullptr);
+    EXPECT_EQ(DonneMotRemarqueDUsage(nullptr), nullptr);
+    // A text that does not begin with the byte 11, or names a form without a
+    // reading: no reading.
+    Mot* mot = Nom("email", {106});
+    lexies.back().textes[106] = "courriel";
+    EXPECT_EQ(DonneMotRemarqueDUsage(mot), nullptr);
+    lexies.back().textes[106] = "\vmel";
+    EXPECT_EQ(DonneMotRemarqueDUsage(mot), nullptr);
+    EXPECT_STREQ(tampon, "x");
+}
+
+// The text never goes past the buffer: it is cut to fit, and a buffer too
+// small for the flag byte and an empty text gets nothing.
+TEST_F(RemarquesDUsage, TheTextStaysInItsBuffer)
+{
+    Mot* mot = Nom("week-end", {110});
+    char tampon[16];
+    std::memset(tampon, '#', sizeof tampon);
+    const char* texte = DonneTexteRemarqueDUsage(mot, tampon, 8);
+    ASSERT_NE(texte, nullptr);
+    EXPECT_EQ(texte, tampon + 1);
+    EXPECT_LT(std::strlen(texte), 7u);
+    EXPECT_EQ(std::strncmp(texte, "\vG\vfin", std::strlen(texte)), 0) << texte;
+    for (std::size_t i = 8; i < sizeof tampon; ++i) EXPECT_EQ(tampon[i], '#') << i;
+    tampon[0] = '#';
+    EXPECT_EQ(DonneTexteRemarqueDUsage(mot, tampon, 1), nullptr);
+    EXPECT_EQ(tampon[0], '#');
+    EXPECT_EQ(DonneTexteRemarqueDUsage(mot, nullptr, 64), nullptr);
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 // what a reading asks of it while it is initialised.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/Lexie.h"
 #include "engine/lexicon/ServicesAnalexLexie.h"
@@ -101,6 +103,21 @@ public:
     mutable int32_t dernierJeton = -1;
     std::vector<Mot*> enregistres;
     _Reglages reglages;
+};
+
+// An analyser whose readings of a form come from a table (a form it lacks
+// has none).
+class AnalexFormesEssai : public AnalexEssaiMot {
+public:
+    Liste* DonneLecturesForme(const char* forme, int longueur, Tas* tas) override
+    {
+        const auto it = formes.find(std::string(forme, static_cast<size_t>(longueur)));
+        if (it == formes.end()) return nullptr;
+        auto* liste = new (tas) Liste(tas);
+        for (Mot* m : it->second) liste->AjouteFin(m);
+        return liste;
+    }
+    std::map<std::string, std::vector<Mot*>> formes;
 };
 
 // A reading of the record, initialised with the written form (the folded form

@@ -384,7 +384,7 @@ public:
 
 // An analyser whose readings of a form and lookup by lexeme number answer
 // from tables.
-class AnalexLectures : public AnalexEssaiMot {
+class AnalexLectures : public AnalexFormesEssai {
 public:
     Mot* DonneMot(const char* forme, int longueur, int32_t argument, int critere) override
     {
@@ -393,16 +393,7 @@ public:
         const auto it = parNumero.find(argument);
         return critere == 1 && it != parNumero.end() ? it->second : nullptr;
     }
-    Liste* DonneLecturesForme(const char* forme, int longueur, Tas* tas) override
-    {
-        const auto it = formes.find(std::string(forme, static_cast<size_t>(longueur)));
-        if (it == formes.end()) return nullptr;
-        auto* liste = new (tas) Liste(tas);
-        for (Mot* m : it->second) liste->AjouteFin(m);
-        return liste;
-    }
     std::map<int32_t, Mot*> parNumero;
-    std::map<std::string, std::vector<Mot*>> formes;
     std::vector<std::string> demandes;
 };
 
