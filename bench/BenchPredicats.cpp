@@ -11,7 +11,8 @@
 // walk back along a chain of numbers, on a run of twenty numbers of two
 // readings each (goal: at most 5 µs); the node test of the commas that frame
 // a node, on the leaves of a real sentence and a node framed by two of its
-// commas (goal: at most 60 ns).
+// commas (goal: at most 60 ns); a test on a tree-walk link, on links of the
+// nodes of that sentence under a few functions (goal: at most 10 ns).
 
 #include <benchmark/benchmark.h>
 
@@ -28,8 +29,10 @@
 #include "bench/CellulesReference.h"
 #include "bench/PhrasesReference.h"
 #include "engine/lexicon/TablesCooc.h"
+#include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/NoeudsPositionsEtRelations.h"
+#include "engine/predicates/RelationsEtLiens.h"
 #include "engine/predicates/mots/ParcoursVoisins.h"
 #include "engine/predicates/mots/PredicatsMot.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
@@ -331,9 +334,15 @@ struct NoeudsVirgules {
     }
 };
 
-void BM_EncadreDeVirgules(benchmark::State& state)
+NoeudsVirgules& DonneNoeudsVirgules()
 {
     static NoeudsVirgules n;
+    return n;
+}
+
+void BM_EncadreDeVirgules(benchmark::State& state)
+{
+    NoeudsVirgules& n = DonneNoeudsVirgules();
     if (!n.phrase.erreur.empty() || n.noeuds.empty()) {
         state.SkipWithError(n.phrase.erreur.empty() ? "no node" : n.phrase.erreur.c_str());
         return;
@@ -347,6 +356,33 @@ void BM_EncadreDeVirgules(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EncadreDeVirgules);
+
+// Links of the nodes of the sentence under the root's node, their functions
+// taken in turn from adverbial and other codes (23 among them).
+void BM_LienDeFonctionAdverbiale(benchmark::State& state)
+{
+    NoeudsVirgules& n = DonneNoeudsVirgules();
+    if (!n.phrase.erreur.empty() || n.noeuds.empty()) {
+        state.SkipWithError(n.phrase.erreur.empty() ? "no node" : n.phrase.erreur.c_str());
+        return;
+    }
+    static const MaillonParcours racine{nullptr, n.noeuds.front(), 0, 0};
+    static const std::vector<MaillonParcours> liens = [&n] {
+        const uint16_t fonctions[] = {23, 24, 52, 74, 0, 253, 270, 29};
+        std::vector<MaillonParcours> v;
+        for (std::size_t i = 0; i < n.noeuds.size(); ++i)
+            v.push_back(MaillonParcours{&racine, n.noeuds[i], fonctions[i % 8], 0});
+        return v;
+    }();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const bool r = LienDeFonctionAdverbiale(&liens[i]);
+        benchmark::DoNotOptimize(r);
+        if (++i == liens.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LienDeFonctionAdverbiale);
 
 // The generator on every table of the word tests, into a scratch folder.
 void BM_GenerationTables(benchmark::State& state)

@@ -14,11 +14,13 @@
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "bench/PhrasesReference.h"
+#include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPositionsEtRelations.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
+#include "engine/predicates/RelationsEtLiens.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
@@ -151,6 +153,23 @@ TEST_F(MembresNoeudsReel, EveryMemberAnswersOnTheNodesOfReferenceSentences)
             DonneFilsGauche58Ou53Et64Ou55(x, &premier, &second);
             vrais += (DonneGenreSujet(x) != 3 ? 1 : 0) + (DonneFilsGauche184Ou197Ou110(x) != nullptr ? 1 : 0) +
                      (DonneFilsGauche138Ou137(x) != nullptr ? 1 : 0) + (premier != nullptr ? 1 : 0);
+            // The members of three arguments and those on a walk link.
+            SArbre* tete = tous.front();
+            vrais += (EntreVirgules(x, tete, nullptr) ? 1 : 0) + (EntreVirgules(x, nullptr, tete) ? 1 : 0) +
+                     (PronomPersonnel113AvantAutre(x, tete, true) ? 1 : 0) +
+                     (SujetAccordeEnGenreAvecFils234Ou289(x, tete, nullptr) ? 1 : 0) +
+                     (PremierEtDernierNoeudsEtTitre(x, x, x) ? 1 : 0) +
+                     (ComplementDeLexie475Ou755(x, tete, false) ? 1 : 0) +
+                     (EstPrecedeDeLexie475Ou755(x, tete, true) ? 1 : 0) +
+                     (EstLexie110OuLexie185NonFrancophone(x, tete, 2) ? 1 : 0);
+            const MaillonParcours racine{nullptr, tete, 0, 0};
+            for (uint16_t fonction : {23, 74, 211}) {
+                const MaillonParcours lien{&racine, x, fonction, 0};
+                vrais += (LienDeFonctionAdverbiale(&lien) ? 1 : 0) +
+                         (LienDeFonctionAdverbialeSansLexie162(&lien) ? 1 : 0) +
+                         (Lexie566Fonction74SousLexie286(&lien) ? 1 : 0) +
+                         (VerbeAvecComplement95Ou143(&lien, x) ? 1 : 0) + (EstPropositionComplete(&lien, x) ? 1 : 0);
+            }
             for (std::size_t i = 0; i < kNbMembresNoeuds; ++i) {
                 const MembrePredicat& m = kMembresNoeuds[i];
                 switch (m.forme) {
