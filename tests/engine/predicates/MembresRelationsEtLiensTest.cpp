@@ -45,7 +45,10 @@ protected:
                          {527, L(527)},
                          {118, L(118)},
                          {475, L(475)},
-                         {755, L(755)}})
+                         {755, L(755)},
+                         {828, L(828)},
+                         {348, L(348)},
+                         {696, L(696)}})
     {}
     // A leaf over [debut, debut + 1) whose head word has the masks given.
     SArbre* Noeud(uint16_t categorie, int32_t noLexie = 7, int debut = 0, std::vector<TraitLexie> traits = {})
@@ -58,6 +61,12 @@ protected:
     SArbre* Avec(SArbre* noeud, SArbre* fils, uint16_t fonction, uint8_t sorte = 1)
     {
         return noeuds_essai::Avec(tas, noeud, fils, fonction, sorte);
+    }
+    // The dependant attached to the head, the span widened over both (a
+    // determiner of function 110 makes the head determined).
+    SArbre* Lie(SArbre* tete, SArbre* dependant, uint16_t fonction)
+    {
+        return new (&tas) SArbre(tete, dependant, fonction, 0, false, false, false, false, &tas);
     }
     MotMasques* dernier = nullptr;
 };
@@ -324,6 +333,71 @@ TEST_F(RelationsEtLiens, GenderByTheOtherNodesTraits)
     EXPECT_TRUE(GenreSelonTraitsDeLAutre(De(2), Noeud(45, 7, 1, {T(2141)})));
     EXPECT_FALSE(GenreSelonTraitsDeLAutre(De(2), Noeud(45, 7, 1, {T(2138)})));
     EXPECT_FALSE(GenreSelonTraitsDeLAutre(De(2), nullptr));
+}
+
+TEST_F(RelationsEtLiens, DeterminedNounsAndPluralClauses)
+{
+    // A determined noun of trait 2481 (value 0x80) that is not a marked
+    // child of the other node.
+    SArbre* determine = Lie(Noeud(45, 7, 1, {T(2481)}), Noeud(53, 7, 0), 110);
+    ASSERT_TRUE(determine->ADeterminant());
+    EXPECT_TRUE(EstNomDrapeau400NonMarqueTrait2481(determine, Noeud(151, 7, 2)));
+    EXPECT_FALSE(EstNomDrapeau400NonMarqueTrait2532(determine, Noeud(151, 7, 2)));
+    EXPECT_FALSE(EstNomDrapeau400NonMarqueTrait2481(Noeud(45, 7, 1, {T(2481)}), Noeud(151, 7, 2)));
+    EXPECT_FALSE(EstNomDrapeau400NonMarqueTrait2481(determine, nullptr));
+    EXPECT_TRUE(EstNomDrapeau400NonMarqueTrait2532(Lie(Noeud(45, 7, 1, {T(2532)}), Noeud(53, 7, 0), 110), Noeud(151)));
+
+    // A plural clause 405 or 403; the other node without trait 2103 or 2104,
+    // else without a determiner of trait 1066.
+    const auto Proposition = [&](uint16_t categorie, uint16_t nombre) {
+        SArbre* n = Noeud(151, 7, 0);
+        dernier->nombre = nombre;
+        n->MetsCategorie(categorie);
+        return n;
+    };
+    EXPECT_TRUE(EstCategorieArbre405Ou403AutreSansTrait2103(Proposition(405, 3), Noeud(45, 7, 2)));
+    EXPECT_FALSE(EstCategorieArbre405Ou403AutreSansTrait2103(Proposition(405, 1), Noeud(45, 7, 2)));
+    EXPECT_FALSE(EstCategorieArbre405Ou403AutreSansTrait2103(Proposition(404, 2), Noeud(45, 7, 2)));
+    EXPECT_TRUE(EstCategorieArbre405Ou403AutreSansTrait2103(Proposition(403, 2), Noeud(45, 7, 2, {T(2104)})));
+    EXPECT_FALSE(EstCategorieArbre405Ou403AutreSansTrait2103(
+        Proposition(403, 2), Avec(Noeud(45, 7, 2, {T(2103)}), Noeud(53, 7, 1, {T(1066)}), 110)));
+    EXPECT_TRUE(EstCategorieArbre405Ou403AutreSansTrait2103(Proposition(403, 2),
+                                                            Avec(Noeud(45, 7, 2, {T(2103)}), Noeud(53, 7, 1), 110)));
+    EXPECT_FALSE(EstCategorieArbre405Ou403AutreSansTrait2103(Proposition(403, 2), nullptr));
+}
+
+TEST_F(RelationsEtLiens, OtherRelationsOfTwoNodes)
+{
+    // Lexeme 828 of determiners only, before a singular determiner 348.
+    const auto Autre348 = [&](uint16_t nombre) {
+        SArbre* d = Noeud(53, L(348), 1);
+        dernier->nombre = nombre;
+        return Avec(Noeud(45, 7, 2), d, 110);
+    };
+    SArbre* l828 = Avec(Noeud(45, L(828), 0), Noeud(53, 7, 0), 110);
+    EXPECT_TRUE(EstLexie828Ou827AvecDeterminantLexie348(l828, Autre348(1)));
+    EXPECT_FALSE(EstLexie828Ou827AvecDeterminantLexie348(l828, Autre348(3)));
+    EXPECT_FALSE(
+        EstLexie828Ou827AvecDeterminantLexie348(Avec(Noeud(45, L(828), 0), Noeud(35, 7, 1), 18, 2), Autre348(1)));
+
+    // The other node of trait 1342 passes; of trait 1057 it needs a left
+    // child 18 and the node not lexeme 696.
+    SArbre* t1114 = Noeud(45, 7, 0, {T(1114)});
+    EXPECT_TRUE(ATrait1342Ou1057AvecLexieHors696(t1114, Noeud(45, 7, 1, {T(1342)})));
+    EXPECT_FALSE(ATrait1342Ou1057AvecLexieHors696(t1114, Noeud(45, 7, 1, {T(1057)})));
+    EXPECT_TRUE(ATrait1342Ou1057AvecLexieHors696(t1114, Avec(Noeud(45, 7, 1, {T(1057)}), Noeud(35, 7, 0), 18)));
+    EXPECT_FALSE(ATrait1342Ou1057AvecLexieHors696(Noeud(45, L(696), 0, {T(1114)}),
+                                                  Avec(Noeud(45, 7, 1, {T(1057)}), Noeud(35, 7, 0), 18)));
+    EXPECT_FALSE(ATrait1342Ou1057AvecLexieHors696(Noeud(45), Noeud(45, 7, 1, {T(1342)})));
+
+    // Semantic trait 1664 right before a lone node of trait 1107.
+    SArbre* s1664 = new (&tas) SArbre(Lecture(45, {}, {S(0, 1664)}), &tas);
+    EXPECT_TRUE(EstSemantique1664OuLexie771AvantTrait1107(s1664, Noeud(51, 7, 1, {T(1107)})));
+    EXPECT_FALSE(EstSemantique1664OuLexie771AvantTrait1107(s1664, Noeud(51, 7, 2, {T(1107)})));
+    EXPECT_FALSE(EstSemantique1664OuLexie771AvantTrait1107(s1664, Noeud(51, 7, 1)));
+    EXPECT_FALSE(
+        EstSemantique1664OuLexie771AvantTrait1107(s1664, Lie(Noeud(51, 7, 1, {T(1107)}), Noeud(35, 7, 2), 18)));
+    EXPECT_FALSE(EstSemantique1664OuLexie771AvantTrait1107(Noeud(45), Noeud(51, 7, 1, {T(1107)})));
 }
 
 }  // namespace

@@ -191,4 +191,68 @@ TEST_F(Positions, PunctuationSignsInARow)
     EXPECT_FALSE(PonctuationsNonConsecutives(nullptr, mot));
 }
 
+// A reading whose written-form gender the test gives.
+class MotGenreForme : public MotMasquesLu {
+public:
+    uint16_t DonneGenreInitial() const override { return genreForme; }
+    uint16_t genreForme = 0;
+};
+
+TEST_F(Positions, OtherReadingsOfTheHeadWords)
+{
+    // A masculine node before a feminine one whose determiner's form is of
+    // both genders, and a masculine noun reading of the feminine one.
+    auto* masculin = Lu<MotMasquesLu>(45, 0, 1, "livre");
+    masculin->genre = 1;
+    auto* determinant = Lu<MotGenreForme>(53, 1, 2, "leur");
+    determinant->genreForme = 3;
+    auto* feminin = Lu<MotMasquesLu>(45, 2, 3, "voile");
+    feminin->genre = 2;
+    SArbre* autre = Lie(N(feminin), N(determinant), 110);
+    EXPECT_FALSE(GenresOpposesAvecDeterminantAmbigu(N(masculin), autre));
+    auto* autreLecture = Lu<MotMasquesLu>(45, 2, 3, "voile");
+    autreLecture->genre = 1;
+    EXPECT_TRUE(GenresOpposesAvecDeterminantAmbigu(N(masculin), autre));
+    // The same genders, or a determiner whose form has one gender: false.
+    EXPECT_FALSE(GenresOpposesAvecDeterminantAmbigu(N(feminin), autre));
+    determinant->genreForme = 2;
+    EXPECT_FALSE(GenresOpposesAvecDeterminantAmbigu(N(masculin), autre));
+
+    // An adverb also read as a preposition 4 of trait 420, ending where the
+    // other node starts.
+    Mot* adverbe = Lu(35, 4, 5, "avant");
+    SArbre* suivant = N(Lu(45, 5, 6, "tout"));
+    SArbre* loin = N(Lu(45, 6, 7, "mot"));
+    EXPECT_FALSE(AdverbeAutreLectureAdjacent(N(adverbe), suivant));
+    Lu(4, 4, 5, "avant", {T(420)});
+    EXPECT_TRUE(AdverbeAutreLectureAdjacent(N(adverbe), suivant));
+    EXPECT_FALSE(AdverbeAutreLectureAdjacent(N(adverbe), loin));
+    EXPECT_FALSE(AdverbeAutreLectureAdjacent(N(adverbe), nullptr));
+}
+
+TEST_F(Positions, PersonalPronoun113BeforeAnotherNode)
+{
+    SArbre* avant = N(Lu(151, 0, 1, "voit"));
+    Lu(45, 1, 2, "mot");
+    auto* pronom = Lu<MotMasquesLu>(113, 2, 3, "le");
+    SArbre* apres = N(Lu(151, 4, 5, "voit"));
+    EXPECT_TRUE(PronomPersonnel113AvantAutre(N(pronom), apres, false));
+    EXPECT_TRUE(PronomPersonnel113AvantAutre(N(pronom), avant, false));
+    // Mark 4 refuses before the other node only.
+    pronom->MetsEtatBit4(true);
+    EXPECT_FALSE(PronomPersonnel113AvantAutre(N(pronom), apres, false));
+    EXPECT_TRUE(PronomPersonnel113AvantAutre(N(pronom), avant, false));
+    pronom->MetsEtatBit4(false);
+    // A verb reading just before refuses it before the other node.
+    Lu(151, 1, 2, "voit");
+    EXPECT_FALSE(PronomPersonnel113AvantAutre(N(pronom), apres, false));
+    EXPECT_TRUE(PronomPersonnel113AvantAutre(N(pronom), avant, false));
+    // Another reading over the same span, and the pronoun not a feminine
+    // lexeme 200: refused.
+    Lu(53, 2, 3, "le");
+    EXPECT_FALSE(PronomPersonnel113AvantAutre(N(pronom), avant, false));
+    EXPECT_FALSE(PronomPersonnel113AvantAutre(N(Lu(45, 3, 4, "mot")), apres, false));
+    EXPECT_FALSE(PronomPersonnel113AvantAutre(nullptr, apres, true));
+}
+
 }  // namespace
