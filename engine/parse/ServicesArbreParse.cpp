@@ -289,3 +289,13 @@ std::uint64_t DonneMarquesDeRelation(int /*sorte*/)
 {
     return 0;
 }
+
+bool EvalueConditionLexicaleA(const MaillonParcours* /*maillon*/, Liste* /*sortie*/)
+{
+    return false;
+}
+
+bool EvalueConditionLexicaleB(const MaillonParcours* /*maillon*/, Liste* /*sortie*/)
+{
+    return false;
+}

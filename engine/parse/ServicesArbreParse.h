@@ -12,6 +12,7 @@ class TamponMemoire;
 }
 class Mot;
 class Liste;
+struct MaillonParcours;
 struct RegleBinaire;
 class SArbre;
 class SCoocs;
@@ -187,3 +188,11 @@ std::uint16_t DonneRelationCoocDeFonction(std::uint16_t fonction);
 // The marks a recognised relation kind adds to the new node's first mark
 // word (0: none).
 std::uint64_t DonneMarquesDeRelation(int sorte);
+
+// ---- The conditions stored with dictionary entries, evaluated for a link
+// of a tree walk: two evaluators that, given no output list, answer whether
+// the condition holds for the link's node; given one, they also file what
+// the condition designates there. Neither exists yet: both answer false and
+// file nothing, whatever the link. ----
+bool EvalueConditionLexicaleA(const MaillonParcours* maillon, Liste* sortie);
+bool EvalueConditionLexicaleB(const MaillonParcours* maillon, Liste* sortie);

@@ -4,6 +4,7 @@
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/ServicesArbreParse.h"
 #include "engine/parse/typFils.h"
 #include "engine/predicates/ConditionsBaseRegles.h"
 #include "engine/predicates/LecturesAutourDuNoeud.h"
@@ -102,6 +103,12 @@ bool EstCoordinationDeSorte16TousFils3DeCategorie168(SArbre* noeud)
 {
     const Coordonnant* c = CommeCoordination(noeud);
     return c != nullptr && noeud->EstCoordinationDeSorte16() && c->TousCoordonnesSatisfont(&AvecFils3DeCategorie168);
+}
+
+bool CoordinationAFlag5EtFilsGauche3Trait1365(SArbre* noeud)
+{
+    return noeud != nullptr && noeud->ADrapeauCoordination5() &&
+           noeud->UnFilsGaucheSatisfaitCode(&FonctionEst3EtNoyauATrait1365);
 }
 
 bool CoordinationAvecConjonction164(SArbre* noeud)
@@ -520,6 +527,16 @@ const MaillonParcours* DonneMaillonRacine(const MaillonParcours* maillon)
 {
     while (maillon != nullptr && maillon->parent != nullptr) maillon = maillon->parent;
     return maillon;
+}
+
+bool ConditionLexicaleDuMaillonA(const MaillonParcours* maillon)
+{
+    return maillon != nullptr && EvalueConditionLexicaleA(maillon, nullptr);
+}
+
+bool ConditionLexicaleDuMaillonB(const MaillonParcours* maillon)
+{
+    return maillon != nullptr && EvalueConditionLexicaleB(maillon, nullptr);
 }
 
 void InstalleAnalyseGroupeDeQuantite(AnalyseurGroupeDeQuantite analyse)

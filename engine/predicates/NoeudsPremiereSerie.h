@@ -24,6 +24,11 @@ bool CoordinationPartageLeDernier(SArbre* noeud);
 // function 3 of node category 168.
 bool EstCoordinationDeSorte16TousFils3DeCategorie168(SArbre* noeud);
 bool AvecFils3DeCategorie168(SArbre* noeud);
+// A coordination whose flag word has bit 5 (SArbre::ADrapeauCoordination5,
+// false for a plain node) with a left child of function 3 whose head word
+// has trait 1365 (FonctionEst3EtNoyauATrait1365 given each left child's
+// function).
+bool CoordinationAFlag5EtFilsGauche3Trait1365(SArbre* noeud);
 // For a coordination: CoordinationPartageLeDernier and a child (the
 // coordinators included) of head word category 164; for any other node
 // its last right child's head word is of category 164.
@@ -118,6 +123,11 @@ bool ParentAIntroducteur(const MaillonParcours* maillon);
 // The last link before null up the parent links (the walk's root); null for
 // no link.
 const MaillonParcours* DonneMaillonRacine(const MaillonParcours* maillon);
+// The conditions stored with dictionary entries hold for the link's node
+// (EvalueConditionLexicaleA, EvalueConditionLexicaleB, without an output
+// list); false for no link.
+bool ConditionLexicaleDuMaillonA(const MaillonParcours* maillon);
+bool ConditionLexicaleDuMaillonB(const MaillonParcours* maillon);
 
 // The quantity-group analysis of the sentence-level rules, reached through
 // an installable seam: without one, no node is a quantity group.

@@ -1,7 +1,9 @@
 // The node tests of the first series on fixture nodes: marks, categories,
 // the determiner's number, the fixed agreement and the subject's gender,
 // the conjunct count (and its refusal on a plain node), the children of two
-// nodes, the list walkers and the quantity-group seam.
+// nodes, the list walkers and the quantity-group seam; the members that
+// read the head word's lexeme flag 2, the coordinator flag 5 and the
+// conditions stored with dictionary entries.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +14,11 @@
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/InstallationPredicats.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/ReglesArbrePredicats.h"
+#include "engine/predicates/mots/RegistrePredicats.h"
 #include "tests/engine/predicates/LecturesEssai.h"
 #include "tests/engine/predicates/NoeudsEssai.h"
 
@@ -313,6 +317,92 @@ TEST_F(PremiereSerie, LinksOfATreeWalk)
     EXPECT_FALSE(ParentAIntroducteur(&haut));
     EXPECT_FALSE(ParentAIntroducteur(&bas));
     EXPECT_FALSE(ParentAIntroducteur(nullptr));
+}
+
+// A record whose three lexeme flag bytes the test gives.
+class LexieDrapeaux : public LexieEssaiMot {
+public:
+    using LexieEssaiMot::LexieEssaiMot;
+    uint8_t DonneOctetEtat(int indice) const override { return indice >= 0 && indice < 3 ? octets[indice] : 0; }
+    uint8_t octets[3] = {};
+};
+
+TEST_F(PremiereSerie, LexemeFlag2OfTheHeadWordElseARightChild266)
+{
+    LexieDrapeaux marquee(&tas, 45);
+    marquee.octets[2] = 1;
+    LexieDrapeaux autres(&tas, 45);
+    autres.octets[0] = autres.octets[1] = 1;
+    SArbre* avecDrapeau = new (&tas) SArbre(NouveauMot(tas, marquee, "mot"), &tas);
+    SArbre* autresDrapeaux = new (&tas) SArbre(NouveauMot(tas, autres, "mot"), &tas);
+    EXPECT_TRUE(NoyauADrapeauLexie2OuFilsDroit266(avecDrapeau));
+    EXPECT_FALSE(NoyauADrapeauLexie2OuFilsDroit266(autresDrapeaux)) << "flags 0 and 1 only";
+    EXPECT_FALSE(NoyauADrapeauLexie2OuFilsDroit266(Noeud(45)));
+    EXPECT_TRUE(NoyauADrapeauLexie2OuFilsDroit266(Avec(Noeud(45), Noeud(45, 0, 0, 0, 1), 266, 2)));
+    EXPECT_FALSE(NoyauADrapeauLexie2OuFilsDroit266(Avec(Noeud(45, 0, 0, 0, 1), Noeud(45), 266, 1)))
+        << "a left child of function 266";
+    EXPECT_FALSE(NoyauADrapeauLexie2OuFilsDroit266(Avec(Noeud(45), Noeud(45, 0, 0, 0, 1), 265, 2)));
+    EXPECT_FALSE(NoyauADrapeauLexie2OuFilsDroit266(nullptr));
+}
+
+TEST_F(PremiereSerie, CoordinatorFlag5WithALeftChild3OfTrait1365)
+{
+    // A left child of function 3 whose head word has trait 1365, on a
+    // coordination whose coordinator is of category 167 (flag 5).
+    auto Fils3 = [this](uint16_t trait, int debut) {
+        MotMasques* m = Masques(45, {T(trait)});
+        m->MetsDebut(debut);
+        m->MetsFin(debut + 1);
+        return new (&tas) SArbre(m, &tas);
+    };
+    auto CoordinationPar = [this](uint16_t coordonnant) {
+        Coordonnant* premier =
+            Coordonnant::Construit(Noeud(45, 0, 0, 0, 1), Noeud(coordonnant, 0, 0, 0, 2), nullptr, &tas);
+        return new (&tas) Coordonnant(premier, Noeud(45, 0, 0, 0, 3), Coordonnant::kFonctionConjoint, 2, false, false,
+                                      false, false, 2, &tas);
+    };
+    Coordonnant* et = CoordinationPar(167);
+    ASSERT_TRUE(et->ADrapeauCoordination5());
+    EXPECT_FALSE(CoordinationAFlag5EtFilsGauche3Trait1365(et)) << "no left child of function 3";
+    EXPECT_TRUE(CoordinationAFlag5EtFilsGauche3Trait1365(Avec(et, Fils3(1365, 0), 3)));
+    struct Cas {
+        const char* quoi;
+        SArbre* noeud;
+    };
+    const Cas refuses[] = {
+        {"a child of another trait", Avec(CoordinationPar(167), Fils3(1366, 0), 3)},
+        {"a child of another function", Avec(CoordinationPar(167), Fils3(1365, 0), 4)},
+        {"another coordinator (flag 4)", Avec(CoordinationPar(157), Fils3(1365, 0), 3)},
+        {"a plain node", Avec(Noeud(45, 0, 0, 0, 1), Fils3(1365, 0), 3)},
+        {"no node", nullptr},
+    };
+    for (const Cas& c : refuses) EXPECT_FALSE(CoordinationAFlag5EtFilsGauche3Trait1365(c.noeud)) << c.quoi;
+}
+
+// The conditions stored with dictionary entries are not evaluated yet: both
+// members answer false for any link.
+TEST_F(PremiereSerie, LexicalConditionsOfALink)
+{
+    SArbre* racine = Noeud(45, 0, 0, 0, 1);
+    const MaillonParcours haut{nullptr, racine, 0, 0};
+    const MaillonParcours bas{&haut, Noeud(45), 110, typFils::kDrapeau40};
+    for (const MaillonParcours* m : {&haut, &bas, static_cast<const MaillonParcours*>(nullptr)}) {
+        EXPECT_FALSE(ConditionLexicaleDuMaillonA(m));
+        EXPECT_FALSE(ConditionLexicaleDuMaillonB(m));
+    }
+}
+
+TEST_F(PremiereSerie, TheNewRowsAreInTheRegistry)
+{
+    InstallePredicats();
+    for (const char* nom : {"NoyauADrapeauLexie2OuFilsDroit266", "CoordinationAFlag5EtFilsGauche3Trait1365"}) {
+        const MembrePredicat* m = ChercheMembrePredicat(nom);
+        ASSERT_NE(m, nullptr) << nom;
+        EXPECT_EQ(m->forme, FormePredicat::Noeud) << nom;
+    }
+    EXPECT_EQ(
+        reinterpret_cast<bool (*)(SArbre*)>(ChercheMembrePredicat("CoordinationAFlag5EtFilsGauche3Trait1365")->adresse),
+        &CoordinationAFlag5EtFilsGauche3Trait1365);
 }
 
 // A fixture analysis: a node of category 511 is a group, its first out flag
