@@ -1,7 +1,8 @@
 // Head-word tests of a node, with absolute goals (no peer exists): a
 // known-lexeme test on the head word <= 5 ns, a child test over 8 children
 // <= 20 ns, NoyauPeutAvoirSemantique11031HorsExclusions on a head word of
-// a few senses <= 300 ns.
+// a few senses <= 300 ns, a child-set test that reads all of 8 children
+// <= 25 ns.
 
 #include <benchmark/benchmark.h>
 
@@ -11,13 +12,14 @@
 #include "base/containers/Tas.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "tests/engine/words/MotEssai.h"
 
 namespace {
 
-constexpr int32_t kLexie189 = 9189, kLexie117 = 9117;
+constexpr int32_t kLexie189 = 9189, kLexie117 = 9117, kLexie519 = 9519;
 
 struct Banc {
     Banc()
@@ -25,6 +27,7 @@ struct Banc {
         std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
         numeros[189] = kLexie189;
         numeros[117] = kLexie117;
+        numeros[519] = kLexie519;
         ChargeTableLexiesConnues(numeros);
     }
     ~Banc() { OublieTableLexiesConnues(); }
@@ -66,6 +69,21 @@ void BM_TestDeFilsSurHuitFils(benchmark::State& etat)
     for (auto _ : etat) benchmark::DoNotOptimize(NoyauEstLexie117AvecFilsDroit248(tete));
 }
 BENCHMARK(BM_TestDeFilsSurHuitFils);
+
+void BM_EnsembleDeFilsSurHuitFils(benchmark::State& etat)
+{
+    // Known lexeme 519 with eight children of functions 137 and 138 and a
+    // comma pause: every child is read before the answer (true).
+    Banc b;
+    LexieEssaiMot lexie(&b.tas, 45, {}, {}, kLexie519);
+    LexieEssaiMot fils(&b.tas, 45);
+    SArbre* tete = b.Noeud(lexie, 0);
+    for (int i = 0; i < 8; ++i)
+        tete->AjouteFilsEnTete(b.Noeud(fils, 1 + i), static_cast<uint16_t>(i == 4 ? 294 : 137 + i % 2), &b.tas, 2, 0);
+    if (!EstLexie519AvecFils137Ou138(tete)) etat.SkipWithError("the child-set test fails");
+    for (auto _ : etat) benchmark::DoNotOptimize(EstLexie519AvecFils137Ou138(tete));
+}
+BENCHMARK(BM_EnsembleDeFilsSurHuitFils);
 
 void BM_Semantique11031HorsExclusions(benchmark::State& etat)
 {

@@ -459,6 +459,8 @@ bool EstQuantiteLexie638(SArbre* n)
 
 bool DeterminantATrait1066HorsCategorieArbre255(SArbre* n)
 {
+    // A predicate of the library too, handed nodes that may be absent.
+    if (n == nullptr) return false;
     SArbre* det = n->DonneFilsGaucheDeFonction(110);
     return det != nullptr && det->DonneNoyau()->ATrait(1066) && det->DonneCategorie() != 255;
 }

@@ -17,6 +17,7 @@
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
 #include "engine/predicates/NoeudsPositionsEtRelations.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
@@ -121,6 +122,43 @@ TEST_F(MembresNoeudsReel, CommasAroundTheLeavesOfAnInsertedAdverb)
     for (SArbre* n : il) EXPECT_FALSE(EntreVirgules(n, nullptr, nullptr));
 }
 
+// The verb "savoir" with its subject "tu" before it, in the present
+// indicative; in the imperfect, or without its subject, the test fails.
+TEST_F(MembresNoeudsReel, TheSubjectOfSavoirOnTheLeavesOfShortSentences)
+{
+    Tas tas(65536, 65536);
+    for (const char* phrase : {"Tu sais.", "Tu savais."}) {
+        SCOPED_TRACE(phrase);
+        Analyse(phrase);
+        SArbre* tu = Feuille(tas, 0, 113);
+        SArbre* verbe = Feuille(tas, 1, 151);
+        ASSERT_NE(tu, nullptr);
+        ASSERT_NE(verbe, nullptr);
+        EXPECT_FALSE(EstVerbeLexie320AvecSujetLexie79Ou366(verbe));
+        ASSERT_TRUE(verbe->AjouteFilsEnTete(tu, 270, &tas, 1, 0));
+        EXPECT_EQ(EstVerbeLexie320AvecSujetLexie79Ou366(verbe), std::string(phrase) == "Tu sais.");
+        // Under another function the child refuses the child-set test.
+        SArbre* autre = Feuille(tas, 1, 151);
+        ASSERT_TRUE(autre->AjouteFilsEnTete(Feuille(tas, 0, 113), 74, &tas, 1, 0));
+        EXPECT_FALSE(EstVerbeLexie320AvecSujetLexie79Ou366(autre));
+    }
+}
+
+// "disons": a first person plural imperative of "dire" (613) without
+// children; "dis" is singular.
+TEST_F(MembresNoeudsReel, TheImperativeOfDireOnItsLeaf)
+{
+    Tas tas(65536, 65536);
+    Analyse("Disons.");
+    SArbre* disons = Feuille(tas, 0, 151);
+    ASSERT_NE(disons, nullptr);
+    EXPECT_TRUE(EstLexie613Ou820ImperatifPremierPluriel(disons));
+    Analyse("Dis.");
+    SArbre* dis = Feuille(tas, 0, 151);
+    ASSERT_NE(dis, nullptr);
+    EXPECT_FALSE(EstLexie613Ou820ImperatifPremierPluriel(dis));
+}
+
 TEST_F(MembresNoeudsReel, EveryMemberAnswersOnTheNodesOfReferenceSentences)
 {
     const std::vector<std::string> phrases = phrases_reference::Phrases();
@@ -170,6 +208,18 @@ TEST_F(MembresNoeudsReel, EveryMemberAnswersOnTheNodesOfReferenceSentences)
                          (Lexie566Fonction74SousLexie286(&lien) ? 1 : 0) +
                          (VerbeAvecComplement95Ou143(&lien, x) ? 1 : 0) + (EstPropositionComplete(&lien, x) ? 1 : 0);
             }
+            // The members of the third series that fill out parameters or
+            // take more than one scalar.
+            SArbre* complement = nullptr;
+            bool drapeau = false;
+            vrais += (ComplementDroitEstPronomIntroduitParLexie642(x, &complement) ? 1 : 0) +
+                     (EstSubordonneeIntroduiteParTrait1363(x, &drapeau) ? 1 : 0) +
+                     (AComplementCirconstancielOuPlus(x, &drapeau) ? 1 : 0) +
+                     (EstCoordonneAdverbialValide(x, tous.front(), 60) ? 1 : 0);
+            for (bool a : {false, true})
+                for (bool b : {false, true})
+                    vrais += (EstNomRepeteAvecComplement85Ou91(x, a, b) ? 1 : 0) +
+                             (VerbeLexie110AvecSujetLexie200(x, nullptr, a, b, a) ? 1 : 0);
             for (std::size_t i = 0; i < kNbMembresNoeuds; ++i) {
                 const MembrePredicat& m = kMembresNoeuds[i];
                 switch (m.forme) {
