@@ -911,12 +911,15 @@ void Genere(const std::string& nom, const std::string& dossier, const std::strin
     for (const std::string& e : entetesAlias) h << "#include \"" << e << "\"\n";
     h << "\nclass Mot;\n" << (noeuds ? "class SArbre;\n" : "") << "\n";
     for (const Ligne& l : lignes) {
-        if (!l.entete.empty()) continue;
-        h << "// " << l.description << "\n";
-        if (!l.cible.empty())
-            h << "inline constexpr " << TypePointeur(l.forme).replace(6, 1, "&" + l.nom) << " = " << l.cible << ";\n";
-        else
-            h << Signature(l.forme, l.nom) << ";\n";
+        if (!l.entete.empty() || !l.cible.empty()) continue;
+        h << "// " << l.description << "\n" << Signature(l.forme, l.nom) << ";\n";
+    }
+    // The aliases after every member they may name, whatever the order of
+    // the tables.
+    for (const Ligne& l : lignes) {
+        if (!l.entete.empty() || l.cible.empty()) continue;
+        h << "// " << l.description << "\n"
+          << "inline constexpr " << TypePointeur(l.forme).replace(6, 1, "&" + l.nom) << " = " << l.cible << ";\n";
     }
     h << "\n// The registry of the members above, sorted by name.\n"
       << "extern const MembrePredicat k" << nom << "[];\nextern const std::size_t kNb" << nom << ";\n";

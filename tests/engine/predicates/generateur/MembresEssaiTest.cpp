@@ -13,7 +13,7 @@
 
 TEST(GenerateurPredicats, TheRegistryListsEveryRowSortedWithItsShapeAndAddress)
 {
-    ASSERT_EQ(kNbMembresEssai, 26u);
+    ASSERT_EQ(kNbMembresEssai, 27u);
     for (std::size_t i = 1; i < kNbMembresEssai; ++i)
         EXPECT_LT(std::string(kMembresEssai[i - 1].nom), std::string(kMembresEssai[i].nom));
     for (std::size_t i = 0; i < kNbMembresEssai; ++i) {
@@ -23,6 +23,11 @@ TEST(GenerateurPredicats, TheRegistryListsEveryRowSortedWithItsShapeAndAddress)
             // One function under a second name.
             EXPECT_EQ(m.adresse, reinterpret_cast<AdressePredicat>(&MotEstCe));
             EXPECT_EQ(&Alias, &MotEstCe);
+        }
+        if (nom == "AliasAvant") {
+            // An alias whose row comes before the member it names.
+            EXPECT_EQ(m.adresse, reinterpret_cast<AdressePredicat>(&MotGenreEst1));
+            EXPECT_EQ(&AliasAvant, &MotGenreEst1);
         }
         if (nom == "Relation" || nom == "RelationMasques" || nom == "RelationVoisine") {
             EXPECT_EQ(m.forme, FormePredicat::MotMot);
