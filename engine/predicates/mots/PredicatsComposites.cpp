@@ -6,6 +6,7 @@
 #include "engine/lexicon/Lexie.h"
 #include "engine/lexicon/LexieVerbe.h"
 #include "engine/predicates/mots/FrontieresMot.h"
+#include "engine/predicates/mots/LexiesEtMarques.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
 
@@ -172,8 +173,6 @@ bool MotPeutEtreNomPropreMajuscule(const Mot* mot)
     if (!mot->EstCategorie(45, false) && !mot->EstCategorie(51, false) && !mot->EstCategorie(208, false) &&
         !mot->EstCategorie(151, false))
         return false;
-    // The check works on a copy of the weight, without the adjustment that
-    // would lower the word's own weight: the answer alone is asked.
-    uint8_t poids = mot->DonnePoids();
-    return const_cast<Mot*>(mot)->PeutEtreNomPropre(&poids, false);
+    // The check works on a copy of the weight: the answer alone is asked.
+    return MotVerifieMajuscule(mot);
 }

@@ -235,78 +235,16 @@ TEST_F(MembresMots, Trait2122NeedsAReadingKindOrFormFlagBeforeTheSearch)
 
 namespace {
 
-// What a case reads: the record (category, traits, senses, known lexeme by
-// its index), the reading's masks and value, its written form, kind,
-// weight, marks (bits 0, 2 and 4 of the marks byte), first token,
-// approximation byte and proper-noun class indicator.
-struct Lu {
-    uint16_t categorie = 45;
-    std::vector<TraitLexie> traits = {};
-    std::vector<SememeLexie> sem = {};
-    int lexie = 0;
-    uint16_t genre = 0;
-    uint16_t nombre = 0;
-    uint16_t personnes = 0;
-    int64_t valeur = 0;
-    bool nombreVariable = false;
-    const char* forme = "mot";
-    uint8_t sorte = 0;
-    uint8_t poids = 128;
-    uint8_t marques = 0;
-    int32_t debut = 0;
-    int32_t ecart = 0;
-    bool classe = false;
-};
-
-// The number of known lexeme i in the fixture's table.
-constexpr int32_t NoConnu(int i)
-{
-    return 100000 + i;
-}
-
-std::map<int, uint32_t> LexiesConnues()
-{
-    std::map<int, uint32_t> t;
-    for (int i : {116, 117, 118, 119, 150, 200, 226, 276, 291, 314, 332, 348, 354, 370, 452, 467, 468, 469,  470, 515,
-                  536, 640, 658, 726, 746, 787, 850, 873, 926, 928, 929, 936, 938, 974, 975, 981, 996, 1092, 1137})
-        t[i] = static_cast<uint32_t>(NoConnu(i));
-    return t;
-}
-
 class MembresComposites : public LecturesEssai {
 protected:
-    MembresComposites() : LecturesEssai(LexiesConnues()) {}
+    MembresComposites()
+        : LecturesEssai(LexiesConnuesNumerotees({116, 117, 118, 119, 150, 200, 226, 276, 291, 314, 332, 348,  354,
+                                                 370, 452, 467, 468, 469, 470, 515, 536, 640, 658, 726, 746,  787,
+                                                 850, 873, 926, 928, 929, 936, 938, 974, 975, 981, 996, 1092, 1137}))
+    {}
 
-    MotMasques* Lis(const Lu& l)
-    {
-        auto* m = new (&tas) MotMasques();
-        LexieEssaiMot& lexie = Lexie(l.categorie, l.traits, l.sem, l.lexie != 0 ? NoConnu(l.lexie) : 7);
-        const auto n = static_cast<int32_t>(std::char_traits<char>::length(l.forme));
-        m->Initialise(l.debut, l.debut + 1, l.forme, l.forme, n, l.ecart, &lexie);
-        m->genre = l.genre;
-        m->nombre = l.nombre;
-        m->personnes = l.personnes;
-        m->valeur = l.valeur;
-        m->nombreVariable = l.nombreVariable;
-        m->MetsNiveau(l.sorte);
-        m->MetsPoids(l.poids);
-        m->MetsEtatBit0((l.marques & 1) != 0);
-        m->MetsEtatBit2((l.marques & 4) != 0);
-        m->MetsEtatBit4((l.marques & 16) != 0);
-        if (l.classe) m->MetsIndicateurs(uint64_t{1} << 33, true);
-        return m;
-    }
-
-    struct Cas {
-        const char* quoi;
-        bool (*membre)(const Mot*);
-        Lu lu;
-        bool attendu;
-    };
-    void Verifie(const std::vector<Cas>& cas)
-    {
-        for (const Cas& c : cas) EXPECT_EQ(c.membre(Lis(c.lu)), c.attendu) << c.quoi;
-    }
+    using Cas = CasLu;
+    void Verifie(const std::vector<Cas>& cas) { VerifieCas(cas); }
 };
 
 // A weight of 77 without traits 1223, 1224 and 1227 fails every member that

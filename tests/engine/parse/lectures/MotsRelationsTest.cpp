@@ -379,6 +379,67 @@ TEST_F(MotsRelations, TestsOverAnotherReadingAtTheToken)
     EXPECT_TRUE(MotEstLexie702OuAdjectifAvecLexie52(Lexie(45, 3, "mot", 702)));
 }
 
+// The known-lexeme tests over another reading at the token: true with the
+// reading they look for at the token, false with it at another token only,
+// or eliminated; then the conditions on the word and the other reading.
+TEST_F(MotsRelations, KnownLexemeTestsOverAnotherReadingAtTheToken)
+{
+    struct Cas {
+        const char* quoi;
+        bool (*membre)(const Mot*);
+        uint16_t categorie;
+        uint16_t lexie;
+        uint8_t sorte;
+        bool marque2;
+        uint16_t categorieAutre;
+        uint16_t lexieAutre;
+        uint16_t genreAutre;
+        uint8_t sorteAutre;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"verb of kind 2/502 feminine", &MotEstVerbeSorteAvecLectureLexie502Feminin, 151, 0, 2, false, 45, 502, 2, 0,
+         true},
+        {"verb of kind 0/502 feminine", &MotEstVerbeSorteAvecLectureLexie502Feminin, 151, 0, 0, false, 45, 502, 2, 0,
+         false},
+        {"verb of kind 4/502 of gender 3", &MotEstVerbeSorteAvecLectureLexie502Feminin, 151, 0, 4, false, 45, 502, 3, 0,
+         false},
+        {"noun/529", &MotEstLexie529OuNomSuiviLexie529, 45, 0, 0, false, 35, 529, 0, 0, true},
+        {"interjection/529", &MotEstLexie529OuNomSuiviLexie529, 1, 0, 0, false, 35, 529, 0, 0, true},
+        {"noun/529 of kind 5", &MotEstLexie529OuNomSuiviLexie529, 45, 0, 0, false, 35, 529, 0, 5, false},
+        {"noun of kind 5/529", &MotEstLexie529OuNomSuiviLexie529, 45, 0, 5, false, 35, 529, 0, 0, false},
+        {"verb/529", &MotEstLexie529OuNomSuiviLexie529, 151, 0, 0, false, 35, 529, 0, 0, false},
+        {"conjugated/noun", &MotEstFormeConjugueeAvecAutreLectureDistincte, 151, 0, 0, false, 45, 0, 0, 0, true},
+        {"noun/adjective", &MotEstFormeConjugueeAvecAutreLectureDistincte, 45, 0, 0, false, 51, 0, 0, 0, false},
+        {"321 with mark 2/noun", &MotEstLexie321Marque2AvecAutreLecture, 108, 321, 0, true, 45, 0, 0, 0, true},
+        {"321 without mark 2/noun", &MotEstLexie321Marque2AvecAutreLecture, 108, 321, 0, false, 45, 0, 0, 0, false},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(analex.PreparePhrase(nullptr, 5));
+        MotMasquesLu* mot = Lexie(c.categorie, 1, "mot", c.lexie);
+        mot->modes = c.categorie == 151 ? 1 : 0;
+        mot->MetsNiveau(c.sorte);
+        mot->MetsEtatBit2(c.marque2);
+        const auto autre = [&](int debut) {
+            MotMasquesLu* m = Lexie(c.categorieAutre, debut, "autre", c.lexieAutre);
+            m->genre = c.genreAutre;
+            m->MetsNiveau(c.sorteAutre);
+            return m;
+        };
+        autre(2);
+        EXPECT_FALSE(c.membre(mot)) << c.quoi;
+        MotMasquesLu* meme = autre(1);
+        EXPECT_EQ(c.membre(mot), c.attendu) << c.quoi;
+        meme->MetsEtatElimination(1);
+        EXPECT_FALSE(c.membre(mot)) << c.quoi;
+    }
+    // Known lexeme 529 passes alone, whatever its category.
+    EXPECT_TRUE(MotEstLexie529OuNomSuiviLexie529(Lexie(151, 3, "mot", 529)));
+    // A relative pronoun starts the sentence, or follows its start.
+    EXPECT_TRUE(MotEstPronomRelatif145EnDebut(Lexie(145, 0, "qui", 0)));
+    EXPECT_FALSE(MotEstPronomRelatif145EnDebut(Lexie(145, 3, "qui", 0)));
+}
+
 // Tests over the word before or after.
 TEST_F(MotsRelations, TestsOverTheWordBeforeOrAfter)
 {

@@ -504,3 +504,36 @@ TEST_F(MembresMotsReel, SentenceStartsAndCutsOfIlDortElleLit)
 }
 
 }  // namespace
+
+// Known lexemes that the compiled lexicon gives, through the lexeme tests:
+// "moi" 233, "nous" 249, "je" 202 and "tu" 79 (without mark 4), "ne" 242,
+// "sais" of savoir (320), "si" of 326, "peux" of pouvoir (285), whose form
+// is not "puis".
+TEST_F(MembresMotsReel, KnownLexemeTestsOfARealSentence)
+{
+    Analyse("Je ne sais pas si tu peux venir avec moi, puis avec nous.");
+    ASSERT_EQ(NbJetons(), 15);
+    EXPECT_TRUE(Passe(0, &MotEstLexie202_79_200Ou212SansMarque4));
+    EXPECT_TRUE(Passe(5, &MotEstLexie202_79_200Ou212SansMarque4));
+    EXPECT_TRUE(Passe(1, &MotEstFormeConjugueeOuLexie242));
+    EXPECT_TRUE(Passe(2, &MotEstLexie395_361Ou320));
+    EXPECT_TRUE(Passe(4, &MotEstLexie108_468_277Ou326));
+    EXPECT_FALSE(Passe(6, &MotEstLexie285FormePuis));
+    // "moi" alone is 233 or 340, "nous" alone 249 or 365.
+    for (int j = 0; j < NbJetons(); ++j) {
+        EXPECT_EQ(Passe(j, &MotEstLexie233Ou340), j == 9) << j;
+        EXPECT_EQ(Passe(j, &MotEstLexie249Ou365), j == 13) << j;
+    }
+}
+
+// "sûr" (336) is masculine singular of reading kind 0: the test that leaves
+// the kinds 1 to 4 out passes it, the one that asks for them does not.
+TEST_F(MembresMotsReel, ReadingKindOfSur)
+{
+    Analyse("Il est s\x9Er.");
+    ASSERT_EQ(NbJetons(), 4);
+    EXPECT_TRUE(Passe(2, &MotEstLexie336HorsSorteMasculinSingulier));
+    EXPECT_FALSE(Passe(2, &MotEstLexie1097Ou336SorteMasculinSingulier));
+    EXPECT_TRUE(Passe(0, &MotEstLexie202_79_200Ou212SansMarque4));
+    EXPECT_TRUE(Passe(1, &MotEstLexie110Ou185VerbeOuAuxiliaire));
+}
