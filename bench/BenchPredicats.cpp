@@ -187,10 +187,11 @@ PhraseReelle& DonnePhrase()
     return phrase;
 }
 
-// One member on every retained reading of the tokens given, in turn.
-void AppelleSurPhrase(benchmark::State& state, const char* membre, std::initializer_list<int> jetons)
+// One member on every retained reading of the tokens given of a sentence,
+// in turn.
+void AppelleSurLectures(benchmark::State& state, PhraseReelle& phrase, const char* membre,
+                        std::initializer_list<int> jetons)
 {
-    PhraseReelle& phrase = DonnePhrase();
     if (!phrase.erreur.empty()) {
         state.SkipWithError(phrase.erreur.c_str());
         return;
@@ -210,6 +211,11 @@ void AppelleSurPhrase(benchmark::State& state, const char* membre, std::initiali
         if (++i == mots.size()) i = 0;
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+void AppelleSurPhrase(benchmark::State& state, const char* membre, std::initializer_list<int> jetons)
+{
+    AppelleSurLectures(state, DonnePhrase(), membre, jetons);
 }
 
 // "en" followed by "plus": the next word's readings searched once.
@@ -254,10 +260,20 @@ void BM_MesureEnCache(benchmark::State& state)
 {
     AppelleSurPhrase(state, "MotEstDeMesure", {0, 1, 2, 3, 4, 5});
 }
+// The readings of "dort": no verbal form of trait 2148 at the word nor in
+// the five words before it (the lexicon gives that trait to none), so the
+// walk goes the whole way, searching the other readings of the nouns
+// "voisine" and "chat" on its way.
+void BM_ParcoursFormeVerbaleTrait2148(benchmark::State& state)
+{
+    static PhraseReelle phrase("Le petit chat de la voisine dort.");
+    AppelleSurLectures(state, phrase, "MotEstOuSuitFormeVerbaleTrait2148", {6});
+}
 BENCHMARK(BM_CompositePreAnalyse);
 BENCHMARK(BM_VoisinSuiviDePreposition5);
 BENCHMARK(BM_VoisinAbsentPrecedeDeLexie166);
 BENCHMARK(BM_MesureEnCache);
+BENCHMARK(BM_ParcoursFormeVerbaleTrait2148);
 
 // A noun, then twenty numbers of two readings each (categories 69 and 71),
 // filed in the lists of an analyser on the compiled lexicon. The chain walk

@@ -128,6 +128,28 @@ bool MotEnDebutOuPrecedeDeCoupure(const Mot* mot)
     return false;
 }
 
+bool MotEstOuSuitFormeVerbaleTrait2148(const Mot* mot)
+{
+    if (mot == nullptr) return false;
+    // Every word of the walk is in the word's sentence: its analyser is
+    // asked for once.
+    const Analex* analex = AnalexDe(mot);
+    const auto qualifie = [analex](const Mot* m) {
+        return MotEstFormeVerbaleTrait2148(m) ||
+               (analex != nullptr && m->EstCategorie(45, false) &&
+                analex->ChercheAutreLecture(m, &Rappel<&MotEstFormeVerbaleTrait2148>, nullptr, false) != nullptr);
+    };
+    if (qualifie(mot)) return true;
+    if (analex == nullptr) return false;
+    const Mot* courant = mot;
+    for (int rang = 1; rang <= 5; ++rang) {
+        courant = analex->ChercheMotPrecedent(courant, &Rappel<&ToujoursVraiMot>, nullptr, false);
+        if (courant == nullptr) return false;
+        if (qualifie(courant)) return true;
+    }
+    return false;
+}
+
 bool MotEstOuSuitAuxiliaireProche(const Mot* mot)
 {
     if (mot == nullptr) return false;
@@ -208,4 +230,26 @@ bool MotPronomApresImperatif(const Mot* mot)
         return true;
     return Precedent(mot, &Rappel<&MotEstLexie242>) != nullptr ||
            Precedent(mot, &Rappel<&MotEstPronomPersonnel113>) != nullptr;
+}
+
+bool MotPronomOuLexieApresImperatif(const Mot* mot)
+{
+    if (mot == nullptr) return false;
+    if (MotEstImperatif(mot)) return true;
+    const bool pronom = MotEstLexie249Ou365(mot) || mot->EstCategorie(149, false) || MotEstPronomPersonnel150(mot) ||
+                        (mot->EstCategorie(148, false) && (mot->DonneNombre() == 2 || mot->AEtatBit2())) ||
+                        MotEstLexie233Ou340(mot);
+    return pronom && Precedent(mot, &Rappel<&MotEstImperatif>) != nullptr;
+}
+
+bool MotMarque4PronomOuLexie(const Mot* mot)
+{
+    if (mot == nullptr || !mot->AEtatBit4()) return false;
+    if (MotEstLexie202(mot) || MotEstLexie79(mot) || MotEstLexie200Masculin(mot)) return true;
+    if (MotEstLexie200Feminin(mot) || MotEstLexie252(mot) || MotEstLexie249Ou365(mot) || MotEstLexie233Ou340(mot))
+        return true;
+    if ((mot->EstCategorie(122, false) && !mot->AEtatBit2()) || mot->EstCategorie(148, false) ||
+        mot->EstCategorie(149, false))
+        return true;
+    return MotEstPronomPersonnel146Ou150(mot);
 }

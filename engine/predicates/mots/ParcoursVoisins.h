@@ -20,6 +20,12 @@ class Mot;
 // MotEstPreposition6SuiviLexie446.
 bool MotEnDebutOuPrecedeDeCoupure(const Mot* mot);
 
+// The word or one of the five words before it qualifies: a reading passing
+// MotEstFormeVerbaleTrait2148, or a noun 45 with another reading at its
+// token that passes it. Each step goes to the word just before (whatever
+// it is); the walk stops with false at the sentence start.
+bool MotEstOuSuitFormeVerbaleTrait2148(const Mot* mot);
+
 // MotEstAuxiliaire206HorsSorte1a4 passes the word or one of the two words
 // before it, or MotEstLexie110AuxiliaireHorsSorte1a4 passes the third or
 // the fourth word before it; each step goes to the word just before
@@ -73,3 +79,15 @@ bool MotEstNomPropreOuNomMajusculeOuApresOrdinal(const Mot* mot);
 // A personal pronoun 149 or 148 after an imperative MotEstImperatif; else
 // any word after known lexeme 242, else after a MotEstPronomPersonnel113.
 bool MotPronomApresImperatif(const Mot* mot);
+
+// An imperative MotEstImperatif; else, after an imperative, a word passing
+// (in this order) MotEstLexie249Ou365, category 149, MotEstPronomPersonnel150,
+// category 148 with number 2 or mark 2, or MotEstLexie233Ou340.
+bool MotPronomOuLexieApresImperatif(const Mot* mot);
+
+// A word of mark 4 (Mot::AMarque4) that passes MotEstLexie202, MotEstLexie79,
+// MotEstLexie200Masculin, MotEstLexie200Feminin, MotEstLexie252,
+// MotEstLexie249Ou365 or MotEstLexie233Ou340; else a category 122 (pronom
+// démonstratif) without mark 2, a category 148 or 149; else
+// MotEstPronomPersonnel146Ou150.
+bool MotMarque4PronomOuLexie(const Mot* mot);

@@ -4,14 +4,10 @@
 
 #include "engine/words/Mot.h"
 
-namespace {
-
 const Analex* AnalexDe(const Mot* mot)
 {
     return mot != nullptr ? dynamic_cast<const Analex*>(mot->DonneAnalex()) : nullptr;
 }
-
-}  // namespace
 
 Mot* ChercheLecturePrecedente(const Mot* mot, Analex::PredicatMot test, bool saute)
 {

@@ -22,6 +22,10 @@ bool RappelRelatif(Mot* candidat, Mot* reference, void* /*argument*/)
     return F(candidat, reference);
 }
 
+// The analyser whose lists hold the word, null for a word copied without
+// one: a walk that goes from word to word in one sentence asks it once.
+const Analex* AnalexDe(const Mot* mot);
+
 // The first retained reading that passes the test, null when none (a word
 // without an analyser finds nothing); with `saute`, the readings of kind 1
 // to 5 are left out:

@@ -12,6 +12,7 @@
 
 #include "engine/predicates/mots/LexiesEtMarques.h"
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/ParcoursVoisins.h"
 #include "tests/engine/predicates/LecturesEssai.h"
 
 namespace {
@@ -393,6 +394,35 @@ TEST_F(MembresLexies, VerbFormsAndPersonalPronouns)
         {"participle 205 of kind 0", &MotSorteEtParticipeOuAuxiliaire207, {.categorie = 205}, false},
         {"participle 205 of kind 5", &MotSorteEtParticipeOuAuxiliaire207, {.categorie = 205, .sorte = 5}, false},
         {"noun of kind 2", &MotSorteEtParticipeOuAuxiliaire207, {.categorie = 45, .sorte = 2}, false},
+    });
+}
+
+// Nothing without mark 4 (bit 16 here); with it, the known lexemes in
+// turn, then the pronoun categories.
+TEST_F(MembresLexies, MarkedPronounsAndKnownLexemes)
+{
+    Verifie({
+        {"202 without mark 4", &MotMarque4PronomOuLexie, {.categorie = 113, .lexie = 202}, false},
+        {"a pronoun 148 without mark 4", &MotMarque4PronomOuLexie, {.categorie = 148, .marques = 4}, false},
+        {"202", &MotMarque4PronomOuLexie, {.categorie = 113, .lexie = 202, .marques = 16}, true},
+        {"79", &MotMarque4PronomOuLexie, {.categorie = 113, .lexie = 79, .marques = 16}, true},
+        {"200 masculine", &MotMarque4PronomOuLexie, {.categorie = 45, .lexie = 200, .genre = 1, .marques = 16}, true},
+        {"200 feminine", &MotMarque4PronomOuLexie, {.categorie = 45, .lexie = 200, .genre = 2, .marques = 16}, true},
+        {"200 of gender 3",
+         &MotMarque4PronomOuLexie,
+         {.categorie = 45, .lexie = 200, .genre = 3, .marques = 16},
+         false},
+        {"252", &MotMarque4PronomOuLexie, {.lexie = 252, .marques = 16}, true},
+        {"365", &MotMarque4PronomOuLexie, {.lexie = 365, .marques = 16}, true},
+        {"340", &MotMarque4PronomOuLexie, {.lexie = 340, .marques = 16}, true},
+        {"a pronoun 122", &MotMarque4PronomOuLexie, {.categorie = 122, .marques = 16}, true},
+        {"a pronoun 122 of mark 2", &MotMarque4PronomOuLexie, {.categorie = 122, .marques = 20}, false},
+        {"a pronoun 148", &MotMarque4PronomOuLexie, {.categorie = 148, .marques = 16}, true},
+        {"a pronoun 149", &MotMarque4PronomOuLexie, {.categorie = 149, .marques = 16}, true},
+        {"a pronoun 146", &MotMarque4PronomOuLexie, {.categorie = 146, .marques = 16}, true},
+        {"a pronoun 150", &MotMarque4PronomOuLexie, {.categorie = 150, .marques = 16}, true},
+        {"a pronoun 147", &MotMarque4PronomOuLexie, {.categorie = 147, .marques = 16}, false},
+        {"a noun", &MotMarque4PronomOuLexie, {.marques = 16}, false},
     });
 }
 

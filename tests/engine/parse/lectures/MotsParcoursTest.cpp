@@ -1,11 +1,11 @@
 // The word tests that walk the neighbouring words, on readings filed in a
 // lexical analyser's lists: a sentence start or a word that cuts it before
-// a word, an hour before a pair of parentheses, an auxiliary up to four
-// words back, a five-word
+// a word, an hour before a pair of parentheses, a verbal form of trait 2148
+// up to five words back, an auxiliary up to four words back, a five-word
 // pattern after a determiner, a number after a determiner, the chain of
 // determiners and numbers (and what one walk costs), a proper noun or an
-// ordinal before a noun, a pronoun after an imperative, and the walks from a
-// reading copied out of its sentence.
+// ordinal before a noun, a pronoun (or a known lexeme) after an imperative,
+// and the walks from a reading copied out of its sentence.
 
 #include <gtest/gtest.h>
 
@@ -133,6 +133,56 @@ TEST_F(MotsParcours, AnHourOrAParenthesisAfterAnHour)
         EXPECT_EQ(MotEstHeureOuParentheseApresHeure(w), c.attendu) << c.quoi;
     }
     EXPECT_FALSE(MotEstHeureOuParentheseApresHeure(nullptr));
+}
+
+// A verbal form of trait 2148 (or a noun with another reading that is one)
+// at the word or up to five words back; six back is too far.
+TEST_F(MotsParcours, AVerbalFormOfTrait2148UpToFiveWordsBack)
+{
+    const std::vector<TraitLexie> t2148 = {TraitLexie{0, 2148}};
+    struct Cas {
+        int distance;
+        uint16_t categorie;
+        std::vector<TraitLexie> traits;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {0, 151, t2148, true},  {1, 205, t2148, true}, {3, 206, t2148, true}, {5, 208, t2148, true},
+        {6, 151, t2148, false}, {2, 151, {}, false},   {2, 45, t2148, false},
+    };
+    for (const Cas& c : cas) {
+        Phrase(7);
+        const int mot = 6;
+        Mot* w = nullptr;
+        for (int j = 0; j <= mot; ++j) {
+            Mot* m = j == mot - c.distance ? A(c.categorie, j, "mot", 0, c.traits) : A(45, j);
+            if (j == mot) w = m;
+        }
+        EXPECT_EQ(MotEstOuSuitFormeVerbaleTrait2148(w), c.attendu)
+            << c.distance << " back, category " << c.categorie << ", " << c.traits.size() << " trait";
+    }
+    // A noun whose token reads as such a verb too, at the word or four
+    // words back; an adjective beside such a verb does not count.
+    for (int distance : {0, 4}) {
+        Phrase(7);
+        Mot* w = nullptr;
+        for (int j = 0; j <= 6; ++j) {
+            Mot* m = A(45, j);
+            if (j == 6 - distance) A(151, j, "mot", 0, t2148);
+            if (j == 6) w = m;
+        }
+        EXPECT_TRUE(MotEstOuSuitFormeVerbaleTrait2148(w)) << distance;
+    }
+    Phrase(2);
+    A(151, 0, "mot", 0, t2148)->MetsEtatElimination(1);
+    MotParcouru* adjectif = A(51, 1);
+    A(151, 1, "mot", 0, t2148);
+    EXPECT_FALSE(MotEstOuSuitFormeVerbaleTrait2148(adjectif));
+    // The walk stops at the sentence start.
+    Phrase(2);
+    A(45, 0);
+    EXPECT_FALSE(MotEstOuSuitFormeVerbaleTrait2148(A(45, 1)));
+    EXPECT_FALSE(MotEstOuSuitFormeVerbaleTrait2148(nullptr));
 }
 
 // The auxiliary of any lexeme counts at the word and up to two words back;
@@ -443,6 +493,51 @@ TEST_F(MotsParcours, APronounAfterAnImperative)
     EXPECT_FALSE(MotPronomApresImperatif(nullptr));
 }
 
+// An imperative; else, after an imperative, known lexeme 249, 365, 233 or
+// 340, a pronoun 149 or 150, or a pronoun 148 of number 2 or of mark 2.
+TEST_F(MotsParcours, APronounOrAKnownLexemeAfterAnImperative)
+{
+    struct Cas {
+        uint16_t modesAvant;
+        uint16_t categorie;
+        uint16_t lexie;
+        uint16_t nombre;
+        bool marque2;
+        bool attendu;
+        const char* quoi;
+    };
+    const std::vector<Cas> cas = {
+        {8, 45, 249, 0, false, true, "249 after an imperative"},
+        {8, 45, 365, 0, false, true, "365 after an imperative"},
+        {8, 108, 233, 0, false, true, "233 after an imperative"},
+        {8, 108, 340, 0, false, true, "340 after an imperative"},
+        {8, 149, 0, 0, false, true, "a pronoun 149 after an imperative"},
+        {8, 150, 0, 0, false, true, "a pronoun 150 after an imperative"},
+        {8, 148, 0, 2, false, true, "a plural pronoun 148 after an imperative"},
+        {8, 148, 0, 3, false, false, "a pronoun 148 of number 3 after an imperative"},
+        {8, 148, 0, 1, true, true, "a pronoun 148 of mark 2 after an imperative"},
+        {8, 146, 0, 2, false, false, "a pronoun 146 after an imperative"},
+        {8, 45, 0, 0, false, false, "a noun after an imperative"},
+        {1, 45, 249, 0, false, false, "249 after an indicative"},
+        {1, 149, 0, 0, false, false, "a pronoun 149 after an indicative"},
+    };
+    for (const Cas& c : cas) {
+        Phrase(2);
+        A(151, 0)->modes = c.modesAvant;
+        MotParcouru* w = A(c.categorie, 1, "mot", c.lexie);
+        w->nombre = c.nombre;
+        w->MetsEtatBit2(c.marque2);
+        EXPECT_EQ(MotPronomOuLexieApresImperatif(w), c.attendu) << c.quoi;
+    }
+    // An imperative itself, at the sentence start.
+    Phrase(2);
+    MotParcouru* imperatif = A(151, 0);
+    imperatif->modes = 8;
+    EXPECT_TRUE(MotPronomOuLexieApresImperatif(imperatif));
+    EXPECT_FALSE(MotPronomOuLexieApresImperatif(A(149, 0)));
+    EXPECT_FALSE(MotPronomOuLexieApresImperatif(nullptr));
+}
+
 // A reading copied with its reading but without an analyser has no
 // sentence: every walk from it stops at once; one copied with the analyser
 // walks as its source does.
@@ -473,6 +568,14 @@ TEST_F(MotsParcours, WalksFromACopyWithoutAnalyserStopAtOnce)
     ASSERT_NE(mangeSansAnalex, nullptr);
     EXPECT_FALSE(MotEstOuSuitAuxiliaireProche(mangeSansAnalex));
     EXPECT_TRUE(MotEstOuSuitAuxiliaireProche(mange->CopieDans(true, &ailleurs, &analex, false, false)));
+
+    // A verbal form of trait 2148 one word back.
+    Phrase(2);
+    A(151, 0, "dit", 0, {TraitLexie{0, 2148}});
+    Mot* apres = Lu<Mot>(45, 1, 2, "mot");
+    EXPECT_TRUE(MotEstOuSuitFormeVerbaleTrait2148(apres));
+    EXPECT_FALSE(MotEstOuSuitFormeVerbaleTrait2148(apres->CopieDans(true, &ailleurs, nullptr, false, false)));
+    EXPECT_TRUE(MotEstOuSuitFormeVerbaleTrait2148(apres->CopieDans(true, &ailleurs, &analex, false, false)));
 }
 
 }  // namespace
