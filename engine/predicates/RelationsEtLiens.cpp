@@ -7,6 +7,8 @@
 #include "engine/predicates/ConditionsBaseRegles.h"
 #include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
+#include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
@@ -75,6 +77,12 @@ bool EstLexie110OuLexie185NonFrancophone(SArbre* noeud, SArbre* autre, uint16_t 
     return lexie && NoyauEstLexie407Ou237AvecDeterminantCardinal(autre);
 }
 
+bool EstLexie1056ApresLexie527Seul(SArbre* noeud, SArbre* autre)
+{
+    return NoyauDeLexie(autre, 527) && autre->SansFilsSignificatif(false) &&
+           EstLexie1056AvecFils45Et77Contigus(noeud, false);
+}
+
 bool EstLexie716Ou355EntreDeterminantEtLocalite(SArbre* noeud, SArbre* autre)
 {
     if (!(NoyauDeLexie(noeud, 716) || NoyauDeLexie(noeud, 355)) || !AvecNoyau(autre)) return false;
@@ -122,6 +130,14 @@ bool EstLexie828Ou827AvecDeterminantLexie348(SArbre* noeud, SArbre* autre)
     return (NoyauDeLexie(noeud, 828) || NoyauDeLexie(noeud, 827)) &&
            noeud->FonctionsFilsParmi(nullptr, nullptr, false, 110) && autre != nullptr &&
            NoyauEstLexie348Singulier(autre->DonneFilsGaucheDeFonction(110));
+}
+
+bool EstLexie185OuPresentAvecCompletive374(SArbre* noeud, SArbre* autre)
+{
+    if (noeud == nullptr || !NoyauDeLexie(autre, 374) || autre->DonneCategorie() != 405 ||
+        !autre->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227))
+        return false;
+    return NoyauDeLexie(noeud, 185) || EstLexie1093PresentIndicatifPremierSingulier(noeud);
 }
 
 bool EstCategorieArbre404Lexie735AvecAutreDeClasse627(SArbre* noeud, SArbre* autre)
@@ -204,6 +220,21 @@ bool EstSemantique1664OuLexie771AvantTrait1107(SArbre* noeud, SArbre* autre)
     return NoyauDeTrait(autre, 1107) && autre->SansFilsSignificatif(false) && FinitOuCommence(noeud, autre);
 }
 
+bool EstQuantifieOuDetermine(SArbre* premier, SArbre* noeud)
+{
+    if (!AvecNoyau(noeud)) return false;
+    if (EstCategorieDeClasse(noeud->DonneCategorie(), 602) || NoyauDeLexie(noeud, 1065)) return true;
+    SArbre* complement = noeud->DonneFilsDroitDeFonction(137);
+    if (complement != nullptr && (complement->DonneCategorie() == 286 || NoyauDeLexie(complement, 991))) return true;
+    SArbre* gauche = noeud->DonneFilsGaucheDeFonction(138);
+    if (gauche != nullptr && (ComplementGauche18Ou23(gauche) || NoyauEstLexie1064_984_150_1143_991(gauche)))
+        return true;
+    if (Categorie(noeud->DonneFilsGaucheDeFonction(110), 101)) return true;
+    if (NoyauEstLexie1064_984_150_1143_991(noeud)) return true;
+    if (Lexie185SubjonctifSujetLexie118(premier, false) && DeterminantEstLexie307(noeud)) return true;
+    return AutreEtendue<&MotEstLexie150Ou1143Ou991>(noeud);
+}
+
 bool EstVerbeTrait1277AvecSujetInverseSemantique1645(SArbre* noeud, SArbre* autre)
 {
     if (!AvecNoyau(noeud) || autre == nullptr || autre->DonneCategorie() != 154) return false;
@@ -252,6 +283,28 @@ bool EstLexie764SingulierSans338(SArbre* noeud, SArbre* autre)
     if (noeud == nullptr || autre == nullptr || !NoyauDeLexie(autre->DonneFilsGaucheDeFonction(120), 764)) return false;
     if ((noeud->DonneNombre() & 2) != 0 || autre->DonneNombre() != 1 || NoyauDeLexie(noeud, 338)) return false;
     return !NoyauDeLexie(noeud, 844) || !NoyauDeTrait(autre, 1066);
+}
+
+bool ComplementAttenduSelonTraits(SArbre* noeud, SArbre* autre)
+{
+    if (!AvecNoyau(noeud) || autre == nullptr) return false;
+    // The three complement tests of the other node, each asked once.
+    int a = -1, b = -1, c = -1;
+    const auto A = [&] {
+        return a < 0 ? (a = AvecFils67Ou77DeCategorie150OuFils162DeCategorie139_140_402_400(autre)) : a;
+    };
+    const auto B = [&] {
+        return b < 0 ? (b = AvecFils165OuFils162DeCategorie139_140_399_401OuFils77DeCategorie149(autre)) : b;
+    };
+    const auto C = [&] { return c < 0 ? (c = AComplement165_162Ou77(autre)) : c; };
+    if (NoyauDeTrait(noeud, 2455) && A()) return true;
+    if (NoyauDeTrait(noeud, 2459) && B()) return true;
+    if (NoyauDeTrait(noeud, 2457) && (A() || B())) return true;
+    if (NoyauDeTrait(noeud, 2456) && C()) return true;
+    if (NoyauDeTrait(noeud, 2458) && (A() || C())) return true;
+    if (UnTraitDuNoyau(noeud, {2537, 2536, 2532, 2467, 2483}))
+        return autre->DonneFilsDeFonction(163) != nullptr || autre->DonneFilsDeFonction(164) != nullptr;
+    return false;
 }
 
 bool Lexie110IndicatifPresent3Singulier(SArbre* noeud)

@@ -19,6 +19,9 @@ struct MaillonParcours;
 // nonFrancophone set; then NoyauEstLexie407Ou237AvecDeterminantCardinal of
 // the other node.
 bool EstLexie110OuLexie185NonFrancophone(SArbre* noeud, SArbre* autre, uint16_t code);
+// The other node a lone lexeme 527; then EstLexie1056AvecFils45Et77Contigus
+// of the node (its bool clear).
+bool EstLexie1056ApresLexie527Seul(SArbre* noeud, SArbre* autre);
 bool EstLexie716Ou355EntreDeterminantEtLocalite(SArbre* noeud, SArbre* autre);
 // Lexeme 185 in a compound tense (indicative imparfait or bit 0x80, or
 // subjunctive bit 0x20) whose children are of functions 187 and 47 with a
@@ -28,6 +31,10 @@ bool EstLexie716Ou355EntreDeterminantEtLocalite(SArbre* noeud, SArbre* autre);
 bool EstLexie185CompositeAvecFils187(SArbre* noeud, SArbre* autre);
 bool ASemantique1862EtAutreLexie150_996_984Seul(SArbre* noeud, SArbre* autre);
 bool ASemantique1862EtAutreDeListe536(SArbre* noeud, SArbre* autre);
+// The other node lexeme 374 of category 405 whose left children are all of
+// function 227; then lexeme 185, else
+// EstLexie1093PresentIndicatifPremierSingulier.
+bool EstLexie185OuPresentAvecCompletive374(SArbre* noeud, SArbre* autre);
 bool EstLexie828Ou827AvecDeterminantLexie348(SArbre* noeud, SArbre* autre);
 bool EstCategorieArbre404Lexie735AvecAutreDeClasse627(SArbre* noeud, SArbre* autre);
 bool EstNomDrapeau400NonMarqueTrait2481(SArbre* noeud, SArbre* autre);
@@ -47,6 +54,9 @@ bool PremierEtDernierNoeudsEtTitre(SArbre* premier, SArbre* second, SArbre* troi
 bool ComplementDeLexie475Ou755(SArbre* noeud, SArbre* autre, bool strict);
 bool EstPrecedeDeLexie475Ou755(SArbre* noeud, SArbre* autre, bool option);
 bool EstSemantique1664OuLexie771AvantTrait1107(SArbre* noeud, SArbre* autre);
+// The roles reversed: the second node is the one tested, quantified or
+// determined; the first serves only the subjunctive of lexeme 185.
+bool EstQuantifieOuDetermine(SArbre* premier, SArbre* noeud);
 bool EstVerbeTrait1277AvecSujetInverseSemantique1645(SArbre* noeud, SArbre* autre);
 bool EstAdjectifTrait1000Ou1005AvantNom(SArbre* noeud, SArbre* autre);
 bool GenreSelonTraitsDeLAutre(SArbre* noeud, SArbre* autre);
@@ -58,6 +68,10 @@ bool EstPossessifDeMemeValeur442(SArbre* noeud, SArbre* autre);
 // exactly 1; the node's number without bit 2 and not lexeme 338; lexeme 844
 // asks the other node not to have trait 1066.
 bool EstLexie764SingulierSans338(SArbre* noeud, SArbre* autre);
+// The complement the node's traits 2455 to 2459 expect of the other node;
+// with one of the traits 2537, 2536, 2532, 2467, 2483, a child of function
+// 163 or 164.
+bool ComplementAttenduSelonTraits(SArbre* noeud, SArbre* autre);
 bool Lexie110IndicatifPresent3Singulier(SArbre* noeud);
 bool Lexie185SubjonctifSujetLexie118(SArbre* noeud, bool complet);
 

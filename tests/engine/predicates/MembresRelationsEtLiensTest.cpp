@@ -11,6 +11,7 @@
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
 #include "engine/predicates/RelationsEtLiens.h"
 #include "tests/engine/predicates/LecturesEssai.h"
 #include "tests/engine/predicates/NoeudsEssai.h"
@@ -48,7 +49,10 @@ protected:
                          {755, L(755)},
                          {828, L(828)},
                          {348, L(348)},
-                         {696, L(696)}})
+                         {696, L(696)},
+                         {1056, L(1056)},
+                         {374, L(374)},
+                         {1065, L(1065)}})
     {}
     // A leaf over [debut, debut + 1) whose head word has the masks given.
     SArbre* Noeud(uint16_t categorie, int32_t noLexie = 7, int debut = 0, std::vector<TraitLexie> traits = {})
@@ -398,6 +402,52 @@ TEST_F(RelationsEtLiens, OtherRelationsOfTwoNodes)
     EXPECT_FALSE(
         EstSemantique1664OuLexie771AvantTrait1107(s1664, Lie(Noeud(51, 7, 1, {T(1107)}), Noeud(35, 7, 2), 18)));
     EXPECT_FALSE(EstSemantique1664OuLexie771AvantTrait1107(Noeud(45), Noeud(51, 7, 1, {T(1107)})));
+}
+
+TEST_F(RelationsEtLiens, MembersOnTheChildrenOfTheOtherSeries)
+{
+    // Lexeme 1056 with its attribute 475 and indirect object side by side,
+    // after a lone lexeme 527.
+    const auto L1056 = [&] {
+        SArbre* attribut = Noeud(45, L(475), 1);
+        dernier->genre = 1;
+        return Avec(Avec(Noeud(151, L(1056), 3), Noeud(108, 7, 2), 77), attribut, 45);
+    };
+    ASSERT_TRUE(EstLexie1056AvecFils45Et77Contigus(L1056(), false));
+    EXPECT_TRUE(EstLexie1056ApresLexie527Seul(L1056(), Noeud(45, L(527), 4)));
+    EXPECT_FALSE(EstLexie1056ApresLexie527Seul(L1056(), Noeud(45, 7, 4)));
+    EXPECT_FALSE(EstLexie1056ApresLexie527Seul(L1056(), Lie(Noeud(45, L(527), 4), Noeud(35, 7, 5), 18)));
+    EXPECT_FALSE(EstLexie1056ApresLexie527Seul(Noeud(151, L(1056), 3), Noeud(45, L(527), 4)));
+
+    // A completive 374 of category 405 whose left children are of function
+    // 227: lexeme 185 passes.
+    const auto Completive = [&](uint16_t categorie, uint16_t fonction) {
+        SArbre* c = Avec(Noeud(45, L(374), 1), Noeud(35, 7, 0), fonction);
+        c->MetsCategorie(categorie);
+        return c;
+    };
+    EXPECT_TRUE(EstLexie185OuPresentAvecCompletive374(Noeud(151, L(185)), Completive(405, 227)));
+    EXPECT_FALSE(EstLexie185OuPresentAvecCompletive374(Noeud(151), Completive(405, 227)));
+    EXPECT_FALSE(EstLexie185OuPresentAvecCompletive374(Noeud(151, L(185)), Completive(405, 18)));
+    EXPECT_FALSE(EstLexie185OuPresentAvecCompletive374(Noeud(151, L(185)), Completive(404, 227)));
+
+    // Quantified or determined: the second node is the one tested.
+    SArbre* premier = Noeud(151);
+    EXPECT_TRUE(EstQuantifieOuDetermine(premier, Noeud(45, L(1065))));
+    SArbre* complement = Noeud(45, 7, 1);
+    complement->MetsCategorie(286);
+    EXPECT_TRUE(EstQuantifieOuDetermine(premier, Avec(Noeud(45), complement, 137, 2)));
+    EXPECT_TRUE(EstQuantifieOuDetermine(premier, Avec(Noeud(45, 7, 1), Noeud(101, 7, 0), 110)));
+    EXPECT_FALSE(EstQuantifieOuDetermine(premier, Avec(Noeud(45, 7, 1), Noeud(53, 7, 0), 110)));
+    EXPECT_FALSE(EstQuantifieOuDetermine(Noeud(45, L(1065)), Noeud(45)));
+    EXPECT_FALSE(EstQuantifieOuDetermine(premier, nullptr));
+
+    // The complement the traits expect: with trait 2532, a child 163 or 164.
+    EXPECT_TRUE(ComplementAttenduSelonTraits(Noeud(151, 7, 0, {T(2532)}), Avec(Noeud(45, 7, 1), Noeud(45), 163)));
+    EXPECT_TRUE(ComplementAttenduSelonTraits(Noeud(151, 7, 0, {T(2467)}), Avec(Noeud(45, 7, 1), Noeud(45), 164)));
+    EXPECT_FALSE(ComplementAttenduSelonTraits(Noeud(151, 7, 0, {T(2532)}), Avec(Noeud(45, 7, 1), Noeud(45), 74)));
+    EXPECT_FALSE(ComplementAttenduSelonTraits(Noeud(151), Avec(Noeud(45, 7, 1), Noeud(45), 163)));
+    EXPECT_FALSE(ComplementAttenduSelonTraits(Noeud(151, 7, 0, {T(2532)}), nullptr));
 }
 
 }  // namespace
