@@ -12,7 +12,8 @@
 // readings each (goal: at most 5 µs); the node test of the commas that frame
 // a node, on the leaves of a real sentence and a node framed by two of its
 // commas (goal: at most 60 ns); a test on a tree-walk link, on links of the
-// nodes of that sentence under a few functions (goal: at most 10 ns).
+// nodes of that sentence under a few functions (goal: at most 10 ns); and a
+// child-set test of a node over eight children (goal: at most 25 ns).
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +33,7 @@
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/NoeudsPositionsEtRelations.h"
+#include "engine/predicates/NoeudsSecondJeu.h"
 #include "engine/predicates/RelationsEtLiens.h"
 #include "engine/predicates/mots/ParcoursVoisins.h"
 #include "engine/predicates/mots/PredicatsMot.h"
@@ -399,6 +401,30 @@ void BM_LienDeFonctionAdverbiale(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_LienDeFonctionAdverbiale);
+
+// A child-set test of a node: a demonstrative pronoun (category 120) with
+// eight left children of function 234, every one of which the test reads
+// (EstDemonstratif120AvecFils234 asking that every child has function 234).
+void BM_EnsembleDeFilsSurHuitFils(benchmark::State& state)
+{
+    Tas tas{65536, 65536};
+    LexieEssaiMot pronom(&tas, 120);
+    LexieEssaiMot nom(&tas, 45);
+    auto feuille = [&](LexieEssaiMot& lexie, int debut) {
+        Mot* m = NouveauMot(tas, lexie, "mot", 0, debut, debut + 1);
+        m->MetsPoids(128);
+        return new (&tas) SArbre(m, &tas);
+    };
+    SArbre* tete = feuille(pronom, 8);
+    for (int i = 7; i >= 0; --i) tete->AjouteFilsEnTete(feuille(nom, i), 234, &tas, 1, 0);
+    if (!EstDemonstratif120AvecFils234(tete, true)) {
+        state.SkipWithError("the child-set test fails on its fixture");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(EstDemonstratif120AvecFils234(tete, true));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EnsembleDeFilsSurHuitFils);
 
 // The generator on every table of the word tests, into a scratch folder.
 void BM_GenerationTables(benchmark::State& state)

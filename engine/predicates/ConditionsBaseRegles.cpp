@@ -3,6 +3,8 @@
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typFils.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/TestsBaseRegles.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
@@ -102,4 +104,17 @@ void EcritDiagnosticMot(SArbre* noeud, Mot* mot)
 {
     const TestsBaseRegles& t = DonneTestsBaseRegles();
     if (t.ecritDiagnosticMot != nullptr && noeud != nullptr) t.ecritDiagnosticMot(noeud, mot);
+}
+
+bool GroupeNominalIntroduitAvecQuantifiant(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    SArbre* introducteur = noeud->DonneFilsGaucheDeFonction(227);
+    if (introducteur == nullptr || introducteur->DonneDebut() != noeud->DonneDebut()) return false;
+    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(110);
+    if (determinant == nullptr || determinant->DonneDebut() != introducteur->DonneFin()) return false;
+    const Mot* mot = determinant->DonneNoyau();
+    if (mot == nullptr || !mot->ATrait(1066) || (determinant->DonneNombre() & 2) == 0) return false;
+    return noeud->DonneFilsDeFonction(197) != nullptr && NoyauATrait1069HorsSemantique1641Et1668(noeud) &&
+           NoyauATrait1069DeValeur128(noeud);
 }

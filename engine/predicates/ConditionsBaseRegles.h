@@ -35,3 +35,9 @@ bool EstIndicatifSubjonctifOuConditionnel(SArbre* noeud);
 // Records on the node the diagnostic that the word calls for as the first
 // word of a segment (the rule base's writer; nothing until installed).
 void EcritDiagnosticMot(SArbre* noeud, Mot* mot);
+// A noun group introduced with a quantifier: a left child of function 227
+// starting where the node starts, then a left determiner (function 110)
+// starting where the introducer ends, with trait 1066 and a number with bit
+// 2, a child of function 197, and a head word passing
+// NoyauATrait1069HorsSemantique1641Et1668 and NoyauATrait1069DeValeur128.
+bool GroupeNominalIntroduitAvecQuantifiant(SArbre* noeud);

@@ -9,6 +9,7 @@
 #include "engine/predicates/ConditionsBaseRegles.h"
 #include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/OutilsNoeuds.h"
 #include "engine/predicates/mots/LecturesDistinctes.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
@@ -16,43 +17,12 @@
 #include "engine/words/Mot.h"
 #include "settings/_Reglages.h"
 
-#include <initializer_list>
-
 namespace {
 
+using namespace outils_noeuds;
 using lectures_noeud::Apres;
 using lectures_noeud::Avant;
 using lectures_noeud::SurMot;
-
-bool Parmi(uint16_t v, std::initializer_list<uint16_t> codes)
-{
-    for (uint16_t c : codes)
-        if (v == c) return true;
-    return false;
-}
-
-SArbre* FilsGauche(SArbre* noeud, uint16_t fonction)
-{
-    return noeud != nullptr ? noeud->DonneFilsGaucheDeFonction(fonction) : nullptr;
-}
-SArbre* FilsDroit(SArbre* noeud, uint16_t fonction)
-{
-    return noeud != nullptr ? noeud->DonneFilsDroitDeFonction(fonction) : nullptr;
-}
-SArbre* Fils(SArbre* noeud, uint16_t fonction)
-{
-    return noeud != nullptr ? noeud->DonneFilsDeFonction(fonction) : nullptr;
-}
-bool DeCategorie(SArbre* noeud, std::initializer_list<uint16_t> categories)
-{
-    return noeud != nullptr && Parmi(noeud->DonneCategorie(), categories);
-}
-
-// The coordination behind the node, or null for a plain node.
-Coordonnant* CommeCoordination(SArbre* noeud)
-{
-    return noeud != nullptr && noeud->EstCoordination() ? static_cast<Coordonnant*>(noeud) : nullptr;
-}
 
 bool NoyauDeCategorie164(SArbre* noeud)
 {

@@ -211,4 +211,57 @@ TEST_F(ConditionsNoeuds, IndicativeSubjunctiveOrConditionalMood)
     EXPECT_FALSE(EstIndicatifSubjonctifOuConditionnel(nullptr));
 }
 
+TEST_F(ConditionsNoeuds, NounGroupIntroducedWithAQuantifier)
+{
+    // "de ces quelques livres": the introducer at the group's start, the
+    // determiner right after it, a quantifier, the noun with trait 1069
+    // valued 0x80.
+    struct Groupe {
+        int debutIntroducteur = 0;
+        int debutDeterminant = 1;
+        std::vector<TraitLexie> traitsDeterminant = {T(1066)};
+        uint16_t nombreDeterminant = 2;
+        bool quantifiant = true;
+        // Trait 1190 valued through the cooccurrence weights (none here)
+        // gives trait 1069 another value than 0x80.
+        bool autreValeur1069 = false;
+    };
+    auto construis = [&](const Groupe& g) {
+        std::vector<TraitLexie> traits = {T(1069)};
+        if (g.autreValeur1069) traits.push_back(T(1190, 2704));
+        SArbre* n = Noeud(45, traits, 2);
+        n->MetsEtendue(0, 4);
+        auto place = [&](SArbre* x, int debut) {
+            x->MetsEtendue(static_cast<uint32_t>(debut), static_cast<uint32_t>(debut + 1));
+            return x;
+        };
+        // Right children first: each is put in front of the others.
+        if (g.quantifiant) {
+            EXPECT_TRUE(n->AjouteFilsEnTete(place(Noeud(71, {}, 2), 2), 197, &tas, 1, 0));
+        }
+        EXPECT_TRUE(n->AjouteFilsEnTete(place(Noeud(53, g.traitsDeterminant, g.nombreDeterminant), g.debutDeterminant),
+                                        110, &tas, 1, 0));
+        EXPECT_TRUE(n->AjouteFilsEnTete(place(Noeud(5, {}, 0), g.debutIntroducteur), 227, &tas, 1, 0));
+        return n;
+    };
+    struct Cas {
+        const char* quoi;
+        Groupe groupe;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"the whole group", {}, true},
+        {"a determiner of either number", {.nombreDeterminant = 3}, true},
+        {"a singular determiner", {.nombreDeterminant = 1}, false},
+        {"a determiner without trait 1066", {.traitsDeterminant = {T(1064)}}, false},
+        {"an introducer inside the group", {.debutIntroducteur = 1, .debutDeterminant = 2}, false},
+        {"a determiner apart from the introducer", {.debutDeterminant = 2}, false},
+        {"no quantifier", {.quantifiant = false}, false},
+        {"trait 1069 of another value", {.autreValeur1069 = true}, false},
+    };
+    for (const Cas& k : cas) EXPECT_EQ(GroupeNominalIntroduitAvecQuantifiant(construis(k.groupe)), k.attendu) << k.quoi;
+    EXPECT_FALSE(GroupeNominalIntroduitAvecQuantifiant(Noeud(45, {T(1069)}, 2)));
+    EXPECT_FALSE(GroupeNominalIntroduitAvecQuantifiant(nullptr));
+}
+
 }  // namespace

@@ -1,0 +1,471 @@
+#include "engine/predicates/NoeudsSecondJeu.h"
+
+#include "base/containers/Liste.h"
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/Coordonnant.h"
+#include "engine/parse/RequetesNoeud.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/typFils.h"
+#include "engine/predicates/ConditionsBaseRegles.h"
+#include "engine/predicates/LecturesAutourDuNoeud.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsPremiereSerie.h"
+#include "engine/predicates/OutilsNoeuds.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/words/ClassesCategories.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+using namespace outils_noeuds;
+using lectures_noeud::AutreEtendue;
+
+Mot* Noyau(SArbre* noeud)
+{
+    return noeud != nullptr ? noeud->DonneNoyau() : nullptr;
+}
+bool EstLexie(SArbre* noeud, uint16_t lexie)
+{
+    const Mot* m = Noyau(noeud);
+    return m != nullptr && m->EstLexie(lexie);
+}
+// The head word's category in context (68 requires the proper-noun checks).
+bool NoyauDeCategorie(SArbre* noeud, uint16_t categorie)
+{
+    const Mot* m = Noyau(noeud);
+    return m != nullptr && m->EstCategorie(categorie, false);
+}
+bool DeClasse(SArbre* noeud, int classe)
+{
+    return noeud != nullptr && EstCategorieDeClasse(noeud->DonneCategorie(), classe);
+}
+bool EstInfinitif(SArbre* noeud)
+{
+    return noeud->EstVerbe() && noeud->DonneModes() == 16;
+}
+// A coordination of kind 4 or 8.
+bool DeSorte4Ou8(SArbre* noeud)
+{
+    return noeud->EstCoordination() && (noeud->EstCoordinationDeSorte4() || noeud->EstCoordinationDeSorte8());
+}
+
+// The last right child (children without span left out), level by level;
+// the predicate gets the node reached and the function of its link (the node
+// itself and 0 when it has no right child).
+bool DernierDescendantDroitSatisfait(SArbre* noeud, bool (*predicat)(SArbre*, uint16_t))
+{
+    uint16_t fonction = 0;
+    for (;;) {
+        uint16_t f = 0;
+        SArbre* fils = noeud->DonneDernierFilsDroitEtFonction(nullptr, &f);
+        if (fils == nullptr) break;
+        noeud = fils;
+        fonction = f;
+    }
+    return predicat(noeud, fonction);
+}
+
+// The predicate holds for a child (with the function of its link) or for a
+// node inside it; `droits` restricts the first level to the right children,
+// scanned from the right end.
+bool UnDescendantSatisfaitAvec(SArbre* noeud, SArbre* autre, bool (*predicat)(SArbre*, SArbre*, uint16_t), bool droits)
+{
+    const typFils* e = noeud->DonneEntrees();
+    for (int i = noeud->DonneNbFils() - 1; i >= 0; --i) {
+        if (e[i].monFils == nullptr || e[i].A(typFils::kIgnorable) || (droits && !e[i].A(typFils::kDroite))) continue;
+        if (predicat(e[i].monFils, autre, e[i].maFonction) ||
+            UnDescendantSatisfaitAvec(e[i].monFils, autre, predicat, false))
+            return true;
+    }
+    return false;
+}
+
+// Among the nodes of the chart built on the head word of the other node's
+// leftmost descendant, the one passing the predicate whose head starts where
+// the node's head starts; else the passing one whose head start is the
+// nearest after it.
+SArbre* ChercheNoeudSatisfaisantDepuis(SArbre* noeud, bool (*predicat)(SArbre*), SArbre* autre)
+{
+    SArbre* premier = autre->DonnePremierNoeud();
+    const Mot* mot = Noyau(premier != nullptr ? premier : autre);
+    Analyseur* a = DonneAnalyseurCourant();
+    if (mot == nullptr || a == nullptr) return nullptr;
+    const int depart = noeud->DonneDebutNoyau();
+    SArbre* proche = nullptr;
+    for (int t = 0; t <= mot->DonneDebut() && t < a->DonneNbJetons(); ++t) {
+        Liste* debuts = a->DonneDebuts(t);
+        if (debuts == nullptr) continue;
+        for (Cellule* c = debuts->Debut; c != nullptr; c = c->suivant) {
+            auto* n = static_cast<SArbre*>(c->donnee);
+            if (n == nullptr || n->DonneNoyau() != mot || !predicat(n)) continue;
+            const int d = n->DonneDebutNoyau();
+            if (d == depart) return n;
+            if (d > depart && (proche == nullptr || d < proche->DonneDebutNoyau())) proche = n;
+        }
+    }
+    return proche;
+}
+
+bool EstNom45Semantique1711(Mot* mot, void* /*argument*/)
+{
+    return mot->EstCategorie(45, false) && mot->ATraitSemantique(1711);
+}
+bool EstDeterminantTrait1072(Mot* mot, void* /*argument*/)
+{
+    return mot->EstCategorie(53, false) && mot->ATrait(1072);
+}
+template <bool (*Predicat)(const Mot*)>
+bool SurMotRelatif(Mot* mot, Mot* /*reference*/, void* /*argument*/)
+{
+    return Predicat(mot);
+}
+
+}  // namespace
+
+bool EstCategorieArbre529a572Ou134(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    const uint16_t c = noeud->DonneCategorie();
+    return (c >= 529 && c <= 572) || c == 134;
+}
+
+bool EstClasse632AvecFilsGauche23Categorie29(SArbre* noeud)
+{
+    return DeClasse(noeud, 632) && DeCategorie(FilsGauche(noeud, 23), {29});
+}
+
+bool GenreNonDoubleEtClasse613(SArbre* noeud)
+{
+    if (noeud == nullptr || noeud->DonneGenre() == 3) return false;
+    if (DeClasse(noeud, 613)) return true;
+    const Mot* m = Noyau(noeud);
+    return m != nullptr && EstCategorieDeClasse(m->DonneCategorie(), 613);
+}
+
+bool EstCategorieArbre370Indefini133IntroduitPar6(SArbre* noeud)
+{
+    return DeCategorie(noeud, {370}) && NoyauDeCategorie(noeud, 133) && noeud->IntroducteurEstDeCategorie(6);
+}
+
+bool EstValeur1a31OuLexie89Coordonne(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    const int64_t v = noeud->DonneValeurCardinal();
+    if (v >= 1 && v <= 31) return true;
+    return EstLexie(noeud, 89) && noeud->EstCoordination();
+}
+
+bool EstCategorieArbre347_433OuClasse637Complete(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    if (!DeCategorie(noeud, {347}) && !DeClasse(noeud, 637) && !DeCategorie(noeud, {433})) return false;
+    Mot* m = Noyau(noeud);
+    if (noeud->ADeterminant()) return true;
+    if (m == nullptr) return false;
+    if (m->ATraitSemantique(1664) || m->ATraitSemantique(1711)) return true;
+    const uint16_t c = m->DonneCategorie();
+    if (Parmi(c, {68, 69, 71, 109, 110, 112, 119, 120, 124, 129})) return true;
+    if (c == 121)
+        for (uint16_t f : {248, 108, 91, 137, 206})
+            if (FilsDroit(noeud, f) != nullptr) return true;
+    if (NoyauDeCategorie(FilsGauche(noeud, 270), 130)) return true;
+    if (c >= 131 && c <= 134) return true;
+    if (FilsGauche(noeud, 159) == nullptr) return false;
+    return FilsDroit(noeud, 160) != nullptr;
+}
+
+bool EstCategorieArbre437IntroduitPar263(SArbre* noeud)
+{
+    return DeCategorie(noeud, {437}) && noeud->IntroducteurEstLexie(263) &&
+           EstCategorieArbre347_433OuClasse637Complete(noeud);
+}
+
+bool EstInfinitifCoordonneDeSorte4ATaille(SArbre* noeud, uint16_t taille)
+{
+    if (noeud == nullptr || !EstInfinitif(noeud)) return false;
+    const Coordonnant* c = CommeCoordination(noeud);
+    return c != nullptr && noeud->EstCoordinationDeSorte4() && c->DonneNbCoordonnes() >= taille;
+}
+
+bool DeterminantDeClasse583OuCoordinationSorte4Ou8(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    SArbre* d = FilsGauche(noeud, 110);
+    if (DeClasse(d, 583) && DeSorte4Ou8(d)) return true;
+    if (!DeSorte4Ou8(noeud)) return false;
+    if (DeCategorie(noeud, {369})) return false;
+    if (DeCategorie(noeud, {467})) return true;
+    return CommeCoordination(noeud)->TousCoordonnesSatisfont(&AvecFils184OuDeterminantCardinal);
+}
+
+bool CoordinationDeLexie882_883(SArbre* noeud)
+{
+    if (EstLexie(noeud, 882) || EstLexie(noeud, 883)) return true;
+    const Coordonnant* c = CommeCoordination(noeud);
+    // The shared head is the first conjunct's.
+    if (c == nullptr || c->DonneIndiceCoordonne() != 0) return false;
+    return c->UnCoordonneSatisfait(&NoyauEstLexie249_250_882_883) || c->UnCoordonneSatisfait(&NoyauEstLexie837Ou838);
+}
+
+bool EstInfinitifVerbalAvecFilsMarque11(SArbre* noeud)
+{
+    return noeud != nullptr && EstInfinitif(noeud) && noeud->DonneCategorie() != 428 && VerbeAvecFilsMarque11(noeud);
+}
+
+bool EstConjugueAvecCooccurrenceEtFilsMarque11(SArbre* noeud)
+{
+    return noeud != nullptr && EstIndicatifSubjonctifOuConditionnel(noeud) && noeud->ADrapeauCoocs(1) &&
+           VerbeAvecFilsMarque11(noeud);
+}
+
+bool CoordinationDeDeuxVerbesMarques(SArbre* noeud)
+{
+    const Coordonnant* c = CommeCoordination(noeud);
+    if (c == nullptr || c->DonneNbCoordonnes() != 2 || !DeCategorie(noeud->DonneNoeudDesFils(), {334})) return false;
+    SArbre* premier = c->DonnePremierCoordonne();
+    if (premier == nullptr || premier == noeud) return false;
+    return EstConjugueAvecCooccurrenceEtFilsMarque11(premier) || EstInfinitifVerbalAvecFilsMarque11(premier);
+}
+
+bool EstDeterminantATrait1064EtNombre(SArbre* noeud, uint16_t nombre)
+{
+    const Mot* m = Noyau(noeud);
+    return DeCategorie(noeud, {53}) && m != nullptr && m->ATrait(1064) && noeud->DonneNombre() == nombre;
+}
+
+bool FilsDroits193_194_42SansFilsDroit51(SArbre* noeud)
+{
+    return noeud != nullptr && noeud->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 193, 194, 42) &&
+           FilsDroit(noeud, 51) == nullptr;
+}
+
+bool EstDemonstratif120AvecFils234(SArbre* noeud, bool tous)
+{
+    if (!NoyauDeCategorie(noeud, 120) || FilsGauche(noeud, 234) == nullptr) return false;
+    return !tous || noeud->FonctionsFilsParmi(nullptr, nullptr, false, 234);
+}
+
+bool FilsGauche203EtDroit202Parenthese(SArbre* noeud, bool crochet)
+{
+    SArbre* gauche = FilsGauche(noeud, 203);
+    if (gauche == nullptr || FilsDroit(noeud, 202) == nullptr) return false;
+    return NoyauDeCategorie(gauche, 179) || (crochet && NoyauDeCategorie(gauche, 177));
+}
+
+bool Introducteur223AvecDroit156Preposition6(SArbre* noeud)
+{
+    return NoyauDeCategorie(FilsDroit(FilsGauche(noeud, 223), 156), 6);
+}
+
+bool EstAdjectifSansDroitAutreLecture690SuiviNom1711(SArbre* noeud)
+{
+    return NoyauDeCategorie(noeud, 51) && noeud->SansFilsDroit(false) && AutreEtendue<&MotEstLexie690>(noeud) &&
+           noeud->ChercheMotSuivant(&EstNom45Semantique1711, nullptr) != nullptr;
+}
+
+bool EstNomPropreDeClasse407Semantique1677(SArbre* noeud)
+{
+    const Mot* m = Noyau(noeud);
+    return DeCategorie(noeud, {407}) && m != nullptr && m->EstCategorie(68, false) &&
+           m->ATraitSemantiqueQualifie(1677, 0) && noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227, 110);
+}
+
+bool NomAAutreLectureEtDeterminantPronom148(SArbre* noeud)
+{
+    if (Noyau(noeud) == nullptr || !AutreEtendue<&MotEstNom45HorsTraits1223a1227EtLexie926>(noeud)) return false;
+    SArbre* pronom = FilsGauche(noeud, 74);
+    if (!NoyauDeCategorie(pronom, 148)) return false;
+    const uint16_t genre = pronom->DonneGenre();
+    const bool accordGenre = ((genre & 2) != 0 && AutreEtendue<&MotEstNom45HorsTraitsPeutEtreFeminin>(noeud)) ||
+                             ((genre & 1) != 0 && AutreEtendue<&MotEstNom45HorsTraitsPeutEtreMasculin>(noeud));
+    if (!accordGenre) return false;
+    const uint16_t nombre = pronom->DonneNombre();
+    if ((nombre & 1) != 0 && AutreEtendue<&MotEstNom45HorsTraitsPeutEtreSingulier>(noeud)) return true;
+    if ((nombre & 2) != 0) return AutreEtendue<&MotEstNom45HorsTraitsPeutEtrePluriel>(noeud);
+    return false;
+}
+
+bool EstNombreDeValeur8Ou15IntroduitParLexie166(SArbre* noeud)
+{
+    if (!NoyauDeCategorie(noeud, 69) && !NoyauDeCategorie(noeud, 71)) return false;
+    const int64_t v = noeud->DonneValeurCardinal();
+    if (v != 8 && v != 15) return false;
+    SArbre* premier = nullptr;
+    return noeud->FonctionsFilsParmi(&premier, nullptr, false, 223) && EstLexie(premier, 166);
+}
+
+bool FilsGauche65Lexie301(SArbre* noeud)
+{
+    return EstLexie(FilsGauche(noeud, 65), 301);
+}
+
+bool EstCategorie405_403_407AvecIntroducteur227(SArbre* noeud, uint16_t code)
+{
+    if (noeud == nullptr) return false;
+    const uint16_t c = noeud->DonneCategorie();
+    if (c != 405) {
+        if (code == 2291) return false;
+        if (c == 407) {
+            if (!EstLexie(noeud, 944) && !(NoyauDeCategorie(noeud, 45) && !noeud->ADeterminant())) return false;
+        } else if (c != 403) {
+            return false;
+        }
+    }
+    if (!noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227)) return true;
+    const Mot* m = Noyau(noeud);
+    return m != nullptr && !m->ATraitSemantique(1664) && !NoyauASemantique1711Ou1828(noeud);
+}
+
+bool EstLexie268AvecFils85DeClasse636(SArbre* noeud)
+{
+    SArbre* premier = nullptr;
+    return EstLexie(noeud, 268) && noeud->FonctionsFilsParmi(&premier, nullptr, false, 85) && DeClasse(premier, 636);
+}
+
+bool EstLexie358EnFinAvecFils74Indefini133(SArbre* noeud)
+{
+    SArbre* premier = nullptr;
+    return EstLexie(noeud, 358) && noeud->EstEnFinDePhrase() &&
+           noeud->FonctionsFilsParmi(&premier, nullptr, true, 74, 270) && NoyauDeCategorie(premier, 133);
+}
+
+bool EstLexie1041AvecFils74DeCategorie469(SArbre* noeud)
+{
+    return EstLexie(noeud, 1041) && DeCategorie(Fils(noeud, 74), {469});
+}
+
+bool EstLexie185SubjonctifAvecSujetDemonstratif122(SArbre* noeud)
+{
+    SArbre* sujet = nullptr;
+    return EstLexie(noeud, 185) && (noeud->DonneModes() & 2) != 0 &&
+           noeud->FonctionsFilsParmi(&sujet, nullptr, false, 270, 96) && DeCategorie(sujet, {122});
+}
+
+bool EstLexie286_140PlurielDeterminantPluriel(SArbre* noeud, SArbre* autre)
+{
+    if (!EstLexie(noeud, 286) || !EstLexie(autre, 140) || autre->DonneNombre() != 2) return false;
+    SArbre* d = FilsGauche(autre, 110);
+    return d != nullptr && (d->DonneNombre() & 2) != 0;
+}
+
+bool SansFils49Lexie110(SArbre* noeud, SArbre* autre)
+{
+    if (noeud == nullptr || (noeud->DonneMarques() & 0x4) != 0 || Fils(noeud, 49) != nullptr) return false;
+    SArbre* fils48 = Fils(noeud, 48);
+    return EstLexie(fils48 != nullptr ? fils48 : autre, 110);
+}
+
+bool EstLexie110AvecFilsAttributs(SArbre* noeud)
+{
+    if (!EstLexie(noeud, 110)) return false;
+    if (DernierDescendantDroitSatisfait(noeud, &FonctionAdmisePourCategorie)) return true;
+    return UnDescendantSatisfaitAvec(noeud, noeud, &PronomAttributEnFonction271Ou74, true);
+}
+
+bool EstLexie926AvecDeterminantOu138(SArbre* noeud, bool* vu, SArbre* autre)
+{
+    if (noeud == nullptr) return false;
+    bool marque = false;
+    bool cooc = false;
+    SArbre* fils138 = noeud->DonneFilsGaucheDeFonctionEtDrapeaux(138, &marque, &cooc);
+    if (!EstLexie(noeud, 926)) return false;
+    if (SArbre* d = FilsGauche(noeud, 110); d != nullptr) {
+        if (autre == nullptr) return false;
+        const Mot* m = Noyau(d);
+        if (m == nullptr || !(m->ExisteAutreLectureDeCategorie(129) || m->ExisteAutreLectureDeCategorie(69)))
+            return false;
+        return ChercheNoeudSatisfaisantDepuis(noeud, &NoyauAAutreLectureAdjectifOuParticipe, autre) != nullptr;
+    }
+    if (FilsGauche(noeud, 227) != nullptr) {
+        if (!EstLexie(fils138, 226)) return false;
+        if (vu != nullptr) *vu = true;
+        return true;
+    }
+    if (fils138 == nullptr || (!marque && !cooc)) return true;
+    return EstLexie(fils138, 475);
+}
+
+bool EstNomSingulierEnDebutSansFils(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    const bool lexie = EstLexie(noeud, 468) || (NoyauDeCategorie(noeud, 45) && AutreEtendue<&MotEstLexie468>(noeud) &&
+                                                noeud->DonneNombre() == 1);
+    return lexie && noeud->DonneNbFils() == 0 && noeud->EstEnDebutDePhrase();
+}
+
+bool EstLexie252DeSorte3AvecDeterminant1072(SArbre* noeud)
+{
+    return EstLexie(noeud, 252) && Noyau(noeud)->ANiveau3() &&
+           noeud->AAutreLectureMemeEtendue(&EstDeterminantTrait1072, nullptr);
+}
+
+bool AutreLectureLexie798EtAutreLexie357Avec227(SArbre* noeud, SArbre* autre)
+{
+    return Noyau(noeud) != nullptr && AutreEtendue<&MotEstLexie798>(noeud) && EstLexie(autre, 357) &&
+           autre->FonctionsFilsParmi(nullptr, nullptr, false, 227);
+}
+
+bool EstAdjectifAvecFils23DeCategorie21(SArbre* noeud)
+{
+    if (!NoyauDeCategorie(noeud, 51)) return false;
+    SArbre* fils = FilsGauche(noeud, 23);
+    return DeCategorie(fils, {21}) && !NoyauEstLexie269AvecFilsGauche23Lexie874(fils);
+}
+
+bool EstLexie628Avec463FemininEt209Marque2(SArbre* noeud, SArbre* second, SArbre* troisieme)
+{
+    return EstLexie(noeud, 628) && EstLexie(second, 463) && second->DonneGenre() == 2 && EstLexie(troisieme, 209) &&
+           Noyau(troisieme)->AEtatBit2();
+}
+
+bool EstLexie189AvecFils78DeterminantMarque0(SArbre* noeud)
+{
+    if (!EstLexie(noeud, 189)) return false;
+    const Mot* m = Noyau(FilsGauche(FilsDroit(noeud, 78), 110));
+    return m != nullptr && m->AEtatBit0();
+}
+
+bool EstOrdinalIntroduit(SArbre* noeud)
+{
+    if (!NoyauDeCategorie(noeud, 73) || !SansMarques18F00000(noeud)) return false;
+    SArbre* introducteur = noeud->DonneIntroducteur();
+    return NoyauDeCategorie(introducteur, 14) && AutreEtendue<&MotATrait1009>(introducteur);
+}
+
+bool Nom45AvecComplement85Ou87LecturePreposition(SArbre* noeud, bool englobante)
+{
+    if (!NoyauDeCategorie(noeud, 45)) return false;
+    uint16_t cherchee = 0;
+    if (SArbre* c = FilsDroit(noeud, 85); c != nullptr) {
+        if (c->DonneDebut() != noeud->DonneFinNoyau()) return false;
+        if (DeClasse(c, 634) || DeCategorie(c, {390}))
+            cherchee = 12;
+        else if (DeClasse(c, 636) || DeCategorie(c, {405}))
+            cherchee = 14;
+        else
+            return false;
+    } else {
+        c = FilsDroit(noeud, 87);
+        if (c == nullptr || c->DonneDebut() != noeud->DonneFinNoyau()) return false;
+        if (DeCategorie(c, {420}))
+            cherchee = 13;
+        else if (DeCategorie(c, {424}))
+            cherchee = 15;
+        else
+            return false;
+    }
+    Mot* m = Noyau(noeud);
+    if (!englobante) return m->ExisteAutreLectureDeCategorie(cherchee);
+    Analex::PredicatMot2 test = cherchee == 12   ? &SurMotRelatif<&MotEstPreposition12>
+                                : cherchee == 13 ? &SurMotRelatif<&MotEstPreposition13>
+                                : cherchee == 14 ? &SurMotRelatif<&MotEstPreposition14>
+                                                 : &SurMotRelatif<&MotEstPreposition15>;
+    return ChercheLectureEnglobanteSelon(m, test, false) != nullptr;
+}
+
+bool PronomAttributEnFonction271Ou74(SArbre* noeud, SArbre* autre, uint16_t fonction)
+{
+    return DeCategorie(noeud, {131, 132, 120}) && autre != nullptr && noeud->DonneFin() == autre->DonneFin() &&
+           noeud->FonctionsFilsParmi(nullptr, nullptr, false, 104) && (fonction == 271 || fonction == 74);
+}
