@@ -12,6 +12,7 @@
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "settings/_Reglages.h"
 #include "tests/engine/parse/lectures/PhraseEssai.h"
+#include "tests/engine/predicates/NoeudsEssai.h"
 
 namespace {
 
@@ -253,6 +254,70 @@ TEST_F(Positions, PersonalPronoun113BeforeAnotherNode)
     EXPECT_FALSE(PronomPersonnel113AvantAutre(N(pronom), avant, false));
     EXPECT_FALSE(PronomPersonnel113AvantAutre(N(Lu(45, 3, 4, "mot")), apres, false));
     EXPECT_FALSE(PronomPersonnel113AvantAutre(nullptr, apres, true));
+}
+
+TEST_F(Positions, ComplementsEndingWhereTheOtherNodeStarts)
+{
+    // «homme grand X»: the head word ends at token 1; its complement 137
+    // ends at token 2, and counts only with its entry marked.
+    SArbre* homme = N(Lu(45, 0, 1, "homme"));
+    SArbre* grand = N(Lu(51, 1, 2, "grand"));
+    SArbre* x = N(Lu(45, 2, 3, "x"));
+    EXPECT_TRUE(FinitOuComplement137MarqueFinitAvant(homme, grand));
+    SArbre* nonMarque = noeuds_essai::Avec(tas, N(homme->DonneNoyau()), grand, 137, 2);
+    EXPECT_FALSE(FinitOuComplement137MarqueFinitAvant(nonMarque, x));
+    candidat.octetMarqueEntree = 1;
+    SArbre* marque = noeuds_essai::Avec(tas, N(homme->DonneNoyau()), grand, 137, 2);
+    candidat.octetMarqueEntree = 0;
+    EXPECT_TRUE(FinitOuComplement137MarqueFinitAvant(marque, x));
+    EXPECT_FALSE(FinitOuComplement137MarqueFinitAvant(marque, nullptr));
+
+    // A complement 85 (or 87) whose right edge is a clause 489 right before
+    // the other node, after a reading of lexeme 117.
+    MotLexieEssai* qui = Lu(45, 4, 5, "qui");
+    SArbre* relative = N(Lu(151, 5, 6, "dort"));
+    relative->MetsCategorie(489);
+    SArbre* apres = N(Lu(45, 6, 7, "y"));
+    SArbre* loin = N(Lu(45, 7, 8, "z"));
+    const auto Tete = [&](uint16_t fonction) {
+        // (A child that widens the span: the edge walk passes over the others.)
+        SArbre* complement = Lie(N(qui), relative, 40);
+        return noeuds_essai::Avec(tas, N(Lu(45, 3, 4, "chat")), complement, fonction, 2);
+    };
+    EXPECT_FALSE(Complement85Ou87SuiviDeLexie116_117_118(Tete(85), apres));
+    qui->lexie = 117;
+    EXPECT_TRUE(Complement85Ou87SuiviDeLexie116_117_118(Tete(85), apres));
+    EXPECT_TRUE(Complement85Ou87SuiviDeLexie116_117_118(Tete(87), apres));
+    EXPECT_FALSE(Complement85Ou87SuiviDeLexie116_117_118(Tete(85), loin));
+    EXPECT_FALSE(Complement85Ou87SuiviDeLexie116_117_118(Tete(74), apres));
+}
+
+TEST_F(Positions, CommaThenACoordinationRightAfter)
+{
+    // «, mur blanc et gris»: a noun reading and the first conjunct's
+    // adjective reading that may both be masculine (or both feminine).
+    Lu(184, 0, 1, ",");
+    MotLexieEssai* mur = Lu(45, 1, 2, "mur");
+    auto* murNom = Lu<MotMasquesLu>(45, 1, 2, "mur");
+    MotLexieEssai* blanc = Lu(151, 2, 3, "blanc");
+    auto* blancAdjectif = Lu<MotMasquesLu>(51, 2, 3, "blanc");
+    SArbre* et = N(Lu(167, 3, 4, "et"));
+    SArbre* gris = N(Lu(51, 4, 5, "gris"));
+    Coordonnant* coordination = noeuds_essai::Coordination(tas, N(blanc), et, gris);
+    coordination->MetsCategorie(369);
+    murNom->genre = 1;
+    blancAdjectif->genre = 1;
+    EXPECT_TRUE(PrecedeDeVirguleEtCoordinationAdjacente(N(mur), coordination));
+    blancAdjectif->genre = 2;
+    EXPECT_FALSE(PrecedeDeVirguleEtCoordinationAdjacente(N(mur), coordination));
+    murNom->genre = 3;
+    EXPECT_TRUE(PrecedeDeVirguleEtCoordinationAdjacente(N(mur), coordination));
+    // Another category of the coordination, or no comma before: false.
+    coordination->MetsCategorie(370);
+    EXPECT_FALSE(PrecedeDeVirguleEtCoordinationAdjacente(N(mur), coordination));
+    coordination->MetsCategorie(369);
+    EXPECT_FALSE(PrecedeDeVirguleEtCoordinationAdjacente(N(blanc), coordination));
+    EXPECT_FALSE(PrecedeDeVirguleEtCoordinationAdjacente(N(mur), nullptr));
 }
 
 }  // namespace
