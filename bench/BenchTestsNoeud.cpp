@@ -2,7 +2,8 @@
 // known-lexeme test on the head word <= 5 ns, a child test over 8 children
 // <= 20 ns, NoyauPeutAvoirSemantique11031HorsExclusions on a head word of
 // a few senses <= 300 ns, a child-set test that reads all of 8 children
-// <= 25 ns.
+// <= 25 ns, a determiner test (DeterminantCompatibleAvecNoyauDeNombre)
+// <= 20 ns.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "base/containers/Tas.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsDependantsEtDeterminants.h"
 #include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/words/TableLexiesConnues.h"
@@ -84,6 +86,20 @@ void BM_EnsembleDeFilsSurHuitFils(benchmark::State& etat)
     for (auto _ : etat) benchmark::DoNotOptimize(EstLexie519AvecFils137Ou138(tete));
 }
 BENCHMARK(BM_EnsembleDeFilsSurHuitFils);
+
+void BM_DeterminantCompatibleAvecLeNoyau(benchmark::State& etat)
+{
+    // A noun of trait 2040 after a determiner of trait 1064: the chain of
+    // trait cases down to the determiner's traits (true).
+    Banc b;
+    LexieEssaiMot nom(&b.tas, 45, {T(2040)});
+    LexieEssaiMot determinant(&b.tas, 53, {T(1064)});
+    SArbre* tete = b.Noeud(nom, 1);
+    tete->AjouteFilsEnTete(b.Noeud(determinant, 0), 110, &b.tas, 1, 0);
+    if (!DeterminantCompatibleAvecNoyauDeNombre(tete)) etat.SkipWithError("the determiner test fails");
+    for (auto _ : etat) benchmark::DoNotOptimize(DeterminantCompatibleAvecNoyauDeNombre(tete));
+}
+BENCHMARK(BM_DeterminantCompatibleAvecLeNoyau);
 
 void BM_Semantique11031HorsExclusions(benchmark::State& etat)
 {

@@ -8,6 +8,7 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPositionsEtRelations.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
+#include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
 
@@ -25,10 +26,11 @@
 
 namespace {
 
-Mot* Noyau(SArbre* noeud)
-{
-    return noeud != nullptr ? noeud->DonneNoyau() : nullptr;
-}
+using outils_noeud::ATrait;
+using outils_noeud::Contigus;
+using outils_noeud::EstCategorie;
+using outils_noeud::EstLexie;
+using outils_noeud::Noyau;
 
 bool Parmi(uint16_t v, std::initializer_list<uint16_t> codes)
 {
@@ -42,33 +44,9 @@ bool DeCategorieArbre(SArbre* noeud, std::initializer_list<uint16_t> categories)
     return noeud != nullptr && Parmi(noeud->DonneCategorie(), categories);
 }
 
-bool EstLexie(SArbre* noeud, uint16_t indice)
-{
-    const Mot* mot = Noyau(noeud);
-    return mot != nullptr && mot->EstLexie(indice);
-}
-
-bool ATrait(SArbre* noeud, uint16_t trait)
-{
-    const Mot* mot = Noyau(noeud);
-    return mot != nullptr && mot->ATrait(trait);
-}
-
-bool EstCategorie(SArbre* noeud, uint16_t categorie)
-{
-    const Mot* mot = Noyau(noeud);
-    return mot != nullptr && mot->EstCategorie(categorie, false);
-}
-
 bool DansUnSens(const Mot* mot, uint16_t semantique)
 {
     return mot != nullptr && mot->ATraitSemantiqueQualifie(semantique, 0);
-}
-
-// `a` ends where `b` begins.
-bool Contigus(SArbre* a, SArbre* b)
-{
-    return a != nullptr && b != nullptr && a->EstImmediatementAvant(b);
 }
 
 bool Lexie150Ou452(Mot* mot, void*)

@@ -20,70 +20,12 @@
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/words/Analex.h"
 #include "settings/_Reglages.h"
-#include "tests/engine/predicates/LecturesEssai.h"
 #include "tests/engine/predicates/NoeudsEssai.h"
+#include "tests/engine/predicates/TetesEssai.h"
 
 namespace {
 
-// Known lexeme n is the lexeme number 20000 + n in these fixtures.
-constexpr int32_t L(int indice)
-{
-    return 20000 + indice;
-}
-
-std::map<int, uint32_t> ToutesLesLexies()
-{
-    std::map<int, uint32_t> lexies;
-    for (int i = 1; i < 1251; ++i) lexies[i] = static_cast<uint32_t>(L(i));
-    return lexies;
-}
-
-// What a fixture node is made of: its head word (category, known lexeme,
-// traits, senses, written form, tokens, masks) and the node's category
-// (the word's when 0) and first mark word.
-struct Tete {
-    uint16_t categorie = 45;
-    int lexie = 0;
-    std::vector<TraitLexie> traits = {};
-    std::vector<SememeLexie> sens = {};
-    int debut = 0;
-    uint16_t genre = 0, nombre = 0, personnes = 0, modes = 0, temps = 0;
-    uint16_t categorieArbre = 0;
-    uint64_t marques = 0;
-    const char* forme = "mot";
-    uint8_t sorte = 0;
-};
-
-class FilsTroisiemeSerie : public LecturesEssai {
-protected:
-    FilsTroisiemeSerie() : LecturesEssai(ToutesLesLexies()) {}
-
-    SArbre* N(const Tete& t)
-    {
-        auto* m = new (&tas) MotMasques();
-        m->Initialise(t.debut, t.debut + 1, t.forme, t.forme,
-                      static_cast<int32_t>(std::char_traits<char>::length(t.forme)), 0,
-                      &Lexie(t.categorie, t.traits, t.sens, t.lexie != 0 ? L(t.lexie) : 7));
-        m->MetsPoids(128);
-        m->genre = t.genre;
-        m->nombre = t.nombre;
-        m->personnes = t.personnes;
-        m->modes = t.modes;
-        m->temps = t.temps;
-        if (t.sorte != 0) m->MetsMarquesEtSorte(0, t.sorte);
-        auto* n = new (&tas) SArbre(m, &tas);
-        if (t.categorieArbre != 0) n->MetsCategorie(t.categorieArbre);
-        n->MetsMarques(t.marques);
-        return n;
-    }
-    // A child left of the head (sorte 1) or right of it (2).
-    SArbre* Avec(SArbre* noeud, SArbre* fils, uint16_t fonction, uint8_t sorte = 1)
-    {
-        return noeuds_essai::Avec(tas, noeud, fils, fonction, sorte);
-    }
-    // A leaf of that category, at that token.
-    SArbre* F(uint16_t categorie = 45, int debut = 0) { return N({.categorie = categorie, .debut = debut}); }
-};
+class FilsTroisiemeSerie : public TetesEssai {};
 
 // ---------------------------------------------------------------------------
 // Child-set tests

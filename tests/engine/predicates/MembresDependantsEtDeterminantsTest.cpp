@@ -1,0 +1,407 @@
+// The tests on the dependants of a node on fixture nodes: the determiner's
+// traits, number and place, the complements of given functions, the child
+// list and the chains of cases on the head word's traits.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/parse/Coordonnant.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/InstallationPredicats.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsDependantsEtDeterminants.h"
+#include "engine/predicates/mots/RegistrePredicats.h"
+#include "engine/words/Mot_AvecMorpho.h"
+#include "tests/engine/predicates/TetesEssai.h"
+
+namespace {
+
+class DependantsEtDeterminants : public TetesEssai {
+protected:
+    // A determiner of category 53 with the traits given, of that number.
+    SArbre* Det(std::vector<TraitLexie> traits, uint16_t nombre = 1, int lexie = 0, int debut = 0, uint16_t genre = 0)
+    {
+        return N({.categorie = 53,
+                  .lexie = lexie,
+                  .traits = std::move(traits),
+                  .debut = debut,
+                  .genre = genre,
+                  .nombre = nombre});
+    }
+    // A determiner of trait 1072 whose trait 442 has the lexicon's value
+    // given (2704 for 1, one bit per value up to 2709 for 32).
+    SArbre* Det442(int32_t valeur, uint8_t nombre)
+    {
+        auto* m = new (&tas) Mot_AvecMorpho();
+        m->InitialiseAvecMorpho(0, 1, "des", "des", 3, 0, &Lexie(53, {T(1072), T(442, valeur)}), 3, nombre);
+        return new (&tas) SArbre(m, &tas);
+    }
+    // A noun at token 1 with the determiner given as its left child.
+    SArbre* Determine(SArbre* det, tetes_essai::Tete tete = {.debut = 1}) { return Avec(N(tete), det, 110); }
+    Coordonnant* Coordination(SArbre* a, SArbre* b)
+    {
+        return noeuds_essai::Coordination(tas, a, F(167, a->DonneFin()), b);
+    }
+};
+
+TEST_F(DependantsEtDeterminants, TheDeterminersTraitsAndNumber)
+{
+    struct Cas {
+        const char* quoi;
+        bool (*membre)(SArbre*);
+        SArbre* noeud;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"1064", &DeterminantATrait1064Ou1080OuNombre71, Determine(Det({T(1064)})), true},
+        {"1080", &DeterminantATrait1064Ou1080OuNombre71, Determine(Det({T(1080)})), true},
+        {"a number", &DeterminantATrait1064Ou1080OuNombre71, Determine(F(71)), true},
+        {"another determiner", &DeterminantATrait1064Ou1080OuNombre71, Determine(Det({T(1066)})), false},
+        {"on the right", &DeterminantATrait1064Ou1080OuNombre71, Avec(F(), Det({T(1064)}, 1, 0, 1), 110, 2), false},
+        {"1066 plural", &DeterminantPlurielOuValeur32, Determine(Det({T(1066)}, 2)), true},
+        {"1068 of mask 3", &DeterminantPlurielOuValeur32, Determine(Det({T(1068)}, 3)), false},
+        {"1072 of value 32", &DeterminantPlurielOuValeur32, Determine(Det442(2709, 1)), true},
+        {"1072 of value 8", &DeterminantPlurielOuValeur32, Determine(Det442(2707, 1)), false},
+        {"plural without the traits", &DeterminantPlurielOuValeur32, Determine(Det({}, 2)), false},
+        {"338, singular 1066", &NoyauEstLexie338AvecDeterminant1066Singulier,
+         Determine(Det({T(1066)}), {.lexie = 338, .debut = 1}), true},
+        {"338, plural 1066", &NoyauEstLexie338AvecDeterminant1066Singulier,
+         Determine(Det({T(1066)}, 2), {.lexie = 338, .debut = 1}), false},
+        {"1336 with a number", &NoyauATrait1336OuLexie974Ou975AvecDeterminantArbre71,
+         Determine(F(71), {.traits = {T(1336)}, .debut = 1}), true},
+        {"974 with a determiner", &NoyauATrait1336OuLexie974Ou975AvecDeterminantArbre71,
+         Determine(Det({}), {.lexie = 974, .debut = 1}), false},
+        {"no node", &DeterminantPlurielOuValeur32, nullptr, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(c.membre(c.noeud), c.attendu);
+    }
+}
+
+TEST_F(DependantsEtDeterminants, SingularOrPluralByTheDeterminer)
+{
+    struct Cas {
+        const char* quoi;
+        SArbre* noeud;
+        bool singulier, pluriel;
+    };
+    const Cas cas[] = {
+        {"no node", nullptr, false, false},
+        {"a singular node", N({.nombre = 1}), true, false},
+        {"a plural node", N({.nombre = 2}), false, true},
+        {"a node of mask 0 with a determiner of mask 3", Determine(Det({}, 3)), true, true},
+        {"a determiner of value 32", Determine(Det442(2709, 0)), true, true},
+        {"a node of mask 0 without determiner", N({}), false, false},
+        {"a coordination", Coordination(N({.nombre = 1}), N({.debut = 2, .nombre = 1})), false, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(PeutEtreSingulierSelonDeterminant(c.noeud), c.singulier);
+        EXPECT_EQ(PeutEtrePlurielSelonDeterminant(c.noeud), c.pluriel);
+    }
+}
+
+TEST_F(DependantsEtDeterminants, TheDeterminerRightBeforeTheHead)
+{
+    auto det1064 = [&](uint16_t nombre, int debut) {
+        return N({.categorie = 53, .traits = {T(1064)}, .debut = debut, .nombre = nombre});
+    };
+    EXPECT_TRUE(NoyauEstLexie508AvecDeterminantContigu(Determine(det1064(1, 0), {.lexie = 508, .debut = 1})));
+    EXPECT_FALSE(NoyauEstLexie508AvecDeterminantContigu(Determine(det1064(1, 0), {.lexie = 508, .debut = 2})));
+    EXPECT_FALSE(NoyauEstLexie508AvecDeterminantContigu(Determine(det1064(2, 0), {.lexie = 508, .debut = 1})));
+    EXPECT_FALSE(NoyauEstLexie508AvecDeterminantContigu(N({.lexie = 508, .debut = 1})));
+
+    // Trait 1066 of the number given, mark 0, right after the function-224
+    // child.
+    auto det = [&](uint16_t nombre, uint8_t marques) {
+        return N({.categorie = 53, .traits = {T(1066)}, .debut = 1, .nombre = nombre, .marquesMot = marques});
+    };
+    auto apres = [&](SArbre* d) { return Avec(d, F(5, 0), 224); };
+    EXPECT_TRUE(Trait1066EtNombreMarque0PrecedeDePreposition(apres(det(1, 1)), 1));
+    EXPECT_FALSE(Trait1066EtNombreMarque0PrecedeDePreposition(apres(det(1, 1)), 2));
+    EXPECT_FALSE(Trait1066EtNombreMarque0PrecedeDePreposition(apres(det(1, 0)), 1));
+    EXPECT_FALSE(Trait1066EtNombreMarque0PrecedeDePreposition(det(1, 1), 1));
+    EXPECT_FALSE(Trait1066EtNombreMarque0PrecedeDePreposition(nullptr, 1));
+
+    // 407 or 237 with 234 or 277 (node category 331) under 232 under 197.
+    auto tete = [&](int lexie, SArbre* d, int quantite) {
+        SArbre* q = N({.categorie = 35, .lexie = quantite, .categorieArbre = 331});
+        SArbre* complement = Avec(F(6, 1), q, 232);
+        SArbre* n = Avec(N({.lexie = lexie, .debut = 3}), complement, 197);
+        return Avec(n, d, 110);
+    };
+    EXPECT_TRUE(NoyauEstLexie407Ou237AvecComplement197Lexie234Ou277(tete(407, Det({T(1066)}, 2, 0, 2), 277)));
+    EXPECT_TRUE(NoyauEstLexie407Ou237AvecComplement197Lexie234Ou277(tete(237, apres(det(1, 1)), 234)));
+    EXPECT_FALSE(NoyauEstLexie407Ou237AvecComplement197Lexie234Ou277(tete(237, det(1, 1), 234)));
+    EXPECT_FALSE(NoyauEstLexie407Ou237AvecComplement197Lexie234Ou277(tete(407, Det({T(1066)}, 2, 0, 2), 278)));
+    EXPECT_FALSE(NoyauEstLexie407Ou237AvecComplement197Lexie234Ou277(tete(408, Det({T(1066)}, 2, 0, 2), 277)));
+}
+
+TEST_F(DependantsEtDeterminants, TheChildListAroundTheDeterminer)
+{
+    auto n407 = [&] { return N({.debut = 2, .categorieArbre = 407}); };
+    SArbre* avec227 = Avec(Avec(n407(), Det({T(1066)}, 2, 0, 1), 110), F(4, 0), 227);
+    EXPECT_TRUE(EstArbre407AvecDeterminant1066DeNombre(avec227, 2));
+    EXPECT_FALSE(EstArbre407AvecDeterminant1066DeNombre(avec227, 1));
+    EXPECT_FALSE(EstArbre407AvecDeterminant1066DeNombre(Avec(Avec(n407(), Det({T(1066)}, 2, 0, 1), 110), F(), 23), 2));
+    EXPECT_FALSE(EstArbre407AvecDeterminant1066DeNombre(n407(), 2));
+
+    auto n469 = [&](uint16_t nombre) { return N({.lexie = 469, .debut = 1, .nombre = nombre}); };
+    EXPECT_TRUE(NoyauEstLexie469Ou467SingulierAvecDeterminant1066(Avec(n469(3), Det({T(1066)}), 110)));
+    EXPECT_FALSE(NoyauEstLexie469Ou467SingulierAvecDeterminant1066(Avec(n469(2), Det({T(1066)}), 110)));
+    EXPECT_FALSE(NoyauEstLexie469Ou467SingulierAvecDeterminant1066(n469(1)));
+    EXPECT_FALSE(
+        NoyauEstLexie469Ou467SingulierAvecDeterminant1066(Avec(Avec(n469(1), F(45, 2), 36, 2), Det({T(1066)}), 110)));
+
+    // 565: a masculine determiner, plural before a coordinated complement.
+    auto n565 = [&](SArbre* complement, SArbre* d) {
+        return Avec(Avec(N({.lexie = 565, .debut = 4}), complement, 197), d, 110);
+    };
+    auto det = [&](uint16_t nombre) { return Det({T(1068)}, nombre, 0, 0, 1); };
+    SArbre* coordonne = Coordination(F(45, 1), F(45, 3));
+    EXPECT_TRUE(NoyauEstLexie565AvecDeterminantEtComplement197(n565(F(45, 1), det(1))));
+    EXPECT_FALSE(NoyauEstLexie565AvecDeterminantEtComplement197(n565(F(45, 1), det(2))));
+    EXPECT_TRUE(NoyauEstLexie565AvecDeterminantEtComplement197(n565(coordonne, det(2))));
+    EXPECT_FALSE(NoyauEstLexie565AvecDeterminantEtComplement197(n565(coordonne, det(1))));
+    EXPECT_FALSE(NoyauEstLexie565AvecDeterminantEtComplement197(n565(F(45, 1), Det({T(1068)}, 1, 0, 0, 2))));
+    EXPECT_FALSE(NoyauEstLexie565AvecDeterminantEtComplement197(N({.lexie = 565})));
+}
+
+TEST_F(DependantsEtDeterminants, ThePluralBareDeterminer)
+{
+    // With the bool: children of 110 and 227 only; the determiner plural,
+    // bare, of trait 1064, else of mark 0 under a left child of 227.
+    auto groupe = [&](SArbre* d, bool avec227) {
+        SArbre* n = Avec(N({.debut = 2}), d, 110);
+        return avec227 ? Avec(n, F(4, 0), 227) : n;
+    };
+    auto det = [&](std::vector<TraitLexie> traits, uint16_t nombre, uint8_t marques = 0) {
+        return N({.categorie = 53, .traits = std::move(traits), .debut = 1, .nombre = nombre, .marquesMot = marques});
+    };
+    for (bool tous : {false, true}) {
+        SCOPED_TRACE(tous);
+        EXPECT_TRUE(DeterminantPlurielSimpleATrait1064OuMarque0(groupe(det({T(1064)}, 2), false), tous));
+        EXPECT_FALSE(DeterminantPlurielSimpleATrait1064OuMarque0(groupe(det({T(1064)}, 3), false), tous));
+        EXPECT_TRUE(DeterminantPlurielSimpleATrait1064OuMarque0(groupe(det({}, 2, 1), true), tous));
+        EXPECT_FALSE(DeterminantPlurielSimpleATrait1064OuMarque0(groupe(det({}, 2, 1), false), tous));
+        EXPECT_FALSE(DeterminantPlurielSimpleATrait1064OuMarque0(groupe(det({}, 2, 0), true), tous));
+        // A determiner with a child of its own (that widens it).
+        EXPECT_FALSE(DeterminantPlurielSimpleATrait1064OuMarque0(
+            groupe(det({T(1064)}, 2)->AttacheAvecFonction(F(35, 0), 18, &tas), false), tous));
+        EXPECT_FALSE(DeterminantPlurielSimpleATrait1064OuMarque0(N({}), tous));
+        EXPECT_FALSE(DeterminantPlurielSimpleATrait1064OuMarque0(nullptr, tous));
+    }
+    // A right complement of 85: only the left children count without the
+    // bool.
+    SArbre* avec85 = Avec(Avec(N({.debut = 2}), F(45, 3), 85, 2), det({T(1064)}, 2), 110);
+    EXPECT_TRUE(DeterminantPlurielSimpleATrait1064OuMarque0(avec85, false));
+    EXPECT_FALSE(DeterminantPlurielSimpleATrait1064OuMarque0(avec85, true));
+}
+
+TEST_F(DependantsEtDeterminants, CardinalsAndOrdinalsBeforeTheHead)
+{
+    auto cardinal = [&](int64_t valeur) { return N({.categorie = 71, .debut = 1, .valeur = valeur}); };
+    auto n726 = [&](SArbre* c, uint16_t nombreDet) {
+        return Avec(Avec(N({.lexie = 726, .debut = 2}), c, 197), Det({T(1066)}, nombreDet), 110);
+    };
+    EXPECT_TRUE(NoyauEstLexie726AvecDeterminantPlurielEtCardinal35(n726(cardinal(35), 2)));
+    EXPECT_FALSE(NoyauEstLexie726AvecDeterminantPlurielEtCardinal35(n726(cardinal(36), 2)));
+    EXPECT_FALSE(NoyauEstLexie726AvecDeterminantPlurielEtCardinal35(n726(cardinal(35), 3)));
+    EXPECT_FALSE(NoyauEstLexie726AvecDeterminantPlurielEtCardinal35(n726(F(45, 1), 2)));
+
+    auto n696 = [&](int64_t rang, bool complement) {
+        // A right complement that widens the node.
+        SArbre* n = N({.lexie = 696, .debut = 2});
+        if (complement) n = n->AttacheAvecFonction(F(45, 3), 85, &tas);
+        Avec(n, N({.categorie = 73, .debut = 1, .valeur = rang}), 138);
+        return Avec(n, Det({T(1064)}), 110);
+    };
+    EXPECT_TRUE(NoyauEstLexie696AvecOrdinalEtDeterminant1064(n696(2, false), true));
+    EXPECT_FALSE(NoyauEstLexie696AvecOrdinalEtDeterminant1064(n696(3, false), true));
+    EXPECT_TRUE(NoyauEstLexie696AvecOrdinalEtDeterminant1064(n696(3, false), false));
+    EXPECT_FALSE(NoyauEstLexie696AvecOrdinalEtDeterminant1064(n696(2, true), false));
+
+    auto cardinalPluriel = [&](int64_t valeur) {
+        SArbre* n = Avec(N({.categorie = 71, .debut = 2, .valeur = valeur}), F(45, 1), 234);
+        return Avec(n, Det({T(1066)}, 2), 110);
+    };
+    EXPECT_TRUE(AvecFils234EtDeterminantPlurielCardinal(cardinalPluriel(3)));
+    EXPECT_FALSE(AvecFils234EtDeterminantPlurielCardinal(cardinalPluriel(1)));
+}
+
+TEST_F(DependantsEtDeterminants, ProperNounsAndTheWordsOf1080And1163)
+{
+    // A proper noun with a singular determiner of value 1 and 515 before.
+    auto nomPropre = [&](SArbre* d, int epithete) {
+        return Avec(Avec(N({.categorie = 68, .debut = 2}), N({.lexie = epithete, .debut = 1}), 138), d, 110);
+    };
+    EXPECT_TRUE(NomPropre68AvecDeterminant1072Valeur1SingulierEtEpithete515(nomPropre(Det442(2704, 1), 515)));
+    EXPECT_FALSE(NomPropre68AvecDeterminant1072Valeur1SingulierEtEpithete515(nomPropre(Det442(2705, 1), 515)));
+    EXPECT_FALSE(NomPropre68AvecDeterminant1072Valeur1SingulierEtEpithete515(nomPropre(Det442(2704, 1), 516)));
+
+    struct Cas {
+        const char* quoi;
+        SArbre* noeud;
+        bool attendu;
+    };
+    const Cas cas1080[] = {
+        {"446 without children", N({.lexie = 446}), true},
+        {"548 without determiner", N({.lexie = 548, .debut = 1}), true},
+        {"548 with 1080", Determine(Det({T(1080)}), {.lexie = 548, .debut = 1}), true},
+        {"548 with another determiner", Determine(Det({}), {.lexie = 548, .debut = 1}), false},
+        {"447 without determiner", N({.lexie = 447, .debut = 1}), false},
+        {"447 of node category 291", Determine(Det({T(1080)}), {.lexie = 447, .debut = 1, .categorieArbre = 291}),
+         false},
+        {"another lexeme", N({.lexie = 549}), false},
+    };
+    for (const Cas& c : cas1080) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(NoyauEstLexie548_535_534_447AvecDeterminant1080(c.noeud), c.attendu);
+    }
+
+    auto mot = [&](int lexie, uint16_t trait) { return N({.lexie = lexie, .traits = {T(trait)}, .debut = 1}); };
+    const Cas cas1163[] = {
+        {"407 with a right child of 41", Avec(mot(407, 1163), F(71, 2), 41, 2), true},
+        {"407 without it", mot(407, 1163), false},
+        {"630 with 193", Avec(mot(630, 1164), F(45, 2), 193, 2), true},
+        {"630 with 85 of class 636", Avec(mot(630, 1163), N({.debut = 2, .categorieArbre = 405}), 85, 2), false},
+        {"1163, children of 223 and 110", Avec(Avec(mot(1, 1163), F(53, 0), 110), F(4, 0), 223), true},
+        {"1163, a child of 41", Avec(mot(1, 1163), F(71, 2), 41, 2), false},
+        {"1164 with 85 of node category 405", Avec(mot(1, 1164), N({.debut = 2, .categorieArbre = 405}), 85, 2), true},
+        {"1164 without 85", mot(1, 1164), false},
+        {"neither trait", N({.lexie = 407}), false},
+    };
+    for (const Cas& c : cas1163) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(NoyauATrait1163Ou1164AvecComplement(c.noeud), c.attendu);
+    }
+}
+
+TEST_F(DependantsEtDeterminants, ACoordinatedAdjectiveWithAPluralDeterminer)
+{
+    auto adjectif = [&](int debut, bool pas) {
+        SArbre* a = N({.categorie = 51, .debut = debut});
+        return pas ? Avec(a, N({.categorie = 21, .lexie = 269, .debut = debut - 1}), 23) : a;
+    };
+    // The coordinator's category gives the kind: 157 is kind 4, 164 kind
+    // 8, 167 kind 32.
+    auto coordination = [&](uint16_t coordonnant, bool pas, uint16_t nombreDet) {
+        Coordonnant* premier = Coordonnant::Construit(adjectif(2, false), F(coordonnant, 3), nullptr, &tas);
+        auto* c = new (&tas) Coordonnant(premier, adjectif(5, pas), Coordonnant::kFonctionConjoint, 2, false, false,
+                                         false, false, 2, &tas);
+        return Avec(c, Det({T(1064)}, nombreDet), 110);
+    };
+    EXPECT_TRUE(AdjectifCoordonneAvecDeterminantPluriel1064(coordination(157, true, 2)));
+    EXPECT_TRUE(AdjectifCoordonneAvecDeterminantPluriel1064(coordination(164, true, 2)));
+    EXPECT_FALSE(AdjectifCoordonneAvecDeterminantPluriel1064(coordination(167, true, 2)));
+    EXPECT_FALSE(AdjectifCoordonneAvecDeterminantPluriel1064(coordination(157, false, 2)));
+    EXPECT_FALSE(AdjectifCoordonneAvecDeterminantPluriel1064(coordination(157, true, 1)));
+    EXPECT_FALSE(AdjectifCoordonneAvecDeterminantPluriel1064(Avec(adjectif(2, true), Det({T(1064)}, 2), 110)));
+    EXPECT_FALSE(AdjectifCoordonneAvecDeterminantPluriel1064(nullptr));
+}
+
+TEST_F(DependantsEtDeterminants, TheDeterminerAgreesWithWhatTheHeadWordAsks)
+{
+    struct Cas {
+        const char* quoi;
+        SArbre* noeud;
+        bool attendu;
+    };
+    auto tete = [&](std::vector<TraitLexie> traits, int lexie = 0) {
+        return tetes_essai::Tete{.lexie = lexie, .traits = std::move(traits), .debut = 2};
+    };
+    auto det53 = [&](std::vector<TraitLexie> traits, uint16_t nombre, int lexie = 0) {
+        return N({.categorie = 53,
+                  .lexie = lexie,
+                  .traits = std::move(traits),
+                  .debut = 1,
+                  .nombre = nombre,
+                  .categorieArbre = 53});
+    };
+    // 871 with trait 1375: exactly one of a left 138 and a right 137.
+    auto n871 = [&](bool gauche, bool droite) {
+        SArbre* n = N(tete({T(1375)}, 871));
+        if (droite) Avec(n, F(51, 3), 137, 2);
+        if (gauche) Avec(n, F(51, 0), 138);
+        return Avec(n, det53({T(1066)}, 1), 110);
+    };
+    const Cas cas[] = {
+        {"no determiner", N(tete({})), false},
+        {"1419, singular 1066", Determine(det53({T(1066)}, 1), tete({T(1419)})), true},
+        {"1419, plural 1064", Determine(det53({T(1064)}, 2), tete({T(1419)})), true},
+        {"1419, plural 307", Determine(det53({}, 2, 307), tete({T(1419)})), true},
+        {"1419, plural without the traits", Determine(det53({}, 2), tete({T(1419)})), false},
+        {"1419, singular without the traits", Determine(det53({}, 1), tete({T(1419)})), false},
+        {"a fraction, singular 1064", Determine(det53({T(1064)}, 1), tete({T(1166)})), true},
+        {"a fraction, a number determiner", Determine(F(71, 1), tete({T(1166), T(1336)})), true},
+        {"plain, singular 1064", Determine(det53({T(1064)}, 1), tete({})), true},
+        {"plain, singular 1066", Determine(det53({T(1066)}, 1), tete({})), false},
+        {"2040, neither 1066 nor 1072", Determine(det53({T(1064)}, 2), tete({T(2040)})), true},
+        {"2040, 1072", Determine(det53({T(1072)}, 1), tete({T(2040)})), false},
+        {"1195, singular 1064", Determine(det53({T(1064)}, 1), tete({T(1195)})), true},
+        {"1195 and 2103, singular 1066", Determine(det53({T(1066)}, 1), tete({T(1195), T(2103)})), true},
+        {"1195, singular 1066", Determine(det53({T(1066)}, 1), tete({T(1195)})), false},
+        {"871 without 1375", Determine(det53({T(1066)}, 1), tete({}, 871)), true},
+        {"871, plural", Determine(det53({T(1066)}, 2), tete({}, 871)), false},
+        {"871 with 1375, a left 138", n871(true, false), true},
+        {"871 with 1375, a right 137", n871(false, true), true},
+        {"871 with 1375, both", n871(true, true), false},
+        {"871 with 1375, neither", n871(false, false), false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(DeterminantCompatibleAvecNoyauDeNombre(c.noeud), c.attendu);
+    }
+    EXPECT_FALSE(DeterminantCompatibleAvecNoyauDeNombre(nullptr));
+}
+
+TEST_F(DependantsEtDeterminants, DatesAndNounsOf1711WithTheirDependants)
+{
+    auto jour = [&](std::vector<SememeLexie> sens, uint16_t categorieArbre = 0) {
+        return N({.sens = std::move(sens), .debut = 3, .categorieArbre = categorieArbre});
+    };
+    struct Cas {
+        const char* quoi;
+        SArbre* noeud;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"a day of the month alone", Avec(jour({S(0, 1711)}), F(71, 2), 116), true},
+        {"nothing", jour({S(0, 1711)}), false},
+        {"a singular determiner of 1066 with a day",
+         Avec(Avec(jour({S(0, 1711)}), F(71, 2), 116), Det({T(1066)}, 1, 0, 1), 110), true},
+        {"a plural determiner of 1066 with a day",
+         Avec(Avec(jour({S(0, 1711)}), F(71, 2), 116), Det({T(1066)}, 2, 0, 1), 110), false},
+        {"a cardinal determiner", Avec(jour({S(0, 1711)}), F(69, 1), 110), true},
+        {"a complement of 137 of lexeme 996",
+         Avec(Avec(jour({S(0, 1711)}), N({.lexie = 996, .debut = 4}), 137, 2), F(71, 2), 116), true},
+        {"a complement of 137 of another lexeme",
+         Avec(Avec(jour({S(0, 1711)}), N({.lexie = 995, .debut = 4}), 137, 2), F(71, 2), 116), false},
+        {"a left child of another function", Avec(jour({S(0, 1711)}), F(35, 2), 23), false},
+        {"without 1711", Avec(jour({}), F(71, 2), 116), false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(NoyauASemantique1711AvecFils110_197_116(c.noeud), c.attendu);
+    }
+    EXPECT_TRUE(EstDateOuSemantique1711Ou1664(jour({}, 91)));
+    EXPECT_TRUE(EstDateOuSemantique1711Ou1664(Avec(jour({S(0, 1711)}), F(71, 2), 116)));
+    EXPECT_TRUE(EstDateOuSemantique1711Ou1664(Avec(jour({S(0, 1664)}), F(71, 4), 100, 2)));
+    EXPECT_FALSE(EstDateOuSemantique1711Ou1664(jour({S(0, 1664)})));
+    EXPECT_FALSE(EstDateOuSemantique1711Ou1664(Avec(jour({}), F(71, 4), 100, 2)));
+}
+
+TEST_F(DependantsEtDeterminants, TheTableIsInscribed)
+{
+    InstallePredicats();
+    const MembrePredicat* m = ChercheMembrePredicat("DeterminantCompatibleAvecNoyauDeNombre");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(reinterpret_cast<bool (*)(SArbre*)>(m->adresse), &DeterminantCompatibleAvecNoyauDeNombre);
+    ASSERT_NE(ChercheMembrePredicat("EstArbre407AvecDeterminant1066DeNombre"), nullptr);
+    EXPECT_EQ(ChercheMembrePredicat("EstArbre407AvecDeterminant1066DeNombre")->forme, FormePredicat::NoeudCode);
+    EXPECT_EQ(ChercheMembrePredicat("DeterminantPlurielSimpleATrait1064OuMarque0")->forme, FormePredicat::NoeudBool);
+}
+
+}  // namespace
