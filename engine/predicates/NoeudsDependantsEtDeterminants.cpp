@@ -1,11 +1,16 @@
 #include "engine/predicates/NoeudsDependantsEtDeterminants.h"
 
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/Coordonnant.h"
+#include "engine/parse/ExamenSpans.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 
 // The queries under their names here: Mot::AMarque0 is Mot::AEtatBit0,
@@ -29,6 +34,45 @@ bool AdjectifSansFilsDroit(SArbre* noeud)
 {
     return noeud != nullptr && (noeud->DonneCategorie() == 51 || noeud->DonneCategorie() == 208) &&
            noeud->SansFilsDroit(false);
+}
+
+// A name of trait 1301: another reading of category 68 over its span.
+bool NomPropre1301(SArbre* noeud)
+{
+    const Mot* mot = Noyau(noeud);
+    return mot != nullptr && mot->ATrait(1301) && mot->ExisteAutreLectureDeCategorie(68);
+}
+
+bool NomPropre1645(Mot* mot, void*)
+{
+    return MotEstNomProprePeutAvoirSemantique1645(mot);
+}
+
+bool Majuscule(SArbre* noeud)
+{
+    const Mot* mot = Noyau(noeud);
+    return mot != nullptr && mot->FormeCommenceParMajuscule();
+}
+
+bool ComplementsEnMajuscule(SArbre* noeud, int profondeur)
+{
+    if (Noyau(noeud) == nullptr || profondeur >= Analyseur::kNbPositions) return false;
+    SArbre* c137 = nullptr;
+    if (!noeud->FonctionsFilsDroitsParmi(&c137, nullptr, false, 137, 85, 193)) return false;
+    if (c137 != nullptr && !ATrait(c137, 996) && !Majuscule(c137) && !c137->DonneNoyau()->AEtatBit4()) return false;
+    const Mot* mot = noeud->DonneNoyau();
+    switch (noeud->DonneCategorie()) {
+        case 407: {
+            const bool nom = Majuscule(noeud) || mot->EstCategorie(68, false) ||
+                             ((mot->ATrait(1183) || mot->ATrait(1185)) &&
+                              (noeud->DonneFilsDroitDeFonction(193) != nullptr ||
+                               ComplementsEnMajuscule(noeud->DonneFilsDroitDeFonction(85), profondeur + 1)));
+            if (!nom) return false;
+            return !mot->EstCategorie(45, false) || ATrait(noeud->DonneFilsGaucheDeFonction(110), 1066);
+        }
+        case 405: return Majuscule(noeud);
+        default: return false;
+    }
 }
 
 }  // namespace
@@ -143,4 +187,94 @@ bool NoyauASemantique1711AvecFils110_197_116(SArbre* noeud)
         (det->DonneNombre() == 1 || (c197 != nullptr && c197->EstCoordination())))
         return true;
     return EstCategorie(det, 69) || EstCategorie(det, 71);
+}
+
+bool AvecFils184OuFractionOuTrait1419Determine(SArbre* noeud)
+{
+    if (Noyau(noeud) == nullptr) return false;
+    if (noeud->DonneFilsDroitDeFonction(184) != nullptr) return true;
+    if (NoyauATrait1166OuEstFraction(noeud)) {
+        SArbre* det = nullptr;
+        if (noeud->FonctionsFilsParmi(&det, nullptr, false, 110, 197, 85, 106) && ATrait(det, 1066) &&
+            (det->DonneNombre() == 1 || EstCategorie(noeud, 86) ||
+             (ATrait(noeud, 1166) && noeud->DonneFilsGaucheDeFonction(197) != nullptr))) {
+            SArbre* complement = noeud->DonneFilsDroitDeFonction(85);
+            if (complement == nullptr || EstCategorieDeClasse(complement->DonneCategorie(), 636)) return true;
+        }
+    }
+    if (!ATrait(noeud, 1419)) return false;
+    SArbre* det = noeud->DonneFilsGaucheDeFonction(110);
+    return EstLexie(det, 307) || EstLexie(det, 961);
+}
+
+bool Complement59NomPropreAvant(SArbre* noeud)
+{
+    return noeud != nullptr && Complement59NomPropreAvantNoyau(noeud, noeud->DonneFilsGaucheDeFonction(59));
+}
+
+bool Complement59NomPropreAvantNoyau(SArbre* noeud, SArbre* complement)
+{
+    return noeud != nullptr && NomPropre1301(complement) && SArbre::Precede(complement, noeud) &&
+           Lexie361Imperatif1PlurielSansSujet(noeud);
+}
+
+bool Complement59NomOuTrait1036Avant(SArbre* noeud)
+{
+    return noeud != nullptr && Complement59NomOuTrait1036AvantNoyau(noeud, noeud->DonneFilsGaucheDeFonction(59));
+}
+
+bool Complement59NomOuTrait1036AvantNoyau(SArbre* noeud, SArbre* complement)
+{
+    if (Noyau(noeud) == nullptr || (!NomPropre1301(complement) && !ATrait(complement, 1036))) return false;
+    if (!SArbre::Precede(complement, noeud)) return false;
+    if (EstLexie(noeud, 358)) return true;
+    return EstLexie(noeud, 360) && EstPasseSimpleAccordable(noeud);
+}
+
+bool AvecSujet514OuNomPropreOuFils134_342(SArbre* noeud)
+{
+    if (Noyau(noeud) == nullptr) return false;
+    if (EstLexie(noeud, 185) && noeud->DonneFilsDroitDeFonction(270) != nullptr &&
+        (noeud->DonneMarques() & 0x1000ULL) == 0)
+        return true;
+    SArbre* sujet = noeud->DonneFilsGaucheDeFonction(270);
+    if (sujet != nullptr) {
+        if (sujet->DonneCategorie() == 514) return true;
+        if (Noyau(sujet) != nullptr && sujet->DonneNoyau()->ExisteAutreLectureDeCategorie(1) && Majuscule(noeud) &&
+            noeud->AAutreLectureMemeEtendue(&NomPropre1645, nullptr))
+            return true;
+    }
+    if (Lexie541AvecSujetClasse633(noeud) || Complement59NomPropreAvant(noeud)) return true;
+    if (noeud->EstCoordinationDeSorte1()) return true;
+    SArbre* c134 = noeud->DonneFilsDeFonction(134);
+    if (c134 != nullptr && c134->DonneCategorie() == 342) return true;
+    SArbre* c57 = noeud->DonneFilsGaucheDeFonction(57);
+    return c57 != nullptr && c57->DonneCategorie() == 384;
+}
+
+bool EstArbre407Ou405AvecComplementsEnMajuscule(SArbre* noeud)
+{
+    return ComplementsEnMajuscule(noeud, 0);
+}
+
+bool NomAvecComplement40Determine1066(SArbre* noeud, SArbre** complement)
+{
+    if (!EstCategorie(noeud, 45) || !ATrait(noeud, 2020)) return false;
+    SArbre* c = noeud->DonneFilsDeFonction(40);
+    if (complement != nullptr) *complement = c;
+    return DeterminantATrait1066HorsCategorieArbre255(c);
+}
+
+bool NomAvecComplement40Determine1066SansSortie(SArbre* noeud)
+{
+    return NomAvecComplement40Determine1066(noeud, nullptr);
+}
+
+bool Lexie541Indicatif3SingulierApresPronom150(SArbre* noeud)
+{
+    if (!EstLexie(noeud, 541) || noeud->DonneAuxiliaire() != nullptr) return false;
+    if (noeud->DonneModes() != 1 || noeud->DonneTemps() != 8 || noeud->DonneNombre() != 1 ||
+        (noeud->DonnePersonnes() & 1) == 0)
+        return false;
+    return Contigus(noeud->DonneFilsSatisfaisant(&NoyauEstPronomPersonnel150), noeud);
 }

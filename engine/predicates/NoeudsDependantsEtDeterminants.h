@@ -48,3 +48,47 @@ bool DeterminantCompatibleAvecNoyauDeNombre(SArbre* noeud);
 // 197 or 116; else a cardinal (69) or number (71) determiner; without one,
 // a day of the month (116).
 bool NoyauASemantique1711AvecFils110_197_116(SArbre* noeud);
+
+// A right child of function 184 gives true. With NoyauATrait1166OuEstFraction
+// and every child of 110, 197, 85 or 106: a determiner of trait 1066 that is
+// singular (or the head a fraction, or of trait 1166 with a left child of
+// 197) gives true unless a right complement of 85 is outside class 636.
+// Else trait 1419 with a determiner of known lexeme 307 or 961.
+bool AvecFils184OuFractionOuTrait1419Determine(SArbre* noeud);
+// Complement59NomPropreAvantNoyau of the node and its left child of 59.
+bool Complement59NomPropreAvant(SArbre* noeud);
+// The complement's head word has trait 1301 and another reading of
+// category 68 (nom propre) over its span; it comes before the node, which
+// passes Lexie361Imperatif1PlurielSansSujet.
+bool Complement59NomPropreAvantNoyau(SArbre* noeud, SArbre* complement);
+// Complement59NomOuTrait1036AvantNoyau of the node and its left child of 59.
+bool Complement59NomOuTrait1036Avant(SArbre* noeud);
+// The complement a name of trait 1301 (as above) or a word of trait 1036,
+// before the node; then known lexeme 358 gives true, 360 gives
+// EstPasseSimpleAccordable of the node, any other false.
+bool Complement59NomOuTrait1036AvantNoyau(SArbre* noeud, SArbre* complement);
+// First match wins: 185 with a right subject and mark 0x1000 clear; a left
+// subject of node category 514, or read also as an interjection before a
+// capitalised head word read also as a name of 1645; Lexie541AvecSujetClasse633
+// or Complement59NomPropreAvant; a coordination of kind 1; a child of 134
+// of node category 342; the left child of 57, of node category 384.
+bool AvecSujet514OuNomPropreOuFils134_342(SArbre* noeud);
+// Right children of 137, 85 or 193 only, a complement of 137 being of
+// trait 996, capitalised or of mark 4. Node category 407 with a capitalised
+// head word, a proper noun, or trait 1183 or 1185 with a right child of 193
+// or a right complement of 85 passing this test in its turn: true for a
+// head word that is not a noun, else with a determiner of 1066. Node
+// category 405: a capitalised head word. The complements are followed no
+// deeper than a sentence has tokens (a cycle of a malformed tree ends).
+bool EstArbre407Ou405AvecComplementsEnMajuscule(SArbre* noeud);
+// A noun of trait 2020; then `*complement` receives its child of function
+// 40 (null when none; nothing is written for another head word or through
+// a null `complement`), which must pass
+// DeterminantATrait1066HorsCategorieArbre255.
+bool NomAvecComplement40Determine1066(SArbre* noeud, SArbre** complement);
+// NomAvecComplement40Determine1066, its out node left aside.
+bool NomAvecComplement40Determine1066SansSortie(SArbre* noeud);
+// Known lexeme 541 without an auxiliary, mood exactly 1, tense exactly 8,
+// number exactly 1, persons bit 1, and the first child of category 150
+// ending where the node begins.
+bool Lexie541Indicatif3SingulierApresPronom150(SArbre* noeud);

@@ -393,6 +393,249 @@ TEST_F(DependantsEtDeterminants, DatesAndNounsOf1711WithTheirDependants)
     EXPECT_FALSE(EstDateOuSemantique1711Ou1664(Avec(jour({}), F(71, 4), 100, 2)));
 }
 
+TEST_F(DependantsEtDeterminants, MoneyFractionsAndTheDeterminersOf1419)
+{
+    struct Cas {
+        const char* quoi;
+        SArbre* noeud;
+        bool attendu;
+    };
+    auto fraction = [&](SArbre* complement, uint16_t nombreDet) {
+        SArbre* n = N({.categorie = 86, .debut = 2});
+        if (complement != nullptr) Avec(n, complement, 85, 2);
+        return Avec(n, Det({T(1066)}, nombreDet, 0, 1), 110);
+    };
+    const Cas cas[] = {
+        {"a right child of 184", Avec(F(45, 1), F(71, 2), 184, 2), true},
+        {"a fraction with its determiner", fraction(nullptr, 2), true},
+        {"a fraction with a complement of class 636", fraction(N({.debut = 3, .categorieArbre = 407}), 2), true},
+        {"a fraction with another complement", fraction(N({.debut = 3, .categorieArbre = 405}), 2), false},
+        {"1166 with a plural determiner", Avec(N({.traits = {T(1166)}, .debut = 2}), Det({T(1066)}, 2, 0, 1), 110),
+         false},
+        {"1419 with 307", Determine(Det({}, 2, 307), {.traits = {T(1419)}, .debut = 1}), true},
+        {"1419 with 961", Determine(Det({}, 2, 961), {.traits = {T(1419)}, .debut = 1}), true},
+        {"1419 with another determiner", Determine(Det({}, 2, 308), {.traits = {T(1419)}, .debut = 1}), false},
+        {"nothing", F(), false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(AvecFils184OuFractionOuTrait1419Determine(c.noeud), c.attendu);
+    }
+    // Without left children: the traits and categories of the head word.
+    EXPECT_TRUE(SansFilsGaucheEtTrait1090OuAdjectifOuNombre(N({.traits = {T(1090)}})));
+    EXPECT_TRUE(SansFilsGaucheEtTrait1090OuAdjectifOuNombre(F(69)));
+    EXPECT_TRUE(SansFilsGaucheEtTrait1090OuAdjectifOuNombre(F(51)));
+    EXPECT_TRUE(SansFilsGaucheEtTrait1090OuAdjectifOuNombre(N({.categorie = 53, .lexie = 931})));
+    EXPECT_FALSE(SansFilsGaucheEtTrait1090OuAdjectifOuNombre(N({.categorie = 53, .lexie = 932})));
+    EXPECT_FALSE(SansFilsGaucheEtTrait1090OuAdjectifOuNombre(F()));
+    // A left child that widens the node.
+    EXPECT_FALSE(SansFilsGaucheEtTrait1090OuAdjectifOuNombre(F(69, 1)->AttacheAvecFonction(F(35, 0), 23, &tas)));
+
+    EXPECT_TRUE(NomSansTrait996OuLexie825AvecDeterminantSingulier(N({.traits = {T(996)}})));
+    EXPECT_FALSE(NomSansTrait996OuLexie825AvecDeterminantSingulier(N({.categorie = 51, .traits = {T(996)}})));
+    EXPECT_TRUE(
+        NomSansTrait996OuLexie825AvecDeterminantSingulier(Determine(Det({T(1066)}), {.lexie = 825, .debut = 1})));
+    EXPECT_FALSE(
+        NomSansTrait996OuLexie825AvecDeterminantSingulier(Determine(Det({T(1066)}, 2), {.lexie = 825, .debut = 1})));
+}
+
+TEST_F(DependantsEtDeterminants, TheComplementOf59BeforeTheVerb)
+{
+    // A word of trait 1036 before a verb of 358; after it, or before
+    // another verb, no.
+    auto verbe = [&](int lexie, SArbre* complement, uint8_t sorte) {
+        return Avec(N({.categorie = 151, .lexie = lexie, .debut = 1}), complement, 59, sorte);
+    };
+    EXPECT_TRUE(Complement59NomOuTrait1036Avant(verbe(358, N({.traits = {T(1036)}}), 1)));
+    EXPECT_FALSE(Complement59NomOuTrait1036Avant(verbe(358, N({.traits = {T(1036)}, .debut = 2}), 2)));
+    EXPECT_FALSE(Complement59NomOuTrait1036Avant(verbe(359, N({.traits = {T(1036)}}), 1)));
+    EXPECT_FALSE(Complement59NomOuTrait1036Avant(verbe(358, F(), 1)));
+    EXPECT_FALSE(Complement59NomOuTrait1036AvantNoyau(N({.lexie = 358, .debut = 1}), nullptr));
+    // A name needs another reading as a proper noun: a fixture word has
+    // none.
+    EXPECT_FALSE(Complement59NomPropreAvant(
+        Avec(N({.categorie = 151, .lexie = 361, .debut = 1, .nombre = 2, .personnes = 1, .modes = 8}),
+             N({.traits = {T(1301)}}), 59)));
+    EXPECT_FALSE(Complement59NomPropreAvant(nullptr));
+
+    // 361: a first person plural imperative without a subject.
+    auto imperatif = [&](uint16_t personnes) {
+        return N({.categorie = 151, .lexie = 361, .debut = 1, .nombre = 2, .personnes = personnes, .modes = 8});
+    };
+    EXPECT_TRUE(Lexie361Imperatif1PlurielSansSujet(imperatif(1)));
+    EXPECT_FALSE(Lexie361Imperatif1PlurielSansSujet(imperatif(3)));
+    EXPECT_FALSE(Lexie361Imperatif1PlurielSansSujet(Avec(imperatif(1), F(108, 0), 270)));
+
+    // 1093 in the first person singular present with its object 148 and a
+    // complement of 59 of trait 1450 or 1451.
+    auto n1093 = [&](int trait) {
+        SArbre* v =
+            N({.categorie = 151, .lexie = 1093, .debut = 1, .nombre = 1, .personnes = 1, .modes = 1, .temps = 1});
+        Avec(v, N({.traits = {T(static_cast<uint16_t>(trait))}, .debut = 2}), 59, 2);
+        return Avec(v, N({.categorie = 148, .genre = 1, .nombre = 1}), 74);
+    };
+    EXPECT_TRUE(EstLexie1093AvecComplement74Pronom148EtFils59Trait1450(n1093(1451)));
+    EXPECT_FALSE(EstLexie1093AvecComplement74Pronom148EtFils59Trait1450(n1093(1452)));
+}
+
+TEST_F(DependantsEtDeterminants, TheSubjectOrComplementThatMakesAName)
+{
+    struct Cas {
+        const char* quoi;
+        SArbre* noeud;
+        bool attendu;
+    };
+    auto etre = [&](uint64_t marques) {
+        return Avec(N({.categorie = 151, .lexie = 185, .debut = 1, .marques = marques}), F(45, 2), 270, 2);
+    };
+    // 541 in the simple past after a pronoun 150 right before it, with a
+    // subject of class 633 (node category 511).
+    auto n541 = [&](uint16_t categorieSujet) {
+        SArbre* v =
+            N({.categorie = 151, .lexie = 541, .debut = 2, .nombre = 1, .personnes = 5, .modes = 1, .temps = 8});
+        Avec(v, N({.debut = 3, .categorieArbre = categorieSujet}), 270, 2);
+        return Avec(v, F(150, 1), 262);
+    };
+    const Cas cas[] = {
+        {"185 with a right subject", etre(0), true},
+        {"185 with a right subject and mark 0x1000", etre(0x1000), false},
+        {"a left subject of node category 514", Avec(F(151, 1), N({.categorieArbre = 514}), 270), true},
+        {"541 with a subject of class 633", n541(511), true},
+        {"541 with another subject", n541(405), false},
+        {"a coordination of kind 1", noeuds_essai::Coordination(tas, F(45, 0), F(184, 1), F(45, 2)), true},
+        {"a child of 134 of node category 342", Avec(F(), N({.debut = 1, .categorieArbre = 342}), 134, 2), true},
+        {"a left child of 57 of node category 384", Avec(F(45, 1), N({.categorieArbre = 384}), 57), true},
+        {"a left child of 57 of another category", Avec(F(45, 1), N({.categorieArbre = 385}), 57), false},
+        {"nothing", F(), false},
+        {"no node", nullptr, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(AvecSujet514OuNomPropreOuFils134_342(c.noeud), c.attendu);
+    }
+}
+
+TEST_F(DependantsEtDeterminants, CapitalisedNamesAndTheirComplements)
+{
+    auto n = [&](uint16_t categorieArbre, const char* forme, uint16_t categorie = 45,
+                 std::vector<TraitLexie> traits = {}, int debut = 1) {
+        return N({.categorie = categorie,
+                  .traits = std::move(traits),
+                  .debut = debut,
+                  .categorieArbre = categorieArbre,
+                  .forme = forme});
+    };
+    struct Cas {
+        const char* quoi;
+        SArbre* noeud;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"405, capitalised", n(405, "Loire"), true},
+        {"405, lower case", n(405, "loire"), false},
+        {"407, a capitalised noun without determiner", n(407, "Loire"), false},
+        {"407, a capitalised noun determined by 1066", Avec(n(407, "Loire"), Det({T(1066)}), 110), true},
+        {"407, a capitalised adjective", n(407, "Grand", 51), true},
+        {"407, 1183 before a capitalised 405", Avec(n(407, "rue", 51, {T(1183)}), n(405, "Royale", 45, {}, 2), 85, 2),
+         true},
+        {"407, 1183 before a lower-case 405", Avec(n(407, "rue", 51, {T(1183)}), n(405, "royale", 45, {}, 2), 85, 2),
+         false},
+        {"405 with a lower-case complement of 137", Avec(n(405, "Loire"), n(0, "bleue", 51, {}, 2), 137, 2), false},
+        {"405 with a complement of 137 of trait 996", Avec(n(405, "Loire"), n(0, "bleue", 51, {T(996)}, 2), 137, 2),
+         true},
+        {"405 with a right child of 41", Avec(n(405, "Loire"), n(0, "Bleue", 51, {}, 2), 41, 2), false},
+        {"another node category", n(391, "Loire"), false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(EstArbre407Ou405AvecComplementsEnMajuscule(c.noeud), c.attendu);
+    }
+    // A malformed tree whose complement of 85 is the node itself ends.
+    SArbre* boucle = n(407, "rue", 51, {T(1183)});
+    Avec(boucle, boucle, 85, 2);
+    EXPECT_FALSE(EstArbre407Ou405AvecComplementsEnMajuscule(boucle));
+
+    // 391 of 1645 with children of 224; a capitalised noun determined by
+    // 1066 with children of 224 and 110.
+    SArbre* titre = N({.sens = {S(0, 1645)}, .debut = 1, .categorieArbre = 391});
+    EXPECT_TRUE(EstArbre407Ou405Ou391AvecComplementsEnMajuscule(Avec(titre, F(5, 0), 224)));
+    EXPECT_FALSE(EstArbre407Ou405Ou391AvecComplementsEnMajuscule(Avec(titre, F(53, 0), 110)));
+    EXPECT_TRUE(EstArbre407Ou405Ou391AvecComplementsEnMajuscule(Avec(n(410, "Loire"), Det({T(1066)}), 110)));
+    EXPECT_FALSE(EstArbre407Ou405Ou391AvecComplementsEnMajuscule(Avec(n(410, "loire"), Det({T(1066)}), 110)));
+}
+
+TEST_F(DependantsEtDeterminants, TheComplementsOf480And40)
+{
+    auto n480 = [&](SArbre* complement, bool avec138) {
+        SArbre* n = N({.lexie = 480, .debut = 2});
+        Avec(n, complement, 85, 2);
+        if (avec138) Avec(n, F(51, 1), 138);
+        return Avec(n, N({.categorie = 53, .traits = {T(1064)}, .nombre = 1}), 110);
+    };
+    SArbre* lieu = N({.sens = {S(0, 1862)}, .debut = 3, .categorieArbre = 407});
+    SArbre* fois = Avec(N({.lexie = 338, .debut = 4, .categorieArbre = 405}), F(4, 3), 227);
+    EXPECT_TRUE(NoyauEstLexie480Ou942AvecComplement85(n480(lieu, true)));
+    EXPECT_FALSE(NoyauEstLexie480Ou942AvecComplement85(n480(lieu, false)));
+    EXPECT_TRUE(NoyauEstLexie480Ou942AvecComplement85(n480(fois, true)));
+    EXPECT_FALSE(NoyauEstLexie480Ou942AvecComplement85(n480(F(45, 3), true)));
+
+    // The out node: written once the head word is a noun of 2020.
+    SArbre* sentinelle = F(999);
+    SArbre* complement = Avec(N({.debut = 2}), Det({T(1066)}, 1, 0, 1), 110);
+    SArbre* autre = F(45, 2);
+    struct Cas {
+        const char* quoi;
+        SArbre* noeud;
+        SArbre* sortie;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"a complement of 40 determined by 1066", Avec(N({.traits = {T(2020)}}), complement, 40, 2), complement, true},
+        {"a complement of 40 otherwise determined", Avec(N({.traits = {T(2020)}}), autre, 40, 2), autre, false},
+        {"no complement of 40", N({.traits = {T(2020)}}), nullptr, false},
+        {"no trait 2020", Avec(N({}), complement, 40, 2), sentinelle, false},
+        {"no node", nullptr, sentinelle, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        SArbre* sortie = sentinelle;
+        EXPECT_EQ(NomAvecComplement40Determine1066(c.noeud, &sortie), c.attendu);
+        EXPECT_EQ(sortie, c.sortie);
+        EXPECT_EQ(NomAvecComplement40Determine1066SansSortie(c.noeud), c.attendu);
+    }
+}
+
+TEST_F(DependantsEtDeterminants, NounsIntroducedByAWordOf1127Or1247)
+{
+    auto introduit = [&](std::vector<TraitLexie> traitsNom, std::vector<TraitLexie> traitsIntro,
+                         std::vector<SememeLexie> sens = {}, uint16_t categorieArbre = 0) {
+        SArbre* n =
+            N({.traits = std::move(traitsNom), .sens = std::move(sens), .debut = 1, .categorieArbre = categorieArbre});
+        return Avec(n, N({.categorie = 4, .traits = std::move(traitsIntro)}), 223);
+    };
+    struct Cas {
+        const char* quoi;
+        SArbre* noeud;
+        bool par, sans, avec;
+    };
+    const Cas cas[] = {
+        {"an introducer of 1127", introduit({}, {T(1127)}), true, true, false},
+        {"an introducer of 1247, a head of 1127", introduit({T(1127)}, {T(1247)}), true, false, true},
+        {"another introducer", introduit({}, {T(1248)}), false, false, false},
+        {"node category 347", introduit({}, {T(1127)}, {}, 347), false, false, false},
+        {"a noun of 1664", introduit({}, {T(1127)}, {S(0, 1664)}), false, false, false},
+        {"node category 384 without introducer", N({.categorieArbre = 384}), false, false, false},
+        {"node category 384 with an introducer", introduit({}, {T(1127)}, {}, 384), true, true, false},
+        {"no introducer", F(), false, false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(EstNomIntroduitParTrait1127Ou1247(c.noeud), c.par);
+        EXPECT_EQ(EstNomIntroduitSansTrait1127(c.noeud), c.sans);
+        EXPECT_EQ(EstNomIntroduitAvecTrait1127(c.noeud), c.avec);
+    }
+}
+
 TEST_F(DependantsEtDeterminants, TheTableIsInscribed)
 {
     InstallePredicats();
