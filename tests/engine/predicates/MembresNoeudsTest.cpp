@@ -148,6 +148,18 @@ TEST_F(MembresNoeuds, SemanticTraitsOfTheHeadWord)
     huit.pop_back();
     EXPECT_FALSE(NoyauAToutesClassesDeNomPropre(Noeud(68, {}, huit)));
     EXPECT_FALSE(NoyauAToutesClassesDeNomPropre(Noeud(68)));
+    // A head word marked as a proper-noun class (indicators 33 to 36) hides
+    // the nine traits from the head-word tests, whichever of the four marks
+    // it.
+    ASSERT_TRUE(NoyauSemantique1726_1783OuTrait1213(Noeud(68, {}, {S(0, 1783)}, 7, "Marie")));
+    for (int bit = 33; bit <= 36; ++bit) {
+        SArbre* classe = Noeud(68, {}, neuf);
+        classe->DonneNoyau()->MetsIndicateurs(uint64_t{1} << bit, true);
+        EXPECT_FALSE(NoyauAToutesClassesDeNomPropre(classe)) << bit;
+        SArbre* prenom = Noeud(68, {}, {S(0, 1783)}, 7, "Marie");
+        prenom->DonneNoyau()->MetsIndicateurs(uint64_t{1} << bit, true);
+        EXPECT_FALSE(NoyauSemantique1726_1783OuTrait1213(prenom)) << bit;
+    }
 
     EXPECT_TRUE(NoyauEstNom45ASemantique1717Sans1703(Noeud(45, {}, {S(0, 1717)})));
     EXPECT_FALSE(NoyauEstNom45ASemantique1717Sans1703(Noeud(45, {}, {S(0, 1717), S(0, 1703)})));
