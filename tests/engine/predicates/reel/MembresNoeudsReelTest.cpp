@@ -1,7 +1,8 @@
 // The node tests of the predicate library on nodes of real sentences: a
 // leaf for every reading the lexical stage gives sentences of the French
 // Debian Reference, and nodes that hold the next leaf as a child of a few
-// functions; every member of the node tables is asked of each (run under
+// functions, and the chart the analyser builds from those leaves with its
+// rule table; every member of the node tables is asked of each (run under
 // the sanitizers by scripts/test --asan). Skipped without the compiled
 // lexicon.
 
@@ -11,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "bench/PhrasesReference.h"
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/IControleurAnalyse.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
@@ -29,6 +33,80 @@
 #include "tests/engine/words/reel/AnalexReel.h"
 
 namespace {
+
+// Asks every member of the node tables of the node (those of two nodes with
+// `tete` as the other, those on a walk link with a link under `tete`);
+// answers how many held.
+long InterrogeChaqueMembre(SArbre* x, SArbre* tete)
+{
+    long vrais = 0;
+    bool vu = false;
+    vrais += NoyauASemantiqueDeGroupe1750(x, &vu) ? 1 : 0;
+    vrais += DonneTraitDeterminant(x) != 0 ? 1 : 0;
+    uint16_t genre = 0, nombre = 0;
+    DonneAccordFixe(x, &genre, &nombre);
+    SArbre* premier = nullptr;
+    SArbre* second = nullptr;
+    DonneFilsGauche58Ou53Et64Ou55(x, &premier, &second);
+    vrais += (DonneGenreSujet(x) != 3 ? 1 : 0) + (DonneFilsGauche184Ou197Ou110(x) != nullptr ? 1 : 0) +
+             (DonneFilsGauche138Ou137(x) != nullptr ? 1 : 0) + (premier != nullptr ? 1 : 0);
+    // The members of three arguments and those on a walk link.
+    vrais += (EntreVirgules(x, tete, nullptr) ? 1 : 0) + (EntreVirgules(x, nullptr, tete) ? 1 : 0) +
+             (PronomPersonnel113AvantAutre(x, tete, true) ? 1 : 0) +
+             (SujetAccordeEnGenreAvecFils234Ou289(x, tete, nullptr) ? 1 : 0) +
+             (PremierEtDernierNoeudsEtTitre(x, x, x) ? 1 : 0) + (ComplementDeLexie475Ou755(x, tete, false) ? 1 : 0) +
+             (EstPrecedeDeLexie475Ou755(x, tete, true) ? 1 : 0) +
+             (EstLexie110OuLexie185NonFrancophone(x, tete, 2) ? 1 : 0);
+    const MaillonParcours racine{nullptr, tete, 0, 0};
+    for (uint16_t fonction : {23, 74, 211}) {
+        const MaillonParcours lien{&racine, x, fonction, 0};
+        vrais += (LienDeFonctionAdverbiale(&lien) ? 1 : 0) + (LienDeFonctionAdverbialeSansLexie162(&lien) ? 1 : 0) +
+                 (Lexie566Fonction74SousLexie286(&lien) ? 1 : 0) + (VerbeAvecComplement95Ou143(&lien, x) ? 1 : 0) +
+                 (EstPropositionComplete(&lien, x) ? 1 : 0) + (ConditionLexicaleDuMaillonA(&lien) ? 1 : 0) +
+                 (ConditionLexicaleDuMaillonB(&lien) ? 1 : 0);
+    }
+    // The members of the third series that fill out parameters or take more
+    // than one scalar.
+    SArbre* complement = nullptr;
+    bool drapeau = false;
+    vrais += (ComplementDroitEstPronomIntroduitParLexie642(x, &complement) ? 1 : 0) +
+             (EstSubordonneeIntroduiteParTrait1363(x, &drapeau) ? 1 : 0) +
+             (AComplementCirconstancielOuPlus(x, &drapeau) ? 1 : 0) +
+             (EstCoordonneAdverbialValide(x, tete, 60) ? 1 : 0);
+    for (bool a : {false, true})
+        for (bool b : {false, true})
+            vrais += (EstNomRepeteAvecComplement85Ou91(x, a, b) ? 1 : 0) +
+                     (VerbeLexie110AvecSujetLexie200(x, nullptr, a, b, a) ? 1 : 0);
+    for (std::size_t i = 0; i < kNbMembresNoeuds; ++i) {
+        const MembrePredicat& m = kMembresNoeuds[i];
+        switch (m.forme) {
+            case FormePredicat::Noeud: vrais += reinterpret_cast<bool (*)(SArbre*)>(m.adresse)(x) ? 1 : 0; break;
+            case FormePredicat::NoeudCode:
+                for (uint16_t code : {1, 2, 3, 262, 263})
+                    vrais += reinterpret_cast<bool (*)(SArbre*, uint16_t)>(m.adresse)(x, code) ? 1 : 0;
+                break;
+            case FormePredicat::CodeNoeud:
+                for (uint16_t code : {1638, 1925})
+                    vrais += reinterpret_cast<bool (*)(uint16_t, SArbre*)>(m.adresse)(code, x) ? 1 : 0;
+                break;
+            case FormePredicat::NoeudBool:
+                for (bool option : {false, true})
+                    vrais += reinterpret_cast<bool (*)(SArbre*, bool)>(m.adresse)(x, option) ? 1 : 0;
+                break;
+            case FormePredicat::NoeudNoeud:
+                vrais += reinterpret_cast<bool (*)(SArbre*, SArbre*)>(m.adresse)(x, tete) ? 1 : 0;
+                break;
+            default: break;
+        }
+    }
+    return vrais;
+}
+
+// A controller that keeps nothing of the analyses.
+class ControleurMuet : public IControleurAnalyse {
+public:
+    void AjouteAnalyse(CellulePhrase*, SArbre*, int32_t, Liste*, uint8_t) override {}
+};
 
 class MembresNoeudsReel : public essai_reel::PhraseReelEssai {
 protected:
@@ -181,72 +259,57 @@ TEST_F(MembresNoeudsReel, EveryMemberAnswersOnTheNodesOfReferenceSentences)
             }
         for (SArbre* x : tous) {
             ++noeuds;
-            bool vu = false;
-            vrais += NoyauASemantiqueDeGroupe1750(x, &vu) ? 1 : 0;
-            vrais += DonneTraitDeterminant(x) != 0 ? 1 : 0;
-            uint16_t genre = 0, nombre = 0;
-            DonneAccordFixe(x, &genre, &nombre);
-            SArbre* premier = nullptr;
-            SArbre* second = nullptr;
-            DonneFilsGauche58Ou53Et64Ou55(x, &premier, &second);
-            vrais += (DonneGenreSujet(x) != 3 ? 1 : 0) + (DonneFilsGauche184Ou197Ou110(x) != nullptr ? 1 : 0) +
-                     (DonneFilsGauche138Ou137(x) != nullptr ? 1 : 0) + (premier != nullptr ? 1 : 0);
-            // The members of three arguments and those on a walk link.
-            SArbre* tete = tous.front();
-            vrais += (EntreVirgules(x, tete, nullptr) ? 1 : 0) + (EntreVirgules(x, nullptr, tete) ? 1 : 0) +
-                     (PronomPersonnel113AvantAutre(x, tete, true) ? 1 : 0) +
-                     (SujetAccordeEnGenreAvecFils234Ou289(x, tete, nullptr) ? 1 : 0) +
-                     (PremierEtDernierNoeudsEtTitre(x, x, x) ? 1 : 0) +
-                     (ComplementDeLexie475Ou755(x, tete, false) ? 1 : 0) +
-                     (EstPrecedeDeLexie475Ou755(x, tete, true) ? 1 : 0) +
-                     (EstLexie110OuLexie185NonFrancophone(x, tete, 2) ? 1 : 0);
-            const MaillonParcours racine{nullptr, tete, 0, 0};
-            for (uint16_t fonction : {23, 74, 211}) {
-                const MaillonParcours lien{&racine, x, fonction, 0};
-                vrais += (LienDeFonctionAdverbiale(&lien) ? 1 : 0) +
-                         (LienDeFonctionAdverbialeSansLexie162(&lien) ? 1 : 0) +
-                         (Lexie566Fonction74SousLexie286(&lien) ? 1 : 0) +
-                         (VerbeAvecComplement95Ou143(&lien, x) ? 1 : 0) + (EstPropositionComplete(&lien, x) ? 1 : 0);
-            }
-            // The members of the third series that fill out parameters or
-            // take more than one scalar.
-            SArbre* complement = nullptr;
-            bool drapeau = false;
-            vrais += (ComplementDroitEstPronomIntroduitParLexie642(x, &complement) ? 1 : 0) +
-                     (EstSubordonneeIntroduiteParTrait1363(x, &drapeau) ? 1 : 0) +
-                     (AComplementCirconstancielOuPlus(x, &drapeau) ? 1 : 0) +
-                     (EstCoordonneAdverbialValide(x, tous.front(), 60) ? 1 : 0);
-            for (bool a : {false, true})
-                for (bool b : {false, true})
-                    vrais += (EstNomRepeteAvecComplement85Ou91(x, a, b) ? 1 : 0) +
-                             (VerbeLexie110AvecSujetLexie200(x, nullptr, a, b, a) ? 1 : 0);
-            for (std::size_t i = 0; i < kNbMembresNoeuds; ++i) {
-                const MembrePredicat& m = kMembresNoeuds[i];
-                switch (m.forme) {
-                    case FormePredicat::Noeud:
-                        vrais += reinterpret_cast<bool (*)(SArbre*)>(m.adresse)(x) ? 1 : 0;
-                        break;
-                    case FormePredicat::NoeudCode:
-                        for (uint16_t code : {1, 2, 3, 262, 263})
-                            vrais += reinterpret_cast<bool (*)(SArbre*, uint16_t)>(m.adresse)(x, code) ? 1 : 0;
-                        break;
-                    case FormePredicat::CodeNoeud:
-                        for (uint16_t code : {1638, 1925})
-                            vrais += reinterpret_cast<bool (*)(uint16_t, SArbre*)>(m.adresse)(code, x) ? 1 : 0;
-                        break;
-                    case FormePredicat::NoeudBool:
-                        for (bool option : {false, true})
-                            vrais += reinterpret_cast<bool (*)(SArbre*, bool)>(m.adresse)(x, option) ? 1 : 0;
-                        break;
-                    case FormePredicat::NoeudNoeud:
-                        vrais += reinterpret_cast<bool (*)(SArbre*, SArbre*)>(m.adresse)(x, tous.front()) ? 1 : 0;
-                        break;
-                    default: break;
-                }
-            }
+            vrais += InterrogeChaqueMembre(x, tous.front());
         }
     }
     EXPECT_GT(noeuds, 1000);
+    EXPECT_GT(vrais, 0);
+}
+
+// The analyser's own chart: its leaves for the retained readings and the
+// nodes its rules build over them (determiner and noun, noun and adjective,
+// subject and verb, verb and object, coordinations).
+TEST_F(MembresNoeudsReel, EveryMemberAnswersOnTheAnalysersChart)
+{
+    const std::vector<std::string> phrases = phrases_reference::Phrases();
+    if (phrases.empty()) GTEST_SKIP() << "no French Debian Reference";
+    Analyseur::InitialiseTables();
+    Analyseur analyseur;
+    ControleurMuet controleur;
+    Analyseur::Courant courant(&analyseur);
+    long noeuds = 0;
+    long construits = 0;
+    long vrais = 0;
+    const std::size_t n = phrases.size() < 100 ? phrases.size() : 100;
+    for (std::size_t p = 0; p < n; ++p) {
+        Analyse(phrases[p].c_str());
+        const int jetons = cellule->monNbJetons;
+        if (jetons <= 0 || jetons >= Analyseur::kNbPositions) continue;
+        ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), jetons));
+        for (int j = 0; j < jetons; ++j) {
+            Liste* l = analex->DonneMotsParDebut(j);
+            for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
+                Mot* m = static_cast<Mot*>(c->donnee);
+                if (m->EstRetenu()) analyseur.AjouteFeuille(m);
+            }
+        }
+        analyseur.Analyse();
+        std::vector<SArbre*> tableau;
+        for (int j = 0; j < jetons; ++j)
+            if (Liste* l = analyseur.DonneDebuts(j))
+                for (Cellule* c = l->Debut; c != nullptr; c = c->suivant)
+                    tableau.push_back(static_cast<SArbre*>(c->donnee));
+        for (SArbre* x : tableau) {
+            ++noeuds;
+            construits += x->DonneNbFils() > 0 ? 1 : 0;
+            vrais += InterrogeChaqueMembre(x, tableau.front());
+        }
+        analyseur.TerminePhrase();
+    }
+    EXPECT_GT(noeuds, 1000);
+    RecordProperty("noeuds", static_cast<int>(noeuds));
+    RecordProperty("construits", static_cast<int>(construits));
+    EXPECT_GT(construits, 0) << "the rules built no node";
     EXPECT_GT(vrais, 0);
 }
 
