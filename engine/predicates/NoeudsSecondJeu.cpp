@@ -130,11 +130,6 @@ bool EstCategorieArbre529a572Ou134(SArbre* noeud)
     return (c >= 529 && c <= 572) || c == 134;
 }
 
-bool EstClasse632AvecFilsGauche23Categorie29(SArbre* noeud)
-{
-    return DeClasse(noeud, 632) && DeCategorie(FilsGauche(noeud, 23), {29});
-}
-
 bool GenreNonDoubleEtClasse613(SArbre* noeud)
 {
     if (noeud == nullptr || noeud->DonneGenre() == 3) return false;
@@ -208,11 +203,6 @@ bool CoordinationDeLexie882_883(SArbre* noeud)
     return c->UnCoordonneSatisfait(&NoyauEstLexie249_250_882_883) || c->UnCoordonneSatisfait(&NoyauEstLexie837Ou838);
 }
 
-bool EstInfinitifVerbalAvecFilsMarque11(SArbre* noeud)
-{
-    return noeud != nullptr && EstInfinitif(noeud) && noeud->DonneCategorie() != 428 && VerbeAvecFilsMarque11(noeud);
-}
-
 bool EstConjugueAvecCooccurrenceEtFilsMarque11(SArbre* noeud)
 {
     return noeud != nullptr && EstIndicatifSubjonctifOuConditionnel(noeud) && noeud->ADrapeauCoocs(1) &&
@@ -234,41 +224,10 @@ bool EstDeterminantATrait1064EtNombre(SArbre* noeud, uint16_t nombre)
     return DeCategorie(noeud, {53}) && m != nullptr && m->ATrait(1064) && noeud->DonneNombre() == nombre;
 }
 
-bool FilsDroits193_194_42SansFilsDroit51(SArbre* noeud)
-{
-    return noeud != nullptr && noeud->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 193, 194, 42) &&
-           FilsDroit(noeud, 51) == nullptr;
-}
-
-bool EstDemonstratif120AvecFils234(SArbre* noeud, bool tous)
-{
-    if (!NoyauDeCategorie(noeud, 120) || FilsGauche(noeud, 234) == nullptr) return false;
-    return !tous || noeud->FonctionsFilsParmi(nullptr, nullptr, false, 234);
-}
-
-bool FilsGauche203EtDroit202Parenthese(SArbre* noeud, bool crochet)
-{
-    SArbre* gauche = FilsGauche(noeud, 203);
-    if (gauche == nullptr || FilsDroit(noeud, 202) == nullptr) return false;
-    return NoyauDeCategorie(gauche, 179) || (crochet && NoyauDeCategorie(gauche, 177));
-}
-
-bool Introducteur223AvecDroit156Preposition6(SArbre* noeud)
-{
-    return NoyauDeCategorie(FilsDroit(FilsGauche(noeud, 223), 156), 6);
-}
-
 bool EstAdjectifSansDroitAutreLecture690SuiviNom1711(SArbre* noeud)
 {
     return NoyauDeCategorie(noeud, 51) && noeud->SansFilsDroit(false) && AutreEtendue<&MotEstLexie690>(noeud) &&
            noeud->ChercheMotSuivant(&EstNom45Semantique1711, nullptr) != nullptr;
-}
-
-bool EstNomPropreDeClasse407Semantique1677(SArbre* noeud)
-{
-    const Mot* m = Noyau(noeud);
-    return DeCategorie(noeud, {407}) && m != nullptr && m->EstCategorie(68, false) &&
-           m->ATraitSemantiqueQualifie(1677, 0) && noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227, 110);
 }
 
 bool NomAAutreLectureEtDeterminantPronom148(SArbre* noeud)
@@ -295,11 +254,6 @@ bool EstNombreDeValeur8Ou15IntroduitParLexie166(SArbre* noeud)
     return noeud->FonctionsFilsParmi(&premier, nullptr, false, 223) && EstLexie(premier, 166);
 }
 
-bool FilsGauche65Lexie301(SArbre* noeud)
-{
-    return EstLexie(FilsGauche(noeud, 65), 301);
-}
-
 bool EstCategorie405_403_407AvecIntroducteur227(SArbre* noeud, uint16_t code)
 {
     if (noeud == nullptr) return false;
@@ -315,31 +269,6 @@ bool EstCategorie405_403_407AvecIntroducteur227(SArbre* noeud, uint16_t code)
     if (!noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227)) return true;
     const Mot* m = Noyau(noeud);
     return m != nullptr && !m->ATraitSemantique(1664) && !NoyauASemantique1711Ou1828(noeud);
-}
-
-bool EstLexie268AvecFils85DeClasse636(SArbre* noeud)
-{
-    SArbre* premier = nullptr;
-    return EstLexie(noeud, 268) && noeud->FonctionsFilsParmi(&premier, nullptr, false, 85) && DeClasse(premier, 636);
-}
-
-bool EstLexie358EnFinAvecFils74Indefini133(SArbre* noeud)
-{
-    SArbre* premier = nullptr;
-    return EstLexie(noeud, 358) && noeud->EstEnFinDePhrase() &&
-           noeud->FonctionsFilsParmi(&premier, nullptr, true, 74, 270) && NoyauDeCategorie(premier, 133);
-}
-
-bool EstLexie1041AvecFils74DeCategorie469(SArbre* noeud)
-{
-    return EstLexie(noeud, 1041) && DeCategorie(Fils(noeud, 74), {469});
-}
-
-bool EstLexie185SubjonctifAvecSujetDemonstratif122(SArbre* noeud)
-{
-    SArbre* sujet = nullptr;
-    return EstLexie(noeud, 185) && (noeud->DonneModes() & 2) != 0 &&
-           noeud->FonctionsFilsParmi(&sujet, nullptr, false, 270, 96) && DeCategorie(sujet, {122});
 }
 
 bool EstLexie286_140PlurielDeterminantPluriel(SArbre* noeud, SArbre* autre)
@@ -406,24 +335,10 @@ bool AutreLectureLexie798EtAutreLexie357Avec227(SArbre* noeud, SArbre* autre)
            autre->FonctionsFilsParmi(nullptr, nullptr, false, 227);
 }
 
-bool EstAdjectifAvecFils23DeCategorie21(SArbre* noeud)
-{
-    if (!NoyauDeCategorie(noeud, 51)) return false;
-    SArbre* fils = FilsGauche(noeud, 23);
-    return DeCategorie(fils, {21}) && !NoyauEstLexie269AvecFilsGauche23Lexie874(fils);
-}
-
 bool EstLexie628Avec463FemininEt209Marque2(SArbre* noeud, SArbre* second, SArbre* troisieme)
 {
     return EstLexie(noeud, 628) && EstLexie(second, 463) && second->DonneGenre() == 2 && EstLexie(troisieme, 209) &&
            Noyau(troisieme)->AEtatBit2();
-}
-
-bool EstLexie189AvecFils78DeterminantMarque0(SArbre* noeud)
-{
-    if (!EstLexie(noeud, 189)) return false;
-    const Mot* m = Noyau(FilsGauche(FilsDroit(noeud, 78), 110));
-    return m != nullptr && m->AEtatBit0();
 }
 
 bool EstOrdinalIntroduit(SArbre* noeud)

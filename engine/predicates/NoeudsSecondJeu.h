@@ -11,7 +11,6 @@
 class SArbre;
 
 bool EstCategorieArbre529a572Ou134(SArbre* noeud);
-bool EstClasse632AvecFilsGauche23Categorie29(SArbre* noeud);
 // False for a gender of 3 (both); then the node category, or else the head
 // word's bare category, belongs to class 613.
 bool GenreNonDoubleEtClasse613(SArbre* noeud);
@@ -38,7 +37,6 @@ bool DeterminantDeClasse583OuCoordinationSorte4Ou8(SArbre* noeud);
 // first conjunct and one of whose conjuncts is lexeme 249, 250, 882 or 883,
 // or else 837 or 838.
 bool CoordinationDeLexie882_883(SArbre* noeud);
-bool EstInfinitifVerbalAvecFilsMarque11(SArbre* noeud);
 bool EstConjugueAvecCooccurrenceEtFilsMarque11(SArbre* noeud);
 // A coordination of two conjuncts whose own node is of node category 334;
 // then its first conjunct, when it is not the node itself, passes
@@ -47,29 +45,19 @@ bool EstConjugueAvecCooccurrenceEtFilsMarque11(SArbre* noeud);
 bool CoordinationDeDeuxVerbesMarques(SArbre* noeud);
 
 bool EstDeterminantATrait1064EtNombre(SArbre* noeud, uint16_t nombre);
-bool FilsDroits193_194_42SansFilsDroit51(SArbre* noeud);
-bool EstDemonstratif120AvecFils234(SArbre* noeud, bool tous);
-bool FilsGauche203EtDroit202Parenthese(SArbre* noeud, bool crochet);
-bool Introducteur223AvecDroit156Preposition6(SArbre* noeud);
 bool EstAdjectifSansDroitAutreLecture690SuiviNom1711(SArbre* noeud);
-bool EstNomPropreDeClasse407Semantique1677(SArbre* noeud);
 // Another reading over the head's span passes
 // MotEstNom45HorsTraits1223a1227EtLexie926; the left child of function 74
 // is a personal pronoun (148) whose gender and number another noun reading
 // of the head can take.
 bool NomAAutreLectureEtDeterminantPronom148(SArbre* noeud);
 bool EstNombreDeValeur8Ou15IntroduitParLexie166(SArbre* noeud);
-bool FilsGauche65Lexie301(SArbre* noeud);
 // Node category 405; 403 or 407 (lexeme 944, or an undetermined noun)
 // unless the code is 2291. Then true when a left child has a function other
 // than 227; with left children of function 227 only (or none), the head
 // word has neither semantic trait 1664 nor passes
 // NoyauASemantique1711Ou1828.
 bool EstCategorie405_403_407AvecIntroducteur227(SArbre* noeud, uint16_t code);
-bool EstLexie268AvecFils85DeClasse636(SArbre* noeud);
-bool EstLexie358EnFinAvecFils74Indefini133(SArbre* noeud);
-bool EstLexie1041AvecFils74DeCategorie469(SArbre* noeud);
-bool EstLexie185SubjonctifAvecSujetDemonstratif122(SArbre* noeud);
 bool EstLexie286_140PlurielDeterminantPluriel(SArbre* noeud, SArbre* autre);
 // The node's first mark word without bit 2 and no child of function 49;
 // then the head word of its child of function 48, or without one the other
@@ -90,9 +78,7 @@ bool EstLexie926AvecDeterminantOu138(SArbre* noeud, bool* vu, SArbre* autre);
 bool EstNomSingulierEnDebutSansFils(SArbre* noeud);
 bool EstLexie252DeSorte3AvecDeterminant1072(SArbre* noeud);
 bool AutreLectureLexie798EtAutreLexie357Avec227(SArbre* noeud, SArbre* autre);
-bool EstAdjectifAvecFils23DeCategorie21(SArbre* noeud);
 bool EstLexie628Avec463FemininEt209Marque2(SArbre* noeud, SArbre* second, SArbre* troisieme);
-bool EstLexie189AvecFils78DeterminantMarque0(SArbre* noeud);
 bool EstOrdinalIntroduit(SArbre* noeud);
 // A noun whose right child of function 85 (else 87) starts where the head
 // word ends: the category sought is 12 (class 634 or 390) or 14 (class 636
