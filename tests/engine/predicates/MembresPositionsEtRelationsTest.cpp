@@ -38,7 +38,9 @@ protected:
                          {1062, L(1062)},
                          {185, L(185)},
                          {368, L(368)},
-                         {110, L(110)}})
+                         {110, L(110)},
+                         {284, L(284)},
+                         {716, L(716)}})
     {}
     // A leaf over [debut, debut + 1) whose head word has the masks given.
     SArbre* Noeud(uint16_t categorie, int32_t noLexie = 7, uint16_t genre = 0, uint16_t nombre = 0, int debut = 0,
@@ -223,6 +225,51 @@ TEST_F(PositionsEtRelations, PlaceNamesOfSemanticTrait1677)
     EXPECT_FALSE(NoyauPeutAvoir1677NomPropreDeLieu(Propre({S(0, 1811)}, 2, 1, "Bretagne")));
     EXPECT_FALSE(NoyauPeutAvoir1677NomPropreDeLieu(Propre({}, 1, 1, "Paul")));
     EXPECT_FALSE(NoyauPeutAvoir1677NomPropreDeLieu(nullptr));
+}
+
+TEST_F(PositionsEtRelations, IntroducedPronounsAndClauses)
+{
+    // An indefinite 131 of node category 437 whose introducer 284 (function
+    // 223, placed without widening the span) ends where the node begins.
+    const auto Indefini = [&](int32_t lexie, int debutIntroducteur) {
+        SArbre* n = Noeud(131, 7, 0, 0, 1);
+        n->MetsCategorie(437);
+        return Avec(n, Noeud(5, lexie, 0, 0, debutIntroducteur), 223);
+    };
+    EXPECT_TRUE(Indefini131IntroduitParLexie284Adjacent(Indefini(L(284), 0)));
+    EXPECT_FALSE(Indefini131IntroduitParLexie284Adjacent(Indefini(L(110), 0)));
+    SArbre* sansIntroducteur = Noeud(131, 7, 0, 0, 1);
+    sansIntroducteur->MetsCategorie(437);
+    EXPECT_FALSE(Indefini131IntroduitParLexie284Adjacent(sansIntroducteur));
+
+    // An introduced second-person pronoun 109: the other node right after
+    // it, or more than three tokens after it.
+    const auto Pronom = [&] {
+        SArbre* p = Noeud(109, 7, 0, 0, 1);
+        dernier->personnes = 2;
+        return Avec(p, Noeud(5, 7, 0, 0, 0), 223);
+    };
+    EXPECT_TRUE(PronomPersonnel109Personne2IntroduitEloigne(Pronom(), Noeud(151, 7, 0, 0, 2)));
+    EXPECT_FALSE(PronomPersonnel109Personne2IntroduitEloigne(Pronom(), Noeud(151, 7, 0, 0, 4)));
+    EXPECT_FALSE(PronomPersonnel109Personne2IntroduitEloigne(Pronom(), Noeud(151, 7, 0, 0, 5)));
+    EXPECT_TRUE(PronomPersonnel109Personne2IntroduitEloigne(Pronom(), Noeud(151, 7, 0, 0, 6)));
+    EXPECT_FALSE(PronomPersonnel109Personne2IntroduitEloigne(Noeud(109, 7, 0, 0, 1), Noeud(151, 7, 0, 0, 2)));
+
+    // Semantic trait 1511 in a sense before a clause 489 on lexeme 110 (or
+    // with a right child of lexeme 110), without mark bit 21.
+    SArbre* s1511 = new (&tas) SArbre(Lecture(45, {}, {S(0, 1511)}), &tas);
+    const auto Clause = [&](int32_t lexie) {
+        SArbre* c = Noeud(151, lexie, 0, 0, 1);
+        c->MetsCategorie(489);
+        return c;
+    };
+    EXPECT_TRUE(Categorie489AvecSemantique1511Lexie110(s1511, Clause(L(110))));
+    EXPECT_FALSE(Categorie489AvecSemantique1511Lexie110(s1511, Clause(7)));
+    EXPECT_TRUE(Categorie489AvecSemantique1511Lexie110(s1511, Avec(Clause(7), Noeud(151, L(110), 0, 0, 2), 40, 2)));
+    SArbre* marquee = Clause(L(110));
+    marquee->MetsMarques(0x200000);
+    EXPECT_FALSE(Categorie489AvecSemantique1511Lexie110(s1511, marquee));
+    EXPECT_FALSE(Categorie489AvecSemantique1511Lexie110(Noeud(45), Clause(L(110))));
 }
 
 }  // namespace
