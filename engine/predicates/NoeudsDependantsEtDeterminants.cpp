@@ -10,8 +10,10 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "settings/_Reglages.h"
 
 // The queries under their names here: Mot::AMarque0 is Mot::AEtatBit0,
 // SArbre::SansFils is SArbre::SansFilsSignificatif.
@@ -135,6 +137,36 @@ bool NoyauEstLexie696AvecOrdinalEtDeterminant1064(SArbre* noeud, bool valeur2)
     if (!EstCategorie(ordinal, 73)) return false;
     if (valeur2 && ordinal->DonneValeurCardinal() != 2) return false;
     return ATrait(noeud->DonneFilsGaucheDeFonction(110), 1064);
+}
+
+bool GroupeATrait1429OuClasse583OuArbre378Admis(SArbre* noeud)
+{
+    const Mot* mot = Noyau(noeud);
+    if (mot == nullptr) return false;
+    SArbre* det = noeud->DonneFilsGaucheDeFonction(110);
+    // No right child of that function, or one introduced by another word
+    // than known lexeme 642.
+    const auto admis = [noeud](uint16_t fonction) {
+        SArbre* fils = noeud->DonneFilsDroitDeFonction(fonction);
+        return fils == nullptr || Introducteur223HorsLexie642(fils);
+    };
+    if (mot->ATrait(1429) && (!mot->EstLexie(1018) || noeud->DonneNombre() == 2) && admis(108))
+        return !mot->EstLexie(578) || !CoordinationPartageLeDernier(noeud);
+    if (EstCategorieDeClasse(noeud->DonneCategorie(), 583)) return admis(106);
+    if (noeud->DonneCategorie() == 378) {
+        if (noeud->EstCardinal() && det == nullptr && !mot->EstCategorie(76, false)) return admis(104);
+        if (mot->ATrait(1419) && ATrait(det, 1064)) return true;
+    }
+    if (AdjectifCoordonneAvecDeterminantPluriel1064(noeud)) return true;
+    if (det == nullptr || !noeud->SansFilsDroit(false)) return false;
+    if (mot->EstLexie(1065) && ATrait(det, 1064)) return true;
+    if (!mot->EstLexie(447) && !mot->EstLexie(446)) return false;
+    if (ATrait(det, 1066) || ATrait(det, 1072) || ATrait(det, 1068)) return false;
+    if (ATrait(det, 1064) && det->DonneNombre() == 2) {
+        const _Reglages& reglages = DonneReglagesPredicats();
+        if (reglages.auteur.nonFrancophone == 0 || reglages.auteur.habilete == 2) return false;
+    }
+    return !CoordinationPartageLeDernier(noeud);
 }
 
 bool DeterminantCompatibleAvecNoyauDeNombre(SArbre* noeud)

@@ -34,6 +34,18 @@ bool NoyauEstLexie726AvecDeterminantPlurielEtCardinal35(SArbre* noeud);
 // function 138 whose head word is an ordinal (73), of value 2 with
 // `valeur2`; det of trait 1064.
 bool NoyauEstLexie696AvecOrdinalEtDeterminant1064(SArbre* noeud, bool valeur2);
+// The steps in order, I223 being Introducteur223HorsLexie642: trait 1429
+// (not on known lexeme 1018 unless plural) with no right child of 108 or
+// one passing I223: true unless known lexeme 578 heads a coordination
+// whose shared head is its last conjunct; class 583: no right child of 106
+// or one passing I223; node category 378: a cardinal without det, not a
+// noun (76), with no right child of 104 or one passing I223, or trait 1419
+// with det of 1064; AdjectifCoordonneAvecDeterminantPluriel1064; then det
+// and no right children are needed; 1065 with det of 1064: true; only 447
+// and 446 go on, det of 1066, 1072 or 1068 refused; a plural det of 1064
+// only for a non-French speaker below skill 2; last, the shared head of a
+// coordination not its last conjunct.
+bool GroupeATrait1429OuClasse583OuArbre378Admis(SArbre* noeud);
 // Det required. Trait 1419 on the head word: a singular det of trait 1066
 // or 1064, else a plural one of trait 1064 or 1066 or of known lexeme 307
 // or 961. Known lexemes 871, 1007, 1108: a singular det of 1066 or 1064;

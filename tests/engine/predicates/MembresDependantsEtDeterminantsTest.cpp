@@ -6,13 +6,16 @@
 
 #include <vector>
 
+#include "engine/parse/Analyseur.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/InstallationPredicats.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsDependantsEtDeterminants.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
+#include "engine/words/Analex.h"
 #include "engine/words/Mot_AvecMorpho.h"
+#include "settings/_Reglages.h"
 #include "tests/engine/predicates/TetesEssai.h"
 
 namespace {
@@ -634,6 +637,86 @@ TEST_F(DependantsEtDeterminants, NounsIntroducedByAWordOf1127Or1247)
         EXPECT_EQ(EstNomIntroduitSansTrait1127(c.noeud), c.sans);
         EXPECT_EQ(EstNomIntroduitAvecTrait1127(c.noeud), c.avec);
     }
+}
+
+// The settings of the sentence under analysis, read at every call.
+class DependantsEtReglages : public DependantsEtDeterminants {
+protected:
+    void SetUp() override
+    {
+        DependantsEtDeterminants::SetUp();
+        InstallePredicats();
+        analyseur.Initialise();
+        ASSERT_NE(analyseur.DonneAnalex(), nullptr);
+        MetsReglagesParDefaut(reglages);
+        analyseur.DonneAnalex()->MetsReglages(&reglages);
+    }
+    void TearDown() override
+    {
+        analyseur.DonneAnalex()->MetsReglages(nullptr);
+        DependantsEtDeterminants::TearDown();
+    }
+    Analyseur analyseur;
+    _Reglages reglages;
+};
+
+TEST_F(DependantsEtReglages, TheGroupsThatAdmitTheirComplementsAndDeterminer)
+{
+    Analyseur::Courant courant(&analyseur);
+    struct Cas {
+        const char* quoi;
+        SArbre* noeud;
+        bool attendu;
+    };
+    auto introduit = [&](int lexie) {
+        return Avec(N({.debut = 4}), N({.categorie = 4, .lexie = lexie, .debut = 3}), 223);
+    };
+    auto t1429 = [&](int lexie, uint16_t nombre, SArbre* c108) {
+        SArbre* n = N({.lexie = lexie, .traits = {T(1429)}, .debut = 1, .nombre = nombre});
+        return c108 != nullptr ? Avec(n, c108, 108, 2) : n;
+    };
+    auto seul = [&](int lexie, SArbre* det) {
+        SArbre* n = N({.lexie = lexie, .debut = 1});
+        return det != nullptr ? Avec(n, det, 110) : n;
+    };
+    const Cas cas[] = {
+        {"1429 alone", t1429(1, 0, nullptr), true},
+        {"1429 with a complement of 108 after 641", t1429(1, 0, introduit(641)), true},
+        {"1429 with a complement of 108 after 642", t1429(1, 0, introduit(642)), false},
+        {"1429 on 1018, singular", t1429(1018, 1, nullptr), false},
+        {"1429 on 1018, plural", t1429(1018, 2, nullptr), true},
+        {"class 583 with a complement of 106 after 642",
+         Avec(N({.debut = 1, .categorieArbre = 71}), introduit(642), 106, 2), false},
+        {"class 583 with a complement of 106 after 641",
+         Avec(N({.debut = 1, .categorieArbre = 69}), introduit(641), 106, 2), true},
+        {"node category 378, a cardinal without determiner", N({.categorie = 71, .categorieArbre = 378}), true},
+        {"1065 with a determiner of 1064", seul(1065, Det({T(1064)})), true},
+        {"447 without determiner", seul(447, nullptr), false},
+        {"447 with a determiner of 1066", seul(447, Det({T(1066)})), false},
+        {"447 with a singular determiner of 1064", seul(447, Det({T(1064)})), true},
+        {"another lexeme", seul(448, Det({T(1064)})), false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(GroupeATrait1429OuClasse583OuArbre378Admis(c.noeud), c.attendu);
+    }
+    // A plural determiner of 1064 on 447: only for a non-French speaker
+    // below skill 2.
+    SArbre* pluriel = seul(447, Det({T(1064)}, 2));
+    EXPECT_FALSE(GroupeATrait1429OuClasse583OuArbre378Admis(pluriel));
+    reglages.auteur.nonFrancophone = 1;
+    reglages.auteur.habilete = 1;
+    EXPECT_TRUE(GroupeATrait1429OuClasse583OuArbre378Admis(pluriel));
+    reglages.auteur.habilete = 2;
+    EXPECT_FALSE(GroupeATrait1429OuClasse583OuArbre378Admis(pluriel));
+    EXPECT_FALSE(GroupeATrait1429OuClasse583OuArbre378Admis(nullptr));
+}
+
+TEST_F(DependantsEtDeterminants, NumbersInWordsOrOfTrait1082)
+{
+    EXPECT_TRUE(EstNombreOuTrait1082(N({.traits = {T(1082)}})));
+    EXPECT_FALSE(EstNombreOuTrait1082(F()));
+    EXPECT_FALSE(EstNombreOuTrait1082(nullptr));
 }
 
 TEST_F(DependantsEtDeterminants, TheTableIsInscribed)
