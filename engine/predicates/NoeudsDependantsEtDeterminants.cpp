@@ -3,9 +3,13 @@
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/ExamenSpans.h"
+#include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
+#include "engine/predicates/NoeudsPositionsEtRelations.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
+#include "engine/predicates/NoeudsSecondJeu.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
@@ -309,4 +313,64 @@ bool Lexie541Indicatif3SingulierApresPronom150(SArbre* noeud)
         (noeud->DonnePersonnes() & 1) == 0)
         return false;
     return Contigus(noeud->DonneFilsSatisfaisant(&NoyauEstPronomPersonnel150), noeud);
+}
+
+bool IntroducteurAdmisParNom(SArbre* noeud, bool usageA, bool usageB)
+{
+    const Mot* mot = Noyau(noeud);
+    if (mot == nullptr || noeud->EstVerbe()) return false;
+    const uint16_t categorie = noeud->DonneCategorie();
+    if (categorie == 403 || categorie == 276) return false;
+    SArbre* introducteur = noeud->DonneIntroducteur();
+    if (introducteur == nullptr) return false;
+    const auto t = [mot](uint16_t trait) { return mot->ATrait(trait); };
+    const auto sens = [mot](uint16_t semantique) { return mot->ATraitSemantiqueQualifie(semantique, 0); };
+    const auto i = [introducteur](uint16_t indice) { return EstLexie(introducteur, indice); };
+    if (usageA) {
+        if ((categorie == 391 || categorie == 429) && (t(171) || NoyauPeutAvoir1677NomPropreDeLieu(noeud))) return true;
+        if (categorie == 390 && t(172)) return true;
+        if (categorie == 390 && mot->EstCategorie(68, false) && (sens(1524) || sens(1647))) return true;
+        if (categorie == 407 && t(173)) return true;
+    }
+    if (EstNomIntroduitAvecTrait1127(noeud) || EstCategorieArbre347_433OuClasse637Complete(noeud)) {
+        if (usageB && (ATrait(introducteur, 1363) || (i(458) && t(245)))) return true;
+        if (i(145) && ((usageA && t(174)) || (usageB && (t(246) || sens(1862))))) return true;
+        if (i(166)) {
+            if (usageB && t(248)) return true;
+            SArbre* det = nullptr;
+            if (usageB && noeud->FonctionsFilsGauchesParmi(&det, nullptr, true, 110, 223, 138) && ATrait(det, 1068) &&
+                det->DonneNombre() == 1) {
+                if (mot->EstLexie(757) || mot->EstLexie(726) || mot->EstLexie(833) || mot->ATraitSemantique(1664))
+                    return true;
+                if (t(1114) && !mot->ATraitSemantique(1711) && !t(1364) && !t(1166) && !mot->EstLexie(407) &&
+                    !mot->EstLexie(696) && !mot->EstLexie(1156))
+                    return true;
+            }
+            if (usageA) {
+                if (t(176)) return true;
+                if (mot->EstCategorie(68, false)) {
+                    if (sens(1811) || sens(1560)) return true;
+                    if (sens(1524) || sens(1647)) {
+                        PondereCandidat(85, true);
+                        return true;
+                    }
+                }
+            }
+        }
+        if (i(263) && ((usageA && t(177)) || (usageB && t(249)))) return true;
+        if (i(284) && usageB && t(251)) return true;
+        if (i(1081) && ((usageA && t(179)) || (usageB && t(253)))) return true;
+        if (i(335) && ((usageA && t(181)) || (usageB && t(254)))) return true;
+        if (i(1151) && usageA && t(182)) return true;
+    }
+    if (!EstNomIntroduitParTrait1127Ou1247(noeud)) return false;
+    if (i(420) && usageB && t(244)) return true;
+    if (i(284) && usageB && t(250)) return true;
+    if (i(335) && usageA && t(180)) return true;
+    if (i(1081) && ((usageA && t(178)) || (usageB && t(252)))) return true;
+    if (!i(166)) return false;
+    if (usageA && (t(175) || EstNomPropreDeRegionElidable(noeud))) return true;
+    if (!usageB) return false;
+    if (t(247) || mot->ATraitSemantique(1828)) return true;
+    return mot->ATraitSemantique(1711);
 }

@@ -104,3 +104,14 @@ bool NomAvecComplement40Determine1066SansSortie(SArbre* noeud);
 // number exactly 1, persons bit 1, and the first child of category 150
 // ending where the node begins.
 bool Lexie541Indicatif3SingulierApresPronom150(SArbre* noeud);
+// Whether the introducer I suits the head word, by the head word's traits
+// (174-182 for use A, 244-254 for use B) and senses: false for a verbal
+// node, node categories 403 and 276 and without I; with A, the titles and
+// place names of node categories 391, 429, 390 and 407; for a noun passing
+// EstNomIntroduitAvecTrait1127 or EstCategorieArbre347_433OuClasse637Complete,
+// the introducers 1363, 458, 145, 166, 263, 284, 1081, 335 and 1151 (a
+// proper noun of 1524 or 1647 after 166 with A weighs the candidate by
+// 85 %); then, for a noun passing EstNomIntroduitParTrait1127Ou1247, 420,
+// 284, 335 and 1081; last, after 166, the traits 175 and 247, the region
+// names and the senses 1828 and 1711. Both uses clear: false.
+bool IntroducteurAdmisParNom(SArbre* noeud, bool usageA, bool usageB);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/parse/Analyseur.h"
+#include "engine/parse/CandidatArbre.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/InstallationPredicats.h"
@@ -710,6 +711,80 @@ TEST_F(DependantsEtReglages, TheGroupsThatAdmitTheirComplementsAndDeterminer)
     reglages.auteur.habilete = 2;
     EXPECT_FALSE(GroupeATrait1429OuClasse583OuArbre378Admis(pluriel));
     EXPECT_FALSE(GroupeATrait1429OuClasse583OuArbre378Admis(nullptr));
+}
+
+TEST_F(DependantsEtReglages, TheIntroducerThatTheNounAdmits)
+{
+    Analyseur::Courant courant(&analyseur);
+    CandidatArbre* candidat = DonneCandidatCourant();
+    // A node of the category given whose head word has the traits and
+    // senses given, after an introducer of known lexeme `intro` and trait
+    // 1247.
+    auto apres = [&](int intro, uint16_t categorieArbre, uint16_t categorie, std::vector<TraitLexie> traits,
+                     std::vector<SememeLexie> sens = {}) {
+        SArbre* n = N({.categorie = categorie,
+                       .traits = std::move(traits),
+                       .sens = std::move(sens),
+                       .debut = 1,
+                       .categorieArbre = categorieArbre});
+        return Avec(n, N({.categorie = 4, .lexie = intro, .traits = {T(1247)}}), 223);
+    };
+    // Both uses clear: false for every node.
+    const std::vector<SArbre*> noeuds = {
+        apres(166, 437, 68, {T(176)}, {S(0, 1524)}),
+        apres(166, 390, 68, {}, {S(0, 1524)}),
+        apres(166, 45, 45, {T(1127), T(247)}),
+        apres(263, 437, 45, {T(177), T(249)}),
+        apres(145, 437, 45, {T(174), T(246)}),
+        apres(166, 391, 45, {T(171)}),
+        F(),
+        nullptr,
+    };
+    for (SArbre* n : noeuds) EXPECT_FALSE(IntroducteurAdmisParNom(n, false, false));
+
+    // Use A, after 166, node category 437 (complete for a proper noun), a
+    // proper noun of 1524 but neither 1811 nor 1560 nor trait 176: true,
+    // and the candidate weighs 85 %.
+    candidat->Reinitialise();
+    ASSERT_EQ(candidat->facteurPoids, 128);
+    EXPECT_TRUE(IntroducteurAdmisParNom(apres(166, 437, 68, {}, {S(0, 1524)}), true, false));
+    EXPECT_EQ(candidat->facteurPoids, 108);
+    // The same head word in node category 390: accepted without weighing.
+    candidat->Reinitialise();
+    EXPECT_TRUE(IntroducteurAdmisParNom(apres(166, 390, 68, {}, {S(0, 1524)}), true, false));
+    EXPECT_EQ(candidat->facteurPoids, 128);
+    // 1811: true without weighing.
+    EXPECT_TRUE(IntroducteurAdmisParNom(apres(166, 437, 68, {}, {S(0, 1811)}), true, false));
+    EXPECT_EQ(candidat->facteurPoids, 128);
+
+    struct Cas {
+        const char* quoi;
+        SArbre* noeud;
+        bool a, b, attendu;
+    };
+    const Cas cas[] = {
+        {"a verbal node", apres(166, 437, 151, {T(176)}), true, false, false},
+        {"node category 403", apres(166, 403, 68, {T(176)}), true, false, false},
+        {"391 with trait 171", apres(5, 391, 45, {T(171)}), true, false, true},
+        {"391 with trait 171, use B", apres(5, 391, 45, {T(171)}), false, true, false},
+        {"407 with trait 173", apres(5, 407, 45, {T(173)}), true, false, true},
+        {"263 with 177 after a noun of 1127", apres(263, 45, 45, {T(1127), T(177)}), true, false, true},
+        {"263 with 249 after a noun of 1127", apres(263, 45, 45, {T(1127), T(249)}), true, false, false},
+        {"an introducer of 1363, use B",
+         Avec(N({.traits = {T(1127)}, .debut = 1}), N({.categorie = 4, .traits = {T(1363), T(1127)}}), 223), false,
+         true, true},
+        {"420 with 244, use B", apres(420, 45, 45, {T(244)}), false, true, true},
+        {"420 with 244, use A", apres(420, 45, 45, {T(244)}), true, false, false},
+        {"166 with 247, use B", apres(166, 45, 45, {T(247)}), false, true, true},
+        {"166 with 1828, use B", apres(166, 45, 45, {}, {S(0, 1828)}), false, true, true},
+        {"166, a noun of 1711 is not introduced so", apres(166, 45, 45, {}, {S(0, 1711)}), false, true, false},
+        {"166 with 175, use A", apres(166, 45, 45, {T(175)}), true, false, true},
+        {"166 with 175, use B", apres(166, 45, 45, {T(175)}), false, true, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(IntroducteurAdmisParNom(c.noeud, c.a, c.b), c.attendu);
+    }
 }
 
 TEST_F(DependantsEtDeterminants, NumbersInWordsOrOfTrait1082)
