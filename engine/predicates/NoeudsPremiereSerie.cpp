@@ -9,7 +9,7 @@
 #include "engine/predicates/ConditionsBaseRegles.h"
 #include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
-#include "engine/predicates/OutilsNoeuds.h"
+#include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/LecturesDistinctes.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
@@ -19,10 +19,15 @@
 
 namespace {
 
-using namespace outils_noeuds;
 using lectures_noeud::Apres;
 using lectures_noeud::Avant;
 using lectures_noeud::SurMot;
+using outils_noeud::CommeCoordination;
+using outils_noeud::DeCategorie;
+using outils_noeud::Fils;
+using outils_noeud::FilsDroit;
+using outils_noeud::FilsGauche;
+using outils_noeud::Parmi;
 
 bool NoyauDeCategorie164(SArbre* noeud)
 {

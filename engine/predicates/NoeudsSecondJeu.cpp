@@ -10,7 +10,7 @@
 #include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
-#include "engine/predicates/OutilsNoeuds.h"
+#include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/ClassesCategories.h"
@@ -18,24 +18,17 @@
 
 namespace {
 
-using namespace outils_noeuds;
 using lectures_noeud::AutreEtendue;
+using outils_noeud::CommeCoordination;
+using outils_noeud::DeCategorie;
+using outils_noeud::EstCategorie;
+using outils_noeud::EstLexie;
+using outils_noeud::Fils;
+using outils_noeud::FilsDroit;
+using outils_noeud::FilsGauche;
+using outils_noeud::Noyau;
+using outils_noeud::Parmi;
 
-Mot* Noyau(SArbre* noeud)
-{
-    return noeud != nullptr ? noeud->DonneNoyau() : nullptr;
-}
-bool EstLexie(SArbre* noeud, uint16_t lexie)
-{
-    const Mot* m = Noyau(noeud);
-    return m != nullptr && m->EstLexie(lexie);
-}
-// The head word's category in context (68 requires the proper-noun checks).
-bool NoyauDeCategorie(SArbre* noeud, uint16_t categorie)
-{
-    const Mot* m = Noyau(noeud);
-    return m != nullptr && m->EstCategorie(categorie, false);
-}
 bool DeClasse(SArbre* noeud, int classe)
 {
     return noeud != nullptr && EstCategorieDeClasse(noeud->DonneCategorie(), classe);
@@ -140,7 +133,7 @@ bool GenreNonDoubleEtClasse613(SArbre* noeud)
 
 bool EstCategorieArbre370Indefini133IntroduitPar6(SArbre* noeud)
 {
-    return DeCategorie(noeud, {370}) && NoyauDeCategorie(noeud, 133) && noeud->IntroducteurEstDeCategorie(6);
+    return DeCategorie(noeud, {370}) && EstCategorie(noeud, 133) && noeud->IntroducteurEstDeCategorie(6);
 }
 
 bool EstValeur1a31OuLexie89Coordonne(SArbre* noeud)
@@ -164,7 +157,7 @@ bool EstCategorieArbre347_433OuClasse637Complete(SArbre* noeud)
     if (c == 121)
         for (uint16_t f : {248, 108, 91, 137, 206})
             if (FilsDroit(noeud, f) != nullptr) return true;
-    if (NoyauDeCategorie(FilsGauche(noeud, 270), 130)) return true;
+    if (EstCategorie(FilsGauche(noeud, 270), 130)) return true;
     if (c >= 131 && c <= 134) return true;
     if (FilsGauche(noeud, 159) == nullptr) return false;
     return FilsDroit(noeud, 160) != nullptr;
@@ -226,7 +219,7 @@ bool EstDeterminantATrait1064EtNombre(SArbre* noeud, uint16_t nombre)
 
 bool EstAdjectifSansDroitAutreLecture690SuiviNom1711(SArbre* noeud)
 {
-    return NoyauDeCategorie(noeud, 51) && noeud->SansFilsDroit(false) && AutreEtendue<&MotEstLexie690>(noeud) &&
+    return EstCategorie(noeud, 51) && noeud->SansFilsDroit(false) && AutreEtendue<&MotEstLexie690>(noeud) &&
            noeud->ChercheMotSuivant(&EstNom45Semantique1711, nullptr) != nullptr;
 }
 
@@ -234,7 +227,7 @@ bool NomAAutreLectureEtDeterminantPronom148(SArbre* noeud)
 {
     if (Noyau(noeud) == nullptr || !AutreEtendue<&MotEstNom45HorsTraits1223a1227EtLexie926>(noeud)) return false;
     SArbre* pronom = FilsGauche(noeud, 74);
-    if (!NoyauDeCategorie(pronom, 148)) return false;
+    if (!EstCategorie(pronom, 148)) return false;
     const uint16_t genre = pronom->DonneGenre();
     const bool accordGenre = ((genre & 2) != 0 && AutreEtendue<&MotEstNom45HorsTraitsPeutEtreFeminin>(noeud)) ||
                              ((genre & 1) != 0 && AutreEtendue<&MotEstNom45HorsTraitsPeutEtreMasculin>(noeud));
@@ -247,7 +240,7 @@ bool NomAAutreLectureEtDeterminantPronom148(SArbre* noeud)
 
 bool EstNombreDeValeur8Ou15IntroduitParLexie166(SArbre* noeud)
 {
-    if (!NoyauDeCategorie(noeud, 69) && !NoyauDeCategorie(noeud, 71)) return false;
+    if (!EstCategorie(noeud, 69) && !EstCategorie(noeud, 71)) return false;
     const int64_t v = noeud->DonneValeurCardinal();
     if (v != 8 && v != 15) return false;
     SArbre* premier = nullptr;
@@ -261,7 +254,7 @@ bool EstCategorie405_403_407AvecIntroducteur227(SArbre* noeud, uint16_t code)
     if (c != 405) {
         if (code == 2291) return false;
         if (c == 407) {
-            if (!EstLexie(noeud, 944) && !(NoyauDeCategorie(noeud, 45) && !noeud->ADeterminant())) return false;
+            if (!EstLexie(noeud, 944) && !(EstCategorie(noeud, 45) && !noeud->ADeterminant())) return false;
         } else if (c != 403) {
             return false;
         }
@@ -318,8 +311,8 @@ bool EstLexie926AvecDeterminantOu138(SArbre* noeud, bool* vu, SArbre* autre)
 bool EstNomSingulierEnDebutSansFils(SArbre* noeud)
 {
     if (noeud == nullptr) return false;
-    const bool lexie = EstLexie(noeud, 468) || (NoyauDeCategorie(noeud, 45) && AutreEtendue<&MotEstLexie468>(noeud) &&
-                                                noeud->DonneNombre() == 1);
+    const bool lexie = EstLexie(noeud, 468) ||
+                       (EstCategorie(noeud, 45) && AutreEtendue<&MotEstLexie468>(noeud) && noeud->DonneNombre() == 1);
     return lexie && noeud->DonneNbFils() == 0 && noeud->EstEnDebutDePhrase();
 }
 
@@ -343,14 +336,14 @@ bool EstLexie628Avec463FemininEt209Marque2(SArbre* noeud, SArbre* second, SArbre
 
 bool EstOrdinalIntroduit(SArbre* noeud)
 {
-    if (!NoyauDeCategorie(noeud, 73) || !SansMarques18F00000(noeud)) return false;
+    if (!EstCategorie(noeud, 73) || !SansMarques18F00000(noeud)) return false;
     SArbre* introducteur = noeud->DonneIntroducteur();
-    return NoyauDeCategorie(introducteur, 14) && AutreEtendue<&MotATrait1009>(introducteur);
+    return EstCategorie(introducteur, 14) && AutreEtendue<&MotATrait1009>(introducteur);
 }
 
 bool Nom45AvecComplement85Ou87LecturePreposition(SArbre* noeud, bool englobante)
 {
-    if (!NoyauDeCategorie(noeud, 45)) return false;
+    if (!EstCategorie(noeud, 45)) return false;
     uint16_t cherchee = 0;
     if (SArbre* c = FilsDroit(noeud, 85); c != nullptr) {
         if (c->DonneDebut() != noeud->DonneFinNoyau()) return false;

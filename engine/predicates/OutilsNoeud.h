@@ -1,10 +1,14 @@
 #pragma once
 // Small queries shared by the node tests written by hand: a word test on a
-// node's head word (false for no node or no head word) and the adjacency
-// of two nodes.
+// node's head word (false for no node or no head word), the adjacency of two
+// nodes, a node's first child of a function on one side, its category among
+// a few, and the coordination behind it. Each accepts a null node (false,
+// no child, null).
 
 #include <cstdint>
+#include <initializer_list>
 
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
 #include "engine/words/Mot.h"
 
@@ -37,6 +41,37 @@ inline bool EstCategorie(SArbre* noeud, uint16_t categorie)
 inline bool Contigus(SArbre* a, SArbre* b)
 {
     return a != nullptr && b != nullptr && a->EstImmediatementAvant(b);
+}
+
+inline bool Parmi(uint16_t v, std::initializer_list<uint16_t> codes)
+{
+    for (uint16_t c : codes)
+        if (v == c) return true;
+    return false;
+}
+
+inline SArbre* FilsGauche(SArbre* noeud, uint16_t fonction)
+{
+    return noeud != nullptr ? noeud->DonneFilsGaucheDeFonction(fonction) : nullptr;
+}
+inline SArbre* FilsDroit(SArbre* noeud, uint16_t fonction)
+{
+    return noeud != nullptr ? noeud->DonneFilsDroitDeFonction(fonction) : nullptr;
+}
+inline SArbre* Fils(SArbre* noeud, uint16_t fonction)
+{
+    return noeud != nullptr ? noeud->DonneFilsDeFonction(fonction) : nullptr;
+}
+// The node category is one of the codes.
+inline bool DeCategorie(SArbre* noeud, std::initializer_list<uint16_t> categories)
+{
+    return noeud != nullptr && Parmi(noeud->DonneCategorie(), categories);
+}
+
+// The coordination behind the node, or null for a plain node.
+inline Coordonnant* CommeCoordination(SArbre* noeud)
+{
+    return noeud != nullptr && noeud->EstCoordination() ? static_cast<Coordonnant*>(noeud) : nullptr;
 }
 
 }  // namespace outils_noeud
