@@ -26,6 +26,8 @@
 namespace {
 
 constexpr char kSeparateurTexte = 11;
+// The letter that follows it to open an emphasised stretch.
+constexpr char kLettreEmphase = 'G';
 // The condition that leaves a listed match unconditional.
 constexpr uint16_t kConditionNeutre = 2276;
 // DonneMot's lookup by lexeme number.
@@ -190,7 +192,10 @@ Mot* Mot::ChercheMotDeTraitTexte(uint16_t code, const char* texte, void* /*conte
     char lu[kTailleTamponTexte];
     if (texte == nullptr) texte = DonneTexteTrait(code, lu);
     if (texte == nullptr || texte[0] != kSeparateurTexte) return nullptr;
+    // The byte 11 opens a style mark with the letter after it: the form of a
+    // replacement text is emphasised ("\vG"), and starts after that letter.
     const char* debut = texte + 1;
+    if (*debut == kLettreEmphase) ++debut;
     const char* fin = debut;
     while (*fin != 0 && *fin != kSeparateurTexte && *fin != ',') ++fin;
     const auto n = static_cast<int>(fin - debut);

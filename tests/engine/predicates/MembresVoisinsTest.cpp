@@ -263,6 +263,16 @@ TEST_F(RemarquesDUsage, TextAndReadingTakeTheirTraitsInTwoOrders)
     }
 }
 
+// The lexicon's texts emphasise the form: "\vG" before it, "\vg" after.
+TEST_F(RemarquesDUsage, ReadingOfAnEmphasisedText)
+{
+    Mot* mot = Nom("email", {106});
+    lexies.back().textes[106] = "\vGcourriel\vg, \vGmel\vg";
+    EXPECT_EQ(DonneMotRemarqueDUsage(mot), courriel);
+    lexies.back().textes[106] = "\vGfin de semaine\vg";
+    EXPECT_EQ(DonneMotRemarqueDUsage(mot), finDeSemaine);
+}
+
 TEST_F(RemarquesDUsage, NoTraitNoTextAndNoReading)
 {
     char tampon[64] = "x";

@@ -502,6 +502,53 @@ TEST_F(MotSousEntrees, ReadingOfTheFirstPartOfATraitText)
     EXPECT_EQ(nom->ChercheMotDeTraitTexte(73, "\vfini", nullptr), participe);
 }
 
+// A replacement text opens an emphasised form ("\vG") closed by "\vg" or a
+// comma: the letter is not part of the form, and the form ends at the byte
+// 11, the comma or the text's end.
+TEST_F(MotSousEntrees, EmphasisedFormOfAReplacementText)
+{
+    Mot* mot = Lecture("grand", 51, 100);
+    Mot* fort = Lecture("fort", 51, 200);
+    Mot* gros = Lecture("gros", 51, 201);
+    Mot* gentil = Lecture("Gentil", 51, 202);
+    analex.formes["fort"] = {fort};
+    analex.formes["gros"] = {gros};
+    analex.formes["Gentil"] = {gentil};
+    const struct {
+        const char* texte;
+        Mot* attendu;
+    } cas[] = {
+        {"\vGfort\vg", fort},
+        {"\vGfort\vg, \vGgros\vg", fort},
+        {"\vGfort,gros", fort},
+        {"\vGfort", fort},
+        {"\vGgros\vg (familier)", gros},
+        {"\vGGentil\vg", gentil},
+        // Without the letter, the form starts right after the byte 11.
+        {"\vgros", gros},
+        // An emphasis with nothing in it, or a form the analyser lacks.
+        {"\vG", nullptr},
+        {"\vG\vgfort", nullptr},
+        {"\vG,fort", nullptr},
+        {"\vGfor\vg", nullptr},
+        {"fort", nullptr},
+        {"G\vfort", nullptr},
+    };
+    for (const auto& k : cas) EXPECT_EQ(mot->ChercheMotDeTraitTexte(80, k.texte, nullptr), k.attendu) << k.texte;
+}
+
+// The form is read within the text: a text ending right after the letter
+// reads nothing beyond it.
+TEST_F(MotSousEntrees, EmphasisedFormReadsNothingPastTheText)
+{
+    Mot* mot = Lecture("grand", 51, 100);
+    analex.formes["fort"] = {Lecture("fort", 51, 200)};
+    const char tampon[] = {'\v', 'G', 0, 'f', 'o', 'r', 't', 0};
+    EXPECT_EQ(mot->ChercheMotDeTraitTexte(80, tampon, nullptr), nullptr);
+    const char coupe[] = {'\v', 'G', 'f', 'o', 'r', 't', 0, 'x'};
+    EXPECT_EQ(mot->ChercheMotDeTraitTexte(80, coupe, nullptr), analex.formes["fort"][0]);
+}
+
 TEST_F(MotSousEntrees, CompoundNounWrittenWithABlank)
 {
     // Code 45 is the feminine singular, 46 the masculine plural.
