@@ -374,3 +374,32 @@ bool IntroducteurAdmisParNom(SArbre* noeud, bool usageA, bool usageB)
     if (t(247) || mot->ATraitSemantique(1828)) return true;
     return mot->ATraitSemantique(1711);
 }
+
+bool NoyauEstLexie776OuIntroduitSemantique1677(SArbre* noeud)
+{
+    const Mot* mot = Noyau(noeud);
+    if (mot == nullptr) return false;
+    if (mot->EstLexie(776) && noeud->DonneCategorie() == 391) {
+        SArbre* det = noeud->DonneFilsGaucheDeFonction(110);
+        SArbre* complement = noeud->DonneFilsDroitDeFonction(85);
+        if (ATrait(det, 1066) && Contigus(det, noeud) && complement != nullptr &&
+            EstCategorieDeClasse(complement->DonneCategorie(), 636) &&
+            noeud->DonneFinNoyau() == complement->DonneDebut())
+            return false;
+    }
+    if (IntroducteurAdmisParNom(noeud, true, false)) return true;
+    if (SArbre* introducteur = noeud->DonneIntroducteur()) {
+        const Mot* i = introducteur->DonneNoyau();
+        if (i->ATraitSemantique(1677)) {
+            if (mot->ATraitSemantiqueQualifie(1677, 0)) return true;
+            if (mot->ATraitSemantiqueQualifie(1645, 0) && NoyauAToutesClassesDeNomPropre(noeud)) return true;
+            if (i->EstLexie(518)) return true;
+        }
+        if (i->EstCategorie(5, false) || i->EstLexie(335) || i->EstLexie(145) || i->EstLexie(612)) {
+            if (mot->ATrait(1183)) return true;
+            if (mot->ATrait(1201) && mot->ATraitSemantique(1677)) return true;
+            if (IntroducteurOuNoyauASemantique1677(noeud, true)) return true;
+        }
+    }
+    return noeud->DonneCategorie() == 328 && NoyauASemantique1677SansTraitsExclusHorsLexie206(noeud);
+}

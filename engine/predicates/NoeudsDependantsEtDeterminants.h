@@ -115,3 +115,13 @@ bool Lexie541Indicatif3SingulierApresPronom150(SArbre* noeud);
 // 284, 335 and 1081; last, after 166, the traits 175 and 247, the region
 // names and the senses 1828 and 1711. Both uses clear: false.
 bool IntroducteurAdmisParNom(SArbre* noeud, bool usageA, bool usageB);
+// Known lexeme 776 of node category 391 with a determiner of 1066 right
+// before it and a right complement of 85 of class 636 that starts where the
+// head word ends: false. Then IntroducteurAdmisParNom (use A) gives true;
+// an introducer of 1677 with a head word of 1677 in a sense (or of 1645 in
+// a sense with every proper-noun class), or an introducer of known lexeme
+// 518; a preposition or known lexeme 335, 145 or 612 as introducer with a
+// head word of trait 1183, of 1201 and 1677, or passing
+// IntroducteurOuNoyauASemantique1677 with the bool; else node category 328
+// passing NoyauASemantique1677SansTraitsExclusHorsLexie206.
+bool NoyauEstLexie776OuIntroduitSemantique1677(SArbre* noeud);

@@ -787,6 +787,58 @@ TEST_F(DependantsEtReglages, TheIntroducerThatTheNounAdmits)
     }
 }
 
+TEST_F(DependantsEtReglages, TheIntroducerOrHeadWordOf1677)
+{
+    Analyseur::Courant courant(&analyseur);
+    auto apres = [&](std::vector<TraitLexie> traitsIntro, std::vector<SememeLexie> sensIntro, int intro,
+                     uint16_t categorieIntro, std::vector<TraitLexie> traits, std::vector<SememeLexie> sens,
+                     uint16_t categorieArbre = 45) {
+        SArbre* n =
+            N({.traits = std::move(traits), .sens = std::move(sens), .debut = 1, .categorieArbre = categorieArbre});
+        return Avec(n,
+                    N({.categorie = categorieIntro,
+                       .lexie = intro,
+                       .traits = std::move(traitsIntro),
+                       .sens = std::move(sensIntro)}),
+                    223);
+    };
+    struct Cas {
+        const char* quoi;
+        SArbre* noeud;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"an introducer of 1677, a head word of 1677 in a sense", apres({}, {S(0, 1677)}, 0, 4, {}, {S(0, 1677)}),
+         true},
+        {"an introducer of 1677, another head word", apres({}, {S(0, 1677)}, 0, 4, {}, {}), false},
+        {"an introducer 518 of 1677", apres({}, {S(0, 1677)}, 518, 4, {}, {}), true},
+        {"a preposition before a head word of 1183", apres({}, {}, 0, 5, {T(1183)}, {}), true},
+        {"335 before a head word of 1201 and 1677", apres({}, {}, 335, 4, {T(1201)}, {S(0, 1677)}), true},
+        {"another introducer before a head word of 1183", apres({}, {}, 0, 4, {T(1183)}, {}), false},
+        {"391 of trait 171 (use A)", apres({}, {}, 0, 4, {T(171)}, {}, 391), true},
+        {"328 of 1677 without introducer", N({.sens = {S(0, 1677)}, .categorieArbre = 328}), true},
+        {"328 of 1677 and 1862", N({.sens = {S(0, 1677), S(0, 1862)}, .categorieArbre = 328}), false},
+        {"no node", nullptr, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(NoyauEstLexie776OuIntroduitSemantique1677(c.noeud), c.attendu);
+    }
+    // 776 of node category 391 right after its determiner of 1066, its
+    // complement of class 636 starting where the head word ends: refused
+    // before the introducer is asked.
+    SArbre* n = N({.lexie = 776, .traits = {T(171)}, .debut = 2, .categorieArbre = 391});
+    Avec(n, N({.debut = 3, .categorieArbre = 407}), 85, 2);
+    Avec(n, Det({T(1066)}, 1, 0, 1), 110);
+    Avec(n, N({.categorie = 4}), 223);
+    EXPECT_FALSE(NoyauEstLexie776OuIntroduitSemantique1677(n));
+    SArbre* ecart = N({.lexie = 776, .traits = {T(171)}, .debut = 2, .categorieArbre = 391});
+    Avec(ecart, N({.debut = 4, .categorieArbre = 407}), 85, 2);
+    Avec(ecart, Det({T(1066)}, 1, 0, 1), 110);
+    Avec(ecart, N({.categorie = 4}), 223);
+    EXPECT_TRUE(NoyauEstLexie776OuIntroduitSemantique1677(ecart));
+}
+
 TEST_F(DependantsEtDeterminants, NumbersInWordsOrOfTrait1082)
 {
     EXPECT_TRUE(EstNombreOuTrait1082(N({.traits = {T(1082)}})));
