@@ -235,14 +235,24 @@ TEST_F(MembresNoeuds, TheGroupFlagIsWrittenOnlyFor1750)
     EXPECT_TRUE(vu);
     for (const std::vector<SememeLexie>& sem :
          {std::vector<SememeLexie>{S11031()}, {S(0, 1492)}, {S(0, 1890)}, std::vector<SememeLexie>{}}) {
-        bool sentinelle = false;
         const bool attendu = !sem.empty();
-        EXPECT_EQ(NoyauASemantiqueDeGroupe1750(Noeud(45, {}, sem), &sentinelle), attendu);
-        EXPECT_FALSE(sentinelle);
+        // Either value of the flag stays as it was: the member never
+        // clears it.
+        for (bool avant : {false, true}) {
+            bool sentinelle = avant;
+            EXPECT_EQ(NoyauASemantiqueDeGroupe1750(Noeud(45, {}, sem), &sentinelle), attendu);
+            EXPECT_EQ(sentinelle, avant);
+        }
     }
-    bool sentinelle = false;
-    EXPECT_FALSE(NoyauASemantiqueDeGroupe1750(nullptr, &sentinelle));
-    EXPECT_FALSE(sentinelle);
+    // Already set, it stays set for 1750.
+    vu = true;
+    EXPECT_TRUE(NoyauASemantiqueDeGroupe1750(Noeud(45, {}, {S(0, 1750)}), &vu));
+    EXPECT_TRUE(vu);
+    for (bool avant : {false, true}) {
+        bool sentinelle = avant;
+        EXPECT_FALSE(NoyauASemantiqueDeGroupe1750(nullptr, &sentinelle));
+        EXPECT_EQ(sentinelle, avant);
+    }
 }
 
 TEST_F(MembresNoeuds, ALowerCaseWordIsNeverAFamilyNameOrFirstName)
@@ -324,6 +334,12 @@ TEST_F(MembresNoeuds, ACoordinationAnswersThroughItsConjuncts)
     EXPECT_TRUE(ATrait2013OuCoordonne(avec));
     Coordonnant* sans = Coordination(Noeud(45, {}, {}, 7, "mot", 0, 1), Noeud(45, {}, {}, 7, "mot", 2, 3));
     EXPECT_FALSE(ATrait2013OuCoordonne(sans));
+    // A coordination is judged only through its conjuncts: its own head word
+    // with trait 2013 does not count.
+    Coordonnant* teteSeule = Coordination(Noeud(45, {}, {}, 7, "mot", 0, 1), Noeud(45, {}, {}, 7, "mot", 2, 3));
+    teteSeule->MetsNoyau(Lecture(45, {T(2013)}, {}, 7, "mot"));
+    ASSERT_TRUE(teteSeule->DonneNoyau()->ATrait(2013));
+    EXPECT_FALSE(ATrait2013OuCoordonne(teteSeule));
     EXPECT_TRUE(ATrait2013OuCoordonne(Noeud(45, {T(2013)})));
     EXPECT_FALSE(ATrait2013OuCoordonne(nullptr));
     EXPECT_TRUE(ATrait1268_2115_2107OuCoordonne(
