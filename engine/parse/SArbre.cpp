@@ -128,13 +128,6 @@ bool EstFonctionGaucheAdmise(uint16_t f)
     return f == 23 || f == 110 || f == 223 || f == 224 || f == 227 || f == 295;
 }
 
-bool CodeDansListe(uint16_t code, int nombre, const int32_t* codes)
-{
-    for (int i = 0; i < nombre; ++i)
-        if (codes[i] == code) return true;
-    return false;
-}
-
 bool EstFonctionIgnorable(uint16_t f)
 {
     return EstFonctionDeLaListe51_274(f);

@@ -39,5 +39,10 @@ bool EstFonctionIntroducteur(uint16_t fonction);
 // Functions a left child may hang under in the searches of left children.
 bool EstFonctionGaucheAdmise(uint16_t fonction);
 // Whether the code (a function or a category) is one of the `nombre` codes
-// of the list.
-bool CodeDansListe(uint16_t code, int nombre, const int32_t* codes);
+// of the list. Inline: the child-set tests ask it of every child.
+inline bool CodeDansListe(uint16_t code, int nombre, const int32_t* codes)
+{
+    for (int i = 0; i < nombre; ++i)
+        if (codes[i] == code) return true;
+    return false;
+}

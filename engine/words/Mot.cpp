@@ -599,16 +599,6 @@ bool Mot::AIndicateurs(uint64_t masque) const
     return (mesIndicateursAnalyse & masque) == masque;
 }
 
-bool Mot::ACalculFait(uint8_t masque) const
-{
-    return (mesCalculsFaits & masque) == masque;
-}
-
-bool Mot::AIndicateursOctet(uint8_t masque) const
-{
-    return (mesValeursCalculees & masque) == masque;
-}
-
 uint8_t Mot::DonneRang() const
 {
     return monRang;

@@ -185,8 +185,10 @@ public:
     virtual int32_t DonneNoLexieOrigine() const;
     virtual int32_t DonneAuxiliaires(Mot** premier, Mot** second);
     virtual bool AIndicateurs(uint64_t masque) const;
-    virtual bool ACalculFait(uint8_t masque) const;
-    virtual bool AIndicateursOctet(uint8_t masque) const;
+    // Final and inline: the memoised word tests read their cache bits on
+    // every call.
+    virtual bool ACalculFait(uint8_t masque) const final { return (mesCalculsFaits & masque) == masque; }
+    virtual bool AIndicateursOctet(uint8_t masque) const final { return (mesValeursCalculees & masque) == masque; }
     // The special-form variant (64 or 4096) that the settings ask for; with
     // `drapeau`, trait 31 asks for 4096.
     virtual uint16_t DonneVariante(bool drapeau = false) const;
