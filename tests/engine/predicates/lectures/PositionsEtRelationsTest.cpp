@@ -131,6 +131,40 @@ TEST_F(Positions, SentenceStartOrEndAndTheCommaNextToIt)
     EXPECT_FALSE(EstEnFinOuSuiviDeVirgule(nullptr));
 }
 
+// A comma before the node (none at the sentence start), and the two mark
+// bits that stand for the commas the node has not got: bit 21 for one
+// before, bit 20 asked when a comma precedes it and none follows.
+TEST_F(Positions, PrecededByACommaAndSetOffByCommasWithTheMarkBits)
+{
+    Phrase();
+    EXPECT_FALSE(EstPrecedeDeVirgule(feuilles[0]));
+    EXPECT_FALSE(EstPrecedeDeVirgule(feuilles[1]));
+    EXPECT_TRUE(EstPrecedeDeVirgule(feuilles[2]));
+    EXPECT_TRUE(EstPrecedeDeVirgule(feuilles[8]));
+    EXPECT_FALSE(EstPrecedeDeVirgule(nullptr));
+    struct Cas {
+        const char* quoi;
+        int jeton;
+        uint64_t marques;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"the first word, a comma after, no bit 21", 0, 0, false},
+        {"the first word, a comma after, bit 21", 0, 0x200000, true},
+        {"the first word, bit 20 alone", 0, 0x100000, false},
+        {"commas on both sides", 4, 0, true},
+        {"the last word, a comma before, no bit 20", 8, 0, false},
+        {"the last word, a comma before, bit 20", 8, 0x100000, true},
+        {"the last word, bit 21 alone", 8, 0x200000, false},
+    };
+    for (const Cas& c : cas) {
+        SArbre* n = N(feuilles[c.jeton]->DonneNoyau());
+        n->MetsMarques(c.marques);
+        EXPECT_EQ(EstEntreVirgules(n), c.attendu) << c.quoi;
+    }
+    EXPECT_FALSE(EstEntreVirgules(nullptr));
+}
+
 TEST_F(Positions, FramedByCommas)
 {
     Phrase();
