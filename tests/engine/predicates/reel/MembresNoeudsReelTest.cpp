@@ -25,6 +25,7 @@
 #include "engine/predicates/NoeudsPositionsEtRelations.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
+#include "engine/predicates/RelationsDeuxNoeuds.h"
 #include "engine/predicates/RelationsEtLiens.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/words/Analex.h"
@@ -77,6 +78,24 @@ long InterrogeChaqueMembre(SArbre* x, SArbre* tete)
         for (bool b : {false, true})
             vrais += (EstNomRepeteAvecComplement85Ou91(x, a, b) ? 1 : 0) +
                      (VerbeLexie110AvecSujetLexie200(x, nullptr, a, b, a) ? 1 : 0);
+    // The relations of two nodes with a scalar, of three nodes, of two
+    // bools and on a walk link.
+    for (bool option : {false, true}) {
+        vrais += (NomPropreEnDebutSuiviDeNom(x, tete, option) ? 1 : 0) +
+                 (CoordinationDeuxAdmiseAvecSingulier(x, tete, option) ? 1 : 0) +
+                 (ComplementDirect397DetermineAvant(x, tete, option) ? 1 : 0) +
+                 (MaillonAdmisSelonComplements(&racine, option) ? 1 : 0);
+        for (bool strict : {false, true})
+            vrais += NoyauNomPropreAdmisAvecLexie693Ou1117(x, tete, option, strict) ? 1 : 0;
+    }
+    for (uint16_t code : {21, 45, 137, 453}) {
+        const MaillonParcours lien{&racine, x, code, 0};
+        vrais += (SansFilsEnMajusculeSousFonction137(x, tete, code) ? 1 : 0) +
+                 (ComplementAdmisSelonCategorieEtSemantique(tete, x, code) ? 1 : 0) +
+                 (MaillonAdmisSelonComplements(&lien, true) ? 1 : 0);
+    }
+    vrais += (ComplementAdmisSelonCategorieEtSemantique(tete, x, x->DonneCategorie()) ? 1 : 0) +
+             (DeterminantSingulierAvecComplement405Lexie338(tete, x, x) ? 1 : 0);
     for (std::size_t i = 0; i < kNbMembresNoeuds; ++i) {
         const MembrePredicat& m = kMembresNoeuds[i];
         switch (m.forme) {
