@@ -3,7 +3,8 @@
 // <= 20 ns, NoyauPeutAvoirSemantique11031HorsExclusions on a head word of
 // a few senses <= 300 ns, a child-set test that reads all of 8 children
 // <= 25 ns, a determiner test (DeterminantCompatibleAvecNoyauDeNombre)
-// <= 20 ns.
+// <= 20 ns. A relation of two nodes (NoyauEtComplementCompatiblesEnNombre)
+// is measured beside them, without a goal of its own.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "engine/predicates/NoeudsDependantsEtDeterminants.h"
 #include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
+#include "engine/predicates/RelationsDeuxNoeuds.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "tests/engine/words/MotEssai.h"
 
@@ -100,6 +102,22 @@ void BM_DeterminantCompatibleAvecLeNoyau(benchmark::State& etat)
     for (auto _ : etat) benchmark::DoNotOptimize(DeterminantCompatibleAvecNoyauDeNombre(tete));
 }
 BENCHMARK(BM_DeterminantCompatibleAvecLeNoyau);
+
+void BM_NombreDuNoyauEtDuComplement(benchmark::State& etat)
+{
+    // A noun against a clause of node category 405 whose head word has 1511
+    // in a sense and no right child: the senses, the fraction test and the
+    // head word's trait 1195 are read (true).
+    Banc b;
+    LexieEssaiMot nom(&b.tas, 45);
+    LexieEssaiMot proposition(&b.tas, 151, {}, {S(0, 1700), S(0, 1511)});
+    SArbre* noeud = b.Noeud(nom, 0);
+    SArbre* autre = b.Noeud(proposition, 1);
+    autre->MetsCategorie(405);
+    if (!NoyauEtComplementCompatiblesEnNombre(noeud, autre)) etat.SkipWithError("the number test fails");
+    for (auto _ : etat) benchmark::DoNotOptimize(NoyauEtComplementCompatiblesEnNombre(noeud, autre));
+}
+BENCHMARK(BM_NombreDuNoyauEtDuComplement);
 
 void BM_Semantique11031HorsExclusions(benchmark::State& etat)
 {

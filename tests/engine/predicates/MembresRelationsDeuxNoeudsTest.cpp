@@ -22,6 +22,14 @@ namespace {
 
 using tetes_essai::Tete;
 
+// A case of a relation: the two nodes and the answer expected.
+struct CasDeux {
+    const char* quoi;
+    SArbre* noeud;
+    SArbre* autre;
+    bool attendu;
+};
+
 class RelationsDeuxNoeuds : public TetesEssai {
 protected:
     // A determiner of category 53 with the traits given, of that number.
@@ -123,13 +131,7 @@ TEST_F(RelationsDeuxNoeuds, TheSingularBeforeAnotherNode)
     };
     SArbre* autre = F(45, 1);
     SArbre* autre224 = Avec(F(45, 1), F(4, 0), 224);
-    struct Cas {
-        const char* quoi;
-        SArbre* noeud;
-        SArbre* autre;
-        bool attendu;
-    };
-    const Cas cas[] = {
+    const CasDeux cas[] = {
         {"trait 1064, singular", Det({T(1064)}), autre, true},
         {"trait 1064, plural", Det({T(1064)}, 2), autre, false},
         {"trait 1064, number both", Det({T(1064)}, 3), autre, false},
@@ -143,7 +145,7 @@ TEST_F(RelationsDeuxNoeuds, TheSingularBeforeAnotherNode)
         {"1066 with the second mark, no other node", Marque(Det({T(1066)})), nullptr, false},
         {"no node", nullptr, autre, false},
     };
-    for (const Cas& c : cas) EXPECT_EQ(SingulierAdmisDevantAutre(c.noeud, c.autre), c.attendu) << c.quoi;
+    for (const CasDeux& c : cas) EXPECT_EQ(SingulierAdmisDevantAutre(c.noeud, c.autre), c.attendu) << c.quoi;
 }
 
 TEST_F(RelationsDeuxNoeuds, CoordinationsOfTwoBeforeASingular)
@@ -182,13 +184,7 @@ TEST_F(RelationsDeuxNoeuds, NumberOfTheHeadWordAgainstTheComplement)
     ASSERT_NE(classe636, 0);
     SArbre* nom = N({.debut = 0});
     SArbre* nom1195 = N({.traits = {T(1195)}, .debut = 0});
-    struct Cas {
-        const char* quoi;
-        SArbre* noeud;
-        SArbre* autre;
-        bool attendu;
-    };
-    const Cas cas[] = {
+    const CasDeux cas[] = {
         {"no other node", nom, nullptr, false},
         {"no node", nullptr, N({.debut = 1, .categorieArbre = 250}), false},
         {"node category 250", nom, N({.debut = 1, .categorieArbre = 250}), true},
@@ -212,7 +208,7 @@ TEST_F(RelationsDeuxNoeuds, NumberOfTheHeadWordAgainstTheComplement)
          Avec(N({.lexie = 1133, .debut = 1, .categorieArbre = 404}), F(4, 0), 224), false},
         {"another category", nom, N({.debut = 1}), false},
     };
-    for (const Cas& c : cas) EXPECT_EQ(NoyauEtComplementCompatiblesEnNombre(c.noeud, c.autre), c.attendu) << c.quoi;
+    for (const CasDeux& c : cas) EXPECT_EQ(NoyauEtComplementCompatiblesEnNombre(c.noeud, c.autre), c.attendu) << c.quoi;
 }
 
 TEST_F(RelationsDeuxNoeuds, TheDeterminerOfAGroupOfTrait1114)
@@ -355,13 +351,7 @@ TEST_F(RelationsDeuxNoeuds, SingularDeterminersBeforeAComplement)
     SArbre* nom = F(45, 2);
     SArbre* lexie407 = N({.lexie = 407, .debut = 2});
     SArbre* complement = Avec(N({.lexie = 338, .debut = 3, .categorieArbre = 405}), F(4, 2), 227);
-    struct Cas {
-        const char* quoi;
-        SArbre* noeud;
-        SArbre* autre;
-        bool attendu;
-    };
-    const Cas cas[] = {
+    const CasDeux cas[] = {
         {"a singular determiner of 1064", Det({T(1064)}), lexie407, true},
         {"known lexeme 961", N({.categorie = 53, .lexie = 961}), nom, true},
         {"known lexeme 961 before 407", N({.categorie = 53, .lexie = 961}), lexie407, false},
@@ -369,7 +359,7 @@ TEST_F(RelationsDeuxNoeuds, SingularDeterminersBeforeAComplement)
         {"another determiner", Det({T(1066)}), nom, false},
         {"no other node", N({.categorie = 53, .lexie = 307}), nullptr, false},
     };
-    for (const Cas& c : cas) {
+    for (const CasDeux& c : cas) {
         EXPECT_EQ(DeterminantSingulierOuCardinalAvantNonLexie407(c.noeud, c.autre), c.attendu) << c.quoi;
         EXPECT_EQ(DeterminantSingulierAvecComplement405Lexie338(c.autre, c.noeud, complement), c.attendu) << c.quoi;
     }
