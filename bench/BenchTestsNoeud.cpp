@@ -62,14 +62,17 @@ BENCHMARK(BM_TestDeLexieDuNoyau);
 void BM_TestDeFilsSurHuitFils(benchmark::State& etat)
 {
     // Known lexeme 117 with eight right children; the function asked (248)
-    // is the last one's.
+    // is that of the entry the search of right children (from the last
+    // entry back) reaches last: the first of the array.
     Banc b;
     LexieEssaiMot lexie(&b.tas, 45, {}, {}, kLexie117);
     LexieEssaiMot fils(&b.tas, 45);
     SArbre* tete = b.Noeud(lexie, 0);
     for (int i = 0; i < 8; ++i)
-        tete->AjouteFilsEnTete(b.Noeud(fils, 1 + i), static_cast<uint16_t>(i == 0 ? 248 : 60 + i), &b.tas, 2, 0);
-    benchmark::DoNotOptimize(NoyauEstLexie117AvecFilsDroit248(tete));
+        tete->AjouteFilsEnTete(b.Noeud(fils, 8 - i), static_cast<uint16_t>(i == 7 ? 248 : 60 + i), &b.tas, 2, 0);
+    if (tete->DonneNbFils() != 8 || tete->DonneEntrees()[0].maFonction != 248 ||
+        !NoyauEstLexie117AvecFilsDroit248(tete))
+        etat.SkipWithError("the child test fails on its fixture");
     for (auto _ : etat) benchmark::DoNotOptimize(NoyauEstLexie117AvecFilsDroit248(tete));
 }
 BENCHMARK(BM_TestDeFilsSurHuitFils);
