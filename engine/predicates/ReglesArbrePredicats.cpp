@@ -3,12 +3,16 @@
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
+#include "engine/predicates/NoeudsVerbauxEtAccords.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/words/ClassesCategories.h"
 
 bool ReglesArbrePredicats::Teste(TestArbre test, SArbre* n, SArbre* /*autre*/, int argument)
 {
     switch (test) {
+        case TestArbre::VerbeLexie741AvecFils52Lexie272Ou301:
+            // The two bools of the member as bits 1 and 2 of the argument.
+            return VerbeLexie741AvecFils52Lexie272Ou301(n, (argument & 1) != 0, (argument & 2) != 0);
         case TestArbre::NoyauEstLexie115Ou118Ou119: return NoyauEstLexie115Ou118Ou119(n);
         case TestArbre::NoyauEstLexie189Ou1027: return NoyauEstLexie189Ou1027(n);
         case TestArbre::NoyauEstLexie673Ou803: return NoyauEstLexie673Ou803(n);
