@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/lexicon/CoocNoeud.h"
 #include "engine/lexicon/EvalueCooc.h"
 #include "engine/lexicon/ServicesArbre.h"
 #include "engine/parse/Analyseur.h"
@@ -13,17 +14,20 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesArbreSArbre.h"
 #include "engine/predicates/InstallationPredicats.h"
+#include "engine/predicates/NoeudsVerbauxEtAccords.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/ServicesMotsMot.h"
 #include "tests/engine/predicates/LecturesEssai.h"
+#include "tests/engine/predicates/NoeudsEssai.h"
 
 namespace {
 
-constexpr int32_t kL189 = 9189, kL115 = 9115, kL154 = 9154;
+constexpr int32_t kL189 = 9189, kL115 = 9115, kL154 = 9154, kL741 = 9741, kL272 = 9272, kL301 = 9301;
 
 class ReglesArbre : public LecturesEssai {
 protected:
-    ReglesArbre() : LecturesEssai({{189, kL189}, {115, kL115}, {154, kL154}}) {}
+    ReglesArbre() : LecturesEssai({{189, kL189}, {115, kL115}, {154, kL154}, {741, kL741}, {272, kL272}, {301, kL301}})
+    {}
     void TearDown() override
     {
         InstalleServicesReglesArbre(nullptr);
@@ -64,6 +68,34 @@ TEST_F(ReglesArbre, ACooccurrenceConditionGetsTheMembersAnswer)
     InstallePredicats();
     EXPECT_TRUE(TesteTraitNoeud(lieu, 1645, nullptr, false, 0));
     EXPECT_FALSE(TesteTraitNoeud(nom, 1645, nullptr, false, 0));
+}
+
+TEST_F(ReglesArbre, TheConditionsAskLexeme741WithItsLeftComplement)
+{
+    // The subject condition (code 0) of a pronoun node of category 112
+    // holds, unless the other node is a verb of known lexeme 741 with a
+    // left complement of function 52 of known lexeme 272 or 301.
+    InstalleServicesArbreSArbre();
+    InstalleServicesMotsMot();
+    InstalleServicesReglesArbre(nullptr);
+    InstallePredicats();
+    auto verbe = [&](int32_t complement) {
+        SArbre* v = Noeud(151, kL741);
+        return noeuds_essai::Avec(tas, v, Noeud(45, complement), 52, 1);
+    };
+    SArbre* pronom = Noeud(112, 7);
+    uint8_t arret = 0;
+    EXPECT_TRUE(VerbeLexie741AvecFils52Lexie272Ou301(verbe(kL272), false, false));
+    EXPECT_FALSE(TesteCodeSurNoeud(0, 0, 0, pronom, verbe(kL272), &arret, false));
+    EXPECT_FALSE(TesteCodeSurNoeud(0, 0, 0, pronom, verbe(kL301), &arret, false));
+    EXPECT_TRUE(TesteCodeSurNoeud(0, 0, 0, pronom, verbe(kL154), &arret, false));
+    // The entry's argument carries the member's two bools as bits 1 and 2.
+    ServicesReglesArbre* r = DonneServicesReglesArbre();
+    for (SArbre* v : {verbe(kL272), verbe(kL301), verbe(kL154)})
+        for (int argument = 0; argument < 4; ++argument)
+            EXPECT_EQ(r->Teste(TestArbre::VerbeLexie741AvecFils52Lexie272Ou301, v, nullptr, argument),
+                      VerbeLexie741AvecFils52Lexie272Ou301(v, (argument & 1) != 0, (argument & 2) != 0))
+                << argument;
 }
 
 TEST_F(ReglesArbre, TheMembersOfTheTablesAnswerTheOthersStayNeutral)

@@ -52,9 +52,11 @@ class TetesEssai : public LecturesEssai {
 protected:
     TetesEssai() : LecturesEssai(tetes_essai::ToutesLesLexies()) {}
 
+    // The head word is of class M (a MotMasques).
+    template <class M = MotMasques>
     SArbre* N(const tetes_essai::Tete& t)
     {
-        auto* m = new (&tas) MotMasques();
+        auto* m = new (&tas) M();
         m->Initialise(t.debut, t.debut + 1, t.forme, t.forme,
                       static_cast<int32_t>(std::char_traits<char>::length(t.forme)), 0,
                       &Lexie(t.categorie, t.traits, t.sens, t.lexie != 0 ? tetes_essai::L(t.lexie) : 7));
