@@ -24,6 +24,7 @@
 #include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
 #include "engine/predicates/NoeudsPositionsEtRelations.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
+#include "engine/predicates/NoeudsVerbauxEtAccords.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/RelationsDeuxNoeuds.h"
 #include "engine/predicates/RelationsEtLiens.h"
@@ -77,7 +78,14 @@ long InterrogeChaqueMembre(SArbre* x, SArbre* tete)
     for (bool a : {false, true})
         for (bool b : {false, true})
             vrais += (EstNomRepeteAvecComplement85Ou91(x, a, b) ? 1 : 0) +
-                     (VerbeLexie110AvecSujetLexie200(x, nullptr, a, b, a) ? 1 : 0);
+                     (VerbeLexie110AvecSujetLexie200(x, nullptr, a, b, a) ? 1 : 0) +
+                     (Lexie185Ou357Subjonctif3AvecFils97(x, tete, a, b) ? 1 : 0) +
+                     (VerbeLexie741AvecFils52Lexie272Ou301(x, a, b) ? 1 : 0);
+    // The agreement relations of three nodes: no subject, the node's own,
+    // and the other node as the subject.
+    for (SArbre* sujet : {static_cast<SArbre*>(nullptr), x->DonneFilsDeFonction(270), tete})
+        vrais +=
+            (AccordSujetVerbeDouteux(sujet, x, tete) ? 1 : 0) + (AccordSujetVerbeCompatible(sujet, x, tete) ? 1 : 0);
     // The relations of two nodes with a scalar, of three nodes, of two
     // bools and on a walk link.
     for (bool option : {false, true}) {
