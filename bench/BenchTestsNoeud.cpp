@@ -3,7 +3,8 @@
 // <= 20 ns, NoyauPeutAvoirSemantique11031HorsExclusions on a head word of
 // a few senses <= 300 ns, a child-set test that reads all of 8 children
 // <= 25 ns, a determiner test (DeterminantCompatibleAvecNoyauDeNombre)
-// <= 20 ns. A relation of two nodes (NoyauEtComplementCompatiblesEnNombre)
+// <= 20 ns, the subject-verb agreement relation AccordSujetVerbeCompatible
+// <= 30 ns. A relation of two nodes (NoyauEtComplementCompatiblesEnNombre)
 // is measured beside them, without a goal of its own.
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsDependantsEtDeterminants.h"
 #include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
+#include "engine/predicates/NoeudsVerbauxEtAccords.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/RelationsDeuxNoeuds.h"
 #include "engine/words/TableLexiesConnues.h"
@@ -132,6 +134,47 @@ void BM_Semantique11031HorsExclusions(benchmark::State& etat)
     for (auto _ : etat) benchmark::DoNotOptimize(NoyauPeutAvoirSemantique11031HorsExclusions(noeud, false));
 }
 BENCHMARK(BM_Semantique11031HorsExclusions);
+
+// A verb reading whose masks the bench gives.
+class MotVerbeBanc : public Mot {
+public:
+    uint16_t DonneNombre() const override { return nombre; }
+    uint16_t DonnePersonnes() const override { return personnes; }
+    uint16_t DonneModes() const override { return modes; }
+    uint16_t DonneTemps() const override { return temps; }
+    uint16_t nombre = 0, personnes = 0, modes = 0, temps = 0;
+};
+
+void BM_AccordSujetVerbeCompatible(benchmark::State& etat)
+{
+    // A first person plural verb against a third person singular other:
+    // without a subject every step down to the last is read (true); with a
+    // pronoun subject of the third person singular, the first step (true).
+    Banc b;
+    LexieEssaiMot verbe(&b.tas, 151);
+    LexieEssaiMot pronom(&b.tas, 108);
+    auto noeud = [&](LexieEssaiMot& lexie, int debut, uint16_t personnes, uint16_t nombre, uint16_t modes) {
+        auto* m = new (&b.tas) MotVerbeBanc();
+        m->Initialise(debut, debut + 1, "mot", "mot", 3, 0, &lexie);
+        m->MetsPoids(128);
+        m->personnes = personnes;
+        m->nombre = nombre;
+        m->modes = modes;
+        m->temps = 1;
+        return new (&b.tas) SArbre(m, &b.tas);
+    };
+    SArbre* v = noeud(verbe, 1, 1, 2, 1);
+    SArbre* autre = noeud(pronom, 2, 4, 1, 0);
+    SArbre* sujet = noeud(pronom, 0, 4, 1, 0);
+    if (!AccordSujetVerbeCompatible(nullptr, v, autre) || !AccordSujetVerbeCompatible(sujet, v, autre))
+        etat.SkipWithError("the agreement relation does not answer as set up");
+    for (auto _ : etat) {
+        benchmark::DoNotOptimize(AccordSujetVerbeCompatible(nullptr, v, autre));
+        benchmark::DoNotOptimize(AccordSujetVerbeCompatible(sujet, v, autre));
+    }
+    etat.SetItemsProcessed(etat.iterations() * 2);
+}
+BENCHMARK(BM_AccordSujetVerbeCompatible);
 
 }  // namespace
 
