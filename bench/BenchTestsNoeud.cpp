@@ -135,16 +135,6 @@ void BM_Semantique11031HorsExclusions(benchmark::State& etat)
 }
 BENCHMARK(BM_Semantique11031HorsExclusions);
 
-// A verb reading whose masks the bench gives.
-class MotVerbeBanc : public Mot {
-public:
-    uint16_t DonneNombre() const override { return nombre; }
-    uint16_t DonnePersonnes() const override { return personnes; }
-    uint16_t DonneModes() const override { return modes; }
-    uint16_t DonneTemps() const override { return temps; }
-    uint16_t nombre = 0, personnes = 0, modes = 0, temps = 0;
-};
-
 void BM_AccordSujetVerbeCompatible(benchmark::State& etat)
 {
     // A first person plural verb against a third person singular other:
@@ -154,7 +144,7 @@ void BM_AccordSujetVerbeCompatible(benchmark::State& etat)
     LexieEssaiMot verbe(&b.tas, 151);
     LexieEssaiMot pronom(&b.tas, 108);
     auto noeud = [&](LexieEssaiMot& lexie, int debut, uint16_t personnes, uint16_t nombre, uint16_t modes) {
-        auto* m = new (&b.tas) MotVerbeBanc();
+        auto* m = new (&b.tas) MasquesEssai<Mot>();
         m->Initialise(debut, debut + 1, "mot", "mot", 3, 0, &lexie);
         m->MetsPoids(128);
         m->personnes = personnes;

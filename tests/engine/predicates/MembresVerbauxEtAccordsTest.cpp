@@ -463,6 +463,15 @@ TEST_F(VerbauxEtAccords, TheImperativeAtTheEdgeOfTheSentence)
 // ---------------------------------------------------------------------------
 // Agreement relations
 
+// A case of an agreement relation: the verb (without a subject) or the
+// subject, and the other node.
+struct CasAccord {
+    const char* quoi;
+    SArbre* noeud;
+    SArbre* autre;
+    bool attendu;
+};
+
 TEST_F(VerbauxEtAccords, AgreementInDoubtWithoutASubject)
 {
     auto verbe = [&](uint16_t personnes, uint16_t nombre, uint16_t modes = 1, uint16_t categorie = 151) {
@@ -470,12 +479,6 @@ TEST_F(VerbauxEtAccords, AgreementInDoubtWithoutASubject)
     };
     auto autre = [&](uint16_t personnes, uint16_t nombre, int lexie = 0) {
         return N({.categorie = 108, .lexie = lexie, .nombre = nombre, .personnes = personnes});
-    };
-    struct CasAccord {
-        const char* quoi;
-        SArbre* verbe;
-        SArbre* autre;
-        bool attendu;
     };
     const CasAccord cas[] = {
         {"no verb", nullptr, autre(1, 1), true},
@@ -490,7 +493,7 @@ TEST_F(VerbauxEtAccords, AgreementInDoubtWithoutASubject)
         {"a second person plural other, a plural verb", verbe(1, 2), autre(1, 1, 366), true},
         {"the same, a second person verb", verbe(2, 2), autre(2, 1, 366), false},
     };
-    for (const CasAccord& c : cas) EXPECT_EQ(AccordSujetVerbeDouteux(nullptr, c.verbe, c.autre), c.attendu) << c.quoi;
+    for (const CasAccord& c : cas) EXPECT_EQ(AccordSujetVerbeDouteux(nullptr, c.noeud, c.autre), c.attendu) << c.quoi;
 }
 
 TEST_F(VerbauxEtAccords, AgreementInDoubtWithASubject)
@@ -499,12 +502,6 @@ TEST_F(VerbauxEtAccords, AgreementInDoubtWithASubject)
         return V({.categorie = 108, .lexie = lexie, .nombre = nombre, .personnes = personnes}, false, nombreAccord);
     };
     SArbre* verbe = N({.categorie = 151, .debut = 1, .nombre = 1, .personnes = 1, .modes = 1});
-    struct CasAccord {
-        const char* quoi;
-        SArbre* sujet;
-        SArbre* autre;
-        bool attendu;
-    };
     const CasAccord cas[] = {
         {"the third person settles it", nom(4, 2), nom(4, 1), false},
         {"equal agreement numbers", nom(1, 1), nom(1, 1), false},
@@ -519,7 +516,7 @@ TEST_F(VerbauxEtAccords, AgreementInDoubtWithASubject)
         {"an infinitive subject", N({.categorie = 151, .nombre = 1, .personnes = 1, .modes = 16}), nom(1, 1), true},
         {"an indicative subject", N({.categorie = 151, .nombre = 1, .personnes = 1, .modes = 1}), nom(1, 1), false},
     };
-    for (const CasAccord& c : cas) EXPECT_EQ(AccordSujetVerbeDouteux(c.sujet, verbe, c.autre), c.attendu) << c.quoi;
+    for (const CasAccord& c : cas) EXPECT_EQ(AccordSujetVerbeDouteux(c.noeud, verbe, c.autre), c.attendu) << c.quoi;
     // Whatever the subject, an other of the third person alone settles it.
     for (SArbre* sujet : {nom(1, 1), nom(4, 2, 1), N({.categorie = 151, .personnes = 4, .modes = 16})})
         EXPECT_FALSE(AccordSujetVerbeDouteux(sujet, verbe, nom(4, 3)));
@@ -538,12 +535,6 @@ TEST_F(VerbauxEtAccords, AgreementCompatibleWithoutASubject)
     };
     auto autre = [&](uint16_t personnes, uint16_t nombre, int lexie = 0, uint8_t sorte = 0) {
         return N({.categorie = 108, .lexie = lexie, .nombre = nombre, .personnes = personnes, .sorte = sorte});
-    };
-    struct CasAccord {
-        const char* quoi;
-        SArbre* verbe;
-        SArbre* autre;
-        bool attendu;
     };
     const CasAccord cas[] = {
         {"no verb", nullptr, autre(2, 1), true},
@@ -569,7 +560,7 @@ TEST_F(VerbauxEtAccords, AgreementCompatibleWithoutASubject)
         {"a second person other", verbe(1, 2), autre(2, 1), false},
     };
     for (const CasAccord& c : cas)
-        EXPECT_EQ(AccordSujetVerbeCompatible(nullptr, c.verbe, c.autre), c.attendu) << c.quoi;
+        EXPECT_EQ(AccordSujetVerbeCompatible(nullptr, c.noeud, c.autre), c.attendu) << c.quoi;
 }
 
 TEST_F(VerbauxEtAccords, AgreementCompatibleWithASubject)
@@ -581,12 +572,6 @@ TEST_F(VerbauxEtAccords, AgreementCompatibleWithASubject)
         return N({.categorie = 151, .debut = 3, .nombre = nombre, .personnes = personnes, .modes = modes});
     };
     SArbre* verbe = N({.categorie = 151, .debut = 1, .nombre = 1, .personnes = 1, .modes = 1});
-    struct CasAccord {
-        const char* quoi;
-        SArbre* sujet;
-        SArbre* autre;
-        bool attendu;
-    };
     const CasAccord cas[] = {
         {"the same person and number", nom(1, 1), nom(1, 1), true},
         {"another person, then the third", nom(1, 1), nom(4, 1), true},
@@ -607,7 +592,7 @@ TEST_F(VerbauxEtAccords, AgreementCompatibleWithASubject)
         {"a subject with a subject of its own", Avec(verbal(1, 1, 1), F(45, 2), 270), nom(4, 2), true},
         {"no other node", nom(1, 1), nullptr, false},
     };
-    for (const CasAccord& c : cas) EXPECT_EQ(AccordSujetVerbeCompatible(c.sujet, verbe, c.autre), c.attendu) << c.quoi;
+    for (const CasAccord& c : cas) EXPECT_EQ(AccordSujetVerbeCompatible(c.noeud, verbe, c.autre), c.attendu) << c.quoi;
 }
 
 TEST_F(VerbauxEtAccords, TheSubjectTheRelationsTakeForANode)
