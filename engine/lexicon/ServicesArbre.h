@@ -163,7 +163,7 @@ public:
 // The boolean tests of the grammar predicates (named after their services),
 // the rule base's weighting and classes, and the quantity-group analysis.
 enum class TestArbre : uint8_t {
-    VerbeLexie741AvecFils52Lexie272Ou301,  // (N, a, b)
+    VerbeLexie741AvecFils52Lexie272Ou301,  // (N, a, b): a and b as bits 1 and 2 of the argument
     SujetOuImperatifAccepte,               // (O, N)
     SujetOuImperatifAccepteAutre,          // (O, N)
     TesteInfinitifA,

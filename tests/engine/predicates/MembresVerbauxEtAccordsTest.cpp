@@ -667,6 +667,12 @@ TEST_F(VerbauxEtAccords, TheRepeatedWordTestAndTheSameAgreements)
         {"another lexeme", {.lexie = 502, .genre = 1}, {.genre = 1}, 0, true, false},
         {"another written form", {.genre = 1, .forme = "loup"}, {.genre = 1}, 0, true, false},
         {"nouns and adjectives", {.categorie = 45, .genre = 1}, {.categorie = 51, .genre = 1}, 0, true, false},
+        {"a noun against a verb, other genders",
+         {.categorie = 45, .genre = 1},
+         {.categorie = 151, .genre = 2},
+         0,
+         true,
+         false},
     };
     for (const Paire& p : paires) {
         SCOPED_TRACE(p.quoi);
