@@ -434,6 +434,84 @@ TEST_F(RelationsDeuxNoeuds, InterjectionsAndCapitals)
     EXPECT_FALSE(SansFilsEnMajusculeSousFonction137(F(45, 1), F(68, 0), 137));
 }
 
+TEST_F(RelationsDeuxNoeuds, ComplementsAfterAHeadWordOf1016)
+{
+    SArbre* groupe = N({.debut = 1, .categorieArbre = 511});
+    SArbre* cardinal = F(69, 1);
+    SArbre* avec14 = Lie(F(45, 1), F(45, 2), 14);
+    SArbre* avec85 = Lie(F(45, 1), F(45, 2), 85);
+    SArbre* t1016 = N({.traits = {T(1016)}, .debut = 0});
+    SArbre* lexie1066 = N({.lexie = 1066, .traits = {T(1016)}, .debut = 0});
+    SArbre* loin = N({.traits = {T(1016)}, .debut = 0});
+    const CasDeux cas[] = {
+        {"node category 331 before 511", N({.debut = 0, .categorieArbre = 331}), groupe, true},
+        {"node category 331 before right children of 14", N({.debut = 0, .categorieArbre = 331}), avec14, true},
+        {"node category 331 before a right child of 85", N({.debut = 0, .categorieArbre = 331}), avec85, false},
+        {"1016 right before right children of 14", t1016, avec14, true},
+        {"1016 right before a right child of 85", t1016, avec85, false},
+        {"lexeme 1066 right before a cardinal", lexie1066, cardinal, true},
+        {"lexeme 1066 right before a plain node", lexie1066, avec14, false},
+        {"1016 apart from a group 511", loin, N({.debut = 3, .categorieArbre = 511}), true},
+        {"1016 apart from a plain node", loin, Lie(F(45, 3), F(45, 4), 14), false},
+        {"1016 with a child", Lie(N({.traits = {T(1016)}, .debut = 0}), F(35, 1), 23), groupe, false},
+        {"no other node", t1016, nullptr, false},
+    };
+    for (const CasDeux& c : cas) EXPECT_EQ(ComplementAdmisApresTrait1016(c.noeud, c.autre), c.attendu) << c.quoi;
+}
+
+TEST_F(RelationsDeuxNoeuds, NamesAndHeadWordsAgainstTheOtherNode)
+{
+    // A feminine proper noun of node category 379 beside a masculine node of
+    // category 255 or trait 1081.
+    const auto Nom379 = [&](uint16_t genre, uint16_t categorieArbre = 379) {
+        return N({.categorie = 68, .debut = 1, .genre = genre, .categorieArbre = categorieArbre});
+    };
+    const CasDeux cas379[] = {
+        {"255, masculine", Nom379(2), N({.genre = 1, .categorieArbre = 255}), true},
+        {"trait 1081, masculine", Nom379(2), N({.traits = {T(1081)}, .genre = 1}), true},
+        {"255, both genders", Nom379(2), N({.genre = 3, .categorieArbre = 255}), false},
+        {"the node of both genders", Nom379(3), N({.genre = 1, .categorieArbre = 255}), false},
+        {"another node category", Nom379(2, 407), N({.genre = 1, .categorieArbre = 255}), false},
+        {"a plain other node", Nom379(2), N({.genre = 1}), false},
+    };
+    for (const CasDeux& c : cas379)
+        EXPECT_EQ(NomPropreArbre379FemininAvecMasculin(c.noeud, c.autre), c.attendu) << c.quoi;
+
+    // A head word of 1703 with a left complement of 197, before an adjective
+    // of 1001 or a masculine singular determiner with an epithet of 1001.
+    const auto Nom1703 = [&](SArbre* epithete) {
+        SArbre* n = N({.sens = {S(0, 1703)}, .debut = 3});
+        if (epithete != nullptr) Avec(n, epithete, 138);
+        return Avec(n, F(45, 1), 197);
+    };
+    SArbre* adjectif = N({.categorie = 51, .traits = {T(1001)}});
+    SArbre* det = N({.categorie = 53, .genre = 1, .nombre = 1});
+    const CasDeux cas1703[] = {
+        {"an adjective of 1001", Nom1703(nullptr), adjectif, true},
+        {"a plain adjective", Nom1703(nullptr), F(51, 0), false},
+        {"a determiner, an epithet of 1001", Nom1703(N({.traits = {T(1001)}, .debut = 2})), det, true},
+        {"a determiner, no epithet", Nom1703(nullptr), det, false},
+        {"a determiner of 1066", Nom1703(N({.traits = {T(1001)}, .debut = 2})),
+         N({.categorie = 53, .traits = {T(1066)}, .genre = 1, .nombre = 1}), false},
+        {"no complement of 197", N({.sens = {S(0, 1703)}, .debut = 3}), adjectif, false},
+    };
+    for (const CasDeux& c : cas1703)
+        EXPECT_EQ(ComplementSemantique1703Ou1717AdmisDevant(c.noeud, c.autre), c.attendu) << c.quoi;
+
+    // Trait 2553 with its complement of 85, else of 87, introduced by 642.
+    const auto Introduit = [&](int lexie) { return Avec(N({.debut = 2}), N({.lexie = lexie, .debut = 1}), 223); };
+    const auto Avec2553 = [&](SArbre* c85, SArbre* c87) {
+        SArbre* n = N({.traits = {T(2553)}, .debut = 0});
+        if (c87 != nullptr) Avec(n, c87, 87, 2);
+        if (c85 != nullptr) Avec(n, c85, 85, 2);
+        return n;
+    };
+    EXPECT_TRUE(NoyauATrait2553AvecIntroducteurLexie642(Avec2553(Introduit(642), nullptr)));
+    EXPECT_TRUE(NoyauATrait2553AvecIntroducteurLexie642(Avec2553(nullptr, Introduit(642))));
+    EXPECT_FALSE(NoyauATrait2553AvecIntroducteurLexie642(Avec2553(Introduit(641), Introduit(642))));
+    EXPECT_FALSE(NoyauATrait2553AvecIntroducteurLexie642(Avec2553(nullptr, nullptr)));
+}
+
 class RelationsDeuxNoeudsPonderees : public RelationsDeuxNoeuds {
 protected:
     void SetUp() override
