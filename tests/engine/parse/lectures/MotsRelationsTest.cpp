@@ -29,15 +29,7 @@ protected:
     MotMasquesLu* Lexie(uint16_t categorie, int debut, const char* forme, uint16_t lexie,
                         std::vector<TraitLexie> traits = {}, std::vector<SememeLexie> sens = {})
     {
-        lexies.emplace_back(&tas, categorie, std::move(traits), std::move(sens));
-        lexies.back().MetsAnalex(&analex);
-        auto* m = new (&tas) MotMasquesLu();
-        m->Initialise(debut, debut + 1, forme, forme, static_cast<int32_t>(std::char_traits<char>::length(forme)), 0,
-                      &lexies.back());
-        m->MetsPoids(128);
-        m->lexie = lexie;
-        analex.AjouteMotAuxListes(m);
-        return m;
+        return LuMasques(categorie, debut, forme, lexie, std::move(traits), std::move(sens));
     }
     MotMasquesLu* Masques(uint16_t categorie, int debut, uint16_t genre, uint16_t nombre,
                           std::vector<TraitLexie> traits = {})

@@ -112,5 +112,20 @@ protected:
         analex.AjouteMotAuxListes(m);
         return m;
     }
+    // A one-token reading with masks (a MotMasquesLu of weight 128) of the
+    // known lexeme, traits and senses given, filed in the lists.
+    MotMasquesLu* LuMasques(uint16_t categorie, int debut, const char* forme, uint16_t lexie = 0,
+                            std::vector<TraitLexie> traits = {}, std::vector<SememeLexie> sens = {})
+    {
+        lexies.emplace_back(&tas, categorie, std::move(traits), std::move(sens));
+        lexies.back().MetsAnalex(&analex);
+        auto* m = new (&tas) MotMasquesLu();
+        m->Initialise(debut, debut + 1, forme, forme, static_cast<int32_t>(std::char_traits<char>::length(forme)), 0,
+                      &lexies.back());
+        m->MetsPoids(128);
+        m->lexie = lexie;
+        analex.AjouteMotAuxListes(m);
+        return m;
+    }
     std::deque<LexieEssaiMot> lexies;
 };

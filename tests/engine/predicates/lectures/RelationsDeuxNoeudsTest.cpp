@@ -18,20 +18,12 @@ namespace {
 
 class RelationsLues : public FrontieresEssai {
 protected:
-    // A reading with masks, of the known lexeme, traits and senses given,
-    // filed in the lists.
+    // A reading of the gender given, filed in the lists.
     MotMasquesLu* Lu(uint16_t categorie, int debut, const char* forme, uint16_t genre = 0,
                      std::vector<TraitLexie> traits = {}, std::vector<SememeLexie> sens = {}, uint16_t lexie = 0)
     {
-        lexies.emplace_back(&tas, categorie, std::move(traits), std::move(sens));
-        lexies.back().MetsAnalex(&analex);
-        auto* m = new (&tas) MotMasquesLu();
-        m->Initialise(debut, debut + 1, forme, forme, static_cast<int32_t>(std::char_traits<char>::length(forme)), 0,
-                      &lexies.back());
-        m->MetsPoids(128);
+        MotMasquesLu* m = LuMasques(categorie, debut, forme, lexie, std::move(traits), std::move(sens));
         m->genre = genre;
-        m->lexie = lexie;
-        analex.AjouteMotAuxListes(m);
         return m;
     }
     SArbre* N(Mot* m) { return new (&tas) SArbre(m, &tas); }
