@@ -2173,6 +2173,7 @@ void Mot::Initialise(int32_t debut, int32_t fin, const char* forme, const char* 
     // 1. Every field that a previous life may have left.
     monEtatMorpho = 0;
     mesDrapeauxLecture = mesDrapeauxMorpho = mesDrapeauxAnalyse = mesDrapeauxEtat = mesDrapeauxEtat2 = 0;
+    mesMarquesB = 0;
     monEcart = 0;
     monLienAnalyse = nullptr;
     monDebut = maFin = 0;
@@ -2704,6 +2705,13 @@ bool Mot::PermetElision()
 {
     return CommenceParVoyelleOuH() && !ATrait(1230) && monCodeCategorie != 84 && !ATrait(1229) &&
            monCodeCategorie != 70 && monCodeCategorie != 74;
+}
+
+bool Mot::AccepteCaractere(char /*caractere*/) const
+{
+    // The compiled lexicon keeps no list of the final characters a lexeme
+    // admits after it: no character is admitted.
+    return false;
 }
 
 bool Mot::EstElidable() const

@@ -781,6 +781,30 @@ public:
     }
     uint64_t DonneMarquesEtatSauvees() const { return mesMarques2; }
 
+    // The second marks byte of the reading, set during the lexical stage
+    // (bit 0 and bit 4 are read by the rules); copied with the reading.
+    bool AMarqueB0() const { return (mesMarquesB & 1) != 0; }
+    bool AMarqueB4() const { return (mesMarquesB & 0x10) != 0; }
+    // Sets (true) or clears the bits of the mask in the second marks byte.
+    void MetsMarqueB(uint8_t masque, bool v)
+    {
+        mesMarquesB = static_cast<uint8_t>(v ? (mesMarquesB | masque) : (mesMarquesB & ~masque));
+    }
+    // Whether the character may follow the reading: the final punctuation
+    // that its lexeme admits after it. The compiled lexicon keeps no such
+    // list yet, so no character is admitted (false).
+    bool AccepteCaractere(char caractere) const;
+
+    // A participle that agrees: false for a reading that is not a verb
+    // reading (Mot_Verbe); for a verb reading, the lexical stage's own test
+    // of an agreeing participle, then ParticipeAccordableParSesTraits.
+    bool EstParticipeAccordable(bool admis2681) const;
+    // The steps by the reading's lexeme: known lexeme 285 agrees; with trait
+    // 2681, only when `admis2681` and the trait's value is not 2930 and has
+    // bit 0x10; then trait 2671 answers by trait 2067; otherwise it agrees
+    // unless it has trait 2665, 2666, 2660 or 1291.
+    bool ParticipeAccordableParSesTraits(bool admis2681) const;
+
     // Builds a copy of a reading of one class into a Mot-sized block.
     using Copieur = Mot* (*)(void* bloc, const Mot& source);
     // Registers the copier of a subclass of Mot (once per class, before any
@@ -851,6 +875,7 @@ private:
     uint8_t mesDrapeauxAnalyse = 0;
     uint8_t mesDrapeauxEtat = 0;
     uint8_t mesDrapeauxEtat2 = 0;
+    uint8_t mesMarquesB = 0;
     void* monLienAnalyse = nullptr;
     char* maFormeFigee = nullptr;
     char* maFormeEcrite = nullptr;

@@ -142,6 +142,7 @@ void Mot::AttacheA(Mot* autre)
     autre->mesDrapeauxAnalyse = mesDrapeauxAnalyse;
     autre->mesDrapeauxEtat = mesDrapeauxEtat;
     autre->mesDrapeauxEtat2 = mesDrapeauxEtat2;
+    autre->mesMarquesB = mesMarquesB;
     autre->monLienAnalyse = monLienAnalyse;
     if (!autre->EstFormeVerbale()) {
         const bool nominal = autre->EstNominalOrdinaire();

@@ -1148,3 +1148,36 @@ bool Mot_Verbe::AuxiliaireAccepte(uint16_t relation, uint16_t code) const
     CoocDico* cooc = auxiliaire != nullptr ? auxiliaire->DonneCoocDico() : nullptr;
     return cooc != nullptr && cooc->ContientConditionRelation(relation, code, false);
 }
+
+// The participle queries of every reading, answered here where a verb
+// reading is known.
+
+namespace {
+
+// The lexical stage's own test that a verb reading's participle agrees. No
+// such test is kept on the readings: it does not pass, and the participle
+// is never taken as agreeing (the rules that ask stay silent).
+bool PasseTestLexicalParticipeAccordable(const Mot_Verbe& /*verbe*/)
+{
+    return false;
+}
+
+}  // namespace
+
+bool Mot::EstParticipeAccordable(bool admis2681) const
+{
+    const auto* verbe = dynamic_cast<const Mot_Verbe*>(this);
+    if (verbe == nullptr || !PasseTestLexicalParticipeAccordable(*verbe)) return false;
+    return ParticipeAccordableParSesTraits(admis2681);
+}
+
+bool Mot::ParticipeAccordableParSesTraits(bool admis2681) const
+{
+    if (EstLexie(285)) return true;
+    if (ATrait(2681)) {
+        const uint16_t valeur = DonneValeurTrait(2681);
+        if (!admis2681 || valeur == 2930 || (valeur & 0x10) == 0) return false;
+    }
+    if (ATrait(2671)) return ATrait(2067);
+    return !ATrait(2665) && !ATrait(2666) && !ATrait(2660) && !ATrait(1291);
+}

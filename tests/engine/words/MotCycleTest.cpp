@@ -129,6 +129,44 @@ TEST_F(MotCycle, AttachmentGivesTheNegationDetection)
     EXPECT_EQ(sans->DonneMotPrincipal(), nullptr);
 }
 
+TEST_F(MotCycle, TheSecondMarksByteGoesWithTheReading)
+{
+    LexieElision lexie(&tas, 45);
+    Mot* mot = NouveauMot(tas, lexie, "Paris");
+    EXPECT_FALSE(mot->AMarqueB0());
+    EXPECT_FALSE(mot->AMarqueB4());
+    mot->MetsMarqueB(0x10, true);
+    EXPECT_FALSE(mot->AMarqueB0());
+    EXPECT_TRUE(mot->AMarqueB4());
+    mot->MetsMarqueB(0x01, true);
+    EXPECT_TRUE(mot->AMarqueB0());
+    // Attached to another reading, and copied, the byte goes with it.
+    Mot* autre = NouveauMot(tas, lexie, "Paris");
+    mot->AttacheA(autre);
+    EXPECT_TRUE(autre->AMarqueB0());
+    EXPECT_TRUE(autre->AMarqueB4());
+    Mot* copie = mot->CopieDans(true, &tas, nullptr, false, true);
+    ASSERT_NE(copie, nullptr);
+    EXPECT_TRUE(copie->AMarqueB0());
+    EXPECT_TRUE(copie->AMarqueB4());
+    // Cleared bit by bit, and by a new life of the reading.
+    mot->MetsMarqueB(0x10, false);
+    EXPECT_TRUE(mot->AMarqueB0());
+    EXPECT_FALSE(mot->AMarqueB4());
+    autre->Initialise(0, 1, "Paris", "paris", 5, 0, &lexie);
+    EXPECT_FALSE(autre->AMarqueB0());
+    EXPECT_FALSE(autre->AMarqueB4());
+}
+
+TEST_F(MotCycle, NoFinalCharacterIsAdmittedWithoutTheLexiconsList)
+{
+    // The compiled lexicon keeps no list of the characters a lexeme admits
+    // after it: none is admitted.
+    LexieElision lexie(&tas, 45);
+    Mot* mot = NouveauMot(tas, lexie, "etc");
+    for (char c : {'.', '!', '?', static_cast<char>(201)}) EXPECT_FALSE(mot->AccepteCaractere(c)) << int(c);
+}
+
 TEST_F(MotCycle, CorrectedFormRestoresTheNegation)
 {
     LexieElision lexie(&tas, 151);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -87,6 +88,50 @@ TEST(CodesFormesVerbe, MorphologyAndCodeBothWays)
     EXPECT_EQ(DonneNoFormeConjuguee(64, 0, 0, 3, 3), 44);
     EXPECT_EQ(DecomposeNoFormeConjuguee(51).modes, 0);
     EXPECT_EQ(DecomposeNoFormeConjuguee(-1).modes, 0);
+}
+
+TEST_F(MotVerbe, AParticipleThatAgrees)
+{
+    // The lexical stage's own test is kept on no reading: no verb reading's
+    // participle is taken as agreeing, nor any other reading.
+    Connue({{285, 285}});
+    VerbeEssai etre{&tas, FormesAimer(), {}, 285};
+    for (Mot_Verbe* v : {NouveauVerbe(tas, aimer), NouveauVerbe(tas, etre)}) {
+        EXPECT_FALSE(v->EstParticipeAccordable(false));
+        EXPECT_FALSE(v->EstParticipeAccordable(true));
+    }
+    LexieEssaiMot nom(&tas, 45);
+    EXPECT_FALSE(NouveauMot(tas, nom)->EstParticipeAccordable(true));
+
+    // The steps by the lexeme that follow it.
+    struct Cas {
+        const char* quoi;
+        std::vector<TraitLexie> traits;
+        int32_t noLexie;
+        bool admis2681;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"no trait", {}, 7, false, true},
+        {"known lexeme 285 of trait 1291", {T(1291)}, 285, false, true},
+        {"trait 1291", {T(1291)}, 7, false, false},
+        {"trait 2665", {T(2665)}, 7, false, false},
+        {"trait 2660", {T(2660)}, 7, false, false},
+        {"2671 without 2067", {T(2671)}, 7, false, false},
+        {"2671 with 2067", {T(2671), T(2067)}, 7, false, true},
+        {"2671 with 2067 and 1291", {T(2671), T(2067), T(1291)}, 7, false, true},
+        {"2681 of bit 0x10, admitted", {T(2681, 3000 + 0x10)}, 7, true, true},
+        {"2681 of bit 0x10, not admitted", {T(2681, 3000 + 0x10)}, 7, false, false},
+        {"2681 without bit 0x10", {T(2681, 3000 + 0x01)}, 7, true, false},
+        // 2930 (no value) has bit 0x10 and is refused all the same.
+        {"2681 of no value", {T(2681, 0)}, 7, true, false},
+        {"2681 of bit 0x10 and 2665", {T(2681, 3000 + 0x10), T(2665)}, 7, true, false},
+    };
+    std::deque<LexieEssaiMot> lexies;
+    for (const Cas& c : cas) {
+        lexies.emplace_back(&tas, 205, c.traits, std::vector<SememeLexie>{}, c.noLexie);
+        EXPECT_EQ(NouveauMot(tas, lexies.back())->ParticipeAccordableParSesTraits(c.admis2681), c.attendu) << c.quoi;
+    }
 }
 
 TEST_F(MotVerbe, NumberTwoOnIndicativeAndSubjunctivePresentDropsTheSubjunctive)
