@@ -4,6 +4,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typFils.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsDependantsEtDeterminants.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/TestsBaseRegles.h"
 #include "engine/predicates/mots/MembresMots.h"
@@ -95,8 +96,7 @@ bool MotAvantTitre(Mot* mot, void*)
 bool NoyauTitreNonPrecede(SArbre* noeud)
 {
     if (noeud == nullptr) return false;
-    const TestsBaseRegles& t = DonneTestsBaseRegles();
-    if (t.noyauTitre != nullptr && !t.noyauTitre(noeud)) return false;
+    if (!NoyauATrait1183Ou1184AvecComplements137_193_85(noeud, false)) return false;
     return noeud->ChercheMotPrecedent(&MotAvantTitre, nullptr) == nullptr;
 }
 

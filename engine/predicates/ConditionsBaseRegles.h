@@ -22,8 +22,9 @@ bool SujetApresVerbeAccepteAttribut(SArbre* sujet, SArbre* noeud);
 // or A has a right child of function 44; then true when A has no right child
 // of function 91, else whether that child's head word has trait 1064.
 bool ComplementNumeralAdmis(SArbre* a, SArbre* b);
-// The node's head is a title head (the rule base's test) and no retained
-// reading ending where the node starts passes the rule base's word test.
+// The node's head is a title head (NoyauATrait1183Ou1184AvecComplements137_193_85
+// with false) and no retained reading ending where the node starts passes
+// the rule base's word test.
 bool NoyauTitreNonPrecede(SArbre* noeud);
 // Node category 255 (partitive determiner); or a determiner (head word of
 // category 53) with trait 1064 whose number is plural (exactly 2); or, when

@@ -4,7 +4,9 @@
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/ExamenSpans.h"
 #include "engine/parse/PonderationCandidat.h"
+#include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
 #include "engine/predicates/NoeudsPositionsEtRelations.h"
@@ -20,7 +22,12 @@
 #include "settings/_Reglages.h"
 
 // The queries under their names here: Mot::AMarque0 is Mot::AEtatBit0,
-// SArbre::SansFils is SArbre::SansFilsSignificatif.
+// Mot::AMarque4 Mot::AEtatBit4, Mot::CommenceParMajuscule
+// Mot::FormeCommenceParMajuscule, Mot::ALectureDeCategorie
+// Mot::ExisteAutreLectureDeCategorie, a semantic trait in a sense
+// Mot::ATraitSemantiqueQualifie with no qualifier; SArbre::SansFils is
+// SArbre::SansFilsSignificatif, a node that ends the sentence passes
+// SArbre::FinitLaPhrase.
 
 namespace {
 
@@ -79,6 +86,11 @@ bool ComplementsEnMajuscule(SArbre* noeud, int profondeur)
         case 405: return Majuscule(noeud);
         default: return false;
     }
+}
+
+bool AMarque4(Mot* mot, void*)
+{
+    return mot != nullptr && mot->AEtatBit4();
 }
 
 }  // namespace
@@ -402,4 +414,114 @@ bool NoyauEstLexie776OuIntroduitSemantique1677(SArbre* noeud)
         }
     }
     return noeud->DonneCategorie() == 328 && NoyauASemantique1677SansTraitsExclusHorsLexie206(noeud);
+}
+
+bool AvecApposition36SansComplement134(SArbre* noeud, bool trait372)
+{
+    if (Noyau(noeud) == nullptr) return false;
+    SArbre* r = noeud->DonneFilsDroitDeFonction(36);
+    const Mot* mot = Noyau(r);
+    if (mot == nullptr || (!mot->AEtatBit4() && !mot->AMarqueB4())) return false;
+    if (!r->FonctionsFilsParmi(nullptr, nullptr, false, 134)) return false;
+    if (trait372 && mot->ATrait(372) && ATrait(noeud, 372)) return false;
+    if (!lectures_noeud::AutreEtendue<&MotEstLexie689>(r)) return true;
+    return r->DonneNombre() != 2;
+}
+
+bool NoyauATrait1208AvecComplementEnMajuscule(SArbre* noeud)
+{
+    if (!ATrait(noeud, 1208)) return false;
+    SArbre* c = noeud->DonneFilsDroitDeFonction(193);
+    if (c == nullptr) c = noeud->DonneFilsDroitDeFonction(194);
+    if (FinitAvantNomPropreOuMajuscule(noeud, c) && FilsDroits193_194_42SansFilsDroit51(c)) return true;
+    SArbre* p = noeud->DonneFilsDroitDeFonction(137);
+    if (FinitAvantNomPropreOuMajuscule(noeud, p) && p->SansFilsSignificatif(false)) return true;
+    SArbre* q = noeud->DonneFilsDroitDeFonction(85);
+    return FinitAvantNomPropreOuMajuscule(noeud, q) && EstArbre407Ou405Ou391AvecComplementsEnMajuscule(q);
+}
+
+bool MaillonAccepteFils202_203_110_138(const MaillonParcours* maillon)
+{
+    SArbre* n = maillon != nullptr ? maillon->noeud : nullptr;
+    const Mot* mot = Noyau(n);
+    if (mot == nullptr) return false;
+    if (maillon->fonction == 0 && n->DonneNoeudDesFils()->DonneNbFils() == 0 &&
+        !lectures_noeud::AutreEtendue<&ToujoursVraiMot>(n))
+        return true;
+    if (n->FonctionsFilsParmi(nullptr, nullptr, false, 203, 202) && n->DonneFilsDeFonction(203) != nullptr &&
+        n->DonneFilsDroitDeFonction(202) != nullptr)
+        return true;
+    if (SArbre* det = n->DonneFilsGaucheDeFonction(110))
+        if (!mot->ATrait(2016) || NoyauATrait1066EtNombre(det, 1)) return true;
+    if (mot->EstLexie(914) && EstLexie(n->DonneFilsGaucheDeFonction(138), 755)) return true;
+    if (mot->ATrait(1108) && maillon->fonction == 36 && (maillon->drapeaux & 0x1) != 0) return true;
+    if (!mot->EstLexie(653)) return false;
+    if (!n->AUnFilsMarque() && (maillon->drapeaux & 0x40) == 0) return n->AFilsDrapeau40();
+    return true;
+}
+
+bool AccepteEtPondereSelonComplements138Et194(SArbre* noeud, bool sansQuantifieur, bool applique)
+{
+    const Mot* mot = Noyau(noeud);
+    if (mot == nullptr || noeud->EstCoordination()) return false;
+    if (sansQuantifieur && noeud->DonneFilsGaucheDeFonction(197) != nullptr) return false;
+    if (noeud->DonneFilsDroitDeFonction(51) != nullptr || noeud->DonneFilsDroitDeFonction(41) != nullptr) return false;
+    if (mot->ATrait(1212) || mot->EstLexie(1046) || mot->EstLexie(1047)) return false;
+    if (mot->ATrait(1183) && mot->ExisteAutreLectureDeCategorie(45)) {
+        if (!mot->EstLexie(561)) return false;
+        if (noeud->ChercheMotSuivant(&AMarque4, nullptr) != nullptr) return false;
+    }
+    if (mot->ATrait(1218)) {
+        if (!mot->ATrait(990)) return true;
+        if (noeud->DonneFilsDroitDeFonction(193) != nullptr || noeud->DonneFilsDroitDeFonction(194) != nullptr)
+            return true;
+    }
+    if (SArbre* p = noeud->DonneFilsGaucheDeFonction(138)) {
+        const bool lexie1046 = EstLexie(p, 1046);
+        if (!Majuscule(p) && !lexie1046) return false;
+        if (lexie1046 && mot->AEtatBit4()) return false;
+        if (!(lexie1046 && p->AMajusculeSignificative(false) && mot->ATraitSemantique(1783)))
+            PondereCandidat(50, applique);
+    }
+    SArbre* r = noeud->DonneFilsDroitDeFonction(194);
+    const Mot* motR = Noyau(r);
+    if (motR == nullptr || !motR->ATraitSemantique(1524)) return true;
+    if (r->DonneFilsDroitDeFonction(51) != nullptr) return false;
+    PondereCandidat(motR->ATraitSemantiqueQualifie(1645, 0) && r->FinitLaPhrase() ? 90 : 50, applique);
+    return true;
+}
+
+bool NoyauATrait1183Ou1184AvecComplements137_193_85(SArbre* noeud, bool admisGauche)
+{
+    const Mot* mot = Noyau(noeud);
+    if (mot == nullptr) return false;
+    SArbre* epithete = noeud->DonneFilsGaucheDeFonction(138);
+    const bool titre =
+        mot->EstLexie(400) && mot->FormeCommenceParMajuscule() && EstLexie(epithete, 716) && Majuscule(epithete);
+    SArbre* p = noeud->DonneFilsDroitDeFonction(137);
+    if (p != nullptr && !(mot->ATrait(1187) && noeud->EstFilsMarque(p))) {
+        if (!ATrait(p, 996)) return false;
+        if (!titre && !mot->ATrait(1186) &&
+            !(mot->ATrait(1183) && mot->ATrait(1125) && noeud->FonctionsFilsParmi(nullptr, nullptr, false, 41, 137)))
+            return false;
+    }
+    if (!mot->ATrait(1183) && !mot->ATrait(1184) && !(mot->ATrait(1187) && noeud->EstEnDebutDePhrase())) return false;
+    if (!admisGauche && !noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 138)) return false;
+    if (mot->ATrait(1181) || mot->ATrait(1187)) {
+        SArbre* c193 = noeud->DonneFilsDroitDeFonction(193);
+        if (c193 != nullptr && AccepteEtPondereSelonComplements138Et194(c193, true, true) &&
+            FinitOuComplement137MarqueFinitAvant(noeud, c193))
+            return true;
+    }
+    if (ATrait1186ApresOrdinal138(noeud)) return true;
+    if (mot->ATrait(1125)) {
+        if (noeud->DonneFilsDroitDeFonction(41) != nullptr) return true;
+        SArbre* c36 = noeud->DonneFilsDroitDeFonction(36);
+        if (ATrait(c36, 1182) && c36->DonneFilsDroitDeFonction(41) != nullptr &&
+            FinitOuComplement137MarqueFinitAvant(noeud, c36))
+            return true;
+    }
+    SArbre* w = noeud->DonneFilsDroitDeFonction(85);
+    return w != nullptr && EstArbre407Ou405AvecComplementsEnMajuscule(w) &&
+           FinitOuComplement137MarqueFinitAvant(noeud, w);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class SArbre;
+struct MaillonParcours;
 
 // Known lexeme 508 with a determiner passing EstDeterminantATrait1064Singulier
 // that ends where the node begins.
@@ -125,3 +126,47 @@ bool IntroducteurAdmisParNom(SArbre* noeud, bool usageA, bool usageB);
 // IntroducteurOuNoyauASemantique1677 with the bool; else node category 328
 // passing NoyauASemantique1677SansTraitsExclusHorsLexie206.
 bool NoyauEstLexie776OuIntroduitSemantique1677(SArbre* noeud);
+// r, the right child of function 36, whose head word has mark 4 or second
+// mark 4 and whose children are all of function 134; with `trait372`, not
+// when both head words have trait 372. Then true when no other reading over
+// r's span is known lexeme 689, else when r is not plural (number 2).
+bool AvecApposition36SansComplement134(SArbre* noeud, bool trait372);
+// Trait 1208, then the first complement that holds: c (right, of function
+// 193, else 194) passing FinitAvantNomPropreOuMajuscule from the node and
+// FilsDroits193_194_42SansFilsDroit51; p (right, 137) passing it and
+// without children; q (right, 85) passing it answers
+// EstArbre407Ou405Ou391AvecComplementsEnMajuscule of q.
+bool NoyauATrait1208AvecComplementEnMajuscule(SArbre* noeud);
+// Whether a walk link's node (n) is admitted with its children, first match
+// wins: a bare leaf at the root (function 0) with no other reading over its
+// span; children of 203 or 202 only with one of 203 and a right one of 202;
+// with a determiner, a head word without trait 2016 or a singular
+// determiner of trait 1066; 914 after an epithet (138) of 755; trait 1108
+// under function 36 with link flag 0x1. Then only known lexeme 653 goes on:
+// with no marked child entry and link flag 0x40 clear, whether some child
+// entry has flag 0x40; otherwise true. False for no link or no node.
+bool MaillonAccepteFils202_203_110_138(const MaillonParcours* maillon);
+// Refuses a coordination, a complement of 197 when `sansQuantifieur`, right
+// children of 51 or 41, trait 1212 and known lexemes 1046 and 1047; a head
+// word of 1183 also read as a noun unless it is 561 and the next reading
+// lacks mark 4; accepts trait 1218 without 990, or with a right child of 193
+// or 194. An epithet P (left, 138) must be capitalised or 1046 (and 1046
+// not with mark 4 on the head word); it weighs the candidate by 50 % unless
+// P is a capitalised 1046 before a head word of 1783. Then a right child R
+// of 194 of semantic 1524: false with a right child of 51, else the
+// candidate weighs 90 % when R is of 1645 in a sense and ends the sentence,
+// 50 % otherwise, and true. The weighing is done only when `applique` and
+// with a current analyser; the answer is the same either way.
+bool AccepteEtPondereSelonComplements138Et194(SArbre* noeud, bool sansQuantifieur, bool applique);
+// A title head of trait 1183 or 1184 (or 1187 at the sentence start) with
+// its complements: a right complement of 137 of trait 996 unless the head
+// has 1186, or 1183 and 1125 with children of 41 and 137 only (the title
+// 400 after a capitalised epithet 716 needs neither; a marked complement
+// under 1187 is not looked at); left children other than of 138 need
+// `admisGauche`. Then the first that holds: 1181 or 1187 with a right
+// complement of 193 passing AccepteEtPondereSelonComplements138Et194 (true,
+// true) and FinitOuComplement137MarqueFinitAvant; ATrait1186ApresOrdinal138;
+// 1125 with a right child of 41, or a right child of 36 of trait 1182 with
+// a right child of 41 right after the head; a right complement of 85 passing
+// EstArbre407Ou405AvecComplementsEnMajuscule right after the head.
+bool NoyauATrait1183Ou1184AvecComplements137_193_85(SArbre* noeud, bool admisGauche);

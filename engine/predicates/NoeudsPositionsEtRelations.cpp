@@ -18,7 +18,8 @@
 // Mot::ATraitSemantiqueQualifie with no qualifier; SArbre::SansFils is
 // SArbre::SansFilsSignificatif, SArbre::DonneDernierDescendant
 // SArbre::DonneDernierDescendantDroit, SArbre::ChercheDernierDescendantDroit
-// SArbre::ChercheBordDroitSatisfaisant.
+// SArbre::ChercheBordDroitSatisfaisant, SArbre::CompteMots
+// SArbre::NonAnalyseDansSousArbreBis.
 
 namespace {
 
@@ -160,6 +161,17 @@ bool Semantique1711SansFilsGaucheEtJourEnFin(SArbre* noeud, SArbre* autre)
 {
     return noeud != nullptr && AvecNoyau(autre) && autre->DonneNoyau()->ATraitSemantique(1711) &&
            autre->SansFilsGauche(false) && noeud->DernierNoeudSatisfait(&EstNombreDeJourArbre);
+}
+
+bool PonctuationFinaleAcceptee(SArbre* noeud)
+{
+    if (!AvecNoyau(noeud)) return false;
+    const Mot* mot = noeud->DonneNoyau();
+    if (noeud->DonneNoeudDesFils()->DonneNbFils() > 0 && !mot->AccepteCaractere('!') && !mot->AccepteCaractere('?'))
+        return false;
+    if (mot->AccepteCaractere('.') && noeud->NonAnalyseDansSousArbreBis() > 4) return false;
+    if (!mot->AccepteCaractere(static_cast<char>(201))) return true;
+    return noeud->NonAnalyseDansSousArbreBis() < 4;
 }
 
 bool MemeCategorieArbre(SArbre* noeud, SArbre* autre)
@@ -366,6 +378,13 @@ bool SujetLexie250Ou366AvecLexie882Ou1167(SArbre* noeud, SArbre* autre)
     SArbre* sujet = noeud->DonneFilsGaucheDeFonction(270);
     if (NoyauDeLexie(sujet, 250) && NoyauDeLexie(autre, 882)) return true;
     return NoyauDeLexie(sujet, 366) && NoyauDeLexie(autre, 1167);
+}
+
+bool FinitAvantNomPropreOuMajuscule(SArbre* noeud, SArbre* autre)
+{
+    if (!AvecNoyau(noeud) || !AvecNoyau(autre)) return false;
+    if (noeud->DonneNoyau()->DonneFin() != autre->DonneDebut() || autre->DonneNoyau()->AMarqueB4()) return false;
+    return Categorie(autre, 68) || autre->AMajusculeSignificative(false);
 }
 
 bool SansMarque2OuSujetLexie200Masculin(SArbre* noeud)

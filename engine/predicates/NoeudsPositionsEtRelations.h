@@ -37,6 +37,13 @@ bool PresentatifEnDebutAvecFils134Capitalise(SArbre* noeud, SArbre* autre);
 bool ParticipeApresAuxiliaireAdjacentSansVirgule(SArbre* noeud, SArbre* autre);
 bool AdverbeAutreLectureAdjacent(SArbre* noeud, SArbre* autre);
 bool Semantique1711SansFilsGaucheEtJourEnFin(SArbre* noeud, SArbre* autre);
+// By the final characters that the head word admits after it
+// (Mot::AccepteCaractere) and the words under the node: a node with
+// children must admit "!" or "?"; one that admits "." must hold at most 4
+// words; one that admits the ellipsis (201) fewer than 4. The lexicon keeps
+// no such characters yet: then a bare node passes and one with children
+// does not.
+bool PonctuationFinaleAcceptee(SArbre* noeud);
 
 // Two nodes.
 bool MemeCategorieArbre(SArbre* noeud, SArbre* autre);
@@ -68,6 +75,10 @@ bool Lexie200MasculinAvecMarque4(SArbre* noeud, SArbre* autre);
 bool Categorie489AvecSemantique1511Lexie110(SArbre* noeud, SArbre* autre);
 bool Lexie184PrecedeDePreposition6Participe(SArbre* noeud, SArbre* autre);
 bool SujetLexie250Ou366AvecLexie882Ou1167(SArbre* noeud, SArbre* autre);
+// The head word ends where the other node starts, and the other's head word
+// lacks second mark 4 (Mot::AMarqueB4): a proper noun (68), else a
+// significant capital (SArbre::AMajusculeSignificative with false).
+bool FinitAvantNomPropreOuMajuscule(SArbre* noeud, SArbre* autre);
 bool SansMarque2OuSujetLexie200Masculin(SArbre* noeud);
 bool Indefini131IntroduitParLexie284Adjacent(SArbre* noeud);
 // A personal pronoun 113 before another node; with `admet`, a coordination

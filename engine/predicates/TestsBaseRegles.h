@@ -24,9 +24,6 @@ struct TestsBaseRegles {
     SArbre* (*chercheFilsNombre)(SArbre* numeral) = nullptr;
     // The node test that the complement must pass. Neutral: true.
     bool (*complementNumeral)(SArbre* complement) = nullptr;
-    // The title head test (NoyauATrait1183Ou1184AvecComplements137_193_85
-    // with false). Neutral: true.
-    bool (*noyauTitre)(SArbre* noeud) = nullptr;
     // The fixed word test that a reading before a title must fail. Neutral:
     // no reading passes.
     bool (*motAvantTitre)(const Mot* mot) = nullptr;

@@ -79,7 +79,9 @@ TEST_F(ConditionsBaseRegles, NeutralUntilTheRuleBaseInstallsItsTests)
     EXPECT_EQ(c->facteurPoids, 128);
     EXPECT_TRUE(SujetApresVerbeAccepteAttribut(sujet, noeud));
     EXPECT_EQ(c->facteurPoids, 32);  // 25 %
-    EXPECT_TRUE(NoyauTitreNonPrecede(noeud));
+    // The title head test is the library's own: a leaf without trait 1183
+    // or 1184 is no title head.
+    EXPECT_FALSE(NoyauTitreNonPrecede(noeud));
     EcritDiagnosticMot(noeud, noeud->DonneNoyau());
     EXPECT_FALSE(SujetAccepteAttribut(nullptr, noeud));
     EXPECT_FALSE(ComplementNumeralAdmis(noeud, nullptr));
@@ -197,6 +199,27 @@ TEST_F(ConditionsNoeuds, PartitiveOrPluralDeterminer)
         EXPECT_EQ(EstCategorie255OuDeterminantPluriel(Noeud(k.categorie, k.traits, k.nombre), k.admet254), k.attendu)
             << k.quoi;
     EXPECT_FALSE(EstCategorie255OuDeterminantPluriel(nullptr, true));
+}
+
+TEST_F(ConditionsNoeuds, ATitleHeadWithNothingBeforeIt)
+{
+    // Traits 1184 and 1125 with a right child of function 41; left
+    // children of function 138 only (the condition asks the title test
+    // without admitting others).
+    const auto titre = [&](uint16_t fonctionGauche) {
+        SArbre* n = Noeud(45, {T(1184), T(1125)}, 1);
+        EXPECT_TRUE(n->AjouteFilsEnTete(Noeud(45, {}, 1), 41, &tas, 2, 0));
+        if (fonctionGauche != 0) {
+            EXPECT_TRUE(n->AjouteFilsEnTete(Noeud(51, {}, 1), fonctionGauche, &tas, 1, 0));
+        }
+        return n;
+    };
+    EXPECT_TRUE(NoyauTitreNonPrecede(titre(0)));
+    EXPECT_TRUE(NoyauTitreNonPrecede(titre(138)));
+    EXPECT_FALSE(NoyauTitreNonPrecede(titre(23)));
+    // A title head without the complements a title takes.
+    EXPECT_FALSE(NoyauTitreNonPrecede(Noeud(45, {T(1184)}, 1)));
+    EXPECT_FALSE(NoyauTitreNonPrecede(nullptr));
 }
 
 TEST_F(ConditionsNoeuds, IndicativeSubjunctiveOrConditionalMood)

@@ -9,6 +9,7 @@
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/Coordonnant.h"
+#include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/InstallationPredicats.h"
 #include "engine/predicates/MembresNoeuds.h"
@@ -640,6 +641,93 @@ TEST_F(DependantsEtDeterminants, NounsIntroducedByAWordOf1127Or1247)
     }
 }
 
+TEST_F(DependantsEtDeterminants, AnAppositionOf36WithoutComplements)
+{
+    // r, the right child of function 36 of a head of trait 372; mark 4 as
+    // bit 16 of marquesMot, second mark 4 set on the word.
+    struct Apposition {
+        uint8_t marques = 16;
+        bool marqueB = false;
+        std::vector<TraitLexie> traits = {};
+        uint16_t fonctionFils = 0;
+        uint16_t nombre = 1;
+    };
+    auto appose = [&](const Apposition& a) {
+        SArbre* r = N({.traits = a.traits, .debut = 1, .nombre = a.nombre, .marquesMot = a.marques});
+        if (a.marqueB) r->DonneNoyau()->MetsMarqueB(0x10, true);
+        if (a.fonctionFils != 0) Avec(r, F(45, 2), a.fonctionFils, 2);
+        return Avec(N({.traits = {T(372)}}), r, 36, 2);
+    };
+    struct Cas {
+        const char* quoi;
+        SArbre* noeud;
+        bool trait372;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"mark 4", appose({}), false, true},
+        {"second mark 4", appose({.marques = 0, .marqueB = true}), false, true},
+        {"neither mark", appose({.marques = 0}), false, false},
+        {"a child of 134", appose({.fonctionFils = 134}), false, true},
+        {"a child of 23", appose({.fonctionFils = 23}), false, false},
+        {"both of 372, with the bool", appose({.traits = {T(372)}}), true, false},
+        {"both of 372, without the bool", appose({.traits = {T(372)}}), false, true},
+        {"the head alone of 372, with the bool", appose({}), true, true},
+        // No other reading over r's span: its number is not asked.
+        {"a plural apposition", appose({.nombre = 2}), false, true},
+        {"on the left", Avec(F(45, 1), N({.marquesMot = 16}), 36, 1), false, false},
+        {"no apposition", F(), false, false},
+        {"no node", nullptr, false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(AvecApposition36SansComplement134(c.noeud, c.trait372), c.attendu);
+    }
+}
+
+TEST_F(DependantsEtDeterminants, Trait1208BeforeACapitalisedComplement)
+{
+    // A head of trait 1208 at token 0 and one right complement of the
+    // function given at token `debut`: a proper noun (68), or a noun.
+    struct Complement {
+        uint16_t fonction;
+        uint16_t categorie = 68;
+        int debut = 1;
+        uint16_t categorieArbre = 0;
+        bool marqueB = false;
+        uint16_t fonctionFils = 0;
+    };
+    auto tete = [&](const Complement& c, std::vector<TraitLexie> traits = {T(1208)}) {
+        SArbre* x = N({.categorie = c.categorie, .debut = c.debut, .categorieArbre = c.categorieArbre});
+        if (c.marqueB) x->DonneNoyau()->MetsMarqueB(0x10, true);
+        if (c.fonctionFils != 0) Avec(x, F(45, c.debut + 1), c.fonctionFils, 2);
+        return Avec(N({.traits = std::move(traits)}), x, c.fonction, 2);
+    };
+    struct Cas {
+        const char* quoi;
+        SArbre* noeud;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"a name of 193 right after it", tete({.fonction = 193}), true},
+        {"a name of 194 right after it", tete({.fonction = 194}), true},
+        {"a name of 193 with second mark 4", tete({.fonction = 193, .marqueB = true}), false},
+        {"a name of 193 further on", tete({.fonction = 193, .debut = 2}), false},
+        {"a name of 193 with a right child of 51", tete({.fonction = 193, .fonctionFils = 51}), false},
+        {"a name of 193 without trait 1208", tete({.fonction = 193}, {}), false},
+        {"a bare name of 137", tete({.fonction = 137}), true},
+        {"a name of 85 of node category 407", tete({.fonction = 85, .categorieArbre = 407}), true},
+        {"a name of 85 of node category 45", tete({.fonction = 85, .categorieArbre = 45}), false},
+        {"a noun of 193 without a significant capital", tete({.fonction = 193, .categorie = 45}), false},
+        {"a name of 36", tete({.fonction = 36}), false},
+        {"no node", nullptr, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(NoyauATrait1208AvecComplementEnMajuscule(c.noeud), c.attendu);
+    }
+}
+
 // The settings of the sentence under analysis, read at every call.
 class DependantsEtReglages : public DependantsEtDeterminants {
 protected:
@@ -855,6 +943,203 @@ TEST_F(DependantsEtDeterminants, TheTableIsInscribed)
     ASSERT_NE(ChercheMembrePredicat("EstArbre407AvecDeterminant1066DeNombre"), nullptr);
     EXPECT_EQ(ChercheMembrePredicat("EstArbre407AvecDeterminant1066DeNombre")->forme, FormePredicat::NoeudCode);
     EXPECT_EQ(ChercheMembrePredicat("DeterminantPlurielSimpleATrait1064OuMarque0")->forme, FormePredicat::NoeudBool);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DependantsEtReglages, AWalkLinkAcceptsTheChildrenOfItsNode)
+{
+    Analyseur::Courant courant(&analyseur);
+    CandidatArbre* candidat = DonneCandidatCourant();
+    // The acceptance line: a bare leaf at the root (function 0) without
+    // another reading over its span.
+    SArbre* feuille = N({.debut = 1});
+    const MaillonParcours racine{nullptr, feuille, 0, 0};
+    EXPECT_TRUE(MaillonAccepteFils202_203_110_138(&racine));
+
+    // A node whose head word is given, with children of the functions
+    // given (a negative function: on the left), one token each.
+    auto noeud = [&](tetes_essai::Tete tete, std::vector<int> fonctions, bool marque = false) {
+        tete.debut = 5;
+        SArbre* n = N(tete);
+        candidat->octetMarqueEntree = marque ? 1 : 0;
+        // The right children are attached first (each goes in front).
+        for (auto it = fonctions.rbegin(); it != fonctions.rend(); ++it)
+            Avec(n, *it > 0 ? F(45, 6) : F(45, 4), static_cast<uint16_t>(*it > 0 ? *it : -*it), *it > 0 ? 2 : 1);
+        candidat->octetMarqueEntree = 0;
+        return n;
+    };
+    auto det = [&](std::vector<TraitLexie> traits, uint16_t nombre) {
+        return Avec(N({.traits = {T(2016)}, .debut = 5}), Det(std::move(traits), nombre, 0, 4), 110);
+    };
+    struct Cas {
+        const char* quoi;
+        SArbre* noeud;
+        uint16_t fonction;
+        uint16_t drapeaux;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"a bare leaf under another function", N({.debut = 1}), 23, 0, false},
+        {"a leaf with a child at the root", noeud({}, {-23}), 0, 0, false},
+        {"children of 203 and a right one of 202", noeud({}, {-203, 202}), 23, 0, true},
+        {"only a child of 203", noeud({}, {-203}), 23, 0, false},
+        {"202 and 203 with a child of 23", noeud({}, {-203, 202, 23}), 23, 0, false},
+        {"a determiner under a head without 2016", Avec(N({.debut = 5}), Det({}, 2, 0, 4), 110), 23, 0, true},
+        {"a singular determiner of 1066 under 2016", det({T(1066)}, 1), 23, 0, true},
+        {"a plural determiner of 1066 under 2016", det({T(1066)}, 2), 23, 0, false},
+        {"914 after an epithet of 755",
+         Avec(N({.lexie = 914, .debut = 5}), N({.categorie = 51, .lexie = 755, .debut = 4}), 138), 23, 0, true},
+        {"914 after another epithet",
+         Avec(N({.lexie = 914, .debut = 5}), N({.categorie = 51, .lexie = 756, .debut = 4}), 138), 23, 0, false},
+        {"1108 under 36 with link flag 0x1", noeud({.traits = {T(1108)}}, {}), 36, 0x1, true},
+        {"1108 under 36 without the flag", noeud({.traits = {T(1108)}}, {}), 36, 0, false},
+        {"1108 under 23 with the flag", noeud({.traits = {T(1108)}}, {}), 23, 0x1, false},
+        {"653 with a plain child", noeud({.lexie = 653}, {-23}), 23, 0, false},
+        {"653 with a marked child entry", noeud({.lexie = 653}, {-23}, true), 23, 0, true},
+        {"653 under link flag 0x40", noeud({.lexie = 653}, {-23}), 23, 0x40, true},
+        {"654 under link flag 0x40", noeud({.lexie = 654}, {-23}), 23, 0x40, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const MaillonParcours lien{&racine, c.noeud, c.fonction, c.drapeaux};
+        EXPECT_EQ(MaillonAccepteFils202_203_110_138(&lien), c.attendu);
+    }
+    const MaillonParcours vide{&racine, nullptr, 0, 0};
+    EXPECT_FALSE(MaillonAccepteFils202_203_110_138(&vide));
+    EXPECT_FALSE(MaillonAccepteFils202_203_110_138(nullptr));
+}
+
+TEST_F(DependantsEtReglages, TheComplementsOf138And194WeighTheCandidate)
+{
+    Analyseur::Courant courant(&analyseur);
+    CandidatArbre* candidat = DonneCandidatCourant();
+    // A head at token 1 with one child of the function given (a negative
+    // function: on the left, at token 0; else on the right, at token 2).
+    auto avec = [&](tetes_essai::Tete tete, int fonction, tetes_essai::Tete fils = {}) {
+        tete.debut = 1;
+        fils.debut = fonction < 0 ? 0 : 2;
+        return Avec(N(tete), N(fils), static_cast<uint16_t>(fonction < 0 ? -fonction : fonction), fonction < 0 ? 1 : 2);
+    };
+    struct Cas {
+        const char* quoi;
+        SArbre* noeud;
+        bool sansQuantifieur;
+        bool attendu;
+        uint8_t poids;
+    };
+    const Cas cas[] = {
+        {"a bare noun", N({}), false, true, 128},
+        {"a coordination", Coordination(F(45, 0), F(45, 2)), false, false, 128},
+        {"a quantifier of 197 asked without", avec({}, -197), true, false, 128},
+        {"a quantifier of 197", avec({}, -197), false, true, 128},
+        {"a right child of 51", avec({}, 51), false, false, 128},
+        {"a right child of 41", avec({}, 41), false, false, 128},
+        {"trait 1212", N({.traits = {T(1212)}}), false, false, 128},
+        {"lexeme 1047", N({.lexie = 1047}), false, false, 128},
+        {"1218 without 990, before a lower-case epithet", avec({.traits = {T(1218)}}, -138, {.categorie = 51}), false,
+         true, 128},
+        {"1218 and 990 with a right child of 193", avec({.traits = {T(1218), T(990)}}, 193), false, true, 128},
+        {"1218 and 990 after a lower-case epithet", avec({.traits = {T(1218), T(990)}}, -138, {.categorie = 51}), false,
+         false, 128},
+        {"a capitalised epithet", avec({}, -138, {.categorie = 51, .forme = "Grand"}), false, true, 64},
+        {"a lower-case epithet", avec({}, -138, {.categorie = 51, .forme = "grand"}), false, false, 128},
+        {"the epithet 1046", avec({}, -138, {.categorie = 51, .lexie = 1046}), false, true, 64},
+        {"the epithet 1046 before a head of mark 4", avec({.marquesMot = 16}, -138, {.categorie = 51, .lexie = 1046}),
+         false, false, 128},
+        {"a complement of 194 without 1524", avec({}, 194), false, true, 128},
+        {"a complement of 194 of 1524", avec({}, 194, {.sens = {S(0, 1524)}}), false, true, 64},
+        {"a complement of 194 of 1524 and 1645 in a sense, ending the sentence",
+         avec({}, 194, {.sens = {S(0, 1524), S(0, 1645)}}), false, true, 115},
+        {"no node", nullptr, false, false, 128},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        candidat->Reinitialise();
+        candidat->nbJetons = 3;
+        EXPECT_EQ(AccepteEtPondereSelonComplements138Et194(c.noeud, c.sansQuantifieur, true), c.attendu);
+        EXPECT_EQ(candidat->facteurPoids, c.poids);
+        // Without `applique` the answer is the same and nothing is weighed.
+        candidat->Reinitialise();
+        candidat->nbJetons = 3;
+        EXPECT_EQ(AccepteEtPondereSelonComplements138Et194(c.noeud, c.sansQuantifieur, false), c.attendu);
+        EXPECT_EQ(candidat->facteurPoids, 128);
+    }
+    // A complement of 194 of 1524 and 1645 that does not end the sentence:
+    // 50 %.
+    SArbre* loin = avec({}, 194, {.sens = {S(0, 1524), S(0, 1645)}});
+    candidat->Reinitialise();
+    candidat->nbJetons = 4;
+    EXPECT_TRUE(AccepteEtPondereSelonComplements138Et194(loin, false, true));
+    EXPECT_EQ(candidat->facteurPoids, 64);
+}
+
+TEST_F(DependantsEtReglages, ATitleHeadAndTheComplementsItTakes)
+{
+    Analyseur::Courant courant(&analyseur);
+    CandidatArbre* candidat = DonneCandidatCourant();
+    // A title head at token 0 (debut) with right complements given as
+    // (function, head word), each one token after the one before.
+    struct Droit {
+        uint16_t fonction;
+        tetes_essai::Tete tete = {};
+    };
+    auto titre = [&](tetes_essai::Tete tete, std::vector<Droit> droits, uint16_t gauche = 0) {
+        tete.debut = 1;
+        SArbre* n = N(tete);
+        int debut = 1 + static_cast<int>(droits.size());
+        for (auto it = droits.rbegin(); it != droits.rend(); ++it, --debut) {
+            tetes_essai::Tete t = it->tete;
+            t.debut = debut;
+            Avec(n, N(t), it->fonction, 2);
+        }
+        if (gauche != 0) Avec(n, F(51, 0), gauche, 1);
+        return n;
+    };
+    const tetes_essai::Tete nom = {.categorie = 68, .categorieArbre = 407, .forme = "Nom"};
+    struct Cas {
+        const char* quoi;
+        SArbre* noeud;
+        bool admisGauche;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"1125 with a right child of 41", titre({.traits = {T(1184), T(1125)}}, {{41}}), false, true},
+        {"1125 without complement", titre({.traits = {T(1184), T(1125)}}, {}), false, false},
+        {"without 1183 or 1184", titre({.traits = {T(1125)}}, {{41}}), false, false},
+        {"1187 not at the sentence start", titre({.traits = {T(1187), T(1125)}}, {{41}}), false, false},
+        {"a left child of 23 not admitted", titre({.traits = {T(1184), T(1125)}}, {{41}}, 23), false, false},
+        {"a left child of 23 admitted", titre({.traits = {T(1184), T(1125)}}, {{41}}, 23), true, true},
+        {"a left child of 138", titre({.traits = {T(1184), T(1125)}}, {{41}}, 138), false, true},
+        {"a complement of 137 without 996", titre({.traits = {T(1184), T(1186)}}, {{137}, {85, nom}}), false, false},
+        {"a complement of 137 of 996 after 1186", titre({.traits = {T(1184), T(1186)}}, {{137, {.traits = {T(996)}}}}),
+         false, false},
+        {"a complement of 137 of 996 under 1184 alone", titre({.traits = {T(1184)}}, {{137, {.traits = {T(996)}}}}),
+         false, false},
+        {"a capitalised name of 85 right after it", titre({.traits = {T(1184)}}, {{85, nom}}), false, true},
+        {"a name of 85 of node category 45", titre({.traits = {T(1184)}}, {{85, {.categorie = 68, .forme = "Nom"}}}),
+         false, false},
+        {"1181 with a name of 193 right after it", titre({.traits = {T(1183), T(1181)}}, {{193, nom}}), false, true},
+        {"1181 with a name of 193 of 1212", titre({.traits = {T(1183), T(1181)}}, {{193, {.traits = {T(1212)}}}}),
+         false, false},
+        {"no node", nullptr, false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        candidat->Reinitialise();
+        EXPECT_EQ(NoyauATrait1183Ou1184AvecComplements137_193_85(c.noeud, c.admisGauche), c.attendu);
+    }
+    // 1125 with a right complement of 36 of trait 1182 that has its own right
+    // child of 41 and starts where the head ends.
+    SArbre* c36 = Avec(N({.traits = {T(1182)}, .debut = 2}), F(45, 3), 41, 2);
+    EXPECT_TRUE(NoyauATrait1183Ou1184AvecComplements137_193_85(
+        Avec(N({.traits = {T(1184), T(1125)}, .debut = 1}), c36, 36, 2), false));
+    // The same complement one token further: false.
+    SArbre* loin = Avec(N({.traits = {T(1182)}, .debut = 3}), F(45, 4), 41, 2);
+    EXPECT_FALSE(NoyauATrait1183Ou1184AvecComplements137_193_85(
+        Avec(N({.traits = {T(1184), T(1125)}, .debut = 1}), loin, 36, 2), false));
 }
 
 }  // namespace

@@ -273,3 +273,48 @@ TEST_F(PositionsEtRelations, IntroducedPronounsAndClauses)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PositionsEtRelations, AProperNounOrACapitalRightAfterTheHeadWord)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t categorie;
+        int debut;
+        bool marqueB4;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"a proper noun right after it", 68, 1, false, true},
+        {"a proper noun further on", 68, 2, false, false},
+        {"a proper noun of second mark 4", 68, 1, true, false},
+        {"a lower-case noun right after it", 45, 1, false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        SArbre* noeud = Noeud(45);
+        SArbre* autre = Noeud(c.categorie, 7, 0, 0, c.debut);
+        if (c.marqueB4) dernier->MetsMarqueB(0x10, true);
+        EXPECT_EQ(FinitAvantNomPropreOuMajuscule(noeud, autre), c.attendu);
+    }
+    // The head word's end is compared, not the node's: a right child that
+    // reaches the other node does not make it adjacent.
+    SArbre* tete = Avec(Noeud(45), Noeud(51, 7, 0, 0, 1), 137, 2);
+    tete->MetsEtendue(0, 2);
+    EXPECT_FALSE(FinitAvantNomPropreOuMajuscule(tete, Noeud(68, 7, 0, 0, 2)));
+    EXPECT_FALSE(FinitAvantNomPropreOuMajuscule(nullptr, Noeud(68, 7, 0, 0, 1)));
+    EXPECT_FALSE(FinitAvantNomPropreOuMajuscule(Noeud(45), nullptr));
+}
+
+TEST_F(PositionsEtRelations, TheFinalPunctuationThatTheHeadWordAdmits)
+{
+    // The lexicon keeps no list of the characters a lexeme admits after it:
+    // a bare node passes (it admits no ellipsis), a node with children does
+    // not (it admits neither "!" nor "?").
+    EXPECT_TRUE(PonctuationFinaleAcceptee(Noeud(45)));
+    EXPECT_FALSE(PonctuationFinaleAcceptee(Avec(Noeud(45, 7, 0, 0, 1), Noeud(53), 110)));
+    EXPECT_FALSE(PonctuationFinaleAcceptee(nullptr));
+}
+
+}  // namespace

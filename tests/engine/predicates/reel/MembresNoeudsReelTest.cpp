@@ -21,6 +21,7 @@
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsDependantsEtDeterminants.h"
 #include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
 #include "engine/predicates/NoeudsPositionsEtRelations.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
@@ -104,6 +105,14 @@ long InterrogeChaqueMembre(SArbre* x, SArbre* tete)
     }
     vrais += (ComplementAdmisSelonCategorieEtSemantique(tete, x, x->DonneCategorie()) ? 1 : 0) +
              (DeterminantSingulierAvecComplement405Lexie338(tete, x, x) ? 1 : 0);
+    // The dependant tests on a walk link (at the root, and under the other
+    // node) and the one that weighs the candidate.
+    const MaillonParcours racineDeX{nullptr, x, 0, 0};
+    const MaillonParcours sousTete{&racine, x, 36, 0x41};
+    vrais += (MaillonAccepteFils202_203_110_138(&racineDeX) ? 1 : 0) +
+             (MaillonAccepteFils202_203_110_138(&sousTete) ? 1 : 0);
+    for (bool a : {false, true})
+        for (bool b : {false, true}) vrais += AccepteEtPondereSelonComplements138Et194(x, a, b) ? 1 : 0;
     for (std::size_t i = 0; i < kNbMembresNoeuds; ++i) {
         const MembrePredicat& m = kMembresNoeuds[i];
         switch (m.forme) {
