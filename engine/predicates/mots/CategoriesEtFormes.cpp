@@ -32,6 +32,11 @@ bool MotEstVerbeSorteJeton6Personne2Pluriel(const Mot* mot)
            (mot->DonnePersonnes() & 2) != 0 && mot->DonneNombre() == 2;
 }
 
+bool MotEstParticipe205Accordable(const Mot* mot)
+{
+    return mot != nullptr && mot->EstCategorie(205, false) && mot->EstParticipeAccordable(false);
+}
+
 bool MotEstNombreNonUnOuNombre71(const Mot* mot)
 {
     if (mot == nullptr) return false;

@@ -23,6 +23,11 @@ bool MotEstVerbeSorteJeton6Personne2Pluriel(const Mot* mot);
 // A number other than one (category 69, 71 or 76, not known lexeme 1137,
 // a number value other than 1), else category 71 (MotEstNombre71).
 bool MotEstNombreNonUnOuNombre71(const Mot* mot);
+// Category 205 (participe passé) whose participle agrees
+// (Mot::EstParticipeAccordable, trait 2681 not admitted). The lexical
+// stage's own test of an agreeing participle is kept on no reading: false
+// for every reading until it is.
+bool MotEstParticipe205Accordable(const Mot* mot);
 // MotEstVirgule, or MotEstParentheseCrochetOuAccolade that is not the
 // opening sign of its pair.
 bool MotEstVirguleOuSigneFermant(const Mot* mot);

@@ -14,6 +14,7 @@
 
 #include "engine/parse/Analyseur.h"
 #include "engine/predicates/InstallationPredicats.h"
+#include "engine/predicates/mots/CategoriesEtFormes.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/predicates/mots/PredicatsMot.h"
 #include "engine/words/Analex.h"
@@ -482,6 +483,23 @@ TEST_F(MembresComposites, NumbersAndWrittenForms)
         {"La", &MotEstFormeLa, {.categorie = 53, .forme = "La"}, false},
         {"las", &MotEstFormeLa, {.categorie = 53, .forme = "las"}, false},
     });
+}
+
+TEST_F(MembresComposites, AnAgreeingParticipleWaitsForTheLexicalStagesTest)
+{
+    // A participle whose lexeme has none of the traits that refuse the
+    // agreement is still refused: the lexical stage's own test of an
+    // agreeing participle is kept on no reading (and a reading that is not
+    // a verb reading never agrees).
+    Verifie({
+        {"205 without traits", &MotEstParticipe205Accordable, {.categorie = 205}, false},
+        {"205 of 2671 and 2067",
+         &MotEstParticipe205Accordable,
+         {.categorie = 205, .traits = {T(2671), T(2067)}},
+         false},
+        {"208", &MotEstParticipe205Accordable, {.categorie = 208}, false},
+    });
+    EXPECT_FALSE(MotEstParticipe205Accordable(nullptr));
 }
 
 TEST_F(MembresComposites, NounsByTraitSenseMaskAndReadingKind)
