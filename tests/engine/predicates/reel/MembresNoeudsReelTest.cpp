@@ -304,7 +304,8 @@ TEST_F(MembresNoeudsReel, EveryMemberAnswersOnTheNodesOfReferenceSentences)
 
 // The analyser's own chart: its leaves for the retained readings and the
 // nodes its rules build over them (determiner and noun, noun and adjective,
-// subject and verb, verb and object, coordinations).
+// subject and verb, verb and object, coordinations); the members of two
+// nodes also on every pair of nodes side by side.
 TEST_F(MembresNoeudsReel, EveryMemberAnswersOnTheAnalysersChart)
 {
     const std::vector<std::string> phrases = phrases_reference::Phrases();
@@ -315,6 +316,7 @@ TEST_F(MembresNoeudsReel, EveryMemberAnswersOnTheAnalysersChart)
     Analyseur::Courant courant(&analyseur);
     long noeuds = 0;
     long construits = 0;
+    long paires = 0;
     long vrais = 0;
     const std::size_t n = phrases.size() < 100 ? phrases.size() : 100;
     for (std::size_t p = 0; p < n; ++p) {
@@ -340,12 +342,25 @@ TEST_F(MembresNoeudsReel, EveryMemberAnswersOnTheAnalysersChart)
             construits += x->DonneNbFils() > 0 ? 1 : 0;
             vrais += InterrogeChaqueMembre(x, tableau.front());
         }
+        // Every ordered pair of adjacent nodes (one ends where the other
+        // starts), both ways: the members of two nodes read them both.
+        for (SArbre* x : tableau) {
+            const int32_t fin = x->DonneFin();
+            Liste* suivants = fin < jetons ? analyseur.DonneDebuts(fin) : nullptr;
+            for (Cellule* c = suivants != nullptr ? suivants->Debut : nullptr; c != nullptr; c = c->suivant) {
+                auto* y = static_cast<SArbre*>(c->donnee);
+                ++paires;
+                vrais += InterrogeChaqueMembre(x, y) + InterrogeChaqueMembre(y, x);
+            }
+        }
         analyseur.TerminePhrase();
     }
     EXPECT_GT(noeuds, 1000);
     RecordProperty("noeuds", static_cast<int>(noeuds));
     RecordProperty("construits", static_cast<int>(construits));
+    RecordProperty("paires", static_cast<int>(paires));
     EXPECT_GT(construits, 0) << "the rules built no node";
+    EXPECT_GT(paires, noeuds) << "too few adjacent nodes in the chart";
     EXPECT_GT(vrais, 0);
 }
 
