@@ -20,10 +20,9 @@
 #include "engine/words/Mot.h"
 #include "settings/_Reglages.h"
 
-// The queries under their names here: Mot::AMarqueB0 (bit 0 of the second
-// marks byte, set by the lexical stage) is Mot::AEtatInitialBit0,
-// Mot::AFormeMarque1 Mot::ADrapeauAnalyse1, Mot::SorteLectureEntre1Et5
-// Mot::ANiveau1A5, Mot::SorteLectureEgale1 Mot::ANiveau1,
+// The queries under their names here: Mot::AFormeMarque1 is
+// Mot::ADrapeauAnalyse1, Mot::SorteLectureEntre1Et5 Mot::ANiveau1A5,
+// Mot::SorteLectureEgale1 Mot::ANiveau1,
 // Mot::DonneSorteCasse Mot::DonneCasse, Mot::LexieContientEspace and
 // LexieContientTiret Mot::FormeLexieContientEspace and
 // FormeLexieContientTrait, Mot::EstSigleCourt Mot::EstSigleMajuscules,
@@ -216,7 +215,7 @@ bool SingulierAdmisDevantAutre(SArbre* noeud, SArbre* autre)
         (mot->ATrait(1072) && mot->DonnePersonnesLexie() != 32))
         return true;
     if (!mot->ATrait(1066)) return false;
-    if (!mot->AEtatInitialBit0()) return true;
+    if (!mot->AMarqueB0()) return true;
     return autre != nullptr && autre->DonneFilsGaucheDeFonction(224) == nullptr;
 }
 

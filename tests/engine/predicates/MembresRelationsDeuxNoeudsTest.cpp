@@ -122,8 +122,14 @@ TEST_F(RelationsDeuxNoeuds, DisjointGendersNeedAnotherReading)
 
 TEST_F(RelationsDeuxNoeuds, TheSingularBeforeAnotherNode)
 {
-    // A second mark 0 of the lexical stage on a determiner of 1066.
+    // Bit 0 of the second marks byte, set by the lexical stage, on a
+    // determiner of 1066; the state bit 0 kept by MemoriseEtat is another
+    // mark and changes nothing.
     const auto Marque = [&](SArbre* n) {
+        n->DonneNoyau()->MetsMarqueB(1, true);
+        return n;
+    };
+    const auto EtatInitial = [&](SArbre* n) {
         n->DonneNoyau()->MetsEtatBit0(true);
         n->DonneNoyau()->MemoriseEtat();
         n->DonneNoyau()->MetsEtatBit0(false);
@@ -143,6 +149,7 @@ TEST_F(RelationsDeuxNoeuds, TheSingularBeforeAnotherNode)
         {"1066 with the second mark", Marque(Det({T(1066)})), autre, true},
         {"1066 with the second mark, other with 224", Marque(Det({T(1066)})), autre224, false},
         {"1066 with the second mark, no other node", Marque(Det({T(1066)})), nullptr, false},
+        {"1066 with the initial state bit 0 only", EtatInitial(Det({T(1066)})), autre224, true},
         {"no node", nullptr, autre, false},
     };
     for (const CasDeux& c : cas) EXPECT_EQ(SingulierAdmisDevantAutre(c.noeud, c.autre), c.attendu) << c.quoi;
