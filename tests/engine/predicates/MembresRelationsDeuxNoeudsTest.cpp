@@ -47,8 +47,11 @@ protected:
     }
     // The dependant attached to the head with the span widened over both,
     // as the analyser attaches it (the edge walks pass over the others).
+    // The node takes the candidate's category: a fresh candidate's, whatever
+    // an earlier test left in it.
     SArbre* Lie(SArbre* tete, SArbre* dependant, uint16_t fonction)
     {
+        DonneCandidatCourant()->Reinitialise();
         return new (&tas) SArbre(tete, dependant, fonction, 0, false, false, false, false, &tas);
     }
     // The first category below 574 of the class that is none of `hors`.

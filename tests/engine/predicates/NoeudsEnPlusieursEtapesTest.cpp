@@ -130,8 +130,7 @@ TEST_F(NoeudsEnPlusieursEtapes, ConcordanceAsksForTwoClausesOfTheSentence)
         {"B not of category 469", a(), Verbe(1, 1, 2, 3, 470), 3},
         {"B not at the sentence end", a(), b(), 5},
         {"A without a subject", Lie(Verbe(1, 1, 0, 1), F(M(45, 1, 2)), 52), b(), 3},
-        {"A not at the sentence start", Lie(Verbe(1, 1, 1, 2), F(M(45, 2, 3)), 270), Verbe(1, 1, 3, 4, 469),
-         4},
+        {"A not at the sentence start", Lie(Verbe(1, 1, 1, 2), F(M(45, 2, 3)), 270), Verbe(1, 1, 3, 4, 469), 4},
         {"A without a verb", Lie(F(M(45, 0, 1)), F(M(45, 1, 2)), 270), b(), 3},
         {"no A", nullptr, b(), 3},
         {"no B", a(), nullptr, 3},
@@ -162,16 +161,18 @@ TEST_F(NoeudsEnPlusieursEtapes, ConcordanceWithoutAnAnalyserTestsWithoutWeighing
     c->Reinitialise();
 }
 
-// A node that records the message it is asked to raise, then fails.
+// A node that records the message it is asked to raise, then fails. It
+// lives in the pool, which never runs its destructor: the message goes to
+// a string the test owns.
 class NoeudQuiEchoue : public SArbre {
 public:
     using SArbre::SArbre;
     void SignaleDetection(uint16_t, uint8_t, uint16_t, typContexte* contexte, int32_t, uint16_t, uint8_t) override
     {
-        message = contexte->DonneTexte();
+        if (message != nullptr) *message = contexte->DonneTexte();
         throw std::runtime_error("detection refused");
     }
-    std::string message;
+    std::string* message = nullptr;
 };
 
 TEST_F(NoeudsEnPlusieursEtapes, MissingNegationLowersTheWeightAndRaisesDetection87)
@@ -236,11 +237,13 @@ TEST_F(NoeudsEnPlusieursEtapes, MissingNegationWithoutAWalkLinkScalesNothing)
 // sanitizer build sees no leak).
 TEST_F(NoeudsEnPlusieursEtapes, MissingNegationReleasesItsContextWhenRaisingThrows)
 {
+    std::string message;
     auto* noeud = new (&tas) NoeudQuiEchoue(M(35, 1, 2), &tas);
+    noeud->message = &message;
     noeud->MetsPoids(128);
     const MaillonParcours maillon{nullptr, noeud, 0, 0};
     EXPECT_THROW(SignaleContexteNegatifAttendu(noeud, &maillon), std::runtime_error);
-    EXPECT_EQ(noeud->message,
+    EXPECT_EQ(message,
               std::string("Cette expression s’utilise habituellement dans un contexte négatif (avec un \vGne\vg)."_mr));
     EXPECT_EQ(noeud->DonnePoids(), 102) << "the weight is lowered before raising";
 }
