@@ -2,7 +2,8 @@
 // known-lexeme test on the head word <= 5 ns, a child test over 8 children
 // <= 20 ns, NoyauPeutAvoirSemantique11031HorsExclusions on a head word of
 // a few senses <= 300 ns, a child-set test that reads all of 8 children
-// <= 25 ns, a determiner test (DeterminantCompatibleAvecNoyauDeNombre)
+// <= 25 ns, a determiner test (DeterminantCompatibleAvecNoyauDeNombre, the
+// longest of its table, and DeterminantPlurielOuValeur32, a generated one)
 // <= 20 ns, the subject-verb agreement relation AccordSujetVerbeCompatible
 // <= 30 ns. A relation of two nodes (NoyauEtComplementCompatiblesEnNombre)
 // is measured beside them, without a goal of its own.
@@ -41,6 +42,19 @@ struct Banc {
     {
         Mot* m = NouveauMot(tas, lexie, "mot", 0, debut, debut + 1);
         m->MetsPoids(128);
+        return new (&tas) SArbre(m, &tas);
+    }
+    // A node on a reading whose person, number and mood masks are given (the
+    // tense is the present).
+    SArbre* NoeudAvecMasques(LexieEssaiMot& lexie, int debut, uint16_t personnes, uint16_t nombre, uint16_t modes)
+    {
+        auto* m = new (&tas) MasquesEssai<Mot>();
+        m->Initialise(debut, debut + 1, "mot", "mot", 3, 0, &lexie);
+        m->MetsPoids(128);
+        m->personnes = personnes;
+        m->nombre = nombre;
+        m->modes = modes;
+        m->temps = 1;
         return new (&tas) SArbre(m, &tas);
     }
     Tas tas{1 << 20, 1 << 20};
@@ -108,6 +122,21 @@ void BM_DeterminantCompatibleAvecLeNoyau(benchmark::State& etat)
 }
 BENCHMARK(BM_DeterminantCompatibleAvecLeNoyau);
 
+void BM_DeterminantPlurielOuValeur32(benchmark::State& etat)
+{
+    // A noun after a plural determiner of trait 1066: a generated determiner
+    // test, the child search then the determiner's first trait and its
+    // number (true).
+    Banc b;
+    LexieEssaiMot nom(&b.tas, 45);
+    LexieEssaiMot determinant(&b.tas, 53, {T(1066)});
+    SArbre* tete = b.Noeud(nom, 1);
+    tete->AjouteFilsEnTete(b.NoeudAvecMasques(determinant, 0, 4, 2, 0), 110, &b.tas, 1, 0);
+    if (!DeterminantPlurielOuValeur32(tete)) etat.SkipWithError("the plural determiner test fails");
+    for (auto _ : etat) benchmark::DoNotOptimize(DeterminantPlurielOuValeur32(tete));
+}
+BENCHMARK(BM_DeterminantPlurielOuValeur32);
+
 void BM_NombreDuNoyauEtDuComplement(benchmark::State& etat)
 {
     // A noun against a clause of node category 405 whose head word has 1511
@@ -143,19 +172,9 @@ void BM_AccordSujetVerbeCompatible(benchmark::State& etat)
     Banc b;
     LexieEssaiMot verbe(&b.tas, 151);
     LexieEssaiMot pronom(&b.tas, 108);
-    auto noeud = [&](LexieEssaiMot& lexie, int debut, uint16_t personnes, uint16_t nombre, uint16_t modes) {
-        auto* m = new (&b.tas) MasquesEssai<Mot>();
-        m->Initialise(debut, debut + 1, "mot", "mot", 3, 0, &lexie);
-        m->MetsPoids(128);
-        m->personnes = personnes;
-        m->nombre = nombre;
-        m->modes = modes;
-        m->temps = 1;
-        return new (&b.tas) SArbre(m, &b.tas);
-    };
-    SArbre* v = noeud(verbe, 1, 1, 2, 1);
-    SArbre* autre = noeud(pronom, 2, 4, 1, 0);
-    SArbre* sujet = noeud(pronom, 0, 4, 1, 0);
+    SArbre* v = b.NoeudAvecMasques(verbe, 1, 1, 2, 1);
+    SArbre* autre = b.NoeudAvecMasques(pronom, 2, 4, 1, 0);
+    SArbre* sujet = b.NoeudAvecMasques(pronom, 0, 4, 1, 0);
     if (!AccordSujetVerbeCompatible(nullptr, v, autre) || !AccordSujetVerbeCompatible(sujet, v, autre))
         etat.SkipWithError("the agreement relation does not answer as set up");
     for (auto _ : etat) {
