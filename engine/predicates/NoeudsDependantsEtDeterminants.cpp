@@ -192,13 +192,20 @@ bool DeterminantCompatibleAvecNoyauDeNombre(SArbre* noeud)
     if (det == nullptr) return false;
     const Mot* mot = noeud->DonneNoyau();
     if (mot->ATrait(1419)) {
-        if (NoyauATrait1066Ou1064Singulier(det)) return true;
-        if ((det->DonneNombre() & 2) == 0) return false;
-        return ATrait(det, 1064) || ATrait(det, 1066) || EstLexie(det, 307) || EstLexie(det, 961);
+        // NoyauATrait1066Ou1064Singulier of det, then the plural case, with
+        // det's two traits and its number read once.
+        const bool trait = ATrait(det, 1066) || ATrait(det, 1064);
+        const uint16_t nombre = det->DonneNombre();
+        if (trait && nombre == 1) return true;
+        if ((nombre & 2) == 0) return false;
+        return trait || EstLexie(det, 307) || EstLexie(det, 961);
     }
     if (!mot->EstLexie(871) && !mot->EstLexie(1007) && !mot->EstLexie(1108)) {
+        // NoyauATrait1336OuLexie974Ou975AvecDeterminantArbre71 on det, found
+        // already.
         if (NoyauATrait1166OuEstFraction(noeud))
-            return NoyauATrait1066Ou1064Singulier(det) || NoyauATrait1336OuLexie974Ou975AvecDeterminantArbre71(noeud);
+            return NoyauATrait1066Ou1064Singulier(det) ||
+                   (NoyauATrait1336OuLexie974Ou975(noeud) && det->DonneCategorie() == 71);
         if (!mot->ATrait(1195)) {
             if (!mot->ATrait(2040)) return EstDeterminantATrait1064Singulier(det);
             return !ATrait(det, 1066) && !ATrait(det, 1072);
