@@ -3,6 +3,7 @@
 #include "engine/lexicon/SCoocs.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/ServicesAccord.h"
 #include "engine/words/Mot.h"
 
 namespace {
@@ -184,12 +185,22 @@ bool ServicesArbreSArbre::Precede(const SArbre* n, const SArbre* autre) const
     return N(autre)->DonneDebutNoyau() >= N(n)->DonneFinNoyau();
 }
 
+// The lexicon settles the node alone (no quantity complement with it);
+// without installed settlement, its own mask is narrowed.
 void ServicesArbreSArbre::AccordeEnNombre(SArbre* n, int nombre)
 {
+    if (const auto accorde = DonneServicesAccord().accordeEnNombre) {
+        accorde(n, static_cast<uint8_t>(nombre), false);
+        return;
+    }
     n->ImposeNombre(static_cast<uint16_t>(nombre));
 }
 void ServicesArbreSArbre::AccordeEnGenre(SArbre* n, int genre)
 {
+    if (const auto accorde = DonneServicesAccord().accordeEnGenre) {
+        accorde(n, static_cast<uint8_t>(genre), false);
+        return;
+    }
     n->ImposeGenre(static_cast<uint16_t>(genre));
 }
 void ServicesArbreSArbre::SignaleDetection(SArbre* n, int type, int gravite, int numero, typContexte* contexte,

@@ -1,8 +1,10 @@
 #include "engine/predicates/InstallationPredicats.h"
 
 #include "engine/parse/Analyseur.h"
+#include "engine/parse/ServicesAccord.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/ReglesArbrePredicats.h"
+#include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
@@ -15,6 +17,8 @@ Analex* AnalexCourant()
     return a != nullptr ? a->DonneAnalex() : nullptr;
 }
 
+const ServicesAccord kAccord{&AccordeEnNombre, &AccordeEnGenre};
+
 }  // namespace
 
 void InstallePredicats()
@@ -23,4 +27,5 @@ void InstallePredicats()
     InstalleDonneurAnalexCourant(&AnalexCourant);
     InscritMembresPredicats(kMembresNoeuds, kNbMembresNoeuds);
     InstalleServicesReglesArbre(&DonneReglesArbrePredicats());
+    InstalleServicesAccord(&kAccord);
 }

@@ -1,0 +1,25 @@
+#include "engine/predicates/accord/SignalementDesaccord.h"
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/accord/ReglesAccord.h"
+#include "engine/words/contexte/typContexte.h"
+
+void SignaleDesaccord(SArbre* premier, SArbre* second, uint8_t octet, uint16_t numero, uint16_t type, int32_t categorie)
+{
+    if (premier == nullptr || second == nullptr || premier->DonneNoyau() == nullptr) return;
+    typContexte contexte;
+    contexte.AjouteMot(premier, 6);
+    contexte.AjouteTexte(" et ");
+    contexte.AjouteMot(second, 6);
+    contexte.AjouteTexte(" doivent être du même "_mr);
+    if (numero == 27 || numero == 28)
+        contexte.AjouteTexte("nombre");
+    else if (numero == 14 || numero == 15)
+        contexte.AjouteTexte("genre");
+    else
+        contexte.AjouteTexte("genre et du même nombre"_mr);
+    contexte.AjouteTexte(".");
+    ExpliqueDesaccord(&contexte, second, octet);
+    premier->SignaleDetection(type, 2, numero, &contexte, categorie, 1, 10);
+}
