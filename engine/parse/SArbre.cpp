@@ -1057,6 +1057,16 @@ bool SArbre::EstVerbe()
     return monNoyau->DonneCategorie() == 151 || EstFormeComposee();
 }
 
+SArbre* SArbre::DonneReferent() const
+{
+    return monNoyau != nullptr ? monNoyau->DonneReferent() : nullptr;
+}
+
+void SArbre::MetsReferent(SArbre* referent)
+{
+    if (monNoyau != nullptr) monNoyau->MetsReferent(referent);
+}
+
 bool SArbre::EstParticipePasseSeul()
 {
     return monNoyau->DonneCategorie() == 205 && !EstFormeComposee();

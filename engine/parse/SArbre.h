@@ -599,6 +599,11 @@ public:
     SArbre* ChercheNoeudSuivantSatisfaisant(PredicatNoeud predicat, const typCadreNoeud* cadre);
     SArbre* ChercheNoeudPrecedentSatisfaisant(PredicatNoeud predicat, const typCadreNoeud* cadre);
 
+    // The referent recorded on the head word (Mot::DonneReferent,
+    // Mot::MetsReferent): null, nothing recorded, without a head word.
+    SArbre* DonneReferent() const;
+    void MetsReferent(SArbre* referent);
+
     // The node answers the 0.6 node queries.
     bool EstParticipePasseSeul();
     SArbre* DonneNoeudVerbal();

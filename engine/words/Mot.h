@@ -805,6 +805,13 @@ public:
     // unless it has trait 2665, 2666, 2660 or 1291.
     bool ParticipeAccordableParSesTraits(bool admis2681) const;
 
+    // The node that governs the agreement of the node this word heads, as
+    // the controller searches recorded it (null: none recorded). Cleared
+    // when the reading is initialised; a copy of the reading starts without
+    // one.
+    SArbre* DonneReferent() const { return monReferent.noeud; }
+    void MetsReferent(SArbre* noeud) { monReferent.noeud = noeud; }
+
     // Builds a copy of a reading of one class into a Mot-sized block.
     using Copieur = Mot* (*)(void* bloc, const Mot& source);
     // Registers the copier of a subclass of Mot (once per class, before any
@@ -845,6 +852,14 @@ protected:
     Mot& operator=(const Mot&) = delete;
 
 private:
+    // A recorded node that copies of the reading do not take over.
+    struct ReferentPropre {
+        SArbre* noeud = nullptr;
+        ReferentPropre() = default;
+        ReferentPropre(const ReferentPropre&) {}
+        ReferentPropre& operator=(const ReferentPropre&) = delete;
+    };
+
     // The folded form begins with a vowel or "h" (the letters before which
     // elision may be made).
     bool CommenceParVoyelleOuH() const;
@@ -900,6 +915,7 @@ private:
     uint16_t mesDrapeauxDetection = 0;
     int16_t mesDrapeauxDetectionInitiaux = 0;
     Lexie* maLexie = nullptr;
+    ReferentPropre monReferent;
 };
 
 // The combination checks' test of a list trait of `mot` against the other
