@@ -7,6 +7,7 @@
 #include "engine/predicates/InstallationPredicats.h"
 #include "engine/predicates/mots/CodesCooccurrence.h"
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/ReglagesForces.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Analex.h"
 #include "engine/words/ClassesCategories.h"
@@ -67,6 +68,88 @@ TEST(CodesEtReglages, SettingsOfTheWritersProfile)
         EXPECT_EQ(HabileteEgale0(), c.egale0) << lieu;
         EXPECT_EQ(HabileteAutreQue2(), c.autreQue2) << lieu;
         EXPECT_EQ(RegionEgale3SansNonFrancophone(), c.region3) << lieu;
+    }
+    analyseur.DonneAnalex()->MetsReglages(nullptr);
+}
+
+// The settings tests that gate rule groups, on profiles that tell their
+// conditions apart; the forced forms hold whatever the profile when forced.
+TEST(CodesEtReglages, SettingsThatGateRuleGroups)
+{
+    InstallePredicats();
+    Analyseur analyseur;
+    analyseur.Initialise();
+    ASSERT_NE(analyseur.DonneAnalex(), nullptr);
+    _Reglages reglages;
+    analyseur.DonneAnalex()->MetsReglages(&reglages);
+    Analyseur::Courant courant(&analyseur);
+    const struct {
+        bool (*test)();
+        const char* nom;
+    } tests[] = {
+        {&ReglageSecondOctetEgal2, "ReglageSecondOctetEgal2"},
+        {&NonFrancophoneHabilete0, "NonFrancophoneHabilete0"},
+        {&FrancophoneHabilete2, "FrancophoneHabilete2"},
+        {&FrancophoneRegion3HorsHabilete2, "FrancophoneRegion3HorsHabilete2"},
+        {&FrancophoneHabilete0Region3, "FrancophoneHabilete0Region3"},
+        {&HorsHabilete2SaufFrancophoneRegion3, "HorsHabilete2SaufFrancophoneRegion3"},
+        {&FrancophoneAutreRegionHorsHabilete2, "FrancophoneAutreRegionHorsHabilete2"},
+    };
+    // Expected answers, in the order of `tests`.
+    const struct {
+        uint8_t nonFrancophone, habilete, region;
+        bool attendu[7];
+    } cas[] = {
+        {0, 0, 0, {false, false, false, false, false, true, false}},
+        {0, 0, 3, {false, false, false, true, true, false, false}},
+        {0, 1, 3, {false, false, false, true, false, false, false}},
+        {0, 2, 3, {true, false, true, false, false, false, false}},
+        {0, 2, 0, {true, false, true, false, false, false, false}},
+        {0, 1, 2, {false, false, false, false, false, true, true}},
+        {0, 2, 2, {true, false, true, false, false, false, false}},
+        {1, 0, 3, {false, true, false, false, false, true, false}},
+        {1, 1, 3, {false, false, false, false, false, true, false}},
+        {1, 2, 3, {true, false, false, false, false, false, false}},
+        {1, 1, 2, {false, false, false, false, false, true, false}},
+    };
+    for (const auto& c : cas) {
+        reglages.auteur.nonFrancophone = c.nonFrancophone;
+        reglages.auteur.habilete = c.habilete;
+        reglages.auteur.region = c.region;
+        const std::string lieu =
+            std::to_string(c.nonFrancophone) + "/" + std::to_string(c.habilete) + "/" + std::to_string(c.region);
+        for (std::size_t i = 0; i < std::size(tests); ++i)
+            EXPECT_EQ(tests[i].test(), c.attendu[i]) << tests[i].nom << " " << lieu;
+    }
+
+    // A non-native writer at skill 1: the level-1 rules are open, the
+    // native-at-skill-0 group is not.
+    reglages.auteur.nonFrancophone = 1;
+    reglages.auteur.habilete = 1;
+    reglages.auteur.region = 0;
+    EXPECT_TRUE(ForceOuPermetReglesNiveau1(false));
+    EXPECT_FALSE(ForceOuFrancophoneHabilete0(false));
+    EXPECT_TRUE(ForceOuFrancophoneHabilete0(true));
+    reglages.auteur.habilete = 2;
+    EXPECT_FALSE(ForceOuPermetReglesNiveau1(false));
+    EXPECT_TRUE(ForceOuPermetReglesNiveau1(true));
+    reglages.auteur.nonFrancophone = 0;
+    reglages.auteur.habilete = 0;
+    EXPECT_TRUE(ForceOuFrancophoneHabilete0(false));
+
+    // Familiar words: skill below 2 and both alerts set.
+    const struct {
+        uint8_t habilete, niveaux, familiers;
+        bool attendu;
+    } familiers[] = {
+        {0, 1, 1, true}, {1, 1, 1, true}, {2, 1, 1, false}, {1, 0, 1, false}, {1, 1, 0, false},
+    };
+    for (const auto& c : familiers) {
+        reglages.auteur.habilete = c.habilete;
+        reglages.niveaux.alerterNiveauxDeLangue = c.niveaux;
+        reglages.niveaux.alerterFamiliers = c.familiers;
+        EXPECT_EQ(AlerteFamiliersHorsHabilete2(), c.attendu)
+            << int(c.habilete) << "/" << int(c.niveaux) << "/" << int(c.familiers);
     }
     analyseur.DonneAnalex()->MetsReglages(nullptr);
 }
