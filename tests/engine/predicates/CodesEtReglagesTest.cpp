@@ -15,6 +15,24 @@
 
 namespace {
 
+// A current analyser whose settings the test changes field by field; the
+// predicates read them at every call.
+struct ReglagesDuTest {
+    ReglagesDuTest()
+    {
+        InstallePredicats();
+        analyseur.Initialise();
+        if (analyseur.DonneAnalex() != nullptr) analyseur.DonneAnalex()->MetsReglages(&reglages);
+    }
+    ~ReglagesDuTest()
+    {
+        if (analyseur.DonneAnalex() != nullptr) analyseur.DonneAnalex()->MetsReglages(nullptr);
+    }
+    Analyseur analyseur;
+    _Reglages reglages;
+    Analyseur::Courant courant{&analyseur};
+};
+
 TEST(CodesEtReglages, CategoryCodeTests)
 {
     const struct {
@@ -43,13 +61,9 @@ TEST(CodesEtReglages, CategoryCodeTests)
 // non-native writer.
 TEST(CodesEtReglages, SettingsOfTheWritersProfile)
 {
-    InstallePredicats();
-    Analyseur analyseur;
-    analyseur.Initialise();
-    ASSERT_NE(analyseur.DonneAnalex(), nullptr);
-    _Reglages reglages;
-    analyseur.DonneAnalex()->MetsReglages(&reglages);
-    Analyseur::Courant courant(&analyseur);
+    ReglagesDuTest essai;
+    ASSERT_NE(essai.analyseur.DonneAnalex(), nullptr);
+    _Reglages& reglages = essai.reglages;
     const struct {
         uint8_t nonFrancophone, habilete, region;
         bool niveau1, strict, egale0, autreQue2, region3;
@@ -69,20 +83,15 @@ TEST(CodesEtReglages, SettingsOfTheWritersProfile)
         EXPECT_EQ(HabileteAutreQue2(), c.autreQue2) << lieu;
         EXPECT_EQ(RegionEgale3SansNonFrancophone(), c.region3) << lieu;
     }
-    analyseur.DonneAnalex()->MetsReglages(nullptr);
 }
 
 // The settings tests that gate rule groups, on profiles that tell their
 // conditions apart; the forced forms hold whatever the profile when forced.
 TEST(CodesEtReglages, SettingsThatGateRuleGroups)
 {
-    InstallePredicats();
-    Analyseur analyseur;
-    analyseur.Initialise();
-    ASSERT_NE(analyseur.DonneAnalex(), nullptr);
-    _Reglages reglages;
-    analyseur.DonneAnalex()->MetsReglages(&reglages);
-    Analyseur::Courant courant(&analyseur);
+    ReglagesDuTest essai;
+    ASSERT_NE(essai.analyseur.DonneAnalex(), nullptr);
+    _Reglages& reglages = essai.reglages;
     const struct {
         bool (*test)();
         const char* nom;
@@ -151,7 +160,6 @@ TEST(CodesEtReglages, SettingsThatGateRuleGroups)
         EXPECT_EQ(AlerteFamiliersHorsHabilete2(), c.attendu)
             << int(c.habilete) << "/" << int(c.niveaux) << "/" << int(c.familiers);
     }
-    analyseur.DonneAnalex()->MetsReglages(nullptr);
 }
 
 // Never for identical pairs; only with x 4, y 1 and a singular first

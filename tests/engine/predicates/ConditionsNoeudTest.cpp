@@ -26,6 +26,8 @@
 namespace {
 
 using noeuds_essai::Avec;
+using noeuds_essai::Detection;
+using noeuds_essai::NoeudQuiEchoue;
 
 class ConditionsNoeud : public LecturesEssai {
 protected:
@@ -64,11 +66,6 @@ protected:
         auto* n = new (&tas) SArbre(tete, dependant, fonction, 0, false, false, false, false, &tas);
         c->Reinitialise();
         return n;
-    }
-    static const typDetection* Detection(const Mot* mot, uint16_t liste)
-    {
-        Liste* l = mot->DonneListe(liste);
-        return l != nullptr && l->Debut != nullptr ? static_cast<const typDetection*>(l->Debut->donnee) : nullptr;
     }
 };
 
@@ -319,20 +316,6 @@ TEST_F(ConditionsNoeud, RepeatedWordsRaiseDetection505)
     EXPECT_EQ(Detection(noeud->DonneNoyau(), 1), nullptr) << "list 0 only";
     SignaleMotsRepetes(nullptr);
 }
-
-// A node that records the message it is asked to raise in list 0, then
-// fails. It lives in the pool, which never runs its destructor: the
-// message goes to a string the test owns.
-class NoeudQuiEchoue : public SArbre {
-public:
-    using SArbre::SArbre;
-    void SignaleDetectionListe0(uint16_t, uint8_t, uint16_t, typContexte* contexte, int32_t, uint16_t, uint8_t) override
-    {
-        if (message != nullptr) *message = contexte->DonneTexte();
-        throw std::runtime_error("detection refused");
-    }
-    std::string* message = nullptr;
-};
 
 // The message context is the function's own: the exception passes through
 // and the context is released on the way (the sanitizer build sees no leak).

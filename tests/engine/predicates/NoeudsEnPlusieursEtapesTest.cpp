@@ -27,6 +27,8 @@
 namespace {
 
 using noeuds_essai::Avec;
+using noeuds_essai::Detection;
+using noeuds_essai::NoeudQuiEchoue;
 
 class NoeudsEnPlusieursEtapes : public LecturesEssai {
 protected:
@@ -63,11 +65,6 @@ protected:
         m->modes = modes;
         m->temps = temps;
         return F(m, categorie);
-    }
-    static const typDetection* Detection(const Mot* mot, uint16_t liste)
-    {
-        Liste* l = mot->DonneListe(liste);
-        return l != nullptr && l->Debut != nullptr ? static_cast<const typDetection*>(l->Debut->donnee) : nullptr;
     }
 };
 
@@ -160,20 +157,6 @@ TEST_F(NoeudsEnPlusieursEtapes, ConcordanceWithoutAnAnalyserTestsWithoutWeighing
     EXPECT_EQ(c->facteurPoids, 128);
     c->Reinitialise();
 }
-
-// A node that records the message it is asked to raise, then fails. It
-// lives in the pool, which never runs its destructor: the message goes to
-// a string the test owns.
-class NoeudQuiEchoue : public SArbre {
-public:
-    using SArbre::SArbre;
-    void SignaleDetection(uint16_t, uint8_t, uint16_t, typContexte* contexte, int32_t, uint16_t, uint8_t) override
-    {
-        if (message != nullptr) *message = contexte->DonneTexte();
-        throw std::runtime_error("detection refused");
-    }
-    std::string* message = nullptr;
-};
 
 TEST_F(NoeudsEnPlusieursEtapes, MissingNegationLowersTheWeightAndRaisesDetection87)
 {

@@ -1,12 +1,20 @@
 #pragma once
 // Fixture nodes shared by the node-test tests: a child attached under a
-// function, and a coordination of two conjuncts.
+// function, a coordination of two conjuncts, a node whose detections fail,
+// and the first detection filed on a word.
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
+#include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
+#include "engine/words/Mot.h"
+#include "engine/words/contexte/typContexte.h"
+#include "engine/words/typDetection.h"
 
 namespace noeuds_essai {
 
@@ -22,6 +30,37 @@ inline Coordonnant* Coordination(Tas& tas, SArbre* a, SArbre* et, SArbre* b)
 {
     auto* premier = new (&tas) Coordonnant(a, et, &tas);
     return new (&tas) Coordonnant(premier, b, Coordonnant::kFonctionConjoint, 2, false, false, false, false, 2, &tas);
+}
+
+// A node that records the message it is asked to raise (in either list),
+// then fails. It lives in the pool, which never runs its destructor: the
+// message goes to a string the test owns.
+class NoeudQuiEchoue : public SArbre {
+public:
+    using SArbre::SArbre;
+    void SignaleDetection(uint16_t, uint8_t, uint16_t, typContexte* contexte, int32_t, uint16_t, uint8_t) override
+    {
+        Echoue(contexte);
+    }
+    void SignaleDetectionListe0(uint16_t, uint8_t, uint16_t, typContexte* contexte, int32_t, uint16_t, uint8_t) override
+    {
+        Echoue(contexte);
+    }
+    std::string* message = nullptr;
+
+private:
+    void Echoue(typContexte* contexte)
+    {
+        if (message != nullptr) *message = contexte->DonneTexte();
+        throw std::runtime_error("detection refused");
+    }
+};
+
+// The first detection of the word's list, or null.
+inline const typDetection* Detection(const Mot* mot, uint16_t liste)
+{
+    Liste* l = mot->DonneListe(liste);
+    return l != nullptr && l->Debut != nullptr ? static_cast<const typDetection*>(l->Debut->donnee) : nullptr;
 }
 
 }  // namespace noeuds_essai
