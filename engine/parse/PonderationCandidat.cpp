@@ -37,6 +37,16 @@ bool AjouteMarqueSiCompatible(uint64_t marque, SArbre* noeud)
     return true;
 }
 
+void AjouteMarquesARetirer(uint64_t marques)
+{
+    if (CandidatArbre* c = CandidatDeLAnalyseur()) c->marquesARetirer |= marques;
+}
+
+void MetsCategorieCandidat(uint16_t categorie)
+{
+    if (CandidatArbre* c = CandidatDeLAnalyseur()) c->categorie = categorie;
+}
+
 bool AjouteMarquesSecondaires(uint64_t marques, SArbre* noeud)
 {
     if ((marques & 0x2000) != 0 && noeud != nullptr) {

@@ -21,6 +21,13 @@ void PondereCandidat(int pourcentage, bool applique);
 // candidate will receive: true; otherwise false.
 bool AjouteMarqueSiCompatible(uint64_t marque, SArbre* noeud);
 
+// ORs the marks into the candidate's first removal mask (the marks the new
+// node will not inherit).
+void AjouteMarquesARetirer(uint64_t marques);
+
+// The category of the node that the candidate will build.
+void MetsCategorieCandidat(uint16_t categorie);
+
 // ORs the marks into the second mark word the candidate will receive: true.
 // False with nothing changed when the marks have bit 0x2000 and the node has
 // a child of function 270 (sujet) that precedes it or whose node category is
