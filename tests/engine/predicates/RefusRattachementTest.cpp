@@ -1,0 +1,345 @@
+// The attachment refusals and weighting conditions on fixture nodes: the
+// steps of the generic refusal with their effects on the candidate (weight,
+// mark 45, removal mask), the indefinite-pronoun refusal, the weighting by
+// category code, the pronoun agreement and antecedent tests, and the
+// clause-attachment condition through its seam.
+
+#include "engine/predicates/RefusRattachement.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/DrapeauxFonction.h"
+#include "engine/parse/PonderationCandidat.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/ServicesArbreParse.h"
+#include "engine/words/ClassesCategories.h"
+#include "tests/engine/predicates/TetesEssai.h"
+
+namespace {
+
+constexpr uint64_t Bit(int n)
+{
+    return uint64_t{1} << n;
+}
+
+// The first category of a class.
+uint16_t MembreDe(int classe)
+{
+    for (int c = 0; c < kNbCategoriesClassees; ++c)
+        if (EstCategorieDeClasse(c, classe)) return static_cast<uint16_t>(c);
+    ADD_FAILURE() << "class " << classe << " has no member";
+    return 0;
+}
+
+class RefusRattachement : public TetesEssai {
+protected:
+    RefusRattachement() : courant(&analyseur), candidat(DonneCandidatCourant()) { candidat->Reinitialise(); }
+
+    SArbre* AvecEtat(SArbre* n, uint64_t marquesEtat)
+    {
+        n->MetsMarquesEtat(marquesEtat);
+        return n;
+    }
+
+    Analyseur analyseur;
+    Analyseur::Courant courant;
+    CandidatArbre* candidat;
+};
+
+// ---------------------------------------------------------------------------
+// The generic refusal
+
+TEST_F(RefusRattachement, TheStepsRefuseInOrder)
+{
+    auto tete = [&](uint64_t marques = 0, uint64_t etat = 0) {
+        return AvecEtat(N({.categorie = 151, .debut = 0, .marques = marques}), etat);
+    };
+    SArbre* dependant = N({.debut = 1});
+    struct Cas {
+        const char* quoi;
+        SArbre* h;
+        SArbre* d;
+        uint16_t f;
+        bool gauche;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"a plain pair", tete(), dependant, 74, true, false},
+        {"a noun of 1197 under 74", N({.traits = {T(1197)}}), dependant, 74, true, true},
+        {"a noun of 1197 under 51, of the list", N({.traits = {T(1197)}}), dependant, 51, true, false},
+        {"head first-mark bit 43", tete(Bit(43)), dependant, 74, true, true},
+        {"head second-mark 0x10000 on the right", tete(0, 0x10000), dependant, 74, false, true},
+        {"head second-mark 0x10000 on the right, under 110", tete(0, 0x10000), dependant, 110, false, false},
+        {"head second-mark 0x200 on the right", tete(0, 0x200), dependant, 74, false, true},
+        {"head second-mark 0x200 under 69", tete(0, 0x200), dependant, 69, false, false},
+        {"head second-mark 0x2 without a subject", tete(0, 0x2), dependant, 74, false, false},
+        {"head second-mark 0x2 with a subject", Avec(tete(0, 0x2), F(45, 2), 270, 2), dependant, 74, false, true},
+        {"head second-mark 0x2 with a subject, under 96", Avec(tete(0, 0x2), F(45, 2), 270, 2), dependant, 96, false,
+         false},
+        {"dependant second-mark bit 32 under a past participle", N({.categorie = 205}),
+         AvecEtat(N({.debut = 1}), Bit(32)), 74, true, true},
+        {"a head of 1417 on the right", N({.traits = {T(1417)}}), dependant, 74, false, true},
+        {"a head of 1417 on the right, a bracket of 179 under 51", N({.traits = {T(1417)}}), F(179, 1), 51, false,
+         false},
+        {"a head of 1417 on the left under 203", N({.traits = {T(1417)}}), dependant, 203, true, false},
+        {"a head of 1417 on the left under 74", N({.traits = {T(1417)}}), dependant, 74, true, true},
+        {"no head", nullptr, dependant, 74, true, false},
+        {"no dependant", tete(Bit(43)), nullptr, 74, true, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(RattachementInterdit(c.h, c.d, c.f, c.gauche), c.attendu);
+    }
+}
+
+TEST_F(RefusRattachement, ADependantOfBit44IsAllowedBeforeTheLaterSteps)
+{
+    SArbre* tete = AvecEtat(N({.categorie = 151}), 0x400000);
+    EXPECT_TRUE(RattachementInterdit(tete, N({.debut = 1}), 74, false));
+    EXPECT_FALSE(RattachementInterdit(tete, N({.debut = 1, .marques = Bit(44)}), 74, false));
+    // Not under 51 nor 2: the later step refuses.
+    EXPECT_TRUE(RattachementInterdit(tete, N({.debut = 1, .marques = Bit(44)}), 2, false));
+    // Under 9, a head word of 2165 skips the step too.
+    EXPECT_FALSE(RattachementInterdit(tete, N({.debut = 1, .marques = Bit(44)}), 9, false));
+    SArbre* tete2165 = AvecEtat(N({.categorie = 151, .traits = {T(2165)}}), 0x400000);
+    EXPECT_TRUE(RattachementInterdit(tete2165, N({.debut = 1, .marques = Bit(44)}), 9, false));
+}
+
+TEST_F(RefusRattachement, Mark45WeighsOrMarksTheCandidate)
+{
+    SArbre* tete = N({.categorie = 151});
+    SArbre* dependant = N({.debut = 1, .marques = Bit(45)});
+    // Under 85: the mark, no weight.
+    EXPECT_FALSE(RattachementInterdit(tete, dependant, 85, true));
+    EXPECT_EQ(candidat->facteurPoids, 128);
+    EXPECT_EQ(candidat->marquesAAjouter, Bit(45));
+    EXPECT_EQ(candidat->marquesARetirer, 0u);
+    // Under 137: 85 % and bit 45 in the removal mask.
+    candidat->Reinitialise();
+    EXPECT_FALSE(RattachementInterdit(tete, dependant, 137, true));
+    EXPECT_EQ(candidat->facteurPoids, PoidsPondere(128, 85));
+    EXPECT_EQ(candidat->marquesARetirer, Bit(45));
+    EXPECT_EQ(candidat->marquesAAjouter, 0u);
+    // Under 51: the step is skipped.
+    candidat->Reinitialise();
+    EXPECT_FALSE(RattachementInterdit(tete, dependant, 51, true));
+    EXPECT_EQ(candidat->facteurPoids, 128);
+    EXPECT_EQ(candidat->marquesARetirer, 0u);
+}
+
+TEST_F(RefusRattachement, AHeadOfSecondMark400000AcceptsFourFunctionsOnTheLeft)
+{
+    SArbre* tete = AvecEtat(N({.categorie = 151}), 0x400000);
+    SArbre* dependant = N({.debut = 1});
+    for (uint16_t f : {248, 206, 85, 87, 74, 45, 2, 110, 270}) {
+        SCOPED_TRACE(f);
+        EXPECT_TRUE(RattachementInterdit(tete, dependant, f, false));
+        const bool passe = f == 248 || f == 206 || f == 85 || f == 87;
+        EXPECT_EQ(RattachementInterdit(tete, dependant, f, true), !passe);
+    }
+}
+
+TEST_F(RefusRattachement, SecondMark33ReadsTheFunctionFlagsThroughTheirAccessor)
+{
+    InstalleDrapeauxFonction();
+    // A head with a right child (its span over it), the dependant after it.
+    SArbre* tete = Avec(AvecEtat(N({.categorie = 151}), Bit(33)), F(45, 1), 41, 2);
+    tete->MetsEtendue(0, 2);
+    // Function 74 has flag 2, 41 has not; codes from 300 up read 0.
+    EXPECT_NE(DonneDrapeauxFonction(74) & 2, 0);
+    EXPECT_TRUE(RattachementInterdit(tete, N({.debut = 2}), 74, true));
+    EXPECT_FALSE(RattachementInterdit(tete, N({.debut = 2}), 41, true));
+    EXPECT_FALSE(RattachementInterdit(tete, N({.debut = 2}), 300, true));
+    EXPECT_FALSE(RattachementInterdit(tete, N({.debut = 2}), 65535, true));
+    // Without right children: a dependant that ends the sentence.
+    SArbre* seule = AvecEtat(N({.categorie = 151}), Bit(33));
+    candidat->nbJetons = 3;
+    EXPECT_TRUE(RattachementInterdit(seule, N({.debut = 2}), 41, true));
+    EXPECT_FALSE(RattachementInterdit(seule, N({.debut = 1}), 41, true));
+    // The head after the dependant: the step does not apply.
+    SArbre* apres = Avec(AvecEtat(N({.categorie = 151, .debut = 3}), Bit(33)), F(45, 4), 41, 2);
+    EXPECT_FALSE(RattachementInterdit(apres, N({.debut = 1}), 74, true));
+}
+
+TEST_F(RefusRattachement, TheHeadOnTheLeftRefusesADeterminedGroupOf407AfterLexeme597)
+{
+    const uint16_t classe583 = MembreDe(583);
+    auto groupe = [&](uint16_t fonction) {
+        return Avec(N({.debut = 2, .categorieArbre = 407}),
+                    N({.categorie = 53, .debut = 1, .categorieArbre = classe583}), fonction);
+    };
+    SArbre* tete597 = N({.lexie = 597});
+    EXPECT_TRUE(RattachementInterdit(tete597, groupe(110), 74, true));
+    EXPECT_TRUE(RattachementInterdit(tete597, groupe(186), 74, true));
+    EXPECT_FALSE(RattachementInterdit(tete597, groupe(138), 74, true));
+    EXPECT_FALSE(RattachementInterdit(N({.lexie = 598}), groupe(110), 74, true));
+    EXPECT_FALSE(RattachementInterdit(tete597, N({.debut = 2, .categorieArbre = 407}), 74, true));
+}
+
+TEST_F(RefusRattachement, TheIndefinitePronounRefusal)
+{
+    SArbre* verbe = N({.categorie = 151, .marques = 0x20000000});
+    SArbre* pronom = N({.categorie = 133, .traits = {T(1445)}, .debut = 1, .categorieArbre = 129});
+    SArbre* nom = N({.debut = 1});
+    EXPECT_TRUE(RattachementInterditPronomIndefini(verbe, nom, true, 74));
+    EXPECT_FALSE(RattachementInterditPronomIndefini(verbe, nom, false, 74));
+    // Under 219 the pronoun test decides.
+    EXPECT_FALSE(RattachementInterditPronomIndefini(verbe, nom, true, 219));
+    EXPECT_TRUE(RattachementInterditPronomIndefini(verbe, pronom, true, 219));
+    EXPECT_TRUE(RattachementInterditPronomIndefini(N({}), pronom, false, 74));
+    EXPECT_FALSE(RattachementInterditPronomIndefini(nullptr, pronom, true, 74));
+}
+
+// ---------------------------------------------------------------------------
+// Weighting conditions
+
+TEST_F(RefusRattachement, TheWeightingByCategoryCode)
+{
+    struct Cas {
+        uint16_t code;
+        bool applique;
+        bool attendu;
+        uint8_t poids;
+    };
+    const Cas cas[] = {
+        {391, true, true, PoidsPondere(128, 85)},
+        {391, false, true, 128},
+        {390, true, true, PoidsPondere(128, 85)},
+        {405, true, true, PoidsPondere(128, 85)},
+        {407, true, true, PoidsPondere(128, 85)},
+        {45, true, false, 128},
+        {437, true, false, 128},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.code);
+        candidat->Reinitialise();
+        // The nodes are not looked at for these codes.
+        EXPECT_EQ(PondereSelonCategorie390a437(nullptr, nullptr, c.code, c.applique), c.attendu);
+        EXPECT_EQ(candidat->facteurPoids, c.poids);
+    }
+    // 437: an introducer of 421, not a conjunction of 154.
+    auto introduit = [&](uint16_t categorie, std::vector<TraitLexie> traits) {
+        return Avec(N({.debut = 1, .categorieArbre = 437}), N({.categorie = categorie, .traits = traits}), 223);
+    };
+    EXPECT_TRUE(PondereSelonCategorie390a437(nullptr, introduit(5, {T(421)}), 437, true));
+    EXPECT_FALSE(PondereSelonCategorie390a437(nullptr, introduit(154, {T(421)}), 437, true));
+    EXPECT_FALSE(PondereSelonCategorie390a437(nullptr, introduit(5, {}), 437, true));
+}
+
+TEST_F(RefusRattachement, TheLexemes108_751And457)
+{
+    EXPECT_TRUE(NoyauEstLexie108Ou751OuLexie457Pondere85(N({.lexie = 108})));
+    EXPECT_EQ(candidat->facteurPoids, 128);
+    EXPECT_TRUE(NoyauEstLexie108Ou751OuLexie457Pondere85(N({.lexie = 457})));
+    EXPECT_EQ(candidat->facteurPoids, PoidsPondere(128, 85));
+    EXPECT_FALSE(NoyauEstLexie108Ou751OuLexie457Pondere85(N({.lexie = 456})));
+    EXPECT_FALSE(NoyauEstLexie108Ou751OuLexie457Pondere85(nullptr));
+}
+
+TEST_F(RefusRattachement, ANounWithoutCapitalBySemantics)
+{
+    EXPECT_FALSE(AccepteNomSansMajusculeSelonSemantique(N({.traits = {T(1297)}}), nullptr, true));
+    EXPECT_FALSE(AccepteNomSansMajusculeSelonSemantique(N({}), N({.forme = "Paris"}), true));
+    // Semantic 1783 without indicators: true, no weight.
+    EXPECT_TRUE(AccepteNomSansMajusculeSelonSemantique(N({.sens = {S(0, 1783)}}), nullptr, true));
+    EXPECT_EQ(candidat->facteurPoids, 128);
+    // Otherwise 85 % with `renforce`, then no sense of 1677.
+    EXPECT_TRUE(AccepteNomSansMajusculeSelonSemantique(N({}), N({.forme = "paris"}), true));
+    EXPECT_EQ(candidat->facteurPoids, PoidsPondere(128, 85));
+    candidat->Reinitialise();
+    EXPECT_FALSE(AccepteNomSansMajusculeSelonSemantique(N({.sens = {S(0, 1677)}}), nullptr, false));
+    EXPECT_EQ(candidat->facteurPoids, 128);
+}
+
+// ---------------------------------------------------------------------------
+// Pronouns
+
+TEST_F(RefusRattachement, APronounAgreesByPersonNumberAndGender)
+{
+    auto noeud = [&](uint16_t personnes, uint16_t nombre, int lexie = 0, uint16_t genre = 3) {
+        return N({.lexie = lexie, .genre = genre, .nombre = nombre, .personnes = personnes});
+    };
+    auto pronom = [&](uint16_t personnes, uint16_t nombre, int lexie = 0, uint16_t genre = 3) {
+        return N({.categorie = 109, .lexie = lexie, .genre = genre, .nombre = nombre, .personnes = personnes});
+    };
+    struct Cas {
+        const char* quoi;
+        SArbre* noeud;
+        SArbre* pronom;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"first person plural against a third person: lexeme 252", noeud(4, 2, 252), pronom(1, 2), true},
+        {"first person plural against a third person: another lexeme", noeud(4, 2), pronom(1, 2), false},
+        {"first person, same number", noeud(1, 1), pronom(1, 1), true},
+        {"first person, lexeme 883, singular", noeud(1, 1), pronom(1, 1, 883), false},
+        {"first person, lexeme 883 singular, the node plural", noeud(1, 2), pronom(1, 1, 883), true},
+        {"first person, numbers apart", noeud(1, 2), pronom(1, 1), false},
+        {"third person", noeud(4, 1), pronom(4, 1), true},
+        {"third person, a demonstrative node of 122", N({.categorie = 122, .personnes = 4}), pronom(4, 1), false},
+        {"third person, node category 334", N({.personnes = 4, .categorieArbre = 334}), pronom(4, 1), false},
+        {"a verbal node", N({.categorie = 151, .personnes = 4}), pronom(4, 1), false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(EstAccordableAvecPronom(c.noeud, c.pronom, false, false), c.attendu);
+    }
+    // Genders apart: 75 % when applied; strict refuses lexeme 217.
+    EXPECT_TRUE(EstAccordableAvecPronom(noeud(4, 1, 0, 2), pronom(4, 1, 0, 1), true, false));
+    EXPECT_EQ(candidat->facteurPoids, PoidsPondere(128, 75));
+    EXPECT_FALSE(EstAccordableAvecPronom(noeud(4, 1, 0, 2), pronom(4, 1, 217, 1), false, true));
+    EXPECT_TRUE(EstAccordableAvecPronom(noeud(4, 1, 0, 2), pronom(4, 1, 217, 1), false, false));
+}
+
+TEST_F(RefusRattachement, ThePronounAntecedentTest)
+{
+    SArbre* personnel = N({.categorie = 150, .genre = 3, .nombre = 3, .personnes = 4});
+    SArbre* groupe = N({.genre = 1, .nombre = 1, .personnes = 4, .categorieArbre = MembreDe(634)});
+    // Function 258 refuses whatever the nodes; so does first-mark bit 0x10.
+    EXPECT_TRUE(EstPronomAntecedentCompatible(personnel, groupe, 74));
+    EXPECT_FALSE(EstPronomAntecedentCompatible(personnel, groupe, 258));
+    EXPECT_FALSE(EstPronomAntecedentCompatible(N({.categorie = 150, .personnes = 4, .marques = 0x10}), groupe, 74));
+    // Not a pronoun.
+    EXPECT_FALSE(EstPronomAntecedentCompatible(N({.personnes = 4}), groupe, 74));
+    // Class 634: persons shared; numbers apart weigh by 75 %.
+    EXPECT_FALSE(EstPronomAntecedentCompatible(N({.categorie = 150, .personnes = 1}), groupe, 74));
+    EXPECT_EQ(candidat->facteurPoids, 128);
+    EXPECT_TRUE(EstPronomAntecedentCompatible(N({.categorie = 150, .nombre = 2, .personnes = 4}), groupe, 74));
+    EXPECT_EQ(candidat->facteurPoids, PoidsPondere(128, 75));
+    // Clause 421: a pronoun of 150 under 77 or 93.
+    SArbre* clause = N({.categorie = 151, .categorieArbre = 421});
+    EXPECT_TRUE(EstPronomAntecedentCompatible(personnel, clause, 77));
+    EXPECT_FALSE(EstPronomAntecedentCompatible(personnel, clause, 74));
+    // Clause 464: a pronoun of 150.
+    EXPECT_TRUE(EstPronomAntecedentCompatible(personnel, N({.categorie = 151, .categorieArbre = 464}), 74));
+    EXPECT_FALSE(EstPronomAntecedentCompatible(personnel, nullptr, 74));
+}
+
+// ---------------------------------------------------------------------------
+// The clause-attachment condition
+
+bool PropositionEssai(SArbre* noeud, SArbre* /*autre*/, bool option)
+{
+    return option && noeud->DonneCategorie() == 151;
+}
+
+TEST_F(RefusRattachement, TheClauseConditionSeamAnswersFalseUntilInstalled)
+{
+    SArbre* verbe = N({.categorie = 151});
+    SArbre* autre = N({.debut = 1, .categorieArbre = 437});
+    EXPECT_FALSE(ConditionRattachementProposition(verbe, autre, true));
+    EXPECT_FALSE(AccepteRattachementSubordonnee(verbe, autre, false));
+    InstalleConditionRattachementProposition(&PropositionEssai);
+    EXPECT_TRUE(ConditionRattachementProposition(verbe, autre, true));
+    EXPECT_TRUE(AccepteRattachementSubordonnee(verbe, autre, false));
+    EXPECT_TRUE(AccepteRattachementSubordonnee(verbe, autre, true));
+    EXPECT_EQ(candidat->facteurPoids, 128);
+    EXPECT_FALSE(AccepteRattachementSubordonnee(N({}), autre, false));
+    EXPECT_FALSE(ConditionRattachementProposition(nullptr, autre, true));
+    InstalleConditionRattachementProposition(nullptr);
+    EXPECT_FALSE(ConditionRattachementProposition(verbe, autre, true));
+}
+
+}  // namespace
