@@ -24,10 +24,11 @@ bool EstExclueDesToutesCategories(uint16_t c)
     return c == 134 || (c >= 529 && c <= 572);
 }
 
-bool Veto(SArbre* a, SArbre* b, bool cote, uint16_t fonction)
+// An installed veto of the rule check that refuses; none installed: no veto.
+template <typename Veto, typename... Arguments>
+bool Refuse(Veto veto, Arguments... arguments)
 {
-    const ServicesAnalyseur& s = DonneServicesAnalyseur();
-    return s.vetoRegle != nullptr && s.vetoRegle(a, b, cote, fonction);
+    return veto != nullptr && veto(arguments...);
 }
 
 // Multiplies the candidate weight by a percentage.
@@ -208,9 +209,11 @@ uint8_t Analyseur::VerifieRegle(const RegleBinaire* r, SArbre* h, SArbre* d, boo
     // 1. A unique function is taken once.
     if ((DonneDrapeauxFonction(f) & 1u) != 0 && h->AFilsDeFonctionNonReconnu(f)) return 0;
     // 2-3. Vetoes around the mark test.
-    if (Veto(h, d, gauche, f) || Veto(d, h, gauche, f)) return 0;
+    const ServicesAnalyseur& s = DonneServicesAnalyseur();
+    if (Refuse(s.rattachementInterdit, h, d, f, gauche)) return 0;
+    if (Refuse(s.rattachementInterditPourDependant, d, h, f, gauche)) return 0;
     if (!TesteMarques(h, d, r)) return 0;
-    if (Veto(h, d, !gauche, f)) return 0;
+    if (Refuse(s.rattachementInterditApresPrepositionInverse, h, d, f, !gauche)) return 0;
     // 4. Required marks.
     if (r->marquesRequises != 0 && !h->EstCompatibleAvecMarques(r->marquesRequises)) return 0;
     // 5. A further conjunct may complete the gapped ones first.
@@ -219,7 +222,7 @@ uint8_t Analyseur::VerifieRegle(const RegleBinaire* r, SArbre* h, SArbre* d, boo
     if (!TesteCoordination(h, d, r)) return 0;
     // 7. Last veto and the rule's condition.
     if (f != 9) {
-        if (Veto(h, d, gauche, f)) return 0;
+        if (Refuse(s.rattachementInterditPronomIndefini, h, d, gauche, f)) return 0;
         const bool aCondition = r->condition != nullptr;
         if (condition != nullptr) *condition = aCondition;
         if (aCondition && !h->VerifieConditionRegle(r, d)) return 0;
@@ -244,7 +247,6 @@ uint8_t Analyseur::VerifieRegle(const RegleBinaire* r, SArbre* h, SArbre* d, boo
         case 11: AppliqueRattachements(h, d, r, monTas.get(), avecCondition); return 0;
         case 13: ConstruitFonction13(h, d, r, monTas.get(), monModeEllipse); return 0;
         case 54: {
-            const ServicesAnalyseur& s = DonneServicesAnalyseur();
             if (s.construitSpecial != nullptr) s.construitSpecial(f, h, d, r, monTas.get(), avecCondition);
             return 0;
         }

@@ -13,9 +13,21 @@ class Tas;
 struct RegleBinaire;
 
 struct ServicesAnalyseur {
-    // A rule veto on (node a, node b) for the rule's function; `cote` is the
-    // side flag handed by the rule check. True refuses the rule.
-    bool (*vetoRegle)(SArbre* a, SArbre* b, bool cote, uint16_t fonction) = nullptr;
+    // The vetoes of the rule check, asked in this order for a rule of
+    // function f and head-on-the-left flag t; true refuses the rule:
+    // (head, dependant, f, t) before the mark test,
+    bool (*rattachementInterdit)(SArbre* tete, SArbre* dependant, uint16_t fonction, bool teteAGauche) = nullptr;
+    // then (dependant, head, f, t),
+    bool (*rattachementInterditPourDependant)(SArbre* dependant, SArbre* tete, uint16_t fonction,
+                                              bool teteAGauche) = nullptr;
+    // after the mark test (head, dependant, f, not t: the dependant on the
+    // left),
+    bool (*rattachementInterditApresPrepositionInverse)(SArbre* tete, SArbre* dependant, uint16_t fonction,
+                                                        bool dependantAGauche) = nullptr;
+    // and, for f other than 9, before the rule's condition (head, dependant,
+    // t, f).
+    bool (*rattachementInterditPronomIndefini)(SArbre* tete, SArbre* dependant, bool teteAGauche,
+                                               uint16_t fonction) = nullptr;
     // Head on the right, dependant marked 0x400000: refuses when the head's
     // nodes pass this tree test.
     bool (*testeArbreTeteADroite)(SArbre* tete) = nullptr;

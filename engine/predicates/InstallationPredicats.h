@@ -5,10 +5,11 @@
 // settings of the sentence under analysis (the current analyser's lexical
 // analyser); inscribes the node tests in the name registry and installs the
 // node tests that the lexicon's cooccurrence conditions ask
-// (ReglesArbrePredicats) and the agreement settlement of nodes that the
-// lexicon's node services reach (ServicesAccord). Called once by the
-// engine's start-up; a later call installs the same again. Built with the
-// agreement library (engine/predicates/accord), the top of the predicate
-// libraries, since it installs members of them all.
+// (ReglesArbrePredicats), the agreement settlement of nodes that the
+// lexicon's node services reach (ServicesAccord) and the vetoes of the
+// analyser's rule check (ServicesAnalyseur). Called once by the engine's
+// start-up; a later call installs the same again. Built with the agreement
+// library (engine/predicates/accord), the top of the predicate libraries,
+// since it installs members of them all.
 
 void InstallePredicats();

@@ -2,8 +2,11 @@
 
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/ServicesAccord.h"
+#include "engine/parse/ServicesAnalyseur.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/RefusRattachement.h"
 #include "engine/predicates/ReglesArbrePredicats.h"
+#include "engine/predicates/VetosRattachement.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
@@ -18,6 +21,14 @@ Analex* AnalexCourant()
 }
 
 const ServicesAccord kAccord{&AccordeEnNombre, &AccordeEnGenre};
+// What the analyser asks of the library while it parses: the vetoes of its
+// rule check.
+constexpr ServicesAnalyseur kServicesAnalyseur{
+    .rattachementInterdit = &RattachementInterdit,
+    .rattachementInterditPourDependant = &RattachementInterditPourDependant,
+    .rattachementInterditApresPrepositionInverse = &RattachementInterditApresPrepositionInverse,
+    .rattachementInterditPronomIndefini = &RattachementInterditPronomIndefini,
+};
 
 }  // namespace
 
@@ -28,4 +39,5 @@ void InstallePredicats()
     InscritMembresPredicats(kMembresNoeuds, kNbMembresNoeuds);
     InstalleServicesReglesArbre(&DonneReglesArbrePredicats());
     InstalleServicesAccord(&kAccord);
+    InstalleServicesAnalyseur(&kServicesAnalyseur);
 }

@@ -15,6 +15,7 @@
 #include "engine/parse/FilAnalyseur.h"
 #include "engine/parse/IControleurAnalyse.h"
 #include "engine/parse/IndexReglesParPaire.h"
+#include "engine/parse/RegleBinaire.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesAnalyseur.h"
 #include "engine/parse/ServicesArbreParse.h"
@@ -790,6 +791,113 @@ TEST_F(AnalyseurEssai, RechercheDeRepetitionsBornee)
     EXPECT_LE(analyseur.DonneTravail(), 3000u + 64u);
     EXPECT_EQ(analyseur.VerifieTemps(), kAnalyseTempsEcoule);
     Analyseur::MetsBudgetTravail(0);
+}
+
+// ---- Vetoes of the rule check ----
+
+// What each installed veto was asked, in order; the veto named in
+// `gRefuse` refuses.
+struct AppelVeto {
+    std::string veto;
+    SArbre* premier;
+    SArbre* second;
+    uint16_t fonction;
+    bool cote;
+    bool operator==(const AppelVeto&) const = default;
+};
+std::vector<AppelVeto> gAppelsVetos;
+std::string gRefuse;
+
+bool Note(const char* veto, SArbre* premier, SArbre* second, uint16_t fonction, bool cote)
+{
+    gAppelsVetos.push_back({veto, premier, second, fonction, cote});
+    return gRefuse == veto;
+}
+
+TEST_F(AnalyseurEssai, LaVerificationDemandeLesQuatreVetosDansLOrdre)
+{
+    static ServicesAnalyseur services;
+    services.rattachementInterdit = [](SArbre* t, SArbre* d, uint16_t f, bool g) {
+        return Note("interdit", t, d, f, g);
+    };
+    services.rattachementInterditPourDependant = [](SArbre* d, SArbre* t, uint16_t f, bool g) {
+        return Note("dependant", d, t, f, g);
+    };
+    services.rattachementInterditApresPrepositionInverse = [](SArbre* t, SArbre* d, uint16_t f, bool g) {
+        return Note("preposition", t, d, f, g);
+    };
+    services.rattachementInterditPronomIndefini = [](SArbre* t, SArbre* d, bool g, uint16_t f) {
+        return Note("pronom", t, d, f, g);
+    };
+    InstalleServicesAnalyseur(&services);
+    Phrase(2);
+    SArbre* h = Feuille(151, 0, 1);
+    SArbre* d = Feuille(45, 1, 2);
+    const RegleBinaire r74 = {RegleBinaire::Categories(151, 45, 0), 74, 1, 0, 0, 0, nullptr};
+    const RegleBinaire r9 = {RegleBinaire::Categories(151, 45, 0), 9, 1, 0, 0, 0, nullptr};
+    const RegleBinaire r74Droite = {RegleBinaire::Categories(151, 45, 0), 74, 0, 0, 0, 0, nullptr};
+    struct Cas {
+        const char* quoi;
+        const RegleBinaire* regle;
+        const char* refuse;
+        std::vector<AppelVeto> appels;
+        uint8_t resultat;
+    };
+    const Cas cas[] = {
+        {"all four, head on the left",
+         &r74,
+         "",
+         {{"interdit", h, d, 74, true},
+          {"dependant", d, h, 74, true},
+          {"preposition", h, d, 74, false},
+          {"pronom", h, d, 74, true}},
+         1},
+        {"head on the right: the third is given the dependant on the left",
+         &r74Droite,
+         "",
+         {{"interdit", d, h, 74, false},
+          {"dependant", h, d, 74, false},
+          {"preposition", d, h, 74, true},
+          {"pronom", d, h, 74, false}},
+         1},
+        {"function 9: no indefinite-pronoun veto",
+         &r9,
+         "",
+         {{"interdit", h, d, 9, true}, {"dependant", d, h, 9, true}, {"preposition", h, d, 9, false}},
+         0},
+        {"the first refuses", &r74, "interdit", {{"interdit", h, d, 74, true}}, 0},
+        {"the second refuses", &r74, "dependant", {{"interdit", h, d, 74, true}, {"dependant", d, h, 74, true}}, 0},
+        {"the last refuses",
+         &r74,
+         "pronom",
+         {{"interdit", h, d, 74, true},
+          {"dependant", d, h, 74, true},
+          {"preposition", h, d, 74, false},
+          {"pronom", h, d, 74, true}},
+         0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        gAppelsVetos.clear();
+        gRefuse = c.refuse;
+        SArbre* tete = c.regle->teteAGauche != 0 ? h : d;
+        SArbre* dependant = c.regle->teteAGauche != 0 ? d : h;
+        EXPECT_EQ(analyseur.VerifieRegle(c.regle, tete, dependant, nullptr), c.resultat);
+        EXPECT_EQ(gAppelsVetos, c.appels);
+    }
+    // The mark test sits between the second and the third: a head of mark
+    // 0x100000 on the left is refused there.
+    gAppelsVetos.clear();
+    gRefuse.clear();
+    h->MetsMarques(0x100000);
+    EXPECT_EQ(analyseur.VerifieRegle(&r74, h, d, nullptr), 0);
+    EXPECT_EQ(gAppelsVetos.size(), 2u);
+    // Not installed: no veto.
+    InstalleServicesAnalyseur(nullptr);
+    h->MetsMarques(0);
+    gAppelsVetos.clear();
+    EXPECT_EQ(analyseur.VerifieRegle(&r74, h, d, nullptr), 1);
+    EXPECT_TRUE(gAppelsVetos.empty());
 }
 
 }  // namespace

@@ -1,0 +1,140 @@
+#include "engine/predicates/VetosRattachement.h"
+
+#include "engine/parse/Coordonnant.h"
+#include "engine/parse/RequetesNoeud.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/LecturesAutourDuNoeud.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/PredicatsMot.h"
+#include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/words/ClassesCategories.h"
+#include "engine/words/Mot.h"
+
+// The queries under their names here: Mot::AMarque2 and AMarque4 are
+// Mot::AEtatBit2 and AEtatBit4, Mot::SorteLectureEntre1Et4 Mot::ANiveau1A4;
+// SArbre::SansFils is SArbre::SansFilsSignificatif,
+// Coordonnant::MarquesDernierCoordonne is read through Coordonnant::AMarque
+// (the marks of the last conjunct).
+
+using namespace outils_noeud;
+
+namespace {
+
+// A reading ending where the node starts passes the test; `saute` leaves out
+// the readings of kind 1 to 5.
+template <bool (*Predicat)(const Mot*)>
+bool LectureAvant(SArbre* noeud, bool saute)
+{
+    SArbre* premier = noeud->DonnePremierNoeud();
+    const Mot* mot = Noyau(premier != nullptr ? premier : noeud);
+    return mot != nullptr && ChercheLecturePrecedente(mot, &Rappel<Predicat>, saute) != nullptr;
+}
+
+// Steps 12 to 15 of the dependant's veto.
+bool FinPourDependant(SArbre* d, SArbre* h, uint16_t f)
+{
+    const Mot* md = d->DonneNoyau();
+    if (md->EstCategorie(51, false) && md->ATrait(974) && EstCategorie(d->DonneFilsDroitDeFonction(23), 30))
+        return true;
+    if (md->EstCategorie(129, false) && lectures_noeud::AutreEtendue<&MotEstLexie1110>(d)) return f != 271;
+    if (md->AEtatBit2() && (md->EstLexie(367) || md->EstLexie(368))) return f != 9;
+    if (f != 9 && NoyauEstLexie189Ou1027(h) && NoyauEstLexie469Ou467SingulierAvecDeterminant1066(d)) return true;
+    if (d->DonneCategorie() == 5 && md->ANiveau1A4()) return (d->DonneMarques() & 0x400000000ULL) != 0;
+    return false;
+}
+
+}  // namespace
+
+bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
+{
+    const Mot* md = Noyau(d);
+    if (md == nullptr || Noyau(h) == nullptr) return false;
+    const uint64_t m = d->DonneMarques();
+    const uint64_t s = d->DonneMarquesEtat();
+    // 1-7: the marks and codes.
+    if (f != 9 && f != 47 && (s & 0x2) != 0) return true;
+    if ((f == 12 || f == 51 || f == 130 || f == 211 || f == 212) && (s & 0xC000000) != 0) return true;
+    if ((m & 0x80000000000ULL) != 0) return f != 222;
+    if ((s & 0x100) != 0)
+        return !(f == 143 && (EstCategorieDeClasse(d->DonneCategorie(), 614) || d->DonneCategorie() == 272));
+    if ((m & 0x4000000000ULL) != 0) return true;
+    if ((s & 0x200) != 0) return f != 211 && f != 212 && f != 51;
+    if (f != 13 && EstNomTrait1197(d)) return true;
+    // 8-9.
+    if (md->ATrait(1417)) {
+        if (!l) return true;
+        const uint16_t c = d->DonneCategorie();
+        if (c == 45 && f != 36 && !EstFonctionDeLaListe51_274(f)) return true;
+        if (c == 51 && f != 137) return true;
+    }
+    if (l) {
+        // 10. Head on the left.
+        SArbre* r = h->DonneDernierNoeud();
+        SArbre* e = d;
+        if (Coordonnant* c = CommeCoordination(d))
+            if (SArbre* premier = c->DonnePremierCoordonne()) e = premier;
+        const Mot* me = Noyau(e);
+        if (me != nullptr && me->AEtatBit4() &&
+            (NoyauEstNom45ATrait372SansSemantique1641Ni1460(e) ||
+             lectures_noeud::AutreEtendue<&MotEstNomATrait372HorsSemantique1641Et1460>(e)) &&
+            r != nullptr && EstNomTrait1205Ou1192(r))
+            return f != 36;
+        if (me != nullptr && lectures_noeud::AutreEtendue<&MotEstParticipePresentSeulHorsSorte1a4>(e)) {
+            SArbre* i = d->DonneIntroducteur();
+            SArbre* y = h;
+            if (Coordonnant* c = CommeCoordination(h)) y = c->DonneDernierCoordonne();
+            if (EstLexie(i, 166) && i->EstImmediatementAvant(e) && y != nullptr) {
+                uint16_t fonction = 0;
+                SArbre* bord = y->DonneDernierNoeudEtFonction(&fonction);
+                if (bord != nullptr && EstCategorieArbre63SansFilsMasculinSingulier(bord, fonction)) return true;
+            }
+        }
+    } else if (f != 166) {
+        // 11. Head on the right.
+        if ((m & 0x20000000) != 0) return true;
+        if (d->EstCoordination() && d->AMarque(0x20000000)) return true;
+    }
+    return FinPourDependant(d, h, f);
+}
+
+bool RattachementInterditApresPreposition(SArbre* x, SArbre* y, uint16_t f, bool b)
+{
+    const Mot* mx = Noyau(x);
+    if (mx == nullptr || Noyau(y) == nullptr) return false;
+    // 1.
+    if (f == 23 || f == 182 || f == 2 || f == 3) return false;
+    // 2-5. After a preposition.
+    if (LectureAvant<&MotEstPrepositionHorsLocution>(x, false)) {
+        const uint16_t c = x->DonneCategorie();
+        if (c == 109 || c == 112) return true;
+        if (mx->EstLexie(206) && !mx->ANiveau1A4() && x->SansFilsSignificatif(false)) return true;
+        bool etape5 = true;
+        if (EstCategorieDeClasse(c, 633) && f != 178) {
+            if (LectureAvant<&MotEstPreposition5>(x, false)) {
+                if (NoyauATrait1066MasculinEnMinuscule(x->DonneFilsGaucheDeFonction(110))) return false;
+                if (c == 129) return false;
+            }
+            etape5 = (c == 69 || c == 71 || c == 94 || c == 467) &&
+                     (f == 110 || f == 189 || f == 184 || f == 186 || f == 14 || f == 179);
+            if (!etape5) return true;
+        }
+        if (mx->EstCategorie(68, false) && LectureAvant<&MotEstNomPropreATrait1212>(x, false)) return true;
+        if (mx->ATrait(1212) && LectureAvant<&MotEstNomProprePeutAvoirSemantique1645>(x, false)) return true;
+    }
+    // 6-8.
+    SArbre* z = b ? x : y;
+    if (z->DonneCategorie() != 71 || f == 41 || f == 50 || !z->SansFilsGauche(false) ||
+        !LectureAvant<&MotATrait1182Ou1120>(z, true))
+        return false;
+    if (b && f == 110) return !y->DonneNoyau()->ATraitSemantique(1703);
+    if (f != 197) return true;
+    return !LectureAvant<&MotEstDeterminant1072Valeur8Pluriel>(z, true);
+}
+
+bool RattachementInterditApresPrepositionInverse(SArbre* tete, SArbre* dependant, uint16_t fonction,
+                                                 bool dependantAGauche)
+{
+    return RattachementInterditApresPreposition(dependant, tete, fonction, dependantAGauche);
+}

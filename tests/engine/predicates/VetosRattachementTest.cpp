@@ -1,0 +1,133 @@
+// The vetoes by function on fixture nodes: the mark and code steps of the
+// dependant's veto in their order, the head-on-the-left and head-on-the-right
+// steps, and the functions the after-preposition veto never refuses. The
+// steps that search the sentence's readings are tested on a lexical
+// analyser's lists (lectures/VetosLecturesTest.cpp).
+
+#include "engine/predicates/VetosRattachement.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/parse/SArbre.h"
+#include "engine/words/ClassesCategories.h"
+#include "tests/engine/predicates/TetesEssai.h"
+
+namespace {
+
+class VetosRattachement : public TetesEssai {
+protected:
+    SArbre* Dependant(uint64_t marques, uint64_t marquesEtat = 0, uint16_t categorieArbre = 0)
+    {
+        SArbre* n = N({.debut = 1, .categorieArbre = categorieArbre, .marques = marques});
+        n->MetsMarquesEtat(marquesEtat);
+        return n;
+    }
+    SArbre* tete = N({.categorie = 151});
+};
+
+constexpr uint16_t kFonctions[] = {2, 9, 12, 13, 36, 45, 47, 51, 74, 85, 110, 130, 137, 143, 166, 211, 212, 222, 270};
+
+TEST_F(VetosRattachement, SecondMark2RefusesAllButNineAndFortySeven)
+{
+    SArbre* d = Dependant(0, 0x2);
+    for (uint16_t f : kFonctions) {
+        SCOPED_TRACE(f);
+        for (bool gauche : {true, false})
+            EXPECT_EQ(RattachementInterditPourDependant(d, tete, f, gauche), f != 9 && f != 47);
+    }
+}
+
+TEST_F(VetosRattachement, FirstMark80000000000IsAcceptedOnlyUnder222)
+{
+    SArbre* d = Dependant(0x80000000000ULL);
+    for (uint16_t f : kFonctions) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(RattachementInterditPourDependant(d, tete, f, true), f != 222);
+    }
+}
+
+TEST_F(VetosRattachement, TheMarkStepsDecideInOrder)
+{
+    uint16_t classe614 = 0;
+    for (int c = 0; c < kNbCategoriesClassees && classe614 == 0; ++c)
+        if (EstCategorieDeClasse(c, 614)) classe614 = static_cast<uint16_t>(c);
+    ASSERT_NE(classe614, 0);
+    struct Cas {
+        const char* quoi;
+        SArbre* d;
+        uint16_t f;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"no marks", Dependant(0), 74, false},
+        {"0x4000000 under 51", Dependant(0, 0x4000000), 51, true},
+        {"0x8000000 under 212", Dependant(0, 0x8000000), 212, true},
+        {"0x4000000 under 74", Dependant(0, 0x4000000), 74, false},
+        {"second-mark 0x100", Dependant(0, 0x100), 74, true},
+        {"second-mark 0x100 under 143, class 614", Dependant(0, 0x100, classe614), 143, false},
+        {"second-mark 0x100 under 143, node category 272", Dependant(0, 0x100, 272), 143, false},
+        {"second-mark 0x100 under 143, another category", Dependant(0, 0x100, 45), 143, true},
+        {"first-mark 0x4000000000", Dependant(0x4000000000ULL), 74, true},
+        {"second-mark 0x200", Dependant(0, 0x200), 74, true},
+        {"second-mark 0x200 under 211", Dependant(0, 0x200), 211, false},
+        // The earlier step decides before the later one.
+        {"0x80000000000 and 0x4000000000 under 222", Dependant(0x80000000000ULL | 0x4000000000ULL), 222, false},
+        {"a noun of 1197", N({.traits = {T(1197)}, .debut = 1}), 74, true},
+        {"a noun of 1197 under 13", N({.traits = {T(1197)}, .debut = 1}), 13, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(RattachementInterditPourDependant(c.d, tete, c.f, true), c.attendu);
+    }
+    EXPECT_FALSE(RattachementInterditPourDependant(nullptr, tete, 74, true));
+    EXPECT_FALSE(RattachementInterditPourDependant(Dependant(0, 0x2), nullptr, 74, true));
+}
+
+TEST_F(VetosRattachement, TheSidesOfTheHead)
+{
+    // Trait 1417: refused with the head on the right; on the left, a noun
+    // group of 45 only under 36 or a function of the list.
+    SArbre* groupe = N({.traits = {T(1417)}, .debut = 1, .categorieArbre = 45});
+    EXPECT_TRUE(RattachementInterditPourDependant(groupe, tete, 36, false));
+    EXPECT_FALSE(RattachementInterditPourDependant(groupe, tete, 36, true));
+    EXPECT_FALSE(RattachementInterditPourDependant(groupe, tete, 51, true));
+    EXPECT_TRUE(RattachementInterditPourDependant(groupe, tete, 74, true));
+    SArbre* adjectif = N({.categorie = 51, .traits = {T(1417)}, .debut = 1});
+    EXPECT_TRUE(RattachementInterditPourDependant(adjectif, tete, 74, true));
+    EXPECT_FALSE(RattachementInterditPourDependant(adjectif, tete, 137, true));
+    // First-mark 0x20000000 with the head on the right, unless under 166.
+    SArbre* marque = Dependant(0x20000000);
+    EXPECT_TRUE(RattachementInterditPourDependant(marque, tete, 74, false));
+    EXPECT_FALSE(RattachementInterditPourDependant(marque, tete, 166, false));
+    EXPECT_FALSE(RattachementInterditPourDependant(marque, tete, 74, true));
+    // An adjective of 974 with an adverb of 23 on its right.
+    SArbre* avecAdverbe = Avec(N({.categorie = 51, .traits = {T(974)}, .debut = 1}), F(30, 2), 23, 2);
+    EXPECT_TRUE(RattachementInterditPourDependant(avecAdverbe, tete, 74, true));
+    // Lexeme 367 of mark 2, unless under 9.
+    SArbre* lexie367 = N({.lexie = 367, .debut = 1, .marquesMot = 4});
+    EXPECT_TRUE(RattachementInterditPourDependant(lexie367, tete, 74, true));
+    EXPECT_FALSE(RattachementInterditPourDependant(lexie367, tete, 9, true));
+    // A preposition node of reading kind 1 to 4: the mark 0x400000000 decides.
+    EXPECT_TRUE(RattachementInterditPourDependant(
+        N({.categorie = 5, .debut = 1, .marques = 0x400000000ULL, .sorte = 2}), tete, 74, true));
+    EXPECT_FALSE(RattachementInterditPourDependant(N({.categorie = 5, .debut = 1, .sorte = 2}), tete, 74, true));
+    EXPECT_FALSE(
+        RattachementInterditPourDependant(N({.categorie = 5, .debut = 1, .marques = 0x400000000ULL}), tete, 74, true));
+}
+
+TEST_F(VetosRattachement, TheInverseFormExchangesItsNodes)
+{
+    // No reading before the node without a lexical analyser: only step 6
+    // could refuse, and a node of category 45 does not reach it.
+    SArbre* x = F(45, 1);
+    for (uint16_t f : {2, 3, 23, 182, 74, 110}) {
+        SCOPED_TRACE(f);
+        EXPECT_FALSE(RattachementInterditApresPreposition(x, tete, f, true));
+        EXPECT_EQ(RattachementInterditApresPrepositionInverse(tete, x, f, true),
+                  RattachementInterditApresPreposition(x, tete, f, true));
+    }
+    EXPECT_FALSE(RattachementInterditApresPreposition(nullptr, tete, 74, true));
+    EXPECT_FALSE(RattachementInterditApresPrepositionInverse(tete, nullptr, 74, true));
+}
+
+}  // namespace

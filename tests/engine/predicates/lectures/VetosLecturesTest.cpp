@@ -1,0 +1,76 @@
+// The after-preposition veto on readings filed in a lexical analyser's
+// lists: a pronoun node after a preposition, the functions it never refuses,
+// and a number node of 71 after a reading of trait 1182 as the dependant on
+// the left or as the head.
+
+#include <gtest/gtest.h>
+
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/VetosRattachement.h"
+#include "tests/engine/parse/lectures/PhraseEssai.h"
+
+namespace {
+
+class VetosLectures : public FrontieresEssai {
+protected:
+    SArbre* NoeudDe(Mot* m, uint16_t categorie)
+    {
+        SArbre* n = Noeud(m);
+        n->MetsCategorie(categorie);
+        return n;
+    }
+};
+
+TEST_F(VetosLectures, APronounNodeAfterAPrepositionExceptUnderFourFunctions)
+{
+    Lu(6, 0, 1, "de");
+    SArbre* pronom = NoeudDe(Lu(109, 1, 2, "lui"), 109);
+    SArbre* tete = Noeud(Lu(151, 2, 3, "parle"));
+    for (uint16_t f : {2, 3, 23, 182, 74, 77, 110}) {
+        SCOPED_TRACE(f);
+        const bool jamais = f == 2 || f == 3 || f == 23 || f == 182;
+        EXPECT_EQ(RattachementInterditApresPreposition(pronom, tete, f, true), !jamais);
+        EXPECT_EQ(RattachementInterditApresPrepositionInverse(tete, pronom, f, true), !jamais);
+    }
+    // Without the preposition before it: no refusal.
+    SArbre* seul = NoeudDe(Lu(109, 3, 4, "lui"), 109);
+    EXPECT_FALSE(RattachementInterditApresPreposition(seul, tete, 74, true));
+}
+
+TEST_F(VetosLectures, ANumberAfterAReadingOf1182)
+{
+    struct Cas {
+        const char* quoi;
+        bool semantique1703;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"the head without semantic 1703", false, true},
+        {"the head with semantic 1703", true, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ASSERT_TRUE(analex.PreparePhrase(nullptr, 5));
+        Lu(45, 0, 1, "tas", {T(1182)});
+        SArbre* nombre = NoeudDe(Lu(71, 1, 2, "12"), 71);
+        SArbre* tete =
+            Noeud(LuMasques(45, 2, "pommes", 0, {},
+                            c.semantique1703 ? std::vector<SememeLexie>{S(0, 1703)} : std::vector<SememeLexie>{}));
+        // The number as the dependant on the left, under 110.
+        EXPECT_EQ(RattachementInterditApresPreposition(nombre, tete, 110, true), c.attendu);
+        // Under 41 and 50: never.
+        EXPECT_FALSE(RattachementInterditApresPreposition(nombre, tete, 41, true));
+        EXPECT_FALSE(RattachementInterditApresPreposition(nombre, tete, 50, true));
+        // The same number as the head, the dependant on its right: 110
+        // refused always.
+        SArbre* droite = Noeud(Lu(45, 2, 3, "pommes"));
+        EXPECT_TRUE(RattachementInterditApresPrepositionInverse(nombre, droite, 110, false));
+    }
+    // Without the reading of 1182 before the number: no refusal.
+    ASSERT_TRUE(analex.PreparePhrase(nullptr, 5));
+    Lu(45, 0, 1, "tas");
+    SArbre* nombre = NoeudDe(Lu(71, 1, 2, "12"), 71);
+    EXPECT_FALSE(RattachementInterditApresPreposition(nombre, Noeud(Lu(45, 2, 3, "pommes")), 110, true));
+}
+
+}  // namespace
