@@ -123,6 +123,7 @@ void SignaleNeManquant(const MaillonParcours* lien, SArbre* n, bool selonReglage
         }
     }
     SArbre* choix = NoeudDuNe(n);
+    if (choix->DonneNoyau() == nullptr) return;
     typContexte contexte;
     if (tolere) {
         contexte.AjouteTexte(
@@ -130,8 +131,7 @@ void SignaleNeManquant(const MaillonParcours* lien, SArbre* n, bool selonReglage
             "liaison en «n» à l’oral. Vérifiez que l’omission du «ne» est bien voulue."_mr);
     } else {
         contexte.AjouteTexte("Sans \vGne\vg (à gauche), cette construction est plutôt familière."_mr);
-        if (!EstImperatifAvecPronomEtFils24Ou245(n) && choix->DonneNoyau() != nullptr)
-            choix->DonneNoyau()->MetsIndicateurs(0x80, true);
+        if (!EstImperatifAvecPronomEtFils24Ou245(n)) choix->DonneNoyau()->MetsIndicateurs(0x80, true);
     }
     choix->SignaleDetection(type, gravite, 87, &contexte, 532, 1, 0);
 }

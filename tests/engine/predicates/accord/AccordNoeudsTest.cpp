@@ -17,7 +17,7 @@ namespace {
 
 class AccordNoeuds : public AccordEssai {
 protected:
-    AccordNoeuds() : AccordEssai(LexiesConnuesNumerotees({250, 356, 366, 506})) {}
+    AccordNoeuds() : AccordEssai(LexiesConnuesNumerotees({250, 356, 366, 506, 871})) {}
 
     // A quantity of trait 1421 with a singular determiner of trait 1064 and,
     // when `complement` is given, a complement of node category 405 under
@@ -213,6 +213,78 @@ TEST_F(AccordNoeuds, AQuantityWithoutComplement)
     EXPECT_TRUE(EstQuantiteAvecComplement(genre, &r, &sans, false, true));
     EXPECT_EQ(r, nullptr);
     EXPECT_TRUE(sans);
+}
+
+// Which complement carries the number (checks of the determiners left
+// out): the head word's kind decides where it is looked for.
+TEST_F(AccordNoeuds, TheComplementThatCarriesTheNumber)
+{
+    MasquesAccord pluriel;
+    pluriel.nombre = 2;
+    auto nom = [&](std::vector<TraitLexie> traits, uint16_t arbre, int debut, uint16_t categorie = 45) {
+        return N(categorie, pluriel, std::move(traits), arbre, debut);
+    };
+    auto sous = [&](SArbre* tete, SArbre* complement) { return Avec(tete, complement, 85, 2); };
+    // Head words of trait 1419 whose complements have it too.
+    SArbre* c3 = nom({}, 405, 4);
+    SArbre* c2 = nom({T(1419)}, 405, 3);
+    SArbre* c1 = nom({T(1419)}, 405, 2);
+    SArbre* trois = sous(nom({T(1421), T(1419)}, 0, 1), sous(c1, sous(c2, c3)));
+    SArbre* d2 = nom({}, 405, 3);
+    SArbre* d1 = nom({T(1419)}, 405, 2);
+    SArbre* deux = sous(nom({T(1421), T(1419)}, 0, 1), sous(d1, d2));
+    SArbre* e2 = nom({T(1419)}, 405, 3);
+    SArbre* sansTroisieme = sous(nom({T(1421), T(1419)}, 0, 1), sous(nom({T(1419)}, 405, 2), e2));
+    SArbre* f1 = nom({}, 403, 2);
+    SArbre* simple = sous(nom({T(1421), T(1419)}, 0, 1), f1);
+    SArbre* autreCategorie = sous(nom({T(1421), T(1419)}, 0, 1), nom({}, 45, 2));
+    // A fraction, known lexeme 871, trait 2040.
+    SArbre* g1 = nom({}, 405, 2);
+    SArbre* fraction = sous(nom({}, 0, 1, 86), g1);
+    SArbre* fractionSeule = nom({}, 0, 1, 86);
+    SArbre* h1 = nom({}, 405, 2);
+    auto* m871 = Mot_(45, pluriel, {T(1421)}, 1, NoConnu(871));
+    SArbre* lexie871 = sous(new (&tas) SArbre(m871, &tas), h1);
+    SArbre* i1 = nom({}, 45, 2);
+    SArbre* trait2040 = sous(nom({T(2040)}, 0, 1), i1);
+    SArbre* j1 = Avec(nom({}, 45, 3), nom({}, 53, 2, 53), 110, 1);
+    SArbre* trait2040Determine = sous(nom({T(2040)}, 0, 1), j1);
+    struct Cas {
+        const char* quoi;
+        SArbre* quantite;
+        bool attendu;
+        SArbre* complement;
+        bool sansComplement;
+    };
+    const Cas cas[] = {
+        {"1419 three levels down", trois, true, c3, false},
+        {"1419 two levels down", deux, true, d2, false},
+        {"1419 whose third level is missing", sansTroisieme, true, nullptr, false},
+        {"1419 of one level, node category 403", simple, true, f1, false},
+        {"1419 with a complement of another category", autreCategorie, true, nullptr, true},
+        {"a fraction", fraction, true, g1, false},
+        {"a fraction without complement", fractionSeule, true, nullptr, true},
+        {"known lexeme 871", lexie871, true, h1, false},
+        {"trait 2040", trait2040, true, i1, false},
+        {"trait 2040, the complement determined", trait2040Determine, false, nullptr, false},
+        {"a plain noun", nom({}, 0, 1), false, nullptr, false},
+    };
+    for (const Cas& k : cas) {
+        SArbre* r = k.quantite;
+        bool sans = false;
+        EXPECT_EQ(EstQuantiteAvecComplement(k.quantite, &r, &sans, false, false), k.attendu) << k.quoi;
+        if (k.attendu) {
+            EXPECT_EQ(r, k.complement) << k.quoi;
+        }
+        EXPECT_EQ(sans, k.sansComplement) << k.quoi;
+    }
+    // Applied: an ambiguous complement is settled plural with it.
+    MasquesAccord ambigu;
+    SArbre* k1 = N(45, ambigu, {}, 405, 2);
+    SArbre* applique = sous(nom({}, 0, 1, 86), k1);
+    EXPECT_TRUE(EstQuantiteAvecComplement(applique, nullptr, nullptr, true, false));
+    EXPECT_EQ(Lu(k1)->nombre, 2);
+    EXPECT_EQ(Lu(k1)->nombreAccord, 2);
 }
 
 TEST_F(AccordNoeuds, TheGenderMirrorCarriesTheNumberAcross)

@@ -144,6 +144,40 @@ TEST_F(NeManquant, TheMarksExcuseIt)
     }
 }
 
+// The word the «ne» would precede: a pronoun left of the verb that comes
+// before it takes the detection and the word flag.
+TEST_F(NeManquant, TheDetectionGoesToTheWordTheNeWouldPrecede)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t categorie, fonction;
+        bool surLePronom;
+    };
+    const Cas cas[] = {
+        {"a personal pronoun", 148, 74, true},
+        {"an indefinite pronoun of 131 as object", 131, 74, true},
+        {"an indefinite pronoun of 132 under function 45", 132, 45, true},
+        {"an indefinite pronoun under another function", 131, 52, false},
+        {"a noun", 45, 74, false},
+    };
+    for (const Cas& k : cas) {
+        MotMasquesLu* v = LuMasques(151, 2, "vois");
+        v->modes = 1;
+        SArbre* n = Noeud(v);
+        SArbre* pronom = Noeud(LuMasques(k.categorie, 1, "le"));
+        noeuds_essai::Avec(tas, n, pronom, k.fonction, 1);
+        noeuds_essai::Avec(tas, n, Noeud(LuMasques(45, 0, "Paul")), 270, 1);
+        SignaleNeManquant(nullptr, n, true, false);
+        SArbre* attendu = k.surLePronom ? pronom : n;
+        SArbre* autre = k.surLePronom ? n : pronom;
+        ASSERT_NE(Detection(attendu->DonneNoyau(), 1), nullptr) << k.quoi;
+        EXPECT_EQ(Detection(attendu->DonneNoyau(), 1)->monNoDetection, 87) << k.quoi;
+        EXPECT_TRUE(attendu->DonneNoyau()->AIndicateurs(0x80)) << k.quoi;
+        EXPECT_EQ(Detection(autre->DonneNoyau(), 1), nullptr) << k.quoi;
+        EXPECT_FALSE(autre->DonneNoyau()->AIndicateurs(0x80)) << k.quoi;
+    }
+}
+
 TEST_F(NeManquant, TheContextIsReleasedWhenRaisingThrows)
 {
     std::string message;
