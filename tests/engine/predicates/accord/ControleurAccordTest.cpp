@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/accord/AccordAttribut.h"
@@ -377,6 +380,38 @@ TEST_F(ControleurAccord, TheControllerByIndexOfANodeOfMark2)
     EXPECT_EQ(DonneControleurParIndex(verbe, 0, &lien, &sortie, 0, 0), nullptr);
 }
 
+TEST_F(ControleurAccord, TheControllerBySemanticCode)
+{
+    SArbre* sujet = Nom(0);
+    SArbre* f74 = Nom(3);
+    SArbre* f77 = Nom(4);
+    SArbre* f78 = Nom(5);
+    SArbre* f52 = Nom(6);
+    SArbre* f271 = Nom(7);
+    SArbre* x = Verbe(1);
+    for (auto [fils, fonction] : {std::pair{f271, 271}, {f52, 52}, {f78, 78}, {f77, 77}, {f74, 74}})
+        Avec(x, fils, static_cast<uint16_t>(fonction), 2);
+    Avec(x, sujet, 270, 1);
+    SArbre* p = Verbe(16, 8);
+    const MaillonParcours v{nullptr, x, 0, 0};
+    const MaillonParcours lien{&v, p, 74, 0};
+    struct Cas {
+        uint16_t code;
+        SArbre* attendu;
+    };
+    const Cas cas[] = {
+        {2788, f74}, {2787, sujet}, {2792, sujet},   {2790, f77},  {2791, f78},
+        {2793, f52}, {2795, f271},  {2789, nullptr}, {0, nullptr},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(DonneControleurParSemantique(p, x, &v, c.code, &lien), c.attendu) << c.code;
+    EXPECT_EQ(DonneControleurParSemantique(p, nullptr, &v, 2790, &lien), nullptr);
+    // Without the parent's link: no subject, and for 2792 the child of 263.
+    SArbre* f263 = Nom(9);
+    SArbre* nom = Avec(Nom(1), f263, 263, 2);
+    EXPECT_EQ(DonneControleurParSemantique(p, nom, nullptr, 2787, &lien), nullptr);
+    EXPECT_EQ(DonneControleurParSemantique(p, nom, nullptr, 2792, &lien), f263);
+}
+
 // ---------------------------------------------------------------------------
 // Support of an attribute and the tests on it
 
@@ -405,6 +440,31 @@ TEST_F(ControleurAccord, TheSupportOfAnAttribute)
     EXPECT_TRUE(DonneSupportAccord(apres, nullptr, marque, &support, false));
     EXPECT_EQ(support, sujet);
     EXPECT_FALSE(DonneSupportAccord(nullptr, nullptr, marque, &support, false));
+}
+
+TEST_F(ControleurAccord, TheSupportOfAnAttributeRefusedOrDesignated)
+{
+    SArbre* repere = Nom(9);
+    SArbre* support = repere;
+    // A left child of 65 on known lexeme 498 without a pronoun of 146 on the
+    // left: false, the support untouched.
+    SArbre* g498 = Avec(Verbe(1), N({.lexie = 498}), 65, 1);
+    EXPECT_FALSE(DonneSupportAccord(g498, nullptr, Nom(3), &support, true));
+    EXPECT_EQ(support, repere);
+    Avec(g498, N({.categorie = 146}), 23, 1);
+    EXPECT_TRUE(DonneSupportAccord(g498, nullptr, Nom(3), &support, true));
+    EXPECT_EQ(support, nullptr);
+    // A relative pronoun (126) complement before the governor: the node its
+    // link designates (249: the subject of its parent), when that node is a
+    // pronoun of 130.
+    SArbre* designe = N({.categorie = 130, .debut = 0});
+    SArbre* relatif = N({.categorie = 126, .debut = 1});
+    SArbre* gouverneur = Avec(Verbe(1, 2), relatif, 74, 1);
+    SArbre* haut = Avec(Verbe(1, 3), designe, 270, 1);
+    const MaillonParcours lienHaut{nullptr, haut, 0, 0};
+    const MaillonParcours lien{&lienHaut, gouverneur, 249, 0};
+    EXPECT_TRUE(DonneSupportAccord(gouverneur, &lien, Nom(4), &support, false));
+    EXPECT_EQ(support, designe);
 }
 
 TEST_F(ControleurAccord, ChildrenThatCallForTheAttributesAgreement)
@@ -450,6 +510,23 @@ TEST_F(ControleurAccord, TheAttributeAgreementTest)
     SArbre* avec74 = Avec(N({.categorie = 151, .debut = 2, .categorieArbre = 276}), Nom(3), 74, 2);
     EXPECT_TRUE(AccordAttributVerifie(avec74, &lien));
     EXPECT_FALSE(AccordAttributVerifie(nullptr, &lien));
+}
+
+TEST_F(ControleurAccord, TheAttributeAgreementTestOnKnownLexeme104)
+{
+    // A child of 66 whose head word is a reading of kind 1 to 4.
+    SArbre* avec66 =
+        Avec(N({.categorie = 151, .lexie = 104, .debut = 2, .modes = 1}), N({.debut = 3, .sorte = 2}), 66, 2);
+    const MaillonParcours racine{nullptr, avec66, 0, 0};
+    EXPECT_TRUE(AccordAttributVerifie(avec66, &racine));
+    // A verb whose subject is of category 119.
+    SArbre* sujet119 =
+        Avec(N({.categorie = 151, .lexie = 104, .debut = 2, .modes = 1}), N({.categorie = 119, .debut = 1}), 270, 1);
+    const MaillonParcours lien119{nullptr, sujet119, 0, 0};
+    EXPECT_TRUE(AccordAttributVerifie(sujet119, &lien119));
+    SArbre* sujet45 = Avec(N({.categorie = 151, .lexie = 104, .debut = 2, .modes = 1}), Nom(1), 270, 1);
+    const MaillonParcours lien45{nullptr, sujet45, 0, 0};
+    EXPECT_FALSE(AccordAttributVerifie(sujet45, &lien45));
 }
 
 TEST_F(ControleurAccord, AnInfinitivesSubjectAgreementUnderAVerbOfTrait2672)
