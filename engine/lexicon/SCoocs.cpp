@@ -394,13 +394,11 @@ void SCoocs::ReporteRelations(const SCoocs& autre)
 
 void SCoocs::FiltreSatisfaitsParTrait(typLien* cellule)
 {
-    ServicesArbre* a = DonneServicesArbre();
     ServicesReglesArbre* r = DonneServicesReglesArbre();
-    SArbre* noeud = a != nullptr ? a->DonneNoeudDeCellule(cellule) : nullptr;
     for (int i = 0; i < NbEntrees(); ++i) {
         const int trait = monDico->DonneTraitEntree(i);
         if (trait == 0 || (mesSatisfaits & (uint64_t{1} << i)) == 0) continue;
-        if (noeud == nullptr || r == nullptr || !r->TraitVerifiePourNoeud(noeud, trait))
+        if (cellule == nullptr || r == nullptr || !r->TraitVerifiePourCellule(cellule, trait))
             mesSatisfaits &= ~(uint64_t{1} << i);
     }
 }

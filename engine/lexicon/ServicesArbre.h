@@ -205,7 +205,11 @@ public:
     virtual bool Teste(TestArbre test, SArbre* n, SArbre* autre, int argument) = 0;
     // The quantified node of DonneNoeudQuantifie (O, N), or null.
     virtual SArbre* DonneNoeudQuantifie(SArbre* o, SArbre* n) = 0;
+    // The node satisfies the condition code `trait` (relaxed, without a
+    // walk link); the cell's node satisfies it within the cell's walk chain
+    // (strict). False for no node or no cell.
     virtual bool TraitVerifiePourNoeud(SArbre* n, int trait) = 0;
+    virtual bool TraitVerifiePourCellule(const typLien* cellule, int trait) = 0;
     // The semantic complement of N, or null.
     virtual SArbre* DonneComplementSemantique(SArbre* n) = 0;
     // Scales the current analyser's candidate weight byte by the percentage.

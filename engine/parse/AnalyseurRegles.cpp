@@ -31,10 +31,11 @@ bool Refuse(Veto veto, Arguments... arguments)
     return veto != nullptr && veto(arguments...);
 }
 
-// Multiplies the candidate weight by a percentage.
-void PondereCandidat(CandidatArbre& c, uint32_t pourcentage)
+// The installed weighing of the candidate by its dependant.
+void PondereSelonDependant(uint16_t fonction, SArbre* tete, SArbre* dependant)
 {
-    c.facteurPoids = static_cast<uint8_t>(c.facteurPoids * pourcentage / 100u);
+    const ServicesAnalyseur& s = DonneServicesAnalyseur();
+    if (s.pondereSelonDependant != nullptr) s.pondereSelonDependant(fonction, tete, dependant);
 }
 
 void LibereTemporaire(Liste* temporaire)
@@ -143,8 +144,7 @@ uint8_t Analyseur::AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t 
         // 4. Check, weight of the dependant, build and file.
         bool condition = false;
         if (VerifieRegle(r, h, d, &condition) == 1) {
-            if (d->AMarqueEtat(0x40)) PondereCandidat(monCandidat, 75);
-            if (d->DonneCategorie() == 84 && r->fonction != 41 && r->fonction != 189) PondereCandidat(monCandidat, 85);
+            PondereSelonDependant(r->fonction, h, d);
             SArbre* n = h->CombineSelonRegle(d, r, monTas.get(), nullptr, monModeEllipse, condition ? 1 : 0);
             if (n != nullptr && InsereNoeud(n, nullptr, true, 0, d, nullptr) != 0) resultat = 1;
         }

@@ -2,7 +2,7 @@
 // What the analyser asks of the layers above it (grammar predicates, rule
 // base, sentence passes) while it parses. Those layers install their answers
 // at start-up; until then each missing answer is neutral: no veto, every
-// test passes, no special builder, no sentence rule. Installing is atomic and
+// test passes, no special builder, no sentence rule, no weighing. Installing is atomic and
 // the installed table must outlive its use.
 
 #include <cstdint>
@@ -49,6 +49,10 @@ struct ServicesAnalyseur {
     // Raises the detection of involuntarily repeated words on a leaf (the
     // last repeated one), found while the lexical stage ends.
     void (*signaleRepetition)(SArbre* feuille) = nullptr;
+    // After a rule's condition has held and before its node is built: may
+    // weigh the candidate by the dependant, for the function the rule gives
+    // it. Not installed: nothing weighed.
+    void (*pondereSelonDependant)(uint16_t fonction, SArbre* tete, SArbre* dependant) = nullptr;
 };
 
 void InstalleServicesAnalyseur(const ServicesAnalyseur* services);

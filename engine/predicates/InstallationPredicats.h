@@ -6,10 +6,11 @@
 // analyser); inscribes the node tests in the name registry and installs the
 // node tests that the lexicon's cooccurrence conditions ask
 // (ReglesArbrePredicats), the agreement settlement of nodes that the
-// lexicon's node services reach (ServicesAccord) and the vetoes of the
-// analyser's rule check (ServicesAnalyseur). Called once by the engine's
-// start-up; a later call installs the same again. Built with the agreement
-// library (engine/predicates/accord), the top of the predicate libraries,
-// since it installs members of them all.
+// lexicon's node services reach (ServicesAccord) and what the analyser asks
+// while it parses (ServicesAnalyseur: the vetoes of its rule check, the
+// weighing of a candidate by its dependant, the detection of repeated
+// words). Called once by the engine's start-up; a later call installs the
+// same again. Built with the agreement library (engine/predicates/accord),
+// the top of the predicate libraries, since it installs members of them all.
 
 void InstallePredicats();

@@ -1,11 +1,29 @@
 #include "engine/predicates/ReglesArbrePredicats.h"
 
+#include <array>
+#include <cstddef>
+#include <vector>
+
 #include "engine/parse/PonderationCandidat.h"
+#include "engine/parse/RequetesNoeud.h"
+#include "engine/parse/typLien.h"
+#include "engine/predicates/ConditionsNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoeudsVerbauxEtAccords.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/words/ClassesCategories.h"
+
+namespace {
+
+// A code outside 16 bits is no condition code: 0, which every node
+// satisfies.
+uint16_t CodeCondition(int trait)
+{
+    return trait >= 0 && trait <= 0xFFFF ? static_cast<uint16_t>(trait) : 0;
+}
+
+}  // namespace
 
 bool ReglesArbrePredicats::Teste(TestArbre test, SArbre* n, SArbre* /*autre*/, int argument)
 {
@@ -36,9 +54,32 @@ SArbre* ReglesArbrePredicats::DonneNoeudQuantifie(SArbre* /*o*/, SArbre* /*n*/)
     return nullptr;
 }
 
-bool ReglesArbrePredicats::TraitVerifiePourNoeud(SArbre* /*n*/, int /*trait*/)
+bool ReglesArbrePredicats::TraitVerifiePourNoeud(SArbre* n, int trait)
 {
-    return false;
+    return SatisfaitConditionNoeud(n, nullptr, CodeCondition(trait), true);
+}
+
+bool ReglesArbrePredicats::TraitVerifiePourCellule(const typLien* cellule, int trait)
+{
+    if (cellule == nullptr) return false;
+    // The walk's records as the links the condition codes read, root first:
+    // on the stack for the usual depths.
+    std::size_t profondeur = 0;
+    for (const typLien* l = cellule; l != nullptr; l = l->monLienParent) ++profondeur;
+    std::array<MaillonParcours, 64> pile;
+    std::vector<MaillonParcours> tas;
+    MaillonParcours* maillons = pile.data();
+    if (profondeur > pile.size()) {
+        tas.resize(profondeur);
+        maillons = tas.data();
+    }
+    std::size_t i = profondeur;
+    for (const typLien* l = cellule; l != nullptr; l = l->monLienParent) {
+        --i;
+        maillons[i] = MaillonParcours{nullptr, l->monNoeud, l->maFonction, l->mesDrapeaux};
+    }
+    for (std::size_t k = 1; k < profondeur; ++k) maillons[k].parent = &maillons[k - 1];
+    return SatisfaitConditionMaillon(CodeCondition(trait), &maillons[profondeur - 1]);
 }
 
 SArbre* ReglesArbrePredicats::DonneComplementSemantique(SArbre* /*n*/)

@@ -12,7 +12,10 @@ class ReglesArbrePredicats : public ServicesReglesArbre {
 public:
     bool Teste(TestArbre test, SArbre* n, SArbre* autre, int argument) override;
     SArbre* DonneNoeudQuantifie(SArbre* o, SArbre* n) override;
+    // SatisfaitConditionNoeud relaxed without a link; on a walk cell,
+    // SatisfaitConditionMaillon on its record and the records above it.
     bool TraitVerifiePourNoeud(SArbre* n, int trait) override;
+    bool TraitVerifiePourCellule(const typLien* cellule, int trait) override;
     SArbre* DonneComplementSemantique(SArbre* n) override;
     void PondereCandidat(int pourcentage) override;
     bool EstCategorieDeClasse(int categorie, int classe) const override;

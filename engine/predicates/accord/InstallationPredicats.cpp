@@ -4,6 +4,8 @@
 #include "engine/parse/ServicesAccord.h"
 #include "engine/parse/ServicesAnalyseur.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/MotsRepetes.h"
+#include "engine/predicates/PonderationsRegles.h"
 #include "engine/predicates/RefusRattachement.h"
 #include "engine/predicates/ReglesArbrePredicats.h"
 #include "engine/predicates/VetosRattachement.h"
@@ -22,12 +24,15 @@ Analex* AnalexCourant()
 
 const ServicesAccord kAccord{&AccordeEnNombre, &AccordeEnGenre};
 // What the analyser asks of the library while it parses: the vetoes of its
-// rule check.
+// rule check, the detection of repeated words and the weighing of a
+// candidate by its dependant.
 constexpr ServicesAnalyseur kServicesAnalyseur{
     .rattachementInterdit = &RattachementInterdit,
     .rattachementInterditPourDependant = &RattachementInterditPourDependant,
     .rattachementInterditApresPrepositionInverse = &RattachementInterditApresPrepositionInverse,
     .rattachementInterditPronomIndefini = &RattachementInterditPronomIndefini,
+    .signaleRepetition = &SignaleMotsRepetes,
+    .pondereSelonDependant = &PondereSelonDependant,
 };
 
 }  // namespace

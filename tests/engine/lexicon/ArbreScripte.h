@@ -362,6 +362,11 @@ public:
     }
     SArbre* DonneNoeudQuantifie(SArbre*, SArbre*) override { return nullptr; }
     bool TraitVerifiePourNoeud(SArbre* n, int trait) override { return N(n)->mot->traits.count(trait) != 0; }
+    bool TraitVerifiePourCellule(const typLien* c, int trait) override
+    {
+        SArbre* n = DonneNoeudDeCellule(c);
+        return n != nullptr && TraitVerifiePourNoeud(n, trait);
+    }
     SArbre* DonneComplementSemantique(SArbre* n) override
     {
         auto it = complements.find(N(n));

@@ -15,6 +15,7 @@
 #include "engine/parse/FilAnalyseur.h"
 #include "engine/parse/IControleurAnalyse.h"
 #include "engine/parse/IndexReglesParPaire.h"
+#include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesAnalyseur.h"
@@ -413,6 +414,42 @@ TEST_F(AnalyseurEssai, DeterminantEtNom)
     EXPECT_EQ(analyseur.InsereNoeud(copie, nullptr, true, 0, nullptr, &existant), 0);
     EXPECT_EQ(existant, gn);
     EXPECT_EQ(CompteNoeuds(0), 1);
+}
+
+// After a rule's condition has held, the installed weighing by the
+// dependant is asked with the rule's function, the head and the dependant,
+// and its weighing of the candidate reaches the new node; not installed
+// (DeterminantEtNom), nothing is weighed.
+struct AppelPonderation {
+    uint16_t fonction;
+    SArbre* tete;
+    SArbre* dependant;
+};
+std::vector<AppelPonderation> gAppelsPonderation;
+
+void PondereMoitie(uint16_t fonction, SArbre* tete, SArbre* dependant)
+{
+    gAppelsPonderation.push_back({fonction, tete, dependant});
+    PondereCandidat(50, true);
+}
+
+TEST_F(AnalyseurEssai, LaPonderationParLeDependantEstCelleInstallee)
+{
+    static ServicesAnalyseur services;
+    services.pondereSelonDependant = &PondereMoitie;
+    InstalleServicesAnalyseur(&services);
+    gAppelsPonderation.clear();
+    Phrase(3);
+    SArbre* det = Feuille(53, 0, 1);
+    SArbre* nom = Feuille(45, 1, 2);
+    EXPECT_EQ(analyseur.EssaiePaire(det, nom), 1);
+    ASSERT_EQ(gAppelsPonderation.size(), 1u);
+    EXPECT_EQ(gAppelsPonderation[0].fonction, 110);
+    EXPECT_EQ(gAppelsPonderation[0].tete, nom);
+    EXPECT_EQ(gAppelsPonderation[0].dependant, det);
+    SArbre* gn = PremierNoeud(0);
+    ASSERT_NE(gn, nullptr);
+    EXPECT_EQ(gn->DonnePoids(), 64);
 }
 
 TEST_F(AnalyseurEssai, FonctionUniqueRefuseUnSecondFils)

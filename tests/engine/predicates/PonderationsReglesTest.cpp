@@ -9,7 +9,11 @@
 
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/IControleurAnalyse.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/ServicesAnalyseur.h"
+#include "engine/predicates/InstallationPredicats.h"
+#include "engine/words/Mot.h"
 #include "tests/engine/predicates/LecturesEssai.h"
 #include "tests/engine/predicates/NoeudsEssai.h"
 
@@ -236,6 +240,44 @@ TEST_F(PonderationsRegles, FunctionsDifferingInChildren18And30)
     }
     EXPECT_FALSE(PondereSelonMarque4EtFonctions18_30(nullptr, AvecFils(0), true));
     EXPECT_FALSE(PondereSelonMarque4EtFonctions18_30(AvecFils(0), nullptr, true));
+}
+
+class SansRapports : public IControleurAnalyse {
+public:
+    void AjouteAnalyse(CellulePhrase*, SArbre*, int32_t, Liste*, uint8_t) override {}
+};
+
+// Once the predicates are installed the analyser weighs by the dependant:
+// a determiner with second mark 0x40 before its noun gives a node of 75 %.
+TEST(PonderationSelonDependant, TheAnalyserWeighsByTheDependantOnceInstalled)
+{
+    Analyseur::InitialiseTables();
+    for (bool installe : {false, true}) {
+        if (installe) InstallePredicats();
+        SansRapports controleur;
+        Analyseur analyseur;
+        ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 3));
+        const auto Feuille = [&](uint16_t categorie, int debut) {
+            Mot* m = new (analyseur.DonneTas()) Mot();
+            m->MetsCategorie(categorie);
+            m->MetsDebut(debut);
+            m->MetsFin(debut + 1);
+            m->MetsPoids(128);
+            return analyseur.AjouteFeuille(m);
+        };
+        SArbre* det = Feuille(53, 0);
+        SArbre* nom = Feuille(45, 1);
+        ASSERT_NE(det, nullptr);
+        det->MetsMarquesEtat(det->DonneMarquesEtat() | 0x40);
+        EXPECT_EQ(analyseur.EssaiePaire(det, nom), 1);
+        SArbre* gn = nullptr;
+        for (Cellule* c = analyseur.DonneDebuts(0)->Debut; c != nullptr; c = c->suivant)
+            if (static_cast<SArbre*>(c->donnee)->DonneNbFils() > 0) gn = static_cast<SArbre*>(c->donnee);
+        ASSERT_NE(gn, nullptr);
+        EXPECT_EQ(gn->DonnePoids(), installe ? 96 : 128) << installe;
+        analyseur.TerminePhrase();
+    }
+    InstalleServicesAnalyseur(nullptr);
 }
 
 }  // namespace

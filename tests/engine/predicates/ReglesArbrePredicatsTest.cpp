@@ -13,6 +13,7 @@
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesArbreSArbre.h"
+#include "engine/parse/typLien.h"
 #include "engine/predicates/InstallationPredicats.h"
 #include "engine/predicates/NoeudsVerbauxEtAccords.h"
 #include "engine/words/ClassesCategories.h"
@@ -121,11 +122,59 @@ TEST_F(ReglesArbre, TheMembersOfTheTablesAnswerTheOthersStayNeutral)
         {TestArbre::AnalyseGroupeDeQuantite, Noeud(45, kL189), false},
     };
     for (const Cas& c : cas) EXPECT_EQ(r.Teste(c.test, c.noeud, nullptr, 0), c.attendu);
-    EXPECT_FALSE(r.TraitVerifiePourNoeud(Noeud(45, kL189), 1064));
+    // A code that is no condition code is satisfied (the condition codes:
+    // ConditionCodesOfANodeAndOfAWalkCell).
+    EXPECT_TRUE(r.TraitVerifiePourNoeud(Noeud(45, kL189), 1064));
     EXPECT_EQ(r.DonneNoeudQuantifie(Noeud(45, 7), Noeud(45, 7)), nullptr);
     EXPECT_EQ(r.DonneComplementSemantique(Noeud(45, 7)), nullptr);
     EXPECT_FALSE(r.PredicatRattachement(1, Noeud(45, 7), Noeud(45, 7)));
     EXPECT_EQ(r.DonnePredicatTableRattachement(45, 0), nullptr);
+}
+
+// A node is asked its condition codes relaxed and without a chain; a walk
+// cell, strict, with the records above it.
+TEST_F(ReglesArbre, ConditionCodesOfANodeAndOfAWalkCell)
+{
+    ReglesArbrePredicats r;
+    SArbre* nu = Noeud(151, 7);
+    SArbre* marque2 = Noeud(151, 7);
+    marque2->MetsMarques(0x2);
+    const struct {
+        const char* quoi;
+        SArbre* noeud;
+        int code;
+        bool attendu;
+    } cas[] = {
+        {"2585 relaxed without a right subject", nu, 2585, true},
+        {"2571 relaxed", nu, 2571, true},
+        {"2575 with mark 0x2", marque2, 2575, false},
+        {"2580 not an infinitive, not a participle", nu, 2580, false},
+        {"a code beyond 16 bits", nu, 65536 + 2575, true},
+        {"a negative code", nu, -1, true},
+        {"no node", nullptr, 2590, false},
+    };
+    for (const auto& c : cas) EXPECT_EQ(r.TraitVerifiePourNoeud(c.noeud, c.code), c.attendu) << c.quoi;
+
+    SArbre* racine = Noeud(151, 7);
+    SArbre* milieu = Noeud(45, 7);
+    SArbre* feuille = Noeud(35, 7);
+    const typLien haut{nullptr, racine, 0, 0};
+    const typLien entre{&haut, milieu, 52, 0};
+    typLien bas{&entre, feuille, 137, 0};
+    EXPECT_FALSE(r.TraitVerifiePourCellule(&bas, 2571)) << "no marks 0x180 in the chain";
+    EXPECT_FALSE(r.TraitVerifiePourCellule(&bas, 2585)) << "strict: no right subject";
+    EXPECT_TRUE(r.TraitVerifiePourCellule(&bas, 2590));
+    racine->MetsMarques(0x100);
+    EXPECT_TRUE(r.TraitVerifiePourCellule(&bas, 2571)) << "the root's mark 0x100";
+    EXPECT_TRUE(r.TraitVerifiePourCellule(&entre, 2571));
+    EXPECT_FALSE(r.TraitVerifiePourCellule(nullptr, 2590));
+    // A chain deeper than the usual ones.
+    std::vector<typLien> chaine(200);
+    for (std::size_t i = 0; i < chaine.size(); ++i)
+        chaine[i] = typLien{i == 0 ? nullptr : &chaine[i - 1], i == 0 ? racine : milieu, 52, 0};
+    EXPECT_TRUE(r.TraitVerifiePourCellule(&chaine.back(), 2571));
+    racine->MetsMarques(0);
+    EXPECT_FALSE(r.TraitVerifiePourCellule(&chaine.back(), 2571));
 }
 
 TEST_F(ReglesArbre, CategoryClassesAndTheCandidateWeight)
