@@ -574,4 +574,33 @@ TEST_F(ProgrammeVerifie, CorrectWordsAreNoOneMisspeltWord)
         ExpectNoDetection(Ecris("phrase.txt", phrase), phrase);
 }
 
+// A sequence of two words said again right after itself: detection 505 on
+// the last repeated word, with its message; a comma between the two, or no
+// repetition at all: nothing.
+TEST_F(ProgrammeVerifie, RepeatedWordsAreSignalledOnTheLastOne)
+{
+    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    const struct {
+        const char* phrase;
+        const char* etendue;  // null: no detection
+    } cas[] = {
+        {"Je pense que tu que tu as raison.", "20-22"},
+        {"Il dit que le chat le chat dort.", "22-26"},
+        {"Je pense que tu, que tu as raison.", nullptr},
+        {"Je pense que tu as raison.", nullptr},
+    };
+    for (const auto& c : cas) {
+        const Execution e = Execute({"--tsv", Ecris("phrase.txt", c.phrase).c_str()}, DonneesCompilees());
+        if (c.etendue == nullptr) {
+            EXPECT_EQ(e.code, kSortieOk) << c.phrase << "\n" << e.sortie;
+            EXPECT_EQ(e.sortie, "") << c.phrase;
+            continue;
+        }
+        EXPECT_EQ(e.code, kSortieDetections) << c.phrase << "\n" << e.erreurs;
+        EXPECT_EQ(Etendues(e.sortie), std::vector<std::string>{c.etendue}) << c.phrase << "\n" << e.sortie;
+        EXPECT_NE(e.sortie.find("\t505\t"), std::string::npos) << e.sortie;
+        EXPECT_NE(e.sortie.find("Ces mots semblent être répétés involontairement."), std::string::npos) << e.sortie;
+    }
+}
+
 }  // namespace
