@@ -1,9 +1,9 @@
 // The agreement controller searches on a tree of 25 words, with absolute
 // goals (no peer exists): DonneControleurNoeud of a relative pronoun deep in
 // the tree <= 1 us when it searches (its recorded referent cleared before
-// each question), <= 10 ns when a referent is recorded (a noun group's;
-// the pronoun's, which is tested for disagreement every time, beside it);
-// the subject of the root verb is measured too.
+// each question), <= 10 ns when a referent is recorded (the pronoun's,
+// flagged as disagreeing already, and a noun group's); the subject of the
+// root verb is measured too.
 
 #include <benchmark/benchmark.h>
 
@@ -80,8 +80,12 @@ void BM_ControleurNoeudPremiereFois(benchmark::State& etat)
 {
     Tas tas(65536, 65536);
     Arbre arbre(tas);
+    Mot* verbe = arbre.LienRacine()->noeud->DonneNoyau();
     for (auto _ : etat) {
+        // The referent (the root verb, of no gender) and its disagreement
+        // flag cleared: the search and the disagreement test every time.
         arbre.pronom->MetsReferent(nullptr);
+        verbe->MetsIndicateurs(0x400000, false);
         benchmark::DoNotOptimize(DonneControleurNoeud(arbre.pronom, arbre.LienRelative()));
     }
     if (DonneControleurNoeud(arbre.pronom, arbre.LienRelative()) == arbre.pronom) etat.SkipWithError("no referent");

@@ -74,10 +74,13 @@ bool EstFilsDeFonction1(SArbre* noeud, SArbre* fils)
     return false;
 }
 // A referent that disagrees with the node asked about gets the flag on its
-// head word; the referent is returned either way.
+// head word; the referent is returned either way. A head word flagged
+// already is not tested again (the flag is all the test would change).
 SArbre* MarqueSiDiscordant(SArbre* noeud, SArbre* referent)
 {
-    if (AntecedentDiscordant(noeud, referent)) referent->DonneNoyau()->MetsIndicateurs(kIndicateurDiscordant, true);
+    Mot* tete = referent->DonneNoyau();
+    if (tete != nullptr && !tete->AIndicateurs(kIndicateurDiscordant) && AntecedentDiscordant(noeud, referent))
+        tete->MetsIndicateurs(kIndicateurDiscordant, true);
     return referent;
 }
 
@@ -299,6 +302,7 @@ SArbre* DonneControleurDuMaillon(const MaillonParcours* lien)
     const MaillonParcours* v = lien->parent;
     if (v == nullptr || v->noeud == nullptr) return nullptr;
     SArbre* x = v->noeud->DonneNoeudDesFils();
+    if (x == nullptr) return nullptr;
     const MaillonParcours* w = v->parent;
     const uint16_t a = lien->fonction;
     switch (a) {
@@ -360,6 +364,7 @@ SArbre* DonneNoeudDesigne(const MaillonParcours* lien)
     if (Parmi(f, {0, 1, 57, 251, 270})) return nullptr;
     if (lien->parent == nullptr || lien->parent->noeud == nullptr) return nullptr;
     SArbre* p = lien->parent->noeud->DonneNoeudDesFils();
+    if (p == nullptr) return nullptr;
     switch (f) {
         case 80: return p;
         case 249: return p->DonneFilsGaucheDeFonction(270);
