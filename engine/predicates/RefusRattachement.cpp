@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/parse/Analyseur.h"
+#include "engine/parse/CandidatArbre.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
@@ -18,6 +19,7 @@
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/NoyauxReglages.h"
 #include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/PonderationsRegles.h"
 #include "engine/predicates/RelationsEtLiens.h"
 #include "engine/predicates/mots/LecturesDistinctes.h"
 #include "engine/predicates/mots/MembresMots.h"
@@ -317,6 +319,17 @@ bool NoyauEstLexie108Ou751OuLexie457Pondere85(SArbre* noeud)
 {
     if (EstLexie(noeud, 108) || EstLexie(noeud, 751)) return true;
     if (!EstLexie(noeud, 457)) return false;
+    PondereCandidat(85, true);
+    return true;
+}
+
+bool AccepteComplementLexie108_751_457(SArbre* noeud, SArbre* autre, bool marque)
+{
+    if (Noyau(noeud) == nullptr || !NoyauEstLexie108Ou751OuLexie457Pondere85(autre) || !autre->SansFilsDroit(false) ||
+        !SansMarques18F00000(autre) || !SansFilsDroitEtVirguleOuPondere85(noeud, autre))
+        return false;
+    if (!marque) return true;
+    if (EstLexie(autre, 108)) DonneCandidatCourant()->drapeauxAnalyseur |= 0x20000;
     PondereCandidat(85, true);
     return true;
 }

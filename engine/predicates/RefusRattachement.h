@@ -121,6 +121,12 @@ bool AccepteNomSansMajusculeSelonSemantique(SArbre* noeud, SArbre* autre, bool r
 bool AccepteLexieHors532_639_1115(SArbre* noeud, SArbre* autre);
 // Lexeme 108 or 751: true; lexeme 457: 85 %, true; else false.
 bool NoyauEstLexie108Ou751OuLexie457Pondere85(SArbre* noeud);
+// The other node passes NoyauEstLexie108Ou751OuLexie457Pondere85, has no
+// right children, passes SansMarques18F00000, and
+// SansFilsDroitEtVirguleOuPondere85 (node, other) holds; else false. With
+// `marque`, an other node of lexeme 108 raises flag 0x20000 of the
+// candidate, and the candidate is weighed by 85 %. True.
+bool AccepteComplementLexie108_751_457(SArbre* noeud, SArbre* autre, bool marque);
 
 // Whether pronoun x may stand for node n when x is attached under function
 // f: never under 258 or for x of first-mark bit 0x10; x a demonstrative,

@@ -253,6 +253,30 @@ TEST_F(RefusRattachement, ANounWithoutCapitalBySemantics)
     EXPECT_EQ(candidat->facteurPoids, 128);
 }
 
+TEST_F(RefusRattachement, AComplementOfLexeme108_751Or457)
+{
+    SArbre* noeud = N({});
+    // No comma follows (no lexical analyser): 85 % from the comma test.
+    EXPECT_TRUE(AccepteComplementLexie108_751_457(noeud, N({.lexie = 751, .debut = 1}), false));
+    EXPECT_EQ(candidat->facteurPoids, PoidsPondere(128, 85));
+    EXPECT_EQ(candidat->drapeauxAnalyseur, 0u);
+    // With the bool: lexeme 108 raises 0x20000, and 85 % more.
+    candidat->Reinitialise();
+    EXPECT_TRUE(AccepteComplementLexie108_751_457(noeud, N({.lexie = 108, .debut = 1}), true));
+    EXPECT_EQ(candidat->drapeauxAnalyseur, 0x20000u);
+    EXPECT_EQ(candidat->facteurPoids, PoidsPondere(PoidsPondere(128, 85), 85));
+    candidat->Reinitialise();
+    EXPECT_TRUE(AccepteComplementLexie108_751_457(noeud, N({.lexie = 751, .debut = 1}), true));
+    EXPECT_EQ(candidat->drapeauxAnalyseur, 0u);
+    // Refused: another lexeme, a mark of 0x18f00000, a right child.
+    EXPECT_FALSE(AccepteComplementLexie108_751_457(noeud, N({.lexie = 750, .debut = 1}), true));
+    EXPECT_FALSE(AccepteComplementLexie108_751_457(noeud, N({.lexie = 751, .debut = 1, .marques = 0x100000}), true));
+    SArbre* avecFils = Avec(N({.lexie = 751, .debut = 1}), F(45, 2), 85, 2);
+    avecFils->MetsEtendue(1, 3);
+    EXPECT_FALSE(AccepteComplementLexie108_751_457(noeud, avecFils, true));
+    EXPECT_FALSE(AccepteComplementLexie108_751_457(nullptr, N({.lexie = 751}), true));
+}
+
 // ---------------------------------------------------------------------------
 // Pronouns
 
