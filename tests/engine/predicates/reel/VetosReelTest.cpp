@@ -1,0 +1,104 @@
+// The vetoes of the rule check on real sentences: 200 sentences of the
+// French Debian Reference parsed by the analyser with its rule table, once
+// without the vetoes and once with those the predicate library installs.
+// Every sentence still gets an analysis (complete or partial); the counts of
+// complete analyses are recorded. Skipped without the compiled lexicon or
+// the reference text.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "base/containers/IterListe.h"
+#include "base/containers/Liste.h"
+#include "bench/PhrasesReference.h"
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/IControleurAnalyse.h"
+#include "engine/parse/ServicesAnalyseur.h"
+#include "engine/predicates/InstallationPredicats.h"
+#include "engine/words/Analex.h"
+#include "engine/words/CellulePhrase.h"
+#include "engine/words/Mot.h"
+#include "tests/engine/words/reel/AnalexReel.h"
+
+namespace {
+
+// Whether the analyser reported an analysis of the sentence.
+class ControleurCompteur : public IControleurAnalyse {
+public:
+    void AjouteAnalyse(CellulePhrase*, SArbre*, int32_t, Liste*, uint8_t) override { rapportee = true; }
+    bool rapportee = false;
+};
+
+class VetosReel : public essai_reel::PhraseReelEssai {
+protected:
+    struct Compte {
+        int analysees = 0;
+        int completes = 0;
+        long noeuds = 0;
+        std::vector<bool> analysee;
+    };
+    // Parses the sentences on the retained readings of the lexical stage.
+    Compte Parse(const std::vector<std::string>& phrases)
+    {
+        Compte compte;
+        Analyseur analyseur;
+        Analyseur::Courant courant(&analyseur);
+        for (const std::string& phrase : phrases) {
+            Analyse(phrase.c_str());
+            const int jetons = cellule->monNbJetons;
+            bool analysee = false;
+            if (jetons > 0 && jetons < Analyseur::kNbPositions) {
+                ControleurCompteur controleur;
+                EXPECT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), jetons));
+                for (int j = 0; j < jetons; ++j) {
+                    Liste* l = analex->DonneMotsParDebut(j);
+                    for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
+                        Mot* m = static_cast<Mot*>(c->donnee);
+                        if (m->EstRetenu()) analyseur.AjouteFeuille(m);
+                    }
+                }
+                analyseur.Analyse();
+                analyseur.ChoisitAnalyse();
+                compte.noeuds += analyseur.DonneNbNoeuds();
+                Liste* completes = analyseur.DonneAnalysesCompletes();
+                if (completes != nullptr && completes->Grandeur > 0) ++compte.completes;
+                analysee = controleur.rapportee;
+                analyseur.TerminePhrase();
+            }
+            compte.analysees += analysee ? 1 : 0;
+            compte.analysee.push_back(analysee);
+        }
+        return compte;
+    }
+};
+
+TEST_F(VetosReel, EverySentenceStillGetsAnAnalysisWithTheRealVetoes)
+{
+    std::vector<std::string> phrases = phrases_reference::Phrases();
+    if (phrases.empty()) GTEST_SKIP() << "no French Debian Reference";
+    if (phrases.size() > 200) phrases.resize(200);
+    Analyseur::InitialiseTables();
+    InstalleServicesAnalyseur(nullptr);
+    const Compte sans = Parse(phrases);
+    InstallePredicats();
+    const Compte avec = Parse(phrases);
+    InstalleServicesAnalyseur(nullptr);
+    for (std::size_t i = 0; i < phrases.size(); ++i)
+        EXPECT_EQ(avec.analysee[i], sans.analysee[i]) << "sentence " << i << ": " << phrases[i];
+    EXPECT_EQ(avec.analysees, sans.analysees);
+    RecordProperty("phrases", static_cast<int>(phrases.size()));
+    RecordProperty("analysees", avec.analysees);
+    RecordProperty("completes_sans_vetos", sans.completes);
+    RecordProperty("completes_avec_vetos", avec.completes);
+    // The vetoes refuse rules: the chart holds fewer nodes.
+    EXPECT_LT(avec.noeuds, sans.noeuds);
+    RecordProperty("noeuds_sans_vetos", static_cast<int>(sans.noeuds));
+    RecordProperty("noeuds_avec_vetos", static_cast<int>(avec.noeuds));
+    std::printf("%zu sentences, %d analysed; complete analyses: %d without the vetoes, %d with them; nodes %ld, %ld\n",
+                phrases.size(), avec.analysees, sans.completes, avec.completes, sans.noeuds, avec.noeuds);
+}
+
+}  // namespace
