@@ -69,8 +69,12 @@ bool RattachementInterdit(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
     const Mot* mh = Noyau(h);
     if (mh == nullptr || d == nullptr) return false;
     // 1-2.
-    if (EstNomTrait1197(h) && !EstFonctionDeLaListe51_274(f)) return true;
-    if (mh->EstCategorie(129, false) && lectures_noeud::AutreEtendue<&MotEstLexie1110>(h)) return true;
+    // The vetoes run for every candidate pair: the word categories other
+    // than 68 are read bare (the same answer as Mot::EstCategorie), and the
+    // noun of 1197 is asked only of a noun.
+    const uint16_t ch = mh->DonneCategorie();
+    if (ch == 45 && EstNomTrait1197(h) && !EstFonctionDeLaListe51_274(f)) return true;
+    if (ch == 129 && lectures_noeud::AutreEtendue<&MotEstLexie1110>(h)) return true;
     // 3. Pending mark 45.
     if (f != 51 && f != 2 && !(f == 9 && (mh->ATrait(2165) || mh->ATrait(2658)))) {
         const uint64_t m = d->DonneMarques();
@@ -95,7 +99,7 @@ bool RattachementInterdit(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
         if (!sansFilsDroit && (DonneDrapeauxFonction(f) & 2) != 0) return true;
     }
     // 7.
-    if ((d->DonneMarquesEtat() & Bit(32)) != 0 && (h->EstVerbe() || mh->EstCategorie(205, false))) return true;
+    if ((d->DonneMarquesEtat() & Bit(32)) != 0 && (h->EstVerbe() || ch == 205)) return true;
     // 8.
     if (mh->ATrait(1417)) {
         if (!teteAGauche && !EstCategorie(d, 179) && !EstCategorie(d, 177) && !EstCategorie(d, 178)) return true;

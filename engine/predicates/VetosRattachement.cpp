@@ -16,7 +16,10 @@
 // Mot::AEtatBit2 and AEtatBit4, Mot::SorteLectureEntre1Et4 Mot::ANiveau1A4;
 // SArbre::SansFils is SArbre::SansFilsSignificatif,
 // Coordonnant::MarquesDernierCoordonne is read through Coordonnant::AMarque
-// (the marks of the last conjunct).
+// (the marks of the last conjunct). The vetoes run for every candidate
+// pair: the word categories other than 68 are read bare (the same answer as
+// Mot::EstCategorie), and the reading searches are reached only when the
+// steps that need them can apply.
 
 using namespace outils_noeud;
 
@@ -36,9 +39,9 @@ bool LectureAvant(SArbre* noeud, bool saute)
 bool FinPourDependant(SArbre* d, SArbre* h, uint16_t f)
 {
     const Mot* md = d->DonneNoyau();
-    if (md->EstCategorie(51, false) && md->ATrait(974) && EstCategorie(d->DonneFilsDroitDeFonction(23), 30))
-        return true;
-    if (md->EstCategorie(129, false) && lectures_noeud::AutreEtendue<&MotEstLexie1110>(d)) return f != 271;
+    const uint16_t c = md->DonneCategorie();
+    if (c == 51 && md->ATrait(974) && EstCategorie(d->DonneFilsDroitDeFonction(23), 30)) return true;
+    if (c == 129 && lectures_noeud::AutreEtendue<&MotEstLexie1110>(d)) return f != 271;
     if (md->AEtatBit2() && (md->EstLexie(367) || md->EstLexie(368))) return f != 9;
     if (f != 9 && NoyauEstLexie189Ou1027(h) && NoyauEstLexie469Ou467SingulierAvecDeterminant1066(d)) return true;
     if (d->DonneCategorie() == 5 && md->ANiveau1A4()) return (d->DonneMarques() & 0x400000000ULL) != 0;
@@ -61,7 +64,7 @@ bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
         return !(f == 143 && (EstCategorieDeClasse(d->DonneCategorie(), 614) || d->DonneCategorie() == 272));
     if ((m & 0x4000000000ULL) != 0) return true;
     if ((s & 0x200) != 0) return f != 211 && f != 212 && f != 51;
-    if (f != 13 && EstNomTrait1197(d)) return true;
+    if (f != 13 && md->DonneCategorie() == 45 && EstNomTrait1197(d)) return true;
     // 8-9.
     if (md->ATrait(1417)) {
         if (!l) return true;
@@ -71,25 +74,28 @@ bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
     }
     if (l) {
         // 10. Head on the left.
-        SArbre* r = h->DonneDernierNoeud();
         SArbre* e = d;
         if (Coordonnant* c = CommeCoordination(d))
             if (SArbre* premier = c->DonnePremierCoordonne()) e = premier;
         const Mot* me = Noyau(e);
-        if (me != nullptr && me->AEtatBit4() &&
-            (NoyauEstNom45ATrait372SansSemantique1641Ni1460(e) ||
-             lectures_noeud::AutreEtendue<&MotEstNomATrait372HorsSemantique1641Et1460>(e)) &&
-            r != nullptr && EstNomTrait1205Ou1192(r))
-            return f != 36;
-        if (me != nullptr && lectures_noeud::AutreEtendue<&MotEstParticipePresentSeulHorsSorte1a4>(e)) {
-            SArbre* i = d->DonneIntroducteur();
-            SArbre* y = h;
-            if (Coordonnant* c = CommeCoordination(h)) y = c->DonneDernierCoordonne();
-            if (EstLexie(i, 166) && i->EstImmediatementAvant(e) && y != nullptr) {
-                uint16_t fonction = 0;
-                SArbre* bord = y->DonneDernierNoeudEtFonction(&fonction);
-                if (bord != nullptr && EstCategorieArbre63SansFilsMasculinSingulier(bord, fonction)) return true;
-            }
+        // r, the head's rightmost descendant, is asked only of a word of mark 4.
+        if (me != nullptr && me->AEtatBit4()) {
+            SArbre* r = h->DonneDernierNoeud();
+            if (r != nullptr && EstNomTrait1205Ou1192(r) &&
+                (NoyauEstNom45ATrait372SansSemantique1641Ni1460(e) ||
+                 lectures_noeud::AutreEtendue<&MotEstNomATrait372HorsSemantique1641Et1460>(e)))
+                return f != 36;
+        }
+        // The introducer 166 right before e is asked first: the reading
+        // search runs only then.
+        SArbre* i = d->DonneIntroducteur();
+        SArbre* y = h;
+        if (Coordonnant* c = CommeCoordination(h)) y = c->DonneDernierCoordonne();
+        if (me != nullptr && EstLexie(i, 166) && i->EstImmediatementAvant(e) && y != nullptr &&
+            lectures_noeud::AutreEtendue<&MotEstParticipePresentSeulHorsSorte1a4>(e)) {
+            uint16_t fonction = 0;
+            SArbre* bord = y->DonneDernierNoeudEtFonction(&fonction);
+            if (bord != nullptr && EstCategorieArbre63SansFilsMasculinSingulier(bord, fonction)) return true;
         }
     } else if (f != 166) {
         // 11. Head on the right.
@@ -105,9 +111,11 @@ bool RattachementInterditApresPreposition(SArbre* x, SArbre* y, uint16_t f, bool
     if (mx == nullptr || Noyau(y) == nullptr) return false;
     // 1.
     if (f == 23 || f == 182 || f == 2 || f == 3) return false;
-    // 2-5. After a preposition.
-    if (LectureAvant<&MotEstPrepositionHorsLocution>(x, false)) {
-        const uint16_t c = x->DonneCategorie();
+    // 2-5. After a preposition, for the nodes that those steps may refuse.
+    const uint16_t c = x->DonneCategorie();
+    const bool aVoir = c == 109 || c == 112 || mx->EstLexie(206) || (EstCategorieDeClasse(c, 633) && f != 178) ||
+                       mx->DonneCategorie() == 68 || mx->ATrait(1212);
+    if (aVoir && LectureAvant<&MotEstPrepositionHorsLocution>(x, false)) {
         if (c == 109 || c == 112) return true;
         if (mx->EstLexie(206) && !mx->ANiveau1A4() && x->SansFilsSignificatif(false)) return true;
         bool etape5 = true;
