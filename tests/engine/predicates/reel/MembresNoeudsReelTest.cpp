@@ -33,6 +33,7 @@
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
+#include "tests/engine/predicates/reel/FeuillesReel.h"
 #include "tests/engine/words/reel/AnalexReel.h"
 
 namespace {
@@ -324,13 +325,7 @@ TEST_F(MembresNoeudsReel, EveryMemberAnswersOnTheAnalysersChart)
         const int jetons = cellule->monNbJetons;
         if (jetons <= 0 || jetons >= Analyseur::kNbPositions) continue;
         ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), jetons));
-        for (int j = 0; j < jetons; ++j) {
-            Liste* l = analex->DonneMotsParDebut(j);
-            for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
-                Mot* m = static_cast<Mot*>(c->donnee);
-                if (m->EstRetenu()) analyseur.AjouteFeuille(m);
-            }
-        }
+        feuilles_reel::AjouteFeuillesRetenues(analyseur, *analex, jetons);
         analyseur.Analyse();
         std::vector<SArbre*> tableau;
         for (int j = 0; j < jetons; ++j)

@@ -21,6 +21,7 @@
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
+#include "tests/engine/predicates/reel/FeuillesReel.h"
 #include "tests/engine/words/reel/AnalexReel.h"
 
 namespace {
@@ -53,13 +54,7 @@ protected:
             if (jetons > 0 && jetons < Analyseur::kNbPositions) {
                 ControleurCompteur controleur;
                 EXPECT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), jetons));
-                for (int j = 0; j < jetons; ++j) {
-                    Liste* l = analex->DonneMotsParDebut(j);
-                    for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
-                        Mot* m = static_cast<Mot*>(c->donnee);
-                        if (m->EstRetenu()) analyseur.AjouteFeuille(m);
-                    }
-                }
+                feuilles_reel::AjouteFeuillesRetenues(analyseur, *analex, jetons);
                 analyseur.Analyse();
                 analyseur.ChoisitAnalyse();
                 compte.noeuds += analyseur.DonneNbNoeuds();
