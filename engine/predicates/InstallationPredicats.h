@@ -9,8 +9,9 @@
 // lexicon's node services reach (ServicesAccord) and what the analyser asks
 // while it parses (ServicesAnalyseur: the vetoes of its rule check, the
 // weighing of a candidate by its dependant, the detection of repeated
-// words). Called once by the engine's start-up; a later call installs the
-// same again. Built with the agreement library (engine/predicates/accord),
+// words) and the condition of a construction trait that the combination
+// check's proposals ask (TestsCombinaisons). Called once by the engine's
+// start-up; a later call installs the same again. Built with the agreement library (engine/predicates/accord),
 // the top of the predicate libraries, since it installs members of them all.
 
 void InstallePredicats();

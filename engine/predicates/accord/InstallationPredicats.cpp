@@ -1,8 +1,10 @@
 #include "engine/predicates/InstallationPredicats.h"
 
 #include "engine/parse/Analyseur.h"
+#include "engine/parse/CombinaisonsPaire.h"
 #include "engine/parse/ServicesAccord.h"
 #include "engine/parse/ServicesAnalyseur.h"
+#include "engine/predicates/ConditionsDeTrait.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/MotsRepetes.h"
 #include "engine/predicates/PonderationsRegles.h"
@@ -35,6 +37,20 @@ constexpr ServicesAnalyseur kServicesAnalyseur{
     .pondereSelonDependant = &PondereSelonDependant,
 };
 
+// The combination check's proposals take a construction trait of the head
+// word only when its node meets the trait's condition, tested strictly; what
+// would be reported is not used there.
+bool AdmetTraitAlternatives(SArbre* noeud, uint16_t trait)
+{
+    uint8_t aSignaler = 0;
+    const char* etiquette = nullptr;
+    return SatisfaitConditionDuTrait(noeud, trait, &aSignaler, &etiquette, false);
+}
+
+constexpr TestsCombinaisons kTestsCombinaisons{
+    .admetTraitAlternatives = &AdmetTraitAlternatives,
+};
+
 }  // namespace
 
 void InstallePredicats()
@@ -45,4 +61,5 @@ void InstallePredicats()
     InstalleServicesReglesArbre(&DonneReglesArbrePredicats());
     InstalleServicesAccord(&kAccord);
     InstalleServicesAnalyseur(&kServicesAnalyseur);
+    InstalleTestsCombinaisons(&kTestsCombinaisons);
 }
