@@ -4,6 +4,7 @@
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -14,6 +15,8 @@
 // word).
 
 namespace {
+
+using outils_noeud::Noyau;
 
 constexpr uint16_t kFonctionDeterminant = 110;
 constexpr uint16_t kCategorieNom = 45;
@@ -26,11 +29,6 @@ constexpr uint16_t kMinusculeRequise = 347;
 constexpr uint16_t kMajusculeRequise = 348;
 constexpr int32_t kCategorieDetection = 169;
 constexpr uint8_t kFormeEcrite = 12;
-
-bool AvecNoyau(SArbre* noeud)
-{
-    return noeud != nullptr && noeud->DonneNoyau() != nullptr;
-}
 
 // Marks the node's head word with the case it must take and raises the
 // detection: the opening, the word as written, the closing. The context is
@@ -56,12 +54,12 @@ void MarqueExamine(SArbre* noeud)
 
 void SignaleMajusculesDeTitre(SArbre* titre, SArbre* second)
 {
-    if (!AvecNoyau(titre) || !AvecNoyau(second)) return;
+    if (Noyau(titre) == nullptr || Noyau(second) == nullptr) return;
     const Mot* s = second->DonneNoyau();
     if (s->EstCategorie(kCategorieNom, false)) {
         if (second->AMajusculeSignificative(false)) SignaleCasse(second, false, " lorsqu’il est un second titre."_mr);
         SArbre* d = second->DonneFilsGaucheDeFonction(kFonctionDeterminant);
-        if (AvecNoyau(d)) {
+        if (Noyau(d) != nullptr) {
             if (d->AMajusculeSignificative(false)) SignaleCasse(d, false, " lorsqu’il détermine un second titre."_mr);
             MarqueExamine(d);
         }
@@ -71,7 +69,7 @@ void SignaleMajusculesDeTitre(SArbre* titre, SArbre* second)
     }
     MarqueExamine(second);
     SArbre* d2 = titre->DonneFilsGaucheDeFonction(kFonctionDeterminant);
-    if (AvecNoyau(d2)) {
+    if (Noyau(d2) != nullptr) {
         const Mot* d = d2->DonneNoyau();
         if (d->ATrait(kTrait1072) && d->CommenceParMinusculeEnTete())
             SignaleCasse(d2, true, " lorsqu’il détermine un titre honorifique."_mr);
