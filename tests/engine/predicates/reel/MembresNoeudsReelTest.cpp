@@ -20,6 +20,7 @@
 #include "engine/parse/IControleurAnalyse.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/CorrespondancesIntroducteurs.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsDependantsEtDeterminants.h"
 #include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
@@ -27,8 +28,11 @@
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoeudsVerbauxEtAccords.h"
 #include "engine/predicates/NoyauxComposes.h"
+#include "engine/predicates/RefusRattachement.h"
 #include "engine/predicates/RelationsDeuxNoeuds.h"
 #include "engine/predicates/RelationsEtLiens.h"
+#include "engine/predicates/VetosRattachement.h"
+#include "engine/predicates/accord/RattachementSelonLien.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
@@ -114,6 +118,32 @@ long InterrogeChaqueMembre(SArbre* x, SArbre* tete)
              (MaillonAccepteFils202_203_110_138(&sousTete) ? 1 : 0);
     for (bool a : {false, true})
         for (bool b : {false, true}) vrais += AccepteEtPondereSelonComplements138Et194(x, a, b) ? 1 : 0;
+    // The vetoes of the rule check and the attachment conditions, under a few
+    // functions, both sides.
+    for (uint16_t f : {2, 9, 45, 74, 85, 110, 137, 197, 222, 270}) {
+        for (bool gauche : {false, true})
+            vrais += (RattachementInterdit(tete, x, f, gauche) ? 1 : 0) +
+                     (RattachementInterditPourDependant(x, tete, f, gauche) ? 1 : 0) +
+                     (RattachementInterditApresPrepositionInverse(tete, x, f, gauche) ? 1 : 0) +
+                     (RattachementInterditPronomIndefini(tete, x, gauche, f) ? 1 : 0);
+        vrais += EstPronomAntecedentCompatible(x, tete, f) ? 1 : 0;
+        const MaillonParcours lien{&racine, x, f, 0};
+        vrais += (AccepteRattachementSelonLien(&lien, x, tete, true) ? 1 : 0) +
+                 (AccepteRattachementSelonLien(&racineDeX, x, tete, true) ? 1 : 0);
+    }
+    for (bool a : {false, true}) {
+        vrais += (AccepteRattachementSubordonnee(x, tete, a) ? 1 : 0) +
+                 (EstSubordonneeOuGroupeDeQuantite(x, tete, a) ? 1 : 0) + (AccepteVerbeSelonSujet(x, tete, a) ? 1 : 0) +
+                 (AccepteNomSansMajusculeSelonSemantique(x, tete, a) ? 1 : 0) +
+                 (AccepteNomSansMajusculeSelonSemantique(x, nullptr, a) ? 1 : 0) +
+                 (AccepteComplementLexie108_751_457(x, tete, a) ? 1 : 0) +
+                 (ValeurTrait2536Ou2551Egale2291(x, tete, a) ? 1 : 0) +
+                 (ValeurTrait2536Ou2551Egale2275(x, tete, a) ? 1 : 0) +
+                 (ValeurTrait2536_2551_2538Egale2274(x, tete, a) ? 1 : 0);
+        for (bool b : {false, true})
+            vrais += (EstAccordableAvecPronom(x, tete, a, b) ? 1 : 0) + (EstRepriseMemeLexie(x, tete, a, b) ? 1 : 0);
+    }
+    for (uint16_t c : {390, 391, 405, 407, 437}) vrais += PondereSelonCategorie390a437(tete, x, c, true) ? 1 : 0;
     for (std::size_t i = 0; i < kNbMembresNoeuds; ++i) {
         const MembrePredicat& m = kMembresNoeuds[i];
         switch (m.forme) {
