@@ -14,6 +14,7 @@
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesArbreParse.h"
+#include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/words/ClassesCategories.h"
 #include "tests/engine/predicates/TetesEssai.h"
 
@@ -277,6 +278,85 @@ TEST_F(RefusRattachement, AComplementOfLexeme108_751Or457)
     EXPECT_FALSE(AccepteComplementLexie108_751_457(nullptr, N({.lexie = 751}), true));
 }
 
+TEST_F(RefusRattachement, AComplementOfNounsOfTrait2638)
+{
+    SArbre* noeud = N({.traits = {T(2638)}});
+    auto complement = [&](std::vector<SememeLexie> sens, uint16_t categorieArbre = 0) {
+        return N({.sens = sens, .debut = 1, .categorieArbre = categorieArbre});
+    };
+    auto determinant = [&](std::vector<TraitLexie> traits, uint16_t nombre) {
+        return N({.categorie = 53, .traits = traits, .nombre = nombre, .categorieArbre = 255});
+    };
+    // Not of trait 2638, or a complement of neither 1703 nor 1717: false.
+    EXPECT_FALSE(PondereComplementDeNomTrait2638(N({}), complement({S(0, 1703)}, 380)));
+    EXPECT_FALSE(PondereComplementDeNomTrait2638(noeud, complement({}, 380)));
+    EXPECT_TRUE(PondereComplementDeNomTrait2638(noeud, complement({S(0, 1717)}, 380)));
+    // A determiner of 1074 weighs by 50 %, then a singular determiner with
+    // complements of 138 and 197 gives true.
+    SArbre* groupe =
+        Avec(Avec(Avec(complement({S(0, 1703)}), determinant({T(1074)}, 1), 110), F(51, 0), 138), F(71, 0), 197);
+    EXPECT_TRUE(PondereComplementDeNomTrait2638(noeud, groupe));
+    EXPECT_EQ(candidat->facteurPoids, PoidsPondere(128, 50));
+    // A plural determiner of 1066 with a number of 197: 50 %, false.
+    candidat->Reinitialise();
+    SArbre* pluriel = Avec(Avec(complement({S(0, 1703)}), determinant({T(1066)}, 2), 110), F(71, 0), 197);
+    EXPECT_FALSE(PondereComplementDeNomTrait2638(noeud, pluriel));
+    EXPECT_EQ(candidat->facteurPoids, PoidsPondere(128, 50));
+    // With a cardinal of 69 instead: 60 %.
+    candidat->Reinitialise();
+    SArbre* cardinal = Avec(Avec(complement({S(0, 1703)}), determinant({T(1066)}, 2), 110), F(69, 0), 197);
+    EXPECT_FALSE(PondereComplementDeNomTrait2638(noeud, cardinal));
+    EXPECT_EQ(candidat->facteurPoids, PoidsPondere(128, 60));
+    EXPECT_FALSE(PondereComplementDeNomTrait2638(noeud, nullptr));
+}
+
+TEST_F(RefusRattachement, AVerbBySubject)
+{
+    // An inverted subject (right of the verb) and a left pronoun of 249
+    // sharing the persons of a plural verb: refused; singular: 80 %.
+    auto verbe = [&](uint16_t nombre, int lexieGauche) {
+        SArbre* v = N({.categorie = 151, .debut = 1, .nombre = nombre, .personnes = 4});
+        Avec(v, N({.debut = 2, .personnes = 4}), 270, 2);
+        if (lexieGauche != 0) Avec(v, N({.categorie = 109, .lexie = lexieGauche, .personnes = 4}), 74, 1);
+        return v;
+    };
+    EXPECT_FALSE(AccepteVerbeSelonSujet(verbe(2, 249), nullptr, true));
+    EXPECT_EQ(candidat->facteurPoids, 128);
+    EXPECT_TRUE(AccepteVerbeSelonSujet(verbe(1, 249), nullptr, true));
+    EXPECT_EQ(candidat->facteurPoids, PoidsPondere(128, 80));
+    candidat->Reinitialise();
+    EXPECT_TRUE(AccepteVerbeSelonSujet(verbe(2, 0), nullptr, false));
+    EXPECT_EQ(candidat->facteurPoids, 128);
+    // A subject before the verb: true, no weight.
+    SArbre* direct = Avec(N({.categorie = 151, .debut = 1, .nombre = 2, .personnes = 4}), F(45, 0), 270, 1);
+    EXPECT_TRUE(AccepteVerbeSelonSujet(direct, nullptr, true));
+    EXPECT_EQ(candidat->facteurPoids, 128);
+    EXPECT_FALSE(AccepteVerbeSelonSujet(nullptr, nullptr, true));
+}
+
+bool GroupeDeQuantiteEssai(SArbre* /*noeud*/, bool /*etendu*/, bool option, bool sorties[5])
+{
+    sorties[1] = option;
+    return true;
+}
+
+TEST_F(RefusRattachement, ASubordinateOrAQuantityGroup)
+{
+    EXPECT_TRUE(EstSubordonneeOuGroupeDeQuantite(N({.categorieArbre = MembreDe(635)}), nullptr, false));
+    EXPECT_TRUE(EstSubordonneeOuGroupeDeQuantite(N({.sens = {S(0, 1862)}, .categorieArbre = 35}), nullptr, false));
+    EXPECT_FALSE(EstSubordonneeOuGroupeDeQuantite(N({.categorieArbre = 41}), nullptr, false));
+    EXPECT_TRUE(EstSubordonneeOuGroupeDeQuantite(N({.categorieArbre = 386}), nullptr, false));
+    EXPECT_FALSE(EstSubordonneeOuGroupeDeQuantite(N({.categorieArbre = 45}), nullptr, false));
+    // Node category 511: the quantity-group analysis and its second flag;
+    // without an analysis installed, no quantity group.
+    SArbre* quantite = N({.categorieArbre = 511});
+    EXPECT_FALSE(EstSubordonneeOuGroupeDeQuantite(quantite, nullptr, true));
+    InstalleAnalyseGroupeDeQuantite(&GroupeDeQuantiteEssai);
+    EXPECT_TRUE(EstSubordonneeOuGroupeDeQuantite(quantite, nullptr, true));
+    EXPECT_FALSE(EstSubordonneeOuGroupeDeQuantite(quantite, nullptr, false));
+    InstalleAnalyseGroupeDeQuantite(nullptr);
+}
+
 // ---------------------------------------------------------------------------
 // Pronouns
 
@@ -339,6 +419,56 @@ TEST_F(RefusRattachement, ThePronounAntecedentTest)
     // Clause 464: a pronoun of 150.
     EXPECT_TRUE(EstPronomAntecedentCompatible(personnel, N({.categorie = 151, .categorieArbre = 464}), 74));
     EXPECT_FALSE(EstPronomAntecedentCompatible(personnel, nullptr, 74));
+}
+
+TEST_F(RefusRattachement, ThePronounAntecedentTestOnOtherGroups)
+{
+    // A group of none of the classes and categories with steps of their
+    // own, without the marks of 0x18f00000.
+    uint16_t categorie = 0;
+    for (uint16_t c = 300; c < 574 && categorie == 0; ++c)
+        if (!EstCategorieDeClasse(c, 634) && !EstCategorieDeClasse(c, 636) && c != 421 && c != 464 && c != 465 &&
+            c != 469 && c != 424)
+            categorie = c;
+    ASSERT_NE(categorie, 0);
+    auto groupe = [&](SArbre* determinant) {
+        SArbre* n = N({.debut = 2, .genre = 1, .nombre = 1, .personnes = 4, .categorieArbre = categorie});
+        return determinant != nullptr ? Avec(n, determinant, 110) : n;
+    };
+    auto determinant = [&](uint16_t trait) {
+        return N({.categorie = 53, .traits = {T(trait)}, .debut = 1, .nombre = 1, .categorieArbre = 255});
+    };
+    struct Cas {
+        const char* quoi;
+        SArbre* x;
+        SArbre* n;
+        bool attendu;
+        uint8_t poids;
+    };
+    const Cas cas[] = {
+        {"a demonstrative of 122", N({.categorie = 122, .personnes = 4}), groupe(nullptr), true, 128},
+        {"a demonstrative of 122 of reading kind 2", N({.categorie = 122, .personnes = 4, .sorte = 2}), groupe(nullptr),
+         true, PoidsPondere(128, 85)},
+        {"a demonstrative of 119 after a singular determiner of 1066", N({.categorie = 119, .personnes = 4}),
+         groupe(determinant(1066)), true, PoidsPondere(128, 50)},
+        {"a personal pronoun of 148 without a determiner", N({.categorie = 148, .genre = 1, .nombre = 1}),
+         groupe(nullptr), false, 128},
+        {"a personal pronoun of 148 after a determiner of 1064", N({.categorie = 148, .genre = 1, .nombre = 1}),
+         groupe(determinant(1064)), false, 128},
+        {"a personal pronoun of 150 after a determiner of 1068", N({.categorie = 150, .genre = 1, .nombre = 1}),
+         groupe(determinant(1068)), false, 128},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        candidat->Reinitialise();
+        EXPECT_EQ(EstPronomAntecedentCompatible(c.x, c.n, 74), c.attendu);
+        EXPECT_EQ(candidat->facteurPoids, c.poids);
+    }
+    // Of 148 after a determiner of 1068: true, weighed at least by 70 %.
+    candidat->Reinitialise();
+    EXPECT_TRUE(
+        EstPronomAntecedentCompatible(N({.categorie = 148, .genre = 1, .nombre = 1}), groupe(determinant(1068)), 74));
+    EXPECT_LE(candidat->facteurPoids, PoidsPondere(128, 70));
 }
 
 // ---------------------------------------------------------------------------
