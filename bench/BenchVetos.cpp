@@ -25,6 +25,7 @@
 #include "engine/predicates/RefusRattachement.h"
 #include "engine/predicates/VetosRattachement.h"
 #include "engine/words/CellulePhrase.h"
+#include "tests/engine/predicates/ServicesSansVetos.h"
 #include "tests/engine/words/MotEssai.h"
 
 namespace {
@@ -120,8 +121,11 @@ void BM_AnalyseAvecEtSansVetos(benchmark::State& etat)
         etat.SkipWithError(banc.erreur.c_str());
         return;
     }
+    // The installed services, and the same without the four vetoes.
     InstallePredicats();
     const ServicesAnalyseur* vetos = &DonneServicesAnalyseur();
+    static ServicesAnalyseur sansVetos;
+    sansVetos = SansVetos(*vetos);
     Analyseur a;
     a.Initialise();
     double avec = 0;
@@ -140,7 +144,7 @@ void BM_AnalyseAvecEtSansVetos(benchmark::State& etat)
         CellulePhrase* c = banc.cellules[i].get();
         const bool avecDAbord = (n++ & 1) == 0;
         for (const bool installe : {avecDAbord, !avecDAbord}) {
-            InstalleServicesAnalyseur(installe ? vetos : nullptr);
+            InstalleServicesAnalyseur(installe ? vetos : &sansVetos);
             (installe ? avec : sans) += mesure(c);
         }
         if (++i == banc.cellules.size()) i = 0;

@@ -1,6 +1,7 @@
 // The vetoes of the rule check on real sentences: 200 sentences of the
-// French Debian Reference parsed by the analyser with its rule table, once
-// without the vetoes and once with those the predicate library installs.
+// French Debian Reference parsed by the analyser with its rule table and the
+// services the predicate library installs, once without its four vetoes and
+// once with them.
 // Every sentence still gets an analysis (complete or partial); the counts of
 // complete analyses are recorded. Skipped without the compiled lexicon or
 // the reference text.
@@ -21,6 +22,7 @@
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
+#include "tests/engine/predicates/ServicesSansVetos.h"
 #include "tests/engine/predicates/reel/FeuillesReel.h"
 #include "tests/engine/words/reel/AnalexReel.h"
 
@@ -76,9 +78,14 @@ TEST_F(VetosReel, EverySentenceStillGetsAnAnalysisWithTheRealVetoes)
     if (phrases.empty()) GTEST_SKIP() << "no French Debian Reference";
     if (phrases.size() > 200) phrases.resize(200);
     Analyseur::InitialiseTables();
-    InstalleServicesAnalyseur(nullptr);
-    const Compte sans = Parse(phrases);
+    // The installed services, and the same without the four vetoes.
     InstallePredicats();
+    const ServicesAnalyseur* installes = &DonneServicesAnalyseur();
+    static ServicesAnalyseur sansVetos;
+    sansVetos = SansVetos(*installes);
+    InstalleServicesAnalyseur(&sansVetos);
+    const Compte sans = Parse(phrases);
+    InstalleServicesAnalyseur(installes);
     const Compte avec = Parse(phrases);
     InstalleServicesAnalyseur(nullptr);
     for (std::size_t i = 0; i < phrases.size(); ++i)
