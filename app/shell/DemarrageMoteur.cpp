@@ -10,7 +10,7 @@
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/parse/Analyseur.h"
-#include "engine/predicates/InstallationPredicats.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/words/Analex.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "platform/sys/Journal.h"

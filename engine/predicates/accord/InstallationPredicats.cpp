@@ -1,4 +1,4 @@
-#include "engine/predicates/InstallationPredicats.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
 
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CombinaisonsPaire.h"

@@ -436,6 +436,10 @@ TEST_F(ProgrammeVerifie, CorrectWordsAndConfusionsOnRealSentences)
         {"Nous parlerons demain.", ""},
         {"Vous entrrez dans la salle.", "48"},
         {"Tapez # puis _ ensuite.", ""},
+        // Subject and verb agree: the agreement searches and settlement
+        // raise nothing.
+        {"Les enfants jouent dans le jardin.", ""},
+        {"Je pense que tu as raison.", ""},
     };
     for (const Cas& c : cas) {
         const std::string f = Ecris("phrase.txt", c.texte);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/parse/Analyseur.h"
-#include "engine/predicates/InstallationPredicats.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/predicates/mots/CodesCooccurrence.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesForces.h"

@@ -12,7 +12,7 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/parse/CombinaisonsPaire.h"
 #include "engine/parse/SArbre.h"
-#include "engine/predicates/InstallationPredicats.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/words/Mot.h"
 #include "engine/words/PredicatsLexicaux.h"
 #include "tests/engine/predicates/LecturesEssai.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/parse/Analyseur.h"
-#include "engine/predicates/InstallationPredicats.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/predicates/mots/CategoriesEtFormes.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/predicates/mots/PredicatsMot.h"

@@ -9,8 +9,8 @@
 
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/SArbre.h"
-#include "engine/predicates/InstallationPredicats.h"
 #include "engine/predicates/NoyauxReglages.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/predicates/mots/PredicatsMot.h"
 #include "engine/predicates/mots/SecondJeuMots.h"
 #include "engine/words/Analex.h"

@@ -15,7 +15,7 @@
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
-#include "engine/predicates/InstallationPredicats.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/words/Analex.h"
 #include "engine/words/PredicatsLexicaux.h"
 #include "engine/words/contexte/typContexte.h"

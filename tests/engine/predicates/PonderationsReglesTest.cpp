@@ -12,7 +12,7 @@
 #include "engine/parse/IControleurAnalyse.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesAnalyseur.h"
-#include "engine/predicates/InstallationPredicats.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/words/Mot.h"
 #include "tests/engine/predicates/LecturesEssai.h"
 #include "tests/engine/predicates/NoeudsEssai.h"

@@ -9,7 +9,7 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Liste.h"
 #include "engine/parse/Analyseur.h"
-#include "engine/predicates/InstallationPredicats.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/words/Analex.h"
 #include "engine/words/PredicatsLexicaux.h"
 #include "engine/words/contexte/typContexte.h"

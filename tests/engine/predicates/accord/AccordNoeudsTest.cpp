@@ -9,7 +9,7 @@
 
 #include "engine/parse/ServicesAccord.h"
 #include "engine/parse/ServicesArbreSArbre.h"
-#include "engine/predicates/InstallationPredicats.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/words/PredicatsLexicaux.h"
 #include "tests/engine/predicates/accord/AccordEssai.h"
 

@@ -18,7 +18,7 @@
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/IControleurAnalyse.h"
 #include "engine/parse/ServicesAnalyseur.h"
-#include "engine/predicates/InstallationPredicats.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"

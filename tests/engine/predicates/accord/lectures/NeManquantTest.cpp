@@ -15,7 +15,7 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/RequetesNoeud.h"
-#include "engine/predicates/InstallationPredicats.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/words/Analex.h"
 #include "engine/words/typDetection.h"
 #include "settings/_Reglages.h"

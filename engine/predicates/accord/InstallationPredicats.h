@@ -11,7 +11,8 @@
 // weighing of a candidate by its dependant, the detection of repeated
 // words) and the condition of a construction trait that the combination
 // check's proposals ask (TestsCombinaisons). Called once by the engine's
-// start-up; a later call installs the same again. Built with the agreement library (engine/predicates/accord),
-// the top of the predicate libraries, since it installs members of them all.
+// start-up; a later call installs the same again. It lives in the agreement
+// library, the top of the predicate libraries, since it installs members of
+// them all.
 
 void InstallePredicats();
