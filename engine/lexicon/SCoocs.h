@@ -46,6 +46,10 @@ public:
     // gets the best weight against the best so far, out of 128.
     void ChoisisMeilleurs(int* ratio, bool garde);
 
+    // The state updates under the names the node tests of the analyser use
+    // for them: Active is RelationRemplie, Ajoute AjouteRelation, Desactive
+    // AjouteRelationSansNoeud, Restreint RetireCandidatsAvec, ValidePour
+    // FiltrePossiblesParTrait.
     void RelationRemplie(uint16_t masque);
     void AjouteRelation(int r, uint16_t code, bool sousVerification, SArbre* noeud, typLien* cellule);
     void RetireCandidatsAvec(uint16_t masque);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
 #include "tests/engine/predicates/LecturesEssai.h"
 #include "tests/engine/predicates/NoeudsEssai.h"
@@ -79,6 +80,19 @@ protected:
     SArbre* Avec(SArbre* noeud, SArbre* fils, uint16_t fonction, uint8_t sorte = 1)
     {
         return noeuds_essai::Avec(tas, noeud, fils, fonction, sorte);
+    }
+    // The head with the dependant under the function, the span widened as
+    // the analyser builds it (a real child, unlike Avec's, which keeps the
+    // span); the node keeps the head's category. Clears the candidate state
+    // of the thread.
+    SArbre* Reel(SArbre* tete, SArbre* dependant, uint16_t fonction)
+    {
+        CandidatArbre* candidat = DonneCandidatCourant();
+        candidat->Reinitialise();
+        candidat->categorie = tete->DonneCategorie();
+        SArbre* n = new (&tas) SArbre(tete, dependant, fonction, 0, false, false, false, false, &tas);
+        candidat->Reinitialise();
+        return n;
     }
     // A leaf of that category, at that token.
     SArbre* F(uint16_t categorie = 45, int debut = 0) { return N({.categorie = categorie, .debut = debut}); }

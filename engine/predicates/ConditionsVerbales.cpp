@@ -1,0 +1,187 @@
+#include "engine/predicates/ConditionsVerbales.h"
+
+#include <cstdint>
+
+#include "engine/parse/PonderationCandidat.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/LecturesAutourDuNoeud.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsDependantsEtDeterminants.h"
+#include "engine/predicates/NoeudsPremiereSerie.h"
+#include "engine/predicates/NoyauxComposes.h"
+#include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/RefusRattachement.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/SecondJeuMots.h"
+#include "engine/words/Mot.h"
+
+// The queries under their names here: SArbre::SansFils is
+// SArbre::SansFilsSignificatif, SArbre::UnNoeudDuBordDroitSatisfait
+// SArbre::BordDroitSatisfait, SArbre::UnNoeudDuBordDroitSatisfaitSelonFonction
+// SArbre::BordDroitSatisfaitCode, a cooccurrence state bit
+// SArbre::ADrapeauCoocs, the second mark word SArbre::DonneMarquesEtat;
+// Mot::AMarque2 is Mot::AEtatBit2, Mot::EstLexie249Ou882Ou250
+// Mot::EstLexie249_882_250.
+
+using lectures_noeud::Apres;
+using lectures_noeud::Avant;
+using namespace outils_noeud;
+
+namespace {
+
+constexpr uint16_t kFonctionSujet = 270;
+constexpr uint64_t kMarqueSujetDetache = uint64_t{1} << 33;
+
+// Every child is a subject (commas skipped) and the first one is headed by
+// known lexeme 202.
+bool SeulsSujetsLexie202(SArbre* verbe)
+{
+    SArbre* sujet = nullptr;
+    return verbe->FonctionsFilsParmi(&sujet, nullptr, true, kFonctionSujet) && EstLexie(sujet, 202);
+}
+
+bool Fils24Lexie269(SArbre* fils, uint16_t fonction)
+{
+    return fonction == 24 && EstLexie(fils, 269);
+}
+
+bool Fils45Categorie511Lexie1100(SArbre* fils, uint16_t fonction)
+{
+    return fonction == 45 && fils != nullptr && fils->DonneCategorie() == 511 && EstLexie(fils, 1100);
+}
+
+// The reading after the verb leaves its subject doubtful.
+bool SuiviDouteux(SArbre* verbe)
+{
+    return Apres<&Mot170OuLexie813_108Ou269Suivi>(verbe);
+}
+
+}  // namespace
+
+bool VerbePresentAvecSujetLexie202(SArbre* v, SArbre* s)
+{
+    if (!ATrait(v, 2189) || !v->EstVerbe()) return false;
+    if ((v->DonneModes() & 1) == 0 || (v->DonneTemps() & 1) == 0) return false;
+    if (EstLexie(v, 1134) && !EstEntreVirgules(v)) return false;
+    if (s != nullptr) return v->SansFilsSignificatif(true) && EstLexie(s, 202);
+    return SeulsSujetsLexie202(v);
+}
+
+bool VerbeAvecSujetLexie202OuImperatif(SArbre* v, SArbre* s, bool suite)
+{
+    if (v == nullptr) return false;
+    if (VerbePresentAvecSujetLexie202(v, s)) return !(suite && SuiviDouteux(v));
+    if (EstLexie613Ou820ImperatifPremierPluriel(v)) {
+        bool admis = false;
+        if (s != nullptr) {
+            const Mot* mot = Noyau(s);
+            admis = mot == nullptr || !mot->EstLexie249_882_250();
+        } else {
+            admis = !Avant<&MotEstLexie249ApresPronoms>(v);
+        }
+        return admis && (!suite || !SuiviDouteux(v));
+    }
+    if (!EstLexie358EnFinAvecFils74Indefini133(v)) return false;
+    return !suite || !Apres<&MotEstLexie117Ou118OuLexie116MasculinSingulier>(v);
+}
+
+bool VerbeAvecSujetLexie202EntreVirgules(SArbre* v, SArbre* s)
+{
+    if (v == nullptr) return false;
+    if (v->AMarqueEtat(kMarqueSujetDetache)) return true;
+    if (!VerbeAvecSujetLexie202OuImperatif(v, s, true)) return false;
+    // Without a subject there is no comma before it nor a mark on it.
+    if (s == nullptr) return false;
+    const bool virguleApres = Apres<&MotEstVirgule>(v);
+    const bool virguleAvant = Avant<&MotEstVirgule>(s);
+    if (!virguleAvant && (s->DonneMarques() & 0x200000) == 0) return false;
+    if (!virguleApres && (!virguleAvant || (v->DonneMarques() & 0x100000) == 0)) return false;
+    AjouteMarquesSecondaires(kMarqueSujetDetache, v);
+    return true;
+}
+
+bool VerbeAvecSujetLexie202Detache(SArbre* v)
+{
+    if (v == nullptr) return false;
+    if (v->AMarqueEtat(kMarqueSujetDetache)) return true;
+    if (!VerbeAvecSujetLexie202OuImperatif(v, nullptr, true)) return false;
+    if (v->EstDetache()) return true;
+    if (!EstEntreVirgules(v)) return false;
+    AjouteMarquesSecondaires(kMarqueSujetDetache, v);
+    return true;
+}
+
+bool VerbeAvecSujetLexie202EnFin(SArbre* v)
+{
+    return v != nullptr && v->EstEnFinDePhrase() && VerbeAvecSujetLexie202OuImperatif(v, nullptr, true);
+}
+
+bool PondereSelonBordDroit(SArbre* n, bool avecComplement, bool applique)
+{
+    if (n == nullptr || Fils(n, 35) != nullptr) return false;
+    bool pondere = false;
+    if (applique && n->BordDroitSatisfait(&ArbreAMarquesDeDiscours)) {
+        if (!avecComplement) {
+            PondereCandidat(25, true);
+        } else if (n->BordDroitSatisfait(&EstPropositionRelativeAvecMarques)) {
+            PondereCandidat(85, true);
+        } else if (SArbre* detache = FilsDroit(n, 139); detache != nullptr && detache->EstDetache()) {
+            PondereCandidat(85, true);
+        } else if (FilsDroit(FilsDroit(n, kFonctionSujet), 39) == nullptr) {
+            PondereCandidat(60, true);
+        }
+        pondere = true;
+    }
+    if (n->ADrapeauCoocs(512)) {
+        PondereCandidat(50, applique);
+        pondere = true;
+    }
+    if (!avecComplement && !pondere && !VerbeAvecSujetLexie202OuImperatif(n, nullptr, true))
+        PondereCandidat(85, applique);
+    return true;
+}
+
+bool Lexie185AvecSujetEtComplement24Lexie269(SArbre* n, SArbre* o, bool arret)
+{
+    if (!EstLexie(n, 185) || o == nullptr) return false;
+    SArbre* v = n->DonneNoeudVerbal();
+    if (Noyau(v) == nullptr) return false;
+    const uint16_t modes = v->DonneModes();
+    if ((modes != 1 && modes != 4) || v->DonneNombre() != 1) return false;
+    if (modes == 1 && v->DonnePersonnes() != 4 && v->DonneTemps() == 1) return false;
+
+    SArbre* s = FilsGauche(n, kFonctionSujet);
+    if (s == nullptr || !NoyauEstLexie200Feminin(s) || !s->SansFilsSignificatif(true)) return false;
+
+    const Mot* motAutre = Noyau(o);
+    if (motAutre == nullptr || (!motAutre->EstLexie(301) && o->DonneCategorie() != 170)) return false;
+    if (!motAutre->AEtatBit2()) return false;
+    if (!o->EstEnDebutDePhrase() && !Avant<&MotEstConjonction157Ou167EnDebut>(o)) return false;
+    if (!Contigus(o, s)) return false;
+
+    if (FilsGauche(n, 187) == nullptr || !n->UnFilsSatisfaitCode(&Fils24Lexie269)) return false;
+    if (arret) return true;
+
+    SArbre* r = n->DonneFilsDroitSatisfaisantCode(&Fils45Categorie511Lexie1100);
+    SArbre* d = FilsGauche(r, 110);
+    if (Noyau(d) == nullptr) return false;
+    if (NoyauATrait1066EtNombre(d, 1)) return true;
+    if (!ATrait(d, 1072)) return false;
+    return d->DonneNombre() == 1 || NoyauATrait1072EtTrait442DeValeur32(d);
+}
+
+bool RattachementAdmisSansMarquesNiLexie185(SArbre* n, SArbre* o, bool avecMarque4000, bool applique)
+{
+    if (n == nullptr || !AccepteVerbeSelonSujet(n, o, applique)) return false;
+    const uint64_t marques = n->DonneMarques();
+    if ((marques & 0x91000) != 0 || (!avecMarque4000 && (marques & 0x4000) != 0)) return false;
+    if (n->BordDroitSatisfaitCode(&EstCategorieArbre469Ou464EnFonction129OuMarque23)) return false;
+    if (SArbre* f39 = FilsGauche(n, 39); f39 != nullptr && (f39->DonneMarques() & 0x300000) == 0) return false;
+    if (Lexie185AvecSujetEtComplement24Lexie269(n, o, false)) return false;
+    if ((marques & 0x800) != 0) {
+        if (n->UnFilsGaucheSatisfaitCode(&EstMarque11EtFonctionSujetInterrogatif)) return false;
+        PondereCandidat(70, applique);
+    }
+    if (EstCategorie(o, 171) && n->EstCoordination()) return !n->UnFilsSatisfait(&NoyauAAutreLectureDeCategorie172);
+    return true;
+}
