@@ -11,6 +11,7 @@
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/typCadreNoeud.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/words/Analex.h"
 #include "settings/_Reglages.h"
@@ -344,6 +345,256 @@ TEST_F(ConditionsNominales, TheTrait2532WeightAppliesWithoutABool)
         EXPECT_EQ(NoyauPondereSelonTrait2532EtComplements(n, F(45, 1)), c.attendu);
         EXPECT_EQ(candidat->facteurPoids, c.poids);
     }
+}
+
+// ---------------------------------------------------------------------------
+// Modifiers, nouns of trait 974 and lexeme 1093
+
+TEST_F(ConditionsNominales, AModifierIsInadmissibleByItsMarksTraitsAndRightChildren)
+{
+    struct Cas {
+        const char* quoi;
+        SArbre* x;
+        SArbre* y;
+        bool attendu;
+        uint8_t poids;
+    } cas[] = {
+        {"a plain adjective", F(51, 0), F(45, 1), false, 128},
+        {"marks 0x10000000", N({.categorie = 51, .marques = 0x10000000}), F(45, 1), true, 128},
+        {"lexeme 206", N({.categorie = 51, .lexie = 206}), F(45, 1), true, 128},
+        {"trait 1044", N({.categorie = 51, .traits = {T(1044)}}), F(45, 1), true, 128},
+        {"a right child 91", Avec(F(51, 0), F(45, 1), 91, 2), F(45, 2), true, 128},
+        {"trait 1022 and a left child 215", Avec(N({.categorie = 51, .traits = {T(1022)}, .debut = 1}), F(35, 0), 215),
+         F(45, 2), true, 128},
+        {"trait 374 right before an adjective", N({.categorie = 35, .traits = {T(374), T(1037)}}), F(51, 1), false,
+         PoidsPondere(128, 75)},
+        {"trait 374 away from the adjective", N({.categorie = 35, .traits = {T(374), T(1037)}}), F(51, 2), true, 128},
+        {"trait 374 without 1037 before an adjective", N({.categorie = 35, .traits = {T(374)}}), F(51, 1), true, 128},
+        {"no modifier", nullptr, F(45, 1), false, 128},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        candidat->Reinitialise();
+        EXPECT_EQ(ModifieurInadmissible(c.x, c.y), c.attendu);
+        EXPECT_EQ(candidat->facteurPoids, c.poids);
+    }
+    // The first element of a node carries the modification.
+    EXPECT_TRUE(NoyauAdmisSurPremierElement(N({.debut = 1}), F(51, 0), true));
+    EXPECT_FALSE(NoyauAdmisSurPremierElement(nullptr, F(51, 0), true));
+}
+
+TEST_F(ConditionsNominales, ANounOfTrait974WeighsWhenFeminineAndMarksAwayFromTheStart)
+{
+    struct Cas {
+        const char* quoi;
+        tetes_essai::Tete n;
+        uint16_t categorieAutre;
+        bool attendu;
+        uint8_t poids;
+    } cas[] = {
+        {"feminine", {.traits = {T(974)}, .genre = 2}, 45, true, PoidsPondere(128, 50)},
+        {"masculine", {.traits = {T(974)}, .genre = 1}, 45, true, 128},
+        {"trait 2481 beside 469", {.traits = {T(974), T(2481)}}, 469, false, 128},
+        {"trait 2532 beside 424", {.traits = {T(974), T(2532)}}, 424, false, 128},
+        {"no trait 974", {}, 45, false, 128},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        candidat->Reinitialise();
+        EXPECT_EQ(NoyauATrait974PondereAuFeminin(N(c.n), N({.debut = 1, .categorieArbre = c.categorieAutre})),
+                  c.attendu);
+        EXPECT_EQ(candidat->facteurPoids, c.poids);
+    }
+    // The other ends the sentence of three tokens.
+    candidat->Reinitialise();
+    candidat->nbJetons = 3;
+    SArbre* fin = F(45, 2);
+    EXPECT_TRUE(NoyauATrait974EnFinOuMarque512(N({.traits = {T(974)}, .debut = 0}), fin, false));
+    EXPECT_EQ(candidat->marquesEtatAAjouter, 0u);
+    EXPECT_TRUE(NoyauATrait974EnFinOuMarque512(N({.traits = {T(974)}, .debut = 1}), fin, false));
+    EXPECT_EQ(candidat->marquesEtatAAjouter, 512u);
+    EXPECT_FALSE(NoyauATrait974EnFinOuMarque512(N({.traits = {T(974)}, .debut = 0}), F(45, 1), false));
+}
+
+TEST_F(ConditionsNominales, Lexeme1093ByItsDirectComplementLowersTheLastLinkedNode)
+{
+    auto verbe = [&](SArbre* complement) {
+        SArbre* n = N({.categorie = 151, .lexie = 1093, .nombre = 1, .personnes = 1, .modes = 1, .temps = 1});
+        if (complement != nullptr) Avec(n, complement, 74, 2);
+        return n;
+    };
+    struct Cas {
+        const char* quoi;
+        SArbre* complement;
+        bool s;
+        bool attendu;
+        uint8_t poidsRacine;
+    } cas[] = {
+        {"no complement, s", nullptr, true, true, 128},
+        {"no complement, without s", nullptr, false, false, PoidsPondere(128, 50)},
+        {"lexeme 170, s", N({.lexie = 170, .debut = 1}), true, false, 128},
+        {"lexeme 170 of trait 372, s", N({.lexie = 170, .traits = {T(372)}, .debut = 1}), true, true, 128},
+        {"another complement, without s", F(45, 1), false, false, 128},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        SArbre* racine = F(151, 0);
+        racine->MetsPoids(128);
+        const typCadreNoeud liens{nullptr, racine, 0, 0};
+        EXPECT_EQ(EstLexie1093AvecComplementDirect170(verbe(c.complement), c.s, &liens), c.attendu);
+        EXPECT_EQ(racine->DonnePoids(), c.poidsRacine);
+    }
+    // Without links nothing is lowered; another verb is refused.
+    EXPECT_FALSE(EstLexie1093AvecComplementDirect170(verbe(nullptr), false, nullptr));
+    EXPECT_FALSE(EstLexie1093AvecComplementDirect170(F(151, 0), true, nullptr));
+}
+
+// ---------------------------------------------------------------------------
+// Lexemes 447 and 695, plural others, names and titles
+
+TEST_F(ConditionsNominales, Lexeme447WantsAMasculineSingularDeterminant)
+{
+    auto groupe = [&](const tetes_essai::Tete& det, bool autreFils) {
+        SArbre* n = N({.lexie = 447, .debut = 1});
+        if (autreFils) Avec(n, F(45, 2), 74, 2);
+        Avec(n, N(det), 110);
+        n->MetsEtendue(0, autreFils ? 3 : 2);
+        return n;
+    };
+    struct Cas {
+        const char* quoi;
+        tetes_essai::Tete det;
+        bool autreFils;
+        bool attendu;
+    } cas[] = {
+        {"a masculine singular of trait 1064",
+         {.categorie = 53, .traits = {T(1064)}, .genre = 1, .nombre = 1},
+         false,
+         true},
+        {"of both genders", {.categorie = 53, .traits = {T(1064)}, .genre = 3, .nombre = 1}, false, true},
+        {"feminine", {.categorie = 53, .traits = {T(1064)}, .genre = 2, .nombre = 1}, false, false},
+        {"plural", {.categorie = 53, .traits = {T(1064)}, .genre = 1, .nombre = 2}, false, false},
+        {"without trait 1064 nor mark 2", {.categorie = 53, .genre = 1, .nombre = 1}, false, false},
+        {"with a child 74", {.categorie = 53, .traits = {T(1064)}, .genre = 1, .nombre = 1}, true, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        candidat->Reinitialise();
+        candidat->nbJetons = 2;
+        EXPECT_EQ(NoyauEstLexie447AvecDeterminantSingulierMasculin(groupe(c.det, c.autreFils), true), c.attendu);
+        EXPECT_EQ(candidat->facteurPoids, 128);
+    }
+}
+
+TEST_F(ConditionsNominales, Lexeme695ByItsComplement)
+{
+    struct Cas {
+        const char* quoi;
+        tetes_essai::Tete a, b;
+        bool attendu;
+        uint8_t poids;
+    } cas[] = {
+        {"b is 695, a of trait 1419", {.traits = {T(1419)}}, {.lexie = 695, .debut = 1}, true, 128},
+        {"b is 695, a plain", {}, {.lexie = 695, .debut = 1}, false, 128},
+        {"an adjective before, of semantic 10057",
+         {.lexie = 695, .debut = 1},
+         {.categorie = 51, .sens = {S(581, 1511)}, .debut = 0},
+         true,
+         128},
+        {"an adjective before, plain", {.lexie = 695, .debut = 1}, {.categorie = 51, .debut = 0}, false, 128},
+        {"55 of trait 1075", {.lexie = 695}, {.categorie = 55, .traits = {T(1075)}, .debut = 1}, true, 128},
+        {"55 of trait 1081, plural",
+         {.lexie = 695},
+         {.categorie = 55, .traits = {T(1081)}, .debut = 1, .nombre = 2},
+         false,
+         PoidsPondere(128, 50)},
+        {"55 of trait 1081, singular",
+         {.lexie = 695},
+         {.categorie = 55, .traits = {T(1081)}, .debut = 1, .nombre = 1},
+         false,
+         PoidsPondere(128, 75)},
+        {"an indefinite adjective", {.lexie = 695}, {.categorie = 63, .debut = 1}, true, 128},
+        {"53 of trait 1080", {.lexie = 695}, {.categorie = 53, .traits = {T(1080)}, .debut = 1}, true, 128},
+        {"53 plain", {.lexie = 695}, {.categorie = 53, .debut = 1}, false, 128},
+        {"a noun", {.lexie = 695}, {.debut = 1}, false, 128},
+        {"a is not 695", {}, {.categorie = 63, .debut = 1}, false, 128},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        candidat->Reinitialise();
+        EXPECT_EQ(NoyauEstLexie695AvecComplement(N(c.a), N(c.b)), c.attendu);
+        EXPECT_EQ(candidat->facteurPoids, c.poids);
+    }
+}
+
+TEST_F(ConditionsNominales, APluralOtherAtTheStartOrElseWeighed)
+{
+    struct Cas {
+        const char* quoi;
+        tetes_essai::Tete autre;
+        bool attendu;
+        uint8_t poids;
+    } cas[] = {
+        {"trait 2670", {.traits = {T(2670)}, .debut = 1}, true, 128},
+        {"plural", {.debut = 1, .nombre = 2}, true, 128},
+        {"singular", {.debut = 1, .nombre = 1}, true, PoidsPondere(128, 35)},
+        {"lexeme 110, singular", {.lexie = 110, .debut = 1, .nombre = 1}, false, 128},
+        {"lexeme 110, plural", {.lexie = 110, .debut = 1, .nombre = 2}, true, 128},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        candidat->Reinitialise();
+        EXPECT_EQ(PlurielPondereHorsDebut(F(45, 0), N(c.autre)), c.attendu);
+        EXPECT_EQ(candidat->facteurPoids, c.poids);
+    }
+}
+
+TEST_F(ConditionsNominales, ANameOrTitleNeedsSemanticsAndADeterminer)
+{
+    auto autre = [&](const tetes_essai::Tete& t, bool det) {
+        SArbre* o = N(t);
+        if (det) Avec(o, N({.categorie = 53, .traits = {T(1066)}, .debut = 0}), 110);
+        return o;
+    };
+    struct Cas {
+        const char* quoi;
+        tetes_essai::Tete t;
+        bool det, pondere, attendu;
+        uint8_t poids;
+    } cas[] = {
+        {"semantic 1645 and a determiner", {.sens = {S(0, 1645)}, .debut = 1}, true, true, true, PoidsPondere(128, 25)},
+        {"semantic 1466, no weighing", {.sens = {S(0, 1466)}, .debut = 1}, true, false, true, 128},
+        {"semantic 1645 and 1862", {.sens = {S(0, 1645), S(0, 1862)}, .debut = 1}, true, true, false, 128},
+        {"a noun of category 76", {.categorie = 76, .sens = {S(0, 1645)}, .debut = 1}, true, true, false, 128},
+        {"no determiner", {.sens = {S(0, 1645)}, .debut = 1}, false, true, false, 128},
+        {"no semantics", {.debut = 1}, true, true, false, 128},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        candidat->Reinitialise();
+        EXPECT_EQ(NomOuTitreAdmisOuPondere25(F(45, 2), autre(c.t, c.det), c.pondere), c.attendu);
+        EXPECT_EQ(candidat->facteurPoids, c.poids);
+    }
+}
+
+TEST_F(ConditionsNominales, TheSemanticsTraitsAndCapitalsOfASubject)
+{
+    const struct {
+        const char* quoi;
+        tetes_essai::Tete t;
+        bool attendu;
+    } cas[] = {
+        {"semantic 1645", {.sens = {S(0, 1645)}}, true},
+        {"trait 1187", {.traits = {T(1187)}}, true},
+        {"trait 1279", {.traits = {T(1279)}}, true},
+        {"semantic 1466 alone", {.sens = {S(0, 1466)}}, false},
+        {"a plain noun", {}, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(NoyauSemantique1645Ou10191OuTrait1187Ou1279OuLieu(N(c.t)), c.attendu);
+    }
+    EXPECT_FALSE(NoyauSemantique1645Ou10191OuTrait1187Ou1279OuLieu(nullptr));
 }
 
 // Without a current analyser nothing is weighed, and the members still
