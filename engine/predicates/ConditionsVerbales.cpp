@@ -4,6 +4,7 @@
 
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/ConditionsNominales.h"
 #include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsDependantsEtDeterminants.h"
@@ -20,8 +21,10 @@
 // SArbre::BordDroitSatisfait, SArbre::UnNoeudDuBordDroitSatisfaitSelonFonction
 // SArbre::BordDroitSatisfaitCode, a cooccurrence state bit
 // SArbre::ADrapeauCoocs, the second mark word SArbre::DonneMarquesEtat;
-// Mot::AMarque2 is Mot::AEtatBit2, Mot::EstLexie249Ou882Ou250
-// Mot::EstLexie249_882_250.
+// SArbre::DonneFilsApresVerbeDeFonction SArbre::DonneFilsApresVerbe, a
+// compound verb form SArbre::EstFormeComposee; Mot::AMarque2 is
+// Mot::AEtatBit2, Mot::EstLexie249Ou882Ou250 Mot::EstLexie249_882_250,
+// Mot::EstPronomPersonnel Mot::EstCategorie108Ou146A150.
 
 using lectures_noeud::Apres;
 using lectures_noeud::Avant;
@@ -48,6 +51,44 @@ bool Fils24Lexie269(SArbre* fils, uint16_t fonction)
 bool Fils45Categorie511Lexie1100(SArbre* fils, uint16_t fonction)
 {
     return fonction == 45 && fils != nullptr && fils->DonneCategorie() == 511 && EstLexie(fils, 1100);
+}
+
+// The verb of trait 1272-2057 that carries the complements: the node
+// itself, else under 285 or 767 its infinitive 74 or its child 76; null
+// when there is none of those traits.
+SArbre* VerbeDeTrait1272a2057(SArbre* n)
+{
+    if (NoyauATraitParmi1272_1277_1278_1279_2057(n)) return n;
+    if (!EstLexie(n, 285) && !EstLexie(n, 767)) return nullptr;
+    SArbre* v = FilsDroit(n, 74);
+    if (Noyau(v) == nullptr || !v->EstVerbe() || (v->DonneModes() & 16) == 0) v = FilsDroit(n, 76);
+    return NoyauATraitParmi1272_1277_1278_1279_2057(v) ? v : nullptr;
+}
+
+// The cooccurrence state of the verb already holds what its trait admits
+// once, or lacks what it needs.
+bool RefuseSelonCooc(SArbre* v)
+{
+    if ((ATrait(v, 1277) || ATrait(v, 1279)) && !v->ADrapeauCoocs(2) && (v->DonneMarques() & 0x2) == 0) return true;
+    if (ATrait(v, 1278) && v->ADrapeauCoocs(8)) return true;
+    return (ATrait(v, 1272) || ATrait(v, 2057)) && v->ADrapeauCoocs(16);
+}
+
+// The children left of the verb: subjects only on a compound form, the
+// child 57 of node category 35, the pronoun complements 77, 263, 78, 74
+// personal pronouns.
+bool FilsGauchesAdmis(SArbre* v)
+{
+    if (!v->FonctionsFilsGauchesParmi(nullptr, nullptr, true, 270, 77, 263, 78, 74, 59, 47, 95)) return false;
+    if (FilsGauche(v, kFonctionSujet) != nullptr && !v->EstFormeComposee()) return false;
+    if (SArbre* f57 = FilsGauche(v, 57); f57 != nullptr && f57->DonneCategorie() != 35) return false;
+    for (uint16_t fonction : {77, 263, 78, 74}) {
+        SArbre* f = FilsGauche(v, fonction);
+        if (f == nullptr) continue;
+        const Mot* mot = Noyau(f);
+        if (mot == nullptr || !mot->EstCategorie108Ou146A150()) return false;
+    }
+    return true;
 }
 
 // The reading after the verb leaves its subject doubtful.
@@ -139,6 +180,18 @@ bool PondereSelonBordDroit(SArbre* n, bool avecComplement, bool applique)
     if (!avecComplement && !pondere && !VerbeAvecSujetLexie202OuImperatif(n, nullptr, true))
         PondereCandidat(85, applique);
     return true;
+}
+
+bool VerbeDeTraitParmi1272a2057AvecComplements(SArbre* n, bool applique)
+{
+    if (Noyau(n) == nullptr || !n->EstVerbe() || Lexie541AvecSujetClasse633(n)) return false;
+    SArbre* v = VerbeDeTrait1272a2057(n);
+    if (v == nullptr || RefuseSelonCooc(v)) return false;
+    SArbre* s = n->DonneFilsApresVerbe(kFonctionSujet);
+    if (!(s != nullptr && SujetAdmisSelonSemantique(s, n, false, applique)) && n->DonneCategorie() != 284) return false;
+    if (ATrait(v, 2057) && !v->UnFilsGaucheSatisfait(&NoyauEstPronomPersonnel108)) return false;
+    if (!FilsGauchesAdmis(v)) return false;
+    return PondereSelonBordDroit(n, true, applique);
 }
 
 bool Lexie185AvecSujetEtComplement24Lexie269(SArbre* n, SArbre* o, bool arret)

@@ -36,6 +36,13 @@ bool VerbeAvecSujetLexie202EnFin(SArbre* verbe);
 // 60 %), by cooccurrence state bit 512 (50 %), and otherwise, without
 // `avecComplement`, 85 % for a verb that needs a visible subject.
 bool PondereSelonBordDroit(SArbre* noeud, bool avecComplement, bool applique);
+// A verb of trait 1272, 1277, 1278, 1279 or 2057 (the node, else under 285
+// or 767 its infinitive 74 or its child 76) whose cooccurrence state admits
+// the complements, whose subject after the verb passes
+// SujetAdmisSelonSemantique (else the node is of category 284), with a left
+// personal pronoun 108 for 2057 and only admitted left children; then
+// PondereSelonBordDroit with complement.
+bool VerbeDeTraitParmi1272a2057AvecComplements(SArbre* noeud, bool applique);
 // The node of known lexeme 185 has a feminine subject 200 without child,
 // immediately after the other node (301 or category 170, marked 2, at the
 // sentence start or after a conjunction 157 or 167), a left child 187 and

@@ -288,4 +288,58 @@ TEST_F(ConditionsVerbales, AttachmentRefusedByMarks)
     EXPECT_FALSE(RattachementAdmisSansMarquesNiLexie185(nullptr, autre, false, true));
 }
 
+// A verb of trait 1272-2057 with its complements; node category 284 stands
+// for the subject when none follows the verb.
+TEST_F(ConditionsVerbales, VerbOfTrait1272To2057WithComplements)
+{
+    const auto V = [&](uint16_t trait, uint16_t categorieArbre = 284, uint64_t marques = 0, uint16_t remplies = 0) {
+        SArbre* n = N(
+            {.categorie = 151, .traits = {T(trait)}, .debut = 1, .categorieArbre = categorieArbre, .marques = marques});
+        if (remplies != 0) Remplies(n, remplies);
+        return n;
+    };
+    const auto Pronom = [&](int debut) { return N({.categorie = 108, .debut = debut}); };
+    SArbre* infinitif = N({.categorie = 151, .traits = {T(1272)}, .debut = 2, .modes = 16});
+    SArbre* sous285 = Avec(N({.categorie = 151, .lexie = 285, .debut = 1, .categorieArbre = 284}), infinitif, 74, 2);
+    SArbre* sous285Simple = Avec(N({.categorie = 151, .lexie = 285, .debut = 1, .categorieArbre = 284}),
+                                 N({.categorie = 151, .traits = {T(1288)}, .debut = 2, .modes = 16}), 74, 2);
+    const struct {
+        const char* quoi;
+        SArbre* noeud;
+        bool attendu;
+        uint8_t poids;
+    } cas[] = {
+        {"1272, category 284", V(1272), true, 128},
+        {"1272, no subject and not 284", V(1272, 45), false, 128},
+        {"1272, a subject after the verb", Avec(V(1272, 45), F(45, 2), 270, 2), true, 76},
+        {"1272 with state bit 16", V(1272, 284, 0, 16), false, 128},
+        {"1278 with state bit 8", V(1278, 284, 0, 8), false, 128},
+        {"1278 with state bit 16", V(1278, 284, 0, 16), true, 128},
+        {"1277 without state bit 2 nor mark 0x2", V(1277), false, 128},
+        {"1277 with state bit 2", V(1277, 284, 0, 2), true, 128},
+        {"1279 with mark 0x2", V(1279, 284, 0x2), true, 128},
+        {"2057 without a left pronoun", V(2057), false, 128},
+        {"2057 with a left pronoun 77", Avec(V(2057), Pronom(0), 77, 1), true, 128},
+        {"left complement 74 not a pronoun", Avec(V(1272), F(45, 0), 74, 1), false, 128},
+        {"left child of function 52", Avec(V(1272), Pronom(0), 52, 1), false, 128},
+        {"left subject on a simple form", Avec(V(1272), Pronom(0), 270, 1), false, 128},
+        // A left 57 (not ignorable) is outside the admitted functions,
+        // whatever its category.
+        {"left 57 of node category 35", Avec(V(1272), N({.categorie = 45, .categorieArbre = 35}), 57, 1), false, 128},
+        {"no such trait", V(1288), false, 128},
+        {"285 with an infinitive 74 of 1272", sous285, true, 128},
+        {"285 with an infinitive 74 of none", sous285Simple, false, 128},
+        {"a child 35", Avec(V(1272), F(68, 0), 35, 1), false, 128},
+        {"not a verb", N({.categorie = 45, .traits = {T(1272)}, .categorieArbre = 284}), false, 128},
+    };
+    for (const auto& c : cas) {
+        for (bool applique : {true, false}) {
+            candidat->Reinitialise();
+            EXPECT_EQ(VerbeDeTraitParmi1272a2057AvecComplements(c.noeud, applique), c.attendu) << c.quoi;
+            EXPECT_EQ(candidat->facteurPoids, applique ? c.poids : 128) << c.quoi;
+        }
+    }
+    EXPECT_FALSE(VerbeDeTraitParmi1272a2057AvecComplements(nullptr, true));
+}
+
 }  // namespace
