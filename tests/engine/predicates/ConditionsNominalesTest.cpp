@@ -597,6 +597,66 @@ TEST_F(ConditionsNominales, TheSemanticsTraitsAndCapitalsOfASubject)
     EXPECT_FALSE(NoyauSemantique1645Ou10191OuTrait1187Ou1279OuLieu(nullptr));
 }
 
+TEST_F(ConditionsNominales, Lexeme138WantsItsMarkedDeterminantAndLexeme446)
+{
+    struct Forme {
+        bool det = true;
+        uint8_t marquesDet = 4;
+        int lexie138 = 446;
+        bool droit74 = false;
+    };
+    auto groupe = [&](const Forme& f) {
+        SArbre* n = N({.lexie = 138, .debut = 2});
+        if (f.droit74) Avec(n, F(45, 3), 74, 2);
+        Avec(n, N({.lexie = f.lexie138, .debut = 1}), 138);
+        if (f.det) Avec(n, N({.categorie = 53, .traits = {T(1066)}, .debut = 0, .marquesMot = f.marquesDet}), 110);
+        n->MetsEtendue(0, f.droit74 ? 4 : 3);
+        return n;
+    };
+    struct Cas {
+        const char* quoi;
+        Forme f;
+        bool attendu;
+    } cas[] = {
+        {"the whole group", {}, true},
+        {"a determiner without mark 2", {.marquesDet = 0}, false},
+        {"no determiner", {.det = false}, false},
+        {"a child 138 of another lexeme", {.lexie138 = 12}, false},
+        {"a child 74 too", {.droit74 = true}, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        candidat->Reinitialise();
+        candidat->nbJetons = 3;
+        EXPECT_EQ(NoyauEstLexie138AvecDeterminantMarque2(groupe(c.f), true), c.attendu);
+        // Between the sentence's edges: no weight.
+        EXPECT_EQ(candidat->facteurPoids, 128);
+    }
+}
+
+TEST_F(ConditionsNominales, Trait2532DecidesUnlessTheOtherIsMarked)
+{
+    struct Cas {
+        const char* quoi;
+        tetes_essai::Tete n;
+        uint64_t marquesAutre;
+        bool attendu;
+        uint8_t poids;
+    } cas[] = {
+        {"trait 2532 of byte 96", {.traits = {T(2532, 2708)}}, 0, true, 96},
+        {"an other of mark 0x10000000", {.traits = {T(2532, 2708)}}, 0x10000000, false, 128},
+        {"the same under node category 511", {.traits = {T(2532, 2708)}, .categorieArbre = 511}, 0x10000000, true, 96},
+        {"lexeme 617 without its determiner 305", {.lexie = 617, .traits = {T(2532, 2708)}}, 0, false, 128},
+        {"no trait 2532", {}, 0, false, 128},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        candidat->Reinitialise();
+        EXPECT_EQ(NoyauATrait2532OuAutreCondition(N(c.n), N({.debut = 1, .marques = c.marquesAutre})), c.attendu);
+        EXPECT_EQ(candidat->facteurPoids, c.poids);
+    }
+}
+
 // Without a current analyser nothing is weighed, and the members still
 // answer.
 TEST(ConditionsNominalesSansAnalyseur, NothingIsWeighed)
