@@ -81,6 +81,34 @@ TEST_F(ConditionsVerbales, PresentVerbWithSubject202)
     }
 }
 
+// The first-person plural imperative of 613 or 820: with a subject, one not
+// headed by 249, 882 or 250; without one, nothing before it (no sentence
+// here) reads as 249 after pronouns.
+TEST_F(ConditionsVerbales, ImperativeFirstPersonPlural)
+{
+    const auto Imperatif = [&](int lexie, uint16_t modes = 8) {
+        return N({.categorie = 151, .lexie = lexie, .debut = 1, .nombre = 2, .personnes = 1, .modes = modes});
+    };
+    const struct {
+        const char* quoi;
+        SArbre* verbe;
+        SArbre* sujet;
+        bool attendu;
+    } cas[] = {
+        {"613 without subject", Imperatif(613), nullptr, true},
+        {"820 without subject", Imperatif(820), nullptr, true},
+        {"613 with a subject 202", Imperatif(613), Sujet202(), true},
+        {"613 with a subject 249", Imperatif(613), N({.categorie = 108, .lexie = 249}), false},
+        {"820 with a subject 882", Imperatif(820), N({.categorie = 108, .lexie = 882}), false},
+        {"613 with a subject 250", Imperatif(613), N({.categorie = 108, .lexie = 250}), false},
+        {"613 indicative", Imperatif(613, 1), nullptr, false},
+        {"another lexeme", Imperatif(614), nullptr, false},
+    };
+    for (const auto& c : cas)
+        for (bool suite : {true, false})
+            EXPECT_EQ(VerbeAvecSujetLexie202OuImperatif(c.verbe, c.sujet, suite), c.attendu) << c.quoi;
+}
+
 TEST_F(ConditionsVerbales, SubjectAlreadyMarkedDetachedOrNeedingCommas)
 {
     // Second mark 0x200000000 accepts at once, whatever the verb.
