@@ -1,0 +1,56 @@
+#pragma once
+// The questions the analyser asks of the nodes it combines: weightings of
+// the candidate node under construction (through PondereCandidat, the
+// candidate's weight byte starting at 128), a few yes-or-no tests of a node
+// or of a node with a code, and the search of the complement that a
+// condition code designates. A null node makes a test false and weighs
+// nothing; a weighting given a null node answers false.
+
+#include <cstdint>
+
+class SArbre;
+struct MaillonParcours;
+
+// Link 270 in the analyser's second mode: nothing when x's head word has
+// indicator 0x40000; otherwise x 60 % when the person masks of x and y share
+// no bit, then x 90 % when their agreement numbers share no bit. True.
+bool PondereAccordPersonneNombre(SArbre* x, SArbre* y);
+// Link 270: x 85 % when the head word of y or of z is a reading of kind 1
+// to 4, or when y and z share no person bit or no agreement-number bit; then
+// x 50 % when x's head word is known lexeme 250 and z has a left child
+// headed by known lexeme 118, or x's is 366 and z's left child is headed by
+// 117. True.
+bool PondereAccordOuCoordination(SArbre* x, SArbre* y, SArbre* z);
+// Link 47, by the form gender and number of the head words of y and z:
+// both shared: true; genders shared, numbers not: x 85 %, true; genders
+// disjoint: false when z's head word has y's lexeme, y ends with its head
+// word and w is a coordination of kind 4 or 8, else x 85 %, true.
+bool PondereFormeGenreNombre(SArbre* x, SArbre* y, SArbre* z, SArbre* w);
+// Node b rebuilt as a dependant matching node a under function f: by the
+// difference of their word counts (none up to 2, 100 - 6 (d - 2) % from 3
+// to 10, 52 % beyond), then by their determiners (for noun groups) or by
+// the lexemes of their introducers. True.
+bool PondereDistanceDeterminant(SArbre* a, SArbre* b, uint16_t fonction);
+// Node o weighed for node x: for o of node category 469, x 90 % when every
+// right child of x has function 45, else x 80 %. True.
+bool PondereComplementVerbal(SArbre* x, SArbre* o);
+// The percentage of an attachment: 48 with first mark 2 or 4 and a left
+// child linked by 52, 53, 55, 57, 58, 59, 64 or 268, else 64; doubled when
+// the leftmost left dependant's function is 135. Only 48, 64, 96 or 128
+// (64 for no node).
+uint8_t DonnePourcentageAttache(SArbre* noeud);
+
+// The node lacks both second-mark bits 0x4000000 and 0x8000000.
+bool SansMarquesSecondairesC000000(SArbre* noeud);
+// Node category 53, code 8 or 4, and a coordination whose every conjunct is
+// headed by known lexeme 115.
+bool DeterminantCoordonneLexie115(SArbre* noeud, uint16_t code);
+// Code 8 or 256 and a node category of class 633 or 641.
+bool EstCategorieClasse633Ou641Code8Ou256(SArbre* noeud, uint16_t code);
+// The node condition of the code, without a walk link, relaxed.
+bool SatisfaitCondition1(SArbre* noeud, uint16_t code);
+
+// The node a condition code designates from the node (or, for code 2455,
+// from the walk link): a right child of the code's function and category,
+// some codes also asking for its introducer's lexeme; null otherwise.
+SArbre* ChercheNoeudParCode(SArbre* noeud, uint16_t code, const MaillonParcours* maillon);

@@ -1,0 +1,407 @@
+// The questions the analyser asks of the nodes it combines: the weightings
+// of the candidate, the node tests with a code and the search of the node a
+// condition code designates.
+
+#include "engine/predicates/NoeudsAnalyseur.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/RequetesNoeud.h"
+#include "engine/parse/SArbre.h"
+#include "engine/words/ClassesCategories.h"
+#include "engine/words/Mot.h"
+#include "tests/engine/predicates/LecturesEssai.h"
+#include "tests/engine/predicates/NoeudsEssai.h"
+
+namespace {
+
+using noeuds_essai::Avec;
+
+class NoeudsAnalyseur : public LecturesEssai {
+protected:
+    NoeudsAnalyseur() : LecturesEssai(LexiesConnuesNumerotees({115, 117, 118, 166, 250, 284, 366})) {}
+
+    void SetUp() override
+    {
+        LecturesEssai::SetUp();
+        candidat = DonneCandidatCourant();
+        candidat->Reinitialise();
+    }
+    void TearDown() override
+    {
+        candidat->Reinitialise();
+        LecturesEssai::TearDown();
+    }
+    // A node over the reading `l` of node category `categorie` (0: the
+    // reading's own).
+    SArbre* N(const Lu& l, uint16_t categorie = 0)
+    {
+        auto* n = new (&tas) SArbre(Lis(l), &tas);
+        if (categorie != 0) n->MetsCategorie(categorie);
+        return n;
+    }
+    // A plain node of category `categorie` starting at `debut`.
+    SArbre* C(uint16_t categorie, int32_t debut = 0) { return N(Lu{.debut = debut}, categorie); }
+    // The head with the dependant attached as the analyser does, widening
+    // the span (the fixture's Avec leaves it out of the span).
+    SArbre* Etend(SArbre* tete, SArbre* dependant, uint16_t fonction)
+    {
+        auto* n = new (&tas) SArbre(tete, dependant, fonction, 0, false, false, false, false, &tas);
+        n->MetsCategorie(tete->DonneCategorie());
+        return n;
+    }
+    // Two conjuncts joined by the coordinator, of the coordinator's kind.
+    Coordonnant* Coordination(SArbre* a, SArbre* coordonnant, SArbre* b)
+    {
+        Coordonnant* premier = Coordonnant::Construit(a, coordonnant, nullptr, &tas);
+        return new (&tas)
+            Coordonnant(premier, b, Coordonnant::kFonctionConjoint, 2, false, false, false, false, 2, &tas);
+    }
+    // The candidate's weight after `pondere`, from 128.
+    template <typename F>
+    uint8_t Poids(F pondere)
+    {
+        candidat->Reinitialise();
+        pondere();
+        return candidat->facteurPoids;
+    }
+
+    Analyseur analyseur;
+    Analyseur::Courant courant{&analyseur};
+    CandidatArbre* candidat = nullptr;
+};
+
+// The word counts of the two nodes: up to 2 apart nothing, then 6 % a word
+// from 3 (94 %) to 10 (52 %), 52 % beyond; either way round.
+TEST_F(NoeudsAnalyseur, DistanceOfWordCounts)
+{
+    const struct {
+        int motsA, motsB;
+        uint8_t poids;
+    } cas[] = {
+        {1, 1, 128}, {1, 3, 128}, {3, 1, 128}, {1, 4, 120}, {4, 1, 120},
+        {1, 5, 112}, {1, 11, 66}, {1, 12, 66}, {12, 1, 66}, {1, 20, 66},
+    };
+    ASSERT_FALSE(EstCategorieDeClasse(151, 598));
+    ASSERT_FALSE(EstCategorieDeClasse(151, 597));
+    for (const auto& c : cas) {
+        SArbre* a = C(151);
+        SArbre* b = C(151);
+        for (int i = 1; i < c.motsA; ++i) a = Etend(a, C(45, i), 45);
+        for (int i = 1; i < c.motsB; ++i) b = Etend(b, C(45, i), 45);
+        EXPECT_EQ(Poids([&] { EXPECT_TRUE(PondereDistanceDeterminant(a, b, 52)); }), c.poids)
+            << c.motsA << " against " << c.motsB;
+    }
+    // Children left out of the span are not counted.
+    SArbre* a = C(151);
+    SArbre* b = C(151);
+    for (int i = 1; i < 4; ++i) Avec(tas, b, C(45, i), 45, 2);
+    EXPECT_EQ(Poids([&] { PondereDistanceDeterminant(a, b, 52); }), 128);
+    EXPECT_FALSE(PondereDistanceDeterminant(nullptr, b, 52));
+    EXPECT_FALSE(PondereDistanceDeterminant(a, nullptr, 52));
+}
+
+// Noun groups of class 598 compared by their determiners (left child of
+// function 110), clauses of class 597 by the lexemes of their introducers.
+TEST_F(NoeudsAnalyseur, DeterminersAndIntroducers)
+{
+    ASSERT_TRUE(EstCategorieDeClasse(69, 598));
+    ASSERT_TRUE(EstCategorieDeClasse(69, 583));
+    ASSERT_FALSE(EstCategorieDeClasse(119, 583));
+    ASSERT_TRUE(EstCategorieDeClasse(119, 598));
+    const auto Det = [&](uint16_t trait) { return N(Lu{.categorie = 57, .traits = {T(trait)}}, 53); };
+    const auto Groupe = [&](uint16_t categorie, SArbre* det) {
+        SArbre* n = C(categorie, 1);
+        if (det != nullptr) Avec(tas, n, det, 110, 1);
+        return n;
+    };
+    const struct {
+        const char* quoi;
+        uint16_t categorieA, categorieB;
+        uint16_t traitA, traitB;  // 0: no determiner
+        uint16_t fonction;
+        uint8_t poids;
+    } cas[] = {
+        {"no determiners", 119, 119, 0, 0, 52, 128},
+        {"the same determiner", 119, 119, 1064, 1064, 52, 128},
+        {"a determiner of trait 1064 against none, function 270", 119, 119, 0, 1064, 270, 64},
+        {"a determiner of trait 1064 against none", 119, 119, 0, 1064, 52, 89},
+        {"a determiner of trait 1066 against none", 119, 119, 0, 1066, 52, 102},
+        {"traits 1066 and 1072", 119, 119, 1072, 1066, 270, 102},
+        {"function 268", 119, 119, 0, 1064, 268, 128},
+        {"a node of category 113 for b", 119, 113, 0, 1064, 52, 89},
+        {"a out of class 598", 151, 119, 0, 1064, 52, 128},
+    };
+    for (const auto& c : cas) {
+        SArbre* a = Groupe(c.categorieA, c.traitA != 0 ? Det(c.traitA) : nullptr);
+        SArbre* b = Groupe(c.categorieB, c.traitB != 0 ? Det(c.traitB) : nullptr);
+        EXPECT_EQ(Poids([&] { EXPECT_TRUE(PondereDistanceDeterminant(a, b, c.fonction)); }), c.poids) << c.quoi;
+    }
+    // Clauses: the same introducer's lexeme or none at all, nothing; two
+    // different ones (or one missing), 75 %.
+    ASSERT_TRUE(EstCategorieDeClasse(391, 597));
+    const auto Proposition = [&](int lexie) {
+        SArbre* n = C(391, 1);
+        if (lexie != 0)
+            Avec(tas, n, N(Lu{.categorie = 59, .lexie = lexie}), 223, 1);
+        else
+            Avec(tas, n, C(45, 0), 45, 1);
+        return n;
+    };
+    // A determiner of class 583 on b and a of class 583 themselves: nothing.
+    SArbre* a583 = Groupe(69, nullptr);
+    SArbre* det69 = N(Lu{.categorie = 57, .traits = {T(1064)}}, 69);
+    EXPECT_EQ(Poids([&] { PondereDistanceDeterminant(a583, Groupe(119, det69), 52); }), 128);
+    EXPECT_EQ(Poids([&] { PondereDistanceDeterminant(Groupe(119, nullptr), Groupe(119, det69), 52); }), 89);
+
+    EXPECT_EQ(Poids([&] { PondereDistanceDeterminant(Proposition(166), Proposition(166), 52); }), 128);
+    EXPECT_EQ(Poids([&] { PondereDistanceDeterminant(Proposition(166), Proposition(284), 52); }), 96);
+    EXPECT_EQ(Poids([&] { PondereDistanceDeterminant(Proposition(0), Proposition(284), 52); }), 96);
+}
+
+// Persons and agreement numbers of x and y; nothing with indicator 0x40000
+// on x's head word.
+TEST_F(NoeudsAnalyseur, PersonAndNumberAgreement)
+{
+    const struct {
+        const char* quoi;
+        uint16_t personnesX, nombreX, personnesY, nombreY;
+        bool indicateur;
+        uint8_t poids;
+    } cas[] = {
+        {"both shared", 4, 1, 4, 3, false, 128},
+        {"persons disjoint", 1, 1, 4, 1, false, 76},
+        {"numbers disjoint", 4, 1, 4, 2, false, 115},
+        {"both disjoint", 1, 1, 4, 2, false, 68},
+        {"both disjoint, indicator 0x40000", 1, 1, 4, 2, true, 128},
+    };
+    for (const auto& c : cas) {
+        MotMasques* mx = Lis(Lu{.categorie = 36, .nombre = c.nombreX, .personnes = c.personnesX});
+        if (c.indicateur) mx->MetsIndicateurs(0x40000, true);
+        SArbre* x = new (&tas) SArbre(mx, &tas);
+        SArbre* y = N(Lu{.categorie = 36, .nombre = c.nombreY, .personnes = c.personnesY});
+        EXPECT_EQ(Poids([&] { EXPECT_TRUE(PondereAccordPersonneNombre(x, y)); }), c.poids) << c.quoi;
+    }
+    EXPECT_FALSE(PondereAccordPersonneNombre(nullptr, C(45)));
+}
+
+// Link 270 with a coordination: 85 % for a reading of kind 1 to 4 or a
+// disagreement of y and z, 50 % for x of 250 over a z with a left 118 (366
+// with 117).
+TEST_F(NoeudsAnalyseur, AgreementOrCoordination)
+{
+    const auto Z = [&](int lexieFils, uint8_t sorte, uint16_t nombre) {
+        SArbre* z = N(Lu{.nombre = nombre, .personnes = 4, .sorte = sorte});
+        if (lexieFils != 0) Avec(tas, z, N(Lu{.categorie = 35, .lexie = lexieFils}), 52, 1);
+        return z;
+    };
+    const struct {
+        const char* quoi;
+        int lexieX, lexieFils;
+        uint8_t sorte;
+        uint16_t nombreZ;
+        uint8_t poids;
+    } cas[] = {
+        {"agreeing", 0, 0, 0, 1, 128},
+        {"z of kind 2", 0, 0, 2, 1, 108},
+        {"z of kind 5", 0, 0, 5, 1, 128},
+        {"numbers disjoint", 0, 0, 0, 2, 108},
+        {"250 with a left 118", 250, 118, 0, 1, 64},
+        {"250 with a left 117", 250, 117, 0, 1, 128},
+        {"366 with a left 117", 366, 117, 0, 1, 64},
+        {"366 with a left 117, numbers disjoint", 366, 117, 0, 2, 54},
+    };
+    for (const auto& c : cas) {
+        SArbre* x = N(Lu{.categorie = 36, .lexie = c.lexieX});
+        SArbre* y = N(Lu{.nombre = 1, .personnes = 4});
+        SArbre* z = Z(c.lexieFils, c.sorte, c.nombreZ);
+        EXPECT_EQ(Poids([&] { EXPECT_TRUE(PondereAccordOuCoordination(x, y, z)); }), c.poids) << c.quoi;
+    }
+}
+
+// Form gender and number of y and z: only disjoint genders with the same
+// lexeme, a bare y and a coordination w of kind 4 or 8 refuse; a number
+// mismatch alone costs 85 %.
+TEST_F(NoeudsAnalyseur, FormGenderAndNumber)
+{
+    Coordonnant* w4 = Coordination(C(45, 0), C(157, 1), C(45, 2));
+    ASSERT_TRUE(w4->EstCoordinationDeSorte4());
+    Coordonnant* w16 = Coordination(C(45, 0), C(168, 1), C(45, 2));
+    ASSERT_FALSE(w16->EstCoordinationDeSorte4() || w16->EstCoordinationDeSorte8());
+    const struct {
+        const char* quoi;
+        uint16_t genreY, nombreY, genreZ, nombreZ;
+        int32_t lexieZ;  // the lexeme numbers of y is 7
+        bool filsDroit;
+        bool sorte4;
+        bool admis;
+        uint8_t poids;
+    } cas[] = {
+        {"both shared", 1, 1, 3, 1, 7, false, true, true, 128},
+        {"numbers alone", 1, 1, 1, 2, 7, false, true, true, 108},
+        {"genders disjoint, same lexeme, kind 4", 1, 1, 2, 1, 7, false, true, false, 128},
+        {"genders disjoint, another lexeme", 1, 1, 2, 1, 9, false, true, true, 108},
+        {"genders disjoint, y with a right child", 1, 1, 2, 1, 7, true, true, true, 108},
+        {"genders disjoint, kind 16", 1, 1, 2, 1, 7, false, false, true, 108},
+    };
+    for (const auto& c : cas) {
+        MotMasques* my = Masques(45, {}, 7);
+        my->genre = c.genreY;
+        my->nombre = c.nombreY;
+        MotMasques* mz = Masques(45, {}, c.lexieZ);
+        mz->genre = c.genreZ;
+        mz->nombre = c.nombreZ;
+        SArbre* y = new (&tas) SArbre(my, &tas);
+        if (c.filsDroit) y = Etend(y, C(45, 1), 137);
+        SArbre* z = new (&tas) SArbre(mz, &tas);
+        SArbre* w = c.sorte4 ? static_cast<SArbre*>(w4) : w16;
+        bool admis = false;
+        EXPECT_EQ(Poids([&] { admis = PondereFormeGenreNombre(C(151), y, z, w); }), c.poids) << c.quoi;
+        EXPECT_EQ(admis, c.admis) << c.quoi;
+    }
+}
+
+// Only 48, 64, 96 and 128: first mark 2 or 4 with a left child of an
+// incidental link, doubled by a leftmost dependant of function 135.
+TEST_F(NoeudsAnalyseur, AttachmentPercentage)
+{
+    const struct {
+        const char* quoi;
+        uint64_t marques;
+        std::vector<uint16_t> gauches;  // innermost first
+        uint8_t pourcentage;
+    } cas[] = {
+        {"bare", 0, {}, 64},
+        {"mark 2 and a left 52", 2, {52}, 48},
+        {"mark 4 and a left 268", 4, {268}, 48},
+        {"a left 52 without the marks", 0x10, {52}, 64},
+        {"mark 2 and a left 45", 2, {45}, 64},
+        {"leftmost 135", 0, {135}, 128},
+        {"mark 2, a left 57 and leftmost 135", 2, {57, 135}, 96},
+    };
+    for (const auto& c : cas) {
+        SArbre* n = C(151, 3);
+        int debut = 2;
+        for (uint16_t f : c.gauches) n = Etend(n, C(45, debut--), f);
+        n->MetsMarques(c.marques);
+        EXPECT_EQ(DonnePourcentageAttache(n), c.pourcentage) << c.quoi;
+    }
+    EXPECT_EQ(DonnePourcentageAttache(nullptr), 64);
+}
+
+// A complement of node category 469: 90 % when x's right children are all
+// of function 45, else 80 %.
+TEST_F(NoeudsAnalyseur, VerbalComplement)
+{
+    SArbre* x45 = Avec(tas, C(151), C(45, 1), 45, 2);
+    SArbre* x82 = Avec(tas, Avec(tas, C(151), C(45, 1), 45, 2), C(45, 2), 82, 2);
+    EXPECT_EQ(Poids([&] { EXPECT_TRUE(PondereComplementVerbal(x45, C(469, 3))); }), 115);
+    EXPECT_EQ(Poids([&] { EXPECT_TRUE(PondereComplementVerbal(x82, C(469, 3))); }), 102);
+    EXPECT_EQ(Poids([&] { EXPECT_TRUE(PondereComplementVerbal(x82, C(405, 3))); }), 128);
+    EXPECT_FALSE(PondereComplementVerbal(x82, nullptr));
+}
+
+TEST_F(NoeudsAnalyseur, TestsWithACode)
+{
+    ASSERT_TRUE(EstCategorieDeClasse(398, 641));
+    ASSERT_TRUE(EstCategorieDeClasse(84, 633));
+    const struct {
+        const char* quoi;
+        uint16_t categorie;
+        uint16_t code;
+        bool attendu;
+    } classes[] = {
+        {"class 633, code 8", 84, 8, true},
+        {"class 641, code 256", 398, 256, true},
+        {"class 641, code 4", 398, 4, false},
+        {"no class, code 8", 151, 8, false},
+    };
+    for (const auto& c : classes)
+        EXPECT_EQ(EstCategorieClasse633Ou641Code8Ou256(C(c.categorie), c.code), c.attendu) << c.quoi;
+    EXPECT_FALSE(EstCategorieClasse633Ou641Code8Ou256(nullptr, 8));
+
+    SArbre* sans = C(45);
+    SArbre* avec = C(45);
+    avec->MetsMarquesEtat(0x8000000);
+    EXPECT_TRUE(SansMarquesSecondairesC000000(sans));
+    EXPECT_FALSE(SansMarquesSecondairesC000000(avec));
+    EXPECT_FALSE(SansMarquesSecondairesC000000(nullptr));
+
+    // Determiners coordinated: every conjunct headed by 115.
+    const auto Det = [&](int lexie, int32_t debut) { return N(Lu{.categorie = 57, .lexie = lexie, .debut = debut}); };
+    Coordonnant* tous = Coordination(Det(115, 0), N(Lu{.categorie = 157, .debut = 1}), Det(115, 2));
+    Coordonnant* un = Coordination(Det(115, 0), N(Lu{.categorie = 157, .debut = 1}), Det(118, 2));
+    tous->MetsCategorie(53);
+    un->MetsCategorie(53);
+    EXPECT_TRUE(DeterminantCoordonneLexie115(tous, 4));
+    EXPECT_TRUE(DeterminantCoordonneLexie115(tous, 8));
+    EXPECT_FALSE(DeterminantCoordonneLexie115(tous, 16));
+    EXPECT_FALSE(DeterminantCoordonneLexie115(un, 8));
+    EXPECT_FALSE(DeterminantCoordonneLexie115(N(Lu{.categorie = 57, .lexie = 115}, 53), 8));
+    tous->MetsCategorie(54);
+    EXPECT_FALSE(DeterminantCoordonneLexie115(tous, 8));
+}
+
+// The right child that a code designates: its function, its category or
+// class (151 with the infinitive alone), its introducer's lexeme; code 2551
+// asks for a child of node category 45; 2455 looks from the walk link.
+TEST_F(NoeudsAnalyseur, NodeByCode)
+{
+    const auto Fils = [&](uint16_t categorie, int lexieIntroducteur, uint16_t modes = 0) {
+        SArbre* r = N(Lu{.debut = 2, .modes = modes}, categorie);
+        if (lexieIntroducteur != 0)
+            Avec(tas, r, N(Lu{.categorie = 59, .lexie = lexieIntroducteur, .debut = 1}), 223, 1);
+        return r;
+    };
+    const struct {
+        const char* quoi;
+        uint16_t code;
+        uint16_t fonction;
+        uint16_t categorie;
+        int introducteur;
+        uint16_t modes;
+        bool trouve;
+    } cas[] = {
+        {"2481: 84 of 469", 2481, 84, 469, 0, 0, true},
+        {"2481: 82 of 469", 2481, 82, 469, 0, 0, false},
+        {"2481: 84 of 470", 2481, 84, 470, 0, 0, false},
+        {"2525: an infinitive", 2525, 84, 151, 0, 16, true},
+        {"2525: infinitive and participle", 2525, 84, 151, 0, 48, false},
+        {"2528: introduced by 284", 2528, 84, 436, 284, 0, true},
+        {"2528: introduced by 166", 2528, 84, 436, 166, 0, false},
+        {"2528: no introducer", 2528, 84, 436, 0, 0, false},
+        {"2565: class 637, 284", 2565, 82, 438, 284, 0, true},
+        {"2565: outside class 637", 2565, 82, 436, 284, 0, false},
+        {"2551: of category 45", 2551, 82, 45, 166, 0, true},
+        {"2551: of class 637", 2551, 82, 438, 166, 0, false},
+        {"2551: of category 45 introduced by 284", 2551, 82, 45, 284, 0, false},
+        {"an unknown code", 2482, 84, 469, 0, 0, false},
+    };
+    for (const auto& c : cas) {
+        SArbre* r = Fils(c.categorie, c.introducteur, c.modes);
+        SArbre* n = Avec(tas, C(151), r, c.fonction, 2);
+        EXPECT_EQ(ChercheNoeudParCode(n, c.code, nullptr), c.trouve ? r : nullptr) << c.quoi;
+    }
+    EXPECT_EQ(ChercheNoeudParCode(nullptr, 2481, nullptr), nullptr);
+
+    // 2455: from a link of function 45 to its parent's child of category 78.
+    SArbre* parent = C(151);
+    SArbre* fils78 = N(Lu{.categorie = 78, .debut = 1});
+    SArbre* fils = C(45, 2);
+    Avec(tas, parent, fils78, 82, 2);
+    Avec(tas, parent, fils, 45, 2);
+    const MaillonParcours racine{nullptr, parent, 0, 0};
+    const MaillonParcours lien45{&racine, fils, 45, 0x1000};
+    const MaillonParcours lien82{&racine, fils, 82, 0x1000};
+    const MaillonParcours orphelin{nullptr, fils, 45, 0};
+    EXPECT_EQ(ChercheNoeudParCode(fils, 2455, &lien45), fils78);
+    EXPECT_EQ(ChercheNoeudParCode(fils, 2455, &lien82), nullptr);
+    EXPECT_EQ(ChercheNoeudParCode(fils, 2455, &orphelin), nullptr);
+    EXPECT_EQ(ChercheNoeudParCode(fils, 2455, nullptr), nullptr);
+}
+
+}  // namespace
