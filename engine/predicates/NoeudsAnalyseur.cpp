@@ -1,5 +1,6 @@
 #include "engine/predicates/NoeudsAnalyseur.h"
 
+#include "engine/parse/Analyseur.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
@@ -8,6 +9,8 @@
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 
@@ -21,7 +24,12 @@
 // SArbre::DonneFonctionPremierElement is SArbre::DonneFonctionPremierDependant,
 // SArbre::UnFilsGaucheSatisfaitSelonFonction is
 // SArbre::UnFilsGaucheSatisfaitCode, SArbre::ChercheFils is
-// SArbre::DonneFilsSatisfaisant.
+// SArbre::DonneFilsSatisfaisant, Mot::EstEnDebutDePhrase is
+// Mot::SuitDebutOuMarque, Mot::CommenceParMajuscule is
+// Mot::FormeCommenceParMajuscule, SArbre::Copie with a category and a
+// weight is SArbre::DupliqueAvecCategorie, SArbre::FixeNombreAccord is
+// SArbre::ImposeNombreOctet, MotEstSigneDePonctuationATrait1234 is
+// MotEstPonctuation180ATrait1234.
 
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
@@ -83,6 +91,12 @@ struct CodeNoeud {
     bool classe;
     uint16_t introducteur;
 };
+
+template <bool (*Predicat)(const Mot*)>
+bool Precede(const Mot* mot)
+{
+    return mot->ChercheMotPrecedent([](Mot* m, void*) { return Predicat(m); }, nullptr) != nullptr;
+}
 
 constexpr CodeNoeud kCodesNoeud[] = {
     {2481, 84, 469, false, 0},  {2525, 84, 151, false, 0},  {2528, 84, 436, false, 284}, {2529, 84, 420, false, 0},
@@ -232,4 +246,32 @@ SArbre* ChercheNoeudParCode(SArbre* noeud, uint16_t code, const MaillonParcours*
         return r;
     }
     return nullptr;
+}
+
+void AjouteRecategorisations(SArbre* noeud, Tas* tas)
+{
+    const Mot* mot = Noyau(noeud);
+    Analyseur* analyseur = DonneAnalyseurCourant();
+    if (mot == nullptr || tas == nullptr || analyseur == nullptr || noeud->DonneCategorie() != 128) return;
+    // The weights of the copy and of the node, out of 128.
+    uint8_t copie = 83;
+    uint8_t propre = 128;
+    if (mot->SuitDebutOuMarque() && !Precede<&MotEstParentheseOuvrante>(mot)) {
+        const bool signe = Precede<&MotEstPonctuation180ATrait1234>(mot);
+        if (!signe || mot->FormeCommenceParMajuscule()) {
+            copie = 115;
+            propre = 25;
+        }
+    }
+    // The copy takes a head word of its own before its person and number
+    // are imposed: the node keeps its reading as it was. A reading that
+    // cannot be copied gives no copy.
+    SArbre* n = noeud->DupliqueAvecCategorie(tas, 461, copie);
+    n->RemplaceNoyauParCopie(tas);
+    if (n->DonneNoyau() == mot) return;
+    n->ImposePersonne(4);
+    n->ImposeNombre(1);
+    n->ImposeNombreOctet(1);
+    if (propre != 128) noeud->AppliqueFacteurPoids(propre);
+    analyseur->InsereNoeud(n, nullptr, true, 0, nullptr, nullptr);
 }

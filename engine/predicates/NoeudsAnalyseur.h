@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class SArbre;
+class Tas;
 struct MaillonParcours;
 
 // Link 270 in the analyser's second mode: nothing when x's head word has
@@ -54,3 +55,16 @@ bool SatisfaitCondition1(SArbre* noeud, uint16_t code);
 // from the walk link): a right child of the code's function and category,
 // some codes also asking for its introducer's lexeme; null otherwise.
 SArbre* ChercheNoeudParCode(SArbre* noeud, uint16_t code, const MaillonParcours* maillon);
+
+// The re-categorised copies of a node of category 128 that the analyser
+// files in its chart: a copy of node category 461, third person, singular
+// in number and agreement number, weighed by the place of the head word: at
+// the sentence start after an opening bracket 83/128; after a punctuation
+// sign of trait 1234 115/128 with the node itself lowered to 25/128 when the
+// head word starts with a capital (83/128 and the node unchanged when not);
+// after neither 115/128 and the node at 25/128; elsewhere 83/128. Nodes of
+// another category are left alone: the copies of the other categories (of a
+// word of form flag 5, of nouns of traits 1127, 1247 and 1206) and the
+// implicit subject of a word of trait 1289 are not built here yet. Nothing
+// without a node, a head word, a pool or a current analyser.
+void AjouteRecategorisations(SArbre* noeud, Tas* tas);

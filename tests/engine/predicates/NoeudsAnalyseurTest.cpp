@@ -10,6 +10,7 @@
 
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/IControleurAnalyse.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/words/ClassesCategories.h"
@@ -402,6 +403,69 @@ TEST_F(NoeudsAnalyseur, NodeByCode)
     EXPECT_EQ(ChercheNoeudParCode(fils, 2455, &lien82), nullptr);
     EXPECT_EQ(ChercheNoeudParCode(fils, 2455, &orphelin), nullptr);
     EXPECT_EQ(ChercheNoeudParCode(fils, 2455, nullptr), nullptr);
+}
+
+class SansRapports : public IControleurAnalyse {
+public:
+    void AjouteAnalyse(CellulePhrase*, SArbre*, int32_t, Liste*, uint8_t) override {}
+};
+
+// A node of category 128 gets a copy of category 461 in the chart, of the
+// third person singular, weighed by the head word's place; the node keeps
+// its own reading and is lowered at the sentence start. Another category:
+// no copy.
+TEST_F(NoeudsAnalyseur, RecategorisedCopies)
+{
+    Analyseur::InitialiseTables();
+    SansRapports controleur;
+    const struct {
+        const char* quoi;
+        uint16_t categorie;
+        int32_t debut;
+        bool copie;
+        uint8_t poidsCopie, poidsNoeud;
+    } cas[] = {
+        {"category 128 starting the sentence", 128, 0, true, 115, 25},
+        {"category 128 inside the sentence", 128, 2, true, 83, 128},
+        {"category 45", 45, 0, false, 0, 128},
+    };
+    for (const auto& c : cas) {
+        ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 4));
+        Mot* mot = Lecture(45);
+        mot->MetsDebut(c.debut);
+        mot->MetsFin(c.debut + 1);
+        mot->MetsPoids(128);
+        SArbre* n = new (&tas) SArbre(mot, &tas);
+        n->MetsCategorie(c.categorie);
+        AjouteRecategorisations(n, &tas);
+        SArbre* copie = nullptr;
+        if (Liste* l = analyseur.DonneDebuts(c.debut))
+            for (Cellule* e = l->Debut; e != nullptr; e = e->suivant)
+                if (static_cast<SArbre*>(e->donnee)->DonneCategorie() == 461) copie = static_cast<SArbre*>(e->donnee);
+        ASSERT_EQ(copie != nullptr, c.copie) << c.quoi;
+        EXPECT_EQ(n->DonnePoids(), c.poidsNoeud) << c.quoi;
+        EXPECT_EQ(n->DonneNoyau(), mot) << c.quoi;
+        if (copie != nullptr) {
+            EXPECT_EQ(copie->DonnePoids(), c.poidsCopie) << c.quoi;
+            EXPECT_NE(copie->DonneNoyau(), mot) << c.quoi;
+            EXPECT_EQ(copie->DonneDebut(), n->DonneDebut()) << c.quoi;
+        }
+        analyseur.TerminePhrase();
+    }
+    // A reading that cannot be copied (of a class without a copier): no copy,
+    // the node's own reading untouched.
+    ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 4));
+    SArbre* n = N(Lu{.nombre = 2, .personnes = 1, .debut = 2}, 128);
+    AjouteRecategorisations(n, &tas);
+    if (Liste* l = analyseur.DonneDebuts(2)) {
+        for (Cellule* e = l->Debut; e != nullptr; e = e->suivant) {
+            EXPECT_NE(static_cast<SArbre*>(e->donnee)->DonneCategorie(), 461);
+        }
+    }
+    EXPECT_EQ(n->DonneNoyau()->DonnePersonnes(), 1);
+    analyseur.TerminePhrase();
+    AjouteRecategorisations(nullptr, &tas);
+    AjouteRecategorisations(C(128), nullptr);
 }
 
 }  // namespace
