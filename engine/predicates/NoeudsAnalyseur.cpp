@@ -6,6 +6,7 @@
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/ConditionsNoeud.h"
+#include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
@@ -31,6 +32,7 @@
 // SArbre::ImposeNombreOctet, MotEstSigneDePonctuationATrait1234 is
 // MotEstPonctuation180ATrait1234.
 
+using lectures_noeud::AvantNoyau;
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 using outils_noeud::FilsDroit;
@@ -91,12 +93,6 @@ struct CodeNoeud {
     bool classe;
     uint16_t introducteur;
 };
-
-template <bool (*Predicat)(const Mot*)>
-bool Precede(const Mot* mot)
-{
-    return mot->ChercheMotPrecedent([](Mot* m, void*) { return Predicat(m); }, nullptr) != nullptr;
-}
 
 constexpr CodeNoeud kCodesNoeud[] = {
     {2481, 84, 469, false, 0},  {2525, 84, 151, false, 0},  {2528, 84, 436, false, 284}, {2529, 84, 420, false, 0},
@@ -256,8 +252,8 @@ void AjouteRecategorisations(SArbre* noeud, Tas* tas)
     // The weights of the copy and of the node, out of 128.
     uint8_t copie = 83;
     uint8_t propre = 128;
-    if (mot->SuitDebutOuMarque() && !Precede<&MotEstParentheseOuvrante>(mot)) {
-        const bool signe = Precede<&MotEstPonctuation180ATrait1234>(mot);
+    if (mot->SuitDebutOuMarque() && !AvantNoyau<&MotEstParentheseOuvrante>(noeud)) {
+        const bool signe = AvantNoyau<&MotEstPonctuation180ATrait1234>(noeud);
         if (!signe || mot->FormeCommenceParMajuscule()) {
             copie = 115;
             propre = 25;
