@@ -5,11 +5,13 @@
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/ConditionsBaseRegles.h"
 #include "engine/predicates/ConditionsNoeud.h"
 #include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/words/ClassesCategories.h"
@@ -30,11 +32,15 @@
 // Mot::FormeCommenceParMajuscule, SArbre::Copie with a category and a
 // weight is SArbre::DupliqueAvecCategorie, SArbre::FixeNombreAccord is
 // SArbre::ImposeNombreOctet, MotEstSigneDePonctuationATrait1234 is
-// MotEstPonctuation180ATrait1234.
+// MotEstPonctuation180ATrait1234, Mot::EstPronomPersonnel is
+// Mot::EstCategorie108Ou146A150, SArbre::UnFilsSatisfaitSelonFonction is
+// SArbre::UnFilsSatisfaitCode.
 
 using lectures_noeud::AvantNoyau;
+using outils_noeud::ATrait;
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
+using outils_noeud::Fils;
 using outils_noeud::FilsDroit;
 using outils_noeud::FilsGauche;
 using outils_noeud::Noyau;
@@ -62,6 +68,11 @@ bool NoyauEstCategorie78(SArbre* n)
 bool FonctionAttacheIncidente(SArbre* /*fils*/, uint16_t fonction)
 {
     return Parmi(fonction, {52, 53, 55, 57, 58, 59, 64, 268});
+}
+
+bool NoyauEstCategorie69(SArbre* n)
+{
+    return EstCategorie(n, 69);
 }
 
 bool EnClasse(SArbre* n, int classe)
@@ -270,4 +281,145 @@ void AjouteRecategorisations(SArbre* noeud, Tas* tas)
     n->ImposeNombreOctet(1);
     if (propre != 128) noeud->AppliqueFacteurPoids(propre);
     analyseur->InsereNoeud(n, nullptr, true, 0, nullptr, nullptr);
+}
+
+uint64_t DonneMarquesInitiales(SArbre* noeud)
+{
+    if (noeud == nullptr) return 0;
+    const uint64_t m = noeud->DonneMarques();
+    const uint16_t categorie = noeud->DonneCategorie();
+    uint64_t r = 0;
+    if ((m & 0x80) != 0 && noeud->EstCoordination() && noeud->UnFilsSatisfaitCode(&CoordonneAvecFils28)) r |= 128;
+    if ((m & 0x60080) != 0 && noeud->EstVerbe()) {
+        if (noeud->DonneModes() != 16 || noeud->DonneIntroducteur() != nullptr) r |= 0x60080;
+    } else if ((m & 0x20000) != 0 && FilsGauche(noeud, 216) != nullptr) {
+        r |= 0x20000;
+    }
+    if ((m & 0x800) != 0 && (EstCategorieDeClasse(categorie, 588) || categorie == 472 || categorie == 363)) r |= 0x800;
+    if ((m & 0x10000) != 0 && categorie == 363) r |= 0x10000;
+    return r;
+}
+
+bool CoordonneAvecFils28(SArbre* fils, uint16_t fonction)
+{
+    if (fonction != 3) return false;
+    SArbre* f28 = Fils(fils, 28);
+    return EstLexie(f28, 874) || EstCategorie(f28, 21);
+}
+
+bool ExpliqueMot(SArbre* noeud, Mot* mot, uint16_t fonction)
+{
+    if (noeud == nullptr || mot == nullptr) return false;
+    if (MotEstAmorceDeSegment(mot) && fonction != 270 && (!mot->EstCategorie(71, false) || fonction == 135))
+        return false;
+    EcritDiagnosticMot(noeud, mot);
+    return true;
+}
+
+bool FonctionSansMarqueIncidente(SArbre* fils, uint16_t fonction)
+{
+    if (fils == nullptr) return false;
+    if (Parmi(fonction, {35, 45, 129})) return true;
+    if (fonction == 57 && fils->DonneCategorie() == 513) return true;
+    if (Parmi(fonction, {52, 53, 55, 57, 58, 59, 64, 268})) return !fils->AMarque(0x100000);
+    return fils->DonneCategorie() == 461;
+}
+
+bool PrecedeSansMarques(SArbre* noeud, SArbre* autre, uint16_t fonction)
+{
+    if (noeud == nullptr || autre == nullptr || noeud->DonneDebut() >= autre->DonneDebut()) return false;
+    if (noeud->AMarque(0x100000)) return true;
+    return fonction != 235 && fonction != 96 && !noeud->AMarque(0x800) && !noeud->AMarque(0x10000);
+}
+
+bool PrecedeIncident(SArbre* noeud, SArbre* autre)
+{
+    return noeud != nullptr && autre != nullptr && noeud->DonneDebut() < autre->DonneDebut() &&
+           noeud->AMarque(0x100000);
+}
+
+bool AccordEntreFonctions(SArbre* noeud, uint16_t fonction, SArbre* autre)
+{
+    if (noeud == nullptr) return false;
+    if (Parmi(fonction, {57, 58, 59, 64, 268})) return true;
+    return fonction == 139 && ATrait(autre, 2662);
+}
+
+bool EstIncidenteLexie468(SArbre* noeud)
+{
+    const Mot* mot = Noyau(noeud);
+    if (mot == nullptr || noeud->DonneCategorie() != 35) return false;
+    if (mot->EstLexie(468)) return true;
+    return (mot->ATrait(1036) || mot->ATrait(1015)) && !mot->ATraitSemantique(1862) && !mot->ATraitSemantique(1677) &&
+           !mot->ATrait(1037);
+}
+
+bool FonctionVerbaleAttendue(SArbre* noeud, uint16_t fonction)
+{
+    if (noeud == nullptr) return false;
+    if (fonction == 45) return EstCategorie(noeud, 51) || EstCategorie(noeud, 208);
+    if (Parmi(fonction, {46, 52, 74, 76, 77, 78, 93, 271})) return true;
+    if (!Parmi(fonction, {84, 87, 89})) return false;
+    const uint16_t categorie = noeud->DonneCategorie();
+    if (Parmi(categorie, {343, 406, 489, 492, 493})) return false;
+    if (categorie == 436) return !EstLexie(noeud->DonneIntroducteur(), 284);
+    return true;
+}
+
+bool FonctionCompatibleCategorie(SArbre* noeud, uint16_t fonction, SArbre* autre)
+{
+    if (noeud == nullptr) return false;
+    if (fonction == 22 && EstCategorie(noeud, 45)) return true;
+    if (fonction == 36 || fonction == 268) return true;
+    return autre != nullptr && EnClasse(autre, 612) && EstCoordinationDeSorte16TousFils3DeCategorie168(autre);
+}
+
+bool EstPlurielOuNombreDeterminant(SArbre* noeud)
+{
+    if (Noyau(noeud) == nullptr) return false;
+    if ((noeud->DonneNombre() & 2) != 0) return true;
+    if (!NoyauATrait1069HorsSemantique1641Et1668(noeud)) return false;
+    if (noeud->DonneCategorie() == 405 || DeterminantEstCategorieArbre255(noeud)) return true;
+    return EstCategorie(FilsGauche(noeud, 110), 55);
+}
+
+bool FilsGaucheAdmis(SArbre* fils, SArbre* autre, uint16_t fonction, uint16_t drapeaux)
+{
+    const Mot* mot = Noyau(fils);
+    if (mot == nullptr) return false;
+    if ((drapeaux & 0x100) != 0) {
+        bool parmi = false;
+        const int n = autre != nullptr ? autre->DonneNbFils() : 0;
+        const typFils* entrees = autre != nullptr ? autre->DonneEntrees() : nullptr;
+        for (int i = 0; i < n && !parmi; ++i) parmi = entrees[i].A(typFils::kGauche) && entrees[i].monFils == fils;
+        if (!parmi) return true;
+    }
+    if (Parmi(fonction, {24, 47, 48, 59, 60, 168, 187, 235, 245, 283, 285})) return false;
+    const uint16_t categorie = fils->DonneCategorie();
+    if ((categorie >= 35 && categorie <= 37) || (categorie >= 131 && categorie <= 133) || categorie == 287 ||
+        categorie == 499)
+        return false;
+    if (mot->EstCategorie108Ou146A150()) return false;
+    if (fils->PremierNoeudSatisfait(&NoyauEstCategorie69)) return !fils->DernierNoeudSatisfait(&NoyauEstCategorie69);
+    return true;
+}
+
+bool AdmetComplement(SArbre* noeud, uint16_t fonction, SArbre* autre)
+{
+    if (noeud == nullptr) return false;
+    // 1. Categories 529-572 and 134; lexeme 973 under 82.
+    if (EstCategorie529a572Ou134(noeud->DonneCategorie())) return false;
+    if (EstLexie(noeud, 973) && fonction == 82) return false;
+    // 2. Marked nodes and coordinations of a complement 420: no word of
+    // trait 2529 outside category 151.
+    const Coordonnant* coordination = outils_noeud::CommeCoordination(noeud);
+    SArbre* f87 = coordination != nullptr ? noeud->DonneFilsDeFonction(87) : nullptr;
+    if (noeud->AMarque(0x200000000000) || (f87 != nullptr && f87->DonneCategorie() == 420))
+        if (ATrait(autre, 2529) && !EstCategorie(autre, 151)) return false;
+    // 3. Categories that take no complement.
+    if (Parmi(noeud->DonneCategorie(), {299, 302, 501, 503, 513, 530})) return false;
+    // 4. Function 134 or no right child of it, and no second mark 0x100.
+    if ((fonction == 134 || FilsDroit(noeud, 134) == nullptr) && !noeud->AMarqueEtat(0x100))
+        return !noeud->AMarque(0x100000000000);
+    return false;
 }

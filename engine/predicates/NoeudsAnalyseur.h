@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class Mot;
 class SArbre;
 class Tas;
 struct MaillonParcours;
@@ -68,3 +69,56 @@ SArbre* ChercheNoeudParCode(SArbre* noeud, uint16_t code, const MaillonParcours*
 // implicit subject of a word of trait 1289 are not built here yet. Nothing
 // without a node, a head word, a pool or a current analyser.
 void AjouteRecategorisations(SArbre* noeud, Tas* tas);
+
+// The first-mark bits a new node receives: 128 for a coordination of first
+// mark 0x80 with a child passing CoordonneAvecFils28; 0x60080 for a verbal
+// node with any of those marks, unless it is an infinitive without an
+// introducer; else 0x20000 with that mark and a left child of function 216;
+// 0x800 with that mark for class 588 or category 472 or 363; 0x10000 with
+// that mark for category 363. 0 for no node.
+uint64_t DonneMarquesInitiales(SArbre* noeud);
+// Function 3, and the child's child of function 28 is headed by known
+// lexeme 874 or by a word of category 21.
+bool CoordonneAvecFils28(SArbre* fils, uint16_t fonction);
+// False when the word opens a segment, the function is not 270 and (the word
+// is not of category 71 or the function is 135); otherwise the word's
+// diagnostic is recorded on the node: true.
+bool ExpliqueMot(SArbre* noeud, Mot* mot, uint16_t fonction);
+// By the link function: 35, 45, 129 true; 57 true for node category 513,
+// else as 52; 52, 53, 55, 58, 59, 64, 268 without first mark 0x100000;
+// otherwise the child is of node category 461.
+bool FonctionSansMarqueIncidente(SArbre* fils, uint16_t fonction);
+// The node starts before the other: true with first mark 0x100000; else,
+// for functions other than 235 and 96, true without 0x800 and 0x10000.
+bool PrecedeSansMarques(SArbre* noeud, SArbre* autre, uint16_t fonction);
+// The node starts before the other and has first mark 0x100000.
+bool PrecedeIncident(SArbre* noeud, SArbre* autre);
+// 57, 58, 59, 64, 268: true; 139: the other node's head word has trait
+// 2662; otherwise false.
+bool AccordEntreFonctions(SArbre* noeud, uint16_t fonction, SArbre* autre);
+// Node category 35 headed by known lexeme 468, or by a word of trait 1036
+// or 1015 without the semantic traits 1862 and 1677 nor trait 1037.
+bool EstIncidenteLexie468(SArbre* noeud);
+// 45: a head word of category 51 or 208; 46, 52, 74, 76, 77, 78, 93, 271:
+// true; 84, 87, 89: false for node categories 343, 406, 489, 492 and 493,
+// for 436 true unless the introducer is headed by known lexeme 284, else
+// true; any other function false.
+bool FonctionVerbaleAttendue(SArbre* noeud, uint16_t fonction);
+// 22: true for a head word of category 45, else as the default; 36, 268:
+// true; default: for the other node of class 612,
+// EstCoordinationDeSorte16TousFils3DeCategorie168 of it, else false.
+bool FonctionCompatibleCategorie(SArbre* noeud, uint16_t fonction, SArbre* autre);
+// A plural number; else, with NoyauATrait1069HorsSemantique1641Et1668, node
+// category 405, a determiner of node category 255, or a left child of
+// function 110 headed by a word of category 55.
+bool EstPlurielOuNombreDeterminant(SArbre* noeud);
+// The left child c of a node admitted under the link function and flags,
+// beside the other node: true at once with flag 0x100 when c is not a left
+// child of the other; false for functions 24, 47, 48, 59, 60, 168, 187,
+// 235, 245, 283 and 285, node categories 35-37, 131-133, 287 and 499, and a
+// personal pronoun; when c's leftmost descendant is headed by a word of
+// category 69, whether its rightmost is not; otherwise true.
+bool FilsGaucheAdmis(SArbre* fils, SArbre* autre, uint16_t fonction, uint16_t drapeaux);
+// The node admits a complement of the function from the other node: see
+// the steps in the code.
+bool AdmetComplement(SArbre* noeud, uint16_t fonction, SArbre* autre);

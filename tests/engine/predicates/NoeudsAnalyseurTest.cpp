@@ -24,7 +24,7 @@ using noeuds_essai::Avec;
 
 class NoeudsAnalyseur : public LecturesEssai {
 protected:
-    NoeudsAnalyseur() : LecturesEssai(LexiesConnuesNumerotees({115, 117, 118, 166, 250, 284, 366})) {}
+    NoeudsAnalyseur() : LecturesEssai(LexiesConnuesNumerotees({115, 117, 118, 166, 250, 284, 366, 468, 874, 973})) {}
 
     void SetUp() override
     {
@@ -403,6 +403,236 @@ TEST_F(NoeudsAnalyseur, NodeByCode)
     EXPECT_EQ(ChercheNoeudParCode(fils, 2455, &lien82), nullptr);
     EXPECT_EQ(ChercheNoeudParCode(fils, 2455, &orphelin), nullptr);
     EXPECT_EQ(ChercheNoeudParCode(fils, 2455, nullptr), nullptr);
+}
+
+// A new node's first marks, each by its own mark and the node's kind.
+TEST_F(NoeudsAnalyseur, InitialMarks)
+{
+    const auto Verbe = [&](uint16_t modes) { return N(Lu{.categorie = 151, .modes = modes}); };
+    const auto Marque = [](SArbre* n, uint64_t m) {
+        n->MetsMarques(m);
+        return n;
+    };
+    SArbre* avec216 = C(45, 1);
+    avec216 = Etend(avec216, C(45, 0), 216);
+    // A coordination whose coordinator has a child of function 28 headed by
+    // 874.
+    SArbre* coordonnant = Etend(C(157, 1), N(Lu{.categorie = 35, .lexie = 874, .debut = 2}), 28);
+    Coordonnant* coordination = Coordination(C(45, 0), coordonnant, C(45, 3));
+    ASSERT_TRUE(coordination->UnFilsSatisfaitCode(&CoordonneAvecFils28));
+    const struct {
+        const char* quoi;
+        SArbre* noeud;
+        uint64_t marques;
+        uint64_t attendu;
+    } cas[] = {
+        {"a verbal node of mark 0x20000", Verbe(1), 0x20000, 0x60080},
+        {"an infinitive without introducer", Verbe(16), 0x80, 0},
+        {"mark 0x20000 and a left 216", avec216, 0x20000, 0x20000},
+        {"mark 0x20000 without a left 216", C(45), 0x20000, 0},
+        {"mark 0x800 on category 472", C(472), 0x800, 0x800},
+        {"mark 0x800 on category 45", C(45), 0x800, 0},
+        {"marks 0x810000 on category 363", C(363), 0x10800, 0x10800},
+        {"mark 0x80 on the coordination", coordination, 0x80, 128},
+        {"no mark on the coordination", coordination, 0, 0},
+    };
+    for (const auto& c : cas) EXPECT_EQ(DonneMarquesInitiales(Marque(c.noeud, c.marques)), c.attendu) << c.quoi;
+    EXPECT_EQ(DonneMarquesInitiales(nullptr), 0u);
+    EXPECT_FALSE(CoordonneAvecFils28(coordonnant, 4));
+    EXPECT_FALSE(CoordonneAvecFils28(C(157, 1), 3));
+    EXPECT_TRUE(CoordonneAvecFils28(Etend(C(45, 0), N(Lu{.categorie = 21, .debut = 1}), 28), 3));
+}
+
+// Tests of a node by a function: incidental functions, verbal functions,
+// functions agreeing, category-compatible functions.
+TEST_F(NoeudsAnalyseur, TestsByFunction)
+{
+    const auto Marque = [](SArbre* n, uint64_t m) {
+        n->MetsMarques(m);
+        return n;
+    };
+    const struct {
+        const char* quoi;
+        SArbre* fils;
+        uint16_t fonction;
+        bool attendu;
+    } incidentes[] = {
+        {"45", Marque(C(45), 0x100000), 45, true},
+        {"57 on 513", Marque(C(513), 0x100000), 57, true},
+        {"57 marked", Marque(C(45), 0x100000), 57, false},
+        {"52 unmarked", C(45), 52, true},
+        {"268 marked", Marque(C(45), 0x100000), 268, false},
+        {"82 on 461", C(461), 82, true},
+        {"82 on 45", C(45), 82, false},
+    };
+    for (const auto& c : incidentes) EXPECT_EQ(FonctionSansMarqueIncidente(c.fils, c.fonction), c.attendu) << c.quoi;
+
+    SArbre* introduit284 = Avec(tas, C(436, 1), N(Lu{.categorie = 59, .lexie = 284}), 223, 1);
+    SArbre* introduit166 = Avec(tas, C(436, 1), N(Lu{.categorie = 59, .lexie = 166}), 223, 1);
+    const struct {
+        const char* quoi;
+        SArbre* noeud;
+        uint16_t fonction;
+        bool attendu;
+    } verbales[] = {
+        {"45 on an adjective", N(Lu{.categorie = 51}), 45, true},
+        {"45 on a noun", C(45), 45, false},
+        {"74", C(45), 74, true},
+        {"84 on 406", C(406), 84, false},
+        {"87 on 436 introduced by 284", introduit284, 87, false},
+        {"87 on 436 introduced by 166", introduit166, 87, true},
+        {"89 on 151", C(151), 89, true},
+        {"82", C(151), 82, false},
+    };
+    for (const auto& c : verbales) EXPECT_EQ(FonctionVerbaleAttendue(c.noeud, c.fonction), c.attendu) << c.quoi;
+
+    SArbre* n = C(45);
+    EXPECT_TRUE(AccordEntreFonctions(n, 64, nullptr));
+    EXPECT_TRUE(AccordEntreFonctions(n, 139, N(Lu{.traits = {T(2662)}})));
+    EXPECT_FALSE(AccordEntreFonctions(n, 139, C(45)));
+    EXPECT_FALSE(AccordEntreFonctions(n, 52, C(45)));
+
+    EXPECT_TRUE(FonctionCompatibleCategorie(C(45), 22, nullptr));
+    EXPECT_FALSE(FonctionCompatibleCategorie(N(Lu{.categorie = 51}), 22, C(45)));
+    EXPECT_TRUE(FonctionCompatibleCategorie(C(45), 36, nullptr));
+    EXPECT_FALSE(FonctionCompatibleCategorie(C(45), 52, C(45)));
+}
+
+// Positions and marks: the node before the other, incidental or unmarked.
+TEST_F(NoeudsAnalyseur, PrecedingNodes)
+{
+    const auto Marque = [&](uint64_t m, int32_t debut) {
+        SArbre* n = C(45, debut);
+        n->MetsMarques(m);
+        return n;
+    };
+    SArbre* autre = C(45, 3);
+    const struct {
+        const char* quoi;
+        uint64_t marques;
+        int32_t debut;
+        uint16_t fonction;
+        bool sansMarques, incident;
+    } cas[] = {
+        {"incidental before", 0x100000, 1, 235, true, true}, {"bare before", 0, 1, 52, true, false},
+        {"bare before under 235", 0, 1, 235, false, false},  {"mark 0x800 before", 0x800, 1, 52, false, false},
+        {"incidental after", 0x100000, 4, 52, false, false},
+    };
+    for (const auto& c : cas) {
+        SArbre* n = Marque(c.marques, c.debut);
+        EXPECT_EQ(PrecedeSansMarques(n, autre, c.fonction), c.sansMarques) << c.quoi;
+        EXPECT_EQ(PrecedeIncident(n, autre), c.incident) << c.quoi;
+    }
+    EXPECT_FALSE(PrecedeIncident(nullptr, autre));
+}
+
+// Incidentals of lexeme 468 or of traits 1036 and 1015.
+TEST_F(NoeudsAnalyseur, Incidental468)
+{
+    const struct {
+        const char* quoi;
+        Lu lu;
+        uint16_t categorie;
+        bool attendu;
+    } cas[] = {
+        {"468", Lu{.categorie = 35, .lexie = 468}, 35, true},
+        {"468 of node category 36", Lu{.categorie = 35, .lexie = 468}, 36, false},
+        {"trait 1015", Lu{.categorie = 35, .traits = {T(1015)}}, 35, true},
+        {"traits 1036 and 1037", Lu{.categorie = 35, .traits = {T(1036), T(1037)}}, 35, false},
+        {"trait 1036, semantic 1677", Lu{.categorie = 35, .traits = {T(1036)}, .sem = {S(0, 1677)}}, 35, false},
+        {"none", Lu{.categorie = 35}, 35, false},
+    };
+    for (const auto& c : cas) EXPECT_EQ(EstIncidenteLexie468(N(c.lu, c.categorie)), c.attendu) << c.quoi;
+}
+
+// A left child admitted beside the other node.
+TEST_F(NoeudsAnalyseur, LeftChildAdmitted)
+{
+    SArbre* fils = C(45, 0);
+    SArbre* autre = Avec(tas, C(45, 1), fils, 52, 1);
+    SArbre* etranger = C(45, 0);
+    const struct {
+        const char* quoi;
+        SArbre* fils;
+        uint16_t fonction;
+        uint16_t drapeaux;
+        bool attendu;
+    } cas[] = {
+        {"flag 0x100, not a left child of the other", etranger, 59, 0x100, true},
+        {"flag 0x100, a left child of the other, 59", fils, 59, 0x100, false},
+        {"52", fils, 52, 0, true},
+        {"187", fils, 187, 0, false},
+        {"node category 132", C(132, 0), 52, 0, false},
+        {"a personal pronoun", N(Lu{.categorie = 148}), 52, 0, false},
+        {"a lone word of category 69", N(Lu{.categorie = 69}), 52, 0, false},
+    };
+    for (const auto& c : cas) EXPECT_EQ(FilsGaucheAdmis(c.fils, autre, c.fonction, c.drapeaux), c.attendu) << c.quoi;
+    // Leftmost descendant of category 69: admitted when the rightmost is
+    // not.
+    SArbre* groupe = Etend(N(Lu{.categorie = 45, .debut = 1}), N(Lu{.categorie = 69}), 52);
+    EXPECT_TRUE(FilsGaucheAdmis(groupe, autre, 52, 0));
+}
+
+// Plural, or a number word with trait 1069 determined as a number.
+TEST_F(NoeudsAnalyseur, PluralOrNumberDeterminer)
+{
+    const auto Nombre = [&](uint16_t categorie, uint16_t nombre) {
+        return N(Lu{.traits = {T(1069)}, .nombre = nombre}, categorie);
+    };
+    SArbre* avec55 = Avec(tas, Nombre(119, 1), N(Lu{.categorie = 55}), 110, 1);
+    SArbre* avec57 = Avec(tas, Nombre(119, 1), N(Lu{.categorie = 57}), 110, 1);
+    const struct {
+        const char* quoi;
+        SArbre* noeud;
+        bool attendu;
+    } cas[] = {
+        {"plural", N(Lu{.nombre = 2}), true},
+        {"singular without trait 1069", N(Lu{.nombre = 1}, 405), false},
+        {"trait 1069 on node category 405", Nombre(405, 1), true},
+        {"trait 1069 with a determiner of category 55", avec55, true},
+        {"trait 1069 with a determiner of category 57", avec57, false},
+        {"trait 1069 alone", Nombre(119, 1), false},
+    };
+    for (const auto& c : cas) EXPECT_EQ(EstPlurielOuNombreDeterminant(c.noeud), c.attendu) << c.quoi;
+    EXPECT_FALSE(EstPlurielOuNombreDeterminant(nullptr));
+    // A word that opens no segment has its diagnostic recorded.
+    EXPECT_TRUE(ExpliqueMot(C(151), Lis(Lu{}), 52));
+    EXPECT_FALSE(ExpliqueMot(nullptr, Lis(Lu{}), 52));
+    EXPECT_FALSE(ExpliqueMot(C(151), nullptr, 52));
+}
+
+// The complement a node admits.
+TEST_F(NoeudsAnalyseur, ComplementAdmitted)
+{
+    const auto Marque = [&](SArbre* n, uint64_t premier, uint64_t second) {
+        n->MetsMarques(premier);
+        n->MetsMarquesEtat(second);
+        return n;
+    };
+    SArbre* mot2529 = N(Lu{.traits = {T(2529)}});
+    SArbre* verbe2529 = N(Lu{.categorie = 151, .traits = {T(2529)}});
+    SArbre* avec134 = Avec(tas, C(151), C(45, 1), 134, 2);
+    const struct {
+        const char* quoi;
+        SArbre* noeud;
+        uint16_t fonction;
+        SArbre* autre;
+        bool attendu;
+    } cas[] = {
+        {"plain", C(151), 82, C(45), true},
+        {"category 540", C(540), 82, C(45), false},
+        {"lexeme 973 under 82", N(Lu{.lexie = 973}, 151), 82, C(45), false},
+        {"lexeme 973 under 84", N(Lu{.lexie = 973}, 151), 84, C(45), true},
+        {"mark 0x200000000000, a word of trait 2529", Marque(C(151), 0x200000000000, 0), 82, mot2529, false},
+        {"mark 0x200000000000, a verb of trait 2529", Marque(C(151), 0x200000000000, 0), 82, verbe2529, true},
+        {"category 513", C(513), 82, C(45), false},
+        {"a right 134 under 82", avec134, 82, C(45), false},
+        {"a right 134 under 134", avec134, 134, C(45), true},
+        {"second mark 0x100", Marque(C(151), 0, 0x100), 82, C(45), false},
+        {"mark 0x100000000000", Marque(C(151), 0x100000000000, 0), 82, C(45), false},
+    };
+    for (const auto& c : cas) EXPECT_EQ(AdmetComplement(c.noeud, c.fonction, c.autre), c.attendu) << c.quoi;
+    EXPECT_FALSE(AdmetComplement(nullptr, 82, C(45)));
 }
 
 class SansRapports : public IControleurAnalyse {
