@@ -1,5 +1,6 @@
 #include "engine/predicates/NoeudsAnalyseur.h"
 
+#include "engine/lexicon/SCoocs.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/PonderationCandidat.h"
@@ -34,7 +35,11 @@
 // SArbre::ImposeNombreOctet, MotEstSigneDePonctuationATrait1234 is
 // MotEstPonctuation180ATrait1234, Mot::EstPronomPersonnel is
 // Mot::EstCategorie108Ou146A150, SArbre::UnFilsSatisfaitSelonFonction is
-// SArbre::UnFilsSatisfaitCode.
+// SArbre::UnFilsSatisfaitCode, SArbre::OffreRelationCooc is
+// SArbre::ASorteCoocs; the state updates SCoocs::Active, Ajoute, Desactive,
+// Restreint and ValidePour are SCoocs::RelationRemplie,
+// AjouteRelation, AjouteRelationSansNoeud, RetireCandidatsAvec,
+// and FiltrePossiblesParTrait.
 
 using lectures_noeud::AvantNoyau;
 using outils_noeud::ATrait;
@@ -422,4 +427,74 @@ bool AdmetComplement(SArbre* noeud, uint16_t fonction, SArbre* autre)
     if ((fonction == 134 || FilsDroit(noeud, 134) == nullptr) && !noeud->AMarqueEtat(0x100))
         return !noeud->AMarque(0x100000000000);
     return false;
+}
+
+uint16_t PrepareCooccurrence(SArbre* noeud)
+{
+    SCoocs* c = noeud != nullptr ? noeud->DonneCoocs() : nullptr;
+    if (c == nullptr) return 0;
+    const uint16_t modes = noeud->DonneModes();
+    if (noeud->AMarque(0x80000000000)) c->RelationRemplie(1);
+    if (ATrait(noeud, 1289) || modes == 8) {
+        c->AjouteRelation(0, 2616, false, noeud, nullptr);
+        c->RetireCandidatsAvec(256);
+    } else if ((modes & 0x20) != 0) {
+        c->RelationRemplie(1);
+        c->RetireCandidatsAvec(256);
+    } else if ((modes & 0x10) == 0 && noeud->DonneCategorie() == 208) {
+        if (ATrait(noeud, 2671)) {
+            c->AjouteRelation(0, 2616, false, noeud, nullptr);
+            c->RelationRemplie(32);
+            c->RetireCandidatsAvec(2304);
+        } else if (ATrait(noeud, 2665) || ATrait(noeud, 2666)) {
+            c->AjouteRelation(0, 2616, false, noeud, nullptr);
+            c->AjouteRelation(1, 2616, false, noeud, nullptr);
+            c->RetireCandidatsAvec(2336);
+        } else {
+            c->AjouteRelationSansNoeud(1, false);
+            c->AjouteRelationSansNoeud(0, false);
+            c->RetireCandidatsAvec(2336);
+        }
+        noeud->MetsMarques(noeud->DonneMarques() | 2);
+    }
+    return c->FiltrePossiblesParTrait(noeud);
+}
+
+void CopieMarquesEtCooc(SArbre* noeud, SArbre* autre, Tas* tas)
+{
+    if (noeud == nullptr || autre == nullptr) return;
+    if (autre->AMarque(0x20)) noeud->MetsMarques(noeud->DonneMarques() | 0x20);
+    if (autre->DonneModes() != 32 || noeud->DonneCoocs() == nullptr || tas == nullptr) return;
+    noeud->PrivatiseCoocs(tas);
+    noeud->DonneCoocs()->RelationRemplie(1);
+    noeud->DonneCoocs()->RetireCandidatsAvec(256);
+}
+
+void MetAJourCooccurrence(SArbre* noeud, uint32_t drapeaux, bool dernier, Tas* tas)
+{
+    if (noeud == nullptr) return;
+    // The node's own set, taken once.
+    bool propre = false;
+    const auto Propre = [&]() -> SCoocs* {
+        if (noeud->DonneCoocs() == nullptr || tas == nullptr) return nullptr;
+        if (!propre) noeud->PrivatiseCoocs(tas);
+        propre = true;
+        return noeud->DonneCoocs();
+    };
+    if ((drapeaux & 2) != 0) {
+        if (noeud->ASorteCoocs(2)) {
+            if (SCoocs* c = Propre()) c->AjouteRelationSansNoeud(1, true);
+        } else if (EstLexie(noeud, 995) && noeud->ASorteCoocs(8)) {
+            if (SCoocs* c = Propre()) c->AjouteRelation(3, 2539, false, noeud, nullptr);
+        }
+    }
+    // Flag 1 without 2 asks for the validation of the set, which has no
+    // state update of its own yet: nothing is done for it.
+    if ((drapeaux & 0x20) != 0) {
+        if (SCoocs* c = Propre()) {
+            c->AjouteRelation(0, 2616, false, noeud, nullptr);
+            c->RetireCandidatsAvec(256);
+        }
+    }
+    if ((drapeaux & 0x11800) != 0 && dernier) noeud->MetsMarques(noeud->DonneMarques() | 0x40);
 }

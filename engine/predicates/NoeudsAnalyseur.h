@@ -122,3 +122,21 @@ bool FilsGaucheAdmis(SArbre* fils, SArbre* autre, uint16_t fonction, uint16_t dr
 // The node admits a complement of the function from the other node: see
 // the steps in the code.
 bool AdmetComplement(SArbre* noeud, uint16_t fonction, SArbre* autre);
+
+// The first state of a new node's cooccurrence set, by its first mark
+// 0x80000000000, trait 1289, its mood mask and, for node category 208, the
+// traits 2671, 2665 and 2666 of its head word (the node then gains first
+// mark 2); the set is then filtered by the traits of its entries for the
+// node, whose expected relations are returned. 0 without a node or a set.
+uint16_t PrepareCooccurrence(SArbre* noeud);
+// The node gains the other's first mark 0x20; when the other's mood mask is
+// exactly 32 (a present participle) the node's own set has relation 1
+// filled and the candidates with 256 removed.
+void CopieMarquesEtCooc(SArbre* noeud, SArbre* autre, Tas* tas);
+// The node's own set after an attachment of the flags: flag 2 closes
+// relation 1 when 2 is still offered (else for known lexeme 995 offering 8
+// adds relation 3 with 2539); flag 0x20 adds relation 0 with 2616 and
+// removes the candidates with 256; any of 0x11800 with `dernier` gives the
+// node first mark 0x40. The validation of the set asked by flag 1 without 2
+// is not done here yet.
+void MetAJourCooccurrence(SArbre* noeud, uint32_t drapeaux, bool dernier, Tas* tas);

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "engine/lexicon/SCoocs.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/IControleurAnalyse.h"
@@ -24,7 +25,8 @@ using noeuds_essai::Avec;
 
 class NoeudsAnalyseur : public LecturesEssai {
 protected:
-    NoeudsAnalyseur() : LecturesEssai(LexiesConnuesNumerotees({115, 117, 118, 166, 250, 284, 366, 468, 874, 973})) {}
+    NoeudsAnalyseur() : LecturesEssai(LexiesConnuesNumerotees({115, 117, 118, 166, 250, 284, 366, 468, 874, 973, 995}))
+    {}
 
     void SetUp() override
     {
@@ -633,6 +635,100 @@ TEST_F(NoeudsAnalyseur, ComplementAdmitted)
     };
     for (const auto& c : cas) EXPECT_EQ(AdmetComplement(c.noeud, c.fonction, c.autre), c.attendu) << c.quoi;
     EXPECT_FALSE(AdmetComplement(nullptr, 82, C(45)));
+}
+
+// A node with a cooccurrence set (no dictionary: no candidates) awaiting
+// the relations `attendues`.
+SArbre* AvecCoocs(Tas& tas, SArbre* n, uint16_t attendues)
+{
+    auto* modele = new (&tas) SCoocs(nullptr, &tas);
+    n->MetsCoocs(new (&tas) SCoocs(*modele, 0, 0, attendues, 0, 0, nullptr));
+    return n;
+}
+
+// The first state of a new node's set: the relations filled by its mark,
+// its trait 1289 or its mood, and for category 208 by its traits (with
+// first mark 2).
+TEST_F(NoeudsAnalyseur, FirstCooccurrenceState)
+{
+    const struct {
+        const char* quoi;
+        Lu lu;
+        uint16_t categorie;
+        uint64_t marques;
+        uint16_t remplies;
+        bool marque2;
+    } cas[] = {
+        {"mark 0x80000000000", Lu{.categorie = 151, .modes = 1}, 0, 0x80000000000, 1, false},
+        {"an imperative", Lu{.categorie = 151, .modes = 8}, 0, 0, 1, false},
+        {"trait 1289", Lu{.categorie = 151, .traits = {T(1289)}, .modes = 1}, 0, 0, 1, false},
+        {"a present participle", Lu{.categorie = 151, .modes = 0x20}, 0, 0, 1, false},
+        {"category 208 of trait 2671", Lu{.categorie = 151, .traits = {T(2671)}, .modes = 1}, 208, 0, 1 | 32, true},
+        {"category 208 of trait 2665", Lu{.categorie = 151, .traits = {T(2665)}, .modes = 1}, 208, 0, 3, true},
+        {"category 208 otherwise", Lu{.categorie = 151, .modes = 1}, 208, 0, 3, true},
+        {"an infinitive of category 208", Lu{.categorie = 151, .modes = 16}, 208, 0, 0, false},
+        {"an indicative", Lu{.categorie = 151, .modes = 1}, 0, 0, 0, false},
+    };
+    for (const auto& c : cas) {
+        SArbre* n = AvecCoocs(tas, N(c.lu, c.categorie), 0);
+        n->MetsMarques(c.marques);
+        PrepareCooccurrence(n);
+        EXPECT_EQ(n->DonneCoocs()->DonneRemplies(), c.remplies) << c.quoi;
+        EXPECT_EQ(n->AMarque(2), c.marque2) << c.quoi;
+    }
+    EXPECT_EQ(PrepareCooccurrence(C(151)), 0);
+    EXPECT_EQ(PrepareCooccurrence(nullptr), 0);
+}
+
+// An auxiliary's marks and the set of a node over a present participle,
+// and the updates after an attachment, on the node's own set.
+TEST_F(NoeudsAnalyseur, CooccurrenceUpdates)
+{
+    // (A node of first mark 0x20 reads as an imperative.)
+    SArbre* marque = N(Lu{.categorie = 151, .modes = 32});
+    marque->MetsMarques(0x20);
+    SArbre* l = AvecCoocs(tas, C(151), 0);
+    CopieMarquesEtCooc(l, marque, &tas);
+    EXPECT_TRUE(l->AMarque(0x20));
+    EXPECT_EQ(l->DonneCoocs()->DonneRemplies(), 0);
+    SArbre* n = AvecCoocs(tas, C(151), 0);
+    SCoocs* partage = n->DonneCoocs();
+    CopieMarquesEtCooc(n, N(Lu{.categorie = 151, .modes = 32}), &tas);
+    EXPECT_FALSE(n->AMarque(0x20));
+    EXPECT_NE(n->DonneCoocs(), partage);
+    EXPECT_EQ(n->DonneCoocs()->DonneRemplies(), 1);
+    EXPECT_EQ(partage->DonneRemplies(), 0);
+    SArbre* m = AvecCoocs(tas, C(151), 0);
+    CopieMarquesEtCooc(m, N(Lu{.categorie = 151, .modes = 48}), &tas);
+    EXPECT_FALSE(m->AMarque(0x20));
+    EXPECT_EQ(m->DonneCoocs()->DonneRemplies(), 0);
+
+    const struct {
+        const char* quoi;
+        int lexie;
+        uint16_t attendues;
+        uint32_t drapeaux;
+        bool dernier;
+        uint16_t remplies;
+        bool marque40;
+    } cas[] = {
+        {"flag 2, relation 2 offered", 0, 2, 2, false, 2, false},
+        {"flag 2, relation 2 not offered", 0, 8, 2, false, 0, false},
+        {"flag 2, lexeme 995 offering 8", 995, 8, 2, false, 8, false},
+        {"flag 0x20", 0, 0, 0x20, false, 1, false},
+        {"flag 0x800, the last", 0, 0, 0x800, true, 0, true},
+        {"flag 0x800, not the last", 0, 0, 0x800, false, 0, false},
+    };
+    for (const auto& c : cas) {
+        SArbre* x = AvecCoocs(tas, N(Lu{.categorie = 151, .lexie = c.lexie}), c.attendues);
+        SCoocs* avant = x->DonneCoocs();
+        MetAJourCooccurrence(x, c.drapeaux, c.dernier, &tas);
+        EXPECT_EQ(x->DonneCoocs()->DonneRemplies(), c.remplies) << c.quoi;
+        EXPECT_EQ(x->AMarque(0x40), c.marque40) << c.quoi;
+        EXPECT_EQ(avant->DonneRemplies(), 0) << c.quoi;
+    }
+    MetAJourCooccurrence(C(151), 0x20, true, &tas);
+    MetAJourCooccurrence(nullptr, 0x20, true, &tas);
 }
 
 class SansRapports : public IControleurAnalyse {
