@@ -9,6 +9,7 @@
 #include "engine/predicates/ConditionsBaseRegles.h"
 #include "engine/predicates/ConditionsNoeud.h"
 #include "engine/predicates/LecturesAutourDuNoeud.h"
+#include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
@@ -35,7 +36,8 @@
 // SArbre::ImposeNombreOctet, MotEstSigneDePonctuationATrait1234 is
 // MotEstPonctuation180ATrait1234, Mot::EstPronomPersonnel is
 // Mot::EstCategorie108Ou146A150, SArbre::UnFilsSatisfaitSelonFonction is
-// SArbre::UnFilsSatisfaitCode, SArbre::OffreRelationCooc is
+// SArbre::UnFilsSatisfaitCode, Mot::AFormeMarque1 is Mot::ADrapeauAnalyse1,
+// SArbre::OffreRelationCooc is
 // SArbre::ASorteCoocs; the state updates SCoocs::Active, Ajoute, Desactive,
 // Restreint and ValidePour are SCoocs::RelationRemplie,
 // AjouteRelation, AjouteRelationSansNoeud, RetireCandidatsAvec,
@@ -497,4 +499,39 @@ void MetAJourCooccurrence(SArbre* noeud, uint32_t drapeaux, bool dernier, Tas* t
         }
     }
     if ((drapeaux & 0x11800) != 0 && dernier) noeud->MetsMarques(noeud->DonneMarques() | 0x40);
+}
+
+bool SontAttachablesEnCoordination(SArbre* a, SArbre* b, SArbre* c, uint16_t fonction)
+{
+    const Mot* ma = Noyau(a);
+    const Mot* mb = Noyau(b);
+    if (ma == nullptr || mb == nullptr) return false;
+    const uint16_t ca = a->DonneCategorie();
+    const uint16_t cb = b->DonneCategorie();
+    // 1.
+    if (a->EstCoordinationDeSorte1() || cb == 113 || ma->AIndicateursOctet(16) || mb->AIndicateursOctet(16))
+        return false;
+    if (ca == 113 && fonction == 270 && VerbeLexie110AvecSujetLexie200(c, a, false, false, false)) return false;
+    if (Fils(b, 134) != nullptr) return false;
+    // 2. The auxiliary 185 before a clause.
+    if (ca == 206 && ma->EstLexie(185) && EstCategorieDeClasse(cb, 632)) {
+        const Mot* mc = Noyau(c);
+        if (mc != nullptr && !mc->ADrapeauAnalyse1()) return true;
+    }
+    // 3.
+    if (fonction == 47) return false;
+    const bool a800 = a->AMarque(0x800), b800 = b->AMarque(0x800);
+    const bool a10000 = a->AMarque(0x10000), b10000 = b->AMarque(0x10000);
+    // 4. Different categories outside the noun-group pairs.
+    if (ca != cb &&
+        ((!EstCategorieDeClasse(ca, 598) && ca != 113) || (!EstCategorieDeClasse(cb, 598) && cb != 109 && cb != 112))) {
+        const bool propositions = EstCategorieDeClasse(ca, 597) && EstCategorieDeClasse(cb, 597);
+        const bool paire = (ca == 51 && cb == 208) || (ca == 21 && cb == 35 && mb->EstLexie(1133));
+        if (!propositions && !paire) {
+            if (a800 && b800) return true;
+            return a10000 && b10000;
+        }
+    }
+    // 5.
+    return a800 == b800 && a10000 == b10000;
 }

@@ -140,3 +140,15 @@ void CopieMarquesEtCooc(SArbre* noeud, SArbre* autre, Tas* tas);
 // node first mark 0x40. The validation of the set asked by flag 1 without 2
 // is not done here yet.
 void MetAJourCooccurrence(SArbre* noeud, uint32_t drapeaux, bool dernier, Tas* tas);
+
+// Nodes a and b may be attached in a coordination (c the node they are
+// tried with, f the function): false for a comma juxtaposition a, a node b
+// of category 113, a head word of indicator bit 16, a node a of category
+// 113 under 270 with VerbeLexie110AvecSujetLexie200 (c, a), or b with a
+// child of function 134; an auxiliary 185 of category 206 with b of class
+// 632 is admitted when c's head word lacks form flag 1; false under 47;
+// nodes of different categories outside the noun-group pairs agree by
+// their marks 0x800 (both) or 0x10000 (as a has it) unless both are clauses
+// or the pairs 51-208 and 21-35 (1133); otherwise a and b agree on marks
+// 0x800 and 0x10000.
+bool SontAttachablesEnCoordination(SArbre* a, SArbre* b, SArbre* c, uint16_t fonction);

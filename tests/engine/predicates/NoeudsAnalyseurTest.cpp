@@ -25,7 +25,8 @@ using noeuds_essai::Avec;
 
 class NoeudsAnalyseur : public LecturesEssai {
 protected:
-    NoeudsAnalyseur() : LecturesEssai(LexiesConnuesNumerotees({115, 117, 118, 166, 250, 284, 366, 468, 874, 973, 995}))
+    NoeudsAnalyseur()
+        : LecturesEssai(LexiesConnuesNumerotees({115, 117, 118, 166, 185, 250, 284, 366, 468, 874, 973, 995}))
     {}
 
     void SetUp() override
@@ -635,6 +636,53 @@ TEST_F(NoeudsAnalyseur, ComplementAdmitted)
     };
     for (const auto& c : cas) EXPECT_EQ(AdmetComplement(c.noeud, c.fonction, c.autre), c.attendu) << c.quoi;
     EXPECT_FALSE(AdmetComplement(nullptr, 82, C(45)));
+}
+
+// Two nodes attachable in a coordination.
+TEST_F(NoeudsAnalyseur, AttachableInACoordination)
+{
+    ASSERT_TRUE(EstCategorieDeClasse(391, 597) && EstCategorieDeClasse(395, 597));
+    ASSERT_TRUE(EstCategorieDeClasse(119, 598) && EstCategorieDeClasse(120, 598));
+    const auto Marque = [&](uint16_t categorie, uint64_t m) {
+        SArbre* n = C(categorie);
+        n->MetsMarques(m);
+        return n;
+    };
+    SArbre* avec134 = Avec(tas, C(119), C(45, 1), 134, 2);
+    SArbre* indicateur = C(119);
+    indicateur->DonneNoyau()->MetsValeurCalculee(16, true);
+    const struct {
+        const char* quoi;
+        SArbre* a;
+        SArbre* b;
+        uint16_t fonction;
+        bool attendu;
+    } cas[] = {
+        {"two noun groups", C(119), C(120), 52, true},
+        {"two noun groups under 47", C(119), C(120), 47, false},
+        {"b of category 113", C(119), C(113), 52, false},
+        {"b with a child 134", C(119), avec134, 52, false},
+        {"a head word of indicator 16", indicateur, C(119), 52, false},
+        {"noun groups, marks 0x800 on a alone", Marque(119, 0x800), C(120), 52, false},
+        {"different categories, both 0x800", Marque(151, 0x800), Marque(45, 0x800), 52, true},
+        {"different categories, both 0x10000", Marque(151, 0x10000), Marque(45, 0x10000), 52, true},
+        {"different categories, no marks", C(151), C(45), 52, false},
+        {"two clauses, no marks", C(391), C(395), 52, true},
+        {"51 and 208, no marks", C(51), C(208), 52, true},
+        {"the same category, no marks", C(151), C(151), 52, true},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(SontAttachablesEnCoordination(c.a, c.b, C(45), c.fonction), c.attendu) << c.quoi;
+    // The auxiliary 185 before a clause: admitted by c without form flag 1,
+    // even under 47.
+    ASSERT_TRUE(EstCategorieDeClasse(324, 632));
+    const uint16_t proposition = 324;
+    SArbre* auxiliaire = N(Lu{.categorie = 151, .lexie = 185}, 206);
+    EXPECT_TRUE(SontAttachablesEnCoordination(auxiliaire, C(proposition), C(45), 47));
+    Mot* marque1 = Lecture(45);
+    marque1->MetsDrapeauAnalyse1(true);
+    EXPECT_FALSE(SontAttachablesEnCoordination(auxiliaire, C(proposition), new (&tas) SArbre(marque1, &tas), 47));
+    EXPECT_FALSE(SontAttachablesEnCoordination(nullptr, C(45), C(45), 52));
 }
 
 // A node with a cooccurrence set (no dictionary: no candidates) awaiting
