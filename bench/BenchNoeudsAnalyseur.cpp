@@ -1,6 +1,8 @@
 // The weightings the analyser asks of the nodes it combines, with absolute
 // goals (no peer exists): each <= 100 ns, on noun groups of six words with
-// their determiners and on a clause with four right complements.
+// their determiners and on a clause with four right complements; the test
+// of every node of a 25-node tree (NoeudAdmisDansAnalyse over a walk of
+// all children) <= 5 us.
 
 #include <benchmark/benchmark.h>
 
@@ -11,8 +13,10 @@
 #include "base/containers/Tas.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/NoeudsAnalyseur.h"
+#include "engine/predicates/accord/NoeudAdmisDansAnalyse.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "tests/engine/words/MotEssai.h"
 
@@ -135,6 +139,44 @@ void BM_ChercheNoeudParCode(benchmark::State& etat)
     for (auto _ : etat) benchmark::DoNotOptimize(ChercheNoeudParCode(x, 2567, nullptr));
 }
 BENCHMARK(BM_ChercheNoeudParCode);
+
+// Every node of the tree under its walk link, as the analyser's walk does.
+bool ToutAdmis(SArbre* n, const MaillonParcours* lien)
+{
+    if (!NoeudAdmisDansAnalyse(n, lien)) return false;
+    const typFils* entrees = n->DonneEntrees();
+    for (int i = 0; i < n->DonneNbFils(); ++i) {
+        const MaillonParcours fils{lien, entrees[i].monFils, entrees[i].maFonction, entrees[i].mesDrapeaux};
+        if (!ToutAdmis(entrees[i].monFils, &fils)) return false;
+    }
+    return true;
+}
+
+void BM_NoeudAdmisDansAnalyseSur25Noeuds(benchmark::State& etat)
+{
+    Banc b;
+    // A clause with four noun groups of six words: 1 + 4 x 6 = 25 nodes.
+    SArbre* racine = b.Noeud(151, 151, 0);
+    int debut = 1;
+    for (int g = 0; g < 4; ++g) {
+        SArbre* groupe = b.Noeud(45, 119, debut + 1);
+        groupe = b.Etend(groupe, b.Noeud(57, 53, debut), 110);
+        for (int i = 2; i < 6; ++i) groupe = b.Etend(groupe, b.Noeud(51, 84, debut + i), 137);
+        racine = b.Etend(racine, groupe, static_cast<uint16_t>(g == 0 ? 270 : 82));
+        debut += 6;
+    }
+    const MaillonParcours lien{nullptr, racine, 0, 0};
+    int noeuds = 0;
+    const auto Compte = [&](auto&& soi, SArbre* n) -> void {
+        ++noeuds;
+        for (int i = 0; i < n->DonneNbFils(); ++i) soi(soi, n->DonneEntrees()[i].monFils);
+    };
+    Compte(Compte, racine);
+    etat.counters["noeuds"] = noeuds;
+    etat.counters["admis"] = ToutAdmis(racine, &lien) ? 1 : 0;
+    for (auto _ : etat) benchmark::DoNotOptimize(ToutAdmis(racine, &lien));
+}
+BENCHMARK(BM_NoeudAdmisDansAnalyseSur25Noeuds);
 
 }  // namespace
 
