@@ -20,14 +20,19 @@ std::atomic<const TestsEllipse*> gTestsEllipse{nullptr};
 
 const TestsEllipse& Tests()
 {
-    const TestsEllipse* t = gTestsEllipse.load(std::memory_order_acquire);
-    return t != nullptr ? *t : kTestsEllipseNeutres;
+    return DonneTestsEllipse();
 }
 }  // namespace
 
 void InstalleTestsEllipse(const TestsEllipse* tests)
 {
     gTestsEllipse.store(tests, std::memory_order_release);
+}
+
+const TestsEllipse& DonneTestsEllipse()
+{
+    const TestsEllipse* t = gTestsEllipse.load(std::memory_order_acquire);
+    return t != nullptr ? *t : kTestsEllipseNeutres;
 }
 
 bool EstMotFinEllipse(SArbre* noeud)
@@ -122,14 +127,32 @@ void ResoutAntecedents(SArbre* /*noeud*/, void* /*enregistrement*/) {}
 
 void RecenseAnaphoresNoeud(const typCadreNoeud* /*cadre*/, Liste* /*liste*/, void* /*enregistrement*/) {}
 
-bool EstCoordinationDistributive(const Coordonnant* /*coordination*/, int /*sorte*/)
+namespace {
+const ServicesArbreParse kServicesArbreParseNeutres{};
+std::atomic<const ServicesArbreParse*> gServicesArbreParse{nullptr};
+}  // namespace
+
+void InstalleServicesArbreParse(const ServicesArbreParse* services)
 {
-    return false;
+    gServicesArbreParse.store(services, std::memory_order_release);
 }
 
-bool EstCoordinationDeDeterminants(const Coordonnant* /*coordination*/, int /*sorte*/)
+const ServicesArbreParse& DonneServicesArbreParse()
 {
-    return false;
+    const ServicesArbreParse* s = gServicesArbreParse.load(std::memory_order_acquire);
+    return s != nullptr ? *s : kServicesArbreParseNeutres;
+}
+
+bool EstCoordinationDistributive(const Coordonnant* coordination, int sorte)
+{
+    const auto f = DonneServicesArbreParse().estCoordinationDistributive;
+    return f != nullptr && f(coordination, sorte);
+}
+
+bool EstCoordinationDeDeterminants(const Coordonnant* coordination, int sorte)
+{
+    const auto f = DonneServicesArbreParse().estCoordinationDeDeterminants;
+    return f != nullptr && f(coordination, sorte);
 }
 
 bool EstFonctionCombinable(uint16_t fonction)
@@ -185,14 +208,21 @@ void AjusteCoocsSelonMarques(SArbre* /*noeud*/, std::uint64_t /*marques*/, std::
                              bool /*copie*/, Tas* /*tas*/, bool /*dependantAvant*/)
 {}
 
-std::uint64_t DonneMarquesRetenuesNoeud(SArbre* /*noeud*/)
+std::uint64_t DonneMarquesRetenuesNoeud(SArbre* noeud)
 {
-    return 0;
+    const auto f = DonneServicesArbreParse().donneMarquesRetenuesNoeud;
+    return f != nullptr ? f(noeud) : 0;
 }
 
-void InitialiseCoocsFeuille(SArbre* /*feuille*/) {}
+void InitialiseCoocsFeuille(SArbre* feuille)
+{
+    if (const auto f = DonneServicesArbreParse().initialiseCoocsFeuille) f(feuille);
+}
 
-void NoteAuxiliaireCoocs(SArbre* /*noeud*/, SArbre* /*auxiliaire*/, bool /*copie*/, Tas* /*tas*/) {}
+void NoteAuxiliaireCoocs(SArbre* noeud, SArbre* auxiliaire, bool copie, Tas* tas)
+{
+    if (const auto f = DonneServicesArbreParse().noteAuxiliaireCoocs) f(noeud, auxiliaire, copie, tas);
+}
 
 bool NoyauAdmisParCombinaisonsAnalyseur(SArbre* noeud)
 {

@@ -64,6 +64,8 @@ struct TestsEllipse {
     bool (*motLibreEllipse)(const Mot* mot) = nullptr;
 };
 void InstalleTestsEllipse(const TestsEllipse* tests);
+// The installed tests (a neutral record when none).
+const TestsEllipse& DonneTestsEllipse();
 bool FilsDroitAdmisEllipse(SArbre* fils);
 bool MotLibreEllipse(const Mot* mot);
 // The last word of a gapped conjunct: a head word of known lexeme 108, 874
@@ -92,6 +94,20 @@ void RecenseAnaphoresNoeud(const typCadreNoeud* cadre, Liste* liste, void* enreg
 bool EstCoordinationDistributive(const Coordonnant* coordination, int sorte);
 // A coordination of determiners of that kind (8 or 4).
 bool EstCoordinationDeDeterminants(const Coordonnant* coordination, int sorte);
+
+// The node hooks that the grammar predicates answer, as they install them;
+// an entry left null keeps its hook's neutral answer (false, no bits, no
+// change). Installing is atomic; the record must outlive its use.
+struct ServicesArbreParse {
+    bool (*estCoordinationDistributive)(const Coordonnant* coordination, int sorte) = nullptr;
+    bool (*estCoordinationDeDeterminants)(const Coordonnant* coordination, int sorte) = nullptr;
+    std::uint64_t (*donneMarquesRetenuesNoeud)(SArbre* noeud) = nullptr;
+    void (*initialiseCoocsFeuille)(SArbre* feuille) = nullptr;
+    void (*noteAuxiliaireCoocs)(SArbre* noeud, SArbre* auxiliaire, bool copie, Tas* tas) = nullptr;
+};
+void InstalleServicesArbreParse(const ServicesArbreParse* services);
+// The installed record (a neutral one when none).
+const ServicesArbreParse& DonneServicesArbreParse();
 
 // ---- Services of the node builders until their own stages exist. ----
 // The function flag table's bit 0x0008: the function's rules are tried first

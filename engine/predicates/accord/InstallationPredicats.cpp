@@ -2,11 +2,14 @@
 
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CombinaisonsPaire.h"
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/ServicesAccord.h"
 #include "engine/parse/ServicesAnalyseur.h"
+#include "engine/parse/ServicesArbreParse.h"
 #include "engine/predicates/ConditionsDeTrait.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/MotsRepetes.h"
+#include "engine/predicates/NoeudsAnalyseur.h"
 #include "engine/predicates/PonderationsRegles.h"
 #include "engine/predicates/RefusRattachement.h"
 #include "engine/predicates/ReglesArbrePredicats.h"
@@ -51,6 +54,67 @@ constexpr TestsCombinaisons kTestsCombinaisons{
     .admetTraitAlternatives = &AdmetTraitAlternatives,
 };
 
+// The node hooks of the parse trees, each answered by the node question of
+// the same behaviour (hook <- member):
+// PondereParallelisme <- PondereDistanceDeterminant: the aligned node is
+// rebuilt as a dependant matching the first conjunct's child; the weighing
+// never refuses the alignment.
+bool PondereParallelismeParDistance(const SArbre* aligne, const SArbre* modele, int fonction)
+{
+    PondereDistanceDeterminant(const_cast<SArbre*>(modele), const_cast<SArbre*>(aligne),
+                               static_cast<uint16_t>(fonction));
+    return true;
+}
+
+// PondereAccordSujetEllipse <- PondereAccordPersonneNombre: the aligned
+// subject against the coordination, by person and number.
+bool PondereAccordSujetParPersonneNombre(const SArbre* noeud, const Coordonnant* coordination, void* /*partiel*/)
+{
+    SArbre* autre = const_cast<Coordonnant*>(coordination);
+    return PondereAccordPersonneNombre(const_cast<SArbre*>(noeud), autre);
+}
+
+// EstCoordinationDistributive <- EstCategorieClasse633Ou641Code8Ou256.
+bool EstCoordinationDistributiveParCategorie(const Coordonnant* coordination, int sorte)
+{
+    SArbre* noeud = const_cast<Coordonnant*>(coordination);
+    return sorte >= 0 && sorte <= 0xFFFF && EstCategorieClasse633Ou641Code8Ou256(noeud, static_cast<uint16_t>(sorte));
+}
+
+// EstCoordinationDeDeterminants <- DeterminantCoordonneLexie115.
+bool EstCoordinationDeDeterminantsLexie115(const Coordonnant* coordination, int sorte)
+{
+    SArbre* noeud = const_cast<Coordonnant*>(coordination);
+    return sorte >= 0 && sorte <= 0xFFFF && DeterminantCoordonneLexie115(noeud, static_cast<uint16_t>(sorte));
+}
+
+// InitialiseCoocsFeuille <- PrepareCooccurrence (its relations unused here).
+void InitialiseCoocsParPreparation(SArbre* feuille)
+{
+    PrepareCooccurrence(feuille);
+}
+
+// NoteAuxiliaireCoocs <- CopieMarquesEtCooc: the set is made the node's own
+// before it changes, whether or not it was already.
+void NoteAuxiliaireParCopie(SArbre* noeud, SArbre* auxiliaire, bool /*copie*/, Tas* tas)
+{
+    CopieMarquesEtCooc(noeud, auxiliaire, tas);
+}
+
+constexpr TestsEllipse kTestsEllipse{
+    .pondereParallelisme = &PondereParallelismeParDistance,
+    .pondereAccordSujetEllipse = &PondereAccordSujetParPersonneNombre,
+};
+
+// DonneMarquesRetenuesNoeud <- DonneMarquesInitiales.
+constexpr ServicesArbreParse kServicesArbreParse{
+    .estCoordinationDistributive = &EstCoordinationDistributiveParCategorie,
+    .estCoordinationDeDeterminants = &EstCoordinationDeDeterminantsLexie115,
+    .donneMarquesRetenuesNoeud = &DonneMarquesInitiales,
+    .initialiseCoocsFeuille = &InitialiseCoocsParPreparation,
+    .noteAuxiliaireCoocs = &NoteAuxiliaireParCopie,
+};
+
 }  // namespace
 
 void InstallePredicats()
@@ -62,4 +126,6 @@ void InstallePredicats()
     InstalleServicesAccord(&kAccord);
     InstalleServicesAnalyseur(&kServicesAnalyseur);
     InstalleTestsCombinaisons(&kTestsCombinaisons);
+    InstalleTestsEllipse(&kTestsEllipse);
+    InstalleServicesArbreParse(&kServicesArbreParse);
 }

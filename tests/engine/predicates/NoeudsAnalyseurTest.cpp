@@ -14,6 +14,8 @@
 #include "engine/parse/IControleurAnalyse.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/ServicesArbreParse.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 #include "tests/engine/predicates/LecturesEssai.h"
@@ -840,6 +842,148 @@ TEST_F(NoeudsAnalyseur, RecategorisedCopies)
     analyseur.TerminePhrase();
     AjouteRecategorisations(nullptr, &tas);
     AjouteRecategorisations(C(128), nullptr);
+}
+
+// The node hooks of the parse trees, nothing installed: today's neutral
+// answers, even on nodes the installed members would change.
+TEST_F(NoeudsAnalyseur, ParseHooksNeutralWhenNotInstalled)
+{
+    InstalleServicesArbreParse(nullptr);
+    InstalleTestsEllipse(nullptr);
+    Coordonnant* coordination = Coordination(C(45, 0), C(157, 1), C(45, 2));
+    coordination->MetsCategorie(84);
+    EXPECT_FALSE(EstCoordinationDistributive(coordination, 8));
+    coordination->MetsCategorie(53);
+    EXPECT_FALSE(EstCoordinationDeDeterminants(coordination, 8));
+    SArbre* marque = C(472);
+    marque->MetsMarques(0x800);
+    EXPECT_EQ(DonneMarquesRetenuesNoeud(marque), 0u);
+    SArbre* feuille = AvecCoocs(tas, N(Lu{.categorie = 151, .modes = 1}, 208), 0);
+    InitialiseCoocsFeuille(feuille);
+    EXPECT_EQ(feuille->DonneCoocs()->DonneRemplies(), 0);
+    EXPECT_FALSE(feuille->AMarque(2));
+    SArbre* n = AvecCoocs(tas, C(151), 0);
+    SCoocs* avant = n->DonneCoocs();
+    NoteAuxiliaireCoocs(n, N(Lu{.categorie = 151, .modes = 32}), false, &tas);
+    EXPECT_EQ(n->DonneCoocs(), avant);
+    EXPECT_EQ(avant->DonneRemplies(), 0);
+    SArbre* a = C(151);
+    SArbre* b = C(151);
+    for (int i = 1; i < 5; ++i) b = Etend(b, C(45, i), 45);
+    EXPECT_EQ(Poids([&] { EXPECT_TRUE(PondereParallelisme(b, a, 52)); }), 128);
+    SArbre* x = N(Lu{.categorie = 36, .nombre = 1, .personnes = 1});
+    EXPECT_EQ(Poids([&] { EXPECT_TRUE(PondereAccordSujetEllipse(x, coordination, nullptr)); }), 128);
+}
+
+// Installed with the library, each hook answers as the node question that
+// stands behind it, on the same nodes.
+TEST_F(NoeudsAnalyseur, ParseHooksAnswerAsTheirMembers)
+{
+    InstallePredicats();
+    // Parallelism: the aligned node is the one rebuilt, the first conjunct's
+    // child the model; the weighing never refuses.
+    const struct {
+        int motsAligne, motsModele;
+        uint16_t fonction;
+    } paralleles[] = {{5, 1, 52}, {1, 12, 270}, {2, 1, 52}};
+    for (const auto& c : paralleles) {
+        SArbre* aligne = C(151);
+        SArbre* modele = C(151);
+        for (int i = 1; i < c.motsAligne; ++i) aligne = Etend(aligne, C(45, i), 45);
+        for (int i = 1; i < c.motsModele; ++i) modele = Etend(modele, C(45, i), 45);
+        const uint8_t attendu = Poids([&] { PondereDistanceDeterminant(modele, aligne, c.fonction); });
+        EXPECT_EQ(Poids([&] { EXPECT_TRUE(PondereParallelisme(aligne, modele, c.fonction)); }), attendu)
+            << c.motsAligne << " against " << c.motsModele;
+    }
+    EXPECT_EQ(Poids([&] { PondereParallelisme(C(151), Etend(C(151), C(45, 1), 45), 52); }), 128);
+    EXPECT_TRUE(PondereParallelisme(nullptr, C(151), 52));
+
+    // The aligned subject against the coordination, by person and number.
+    const auto Conjoint = [&](uint16_t personnes, int32_t debut) {
+        return N(Lu{.categorie = 36, .nombre = 1, .personnes = personnes, .debut = debut});
+    };
+    Coordonnant* coordination = Coordination(Conjoint(4, 0), C(157, 1), Conjoint(4, 2));
+    for (const uint16_t personnes : {uint16_t{1}, uint16_t{4}}) {
+        SArbre* x = N(Lu{.categorie = 36, .nombre = 2, .personnes = personnes});
+        const uint8_t attendu = Poids([&] { PondereAccordPersonneNombre(x, coordination); });
+        EXPECT_EQ(Poids([&] { EXPECT_TRUE(PondereAccordSujetEllipse(x, coordination, nullptr)); }), attendu)
+            << personnes;
+        if (personnes == 1) {
+            EXPECT_LT(attendu, 128);
+        }
+    }
+    EXPECT_TRUE(PondereAccordSujetEllipse(C(36), nullptr, nullptr));
+
+    // Coordinations by their category and kind.
+    const struct {
+        uint16_t categorie;
+        int sorte;
+    } coordinations[] = {{84, 8}, {398, 256}, {398, 4}, {151, 8}, {53, 8}, {53, 4}, {53, 16}, {84, -1}};
+    const auto Det = [&](int32_t debut) { return N(Lu{.categorie = 57, .lexie = 115, .debut = debut}); };
+    Coordonnant* determinants = Coordination(Det(0), N(Lu{.categorie = 157, .debut = 1}), Det(2));
+    for (const auto& c : coordinations) {
+        determinants->MetsCategorie(c.categorie);
+        const uint16_t code = static_cast<uint16_t>(c.sorte);
+        EXPECT_EQ(EstCoordinationDistributive(determinants, c.sorte),
+                  c.sorte >= 0 && EstCategorieClasse633Ou641Code8Ou256(determinants, code))
+            << c.categorie << " " << c.sorte;
+        EXPECT_EQ(EstCoordinationDeDeterminants(determinants, c.sorte),
+                  c.sorte >= 0 && DeterminantCoordonneLexie115(determinants, code))
+            << c.categorie << " " << c.sorte;
+    }
+    determinants->MetsCategorie(84);
+    EXPECT_TRUE(EstCoordinationDistributive(determinants, 8));
+    determinants->MetsCategorie(53);
+    EXPECT_TRUE(EstCoordinationDeDeterminants(determinants, 4));
+    EXPECT_FALSE(EstCoordinationDistributive(nullptr, 8));
+    EXPECT_FALSE(EstCoordinationDeDeterminants(nullptr, 8));
+
+    // The retained marks are the first marks of the node.
+    const struct {
+        uint16_t categorie;
+        uint64_t marques;
+    } marques[] = {{472, 0x800}, {363, 0x10800}, {45, 0x800}, {151, 0x20000}};
+    for (const auto& c : marques) {
+        SArbre* n = c.categorie == 151 ? N(Lu{.categorie = 151, .modes = 1}) : C(c.categorie);
+        n->MetsMarques(c.marques);
+        EXPECT_EQ(DonneMarquesRetenuesNoeud(n), DonneMarquesInitiales(n)) << c.categorie;
+    }
+    SArbre* marque = C(472);
+    marque->MetsMarques(0x800);
+    EXPECT_EQ(DonneMarquesRetenuesNoeud(marque), 0x800u);
+    EXPECT_EQ(DonneMarquesRetenuesNoeud(nullptr), 0u);
+
+    // A leaf's first cooccurrence state.
+    SArbre* feuille = AvecCoocs(tas, N(Lu{.categorie = 151, .modes = 1}, 208), 0);
+    SArbre* temoin = AvecCoocs(tas, N(Lu{.categorie = 151, .modes = 1}, 208), 0);
+    InitialiseCoocsFeuille(feuille);
+    PrepareCooccurrence(temoin);
+    EXPECT_EQ(feuille->DonneCoocs()->DonneRemplies(), temoin->DonneCoocs()->DonneRemplies());
+    EXPECT_EQ(feuille->DonneCoocs()->DonneRemplies(), 3);
+    EXPECT_TRUE(feuille->AMarque(2));
+    InitialiseCoocsFeuille(C(151));
+    InitialiseCoocsFeuille(nullptr);
+
+    // An auxiliary in the present participle: the node's own set narrowed,
+    // whether or not the set was already the node's own; an auxiliary of
+    // first mark 0x20 passes it on.
+    for (const bool copie : {false, true}) {
+        SArbre* n = AvecCoocs(tas, C(151), 0);
+        SCoocs* avant = n->DonneCoocs();
+        NoteAuxiliaireCoocs(n, N(Lu{.categorie = 151, .modes = 32}), copie, &tas);
+        EXPECT_NE(n->DonneCoocs(), avant) << copie;
+        EXPECT_EQ(n->DonneCoocs()->DonneRemplies(), 1) << copie;
+        EXPECT_EQ(avant->DonneRemplies(), 0) << copie;
+    }
+    SArbre* aux20 = C(151);
+    aux20->MetsMarques(0x20);
+    SArbre* n20 = AvecCoocs(tas, C(151), 0);
+    NoteAuxiliaireCoocs(n20, aux20, false, &tas);
+    EXPECT_TRUE(n20->AMarque(0x20));
+    NoteAuxiliaireCoocs(nullptr, C(151), false, &tas);
+
+    InstalleServicesArbreParse(nullptr);
+    InstalleTestsEllipse(nullptr);
 }
 
 }  // namespace
