@@ -5,6 +5,7 @@
 #include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
+#include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
@@ -23,17 +24,14 @@
 
 namespace {
 
+using outils_noeud::AvecNoyau;
+using outils_noeud::FinitOuCommence;
+
 using lectures_noeud::Apres;
 using lectures_noeud::ApresNoyau;
 using lectures_noeud::AutreEtendue;
 using lectures_noeud::Avant;
 using lectures_noeud::AvantNoyau;
-
-// A node with a head word (the members read it).
-bool AvecNoyau(const SArbre* noeud)
-{
-    return noeud != nullptr && noeud->DonneNoyau() != nullptr;
-}
 
 bool Categorie(SArbre* noeud, uint16_t categorie)
 {
@@ -46,11 +44,6 @@ bool NoyauDeLexie(SArbre* noeud, uint16_t lexie)
 bool PeutAvoir(SArbre* noeud, uint16_t trait)
 {
     return noeud->DonneNoyau()->ATraitSemantiqueQualifie(trait, 0);
-}
-// The first node ends where the second starts.
-bool FinitOuCommence(const SArbre* a, const SArbre* b)
-{
-    return a->DonneFin() == b->DonneDebut();
 }
 
 bool MotPonctuation(const Mot* mot)

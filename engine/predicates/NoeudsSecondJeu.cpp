@@ -21,6 +21,7 @@ namespace {
 using lectures_noeud::AutreEtendue;
 using outils_noeud::CommeCoordination;
 using outils_noeud::DeCategorie;
+using outils_noeud::DeClasse;
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 using outils_noeud::Fils;
@@ -28,11 +29,6 @@ using outils_noeud::FilsDroit;
 using outils_noeud::FilsGauche;
 using outils_noeud::Noyau;
 using outils_noeud::Parmi;
-
-bool DeClasse(SArbre* noeud, int classe)
-{
-    return noeud != nullptr && EstCategorieDeClasse(noeud->DonneCategorie(), classe);
-}
 bool EstInfinitif(SArbre* noeud)
 {
     return noeud->EstVerbe() && noeud->DonneModes() == 16;

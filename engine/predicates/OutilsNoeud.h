@@ -1,8 +1,8 @@
 #pragma once
 // Small queries shared by the node tests written by hand: a word test on a
 // node's head word (false for no node or no head word), the adjacency of two
-// nodes, a node's first child of a function on one side, its category among
-// a few, and the coordination behind it. Each accepts a null node (false,
+// nodes, a node's marks, a node's first child of a function on one side, its
+// category among a few or in a class, and the coordination behind it. Each accepts a null node (false,
 // no child, null).
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
+#include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 
 namespace outils_noeud {
@@ -17,6 +18,12 @@ namespace outils_noeud {
 inline Mot* Noyau(SArbre* noeud)
 {
     return noeud != nullptr ? noeud->DonneNoyau() : nullptr;
+}
+
+// The node exists and has a head word.
+inline bool AvecNoyau(const SArbre* noeud)
+{
+    return noeud != nullptr && noeud->DonneNoyau() != nullptr;
 }
 
 inline bool EstLexie(SArbre* noeud, uint16_t indice)
@@ -61,6 +68,22 @@ inline SArbre* FilsDroit(SArbre* noeud, uint16_t fonction)
 inline SArbre* Fils(SArbre* noeud, uint16_t fonction)
 {
     return noeud != nullptr ? noeud->DonneFilsDeFonction(fonction) : nullptr;
+}
+// `a` ends at the token where `b` starts (the nodes' spans, not their
+// head words).
+inline bool FinitOuCommence(const SArbre* a, const SArbre* b)
+{
+    return a != nullptr && b != nullptr && a->DonneFin() == b->DonneDebut();
+}
+// One of the bits of `masque` is among the node's marks.
+inline bool AMarque(const SArbre* noeud, uint64_t masque)
+{
+    return noeud != nullptr && (noeud->DonneMarques() & masque) != 0;
+}
+// The node category belongs to the category class.
+inline bool DeClasse(const SArbre* noeud, int classe)
+{
+    return noeud != nullptr && EstCategorieDeClasse(noeud->DonneCategorie(), classe);
 }
 // The node category is one of the codes.
 inline bool DeCategorie(SArbre* noeud, std::initializer_list<uint16_t> categories)

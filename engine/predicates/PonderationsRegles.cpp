@@ -17,6 +17,7 @@
 using outils_noeud::EstCategorie;
 using outils_noeud::Fils;
 using outils_noeud::FilsGauche;
+using outils_noeud::FinitOuCommence;
 using outils_noeud::Noyau;
 
 namespace {
@@ -25,13 +26,6 @@ bool EstPronomPersonnel150(SArbre* fils)
 {
     return EstCategorie(fils, 150);
 }
-
-// The node ends where the other starts.
-bool FinitOuCommence(SArbre* a, SArbre* b)
-{
-    return a != nullptr && b != nullptr && a->DonneFin() == b->DonneDebut();
-}
-
 }  // namespace
 
 void PondereSelonDependant(uint16_t fonction, SArbre* /*tete*/, SArbre* dependant)

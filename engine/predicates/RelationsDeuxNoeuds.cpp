@@ -46,6 +46,7 @@ using lectures_noeud::Avant;
 using outils_noeud::ATrait;
 using outils_noeud::CommeCoordination;
 using outils_noeud::Contigus;
+using outils_noeud::DeClasse;
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 using outils_noeud::FilsDroit;
@@ -58,11 +59,6 @@ bool Semantique(SArbre* noeud, uint16_t code)
     const Mot* mot = Noyau(noeud);
     return mot != nullptr && mot->ATraitSemantique(code);
 }
-bool DeClasse(SArbre* noeud, int classe)
-{
-    return noeud != nullptr && EstCategorieDeClasse(noeud->DonneCategorie(), classe);
-}
-
 bool PronomEloigneAvec(SArbre* noeud, ValeurArbre autre)
 {
     return PronomPersonnel109Personne2IntroduitEloigne(noeud, reinterpret_cast<SArbre*>(autre));

@@ -10,6 +10,7 @@
 #include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
+#include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/ClassesCategories.h"
@@ -26,13 +27,11 @@
 
 namespace {
 
+using outils_noeud::AvecNoyau;
+using outils_noeud::FinitOuCommence;
+
 using lectures_noeud::AutreEtendue;
 using lectures_noeud::SurMot;
-
-bool AvecNoyau(const SArbre* noeud)
-{
-    return noeud != nullptr && noeud->DonneNoyau() != nullptr;
-}
 bool NoyauDeLexie(const SArbre* noeud, uint16_t lexie)
 {
     return AvecNoyau(noeud) && noeud->DonneNoyau()->EstLexie(lexie);
@@ -50,11 +49,6 @@ bool UnTraitDuNoyau(const SArbre* noeud, std::initializer_list<uint16_t> traits)
 bool Categorie(const SArbre* noeud, uint16_t categorie)
 {
     return AvecNoyau(noeud) && noeud->DonneNoyau()->EstCategorie(categorie, false);
-}
-// The first node ends where the second starts.
-bool FinitOuCommence(const SArbre* a, const SArbre* b)
-{
-    return a->DonneFin() == b->DonneDebut();
 }
 
 bool EstNomDrapeau400NonMarque(SArbre* noeud, SArbre* autre, uint16_t trait)

@@ -22,15 +22,11 @@ namespace {
 using lectures_noeud::Apres;
 using lectures_noeud::AutreEtendue;
 using lectures_noeud::SurMot;
+using outils_noeud::AMarque;
 using outils_noeud::ATrait;
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 using outils_noeud::Noyau;
-
-bool AMarque(SArbre* noeud, uint64_t masque)
-{
-    return noeud != nullptr && (noeud->DonneMarques() & masque) != 0;
-}
 
 // The readings a node's head word starts right after: the first one that
 // the search offers (any retained reading).

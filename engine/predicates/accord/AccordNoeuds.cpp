@@ -16,17 +16,13 @@
 namespace {
 
 using outils_noeud::ATrait;
+using outils_noeud::AvecNoyau;
 using outils_noeud::DeCategorie;
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 
 constexpr uint16_t kFonctionComplementQuantite = 85;
 constexpr uint16_t kFonctionDeterminant = 110;
-
-bool AvecNoyau(SArbre* noeud)
-{
-    return noeud != nullptr && noeud->DonneNoyau() != nullptr;
-}
 
 // A verbal node or an auxiliary node of category 206 keeps its agreement
 // value: only its own mask is narrowed.

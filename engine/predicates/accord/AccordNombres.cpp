@@ -16,20 +16,12 @@
 namespace {
 
 using outils_noeud::ATrait;
+using outils_noeud::AvecNoyau;
+using outils_noeud::DeClasse;
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 
 constexpr uint16_t kFonctionDeterminant = 110;
-
-bool AvecNoyau(SArbre* noeud)
-{
-    return noeud != nullptr && noeud->DonneNoyau() != nullptr;
-}
-
-bool DeClasse583(SArbre* noeud)
-{
-    return noeud != nullptr && EstCategorieDeClasse(noeud->DonneCategorie(), 583);
-}
 
 // The determiner takes the noun's number: "<determiner> prend le nombre de
 // <noun>, qu’il détermine."
@@ -52,8 +44,8 @@ bool AccordeDeterminantAvecNoyau(SArbre* n, SArbre* d, bool signale, bool fracti
     const uint16_t q = d->DonneNombre();
     bool nombreChange = false;
     if (signale && !fraction &&
-        (DeClasse583(d) || (NoyauATrait1072EtTrait442DeValeur32(d) &&
-                            !(NoyauATrait1069HorsSemantique1641Et1668(n) && NoyauATrait1069DeValeur128(n))))) {
+        (DeClasse(d, 583) || (NoyauATrait1072EtTrait442DeValeur32(d) &&
+                              !(NoyauATrait1069HorsSemantique1641Et1668(n) && NoyauATrait1069DeValeur128(n))))) {
         AccordeEnNombre(d, 2, false);
         SignaleNombrePrisDuNoyau(n, d);
         if (m != 2) {
@@ -90,7 +82,7 @@ bool ComplementDeNombreAccorde(SArbre* x, SArbre* y, SArbre** sortie, bool indul
     SArbre* d = x->DonneFilsGaucheDeFonction(kFonctionDeterminant);
     // A test that fails: false, unless the lenient form lets a determiner of
     // class 583 through.
-    const bool passe = indulgent && DeClasse583(d);
+    const bool passe = indulgent && DeClasse(d, 583);
     if (d != nullptr) {
         if (!EstCategorie(d, 53) && !passe) return false;
         if (EstLexie(y, 1125) && !passe) return false;

@@ -22,6 +22,7 @@
 
 namespace {
 
+using outils_noeud::AMarque;
 using outils_noeud::ATrait;
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
@@ -48,12 +49,7 @@ uint16_t FonctionDe(const MaillonParcours* lien)
 bool EstVerbal(SArbre* noeud)
 {
     return noeud != nullptr && noeud->EstVerbe();
-}
-bool AMarque(SArbre* noeud, uint64_t masque)
-{
-    return noeud != nullptr && (noeud->DonneMarques() & masque) != 0;
-}
-// Bit value 2 of the function's flag word (the complement functions).
+}  // Bit value 2 of the function's flag word (the complement functions).
 bool EstFonctionComplement(uint16_t fonction)
 {
     return fonction < DrapeauxFonction.size() && (DrapeauxFonction[fonction] & 2) != 0;

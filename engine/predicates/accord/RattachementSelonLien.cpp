@@ -21,10 +21,7 @@ using namespace outils_noeud;
 
 namespace {
 
-bool DeClasse(SArbre* noeud, int classe)
-{
-    return noeud != nullptr && EstCategorieDeClasse(noeud->DonneCategorie(), classe);
-}
+using outils_noeud::DeClasse;
 
 // A descendant other than the node of the value, as the pronoun that may
 // stand for it under the function of its own entry.
