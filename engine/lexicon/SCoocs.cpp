@@ -465,3 +465,11 @@ bool SCoocs::VerifieConditionsDico(SArbre* noeud, typLien* cellule)
 {
     return monDico != nullptr && monDico->VerifieConditions(noeud, cellule);
 }
+
+void SCoocs::Valide(SArbre* noeud)
+{
+    if (monDico == nullptr || monDico->DonneConditions() == 0 || VerifieConditionsDico(noeud, nullptr)) return;
+    mesPossibles = 0;
+    mesSatisfaits = 0;
+    mesAttendues = 0;
+}

@@ -49,7 +49,7 @@ public:
     // The state updates under the names the node tests of the analyser use
     // for them: Active is RelationRemplie, Ajoute AjouteRelation, Desactive
     // AjouteRelationSansNoeud, Restreint RetireCandidatsAvec, ValidePour
-    // FiltrePossiblesParTrait.
+    // FiltrePossiblesParTrait; Valide is below.
     void RelationRemplie(uint16_t masque);
     void AjouteRelation(int r, uint16_t code, bool sousVerification, SArbre* noeud, typLien* cellule);
     void RetireCandidatsAvec(uint16_t masque);
@@ -75,6 +75,11 @@ public:
     // listing r whose relation holds on the node.
     bool PoidsRelationPourNoeud(int r, typLien* cellule, SArbre* noeud, uint8_t* poids);
     bool VerifieConditionsDico(SArbre* noeud, typLien* cellule);
+    // The validation of the set for its node: a dictionary that carries
+    // gating conditions (one reached through a pair trait) keeps no
+    // candidate when they fail on the node; a dictionary without conditions
+    // rules none out.
+    void Valide(SArbre* noeud);
     // The government alerts, then the alerts of every complete entry.
     void VerifieAlertes(typLien* cellule);
 

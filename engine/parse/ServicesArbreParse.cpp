@@ -200,13 +200,22 @@ void RestreintSortesCoocs(SCoocs* coocs, std::uint16_t sortes)
     if (coocs != nullptr) coocs->RestreinsAttendues(sortes);
 }
 
-void PrepareMarquesSelonNoyau(SArbre* /*tete*/, SArbre* /*dependant*/, std::uint16_t /*fonction*/) {}
+void PrepareMarquesSelonNoyau(SArbre* tete, SArbre* dependant, std::uint16_t fonction)
+{
+    if (const auto f = DonneServicesArbreParse().prepareMarquesSelonNoyau) f(tete, dependant, fonction);
+}
 
-void PrepareMarquesSelonDependant(SArbre* /*dependant*/, SArbre* /*tete*/, std::uint16_t /*fonction*/) {}
+void PrepareMarquesSelonDependant(SArbre* dependant, SArbre* tete, std::uint16_t fonction)
+{
+    if (const auto f = DonneServicesArbreParse().prepareMarquesSelonDependant) f(dependant, tete, fonction);
+}
 
-void AjusteCoocsSelonMarques(SArbre* /*noeud*/, std::uint64_t /*marques*/, std::uint64_t /*marquesEtat*/,
-                             bool /*copie*/, Tas* /*tas*/, bool /*dependantAvant*/)
-{}
+void AjusteCoocsSelonMarques(SArbre* noeud, std::uint64_t marques, std::uint64_t marquesEtat, bool copie, Tas* tas,
+                             bool dependantAvant)
+{
+    if (const auto f = DonneServicesArbreParse().ajusteCoocsSelonMarques)
+        f(noeud, marques, marquesEtat, copie, tas, dependantAvant);
+}
 
 std::uint64_t DonneMarquesRetenuesNoeud(SArbre* noeud)
 {

@@ -19,7 +19,8 @@ class SCoocs;
 class Tas;
 struct typCadreNoeud;
 
-// The complement that the trait conditions of the frame's node designate.
+// The complement that the trait conditions of the frame's node designate
+// (none yet: the conditions that would give its code are not read here).
 SArbre* DonneComplementCondition(const typCadreNoeud* cadre);
 // (The clause's auxiliary child of category 206 on known lexeme 185 is
 // SArbre::DonneAuxiliaire206Lexie185, formerly DonneAuxiliaireEllipse.)
@@ -104,6 +105,10 @@ struct ServicesArbreParse {
     std::uint64_t (*donneMarquesRetenuesNoeud)(SArbre* noeud) = nullptr;
     void (*initialiseCoocsFeuille)(SArbre* feuille) = nullptr;
     void (*noteAuxiliaireCoocs)(SArbre* noeud, SArbre* auxiliaire, bool copie, Tas* tas) = nullptr;
+    void (*prepareMarquesSelonNoyau)(SArbre* tete, SArbre* dependant, std::uint16_t fonction) = nullptr;
+    void (*prepareMarquesSelonDependant)(SArbre* dependant, SArbre* tete, std::uint16_t fonction) = nullptr;
+    void (*ajusteCoocsSelonMarques)(SArbre* noeud, std::uint64_t marques, std::uint64_t marquesEtat, bool copie,
+                                    Tas* tas, bool dependantAvant) = nullptr;
 };
 void InstalleServicesArbreParse(const ServicesArbreParse* services);
 // The installed record (a neutral one when none).
@@ -137,10 +142,13 @@ void InstalleDrapeauxFonctions(const TableDrapeauxFonctions* table);
 std::uint16_t DonneSortesPermisesCoocs(const SCoocs* coocs);
 void MarqueSortesSatisfaitesCoocs(SCoocs* coocs, std::uint16_t sortes);
 void RestreintSortesCoocs(SCoocs* coocs, std::uint16_t sortes);
-// Pending marks of an attachment, from the head side and the dependant side.
+// Pending marks of an attachment, from the head side and the dependant side
+// (the candidate's words to add, to remove and not to inherit; nothing
+// until installed).
 void PrepareMarquesSelonNoyau(SArbre* tete, SArbre* dependant, std::uint16_t fonction);
 void PrepareMarquesSelonDependant(SArbre* dependant, SArbre* tete, std::uint16_t fonction);
-// Narrows a verbal node's cooccurrence set after it received new marks.
+// Narrows a verbal node's cooccurrence set after it received new marks
+// (`copie`: the set is already the node's own; nothing until installed).
 void AjusteCoocsSelonMarques(SArbre* noeud, std::uint64_t marques, std::uint64_t marquesEtat, bool copie, Tas* tas,
                              bool dependantAvant);
 // The mark bits a dependant keeps instead of passing them up.

@@ -490,8 +490,9 @@ void MetAJourCooccurrence(SArbre* noeud, uint32_t drapeaux, bool dernier, Tas* t
             if (SCoocs* c = Propre()) c->AjouteRelation(3, 2539, false, noeud, nullptr);
         }
     }
-    // Flag 1 without 2 asks for the validation of the set, which has no
-    // state update of its own yet: nothing is done for it.
+    if ((drapeaux & 3) == 1) {
+        if (SCoocs* c = Propre()) c->Valide(noeud);
+    }
     if ((drapeaux & 0x20) != 0) {
         if (SCoocs* c = Propre()) {
             c->AjouteRelation(0, 2616, false, noeud, nullptr);

@@ -136,9 +136,9 @@ void CopieMarquesEtCooc(SArbre* noeud, SArbre* autre, Tas* tas);
 // The node's own set after an attachment of the flags: flag 2 closes
 // relation 1 when 2 is still offered (else for known lexeme 995 offering 8
 // adds relation 3 with 2539); flag 0x20 adds relation 0 with 2616 and
-// removes the candidates with 256; any of 0x11800 with `dernier` gives the
-// node first mark 0x40. The validation of the set asked by flag 1 without 2
-// is not done here yet.
+// removes the candidates with 256; flag 1 without 2 validates the set for
+// the node (SCoocs::Valide); any of 0x11800 with `dernier` gives the node
+// first mark 0x40.
 void MetAJourCooccurrence(SArbre* noeud, uint32_t drapeaux, bool dernier, Tas* tas);
 
 // Nodes a and b may be attached in a coordination (c the node they are

@@ -10,6 +10,7 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/MotsRepetes.h"
 #include "engine/predicates/NoeudsAnalyseur.h"
+#include "engine/predicates/NotesAnalyseur.h"
 #include "engine/predicates/PonderationsRegles.h"
 #include "engine/predicates/RefusRattachement.h"
 #include "engine/predicates/ReglesArbrePredicats.h"
@@ -101,18 +102,61 @@ void NoteAuxiliaireParCopie(SArbre* noeud, SArbre* auxiliaire, bool /*copie*/, T
     CopieMarquesEtCooc(noeud, auxiliaire, tas);
 }
 
+// VerifieSujetEllipse <- PondereAccordOuCoordination and
+// VerifieAuxiliaireEllipse <- PondereFormeGenreNombre: the completion of a
+// gapped conjunct tries its candidates for a subject (270) or an auxiliary
+// (47) with its current node, the coordination as the second node, each
+// candidate, and for 47 the first conjunct's clause as the fourth node; a
+// false answer drops the candidate.
+bool VerifieSujetParAccordOuCoordination(const SArbre* noeud, const Coordonnant* coordination, void* partiel)
+{
+    return PondereAccordOuCoordination(const_cast<SArbre*>(noeud), const_cast<Coordonnant*>(coordination),
+                                       static_cast<SArbre*>(partiel));
+}
+
+bool VerifieAuxiliaireParFormeGenreNombre(const SArbre* noeud, const Coordonnant* coordination, void* partiel,
+                                          const SArbre* proposition)
+{
+    return PondereFormeGenreNombre(const_cast<SArbre*>(noeud), const_cast<Coordonnant*>(coordination),
+                                   static_cast<SArbre*>(partiel), const_cast<SArbre*>(proposition));
+}
+
 constexpr TestsEllipse kTestsEllipse{
     .pondereParallelisme = &PondereParallelismeParDistance,
     .pondereAccordSujetEllipse = &PondereAccordSujetParPersonneNombre,
+    .verifieSujetEllipse = &VerifieSujetParAccordOuCoordination,
+    .verifieAuxiliaireEllipse = &VerifieAuxiliaireParFormeGenreNombre,
 };
 
-// DonneMarquesRetenuesNoeud <- DonneMarquesInitiales.
+// PrepareMarquesSelonDependant <- NotePresenceDependant: the hook gives the
+// dependant first.
+void PrepareMarquesParPresence(SArbre* dependant, SArbre* tete, uint16_t fonction)
+{
+    NotePresenceDependant(tete, dependant, fonction);
+}
+
+// AjusteCoocsSelonMarques <- MetAJourCooccurrence: the flags are the node's
+// new first marks (the bits read lie in the low word), the last boolean
+// tells that the dependant starts before the head; the new second marks
+// play no part, and the set is made the node's own before it changes
+// whether or not it already was.
+void AjusteCoocsParMiseAJour(SArbre* noeud, uint64_t marques, uint64_t /*marquesEtat*/, bool /*copie*/, Tas* tas,
+                             bool dependantAvant)
+{
+    MetAJourCooccurrence(noeud, static_cast<uint32_t>(marques), dependantAvant, tas);
+}
+
+// DonneMarquesRetenuesNoeud <- DonneMarquesInitiales; PrepareMarquesSelonNoyau
+// <- NoteFonctionsPresentes (head, dependant, function).
 constexpr ServicesArbreParse kServicesArbreParse{
     .estCoordinationDistributive = &EstCoordinationDistributiveParCategorie,
     .estCoordinationDeDeterminants = &EstCoordinationDeDeterminantsLexie115,
     .donneMarquesRetenuesNoeud = &DonneMarquesInitiales,
     .initialiseCoocsFeuille = &InitialiseCoocsParPreparation,
     .noteAuxiliaireCoocs = &NoteAuxiliaireParCopie,
+    .prepareMarquesSelonNoyau = &NoteFonctionsPresentes,
+    .prepareMarquesSelonDependant = &PrepareMarquesParPresence,
+    .ajusteCoocsSelonMarques = &AjusteCoocsParMiseAJour,
 };
 
 }  // namespace

@@ -24,6 +24,7 @@
 namespace {
 
 using noeuds_essai::Avec;
+using noeuds_essai::AvecCoocs;
 
 class NoeudsAnalyseur : public LecturesEssai {
 protected:
@@ -63,9 +64,7 @@ protected:
     // Two conjuncts joined by the coordinator, of the coordinator's kind.
     Coordonnant* Coordination(SArbre* a, SArbre* coordonnant, SArbre* b)
     {
-        Coordonnant* premier = Coordonnant::Construit(a, coordonnant, nullptr, &tas);
-        return new (&tas)
-            Coordonnant(premier, b, Coordonnant::kFonctionConjoint, 2, false, false, false, false, 2, &tas);
+        return noeuds_essai::CoordinationConstruite(tas, a, coordonnant, b);
     }
     // The candidate's weight after `pondere`, from 128.
     template <typename F>
@@ -685,15 +684,6 @@ TEST_F(NoeudsAnalyseur, AttachableInACoordination)
     marque1->MetsDrapeauAnalyse1(true);
     EXPECT_FALSE(SontAttachablesEnCoordination(auxiliaire, C(proposition), new (&tas) SArbre(marque1, &tas), 47));
     EXPECT_FALSE(SontAttachablesEnCoordination(nullptr, C(45), C(45), 52));
-}
-
-// A node with a cooccurrence set (no dictionary: no candidates) awaiting
-// the relations `attendues`.
-SArbre* AvecCoocs(Tas& tas, SArbre* n, uint16_t attendues)
-{
-    auto* modele = new (&tas) SCoocs(nullptr, &tas);
-    n->MetsCoocs(new (&tas) SCoocs(*modele, 0, 0, attendues, 0, 0, nullptr));
-    return n;
 }
 
 // The first state of a new node's set: the relations filled by its mark,

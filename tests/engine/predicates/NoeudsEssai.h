@@ -1,7 +1,7 @@
 #pragma once
 // Fixture nodes shared by the node-test tests: a child attached under a
-// function, a coordination of two conjuncts, a node whose detections fail,
-// and the first detection filed on a word.
+// function, a coordination of two conjuncts, a node with a cooccurrence set,
+// a node whose detections fail, and the first detection filed on a word.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "engine/lexicon/SCoocs.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
 #include "engine/words/Mot.h"
@@ -30,6 +31,23 @@ inline Coordonnant* Coordination(Tas& tas, SArbre* a, SArbre* et, SArbre* b)
 {
     auto* premier = new (&tas) Coordonnant(a, et, &tas);
     return new (&tas) Coordonnant(premier, b, Coordonnant::kFonctionConjoint, 2, false, false, false, false, 2, &tas);
+}
+
+// Two conjuncts joined by the coordinator as the coordination rule builds
+// them: of the coordinator's kind.
+inline Coordonnant* CoordinationConstruite(Tas& tas, SArbre* a, SArbre* coordonnant, SArbre* b)
+{
+    Coordonnant* premier = Coordonnant::Construit(a, coordonnant, nullptr, &tas);
+    return new (&tas) Coordonnant(premier, b, Coordonnant::kFonctionConjoint, 2, false, false, false, false, 2, &tas);
+}
+
+// The node with a cooccurrence set (no dictionary: no candidates) awaiting
+// the relations `attendues`.
+inline SArbre* AvecCoocs(Tas& tas, SArbre* n, uint16_t attendues)
+{
+    auto* modele = new (&tas) SCoocs(nullptr, &tas);
+    n->MetsCoocs(new (&tas) SCoocs(*modele, 0, 0, attendues, 0, 0, nullptr));
+    return n;
 }
 
 // A node that records the message it is asked to raise (in either list),

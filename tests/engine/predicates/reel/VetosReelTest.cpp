@@ -12,65 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "base/containers/IterListe.h"
-#include "base/containers/Liste.h"
 #include "bench/PhrasesReference.h"
 #include "engine/parse/Analyseur.h"
-#include "engine/parse/IControleurAnalyse.h"
 #include "engine/parse/ServicesAnalyseur.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
-#include "engine/words/Analex.h"
-#include "engine/words/CellulePhrase.h"
-#include "engine/words/Mot.h"
 #include "tests/engine/predicates/ServicesSansVetos.h"
-#include "tests/engine/predicates/reel/FeuillesReel.h"
-#include "tests/engine/words/reel/AnalexReel.h"
+#include "tests/engine/predicates/reel/ParseReel.h"
 
 namespace {
 
-// Whether the analyser reported an analysis of the sentence.
-class ControleurCompteur : public IControleurAnalyse {
-public:
-    void AjouteAnalyse(CellulePhrase*, SArbre*, int32_t, Liste*, uint8_t) override { rapportee = true; }
-    bool rapportee = false;
-};
-
-class VetosReel : public essai_reel::PhraseReelEssai {
-protected:
-    struct Compte {
-        int analysees = 0;
-        int completes = 0;
-        long noeuds = 0;
-        std::vector<bool> analysee;
-    };
-    // Parses the sentences on the retained readings of the lexical stage.
-    Compte Parse(const std::vector<std::string>& phrases)
-    {
-        Compte compte;
-        Analyseur analyseur;
-        Analyseur::Courant courant(&analyseur);
-        for (const std::string& phrase : phrases) {
-            Analyse(phrase.c_str());
-            const int jetons = cellule->monNbJetons;
-            bool analysee = false;
-            if (jetons > 0 && jetons < Analyseur::kNbPositions) {
-                ControleurCompteur controleur;
-                EXPECT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), jetons));
-                feuilles_reel::AjouteFeuillesRetenues(analyseur, *analex, jetons);
-                analyseur.Analyse();
-                analyseur.ChoisitAnalyse();
-                compte.noeuds += analyseur.DonneNbNoeuds();
-                Liste* completes = analyseur.DonneAnalysesCompletes();
-                if (completes != nullptr && completes->Grandeur > 0) ++compte.completes;
-                analysee = controleur.rapportee;
-                analyseur.TerminePhrase();
-            }
-            compte.analysees += analysee ? 1 : 0;
-            compte.analysee.push_back(analysee);
-        }
-        return compte;
-    }
-};
+class VetosReel : public ParseReelEssai {};
 
 TEST_F(VetosReel, EverySentenceStillGetsAnAnalysisWithTheRealVetoes)
 {
@@ -84,9 +35,9 @@ TEST_F(VetosReel, EverySentenceStillGetsAnAnalysisWithTheRealVetoes)
     static ServicesAnalyseur sansVetos;
     sansVetos = SansVetos(*installes);
     InstalleServicesAnalyseur(&sansVetos);
-    const Compte sans = Parse(phrases);
+    const parse_reel::Compte sans = Parse(phrases);
     InstalleServicesAnalyseur(installes);
-    const Compte avec = Parse(phrases);
+    const parse_reel::Compte avec = Parse(phrases);
     InstalleServicesAnalyseur(nullptr);
     for (std::size_t i = 0; i < phrases.size(); ++i)
         EXPECT_EQ(avec.analysee[i], sans.analysee[i]) << "sentence " << i << ": " << phrases[i];
