@@ -372,6 +372,14 @@ public:
         if (code >= 307 && code <= 335) mesTraitsOctets[code - 307] = v;
     }
     void MetsIndexSecondaire(int32_t index) override { monIndexSecondaire = index; }
+    // The options the trait list marks the record with, kept as bits: 1
+    // (code 1341: the lexeme may stand in other lexemes' neighbour lists)
+    // and 2 (codes 1132 to 1162). Other values are ignored.
+    void MetsOption(int option) override
+    {
+        if (option == 1 || option == 2) mesOptions = static_cast<uint8_t>(mesOptions | option);
+    }
+    bool AOption(int option) const { return (mesOptions & option) != 0; }
     virtual void MetsValeurExterne(int32_t v) { maValeurExterne = v; }
     virtual void MetsIndicateurA(uint8_t v) { monIndicateurA = v; }
     virtual void MetsATrait1243(bool v) { aTrait1243 = v ? 1 : 0; }
@@ -497,6 +505,7 @@ protected:
     uint8_t monDecalageRegistre = 0;
     uint8_t maCasse = 1;
     uint8_t mesMarques[2] = {};
+    uint8_t mesOptions = 0;
     bool estMarquee = false;
     char* maGraphieVariante = nullptr;
     char* maFormeVariante = nullptr;

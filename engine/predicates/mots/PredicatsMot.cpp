@@ -46,3 +46,9 @@ bool MotALexieListesCooc(const Mot* mot)
     const Lexie* lexie = mot != nullptr ? mot->DonneLexieLecture() : nullptr;
     return lexie != nullptr && (lexie->DonneMarque(0) & 1) != 0;
 }
+
+bool MotALexieTrait1341(const Mot* mot)
+{
+    const Lexie* lexie = mot != nullptr ? mot->DonneLexieLecture() : nullptr;
+    return lexie != nullptr && lexie->AOption(1);
+}

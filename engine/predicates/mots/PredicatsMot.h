@@ -40,3 +40,7 @@ bool MotNEstNiTrait1229NiIdentificateur(const Mot* mot);
 // of the list traits 255 to 274 (the record's mark 0, which it sets when it
 // stores such a value).
 bool MotALexieListesCooc(const Mot* mot);
+// Mot::ALexieTrait1341: the reading's lexeme record carries trait 1341 (the
+// record's option 1, set while its traits are decoded): the lexeme may be
+// found in other lexemes' neighbour lists.
+bool MotALexieTrait1341(const Mot* mot);

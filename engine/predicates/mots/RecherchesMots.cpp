@@ -22,8 +22,13 @@ Mot* ChercheLecturePrecedenteAvec(const Mot* mot, Analex::PredicatMot test, void
 
 Mot* ChercheLectureSuivante(const Mot* mot, Analex::PredicatMot test, bool saute)
 {
+    return ChercheLectureSuivanteAvec(mot, test, nullptr, saute);
+}
+
+Mot* ChercheLectureSuivanteAvec(const Mot* mot, Analex::PredicatMot test, void* argument, bool saute)
+{
     const Analex* a = AnalexDe(mot);
-    return a != nullptr ? a->ChercheMotSuivant(mot, test, nullptr, saute) : nullptr;
+    return a != nullptr ? a->ChercheMotSuivant(mot, test, argument, saute) : nullptr;
 }
 
 Mot* ChercheAutreLectureSelon(const Mot* mot, Analex::PredicatMot test, bool saute)

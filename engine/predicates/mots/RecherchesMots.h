@@ -36,6 +36,8 @@ Mot* ChercheLecturePrecedente(const Mot* mot, Analex::PredicatMot test, bool sau
 Mot* ChercheLecturePrecedenteAvec(const Mot* mot, Analex::PredicatMot test, void* argument, bool saute);
 // - starting where the word ends (none past the last token);
 Mot* ChercheLectureSuivante(const Mot* mot, Analex::PredicatMot test, bool saute);
+// - the same, the test also given `argument`;
+Mot* ChercheLectureSuivanteAvec(const Mot* mot, Analex::PredicatMot test, void* argument, bool saute);
 // - another reading starting at the word's first token;
 Mot* ChercheAutreLectureSelon(const Mot* mot, Analex::PredicatMot test, bool saute);
 // - another reading ending where the word ends, starting at most 10 tokens
