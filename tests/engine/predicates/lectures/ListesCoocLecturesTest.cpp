@@ -2,15 +2,19 @@
 // parsing, on readings filed in a lexical analyser's lists: a rare reading
 // that lists its neighbour or that its neighbour lists regains weight and
 // lowers its competitors, the constructions through a preposition and a
-// determiner, the weight given back after an agreeing determiner.
+// determiner, the weight given back after an agreeing determiner; then the
+// reading marks and the lowering of the next noun.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "engine/predicates/mots/FrontieresMot.h"
+#include "engine/predicates/mots/MarquesLectures.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PoidsSelonFrequence.h"
+#include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/TableConstructions.h"
 #include "tests/engine/parse/lectures/PhraseEssai.h"
 
@@ -286,6 +290,111 @@ TEST_F(ListesCooc, TheWeightGivenBackAfterAnAgreeingDeterminant)
     EXPECT_EQ(courant->DonnePoids(), 45);
     RetablitPoidsSelonAccord(analex, nullptr);
     AjustePoidsSelonFrequence(analex, nullptr);
+}
+
+// The readings of the ten words after the word get bit 35 (and so become
+// boundaries); a token of readings of kind 1 to 5 only ends the marking, and
+// so does the end of the sentence.
+TEST_F(ListesCooc, TheWordsAfterADeterminerAreMarked)
+{
+    constexpr uint64_t kBit35 = 0x800000000ULL;
+    const struct {
+        const char* quoi;
+        int jetons;
+        int debut;
+        int sorte3;
+        int dernierMarque;
+    } cas[] = {
+        {"ten words", 14, 0, -1, 10},
+        {"the end of the sentence", 14, 10, -1, 13},
+        {"a token of kind 3 only", 14, 0, 5, 4},
+    };
+    for (const auto& c : cas) {
+        Phrase(c.jetons);
+        std::vector<Mot*> mots;
+        std::vector<Mot*> seconds;
+        for (int i = 0; i < c.jetons; ++i) {
+            mots.push_back(Lis({.debut = i, .sorte = static_cast<uint8_t>(i == c.sorte3 ? 3 : 0)}));
+            seconds.push_back(Lis({.categorie = 51, .debut = i, .sorte = static_cast<uint8_t>(i == c.sorte3 ? 3 : 0)}));
+        }
+        MarqueMotsSuivants(mots[static_cast<std::size_t>(c.debut)]);
+        for (int i = 0; i < c.jetons; ++i) {
+            const bool marque = i > c.debut && i <= c.dernierMarque;
+            EXPECT_EQ(mots[static_cast<std::size_t>(i)]->AProprieteLexicale(kBit35), marque) << c.quoi << " " << i;
+            EXPECT_EQ(seconds[static_cast<std::size_t>(i)]->AProprieteLexicale(kBit35), marque) << c.quoi << " " << i;
+            if (marque) {
+                EXPECT_TRUE(MotEstFrontiereLarge(mots[static_cast<std::size_t>(i)])) << c.quoi << " " << i;
+            }
+        }
+    }
+    MarqueMotsSuivants(nullptr);
+}
+
+// With 25 %: a quarter of the weight of each noun reading of the next word
+// that starts at its token and ends no later than the noun found.
+TEST_F(ListesCooc, TheNounReadingsOfTheNextWordLoseWeight)
+{
+    Mot* mot = Lis({.categorie = 53});
+    Lis({.categorie = 45, .debut = 1, .sorte = 3});
+    Mot* court = Lis({.debut = 1});
+    Mot* leger = Lis({.debut = 1, .poids = 100});
+    Mot* long_ = Lis({.debut = 1, .fin = 3});
+    Mot* adjectif = Lis({.categorie = 51, .debut = 1});
+    Mot* apres = Lis({.debut = 2});
+    PenaliseNomSuivant(mot, analex, 25);
+    EXPECT_EQ(court->DonnePoids(), 32);
+    EXPECT_EQ(leger->DonnePoids(), 25);
+    EXPECT_EQ(long_->DonnePoids(), 128) << "longer than the noun found";
+    EXPECT_EQ(adjectif->DonnePoids(), 128);
+    EXPECT_EQ(apres->DonnePoids(), 128);
+    // At the end of the sentence nothing is found.
+    PenaliseNomSuivant(Lis({.debut = 4}), analex, 25);
+    PenaliseNomSuivant(nullptr, analex, 25);
+}
+
+// The marking actions through the analyser's walk, and the test that reads
+// flags 8 and 4 back with another reading of the same category whose moods
+// meet the word's.
+TEST_F(ListesCooc, MarksEightAndFourWithAReadingOfTheSameMood)
+{
+    Mot* verbe = Lis({.categorie = 151, .modes = 1});
+    Lis({.categorie = 151, .modes = 3});
+    EXPECT_FALSE(MotMarque8Et4AvecLectureMemeMode(verbe));
+    analex.AppliqueSiLectures(verbe, &Rappel<&ToujoursVraiMot>, nullptr, &MarqueControle8, nullptr);
+    EXPECT_FALSE(MotMarque8Et4AvecLectureMemeMode(verbe)) << "flag 4 missing";
+    EXPECT_TRUE(MarqueControle5(verbe));
+    EXPECT_TRUE(MotMarque8Et4AvecLectureMemeMode(verbe));
+    EXPECT_TRUE(verbe->AProprieteLexicale(1));
+
+    const struct {
+        const char* quoi;
+        Fiche mot;
+        Fiche autre;
+        bool attendu;
+    } cas[] = {
+        {"trait 2671 stands for flag 4",
+         {.categorie = 206, .traits = {T(2671)}, .modes = 16},
+         {.categorie = 206, .modes = 16},
+         true},
+        {"another category",
+         {.categorie = 151, .traits = {T(2671)}, .modes = 1},
+         {.categorie = 205, .modes = 1},
+         false},
+        {"no mood in common",
+         {.categorie = 151, .traits = {T(2671)}, .modes = 1},
+         {.categorie = 151, .modes = 2},
+         false},
+        {"a noun", {.categorie = 45, .traits = {T(2671)}, .modes = 1}, {.categorie = 45, .modes = 1}, false},
+    };
+    for (const auto& c : cas) {
+        Phrase(5);
+        Mot* m = Lis(c.mot);
+        Lis(c.autre);
+        MarqueControle9(m);
+        EXPECT_EQ(MotMarque8Et4AvecLectureMemeMode(m), c.attendu) << c.quoi;
+    }
+    EXPECT_FALSE(MotMarque8Et4AvecLectureMemeMode(nullptr));
+    EXPECT_TRUE(MarqueControleSuite(nullptr));
 }
 
 }  // namespace
