@@ -140,6 +140,32 @@ TEST_F(ListesCooc, WhatKeepsARareReadingFromRising)
     }
 }
 
+// Known lexeme 208 may rise only after a determiner (one of kind 1 to 5 is
+// not looked at), and never beside a reading of known lexeme 874.
+TEST_F(ListesCooc, Lexeme208RisesOnlyAfterADeterminer)
+{
+    const struct {
+        const char* quoi;
+        Fiche avant;
+        bool lexie874;
+        uint8_t attendu;
+    } cas[] = {
+        {"after a determiner", {.categorie = 53}, false, 116},
+        {"after an adverb", {.categorie = 35}, false, 14},
+        {"after a determiner of kind 3", {.categorie = 53, .sorte = 3}, false, 14},
+        {"beside lexeme 874", {.categorie = 53}, true, 14},
+    };
+    for (const auto& c : cas) {
+        Phrase(5);
+        Lis(c.avant);
+        Mot* rare = Lis({.debut = 1, .traits = {T(1224)}, .listes = {255}, .poids = 14, .connue = 208});
+        if (c.lexie874) Lis({.categorie = 35, .debut = 1, .connue = 874});
+        Lis({.categorie = 51, .debut = 2, .no = kListe60, .listable = true});
+        AjustePoidsSelonFrequence(analex, rare);
+        EXPECT_EQ(rare->DonnePoids(), c.attendu) << c.quoi;
+    }
+}
+
 // Trait 1129: the other readings over the span that hold no lists lose a
 // fifth of their weight, then those of the same category a quarter.
 TEST_F(ListesCooc, Trait1129LowersTheReadingsWithoutLists)
