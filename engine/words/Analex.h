@@ -193,7 +193,8 @@ public:
     void AjouteGentile(Mot* mot);
     void SignalePluralVerbe(Mot* mot);
     // The reading kept: the new one, or an equal one already there
-    // ("InsereRemplacement").
+    // ("InsereRemplacement"); null when the new one could not be filed (its
+    // span outside the sentence, no reading lists).
     Mot* AjouteLectureDerivee(Mot* source, Mot* nouveau, uint16_t categorie, uint8_t niveau);
     // A clone of the reading with the morphology given, added; the clone.
     Mot* AjouteVarianteMorpho(Mot* mot, const char* formeMinuscule, const char* forme, int32_t longueur,

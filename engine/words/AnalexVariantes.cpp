@@ -591,8 +591,7 @@ Mot* Analex::AjouteLectureDerivee(Mot* source, Mot* nouveau, uint16_t categorie,
             m->DonneNoLexie() == nouveau->DonneNoLexie() && m->DonneForme() != nullptr &&
             nouveau->DonneForme() != nullptr && std::strcmp(m->DonneForme(), nouveau->DonneForme()) == 0)
             return m;
-    AjouteMot(nouveau);
-    return nouveau;
+    return AjouteMot(nouveau);
 }
 
 Mot* Analex::AjouteVarianteMorpho(Mot* mot, const char* formeMinuscule, const char* forme, int32_t longueur,

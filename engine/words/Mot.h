@@ -759,6 +759,28 @@ public:
     // initialisation.
     Tas* DonneTasMot() const;
 
+    // The texts of the replacement traits and the reading they name, for the
+    // corrections in place before parsing.
+    // The text that the lexeme attaches to the trait (mode 0), copied into
+    // the caller's buffer of `capacite` bytes and cut to fit at a whole
+    // character (a text is Mac Roman, one byte a character; a cut never
+    // leaves an emphasis byte 11 without its letter). Empty when the word has
+    // no such text; nothing is written without a buffer.
+    void CopieTexteTrait(uint16_t code, char* tampon, int32_t capacite) const;
+    // The reading of the form that a replacement text names: the text (the
+    // trait's own in mode 2, emphasised, when none is given) begins with the
+    // byte 11, then the form, up to the next byte 11 or comma or the text's
+    // end (an emphasis letter G after the byte 11 is skipped). The form is
+    // analysed in the dictionary (nested in the analysis of a sentence, which
+    // it leaves as it was) and its retained readings are chosen by class: the
+    // wanted class is this word's (category 51 for trait 73; a participle
+    // reads as 151, a gentilic noun or adjective as 67), the fallback one is
+    // category 205 for 51 and 55 for 57. In this order: a reading of the
+    // wanted class of the form's length, one of the fallback of that length,
+    // the last of the wanted class, the last of the fallback; else null, and
+    // null for a text missing or not starting with the byte 11.
+    Mot* DonneMotRemplacement(uint16_t code, const char* texte) const;
+
     // The two mark words of the parse-tree node headed by this reading, as
     // saved by the tree's state save and read back by its restore.
     void MetsMarquesSauvees(uint64_t marques, uint64_t marquesEtat)

@@ -30,6 +30,8 @@ constexpr char kSeparateurTexte = 11;
 constexpr char kLettreEmphase = 'G';
 // The condition that leaves a listed match unconditional.
 constexpr uint16_t kConditionNeutre = 2276;
+// The mode of the replacement texts of the usage traits: emphasised.
+constexpr uint8_t kModeTexteRemplacement = 2;
 // DonneMot's lookup by lexeme number.
 constexpr int kCritereNoLexie = 1;
 
@@ -50,6 +52,26 @@ bool EntreeListe(const Mot& mot, uint16_t code, const Mot& autre, EntreeConstruc
     const uint32_t debut = DebutListe(mot, code);
     const int32_t no = autre.DonneNoLexie();
     return debut != 0 && no >= 0 && ChercheConstructionInstallee(debut, static_cast<uint32_t>(no), entree);
+}
+
+// The readings of the form that a trait text names: the text starts with
+// the byte 11 (an emphasis letter after it is skipped), the form runs up to
+// the next byte 11, a comma or the text's end. Looked up by the analyser
+// that made the word's lexeme (a nested analysis of one form), in the
+// word's pool; null for no text, no form or no analyser. `n` receives the
+// form's length.
+Liste* LecturesDuTexte(const Mot& mot, const char* texte, int* n)
+{
+    *n = 0;
+    if (texte == nullptr || texte[0] != kSeparateurTexte) return nullptr;
+    const char* debut = texte + 1;
+    if (*debut == kLettreEmphase) ++debut;
+    const char* fin = debut;
+    while (*fin != 0 && *fin != kSeparateurTexte && *fin != ',') ++fin;
+    *n = static_cast<int>(fin - debut);
+    ServicesAnalexMot* analex = DonneServicesAnalexMot(mot.DonneLexieLecture());
+    if (*n == 0 || analex == nullptr) return nullptr;
+    return analex->DonneLecturesForme(debut, *n, mot.DonneTasMot());
 }
 
 // Copies a text whole into the buffer, or leaves it empty.
@@ -191,17 +213,8 @@ Mot* Mot::ChercheMotDeTraitTexte(uint16_t code, const char* texte, void* /*conte
 {
     char lu[kTailleTamponTexte];
     if (texte == nullptr) texte = DonneTexteTrait(code, lu);
-    if (texte == nullptr || texte[0] != kSeparateurTexte) return nullptr;
-    // The byte 11 opens a style mark with the letter after it: the form of a
-    // replacement text is emphasised ("\vG"), and starts after that letter.
-    const char* debut = texte + 1;
-    if (*debut == kLettreEmphase) ++debut;
-    const char* fin = debut;
-    while (*fin != 0 && *fin != kSeparateurTexte && *fin != ',') ++fin;
-    const auto n = static_cast<int>(fin - debut);
-    ServicesAnalexMot* analex = DonneServicesAnalexMot(DonneLexieLecture());
-    if (n == 0 || analex == nullptr) return nullptr;
-    Liste* lectures = analex->DonneLecturesForme(debut, n, DonneTasMot());
+    int n = 0;
+    Liste* lectures = LecturesDuTexte(*this, texte, &n);
     if (lectures == nullptr) return nullptr;
     const uint16_t cherchee = code == 73 ? 51 : ClasseTexte(this);
     Mot* premiereClasse = nullptr;
@@ -220,6 +233,49 @@ Mot* Mot::ChercheMotDeTraitTexte(uint16_t code, const char* texte, void* /*conte
             voisine = m;
     }
     return voisine != nullptr ? voisine : premiereClasse;
+}
+
+Mot* Mot::DonneMotRemplacement(uint16_t code, const char* texte) const
+{
+    char lu[kTailleTamponTexte];
+    if (texte == nullptr) texte = DonneTexteTrait(code, lu, sizeof lu, kModeTexteRemplacement);
+    int n = 0;
+    Liste* lectures = LecturesDuTexte(*this, texte, &n);
+    if (lectures == nullptr) return nullptr;
+    const uint16_t voulue = code == 73 ? 51 : ClasseTexte(this);
+    const uint16_t repli = voulue == 51 ? 205 : voulue == 57 ? 55 : 0;
+    Mot* repliDeLongueur = nullptr;
+    Mot* derniereVoulue = nullptr;
+    Mot* dernierRepli = nullptr;
+    for (Cellule* c = lectures->Debut; c != nullptr; c = c->suivant) {
+        auto* m = static_cast<Mot*>(c->donnee);
+        if (m == nullptr || !m->EstRetenu()) continue;
+        const bool longueur = m->DonneLongueur() == n;
+        if (ClasseTexte(m) == voulue) {
+            if (longueur) return m;
+            derniereVoulue = m;
+        } else if (repli != 0 && (repli == 205 ? m->DonneCategorie() == 205 : ClasseTexte(m) == repli)) {
+            if (longueur && repliDeLongueur == nullptr) repliDeLongueur = m;
+            dernierRepli = m;
+        }
+    }
+    if (repliDeLongueur != nullptr) return repliDeLongueur;
+    return derniereVoulue != nullptr ? derniereVoulue : dernierRepli;
+}
+
+void Mot::CopieTexteTrait(uint16_t code, char* tampon, int32_t capacite) const
+{
+    if (tampon == nullptr || capacite <= 0) return;
+    tampon[0] = 0;
+    char lu[kTailleTamponTexte];
+    const char* texte = DonneTexteTrait(code, lu, sizeof lu, 0);
+    if (texte == nullptr) return;
+    const std::size_t longueur = std::strlen(texte);
+    std::size_t n = std::min(longueur, static_cast<std::size_t>(capacite - 1));
+    // One byte a character: only an emphasis byte cut from its letter goes.
+    if (n < longueur && n > 0 && texte[n - 1] == kSeparateurTexte) --n;
+    std::memcpy(tampon, texte, n);
+    tampon[n] = 0;
 }
 
 bool Mot::EstNomComposeEspace() const

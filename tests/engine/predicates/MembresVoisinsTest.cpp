@@ -192,23 +192,6 @@ TEST_F(Puisse, FormsOfKnownLexeme285)
     EXPECT_FALSE(MotEstPuisseOuPuissent(nullptr));
 }
 
-// A record whose raw trait texts the test gives.
-class LexieTextes : public LexieEssaiMot {
-public:
-    using LexieEssaiMot::LexieEssaiMot;
-    int DonneTexteTraitBrut(int code, int, char* dest, int capacite, bool* marque) override
-    {
-        if (marque != nullptr) *marque = false;
-        const auto it = textes.find(code);
-        const std::string t = it != textes.end() ? it->second : std::string();
-        const auto n = std::min<size_t>(t.size(), static_cast<size_t>(capacite - 1));
-        std::memcpy(dest, t.data(), n);
-        dest[n] = 0;
-        return static_cast<int>(n);
-    }
-    std::map<int, std::string> textes;
-};
-
 // Readings of a noun carrying anglicism traits whose texts name a
 // replacement (byte 11, then the form), and the readings of those forms.
 class RemarquesDUsage : public ::testing::Test {
@@ -225,7 +208,7 @@ protected:
         std::vector<TraitLexie> t;
         for (uint16_t code : traits) t.push_back(T(code));
         lexies.emplace_back(&tas, 45, std::move(t));
-        LexieTextes& l = lexies.back();
+        LexieTextesEssai& l = lexies.back();
         l.MetsAnalex(&analex);
         l.textes = {{105, "\vmagasinage"}, {106, "\vcourriel"}, {109, "\vcourriel"}, {110, "\vfin de semaine"}};
         return NouveauMot(tas, l, forme);
@@ -233,7 +216,7 @@ protected:
 
     Tas tas{65536, 65536};
     AnalexFormesEssai analex;
-    std::deque<LexieTextes> lexies;
+    std::deque<LexieTextesEssai> lexies;
     Mot* courriel = nullptr;
     Mot* finDeSemaine = nullptr;
     Mot* magasinage = nullptr;

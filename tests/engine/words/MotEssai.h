@@ -3,7 +3,9 @@
 // category and lexeme number the test gives, and an analyser that answers
 // what a reading asks of it while it is initialised.
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
@@ -68,6 +70,35 @@ public:
     bool drapeau = false;
     std::vector<TraitLexie> mesT;
     std::vector<SememeLexie> mesS;
+};
+
+// A record whose raw trait texts the test gives (the lexeme formats them as
+// the mode of the question asks), and its lemma when the test gives one.
+class LexieTextesEssai : public LexieEssaiMot {
+public:
+    using LexieEssaiMot::LexieEssaiMot;
+    LexieTextesEssai(const LexieTextesEssai&) = delete;
+    LexieTextesEssai& operator=(const LexieTextesEssai&) = delete;
+    void MetsLemme(const char* lemme)
+    {
+        monLemme = lemme;
+        maForme = monLemme.data();
+        maLongueurForme = static_cast<int>(monLemme.size());
+    }
+    int DonneTexteTraitBrut(int code, int, char* dest, int capacite, bool* marque) override
+    {
+        if (marque != nullptr) *marque = false;
+        const auto it = textes.find(code);
+        const std::string t = it != textes.end() ? it->second : std::string();
+        const auto n = std::min<size_t>(t.size(), static_cast<size_t>(capacite - 1));
+        std::memcpy(dest, t.data(), n);
+        dest[n] = 0;
+        return static_cast<int>(n);
+    }
+    std::map<int, std::string> textes;
+
+private:
+    std::string monLemme;
 };
 
 // The analyser: one pool for everything, a text whose first token may begin
