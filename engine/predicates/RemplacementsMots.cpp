@@ -162,10 +162,11 @@ void VerifieCalque(Analex& analex, Mot* mot)
 // or a pleonasm, 112); an approximate reading is left alone.
 void RemplaceAvecRemarque(Analex& analex, Mot* mot, uint16_t trait)
 {
+    if (mot->DonneEcart() != 0) return;
     char tampon[Mot::kTailleTamponTexte];
     const char* texte = TexteTrait(mot, trait, tampon);
     Mot* corrige = mot->DonneMotRemplacement(trait, texte);
-    if (corrige == nullptr || mot->DonneEcart() != 0) return;
+    if (corrige == nullptr) return;
     typContexte contexte;
     AjoutePhraseRemplacement(contexte, mot, texte);
     Mot* place = Insere(analex, mot, corrige);
@@ -178,9 +179,10 @@ void RemplaceAvecRemarque(Analex& analex, Mot* mot, uint16_t trait)
 // trait 365, else the general one, without explanation.
 void RemplaceSymboleMonetaire(Analex& analex, Mot* mot)
 {
+    if (mot->DonneEcart() != 0) return;
     char tampon[Mot::kTailleTamponTexte];
     Mot* corrige = mot->DonneMotRemplacement(111, TexteTrait(mot, 111, tampon));
-    if (corrige == nullptr || mot->DonneEcart() != 0) return;
+    if (corrige == nullptr) return;
     char message[Mot::kTailleTamponTexte] = {};
     if (mot->ATrait(365)) mot->CopieTexteTrait(365, message, sizeof message);
     typContexte contexte;
