@@ -227,6 +227,31 @@ TEST_F(ListesCooc, ALowerCaseProperNounWithAListedHomonym)
     }
 }
 
+// Known lexeme 1060 may be listed only after a masculine noun and before
+// no preposition.
+TEST_F(ListesCooc, Lexeme1060IsListableAfterAMasculineNounOnly)
+{
+    const struct {
+        const char* quoi;
+        Fiche avant;
+        Fiche apres;
+        bool attendu;
+    } cas[] = {
+        {"after a masculine noun", {.genre = 1}, {.debut = 2}, true},
+        {"before a preposition", {.genre = 1}, {.categorie = 5, .debut = 2}, false},
+        {"before a preposition of kind 2", {.genre = 1}, {.categorie = 5, .debut = 2, .sorte = 2}, false},
+        {"after a feminine noun", {.genre = 2}, {.debut = 2}, false},
+        {"after an adjective", {.categorie = 51, .genre = 1}, {.debut = 2}, false},
+    };
+    for (const auto& c : cas) {
+        Phrase(5);
+        Lis(c.avant);
+        Mot* mot = Lis({.debut = 1, .listable = true, .connue = 1060});
+        Lis(c.apres);
+        EXPECT_EQ(MotEstListableParVoisin(mot), c.attendu) << c.quoi;
+    }
+}
+
 // W P X and W P D X: the preposition (and the determiner) of each code,
 // forward from the listing word and backward from the listed one.
 TEST_F(ListesCooc, ConstructionsThroughAPrepositionAndADeterminant)
