@@ -1,0 +1,94 @@
+#pragma once
+// The words of the reading-selection rules that run on a token position
+// before parsing, each a thin call of the analyser's own searches and
+// actions with a word test in callback form (`T` is a test of the word
+// library, `bool T(const Mot*)`):
+//
+//     Trouve<T>(analex, p, saute)        the first retained reading of
+//                                        position p that passes T
+//     Suivant<T>(analex, x, saute)       the first retained reading starting
+//                                        where x ends that passes T
+//     Precedent<T>(analex, x, saute)     ... ending where x starts
+//     Autre<T>(analex, x, saute)         another retained reading starting
+//                                        at x's token
+//     Ecarte<T>(analex, x, fort)         eliminates the readings of x's
+//                                        token (no longer than x) that pass T
+//     GardeSeules<T>(analex, x, fort)    ... those that fail T
+//     Pondere<T>(analex, x, p)           their weight times p / 100
+//     Applique<T>(analex, x, A)          action A (in the analyser's callback
+//                                        form) on every retained reading of
+//                                        x's token that passes T
+//
+// `saute` leaves out the readings of kind 1 to 5; `fort` eliminates with
+// code 3 instead of 2. Eliminations never leave a token without a retained
+// reading: when none would be left, the readings of the token that local
+// rules set aside (code 2 or 3) and that answer T like the ones just set
+// aside come back (Analex::GardeLecturesSelon). A null reading, a position
+// outside the sentence or a position without readings finds nothing and
+// changes nothing.
+
+#include <cstdint>
+
+#include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/words/Analex.h"
+#include "engine/words/Mot.h"
+
+namespace selection {
+
+template <bool (*T)(const Mot*)>
+Mot* Trouve(const Analex& analex, int32_t position, bool saute = false)
+{
+    // The analyser's search checks the position against the token count.
+    return analex.ChercheMotCommencantA(position, &Rappel<T>, nullptr, saute);
+}
+
+template <bool (*T)(const Mot*)>
+Mot* Suivant(const Analex& analex, const Mot* mot, bool saute = false)
+{
+    return analex.ChercheMotSuivant(mot, &Rappel<T>, nullptr, saute);
+}
+
+template <bool (*T)(const Mot*)>
+Mot* Precedent(const Analex& analex, const Mot* mot, bool saute = false)
+{
+    return analex.ChercheMotPrecedent(mot, &Rappel<T>, nullptr, saute);
+}
+
+template <bool (*T)(const Mot*)>
+Mot* Autre(const Analex& analex, const Mot* mot, bool saute = false)
+{
+    return analex.ChercheAutreLecture(mot, &Rappel<T>, nullptr, saute);
+}
+
+template <bool (*T)(const Mot*)>
+void Ecarte(const Analex& analex, Mot* mot, bool fort = false)
+{
+    analex.GardeLecturesSelon(mot, &Rappel<T>, nullptr, fort, false, false);
+}
+
+template <bool (*T)(const Mot*)>
+void GardeSeules(const Analex& analex, Mot* mot, bool fort = false)
+{
+    analex.GardeLecturesSelon(mot, &Rappel<T>, nullptr, fort, true, false);
+}
+
+template <bool (*T)(const Mot*)>
+void Pondere(const Analex& analex, Mot* mot, uint32_t pourcentage)
+{
+    analex.AppliquePourcentageInclusSi(mot, &Rappel<T>, nullptr, pourcentage);
+}
+
+// The action and the test in the callback form of the analyser (a test
+// that a step receives).
+inline bool Applique(const Analex& analex, const Mot* mot, Analex::PredicatMot test, Analex::PredicatMot action)
+{
+    return analex.AppliqueSiLectures(mot, test, nullptr, action, nullptr);
+}
+
+template <bool (*T)(const Mot*)>
+bool Applique(const Analex& analex, const Mot* mot, Analex::PredicatMot action)
+{
+    return Applique(analex, mot, &Rappel<T>, action);
+}
+
+}  // namespace selection
