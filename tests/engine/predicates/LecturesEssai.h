@@ -30,9 +30,7 @@ public:
     // the reading kind.
     void MetsMarquesEtSorte(uint8_t marques, uint8_t sorte)
     {
-        MetsEtatBit0((marques & 1) != 0);
-        MetsEtatBit2((marques & 4) != 0);
-        MetsEtatBit4((marques & 16) != 0);
+        MetsMarquesEssai(this, marques);
         MetsNiveau(sorte);
     }
 };
@@ -138,9 +136,7 @@ protected:
         m->nombreVariable = l.nombreVariable;
         m->MetsNiveau(l.sorte);
         m->MetsPoids(l.poids);
-        m->MetsEtatBit0((l.marques & 1) != 0);
-        m->MetsEtatBit2((l.marques & 4) != 0);
-        m->MetsEtatBit4((l.marques & 16) != 0);
+        MetsMarquesEssai(m, l.marques);
         if (l.classe) m->MetsIndicateurs(uint64_t{1} << 33, true);
         return m;
     }

@@ -105,9 +105,7 @@ protected:
             m->valeur = l.valeur;
             m->MetsPoids(l.poids);
             m->MetsNiveau(l.sorte);
-            m->MetsEtatBit0((l.marques & 1) != 0);
-            m->MetsEtatBit2((l.marques & 4) != 0);
-            m->MetsEtatBit4((l.marques & 16) != 0);
+            MetsMarquesEssai(m, l.marques);
             if (l.indicateurs != 0) m->MetsIndicateurs(l.indicateurs, true);
             m->MetsEtatElimination(l.code);
             analex.AjouteMotAuxListes(m);

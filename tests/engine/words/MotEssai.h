@@ -151,6 +151,15 @@ public:
     std::map<std::string, std::vector<Mot*>> formes;
 };
 
+// Marks 0, 2 and 4 of the marks byte (Mot::AMarque0 ...) given as bits 1, 4
+// and 16.
+inline void MetsMarquesEssai(Mot* mot, uint8_t marques)
+{
+    mot->MetsEtatBit0((marques & 1) != 0);
+    mot->MetsEtatBit2((marques & 4) != 0);
+    mot->MetsEtatBit4((marques & 16) != 0);
+}
+
 // A reading of the record, initialised with the written form (the folded form
 // is the same) and the distance.
 inline Mot* NouveauMot(Tas& tas, Lexie& lexie, const char* forme = "mot", int32_t ecart = 0, int32_t debut = 0,
