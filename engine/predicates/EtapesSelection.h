@@ -2,7 +2,7 @@
 // Small steps of the reading selection before parsing, run by the checks of
 // a token position and by their rules. None files a detection: they set
 // readings aside (elimination code 2, or 3 when strong), change weights and
-// add indicator bits.
+// add bits to the readings' flag words.
 
 #include <cstdint>
 

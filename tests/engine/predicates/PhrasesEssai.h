@@ -3,7 +3,7 @@
 // readings the test writes by hand (tokens, category, form, known lexeme,
 // traits, masks, weight, kind, marks), filed in the analyser's lists with
 // the predicate library installed, so that a case runs a step on it and
-// reads back elimination codes, weights and indicator bits.
+// reads back elimination codes, weights and the bits of the flag word.
 //
 // How to write a case: one LectureEcrite per reading, in list order (a
 // token's readings in the order its list offers them), with designated
@@ -37,7 +37,9 @@
 // in context, form, known-lexeme index, traits, gender, number, person,
 // mood and tense masks, weight, kind (1 to 5 are skipped by the searches
 // that skip), marks (bits 0, 2 and 4 of the marks byte: Mot::AMarque0 ...),
-// number value, indicator bits, elimination code, and the index of an
+// number value, bits added to the flag word (Mot::AProprieteLexicale, where
+// the marking actions put theirs; a verb reading has bit 0 from its
+// category), elimination code, and the index of an
 // earlier reading whose record it shares (-1: a record of its own).
 struct LectureEcrite {
     int32_t debut = 0;
@@ -55,7 +57,7 @@ struct LectureEcrite {
     uint8_t sorte = 0;
     uint8_t marques = 0;
     int64_t valeur = 0;
-    uint64_t indicateurs = 0;
+    uint64_t drapeaux = 0;
     uint8_t code = 0;
     int entree = -1;
 };
@@ -106,7 +108,7 @@ protected:
             m->MetsPoids(l.poids);
             m->MetsNiveau(l.sorte);
             MetsMarquesEssai(m, l.marques);
-            if (l.indicateurs != 0) m->MetsIndicateurs(l.indicateurs, true);
+            if (l.drapeaux != 0) m->MetsProprieteLexicale(l.drapeaux);
             m->MetsEtatElimination(l.code);
             analex.AjouteMotAuxListes(m);
             p.push_back(m);
@@ -127,11 +129,16 @@ protected:
         for (const Mot* m : p) v.push_back(m->DonnePoids());
         return v;
     }
-    // Whether each reading carries every bit of the mask.
-    static std::vector<bool> Indicateurs(const std::vector<MotPhrase*>& p, uint64_t masque)
+    // Whether each reading's flag word has every bit of the mask.
+    static std::vector<bool> Drapeaux(const std::vector<MotPhrase*>& p, uint64_t masque)
     {
         std::vector<bool> v;
-        for (const Mot* m : p) v.push_back(m->AIndicateurs(masque));
+        for (const Mot* m : p) {
+            bool tous = true;
+            for (uint64_t bit = 1; bit != 0 && bit <= masque; bit <<= 1)
+                if ((masque & bit) != 0 && !m->AProprieteLexicale(bit)) tous = false;
+            v.push_back(tous);
+        }
         return v;
     }
 };

@@ -264,8 +264,8 @@ TEST_F(EtapesSelection, VerbMarksByTheSubject)
     for (const auto& k : cas) {
         const auto p = Phrase(k.phrase);
         MarqueVerbeSelonSujet(analex, p[static_cast<std::size_t>(k.v)], &Rappel<&MotEstVerbe>);
-        EXPECT_EQ(Indicateurs(p, k5), k.bits5) << k.quoi;
-        EXPECT_EQ(Indicateurs(p, k8), k.bits8) << k.quoi;
+        EXPECT_EQ(Drapeaux(p, k5), k.bits5) << k.quoi;
+        EXPECT_EQ(Drapeaux(p, k8), k.bits8) << k.quoi;
     }
 }
 
@@ -279,13 +279,13 @@ TEST_F(EtapesSelection, VerbMarksOnTheReadingsThatPassTheTest)
     const LectureEcrite je{.debut = 0, .categorie = 108, .forme = "je", .personnes = 1};
     const auto p = Phrase({
         je,
-        {.debut = 1, .categorie = 151, .forme = "v", .nombre = 2, .personnes = 2, .modes = 1, .indicateurs = 4},
+        {.debut = 1, .categorie = 151, .forme = "v", .nombre = 2, .personnes = 2, .modes = 1, .drapeaux = 4},
         {.debut = 1, .categorie = 151, .forme = "v", .nombre = 2, .personnes = 2, .modes = 1},
         {.debut = 1, .categorie = 45, .forme = "v"},
         {.debut = 2, .forme = "n"},
     });
     MarqueVerbeSelonSujet(analex, p[1], &Rappel<&MotEstVerbe>);
-    EXPECT_EQ(Indicateurs(p, 8), (std::vector<bool>{false, true, true, false, false}));
+    EXPECT_EQ(Drapeaux(p, 8), (std::vector<bool>{false, true, true, false, false}));
     EXPECT_EQ(Codes(p), (std::vector<int>{0, 2, 0, 0, 0}));
 
     const auto q = Phrase({
@@ -296,7 +296,7 @@ TEST_F(EtapesSelection, VerbMarksOnTheReadingsThatPassTheTest)
     });
     MarqueVerbeSelonSujet(analex, q[2], &Rappel<&EstVerbeOuAuxiliaire>);
     EXPECT_EQ(Codes(q), (std::vector<int>{0, 3, 0, 0}));
-    EXPECT_EQ(Indicateurs(q, 5), (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(Drapeaux(q, 5), (std::vector<bool>{false, false, true, false}));
 
     // A subject with another distinct reading: nothing.
     const auto r = Phrase({
@@ -305,8 +305,8 @@ TEST_F(EtapesSelection, VerbMarksOnTheReadingsThatPassTheTest)
         {.debut = 1, .categorie = 151, .forme = "v", .nombre = 1, .personnes = 4, .modes = 1},
     });
     MarqueVerbeSelonSujet(analex, r[2], &Rappel<&MotEstVerbe>);
-    EXPECT_EQ(Indicateurs(r, 5), (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(Indicateurs(r, 8), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(Drapeaux(r, 5), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(Drapeaux(r, 8), (std::vector<bool>{false, false, false}));
     MarqueVerbeSelonSujet(analex, nullptr, &Rappel<&MotEstVerbe>);
     MarqueVerbeSelonSujet(analex, r[2], nullptr);
 }
@@ -344,8 +344,8 @@ TEST_F(EtapesSelection, AnImperativeFindsItsPronounAfterIt)
     for (const auto& k : cas) {
         const auto p = Phrase(k.phrase);
         MarqueVerbeSelonSujet(analex, p[0], &Rappel<&MotEstVerbe>);
-        EXPECT_EQ(p[0]->AIndicateurs(8), k.marque) << k.quoi;
-        EXPECT_FALSE(p[0]->AIndicateurs(5)) << k.quoi;
+        EXPECT_EQ(p[0]->AProprieteLexicale(8), k.marque) << k.quoi;
+        EXPECT_FALSE(p[0]->AProprieteLexicale(4)) << k.quoi;
     }
 }
 
@@ -390,7 +390,7 @@ TEST_F(EtapesSelection, ASubjectAfterARelativePronoun)
         const auto p = Phrase(phrase(k.sujet, k.q, k.coordination));
         Mot* verbe = p[p.size() - 2];
         MarqueVerbeSelonSujet(analex, verbe, &Rappel<&MotEstVerbe>);
-        EXPECT_EQ(verbe->AIndicateurs(8), k.marque) << k.quoi;
+        EXPECT_EQ(verbe->AProprieteLexicale(8), k.marque) << k.quoi;
     }
 }
 

@@ -19,7 +19,7 @@ class NotationSelection : public PhrasesEssai {};
 
 bool Marque3(Mot* mot, void*)
 {
-    mot->MetsIndicateurs(8, true);
+    mot->MetsProprieteLexicale(8);
     return true;
 }
 
@@ -157,7 +157,7 @@ TEST_F(NotationSelection, ApplyRunsTheActionOnTheReadingsThatPass)
         {.debut = 1, .categorie = 151, .forme = "un"},
     });
     EXPECT_TRUE(Applique<MotEstVerbe>(analex, p[1], &Marque3));
-    EXPECT_EQ(Indicateurs(p, 8), (std::vector<bool>{true, false, true, false, false}));
+    EXPECT_EQ(Drapeaux(p, 8), (std::vector<bool>{true, false, true, false, false}));
     EXPECT_FALSE(Applique<MotEstDeterminant>(analex, p[0], &Marque3));
 }
 
