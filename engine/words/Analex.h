@@ -462,6 +462,12 @@ public:
     void SauvePoidsLectures() const;
     void ElimineLecturesLegeres() const;
 
+    // The direction of the last dash that the checks before parsing met in
+    // the sentence (true: it opened an insertion); cleared before the first
+    // token of each sentence is checked.
+    bool DonneSensTiretCourant() const { return mesDrapeauxLocaux[0]; }
+    void MetsSensTiretCourant(bool ouvrant) { mesDrapeauxLocaux[0] = ouvrant; }
+
     bool EstJetonDrapeau10(int32_t jeton) const;
     bool EstJetonDrapeau11(int32_t jeton) const;
 

@@ -157,7 +157,7 @@ char* Mot::DonneDescriptionMorpho(char* tampon, int32_t capacite, uint8_t mode) 
         const uint16_t c = DonneCategorie();
         const char* etiquette = moi->DonneEtiquetteCategorie(1, 0, 0, 0, 0);
         d = etiquette != nullptr ? etiquette : "";
-        const bool ouvrant = DonneOctetLexieB() != 0;
+        const bool ouvrant = EstOuvrant();
         if (c == 178 || c == 179) d += ouvrant ? " ouvrante" : " fermante";
         if (c == 176 || c == 177) d += EstLexie(80) ? " droit" : ouvrant ? " ouvrant" : " fermant";
         if (c >= 181 && c <= 183) d += ATrait(1232) ? " d’exclamation inversé"_mr : " d’interrogation inversé"_mr;

@@ -812,6 +812,16 @@ public:
     {
         mesMarquesB = static_cast<uint8_t>(v ? (mesMarquesB | masque) : (mesMarquesB & ~masque));
     }
+    // Bit 1 of the second marks byte: the reading lies in text that the
+    // checks before parsing leave alone. No stage of the lexical stage sets
+    // it yet (masked text never becomes tokens), so every reading is checked.
+    bool EstExclueDesVerifications() const { return (mesMarquesB & 2) != 0; }
+    void MetsExclueDesVerifications(bool v) { MetsMarqueB(2, v); }
+
+    // Whether a paired sign (quote, bracket, dash) opens its pair: recorded
+    // on the reading's lexeme (its byte B) by the checks before parsing.
+    void MetsOuvrant(bool ouvrant) { MetsOctetLexieB(ouvrant ? 1 : 0); }
+    bool EstOuvrant() const { return DonneOctetLexieB() != 0; }
     // Whether the character may follow the reading: the final punctuation
     // that its lexeme admits after it. The compiled lexicon keeps no such
     // list yet, so no character is admitted (false).

@@ -529,7 +529,7 @@ bool CasseAutreQueMinuscules(Mot* m, void*)
 // An opening guillemet (the mark before a quotation).
 bool EstGuillemetOuvrant(Mot* m, void*)
 {
-    return m->EstCategorie(176) && m->DonneOctetLexieB() != 0;
+    return m->EstCategorie(176) && m->EstOuvrant();
 }
 
 }  // namespace

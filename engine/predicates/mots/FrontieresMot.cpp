@@ -120,7 +120,7 @@ bool EstCategorieAmorceDeSegment(int categorie)
 bool MotEstOuvrant(const Mot* mot)
 {
     if (mot == nullptr) return false;
-    if (mot->DonneOctetLexieB() != 0) return true;
+    if (mot->EstOuvrant()) return true;
     int32_t longueur = 0;
     const char* texte = DonneTexteMot(mot, &longueur);
     if (texte != nullptr) return TexteOuvre(texte, longueur);

@@ -22,12 +22,12 @@ bool MotEstPrenomOuATrait1177Et1127Ou1370(const Mot* mot)
 
 bool MotEstGuillemetAvecMarque303(const Mot* mot)
 {
-    return mot != nullptr && mot->EstCategorie(176) && mot->DonneOctetLexieB() != 0;
+    return mot != nullptr && mot->EstCategorie(176) && mot->EstOuvrant();
 }
 
 bool MotEstGuillemetSansMarque303(const Mot* mot)
 {
-    return mot != nullptr && mot->EstCategorie(176) && mot->DonneOctetLexieB() == 0;
+    return mot != nullptr && mot->EstCategorie(176) && !mot->EstOuvrant();
 }
 
 bool MotEstPronomRelatif(const Mot* mot)
