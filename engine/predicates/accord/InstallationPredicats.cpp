@@ -14,6 +14,7 @@
 #include "engine/predicates/PonderationsRegles.h"
 #include "engine/predicates/RefusRattachement.h"
 #include "engine/predicates/ReglesArbrePredicats.h"
+#include "engine/predicates/ServicesEtapesPredicats.h"
 #include "engine/predicates/VetosRattachement.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
@@ -172,4 +173,5 @@ void InstallePredicats()
     InstalleTestsCombinaisons(&kTestsCombinaisons);
     InstalleTestsEllipse(&kTestsEllipse);
     InstalleServicesArbreParse(&kServicesArbreParse);
+    InstalleServicesEtapesPredicats();
 }

@@ -157,6 +157,23 @@ std::string DonneesCompilees()
     return env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_COMPILEES_TEST;
 }
 
+// The report lines of the words: offsets, detection numbers and the word
+// or its correction, tab-separated.
+std::vector<std::string> Lignes(const std::string& rapport)
+{
+    std::vector<std::string> v;
+    std::istringstream lignes(rapport);
+    std::string ligne;
+    while (std::getline(lignes, ligne)) {
+        if (ligne.rfind("    ", 0) == 0) continue;
+        std::vector<std::string> champs;
+        std::istringstream c(ligne);
+        for (std::string champ; std::getline(c, champ, '\t');) champs.push_back(champ);
+        if (champs.size() >= 6) v.push_back(champs[1] + "\t" + champs[3] + "\t" + champs[5]);
+    }
+    return v;
+}
+
 // The offsets of a report line's word ("start-end" in its second column).
 std::vector<std::string> Etendues(const std::string& rapport)
 {
@@ -555,8 +572,6 @@ TEST_F(ProgrammeVerifie, SignsAloneRaiseNoAlarm)
     const char* const phrases[] = {
         "Je l’ai vu hier à la gare – vraiment.",
         "En règle générale — à moins d’avoir une raison — il faut partir.",
-        "Il dit “oui” puis ‘non’.",
-        "Il dit ' bonjour.",
         "Le chat · noir dort.",
         "Il a 10 % de plus.",
         "Le chat & le chien.",
@@ -565,6 +580,40 @@ TEST_F(ProgrammeVerifie, SignsAloneRaiseNoAlarm)
         "Utilisez « File→Insert file » ici.",
     };
     for (const char* phrase : phrases) ExpectNoDetection(Ecris("phrase.txt", phrase), phrase);
+    // The quote checks report the quotes, and nothing else does: a straight
+    // apostrophe alone opens without a twin (and the standard puts a
+    // guillemet in its place).
+    const Execution e = Execute({"--tsv", Ecris("phrase.txt", "Il dit ' bonjour.").c_str()}, DonneesCompilees());
+    EXPECT_EQ(Lignes(e.sortie), (std::vector<std::string>{"7-8\t392,391\t«"})) << e.sortie;
+    // Curly quotes of the first rank: the standard wants guillemets.
+    const Execution c = Execute({"--tsv", Ecris("phrase.txt", "Il dit “oui” puis ‘non’.").c_str()}, DonneesCompilees());
+    EXPECT_EQ(Lignes(c.sortie),
+              (std::vector<std::string>{"7-8\t392\t«", "11-12\t392\t»", "18-19\t392\t«", "22-23\t392\t»"}))
+        << c.sortie;
+}
+
+// The paired signs of a text, paired over the whole text: straight quotes
+// become guillemets, second-rank parentheses brackets, the parenthesis
+// never closed is reported; correct guillemets, curly quotes, parentheses
+// and dashes raise nothing.
+TEST_F(ProgrammeVerifie, PairedSignsAreChecked)
+{
+    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    const std::string f = Ecris("signes.txt",
+                                "Il a dit \"bonjour\" à Marie.\n"
+                                "Il est venu (avec Marie (sa sœur)) hier.\n"
+                                "Il a dit « bonjour » à Marie.\n"
+                                "Elle a répondu : « Il m’a dit “non” hier. »\n"
+                                "Il est venu (avec Marie) hier.\n"
+                                "Le train – qui était en retard – est arrivé.\n"
+                                "Il est parti (sans rien dire.\n");
+    const Execution e = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+    EXPECT_EQ(e.code, kSortieDetections) << e.erreurs;
+    EXPECT_EQ(Lignes(e.sortie), (std::vector<std::string>{"9-10\t392\t«", "17-18\t392\t»", "52-53\t390\t[",
+                                                          "60-61\t390\t]", "232-233\t388\t-"}))
+        << e.sortie;
+    EXPECT_NE(e.sortie.find("Un guillemet de premier rang doit être un guillemet français."), std::string::npos);
+    EXPECT_NE(e.sortie.find("La parenthèse ouvrante ne semble pas être refermée."), std::string::npos);
 }
 
 // A preposition before a name written with its capital, a run of correct

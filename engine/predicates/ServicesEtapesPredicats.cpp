@@ -1,0 +1,33 @@
+#include "engine/predicates/ServicesEtapesPredicats.h"
+
+#include "engine/predicates/VerificationLocale.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/PredicatsMot.h"
+
+void ServicesEtapesPredicats::VerifieMotLocalement(Analex& analex, int32_t jeton)
+{
+    ::VerifieMotLocalement(analex, jeton);
+}
+
+bool ServicesEtapesPredicats::EstPreposition5(Mot* mot)
+{
+    return MotEstPreposition5(mot);
+}
+
+// The preposition of category 6 that the locution admits: one outside the
+// reading kinds 1 to 4.
+bool ServicesEtapesPredicats::EstPreposition6SansValeur529(Mot* mot)
+{
+    return MotEstPreposition6HorsSorte1a4(mot);
+}
+
+bool ServicesEtapesPredicats::EstGuillemetSansMarque303(Mot* mot)
+{
+    return MotEstGuillemetSansMarque303(mot);
+}
+
+void InstalleServicesEtapesPredicats()
+{
+    static ServicesEtapesPredicats services;
+    InstalleServicesEtapesAnalex(&services);
+}
