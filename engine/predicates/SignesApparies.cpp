@@ -126,26 +126,19 @@ unsigned char PremierOctet(const Mot* mot)
     return texte != nullptr && longueur > 0 ? static_cast<unsigned char>(texte[0]) : 0;
 }
 
-bool EstDansListe(Liste* liste, const Mot* mot)
-{
-    for (Cellule* c = liste != nullptr ? liste->Debut : nullptr; c != nullptr; c = c->suivant)
-        if (c->donnee == mot) return true;
-    return false;
-}
-
 // Puts fixed word n, with the sign's direction, in the place of the sign and
 // files the detection on the reading that stands there. When the list
 // already held that reading the sign itself (a reading equal to the
 // correction) keeps the detection and stays. A fixed word that cannot be
 // made, or a reading that the list refuses, leaves the sign as it was.
-void Remplace(Analex& analex, int32_t position, Mot* signe, int n, bool ouvrant, uint16_t numero,
-              int32_t categorieDetection, typContexte& contexte)
+void Remplace(Analex& analex, Mot* signe, int n, bool ouvrant, uint16_t numero, int32_t categorieDetection,
+              typContexte& contexte)
 {
     Mot* corrige = analex.DonneMotEternel(n, nullptr);
     if (corrige == nullptr) return;
     corrige->MetsOuvrant(ouvrant);
     Mot* tenant = analex.AjouteLectureDerivee(signe, corrige, corrige->DonneCategorie(), kRaisonCorrection);
-    if (tenant == nullptr || !EstDansListe(analex.DonneMotsParDebut(position), tenant)) return;
+    if (tenant == nullptr) return;
     tenant->MetsOuvrant(ouvrant);
     tenant->SignaleDetectionListe0(kTypeTypographie, kGraviteCorrigee, numero, &contexte, categorieDetection,
                                    kIndicateur, 0);
@@ -293,7 +286,7 @@ void VerifieGuillemet(Analex& analex, int32_t position, Mot* mot)
         contexte.AjouteTexte("Selon vos réglages, vous ne devez pas utiliser de guillemets "_mr);
         contexte.AjouteTexte(famille);
     }
-    Remplace(analex, position, mot, n, ouvrant, kFormeGuillemet, kCategorieGuillemet, contexte);
+    Remplace(analex, mot, n, ouvrant, kFormeGuillemet, kCategorieGuillemet, contexte);
 }
 
 void VerifieSigneDeGroupement(Analex& analex, int32_t position, Mot* mot)
@@ -311,8 +304,8 @@ void VerifieSigneDeGroupement(Analex& analex, int32_t position, Mot* mot)
         contexte.AjouteTexte(
             "Une parenthèse de deuxième rang doit être remplacée par un crochet. Si ce n’est pas une parenthèse de "
             "deuxième rang, vérifiez que toutes les parenthèses ouvrantes qui précèdent sont refermées."_mr);
-        Remplace(analex, position, mot, c == '(' ? kMotCrochetOuvrant : kMotCrochetFermant, c == '(',
-                 kParentheseDeuxiemeRang, kCategorieCrochet, contexte);
+        Remplace(analex, mot, c == '(' ? kMotCrochetOuvrant : kMotCrochetFermant, c == '(', kParentheseDeuxiemeRang,
+                 kCategorieCrochet, contexte);
         return;
     }
     uint16_t numero = 0;
