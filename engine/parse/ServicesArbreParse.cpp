@@ -51,16 +51,6 @@ bool MotLibreEllipse(const Mot* mot)
     return Tests().motLibreEllipse != nullptr && Tests().motLibreEllipse(mot);
 }
 
-SArbre* TraiteNouvelleFeuille(SArbre* feuille, Tas* /*tas*/)
-{
-    return feuille;
-}
-
-bool DemandeSujetImplicite(const SArbre* /*noeud*/)
-{
-    return false;
-}
-
 void ConstruitFonction13(SArbre* /*noyau*/, SArbre* /*dependant*/, const RegleBinaire* /*regle*/, Tas* /*tas*/,
                          int /*coteEllipse*/)
 {}
@@ -231,6 +221,18 @@ void InitialiseCoocsFeuille(SArbre* feuille)
 void NoteAuxiliaireCoocs(SArbre* noeud, SArbre* auxiliaire, bool copie, Tas* tas)
 {
     if (const auto f = DonneServicesArbreParse().noteAuxiliaireCoocs) f(noeud, auxiliaire, copie, tas);
+}
+
+SArbre* TraiteNouvelleFeuille(SArbre* feuille, Tas* tas)
+{
+    if (const auto f = DonneServicesArbreParse().traiteNouvelleFeuille) f(feuille, tas);
+    return feuille;
+}
+
+bool DemandeSujetImplicite(const SArbre* noeud)
+{
+    const auto f = DonneServicesArbreParse().demandeSujetImplicite;
+    return f != nullptr && f(noeud);
 }
 
 bool NoyauAdmisParCombinaisonsAnalyseur(SArbre* noeud)

@@ -24,9 +24,11 @@ struct typCadreNoeud;
 SArbre* DonneComplementCondition(const typCadreNoeud* cadre);
 // (The clause's auxiliary child of category 206 on known lexeme 185 is
 // SArbre::DonneAuxiliaire206Lexie185, formerly DonneAuxiliaireEllipse.)
-// Post-processing of a new leaf; answers the leaf to file (the leaf itself).
+// Post-processing of a new leaf (the installed entry, nothing without one);
+// answers the leaf to file (the leaf itself).
 SArbre* TraiteNouvelleFeuille(SArbre* feuille, Tas* tas);
-// The node is a verbal clause that calls for an implicit pronoun subject.
+// The node is a verbal clause that calls for an implicit pronoun subject
+// (the installed entry; false without one).
 bool DemandeSujetImplicite(const SArbre* noeud);
 // Builder of the rules of function 13 (files its own nodes).
 void ConstruitFonction13(SArbre* noyau, SArbre* dependant, const RegleBinaire* regle, Tas* tas, int coteEllipse);
@@ -109,6 +111,11 @@ struct ServicesArbreParse {
     void (*prepareMarquesSelonDependant)(SArbre* dependant, SArbre* tete, std::uint16_t fonction) = nullptr;
     void (*ajusteCoocsSelonMarques)(SArbre* noeud, std::uint64_t marques, std::uint64_t marquesEtat, bool copie,
                                     Tas* tas, bool dependantAvant) = nullptr;
+    // The work on a new leaf once it is in the chart (the copies it files,
+    // the changes to the leaf itself); the leaf is filed as it stands.
+    void (*traiteNouvelleFeuille)(SArbre* feuille, Tas* tas) = nullptr;
+    // Whether an inserted node gets the analyser's implicit subject.
+    bool (*demandeSujetImplicite)(const SArbre* noeud) = nullptr;
 };
 void InstalleServicesArbreParse(const ServicesArbreParse* services);
 // The installed record (a neutral one when none).

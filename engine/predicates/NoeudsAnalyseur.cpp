@@ -9,13 +9,16 @@
 #include "engine/predicates/ConditionsBaseRegles.h"
 #include "engine/predicates/ConditionsNoeud.h"
 #include "engine/predicates/LecturesAutourDuNoeud.h"
+#include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
+#include "engine/predicates/NoeudsVerbauxEtAccords.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
+#include "engine/words/Analex.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 
@@ -38,7 +41,15 @@
 // Mot::EstCategorie108Ou146A150, SArbre::UnFilsSatisfaitSelonFonction is
 // SArbre::UnFilsSatisfaitCode, Mot::AFormeMarque1 is Mot::ADrapeauAnalyse1,
 // SArbre::OffreRelationCooc is
-// SArbre::ASorteCoocs; the state updates SCoocs::Active, Ajoute, Desactive,
+// SArbre::ASorteCoocs, Mot::AFormeMarque5 and MetsFormeMarque5 are
+// Mot::ADrapeauAnalyse5 and MetsDrapeauAnalyse5, Mot::AMarque0 and AMarque4
+// are Mot::AEtatBit0 and AEtatBit4, Mot::ALectureDeCategorie is
+// Mot::ExisteAutreLectureDeCategorie, SArbre::AttacheDependant is
+// SArbre::AjouteFilsEnTete, Mot::MetsDrapeau is Mot::MetsIndicateurs,
+// Mot::SorteLectureEntre1Et5 is Mot::ANiveau1A5, Mot::DonneValeurLexicale
+// is Mot::DonneClasseLexie, SArbre::AAutreLectureRelativeMemeEtendue with a
+// test of (reading, head word) is SArbre::AAutreLectureAvecMemeEtendue; the
+// state updates SCoocs::Active, Ajoute, Desactive,
 // Restreint and ValidePour are SCoocs::RelationRemplie,
 // AjouteRelation, AjouteRelationSansNoeud, RetireCandidatsAvec,
 // and FiltrePossiblesParTrait.
@@ -262,11 +273,12 @@ SArbre* ChercheNoeudParCode(SArbre* noeud, uint16_t code, const MaillonParcours*
     return nullptr;
 }
 
-void AjouteRecategorisations(SArbre* noeud, Tas* tas)
+namespace {
+
+// The copy of a node of category 128 filed in the chart: third person,
+// singular in number and agreement number, weighed by the head word's place.
+void AjouteCopie461(Analyseur* analyseur, SArbre* noeud, const Mot* mot, Tas* tas)
 {
-    const Mot* mot = Noyau(noeud);
-    Analyseur* analyseur = DonneAnalyseurCourant();
-    if (mot == nullptr || tas == nullptr || analyseur == nullptr || noeud->DonneCategorie() != 128) return;
     // The weights of the copy and of the node, out of 128.
     uint8_t copie = 83;
     uint8_t propre = 128;
@@ -288,6 +300,71 @@ void AjouteRecategorisations(SArbre* noeud, Tas* tas)
     n->ImposeNombreOctet(1);
     if (propre != 128) noeud->AppliqueFacteurPoids(propre);
     analyseur->InsereNoeud(n, nullptr, true, 0, nullptr, nullptr);
+}
+
+// The implicit subject of a head word of trait 1289: fixed word 79 over the
+// node's span, its morphology taken again, of indicator 0x40000, hung as the
+// node's first child under function 270 without widening it (entry flag
+// 0x100 only). Nothing when the fixed word cannot be had.
+void AttacheSujetImplicite(SArbre* noeud, Mot* mot, Tas* tas)
+{
+    auto* analex = dynamic_cast<Analex*>(mot->DonneAnalex());
+    Mot* sujet = analex != nullptr ? analex->DonneMotEternel(79, tas) : nullptr;
+    if (sujet == nullptr) return;
+    sujet->MetsDebut(noeud->DonneDebut());
+    sujet->MetsFin(noeud->DonneFin());
+    sujet->ReinitialiseMorphologie();
+    sujet->MetsIndicateurs(0x40000, true);
+    auto* feuille = new (tas) SArbre(sujet, tas);
+    // The subject's relation is left to the node's set as it is.
+    noeud->AjouteFilsEnTete(feuille, 270, tas, 4, 0);
+}
+
+}  // namespace
+
+void AjouteRecategorisations(SArbre* noeud, Tas* tas)
+{
+    Mot* mot = Noyau(noeud);
+    Analyseur* analyseur = DonneAnalyseurCourant();
+    if (mot == nullptr || tas == nullptr || analyseur == nullptr) return;
+    // 1. A word of form flag 5: the flag cleared for a few words and signs,
+    // else a copy of category 261.
+    if (mot->ADrapeauAnalyse5()) {
+        if (mot->EstLexie(346) || (mot->EstLexie(2) && mot->AEtatBit0()) ||
+            EstCategorie176a180_189_191_197_196(mot->DonneCategorie())) {
+            mot->MetsDrapeauAnalyse5(false);
+        } else {
+            const bool faible = mot->EstLexie(249) || mot->EstLexie(882) || mot->EstLexie(250) || mot->EstLexie(365) ||
+                                mot->EstLexie(1167) || mot->EstLexie(366) || mot->EstLexie(170);
+            SArbre* copie = noeud->DupliqueAvecCategorie(tas, 261, faible ? 44 : 128);
+            if (!faible && MotSansAutreLectureDistincte(mot)) noeud->AppliqueFacteurPoids(125);
+            analyseur->InsereNoeud(copie, nullptr, true, 0, nullptr, nullptr);
+        }
+    }
+    // 2. Nouns of trait 1127 or 1247 or of semantic trait 1711.
+    if (MotEstNomATrait1127Ou1247OuSemantique1711(mot)) {
+        if (mot->EstLexie(1020)) {
+            noeud->MetsCategorie(511);
+            return;
+        }
+        if (mot->ATrait(1206)) {
+            if (!(EstEnDebutOuPrecedeDeVirgule(noeud) && EstEnFinOuSuiviDeVirgule(noeud))) return;
+            analyseur->InsereNoeud(noeud->DupliqueAvecCategorie(tas, 512, 128), nullptr, true, 0, nullptr, nullptr);
+            return;
+        }
+        if (mot->ATrait(990) || mot->ATrait(1207) ||
+            (mot->ATraitSemantique(1711) && mot->ExisteAutreLectureDeCategorie(167)))
+            return;
+        analyseur->InsereNoeud(noeud->DupliqueAvecCategorie(tas, 511, 128), nullptr, true, 0, nullptr, nullptr);
+        return;
+    }
+    // 3. A head word of trait 1289 gets its implicit subject.
+    if (noeud->DonneCategorie() != 128) {
+        if (mot->ATrait(1289)) AttacheSujetImplicite(noeud, mot, tas);
+        return;
+    }
+    // 4. Category 128.
+    AjouteCopie461(analyseur, noeud, mot, tas);
 }
 
 uint64_t DonneMarquesInitiales(SArbre* noeud)
@@ -535,4 +612,68 @@ bool SontAttachablesEnCoordination(SArbre* a, SArbre* b, SArbre* c, uint16_t fon
     }
     // 5.
     return a800 == b800 && a10000 == b10000;
+}
+
+namespace {
+
+// The lexical value of a reading (its lexeme's frequency class, 30 for a
+// lexeme the analyser made for a missing word), or -1 when the lexicon
+// records none for it: a lexicon compiled without frequencies, or a lexeme
+// without one, gives 0, which is no value at all.
+int32_t ValeurLexicaleConnue(const Mot* mot)
+{
+    const int32_t brute = mot->DonneClasseLexie(false);
+    return brute == 0 ? -1 : mot->DonneClasseLexie(true);
+}
+
+// Another reading over the head word's span, of weight 128 and category 45,
+// 68, 51, 208 or 35, whose lexical value is above 59 or at most 10 below the
+// head word's. A value the lexicon does not give (for either reading) never
+// makes the other reading count.
+bool AutreLectureConcurrente(Mot* autre, Mot* mot, void* /*valeur*/)
+{
+    if (autre->DonnePoids() != 128) return false;
+    bool categorie = false;
+    for (uint16_t c : {45, 68, 51, 208, 35}) categorie = categorie || autre->EstCategorie(c, false);
+    if (!categorie) return false;
+    const int32_t v = ValeurLexicaleConnue(autre);
+    const int32_t w = ValeurLexicaleConnue(mot);
+    if (v < 0) return false;
+    return v > 59 || (w >= 0 && v >= w - 10);
+}
+
+bool MotSuivantExclutVerbeInitial(Mot* mot, void* /*argument*/)
+{
+    return mot->EstCategorie(113, false) || mot->EstCategorie(122, false) || mot->AEtatBit4() || mot->EstLexie(233) ||
+           mot->EstLexie(340);
+}
+
+}  // namespace
+
+bool EstVerbeInitialCandidat(SArbre* noeud)
+{
+    Mot* mot = Noyau(noeud);
+    if (mot == nullptr) return false;
+    // 1. A verbal node at the sentence start still awaiting its subject.
+    if (noeud->DonneDebut() != 0 || !noeud->EstVerbe() || noeud->EstCoordination() || !noeud->ASorteCoocs(1) ||
+        noeud->AMarqueEtat(0x4000) || (noeud->DonneMarques() & 0x10800) != 0)
+        return false;
+    // 2. The head word and its other readings, the left children, the word
+    // after.
+    if (mot->ANiveau1A5() || mot->ATrait(2670)) return false;
+    if (noeud->AAutreLectureAvecMemeEtendue(&AutreLectureConcurrente, nullptr)) return false;
+    if (Lexie185Ou357Subjonctif3AvecFils97(noeud, nullptr, false, false)) return false;
+    if (noeud->UnFilsGaucheSatisfaitCode(&FonctionSansMarqueIncidente)) return false;
+    if (noeud->ChercheMotSuivant(&MotSuivantExclutVerbeInitial, nullptr) != nullptr) return false;
+    // 3. Its leftmost dependant, its right edge and its weight.
+    if (noeud->DonneFonctionPremierDependant() != 135 || !noeud->SansFilsDroit(false) || noeud->DonnePoids() <= 108)
+        return false;
+    // 4. A head word of full weight in the indicative, subjunctive or
+    // conditional.
+    const uint16_t modes = noeud->DonneModesVerbe();
+    if (mot->DonnePoids() != 128 || (modes & 7) == 0) return false;
+    // 5. The third person, the first singular, or no imperative.
+    const uint16_t personnes = noeud->DonnePersonnes();
+    if ((personnes & 4) != 0 || ((personnes & 1) != 0 && (noeud->DonneNombre() & 1) != 0)) return true;
+    return (modes & 8) == 0;
 }

@@ -57,18 +57,45 @@ bool SatisfaitCondition1(SArbre* noeud, uint16_t code);
 // some codes also asking for its introducer's lexeme; null otherwise.
 SArbre* ChercheNoeudParCode(SArbre* noeud, uint16_t code, const MaillonParcours* maillon);
 
-// The re-categorised copies of a node of category 128 that the analyser
-// files in its chart: a copy of node category 461, third person, singular
-// in number and agreement number, weighed by the place of the head word: at
-// the sentence start after an opening bracket 83/128; after a punctuation
-// sign of trait 1234 115/128 with the node itself lowered to 25/128 when the
+// The re-categorised copies of a node that the analyser files in its chart,
+// in this order. A head word of form flag 5: known lexeme 346, known lexeme
+// 2 of mark 0 and the categories of EstCategorie176a180_189_191_197_196
+// lose the flag; any other gets a copy of node category 261, weighed 44/128
+// for known lexemes 249, 882, 250, 365, 1167, 366 and 170, else with the
+// node itself lowered to 125/128 when the word has no other distinct
+// reading. Then a noun of trait 1127 or 1247 or of semantic trait 1711
+// (MotEstNomATrait1127Ou1247OuSemantique1711) ends the work: known lexeme
+// 1020 makes the node itself of category 511; with trait 1206 a copy of
+// category 512 when the node is at the start or after a comma and at the
+// end or before one; otherwise a copy of category 511, unless the word has
+// trait 990 or 1207, or semantic trait 1711 with a reading of category 167
+// over its span. Otherwise a node of another category than 128 whose head
+// word has trait 1289 gets an implicit subject: a copy of fixed word 79
+// over the node's span, its morphology taken again, of indicator 0x40000,
+// as its first child under function 270 (flag 0x100 only, the span not
+// widened), and none when the fixed word cannot be had. A node of category
+// 128 gets a copy of node category 461, third person, singular in number
+// and agreement number, weighed by the place of the head word: at the
+// sentence start after an opening bracket 83/128; after a punctuation sign
+// of trait 1234 115/128 with the node itself lowered to 25/128 when the
 // head word starts with a capital (83/128 and the node unchanged when not);
-// after neither 115/128 and the node at 25/128; elsewhere 83/128. Nodes of
-// another category are left alone: the copies of the other categories (of a
-// word of form flag 5, of nouns of traits 1127, 1247 and 1206) and the
-// implicit subject of a word of trait 1289 are not built here yet. Nothing
+// after neither 115/128 and the node at 25/128; elsewhere 83/128. Nothing
 // without a node, a head word, a pool or a current analyser.
 void AjouteRecategorisations(SArbre* noeud, Tas* tas);
+
+// A node the analyser may give an implicit subject: a verbal node at the
+// sentence start (no coordination) still offering the subject relation,
+// without second mark 0x4000 nor first marks 0x10800; its head word of no
+// reading kind 1 to 5 nor trait 2670, without another reading over its span
+// of weight 128 and category 45, 68, 51, 208 or 35 whose lexical value is
+// above 59 or at most 10 below its own (a value the lexicon does not give
+// never counts), not Lexie185Ou357Subjonctif3AvecFils97, no left child
+// passing FonctionSansMarqueIncidente, and the following reading neither of
+// category 113 or 122, of mark 4, nor known lexeme 233 or 340; its leftmost
+// dependant of function 135, nothing right of its head word, a weight above
+// 108; a head word of weight 128 and a verb mood of bit 1, 2 or 4; then true
+// for the third person or the first singular, else without the imperative.
+bool EstVerbeInitialCandidat(SArbre* noeud);
 
 // The first-mark bits a new node receives: 128 for a coordination of first
 // mark 0x80 with a child passing CoordonneAvecFils28; 0x60080 for a verbal

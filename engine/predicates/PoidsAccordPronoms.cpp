@@ -8,9 +8,6 @@
 #include "engine/words/Mot.h"
 
 // The operations under their names here: Mot::AMarque2 is Mot::AEtatBit2.
-// The word service that tells whether a form varies between two gender and
-// number pairs does not exist yet: such a head word is taken as invariable,
-// which accepts without weight (silence rather than a guessed weight).
 
 using namespace outils_noeud;
 
@@ -85,7 +82,10 @@ bool AccordGenreNombreAdmisOuPondere(SArbre* p, SArbre* n, SArbre* v, bool a, SA
         if (gp == 2) return (np == 2 || g) && Accepte(95);
         if (np == 2) return Accepte(95);
         if (n->DonneGenre() == 3 || n->DonneNombre() == 3) return Accepte(90);
-        // An invariable form between the two pairs: accepted as it is.
+        // A form that stays the same between p's own pair and n's: accepted
+        // as it is; one that changes costs 95 %.
+        bool decide = false;
+        if (mp->VarieEntreAccords(gn, nn, &decide)) return Accepte(95);
         return true;
     }
     // 8.

@@ -856,6 +856,19 @@ public:
     // the text begins with a vowel or "h", and the lexeme neither refuses
     // elision (trait 1230) nor leaves it optional (1229).
     bool EstElidable() const;
+    // The morphology of the reading taken again from the reading itself, as
+    // for a reading just made and kept by the lexical stage: a reading fixed
+    // before goes back to the gender, number, moods, tenses and persons it
+    // was fixed with, then it is fixed again where it now stands (Fige: the
+    // agreement gender and number follow its gender and number, its span
+    // becomes its initial one). For a fixed word placed over a new span.
+    void ReinitialiseMorphologie();
+    // Whether the form of the reading changes between its own gender and
+    // number and the pair given: the pair does not go with the reading's own
+    // by DonneInfoMorpho2 (the two pairs ordered, then the lexeme's gender
+    // and number codes), `decide` being its out flag. A reading without
+    // morphology, whose DonneInfoMorpho2 admits every pair, never varies.
+    bool VarieEntreAccords(uint16_t genre, uint16_t nombre, bool* decide) const;
 
 protected:
     // The current and initial state words, for the subclasses' change test.
@@ -884,6 +897,8 @@ protected:
     Mot& operator=(const Mot&) = delete;
 
 private:
+    // The state word as it was fixed, with the variant bits that Fige kept.
+    uint32_t EtatMorphoFigeAvecVariantes() const;
     // A recorded node that copies of the reading do not take over.
     struct ReferentPropre {
         SArbre* noeud = nullptr;

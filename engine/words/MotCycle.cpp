@@ -98,10 +98,7 @@ void Mot::RetablisEtatInitial()
         }
         principal = principal->monMotPrincipal;
     }
-    // The variant bits that Fige kept.
-    monEtatMorphoInitial = (monEtatMorphoInitial & ~(kBitVariante4096 | kBitVariante64)) |
-                           ((mesDrapeauxEtat & 0x80) != 0 ? kBitVariante4096 : 0) |
-                           ((mesDrapeauxEtat2 & 1) != 0 ? kBitVariante64 : 0);
+    monEtatMorphoInitial = EtatMorphoFigeAvecVariantes();
     monDebut = monDebutInitial;
     maFin = maFinInitiale;
     monEtatMorpho = monEtatMorphoInitial;
@@ -118,6 +115,27 @@ void Mot::RetablisEtatInitial()
     MetsGenreFige(static_cast<uint8_t>(DonneGenreCourant()));
     MetsNombreFige(static_cast<uint8_t>(DonneNombreCourant()));
     monDouble = nullptr;
+}
+
+uint32_t Mot::EtatMorphoFigeAvecVariantes() const
+{
+    // The variant bits that Fige kept.
+    return (monEtatMorphoInitial & ~(kBitVariante4096 | kBitVariante64)) |
+           ((mesDrapeauxEtat & 0x80) != 0 ? kBitVariante4096 : 0) | ((mesDrapeauxEtat2 & 1) != 0 ? kBitVariante64 : 0);
+}
+
+void Mot::ReinitialiseMorphologie()
+{
+    // A fresh reading's state word is the one it was made with; a reading
+    // fixed since may have been narrowed: it takes its fixed state again.
+    if (EstFige()) monEtatMorpho = EtatMorphoFigeAvecVariantes();
+    MetsFige(false);
+    Fige();
+}
+
+bool Mot::VarieEntreAccords(uint16_t genre, uint16_t nombre, bool* decide) const
+{
+    return !DonneInfoMorpho2(genre, nombre, decide);
 }
 
 void Mot::AttacheA(Mot* autre)

@@ -122,6 +122,13 @@ bool VerifieAuxiliaireParFormeGenreNombre(const SArbre* noeud, const Coordonnant
                                    static_cast<SArbre*>(partiel), const_cast<SArbre*>(proposition));
 }
 
+// DemandeSujetImplicite <- EstVerbeInitialCandidat: the analyser asks it of
+// every node it inserts and gives the passing ones their implicit subject.
+bool DemandeSujetImpliciteVerbeInitial(const SArbre* noeud)
+{
+    return EstVerbeInitialCandidat(const_cast<SArbre*>(noeud));
+}
+
 constexpr TestsEllipse kTestsEllipse{
     .pondereParallelisme = &PondereParallelismeParDistance,
     .pondereAccordSujetEllipse = &PondereAccordSujetParPersonneNombre,
@@ -148,7 +155,8 @@ void AjusteCoocsParMiseAJour(SArbre* noeud, uint64_t marques, uint64_t /*marques
 }
 
 // DonneMarquesRetenuesNoeud <- DonneMarquesInitiales; PrepareMarquesSelonNoyau
-// <- NoteFonctionsPresentes (head, dependant, function).
+// <- NoteFonctionsPresentes (head, dependant, function); TraiteNouvelleFeuille
+// <- AjouteRecategorisations.
 constexpr ServicesArbreParse kServicesArbreParse{
     .estCoordinationDistributive = &EstCoordinationDistributiveParCategorie,
     .estCoordinationDeDeterminants = &EstCoordinationDeDeterminantsLexie115,
@@ -158,6 +166,8 @@ constexpr ServicesArbreParse kServicesArbreParse{
     .prepareMarquesSelonNoyau = &NoteFonctionsPresentes,
     .prepareMarquesSelonDependant = &PrepareMarquesParPresence,
     .ajusteCoocsSelonMarques = &AjusteCoocsParMiseAJour,
+    .traiteNouvelleFeuille = &AjouteRecategorisations,
+    .demandeSujetImplicite = &DemandeSujetImpliciteVerbeInitial,
 };
 
 }  // namespace

@@ -29,7 +29,8 @@ using noeuds_essai::AvecCoocs;
 class NoeudsAnalyseur : public LecturesEssai {
 protected:
     NoeudsAnalyseur()
-        : LecturesEssai(LexiesConnuesNumerotees({115, 117, 118, 166, 185, 250, 284, 366, 468, 874, 973, 995}))
+        : LecturesEssai(LexiesConnuesNumerotees(
+              {2, 115, 117, 118, 166, 170, 185, 249, 250, 284, 346, 366, 468, 874, 973, 995, 1020}))
     {}
 
     void SetUp() override
@@ -776,6 +777,20 @@ public:
     void AjouteAnalyse(CellulePhrase*, SArbre*, int32_t, Liste*, uint8_t) override {}
 };
 
+// The nodes of node category `categorie` that the chart holds at `debut`
+// (with the complete analyses, where a node over the whole sentence goes).
+std::vector<SArbre*> DansLeTableau(Analyseur& analyseur, int32_t debut, uint16_t categorie)
+{
+    std::vector<SArbre*> trouves;
+    for (Liste* l : {analyseur.DonneDebuts(debut), analyseur.DonneAnalysesCompletes()})
+        if (l != nullptr)
+            for (Cellule* e = l->Debut; e != nullptr; e = e->suivant)
+                if (static_cast<SArbre*>(e->donnee)->DonneCategorie() == categorie &&
+                    static_cast<SArbre*>(e->donnee)->DonneDebut() == debut)
+                    trouves.push_back(static_cast<SArbre*>(e->donnee));
+    return trouves;
+}
+
 // A node of category 128 gets a copy of category 461 in the chart, of the
 // third person singular, weighed by the head word's place; the node keeps
 // its own reading and is lowered at the sentence start. Another category:
@@ -804,10 +819,8 @@ TEST_F(NoeudsAnalyseur, RecategorisedCopies)
         SArbre* n = new (&tas) SArbre(mot, &tas);
         n->MetsCategorie(c.categorie);
         AjouteRecategorisations(n, &tas);
-        SArbre* copie = nullptr;
-        if (Liste* l = analyseur.DonneDebuts(c.debut))
-            for (Cellule* e = l->Debut; e != nullptr; e = e->suivant)
-                if (static_cast<SArbre*>(e->donnee)->DonneCategorie() == 461) copie = static_cast<SArbre*>(e->donnee);
+        const std::vector<SArbre*> copies = DansLeTableau(analyseur, c.debut, 461);
+        SArbre* copie = copies.empty() ? nullptr : copies[0];
         ASSERT_EQ(copie != nullptr, c.copie) << c.quoi;
         EXPECT_EQ(n->DonnePoids(), c.poidsNoeud) << c.quoi;
         EXPECT_EQ(n->DonneNoyau(), mot) << c.quoi;
@@ -823,15 +836,205 @@ TEST_F(NoeudsAnalyseur, RecategorisedCopies)
     ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 4));
     SArbre* n = N(Lu{.nombre = 2, .personnes = 1, .debut = 2}, 128);
     AjouteRecategorisations(n, &tas);
-    if (Liste* l = analyseur.DonneDebuts(2)) {
-        for (Cellule* e = l->Debut; e != nullptr; e = e->suivant) {
-            EXPECT_NE(static_cast<SArbre*>(e->donnee)->DonneCategorie(), 461);
-        }
-    }
+    EXPECT_TRUE(DansLeTableau(analyseur, 2, 461).empty());
     EXPECT_EQ(n->DonneNoyau()->DonnePersonnes(), 1);
     analyseur.TerminePhrase();
     AjouteRecategorisations(nullptr, &tas);
     AjouteRecategorisations(C(128), nullptr);
+}
+
+// A head word of form flag 5: a few words and signs lose the flag; any other
+// gets a copy of category 261, at 44/128 for the listed lexemes, else with
+// the node lowered to 125/128 (no other reading here).
+TEST_F(NoeudsAnalyseur, RecategorisedCopiesOfFormFlag5)
+{
+    Analyseur::InitialiseTables();
+    SansRapports controleur;
+    const struct {
+        const char* quoi;
+        Lu lu;
+        bool drapeau;
+        bool copie;
+        uint8_t poidsCopie, poidsNoeud;
+    } cas[] = {
+        {"known lexeme 346", Lu{.lexie = 346}, false, false, 0, 128},
+        {"known lexeme 2 of mark 0", Lu{.lexie = 2, .marques = 1}, false, false, 0, 128},
+        {"known lexeme 2 without mark 0", Lu{.lexie = 2}, true, true, 128, 125},
+        {"a quote of category 176", Lu{.categorie = 176}, false, false, 0, 128},
+        {"a sign of category 196", Lu{.categorie = 196}, false, false, 0, 128},
+        {"a sign of category 181", Lu{.categorie = 181}, true, true, 128, 125},
+        {"known lexeme 249", Lu{.lexie = 249}, true, true, 44, 128},
+        {"known lexeme 170", Lu{.lexie = 170}, true, true, 44, 128},
+        {"known lexeme 1020, not a noun of the traits", Lu{.categorie = 35, .lexie = 1020}, true, true, 128, 125},
+        {"a plain noun", Lu{}, true, true, 128, 125},
+    };
+    for (const auto& c : cas) {
+        ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 4));
+        SArbre* n = N(c.lu, 45);
+        n->DonneNoyau()->MetsDrapeauAnalyse5(true);
+        AjouteRecategorisations(n, &tas);
+        const std::vector<SArbre*> copies = DansLeTableau(analyseur, 0, 261);
+        EXPECT_EQ(n->DonneNoyau()->ADrapeauAnalyse5(), c.drapeau) << c.quoi;
+        ASSERT_EQ(copies.size(), c.copie ? 1u : 0u) << c.quoi;
+        if (c.copie) {
+            EXPECT_EQ(copies[0]->DonnePoids(), c.poidsCopie) << c.quoi;
+            EXPECT_EQ(copies[0]->DonneNoyau(), n->DonneNoyau()) << c.quoi;
+        }
+        EXPECT_EQ(n->DonnePoids(), c.poidsNoeud) << c.quoi;
+        EXPECT_EQ(n->DonneCategorie(), 45) << c.quoi;
+        analyseur.TerminePhrase();
+    }
+    // Without form flag 5 nothing of the kind.
+    ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 4));
+    SArbre* n = N(Lu{}, 45);
+    AjouteRecategorisations(n, &tas);
+    EXPECT_TRUE(DansLeTableau(analyseur, 0, 261).empty());
+    EXPECT_EQ(n->DonnePoids(), 128);
+    analyseur.TerminePhrase();
+}
+
+// Nouns of trait 1127 or 1247 or of semantic trait 1711: known lexeme 1020
+// becomes category 511 itself; trait 1206 gives a copy of category 512 only
+// between the sentence's bounds (or commas); traits 990 and 1207 give
+// nothing; the others a copy of category 511. A node of category 128 of such
+// a word gets no copy of category 461.
+TEST_F(NoeudsAnalyseur, RecategorisedCopiesOfNouns)
+{
+    Analyseur::InitialiseTables();
+    SansRapports controleur;
+    const struct {
+        const char* quoi;
+        Lu lu;
+        uint16_t categorie;
+        int jetons;
+        uint16_t copie;  // the category of the copy filed, 0 none
+        uint16_t categorieNoeud;
+    } cas[] = {
+        {"trait 1127", Lu{.traits = {T(1127)}}, 45, 4, 511, 45},
+        {"trait 1247", Lu{.traits = {T(1247)}}, 45, 4, 511, 45},
+        {"semantic trait 1711", Lu{.sem = {S(0, 1711)}}, 45, 4, 511, 45},
+        {"trait 1127, of category 128", Lu{.traits = {T(1127)}}, 128, 4, 511, 128},
+        {"trait 1127, an adjective", Lu{.categorie = 51, .traits = {T(1127)}}, 45, 4, 0, 45},
+        {"known lexeme 1020", Lu{.traits = {T(1127)}, .lexie = 1020}, 45, 4, 0, 511},
+        {"trait 1206, the whole sentence", Lu{.traits = {T(1127), T(1206)}}, 45, 1, 512, 45},
+        {"trait 1206, before other words", Lu{.traits = {T(1127), T(1206)}}, 45, 4, 0, 45},
+        {"trait 990", Lu{.traits = {T(1127), T(990)}}, 45, 4, 0, 45},
+        {"trait 1207", Lu{.traits = {T(1247), T(1207)}}, 45, 4, 0, 45},
+    };
+    for (const auto& c : cas) {
+        ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), c.jetons));
+        candidat->nbJetons = static_cast<uint16_t>(c.jetons);
+        SArbre* n = N(c.lu, c.categorie);
+        AjouteRecategorisations(n, &tas);
+        for (uint16_t k : {511, 512, 461}) {
+            const std::vector<SArbre*> copies = DansLeTableau(analyseur, 0, k);
+            EXPECT_EQ(copies.size(), k == c.copie ? 1u : 0u) << c.quoi << ", category " << k;
+            for (SArbre* copie : copies) EXPECT_EQ(copie->DonnePoids(), 128) << c.quoi;
+        }
+        EXPECT_EQ(n->DonneCategorie(), c.categorieNoeud) << c.quoi;
+        EXPECT_EQ(n->DonnePoids(), 128) << c.quoi;
+        analyseur.TerminePhrase();
+    }
+}
+
+// A head word of trait 1289 outside category 128 gets no implicit subject
+// when the fixed word cannot be had (no lexical analyser here): the node is
+// left as it was.
+TEST_F(NoeudsAnalyseur, NoImplicitSubjectWithoutTheFixedWord)
+{
+    Analyseur::InitialiseTables();
+    SansRapports controleur;
+    ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 4));
+    SArbre* n = N(Lu{.categorie = 151, .traits = {T(1289)}, .modes = 8}, 151);
+    AjouteRecategorisations(n, &tas);
+    EXPECT_EQ(n->DonneNbFils(), 0);
+    EXPECT_TRUE(DansLeTableau(analyseur, 0, 151).empty());
+    analyseur.TerminePhrase();
+}
+
+// The verbal node at the sentence start that the analyser may give an
+// implicit subject, one condition changed at a time from a node that passes.
+TEST_F(NoeudsAnalyseur, InitialVerbCandidate)
+{
+    struct Cas {
+        const char* quoi;
+        Lu lu = Lu{.categorie = 151, .nombre = 1, .personnes = 4, .modes = 1};
+        uint16_t attendues = 1;
+        bool coocs = true;
+        uint64_t marques = 0, marquesEtat = 0;
+        uint16_t fonctionGauche = 135;  // 0: no left child
+        bool incidente = false;         // a further left child of function 45
+        bool droit = false;             // a right child
+        uint8_t poidsNoeud = 128;
+        bool attendu = true;
+    };
+    const Lu base{.categorie = 151, .nombre = 1, .personnes = 4, .modes = 1};
+    const auto Sauf = [&](auto modifie) {
+        Lu l = base;
+        modifie(l);
+        return l;
+    };
+    const Cas cas[] = {
+        {.quoi = "a third person at the start"},
+        {.quoi = "not at token 0", .lu = Sauf([](Lu& l) { l.debut = 1; }), .attendu = false},
+        {.quoi = "not verbal", .lu = Sauf([](Lu& l) { l.categorie = 45; }), .attendu = false},
+        {.quoi = "no cooccurrence set", .coocs = false, .attendu = false},
+        {.quoi = "the subject relation not offered", .attendues = 2, .attendu = false},
+        {.quoi = "second mark 0x4000", .marquesEtat = 0x4000, .attendu = false},
+        {.quoi = "first mark 0x800", .marques = 0x800, .attendu = false},
+        {.quoi = "first mark 0x10000", .marques = 0x10000, .attendu = false},
+        {.quoi = "a reading of kind 2", .lu = Sauf([](Lu& l) { l.sorte = 2; }), .attendu = false},
+        {.quoi = "trait 2670", .lu = Sauf([](Lu& l) { l.traits = {T(2670)}; }), .attendu = false},
+        {.quoi = "a left child of function 45 too", .incidente = true, .attendu = false},
+        {.quoi = "a leftmost dependant of function 52", .fonctionGauche = 52, .attendu = false},
+        {.quoi = "no left dependant (nor a start at token 0)", .fonctionGauche = 0, .attendu = false},
+        {.quoi = "a right child", .droit = true, .attendu = false},
+        {.quoi = "a node of weight 108", .poidsNoeud = 108, .attendu = false},
+        {.quoi = "a node of weight 109", .poidsNoeud = 109},
+        {.quoi = "a head word of weight 127", .lu = Sauf([](Lu& l) { l.poids = 127; }), .attendu = false},
+        {.quoi = "an infinitive", .lu = Sauf([](Lu& l) { l.modes = 16; }), .attendu = false},
+        {.quoi = "a subjunctive", .lu = Sauf([](Lu& l) { l.modes = 2; })},
+        {.quoi = "a conditional", .lu = Sauf([](Lu& l) { l.modes = 4; })},
+        {.quoi = "a second person singular indicative", .lu = Sauf([](Lu& l) { l.personnes = 2; })},
+        {.quoi = "a second person singular, also imperative",
+         .lu = Sauf([](Lu& l) {
+             l.personnes = 2;
+             l.modes = 9;
+         }),
+         .attendu = false},
+        {.quoi = "a first person singular, also imperative", .lu = Sauf([](Lu& l) {
+                                                                 l.personnes = 1;
+                                                                 l.modes = 9;
+                                                             })},
+        {.quoi = "a first person plural, also imperative",
+         .lu = Sauf([](Lu& l) {
+             l.personnes = 1;
+             l.nombre = 2;
+             l.modes = 9;
+         }),
+         .attendu = false},
+        {.quoi = "a third person plural, also imperative", .lu = Sauf([](Lu& l) {
+                                                               l.nombre = 2;
+                                                               l.modes = 9;
+                                                           })},
+    };
+    for (const Cas& c : cas) {
+        // The head word at token 2, its left dependants before it (the
+        // leftmost at token 0, or 1 for the case that starts there).
+        Lu l = c.lu;
+        const int32_t debut = l.debut;
+        l.debut = 2;
+        SArbre* n = N(l);
+        if (c.droit) n = Etend(n, C(45, 3), 52);
+        if (c.incidente) n = Etend(n, C(35, 1), 45);
+        if (c.fonctionGauche != 0) n = Etend(n, C(184, debut == 0 ? 0 : 1), c.fonctionGauche);
+        if (c.coocs) AvecCoocs(tas, n, c.attendues);
+        n->MetsMarques(c.marques);
+        n->MetsMarquesEtat(c.marquesEtat);
+        n->MetsPoids(c.poidsNoeud);
+        EXPECT_EQ(EstVerbeInitialCandidat(n), c.attendu) << c.quoi;
+    }
+    EXPECT_FALSE(EstVerbeInitialCandidat(nullptr));
 }
 
 // The node hooks of the parse trees, nothing installed: today's neutral
@@ -972,6 +1175,47 @@ TEST_F(NoeudsAnalyseur, ParseHooksAnswerAsTheirMembers)
     EXPECT_TRUE(n20->AMarque(0x20));
     NoteAuxiliaireCoocs(nullptr, C(151), false, &tas);
 
+    InstalleServicesArbreParse(nullptr);
+    InstalleTestsEllipse(nullptr);
+}
+
+// The hooks of a new leaf and of the implicit subject: neutral when nothing
+// is installed (the leaf filed as it is, no implicit subject asked), and
+// answering as AjouteRecategorisations and EstVerbeInitialCandidat once the
+// library is installed.
+TEST_F(NoeudsAnalyseur, LeafAndImplicitSubjectHooks)
+{
+    Analyseur::InitialiseTables();
+    SansRapports controleur;
+    const auto Verbe = [&](uint16_t personnes, uint16_t modes) {
+        SArbre* n = N(Lu{.categorie = 151, .nombre = 1, .personnes = personnes, .debut = 1, .modes = modes});
+        return AvecCoocs(tas, Etend(n, C(184, 0), 135), 1);
+    };
+    for (const bool installe : {false, true}) {
+        if (installe)
+            InstallePredicats();
+        else
+            InstalleServicesArbreParse(nullptr);
+        ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 4));
+        // (A reading of a class with a copier: the copy takes its own.)
+        Mot* mot = Lecture(45);
+        mot->MetsDebut(2);
+        mot->MetsFin(3);
+        mot->MetsPoids(128);
+        auto* feuille = new (&tas) SArbre(mot, &tas);
+        feuille->MetsCategorie(128);
+        EXPECT_EQ(TraiteNouvelleFeuille(feuille, &tas), feuille) << installe;
+        EXPECT_EQ(DansLeTableau(analyseur, 2, 461).size(), installe ? 1u : 0u) << installe;
+        analyseur.TerminePhrase();
+        SArbre* passe = Verbe(4, 1);
+        SArbre* echoue = Verbe(2, 9);
+        ASSERT_TRUE(EstVerbeInitialCandidat(passe));
+        ASSERT_FALSE(EstVerbeInitialCandidat(echoue));
+        EXPECT_EQ(DemandeSujetImplicite(passe), installe);
+        EXPECT_FALSE(DemandeSujetImplicite(echoue));
+    }
+    EXPECT_EQ(TraiteNouvelleFeuille(nullptr, &tas), nullptr);
+    EXPECT_FALSE(DemandeSujetImplicite(nullptr));
     InstalleServicesArbreParse(nullptr);
     InstalleTestsEllipse(nullptr);
 }

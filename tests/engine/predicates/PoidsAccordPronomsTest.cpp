@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
+#include "engine/words/Mot_AvecMorpho.h"
 #include "tests/engine/predicates/TetesEssai.h"
 
 namespace {
@@ -106,6 +110,57 @@ TEST_F(PoidsAccordPronoms, TheSettlingNodeReplacesANounOfBothGenders)
     // noun of both genders: 90.
     EXPECT_TRUE(AccordGenreNombreAdmisOuPondere(p, n, v, false, N({.genre = 2, .nombre = 1})));
     EXPECT_EQ(candidat->facteurPoids, PoidsPondere(128, 90));
+}
+
+// A lexeme of the gender code given, whose lemma is its written form.
+class LexieGenree : public LexieEssaiMot {
+public:
+    LexieGenree(Tas* tas, int genre, const char* lemme) : LexieEssaiMot(tas, 51), monGenre(genre), monLemme(lemme)
+    {
+        maForme = monLemme.data();
+    }
+    int DonneGenre() const override { return monGenre; }
+
+private:
+    int monGenre;
+    std::string monLemme;
+};
+
+// G false and N true, H true and T false, not strict, the noun of one gender
+// and one number: the element is accepted as it is when its form stays the
+// same between its own pair and the noun's, at 95 when it changes; an
+// element without morphology never changes.
+TEST_F(PoidsAccordPronoms, AnElementWhoseFormChangesWeighs95)
+{
+    const uint8_t p95 = PoidsPondere(128, 95);
+    const struct {
+        const char* quoi;
+        int genreLexie;
+        const char* lemme;
+        uint8_t poids;
+    } cas[] = {
+        {"an epicene adjective", 0, "jeune", 128},
+        {"a feminine that sounds the same", 20, "noir", 128},
+        {"a feminine that changes", 20, "petit", p95},
+        {"a masculine only", 21, "grand", p95},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        candidat->Reinitialise();
+        LexieGenree lexie(&tas, c.genreLexie, c.lemme);
+        auto* mot = new (&tas) Mot_AvecMorpho();
+        mot->InitialiseAvecMorpho(1, 2, c.lemme, c.lemme, static_cast<int32_t>(std::strlen(c.lemme)), 0, &lexie, 1, 1);
+        auto* p = new (&tas) SArbre(mot, &tas);
+        SArbre* n = N({.debut = 0, .genre = 2, .nombre = 1});
+        SArbre* v = N({.debut = 2, .genre = 1, .nombre = 1});
+        EXPECT_TRUE(AccordGenreNombreAdmisOuPondere(p, n, v, false));
+        EXPECT_EQ(candidat->facteurPoids, c.poids);
+    }
+    candidat->Reinitialise();
+    EXPECT_TRUE(AccordGenreNombreAdmisOuPondere(N({.categorie = 51, .debut = 1, .genre = 1, .nombre = 1}),
+                                                N({.debut = 0, .genre = 2, .nombre = 1}),
+                                                N({.debut = 2, .genre = 1, .nombre = 1}), false));
+    EXPECT_EQ(candidat->facteurPoids, 128);
 }
 
 }  // namespace

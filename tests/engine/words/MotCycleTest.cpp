@@ -364,6 +364,45 @@ TEST_F(MotCycle, NominalCopyWithoutReadings)
     EXPECT_EQ(copie->DonneNombre(), 2);
 }
 
+// The morphology taken again from the reading: a fresh reading keeps its
+// own and is fixed where it now stands (its agreement gender and number
+// from its gender and number); a reading narrowed since it was fixed goes
+// back to the state it was fixed with.
+TEST_F(MotCycle, MorphologyTakenAgainFromTheReading)
+{
+    LexieElision lexie(&tas, 45);
+    Mot_AvecMorpho* frais = NouveauNominal(tas, lexie, 2, 1);
+    ASSERT_FALSE(frais->EstFige());
+    frais->MetsDebut(3);
+    frais->MetsFin(4);
+    frais->ReinitialiseMorphologie();
+    EXPECT_TRUE(frais->EstFige());
+    EXPECT_EQ(frais->DonneGenre(), 2);
+    EXPECT_EQ(frais->DonneNombre(), 1);
+    EXPECT_EQ(frais->DonnePersonnes(), 4);
+    EXPECT_EQ(frais->DonneGenreOctet(), 2);
+    EXPECT_EQ(frais->DonneNombreOctet(), 1);
+    // Its new span is its initial one now.
+    frais->RetablisEtatInitial();
+    EXPECT_EQ(frais->DonneDebut(), 3);
+    EXPECT_EQ(frais->DonneFin(), 4);
+
+    Mot_AvecMorpho* fige = NouveauNominal(tas, lexie, 3, 3);
+    fige->Fige();
+    fige->ImposeGenre(2);
+    fige->ImposeNombre(1);
+    fige->ImposePersonne(1);
+    fige->ImposeGenreOctet(2);
+    ASSERT_EQ(fige->DonneGenre(), 2);
+    ASSERT_EQ(fige->DonnePersonnes(), 1);
+    fige->ReinitialiseMorphologie();
+    EXPECT_EQ(fige->DonneGenre(), 3);
+    EXPECT_EQ(fige->DonneNombre(), 3);
+    EXPECT_EQ(fige->DonnePersonnes(), 4);
+    EXPECT_EQ(fige->DonneGenreOctet(), 3);
+    EXPECT_EQ(fige->DonneNombreOctet(), 3);
+}
+
 }  // namespace
 
 namespace {
@@ -411,6 +450,40 @@ TEST(MotAvecMorphoAccord, GenderAndNumberPairsByTheLexeme)
     EXPECT_TRUE(c->AGenreLexie23());
     EXPECT_TRUE(c->ANombreLexie6());
     EXPECT_FALSE(feminin->AGenreLexie23());
+}
+
+// Whether the form changes between the reading's own pair and another: an
+// epicene adjective and one whose feminine sounds the same keep their form,
+// a feminine that changes or a fixed gender does not; the pairs are ordered
+// first. A reading without morphology never varies.
+TEST(MotAvecMorphoAccord, FormVariesBetweenPairs)
+{
+    Tas tas(65536, 65536);
+    const struct {
+        const char* lemme;
+        int genre;  // the lexeme's gender code
+        uint8_t g, n;
+        uint16_t gAutre, nAutre;
+        bool varie;
+    } cas[] = {
+        {"jeune", 0, 1, 1, 2, 1, false}, {"petit", 20, 1, 1, 2, 1, true}, {"normal", 20, 1, 1, 2, 1, false},
+        {"chat", 21, 1, 1, 2, 1, true},  {"jeune", 0, 2, 1, 1, 1, false}, {"petit", 20, 2, 1, 1, 1, true},
+    };
+    for (const auto& c : cas) {
+        LexieElision lexie(&tas, 51, {}, c.lemme);
+        lexie.genre = c.genre;
+        auto* mot = new (&tas) Mot_AvecMorpho();
+        mot->InitialiseAvecMorpho(0, 1, c.lemme, c.lemme, static_cast<int32_t>(std::strlen(c.lemme)), 0, &lexie, c.g,
+                                  c.n);
+        bool decide = false;
+        EXPECT_EQ(mot->VarieEntreAccords(c.gAutre, c.nAutre, &decide), c.varie) << c.lemme << " " << int{c.g};
+        EXPECT_EQ(mot->VarieEntreAccords(c.gAutre, c.nAutre, nullptr), c.varie) << c.lemme;
+    }
+    LexieEssaiMot simple(&tas, 35);
+    Mot* mot = NouveauMot(tas, simple, "bien");
+    bool decide = true;
+    EXPECT_FALSE(mot->VarieEntreAccords(2, 2, &decide));
+    EXPECT_FALSE(decide);
 }
 
 }  // namespace

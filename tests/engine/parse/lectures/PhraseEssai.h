@@ -97,6 +97,20 @@ protected:
         InstallePredicatsLexicaux(nullptr);
         LecturesEssai::TearDown();
     }
+    // The dependant attached to the head as the analyser does, the span
+    // widened over both; the current candidate is reset around it and keeps
+    // the sentence's five tokens.
+    SArbre* Lie(SArbre* tete, SArbre* dependant, uint16_t fonction)
+    {
+        CandidatArbre* c = DonneCandidatCourant();
+        c->Reinitialise();
+        c->nbJetons = 5;
+        c->categorie = tete->DonneCategorie();
+        SArbre* n = new (&tas) SArbre(tete, dependant, fonction, 0, false, false, false, false, &tas);
+        c->Reinitialise();
+        c->nbJetons = 5;
+        return n;
+    }
     // A reading of the class M (a MotLexieEssai) filed in the lists.
     template <class M = MotLexieEssai>
     M* Lu(uint16_t categorie, int debut, int fin, const char* forme, std::vector<TraitLexie> traits = {},

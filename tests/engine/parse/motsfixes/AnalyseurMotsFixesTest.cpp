@@ -37,11 +37,7 @@ using essai_mots::Prototype;
 // A pronoun's fixed reading, which carries a gender and a number.
 Mot* PrototypePronom(TableMotsEternels& table, const char* forme, int32_t noLexie)
 {
-    Tas* tas = table.DonneTas();
-    auto* mot = new (tas) Mot_AvecMorpho();
-    mot->InitialiseAvecMorpho(0, 1, forme, forme, static_cast<int32_t>(std::strlen(forme)), 0,
-                              new (tas) LexieFixe(tas, 80, noLexie), 3, 3);
-    return mot;
+    return essai_mots::PrototypeAvecMorpho(table, forme, 80, noLexie, 3, 3);
 }
 
 // The pronouns' fixed readings: entry, form, lexeme number.

@@ -15,17 +15,6 @@ namespace {
 class PonderationsLectures : public FrontieresEssai {
 protected:
     SArbre* N(Mot* m) { return new (&tas) SArbre(m, &tas); }
-    // The dependant attached to the head, the span widened over both.
-    SArbre* Lie(SArbre* tete, SArbre* dependant, uint16_t fonction)
-    {
-        CandidatArbre* c = DonneCandidatCourant();
-        c->Reinitialise();
-        c->nbJetons = 5;
-        c->categorie = tete->DonneCategorie();
-        SArbre* n = new (&tas) SArbre(tete, dependant, fonction, 0, false, false, false, false, &tas);
-        c->Reinitialise();
-        return n;
-    }
 };
 
 // «x y , z»: the node x, the other node y, a comma or a word after it.
