@@ -1,0 +1,3 @@
+#include "engine/predicates/ReglesSelection.h"
+
+void AppliqueReglesSelectionDebut(Analex& /*analex*/, int32_t /*position*/) {}
