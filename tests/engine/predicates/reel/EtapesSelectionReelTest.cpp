@@ -1,0 +1,118 @@
+// The small steps of the reading selection before parsing on readings the
+// lexical stage gives real sentences: the verb after «Il» in «Il a mangé une
+// pomme.», and every step run on every position of sentences of the French
+// Debian Reference, which never leaves a token without a retained reading.
+// Skipped without the compiled lexicon.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/containers/Liste.h"
+#include "bench/PhrasesReference.h"
+#include "engine/predicates/EtapesSelection.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
+#include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/words/Analex.h"
+#include "engine/words/CellulePhrase.h"
+#include "engine/words/Mot.h"
+#include "engine/words/PredicatsLexicaux.h"
+#include "tests/engine/words/reel/AnalexReel.h"
+
+namespace {
+
+class EtapesSelectionReel : public essai_reel::PhraseReelEssai {
+protected:
+    void SetUp() override
+    {
+        essai_reel::PhraseReelEssai::SetUp();
+        InstallePredicatsLexicauxGrammaire();
+    }
+    void TearDown() override
+    {
+        InstallePredicatsLexicaux(nullptr);
+        essai_reel::PhraseReelEssai::TearDown();
+    }
+    // Every reading that starts at the token, retained or not.
+    std::vector<Mot*> Lectures(int jeton) const
+    {
+        std::vector<Mot*> mots;
+        Liste* l = analex->DonneMotsParDebut(jeton);
+        for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant)
+            mots.push_back(static_cast<Mot*>(c->donnee));
+        return mots;
+    }
+    int NbJetons() const { return cellule->monNbJetons; }
+};
+
+// «Il» strongly before «a»: the readings of «a» that are neither verbs nor
+// auxiliaries (its noun of known lexeme 371 among them) are set aside with
+// code 3; its verb readings stay.
+TEST_F(EtapesSelectionReel, TheVerbAfterIlKeepsOnlyItsVerbReadings)
+{
+    Analyse("Il a mang\x8E une pomme.");
+    Mot* il = Analex::ChercheMotDansListe(&Rappel<&MotEstPronomPersonnelOuCategorie108>, nullptr,
+                                          analex->DonneMotsParDebut(0), true);
+    ASSERT_NE(il, nullptr);
+    SelectionneVerbeSuivant(*analex, il, true);
+    int verbes = 0;
+    int autres = 0;
+    int noms371 = 0;
+    for (Mot* m : Lectures(1)) {
+        if (m->DonneFin() != 2) continue;
+        if (EstVerbeOuAuxiliaire(m)) {
+            EXPECT_TRUE(m->EstRetenu());
+            EXPECT_TRUE(MotEstLexie110(m));
+            ++verbes;
+        } else if (m->DonneEtatElimination() != 1) {
+            EXPECT_EQ(m->DonneEtatElimination(), 3) << m->DonneCategorie();
+            ++autres;
+        }
+        if (MotEstLexie371(m)) {
+            EXPECT_EQ(m->DonneEtatElimination(), 3);
+            ++noms371;
+        }
+    }
+    EXPECT_GE(verbes, 1);
+    EXPECT_GE(autres, 1);
+    EXPECT_EQ(noms371, 1);
+}
+
+// Every step on every position (and one past the last): no token loses its
+// last retained reading, and nothing is read out of the sentence.
+TEST_F(EtapesSelectionReel, TheStepsNeverEmptyATokenOfReferenceSentences)
+{
+    const std::vector<std::string> phrases = phrases_reference::Phrases();
+    if (phrases.empty()) GTEST_SKIP() << "no French Debian Reference";
+    const std::size_t n = phrases.size() < 300 ? phrases.size() : 300;
+    long positions = 0;
+    for (std::size_t p = 0; p < n; ++p) {
+        Analyse(phrases[p].c_str());
+        std::vector<bool> avait(static_cast<std::size_t>(NbJetons()), false);
+        for (int j = 0; j < NbJetons(); ++j)
+            for (Mot* m : Lectures(j))
+                if (m->EstRetenu()) avait[static_cast<std::size_t>(j)] = true;
+        for (int j = 0; j <= NbJetons(); ++j) {
+            VerifieLexie916ApresDeterminant(*analex, j);
+            EcarteLecturesEnDouble(*analex, j);
+            Liste* l = analex->DonneMotsParDebut(j);
+            Mot* premier = l != nullptr && l->Debut != nullptr ? static_cast<Mot*>(l->Debut->donnee) : nullptr;
+            SelectionneVerbeSuivant(*analex, premier, (j & 1) != 0);
+            MarqueVerbeSelonSujet(*analex, premier, &Rappel<&MotEstVerbe>);
+            SelectionneLecturesApresPronom(premier, *analex, j);
+            ++positions;
+        }
+        for (int j = 0; j < NbJetons(); ++j) {
+            if (!avait[static_cast<std::size_t>(j)]) continue;
+            bool retenue = false;
+            for (Mot* m : Lectures(j))
+                if (m->EstRetenu()) retenue = true;
+            EXPECT_TRUE(retenue) << phrases[p] << " token " << j;
+        }
+    }
+    EXPECT_GT(positions, 0);
+}
+
+}  // namespace
