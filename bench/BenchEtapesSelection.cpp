@@ -1,12 +1,12 @@
 // The small steps of the reading selection before parsing over the sentences
-// of the French Debian Reference, on the lexicon the build compiled: at
-// every position, lexeme 916 after a determiner and the double readings;
-// the verb after the position's first personal pronoun, the marks of its
-// first conjugated verb by its subject, and the readings after its first
-// pronoun. Each sentence goes through the lexical stage untimed (20,000
-// sentences in turn); the steps of all its positions are timed together. Goal: at most 3 µs a position
-// (median over the sentences). Without the text or the lexicon the run is
-// skipped.
+// of the French Debian Reference of at most 40 tokens, on the lexicon the
+// build compiled: at every position, lexeme 916 after a determiner and the
+// double readings; the verb after the position's first personal pronoun,
+// the marks of its first conjugated verb by its subject, and the readings
+// after its first pronoun. Each sentence goes through the lexical stage
+// untimed (20,000 sentences in turn); the steps of all its positions are
+// timed together. Goal: at most 3 µs a position (median over the
+// sentences). Without the text or the lexicon the run is skipped.
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +18,6 @@
 
 #include "base/containers/Liste.h"
 #include "bench/CellulesReference.h"
-#include "bench/PhrasesReference.h"
 #include "engine/predicates/EtapesSelection.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
@@ -29,37 +28,21 @@
 
 namespace {
 
-using phrases_reference::DossierDonnees;
-using phrases_reference::Phrases;
-
+// The shared cells (at most 40 tokens) and an analyser of our own.
 struct Banc {
     std::unique_ptr<Analex> analex;
-    std::vector<std::unique_ptr<CellulePhrase>> cellules;
+    const std::vector<std::unique_ptr<CellulePhrase>>* cellules = nullptr;
     std::string erreur;
 
     Banc()
     {
-        if (!cellules_reference::OuvreLexique(DossierDonnees())) {
-            erreur = "lexique compilé absent";
-            return;
-        }
-        const std::vector<std::string> phrases = Phrases();
-        if (phrases.empty()) {
-            erreur = "texte de référence absent";
-            return;
-        }
+        const cellules_reference::Banc& reference = cellules_reference::DonneBanc();
+        erreur = reference.erreur;
+        if (!erreur.empty()) return;
+        cellules = &reference.cellules;
         InstallePredicatsLexicauxGrammaire();
         analex = std::make_unique<Analex>();
-        if (!analex->Initialise()) {
-            erreur = "analyseur non prêt";
-            return;
-        }
-        for (const std::string& p : phrases) {
-            auto c = std::make_unique<CellulePhrase>(p.c_str(), 0, nullptr, 0, 0, false, nullptr);
-            Liste marques;
-            c->DecoupeEnJetons(&marques);
-            cellules.push_back(std::move(c));
-        }
+        if (!analex->Initialise()) erreur = "analyseur non prêt";
     }
 };
 
@@ -92,10 +75,10 @@ void BM_EtapesSelection(benchmark::State& etat)
         return;
     }
     std::vector<double> parPosition;
-    parPosition.reserve(banc.cellules.size());
+    parPosition.reserve(banc.cellules->size());
     std::size_t i = 0;
     for (auto _ : etat) {
-        banc.analex->AnalysePhrase(banc.cellules[i].get());
+        banc.analex->AnalysePhrase((*banc.cellules)[i].get());
         const int32_t n = banc.analex->DonneNbJetons();
         const auto debut = std::chrono::steady_clock::now();
         for (int32_t j = 0; j < n; ++j)
@@ -105,14 +88,14 @@ void BM_EtapesSelection(benchmark::State& etat)
         etat.SetIterationTime(duree);
         if (n > 0) parPosition.push_back(duree * 1e6 / n);
         banc.analex->TerminePhrase();
-        if (++i == banc.cellules.size()) i = 0;
+        if (++i == banc.cellules->size()) i = 0;
     }
     std::sort(parPosition.begin(), parPosition.end());
     if (!parPosition.empty()) {
         etat.counters["median_us_position"] = parPosition[parPosition.size() / 2];
         etat.counters["p99_us_position"] = parPosition[std::min(parPosition.size() - 1, parPosition.size() * 99 / 100)];
     }
-    etat.counters["phrases"] = static_cast<double>(banc.cellules.size());
+    etat.counters["phrases"] = static_cast<double>(banc.cellules->size());
 }
 // Manual time: only the steps count; a fixed number of sentences, each
 // analysed first.

@@ -35,16 +35,6 @@ protected:
         InstallePredicatsLexicaux(nullptr);
         essai_reel::PhraseReelEssai::TearDown();
     }
-    // Every reading that starts at the token, retained or not.
-    std::vector<Mot*> Lectures(int jeton) const
-    {
-        std::vector<Mot*> mots;
-        Liste* l = analex->DonneMotsParDebut(jeton);
-        for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant)
-            mots.push_back(static_cast<Mot*>(c->donnee));
-        return mots;
-    }
-    int NbJetons() const { return cellule->monNbJetons; }
 };
 
 // «Il» strongly before «a»: the readings of «a» that are neither verbs nor

@@ -22,7 +22,6 @@ constexpr char kTiret = '\xD0';
 
 class SensTiretReel : public essai_reel::PhraseReelEssai {
 protected:
-    int NbJetons() const { return cellule->monNbJetons; }
     bool EstTiret(int jeton) const
     {
         return analex->LongueurJeton(jeton) == 1 && analex->DonneTexteJeton(jeton)[0] == kTiret;

@@ -37,16 +37,6 @@ namespace {
 
 class MembresMotsReel : public essai_reel::PhraseReelEssai {
 protected:
-    // Every reading that starts at the token, retained or not.
-    std::vector<Mot*> Lectures(int jeton) const
-    {
-        std::vector<Mot*> mots;
-        Liste* l = analex->DonneMotsParDebut(jeton);
-        for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant)
-            mots.push_back(static_cast<Mot*>(c->donnee));
-        return mots;
-    }
-    int NbJetons() const { return cellule->monNbJetons; }
     // A retained reading that starts at the token passes the test.
     bool Passe(int jeton, bool (*test)(const Mot*)) const
     {

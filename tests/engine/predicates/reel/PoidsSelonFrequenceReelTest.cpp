@@ -23,14 +23,6 @@ namespace {
 
 class PoidsSelonFrequenceReel : public essai_reel::PhraseReelEssai {
 protected:
-    std::vector<Mot*> Lectures(int jeton) const
-    {
-        std::vector<Mot*> mots;
-        Liste* l = analex->DonneMotsParDebut(jeton);
-        for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant)
-            mots.push_back(static_cast<Mot*>(c->donnee));
-        return mots;
-    }
     // The weights of every reading of the sentence, token by token.
     std::vector<int> Poids() const
     {

@@ -78,14 +78,6 @@ protected:
         }
         return -1;
     }
-    std::vector<Mot*> Lectures(int jeton) const
-    {
-        std::vector<Mot*> v;
-        Liste* l = jeton >= 0 ? analex->DonneMotsParDebut(jeton) : nullptr;
-        for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant)
-            v.push_back(static_cast<Mot*>(c->donnee));
-        return v;
-    }
     // The retained reading of the token written `forme`, or null.
     Mot* Retenue(int jeton, const char* forme) const
     {

@@ -10,12 +10,14 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/containers/Liste.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
+#include "engine/words/Mot.h"
 #include "engine/words/TableLexiesConnues.h"
 
 namespace essai_reel {
@@ -60,6 +62,17 @@ protected:
         cellule->DecoupeEnJetons(&marques);
         analex->AnalysePhrase(cellule.get());
     }
+
+    // Every reading that starts at the token, retained or not.
+    std::vector<Mot*> Lectures(int jeton) const
+    {
+        std::vector<Mot*> mots;
+        Liste* l = analex->DonneMotsParDebut(jeton);
+        for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant)
+            mots.push_back(static_cast<Mot*>(c->donnee));
+        return mots;
+    }
+    int NbJetons() const { return cellule->monNbJetons; }
 
     inline static std::unique_ptr<Analex> analex;
     std::unique_ptr<CellulePhrase> cellule;
