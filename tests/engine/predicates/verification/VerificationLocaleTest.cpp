@@ -155,6 +155,21 @@ TEST_F(VerificationLocale, APositionWithoutReadingsIsLeftAlone)
     EXPECT_TRUE(Lectures(1).empty());
 }
 
+// The entry first sets aside the lighter of two readings of one dictionary
+// entry and category at the position (here two past participles).
+TEST_F(VerificationLocale, TheEntrySetsAsideTheLighterOfDoubleReadings)
+{
+    Phrase("a fini b");
+    Mot* lourd = Lu(205, 1, "fini", {}, 12);
+    Mot* leger = Lu(205, 1, "fini", {}, 12);
+    Mot* autre = Lu(205, 1, "fini", {}, 13);
+    leger->MetsPoids(100);
+    VerifieMotLocalement(analex, 1);
+    EXPECT_TRUE(lourd->EstRetenu());
+    EXPECT_EQ(leger->DonneEtatElimination(), 2);
+    EXPECT_TRUE(autre->EstRetenu());
+}
+
 // InstallePredicats installs the services object, which the analyser's
 // start-up keeps; the lexical stage's step of the local checks then checks
 // every position, after clearing the running dash direction.
