@@ -11,6 +11,10 @@
 //     Precedent<T>(analex, x, saute)     ... ending where x starts
 //     Autre<T>(analex, x, saute)         another retained reading starting
 //                                        at x's token
+//     AutreRelative<R>(analex, x, saute) ... that passes R (a test of two
+//                                        readings) with x as reference
+//     Avant<T>(analex, j, saute)         the nearest retained reading ending
+//                                        at token j or before it
 //     Ecarte<T>(analex, x, fort)         eliminates the readings of x's
 //                                        token (no longer than x) that pass T
 //     GardeSeules<T>(analex, x, fort)    ... those that fail T
@@ -58,6 +62,19 @@ template <bool (*T)(const Mot*)>
 Mot* Autre(const Analex& analex, const Mot* mot, bool saute = false)
 {
     return analex.ChercheAutreLecture(mot, &Rappel<T>, nullptr, saute);
+}
+
+template <bool (*R)(const Mot*, const Mot*)>
+Mot* AutreRelative(const Analex& analex, Mot* mot, bool saute = false)
+{
+    return analex.ChercheAutreLectureRelative(mot, &RappelRelatif<R>, nullptr, saute);
+}
+
+// The walk goes back token by token, never before the first one.
+template <bool (*T)(const Mot*)>
+Mot* Avant(const Analex& analex, int32_t jeton, bool saute = false)
+{
+    return analex.ChercheMotAvant(jeton, &Rappel<T>, nullptr, saute);
 }
 
 template <bool (*T)(const Mot*)>
