@@ -18,8 +18,6 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
-#include "engine/predicates/ServicesEtapesPredicats.h"
-#include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/words/Analex.h"
 #include "engine/words/AppariementMarques.h"
 #include "engine/words/CellulePhrase.h"
@@ -28,31 +26,16 @@
 #include "engine/words/ServicesEtapesAnalex.h"
 #include "engine/words/typDetection.h"
 #include "tests/engine/predicates/DetectionsEssai.h"
-#include "tests/engine/words/reel/AnalexReel.h"
+#include "tests/engine/predicates/reel/VerificationReel.h"
 
 namespace {
 
 const std::string kPremierRang = "Un guillemet de premier rang doit être un guillemet français."_mr;
 
-// The services of the predicates without the checks of the positions.
-class SansVerification : public ServicesEtapesPredicats {
-public:
-    void VerifieMotLocalement(Analex& /*analex*/, int32_t /*jeton*/) override {}
-};
+using essai_reel::SansVerification;
 
-class VerificationLocaleReel : public essai_reel::PhraseReelEssai {
+class VerificationLocaleReel : public essai_reel::VerificationReelEssai {
 protected:
-    static void SetUpTestSuite()
-    {
-        InstallePredicats();
-        PhraseReelEssai::SetUpTestSuite();
-    }
-    static void TearDownTestSuite()
-    {
-        PhraseReelEssai::TearDownTestSuite();
-        InstalleServicesEtapesAnalex(nullptr);
-    }
-
     // The text (Mac Roman) paired as the controller pairs it, cut into
     // tokens and run through the lexical stage.
     void AnalyseApparie(const char* texte)
@@ -193,16 +176,25 @@ TEST_F(VerificationLocaleReel, DashesOpenThenClose)
 
 // The typographic apostrophe is also a quote sign: the words written with
 // it (and with the straight one) have the readings they have without the
-// checks of the positions.
+// checks of the positions. (The readings of the other words may be
+// narrowed by the selection rules.)
 TEST_F(VerificationLocaleReel, WordsWithAnApostropheKeepTheirReadings)
 {
     using Lecture = std::tuple<int, int, uint16_t, int32_t, int, int>;
-    const auto lectures = [this] {
+    const auto apostrophe = [this](int jeton) {
+        const std::string texte(analex->DonneTexteJeton(jeton), static_cast<std::size_t>(analex->LongueurJeton(jeton)));
+        return texte.find_first_of("'\xD5") != std::string::npos;
+    };
+    const auto lectures = [&] {
         std::vector<Lecture> v;
         for (int t = 0; t < cellule->monNbJetons; ++t)
-            for (Mot* m : Lectures(t))
-                v.emplace_back(t, m->DonneFin(), m->DonneCategorie(), m->DonneNoLexie(), m->DonneEtatElimination(),
-                               m->DonnePoids());
+            for (Mot* m : Lectures(t)) {
+                bool ecrite = false;
+                for (int j = t; j < m->DonneFin(); ++j) ecrite = ecrite || apostrophe(j);
+                if (ecrite)
+                    v.emplace_back(t, m->DonneFin(), m->DonneCategorie(), m->DonneNoLexie(), m->DonneEtatElimination(),
+                                   m->DonnePoids());
+            }
         return v;
     };
     static SansVerification sans;

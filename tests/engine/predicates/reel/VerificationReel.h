@@ -1,0 +1,51 @@
+#pragma once
+// The real-data suites of the checks before parsing: the predicates
+// installed (the lexical stage runs the checks on every position of the
+// sentences it analyses), the services without the checks for a
+// comparison, and the readings of a token.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "base/containers/Liste.h"
+#include "engine/predicates/ServicesEtapesPredicats.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
+#include "engine/words/Analex.h"
+#include "engine/words/Mot.h"
+#include "engine/words/ServicesEtapesAnalex.h"
+#include "tests/engine/words/reel/AnalexReel.h"
+
+namespace essai_reel {
+
+// The services of the predicates without the checks of the positions.
+class SansVerification : public ServicesEtapesPredicats {
+public:
+    void VerifieMotLocalement(Analex& /*analex*/, int32_t /*jeton*/) override {}
+};
+
+class VerificationReelEssai : public PhraseReelEssai {
+protected:
+    static void SetUpTestSuite()
+    {
+        InstallePredicats();
+        PhraseReelEssai::SetUpTestSuite();
+    }
+    static void TearDownTestSuite()
+    {
+        PhraseReelEssai::TearDownTestSuite();
+        InstalleServicesEtapesAnalex(nullptr);
+    }
+    // The readings of the list of the token, in list order (none for -1).
+    std::vector<Mot*> Lectures(int jeton) const
+    {
+        std::vector<Mot*> v;
+        Liste* l = jeton >= 0 ? analex->DonneMotsParDebut(jeton) : nullptr;
+        for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant)
+            v.push_back(static_cast<Mot*>(c->donnee));
+        return v;
+    }
+};
+
+}  // namespace essai_reel
