@@ -1,15 +1,13 @@
 #pragma once
 // The real-data suites of the checks before parsing: the predicates
 // installed (the lexical stage runs the checks on every position of the
-// sentences it analyses), the services without the checks for a
-// comparison, and the readings of a token.
+// sentences it analyses), and the services without the checks for a
+// comparison.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <vector>
 
-#include "base/containers/Liste.h"
 #include "engine/predicates/ServicesEtapesPredicats.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/words/Analex.h"
@@ -36,15 +34,6 @@ protected:
     {
         PhraseReelEssai::TearDownTestSuite();
         InstalleServicesEtapesAnalex(nullptr);
-    }
-    // The readings of the list of the token, in list order (none for -1).
-    std::vector<Mot*> Lectures(int jeton) const
-    {
-        std::vector<Mot*> v;
-        Liste* l = jeton >= 0 ? analex->DonneMotsParDebut(jeton) : nullptr;
-        for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant)
-            v.push_back(static_cast<Mot*>(c->donnee));
-        return v;
     }
 };
 
