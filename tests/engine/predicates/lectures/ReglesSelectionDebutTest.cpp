@@ -1,0 +1,270 @@
+// The first local selection rules of a token position before parsing, each
+// on a table of tiny sentences written reading by reading: the case that
+// acts, the cases that do not, the strong flag and the weighing figures.
+
+#include "engine/predicates/ReglesSelection.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/predicates/EtapesSelectionLectures.h"
+#include "engine/predicates/VerificationLocale.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "tests/engine/predicates/PhrasesEssai.h"
+
+namespace {
+
+struct Cas {
+    const char* quoi;
+    std::vector<LectureEcrite> phrase;
+    std::vector<int> codes;
+    std::vector<int> poids;  // empty: every reading keeps 128
+};
+
+class ReglesSelectionDebut : public PhrasesEssai {
+protected:
+    // Runs the rules at the position on each case and compares what they
+    // left.
+    void Verifie(const std::vector<Cas>& cas, int32_t position)
+    {
+        for (const Cas& k : cas) {
+            const auto p = Phrase(k.phrase);
+            AppliqueReglesSelectionDebut(analex, position);
+            EXPECT_EQ(Codes(p), k.codes) << k.quoi;
+            const std::vector<int> plein(k.phrase.size(), 128);
+            EXPECT_EQ(Poids(p), k.poids.empty() ? plein : k.poids) << k.quoi;
+        }
+    }
+};
+
+const uint64_t kBits6Et43 = (uint64_t{1} << 6) | (uint64_t{1} << 43);
+
+// A third-person present verb of trait 2681 before a noun of mark 4 that
+// has no pronoun reading: both keep only those readings (code 3), the verb
+// gets bits 6 and 43, and the position's checks end.
+TEST_F(ReglesSelectionDebut, ThirdPersonPresentBeforeANoun)
+{
+    const LectureEcrite verbe{.debut = 0,
+                              .categorie = 151,
+                              .forme = "porte",
+                              .traits = {T(2681)},
+                              .nombre = 1,
+                              .personnes = 4,
+                              .modes = 1,
+                              .temps = 1};
+    const LectureEcrite determinant{.debut = 0, .categorie = 53, .forme = "porte"};
+    const LectureEcrite nom{.debut = 1, .categorie = 45, .forme = "plainte", .marques = 16};
+    const LectureEcrite adjectif{.debut = 1, .categorie = 46, .forme = "plainte"};
+    LectureEcrite sorte2 = verbe;
+    sorte2.sorte = 2;
+    LectureEcrite nomSansMarque = nom;
+    nomSansMarque.marques = 0;
+    const struct {
+        const char* quoi;
+        std::vector<LectureEcrite> phrase;
+        bool applique;
+        std::vector<int> codes;
+    } cas[] = {
+        {"a noun of mark 4 after", {verbe, determinant, nom, adjectif}, true, {0, 3, 0, 3}},
+        {"the noun is also a pronoun 108",
+         {verbe, determinant, nom, {.debut = 1, .categorie = 108, .forme = "plainte"}},
+         false,
+         {0, 0, 0, 0}},
+        {"the noun is also a pronoun 113",
+         {verbe, determinant, nom, {.debut = 1, .categorie = 113, .forme = "plainte"}},
+         false,
+         {0, 0, 0, 0}},
+        {"the noun is also a pronoun 109",
+         {verbe, determinant, nom, {.debut = 1, .categorie = 109, .forme = "plainte"}},
+         false,
+         {0, 0, 0, 0}},
+        {"a noun without mark 4", {verbe, determinant, nomSansMarque, adjectif}, false, {0, 0, 0, 0}},
+        {"a verb of kind 2", {sorte2, determinant, nom, adjectif}, false, {0, 0, 0, 0}},
+    };
+    for (const auto& k : cas) {
+        const auto p = Phrase(k.phrase);
+        EXPECT_EQ(AppliqueRegleTroisiemePersonnePresent(analex, 0), k.applique) << k.quoi;
+        EXPECT_EQ(Codes(p), k.codes) << k.quoi;
+        EXPECT_EQ(Drapeaux(p, kBits6Et43)[0], k.applique) << k.quoi;
+    }
+    // Nothing outside the sentence.
+    Phrase({verbe, nom});
+    EXPECT_FALSE(AppliqueRegleTroisiemePersonnePresent(analex, 2));
+    EXPECT_FALSE(AppliqueRegleTroisiemePersonnePresent(analex, -1));
+}
+
+// When the rule of the third-person present applies, the later rules of the
+// position do not run: the conjugated reading after «est» that follows
+// known lexeme 321 stays, where it goes (strongly) once the noun after the
+// verb is also a pronoun.
+TEST_F(ReglesSelectionDebut, TheThirdPersonPresentEndsThePosition)
+{
+    const LectureEcrite c{.debut = 0, .categorie = 108, .forme = "c", .lexie = 321};
+    const LectureEcrite est{.debut = 1,
+                            .categorie = 151,
+                            .forme = "est",
+                            .lexie = 185,
+                            .traits = {T(2681)},
+                            .nombre = 1,
+                            .personnes = 4,
+                            .modes = 1,
+                            .temps = 1};
+    const LectureEcrite nom{.debut = 2, .categorie = 45, .forme = "porte", .marques = 16};
+    const LectureEcrite long_{.debut = 2, .fin = 4, .categorie = 151, .forme = "porte x", .modes = 1};
+    const LectureEcrite pronom{.debut = 2, .categorie = 108, .forme = "porte"};
+    auto p = Phrase({c, est, nom, long_});
+    VerifieMotLocalement(analex, 1);
+    EXPECT_EQ(Codes(p), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_TRUE(Drapeaux(p, kBits6Et43)[1]);
+    p = Phrase({c, est, nom, long_, pronom});
+    VerifieMotLocalement(analex, 1);
+    EXPECT_EQ(Codes(p), (std::vector<int>{0, 0, 0, 3, 0}));
+    EXPECT_FALSE(Drapeaux(p, kBits6Et43)[1]);
+}
+
+// A time-zone abbreviation (trait 1378): after an hour the determiner
+// reading of «CET» goes strongly, between parentheses without the strong
+// flag; away from an hour the abbreviation weighs half.
+TEST_F(ReglesSelectionDebut, TimeZoneAbbreviations)
+{
+    const LectureEcrite heure{.debut = 0, .categorie = 90, .forme = "10h"};
+    const LectureEcrite nom{.debut = 0, .categorie = 45, .forme = "jour"};
+    const auto abreviation = [](int32_t debut, const char* forme, uint8_t sorte = 0) {
+        return LectureEcrite{
+            .debut = debut, .categorie = 45, .forme = forme, .traits = {T(337), T(1378)}, .sorte = sorte};
+    };
+    const auto determinant = [](int32_t debut, const char* forme) {
+        return LectureEcrite{.debut = debut, .categorie = 53, .forme = forme, .traits = {T(1068)}};
+    };
+    const LectureEcrite parenthese1{.debut = 1, .categorie = 179, .forme = "("};
+    const LectureEcrite parenthese2{.debut = 2, .categorie = 179, .forme = ")"};
+    const LectureEcrite parenthese3{.debut = 3, .categorie = 179, .forme = ")"};
+    const std::vector<Cas> cas = {
+        {"after an hour", {heure, abreviation(1, "CET"), determinant(1, "CET")}, {0, 0, 3}, {}},
+        {"away from an hour", {nom, abreviation(1, "CET"), determinant(1, "CET")}, {0, 0, 0}, {128, 64, 128}},
+        {"another form", {heure, abreviation(1, "cet"), determinant(1, "cet")}, {0, 0, 0}, {}},
+        {"«hnec» of kind 6, the anglicisms not replaced",
+         {heure, abreviation(1, "hnec", 6), determinant(1, "hnec")},
+         {0, 0, 0},
+         {}},
+        {"an abbreviation of kind 3 is not looked at",
+         {nom, abreviation(1, "CET", 3), determinant(1, "CET")},
+         {0, 0, 0},
+         {}},
+    };
+    Verifie(cas, 1);
+    // Between parentheses after an hour: code 2.
+    auto p = Phrase({heure, parenthese1, abreviation(2, "CET"), determinant(2, "CET"), parenthese3});
+    p[1]->MetsOuvrant(true);
+    AppliqueReglesSelectionDebut(analex, 2);
+    EXPECT_EQ(Codes(p), (std::vector<int>{0, 0, 0, 2, 0}));
+    // An opening parenthesis before a closing one after an hour counts as
+    // the hour; the abbreviation is not between parentheses: code 3.
+    p = Phrase({heure, parenthese1, parenthese2, abreviation(2, "CET"), determinant(2, "CET")});
+    p[1]->MetsOuvrant(true);
+    AppliqueReglesSelectionDebut(analex, 2);
+    EXPECT_EQ(Codes(p), (std::vector<int>{0, 0, 0, 0, 3}));
+    // The same parenthesis without an hour before it: the abbreviation
+    // weighs half.
+    p = Phrase({nom, parenthese1, parenthese2, abreviation(2, "CET"), determinant(2, "CET")});
+    p[1]->MetsOuvrant(true);
+    AppliqueReglesSelectionDebut(analex, 2);
+    EXPECT_EQ(Codes(p), (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(Poids(p), (std::vector<int>{128, 128, 128, 64, 128}));
+}
+
+// «une» at the start of the sentence before a conjugated form that has
+// another reading: its readings that are neither determiners nor numbers
+// and the verb weigh 35 %, and then its noun reading (no feminine
+// determiner before it) 35 % again: 128, 44, 15.
+TEST_F(ReglesSelectionDebut, TwoWeighingsBy35)
+{
+    const LectureEcrite une{.debut = 0, .categorie = 45, .forme = "une", .genre = 2, .nombre = 1};
+    const LectureEcrite uneDet{.debut = 0, .categorie = 53, .forme = "une", .genre = 2, .nombre = 1};
+    const LectureEcrite verbe{
+        .debut = 1, .categorie = 151, .forme = "porte", .nombre = 1, .personnes = 4, .modes = 1, .temps = 1};
+    const LectureEcrite adjectif{.debut = 1, .categorie = 46, .forme = "porte"};
+    const auto p = Phrase({une, uneDet, verbe, adjectif});
+    AppliqueReglesSelectionDebut(analex, 0);
+    EXPECT_EQ(Codes(p), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(Poids(p), (std::vector<int>{15, 128, 44, 128}));
+}
+
+// A determiner before a verb form: the verb readings go, or keep 75 % after
+// «une» (known lexeme 332) when the form is conjugated and not a plural
+// other than the third person; a token is never left empty. Without a
+// determiner, a number other than one drops the conjugated reading of a
+// form of trait 287 that is also a noun.
+TEST_F(ReglesSelectionDebut, DeterminerBeforeAVerbForm)
+{
+    // A word before, so that the rule of «la» and «une» at the start of the
+    // sentence stays out of the way.
+    const LectureEcrite jour{.debut = 0, .categorie = 45, .forme = "jour"};
+    const LectureEcrite la{.debut = 1, .categorie = 53, .forme = "la", .genre = 2, .nombre = 1};
+    const LectureEcrite une{.debut = 1, .categorie = 53, .forme = "une", .lexie = 332, .genre = 2, .nombre = 1};
+    const LectureEcrite verbe{
+        .debut = 2, .categorie = 151, .forme = "porte", .nombre = 1, .personnes = 4, .modes = 1, .temps = 1};
+    const LectureEcrite infinitif{.debut = 2, .categorie = 151, .forme = "porter", .modes = 16};
+    const LectureEcrite nom{.debut = 2, .categorie = 45, .forme = "porte"};
+    const LectureEcrite trois{.debut = 1, .categorie = 71, .forme = "3", .valeur = 3};
+    const LectureEcrite un{.debut = 1, .categorie = 71, .forme = "1", .valeur = 1};
+    const LectureEcrite verbe287{.debut = 2, .categorie = 151, .forme = "livre", .traits = {T(287)}, .modes = 1};
+    const LectureEcrite nom287{.debut = 2, .categorie = 45, .forme = "livre"};
+    const std::vector<Cas> cas = {
+        {"«la» before a verb and a noun", {jour, la, verbe, nom}, {0, 0, 2, 0}, {}},
+        {"«la» before a lone verb: the token keeps it", {jour, la, verbe}, {0, 0, 0}, {}},
+        {"«une» before a conjugated verb", {jour, une, verbe, nom}, {0, 0, 0, 0}, {128, 128, 96, 128}},
+        {"«une» before an infinitive", {jour, une, infinitif, nom}, {0, 0, 2, 0}, {}},
+        {"three before a verb of trait 287 that is a noun", {jour, trois, verbe287, nom287}, {0, 0, 2, 0}, {}},
+        {"one before it", {jour, un, verbe287, nom287}, {0, 0, 0, 0}, {}},
+    };
+    Verifie(cas, 1);
+}
+
+// «être» after a subject pronoun: the conjugated reading after it goes,
+// strongly after known lexeme 321, without the strong flag after another
+// pronoun only when «être» is the token's only reading.
+TEST_F(ReglesSelectionDebut, ConjugatedFormAfterEtre)
+{
+    const LectureEcrite c{.debut = 0, .categorie = 108, .forme = "c", .lexie = 321};
+    const LectureEcrite il{.debut = 0, .categorie = 108, .forme = "il", .traits = {T(1443)}, .nombre = 1};
+    const LectureEcrite est{.debut = 1, .categorie = 151, .forme = "est", .lexie = 185, .modes = 1};
+    const LectureEcrite estNom{.debut = 1, .categorie = 45, .forme = "est"};
+    const LectureEcrite verbe{.debut = 2, .categorie = 151, .forme = "porte", .modes = 1};
+    const LectureEcrite nom{.debut = 2, .categorie = 45, .forme = "porte"};
+    const std::vector<Cas> cas = {
+        {"after known lexeme 321", {c, est, verbe, nom}, {0, 0, 3, 0}, {}},
+        {"after «il», «est» alone", {il, est, verbe, nom}, {0, 0, 2, 0}, {}},
+        {"after «il», «est» also a noun", {il, est, estNom, verbe, nom}, {0, 0, 0, 0, 0}, {}},
+        {"no pronoun before", {{.debut = 0, .categorie = 45, .forme = "jour"}, est, verbe, nom}, {0, 0, 0, 0}, {}},
+    };
+    Verifie(cas, 1);
+}
+
+// A verb reading of mark 4 among other distinct readings weighs 40 %; a
+// third-person simple past after the auxiliary «avoir» and a second-person
+// plural verb of token kind 6 after trait 2042 are dropped.
+TEST_F(ReglesSelectionDebut, SmallVerbRules)
+{
+    const LectureEcrite verbe4{.debut = 0, .categorie = 151, .forme = "porte", .marques = 16};
+    const LectureEcrite nom{.debut = 0, .categorie = 45, .forme = "porte"};
+    const LectureEcrite a{.debut = 0, .categorie = 206, .forme = "a", .lexie = 110};
+    const LectureEcrite aVerbe{.debut = 0, .categorie = 151, .forme = "a", .lexie = 111};
+    const LectureEcrite passe{
+        .debut = 1, .categorie = 151, .forme = "fit", .nombre = 1, .personnes = 4, .modes = 1, .temps = 8, .sorte = 1};
+    const LectureEcrite passeNom{.debut = 1, .categorie = 45, .forme = "fit"};
+    const std::vector<Cas> marque4 = {
+        {"a verb of mark 4 and a noun", {verbe4, nom}, {0, 0}, {51, 128}},
+        {"a verb of mark 4 alone", {verbe4}, {0}, {}},
+    };
+    Verifie(marque4, 0);
+    const std::vector<Cas> passeSimple = {
+        {"after the auxiliary «avoir»", {a, passe, passeNom}, {0, 2, 0}, {}},
+        {"after another verb", {aVerbe, passe, passeNom}, {0, 0, 0}, {}},
+    };
+    Verifie(passeSimple, 1);
+}
+
+}  // namespace
