@@ -11,6 +11,7 @@
 #include "engine/words/JetonPhrase.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
+#include "engine/words/typDetection.h"
 #include "settings/_Reglages.h"
 
 // The operations of the word under their names here: Mot::DonneTexte is
@@ -126,6 +127,14 @@ unsigned char PremierOctet(const Mot* mot)
     return texte != nullptr && longueur > 0 ? static_cast<unsigned char>(texte[0]) : 0;
 }
 
+bool PorteDetection(const Mot* mot, uint16_t numero)
+{
+    const Liste* l = mot->DonneListe(0);
+    for (const Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant)
+        if (static_cast<const typDetection*>(c->donnee)->monNoDetection == numero) return true;
+    return false;
+}
+
 // Puts fixed word n, with the sign's direction, in the place of the sign and
 // files the detection on the reading that stands there. When the list
 // already held that reading the sign itself (a reading equal to the
@@ -140,8 +149,11 @@ void Remplace(Analex& analex, Mot* signe, int n, bool ouvrant, uint16_t numero, 
     Mot* tenant = analex.AjouteLectureDerivee(signe, corrige, corrige->DonneCategorie(), kRaisonCorrection);
     if (tenant == nullptr) return;
     tenant->MetsOuvrant(ouvrant);
-    tenant->SignaleDetectionListe0(kTypeTypographie, kGraviteCorrigee, numero, &contexte, categorieDetection,
-                                   kIndicateur, 0);
+    // A reading that stands for the correction since an earlier walk of the
+    // position keeps its one detection.
+    if (!PorteDetection(tenant, numero))
+        tenant->SignaleDetectionListe0(kTypeTypographie, kGraviteCorrigee, numero, &contexte, categorieDetection,
+                                       kIndicateur, 0);
     if (tenant != signe) analex.EcarteLecture(signe, kCodeRemplace);
 }
 

@@ -18,6 +18,8 @@ namespace {
 
 constexpr uint8_t kDrapeauComparatif = 1;
 constexpr uint8_t kDrapeauCorrelatif = 2;
+// The reading kind of a reading that a correction in place filed.
+constexpr uint8_t kSorteCorrection = 6;
 
 // The check a reading of the walk gets: exactly one, chosen in this order.
 enum class Branche : uint8_t {
@@ -59,6 +61,15 @@ bool EstInseree(const std::vector<Insertion>& insertions, const Mot* mot)
     return false;
 }
 
+// A sign that a correction put in place (reading kind 6) is not checked
+// again when the lexical stage walks the position anew (its recovery around
+// a token): its text is still the faulty sign's.
+bool EstSignePlace(const Mot* mot, Branche branche)
+{
+    return (branche == Branche::kGuillemet || branche == Branche::kSigneDeGroupement) &&
+           mot->DonneNiveau() == kSorteCorrection;
+}
+
 void Applique(Branche branche, Analex& analex, int32_t position, Mot* mot, int8_t& sensTiret)
 {
     switch (branche) {
@@ -93,7 +104,7 @@ void ParcoursLectures(Analex& analex, int32_t position)
             AjustePoidsSelonFrequence(analex, mot);
             RetablitPoidsSelonAccord(analex, mot);
             const Branche branche = BrancheDe(mot);
-            if (!InsereePar(insertions, mot, branche)) {
+            if (!InsereePar(insertions, mot, branche) && !EstSignePlace(mot, branche)) {
                 Cellule* tete = liste->Debut;
                 Cellule* fin = liste->Fin;
                 const int32_t avant = liste->Grandeur;

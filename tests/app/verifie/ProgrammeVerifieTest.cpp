@@ -581,10 +581,11 @@ TEST_F(ProgrammeVerifie, SignsAloneRaiseNoAlarm)
     };
     for (const char* phrase : phrases) ExpectNoDetection(Ecris("phrase.txt", phrase), phrase);
     // The quote checks report the quotes, and nothing else does: a straight
-    // apostrophe alone opens without a twin (and the standard puts a
-    // guillemet in its place).
+    // apostrophe alone opens, and the standard puts a guillemet in its place
+    // (the report names the reading that stands there; the faulty one keeps
+    // the detection of the quote without a twin).
     const Execution e = Execute({"--tsv", Ecris("phrase.txt", "Il dit ' bonjour.").c_str()}, DonneesCompilees());
-    EXPECT_EQ(Lignes(e.sortie), (std::vector<std::string>{"7-8\t392,391\t«"})) << e.sortie;
+    EXPECT_EQ(Lignes(e.sortie), (std::vector<std::string>{"7-8\t392\t«"})) << e.sortie;
     // Curly quotes of the first rank: the standard wants guillemets.
     const Execution c = Execute({"--tsv", Ecris("phrase.txt", "Il dit “oui” puis ‘non’.").c_str()}, DonneesCompilees());
     EXPECT_EQ(Lignes(c.sortie),

@@ -40,11 +40,53 @@ TEST_F(VerificationLocale, ACorrectionEqualToTheFaultyReadingLeavesItRetained)
     EXPECT_TRUE(signe->EstOuvrant());
     ASSERT_EQ(Detections(signe).size(), 1u);
     EXPECT_EQ(Detections(signe)[0].first, 392);
-    // Checked again, the quote is corrected again (one more detection) and
-    // still not lost.
+    // Checked again (the lexical stage's recovery walks a position anew),
+    // it keeps its one detection and its reading.
     VerifieMotLocalement(analex, 1);
     EXPECT_EQ(Lectures(1).size(), 1u);
     EXPECT_TRUE(signe->EstRetenu());
+    EXPECT_EQ(Detections(signe).size(), 1u);
+}
+
+// A position walked anew: the signs put in place are not checked again, the
+// faulty ones stay eliminated, and nothing is reported twice.
+TEST_F(VerificationLocale, APositionWalkedAnewReportsNothingTwice)
+{
+    const struct {
+        const char* texte;
+        Paire paire;
+        uint16_t categorie;
+        const char* forme;
+        std::vector<TraitLexie> traits;
+        Paire englobant;
+    } cas[] = {
+        {"a \" b", {1, JetonPhrase::kNonApparie, JetonPhrase::kRoleOuvrant}, 176, "\"", {}, {}},
+        {"( ( b ) )",
+         {2, JetonPhrase::kPartenaireIci, JetonPhrase::kRoleNeutre, 3},
+         179,
+         "(",
+         {T(1243)},
+         {1, JetonPhrase::kPartenaireIci, JetonPhrase::kRoleNeutre, 4}},
+    };
+    for (const auto& k : cas) {
+        Phrase(k.texte);
+        Apparie(0, k.englobant);
+        Apparie(1, k.paire);
+        Mot* signe = Lu(k.categorie, 1, k.forme, k.traits);
+        VerifieMotLocalement(analex, 1);
+        ASSERT_EQ(Lectures(1).size(), 2u) << k.texte;
+        Mot* corrige = Autre(1, signe);
+        const auto surSigne = Detections(signe);
+        const auto surCorrige = Detections(corrige);
+        const bool ouvrant = corrige->EstOuvrant();
+        VerifieMotLocalement(analex, 1);
+        EXPECT_EQ(Lectures(1).size(), 2u) << k.texte;
+        EXPECT_EQ(Detections(signe), surSigne) << k.texte;
+        EXPECT_EQ(Detections(corrige), surCorrige) << k.texte;
+        EXPECT_EQ(corrige->EstOuvrant(), ouvrant) << k.texte;
+        EXPECT_EQ(signe->DonneEtatElimination(), 1) << k.texte;
+        EXPECT_TRUE(corrige->EstRetenu()) << k.texte;
+    }
 }
 
 // A quote of another lexeme is replaced by fixed word 80 once: the walk of
