@@ -39,8 +39,9 @@
 // that skip), marks (bits 0, 2 and 4 of the marks byte: Mot::AMarque0 ...),
 // number value, bits added to the flag word (Mot::AProprieteLexicale, where
 // the marking actions put theirs; a verb reading has bit 0 from its
-// category), elimination code, and the index of an
-// earlier reading whose record it shares (-1: a record of its own).
+// category), elimination code, the index of an earlier reading whose
+// record it shares (-1: a record of its own), and whether the reading's
+// verb lexeme is marked (Mot::EstVerbeLexieA).
 struct LectureEcrite {
     int32_t debut = 0;
     int32_t fin = 0;
@@ -60,13 +61,16 @@ struct LectureEcrite {
     uint64_t drapeaux = 0;
     uint8_t code = 0;
     int entree = -1;
+    bool verbeMarque = false;
 };
 
 // A reading of the notation: masks, known lexeme and number value given.
 class MotPhrase : public MotMasquesLu {
 public:
     int64_t DonneValeurNombre() const override { return valeur; }
+    bool EstVerbeLexieA() const override { return verbeMarque; }
     int64_t valeur = 0;
+    bool verbeMarque = false;
 };
 
 class PhrasesEssai : public FrontieresEssai {
@@ -105,6 +109,7 @@ protected:
             m->modes = l.modes;
             m->temps = l.temps;
             m->valeur = l.valeur;
+            m->verbeMarque = l.verbeMarque;
             m->MetsPoids(l.poids);
             m->MetsNiveau(l.sorte);
             MetsMarquesEssai(m, l.marques);
