@@ -235,6 +235,23 @@ void SelectionneLaUnUne(Analex& analex, int32_t position)
         Ecarte<MotEstVerbePersonne1SingulierMarque2>(analex, w);
 }
 
+// Whether «avoir» or «être» has an auxiliary reading (category 206) at its
+// token. The lexicon the build compiles reads them as plain verbs only: there
+// the verb reading is the auxiliary, and the rules that keep the auxiliary
+// reading alone leave such a token as it is rather than hand it to its other
+// readings (the noun «est»).
+bool ALectureAuxiliaire(const Analex& analex, const Mot* w)
+{
+    return MotEstAuxiliaire206(w) || Autre<MotEstAuxiliaire206>(analex, w) != nullptr;
+}
+
+// Before its participle, «avoir» or «être» keeps its auxiliary reading: its
+// verb and participle readings go strongly.
+void EcarteVerbeDeLAuxiliaire(Analex& analex, Mot* w)
+{
+    if (ALectureAuxiliaire(analex, w)) Ecarte<MotEstLexie110Ou185VerbeOuParticipe205>(analex, w, true);
+}
+
 // Without a participle after the auxiliary: a past participle right after
 // it weighs less; otherwise a capitalised known lexeme 371 after a noun, at
 // the end of a capitalised run, gets its frequency weight back.
@@ -260,7 +277,7 @@ Mot* SelectionneAuxiliaireEtParticipe(Analex& analex, int32_t position, Mot* w)
 {
     const bool sansPronom = MotEstLexie185Personne1PlurielPresentSansPronom(w);
     if (Mot* b = Suivant<MotEstParticipeNonVerbalLexie110Ou185>(analex, w, true)) {
-        Ecarte<MotEstLexie110Ou185VerbeOuParticipe205>(analex, w, true);
+        EcarteVerbeDeLAuxiliaire(analex, w);
         if (!sansPronom) Ecarte<MotEstParticipePasse208>(analex, b, true);
         return b;
     }
@@ -270,7 +287,7 @@ Mot* SelectionneAuxiliaireEtParticipe(Analex& analex, int32_t position, Mot* w)
         return nullptr;
     }
     if (Mot* b = Suivant<MotEstParticipeNonVerbalLexie110Ou185>(analex, d, true)) {
-        Ecarte<MotEstLexie110Ou185VerbeOuParticipe205>(analex, w, true);
+        EcarteVerbeDeLAuxiliaire(analex, w);
         GardeSeules<MotEstAdverbeSansAutreLectureOuNegatifHorsLexie278>(analex, d, true);
         if (!sansPronom) Ecarte<MotEstParticipePasse208>(analex, b, true);
         return b;
@@ -278,7 +295,7 @@ Mot* SelectionneAuxiliaireEtParticipe(Analex& analex, int32_t position, Mot* w)
     Mot* e = Suivant<MotEstAdverbeSansAutreLectureOuNegatifHorsLexie278>(analex, d, true);
     Mot* b = e != nullptr ? Suivant<MotEstParticipeNonVerbalLexie110Ou185>(analex, e, true) : nullptr;
     if (b == nullptr) return nullptr;
-    Ecarte<MotEstLexie110Ou185VerbeOuParticipe205>(analex, w, true);
+    EcarteVerbeDeLAuxiliaire(analex, w);
     GardeSeules<MotEstAdverbeSansAutreLectureOuNegatifHorsLexie278>(analex, d, true);
     GardeSeules<MotEstAdverbeSansAutreLectureOuNegatifHorsLexie278>(analex, e, true);
     Ecarte<MotEstParticipePasse208>(analex, b, true);
@@ -295,7 +312,7 @@ void SelectionneAuxiliaires(Analex& analex, int32_t position)
     Mot* b = SelectionneAuxiliaireEtParticipe(analex, position, w);
     if (MotEstVerbeOuAuxiliaireLexie110(w))
         if (Mot* d = Suivant<MotEstLexie110ConjugueePasseSimple>(analex, w)) {
-            GardeSeules<MotEstAuxiliaire206>(analex, w, true);
+            if (ALectureAuxiliaire(analex, w)) GardeSeules<MotEstAuxiliaire206>(analex, w, true);
             Ecarte<MotEstVerbeConjugue>(analex, d, true);
         }
     if (b == nullptr || b->ANiveau1A4() || !b->EstVerbeLexieA()) return;

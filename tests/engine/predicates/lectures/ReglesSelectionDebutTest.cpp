@@ -12,9 +12,14 @@
 #include "engine/predicates/EtapesSelectionLectures.h"
 #include "engine/predicates/VerificationLocale.h"
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/ReglagesPredicats.h"
+#include "settings/_Reglages.h"
 #include "tests/engine/predicates/PhrasesEssai.h"
 
 namespace {
+
+// The analyser whose settings the predicates read.
+Analex* gAnalexReglages = nullptr;
 
 struct Cas {
     const char* quoi;
@@ -265,6 +270,244 @@ TEST_F(ReglesSelectionDebut, SmallVerbRules)
         {"after another verb", {aVerbe, passe, passeNom}, {0, 0, 0}, {}},
     };
     Verifie(passeSimple, 1);
+}
+
+// After known lexeme 244 a verb that competes with another reading goes
+// strongly; after a preposition a conjugated form weighs half when another
+// reading follows, and a participle of known lexeme 788 goes.
+TEST_F(ReglesSelectionDebut, AfterLexeme244OrAPreposition)
+{
+    const LectureEcrite l244{.debut = 0, .categorie = 45, .forme = "x", .lexie = 244};
+    const LectureEcrite sur{.debut = 0, .categorie = 6, .forme = "sur"};
+    const LectureEcrite verbe{.debut = 1, .categorie = 151, .forme = "porte", .modes = 1};
+    const LectureEcrite nom{.debut = 1, .categorie = 45, .forme = "porte"};
+    const LectureEcrite p788{.debut = 1, .categorie = 205, .forme = "vu", .lexie = 788};
+    const LectureEcrite nomVu{.debut = 1, .categorie = 45, .forme = "vu"};
+    const std::vector<Cas> cas = {
+        {"244 before a verb and a noun", {l244, verbe, nom}, {0, 3, 0}, {}},
+        {"244 before a lone verb", {l244, verbe}, {0, 0}, {}},
+        {"a preposition before a verb and a noun", {sur, verbe, nom}, {0, 0, 0}, {128, 64, 128}},
+        {"a preposition before a lone verb", {sur, verbe}, {0, 0}, {}},
+        {"a preposition before a participle of 788", {sur, p788, nomVu}, {0, 2, 0}, {}},
+        {"no preposition", {{.debut = 0, .categorie = 45, .forme = "jour"}, verbe, nom}, {0, 0, 0}, {}},
+    };
+    Verifie(cas, 0);
+}
+
+// A preposition and a determiner of mark 0 (trait 1066): the verb readings
+// after the determiner go, after a singular determiner and a preposition
+// of category 6 only when no preposition of category 5 follows it.
+TEST_F(ReglesSelectionDebut, PrepositionAndDeterminerBeforeAVerb)
+{
+    // The determiner also reads as a pronoun, so that the rule after a
+    // preposition alone does not take it.
+    const LectureEcrite sur{.debut = 0, .categorie = 6, .forme = "sur", .marques = 1};
+    const LectureEcrite de{.debut = 0, .categorie = 5, .forme = "de", .marques = 1};
+    const LectureEcrite le{.debut = 1, .categorie = 53, .forme = "le", .traits = {T(1066)}, .nombre = 1, .marques = 1};
+    const LectureEcrite les{
+        .debut = 1, .categorie = 53, .forme = "les", .traits = {T(1066)}, .nombre = 2, .marques = 1};
+    const LectureEcrite pronom{.debut = 1, .categorie = 148, .forme = "le"};
+    const LectureEcrite verbe{.debut = 2, .categorie = 151, .forme = "porte", .modes = 1};
+    const LectureEcrite nom{.debut = 2, .categorie = 45, .forme = "porte"};
+    const LectureEcrite preposition5{.debut = 2, .categorie = 5, .forme = "porte"};
+    const std::vector<Cas> cas = {
+        {"category 6 at the start, singular", {sur, le, pronom, verbe, nom}, {0, 0, 0, 2, 0}, {}},
+        {"category 6, singular, a category 5 after",
+         {sur, le, pronom, verbe, nom, preposition5},
+         {0, 0, 0, 0, 0, 0},
+         {}},
+        {"category 5, singular", {de, le, pronom, verbe, nom, preposition5}, {0, 0, 0, 2, 0, 0}, {}},
+        {"category 6, plural", {sur, les, pronom, verbe, nom, preposition5}, {0, 0, 0, 2, 0, 0}, {}},
+        // Without mark 0 the determiner is one of the rule after a
+        // preposition: its pronoun reading and the verb after it go.
+        {"a determiner without mark 0",
+         {sur, {.debut = 1, .categorie = 53, .forme = "le", .traits = {T(1066)}, .nombre = 1}, pronom, verbe, nom},
+         {0, 0, 2, 2, 0},
+         {}},
+    };
+    Verifie(cas, 0);
+}
+
+// A determiner of trait 1066 at the start of the sentence before a
+// conjugated form that reads otherwise too: the determiner stays and the
+// verb goes; before a pronoun of mark 4 it is the other way round; a verb of
+// trait 1289 loses its interjection reading and the determiner weighs half;
+// known lexeme 1036 in the second person plural before known lexeme 365
+// leaves a masculine determiner alone.
+TEST_F(ReglesSelectionDebut, DeterminerAtTheStartBeforeAConjugatedForm)
+{
+    const auto det = [](uint16_t genre) {
+        return LectureEcrite{.debut = 0, .categorie = 53, .forme = "la", .traits = {T(1066)}, .genre = genre};
+    };
+    const LectureEcrite pronom{.debut = 0, .categorie = 148, .forme = "la"};
+    const LectureEcrite verbe{.debut = 1, .categorie = 151, .forme = "porte", .modes = 1};
+    const LectureEcrite nom{.debut = 1, .categorie = 45, .forme = "porte"};
+    const LectureEcrite verbe1289{.debut = 1, .categorie = 151, .forme = "porte", .traits = {T(1289)}, .modes = 1};
+    const LectureEcrite interjection{.debut = 1, .categorie = 1, .forme = "porte"};
+    const LectureEcrite je{.debut = 2, .categorie = 108, .forme = "je", .lexie = 202, .marques = 16};
+    const LectureEcrite v1036{.debut = 1,
+                              .categorie = 151,
+                              .forme = "avez",
+                              .lexie = 1036,
+                              .nombre = 2,
+                              .personnes = 2,
+                              .modes = 1,
+                              .temps = 1};
+    const LectureEcrite n1036{.debut = 1, .categorie = 45, .forme = "avez"};
+    const LectureEcrite l365{.debut = 2, .categorie = 108, .forme = "en", .lexie = 365, .marques = 16};
+    const std::vector<Cas> cas = {
+        {"before a verb that is also a noun", {det(2), pronom, verbe, nom}, {0, 2, 2, 0}, {}},
+        {"before a pronoun of mark 4", {det(2), pronom, verbe, nom, je}, {2, 0, 0, 2, 0}, {}},
+        {"a verb of trait 1289", {det(2), pronom, verbe1289, interjection}, {0, 0, 0, 2}, {64, 128, 128, 128}},
+        {"1036 before 365, masculine", {det(1), pronom, v1036, n1036, l365}, {0, 0, 0, 0, 0}, {}},
+        {"1036 before 365, feminine", {det(2), pronom, v1036, n1036, l365}, {2, 0, 0, 2, 0}, {}},
+    };
+    Verifie(cas, 0);
+}
+
+// «la» at the start of the sentence before a conjugated form that reads
+// otherwise too: its pronoun reading goes, its other readings that are no
+// determiner and the verb weigh 35 %; after a comma 90 %. A first-person
+// verb of mark 2 stays only before known lexeme 202 of mark 4.
+TEST_F(ReglesSelectionDebut, LaBeforeAConjugatedForm)
+{
+    const auto la = [](int32_t debut, uint16_t categorie) {
+        return LectureEcrite{.debut = debut, .categorie = categorie, .forme = "la", .genre = 2, .nombre = 1};
+    };
+    const auto verbe = [](int32_t debut) {
+        return LectureEcrite{.debut = debut, .categorie = 151, .forme = "porte", .modes = 1};
+    };
+    const auto nom = [](int32_t debut) { return LectureEcrite{.debut = debut, .categorie = 45, .forme = "porte"}; };
+    const LectureEcrite virgule{.debut = 0, .categorie = 184, .forme = ","};
+    const LectureEcrite jour{.debut = 0, .categorie = 45, .forme = "jour"};
+    std::vector<Cas> cas = {
+        {"at the start",
+         {la(0, 53), la(0, 148), la(0, 45), verbe(1), nom(1)},
+         {0, 2, 0, 0, 0},
+         {128, 128, 44, 44, 128}},
+    };
+    Verifie(cas, 0);
+    cas = {
+        {"after a comma",
+         {virgule, la(1, 53), la(1, 45), verbe(2), nom(2)},
+         {0, 0, 0, 0, 0},
+         {128, 128, 115, 115, 128}},
+        {"after a noun", {jour, la(1, 53), la(1, 45), verbe(2), nom(2)}, {0, 0, 0, 0, 0}, {}},
+    };
+    Verifie(cas, 1);
+    const LectureEcrite aime{
+        .debut = 0, .categorie = 151, .forme = "aime", .nombre = 1, .personnes = 1, .modes = 1, .marques = 4};
+    const LectureEcrite aimeNom{.debut = 0, .categorie = 45, .forme = "aime"};
+    const LectureEcrite je{.debut = 1, .categorie = 108, .forme = "je", .lexie = 202, .marques = 16};
+    const LectureEcrite tu{.debut = 1, .categorie = 108, .forme = "tu"};
+    cas = {
+        {"before «je» of mark 4", {aime, aimeNom, je}, {0, 2, 0}, {}},
+        {"before another pronoun", {aime, aimeNom, tu}, {2, 0, 0}, {}},
+    };
+    Verifie(cas, 0);
+}
+
+// «une» after a feminine determiner keeps only its noun reading (strongly
+// after a preposition before the determiner); without one it weighs 35 %,
+// 85 % after a feminine singular determiner of trait 18 that follows a
+// preposition of category 5.
+TEST_F(ReglesSelectionDebut, TheNounUne)
+{
+    const auto une = [](int32_t debut, uint16_t categorie) {
+        return LectureEcrite{.debut = debut, .categorie = categorie, .forme = "une", .genre = 2, .nombre = 1};
+    };
+    const LectureEcrite jour{.debut = 0, .categorie = 45, .forme = "jour"};
+    const LectureEcrite sur{.debut = 0, .categorie = 4, .forme = "sur"};
+    const LectureEcrite de{.debut = 0, .categorie = 5, .forme = "de"};
+    const LectureEcrite la{.debut = 1, .categorie = 53, .forme = "la", .traits = {T(1066)}, .genre = 2};
+    const LectureEcrite ma{.debut = 1, .categorie = 53, .forme = "ma", .traits = {T(18)}, .genre = 2, .nombre = 1};
+    const std::vector<Cas> cas = {
+        {"after a noun and a feminine determiner",
+         {jour, la, une(2, 45), une(2, 53)},
+         {0, 0, 0, 0},
+         {128, 128, 128, 64}},
+        {"after a preposition and a feminine determiner", {sur, la, une(2, 45), une(2, 53)}, {0, 0, 0, 3}, {}},
+        {"after «de» and a feminine determiner", {de, la, une(2, 45), une(2, 53)}, {0, 0, 0, 2}, {}},
+        {"after «de» and a determiner of trait 18",
+         {de, ma, une(2, 45), une(2, 53)},
+         {0, 0, 0, 0},
+         {128, 128, 108, 128}},
+        {"after a noun and a determiner of trait 18",
+         {jour, ma, une(2, 45), une(2, 53)},
+         {0, 0, 0, 0},
+         {128, 128, 44, 128}},
+    };
+    Verifie(cas, 2);
+}
+
+// «avoir» and «être» before their participle keep their auxiliary reading
+// (their verb reading goes strongly) and the participle its reading of
+// category 205; a token without an auxiliary reading keeps its verb. Without
+// a participle, a past participle of category 208 right after weighs 60 %.
+// Before its own simple past «avoir» keeps its auxiliary reading and the
+// simple past goes.
+TEST_F(ReglesSelectionDebut, AuxiliariesAndTheirParticiples)
+{
+    const LectureEcrite jour{.debut = 0, .categorie = 45, .forme = "jour"};
+    const LectureEcrite aux{.debut = 1, .categorie = 206, .forme = "est", .lexie = 185};
+    const LectureEcrite verbe{.debut = 1, .categorie = 151, .forme = "est", .lexie = 185, .modes = 1};
+    const LectureEcrite nom{.debut = 1, .categorie = 45, .forme = "est"};
+    const auto participe = [](int32_t debut, uint16_t categorie) {
+        return LectureEcrite{.debut = debut, .categorie = categorie, .forme = "venu"};
+    };
+    const LectureEcrite pas{.debut = 2, .categorie = 21, .forme = "pas"};
+    const LectureEcrite aAux{.debut = 1, .categorie = 206, .forme = "a", .lexie = 110};
+    const LectureEcrite aVerbe{.debut = 1, .categorie = 151, .forme = "a", .lexie = 110, .modes = 1};
+    const LectureEcrite eut{.debut = 2,
+                            .categorie = 151,
+                            .forme = "eut",
+                            .lexie = 110,
+                            .nombre = 1,
+                            .personnes = 1,
+                            .modes = 1,
+                            .temps = 8};
+    const LectureEcrite eutNom{.debut = 2, .categorie = 45, .forme = "eut"};
+    const std::vector<Cas> cas = {
+        {"an auxiliary before its participle",
+         {jour, aux, verbe, participe(2, 205), participe(2, 208)},
+         {0, 0, 3, 0, 3},
+         {}},
+        {"no auxiliary reading", {jour, verbe, nom, participe(2, 205), participe(2, 208)}, {0, 0, 0, 0, 3}, {}},
+        {"behind a negative adverb",
+         {jour, aux, verbe, pas, participe(3, 205), participe(3, 208)},
+         {0, 0, 3, 0, 0, 3},
+         {}},
+        {"a past participle 208 alone after", {jour, aux, verbe, participe(2, 208)}, {0, 0, 0, 0}, {128, 128, 128, 76}},
+        {"«avoir» before its simple past", {jour, aAux, aVerbe, eut, eutNom}, {0, 0, 3, 3, 0}, {}},
+        {"without an auxiliary reading", {jour, aVerbe, eut, eutNom}, {0, 0, 3, 0}, {}},
+    };
+    Verifie(cas, 1);
+}
+
+// «HNEC» of kind 6 after an hour loses its determiner reading strongly when
+// the anglicisms are both reported and replaced; with the replacement off,
+// it keeps it.
+TEST_F(ReglesSelectionDebut, HnecWhenTheAnglicismsAreReplaced)
+{
+    _Reglages reglages;
+    MetsReglagesParDefaut(reglages);
+    analex.MetsReglages(&reglages);
+    gAnalexReglages = &analex;
+    InstalleDonneurAnalexCourant([] { return gAnalexReglages; });
+    const std::vector<LectureEcrite> phrase = {
+        {.debut = 0, .categorie = 90, .forme = "10h"},
+        {.debut = 1, .categorie = 45, .forme = "HNEC", .traits = {T(337), T(1378)}, .sorte = 6},
+        {.debut = 1, .categorie = 53, .forme = "HNEC", .traits = {T(1068)}},
+    };
+    for (const uint8_t remplacer : {uint8_t{1}, uint8_t{0}}) {
+        reglages.expressionsAnglaises.alerterAnglicismes = 1;
+        reglages.expressionsAnglaises.remplacerAnglicismes = remplacer;
+        const auto p = Phrase(phrase);
+        AppliqueReglesSelectionDebut(analex, 1);
+        EXPECT_EQ(Codes(p), (std::vector<int>{0, 0, remplacer != 0 ? 3 : 0})) << int{remplacer};
+    }
+    InstalleDonneurAnalexCourant(nullptr);
+    gAnalexReglages = nullptr;
 }
 
 }  // namespace
