@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/containers/Liste.h"
+#include "bench/PhrasesReference.h"
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
@@ -69,6 +71,46 @@ TEST_F(ReglesSelectionReel, TheVerbAfterIlKeepsItsVerbReadings)
     EXPECT_GE(verbes, 1);
     EXPECT_EQ(nomsEcartes, 1);
     EXPECT_EQ(DetectionsDeLaPhrase(), detectionsSans);
+}
+
+// The whole entry on every position of sentences of the French Debian
+// Reference: a token that has a retained reading without the checks keeps
+// one with them, and the rules do set readings aside.
+TEST_F(ReglesSelectionReel, TheEntryNeverEmptiesATokenOfReferenceSentences)
+{
+    const std::vector<std::string> phrases = phrases_reference::Phrases();
+    if (phrases.empty()) GTEST_SKIP() << "no French Debian Reference";
+    const std::size_t n = phrases.size() < 300 ? phrases.size() : 300;
+    static SansVerification sans;
+    ServicesEtapesAnalex* avec = DonneServicesEtapesAnalex();
+    const auto ecartees = [this] {
+        int e = 0;
+        for (int j = 0; j < NbJetons(); ++j)
+            for (Mot* m : Lectures(j)) e += m->DonneEtatElimination() >= 2 ? 1 : 0;
+        return e;
+    };
+    const auto retenues = [this] {
+        std::vector<bool> v;
+        for (int j = 0; j < NbJetons(); ++j) {
+            bool retenue = false;
+            for (Mot* m : Lectures(j)) retenue = retenue || m->EstRetenu();
+            v.push_back(retenue);
+        }
+        return v;
+    };
+    int ecarteesSans = 0;
+    int ecarteesAvec = 0;
+    for (std::size_t p = 0; p < n; ++p) {
+        InstalleServicesEtapesAnalex(&sans);
+        Analyse(phrases[p].c_str());
+        const std::vector<bool> sansVerification = retenues();
+        ecarteesSans += ecartees();
+        InstalleServicesEtapesAnalex(avec);
+        Analyse(phrases[p].c_str());
+        EXPECT_EQ(retenues(), sansVerification) << phrases[p];
+        ecarteesAvec += ecartees();
+    }
+    EXPECT_GT(ecarteesAvec, ecarteesSans);
 }
 
 }  // namespace
