@@ -61,7 +61,7 @@ TEST_F(ReglesSelectionDebut, ThirdPersonPresentBeforeANoun)
                               .temps = 1};
     const LectureEcrite determinant{.debut = 0, .categorie = 53, .forme = "porte"};
     const LectureEcrite nom{.debut = 1, .categorie = 45, .forme = "plainte", .marques = 16};
-    const LectureEcrite adjectif{.debut = 1, .categorie = 46, .forme = "plainte"};
+    const LectureEcrite adjectif{.debut = 1, .categorie = 51, .forme = "plainte"};
     LectureEcrite sorte2 = verbe;
     sorte2.sorte = 2;
     LectureEcrite nomSansMarque = nom;
@@ -190,7 +190,7 @@ TEST_F(ReglesSelectionDebut, TwoWeighingsBy35)
     const LectureEcrite uneDet{.debut = 0, .categorie = 53, .forme = "une", .genre = 2, .nombre = 1};
     const LectureEcrite verbe{
         .debut = 1, .categorie = 151, .forme = "porte", .nombre = 1, .personnes = 4, .modes = 1, .temps = 1};
-    const LectureEcrite adjectif{.debut = 1, .categorie = 46, .forme = "porte"};
+    const LectureEcrite adjectif{.debut = 1, .categorie = 51, .forme = "porte"};
     const auto p = Phrase({une, uneDet, verbe, adjectif});
     AppliqueReglesSelectionDebut(analex, 0);
     EXPECT_EQ(Codes(p), (std::vector<int>{0, 0, 0, 0}));
@@ -508,6 +508,140 @@ TEST_F(ReglesSelectionDebut, HnecWhenTheAnglicismsAreReplaced)
     }
     InstalleDonneurAnalexCourant(nullptr);
     gAnalexReglages = nullptr;
+}
+
+// After a preposition and a determiner that is also a pronoun: the verb
+// after the determiner goes, and the pronoun with it unless the verb also
+// reads as an infinitive; or, behind a lone adjective, the verb after the
+// adjective and the pronoun.
+TEST_F(ReglesSelectionDebut, AfterAPrepositionTheDeterminerAndItsVerb)
+{
+    const LectureEcrite sur{.debut = 0, .categorie = 6, .forme = "sur"};
+    const LectureEcrite le{.debut = 1, .categorie = 53, .forme = "le", .traits = {T(1066)}};
+    const LectureEcrite pronom{.debut = 1, .categorie = 148, .forme = "le"};
+    const LectureEcrite conjugue{.debut = 2, .categorie = 151, .forme = "faire", .modes = 1};
+    const LectureEcrite infinitif{.debut = 2, .categorie = 151, .forme = "faire", .modes = 16};
+    const LectureEcrite petit{.debut = 2, .categorie = 51, .forme = "petit"};
+    const LectureEcrite verbe3{.debut = 3, .categorie = 151, .forme = "porte", .modes = 1};
+    const LectureEcrite nom3{.debut = 3, .categorie = 45, .forme = "porte"};
+    const std::vector<Cas> cas = {
+        {"a verb that is also an infinitive", {sur, le, pronom, conjugue, infinitif}, {0, 0, 0, 2, 0}, {}},
+        {"behind a lone adjective", {sur, le, pronom, petit, verbe3, nom3}, {0, 0, 2, 0, 2, 0}, {}},
+    };
+    Verifie(cas, 0);
+    // A preposition and a determiner of mark 0 before a lone adjective: the
+    // verb after the adjective goes.
+    const std::vector<Cas> marque0 = {
+        {"a determiner of mark 0 behind a preposition 5",
+         {{.debut = 0, .categorie = 5, .forme = "de", .marques = 1},
+          {.debut = 1, .categorie = 53, .forme = "le", .traits = {T(1066)}, .nombre = 1, .marques = 1},
+          pronom,
+          petit,
+          verbe3,
+          nom3},
+         {0, 0, 0, 0, 2, 0},
+         {}},
+    };
+    Verifie(marque0, 0);
+}
+
+// A masculine singular determiner after a preposition of category 6 of mark
+// 0, before a verb that also reads as an infinitive: «avoir», «être» or a
+// vowel keep only the infinitive; another verb keeps its noun or
+// infinitive readings when «avoir» comes before the preposition, and
+// nothing changes otherwise.
+TEST_F(ReglesSelectionDebut, MasculineDeterminerBeforeAnInfinitive)
+{
+    const auto pour = [](int32_t debut) {
+        return LectureEcrite{.debut = debut, .categorie = 6, .forme = "pour", .marques = 1};
+    };
+    const auto le = [](int32_t debut) {
+        return LectureEcrite{
+            .debut = debut, .categorie = 53, .forme = "le", .traits = {T(1066)}, .genre = 1, .nombre = 1};
+    };
+    const auto lecture = [](int32_t debut, uint16_t categorie, const char* forme, uint16_t lexie, uint16_t modes) {
+        return LectureEcrite{.debut = debut, .categorie = categorie, .forme = forme, .lexie = lexie, .modes = modes};
+    };
+    const std::vector<Cas> avoir = {
+        {"«avoir»",
+         {pour(0), le(1), lecture(2, 151, "avoir", 110, 1), lecture(2, 151, "avoir", 110, 16),
+          lecture(2, 45, "avoir", 0, 0)},
+         {0, 0, 2, 0, 2},
+         {}},
+        {"a vowel",
+         {pour(0), le(1), lecture(2, 151, "aimer", 0, 1), lecture(2, 151, "aimer", 0, 16),
+          lecture(2, 45, "aimer", 0, 0)},
+         {0, 0, 2, 0, 2},
+         {}},
+    };
+    Verifie(avoir, 1);
+    const std::vector<LectureEcrite> porter = {lecture(3, 151, "porter", 0, 1), lecture(3, 151, "porter", 0, 16),
+                                               lecture(3, 45, "porter", 0, 0), lecture(3, 51, "porter", 0, 0)};
+    std::vector<LectureEcrite> apresAvoir = {lecture(0, 151, "a", 110, 1), pour(1), le(2)};
+    std::vector<LectureEcrite> sansAvoir = {lecture(0, 45, "jour", 0, 0), pour(1), le(2)};
+    apresAvoir.insert(apresAvoir.end(), porter.begin(), porter.end());
+    sansAvoir.insert(sansAvoir.end(), porter.begin(), porter.end());
+    const std::vector<Cas> autre = {
+        {"after «avoir»", apresAvoir, {0, 0, 0, 2, 0, 0, 2}, {}},
+        {"no «avoir» before", sansAvoir, {0, 0, 0, 0, 0, 0, 0}, {}},
+    };
+    Verifie(autre, 2);
+}
+
+// «avoir» before a participle after a subject pronoun of known lexeme 321:
+// the infinitive of kind 1 to 4 at the participle's token goes. A
+// capitalised known lexeme 371 after a noun gets its frequency weight back
+// when «avoir» has no participle after it.
+TEST_F(ReglesSelectionDebut, AuxiliariesInfinitivesAndCapitalisedNouns)
+{
+    const LectureEcrite c{.debut = 0, .categorie = 108, .forme = "c", .lexie = 321};
+    const LectureEcrite jour{.debut = 0, .categorie = 45, .forme = "jour"};
+    const LectureEcrite aux{.debut = 1, .categorie = 206, .forme = "a", .lexie = 110};
+    const LectureEcrite verbe{.debut = 1, .categorie = 151, .forme = "a", .lexie = 110, .modes = 1};
+    const LectureEcrite infinitif{
+        .debut = 2, .categorie = 151, .forme = "venir", .modes = 16, .sorte = 2, .verbeMarque = true};
+    const LectureEcrite participe{.debut = 2, .categorie = 205, .forme = "venu", .verbeMarque = true};
+    const std::vector<Cas> cas = {
+        {"after known lexeme 321", {c, aux, verbe, infinitif, participe}, {0, 0, 3, 2, 0}, {}},
+        {"after a noun", {jour, aux, verbe, infinitif, participe}, {0, 0, 3, 0, 0}, {}},
+        {"a capitalised known lexeme 371 of trait 1227",
+         {jour,
+          {.debut = 1, .categorie = 151, .forme = "A", .lexie = 110, .modes = 1},
+          {.debut = 1, .categorie = 45, .forme = "A", .lexie = 371, .traits = {T(1227)}, .poids = 50}},
+         {0, 0, 0},
+         {128, 128, 79}},
+        {"in lower case",
+         {jour,
+          {.debut = 1, .categorie = 151, .forme = "a", .lexie = 110, .modes = 1},
+          {.debut = 1, .categorie = 45, .forme = "a", .lexie = 371, .traits = {T(1227)}, .poids = 50}},
+         {0, 0, 0},
+         {128, 128, 50}},
+    };
+    Verifie(cas, 1);
+}
+
+// A second-person plural verb of token kind 6 goes after a word of trait
+// 2042. A first-person verb of mark 2 whose case field has its low bit
+// loses the field's second bit.
+TEST_F(ReglesSelectionDebut, TokenKind6AndTheCaseBitsOfAFirstPersonVerb)
+{
+    const LectureEcrite verbe{.debut = 1, .categorie = 151, .forme = "portez", .nombre = 2, .personnes = 2};
+    const LectureEcrite nom{.debut = 1, .categorie = 45, .forme = "portez"};
+    for (const bool trait : {true, false})
+        for (const uint8_t rang : {uint8_t{6}, uint8_t{5}}) {
+            auto p =
+                Phrase({{.debut = 0, .categorie = 45, .forme = "x", .traits = {T(trait ? 2042 : 2041)}}, verbe, nom});
+            p[1]->MetsRang(rang);
+            AppliqueReglesSelectionDebut(analex, 1);
+            EXPECT_EQ(Codes(p), (std::vector<int>{0, trait && rang == 6 ? 2 : 0, 0})) << trait << int{rang};
+        }
+    for (const uint8_t casse : {uint8_t{3}, uint8_t{2}, uint8_t{7}}) {
+        auto p = Phrase({{.debut = 0, .categorie = 151, .forme = "aime", .nombre = 1, .personnes = 1, .marques = 4},
+                         {.debut = 1, .categorie = 108, .forme = "je", .lexie = 202, .marques = 16}});
+        p[0]->MetsCasseEtendue(casse);
+        AppliqueReglesSelectionDebut(analex, 0);
+        EXPECT_EQ(p[0]->DonneCasseEtendue(), (casse & 1) != 0 ? casse & ~2 : casse) << int{casse};
+    }
 }
 
 }  // namespace
