@@ -210,6 +210,18 @@ TEST_F(ReglesSelectionFin, APastParticipleWithoutAnAuxiliary)
          std::vector<int>(9, 0),
          {128, 128, 128, 128, 128, 128, 128, 128, 102}},
         {"no participle 208", {Nom(0), Nom(1), p205(2)}, 2, {0, 0, 0}, {128, 128, 128}},
+        // A reading of kind 1 to 5 on the walk gives way to another reading
+        // of its token; without one the walk ends there.
+        {"a reading of kind 2 alone on the walk",
+         {Nom(0), {.debut = 1, .categorie = 45, .forme = "x", .sorte = 2}, Nom(2), p208(3), p205(3)},
+         3,
+         {0, 0, 0, 0, 0},
+         {128, 128, 128, 128, 102}},
+        {"a reading of kind 2 and another one on the walk",
+         {Nom(0), {.debut = 1, .categorie = 45, .forme = "x", .sorte = 2}, Nom(1), Nom(2), p208(3), p205(3)},
+         3,
+         {0, 0, 0, 0, 0, 2},
+         {128, 128, 128, 128, 128, 128}},
     };
     for (const CasRegle& k : cas) Verifie(k);
 
