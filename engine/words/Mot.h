@@ -818,6 +818,15 @@ public:
     bool EstExclueDesVerifications() const { return (mesMarquesB & 2) != 0; }
     void MetsExclueDesVerifications(bool v) { MetsMarqueB(2, v); }
 
+    // Bits 1 to 7 of the second state flags byte: a value (0 to 127) that
+    // the reading selection leaves on the reading; bit 0 (the variant flag)
+    // is kept. Copied with the reading.
+    void MetsValeurDrapeau2(uint8_t valeur)
+    {
+        mesDrapeauxEtat2 = static_cast<uint8_t>((mesDrapeauxEtat2 & 1) | ((valeur & 0x7F) << 1));
+    }
+    uint8_t DonneValeurDrapeau2() const { return static_cast<uint8_t>(mesDrapeauxEtat2 >> 1); }
+
     // Whether a paired sign (quote, bracket, dash) opens its pair: recorded
     // on the reading's lexeme (its byte B) by the checks before parsing.
     void MetsOuvrant(bool ouvrant) { MetsOctetLexieB(ouvrant ? 1 : 0); }
