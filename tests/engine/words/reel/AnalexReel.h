@@ -67,7 +67,7 @@ protected:
     std::vector<Mot*> Lectures(int jeton) const
     {
         std::vector<Mot*> mots;
-        Liste* l = analex->DonneMotsParDebut(jeton);
+        Liste* l = jeton >= 0 ? analex->DonneMotsParDebut(jeton) : nullptr;
         for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant)
             mots.push_back(static_cast<Mot*>(c->donnee));
         return mots;
