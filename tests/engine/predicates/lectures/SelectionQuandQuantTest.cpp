@@ -363,4 +363,220 @@ TEST_F(SelectionQuandQuant, Pronoun150)
         0, 2);
 }
 
+// Rule 10: known lexeme 911 before a number keeps only its own readings.
+TEST_F(SelectionQuandQuant, Lexeme911BeforeANumber)
+{
+    const LectureEcrite l911{.debut = 0, .categorie = 45, .forme = "x", .lexie = 911};
+    const LectureEcrite autre{.debut = 0, .categorie = 51, .forme = "x"};
+    Verifie(
+        {
+            {"before a number", {l911, autre, {.debut = 1, .categorie = 71, .forme = "3"}}, {0, 2, 0}},
+            {"before a noun", {l911, autre, {.debut = 1, .categorie = 45, .forme = "chose"}}, {0, 0, 0}},
+        },
+        0);
+}
+
+// Rule 15: known lexeme 938 before a subordinating conjunction keeps only
+// known lexeme 937, strongly unless at the start or after a comma.
+TEST_F(SelectionQuandQuant, Lexeme938BeforeAConjunction)
+{
+    const LectureEcrite l938{.debut = 1, .categorie = 35, .forme = "x", .lexie = 938, .nombre = 1};
+    const LectureEcrite l937{.debut = 1, .categorie = 170, .forme = "x", .lexie = 937};
+    const LectureEcrite que{.debut = 2, .categorie = 170, .forme = "que"};
+    const LectureEcrite virgule{.debut = 0, .categorie = 184, .forme = ","};
+    Verifie(
+        {
+            {"after a noun", {kNom0, l938, l937, que}, {0, 3, 0, 0}},
+            {"after a comma", {virgule, l938, l937, que}, {0, 2, 0, 0}},
+            {"no conjunction after", {kNom0, l938, l937, kNom1}, {0, 0, 0, 0}},
+            {"plural",
+             {kNom0, {.debut = 1, .categorie = 35, .forme = "x", .lexie = 938, .nombre = 2}, l937, que},
+             {0, 0, 0, 0}},
+        },
+        1);
+}
+
+// Rule 33: known lexeme 1051 after a comma loses its adjective reading,
+// strongly unless a colon follows.
+TEST_F(SelectionQuandQuant, Lexeme1051AfterAComma)
+{
+    const LectureEcrite virgule{.debut = 0, .categorie = 184, .forme = ","};
+    const LectureEcrite adjectif{.debut = 1, .categorie = 51, .forme = "x", .lexie = 1051};
+    const LectureEcrite nom{.debut = 1, .categorie = 45, .forme = "x", .lexie = 1051};
+    Verifie(
+        {
+            {"after a comma", {virgule, adjectif, nom}, {0, 3, 0}},
+            {"after a comma, before a colon",
+             {virgule, adjectif, nom, {.debut = 2, .categorie = 185, .forme = ":"}},
+             {0, 2, 0, 0}},
+            {"after a noun", {kNom0, adjectif, nom}, {0, 0, 0}},
+        },
+        1);
+}
+
+// Rule 38: known lexeme 330 stays only between typographic signs (or at the
+// start before one); its verb loses weight before a number.
+TEST_F(SelectionQuandQuant, Lexeme330BetweenSigns)
+{
+    const LectureEcrite virgule0{.debut = 0, .categorie = 184, .forme = ","};
+    const LectureEcrite l330{.debut = 1, .categorie = 45, .forme = "x", .lexie = 330};
+    const LectureEcrite verbe{.debut = 1, .categorie = 151, .forme = "x"};
+    const LectureEcrite virgule2{.debut = 2, .categorie = 184, .forme = ","};
+    Verifie(
+        {
+            {"between commas", {virgule0, l330, verbe, virgule2}, {0, 0, 0, 0}, {128, 128, 128, 128}},
+            {"after a comma only", {virgule0, l330, verbe, kNom0}, {0, 3, 0, 0}},
+            {"after a noun", {kNom0, l330, verbe, virgule2}, {0, 3, 0, 0}},
+            {"between commas, before a number",
+             {virgule0, l330, verbe, virgule2, {.debut = 3, .categorie = 71, .forme = "3", .valeur = 3}},
+             {0, 0, 0, 0, 0},
+             {128, 128, 128, 128, 128}},
+            {"after a noun, before a number",
+             {kNom0, l330, verbe, {.debut = 2, .categorie = 71, .forme = "3", .valeur = 3}},
+             {0, 3, 0, 0},
+             {128, 128, 96, 128}},
+        },
+        1);
+}
+
+// Rule 43: known lexemes 1097 and 336: known lexeme 335 loses weight before
+// a comma or a conjunction or at the end, the lexemes themselves otherwise.
+TEST_F(SelectionQuandQuant, Lexemes1097And336)
+{
+    const LectureEcrite l1097{.debut = 1, .categorie = 35, .forme = "x", .lexie = 1097, .genre = 1, .nombre = 1};
+    const LectureEcrite l335{.debut = 1, .categorie = 35, .forme = "x", .lexie = 335};
+    Verifie(
+        {
+            {"before a comma",
+             {kNom0, l1097, l335, {.debut = 2, .categorie = 184, .forme = ","}},
+             {},
+             {128, 128, 12, 128}},
+            {"before a conjunction",
+             {kNom0, l1097, l335, {.debut = 2, .categorie = 170, .forme = "que"}},
+             {},
+             {128, 128, 12, 128}},
+            {"before a noun",
+             {kNom0, l1097, l335, {.debut = 2, .categorie = 45, .forme = "chose"}},
+             {},
+             {128, 64, 128, 128}},
+        },
+        1);
+}
+
+// Rule 45: a reading of trait 1106 goes after a conjunction 154 or before a
+// relative pronoun; after a preposition that follows a word of trait 1182
+// its other readings lose weight.
+TEST_F(SelectionQuandQuant, Trait1106)
+{
+    const LectureEcrite t1106{.debut = 1, .categorie = 45, .forme = "x", .traits = {{.monCode = 1106}}};
+    const LectureEcrite autre{.debut = 1, .categorie = 51, .forme = "x"};
+    Verifie(
+        {
+            {"after a conjunction 154", {{.debut = 0, .categorie = 154, .forme = "si"}, t1106, autre}, {0, 2, 0}},
+            {"before a relative pronoun",
+             {kNom0, t1106, autre, {.debut = 2, .categorie = 126, .forme = "qui"}},
+             {0, 2, 0, 0}},
+            {"alone on its token before a relative pronoun",
+             {kNom0, t1106, {.debut = 2, .categorie = 126, .forme = "qui"}},
+             {0, 0, 0},
+             {128, 128, 128}},
+        },
+        1);
+    Verifie({{"after a preposition after trait 1182",
+              {{.debut = 0, .categorie = 45, .forme = "y", .traits = {{.monCode = 1182}}},
+               {.debut = 1, .categorie = 6, .forme = "de"},
+               {.debut = 2, .categorie = 45, .forme = "x", .traits = {{.monCode = 1106}}},
+               {.debut = 2, .categorie = 51, .forme = "x"}},
+              {0, 0, 0, 0},
+              {128, 128, 128, 76}}},
+            2);
+}
+
+// Rule 46: an indefinite pronoun of category 133 before a determiner of its
+// number loses weight; masculine singular without one, its reading of
+// known lexeme 1128 does.
+TEST_F(SelectionQuandQuant, Pronoun133)
+{
+    const auto det = [](uint16_t genre, uint16_t nombre) {
+        return LectureEcrite{.debut = 1,
+                             .categorie = 53,
+                             .forme = "le",
+                             .traits = {{.monCode = 1066}},
+                             .genre = genre,
+                             .nombre = nombre};
+    };
+    const auto pronom = [](uint16_t genre, uint16_t nombre) {
+        return LectureEcrite{
+            .debut = 0, .categorie = 133, .forme = "x", .lexie = 1128, .genre = genre, .nombre = nombre};
+    };
+    Verifie(
+        {
+            {"plural before a plural determiner", {pronom(3, 2), det(3, 2)}, {}, {96, 128}},
+            {"plural before a singular determiner", {pronom(3, 2), det(1, 1)}, {}, {128, 128}},
+            {"singular before a determiner of its gender", {pronom(2, 1), det(2, 1)}, {}, {64, 128}},
+            {"masculine singular before a feminine determiner", {pronom(1, 1), det(2, 1)}, {}, {44, 128}},
+            {"feminine singular before a masculine determiner", {pronom(2, 1), det(1, 1)}, {}, {128, 128}},
+        },
+        0);
+}
+
+// Rule 48: an indefinite pronoun of category 134 by the determiner of
+// trait 1066 right before it.
+TEST_F(SelectionQuandQuant, Pronoun134)
+{
+    const auto det = [](uint16_t nombre, uint8_t marques) {
+        return LectureEcrite{.debut = 0,
+                             .categorie = 53,
+                             .forme = "les",
+                             .traits = {{.monCode = 1066}},
+                             .nombre = nombre,
+                             .marques = marques};
+    };
+    const LectureEcrite pronom{.debut = 1, .categorie = 134, .forme = "x"};
+    const LectureEcrite nom{.debut = 1, .categorie = 45, .forme = "x"};
+    Verifie(
+        {
+            {"after a determiner of mark 2", {det(1, 4), pronom, nom}, {0, 0, 2}, {128, 128, 128}},
+            {"after a plural determiner of mark 4", {det(2, 16), pronom, nom}, {0, 0, 0}, {128, 64, 128}},
+            {"after a plural determiner", {det(2, 0), pronom, nom}, {0, 0, 2}, {128, 128, 128}},
+            {"without a determiner", {kNom0, pronom, nom}, {0, 2, 0}, {128, 128, 128}},
+        },
+        1);
+}
+
+// Rule 50: known lexeme 1156 loses its ordinal reading, strongly at the
+// sentence start.
+TEST_F(SelectionQuandQuant, Lexeme1156LosesItsOrdinal)
+{
+    const auto ordinal = [](int32_t debut) {
+        return LectureEcrite{.debut = debut, .categorie = 74, .forme = "x", .lexie = 1156};
+    };
+    const auto nom = [](int32_t debut) {
+        return LectureEcrite{.debut = debut, .categorie = 45, .forme = "x", .lexie = 1156};
+    };
+    Verifie({{"at the start", {ordinal(0), nom(0)}, {3, 0}}}, 0);
+    Verifie({{"inside the sentence", {kNom0, ordinal(1), nom(1)}, {0, 2, 0}}}, 1);
+}
+
+// Rule 52: the infinitive of known lexeme 361 before known lexeme 950 goes
+// when of kind 1 to 5, strongly after a comma or at the start.
+TEST_F(SelectionQuandQuant, Lexeme361InfinitiveBefore950)
+{
+    const auto infinitif = [](int32_t debut, uint8_t sorte) {
+        return LectureEcrite{.debut = debut, .categorie = 151, .forme = "x", .lexie = 361, .modes = 16, .sorte = sorte};
+    };
+    const auto autre = [](int32_t debut) { return LectureEcrite{.debut = debut, .categorie = 45, .forme = "x"}; };
+    const auto l950 = [](int32_t debut) {
+        return LectureEcrite{.debut = debut, .categorie = 45, .forme = "y", .lexie = 950};
+    };
+    Verifie({{"of kind 2", {kNom0, infinitif(1, 2), autre(1), l950(2)}, {0, 2, 0, 0}},
+             {"after a comma",
+              {{.debut = 0, .categorie = 184, .forme = ","}, infinitif(1, 0), autre(1), l950(2)},
+              {0, 3, 0, 0}},
+             {"after a noun", {kNom0, infinitif(1, 0), autre(1), l950(2)}, {0, 0, 0, 0}},
+             {"not before 950", {kNom0, infinitif(1, 0), autre(1), autre(2)}, {0, 0, 0, 0}}},
+            1);
+    Verifie({{"at the start", {infinitif(0, 0), autre(0), l950(1)}, {3, 0, 0}}}, 0);
+}
+
 }  // namespace
