@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -53,11 +54,34 @@ inline std::array<std::vector<uint16_t>, 8> DescriptionsEssai()
             DescriptionEquilibree(2),    DescriptionEquilibree(2)};
 }
 
+// The folders of the written test lexicons: they stay in use as the
+// process's lexicon data while the tests run, and are removed at exit.
+class DossiersTemporaires {
+public:
+    ~DossiersTemporaires()
+    {
+        std::error_code erreur;
+        for (const std::string& d : mesDossiers) std::filesystem::remove_all(d, erreur);
+    }
+    void Ajoute(const std::string& dossier)
+    {
+        const std::lock_guard<std::mutex> verrou(monVerrou);
+        mesDossiers.push_back(dossier);
+    }
+
+private:
+    std::mutex monVerrou;
+    std::vector<std::string> mesDossiers;
+};
+
 inline std::string DossierTemporaire()
 {
+    static DossiersTemporaires dossiers;
     char modele[] = "/tmp/elvorin-lexique-XXXXXX";
     const char* d = ::mkdtemp(modele);
-    return d != nullptr ? std::string(d) : std::string("/tmp");
+    if (d == nullptr) return std::string("/tmp");
+    dossiers.Ajoute(d);
+    return std::string(d);
 }
 
 // A writer with the test decoders and small companion tables.
