@@ -1,0 +1,3 @@
+#include "engine/predicates/EtapesSelectionLectures.h"
+
+void SelectionneLecturesPlus(Analex& /*analex*/, int32_t /*position*/) {}
