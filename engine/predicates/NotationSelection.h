@@ -22,6 +22,8 @@
 //     Applique<T>(analex, x, A)          action A (in the analyser's callback
 //                                        form) on every retained reading of
 //                                        x's token that passes T
+//     Releve(x, p)                       x's weight times 100 / p, capped
+//     EnDebut(x)                         x starts the sentence
 //
 // `saute` leaves out the readings of kind 1 to 5; `fort` eliminates with
 // code 3 instead of 2. Eliminations never leave a token without a retained
@@ -106,6 +108,17 @@ template <bool (*T)(const Mot*)>
 bool Applique(const Analex& analex, const Mot* mot, Analex::PredicatMot action)
 {
     return Applique(analex, mot, &Rappel<T>, action);
+}
+
+// Raises the reading (when there is one): weight × 100 / p, capped.
+inline void Releve(Mot* mot, uint32_t pourcentage)
+{
+    if (mot != nullptr) mot->DivisePoidsPourcent(pourcentage);
+}
+
+inline bool EnDebut(const Mot* mot)
+{
+    return mot != nullptr && mot->SuitDebutOuMarque();
 }
 
 }  // namespace selection

@@ -44,17 +44,6 @@ constexpr uint16_t kNumeroQuandQuant = 148;
 constexpr int32_t kCategorieQuandQuant = 219;
 constexpr uint16_t kIndicateurQuandQuant = 2;
 
-bool EnDebut(const Mot* w)
-{
-    return w->SuitDebutOuMarque();
-}
-
-// Raises the reading (when there is one): weight × 100 / p, capped.
-void Releve(Mot* mot, uint32_t pourcentage)
-{
-    if (mot != nullptr) mot->DivisePoidsPourcent(pourcentage);
-}
-
 // 1. Known lexeme 243 after a cardinal numeral: its other readings lose
 // weight, or go when it carries mark 4.
 void Regle243ApresNumeral(Analex& a, Mot* w)

@@ -8,46 +8,25 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "base/containers/Liste.h"
 #include "engine/words/TableMotsEternels.h"
 #include "engine/words/typDetection.h"
 #include "tests/engine/predicates/DetectionsEssai.h"
 #include "tests/engine/predicates/PhrasesEssai.h"
+#include "tests/engine/predicates/lectures/MotsFixesSelection.h"
 #include "tests/engine/words/MotsFixesEssai.h"
 
 namespace {
 
-// The process's fixed words as the sentence fixture builds them, with
-// «quant» (number 295, category 12) or without it.
-void ConstruisTable(bool quant)
-{
-    TableMotsEternels::Construis([quant](TableMotsEternels& table) {
-        table.Mets(3, essai_mots::Prototype(table, "le", 53, 30));
-        table.Mets(27, essai_mots::Prototype(table, "objet", 71, 27));
-        table.Mets(251, essai_mots::Prototype(table, "objet", 45, 251));
-        if (quant) table.Mets(295, essai_mots::Prototype(table, "quant", 12, 9295));
-    });
-}
-
-// Fixed word 295 in the table for the scope; the fixture's table back after.
-class AvecQuant {
+// Fixed word 295 «quant» (category 12) in the table for the scope.
+class AvecQuant : public essai_selection::AvecMotsFixes {
 public:
     AvecQuant()
-    {
-        TableMotsEternels::Libere();
-        ConstruisTable(true);
-    }
-    ~AvecQuant()
-    {
-        TableMotsEternels::Libere();
-        ConstruisTable(false);
-    }
-    AvecQuant(const AvecQuant&) = delete;
-    AvecQuant& operator=(const AvecQuant&) = delete;
+        : AvecMotsFixes(
+              [](TableMotsEternels& table) { table.Mets(295, essai_mots::Prototype(table, "quant", 12, 9295)); })
+    {}
 };
 
 // A case of a rule: the sentence, then the elimination codes and the
@@ -77,18 +56,9 @@ protected:
             }
         }
     }
-    // The readings of the token that the test did not write.
     std::vector<Mot*> Ajoutees(int32_t jeton, const std::vector<MotPhrase*>& p) const
     {
-        std::vector<Mot*> v;
-        Liste* l = analex.DonneMotsParDebut(jeton);
-        for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
-            Mot* m = static_cast<Mot*>(c->donnee);
-            bool ecrite = false;
-            for (const Mot* e : p) ecrite = ecrite || e == m;
-            if (!ecrite) v.push_back(m);
-        }
-        return v;
+        return essai_selection::Ajoutees(analex, jeton, p);
     }
 };
 

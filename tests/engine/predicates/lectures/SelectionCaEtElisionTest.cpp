@@ -1,0 +1,309 @@
+// The selection step of «ça» and of the elisions on tiny sentences written
+// reading by reading: the regional readings that the writer's region does
+// not use are lowered, the first chain runs the rule of its first trigger
+// only (with the «ça» and «se» corrections of a wrong "c'" or "ç'"), and
+// the second chain runs after it in every case.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/parse/Analyseur.h"
+#include "engine/predicates/EtapesSelectionLectures.h"
+#include "engine/predicates/mots/ReglagesPredicats.h"
+#include "engine/words/TableMotsEternels.h"
+#include "engine/words/typDetection.h"
+#include "settings/_Reglages.h"
+#include "tests/engine/predicates/DetectionsEssai.h"
+#include "tests/engine/predicates/PhrasesEssai.h"
+#include "tests/engine/predicates/lectures/MotsFixesSelection.h"
+#include "tests/engine/words/MotsFixesEssai.h"
+
+namespace {
+
+// Fixed words 115 «ça» (category 119) and 321 «se» (category 108) in the
+// table for the scope.
+class AvecMotsFixes : public essai_selection::AvecMotsFixes {
+public:
+    AvecMotsFixes()
+        : essai_selection::AvecMotsFixes([](TableMotsEternels& table) {
+              table.Mets(115, essai_mots::Prototype(table,
+                                                    "\x8D"
+                                                    "a",
+                                                    119, 9115));
+              table.Mets(321, essai_mots::Prototype(table, "se", 108, 9321));
+          })
+    {}
+};
+
+// A reading whose lexeme gives every trait the same qualifying text (null:
+// none).
+class MotQualifie : public MotPhrase {
+public:
+    const char* DonneValeurTraitTexte(uint16_t /*code*/) override { return qualificatif; }
+    const char* qualificatif = nullptr;
+};
+
+// The analyser whose settings the predicates read.
+Analex* gAnalexReglages = nullptr;
+
+class SelectionCaEtElision : public PhrasesEssai {
+protected:
+    SelectionCaEtElision()
+    {
+        MetsReglagesParDefaut(reglages);
+        analex.MetsReglages(&reglages);
+        gAnalexReglages = &analex;
+        InstalleDonneurAnalexCourant([] { return gAnalexReglages; });
+        analyseur.Initialise();
+    }
+    ~SelectionCaEtElision() override
+    {
+        InstalleDonneurAnalexCourant(nullptr);
+        gAnalexReglages = nullptr;
+        analex.MetsReglages(nullptr);
+    }
+
+    // A reading added after the sentence's own, with its qualifying text.
+    MotQualifie* Ajoute(const LectureEcrite& l, const char* qualificatif)
+    {
+        lexies.emplace_back(&tas, l.categorie, l.traits, std::vector<SememeLexie>{},
+                            static_cast<int32_t>(50000 + lexies.size()));
+        lexies.back().MetsAnalex(&analex);
+        auto* m = new (&tas) MotQualifie();
+        m->Initialise(l.debut, l.debut + 1, l.forme, l.forme, static_cast<int32_t>(std::strlen(l.forme)), 0,
+                      &lexies.back());
+        m->lexie = l.lexie;
+        m->qualificatif = qualificatif;
+        m->MetsPoids(l.poids);
+        m->MetsNiveau(l.sorte);
+        analex.AjouteMotAuxListes(m);
+        return m;
+    }
+
+    std::vector<Mot*> Ajoutees(int32_t jeton, const std::vector<MotPhrase*>& p) const
+    {
+        return essai_selection::Ajoutees(analex, jeton, p);
+    }
+
+    Analyseur analyseur;
+    Analyseur::Courant courant{&analyseur};
+    _Reglages reglages;
+};
+
+const LectureEcrite kNom0{.debut = 0, .categorie = 45, .forme = "chose"};
+const LectureEcrite kNom1{.debut = 1, .categorie = 45, .forme = "chose"};
+
+// "c'" as a demonstrative pronoun and as another reading.
+const LectureEcrite kC122{.debut = 0, .categorie = 122, .forme = "c'"};
+const LectureEcrite kC45{.debut = 0, .categorie = 45, .forme = "c'"};
+// "ç'" as a demonstrative pronoun and as another reading.
+const LectureEcrite kCc122{.debut = 0, .categorie = 122, .forme = "\x8D'"};
+const LectureEcrite kCc45{.debut = 0, .categorie = 45, .forme = "\x8D'"};
+const LectureEcrite kCc119{.debut = 0, .categorie = 119, .forme = "\x8D'"};
+// "a": the third person singular of «avoir» and a noun.
+const LectureEcrite kAVerbe{
+    .debut = 1, .categorie = 151, .forme = "a", .lexie = 110, .nombre = 1, .personnes = 4, .modes = 1, .temps = 1};
+const LectureEcrite kANom{.debut = 1, .categorie = 45, .forme = "a"};
+// "ont": the third person plural of «avoir» and a noun.
+const LectureEcrite kOnt{
+    .debut = 1, .categorie = 151, .forme = "ont", .lexie = 110, .nombre = 2, .personnes = 4, .modes = 1, .temps = 1};
+const LectureEcrite kOntNom{.debut = 1, .categorie = 45, .forme = "ont"};
+// An infinitive and a noun of the same form.
+const LectureEcrite kInfinitif{.debut = 1, .categorie = 151, .forme = "manger", .modes = 16};
+const LectureEcrite kInfinitifNom{.debut = 1, .categorie = 45, .forme = "manger"};
+
+const std::string kMessageCa =
+    "Le pronom \xC7\x8D"
+    "a\xC8 est ici requis.";
+const std::string kMessageSeCe = "Ne pas confondre \xC7s\xD5\xC8 et \xC7\x63\xD5\xC8.";
+
+// Checks the one corrected reading at token 0: fixed word, category,
+// span, kind 6, mark 2 and its detection.
+void VerifieCorrection(const std::vector<Mot*>& ajoutees, const char* forme, uint16_t categorie, uint16_t numero,
+                       int32_t categorieDetection, const std::string& message)
+{
+    ASSERT_EQ(ajoutees.size(), 1u);
+    const Mot* q = ajoutees[0];
+    EXPECT_STREQ(q->DonneForme(), forme);
+    EXPECT_EQ(q->DonneCategorie(), categorie);
+    EXPECT_EQ(q->DonneDebut(), 0);
+    EXPECT_EQ(q->DonneFin(), 1);
+    EXPECT_EQ(q->DonneNiveau(), 6);
+    EXPECT_EQ(q->DonneEtatElimination(), 0);
+    EXPECT_TRUE(q->AEtatBit2());
+    const typDetection* d = detections_essai::PremiereDetection(q);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->monType, 21);
+    EXPECT_EQ(d->maGravite, 2);
+    EXPECT_EQ(d->monNoDetection, numero);
+    EXPECT_EQ(d->maCategorie, categorieDetection);
+    EXPECT_EQ(d->mesIndicateurs, 1);
+    EXPECT_EQ(std::string(d->monMessage), message);
+    EXPECT_EQ(detections_essai::Detections(q).size(), 1u);
+}
+
+// "c'" before "a": a «ça» reading with detection 122, the "c'" readings set
+// aside with code 2 and only the verb left on "a".
+TEST_F(SelectionCaEtElision, CApostropheBeforeAGetsCa)
+{
+    const AvecMotsFixes fixes;
+    const auto p = Phrase({kC122, kC45, kAVerbe, kANom});
+    SelectionneLecturesCaEtElision(analex, 0);
+    EXPECT_EQ(Codes(p), (std::vector<int>{2, 2, 0, 2}));
+    VerifieCorrection(Ajoutees(0, p),
+                      "\x8D"
+                      "a",
+                      119, 122, 228, kMessageCa);
+    for (const Mot* m : p) EXPECT_TRUE(detections_essai::Detections(m).empty());
+}
+
+// "ç'" before an infinitive: a «se» reading with detection 125, the "ç'"
+// readings set aside with code 3 and only the infinitive left after it.
+TEST_F(SelectionCaEtElision, CCedillaBeforeAnInfinitiveGetsSe)
+{
+    const AvecMotsFixes fixes;
+    const auto p = Phrase({kCc122, kCc45, kInfinitif, kInfinitifNom});
+    SelectionneLecturesCaEtElision(analex, 0);
+    EXPECT_EQ(Codes(p), (std::vector<int>{3, 3, 0, 3}));
+    VerifieCorrection(Ajoutees(0, p), "se", 108, 125, 206, kMessageSeCe);
+}
+
+// Without the fixed words the two diagnostics insert nothing, file nothing
+// and set nothing aside.
+TEST_F(SelectionCaEtElision, WithoutTheFixedWordsNothingChanges)
+{
+    for (const auto& phrase : {std::vector<LectureEcrite>{kC122, kC45, kAVerbe, kANom},
+                               std::vector<LectureEcrite>{kCc122, kCc45, kInfinitif, kInfinitifNom}}) {
+        const auto p = Phrase(phrase);
+        SelectionneLecturesCaEtElision(analex, 0);
+        EXPECT_EQ(Codes(p), (std::vector<int>{0, 0, 0, 0}));
+        EXPECT_TRUE(Ajoutees(0, p).empty());
+        for (const Mot* m : p) EXPECT_TRUE(detections_essai::Detections(m).empty());
+    }
+}
+
+// The other cases of "c'" and "ç'" keep readings without any detection.
+TEST_F(SelectionCaEtElision, ElisionsBeforeOtherForms)
+{
+    const AvecMotsFixes fixes;
+    const struct {
+        const char* quoi;
+        std::vector<LectureEcrite> phrase;
+        std::vector<int> codes;
+    } cas[] = {
+        {"c' before «ont»: only the demonstrative, only the verb", {kC122, kC45, kOnt, kOntNom}, {0, 2, 0, 2}},
+        {"c' before an infinitive: the token is never emptied", {kC122, kC45, kInfinitif, kInfinitifNom}, {0, 0, 0, 3}},
+        {"c' before an infinitive beside another reading",
+         {kC122, kC45, kNom0, kInfinitif, kInfinitifNom},
+         {3, 3, 0, 0, 3}},
+        {"ç' before «ont»", {kCc122, kCc45, kOnt, kOntNom}, {0, 2, 0, 2}},
+        {"ç' before «a»: only category 119", {kCc122, kCc119, kAVerbe, kANom}, {2, 0, 0, 2}},
+        {"c' before a noun: nothing", {kC122, kC45, kNom1}, {0, 0, 0}},
+    };
+    for (const auto& k : cas) {
+        const auto p = Phrase(k.phrase);
+        SelectionneLecturesCaEtElision(analex, 0);
+        EXPECT_EQ(Codes(p), k.codes) << k.quoi;
+        EXPECT_TRUE(Ajoutees(0, p).empty()) << k.quoi;
+        for (const Mot* m : p) EXPECT_TRUE(detections_essai::Detections(m).empty()) << k.quoi;
+    }
+}
+
+// Only the first trigger of the first chain runs; the second chain runs
+// after it all the same; a pronoun of category 146 sets bit 3 of the
+// analyser's flags byte.
+TEST_F(SelectionCaEtElision, OneRulePerChainAndTheSecondChainAlwaysRuns)
+{
+    const LectureEcrite l618{.debut = 0, .categorie = 45, .forme = "x", .lexie = 618};
+    const LectureEcrite p146{.debut = 0, .categorie = 146, .forme = "x"};
+    const LectureEcrite l898{.debut = 0, .categorie = 51, .forme = "x", .lexie = 898, .nombre = 2};
+
+    analyseur.MetsDrapeauLocal(0);
+    auto p = Phrase({l618, p146, kNom1});
+    SelectionneLecturesCaEtElision(analex, 0);
+    EXPECT_EQ(Poids(p), (std::vector<int>{108, 128, 128}));
+    EXPECT_EQ(analyseur.DonneDrapeauLocal() & 8, 0);
+
+    p = Phrase({p146, kNom1});
+    SelectionneLecturesCaEtElision(analex, 0);
+    EXPECT_EQ(analyseur.DonneDrapeauLocal() & 8, 8);
+
+    p = Phrase({l618, l898, kNom1});
+    SelectionneLecturesCaEtElision(analex, 0);
+    EXPECT_EQ(Poids(p), (std::vector<int>{108, 128, 128}));
+    EXPECT_EQ(Codes(p), (std::vector<int>{0, 2, 0}));
+
+    // A position outside the sentence or without readings does nothing.
+    p = Phrase({l618, l898}, 3);
+    for (int32_t position : {-1, 1, 2, 3, 99}) SelectionneLecturesCaEtElision(analex, position);
+    EXPECT_EQ(Codes(p), (std::vector<int>{0, 0}));
+    EXPECT_EQ(Poids(p), (std::vector<int>{128, 128}));
+}
+
+// The readings of trait 110 go unless the writer is a native speaker of
+// region 3.
+TEST_F(SelectionCaEtElision, Trait110)
+{
+    const LectureEcrite t110{.debut = 0, .categorie = 45, .forme = "x", .traits = {{.monCode = 110}}};
+    const LectureEcrite adjectif{.debut = 0, .categorie = 51, .forme = "x"};
+    const struct {
+        uint8_t region, nonFrancophone;
+        int code;
+    } cas[] = {{0, 0, 2}, {3, 0, 0}, {3, 1, 2}, {2, 0, 2}};
+    for (const auto& k : cas) {
+        reglages.auteur.region = k.region;
+        reglages.auteur.nonFrancophone = k.nonFrancophone;
+        const auto p = Phrase({t110, adjectif});
+        SelectionneLecturesCaEtElision(analex, 0);
+        EXPECT_EQ(Codes(p), (std::vector<int>{k.code, 0})) << int(k.region) << "/" << int(k.nonFrancophone);
+    }
+}
+
+// Regional readings by the writer's region: lowered to 70 % unless the
+// region uses them; a trait counts with an empty qualifying text (families
+// 1 to 3) or with none (family 4).
+TEST_F(SelectionCaEtElision, RegionalReadings)
+{
+    const char* vide = "";
+    const struct {
+        const char* quoi;
+        uint8_t region;
+        uint16_t trait;
+        const char* qualificatif;
+        uint8_t sorte;
+        int poids;
+    } cas[] = {
+        {"region 2, family 1", 2, 114, vide, 0, 89},
+        {"region 2, family 2", 2, 140, vide, 0, 89},
+        {"region 2, family 3", 2, 148, vide, 0, 89},
+        {"region 2, family 4 without a text", 2, 139, nullptr, 0, 89},
+        {"region 2, family 4 with an empty text", 2, 139, vide, 0, 128},
+        {"region 2, family 1 without a text", 2, 114, nullptr, 0, 128},
+        {"region 2, family 1 with a text", 2, 114, "Belgique", 0, 128},
+        {"region 3 uses family 3", 3, 146, vide, 0, 128},
+        {"region 1 does not use family 3", 1, 146, vide, 0, 89},
+        {"region 1 uses family 2", 1, 116, vide, 0, 128},
+        {"region 4 uses family 4", 4, 139, nullptr, 0, 128},
+        {"region 5 uses family 1", 5, 120, vide, 0, 128},
+        {"no region", 0, 114, vide, 0, 128},
+        {"other regions", 6, 114, vide, 0, 128},
+        {"a reading of kind 6 is lowered", 2, 114, vide, 6, 89},
+    };
+    for (const auto& k : cas) {
+        reglages.auteur.region = k.region;
+        const auto p = Phrase({kNom1});
+        MotQualifie* regional =
+            Ajoute({.debut = 0, .categorie = 45, .forme = "x", .traits = {{.monCode = k.trait}}, .sorte = k.sorte},
+                   k.qualificatif);
+        MotQualifie* adjectif = Ajoute({.debut = 0, .categorie = 51, .forme = "x"}, nullptr);
+        SelectionneLecturesCaEtElision(analex, 0);
+        EXPECT_EQ(regional->DonnePoids(), k.poids) << k.quoi;
+        EXPECT_EQ(regional->DonneEtatElimination(), 0) << k.quoi;
+        EXPECT_EQ(adjectif->DonnePoids(), 128) << k.quoi;
+    }
+}
+
+}  // namespace
