@@ -15,6 +15,7 @@
 #include "engine/words/typDetection.h"
 #include "tests/engine/predicates/DetectionsEssai.h"
 #include "tests/engine/predicates/PhrasesEssai.h"
+#include "tests/engine/predicates/lectures/ChainesEssai.h"
 #include "tests/engine/predicates/lectures/MotsFixesSelection.h"
 #include "tests/engine/words/MotsFixesEssai.h"
 
@@ -29,32 +30,11 @@ public:
     {}
 };
 
-// A case of a rule: the sentence, then the elimination codes and the
-// weights expected after the chain has run at the position (an empty list is
-// not checked).
-struct CasRegle {
-    const char* quoi;
-    std::vector<LectureEcrite> phrase;
-    std::vector<int> codes = {};
-    std::vector<int> poids = {};
-};
-
-class SelectionQuandQuant : public PhrasesEssai {
+class SelectionQuandQuant : public ChainesEssai {
 protected:
-    // Runs the chain at the position of each case's sentence (of `nbJetons`
-    // tokens, 0: up to its last reading) and compares.
     void Verifie(const std::vector<CasRegle>& cas, int32_t position, int32_t nbJetons = 0)
     {
-        for (const CasRegle& k : cas) {
-            const auto p = Phrase(k.phrase, nbJetons);
-            SelectionneLecturesQuandQuant(analex, position);
-            if (!k.codes.empty()) {
-                EXPECT_EQ(Codes(p), k.codes) << k.quoi;
-            }
-            if (!k.poids.empty()) {
-                EXPECT_EQ(Poids(p), k.poids) << k.quoi;
-            }
-        }
+        VerifieEtape(&SelectionneLecturesQuandQuant, cas, position, nbJetons);
     }
     std::vector<Mot*> Ajoutees(int32_t jeton, const std::vector<MotPhrase*>& p) const
     {

@@ -176,11 +176,13 @@ TEST_F(VerificationLocaleReel, DashesOpenThenClose)
 
 // The typographic apostrophe is also a quote sign: the words written with
 // it (and with the straight one) have the readings they have without the
-// checks of the positions. (The readings of the other words may be
-// narrowed by the selection rules.)
+// checks of the positions, none replaced. (The selection rules may still
+// set readings aside or weigh them: the elided determiner before a noun
+// loses its pronoun reading, below.)
 TEST_F(VerificationLocaleReel, WordsWithAnApostropheKeepTheirReadings)
 {
-    using Lecture = std::tuple<int, int, uint16_t, int32_t, int, int>;
+    // Token, end, category, lexeme, replaced.
+    using Lecture = std::tuple<int, int, uint16_t, int32_t, bool>;
     const auto apostrophe = [this](int jeton) {
         const std::string texte(analex->DonneTexteJeton(jeton), static_cast<std::size_t>(analex->LongueurJeton(jeton)));
         return texte.find_first_of("'\xD5") != std::string::npos;
@@ -192,8 +194,8 @@ TEST_F(VerificationLocaleReel, WordsWithAnApostropheKeepTheirReadings)
                 bool ecrite = false;
                 for (int j = t; j < m->DonneFin(); ++j) ecrite = ecrite || apostrophe(j);
                 if (ecrite)
-                    v.emplace_back(t, m->DonneFin(), m->DonneCategorie(), m->DonneNoLexie(), m->DonneEtatElimination(),
-                                   m->DonnePoids());
+                    v.emplace_back(t, m->DonneFin(), m->DonneCategorie(), m->DonneNoLexie(),
+                                   m->DonneEtatElimination() == 1);
             }
         return v;
     };
@@ -209,6 +211,16 @@ TEST_F(VerificationLocaleReel, WordsWithAnApostropheKeepTheirReadings)
         EXPECT_EQ(lectures(), sansVerification) << texte;
         EXPECT_EQ(DetectionsDesSignes(), 0) << texte;
     }
+    // «l'» before the noun: a determiner, its pronoun reading set aside.
+    AnalyseApparie("Il voit l'arbre.");
+    bool determinant = false;
+    for (Mot* m : Lectures(2)) {
+        if (m->DonneCategorie() == 53) determinant = m->DonneEtatElimination() == 0;
+        if (m->DonneCategorie() == 148) {
+            EXPECT_EQ(m->DonneEtatElimination(), 2);
+        }
+    }
+    EXPECT_TRUE(determinant);
 }
 
 }  // namespace

@@ -1,0 +1,342 @@
+// The second chain of the word-tied selection rules, on tables of tiny
+// sentences written reading by reading: only the rule of the first trigger
+// found at the position runs, and when the position has no trigger the
+// chain of «quand» and «quant» runs instead.
+
+#include "engine/predicates/SecondeChaineLexies.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "tests/engine/predicates/PhrasesEssai.h"
+#include "tests/engine/predicates/lectures/ChainesEssai.h"
+
+namespace {
+
+class SecondeChaineLexies : public ChainesEssai {
+protected:
+    void Verifie(const std::vector<CasRegle>& cas, int32_t position)
+    {
+        VerifieEtape(&SelectionneSecondeChaineLexies, cas, position);
+    }
+};
+
+const LectureEcrite kNom0{.debut = 0, .categorie = 45, .forme = "chose"};
+const LectureEcrite kNom1{.debut = 1, .categorie = 45, .forme = "chose"};
+const LectureEcrite kNom2{.debut = 2, .categorie = 45, .forme = "chose"};
+// A reading of trait 1106: the «quand»/«quant» chain weighs it by 35.
+const LectureEcrite kTrait1106{.debut = 1, .categorie = 45, .forme = "x", .traits = {{.monCode = 1106}}};
+// Known lexeme 320 and another verb at token 1.
+const LectureEcrite kVerbe320{.debut = 1, .categorie = 151, .forme = "v", .lexie = 320, .modes = 1};
+const LectureEcrite kVerbe1{.debut = 1, .categorie = 151, .forme = "v", .modes = 1};
+
+// No trigger at the position: the «quand»/«quant» chain runs; a trigger,
+// even one whose rule changes nothing, keeps it from running; a trigger of
+// kind 1 to 5 is not found.
+TEST_F(SecondeChaineLexies, WithoutATriggerTheQuandQuantChainRuns)
+{
+    Verifie(
+        {
+            {"no trigger", {kNom0, kTrait1106, kNom2}, {0, 0, 0}, {128, 44, 128}},
+            {"known lexeme 320", {kNom0, kTrait1106, kVerbe320, kNom2}, {0, 0, 0, 0}, {128, 128, 128, 128}},
+            {"known lexeme 707 without a pronoun before it: nothing, and no quand/quant rule",
+             {kNom0, kTrait1106, {.debut = 1, .forme = "y", .lexie = 707}, kNom2},
+             {0, 0, 0, 0},
+             {128, 128, 128, 128}},
+            {"known lexeme 320 of kind 2 is skipped",
+             {kNom0, kTrait1106, {.debut = 1, .categorie = 151, .forme = "v", .lexie = 320, .sorte = 2}, kNom2},
+             {0, 0, 0, 0},
+             {128, 44, 128, 128}},
+        },
+        1);
+    // A position outside the sentence or without readings does nothing.
+    const auto p = Phrase({kNom0, kTrait1106, kVerbe1, kVerbe320}, 4);
+    for (int32_t position : {-1, 2, 3, 4, 99}) SelectionneSecondeChaineLexies(analex, position);
+    EXPECT_EQ(Codes(p), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(Poids(p), (std::vector<int>{128, 128, 128, 128}));
+}
+
+// Known lexeme 320 alone: the other verb readings that end no later go with
+// code 2; a longer verb, the nouns and the trigger itself stay.
+TEST_F(SecondeChaineLexies, Lexeme320DropsTheOtherVerbs)
+{
+    Verifie(
+        {
+            {"other verbs",
+             {kNom0, kVerbe320, kVerbe1, kTrait1106, {.debut = 1, .fin = 3, .categorie = 151, .forme = "vv"}, kNom2},
+             {0, 0, 2, 0, 0, 0},
+             {128, 128, 128, 128, 128, 128}},
+            {"the only verb", {kNom0, kVerbe320, kNom2}, {0, 0, 0}},
+        },
+        1);
+}
+
+// «et» or «&» of category 157 before «co»: both lose their readings with
+// code 2; other readings of their tokens stay.
+TEST_F(SecondeChaineLexies, EtBeforeCoLosesItsReadings)
+{
+    const LectureEcrite et{.debut = 0, .categorie = 157, .forme = "et"};
+    const LectureEcrite etNom{.debut = 0, .categorie = 45, .forme = "et"};
+    const LectureEcrite co{.debut = 1, .categorie = 45, .forme = "co"};
+    const LectureEcrite coop{.debut = 1, .fin = 3, .categorie = 45, .forme = "co-op"};
+    Verifie(
+        {
+            {"et co", {et, etNom, co, coop, kNom2}, {2, 0, 2, 0, 0}},
+            {"& Co",
+             {{.debut = 0, .categorie = 157, .forme = "&"},
+              etNom,
+              {.debut = 1, .categorie = 45, .forme = "Co"},
+              coop,
+              kNom2},
+             {2, 0, 2, 0, 0}},
+            {"et before another word", {et, etNom, kNom1, coop, kNom2}, {0, 0, 0, 0, 0}},
+            {"«ou» is not a trigger",
+             {{.debut = 0, .categorie = 157, .forme = "ou"}, etNom, co, coop, kNom2},
+             {0, 0, 0, 0, 0}},
+            {"«co» of kind 2 is skipped",
+             {et, etNom, {.debut = 1, .categorie = 45, .forme = "co", .sorte = 2}, coop, kNom2},
+             {0, 0, 0, 0, 0}},
+        },
+        0);
+}
+
+// «été»: after a determiner its participles go and the determiner's
+// pronoun readings too; after a form of «avoir» (directly, or through an
+// adverb that then stays alone strongly) only its participles stay and
+// «avoir» keeps its verb readings.
+TEST_F(SecondeChaineLexies, EteByTheWordBeforeIt)
+{
+    const LectureEcrite avoir{.debut = 0, .categorie = 151, .forme = "a", .lexie = 110, .modes = 1};
+    const LectureEcrite aNom{.debut = 0, .categorie = 45, .forme = "a"};
+    const LectureEcrite ete205{.debut = 1, .categorie = 205, .forme = "\x8Et\x8E", .lexie = 185};
+    const LectureEcrite eteNom{.debut = 1, .categorie = 45, .forme = "\x8Et\x8E"};
+    const LectureEcrite eteVerbe{.debut = 1, .categorie = 151, .forme = "\x8Et\x8E", .lexie = 185};
+    Verifie(
+        {
+            {"after «avoir»", {avoir, aNom, ete205, eteNom, eteVerbe}, {0, 2, 0, 2, 2}},
+            {"after nothing", {kNom0, ete205, eteNom, eteVerbe}, {0, 0, 0, 0}},
+            {"after a determiner",
+             {{.debut = 0, .categorie = 53, .forme = "l'"}, ete205, eteNom, eteVerbe},
+             {0, 2, 0, 0}},
+        },
+        1);
+    const LectureEcrite bien{.debut = 1, .categorie = 35, .forme = "bien"};
+    const LectureEcrite bienNom{.debut = 1, .categorie = 45, .forme = "bien"};
+    Verifie(
+        {
+            {"through an adverb",
+             {avoir,
+              aNom,
+              bien,
+              bienNom,
+              {.debut = 2, .categorie = 205, .forme = "\x8Et\x8E", .lexie = 185},
+              {.debut = 2, .categorie = 45, .forme = "\x8Et\x8E"}},
+             {0, 2, 0, 3, 0, 2}},
+            {"an adverb without «avoir»",
+             {kNom0,
+              bien,
+              bienNom,
+              {.debut = 2, .categorie = 205, .forme = "\x8Et\x8E"},
+              {.debut = 2, .forme = "\x8Et\x8E"}},
+             {0, 0, 0, 0, 0}},
+        },
+        2);
+}
+
+// The rules that act on one word: each acts where its context is, and not
+// where it is not.
+TEST_F(SecondeChaineLexies, RulesOfOneWord)
+{
+    // Known lexeme 175 before a preposition of category 6 that known lexeme
+    // 128 follows.
+    const LectureEcrite l175{.debut = 0, .forme = "x", .lexie = 175};
+    const LectureEcrite prep6{.debut = 1, .categorie = 6, .forme = "de"};
+    Verifie(
+        {
+            {"175 before «de» and 128", {l175, kNom0, prep6, {.debut = 2, .lexie = 128}}, {2, 0, 0, 0}},
+            {"175 before «de» alone", {l175, kNom0, prep6, kNom2}, {0, 0, 0, 0}},
+            // Known lexeme 642 conjugated, something after it: 90 %.
+            {"642 before a noun",
+             {{.debut = 0, .categorie = 151, .forme = "v", .lexie = 642, .modes = 1}, kNom1},
+             {0, 0},
+             {115, 128}},
+            {"642 before an adverb",
+             {{.debut = 0, .categorie = 151, .forme = "v", .lexie = 642, .modes = 1},
+              {.debut = 1, .categorie = 35, .forme = "bien"}},
+             {0, 0},
+             {128, 128}},
+            {"642 ending the sentence",
+             {{.debut = 0, .categorie = 151, .forme = "v", .lexie = 642, .modes = 1}},
+             {0},
+             {128}},
+            // Known lexeme 667 at the sentence start: 25 %.
+            {"667 at the start", {{.debut = 0, .lexie = 667}, kNom1}, {0, 0}, {32, 128}},
+            // Known lexeme 668 before a colon: 35 %.
+            {"668 before a colon",
+             {{.debut = 0, .lexie = 668}, {.debut = 1, .categorie = 185, .forme = ":"}},
+             {0, 0},
+             {44, 128}},
+            {"668 before a noun", {{.debut = 0, .lexie = 668}, kNom1}, {0, 0}, {128, 128}},
+            // The present participle of known lexeme 219: 80 %.
+            {"219 present participle",
+             {{.debut = 0, .categorie = 151, .forme = "v", .lexie = 219, .modes = 32}, kNom0},
+             {0, 0},
+             {102, 128}},
+            // Known lexeme 817 without a feminine singular word before it: 10 %.
+            {"817 alone", {{.debut = 0, .lexie = 817}}, {0}, {12}},
+            // Known lexeme 228: the position's reading of known lexeme 230
+            // weighs the readings of 228 at its token.
+            {"228 and 230", {{.debut = 0, .lexie = 228}, {.debut = 0, .lexie = 230}}, {0, 0}, {102, 128}},
+            {"228 alone", {{.debut = 0, .lexie = 228}, kNom0}, {0, 0}, {128, 128}},
+            // Known lexeme 1081 before a pronoun 148 and known lexeme 447:
+            // alone.
+            {"1081 before «le» and 447",
+             {{.debut = 0, .lexie = 1081},
+              kNom0,
+              {.debut = 1, .categorie = 148, .forme = "le"},
+              {.debut = 2, .lexie = 447}},
+             {0, 2, 0, 0}},
+            {"1081 before «le» alone",
+             {{.debut = 0, .lexie = 1081}, kNom0, {.debut = 1, .categorie = 148, .forme = "le"}, kNom2},
+             {0, 0, 0, 0}},
+        },
+        0);
+    Verifie(
+        {
+            // Known lexeme 707 after a pronoun of category 146: 50 %.
+            {"707 after «il»",
+             {{.debut = 0, .categorie = 146, .forme = "il"}, {.debut = 1, .lexie = 707}},
+             {0, 0},
+             {128, 64}},
+            // Known lexeme 667 before a typographic sign: 75 %.
+            {"667 before a full stop",
+             {kNom0, {.debut = 1, .lexie = 667}, {.debut = 2, .categorie = 180, .forme = "."}},
+             {0, 0, 0},
+             {128, 96, 128}},
+            // Known lexeme 817 after a feminine singular determiner.
+            {"817 after «la»",
+             {{.debut = 0, .categorie = 53, .forme = "la", .traits = {{.monCode = 1066}}, .genre = 2, .nombre = 1},
+              {.debut = 1, .lexie = 817}},
+             {0, 0},
+             {128, 128}},
+            // Known lexeme 232 after a number goes; 231 stays.
+            {"232 after a number",
+             {{.debut = 0, .categorie = 69, .forme = "deux"}, {.debut = 1, .lexie = 232}, {.debut = 1, .lexie = 231}},
+             {0, 2, 0}},
+            {"232 after a noun", {kNom0, {.debut = 1, .lexie = 232}, {.debut = 1, .lexie = 231}}, {0, 0, 0}},
+            // Known lexeme 726 alone after a number; its verbs of kind 5 go.
+            {"726 after a number",
+             {{.debut = 0, .categorie = 71, .forme = "3"},
+              {.debut = 1, .lexie = 726},
+              {.debut = 1, .categorie = 151, .forme = "v", .sorte = 5},
+              kNom1},
+             {0, 0, 2, 2}},
+            {"726 after a noun",
+             {kNom0, {.debut = 1, .lexie = 726}, {.debut = 1, .categorie = 151, .forme = "v", .sorte = 5}, kNom1},
+             {0, 0, 2, 0}},
+            // Known lexeme 805 conjugated after known lexeme 472: its
+            // conjugated readings go strongly.
+            {"805 after 472",
+             {{.debut = 0, .lexie = 472},
+              {.debut = 1,
+               .categorie = 151,
+               .forme = "v",
+               .lexie = 805,
+               .nombre = 1,
+               .personnes = 4,
+               .modes = 1,
+               .temps = 1},
+              kNom1},
+             {0, 3, 0}},
+        },
+        1);
+}
+
+// Known lexeme 676 goes unless it is a third-person singular present
+// indicative after a subject that known lexeme 524 precedes.
+TEST_F(SecondeChaineLexies, Lexeme676NeedsItsSubject)
+{
+    const LectureEcrite l524{.debut = 0, .lexie = 524};
+    const LectureEcrite il{.debut = 1, .categorie = 108, .forme = "il"};
+    const LectureEcrite v676{
+        .debut = 2, .categorie = 151, .forme = "v", .lexie = 676, .nombre = 1, .personnes = 4, .modes = 1, .temps = 1};
+    Verifie(
+        {
+            {"after 524 and «il»", {l524, il, v676, kNom2}, {0, 0, 0, 0}},
+            {"after «il» alone", {kNom0, il, v676, kNom2}, {0, 0, 2, 0}},
+            {"not the present",
+             {l524,
+              il,
+              {.debut = 2,
+               .categorie = 151,
+               .forme = "v",
+               .lexie = 676,
+               .nombre = 1,
+               .personnes = 4,
+               .modes = 1,
+               .temps = 2},
+              kNom2},
+             {0, 0, 2, 0}},
+        },
+        2);
+}
+
+// Known lexeme 659 or 658: another reading written «estelle» goes; 659
+// without a proper noun before it drops to a quarter.
+TEST_F(SecondeChaineLexies, Lexeme659DropsEstelle)
+{
+    Verifie(
+        {
+            {"with «estelle»",
+             {{.debut = 0, .categorie = 151, .forme = "est", .lexie = 659}, {.debut = 0, .forme = "estelle"}, kNom1},
+             {0, 2, 0},
+             {32, 128, 128}},
+        },
+        0);
+}
+
+// Known lexeme 1142: before a relative pronoun its nouns go strongly and it
+// weighs three quarters; elsewhere its other readings do.
+TEST_F(SecondeChaineLexies, Lexeme1142ByTheWordAfterIt)
+{
+    const LectureEcrite tant{.debut = 0, .categorie = 35, .forme = "tant", .lexie = 1142};
+    const LectureEcrite tantNom{.debut = 0, .categorie = 45, .forme = "tant"};
+    Verifie(
+        {
+            {"before a relative",
+             {tant, tantNom, {.debut = 1, .categorie = 126, .forme = "que"}},
+             {0, 3, 0},
+             {96, 128, 128}},
+            {"before a noun", {tant, tantNom, kNom1}, {0, 0, 0}, {128, 96, 128}},
+        },
+        0);
+}
+
+// «la»: at the sentence start before a noun only its determiner stays;
+// elsewhere, without a noun phrase after it, its pronoun goes; before a
+// lone verb nothing changes.
+TEST_F(SecondeChaineLexies, LaByItsNeighbours)
+{
+    const LectureEcrite laDet0{.debut = 0, .categorie = 53, .forme = "la"};
+    const LectureEcrite laPro0{.debut = 0, .categorie = 108, .forme = "la"};
+    Verifie({{"at the start", {laDet0, laPro0, kNom1}, {0, 2, 0}}}, 0);
+    const LectureEcrite laDet1{.debut = 1, .categorie = 53, .forme = "la"};
+    const LectureEcrite laPro1{.debut = 1, .categorie = 108, .forme = "la"};
+    Verifie(
+        {
+            {"after a preposition, before a noun",
+             {{.debut = 0, .categorie = 6, .forme = "de"}, laDet1, laPro1, kNom2},
+             {0, 0, 2, 0}},
+            {"before a lone verb",
+             {{.debut = 0, .categorie = 108, .forme = "il"},
+              laDet1,
+              laPro1,
+              {.debut = 2, .categorie = 151, .forme = "voit", .modes = 1}},
+             {0, 0, 0, 0}},
+        },
+        1);
+}
+
+}  // namespace
