@@ -40,8 +40,9 @@
 // number value, bits added to the flag word (Mot::AProprieteLexicale, where
 // the marking actions put theirs; a verb reading has bit 0 from its
 // category), elimination code, the index of an earlier reading whose
-// record it shares (-1: a record of its own), and whether the reading's
-// verb lexeme is marked (Mot::EstVerbeLexieA).
+// record it shares (-1: a record of its own), whether the reading's verb
+// lexeme is marked (Mot::EstVerbeLexieA), and the senses of its record
+// (semantic traits).
 struct LectureEcrite {
     int32_t debut = 0;
     int32_t fin = 0;
@@ -62,6 +63,7 @@ struct LectureEcrite {
     uint8_t code = 0;
     int entree = -1;
     bool verbeMarque = false;
+    std::vector<SememeLexie> sens = {};
 };
 
 // A reading of the notation: masks, known lexeme and number value given.
@@ -90,8 +92,7 @@ protected:
                 lexie = static_cast<LexieEssaiMot*>(p[static_cast<std::size_t>(l.entree)]->DonneLexieLecture());
             } else {
                 // Each record its own lexeme number: another dictionary entry.
-                lexies.emplace_back(&tas, l.categorie, l.traits, std::vector<SememeLexie>{},
-                                    static_cast<int32_t>(50000 + lexies.size()));
+                lexies.emplace_back(&tas, l.categorie, l.traits, l.sens, static_cast<int32_t>(50000 + lexies.size()));
                 lexie = &lexies.back();
                 lexie->MetsAnalex(&analex);
             }
