@@ -78,12 +78,6 @@ void RetablitPoidsFrequence(Mot* w)
     if (w != nullptr) w->DivisePoidsPourcent(PourcentagePoidsRarete(w));
 }
 
-// The reading raised: weight × 100 / p, capped at the full weight.
-void Releve(Mot* w, uint32_t pourcentage)
-{
-    if (w != nullptr) w->DivisePoidsPourcent(pourcentage);
-}
-
 // The weight v given to every retained reading of the word's token, ending
 // no later, that passes the test.
 template <bool (*T)(const Mot*)>
@@ -106,7 +100,7 @@ void VerbeApresDeterminant(Analex& a, int32_t position)
         Pondere<MotEstDeterminant>(a, d, 75);
     else if (v->ATrait(1247))
         Ecarte<MotEstDeterminant>(a, d);
-    if (MotEstInfinitif(v) && EstEcritComme(d, "la") && d->SuitDebutOuMarque())
+    if (MotEstInfinitif(v) && EstEcritComme(d, "la") && EnDebut(d))
         GardeSeules<MotEstPronomPersonnelOuCategorie108>(a, d);
 }
 
@@ -345,14 +339,14 @@ void NomsEtConjonctions(Analex& a, int32_t position)
         return;
     }
     if (Mot* r = Trouve<MotEstConjonction17Trait1100>(a, position, kSaute)) {
-        if (!r->SuitDebutOuMarque() && Precedent<MotEstFrontiereLarge>(a, r, kSaute) == nullptr &&
+        if (!EnDebut(r) && Precedent<MotEstFrontiereLarge>(a, r, kSaute) == nullptr &&
             Precedent<MotEstVirgule>(a, r, kSaute) == nullptr)
             Pondere<MotEstConjonction17Trait1100>(a, r, 50);
         return;
     }
     Mot* t = Trouve<MotEstConjonction17FrequentAvecLectureAdverbe>(a, position, kSaute);
     if (t == nullptr || Suivant<MotEstConjonctionDeSubordination170>(a, t, kSaute) == nullptr) return;
-    if (t->SuitDebutOuMarque() || Precedent<MotEstFrontiereLarge>(a, t, kSaute) != nullptr ||
+    if (EnDebut(t) || Precedent<MotEstFrontiereLarge>(a, t, kSaute) != nullptr ||
         Precedent<MotEstVirgule>(a, t, kSaute) != nullptr) {
         if (Autre<MotEstLexie468>(a, t) != nullptr && Precedent<MotEstLexie326>(a, t, kSaute) != nullptr) {
             Pondere<MotEstAdverbe35HorsLexie468>(a, t, 90);
@@ -433,9 +427,8 @@ void Interjection(Analex& a, int32_t position)
     const bool apresPronom = Precedent<MotEstPronomPersonnelMarque4>(a, r, kSaute) != nullptr;
     const bool apres166 = Precedent<MotEstLexie166>(a, r, kSaute) != nullptr;
     if (Suivant<MotEstSigneDePonctuationATrait1232>(a, r, kSaute) != nullptr) {
-        if (r->SuitDebutOuMarque() || apresVirgule ||
-            Precedent<MotEstConjonctionDeCoordination157>(a, r, kSaute) != nullptr || (apres166 && r->ATrait(1094)) ||
-            apresPronom)
+        if (EnDebut(r) || apresVirgule || Precedent<MotEstConjonctionDeCoordination157>(a, r, kSaute) != nullptr ||
+            (apres166 && r->ATrait(1094)) || apresPronom)
             abaisse();
         else if (!r->ATrait(1096) || AvantPasse<MotEstDeterminant>(a, r) ||
                  AvantPasse<MotEstAdjectif51HorsTraits1223a1227>(a, r))
@@ -451,14 +444,14 @@ void Interjection(Analex& a, int32_t position)
     if (demande) {
         if (apresVirgule)
             favorise(85);
-        else if (r->SuitDebutOuMarque() || apresPronom || Precedent<MotEstLexie696>(a, r, kSaute) != nullptr ||
+        else if (EnDebut(r) || apresPronom || Precedent<MotEstLexie696>(a, r, kSaute) != nullptr ||
                  Precedent<MotEstVerbeTrait1277Bis>(a, r, kSaute) != nullptr)
             abaisse();
         else
             favorise(50);
         return;
     }
-    if (r->SuitDebutOuMarque()) {
+    if (EnDebut(r)) {
         if (Suivant<MotEstPrenomLexie515OuDeterminantAvecAdjectif>(a, r, kSaute) != nullptr)
             abaisse();
         else
@@ -645,8 +638,7 @@ void PlusEtMoins(Analex& a, int32_t position)
     } else {
         Pondere<MotEstLexie960>(a, l, 50);
     }
-    if (l->SuitDebutOuMarque() || !MotEstOuSuitAuxiliaireProche(l))
-        Ecarte<MotEstParticipePasse205OuAuxiliaire207>(a, l);
+    if (EnDebut(l) || !MotEstOuSuitAuxiliaireProche(l)) Ecarte<MotEstParticipePasse205OuAuxiliaire207>(a, l);
     if (const Mot* m = Suivant<MotEstPreposition6HorsSorte1a4>(a, l, kSaute)) {
         if (Suivant<MotEstNumeralCardinalOuNombre71>(a, m, kSaute) != nullptr ||
             Suivant<MotATrait1064Singulier>(a, m, kSaute) != nullptr ||
@@ -770,7 +762,7 @@ void Preposition43(Analex& a, int32_t position)
     uint32_t p = 75;
     if (Precedent<MotEstAuxiliaire206>(a, s) != nullptr)
         p = 25;
-    else if (s->SuitDebutOuMarque() || Precedent<MotEstVirgule>(a, s, kSaute) != nullptr ||
+    else if (EnDebut(s) || Precedent<MotEstVirgule>(a, s, kSaute) != nullptr ||
              Suivant<ToujoursVraiMot>(a, s, kSaute) == nullptr || Suivant<MotEstVirgule>(a, s, kSaute) != nullptr ||
              Suivant<MotFermeSegment>(a, s, kSaute) != nullptr)
         p = 90;
