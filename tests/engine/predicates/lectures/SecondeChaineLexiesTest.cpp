@@ -339,4 +339,221 @@ TEST_F(SecondeChaineLexies, LaByItsNeighbours)
         1);
 }
 
+// More rules of one word, each where its context is and where it is not.
+TEST_F(SecondeChaineLexies, RulesByTheWordsBefore)
+{
+    const LectureEcrite a5{.debut = 0, .categorie = 5, .forme = "a"};
+    const LectureEcrite lElide{.debut = 1, .categorie = 53, .forme = "l'", .traits = {{.monCode = 1066}}, .marques = 4};
+    const LectureEcrite leMarque0{.debut = 1,
+                                  .categorie = 53,
+                                  .forme = "le",
+                                  .traits = {{.monCode = 1066}},
+                                  .genre = 1,
+                                  .nombre = 1,
+                                  .marques = 1};
+    const LectureEcrite inf189{.debut = 2, .categorie = 151, .forme = "v", .lexie = 189, .modes = 16};
+    const LectureEcrite nom2b{.debut = 2, .categorie = 45, .forme = "v"};
+    Verifie(
+        {
+            // Known lexeme 664 stays only after an elided determiner that a
+            // preposition of category 5 precedes.
+            {"664 after «à l'»", {a5, lElide, {.debut = 2, .lexie = 664}, nom2b}, {0, 0, 0, 0}},
+            {"664 after «l'» alone", {kNom0, lElide, {.debut = 2, .lexie = 664}, nom2b}, {0, 0, 2, 0}},
+            // The infinitive of known lexeme 189: 40 % after «à le», else its
+            // nouns go.
+            {"189 after «à le»", {a5, leMarque0, inf189, nom2b}, {0, 0, 0, 0}, {128, 128, 51, 128}},
+            {"189 after a noun", {kNom0, kNom1, inf189, nom2b}, {0, 0, 0, 2}, {128, 128, 128, 128}},
+            // Lexeme 850, masculine, after «le», lexeme 757, «de», «les»:
+            // alone (tested at token 4 below).
+        },
+        2);
+    Verifie(
+        {
+            // The singular simple past of known lexeme 189 after «à» and
+            // before lexeme 321: 50 %.
+            {"189 simple past before «se»",
+             {a5,
+              {.debut = 1, .categorie = 151, .forme = "v", .lexie = 189, .nombre = 1, .modes = 1, .temps = 8},
+              {.debut = 2, .categorie = 108, .forme = "se", .lexie = 321}},
+             {0, 0, 0},
+             {128, 64, 128}},
+            {"189 simple past before a noun",
+             {a5,
+              {.debut = 1, .categorie = 151, .forme = "v", .lexie = 189, .nombre = 1, .modes = 1, .temps = 8},
+              kNom2},
+             {0, 0, 0},
+             {128, 128, 128}},
+            // Known lexeme 206 of mark 4: only the readings of kind 5 stay.
+            {"206 of mark 4", {kNom0, {.debut = 1, .lexie = 206, .marques = 16}, {.debut = 1, .sorte = 5}}, {0, 2, 0}},
+            // Known lexeme 799 in lower case: its other readings go after a
+            // masculine determiner, it weighs 85 % after a feminine one, its
+            // other readings 35 % after neither.
+            {"799 after a masculine determiner",
+             {{.debut = 0, .categorie = 53, .forme = "le", .genre = 1},
+              {.debut = 1, .forme = "pas", .lexie = 799},
+              {.debut = 1, .forme = "pas"}},
+             {0, 0, 2}},
+            {"799 after a feminine determiner",
+             {{.debut = 0, .categorie = 53, .forme = "la", .genre = 2},
+              {.debut = 1, .forme = "pas", .lexie = 799},
+              {.debut = 1, .forme = "pas"}},
+             {0, 0, 0},
+             {128, 108, 128}},
+            {"799 after a noun",
+             {kNom0, {.debut = 1, .forme = "pas", .lexie = 799}, {.debut = 1, .forme = "pas"}},
+             {0, 0, 0},
+             {128, 128, 44}},
+            // Known lexeme 814: its other readings 85 % after a lone
+            // masculine determiner, itself 85 % otherwise.
+            {"814 after «le»",
+             {{.debut = 0, .categorie = 53, .forme = "le", .genre = 1}, {.debut = 1, .lexie = 814}, {.debut = 1}},
+             {0, 0, 0},
+             {128, 128, 108}},
+            {"814 after a noun", {kNom0, {.debut = 1, .lexie = 814}, {.debut = 1}}, {0, 0, 0}, {128, 108, 128}},
+            // Known lexeme 826 without an agreeing determiner: its noun 35 %.
+            {"826 after a noun", {kNom0, {.debut = 1, .lexie = 826}}, {0, 0}, {128, 44}},
+            // Known lexeme 828 after an adverb of trait 1016 goes strongly.
+            {"828 after an adverb of trait 1016",
+             {{.debut = 0, .categorie = 35, .forme = "si", .traits = {{.monCode = 1016}}},
+              {.debut = 1, .lexie = 828},
+              {.debut = 1}},
+             {0, 3, 0}},
+            // A singular pronoun 149 without an imperative before it or a
+            // pronoun or verb after it goes.
+            {"149 singular alone",
+             {kNom0, {.debut = 1, .categorie = 149, .forme = "le", .nombre = 1}, kNom1, kNom2},
+             {0, 2, 0, 0}},
+            {"149 singular before a verb",
+             {kNom0,
+              {.debut = 1, .categorie = 149, .forme = "le", .nombre = 1},
+              kNom1,
+              {.debut = 2, .categorie = 151, .forme = "v", .modes = 1}},
+             {0, 0, 0, 0}},
+        },
+        1);
+    // Known lexeme 850, masculine, at the end of «le», known lexeme 757, a
+    // preposition and a plural determiner: alone.
+    const LectureEcrite le{
+        .debut = 0, .categorie = 53, .forme = "le", .traits = {{.monCode = 1066}}, .genre = 1, .nombre = 1};
+    const LectureEcrite les{.debut = 3, .categorie = 53, .forme = "les", .traits = {{.monCode = 1066}}, .nombre = 2};
+    Verifie(
+        {
+            {"850 after the chain",
+             {le,
+              {.debut = 1, .lexie = 757},
+              {.debut = 2, .categorie = 6, .forme = "de"},
+              les,
+              {.debut = 4, .lexie = 850, .genre = 1},
+              {.debut = 4}},
+             {0, 0, 0, 0, 0, 2}},
+            {"850 without «le»",
+             {kNom0,
+              {.debut = 1, .lexie = 757},
+              {.debut = 2, .categorie = 6, .forme = "de"},
+              les,
+              {.debut = 4, .lexie = 850, .genre = 1},
+              {.debut = 4}},
+             {0, 0, 0, 0, 0, 0}},
+        },
+        4);
+}
+
+// Rules that look after the word.
+TEST_F(SecondeChaineLexies, RulesByTheWordsAfter)
+{
+    Verifie(
+        {
+            // Known lexeme 190 before known lexeme 268 (or 923): 268 alone
+            // there, the verb readings alone at 190.
+            {"190 before 268",
+             {{.debut = 0, .categorie = 151, .forme = "v", .lexie = 190, .modes = 1},
+              {.debut = 0, .forme = "v"},
+              {.debut = 1, .lexie = 268},
+              {.debut = 1, .lexie = 923}},
+             {0, 2, 0, 2}},
+            // Known lexeme 210, masculine, before a lone masculine noun: 50 %.
+            {"210 before a masculine noun",
+             {{.debut = 0, .lexie = 210, .genre = 1}, {.debut = 1, .genre = 1}},
+             {0, 0},
+             {64, 128}},
+            {"210 at the end", {{.debut = 0, .lexie = 210, .genre = 1}}, {0}, {128}},
+            // Known lexemes 773 and 774 at the sentence start go; the plural
+            // pronoun 149 goes too without a pronoun or verb after it.
+            {"773 at the start before a noun",
+             {{.debut = 0, .lexie = 773}, {.debut = 0, .categorie = 149, .forme = "x", .nombre = 2}, kNom0, kNom1},
+             {2, 2, 0, 0}},
+            {"773 at the start before a verb",
+             {{.debut = 0, .lexie = 773},
+              {.debut = 0, .categorie = 149, .forme = "x", .nombre = 2},
+              kNom0,
+              {.debut = 1, .categorie = 151, .forme = "v", .modes = 1}},
+             {2, 0, 0, 0}},
+            // Known lexeme 828: 90 % alone, 50 % before «et» and a singular
+            // lexeme 348.
+            {"828 alone", {{.debut = 0, .lexie = 828}, kNom1}, {0, 0}, {115, 128}},
+            {"828 before «et un»",
+             {{.debut = 0, .lexie = 828},
+              {.debut = 1, .categorie = 157, .forme = "et"},
+              {.debut = 2, .lexie = 348, .nombre = 1}},
+             {0, 0, 0},
+             {64, 128, 128}},
+            // The present participle of known lexeme 970 before lexeme 335:
+            // its noun readings 75 % without a determiner before it.
+            {"970 before 335",
+             {{.debut = 0, .categorie = 151, .forme = "v", .lexie = 970, .modes = 32},
+              {.debut = 0, .forme = "v"},
+              {.debut = 1, .lexie = 335}},
+             {0, 0, 0},
+             {128, 96, 128}},
+            {"970 before a noun",
+             {{.debut = 0, .categorie = 151, .forme = "v", .lexie = 970, .modes = 32},
+              {.debut = 0, .forme = "v"},
+              kNom1},
+             {0, 0, 0},
+             {128, 128, 128}},
+            // Known lexeme 1142 before a preposition and a word of trait 548:
+            // 75 %; before a preposition and another word its other readings
+            // are.
+            {"1142 before «de» and trait 548",
+             {{.debut = 0, .categorie = 35, .forme = "tant", .lexie = 1142},
+              {.debut = 0, .forme = "tant"},
+              {.debut = 1, .categorie = 6, .forme = "de"},
+              {.debut = 2, .traits = {{.monCode = 548}}}},
+             {0, 0, 0, 0},
+             {96, 128, 128, 128}},
+            {"1142 before «de» and a noun",
+             {{.debut = 0, .categorie = 35, .forme = "tant", .lexie = 1142},
+              {.debut = 0, .forme = "tant"},
+              {.debut = 1, .categorie = 6, .forme = "de"},
+              kNom2},
+             {0, 0, 0, 0},
+             {128, 96, 128, 128}},
+            // Known lexeme 702, an adverb, before a preposition: 50 %, its
+            // noun 85 % without a determiner.
+            {"702 before «de»",
+             {{.debut = 0, .categorie = 35, .forme = "y", .lexie = 702},
+              {.debut = 0, .forme = "y"},
+              {.debut = 1, .categorie = 6, .forme = "de"}},
+             {0, 0, 0},
+             {64, 108, 128}},
+        },
+        0);
+    // Known lexeme 839 after a determiner: the plural word of trait 1064
+    // after it 50 %, or gone strongly before known lexeme 519.
+    const LectureEcrite det{.debut = 0, .categorie = 53, .forme = "les", .traits = {{.monCode = 1066}}};
+    const LectureEcrite t1064{.debut = 2, .forme = "z", .traits = {{.monCode = 1064}}, .nombre = 2};
+    Verifie(
+        {
+            {"839 and trait 1064",
+             {det, {.debut = 1, .lexie = 839}, t1064, {.debut = 2}},
+             {0, 0, 0, 0},
+             {128, 128, 64, 128}},
+            {"839, trait 1064 and 519",
+             {det, {.debut = 1, .lexie = 839}, t1064, {.debut = 2}, {.debut = 3, .lexie = 519}},
+             {0, 0, 3, 0, 0},
+             {128, 128, 128, 128, 128}},
+        },
+        1);
+}
+
 }  // namespace
