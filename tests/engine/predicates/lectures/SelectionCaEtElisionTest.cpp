@@ -307,3 +307,186 @@ TEST_F(SelectionCaEtElision, RegionalReadings)
 }
 
 }  // namespace
+
+namespace {
+
+// A case of a rule: the sentence, the position the step runs at, then the
+// elimination codes and the weights expected (an empty list is not
+// checked).
+struct CasRegle {
+    const char* quoi;
+    std::vector<LectureEcrite> phrase;
+    int32_t position = 0;
+    std::vector<int> codes = {};
+    std::vector<int> poids = {};
+};
+
+class ReglesPremiereChaine : public SelectionCaEtElision {
+protected:
+    void Verifie(const std::vector<CasRegle>& cas)
+    {
+        for (const CasRegle& k : cas) {
+            const auto p = Phrase(k.phrase);
+            SelectionneLecturesCaEtElision(analex, k.position);
+            if (!k.codes.empty()) {
+                EXPECT_EQ(Codes(p), k.codes) << k.quoi;
+            }
+            if (!k.poids.empty()) {
+                EXPECT_EQ(Poids(p), k.poids) << k.quoi;
+            }
+        }
+    }
+};
+
+const LectureEcrite kAutre0{.debut = 0, .categorie = 45, .forme = "x"};
+const LectureEcrite kAutre1{.debut = 1, .categorie = 45, .forme = "x"};
+const LectureEcrite kAutre2{.debut = 2, .categorie = 45, .forme = "y"};
+
+// F1 «a»: the preposition reading raised before a marked infinitive.
+TEST_F(ReglesPremiereChaine, FormA)
+{
+    const LectureEcrite verbe{.debut = 0, .categorie = 151, .forme = "a", .lexie = 110, .modes = 1};
+    const LectureEcrite preposition{.debut = 0, .categorie = 5, .forme = "a", .poids = 100};
+    const LectureEcrite infinitif{.debut = 1, .categorie = 151, .forme = "faire", .modes = 16, .verbeMarque = true};
+    Verifie({
+        {"before a marked infinitive: the preposition raised",
+         {verbe, preposition, infinitif},
+         0,
+         {0, 0, 0},
+         {128, 125, 128}},
+        {"before a noun: nothing", {verbe, preposition, kAutre1}, 0, {0, 0, 0}, {128, 100, 128}},
+    });
+}
+
+// F2 «à» before a marked participle without another reading: the
+// participle lighter.
+TEST_F(ReglesPremiereChaine, FormAWithGrave)
+{
+    const LectureEcrite a{.debut = 0, .categorie = 5, .forme = "\x88"};
+    const LectureEcrite participe{.debut = 1, .categorie = 205, .forme = "fait", .modes = 64, .verbeMarque = true};
+    const LectureEcrite nonMarque{.debut = 1, .categorie = 205, .forme = "fait", .modes = 64};
+    Verifie({
+        {"marked participle", {a, participe}, 0, {0, 0}, {128, 108}},
+        {"participle of an unmarked verb", {a, nonMarque}, 0, {0, 0}, {128, 128}},
+    });
+}
+
+// F4 known lexeme 102 by the noun of trait 372 after it.
+TEST_F(ReglesPremiereChaine, Lexeme102)
+{
+    const LectureEcrite l102{.debut = 0, .categorie = 35, .forme = "x", .lexie = 102};
+    const LectureEcrite nom372{.debut = 1, .categorie = 45, .forme = "n", .traits = {{.monCode = 372}}};
+    const LectureEcrite nom372m4{
+        .debut = 1, .categorie = 45, .forme = "n", .traits = {{.monCode = 372}}, .marques = 16};
+    Verifie({
+        {"no noun of trait 372: itself lighter", {l102, kAutre0, kAutre1}, 0, {0, 0, 0}, {108, 128, 128}},
+        {"a noun of trait 372 of mark 4: alone", {l102, kAutre0, nom372m4}, 0, {0, 2, 0}, {128, 128, 128}},
+        {"a noun of trait 372: the others lighter", {l102, kAutre0, nom372}, 0, {0, 0, 0}, {128, 89, 128}},
+    });
+}
+
+// F6 known lexeme 449 at the start loses its noun strongly; F10 case 5
+// "c'" before known lexeme 79.
+TEST_F(ReglesPremiereChaine, Lexeme449AndCApostropheBefore79)
+{
+    const LectureEcrite nom{.debut = 0, .categorie = 45, .forme = "x", .lexie = 449};
+    const LectureEcrite adjectif{.debut = 0, .categorie = 51, .forme = "x", .lexie = 449};
+    const LectureEcrite c118{.debut = 0, .categorie = 122, .forme = "c'", .lexie = 118};
+    const LectureEcrite l79{.debut = 1, .categorie = 151, .forme = "y", .lexie = 79};
+    Verifie({
+        {"449 at the start", {nom, adjectif, kAutre1}, 0, {3, 0, 0}},
+        {"449 later: no gender or number, nothing",
+         {kAutre0, {.debut = 1, .categorie = 45, .forme = "x", .lexie = 449}, adjectif},
+         1,
+         {0, 0, 0}},
+        {"c' before 79: its readings other than 118 lighter", {c118, kC45, l79}, 0, {0, 0, 0}, {128, 51, 128}},
+    });
+}
+
+// F12 known lexeme 488 after a masculine singular determiner at the start;
+// strongly before a comma.
+TEST_F(ReglesPremiereChaine, Lexeme488)
+{
+    const LectureEcrite determinant{
+        .debut = 0, .categorie = 53, .forme = "le", .traits = {{.monCode = 1066}}, .genre = 1, .nombre = 1};
+    const LectureEcrite l488{.debut = 1, .categorie = 45, .forme = "x", .lexie = 488};
+    Verifie({
+        {"after the determiner at the start", {determinant, l488, kAutre1, kAutre2}, 1, {0, 2, 0, 0}},
+        {"inside the sentence before a comma: strongly",
+         {kAutre0,
+          {.debut = 1, .categorie = 53, .forme = "le", .traits = {{.monCode = 1066}}, .genre = 1, .nombre = 1},
+          {.debut = 2, .categorie = 45, .forme = "x", .lexie = 488},
+          {.debut = 2, .categorie = 45, .forme = "x"},
+          {.debut = 3, .categorie = 184, .forme = ","},
+          {.debut = 4, .categorie = 45, .forme = "y"}},
+         2,
+         {0, 0, 3, 0, 0, 0}},
+        {"without the determiner", {kAutre0, l488, kAutre1, kAutre2}, 1, {0, 0, 0, 0}},
+    });
+}
+
+// F13 «ce» of mark 4: only the demonstrative pronoun; F15 a verb beside
+// known lexeme 119.
+TEST_F(ReglesPremiereChaine, CeAndLexeme119)
+{
+    const LectureEcrite ce{.debut = 0, .categorie = 122, .forme = "ce", .marques = 16};
+    const LectureEcrite ceSansMarque{.debut = 0, .categorie = 122, .forme = "ce"};
+    const LectureEcrite ceDeterminant{.debut = 0, .categorie = 53, .forme = "ce"};
+    const LectureEcrite verbe{.debut = 0, .categorie = 151, .forme = "cela"};
+    const LectureEcrite l119{.debut = 0, .categorie = 119, .forme = "cela", .lexie = 119};
+    const LectureEcrite conjugue{.debut = 1, .categorie = 151, .forme = "est", .modes = 1};
+    Verifie({
+        {"«ce» of mark 4", {ce, ceDeterminant, kAutre1}, 0, {0, 2, 0}},
+        {"«ce» without mark 4", {ceSansMarque, ceDeterminant, kAutre1}, 0, {0, 0, 0}},
+        {"119 before a conjugated verb: no verb", {verbe, l119, conjugue}, 0, {2, 0, 0}},
+        {"119 before a noun: the verb at half its weight", {verbe, l119, kAutre1}, 0, {0, 0, 0}, {64, 128, 128}},
+    });
+}
+
+// F19 known lexeme 525 before a preposition, not at the start: only the
+// interrogative determiner (strongly); F21 known lexeme 529 beside a verb.
+TEST_F(ReglesPremiereChaine, Lexemes525And529)
+{
+    const LectureEcrite d525{.debut = 1, .categorie = 59, .forme = "x", .lexie = 525};
+    const LectureEcrite n525{.debut = 1, .categorie = 45, .forme = "x", .lexie = 525};
+    const LectureEcrite preposition{.debut = 2, .categorie = 6, .forme = "de"};
+    const LectureEcrite l529{.debut = 0, .categorie = 45, .forme = "x", .lexie = 529};
+    const LectureEcrite verbe{.debut = 0, .categorie = 151, .forme = "x"};
+    Verifie({
+        {"525 before a preposition", {kAutre0, d525, n525, preposition}, 1, {0, 0, 3, 0}},
+        {"525 before a noun", {kAutre0, d525, n525, kAutre2}, 1, {0, 0, 0, 0}},
+        {"529 beside a verb", {l529, verbe, kAutre1}, 0, {0, 2, 0}},
+    });
+}
+
+// F23 known lexeme 134 without a determiner; F27 the plural noun of known
+// lexeme 145; F31 known lexeme 597 at the start.
+TEST_F(ReglesPremiereChaine, Lexemes134_145And597)
+{
+    const LectureEcrite l134{.debut = 1, .categorie = 51, .forme = "x", .lexie = 134};
+    const LectureEcrite pluriel{.debut = 0, .categorie = 45, .forme = "x", .lexie = 145, .nombre = 2};
+    const LectureEcrite singulier{.debut = 0, .categorie = 45, .forme = "x", .lexie = 145, .nombre = 1};
+    const LectureEcrite l597{.debut = 0, .categorie = 35, .forme = "x", .lexie = 597};
+    Verifie({
+        {"134 without a determiner", {kAutre0, l134, kAutre1}, 1, {0, 2, 0}},
+        {"145 plural", {pluriel, singulier, kAutre1}, 0, {2, 0, 0}},
+        {"597 at the start: alone, strongly", {l597, kAutre0, kAutre1}, 0, {0, 3, 0}},
+    });
+}
+
+// F38 the feminine of known lexeme 200 of mark 4 after a conjugated verb;
+// F39 a pronoun 146 of mark 4: known lexeme 166 lighter.
+TEST_F(ReglesPremiereChaine, Lexeme200AndPronoun146OfMark4)
+{
+    const LectureEcrite conjugue{.debut = 0, .categorie = 151, .forme = "est", .modes = 1};
+    const LectureEcrite elle{.debut = 1, .categorie = 108, .forme = "elle", .lexie = 200, .genre = 2, .marques = 16};
+    const LectureEcrite en{.debut = 0, .categorie = 146, .forme = "en", .marques = 16};
+    const LectureEcrite en166{.debut = 0, .categorie = 4, .forme = "en", .lexie = 166};
+    Verifie({
+        {"200 after a conjugated verb", {conjugue, kAutre0, elle, kAutre1}, 1, {0, 3, 0, 3}},
+        {"200 at the start", {elle, kAutre1}, 1, {0, 0}},
+        {"146 of mark 4", {en, en166, kAutre1}, 0, {0, 0, 0}, {128, 108, 128}},
+    });
+}
+
+}  // namespace
