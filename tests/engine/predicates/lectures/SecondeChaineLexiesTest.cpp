@@ -556,4 +556,88 @@ TEST_F(SecondeChaineLexies, RulesByTheWordsAfter)
         1);
 }
 
+// Known lexemes 659 and 658: after a capitalised noun 658 goes and, with
+// nothing after it, the present of known lexeme 185 weighs 85 %; after an
+// elided preposition only 658 stays, 659 having dropped to a quarter.
+TEST_F(SecondeChaineLexies, Lexemes659And658ByTheWordBefore)
+{
+    const LectureEcrite e659{.debut = 1, .categorie = 151, .forme = "est", .lexie = 659};
+    const LectureEcrite e658{.debut = 1, .categorie = 45, .forme = "est", .lexie = 658};
+    const LectureEcrite e185{.debut = 1,
+                             .categorie = 151,
+                             .forme = "est",
+                             .lexie = 185,
+                             .nombre = 1,
+                             .personnes = 4,
+                             .modes = 1,
+                             .temps = 1};
+    Verifie(
+        {
+            {"after «Paul»", {{.debut = 0, .forme = "Paul"}, e659, e658, e185}, {0, 0, 2, 0}, {128, 128, 128, 108}},
+            {"after «d'»",
+             {{.debut = 0, .categorie = 6, .forme = "d'", .marques = 4}, e658, e659},
+             {0, 0, 2},
+             {128, 128, 32}},
+        },
+        1);
+}
+
+// An elided determiner that is also a pronoun, before a pronoun 150: the
+// pronoun readings alone, strongly at the second word; a singular pronoun
+// 149 before an infinitive with another reading: no participle there, the
+// infinitive alone.
+TEST_F(SecondeChaineLexies, PronounsBeforeAPronounOrAnInfinitive)
+{
+    Verifie(
+        {
+            {"«l'» before «y»",
+             {kNom0,
+              {.debut = 1, .categorie = 53, .forme = "l'", .traits = {{.monCode = 1066}}, .marques = 4},
+              {.debut = 1, .categorie = 108, .forme = "l'", .marques = 4},
+              {.debut = 2, .categorie = 150, .forme = "y"},
+              {.debut = 2, .forme = "y"}},
+             {0, 2, 0, 0, 3}},
+            {"149 before an infinitive",
+             {kNom0,
+              {.debut = 1, .categorie = 149, .forme = "le", .nombre = 1},
+              {.debut = 1, .categorie = 205, .forme = "le"},
+              {.debut = 2, .categorie = 151, .forme = "v", .modes = 16},
+              {.debut = 2, .forme = "v"}},
+             {0, 0, 2, 0, 2}},
+        },
+        1);
+}
+
+// Known lexeme 191 with another conjugated reading, at the sentence start
+// before «il» of mark 4: with known lexeme 826 after «il» its readings and
+// those of lexeme 350 stay, without it only its own; known lexeme 190 after
+// known lexeme 166 that starts the sentence: both go strongly.
+TEST_F(SecondeChaineLexies, Lexemes191And190)
+{
+    const LectureEcrite w191{
+        .debut = 0, .categorie = 151, .forme = "v", .lexie = 191, .nombre = 1, .personnes = 4, .modes = 1};
+    const LectureEcrite w350{
+        .debut = 0, .categorie = 151, .forme = "v", .lexie = 350, .nombre = 1, .personnes = 4, .modes = 1};
+    const LectureEcrite v{.debut = 0, .categorie = 151, .forme = "v", .nombre = 1, .personnes = 4, .modes = 1};
+    const LectureEcrite il{
+        .debut = 1, .categorie = 108, .forme = "il", .lexie = 200, .genre = 1, .nombre = 1, .marques = 16};
+    Verifie(
+        {
+            {"before «il» and 826", {w191, w350, v, il, {.debut = 2, .lexie = 826}}, {0, 0, 2, 0, 0}},
+            {"before «il» alone", {w191, w350, v, il, kNom2}, {0, 2, 2, 0, 0}},
+        },
+        0);
+    Verifie(
+        {
+            {"190 after 166 at the start",
+             {{.debut = 0, .forme = "et", .lexie = 166},
+              kNom0,
+              {.debut = 1, .categorie = 151, .forme = "v", .lexie = 190, .modes = 1},
+              kNom1,
+              kNom2},
+             {3, 0, 3, 0, 0}},
+        },
+        1);
+}
+
 }  // namespace
