@@ -489,4 +489,51 @@ TEST_F(ReglesPremiereChaine, Lexeme200AndPronoun146OfMark4)
     });
 }
 
+// F8 known lexeme 476 between a determiner and known lexeme 463 that agree
+// with it (readings without morphology agree with everything): only known
+// lexeme 475; without them, itself lighter.
+TEST_F(ReglesPremiereChaine, Lexeme476)
+{
+    const LectureEcrite determinant{.debut = 0, .categorie = 53, .forme = "le"};
+    const LectureEcrite l476{.debut = 1, .categorie = 45, .forme = "x", .lexie = 476};
+    const LectureEcrite l475{.debut = 1, .categorie = 51, .forme = "x", .lexie = 475};
+    const LectureEcrite l463{.debut = 2, .categorie = 45, .forme = "y", .lexie = 463};
+    Verifie({
+        {"between a determiner and 463", {determinant, l476, l475, l463}, 1, {0, 2, 0, 0}},
+        {"without 463: 476 lighter", {determinant, l476, l475, kAutre2}, 1, {0, 0, 0, 0}, {128, 44, 128, 128}},
+    });
+}
+
+// F10 case 4: "c'" before an infinitive goes strongly, the infinitive alone
+// after it, and the position's reading of known lexeme 321 is raised.
+TEST_F(ReglesPremiereChaine, CApostropheBeforeAnInfinitiveRaises321)
+{
+    const LectureEcrite s321{.debut = 0, .categorie = 108, .forme = "s'", .lexie = 321, .poids = 64};
+    Verifie({
+        {"with a reading of 321",
+         {kC122, kC45, s321, kInfinitif, kInfinitifNom},
+         0,
+         {3, 3, 0, 0, 3},
+         {128, 128, 91, 128, 128}},
+    });
+}
+
+// F39 a pronoun 146 between known lexeme 166 at the start and a present
+// participle: each of the three alone (the participle strongly).
+TEST_F(ReglesPremiereChaine, Pronoun146BeforeAPresentParticiple)
+{
+    const LectureEcrite l166{.debut = 0, .categorie = 4, .forme = "en", .lexie = 166};
+    const LectureEcrite en{.debut = 1, .categorie = 146, .forme = "en"};
+    const LectureEcrite participe{.debut = 2, .categorie = 151, .forme = "allant", .modes = 32};
+    const LectureEcrite nom{.debut = 2, .categorie = 45, .forme = "allant"};
+    Verifie({
+        {"after 166 at the start", {l166, kAutre0, en, kAutre1, participe, nom}, 1, {0, 2, 0, 2, 0, 3}},
+        {"without 166 or a pronoun before it: lighter",
+         {kAutre0, en, participe, nom},
+         1,
+         {0, 0, 0, 0},
+         {128, 51, 128, 128}},
+    });
+}
+
 }  // namespace
