@@ -752,6 +752,124 @@ void Nom1717ApresNombre(Analex& a, int32_t position)
     RetablitPoidsFrequence(Trouve<MotAutreLectureLexie1074Semantique1717>(a, position));
 }
 
+// 35. A word that a prefix reading ends with: an elided third-person
+// singular present indicative keeps only its verb readings; known lexemes
+// 1081 and 335 before the word their traits ask for keep only their
+// preposition readings; before a word of mark 4 the word keeps only its
+// hyphenated or its prefix readings, strongly.
+void MotAvecPrefixe(Analex& a, int32_t position)
+{
+    Mot* n = Trouve<MotALecturePrefixeMemeFin>(a, position, kSaute);
+    if (n == nullptr) return;
+    if (EstVerbeOuAuxiliaire(n) && n->DonneModes() == 1 && n->DonnePersonnes() == 4 && n->DonneNombre() == 1 &&
+        n->AEtatBit2())
+        GardeSeules<EstVerbeOuAuxiliaire>(a, n);
+    const Mot* o = Suivant<MotEstAdjectifNomVerbeOuAdverbeHorsSorte>(a, n);
+    if (o == nullptr) return;
+    if ((n->EstLexie(1081) && (o->ATrait(229) || o->ATrait(252) || o->ATrait(178))) ||
+        (n->EstLexie(335) && (o->ATrait(209) || o->ATrait(231) || o->ATrait(180)))) {
+        GardeSeules<MotEstPreposition4_5_6_8>(a, n);
+    } else if (MotAMarque4(o)) {
+        if (AutreRelative<AutreLectureFinitApres>(a, n, kSaute) != nullptr)
+            GardeSeules<MotLexieContientTiret>(a, n, kFort);
+        else
+            GardeSeules<MotEstPrefixe2>(a, n, kFort);
+    }
+}
+
+// 36. A frequent common word that also reads as a proper noun: its proper
+// noun readings lose much weight where the word may take a capital; a
+// capitalised one loses some on its common readings, more after a first
+// name or an interjection, or alone.
+void MotPleinOuNomPropre(Analex& a, int32_t position)
+{
+    Mot* o = Trouve<MotEstPleinFrequentAvecLectureNomPropre>(a, position, kSaute);
+    if (o == nullptr) return;
+    if (o->CommenceParMinusculeEnTete()) {
+        Pondere<MotEstNomPropre68>(a, o, 35);
+        return;
+    }
+    if (!o->FormeCommenceParMajuscule()) return;
+    Pondere<MotEstNomAdjectifVerbeCapitalisableHorsNom1641>(a, o, 85);
+    const bool seul = Avant(a, o) == nullptr && Apres(a, o) == nullptr;
+    if (Precedent<MotEstPrenomOuATrait1206OuLexie515>(a, o) == nullptr &&
+        Precedent<MotEstInterjection1>(a, o) == nullptr && !seul)
+        return;
+    const bool lexie246 = o->EstLexie(246) || Autre<MotEstLexie246>(a, o) != nullptr;
+    if (lexie246 && AvantPasse<MotEstLexie941Ou230>(a, o)) return;
+    Pondere<MotEstNomAdjectifVerbeOuParticipeNonCapitalisable>(a, o, 85);
+}
+
+// 37. A lower-case noun that also reads as a proper noun of another
+// gender: a determiner or an adjective of semantic trait 1547 of the
+// noun's gender lowers the proper noun (or sets it aside strongly after a
+// determiner of one reading) and gives the noun its frequency weight back.
+void NomOuNomPropreDeGenreDifferent(Analex& a, int32_t position)
+{
+    Mot* p = Trouve<MotEstNomAvecLectureNomPropreDeGenreDifferent>(a, position, kSaute);
+    if (p == nullptr || !p->FormeCommenceParMinuscule()) return;
+    const uint16_t genre = p->DonneGenre();
+    if (const Mot* q = Precedent<MotEstDeterminant>(a, p);
+        q != nullptr && q->DonneGenre() != 3 && q->DonneGenre() == genre) {
+        if (MotSansAutreLectureDistincte(q))
+            Ecarte<MotEstNomPropreAvecLectureNomSansSorte>(a, p, kFort);
+        else
+            Pondere<MotEstNomPropreAvecLectureNomSansSorte>(a, p, 50);
+        RetablitPoidsFrequence(p);
+    }
+    if (const Mot* r = Suivant<MotEstAdjectifASemantique1547>(a, p);
+        r != nullptr && r->DonneGenre() != 3 && r->DonneGenre() == genre) {
+        Pondere<MotEstNomPropreAvecLectureNomSansSorte>(a, p, 40);
+        RetablitPoidsFrequence(p);
+    }
+}
+
+// 38. A proper noun of traits 2137 to 2144 that also reads as a noun: the
+// determiner before it (its gender, number and capital) decides between
+// the proper noun readings of traits 2138, 2141 or 2139 and the noun.
+void NomPropreSelonDeterminant(Analex& a, int32_t position)
+{
+    Mot* q = Trouve<MotEstNomPropreDeCategorieNomEtTraits2137a2144>(a, position, kSaute);
+    if (q == nullptr) return;
+    const Mot* r = Precedent<MotEstDeterminant1066>(a, q);
+    if (r == nullptr) {
+        Ecarte<MotEstNomPropreTrait2138_2141Ou2139>(a, q);
+        return;
+    }
+    if (r->DonneGenre() == 2 && !q->ATrait(2141) && !q->ATrait(2142)) Ecarte<MotEstNomPropreTrait2138_2141Ou2139>(a, q);
+    const bool nombreRefuse =
+        (r->DonneNombre() == 1 && (q->ATrait(2139) || q->ATrait(2137))) ||
+        (r->DonneNombre() == 2 && (q->ATrait(2138) || q->ATrait(2140) || q->ATrait(2141) || q->ATrait(2142)));
+    if (nombreRefuse && q->DonneCasse() == 1) Ecarte<MotEstNomPropreTrait2138_2141Ou2139>(a, q);
+    const bool majuscule = r->AMajusculeSignificative(false);
+    if (Autre<MotAMajusculeDeNomCommunBis>(a, q) != nullptr) {
+        if (majuscule)
+            Ecarte<MotEstNom45>(a, q, kFort);
+        else if (!r->AEtatBit0()) {
+            if (Autre<MotEstNom45Trait1208>(a, q) != nullptr)
+                Ecarte<MotEstNomPropreTrait2138_2141Ou2139>(a, q, kFort);
+            else
+                Pondere<MotEstNom45>(a, q, 75);
+        }
+    } else if (majuscule || r->AEtatBit0()) {
+        Pondere<MotEstNomPropreTrait2138_2141Ou2139>(a, q, 75);
+    } else {
+        Ecarte<MotEstNomPropreTrait2138_2141Ou2139>(a, q, kFort);
+    }
+}
+
+// 39. A proper noun after a company name or before an isolated proper noun,
+// with no other proper-noun reading: its proper noun readings get the full
+// weight and its other readings lose half.
+void NomPropreApresRaisonSociale(Analex& a, int32_t position)
+{
+    Mot* r = Trouve<MotEstNomPropreNonRare>(a, position, kSaute);
+    if (r == nullptr || !MotPrecedeDeRaisonSocialeOuSuiviDeNomPropre(r)) return;
+    if (Autre<MotATrait1177Et337a345>(a, r) != nullptr || Autre<MotEstNomPropre68>(a, r) != nullptr) return;
+    FixePoids<MotEstNomPropre68>(a, r, 128);
+    Pondere<MotNEstPasNomPropre68>(a, r, 50);
+}
+
 // 40. A preposition of category 43 that also reads as a participle: much
 // lighter after an auxiliary, a little at the edges of a clause, else
 // lighter.
@@ -840,6 +958,11 @@ void SelectionneLecturesPlus(Analex& analex, int32_t position)
     MotsDeDegre(analex, position);
     Prefixe1641(analex, position);
     Nom1717ApresNombre(analex, position);
+    MotAvecPrefixe(analex, position);
+    MotPleinOuNomPropre(analex, position);
+    NomOuNomPropreDeGenreDifferent(analex, position);
+    NomPropreSelonDeterminant(analex, position);
+    NomPropreApresRaisonSociale(analex, position);
     Preposition43(analex, position);
     ParticipePresentV3(analex, position);
     Sorte2AvecAdjectif(analex, position);

@@ -248,6 +248,57 @@ TEST_F(SelectionPlus, ExclamativeDeterminersMarkTheWordsAfterThem)
     }
 }
 
+// A frequent common word that also reads as a proper noun: written in
+// lower case inside the sentence its proper noun keeps 35 %.
+TEST_F(SelectionPlus, LowerCaseCommonWordLowersItsProperNoun)
+{
+    const LectureEcrite nom{.debut = 1, .categorie = 45, .forme = "cron"};
+    const LectureEcrite propre{.debut = 1, .categorie = 68, .forme = "cron"};
+    const LectureEcrite propreRare{.debut = 1, .categorie = 68, .forme = "cron", .traits = {{.monCode = 1226}}};
+    Verifie({
+        {"lower case", {kIl, nom, propre}, 1, {0, 0, 0}, {128, 128, 44}},
+        {"a rare proper noun is no trigger", {kIl, nom, propreRare}, 1, {0, 0, 0}, {128, 128, 128}},
+    });
+}
+
+// A proper noun of traits 2137 to 2144 that also reads as a noun: without
+// a determiner before it, or after a feminine one, its readings of trait
+// 2138 go; after a masculine singular determiner without capital they go
+// strongly, unless the determiner has mark 0 (then they lose a quarter,
+// and the lower-case noun's rule then leaves them 35 % of that).
+TEST_F(SelectionPlus, ProperNounOfTrait2138ByItsDeterminer)
+{
+    const LectureEcrite propre{.debut = 1, .categorie = 68, .forme = "tour", .traits = {{.monCode = 2138}}};
+    const LectureEcrite nom{.debut = 1, .categorie = 45, .forme = "tour"};
+    const LectureEcrite le{
+        .debut = 0, .categorie = 53, .forme = "le", .traits = {{.monCode = 1066}}, .genre = 1, .nombre = 1};
+    LectureEcrite leMarque = le;
+    leMarque.marques = 1;
+    LectureEcrite la = le;
+    la.forme = "la";
+    la.genre = 2;
+    Verifie({
+        {"no determiner", {kIl, propre, nom}, 1, {0, 2, 0}},
+        {"a feminine determiner", {la, propre, nom}, 1, {0, 2, 0}},
+        {"a masculine singular determiner", {le, propre, nom}, 1, {0, 3, 0}},
+        {"a determiner of mark 0", {leMarque, propre, nom}, 1, {0, 0, 0}, {128, 33, 128}},
+    });
+}
+
+// A rare proper noun after another proper noun, alone of its kind at its
+// token: full weight, its other readings at half.
+TEST_F(SelectionPlus, ProperNounAfterAProperNoun)
+{
+    const LectureEcrite avant{.debut = 0, .categorie = 68, .forme = "Dupont"};
+    const LectureEcrite propre{
+        .debut = 1, .categorie = 68, .forme = "Fils", .traits = {{.monCode = 1223}}, .poids = 60};
+    const LectureEcrite nom{.debut = 1, .categorie = 45, .forme = "Fils"};
+    Verifie({
+        {"after a proper noun", {avant, propre, nom}, 1, {0, 0, 0}, {128, 128, 64}},
+        {"after a pronoun", {kIl, propre, nom}, 1, {0, 0, 0}, {128, 60, 128}},
+    });
+}
+
 // A position outside the sentence or without readings does nothing.
 TEST_F(SelectionPlus, PositionsWithoutReadingsDoNothing)
 {
