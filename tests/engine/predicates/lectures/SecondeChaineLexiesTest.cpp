@@ -640,4 +640,77 @@ TEST_F(SecondeChaineLexies, Lexemes191And190)
         1);
 }
 
+// Further cases: lexeme 702 after a comma before lexeme 468 followed by a
+// comma, lexeme 1142 before lexeme 263, a number and a word of trait 548,
+// lexeme 210 before a masculine noun with another reading, a determiner
+// that is also a pronoun between «à» and an infinitive with another
+// reading, and the abbreviation of lexeme 1045 after a feminine determiner
+// (then the readings after a pronoun: without a verb after it, its token
+// drops to a tenth).
+TEST_F(SecondeChaineLexies, FurtherCases)
+{
+    const LectureEcrite virgule0{.debut = 0, .categorie = 184, .forme = ","};
+    Verifie(
+        {
+            {"702 between commas and 468",
+             {virgule0,
+              {.debut = 1, .categorie = 35, .forme = "y", .lexie = 702},
+              {.debut = 1, .forme = "y"},
+              {.debut = 2, .categorie = 51, .forme = "z", .lexie = 468},
+              {.debut = 2, .forme = "z"},
+              {.debut = 3, .categorie = 184, .forme = ","}},
+             {0, 0, 2, 0, 0, 0},
+             {128, 128, 128, 64, 128, 128}},
+            {"210 before a masculine noun with another reading",
+             {virgule0,
+              {.debut = 1, .lexie = 210, .genre = 1},
+              {.debut = 2, .genre = 1},
+              {.debut = 2, .categorie = 51}},
+             {0, 0, 0, 0},
+             {128, 96, 128, 128}},
+            {"«le» between «à» and an infinitive",
+             {{.debut = 0, .categorie = 5, .forme = "a"},
+              {.debut = 1, .categorie = 53, .forme = "le", .traits = {{.monCode = 1066}}},
+              {.debut = 1, .categorie = 108, .forme = "le"},
+              {.debut = 2, .categorie = 151, .forme = "v", .modes = 16},
+              {.debut = 2, .forme = "v"}},
+             {0, 2, 0, 0, 0},
+             {128, 128, 128, 128, 76}},
+            {"an abbreviation of lexeme 1045 before a verb",
+             {{.debut = 0, .categorie = 53, .forme = "la", .genre = 2},
+              {.debut = 1, .forme = "M.", .traits = {{.monCode = 337}}},
+              {.debut = 1, .forme = "M.", .lexie = 1045},
+              {.debut = 2, .categorie = 151, .forme = "v", .modes = 1}},
+             {0, 0, 0, 0},
+             {128, 64, 128, 128}},
+            {"an abbreviation of lexeme 1045 at the end",
+             {{.debut = 0, .categorie = 53, .forme = "la", .genre = 2},
+              {.debut = 1, .forme = "M.", .traits = {{.monCode = 337}}},
+              {.debut = 1, .forme = "M.", .lexie = 1045}},
+             {0, 0, 0},
+             {128, 6, 12}},
+        },
+        1);
+    Verifie(
+        {
+            {"1142 before 263, a number and trait 548",
+             {{.debut = 0, .categorie = 35, .forme = "tant", .lexie = 1142},
+              {.debut = 0, .forme = "tant"},
+              {.debut = 1, .categorie = 6, .forme = "de", .lexie = 263},
+              {.debut = 2, .categorie = 71, .forme = "3"},
+              {.debut = 3, .traits = {{.monCode = 548}}}},
+             {0, 0, 0, 0, 0},
+             {96, 128, 128, 128, 128}},
+            {"1142 before 263, a number and a noun",
+             {{.debut = 0, .categorie = 35, .forme = "tant", .lexie = 1142},
+              {.debut = 0, .forme = "tant"},
+              {.debut = 1, .categorie = 6, .forme = "de", .lexie = 263},
+              {.debut = 2, .categorie = 71, .forme = "3"},
+              {.debut = 3}},
+             {0, 0, 0, 0, 0},
+             {128, 96, 128, 128, 128}},
+        },
+        0);
+}
+
 }  // namespace
