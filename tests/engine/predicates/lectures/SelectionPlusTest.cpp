@@ -299,6 +299,89 @@ TEST_F(SelectionPlus, ProperNounAfterAProperNoun)
     });
 }
 
+// One small case for each of several rules: it acts (strongly where the
+// rule says so, with the rule's figure) or it does not.
+TEST_F(SelectionPlus, EachRuleOnItsTrigger)
+{
+    const LectureEcrite nom1{.debut = 1, .categorie = 45, .forme = "chose"};
+    const LectureEcrite nom2{.debut = 2, .categorie = 45, .forme = "chose"};
+    const LectureEcrite nombre0{.debut = 0, .categorie = 71, .forme = "3"};
+    const LectureEcrite adj1003{.debut = 1, .categorie = 51, .forme = "x", .traits = {{.monCode = 1003}}};
+    const LectureEcrite adj686{.debut = 1, .categorie = 51, .forme = "x", .lexie = 686, .traits = {{.monCode = 1003}}};
+    const LectureEcrite det2{.debut = 2, .categorie = 53, .forme = "le"};
+    const LectureEcrite mesure{.debut = 1, .categorie = 45, .forme = "m", .sens = {{.monTrait = 1703}}};
+    const LectureEcrite verbe1{.debut = 1, .categorie = 151, .forme = "m", .modes = 1};
+    const LectureEcrite relatif0{.debut = 0, .categorie = 126, .forme = "dont"};
+    const LectureEcrite nom0{.debut = 0, .categorie = 45, .forme = "chose"};
+    const LectureEcrite r145{.debut = 0, .categorie = 145, .forme = "que"};
+    const LectureEcrite conj170{.debut = 1, .categorie = 170, .forme = "si"};
+    const LectureEcrite nom76{.debut = 1, .categorie = 76, .forme = "h"};
+    const LectureEcrite enum85{.debut = 1, .categorie = 85, .forme = "a"};
+    const LectureEcrite pres48{.debut = 1, .categorie = 48, .forme = "a"};
+    const LectureEcrite enum85en0{.debut = 0, .categorie = 85, .forme = "a"};
+    const LectureEcrite pres49en0{.debut = 0, .categorie = 49, .forme = "a"};
+    const LectureEcrite pres49{.debut = 1, .categorie = 49, .forme = "voici"};
+    const LectureEcrite pres48en0{.debut = 0, .categorie = 48, .forme = "voici"};
+    const LectureEcrite ordinal{.debut = 1, .categorie = 75, .forme = "IV"};
+    const LectureEcrite propre1{.debut = 1, .categorie = 68, .forme = "IV"};
+    const LectureEcrite l819{.debut = 1, .categorie = 35, .forme = "x", .lexie = 819};
+    const LectureEcrite det55{.debut = 1, .categorie = 55, .forme = "tel"};
+    const LectureEcrite det1066{.debut = 0, .categorie = 53, .forme = "un", .traits = {{.monCode = 1066}}};
+    const LectureEcrite l249{.debut = 1, .categorie = 35, .forme = "x", .lexie = 249};
+    const LectureEcrite prep43{.debut = 1, .categorie = 43, .forme = "vu"};
+    const LectureEcrite participe1{.debut = 1, .categorie = 208, .forme = "vu"};
+    const LectureEcrite aux0{.debut = 0, .categorie = 206, .forme = "a"};
+    Verifie({
+        {"4: an adjective of trait 1003 with nothing after it", {kIl, adj1003, nom1}, 1, {0, 3, 0}},
+        {"4: a noun after it", {kIl, adj1003, nom1, nom2}, 1, {0, 0, 0, 0}},
+        {"4: lexeme 686 before a determiner", {kIl, adj686, nom1, det2}, 1, {0, 0, 0, 0}},
+        {"14: a measure noun after a number", {nombre0, mesure, verbe1}, 1, {0, 0, 2}},
+        {"14: after a pronoun", {kIl, mesure, verbe1}, 1, {0, 0, 0}},
+        {"16: a relative first", {relatif0, nom0, nom1}, 0, {3, 0, 0}},
+        {"16: lexeme 145 first", {r145, nom0, nom1}, 0, {3, 0, 0}},
+        {"16: lexeme 145 before a conjunction", {r145, nom0, conj170}, 0, {0, 0, 0}},
+        {"18: a noun of category 76 after a number", {nombre0, nom76, nom1}, 1, {0, 0, 0}, {128, 128, 108}},
+        {"18: after a pronoun", {kIl, nom76, nom1}, 1, {0, 0, 0}, {128, 128, 128}},
+        {"22: an enumerator inside the sentence", {kIl, enum85, pres48, nom1}, 1, {0, 2, 2, 0}},
+        {"22: first, with a presentative 49", {enum85en0, pres49en0, nom1}, 0, {2, 0, 0}},
+        {"23: a presentative inside the sentence", {kIl, pres49, nom1}, 1, {0, 0, 0}, {128, 64, 128}},
+        {"23: a presentative 48 first", {pres48en0, nom0, nom1}, 0, {0, 2, 0}},
+        {"24: an ordinal that reads as a proper noun", {kIl, ordinal, propre1}, 1, {0, 0, 2}},
+        {"29: lexeme 819 with no list after it", {kIl, l819, nom1}, 1, {0, 2, 0}},
+        {"31: a determiner 55 with nothing after it", {kIl, det55, nom1}, 1, {0, 0, 0}, {128, 96, 128}},
+        {"31: after a determiner 1066", {det1066, det55, nom1}, 1, {0, 3, 0}},
+        {"32: lexeme 249 with no verb around", {kIl, l249, nom1}, 1, {0, 2, 0}},
+        {"40: after an auxiliary", {aux0, prep43, participe1}, 1, {0, 0, 0}, {128, 32, 128}},
+        {"40: at the end", {kIl, prep43, participe1}, 1, {0, 0, 0}, {128, 115, 128}},
+        {"40: before a noun", {kIl, prep43, participe1, nom2}, 1, {0, 0, 0, 0}, {128, 96, 128, 128}},
+    });
+}
+
+// A rare noun of trait 1226 that also reads as a frequent adjective, after
+// a determiner of its gender and number, gets back what its rarity cost it
+// (89 %), never more than the full weight; a determiner of another gender
+// leaves it.
+TEST_F(SelectionPlus, RareNounGetsItsFrequencyWeightBack)
+{
+    const LectureEcrite le{.debut = 0, .categorie = 53, .forme = "le", .genre = 1, .nombre = 1};
+    const LectureEcrite la{.debut = 0, .categorie = 53, .forme = "la", .genre = 2, .nombre = 1};
+    const auto nom = [](uint8_t poids) {
+        return LectureEcrite{.debut = 1,
+                             .categorie = 45,
+                             .forme = "x",
+                             .traits = {{.monCode = 1226}},
+                             .genre = 1,
+                             .nombre = 1,
+                             .poids = poids};
+    };
+    const LectureEcrite adjectif{.debut = 1, .categorie = 51, .forme = "x", .genre = 1, .nombre = 1};
+    Verifie({
+        {"after an agreeing determiner", {le, nom(89), adjectif}, 1, {0, 0, 0}, {128, 100, 128}},
+        {"capped at the full weight", {le, nom(120), adjectif}, 1, {0, 0, 0}, {128, 128, 128}},
+        {"after a determiner of another gender", {la, nom(89), adjectif}, 1, {0, 0, 0}, {128, 89, 128}},
+    });
+}
+
 // A position outside the sentence or without readings does nothing.
 TEST_F(SelectionPlus, PositionsWithoutReadingsDoNothing)
 {
