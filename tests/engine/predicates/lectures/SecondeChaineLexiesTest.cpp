@@ -713,4 +713,40 @@ TEST_F(SecondeChaineLexies, FurtherCases)
         0);
 }
 
+// The rules keyed on semantic traits: trait 1674 beside a reading of trait
+// 1416 weighs 35 % without a masculine determiner before it; trait 1711
+// beside a conjunction 167: the conjunction 85 % after a day number, the
+// word itself gone after a noun; known lexeme 849 at the sentence start
+// loses its reading of trait 346 and semantic trait 1717.
+TEST_F(SecondeChaineLexies, RulesOfSemanticTraits)
+{
+    const LectureEcrite s1674{.debut = 1, .forme = "w", .sens = {{.monTrait = 1674}}};
+    const LectureEcrite t1416{.debut = 1, .forme = "w", .traits = {{.monCode = 1416}}};
+    const LectureEcrite s1711{.debut = 1, .forme = "w", .sens = {{.monTrait = 1711}}};
+    const LectureEcrite c167{.debut = 1, .categorie = 167, .forme = "w"};
+    Verifie(
+        {
+            {"1674 after a noun", {kNom0, s1674, t1416}, {0, 0, 0}, {128, 44, 128}},
+            {"1674 after «le»",
+             {{.debut = 0, .categorie = 53, .forme = "le", .traits = {{.monCode = 1066}}, .genre = 1}, s1674, t1416},
+             {0, 0, 0},
+             {128, 128, 128}},
+            {"1711 after a day number",
+             {{.debut = 0, .categorie = 71, .forme = "5", .valeur = 5}, s1711, c167},
+             {0, 0, 0},
+             {128, 128, 108}},
+            {"1711 after a noun", {kNom0, s1711, c167}, {0, 2, 0}, {128, 128, 128}},
+        },
+        1);
+    Verifie(
+        {
+            {"849 at the start",
+             {{.debut = 0, .lexie = 849},
+              {.debut = 0, .traits = {{.monCode = 346}}, .sens = {{.monTrait = 1717}}},
+              kNom1},
+             {0, 2, 0}},
+        },
+        0);
+}
+
 }  // namespace
