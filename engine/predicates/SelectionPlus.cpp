@@ -362,13 +362,12 @@ void NomsEtConjonctions(Analex& a, int32_t position)
 // 19. A word of trait 1251 before known lexeme 813 and the word it asks
 // for keeps only its trait-1251 readings, strongly.
 template <bool (*Declencheur)(const Mot*), bool (*Second)(const Mot*)>
-bool Trait1251AvantLexie813(Analex& a, int32_t position)
+void Trait1251AvantLexie813(Analex& a, int32_t position)
 {
     Mot* x = Trouve<Declencheur>(a, position, kSaute);
-    if (x == nullptr) return false;
+    if (x == nullptr) return;
     const Mot* y = Suivant<MotEstLexie813>(a, x, kSaute);
     if (y != nullptr && Suivant<Second>(a, y, kSaute) != nullptr) Ecarte<MotNAPasTrait1251>(a, x, kFort);
-    return true;
 }
 
 void MotsTrait1251(Analex& a, int32_t position)
@@ -460,11 +459,11 @@ void Interjection(Analex& a, int32_t position)
     }
     const Mot* avant = Precedent<ToujoursVraiMot>(a, r, kSaute);
     const Mot* m = Precedent<MotEstLexie696>(a, r, kSaute);
-    if (Precedent<MotEstVerbeTrait1277>(a, r, kSaute) != nullptr ||
-        (avant != nullptr && Precedent<MotEstVerbeTrait1277>(a, avant, kSaute) != nullptr) ||
+    if (Precedent<MotEstVerbeTrait1277>(a, r) != nullptr ||
+        (avant != nullptr && Precedent<MotEstVerbeTrait1277>(a, avant) != nullptr) ||
         (m != nullptr && Precedent<MotEstNombreNonUnOuNombre71>(a, m, kSaute) != nullptr)) {
         const Mot* t = Precedent<MotEstPronomPersonnelMarque4>(a, r, kSaute);
-        if (t == nullptr || Precedent<MotEstVerbeTrait1277>(a, t, kSaute) == nullptr) favorise(90);
+        if (t == nullptr || Precedent<MotEstVerbeTrait1277>(a, t) == nullptr) favorise(90);
         return;
     }
     if (MotATrait1223a1227OuPoidsSous110(r) || r->ATrait(149) ||

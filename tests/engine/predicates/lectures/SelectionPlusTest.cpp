@@ -382,6 +382,27 @@ TEST_F(SelectionPlus, RareNounGetsItsFrequencyWeightBack)
     });
 }
 
+// An interjection that also reads as a noun, before an exclamation sign of
+// trait 1232: first in the sentence the noun loses half; inside it the
+// interjection does (it lacks trait 1096); first before no sign it keeps
+// 90 %.
+TEST_F(SelectionPlus, InterjectionBeforeAnExclamationSign)
+{
+    const auto phrase = [](int32_t jeton, bool signe) {
+        std::vector<LectureEcrite> v;
+        if (jeton == 1) v.push_back(kIl);
+        v.push_back({.debut = jeton, .categorie = 1, .forme = "ah"});
+        v.push_back({.debut = jeton, .categorie = 45, .forme = "ah"});
+        if (signe) v.push_back({.debut = jeton + 1, .categorie = 180, .forme = "!", .traits = {{.monCode = 1232}}});
+        return v;
+    };
+    Verifie({
+        {"first", phrase(0, true), 0, {0, 0, 0}, {128, 64, 128}},
+        {"inside the sentence", phrase(1, true), 1, {0, 0, 0, 0}, {128, 64, 128, 128}},
+        {"first, alone", phrase(0, false), 0, {0, 0}, {115, 128}},
+    });
+}
+
 // A position outside the sentence or without readings does nothing.
 TEST_F(SelectionPlus, PositionsWithoutReadingsDoNothing)
 {
