@@ -57,10 +57,6 @@ void PondereSelonOctet(const Mot* mot, uint16_t trait)
     if (v != 128) Pondere(v * 100 / 128);
 }
 
-bool ToutMot(const Mot* mot)
-{
-    return mot != nullptr;
-}
 bool MotDeCategorie63(const Mot* mot)
 {
     return mot->EstCategorie(63, false);
@@ -76,7 +72,7 @@ bool MotDeCategorie76(const Mot* mot)
 
 bool AutreLectureMemeEtendue(SArbre* noeud)
 {
-    return Noyau(noeud) != nullptr && AutreEtendue<&ToutMot>(noeud);
+    return Noyau(noeud) != nullptr && AutreEtendue<&ToujoursVraiMot>(noeud);
 }
 
 bool EnglobeParAdverbe(Mot* candidat, Mot* /*reference*/, void* /*argument*/)

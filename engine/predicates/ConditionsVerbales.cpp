@@ -133,9 +133,9 @@ bool VerbeAvecSujetLexie202EntreVirgules(SArbre* v, SArbre* s)
     if (!VerbeAvecSujetLexie202OuImperatif(v, s, true)) return false;
     // Without a subject there is no comma before it nor a mark on it.
     if (s == nullptr) return false;
-    const bool virguleApres = Apres<&MotEstVirgule>(v);
     const bool virguleAvant = Avant<&MotEstVirgule>(s);
     if (!virguleAvant && (s->DonneMarques() & 0x200000) == 0) return false;
+    const bool virguleApres = Apres<&MotEstVirgule>(v);
     if (!virguleApres && (!virguleAvant || (v->DonneMarques() & 0x100000) == 0)) return false;
     AjouteMarquesSecondaires(kMarqueSujetDetache, v);
     return true;

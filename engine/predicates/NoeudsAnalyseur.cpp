@@ -56,6 +56,7 @@
 
 using lectures_noeud::AvantNoyau;
 using outils_noeud::ATrait;
+using outils_noeud::DeClasse;
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 using outils_noeud::Fils;
@@ -91,11 +92,6 @@ bool FonctionAttacheIncidente(SArbre* /*fils*/, uint16_t fonction)
 bool NoyauEstCategorie69(SArbre* n)
 {
     return EstCategorie(n, 69);
-}
-
-bool EnClasse(SArbre* n, int classe)
-{
-    return EstCategorieDeClasse(n->DonneCategorie(), classe);
 }
 
 // The person masks or the agreement numbers of the two nodes share no bit.
@@ -237,7 +233,7 @@ bool DeterminantCoordonneLexie115(SArbre* noeud, uint16_t code)
 
 bool EstCategorieClasse633Ou641Code8Ou256(SArbre* noeud, uint16_t code)
 {
-    return noeud != nullptr && (code == 8 || code == 256) && (EnClasse(noeud, 633) || EnClasse(noeud, 641));
+    return noeud != nullptr && (code == 8 || code == 256) && (DeClasse(noeud, 633) || DeClasse(noeud, 641));
 }
 
 bool SatisfaitCondition1(SArbre* noeud, uint16_t code)
@@ -455,7 +451,7 @@ bool FonctionCompatibleCategorie(SArbre* noeud, uint16_t fonction, SArbre* autre
     if (noeud == nullptr) return false;
     if (fonction == 22 && EstCategorie(noeud, 45)) return true;
     if (fonction == 36 || fonction == 268) return true;
-    return autre != nullptr && EnClasse(autre, 612) && EstCoordinationDeSorte16TousFils3DeCategorie168(autre);
+    return autre != nullptr && DeClasse(autre, 612) && EstCoordinationDeSorte16TousFils3DeCategorie168(autre);
 }
 
 bool EstPlurielOuNombreDeterminant(SArbre* noeud)
@@ -630,14 +626,15 @@ int32_t ValeurLexicaleConnue(const Mot* mot)
 // 68, 51, 208 or 35, whose lexical value is above 59 or at most 10 below the
 // head word's. A value the lexicon does not give (for either reading) never
 // makes the other reading count.
-bool AutreLectureConcurrente(Mot* autre, Mot* mot, void* /*valeur*/)
+// `valeur` holds the head word's value.
+bool AutreLectureConcurrente(Mot* autre, Mot* /*mot*/, void* valeur)
 {
     if (autre->DonnePoids() != 128) return false;
     bool categorie = false;
     for (uint16_t c : {45, 68, 51, 208, 35}) categorie = categorie || autre->EstCategorie(c, false);
     if (!categorie) return false;
     const int32_t v = ValeurLexicaleConnue(autre);
-    const int32_t w = ValeurLexicaleConnue(mot);
+    const int32_t w = *static_cast<const int32_t*>(valeur);
     if (v < 0) return false;
     return v > 59 || (w >= 0 && v >= w - 10);
 }
@@ -658,20 +655,22 @@ bool EstVerbeInitialCandidat(SArbre* noeud)
     if (noeud->DonneDebut() != 0 || !noeud->EstVerbe() || noeud->EstCoordination() || !noeud->ASorteCoocs(1) ||
         noeud->AMarqueEtat(0x4000) || (noeud->DonneMarques() & 0x10800) != 0)
         return false;
+    // 3. Its leftmost dependant, its right edge and its weight; 4. a head
+    // word of full weight in the indicative, subjunctive or conditional. These
+    // read fields only and every step can only refuse, so they come before
+    // the searches of step 2.
+    if (noeud->DonneFonctionPremierDependant() != 135 || !noeud->SansFilsDroit(false) || noeud->DonnePoids() <= 108)
+        return false;
+    const uint16_t modes = noeud->DonneModesVerbe();
+    if (mot->DonnePoids() != 128 || (modes & 7) == 0) return false;
     // 2. The head word and its other readings, the left children, the word
     // after.
     if (mot->ANiveau1A5() || mot->ATrait(2670)) return false;
-    if (noeud->AAutreLectureAvecMemeEtendue(&AutreLectureConcurrente, nullptr)) return false;
+    int32_t valeur = ValeurLexicaleConnue(mot);
+    if (noeud->AAutreLectureAvecMemeEtendue(&AutreLectureConcurrente, &valeur)) return false;
     if (Lexie185Ou357Subjonctif3AvecFils97(noeud, nullptr, false, false)) return false;
     if (noeud->UnFilsGaucheSatisfaitCode(&FonctionSansMarqueIncidente)) return false;
     if (noeud->ChercheMotSuivant(&MotSuivantExclutVerbeInitial, nullptr) != nullptr) return false;
-    // 3. Its leftmost dependant, its right edge and its weight.
-    if (noeud->DonneFonctionPremierDependant() != 135 || !noeud->SansFilsDroit(false) || noeud->DonnePoids() <= 108)
-        return false;
-    // 4. A head word of full weight in the indicative, subjunctive or
-    // conditional.
-    const uint16_t modes = noeud->DonneModesVerbe();
-    if (mot->DonnePoids() != 128 || (modes & 7) == 0) return false;
     // 5. The third person, the first singular, or no imperative.
     const uint16_t personnes = noeud->DonnePersonnes();
     if ((personnes & 4) != 0 || ((personnes & 1) != 0 && (noeud->DonneNombre() & 1) != 0)) return true;

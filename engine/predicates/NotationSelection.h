@@ -121,4 +121,15 @@ inline bool EnDebut(const Mot* mot)
     return mot != nullptr && mot->SuitDebutOuMarque();
 }
 
+// Fixed word n filed in the place of the reading x with the category given
+// (a correction in place): the reading that stands there (an equal reading
+// already there, x itself among them), null when the fixed word cannot be
+// made or the list refuses it.
+inline Mot* InsereMotFixe(Analex& analex, Mot* x, int n, uint16_t categorie)
+{
+    constexpr uint8_t kRaisonRemplacement = 6;
+    Mot* fixe = analex.DonneMotEternel(n, nullptr);
+    return fixe != nullptr ? analex.AjouteLectureDerivee(x, fixe, categorie, kRaisonRemplacement) : nullptr;
+}
+
 }  // namespace selection

@@ -267,7 +267,7 @@ void PondereSansParticipe(Analex& analex, int32_t position, const Mot* w)
         Precedent<MotSorteCasseEgale2>(analex, l) != nullptr)
         return;
     if (Suivant<MotSorteCasseEgale2>(analex, l) == nullptr || Suivant<ToujoursVraiMot>(analex, l, true) == nullptr)
-        l->DivisePoidsPourcent(PourcentagePoidsRarete(l));
+        RetablitPoidsFrequence(l);
 }
 
 // The auxiliary reading of «avoir» or «être» and the participle after it,

@@ -43,7 +43,6 @@ constexpr int kMotCa = 115;
 constexpr uint16_t kCategorieCa = 119;
 constexpr int kMotSe = 321;
 constexpr uint16_t kCategorieSe = 108;
-constexpr uint8_t kRaisonRemplacement = 6;
 constexpr uint8_t kTypeConfusion = 21;
 constexpr uint8_t kGraviteConfusion = 2;
 constexpr uint16_t kNumeroCa = 122;
@@ -312,14 +311,6 @@ void SignaleConfusion(Mot* corrige, uint16_t numero, int32_t categorie, const ch
     corrige->SignaleDetectionListe0(kTypeConfusion, kGraviteConfusion, numero, &contexte, categorie,
                                     kIndicateurConfusion, 0);
     corrige->MetsEtatBit2(true);
-}
-
-// Inserts the fixed word over W's span; null when it cannot be made.
-Mot* InsereMotFixe(Analex& a, Mot* w, int numero, uint16_t categorie)
-{
-    Mot* nouveau = a.DonneMotEternel(numero, nullptr);
-    if (nouveau == nullptr) return nullptr;
-    return a.AjouteLectureDerivee(w, nouveau, categorie, kRaisonRemplacement);
 }
 
 // The ça diagnostic: "c’" before a singular form of «avoir» in a.

@@ -71,13 +71,6 @@ Mot* SuivantRelatif(const Analex& a, const Mot* w, Mot* reference)
     return a.ChercheMotSuivantRelatif(w, reference, &RappelRelatif<R>, nullptr, kSaute);
 }
 
-// The weight that the word lost for its rarity, given back (never above
-// the full weight).
-void RetablitPoidsFrequence(Mot* w)
-{
-    if (w != nullptr) w->DivisePoidsPourcent(PourcentagePoidsRarete(w));
-}
-
 // The weight v given to every retained reading of the word's token, ending
 // no later, that passes the test.
 template <bool (*T)(const Mot*)>
@@ -332,8 +325,9 @@ void NomsEtConjonctions(Analex& a, int32_t position)
         return;
     }
     if (Mot* o = Trouve<MotEstNom76>(a, position, kSaute)) {
-        if (Precedent<MotEstNombre71>(a, o, kSaute) != nullptr ||
-            Precedent<MotEstNombreNonUnOuNombre71>(a, o, kSaute) != nullptr ||
+        // (MotEstNombreNonUnOuNombre71 accepts every reading of
+        // MotEstNombre71.)
+        if (Precedent<MotEstNombreNonUnOuNombre71>(a, o, kSaute) != nullptr ||
             Precedent<MotEstPreposition6ApresTrait1421Et1419>(a, o, kSaute) != nullptr)
             Pondere<MotNEstPasNom76>(a, o, 85);
         return;

@@ -37,7 +37,6 @@ constexpr bool kFort = true;
 // Fixed word "quant" (category 12) and its detection.
 constexpr int kMotQuant = 295;
 constexpr uint16_t kCategorieQuant = 12;
-constexpr uint8_t kRaisonRemplacement = 6;
 constexpr uint8_t kTypeConfusion = 21;
 constexpr uint8_t kGraviteConfusion = 2;
 constexpr uint16_t kNumeroQuandQuant = 148;
@@ -348,9 +347,7 @@ void RegleQuandQuant(Analex& a, Mot* w)
     if (Suivant<MotEstPreposition5>(a, w) == nullptr) return;
     Ecarte<MotEstLexie294>(a, w);
     Pondere<MotEstLexie293Ou292>(a, w, EnDebut(w) ? 50 : 75);
-    Mot* corrige = a.DonneMotEternel(kMotQuant, nullptr);
-    if (corrige == nullptr) return;
-    Mot* tenant = a.AjouteLectureDerivee(w, corrige, kCategorieQuant, kRaisonRemplacement);
+    Mot* tenant = InsereMotFixe(a, w, kMotQuant, kCategorieQuant);
     if (tenant == nullptr) return;
     typContexte contexte;
     contexte.AjouteTexte("Ne pas confondre «quan\vGd\vg» et «quan\vGt\vg»."_mr);

@@ -118,15 +118,14 @@ bool RattachementInterditApresPreposition(SArbre* x, SArbre* y, uint16_t f, bool
     if (aVoir && LectureAvant<&MotEstPrepositionHorsLocution>(x, false)) {
         if (c == 109 || c == 112) return true;
         if (mx->EstLexie(206) && !mx->ANiveau1A4() && x->SansFilsSignificatif(false)) return true;
-        bool etape5 = true;
         if (EstCategorieDeClasse(c, 633) && f != 178) {
             if (LectureAvant<&MotEstPreposition5>(x, false)) {
                 if (NoyauATrait1066MasculinEnMinuscule(x->DonneFilsGaucheDeFonction(110))) return false;
                 if (c == 129) return false;
             }
-            etape5 = (c == 69 || c == 71 || c == 94 || c == 467) &&
-                     (f == 110 || f == 189 || f == 184 || f == 186 || f == 14 || f == 179);
-            if (!etape5) return true;
+            if (!((c == 69 || c == 71 || c == 94 || c == 467) &&
+                  (f == 110 || f == 189 || f == 184 || f == 186 || f == 14 || f == 179)))
+                return true;
         }
         if (mx->EstCategorie(68, false) && LectureAvant<&MotEstNomPropreATrait1212>(x, false)) return true;
         if (mx->ATrait(1212) && LectureAvant<&MotEstNomProprePeutAvoirSemantique1645>(x, false)) return true;

@@ -201,20 +201,26 @@ uint32_t PourcentagePoidsRarete(const Mot* mot)
     return 100;
 }
 
+void RetablitPoidsFrequence(Mot* mot)
+{
+    if (mot != nullptr) mot->DivisePoidsPourcent(PourcentagePoidsRarete(mot));
+}
+
 void AjustePoidsSelonFrequence(Analex& analex, Mot* mot)
 {
     if (mot == nullptr) return;
     // The reading lists its neighbours.
-    if (!MotEstLexie371Ou208SansDeterminant(mot) && MotALexieListesCooc(mot) && EstRare(mot) &&
+    // The flag and trait tests come before the searches of the other tests.
+    if (MotALexieListesCooc(mot) && EstRare(mot) && !MotEstLexie371Ou208SansDeterminant(mot) &&
         MotNomPropreMajusculeSiHomonyme(mot) &&
         (MotListe256TrouvePrecedent(mot) || MotListesCoocTrouventSuivant(mot))) {
-        mot->DivisePoidsPourcent(PourcentagePoidsRarete(mot));
+        RetablitPoidsFrequence(mot);
         // The reading itself holds admitted lists and keeps its weight; the
         // others over its span that hold none lose a fifth of theirs.
         if (mot->ATrait(1129)) analex.AppliquePourcentageInclusSi(mot, &Rappel<&MotSansListesCoocAdmises>, nullptr, 80);
     } else if (MotEstListableParVoisin(mot) && (MotEstListeParSuivant256(mot) || MotEstListeParPrecedent(mot))) {
         // A neighbour lists the reading.
-        if (EstRare(mot)) mot->DivisePoidsPourcent(PourcentagePoidsRarete(mot));
+        if (EstRare(mot)) RetablitPoidsFrequence(mot);
     } else {
         return;
     }

@@ -75,6 +75,9 @@ bool AutreLectureMemeCategorieHorsSorte(const Mot* autre, const Mot* mot);
 // the frequency mark, else 89 with trait 1226, 63 with 1227, 37 with 1223,
 // 12 with 1224, else 100 (never 0).
 uint32_t PourcentagePoidsRarete(const Mot* mot);
+// The weight that the reading lost for its rarity, given back (never above
+// the full weight); nothing for no reading.
+void RetablitPoidsFrequence(Mot* mot);
 
 // Raises or lowers the weight of the reading by its frequency and the
 // neighbour lists of its lexeme.
