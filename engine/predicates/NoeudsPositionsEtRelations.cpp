@@ -162,9 +162,12 @@ bool PonctuationFinaleAcceptee(SArbre* noeud)
     const Mot* mot = noeud->DonneNoyau();
     if (noeud->DonneNoeudDesFils()->DonneNbFils() > 0 && !mot->AccepteCaractere('!') && !mot->AccepteCaractere('?'))
         return false;
-    if (mot->AccepteCaractere('.') && noeud->NonAnalyseDansSousArbreBis() > 4) return false;
-    if (!mot->AccepteCaractere(static_cast<char>(201))) return true;
-    return noeud->NonAnalyseDansSousArbreBis() < 4;
+    const bool point = mot->AccepteCaractere('.');
+    const bool suspension = mot->AccepteCaractere(static_cast<char>(201));
+    if (!point && !suspension) return true;
+    const auto nonAnalyses = noeud->NonAnalyseDansSousArbreBis();
+    if (point && nonAnalyses > 4) return false;
+    return !suspension || nonAnalyses < 4;
 }
 
 bool MemeCategorieArbre(SArbre* noeud, SArbre* autre)

@@ -2,6 +2,7 @@
 
 #include "base/containers/Liste.h"
 #include "engine/parse/Coordonnant.h"
+#include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesArbreParse.h"
@@ -502,6 +503,13 @@ const MaillonParcours* DonneMaillonRacine(const MaillonParcours* maillon)
 {
     while (maillon != nullptr && maillon->parent != nullptr) maillon = maillon->parent;
     return maillon;
+}
+
+void PondereNoeudRacine(const MaillonParcours* maillon, int pourcentage)
+{
+    const MaillonParcours* racine = DonneMaillonRacine(maillon);
+    if (racine != nullptr && racine->noeud != nullptr)
+        racine->noeud->MetsPoids(PoidsPondere(racine->noeud->DonnePoids(), pourcentage));
 }
 
 bool ConditionLexicaleDuMaillonA(const MaillonParcours* maillon)

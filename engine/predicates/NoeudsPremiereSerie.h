@@ -123,6 +123,9 @@ bool ParentAIntroducteur(const MaillonParcours* maillon);
 // The last link before null up the parent links (the walk's root); null for
 // no link.
 const MaillonParcours* DonneMaillonRacine(const MaillonParcours* maillon);
+// The weight of the root link's node scaled by the percentage (nothing for
+// no link or no node).
+void PondereNoeudRacine(const MaillonParcours* maillon, int pourcentage);
 // The conditions stored with dictionary entries hold for the link's node
 // (EvalueConditionLexicaleA, EvalueConditionLexicaleB, without an output
 // list); false for no link.

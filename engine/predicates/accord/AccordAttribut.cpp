@@ -14,8 +14,8 @@
 // The queries under their names here: SArbre::UnFilsSatisfaitSelonFonction
 // is SArbre::UnFilsSatisfaitCode, Mot::SorteLectureEntre1Et4
 // Mot::ANiveau1A4, a bit of the cooccurrence state SArbre::ADrapeauCoocs,
-// the weighing of the node at the far end of a link chain PoidsPondere on
-// the root link's node (DonneMaillonRacine).
+// the weighing of the node at the far end of a link chain
+// PondereNoeudRacine.
 
 namespace {
 
@@ -82,10 +82,7 @@ bool SujetInfinitifAccorde(const MaillonParcours* lien)
     SArbre* complement = p->DonneFilsDeFonction(74);
     if (complement == nullptr || complement->EstVerbe()) return false;
     if (ATrait(p, 1329)) return false;
-    if (ATrait(p, 1330)) {
-        const MaillonParcours* racine = DonneMaillonRacine(lien);
-        if (racine->noeud != nullptr) racine->noeud->MetsPoids(PoidsPondere(racine->noeud->DonnePoids(), 75));
-    }
+    if (ATrait(p, 1330)) PondereNoeudRacine(lien, 75);
     return true;
 }
 

@@ -101,6 +101,5 @@ bool ComplementDeNombreAccorde(SArbre* x, SArbre* y, SArbre** sortie, bool indul
 
 bool NomATrait1421QuantiteAvecComplement(SArbre* noeud)
 {
-    return EstCategorie(noeud, 45) && ATrait(noeud, 1421) &&
-           EstQuantiteAvecComplement(noeud, nullptr, nullptr, false, true);
+    return EstCategorie(noeud, 45) && ATrait(noeud, 1421) && EstQuantiteAvecComplementVerifiee(noeud);
 }

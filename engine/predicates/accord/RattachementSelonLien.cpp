@@ -14,14 +14,16 @@
 // The queries under their names here: Mot::SorteLectureEntre1Et4 is
 // Mot::ANiveau1A4, SArbre::UnDescendantHorsSatisfaitAvec
 // SArbre::UnFilsSatisfaitAvecCodeDansSousArbre with the extra node left
-// out, the weighing of the node at the far end of a link chain PoidsPondere
-// on the root link's node (DonneMaillonRacine).
+// out, the weighing of the node at the far end of a link chain
+// PondereNoeudRacine.
 
-using namespace outils_noeud;
+using outils_noeud::DeCategorie;
+using outils_noeud::DeClasse;
+using outils_noeud::EstCategorie;
+using outils_noeud::EstLexie;
+using outils_noeud::Noyau;
 
 namespace {
-
-using outils_noeud::DeClasse;
 
 // A descendant other than the node of the value, as the pronoun that may
 // stand for it under the function of its own entry.
@@ -43,10 +45,7 @@ bool AccepteRattachementSelonLien(const MaillonParcours* lien, SArbre* noeud, SA
         if (Noyau(attribut) == nullptr) return false;
         if (!EstCategorie(attribut, 126) && !EstCategorie(attribut, 125) && !EstCategorie(attribut, 116)) {
             if (!DeClasse(attribut, 632) && !DeClasse(attribut, 633)) return false;
-            if (applique && lien != nullptr) {
-                SArbre* loin = DonneMaillonRacine(lien)->noeud;
-                if (loin != nullptr) loin->MetsPoids(PoidsPondere(loin->DonnePoids(), 70));
-            }
+            if (applique) PondereNoeudRacine(lien, 70);
         }
         if (gouverneur == nullptr) return false;
         SArbre* sujet = DonneSujetEffectif(gouverneur);
