@@ -296,6 +296,11 @@ void Analyseur::AjouteAnaphore(Anaphore* anaphore)
     if (anaphore != nullptr) mesAnaphores.AjouteFin(anaphore);
 }
 
+void Analyseur::RetientLienCellules(CellulePhrase* cellule, CellulePhrase* autre)
+{
+    if (cellule != nullptr && autre != nullptr && cellule != autre) mesLiensCellules.emplace_back(cellule, autre);
+}
+
 void Analyseur::AjouteAnaphoreProposition()
 {
     AjouteAnaphore(new Anaphore(monAntecedentProposition.get(), false, 0));

@@ -15,6 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
@@ -137,6 +139,11 @@ public:
     Liste* DonneAnaphores() { return &mesAnaphores; }
     void MetsAntecedentsPhrase(Liste* antecedents) { mesAntecedentsPhrase = antecedents; }
     Liste* DonneAntecedentsPhrase() const { return mesAntecedentsPhrase; }
+    // A link between two sentence cells found while analysing (a pronoun of
+    // one resolved to a referent of the other). It is kept with the analysis
+    // and made by the controller when it takes the sentence over, never from
+    // the worker, for another worker may be linking the same cell.
+    void RetientLienCellules(CellulePhrase* cellule, CellulePhrase* autre);
     // The mark of the sentence under analysis: a flag byte and a counter,
     // both 0 when a sentence starts (the stage that marks a sentence sets
     // them).
@@ -424,6 +431,8 @@ private:
     std::unique_ptr<Antecedent> monAntecedentProposition;
     std::unique_ptr<Antecedent> monAntecedentAbsent;
     Liste mesAnaphores;
+    // Cell links awaiting the controller (RetientLienCellules).
+    std::vector<std::pair<CellulePhrase*, CellulePhrase*>> mesLiensCellules;
 };
 
 // The calling thread's analyser: the analysis worker's, else the analyser

@@ -2187,7 +2187,8 @@ void Mot::Initialise(int32_t debut, int32_t fin, const char* forme, const char* 
     monRang = 0;
     mesIndicateursAnalyse = 0;
     mesCalculsFaits = mesValeursCalculees = 0;
-    monReferent.noeud = nullptr;
+    monReferent.valeur = nullptr;
+    monAnaphore.valeur = nullptr;
     maLexie = lexie;
 
     // 2. The four detection lists, in the pool of the reading.

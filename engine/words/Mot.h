@@ -33,6 +33,7 @@
 class Dico;
 class Lexie;
 class Liste;
+class Anaphore;
 class SArbre;
 class ServicesAnalexLexie;
 class Tas;
@@ -850,8 +851,13 @@ public:
     // the controller searches recorded it (null: none recorded). Cleared
     // when the reading is initialised; a copy of the reading starts without
     // one.
-    SArbre* DonneReferent() const { return monReferent.noeud; }
-    void MetsReferent(SArbre* noeud) { monReferent.noeud = noeud; }
+    SArbre* DonneReferent() const { return monReferent.valeur; }
+    void MetsReferent(SArbre* noeud) { monReferent.valeur = noeud; }
+    // The antecedent candidate that the anaphora pass attached to the
+    // pronoun this word heads (null: none); replaces any earlier one.
+    // Cleared like the referent; a copy of the reading starts without one.
+    Anaphore* DonneAnaphore() const { return monAnaphore.valeur; }
+    void AttacheAnaphore(Anaphore* anaphore) { monAnaphore.valeur = anaphore; }
 
     // Builds a copy of a reading of one class into a Mot-sized block.
     using Copieur = Mot* (*)(void* bloc, const Mot& source);
@@ -908,12 +914,13 @@ protected:
 private:
     // The state word as it was fixed, with the variant bits that Fige kept.
     uint32_t EtatMorphoFigeAvecVariantes() const;
-    // A recorded node that copies of the reading do not take over.
-    struct ReferentPropre {
-        SArbre* noeud = nullptr;
-        ReferentPropre() = default;
-        ReferentPropre(const ReferentPropre&) {}
-        ReferentPropre& operator=(const ReferentPropre&) = delete;
+    // A recorded pointer that copies of the reading do not take over.
+    template <class T>
+    struct PointeurPropre {
+        T* valeur = nullptr;
+        PointeurPropre() = default;
+        PointeurPropre(const PointeurPropre&) {}
+        PointeurPropre& operator=(const PointeurPropre&) = delete;
     };
 
     // The folded form begins with a vowel or "h" (the letters before which
@@ -971,7 +978,8 @@ private:
     uint16_t mesDrapeauxDetection = 0;
     int16_t mesDrapeauxDetectionInitiaux = 0;
     Lexie* maLexie = nullptr;
-    ReferentPropre monReferent;
+    PointeurPropre<SArbre> monReferent;
+    PointeurPropre<Anaphore> monAnaphore;
 };
 
 // The combination checks' test of a list trait of `mot` against the other
