@@ -58,3 +58,31 @@ void VideAnaphores(Liste* liste)
     for (Cellule* c = liste->Debut; c; c = c->suivant) delete static_cast<Anaphore*>(c->donnee);
     liste->Vide();
 }
+
+// Neutral until built.
+void DetermineSorte(Anaphore*, SArbre*) {}
+
+bool PrecedeCandidat(const Anaphore*, const Anaphore*, std::int32_t)
+{
+    return false;
+}
+
+bool PrecedeParDistance(const Anaphore*, const Anaphore*, std::int32_t)
+{
+    return false;
+}
+
+char* DonneTexteNoeud(SArbre*, CellulePhrase*, std::int32_t*, bool)
+{
+    return nullptr;
+}
+
+Anaphore* CreeAnaphoreDeNoeud(SArbre*, CellulePhrase*)
+{
+    return nullptr;
+}
+
+Anaphore* CreeAnaphoreCoordonnee(Anaphore*, Anaphore*, CellulePhrase*)
+{
+    return nullptr;
+}

@@ -66,3 +66,21 @@ public:
 
 // Deletes every Anaphore of the list and empties it.
 void VideAnaphores(Liste* liste);
+
+// Sets the candidate's pronoun kind (1 to 8, 0 for any other word) from the
+// pronoun node.
+void DetermineSorte(Anaphore* candidat, SArbre* pronom);
+// The order of candidates: x before y (r the pronoun's position).
+bool PrecedeCandidat(const Anaphore* x, const Anaphore* y, std::int32_t r);
+// The same order by distance and position alone.
+bool PrecedeParDistance(const Anaphore* x, const Anaphore* y, std::int32_t r);
+// The node's text as a new string (delete[]): its head word's written form
+// when `teteSeule`, else its words; *valeur receives the text's occurrence
+// rank in the cell (0 without a cell). Null without a node.
+char* DonneTexteNoeud(SArbre* noeud, CellulePhrase* cellule, std::int32_t* valeur, bool teteSeule);
+// A new owning candidate for a node of the current sentence, registered
+// with the current analyser (null without one).
+Anaphore* CreeAnaphoreDeNoeud(SArbre* noeud, CellulePhrase* cellule);
+// A new owning candidate for the coordination of two referents, registered
+// with the current analyser (null without one).
+Anaphore* CreeAnaphoreCoordonnee(Anaphore* a, Anaphore* b, CellulePhrase* cellule);
