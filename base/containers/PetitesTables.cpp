@@ -80,7 +80,5 @@ bool EstAscendantSemantique(uint16_t a, uint16_t b)
 {
     if (a == b) return true;
     if (!EstTrait(a) || !EstTrait(b)) return false;
-    const int k = a - kPremierTraitSemantique;
-    const EnsembleTraitsSemantiques& ensemble = TableAscendantsSemantiques[b - kPremierTraitSemantique];
-    return (ensemble.mots[8 - k / 64] >> (k % 64)) & 1;
+    return TableAscendantsSemantiques[b - kPremierTraitSemantique].Contient(a - kPremierTraitSemantique);
 }

@@ -20,6 +20,8 @@ extern const std::array<unsigned char, 555> kTraitsAvec582;
 int TraitAdmisAvec581(int trait);
 int TraitAdmisAvec582(int trait);
 
-// True when a = b, or when a belongs to the set of codes that b falls under
-// (TableAscendantsSemantiques). False when either code lies outside 1454..2008.
+// True when a = b (before the table is read), or when a belongs to the set of
+// codes that b falls under (TableAscendantsSemantiques). False when either code
+// lies outside 1454..2008. (Named EstDansClasseSemantique elsewhere: general
+// class a, class b.)
 bool EstAscendantSemantique(uint16_t a, uint16_t b);

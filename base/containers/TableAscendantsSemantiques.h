@@ -1,19 +1,17 @@
 #pragma once
 // The process-wide table of semantic trait ancestors: one set per semantic
-// trait code from 1454 to 2008 (row = code - 1454), each set holding the
-// codes that this code falls under. It is filled by the syntactic rule base
-// at start-up and only read afterwards.
+// trait code from 1454 to 2008 (row = code - 1454), each set holding the code
+// itself and every class above it in the hierarchy of
+// base/containers/donnees/hierarchie-semantique.txt; the row of 2008 is empty
+// (it does not hold 2008 itself).
+//
+// The build computes the closure and writes the rows as constant data, so the
+// table is complete before any code of the program runs, costs nothing at
+// start-up and is read without locks. Nothing writes it afterwards (tests may
+// overwrite a row and restore it). Its readers are DonneAscendantsSemantiques
+// (engine/rules) and EstAscendantSemantique (PetitesTables.h), which answer
+// the empty set / false for a code outside 1454 to 2008.
 
-#include <cstdint>
-
-inline constexpr int kPremierTraitSemantique = 1454;
-inline constexpr int kDernierTraitSemantique = 2008;
-inline constexpr int kNbTraitsSemantiques = kDernierTraitSemantique - kPremierTraitSemantique + 1;  // 555
-
-// A set of semantic trait codes: code 1454 + k is bit k mod 64 of word
-// 8 - k / 64.
-struct EnsembleTraitsSemantiques {
-    uint64_t mots[9];
-};
+#include "base/containers/EnsembleTraitsSemantiques.h"
 
 extern EnsembleTraitsSemantiques TableAscendantsSemantiques[kNbTraitsSemantiques];

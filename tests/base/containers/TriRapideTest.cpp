@@ -179,10 +179,11 @@ TEST(PetitesTables, TraitsAdmis)
 
 TEST(PetitesTables, AscendantSemantique)
 {
-    // Equal codes answer true without reading the table (which is empty here).
+    // Equal codes answer true without reading the table; 1455 is not above
+    // the root 1454.
     EXPECT_TRUE(EstAscendantSemantique(1500, 1500));
     EXPECT_TRUE(EstAscendantSemantique(9, 9));
-    EXPECT_FALSE(EstAscendantSemantique(1454, 1455));
+    EXPECT_FALSE(EstAscendantSemantique(1455, 1454));
 
     // 1454 + 70 falls under... row of b = 1600 gets a's bit: k = 70 is bit 6 of word 7.
     EnsembleTraitsSemantiques& ligne = TableAscendantsSemantiques[1600 - 1454];

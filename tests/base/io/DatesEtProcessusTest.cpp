@@ -51,6 +51,22 @@ TEST(NumeroJour, JoursConsecutifsEtJourDeLaSemaine)
     EXPECT_EQ(jourSemaine(NumeroJour(1, 1, 2000)), 1);
 }
 
+TEST(NumeroJour, JourDeLaSemaineDimancheUnSamediSept)
+{
+    // ((n + 4) mod 7) + 1 numbers the weekdays from Sunday 1 to Saturday 7.
+    struct Cas {
+        int jour, mois, annee;
+        long numero;
+        int jourSemaine;
+    };
+    const Cas cas[] = {{14, 7, 1789, 75514, 3}, {1, 1, 2000, 152385, 7}, {15, 10, 1582, 1, 6}, {4, 10, 1582, 0, 5}};
+    for (const auto& c : cas) {
+        const long n = NumeroJour(c.jour, c.mois, c.annee);
+        EXPECT_EQ(n, c.numero) << c.jour << "/" << c.mois << "/" << c.annee;
+        EXPECT_EQ(((n + 4) % 7) + 1, c.jourSemaine) << c.jour << "/" << c.mois << "/" << c.annee;
+    }
+}
+
 TEST(EstBissextile, JulienPuisGregorien)
 {
     EXPECT_TRUE(EstBissextile(1500));

@@ -18,6 +18,7 @@ TEST(AscendantsSemantiques, CopiesTheRowOfTheCode)
 {
     // A fixture set: 1700 falls under 1454, 1600 and 2008.
     EnsembleTraitsSemantiques& ligne = TableAscendantsSemantiques[1700 - kPremierTraitSemantique];
+    const EnsembleTraitsSemantiques sauvegarde = ligne;
     for (int code : {1454, 1600, 2008}) {
         const int k = code - kPremierTraitSemantique;
         ligne.mots[8 - k / 64] |= uint64_t{1} << (k % 64);
@@ -36,7 +37,7 @@ TEST(AscendantsSemantiques, CopiesTheRowOfTheCode)
         DonneAscendantsSemantiques(e, code);
         for (uint64_t mot : e.mots) EXPECT_EQ(mot, 0u) << code;
     }
-    ligne = EnsembleTraitsSemantiques{};
+    ligne = sauvegarde;
 }
 
 TEST(ConditionsRegles, WeightByAPercentage)

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -60,11 +62,18 @@ int32_t Nombre(Mot* mot, uint16_t liste)
 
 class MotCycle : public ::testing::Test {
 protected:
-    void SetUp() override { InstalleTablesCooc(std::make_unique<TablesCooc>()); }
+    // The tests build their own small hierarchy in an emptied table; the
+    // real rows are put back afterwards.
+    void SetUp() override
+    {
+        InstalleTablesCooc(std::make_unique<TablesCooc>());
+        std::copy(std::begin(TableAscendantsSemantiques), std::end(TableAscendantsSemantiques), sauvegarde_);
+        for (auto& ligne : TableAscendantsSemantiques) ligne = EnsembleTraitsSemantiques{};
+    }
     void TearDown() override
     {
         InstalleTablesCooc(nullptr);
-        for (auto& ligne : TableAscendantsSemantiques) ligne = EnsembleTraitsSemantiques{};
+        std::copy(std::begin(sauvegarde_), std::end(sauvegarde_), TableAscendantsSemantiques);
     }
     static void Ascendant(uint16_t code, uint16_t ancetre)
     {
@@ -73,6 +82,7 @@ protected:
     }
 
     Tas tas{65536, 65536};
+    EnsembleTraitsSemantiques sauvegarde_[kNbTraitsSemantiques];
 };
 
 TEST_F(MotCycle, ReturnToTheInitialStateKeepsListZero)

@@ -1,4 +1,0 @@
-#include "base/containers/TableAscendantsSemantiques.h"
-
-// Empty until the rule base fills it at start-up.
-EnsembleTraitsSemantiques TableAscendantsSemantiques[kNbTraitsSemantiques] = {};
