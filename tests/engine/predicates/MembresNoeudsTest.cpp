@@ -180,7 +180,7 @@ TEST_F(MembresNoeuds, SensesOf11031AndTheirExclusions)
     };
     const Cas cas[] = {
         {"11031 alone", {S11031()}, false, true},
-        {"without 11031", {S(0, 1925)}, true, false},
+        {"without 11031", {S(0, 1700)}, true, false},
         {"an excluded trait", {S11031(), S(0, 1925)}, false, false},
         {"an excluded trait, accepted", {S11031(), S(0, 1925)}, true, true},
         {"the 582 sense of 1638", {S11031(), S(582, 1638)}, false, false},
@@ -203,7 +203,7 @@ TEST_F(MembresNoeuds, TheOnePassOver11031AgreesWithTheCodeByCodeQueries)
 {
     const int exclusions[] = {1925,  11026, 10471, 1942,  1934,  11035, 10480, 1754,  1536,  1722,  1670, 1948,
                               11049, 10494, 10660, 11020, 11023, 10868, 11033, 10739, 10184, 10823, 10268};
-    long vrais = 0;
+    long vrais = 0, acceptes = 0;
     for (int16_t q : {0, 581, 582})
         for (uint16_t b = 1454; b <= 2008; ++b) {
             for (bool avecCible : {true, false}) {
@@ -219,11 +219,12 @@ TEST_F(MembresNoeuds, TheOnePassOver11031AgreesWithTheCodeByCodeQueries)
                 ASSERT_EQ(NoyauPeutAvoirSemantique11031HorsExclusions(n, false), attendu);
                 ASSERT_EQ(NoyauPeutAvoirSemantique11031HorsExclusions(n, true), accepte);
                 vrais += attendu ? 1 : 0;
+                acceptes += accepte ? 1 : 0;
             }
         }
     // Most single senses leave 11031 standing; some exclude it.
     EXPECT_GT(vrais, 0);
-    EXPECT_LT(vrais, 3 * 555);
+    EXPECT_LT(vrais, acceptes);
 }
 
 TEST_F(MembresNoeuds, TheGroupFlagIsWrittenOnlyFor1750)
