@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/containers/Tas.h"
+#include "bench/FeuillesBanc.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/accord/ControleurAccord.h"
@@ -18,16 +19,6 @@
 #include "engine/words/Mot.h"
 
 namespace {
-
-SArbre* Feuille(Tas& tas, uint16_t categorie, int debut)
-{
-    auto* m = new (&tas) Mot();
-    m->MetsCategorie(categorie);
-    m->MetsDebut(debut);
-    m->MetsFin(debut + 1);
-    m->MetsPoids(128);
-    return new (&tas) SArbre(m, &tas);
-}
 
 // A root verb with a subject; under the verb a chain of ten noun groups
 // (a determiner and a noun each, every group under function 30 of the one

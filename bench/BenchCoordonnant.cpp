@@ -20,6 +20,7 @@
 
 #include "base/containers/Tas.h"
 #include "bench/CompteurAllocations.h"
+#include "bench/FeuillesBanc.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/Coordonnant.h"
@@ -30,16 +31,6 @@
 #include "engine/words/Mot_AvecMorpho.h"
 
 namespace {
-
-SArbre* Feuille(Tas& tas, uint16_t categorie, int debut)
-{
-    Mot* m = new (&tas) Mot();
-    m->MetsCategorie(categorie);
-    m->MetsDebut(debut);
-    m->MetsFin(debut + 1);
-    m->MetsPoids(128);
-    return new (&tas) SArbre(m, &tas);
-}
 
 SArbre* Regle(Tas& tas, SArbre* tete, SArbre* dependant, uint16_t fonction)
 {

@@ -18,6 +18,9 @@ bool CandidatDesigneNoeudDirect(Anaphore* c, SArbre* x, bool rapide, const Maill
 // receives the function to ask them with.
 SArbre* DonneVerbeDuComplement(SArbre* p, SArbre* a, uint16_t* fonction);
 bool CooccurrenceDefavorable(SArbre* a, SArbre* p, const MaillonParcours* lien);
+// The weight of an accepted cooccurrence speaks against the candidate:
+// below 109 (of 128).
+bool PoidsCoocDefavorable(uint8_t poids);
 bool AntecedentPostposeDetermine(SArbre* a, const MaillonParcours* lien);
 void AjusteCooccurrenceVerbe(Anaphore* c, const MaillonParcours* lien, SArbre* a);
 bool VerbeATrait2088(SArbre* n);

@@ -1,0 +1,393 @@
+#include "engine/predicates/anaphore/DesignationAnaphore.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/engine/predicates/anaphore/ArbresAnaphoreEssai.h"
+
+namespace {
+
+using arbres_anaphore_essai::Decrit;
+using tetes_essai::Tete;
+
+constexpr uint64_t Bit(int n)
+{
+    return uint64_t{1} << n;
+}
+
+class DesignationAnaphoreTest : public ArbresAnaphoreEssai {
+protected:
+    // A case of a test: what it does and the answer expected.
+    struct Cas {
+        const char* quoi;
+        std::function<bool()> essai;
+        bool attendu;
+    };
+    static void Verifie(const std::vector<Cas>& cas)
+    {
+        for (const Cas& c : cas) EXPECT_EQ(c.essai(), c.attendu) << c.quoi;
+    }
+};
+
+TEST_F(DesignationAnaphoreTest, ACandidateNeverDesignatesAVerbalNode)
+{
+    // The candidates below designate a noun at the verb's place: they start
+    // where it starts in the same sentence, or stand on its very word.
+    for (uint16_t categorie : {151, 45}) {
+        SArbre* x = N({.categorie = categorie, .debut = 3});
+        const bool nom = categorie == 45;
+        Anaphore* ici = Candidat({.noMot = 999, .debut = 3});
+        Anaphore* avant = Candidat({.de = x, .debut = 0, .distance = 1});
+        for (bool rapide : {false, true}) {
+            EXPECT_EQ(CandidatDesigneNoeud(ici, x, rapide, nullptr), nom) << categorie << " " << rapide;
+            EXPECT_EQ(CandidatDesigneNoeud(avant, x, rapide, nullptr), nom) << categorie << " " << rapide;
+        }
+    }
+    // A noun whose recorded referent is a verb is not asked about that verb.
+    SArbre* verbe = N({.categorie = 151, .debut = 5});
+    SArbre* nom = N({.categorie = 45, .lexie = 40, .debut = 1});
+    EXPECT_FALSE(CandidatDesigneNoeud(Candidat({.de = verbe, .debut = 5, .distance = 1}), verbe, true, nullptr));
+    EXPECT_FALSE(CandidatDesigneNoeud(nullptr, nom, true, nullptr));
+    EXPECT_FALSE(CandidatDesigneNoeud(Candidat({.de = nom}), nullptr, true, nullptr));
+}
+
+TEST_F(DesignationAnaphoreTest, DesignationCases)
+{
+    SArbre* racine = N({.categorie = 151, .debut = 6});
+    const MaillonParcours* haut = Lien(nullptr, racine);
+    const auto designe = [this, haut](Decrit d, SArbre* x, bool rapide, bool avecLien) {
+        return CandidatDesigneNoeud(Candidat(d), x, rapide, avecLien ? Lien(haut, x, 74) : nullptr);
+    };
+    const auto nom = [this](int debut, int lexie = 30) { return N({.categorie = 45, .lexie = lexie, .debut = debut}); };
+    const auto propre = [this](const char* forme, int debut) {
+        SArbre* n = N({.categorie = 68, .lexie = 50, .traits = {T(1370)}, .debut = debut, .forme = forme});
+        return Avec(n, F(45, debut + 1), 193, 2);
+    };
+    const auto referent = [this, nom]() {
+        SArbre* pronom = N({.categorie = 148, .lexie = 60, .debut = 4});
+        pronom->MetsReferent(nom(1, 31));
+        return pronom;
+    };
+    const auto attache = [this, nom]() {
+        SArbre* x = nom(2);
+        x->DonneNoyau()->AttacheAnaphore(Candidat({.noMot = 4242, .debut = 0, .distance = 1}));
+        return x;
+    };
+    SArbre* villeCandidate = N({.categorie = 68, .traits = {T(1370)}});
+    SArbre* quatre = nom(4);
+    SArbre* deux = nom(2);
+    SArbre* avecDeterminant = Avec(nom(2), N({.categorie = 53, .traits = {T(1068)}, .debut = 1}), 110, 1);
+    SArbre* avecComplement = Avec(nom(2), F(45, 3), 85, 2);
+    SArbre* nombre = N({.categorie = 69, .lexie = 70, .debut = 2});
+    SArbre* pronom148 = N({.categorie = 148, .lexie = 61, .debut = 2});
+    SArbre* pronom148Seul = N({.categorie = 148, .lexie = 61, .debut = 2});
+    SArbre* referentiel = referent();
+    SArbre* avecAttache = attache();
+    Verifie({
+        {"the same start in the same sentence",
+         [&] { return designe({.noMot = 999, .debut = 4}, quatre, false, true); }, true},
+        {"the same start but bit 53: the word decides",
+         [&] { return designe({.drapeaux = Bit(53), .noMot = 999, .debut = 4}, quatre, false, true); }, false},
+        {"the same start in an earlier sentence: the word decides",
+         [&] { return designe({.noMot = 999, .debut = 4, .distance = 1}, quatre, true, false); }, false},
+        {"an earlier sentence's mention of the word, quick",
+         [&] { return designe({.de = quatre, .debut = 0, .distance = 1}, quatre, true, false); }, true},
+        {"proper nouns: the label holds the node's form",
+         [&] {
+             return designe({.de = villeCandidate, .texte = "la ville de Lyon", .arbre = villeCandidate},
+                            propre("Lyon", 3), true, false);
+         },
+         true},
+        {"proper nouns: the label lacks the node's form",
+         [&] {
+             return designe({.noMot = 50 + 20000, .texte = "Paris", .arbre = villeCandidate}, propre("Lyon", 3), true,
+                            false);
+         },
+         false},
+        {"the node's recorded referent stands for it",
+         [&] {
+             return designe({.noMot = NoMot(referentiel->DonneReferent()), .distance = 1}, referentiel, true, false);
+         },
+         true},
+        {"a candidate attached to the node's word, of another word",
+         [&] { return designe({.de = avecAttache, .distance = 1}, avecAttache, true, false); }, false},
+        {"two pronouns of category 148 of different sentences",
+         [&] { return designe({.categorieMot = 148, .de = pronom148, .distance = 1}, pronom148, false, false); },
+         false},
+        {"the same pronoun where the candidate starts",
+         [&] { return designe({.categorieMot = 148, .de = pronom148Seul, .debut = 2}, pronom148Seul, false, true); },
+         true},
+        {"the same word, no link", [&] { return designe({.de = deux, .distance = 1}, deux, false, false); }, true},
+        {"two numbers (69) elsewhere",
+         [&] {
+             return designe({.drapeaux = 0x800, .categorieMot = 69, .de = nombre, .distance = 1}, nombre, false, true);
+         },
+         false},
+        {"a determiner with trait 1068",
+         [&] {
+             return designe({.drapeaux = 0x800 | 8, .de = avecDeterminant, .distance = 1}, avecDeterminant, false,
+                            true);
+         },
+         true},
+        {"attribute 8 and a complement 85 on the right",
+         [&] {
+             return designe({.drapeaux = 0x800 | 8, .de = avecComplement, .distance = 1}, avecComplement, false, true);
+         },
+         false},
+        {"attribute 8 and no complement 85",
+         [&] { return designe({.drapeaux = 0x800 | 8, .de = deux, .distance = 1}, deux, false, true); }, true},
+        {"the node before the candidate in its sentence, bit 45",
+         [&] { return designe({.drapeaux = 0x800 | Bit(45), .de = deux, .debut = 4}, deux, false, true); }, false},
+        {"the node before the candidate in its sentence, no bit 45",
+         [&] { return designe({.drapeaux = 0x800, .de = deux, .debut = 4}, deux, false, true); }, true},
+    });
+}
+
+TEST_F(DesignationAnaphoreTest, CoordinationBlockingOnlyForASingularNonFeminineObject)
+{
+    // The verb has trait 2090 and no dependant that settles the case; a
+    // special description is then blocked outright.
+    Antecedent proposition("une proposition");
+    Anaphore c(&proposition, false, 0);
+    struct Ligne {
+        const char* quoi;
+        uint16_t fonction;
+        uint16_t genre, nombre;
+        bool attendu;
+    };
+    for (const Ligne& l : std::vector<Ligne>{
+             {"a masculine singular object", 74, 1, 1, true},
+             {"a subject", 270, 1, 1, false},
+             {"an indirect object", 77, 1, 1, false},
+             {"a plural object", 74, 1, 2, false},
+             {"a feminine object", 74, 2, 1, false},
+         }) {
+        SArbre* p = N({.categorie = 151, .traits = {T(2090)}, .debut = 1});
+        SArbre* n = N({.categorie = 148, .debut = 0, .genre = l.genre, .nombre = l.nombre});
+        Avec(p, n, l.fonction, 1);
+        const MaillonParcours* lien = Lien(Lien(nullptr, p), n, l.fonction);
+        EXPECT_EQ(BloqueParCoordination(lien, p, nullptr, &c), l.attendu) << l.quoi;
+    }
+    // Without the verb's trait or cooccurrence nothing blocks; without a
+    // verb or a link, nothing either.
+    SArbre* p = N({.categorie = 151, .debut = 1});
+    SArbre* n = N({.categorie = 148, .genre = 1, .nombre = 1});
+    const MaillonParcours* lien = Lien(Lien(nullptr, p), n, 74);
+    EXPECT_FALSE(BloqueParCoordination(lien, p, nullptr, &c));
+    EXPECT_FALSE(BloqueParCoordination(lien, nullptr, nullptr, &c));
+    EXPECT_FALSE(BloqueParCoordination(nullptr, p, nullptr, &c));
+}
+
+TEST_F(DesignationAnaphoreTest, ACandidateInsideTheFunction52ChildLoses30EvenWhenNotExcluded)
+{
+    // Object pronoun at token 0, verb at 1, its function-52 child over
+    // tokens 2-6; the candidates lie inside that child.
+    SArbre* p = N({.categorie = 151, .debut = 1});
+    SArbre* n = N({.categorie = 148, .debut = 0, .genre = 1, .nombre = 1});
+    SArbre* s52 = Sur({.categorie = 45, .lexie = 80, .debut = 2}, 7);
+    Avec(p, s52, 52, 2);
+    Avec(p, n, 74, 1);
+    const MaillonParcours* lien = Lien(Lien(nullptr, p), n, 74);
+
+    Anaphore* dedans = Candidat({.noMot = 999, .debut = 3, .fin = 5});
+    EXPECT_FALSE(ExclutCoArgument(dedans, lien));
+    EXPECT_EQ(dedans->score, -30);
+
+    // The child itself (its word) is excluded, and loses the 30 as well.
+    Anaphore* lui = Candidat({.de = s52, .debut = 3, .fin = 5});
+    EXPECT_TRUE(ExclutCoArgument(lui, lien));
+    EXPECT_EQ(lui->score, -30);
+
+    // A candidate of an earlier sentence keeps its score.
+    Anaphore* avant = Candidat({.noMot = 999, .debut = 3, .fin = 5, .distance = 1});
+    EXPECT_FALSE(ExclutCoArgument(avant, lien));
+    EXPECT_EQ(avant->score, 0);
+    // So does one outside the child, and a subject pronoun's candidate
+    // counts too.
+    Anaphore* dehors = Candidat({.noMot = 999, .debut = 8, .fin = 9});
+    EXPECT_FALSE(ExclutCoArgument(dehors, lien));
+    EXPECT_EQ(dehors->score, 0);
+    EXPECT_FALSE(ExclutCoArgument(nullptr, lien));
+    EXPECT_FALSE(ExclutCoArgument(dedans, nullptr));
+}
+
+TEST_F(DesignationAnaphoreTest, ADislocatedGroupStartsBeforeTheVerbsHead)
+{
+    struct Ligne {
+        const char* quoi;
+        int debutGroupe;
+        uint16_t categorieGroupe;
+        bool trouve;
+    };
+    for (const Ligne& l : std::vector<Ligne>{
+             {"a group at the start", 0, 303, true},
+             {"a group of category 228 before a verb", 0, 228, true},
+             {"a group of category 511", 0, 511, true},
+             {"a group at the verb's head", 3, 303, false},
+             {"a group after the verb", 5, 303, false},
+             {"a group of another category", 0, 45, false},
+         }) {
+        SArbre* p = N({.categorie = 151, .debut = 3});
+        SArbre* d = N({.categorie = 45,
+                       .lexie = 90,
+                       .debut = l.debutGroupe,
+                       .genre = 1,
+                       .nombre = 1,
+                       .categorieArbre = l.categorieGroupe});
+        SArbre* n = N({.categorie = 148, .debut = 2, .genre = 1, .nombre = 1});
+        if (l.debutGroupe > 3)
+            Avec(p, d, 129, 2);
+        else
+            Avec(p, d, 129, 1);
+        Avec(p, n, 74, 1);
+        const MaillonParcours* lien = Lien(Lien(nullptr, p), n, 74);
+        EXPECT_EQ(DonneGroupeDisloque(lien, true), l.trouve ? d : nullptr) << l.quoi;
+    }
+    // The root's own link has no parent: no group.
+    SArbre* p = N({.categorie = 151, .debut = 3});
+    Avec(p, N({.categorie = 45, .debut = 0, .categorieArbre = 303}), 129, 1);
+    EXPECT_EQ(DonneGroupeDisloque(Lien(nullptr, p), true), nullptr);
+    EXPECT_EQ(DonneGroupeDisloque(nullptr, false), nullptr);
+}
+
+TEST_F(DesignationAnaphoreTest, CooccurrenceWeightOf109IsFavourableAnd108Not)
+{
+    for (auto [poids, defavorable] :
+         std::vector<std::pair<uint8_t, bool>>{{0, true}, {108, true}, {109, false}, {128, false}, {255, false}})
+        EXPECT_EQ(PoidsCoocDefavorable(poids), defavorable) << int(poids);
+}
+
+TEST_F(DesignationAnaphoreTest, CooccurrenceAdjustmentWhenTheVerbDoesNotAcceptTheCandidate)
+{
+    // The verb has no cooccurrence state: it accepts nothing.
+    SArbre* p = N({.categorie = 151, .debut = 1});
+    SArbre* n = N({.categorie = 148, .debut = 0});
+    SArbre* a = N({.categorie = 45, .lexie = 30, .debut = 4});
+    struct Ligne {
+        const char* quoi;
+        uint16_t fonction;
+        SArbre* candidat;
+        int32_t score;
+    };
+    for (const Ligne& l : std::vector<Ligne>{
+             {"an object not accepted", 74, a, -20},
+             {"a subject not accepted", 270, a, -20},
+             {"a function without relation", 2, a, 0},
+             {"no candidate node", 74, nullptr, 0},
+         }) {
+        const MaillonParcours* lien = Lien(Lien(nullptr, p), n, l.fonction);
+        Anaphore* c = Candidat({.de = a, .debut = 4});
+        AjusteCooccurrenceVerbe(c, lien, l.candidat);
+        EXPECT_EQ(c->score, l.score) << l.quoi;
+        EXPECT_FALSE(c->antecedent->ADrapeau(Bit(62))) << l.quoi;
+        // Not accepted is not unfavourable.
+        EXPECT_FALSE(CooccurrenceDefavorable(l.candidat, p, lien)) << l.quoi;
+    }
+    AjusteCooccurrenceVerbe(nullptr, Lien(Lien(nullptr, p), n, 74), a);
+    EXPECT_FALSE(CooccurrenceDefavorable(a, nullptr, Lien(Lien(nullptr, p), n, 74)));
+}
+
+TEST_F(DesignationAnaphoreTest, VerbOfTheComplement)
+{
+    uint16_t f = 0;
+    SArbre* p = N({.categorie = 151, .debut = 1});
+    EXPECT_EQ(DonneVerbeDuComplement(p, nullptr, &f), p);
+    EXPECT_EQ(f, 74);
+
+    SArbre* r = N({.categorie = 151, .debut = 3});
+    SArbre* faire = Avec(N({.categorie = 151, .lexie = 189, .debut = 1}), r, 76, 2);
+    SArbre* a = N({.categorie = 45, .debut = 5});
+    EXPECT_EQ(DonneVerbeDuComplement(faire, nullptr, &f), r);
+    EXPECT_EQ(f, 270);
+    // Known lexeme 189 with a candidate the complement verb does not
+    // combine with: the object's function again.
+    EXPECT_EQ(DonneVerbeDuComplement(faire, a, &f), r);
+    EXPECT_EQ(f, 74);
+    SArbre* r2684 = N({.categorie = 151, .traits = {T(2684)}, .debut = 3});
+    SArbre* faire2684 = Avec(N({.categorie = 151, .lexie = 189, .debut = 1}), r2684, 76, 2);
+    EXPECT_EQ(DonneVerbeDuComplement(faire2684, a, &f), r2684);
+    EXPECT_EQ(f, 270);
+    SArbre* autre = Avec(N({.categorie = 151, .lexie = 190, .debut = 1}), N({.categorie = 151, .debut = 3}), 76, 2);
+    DonneVerbeDuComplement(autre, a, &f);
+    EXPECT_EQ(f, 270);
+    EXPECT_EQ(DonneVerbeDuComplement(nullptr, a, &f), nullptr);
+    EXPECT_EQ(f, 74);
+}
+
+TEST_F(DesignationAnaphoreTest, ClimbingVerbsThroughObjectAndComplementLinks)
+{
+    struct Ligne {
+        const char* quoi;
+        uint16_t fonctionMilieu;
+        uint16_t categorieMilieu;
+        uint16_t categorieArbreMilieu;
+        bool trouve;
+    };
+    // root verb -248-> middle node -f-> verb -74-> pronoun; the search looks
+    // for the verbal link of function 248.
+    for (const Ligne& l : std::vector<Ligne>{
+             {"through an object link", 74, 151, 0, true},
+             {"through a function-76 link", 76, 151, 0, true},
+             {"through a function-93 link", 93, 151, 0, true},
+             {"not through an object link of category 469", 74, 151, 469, false},
+             {"not through a function-57 link", 57, 151, 0, false},
+         }) {
+        SArbre* racine = N({.categorie = 45, .debut = 0});
+        SArbre* relative = N({.categorie = 151, .debut = 2});
+        SArbre* milieu = N({.categorie = l.categorieMilieu, .debut = 3, .categorieArbre = l.categorieArbreMilieu});
+        SArbre* verbe = N({.categorie = 151, .debut = 5});
+        const MaillonParcours* l248 = Lien(Lien(nullptr, racine), relative, 248);
+        const MaillonParcours* lMilieu = Lien(l248, milieu, l.fonctionMilieu);
+        const MaillonParcours* lVerbe = Lien(lMilieu, verbe, 74);
+        const MaillonParcours* lien = Lien(lVerbe, N({.categorie = 148, .debut = 4}), 74);
+        EXPECT_EQ(RemonteVerbesLien(lien, EstLien248Verbal), l.trouve ? l248 : nullptr) << l.quoi;
+    }
+    // The first link asked is the parent's, whatever its function.
+    SArbre* relative = N({.categorie = 151, .debut = 2});
+    const MaillonParcours* l248 = Lien(Lien(nullptr, N({.categorie = 45})), relative, 248);
+    EXPECT_EQ(RemonteVerbesLien(Lien(l248, N({.categorie = 148, .debut = 1}), 57), EstLien248Verbal), l248);
+    EXPECT_EQ(RemonteVerbesLien(nullptr, EstLien248Verbal), nullptr);
+
+    EXPECT_TRUE(EstLien248Verbal(relative, 248));
+    EXPECT_FALSE(EstLien248Verbal(relative, 74));
+    EXPECT_FALSE(EstLien248Verbal(N({.categorie = 45}), 248));
+    EXPECT_FALSE(EstLien248Verbal(nullptr, 248));
+}
+
+TEST_F(DesignationAnaphoreTest, DeterminedAntecedentAfterThePronoun)
+{
+    struct Ligne {
+        const char* quoi;
+        int debutA;
+        uint16_t categorieA;
+        int traitDeterminant;  // 0: no determiner, -1: one without trait
+        bool attribut45, pronomPluriel;
+        bool attendu;
+    };
+    for (const Ligne& l : std::vector<Ligne>{
+             {"a determined noun after the pronoun", 4, 45, -1, false, false, true},
+             {"before the pronoun's end", 0, 45, -1, false, false, false},
+             {"without determiner", 4, 45, 0, false, false, false},
+             {"a determiner of trait 1068", 4, 45, 1068, false, false, false},
+             {"a determiner of trait 1072", 4, 45, 1072, false, false, false},
+             {"a proper noun", 4, 68, -1, false, false, false},
+             {"an attribute beside a plural pronoun, the noun not coordinated", 4, 45, -1, true, true, true},
+         }) {
+        SArbre* p = N({.categorie = 151, .debut = 2});
+        SArbre* n = N({.categorie = 148, .debut = 1, .nombre = uint16_t(l.pronomPluriel ? 2 : 1)});
+        if (l.attribut45) Avec(p, N({.categorie = 51, .debut = 6}), 45, 2);
+        SArbre* a = N({.categorie = l.categorieA, .debut = l.debutA});
+        if (l.traitDeterminant != 0) {
+            std::vector<TraitLexie> traits;
+            if (l.traitDeterminant > 0) traits.push_back(T(uint16_t(l.traitDeterminant)));
+            Avec(a, N({.categorie = 53, .traits = traits, .debut = l.debutA}), 110, 1);
+        }
+        const MaillonParcours* lien = Lien(Lien(nullptr, p), n, 270);
+        EXPECT_EQ(AntecedentPostposeDetermine(a, lien), l.attendu) << l.quoi;
+    }
+    EXPECT_FALSE(AntecedentPostposeDetermine(N({.categorie = 45, .debut = 4}), Lien(nullptr, F())));
+    EXPECT_FALSE(AntecedentPostposeDetermine(nullptr, Lien(nullptr, F())));
+}
+
+}  // namespace
