@@ -93,11 +93,6 @@ bool EstVerbal(SArbre* noeud)
     return AvecNoyau(noeud) && noeud->EstVerbe();
 }
 
-bool EstCoordinationNoeud(SArbre* noeud)
-{
-    return noeud != nullptr && noeud->EstCoordination();
-}
-
 // C lies inside X: its span within X's.
 bool EstDans(const Antecedent* d, const SArbre* x)
 {
@@ -485,7 +480,7 @@ bool BloqueParCoordination(const MaillonParcours* lien, SArbre* p, SArbre* a, An
     if (n->DonneNombre() == 2 || n->DonneGenre() == 2 || lien->fonction != 74) return false;
     // 2. A coordination above whose other object is feminine.
     if (lien->parent != nullptr) {
-        SArbre* r = RemonteVerbes(lien, EstCoordinationNoeud);
+        SArbre* r = RemonteVerbes(lien, ArbreEstCoordination);
         if (r != nullptr &&
             r->UnFilsSatisfaitAvecDansSousArbre(AutreObjetFemininAvec, reinterpret_cast<ValeurArbre>(n)) &&
             !VerbeATrait2088Ou2089Ou1276(p))
