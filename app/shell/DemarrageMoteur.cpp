@@ -11,6 +11,7 @@
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
+#include "engine/rules/ReglesPhrase.h"
 #include "engine/words/Analex.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "platform/sys/Journal.h"
@@ -55,6 +56,7 @@ bool DemarreMoteur(const std::string& dossierDonnees)
         Analex::InstalleConstructeurMotsEternelsDepuisTable();
         InstallePredicats();
         InstalleDiagnosticsMot();
+        InitialiseReglesPhrase();
         MetsPreparationAnalyseur(PrepareAnalyseur);
         // A limit set by hand is not measured; the calibrated one replaces
         // the current limit by compare-and-swap, so a limit set by hand

@@ -242,6 +242,8 @@ void Analyseur::TraiteAnalyseComplete(SArbre* n)
             const uint8_t rapport =
                 w0 == 0 ? 128
                         : static_cast<uint8_t>(std::min(static_cast<uint32_t>(n->DonnePoids()) * 128u / w0, 255u));
+            // The cell keeps the descriptions of a reported analysis.
+            RemetAntecedentsAnalyse(maCellule);
             monCtrlCorr->AjouteAnalyse(maCellule, n, 0, detections, rapport);
             detections = nullptr;
         }
@@ -395,6 +397,9 @@ void Analyseur::ReporteAnalysePartielle(SArbre* n, bool complete, bool reporte)
     AppliqueReglesAnalyse(n, complete, detections);
     if (complete) n->AppliqueFacteurSousArbre();
     estEnPasseRegles = 0;
-    if (reporte && monCtrlCorr != nullptr) monCtrlCorr->AjouteAnalyse(maCellule, n, complete ? 0 : 1, detections, 128);
+    if (reporte && monCtrlCorr != nullptr) {
+        RemetAntecedentsAnalyse(maCellule);
+        monCtrlCorr->AjouteAnalyse(maCellule, n, complete ? 0 : 1, detections, 128);
+    }
     VideAnaphores(&mesAnaphores);
 }

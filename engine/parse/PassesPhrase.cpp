@@ -4,10 +4,13 @@
 
 #include "base/containers/Liste.h"
 #include "engine/parse/Analyseur.h"
+#include "engine/parse/Antecedent.h"
 #include "engine/parse/CombinaisonsPaire.h"
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesAnalyseur.h"
 #include "engine/words/Analex.h"
+#include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
 #include "settings/_Reglages.h"
 
@@ -24,6 +27,25 @@ thread_local Liste* tAnaphores = nullptr;
 using VerificationNoeud = bool (*)(SArbre* noeud, const typCadreNoeud* cadre, uint8_t octet);
 thread_local VerificationNoeud tVerification = nullptr;
 
+// The antecedent list of the last analysis run on this thread by
+// AppliqueReglesAnalyse, kept until the next one: the candidates that point
+// to its descriptions are gone by then (the analyser deletes them after each
+// analysis), not when the analysis is reported. `remis`: its copies went to
+// the cell.
+struct AntecedentsEnAttente {
+    Liste* liste = nullptr;
+    bool remis = false;
+    ~AntecedentsEnAttente() { Libere(); }
+    void Libere()
+    {
+        VideAntecedents(liste);
+        delete liste;
+        liste = nullptr;
+        remis = false;
+    }
+};
+thread_local AntecedentsEnAttente tAntecedentsAnalyse;
+
 // A pass run on every node by the node walks, through SArbre::AppliquePassePhrase.
 struct AppelPasse {
     void (*fonction)(SArbre* noeud, const typCadreNoeud* cadre, uint8_t octet, const AppelPasse& appel);
@@ -36,10 +58,73 @@ void AppellePasseNoeud(SArbre* noeud, const typCadreNoeud* cadre, uint8_t octet,
     appel.passe(noeud, cadre, octet != 0);
 }
 
-void AppellePasseAntecedents(SArbre* noeud, const typCadreNoeud* cadre, uint8_t octet, const AppelPasse& appel)
+bool SansOctet(SArbre* n)
 {
-    const PassesPhrase& p = DonnePassesPhrase();
-    if (p.resoutAntecedents != nullptr) p.resoutAntecedents(noeud, cadre, octet != 0, appel.antecedents);
+    return (n->DonneMarques() & SArbre::kMarqueSansOctet) != 0;
+}
+
+void ParcourtAntecedents(SArbre* noeud, const typCadreNoeud* cadre, bool passe, const PassesPhrase& p,
+                         EnregistrementAntecedents* antecedents);
+
+// The node, then its children (those of the conjunct under focus for a
+// coordination), entries with 0x100 left out.
+void VisiteAntecedents(SArbre* noeud, const typCadreNoeud* cadre, bool passe, const PassesPhrase& p,
+                       EnregistrementAntecedents* antecedents)
+{
+    passe = passe && !SansOctet(noeud);
+    p.resoutAntecedents(noeud, cadre, passe, antecedents);
+    SArbre* porteur = noeud->DonneNoeudDesFils();
+    const typFils* f = porteur->DonneEntrees();
+    for (int i = 0, n = porteur->DonneNbFils(); i < n; ++i) {
+        if (f[i].A(typFils::kSansEtendue)) continue;
+        const typCadreNoeud c{cadre, f[i].monFils, f[i].maFonction, f[i].mesDrapeaux};
+        ParcourtAntecedents(f[i].monFils, &c, passe, p, antecedents);
+    }
+}
+
+// The focus of a coordination released however the visit under it ends.
+struct FocusAntecedents {
+    Coordonnant* coordination;
+    ~FocusAntecedents()
+    {
+        coordination->Reecrit();
+        coordination->Relache();
+    }
+};
+
+// The walk of the antecedent pass. A coordination is visited once for each
+// conjunct, with the focus on it, as in the other walks of a coordination;
+// its other children follow in entry order, the marked ones left out as in
+// those walks, and so are the entries with 0x100.
+void ParcourtAntecedents(SArbre* noeud, const typCadreNoeud* cadre, bool passe, const PassesPhrase& p,
+                         EnregistrementAntecedents* antecedents)
+{
+    if (!noeud->EstCoordination()) {
+        VisiteAntecedents(noeud, cadre, passe, p, antecedents);
+        return;
+    }
+    auto* k = static_cast<Coordonnant*>(noeud);
+    const bool sous = passe && !SansOctet(k);
+    const int nb = k->DonneNbFils();
+    int conjoint = -1;
+    for (int e = 0; e < nb; ++e) {
+        // Read again at each entry: a visit may not change the entries, but
+        // the copy keeps the loop on the array it started with.
+        const typFils entree = k->DonneEntrees()[e];
+        const bool estConjoint = entree.maFonction == Coordonnant::kFonctionConjoint;
+        if (estConjoint && ++conjoint >= k->DonneNbCoordonnes()) break;
+        if (entree.A(typFils::kSansEtendue)) continue;
+        if (estConjoint) {
+            k->Focalise(conjoint);
+            if (k->DonneIndiceCoordonne() != conjoint) continue;
+            const FocusAntecedents focus{k};
+            VisiteAntecedents(k, cadre, passe, p, antecedents);
+        } else {
+            if (entree.A(typFils::kMarque)) continue;
+            const typCadreNoeud c{cadre, entree.monFils, entree.maFonction, entree.mesDrapeaux};
+            ParcourtAntecedents(entree.monFils, &c, sous, p, antecedents);
+        }
+    }
 }
 
 void AppelleLienFinal(SArbre* noeud, const typCadreNoeud* cadre, uint8_t octet, const AppelPasse&)
@@ -243,6 +328,13 @@ Liste* DonneAnaphoresPasseCourante()
     return tAnaphores;
 }
 
+void VideAntecedents(Liste* liste)
+{
+    if (liste == nullptr) return;
+    for (Cellule* c = liste->Debut; c; c = c->suivant) delete static_cast<Antecedent*>(c->donnee);
+    liste->Vide();
+}
+
 bool SArbre::Precede(SArbre* a, SArbre* b)
 {
     return b->DonneDebutNoyau() >= a->DonneFinNoyau();
@@ -418,17 +510,19 @@ void AppliqueReglesPhrase(SArbre* racine, bool complet, std::unique_ptr<Liste>* 
     if (p.reglesDeFonctions1 != nullptr) p.reglesDeFonctions1(racine, presentes, passe);
     // 5. The list is the caller's from here on, whatever happens next.
     anaphores->reset(new Liste());
-    racine->RecenseAnaphores(&cadre, anaphores->get(), antecedents->enregistrement);
-    // 6.
+    racine->RecenseAnaphores(&cadre, anaphores->get(), antecedents->cellule);
+    // 6. While the pass runs the list is the analyser's list of the
+    // sentence's antecedents too; both are put back as they were after it.
     Liste* const sauve = tAnaphores;
     tAnaphores = anaphores->get();
+    Analyseur* const analyseur = DonneAnalyseurCourant();
+    Liste* const sauveAnalyseur = analyseur != nullptr ? analyseur->DonneAntecedentsPhrase() : nullptr;
+    if (analyseur != nullptr) analyseur->MetsAntecedentsPhrase(anaphores->get());
     antecedents->change = false;
-    if (p.resoutAntecedents != nullptr) {
-        const AppelPasse appel{AppellePasseAntecedents, nullptr, antecedents};
-        Parcourt(racine, &cadre, passe, appel);
-    }
-    if (antecedents->change && p.reglesDeFonctions1 != nullptr) p.reglesDeFonctions1(racine, presentes, passe);
+    if (p.resoutAntecedents != nullptr) ParcourtAntecedents(racine, &cadre, passe, p, antecedents);
+    if (analyseur != nullptr) analyseur->MetsAntecedentsPhrase(sauveAnalyseur);
     tAnaphores = sauve;
+    if (antecedents->change && p.reglesDeFonctions1 != nullptr) p.reglesDeFonctions1(racine, presentes, passe);
     // 7 to 9.
     if (p.reglesDeFonctions2 != nullptr) p.reglesDeFonctions2(racine, presentes, passe);
     VerifieCombinaisonsReconnues(racine, &cadre);
@@ -475,6 +569,8 @@ bool ValidePhraseAnalyse(SArbre* racine, bool complet)
 
 void AppliqueReglesAnalyse(SArbre* racine, bool complet, Liste* detections)
 {
+    // The previous analysis's descriptions go, handed out or not.
+    tAntecedentsAnalyse.Libere();
     const ServicesAnalyseur& s = DonneServicesAnalyseur();
     if (s.appliqueReglesPhrase != nullptr) {
         s.appliqueReglesPhrase(racine, complet, detections);
@@ -482,7 +578,88 @@ void AppliqueReglesAnalyse(SArbre* racine, bool complet, Liste* detections)
     }
     Analyseur* a = DonneAnalyseurCourant();
     EnregistrementAntecedents antecedents;
-    antecedents.enregistrement = a != nullptr ? a->DonneAntecedentsPhrase() : nullptr;
+    antecedents.cellule = a != nullptr ? a->DonneCellule() : nullptr;
     std::unique_ptr<Liste> anaphores;
-    AppliqueReglesPhrase(racine, complet, &anaphores, &antecedents);
+    try {
+        AppliqueReglesPhrase(racine, complet, &anaphores, &antecedents);
+    } catch (...) {
+        VideAntecedents(anaphores.get());
+        throw;
+    }
+    tAntecedentsAnalyse.liste = anaphores.release();
+}
+
+namespace {
+
+// An independent copy of a description: labels and positions copied, the
+// node pointer kept (the cell re-makes it in its own pool).
+std::unique_ptr<Antecedent> CopieAntecedent(const Antecedent& a)
+{
+    auto copie = std::make_unique<Antecedent>(a.texte);
+    copie->DefinitTexteSecond(a.texteSecond);
+    if (a.positions != nullptr) {
+        int courant = -1;
+        int i = 0;
+        for (Cellule* c = a.positions->Debut; c; c = c->suivant, ++i) {
+            const auto* item = static_cast<const NoMotEtPosition*>(c->donnee);
+            copie->AjoutePosition(item->noMot, item->position);
+            if (c == a.positions->Courant) courant = i;
+        }
+        Cellule* c = copie->positions->Debut;
+        for (int j = 0; c != nullptr && j < courant; ++j) c = c->suivant;
+        copie->positions->Courant = courant < 0 ? nullptr : c;
+    }
+    copie->drapeaux = a.drapeaux;
+    copie->noMot = a.noMot;
+    copie->categorieNoeud = a.categorieNoeud;
+    copie->categorieMot = a.categorieMot;
+    copie->genre = a.genre;
+    copie->genreSecond = a.genreSecond;
+    copie->genreResolu = a.genreResolu;
+    copie->nombre = a.nombre;
+    copie->nombreSecond = a.nombreSecond;
+    copie->genreAutre = a.genreAutre;
+    copie->nombreAutre = a.nombreAutre;
+    copie->noMotLie = a.noMotLie;
+    copie->valeurSupplementaire = a.valeurSupplementaire;
+    copie->fonction = a.fonction;
+    copie->scoreBase = a.scoreBase;
+    copie->debut = a.debut;
+    copie->fin = a.fin;
+    copie->rangOccurrence = a.rangOccurrence;
+    copie->noMotSecond = a.noMotSecond;
+    copie->categorieMotSecond = a.categorieMotSecond;
+    copie->categorieNoeudSecond = a.categorieNoeudSecond;
+    copie->genreSecondaire = a.genreSecondaire;
+    copie->cellule = a.cellule;
+    copie->arbre = a.arbre;
+    copie->noMotAssocie = a.noMotAssocie;
+    copie->personne = a.personne;
+    copie->position = a.position;
+    return copie;
+}
+
+}  // namespace
+
+void RemetAntecedentsAnalyse(CellulePhrase* cellule)
+{
+    Liste* liste = tAntecedentsAnalyse.liste;
+    if (liste == nullptr || tAntecedentsAnalyse.remis) return;
+    tAntecedentsAnalyse.remis = true;
+    // The originals stay with the analysis, whose candidates may still point
+    // to them; the cell owns its copies.
+    if (cellule == nullptr) return;
+    for (Cellule* c = liste->Debut; c; c = c->suivant) {
+        const auto* a = static_cast<const Antecedent*>(c->donnee);
+        if (a != nullptr) cellule->AjouteAntecedent(CopieAntecedent(*a).release());
+    }
+}
+
+int DonneNbAntecedentsAnalyse()
+{
+    const Liste* liste = tAntecedentsAnalyse.remis ? nullptr : tAntecedentsAnalyse.liste;
+    int n = 0;
+    if (liste != nullptr)
+        for (const Cellule* c = liste->Debut; c; c = c->suivant) ++n;
+    return n;
 }

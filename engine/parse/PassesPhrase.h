@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+class CellulePhrase;
 class Liste;
 class Mot;
 class SArbre;
@@ -20,10 +21,11 @@ struct typCadreNoeud;
 // Size of the array of functions present: one byte per function code.
 constexpr int kNbFonctionsPresentes = 300;
 
-// The caller's antecedent record and the flag the antecedent pass sets when
-// it changed something.
+// What the antecedent pass is handed on every node: the sentence cell being
+// analysed (null outside a controller's analysis) and the flag the pass sets
+// when it changed the gender or number of some node.
 struct EnregistrementAntecedents {
-    void* enregistrement = nullptr;
+    CellulePhrase* cellule = nullptr;
     bool change = false;
 };
 
@@ -37,6 +39,9 @@ struct PassesPhrase {
     void (*noeudDernierePasse)(SArbre* noeud, const typCadreNoeud* cadre, bool passe) = nullptr;
     void (*reglesDeFonctions1)(SArbre* racine, const uint8_t* presentes, bool passe) = nullptr;
     void (*reglesDeFonctions2)(SArbre* racine, const uint8_t* presentes, bool passe) = nullptr;
+    // The collection of antecedents on one node: appends the description of
+    // the frame's node to `liste` when the node may be an antecedent.
+    void (*recenseAntecedent)(const typCadreNoeud* cadre, Liste* liste, CellulePhrase* cellule) = nullptr;
     // The antecedent pass on one node; sets `antecedents->change` when it
     // changed something.
     void (*resoutAntecedents)(SArbre* noeud, const typCadreNoeud* cadre, bool passe,
@@ -76,14 +81,22 @@ const PassesPhrase& DonnePassesPhrase();
 // Runs the passes over the tree of root `racine` (see the file comment); the
 // second node walk runs the combination check of every node's head word
 // (VerifieCombinaisonsNoeud) before the installed pass.
-// `complet`: the analysis covers the sentence. The anaphora list made for the
-// sentence is handed to the caller through `anaphores` (always set on
-// return).
+// `complet`: the analysis covers the sentence. The antecedent list made for
+// the sentence (its Antecedent descriptions, which the caller owns from then
+// on) is handed to the caller through `anaphores` (always set on return).
+// While the antecedent pass runs, the list is also the current analyser's
+// list of the sentence's antecedents.
+// The antecedent pass walks the tree in its own way: children whose entry
+// has 0x100 are never entered, not even below a coordination, and the flag
+// is cleared below a node with mark bit 33; a coordination is visited once
+// for each of its conjuncts, standing for it.
 void AppliqueReglesPhrase(SArbre* racine, bool complet, std::unique_ptr<Liste>* anaphores,
                           EnregistrementAntecedents* antecedents);
-// The anaphora list of the sentence whose antecedent pass is running on this
-// thread (null otherwise).
+// The antecedent list of the sentence whose antecedent pass is running on
+// this thread (null otherwise).
 Liste* DonneAnaphoresPasseCourante();
+// Deletes the Antecedent descriptions of the list and empties it.
+void VideAntecedents(Liste* liste);
 
 // Sets the byte of the function of every link below `noeud`, every child
 // entered; codes from 300 up are ignored.
@@ -106,6 +119,15 @@ bool ValideArbre(SArbre* noeud);
 bool ValidePhrase(SArbre* racine, bool complet);
 
 // The analyser's calls: the installed replacement of its services when there
-// is one, else the functions above (the anaphora list is released here).
+// is one, else the functions above. The antecedent list of the analysis is
+// kept on the thread until the next analysis or until
+// RemetAntecedentsAnalyse.
 bool ValidePhraseAnalyse(SArbre* racine, bool complet);
 void AppliqueReglesAnalyse(SArbre* racine, bool complet, Liste* detections);
+// The analysis last run on this thread by AppliqueReglesAnalyse is reported
+// for `cellule`: the cell receives a copy of each of its descriptions (equal
+// ones dropped) for the following sentences, once (null cell: nothing).
+void RemetAntecedentsAnalyse(CellulePhrase* cellule);
+// The number of descriptions the last analysis run on this thread collected
+// and has not handed out yet.
+int DonneNbAntecedentsAnalyse();

@@ -5,6 +5,7 @@
 #include "engine/lexicon/CoocNoeud.h"
 #include "engine/lexicon/SCoocs.h"
 #include "engine/parse/Analyseur.h"
+#include "engine/parse/PassesPhrase.h"
 #include "engine/parse/SArbre.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
@@ -113,9 +114,12 @@ bool EstCoordonneSingulier(SArbre* noeud)
     return mot != nullptr && mot->EstLexie(348) && noeud->DonneNombre() == 1;
 }
 
-void ResoutAntecedents(SArbre* /*noeud*/, void* /*enregistrement*/) {}
-
-void RecenseAnaphoresNoeud(const typCadreNoeud* /*cadre*/, Liste* /*liste*/, void* /*enregistrement*/) {}
+void RecenseAnaphoresNoeud(const typCadreNoeud* cadre, Liste* liste, void* cellule)
+{
+    if (cadre == nullptr || liste == nullptr) return;
+    const PassesPhrase& p = DonnePassesPhrase();
+    if (p.recenseAntecedent != nullptr) p.recenseAntecedent(cadre, liste, static_cast<CellulePhrase*>(cellule));
+}
 
 namespace {
 const ServicesArbreParse kServicesArbreParseNeutres{};

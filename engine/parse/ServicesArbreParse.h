@@ -89,10 +89,11 @@ bool SontMarquesIncompatibles(std::uint64_t a, std::uint64_t b);
 // formerly DonneQuantite) is at most 1, or a head word of known lexeme 348 in
 // the singular.
 bool EstCoordonneSingulier(SArbre* noeud);
-// The antecedent pass on one node with the antecedent record.
-void ResoutAntecedents(SArbre* noeud, void* enregistrement);
-// The anaphora collection step for one node.
-void RecenseAnaphoresNoeud(const typCadreNoeud* cadre, Liste* liste, void* enregistrement);
+// The antecedent collection step for one node: the installed entry of the
+// sentence passes (PassesPhrase::recenseAntecedent) with `cellule`, the
+// sentence cell being analysed (a CellulePhrase, or null); nothing without
+// one, without a frame or without a list.
+void RecenseAnaphoresNoeud(const typCadreNoeud* cadre, Liste* liste, void* cellule);
 // A distributive coordination of that kind (8 or 256).
 bool EstCoordinationDistributive(const Coordonnant* coordination, int sorte);
 // A coordination of determiners of that kind (8 or 4).

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/parse/PassesPhrase.h"
+#include "engine/predicates/anaphore/PasseAnaphore.h"
 
 void InitialiseReglesPhrase()
 {
@@ -15,6 +16,8 @@ void InitialiseReglesPhrase()
         passes.reglesDeFonctions1 = AppliqueReglesDeFonctions1;
         passes.reglesDeFonctions2 = AppliqueReglesDeFonctions2;
         passes.phraseEntiere = VerifiePhraseEntiere;
+        passes.recenseAntecedent = RecenseAntecedentCadre;
+        passes.resoutAntecedents = ResoutAntecedentsCadre;
         InstallePassesPhrase(&passes);
     });
 }

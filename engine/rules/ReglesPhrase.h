@@ -8,8 +8,9 @@
 class SArbre;
 struct typCadreNoeud;
 
-// Installs the passes below in the sentence-pass table of the parse layer
-// (once per process; later calls do nothing).
+// Installs the passes below in the sentence-pass table of the parse layer,
+// with the antecedent collection and the anaphora pass (once per process;
+// later calls do nothing).
 void InitialiseReglesPhrase();
 // The rules keyed by the functions present (a 300-byte array), before and
 // after the antecedent pass.

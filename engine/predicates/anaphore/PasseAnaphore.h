@@ -1,11 +1,14 @@
 #pragma once
 // The resolution of the pronouns of a finished tree: the walk callback, the
-// resolvers by pronoun kind and the scored search they fall back on.
+// resolvers by pronoun kind and the scored search they fall back on, and the
+// two entries that the sentence passes call on each frame of their walks.
 
 class CellulePhrase;
+class Liste;
 class SArbre;
 struct EnregistrementAntecedents;
 struct MaillonParcours;
+struct typCadreNoeud;
 
 void TraiteNoeudAnaphorique(SArbre* noeud, const MaillonParcours* lien, bool confiance,
                             EnregistrementAntecedents* contexte);
@@ -13,3 +16,14 @@ bool ResoutPronomDeuxiemePersonne(const MaillonParcours* lien, CellulePhrase* ce
 bool ResoutPronomSujet(const MaillonParcours* lien, CellulePhrase* cellule, bool confiance);
 bool ResoutPronomObjet(const MaillonParcours* lien, bool proposition, CellulePhrase* cellule, bool confiance);
 bool ChercheAntecedent(const MaillonParcours* lien, bool objet, CellulePhrase* cellule, bool confiance, bool applique);
+
+// The combined candidates (pairs of coordinated candidates) one scored
+// search makes at most: the pairs are quadratic in the candidates; below
+// the limit the search is unchanged.
+constexpr int kMaxCandidatsCoordonnes = 256;
+
+// The entries of the sentence passes (PassesPhrase): the frame's path as
+// links, then TraiteNoeudAnaphorique or CollecteAntecedent.
+void ResoutAntecedentsCadre(SArbre* noeud, const typCadreNoeud* cadre, bool confiance,
+                            EnregistrementAntecedents* contexte);
+void RecenseAntecedentCadre(const typCadreNoeud* cadre, Liste* liste, CellulePhrase* cellule);

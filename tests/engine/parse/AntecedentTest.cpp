@@ -172,6 +172,5 @@ TEST(ServicesArbreParse, ReponsesNeutres)
     EXPECT_FALSE(EstCoordinationDistributive(nullptr, 8));
     EXPECT_FALSE(EstCoordinationDeDeterminants(nullptr, 4));
     ConstruitFonction13(Noeud(0), Noeud(1), nullptr, nullptr, 0);
-    ResoutAntecedents(Noeud(0), nullptr);
     RecenseAnaphoresNoeud(nullptr, nullptr, nullptr);
 }
