@@ -75,10 +75,3 @@ int TraitAdmisAvec582(int trait)
 {
     return EstTrait(trait) ? kTraitsAvec582[trait - kPremierTraitSemantique] : 0;
 }
-
-bool EstAscendantSemantique(uint16_t a, uint16_t b)
-{
-    if (a == b) return true;
-    if (!EstTrait(a) || !EstTrait(b)) return false;
-    return TableAscendantsSemantiques[b - kPremierTraitSemantique].Contient(a - kPremierTraitSemantique);
-}

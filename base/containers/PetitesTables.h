@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "base/containers/TableAscendantsSemantiques.h"
+
 int32_t Min(int32_t a, int32_t b);
 int32_t Min3(int32_t a, int32_t b, int32_t c);
 
@@ -23,5 +25,12 @@ int TraitAdmisAvec582(int trait);
 // True when a = b (before the table is read), or when a belongs to the set of
 // codes that b falls under (TableAscendantsSemantiques). False when either code
 // lies outside 1454..2008. (Named EstDansClasseSemantique elsewhere: general
-// class a, class b.)
-bool EstAscendantSemantique(uint16_t a, uint16_t b);
+// class a, class b.) Inline: one word read and one bit test.
+inline bool EstAscendantSemantique(uint16_t a, uint16_t b)
+{
+    if (a == b) return true;
+    if (a < kPremierTraitSemantique || a > kDernierTraitSemantique || b < kPremierTraitSemantique ||
+        b > kDernierTraitSemantique)
+        return false;
+    return TableAscendantsSemantiques[b - kPremierTraitSemantique].Contient(a - kPremierTraitSemantique);
+}

@@ -84,7 +84,7 @@ Parents LisHierarchie(std::istream& entree)
 }
 
 // The closure: the ancestors of every code, the code included. A cycle is
-// reported at the line that closes it.
+// reported at the line of the edge that leads back to a code being walked.
 std::vector<std::set<int>> Ferme(const Parents& parents)
 {
     std::vector<std::set<int>> ascendants(kNb);

@@ -17,27 +17,12 @@
 #include <sstream>
 #include <string>
 
+#include "base/bytes/LitteralOctets.h"
 #include "engine/lexicon/generateur/CorrespondancesLexique.h"
 
 namespace {
 
 constexpr int kDernierMotEternel = 369;
-
-// A C string literal of Mac Roman bytes (octal escapes end by themselves).
-std::string Litteral(const std::string& octets)
-{
-    std::string s = "\"";
-    for (unsigned char o : octets) {
-        if (o >= 0x20 && o < 0x7F && o != '"' && o != '\\' && o != '?') {
-            s += static_cast<char>(o);
-        } else {
-            char tampon[8];
-            std::snprintf(tampon, sizeof tampon, "\\%03o", o);
-            s += tampon;
-        }
-    }
-    return s + "\"";
-}
 
 }  // namespace
 
@@ -70,7 +55,7 @@ int main(int argc, char** argv)
       << ": written form (Mac Roman) and category.\n"
          "const Entree kSources[] = {\n";
     for (const auto& [code, l] : sources)
-        o << "    {" << code << ", {" << Litteral(l->lemme) << ", " << l->categorie << "}},\n";
+        o << "    {" << code << ", {" << LitteralOctets(l->lemme) << ", " << l->categorie << "}},\n";
     o << "};\n\n"
          "const std::array<const SourceMotEternel*, "
       << kDernierMotEternel + 1
