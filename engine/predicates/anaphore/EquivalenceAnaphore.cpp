@@ -1,39 +1,231 @@
-// Neutral until built: every test answers false, every search null.
+// Whether two candidates stand for one referent, which of two candidates
+// sharing a word is kept, whether two candidates can be coordinated, and the
+// mother records of a link.
+//
+// The operations of the word under their names here: the semantic trait of
+// one sense is Mot::ATraitSemantiqueQualifie(code, 0).
 #include "engine/predicates/anaphore/EquivalenceAnaphore.h"
 
-bool MemeReferent(Anaphore*, Anaphore*, bool)
+#include <cstring>
+
+#include "base/containers/Liste.h"
+#include "engine/parse/Anaphore.h"
+#include "engine/parse/Antecedent.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/anaphore/CompatibiliteAnaphore.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+using outils_noeud::ATrait;
+using outils_noeud::Noyau;
+
+constexpr uint64_t kDrapeauRegle = 0x1;  // settled by the pass
+constexpr uint64_t kAttributMotLie = 0x4;
+constexpr uint64_t kAttributMemeBit = 0x8;
+constexpr uint64_t kAttributSecondaire = 0x20;
+constexpr uint64_t kGenreNonCompare = 0x400;
+constexpr uint64_t kNombreNonCompare = 0x800;
+
+constexpr uint64_t Bit(int n)
 {
+    return uint64_t{1} << n;
+}
+
+constexpr uint16_t kFonctionAttribut = 45;
+constexpr uint16_t kFonctionSujet = 270;
+constexpr uint16_t kFonctionComplementNom = 85;
+
+const Antecedent* Description(const Anaphore* c)
+{
+    return c != nullptr ? c->antecedent : nullptr;
+}
+
+bool Porte(const Antecedent* d, uint64_t bits)
+{
+    return (d->drapeaux & bits) != 0;
+}
+
+// The head word of the candidate's node has the semantic trait in one of
+// its senses; false without a node.
+bool NoeudASensSemantique(Anaphore* c, uint16_t trait)
+{
+    const Mot* mot = Noyau(c->DonneArbre());
+    return mot != nullptr && mot->ATraitSemantiqueQualifie(trait, 0);
+}
+
+// Some word number of a's positions is one of b's.
+bool PartagentUnMot(const Antecedent* a, const Antecedent* b)
+{
+    if (a->positions == nullptr || b->positions == nullptr) return false;
+    for (const Cellule* i = a->positions->Debut; i != nullptr; i = i->suivant)
+        for (const Cellule* j = b->positions->Debut; j != nullptr; j = j->suivant)
+            if (static_cast<const NoMotEtPosition*>(i->donnee)->noMot ==
+                static_cast<const NoMotEtPosition*>(j->donnee)->noMot)
+                return true;
     return false;
 }
 
-bool ReferentsLies(Anaphore*, Anaphore*, bool)
+// The trait case of the gender comparison: b is a pronoun node (113 or 148)
+// taken for a masculine plural, and a's head word names a group (traits 1166,
+// 1195).
+bool CasTraitGroupe(Anaphore* a, Anaphore* b, const Antecedent* db)
 {
-    return false;
+    SArbre* na = a->DonneArbre();
+    SArbre* nb = b->DonneArbre();
+    if (na == nullptr || nb == nullptr) return false;
+    const uint16_t categorie = nb->DonneCategorie();
+    if (categorie != 113 && categorie != 148) return false;
+    if (!ATrait(na, 1166) && !ATrait(na, 1195)) return false;
+    return (db->DonneGenre() & 1) != 0 && (db->nombre & 2) != 0;
 }
 
-bool GenresCandidatsCompatibles(Anaphore*, Anaphore*, bool)
+}  // namespace
+
+bool MemeReferent(Anaphore* a, Anaphore* b, bool rapide)
 {
-    return false;
+    const Antecedent* da = Description(a);
+    const Antecedent* db = Description(b);
+    if (da == nullptr || db == nullptr) return false;
+    if (da->DonneNoMot() != db->DonneNoMot()) return false;
+    if (rapide) return true;
+    const uint16_t ca = da->DonneCategorieMot();
+    const uint16_t cb = db->DonneCategorieMot();
+    // Two mentions of a pronoun are one referent only as the same mention.
+    if ((ca == 148 && cb == 148) || (ca == 113 && cb == 113))
+        return a->distance == b->distance && da->debut == db->debut;
+    if (da->debut == db->debut) return true;
+    const bool aPremier =
+        (db->debut < da->debut && a->distance <= b->distance) || (db->debut > da->debut && a->distance < b->distance);
+    const Antecedent* premier = aPremier ? da : db;
+    const Antecedent* second = aPremier ? db : da;
+    if (!Porte(da, kNombreNonCompare) && !Porte(db, kNombreNonCompare) && !NombresCompatibles(a, b) &&
+        !Porte(premier, Bit(54)))
+        return false;
+    if (ca == 69 && cb == 69) return false;
+    if (Porte(da, Bit(52)) != Porte(db, Bit(52))) return false;
+    if (Porte(premier, Bit(44))) return true;
+    if (Porte(second, Bit(44)) || Porte(premier, Bit(45))) return false;
+    if (Porte(da, kAttributMemeBit)) return !Porte(db, kAttributMemeBit);
+    return true;
 }
 
-bool EstRepriseCompatible(Anaphore*, Anaphore*)
+bool ReferentsLies(Anaphore* a, Anaphore* b, bool rapide)
 {
-    return false;
+    const Antecedent* da = Description(a);
+    const Antecedent* db = Description(b);
+    if (da == nullptr || db == nullptr) return false;
+    if (Porte(da, kDrapeauRegle) != Porte(db, kDrapeauRegle)) return false;
+    SArbre* na = a->DonneArbre();
+    SArbre* nb = b->DonneArbre();
+    if (na != nullptr && nb != nullptr && ATrait(na, 1370) && ATrait(nb, 1370)) {
+        const char* ta = da->DonneTexte();
+        const char* tb = db->DonneTexte();
+        return ta != nullptr && tb != nullptr && std::strstr(ta, tb) != nullptr;
+    }
+    if (Porte(da, kAttributMotLie) || Porte(db, kAttributMotLie)) {
+        const uint32_t lieA = Porte(da, kAttributMotLie) ? static_cast<uint32_t>(da->noMotLie) : 0;
+        const uint32_t lieB = Porte(db, kAttributMotLie) ? static_cast<uint32_t>(db->noMotLie) : 0;
+        if (lieA != 0) return lieA == (lieB != 0 ? lieB : db->DonneNoMot());
+        return lieB != 0 && lieB == da->DonneNoMot();
+    }
+    return MemeReferent(a, b, rapide);
 }
 
-Anaphore* FusionneCandidats(Anaphore*, Anaphore*)
+bool GenresCandidatsCompatibles(Anaphore* a, Anaphore* b, bool strict)
 {
+    const Antecedent* da = Description(a);
+    const Antecedent* db = Description(b);
+    if (da == nullptr || db == nullptr) return false;
+    const uint64_t sansGenre = kGenreNonCompare | Bit(39);
+    if (!Porte(da, sansGenre) && !Porte(db, sansGenre)) {
+        const uint8_t ga = da->DonneGenre();
+        const uint8_t gb = db->DonneGenre();
+        const bool discordants = strict ? ga != gb : (ga & gb) == 0;
+        if (discordants && !CasTraitGroupe(a, b, db) && !CasTraitGroupe(b, a, da)) return false;
+    }
+    if (Porte(da, kNombreNonCompare) || Porte(db, kNombreNonCompare)) return true;
+    return NombresCompatibles(a, b);
+}
+
+bool EstRepriseCompatible(Anaphore* a, Anaphore* b)
+{
+    const Antecedent* da = Description(a);
+    const Antecedent* db = Description(b);
+    if (da == nullptr || db == nullptr) return false;
+    if (ReferentsLies(a, b, true) && GenresCandidatsCompatibles(a, b, true)) return true;
+    if (Porte(da, kAttributSecondaire)) return false;
+    const uint16_t cb = db->DonneCategorieMot();
+    if (cb == 121 || cb == 120) return false;
+    const uint16_t ca = da->DonneCategorieMot();
+    if (ca == 113 || ca == 148) {
+        if (!Porte(db, kGenreNonCompare) && da->DonneGenre() != db->DonneGenre()) return false;
+    } else if (ca != 149) {
+        return false;
+    }
+    return Porte(db, kNombreNonCompare) || da->nombre == db->nombre;
+}
+
+Anaphore* FusionneCandidats(Anaphore* a, Anaphore* b)
+{
+    const Antecedent* da = Description(a);
+    const Antecedent* db = Description(b);
+    if (da == nullptr || db == nullptr) return nullptr;
+    if (PartagentUnMot(da, db)) {
+        const bool attributEtSujet = (da->fonction == kFonctionAttribut && db->fonction == kFonctionSujet) ||
+                                     (da->fonction == kFonctionSujet && db->fonction == kFonctionAttribut);
+        if (attributEtSujet && (da->DonneGenre() & db->DonneGenre()) != 0 && (da->nombre & db->nombre) != 0)
+            return da->fonction == kFonctionSujet ? a : b;
+    }
+    if (!GenresCandidatsCompatibles(b, a, false)) return nullptr;
+    if (da->noMotAssocie != 0 && da->noMotAssocie == db->DonneNoMot() && da->fonction == kFonctionAttribut) return b;
+    if (db->noMotAssocie != 0 && db->noMotAssocie == da->DonneNoMot() && db->fonction == kFonctionAttribut) return a;
     return nullptr;
 }
 
-bool SontCoordonnables(Anaphore*, Anaphore*, SArbre*)
+bool SontCoordonnables(Anaphore* a, Anaphore* b, SArbre* pronom)
 {
-    return false;
+    const Antecedent* da = Description(a);
+    const Antecedent* db = Description(b);
+    if (da == nullptr || db == nullptr || pronom == nullptr) return false;
+    if (pronom->DonneNombre() == 1) return false;
+    if (da->DonneNoMot() == db->DonneNoMot()) return false;
+    if (a->DonneArbre() == nullptr || b->DonneArbre() == nullptr) return false;
+    const uint64_t exclus = Bit(53) | kDrapeauRegle;
+    if (Porte(da, exclus) || Porte(db, exclus)) return false;
+    if (da->nombre != 1 || db->nombre != 1) return false;
+    if (a->distance != b->distance) return false;
+    if (a->distance == 0) {
+        const int32_t tete = pronom->DonneDebutNoyau();
+        if (da->debut >= tete || db->debut >= tete) return false;
+    }
+    const bool disjoints = da->fin <= db->debut || db->fin <= da->debut;
+    const bool memes = da->debut == db->debut && da->fin == db->fin;
+    if (!disjoints && !memes) return false;
+    const bool p1 = NoeudASensSemantique(a, 1645);
+    const bool q1 = NoeudASensSemantique(b, 1645);
+    const bool p2 = NoeudASensSemantique(a, 1466);
+    const bool q2 = NoeudASensSemantique(b, 1466);
+    const bool pa = Porte(da, Bit(28));
+    const bool qb = Porte(db, Bit(28));
+    if ((!q1 || p1) && (p1 || q2 || !qb)) {
+        if (q1) return false;
+        if (p2 || !pa) return false;
+    }
+    const uint16_t ca = da->DonneCategorieMot();
+    const uint16_t cb = db->DonneCategorieMot();
+    return ca == cb || (ca == 68 && cb == 45) || (ca == 45 && cb == 68);
 }
 
-bool UnSeulEstPersonne(Anaphore*, Anaphore*)
+bool UnSeulEstPersonne(Anaphore* a, Anaphore* b)
 {
-    return false;
+    const Antecedent* da = Description(a);
+    const Antecedent* db = Description(b);
+    if (da == nullptr || db == nullptr) return false;
+    if (da->fonction != kFonctionComplementNom && db->fonction != kFonctionComplementNom) return false;
+    if (!NoeudASensSemantique(b, 1645)) return false;
+    return !NoeudASensSemantique(a, 1645);
 }
 
 void CollecteMeres(const MaillonParcours*, SArbre*, SArbre*, Liste*) {}

@@ -1,35 +1,214 @@
-// Neutral until built: every test answers false, every search null.
+// The score adjustments of a candidate antecedent and the cooccurrence
+// checks between a pronoun's verb and a candidate.
+//
+// The strength of a combination is the score that the combinations data
+// gives the pair (combi2::DonneesCombi::EvalueAnalyse, the data installed
+// with InstalleDonneesCombinaisons); without data every pair has strength 0.
 #include "engine/predicates/anaphore/ScoresAnaphore.h"
 
-void AjusteConcurrents(Liste*, Anaphore*, SArbre*, bool) {}
+#include "base/containers/Liste.h"
+#include "engine/lexicon/combi/CombiAnalyse.h"
+#include "engine/lexicon/combi/DonneesCombi.h"
+#include "engine/parse/Anaphore.h"
+#include "engine/parse/Antecedent.h"
+#include "engine/parse/CombinaisonsPaire.h"
+#include "engine/parse/RequetesNoeud.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/LecturesAutourDuNoeud.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsPremiereSerie.h"
+#include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/anaphore/CompatibiliteAnaphore.h"
+#include "engine/predicates/anaphore/ConflitsAnaphore.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/words/Mot.h"
 
-void PenaliseLexie119Ou499(Anaphore*, SArbre*) {}
+namespace {
 
+using outils_noeud::AMarque;
+using outils_noeud::EstLexie;
+using outils_noeud::FilsDroit;
+using outils_noeud::FilsGauche;
+using outils_noeud::Noyau;
+
+constexpr uint16_t kFonctionDeterminant = 110;
+
+constexpr uint64_t Bit(int n)
+{
+    return uint64_t{1} << n;
+}
+
+bool Porte(const Antecedent* d, uint64_t bits)
+{
+    return d != nullptr && (d->drapeaux & bits) != 0;
+}
+
+SArbre* Parent(const MaillonParcours* lien)
+{
+    return lien != nullptr && lien->parent != nullptr ? lien->parent->noeud : nullptr;
+}
+
+// The score the combinations data gives X's head word governing Y's head
+// word under the relation of the syntactic function; 0 without data or
+// without a head word.
+float ForceCombinaison(SArbre* x, SArbre* y, uint16_t fonction)
+{
+    Mot* tete = Noyau(x);
+    Mot* dependant = Noyau(y);
+    const combi2::DonneesCombi* donnees = DonneDonneesCombinaisons();
+    if (tete == nullptr || dependant == nullptr || donnees == nullptr) return 0;
+    combi2::CombiAnalyse a;
+    a.identifiant1 = static_cast<uint32_t>(dependant->DonneNoLexie());
+    a.identifiant2 = static_cast<uint32_t>(tete->DonneNoLexie());
+    a.categorie1 = tete->DonneCategorieAffichage();
+    a.categorie2 = dependant->DonneCategorieAffichage();
+    a.lexie1 = static_cast<uint32_t>(tete->DonneNoLexieReference());
+    a.lexie2 = static_cast<uint32_t>(dependant->DonneNoLexieReference());
+    a.fonction = DonneRelationCombinaison(fonction, y, a.categorie2, a.categorie1, dependant);
+    a.preposition = "";
+    donnees->EvalueAnalyse(a);
+    return a.score;
+}
+
+// The bonus of a cooccurrence of strength s (positive), by band; none from
+// 2396 on.
+int32_t BonusCooccurrence(float s, bool conflit)
+{
+    static constexpr float kBornes[] = {396, 796, 1196, 1596, 2396};
+    static constexpr int32_t kAvecConflit[] = {6, 9, 12, 14, 18};
+    static constexpr int32_t kSansConflit[] = {10, 12, 14, 17, 20};
+    for (int i = 0; i < 5; ++i)
+        if (s < kBornes[i]) return conflit ? kAvecConflit[i] : kSansConflit[i];
+    return 0;
+}
+
+}  // namespace
+
+void AjusteConcurrents(Liste* candidats, Anaphore* c, SArbre*, bool actif)
+{
+    if (!actif || candidats == nullptr || c == nullptr || c->antecedent == nullptr) return;
+    const Antecedent* d = c->antecedent;
+    for (const Cellule* k = candidats->Debut; k != nullptr; k = k->suivant) {
+        const auto* autre = static_cast<const Anaphore*>(k->donnee);
+        if (autre == nullptr || autre == c || autre->antecedent == nullptr) continue;
+        const Antecedent* e = autre->antecedent;
+        if (autre->exclue || autre->rejetee || Porte(e, Bit(36))) continue;
+        if (e->DonneNoMot() != d->DonneNoMot()) continue;
+        const bool ailleurs = autre->distance != c->distance ||
+                              (e->debut != d->debut && e->rangOccurrence != d->rangOccurrence) ||
+                              Porte(e, 0x20) != Porte(d, 0x20);
+        if (ailleurs) c->score += 4;
+    }
+}
+
+void PenaliseLexie119Ou499(Anaphore* c, SArbre*)
+{
+    if (c == nullptr || !NoyauEstLexie119Ou499(c->DonneArbre())) return;
+    const bool pronomProche = c->distance == 0 && (c->sortePronom == 6 || c->sortePronom == 3) && !c->ADrapeaux1A4();
+    if (!pronomProche) c->score -= 20;
+}
+
+// The clause record is not kept by the parse yet: the adjustment that reads
+// it comes with it.
 void AjusteProposition(Anaphore*, const MaillonParcours*) {}
 
-void AjusteTete(const MaillonParcours*, int32_t*) {}
-
-bool AjusteDeterminant(SArbre*, int32_t*, SArbre*, uint16_t, bool)
+void AjusteTete(const MaillonParcours* lien, int32_t* score)
 {
+    if (lien == nullptr || lien->noeud == nullptr || score == nullptr) return;
+    SArbre* n = lien->noeud;
+    SArbre* incise = FilsGauche(Parent(lien), 97);
+    if (incise != nullptr && incise->DonneFin() == n->DonneDebut()) {
+        *score += 4;
+        return;
+    }
+    if (!outils_noeud::AvecNoyau(n)) return;
+    SArbre* determinant = FilsGauche(n, kFonctionDeterminant);
+    if (lectures_noeud::Avant<&MotEstConjonctionDeCoordination167>(n) ||
+        (outils_noeud::AvecNoyau(determinant) &&
+         lectures_noeud::Avant<&MotEstConjonctionDeCoordination167>(determinant)))
+        *score += 2;
+}
+
+bool AjusteDeterminant(SArbre* n, int32_t* score, SArbre* b, uint16_t code, bool actif)
+{
+    if (n == nullptr || score == nullptr) return false;
+    const bool lexie110 = EstLexie(b, 110);
+    if (!n->FonctionsFilsParmi(nullptr, nullptr, false, kFonctionDeterminant, 138, 137) &&
+        FilsDroit(n, 87) != nullptr) {
+        if (!lexie110)
+            *score -= 3;
+        else if (actif)
+            *score -= 10;
+        else
+            return true;
+    }
+    if (code == 64 && lexie110 && n->DonneCategorie() == 405) *score -= 10;
     return false;
 }
 
-void AjusteSansDeterminant(SArbre*, int32_t*, const MaillonParcours*) {}
-
-void AjustePremierMot(Anaphore*, const MaillonParcours*) {}
-
-void AjusteDiscordanceMarquee(Anaphore*, const MaillonParcours*) {}
-
-void AjusteLieu(Anaphore*, SArbre*, SArbre*, const MaillonParcours*) {}
-
-void AjusteCooccurrence(const MaillonParcours*, Anaphore*, SArbre*, SArbre*) {}
-
-bool CooccurrenceVerifiee(Anaphore*, SArbre*, SArbre*, uint16_t)
+void AjusteSansDeterminant(SArbre* n, int32_t* score, const MaillonParcours* lien)
 {
-    return false;
+    if (n == nullptr || score == nullptr || FilsGauche(n, kFonctionDeterminant) != nullptr) return;
+    const uint16_t drapeaux = lien != nullptr ? lien->drapeaux : 0;
+    if ((drapeaux & 0x4) != 0) *score -= 20;
+    if ((drapeaux & 0x2) != 0) *score -= 10;
+    if (NoyauEstLexie189_1027Ou286(Parent(lien)) && EstLexie(n, 268)) *score -= 10;
 }
 
-bool SontCombinables(SArbre*, SArbre*, uint16_t)
+void AjustePremierMot(Anaphore* c, const MaillonParcours* lien)
 {
-    return false;
+    if (c == nullptr || lien == nullptr || !c->apresDetections) return;
+    const MaillonParcours* racine = DonneMaillonRacine(lien);
+    SArbre* r = racine != nullptr ? racine->noeud : nullptr;
+    if (!outils_noeud::AvecNoyau(r) || r->PremierMotEstCategorie(135)) return;
+    if (!CandidatCompatibleAvecNoeud(c, lien->noeud, false)) c->score -= 14;
+    c->score -= 4;
+}
+
+void AjusteDiscordanceMarquee(Anaphore* c, const MaillonParcours* lien)
+{
+    if (c == nullptr || !Porte(c->antecedent, Bit(56))) return;
+    SArbre* p = Parent(lien);
+    if (p == nullptr) return;
+    if (EstDiscordant(lien->noeud, lien, p, c))
+        c->score -= 10;
+    else if (c->distance != 0)
+        c->score -= 3;
+}
+
+void AjusteLieu(Anaphore* c, SArbre* n, SArbre* p, const MaillonParcours* lien)
+{
+    if (c == nullptr) return;
+    const Mot* mot = Noyau(c->DonneArbre());
+    if (mot == nullptr || !mot->ATraitSemantique(1557)) return;
+    c->score -= 7;
+    if (EstDiscordant(n, lien, p, c)) c->score -= AMarque(p, 0x800) ? 14 : 7;
+}
+
+void AjusteCooccurrence(const MaillonParcours* lien, Anaphore* c, SArbre* n, SArbre* v)
+{
+    if (lien == nullptr || c == nullptr) return;
+    const float s = ForceCombinaison(v, c->DonneArbre(), lien->fonction);
+    if (s <= 0) {
+        if (c->score > 3) c->score -= 2;
+        return;
+    }
+    c->cooccurrence = 2;
+    const bool conflit = AccordDiscordant(n, lien, v, c, nullptr, nullptr);
+    c->score += BonusCooccurrence(s, conflit);
+}
+
+bool CooccurrenceVerifiee(Anaphore* c, SArbre* x, SArbre* y, uint16_t code)
+{
+    if (c == nullptr) return SontCombinables(x, y, code);
+    if (c->cooccurrence == 2) return true;
+    if (c->cooccurrence == 1) return false;
+    if (x == nullptr || y == nullptr || code == 0 || !SontCombinables(x, y, code)) return false;
+    c->cooccurrence = 2;
+    return true;
+}
+
+bool SontCombinables(SArbre* x, SArbre* y, uint16_t code)
+{
+    return ForceCombinaison(x, y, code) > 0;
 }

@@ -13,7 +13,8 @@ void AjusteConcurrents(Liste* candidats, Anaphore* c, SArbre* n, bool actif);
 void PenaliseLexie119Ou499(Anaphore* c, SArbre* n);
 void AjusteProposition(Anaphore* c, const MaillonParcours* lien);
 void AjusteTete(const MaillonParcours* lien, int32_t* score);
-// False when the node's children leave the score unchanged.
+// True, the score unchanged, when the node's children would cost a
+// complement of B (known lexeme 110) and `actif` is clear.
 bool AjusteDeterminant(SArbre* n, int32_t* score, SArbre* b, uint16_t code, bool actif);
 void AjusteSansDeterminant(SArbre* n, int32_t* score, const MaillonParcours* lien);
 void AjustePremierMot(Anaphore* c, const MaillonParcours* lien);

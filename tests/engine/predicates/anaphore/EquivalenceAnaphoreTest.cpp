@@ -1,0 +1,316 @@
+// The equivalence of candidate antecedents on fixture descriptions: one
+// referent or two, the candidate kept of two that share a word, the pairs
+// that can be coordinated, and the one person of a pair.
+
+#include "engine/predicates/anaphore/EquivalenceAnaphore.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/predicates/anaphore/DescriptionsEssai.h"
+
+namespace {
+
+using descriptions_essai::Bit;
+using descriptions_essai::Desc;
+
+// Number not compared: the cases below do not depend on the number test.
+constexpr uint64_t kSansNombre = 0x800;
+
+class Equivalence : public DescriptionsEssai {};
+
+TEST_F(Equivalence, MemeReferent)
+{
+    struct Cas {
+        const char* quoi;
+        Desc a, b;
+        bool rapide;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"different word numbers, quick", {.noMot = 1}, {.noMot = 2}, true, false},
+        {"different word numbers", {.noMot = 1}, {.noMot = 2, .debut = 0}, false, false},
+        {"same word number, quick", {.noMot = 1, .debut = 0}, {.noMot = 1, .debut = 5}, true, true},
+        {"same start", {.noMot = 1, .debut = 3}, {.noMot = 1, .debut = 3}, false, true},
+        {"two pronouns 148 at one start", {.categorie = 148, .debut = 2}, {.categorie = 148, .debut = 2}, false, true},
+        {"two pronouns 148 at two starts",
+         {.categorie = 148, .debut = 2, .drapeaux = kSansNombre},
+         {.categorie = 148, .debut = 6, .drapeaux = kSansNombre},
+         false,
+         false},
+        {"two pronouns 113, other sentence",
+         {.categorie = 113, .debut = 2, .distance = 1},
+         {.categorie = 113, .debut = 2},
+         false,
+         false},
+        {"later mention, number not compared",
+         {.debut = 0, .drapeaux = kSansNombre},
+         {.debut = 5, .drapeaux = kSansNombre},
+         false,
+         true},
+        {"two numbers 69",
+         {.categorie = 69, .debut = 0, .drapeaux = kSansNombre},
+         {.categorie = 69, .debut = 5},
+         false,
+         false},
+        {"bit 52 on one", {.debut = 0, .drapeaux = kSansNombre | Bit(52)}, {.debut = 5}, false, false},
+        // In one sentence, of A before B the rule takes B first.
+        {"B after A has bit 44", {.debut = 0, .drapeaux = kSansNombre}, {.debut = 5, .drapeaux = Bit(44)}, false, true},
+        {"B after A has bit 45",
+         {.debut = 0, .drapeaux = kSansNombre},
+         {.debut = 5, .drapeaux = Bit(45)},
+         false,
+         false},
+        {"A after B has bit 44", {.debut = 5, .drapeaux = kSansNombre | Bit(44)}, {.debut = 0}, false, true},
+        {"B before A has bit 44",
+         {.debut = 5, .drapeaux = kSansNombre},
+         {.debut = 0, .drapeaux = Bit(44)},
+         false,
+         false},
+        {"B after A has bits 44 and 45",
+         {.debut = 0, .drapeaux = kSansNombre},
+         {.debut = 5, .drapeaux = Bit(44) | Bit(45)},
+         false,
+         true},
+        {"A of the previous sentence, B after it",
+         {.debut = 0, .drapeaux = kSansNombre | Bit(44), .distance = 1},
+         {.debut = 5},
+         false,
+         false},
+        {"attribute 8 on the first only", {.debut = 0, .drapeaux = kSansNombre | 0x8}, {.debut = 5}, false, true},
+        {"attribute 8 on both",
+         {.debut = 0, .drapeaux = kSansNombre | 0x8},
+         {.debut = 5, .drapeaux = 0x8},
+         false,
+         false},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(MemeReferent(C(c.a), C(c.b), c.rapide), c.attendu) << c.quoi;
+    EXPECT_FALSE(MemeReferent(nullptr, C({}), true));
+}
+
+TEST_F(Equivalence, ReferentsLies)
+{
+    SArbre* paris = N({.categorie = 68, .traits = {T(1370)}});
+    SArbre* grandParis = N({.categorie = 68, .traits = {T(1370)}});
+    struct Cas {
+        const char* quoi;
+        Desc a, b;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"one settled, the other not", {.debut = 3, .drapeaux = 0x1}, {.debut = 3}, false},
+        {"both settled, same mention", {.debut = 3, .drapeaux = 0x1}, {.debut = 3, .drapeaux = 0x1}, true},
+        {"proper names, the first contains the second",
+         {.noMot = 1, .debut = 0, .noeud = grandParis, .texte = "le Grand Paris"},
+         {.noMot = 2, .debut = 5, .noeud = paris, .texte = "Paris"},
+         true},
+        {"proper names, the second contains the first",
+         {.noMot = 2, .debut = 5, .noeud = paris, .texte = "Paris"},
+         {.noMot = 1, .debut = 0, .noeud = grandParis, .texte = "le Grand Paris"},
+         false},
+        {"related word equal to the other's related word",
+         {.noMot = 1, .drapeaux = 0x4, .noMotLie = 9},
+         {.noMot = 2, .drapeaux = 0x4, .noMotLie = 9},
+         true},
+        {"related word equal to the other's word", {.noMot = 1, .drapeaux = 0x4, .noMotLie = 2}, {.noMot = 2}, true},
+        {"the other's related word is this word", {.noMot = 7}, {.noMot = 2, .drapeaux = 0x4, .noMotLie = 7}, true},
+        {"related words that differ",
+         {.noMot = 1, .drapeaux = 0x4, .noMotLie = 9},
+         {.noMot = 1, .drapeaux = 0x4, .noMotLie = 8},
+         false},
+        {"otherwise the same referent", {.noMot = 4, .debut = 1}, {.noMot = 4, .debut = 1}, true},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(ReferentsLies(C(c.a), C(c.b), false), c.attendu) << c.quoi;
+}
+
+TEST_F(Equivalence, GenresCandidatsCompatibles)
+{
+    SArbre* groupe = N({.categorie = 45, .traits = {T(1166)}});
+    SArbre* pronom = N({.categorie = 148});
+    struct Cas {
+        const char* quoi;
+        Desc a, b;
+        bool strict;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"equal genders", {.genre = 2, .drapeaux = kSansNombre}, {.genre = 2}, true, true},
+        {"masks 3 and 1, loose", {.genre = 3, .drapeaux = kSansNombre}, {.genre = 1}, false, true},
+        {"masks 3 and 1, strict", {.genre = 3, .drapeaux = kSansNombre}, {.genre = 1}, true, false},
+        {"feminine and masculine", {.genre = 2, .drapeaux = kSansNombre}, {.genre = 1}, false, false},
+        {"gender not compared", {.genre = 2, .drapeaux = kSansNombre | 0x400}, {.genre = 1}, false, true},
+        {"gender of the form left open (bit 39)",
+         {.genre = 2, .drapeaux = kSansNombre},
+         {.genre = 1, .drapeaux = Bit(39)},
+         false,
+         true},
+        {"a group noun taken up by a masculine plural pronoun",
+         {.genre = 2, .drapeaux = kSansNombre, .noeud = groupe},
+         {.categorie = 148, .genre = 1, .nombre = 2, .noeud = pronom},
+         false,
+         true},
+        {"the same in the other order",
+         {.categorie = 148, .genre = 1, .nombre = 2, .drapeaux = kSansNombre, .noeud = pronom},
+         {.genre = 2, .noeud = groupe},
+         false,
+         true},
+        {"a feminine pronoun does not take up the group",
+         {.genre = 1, .drapeaux = kSansNombre, .noeud = groupe},
+         {.categorie = 148, .genre = 2, .nombre = 2, .noeud = pronom},
+         true,
+         false},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(GenresCandidatsCompatibles(C(c.a), C(c.b), c.strict), c.attendu) << c.quoi;
+}
+
+TEST_F(Equivalence, EstRepriseCompatible)
+{
+    struct Cas {
+        const char* quoi;
+        Desc a, b;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"the same referent, the same gender", {.noMot = 3, .drapeaux = kSansNombre}, {.noMot = 3}, true},
+        {"secondary description", {.noMot = 3, .genre = 2, .drapeaux = 0x20}, {.noMot = 4}, false},
+        {"taken up by a demonstrative 121", {.categorie = 113, .noMot = 3}, {.categorie = 121, .noMot = 4}, false},
+        {"pronoun 113 of the same gender and number", {.categorie = 113, .noMot = 3}, {.noMot = 4}, true},
+        {"pronoun 148 of another gender", {.categorie = 148, .noMot = 3, .genre = 2}, {.noMot = 4}, false},
+        {"pronoun 148, gender not compared",
+         {.categorie = 148, .noMot = 3, .genre = 2},
+         {.noMot = 4, .drapeaux = 0x400},
+         true},
+        {"pronoun 149 of another number", {.categorie = 149, .noMot = 3, .nombre = 2}, {.noMot = 4}, false},
+        {"pronoun 149, number not compared",
+         {.categorie = 149, .noMot = 3, .nombre = 2},
+         {.noMot = 4, .drapeaux = kSansNombre},
+         true},
+        {"a noun is no taking up", {.categorie = 45, .noMot = 3}, {.noMot = 4}, false},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(EstRepriseCompatible(C(c.a), C(c.b)), c.attendu) << c.quoi;
+}
+
+TEST_F(Equivalence, FusionneGardeLeSujetDeLAttribut)
+{
+    Anaphore* attribut = C({.noMot = 5, .fonction = 45, .mots = {5, 6}});
+    Anaphore* sujet = C({.noMot = 6, .fonction = 270, .mots = {6}});
+    EXPECT_EQ(FusionneCandidats(attribut, sujet), sujet);
+    EXPECT_EQ(FusionneCandidats(sujet, attribut), sujet);
+}
+
+TEST_F(Equivalence, FusionneCandidats)
+{
+    struct Cas {
+        const char* quoi;
+        Desc a, b;
+        int garde;  // 0 none, 1 a, 2 b
+    };
+    const Cas cas[] = {
+        {"no word shared", {.noMot = 5, .fonction = 45, .mots = {5}}, {.noMot = 6, .fonction = 270, .mots = {6}}, 0},
+        {"genders sharing no bit",
+         {.noMot = 5, .genre = 2, .fonction = 45, .mots = {5}},
+         {.noMot = 6, .genre = 1, .fonction = 270, .mots = {5}},
+         0},
+        {"numbers sharing no bit",
+         {.noMot = 5, .nombre = 2, .fonction = 45, .mots = {5}},
+         {.noMot = 6, .nombre = 1, .fonction = 270, .mots = {5}},
+         0},
+        {"two subjects", {.noMot = 5, .fonction = 270, .mots = {5}}, {.noMot = 6, .fonction = 270, .mots = {5}}, 0},
+        {"an attribute of the other's subject",
+         {.noMot = 5, .fonction = 45, .drapeaux = kSansNombre, .noMotAssocie = 6},
+         {.noMot = 6, .fonction = 270},
+         2},
+        {"the other is an attribute of this subject",
+         {.noMot = 6, .fonction = 270, .drapeaux = kSansNombre},
+         {.noMot = 5, .fonction = 45, .noMotAssocie = 6},
+         1},
+        {"an attribute of another subject",
+         {.noMot = 5, .fonction = 45, .drapeaux = kSansNombre, .noMotAssocie = 7},
+         {.noMot = 6, .fonction = 270},
+         0},
+        {"an attribute of the subject, genders apart",
+         {.noMot = 5, .genre = 2, .fonction = 45, .drapeaux = kSansNombre, .noMotAssocie = 6},
+         {.noMot = 6, .genre = 1, .fonction = 270},
+         0},
+    };
+    for (const Cas& c : cas) {
+        Anaphore* a = C(c.a);
+        Anaphore* b = C(c.b);
+        Anaphore* attendu = c.garde == 1 ? a : c.garde == 2 ? b : nullptr;
+        EXPECT_EQ(FusionneCandidats(a, b), attendu) << c.quoi;
+    }
+    EXPECT_EQ(FusionneCandidats(nullptr, C({})), nullptr);
+}
+
+TEST_F(Equivalence, SontCoordonnables)
+{
+    // "Pierre ... Paul ... ils": the pronoun's head starts at token 9.
+    SArbre* ils = N({.categorie = 113, .debut = 9, .nombre = 2});
+    SArbre* il = N({.categorie = 113, .debut = 9, .nombre = 1});
+    SArbre* pierre = N({.categorie = 68});
+    SArbre* paul = N({.categorie = 68, .debut = 3});
+    SArbre* personne = N({.categorie = 45, .sens = {S(0, 1645)}});
+    SArbre* autrePersonne = N({.categorie = 45, .sens = {S(0, 1645)}, .debut = 3});
+    SArbre* lieu = N({.categorie = 68, .sens = {S(0, 1466)}});
+    const Desc a{.categorie = 68, .noMot = 1, .debut = 0, .fin = 2, .drapeaux = Bit(28), .noeud = pierre};
+    const Desc b{.categorie = 68, .noMot = 2, .debut = 3, .fin = 5, .drapeaux = Bit(28), .noeud = paul};
+    struct Cas {
+        const char* quoi;
+        Desc a, b;
+        SArbre* pronom;
+        bool attendu;
+    };
+    auto Avec = [](Desc d, auto change) {
+        change(d);
+        return d;
+    };
+    const Cas cas[] = {
+        {"two proper nouns before a plural pronoun", a, b, ils, true},
+        {"a singular pronoun", a, b, il, false},
+        {"one word", a, Avec(b, [](Desc& d) { d.noMot = 1; }), ils, false},
+        {"no node", a, Avec(b, [](Desc& d) { d.noeud = nullptr; }), ils, false},
+        {"bit 53", a, Avec(b, [](Desc& d) { d.drapeaux |= Bit(53); }), ils, false},
+        {"settled", Avec(a, [](Desc& d) { d.drapeaux |= 0x1; }), b, ils, false},
+        {"a plural candidate", a, Avec(b, [](Desc& d) { d.nombre = 2; }), ils, false},
+        {"other distances", a, Avec(b, [](Desc& d) { d.distance = 1; }), ils, false},
+        {"both of the previous sentence, after the pronoun's start",
+         Avec(a, [](Desc& d) { d.distance = 1, d.debut = 10, d.fin = 11; }),
+         Avec(b, [](Desc& d) { d.distance = 1, d.debut = 12, d.fin = 13; }), ils, true},
+        {"after the pronoun in its sentence", a, Avec(b, [](Desc& d) { d.debut = 10, d.fin = 11; }), ils, false},
+        {"nested spans", a, Avec(b, [](Desc& d) { d.debut = 1, d.fin = 2; }), ils, false},
+        {"one span twice", a, Avec(b, [](Desc& d) { d.debut = 0, d.fin = 2; }), ils, true},
+        {"a noun and a proper noun", a, Avec(b, [](Desc& d) { d.categorie = 45; }), ils, true},
+        {"a noun and an adjective", a, Avec(b, [](Desc& d) { d.categorie = 51; }), ils, false},
+        {"neither with bit 28", Avec(a, [](Desc& d) { d.drapeaux = 0; }), Avec(b, [](Desc& d) { d.drapeaux = 0; }), ils,
+         false},
+        {"only the first with bit 28", a, Avec(b, [](Desc& d) { d.drapeaux = 0; }), ils, true},
+        {"the first of trait 1466, the second without bit 28", Avec(a, [=](Desc& d) { d.noeud = lieu; }),
+         Avec(b, [](Desc& d) { d.drapeaux = 0; }), ils, false},
+        {"two persons", Avec(a, [=](Desc& d) { d.noeud = personne; }),
+         Avec(b, [=](Desc& d) { d.noeud = autrePersonne; }), ils, false},
+        {"only the second a person", a, Avec(b, [=](Desc& d) { d.noeud = personne; }), ils, true},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(SontCoordonnables(C(c.a), C(c.b), c.pronom), c.attendu) << c.quoi;
+    EXPECT_FALSE(SontCoordonnables(C(a), C(b), nullptr));
+}
+
+TEST_F(Equivalence, UnSeulEstPersonne)
+{
+    SArbre* personne = N({.categorie = 45, .sens = {S(0, 1645)}});
+    SArbre* chose = N({.categorie = 45});
+    struct Cas {
+        const char* quoi;
+        Desc a, b;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"a complement and a person", {.fonction = 85, .noeud = chose}, {.noeud = personne}, true},
+        {"the complement is the person", {.noeud = chose}, {.fonction = 85, .noeud = personne}, true},
+        {"a complement without a node and a person", {.fonction = 85}, {.noeud = personne}, true},
+        {"two persons", {.fonction = 85, .noeud = personne}, {.noeud = personne}, false},
+        {"the second is no person", {.fonction = 85, .noeud = personne}, {.noeud = chose}, false},
+        {"no complement", {.fonction = 270, .noeud = chose}, {.fonction = 74, .noeud = personne}, false},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(UnSeulEstPersonne(C(c.a), C(c.b)), c.attendu) << c.quoi;
+}
+
+}  // namespace
