@@ -6,6 +6,7 @@
 #include <limits>
 #include <mutex>
 
+#include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Tas.h"
 #include "engine/parse/Anaphore.h"
 #include "engine/parse/Antecedent.h"
@@ -140,7 +141,11 @@ Analyseur::Courant::~Courant()
     InstalleCandidatCourant(monCandidatPrecedent);
 }
 
-Analyseur::Analyseur() = default;
+// The labels are Mac Roman, as every text of the analysis.
+Analyseur::Analyseur()
+    : monAntecedentProposition(std::make_unique<Antecedent>("une proposition")),
+      monAntecedentAbsent(std::make_unique<Antecedent>("Pas d'Antécédent Trouvé"_mr))
+{}
 
 Analyseur::~Analyseur()
 {
@@ -172,9 +177,8 @@ bool Analyseur::Initialise()
     }
     VideCombinaisons();
     mesAntecedentsPhrase = nullptr;
-    // 5. Fixed antecedents.
-    monAntecedentProposition = std::make_unique<Antecedent>("une proposition");
-    monAntecedentAbsent = std::make_unique<Antecedent>("Pas d'Antécédent Trouvé");
+    // 5. Fixed antecedents: made with the analyser (the candidates on them
+    // point at them until the sentence ends).
     return lexique;
 }
 
@@ -301,9 +305,12 @@ void Analyseur::RetientLienCellules(CellulePhrase* cellule, CellulePhrase* autre
     if (cellule != nullptr && autre != nullptr && cellule != autre) mesLiensCellules.emplace_back(cellule, autre);
 }
 
-void Analyseur::AjouteAnaphoreProposition()
+Anaphore* Analyseur::DonneAnaphoreProposition()
 {
-    AjouteAnaphore(new Anaphore(monAntecedentProposition.get(), false, 0));
+    if (!monAntecedentProposition) return nullptr;
+    auto* anaphore = new Anaphore(monAntecedentProposition.get(), false, 0);
+    AjouteAnaphore(anaphore);
+    return anaphore;
 }
 
 void Analyseur::AjouteAnaphoreSansAntecedent()
@@ -323,7 +330,10 @@ void Analyseur::AnalysePhrasesSuivantes(int nombre, Liste* resultat)
             mesAnaphores.AjouteFin(a);
         }
     }
-    if (monCtrlCorr != nullptr) monCtrlCorr->AnalysePhrases(this, maPosition, nombre, resultat);
+    if (monCtrlCorr != nullptr && nombre > 0) {
+        IterListe position = maPosition;
+        monCtrlCorr->AjouteAntecedentsPrecedents(this, &position, nombre, resultat);
+    }
 }
 
 void Analyseur::TermineAnalysePhrases(int nombre, Liste* liste, bool drapeau)

@@ -132,8 +132,16 @@ public:
 
     // ---- Anaphora support ----
     void AjouteAnaphore(Anaphore* anaphore);
-    void AjouteAnaphoreProposition();
+    // A new non-owning candidate on the fixed "une proposition" description,
+    // registered in the analyser's list (which deletes it after the
+    // sentence).
+    Anaphore* DonneAnaphoreProposition();
     void AjouteAnaphoreSansAntecedent();
+    // The candidates of a pronoun (also called DonneCandidats): a new
+    // candidate at distance 0 for every description of the current sentence,
+    // then the controller's copies of those of the `nombre` previous
+    // sentences (AjouteAntecedentsPrecedents); each one appended to
+    // `resultat` and registered in the analyser's list.
     void AnalysePhrasesSuivantes(int nombre, Liste* resultat);
     void TermineAnalysePhrases(int nombre, Liste* liste, bool drapeau);
     Liste* DonneAnaphores() { return &mesAnaphores; }

@@ -1062,6 +1062,11 @@ SArbre* SArbre::DonneReferent() const
     return monNoyau != nullptr ? monNoyau->DonneReferent() : nullptr;
 }
 
+bool SArbre::NoyauATroisiemeMarque0() const
+{
+    return monNoyau != nullptr && monNoyau->ADrapeauMorpho0();
+}
+
 void SArbre::MetsReferent(SArbre* referent)
 {
     if (monNoyau != nullptr) monNoyau->MetsReferent(referent);

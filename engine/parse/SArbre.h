@@ -603,6 +603,9 @@ public:
     // Mot::MetsReferent): null, nothing recorded, without a head word.
     SArbre* DonneReferent() const;
     void MetsReferent(SArbre* referent);
+    // Bit 0 of the head word's agreement byte (Mot::ADrapeauMorpho0); false
+    // without a head word.
+    bool NoyauATroisiemeMarque0() const;
 
     // The node answers the 0.6 node queries.
     bool EstParticipePasseSeul();

@@ -8,6 +8,7 @@
 
 #include "base/bytes/SeparateursMots.h"
 #include "base/bytes/TableCarsMacRoman.h"
+#include "base/containers/HachageJenkins.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "base/text/TamponMemoire.h"
@@ -922,6 +923,15 @@ uint8_t Mot::DonneEcart() const
 int32_t Mot::DonneNoLexie() const
 {
     return maLexie != nullptr ? maLexie->DonneNoLexie() : 0;
+}
+
+uint32_t Mot::DonneIdentifiant() const
+{
+    const int32_t lexie = DonneNoLexie();
+    if (lexie > 0) return static_cast<uint32_t>(lexie) & 0x7FFFFFFFu;
+    const char* forme = DonneForme();
+    if (forme == nullptr || *forme == 0) return 0;
+    return HacheOctets(forme, std::strlen(forme), 0) | 0x80000000u;
 }
 
 uint16_t Mot::DonneNombre() const

@@ -858,6 +858,16 @@ public:
     // Cleared like the referent; a copy of the reading starts without one.
     Anaphore* DonneAnaphore() const { return monAnaphore.valeur; }
     void AttacheAnaphore(Anaphore* anaphore) { monAnaphore.valeur = anaphore; }
+    // The current number bits written as given, without the variant choice
+    // of MetsNombreCourant (MetsGenreCourant is its gender twin): what puts
+    // back a mask saved before a trial agreement.
+    void MetsNombreBrut(uint16_t nombre) { monEtatMorpho = (monEtatMorpho & ~(3u << 7)) | ((nombre & 3u) << 7); }
+    // The identifier by which two mentions of one word are recognised, in
+    // the same sentence or across sentences: the lexeme number of the
+    // reading; a reading without a lexeme number answers a hash of its
+    // written form with bit 31 set (never a lexeme number), 0 without a
+    // form.
+    uint32_t DonneIdentifiant() const;
 
     // Builds a copy of a reading of one class into a Mot-sized block.
     using Copieur = Mot* (*)(void* bloc, const Mot& source);
@@ -891,9 +901,6 @@ protected:
     uint32_t DonneEtatMorphoInitial() const { return monEtatMorphoInitial; }
     // The lexeme record of the reading, for the subclasses.
     Lexie* DonneLexieMot() const { return maLexie; }
-    // The current number bits alone, without the variant choice of
-    // MetsNombreCourant.
-    void MetsNombreBrut(uint16_t nombre) { monEtatMorpho = (monEtatMorpho & ~(3u << 7)) | ((nombre & 3u) << 7); }
     // The case step on the written form from `position` on (with `copie`,
     // from a pool copy of the folded form first).
     void AppliqueCasseDepuis(bool copie, int32_t position);

@@ -10,7 +10,11 @@
 #include <thread>
 #include <vector>
 
+#include "base/bytes/LitteralMacRoman.h"
+#include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "engine/parse/Anaphore.h"
+#include "engine/parse/Antecedent.h"
 #include "engine/parse/DrapeauxFonction.h"
 #include "engine/parse/FilAnalyseur.h"
 #include "engine/parse/IControleurAnalyse.h"
@@ -938,3 +942,80 @@ TEST_F(AnalyseurEssai, LaVerificationDemandeLesQuatreVetosDansLOrdre)
 }
 
 }  // namespace
+
+// ---- Candidates of a pronoun ----
+
+namespace {
+
+// A controller that hands out one description of an earlier sentence at
+// distance 1, as the correction controller does, and notes what it was
+// asked.
+class ControleurAntecedents : public ControleurEssai {
+public:
+    int32_t AjouteAntecedentsPrecedents(Analyseur* analyseur, IterListe* curseur, int32_t n, Liste* liste) override
+    {
+        demandes.push_back(n);
+        curseurDonne = curseur != nullptr;
+        auto* a = new Anaphore(&precedent, false, 1);
+        if (liste != nullptr) liste->AjouteFin(a);
+        analyseur->AjouteAnaphore(a);
+        return n;
+    }
+    Antecedent precedent{"avant"};
+    std::vector<int32_t> demandes;
+    bool curseurDonne = false;
+};
+
+}  // namespace
+
+TEST_F(AnalyseurEssai, CandidatsDeLaPhraseEtDesPrecedentes)
+{
+    ControleurAntecedents ctrl;
+    ASSERT_TRUE(analyseur.PreparePhrase(&ctrl, nullptr, IterListe(nullptr), 2));
+    Antecedent chat(0, 45, 120, 1, 1, 4, nullptr, "le chat", nullptr, nullptr, 1);
+    Antecedent souris(0, 45, 121, 2, 1, 4, nullptr, "la souris", nullptr, nullptr, 1);
+    Liste phrase;
+    phrase.AjouteFin(&chat);
+    phrase.AjouteFin(&souris);
+    analyseur.MetsAntecedentsPhrase(&phrase);
+
+    Liste candidats;
+    analyseur.AnalysePhrasesSuivantes(2, &candidats);
+    ASSERT_EQ(candidats.Grandeur, 3);
+    const struct {
+        const Antecedent* description;
+        int32_t distance;
+    } attendus[] = {{&chat, 0}, {&souris, 0}, {&ctrl.precedent, 1}};
+    Cellule* c = candidats.Debut;
+    for (const auto& a : attendus) {
+        auto* candidat = static_cast<Anaphore*>(c->donnee);
+        EXPECT_EQ(candidat->antecedent, a.description);
+        EXPECT_EQ(candidat->distance, a.distance);
+        EXPECT_EQ(candidat->possede, 0);
+        c = c->suivant;
+    }
+    EXPECT_EQ(ctrl.demandes, std::vector<int32_t>{2});
+    EXPECT_TRUE(ctrl.curseurDonne);
+    // Every candidate is the analyser's to delete.
+    EXPECT_EQ(analyseur.DonneAnaphores()->Grandeur, 3);
+
+    // No earlier sentence asked for: the controller is not asked.
+    Liste seuls;
+    analyseur.AnalysePhrasesSuivantes(0, &seuls);
+    EXPECT_EQ(seuls.Grandeur, 2);
+    EXPECT_EQ(ctrl.demandes.size(), 1u);
+
+    Anaphore* proposition = analyseur.DonneAnaphoreProposition();
+    ASSERT_NE(proposition, nullptr);
+    EXPECT_EQ(proposition->antecedent, analyseur.DonneAntecedentProposition());
+    EXPECT_EQ(proposition->possede, 0);
+    EXPECT_EQ(proposition->distance, 0);
+    EXPECT_EQ(proposition->DonneArbre(), nullptr);
+    EXPECT_EQ(analyseur.DonneAnaphores()->DonneDernier(), proposition);
+    EXPECT_STREQ(analyseur.DonneAntecedentAbsent()->DonneTexte(), "Pas d'Antécédent Trouvé"_mr);
+
+    analyseur.TerminePhrase();
+    EXPECT_EQ(analyseur.DonneAnaphores()->Grandeur, 0);
+    EXPECT_STREQ(chat.DonneTexte(), "le chat");  // the sentence keeps its descriptions
+    phrase.Vide();
+}

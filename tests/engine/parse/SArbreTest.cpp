@@ -373,6 +373,19 @@ TEST_F(ArbreEssai, NoeudSimple)
     for (Test t : sortes) EXPECT_FALSE((n->*t)());
 }
 
+// Bit 0 of the head word's agreement byte, read through the node.
+TEST_F(ArbreEssai, TroisiemeMarque0DuNoyau)
+{
+    struct MotMarque0 : Mot {
+        bool ADrapeauMorpho0() const override { return true; }
+    };
+    Mot* marque = new (&tas) MotMarque0();
+    marque->MetsCategorie(45);
+    EXPECT_TRUE((new (&tas) SArbre(marque, &tas))->NoyauATroisiemeMarque0());
+    EXPECT_FALSE(Feuille(45, 0, 1)->NoyauATroisiemeMarque0());
+    EXPECT_FALSE((new (&tas) SArbre(nullptr, &tas))->NoyauATroisiemeMarque0());
+}
+
 TEST_F(ArbreEssai, EstMemeNoeudQue)
 {
     SArbre* tete = Feuille(45, 0, 1);

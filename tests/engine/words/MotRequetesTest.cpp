@@ -715,3 +715,43 @@ TEST(Mot_VerbeParticipes, FinalConsonantOfTheParticiple)
 }
 
 }  // namespace
+
+// Two mentions of one word share an identifier: the lexeme number, or for
+// a reading without one a hash of its form that no lexeme number can equal.
+TEST_F(MotRequetes, IdentifiantDesMentions)
+{
+    LexieEssaiMot chat(&tas, 45, {}, {}, 120);
+    LexieEssaiMot chien(&tas, 45, {}, {}, 121);
+    LexieEssaiMot inconnu(&tas, 45, {}, {}, 0);
+    Mot* premier = NouveauMot(tas, chat, "chat", 0, 1, 2);
+    Mot* second = NouveauMot(tas, chat, "chats", 0, 6, 7);
+    EXPECT_EQ(premier->DonneIdentifiant(), 120u);
+    EXPECT_EQ(second->DonneIdentifiant(), premier->DonneIdentifiant());
+    EXPECT_NE(NouveauMot(tas, chien, "chien")->DonneIdentifiant(), premier->DonneIdentifiant());
+
+    Mot* pierre = NouveauMot(tas, inconnu, "Pierre", 0, 0, 1);
+    Mot* encore = NouveauMot(tas, inconnu, "Pierre", 0, 4, 5);
+    Mot* paul = NouveauMot(tas, inconnu, "Paul", 0, 0, 1);
+    EXPECT_EQ(pierre->DonneIdentifiant(), encore->DonneIdentifiant());
+    EXPECT_NE(pierre->DonneIdentifiant(), paul->DonneIdentifiant());
+    EXPECT_NE(pierre->DonneIdentifiant() & 0x80000000u, 0u);
+    EXPECT_EQ(NouveauMot(tas, inconnu, "")->DonneIdentifiant(), 0u);
+}
+
+// The raw writers put back the masks saved before a trial agreement as
+// they were, without narrowing or choosing a variant.
+TEST_F(MotRequetes, MasquesEcritsTelsQuels)
+{
+    LexieEssaiMot lexie(&tas, 45, {T(1356)});
+    Mot* mot = NouveauMot(tas, lexie, "fils");
+    mot->MetsGenreCourant(3);
+    mot->MetsNombreBrut(3);
+    EXPECT_EQ(mot->DonneGenreCourant(), 3);
+    EXPECT_EQ(mot->DonneNombreCourant(), 3);
+    mot->MetsNombreBrut(2);
+    mot->MetsGenreCourant(1);
+    EXPECT_EQ(mot->DonneNombreCourant(), 2);
+    EXPECT_EQ(mot->DonneGenreCourant(), 1);
+    mot->MetsNombreBrut(3);
+    EXPECT_EQ(mot->DonneNombreCourant(), 3);
+}
