@@ -27,8 +27,9 @@ public:
     // Deletes the description when it owns it.
     virtual ~Anaphore();
 
-    // Null for a special description; else the candidate's node in the
-    // current sentence (none until the parse-tree layer provides it).
+    // Null for a special description; else the cached node; else a leaf
+    // copy of the description's node in the current analyser's pool, cached
+    // (null without an analyser or without a node).
     SArbre* DonneArbre();
     void Exclut() { exclue = 1; }
     void Rejette() { rejetee = 1; }

@@ -3,10 +3,16 @@
 #include <cstring>
 
 #include "base/containers/Liste.h"
-
-SArbre* (*Antecedent::ourCopieNoeud)(SArbre* arbre, Tas* tas) = nullptr;
+#include "engine/parse/SArbre.h"
 
 namespace {
+
+// The copier of the kept nodes: the leaf copy that holds nothing of the
+// sentence's pools.
+SArbre* CopieNoeudDetache(SArbre* arbre, Tas* tas)
+{
+    return arbre != nullptr ? arbre->CopieDetachee(tas) : nullptr;
+}
 
 char* CopieTexte(const char* texte)
 {
@@ -18,6 +24,8 @@ char* CopieTexte(const char* texte)
 }
 
 }  // namespace
+
+SArbre* (*Antecedent::ourCopieNoeud)(SArbre* arbre, Tas* tas) = &CopieNoeudDetache;
 
 Antecedent::Antecedent(const char* leTexte)
     : drapeaux(kSpeciale), categorieNoeud(0), genre(1), nombre(1), texte(CopieTexte(leTexte)), categorieNoeudSecond(0)

@@ -61,7 +61,8 @@ public:
     // without one the node is dropped, for it would not outlive the pools of
     // the sentence's analysis.
     void CopieDansTas(Tas* tas) override;
-    // The node copier of the parse-tree layer (null until installed).
+    // The node copier: SArbre::CopieDetachee, so that a kept description
+    // keeps its node through the cell's pool (null: nodes dropped).
     static SArbre* (*ourCopieNoeud)(SArbre* arbre, Tas* tas);
 
     std::uint64_t drapeaux = 0;

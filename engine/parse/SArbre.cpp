@@ -427,6 +427,20 @@ SArbre* SArbre::DupliqueEnFeuille(Tas* tas, bool sansLien)
     return n;
 }
 
+SArbre* SArbre::CopieDetachee(Tas* tas)
+{
+    if (tas == nullptr) return nullptr;
+    Mot* mot = nullptr;
+    if (monNoyau != nullptr && (mot = monNoyau->CopieDetachee(tas)) == nullptr) return nullptr;
+    auto* n = new (tas) SArbre(*this, tas);
+    n->DevientFeuilleDe(this);
+    n->monNoyau = mot;
+    n->mesPartenairesPermis = nullptr;
+    n->monNumero = 0;
+    n->monTour = 0;
+    return n;
+}
+
 void SArbre::DevientFeuilleDe(const SArbre* autre)
 {
     monNoyau = autre->monNoyau;

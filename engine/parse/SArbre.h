@@ -287,7 +287,16 @@ public:
     virtual uint16_t DonneSorteCoocsEntiere();
     virtual SArbre* DonneFilsDroitDeRang(int rang);
     virtual SArbre* DonneFilsGaucheDeRang(int rang);
+    // The leaf copy of the node (also called CopieDansTas): its head word
+    // copied into `tas`, its span, marks and weight, node category 511, no
+    // children; with `sansLien` the word's analysis link is dropped.
     virtual SArbre* DupliqueEnFeuille(Tas* tas, bool sansLien);
+    // The leaf copy that outlives the pools of its sentence (what a sentence
+    // cell keeps of an antecedent's node): as DupliqueEnFeuille, with the
+    // head word's detached copy (Mot::CopieDetachee) and no cooccurrence
+    // state or partner list. Null without a pool or when the head word
+    // cannot be copied.
+    SArbre* CopieDetachee(Tas* tas);
     virtual SArbre* DupliqueSurEtendue(Tas* tas, void* lien, SArbre* autre);
     virtual bool EstMemeNoeudQue(SArbre* autre);
     virtual bool EstDernierElement();

@@ -2290,6 +2290,26 @@ bool Mot::Fige()
     return true;
 }
 
+Mot* Mot::CopieDetachee(Tas* tas)
+{
+    if (tas == nullptr) return nullptr;
+    // With the reading asked and the lists left out, the copy has no lexeme.
+    Mot* copie = CopieDans(true, tas, nullptr, false, true);
+    if (copie == nullptr) return nullptr;
+    copie->monLienAnalyse = nullptr;
+    copie->monMotReference = nullptr;
+    copie->monComplementForme = nullptr;
+    copie->monInsertion = nullptr;
+    copie->monObjetAssocie = nullptr;
+    copie->monDonneeExterne = nullptr;
+    copie->monMotLie = nullptr;
+    copie->monArticleContracte = nullptr;
+    copie->monMotAssocie = nullptr;
+    copie->monMotPrincipal = nullptr;
+    copie->monDouble = nullptr;
+    return copie;
+}
+
 Mot* Mot::CopieDans(bool avecLexie, Tas* tas, ServicesAnalexLexie* analex, bool /*drapeau*/, bool sansListes)
 {
     Tas* cible = tas != nullptr ? tas : DonneTasMot();

@@ -868,6 +868,12 @@ public:
     // written form with bit 31 set (never a lexeme number), 0 without a
     // form.
     uint32_t DonneIdentifiant() const;
+    // A copy of the reading in `tas` that holds nothing of the pools it was
+    // made in, so that it outlives the analysis of its sentence: its forms
+    // copied, its own masks, flags and span, and no lexeme (its trait and
+    // sense tests answer false), detection lists, analysis link or related
+    // readings. Null when the reading's class cannot be copied.
+    Mot* CopieDetachee(Tas* tas);
 
     // Builds a copy of a reading of one class into a Mot-sized block.
     using Copieur = Mot* (*)(void* bloc, const Mot& source);

@@ -89,6 +89,8 @@ TEST(Antecedent, EgaliteEtCellule)
     EXPECT_FALSE(a->EstEgal(memes));
 
     // A cell keeps it; without a node copier the node is dropped.
+    const auto copieur = Antecedent::ourCopieNoeud;
+    Antecedent::ourCopieNoeud = nullptr;
     CellulePhrase cellule("Le chat dort.", 0, nullptr, 0, 0, false, nullptr);
     Antecedent* garde = a.release();
     cellule.AjouteAntecedent(garde);
@@ -100,7 +102,7 @@ TEST(Antecedent, EgaliteEtCellule)
     Antecedent copie(0, 1, 1, 1, 1, 1, nullptr, "x", Noeud(0), nullptr, 0);
     copie.CopieDansTas(cellule.monTas);
     EXPECT_EQ(copie.arbre, Noeud(2));
-    Antecedent::ourCopieNoeud = nullptr;
+    Antecedent::ourCopieNoeud = copieur;
 }
 
 TEST(Anaphore, Candidats)

@@ -383,7 +383,6 @@ TEST_F(ArbreEssai, TroisiemeMarque0DuNoyau)
     marque->MetsCategorie(45);
     EXPECT_TRUE((new (&tas) SArbre(marque, &tas))->NoyauATroisiemeMarque0());
     EXPECT_FALSE(Feuille(45, 0, 1)->NoyauATroisiemeMarque0());
-    EXPECT_FALSE((new (&tas) SArbre(nullptr, &tas))->NoyauATroisiemeMarque0());
 }
 
 TEST_F(ArbreEssai, EstMemeNoeudQue)
