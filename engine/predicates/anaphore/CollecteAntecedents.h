@@ -17,13 +17,24 @@ struct MaillonParcours;
 void CollecteAntecedent(const MaillonParcours* lien, Liste* liste, CellulePhrase* cellule);
 bool EstAntecedentPossible(const MaillonParcours* lien);
 // The description of the link's node; in pronoun mode (collecte false) it
-// is wrapped in a new owning Anaphore registered with the analyser, given
-// through *anaphore. Null when the node is excluded.
+// is wrapped in a new owning Anaphore registered with the current analyser,
+// given through *anaphore (without an analyser nothing is made). Null when
+// the node is excluded.
 Antecedent* CreeAntecedent(const MaillonParcours* lien, CellulePhrase* cellule, bool collecte, bool coordination,
                            Anaphore** anaphore = nullptr);
 int32_t CalculeScoreBase(const MaillonParcours* lien, uint8_t drapeaux, SArbre* complement);
 void AjusteScoreBaseParComplement(SArbre* n, int32_t* score, uint16_t fonction, SArbre* parent, SArbre* complement);
 void AjusteScoreBaseParVerbe(const MaillonParcours* lien, int32_t* score);
 void AjusteScoreBaseParCondition(const MaillonParcours* lien, int32_t* score);
+// The determiner (left child of function 110) of the node: trait 1072 with
+// the value 32 or 4 of trait 442; the value found (4 before 32) written to
+// *valeur, false and *valeur untouched for neither; trait 1068.
+bool DeterminantTrait1072Valeur32(SArbre* n);
+bool DeterminantTrait1072Valeur4(SArbre* n);
+bool ValeurDeterminantTrait1072(SArbre* n, uint8_t* valeur);
+bool DeterminantATrait1068(SArbre* n);
+// The left epithet (function 138, else 137) has trait 2050.
+bool EpitheteGaucheATrait2050(SArbre* n);
+// Whether two nodes designate one referent (null nodes: true).
 bool DesignentMemeReferent(SArbre* a, SArbre* b, bool rapide, const MaillonParcours* lien);
 bool SontCoreferentsParPosition(SArbre* a, SArbre* b, const MaillonParcours* lien);

@@ -1,0 +1,288 @@
+// The collection of antecedents on fixture trees: which nodes may be an
+// antecedent, the record built for one (coordination bit, a proper noun
+// recorded as the node it is the attribute of, pronoun mode), the nodes of
+// negative salience left out, the determiner tests and the identity of two
+// nodes' referents.
+
+#include <gtest/gtest.h>
+
+#include "base/containers/Liste.h"
+#include "engine/parse/Coordonnant.h"
+#include "engine/predicates/anaphore/CollecteAntecedents.h"
+#include "tests/engine/predicates/anaphore/AntecedentsEssai.h"
+
+namespace {
+
+constexpr uint64_t Bit(int n)
+{
+    return uint64_t{1} << n;
+}
+
+class Collecte : public AntecedentsEssai {
+protected:
+    // A noun at token `debut` with a determiner before it (a child that
+    // widens the span).
+    SArbre* NomDetermine(int debut = 1, std::vector<TraitLexie> traits = {})
+    {
+        SArbre* nom = N({.categorie = 45, .traits = std::move(traits), .debut = debut, .genre = 1, .nombre = 1});
+        return Reel(nom, N({.categorie = 37, .debut = debut - 1}), 110);
+    }
+    SArbre* Verbe(int debut = 0) { return N({.categorie = 151, .debut = debut}); }
+    // The records collected for the link.
+    int Collectes(const MaillonParcours* lien)
+    {
+        Liste liste;
+        CollecteAntecedent(lien, &liste, nullptr);
+        int n = 0;
+        for (Cellule* c = liste.Debut; c != nullptr; c = c->suivant, ++n) delete static_cast<Antecedent*>(c->donnee);
+        return n;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Which nodes may be an antecedent
+
+TEST_F(Collecte, SomeFunctionsAndTrait346NeverGiveAnAntecedent)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t fonction;
+        std::vector<TraitLexie> traits;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"a determined object", 74, {}, true},
+        {"function 135", 135, {}, false},
+        {"function 268", 268, {}, false},
+        {"function 106", 106, {}, false},
+        {"an object of trait 346", 74, {T(346)}, false},
+    };
+    for (const Cas& c : cas) {
+        const MaillonParcours* verbe = Lien(Verbe());
+        EXPECT_EQ(EstAntecedentPossible(Lien(NomDetermine(2, c.traits), c.fonction, verbe)), c.attendu) << c.quoi;
+    }
+}
+
+TEST_F(Collecte, ANounInFunction39NeedsAChild)
+{
+    const MaillonParcours* verbe = Lien(Verbe());
+    EXPECT_FALSE(EstAntecedentPossible(Lien(N({.categorie = 45, .debut = 2}), 39, verbe)));
+    EXPECT_FALSE(EstAntecedentPossible(Lien(N({.categorie = 45, .debut = 2}), 129, verbe)));
+    EXPECT_TRUE(EstAntecedentPossible(Lien(NomDetermine(2), 39, verbe)));
+}
+
+TEST_F(Collecte, ACoordinationOfAnotherKindIsNoAntecedent)
+{
+    // Kind 2 (coordinator of category 155) is none of 4, 8 and 1.
+    SArbre* a = NomDetermine(2);
+    SArbre* b = NomDetermine(5);
+    Coordonnant* x = noeuds_essai::CoordinationConstruite(tas, a, N({.categorie = 155, .debut = 3}), b);
+    ASSERT_TRUE(x->EstCoordinationDeSorte2());
+    EXPECT_FALSE(EstAntecedentPossible(Lien(x, 74, Lien(Verbe()))));
+}
+
+TEST_F(Collecte, NoLinkOrNoNodeIsNoAntecedent)
+{
+    EXPECT_FALSE(EstAntecedentPossible(nullptr));
+    EXPECT_FALSE(EstAntecedentPossible(Lien(nullptr, 74)));
+    EXPECT_EQ(CreeAntecedent(Lien(nullptr, 74), nullptr, true, false), nullptr);
+    Liste liste;
+    CollecteAntecedent(nullptr, &liste, nullptr);
+    EXPECT_EQ(liste.Debut, nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// The record
+
+TEST_F(Collecte, TheCoordinationFlagIsRecordBit0)
+{
+    const MaillonParcours* lien = Lien(NomDetermine(2), 74, Lien(Verbe()));
+    for (bool coordination : {true, false}) {
+        std::unique_ptr<Antecedent> a(CreeAntecedent(lien, nullptr, true, coordination));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->drapeaux & 1, coordination ? 1u : 0u);
+    }
+}
+
+TEST_F(Collecte, TheRecordDescribesTheNodeAndItsLink)
+{
+    SArbre* nom = NomDetermine(2);
+    std::unique_ptr<Antecedent> a(CreeAntecedent(Lien(nom, 270, Lien(Verbe(4))), nullptr, true, false));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->noMot, 7u);
+    EXPECT_EQ(a->categorieMot, 45);
+    EXPECT_EQ(a->categorieNoeud, Antecedent::kSansCategorieNoeud);
+    EXPECT_EQ(a->genre, 1);
+    EXPECT_EQ(a->nombre, 1);
+    EXPECT_EQ(a->fonction, 270);
+    EXPECT_EQ(a->valeurSupplementaire, 1);
+    EXPECT_EQ(a->debut, nom->DonneDebut());
+    EXPECT_EQ(a->fin, nom->DonneFin());
+    EXPECT_EQ(a->position, nom->DonneDebutNoyau());
+    EXPECT_FALSE(a->ADrapeau(Bit(31))) << "it has a determiner";
+    EXPECT_FALSE(a->ADrapeau(Bit(12))) << "collection mode";
+}
+
+TEST_F(Collecte, AProperNounAttributeOfLexeme271IsRecordedAsItsParent)
+{
+    for (uint16_t genreNom : {1, 2}) {
+        SArbre* p = N({.categorie = 151, .lexie = 271, .debut = 0, .genre = 1, .nombre = 1});
+        SArbre* nom = N({.categorie = 68, .lexie = 12, .debut = 2, .genre = genreNom, .nombre = 1});
+        Avec(p, nom, 85, 2);
+        std::unique_ptr<Antecedent> a(CreeAntecedent(Lien(nom, 85, Lien(p)), nullptr, true, false));
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(a->ADrapeau(Bit(2)));
+        EXPECT_TRUE(a->ADrapeau(Bit(23)));
+        EXPECT_EQ(a->ADrapeau(0x400), genreNom != 1) << "the genders differ";
+        EXPECT_EQ(a->noMot, static_cast<uint32_t>(tetes_essai::L(12))) << "the word is still the noun's";
+        EXPECT_EQ(a->noMotLie, tetes_essai::L(271));
+        EXPECT_EQ(a->genreAutre, 1);
+        EXPECT_EQ(a->debut, p->DonneDebut());
+        EXPECT_EQ(a->fin, p->DonneFin());
+        EXPECT_EQ(a->fonction, 0) << "the parent's link, the root";
+        EXPECT_EQ(a->valeurSupplementaire, 0);
+    }
+}
+
+TEST_F(Collecte, APronounModeRecordIsWrappedInACandidateOfTheAnalyser)
+{
+    const MaillonParcours* lien = Lien(NomDetermine(2), 74, Lien(Verbe()));
+    Anaphore* candidat = nullptr;
+    Antecedent* a = CreeAntecedent(lien, nullptr, false, false, &candidat);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(candidat, nullptr);
+    EXPECT_EQ(candidat->antecedent, a);
+    EXPECT_EQ(candidat->possede, 1);
+    EXPECT_EQ(candidat->distance, 0);
+    EXPECT_EQ(candidat->score, 0);
+    EXPECT_TRUE(a->ADrapeau(Bit(12)));
+    EXPECT_EQ(a->scoreBase, 0u);
+    ASSERT_NE(analyseur.DonneAnaphores()->Debut, nullptr);
+    EXPECT_EQ(analyseur.DonneAnaphores()->Debut->donnee, candidat) << "the analyser owns it";
+}
+
+TEST(CollecteSansAnalyseur, APronounModeRecordNeedsAnAnalyser)
+{
+    MaillonParcours lien{nullptr, nullptr, 74, 0};
+    Anaphore* candidat = reinterpret_cast<Anaphore*>(1);
+    EXPECT_EQ(CreeAntecedent(&lien, nullptr, false, false, &candidat), nullptr);
+    EXPECT_EQ(candidat, nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Negative salience
+
+TEST_F(Collecte, ANodeOfNegativeBaseScoreIsBuiltAndLeftOut)
+{
+    // A bare noun under function 193 loses 10 twice; a determined subject
+    // of its verb gains.
+    SArbre* nu = N({.categorie = 45, .debut = 2, .genre = 1, .nombre = 1});
+    const MaillonParcours* negatif = Lien(nu, 193, Lien(Verbe()));
+    ASSERT_TRUE(EstAntecedentPossible(negatif));
+    std::unique_ptr<Antecedent> a(CreeAntecedent(negatif, nullptr, true, false));
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->ADrapeau(Bit(36)));
+    EXPECT_EQ(Collectes(negatif), 0);
+
+    const MaillonParcours* sujet = Lien(NomDetermine(2), 270, Lien(Verbe(4)));
+    ASSERT_GE(CalculeScoreBase(sujet, 0, nullptr), 0);
+    EXPECT_EQ(Collectes(sujet), 1);
+}
+
+TEST_F(Collecte, TheBaseScoreWeighsTheFunctionAndTheDeterminer)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t fonction;
+        bool determine;
+        int32_t ecart;  // against the same node determined, under function 74
+    };
+    const std::vector<Cas> cas = {
+        {"an attribute of function 129", 129, true, 5 - 3},
+        {"a bare object", 74, false, -10},
+        {"a bare object of function 46", 46, false, -3},
+    };
+    const int32_t reference = CalculeScoreBase(Lien(NomDetermine(2), 74, Lien(Verbe())), 0, nullptr);
+    for (const Cas& c : cas) {
+        SArbre* nom = c.determine ? NomDetermine(2) : N({.categorie = 45, .debut = 2, .genre = 1, .nombre = 1});
+        EXPECT_EQ(CalculeScoreBase(Lien(nom, c.fonction, Lien(Verbe())), 0, nullptr) - reference, c.ecart) << c.quoi;
+    }
+    EXPECT_EQ(CalculeScoreBase(nullptr, 0, nullptr), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Determiner tests
+
+TEST_F(Collecte, TheDeterminerValueOfTrait1072)
+{
+    struct Cas {
+        const char* quoi;
+        std::vector<TraitLexie> traits;
+        uint16_t valeur442;
+        bool trouve;
+        uint8_t valeur;
+    };
+    const std::vector<Cas> cas = {
+        {"trait 1072, value 4", {T(1072)}, 4, true, 4},
+        {"trait 1072, value 32", {T(1072)}, 32, true, 32},
+        {"trait 1072, another value", {T(1072)}, 8, false, 99},
+        {"value 4 without the trait", {}, 4, false, 99},
+    };
+    for (const Cas& c : cas) {
+        SArbre* det = N<MotValeur442>({.categorie = 37, .traits = c.traits, .debut = 0});
+        static_cast<MotValeur442*>(det->DonneNoyau())->valeur442 = c.valeur442;
+        SArbre* nom = Avec(N({.categorie = 45, .debut = 1}), det, 110);
+        uint8_t valeur = 99;
+        EXPECT_EQ(ValeurDeterminantTrait1072(nom, &valeur), c.trouve) << c.quoi;
+        EXPECT_EQ(valeur, c.valeur) << c.quoi;
+        EXPECT_EQ(DeterminantTrait1072Valeur4(nom), c.trouve && c.valeur == 4) << c.quoi;
+        EXPECT_EQ(DeterminantTrait1072Valeur32(nom), c.trouve && c.valeur == 32) << c.quoi;
+    }
+    EXPECT_FALSE(ValeurDeterminantTrait1072(N({.categorie = 45}), nullptr));
+    EXPECT_FALSE(DeterminantATrait1068(nullptr));
+}
+
+TEST_F(Collecte, TheDeterminerOfTrait1068AndTheLeftEpithetOfTrait2050)
+{
+    EXPECT_TRUE(DeterminantATrait1068(Avec(N({.debut = 1}), N({.categorie = 37, .traits = {T(1068)}}), 110)));
+    EXPECT_FALSE(DeterminantATrait1068(Avec(N({.debut = 1}), N({.categorie = 37}), 110)));
+    EXPECT_TRUE(EpitheteGaucheATrait2050(Avec(N({.debut = 1}), N({.categorie = 51, .traits = {T(2050)}}), 138)));
+    EXPECT_TRUE(EpitheteGaucheATrait2050(Avec(N({.debut = 1}), N({.categorie = 51, .traits = {T(2050)}}), 137)));
+    EXPECT_FALSE(EpitheteGaucheATrait2050(Avec(N({.debut = 1}), N({.categorie = 51}), 138)));
+    EXPECT_FALSE(EpitheteGaucheATrait2050(nullptr));
+}
+
+// ---------------------------------------------------------------------------
+// Referent identity
+
+TEST_F(Collecte, TwoNodesDesignateOneReferent)
+{
+    struct Cas {
+        const char* quoi;
+        tetes_essai::Tete a, b;
+        bool rapide;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"the same start", {.lexie = 3, .debut = 1}, {.lexie = 4, .debut = 1}, false, true},
+        {"two words", {.lexie = 3, .debut = 1}, {.lexie = 4, .debut = 4}, true, false},
+        {"one word, quick", {.lexie = 3, .debut = 1}, {.lexie = 3, .debut = 4}, true, true},
+        {"one word, without a link", {.lexie = 3, .debut = 1}, {.lexie = 3, .debut = 4}, false, true},
+        {"two pronouns 148 of one word",
+         {.categorie = 148, .lexie = 3, .debut = 1},
+         {.categorie = 148, .lexie = 3, .debut = 4},
+         false,
+         false},
+        {"two pronouns 113 of one word",
+         {.categorie = 113, .lexie = 3, .debut = 1},
+         {.categorie = 113, .lexie = 3, .debut = 4},
+         false,
+         false},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(DesignentMemeReferent(N(c.a), N(c.b), c.rapide, nullptr), c.attendu) << c.quoi;
+    EXPECT_TRUE(DesignentMemeReferent(nullptr, N({}), false, nullptr));
+    EXPECT_FALSE(SontCoreferentsParPosition(nullptr, N({}), nullptr));
+    EXPECT_FALSE(SontCoreferentsParPosition(N({.debut = 2}), N({.debut = 2}), nullptr));
+}
+
+}  // namespace
