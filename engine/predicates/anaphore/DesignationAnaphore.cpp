@@ -188,8 +188,11 @@ bool AFonctionComplement(uint16_t fonction)
 
 bool CandidatDesigneNoeud(Anaphore* c, SArbre* x, bool rapide, const MaillonParcours* lien)
 {
+    // A special description ("une proposition"...) stands for no node: its
+    // span and word number are zeros, which would otherwise match whatever
+    // starts the sentence.
     const Antecedent* d = Description(c);
-    if (d == nullptr || !AvecNoyau(x)) return false;
+    if (d == nullptr || d->ADrapeau(Antecedent::kSpeciale) || !AvecNoyau(x)) return false;
     if (x->EstVerbe()) return false;
     if (x->DonneDebut() == d->debut && !d->ADrapeau(Bit(53)) && c->distance == 0) return true;
     SArbre* y = c->DonneArbre();
@@ -207,7 +210,7 @@ bool CandidatDesigneNoeud(Anaphore* c, SArbre* x, bool rapide, const MaillonParc
 bool CandidatDesigneNoeudDirect(Anaphore* c, SArbre* x, bool rapide, const MaillonParcours* lien)
 {
     const Antecedent* d = Description(c);
-    if (d == nullptr || Noyau(x) == nullptr) return false;
+    if (d == nullptr || d->ADrapeau(Antecedent::kSpeciale) || Noyau(x) == nullptr) return false;
     if (d->DonneNoMot() != NoMotDe(x)) return false;
     if (rapide) return true;
     const uint16_t categorie = d->DonneCategorieMot();

@@ -87,6 +87,9 @@ TEST_F(DesignationAnaphoreTest, DesignationCases)
     Verifie({
         {"the same start in the same sentence",
          [&] { return designe({.noMot = 999, .debut = 4}, quatre, false, true); }, true},
+        {"a special description at the sentence's start, which has no node",
+         [&] { return designe({.drapeaux = 0x10, .noMot = 0, .debut = 0}, nom(0), false, true); }, false},
+        {"a special description, quick", [&] { return designe({.drapeaux = 0x10}, nom(0), true, false); }, false},
         {"the same start but bit 53: the word decides",
          [&] { return designe({.drapeaux = Bit(53), .noMot = 999, .debut = 4}, quatre, false, true); }, false},
         {"the same start in an earlier sentence: the word decides",
@@ -210,6 +213,67 @@ TEST_F(DesignationAnaphoreTest, ACandidateInsideTheFunction52ChildLoses30EvenWhe
     EXPECT_EQ(dehors->score, 0);
     EXPECT_FALSE(ExclutCoArgument(nullptr, lien));
     EXPECT_FALSE(ExclutCoArgument(dedans, nullptr));
+}
+
+TEST_F(DesignationAnaphoreTest, CoArgumentsOfThePronounAreExcluded)
+{
+    // Subject at token 0, verb at 1 (trait 2090 when `bloquant`), the
+    // pronoun at 2 under the function given.
+    struct Ligne {
+        const char* quoi;
+        uint16_t fonction, categoriePronom, genrePronom;
+        bool bloquant;
+        Decrit candidat;  // `de` = 1 puts it on the subject's word
+        bool attendu;
+    };
+    SArbre* marque = F();
+    for (const Ligne& l : std::vector<Ligne>{
+             {"an object pronoun and its verb's subject", 74, 148, 1, false, {.de = marque, .debut = 0}, true},
+             {"the subject, from an earlier sentence",
+              74,
+              148,
+              1,
+              false,
+              {.noMot = 999, .debut = 0, .distance = 1},
+              false},
+             {"a clause for a reflexive pronoun", 74, 113, 1, false, {.drapeaux = 0x10}, true},
+             {"a clause for a feminine object pronoun", 74, 148, 2, true, {.drapeaux = 0x10}, true},
+             {"a clause for an object the verb does not read as a clause", 74, 148, 1, false, {.drapeaux = 0x10}, true},
+             {"a clause for an object the verb reads as a clause", 74, 148, 1, true, {.drapeaux = 0x10}, false},
+             {"a candidate strictly around the pronoun, bit 33",
+              74,
+              148,
+              1,
+              false,
+              {.drapeaux = Bit(33), .noMot = 999, .debut = 2, .fin = 4},
+              true},
+             {"a candidate on the pronoun's span, bit 33",
+              74,
+              148,
+              1,
+              false,
+              {.drapeaux = Bit(33), .noMot = 999, .debut = 2, .fin = 3},
+              false},
+             {"a candidate around the pronoun without bit 33",
+              74,
+              148,
+              1,
+              false,
+              {.noMot = 999, .debut = 2, .fin = 4},
+              false},
+         }) {
+        std::vector<TraitLexie> traits;
+        if (l.bloquant) traits.push_back(T(2090));
+        SArbre* p = N({.categorie = 151, .traits = traits, .debut = 1});
+        SArbre* sujet = N({.categorie = 45, .lexie = 30, .debut = 0, .genre = 1, .nombre = 1});
+        SArbre* n = N({.categorie = l.categoriePronom, .debut = 2, .genre = l.genrePronom, .nombre = 1});
+        Avec(p, n, l.fonction, 2);
+        Avec(p, sujet, 270, 1);
+        const MaillonParcours* lien = Lien(Lien(nullptr, p), n, l.fonction);
+        Decrit d = l.candidat;
+        if (d.de == marque) d.de = sujet;
+        EXPECT_EQ(ExclutCoArgument(Candidat(d), lien), l.attendu) << l.quoi;
+    }
 }
 
 TEST_F(DesignationAnaphoreTest, ADislocatedGroupStartsBeforeTheVerbsHead)
