@@ -40,7 +40,7 @@ struct Arbre {
         liens.push_back({nullptr, verbe, 0, 0});
         liens.push_back({&liens.back(), groupe, 74, 0});
     }
-    uint32_t NoMot() const { return groupe->DonneNoyau()->DonneNoLexie(); }
+    uint32_t NoMot() const { return groupe->DonneNoyau()->DonneIdentifiant(); }
     std::vector<MaillonParcours> liens;
     SArbre* verbe = nullptr;
     SArbre* groupe = nullptr;

@@ -73,7 +73,7 @@ uint16_t CategorieMot(SArbre* noeud)
 uint32_t NoMotDe(SArbre* noeud)
 {
     const Mot* mot = Noyau(noeud);
-    return mot != nullptr ? static_cast<uint32_t>(mot->DonneNoLexie()) : 0;
+    return mot != nullptr ? mot->DonneIdentifiant() : 0;
 }
 
 bool ACandidatAttache(SArbre* noeud)
@@ -159,13 +159,6 @@ bool AccepteParCooc(SArbre* x, int indice, const MaillonParcours* lien, SArbre* 
     for (std::size_t i = 0; i + 1 < chaine.size(); ++i) chaine[i].monLienParent = &chaine[i + 1];
     *poids = 128;
     return x->ACooccurrenceAvec(indice, chaine.empty() ? nullptr : chaine.data(), a, poids);
-}
-
-// Bit 0 of the head word's agreement byte.
-bool NoyauATroisiemeMarque0(SArbre* noeud)
-{
-    const Mot* mot = Noyau(noeud);
-    return mot != nullptr && mot->ADrapeauMorpho0();
 }
 
 // The node whose cooccurrences decide for link L, and the relation index to
@@ -547,7 +540,7 @@ bool BloqueParCoordination(const MaillonParcours* lien, SArbre* p, SArbre* a, An
             SontCombinables(x, a, 74);
             return b;
         }
-        if (EstCategorie(a, 68) || NoyauATroisiemeMarque0(a)) return false;
+        if (EstCategorie(a, 68) || a->NoyauATroisiemeMarque0()) return false;
         return SontCombinables(x, a, 74) ? false : b;
     }
     // 14. Otherwise.
@@ -561,7 +554,7 @@ bool BloqueParCoordination(const MaillonParcours* lien, SArbre* p, SArbre* a, An
     }
     if (a == nullptr) return true;
     if ((a->DonneGenre() & 1) != 0 && !EstCategorie(p, 205)) {
-        if (EstCategorie(a, 68) || NoyauATroisiemeMarque0(a)) return false;
+        if (EstCategorie(a, 68) || a->NoyauATroisiemeMarque0()) return false;
         return !SontCombinables(x, a, 74);
     }
     return true;

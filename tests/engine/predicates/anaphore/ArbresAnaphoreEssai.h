@@ -39,7 +39,7 @@ struct Decrit {
 
 class ArbresAnaphoreEssai : public TetesEssai {
 protected:
-    static uint32_t NoMot(SArbre* n) { return static_cast<uint32_t>(n->DonneNoyau()->DonneNoLexie()); }
+    static uint32_t NoMot(SArbre* n) { return n->DonneNoyau()->DonneIdentifiant(); }
 
     Anaphore* Candidat(const arbres_anaphore_essai::Decrit& d)
     {

@@ -213,6 +213,12 @@ TEST_F(DesignationAnaphoreTest, ACandidateInsideTheFunction52ChildLoses30EvenWhe
     EXPECT_EQ(dehors->score, 0);
     EXPECT_FALSE(ExclutCoArgument(nullptr, lien));
     EXPECT_FALSE(ExclutCoArgument(dedans, nullptr));
+
+    // A child of the verb whose word has trait 2050 lifts both.
+    Avec(p, N({.categorie = 35, .traits = {T(2050)}, .debut = 7}), 59, 2);
+    Anaphore* libre = Candidat({.de = s52, .debut = 3, .fin = 5});
+    EXPECT_FALSE(ExclutCoArgument(libre, lien));
+    EXPECT_EQ(libre->score, 0);
 }
 
 TEST_F(DesignationAnaphoreTest, CoArgumentsOfThePronounAreExcluded)
@@ -452,6 +458,33 @@ TEST_F(DesignationAnaphoreTest, DeterminedAntecedentAfterThePronoun)
     }
     EXPECT_FALSE(AntecedentPostposeDetermine(N({.categorie = 45, .debut = 4}), Lien(nullptr, F())));
     EXPECT_FALSE(AntecedentPostposeDetermine(nullptr, Lien(nullptr, F())));
+}
+
+TEST_F(DesignationAnaphoreTest, VerbTraitTests)
+{
+    struct Ligne {
+        uint16_t categorie;
+        uint16_t trait;
+        bool a2088, a2088Ou2089Ou1276, parmi;
+    };
+    for (const Ligne& l : std::vector<Ligne>{
+             {151, 2088, true, true, true},
+             {205, 2088, true, true, true},
+             {205, 2089, false, true, true},
+             {151, 1276, false, true, true},
+             {151, 1272, false, false, true},
+             {151, 2057, false, false, true},
+             {151, 2090, false, false, false},
+             {45, 2088, false, false, false},
+             {51, 1272, false, false, false},
+         }) {
+        SArbre* n = N({.categorie = l.categorie, .traits = {T(l.trait)}});
+        EXPECT_EQ(VerbeATrait2088(n), l.a2088) << l.categorie << " " << l.trait;
+        EXPECT_EQ(VerbeATrait2088Ou2089Ou1276(n), l.a2088Ou2089Ou1276) << l.categorie << " " << l.trait;
+        EXPECT_EQ(VerbeATraitParmi2088_2089_1276_1272_1277_1278_1279_2057(n), l.parmi) << l.categorie << " " << l.trait;
+    }
+    EXPECT_FALSE(VerbeATrait2088(nullptr));
+    EXPECT_FALSE(VerbeATraitParmi2088_2089_1276_1272_1277_1278_1279_2057(nullptr));
 }
 
 }  // namespace
