@@ -1,113 +1,345 @@
-// Neutral until built: every test answers false, every search null.
 #include "engine/predicates/anaphore/CompatibiliteAnaphore.h"
 
-uint8_t GenreAAccorder(SArbre*, Anaphore*)
+#include "engine/parse/Anaphore.h"
+#include "engine/parse/Antecedent.h"
+#include "engine/parse/RequetesNoeud.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsPositionsEtRelations.h"
+#include "engine/predicates/NoeudsSecondJeu.h"
+#include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/accord/AccordNoeuds.h"
+#include "engine/predicates/accord/ReglesAccord.h"
+#include "engine/predicates/anaphore/ConflitsAnaphore.h"
+#include "engine/words/ClassesCategories.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+// The identity of a word's mention (its lexeme number), the head word's
+// agreement bit 0, and the number written back on a word.
+inline uint32_t IdentifiantMot(const Mot* m)
 {
-    return 0;
+    return static_cast<uint32_t>(m->DonneNoLexie());
+}
+inline bool NoyauAMarque0(SArbre* n)
+{
+    return n->DonneNoyau()->ADrapeauMorpho0();
+}
+inline void EcritNombre(Mot* m, uint16_t v)
+{
+    m->MetsNombreCourant(v);
 }
 
-uint8_t NombreAAccorder(SArbre*, Anaphore*)
+using outils_noeud::ATrait;
+using outils_noeud::AvecNoyau;
+using outils_noeud::DeCategorie;
+using outils_noeud::EstCategorie;
+using outils_noeud::EstLexie;
+using outils_noeud::Fils;
+using outils_noeud::FilsDroit;
+using outils_noeud::FilsGauche;
+using outils_noeud::Noyau;
+
+constexpr uint64_t kLie = 0x4;                   // a related word (noMotLie, nombreAutre)
+constexpr uint64_t kSpeciale = 0x10;             // no node
+constexpr uint64_t kSecondaire = 0x20;           // the secondary description applies
+constexpr uint64_t kSansGenre = 0x400;           // gender not compared
+constexpr uint64_t kSansNombre = 0x800;          // number not compared
+constexpr uint64_t kGenreResolu = 0x8000;        // genreResolu is valid
+constexpr uint64_t kDeterminant232 = 0x20000;    // the determiner has a child of function 232
+constexpr uint64_t kNombreInverse = 1ULL << 32;  // the number comparison is inverted
+
+constexpr uint16_t kFonctionDeterminant = 110;
+
+// Attribute bit n (from 0) of a description.
+constexpr uint64_t Bit(int n)
 {
-    return 0;
+    return 1ULL << n;
 }
 
-bool GenreNoeudAdmis(Anaphore*, SArbre*)
+Antecedent* Description(Anaphore* c)
 {
-    return false;
+    return c != nullptr ? c->antecedent : nullptr;
 }
 
-void AjouteScoreMemeMot(Anaphore*, SArbre*) {}
-
-void DecritQuantite(SArbre*, uint64_t*, uint8_t*, uint8_t*, uint8_t*, uint8_t*, uint32_t*, SArbre**, bool) {}
-
-void DecritNoeud(SArbre*, uint64_t*) {}
-
-bool AFilsEpitheteOuAttribut(SArbre*, SArbre*)
+// Strict: the same mask; loose: a shared bit.
+bool GenresAccordes(uint16_t a, uint16_t b, bool strict)
 {
-    return false;
+    return strict ? a == b : (a & b) != 0;
 }
 
-bool EstNomDeGenreDifferent(Mot*, uint8_t)
+// The node is a pronoun node (113 or 148) whose gender has bit 1 and whose
+// number has bit 2: a masculine plural may take up a collective of trait
+// 1166 or 1195.
+bool PronomMasculinPluriel(SArbre* pronom)
 {
-    return false;
+    return DeCategorie(pronom, {113, 148}) && (pronom->DonneGenre() & 1) != 0 && (pronom->DonneNombre() & 2) != 0;
 }
 
-bool EstNomSansDeterminantNonPluriel(SArbre*)
+bool ATrait1166Ou1195(SArbre* n)
 {
-    return false;
+    return ATrait(n, 1166) || ATrait(n, 1195);
 }
 
-bool EstRelatifAttributDemonstratif(SArbre*)
+// The form begins with a vowel or an h (the letters before which elision
+// may be made): the word's vowel test, or an h of either case.
+bool CommenceParVoyelleOuH(const Mot* mot)
 {
-    return false;
+    if (mot->CommenceParVoyelle(nullptr)) return true;
+    const char* forme = mot->DonneForme();
+    return forme != nullptr && (forme[0] == 'h' || forme[0] == 'H');
 }
 
-bool ExclutReprisePar285(SArbre*, SArbre*)
+}  // namespace
+
+uint8_t GenreAAccorder(SArbre* n, Anaphore* c)
 {
-    return false;
+    const Antecedent* d = Description(c);
+    if (d == nullptr) return 0;
+    if (d->ADrapeau(kLie)) {
+        if (!d->ADrapeau(kSansGenre)) return d->genre;
+        const uint8_t second = d->ADrapeau(kGenreResolu) ? d->genreResolu : d->genreSecond;
+        const uint16_t nombre = n != nullptr ? n->DonneNombre() : 0;
+        if (second == 3 && d->nombre == nombre && !d->ADrapeau(kDeterminant232)) return d->genreSecondaire;
+        return d->genreAutre;
+    }
+    if (d->ADrapeau(kSecondaire) && d->ADrapeau(kGenreResolu) && d->genreSecondaire != 3 &&
+        d->genreSecondaire != d->genre)
+        return d->genreSecondaire;
+    return d->genre;
 }
 
-bool GenreCompatibleAvecNoeud(Anaphore*, SArbre*, bool)
+uint8_t NombreAAccorder(SArbre* n, Anaphore* c)
 {
-    return false;
+    Antecedent* d = Description(c);
+    if (d == nullptr) return 0;
+    SArbre* noeud = c->DonneArbre();
+    if (AvecNoyau(noeud) && NoyauAMarque0(noeud)) return n != nullptr ? static_cast<uint8_t>(n->DonneNombre()) : 0;
+    const uint8_t g = d->DonneGenre();
+    const uint16_t genreN = n != nullptr ? n->DonneGenre() : 0;
+    const uint16_t nombreN = n != nullptr ? n->DonneNombre() : 0;
+    if (d->ADrapeau(Bit(39)) && AvecNoyau(noeud) && Noyau(noeud)->ATraitSemantiqueQualifie(10191, 0) && g == 2 &&
+        genreN == 1 && nombreN == 1)
+        return 2;
+    if (d->ADrapeau(kLie) && d->ADrapeau(kSansNombre) && d->nombreSecond != 3 && g != genreN) return d->nombreAutre;
+    return d->nombre;
 }
 
-bool PersonneDeGenreNonMarque(SArbre*)
+bool GenreNoeudAdmis(Anaphore* c, SArbre* n)
 {
-    return false;
+    const Antecedent* d = Description(c);
+    if (d == nullptr || n == nullptr) return false;
+    const uint16_t genre = n->DonneGenre();
+    if (!d->ADrapeau(kSansNombre))
+        return (genre & d->DonneGenre()) != 0 &&
+               (d->ADrapeau(kLie) || d->ADrapeau(Bit(61)) || d->ADrapeau(Bit(42)) || d->ADrapeau(Bit(32)));
+    return d->genreAutre != 0 && (d->genreAutre & genre) != 0;
 }
 
-bool GenresNoeudsCompatibles(SArbre*, SArbre*, bool)
+void AjouteScoreMemeMot(Anaphore* c, SArbre* n)
 {
-    return false;
+    const Antecedent* d = Description(c);
+    Mot* mot = Noyau(n);
+    if (d == nullptr || mot == nullptr || !d->ADrapeau(kSecondaire)) return;
+    if (d->noMot != IdentifiantMot(mot) || mot->EstCategorie(148, false)) return;
+    if (c->distance != 0) {
+        c->score += 2;
+        return;
+    }
+    // With 0x20 set, the secondary description applies unless 0x10 is set.
+    const bool secondaireSansEffet = d->ADrapeau(kSpeciale);
+    c->score += d->noMot == d->noMotSecond || secondaireSansEffet ? 1 : 2;
 }
 
-bool ADeterminantDeQuantite(SArbre*)
+void DecritQuantite(SArbre* n, uint64_t* drapeaux, uint8_t* genreAccord, uint8_t* nombreAccord,
+                    uint8_t* genreComplement, uint8_t* nombreComplement, uint32_t* noMotComplement, SArbre** complement,
+                    bool force)
 {
-    return false;
+    if (!AvecNoyau(n) || drapeaux == nullptr || (n->DonneNombre() & 1) == 0) return;
+    if (!(ATrait(n, 1421) || ATrait(n, 2040) || force)) return;
+    *drapeaux |= kLie;
+    if (genreAccord != nullptr) *genreAccord = n->DonneGenreOctet();
+    if (nombreAccord != nullptr) *nombreAccord = n->DonneNombreOctet();
+    SArbre* c = nullptr;
+    EstQuantiteAvecComplement(n, &c, nullptr, false, false);
+    if (complement != nullptr) *complement = c;
+    if (AvecNoyau(c)) {
+        const uint16_t g = n->DonneGenre(), gc = c->DonneGenre();
+        const uint16_t nb = n->DonneNombre(), nc = c->DonneNombre();
+        if (genreComplement != nullptr) *genreComplement = static_cast<uint8_t>(gc);
+        if (nombreComplement != nullptr) *nombreComplement = static_cast<uint8_t>(nc);
+        if (noMotComplement != nullptr) *noMotComplement = IdentifiantMot(c->DonneNoyau());
+        if (g != gc && g != 3 && gc != 3) *drapeaux |= kSansGenre;
+        if (nb != nc && nb != 3 && nc != 3) *drapeaux |= kSansNombre;
+        if (Fils(FilsGauche(n, kFonctionDeterminant), 232) != nullptr) *drapeaux |= kDeterminant232;
+    } else if (n->FonctionsFilsParmi(nullptr, nullptr, false, 110, 138)) {
+        *drapeaux |= (1ULL << 11) | (1ULL << 62);
+    }
 }
 
-bool ADeterminantLexie510Ou432(SArbre*)
+void DecritNoeud(SArbre* n, uint64_t* drapeaux)
 {
-    return false;
+    Mot* mot = Noyau(n);
+    if (mot == nullptr || drapeaux == nullptr) return;
+    if (!mot->EstCategorie(113, false) && !mot->EstCategorie(68, false) && CommenceParVoyelleOuH(mot) &&
+        (*drapeaux & 0x40) == 0)
+        *drapeaux |= 0x2000;
+    if (!(mot->ATrait(2040) && Fils(n, 85) != nullptr)) {
+        if (mot->ATrait(2028)) *drapeaux |= 0x100;
+        if (mot->ATrait(2029)) *drapeaux |= 0x80;
+    }
+    if (EstCategorieDeClasse(n->DonneCategorie(), 613)) {
+        if (GenreNonDoubleEtClasse613(n)) *drapeaux |= 0x40;
+        if (HorsPronom112_113Personne3EtDemonstratifFeminin(n)) *drapeaux |= 0x200;
+    }
 }
 
-bool NombresNoeudsCompatibles(SArbre*, SArbre*)
+bool AFilsEpitheteOuAttribut(SArbre* n, SArbre* second)
 {
-    return false;
+    if (n == nullptr) return false;
+    return Fils(n, 138) != nullptr || Fils(n, 137) != nullptr || Fils(second, 45) != nullptr;
 }
 
-bool NombreCompatibleAvecNoeud(Anaphore*, SArbre*)
+bool EstNomDeGenreDifferent(Mot* mot, uint8_t genre)
 {
-    return false;
+    if (mot == nullptr || !mot->EstCategorie(45, false)) return false;
+    const uint16_t g = mot->DonneGenre();
+    return g != 3 && genre != 3 && g != genre;
 }
 
-bool NombresCompatibles(Anaphore*, Anaphore*)
+bool EstNomSansDeterminantNonPluriel(SArbre* n)
 {
-    return false;
+    return EstCategorie(n, 45) && n->DonneNombre() != 2 && FilsGauche(n, kFonctionDeterminant) == nullptr;
 }
 
-bool NoeudsCompatibles(SArbre*, SArbre*, bool)
+bool EstRelatifAttributDemonstratif(SArbre* n)
 {
-    return false;
+    return EstLexie(n, 185) && FilsGauche(n, 129) != nullptr && EstCategorie(FilsGauche(n, 270), 122) &&
+           FilsDroit(n, 45) != nullptr;
 }
 
-bool CandidatCompatibleAvecNoeud(Anaphore*, SArbre*, bool)
+bool ExclutReprisePar285(SArbre* a, SArbre* b)
 {
-    return false;
+    if (!AvecNoyau(a) || !AvecNoyau(b)) return false;
+    if (EstLexie(a, 285) && NoyauEstLexie200MasculinSingulier(b) && EstLexie(Fils(a, 74), 185) &&
+        ((b->DonneMarques() & 0x10) != 0 || EstCategorie(Fils(b, 45), 146)))
+        return true;
+    return EstLexie(a, 631) && EstCategorie(b, 148);
 }
 
-bool AccordsIncompatibles(SArbre*, Anaphore*, bool*, bool*)
+bool GenreCompatibleAvecNoeud(Anaphore* c, SArbre* n, bool strict)
 {
-    return false;
+    const Antecedent* d = Description(c);
+    if (d == nullptr || !AvecNoyau(n)) return false;
+    if (d->ADrapeau(kSansGenre) || d->ADrapeau(Bit(39)) || PersonneDeGenreNonMarque(n)) return true;
+    if (GenresAccordes(n->DonneGenre(), d->DonneGenre(), strict)) return true;
+    return PronomMasculinPluriel(n) && ATrait1166Ou1195(c->DonneArbre());
 }
 
-bool AttributIncompatible(SArbre*, Anaphore*, bool*, bool*)
+bool PersonneDeGenreNonMarque(SArbre* n)
 {
-    return false;
+    Mot* mot = Noyau(n);
+    return mot != nullptr && mot->ATraitSemantique(1645) && !EstCategorieDeClasse(n->DonneCategorie(), 613) &&
+           !mot->EstCategorie(108, false) && DonneSemantiqueGenree(n, 1645) == 1389;
 }
 
-bool NoeudsDiscordants(SArbre*, SArbre*, SArbre*, bool*, bool*, bool*, const MaillonParcours*)
+bool GenresNoeudsCompatibles(SArbre* a, SArbre* b, bool strict)
 {
-    return false;
+    if (!AvecNoyau(a) || !AvecNoyau(b)) return false;
+    if (PersonneDeGenreNonMarque(a) || PersonneDeGenreNonMarque(b)) return true;
+    if (GenresAccordes(b->DonneGenre(), a->DonneGenre(), strict)) return true;
+    if (ATrait1166Ou1195(a) && PronomMasculinPluriel(b)) return true;
+    return ATrait1166Ou1195(b) && PronomMasculinPluriel(a);
+}
+
+bool ADeterminantDeQuantite(SArbre* n)
+{
+    SArbre* determinant = FilsGauche(n, kFonctionDeterminant);
+    return DeterminantUnitaire(determinant) && determinant->DonneNombre() == 1;
+}
+
+bool ADeterminantLexie510Ou432(SArbre* n)
+{
+    SArbre* determinant = FilsGauche(n, kFonctionDeterminant);
+    return EstLexie(determinant, 510) || EstLexie(determinant, 432);
+}
+
+bool NombresNoeudsCompatibles(SArbre* a, SArbre* b)
+{
+    if (!AvecNoyau(a) || !AvecNoyau(b)) return false;
+    const uint16_t na = a->DonneNombre(), nb = b->DonneNombre();
+    if (na == 3 || nb == 3 || ADeterminantLexie510Ou432(a) || ADeterminantLexie510Ou432(b)) return true;
+    // A node with a unit determiner and one without must differ in number.
+    return (ADeterminantDeQuantite(a) == ADeterminantDeQuantite(b)) == (na == nb);
+}
+
+bool NombreCompatibleAvecNoeud(Anaphore* c, SArbre* n)
+{
+    const Antecedent* d = Description(c);
+    if (d == nullptr || !AvecNoyau(n)) return false;
+    const uint16_t nn = n->DonneNombre();
+    if (nn == 3 || d->nombre == 3 || ADeterminantLexie510Ou432(n) || d->ADrapeau(Bit(56))) return true;
+    return (ADeterminantDeQuantite(n) == d->ADrapeau(kNombreInverse)) == (nn == d->nombre);
+}
+
+bool NombresCompatibles(Anaphore* a, Anaphore* b)
+{
+    const Antecedent* da = Description(a);
+    const Antecedent* db = Description(b);
+    if (da == nullptr || db == nullptr) return false;
+    if (da->nombre == 3 || db->nombre == 3 || da->ADrapeau(Bit(56)) || db->ADrapeau(Bit(56))) return true;
+    return (da->ADrapeau(kNombreInverse) == db->ADrapeau(kNombreInverse)) == (da->nombre == db->nombre);
+}
+
+bool NoeudsCompatibles(SArbre* a, SArbre* b, bool strict)
+{
+    if (!AvecNoyau(a) || !AvecNoyau(b)) return false;
+    const Mot* ma = a->DonneNoyau();
+    const Mot* mb = b->DonneNoyau();
+    return ma->PorteGenre() && ma->PorteNombre() && mb->PorteGenre() && mb->PorteNombre() &&
+           GenresNoeudsCompatibles(a, b, strict) && NombresNoeudsCompatibles(a, b);
+}
+
+bool CandidatCompatibleAvecNoeud(Anaphore* c, SArbre* n, bool strict)
+{
+    const Antecedent* d = Description(c);
+    if (d == nullptr || !AvecNoyau(n)) return false;
+    const Mot* mot = n->DonneNoyau();
+    if (!mot->PorteGenre() || !mot->PorteNombre() || !GenreCompatibleAvecNoeud(c, n, strict)) return false;
+    return d->ADrapeau(kSansNombre) || NombreCompatibleAvecNoeud(c, n);
+}
+
+bool AccordsIncompatibles(SArbre* n, Anaphore* c, bool* genre, bool* nombre)
+{
+    const Antecedent* d = Description(c);
+    if (d == nullptr || !AvecNoyau(n) || n->EstVerbe()) return false;
+    const bool g = !(GenreCompatibleAvecNoeud(c, n, false) || (n->DonneGenre() == 2 && d->ADrapeau(kLie)));
+    const bool nb = !d->ADrapeau(kSansNombre) && !NombreCompatibleAvecNoeud(c, n);
+    if (g && genre != nullptr) *genre = true;
+    if (nb && nombre != nullptr) *nombre = true;
+    return g || nb;
+}
+
+bool AttributIncompatible(SArbre* n, Anaphore* c, bool* genre, bool* nombre)
+{
+    SArbre* attribut = FilsDroit(n, 45);
+    return attribut != nullptr && AccordsIncompatibles(attribut, c, genre, nombre);
+}
+
+bool NoeudsDiscordants(SArbre* a, SArbre* p, SArbre* b, bool* genre, bool* nombre, bool* forme,
+                       const MaillonParcours* lien)
+{
+    if (forme != nullptr && lien == nullptr) return true;
+    if (!AvecNoyau(a) || !AvecNoyau(b)) return false;
+    bool g = !GenresNoeudsCompatibles(b, a, false);
+    if (!g && AvecNoyau(p) && EstCategorie(a, 148) && EstCategorie(p, 205) && EstLexie(p->DonneAuxiliaire(), 110))
+        g = !GenresNoeudsCompatibles(p, b, false);
+    const bool nb = !NombresNoeudsCompatibles(b, a);
+    if (g && genre != nullptr) *genre = true;
+    if (nb) {
+        if (nombre != nullptr) *nombre = true;
+        if (forme != nullptr && EstCategorie(a, 113) && NombreFormeAccepteParVerbe(lien)) *forme = true;
+    }
+    return g || nb;
 }
