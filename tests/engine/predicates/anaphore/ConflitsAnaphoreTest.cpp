@@ -502,4 +502,64 @@ TEST_F(ConflitsAnaphore, CandidatLieSansConflitParLesPositions)
     EXPECT_EQ(CandidatLieSansConflit(C({}), accorde, &lien), nullptr) << "no positions";
 }
 
+TEST_F(ConflitsAnaphore, ExclutParObjetSelonLeVerbeDeTrait2052)
+{
+    struct Cas {
+        const char* quoi;
+        bool sujet;
+        uint16_t genreObjet, nombreSujet;
+        uint8_t genreC, nombreC;
+        uint64_t drapeaux;
+        bool attendu;
+    } cas[] = {
+        {"subject pronoun, masculine object, feminine singular candidate", true, 1, 1, 2, 1, 0, true},
+        {"... a feminine object", true, 2, 1, 2, 1, 0, false},
+        {"... a plural candidate", true, 1, 1, 2, 2, 0, false},
+        {"... a masculine candidate without a marker", true, 1, 1, 1, 1, 0, true},
+        {"... a masculine candidate of a related word: admitted", true, 1, 1, 1, 1, 0x4, false},
+        {"object pronoun, singular subject", false, 1, 1, 2, 1, 0, true},
+        {"object pronoun, plural subject", false, 1, 2, 2, 1, 0, false},
+    };
+    for (const Cas& k : cas) {
+        SArbre* r = P({.categorie = 151, .debut = 2});
+        Avec(r, P({.categorie = 35, .traits = {T(2052)}, .debut = 3}), 59, 2);
+        SArbre* n = P({.categorie = 113, .genre = 1, .nombre = 1});
+        const uint16_t genre = k.sujet ? k.genreObjet : uint16_t{1};
+        const uint16_t nombre = k.sujet ? uint16_t{1} : k.nombreSujet;
+        SArbre* autre = P({.debut = 4, .genre = genre, .nombre = nombre});
+        Avec(r, k.sujet ? autre : n, 74, 2);
+        Avec(r, k.sujet ? n : autre, 270, 1);
+        MaillonParcours racine = Lien(nullptr, r, 0);
+        MaillonParcours lien = Lien(&racine, n, k.sujet ? 270 : 74);
+        EXPECT_EQ(ExclutParObjet(&lien, n, C({.drapeaux = k.drapeaux, .genre = k.genreC, .nombre = k.nombreC})),
+                  k.attendu)
+            << k.quoi;
+    }
+    SArbre* sansTrait = Avec(P({.categorie = 151, .debut = 2}), P({.categorie = 35, .debut = 3}), 59, 2);
+    SArbre* n = P({.categorie = 113, .genre = 1, .nombre = 1});
+    Avec(sansTrait, n, 270, 1);
+    MaillonParcours racine = Lien(nullptr, sansTrait, 0);
+    MaillonParcours lien = Lien(&racine, n, 270);
+    EXPECT_FALSE(ExclutParObjet(&lien, n, C({.genre = 2, .nombre = 1}))) << "a child 59 without trait 2052";
+}
+
+TEST_F(ConflitsAnaphore, ExclutParIntroducteurDansLaPhrase)
+{
+    SArbre* racine = P({.categorie = 151, .debut = 1});
+    SArbre* ils = P({.categorie = 113, .genre = 1, .nombre = 2});
+    Avec(racine, ils, 270, 1);
+    MaillonParcours lienRacine = Lien(nullptr, racine, 0);
+    MaillonParcours lien = Lien(&lienRacine, ils, 270);
+    Anaphore* singulier = C({.genre = 1, .nombre = 1});
+    EXPECT_FALSE(ExclutParIntroducteur(singulier, &lien)) << "nothing below the root";
+    Avec(racine, P({.debut = 3, .categorieArbre = 346}), 52, 2);
+    EXPECT_TRUE(ExclutParIntroducteur(singulier, &lien)) << "a node of category 346 below the root";
+    EXPECT_FALSE(ExclutParIntroducteur(nullptr, &lien));
+
+    // A singular pronoun that the candidate's number fits is never excluded.
+    SArbre* il = P({.categorie = 113, .genre = 1, .nombre = 1});
+    MaillonParcours lienIl = Lien(&lienRacine, il, 270);
+    EXPECT_FALSE(ExclutParIntroducteur(singulier, &lienIl));
+}
+
 }  // namespace
