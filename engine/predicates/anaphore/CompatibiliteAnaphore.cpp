@@ -16,21 +16,6 @@
 
 namespace {
 
-// The identity of a word's mention (its lexeme number), the head word's
-// agreement bit 0, and the number written back on a word.
-inline uint32_t IdentifiantMot(const Mot* m)
-{
-    return static_cast<uint32_t>(m->DonneNoLexie());
-}
-inline bool NoyauAMarque0(SArbre* n)
-{
-    return n->DonneNoyau()->ADrapeauMorpho0();
-}
-inline void EcritNombre(Mot* m, uint16_t v)
-{
-    m->MetsNombreCourant(v);
-}
-
 using outils_noeud::ATrait;
 using outils_noeud::AvecNoyau;
 using outils_noeud::DeCategorie;
@@ -115,7 +100,8 @@ uint8_t NombreAAccorder(SArbre* n, Anaphore* c)
     Antecedent* d = Description(c);
     if (d == nullptr) return 0;
     SArbre* noeud = c->DonneArbre();
-    if (AvecNoyau(noeud) && NoyauAMarque0(noeud)) return n != nullptr ? static_cast<uint8_t>(n->DonneNombre()) : 0;
+    if (AvecNoyau(noeud) && noeud->NoyauATroisiemeMarque0())
+        return n != nullptr ? static_cast<uint8_t>(n->DonneNombre()) : 0;
     const uint8_t g = d->DonneGenre();
     const uint16_t genreN = n != nullptr ? n->DonneGenre() : 0;
     const uint16_t nombreN = n != nullptr ? n->DonneNombre() : 0;
@@ -142,7 +128,7 @@ void AjouteScoreMemeMot(Anaphore* c, SArbre* n)
     const Antecedent* d = Description(c);
     Mot* mot = Noyau(n);
     if (d == nullptr || mot == nullptr || !d->ADrapeau(kSecondaire)) return;
-    if (d->noMot != IdentifiantMot(mot) || mot->EstCategorie(148, false)) return;
+    if (d->noMot != mot->DonneIdentifiant() || mot->EstCategorie(148, false)) return;
     if (c->distance != 0) {
         c->score += 2;
         return;
@@ -169,7 +155,7 @@ void DecritQuantite(SArbre* n, uint64_t* drapeaux, uint8_t* genreAccord, uint8_t
         const uint16_t nb = n->DonneNombre(), nc = c->DonneNombre();
         if (genreComplement != nullptr) *genreComplement = static_cast<uint8_t>(gc);
         if (nombreComplement != nullptr) *nombreComplement = static_cast<uint8_t>(nc);
-        if (noMotComplement != nullptr) *noMotComplement = IdentifiantMot(c->DonneNoyau());
+        if (noMotComplement != nullptr) *noMotComplement = c->DonneNoyau()->DonneIdentifiant();
         if (g != gc && g != 3 && gc != 3) *drapeaux |= kSansGenre;
         if (nb != nc && nb != 3 && nc != 3) *drapeaux |= kSansNombre;
         if (Fils(FilsGauche(n, kFonctionDeterminant), 232) != nullptr) *drapeaux |= kDeterminant232;

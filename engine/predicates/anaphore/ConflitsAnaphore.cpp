@@ -28,21 +28,6 @@
 
 namespace {
 
-// The identity of a word's mention (its lexeme number), the head word's
-// agreement bit 0, and the number written back on a word.
-inline uint32_t IdentifiantMot(const Mot* m)
-{
-    return static_cast<uint32_t>(m->DonneNoLexie());
-}
-inline bool NoyauAMarque0(SArbre* n)
-{
-    return n->DonneNoyau()->ADrapeauMorpho0();
-}
-inline void EcritNombre(Mot* m, uint16_t v)
-{
-    m->MetsNombreCourant(v);
-}
-
 using outils_noeud::ATrait;
 using outils_noeud::AvecNoyau;
 using outils_noeud::DeCategorie;
@@ -102,7 +87,7 @@ bool NoyauDeClasse613Ou617(SArbre* n)
 class GardeNombre {
 public:
     explicit GardeNombre(Mot* mot) : monMot(mot), monNombre(mot->DonneNombre()) {}
-    ~GardeNombre() { EcritNombre(monMot, monNombre); }
+    ~GardeNombre() { monMot->MetsNombreBrut(monNombre); }
     GardeNombre(const GardeNombre&) = delete;
     GardeNombre& operator=(const GardeNombre&) = delete;
 
@@ -125,7 +110,7 @@ public:
     {
         monMot->MetsGenreCourant(monGenre);
         monMot->ImposeGenreOctet(monGenreAccord);
-        EcritNombre(monMot, monNombre);
+        monMot->MetsNombreBrut(monNombre);
     }
     GardeAccords(const GardeAccords&) = delete;
     GardeAccords& operator=(const GardeAccords&) = delete;
@@ -394,7 +379,7 @@ bool AutreReferentPourPronom(SArbre* x, SArbre* n, SArbre* p)
     if (!NoyauDeClasse613Ou617(x) || NoyauEstLexie252Ou212(x) || AMarque10(x)) return false;
     Mot* mx = x->DonneNoyau();
     Mot* mn = n->DonneNoyau();
-    if (IdentifiantMot(mx) == IdentifiantMot(mn) && NoeudsCompatibles(n, x, false) &&
+    if (mx->DonneIdentifiant() == mn->DonneIdentifiant() && NoeudsCompatibles(n, x, false) &&
         x->DonnePersonnes() == n->DonnePersonnes() && mx->DonneCategorie() == mn->DonneCategorie() && !AMarque10(n) &&
         mx->DonneGenre() == x->DonneGenre() && mx->DonneNombre() == x->DonneNombre())
         return true;

@@ -83,6 +83,14 @@ TEST_F(CompatibiliteAnaphore, NombreAAccorderSelonLesAttributs)
         c->antecedent->nombreAutre = 1;
         EXPECT_EQ(NombreAAccorder(P({.categorie = 148, .genre = k.genrePronom, .nombre = 1}), c), k.attendu) << k.quoi;
     }
+    // A referent whose head word bears agreement bit 0 leaves the pronoun
+    // its own number.
+    SArbre* referent = P({.genre = 1, .nombre = 2});
+    Anaphore* c = C({.genre = 1, .nombre = 2, .arbre = referent});
+    SArbre* pronom = P({.categorie = 148, .genre = 1, .nombre = 1});
+    EXPECT_EQ(NombreAAccorder(pronom, c), 2);
+    referent->DonneNoyau()->MetsDrapeauMorpho0(true);
+    EXPECT_EQ(NombreAAccorder(pronom, c), 1);
 }
 
 TEST_F(CompatibiliteAnaphore, GenreNoeudAdmisSelonLeNombreCompare)
@@ -127,9 +135,7 @@ TEST_F(CompatibiliteAnaphore, AjouteScoreMemeMotSelonLaDistanceEtLeMotSecond)
     };
     for (const Cas& k : cas) {
         SArbre* n = P({.categorie = k.categorie, .lexie = 5});
-        Anaphore* c = C({.drapeaux = k.drapeaux,
-                         .distance = k.distance,
-                         .noMot = static_cast<uint32_t>(n->DonneNoyau()->DonneNoLexie())});
+        Anaphore* c = C({.drapeaux = k.drapeaux, .distance = k.distance, .noMot = n->DonneNoyau()->DonneIdentifiant()});
         if (!k.memeSecond) c->antecedent->noMotSecond = 1;
         AjouteScoreMemeMot(c, n);
         EXPECT_EQ(c->score, k.attendu) << k.quoi;
@@ -476,7 +482,7 @@ TEST_F(CompatibiliteAnaphore, DecritQuantiteEtSonComplement)
     EXPECT_EQ(complement, nom);
     EXPECT_EQ(genreC, 2);
     EXPECT_EQ(nombreC, 3);
-    EXPECT_EQ(noMotC, static_cast<uint32_t>(nom->DonneNoyau()->DonneNoLexie()));
+    EXPECT_EQ(noMotC, nom->DonneNoyau()->DonneIdentifiant());
     EXPECT_EQ(drapeaux, 0x4 | 0x400) << "genders differ; a number 3 is compared with nothing";
 }
 
