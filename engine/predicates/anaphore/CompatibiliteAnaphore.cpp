@@ -14,17 +14,9 @@
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 
-namespace {
+using namespace outils_noeud;
 
-using outils_noeud::ATrait;
-using outils_noeud::AvecNoyau;
-using outils_noeud::DeCategorie;
-using outils_noeud::EstCategorie;
-using outils_noeud::EstLexie;
-using outils_noeud::Fils;
-using outils_noeud::FilsDroit;
-using outils_noeud::FilsGauche;
-using outils_noeud::Noyau;
+namespace {
 
 constexpr uint64_t kLie = 0x4;                   // a related word (noMotLie, nombreAutre)
 constexpr uint64_t kSpeciale = 0x10;             // no node

@@ -26,16 +26,9 @@
 // Mot::ATraitSemantiqueQualifie with qualifier 0; a shared semantic trait is
 // Mot::PartageSemantiqueAvec.
 
-namespace {
+using namespace outils_noeud;
 
-using outils_noeud::ATrait;
-using outils_noeud::AvecNoyau;
-using outils_noeud::DeCategorie;
-using outils_noeud::EstCategorie;
-using outils_noeud::EstLexie;
-using outils_noeud::Fils;
-using outils_noeud::FilsDroit;
-using outils_noeud::Noyau;
+namespace {
 
 constexpr uint64_t kSecondaire = 0x20;
 constexpr uint64_t kSansGenre = 0x400;
