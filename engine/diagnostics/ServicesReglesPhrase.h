@@ -1,0 +1,125 @@
+#pragma once
+// The services that the diagnostic builders call in the typography passes
+// and sentence-level rules (the three tree walks and their node callbacks)
+// and in the agreement rules and rule callbacks, declared once here so that
+// every caller uses one name. The passes and the rules implement this record
+// and install it once for the process; until then every service is neutral:
+// a test answers false, a search none, a check or a correction does nothing,
+// and no out-parameter is written (the exclusion tests answer true, so that
+// no remark is raised that the rules would have excluded). The gender and
+// number of a node are its own until the rules install their computation.
+//
+// Nodes and links may be null: a neutral service answers as for any node.
+
+#include <cstdint>
+
+class SArbre;
+class typContexte;
+struct typLien;
+
+class ServicesReglesPhrase {
+public:
+    virtual ~ServicesReglesPhrase() = default;
+
+    // --- The tree walks and their node callbacks.
+
+    // The node callback of the final walk (pass flag: the walk's own flag).
+    virtual void VerifieNoeudParcoursFinal(SArbre* /*noeud*/, const typLien* /*lien*/, bool /*drapeauPasse*/) {}
+    // The node callback of the first walk.
+    virtual void VerifieNoeudPremierParcours(SArbre* /*noeud*/, const typLien* /*lien*/) {}
+    // The node callback of the second walk.
+    virtual void VerifieNoeudSecondParcours(SArbre* /*noeud*/, const typLien* /*lien*/) {}
+    // The node's gender and number as the rules settle them; the tree is not
+    // changed. Neutral: the node's own gender and number (nothing written for
+    // a null node).
+    virtual void DonneGenreNombreNoeud(SArbre* noeud, uint8_t& genre, uint8_t& nombre);
+    // The missing «ne» of a verb, or the weight of the node lowered instead
+    // (children of functions 245 and 24, or none).
+    virtual void VerifieNeManquantOuPondere(const typLien* /*lien*/, SArbre* /*noeud*/, SArbre* /*fils245*/,
+                                            SArbre* /*fils24*/, bool /*drapeau*/)
+    {}
+    // The reflexive and relative pronouns of the link's node (last: the call
+    // near the end of the final walk's callback).
+    virtual void VerifiePronomsRepresentants(const typLien* /*lien*/, bool /*drapeauParcours*/, bool /*dernier*/) {}
+
+    // --- Agreement rules and rule callbacks.
+
+    // The pleonasm remark on the other node (certainty 2 or 1).
+    virtual void SignalePleonasme(SArbre* /*noeud*/, SArbre* /*autre*/, int /*certitude*/, bool /*drapeau1*/,
+                                  bool /*drapeau2*/)
+    {}
+    virtual bool EstLigneDAdresse(SArbre* /*noeud*/, SArbre* /*fils197*/) { return false; }
+    virtual bool EstNomSemantique1511AvecEpithete(SArbre* /*noeud*/, SArbre* /*second*/) { return false; }
+    virtual bool EstAnNeufCentSoixanteHuit(SArbre* /*noeud*/) { return false; }
+    virtual bool LienDeJoursAvecDeterminantSingulier(const typLien* /*lien*/) { return false; }
+    // The number rule of the link's node (traits 319, 1203, 1351).
+    virtual void AppliqueRegleNombreLien(const typLien* /*lien*/, SArbre* /*noeud*/, bool /*drapeau*/) {}
+    // The number rule of the complement that the value (2274 or 2291) selects.
+    virtual void VerifieNombreComplementSelonValeur(SArbre* /*gouverneur*/, SArbre* /*noeud*/, uint16_t /*valeur*/,
+                                                    int32_t /*categorie*/)
+    {}
+    // The detection raised on the leftmost and/or rightmost word of the node
+    // when that word is a comma.
+    virtual void SignaleSurVirgulesExtremes(SArbre* /*noeud*/, bool /*gauche*/, bool /*droite*/, uint16_t /*type*/,
+                                            uint8_t /*gravite*/, uint16_t /*numero*/, typContexte* /*contexte*/,
+                                            int32_t /*categorie*/, uint8_t /*extra*/)
+    {}
+    // A's gender (number) settled against B's; the flag is set when A's was
+    // changed.
+    virtual void AccordeGenreDesNoeuds(SArbre* /*a*/, SArbre* /*b*/, bool /*drapeau*/, bool& /*change*/) {}
+    virtual void AccordeNombreDesNoeuds(SArbre* /*a*/, SArbre* /*b*/, bool /*drapeau*/, bool& /*change*/) {}
+    // The gender of the node's left child of function 173 against the governor.
+    virtual void AccordeGenreDuFils173(SArbre* /*noeud*/, SArbre* /*gouverneur*/) {}
+    // True with the complement of function 53 that names a person (written
+    // to `complement` only then).
+    virtual bool EstComplementDePersonne53(const typLien* /*lien*/, SArbre*& /*complement*/) { return false; }
+    virtual bool LienConcerneNumeroDAdresse(const typLien* /*lien*/) { return false; }
+    virtual bool NoyauATrait1172Ou1173Ou1174(SArbre* /*noeud*/) { return false; }
+    // The noun that an adjective of lexeme 714 qualifies admits it; false
+    // suppresses the anglicism of meaning.
+    virtual bool EstQualifieAdmis(SArbre* /*noeud*/) { return false; }
+    // The contexts where a usage remark is not raised.
+    virtual bool EstLienExclu(const typLien* /*lien*/, uint16_t /*codeRemarque*/) { return true; }
+    virtual bool EstLienExcluSelonVoisins(const typLien* /*lien*/, uint16_t /*codeRemarque*/, uint8_t /*octet*/)
+    {
+        return true;
+    }
+    // The flag is set only when the determiner is plural and the other node a
+    // coordination of kind 4.
+    virtual bool DeterminantCardinalPluriel(SArbre* /*determinant*/, SArbre* /*noeud197*/, bool& /*drapeau*/)
+    {
+        return false;
+    }
+    virtual void VerifieComplementPluriel2275(SArbre* /*nom*/, SArbre* /*complement*/) {}
+    // The flags are set only when the node was changed.
+    virtual void RendsPlurielSiVariable(SArbre* /*noeud*/, bool& /*change*/) {}
+    virtual void RendsSingulierMasculin(SArbre* /*noeud*/, bool& /*genreChange*/, bool& /*nombreChange*/) {}
+    virtual void VerifieInvariableSelonSens(SArbre* /*noeud*/, uint16_t /*fonction*/) {}
+    virtual bool ContextePermetPluriel(const typLien* /*lien*/) { return false; }
+    virtual bool LiaisonSujetPossible(SArbre* /*noeud*/) { return false; }
+    virtual bool VirguleManquanteApres(SArbre* /*noeud*/) { return false; }
+    // The required commas before and/or after the node (text code: the
+    // comma message's).
+    virtual void SignaleVirgulesRequises(SArbre* /*noeud*/, bool /*avant*/, bool /*apres*/, uint16_t /*numero*/,
+                                         int32_t /*categorie*/, uint8_t /*codeTexte*/, uint8_t /*gravite*/)
+    {}
+    virtual void VerifieVerbeAuConditionnel(SArbre* /*proposition*/, bool /*corrige*/) {}
+    virtual bool SansMarqueQuestion(SArbre* /*noeud*/) { return false; }
+    // The node of the first link above a chain of functions 14 and 179; none.
+    virtual SArbre* DonneNoeudHorsCoordination(const void* /*ignore*/, const typLien* /*lien*/) { return nullptr; }
+    // The number of a determiner and its noun; the flag and the byte are
+    // written only when the disagreement is left to the caller.
+    virtual void AccordeNombreDeterminantNom(SArbre* /*nom*/, SArbre* /*determinant*/, bool& /*laisse*/,
+                                             uint8_t& /*octet*/)
+    {}
+    virtual bool EstLexie685AvecPluriel(SArbre* /*noeud*/) { return false; }
+    virtual bool EstNomTrait1108AvecComplement36(SArbre* /*noeud*/) { return false; }
+    virtual bool EstAdjectifAvecComplement82Ou84(SArbre* /*noeud*/) { return false; }
+    virtual bool EstLieAFonction189(SArbre* /*noeud*/, SArbre* /*parent*/) { return false; }
+};
+
+// Installs the passes' and rules' record (null: back to the neutral one).
+// Installing is atomic; the record must outlive every caller.
+void InstalleServicesReglesPhrase(ServicesReglesPhrase* services);
+// The installed record, or the neutral one; never null.
+ServicesReglesPhrase& DonneServicesReglesPhrase();
