@@ -58,9 +58,10 @@ void AppellePasseNoeud(SArbre* noeud, const typCadreNoeud* cadre, uint8_t octet,
     appel.passe(noeud, cadre, octet != 0);
 }
 
-bool SansOctet(SArbre* n)
+// The pass's flag is cleared from a node whose second mark word has bit 1.
+bool SansConfiance(SArbre* n)
 {
-    return (n->DonneMarques() & SArbre::kMarqueSansOctet) != 0;
+    return (n->DonneMarquesEtat() & 2) != 0;
 }
 
 void ParcourtAntecedents(SArbre* noeud, const typCadreNoeud* cadre, bool passe, const PassesPhrase& p,
@@ -71,7 +72,7 @@ void ParcourtAntecedents(SArbre* noeud, const typCadreNoeud* cadre, bool passe, 
 void VisiteAntecedents(SArbre* noeud, const typCadreNoeud* cadre, bool passe, const PassesPhrase& p,
                        EnregistrementAntecedents* antecedents)
 {
-    passe = passe && !SansOctet(noeud);
+    passe = passe && !SansConfiance(noeud);
     p.resoutAntecedents(noeud, cadre, passe, antecedents);
     SArbre* porteur = noeud->DonneNoeudDesFils();
     const typFils* f = porteur->DonneEntrees();
@@ -104,7 +105,7 @@ void ParcourtAntecedents(SArbre* noeud, const typCadreNoeud* cadre, bool passe, 
         return;
     }
     auto* k = static_cast<Coordonnant*>(noeud);
-    const bool sous = passe && !SansOctet(k);
+    const bool sous = passe && !SansConfiance(k);
     const int nb = k->DonneNbFils();
     int conjoint = -1;
     for (int e = 0; e < nb; ++e) {

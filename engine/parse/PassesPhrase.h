@@ -88,7 +88,8 @@ const PassesPhrase& DonnePassesPhrase();
 // list of the sentence's antecedents.
 // The antecedent pass walks the tree in its own way: children whose entry
 // has 0x100 are never entered, not even below a coordination, and the flag
-// is cleared below a node with mark bit 33; a coordination is visited once
+// is cleared on a node whose second mark word (SArbre::DonneMarquesEtat) has
+// bit 1 and below it, whatever mark bit 33; a coordination is visited once
 // for each of its conjuncts, standing for it.
 void AppliqueReglesPhrase(SArbre* racine, bool complet, std::unique_ptr<Liste>* anaphores,
                           EnregistrementAntecedents* antecedents);

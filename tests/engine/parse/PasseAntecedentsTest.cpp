@@ -138,17 +138,20 @@ TEST_F(PasseAntecedentsEssai, ParcoursDeLaPasseParCoordonne)
     for (const Vu& v : trace.resolution) EXPECT_TRUE(v.passe);
 }
 
-// The flag is cleared on a node with mark bit 33 and on every node below it,
-// not above it nor beside it.
-TEST_F(PasseAntecedentsEssai, ConfianceEffaceeSousLaMarque33)
+// The pass's flag is cleared on a node whose second mark word has bit 1 and
+// on every node below it, not above it nor beside it; mark bit 33, which
+// clears it for the other walks, does not.
+TEST_F(PasseAntecedentsEssai, ConfianceEffaceeSousLaSecondeMarque2)
 {
     SArbre* groupe = Regle(Feuille(45, 2, 3), Feuille(53, 1, 2), 110);
-    groupe->MetsMarques(SArbre::kMarqueSansOctet);
-    SArbre* racine = Regle(Regle(Feuille(151, 0, 1), groupe, 74), Feuille(45, 3, 4), 57);
+    groupe->MetsMarquesEtat(2);
+    SArbre* complement = Feuille(45, 3, 4);
+    complement->MetsMarques(SArbre::kMarqueSansOctet);
+    SArbre* racine = Regle(Regle(Feuille(151, 0, 1), groupe, 74), complement, 57);
     racine->MetsPoids(60);
     std::unique_ptr<Liste> liste;
     AppliqueReglesPhrase(racine, true, &liste, nullptr);
-    ASSERT_FALSE(trace.resolution.empty());
+    ASSERT_EQ(trace.resolution.size(), 4u);
     for (const Vu& v : trace.resolution) {
         const bool dessous = v.noeud == groupe || v.tete->DonneCategorie() == 53;
         EXPECT_EQ(v.passe, !dessous) << v.tete->DonneCategorie();

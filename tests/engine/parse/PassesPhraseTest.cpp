@@ -15,7 +15,8 @@ namespace {
 // What the fixture passes saw, in order.
 struct Trace {
     std::vector<std::string> passes;
-    std::vector<int> drapeaux;  // flag of every node-pass call
+    std::vector<int> drapeaux;             // flag of every node-pass call
+    std::vector<int> drapeauxAntecedents;  // flag of every antecedent-pass call
     std::vector<Mot*> motsFinaux;
     std::vector<int> octets;
     std::vector<int> drapeauxFonctions;  // flag of the function-keyed passes
@@ -61,7 +62,8 @@ PassesPhrase PassesEnregistreuses()
     p.resoutAntecedents = [](SArbre*, const typCadreNoeud*, bool f, EnregistrementAntecedents* e) {
         gTrace->anaphoresVues = DonneAnaphoresPasseCourante();
         if (gTrace->changeAntecedents) e->change = true;
-        NotePasse("antecedents", f);
+        NoteNom("antecedents");
+        gTrace->drapeauxAntecedents.push_back(f ? 1 : 0);
     };
     p.phraseEntiere = [](SArbre*) { NoteNom("phrase"); };
     p.codeRelation = [](SArbre*, bool precede) -> uint16_t { return precede ? 7 : 3; };
@@ -150,17 +152,24 @@ TEST_F(PassesPhraseEssai, DrapeauSelonPoidsEtCompletude)
         for (int o : trace.octets) EXPECT_EQ(o, c.drapeau) << int(c.poids);
         for (int d : trace.drapeauxFonctions) EXPECT_EQ(d, c.drapeau) << int(c.poids);
         trace.drapeauxFonctions.clear();
+        ASSERT_FALSE(trace.drapeauxAntecedents.empty());
+        for (int d : trace.drapeauxAntecedents) EXPECT_EQ(d, c.drapeau) << int(c.poids);
+        trace.drapeauxAntecedents.clear();
     }
 }
 
-// Below a node with mark bit 33 the flag handed to the node passes is 0.
+// Below a node with mark bit 33 the flag handed to the node passes is 0;
+// the antecedent pass follows the second mark word instead.
 TEST_F(PassesPhraseEssai, MarqueSansOctetEffaceLeDrapeauDessous)
 {
     SArbre* r = Phrase(60);
     r->MetsMarques(SArbre::kMarqueSansOctet);
     std::unique_ptr<Liste> anaphores;
     AppliqueReglesPhrase(r, true, &anaphores, nullptr);
+    ASSERT_FALSE(trace.drapeaux.empty());
     for (int d : trace.drapeaux) EXPECT_EQ(d, 0);
+    ASSERT_FALSE(trace.drapeauxAntecedents.empty());
+    for (int d : trace.drapeauxAntecedents) EXPECT_EQ(d, 1);
 }
 
 TEST_F(PassesPhraseEssai, ReglesDeFonctionsRejoueesSeulementSiLesAntecedentsChangent)
