@@ -48,13 +48,11 @@ bool SensA(SArbre* n, uint16_t trait)
 // The word's identity across sentences: two mentions of one word share it.
 uint32_t Identifiant(const Mot* mot)
 {
-    return mot != nullptr ? static_cast<uint32_t>(mot->DonneNoLexie()) : 0;
+    return mot != nullptr ? mot->DonneIdentifiant() : 0;
 }
-// Bit 0 of the head word's agreement byte: no accessor gives it yet, so the
-// test answers false.
-bool TroisiemeMarque0(SArbre*)
+bool TroisiemeMarque0(const SArbre* n)
 {
-    return false;
+    return n != nullptr && n->NoyauATroisiemeMarque0();
 }
 // The word's form begins with a vowel or an h: not told apart from the
 // other forms yet, so false (the penalty that reads it stays silent).
@@ -650,7 +648,7 @@ void EvalueCandidat(const MaillonParcours* lien, Anaphore* c, bool objet, Cellul
     if (p != nullptr && w != 68 && !EstCategorie(n, 121) && !EstCategorie(n, 120)) {
         if (SArbre* x = c->DonneArbre(); x != nullptr) {
             AjusteCooccurrenceVerbe(c, lien, x);
-            AjusteCooccurrence(lien, c, n, x);
+            AjusteCooccurrence(lien, c, n, p);
         }
     }
 }
@@ -1026,7 +1024,9 @@ Anaphore* DepartageCandidats(const MaillonParcours* lien, Anaphore* a, Anaphore*
         if (nA && !sA) return sB ? b : ConfirmeChoix(lien, a, candidats, 0, cellule, confirmation);
         return a;
     }
-    const auto verifiee = [&](Anaphore* c) { return CooccurrenceVerifiee(c, c->DonneArbre(), p, lien->fonction); };
+    // The combination of the pronoun's verb with the candidate's node under
+    // the pronoun's function, cached on the candidate.
+    const auto verifiee = [&](Anaphore* c) { return CooccurrenceVerifiee(c, p, c->DonneArbre(), lien->fonction); };
     Anaphore* m = FusionneCandidats(a, b);
     if (m == nullptr) m = CandidatLieSansConflit(a, b, lien);
     if (m == nullptr) m = CandidatLieSansConflit(b, a, lien);

@@ -7,6 +7,7 @@
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/Anaphore.h"
 #include "engine/parse/Antecedent.h"
+#include "engine/parse/EnregistrementProposition.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/predicates/ConditionsBaseRegles.h"
@@ -67,7 +68,7 @@ bool SemantiqueA(SArbre* n, uint16_t trait)
 // The word's identity across sentences: two mentions of one word share it.
 uint32_t Identifiant(const Mot* mot)
 {
-    return mot != nullptr ? static_cast<uint32_t>(mot->DonneNoLexie()) : 0;
+    return mot != nullptr ? mot->DonneIdentifiant() : 0;
 }
 uint16_t CategorieMot(const Mot* mot)
 {
@@ -78,11 +79,9 @@ uint8_t SorteCasse(const Mot* mot)
 {
     return mot != nullptr ? mot->DonneCasse() : 0;
 }
-// Bit 0 of the head word's agreement byte: no accessor gives it yet, so the
-// test answers false (the adjustments that read it stay silent).
-bool TroisiemeMarque0(SArbre*)
+bool TroisiemeMarque0(const SArbre* n)
 {
-    return false;
+    return n != nullptr && n->NoyauATroisiemeMarque0();
 }
 // A multi-word expression: the lexeme's form holds a word separator.
 bool EstExpression(const Mot* mot)
@@ -104,13 +103,6 @@ bool EtatLecture2(const Mot* mot)
 bool ConditionLexicaleC(SArbre*, const MaillonParcours*)
 {
     return false;
-}
-// The relative and subordinate flags of the clause record of a node: no
-// clause record is kept yet, so neither flag is set.
-void FlagsProposition(SArbre*, bool* relative, bool* subordonnee)
-{
-    *relative = false;
-    *subordonnee = false;
 }
 
 SArbre* Parent(const MaillonParcours* lien)
@@ -868,10 +860,9 @@ Antecedent* CreeAntecedent(const MaillonParcours* lien, CellulePhrase* cellule, 
     }
     uint32_t noMotAssocie = 0;
     if (lienY->parent != nullptr) {
-        bool relative = false, subordonnee = false;
-        FlagsProposition(y, &relative, &subordonnee);
-        if (relative) f |= Bit(48);
-        if (subordonnee) f |= Bit(49);
+        const EnregistrementProposition proposition = DonneEnregistrementProposition(y);
+        if (proposition.relative) f |= Bit(48);
+        if (proposition.subordonnee) f |= Bit(49);
         noMotAssocie = DecritSujet(lienY, y, complement, &f);
     }
 

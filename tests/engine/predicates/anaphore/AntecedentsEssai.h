@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/parse/Antecedent.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
+#include "engine/words/contexte/typContexteDirect.h"
 #include "tests/engine/predicates/TetesEssai.h"
 
 // A reading whose value of trait 442 the test gives.
@@ -21,6 +23,25 @@ class MotValeur442 : public MotMasques {
 public:
     uint16_t DonnePersonnesLexie() const override { return valeur442; }
     uint16_t valeur442 = 0;
+};
+
+// While it lives, a designated node is written as its head word's form (the
+// fixture words have no sentence text to write them from).
+class EcritLesFormes {
+public:
+    EcritLesFormes() : monAvant(DonneEcrivainMotDesigne()) { InstalleEcrivainMotDesigne(&Ecrit); }
+    ~EcritLesFormes() { InstalleEcrivainMotDesigne(monAvant); }
+    EcritLesFormes(const EcritLesFormes&) = delete;
+    EcritLesFormes& operator=(const EcritLesFormes&) = delete;
+
+private:
+    static void Ecrit(bdx::TamponMemoire& sortie, uint8_t, const void* reference, bool, EtatEcritureMots&)
+    {
+        const auto* noeud = static_cast<const SArbre*>(reference);
+        const char* forme = noeud != nullptr && noeud->DonneNoyau() != nullptr ? noeud->DonneNoyau()->DonneForme() : "";
+        sortie.Mets(forme, static_cast<unsigned long>(std::strlen(forme)));
+    }
+    EcrivainMotDesigne monAvant;
 };
 
 // What a fixture candidate's description holds.

@@ -71,14 +71,34 @@ TEST_F(Collecte, ANounInFunction39NeedsAChild)
     EXPECT_TRUE(EstAntecedentPossible(Lien(NomDetermine(2), 39, verbe)));
 }
 
-TEST_F(Collecte, ACoordinationOfAnotherKindIsNoAntecedent)
+TEST_F(Collecte, ACoordinationIsAnAntecedentOnlyOfKind4_8Or1WithEveryConjunctDetermined)
 {
-    // Kind 2 (coordinator of category 155) is none of 4, 8 and 1.
-    SArbre* a = NomDetermine(2);
-    SArbre* b = NomDetermine(5);
-    Coordonnant* x = noeuds_essai::CoordinationConstruite(tas, a, N({.categorie = 155, .debut = 3}), b);
-    ASSERT_TRUE(x->EstCoordinationDeSorte2());
-    EXPECT_FALSE(EstAntecedentPossible(Lien(x, 74, Lien(Verbe()))));
+    struct Cas {
+        const char* quoi;
+        uint16_t coordonnant;  // the coordinator's category gives the kind
+        uint16_t categorieSecond;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"kind 4, two nouns", 157, 45, true},           {"kind 8, two nouns", 164, 45, true},
+        {"kind 1, two nouns", 184, 45, true},           {"kind 2, two nouns", 155, 45, false},
+        {"kind 4, a noun and a verb", 157, 151, false},
+    };
+    for (const Cas& c : cas) {
+        SArbre* a = NomDetermine(2);
+        SArbre* b = Reel(N({.categorie = c.categorieSecond, .debut = 5, .genre = 1, .nombre = 1}),
+                         N({.categorie = 37, .debut = 4}), 110);
+        Coordonnant* x = noeuds_essai::CoordinationConstruite(tas, a, N({.categorie = c.coordonnant, .debut = 3}), b);
+        ASSERT_EQ(x->DonneIndiceCoordonne(), -1) << "no conjunct shares the head";
+        const MaillonParcours* lien = Lien(x, 74, Lien(Verbe()));
+        EXPECT_EQ(EstAntecedentPossible(lien), c.attendu) << c.quoi;
+        if (!c.attendu) continue;
+        Liste liste;
+        CollecteAntecedent(lien, &liste, nullptr);
+        ASSERT_NE(liste.Debut, nullptr) << c.quoi;
+        std::unique_ptr<Antecedent> record(static_cast<Antecedent*>(liste.Debut->donnee));
+        EXPECT_EQ(record->drapeaux & 1, 1u) << c.quoi;
+    }
 }
 
 TEST_F(Collecte, NoLinkOrNoNodeIsNoAntecedent)
@@ -125,9 +145,10 @@ TEST_F(Collecte, TheRecordDescribesTheNodeAndItsLink)
 
 TEST_F(Collecte, AProperNounAttributeOfLexeme271IsRecordedAsItsParent)
 {
+    EcritLesFormes formes;
     for (uint16_t genreNom : {1, 2}) {
-        SArbre* p = N({.categorie = 151, .lexie = 271, .debut = 0, .genre = 1, .nombre = 1});
-        SArbre* nom = N({.categorie = 68, .lexie = 12, .debut = 2, .genre = genreNom, .nombre = 1});
+        SArbre* p = N({.categorie = 151, .lexie = 271, .debut = 0, .genre = 1, .nombre = 1, .forme = "devient"});
+        SArbre* nom = N({.categorie = 68, .lexie = 12, .debut = 2, .genre = genreNom, .nombre = 1, .forme = "Pierre"});
         Avec(p, nom, 85, 2);
         std::unique_ptr<Antecedent> a(CreeAntecedent(Lien(nom, 85, Lien(p)), nullptr, true, false));
         ASSERT_NE(a, nullptr);
@@ -141,6 +162,8 @@ TEST_F(Collecte, AProperNounAttributeOfLexeme271IsRecordedAsItsParent)
         EXPECT_EQ(a->fin, p->DonneFin());
         EXPECT_EQ(a->fonction, 0) << "the parent's link, the root";
         EXPECT_EQ(a->valeurSupplementaire, 0);
+        ASSERT_NE(a->texte, nullptr);
+        EXPECT_STREQ(a->texte, "Pierre") << "the text is still the noun's";
     }
 }
 
