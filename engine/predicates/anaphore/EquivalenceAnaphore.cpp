@@ -3,22 +3,32 @@
 // mother records of a link.
 //
 // The operations of the word under their names here: the semantic trait of
-// one sense is Mot::ATraitSemantiqueQualifie(code, 0).
+// one sense is Mot::ATraitSemantiqueQualifie(code, 0). The mother records of
+// a link are those of its node under its parent node; the records of a node
+// found from a link are those of its path link (ChercheChemin).
 #include "engine/predicates/anaphore/EquivalenceAnaphore.h"
 
 #include <cstring>
 
 #include "base/containers/Liste.h"
+#include "engine/parse/AnaMere.h"
 #include "engine/parse/Anaphore.h"
 #include "engine/parse/Antecedent.h"
+#include "engine/parse/CheminParcours.h"
+#include "engine/parse/Coordonnant.h"
+#include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/anaphore/CompatibiliteAnaphore.h"
+#include "engine/predicates/anaphore/StructuresAnaphore.h"
 #include "engine/words/Mot.h"
 
 namespace {
 
+using outils_noeud::AMarque;
 using outils_noeud::ATrait;
+using outils_noeud::Fils;
+using outils_noeud::FilsDroit;
 using outils_noeud::Noyau;
 
 constexpr uint64_t kDrapeauRegle = 0x1;  // settled by the pass
@@ -36,6 +46,7 @@ constexpr uint64_t Bit(int n)
 constexpr uint16_t kFonctionAttribut = 45;
 constexpr uint16_t kFonctionSujet = 270;
 constexpr uint16_t kFonctionComplementNom = 85;
+constexpr uint16_t kFonctionObjet = 74;
 
 const Antecedent* Description(const Anaphore* c)
 {
@@ -228,24 +239,167 @@ bool UnSeulEstPersonne(Anaphore* a, Anaphore* b)
     return !NoeudASensSemantique(a, 1645);
 }
 
-void CollecteMeres(const MaillonParcours*, SArbre*, SArbre*, Liste*) {}
+namespace {
 
-bool CollecteMeresNominales(SArbre*, Liste*)
+// The record of a node that may be a mother.
+AnaMere* NouvelleMere(SArbre* n, bool marques)
 {
+    const Mot* mot = Noyau(n);
+    const auto noMot = static_cast<int32_t>(mot != nullptr ? mot->DonneIdentifiant() : 0);
+    uint8_t marque24 = 0, objetIndirect = 0, pluriel = 0;
+    if (marques) {
+        marque24 = AMarque(n, 0x100) && FilsDroit(n, 24) != nullptr && Fils(n, 245) == nullptr;
+        objetIndirect = Fils(n, 77) != nullptr || Fils(n, 78) != nullptr;
+        pluriel = n->DonneNombre() == 2;
+    } else {
+        pluriel = mot != nullptr && mot->PorteNombre() && n->DonneNombre() == 2;
+    }
+    return new AnaMere(noMot, n->DonneCategorie(), n->DonneDebut(), n->DonneFin(), marque24, objetIndirect, pluriel);
+}
+
+void AjouteMere(Liste* liste, SArbre* n, bool marques)
+{
+    AnaMere* mere = NouvelleMere(n, marques);
+    try {
+        liste->AjouteFin(mere);
+    } catch (...) {
+        delete mere;
+        throw;
+    }
+}
+
+// The conjuncts of a coordination, else the node itself.
+template <typename Visite>
+void PourChaqueCoordonne(SArbre* n, Visite visite)
+{
+    if (Coordonnant* c = outils_noeud::CommeCoordination(n)) {
+        for (int i = 1; i <= c->DonneNbCoordonnes(); ++i)
+            if (SArbre* k = c->DonneNiemeCoordonne(i)) visite(k);
+        return;
+    }
+    visite(n);
+}
+
+// The verbal nodes of a verb chain, those reached below a node before it.
+// A tree is finite; the depth bound only guards against a malformed one.
+void CollecteVerbesLies(SArbre* n, Liste* liste, int profondeur = 0)
+{
+    if (!outils_noeud::AvecNoyau(n) || profondeur > 255) return;
+    if (n->EstCoordination()) {
+        PourChaqueCoordonne(n, [&](SArbre* k) { CollecteVerbesLies(k, liste, profondeur + 1); });
+        return;
+    }
+    if (!n->EstVerbe()) return;
+    if (ATrait(n, 2042)) {
+        SArbre* f93 = Fils(n, 93);
+        SArbre* f74 = Fils(n, kFonctionObjet);
+        if (f93 == nullptr && f74 == nullptr) return;
+        if (f93 != nullptr) CollecteVerbesLies(f93, liste, profondeur + 1);
+        if (f74 != nullptr && (outils_noeud::DeCategorie(f74, {424, 420}) || outils_noeud::EstCategorie(f74, 151)))
+            CollecteVerbesLies(f74, liste, profondeur + 1);
+    }
+    AjouteMere(liste, n, true);
+}
+
+// The mother records of a link: those of its node under its parent.
+void MeresDuLien(const MaillonParcours* lien, Liste* liste)
+{
+    if (lien == nullptr) return;
+    CollecteMeres(lien, lien->parent != nullptr ? lien->parent->noeud : nullptr, lien->noeud, liste);
+}
+
+void VideMeres(Liste* liste)
+{
+    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) delete static_cast<AnaMere*>(c->donnee);
+    liste->Vide();
+}
+
+// A list of mother records freed with itself.
+struct ListeMeres {
+    Liste liste;
+    ListeMeres() = default;
+    ListeMeres(const ListeMeres&) = delete;
+    ListeMeres& operator=(const ListeMeres&) = delete;
+    ~ListeMeres() { VideMeres(&liste); }
+};
+
+// The positions agree as the kind asks: 1 the same, 2 another, 0 any.
+bool PositionsSelon(int sorte, int32_t a, int32_t b)
+{
+    if (sorte == 1) return a == b;
+    if (sorte == 2) return a != b;
+    return true;
+}
+
+}  // namespace
+
+void CollecteMeres(const MaillonParcours* lien, SArbre* x, SArbre* /*y*/, Liste* liste)
+{
+    if (liste == nullptr || !outils_noeud::AvecNoyau(x)) return;
+    if (x->EstVerbe() || x->EstCoordination()) {
+        CollecteVerbesLies(x, liste);
+        if (liste->Debut != nullptr || !x->EstCoordination()) return;
+    }
+    if (!EstPropositionAverbale(x)) return;
+    // The enclosing nodes from X up: the first that gives records.
+    const MaillonParcours* l =
+        lien != nullptr && lien->parent != nullptr && lien->parent->noeud == x ? lien->parent : nullptr;
+    if (l == nullptr) {
+        CollecteMeresNominales(x, liste);
+        return;
+    }
+    for (; l != nullptr; l = l->parent)
+        if (CollecteMeresNominales(l->noeud, liste)) return;
+}
+
+bool CollecteMeresNominales(SArbre* noeud, Liste* liste)
+{
+    if (liste == nullptr || !EstNominalOuPronom(noeud) || outils_noeud::EstCategorie(noeud, 121)) return false;
+    if (outils_noeud::EstLexie(noeud->DonneIntroducteur(), 145)) return false;
+    PourChaqueCoordonne(noeud, [&](SArbre* k) { AjouteMere(liste, k, false); });
+    if (SArbre* complement = FilsDroit(noeud, kFonctionComplementNom))
+        PourChaqueCoordonne(complement, [&](SArbre* k) { AjouteMere(liste, k, false); });
+    return true;
+}
+
+bool MeresEgales(const MaillonParcours* l1, const MaillonParcours* l2, int sorte)
+{
+    if (l1 == nullptr || l2 == nullptr) return false;
+    ListeMeres a, b;
+    MeresDuLien(l1, &a.liste);
+    MeresDuLien(l2, &b.liste);
+    if (a.liste.Grandeur == 0 || a.liste.Grandeur != b.liste.Grandeur) return false;
+    for (const Cellule *i = a.liste.Debut, *j = b.liste.Debut; i != nullptr && j != nullptr;
+         i = i->suivant, j = j->suivant) {
+        const auto* x = static_cast<const AnaMere*>(i->donnee);
+        const auto* y = static_cast<const AnaMere*>(j->donnee);
+        if (x->noMot != y->noMot || !PositionsSelon(sorte, x->debut, y->debut)) return false;
+    }
+    return true;
+}
+
+bool PositionsCommunes(Anaphore* c, const MaillonParcours* lien, int sorte)
+{
+    const Antecedent* d = Description(c);
+    if (d == nullptr || lien == nullptr || d->positions == nullptr) return false;
+    if (sorte == 2 && lien->fonction == d->fonction) return false;
+    ListeMeres meres;
+    MeresDuLien(lien, &meres.liste);
+    const int selon = c->distance == 0 ? sorte : 0;
+    for (const Cellule* i = d->positions->Debut; i != nullptr; i = i->suivant) {
+        const auto* p = static_cast<const NoMotEtPosition*>(i->donnee);
+        for (const Cellule* j = meres.liste.Debut; j != nullptr; j = j->suivant) {
+            const auto* m = static_cast<const AnaMere*>(j->donnee);
+            if (p->noMot == m->noMot && PositionsSelon(selon, p->position, m->debut)) return true;
+        }
+    }
     return false;
 }
 
-bool MeresEgales(const MaillonParcours*, const MaillonParcours*, int)
+bool EstMemeMere(SArbre* x, const MaillonParcours* lien, Anaphore* c, int sorte)
 {
-    return false;
-}
-
-bool PositionsCommunes(Anaphore*, const MaillonParcours*, int)
-{
-    return false;
-}
-
-bool EstMemeMere(SArbre*, const MaillonParcours*, Anaphore*, int)
-{
-    return false;
+    if (x == nullptr || lien == nullptr || c == nullptr) return false;
+    CheminParcours chemin;
+    if (!ChercheChemin(x, lien, &chemin)) return false;
+    return PositionsCommunes(c, chemin.DonneMaillon(), sorte);
 }

@@ -12,6 +12,7 @@
 #include "engine/parse/Anaphore.h"
 #include "engine/parse/Antecedent.h"
 #include "engine/parse/CombinaisonsPaire.h"
+#include "engine/parse/EnregistrementProposition.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/LecturesAutourDuNoeud.h"
@@ -108,9 +109,21 @@ void PenaliseLexie119Ou499(Anaphore* c, SArbre*)
     if (!pronomProche) c->score -= 20;
 }
 
-// The clause record is not kept by the parse yet: the adjustment that reads
-// it comes with it.
-void AjusteProposition(Anaphore*, const MaillonParcours*) {}
+void AjusteProposition(Anaphore* c, const MaillonParcours* lien)
+{
+    SArbre* p = Parent(lien);
+    if (c == nullptr || p == nullptr) return;
+    const EnregistrementProposition proposition = DonneEnregistrementProposition(p);
+    const Antecedent* d = c->antecedent;
+    if (proposition.relative && Porte(d, Bit(48))) {
+        c->score += 3;
+    } else if (proposition.subordonnee) {
+        if (Porte(d, Bit(49))) c->score += 3;
+        if (Porte(d, Bit(48))) c->score -= 3;
+    } else if (proposition.relative && Porte(d, Bit(49))) {
+        c->score -= 3;
+    }
+}
 
 void AjusteTete(const MaillonParcours* lien, int32_t* score)
 {

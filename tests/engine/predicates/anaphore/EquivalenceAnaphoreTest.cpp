@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "engine/parse/AnaMere.h"
+#include "engine/parse/RequetesNoeud.h"
 #include "tests/engine/predicates/anaphore/DescriptionsEssai.h"
 
 namespace {
@@ -314,3 +319,159 @@ TEST_F(Equivalence, UnSeulEstPersonne)
 }
 
 }  // namespace
+
+namespace {
+
+// The (word number, start) pairs of mother records, which the test deletes.
+std::vector<std::pair<int32_t, int32_t>> Meres(Liste& liste)
+{
+    std::vector<std::pair<int32_t, int32_t>> paires;
+    for (Cellule* c = liste.Debut; c != nullptr; c = c->suivant) {
+        auto* m = static_cast<AnaMere*>(c->donnee);
+        paires.emplace_back(m->noMot, m->debut);
+        delete m;
+    }
+    liste.Vide();
+    return paires;
+}
+
+using Paires = std::vector<std::pair<int32_t, int32_t>>;
+
+class MeresDesLiens : public DescriptionsEssai {
+protected:
+    // A verb of known lexeme i at token i, with trait 2042 when `chaine`.
+    SArbre* Verbe(int i, bool chaine)
+    {
+        return N({.categorie = 151, .lexie = i, .traits = chaine ? Traits2042() : Aucun(), .debut = i});
+    }
+    static std::vector<TraitLexie> Traits2042() { return {T(2042)}; }
+    static std::vector<TraitLexie> Aucun() { return {}; }
+    Paires De(SArbre* x)
+    {
+        Liste liste;
+        CollecteMeres(nullptr, x, nullptr, &liste);
+        return Meres(liste);
+    }
+};
+
+}  // namespace
+
+TEST_F(MeresDesLiens, CollecteMeresSurUneChaineVerbale)
+{
+    using tetes_essai::L;
+    // "veut pouvoir manger": the chain goes down through the objects of the
+    // verbs of trait 2042; the lowest verb comes first.
+    SArbre* manger = Verbe(3, false);
+    SArbre* pouvoir = Avec(Verbe(2, true), manger, 74, 2);
+    SArbre* veut = Avec(Verbe(1, true), pouvoir, 74, 2);
+    EXPECT_EQ(De(veut), (Paires{{L(3), 3}, {L(2), 2}, {L(1), 1}}));
+    // A verb without trait 2042 ends the chain.
+    EXPECT_EQ(De(Avec(Verbe(1, false), Verbe(2, false), 74, 2)), (Paires{{L(1), 1}}));
+    // A noun object: the verb alone.
+    EXPECT_EQ(De(Avec(Verbe(1, true), F(45, 2), 74, 2)), (Paires{{L(1), 1}}));
+    // Trait 2042 without an object 74 or 93: no record.
+    EXPECT_EQ(De(Verbe(1, true)), Paires{});
+    // The chain goes through 93 too.
+    EXPECT_EQ(De(Avec(Verbe(1, true), Verbe(2, false), 93, 2)), (Paires{{L(2), 2}, {L(1), 1}}));
+    // Each conjunct of a coordination of verbs.
+    Coordonnant* et = noeuds_essai::Coordination(tas, Verbe(1, false), F(167, 2), Verbe(3, false));
+    EXPECT_EQ(De(et), (Paires{{L(1), 1}, {L(3), 3}}));
+    // Neither a verb nor a noun.
+    EXPECT_EQ(De(F(51)), Paires{});
+}
+
+TEST_F(MeresDesLiens, FaitsDUnEnregistrement)
+{
+    SArbre* verbe =
+        Avec(Avec(N({.categorie = 151, .lexie = 1, .nombre = 2, .marques = 0x100}), F(45, 2), 24, 2), F(148, 0), 77, 1);
+    Liste liste;
+    CollecteMeres(nullptr, verbe, nullptr, &liste);
+    ASSERT_EQ(liste.Grandeur, 1);
+    auto* m = static_cast<AnaMere*>(liste.Debut->donnee);
+    EXPECT_EQ(m->categorie, 151);
+    EXPECT_EQ(m->marqueFonction24, 1);
+    EXPECT_EQ(m->aObjetIndirect, 1);
+    EXPECT_EQ(m->pluriel, 1);
+    Meres(liste);
+    Liste sans245;
+    CollecteMeres(nullptr, Avec(verbe, F(35, 3), 245, 2), nullptr, &sans245);
+    ASSERT_EQ(sans245.Grandeur, 1);
+    EXPECT_EQ(static_cast<AnaMere*>(sans245.Debut->donnee)->marqueFonction24, 0);
+    Meres(sans245);
+}
+
+TEST_F(MeresDesLiens, MeresNominales)
+{
+    using tetes_essai::L;
+    // "le frère de Marie": the noun and its complement 85.
+    SArbre* frere = Avec(N({.categorie = 45, .lexie = 4, .debut = 1, .nombre = 2}),
+                         N({.categorie = 45, .lexie = 5, .debut = 3}), 85, 2);
+    Liste liste;
+    EXPECT_TRUE(CollecteMeresNominales(frere, &liste));
+    EXPECT_EQ(Meres(liste), (Paires{{L(4), 1}, {L(5), 3}}));
+    // Each conjunct of a coordinated noun.
+    Coordonnant* et = noeuds_essai::Coordination(tas, N({.categorie = 45, .lexie = 4}), F(167, 1),
+                                                 N({.categorie = 45, .lexie = 6, .debut = 2}));
+    EXPECT_TRUE(CollecteMeresNominales(et, &liste));
+    EXPECT_EQ(Meres(liste), (Paires{{L(4), 0}, {L(6), 2}}));
+    // No records: a demonstrative 121, an adjective, an introducer 145.
+    EXPECT_FALSE(CollecteMeresNominales(F(121), &liste));
+    EXPECT_FALSE(CollecteMeresNominales(F(51), &liste));
+    EXPECT_FALSE(CollecteMeresNominales(Avec(F(45, 1), N({.categorie = 5, .lexie = 145}), 223), &liste));
+    EXPECT_EQ(liste.Grandeur, 0);
+    // Through a noun's link: the first enclosing node that gives records.
+    SArbre* nom = Avec(F(45, 2), N({.categorie = 5, .lexie = 145, .debut = 1}), 223);
+    SArbre* haut = N({.categorie = 45, .lexie = 7, .debut = 0});
+    const MaillonParcours racine{nullptr, haut, 0, 0};
+    const MaillonParcours milieu{&racine, nom, 85, 0};
+    const MaillonParcours lien{&milieu, F(51, 3), 138, 0};
+    CollecteMeres(&lien, nom, lien.noeud, &liste);
+    EXPECT_EQ(Meres(liste), (Paires{{L(7), 0}}));
+}
+
+TEST_F(MeresDesLiens, PositionsEtMeresDesLiens)
+{
+    using tetes_essai::L;
+    // "le chat voit le chat": both nouns hang on one verb.
+    SArbre* sujet = N({.categorie = 45, .lexie = 2, .debut = 0});
+    SArbre* objet = N({.categorie = 45, .lexie = 2, .debut = 3});
+    SArbre* voit = Reel(Reel(Verbe(1, false), objet, 74), sujet, 270);
+    ASSERT_EQ(voit->DonneDebut(), 0);  // the verb's node starts with its subject
+    const MaillonParcours racine{nullptr, voit, 0, 0};
+    const MaillonParcours lienSujet{&racine, sujet, 270, 0};
+    const MaillonParcours lienObjet{&racine, objet, 74, 0};
+    Anaphore* ici = C({.noMot = L(2), .fonction = 270, .mots = {L(1)}});
+    Anaphore* ailleurs = C({.noMot = L(2), .fonction = 270, .distance = 1, .mots = {L(1)}});
+    struct Cas {
+        const char* quoi;
+        Anaphore* c;
+        const MaillonParcours* lien;
+        int sorte;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"the same verb at the same start, kind 1", ici, &lienObjet, 1, true},
+        {"the same verb at the same start, kind 2", ici, &lienObjet, 2, false},
+        {"kind 2 on a link of the candidate's function", ailleurs, &lienSujet, 2, false},
+        {"another sentence: no position asked", ailleurs, &lienObjet, 2, true},
+        {"any position", ici, &lienObjet, 0, true},
+        {"the root has no mother", ici, &racine, 0, false},
+    };
+    for (const Cas& k : cas) EXPECT_EQ(PositionsCommunes(k.c, k.lien, k.sorte), k.attendu) << k.quoi;
+    EXPECT_FALSE(PositionsCommunes(C({}), &lienObjet, 0));  // no positions
+
+    // EstMemeMere finds the node's own link from any link of its tree.
+    EXPECT_TRUE(EstMemeMere(objet, &lienSujet, ici, 1));
+    EXPECT_FALSE(EstMemeMere(objet, &lienSujet, ici, 2));
+    EXPECT_FALSE(EstMemeMere(F(45, 7), &lienSujet, ici, 1));  // not in the tree
+
+    // Both nouns have the same mothers at the same start.
+    EXPECT_TRUE(MeresEgales(&lienSujet, &lienObjet, 1));
+    EXPECT_FALSE(MeresEgales(&lienSujet, &lienObjet, 2));
+    EXPECT_TRUE(MeresEgales(&lienSujet, &lienObjet, 0));
+    const MaillonParcours autreRacine{nullptr, Avec(Verbe(5, false), F(45, 6), 74, 2), 0, 0};
+    const MaillonParcours lienAutre{&autreRacine, F(45, 6), 74, 0};
+    EXPECT_FALSE(MeresEgales(&lienSujet, &lienAutre, 0));
+    EXPECT_FALSE(MeresEgales(&lienSujet, &racine, 0));
+    EXPECT_FALSE(MeresEgales(nullptr, &lienObjet, 0));
+}
