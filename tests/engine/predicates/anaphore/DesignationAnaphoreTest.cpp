@@ -182,6 +182,42 @@ TEST_F(DesignationAnaphoreTest, CoordinationBlockingOnlyForASingularNonFeminineO
     EXPECT_FALSE(BloqueParCoordination(nullptr, p, nullptr, &c));
 }
 
+TEST_F(DesignationAnaphoreTest, TheVerbAndItsClauseDecideTheBlocking)
+{
+    // Subject at 0, object pronoun at 1, verb at 2 (traits 2090 and the
+    // row's), the verb at the root or in a relative clause of a noun.
+    struct Ligne {
+        const char* quoi;
+        uint16_t categorieVerbe, genreVerbe;
+        uint16_t trait;
+        bool relative;
+        uint16_t categorieCandidat;
+        uint8_t genreCandidat;
+        bool attendu;
+    };
+    for (const Ligne& l : std::vector<Ligne>{
+             {"a main clause, a noun", 151, 0, 0, false, 45, 1, true},
+             {"a main clause, a proper noun", 151, 0, 0, false, 68, 1, true},
+             {"a relative clause, a noun", 151, 0, 0, true, 45, 1, true},
+             {"a relative clause, a proper noun", 151, 0, 0, true, 68, 1, false},
+             {"a relative clause of a verb of trait 2088, a proper noun", 151, 0, 2088, true, 68, 1, true},
+             {"a feminine participle after its object pronoun", 205, 2, 0, false, 45, 1, false},
+         }) {
+        std::vector<TraitLexie> traits{T(2090)};
+        if (l.trait != 0) traits.push_back(T(l.trait));
+        SArbre* p = N({.categorie = l.categorieVerbe, .traits = traits, .debut = 2, .genre = l.genreVerbe});
+        SArbre* n = N({.categorie = 148, .debut = 1, .genre = 1, .nombre = 1});
+        Avec(p, N({.categorie = 45, .debut = 0}), 270, 1);
+        Avec(p, n, 74, 1);
+        const MaillonParcours* haut =
+            l.relative ? Lien(Lien(nullptr, N({.categorie = 45, .debut = 0})), p, 248) : Lien(nullptr, p);
+        const MaillonParcours* lien = Lien(haut, n, 74);
+        Anaphore* c =
+            Candidat({.categorieMot = l.categorieCandidat, .noMot = 999, .debut = 5, .genre = l.genreCandidat});
+        EXPECT_EQ(BloqueParCoordination(lien, p, nullptr, c), l.attendu) << l.quoi;
+    }
+}
+
 TEST_F(DesignationAnaphoreTest, ACandidateInsideTheFunction52ChildLoses30EvenWhenNotExcluded)
 {
     // Object pronoun at token 0, verb at 1, its function-52 child over
