@@ -5,6 +5,7 @@
 
 #include "base/containers/Liste.h"
 #include "engine/lexicon/CoocNoeud.h"
+#include "engine/lexicon/SCoocs.h"
 #include "engine/parse/AnaMere.h"
 #include "engine/parse/Anaphore.h"
 #include "engine/parse/Antecedent.h"
@@ -286,6 +287,10 @@ void AjusteCooccurrenceVerbe(Anaphore* c, const MaillonParcours* lien, SArbre* a
     int indice = kSansIndice;
     SArbre* x = VerbeDeCooccurrence(lien, p, a, &indice);
     if (indice == kSansIndice) return;
+    // A verb without cooccurrence data refuses nothing: without a set, or a
+    // set without its dictionary, the candidate is not punished.
+    SCoocs* coocs = x != nullptr ? x->DonneCoocs() : nullptr;
+    if (coocs == nullptr || coocs->DonneDico() == nullptr) return;
     uint8_t poids = 0;
     if (!AccepteParCooc(x, indice, lien->parent, a, &poids)) {
         c->score -= 20;

@@ -4,6 +4,9 @@
 
 #include <functional>
 
+#include "engine/lexicon/CoocDico.h"
+#include "engine/lexicon/SCoocs.h"
+
 #include "tests/engine/predicates/anaphore/ArbresAnaphoreEssai.h"
 
 namespace {
@@ -366,30 +369,36 @@ TEST_F(DesignationAnaphoreTest, CooccurrenceWeightOf109IsFavourableAnd108Not)
 
 TEST_F(DesignationAnaphoreTest, CooccurrenceAdjustmentWhenTheVerbDoesNotAcceptTheCandidate)
 {
-    // The verb has no cooccurrence state: it accepts nothing.
-    SArbre* p = N({.categorie = 151, .debut = 1});
+    // The verb's cooccurrence set has a dictionary without entries: it
+    // accepts nothing. Without a set the verb has no data to refuse with.
     SArbre* n = N({.categorie = 148, .debut = 0});
     SArbre* a = N({.categorie = 45, .lexie = 30, .debut = 4});
     struct Ligne {
         const char* quoi;
+        bool donnees;
         uint16_t fonction;
-        SArbre* candidat;
+        bool avecCandidat;
         int32_t score;
     };
     for (const Ligne& l : std::vector<Ligne>{
-             {"an object not accepted", 74, a, -20},
-             {"a subject not accepted", 270, a, -20},
-             {"a function without relation", 2, a, 0},
-             {"no candidate node", 74, nullptr, 0},
+             {"an object not accepted", true, 74, true, -20},
+             {"a subject not accepted", true, 270, true, -20},
+             {"a function without relation", true, 2, true, 0},
+             {"no candidate node", true, 74, false, 0},
+             {"a verb without cooccurrence set", false, 74, true, 0},
          }) {
+        SArbre* p = N({.categorie = 151, .debut = 1});
+        if (l.donnees) p->MetsCoocs(new (&tas) SCoocs(new (&tas) CoocDico(nullptr), &tas));
         const MaillonParcours* lien = Lien(Lien(nullptr, p), n, l.fonction);
+        SArbre* candidat = l.avecCandidat ? a : nullptr;
         Anaphore* c = Candidat({.de = a, .debut = 4});
-        AjusteCooccurrenceVerbe(c, lien, l.candidat);
+        AjusteCooccurrenceVerbe(c, lien, candidat);
         EXPECT_EQ(c->score, l.score) << l.quoi;
         EXPECT_FALSE(c->antecedent->ADrapeau(Bit(62))) << l.quoi;
         // Not accepted is not unfavourable.
-        EXPECT_FALSE(CooccurrenceDefavorable(l.candidat, p, lien)) << l.quoi;
+        EXPECT_FALSE(CooccurrenceDefavorable(candidat, p, lien)) << l.quoi;
     }
+    SArbre* p = N({.categorie = 151, .debut = 1});
     AjusteCooccurrenceVerbe(nullptr, Lien(Lien(nullptr, p), n, 74), a);
     EXPECT_FALSE(CooccurrenceDefavorable(a, nullptr, Lien(Lien(nullptr, p), n, 74)));
 }
