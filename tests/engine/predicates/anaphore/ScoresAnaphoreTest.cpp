@@ -233,6 +233,41 @@ TEST_F(Scores, AjusteDiscordanceMarqueeSansConflit)
     }
 }
 
+TEST_F(Scores, AjusteDiscordanceMarqueeEnConflit)
+{
+    // A masculine pronoun "il" and a feminine candidate.
+    SArbre* il = N({.categorie = 113, .debut = 1, .genre = 1, .nombre = 1, .personnes = 4});
+    const MaillonParcours racine{nullptr, F(151, 2), 0, 0};
+    const MaillonParcours lien{&racine, il, 270, 0};
+    for (int32_t distance : {0, 1}) {
+        Anaphore* c = C({.genre = 2, .drapeaux = Bit(56), .distance = distance});
+        AjusteDiscordanceMarquee(c, &lien);
+        EXPECT_EQ(c->score, -10) << distance;
+    }
+    Anaphore* accorde = C({.genre = 1, .drapeaux = Bit(56), .distance = 1});
+    AjusteDiscordanceMarquee(accorde, &lien);
+    EXPECT_EQ(accorde->score, -3);
+}
+
+TEST_F(Scores, AjusteLieuEnConflit)
+{
+    SArbre* il = N({.categorie = 113, .debut = 1, .genre = 1, .nombre = 1, .personnes = 4});
+    struct Cas {
+        const char* quoi;
+        uint64_t marques;
+        int32_t attendu;
+    };
+    const Cas cas[] = {{"a plain verb", 0, -14}, {"a verb of mark 0x800", 0x800, -21}};
+    for (const Cas& k : cas) {
+        SArbre* verbe = N({.categorie = 151, .debut = 2, .marques = k.marques});
+        const MaillonParcours racine{nullptr, verbe, 0, 0};
+        const MaillonParcours lien{&racine, il, 270, 0};
+        Anaphore* lieu = C({.genre = 2, .noeud = N({.categorie = 45, .sens = {S(0, 1557)}})});
+        AjusteLieu(lieu, il, verbe, &lien);
+        EXPECT_EQ(lieu->score, k.attendu) << k.quoi;
+    }
+}
+
 TEST_F(Scores, AjusteLieuSansConflit)
 {
     SArbre* nom = F(45, 1);
@@ -308,6 +343,21 @@ TEST_F(Cooccurrences, AjusteCooccurrenceParBandeSansConflit)
         AjusteCooccurrence(&lien, c, pronom, verbe);
         EXPECT_EQ(c->score, bonus[i]) << kForces[i];
         EXPECT_EQ(c->cooccurrence, 2) << kForces[i];
+    }
+}
+
+TEST_F(Cooccurrences, AjusteCooccurrenceParBandeAvecConflit)
+{
+    // A masculine pronoun "il" and a feminine candidate: a gender conflict.
+    SArbre* verbe = Verbe();
+    SArbre* il = N({.categorie = 113, .debut = 3, .genre = 1, .nombre = 1, .personnes = 4});
+    const MaillonParcours racine{nullptr, verbe, 0, 0};
+    const MaillonParcours lien{&racine, il, 74, 0};
+    const int32_t bonus[] = {6, 6, 9, 9, 12, 12, 14, 14, 18, 18, 0, 0};
+    for (int i = 0; i < 12; ++i) {
+        Anaphore* c = C({.genre = 2, .noeud = Objet(i)});
+        AjusteCooccurrence(&lien, c, il, verbe);
+        EXPECT_EQ(c->score, bonus[i]) << kForces[i];
     }
 }
 

@@ -81,6 +81,37 @@ TEST_F(Structures, TestsDUnNoeud)
     for (const Cas& c : cas) EXPECT_EQ(c.test(), c.attendu) << c.quoi;
 }
 
+TEST_F(Structures, AmorceCitation)
+{
+    // "Hier, dit-il ...": a saying verb (trait 1277) after an incise that
+    // starts the sentence and ends where the verb starts.
+    auto Dire = [&](uint64_t marques) {
+        SArbre* verbe = N({.categorie = 151, .traits = {T(1277)}, .debut = 2, .marques = marques});
+        verbe->MetsEtendue(2, 3);
+        SArbre* incise = N({.categorie = 35, .marques = 0x200000});
+        incise->MetsEtendue(0, 2);
+        return Avec(verbe, incise, 97, 1);
+    };
+    struct Cas {
+        const char* quoi;
+        SArbre* n;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"node category 234", N({.categorie = 45, .categorieArbre = 234}), true},
+        {"a noun introduced by known lexeme 323", Avec(F(45, 1), N({.categorie = 5, .lexie = 323}), 223), true},
+        {"a noun otherwise", Avec(F(45, 1), N({.categorie = 5, .lexie = 324}), 223), false},
+        {"a saying verb after an incise", Dire(0x100000), true},
+        {"the same without mark 0x100000", Dire(0), false},
+        {"with a subject after it", Avec(Dire(0x100000), F(113, 3), 46, 2), false},
+        {"with a feminine object before it", Avec(Dire(0x100000), N({.categorie = 148, .genre = 2}), 74, 1), false},
+        {"a verb of another trait", Avec(N({.categorie = 151, .debut = 2, .marques = 0x100000}), F(35), 97, 1), false},
+        {"an adjective", F(51), false},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(AmorceCitation(c.n), c.attendu) << c.quoi;
+    EXPECT_FALSE(AmorceCitation(nullptr));
+}
+
 TEST_F(Structures, ChercheObjetDescendLaChaineVerbale)
 {
     // "veut manger la pomme": the object hangs on the infinitive under 76.
