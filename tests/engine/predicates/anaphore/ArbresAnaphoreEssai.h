@@ -14,10 +14,19 @@
 #include "engine/parse/Antecedent.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
+#include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 #include "tests/engine/predicates/TetesEssai.h"
 
 namespace arbres_anaphore_essai {
+
+// A head word that carries its gender and number (the comparisons of two
+// nodes read only such words).
+class MotAccordable : public MotMasques {
+public:
+    bool PorteGenre() const override { return true; }
+    bool PorteNombre() const override { return true; }
+};
 
 // What a candidate's description holds; the word number 0 means "the word
 // number of `de`" when a node is given.
@@ -65,6 +74,16 @@ protected:
         SArbre* n = N(t);
         n->MetsEtendue(static_cast<uint32_t>(t.debut), static_cast<uint32_t>(fin));
         return n;
+    }
+
+    // A node whose head word carries its gender and number.
+    SArbre* Accordable(const tetes_essai::Tete& t) { return N<arbres_anaphore_essai::MotAccordable>(t); }
+    // The first word category of the class.
+    static uint16_t CategorieDeClasse(int classe)
+    {
+        for (int c = 0; c < kNbCategoriesClassees; ++c)
+            if (EstCategorieDeClasse(c, classe)) return static_cast<uint16_t>(c);
+        return 0;
     }
 
     std::vector<std::unique_ptr<Anaphore>> candidats;

@@ -83,6 +83,8 @@ TEST_F(DesignationAnaphoreTest, DesignationCases)
     SArbre* avecDeterminant = Avec(nom(2), N({.categorie = 53, .traits = {T(1068)}, .debut = 1}), 110, 1);
     SArbre* avecComplement = Avec(nom(2), F(45, 3), 85, 2);
     SArbre* nombre = N({.categorie = 69, .lexie = 70, .debut = 2});
+    SArbre* pluriel = N({.categorie = 45, .lexie = 32, .debut = 2, .nombre = 2});
+    SArbre* plurielComplete = Avec(N({.categorie = 45, .lexie = 33, .debut = 2, .nombre = 2}), F(45, 3), 85, 2);
     SArbre* pronom148 = N({.categorie = 148, .lexie = 61, .debut = 2});
     SArbre* pronom148Seul = N({.categorie = 148, .lexie = 61, .debut = 2});
     SArbre* referentiel = referent();
@@ -143,6 +145,20 @@ TEST_F(DesignationAnaphoreTest, DesignationCases)
          false},
         {"attribute 8 and no complement 85",
          [&] { return designe({.drapeaux = 0x800 | 8, .de = deux, .distance = 1}, deux, false, true); }, true},
+        {"numbers that differ end the test for an earlier sentence's candidate",
+         [&] { return designe({.drapeaux = 8, .de = plurielComplete, .distance = 1}, plurielComplete, false, true); },
+         true},
+        {"numbers that agree let attribute 8 decide",
+         [&] {
+             return designe({.drapeaux = 8, .de = plurielComplete, .distance = 1, .nombre = 2}, plurielComplete, false,
+                            true);
+         },
+         false},
+        {"numbers that differ, the node before the candidate",
+         [&] { return designe({.de = pluriel, .debut = 4}, pluriel, false, true); }, true},
+        {"numbers that differ, the node before the candidate, bits 54 and 45",
+         [&] { return designe({.drapeaux = Bit(54) | Bit(45), .de = pluriel, .debut = 4}, pluriel, false, true); },
+         false},
         {"the node before the candidate in its sentence, bit 45",
          [&] { return designe({.drapeaux = 0x800 | Bit(45), .de = deux, .debut = 4}, deux, false, true); }, false},
         {"the node before the candidate in its sentence, no bit 45",
@@ -358,6 +374,42 @@ TEST_F(DesignationAnaphoreTest, ADislocatedGroupStartsBeforeTheVerbsHead)
     Avec(p, N({.categorie = 45, .debut = 0, .categorieArbre = 303}), 129, 1);
     EXPECT_EQ(DonneGroupeDisloque(Lien(nullptr, p), true), nullptr);
     EXPECT_EQ(DonneGroupeDisloque(nullptr, false), nullptr);
+}
+
+TEST_F(DesignationAnaphoreTest, ADislocatedGroupThePronounDisagreesWith)
+{
+    // Group at 0 (masculine or feminine), pronoun at 2 (masculine), verb at
+    // 3; another pronoun of the sentence, feminine, when asked.
+    const uint16_t pronom = CategorieDeClasse(613);
+    ASSERT_NE(pronom, 0);
+    struct Ligne {
+        const char* quoi;
+        uint16_t genreGroupe;
+        bool autrePronom;
+        bool trouve;
+    };
+    for (const Ligne& l : std::vector<Ligne>{
+             {"a group that agrees", 1, false, true},
+             {"a group that agrees, another pronoun of the sentence", 1, true, true},
+             {"a group that disagrees, nothing else to stand for", 2, false, true},
+             {"a group that disagrees, another pronoun that agrees with it", 2, true, false},
+         }) {
+        SArbre* p = N({.categorie = 151, .debut = 3});
+        SArbre* d = Accordable({.categorie = 45,
+                                .lexie = 90,
+                                .debut = 0,
+                                .genre = l.genreGroupe,
+                                .nombre = 1,
+                                .personnes = 4,
+                                .categorieArbre = 303});
+        SArbre* n = Accordable({.categorie = 148, .debut = 2, .genre = 1, .nombre = 1, .personnes = 4});
+        if (l.autrePronom)
+            Avec(p, Accordable({.categorie = pronom, .debut = 4, .genre = 2, .nombre = 1, .personnes = 4}), 77, 2);
+        Avec(p, d, 129, 1);
+        Avec(p, n, 74, 1);
+        const MaillonParcours* lien = Lien(Lien(nullptr, p), n, 74);
+        EXPECT_EQ(DonneGroupeDisloque(lien, true), l.trouve ? d : nullptr) << l.quoi;
+    }
 }
 
 TEST_F(DesignationAnaphoreTest, CooccurrenceWeightOf109IsFavourableAnd108Not)
