@@ -180,6 +180,37 @@ TEST_F(AccordAnaphore, GenderAndNumberBothSettledRaiseBothDetections)
     EXPECT_EQ(v[1].first, 30);
 }
 
+TEST_F(AccordAnaphore, TheCandidatesFlagsChooseWhatIsSettled)
+{
+    struct Cas {
+        const char* quoi;
+        uint8_t regleGenre, regleNombre, nombreDuPronom;
+        uint8_t genreAccord, nombreAccord;
+        std::vector<int> detections;
+    };
+    // A masculine singular form that cannot vary, a feminine plural
+    // candidate.
+    const Cas cas[] = {
+        {"gender alone", 1, 0, 0, 2, 3, {22}}, {"number alone", 0, 1, 0, 3, 2, {30}},
+        {"both", 1, 1, 0, 2, 2, {22, 30}},     {"the pronoun keeps its own number", 0, 1, 1, 3, 1, {}},
+        {"neither", 0, 0, 0, 3, 3, {}},
+    };
+    for (const Cas& k : cas) {
+        SArbre* il = Pronom({1, 1});
+        Anaphore* c = Candidat(2, 2);
+        c->regleGenre = k.regleGenre;
+        c->regleNombre = k.regleNombre;
+        c->nombreDuPronom = k.nombreDuPronom;
+        ASSERT_TRUE(AppliqueAccordsAntecedent(il, c, nullptr)) << k.quoi;
+        EXPECT_EQ(il->DonneNoyau()->DonneAnaphore(), c) << k.quoi;
+        EXPECT_EQ(Lu(il)->genreAccord, k.genreAccord) << k.quoi;
+        EXPECT_EQ(Lu(il)->nombreAccord, k.nombreAccord) << k.quoi;
+        std::vector<int> vues;
+        for (const auto& [numero, message] : detections_essai::Detections(il->DonneNoyau(), 1)) vues.push_back(numero);
+        EXPECT_EQ(vues, k.detections) << k.quoi;
+    }
+}
+
 TEST_F(AccordAnaphore, NullPronounOrCandidateDoNothing)
 {
     Anaphore* c = Candidat(2, 1);
@@ -377,6 +408,37 @@ TEST_F(AccordAnaphore, GenderDecision)
         SArbre* n = Pronom(k.pronom);
         Anaphore* c = Candidat(k.genre, k.nombre, "x", k.drapeaux);
         c->antecedent->categorieNoeud = k.categorieNoeud;
+        c->regleGenre = k.avant;
+        DecideAccordeGenre(c, n, nullptr);
+        EXPECT_EQ(c->regleGenre, k.apres) << k.quoi;
+    }
+}
+
+TEST_F(AccordAnaphore, GenderDecisionOnCompatibleGenders)
+{
+    struct Cas {
+        const char* quoi;
+        Forme pronom;
+        uint8_t genre, genreResolu, genreSecondaire, nombre;  // of the description
+        uint64_t drapeaux;
+        uint8_t avant, apres;
+    };
+    constexpr uint64_t kResolu = Antecedent::kGenreResoluValide;
+    const Cas cas[] = {
+        {"same gender, not resolved", {2, 1}, 2, 0, 2, 1, 0, 0, 0},
+        {"resolved as its gender, secondary gender open", {2, 1}, 2, 2, 3, 1, kResolu, 0, 0},
+        {"resolved as its gender, same secondary gender", {2, 1}, 2, 2, 2, 1, kResolu, 0, 0},
+        {"resolved as its gender, another secondary gender", {2, 1}, 2, 2, 1, 1, kResolu, 0, 1},
+        {"resolved otherwise than its gender", {2, 1}, 3, 2, 3, 1, kResolu, 0, 1},
+        {"resolved otherwise, gender left as it is", {2, 1}, 3, 2, 3, 1, kResolu | Bit(39), 0, 0},
+        {"plural pronoun, singular referent whose gender is admitted", {3, 2}, 1, 0, 1, 1, Bit(42), 1, 1},
+        {"plural pronoun, admitted gender, flag left clear", {3, 2}, 1, 0, 1, 1, Bit(42), 0, 0},
+    };
+    for (const Cas& k : cas) {
+        SArbre* n = Pronom(k.pronom);
+        Anaphore* c = Candidat(k.genre, k.nombre, "x", k.drapeaux);
+        c->antecedent->genreResolu = k.genreResolu;
+        c->antecedent->genreSecondaire = k.genreSecondaire;
         c->regleGenre = k.avant;
         DecideAccordeGenre(c, n, nullptr);
         EXPECT_EQ(c->regleGenre, k.apres) << k.quoi;
