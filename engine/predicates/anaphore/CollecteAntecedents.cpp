@@ -39,7 +39,9 @@
 // SArbre::UnFilsSatisfaitAvecDansSousArbre, SArbre::SatisfaitPourChaqueCoordonne
 // is Coordonnant::TousCoordonnesSatisfont, SArbre::UnNoeudDuBordGaucheSatisfait
 // is SArbre::BordGaucheSatisfait, SArbre::DonneFilsDroitMarqueDeFonction is
-// SArbre::DonneFilsDroitDeFonctionMarque.
+// SArbre::DonneFilsDroitDeFonctionMarque, Mot::EstExpression is
+// Mot::FormeLexieContientSeparateur, Mot::AEtatLecture2 is Mot::AEtatBit2,
+// Mot::DonneSorteCasse is Mot::DonneCasse.
 
 using namespace outils_noeud;
 
@@ -86,12 +88,7 @@ bool TroisiemeMarque0(const SArbre* n)
 // A multi-word expression: the lexeme's form holds a word separator.
 bool EstExpression(const Mot* mot)
 {
-    if (mot == nullptr) return false;
-    const char* f = mot->DonneFormeLexie();
-    if (f == nullptr) return false;
-    for (; *f != '\0'; ++f)
-        if (*f == ' ' || *f == '\'' || *f == '-' || *f == '"') return true;
-    return false;
+    return mot != nullptr && mot->FormeLexieContientSeparateur();
 }
 // Bit 2 of the reading's state byte.
 bool EtatLecture2(const Mot* mot)

@@ -2,7 +2,8 @@
 // candidates rejected before the agreement steps, the single candidate of
 // too low a score, the set-aside first candidate, the window of close
 // candidates, equal scores, the confirmation levels, the plural subject with
-// a singular antecedent and the last tie-break of the duel.
+// a singular antecedent, the confirmation against the candidates the
+// analyser hands out and the last tie-break of the duel.
 
 #include <gtest/gtest.h>
 
@@ -255,6 +256,59 @@ TEST_F(Choix, TheDuelGoesToTheClearlyBetterScoreFirst)
     EXPECT_EQ(DepartageCandidats(lien, a, b, false, false, false, Liste_({a, b}), nullptr, false), a);
     EXPECT_EQ(DepartageCandidats(lien, b, a, false, false, false, Liste_({a, b}), nullptr, false), a);
     EXPECT_EQ(DepartageCandidats(lien, a, nullptr, false, false, false, nullptr, nullptr, false), nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Confirmation against the candidates the analyser hands out
+
+TEST_F(Choix, TheConfirmationChoosesAmongTheCandidatesTheAnalyserHandsOut)
+{
+    const MaillonParcours* lien = Pronom();
+    // The sentence's list as the analyser keeps it: one description that
+    // agrees with «il».
+    Liste phrase;
+    auto* garde = new Antecedent(0, 45, 9, 1, 1, 4, nullptr, "le chien", nullptr, nullptr, 0);
+    garde->scoreBase = 20;
+    garde->debut = 1;
+    garde->fin = 3;
+    garde->fonction = 270;
+    phrase.AjouteFin(garde);
+    analyseur.MetsAntecedentsPhrase(&phrase);
+
+    Anaphore* choisi = C({.noMot = 2, .score = 14, .texte = "le chat"});
+    Anaphore* r = ConfirmeChoix(lien, choisi, Liste_({choisi}), 1, nullptr, false);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NE(r, choisi);
+    EXPECT_EQ(r->antecedent, garde) << "a copy wrapping the kept description";
+    EXPECT_EQ(r->possede, 0);
+    bool duAnalyseur = false;
+    for (Cellule* c = analyseur.DonneAnaphores()->Debut; c != nullptr; c = c->suivant) duAnalyseur |= c->donnee == r;
+    EXPECT_TRUE(duAnalyseur) << "the analyser owns the copy";
+
+    analyseur.MetsAntecedentsPhrase(nullptr);
+    VideAnaphores(analyseur.DonneAnaphores());
+    delete garde;
+}
+
+TEST_F(Choix, WithoutAConfirmedCandidateAChoiceOfConfidence1NeedsAScoreAbove24)
+{
+    const MaillonParcours* lien = Pronom();
+    // A description the pronoun cannot take: feminine plural.
+    Liste phrase;
+    auto* garde = new Antecedent(0, 45, 9, 2, 2, 4, nullptr, "les filles", nullptr, nullptr, 0);
+    garde->debut = 1;
+    garde->fin = 3;
+    garde->fonction = 74;
+    phrase.AjouteFin(garde);
+    analyseur.MetsAntecedentsPhrase(&phrase);
+    for (int32_t score : {14, 25}) {
+        Anaphore* choisi = C({.noMot = 2, .score = score, .texte = "le chat"});
+        EXPECT_EQ(ConfirmeChoix(lien, choisi, Liste_({choisi}), 1, nullptr, false), score > 24 ? choisi : nullptr)
+            << score;
+    }
+    analyseur.MetsAntecedentsPhrase(nullptr);
+    VideAnaphores(analyseur.DonneAnaphores());
+    delete garde;
 }
 
 }  // namespace
