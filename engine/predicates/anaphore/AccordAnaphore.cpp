@@ -35,7 +35,7 @@ namespace {
 // by their rank).
 constexpr uint64_t kAvecMotLie = 0x4;
 constexpr uint64_t kNombreNonCompare = 0x800;
-constexpr uint64_t kBit(int rang)
+constexpr uint64_t Bit(int rang)
 {
     return uint64_t{1} << rang;
 }
@@ -112,7 +112,7 @@ void DecideAccordeGenre(Anaphore* c, SArbre* n, CellulePhrase*)
 {
     if (c == nullptr || c->antecedent == nullptr || Tete(n) == nullptr) return;
     const Antecedent* d = c->antecedent;
-    if (d->ADrapeau(kBit(61))) {
+    if (d->ADrapeau(Bit(61))) {
         c->regleGenre = 0;
         return;
     }
@@ -121,13 +121,13 @@ void DecideAccordeGenre(Anaphore* c, SArbre* n, CellulePhrase*)
     if (GenreCompatibleAvecNoeud(c, n, true)) {
         if (!d->ADrapeau(Antecedent::kGenreResoluValide)) return;
         if (d->genreResolu == d->genre && (d->genreSecondaire == 3 || d->genreSecondaire == d->genreResolu)) return;
-        if (d->ADrapeau(kBit(39))) return;
-    } else if (d->ADrapeau(kBit(39)) && !d->ADrapeau(Antecedent::kSecondaire)) {
+        if (d->ADrapeau(Bit(39))) return;
+    } else if (d->ADrapeau(Bit(39)) && !d->ADrapeau(Antecedent::kSecondaire)) {
         return;
     }
     const uint16_t genre = n->DonneGenre();
-    if (d->ADrapeau(kBit(40)) && d->DonneGenre() != 1 && genre == 1) return;
-    if (d->ADrapeau(kBit(41)) && d->DonneGenre() != 2 && genre == 2) return;
+    if (d->ADrapeau(Bit(40)) && d->DonneGenre() != 1 && genre == 1) return;
+    if (d->ADrapeau(Bit(41)) && d->DonneGenre() != 2 && genre == 2) return;
     if (nombre == 2 && d->nombre == 1 && GenreNoeudAdmis(c, n)) return;
     c->regleGenre = 1;
 }
@@ -137,7 +137,7 @@ void DecideAccordeNombre(Anaphore* c, SArbre* n)
     if (c == nullptr || c->antecedent == nullptr || Tete(n) == nullptr) return;
     const Antecedent* d = c->antecedent;
     // Every later step writes the flag, so the attribute decides alone.
-    if (d->ADrapeau(kBit(61))) {
+    if (d->ADrapeau(Bit(61))) {
         c->regleNombre = 0;
         return;
     }
@@ -151,7 +151,7 @@ void DecideAccordeNombre(Anaphore* c, SArbre* n)
         c->regleNombre = 0;
         return;
     }
-    c->regleNombre = d->ADrapeau(kNombreNonCompare | kBit(32) | kBit(62)) ? 0 : 1;
+    c->regleNombre = d->ADrapeau(kNombreNonCompare | Bit(32) | Bit(62)) ? 0 : 1;
 }
 
 bool AppliqueAntecedent(SArbre* n, Anaphore* c, CellulePhrase* cellule, uint8_t genre, uint8_t nombre)
@@ -233,18 +233,18 @@ void PropageResolution(SArbre* n)
             return;
         }
         const uint16_t categorie = d->DonneCategorieMot();
-        if (categorie == 113 || categorie == 148) q->drapeaux |= kBit(34);
+        if (categorie == 113 || categorie == 148) q->drapeaux |= Bit(34);
         q->DefinitTexteSecond(d->DonneTexte());
         q->noMotSecond = d->DonneNoMot();
         q->categorieMotSecond = categorie;
         q->categorieNoeudSecond = Antecedent::kSansCategorieNoeud;
         const auto genreNoeud = static_cast<uint8_t>(n->DonneGenre());
         if (d->ADrapeau(kAvecMotLie)) {
-            q->genreSecondaire = d->ADrapeau(kBit(39)) ? genreNoeud : d->DonneGenre();
+            q->genreSecondaire = d->ADrapeau(Bit(39)) ? genreNoeud : d->DonneGenre();
             q->drapeaux |= kAvecMotLie;
         } else if (d->ADrapeau(Antecedent::kSecondaire)) {
             q->genreSecondaire = d->genreSecondaire;
-        } else if (d->ADrapeau(kBit(39))) {
+        } else if (d->ADrapeau(Bit(39))) {
             q->genreSecondaire = genreNoeud;
         } else {
             q->genreSecondaire = d->genre;
