@@ -78,15 +78,24 @@ bool PartagentUnMot(const Antecedent* a, const Antecedent* b)
     return false;
 }
 
-// The trait case of the gender comparison: b is a pronoun node (113 or 148)
-// taken for a masculine plural, and a's head word names a group (traits 1166,
-// 1195).
+// The node category of a candidate: its node's, unless that node is a kept
+// copy (category 511); then the description's.
+uint16_t CategorieNoeudDe(Anaphore* c, const Antecedent* d)
+{
+    SArbre* n = c->DonneArbre();
+    if (n != nullptr && n->DonneCategorie() != Antecedent::kSansCategorieNoeud) return n->DonneCategorie();
+    if (d->categorieNoeudSecond != Antecedent::kSansCategorieNoeud) return d->categorieNoeudSecond;
+    return d->categorieNoeud;
+}
+
+// The trait case of the gender comparison: b is a pronoun (node category 113
+// or 148) taken for a masculine plural, and a's head word names a group
+// (traits 1166, 1195).
 bool CasTraitGroupe(Anaphore* a, Anaphore* b, const Antecedent* db)
 {
     SArbre* na = a->DonneArbre();
-    SArbre* nb = b->DonneArbre();
-    if (na == nullptr || nb == nullptr) return false;
-    const uint16_t categorie = nb->DonneCategorie();
+    if (na == nullptr) return false;
+    const uint16_t categorie = CategorieNoeudDe(b, db);
     if (categorie != 113 && categorie != 148) return false;
     if (!ATrait(na, 1166) && !ATrait(na, 1195)) return false;
     return (db->DonneGenre() & 1) != 0 && (db->nombre & 2) != 0;

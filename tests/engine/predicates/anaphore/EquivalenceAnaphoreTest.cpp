@@ -183,6 +183,14 @@ TEST_F(Equivalence, GenresCandidatsCompatibles)
          false},
     };
     for (const Cas& c : cas) EXPECT_EQ(GenresCandidatsCompatibles(C(c.a), C(c.b), c.strict), c.attendu) << c.quoi;
+    // A pronoun of a previous sentence: its node is a kept copy of category
+    // 511, its description keeps the node category.
+    SArbre* copie = N({.categorie = 148, .categorieArbre = 511});
+    Anaphore* ils = C({.categorie = 148, .genre = 1, .nombre = 2, .distance = 1, .noeud = copie});
+    Anaphore* groupeA = C({.genre = 2, .drapeaux = kSansNombre, .noeud = groupe});
+    EXPECT_FALSE(GenresCandidatsCompatibles(groupeA, ils, false));
+    ils->antecedent->categorieNoeudSecond = 148;
+    EXPECT_TRUE(GenresCandidatsCompatibles(groupeA, ils, false));
 }
 
 TEST_F(Equivalence, EstRepriseCompatible)
