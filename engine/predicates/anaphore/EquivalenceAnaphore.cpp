@@ -53,11 +53,6 @@ const Antecedent* Description(const Anaphore* c)
     return c != nullptr ? c->antecedent : nullptr;
 }
 
-bool Porte(const Antecedent* d, uint64_t bits)
-{
-    return (d->drapeaux & bits) != 0;
-}
-
 // The head word of the candidate's node has the semantic trait in one of
 // its senses; false without a node.
 bool NoeudASensSemantique(Anaphore* c, uint16_t trait)
@@ -120,14 +115,14 @@ bool MemeReferent(Anaphore* a, Anaphore* b, bool rapide)
         (db->debut < da->debut && a->distance <= b->distance) || (db->debut > da->debut && a->distance < b->distance);
     const Antecedent* premier = aPremier ? da : db;
     const Antecedent* second = aPremier ? db : da;
-    if (!Porte(da, kNombreNonCompare) && !Porte(db, kNombreNonCompare) && !NombresCompatibles(a, b) &&
-        !Porte(premier, Bit(54)))
+    if (!da->ADrapeau(kNombreNonCompare) && !db->ADrapeau(kNombreNonCompare) && !NombresCompatibles(a, b) &&
+        !premier->ADrapeau(Bit(54)))
         return false;
     if (ca == 69 && cb == 69) return false;
-    if (Porte(da, Bit(52)) != Porte(db, Bit(52))) return false;
-    if (Porte(premier, Bit(44))) return true;
-    if (Porte(second, Bit(44)) || Porte(premier, Bit(45))) return false;
-    if (Porte(da, kAttributMemeBit)) return !Porte(db, kAttributMemeBit);
+    if (da->ADrapeau(Bit(52)) != db->ADrapeau(Bit(52))) return false;
+    if (premier->ADrapeau(Bit(44))) return true;
+    if (second->ADrapeau(Bit(44)) || premier->ADrapeau(Bit(45))) return false;
+    if (da->ADrapeau(kAttributMemeBit)) return !db->ADrapeau(kAttributMemeBit);
     return true;
 }
 
@@ -136,7 +131,7 @@ bool ReferentsLies(Anaphore* a, Anaphore* b, bool rapide)
     const Antecedent* da = Description(a);
     const Antecedent* db = Description(b);
     if (da == nullptr || db == nullptr) return false;
-    if (Porte(da, kDrapeauRegle) != Porte(db, kDrapeauRegle)) return false;
+    if (da->ADrapeau(kDrapeauRegle) != db->ADrapeau(kDrapeauRegle)) return false;
     SArbre* na = a->DonneArbre();
     SArbre* nb = b->DonneArbre();
     if (na != nullptr && nb != nullptr && ATrait(na, 1370) && ATrait(nb, 1370)) {
@@ -144,9 +139,9 @@ bool ReferentsLies(Anaphore* a, Anaphore* b, bool rapide)
         const char* tb = db->DonneTexte();
         return ta != nullptr && tb != nullptr && std::strstr(ta, tb) != nullptr;
     }
-    if (Porte(da, kAttributMotLie) || Porte(db, kAttributMotLie)) {
-        const uint32_t lieA = Porte(da, kAttributMotLie) ? static_cast<uint32_t>(da->noMotLie) : 0;
-        const uint32_t lieB = Porte(db, kAttributMotLie) ? static_cast<uint32_t>(db->noMotLie) : 0;
+    if (da->ADrapeau(kAttributMotLie) || db->ADrapeau(kAttributMotLie)) {
+        const uint32_t lieA = da->ADrapeau(kAttributMotLie) ? static_cast<uint32_t>(da->noMotLie) : 0;
+        const uint32_t lieB = db->ADrapeau(kAttributMotLie) ? static_cast<uint32_t>(db->noMotLie) : 0;
         if (lieA != 0) return lieA == (lieB != 0 ? lieB : db->DonneNoMot());
         return lieB != 0 && lieB == da->DonneNoMot();
     }
@@ -159,13 +154,13 @@ bool GenresCandidatsCompatibles(Anaphore* a, Anaphore* b, bool strict)
     const Antecedent* db = Description(b);
     if (da == nullptr || db == nullptr) return false;
     const uint64_t sansGenre = kGenreNonCompare | Bit(39);
-    if (!Porte(da, sansGenre) && !Porte(db, sansGenre)) {
+    if (!da->ADrapeau(sansGenre) && !db->ADrapeau(sansGenre)) {
         const uint8_t ga = da->DonneGenre();
         const uint8_t gb = db->DonneGenre();
         const bool discordants = strict ? ga != gb : (ga & gb) == 0;
         if (discordants && !CasTraitGroupe(a, b, db) && !CasTraitGroupe(b, a, da)) return false;
     }
-    if (Porte(da, kNombreNonCompare) || Porte(db, kNombreNonCompare)) return true;
+    if (da->ADrapeau(kNombreNonCompare) || db->ADrapeau(kNombreNonCompare)) return true;
     return NombresCompatibles(a, b);
 }
 
@@ -175,16 +170,16 @@ bool EstRepriseCompatible(Anaphore* a, Anaphore* b)
     const Antecedent* db = Description(b);
     if (da == nullptr || db == nullptr) return false;
     if (ReferentsLies(a, b, true) && GenresCandidatsCompatibles(a, b, true)) return true;
-    if (Porte(da, kAttributSecondaire)) return false;
+    if (da->ADrapeau(kAttributSecondaire)) return false;
     const uint16_t cb = db->DonneCategorieMot();
     if (cb == 121 || cb == 120) return false;
     const uint16_t ca = da->DonneCategorieMot();
     if (ca == 113 || ca == 148) {
-        if (!Porte(db, kGenreNonCompare) && da->DonneGenre() != db->DonneGenre()) return false;
+        if (!db->ADrapeau(kGenreNonCompare) && da->DonneGenre() != db->DonneGenre()) return false;
     } else if (ca != 149) {
         return false;
     }
-    return Porte(db, kNombreNonCompare) || da->nombre == db->nombre;
+    return db->ADrapeau(kNombreNonCompare) || da->nombre == db->nombre;
 }
 
 Anaphore* FusionneCandidats(Anaphore* a, Anaphore* b)
@@ -213,7 +208,7 @@ bool SontCoordonnables(Anaphore* a, Anaphore* b, SArbre* pronom)
     if (da->DonneNoMot() == db->DonneNoMot()) return false;
     if (a->DonneArbre() == nullptr || b->DonneArbre() == nullptr) return false;
     const uint64_t exclus = Bit(53) | kDrapeauRegle;
-    if (Porte(da, exclus) || Porte(db, exclus)) return false;
+    if (da->ADrapeau(exclus) || db->ADrapeau(exclus)) return false;
     if (da->nombre != 1 || db->nombre != 1) return false;
     if (a->distance != b->distance) return false;
     if (a->distance == 0) {
@@ -227,8 +222,8 @@ bool SontCoordonnables(Anaphore* a, Anaphore* b, SArbre* pronom)
     const bool q1 = NoeudASensSemantique(b, 1645);
     const bool p2 = NoeudASensSemantique(a, 1466);
     const bool q2 = NoeudASensSemantique(b, 1466);
-    const bool pa = Porte(da, Bit(28));
-    const bool qb = Porte(db, Bit(28));
+    const bool pa = da->ADrapeau(Bit(28));
+    const bool qb = db->ADrapeau(Bit(28));
     if ((!q1 || p1) && (p1 || q2 || !qb)) {
         if (q1) return false;
         if (p2 || !pa) return false;

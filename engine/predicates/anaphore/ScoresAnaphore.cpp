@@ -39,11 +39,6 @@ constexpr uint64_t Bit(int n)
     return uint64_t{1} << n;
 }
 
-bool Porte(const Antecedent* d, uint64_t bits)
-{
-    return d != nullptr && (d->drapeaux & bits) != 0;
-}
-
 SArbre* Parent(const MaillonParcours* lien)
 {
     return lien != nullptr && lien->parent != nullptr ? lien->parent->noeud : nullptr;
@@ -93,11 +88,11 @@ void AjusteConcurrents(Liste* candidats, Anaphore* c, SArbre*, bool actif)
         const auto* autre = static_cast<const Anaphore*>(k->donnee);
         if (autre == nullptr || autre == c || autre->antecedent == nullptr) continue;
         const Antecedent* e = autre->antecedent;
-        if (autre->exclue || autre->rejetee || Porte(e, Bit(36))) continue;
+        if (autre->exclue || autre->rejetee || e->ADrapeau(Bit(36))) continue;
         if (e->DonneNoMot() != d->DonneNoMot()) continue;
         const bool ailleurs = autre->distance != c->distance ||
                               (e->debut != d->debut && e->rangOccurrence != d->rangOccurrence) ||
-                              Porte(e, 0x20) != Porte(d, 0x20);
+                              e->ADrapeau(0x20) != d->ADrapeau(0x20);
         if (ailleurs) c->score += 4;
     }
 }
@@ -112,15 +107,15 @@ void PenaliseLexie119Ou499(Anaphore* c, SArbre*)
 void AjusteProposition(Anaphore* c, const MaillonParcours* lien)
 {
     SArbre* p = Parent(lien);
-    if (c == nullptr || p == nullptr) return;
+    if (c == nullptr || c->antecedent == nullptr || p == nullptr) return;
     const EnregistrementProposition proposition = DonneEnregistrementProposition(p);
     const Antecedent* d = c->antecedent;
-    if (proposition.relative && Porte(d, Bit(48))) {
+    if (proposition.relative && d->ADrapeau(Bit(48))) {
         c->score += 3;
     } else if (proposition.subordonnee) {
-        if (Porte(d, Bit(49))) c->score += 3;
-        if (Porte(d, Bit(48))) c->score -= 3;
-    } else if (proposition.relative && Porte(d, Bit(49))) {
+        if (d->ADrapeau(Bit(49))) c->score += 3;
+        if (d->ADrapeau(Bit(48))) c->score -= 3;
+    } else if (proposition.relative && d->ADrapeau(Bit(49))) {
         c->score -= 3;
     }
 }
@@ -180,7 +175,7 @@ void AjustePremierMot(Anaphore* c, const MaillonParcours* lien)
 
 void AjusteDiscordanceMarquee(Anaphore* c, const MaillonParcours* lien)
 {
-    if (c == nullptr || !Porte(c->antecedent, Bit(56))) return;
+    if (c == nullptr || c->antecedent == nullptr || !c->antecedent->ADrapeau(Bit(56))) return;
     SArbre* p = Parent(lien);
     if (p == nullptr) return;
     if (EstDiscordant(lien->noeud, lien, p, c))
