@@ -6,6 +6,7 @@
 
 #include "engine/lexicon/CoocDico.h"
 #include "engine/lexicon/SCoocs.h"
+#include "tests/engine/lexicon/EcrivainTablesCooc.h"
 
 #include "tests/engine/predicates/anaphore/ArbresAnaphoreEssai.h"
 
@@ -453,6 +454,29 @@ TEST_F(DesignationAnaphoreTest, CooccurrenceAdjustmentWhenTheVerbDoesNotAcceptTh
     SArbre* p = N({.categorie = 151, .debut = 1});
     AjusteCooccurrenceVerbe(nullptr, Lien(Lien(nullptr, p), n, 74), a);
     EXPECT_FALSE(CooccurrenceDefavorable(a, nullptr, Lien(Lien(nullptr, p), n, 74)));
+}
+
+TEST_F(DesignationAnaphoreTest, CooccurrenceAcceptedWithTheDictionarysFullWeight)
+{
+    // One dictionary entry admitting relation 2 besides relation 0: a
+    // subject candidate is accepted with weight 128, an object one is not.
+    EcrivainTablesCooc e;
+    const uint32_t condition = e.ListeSorte4({{2536, 0}});
+    e.Remplis(TablesCooc::kRelations, 40);
+    const uint32_t relations = e.ListeRelations({{3, condition}});
+    const uint32_t liste = e.ListeRecords({EcrivainTablesCooc::Entree(relations, 6)});
+    TablesCoocInstallees installees(e);
+    SArbre* p = N({.categorie = 151, .debut = 1});
+    p->MetsCoocs(new (&tas) SCoocs(CoocDico::ConstruisCoocDico(nullptr, &tas, 1, liste, 0, 0, 0), &tas));
+    SArbre* n = N({.categorie = 148, .debut = 0});
+    SArbre* a = N({.categorie = 45, .lexie = 30, .debut = 4});
+    for (auto [fonction, score] : std::vector<std::pair<uint16_t, int32_t>>{{270, 0}, {74, -20}}) {
+        const MaillonParcours* lien = Lien(Lien(nullptr, p), n, fonction);
+        Anaphore* c = Candidat({.de = a, .debut = 4});
+        AjusteCooccurrenceVerbe(c, lien, a);
+        EXPECT_EQ(c->score, score) << fonction;
+        EXPECT_FALSE(CooccurrenceDefavorable(a, p, lien)) << fonction;
+    }
 }
 
 TEST_F(DesignationAnaphoreTest, VerbOfTheComplement)
