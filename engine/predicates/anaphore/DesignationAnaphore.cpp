@@ -147,6 +147,18 @@ bool EstAutreReferent(SArbre* x, ValeurArbre valeur)
     return x != r->pronom && AutreReferentCompatible(x, r->groupe);
 }
 
+// The mother records collected for a test, deleted with it on every path.
+struct MeresCollectees {
+    Liste liste;
+    MeresCollectees() = default;
+    MeresCollectees(const MeresCollectees&) = delete;
+    MeresCollectees& operator=(const MeresCollectees&) = delete;
+    ~MeresCollectees()
+    {
+        for (Cellule* c = liste.Debut; c != nullptr; c = c->suivant) delete static_cast<AnaMere*>(c->donnee);
+    }
+};
+
 // Whether X's cooccurrence state accepts A for relation i, and with what
 // weight (128 when the dictionary changes nothing). The dictionary reads the
 // chain above the link as the parse layer's walk records: it gets a copy of
@@ -636,16 +648,13 @@ bool ExclutCoArgument(Anaphore* c, const MaillonParcours* lien)
     // 10. The nouns a relative clause above hangs on.
     if (const MaillonParcours* m = RemonteVerbesLien(lien, EstLien248Verbal);
         m != nullptr && !d->ADrapeau(Bit(35)) && d->nombre != 0) {
-        Liste meres;
+        MeresCollectees meres;
         for (const MaillonParcours* l = m->parent; l != nullptr && l->noeud != nullptr; l = l->parent)
-            if (!CollecteMeresNominales(l->noeud, &meres)) break;
-        bool trouvee = false;
-        for (Cellule* cellule = meres.Debut; cellule != nullptr; cellule = cellule->suivant) {
-            auto* mere = static_cast<AnaMere*>(cellule->donnee);
-            if (mere != nullptr && static_cast<uint32_t>(mere->noMot) == d->DonneNoMot()) trouvee = true;
-            delete mere;
+            if (!CollecteMeresNominales(l->noeud, &meres.liste)) break;
+        for (Cellule* cellule = meres.liste.Debut; cellule != nullptr; cellule = cellule->suivant) {
+            const auto* mere = static_cast<const AnaMere*>(cellule->donnee);
+            if (mere != nullptr && static_cast<uint32_t>(mere->noMot) == d->DonneNoMot()) return true;
         }
-        if (trouvee) return true;
     }
     // 11. The object of a verb of function 93 and the attribute beside it.
     if (SArbre* w = NoeudParent(v); w != nullptr) {

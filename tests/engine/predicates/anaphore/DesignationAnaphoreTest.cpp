@@ -338,6 +338,41 @@ TEST_F(DesignationAnaphoreTest, CoArgumentsOfThePronounAreExcluded)
     }
 }
 
+TEST_F(DesignationAnaphoreTest, APronounInARelativeClauseDoesNotStandForTheNounItQualifies)
+{
+    // Verb at 0, its object noun at 1 with a relative clause (verb at 3,
+    // subject at 2, the object pronoun at 4).
+    struct Ligne {
+        const char* quoi;
+        bool surLeNom;
+        uint64_t drapeaux;
+        uint8_t nombre;
+        bool attendu;
+    };
+    for (const Ligne& l : std::vector<Ligne>{
+             {"the noun the clause qualifies", true, 0, 1, true},
+             {"the same without number", true, 0, 0, false},
+             {"the same with bit 35", true, Bit(35), 1, false},
+             {"another noun", false, 0, 1, false},
+         }) {
+        SArbre* racine = N({.categorie = 151, .debut = 0});
+        SArbre* nom = N({.categorie = 45, .lexie = 30, .debut = 1, .genre = 1, .nombre = 1});
+        SArbre* relative = N({.categorie = 151, .debut = 3});
+        SArbre* n = N({.categorie = 148, .debut = 4, .genre = 1, .nombre = 1});
+        Avec(relative, n, 74, 2);
+        Avec(relative, N({.categorie = 45, .lexie = 31, .debut = 2}), 270, 1);
+        Avec(nom, relative, 248, 2);
+        Avec(racine, nom, 74, 2);
+        const MaillonParcours* lien = Lien(Lien(Lien(Lien(nullptr, racine), nom, 74), relative, 248), n, 74);
+        Anaphore* c = Candidat({.drapeaux = l.drapeaux,
+                                .noMot = l.surLeNom ? NoMot(nom) : 999,
+                                .debut = 9,
+                                .fin = 10,
+                                .nombre = l.nombre});
+        EXPECT_EQ(ExclutCoArgument(c, lien), l.attendu) << l.quoi;
+    }
+}
+
 TEST_F(DesignationAnaphoreTest, ADislocatedGroupStartsBeforeTheVerbsHead)
 {
     struct Ligne {
