@@ -81,6 +81,21 @@ protected:
         candidats.back()->score = d.score;
         return candidats.back().get();
     }
+    // A description kept in the sentence's list that the analyser hands out
+    // (owned by the fixture), with its base score.
+    Antecedent* Garde(const Decrit& d, uint32_t scoreBase = 0)
+    {
+        gardes.push_back(std::make_unique<Antecedent>(d.drapeaux, 45, d.noMot, d.genre, d.nombre, 4, nullptr, d.texte,
+                                                      nullptr, nullptr, 0));
+        Antecedent* a = gardes.back().get();
+        a->debut = d.debut;
+        a->fin = d.fin;
+        a->fonction = d.fonction;
+        a->scoreBase = scoreBase;
+        phrase.AjouteFin(a);
+        analyseur.MetsAntecedentsPhrase(&phrase);
+        return a;
+    }
     // A list of the candidates, in that order; the fixture owns the
     // candidates, the list holds them only.
     Liste* Liste_(std::initializer_list<Anaphore*> lesCandidats)
@@ -90,8 +105,13 @@ protected:
         return listes.back().get();
     }
 
+    ~AntecedentsEssai() override { analyseur.MetsAntecedentsPhrase(nullptr); }
+
     Analyseur analyseur;
     Analyseur::Courant courant{&analyseur};
+    // The sentence's kept descriptions.
+    Liste phrase;
+    std::vector<std::unique_ptr<Antecedent>> gardes;
     std::deque<MaillonParcours> liens;
     std::vector<std::unique_ptr<Anaphore>> candidats;
     std::vector<std::unique_ptr<Liste>> listes;

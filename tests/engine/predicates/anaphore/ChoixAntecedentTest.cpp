@@ -264,17 +264,8 @@ TEST_F(Choix, TheDuelGoesToTheClearlyBetterScoreFirst)
 TEST_F(Choix, TheConfirmationChoosesAmongTheCandidatesTheAnalyserHandsOut)
 {
     const MaillonParcours* lien = Pronom();
-    // The sentence's list as the analyser keeps it: one description that
-    // agrees with «il».
-    Liste phrase;
-    auto* garde = new Antecedent(0, 45, 9, 1, 1, 4, nullptr, "le chien", nullptr, nullptr, 0);
-    garde->scoreBase = 20;
-    garde->debut = 1;
-    garde->fin = 3;
-    garde->fonction = 270;
-    phrase.AjouteFin(garde);
-    analyseur.MetsAntecedentsPhrase(&phrase);
-
+    // One description kept for the sentence, that agrees with «il».
+    Antecedent* garde = Garde({.noMot = 9, .texte = "le chien", .debut = 1, .fin = 3, .fonction = 270}, 20);
     Anaphore* choisi = C({.noMot = 2, .score = 14, .texte = "le chat"});
     Anaphore* r = ConfirmeChoix(lien, choisi, Liste_({choisi}), 1, nullptr, false);
     ASSERT_NE(r, nullptr);
@@ -284,31 +275,18 @@ TEST_F(Choix, TheConfirmationChoosesAmongTheCandidatesTheAnalyserHandsOut)
     bool duAnalyseur = false;
     for (Cellule* c = analyseur.DonneAnaphores()->Debut; c != nullptr; c = c->suivant) duAnalyseur |= c->donnee == r;
     EXPECT_TRUE(duAnalyseur) << "the analyser owns the copy";
-
-    analyseur.MetsAntecedentsPhrase(nullptr);
-    VideAnaphores(analyseur.DonneAnaphores());
-    delete garde;
 }
 
 TEST_F(Choix, WithoutAConfirmedCandidateAChoiceOfConfidence1NeedsAScoreAbove24)
 {
     const MaillonParcours* lien = Pronom();
     // A description the pronoun cannot take: feminine plural.
-    Liste phrase;
-    auto* garde = new Antecedent(0, 45, 9, 2, 2, 4, nullptr, "les filles", nullptr, nullptr, 0);
-    garde->debut = 1;
-    garde->fin = 3;
-    garde->fonction = 74;
-    phrase.AjouteFin(garde);
-    analyseur.MetsAntecedentsPhrase(&phrase);
+    Garde({.noMot = 9, .genre = 2, .nombre = 2, .texte = "les filles", .debut = 1, .fin = 3, .fonction = 74});
     for (int32_t score : {14, 25}) {
         Anaphore* choisi = C({.noMot = 2, .score = score, .texte = "le chat"});
         EXPECT_EQ(ConfirmeChoix(lien, choisi, Liste_({choisi}), 1, nullptr, false), score > 24 ? choisi : nullptr)
             << score;
     }
-    analyseur.MetsAntecedentsPhrase(nullptr);
-    VideAnaphores(analyseur.DonneAnaphores());
-    delete garde;
 }
 
 }  // namespace
