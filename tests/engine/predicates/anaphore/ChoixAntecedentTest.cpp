@@ -78,6 +78,55 @@ TEST_F(Choix, NoLinkOrNoCandidateScoresNothing)
     PrepareCandidats(nullptr, nullptr);
 }
 
+TEST_F(Choix, AnObjectPronounDoesNotStandForItsVerbsSubject)
+{
+    // Q (root) -> P (57) -> subject S at token 2 and the object pronoun at 5.
+    SArbre* q = N({.categorie = 151, .debut = 0});
+    SArbre* p = N({.categorie = 151, .debut = 3});
+    SArbre* s = N({.categorie = 45, .lexie = 30, .debut = 2, .genre = 1, .nombre = 1});
+    Avec(p, s, 270, 1);
+    pronom = N({.categorie = 148, .lexie = 41, .debut = 5, .genre = 1, .nombre = 1});
+    const MaillonParcours* lien = Lien(pronom, 74, Lien(p, 57, Lien(q)));
+    struct Cas {
+        const char* quoi;
+        int32_t debut;
+        int32_t ecart;
+    };
+    const std::vector<Cas> cas = {{"the subject", 2, -20}, {"another word", 8, 0}};
+    for (const Cas& c : cas) {
+        Anaphore* x = C({.noMot = 5, .debut = c.debut, .fin = c.debut + 1});
+        PenaliseSujetDesigne(x, lien);
+        EXPECT_EQ(x->score, c.ecart) << c.quoi;
+    }
+}
+
+TEST_F(Choix, TheComplementOfFunction271InAMarkedComplement57IsNoAntecedent)
+{
+    struct Cas {
+        const char* quoi;
+        uint64_t marques;  // of the complement of function 57
+        int32_t debut;     // of the candidate
+        int32_t ecart;
+    };
+    const std::vector<Cas> cas = {
+        {"designated, marked 0x10", 0x10, 9, -10},
+        {"designated, unmarked", 0, 9, 0},
+        {"another node", 0x10, 3, 0},
+    };
+    for (const Cas& c : cas) {
+        SArbre* verbe = N({.categorie = 151, .debut = 6});
+        SArbre* m = N({.categorie = 151, .debut = 8, .marques = c.marques});
+        Avec(m, N({.categorie = 45, .lexie = 31, .debut = 9}), 271, 2);
+        Avec(m, N({.categorie = 4, .debut = 7}), 263, 1);
+        Avec(verbe, m, 57, 2);
+        pronom = N({.categorie = 113, .lexie = 40, .debut = 5, .genre = 1, .nombre = 1, .personnes = 4});
+        const MaillonParcours* lien = Lien(pronom, 270, Lien(verbe));
+        Anaphore* x = C({.noMot = 5, .debut = c.debut, .fin = c.debut + 1});
+        PenaliseComplement57(x, lien);
+        EXPECT_EQ(x->score, c.ecart) << c.quoi;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The choice
 
