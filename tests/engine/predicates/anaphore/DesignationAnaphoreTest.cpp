@@ -202,6 +202,38 @@ TEST_F(DesignationAnaphoreTest, CoordinationBlockingOnlyForASingularNonFeminineO
     EXPECT_FALSE(BloqueParCoordination(nullptr, p, nullptr, &c));
 }
 
+TEST_F(DesignationAnaphoreTest, AFeminineObjectInACoordinationAboveLiftsTheBlocking)
+{
+    // Two coordinated verbs (0 and 2) share an infinitive (4) whose object
+    // pronoun (3) is asked about; the second verb has an object pronoun of
+    // its own (1), feminine or not.
+    Antecedent proposition("une proposition");
+    Anaphore c(&proposition, false, 0);
+    struct Ligne {
+        const char* quoi;
+        uint16_t genreAutre;
+        uint16_t trait;
+        bool attendu;
+    };
+    for (const Ligne& l : std::vector<Ligne>{
+             {"another object, masculine", 1, 0, true},
+             {"another object, feminine", 2, 0, false},
+             {"another object, feminine, a verb of trait 2089", 2, 2089, true},
+         }) {
+        SArbre* second = N({.categorie = 151, .debut = 2});
+        Avec(second, N({.categorie = 148, .debut = 1, .genre = l.genreAutre, .nombre = 1}), 74, 1);
+        Coordonnant* r = noeuds_essai::Coordination(tas, N({.categorie = 151, .debut = 0}), F(167, 1), second);
+        std::vector<TraitLexie> traits{T(2090)};
+        if (l.trait != 0) traits.push_back(T(l.trait));
+        SArbre* p = N({.categorie = 151, .traits = traits, .debut = 4});
+        SArbre* n = N({.categorie = 148, .debut = 3, .genre = 1, .nombre = 1});
+        Avec(p, n, 74, 1);
+        Avec(r, p, 76, 2);
+        const MaillonParcours* lien = Lien(Lien(Lien(nullptr, r), p, 76), n, 74);
+        EXPECT_EQ(BloqueParCoordination(lien, p, nullptr, &c), l.attendu) << l.quoi;
+    }
+}
+
 TEST_F(DesignationAnaphoreTest, TheVerbAndItsClauseDecideTheBlocking)
 {
     // Subject at 0, object pronoun at 1, verb at 2 (traits 2090 and the
