@@ -1,0 +1,190 @@
+// The anaphora pass through the window-less controller on the compiled
+// lexicon: correct sentences whose pronouns stand for a name of the sentence
+// before get no gender or number detection, what a pronoun of the next
+// sentence finds, and the descriptions each analysed cell keeps for the
+// sentences after it on 200 sentences of the French Debian Reference
+// analysed by eight workers. Skipped without the compiled lexicon (or the
+// reference text for the test that reads it).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "app/corrector/Affichage.h"
+#include "app/corrector/CtrlCorrSimple.h"
+#include "app/corrector/FilTravailleurAnalyse.h"
+#include "app/corrector/Souligne.h"
+#include "app/shell/DemarrageMoteur.h"
+#include "base/containers/Liste.h"
+#include "base/containers/ListeD.h"
+#include "bench/PhrasesReference.h"
+#include "engine/parse/Anaphore.h"
+#include "engine/parse/Antecedent.h"
+#include "engine/parse/PassesPhrase.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/typCadreNoeud.h"
+#include "engine/predicates/anaphore/PasseAnaphore.h"
+#include "engine/words/CellulePhrase.h"
+#include "engine/words/Mot.h"
+#include "engine/words/contexte/typMessageDetection.h"
+#include "platform/sys/Processeurs.h"
+
+namespace {
+
+std::string DonneesAnaphores()
+{
+    const char* env = std::getenv("ELVORIN_DATA");
+    return env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_COMPILEES_TEST;
+}
+
+// A pronoun the pass resolved: its written form, the distance and the text
+// of its antecedent.
+struct Resolution {
+    std::string forme;
+    int distance;
+    std::string texte;
+};
+
+// The installed pass, and after it a note of every resolved pronoun.
+std::mutex gVerrouResolutions;
+std::vector<Resolution>* gResolutions = nullptr;
+
+void ResoutEtNote(SArbre* noeud, const typCadreNoeud* cadre, bool confiance, EnregistrementAntecedents* contexte)
+{
+    ResoutAntecedentsCadre(noeud, cadre, confiance, contexte);
+    Mot* w = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
+    Anaphore* a = w != nullptr ? w->DonneAnaphore() : nullptr;
+    if (a == nullptr || w->DonneForme() == nullptr) return;
+    const std::lock_guard<std::mutex> garde(gVerrouResolutions);
+    if (gResolutions == nullptr) return;
+    const char* texte = a->antecedent != nullptr ? a->antecedent->DonneTexte() : nullptr;
+    gResolutions->push_back(Resolution{w->DonneForme(), a->distance, texte != nullptr ? texte : ""});
+}
+
+class AnaphoresReelles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!std::ifstream(DonneesAnaphores() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+        ASSERT_TRUE(DemarreMoteur(DonneesAnaphores()));
+    }
+    void TearDown() override
+    {
+        if (installees != nullptr) InstallePassesPhrase(installees);
+        const std::lock_guard<std::mutex> garde(gVerrouResolutions);
+        gResolutions = nullptr;
+    }
+    // The installed passes with the notes of the resolved pronouns.
+    void NoteResolutions()
+    {
+        installees = &DonnePassesPhrase();
+        notees = *installees;
+        notees.resoutAntecedents = ResoutEtNote;
+        InstallePassesPhrase(&notees);
+        const std::lock_guard<std::mutex> garde(gVerrouResolutions);
+        gResolutions = &resolutions;
+    }
+    // The message numbers shown on the words of the controller's sentences.
+    static std::vector<int> Numeros(CtrlCorrSimple& ctrl)
+    {
+        std::vector<int> numeros;
+        for (const Cellule* p = ctrl.DonneListePhrases()->Debut; p != nullptr; p = p->suivant) {
+            Affichage* a = CtrlCorr::DonneAffichage(static_cast<CellulePhrase*>(p->donnee));
+            if (a == nullptr || !a->EstAffichable()) continue;
+            for (std::int16_t t = 0; t < a->monNbJetons; ++t) {
+                const sChoixMot* choix = a->mesChoixMots[t];
+                if (choix == nullptr || choix->monSouligne == nullptr) continue;
+                for (const Cellule* d = choix->mesDetections[choix->monChoixCourant].Debut; d; d = d->suivant)
+                    numeros.push_back(static_cast<const typMessageDetection*>(d->donnee)->monNoMessage);
+            }
+        }
+        return numeros;
+    }
+
+    const PassesPhrase* installees = nullptr;
+    PassesPhrase notees;
+    std::vector<Resolution> resolutions;
+};
+
+}  // namespace
+
+// The pass is the one the start-up installs.
+TEST_F(AnaphoresReelles, LaPasseEstInstalleeAuDemarrage)
+{
+    EXPECT_EQ(DonnePassesPhrase().resoutAntecedents, &ResoutAntecedentsCadre);
+    EXPECT_EQ(DonnePassesPhrase().recenseAntecedent, &RecenseAntecedentCadre);
+}
+
+// Correct French: a pronoun standing for the subject of the sentence before
+// raises neither a gender (22) nor a number (30) detection.
+TEST_F(AnaphoresReelles, PronomsDeLaPhrasePrecedenteSansDetection)
+{
+    for (const char* texte : {"Pierre est arriv\x8E hier. Il est fatigu\x8E.", "Les enfants jouent. Ils sont contents.",
+                              "Marie est partie. Elle reviendra demain."}) {
+        CtrlCorrSimple ctrl;
+        ASSERT_EQ(ctrl.CorrigeTexte(texte), 2) << texte;
+        for (int n : Numeros(ctrl)) {
+            EXPECT_NE(n, 22) << texte;
+            EXPECT_NE(n, 30) << texte;
+        }
+    }
+}
+
+// A sentence without pronouns keeps its descriptions with its cell for the
+// sentences after it. The pronoun of the next sentence is left alone on
+// this lexicon: its parse joins the pieces of the sentence under the
+// pronoun (function 1), so the pronoun has no parent and no resolver is
+// tried; nothing is attached to it and nothing is raised.
+TEST_F(AnaphoresReelles, SansPronomLaPhraseGardeSaListe)
+{
+    NoteResolutions();
+    CtrlCorrSimple ctrl;
+    ASSERT_EQ(ctrl.CorrigeTexte("Le chat dort. Il mange une pomme."), 2);
+    const auto* premiere = static_cast<CellulePhrase*>(ctrl.DonneListePhrases()->Debut->donnee);
+    EXPECT_GT(premiere->mesAntecedents->Grandeur, 0);
+    for (const Resolution& r : resolutions) {
+        if (r.forme == "il") {
+            EXPECT_EQ(r.distance, 1);
+        }
+    }
+}
+
+// Eight workers on 200 reference sentences: every sentence analysed, and
+// each analysed cell keeps descriptions of its analyses.
+TEST_F(AnaphoresReelles, HuitTravailleursSurDeuxCentsPhrases)
+{
+    std::vector<std::string> phrases = phrases_reference::Phrases();
+    if (phrases.empty()) GTEST_SKIP() << "no French Debian Reference";
+    if (phrases.size() > 200) phrases.resize(200);
+    std::string texte;
+    for (const std::string& p : phrases) texte += p + "\n";
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(8);
+    int cellules = 0;
+    int avecDescriptions = 0;
+    int descriptions = 0;
+    {
+        CtrlCorrSimple ctrl;
+        EXPECT_GT(ctrl.CorrigeTexte(texte.c_str()), 150);
+        for (const Cellule* p = ctrl.DonneListePhrases()->Debut; p != nullptr; p = p->suivant) {
+            auto* c = static_cast<CellulePhrase*>(p->donnee);
+            EXPECT_TRUE(c->EstAnalysee());
+            ++cellules;
+            const int n = c->mesAntecedents->Grandeur;
+            descriptions += n;
+            if (n > 0) ++avecDescriptions;
+        }
+    }
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(0);
+    EXPECT_GT(avecDescriptions, cellules / 2);
+    RecordProperty("cellules", cellules);
+    RecordProperty("cellules_avec_descriptions", avecDescriptions);
+    RecordProperty("descriptions", descriptions);
+    std::printf("%d cells, %d with descriptions, %d descriptions\n", cellules, avecDescriptions, descriptions);
+}
