@@ -444,6 +444,71 @@ TEST_F(DesignationAnaphoreTest, ADislocatedGroupStartsBeforeTheVerbsHead)
     EXPECT_EQ(DonneGroupeDisloque(nullptr, false), nullptr);
 }
 
+TEST_F(DesignationAnaphoreTest, WhatKeepsAGroupFromBeingDislocated)
+{
+    // Group of category 303 at 0 under function 129, object pronoun at 2,
+    // verb at 3; each row changes one thing.
+    struct Variante {
+        int lexieGroupe = 0;
+        int traitDeterminant = 0;  // -1: a determiner without trait, 0: none
+        uint16_t traitGroupe = 0, traitVerbe = 0;
+        uint16_t categorieGroupe = 303, categorieVerbe = 151;
+        uint64_t secondeMarqueVerbe = 0;
+        bool sujetADroite = false;
+    };
+    struct Ligne {
+        const char* quoi;
+        Variante v;
+        bool trouve;
+    };
+    for (const Ligne& l : std::vector<Ligne>{
+             {"the plain group", {}, true},
+             {"known lexeme 696 with a determiner of trait 1080",
+              {.lexieGroupe = 696, .traitDeterminant = 1080},
+              false},
+             {"known lexeme 696 with a determiner of trait 1064",
+              {.lexieGroupe = 696, .traitDeterminant = 1064},
+              false},
+             {"known lexeme 696 with another determiner", {.lexieGroupe = 696, .traitDeterminant = -1}, true},
+             {"a group of trait 346", {.traitGroupe = 346}, false},
+             {"category 228 under a noun", {.categorieGroupe = 228, .categorieVerbe = 45}, false},
+             {"category 303 under a noun", {.categorieVerbe = 45}, true},
+             {"a verb of trait 1272 with second mark 0x4000, no determiner",
+              {.traitVerbe = 1272, .secondeMarqueVerbe = 0x4000},
+              false},
+             {"the same with a determiner",
+              {.traitDeterminant = -1, .traitVerbe = 1272, .secondeMarqueVerbe = 0x4000},
+              true},
+             {"a verb of trait 1272 with its subject on the right", {.traitVerbe = 1272, .sujetADroite = true}, false},
+             {"a verb of trait 1272", {.traitVerbe = 1272}, true},
+         }) {
+        const Variante& v = l.v;
+        std::vector<TraitLexie> traitsVerbe;
+        if (v.traitVerbe != 0) traitsVerbe.push_back(T(v.traitVerbe));
+        SArbre* p = N({.categorie = v.categorieVerbe, .traits = traitsVerbe, .debut = 3});
+        p->MetsMarquesEtat(v.secondeMarqueVerbe);
+        std::vector<TraitLexie> traitsGroupe;
+        if (v.traitGroupe != 0) traitsGroupe.push_back(T(v.traitGroupe));
+        SArbre* d = N({.categorie = 45,
+                       .lexie = v.lexieGroupe,
+                       .traits = traitsGroupe,
+                       .debut = 1,
+                       .categorieArbre = v.categorieGroupe});
+        d->MetsEtendue(0, 2);
+        if (v.traitDeterminant != 0) {
+            std::vector<TraitLexie> traits;
+            if (v.traitDeterminant > 0) traits.push_back(T(uint16_t(v.traitDeterminant)));
+            Avec(d, N({.categorie = 53, .traits = traits, .debut = 0}), 110, 1);
+        }
+        SArbre* n = N({.categorie = 148, .debut = 2});
+        if (v.sujetADroite) Avec(p, N({.categorie = 45, .debut = 4}), 270, 2);
+        Avec(p, d, 129, 1);
+        Avec(p, n, 74, 1);
+        const MaillonParcours* lien = Lien(Lien(nullptr, p), n, 74);
+        EXPECT_EQ(DonneGroupeDisloque(lien, true), l.trouve ? d : nullptr) << l.quoi;
+    }
+}
+
 TEST_F(DesignationAnaphoreTest, ADislocatedGroupThePronounDisagreesWith)
 {
     // Group at 0 (masculine or feminine), pronoun at 2 (masculine), verb at
