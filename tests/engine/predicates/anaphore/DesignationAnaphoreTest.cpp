@@ -370,6 +370,52 @@ TEST_F(DesignationAnaphoreTest, CoArgumentsOfThePronounAreExcluded)
     }
 }
 
+TEST_F(DesignationAnaphoreTest, TheVerbsOtherDependantsAreExcluded)
+{
+    // Pronoun at 1 under the row's function, verb at 2, a dependant of the
+    // verb over tokens 3-5 (or 0 for a clause before the verb); the
+    // candidate lies inside that dependant, or stands on its word.
+    struct Ligne {
+        const char* quoi;
+        uint16_t fonctionPronom;
+        uint16_t fonctionDependant;
+        uint16_t categorieMot, categorieArbre;
+        bool introduit;
+        bool surSonMot;
+        uint16_t fonctionCandidat;
+        bool attendu;
+    };
+    for (const Ligne& l : std::vector<Ligne>{
+             {"a subject and the object's inside", 270, 74, 45, 0, false, false, 0, true},
+             {"a subject and the object's inside, a candidate of function 57", 270, 74, 45, 0, false, false, 57, false},
+             {"a subject and the object's word", 270, 74, 45, 0, false, true, 57, true},
+             {"a subject and a pronoun object of category 108", 270, 74, 108, 0, false, true, 0, false},
+             {"a subject and a clause of category 280 before the verb", 270, 57, 45, 280, false, false, 0, true},
+             {"a subject and a clause of category 316 before the verb", 270, 57, 45, 316, false, false, 0, true},
+             {"a subject and a group before the verb", 270, 57, 45, 45, false, false, 0, false},
+             {"an object and an introduced group after it", 74, 57, 45, 0, true, true, 0, true},
+             {"an object and a group after it without introducer", 74, 57, 45, 0, false, true, 0, false},
+         }) {
+        const bool avant = l.categorieArbre == 280 || l.categorieArbre == 316 || l.categorieArbre == 45;
+        SArbre* p = N({.categorie = 151, .debut = 2});
+        SArbre* n = N({.categorie = 148, .debut = 1, .genre = 1, .nombre = 1});
+        SArbre* x =
+            Sur({.categorie = l.categorieMot, .lexie = 80, .debut = avant ? 0 : 4, .categorieArbre = l.categorieArbre},
+                avant ? 1 : 6);
+        if (l.introduit) Avec(x, N({.categorie = 5, .debut = 3}), 223, 1);
+        // An introducer widens the group to token 3.
+        if (!avant) x->MetsEtendue(3, 6);
+        Avec(p, x, l.fonctionDependant, avant ? 1 : 2);
+        Avec(p, n, l.fonctionPronom, 1);
+        const MaillonParcours* lien = Lien(Lien(nullptr, p), n, l.fonctionPronom);
+        Decrit d{.noMot = l.surSonMot ? NoMot(x) : 999,
+                 .debut = avant ? 0 : 5,
+                 .fin = avant ? 1 : 6,
+                 .fonction = l.fonctionCandidat};
+        EXPECT_EQ(ExclutCoArgument(Candidat(d), lien), l.attendu) << l.quoi;
+    }
+}
+
 TEST_F(DesignationAnaphoreTest, APronounInARelativeClauseDoesNotStandForTheNounItQualifies)
 {
     // Verb at 0, its object noun at 1 with a relative clause (verb at 3,
