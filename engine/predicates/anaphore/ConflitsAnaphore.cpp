@@ -259,7 +259,8 @@ bool AccordParticipeDiscordant(SArbre* p, SArbre* n, const MaillonParcours* /*li
                  tete->ATraitSemantiqueQualifie(1726, 0));
     }
     if (admis) admis = !EstLexie189Ou767AvecFils76OuInfinitif74(p) && !AccordSujetVerbeFautif(Fils(p, 46), p);
-    if (!admis) {
+    // Without the rules' participle check no error can be found.
+    if (!admis || DonneServicesReglesAccord().accordParticipeFautif == nullptr) {
         if (conflitGenre != nullptr) *conflitGenre = false;
         return false;
     }

@@ -506,4 +506,29 @@ TEST_F(CompatibiliteAnaphore, TestsDeNoeudsCandidats)
     EXPECT_TRUE(AFilsEpitheteOuAttribut(Avec(P({.debut = 0}), P({.categorie = 51, .debut = 1}), 137, 2)));
 }
 
+TEST_F(CompatibiliteAnaphore, ReprisesExcluesEtRelatifsAttributs)
+{
+    // A verb of known lexeme 285 whose object is the known lexeme 185,
+    // and the masculine singular pronoun 200 that may take it up.
+    SArbre* a = Avec(P({.categorie = 151, .lexie = 285, .debut = 1}), P({.lexie = 185, .debut = 2}), 74, 2);
+    EXPECT_TRUE(ExclutReprisePar285(a, P({.categorie = 113, .lexie = 200, .genre = 1, .nombre = 1, .marques = 0x10})));
+    SArbre* b = P({.categorie = 113, .lexie = 200, .genre = 1, .nombre = 1});
+    EXPECT_FALSE(ExclutReprisePar285(a, b));
+    Avec(b, P({.categorie = 146, .debut = 1}), 45, 2);
+    EXPECT_TRUE(ExclutReprisePar285(a, b)) << "an attribute of category 146";
+    EXPECT_FALSE(ExclutReprisePar285(a, P({.categorie = 113, .lexie = 200, .genre = 2, .nombre = 1, .marques = 0x10})))
+        << "a feminine pronoun";
+    EXPECT_TRUE(ExclutReprisePar285(P({.categorie = 151, .lexie = 631}), P({.categorie = 148})));
+    EXPECT_FALSE(ExclutReprisePar285(P({.categorie = 151, .lexie = 631}), P({.categorie = 113})));
+
+    // Known lexeme 185 between a relative (129) and a demonstrative subject
+    // (122) on the left, an attribute on the right.
+    SArbre* relatif = P({.categorie = 151, .lexie = 185, .debut = 2});
+    Avec(relatif, P({.categorie = 51, .debut = 3}), 45, 2);
+    Avec(relatif, P({.categorie = 122, .debut = 1}), 270, 1);
+    EXPECT_FALSE(EstRelatifAttributDemonstratif(relatif)) << "no relative";
+    Avec(relatif, P({.categorie = 138, .debut = 0}), 129, 1);
+    EXPECT_TRUE(EstRelatifAttributDemonstratif(relatif));
+}
+
 }  // namespace

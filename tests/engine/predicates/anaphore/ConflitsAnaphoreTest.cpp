@@ -562,4 +562,61 @@ TEST_F(ConflitsAnaphore, ExclutParIntroducteurDansLaPhrase)
     EXPECT_FALSE(ExclutParIntroducteur(singulier, &lienIl));
 }
 
+TEST_F(ConflitsAnaphore, VerifieResultatFinalParLesAutresReferents)
+{
+    // "il" subject of the verb, a feminine chosen candidate; the verb's
+    // other pronoun fits the candidate (veto), or the same "il" comes again
+    // (veto by the pronoun).
+    struct Cas {
+        const char* quoi;
+        bool elle, ilEncore;
+        int second;  // 0 none, 1 masculine, 2 feminine
+        bool veto, secondGagne, rendSecond;
+    } cas[] = {
+        {"another referent of the candidate, an agreeing second", true, false, 1, true, false, true},
+        {"another referent of the candidate, a discordant second", true, false, 2, true, true, false},
+        {"another referent of the candidate, no second", true, false, 0, true, false, false},
+        {"the pronoun again, no second", false, true, 0, true, false, false},
+        {"the pronoun again, a discordant second", false, true, 2, true, true, false},
+        {"the pronoun again, an agreeing second", false, true, 1, true, false, false},
+        {"nothing else in the sentence", false, false, 2, false, false, false},
+    };
+    for (const Cas& k : cas) {
+        SArbre* verbe = P({.categorie = 151, .debut = 1});
+        SArbre* il = P({.categorie = 113, .lexie = 200, .genre = 1, .nombre = 1, .personnes = 4});
+        if (k.elle)
+            Avec(verbe, P({.categorie = 113, .lexie = 201, .debut = 3, .genre = 2, .nombre = 1, .personnes = 4}), 52,
+                 2);
+        if (k.ilEncore)
+            Avec(verbe, P({.categorie = 113, .lexie = 200, .debut = 3, .genre = 1, .nombre = 1, .personnes = 4}), 52,
+                 2);
+        Avec(verbe, il, 270, 1);
+        MaillonParcours racine = Lien(nullptr, verbe, 0);
+        MaillonParcours lien = Lien(&racine, il, 270);
+        Anaphore* second = k.second == 0 ? nullptr : C({.genre = static_cast<uint8_t>(k.second), .nombre = 1});
+        bool veto = false, secondGagne = false;
+        Anaphore* rendu = VerifieResultatFinal(&lien, C({.genre = 2, .nombre = 1}), second, &veto, &secondGagne);
+        EXPECT_EQ(rendu, k.rendSecond ? second : nullptr) << k.quoi;
+        EXPECT_EQ(veto, k.veto) << k.quoi;
+        EXPECT_EQ(secondGagne, k.secondGagne) << k.quoi;
+    }
+}
+
+TEST_F(ConflitsAnaphore, ExclusionsMarqueesParLesAttributs)
+{
+    SArbre* il = P({.categorie = 113, .genre = 1, .nombre = 1, .personnes = 4});
+    MaillonParcours lien = Lien(nullptr, il, 270);
+    EXPECT_TRUE(ExclutParGenreDiscordant(C({.drapeaux = 1ULL << 58, .genre = 2}), &lien));
+    EXPECT_FALSE(ExclutParGenreDiscordant(C({.genre = 2}), &lien)) << "without bit 58";
+    EXPECT_FALSE(ExclutParGenreDiscordant(C({.drapeaux = 1ULL << 58, .genre = 1, .nombre = 2}), &lien))
+        << "a number conflict only";
+    EXPECT_TRUE(ExclutSiDiscordantMarque(C({.drapeaux = 1ULL << 46, .genre = 1, .nombre = 2}), &lien));
+    EXPECT_FALSE(ExclutSiDiscordantMarque(C({.genre = 1, .nombre = 2}), &lien)) << "without bit 46";
+    EXPECT_FALSE(ExclutSiDiscordantMarque(C({.drapeaux = 1ULL << 46, .genre = 1}), &lien)) << "no conflict";
+
+    EXPECT_TRUE(EstMotDeCandidat(P({.lexie = 5}), C({.noMot = static_cast<uint32_t>(tetes_essai::L(5))})));
+    EXPECT_FALSE(EstMotDeCandidat(P({.lexie = 6}), C({.noMot = static_cast<uint32_t>(tetes_essai::L(5))})));
+    EXPECT_FALSE(EstMotDeCandidat(nullptr, C({})));
+}
+
 }  // namespace
