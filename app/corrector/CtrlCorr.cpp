@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/Anaphore.h"
 #include "engine/parse/Antecedent.h"
+#include "engine/parse/SArbre.h"
 #include "engine/words/AppariementMarques.h"
 #include "engine/words/ArretAnalyse.h"
 #include "engine/words/CalculDifference.h"
@@ -104,6 +106,10 @@ void CtrlCorr::AjouteAnalyse(CellulePhrase* cellule, SArbre* racine, std::int32_
 {
     if (Affichage* affichage = DonneAffichage(cellule); affichage != nullptr)
         affichage->EnregistreAnalyse(racine, partielle != 0 ? 1 : 0, detections, rapportPoids);
+    // The cell links that the analysis of this cell found are made now,
+    // under the cells' mutexes (LieCellules), not from inside the analysis.
+    if (Analyseur* analyseur = DonneAnalyseurCourant(); analyseur != nullptr && analyseur->DonneCellule() == cellule)
+        for (const auto& [a, b] : analyseur->PrendsLiensCellules()) a->LieCellules(b);
 }
 
 void CtrlCorr::NoteGraphie(std::int32_t numero, const char* forme)
@@ -193,20 +199,44 @@ bool CtrlCorr::RestePhrasesADistribuer()
 
 namespace {
 
-// Appends the candidates of the cell to the list and to the analyser.
+// What the copy of a cell's candidates needs while the cell's mutex is held.
+struct CopieCandidats {
+    Analyseur* analyseur;
+    Tas* tas;
+    std::int32_t distance;
+    bool coupure;
+    Liste* liste;
+};
+
+// One candidate of an earlier cell: an owning copy of the description,
+// whose node is a copy in the current analyser's pool, so that nothing of
+// this sentence points into the earlier cell once its mutex is released (a
+// reset of that cell deletes its descriptions and empties its pool).
+void CopieCandidat(IAntecedentCellule& garde, void* donnee)
+{
+    auto* a = dynamic_cast<Antecedent*>(&garde);
+    if (a == nullptr) return;
+    const auto& copie = *static_cast<const CopieCandidats*>(donnee);
+    std::unique_ptr<Antecedent> description = a->Copie();
+    description->arbre = copie.tas != nullptr && a->arbre != nullptr ? a->arbre->CopieDetachee(copie.tas) : nullptr;
+    auto anaphore = std::make_unique<Anaphore>(description.get(), true, copie.distance, copie.coupure ? 1 : 0);
+    description.release();
+    if (copie.liste != nullptr) copie.liste->AjouteFin(anaphore.get());
+    if (copie.analyseur != nullptr) {
+        copie.analyseur->AjouteAnaphore(anaphore.release());
+    } else if (copie.liste != nullptr) {
+        // Without an analyser the list's owner deletes it.
+        anaphore.release();
+    }
+}
+
+// Appends copies of the candidates of the cell to the list and to the
+// analyser, made under the cell's mutex.
 void AjouteCandidats(CellulePhrase* cellule, Analyseur* analyseur, std::int32_t distance, bool coupure, Liste* liste)
 {
-    if (cellule->mesAntecedents == nullptr) return;
-    for (Cellule* c = cellule->mesAntecedents->Debut; c != nullptr; c = c->suivant) {
-        auto* candidat = dynamic_cast<Antecedent*>(static_cast<IAntecedentCellule*>(c->donnee));
-        if (candidat == nullptr) continue;
-        auto* anaphore = new Anaphore(candidat, false, distance, coupure ? 1 : 0);
-        if (liste != nullptr) liste->AjouteFin(anaphore);
-        if (analyseur != nullptr)
-            analyseur->AjouteAnaphore(anaphore);
-        else if (liste == nullptr)
-            delete anaphore;
-    }
+    if (analyseur == nullptr && liste == nullptr) return;
+    CopieCandidats copie{analyseur, analyseur != nullptr ? analyseur->DonneTas() : nullptr, distance, coupure, liste};
+    cellule->ParcoursAntecedents(&CopieCandidat, &copie);
 }
 
 // A line break follows and the sentence ends with a punctuation or quotation
@@ -236,6 +266,9 @@ std::int32_t CtrlCorr::AjouteAntecedentsPrecedents(Analyseur* analyseur, IterLis
 {
     if (curseur == nullptr) return n;
     IterListe copie = *curseur;
+    // Set once a cell followed by a line break has been met (the cells
+    // walked so far, nearest first): the break, not the detections of a
+    // cell, is what this hand-out has always marked.
     bool apresCoupure = false;
     for (std::int32_t i = 1; i <= n; ++i) {
         CellulePhrase* cellule = ReculeUneCellule(copie);

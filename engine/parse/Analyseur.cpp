@@ -233,6 +233,8 @@ bool Analyseur::PreparePhrase(IControleurAnalyse* controleur, CellulePhrase* cel
     monNbTraitesBalayage = 0;
     AlloueCandidatsSauves(5);
     mesAntecedentsPhrase = nullptr;
+    // The links of an earlier sentence were handed over or are dropped.
+    mesLiensCellules.clear();
     // Start of the budget.
     monTravail = 0;
     monDebutHorloge = maSourceHorloge != nullptr ? maSourceHorloge() : DonneHorloge();
@@ -281,6 +283,7 @@ void Analyseur::Vide()
     maListeEllipse = nullptr;
     maMeilleureAnalyse = nullptr;
     mesAntecedentsPhrase = nullptr;
+    mesLiensCellules.clear();
     maCellule = nullptr;
     maPosition = IterListe(nullptr);
     monNbJetons = 0;
@@ -303,6 +306,13 @@ void Analyseur::AjouteAnaphore(Anaphore* anaphore)
 void Analyseur::RetientLienCellules(CellulePhrase* cellule, CellulePhrase* autre)
 {
     if (cellule != nullptr && autre != nullptr && cellule != autre) mesLiensCellules.emplace_back(cellule, autre);
+}
+
+std::vector<std::pair<CellulePhrase*, CellulePhrase*>> Analyseur::PrendsLiensCellules()
+{
+    std::vector<std::pair<CellulePhrase*, CellulePhrase*>> liens;
+    liens.swap(mesLiensCellules);
+    return liens;
 }
 
 Anaphore* Analyseur::DonneAnaphoreProposition()

@@ -152,6 +152,9 @@ public:
     // and made by the controller when it takes the sentence over, never from
     // the worker, for another worker may be linking the same cell.
     void RetientLienCellules(CellulePhrase* cellule, CellulePhrase* autre);
+    // The links kept since the sentence's analysis started, handed over
+    // once (the analyser forgets them); the controller makes them.
+    std::vector<std::pair<CellulePhrase*, CellulePhrase*>> PrendsLiensCellules();
     // The mark of the sentence under analysis: a flag byte and a counter,
     // both 0 when a sentence starts (the stage that marks a sentence sets
     // them).

@@ -127,6 +127,49 @@ void Antecedent::AjoutePosition(std::int32_t leNoMot, std::int32_t laPosition)
     positions->Courant = courant ? courant : positions->Debut;
 }
 
+std::unique_ptr<Antecedent> Antecedent::Copie() const
+{
+    auto copie = std::make_unique<Antecedent>(texte);
+    copie->DefinitTexteSecond(texteSecond);
+    if (positions != nullptr) {
+        Cellule* courant = nullptr;
+        for (Cellule* c = positions->Debut; c; c = c->suivant) {
+            const auto* item = static_cast<const NoMotEtPosition*>(c->donnee);
+            copie->AjoutePosition(item->noMot, item->position);
+            if (c == positions->Courant) courant = copie->positions->Fin;
+        }
+        if (copie->positions != nullptr) copie->positions->Courant = courant;
+    }
+    copie->drapeaux = drapeaux;
+    copie->noMot = noMot;
+    copie->categorieNoeud = categorieNoeud;
+    copie->categorieMot = categorieMot;
+    copie->genre = genre;
+    copie->genreSecond = genreSecond;
+    copie->genreResolu = genreResolu;
+    copie->nombre = nombre;
+    copie->nombreSecond = nombreSecond;
+    copie->genreAutre = genreAutre;
+    copie->nombreAutre = nombreAutre;
+    copie->noMotLie = noMotLie;
+    copie->valeurSupplementaire = valeurSupplementaire;
+    copie->fonction = fonction;
+    copie->scoreBase = scoreBase;
+    copie->debut = debut;
+    copie->fin = fin;
+    copie->rangOccurrence = rangOccurrence;
+    copie->noMotSecond = noMotSecond;
+    copie->categorieMotSecond = categorieMotSecond;
+    copie->categorieNoeudSecond = categorieNoeudSecond;
+    copie->genreSecondaire = genreSecondaire;
+    copie->cellule = cellule;
+    copie->arbre = arbre;
+    copie->noMotAssocie = noMotAssocie;
+    copie->personne = personne;
+    copie->position = position;
+    return copie;
+}
+
 bool Antecedent::EstEgal(const IAntecedentCellule& autre) const
 {
     const auto* a = dynamic_cast<const Antecedent*>(&autre);

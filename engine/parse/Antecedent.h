@@ -4,6 +4,7 @@
 // its analysis for the following sentences (through IAntecedentCellule).
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/words/IAntecedentCellule.h"
 
@@ -53,6 +54,11 @@ public:
     void AjoutePosition(std::int32_t noMot, std::int32_t position);
 
     bool ADrapeau(std::uint64_t bits) const { return (drapeaux & bits) != 0; }
+
+    // An independent copy: every field, the labels and the positions (with
+    // their current item) copied; the node pointer is kept as it is, for
+    // the caller to re-make where the copy lives.
+    std::unique_ptr<Antecedent> Copie() const;
 
     // Equal descriptions: same word number and node category, gender,
     // function and start, and equal primary labels.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -809,9 +810,49 @@ void CellulePhrase::OublieResultat()
     monResultat = nullptr;
 }
 
+namespace {
+
+// One mutex held for a scope (released on every path, exceptions included).
+class Verrou {
+public:
+    explicit Verrou(bdx::DMutex& mutex) : monMutex(mutex) { monMutex.Verrouille(); }
+    ~Verrou() { monMutex.Deverrouille(); }
+    Verrou(const Verrou&) = delete;
+    Verrou& operator=(const Verrou&) = delete;
+
+private:
+    bdx::DMutex& monMutex;
+};
+
+// The mutexes of two cells, taken in address order so that two threads
+// linking the same cells in either order cannot wait for each other.
+class VerrouDeDeux {
+public:
+    VerrouDeDeux(const void* a, bdx::DMutex& ma, const void* b, bdx::DMutex& mb)
+        : monPremier(std::less<const void*>()(a, b) ? ma : mb), monSecond(std::less<const void*>()(a, b) ? mb : ma)
+    {
+        monPremier.Verrouille();
+        monSecond.Verrouille();
+    }
+    ~VerrouDeDeux()
+    {
+        monSecond.Deverrouille();
+        monPremier.Deverrouille();
+    }
+    VerrouDeDeux(const VerrouDeDeux&) = delete;
+    VerrouDeDeux& operator=(const VerrouDeDeux&) = delete;
+
+private:
+    bdx::DMutex& monPremier;
+    bdx::DMutex& monSecond;
+};
+
+}  // namespace
+
 void CellulePhrase::AjouteAntecedent(IAntecedentCellule* antecedent)
 {
     if (antecedent == nullptr) return;
+    Verrou verrou(monMutex);
     for (Cellule* c = mesAntecedents->Debut; c; c = c->suivant) {
         auto* garde = static_cast<IAntecedentCellule*>(c->donnee);
         if (garde == antecedent) return;
@@ -820,30 +861,63 @@ void CellulePhrase::AjouteAntecedent(IAntecedentCellule* antecedent)
             return;
         }
     }
-    antecedent->CopieDansTas(monTas);
-    mesAntecedents->AjouteFin(antecedent);
+    try {
+        antecedent->CopieDansTas(monTas);
+        mesAntecedents->AjouteFin(antecedent);
+    } catch (...) {
+        // The cell owns the record from the call on.
+        delete antecedent;
+        throw;
+    }
+}
+
+void CellulePhrase::ParcoursAntecedents(void (*visite)(IAntecedentCellule& antecedent, void* donnee),
+                                        void* donnee) const
+{
+    if (visite == nullptr) return;
+    Verrou verrou(monMutex);
+    for (Cellule* c = mesAntecedents->Debut; c; c = c->suivant)
+        if (c->donnee != nullptr) visite(*static_cast<IAntecedentCellule*>(c->donnee), donnee);
+}
+
+int CellulePhrase::DonneNbAntecedents() const
+{
+    Verrou verrou(monMutex);
+    return mesAntecedents->Grandeur;
 }
 
 void CellulePhrase::LieCellules(CellulePhrase* autre)
 {
     if (autre == nullptr || autre == this) return;
+    VerrouDeDeux verrous(this, monMutex, autre, autre->monMutex);
     if (!mesSources->Contient(autre)) mesSources->AjouteFin(autre);
     if (!autre->mesDependantes->Contient(this)) autre->mesDependantes->AjouteFin(this);
 }
 
 void CellulePhrase::DetacheDesSources()
 {
-    for (Cellule* c = mesSources->Debut; c; c = c->suivant)
-        static_cast<CellulePhrase*>(c->donnee)->mesDependantes->Enleve(this);
-    mesSources->Vide();
+    std::vector<CellulePhrase*> sources;
+    {
+        Verrou verrou(monMutex);
+        for (Cellule* c = mesSources->Debut; c; c = c->suivant)
+            sources.push_back(static_cast<CellulePhrase*>(c->donnee));
+    }
+    for (CellulePhrase* s : sources) {
+        VerrouDeDeux verrous(this, monMutex, s, s->monMutex);
+        s->mesDependantes->Enleve(this);
+        mesSources->Enleve(s);
+    }
 }
 
 void CellulePhrase::Reinitialise(bool redecoupe, Liste* marques)
 {
     OublieResultat();
-    for (Cellule* c = mesAntecedents->Debut; c; c = c->suivant) delete static_cast<IAntecedentCellule*>(c->donnee);
-    mesAntecedents->Vide();
-    monTas->Vide();
+    {
+        Verrou verrou(monMutex);
+        for (Cellule* c = mesAntecedents->Debut; c; c = c->suivant) delete static_cast<IAntecedentCellule*>(c->donnee);
+        mesAntecedents->Vide();
+        monTas->Vide();
+    }
     DetacheDesSources();
     monMutex.Verrouille();
     estAnalysee = false;
@@ -867,8 +941,11 @@ void CellulePhrase::ReinitialiseDependantes(std::vector<CellulePhrase*>& vues)
     if (std::find(vues.begin(), vues.end(), this) != vues.end()) return;
     vues.push_back(this);
     std::vector<CellulePhrase*> dependantes;
-    for (Cellule* c = mesDependantes->Debut; c; c = c->suivant)
-        dependantes.push_back(static_cast<CellulePhrase*>(c->donnee));
+    {
+        Verrou verrou(monMutex);
+        for (Cellule* c = mesDependantes->Debut; c; c = c->suivant)
+            dependantes.push_back(static_cast<CellulePhrase*>(c->donnee));
+    }
     for (CellulePhrase* d : dependantes) {
         if (std::find(vues.begin(), vues.end(), d) != vues.end()) continue;
         d->ReinitialiseDependantes(vues);

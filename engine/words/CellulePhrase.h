@@ -120,10 +120,21 @@ public:
     IResultatPhrase* DonneResultat() const { return monResultat; }
     void OublieResultat();
     // Keeps the record unless an equal one is kept (the record is then
-    // deleted); the cell owns it.
+    // deleted); the cell owns it. Under the cell's mutex: a later sentence's
+    // worker may be reading the records at the same time.
     void AjouteAntecedent(IAntecedentCellule* antecedent);
-    // This cell depends on `autre`.
+    // Calls `visite` on each kept record, in order, under the cell's mutex,
+    // which is why what the visit keeps of a record or of the cell's pool
+    // must be a copy of its own (a reset deletes them, under the mutex).
+    // The visit must not call the cell back.
+    void ParcoursAntecedents(void (*visite)(IAntecedentCellule& antecedent, void* donnee), void* donnee) const;
+    int DonneNbAntecedents() const;
+    // This cell depends on `autre` (no duplicate entries); under both cells'
+    // mutexes, taken in address order.
     void LieCellules(CellulePhrase* autre);
+    // Deletes the result, the kept records and the pool's contents (those
+    // two under the mutex), leaves the cells it depended on, and marks the
+    // cell not analysed.
     void Reinitialise(bool redecoupe, Liste* marques);
     void ReinitialiseDependantes();
 
@@ -185,7 +196,8 @@ private:
 
     mutable bdx::DMutex monMutex;
     bdx::DCondAttente maCondition;
-    // Guarded by monMutex.
+    // Guarded by monMutex: mesAntecedents, what monTas holds of them, and
+    // the entries of mesDependantes and mesSources.
     bool estAnalysee = false;
     std::uint8_t estAnalyseeBis = 0;
     IResultatPhrase* monResultat = nullptr;
