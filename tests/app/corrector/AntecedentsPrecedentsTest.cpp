@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -139,13 +140,16 @@ TEST(AntecedentsPrecedents, PhraseSuivantePendantLaRemiseDeLaPrecedente)
     Garde(precedente, "chat", 1);
     precedente->SignaleAnalyseFinie();
     const IterListe curseur = CurseurSur(ctrl, 1);
-    constexpr int kTours = 300;
+    // The worker goes on until it has seen the description a number of
+    // times (it may find the cell empty, just reset, as often as not).
+    constexpr int kToursMax = 100000;
+    constexpr int kVusVoulus = 50;
     std::atomic<bool> fini{false};
     std::atomic<int> vus{0};
     std::thread travailleur([&] {
         Analyseur analyseur;
         Analyseur::Courant courant(&analyseur);
-        for (int t = 0; t < kTours; ++t) {
+        for (int t = 0; t < kToursMax && vus.load() < kVusVoulus; ++t) {
             if (!analyseur.PreparePhrase(&ctrl, ctrl.mesCellules[1], curseur, 2)) break;
             Liste liste;
             analyseur.AnalysePhrasesSuivantes(1, &liste);
@@ -168,9 +172,10 @@ TEST(AntecedentsPrecedents, PhraseSuivantePendantLaRemiseDeLaPrecedente)
         precedente->Reinitialise(false, nullptr);
         Garde(precedente, "chat", 1);
         precedente->SignaleAnalyseFinie();
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
     }
     travailleur.join();
-    EXPECT_GT(vus.load(), 0);
+    EXPECT_EQ(vus.load(), kVusVoulus);
 }
 
 // Two workers whose analyses resolved a pronoun to the same earlier cell:
