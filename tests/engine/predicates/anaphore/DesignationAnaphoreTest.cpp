@@ -110,8 +110,7 @@ TEST_F(DesignationAnaphoreTest, DesignationCases)
          true},
         {"proper nouns: the label lacks the node's form",
          [&] {
-             return designe({.noMot = 50 + 20000, .texte = "Paris", .arbre = villeCandidate}, propre("Lyon", 3), true,
-                            false);
+             return designe({.noMot = 999, .texte = "Paris", .arbre = villeCandidate}, propre("Lyon", 3), true, false);
          },
          false},
         {"the node's recorded referent stands for it",
@@ -413,6 +412,35 @@ TEST_F(DesignationAnaphoreTest, TheVerbsOtherDependantsAreExcluded)
                  .fin = avant ? 1 : 6,
                  .fonction = l.fonctionCandidat};
         EXPECT_EQ(ExclutCoArgument(Candidat(d), lien), l.attendu) << l.quoi;
+    }
+}
+
+TEST_F(DesignationAnaphoreTest, TheSubjectsComplementIsExcludedWhenThePronounDisagreesWithIt)
+{
+    // Subject at 0 with a complement of function 85 at 1, object pronoun at
+    // 2 (masculine singular), verb at 3; the candidate, of the previous
+    // sentence, stands on the complement's word.
+    struct Ligne {
+        const char* quoi;
+        uint16_t genreComplement;
+        bool attendu;
+        int32_t score;
+    };
+    for (const Ligne& l : std::vector<Ligne>{
+             {"a complement the pronoun agrees with: 5 points less", 1, false, -5},
+             {"a complement the pronoun disagrees with", 2, true, 0},
+         }) {
+        SArbre* p = N({.categorie = 151, .debut = 3});
+        SArbre* sujet = N({.categorie = 45, .lexie = 31, .debut = 0, .genre = 1, .nombre = 1});
+        SArbre* h = Accordable({.categorie = 45, .lexie = 32, .debut = 1, .genre = l.genreComplement, .nombre = 1});
+        Avec(sujet, h, 85, 2);
+        SArbre* n = Accordable({.categorie = 148, .debut = 2, .genre = 1, .nombre = 1});
+        Avec(p, n, 74, 1);
+        Avec(p, sujet, 270, 1);
+        const MaillonParcours* lien = Lien(Lien(nullptr, p), n, 74);
+        Anaphore* c = Candidat({.de = h, .debut = 5, .fin = 6, .distance = 1});
+        EXPECT_EQ(ExclutCoArgument(c, lien), l.attendu) << l.quoi;
+        EXPECT_EQ(c->score, l.score) << l.quoi;
     }
 }
 
