@@ -1,0 +1,173 @@
+// The anaphora pass on fixture trees: what the walk callback leaves alone,
+// the clause given to an attribute pronoun, the vocative that a
+// second-person pronoun takes its gender from, the first rule dispatch run
+// again only when a pronoun changed, the stop of the analysis, and the
+// bounded pairs of the scored search.
+
+#include "engine/predicates/anaphore/PasseAnaphore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "base/containers/Liste.h"
+#include "engine/parse/PassesPhrase.h"
+#include "engine/words/ArretAnalyse.h"
+#include "tests/engine/predicates/anaphore/AntecedentsEssai.h"
+
+namespace {
+
+// A reading whose gender and number settle as they are imposed.
+class MotAccordable : public MotMasques {
+public:
+    uint16_t ImposeGenre(uint16_t g) override { return genre = g; }
+    uint16_t ImposeNombre(uint16_t n) override { return nombre = n; }
+};
+
+class PasseAnaphore : public AntecedentsEssai {
+protected:
+    // A verb of the second person at token 2 with the pronoun "tu" (gender
+    // unknown) as its subject at token 1, and, with `vocatif`, a feminine
+    // proper noun at token 0 in apostrophe.
+    SArbre* Phrase(bool vocatif)
+    {
+        verbe = N({.categorie = 151, .debut = 2, .nombre = 1, .personnes = 2, .forme = "dors"});
+        tu = N<MotAccordable>({.categorie = 108, .debut = 1, .genre = 3, .nombre = 1, .personnes = 2, .forme = "tu"});
+        SArbre* racine = Reel(verbe, tu, 270);
+        if (vocatif) {
+            marie = N({.categorie = 68, .debut = 0, .genre = 2, .nombre = 1, .personnes = 4, .forme = "Marie"});
+            racine = Reel(racine, marie, 35);
+        }
+        racine->MetsPoids(60);
+        return racine;
+    }
+    // The link of the pronoun under the root.
+    const MaillonParcours* LienDuPronom(SArbre* racine, SArbre* pronom, uint16_t fonction)
+    {
+        return Lien(pronom, fonction, Lien(racine));
+    }
+
+    SArbre* verbe = nullptr;
+    SArbre* tu = nullptr;
+    SArbre* marie = nullptr;
+};
+
+int gDispatches = 0;
+
+}  // namespace
+
+// A pronoun in function attribute gets the analyser's clause, with no
+// search; one that already carries an antecedent keeps it.
+TEST_F(PasseAnaphore, AttributPronomPrendLaProposition)
+{
+    SArbre* v = N({.categorie = 151, .debut = 0});
+    SArbre* le = N({.categorie = 148, .debut = 1, .genre = 1, .nombre = 1, .personnes = 4, .forme = "le"});
+    SArbre* racine = Reel(v, le, 45);
+    Lien(racine);
+    EnregistrementAntecedents contexte;
+    TraiteNoeudAnaphorique(racine, &liens.front(), true, &contexte);
+    TraiteNoeudAnaphorique(le, LienDuPronom(racine, le, 45), true, &contexte);
+    Anaphore* a = le->DonneNoyau()->DonneAnaphore();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->antecedent, analyseur.DonneAntecedentProposition());
+    EXPECT_FALSE(contexte.change);
+
+    Anaphore* deja = C({.texte = "autre"});
+    SArbre* lui = N({.categorie = 148, .debut = 1, .genre = 1, .nombre = 1, .personnes = 4});
+    lui->DonneNoyau()->AttacheAnaphore(deja);
+    SArbre* racine2 = Reel(N({.categorie = 151, .debut = 0}), lui, 45);
+    TraiteNoeudAnaphorique(lui, LienDuPronom(racine2, lui, 45), true, &contexte);
+    EXPECT_EQ(lui->DonneNoyau()->DonneAnaphore(), deja);
+}
+
+// Left alone: a node without parent, a verbal node, a reading of the
+// lexical stage's variants, a word outside the pronoun classes.
+TEST_F(PasseAnaphore, NoeudsLaissesDeCote)
+{
+    struct Cas {
+        const char* quoi;
+        tetes_essai::Tete tete;
+        bool racine;
+    };
+    for (const Cas& c :
+         {Cas{"root", {.categorie = 148, .debut = 1, .genre = 1, .nombre = 1}, true},
+          Cas{"variant reading", {.categorie = 148, .debut = 1, .genre = 1, .nombre = 1, .sorte = 3}, false},
+          Cas{"a noun", {.categorie = 45, .debut = 1, .genre = 1, .nombre = 1}, false}}) {
+        SArbre* n = N(c.tete);
+        SArbre* racine = c.racine ? n : Reel(N({.categorie = 151, .debut = 0}), n, 45);
+        const MaillonParcours* lien = c.racine ? Lien(n) : LienDuPronom(racine, n, 45);
+        EnregistrementAntecedents contexte;
+        TraiteNoeudAnaphorique(n, lien, true, &contexte);
+        EXPECT_EQ(n->DonneNoyau()->DonneAnaphore(), nullptr) << c.quoi;
+        EXPECT_FALSE(contexte.change) << c.quoi;
+    }
+}
+
+// The stop of the analysis leaves every pronoun as it is.
+TEST_F(PasseAnaphore, ArretDeLAnalyse)
+{
+    SArbre* le = N({.categorie = 148, .debut = 1, .genre = 1, .nombre = 1, .personnes = 4});
+    SArbre* racine = Reel(N({.categorie = 151, .debut = 0}), le, 45);
+    const MaillonParcours* lienRacine = Lien(racine);
+    gArretAnalyse.store(true);
+    TraiteNoeudAnaphorique(racine, lienRacine, true, nullptr);
+    TraiteNoeudAnaphorique(le, Lien(le, 45, lienRacine), true, nullptr);
+    gArretAnalyse.store(false);
+    EXPECT_EQ(le->DonneNoyau()->DonneAnaphore(), nullptr);
+}
+
+// A second-person pronoun takes its gender from the vocative of its clause;
+// without one nothing happens. The first rule dispatch runs again only
+// when the pronoun changed.
+TEST_F(PasseAnaphore, VocatifEtSecondeDispatch)
+{
+    static PassesPhrase passes;
+    passes = PassesPhrase{};
+    passes.recenseAntecedent = RecenseAntecedentCadre;
+    passes.resoutAntecedents = ResoutAntecedentsCadre;
+    passes.reglesDeFonctions1 = [](SArbre*, const uint8_t*, bool) { ++gDispatches; };
+    InstallePassesPhrase(&passes);
+    for (bool vocatif : {true, false}) {
+        gDispatches = 0;
+        SArbre* racine = Phrase(vocatif);
+        std::unique_ptr<Liste> liste;
+        EnregistrementAntecedents contexte;
+        AppliqueReglesPhrase(racine, true, &liste, &contexte);
+        VideAntecedents(liste.get());
+        EXPECT_EQ(tu->DonneGenre(), vocatif ? 2 : 3) << vocatif;
+        EXPECT_EQ(contexte.change, vocatif);
+        EXPECT_EQ(gDispatches, vocatif ? 2 : 1);
+        Anaphore* a = tu->DonneNoyau()->DonneAnaphore();
+        EXPECT_EQ(a != nullptr, vocatif);
+        if (a != nullptr) {
+            EXPECT_EQ(a->antecedent->DonneNoMot(), marie->DonneNoyau()->DonneIdentifiant());
+        }
+    }
+    InstallePassesPhrase(nullptr);
+}
+
+// The scored search makes at most kMaxCandidatsCoordonnes pairs, whatever
+// the number of candidates that can be coordinated.
+TEST_F(PasseAnaphore, PairesCoordonneesBornees)
+{
+    SArbre* ils = N({.categorie = 113, .debut = 60, .genre = 1, .nombre = 2, .personnes = 4, .forme = "ils"});
+    SArbre* racine = Reel(N({.categorie = 151, .debut = 61}), ils, 270);
+    for (int i = 0; i < 40; ++i) {
+        SArbre* nom = N({.categorie = 45, .debut = i, .genre = 1, .nombre = 1, .personnes = 4});
+        Antecedent* a = Garde({.drapeaux = uint64_t{1} << 28,
+                               .noMot = 100 + static_cast<uint32_t>(i),
+                               .debut = i,
+                               .fin = i + 1,
+                               .fonction = 74},
+                              5);
+        a->arbre = nom;
+        a->position = static_cast<uint32_t>(i);
+    }
+    ChercheAntecedent(LienDuPronom(racine, ils, 270), false, nullptr, true, false);
+    // The 40 candidates of the sentence and the pairs made of them.
+    const int faits = analyseur.DonneAnaphores()->Grandeur;
+    EXPECT_GE(faits, 40);
+    EXPECT_LE(faits, 40 + kMaxCandidatsCoordonnes);
+    EXPECT_EQ(ils->DonneNombre(), 2);
+    RecordProperty("candidats_faits", faits);
+}
