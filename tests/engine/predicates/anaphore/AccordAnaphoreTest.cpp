@@ -211,6 +211,33 @@ TEST_F(AccordAnaphore, TheCandidatesFlagsChooseWhatIsSettled)
     }
 }
 
+TEST_F(AccordAnaphore, TheLinkOfTheTwoCellsIsKeptForTheController)
+{
+    CellulePhrase ici("Il roule.", 0, nullptr, 0, 0, false, nullptr);
+    CellulePhrase avant("La voiture part.", 0, nullptr, 0, 0, false, nullptr);
+    using Liens = std::vector<std::pair<CellulePhrase*, CellulePhrase*>>;
+    struct Cas {
+        const char* quoi;
+        CellulePhrase* cellule;       // the pronoun's
+        CellulePhrase* celluleAvant;  // the description's
+        Liens attendus;
+    };
+    const Cas cas[] = {
+        {"a referent of an earlier sentence", &ici, &avant, {{&ici, &avant}}},
+        {"a referent of the same sentence", &ici, &ici, {}},
+        {"no cell given", nullptr, &avant, {}},
+        {"a description without a cell", &ici, nullptr, {}},
+    };
+    analyseur.PrendsLiensCellules();
+    for (const Cas& k : cas) {
+        SArbre* il = Pronom({1, 1});
+        Anaphore* c = Candidat(2, 1);
+        c->antecedent->cellule = k.celluleAvant;
+        ASSERT_TRUE(AppliqueAntecedent(il, c, k.cellule, 0, 0)) << k.quoi;
+        EXPECT_EQ(analyseur.PrendsLiensCellules(), k.attendus) << k.quoi;
+    }
+}
+
 TEST_F(AccordAnaphore, NullPronounOrCandidateDoNothing)
 {
     Anaphore* c = Candidat(2, 1);
