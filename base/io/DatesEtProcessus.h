@@ -18,11 +18,12 @@ using ProcessSerialNumber = plat::ProcessSerialNumber;
 // 60 gives a clock in ticks, 100 one in hundredths of a second.
 uint32_t DonneTempsActuel(uint32_t facteur);
 
-// Today's year, month (1-12) and day (1-31) in the local time zone.
+// Today's year, month (1-12) and day (1-31) in the local time zone. (The
+// weekday that callers elsewhere may ask with it is not given: none asks.)
 void DonneDateActuelle(int& annee, int& mois, int& jour);
 
 // Leap years: none up to year 0, the Julian rule up to 1582, the Gregorian
-// rule after.
+// rule after. (Named EstAnneeBissextile elsewhere.)
 bool EstBissextile(int annee);
 
 // Answered by NumeroJour for a month outside 1-12.
@@ -30,7 +31,8 @@ inline constexpr long kNumeroJourInvalide = LONG_MIN;
 
 // The continuous day number of a date: 15 October 1582 (the first Gregorian
 // day) is 1 and 4 October 1582 (the last Julian day) is 0; dates before are
-// Julian. Day 1 was a Friday.
+// Julian. Day 1 was a Friday; ((n + 4) mod 7) + 1 numbers the weekdays from
+// Sunday 1 to Saturday 7. (Named JoursDepuisEpoque elsewhere.)
 long NumeroJour(int jour, int mois, int annee);
 
 // -1, 0 or 1 as the first date (year, month, day) is earlier than, equal to

@@ -17,6 +17,7 @@
 #include "engine/predicates/mots/VoisinsEtVariantes.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/TableTerminaisonsVerbales.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -43,8 +44,6 @@ constexpr int kMotCa = 115;
 constexpr uint16_t kCategorieCa = 119;
 constexpr int kMotSe = 321;
 constexpr uint16_t kCategorieSe = 108;
-constexpr uint8_t kTypeConfusion = 21;
-constexpr uint8_t kGraviteConfusion = 2;
 constexpr uint16_t kNumeroCa = 122;
 constexpr int32_t kCategorieDetectionCa = 228;
 constexpr uint16_t kNumeroSeCe = 125;
@@ -302,14 +301,11 @@ void RegleBous(Analex& a, Mot* w)
     if (MotSuiviDeVerbePremierePersonnePluriel(w)) Ecarte<MotEstFormeBous>(a, w);
 }
 
-// Files the confusion detection on the corrected reading and gives it
-// mark 2.
-void SignaleConfusion(Mot* corrige, uint16_t numero, int32_t categorie, const char* message)
+// Files the confusion detection on the corrected reading (the homophone
+// confusion's detection: kind 21, gravity 2) and gives it mark 2.
+void SignaleConfusionEtMarque(Mot* corrige, uint16_t numero, int32_t categorie, const char* message)
 {
-    typContexte contexte;
-    contexte.AjouteTexte(message);
-    corrige->SignaleDetectionListe0(kTypeConfusion, kGraviteConfusion, numero, &contexte, categorie,
-                                    kIndicateurConfusion, 0);
+    SignaleConfusionHomophone(corrige, numero, message, categorie, kIndicateurConfusion);
     corrige->MetsEtatBit2(true);
 }
 
@@ -318,7 +314,7 @@ void DiagnosticCa(Analex& a, Mot* w, Mot* m)
 {
     Mot* corrige = InsereMotFixe(a, w, kMotCa, kCategorieCa);
     if (corrige == nullptr) return;
-    SignaleConfusion(corrige, kNumeroCa, kCategorieDetectionCa, "Le pronom «ça» est ici requis."_mr);
+    SignaleConfusionEtMarque(corrige, kNumeroCa, kCategorieDetectionCa, "Le pronom «ça» est ici requis."_mr);
     Ecarte<MotEstFormeCApostrophe>(a, w);
     GardeSeules<EstVerbeOuAuxiliaire>(a, m);
 }
@@ -350,7 +346,7 @@ void DiagnosticSeCe(Analex& a, Mot* w, Mot* r)
 {
     Mot* corrige = InsereMotFixe(a, w, kMotSe, kCategorieSe);
     if (corrige == nullptr) return;
-    SignaleConfusion(corrige, kNumeroSeCe, kCategorieDetectionSeCe, "Ne pas confondre «s’» et «c’»."_mr);
+    SignaleConfusionEtMarque(corrige, kNumeroSeCe, kCategorieDetectionSeCe, "Ne pas confondre «s’» et «c’»."_mr);
     Ecarte<MotEstFormeCCedilleApostrophe>(a, w, kFort);
     GardeSeules<MotEstPronom150OuVerbeInfinitifOuParticipePresent>(a, r, kFort);
 }

@@ -126,7 +126,8 @@ public:
 
     // A new reading cloned from fixed reading n (251 for a number outside 1
     // to 369) in tas, or in the current pool; null for a number 1 to 369
-    // without a fixed reading, which never stands in as another word.
+    // without a fixed reading, which never stands in as another word. (Named
+    // Analex::AnalyseMotEternel elsewhere.)
     Mot* DonneMotEternel(int n, Tas* tas);
     // The fixed reading of a known lexeme 9 to 78 given by its lexeme number;
     // null when the number is not one of them.
@@ -182,7 +183,8 @@ public:
     void VerifieVariantes();
     void EliminerVariante(uint16_t trait, Mot* mot);
     void AjouteConfusions();
-    // The readings of the homophone table for a word of trait 1425.
+    // The readings of the homophone table for a word of trait 1425. (Named
+    // Analex::AppliqueConfusions elsewhere.)
     void AjouteHomophones(Mot* mot);
     void AjouteConfusionsFormes(Mot* mot, uint16_t trait);
     // Whether the reading stays: refused abbreviations, an abbreviation
@@ -197,6 +199,7 @@ public:
     // span outside the sentence, no reading lists).
     Mot* AjouteLectureDerivee(Mot* source, Mot* nouveau, uint16_t categorie, uint8_t niveau);
     // A clone of the reading with the morphology given, added; the clone.
+    // (Named Analex::AjouteLectureVariante elsewhere.)
     Mot* AjouteVarianteMorpho(Mot* mot, const char* formeMinuscule, const char* forme, int32_t longueur,
                               uint16_t categorie, uint16_t modes, uint16_t temps, uint16_t personnes, uint16_t genre,
                               uint16_t nombre, uint8_t rang, uint32_t pourcentPoids);
@@ -204,7 +207,8 @@ public:
     void SignaleFauteOrthographe(Mot* mot, const char* texte, int32_t longueur);
     // The first retained reading of the category starting at the token,
     // ending at `fin` unless it is 0, other than `exclue`, outside levels 1
-    // to 5 with `sansNiveau`; the list gives all of them.
+    // to 5 with `sansNiveau`; the list gives all of them (named
+    // Analex::DonneMotsDeCategorieA elsewhere).
     Mot* DonneLectureDeCategorie(uint16_t categorie, int32_t jeton, int32_t fin, bool sansNiveau,
                                  const Mot* exclue) const;
     std::vector<Mot*> ListeLecturesDeCategorie(uint16_t categorie, int32_t jeton, int32_t fin, bool sansNiveau,
@@ -362,7 +366,8 @@ public:
     // sentence lists without one), 0 when refused.
     int AccepteLecture(Mot* lecture, Liste* cible);
     // 1 when the current list already has the candidate; 0 to add it, with
-    // *lecture set to the reading it supersedes, if any.
+    // *lecture set to the reading it supersedes, if any. (Named
+    // Analex::LectureExisteDeja elsewhere.)
     int LectureDejaVue(const DemandeLecture& candidat, bool drapeau2, Mot** lecture);
     // The display order of the readings of a form (length negative: from the
     // text).

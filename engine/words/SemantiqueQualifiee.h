@@ -22,5 +22,6 @@ uint16_t EncodeCodeSemantique(uint16_t qualificatif, uint16_t base);
 // its own ancestor); false outside the table of ancestors.
 bool EstAscendantDe(uint16_t ancetre, uint16_t base);
 
-// Whether the qualified code (q2, b2) is an ancestor of (q1, b1).
+// Whether the qualified code (q2, b2) is an ancestor of (q1, b1): the sense
+// test of a word (named SensATraitSemantique elsewhere).
 bool EstAncetreQualifie(uint16_t q1, uint16_t b1, uint16_t q2, uint16_t b2);

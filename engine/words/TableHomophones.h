@@ -27,6 +27,7 @@ using ConditionHomophoneMot = bool (*)(Mot* mot);
 using ConditionHomophoneSeule = bool (*)();
 using OperationHomophone = void (*)(Mot* mot);
 
+// One row of the homophone table (named typConfusion elsewhere).
 struct LigneHomophone {
     static constexpr int kTaille = 80;
     static constexpr int kNbMaxNumeros = 3;  // 9-bit numbers in 32 bits
@@ -68,6 +69,7 @@ void EnregistreConditionHomophoneMot(const std::string& nom, ConditionHomophoneM
 void EnregistreConditionHomophoneSeule(const std::string& nom, ConditionHomophoneSeule f);
 void EnregistreOperationHomophone(const std::string& nom, OperationHomophone f);
 
+// The homophone table (named TableConfusions elsewhere).
 class TableHomophones {
 public:
     // The bytes of a table file of the rows (the end row added).

@@ -109,5 +109,6 @@ void SignaleSeparationInutile(Mot* mot);
 void SignaleApostropheInutile(Mot* mot);
 
 // The detection of a homophone confusion: kind 21, gravity 2, the row's
-// number, message, category code and indicator.
+// number, message, category code and indicator. (Named SignaleConfusion
+// elsewhere.)
 void SignaleConfusionHomophone(Mot* mot, uint16_t numero, const char* message, int32_t categorie, uint16_t indicateur);

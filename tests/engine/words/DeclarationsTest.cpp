@@ -70,6 +70,112 @@ const std::vector<std::string> kAnciensNomsQualifies = {
     "CtrlCorr::TerminePhrase",
 };
 
+// Services that the builders' other subsystems name differently: the built
+// name, declared in its header, and the other name, which appears only in
+// comments. `ailleurs`: the other name is also the name of another class's
+// service, so it is refused only as a declaration in the built name's header.
+struct ServiceNomme {
+    const char* entete;
+    const char* nom;
+    const char* autre;
+    bool ailleurs;
+};
+const std::vector<ServiceNomme> kServicesNommes = {
+    {"engine/words/Mot.h", "DonneFormeConjuguee", "ConjugueForme", false},
+    {"engine/words/Mot.h", "DonneFormeVariante4096", "DonneFormeTraditionnelle", false},
+    {"engine/words/Mot.h", "DonneFormeVariante64", "DonneFormeRectifiee", false},
+    {"engine/words/Mot.h", "DonneFormeFigee", "DonneFormeMemorisee", false},
+    {"engine/words/Mot.h", "DonneFormeCanonique", "DonneFormeEntree", true},
+    {"engine/words/Mot.h", "DonneEtiquetteEtGenre", "DonneNomCategorie", true},
+    {"engine/words/Mot.h", "FormeCouranteContientSeparateur", "EstFormeEcriteComposee", false},
+    {"engine/words/Mot.h", "FormeContientSeparateur", "EstFormeMemoriseeComposee", false},
+    {"engine/words/Mot.h", "AEtatBit1", "EstASauter", false},
+    {"engine/words/Mot.h", "DonneCodeFormeB", "EstSuiviDUnEspace", false},
+    {"engine/words/Mot.h", "AEtatBit0", "EstPrecedeDeTiret", false},
+    {"engine/words/Mot.h", "AEtatInitialBit0", "EstPrecedeDeTiretMemorise", false},
+    {"engine/words/Mot.h", "ATrait337A339Ou345", "ATrait337A345", false},
+    {"engine/words/Mot.h", "AIndicateurs33A36", "AIndicateursLangue", false},
+    {"engine/words/Mot.h", "MotAssocieATrait105A112Ou58", "AutreFormeARemarqueDUsage", false},
+    {"engine/words/Mot.h", "EstNombreDeLongueur", "EstNombreEcritSurLongueur", false},
+    {"engine/words/Mot.h", "FormeLexieContientTrait", "FormeLexieContientTraitDUnion", false},
+    {"engine/words/Mot.h", "DonneMotLie", "DonneLectureLiee", false},
+    {"engine/words/Mot.h", "Duplique", "DupliqueDansTas", false},
+    {"engine/words/Mot.h", "MetsIndicateurs", "EffaceIndicateurs", false},
+    {"engine/words/Mot.h", "MetsMorphoVerbe", "MetsMorphologie", false},
+    {"engine/words/Mot.h", "ATraitSemantiqueQualifie", "ATraitSemantiqueDUnSens", false},
+    {"engine/words/Analex.h", "AjouteHomophones", "AppliqueConfusions", false},
+    {"engine/words/Analex.h", "LectureDejaVue", "LectureExisteDeja", false},
+    {"engine/words/Analex.h", "AjouteVarianteMorpho", "AjouteLectureVariante", false},
+    {"engine/words/Analex.h", "ListeLecturesDeCategorie", "DonneMotsDeCategorieA", false},
+    {"engine/words/Analex.h", "DonneMotEternel", "AnalyseMotEternel", false},
+    {"engine/words/TableTerminaisonsVerbales.h", "SignaleConfusionHomophone", "SignaleConfusion", false},
+    {"engine/words/SemantiqueQualifiee.h", "EstAncetreQualifie", "SensATraitSemantique", false},
+    {"base/containers/PetitesTables.h", "EstAscendantSemantique", "EstDansClasseSemantique", false},
+    {"base/io/DatesEtProcessus.h", "EstBissextile", "EstAnneeBissextile", false},
+    {"base/io/DatesEtProcessus.h", "NumeroJour", "JoursDepuisEpoque", false},
+    {"engine/parse/SArbre.h", "DonneValeurNombre", "DonneValeurNumerale", false},
+    {"engine/parse/SArbre.h", "RemplaceParChiffres", "EcritNombreEnChiffres", false},
+};
+// Types under their built names: the other name only in comments.
+const std::vector<std::pair<std::string, std::string>> kTypesNommes = {
+    {"TableHomophones", "TableConfusions"},
+    {"LigneHomophone", "typConfusion"},
+};
+// Services declared once in the whole tree: the free functions kept under
+// their names and the record of the tree walks' and rules' services.
+const std::vector<std::string> kServicesUniques = {
+    "DonneAscendantsSemantiques",
+    "EstAscendantSemantique",
+    "EstAncetreQualifie",
+    "EstBissextile",
+    "NumeroJour",
+    "DonneDateActuelle",
+    "SignaleConfusionHomophone",
+    "SignaleDesaccord",
+    "InstalleServicesReglesPhrase",
+    "DonneServicesReglesPhrase",
+    "VerifieNoeudParcoursFinal",
+    "VerifieNoeudPremierParcours",
+    "VerifieNoeudSecondParcours",
+    "DonneGenreNombreNoeud",
+    "VerifieNeManquantOuPondere",
+    "VerifiePronomsRepresentants",
+    "SignalePleonasme",
+    "EstLigneDAdresse",
+    "EstNomSemantique1511AvecEpithete",
+    "EstAnNeufCentSoixanteHuit",
+    "LienDeJoursAvecDeterminantSingulier",
+    "AppliqueRegleNombreLien",
+    "VerifieNombreComplementSelonValeur",
+    "SignaleSurVirgulesExtremes",
+    "AccordeGenreDesNoeuds",
+    "AccordeNombreDesNoeuds",
+    "AccordeGenreDuFils173",
+    "EstComplementDePersonne53",
+    "LienConcerneNumeroDAdresse",
+    "NoyauATrait1172Ou1173Ou1174",
+    "EstQualifieAdmis",
+    "EstLienExclu",
+    "EstLienExcluSelonVoisins",
+    "DeterminantCardinalPluriel",
+    "VerifieComplementPluriel2275",
+    "RendsPlurielSiVariable",
+    "RendsSingulierMasculin",
+    "VerifieInvariableSelonSens",
+    "ContextePermetPluriel",
+    "LiaisonSujetPossible",
+    "VirguleManquanteApres",
+    "SignaleVirgulesRequises",
+    "VerifieVerbeAuConditionnel",
+    "SansMarqueQuestion",
+    "DonneNoeudHorsCoordination",
+    "AccordeNombreDeterminantNom",
+    "EstLexie685AvecPluriel",
+    "EstNomTrait1108AvecComplement36",
+    "EstAdjectifAvecComplement82Ou84",
+    "EstLieAFonction189",
+};
+
 // The code of a source: comments, string and character literals and
 // preprocessor lines become blanks (line breaks kept).
 std::string Code(std::string_view s)
@@ -192,6 +298,76 @@ std::vector<std::string> VerifieDeclarations(const Fichiers& fichiers)
     return fautes;
 }
 
+// The places where the code of a header declares a function of that name:
+// the name followed by '(' after a statement made only of a type (with the
+// words of a declaration, or an access label before it).
+std::vector<std::size_t> DeclarationsDeFonction(const std::string& code, const std::string& nom)
+{
+    static const std::regex label(R"(^\s*(public|protected|private)\s*:)");
+    static const std::regex type(
+        R"(^\s*((virtual|static|inline|constexpr|explicit|friend|extern|const)\s+)*[A-Za-z_][\w:]*(\s*<[^;{}]*>)?(\s+const)?[\s*&]+$)");
+    static const std::regex motCle(R"(^\s*(return|case|delete|throw|co_return|goto|else|do|new|sizeof|not)\b)");
+    std::vector<std::size_t> lieux;
+    for (std::size_t p = code.find(nom); p != std::string::npos; p = code.find(nom, p + 1)) {
+        const std::size_t f = p + nom.size();
+        if ((p > 0 && EstCaractereNom(code[p - 1])) || (f < code.size() && EstCaractereNom(code[f]))) continue;
+        std::size_t q = f;
+        while (q < code.size() && std::isspace(static_cast<unsigned char>(code[q]))) ++q;
+        if (q >= code.size() || code[q] != '(') continue;
+        const std::size_t d = p == 0 ? std::string::npos : code.find_last_of(";{}", p - 1);
+        std::string avant = code.substr(d == std::string::npos ? 0 : d + 1, p - (d == std::string::npos ? 0 : d + 1));
+        avant = std::regex_replace(avant, label, "");
+        if (std::regex_search(avant, type) && !std::regex_search(avant, motCle)) lieux.push_back(p);
+    }
+    return lieux;
+}
+
+// The faults of the services' names over a set of files, one line each.
+std::vector<std::string> VerifieNomsServices(const Fichiers& fichiers)
+{
+    std::vector<std::string> fautes;
+    std::map<std::string, std::string> codes;
+    for (const auto& [chemin, source] : fichiers) codes[chemin] = Code(source);
+    auto estEntete = [](const std::string& chemin) {
+        return chemin.size() > 2 && chemin.substr(chemin.size() - 2) == ".h";
+    };
+    auto apparait = [](const std::string& code, const std::string& nom) {
+        for (std::size_t p = code.find(nom); p != std::string::npos; p = code.find(nom, p + 1)) {
+            const std::size_t f = p + nom.size();
+            if ((p == 0 || !EstCaractereNom(code[p - 1])) && (f >= code.size() || !EstCaractereNom(code[f])))
+                return true;
+        }
+        return false;
+    };
+    for (const ServiceNomme& s : kServicesNommes) {
+        const auto e = codes.find(s.entete);
+        if (e == codes.end() || DeclarationsDeFonction(e->second, s.nom).empty())
+            fautes.push_back(std::string(s.nom) + " n'est pas déclaré dans " + s.entete);
+        for (const auto& [chemin, code] : codes) {
+            if (s.ailleurs ? (chemin == s.entete && !DeclarationsDeFonction(code, s.autre).empty())
+                           : apparait(code, s.autre))
+                fautes.push_back(chemin + ": ancien nom " + s.autre + " (" + s.nom + ") dans le code");
+        }
+    }
+    for (const auto& [nom, autre] : kTypesNommes)
+        for (const auto& [chemin, code] : codes)
+            if (apparait(code, autre))
+                fautes.push_back(chemin + ": ancien nom " + autre + " (" + nom + ") dans le code");
+    for (const std::string& nom : kServicesUniques) {
+        std::vector<std::string> lieux;
+        for (const auto& [chemin, code] : codes)
+            if (estEntete(chemin))
+                for (std::size_t p : DeclarationsDeFonction(code, nom))
+                    lieux.push_back(chemin + "@" + std::to_string(p));
+        if (lieux.size() != 1) {
+            std::string f = nom + " déclaré " + std::to_string(lieux.size()) + " fois :";
+            for (const std::string& l : lieux) f += " " + l;
+            fautes.push_back(f);
+        }
+    }
+    return fautes;
+}
+
 // The repository: tests/data is two folders below it.
 fs::path Racine()
 {
@@ -287,4 +463,32 @@ TEST(Declarations, CommentairesChainesEtUsagesPermis)
     };
     const std::vector<std::string> fautes = VerifieDeclarations(f);
     EXPECT_TRUE(fautes.empty()) << (fautes.empty() ? "" : fautes.front());
+}
+
+TEST(Declarations, ChaqueServiceSousUnSeulNom)
+{
+    const fs::path racine = Racine();
+    ASSERT_TRUE(fs::is_directory(racine / "engine")) << racine;
+    const std::vector<std::string> fautes = VerifieNomsServices(SourcesDuDepot(racine));
+    for (const std::string& f : fautes) ADD_FAILURE() << f;
+}
+
+TEST(Declarations, UnServiceDeclareDeuxFoisOuSousSonAncienNom)
+{
+    // A record's service declared again as a free function, and an old name
+    // called in a source: two faults more than the repository's own.
+    Fichiers f = SourcesDuDepot(Racine());
+    const std::size_t avant = VerifieNomsServices(f).size();
+    f.emplace_back("engine/x/Copie.h", "#pragma once\nbool EstLigneDAdresse(SArbre* n, SArbre* f);\n");
+    f.emplace_back("engine/x/Appel.cpp", "void g(Analex& a, Mot* m) { a.AppliqueConfusions(m); }\n");
+    f.emplace_back("engine/x/Commentaire.cpp", "// AppliqueConfusions, TableConfusions\nvoid h() {}\n");
+    const std::vector<std::string> fautes = VerifieNomsServices(f);
+    ASSERT_EQ(fautes.size(), avant + 2);
+    bool deuxFois = false, ancien = false;
+    for (const std::string& faute : fautes) {
+        deuxFois |= faute.find("EstLigneDAdresse déclaré 2 fois") != std::string::npos;
+        ancien |= faute.find("engine/x/Appel.cpp: ancien nom AppliqueConfusions") != std::string::npos;
+    }
+    EXPECT_TRUE(deuxFois);
+    EXPECT_TRUE(ancien);
 }
