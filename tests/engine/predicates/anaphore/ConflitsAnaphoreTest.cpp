@@ -556,6 +556,20 @@ TEST_F(ConflitsAnaphore, ExclutParIntroducteurDansLaPhrase)
     EXPECT_TRUE(ExclutParIntroducteur(singulier, &lien)) << "a node of category 346 below the root";
     EXPECT_FALSE(ExclutParIntroducteur(nullptr, &lien));
 
+    // A group introduced by the known lexeme 458 whose head shares a
+    // semantic trait with the candidate's node.
+    SArbre* verbe = P({.categorie = 151, .debut = 1});
+    SArbre* groupe = P({.sens = {S(0, 1600)}, .debut = 3});
+    Avec(groupe, P({.categorie = 5, .lexie = 458, .debut = 2}), 223, 1);
+    Avec(verbe, groupe, 52, 2);
+    Avec(verbe, ils, 270, 1);
+    MaillonParcours lienVerbe = Lien(nullptr, verbe, 0);
+    MaillonParcours lienIls = Lien(&lienVerbe, ils, 270);
+    EXPECT_TRUE(ExclutParIntroducteur(C({.genre = 1, .nombre = 1, .arbre = P({.sens = {S(0, 1600)}})}), &lienIls));
+    EXPECT_FALSE(ExclutParIntroducteur(C({.genre = 1, .nombre = 1, .arbre = P({.sens = {S(0, 1700)}})}), &lienIls))
+        << "no shared trait";
+    EXPECT_FALSE(ExclutParIntroducteur(C({.genre = 1, .nombre = 1}), &lienIls)) << "a candidate without a node";
+
     // A singular pronoun that the candidate's number fits is never excluded.
     SArbre* il = P({.categorie = 113, .genre = 1, .nombre = 1});
     MaillonParcours lienIl = Lien(&lienRacine, il, 270);
