@@ -590,58 +590,6 @@ void AppliqueReglesAnalyse(SArbre* racine, bool complet, Liste* detections)
     tAntecedentsAnalyse.liste = anaphores.release();
 }
 
-namespace {
-
-// An independent copy of a description: labels and positions copied, the
-// node pointer kept (the cell re-makes it in its own pool).
-std::unique_ptr<Antecedent> CopieAntecedent(const Antecedent& a)
-{
-    auto copie = std::make_unique<Antecedent>(a.texte);
-    copie->DefinitTexteSecond(a.texteSecond);
-    if (a.positions != nullptr) {
-        int courant = -1;
-        int i = 0;
-        for (Cellule* c = a.positions->Debut; c; c = c->suivant, ++i) {
-            const auto* item = static_cast<const NoMotEtPosition*>(c->donnee);
-            copie->AjoutePosition(item->noMot, item->position);
-            if (c == a.positions->Courant) courant = i;
-        }
-        Cellule* c = copie->positions->Debut;
-        for (int j = 0; c != nullptr && j < courant; ++j) c = c->suivant;
-        copie->positions->Courant = courant < 0 ? nullptr : c;
-    }
-    copie->drapeaux = a.drapeaux;
-    copie->noMot = a.noMot;
-    copie->categorieNoeud = a.categorieNoeud;
-    copie->categorieMot = a.categorieMot;
-    copie->genre = a.genre;
-    copie->genreSecond = a.genreSecond;
-    copie->genreResolu = a.genreResolu;
-    copie->nombre = a.nombre;
-    copie->nombreSecond = a.nombreSecond;
-    copie->genreAutre = a.genreAutre;
-    copie->nombreAutre = a.nombreAutre;
-    copie->noMotLie = a.noMotLie;
-    copie->valeurSupplementaire = a.valeurSupplementaire;
-    copie->fonction = a.fonction;
-    copie->scoreBase = a.scoreBase;
-    copie->debut = a.debut;
-    copie->fin = a.fin;
-    copie->rangOccurrence = a.rangOccurrence;
-    copie->noMotSecond = a.noMotSecond;
-    copie->categorieMotSecond = a.categorieMotSecond;
-    copie->categorieNoeudSecond = a.categorieNoeudSecond;
-    copie->genreSecondaire = a.genreSecondaire;
-    copie->cellule = a.cellule;
-    copie->arbre = a.arbre;
-    copie->noMotAssocie = a.noMotAssocie;
-    copie->personne = a.personne;
-    copie->position = a.position;
-    return copie;
-}
-
-}  // namespace
-
 void RemetAntecedentsAnalyse(CellulePhrase* cellule)
 {
     Liste* liste = tAntecedentsAnalyse.liste;
@@ -652,7 +600,7 @@ void RemetAntecedentsAnalyse(CellulePhrase* cellule)
     if (cellule == nullptr) return;
     for (Cellule* c = liste->Debut; c; c = c->suivant) {
         const auto* a = static_cast<const Antecedent*>(c->donnee);
-        if (a != nullptr) cellule->AjouteAntecedent(CopieAntecedent(*a).release());
+        if (a != nullptr) cellule->AjouteAntecedent(a->Copie().release());
     }
 }
 

@@ -218,18 +218,24 @@ TEST_F(PasseAntecedentsEssai, DescriptionsRemisesALaCellule)
     AppliqueReglesAnalyse(phrase(), true, nullptr);
     EXPECT_EQ(DonneNbAntecedentsAnalyse(), 2);
     RemetAntecedentsAnalyse(&cellule);
-    EXPECT_EQ(cellule.mesAntecedents->Grandeur, 2);
+    EXPECT_EQ(cellule.DonneNbAntecedents(), 2);
     EXPECT_EQ(DonneNbAntecedentsAnalyse(), 0);
     RemetAntecedentsAnalyse(&cellule);
-    EXPECT_EQ(cellule.mesAntecedents->Grandeur, 2);
+    EXPECT_EQ(cellule.DonneNbAntecedents(), 2);
 
     // The same sentence again: every description equal to a kept one.
     AppliqueReglesAnalyse(phrase(), true, nullptr);
     RemetAntecedentsAnalyse(&cellule);
-    EXPECT_EQ(cellule.mesAntecedents->Grandeur, 2);
-    const auto* premier = static_cast<const Antecedent*>(cellule.mesAntecedents->Debut->donnee);
-    EXPECT_STREQ(premier->texte, "x");
-    EXPECT_EQ(premier->noMot, 1u);
+    EXPECT_EQ(cellule.DonneNbAntecedents(), 2);
+    std::vector<uint32_t> noMots;
+    cellule.ParcoursAntecedents(
+        [](IAntecedentCellule& a, void* donnee) {
+            const auto& d = static_cast<const Antecedent&>(a);
+            EXPECT_STREQ(d.texte, "x");
+            static_cast<std::vector<uint32_t>*>(donnee)->push_back(d.noMot);
+        },
+        &noMots);
+    EXPECT_EQ(noMots, (std::vector<uint32_t>{1, 3}));
 
     // An analysis not reported leaves nothing.
     AppliqueReglesAnalyse(phrase(), true, nullptr);

@@ -146,7 +146,7 @@ TEST_F(AnaphoresReelles, SansPronomLaPhraseGardeSaListe)
     CtrlCorrSimple ctrl;
     ASSERT_EQ(ctrl.CorrigeTexte("Le chat dort. Il mange une pomme."), 2);
     const auto* premiere = static_cast<CellulePhrase*>(ctrl.DonneListePhrases()->Debut->donnee);
-    EXPECT_GT(premiere->mesAntecedents->Grandeur, 0);
+    EXPECT_GT(premiere->DonneNbAntecedents(), 0);
     for (const Resolution& r : resolutions) {
         if (r.forme == "il") {
             EXPECT_EQ(r.distance, 1);
@@ -175,7 +175,7 @@ TEST_F(AnaphoresReelles, HuitTravailleursSurDeuxCentsPhrases)
             auto* c = static_cast<CellulePhrase*>(p->donnee);
             EXPECT_TRUE(c->EstAnalysee());
             ++cellules;
-            const int n = c->mesAntecedents->Grandeur;
+            const int n = c->DonneNbAntecedents();
             descriptions += n;
             if (n > 0) ++avecDescriptions;
         }
