@@ -171,3 +171,23 @@ TEST_F(PasseAnaphore, PairesCoordonneesBornees)
     EXPECT_EQ(ils->DonneNombre(), 2);
     RecordProperty("candidats_faits", faits);
 }
+
+// "le" object of a verb taking a clause (known lexeme 189, trait 2090),
+// with no nominal candidate: the clause antecedent, masculine singular.
+TEST_F(PasseAnaphore, LeObjetDUnVerbeDeParole)
+{
+    SArbre* dire = N({.categorie = 151, .lexie = 189, .traits = {T(2090)}, .debut = 2, .forme = "dit"});
+    SArbre* le =
+        N<MotAccordable>({.categorie = 148, .debut = 1, .genre = 3, .nombre = 1, .personnes = 4, .forme = "le"});
+    SArbre* racine = Reel(dire, le, 74);
+    const MaillonParcours* lienRacine = Lien(racine);
+    EnregistrementAntecedents contexte;
+    TraiteNoeudAnaphorique(racine, lienRacine, true, &contexte);
+    TraiteNoeudAnaphorique(le, Lien(le, 74, lienRacine), true, &contexte);
+    Anaphore* a = le->DonneNoyau()->DonneAnaphore();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->antecedent, analyseur.DonneAntecedentProposition());
+    EXPECT_EQ(le->DonneGenre(), 1);
+    EXPECT_EQ(le->DonneNombre(), 1);
+    EXPECT_TRUE(contexte.change);
+}
