@@ -687,6 +687,7 @@ public:
     int64_t DonneValeurCardinal();
     // The exact value of a number in words, kSansValeur when it does not fit
     // in 64 bits.
+    // (Named SArbre::DonneValeurNumerale elsewhere.)
     int64_t DonneValeurNombre();
     // The digits of the number; empty when it has none (no text, no exact
     // value, more than 40 groups of three digits, or a following part longer
@@ -701,6 +702,8 @@ public:
     // node's head word is marked replaced when it is not that descendant's.
     // `gauche` (optional) receives the leftmost descendant. Null, nothing
     // changed, without digits, analyser or fixed reading; else the new word.
+    // (Named EcritNombreEnChiffres elsewhere, where it answers the node that
+    // `gauche` receives here.)
     Mot* RemplaceParChiffres(Analex* analex, Tas* tas, SArbre** gauche = nullptr);
 
     // b's head starts at or after the end of a's head.

@@ -151,6 +151,7 @@ public:
     virtual bool CommenceParA() const;
     virtual bool CommenceParE() const;
     virtual bool CommencePar(char c) const;
+    // (Named Mot::ConjugueForme elsewhere.)
     virtual char* DonneFormeConjuguee(char* tampon, int32_t* longueur, uint16_t modes, uint16_t temps,
                                       uint16_t personnes, uint16_t genre, uint16_t nombre, int32_t indice,
                                       uint16_t options);
@@ -162,6 +163,7 @@ public:
     virtual bool FormeLexieContientChaine(const char* chaine) const;
     virtual bool FormeLexieContientEspace() const;
     virtual bool ASautMasqueApresDernierJeton() const;
+    // (Named Mot::FormeLexieContientTraitDUnion elsewhere.)
     virtual bool FormeLexieContientTrait() const;
     virtual void DiagnostiqueDeterminant(Mot* nom);
     virtual bool CouvreIntervalle(int32_t a, int32_t b) const;
@@ -207,6 +209,7 @@ public:
     virtual char* DonneAbregeCategorie(const char* separateur, char* tampon, int32_t capacite) const;
     virtual const char* DonneEtiquetteCategorieMot(int a, int b, int c, int d);
     virtual const char* DonneEtiquetteCategorieLongue(int a, int b, int c);
+    // (Named Mot::DonneNomCategorie elsewhere.)
     virtual const char* DonneEtiquetteEtGenre(uint16_t* genre);
     virtual const char* DonneEtiquetteCategorie(int style, int a, int b, int c, int d);
     virtual const char* DonneEtiquetteCategorieCourteDefaut();
@@ -225,6 +228,7 @@ public:
     // canonical form alone. Into the buffer, whole or empty.
     virtual char* DonneLemmeAffichage(char* tampon, int32_t capacite, uint16_t variante = 0, int mode = 0,
                                       bool drapeau = false);
+    // (Named Mot::DonneFormeEntree (with options 0; the lexeme's form when it gives nothing) elsewhere.)
     virtual char* DonneFormeCanonique(uint16_t options, char* tampon);
     virtual char* DonneFormeCanonique2(uint16_t options, char* tampon);
     // The dictionary entry of the word: for a personal or made-up word
@@ -242,8 +246,10 @@ public:
     // lexeme's mark flag) and is cut to fit. Null without a lexeme, a buffer
     // or room for the flag and an empty text.
     const char* DonneTexteTrait(uint16_t code, char* tampon, int32_t capacite, uint8_t mode) const;
+    // (Named Mot::DonneFormeRectifiee elsewhere.)
     virtual char* DonneFormeVariante64(char* tampon) const;
     virtual char* DonneFormeFlechie(uint16_t options, char* tampon);
+    // (Named Mot::DonneFormeTraditionnelle elsewhere.)
     virtual char* DonneFormeVariante4096(char* tampon) const;
     virtual const char* DonneTexteTraitDefaut(uint16_t code, char* tampon);
     virtual const char* DonneTexteTraitBrut(uint16_t code, int options);
@@ -364,6 +370,7 @@ public:
                                             uint8_t sorteVerbe = 0, bool drapeau = false);
     virtual int32_t DonneEntreesGuide(uint16_t* entrees, int32_t nombreMax, uint8_t mode = 0, uint8_t sorteVerbe = 0,
                                       bool drapeau = false);
+    // (Named Mot::DonneLectureLiee elsewhere.)
     virtual Mot* DonneMotLie() const;
     virtual uint8_t DonneNiveau() const;
     virtual uint8_t DonneEtatElimination() const;
@@ -391,6 +398,7 @@ public:
     // analyser, it has none and its searches find nothing. Without it, the
     // copy shares the source's reading, and so its sentence.
     virtual Mot* CopieDans(bool avecLexie, Tas* tas, ServicesAnalexLexie* analex, bool drapeau, bool sansListes);
+    // (Named Mot::DupliqueDansTas elsewhere.)
     virtual Mot* Duplique(Tas* tas);
     virtual bool EcrisExplication(bdx::TamponMemoire* tampon, const char* texte, const void* enregistrement);
     virtual void TransmetsLexieA();
@@ -403,9 +411,11 @@ public:
     virtual bool EstAffixe() const;
     virtual bool EstLettreSeule() const;
     virtual bool EstLexie(uint16_t code) const;
+    // (Named Mot::ATrait337A345 elsewhere.)
     virtual bool ATrait337A339Ou345() const;
     virtual bool EstCategorie108Ou146A150() const;
     virtual bool EstNombreDeLongueur5() const;
+    // (Named Mot::EstPrecedeDeTiret elsewhere.)
     virtual bool AEtatBit0() const;
     virtual bool ADrapeauAnalyse3() const;
     virtual bool ADrapeauAnalyse6() const;
@@ -416,6 +426,7 @@ public:
     virtual bool ADrapeauLexie() const;
     virtual bool ADrapeauAnalyse5() const;
     virtual bool EstVerbeLexieA() const;
+    // (Named Mot::EstASauter elsewhere.)
     virtual bool AEtatBit1() const;
     virtual bool SuitDebutOuMarque() const;
     virtual bool EstEnFinDePhrase() const;
@@ -441,6 +452,7 @@ public:
     virtual bool EstNomCommercial() const;
     virtual bool ADrapeauMorpho2() const;
     virtual bool EstLexie249_882_250() const;
+    // (Named Mot::AIndicateursLangue elsewhere.)
     virtual bool AIndicateurs33A36() const;
     virtual bool AIndicateur34() const;
     virtual bool AIndicateur35() const;
@@ -455,11 +467,13 @@ public:
     virtual bool ADrapeauAnalyse4() const;
     virtual bool AVariante64Seule() const;
     virtual bool AVariante4096Seule() const;
+    // (Named Mot::EstNombreEcritSurLongueur elsewhere.)
     virtual bool EstNombreDeLongueur(int32_t n) const;
     virtual bool AFinaleVerbeParticuliere() const;
     virtual bool AMajusculeInitiale() const;
     virtual bool EstNombreDeLongueur4Ou2() const;
     virtual bool AEtatBit4() const;
+    // (Named Mot::AutreFormeARemarqueDUsage elsewhere.)
     virtual bool MotAssocieATrait105A112Ou58() const;
     virtual bool MotAssocieATrait105A112() const;
     virtual bool EstFormeVerbale() const;
@@ -477,6 +491,7 @@ public:
     // Lowers the weight of a proper-noun reading of this word (and may set
     // the word's own weight).
     virtual void AjustePoidsNomPropre(uint8_t* poids);
+    // (Named Mot::EstPrecedeDeTiretMemorise elsewhere.)
     virtual bool AEtatInitialBit0() const;
     virtual bool AEtatInitialBit1() const;
     virtual bool AEtatInitialBit2() const;
@@ -540,6 +555,7 @@ public:
     virtual void MetsIndicateur20(bool v);
     virtual void MetsIndicateur25(bool v);
     virtual void MetsDonneeExterne(void* donnee);
+    // (Named Mot::EffaceIndicateurs with false elsewhere.)
     virtual void MetsIndicateurs(uint64_t masque, bool v);
     // The word's text was replaced (a number rewritten in digits): indicator
     // bit 0x10000 and the modified bit.
@@ -604,6 +620,7 @@ public:
     virtual Mot* CreeDouble(Mot* autre);
     // The five current values of a verb reading at once (the number without
     // the variant choice of MetsNombreCourant); a plain reading keeps them.
+    // (Named Mot::MetsMorphologie elsewhere.)
     virtual void MetsMorphoVerbe(uint16_t modes, uint16_t temps, uint16_t personnes, uint16_t genre, uint16_t nombre);
     // The same, keeping the current gender and number.
     void MetsMorphoVerbe(uint16_t modes, uint16_t temps, uint16_t personnes)
@@ -638,8 +655,10 @@ public:
     virtual void NormalisePoids(uint32_t diviseur);
     virtual bool SemantiqueCompatibleGenre(uint16_t code) const;
     virtual bool ADrapeauLecture0() const;
+    // (Named Mot::EstFormeMemoriseeComposee elsewhere.)
     virtual bool FormeContientSeparateur() const;
     virtual bool EstNomComposeEspace() const;
+    // (Named Mot::EstFormeEcriteComposee elsewhere.)
     virtual bool FormeCouranteContientSeparateur() const;
     virtual void SignaleDetectionListe0(uint16_t type, uint8_t gravite, uint16_t numero, typContexte* contexte,
                                         int32_t categorie, uint16_t indicateur, uint8_t octetRegle);
@@ -651,6 +670,7 @@ public:
                                         int32_t categorie, uint16_t indicateur, uint8_t octetRegle);
     virtual void SignaleDetection(uint16_t type, uint8_t gravite, uint16_t numero, typContexte* contexte,
                                   int32_t categorie, uint16_t indiceListe, uint16_t indicateur, uint8_t octetRegle);
+    // (Named Mot::EstSuiviDUnEspace when non-zero elsewhere.)
     virtual uint8_t DonneCodeFormeB() const;
     virtual void MetsIndicateur17EtAccordBit1();
     virtual void MetsIndicateur16EtAccordBit1();
@@ -679,6 +699,7 @@ public:
     virtual bool ATraitPourForme(uint16_t code) const;
     virtual bool FinitParVoyelleSimple() const;
     virtual bool Fige();
+    // (Named Mot::DonneFormeMemorisee elsewhere.)
     virtual const char* DonneFormeFigee() const;
     virtual const char* DonneFormeMinusculeFigee() const;
     virtual const char* DonneFormeLexie() const;
@@ -690,6 +711,7 @@ public:
     virtual void ExpliqueVariante(typContexte* contexte);
     virtual void MetsPoidsPourcent(uint32_t pourcent);
     virtual void RetablisPoids();
+    // (Named Mot::ATraitSemantiqueDUnSens with no qualifier elsewhere.)
     virtual bool ATraitSemantiqueQualifie(uint16_t code, uint16_t qualificatif) const;
     virtual bool PartageSemantiqueAvec(const Mot* autre) const;
     virtual bool ATraitSemantiqueParTrait(uint16_t code) const;
