@@ -29,8 +29,9 @@ int TraitAdmisAvec582(int trait);
 inline bool EstAscendantSemantique(uint16_t a, uint16_t b)
 {
     if (a == b) return true;
-    if (a < kPremierTraitSemantique || a > kDernierTraitSemantique || b < kPremierTraitSemantique ||
-        b > kDernierTraitSemantique)
-        return false;
-    return TableAscendantsSemantiques[b - kPremierTraitSemantique].Contient(a - kPremierTraitSemantique);
+    // Codes below 1454 wrap to large positions: one comparison per code.
+    const unsigned k = a - unsigned{kPremierTraitSemantique};
+    const unsigned ligne = b - unsigned{kPremierTraitSemantique};
+    if (k >= unsigned{kNbTraitsSemantiques} || ligne >= unsigned{kNbTraitsSemantiques}) return false;
+    return ((TableAscendantsSemantiques[ligne].mots[8 - (k >> 6)] >> (k & 63)) & 1) != 0;
 }
