@@ -521,9 +521,9 @@ void AppliqueReglesPhrase(SArbre* racine, bool complet, std::unique_ptr<Liste>* 
     if (analyseur != nullptr) analyseur->MetsAntecedentsPhrase(anaphores->get());
     antecedents->change = false;
     if (p.resoutAntecedents != nullptr) ParcourtAntecedents(racine, &cadre, passe, p, antecedents);
+    if (antecedents->change && p.reglesDeFonctions1 != nullptr) p.reglesDeFonctions1(racine, presentes, passe);
     if (analyseur != nullptr) analyseur->MetsAntecedentsPhrase(sauveAnalyseur);
     tAnaphores = sauve;
-    if (antecedents->change && p.reglesDeFonctions1 != nullptr) p.reglesDeFonctions1(racine, presentes, passe);
     // 7 to 9.
     if (p.reglesDeFonctions2 != nullptr) p.reglesDeFonctions2(racine, presentes, passe);
     VerifieCombinaisonsReconnues(racine, &cadre);
