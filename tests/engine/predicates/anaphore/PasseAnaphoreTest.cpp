@@ -191,3 +191,26 @@ TEST_F(PasseAnaphore, LeObjetDUnVerbeDeParole)
     EXPECT_EQ(le->DonneNombre(), 1);
     EXPECT_TRUE(contexte.change);
 }
+
+// The scored search: a chosen candidate that agrees with the pronoun is
+// applied without the veto checks: its attribute bit 59, which vetoes a
+// candidate in conflict, changes nothing.
+TEST_F(PasseAnaphore, SansConflitAppliqueSansVeto)
+{
+    for (uint64_t drapeaux : {uint64_t{0}, uint64_t{1} << 59}) {
+        SArbre* nom = N<MotAccordable>({.categorie = 45, .debut = 1, .genre = 1, .nombre = 1, .personnes = 4});
+        SArbre* il =
+            N<MotAccordable>({.categorie = 113, .debut = 5, .genre = 1, .nombre = 1, .personnes = 4, .forme = "il"});
+        SArbre* racine = Reel(N({.categorie = 151, .debut = 6, .nombre = 1, .personnes = 4}), il, 270);
+        Antecedent* a = Garde({.drapeaux = drapeaux, .noMot = 40, .debut = 1, .fin = 2, .fonction = 270}, 30);
+        a->arbre = nom;
+        a->position = 1;
+        EXPECT_TRUE(ChercheAntecedent(LienDuPronom(racine, il, 270), false, nullptr, true, true)) << drapeaux;
+        Anaphore* attache = il->DonneNoyau()->DonneAnaphore();
+        ASSERT_NE(attache, nullptr);
+        EXPECT_EQ(attache->antecedent, a);
+        phrase.Vide();
+        gardes.clear();
+        VideAnaphores(analyseur.DonneAnaphores());
+    }
+}
