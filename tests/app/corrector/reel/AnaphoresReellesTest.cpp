@@ -154,8 +154,9 @@ TEST_F(AnaphoresReelles, SansPronomLaPhraseGardeSaListe)
     }
 }
 
-// Eight workers on 200 reference sentences: every sentence analysed, and
-// each analysed cell keeps descriptions of its analyses.
+// Eight workers on 200 reference sentences: every sentence analysed, each
+// analysed cell keeps descriptions of its analyses, and the pronouns the
+// pass resolved are counted.
 TEST_F(AnaphoresReelles, HuitTravailleursSurDeuxCentsPhrases)
 {
     std::vector<std::string> phrases = phrases_reference::Phrases();
@@ -163,6 +164,7 @@ TEST_F(AnaphoresReelles, HuitTravailleursSurDeuxCentsPhrases)
     if (phrases.size() > 200) phrases.resize(200);
     std::string texte;
     for (const std::string& p : phrases) texte += p + "\n";
+    NoteResolutions();
     DetruitTravailleurs();
     plat::MetsNbProcesseursEssai(8);
     int cellules = 0;
@@ -186,5 +188,12 @@ TEST_F(AnaphoresReelles, HuitTravailleursSurDeuxCentsPhrases)
     RecordProperty("cellules", cellules);
     RecordProperty("cellules_avec_descriptions", avecDescriptions);
     RecordProperty("descriptions", descriptions);
-    std::printf("%d cells, %d with descriptions, %d descriptions\n", cellules, avecDescriptions, descriptions);
+    int resolus = 0;
+    {
+        const std::lock_guard<std::mutex> garde(gVerrouResolutions);
+        resolus = static_cast<int>(resolutions.size());
+    }
+    RecordProperty("pronoms_resolus", resolus);
+    std::printf("%d cells, %d with descriptions, %d descriptions, %d pronouns resolved\n", cellules, avecDescriptions,
+                descriptions, resolus);
 }
