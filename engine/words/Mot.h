@@ -869,6 +869,10 @@ public:
     // unless it has trait 2665, 2666, 2660 or 1291.
     bool ParticipeAccordableParSesTraits(bool admis2681) const;
 
+    // The folded form begins with a vowel or "h" (the letters before which
+    // elision may be made).
+    bool CommenceParVoyelleOuH() const;
+
     // The node that governs the agreement of the node this word heads, as
     // the controller searches recorded it (null: none recorded). Cleared
     // when the reading is initialised; a copy of the reading starts without
@@ -958,9 +962,6 @@ private:
         PointeurPropre& operator=(const PointeurPropre&) = delete;
     };
 
-    // The folded form begins with a vowel or "h" (the letters before which
-    // elision may be made).
-    bool CommenceParVoyelleOuH() const;
     // Files a detection in list `indice`, creating the list in the word's
     // pool when the word has none.
     Liste* ListeDetectionsPourAjout(uint16_t indice);

@@ -54,12 +54,6 @@ bool TroisiemeMarque0(const SArbre* n)
 {
     return n != nullptr && n->NoyauATroisiemeMarque0();
 }
-// The word's form begins with a vowel or an h: not told apart from the
-// other forms yet, so false (the penalty that reads it stays silent).
-bool CommenceParVoyelleOuH(const Mot*)
-{
-    return false;
-}
 // A past participle whose built form ends in a consonant: no flexion of
 // the form is at hand here, so false.
 bool ParticipeFinitParConsonne(const Mot*)
@@ -519,7 +513,8 @@ void AjusteNombre(Anaphore* c, const MaillonParcours* lien, SArbre* n, SArbre* p
         c->accordNombreVu = 1;
     } else if (g == p->DonneNombre() && g == 2) {
         if (t != nullptr && t->DonneNombre() == 2) c->score -= 10;
-        if (CommenceParVoyelleOuH(Noyau(p)) && p->DonneDebutNoyau() == n->DonneFinNoyau()) c->score -= 10;
+        if (Noyau(p) != nullptr && Noyau(p)->CommenceParVoyelleOuH() && p->DonneDebutNoyau() == n->DonneFinNoyau())
+            c->score -= 10;
         c->score -= v == 4 ? 10 : 7;
     } else {
         if (g != p->DonneNombre()) c->score -= 3;

@@ -59,15 +59,6 @@ bool ATrait1166Ou1195(SArbre* n)
     return ATrait(n, 1166) || ATrait(n, 1195);
 }
 
-// The form begins with a vowel or an h (the letters before which elision
-// may be made): the word's vowel test, or an h of either case.
-bool CommenceParVoyelleOuH(const Mot* mot)
-{
-    if (mot->CommenceParVoyelle(nullptr)) return true;
-    const char* forme = mot->DonneForme();
-    return forme != nullptr && (forme[0] == 'h' || forme[0] == 'H');
-}
-
 }  // namespace
 
 uint8_t GenreAAccorder(SArbre* n, Anaphore* c)
@@ -160,7 +151,7 @@ void DecritNoeud(SArbre* n, uint64_t* drapeaux)
 {
     Mot* mot = Noyau(n);
     if (mot == nullptr || drapeaux == nullptr) return;
-    if (!mot->EstCategorie(113, false) && !mot->EstCategorie(68, false) && CommenceParVoyelleOuH(mot) &&
+    if (!mot->EstCategorie(113, false) && !mot->EstCategorie(68, false) && mot->CommenceParVoyelleOuH() &&
         (*drapeaux & 0x40) == 0)
         *drapeaux |= 0x2000;
     if (!(mot->ATrait(2040) && Fils(n, 85) != nullptr)) {
