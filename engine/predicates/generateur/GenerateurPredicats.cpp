@@ -39,6 +39,20 @@
 //                        another one ending where it ends, passes member NOM
 //                        (shape Mot); "precede saute NOM" and the others set
 //                        the skip flag (readings of kind 1 to 5 left out)
+//                        In place of NOM: "tout" (every reading) or a
+//                        parenthesised condition on the candidate, written
+//                        like a word row ("precede ( lexie 200 et masque
+//                        genre est 1 )"). A search followed by "sur (
+//                        EXPRESSION )" holds when the expression holds on
+//                        the reading found, false when none is found ("non
+//                        precede tout sur ( ... )" is then true). Each
+//                        search written is made anew.
+//   avant NOM            the nearest retained reading ending at or before
+//                        the word's start passes NOM (Mot::ChercheMotAvant;
+//                        "tout", a condition and "sur" as above)
+//   casse est N          the case code of the word (Mot::DonneCasse) is N
+//   si C alors X sinon Y C first, then X or Y (X and Y one block or a
+//                        parenthesised expression)
 //   autre-relatif NOM    another reading at the word's token passes member
 //                        NOM (shape Mot, Mot) given the word as reference;
 //                        "autre-relatif saute NOM" sets the skip flag
@@ -361,6 +375,15 @@ private:
     std::string Facteur()
     {
         if (Prend("non")) return "!" + Facteur();
+        if (Prend("si")) {
+            // "si C alors X sinon Y": C first, then one branch.
+            const std::string c = Ou();
+            if (!Prend("alors")) throw Erreur(Lieu(l) + "'si' needs 'alors'");
+            const std::string x = Facteur();
+            if (!Prend("sinon")) throw Erreur(Lieu(l) + "'si ... alors' needs 'sinon'");
+            const std::string y = Facteur();
+            return "((" + c + ") ? (" + x + ") : (" + y + "))";
+        }
         if (Prend("(")) {
             std::string c = Ou();
             if (!Prend(")")) throw Erreur(Lieu(l) + "missing ')'");
@@ -429,18 +452,74 @@ private:
         return *it->second;
     }
 
-    std::string Recherche(const char* fonction)
+    // The parenthesised expression that follows, compiled as the body of a
+    // word row of its own (on the reading a search offers or found).
+    std::string SurLectureSeule(const char* bloc)
     {
-        if (l.forme != Forme::Mot && l.forme != Forme::MotMot)
-            throw Erreur(Lieu(l) + "block '" + fonction + "' needs a word, not shape " + NomForme(l.forme));
-        const bool saute = Prend("saute");
+        if (Fin() || mots[i] != "(") throw Erreur(Lieu(l) + "'" + bloc + "' is followed by a parenthesised expression");
+        std::size_t j = i + 1;
+        int profondeur = 1;
+        std::string texte;
+        for (; j < mots.size(); ++j) {
+            if (mots[j] == "(") ++profondeur;
+            if (mots[j] == ")" && --profondeur == 0) break;
+            texte += (texte.empty() ? "" : " ") + mots[j];
+        }
+        if (j >= mots.size()) throw Erreur(Lieu(l) + "missing ')'");
+        i = j + 1;
+        Ligne seule = l;
+        seule.forme = Forme::Mot;
+        seule.expression = texte;
+        return Compilateur(seule, mesMembres).Compile();
+    }
+
+    // The test a search hands to the analyser: a member of shape Mot,
+    // "tout" (every reading) or a parenthesised condition on the candidate.
+    std::string TestRecherche()
+    {
+        if (Prend("tout")) return "&RappelTout";
+        if (!Fin() && mots[i] == "(") {
+            const std::string condition = SurLectureSeule("(");
+            return "static_cast<Analex::PredicatMot>([](Mot* candidat, void*) -> bool {\n        "
+                   "const Mot* const mot = candidat;\n        return mot != nullptr && (" +
+                   condition + ");\n    })";
+        }
         const std::string nom = Suivant();
         const Ligne& m = Membre(nom);
         if (m.forme != Forme::Mot)
             throw Erreur(Lieu(l) + "member '" + nom + "' has shape " + NomForme(m.forme) +
                          ", a search needs shape Mot");
-        return "(" + std::string(fonction) + "(mot, &Rappel<&" + nom + ">, " + (saute ? "true" : "false") +
-               ") != nullptr)";
+        return "&Rappel<&" + nom + ">";
+    }
+
+    // A search is true when it finds a reading; "... sur ( EXPRESSION )"
+    // holds when the expression holds on the reading found (false without
+    // one). Each search written is made anew.
+    std::string Trouve(const std::string& appel)
+    {
+        if (Prend("sur"))
+            return "SurLecture(" + appel + ", [](const Mot* mot) -> bool {\n        return " + SurLectureSeule("sur") +
+                   ";\n    })";
+        return "(" + appel + " != nullptr)";
+    }
+
+    std::string Recherche(const char* fonction)
+    {
+        if (l.forme != Forme::Mot && l.forme != Forme::MotMot)
+            throw Erreur(Lieu(l) + "block '" + fonction + "' needs a word, not shape " + NomForme(l.forme));
+        const bool saute = Prend("saute");
+        const std::string test = TestRecherche();
+        return Trouve(std::string(fonction) + "(mot, " + test + ", " + (saute ? "true" : "false") + ")");
+    }
+
+    // The nearest reading ending at or before the word's start
+    // (Mot::ChercheMotAvant, no skip flag).
+    std::string RechercheAvant()
+    {
+        if (l.forme != Forme::Mot && l.forme != Forme::MotMot)
+            throw Erreur(Lieu(l) + "block 'avant' needs a word, not shape " + NomForme(l.forme));
+        const std::string test = TestRecherche();
+        return Trouve("mot->ChercheMotAvant(" + test + ", nullptr)");
     }
 
     // The search hands the word to the relation as its reference; it does
@@ -606,6 +685,12 @@ private:
         if (b == "suivi") return Recherche("ChercheLectureSuivante");
         if (b == "autre") return Recherche("ChercheAutreLectureSelon");
         if (b == "memefin") return Recherche("ChercheLectureMemeFin");
+        if (b == "avant") return RechercheAvant();
+        if (b == "casse") {
+            SurMot(b);
+            if (!Prend("est")) throw Erreur(Lieu(l) + "'casse' is followed by 'est'");
+            return MotGarde("(mot->DonneCasse() == " + std::to_string(Nombre(kOctet)) + ")");
+        }
         if (b == "autre-relatif") return RechercheRelative();
         if (b == "partage" || b == "egal") return Comparaison(b);
         if (b == "categorie-arbre") {

@@ -22,6 +22,19 @@ bool RappelRelatif(Mot* candidat, Mot* reference, void* /*argument*/)
     return F(candidat, reference);
 }
 
+// The test that accepts every reading, in the callback form.
+inline bool RappelTout(Mot* /*candidat*/, void* /*argument*/)
+{
+    return true;
+}
+
+// A test on the reading a search found: false when it found none.
+template <typename Test>
+bool SurLecture(const Mot* trouve, Test test)
+{
+    return trouve != nullptr && test(trouve);
+}
+
 // The analyser whose lists hold the word, null for a word copied without
 // one: a walk that goes from word to word in one sentence asks it once.
 const Analex* AnalexDe(const Mot* mot);
