@@ -13,6 +13,7 @@
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/accord/ControleurAccord.h"
 #include "engine/predicates/anaphore/CompatibiliteAnaphore.h"
+#include "engine/predicates/anaphore/OutilsAnaphore.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
@@ -31,14 +32,9 @@
 
 namespace {
 
-// Attribute bits of a description read here (by value; the bits above 31
-// by their rank).
-constexpr uint64_t kAvecMotLie = 0x4;
-constexpr uint64_t kNombreNonCompare = 0x800;
-constexpr uint64_t Bit(int rang)
-{
-    return uint64_t{1} << rang;
-}
+using outils_anaphore::Bit;
+using outils_anaphore::kAvecMotLie;
+using outils_anaphore::kNombreNonCompare;
 
 // The detections of the agreement step: a gender, a number that the
 // pronoun's form cannot bear.

@@ -17,6 +17,7 @@
 #include "engine/predicates/anaphore/ConflitsAnaphore.h"
 #include "engine/predicates/anaphore/DesignationAnaphore.h"
 #include "engine/predicates/anaphore/EquivalenceAnaphore.h"
+#include "engine/predicates/anaphore/OutilsAnaphore.h"
 #include "engine/predicates/anaphore/ScoresAnaphore.h"
 #include "engine/predicates/anaphore/StructuresAnaphore.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
@@ -35,25 +36,14 @@ using namespace outils_noeud;
 
 namespace {
 
-constexpr uint64_t Bit(int n)
-{
-    return uint64_t{1} << n;
-}
+using outils_anaphore::Bit;
+using outils_anaphore::Identifiant;
+using outils_anaphore::Parent;
+using outils_anaphore::Profondeur;
+using outils_anaphore::Recherche;
+using outils_anaphore::SensA;
+using outils_anaphore::TroisiemeMarque0;
 
-bool SensA(SArbre* n, uint16_t trait)
-{
-    const Mot* m = Noyau(n);
-    return m != nullptr && m->ATraitSemantiqueQualifie(trait, 0);
-}
-// The word's identity across sentences: two mentions of one word share it.
-uint32_t Identifiant(const Mot* mot)
-{
-    return mot != nullptr ? mot->DonneIdentifiant() : 0;
-}
-bool TroisiemeMarque0(const SArbre* n)
-{
-    return n != nullptr && n->NoyauATroisiemeMarque0();
-}
 // A past participle whose built form ends in a consonant: no flexion of
 // the form is at hand here, so false.
 bool ParticipeFinitParConsonne(const Mot*)
@@ -67,16 +57,6 @@ bool PositionsDansMemeBloc(CellulePhrase*, int32_t, CellulePhrase*, int32_t)
     return true;
 }
 
-SArbre* Parent(const MaillonParcours* lien)
-{
-    return lien != nullptr && lien->parent != nullptr ? lien->parent->noeud : nullptr;
-}
-int Profondeur(const MaillonParcours* lien)
-{
-    int n = 0;
-    for (const MaillonParcours* l = lien != nullptr ? lien->parent : nullptr; l != nullptr; l = l->parent) ++n;
-    return n;
-}
 bool ADrapeau(Anaphore* c, uint64_t bits)
 {
     return c != nullptr && c->antecedent != nullptr && c->antecedent->ADrapeau(bits);
@@ -122,18 +102,14 @@ bool AValeurDeterminant(SArbre* n, ValeurArbre valeur)
 {
     return ValeurDeterminantTrait1072(n, reinterpret_cast<uint8_t*>(valeur));
 }
-struct PronomEtCandidat {
-    Anaphore* candidat;
-    SArbre* pronom;
-};
 bool AutreObjetDiscordant(SArbre* x, ValeurArbre v)
 {
-    const auto* pc = reinterpret_cast<const PronomEtCandidat*>(v);
+    const auto* pc = reinterpret_cast<const Recherche*>(v);
     return AutrePronomObjetDiscordant(x, pc->candidat, pc->pronom);
 }
 bool AutreSujetDiscordant(SArbre* x, ValeurArbre v)
 {
-    const auto* pc = reinterpret_cast<const PronomEtCandidat*>(v);
+    const auto* pc = reinterpret_cast<const Recherche*>(v);
     return AutrePronomSujetDiscordant(x, pc->candidat, pc->pronom);
 }
 // Some node below N (the children it exposes) passes the test.
@@ -447,7 +423,7 @@ void AjusteGenre(Anaphore* c, const MaillonParcours* lien, SArbre* n, bool exemp
     SArbre* t = FilsDroit(RemonteVerbes(lien, AFilsDroit45), 45);
     if (!GenreCompatibleAvecNoeud(c, n, false)) {
         SArbre* k = RemonteVerbes(lien, ArbreEstCoordination);
-        PronomEtCandidat pc{c, n};
+        Recherche pc{n, nullptr, c};
         const auto valeur = reinterpret_cast<ValeurArbre>(&pc);
         if (EstCategorie(n, 148)) {
             if (UnNoeudSous(k, AutreObjetDiscordant, valeur) && !exempt) c->score -= 30;

@@ -24,6 +24,7 @@
 #include "engine/predicates/anaphore/CompatibiliteAnaphore.h"
 #include "engine/predicates/anaphore/DesignationAnaphore.h"
 #include "engine/predicates/anaphore/EquivalenceAnaphore.h"
+#include "engine/predicates/anaphore/OutilsAnaphore.h"
 #include "engine/predicates/anaphore/ScoresAnaphore.h"
 #include "engine/predicates/anaphore/StructuresAnaphore.h"
 #include "engine/predicates/mots/MembresMots.h"
@@ -47,30 +48,21 @@ using namespace outils_noeud;
 
 namespace {
 
-constexpr uint64_t Bit(int n)
-{
-    return uint64_t{1} << n;
-}
+using outils_anaphore::Bit;
+using outils_anaphore::GrandParent;
+using outils_anaphore::Identifiant;
+using outils_anaphore::ListeMeres;
+using outils_anaphore::Parent;
+using outils_anaphore::Profondeur;
+using outils_anaphore::SensA;
+using outils_anaphore::TroisiemeMarque0;
 
 // ---- Word and node services that the records need. ----
 
-bool SensA(const Mot* mot, uint16_t trait)
-{
-    return mot != nullptr && mot->ATraitSemantiqueQualifie(trait, 0);
-}
-bool SensA(SArbre* n, uint16_t trait)
-{
-    return SensA(Noyau(n), trait);
-}
 bool SemantiqueA(SArbre* n, uint16_t trait)
 {
     const Mot* m = Noyau(n);
     return m != nullptr && m->ATraitSemantique(trait);
-}
-// The word's identity across sentences: two mentions of one word share it.
-uint32_t Identifiant(const Mot* mot)
-{
-    return mot != nullptr ? mot->DonneIdentifiant() : 0;
 }
 uint16_t CategorieMot(const Mot* mot)
 {
@@ -80,10 +72,6 @@ uint16_t CategorieMot(const Mot* mot)
 uint8_t SorteCasse(const Mot* mot)
 {
     return mot != nullptr ? mot->DonneCasse() : 0;
-}
-bool TroisiemeMarque0(const SArbre* n)
-{
-    return n != nullptr && n->NoyauATroisiemeMarque0();
 }
 // A multi-word expression: the lexeme's form holds a word separator.
 bool EstExpression(const Mot* mot)
@@ -102,21 +90,6 @@ bool ConditionLexicaleC(SArbre*, const MaillonParcours*)
     return false;
 }
 
-SArbre* Parent(const MaillonParcours* lien)
-{
-    return lien != nullptr && lien->parent != nullptr ? lien->parent->noeud : nullptr;
-}
-// The node of the link above the parent link (none: null).
-SArbre* GrandParent(const MaillonParcours* lien)
-{
-    return lien != nullptr && lien->parent != nullptr ? Parent(lien->parent) : nullptr;
-}
-int Profondeur(const MaillonParcours* lien)
-{
-    int n = 0;
-    for (const MaillonParcours* l = lien != nullptr ? lien->parent : nullptr; l != nullptr; l = l->parent) ++n;
-    return n;
-}
 // The link is not the root link.
 bool PasRacine(const MaillonParcours* lien)
 {
@@ -821,16 +794,16 @@ Antecedent* CreeAntecedent(const MaillonParcours* lien, CellulePhrase* cellule, 
     if (NoyauNom45AvecComplement137Ou85Pondere(y, false)) f |= Bit(46);
 
     // The mother records, kept as (word number, start) pairs.
-    Liste meres;
-    CollecteMeres(lienY, z, y, &meres);
     Liste* positions = nullptr;
-    for (Cellule* c = meres.Debut; c != nullptr; c = c->suivant) {
-        auto* mere = static_cast<AnaMere*>(c->donnee);
-        if (positions == nullptr) positions = new Liste();
-        positions->AjouteFin(new NoMotEtPosition(mere->noMot, mere->debut));
-        delete mere;
+    {
+        ListeMeres meres;
+        CollecteMeres(lienY, z, y, &meres.liste);
+        for (Cellule* c = meres.liste.Debut; c != nullptr; c = c->suivant) {
+            const auto* mere = static_cast<const AnaMere*>(c->donnee);
+            if (positions == nullptr) positions = new Liste();
+            positions->AjouteFin(new NoMotEtPosition(mere->noMot, mere->debut));
+        }
     }
-    meres.Vide();
     DecritNoeud(y, &f);
 
     SArbre* porteur = coordination ? y->DonneNoeudDesFils() : y;

@@ -11,6 +11,7 @@
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/accord/ReglesAccord.h"
 #include "engine/predicates/anaphore/ConflitsAnaphore.h"
+#include "engine/predicates/anaphore/OutilsAnaphore.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 
@@ -18,27 +19,14 @@ using namespace outils_noeud;
 
 namespace {
 
-constexpr uint64_t kLie = 0x4;                   // a related word (noMotLie, nombreAutre)
-constexpr uint64_t kSpeciale = 0x10;             // no node
-constexpr uint64_t kSecondaire = 0x20;           // the secondary description applies
-constexpr uint64_t kSansGenre = 0x400;           // gender not compared
-constexpr uint64_t kSansNombre = 0x800;          // number not compared
-constexpr uint64_t kGenreResolu = 0x8000;        // genreResolu is valid
-constexpr uint64_t kDeterminant232 = 0x20000;    // the determiner has a child of function 232
-constexpr uint64_t kNombreInverse = 1ULL << 32;  // the number comparison is inverted
-
-constexpr uint16_t kFonctionDeterminant = 110;
-
-// Attribute bit n (from 0) of a description.
-constexpr uint64_t Bit(int n)
-{
-    return 1ULL << n;
-}
-
-Antecedent* Description(Anaphore* c)
-{
-    return c != nullptr ? c->antecedent : nullptr;
-}
+using outils_anaphore::Bit;
+using outils_anaphore::Description;
+using outils_anaphore::kAvecMotLie;
+using outils_anaphore::kDeterminant232;
+using outils_anaphore::kFonctionDeterminant;
+using outils_anaphore::kGenreNonCompare;
+using outils_anaphore::kNombreInverse;
+using outils_anaphore::kNombreNonCompare;
 
 // Strict: the same mask; loose: a shared bit.
 bool GenresAccordes(uint16_t a, uint16_t b, bool strict)
@@ -65,15 +53,15 @@ uint8_t GenreAAccorder(SArbre* n, Anaphore* c)
 {
     const Antecedent* d = Description(c);
     if (d == nullptr) return 0;
-    if (d->ADrapeau(kLie)) {
-        if (!d->ADrapeau(kSansGenre)) return d->genre;
-        const uint8_t second = d->ADrapeau(kGenreResolu) ? d->genreResolu : d->genreSecond;
+    if (d->ADrapeau(kAvecMotLie)) {
+        if (!d->ADrapeau(kGenreNonCompare)) return d->genre;
+        const uint8_t second = d->ADrapeau(Antecedent::kGenreResoluValide) ? d->genreResolu : d->genreSecond;
         const uint16_t nombre = n != nullptr ? n->DonneNombre() : 0;
         if (second == 3 && d->nombre == nombre && !d->ADrapeau(kDeterminant232)) return d->genreSecondaire;
         return d->genreAutre;
     }
-    if (d->ADrapeau(kSecondaire) && d->ADrapeau(kGenreResolu) && d->genreSecondaire != 3 &&
-        d->genreSecondaire != d->genre)
+    if (d->ADrapeau(Antecedent::kSecondaire) && d->ADrapeau(Antecedent::kGenreResoluValide) &&
+        d->genreSecondaire != 3 && d->genreSecondaire != d->genre)
         return d->genreSecondaire;
     return d->genre;
 }
@@ -91,7 +79,8 @@ uint8_t NombreAAccorder(SArbre* n, Anaphore* c)
     if (d->ADrapeau(Bit(39)) && AvecNoyau(noeud) && Noyau(noeud)->ATraitSemantiqueQualifie(10191, 0) && g == 2 &&
         genreN == 1 && nombreN == 1)
         return 2;
-    if (d->ADrapeau(kLie) && d->ADrapeau(kSansNombre) && d->nombreSecond != 3 && g != genreN) return d->nombreAutre;
+    if (d->ADrapeau(kAvecMotLie) && d->ADrapeau(kNombreNonCompare) && d->nombreSecond != 3 && g != genreN)
+        return d->nombreAutre;
     return d->nombre;
 }
 
@@ -100,9 +89,9 @@ bool GenreNoeudAdmis(Anaphore* c, SArbre* n)
     const Antecedent* d = Description(c);
     if (d == nullptr || n == nullptr) return false;
     const uint16_t genre = n->DonneGenre();
-    if (!d->ADrapeau(kSansNombre))
+    if (!d->ADrapeau(kNombreNonCompare))
         return (genre & d->DonneGenre()) != 0 &&
-               (d->ADrapeau(kLie) || d->ADrapeau(Bit(61)) || d->ADrapeau(Bit(42)) || d->ADrapeau(Bit(32)));
+               (d->ADrapeau(kAvecMotLie) || d->ADrapeau(Bit(61)) || d->ADrapeau(Bit(42)) || d->ADrapeau(Bit(32)));
     return d->genreAutre != 0 && (d->genreAutre & genre) != 0;
 }
 
@@ -110,14 +99,14 @@ void AjouteScoreMemeMot(Anaphore* c, SArbre* n)
 {
     const Antecedent* d = Description(c);
     Mot* mot = Noyau(n);
-    if (d == nullptr || mot == nullptr || !d->ADrapeau(kSecondaire)) return;
+    if (d == nullptr || mot == nullptr || !d->ADrapeau(Antecedent::kSecondaire)) return;
     if (d->noMot != mot->DonneIdentifiant() || mot->EstCategorie(148, false)) return;
     if (c->distance != 0) {
         c->score += 2;
         return;
     }
     // With 0x20 set, the secondary description applies unless 0x10 is set.
-    const bool secondaireSansEffet = d->ADrapeau(kSpeciale);
+    const bool secondaireSansEffet = d->ADrapeau(Antecedent::kSpeciale);
     c->score += d->noMot == d->noMotSecond || secondaireSansEffet ? 1 : 2;
 }
 
@@ -127,7 +116,7 @@ void DecritQuantite(SArbre* n, uint64_t* drapeaux, uint8_t* genreAccord, uint8_t
 {
     if (!AvecNoyau(n) || drapeaux == nullptr || (n->DonneNombre() & 1) == 0) return;
     if (!(ATrait(n, 1421) || ATrait(n, 2040) || force)) return;
-    *drapeaux |= kLie;
+    *drapeaux |= kAvecMotLie;
     if (genreAccord != nullptr) *genreAccord = n->DonneGenreOctet();
     if (nombreAccord != nullptr) *nombreAccord = n->DonneNombreOctet();
     SArbre* c = nullptr;
@@ -139,8 +128,8 @@ void DecritQuantite(SArbre* n, uint64_t* drapeaux, uint8_t* genreAccord, uint8_t
         if (genreComplement != nullptr) *genreComplement = static_cast<uint8_t>(gc);
         if (nombreComplement != nullptr) *nombreComplement = static_cast<uint8_t>(nc);
         if (noMotComplement != nullptr) *noMotComplement = c->DonneNoyau()->DonneIdentifiant();
-        if (g != gc && g != 3 && gc != 3) *drapeaux |= kSansGenre;
-        if (nb != nc && nb != 3 && nc != 3) *drapeaux |= kSansNombre;
+        if (g != gc && g != 3 && gc != 3) *drapeaux |= kGenreNonCompare;
+        if (nb != nc && nb != 3 && nc != 3) *drapeaux |= kNombreNonCompare;
         if (Fils(FilsGauche(n, kFonctionDeterminant), 232) != nullptr) *drapeaux |= kDeterminant232;
     } else if (n->FonctionsFilsParmi(nullptr, nullptr, false, 110, 138)) {
         *drapeaux |= (1ULL << 11) | (1ULL << 62);
@@ -201,7 +190,7 @@ bool GenreCompatibleAvecNoeud(Anaphore* c, SArbre* n, bool strict)
 {
     const Antecedent* d = Description(c);
     if (d == nullptr || !AvecNoyau(n)) return false;
-    if (d->ADrapeau(kSansGenre) || d->ADrapeau(Bit(39)) || PersonneDeGenreNonMarque(n)) return true;
+    if (d->ADrapeau(kGenreNonCompare) || d->ADrapeau(Bit(39)) || PersonneDeGenreNonMarque(n)) return true;
     if (GenresAccordes(n->DonneGenre(), d->DonneGenre(), strict)) return true;
     return PronomMasculinPluriel(n) && ATrait1166Ou1195(c->DonneArbre());
 }
@@ -276,15 +265,15 @@ bool CandidatCompatibleAvecNoeud(Anaphore* c, SArbre* n, bool strict)
     if (d == nullptr || !AvecNoyau(n)) return false;
     const Mot* mot = n->DonneNoyau();
     if (!mot->PorteGenre() || !mot->PorteNombre() || !GenreCompatibleAvecNoeud(c, n, strict)) return false;
-    return d->ADrapeau(kSansNombre) || NombreCompatibleAvecNoeud(c, n);
+    return d->ADrapeau(kNombreNonCompare) || NombreCompatibleAvecNoeud(c, n);
 }
 
 bool AccordsIncompatibles(SArbre* n, Anaphore* c, bool* genre, bool* nombre)
 {
     const Antecedent* d = Description(c);
     if (d == nullptr || !AvecNoyau(n) || n->EstVerbe()) return false;
-    const bool g = !(GenreCompatibleAvecNoeud(c, n, false) || (n->DonneGenre() == 2 && d->ADrapeau(kLie)));
-    const bool nb = !d->ADrapeau(kSansNombre) && !NombreCompatibleAvecNoeud(c, n);
+    const bool g = !(GenreCompatibleAvecNoeud(c, n, false) || (n->DonneGenre() == 2 && d->ADrapeau(kAvecMotLie)));
+    const bool nb = !d->ADrapeau(kNombreNonCompare) && !NombreCompatibleAvecNoeud(c, n);
     if (g && genre != nullptr) *genre = true;
     if (nb && nombre != nullptr) *nombre = true;
     return g || nb;

@@ -12,6 +12,7 @@
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/accord/ReglesAccord.h"
 #include "engine/predicates/anaphore/CompatibiliteAnaphore.h"
+#include "engine/predicates/anaphore/OutilsAnaphore.h"
 #include "engine/predicates/anaphore/ScoresAnaphore.h"
 #include "engine/predicates/anaphore/StructuresAnaphore.h"
 #include "engine/words/ClassesCategories.h"
@@ -30,37 +31,19 @@ using namespace outils_noeud;
 
 namespace {
 
-constexpr uint64_t kSecondaire = 0x20;
-constexpr uint64_t kSansGenre = 0x400;
-constexpr uint64_t kSansNombre = 0x800;
-constexpr uint64_t kGenreResolu = 0x8000;
-constexpr uint64_t kDeterminantMasculin = 0x10000000;
-constexpr uint64_t kDeterminantFeminin = 0x20000000;
+using outils_anaphore::Bit;
+using outils_anaphore::Description;
+using outils_anaphore::kDeterminantFeminin;
+using outils_anaphore::kDeterminantMasculin;
+using outils_anaphore::kFonctionObjet;
+using outils_anaphore::kFonctionSujet;
+using outils_anaphore::kGenreNonCompare;
+using outils_anaphore::kNombreNonCompare;
+using outils_anaphore::NoeudDe;
+using outils_anaphore::Parent;
+using outils_anaphore::Recherche;
 
-constexpr uint16_t kFonctionSujet = 270;
-constexpr uint16_t kFonctionObjet = 74;
 constexpr uint64_t kMarqueSpeciale = 0x10;
-
-// Attribute bit n (from 0) of a description.
-constexpr uint64_t Bit(int n)
-{
-    return 1ULL << n;
-}
-
-Antecedent* Description(Anaphore* c)
-{
-    return c != nullptr ? c->antecedent : nullptr;
-}
-
-SArbre* Pronom(const MaillonParcours* lien)
-{
-    return lien != nullptr ? lien->noeud : nullptr;
-}
-
-SArbre* Parent(const MaillonParcours* lien)
-{
-    return lien != nullptr && lien->parent != nullptr ? lien->parent->noeud : nullptr;
-}
 
 bool AMarque10(SArbre* n)
 {
@@ -115,14 +98,6 @@ private:
     uint16_t monNombre;
 };
 
-// The given values of the walk callbacks.
-struct Recherche {
-    SArbre* pronom;
-    SArbre* parent;
-    Anaphore* candidat;
-    SArbre* trouve;
-};
-
 bool EstAutreReferentPourPronom(SArbre* x, ValeurArbre valeur)
 {
     const auto* r = reinterpret_cast<const Recherche*>(valeur);
@@ -175,16 +150,17 @@ bool EstMotDeCandidat(SArbre* n, Anaphore* c)
 bool GenreResoluAdmis(Anaphore* c, const MaillonParcours* lien)
 {
     const Antecedent* d = Description(c);
-    SArbre* n = Pronom(lien);
+    SArbre* n = NoeudDe(lien);
     if (d == nullptr || n == nullptr) return false;
-    if (!(d->ADrapeau(kGenreResolu) && d->ADrapeau(kSecondaire)) || d->genreResolu == 3) return true;
+    if (!(d->ADrapeau(Antecedent::kGenreResoluValide) && d->ADrapeau(Antecedent::kSecondaire)) || d->genreResolu == 3)
+        return true;
     return (n->DonneGenre() & d->genre) != 0;
 }
 
 bool GenreDiscordantSelon(Anaphore* c, bool actif, const MaillonParcours* lien)
 {
     const Antecedent* d = Description(c);
-    SArbre* n = Pronom(lien);
+    SArbre* n = NoeudDe(lien);
     if (!actif || d == nullptr || n == nullptr) return false;
     const uint16_t genre = n->DonneGenre();
     if ((genre & d->DonneGenre()) == 0) return true;
@@ -194,7 +170,7 @@ bool GenreDiscordantSelon(Anaphore* c, bool actif, const MaillonParcours* lien)
 bool PersonneDiscordante(Anaphore* c, const MaillonParcours* lien)
 {
     const Antecedent* d = Description(c);
-    SArbre* n = Pronom(lien);
+    SArbre* n = NoeudDe(lien);
     if (d == nullptr || !AvecNoyau(n)) return false;
     const uint16_t personnes = n->DonnePersonnes();
     if (EstCategorie(n, 108) && personnes == 2) return false;
@@ -205,7 +181,7 @@ bool PersonneDiscordante(Anaphore* c, const MaillonParcours* lien)
 
 bool NombreFormeAccepteParVerbe(const MaillonParcours* lien)
 {
-    SArbre* n = Pronom(lien);
+    SArbre* n = NoeudDe(lien);
     SArbre* p = Parent(lien);
     if (!AvecNoyau(n) || !AvecNoyau(p) || lien->fonction != kFonctionSujet) return false;
     if (EstCategorie(p, 151)) {
@@ -285,7 +261,7 @@ bool AccordParticipeDiscordant(SArbre* p, SArbre* n, const MaillonParcours* /*li
 bool ExclutParDeterminant(Anaphore* c, const MaillonParcours* lien, bool actif, uint8_t valeur)
 {
     const Antecedent* d = Description(c);
-    SArbre* n = Pronom(lien);
+    SArbre* n = NoeudDe(lien);
     if (d == nullptr || !AvecNoyau(n)) return false;
     bool genre = false, nombre = false;
     const bool conflit = AccordDiscordant(n, lien, Parent(lien), c, &genre, &nombre);
@@ -307,14 +283,14 @@ bool ExclutParGenreDiscordant(Anaphore* c, const MaillonParcours* lien)
     const Antecedent* d = Description(c);
     if (d == nullptr || !d->ADrapeau(Bit(58))) return false;
     bool genre = false, nombre = false;
-    AccordDiscordant(Pronom(lien), lien, Parent(lien), c, &genre, &nombre);
+    AccordDiscordant(NoeudDe(lien), lien, Parent(lien), c, &genre, &nombre);
     return genre;
 }
 
 bool ExclutSiDiscordantMarque(Anaphore* c, const MaillonParcours* lien)
 {
     const Antecedent* d = Description(c);
-    return d != nullptr && d->ADrapeau(Bit(46)) && EstDiscordantSimple(Pronom(lien), lien, Parent(lien), c);
+    return d != nullptr && d->ADrapeau(Bit(46)) && EstDiscordantSimple(NoeudDe(lien), lien, Parent(lien), c);
 }
 
 bool EstDiscordant(SArbre* n, const MaillonParcours* lien, SArbre* p, Anaphore* c, bool* forme)
@@ -332,7 +308,7 @@ Anaphore* CandidatLieSansConflit(Anaphore* c1, Anaphore* c2, const MaillonParcou
     for (Cellule* cellule = d1->positions->Debut; cellule != nullptr; cellule = cellule->suivant) {
         const auto* item = static_cast<const NoMotEtPosition*>(cellule->donnee);
         if (item == nullptr || static_cast<uint32_t>(item->noMot) != noMot) continue;
-        return EstDiscordantSimple(Pronom(lien), lien, Parent(lien), c2) ? nullptr : c2;
+        return EstDiscordantSimple(NoeudDe(lien), lien, Parent(lien), c2) ? nullptr : c2;
     }
     return nullptr;
 }
@@ -340,7 +316,7 @@ Anaphore* CandidatLieSansConflit(Anaphore* c1, Anaphore* c2, const MaillonParcou
 Anaphore* VerifieResultatFinal(const MaillonParcours* lien, Anaphore* choisi, Anaphore* second, bool* veto,
                                bool* secondGagne)
 {
-    SArbre* n = Pronom(lien);
+    SArbre* n = NoeudDe(lien);
     SArbre* p = Parent(lien);
     if (p == nullptr || !EstDiscordantSimple(n, lien, p, choisi)) return nullptr;
     // The flags may come set from the caller.
@@ -414,9 +390,9 @@ bool ExclutParLien(Anaphore* c, const MaillonParcours* lien)
 bool ExclutParIntroducteur(Anaphore* c, const MaillonParcours* lien)
 {
     const Antecedent* d = Description(c);
-    SArbre* n = Pronom(lien);
+    SArbre* n = NoeudDe(lien);
     if (d == nullptr || !AvecNoyau(n)) return false;
-    if (n->DonneNombre() == 1 && (d->ADrapeau(kSansNombre) || NombreCompatibleAvecNoeud(c, n))) return false;
+    if (n->DonneNombre() == 1 && (d->ADrapeau(kNombreNonCompare) || NombreCompatibleAvecNoeud(c, n))) return false;
     const MaillonParcours* racine = DonneMaillonRacine(lien);
     SArbre* tete = racine != nullptr ? racine->noeud : nullptr;
     if (tete == nullptr) return false;
@@ -431,7 +407,7 @@ bool ExclutParIntroducteur(Anaphore* c, const MaillonParcours* lien)
 bool ExclutCoordination(Anaphore* c, const MaillonParcours* lien, SArbre* x, SArbre* y)
 {
     if (y != nullptr && AMarque10(y)) return true;
-    SArbre* n = Pronom(lien);
+    SArbre* n = NoeudDe(lien);
     if (!NoyauEstLexie200Masculin(n) || !AvecNoyau(x) || !x->EstVerbe() || x->DonneNombre() != 1 ||
         n->DonneNombre() != 1)
         return false;
@@ -483,7 +459,7 @@ bool ParticipeExclut(const MaillonParcours* lien, SArbre* n, Anaphore* c, bool a
     }
     if (x == nullptr) return false;
     if (actif) {
-        if (NombresNoeudsCompatibles(x, n) && !d->ADrapeau(kSansNombre)) return !NombreCompatibleAvecNoeud(c, n);
+        if (NombresNoeudsCompatibles(x, n) && !d->ADrapeau(kNombreNonCompare)) return !NombreCompatibleAvecNoeud(c, n);
         return false;
     }
     if (GenresNoeudsCompatibles(x, n, false)) return !GenreCompatibleAvecNoeud(c, n, false);

@@ -23,6 +23,7 @@
 #include "engine/predicates/anaphore/CompatibiliteAnaphore.h"
 #include "engine/predicates/anaphore/ConflitsAnaphore.h"
 #include "engine/predicates/anaphore/EquivalenceAnaphore.h"
+#include "engine/predicates/anaphore/OutilsAnaphore.h"
 #include "engine/predicates/anaphore/ScoresAnaphore.h"
 #include "engine/predicates/anaphore/StructuresAnaphore.h"
 #include "engine/predicates/mots/MembresMots.h"
@@ -40,36 +41,16 @@ using namespace outils_noeud;
 
 namespace {
 
-// Attribute bits of a description read here.
-constexpr uint64_t kAttribut8 = 8;
-constexpr uint64_t kNombreNonCompare = 0x800;
-constexpr uint64_t Bit(int n)
-{
-    return uint64_t{1} << n;
-}
+using outils_anaphore::Bit;
+using outils_anaphore::CategorieTete;
+using outils_anaphore::Description;
+using outils_anaphore::kAttribut8;
+using outils_anaphore::kNombreNonCompare;
+using outils_anaphore::ListeMeres;
+using outils_anaphore::NoeudDe;
+using outils_anaphore::Parent;
 
 constexpr uint16_t kSansIndice = 15;
-
-Antecedent* Description(const Anaphore* c)
-{
-    return c != nullptr ? c->antecedent : nullptr;
-}
-
-SArbre* NoeudDe(const MaillonParcours* lien)
-{
-    return lien != nullptr ? lien->noeud : nullptr;
-}
-
-SArbre* NoeudParent(const MaillonParcours* lien)
-{
-    return lien != nullptr ? NoeudDe(lien->parent) : nullptr;
-}
-
-uint16_t CategorieMot(SArbre* noeud)
-{
-    const Mot* mot = Noyau(noeud);
-    return mot != nullptr ? mot->DonneCategorie() : 0;
-}
 
 uint32_t NoMotDe(SArbre* noeud)
 {
@@ -147,18 +128,6 @@ bool EstAutreReferent(SArbre* x, ValeurArbre valeur)
     return x != r->pronom && AutreReferentCompatible(x, r->groupe);
 }
 
-// The mother records collected for a test, deleted with it on every path.
-struct MeresCollectees {
-    Liste liste;
-    MeresCollectees() = default;
-    MeresCollectees(const MeresCollectees&) = delete;
-    MeresCollectees& operator=(const MeresCollectees&) = delete;
-    ~MeresCollectees()
-    {
-        for (Cellule* c = liste.Debut; c != nullptr; c = c->suivant) delete static_cast<AnaMere*>(c->donnee);
-    }
-};
-
 // Whether X's cooccurrence state accepts A for relation i, and with what
 // weight (128 when the dictionary changes nothing). The dictionary reads the
 // chain above the link as the parse layer's walk records: it gets a copy of
@@ -220,7 +189,7 @@ bool CandidatDesigneNoeudDirect(Anaphore* c, SArbre* x, bool rapide, const Maill
     if (d->DonneNoMot() != NoMotDe(x)) return false;
     if (rapide) return true;
     const uint16_t categorie = d->DonneCategorieMot();
-    const uint16_t categorieX = CategorieMot(x);
+    const uint16_t categorieX = CategorieTete(x);
     const int32_t debutX = x->DonneDebut();
     if (((categorie == 148 && categorieX == 148) || (categorie == 113 && categorieX == 113)) &&
         (c->distance != 0 || debutX != d->debut) && !ACandidatAttache(x))
@@ -280,7 +249,7 @@ bool AntecedentPostposeDetermine(SArbre* a, const MaillonParcours* lien)
     if (a == nullptr || n == nullptr) return false;
     if (EstCategorie(a, 68)) return false;
     if (a->DonneDebut() < n->DonneFin()) return false;
-    SArbre* p = NoeudParent(lien);
+    SArbre* p = Parent(lien);
     if (p == nullptr) return false;
     SArbre* determinant = FilsGauche(a, 110);
     if (determinant == nullptr) return false;
@@ -294,7 +263,7 @@ void AjusteCooccurrenceVerbe(Anaphore* c, const MaillonParcours* lien, SArbre* a
 {
     // Nothing to weigh without a candidate node: the candidate is left as
     // it is rather than punished for a missing node.
-    SArbre* p = NoeudParent(lien);
+    SArbre* p = Parent(lien);
     if (c == nullptr || p == nullptr || a == nullptr) return;
     int indice = kSansIndice;
     SArbre* x = VerbeDeCooccurrence(lien, p, a, &indice);
@@ -394,7 +363,7 @@ Suite SelonProposition(const MaillonParcours* lien, SArbre* p, bool* b, bool* s)
         *s = true;
         return Suite::Final;
     }
-    SArbre* w = NoeudParent(v);
+    SArbre* w = Parent(v);
     if (Fils(w, 18) != nullptr && Fils(w, 238) == p &&
         p->FonctionsFilsParmi(nullptr, nullptr, true, 270, 74, 47, 96, 187)) {
         *b = *s = EstLexie(p, 613) || EstLexie(p, 1166) || EstLexie(p, 143) || ATrait(p, 1290);
@@ -538,7 +507,7 @@ bool BloqueParCoordination(const MaillonParcours* lien, SArbre* p, SArbre* a, An
     // 12. A dislocated group.
     SArbre* groupe = DonneGroupeDisloque(lien, true);
     if (groupe != nullptr) {
-        const uint16_t categorie = CategorieMot(groupe);
+        const uint16_t categorie = CategorieTete(groupe);
         if (categorie == 120 || categorie == 119) return true;
         if (groupe->DonneGenre() == 2) b = false;
     }
@@ -648,7 +617,7 @@ bool ExclutCoArgument(Anaphore* c, const MaillonParcours* lien)
     // 10. The nouns a relative clause above hangs on.
     if (const MaillonParcours* m = RemonteVerbesLien(lien, EstLien248Verbal);
         m != nullptr && !d->ADrapeau(Bit(35)) && d->nombre != 0) {
-        MeresCollectees meres;
+        ListeMeres meres;
         for (const MaillonParcours* l = m->parent; l != nullptr && l->noeud != nullptr; l = l->parent)
             if (!CollecteMeresNominales(l->noeud, &meres.liste)) break;
         for (Cellule* cellule = meres.liste.Debut; cellule != nullptr; cellule = cellule->suivant) {
@@ -657,7 +626,7 @@ bool ExclutCoArgument(Anaphore* c, const MaillonParcours* lien)
         }
     }
     // 11. The object of a verb of function 93 and the attribute beside it.
-    if (SArbre* w = NoeudParent(v); w != nullptr) {
+    if (SArbre* w = Parent(v); w != nullptr) {
         SArbre* f93 = Fils(w, 93);
         SArbre* o45 = Fils(w, 45);
         SArbre* u = SujetAuDessus(lien);
@@ -706,7 +675,7 @@ bool ExclutCoArgument(Anaphore* c, const MaillonParcours* lien)
 SArbre* DonneGroupeDisloque(const MaillonParcours* lien, bool objet)
 {
     SArbre* n = NoeudDe(lien);
-    SArbre* p = NoeudParent(lien);
+    SArbre* p = Parent(lien);
     if (!AvecNoyau(n) || !AvecNoyau(p)) return nullptr;
     // 2. The dislocated group of the sentence.
     SArbre* racine = NoeudDe(DonneMaillonRacine(lien));
@@ -733,8 +702,8 @@ SArbre* DonneGroupeDisloque(const MaillonParcours* lien, bool objet)
     // 8. The subject and the object of the verb, both pronouns.
     SArbre* sujet = Fils(p, 270);
     SArbre* complement = Fils(p, 74);
-    if (sujet != nullptr && complement != nullptr && EstCategorieDeClasse(CategorieMot(sujet), 613) &&
-        EstCategorieDeClasse(CategorieMot(complement), 613)) {
+    if (sujet != nullptr && complement != nullptr && EstCategorieDeClasse(CategorieTete(sujet), 613) &&
+        EstCategorieDeClasse(CategorieTete(complement), 613)) {
         SArbre* y = objet ? complement : sujet;
         SArbre* z = objet ? sujet : complement;
         if (y->DonnePersonnes() == z->DonnePersonnes() && !ACandidatAttache(z)) {

@@ -20,10 +20,23 @@
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/anaphore/CompatibiliteAnaphore.h"
+#include "engine/predicates/anaphore/OutilsAnaphore.h"
 #include "engine/predicates/anaphore/StructuresAnaphore.h"
 #include "engine/words/Mot.h"
 
 namespace {
+
+using outils_anaphore::Bit;
+using outils_anaphore::Description;
+using outils_anaphore::kAttribut8;
+using outils_anaphore::kAvecMotLie;
+using outils_anaphore::kFonctionAttribut;
+using outils_anaphore::kFonctionComplementNom;
+using outils_anaphore::kFonctionObjet;
+using outils_anaphore::kFonctionSujet;
+using outils_anaphore::kGenreNonCompare;
+using outils_anaphore::kNombreNonCompare;
+using outils_anaphore::ListeMeres;
 
 using outils_noeud::AMarque;
 using outils_noeud::ATrait;
@@ -32,26 +45,6 @@ using outils_noeud::FilsDroit;
 using outils_noeud::Noyau;
 
 constexpr uint64_t kDrapeauRegle = 0x1;  // settled by the pass
-constexpr uint64_t kAttributMotLie = 0x4;
-constexpr uint64_t kAttributMemeBit = 0x8;
-constexpr uint64_t kAttributSecondaire = 0x20;
-constexpr uint64_t kGenreNonCompare = 0x400;
-constexpr uint64_t kNombreNonCompare = 0x800;
-
-constexpr uint64_t Bit(int n)
-{
-    return uint64_t{1} << n;
-}
-
-constexpr uint16_t kFonctionAttribut = 45;
-constexpr uint16_t kFonctionSujet = 270;
-constexpr uint16_t kFonctionComplementNom = 85;
-constexpr uint16_t kFonctionObjet = 74;
-
-const Antecedent* Description(const Anaphore* c)
-{
-    return c != nullptr ? c->antecedent : nullptr;
-}
 
 // The head word of the candidate's node has the semantic trait in one of
 // its senses; false without a node.
@@ -122,7 +115,7 @@ bool MemeReferent(Anaphore* a, Anaphore* b, bool rapide)
     if (da->ADrapeau(Bit(52)) != db->ADrapeau(Bit(52))) return false;
     if (premier->ADrapeau(Bit(44))) return true;
     if (second->ADrapeau(Bit(44)) || premier->ADrapeau(Bit(45))) return false;
-    if (da->ADrapeau(kAttributMemeBit)) return !db->ADrapeau(kAttributMemeBit);
+    if (da->ADrapeau(kAttribut8)) return !db->ADrapeau(kAttribut8);
     return true;
 }
 
@@ -139,9 +132,9 @@ bool ReferentsLies(Anaphore* a, Anaphore* b, bool rapide)
         const char* tb = db->DonneTexte();
         return ta != nullptr && tb != nullptr && std::strstr(ta, tb) != nullptr;
     }
-    if (da->ADrapeau(kAttributMotLie) || db->ADrapeau(kAttributMotLie)) {
-        const uint32_t lieA = da->ADrapeau(kAttributMotLie) ? static_cast<uint32_t>(da->noMotLie) : 0;
-        const uint32_t lieB = db->ADrapeau(kAttributMotLie) ? static_cast<uint32_t>(db->noMotLie) : 0;
+    if (da->ADrapeau(kAvecMotLie) || db->ADrapeau(kAvecMotLie)) {
+        const uint32_t lieA = da->ADrapeau(kAvecMotLie) ? static_cast<uint32_t>(da->noMotLie) : 0;
+        const uint32_t lieB = db->ADrapeau(kAvecMotLie) ? static_cast<uint32_t>(db->noMotLie) : 0;
         if (lieA != 0) return lieA == (lieB != 0 ? lieB : db->DonneNoMot());
         return lieB != 0 && lieB == da->DonneNoMot();
     }
@@ -170,7 +163,7 @@ bool EstRepriseCompatible(Anaphore* a, Anaphore* b)
     const Antecedent* db = Description(b);
     if (da == nullptr || db == nullptr) return false;
     if (ReferentsLies(a, b, true) && GenresCandidatsCompatibles(a, b, true)) return true;
-    if (da->ADrapeau(kAttributSecondaire)) return false;
+    if (da->ADrapeau(Antecedent::kSecondaire)) return false;
     const uint16_t cb = db->DonneCategorieMot();
     if (cb == 121 || cb == 120) return false;
     const uint16_t ca = da->DonneCategorieMot();
@@ -311,21 +304,6 @@ void MeresDuLien(const MaillonParcours* lien, Liste* liste)
     if (lien == nullptr) return;
     CollecteMeres(lien, lien->parent != nullptr ? lien->parent->noeud : nullptr, lien->noeud, liste);
 }
-
-void VideMeres(Liste* liste)
-{
-    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) delete static_cast<AnaMere*>(c->donnee);
-    liste->Vide();
-}
-
-// A list of mother records freed with itself.
-struct ListeMeres {
-    Liste liste;
-    ListeMeres() = default;
-    ListeMeres(const ListeMeres&) = delete;
-    ListeMeres& operator=(const ListeMeres&) = delete;
-    ~ListeMeres() { VideMeres(&liste); }
-};
 
 // The positions agree as the kind asks: 1 the same, 2 another, 0 any.
 bool PositionsSelon(int sorte, int32_t a, int32_t b)

@@ -21,6 +21,7 @@
 #include "engine/predicates/anaphore/CompatibiliteAnaphore.h"
 #include "engine/predicates/anaphore/ConflitsAnaphore.h"
 #include "engine/predicates/anaphore/DesignationAnaphore.h"
+#include "engine/predicates/anaphore/OutilsAnaphore.h"
 #include "engine/predicates/anaphore/ScoresAnaphore.h"
 #include "engine/predicates/anaphore/StructuresAnaphore.h"
 #include "engine/words/ClassesCategories.h"
@@ -42,28 +43,10 @@ using namespace outils_noeud;
 
 namespace {
 
-constexpr uint64_t Bit(int n)
-{
-    return uint64_t{1} << n;
-}
-
-uint16_t CategorieTete(SArbre* n)
-{
-    Mot* m = Noyau(n);
-    return m != nullptr ? m->DonneCategorie() : 0;
-}
-
-// The parent and the grandparent of the link's node, and the parent's
-// function in the grandparent.
-SArbre* Parent(const MaillonParcours* lien)
-{
-    return lien != nullptr && lien->parent != nullptr ? lien->parent->noeud : nullptr;
-}
-
-SArbre* GrandParent(const MaillonParcours* lien)
-{
-    return lien != nullptr && lien->parent != nullptr ? Parent(lien->parent) : nullptr;
-}
+using outils_anaphore::Bit;
+using outils_anaphore::CategorieTete;
+using outils_anaphore::GrandParent;
+using outils_anaphore::Parent;
 
 SArbre* CoordonnePrecedent(SArbre* n)
 {

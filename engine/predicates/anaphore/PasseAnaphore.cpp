@@ -21,6 +21,7 @@
 #include "engine/predicates/anaphore/DesignationAnaphore.h"
 #include "engine/predicates/anaphore/EquivalenceAnaphore.h"
 #include "engine/predicates/anaphore/MotifsAnaphore.h"
+#include "engine/predicates/anaphore/OutilsAnaphore.h"
 #include "engine/predicates/anaphore/ScoresAnaphore.h"
 #include "engine/predicates/anaphore/StructuresAnaphore.h"
 #include "engine/predicates/mots/MembresMots.h"
@@ -36,20 +37,9 @@ using namespace outils_noeud;
 
 namespace {
 
-constexpr uint64_t Bit(int n)
-{
-    return uint64_t{1} << n;
-}
-
-SArbre* Parent(const MaillonParcours* lien)
-{
-    return lien != nullptr && lien->parent != nullptr ? lien->parent->noeud : nullptr;
-}
-
-const Antecedent* Description(Anaphore* c)
-{
-    return c != nullptr ? c->antecedent : nullptr;
-}
+using outils_anaphore::Bit;
+using outils_anaphore::Description;
+using outils_anaphore::Parent;
 
 // The budget of the analysis, asked before each pronoun. Once it runs out
 // during the pass, or once the analysis is stopped, the remaining pronouns

@@ -21,28 +21,21 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/anaphore/CompatibiliteAnaphore.h"
 #include "engine/predicates/anaphore/ConflitsAnaphore.h"
+#include "engine/predicates/anaphore/OutilsAnaphore.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
 
 namespace {
+
+using outils_anaphore::Bit;
+using outils_anaphore::kFonctionDeterminant;
+using outils_anaphore::Parent;
 
 using outils_noeud::AMarque;
 using outils_noeud::EstLexie;
 using outils_noeud::FilsDroit;
 using outils_noeud::FilsGauche;
 using outils_noeud::Noyau;
-
-constexpr uint16_t kFonctionDeterminant = 110;
-
-constexpr uint64_t Bit(int n)
-{
-    return uint64_t{1} << n;
-}
-
-SArbre* Parent(const MaillonParcours* lien)
-{
-    return lien != nullptr && lien->parent != nullptr ? lien->parent->noeud : nullptr;
-}
 
 // The score the combinations data gives X's head word governing Y's head
 // word under the relation of the syntactic function; 0 without data or

@@ -17,10 +17,17 @@
 #include "engine/predicates/NoeudsPositionsEtRelations.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/anaphore/OutilsAnaphore.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
 
 namespace {
+
+using outils_anaphore::Description;
+using outils_anaphore::kFonctionAttribut;
+using outils_anaphore::kFonctionDeterminant;
+using outils_anaphore::kFonctionObjet;
+using outils_anaphore::kFonctionSujet;
 
 using outils_noeud::AMarque;
 using outils_noeud::DeCategorie;
@@ -30,17 +37,6 @@ using outils_noeud::Fils;
 using outils_noeud::FilsDroit;
 using outils_noeud::FilsGauche;
 using outils_noeud::Noyau;
-
-constexpr uint16_t kFonctionAttribut = 45;
-constexpr uint16_t kFonctionSujet = 270;
-constexpr uint16_t kFonctionObjet = 74;
-constexpr uint16_t kFonctionDeterminant = 110;
-
-// A candidate's description, null without a candidate.
-const Antecedent* Description(const Anaphore* c)
-{
-    return c != nullptr ? c->antecedent : nullptr;
-}
 
 bool EstVerbal(SArbre* n)
 {
