@@ -493,6 +493,37 @@ void TraiteMotEnFin(const typCadreNoeud* cadre, Mot* mot, CurseursMots* curseurs
     }
 }
 
+namespace {
+
+// The sentence's antecedent list handed to the anaphora pass: it is the
+// pass's list and the current analyser's list of the sentence's antecedents
+// for the guard's scope; both are put back as they were when it goes.
+class ListeDeLaPasse {
+public:
+    explicit ListeDeLaPasse(Liste* liste)
+        : monAnalyseur(DonneAnalyseurCourant()),
+          maListePasse(tAnaphores),
+          maListeAnalyseur(monAnalyseur != nullptr ? monAnalyseur->DonneAntecedentsPhrase() : nullptr)
+    {
+        tAnaphores = liste;
+        if (monAnalyseur != nullptr) monAnalyseur->MetsAntecedentsPhrase(liste);
+    }
+    ~ListeDeLaPasse()
+    {
+        if (monAnalyseur != nullptr) monAnalyseur->MetsAntecedentsPhrase(maListeAnalyseur);
+        tAnaphores = maListePasse;
+    }
+    ListeDeLaPasse(const ListeDeLaPasse&) = delete;
+    ListeDeLaPasse& operator=(const ListeDeLaPasse&) = delete;
+
+private:
+    Analyseur* monAnalyseur;
+    Liste* maListePasse;
+    Liste* maListeAnalyseur;
+};
+
+}  // namespace
+
 void AppliqueReglesPhrase(SArbre* racine, bool complet, std::unique_ptr<Liste>* anaphores,
                           EnregistrementAntecedents* antecedents)
 {
@@ -514,16 +545,14 @@ void AppliqueReglesPhrase(SArbre* racine, bool complet, std::unique_ptr<Liste>* 
     racine->RecenseAnaphores(&cadre, anaphores->get(), antecedents->cellule);
     // 6. While the pass runs the list is the analyser's list of the
     // sentence's antecedents too; both are put back as they were after it.
-    Liste* const sauve = tAnaphores;
-    tAnaphores = anaphores->get();
-    Analyseur* const analyseur = DonneAnalyseurCourant();
-    Liste* const sauveAnalyseur = analyseur != nullptr ? analyseur->DonneAntecedentsPhrase() : nullptr;
-    if (analyseur != nullptr) analyseur->MetsAntecedentsPhrase(anaphores->get());
-    antecedents->change = false;
-    if (p.resoutAntecedents != nullptr) ParcourtAntecedents(racine, &cadre, passe, p, antecedents);
-    if (antecedents->change && p.reglesDeFonctions1 != nullptr) p.reglesDeFonctions1(racine, presentes, passe);
-    if (analyseur != nullptr) analyseur->MetsAntecedentsPhrase(sauveAnalyseur);
-    tAnaphores = sauve;
+    // Put back on every path: a pass that throws leaves neither pointing to
+    // the list, which the caller deletes then.
+    {
+        const ListeDeLaPasse liste(anaphores->get());
+        antecedents->change = false;
+        if (p.resoutAntecedents != nullptr) ParcourtAntecedents(racine, &cadre, passe, p, antecedents);
+        if (antecedents->change && p.reglesDeFonctions1 != nullptr) p.reglesDeFonctions1(racine, presentes, passe);
+    }
     // 7 to 9.
     if (p.reglesDeFonctions2 != nullptr) p.reglesDeFonctions2(racine, presentes, passe);
     VerifieCombinaisonsReconnues(racine, &cadre);

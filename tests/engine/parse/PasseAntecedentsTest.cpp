@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "base/containers/Liste.h"
@@ -136,6 +137,7 @@ TEST_F(PasseAntecedentsEssai, ParcoursDeLaPasseParCoordonne)
     // The walk leaves the coordination without its focus.
     EXPECT_EQ(k->DonneIndiceCoordonne(), -1);
     for (const Vu& v : trace.resolution) EXPECT_TRUE(v.passe);
+    VideAntecedents(liste.get());
 }
 
 // The pass's flag is cleared on a node whose second mark word has bit 1 and
@@ -156,6 +158,7 @@ TEST_F(PasseAntecedentsEssai, ConfianceEffaceeSousLaSecondeMarque2)
         const bool dessous = v.noeud == groupe || v.tete->DonneCategorie() == 53;
         EXPECT_EQ(v.passe, !dessous) << v.tete->DonneCategorie();
     }
+    VideAntecedents(liste.get());
 }
 
 // The collection entry sees every node with the analysed cell; its
@@ -186,6 +189,45 @@ TEST_F(PasseAntecedentsEssai, ListeDeLaPhraseVueParLAnalyseur)
     EXPECT_EQ(analyseur.DonneAntecedentsPhrase(), &autre);
     VideAntecedents(liste.get());
     EXPECT_EQ(liste->Grandeur, 0);
+}
+
+// A pass that throws (here the resolution, then the rules of functions run
+// again after a change) leaves the analyser on its own list and the thread
+// without a current pass list, for the caller deletes the sentence's list.
+TEST_F(PasseAntecedentsEssai, ListesRemisesQuandLaPasseLance)
+{
+    struct Cas {
+        bool resolutionLance;
+        bool reglesLancent;
+    };
+    for (const Cas& cas : {Cas{true, false}, Cas{false, true}}) {
+        SCOPED_TRACE(cas.resolutionLance ? "resolution" : "regles");
+        if (cas.resolutionLance) {
+            passes.resoutAntecedents = [](SArbre*, const typCadreNoeud*, bool, EnregistrementAntecedents*) {
+                throw std::runtime_error("passe");
+            };
+            passes.reglesDeFonctions1 = nullptr;
+        } else {
+            passes.resoutAntecedents = [](SArbre*, const typCadreNoeud*, bool, EnregistrementAntecedents* e) {
+                e->change = true;
+            };
+            // The first call (before the pass) passes; the second throws.
+            passes.reglesDeFonctions1 = [](SArbre*, const uint8_t*, bool) {
+                if (DonneAnaphoresPasseCourante() != nullptr) throw std::runtime_error("regles");
+            };
+        }
+        SArbre* racine = Regle(Feuille(151, 0, 1), Regle(Feuille(45, 2, 3), Feuille(53, 1, 2), 110), 74);
+        Analyseur analyseur;
+        Liste autre;
+        analyseur.MetsAntecedentsPhrase(&autre);
+        Analyseur::Courant courant(&analyseur);
+        std::unique_ptr<Liste> liste;
+        EnregistrementAntecedents e;
+        EXPECT_THROW(AppliqueReglesPhrase(racine, true, &liste, &e), std::runtime_error);
+        EXPECT_EQ(analyseur.DonneAntecedentsPhrase(), &autre);
+        EXPECT_EQ(DonneAnaphoresPasseCourante(), nullptr);
+        VideAntecedents(liste.get());
+    }
 }
 
 // The collection step without an entry, a frame or a list does nothing.
