@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "base/bytes/Elisions.h"
 #include "base/bytes/TableCarsMacRoman.h"
@@ -937,19 +938,39 @@ void CellulePhrase::ReinitialiseDependantes()
 
 void CellulePhrase::ReinitialiseDependantes(std::vector<CellulePhrase*>& vues)
 {
-    // A dependency loop must not make the walk endless.
-    if (std::find(vues.begin(), vues.end(), this) != vues.end()) return;
+    // Depth first, each dependant after its own dependants, with a stack of
+    // our own: a long chain of sentences each depending on the one before
+    // must not take one call frame per sentence. A cell met again (a
+    // dependency loop, or a dependant of two cells) is reset once.
+    std::unordered_set<const CellulePhrase*> vue(vues.begin(), vues.end());
+    if (!vue.insert(this).second) return;
     vues.push_back(this);
-    std::vector<CellulePhrase*> dependantes;
-    {
-        Verrou verrou(monMutex);
-        for (Cellule* c = mesDependantes->Debut; c; c = c->suivant)
+    struct Etape {
+        CellulePhrase* cellule;
+        std::vector<CellulePhrase*> dependantes;
+        std::size_t suivante;
+    };
+    const auto dependantesDe = [](CellulePhrase* cellule) {
+        std::vector<CellulePhrase*> dependantes;
+        Verrou verrou(cellule->monMutex);
+        for (Cellule* c = cellule->mesDependantes->Debut; c; c = c->suivant)
             dependantes.push_back(static_cast<CellulePhrase*>(c->donnee));
-    }
-    for (CellulePhrase* d : dependantes) {
-        if (std::find(vues.begin(), vues.end(), d) != vues.end()) continue;
-        d->ReinitialiseDependantes(vues);
-        d->Reinitialise(false, nullptr);
+        return dependantes;
+    };
+    std::vector<Etape> pile;
+    pile.push_back(Etape{this, dependantesDe(this), 0});
+    while (!pile.empty()) {
+        Etape& haut = pile.back();
+        if (haut.suivante < haut.dependantes.size()) {
+            CellulePhrase* d = haut.dependantes[haut.suivante++];
+            if (!vue.insert(d).second) continue;
+            vues.push_back(d);
+            pile.push_back(Etape{d, dependantesDe(d), 0});
+            continue;
+        }
+        CellulePhrase* finie = haut.cellule;
+        pile.pop_back();
+        if (finie != this) finie->Reinitialise(false, nullptr);
     }
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <atomic>
 #include <chrono>
@@ -529,6 +530,37 @@ TEST(CellulePhrase, AntecedentsEtDependances)
     c->LieCellules(b.get());
     b.reset();
     EXPECT_EQ(c->mesSources->Grandeur, 0);
+}
+
+// A long chain of sentences, each depending on the one before, is reset
+// from its first sentence on a thread with a small stack: the walk does not
+// take one call frame per sentence. Every sentence of the chain is reset.
+TEST(CellulePhrase, ReinitialiseUneLongueChaineDeDependantes)
+{
+    constexpr int kNbCellules = 20000;
+    std::vector<std::unique_ptr<CellulePhrase>> cellules;
+    cellules.reserve(kNbCellules);
+    for (int i = 0; i < kNbCellules; ++i) {
+        cellules.push_back(NouvelleCellule("Un."));
+        if (i > 0) cellules[i]->LieCellules(cellules[i - 1].get());
+        cellules[i]->SignaleAnalyseFinie();
+    }
+    pthread_attr_t attributs;
+    ASSERT_EQ(pthread_attr_init(&attributs), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributs, 256 * 1024), 0);
+    pthread_t fil;
+    const auto reinitialise = [](void* premiere) -> void* {
+        static_cast<CellulePhrase*>(premiere)->ReinitialiseDependantes();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&fil, &attributs, reinitialise, cellules.front().get()), 0);
+    pthread_join(fil, nullptr);
+    pthread_attr_destroy(&attributs);
+    EXPECT_TRUE(cellules.front()->EstAnalysee());
+    int reinitialisees = 0;
+    for (int i = 1; i < kNbCellules; ++i) reinitialisees += cellules[i]->EstAnalysee() ? 0 : 1;
+    EXPECT_EQ(reinitialisees, kNbCellules - 1);
+    EXPECT_EQ(cellules.front()->mesDependantes->Grandeur, 0);
 }
 
 TEST(CellulePhrase, ReinitialiseRedecoupe)
