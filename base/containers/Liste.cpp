@@ -6,6 +6,7 @@
 #include "base/containers/Tas.h"
 #include "base/containers/TriRapide.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -556,6 +557,19 @@ void Liste::TrieABulles(OrdreArg ordre, void* argument)
 void Liste::TrieABulles(OrdreTexte ordre, char* texte, void* argument)
 {
     TrieABullesSelon([ordre, texte, argument](void* a, void* b) { return ordre(a, b, texte, argument); });
+}
+
+void Liste::TrieStable(OrdreArg ordre, void* argument)
+{
+    if (Debut == nullptr || Debut->suivant == nullptr) return;
+    std::vector<void*> valeurs;
+    valeurs.reserve(Grandeur > 0 ? static_cast<std::size_t>(Grandeur) : 0);
+    for (Cellule* c = Debut; c != nullptr; c = c->suivant) valeurs.push_back(c->donnee);
+    // b goes strictly before a when a may not stay before it.
+    std::stable_sort(valeurs.begin(), valeurs.end(),
+                     [ordre, argument](void* a, void* b) { return !ordre(b, a, argument); });
+    std::size_t i = 0;
+    for (Cellule* c = Debut; c != nullptr; c = c->suivant) c->donnee = valeurs[i++];
 }
 
 namespace {

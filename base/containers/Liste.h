@@ -102,6 +102,11 @@ public:
     void TrieABulles(Ordre ordre);
     void TrieABulles(OrdreArg ordre, void* argument);
     void TrieABulles(OrdreTexte ordre, char* texte, void* argument);
+    // The order TrieABulles gives (a stable sort: values that may stay in
+    // either order keep theirs) in n log n, for an order that is a total
+    // preorder (ordre(a, b) || ordre(b, a) always, and transitive). The
+    // values move between the cells; the cells stay.
+    void TrieStable(OrdreArg ordre, void* argument);
     void TrieRapide(Comparaison comparaison);
     void Fusionne(Liste& autre, Comparaison comparaison);
 

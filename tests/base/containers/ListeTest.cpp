@@ -502,6 +502,47 @@ TEST(Liste, TrieABullesGardeLOrdreDesEgaux)
     VerifieStructure(fiches);
 }
 
+// The stable sort gives the bubble sort's order on lists with many equal
+// keys, on plain and doubly linked lists, and keeps the cells.
+TEST(Liste, TrieStableDonneLOrdreDuTriABulles)
+{
+    const auto ordre = [](void* a, void* b, void*) {
+        return static_cast<Fiche*>(a)->cle <= static_cast<Fiche*>(b)->cle;
+    };
+    std::vector<Fiche> fiches;
+    unsigned graine = 7;
+    for (int i = 0; i < 300; ++i) {
+        graine = graine * 1103515245u + 12345u;
+        fiches.push_back({static_cast<int>((graine >> 16) % 9), i});
+    }
+    for (std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{17}, fiches.size()}) {
+        Liste bulles, stable;
+        ListeD stableD;
+        for (std::size_t i = 0; i < n; ++i) {
+            bulles.AjouteFin(&fiches[i]);
+            stable.AjouteFin(&fiches[i]);
+            stableD.AjouteFin(&fiches[i]);
+        }
+        std::vector<Cellule*> cellules;
+        for (Cellule* c = stable.Debut; c; c = c->suivant) cellules.push_back(c);
+        bulles.TrieABulles(ordre, nullptr);
+        stable.TrieStable(ordre, nullptr);
+        stableD.TrieStable(ordre, nullptr);
+        std::vector<int> attendu, obtenu, obtenuD;
+        for (Cellule* c = bulles.Debut; c; c = c->suivant) attendu.push_back(static_cast<Fiche*>(c->donnee)->rang);
+        std::size_t i = 0;
+        for (Cellule* c = stable.Debut; c; c = c->suivant, ++i) {
+            obtenu.push_back(static_cast<Fiche*>(c->donnee)->rang);
+            EXPECT_EQ(c, cellules[i]);
+        }
+        for (Cellule* c = stableD.Debut; c; c = c->suivant) obtenuD.push_back(static_cast<Fiche*>(c->donnee)->rang);
+        EXPECT_EQ(obtenu, attendu) << n;
+        EXPECT_EQ(obtenuD, attendu) << n;
+        VerifieStructure(stable);
+        VerifieStructure(stableD);
+    }
+}
+
 TEST(Liste, TrieRapideDeListeDDeplaceLesCellules)
 {
     ListeD d;
