@@ -296,7 +296,9 @@ bool ChercheAntecedent(const MaillonParcours* lien, bool objet, CellulePhrase* c
             valeur = v;
         }
     }
-    // 5.
+    // 5. The competitors of a candidate are read among those of its word
+    // (nothing here changes a word number or the list).
+    const ConcurrentsParMot parMot = RangeParMot(&candidats);
     Liste notes;
     for (Cellule* c = candidats.Debut; c != nullptr; c = c->suivant) {
         auto* x = static_cast<Anaphore*>(c->donnee);
@@ -309,7 +311,7 @@ bool ChercheAntecedent(const MaillonParcours* lien, bool objet, CellulePhrase* c
             x->Rejette();
         }
         EvalueCandidat(lien, x, objet, cellule);
-        AjusteConcurrents(&candidats, x, n, EstRepetition(x));
+        AjusteConcurrents(parMot, x, EstRepetition(x));
         if (x->score <= 3 && !d->ADrapeau(Bit(53))) x->Rejette();
         notes.AjouteFin(x);
     }

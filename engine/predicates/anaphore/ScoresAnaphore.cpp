@@ -6,6 +6,8 @@
 // with InstalleDonneesCombinaisons); without data every pair has strength 0.
 #include "engine/predicates/anaphore/ScoresAnaphore.h"
 
+#include <algorithm>
+
 #include "base/containers/Liste.h"
 #include "engine/lexicon/combi/CombiAnalyse.h"
 #include "engine/lexicon/combi/DonneesCombi.h"
@@ -73,21 +75,53 @@ int32_t BonusCooccurrence(float s, bool conflit)
 
 }  // namespace
 
+namespace {
+
+// Another candidate of C's word elsewhere in the text that is still in the
+// running: it raises C's score by 4.
+bool ConcurrentAilleurs(const Anaphore* c, const Anaphore* autre)
+{
+    if (autre == nullptr || autre == c || autre->antecedent == nullptr) return false;
+    const Antecedent* d = c->antecedent;
+    const Antecedent* e = autre->antecedent;
+    if (autre->exclue || autre->rejetee || e->ADrapeau(Bit(36))) return false;
+    if (e->DonneNoMot() != d->DonneNoMot()) return false;
+    return autre->distance != c->distance || (e->debut != d->debut && e->rangOccurrence != d->rangOccurrence) ||
+           e->ADrapeau(0x20) != d->ADrapeau(0x20);
+}
+
+}  // namespace
+
 void AjusteConcurrents(Liste* candidats, Anaphore* c, SArbre*, bool actif)
 {
     if (!actif || candidats == nullptr || c == nullptr || c->antecedent == nullptr) return;
-    const Antecedent* d = c->antecedent;
+    for (const Cellule* k = candidats->Debut; k != nullptr; k = k->suivant)
+        if (ConcurrentAilleurs(c, static_cast<const Anaphore*>(k->donnee))) c->score += 4;
+}
+
+ConcurrentsParMot RangeParMot(Liste* candidats)
+{
+    ConcurrentsParMot index;
+    if (candidats == nullptr) return index;
+    index.reserve(candidats->Grandeur > 0 ? static_cast<std::size_t>(candidats->Grandeur) : 0);
     for (const Cellule* k = candidats->Debut; k != nullptr; k = k->suivant) {
-        const auto* autre = static_cast<const Anaphore*>(k->donnee);
-        if (autre == nullptr || autre == c || autre->antecedent == nullptr) continue;
-        const Antecedent* e = autre->antecedent;
-        if (autre->exclue || autre->rejetee || e->ADrapeau(Bit(36))) continue;
-        if (e->DonneNoMot() != d->DonneNoMot()) continue;
-        const bool ailleurs = autre->distance != c->distance ||
-                              (e->debut != d->debut && e->rangOccurrence != d->rangOccurrence) ||
-                              e->ADrapeau(0x20) != d->ADrapeau(0x20);
-        if (ailleurs) c->score += 4;
+        auto* autre = static_cast<Anaphore*>(k->donnee);
+        // Without a description a candidate is nobody's competitor.
+        if (autre != nullptr && autre->antecedent != nullptr)
+            index.emplace_back(autre->antecedent->DonneNoMot(), autre);
     }
+    std::stable_sort(index.begin(), index.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return index;
+}
+
+void AjusteConcurrents(const ConcurrentsParMot& index, Anaphore* c, bool actif)
+{
+    if (!actif || c == nullptr || c->antecedent == nullptr) return;
+    const uint32_t noMot = c->antecedent->DonneNoMot();
+    auto k = std::lower_bound(index.begin(), index.end(), noMot,
+                              [](const auto& entree, uint32_t valeur) { return entree.first < valeur; });
+    for (; k != index.end() && k->first == noMot; ++k)
+        if (ConcurrentAilleurs(c, k->second)) c->score += 4;
 }
 
 void PenaliseLexie119Ou499(Anaphore* c, SArbre*)

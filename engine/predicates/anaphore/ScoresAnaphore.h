@@ -3,6 +3,8 @@
 // checks between a pronoun's verb and a candidate.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class Anaphore;
 class Liste;
@@ -10,6 +12,13 @@ class SArbre;
 struct MaillonParcours;
 
 void AjusteConcurrents(Liste* candidats, Anaphore* c, SArbre* n, bool actif);
+// The candidates of a list by word number (sorted by it), made once for a
+// search so that each candidate's competitors are read among those of its
+// word only. Valid while the list and its candidates' word numbers stay.
+using ConcurrentsParMot = std::vector<std::pair<uint32_t, Anaphore*>>;
+ConcurrentsParMot RangeParMot(Liste* candidats);
+// AjusteConcurrents over the list the index was made from: the same score.
+void AjusteConcurrents(const ConcurrentsParMot& index, Anaphore* c, bool actif);
 void PenaliseLexie119Ou499(Anaphore* c, SArbre* n);
 void AjusteProposition(Anaphore* c, const MaillonParcours* lien);
 void AjusteTete(const MaillonParcours* lien, int32_t* score);

@@ -61,6 +61,50 @@ TEST_F(Scores, AjusteConcurrents)
     EXPECT_EQ(c->score, 0);
 }
 
+// The index by word number gives every candidate the score of the plain
+// walk of the list, on lists mixing words, sentences, starts, ranks,
+// secondary descriptions and set-aside candidates.
+TEST_F(Scores, AjusteConcurrentsParMotCommeLaListe)
+{
+    unsigned graine = 11;
+    const auto tire = [&graine](unsigned n) {
+        graine = graine * 1103515245u + 12345u;
+        return (graine >> 16) % n;
+    };
+    for (int essai = 0; essai < 20; ++essai) {
+        Liste liste;
+        const int nb = 1 + static_cast<int>(tire(60));
+        for (int i = 0; i < nb; ++i) {
+            Anaphore* x = C({.noMot = 1 + tire(5),
+                             .debut = static_cast<int32_t>(tire(4)),
+                             .drapeaux = (tire(4) == 0 ? 0x20 : 0) | (tire(8) == 0 ? Bit(36) : 0),
+                             .distance = static_cast<int32_t>(tire(3))});
+            x->antecedent->rangOccurrence = static_cast<int32_t>(tire(2));
+            if (tire(6) == 0) x->Exclut();
+            if (tire(6) == 0) x->Rejette();
+            liste.AjouteFin(x);
+            // A candidate listed twice counts twice in both forms.
+            if (tire(10) == 0) liste.AjouteFin(x);
+        }
+        liste.AjouteFin(nullptr);
+        const ConcurrentsParMot index = RangeParMot(&liste);
+        for (Cellule* k = liste.Debut; k != nullptr; k = k->suivant) {
+            auto* x = static_cast<Anaphore*>(k->donnee);
+            if (x == nullptr) continue;
+            x->score = 0;
+            AjusteConcurrents(&liste, x, nullptr, true);
+            const int32_t attendu = x->score;
+            x->score = 0;
+            AjusteConcurrents(index, x, true);
+            EXPECT_EQ(x->score, attendu) << "essai " << essai;
+            x->score = 0;
+            AjusteConcurrents(index, x, false);
+            EXPECT_EQ(x->score, 0);
+        }
+    }
+    EXPECT_TRUE(RangeParMot(nullptr).empty());
+}
+
 TEST_F(Scores, PenaliseLexie119Ou499)
 {
     struct Cas {
