@@ -1,6 +1,9 @@
 #include "engine/predicates/anaphore/ChoixAntecedent.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "base/containers/Liste.h"
 #include "engine/parse/Analyseur.h"
@@ -630,8 +633,8 @@ namespace {
 
 bool Precede(void* a, void* b, void* reference)
 {
-    // The bubble sort keeps a before b when this holds: b does not come
-    // strictly first (equal candidates keep their order).
+    // The sort keeps a before b when this holds: b does not come strictly
+    // first (equal candidates keep their order).
     return !PrecedeCandidat(static_cast<Anaphore*>(b), static_cast<Anaphore*>(a), *static_cast<int32_t*>(reference));
 }
 
@@ -677,19 +680,32 @@ bool Ambigu(Liste* liste)
 {
     Anaphore* tete = Candidat(liste->Debut);
     if (tete == nullptr) return false;
+    // The candidates of each word, gender and number, sorted once: a
+    // candidate's repeats are the candidates of its key less itself (however
+    // often it is listed).
+    using Entree = std::pair<uint64_t, uintptr_t>;
+    const auto cle = [](const Antecedent* d) {
+        return (uint64_t{d->DonneNoMot()} << 16) | (uint64_t{d->DonneGenre()} << 8) | d->nombre;
+    };
+    std::vector<Entree> cles;
+    cles.reserve(liste->Grandeur > 0 ? static_cast<std::size_t>(liste->Grandeur) : 0);
+    for (Cellule* e = liste->Debut; e != nullptr; e = e->suivant) {
+        const Anaphore* y = Candidat(e);
+        if (y != nullptr && y->antecedent != nullptr)
+            cles.emplace_back(cle(y->antecedent), reinterpret_cast<uintptr_t>(y));
+    }
+    std::sort(cles.begin(), cles.end());
+    const auto avant = [&cles](const Entree& borne) { return std::lower_bound(cles.begin(), cles.end(), borne); };
     int j = 3;
     int i = 1;
     for (Cellule* e = liste->Debut; e != nullptr && i <= j; e = e->suivant, ++i) {
         Anaphore* x = Candidat(e);
         if (x == nullptr || x->antecedent == nullptr) continue;
-        for (Cellule* autre = liste->Debut; autre != nullptr; autre = autre->suivant) {
-            Anaphore* y = Candidat(autre);
-            if (y == nullptr || y == x || y->antecedent == nullptr) continue;
-            if (y->antecedent->DonneNoMot() == x->antecedent->DonneNoMot() &&
-                y->antecedent->DonneGenre() == x->antecedent->DonneGenre() &&
-                y->antecedent->nombre == x->antecedent->nombre)
-                ++j;
-        }
+        const uint64_t k = cle(x->antecedent);
+        const auto p = reinterpret_cast<uintptr_t>(x);
+        const auto memeReferent = avant({k + 1, 0}) - avant({k, 0});
+        const auto lui = avant({k, p + 1}) - avant({k, p});
+        j += static_cast<int>(memeReferent - lui);
         if (i == j && x->exclue == 0 && tete->score - x->score < 3) return true;
     }
     return false;
@@ -877,7 +893,7 @@ Anaphore* ChoisitAntecedent(Liste* candidats, int32_t debut, const MaillonParcou
     SArbre* p = Parent(lien);
     if (candidats == nullptr || p == nullptr || !AvecNoyau(lien->noeud)) return nullptr;
     Domine(candidats);
-    candidats->TrieABulles(Precede, &debut);
+    candidats->TrieStable(Precede, &debut);
     if (Ambigu(candidats)) return nullptr;
     Anaphore* h = Candidat(candidats->Debut);
     if (h == nullptr || h->antecedent == nullptr || h->rejetee != 0 || h->exclue != 0 || Faible(h)) return nullptr;
