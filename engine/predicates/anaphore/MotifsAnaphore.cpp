@@ -60,6 +60,7 @@ SArbre* CoordonnePrecedent(SArbre* n)
 // 1072 with value 4 or 32.
 bool ValeurDeterminantSous(SArbre* noeud, uint8_t* valeur)
 {
+    if (noeud == nullptr) return false;
     SArbre* porteur = noeud->DonneNoeudDesFils();
     const typFils* f = porteur->DonneEntrees();
     for (int i = 0, n = porteur->DonneNbFils(); i < n; ++i) {
@@ -76,12 +77,6 @@ bool ValeurDeterminantSous(SArbre* noeud, uint8_t* valeur)
         if (ValeurDeterminantSous(fils, valeur)) return true;
     }
     return false;
-}
-
-const MaillonParcours* Racine(const MaillonParcours* lien)
-{
-    while (lien->parent != nullptr) lien = lien->parent;
-    return lien;
 }
 
 bool EstCoordinationSujetSeulLien(SArbre* n, uint16_t)
@@ -143,7 +138,7 @@ bool EssaieMotif(SArbre* x, const MaillonParcours* lien, CellulePhrase* cellule,
     bool trouve = ValeurDeterminant(c, &valeur);
     if (!trouve) {
         valeur = 0;
-        trouve = ValeurDeterminantSous(Racine(lien)->noeud, &valeur);
+        trouve = ValeurDeterminantSous(DonneMaillonRacine(lien)->noeud, &valeur);
     }
     // 9.
     bool conflitGenre = false;
