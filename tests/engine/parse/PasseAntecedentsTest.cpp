@@ -72,6 +72,8 @@ protected:
         InstallePassesPhrase(nullptr);
         gTrace = nullptr;
     }
+    // A verb over its object, a noun with its determiner (tokens 0 to 3).
+    SArbre* VerbeEtObjet() { return Regle(Feuille(151, 0, 1), Regle(Feuille(45, 2, 3), Feuille(53, 1, 2), 110), 74); }
     // A link that does not widen the head's span: its entry carries 0x100.
     SArbre* LieSansEtendue(SArbre* tete, SArbre* dependant, uint16_t fonction)
     {
@@ -167,7 +169,7 @@ TEST_F(PasseAntecedentsEssai, ConfianceEffaceeSousLaSecondeMarque2)
 // back after it).
 TEST_F(PasseAntecedentsEssai, ListeDeLaPhraseVueParLAnalyseur)
 {
-    SArbre* racine = Regle(Feuille(151, 0, 1), Regle(Feuille(45, 2, 3), Feuille(53, 1, 2), 110), 74);
+    SArbre* racine = VerbeEtObjet();
     CellulePhrase cellule("Il voit le chat.", 0, nullptr, 0, 0, false, nullptr);
     Analyseur analyseur;
     Liste autre;
@@ -216,7 +218,7 @@ TEST_F(PasseAntecedentsEssai, ListesRemisesQuandLaPasseLance)
                 if (DonneAnaphoresPasseCourante() != nullptr) throw std::runtime_error("regles");
             };
         }
-        SArbre* racine = Regle(Feuille(151, 0, 1), Regle(Feuille(45, 2, 3), Feuille(53, 1, 2), 110), 74);
+        SArbre* racine = VerbeEtObjet();
         Analyseur analyseur;
         Liste autre;
         analyseur.MetsAntecedentsPhrase(&autre);
@@ -252,10 +254,7 @@ TEST_F(PasseAntecedentsEssai, DescriptionsRemisesALaCellule)
     CellulePhrase cellule("Le chat voit le chien.", 0, nullptr, 0, 0, false, nullptr);
     Analyseur analyseur;
     Analyseur::Courant courant(&analyseur);
-    auto phrase = [&] {
-        return Regle(Regle(Feuille(151, 0, 1), Regle(Feuille(45, 2, 3), Feuille(53, 1, 2), 110), 74), Feuille(45, 3, 4),
-                     57);
-    };
+    auto phrase = [&] { return Regle(VerbeEtObjet(), Feuille(45, 3, 4), 57); };
     // Two leaves without children: the determiner and the complement.
     AppliqueReglesAnalyse(phrase(), true, nullptr);
     EXPECT_EQ(DonneNbAntecedentsAnalyse(), 2);
