@@ -10,6 +10,7 @@
 #include "engine/parse/Antecedent.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/accord/ControleurAccord.h"
 #include "engine/predicates/anaphore/CompatibiliteAnaphore.h"
@@ -35,6 +36,7 @@ namespace {
 using outils_anaphore::Bit;
 using outils_anaphore::kAvecMotLie;
 using outils_anaphore::kNombreNonCompare;
+using outils_noeud::Noyau;
 
 // The detections of the agreement step: a gender, a number that the
 // pronoun's form cannot bear.
@@ -44,11 +46,6 @@ constexpr uint16_t kTypeDetection = 4;
 constexpr uint8_t kGraviteDetection = 2;
 constexpr int32_t kCategorieDetection = 343;
 constexpr uint16_t kDrapeauxDetection = 1;
-
-Mot* Tete(SArbre* n)
-{
-    return n != nullptr ? n->DonneNoyau() : nullptr;
-}
 
 // The pool in which the propagation and the referent keep their node copies;
 // null without an analyser.
@@ -106,7 +103,7 @@ Antecedent* DescriptionDuPronom(SArbre* n, const Mot* w)
 
 void DecideAccordeGenre(Anaphore* c, SArbre* n, CellulePhrase*)
 {
-    if (c == nullptr || c->antecedent == nullptr || Tete(n) == nullptr) return;
+    if (c == nullptr || c->antecedent == nullptr || Noyau(n) == nullptr) return;
     const Antecedent* d = c->antecedent;
     if (d->ADrapeau(Bit(61))) {
         c->regleGenre = 0;
@@ -130,7 +127,7 @@ void DecideAccordeGenre(Anaphore* c, SArbre* n, CellulePhrase*)
 
 void DecideAccordeNombre(Anaphore* c, SArbre* n)
 {
-    if (c == nullptr || c->antecedent == nullptr || Tete(n) == nullptr) return;
+    if (c == nullptr || c->antecedent == nullptr || Noyau(n) == nullptr) return;
     const Antecedent* d = c->antecedent;
     // Every later step writes the flag, so the attribute decides alone.
     if (d->ADrapeau(Bit(61))) {
@@ -152,7 +149,7 @@ void DecideAccordeNombre(Anaphore* c, SArbre* n)
 
 bool AppliqueAntecedent(SArbre* n, Anaphore* c, CellulePhrase* cellule, uint8_t genre, uint8_t nombre)
 {
-    Mot* w = Tete(n);
+    Mot* w = Noyau(n);
     if (w == nullptr || c == nullptr) return false;
     w->AttacheAnaphore(c);
     // The two cells are linked by the controller when it takes the sentence
@@ -200,7 +197,7 @@ bool AppliqueAccordsAntecedent(SArbre* n, Anaphore* c, CellulePhrase* cellule)
 
 bool AccordeAvecProposition(SArbre* n)
 {
-    Mot* w = Tete(n);
+    Mot* w = Noyau(n);
     if (w == nullptr) return false;
     const uint16_t genre = n->DonneGenre();
     if (genre == 2) return false;
@@ -217,7 +214,7 @@ bool AccordeAvecProposition(SArbre* n)
 
 void PropageResolution(SArbre* n)
 {
-    Mot* w = Tete(n);
+    Mot* w = Noyau(n);
     Anaphore* c = w != nullptr ? w->DonneAnaphore() : nullptr;
     const Antecedent* d = c != nullptr ? c->antecedent : nullptr;
     if (d == nullptr) return;
@@ -271,12 +268,12 @@ void DonneReferentDeNoeud(SArbre* n, const MaillonParcours* lien, uint32_t* noMo
                           uint16_t* categorieNoeud, uint64_t* drapeaux, SArbre** copie, char** texte,
                           Anaphore** attache)
 {
-    Mot* w = Tete(n);
+    Mot* w = Noyau(n);
     if (w == nullptr) return;
     SArbre* k = DonneControleurNoeud(n, lien != nullptr ? lien->parent : nullptr);
     Anaphore* c = w->DonneAnaphore();
     if (attache != nullptr) *attache = c;
-    Mot* tk = Tete(k);
+    Mot* tk = Noyau(k);
     if (tk == nullptr || tk->DonneIdentifiant() == w->DonneIdentifiant()) {
         if (tk != nullptr && drapeaux != nullptr) *drapeaux |= Antecedent::kSecondaire;
         if (c == nullptr || c->antecedent == nullptr) {
@@ -307,7 +304,7 @@ void DonneReferentDeNoeud(SArbre* n, const MaillonParcours* lien, uint32_t* noMo
 bool EstCandidatDuLien(Anaphore* c, const MaillonParcours* lien, CellulePhrase* cellule)
 {
     SArbre* n = lien != nullptr ? lien->noeud : nullptr;
-    Mot* w = Tete(n);
+    Mot* w = Noyau(n);
     if (w == nullptr || c == nullptr || c->antecedent == nullptr) return false;
     const Antecedent* d = c->antecedent;
     if (d->DonneNoMot() != w->DonneIdentifiant() || c->distance != 0) return false;
