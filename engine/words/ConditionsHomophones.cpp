@@ -229,11 +229,11 @@ void EnregistreConditionsHomophones()
 {
     static std::once_flag fait;
     std::call_once(fait, [] {
-        EnregistreConditionHomophoneMot("MotSuitPronomOuPrecedeDeterminantSelonReglages",
-                                        &SuitPronomOuPrecedeDeterminant);
-        EnregistreConditionHomophoneMot("TesteMotConfusion2", &PrecedeParticipe);
-        EnregistreConditionHomophoneMot("TesteMotConfusion3", &AutreConfusionA);
-        EnregistreConditionHomophoneMot("TesteMotConfusion4", &SuitTiretApresLexie202);
-        EnregistreConditionHomophoneMot("TesteSuivantConfusion4", &EstArticleLeSingulier);
+        EnregistreConditionHomophoneMotParDefaut("MotSuitPronomOuPrecedeDeterminantSelonReglages",
+                                                 &SuitPronomOuPrecedeDeterminant);
+        EnregistreConditionHomophoneMotParDefaut("TesteMotConfusion2", &PrecedeParticipe);
+        EnregistreConditionHomophoneMotParDefaut("TesteMotConfusion3", &AutreConfusionA);
+        EnregistreConditionHomophoneMotParDefaut("TesteMotConfusion4", &SuitTiretApresLexie202);
+        EnregistreConditionHomophoneMotParDefaut("TesteSuivantConfusion4", &EstArticleLeSingulier);
     });
 }

@@ -9,7 +9,8 @@
 
 class Mot;
 
-// Registers the tests below in the homophone table's registry (idempotent).
+// Registers the tests below in the homophone table's registry (idempotent),
+// each where the predicate library has not registered its own.
 void EnregistreConditionsHomophones();
 
 // «à» after a subject pronoun with no verb before it, or before a definite

@@ -104,6 +104,13 @@ void EnregistreConditionHomophoneMot(const std::string& nom, ConditionHomophoneM
     r.conditionsMot[nom] = f;
 }
 
+void EnregistreConditionHomophoneMotParDefaut(const std::string& nom, ConditionHomophoneMot f)
+{
+    Registre& r = DonneRegistre();
+    std::lock_guard<std::mutex> garde(r.verrou);
+    r.conditionsMot.emplace(nom, f);
+}
+
 void EnregistreConditionHomophoneSeule(const std::string& nom, ConditionHomophoneSeule f)
 {
     Registre& r = DonneRegistre();

@@ -66,6 +66,10 @@ uint32_t PaqueteNumeros(const std::vector<int>& numeros);
 // Registry of the named conditions and operations (thread-safe; a name is
 // given once, a second registration replaces it).
 void EnregistreConditionHomophoneMot(const std::string& nom, ConditionHomophoneMot f);
+// The same, kept only when the name has no condition yet: the stand-ins of
+// this layer give way to the predicate library's tests, whichever comes
+// first.
+void EnregistreConditionHomophoneMotParDefaut(const std::string& nom, ConditionHomophoneMot f);
 void EnregistreConditionHomophoneSeule(const std::string& nom, ConditionHomophoneSeule f);
 void EnregistreOperationHomophone(const std::string& nom, OperationHomophone f);
 

@@ -1,6 +1,7 @@
 #include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
 
 #include "engine/predicates/mots/FrontieresMot.h"
+#include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsMot.h"
 #include "engine/predicates/mots/VoisinsEtVariantes.h"
 #include "engine/words/PredicatsLexicaux.h"
@@ -40,34 +41,13 @@ PredicatsLexicaux Predicats()
 
 const PredicatsLexicaux kPredicats = Predicats();
 
-// A word predicate in the form that the rows of the homophone table call.
-template <bool (*F)(const Mot*)>
-bool SurMot(Mot* mot)
-{
-    return F(mot);
-}
-
-// The word predicates that rows of the homophone table may name, under their
-// own names.
+// The word predicates that rows of the homophone table may name: every word
+// member of the library, under its own name (the confusion tests, the tests
+// they call and those the rows name directly).
 void EnregistreConditionsHomophones()
 {
-    EnregistreConditionHomophoneMot("MotEstVerbeConjugue", &SurMot<&MotEstVerbeConjugue>);
-    EnregistreConditionHomophoneMot("MotATrait1223Ou1224Ou1227", &SurMot<&MotATrait1223Ou1224Ou1227>);
-    EnregistreConditionHomophoneMot("MotATrait1223Ou1224Ou1227OuPoidsFaible",
-                                    &SurMot<&MotATrait1223Ou1224Ou1227OuPoidsFaible>);
-    EnregistreConditionHomophoneMot("MotEstNomPropreATrait1212", &SurMot<&MotEstNomPropreATrait1212>);
-    EnregistreConditionHomophoneMot("MotEstInterjectionHorsTraits1223a1227",
-                                    &SurMot<&MotEstInterjectionHorsTraits1223a1227>);
-    EnregistreConditionHomophoneMot("MotEstPrenomOuATrait1177Et1127Ou1370",
-                                    &SurMot<&MotEstPrenomOuATrait1177Et1127Ou1370>);
-    EnregistreConditionHomophoneMot("MotEstNom45", &SurMot<&MotEstNom45>);
-    EnregistreConditionHomophoneMot("MotEstDeterminant", &SurMot<&MotEstDeterminant>);
-    EnregistreConditionHomophoneMot("MotEstLexie185", &SurMot<&MotEstLexie185>);
-    EnregistreConditionHomophoneMot("MotEstPreposition6SansValeur529", &SurMot<&MotEstPreposition6SansValeur529>);
-    EnregistreConditionHomophoneMot("MotEstParticipePasse205OuAuxiliaire207",
-                                    &SurMot<&MotEstParticipePasse205OuAuxiliaire207>);
-    EnregistreConditionHomophoneMot("MotEstGuillemetAvecMarque303", &SurMot<&MotEstGuillemetAvecMarque303>);
-    EnregistreConditionHomophoneMot("MotEstGuillemetSansMarque303", &SurMot<&MotEstGuillemetSansMarque303>);
+    for (std::size_t i = 0; i < kNbAppelsMembresMots; ++i)
+        EnregistreConditionHomophoneMot(kAppelsMembresMots[i].nom, kAppelsMembresMots[i].appel);
 }
 
 }  // namespace

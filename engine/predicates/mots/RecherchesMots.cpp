@@ -64,3 +64,11 @@ bool EstEcritComme(const Mot* mot, const char* texte)
     return ecrit != nullptr && longueur >= 0 && static_cast<std::size_t>(longueur) == n &&
            std::memcmp(ecrit, texte, n) == 0;
 }
+
+bool EstEcritAuPlus(const Mot* mot, std::size_t n)
+{
+    if (mot == nullptr) return false;
+    int32_t longueur = 0;
+    const char* ecrit = DonneTexteMot(mot, &longueur);
+    return ecrit != nullptr && longueur >= 0 && static_cast<std::size_t>(longueur) <= n;
+}

@@ -66,3 +66,7 @@ Mot* ChercheLectureEnglobanteSelon(Mot* mot, Analex::PredicatMot2 test, bool sau
 // Whether the word as written in its sentence (its form outside a sentence)
 // has exactly these bytes: case and accents count.
 bool EstEcritComme(const Mot* mot, const char* texte);
+
+// Whether the word as written in its sentence has at most `n` bytes (false
+// without a text).
+bool EstEcritAuPlus(const Mot* mot, std::size_t n);

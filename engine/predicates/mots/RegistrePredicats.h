@@ -38,6 +38,18 @@ struct MembrePredicat {
     AdressePredicat adresse;
 };
 
+// A word member in the form that takes a modifiable word (the callers that
+// hand a Mot*, such as the homophone table's conditions).
+struct AppelMotPredicat {
+    const char* nom;
+    bool (*appel)(Mot*);
+};
+template <bool (*F)(const Mot*)>
+bool AppelMot(Mot* mot)
+{
+    return F(mot);
+}
+
 // Adds a table (sorted by name, living as long as the program); a table
 // already inscribed is not added twice. False when the registry is full.
 bool InscritMembresPredicats(const MembrePredicat* membres, std::size_t nombre);

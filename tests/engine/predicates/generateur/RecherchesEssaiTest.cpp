@@ -61,4 +61,19 @@ TEST_F(RecherchesEssai, TheConditionChoosesOneBranch)
     EXPECT_FALSE(MotSelonGenre(nullptr));
 }
 
+// A vowel first and a written form of at most three bytes.
+TEST_F(RecherchesEssai, AnInitialVowelAndAShortForm)
+{
+    const auto p = Phrase({
+        {.debut = 0, .forme = "une"},
+        {.debut = 1, .forme = "aube"},
+        {.debut = 2, .forme = "ton"},
+        {.debut = 3, .forme = "eau"},
+    });
+    EXPECT_TRUE(MotCourtVoyelle(p[0]));
+    EXPECT_FALSE(MotCourtVoyelle(p[1]));
+    EXPECT_FALSE(MotCourtVoyelle(p[2]));
+    EXPECT_TRUE(MotCourtVoyelle(p[3]));
+}
+
 }  // namespace

@@ -1,0 +1,265 @@
+// The confusion tests of the homophone records on small sentences of
+// hand-written readings: the searches at the edges of the sentence, the
+// morphology tests, the participles that the analysis added, the test that
+// reads the writer's settings, and the registration of every test under its
+// own name.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
+#include "engine/predicates/mots/ReglagesPredicats.h"
+#include "engine/words/TableHomophones.h"
+#include "settings/_Reglages.h"
+#include "tests/engine/predicates/PhrasesEssai.h"
+
+namespace {
+
+TraitLexie T(uint16_t code)
+{
+    return TraitLexie{0, code};
+}
+
+// A homophone row of «a» whose word test the case names.
+LigneHomophone LigneSimple(const char* test)
+{
+    LigneHomophone l;
+    l.lexieConnue = 1;
+    l.premierEnsemble = PaqueteNumeros({110});
+    l.pourcentPoids = 60;
+    l.noDetection = 120;
+    l.message = "Ne pas confondre.";
+    l.categorieDetection = 227;
+    l.conditionMot = test;
+    return l;
+}
+
+// The analyser whose settings the predicates read.
+Analex* gAnalexConfusions = nullptr;
+
+class ConfusionsHomophones : public PhrasesEssai {
+protected:
+    ConfusionsHomophones()
+    {
+        MetsReglagesParDefaut(reglages);
+        analex.MetsReglages(&reglages);
+        gAnalexConfusions = &analex;
+        InstalleDonneurAnalexCourant([] { return gAnalexConfusions; });
+    }
+    ~ConfusionsHomophones() override
+    {
+        InstalleDonneurAnalexCourant(nullptr);
+        gAnalexConfusions = nullptr;
+        analex.MetsReglages(nullptr);
+    }
+    _Reglages reglages;
+};
+
+// «avoir» (known lexeme 110) is found one, two or three readings back, not
+// four; nothing is found before the first word.
+TEST_F(ConfusionsHomophones, AvoirAtMostThreeReadingsBack)
+{
+    const auto p = Phrase({
+        {.debut = 0, .categorie = 151, .forme = "a", .lexie = 110},
+        {.debut = 1, .forme = "un"},
+        {.debut = 2, .forme = "deux"},
+        {.debut = 3, .forme = "trois"},
+        {.debut = 4, .forme = "quatre"},
+    });
+    const std::vector<bool> attendu = {false, true, true, true, false};
+    for (std::size_t i = 0; i < p.size(); ++i) EXPECT_EQ(TesteMotConfusion58(p[i]), attendu[i]) << i;
+    // A search backwards from the first word finds nothing: false, and true
+    // behind "not".
+    EXPECT_FALSE(TesteMotConfusion52(p[0]));
+    EXPECT_TRUE(TesteMotConfusion165(p[0]));
+    EXPECT_FALSE(TesteMotConfusion58(nullptr));
+}
+
+// Present subjunctive in the first or second person singular or the third
+// person plural, and nothing else.
+TEST_F(ConfusionsHomophones, PresentSubjunctiveOfThreePersons)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t categorie, modes, temps, nombre, personnes;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"1s", 151, 2, 1, 1, 1, true},
+        {"2s", 151, 2, 1, 1, 2, true},
+        {"3p", 151, 2, 1, 2, 4, true},
+        {"3p auxiliary", 206, 2, 1, 2, 4, true},
+        {"3s", 151, 2, 1, 1, 4, false},
+        {"1p", 151, 2, 1, 2, 1, false},
+        {"indicative 1s", 151, 1, 1, 1, 1, false},
+        {"subjunctive and indicative", 151, 3, 1, 1, 1, false},
+        {"imperfect subjunctive", 151, 2, 2, 1, 1, false},
+        {"a noun", 45, 2, 1, 1, 1, false},
+    };
+    for (const Cas& c : cas) {
+        const auto p = Phrase({{.categorie = c.categorie,
+                                .forme = "aille",
+                                .nombre = c.nombre,
+                                .personnes = c.personnes,
+                                .modes = c.modes,
+                                .temps = c.temps}});
+        EXPECT_EQ(TesteMotConfusion11(p[0]), c.attendu) << c.quoi;
+    }
+}
+
+// «il a mangé»: the participle that follows counts unless the analysis added
+// it (kind 1 to 5).
+TEST_F(ConfusionsHomophones, AddedParticiplesAreLeftOut)
+{
+    for (uint8_t sorte : {0, 1, 3, 5, 6}) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 151, .forme = "a", .lexie = 110, .genre = 1, .nombre = 1},
+            {.debut = 1, .categorie = 205, .forme = "mang\x8E", .sorte = sorte},
+        });
+        const bool compte = sorte == 0 || sorte > 5;
+        EXPECT_EQ(TesteMotConfusion159(p[0]), compte) << int{sorte};
+        EXPECT_EQ(TesteMotConfusion160(p[0]), !compte) << int{sorte};
+        EXPECT_EQ(TesteMotConfusion236(p[1]), false);
+    }
+}
+
+// «Sa va bien.»: a feminine singular «sa» passes; «son» and a marked «sa»
+// do not.
+TEST_F(ConfusionsHomophones, FeminineSingularDeterminer)
+{
+    const auto p = Phrase({
+        {.debut = 0, .categorie = 53, .forme = "Sa", .genre = 2, .nombre = 1},
+        {.debut = 1, .categorie = 53, .forme = "Son", .genre = 1, .nombre = 1},
+        {.debut = 2, .categorie = 53, .forme = "sa", .genre = 2, .nombre = 1, .marques = 16},
+    });
+    EXPECT_TRUE(TesteMotConfusion253(p[0]));
+    EXPECT_FALSE(TesteMotConfusion253(p[1]));
+    EXPECT_FALSE(TesteMotConfusion253(p[2]));
+}
+
+// «Ces un bon film.»: a singular determiner follows; «Ces livres»: a plural
+// noun follows.
+TEST_F(ConfusionsHomophones, PluralDeterminerBeforeASingularOne)
+{
+    const auto un = Phrase({
+        {.debut = 0, .categorie = 53, .forme = "Ces", .nombre = 2},
+        {.debut = 1, .categorie = 53, .forme = "un", .genre = 1, .nombre = 1},
+        {.debut = 2, .categorie = 51, .forme = "bon", .genre = 1, .nombre = 1},
+        {.debut = 3, .categorie = 45, .forme = "film", .genre = 1, .nombre = 1},
+    });
+    EXPECT_TRUE(TesteMotConfusion35(un[0]));
+    const auto livres = Phrase({
+        {.debut = 0, .categorie = 53, .forme = "Ces", .nombre = 2},
+        {.debut = 1, .categorie = 45, .forme = "livres", .genre = 1, .nombre = 2},
+        {.debut = 2, .categorie = 151, .forme = "sont"},
+    });
+    EXPECT_FALSE(TesteMotConfusion35(livres[0]));
+}
+
+// «Ou est le chat ?»: «ou» starts the sentence; «Du thé ou du café ?»: it
+// stands between two groups.
+TEST_F(ConfusionsHomophones, OuAtTheStartOrBetweenTwoGroups)
+{
+    const auto debut = Phrase({
+        {.debut = 0, .categorie = 17, .forme = "Ou"},
+        {.debut = 1, .categorie = 151, .forme = "est"},
+        {.debut = 2, .categorie = 53, .forme = "le", .genre = 1, .nombre = 1},
+        {.debut = 3, .categorie = 45, .forme = "chat", .genre = 1, .nombre = 1},
+    });
+    EXPECT_TRUE(TesteMotConfusion175(debut[0]));
+    EXPECT_FALSE(TesteMotConfusion177(debut[0]));
+    const auto milieu = Phrase({
+        {.debut = 0, .categorie = 53, .forme = "Du", .genre = 1, .nombre = 1},
+        {.debut = 1, .categorie = 45, .forme = "th\x8E", .genre = 1, .nombre = 1},
+        {.debut = 2, .categorie = 17, .forme = "ou"},
+        {.debut = 3, .categorie = 53, .forme = "du", .genre = 1, .nombre = 1},
+        {.debut = 4, .categorie = 45, .forme = "caf\x8E", .genre = 1, .nombre = 1},
+    });
+    EXPECT_FALSE(TesteMotConfusion175(milieu[2]));
+    EXPECT_TRUE(TesteMotConfusion177(milieu[2]));
+}
+
+// The three branches of the test that reads the writer's settings: after a
+// dash (mark bit 0) only a pronoun before counts; otherwise a masculine
+// determiner before a noun next counts, for a writer who is not a French
+// speaker only at skill level 2.
+TEST_F(ConfusionsHomophones, PronounOrDeterminerBySettings)
+{
+    struct Cas {
+        const char* quoi;
+        bool pronomAvant;
+        uint8_t marques;
+        uint8_t nonFrancophone, habilete;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"after a dash, pronoun before", true, 1, 0, 0, true},
+        {"after a dash, determiner next only", false, 1, 0, 0, false},
+        {"French speaker, determiner next", false, 0, 0, 0, true},
+        {"French speaker, pronoun before", true, 0, 0, 1, true},
+        {"not a French speaker, level 2", false, 0, 1, 2, true},
+        {"not a French speaker, level 1", false, 0, 1, 1, false},
+        {"not a French speaker, pronoun before", true, 0, 1, 0, true},
+    };
+    for (const Cas& c : cas) {
+        reglages.auteur.nonFrancophone = c.nonFrancophone;
+        reglages.auteur.habilete = c.habilete;
+        const auto p = Phrase({
+            {.debut = 0, .categorie = c.pronomAvant ? uint16_t{113} : uint16_t{35}, .forme = "il"},
+            {.debut = 1, .categorie = 151, .forme = "a", .marques = c.marques},
+            {.debut = 2, .categorie = 53, .forme = "le", .traits = {T(1066)}, .genre = 1, .nombre = 1},
+            {.debut = 3, .categorie = 45, .forme = "chat", .genre = 1, .nombre = 1},
+        });
+        EXPECT_EQ(MotSuitPronomOuPrecedeDeterminantSelonReglages(p[1]), c.attendu) << c.quoi;
+    }
+}
+
+// A determiner of more than three bytes, or before a feminine noun, is not
+// the masculine determiner the test looks for.
+TEST_F(ConfusionsHomophones, MasculineDeterminerBeforeANoun)
+{
+    struct Cas {
+        const char* quoi;
+        const char* forme;
+        uint16_t nombre, genreNom;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"le chat", "le", 1, 1, true},
+        {"le table", "le", 1, 2, false},
+        {"quel chat", "quel", 1, 1, false},
+        {"les tables", "les", 2, 2, true},
+    };
+    for (const Cas& c : cas) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 53, .forme = c.forme, .traits = {T(1066)}, .genre = 1, .nombre = c.nombre},
+            {.debut = 1, .categorie = 45, .forme = "nom", .genre = c.genreNom, .nombre = c.nombre},
+        });
+        EXPECT_EQ(MotEstDeterminantMasculinAvantNom(p[0]), c.attendu) << c.quoi;
+    }
+}
+
+// Every word test of the library resolves by name in the homophone
+// registry once the library is installed.
+TEST_F(ConfusionsHomophones, EveryTestIsRegisteredUnderItsName)
+{
+    InstallePredicatsLexicauxGrammaire();
+    for (const char* nom : {"TesteMotConfusion58", "TesteSuivantConfusion4", "TesteConfusionAux01", "MotEstLexie346",
+                            "MotSuitPronomOuPrecedeDeterminantSelonReglages", "MotEstVerbeConjugue"}) {
+        const std::vector<uint8_t> octets = TableHomophones::Ecris({LigneSimple(nom)});
+        TableHomophones t;
+        std::string erreur;
+        ASSERT_TRUE(t.Lis(octets.data(), octets.size(), &erreur)) << nom << ": " << erreur;
+        EXPECT_NE(t.DonneLignes()[0].testMot, nullptr) << nom;
+    }
+    // A name no member has is refused.
+    const std::vector<uint8_t> octets = TableHomophones::Ecris({LigneSimple("TesteMotConfusionInconnu")});
+    TableHomophones t;
+    std::string erreur;
+    EXPECT_FALSE(t.Lis(octets.data(), octets.size(), &erreur));
+}
+
+}  // namespace
