@@ -645,30 +645,70 @@ Anaphore* Candidat(Cellule* e)
 
 // Step 1: of two candidates for linked referents, the lower score is
 // rejected and an exclusion spreads to both.
+void Confronte(Anaphore* i, Anaphore* h)
+{
+    if (i == nullptr || h == nullptr || i == h || ADrapeau(i, Bit(53)) || ADrapeau(h, Bit(53))) return;
+    if (!ReferentsLies(i, h, false)) return;
+    if (i->rejetee != 0 && h->rejetee != 0) return;
+    if (i->exclue != 0) {
+        if (h->exclue != 0) return;
+        h->Exclut();
+    } else if (h->exclue != 0) {
+        i->Exclut();
+    }
+    if (h->score > i->score) {
+        i->Rejette();
+    } else if (h->score == i->score) {
+        const auto ecarte = [](Anaphore* x) { return x->rejetee != 0 || x->exclue != 0 || Faible(x); };
+        if (ecarte(i) || ecarte(h)) return;
+        h->Rejette();
+    } else {
+        h->Rejette();
+    }
+}
+
+// Every candidate against every other, in the list's order both ways; but
+// the pairs that ReferentsLies cannot tie are left out: two candidates of
+// different word numbers meet only when one of them can be tied beyond its
+// word (nothing here changes a word number or those ties).
 void Domine(Liste* liste)
 {
-    for (Cellule* ei = liste->Debut; ei != nullptr; ei = ei->suivant) {
-        Anaphore* i = Candidat(ei);
-        for (Cellule* eh = liste->Debut; eh != nullptr; eh = eh->suivant) {
-            Anaphore* h = Candidat(eh);
-            if (i == nullptr || h == nullptr || i == h || ADrapeau(i, Bit(53)) || ADrapeau(h, Bit(53))) continue;
-            if (!ReferentsLies(i, h, false)) continue;
-            if (i->rejetee != 0 && h->rejetee != 0) continue;
-            if (i->exclue != 0) {
-                if (h->exclue != 0) continue;
-                h->Exclut();
-            } else if (h->exclue != 0) {
-                i->Exclut();
-            }
-            if (h->score > i->score) {
-                i->Rejette();
-            } else if (h->score == i->score) {
-                const auto ecarte = [](Anaphore* x) { return x->rejetee != 0 || x->exclue != 0 || Faible(x); };
-                if (ecarte(i) || ecarte(h)) continue;
-                h->Rejette();
-            } else {
-                h->Rejette();
-            }
+    std::vector<Anaphore*> rangs;
+    rangs.reserve(liste->Grandeur > 0 ? static_cast<std::size_t>(liste->Grandeur) : 0);
+    for (Cellule* e = liste->Debut; e != nullptr; e = e->suivant) rangs.push_back(Candidat(e));
+    std::vector<char> large(rangs.size(), 0);
+    std::vector<std::size_t> larges;
+    std::vector<std::pair<uint32_t, std::size_t>> parMot;
+    for (std::size_t r = 0; r < rangs.size(); ++r) {
+        Anaphore* x = rangs[r];
+        if (x == nullptr || x->antecedent == nullptr) continue;
+        if (LieHorsDeSonMot(x)) {
+            large[r] = 1;
+            larges.push_back(r);
+        } else {
+            parMot.emplace_back(x->antecedent->DonneNoMot(), r);
+        }
+    }
+    std::sort(parMot.begin(), parMot.end());
+    for (std::size_t r = 0; r < rangs.size(); ++r) {
+        Anaphore* i = rangs[r];
+        if (i == nullptr || i->antecedent == nullptr) continue;
+        if (large[r] != 0) {
+            for (Anaphore* h : rangs) Confronte(i, h);
+            continue;
+        }
+        // Those of its word and those tied beyond theirs, merged by rank.
+        const uint32_t mot = i->antecedent->DonneNoMot();
+        auto m = std::lower_bound(parMot.begin(), parMot.end(), std::pair<uint32_t, std::size_t>{mot, 0});
+        auto l = larges.begin();
+        for (;;) {
+            const bool resteMot = m != parMot.end() && m->first == mot;
+            const bool resteLarge = l != larges.end();
+            if (!resteMot && !resteLarge) break;
+            if (resteMot && (!resteLarge || m->second < *l))
+                Confronte(i, rangs[(m++)->second]);
+            else
+                Confronte(i, rangs[*l++]);
         }
     }
 }

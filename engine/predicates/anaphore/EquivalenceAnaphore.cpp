@@ -141,6 +141,15 @@ bool ReferentsLies(Anaphore* a, Anaphore* b, bool rapide)
     return MemeReferent(a, b, rapide);
 }
 
+bool LieHorsDeSonMot(Anaphore* a)
+{
+    const Antecedent* d = Description(a);
+    if (d == nullptr) return false;
+    if (d->ADrapeau(kAvecMotLie)) return true;
+    SArbre* n = a->DonneArbre();
+    return n != nullptr && ATrait(n, 1370);
+}
+
 bool GenresCandidatsCompatibles(Anaphore* a, Anaphore* b, bool strict)
 {
     const Antecedent* da = Description(a);

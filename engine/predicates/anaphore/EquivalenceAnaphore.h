@@ -12,6 +12,10 @@ struct MaillonParcours;
 
 bool MemeReferent(Anaphore* a, Anaphore* b, bool rapide);
 bool ReferentsLies(Anaphore* a, Anaphore* b, bool rapide);
+// False when ReferentsLies ties A to no candidate of another word number
+// unless that candidate answers true here: A has no description, or neither
+// a word linked by an attribute nor a node of trait 1370 (null node: none).
+bool LieHorsDeSonMot(Anaphore* a);
 bool GenresCandidatsCompatibles(Anaphore* a, Anaphore* b, bool strict);
 bool EstRepriseCompatible(Anaphore* a, Anaphore* b);
 // The candidate to keep of two that share a word, or null.

@@ -177,6 +177,15 @@ TEST_F(Choix, AThirdReferentCloseToTheTopMakesTheChoiceAmbiguous)
         {"the second repeats the first",
          {{.noMot = 1, .score = 10}, {.noMot = 1, .score = 9}, {.noMot = 3, .score = 8}},
          false},
+        {"a low repeat of the second widens the window past the close third",
+         {{.noMot = 1, .score = 10}, {.noMot = 2, .score = 9}, {.noMot = 3, .score = 8}, {.noMot = 2, .score = 2}},
+         false},
+        {"a repeat of another gender does not",
+         {{.noMot = 1, .score = 10},
+          {.noMot = 2, .score = 9},
+          {.noMot = 3, .score = 8},
+          {.noMot = 2, .genre = 2, .score = 2}},
+         true},
     };
     for (const Cas& c : cas) {
         auto* liste = Liste_({});

@@ -143,6 +143,45 @@ TEST_F(Equivalence, ReferentsLies)
     for (const Cas& c : cas) EXPECT_EQ(ReferentsLies(C(c.a), C(c.b), false), c.attendu) << c.quoi;
 }
 
+// Two candidates of different word numbers are tied only when one of them
+// can be tied beyond its word: checked on every ordered pair of a varied
+// set, which has such ties.
+TEST_F(Equivalence, LieHorsDeSonMot)
+{
+    SArbre* paris = N({.categorie = 68, .traits = {T(1370)}});
+    SArbre* grandParis = N({.categorie = 68, .traits = {T(1370)}});
+    SArbre* nom = N({.categorie = 45});
+    EXPECT_FALSE(LieHorsDeSonMot(nullptr));
+    EXPECT_FALSE(LieHorsDeSonMot(C({.noMot = 2})));
+    EXPECT_FALSE(LieHorsDeSonMot(C({.noMot = 2, .noeud = nom})));
+    EXPECT_TRUE(LieHorsDeSonMot(C({.noMot = 2, .noeud = paris})));
+    EXPECT_TRUE(LieHorsDeSonMot(C({.noMot = 2, .drapeaux = 0x4, .noMotLie = 9})));
+
+    std::vector<Anaphore*> tous;
+    SArbre* noeuds[] = {nullptr, nom, paris, grandParis};
+    const char* textes[] = {"Paris", "le Grand Paris"};
+    for (uint32_t noMot : {2u, 7u, 9u})
+        for (uint64_t drapeaux : {uint64_t{0}, uint64_t{0x1}, uint64_t{0x4}})
+            for (int32_t lie : {0, 2, 7, 9})
+                for (int k = 0; k < 4; ++k)
+                    for (int32_t debut : {0, 3})
+                        tous.push_back(C({.noMot = noMot,
+                                          .debut = debut,
+                                          .drapeaux = drapeaux,
+                                          .distance = debut == 0 ? 0 : 1,
+                                          .noMotLie = lie,
+                                          .noeud = noeuds[k],
+                                          .texte = textes[k % 2]}));
+    int liesAilleurs = 0;
+    for (Anaphore* a : tous)
+        for (Anaphore* b : tous) {
+            if (a->antecedent->DonneNoMot() == b->antecedent->DonneNoMot() || !ReferentsLies(a, b, false)) continue;
+            ++liesAilleurs;
+            EXPECT_TRUE(LieHorsDeSonMot(a) || LieHorsDeSonMot(b));
+        }
+    EXPECT_GT(liesAilleurs, 0);
+}
+
 TEST_F(Equivalence, GenresCandidatsCompatibles)
 {
     SArbre* groupe = N({.categorie = 45, .traits = {T(1166)}});
