@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "app/corrector/Affichage.h"
 #include "app/corrector/Souligne.h"
@@ -17,6 +18,7 @@
 #include "base/containers/Tas.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/Anaphore.h"
+#include "engine/parse/AnaphoreCopiee.h"
 #include "engine/parse/Antecedent.h"
 #include "engine/parse/SArbre.h"
 #include "engine/words/AppariementMarques.h"
@@ -208,19 +210,22 @@ struct CopieCandidats {
     Liste* liste;
 };
 
-// One candidate of an earlier cell: an owning copy of the description,
-// whose node is a copy in the current analyser's pool, so that nothing of
-// this sentence points into the earlier cell once its mutex is released (a
-// reset of that cell deletes its descriptions and empties its pool).
+// One candidate of an earlier cell: an owning copy of the description (held
+// by the candidate), whose node is a copy in the current analyser's pool, so
+// that nothing of this sentence points into the earlier cell once its mutex
+// is released (a reset of that cell deletes its descriptions and empties its
+// pool).
 void CopieCandidat(IAntecedentCellule& garde, void* donnee)
 {
-    auto* a = dynamic_cast<Antecedent*>(&garde);
+    // The cells keep plain descriptions: their type is checked before the
+    // general cast.
+    auto* a =
+        typeid(garde) == typeid(Antecedent) ? static_cast<Antecedent*>(&garde) : dynamic_cast<Antecedent*>(&garde);
     if (a == nullptr) return;
     const auto& copie = *static_cast<const CopieCandidats*>(donnee);
-    std::unique_ptr<Antecedent> description = a->Copie();
-    description->arbre = copie.tas != nullptr && a->arbre != nullptr ? a->arbre->CopieDetachee(copie.tas) : nullptr;
-    auto anaphore = std::make_unique<Anaphore>(description.get(), true, copie.distance, copie.coupure ? 1 : 0);
-    description.release();
+    auto anaphore = std::make_unique<AnaphoreCopiee>(*a, copie.distance, copie.coupure ? 1 : 0);
+    anaphore->antecedent->arbre =
+        copie.tas != nullptr && a->arbre != nullptr ? a->arbre->CopieDetachee(copie.tas) : nullptr;
     if (copie.liste != nullptr) copie.liste->AjouteFin(anaphore.get());
     if (copie.analyseur != nullptr) {
         copie.analyseur->AjouteAnaphore(anaphore.release());

@@ -130,6 +130,13 @@ void Antecedent::AjoutePosition(std::int32_t leNoMot, std::int32_t laPosition)
 std::unique_ptr<Antecedent> Antecedent::Copie() const
 {
     auto copie = std::make_unique<Antecedent>(texte);
+    CopieVers(*copie);
+    return copie;
+}
+
+void Antecedent::CopieVers(Antecedent& cible) const
+{
+    Antecedent* copie = &cible;
     copie->DefinitTexteSecond(texteSecond);
     if (positions != nullptr) {
         Cellule* courant = nullptr;
@@ -167,7 +174,6 @@ std::unique_ptr<Antecedent> Antecedent::Copie() const
     copie->noMotAssocie = noMotAssocie;
     copie->personne = personne;
     copie->position = position;
-    return copie;
 }
 
 bool Antecedent::EstEgal(const IAntecedentCellule& autre) const

@@ -59,6 +59,10 @@ public:
     // their current item) copied; the node pointer is kept as it is, for
     // the caller to re-make where the copy lives.
     std::unique_ptr<Antecedent> Copie() const;
+    // The same copy into `copie`, a special description just made with this
+    // one's label (Antecedent(texte)): every other field, the secondary
+    // label and the positions.
+    void CopieVers(Antecedent& copie) const;
 
     // Equal descriptions: same word number and node category, gender,
     // function and start, and equal primary labels.
