@@ -12,6 +12,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
+#include "engine/predicates/mots/VerbesAvantConfusion.h"
 #include "engine/words/TableHomophones.h"
 #include "settings/_Reglages.h"
 #include "tests/engine/predicates/PhrasesEssai.h"
@@ -240,6 +241,70 @@ TEST_F(ConfusionsHomophones, MasculineDeterminerBeforeANoun)
         });
         EXPECT_EQ(MotEstDeterminantMasculinAvantNom(p[0]), c.attendu) << c.quoi;
     }
+}
+
+// The verb before the word, directly or over one adverb; the word is not
+// masculine singular and does not agree with a noun before it.
+TEST_F(ConfusionsHomophones, VerbBeforeTheWordOverOneAdverb)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t categorieAvant;  // the reading between the verb and the word
+        uint16_t genreNom, nombreNom;
+        uint16_t genre, nombre;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"a verb just before", 151, 0, 0, 2, 1, true},       {"an adverb between", 35, 0, 0, 2, 1, true},
+        {"a pronoun between", 113, 0, 0, 2, 1, false},       {"masculine singular", 151, 0, 0, 1, 1, false},
+        {"after a noun that agrees", 45, 2, 1, 2, 1, false}, {"after a noun of another number", 45, 2, 2, 2, 1, false},
+    };
+    for (const Cas& c : cas) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 151, .forme = "fait", .lexie = 189},
+            {.debut = 1,
+             .categorie = c.categorieAvant,
+             .forme = "bien",
+             .lexie = c.categorieAvant == 151 ? uint16_t{189} : uint16_t{0},
+             .genre = c.genreNom,
+             .nombre = c.nombreNom},
+            {.debut = 2, .categorie = 45, .forme = "mot", .genre = c.genre, .nombre = c.nombre},
+        });
+        EXPECT_EQ(TesteConfusionAux35(p[2]), c.attendu) << c.quoi;
+        EXPECT_EQ(TesteMotConfusion189(p[2]), c.attendu) << c.quoi;
+        EXPECT_FALSE(TesteMotConfusion190(p[2])) << c.quoi;
+    }
+    // The verb found is the nearest one: «fait» read as another lexeme just
+    // before the word is not known lexeme 189.
+    const auto autre = Phrase({
+        {.debut = 0, .categorie = 151, .forme = "fait", .lexie = 189},
+        {.debut = 1, .categorie = 151, .forme = "dit"},
+        {.debut = 2, .categorie = 45, .forme = "mot", .genre = 2, .nombre = 1},
+    });
+    EXPECT_TRUE(TesteConfusionAux35(autre[2]));
+    EXPECT_FALSE(TesteMotConfusion189(autre[2]));
+    // Nothing before the first word.
+    const auto seul = Phrase({{.categorie = 45, .forme = "mot", .genre = 2, .nombre = 1}});
+    EXPECT_EQ(TesteConfusionAux34(seul[0]), nullptr);
+    EXPECT_FALSE(TesteConfusionAux35(seul[0]));
+    EXPECT_EQ(TesteConfusionAux34(nullptr), nullptr);
+}
+
+// The pronoun «je» or «tu» of category 113 is found at the word or up to
+// four readings before it, not five.
+TEST_F(ConfusionsHomophones, PronounAtMostFourReadingsBack)
+{
+    const auto p = Phrase({
+        {.debut = 0, .categorie = 113, .forme = "je", .nombre = 1, .personnes = 1},
+        {.debut = 1, .forme = "un"},
+        {.debut = 2, .forme = "deux"},
+        {.debut = 3, .forme = "trois"},
+        {.debut = 4, .forme = "quatre"},
+        {.debut = 5, .forme = "cinq"},
+    });
+    const std::vector<bool> attendu = {true, true, true, true, true, false};
+    for (std::size_t i = 0; i < p.size(); ++i) EXPECT_EQ(TesteConfusionAux65(p[i]), attendu[i]) << i;
+    EXPECT_FALSE(TesteConfusionAux65(nullptr));
 }
 
 // Every word test of the library resolves by name in the homophone

@@ -1,0 +1,73 @@
+#include "engine/predicates/mots/VerbesAvantConfusion.h"
+
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+bool EstVerbeOuParticipe(const Mot* m)
+{
+    return m->EstVerbe() || m->EstCategorie(206, false) || m->EstCategorie(205, false) || m->EstCategorie(207, false);
+}
+
+bool EstNom(const Mot* m)
+{
+    return m->EstCategorie(45, false);
+}
+
+bool EstLexie79(const Mot* m)
+{
+    return m->EstLexie(79);
+}
+
+}  // namespace
+
+const Mot* TesteConfusionAux34(const Mot* mot)
+{
+    if (mot == nullptr) return nullptr;
+    if (const Mot* v = ChercheLecturePrecedente(mot, &Rappel<&EstVerbeOuParticipe>, false)) return v;
+    const Mot* adverbe = ChercheLecturePrecedente(mot, &Rappel<&MotEstAdverbeHorsTraits1223a1227>, false);
+    return adverbe != nullptr ? ChercheLecturePrecedente(adverbe, &Rappel<&EstVerbeOuParticipe>, false) : nullptr;
+}
+
+bool TesteConfusionAux35(const Mot* mot)
+{
+    if (mot == nullptr) return false;
+    if (mot->DonneGenre() == 1 && mot->DonneNombre() == 1) return false;
+    const Mot* nom = ChercheLecturePrecedente(mot, &Rappel<&EstNom>, false);
+    if (nom != nullptr && (nom->DonneGenre() & mot->DonneGenre()) != 0 &&
+        (nom->DonneNombre() & mot->DonneNombre()) != 0)
+        return false;
+    const Mot* verbe = TesteConfusionAux34(mot);
+    return verbe != nullptr && !verbe->ATrait(2658);
+}
+
+bool TesteMotConfusion189(const Mot* mot)
+{
+    if (!TesteConfusionAux35(mot)) return false;
+    const Mot* verbe = TesteConfusionAux34(mot);
+    return verbe != nullptr && (verbe->EstLexie(189) || verbe->EstLexie(1027));
+}
+
+bool TesteMotConfusion190(const Mot* mot)
+{
+    if (!TesteConfusionAux35(mot)) return false;
+    const Mot* verbe = TesteConfusionAux34(mot);
+    return verbe != nullptr && verbe->ATrait(2681);
+}
+
+bool TesteConfusionAux64(const Mot* mot, int profondeur)
+{
+    if (mot == nullptr) return false;
+    const uint16_t personnes = mot->DonnePersonnes();
+    if (mot->EstCategorie(113, false) && (personnes == 1 || personnes == 2) && mot->DonneNombre() == 1) return true;
+    if (ChercheAutreLectureSelon(mot, &Rappel<&EstLexie79>, false) != nullptr) return true;
+    if (profondeur > 4) return false;
+    return TesteConfusionAux64(ChercheLecturePrecedente(mot, &RappelTout, false), profondeur + 1);
+}
+
+bool TesteConfusionAux65(const Mot* mot)
+{
+    return TesteConfusionAux64(mot, 1);
+}
