@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "base/containers/Liste.h"
 #include "engine/parse/Antecedent.h"
@@ -99,6 +100,21 @@ TEST(AnaphoreCopiee, HoldsTheSameCopyAsCopieSharingNothing)
     EXPECT_STREQ(c->antecedent->DonneTexte(), "second");
     // Freed through the base class, the description with it, once.
     c.reset();
+}
+
+TEST(AnaphoreCopiee, LabelsOfEveryLengthAreCopied)
+{
+    // Around the length held in the candidate itself, and far beyond it.
+    for (std::size_t n :
+         {std::size_t{0}, AnaphoreCopiee::kTailleTexteLocal - 1, AnaphoreCopiee::kTailleTexteLocal, std::size_t{255}}) {
+        const std::string texte(n, 'a');
+        auto source = std::make_unique<Antecedent>(0, 45, 1, 1, 1, 3, nullptr, texte.c_str(), nullptr, nullptr, 0);
+        std::unique_ptr<Anaphore> c = std::make_unique<AnaphoreCopiee>(*source, 1, 0);
+        source.reset();
+        ASSERT_NE(c->antecedent->texte, nullptr);
+        EXPECT_EQ(std::string(c->antecedent->texte), texte) << n;
+        c.reset();
+    }
 }
 
 TEST(AnaphoreCopiee, ASpecialDescriptionWithoutLabelsOrPositions)
