@@ -12,6 +12,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
+#include "engine/predicates/mots/SuitesConfusion.h"
 #include "engine/predicates/mots/VerbesAvantConfusion.h"
 #include "engine/words/TableHomophones.h"
 #include "settings/_Reglages.h"
@@ -305,6 +306,62 @@ TEST_F(ConfusionsHomophones, PronounAtMostFourReadingsBack)
     const std::vector<bool> attendu = {true, true, true, true, true, false};
     for (std::size_t i = 0; i < p.size(); ++i) EXPECT_EQ(TesteConfusionAux65(p[i]), attendu[i]) << i;
     EXPECT_FALSE(TesteConfusionAux65(nullptr));
+}
+
+// «il va souvent», «il va très souvent»: runs of adverbs back to «va»
+// (known lexeme 104) after masculine singular «il» (200); not after «vient».
+TEST_F(ConfusionsHomophones, AdverbsBackToAllerAfterIl)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t lexieVerbe;
+        int nbAdverbes;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"il va souvent", 104, 1, true},
+        {"il va tres souvent", 104, 2, true},
+        {"il va tres tres souvent", 104, 3, true},
+        {"il vient souvent", 105, 1, false},
+    };
+    for (const Cas& c : cas) {
+        std::vector<LectureEcrite> l = {
+            {.debut = 0, .categorie = 108, .forme = "il", .lexie = 200, .genre = 1, .nombre = 1},
+            {.debut = 1, .categorie = 151, .forme = "va", .lexie = c.lexieVerbe, .nombre = 1, .personnes = 4},
+        };
+        for (int i = 0; i < c.nbAdverbes; ++i) l.push_back({.debut = 2 + i, .categorie = 35, .forme = "souvent"});
+        // A second adverb reading at each token: the paths multiply, the
+        // answer does not change.
+        for (int i = 0; i < c.nbAdverbes; ++i) l.push_back({.debut = 2 + i, .categorie = 35, .forme = "souvent"});
+        const auto p = Phrase(l);
+        EXPECT_EQ(TesteConfusionAux12(p[static_cast<std::size_t>(1 + c.nbAdverbes)]), c.attendu) << c.quoi;
+        EXPECT_EQ(TesteConfusionAux12(p.back()), c.attendu) << c.quoi;
+    }
+    // The auxiliary «être» (206, known lexeme 185) may stand between «il»
+    // and «va».
+    const auto etre = Phrase({
+        {.debut = 0, .categorie = 108, .forme = "il", .lexie = 200, .genre = 1, .nombre = 1},
+        {.debut = 1, .categorie = 206, .forme = "est", .lexie = 185},
+        {.debut = 2, .categorie = 151, .forme = "va", .lexie = 104, .nombre = 1},
+        {.debut = 3, .categorie = 35, .forme = "souvent"},
+    });
+    EXPECT_TRUE(TesteConfusionAux12(etre[3]));
+    EXPECT_FALSE(TesteConfusionAux12(etre[0]));
+    EXPECT_FALSE(TesteConfusionAux12(nullptr));
+}
+
+// A run of adjectives before a noun of trait 246.
+TEST_F(ConfusionsHomophones, AdjectivesBeforeTheTrait)
+{
+    const auto p = Phrase({
+        {.debut = 0, .categorie = 51, .forme = "grand"},
+        {.debut = 1, .categorie = 51, .forme = "beau"},
+        {.debut = 2, .categorie = 45, .forme = "mot", .traits = {T(246)}},
+        {.debut = 3, .categorie = 51, .forme = "seul"},
+    });
+    EXPECT_TRUE(TesteConfusionAux84(p[0]));
+    EXPECT_TRUE(TesteConfusionAux84(p[2]));
+    EXPECT_FALSE(TesteConfusionAux84(p[3]));
 }
 
 // Every word test of the library resolves by name in the homophone
