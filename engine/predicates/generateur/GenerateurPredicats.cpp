@@ -15,7 +15,8 @@
 // parentheses:
 //   categorie N          the category in context through Mot::EstCategorie
 //                        (so 68 requires the proper-noun checks), N 0-208
-//   categorie-nue N      the bare category (Mot::DonneCategorie), N 0-208
+//   categorie-nue N      the bare category (Mot::DonneCategorie), N 0-208;
+//                        "categorie-nue N a M": from N to M
 //   lexie N              known lexeme N (Mot::EstLexie), N 0-1250
 //   trait N              lexical trait N (Mot::ATrait)
 //   semantique N         semantic trait of the lexeme (Mot::ATraitSemantique),
@@ -572,7 +573,15 @@ private:
         }
         if (b == "categorie-nue") {
             SurMot(b);
-            return MotGarde("(mot->DonneCategorie() == " + std::to_string(Nombre(kCategorie)) + ")");
+            const long n = Nombre(kCategorie);
+            if (Prend("a")) {
+                // "categorie-nue N a M": from N to M, both included.
+                const long m = Nombre(kCategorie);
+                if (m <= n) throw Erreur(Lieu(l) + "empty range " + std::to_string(n) + " a " + std::to_string(m));
+                return MotGarde("(mot->DonneCategorie() >= " + std::to_string(n) +
+                                " && mot->DonneCategorie() <= " + std::to_string(m) + ")");
+            }
+            return MotGarde("(mot->DonneCategorie() == " + std::to_string(n) + ")");
         }
         if (b == "lexie") {
             SurMot(b);

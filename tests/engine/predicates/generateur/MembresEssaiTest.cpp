@@ -13,7 +13,7 @@
 
 TEST(GenerateurPredicats, TheRegistryListsEveryRowSortedWithItsShapeAndAddress)
 {
-    ASSERT_EQ(kNbMembresEssai, 35u);
+    ASSERT_EQ(kNbMembresEssai, 36u);
     for (std::size_t i = 1; i < kNbMembresEssai; ++i)
         EXPECT_LT(std::string(kMembresEssai[i - 1].nom), std::string(kMembresEssai[i].nom));
     for (std::size_t i = 0; i < kNbMembresEssai; ++i) {

@@ -76,4 +76,19 @@ TEST_F(RecherchesEssai, AnInitialVowelAndAShortForm)
     EXPECT_TRUE(MotCourtVoyelle(p[3]));
 }
 
+// A range of bare categories, both bounds included.
+TEST_F(RecherchesEssai, ARangeOfBareCategories)
+{
+    const auto p = Phrase({
+        {.debut = 0, .categorie = 107},
+        {.debut = 1, .categorie = 108},
+        {.debut = 2, .categorie = 150},
+        {.debut = 3, .categorie = 151},
+    });
+    EXPECT_FALSE(MotCategorieNue108a150(p[0]));
+    EXPECT_TRUE(MotCategorieNue108a150(p[1]));
+    EXPECT_TRUE(MotCategorieNue108a150(p[2]));
+    EXPECT_FALSE(MotCategorieNue108a150(p[3]));
+}
+
 }  // namespace

@@ -364,6 +364,31 @@ TEST_F(ConfusionsHomophones, AdjectivesBeforeTheTrait)
     EXPECT_FALSE(TesteConfusionAux84(p[3]));
 }
 
+// The trait is read on the next noun, and on nothing else.
+TEST_F(ConfusionsHomophones, TraitOfTheNextNoun)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t categorie;
+        uint16_t trait;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"noun of trait 218", 45, 218, true},
+        {"noun of trait 199", 45, 199, true},
+        {"noun of another trait", 45, 200, false},
+        {"adjective of trait 218", 51, 218, false},
+    };
+    for (const Cas& c : cas) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 53, .forme = "la"},
+            {.debut = 1, .categorie = c.categorie, .forme = "mot", .traits = {T(c.trait)}},
+        });
+        EXPECT_EQ(TesteMotConfusion12(p[0]), c.attendu) << c.quoi;
+        EXPECT_FALSE(TesteMotConfusion12(p[1])) << c.quoi;
+    }
+}
+
 // Every word test of the library resolves by name in the homophone
 // registry once the library is installed.
 TEST_F(ConfusionsHomophones, EveryTestIsRegisteredUnderItsName)
