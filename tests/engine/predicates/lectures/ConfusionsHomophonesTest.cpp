@@ -125,6 +125,7 @@ TEST_F(ConfusionsHomophones, AddedParticiplesAreLeftOut)
         EXPECT_EQ(TesteMotConfusion159(p[0]), compte) << int{sorte};
         EXPECT_EQ(TesteMotConfusion160(p[0]), !compte) << int{sorte};
         EXPECT_EQ(TesteMotConfusion236(p[1]), false);
+        EXPECT_EQ(MotEstParticipeNonAjoute(p[1]), compte) << int{sorte};
     }
 }
 
