@@ -35,6 +35,7 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPositionsEtRelations.h"
 #include "engine/predicates/RelationsEtLiens.h"
+#include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ParcoursVoisins.h"
 #include "engine/predicates/mots/PredicatsMot.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
@@ -443,6 +444,44 @@ void BM_GenerationTables(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GenerationTables)->Unit(benchmark::kMillisecond);
+
+// Every confusion test of the homophone records (TesteMotConfusion,
+// TesteSuivantConfusion, TesteConfusionAux) on every retained reading of a
+// sentence of 30 words: one iteration is the whole family on the whole
+// sentence.
+void BM_ConfusionsSurPhraseDeTrenteMots(benchmark::State& state)
+{
+    static PhraseReelle phrase(
+        "Il a dit hier soir que sa soeur ou son fr\x8Ere viendrait peut-\x90tre nous voir demain \x88 midi avec "
+        "les enfants si le temps le permet et si la route est bonne.");
+    if (!phrase.erreur.empty()) {
+        state.SkipWithError(phrase.erreur.c_str());
+        return;
+    }
+    std::vector<Mot*> mots;
+    for (int j = 0; j < 40; ++j)
+        for (Mot* m : phrase.Lectures(j)) mots.push_back(m);
+    std::vector<bool (*)(Mot*)> tests;
+    for (std::size_t i = 0; i < kNbAppelsMembresMots; ++i) {
+        const std::string nom = kAppelsMembresMots[i].nom;
+        if (nom.rfind("TesteMotConfusion", 0) == 0 || nom.rfind("TesteSuivantConfusion", 0) == 0 ||
+            nom.rfind("TesteConfusionAux", 0) == 0)
+            tests.push_back(kAppelsMembresMots[i].appel);
+    }
+    if (mots.empty() || tests.empty()) {
+        state.SkipWithError("no reading or no test");
+        return;
+    }
+    for (auto _ : state) {
+        int vrais = 0;
+        for (Mot* m : mots)
+            for (auto* t : tests) vrais += t(m) ? 1 : 0;
+        benchmark::DoNotOptimize(vrais);
+    }
+    state.counters["lectures"] = static_cast<double>(mots.size());
+    state.counters["tests"] = static_cast<double>(tests.size());
+}
+BENCHMARK(BM_ConfusionsSurPhraseDeTrenteMots)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
