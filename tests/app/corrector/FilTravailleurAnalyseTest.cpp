@@ -284,6 +284,12 @@ TEST(FilTravailleurAnalyse, AnalyseToutPuisDetruitAussitot)
 // variables go. The program is a child process, given ten seconds.
 TEST(FilTravailleurAnalyse, SortieSansDestructionNeBloquePas)
 {
+#if defined(__SANITIZE_THREAD__)
+    // The thread checker refuses to start threads in the child of a process
+    // that has threads already (earlier tests leave some): the child dies
+    // before the test can tell anything.
+    GTEST_SKIP() << "threads cannot be started after a multi-threaded fork under the thread checker";
+#endif
     for (const bool occupe : {false, true}) {
         const pid_t enfant = ::fork();
         ASSERT_GE(enfant, 0);
