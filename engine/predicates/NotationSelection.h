@@ -41,6 +41,11 @@
 
 namespace selection {
 
+// The values of the flag arguments written as words: `saute` skips the
+// readings of kind 1 to 5, `fort` eliminates with the strong flag.
+constexpr bool kSaute = true;
+constexpr bool kFort = true;
+
 template <bool (*T)(const Mot*)>
 Mot* Trouve(const Analex& analex, int32_t position, bool saute = false)
 {

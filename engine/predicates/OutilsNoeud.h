@@ -38,6 +38,12 @@ inline bool ATrait(SArbre* noeud, uint16_t trait)
     return mot != nullptr && mot->ATrait(trait);
 }
 
+inline bool ATraitSemantique(SArbre* noeud, uint16_t code)
+{
+    const Mot* mot = Noyau(noeud);
+    return mot != nullptr && mot->ATraitSemantique(code);
+}
+
 inline bool EstCategorie(SArbre* noeud, uint16_t categorie)
 {
     const Mot* mot = Noyau(noeud);

@@ -44,6 +44,7 @@ namespace {
 using lectures_noeud::Apres;
 using lectures_noeud::Avant;
 using outils_noeud::ATrait;
+using outils_noeud::ATraitSemantique;
 using outils_noeud::CommeCoordination;
 using outils_noeud::Contigus;
 using outils_noeud::DeClasse;
@@ -54,11 +55,6 @@ using outils_noeud::FilsGauche;
 using outils_noeud::Noyau;
 using outils_noeud::Parmi;
 
-bool Semantique(SArbre* noeud, uint16_t code)
-{
-    const Mot* mot = Noyau(noeud);
-    return mot != nullptr && mot->ATraitSemantique(code);
-}
 bool PronomEloigneAvec(SArbre* noeud, ValeurArbre autre)
 {
     return PronomPersonnel109Personne2IntroduitEloigne(noeud, reinterpret_cast<SArbre*>(autre));
@@ -178,7 +174,8 @@ bool EstLexie1093AvecComplement74Pronom148EtAutreTrait1450(SArbre* noeud, SArbre
 
 bool ComplementSemantique1703Ou1717AdmisDevant(SArbre* noeud, SArbre* autre)
 {
-    if (!(Semantique(noeud, 1703) || Semantique(noeud, 1717)) || FilsGauche(noeud, 197) == nullptr) return false;
+    if (!(ATraitSemantique(noeud, 1703) || ATraitSemantique(noeud, 1717)) || FilsGauche(noeud, 197) == nullptr)
+        return false;
     if (EstCategorie(autre, 51) && NoyauEstLexie475_463_446_150_192OuTrait1001(autre)) return true;
     if (!EstCategorie(autre, 53) || ATrait(autre, 1066) || autre->DonneGenre() != 1 || autre->DonneNombre() != 1)
         return false;
@@ -325,7 +322,7 @@ bool ComplementAdmisParArbre407(SArbre* noeud, SArbre* autre)
 
 bool NoyauATrait1110AvantSemantique1641(SArbre* noeud, SArbre* autre)
 {
-    return ATrait(noeud, 1110) && Semantique(autre, 1641) && autre->SansFilsSignificatif(false) &&
+    return ATrait(noeud, 1110) && ATraitSemantique(autre, 1641) && autre->SansFilsSignificatif(false) &&
            Contigus(noeud, autre);
 }
 

@@ -30,11 +30,6 @@ using namespace selection;
 
 namespace {
 
-// The trigger searches skip the readings of kind 1 to 5 unless a rule says
-// otherwise.
-constexpr bool kSaute = true;
-constexpr bool kFort = true;
-
 bool FinitSegment(const Mot* w)
 {
     return w->EstEnFinDePhrase();

@@ -35,9 +35,6 @@ using namespace selection;
 
 namespace {
 
-constexpr bool kSaute = true;
-constexpr bool kFort = true;
-
 // Fixed words "ça" (category 119) and "se" (category 108) and their
 // detections.
 constexpr int kMotCa = 115;

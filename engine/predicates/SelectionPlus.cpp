@@ -31,9 +31,6 @@ using namespace selection;
 
 namespace {
 
-constexpr bool kSaute = true;
-constexpr bool kFort = true;
-
 // The longest backward walk of the rule of the adverbs after a number.
 constexpr int kPasArriereAdverbe = 5;
 // The pronouns looked at before «être».

@@ -29,11 +29,6 @@ using namespace selection;
 
 namespace {
 
-// The trigger searches skip the readings of kind 1 to 5 unless a rule says
-// otherwise.
-constexpr bool kSaute = true;
-constexpr bool kFort = true;
-
 // Fixed word "quant" (category 12) and its detection.
 constexpr int kMotQuant = 295;
 constexpr uint16_t kCategorieQuant = 12;

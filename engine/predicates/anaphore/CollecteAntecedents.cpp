@@ -59,11 +59,6 @@ using outils_anaphore::TroisiemeMarque0;
 
 // ---- Word and node services that the records need. ----
 
-bool SemantiqueA(SArbre* n, uint16_t trait)
-{
-    const Mot* m = Noyau(n);
-    return m != nullptr && m->ATraitSemantique(trait);
-}
 uint16_t CategorieMot(const Mot* mot)
 {
     return mot != nullptr ? mot->DonneCategorie() : 0;
@@ -373,7 +368,7 @@ void AjusteScoreBaseParVerbe(const MaillonParcours* lien, int32_t* score)
         return;
     }
     if (f == 74 && EstCategorie(p, 151) && EstLexie(p, 110) && FilsGauchesDeCategories(p, 113) &&
-        !SemantiqueA(n0, 1834)) {
+        !ATraitSemantique(n0, 1834)) {
         *score += 3;
         return;
     }

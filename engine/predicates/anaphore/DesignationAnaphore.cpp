@@ -64,12 +64,6 @@ bool ACandidatAttache(SArbre* noeud)
     return mot != nullptr && mot->DonneAnaphore() != nullptr;
 }
 
-bool ASemantique(SArbre* noeud, uint16_t trait)
-{
-    const Mot* mot = Noyau(noeud);
-    return mot != nullptr && mot->ATraitSemantique(trait);
-}
-
 bool EstVerbal(SArbre* noeud)
 {
     return AvecNoyau(noeud) && noeud->EstVerbe();
@@ -714,7 +708,7 @@ SArbre* DonneGroupeDisloque(const MaillonParcours* lien, bool objet)
             bool forme = false;
             if (NoeudsDiscordants(y, p, d, &yGenre, &zNombre, &forme, lien) && !forme) {
                 if (!o || (yGenre && (zNombre || oGenre))) return nullptr;
-            } else if (!o && !objet && !ASemantique(d, 1645)) {
+            } else if (!o && !objet && !ATraitSemantique(d, 1645)) {
                 return nullptr;
             }
         }
@@ -723,7 +717,8 @@ SArbre* DonneGroupeDisloque(const MaillonParcours* lien, bool objet)
     if (Coordonnant* coordination = CommeCoordination(d);
         coordination != nullptr && coordination->UnCoordonneSatisfait(NoyauMotEstLexie926))
         return nullptr;
-    if (ASemantique(d, 1622) && !(NoyauPeutAvoirSemantique11031HorsExclusions(d, false) && Fils(d, 137) != nullptr))
+    if (ATraitSemantique(d, 1622) &&
+        !(NoyauPeutAvoirSemantique11031HorsExclusions(d, false) && Fils(d, 137) != nullptr))
         return nullptr;
     if (EpitheteLexie189Virgule(d, 129) || ATrait(d, 346) ||
         (NoyauATraitParmi1272_1277_1278_1279_2057(p) && FilsDroit(p, 270) != nullptr))
@@ -737,7 +732,7 @@ SArbre* DonneGroupeDisloque(const MaillonParcours* lien, bool objet)
     // 13. A group the pronoun disagrees with is kept only when nothing else
     // of the sentence can stand for it.
     if (!NoeudsDiscordants(n, p, d)) return d;
-    if (ASemantique(d, 1786)) return nullptr;
+    if (ATraitSemantique(d, 1786)) return nullptr;
     AutreReferent autre{n, d};
     if (racine->UnFilsSatisfaitAvecDansSousArbre(EstAutreReferent, reinterpret_cast<ValeurArbre>(&autre)))
         return nullptr;
