@@ -182,6 +182,14 @@ struct PhraseReelle {
             if (static_cast<Mot*>(c->donnee)->EstRetenu()) mots.push_back(static_cast<Mot*>(c->donnee));
         return mots;
     }
+    // The retained readings of the first `nbJetons` tokens, token by token.
+    std::vector<Mot*> LecturesJusquA(int nbJetons) const
+    {
+        std::vector<Mot*> mots;
+        for (int j = 0; j < nbJetons; ++j)
+            for (Mot* m : Lectures(j)) mots.push_back(m);
+        return mots;
+    }
 };
 
 PhraseReelle& DonnePhrase()
@@ -458,9 +466,7 @@ void BM_ConfusionsSurPhraseDeTrenteMots(benchmark::State& state)
         state.SkipWithError(phrase.erreur.c_str());
         return;
     }
-    std::vector<Mot*> mots;
-    for (int j = 0; j < 40; ++j)
-        for (Mot* m : phrase.Lectures(j)) mots.push_back(m);
+    const std::vector<Mot*> mots = phrase.LecturesJusquA(40);
     std::vector<bool (*)(Mot*)> tests;
     for (std::size_t i = 0; i < kNbAppelsMembresMots; ++i) {
         const std::string nom = kAppelsMembresMots[i].nom;
@@ -482,6 +488,32 @@ void BM_ConfusionsSurPhraseDeTrenteMots(benchmark::State& state)
     state.counters["tests"] = static_cast<double>(tests.size());
 }
 BENCHMARK(BM_ConfusionsSurPhraseDeTrenteMots)->Unit(benchmark::kMicrosecond);
+
+// The word test of the first record of «a» (nine searches of the next
+// readings and the settings test) on every retained reading of a sentence
+// of 20 words; the figure is the time per reading.
+void BM_ConfusionTroisSurPhraseDeVingtMots(benchmark::State& state)
+{
+    static PhraseReelle phrase(
+        "Il a dit que sa soeur viendrait nous voir demain \x88 midi avec les enfants si le temps le permet.");
+    if (!phrase.erreur.empty()) {
+        state.SkipWithError(phrase.erreur.c_str());
+        return;
+    }
+    const std::vector<Mot*> mots = phrase.LecturesJusquA(30);
+    if (mots.empty()) {
+        state.SkipWithError("no reading");
+        return;
+    }
+    for (auto _ : state) {
+        int vrais = 0;
+        for (Mot* m : mots) vrais += TesteMotConfusion3(m) ? 1 : 0;
+        benchmark::DoNotOptimize(vrais);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(mots.size()));
+    state.counters["lectures"] = static_cast<double>(mots.size());
+}
+BENCHMARK(BM_ConfusionTroisSurPhraseDeVingtMots);
 
 }  // namespace
 

@@ -2184,6 +2184,7 @@ void Mot::Initialise(int32_t debut, int32_t fin, const char* forme, const char* 
     monEtatMorpho = 0;
     mesDrapeauxLecture = mesDrapeauxMorpho = mesDrapeauxAnalyse = mesDrapeauxEtat = mesDrapeauxEtat2 = 0;
     mesMarquesB = 0;
+    mesMarquesForme = 0;
     monEcart = 0;
     monLienAnalyse = nullptr;
     monDebut = maFin = 0;

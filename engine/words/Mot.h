@@ -829,7 +829,11 @@ public:
     // The second marks byte of the reading, set during the lexical stage
     // (bit 0 and bit 4 are read by the rules); copied with the reading.
     bool AMarqueB0() const { return (mesMarquesB & 1) != 0; }
+    // Bit 4 is the hyphen the correction must write before the word (the
+    // hyphen checks ask for it); the lexical stage copies it to the
+    // readings it makes from the written word.
     bool AMarqueB4() const { return (mesMarquesB & 0x10) != 0; }
+    void MetsTraitDUnionRequis() { MetsMarqueB(0x10, true); }
     // Sets (true) or clears the bits of the mask in the second marks byte.
     void MetsMarqueB(uint8_t masque, bool v)
     {
@@ -849,6 +853,29 @@ public:
         mesDrapeauxEtat2 = static_cast<uint8_t>((mesDrapeauxEtat2 & 1) | ((valeur & 0x7F) << 1));
     }
     uint8_t DonneValeurDrapeau2() const { return static_cast<uint8_t>(mesDrapeauxEtat2 >> 1); }
+    // Bit 3 of that byte, read on its own by the confusion tests.
+    bool EstMarqueD() const { return (mesDrapeauxEtat2 & 8) != 0; }
+
+    // The corrected-form marks: bit 1 tells that the form of the reading
+    // was corrected, bit 2 that the correction is to be shown; both are
+    // copied with the reading.
+    void MarqueFormeCorrigee(bool aussiBit2)
+    {
+        mesMarquesForme = static_cast<uint8_t>(mesMarquesForme | 2 | (aussiBit2 ? 4 : 0));
+    }
+    bool AMarqueForme1() const { return (mesMarquesForme & 2) != 0; }
+
+    // Flags and codes that a lexeme record may carry for the confusion tests
+    // (a marked lexeme, the verb flag 271, the code 243 of a numeral, the
+    // lexeme test of indefinite numerals and locutions). The compiled
+    // lexicon records none of them, so they answer false and 0.
+    bool EstLexieMarquee() const { return false; }
+    bool EstVerbeCode271() const { return false; }
+    int32_t DonneCode243() const { return 0; }
+    bool EstIndefiniOuLocution() const { return false; }
+    // Whether the verb's construction list holds the pair (kind, code):
+    // the compiled lexicon gives no verb such a list, so false.
+    bool VerbeAConstruction(int32_t /*sorte*/, int32_t /*code*/) const { return false; }
 
     // Whether a paired sign (quote, bracket, dash) opens its pair: recorded
     // on the reading's lexeme (its byte B) by the checks before parsing.
@@ -990,6 +1017,7 @@ private:
     uint8_t mesDrapeauxEtat = 0;
     uint8_t mesDrapeauxEtat2 = 0;
     uint8_t mesMarquesB = 0;
+    uint8_t mesMarquesForme = 0;
     void* monLienAnalyse = nullptr;
     char* maFormeFigee = nullptr;
     char* maFormeEcrite = nullptr;

@@ -161,6 +161,7 @@ void Mot::AttacheA(Mot* autre)
     autre->mesDrapeauxEtat = mesDrapeauxEtat;
     autre->mesDrapeauxEtat2 = mesDrapeauxEtat2;
     autre->mesMarquesB = mesMarquesB;
+    autre->mesMarquesForme = mesMarquesForme;
     autre->monLienAnalyse = monLienAnalyse;
     if (!autre->EstFormeVerbale()) {
         const bool nominal = autre->EstNominalOrdinaire();

@@ -32,6 +32,7 @@
 //   indicateur N         bit N of the word's indicator set
 //   octet-trait N est V  the byte value the lexeme attaches to trait N is V
 //   valeur-442 est V     the value of trait 442 is V
+//   code-243 est V       the lexeme's code 243 is V (Mot::DonneCode243)
 //   requete NOM          the word query Mot::NOM() (a forwarder)
 //   membre NOM           another member, of the row's shape (or Mot)
 //   precede NOM, suivi NOM, autre NOM, memefin NOM
@@ -644,6 +645,12 @@ private:
             SurMot(b);
             if (!Prend("est")) throw Erreur(Lieu(l) + "'valeur-442' is followed by 'est'");
             return MotGarde("(mot->DonnePersonnesLexie() == " + std::to_string(Nombre(kMasque)) + ")");
+        }
+        if (b == "code-243") {
+            // The code 243 that the lexeme gives a reading with morphology.
+            SurMot(b);
+            if (!Prend("est")) throw Erreur(Lieu(l) + "'code-243' is followed by 'est'");
+            return MotGarde("(mot->DonneCode243() == " + std::to_string(Nombre(kMasque)) + ")");
         }
         if (b == "poids-sous") {
             SurMot(b);

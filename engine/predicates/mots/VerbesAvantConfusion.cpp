@@ -21,6 +21,26 @@ bool EstLexie79(const Mot* m)
     return m->EstLexie(79);
 }
 
+bool EstVerbe151(const Mot* m)
+{
+    return m->EstVerbe();
+}
+
+bool EstAuxiliaire206(const Mot* m)
+{
+    return m->EstCategorie(206, false);
+}
+
+bool EstParticipe205(const Mot* m)
+{
+    return m->EstCategorie(205, false);
+}
+
+bool EstPronom113(const Mot* m)
+{
+    return m->EstCategorie(113, false);
+}
+
 }  // namespace
 
 const Mot* TesteConfusionAux34(const Mot* mot)
@@ -70,4 +90,26 @@ bool TesteConfusionAux64(const Mot* mot, int profondeur)
 bool TesteConfusionAux65(const Mot* mot)
 {
     return TesteConfusionAux64(mot, 1);
+}
+
+const Mot* VerbeApresConfusion219(const Mot* mot)
+{
+    if (mot == nullptr) return nullptr;
+    if (const Mot* v = ChercheLectureSuivante(mot, &Rappel<&EstVerbe151>, false)) return v;
+    const Mot* auxiliaire = ChercheLectureSuivante(mot, &Rappel<&EstAuxiliaire206>, false);
+    if (auxiliaire == nullptr) return nullptr;
+    if (const Mot* v = ChercheLectureSuivante(auxiliaire, &Rappel<&EstParticipe205>, false)) return v;
+    const Mot* pronom = ChercheLectureSuivante(auxiliaire, &Rappel<&EstPronom113>, false);
+    return pronom != nullptr ? ChercheLectureSuivante(pronom, &Rappel<&EstParticipe205>, false) : nullptr;
+}
+
+bool TesteMotConfusion219(const Mot* mot)
+{
+    const Mot* verbe = VerbeApresConfusion219(mot);
+    return verbe != nullptr && verbe->VerbeAConstruction(4, 2537);
+}
+
+bool MotEstInfinitifSelonContexte(const Mot* /*mot*/)
+{
+    return false;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The confusion tests of the homophone records that look for the verb
 // before the word (over one adverb at most) or walk back a few readings:
-// written by hand because one returns a reading and one takes a depth.
+// written by hand because one returns a reading and one takes a depth, and
+// the verb after the word that one record asks for.
 
 class Mot;
 
@@ -31,3 +32,17 @@ bool TesteConfusionAux64(const Mot* mot, int profondeur);
 
 // TesteConfusionAux64 from depth 1.
 bool TesteConfusionAux65(const Mot* mot);
+
+// The verb that follows the word: the next verb (151); without one, the
+// past participle (205) after the next auxiliary (206), else after that
+// auxiliary and a personal pronoun (113) that follows it. Null when none,
+// or for no word.
+const Mot* VerbeApresConfusion219(const Mot* mot);
+
+// VerbeApresConfusion219 exists and its construction list holds the pair
+// (4, 2537) (Mot::VerbeAConstruction).
+bool TesteMotConfusion219(const Mot* mot);
+
+// An infinitive that a test of the readings around it accepts. That test
+// is not known, so no reading passes: false.
+bool MotEstInfinitifSelonContexte(const Mot* mot);

@@ -390,6 +390,125 @@ TEST_F(ConfusionsHomophones, TraitOfTheNextNoun)
     }
 }
 
+// The hyphen asked before a word (the second marks byte's bit 4) turns the
+// tests that read it: «-il» after «a» is not the pronoun «il» of a
+// statement, and the record that wants it finds it.
+TEST_F(ConfusionsHomophones, HyphenAskedBeforeTheWord)
+{
+    for (bool trait : {false, true}) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 206, .forme = "a", .lexie = 110, .nombre = 1, .personnes = 4},
+            {.debut = 1, .categorie = 108, .forme = "il", .lexie = 200, .genre = 1, .nombre = 1},
+            {.debut = 2,
+             .categorie = 151,
+             .forme = "eut",
+             .lexie = 110,
+             .nombre = 1,
+             .personnes = 4,
+             .modes = 1,
+             .temps = 8},
+        });
+        if (trait) p[1]->MetsTraitDUnionRequis();
+        EXPECT_EQ(p[1]->AMarqueB4(), trait);
+        EXPECT_EQ(TesteConfusionAux22(p[1]), !trait);
+        EXPECT_EQ(TesteMotConfusion37(p[1]), !trait);
+        EXPECT_EQ(TesteMotConfusion127(p[1]), false);
+        // «eut» after «il»: the record of «eut» wants the statement «il»,
+        // not «-il».
+        EXPECT_EQ(TesteMotConfusion174(p[2]), false);
+        EXPECT_EQ(TesteMotConfusion174(p[1]), true);
+        // A determiner of trait 1066 asked a hyphen is not one.
+        const auto d = Phrase({
+            {.debut = 0, .categorie = 53, .forme = "le", .traits = {T(1066)}},
+            {.debut = 1, .categorie = 45, .forme = "mot"},
+        });
+        if (trait) d[0]->MetsTraitDUnionRequis();
+        EXPECT_EQ(TesteMotConfusion171(d[1]), !trait);
+        EXPECT_EQ(TesteMotConfusion172(d[1]), trait);
+    }
+}
+
+// The verb after the word: a verb next; else the participle after the
+// auxiliary that follows, or after that auxiliary and a pronoun 113. No
+// verb lexeme gives a construction list, so the test itself stays false.
+TEST_F(ConfusionsHomophones, VerbAfterTheWordOverTheAuxiliary)
+{
+    const auto verbe = Phrase({
+        {.debut = 0, .categorie = 35, .forme = "pas"},
+        {.debut = 1, .categorie = 151, .forme = "dit"},
+    });
+    EXPECT_EQ(VerbeApresConfusion219(verbe[0]), verbe[1]);
+    const auto auxiliaire = Phrase({
+        {.debut = 0, .categorie = 35, .forme = "pas"},
+        {.debut = 1, .categorie = 206, .forme = "a"},
+        {.debut = 2, .categorie = 205, .forme = "dit"},
+    });
+    EXPECT_EQ(VerbeApresConfusion219(auxiliaire[0]), auxiliaire[2]);
+    const auto pronom = Phrase({
+        {.debut = 0, .categorie = 35, .forme = "pas"},
+        {.debut = 1, .categorie = 206, .forme = "a"},
+        {.debut = 2, .categorie = 113, .forme = "il"},
+        {.debut = 3, .categorie = 205, .forme = "dit"},
+    });
+    EXPECT_EQ(VerbeApresConfusion219(pronom[0]), pronom[3]);
+    EXPECT_FALSE(TesteMotConfusion219(pronom[0]));
+    const auto rien = Phrase({
+        {.debut = 0, .categorie = 35, .forme = "pas"},
+        {.debut = 1, .categorie = 206, .forme = "a"},
+        {.debut = 2, .categorie = 45, .forme = "dit"},
+    });
+    EXPECT_EQ(VerbeApresConfusion219(rien[0]), nullptr);
+    EXPECT_EQ(VerbeApresConfusion219(rien[2]), nullptr);
+    EXPECT_EQ(VerbeApresConfusion219(nullptr), nullptr);
+}
+
+// A noun next to the word; after an adjective of trait 1003 (or else a
+// numeral) the noun test is asked of that reading itself, so a noun one
+// word further does not count.
+TEST_F(ConfusionsHomophones, NounNextOrTheAdjectiveOrNumeralItself)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t categorie;
+        std::vector<TraitLexie> traits;
+    };
+    const std::vector<Cas> cas = {
+        {"a numeral then a noun", 69, {}},
+        {"an adjective of trait 1003 then a noun", 51, {T(1003)}},
+        {"another adjective then a noun", 51, {}},
+    };
+    for (const Cas& c : cas) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 206, .forme = "a"},
+            {.debut = 1, .categorie = c.categorie, .forme = "deux", .traits = c.traits},
+            {.debut = 2, .categorie = 45, .forme = "ans"},
+        });
+        EXPECT_FALSE(TesteConfusionAux79(p[0])) << c.quoi;
+        EXPECT_TRUE(TesteConfusionAux79(p[1])) << c.quoi;
+    }
+    const auto direct = Phrase({
+        {.debut = 0, .categorie = 206, .forme = "a"},
+        {.debut = 1, .categorie = 45, .forme = "ans"},
+    });
+    EXPECT_TRUE(TesteConfusionAux79(direct[0]));
+    EXPECT_FALSE(TesteConfusionAux79(direct[1]));
+}
+
+// A capital inside the sentence that nothing requires keeps the records
+// that read it silent; at the start of the sentence it counts for nothing.
+TEST_F(ConfusionsHomophones, CapitalThatNothingRequires)
+{
+    const auto p = Phrase({
+        {.debut = 0, .categorie = 45, .forme = "Tout"},
+        {.debut = 1, .categorie = 45, .forme = "Mot"},
+        {.debut = 2, .categorie = 45, .forme = "mot"},
+    });
+    EXPECT_TRUE(TesteMotConfusion258(p[0]));
+    EXPECT_EQ(TesteMotConfusion258(p[1]), !p[1]->AMajusculeSignificative(false));
+    EXPECT_TRUE(TesteMotConfusion258(p[2]));
+    EXPECT_EQ(TesteMotConfusion249(p[2]), !TesteMotConfusion248(p[2]));
+}
+
 // Every word test of the library resolves by name in the homophone
 // registry once the library is installed.
 TEST_F(ConfusionsHomophones, EveryTestIsRegisteredUnderItsName)
@@ -403,6 +522,19 @@ TEST_F(ConfusionsHomophones, EveryTestIsRegisteredUnderItsName)
         ASSERT_TRUE(t.Lis(octets.data(), octets.size(), &erreur)) << nom << ": " << erreur;
         EXPECT_NE(t.DonneLignes()[0].testMot, nullptr) << nom;
     }
+    // Every test of the records, word tests (202), following-word tests (28)
+    // and helpers, is in the registry; the two helpers that return a
+    // reading or take a depth are called only by other tests.
+    int mots = 0, suivants = 0, aides = 0;
+    for (std::size_t i = 0; i < kNbAppelsMembresMots; ++i) {
+        const std::string nom = kAppelsMembresMots[i].nom;
+        if (nom.rfind("TesteMotConfusion", 0) == 0) ++mots;
+        if (nom.rfind("TesteSuivantConfusion", 0) == 0) ++suivants;
+        if (nom.rfind("TesteConfusionAux", 0) == 0) ++aides;
+    }
+    EXPECT_EQ(mots, 202);
+    EXPECT_EQ(suivants, 28);
+    EXPECT_EQ(aides, 109);
     // A name no member has is refused.
     const std::vector<uint8_t> octets = TableHomophones::Ecris({LigneSimple("TesteMotConfusionInconnu")});
     TableHomophones t;
