@@ -63,6 +63,18 @@ bool CalculeAux84(const Mot* mot, Reponses& reponses)
     return false;
 }
 
+bool CalculeAux95(const Mot* mot, Reponses& reponses)
+{
+    if (mot->AMarqueB4()) return false;
+    if (mot->EstLexie(79) || mot->EstCategorie(150, false) || mot->EstCategorie(146, false) ||
+        (mot->EstLexie(200) && mot->DonneGenre() == 1) || mot->EstLexie(252) || mot->EstLexie(212) ||
+        (mot->EstCategorie(122, false) && mot->AEtatBit4()))
+        return true;
+    return mot->EstCategorie108Ou146A150() &&
+           (mot->AEtatBit4() ||
+            ChercheLecturePrecedenteAvec(mot, &RappelMemorise<&CalculeAux95>, &reponses, false) != nullptr);
+}
+
 }  // namespace
 
 bool TesteConfusionAux12(const Mot* mot)
@@ -75,4 +87,10 @@ bool TesteConfusionAux84(const Mot* mot)
 {
     Reponses reponses;
     return Memorise<&CalculeAux84>(mot, reponses);
+}
+
+bool TesteConfusionAux95(const Mot* mot)
+{
+    Reponses reponses;
+    return Memorise<&CalculeAux95>(mot, reponses);
 }

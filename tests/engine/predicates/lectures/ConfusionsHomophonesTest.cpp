@@ -351,6 +351,32 @@ TEST_F(ConfusionsHomophones, AdverbsBackToAllerAfterIl)
     EXPECT_FALSE(TesteConfusionAux12(nullptr));
 }
 
+// «il le lui»: a run of personal pronouns back to masculine «il» (200);
+// a pronoun asked a hyphen breaks it. Twenty positions of two pronoun
+// readings each are tested once each, not along every path.
+TEST_F(ConfusionsHomophones, PronounsBackToIl)
+{
+    for (bool trait : {false, true}) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 108, .forme = "il", .lexie = 200, .genre = 1, .nombre = 1},
+            {.debut = 1, .categorie = 148, .forme = "le"},
+            {.debut = 2, .categorie = 149, .forme = "lui"},
+            {.debut = 3, .categorie = 151, .forme = "dit"},
+        });
+        if (trait) p[1]->MetsTraitDUnionRequis();
+        EXPECT_EQ(TesteMotConfusion92(p[3]), !trait);
+        EXPECT_EQ(TesteConfusionAux95(p[2]), !trait);
+    }
+    std::vector<LectureEcrite> l = {{.debut = 0, .categorie = 108, .forme = "elle", .genre = 2, .nombre = 1}};
+    for (int i = 1; i <= 20; ++i) {
+        l.push_back({.debut = i, .categorie = 148, .forme = "le"});
+        l.push_back({.debut = i, .categorie = 149, .forme = "lui"});
+    }
+    const auto dense = Phrase(l);
+    EXPECT_FALSE(TesteConfusionAux95(dense.back()));
+    EXPECT_FALSE(TesteConfusionAux95(nullptr));
+}
+
 // A run of adjectives before a noun of trait 246.
 TEST_F(ConfusionsHomophones, AdjectivesBeforeTheTrait)
 {
