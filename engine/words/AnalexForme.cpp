@@ -1198,10 +1198,15 @@ Mot* Analex::CreeMotEternelDepuisTable(int n, Tas* tas)
     texte[0] = DonneMinusculeEtCasse(texte[0]);
     const int32_t* connues = DonneTableLexiesConnues();
     const int32_t lexie = connues != nullptr && n >= 0 && n < kNbLexiesConnues ? connues[n] : kLexieConnueNonAttribuee;
+    // Past the known lexemes, a fixed reading is the first reading of its
+    // form in its category, whatever its lexeme.
+    const bool lexieConnue = n <= TableMotsEternels::kDerniereLexieEternelle;
     Liste* liste = AnalyseForme(texte, l, false, false, true, false, false, false, 6, tas, nullptr, 0);
     Mot* trouve = nullptr;
     PourChaqueRetenu(liste, [&](Mot* m) {
-        if (trouve == nullptr && m->DonneCategorie() == source->categorie && m->DonneNoLexie() == lexie) trouve = m;
+        if (trouve == nullptr && m->DonneCategorie() == source->categorie &&
+            (!lexieConnue || m->DonneNoLexie() == lexie))
+            trouve = m;
     });
     if (liste != nullptr) liste->Vide();
     return trouve;

@@ -276,6 +276,14 @@ void Analex::AjouteHomophones(Mot* mot)
             if (suivant == nullptr) continue;
             fin = suivant->DonneFin();
         }
+        // A row whose fixed readings the lexicon does not all give is left
+        // out whole, never applied with some of its readings.
+        const std::vector<int> premiers = DepaqueteNumeros(l.premierEnsemble);
+        const std::vector<int> seconds = DepaqueteNumeros(l.secondEnsemble);
+        bool complete = true;
+        for (int n : premiers) complete = complete && DonneEntreeMotEternel(n) != nullptr;
+        for (int n : seconds) complete = complete && DonneEntreeMotEternel(n) != nullptr;
+        if (!complete) continue;
         int32_t finPremier = fin;
         if (l.secondEnsemble != 0) finPremier = mot->DonneDebut() + (mot->AEtatBit4() ? 2 : 1);
         Mot* morpho = suivant != nullptr ? suivant : mot;
@@ -291,7 +299,7 @@ void Analex::AjouteHomophones(Mot* mot)
                 }
             }
         };
-        for (int n : DepaqueteNumeros(l.premierEnsemble)) {
+        for (int n : premiers) {
             Mot* lecture = DonneMotEternel(n, tas);
             if (lecture == nullptr) continue;
             lecture->MetsDebut(mot->DonneDebut());
@@ -307,7 +315,7 @@ void Analex::AjouteHomophones(Mot* mot)
             ajoute(lecture, rapporte);
         }
         if (l.secondEnsemble == 0 || finPremier >= fin) continue;
-        for (int n : DepaqueteNumeros(l.secondEnsemble)) {
+        for (int n : seconds) {
             Mot* lecture = DonneMotEternel(n, tas);
             if (lecture == nullptr) continue;
             lecture->MetsDebut(finPremier);

@@ -26,7 +26,7 @@ const std::unordered_map<std::string, int>& Table()
 {
     std::call_once(gConstruite, [] {
         auto* table = new std::unordered_map<std::string, int>();
-        for (int n = 1; n <= TableMotsEternels::kNbMotsEternels; ++n) {
+        for (int n = 1; n <= TableMotsEternels::kDerniereLexieEternelle; ++n) {
             const SourceMotEternel* source = DonneSourceMotEternel(n);
             if (source == nullptr || source->texte == nullptr) continue;
             auto l = static_cast<int32_t>(std::char_traits<char>::length(source->texte));

@@ -1,14 +1,17 @@
 #include "engine/words/TableHomophones.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <mutex>
 
-#include "base/bytes/LitteralMacRoman.h"
+#include "engine/words/AjustementsHomophones.h"
 #include "engine/words/ConditionsHomophones.h"
+#include "engine/words/SourcesMotsEternels.h"
 #include "engine/words/TableMotsEternels.h"
+#include "engine/words/donnees/Homophones.h"
 
 namespace {
 
@@ -138,6 +141,7 @@ std::vector<uint8_t> TableHomophones::Ecris(const std::vector<LigneHomophone>& l
         const std::size_t b = kTailleEntete + i * LigneHomophone::kTaille;
         Ecris16(o, b + 0, l.lexieConnue);
         Ecris16(o, b + 2, l.categorieSuivant);
+        Ecris16(o, b + 4, l.rang);
         EcrisReference(o, b + 8, l.conditionMot, zone);
         EcrisReference(o, b + 16, l.conditionCandidat, zone);
         EcrisReference(o, b + 24, l.conditionSeule, zone);
@@ -177,6 +181,8 @@ bool TableHomophones::Lis(const uint8_t* octets, std::size_t taille, std::string
     }
     const uint8_t* zone = octets + kTailleEntete + nbLignes * LigneHomophone::kTaille;
     std::vector<LigneHomophone> lignes;
+    std::vector<std::string> refus;
+    std::vector<uint16_t> lexiesLues;
     Registre& registre = DonneRegistre();
     std::lock_guard<std::mutex> garde(registre.verrou);
     for (std::size_t i = 0; i < nbLignes; ++i) {
@@ -200,6 +206,7 @@ bool TableHomophones::Lis(const uint8_t* octets, std::size_t taille, std::string
         LigneHomophone l;
         l.lexieConnue = lexie;
         l.categorieSuivant = Lis16(b + 2);
+        l.rang = Lis16(b + 4);
         l.premierEnsemble = Lis32(b + 32);
         l.secondEnsemble = Lis32(b + 36);
         l.octetNiveau = b[56];
@@ -222,26 +229,36 @@ bool TableHomophones::Lis(const uint8_t* octets, std::size_t taille, std::string
             return Erreur(erreur, i, "catégorie de détection hors de 117 à 956");
         if (l.indicateur != 1 && l.indicateur != 2 && l.indicateur != 4 && l.indicateur != 8 && l.indicateur != 16)
             return Erreur(erreur, i, "indicateur invalide");
-        if (i > 0 && lignes.back().lexieConnue != lexie)
-            for (const LigneHomophone& avant : lignes)
-                if (avant.lexieConnue == lexie) return Erreur(erreur, i, "lignes d'une même lexie non contiguës");
-        // Names resolve against the registry.
-        auto resous = [](const auto& table, const std::string& nom, auto& f) {
+        if (i > 0 && lexiesLues.back() != lexie)
+            for (uint16_t avant : lexiesLues)
+                if (avant == lexie) return Erreur(erreur, i, "lignes d'une même lexie non contiguës");
+        lexiesLues.push_back(lexie);
+        // Names resolve against the registry; a row with a name unknown
+        // there is left out alone, named by the first such name.
+        std::string inconnu;
+        auto resous = [&inconnu](const auto& table, const std::string& nom, auto& f) {
             if (nom.empty()) return true;
             const auto it = table.find(nom);
-            if (it == table.end()) return false;
+            if (it == table.end()) {
+                if (inconnu.empty()) inconnu = nom;
+                return false;
+            }
             f = it->second;
             return true;
         };
-        if (!resous(registre.conditionsMot, l.conditionMot, l.testMot) ||
-            !resous(registre.conditionsMot, l.conditionCandidat, l.testCandidat) ||
-            !resous(registre.conditionsSeules, l.conditionSeule, l.testSeul) ||
-            !resous(registre.operations, l.operationPremier, l.actionPremier) ||
-            !resous(registre.operations, l.operationSecond, l.actionSecond))
-            return Erreur(erreur, i, "condition ou opération inconnue");
+        const bool resolue = resous(registre.conditionsMot, l.conditionMot, l.testMot) &
+                             resous(registre.conditionsMot, l.conditionCandidat, l.testCandidat) &
+                             resous(registre.conditionsSeules, l.conditionSeule, l.testSeul) &
+                             resous(registre.operations, l.operationPremier, l.actionPremier) &
+                             resous(registre.operations, l.operationSecond, l.actionSecond);
+        if (!resolue) {
+            refus.push_back("ligne " + std::to_string(l.rang != 0 ? l.rang : i) + " : nom inconnu " + inconnu);
+            continue;
+        }
         lignes.push_back(std::move(l));
     }
     mesLignes = std::move(lignes);
+    mesRefus = std::move(refus);
     mesPremieres.assign(kDerniereLexieConnue + 1, -1);
     for (std::size_t i = mesLignes.size(); i-- > 0;) mesPremieres[mesLignes[i].lexieConnue] = static_cast<int16_t>(i);
     return true;
@@ -279,87 +296,80 @@ int TableHomophones::PremiereLigne(int lexieConnue) const
 
 namespace {
 
-LigneHomophone Ligne(uint16_t lexie, std::vector<int> premier, uint8_t octetNiveau, uint8_t pourcent, uint16_t numero,
-                     int32_t categorie, uint16_t indicateur, const char* message, uint16_t categorieSuivant = 0)
+// The fixed-reading numbers of a list "spelling category / N spelling
+// category ...": a leading number is the fixed reading of that known lexeme;
+// otherwise the first fixed reading of the spelling and category. False
+// when a reading names no fixed reading (its text in `fautive`).
+bool NumerosLectures(const char* liste, std::vector<int>& numeros, std::string& fautive)
 {
-    LigneHomophone l;
-    l.lexieConnue = lexie;
-    l.categorieSuivant = categorieSuivant;
-    l.premierEnsemble = PaqueteNumeros(premier);
-    l.octetNiveau = octetNiveau;
-    l.pourcentPoids = pourcent;
-    l.noDetection = numero;
-    l.categorieDetection = categorie;
-    l.indicateur = indicateur;
-    l.message = message;
-    return l;
+    numeros.clear();
+    const std::string texte = liste != nullptr ? liste : "";
+    std::size_t debut = 0;
+    while (debut < texte.size()) {
+        std::size_t fin = texte.find(" / ", debut);
+        if (fin == std::string::npos) fin = texte.size();
+        const std::string lecture = texte.substr(debut, fin - debut);
+        debut = fin + 3;
+        fautive = lecture;
+        const std::size_t espace = lecture.find_last_of(' ');
+        if (espace == std::string::npos || espace == 0 || numeros.size() == LigneHomophone::kNbMaxNumeros) return false;
+        const int categorie = std::atoi(lecture.c_str() + espace + 1);
+        std::string forme = lecture.substr(0, espace);
+        int numero = 0;
+        const std::size_t chiffres = forme.find_first_not_of("0123456789");
+        if (chiffres != 0 && chiffres != std::string::npos && forme[chiffres] == ' ') {
+            numero = std::atoi(forme.c_str());
+            if (DonneSourceMotEternel(numero) == nullptr) return false;
+        } else {
+            numero = DonneNumeroMotEternel(forme.c_str(), static_cast<uint16_t>(categorie));
+        }
+        if (numero < 1 || numero > TableMotsEternels::kNbMotsEternels) return false;
+        numeros.push_back(numero);
+    }
+    return true;
 }
 
-// The row with the word test (and the next-word test) it names.
-LigneHomophone Avec(LigneHomophone l, const char* conditionMot, const char* conditionCandidat = "")
+const char* Nom(const char* nom)
 {
-    l.conditionMot = conditionMot;
-    l.conditionCandidat = conditionCandidat;
-    return l;
+    return nom != nullptr ? nom : "";
 }
 
 }  // namespace
 
-// Fixed readings are numbered as the known lexemes they stand for (1 "à",
-// 110 "avoir" ...). Rows whose word has no known-lexeme code in our lexicon
-// are not written; conditions that name grammar predicates are left empty
-// until those predicates exist. The rows of «à» run
-// their word tests (ConditionsHomophones.h): without them every «à» got the
-// verb «a» at full weight.
-std::vector<LigneHomophone> TableHomophones::LignesIntegrees()
+std::vector<LigneHomophone> TableHomophones::LignesDonnees(std::vector<std::string>* refus)
 {
-    const char* const kVerbe = "Ne pas confondre \vGà\vg (préposition) et \vGa\vg (verbe «avoir»)."_mr;
-    return {
-        // à
-        Avec(Ligne(1, {110}, 1, 100, 120, 227, 1, kVerbe), "MotSuitPronomOuPrecedeDeterminantSelonReglages"),
-        Avec(Ligne(1, {110}, 1, 70, 120, 227, 1, kVerbe), "TesteMotConfusion2"),
-        Avec(Ligne(1, {110}, 0, 60, 120, 227, 1,
-                   "Ne pas confondre \vGà\vg (préposition) et \vGa\vg (du verbe «avoir»)."_mr),
-             "TesteMotConfusion3"),
-        Avec(
-            Ligne(1, {110}, 1, 85, 319, 119, 1, "Ne pas confondre \vGau\vg («à» + «le») et \vGai\vg («avoir»)."_mr, 53),
-            "TesteMotConfusion4", "TesteSuivantConfusion4"),
-        // a (the name of the letter, read where the text has the verb form)
-        Ligne(371, {1}, 1, 100, 322, 227, 2,
-              "Ne pas confondre \vGa\vg (du verbe «avoir») et \vGà\vg (préposition)."_mr),
-        // ça
-        Ligne(115, {332}, 0, 60, 152, 227, 1,
-              "Ne pas confondre \vGça\vg (pronom démonstratif) et \vGsa\vg (déterminant possessif)."_mr),
-        // ce (pronoun)
-        Ligne(117, {321}, 0, 60, 123, 227, 1,
-              "Ne pas confondre \vGce\vg (démonstratif) et \vGse\vg (pronom personnel)."_mr),
-        // et
-        Ligne(183, {185}, 0, 60, 118, 227, 1,
-              "Ne pas confondre \vGet\vg (conjonction) et une forme du verbe «être»."_mr),
-        // là
-        Ligne(
-            206, {3, 209}, 0, 60, 134, 227, 1,
-            "Ne pas confondre \vGlà\vg (adverbe s’opposant à «ici») et \vGla\vg (déterminant défini, pronom ou note de musique)."_mr),
-        // on
-        Ligne(252, {110}, 0, 60, 139, 227, 1,
-              "Ne pas confondre \vGon\vg (pronom personnel) et \vGont\vg (du verbe «avoir»)."_mr),
-        // ou
-        Ligne(
-            255, {256}, 0, 60, 140, 227, 1,
-            "Ne pas confondre \vGou\vg (conjonction indiquant un choix) et \vGoù\vg (pronom relatif ou adverbe de lieu)."_mr),
-        // où
-        Ligne(
-            256, {255}, 0, 60, 140, 227, 1,
-            "Ne pas confondre \vGoù\vg (pronom relatif ou adverbe de lieu) et \vGou\vg (conjonction indiquant un choix)."_mr),
-        // se
-        Ligne(321, {117}, 0, 60, 123, 227, 1,
-              "Ne pas confondre \vGse\vg (pronom personnel) et \vGce\vg (pronom démonstratif)."_mr),
-        // son, sa, ses
-        Ligne(332, {185}, 0, 60, 155, 227, 1,
-              "Ne pas confondre \vGson\vg (déterminant possessif) et \vGsont\vg (du verbe «être»)."_mr),
-        Ligne(332, {115}, 0, 60, 152, 227, 1,
-              "Ne pas confondre \vGsa\vg (déterminant possessif) et \vGça\vg (pronom démonstratif)."_mr),
-    };
+    std::vector<LigneHomophone> lignes;
+    for (const LigneDonneesHomophone& d : TableDonneesHomophones) {
+        LigneHomophone l;
+        l.rang = static_cast<uint16_t>(d.rang);
+        l.lexieConnue = static_cast<uint16_t>(d.cle);
+        l.categorieSuivant = static_cast<uint16_t>(d.suivant);
+        l.conditionMot = Nom(d.testMot);
+        l.conditionCandidat = Nom(d.testSuivant);
+        l.conditionSeule = Nom(d.reglages);
+        std::vector<int> premiers;
+        std::vector<int> seconds;
+        std::string fautive;
+        if (!NumerosLectures(d.lectures, premiers, fautive) || premiers.empty() ||
+            !NumerosLectures(d.lecturesSuite, seconds, fautive)) {
+            if (refus != nullptr)
+                refus->push_back("ligne " + std::to_string(d.rang) + " : lecture sans lecture fixe " + fautive);
+            continue;
+        }
+        l.premierEnsemble = PaqueteNumeros(premiers);
+        l.secondEnsemble = PaqueteNumeros(seconds);
+        l.operationPremier = Nom(d.ajuste);
+        l.operationSecond = Nom(d.ajusteSuite);
+        l.octetNiveau = d.niveau;
+        l.drapeauxCopie = d.copie;
+        l.pourcentPoids = d.poids;
+        l.noDetection = static_cast<uint16_t>(d.detection);
+        l.message = Nom(d.message);
+        l.categorieDetection = d.categorie;
+        l.indicateur = static_cast<uint16_t>(d.drapeaux);
+        lignes.push_back(std::move(l));
+    }
+    return lignes;
 }
 
 const TableHomophones& DonneTableHomophones()
@@ -368,8 +378,12 @@ const TableHomophones& DonneTableHomophones()
     static std::once_flag fait;
     std::call_once(fait, [] {
         EnregistreConditionsHomophones();
-        const std::vector<uint8_t> octets = TableHomophones::Ecris(TableHomophones::LignesIntegrees());
+        EnregistreAjustementsHomophones();
+        std::vector<std::string> refus;
+        const std::vector<uint8_t> octets = TableHomophones::Ecris(TableHomophones::LignesDonnees(&refus));
         table.Lis(octets.data(), octets.size(), nullptr);
+        refus.insert(refus.end(), table.mesRefus.begin(), table.mesRefus.end());
+        table.mesRefus = std::move(refus);
     });
     return table;
 }

@@ -5,15 +5,17 @@
 // contiguous; the lexical stage walks them from the first row of the word's
 // known lexeme.
 //
-// The table is kept in a file of 80-byte rows (little-endian) followed by a
-// string area; conditions and operations are named there and resolved at
-// load against the registry below, so that the layers above the words can
-// install them. File layout:
+// The program's rows are the data file engine/words/donnees/homophones.table,
+// compiled at build time. The table is kept in a file of 80-byte rows
+// (little-endian) followed by a string area; conditions and operations are
+// named there and resolved at load against the registry below, so that the
+// layers above the words can install them. File layout:
 //   header (16 bytes): "HOMO", version (u16, 1), reserved (u16), row count
 //     with the end row (u32), size of the string area (u32)
-//   rows: the fields of LigneHomophone at their offsets; each condition,
-//     operation and the message is a string reference (offset u32, length
-//     u32) into the area; the end row's first field is above 1250
+//   rows: the fields of LigneHomophone at their offsets (the row's number at
+//     offset 4); each condition, operation and the message is a string
+//     reference (offset u32, length u32) into the area; the end row's first
+//     field is above 1250
 //   string area: the names and messages (Mac Roman, no NUL inside).
 
 #include <cstdint>
@@ -34,10 +36,11 @@ struct LigneHomophone {
 
     uint16_t lexieConnue = 0;       // 1 to 1250
     uint16_t categorieSuivant = 0;  // 0: no next word
+    uint16_t rang = 0;              // the row's number in its source (0: none)
     std::string conditionMot;       // names; empty: none
     std::string conditionCandidat;
     std::string conditionSeule;
-    uint32_t premierEnsemble = 0;  // packed fixed-reading numbers
+    uint32_t premierEnsemble = 0;  // packed fixed-reading numbers (1 to 511)
     uint32_t secondEnsemble = 0;   // 0: none
     std::string operationPremier;
     std::string operationSecond;
@@ -60,7 +63,7 @@ struct LigneHomophone {
 // The fixed-reading numbers of a packed set: the first always, further ones
 // while the remaining bits are not 0.
 std::vector<int> DepaqueteNumeros(uint32_t ensemble);
-// Packs up to three numbers of 1 to 369 (0 for an empty list).
+// Packs up to three numbers of 1 to 511 (0 for an empty list).
 uint32_t PaqueteNumeros(const std::vector<int>& numeros);
 
 // Registry of the named conditions and operations (thread-safe; a name is
@@ -79,25 +82,35 @@ public:
     // The bytes of a table file of the rows (the end row added).
     static std::vector<uint8_t> Ecris(const std::vector<LigneHomophone>& lignes);
     // Reads and checks a table file's bytes: every row's known lexeme (1 to
-    // 1250), its fixed-reading numbers (1 to 369), its detection fields, its
-    // message and its names (known to the registry), and the end row. False
-    // with an error naming the bad row; nothing is read past the data.
+    // 1250), its fixed-reading numbers (1 to 511), its detection fields, its
+    // message, and the end row: false with an error naming the bad row;
+    // nothing is read past the data. A well-formed row whose condition or
+    // operation the registry does not know is refused alone: it is left out
+    // and named in DonneRefus (never applied without its test).
     bool Lis(const uint8_t* octets, std::size_t taille, std::string* erreur);
     bool LisFichier(const std::string& chemin, std::string* erreur);
     bool EcrisFichier(const std::string& chemin, std::string* erreur) const;
 
     const std::vector<LigneHomophone>& DonneLignes() const { return mesLignes; }
+    // The rows left out at load, one line each: "ligne N : reason name".
+    const std::vector<std::string>& DonneRefus() const { return mesRefus; }
     // Index of the first row of a known lexeme (1 to 1250); -1 when none.
     int PremiereLigne(int lexieConnue) const;
 
-    // The rows of the program's own data.
-    static std::vector<LigneHomophone> LignesIntegrees();
+    // The rows of the program's data file, their readings resolved to
+    // fixed-reading numbers; a row whose reading names no fixed reading is
+    // left out and named in `refus` (when given).
+    static std::vector<LigneHomophone> LignesDonnees(std::vector<std::string>* refus = nullptr);
 
 private:
+    friend const TableHomophones& DonneTableHomophones();
+
     std::vector<LigneHomophone> mesLignes;
+    std::vector<std::string> mesRefus;
     std::vector<int16_t> mesPremieres;
 };
 
 // The process-wide table of the program's own rows, read through the same
-// checks as a file; built once, read-only afterwards.
+// checks as a file (its refusals, with those of LignesDonnees, in
+// DonneRefus); built once, read-only afterwards.
 const TableHomophones& DonneTableHomophones();

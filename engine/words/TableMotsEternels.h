@@ -1,6 +1,8 @@
 #pragma once
-// The fixed readings, numbered 1 to 369, from which the lexical stage clones
-// readings without asking the lexicon (the article, the comma, "objet" ...).
+// The fixed readings, numbered 1 to 511, from which the lexical stage clones
+// readings without asking the lexicon (the article, the comma, "objet" ...):
+// 1 to 369 are the known lexemes of the same numbers, 370 to 511 the other
+// readings that the homophone table adds.
 // The table is built once per process, from the first analyser that
 // prepares its structures, and only read afterwards; its prototypes and
 // their lexeme records live in the table's own pool.
@@ -15,8 +17,10 @@ class Tas;
 
 class TableMotsEternels {
 public:
-    static constexpr int kNbMotsEternels = 369;
-    // The reading given for a number out of range (0, 370...).
+    static constexpr int kNbMotsEternels = 511;
+    // The last fixed reading that is the known lexeme of its number.
+    static constexpr int kDerniereLexieEternelle = 369;
+    // The reading given for a number out of range (0, 512...).
     static constexpr int kNumeroRepli = 251;
 
     // Builds the table once per process with the builder (which places its
@@ -31,13 +35,13 @@ public:
     // copied from it is read any more.
     static void Libere();
 
-    // During the build: the prototype of number 1 to 369 (others ignored).
+    // During the build: the prototype of number 1 to 511 (others ignored).
     void Mets(int numero, Mot* prototype);
     Tas* DonneTas() { return monTas.get(); }
     // The prototype of a number; null out of range or without one.
     Mot* DonnePrototype(int numero) const;
     // The prototype a copy of number n is made from: that of n for 1 to
-    // 369 (null without one: a missing fixed reading never stands in as
+    // 511 (null without one: a missing fixed reading never stands in as
     // another word), that of 251 out of range.
     Mot* DonneModele(int numero) const;
 
@@ -50,7 +54,7 @@ private:
 
 // A new reading cloned, with its lexeme record, into the pool from the fixed
 // reading of that number (that of 251 when the number is out of range),
-// bound to the analyser. Null when the number 1 to 369 has no fixed reading
+// bound to the analyser. Null when the number 1 to 511 has no fixed reading
 // (when it has a source, the first time for each number, "Mot eternel %d
 // sans entree" on the error stream; a number without a source is named by
 // the lexicon compiler's report, not here), or, with "Mot eternel %d

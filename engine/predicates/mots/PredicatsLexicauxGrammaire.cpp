@@ -48,6 +48,23 @@ void EnregistreConditionsHomophones()
 {
     for (std::size_t i = 0; i < kNbAppelsMembresMots; ++i)
         EnregistreConditionHomophoneMot(kAppelsMembresMots[i].nom, kAppelsMembresMots[i].appel);
+    // The settings tests of the rows, under the names the rows give them.
+    static const struct {
+        const char* nom;
+        ConditionHomophoneSeule test;
+    } kReglages[] = {
+        {"PermetReglesNiveau1Habilete", &HabileteAutreQue2},
+        {"PermetReglesNiveau1", &PermetReglesNiveau1},
+        {"PermetReglesNiveau1Strict", &PermetReglesNiveau1Strict},
+        {"PermetReglesNiveau0", &HabileteEgale0},
+        {"EstRegion3Francophone", &RegionEgale3SansNonFrancophone},
+        {"EstRegion3FrancophoneNiveau1", &FrancophoneRegion3HorsHabilete2},
+        {"EstRegion3FrancophoneNiveau0", &FrancophoneHabilete0Region3},
+        {"PermetReglesNiveau1HorsRegion3", &HorsHabilete2SaufFrancophoneRegion3},
+        {"AlerteFamiliersNiveau1", &AlerteFamiliersHorsHabilete2},
+        {"EstAutreRegionFrancophoneNiveau1", &FrancophoneAutreRegionHorsHabilete2},
+    };
+    for (const auto& r : kReglages) EnregistreConditionHomophoneSeule(r.nom, r.test);
 }
 
 }  // namespace

@@ -51,10 +51,12 @@ TEST(PredicatsLexicauxGrammaire, HomophoneRowsNameTheWordPredicates)
         ASSERT_EQ(table.DonneLignes().size(), 1u);
         EXPECT_NE(table.DonneLignes()[0].testMot, nullptr) << nom;
     }
-    // A name nobody registered refuses the row.
+    // A name nobody registered refuses the row, by that name.
     TableHomophones table;
     std::string erreur;
-    EXPECT_FALSE(LisLigneAvecCondition("MotEstInconnuDeTous", table, &erreur));
-    EXPECT_FALSE(erreur.empty());
+    EXPECT_TRUE(LisLigneAvecCondition("MotEstInconnuDeTous", table, &erreur)) << erreur;
+    EXPECT_TRUE(table.DonneLignes().empty());
+    ASSERT_EQ(table.DonneRefus().size(), 1u);
+    EXPECT_NE(table.DonneRefus()[0].find("MotEstInconnuDeTous"), std::string::npos);
     InstallePredicatsLexicaux(nullptr);
 }

@@ -127,7 +127,7 @@ TEST_F(AnalexFormeTest, FixedReadingSources)
     EXPECT_EQ(le->categorie, 53);
     ASSERT_NE(DonneSourceMotEternel(251), nullptr);
     EXPECT_STREQ(DonneSourceMotEternel(251)->texte, "objet");
-    for (int n : {0, -1, 370, 100000}) EXPECT_EQ(DonneSourceMotEternel(n), nullptr) << n;
+    for (int n : {0, -1, 512, 100000}) EXPECT_EQ(DonneSourceMotEternel(n), nullptr) << n;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/words/SourcesMotsEternels.h"
 
 namespace {
 
@@ -46,13 +47,16 @@ TEST(TableHomophonesTest, PackedNumbersKeepTheirOrderAndStopAtZeroBits)
     EXPECT_TRUE(DepaqueteNumeros(0).empty());
 }
 
-TEST(TableHomophonesTest, OwnRowsHoldTheFirstRowOfThePrepositionA)
+TEST(TableHomophonesTest, DataRowsHoldTheFirstRowOfThePrepositionA)
 {
-    const TableHomophones& table = DonneTableHomophones();
-    ASSERT_FALSE(table.DonneLignes().empty());
-    const int i = table.PremiereLigne(1);
-    ASSERT_EQ(i, 0);
-    const LigneHomophone& l = table.DonneLignes()[0];
+    std::vector<std::string> refus;
+    const std::vector<LigneHomophone> lignes = TableHomophones::LignesDonnees(&refus);
+    ASSERT_GE(lignes.size(), 4u);
+    // Every row of the data file, or its refusal.
+    EXPECT_EQ(lignes.size() + refus.size(), 288u);
+    const LigneHomophone& l = lignes[0];
+    EXPECT_EQ(l.rang, 1);
+    EXPECT_EQ(l.lexieConnue, 1);
     EXPECT_EQ(DepaqueteNumeros(l.premierEnsemble), std::vector<int>({110}));
     EXPECT_EQ(l.secondEnsemble, 0u);
     EXPECT_EQ(l.octetNiveau, 1);
@@ -62,20 +66,79 @@ TEST(TableHomophonesTest, OwnRowsHoldTheFirstRowOfThePrepositionA)
     EXPECT_EQ(l.indicateur, 1);
     EXPECT_EQ(l.message, std::string("Ne pas confondre \vGà\vg (préposition) et \vGa\vg (verbe «avoir»)."_mr));
     EXPECT_EQ(l.conditionMot, "MotSuitPronomOuPrecedeDeterminantSelonReglages");
+    EXPECT_EQ(l.operationPremier, "AjusteIndicatifPresent3eSingulier");
     // The row of "au" before a determiner, after the rows before a
     // participle and the weak row.
-    const LigneHomophone& au = table.DonneLignes()[3];
+    const LigneHomophone& au = lignes[3];
     EXPECT_EQ(au.conditionMot, "TesteMotConfusion4");
     EXPECT_EQ(au.conditionCandidat, "TesteSuivantConfusion4");
     EXPECT_EQ(au.categorieSuivant, 53);
     EXPECT_EQ(au.pourcentPoids, 85);
     EXPECT_EQ(au.noDetection, 319);
     EXPECT_EQ(au.categorieDetection, 119);
-    // Rows of a word are contiguous; a word without rows has none.
-    EXPECT_EQ(table.PremiereLigne(256), table.PremiereLigne(255) + 1);
-    EXPECT_EQ(table.PremiereLigne(2), -1);
-    EXPECT_EQ(table.PremiereLigne(0), -1);
-    EXPECT_EQ(table.PremiereLigne(1251), -1);
+    EXPECT_EQ(au.operationPremier, "AjusteIndicatifPresent1eSingulier");
+    // The weak row, under the settings of a skill other than 2.
+    EXPECT_EQ(lignes[2].conditionSeule, "PermetReglesNiveau1Habilete");
+    EXPECT_EQ(lignes[2].octetNiveau, 0);
+    EXPECT_EQ(lignes[2].pourcentPoids, 60);
+}
+
+// Rows with two or three readings, a second list, readings of our own
+// numbering, and the trailing space or missing point of a message.
+TEST(TableHomophonesTest, DataRowsKeepTheirReadingsAndTexts)
+{
+    const std::vector<LigneHomophone> lignes = TableHomophones::LignesDonnees();
+    auto rang = [&](int n) -> const LigneHomophone* {
+        for (const LigneHomophone& l : lignes)
+            if (l.rang == n) return &l;
+        return nullptr;
+    };
+    const LigneHomophone* avenir = rang(17);
+    ASSERT_NE(avenir, nullptr);
+    EXPECT_EQ(avenir->lexieConnue, 109);
+    EXPECT_EQ(DepaqueteNumeros(avenir->premierEnsemble), std::vector<int>({1}));
+    EXPECT_EQ(DepaqueteNumeros(avenir->secondEnsemble), std::vector<int>({354}));
+    EXPECT_EQ(avenir->conditionSeule, "PermetReglesNiveau1");
+    EXPECT_EQ(avenir->operationSecond, "AjusteInfinitif");
+    EXPECT_EQ(avenir->indicateur, 2);
+    // «où» in two categories: the relative pronoun of the known lexemes,
+    // the adverb a fixed reading of the table's own, numbered from 370.
+    const LigneHomophone* ou = rang(175);
+    ASSERT_NE(ou, nullptr);
+    const std::vector<int> ous = DepaqueteNumeros(ou->premierEnsemble);
+    ASSERT_EQ(ous.size(), 2u);
+    EXPECT_EQ(ous[0], 256);
+    EXPECT_GE(ous[1], 370);
+    const LigneHomophone* ca = rang(253);
+    ASSERT_NE(ca, nullptr);
+    EXPECT_EQ(ca->lexieConnue, 332);
+    EXPECT_EQ(DepaqueteNumeros(ca->premierEnsemble), std::vector<int>({115}));
+    EXPECT_EQ(ca->noDetection, 152);
+    const LigneHomophone* trait = rang(14);
+    ASSERT_NE(trait, nullptr);
+    const std::vector<int> suite = DepaqueteNumeros(trait->secondEnsemble);
+    ASSERT_EQ(suite.size(), 1u);
+    EXPECT_GE(suite[0], 370);
+    EXPECT_STREQ(DonneSourceMotEternel(suite[0])->texte, "trait");
+    const LigneHomophone* an = rang(12);
+    ASSERT_NE(an, nullptr);
+    EXPECT_EQ(an->message.back(), ' ');
+    const LigneHomophone* emprunt = rang(82);
+    ASSERT_NE(emprunt, nullptr);
+    EXPECT_EQ(emprunt->message.back(), ')');
+    // Row 5: the letter «a» read as the preposition.
+    const LigneHomophone* a = rang(5);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->lexieConnue, 371);
+    EXPECT_EQ(a->noDetection, 322);
+    EXPECT_EQ(a->pourcentPoids, 100);
+    EXPECT_EQ(a->octetNiveau, 1);
+    EXPECT_EQ(a->indicateur, 2);
+    // Rows of a key are contiguous in the table read from them.
+    for (std::size_t i = 1; i < lignes.size(); ++i) {
+        if (lignes[i].lexieConnue == lignes[i - 1].lexieConnue) continue;
+        for (std::size_t j = 0; j + 1 < i; ++j) EXPECT_NE(lignes[j].lexieConnue, lignes[i].lexieConnue) << i;
+    }
 }
 
 TEST(TableHomophonesTest, WrittenTableReadsBackWithItsNames)
@@ -118,11 +181,10 @@ TEST(TableHomophonesTest, DamagedRowsAreRefusedWithTheirNumber)
         {"lexeme 0", [](auto& o) { o[Ligne(1)] = 0; }, "ligne 1"},
         {"lexeme beyond 1250 before the end", [](auto& o) { o[Ligne(0)] = 0xE3, o[Ligne(0) + 1] = 0x04; }, "ligne 0"},
         {"fixed reading 0", [](auto& o) { o[Ligne(1) + 32] = 0, o[Ligne(1) + 33] = 0; }, "ligne 1"},
-        {"fixed reading 370", [](auto& o) { o[Ligne(1) + 32] = 0x72, o[Ligne(1) + 33] = 0x01; }, "ligne 1"},
+        {"fixed reading 0 between two", [](auto& o) { o[Ligne(1) + 33] = 0, o[Ligne(1) + 34] = 0x04; }, "ligne 1"},
         {"second set with 0 first", [](auto& o) { o[Ligne(0) + 36] = 0, o[Ligne(0) + 37] = 2; }, "ligne 0"},
         {"no message", [](auto& o) { o[Ligne(1) + 68] = 0; }, "ligne 1"},
         {"message past the area", [](auto& o) { o[Ligne(1) + 66] = 0x10; }, "ligne 1"},
-        {"unknown name", [](auto& o) { o[Ligne(0) + 8] = 0, o[Ligne(0) + 12] = 3; }, "ligne 0"},
         {"detection 0", [](auto& o) { o[Ligne(1) + 60] = 0; }, "ligne 1"},
         {"category code 900 + 100", [](auto& o) { o[Ligne(1) + 72] = 0xE8, o[Ligne(1) + 73] = 0x03; }, "ligne 1"},
         {"indicator 3", [](auto& o) { o[Ligne(1) + 76] = 3; }, "ligne 1"},
@@ -140,6 +202,28 @@ TEST(TableHomophonesTest, DamagedRowsAreRefusedWithTheirNumber)
         EXPECT_NE(erreur.find(c.attendu), std::string::npos) << c.nom << ": " << erreur;
         EXPECT_TRUE(t.DonneLignes().empty()) << c.nom;
     }
+}
+
+// A row whose test the registry does not know is left out alone and named;
+// the others are read.
+TEST(TableHomophonesTest, RowWithAnUnknownNameIsLeftOutAlone)
+{
+    EnregistreConditionHomophoneMot("VraiMot", &VraiMot);
+    std::vector<LigneHomophone> lignes = {LigneSimple(1), LigneSimple(1), LigneSimple(2)};
+    lignes[0].conditionMot = "VraiMot";
+    lignes[1].rang = 7;
+    lignes[1].conditionMot = "MotInconnuDuRegistre";
+    lignes[2].operationSecond = "AjusteInconnu";
+    lignes[2].secondEnsemble = PaqueteNumeros({3});
+    const std::vector<uint8_t> octets = TableHomophones::Ecris(lignes);
+    TableHomophones t;
+    std::string erreur;
+    ASSERT_TRUE(t.Lis(octets.data(), octets.size(), &erreur)) << erreur;
+    ASSERT_EQ(t.DonneLignes().size(), 1u);
+    EXPECT_EQ(t.DonneLignes()[0].testMot, &VraiMot);
+    EXPECT_EQ(t.DonneRefus(), std::vector<std::string>({"ligne 7 : nom inconnu MotInconnuDuRegistre",
+                                                        "ligne 2 : nom inconnu AjusteInconnu"}));
+    EXPECT_EQ(t.PremiereLigne(2), -1);
 }
 
 TEST(TableHomophonesTest, DamagedHeaderAndSizeAreRefused)

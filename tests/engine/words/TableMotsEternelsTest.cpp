@@ -43,12 +43,12 @@ TEST(TableMotsEternels, BuiltOnceAndClonedIntoThePool)
         table.Mets(3, Prototype(table, "le", 53, 30));
         table.Mets(251, Prototype(table, "objet", 45, 251));
         table.Mets(0, Prototype(table, "rien", 45, 1));
-        table.Mets(370, Prototype(table, "rien", 45, 1));
+        table.Mets(512, Prototype(table, "rien", 45, 1));
     }));
     EXPECT_FALSE(TableMotsEternels::Construis([](TableMotsEternels&) { FAIL() << "built twice"; }));
     ASSERT_NE(TableMotsEternels::Donne(), nullptr);
     EXPECT_EQ(TableMotsEternels::Donne()->DonnePrototype(0), nullptr);
-    EXPECT_EQ(TableMotsEternels::Donne()->DonnePrototype(370), nullptr);
+    EXPECT_EQ(TableMotsEternels::Donne()->DonnePrototype(512), nullptr);
 
     Tas phrase(8192, 8192);
     Mot* le = CreeMotEternel(3, &phrase, nullptr);
@@ -60,8 +60,8 @@ TEST(TableMotsEternels, BuiltOnceAndClonedIntoThePool)
     // The clone and its record live in the sentence's pool.
     EXPECT_EQ(le->DonneTasMot(), &phrase);
 
-    // A number outside 1 to 369 gives the fallback reading.
-    for (int numero : {0, 370, -1}) {
+    // A number outside 1 to 511 gives the fallback reading.
+    for (int numero : {0, 512, -1}) {
         Mot* repli = CreeMotEternel(numero, &phrase, nullptr);
         ASSERT_NE(repli, nullptr) << numero;
         EXPECT_STREQ(repli->DonneForme(), "objet") << numero;
@@ -77,7 +77,7 @@ TEST(TableMotsEternels, BuiltOnceAndClonedIntoThePool)
     for (int numero : {5, 369, 5, 369, 17}) EXPECT_EQ(CreeMotEternel(numero, &phrase, nullptr), nullptr) << numero;
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Mot eternel 369 sans entree\n");
     EXPECT_EQ(TableMotsEternels::Donne()->DonneModele(5), nullptr);
-    EXPECT_EQ(TableMotsEternels::Donne()->DonneModele(370), TableMotsEternels::Donne()->DonnePrototype(251));
+    EXPECT_EQ(TableMotsEternels::Donne()->DonneModele(512), TableMotsEternels::Donne()->DonnePrototype(251));
 }
 
 }  // namespace

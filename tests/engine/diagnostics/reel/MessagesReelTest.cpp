@@ -15,6 +15,7 @@
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/diagnostics/DiagnosticsMot.h"
+#include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
@@ -125,6 +126,9 @@ TEST_F(MessagesReel, MotInconnuDevineNomCommun)
 // participle after) carries its row's text.
 TEST_F(MessagesReel, LignesDeAEtA)
 {
+    // The rows' settings tests and word tests are those of the predicate
+    // library.
+    InstallePredicatsLexicauxGrammaire();
     Messages("Il va à Paris."_mr);
     Mot* a = nullptr;
     for (Cellule* c = analex->DonneMotsParDebut(2)->Debut; c != nullptr && a == nullptr; c = c->suivant) {

@@ -561,11 +561,13 @@ TEST_F(ConfusionsHomophones, EveryTestIsRegisteredUnderItsName)
     EXPECT_EQ(mots, 202);
     EXPECT_EQ(suivants, 28);
     EXPECT_EQ(aides, 109);
-    // A name no member has is refused.
+    // A name no member has refuses its row.
     const std::vector<uint8_t> octets = TableHomophones::Ecris({LigneSimple("TesteMotConfusionInconnu")});
     TableHomophones t;
     std::string erreur;
-    EXPECT_FALSE(t.Lis(octets.data(), octets.size(), &erreur));
+    EXPECT_TRUE(t.Lis(octets.data(), octets.size(), &erreur)) << erreur;
+    EXPECT_TRUE(t.DonneLignes().empty());
+    EXPECT_EQ(t.DonneRefus().size(), 1u);
 }
 
 }  // namespace

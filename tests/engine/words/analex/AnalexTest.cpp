@@ -187,7 +187,7 @@ TEST_F(AnalexTest, FixedReadings)
     // A number 1 to 369 without a fixed reading gives none.
     EXPECT_EQ(analex.DonneMotEternel(200, nullptr), nullptr);
     EXPECT_EQ(analex.DonneEntreeMotEternel(200), nullptr);
-    for (int n : {0, 370, 251, -4}) {
+    for (int n : {0, 512, 251, -4}) {
         Mot* m = analex.DonneMotEternel(n, nullptr);
         ASSERT_NE(m, nullptr) << n;
         EXPECT_NE(m, TableMotsEternels::Donne()->DonnePrototype(251));

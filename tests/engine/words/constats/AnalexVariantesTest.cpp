@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/words/TableHomophones.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "tests/engine/words/constats/AnalexConstats.h"
 
@@ -16,6 +17,9 @@ protected:
     void SetUp() override
     {
         AnalexConstats::SetUp();
+        // The settings test of the weak row of «à» (the predicate library's
+        // is not linked here): the default skill level, not 2.
+        EnregistreConditionHomophoneSeule("PermetReglesNiveau1Habilete", [] { return true; });
         // Known lexeme n is lexeme 5000 + n.
         std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
         for (int code = 1; code < kNbLexiesConnues; ++code) numeros[static_cast<std::size_t>(code)] = 5000u + code;

@@ -203,7 +203,7 @@ TEST_F(LecturesFixes, MissingFixedReadingAddsNoReadingAndIsLoggedOnce)
     EXPECT_EQ(analex.DonneEntreeMotEternel(202), nullptr);
     EXPECT_EQ(DonneNoLexieMotEternel(202), 0);
     EXPECT_EQ(DonneCodeMotEternel(202), 0);
-    for (int n : {0, 370}) {
+    for (int n : {0, 512}) {
         Mot* repli = analex.DonneMotEternel(n, nullptr);
         ASSERT_NE(repli, nullptr) << n;
         EXPECT_EQ(repli->DonneNoLexie(), 251) << n;

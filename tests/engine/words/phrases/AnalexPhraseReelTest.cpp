@@ -22,9 +22,25 @@
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
+#include "engine/words/TableHomophones.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "engine/words/typDetection.h"
 #include "tests/engine/words/reel/AnalexReel.h"
+
+namespace {
+
+// The predicate library (a layer above) registers the rows' settings tests
+// and most word tests; in its place here: the default skill level (not 2)
+// for the weak row of «à», and the letter «a» always read as the
+// preposition (row 5's test asks the marks of the verb form, which the
+// words alone do not give).
+const bool kDoublures = [] {
+    EnregistreConditionHomophoneSeule("PermetReglesNiveau1Habilete", [] { return true; });
+    EnregistreConditionHomophoneMotParDefaut("TesteMotConfusion5", [](Mot*) { return true; });
+    return true;
+}();
+
+}  // namespace
 
 namespace {
 

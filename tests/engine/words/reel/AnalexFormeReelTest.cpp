@@ -557,7 +557,7 @@ TEST_F(AnalexFormeReel, EveryFixedReadingSourceFindsItsReading)
 {
     const int32_t* connues = DonneTableLexiesConnues();
     ASSERT_NE(connues, nullptr);
-    for (int n = 1; n <= TableMotsEternels::kNbMotsEternels; ++n) {
+    for (int n = 1; n <= TableMotsEternels::kDerniereLexieEternelle; ++n) {
         const SourceMotEternel* source = DonneSourceMotEternel(n);
         if (source == nullptr) continue;
         Mot* m = analex->CreeMotEternelDepuisTable(n, nullptr);
@@ -566,7 +566,7 @@ TEST_F(AnalexFormeReel, EveryFixedReadingSourceFindsItsReading)
         EXPECT_EQ(m->DonneNoLexie(), connues[n]) << n;
     }
     // The sources are the known lexemes 1 to 369, no more, no fewer.
-    for (int n = 1; n <= TableMotsEternels::kNbMotsEternels; ++n)
+    for (int n = 1; n <= TableMotsEternels::kDerniereLexieEternelle; ++n)
         EXPECT_EQ(DonneSourceMotEternel(n) != nullptr, connues[n] != kLexieConnueNonAttribuee) << n;
     const struct {
         int numero;
@@ -592,9 +592,9 @@ TEST_F(AnalexFormeReel, LexemeOfAFixedReadingCopy)
     ASSERT_NE(copie, nullptr);
     EXPECT_NE(copie->DonneLexieLecture(), nullptr);
     // A number without a source has no lexeme (never reading 251's); a
-    // number outside 1 to 369 takes reading 251's.
+    // number outside 1 to 511 takes reading 251's.
     EXPECT_EQ(analex->DonneLexieEternelle(4, nullptr), nullptr);
-    EXPECT_NE(analex->DonneLexieEternelle(370, nullptr), nullptr);
+    EXPECT_NE(analex->DonneLexieEternelle(512, nullptr), nullptr);
 }
 
 TEST_F(AnalexFormeReel, CapitalisedTokenKeepsACorrectionWithinItsAllowance)
