@@ -1,0 +1,80 @@
+#pragma once
+// Fixture verbs of the mood checks: a head word whose masks the test gives
+// and which keeps the moods and tenses imposed on it, nodes built around
+// it, walk links, and the detections raised on a node's head word.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/containers/Liste.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/typLien.h"
+#include "engine/words/Mot.h"
+#include "engine/words/typDetection.h"
+#include "tests/engine/predicates/TetesEssai.h"
+
+namespace modes_essai {
+
+// A reading whose imposed moods and tenses become its masks, in order.
+class MotImpose : public MotMasques {
+public:
+    uint16_t ImposeMode(uint16_t m) override
+    {
+        modesImposes.push_back(m);
+        modes = m;
+        return m;
+    }
+    uint16_t ImposeTemps(uint16_t t) override
+    {
+        tempsImposes.push_back(t);
+        temps = t;
+        return t;
+    }
+    std::vector<uint16_t> modesImposes;
+    std::vector<uint16_t> tempsImposes;
+};
+
+// A detection as the tests compare it.
+struct Vue {
+    int type, gravite, numero, categorie;
+    std::string message;
+    int references;
+};
+
+inline std::vector<Vue> Detections(SArbre* n)
+{
+    std::vector<Vue> v;
+    const Liste* l = n != nullptr && n->DonneNoyau() != nullptr ? n->DonneNoyau()->DonneListe(1) : nullptr;
+    for (const Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
+        const auto* d = static_cast<const typDetection*>(c->donnee);
+        v.push_back({d->monType, d->maGravite, d->monNoDetection, d->maCategorie,
+                     d->monMessage != nullptr ? d->monMessage : "",
+                     d->mesReferences != nullptr ? d->mesReferences->Grandeur : 0});
+    }
+    return v;
+}
+
+}  // namespace modes_essai
+
+class ModesEssai : public TetesEssai {
+protected:
+    // A node whose head word keeps what is imposed on it.
+    SArbre* V(const tetes_essai::Tete& t) { return N<modes_essai::MotImpose>(t); }
+    static modes_essai::MotImpose* Lu(SArbre* n) { return static_cast<modes_essai::MotImpose*>(n->DonneNoyau()); }
+    // A verb of that mood and tense (third person singular), of lexeme
+    // `lexie` (0: none), at token `debut`.
+    SArbre* Verbe(uint16_t modes, uint16_t temps, int lexie = 0, int debut = 0, uint64_t marques = 0)
+    {
+        return V({.categorie = 151,
+                  .lexie = lexie,
+                  .debut = debut,
+                  .nombre = 1,
+                  .personnes = 4,
+                  .modes = modes,
+                  .temps = temps,
+                  .marques = marques});
+    }
+    static std::vector<modes_essai::Vue> Detections(SArbre* n) { return modes_essai::Detections(n); }
+};
