@@ -4,6 +4,8 @@
 
 #include "engine/diagnostics/EcrisFormeMot.h"
 #include "engine/diagnostics/MessagesDetections.h"
+#include "engine/diagnostics/ServicesRemarquesDiagnostics.h"
+#include "engine/lexicon/ServicesArbre.h"
 #include "engine/words/ServicesDiagnosticsMot.h"
 #include "engine/words/contexte/typContexteDirect.h"
 
@@ -50,5 +52,6 @@ void InstalleDiagnosticsMot()
         static DiagnosticsMot services;
         InstalleServicesDiagnosticsMot(&services);
         InstalleEcrivainMotDesigne(&EcrisMotDesigne);
+        InstalleServicesRemarques(&DonneServicesRemarquesDiagnostics());
     });
 }

@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/diagnostics/DiagnosticsMot.h"
+#include "engine/diagnostics/ServicesRemarquesDiagnostics.h"
+#include "engine/lexicon/ServicesArbre.h"
+#include "engine/words/contexte/typContexte.h"
 #include "tests/engine/diagnostics/ModesEssai.h"
 
 namespace {
@@ -480,6 +484,30 @@ TEST_F(ModesDesPropositions, AlertOfTheGovernorOnItsComplement)
     ExpliqueAccordParticipe(&l3, nom, Bit(2339), false);
     EXPECT_TRUE(Detections(nom).empty());
     ExpliqueAccordParticipe(nullptr, vient, Bit(2339), false);
+}
+
+// The lexicon's alerts reach the mood explanations through the record that
+// the diagnostics install; its usage remarks stay silent.
+TEST_F(ModesDesPropositions, InstalledForTheLexiconsAlerts)
+{
+    InstalleDiagnosticsMot();
+    ServicesRemarques* r = DonneServicesRemarques();
+    ASSERT_EQ(r, &DonneServicesRemarquesDiagnostics());
+    SArbre* vient = Verbe(1, 1, 0, 3);
+    SArbre* veux = Gouverneur(Verbe(1, 1, 0, 1), vient);
+    typLien lien{nullptr, veux, 0, 0};
+    r->ExpliqueAccordParticipe(&lien, vient, Bit(2339), false);
+    ASSERT_EQ(Detections(vient).size(), 1u);
+    EXPECT_EQ(Lu(vient)->modesImposes, std::vector<uint16_t>{2});
+    EXPECT_FALSE(r->RemarqueDUsageEstASignalerSelon(1425, false, &lien));
+
+    typContexte* c = r->CreeContexte();
+    ASSERT_NE(c, nullptr);
+    r->AjouteTexte(c, "Le verbe ");
+    r->AjouteMot(c, vient, 1);
+    EXPECT_EQ(std::string(c->DonneTexte(), static_cast<size_t>(c->DonneLongueur())), "Le verbe \x07\x01");
+    EXPECT_EQ(c->DonneReferences().Grandeur, 1);
+    r->DetruisContexte(c);
 }
 
 }  // namespace
