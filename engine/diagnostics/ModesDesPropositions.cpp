@@ -43,10 +43,14 @@ bool AvecTraitAutreLecture110AuSubjonctif(Mot* mot, void*)
     return MotEstLexie110AuSubjonctif(mot);
 }
 
-// The verb of a complement clause: a message raised on it, with its mood
-// imposed first or as a remark.
+using ComposeDeuxVerbes = void (*)(typContexte&, const char*, const char*);
+
+// The verb of a complement clause and the infinitives of both verbs: a
+// message raised on the verb, with its mood imposed first or as a remark.
 struct VerbeComplement {
     SArbre* v;
+    const char* c;
+    const char* g;
 
     template <class Composer>
     void Impose(uint16_t mode, const ValeursDetection& valeurs, Composer compose) const
@@ -60,6 +64,16 @@ struct VerbeComplement {
         typContexte contexte;
         compose(contexte);
         SignaleMessage(v, contexte, valeurs);
+    }
+    // The subjunctive that the governor's context asks for: a remark when
+    // the governor also admits the indicative, else imposed.
+    void SubjonctifDuContexte(bool permis, const ValeursDetection& remarque, ComposeDeuxVerbes composeRemarque,
+                              const ValeursDetection& erreur, ComposeDeuxVerbes composeErreur) const
+    {
+        if (permis)
+            Remarque(remarque, [&](typContexte& t) { composeRemarque(t, c, g); });
+        else
+            Impose(2, erreur, [&](typContexte& t) { composeErreur(t, c, g); });
     }
 };
 
@@ -90,9 +104,9 @@ void VerifieModeDuVerbeComplement(SArbre* gouverneur, const typLien* lien, SArbr
     const uint16_t m = v->DonneModes();
     const bool s = m == 2;
     const bool w = (masque & Bit(2344)) != 0;
-    const VerbeComplement k{v};
     const char* c = InfinitifDuNoyau(complement);
     const char* gi = InfinitifDuNoyau(g);
+    const VerbeComplement k{v, c, gi};
     const char* fin = w ? " dans ce contexte." : ".";
 
     if (EstLexie(g, 320) && (Modes(g) & 2) != 0 && g->AMarque(0x100)) {
@@ -120,12 +134,9 @@ void VerifieModeDuVerbeComplement(SArbre* gouverneur, const typLien* lien, SArbr
     if (negatif && (a(2340) || a(2343) || a(2350))) {
         if (a(2340)) {
             if (s) return;
-            if (indicatifOuSubjonctif)
-                k.Remarque(kComplementNegatifSubjonctifPermis,
-                           [&](typContexte& t) { ComposeComplementNegatifSubjonctifPermis(t, c, gi); });
-            else
-                k.Impose(2, kComplementNegatifSubjonctif,
-                         [&](typContexte& t) { ComposeComplementNegatifSubjonctif(t, c, gi); });
+            k.SubjonctifDuContexte(indicatifOuSubjonctif, kComplementNegatifSubjonctifPermis,
+                                   &ComposeComplementNegatifSubjonctifPermis, kComplementNegatifSubjonctif,
+                                   &ComposeComplementNegatifSubjonctif);
         } else if (a(2343) && !a(2350) && m != 4) {
             if (Temps(v) == 4)
                 k.Impose(4, kComplementNegatifConditionnel,
@@ -138,22 +149,16 @@ void VerifieModeDuVerbeComplement(SArbre* gouverneur, const typLien* lien, SArbr
     }
     if (imperatif && (a(2342) || a(2352))) {
         if (!a(2342) || s) return;
-        if (indicatifOuSubjonctif)
-            k.Remarque(kComplementImperatifSubjonctifPermis,
-                       [&](typContexte& t) { ComposeComplementImperatifSubjonctifPermis(t, c, gi); });
-        else
-            k.Impose(2, kComplementImperatifSubjonctif,
-                     [&](typContexte& t) { ComposeComplementImperatifSubjonctif(t, c, gi); });
+        k.SubjonctifDuContexte(indicatifOuSubjonctif, kComplementImperatifSubjonctifPermis,
+                               &ComposeComplementImperatifSubjonctifPermis, kComplementImperatifSubjonctif,
+                               &ComposeComplementImperatifSubjonctif);
         return;
     }
     if (interrogatif && (a(2341) || a(2351))) {
         if (!a(2341) || s) return;
-        if (indicatifOuSubjonctif)
-            k.Remarque(kComplementInterrogatifSubjonctifPermis,
-                       [&](typContexte& t) { ComposeComplementInterrogatifSubjonctifPermis(t, c, gi); });
-        else
-            k.Impose(2, kComplementInterrogatifSubjonctif,
-                     [&](typContexte& t) { ComposeComplementInterrogatifSubjonctif(t, c, gi); });
+        k.SubjonctifDuContexte(indicatifOuSubjonctif, kComplementInterrogatifSubjonctifPermis,
+                               &ComposeComplementInterrogatifSubjonctifPermis, kComplementInterrogatifSubjonctif,
+                               &ComposeComplementInterrogatifSubjonctif);
         return;
     }
     if (a(2335)) {
