@@ -4,6 +4,7 @@
 
 #include "engine/parse/PassesPhrase.h"
 #include "engine/predicates/anaphore/PasseAnaphore.h"
+#include "engine/rules/ServicesRegles.h"
 
 void InitialiseReglesPhrase()
 {
@@ -19,14 +20,13 @@ void InitialiseReglesPhrase()
         passes.recenseAntecedent = RecenseAntecedentCadre;
         passes.resoutAntecedents = ResoutAntecedentsCadre;
         InstallePassesPhrase(&passes);
+        InstalleServicesRegles();
     });
 }
 
 void AppliqueReglesDeFonctions1(SArbre* /*racine*/, const uint8_t* /*fonctionsPresentes*/, bool /*passe*/) {}
 
 void AppliqueReglesDeFonctions2(SArbre* /*racine*/, const uint8_t* /*fonctionsPresentes*/, bool /*passe*/) {}
-
-void VerifieNoeudPremierePasse(SArbre* /*noeud*/, const typCadreNoeud* /*cadre*/, bool /*passe*/) {}
 
 void VerifieNoeudSecondePasse(SArbre* /*noeud*/, const typCadreNoeud* /*cadre*/, bool /*passe*/) {}
 

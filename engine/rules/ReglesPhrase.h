@@ -9,14 +9,16 @@ class SArbre;
 struct typCadreNoeud;
 
 // Installs the passes below in the sentence-pass table of the parse layer,
-// with the antecedent collection and the anaphora pass (once per process;
-// later calls do nothing).
+// with the antecedent collection and the anaphora pass, and the rules'
+// services of the diagnostic builders (once per process; later calls do
+// nothing).
 void InitialiseReglesPhrase();
 // The rules keyed by the functions present (a 300-byte array), before and
 // after the antecedent pass.
 void AppliqueReglesDeFonctions1(SArbre* racine, const uint8_t* fonctionsPresentes, bool passe);
 void AppliqueReglesDeFonctions2(SArbre* racine, const uint8_t* fonctionsPresentes, bool passe);
-// The node passes (`cadre`: the walk's frame).
+// The node passes (`cadre`: the walk's frame). The first one settles the
+// gender and number of every node (PremierParcours.cpp).
 void VerifieNoeudPremierePasse(SArbre* noeud, const typCadreNoeud* cadre, bool passe);
 void VerifieNoeudSecondePasse(SArbre* noeud, const typCadreNoeud* cadre, bool passe);
 void VerifieNoeudDernierePasse(SArbre* noeud, const typCadreNoeud* cadre, bool passe);

@@ -1,0 +1,168 @@
+#include "engine/rules/ServicesRegles.h"
+
+#include "engine/diagnostics/ServicesReglesPhrase.h"
+
+#include "engine/diagnostics/GenreNombreNoeud.h"
+#include "engine/diagnostics/donnees/GenreNombrePremierParcours.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/typCadreNoeud.h"
+#include "engine/parse/typLien.h"
+#include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/accord/AccordNoeuds.h"
+#include "engine/words/ClassesCategories.h"
+#include "engine/words/Mot.h"
+#include "engine/words/contexte/typContexte.h"
+
+namespace {
+
+using outils_noeud::ATrait;
+using outils_noeud::AvecNoyau;
+using outils_noeud::EstLexie;
+using outils_noeud::Fils;
+using outils_noeud::FilsDroit;
+using outils_noeud::FilsGauche;
+
+void Signale(SArbre* n, const ValeursDetection& v, typContexte& contexte)
+{
+    n->SignaleDetection(v.type, v.gravite, v.numero, &contexte, v.categorie, v.drapeaux, v.extra);
+}
+
+class ServicesRegles final : public ServicesReglesPhrase {
+public:
+    // The node's own gender and number, then what the first walk's
+    // settlement computes for it as a root; the tree is not changed.
+    void DonneGenreNombreNoeud(SArbre* noeud, uint8_t& genre, uint8_t& nombre) override;
+    // True when the determiner (trait 1066 or 1068) is singular; with a
+    // plural one, true and the flag set when the other node is a
+    // coordination of kind 4.
+    bool DeterminantCardinalPluriel(SArbre* determinant, SArbre* noeud197, bool& drapeau) override;
+    // The complement that a noun commands in the plural: made plural and
+    // explained when its number varies (only explained when the noun, of
+    // trait 1374, commands it in some of its senses), the contradiction
+    // explained when it is always singular.
+    void VerifieComplementPluriel2275(SArbre* nom, SArbre* complement) override;
+    // A singular node of variable number made plural (the flag set).
+    void RendsPlurielSiVariable(SArbre* noeud, bool& change) override;
+    // A node of variable number made singular (the number flag set when it
+    // was plural, but for known lexemes 506 and 356), then of variable gender
+    // made masculine (the gender flag set when it was feminine).
+    void RendsSingulierMasculin(SArbre* noeud, bool& genreChange, bool& nombreChange) override;
+    // «tout» made singular and masculine, explained as invariable in the
+    // sense of «entièrement» (function 255) or «tout cela».
+    void VerifieInvariableSelonSens(SArbre* noeud, uint16_t fonction) override;
+    // The contexts where the plural of a noun singular in one use is
+    // correct: by the link's function (85, 35, 39) and the node's category
+    // and children.
+    bool ContextePermetPluriel(const typLien* lien) override;
+};
+
+}  // namespace
+
+void ServicesRegles::DonneGenreNombreNoeud(SArbre* noeud, uint8_t& genre, uint8_t& nombre)
+{
+    if (!AvecNoyau(noeud)) return;
+    genre = static_cast<uint8_t>(noeud->DonneGenre());
+    nombre = static_cast<uint8_t>(noeud->DonneNombre());
+    const typCadreNoeud lien{nullptr, noeud, 0, 0};
+    EtablisGenreNombreNoeud(&lien, false, &genre, &nombre);
+}
+
+bool ServicesRegles::DeterminantCardinalPluriel(SArbre* determinant, SArbre* noeud197, bool& drapeau)
+{
+    if (!AvecNoyau(determinant) || (!ATrait(determinant, 1066) && !ATrait(determinant, 1068))) return false;
+    if (determinant->DonneNombre() == 1) return true;
+    if (noeud197 == nullptr || !noeud197->EstCoordinationDeSorte4()) return false;
+    drapeau = true;
+    return true;
+}
+
+void ServicesRegles::VerifieComplementPluriel2275(SArbre* nom, SArbre* complement)
+{
+    if (!AvecNoyau(nom) || !AvecNoyau(complement) || complement->DonneNombre() != 1) return;
+    const bool selonSens = ATrait(nom, 1374);
+    typContexte contexte;
+    if (!complement->EstNombreVariable()) {
+        const void* c = complement->DonneNoeudDesFils();
+        const void* n = nom->DonneNoeudDesFils();
+        if (selonSens) {
+            ComposeSingulierSembleContredirePluriel(contexte, c, n);
+            Signale(complement, kSingulierSembleContredirePluriel, contexte);
+        } else {
+            ComposeSingulierContreditPluriel(contexte, c, n);
+            Signale(complement, kSingulierContreditPluriel, contexte);
+        }
+        return;
+    }
+    if (selonSens) {
+        ComposeRequiertComplementPlurielSelonSens(contexte, nom->DonneNoeudDesFils());
+        Signale(complement, kRequiertComplementPlurielSelonSens, contexte);
+        return;
+    }
+    AccordeEnNombre(complement, 2, false);
+    ComposeRequiertComplementPluriel(contexte, nom->DonneNoeudDesFils());
+    Signale(complement, kRequiertComplementPluriel, contexte);
+}
+
+void ServicesRegles::RendsPlurielSiVariable(SArbre* noeud, bool& change)
+{
+    if (!AvecNoyau(noeud) || noeud->DonneNombre() == 2 || !noeud->EstNombreVariable()) return;
+    if (noeud->DonneNombre() == 1) change = true;
+    AccordeEnNombre(noeud, 2, false);
+}
+
+void ServicesRegles::RendsSingulierMasculin(SArbre* noeud, bool& genreChange, bool& nombreChange)
+{
+    if (!AvecNoyau(noeud)) return;
+    if (noeud->DonneNombre() != 1 && noeud->EstNombreVariable()) {
+        const bool pluriel = noeud->DonneNombre() == 2;
+        AccordeEnNombre(noeud, 1, false);
+        if (pluriel && !EstLexie(noeud, 506) && !EstLexie(noeud, 356)) nombreChange = true;
+    }
+    if (noeud->DonneGenre() != 1 && noeud->EstGenreVariable()) {
+        const bool feminin = noeud->DonneGenre() == 2;
+        AccordeEnGenre(noeud, 1, false);
+        if (feminin) genreChange = true;
+    }
+}
+
+void ServicesRegles::VerifieInvariableSelonSens(SArbre* noeud, uint16_t fonction)
+{
+    if (!AvecNoyau(noeud)) return;
+    bool genreChange = false;
+    bool nombreChange = false;
+    RendsSingulierMasculin(noeud, genreChange, nombreChange);
+    if (!genreChange && !nombreChange) return;
+    typContexte contexte;
+    if (fonction == 255) {
+        ComposeInvariableEntierement(contexte, noeud->DonneNoeudDesFils());
+        Signale(noeud, kInvariableEntierement, contexte);
+    } else {
+        ComposeInvariableToutCela(contexte, noeud->DonneNoeudDesFils());
+        Signale(noeud, kInvariableToutCela, contexte);
+    }
+}
+
+bool ServicesRegles::ContextePermetPluriel(const typLien* lien)
+{
+    SArbre* n = lien != nullptr ? lien->monNoeud : nullptr;
+    if (!AvecNoyau(n)) return false;
+    const uint16_t k = n->DonneCategorie();
+    switch (lien->maFonction) {
+        case 85:
+            return k == 405 || EstCategorieDeClasse(k, 636) ||
+                   (EstCategorieDeClasse(k, 637) && EstLexie(Fils(n, 223), 284));
+        case 35:
+            return FilsDroit(n, 137) != nullptr || FilsDroit(n, 85) != nullptr || FilsGauche(n, 138) != nullptr ||
+                   FilsGauche(n, 248) != nullptr;
+        case 39:
+            return FilsDroit(n, 137) != nullptr || FilsDroit(n, 85) != nullptr || FilsDroit(n, 87) != nullptr ||
+                   FilsDroit(n, 86) != nullptr;
+        default: return false;
+    }
+}
+
+void InstalleServicesRegles()
+{
+    static ServicesRegles services;
+    InstalleServicesReglesPhrase(&services);
+}
