@@ -1,6 +1,7 @@
 #include "engine/diagnostics/GenreNombreNoeud.h"
 
 #include "engine/diagnostics/ServicesReglesPhrase.h"
+#include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/diagnostics/donnees/GenreNombrePremierParcours.h"
 #include "engine/parse/CheminParcours.h"
 #include "engine/parse/RequetesNoeud.h"
@@ -232,11 +233,6 @@ void EtablisNonVerbe(const typCadreNoeud* lien, SArbre* n, bool impose, const Ec
     if (nombreNoeud == complement->DonneNombre()) ecrire.Nombre(nombreNoeud);
 }
 
-void Signale(SArbre* n, const ValeursDetection& v, typContexte& contexte)
-{
-    n->SignaleDetection(v.type, v.gravite, v.numero, &contexte, v.categorie, v.drapeaux, v.extra);
-}
-
 // The gender setting of «tu», «vous» or «nous» on the link's node.
 void AppliqueReglageGenre(SArbre* n, uint8_t reglage)
 {
@@ -250,6 +246,16 @@ void AppliqueReglageGenre(SArbre* n, uint8_t reglage)
     } else if (n->EstVerbe()) {
         n->ImposeGenreOctet(3);
     }
+}
+
+// A «-même(s)» form that contradicts the settings: its number corrected,
+// then explained.
+void CorrigeNombreMeme(SArbre* n, uint8_t nombre, void (*compose)(typContexte&), const ValeursDetection& valeurs)
+{
+    AccordeEnNombre(n, nombre, false);
+    typContexte contexte;
+    compose(contexte);
+    SignaleAvecValeurs(n, valeurs, contexte);
 }
 
 SArbre* NoeudAvecNoyau(const typCadreNoeud* lien)
@@ -296,16 +302,10 @@ void AppliqueReglagesVous(const typCadreNoeud* lien)
     AppliqueReglageGenre(n, reglages.genreVous);
     const uint8_t v = reglages.nombreVous;
     if (n->DonneNoyau()->EstLexie(1168)) {
-        typContexte contexte;
-        if (v == 1 && n->DonneNombre() == 2) {
-            AccordeEnNombre(n, 1, false);
-            ComposeVousMemeSingulier(contexte);
-            Signale(n, kVousMemeSingulier, contexte);
-        } else if (v == 2 && n->DonneNombre() == 1) {
-            AccordeEnNombre(n, 2, false);
-            ComposeVousMemesPluriel(contexte);
-            Signale(n, kVousMemesPluriel, contexte);
-        }
+        if (v == 1 && n->DonneNombre() == 2)
+            CorrigeNombreMeme(n, 1, &ComposeVousMemeSingulier, kVousMemeSingulier);
+        else if (v == 2 && n->DonneNombre() == 1)
+            CorrigeNombreMeme(n, 2, &ComposeVousMemesPluriel, kVousMemesPluriel);
         return;
     }
     if (!n->EstVerbe()) n->ImposeNombre(2);
@@ -325,16 +325,10 @@ void AppliqueReglagesNous(const typCadreNoeud* lien)
     AppliqueReglageGenre(n, reglages.genreNous);
     const uint8_t v = reglages.nombreNous;
     if (n->DonneNoyau()->EstLexie(883)) {
-        typContexte contexte;
-        if (v == 1 && n->DonneNombre() == 2) {
-            AccordeEnNombre(n, 1, false);
-            ComposeNousMemeSingulier(contexte);
-            Signale(n, kNousMemeSingulier, contexte);
-        } else if (v != 1 && n->DonneNombre() == 1) {
-            AccordeEnNombre(n, 2, false);
-            ComposeNousMemesPluriel(contexte);
-            Signale(n, kNousMemesPluriel, contexte);
-        }
+        if (v == 1 && n->DonneNombre() == 2)
+            CorrigeNombreMeme(n, 1, &ComposeNousMemeSingulier, kNousMemeSingulier);
+        else if (v != 1 && n->DonneNombre() == 1)
+            CorrigeNombreMeme(n, 2, &ComposeNousMemesPluriel, kNousMemesPluriel);
         return;
     }
     if (v == 1) {

@@ -2,6 +2,7 @@
 
 #include "engine/diagnostics/LiensDeCadre.h"
 #include "engine/diagnostics/ServicesReglesPhrase.h"
+#include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/diagnostics/donnees/GenreNombrePremierParcours.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
@@ -49,11 +50,6 @@ const void* Designe(SArbre* n)
     return n->DonneNoeudDesFils();
 }
 
-void Signale(SArbre* n, const ValeursDetection& v, typContexte& contexte)
-{
-    n->SignaleDetection(v.type, v.gravite, v.numero, &contexte, v.categorie, v.drapeaux, v.extra);
-}
-
 SArbre* NoeudAvecNoyau(const typCadreNoeud* lien)
 {
     SArbre* n = lien != nullptr ? lien->monNoeud : nullptr;
@@ -75,12 +71,12 @@ void VerifieToutOuPartie(SArbre* n, SArbre* partie)
     if (genreChange || nombreChange) {
         typContexte contexte;
         ComposeToutOuPartieInvariable(contexte, Designe(n));
-        Signale(n, kToutOuPartieInvariable, contexte);
+        SignaleAvecValeurs(n, kToutOuPartieInvariable, contexte);
     }
     AccordeEnNombre(partie, 1, false);
     typContexte contexte;
     ComposeToutOuPartieSingulier(contexte, Designe(partie));
-    Signale(partie, kToutOuPartieSingulier, contexte);
+    SignaleAvecValeurs(partie, kToutOuPartieSingulier, contexte);
 }
 
 // A word repeated in a coordination of kind 4: both occurrences plural,
@@ -91,14 +87,14 @@ void VerifieMotRepete(Coordonnant* k)
     {
         typContexte contexte;
         ComposeOccurrencesAuPluriel(contexte, Designe(k));
-        Signale(k, kOccurrencesAuPluriel, contexte);
+        SignaleAvecValeurs(k, kOccurrencesAuPluriel, contexte);
     }
     SArbre* premier = k->DonnePremierCoordonne();
     if (k->DonneIndiceCoordonne() != k->DonneNbCoordonnes() - 1 || premier->DonneGenre() != k->DonneGenre()) return;
     AccordeEnGenre(k, premier->DonneGenre() == 1 ? 2 : 1, false);
     typContexte contexte;
     ComposeOccurrencesDeGenreDifferent(contexte, Designe(k));
-    Signale(k, kOccurrencesDeGenreDifferent, contexte);
+    SignaleAvecValeurs(k, kOccurrencesDeGenreDifferent, contexte);
 }
 
 }  // namespace
@@ -133,10 +129,10 @@ void VerifieNomPropreSingulier(const typCadreNoeud* lien)
     typContexte contexte;
     if (n->DonneNoyau()->ATraitSemantiqueQualifie(1677, 0)) {
         ComposeNomPropreDeLieuAuSingulier(contexte, Designe(n));
-        Signale(n, kNomPropreDeLieuAuSingulier, contexte);
+        SignaleAvecValeurs(n, kNomPropreDeLieuAuSingulier, contexte);
     } else {
         ComposeNomPropreAuSingulier(contexte, Designe(n));
-        Signale(n, kNomPropreAuSingulier, contexte);
+        SignaleAvecValeurs(n, kNomPropreAuSingulier, contexte);
     }
 }
 
@@ -159,7 +155,7 @@ void VerifieExpressionsTout(const typCadreNoeud* lien, bool force)
         if (change) {
             typContexte contexte;
             ComposeToutToujoursPluriel(contexte);
-            Signale(n, kToutToujoursPluriel, contexte);
+            SignaleAvecValeurs(n, kToutToujoursPluriel, contexte);
         }
     }
     if (Coordonnant* k = outils_noeud::CommeCoordination(n)) {
@@ -207,7 +203,7 @@ void VerifiePrepositionComplementPluriel(SArbre* preposition, SArbre* complement
             return;
         typContexte contexte;
         ComposeComplementToujoursSingulier(contexte, Designe(preposition), Designe(complement));
-        Signale(complement, kComplementToujoursSingulier, contexte);
+        SignaleAvecValeurs(complement, kComplementToujoursSingulier, contexte);
         return;
     }
     if (d != nullptr) {
@@ -216,17 +212,17 @@ void VerifiePrepositionComplementPluriel(SArbre* preposition, SArbre* complement
         if (complement->UnFilsDroitSatisfait(&EstCoordinationNoeud)) return;
         typContexte contexte;
         ComposeComplementDeterminantSingulier(contexte, Designe(preposition), Designe(complement));
-        Signale(preposition, kComplementDeterminantSingulier, contexte);
+        SignaleAvecValeurs(preposition, kComplementDeterminantSingulier, contexte);
         return;
     }
     AccordeEnNombre(complement, 2, true);
     typContexte contexte;
     if (expression) {
         ComposeExpressionIntroduiteAuPluriel(contexte, Designe(complement), Designe(preposition));
-        Signale(complement, kExpressionIntroduiteAuPluriel, contexte);
+        SignaleAvecValeurs(complement, kExpressionIntroduiteAuPluriel, contexte);
     } else {
         ComposeMotIntroduitAuPluriel(contexte, Designe(complement), Designe(preposition));
-        Signale(complement, kMotIntroduitAuPluriel, contexte);
+        SignaleAvecValeurs(complement, kMotIntroduitAuPluriel, contexte);
     }
 }
 
@@ -240,7 +236,7 @@ void VerifieEtreAgeDeLa(const typCadreNoeud* lien)
     if (!EstLexie(t, 145) || !ATrait(n, 1419)) return;
     typContexte contexte;
     ComposeEtreAgeDeLa(contexte, Designe(n), Designe(n));
-    Signale(t, kEtreAgeDeLa, contexte);
+    SignaleAvecValeurs(t, kEtreAgeDeLa, contexte);
 }
 
 void VerifieSingulierTrait1711(const typCadreNoeud* lien)
@@ -252,7 +248,7 @@ void VerifieSingulierTrait1711(const typCadreNoeud* lien)
     if (h->ATraitSemantique(1711) && h->ExisteAutreLectureDeCategorie(167)) {
         AccordeEnNombre(n, 1, false);
         ComposeSingulierDansCetEmploi(contexte, Designe(n));
-        Signale(n, kSingulierDansCetEmploi, contexte);
+        SignaleAvecValeurs(n, kSingulierDansCetEmploi, contexte);
         return;
     }
     const bool lexie = h->EstLexie(802) || h->EstLexie(913);
@@ -261,10 +257,10 @@ void VerifieSingulierTrait1711(const typCadreNoeud* lien)
     if (DonneServicesReglesPhrase().ContextePermetPluriel(liens.DonneLien())) {
         if (!lexie || n->DonneNombre() != 2) return;
         ComposePlurielPossible(contexte, Designe(n));
-        Signale(n, kPlurielPossible, contexte);
+        SignaleAvecValeurs(n, kPlurielPossible, contexte);
         return;
     }
     AccordeEnNombre(n, 1, false);
     ComposeSingulierDansCetEmploi(contexte, Designe(n));
-    Signale(n, kSingulierDansCetEmploi, contexte);
+    SignaleAvecValeurs(n, kSingulierDansCetEmploi, contexte);
 }

@@ -1,6 +1,7 @@
 #include "engine/rules/ServicesRegles.h"
 
 #include "engine/diagnostics/ServicesReglesPhrase.h"
+#include "engine/diagnostics/SignaleValeurs.h"
 
 #include "engine/diagnostics/GenreNombreNoeud.h"
 #include "engine/diagnostics/donnees/GenreNombrePremierParcours.h"
@@ -21,11 +22,6 @@ using outils_noeud::EstLexie;
 using outils_noeud::Fils;
 using outils_noeud::FilsDroit;
 using outils_noeud::FilsGauche;
-
-void Signale(SArbre* n, const ValeursDetection& v, typContexte& contexte)
-{
-    n->SignaleDetection(v.type, v.gravite, v.numero, &contexte, v.categorie, v.drapeaux, v.extra);
-}
 
 class ServicesRegles final : public ServicesReglesPhrase {
 public:
@@ -86,21 +82,21 @@ void ServicesRegles::VerifieComplementPluriel2275(SArbre* nom, SArbre* complemen
         const void* n = nom->DonneNoeudDesFils();
         if (selonSens) {
             ComposeSingulierSembleContredirePluriel(contexte, c, n);
-            Signale(complement, kSingulierSembleContredirePluriel, contexte);
+            SignaleAvecValeurs(complement, kSingulierSembleContredirePluriel, contexte);
         } else {
             ComposeSingulierContreditPluriel(contexte, c, n);
-            Signale(complement, kSingulierContreditPluriel, contexte);
+            SignaleAvecValeurs(complement, kSingulierContreditPluriel, contexte);
         }
         return;
     }
     if (selonSens) {
         ComposeRequiertComplementPlurielSelonSens(contexte, nom->DonneNoeudDesFils());
-        Signale(complement, kRequiertComplementPlurielSelonSens, contexte);
+        SignaleAvecValeurs(complement, kRequiertComplementPlurielSelonSens, contexte);
         return;
     }
     AccordeEnNombre(complement, 2, false);
     ComposeRequiertComplementPluriel(contexte, nom->DonneNoeudDesFils());
-    Signale(complement, kRequiertComplementPluriel, contexte);
+    SignaleAvecValeurs(complement, kRequiertComplementPluriel, contexte);
 }
 
 void ServicesRegles::RendsPlurielSiVariable(SArbre* noeud, bool& change)
@@ -135,10 +131,10 @@ void ServicesRegles::VerifieInvariableSelonSens(SArbre* noeud, uint16_t fonction
     typContexte contexte;
     if (fonction == 255) {
         ComposeInvariableEntierement(contexte, noeud->DonneNoeudDesFils());
-        Signale(noeud, kInvariableEntierement, contexte);
+        SignaleAvecValeurs(noeud, kInvariableEntierement, contexte);
     } else {
         ComposeInvariableToutCela(contexte, noeud->DonneNoeudDesFils());
-        Signale(noeud, kInvariableToutCela, contexte);
+        SignaleAvecValeurs(noeud, kInvariableToutCela, contexte);
     }
 }
 
