@@ -7,8 +7,9 @@
 
 // A reading with own gender and number masks, agreement values and
 // variability: imposing narrows a variable mask to 1 or 2, fixing writes the
-// agreement value.
-class MotAccord : public Mot {
+// agreement value. Made on any reading class of the tests.
+template <class Base>
+class MotAccordDe : public Base {
 public:
     uint16_t DonneGenre() const override { return genre; }
     uint16_t DonneNombre() const override { return nombre; }
@@ -40,3 +41,5 @@ public:
     uint8_t genreAccord = 3, nombreAccord = 3;
     bool genreVariable = true, nombreVariable = true;
 };
+
+class MotAccord : public MotAccordDe<Mot> {};
