@@ -49,11 +49,6 @@ bool EstSourceNombreNomNombrable(SArbre* /*noeud*/)
 {
     return false;
 }
-// The form mark of a number word is not read by the word yet: false.
-bool AMarqueForme1(const Mot* /*mot*/)
-{
-    return false;
-}
 
 // A gender or a number written in the imposing way: on the tree as the
 // agreement value, or into the caller's outputs.
@@ -141,7 +136,7 @@ void EtablisNonVerbe(const typCadreNoeud* lien, SArbre* n, bool impose, const Ec
                      uint8_t* nombre)
 {
     Mot* h = n->DonneNoyau();
-    if (NoyauEstLexie506Ou356(n) || (h->DonneCategorie() == 69 && AMarqueForme1(h))) {
+    if (NoyauEstLexie506Ou356(n) || (h->DonneCategorie() == 69 && h->AMarqueForme1())) {
         ecrire.LesDeux();
         return;
     }
