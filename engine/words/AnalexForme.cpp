@@ -1222,11 +1222,13 @@ void Analex::InstalleConstructeurMotsEternelsDepuisTable()
             Mot* mot = analex.CreeMotEternelDepuisTable(n, table.DonneTas());
             if (mot != nullptr)
                 table.Mets(n, mot);
-            else
+            else if (n <= TableMotsEternels::kDerniereLexieEternelle)
                 manquants += " " + std::to_string(n);
         }
         // The entries the lexicon does not give stay empty: their callers
-        // add no reading.
+        // add no reading. Past the known lexemes, the readings of the
+        // homophone table that the lexicon lacks leave their rows inert,
+        // unreported here.
         if (!manquants.empty()) std::fprintf(stderr, "Mots eternels sans lecture du lexique :%s\n", manquants.c_str());
     });
 }

@@ -288,9 +288,16 @@ void CorrespondancesLexique::LisTraitsLexies(const std::string& chemin)
         } else {
             throw ErreurSourceLexique(chemin, no, "kind \"simple\" or \"semantique\" expected: " + c[2]);
         }
-        for (const TraitsLexie& autre : mesTraitsLexies)
-            if (autre.lemme == t.lemme && autre.categorie == t.categorie)
+        // A lexeme has at most one line of each kind; its plain traits and
+        // its semantic trait, on two lines, make one entry.
+        for (TraitsLexie& autre : mesTraitsLexies) {
+            if (autre.lemme != t.lemme || autre.categorie != t.categorie) continue;
+            if ((t.semantique != 0) == (autre.semantique != 0) || (t.traits.empty()) == (autre.traits.empty()))
                 throw ErreurSourceLexique(chemin, no, "lexeme given twice: " + c[0]);
+            if (t.semantique != 0) autre.semantique = t.semantique;
+            autre.traits.insert(autre.traits.end(), t.traits.begin(), t.traits.end());
+            return;
+        }
         mesTraitsLexies.push_back(std::move(t));
     });
 }

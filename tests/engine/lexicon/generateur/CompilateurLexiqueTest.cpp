@@ -235,11 +235,12 @@ TEST_F(MotsGrammaticauxTest, PronomsDeterminantsEntreesPropresEtFormesAbsentes)
     EXPECT_EQ(je->formes.at(0).personne, 1);
     EXPECT_EQ(source.Cherche("je", 108), nullptr);
     EXPECT_EQ(source.Cherche("tu", 113)->formes.at(0).personne, 2);
-    // A determiner family under one lemma, with its kind trait.
+    // A determiner family under one lemma, with its kind trait (and the
+    // trait of a key of the homophone table).
     const LexemeSource* ce = source.Cherche("ce", 53);
     ASSERT_NE(ce, nullptr);
     EXPECT_EQ(ce->formes.size(), 3u);
-    EXPECT_EQ(ce->traits, (std::vector<int16_t>{1068}));
+    EXPECT_EQ(ce->traits, (std::vector<int16_t>{1068, 1425}));
     const int ces = ce->Cherche("ces");
     ASSERT_GE(ces, 0);
     EXPECT_EQ(ce->formes[static_cast<std::size_t>(ces)].nombre, 2);

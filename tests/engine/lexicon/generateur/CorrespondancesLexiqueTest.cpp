@@ -351,6 +351,12 @@ TEST(CorrespondancesLexiqueFichiersTest, ConstructionsElisionsEtTraitsMalFormesN
         {traits, "octobre 45 sens 1711\n", "", "tl_test.txt:1: kind \"simple\" or \"semantique\" expected: sens"},
         {traits, "octobre 45 1711\n", "", "tl_test.txt:1: lemma, category, kind and traits expected"},
         {traits, "aller 151 simple 2681\n", "", "tl_test.txt:1: not a plain trait: 2681"},
+        // One line of each kind makes one lexeme; a second of either kind
+        // is refused.
+        {traits, "mai 45 semantique 1711\nmai 45 simple 1425\n", "", ""},
+        {traits, "mai 45 simple 1425\nmai 45 semantique 1711\nmai 45 simple 1232\n", "",
+         "tl_test.txt:3: lexeme given twice: mai"},
+        {traits, "mai 45 semantique 1711\nmai 45 semantique 1711\n", "", "tl_test.txt:2: lexeme given twice: mai"},
     };
     for (const auto& k : cas) {
         CorrespondancesLexique c;

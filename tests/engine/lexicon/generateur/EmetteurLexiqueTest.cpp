@@ -274,7 +274,7 @@ TEST_F(ConstructionsEtElisionsTest, EtiquettesVerbalesElisionsEtTraitsSemantique
         uint8_t principales;  // bit k: 2681 + k
         std::vector<int16_t> traits;
     } verbes[] = {
-        {"aller", 8, {2665}},       {"arriver", 8, {2665}},      {"monter", 1 | 8, {2666}}, {"rester", 8, {2658, 2665}},
+        {"aller", 8, {1425, 2665}}, {"arriver", 8, {2665}},      {"monter", 1 | 8, {2666}}, {"rester", 8, {2658, 2665}},
         {"sembler", 1 | 8, {2658}}, {"moquer", 0, {2671, 2665}}, {"neiger", 8, {2670}},     {"manger", 1 | 8, {}},
     };
     std::vector<unsigned char> trie = c.Trie();

@@ -32,13 +32,16 @@ protected:
 };
 
 // This lexicon gives «plus» no comparative reading (category 101): ending
-// the sentence it keeps all its readings at full weight.
+// the sentence it keeps its readings at full weight, but for the simple past
+// of «plaire» (known lexeme 954), set aside away from an auxiliary.
 TEST_F(SelectionPlusReel, PlusEndingTheSentenceKeepsItsReadings)
 {
     Analyse("Il en veut plus.");
     ASSERT_EQ(NbJetons(), 5);
-    EXPECT_EQ(Retenues(3), 4);
+    EXPECT_EQ(Retenues(3), 3);
+    EXPECT_EQ(Poids(3, 151), -1);
     for (const Mot* m : Lectures(3)) {
+        if (!m->EstRetenu()) continue;
         EXPECT_FALSE(MotEstPlusMoinsOuComparatif101(m)) << m->DonneCategorie();
         EXPECT_EQ(m->DonnePoids(), 128) << m->DonneCategorie();
     }
@@ -51,12 +54,12 @@ TEST_F(SelectionPlusReel, PlusDeBeforeANounIsLighter)
 {
     Analyse("Il en veut plus de pain.");
     ASSERT_EQ(NbJetons(), 7);
-    EXPECT_EQ(Poids(3, 151), 108);
     EXPECT_EQ(Poids(3, 45), 108);
     EXPECT_EQ(Poids(3, 35), 108);
-    EXPECT_EQ(Retenues(3), 4);
+    // The simple past of «plaire» is set aside away from an auxiliary.
+    EXPECT_EQ(Poids(3, 151), -1);
+    EXPECT_EQ(Retenues(3), 3);
     Analyse("Il en veut plus de 3.");
-    EXPECT_EQ(Poids(3, 151), 128);
     EXPECT_EQ(Poids(3, 45), 128);
 }
 

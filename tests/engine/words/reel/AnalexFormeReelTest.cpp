@@ -130,13 +130,15 @@ TEST_F(AnalexFormeReel, PunctuationSignsAndTraitsOfOurOwnData)
         const char* forme;
         uint16_t categorie;
         bool homophone;
-    } mots[] = {{"\x88", 5, true}, {"a", 45, true},     {"a", 151, false},  {"son", 53, true},
-                {"et", 157, true}, {"l\x88", 35, true}, {"soir", 45, false}};
+    } mots[] = {{"\x88", 5, true},   {"a", 45, true},     {"a", 151, true},  {"son", 53, true},   {"et", 157, true},
+                {"l\x88", 35, true}, {"soir", 45, false}, {"mai", 45, true}, {"plus", 35, false}, {"vie", 45, true}};
     for (const auto& w : mots) {
         Mot* m = DeCategorie(Exacte(w.forme), w.categorie);
         ASSERT_NE(m, nullptr) << w.forme;
         EXPECT_EQ(m->ATrait(1425), w.homophone) << w.forme << " " << w.categorie;
     }
+    // A month keeps its semantic trait beside the homophone trait.
+    EXPECT_TRUE(DeCategorie(Exacte("mai"), 45)->ATraitSemantique(1711));
     // An adverb given a trait keeps the trait the reader gives a bare adverb.
     EXPECT_TRUE(DeCategorie(Exacte("l\x88"), 35)->ATrait(1103));
     Mot* lettre = DeCategorie(Exacte("a"), 45);
