@@ -225,7 +225,11 @@ void EtablisNonVerbe(const typCadreNoeud* lien, SArbre* n, bool impose, const Ec
         return;
     }
     ecrire.Genre(n->DonneGenre() == complement->DonneGenre() ? n->DonneGenre() : 3);
-    if (nombreNoeud == complement->DonneNombre()) ecrire.Nombre(nombreNoeud);
+    // A number that disagrees with the complement's is left open.
+    if (nombreNoeud == complement->DonneNombre())
+        ecrire.Nombre(nombreNoeud);
+    else
+        ecrire.LesDeux();
 }
 
 // The gender setting of «tu», «vous» or «nous» on the link's node.

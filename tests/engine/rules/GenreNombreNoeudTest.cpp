@@ -174,12 +174,16 @@ TEST_F(GenreNombreNoeud, AComputingCallLeavesTheTreeByteForByte)
         EXPECT_EQ(std::memcmp(avant[i].data() + sizeof(SArbre), calcule[i]->DonneNoyau(), sizeof(MotAccordEssai)), 0)
             << i;
     }
+    // The gender both share; the number, which disagrees with the
+    // complement's, left open.
     EXPECT_EQ(genre, 2);
+    EXPECT_EQ(nombre, 3);
     // The same tree imposed: the complement is settled in the plural.
     const std::vector<SArbre*> impose = arbre();
     Etablis(impose[0], true);
     EXPECT_EQ(Accord(impose[1])->nombre, 2);
     EXPECT_EQ(Accord(impose[0])->genreAccord, 2);
+    EXPECT_EQ(Accord(impose[0])->nombreAccord, 3);
 }
 
 // The services' gender and number of a node: its own masks, then the
