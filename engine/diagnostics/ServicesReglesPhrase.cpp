@@ -2,7 +2,10 @@
 
 #include <atomic>
 
+#include "engine/diagnostics/SignaleMessage.h"
+#include "engine/diagnostics/donnees/MessagesModes.h"
 #include "engine/parse/SArbre.h"
+#include "engine/words/contexte/typContexte.h"
 
 namespace {
 
@@ -15,6 +18,16 @@ void ServicesReglesPhrase::DonneGenreNombreNoeud(SArbre* noeud, uint8_t& genre, 
     if (noeud == nullptr) return;
     genre = noeud->DonneGenreOctet();
     nombre = noeud->DonneNombreOctet();
+}
+
+void ServicesReglesPhrase::VerifieVerbeAuConditionnel(SArbre* proposition, bool corrige)
+{
+    if (!corrige || proposition == nullptr || proposition->DonneNoyau() == nullptr) return;
+    if (proposition->DonneModes() == 4) return;
+    proposition->ImposeMode(4);
+    typContexte contexte;
+    ComposeConditionnelRequis(contexte);
+    SignaleMessage(proposition, contexte, kConditionnelRequis);
 }
 
 void InstalleServicesReglesPhrase(ServicesReglesPhrase* services)

@@ -103,7 +103,10 @@ public:
     virtual void SignaleVirgulesRequises(SArbre* /*noeud*/, bool /*avant*/, bool /*apres*/, uint16_t /*numero*/,
                                          int32_t /*categorie*/, uint8_t /*codeTexte*/, uint8_t /*gravite*/)
     {}
-    virtual void VerifieVerbeAuConditionnel(SArbre* /*proposition*/, bool /*corrige*/) {}
+    // The clause's verb required in the conditional. Until the rules install
+    // theirs: when asked to correct a verb not in the conditional, the
+    // conditional imposed and its error raised; nothing otherwise.
+    virtual void VerifieVerbeAuConditionnel(SArbre* proposition, bool corrige);
     virtual bool SansMarqueQuestion(SArbre* /*noeud*/) { return false; }
     // The node of the first link above a chain of functions 14 and 179; none.
     virtual SArbre* DonneNoeudHorsCoordination(const void* /*ignore*/, const typLien* /*lien*/) { return nullptr; }

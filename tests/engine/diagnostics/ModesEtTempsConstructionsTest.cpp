@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
@@ -424,6 +425,34 @@ TEST_F(ModesEtTemps, NodeAndWordCallbacks)
     EXPECT_FALSE(MotEstLexie110AuSubjonctif(V({.categorie = 151, .lexie = 110, .modes = 1})->DonneNoyau()));
     EXPECT_FALSE(MotEstLexie110AuSubjonctif(V({.categorie = 151, .lexie = 185, .modes = 2})->DonneNoyau()));
     EXPECT_FALSE(MotEstLexie110AuSubjonctif(nullptr));
+}
+
+// The rules' conditional check, until they install theirs: the
+// conditional imposed and its error when asked to correct; nothing for a
+// conditional, nor as a question.
+TEST_F(ModesEtTemps, ConditionalCheckOfTheRulesStandsIn)
+{
+    ServicesReglesPhrase& s = DonneServicesReglesPhrase();
+    SArbre* futur = Verbe(1, 4);
+    s.VerifieVerbeAuConditionnel(futur, true);
+    EXPECT_EQ(Lu(futur)->modesImposes, std::vector<uint16_t>{4});
+    const auto v = Detections(futur);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].type, 51);
+    EXPECT_EQ(v[0].gravite, 2);
+    EXPECT_EQ(v[0].numero, 46);
+    EXPECT_EQ(v[0].categorie, 454);
+    EXPECT_EQ(v[0].message, "Employé dans cette construction,  le verbe doit être au conditionnel."_mr);
+
+    SArbre* conditionnel = Verbe(4, 1);
+    s.VerifieVerbeAuConditionnel(conditionnel, true);
+    SArbre* question = Verbe(1, 4);
+    s.VerifieVerbeAuConditionnel(question, false);
+    for (SArbre* n : {conditionnel, question}) {
+        EXPECT_TRUE(Lu(n)->modesImposes.empty());
+        EXPECT_TRUE(Detections(n).empty());
+    }
+    s.VerifieVerbeAuConditionnel(nullptr, true);
 }
 
 }  // namespace
