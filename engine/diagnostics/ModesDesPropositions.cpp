@@ -1,7 +1,7 @@
 #include "engine/diagnostics/ModesDesPropositions.h"
 
 #include "engine/diagnostics/ModesEtTempsConstructions.h"
-#include "engine/diagnostics/SignaleMessage.h"
+#include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/diagnostics/donnees/MessagesModes.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typLien.h"
@@ -63,7 +63,7 @@ struct VerbeComplement {
     {
         typContexte contexte;
         compose(contexte);
-        SignaleMessage(v, contexte, valeurs);
+        SignaleAvecValeurs(v, valeurs, contexte);
     }
     // The subjunctive that the governor's context asks for: a remark when
     // the governor also admits the indicative, else imposed.
@@ -115,7 +115,7 @@ void VerifieModeDuVerbeComplement(SArbre* gouverneur, const typLien* lien, SArbr
         ComposeComplementSubjonctifApresSavoir(contexte, c);
         AbaissePoidsImparfaitSansAuxiliaire(complement, v, lien);
         v->ImposeMode(2);
-        SignaleMessage(v, contexte, kComplementSubjonctifApresSavoir);
+        SignaleAvecValeurs(v, kComplementSubjonctifApresSavoir, contexte);
         return;
     }
     if (EstLexie(g, 557) && g->AMarque(0x10)) {
@@ -190,7 +190,7 @@ void VerifieModeDuVerbeComplement(SArbre* gouverneur, const typLien* lien, SArbr
             ComposeComplementSubjonctifOuConditionnel(contexte, c, gi, fin);
             if (AbaissePoidsImparfaitSansAuxiliaire(complement, v, lien)) ComposeNoteReformulationAuxiliaire(contexte);
             v->ImposeMode(2);
-            SignaleMessage(v, contexte, kComplementSubjonctifOuConditionnel);
+            SignaleAvecValeurs(v, kComplementSubjonctifOuConditionnel, contexte);
         }
         return;
     }
@@ -203,11 +203,11 @@ void VerifieModeDuVerbeComplement(SArbre* gouverneur, const typLien* lien, SArbr
             ComposeComplementSubjonctif(contexte, c, gi, fin);
             if (AbaissePoidsImparfaitSansAuxiliaire(complement, v, lien)) ComposeNoteReformulationAuxiliaire(contexte);
             v->ImposeMode(2);
-            SignaleMessage(v, contexte, kComplementSubjonctif);
+            SignaleAvecValeurs(v, kComplementSubjonctif, contexte);
         } else {
             ComposeComplementSubjonctifApresConvenir(contexte, c);
             v->ImposeMode(2);
-            SignaleMessage(v, contexte, kComplementSubjonctifApresConvenir);
+            SignaleAvecValeurs(v, kComplementSubjonctifApresConvenir, contexte);
         }
     }
 }
@@ -220,7 +220,7 @@ void Demande(SArbre* verbe, SArbre* introducteur, void (*compose)(typContexte&, 
 {
     typContexte contexte;
     compose(contexte, introducteur);
-    SignaleMessage(verbe, contexte, valeurs, categorie);
+    SignaleAvecValeurs(verbe, valeurs, categorie, contexte);
 }
 
 // The clause introduced by «lorsque» (293) or «quand» (787), or by another
@@ -248,7 +248,7 @@ void TesteIntroducteur(const typLien* lien, SArbre* k, SArbre* v, SArbre* i, uin
             v->ImposeTemps(4);
             typContexte contexte;
             ComposeFuturApresQuand(contexte, i, EstLexie(i, 293) ? "lorsque" : "quand", p);
-            SignaleMessage(v, contexte, kFuturApresQuand);
+            SignaleAvecValeurs(v, kFuturApresQuand, contexte);
             return;
         }
         if (Modes(p) == 4 || v->DonnePersonnes() != 1 || v->DonneNombre() != 1) return;
@@ -257,7 +257,7 @@ void TesteIntroducteur(const typLien* lien, SArbre* k, SArbre* v, SArbre* i, uin
     }
     typContexte contexte;
     ComposeConditionnelRareApresQuand(contexte, i);
-    SignaleMessage(v, contexte, kConditionnelRareApresQuand);
+    SignaleAvecValeurs(v, kConditionnelRareApresQuand, contexte);
 }
 
 }  // namespace

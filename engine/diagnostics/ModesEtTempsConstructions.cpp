@@ -1,7 +1,7 @@
 #include "engine/diagnostics/ModesEtTempsConstructions.h"
 
 #include "base/bytes/LitteralMacRoman.h"
-#include "engine/diagnostics/SignaleMessage.h"
+#include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/diagnostics/donnees/MessagesModes.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesArbreParse.h"
@@ -74,10 +74,10 @@ void ImposeFutur(SArbre* verbe, bool avecErreur)
     typContexte contexte;
     if (avecErreur) {
         ComposeFuturRequis(contexte);
-        SignaleMessage(verbe, contexte, kFuturRequis);
+        SignaleAvecValeurs(verbe, kFuturRequis, contexte);
     } else {
         ComposeFuturSuggere(contexte);
-        SignaleMessage(verbe, contexte, kFuturSuggere);
+        SignaleAvecValeurs(verbe, kFuturSuggere, contexte);
     }
 }
 
@@ -91,7 +91,7 @@ void SignalePasseAnterieurOuConditionnel(SArbre* verbe, SArbre* auxiliaire, bool
     ComposePasseAnterieurMilieu(contexte, verbe, InfinitifDuNoyau(verbe), conditionnel ? "aurait" : "avait");
     AjouteFils48(contexte, x);
     ComposePasseAnterieurFin(contexte, verbe, auxiliaire);
-    SignaleMessage(auxiliaire, contexte, kPasseAnterieurDebut);
+    SignaleAvecValeurs(auxiliaire, kPasseAnterieurDebut, contexte);
 }
 
 void SignaleAccentCirconflexeConditionnel(SArbre* verbe, SArbre* auxiliaire, bool conditionnel)
@@ -104,7 +104,7 @@ void SignaleAccentCirconflexeConditionnel(SArbre* verbe, SArbre* auxiliaire, boo
     ComposeAccentCirconflexeDebut(contexte, auxiliaire, verbe, remplacant);
     AjouteFils48(contexte, x);
     ComposeAccentCirconflexeFin(contexte, verbe);
-    SignaleMessage(auxiliaire, contexte, kAccentCirconflexeDebut);
+    SignaleAvecValeurs(auxiliaire, kAccentCirconflexeDebut, contexte);
 }
 
 void SignaleConditionnelApresImparfait(SArbre* noeud, const typLien* /*lien*/, SArbre* autre)
@@ -116,7 +116,7 @@ void SignaleConditionnelApresImparfait(SArbre* noeud, const typLien* /*lien*/, S
     b->ImposeMode(4);
     typContexte contexte;
     ComposeConditionnelApresImparfait(contexte, a);
-    SignaleMessage(b, contexte, kConditionnelApresImparfait);
+    SignaleAvecValeurs(b, kConditionnelApresImparfait, contexte);
 }
 
 void ImposeIndicatif(SArbre* noeud, bool& change)

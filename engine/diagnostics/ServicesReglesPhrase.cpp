@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "engine/diagnostics/SignaleMessage.h"
+#include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/diagnostics/donnees/MessagesModes.h"
 #include "engine/parse/SArbre.h"
 #include "engine/words/contexte/typContexte.h"
@@ -27,7 +27,7 @@ void ServicesReglesPhrase::VerifieVerbeAuConditionnel(SArbre* proposition, bool 
     proposition->ImposeMode(4);
     typContexte contexte;
     ComposeConditionnelRequis(contexte);
-    SignaleMessage(proposition, contexte, kConditionnelRequis);
+    SignaleAvecValeurs(proposition, kConditionnelRequis, contexte);
 }
 
 void InstalleServicesReglesPhrase(ServicesReglesPhrase* services)

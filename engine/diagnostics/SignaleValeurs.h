@@ -1,5 +1,9 @@
 #pragma once
-// A message of the catalogues raised on a node with its catalogue values.
+// A message of the catalogues raised on a node with its catalogue values, or
+// with another category where the caller gives one; nothing without a node
+// or a head word (the context is left as it is then).
+
+#include <cstdint>
 
 #include "engine/parse/SArbre.h"
 #include "engine/words/contexte/ValeursDetection.h"
@@ -8,5 +12,13 @@ class typContexte;
 
 inline void SignaleAvecValeurs(SArbre* noeud, const ValeursDetection& v, typContexte& contexte)
 {
+    if (noeud == nullptr || noeud->DonneNoyau() == nullptr) return;
     noeud->SignaleDetection(v.type, v.gravite, v.numero, &contexte, v.categorie, v.drapeaux, v.extra);
+}
+
+inline void SignaleAvecValeurs(SArbre* noeud, const ValeursDetection& v, int32_t categorie, typContexte& contexte)
+{
+    ValeursDetection autre = v;
+    autre.categorie = categorie;
+    SignaleAvecValeurs(noeud, autre, contexte);
 }
