@@ -310,6 +310,9 @@ public:
     // dictionary and without a lexicon.
     virtual int32_t DonneClasse() const;
     virtual int32_t DonneValeurSigneeA() const { return 0; }
+    // The gloss that qualifies the sense of the entry's reading; the
+    // compiled lexicon keeps none, so a plain entry answers null.
+    virtual const char* DonneQualificatifSens() const { return nullptr; }
     // The mark of a lexeme made by the analyser for a word missing from the
     // lexicon.
     virtual bool ADrapeau() const { return estMarquee; }

@@ -2174,6 +2174,11 @@ int32_t Mot::CompteDetections(bool gravesSeules)
     return s != nullptr ? s->CompteDetections(this, gravesSeules) : 0;
 }
 
+void Mot::SignaleRemarquesDUsage(const typLien* lien, bool tout)
+{
+    if (ServicesDiagnosticsMot* s = DonneServicesDiagnosticsMot()) s->SignaleRemarquesDUsage(this, lien, tout);
+}
+
 // ---------------------------------------------------------------------------
 // Life of the object
 

@@ -769,6 +769,13 @@ public:
     virtual bool ANiveau1A4() const;
     virtual bool ANiveau1A5() const;
     virtual int32_t CompteDetections(bool gravesSeules);
+    // Raises the usage remarks that the reading's lexical traits carry
+    // (anglicisms, calques, improprieties, regional and register uses,
+    // sensitive words...) with their explanations, given the word's walk
+    // link (may be null) in the parse tree; `tout` signals every remark
+    // without asking whether the sentence around the word suits it. Answered
+    // by the diagnostics; nothing without them.
+    virtual void SignaleRemarquesDUsage(const typLien* lien, bool tout);
 
     // The tree's one-argument question has no other word to look up: no
     // construction is known without it.
@@ -790,6 +797,23 @@ public:
     // leaves an emphasis byte 11 without its letter). Empty when the word has
     // no such text; nothing is written without a buffer.
     void CopieTexteTrait(uint16_t code, char* tampon, int32_t capacite) const;
+    // (Named Mot::DonneSensTrait elsewhere for the sense text of a usage
+    // trait, and Mot::DonneTexteTrait with variant 2 for its replacement
+    // text: the lexeme keeps one text for a usage trait, the sense for the
+    // codes of a sense-bound remark, the replacement for the others.)
+    // The gloss that qualifies the reading's sense (null or empty: none),
+    // as the lexeme gives it.
+    const char* DonneQualificatifSens() const;
+    // The remark text of a remark trait (347 to 365) after its label,
+    // copied into the caller's buffer and cut to fit, and in `sorte` the
+    // index of the label in typContexte::TableEtiquettesRemarques. An empty
+    // text and 0 for another code or a text without a label; nothing is
+    // written without a buffer.
+    void DonneRemarqueTrait(uint16_t code, char* tampon, int32_t capacite, int32_t* sorte) const;
+    // Whether the lexeme carries the usage mark of a sensitive-word code
+    // (307 to 335): the byte it reads with that trait is not 0. False for
+    // other codes.
+    bool AMarqueDUsage(uint16_t code) const;
     // The reading of the form that a replacement text names: the text (the
     // trait's own in mode 2, emphasised, when none is given) begins with the
     // byte 11, then the form, up to the next byte 11 or comma or the text's

@@ -278,6 +278,34 @@ void Mot::CopieTexteTrait(uint16_t code, char* tampon, int32_t capacite) const
     tampon[n] = 0;
 }
 
+const char* Mot::DonneQualificatifSens() const
+{
+    const Lexie* lexie = DonneLexieLecture();
+    return lexie != nullptr ? lexie->DonneQualificatifSens() : nullptr;
+}
+
+void Mot::DonneRemarqueTrait(uint16_t code, char* tampon, int32_t capacite, int32_t* sorte) const
+{
+    if (sorte != nullptr) *sorte = 0;
+    if (tampon == nullptr || capacite <= 0) return;
+    tampon[0] = 0;
+    Lexie* lexie = DonneLexieLecture();
+    if (lexie == nullptr) return;
+    char* reste = nullptr;
+    int indice = 0;
+    lexie->DonneEtiquetteTrait(code, &reste, &indice);
+    if (sorte != nullptr) *sorte = indice;
+    if (reste == nullptr) return;
+    const std::size_t n = std::min(std::strlen(reste), static_cast<std::size_t>(capacite - 1));
+    std::memcpy(tampon, reste, n);
+    tampon[n] = 0;
+}
+
+bool Mot::AMarqueDUsage(uint16_t code) const
+{
+    return code >= 307 && code <= 335 && DonneValeurTraitOctet(code) != 0;
+}
+
 bool Mot::EstNomComposeEspace() const
 {
     const char* ecrite = DonneForme();

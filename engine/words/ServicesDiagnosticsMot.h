@@ -47,6 +47,8 @@ public:
     {
         return false;
     }
+    // The usage remarks of the word's lexical traits (none by default).
+    virtual void SignaleRemarquesDUsage(Mot* /*mot*/, const typLien* /*lien*/, bool /*tout*/) {}
 };
 
 // The installed services (null: none). Installing is atomic; the object

@@ -125,17 +125,21 @@ TEST_F(RemarquesUsage, ListOneWithoutExplanationAndCodesWithoutACase)
     ASSERT_NE(Detection(mot, 1), nullptr);
     EXPECT_EQ(std::string(Detection(mot, 1)->monMessage), "X");
     EXPECT_EQ(Detection(mot, 0), nullptr);
-    for (uint16_t code : {0, 106, 109, 110, 113}) {
+    // Codes without a case, and the holes of the usage and sensitive-word
+    // tables.
+    for (uint16_t code : {0, 104, 119, 121, 125, 131, 155, 158, 167, 290, 310, 314, 326, 331, 336}) {
         Mot* autre = Lecture(7);
         typContexte vide;
         SignaleRemarqueDUsage(autre, code, true, &vide, true, true, true);
         EXPECT_EQ(Detection(autre, 0), nullptr) << code;
+        EXPECT_EQ(vide.DonneLongueur(), 0) << code;
     }
-    // Without the two flags the checks pass, nothing either.
-    Mot* sansDrapeaux = Lecture(7);
+    // The mild form: gravity 0.
+    Mot* doux = Lecture(7);
     typContexte autreContexte;
-    SignaleRemarqueDUsage(sansDrapeaux, 112, false, &autreContexte, true, true, true);
-    EXPECT_EQ(Detection(sansDrapeaux, 0), nullptr);
+    SignaleRemarqueDUsage(doux, 112, false, &autreContexte, true, true, true);
+    ASSERT_NE(Detection(doux, 0), nullptr);
+    EXPECT_EQ(Detection(doux, 0)->maGravite, 0);
     EXPECT_EQ(autreContexte.DonneLongueur(), 0);
     SignaleRemarqueDUsage(nullptr, 112, true, nullptr, true, true, true);
 }
