@@ -4,6 +4,7 @@
 
 #include "engine/diagnostics/EcrisFormeMot.h"
 #include "engine/diagnostics/MessagesDetections.h"
+#include "engine/diagnostics/RemarquesTraitsMot.h"
 #include "engine/diagnostics/ServicesRemarquesDiagnostics.h"
 #include "engine/lexicon/ServicesArbre.h"
 #include "engine/words/ServicesDiagnosticsMot.h"
@@ -32,6 +33,10 @@ public:
     void ExpliqueVariante(Mot*, typContexte*) override {}
     bool ADrapeauDetectionPour(const Mot* mot, uint16_t type) override { return ::ADrapeauDetectionPour(mot, type); }
     int32_t CompteDetections(Mot* mot, bool gravesSeules) override { return ::CompteDetections(mot, gravesSeules); }
+    void SignaleRemarquesDUsage(Mot* mot, const typLien* lien, bool tout) override
+    {
+        SignaleRemarquesDUsageMot(mot, lien, tout);
+    }
 };
 
 // The writer of a designated word written at once: not nested, no reference

@@ -5,6 +5,8 @@
 #include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/diagnostics/donnees/MessagesModes.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/typLien.h"
+#include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
 
 namespace {
@@ -28,6 +30,15 @@ void ServicesReglesPhrase::VerifieVerbeAuConditionnel(SArbre* proposition, bool 
     typContexte contexte;
     ComposeConditionnelRequis(contexte);
     SignaleAvecValeurs(proposition, kConditionnelRequis, contexte);
+}
+
+bool ServicesReglesPhrase::EstLienExclu(const typLien* lien, uint16_t /*codeRemarque*/)
+{
+    if (lien == nullptr || lien->monNoeud == nullptr) return false;
+    const uint16_t f = lien->maFonction;
+    if (f == 193 || f == 194 || f == 156) return true;
+    const Mot* tete = lien->monNoeud->DonneNoyau();
+    return f == 1 && tete != nullptr && tete->DonneCategorie() == 174;
 }
 
 void InstalleServicesReglesPhrase(ServicesReglesPhrase* services)

@@ -5,8 +5,8 @@
 // every caller uses one name. The passes and the rules implement this record
 // and install it once for the process; until then every service is neutral:
 // a test answers false, a search none, a check or a correction does nothing,
-// and no out-parameter is written (the exclusion tests answer true, so that
-// no remark is raised that the rules would have excluded). The gender and
+// and no out-parameter is written, except the exclusion of usage remarks,
+// which keeps the contexts it knows without the rules. The gender and
 // number of a node are its own until the rules install their computation.
 //
 // Nodes and links may be null: a neutral service answers as for any node.
@@ -78,11 +78,14 @@ public:
     // The noun that an adjective of lexeme 714 qualifies admits it; false
     // suppresses the anglicism of meaning.
     virtual bool EstQualifieAdmis(SArbre* /*noeud*/) { return false; }
-    // The contexts where a usage remark is not raised.
-    virtual bool EstLienExclu(const typLien* /*lien*/, uint16_t /*codeRemarque*/) { return true; }
+    // The contexts where a usage remark is not raised. Neutral: a
+    // subordinating conjunction (word category 174) under function 1, and
+    // the children of functions 193, 194 and 156 (null link or node: none).
+    virtual bool EstLienExclu(const typLien* lien, uint16_t codeRemarque);
+    // The neighbours' exclusion of a sense-bound remark. Neutral: none.
     virtual bool EstLienExcluSelonVoisins(const typLien* /*lien*/, uint16_t /*codeRemarque*/, uint8_t /*octet*/)
     {
-        return true;
+        return false;
     }
     // The flag is set only when the determiner is plural and the other node a
     // coordination of kind 4.

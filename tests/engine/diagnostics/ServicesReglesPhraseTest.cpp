@@ -17,8 +17,8 @@ TEST(ServicesReglesPhrase, NeutralUntilInstalled)
 {
     ServicesReglesPhrase& s = DonneServicesReglesPhrase();
     const typLien lien{nullptr, nullptr, 85, 0};
-    // Tests answer false, searches none, except the exclusions of usage
-    // remarks, which keep remarks silent.
+    // Tests answer false, searches none (a link without a node is in no
+    // excluded context).
     EXPECT_FALSE(s.EstLigneDAdresse(nullptr, nullptr));
     EXPECT_FALSE(s.EstNomSemantique1511AvecEpithete(nullptr, nullptr));
     EXPECT_FALSE(s.EstAnNeufCentSoixanteHuit(nullptr));
@@ -26,8 +26,8 @@ TEST(ServicesReglesPhrase, NeutralUntilInstalled)
     EXPECT_FALSE(s.LienConcerneNumeroDAdresse(&lien));
     EXPECT_FALSE(s.NoyauATrait1172Ou1173Ou1174(nullptr));
     EXPECT_FALSE(s.EstQualifieAdmis(nullptr));
-    EXPECT_TRUE(s.EstLienExclu(&lien, 1425));
-    EXPECT_TRUE(s.EstLienExcluSelonVoisins(&lien, 1425, 0));
+    EXPECT_FALSE(s.EstLienExclu(&lien, 1425));
+    EXPECT_FALSE(s.EstLienExcluSelonVoisins(&lien, 1425, 0));
     EXPECT_FALSE(s.ContextePermetPluriel(&lien));
     EXPECT_FALSE(s.LiaisonSujetPossible(nullptr));
     EXPECT_FALSE(s.VirguleManquanteApres(nullptr));
