@@ -1,9 +1,9 @@
 #pragma once
 // The diagnostics' answers to what the cooccurrence conditions and alerts of
 // the lexicon ask of them: message contexts, and the mood explanations of a
-// governing verb's alert on its complement. The usage remarks themselves
-// (whether one is signalled, and raising it) are neutral here: none is
-// signalled, none raised.
+// governing verb's alert on its complement, and the usage remarks of the
+// alerts: whether one is signalled (RemarqueDUsageEstASignalerSelon) and
+// raising it on the head word of the alert's node (SignaleRemarqueDUsage).
 
 class ServicesRemarques;
 

@@ -806,7 +806,7 @@ public:
     const char* DonneQualificatifSens() const;
     // The remark text of a remark trait (347 to 365) after its label,
     // copied into the caller's buffer and cut to fit, and in `sorte` the
-    // index of the label in typContexte::TableEtiquettesRemarques. An empty
+    // index of its label in the lexicon's remark labels (EtiquettesRemarques). An empty
     // text and 0 for another code or a text without a label; nothing is
     // written without a buffer.
     void DonneRemarqueTrait(uint16_t code, char* tampon, int32_t capacite, int32_t* sorte) const;

@@ -487,7 +487,7 @@ TEST_F(ModesDesPropositions, AlertOfTheGovernorOnItsComplement)
 }
 
 // The lexicon's alerts reach the mood explanations through the record that
-// the diagnostics install; its usage remarks stay silent.
+// the diagnostics install (code 1425 is no usage remark).
 TEST_F(ModesDesPropositions, InstalledForTheLexiconsAlerts)
 {
     InstalleDiagnosticsMot();

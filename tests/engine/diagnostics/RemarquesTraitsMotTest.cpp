@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/lexicon/EtiquettesRemarques.h"
 #include "engine/predicates/mots/RemarquesUsage.h"
 #include "tests/engine/diagnostics/RemarquesEssai.h"
 #include "tests/engine/predicates/NoeudsEssai.h"
@@ -272,6 +273,32 @@ TEST_F(RemarquesTraitsMot, RemarksOfFixedTextsByGenderNumberAndForm)
     Mot* marque = Lis({"x", 45, {430}, {}, 0, 1, 1});
     marque->SignaleRemarquesDUsage(Lien(marque, 0, 0x1), false);
     EXPECT_TRUE(Detections(marque).empty());
+}
+
+TEST_F(RemarquesTraitsMot, AFreeNoteIsCutAtItsBuffer)
+{
+    const std::string longue(400, 'x');
+    Mot* m = Remarques({"x", 45, {365}, {{365, "SB_Usage " + longue}}});
+    ASSERT_EQ(Detections(m).size(), 1u);
+    const typDetection* d = Detections(m)[0];
+    EXPECT_EQ(d->monType, 4);
+    EXPECT_EQ(d->maGravite, 1);
+    EXPECT_EQ(d->monNoDetection, 485);
+    EXPECT_EQ(d->maCategorie, 125);
+    EXPECT_EQ(std::string(d->monMessage), longue.substr(0, 255));
+    // The word's query itself: cut to the caller's buffer, the kind of its
+    // label given.
+    char petit[5] = {'?', '?', '?', '?', '?'};
+    int32_t sorte = -1;
+    m->DonneRemarqueTrait(365, petit, 4, &sorte);
+    EXPECT_STREQ(petit, "xxx");
+    EXPECT_EQ(petit[4], '?');
+    EXPECT_EQ(sorte, DonneIndexEtiquetteRemarque("SB_Usage", 8));
+    EXPECT_GT(sorte, 0);
+    m->DonneRemarqueTrait(364, petit, 4, &sorte);
+    EXPECT_STREQ(petit, "");
+    EXPECT_EQ(sorte, 0);
+    m->DonneRemarqueTrait(365, nullptr, 4, nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/lexicon/ServicesArbre.h"
 #include "engine/predicates/mots/RemarquesUsage.h"
 #include "engine/words/contexte/typContexte.h"
 #include "tests/engine/diagnostics/RemarquesEssai.h"
@@ -205,6 +206,27 @@ TEST_F(SignaleRemarqueDUsageTest, TheExplanationOnlyWhenAskedAndTheListChosen)
     EXPECT_TRUE(Detections(m, 1).empty());
     EXPECT_STREQ(Detections(m, 0)[0]->monMessage, "X");
     EXPECT_EQ(Detections(m, 0)[0]->monNoDetection, 165);
+}
+
+TEST_F(SignaleRemarqueDUsageTest, TheLexiconsAlertsRaiseTheirRemarkOnTheHeadWord)
+{
+    ServicesRemarques* r = DonneServicesRemarques();
+    ASSERT_NE(r, nullptr);
+    Mot* m = Lis({});
+    typLien* lien = const_cast<typLien*>(Lien(m));
+    EXPECT_TRUE(r->RemarqueDUsageEstASignalerSelon(112, false, lien));
+    EXPECT_FALSE(r->RemarqueDUsageEstASignalerSelon(112, false, const_cast<typLien*>(Lien(m, 193))));
+    // Without an owner there is no note to explain it.
+    r->SignaleRemarqueDUsage(nullptr, lien, 112, 0, true, 0);
+    r->SignaleRemarqueDUsage(nullptr, lien, 112, 0, false, 0);
+    const auto v = Detections(m);
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[0]->monType, 12);
+    EXPECT_EQ(v[0]->maGravite, 2);
+    EXPECT_EQ(v[0]->monNoDetection, 501);
+    EXPECT_EQ(v[1]->maGravite, 0);
+    EXPECT_STREQ(v[0]->monMessage, "");
+    r->SignaleRemarqueDUsage(nullptr, nullptr, 112, 0, true, 0);
 }
 
 }  // namespace
