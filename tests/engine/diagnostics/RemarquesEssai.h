@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,15 @@ public:
     std::string qualificatif;
 };
 
+// A reading that refuses every detection by throwing.
+class MotQuiEchoue : public MasquesEssai<Mot> {
+public:
+    void SignaleDetection(uint16_t, uint8_t, uint16_t, typContexte*, int32_t, uint16_t, uint16_t, uint8_t) override
+    {
+        throw std::runtime_error("detection refused");
+    }
+};
+
 // What a reading of the fixture is made of.
 struct Entree {
     const char* forme = "mot";
@@ -54,6 +64,7 @@ struct Entree {
     std::vector<uint16_t> marques = {};  // usage marks of 307-335
     std::string qualificatif = {};
     std::vector<SememeLexie> sem = {};
+    bool echoue = false;  // a MotQuiEchoue
 };
 
 // Known lexemes of the fixture: index i has the lexeme number 200000 + i.
@@ -95,7 +106,7 @@ protected:
         lexie.textes = e.textes;
         lexie.qualificatif = e.qualificatif;
         for (uint16_t m : e.marques) lexie.MetsValeurOctet(m, 1);
-        auto* m = new (&tas) MasquesEssai<Mot>();
+        MasquesEssai<Mot>* m = e.echoue ? new (&tas) MotQuiEchoue() : new (&tas) MasquesEssai<Mot>();
         m->Initialise(0, 1, e.forme, e.forme, static_cast<int32_t>(std::char_traits<char>::length(e.forme)), 0, &lexie);
         m->MetsCategorie(e.categorie);
         m->genre = e.genre;

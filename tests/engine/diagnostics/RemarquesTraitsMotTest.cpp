@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -299,6 +300,19 @@ TEST_F(RemarquesTraitsMot, AFreeNoteIsCutAtItsBuffer)
     EXPECT_STREQ(petit, "");
     EXPECT_EQ(sorte, 0);
     m->DonneRemarqueTrait(365, nullptr, 4, nullptr);
+}
+
+TEST_F(RemarquesTraitsMot, ARefusedDetectionLeavesThroughTheException)
+{
+    // The impropriety's message is composed in the shared context when the
+    // word refuses it; the context goes with the exception.
+    Entree refus{"solutionner", 151, {111}, {{111, "résoudre"_mr}}};
+    refus.echoue = true;
+    Mot* m = Lis(refus);
+    EXPECT_THROW(m->SignaleRemarquesDUsage(Lien(m), false), std::runtime_error);
+    EXPECT_TRUE(Detections(m).empty());
+    refus.echoue = false;
+    EXPECT_EQ(Detections(Remarques(refus)).size(), 1u);
 }
 
 }  // namespace
