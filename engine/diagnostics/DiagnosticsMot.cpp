@@ -2,11 +2,13 @@
 
 #include <mutex>
 
+#include "engine/diagnostics/DescriptionFonctionNoeud.h"
 #include "engine/diagnostics/EcrisFormeMot.h"
 #include "engine/diagnostics/MessagesDetections.h"
 #include "engine/diagnostics/RemarquesTraitsMot.h"
 #include "engine/diagnostics/ServicesRemarquesDiagnostics.h"
 #include "engine/lexicon/ServicesArbre.h"
+#include "engine/parse/ServicesArbreParse.h"
 #include "engine/words/ServicesDiagnosticsMot.h"
 #include "engine/words/contexte/typContexteDirect.h"
 
@@ -58,5 +60,6 @@ void InstalleDiagnosticsMot()
         InstalleServicesDiagnosticsMot(&services);
         InstalleEcrivainMotDesigne(&EcrisMotDesigne);
         InstalleServicesRemarques(&DonneServicesRemarquesDiagnostics());
+        InstalleDescripteurFonctionNoeud(&DecrisFonctionNoeud);
     });
 }

@@ -7,6 +7,7 @@
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/text/TamponMemoire.h"
 #include "engine/parse/Coordonnant.h"
+#include "engine/parse/NoeudRepresente.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typFils.h"
 #include "engine/predicates/MembresNoeuds.h"
@@ -294,9 +295,10 @@ void EcrisMots(SArbre* noeud, bdx::TamponMemoire& sortie, uint8_t code, EtatEcri
     }
 }
 
-SArbre* DonneNoeudRepresente(SArbre* /*noeud*/)
+SArbre* DonneNoeudRepresente(SArbre* noeud)
 {
-    return nullptr;
+    SArbre* antecedent = ResousNoeudRepresente(noeud, nullptr);
+    return antecedent != noeud ? antecedent : nullptr;
 }
 
 bool EstAntecedentAMontrer(SArbre* noeud, SArbre* antecedent)

@@ -54,5 +54,6 @@ bool EstAntecedentAMontrer(SArbre* noeud, SArbre* antecedent);
 // antecedent worth showing; nothing otherwise.
 void EcrisClauseAntecedent(bdx::TamponMemoire& sortie, SArbre* noeud);
 
-// The node that a pronoun node stands for; none until anaphora are resolved.
+// The node that a pronoun node stands for (ResousNoeudRepresente without a
+// link); null when it stands for nothing but itself.
 SArbre* DonneNoeudRepresente(SArbre* noeud);

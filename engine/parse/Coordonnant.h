@@ -264,9 +264,6 @@ public:
                                         ValeurArbre donnee) override;
     // The collection step once on the coordination, then the walk.
     void RecenseAnaphores(const typCadreNoeud* cadre, Liste* liste, void* enregistrement) override;
-    // With the byte set, only the conjuncts; marked children are described
-    // with their mark as the byte.
-    void DecritArbre(const typCadreNoeud* cadre, void* sortie, Tas* tas, uint8_t octet) override;
 
     // ---- Searches: the focus found on entry is put back on every exit
     // (also when an exception passes through). ----

@@ -209,21 +209,6 @@ void Coordonnant::RecenseAnaphores(const typCadreNoeud* cadre, Liste* liste, voi
         false);
 }
 
-void Coordonnant::DecritArbre(const typCadreNoeud* cadre, void* sortie, Tas* tas, uint8_t octet)
-{
-    MarcheMixte([octet](const typFils& e) { return octet != 0 && e.maFonction != kConjoint; },
-                [&] {
-                    SArbre::DecritArbre(cadre, sortie, tas, octet);
-                    return true;
-                },
-                [&](const typFils& e) {
-                    const typCadreNoeud c = CadreDe(cadre, e);
-                    e.monFils->DecritArbre(&c, sortie, tas, e.A(typFils::kMarque) ? 1 : 0);
-                    return true;
-                },
-                false);
-}
-
 // ---------------------------------------------------------------------------
 // Searches with a saved focus
 

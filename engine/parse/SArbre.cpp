@@ -13,6 +13,7 @@
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/ServicesArbreParse.h"
+#include "engine/parse/typLien.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 
@@ -2330,15 +2331,18 @@ void SArbre::DecritFilsGauches(bdx::TamponMemoire* tampon, ValeurArbre valeurs, 
             DecritFilsNoeud(tampon, f[i].monFils, f[i].maFonction, f[i].A(typFils::kMarque), valeurs, contexte);
 }
 
-void SArbre::DecritArbre(const typCadreNoeud* cadre, void* sortie, Tas* tas, uint8_t octet)
+void SArbre::AttacheDescriptionsFonctions(const typLien* lien, Tas* tas, bool sansRecursion)
 {
-    if (!monNoyau->AEtatBit1()) DecritFonctionNoeud(cadre, sortie, tas);
-    if (octet) return;
-    int n;
-    const typFils* f = Entrees(&n);
+    if (monNoyau != nullptr && !monNoyau->AEtatBit1()) DecritFonctionNoeud(this, lien, tas);
+    if (sansRecursion) return;
+    // A coordination's own entries, whatever conjunct a query last focused.
+    int n = DonneNbFils();
+    const typFils* f = DonneEntrees();
+    if (!EstCoordination()) f = Entrees(&n);
     for (int i = 0; i < n; ++i) {
-        const typCadreNoeud c = CadreFils(cadre, f[i]);
-        f[i].monFils->DecritArbre(&c, sortie, tas, f[i].A(typFils::kSansEtendue) ? 1 : 0);
+        if (f[i].monFils == nullptr) continue;
+        const typLien fils{lien, f[i].monFils, f[i].maFonction, f[i].mesDrapeaux};
+        f[i].monFils->AttacheDescriptionsFonctions(&fils, tas, f[i].A(typFils::kSansEtendue));
     }
 }
 
@@ -2950,10 +2954,13 @@ void EvalueMots(const typCadreNoeud* cadre, void* valeurs)
 
 }  // namespace
 
-void RecenseDebutsDePropositions(SArbre* racine, Tas* tas, Liste* liste)
+void AttacheDescriptionsFonctionsArbre(SArbre* racine, Tas* tas, Liste* liste)
 {
+    if (racine == nullptr) return;
+    const typLien lien{nullptr, racine, 0, 0};
+    racine->AttacheDescriptionsFonctions(&lien, tas, false);
+    if (liste == nullptr) return;
     const typCadreNoeud cadre{nullptr, racine, 0, 0};
-    racine->DecritArbre(&cadre, liste, tas, 0);
     DebutsPropositions d{liste, nullptr, false};
     DebutsPropositions* sauve = tDebuts;
     tDebuts = &d;

@@ -175,7 +175,14 @@ public:
     virtual bool SatisfaitAvecCodeEtNombre(PredicatAvecCodeEtNombre predicat, ValeurArbre valeur, uint16_t code,
                                            int32_t nombre);
     virtual void RecenseAnaphores(const typCadreNoeud* cadre, Liste* liste, void* enregistrement);
-    virtual void DecritArbre(const typCadreNoeud* cadre, void* sortie, Tas* tas, uint8_t octet);
+    // The descriptions of the syntactic functions for the analysis display:
+    // the link's node (this node) described unless its head word is to be
+    // skipped, then, unless `sansRecursion`, every child entry of
+    // DonneNoeudDesFils in array order under a link built on the stack, a
+    // child of entry flag 0x100 without its own children. A coordination
+    // walks its own entries (its conjuncts, coordinators and shared
+    // dependants) as any node's, after its own description.
+    virtual void AttacheDescriptionsFonctions(const typLien* lien, Tas* tas, bool sansRecursion);
     virtual void PrivatiseCoocs(Tas* tas);
     // Nodes that hang `dependant` on a verbal right child by a cooccurrence
     // of it, re-hung in copies of this node, appended to `liste`.
@@ -782,9 +789,12 @@ void* ChercheCadreDepuisRacine(SArbre* cible, const typCadreNoeud* cadre, Foncti
 ValeurArbre AppliqueAuCadreDepuisRacine(SArbre* cible, const typCadreNoeud* cadre, FonctionCadre fonction,
                                         ValeurArbre valeur);
 
-// The start tokens of the clauses of a tree (one per link of function 1,
-// else the first word found), appended to `liste` as integer values.
-void RecenseDebutsDePropositions(SArbre* racine, Tas* tas, Liste* liste);
+// The descriptions of the syntactic functions of a tree attached to its
+// words (from the root's link {none, root, 0, 0}), then the start tokens of
+// its clauses (one per link of function 1, else the first word found)
+// appended to `liste` as integer values. The pool receives the descriptions
+// and must outlive their use.
+void AttacheDescriptionsFonctionsArbre(SArbre* racine, Tas* tas, Liste* liste);
 // The walk of the review spans over a finished tree (ExamenSpans), and its
 // lighter word form: the semantic tagger in test mode on every node whose
 // head word is not in state bit 1, its answers gathered in the

@@ -281,7 +281,19 @@ void DecritFilsNoeud(bdx::TamponMemoire* /*tampon*/, SArbre* /*fils*/, std::uint
                      std::intptr_t /*valeurs*/, void* /*contexte*/)
 {}
 
-void DecritFonctionNoeud(const typCadreNoeud* /*cadre*/, void* /*sortie*/, Tas* /*tas*/) {}
+namespace {
+std::atomic<DescripteurFonctionNoeud> gDescripteurFonctionNoeud{nullptr};
+}  // namespace
+
+void InstalleDescripteurFonctionNoeud(DescripteurFonctionNoeud descripteur)
+{
+    gDescripteurFonctionNoeud.store(descripteur, std::memory_order_release);
+}
+
+void DecritFonctionNoeud(SArbre* noeud, const typLien* lien, Tas* tas)
+{
+    if (const auto f = gDescripteurFonctionNoeud.load(std::memory_order_acquire)) f(noeud, lien, tas);
+}
 
 bool AdmetNoyauSeulMot(Mot* /*mot*/)
 {

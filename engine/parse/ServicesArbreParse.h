@@ -18,6 +18,7 @@ class SArbre;
 class SCoocs;
 class Tas;
 struct typCadreNoeud;
+struct typLien;
 
 // The complement that the trait conditions of the frame's node designate
 // (none yet: the conditions that would give its code are not read here).
@@ -182,10 +183,16 @@ bool TesteExplicationFils(SArbre* noeud, SArbre* fils, std::uint16_t fonction, s
                           bool marque, std::intptr_t donnee, std::intptr_t valeur, std::uint16_t* nouveauCode);
 // The child test at which CompteFilsGauches stops.
 bool ArreteCompteFilsGauches(SArbre* fils);
-// The per-child explanation and the syntactic-function text of a node.
+// The per-child explanation of a node.
 void DecritFilsNoeud(bdx::TamponMemoire* tampon, SArbre* fils, std::uint16_t fonction, bool marque,
                      std::intptr_t valeurs, void* contexte);
-void DecritFonctionNoeud(const typCadreNoeud* cadre, void* sortie, Tas* tas);
+// The description of the link's node's syntactic function attached to its
+// head word (the node, its link, the pool that receives the text): the
+// installed entry, nothing without one.
+void DecritFonctionNoeud(SArbre* noeud, const typLien* lien, Tas* tas);
+// The diagnostics install the entry once for the process; atomic.
+using DescripteurFonctionNoeud = void (*)(SArbre* noeud, const typLien* lien, Tas* tas);
+void InstalleDescripteurFonctionNoeud(DescripteurFonctionNoeud descripteur);
 // The head word's own test of a lone head.
 bool AdmetNoyauSeulMot(Mot* mot);
 // The clause-start test of a word's category.

@@ -935,6 +935,14 @@ public:
     // Cleared like the referent; a copy of the reading starts without one.
     Anaphore* DonneAnaphore() const { return monAnaphore.valeur; }
     void AttacheAnaphore(Anaphore* anaphore) { monAnaphore.valeur = anaphore; }
+    // The packed description of the syntactic functions of the nodes this
+    // word heads, for the analysis display: an array of texts in the pool of
+    // the analysed sentence (the text, then the long fragments its bytes 8
+    // stand for, then null), or null for none. The word never frees it;
+    // setting it replaces the pointer. A copy of the reading starts without
+    // one, so that no copy keeps a pointer into another sentence's pool.
+    char** DonneDescriptionFonction() const { return maDescriptionFonction.valeur; }
+    void MetsDescriptionFonction(char** description) { maDescriptionFonction.valeur = description; }
     // The current number bits written as given, without the variant choice
     // of MetsNombreCourant (MetsGenreCourant is its gender twin): what puts
     // back a mask saved before a trial agreement.
@@ -1068,6 +1076,7 @@ private:
     Lexie* maLexie = nullptr;
     PointeurPropre<SArbre> monReferent;
     PointeurPropre<Anaphore> monAnaphore;
+    PointeurPropre<char*> maDescriptionFonction;
 };
 
 // The combination checks' test of a list trait of `mot` against the other

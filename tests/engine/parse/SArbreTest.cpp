@@ -865,11 +865,11 @@ TEST_F(ArbreEssai, DebutsDePropositions)
     SArbre* sub = Attache(Feuille(151, 3, 4), Feuille(45, 2, 3), 270);
     SArbre* n = Attache(Feuille(151, 0, 1), sub, 1);
     Liste liste(&tas);
-    RecenseDebutsDePropositions(n, &tas, &liste);
+    AttacheDescriptionsFonctionsArbre(n, &tas, &liste);
     ASSERT_EQ(liste.Grandeur, 1);
     EXPECT_EQ(reinterpret_cast<intptr_t>(liste.DonnePremier()), 2);
     Liste vide(&tas);
-    RecenseDebutsDePropositions(Feuille(151, 0, 1), &tas, &vide);
+    AttacheDescriptionsFonctionsArbre(Feuille(151, 0, 1), &tas, &vide);
     EXPECT_EQ(vide.Grandeur, 0);
 }
 
