@@ -125,6 +125,7 @@ void EtablisDepuisSource(SArbre* n, Mot* tete, SArbre* source, const Ecriture& e
         ecrire.Nombre(nombreSource);
     }
     SArbre* c = FilsGauche(n, 138);
+    if (c != nullptr && c->DonneNoyau() == nullptr) c = nullptr;
     if (tete->ExisteAutreLectureDeCategorie(76) || c == nullptr || c->DonneGenre() == 3) {
         if (source->DonneGenre() != 3) ecrire.Genre(source->DonneGenre());
     } else if (nombreSource == 1) {
