@@ -24,6 +24,11 @@ bool NoeudEstVerbeDuSujet126(SArbre* noeud, SArbre* autre)
     return f45 == autre && DeCategorie(f45, {126});
 }
 
+bool FonctionHors14_152_186(SArbre* /*ignore*/, uint16_t fonction)
+{
+    return fonction != 14 && fonction != 152 && fonction != 186;
+}
+
 bool EstFilsNom138ImmediatementAvant(SArbre* a, SArbre* b, uint16_t fonction)
 {
     return fonction == 138 && a != nullptr && EstCategorie(b, 45) && b->EstFilsMarque(a) && Contigus(a, b);

@@ -15,6 +15,8 @@ struct typLien;
 bool MotEstNomPropreNonSuiviDEspace(const Mot* mot);
 // A verb whose child of function 45 is the other node, of node category 126.
 bool NoeudEstVerbeDuSujet126(SArbre* noeud, SArbre* autre);
+// The child's function is none of 14, 152, 186 (the node is not read).
+bool FonctionHors14_152_186(SArbre* ignore, uint16_t fonction);
 // Under function 138, a marked child A of the noun B (category 45) that ends
 // where B begins.
 bool EstFilsNom138ImmediatementAvant(SArbre* a, SArbre* b, uint16_t fonction);
