@@ -448,6 +448,16 @@ TEST_F(ModeDeLaProposition, CallbacksOfTheExplanationBuilders)
     EXPECT_FALSE(EstFilsNom138ImmediatementAvant(prefixe, nom, 137));
     EXPECT_FALSE(EstFilsNom138ImmediatementAvant(nullptr, nom, 138));
 
+    // «Paris» glued to a following «(» (spacing code 0), and followed by a
+    // blank.
+    for (auto [espace, attendu] : {std::pair{0, true}, std::pair{1, false}}) {
+        Mot* paris = V({.categorie = 68, .forme = "Paris"})->DonneNoyau();
+        paris->MetsCodesForme(0, static_cast<uint8_t>(espace));
+        EXPECT_EQ(MotEstNomPropreNonSuiviDEspace(paris), attendu) << espace;
+    }
+    EXPECT_FALSE(MotEstNomPropreNonSuiviDEspace(V({.categorie = 45})->DonneNoyau()));
+    EXPECT_FALSE(MotEstNomPropreNonSuiviDEspace(nullptr));
+
     EXPECT_FALSE(EstLexie830AvecNomSemantique1511(nullptr));
     const typLien lien{nullptr, Avec(V({.lexie = 830}), F(45, 1), 85, 2), 0, 0};
     EXPECT_FALSE(EstLexie830AvecNomSemantique1511(&lien));  // the rules' test is neutral until installed

@@ -17,6 +17,7 @@
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/diagnostics/DiagnosticsMot.h"
+#include "engine/diagnostics/ModeDeLaProposition.h"
 #include "engine/diagnostics/ModesDesPropositions.h"
 #include "engine/diagnostics/ModesEtTempsConstructions.h"
 #include "engine/parse/SArbre.h"
@@ -335,6 +336,33 @@ TEST_F(ModesVerbesReel, PasseAnterieurOnTheAuxiliary)
     EXPECT_EQ(m[0].gravite, 0);
     EXPECT_EQ(m[0].numero, 45);
     EXPECT_EQ(m[0].categorie, 153);
+}
+
+// «Si j’aurais le temps, je viendrais.»: the «si» clause (338) under
+// function 57 takes the imparfait.
+TEST_F(ModesVerbesReel, SiWithAConditional)
+{
+    Analyse("Si j’aurais le temps, je viendrais."_mr);
+    SArbre* aurais = Feuille("aurais", 151, "avoir");
+    SArbre* viendrais = Feuille("viendrais", 151, "venir");
+    SArbre* si = Feuille("si", 0);
+    ASSERT_TRUE(aurais != nullptr && viendrais != nullptr && si != nullptr);
+    // «si» as the check knows it: known lexeme 227 of category 10.
+    const LexieConnueImposee lexie227(227, si->DonneNoyau());
+    si->DonneNoyau()->MetsCategorie(10);
+    aurais->MetsCategorie(338);
+    Avec(aurais, si, 95, 1);
+    const typLien haut{nullptr, viendrais, 0, 0};
+    const typLien lien{&haut, aurais, 57, 0};
+    VerifieModeDeLaProposition(&lien, false);
+    EXPECT_EQ(aurais->DonneModes(), 1);
+    EXPECT_EQ(aurais->DonneTemps(), 2);
+    const auto m = Messages(aurais);
+    ASSERT_EQ(m.size(), 1u) << Liste_(m);
+    EXPECT_EQ(m[0].texte, "Le «si» demande l’imparfait, pas le conditionnel.\r"_mr);
+    EXPECT_EQ(m[0].type, 51);
+    EXPECT_EQ(m[0].numero, 47);
+    EXPECT_EQ(m[0].categorie, 454);
 }
 
 }  // namespace
