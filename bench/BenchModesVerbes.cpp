@@ -1,17 +1,18 @@
 // The mood checks of clause verbs on a fixture clause: «Je veux qu'il
 // vient.» under the governor's alert asking for the subjunctive (the whole
 // check, the message composed and handed to the word each time), the same
-// clause already in the subjunctive (the checks alone), and the reading
-// still ambiguous between indicative and subjunctive settled without a
-// message. The fixture verbs keep their masks (nothing imposed sticks) and
-// their word drops the message it is handed, so every iteration takes the
-// same path. Goals: the complement check <= 2 us, the settling <= 200 ns.
+// clause already in the subjunctive (the checks alone), the reading still
+// ambiguous between indicative and subjunctive settled without a message,
+// and the clause dispatcher on a main clause and on a relative clause. The fixture verbs keep their masks (nothing
+// imposed sticks) and their word drops the message it is handed, so every iteration takes the same path. Goals: the
+// complement check <= 2 us, the settling <= 200 ns, the dispatcher <= 3 us.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
 #include "base/containers/Tas.h"
+#include "engine/diagnostics/ModeDeLaProposition.h"
 #include "engine/diagnostics/ModesDesPropositions.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typLien.h"
@@ -95,6 +96,34 @@ void BM_RegleModeEtTempsDuVerbe(benchmark::State& state)
     state.counters["ns_objectif"] = 200;
 }
 BENCHMARK(BM_RegleModeEtTempsDuVerbe);
+
+// «Qu’il vient !»: a main clause of category 469 (the main-clause check and
+// the construction steps, remark P3 each time).
+void BM_VerifieModeDeLaPropositionPrincipale(benchmark::State& state)
+{
+    Fixture f(1);
+    f.complement->MetsCategorie(469);
+    const typLien lien{nullptr, f.complement, 0, 0};
+    for (auto _ : state) VerifieModeDeLaProposition(&lien, true);
+    state.counters["ns_objectif"] = 3000;
+    state.counters["messages_par_appel"] =
+        static_cast<double>(f.vient->signales) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_VerifieModeDeLaPropositionPrincipale);
+
+// A relative clause of category 395 in the subjunctive under its
+// antecedent (every step up to the relative check, remark R2 each time).
+void BM_VerifieModeDeLaPropositionRelative(benchmark::State& state)
+{
+    Fixture f(2);
+    f.complement->MetsCategorie(395);
+    const typLien lien{&f.lien, f.complement, 137, 0};
+    for (auto _ : state) VerifieModeDeLaProposition(&lien, true);
+    state.counters["ns_objectif"] = 3000;
+    state.counters["messages_par_appel"] =
+        static_cast<double>(f.vient->signales) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_VerifieModeDeLaPropositionRelative);
 
 }  // namespace
 
