@@ -3,6 +3,7 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/diagnostics/ModesEtTempsConstructions.h"
 #include "engine/diagnostics/ModesParSorteDeProposition.h"
+#include "engine/diagnostics/OutilsModes.h"
 #include "engine/diagnostics/PredicatsModes.h"
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/diagnostics/SignaleValeurs.h"
@@ -25,37 +26,14 @@
 // NoyauEstPronom148Singulier; a coordination's conjunction count is its
 // count of conjuncts (Coordonnant::DonneNbCoordonnes).
 
+using namespace outils_modes;
 using namespace outils_noeud;
 
 namespace {
 
-uint16_t Modes(SArbre* n)
-{
-    return AvecNoyau(n) ? n->DonneModes() : 0;
-}
-
-uint16_t Temps(SArbre* n)
-{
-    return AvecNoyau(n) ? n->DonneTemps() : 0;
-}
-
-uint16_t CategorieMot(SArbre* n)
-{
-    const Mot* mot = Noyau(n);
-    return mot != nullptr ? mot->DonneCategorie() : 0;
-}
-
 bool EstVerbe(SArbre* n)
 {
     return AvecNoyau(n) && n->EstVerbe();
-}
-
-template <class Composer>
-void Remarque(SArbre* v, const ValeursDetection& valeurs, Composer compose)
-{
-    typContexte contexte;
-    compose(contexte);
-    SignaleAvecValeurs(v, valeurs, contexte);
 }
 
 // The function's flag word: bit 2 stops the clause check; a code beyond

@@ -1,6 +1,7 @@
 #include "engine/diagnostics/ModesDesPropositions.h"
 
 #include "engine/diagnostics/ModesEtTempsConstructions.h"
+#include "engine/diagnostics/OutilsModes.h"
 #include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/diagnostics/donnees/MessagesModes.h"
 #include "engine/parse/SArbre.h"
@@ -18,19 +19,10 @@
 // EstTroisiemePersonneSingulierPresentIndicatif is
 // EstPresentIndicatif3eSingulierArbre.
 
+using namespace outils_modes;
 using namespace outils_noeud;
 
 namespace {
-
-uint16_t Modes(SArbre* n)
-{
-    return AvecNoyau(n) ? n->DonneModes() : 0;
-}
-
-uint16_t Temps(SArbre* n)
-{
-    return AvecNoyau(n) ? n->DonneTemps() : 0;
-}
 
 // The mood-government mask bit of lexical trait `code` (2334 + k: bit k).
 constexpr uint32_t Bit(int code)

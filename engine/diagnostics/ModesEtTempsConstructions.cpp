@@ -1,6 +1,7 @@
 #include "engine/diagnostics/ModesEtTempsConstructions.h"
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/diagnostics/OutilsModes.h"
 #include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/diagnostics/donnees/MessagesModes.h"
 #include "engine/parse/SArbre.h"
@@ -15,6 +16,7 @@
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
+using namespace outils_modes;
 using namespace outils_noeud;
 
 namespace {
@@ -30,16 +32,6 @@ bool EstDansChaineInfinitive(uint16_t fonction)
 {
     return fonction < kNbFonctions && fonction != kFonctionSujet &&
            (DonneDrapeauxFonction(fonction) & kDrapeauChaineInfinitive) != 0;
-}
-
-uint16_t Modes(SArbre* n)
-{
-    return AvecNoyau(n) ? n->DonneModes() : 0;
-}
-
-uint16_t Temps(SArbre* n)
-{
-    return AvecNoyau(n) ? n->DonneTemps() : 0;
 }
 
 // "\vGx\vg " for the participle's child of function 48 when there is one.

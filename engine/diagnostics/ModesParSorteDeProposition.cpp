@@ -4,6 +4,7 @@
 #include "engine/diagnostics/EcrisFormeMot.h"
 #include "engine/diagnostics/ModesDesPropositions.h"
 #include "engine/diagnostics/ModesEtTempsConstructions.h"
+#include "engine/diagnostics/OutilsModes.h"
 #include "engine/diagnostics/PredicatsModes.h"
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/diagnostics/SignaleValeurs.h"
@@ -24,25 +25,10 @@
 // Mot::AEtatBit4; SArbre::UnFilsDroitSatisfaitDepuisLaFin is
 // SArbre::UnFilsDroitSatisfait (a search for any such child).
 
+using namespace outils_modes;
 using namespace outils_noeud;
 
 namespace {
-
-uint16_t Modes(SArbre* n)
-{
-    return AvecNoyau(n) ? n->DonneModes() : 0;
-}
-
-uint16_t Temps(SArbre* n)
-{
-    return AvecNoyau(n) ? n->DonneTemps() : 0;
-}
-
-uint16_t CategorieMot(SArbre* n)
-{
-    const Mot* mot = Noyau(n);
-    return mot != nullptr ? mot->DonneCategorie() : 0;
-}
 
 bool SujetEstJe(SArbre* n)
 {
@@ -63,14 +49,6 @@ bool EstVerbeOuParticipe(SArbre* n)
 void ConditionnelRequis(SArbre* verbe, bool corrige)
 {
     DonneServicesReglesPhrase().VerifieVerbeAuConditionnel(verbe, corrige);
-}
-
-template <class Composer>
-void Remarque(SArbre* v, const ValeursDetection& valeurs, Composer compose)
-{
-    typContexte contexte;
-    compose(contexte);
-    SignaleAvecValeurs(v, valeurs, contexte);
 }
 
 // The dictionary's own text of the trait for the word, else the built

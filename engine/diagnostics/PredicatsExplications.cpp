@@ -34,14 +34,6 @@ bool EstFilsNom138ImmediatementAvant(SArbre* a, SArbre* b, uint16_t fonction)
     return fonction == 138 && a != nullptr && EstCategorie(b, 45) && b->EstFilsMarque(a) && Contigus(a, b);
 }
 
-bool EstLexie830AvecNomSemantique1511(const typLien* lien)
-{
-    SArbre* n = lien != nullptr ? lien->monNoeud : nullptr;
-    if (!EstLexie(n, 830)) return false;
-    SArbre* b = FilsDroit(n, 85);
-    return b != nullptr && DonneServicesReglesPhrase().EstNomSemantique1511AvecEpithete(n, b);
-}
-
 bool LiensAscendantsOntDrapeau(const typLien* lien, uint64_t masque)
 {
     for (const typLien* l = lien != nullptr ? lien->monLienParent : nullptr; l != nullptr; l = l->monLienParent)

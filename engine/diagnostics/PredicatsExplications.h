@@ -1,7 +1,8 @@
 #pragma once
 // The callbacks and tests of the explanation builders that are more than a
 // plain test (the plain ones are rows of the predicate tables), and the
-// final walk's step on a link flagged 0x2000. Each accepts null nodes,
+// final walk's step on a link flagged 0x2000. (EstLexie830AvecNomSemantique1511
+// is with the usage remarks that read it.) Each accepts null nodes,
 // words and links (false, nothing done).
 
 #include <cstdint>
@@ -20,9 +21,6 @@ bool FonctionHors14_152_186(SArbre* ignore, uint16_t fonction);
 // Under function 138, a marked child A of the noun B (category 45) that ends
 // where B begins.
 bool EstFilsNom138ImmediatementAvant(SArbre* a, SArbre* b, uint16_t fonction);
-// The link's node is lexeme 830 whose right child of function 85 is a noun
-// of semantic trait 1511 with an epithet (as the rules tell).
-bool EstLexie830AvecNomSemantique1511(const typLien* lien);
 // Some link above this one has a node whose mark word meets the mask.
 bool LiensAscendantsOntDrapeau(const typLien* lien, uint64_t masque);
 // The number rule of a link flagged 0x2000: the link's own when a node above

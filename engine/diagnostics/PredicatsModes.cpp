@@ -1,19 +1,15 @@
 #include "engine/diagnostics/PredicatsModes.h"
+#include "engine/diagnostics/OutilsModes.h"
 
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 
+using namespace outils_modes;
 using namespace outils_noeud;
 
 namespace {
-
-uint16_t CategorieMot(SArbre* n)
-{
-    const Mot* mot = Noyau(n);
-    return mot != nullptr ? mot->DonneCategorie() : 0;
-}
 
 bool AFilsDroitDeCategorieMot164(SArbre* fils)
 {

@@ -14,6 +14,7 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/diagnostics/ModesParSorteDeProposition.h"
 #include "engine/diagnostics/PredicatsExplications.h"
+#include "engine/diagnostics/RemarquesTraitsMot.h"
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/predicates/MembresNoeuds.h"
