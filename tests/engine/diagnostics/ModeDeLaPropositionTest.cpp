@@ -307,6 +307,25 @@ TEST_F(ModeDeLaProposition, ConjunctionThatDiscouragesTheIndicative)
     }
 }
 
+// The conjunction's own text for trait 354, when the dictionary gives one.
+TEST_F(ModeDeLaProposition, ConjunctionsOwnTextForTheTrait)
+{
+    LexieTextesEssai lexie(&tas, 172, {T(354)});
+    lexie.textes[354] = "Avec \vGsans que\vg, préférez le subjonctif."_mr;
+    auto* mot = new (&tas) modes_essai::MotImpose();
+    mot->Initialise(0, 1, "sans que", "sans que", 8, 0, &lexie);
+    SArbre* conjonction = new (&tas) SArbre(mot, &tas);
+    SArbre* v = Avec(Proposition(273, 1, 1, 2, 4), conjonction, 95);
+    const typLien haut{nullptr, Proposition(151, 1, 1, 5, 4), 0, 0};
+    const typLien lien{&haut, v, 57, 0};
+    VerifieModeDeLaProposition(&lien, false);
+    const auto d = Detections(v);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].message, "Avec \vGsans que\vg, préférez le subjonctif."_mr);
+    EXPECT_EQ(d[0].categorie, 455);
+    EXPECT_EQ(d[0].type, 26);
+}
+
 TEST_F(ModeDeLaProposition, RelativeClauses)
 {
     // «Chaque fois qu’il vienne, …»: a clause of 491 under «fois» (696) with
@@ -432,6 +451,12 @@ TEST_F(ModeDeLaProposition, CallbacksOfTheExplanationBuilders)
     EXPECT_TRUE(NoeudAFilsDroit100(Avec(F(45, 0), F(45, 1), 100, 2)));
     EXPECT_FALSE(NoeudAFilsDroit100(Avec(F(45, 1), F(45, 0), 100, 1)));
     EXPECT_TRUE(NoeudEstCategorie149(V({.categorieArbre = 149})));
+    EXPECT_FALSE(NoeudEstCategorie149(V({.categorieArbre = 148})));
+    EXPECT_TRUE(NoeudEstCategorie391Semantique1645(V({.sens = {S(0, 1645)}, .categorieArbre = 391})));
+    EXPECT_FALSE(NoeudEstCategorie391Semantique1645(V({.sens = {S(0, 1645)}, .categorieArbre = 390})));
+    EXPECT_FALSE(NoeudEstCategorie391Semantique1645(V({.categorieArbre = 391})));
+    EXPECT_TRUE(MotEstNomPropreSemantique1811Ou1560(V({.categorie = 68, .sens = {S(0, 1560)}})->DonneNoyau()));
+    EXPECT_FALSE(MotEstNomPropreSemantique1811Ou1560(V({.categorie = 45, .sens = {S(0, 1811)}})->DonneNoyau()));
     EXPECT_TRUE(FonctionHors14_152_186(nullptr, 15));
     EXPECT_FALSE(FonctionHors14_152_186(nullptr, 152));
 
