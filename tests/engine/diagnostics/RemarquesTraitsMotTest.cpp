@@ -315,4 +315,50 @@ TEST_F(RemarquesTraitsMot, ARefusedDetectionLeavesThroughTheException)
     EXPECT_EQ(Detections(Remarques(refus)).size(), 1u);
 }
 
+TEST_F(RemarquesTraitsMot, OldUsageWithTheRegisters)
+{
+    struct Cas {
+        const char* quoi;
+        std::vector<uint16_t> traits;
+        std::vector<uint16_t> numeros;
+    };
+    const std::vector<Cas> cas = {
+        {"old alone", {149}, {180}},
+        {"old, registers asked, none carried", {149, 2679}, {180}},
+        {"familiar and old", {149, 2679, 164}, {168}},
+        {"formal and old", {149, 2679, 165}, {174}},
+        {"very familiar, then old", {149, 2679, 166}, {176, 180}},
+        {"familiar without the old remark", {164}, {165}},
+    };
+    for (const Cas& c : cas) {
+        Mot* m = Remarques({"x", 45, c.traits});
+        std::vector<uint16_t> numeros;
+        for (const typDetection* d : Detections(m)) numeros.push_back(d->monNoDetection);
+        EXPECT_EQ(numeros, c.numeros) << c.quoi;
+    }
+}
+
+TEST_F(RemarquesTraitsMot, RemarksOfASenseAndOfSensitiveWords)
+{
+    Mot* belge = Remarques({"septante", 71, {116}, {{116, "soixante-dix"}}});
+    EXPECT_EQ(Messages(belge), std::vector<std::string>{"Au sens de soixante-dix, \vGseptante\vg constitue une "
+                                                        "expression particulière à la Belgique."_mr});
+    EXPECT_EQ(Detections(belge)[0]->maGravite, 0);
+    Entree juron{"x", 1, {325}};
+    juron.marques = {325};
+    juron.qualificatif = "exclamation";
+    Mot* m = Remarques(juron);
+    ASSERT_EQ(Detections(m).size(), 1u);
+    EXPECT_EQ(Detections(m)[0]->monNoDetection, 184);
+    EXPECT_EQ(Detections(m)[0]->maGravite, 1);
+    // The definition is not given for an oath.
+    EXPECT_EQ(Messages(m)[0].find("exclamation"), std::string::npos);
+    EXPECT_NE(Messages(m)[0].find(" est un juron. Ce mot peut être grossier ou blasphématoire."_mr), std::string::npos);
+    // A child entry of flag 0x40 silences the sensitive word's remark of a
+    // sense.
+    Mot* marque = Lis(juron);
+    marque->SignaleRemarquesDUsage(Lien(marque, 0, 0x40), false);
+    EXPECT_TRUE(Detections(marque).empty());
+}
+
 }  // namespace
