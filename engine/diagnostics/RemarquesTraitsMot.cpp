@@ -72,14 +72,10 @@ struct Appel {
 // wording).
 void ComposeRemplacement(typContexte& c, const Appel& a, const char* remplacement)
 {
-    const bool expression = a.Expression();
-    c.AjouteTexte(expression ? "L’expression "_mr : "Le mot ");
-    c.AjouteMot(a.mot, 130);
-    c.AjouteTexte(" doit être remplacé"_mr);
-    if (expression) c.AjouteTexte("e");
-    c.AjouteTexte(" par ");
-    c.AjouteTexte(remplacement);
-    c.AjouteTexte(expression ? ", car elle" : ", car il");
+    if (a.Expression())
+        ComposeRemplacementExpression(c, a.mot, remplacement);
+    else
+        ComposeRemplacementMot(c, a.mot, remplacement);
 }
 
 // The replacement remark of a code (an impropriety, a calque, a
@@ -126,29 +122,14 @@ void ImproprieteDeSens(const Appel& a, typContexte& c)
     if (!a.F(code, true)) return;
     const Texte m(a.mot, code);
     if (!m.Present()) {
-        c.AjouteTexte("Attention: ");
-        c.AjouteMot(a.mot, 130);
-        c.AjouteTexte(" peut constituer une impropriété selon le sens qu’on lui donne."_mr);
+        ComposeImproprieteSelonSens(c, a.mot);
         SignaleRemarqueDUsage(a.mot, code, true, &c, false, true, false);
         return;
     }
-    if (const char* d = Definition(a.mot)) {
-        c.AjouteMot(a.mot, 130);
-        c.AjouteTexte(" signifie ");
-        c.AjouteTexte(d);
-        c.AjouteTexte(". S’il est employé"_mr);
-        c.AjouteTexte(fragment);
-        c.AjouteTexte(" au sens de ");
-        c.AjouteTexte(m.Donne());
-        c.AjouteTexte(", il");
-    } else {
-        c.AjouteTexte("S’il est employé"_mr);
-        c.AjouteTexte(fragment);
-        c.AjouteTexte(" au sens de ");
-        c.AjouteTexte(m.Donne());
-        c.AjouteTexte(", ");
-        c.AjouteMot(a.mot, 130);
-    }
+    if (const char* d = Definition(a.mot))
+        ComposeImproprieteDeSensDefinie(c, a.mot, d, fragment, m.Donne());
+    else
+        ComposeImproprieteDeSens(c, fragment, m.Donne(), a.mot);
     SignaleRemarqueDUsage(a.mot, code, false, &c, true, true, false);
 }
 
@@ -190,24 +171,16 @@ bool Anglicisme(const Appel& a, typContexte& c)
     uint16_t code = 0;
     if (a.Trait(106)) {
         code = 106;
-        c.AjouteTexte("Au Québec, on recommande d’employer "_mr);
-        c.AjouteTexte(r.Donne());
-        c.AjouteTexte(" plutôt que l’anglicisme "_mr);
-        c.AjouteMot(a.mot, 130);
-        c.AjouteTexte("; cet anglicisme est toléré ailleurs dans la francophonie."_mr);
+        ComposeAnglicismeQuebec(c, r.Donne(), a.mot);
     } else if (a.Trait(109)) {
         code = 109;
-        c.AjouteTexte("On suggère d’employer "_mr);
-        c.AjouteTexte(r.Donne());
-        c.AjouteTexte(" plutôt que l’anglicisme "_mr);
-        c.AjouteMot(a.mot, 130);
-        c.AjouteTexte(".");
+        ComposeAnglicismeSuggere(c, r.Donne(), a.mot);
     } else {
         code = a.Trait(110) ? 110 : 105;
-        if (code == 110) c.AjouteTexte("[Québec] "_mr);
-        if (marque) c.AjouteTexte("À moins de vouloir délibérément mentionner le nom de cette marque déposée, "_mr);
+        if (code == 110) ComposePrefixeQuebec(c);
+        if (marque) ComposePrefixeMarqueDeposee(c);
         ComposeRemplacement(c, a, r.Donne());
-        c.AjouteTexte(" constitue un anglicisme.");
+        ComposeFinAnglicisme(c);
     }
     SignaleRemarqueDUsage(a.mot, code, correction, &c, false, true, false);
     return true;
@@ -224,7 +197,7 @@ void Calque(const Appel& a, typContexte& c)
     else
         return;
     if (!Texte(a.mot, code).Present() || a.mot->DonneMotRemplacement(code, nullptr) != nullptr) return;
-    if (code == 108) c.AjouteTexte("[Québec] "_mr);
+    if (code == 108) ComposePrefixeQuebec(c);
     SignaleRemplacement(a, c, code);
 }
 
@@ -245,37 +218,30 @@ void AnglicismeDeSens(const Appel& a)
     const Texte m(a.mot, f);
     const char* d = Definition(a.mot);
     typContexte c;
-    if (f == 159 || f == 161 || f == 162 || f == 163) c.AjouteTexte("[Québec] "_mr);
+    if (f == 159 || f == 161 || f == 162 || f == 163) ComposePrefixeQuebec(c);
     if (!m.Present() && d == nullptr) {
-        c.AjouteTexte("Prenez garde: il se peut que le sens que vous donnez à l’expression "_mr);
+        ComposeSensPrenezGarde(c);
         c.AjouteMot(a.mot, forme);
-        c.AjouteTexte(" en fasse un anglicisme. Consultez le dictionnaire de définitions au besoin."_mr);
+        ComposeSensPrenezGardeFin(c);
     } else {
-        c.AjouteTexte(d != nullptr ? "En français, "_mr : "Attention: ");
-        c.AjouteTexte("l’expression "_mr);
+        if (d != nullptr)
+            ComposeSensEnFrancais(c);
+        else
+            ComposeSensAttention(c);
         c.AjouteMot(a.mot, forme);
         if (d != nullptr) {
-            c.AjouteTexte(" signifie ");
-            c.AjouteTexte(d);
-            c.AjouteTexte(". ");
+            ComposeSensSignifie(c, d);
             if (f == 160) {
-                c.AjouteTexte("Prenez garde: il se peut que vous ayez traduit littéralement un mot anglais"_mr);
-                if (m.Present()) {
-                    c.AjouteTexte(", et que l’équivalent français correct soit plutôt "_mr);
-                    c.AjouteTexte(m.Donne());
-                }
-                c.AjouteTexte(". Consultez le dictionnaire de définitions au besoin."_mr);
+                ComposeSensTraduitLitteralement(c);
+                if (m.Present()) ComposeSensEquivalentFrancais(c, m.Donne());
+                ComposeSensConsultez(c);
             } else if (m.Present()) {
-                c.AjouteTexte("Elle constitue un anglicisme si vous lui donnez le sens de ");
-                c.AjouteTexte(m.Donne());
-                c.AjouteTexte(".");
+                ComposeSensElleConstitue(c, m.Donne());
             } else {
-                c.AjouteTexte("Prenez garde: il se peut que le sens que vous lui donnez en fasse un anglicisme.");
+                ComposeSensPrenezGardeSens(c);
             }
         } else {
-            c.AjouteTexte(" constitue un anglicisme si vous lui donnez le sens de ");
-            c.AjouteTexte(m.Donne());
-            c.AjouteTexte(".");
+            ComposeSensConstitue(c, m.Donne());
         }
     }
     const uint16_t numero = DonneTablesMarques().usages.noGravite0[f - 113];
@@ -487,12 +453,7 @@ void QuebecEtRegistre(const Appel& a, uint16_t i)
     }
     const uint16_t codeRegistre = i == 164 ? 147 : i == 166 ? 148 : 146;
     typContexte c;
-    if (d != nullptr) {
-        c.AjouteMot(w, 130);
-        c.AjouteTexte(" signifie ");
-        c.AjouteTexte(d);
-        c.AjouteTexte(". ");
-    }
+    if (d != nullptr) ComposeDefinition(c, w, d);
     // The lead of the sentence: "Il" / "il" after the definition, else the
     // word.
     auto tete = [&](const char* pronom) {
@@ -512,27 +473,21 @@ void QuebecEtRegistre(const Appel& a, uint16_t i)
         }
         if (qSimple) {
             tete("Il");
-            c.AjouteTexte(" constitue une expression québécoise. De plus, au sens de "_mr);
-            c.AjouteTexte(ms.Donne());
-            c.AjouteTexte(", il relève "_mr);
-            c.AjouteTexte(registre);
-            c.AjouteTexte(".");
+            ComposeQuebecDePlusRegistre(c, ms.Donne(), registre);
             SignaleRemarqueDUsage(w, codeRegistre, false, &c, false, true, false);
             return;
         }
         if (rSimple) {
             tete("Il");
-            c.AjouteTexte(i == 164   ? " constitue une expression familière. De plus, au sens de "_mr
-                          : i == 166 ? " constitue une expression très familière. De plus, au sens de "_mr
-                                     : " constitue une expression de style soutenu. De plus, au sens de "_mr);
-            c.AjouteTexte(mq.Donne());
-            c.AjouteTexte(", il est propre à la langue québécoise."_mr);
+            ComposeRegistreDePlusQuebec(c,
+                                        i == 164   ? "familière"_mr
+                                        : i == 166 ? "très familière"_mr
+                                                   : "de style soutenu",
+                                        mq.Donne());
             SignaleRemarqueDUsage(w, codeRegistre, false, &c, false, true, false);
             return;
         }
-        c.AjouteTexte("Au sens de ");
-        c.AjouteTexte(ms.Donne());
-        c.AjouteTexte(", ");
+        ComposeAuSensDeTexte(c, ms.Donne());
         if (i == 165 && d != nullptr) {
             c.AjouteTexte("il");
             SignaleRemarqueDUsage(w, codeRegistre, false, &c, true, true, false);
@@ -542,11 +497,11 @@ void QuebecEtRegistre(const Appel& a, uint16_t i)
             c.AjouteMot(w, 130);
         else
             tete("il");
-        c.AjouteTexte(i == 164   ? " relève de la langue familière. De plus, au sens de "_mr
-                      : i == 166 ? " constitue une expression très familière. De plus, au sens de "_mr
-                                 : " relève d’un style soutenu. De plus, au sens de "_mr);
-        c.AjouteTexte(mq.Donne());
-        c.AjouteTexte(", il est propre à la langue québécoise."_mr);
+        ComposeRegistreSensDePlusQuebec(c,
+                                        i == 164   ? "relève de la langue familière"_mr
+                                        : i == 166 ? "constitue une expression très familière"_mr
+                                                   : "relève d’un style soutenu"_mr,
+                                        mq.Donne());
         SignaleRemarqueDUsage(w, codeRegistre, false, &c, false, true, false);
         return;
     }
@@ -555,9 +510,7 @@ void QuebecEtRegistre(const Appel& a, uint16_t i)
         SignaleRemarqueDUsage(w, 136, true, &c, true, true, false);
         return;
     }
-    c.AjouteTexte("Au sens de ");
-    c.AjouteTexte(mq.Donne());
-    c.AjouteTexte(", ");
+    ComposeAuSensDeTexte(c, mq.Donne());
     tete("il");
     SignaleRemarqueDUsage(w, 136, false, &c, true, true, false);
 }
@@ -699,10 +652,7 @@ void SignaleRemarqueDeSens(Mot* mot, uint16_t code, bool suppression, const typL
     typContexte c;
     if (m.Present()) {
         if (!tout && !RemarqueDUsageEstASignalerSelon(code, true, 0, lien)) return;
-        c.AjouteTexte("Au sens de ");
-        c.AjouteTexte(m.Donne());
-        c.AjouteTexte(", ");
-        c.AjouteMot(mot, 130);
+        ComposeAuSensDe(c, m.Donne(), mot);
         SignaleRemarqueDUsage(mot, code, false, &c, true, true, false);
         return;
     }
@@ -725,10 +675,7 @@ bool SignaleRemarqueDeRegistre(Mot* mot, uint16_t code, bool avecAutres, const t
     bool correction = true;
     if (m.Present()) {
         if (!tout && !RemarqueDUsageEstASignalerSelon(code, true, 0, lien)) return false;
-        c.AjouteTexte("Au sens de ");
-        c.AjouteTexte(m.Donne());
-        c.AjouteTexte(", ");
-        c.AjouteMot(mot, 130);
+        ComposeAuSensDe(c, m.Donne(), mot);
         correction = false;
     } else {
         if (!tout && !RemarqueDUsageEstASignalerSelon(code, false, 0, lien)) return false;

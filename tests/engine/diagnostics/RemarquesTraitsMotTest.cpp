@@ -23,7 +23,7 @@ using remarques_essai::Entree;
 
 class RemarquesTraitsMot : public remarques_essai::RemarquesEssai {
 protected:
-    RemarquesTraitsMot() : RemarquesEssai({724, 1175}) {}
+    RemarquesTraitsMot() : RemarquesEssai({724, 1175, 881}) {}
 
     // The word's remarks on its one-word link, T false.
     Mot* Remarques(const Entree& e, bool tout = false)
@@ -359,6 +359,47 @@ TEST_F(RemarquesTraitsMot, RemarksOfASenseAndOfSensitiveWords)
     Mot* marque = Lis(juron);
     marque->SignaleRemarquesDUsage(Lien(marque, 0, 0x40), false);
     EXPECT_TRUE(Detections(marque).empty());
+}
+
+TEST_F(RemarquesTraitsMot, TheRowsOfTheCombinedQuebecAndRegisterRemark)
+{
+    struct Cas {
+        const char* quoi;
+        Entree mot;
+        uint16_t numero;
+        const char* message;
+    };
+    const std::vector<Cas> cas = {
+        {"Quebec of a sense, plain register",
+         {"char", 45, {136, 164}, {{136, "automobile"}}},
+         271,
+         "\vGChar\vg constitue une expression familière. De plus, au sens de automobile, il est propre à la "
+         "langue québécoise."_mr},
+        {"plain Quebec, register of a sense",
+         {"char", 45, {136, 166}, {{166, "voiture"}}},
+         275,
+         "\vGChar\vg constitue une expression québécoise. De plus, au sens de voiture, il relève de la langue "
+         "très familière."_mr},
+        {"both of a sense, formal, defined",
+         {"char", 45, {136, 165}, {{165, "véhicule"_mr}, {136, "auto"}}, 0, 0, 0, 0, {}, "automobile"},
+         273,
+         "\vGChar\vg signifie automobile. Au sens de véhicule, il constitue une expression de style soutenu et "
+         "particulière au Québec."_mr},
+        {"plain Quebec, register not signalled",
+         {"char", 45, {136, 164}, {}, 881, 0, 1},
+         262,
+         "\vGChar\vg constitue une expression particulière au Québec."_mr},
+        {"Quebec of a sense, register not signalled",
+         {"char", 45, {136, 164}, {{136, "auto"}}, 881, 0, 1},
+         269,
+         "Au sens de auto, \vGchar\vg constitue une expression particulière au Québec."_mr},
+    };
+    for (const Cas& c : cas) {
+        Mot* m = Remarques(c.mot);
+        ASSERT_EQ(Detections(m).size(), 1u) << c.quoi;
+        EXPECT_EQ(Detections(m)[0]->monNoDetection, c.numero) << c.quoi;
+        EXPECT_EQ(Messages(m), std::vector<std::string>{c.message}) << c.quoi;
+    }
 }
 
 }  // namespace
