@@ -103,6 +103,7 @@ const std::vector<ServiceNomme> kServicesNommes = {
     {"engine/words/Mot.h", "MetsIndicateurs", "EffaceIndicateurs", false},
     {"engine/words/Mot.h", "MetsMorphoVerbe", "MetsMorphologie", false},
     {"engine/words/Mot.h", "ATraitSemantiqueQualifie", "ATraitSemantiqueDUnSens", false},
+    {"engine/words/Mot.h", "CopieTexteTrait", "DonneSensTrait", false},
     {"engine/words/Analex.h", "AjouteHomophones", "AppliqueConfusions", false},
     {"engine/words/Analex.h", "LectureDejaVue", "LectureExisteDeja", false},
     {"engine/words/Analex.h", "AjouteVarianteMorpho", "AjouteLectureVariante", false},
