@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "tests/engine/diagnostics/RemarquesEssai.h"
 #include "tests/engine/predicates/NoeudsEssai.h"
@@ -16,7 +18,7 @@ using remarques_essai::Entree;
 
 class FiltreRemarquesUsage : public remarques_essai::RemarquesEssai {
 protected:
-    FiltreRemarquesUsage() : RemarquesEssai({663, 830}) {}
+    FiltreRemarquesUsage() : RemarquesEssai({663, 830, 522, 833, 942, 589, 1091}) {}
 
     const typLien* Simple(uint16_t fonction = 0) { return Lien(Lis({}), fonction); }
 };
@@ -149,6 +151,48 @@ TEST_F(FiltreRemarquesUsage, TheRestrictionOfTrait1191)
     const typLien lien{nullptr, noeud, 0, 0};
     EXPECT_FALSE(RemarqueDUsageDeSensEstASignaler(291, &lien));
     EXPECT_TRUE(EstSansRestriction1191(nullptr));
+}
+
+TEST_F(FiltreRemarquesUsage, WhereAnAnglicismOfMeaningIsNotPlausible)
+{
+    // A node of the known lexeme with one child under a function, the
+    // child's node category and its head word's traits.
+    auto noeud = [&](int lexie, uint16_t fonction, uint8_t sorte, uint16_t categorieFils,
+                     std::vector<uint16_t> traitsFils) {
+        Entree tete;
+        tete.lexie = lexie;
+        SArbre* n = new (&tas) SArbre(Lis(tete), &tas);
+        if (fonction != 0) {
+            Entree f;
+            f.traits = std::move(traitsFils);
+            SArbre* fils = new (&tas) SArbre(Lis(f), &tas);
+            fils->MetsCategorie(categorieFils);
+            noeuds_essai::Avec(tas, n, fils, fonction, sorte);
+        }
+        liens.push_back(typLien{nullptr, n, 0, 0});
+        return &liens.back();
+    };
+    struct Cas {
+        const char* quoi;
+        const typLien* lien;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"a plain word", noeud(0, 0, 0, 0, {}), true},
+        {"lexeme 1091", noeud(1091, 0, 0, 0, {}), false},
+        {"lexeme 522 with a child of function 193", noeud(522, 193, 2, 100, {}), false},
+        {"lexeme 522 alone", noeud(522, 0, 0, 0, {}), true},
+        {"lexeme 833 with a left child of function 197", noeud(833, 197, 1, 100, {}), false},
+        {"lexeme 942, determiner without trait 1072", noeud(942, 110, 1, 100, {}), false},
+        {"lexeme 942, determiner with trait 1072", noeud(942, 110, 1, 100, {1072}), true},
+        {"lexeme 589, complement 85 of category 405", noeud(589, 85, 2, 405, {}), false},
+        {"lexeme 589, complement 85 with trait 372", noeud(589, 85, 2, 405, {372}), true},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(EstAnglicismeDeSensPlausible(c.lien), c.attendu) << c.quoi;
+        EXPECT_EQ(RemarqueDUsageDeSensEstASignaler(151, c.lien), c.attendu) << c.quoi;
+    }
+    EXPECT_TRUE(EstAnglicismeDeSensPlausible(nullptr));
 }
 
 }  // namespace
