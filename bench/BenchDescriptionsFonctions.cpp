@@ -1,7 +1,8 @@
 // The descriptions of syntactic functions of every node of a tree of 20
 // nodes (fixed texts, texts composed with the governor, the root's builder,
 // coordinated nodes), attached to their words by the walk from the root.
-// Goal: <= 40 us for the tree.
+// Goals: <= 40 us for the tree with fixed and composed texts, <= 60 us
+// with builders that choose their text.
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,8 @@
 namespace {
 
 struct Arbre {
-    Arbre()
+    // `autres`: the functions of the seven leaves under the root.
+    explicit Arbre(const uint16_t (&autres)[7])
     {
         InstalleDiagnosticsMot();
         lexie.MetsAnalex(&analex);
@@ -50,7 +52,6 @@ struct Arbre {
         racine = feuilles[12];
         const uint16_t fonctions[] = {74, 99, 275};
         for (int g = 2; g >= 0; --g) racine = Avec(racine, groupes[g], fonctions[g]);
-        const uint16_t autres[] = {296, 183, 298, 4, 28, 71, 131};
         for (int i = 13; i < 20; ++i) racine = Avec(racine, feuilles[static_cast<size_t>(i)], autres[i - 13]);
     }
     SArbre* Avec(SArbre* n, SArbre* fils, uint16_t fonction)
@@ -67,9 +68,8 @@ struct Arbre {
     SArbre* racine = nullptr;
 };
 
-void BM_DecritLesNoeudsDUnArbreDeVingt(benchmark::State& state)
+void Decrit(benchmark::State& state, Arbre& a, double objectif)
 {
-    Arbre a;
     Tas pool(1 << 16, 1 << 16);
     for (auto _ : state) {
         for (Mot* m : a.mots) m->MetsDescriptionFonction(nullptr);
@@ -77,9 +77,26 @@ void BM_DecritLesNoeudsDUnArbreDeVingt(benchmark::State& state)
         benchmark::DoNotOptimize(a.mots[12]->DonneDescriptionFonction());
         pool.Vide();
     }
-    state.counters["us_objectif"] = 40;
+    state.counters["us_objectif"] = objectif;
+}
+
+// Leaves of fixed texts and texts composed with the governor.
+void BM_DecritLesNoeudsDUnArbreDeVingt(benchmark::State& state)
+{
+    Arbre a({296, 183, 298, 4, 28, 71, 131});
+    Decrit(state, a, 40);
 }
 BENCHMARK(BM_DecritLesNoeudsDUnArbreDeVingt)->Unit(benchmark::kMicrosecond);
+
+// Leaves under builders that choose their text: subject, epithet,
+// introducer, complement, adverbial complement, modifier, incidental
+// element.
+void BM_DecritAvecLesConstructeurs(benchmark::State& state)
+{
+    Arbre a({270, 137, 223, 85, 53, 38, 51});
+    Decrit(state, a, 60);
+}
+BENCHMARK(BM_DecritAvecLesConstructeurs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

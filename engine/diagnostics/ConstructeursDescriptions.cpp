@@ -1,6 +1,7 @@
 #include "engine/diagnostics/ConstructeursDescriptions.h"
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/diagnostics/OutilsDescriptions.h"
 #include "engine/diagnostics/TableDescriptionsFonctions.h"
 #include "engine/diagnostics/donnees/LignesDescriptionsFonctions.h"
 #include "engine/parse/SArbre.h"
@@ -8,32 +9,10 @@
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexteFonction.h"
 
+using namespace outils_descriptions;
+using namespace outils_noeud;
+
 namespace {
-
-SArbre* Noeud(const typLien* lien)
-{
-    return lien != nullptr ? lien->monNoeud : nullptr;
-}
-
-SArbre* Gouverneur(const typLien* lien)
-{
-    return lien != nullptr && lien->monLienParent != nullptr ? lien->monLienParent->monNoeud : nullptr;
-}
-
-// The node's words in the form code, through the node whose children are
-// read (for a coordination with a shared head, the node it wraps).
-void Designe(typContexteFonction* contexte, SArbre* noeud, uint8_t forme)
-{
-    if (noeud == nullptr) return;
-    SArbre* mots = noeud->DonneNoeudDesFils();
-    contexte->DesigneMot(mots != nullptr ? mots : noeud).EcrisMotDesigne(forme);
-}
-
-bool TeteEstDeCategorie(SArbre* noeud, uint16_t categorie)
-{
-    const Mot* tete = noeud->DonneNoyau();
-    return tete != nullptr && tete->EstCategorie(categorie, false);
-}
 
 const char* const kSegmentAnalyse = "constitue un des éléments du segment analysé"_mr;
 
@@ -45,14 +24,14 @@ void DecrisTexteDeLaTable(const typLien* lien, typContexteFonction* contexte, ui
     const LigneDescriptionFonction& ligne = TableLignesDescriptionsFonctions[fonction];
     contexte->AjouteTexte(ligne.debut);
     if (ligne.forme == 0) return;
-    Designe(contexte, Gouverneur(lien), ligne.forme);
+    Designe(contexte, G(lien), ligne.forme);
     if (ligne.fin != nullptr && ligne.fin[0] != 0) contexte->AjouteTexte(ligne.fin);
-    if (ligne.formeNoeud != 0) Designe(contexte, Noeud(lien), ligne.formeNoeud);
+    if (ligne.formeNoeud != 0) Designe(contexte, N(lien), ligne.formeNoeud);
 }
 
 void DecrisNoyauDePhrase(const typLien* lien, typContexteFonction* contexte, uint16_t /*fonction*/)
 {
-    SArbre* n = Noeud(lien);
+    SArbre* n = N(lien);
     if (n == nullptr || contexte == nullptr) return;
     if (n->EstVerbe()) {
         // After the "noyau de la " + clause of the entry.
@@ -63,7 +42,7 @@ void DecrisNoyauDePhrase(const typLien* lien, typContexteFonction* contexte, uin
         return;
     }
     for (const uint16_t ponctuation : {180, 183, 184, 185, 187})
-        if (TeteEstDeCategorie(n, ponctuation)) {
+        if (EstCategorie(n, ponctuation)) {
             contexte->AjouteTexte("ponctue le texte");
             return;
         }
@@ -76,7 +55,7 @@ void DecrisNoyauDePhrase(const typLien* lien, typContexteFonction* contexte, uin
         contexte->AjouteTexte("indique la ville de destination");
     else if (n->DonneFilsDeFonction(189) != nullptr)
         contexte->AjouteTexte("nom générique de la voie de circulation"_mr);
-    else if (TeteEstDeCategorie(n, 45) && !n->SansFilsSignificatif(false))
+    else if (EstCategorie(n, 45) && !n->SansFilsSignificatif(false))
         contexte->AjouteTexte("noyau du groupe nominal");
     else
         contexte->AjouteTexte(kSegmentAnalyse);
@@ -93,7 +72,7 @@ void DecrisPauseVirgule(const typLien* lien, typContexteFonction* contexte, uint
 
 void DecrisPersonnePredominante(const typLien* lien, typContexteFonction* contexte, uint16_t /*fonction*/)
 {
-    SArbre* n = Noeud(lien);
+    SArbre* n = N(lien);
     if (n == nullptr || contexte == nullptr) return;
     contexte->AjouteTexte(n->DonneNombre() == 1 ? "Personne prédominante"_mr : "Personnes prédominantes"_mr);
     contexte->AjouteTexte(" dans le déroulement de l’action"_mr);

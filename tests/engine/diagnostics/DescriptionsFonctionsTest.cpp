@@ -143,7 +143,7 @@ TEST_F(DescriptionsFonctions, TheWordCollectsEveryDescriptionOfItsNodes)
     const typLien racine{nullptr, gouverneur, 0, 0};
     const typLien pause{&racine, n, 296, 0};
     const typLien segment{&racine, n, 298, 0};
-    const typLien vide{&racine, n, 3, 0};
+    const typLien vide{&racine, n, 33, 0};
     DecrisFonctionNoeud(n, &pause, &tas);
     char** d = mot->DonneDescriptionFonction();
     ASSERT_NE(d, nullptr);
@@ -157,7 +157,8 @@ TEST_F(DescriptionsFonctions, TheWordCollectsEveryDescriptionOfItsNodes)
     ASSERT_EQ(NbTextes(d), 3);
     EXPECT_STREQ(d[1], "indique une pause brève à l’oral"_mr);
     EXPECT_STREQ(d[2], "constitue un des éléments du segment analysé"_mr);
-    // A builder that appends nothing still attaches its empty text.
+    // A builder that appends nothing (a function-33 modifier whose governor
+    // has no left child of function 223) still attaches its empty text.
     DecrisFonctionNoeud(n, &vide, &tas);
     d = mot->DonneDescriptionFonction();
     EXPECT_STREQ(d[0], "\x08; \x08; ");

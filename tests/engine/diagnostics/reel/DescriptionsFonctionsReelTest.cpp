@@ -19,56 +19,16 @@
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "tests/engine/diagnostics/DescriptionsEssai.h"
+#include "tests/engine/diagnostics/reel/DescriptionsReel.h"
 #include "tests/engine/words/reel/AnalexReel.h"
 
 namespace {
 
 using descriptions_essai::Deplie;
 
-class DescriptionsReel : public essai_reel::PhraseReelEssai {
-protected:
-    static void SetUpTestSuite()
-    {
-        PhraseReelEssai::SetUpTestSuite();
-        InstalleDiagnosticsMot();
-    }
-
-    // The leaf of the first reading at the token that passes the test
-    // (retained or not); null, with a failure listing the readings, when
-    // none does.
-    SArbre* Feuille(int jeton, const std::function<bool(Mot*)>& test)
-    {
-        std::string vues;
-        for (Mot* m : Lectures(jeton)) {
-            if (test(m)) return new (&tas) SArbre(m, &tas);
-            vues += std::string(m->DonneForme() != nullptr ? m->DonneForme() : "?") + "/" +
-                    std::to_string(m->DonneCategorie()) + "/" + std::to_string(m->DonneModes()) + " ";
-        }
-        ADD_FAILURE() << "no reading at token " << jeton << ": " << vues;
-        return nullptr;
-    }
-    SArbre* DeCategorie(int jeton, uint16_t categorie)
-    {
-        return Feuille(jeton, [categorie](Mot* m) { return m->DonneCategorie() == categorie; });
-    }
-    SArbre* Verbe(int jeton, uint16_t modes)
-    {
-        return Feuille(jeton, [modes](Mot* m) { return (m->DonneModes() & modes) != 0; });
-    }
-    // The head with the dependant under the function, as a rule attaches
-    // it (the span widened, the side by position).
-    SArbre* Avec(SArbre* n, SArbre* fils, uint16_t fonction)
-    {
-        return new (&tas) SArbre(n, fils, fonction, 0, false, false, false, false, &tas);
-    }
-    static std::string Description(SArbre* n) { return Deplie(n->DonneNoyau()->DonneDescriptionFonction()); }
-    void Decris(SArbre* racine) { AttacheDescriptionsFonctionsArbre(racine, &tas, nullptr); }
-
-    Tas tas{1 << 16, 1 << 16};
-};
-
 // «Il mange une pomme.»: the root verb gets exactly the clause it heads;
-// the object gets its row's text and the verb, the long fragment first.
+// the object gets its row's text and the verb, the long fragment first;
+// the subject and the determiner name their governors.
 TEST_F(DescriptionsReel, TheVerbAndItsObject)
 {
     Analyse("Il mange une pomme."_mr);
@@ -87,8 +47,10 @@ TEST_F(DescriptionsReel, TheVerbAndItsObject)
     EXPECT_STREQ(d[0], "\x08\vGmange\vg");
     EXPECT_STREQ(d[1], "complément d’objet direct de "_mr);
     EXPECT_EQ(d[2], nullptr);
-    // A personal pronoun without an antecedent gets no note.
-    EXPECT_EQ(Description(il), "");
+    // The subject; a personal pronoun without an antecedent gets no note.
+    EXPECT_EQ(Description(il), "sujet de \vGmange\vg");
+    // The determiner names its noun in form 17.
+    EXPECT_EQ(Description(une), "détermine le nom \vGpomme\vg"_mr);
 }
 
 // «Le chat et le chien dorment.»: the coordination, and a node with a
@@ -113,7 +75,7 @@ TEST_F(DescriptionsReel, CoordinatedElements)
     Decris(dorment);
     const std::string coordonne = "élément coordonné; "_mr;
     EXPECT_EQ(Description(dorment), "noyau de la proposition");
-    EXPECT_EQ(Description(chat), coordonne + "; noyau du groupe nominal");
+    EXPECT_EQ(Description(chat), coordonne + "sujet de \vGdorment\vg; noyau du groupe nominal");
     EXPECT_EQ(Description(chien), "noyau du groupe nominal");
 
     // The same words without a coordination node: «chien» coordinated to
@@ -211,7 +173,9 @@ TEST_F(DescriptionsReel, PronounStandingForAnImperative)
     const struct {
         uint16_t nombre;
         const char* note;
-    } cas[] = {{1, "; mis pour «tu», sujet sous-entendu de \vGviens\vg"_mr}, {2, ""}};
+    } cas[] = {
+        {1, "reprend «tu», sujet sous-entendu de \vGviens\vg; mis pour «tu», sujet sous-entendu de \vGviens\vg"_mr},
+        {2, "reprend «vous», sujet sous-entendu de \vGviens\vg"_mr}};
     for (const auto& c : cas) {
         Analyse("Viens ici, toi."_mr);
         SArbre* viens = Verbe(0, 8);
@@ -235,7 +199,7 @@ TEST_F(DescriptionsReel, PronounStandingForAnImperative)
     const struct {
         uint16_t categorie;
         const char* note;
-    } relatifs[] = {{130, ""}, {120, "; mis pour \vGchat\vg"}};
+    } relatifs[] = {{130, "sujet de \vGdort\vg"}, {120, "sujet de \vGdort\vg; mis pour \vGchat\vg"}};
     for (const auto& c : relatifs) {
         Analyse("Le chat qui dort."_mr);
         SArbre* chat = DeCategorie(1, 45);
