@@ -10,6 +10,7 @@
 #include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/diagnostics/donnees/MessagesModes.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/typFils.h"
 #include "engine/parse/typLien.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/OutilsNoeud.h"
@@ -20,7 +21,8 @@
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
-// The operations under their names here: SujetEstJe is
+// The operations under their names here: Mot::EstPrecedeDeTiret is
+// Mot::AEtatBit0; SujetEstJe is
 // SujetEstPronom113PremierePersonneSingulier; Mot::AMarque4 is
 // Mot::AEtatBit4; SArbre::UnFilsDroitSatisfaitDepuisLaFin is
 // SArbre::UnFilsDroitSatisfait (a search for any such child).
@@ -259,12 +261,52 @@ void VerifieModeApresConjonction(const typLien* lien, SArbre* n, SArbre* v, SArb
 
 namespace {
 
-// The fixed incises where the subjunctive stands («dût-il», «fût-ce»...):
-// their hyphen test is not built, so none is recognised and the
-// subjunctive is left to the remark below only when the verb lacks the
-// indicative.
-bool EstInciseFigeeAuSubjonctif(SArbre* /*n*/, SArbre* /*v*/, SArbre* /*s*/)
+// Nothing but passed-over children (and, with `pauses`, comma pauses of
+// function 295) stands before the head word.
+bool RienAvantLeNoyau(SArbre* n, bool pauses)
 {
+    if (n->DonneDebut() == n->DonneNoyau()->DonneDebut()) return true;
+    SArbre* d = n->DonneNoeudDesFils();
+    const typFils* f = d->DonneEntrees();
+    for (int i = 0; i < d->DonneNbFils(); ++i) {
+        if (!f[i].A(typFils::kGauche)) continue;
+        if (!f[i].A(typFils::kIgnorable) && !(pauses && f[i].maFonction == 295)) return false;
+    }
+    return true;
+}
+
+// Every right child of the node is of the function or the subject's.
+bool DroitsDe(SArbre* n, uint16_t fonction)
+{
+    SArbre* premier = nullptr;
+    bool marque = false;
+    return n->FonctionsFilsDroitsParmi(&premier, &marque, false, fonction, 270);
+}
+
+// The fixed incises where the subjunctive stands («dût-il», «fût-ce»): a
+// pronoun subject after the verb, joined to it by a hyphen.
+bool EstInciseFigeeAuSubjonctif(SArbre* n, SArbre* v, SArbre* s)
+{
+    if (!AvecNoyau(s) || !SArbre::Precede(v, s) || !s->DonneNoyau()->AEtatBit0()) return false;
+    const uint16_t cs = CategorieMot(s);
+    if (EstLexie(n, 185) && cs == 122 && FilsGauche(n, 187) != nullptr && FilsDroit(n, 245) != nullptr) return true;
+    if (cs < 108 || cs > 150) return false;
+    SArbre* premier = nullptr;
+    bool marque = false;
+    const bool gauches =
+        (n->FonctionsFilsGauchesParmi(&premier, &marque, true, 47, 270) && n->DonneAuxiliaire() != nullptr) ||
+        RienAvantLeNoyau(n, true);
+    if (!gauches) return false;
+    if (EstLexie(n, 185)) {
+        SArbre* f45 = FilsDroit(n, 45);
+        if (f45 != nullptr && (DeClasse(f45, 632) || f45->DonneCategorie() == 511) && DroitsDe(n, 45)) return true;
+        if (FilsDroit(n, 55) != nullptr && DroitsDe(n, 55)) return true;
+        return FilsDroit(n, 53) != nullptr && DroitsDe(n, 53);
+    }
+    if (EstLexie(n, 154) || EstLexie(n, 285)) {
+        SArbre* f74 = FilsDroit(n, 74);
+        return AvecNoyau(f74) && f74->EstVerbe() && DroitsDe(n, 74);
+    }
     return false;
 }
 

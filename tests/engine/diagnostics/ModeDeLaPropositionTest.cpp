@@ -280,6 +280,63 @@ TEST_F(ModeDeLaProposition, IncisesAndIncidentes)
     }
 }
 
+// The fixed incidentes of the subjunctive («dût-il partir»): a pronoun
+// subject after the verb joined by a hyphen, lexeme 154 with a verbal
+// complement. A passé simple there takes the subjunctive; a subjunctive is
+// left alone; without the hyphen the indicative stands.
+TEST_F(ModeDeLaProposition, FixedIncidentesOfTheSubjunctive)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t modes, temps;
+        bool tiret;
+        std::vector<uint16_t> imposes;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {"«dut-il partir»",
+         1,
+         8,
+         true,
+         {2},
+         "Le verbe de cette proposition incidente doit être au subjonctif plutôt qu’à l’indicatif."_mr},
+        {"«dût-il partir»", 2, 2, true, {}, nullptr},
+        {"«dût il partir», no hyphen",
+         2,
+         2,
+         false,
+         {1},
+         "Le verbe de cette proposition incidente doit être à l’indicatif plutôt qu’au subjonctif."_mr},
+    };
+    for (const Cas& c : cas) {
+        SArbre* dut = V({.categorie = 151,
+                         .lexie = 154,
+                         .debut = 3,
+                         .nombre = 1,
+                         .personnes = 4,
+                         .modes = c.modes,
+                         .temps = c.temps,
+                         .categorieArbre = 342});
+        Avec(dut, Proposition(151, 16, 0, 5), 74, 2);
+        Avec(dut,
+             V({.categorie = 122,
+                .debut = 4,
+                .nombre = 1,
+                .personnes = 4,
+                .marquesMot = static_cast<uint8_t>(c.tiret ? 1 : 0)}),
+             270, 2);
+        const typLien haut{nullptr, Proposition(151, 1, 1, 0, 4), 0, 0};
+        const typLien lien{&haut, dut, 134, 0};
+        VerifieModeDeLaProposition(&lien, false);
+        EXPECT_EQ(Lu(dut)->modesImposes, c.imposes) << c.quoi;
+        const auto d = Detections(dut);
+        ASSERT_EQ(d.size(), c.message != nullptr ? 1u : 0u) << c.quoi;
+        if (c.message != nullptr) {
+            EXPECT_EQ(d[0].message, c.message) << c.quoi;
+        }
+    }
+}
+
 TEST_F(ModeDeLaProposition, ConjunctionThatDiscouragesTheIndicative)
 {
     struct Cas {
