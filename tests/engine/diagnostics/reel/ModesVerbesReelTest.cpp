@@ -365,4 +365,52 @@ TEST_F(ModesVerbesReel, SiWithAConditional)
     EXPECT_EQ(m[0].categorie, 454);
 }
 
+// Main clauses and an incise of real sentences: «Il vienne demain.» with
+// the pass flag, «Qu’il vient !» (a root of category 469), «…, dise-t-il.»
+// (an incise, 283, in the subjunctive).
+TEST_F(ModesVerbesReel, MainClausesAndIncise)
+{
+    struct Cas {
+        const char* phrase;
+        const char* verbe;
+        uint16_t categorie, fonction;
+        bool sujet;
+        const char* message;
+        int type, numero, categorieDetection;
+        uint16_t modes;
+    };
+    const Cas cas[] = {
+        {"Il vienne demain.", "vienne", 0, 0, false, "Ce verbe principal doit être à l’indicatif.\r"_mr, 50, 45, 449,
+         1},
+        {"Qu’il vient !"_mr, "vient", 469, 0, false,
+         "Si cette expression s’apparente à un ordre (ex.: «Qu’il parte!»), le verbe doit être au subjonctif.\r"_mr, 12,
+         45, 453, 1},
+        {"Rien, dise-t-il."_mr, "dise", 283, 134, true,
+         "Le verbe d’une proposition incise doit être à l’indicatif plutôt qu’au subjonctif.\r"_mr, 50, 45, 512, 1},
+    };
+    for (const Cas& c : cas) {
+        Analyse(c.phrase);
+        SArbre* v = Feuille(c.verbe, 151);
+        ASSERT_NE(v, nullptr) << c.phrase;
+        if (c.categorie != 0) v->MetsCategorie(c.categorie);
+        if (c.sujet) {
+            SArbre* il = Feuille("il", 0);
+            ASSERT_NE(il, nullptr);
+            Avec(v, il, 270, 2);
+        }
+        // The incise under its sentence's word, the others at the root.
+        SArbre* haut = c.fonction != 0 ? Feuille("rien", 0) : nullptr;
+        const typLien racine{nullptr, haut, 0, 0};
+        const typLien lien{c.fonction != 0 ? &racine : nullptr, v, c.fonction, 0};
+        VerifieModeDeLaProposition(&lien, true);
+        EXPECT_EQ(v->DonneModes() & c.modes, c.modes) << c.phrase;
+        const auto m = Messages(v);
+        ASSERT_EQ(m.size(), 1u) << c.phrase << "\n" << Liste_(m);
+        EXPECT_EQ(m[0].texte, c.message) << c.phrase;
+        EXPECT_EQ(m[0].type, c.type) << c.phrase;
+        EXPECT_EQ(m[0].numero, c.numero) << c.phrase;
+        EXPECT_EQ(m[0].categorie, c.categorieDetection) << c.phrase;
+    }
+}
+
 }  // namespace
