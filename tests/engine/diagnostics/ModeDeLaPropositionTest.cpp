@@ -459,6 +459,197 @@ TEST_F(ModeDeLaProposition, FutureOfJeBeforeAVerbalComplement)
     VerifieConditionnelPremierePersonne(nullptr);
 }
 
+// The remarks the dispatcher raises itself, by clause code and function.
+TEST_F(ModeDeLaProposition, RemarksOfTheDispatcher)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t code, fonction, modes;
+        int lexieParent;
+        uint16_t categorieParent;
+        std::vector<uint16_t> imposes;
+        int categorie;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {"two hypotheses",
+         469,
+         57,
+         1,
+         0,
+         45,
+         {2},
+         453,
+         "Dans cette proposition exprimant au moins deux hypothèses, le verbe doit être au subjonctif."_mr},
+        {"«avoir hâte que»",
+         469,
+         26,
+         1,
+         1160,
+         45,
+         {2},
+         453,
+         "Cette expression signifie «avoir hâte que…» et requiert le subjonctif."_mr},
+        {"an expression of the indicative",
+         469,
+         26,
+         2,
+         0,
+         45,
+         {1},
+         453,
+         "Dans cette expression, le verbe doit être à l’indicatif."_mr},
+        {"a concessive clause",
+         151,
+         63,
+         1,
+         0,
+         244,
+         {2},
+         451,
+         "Dans cette construction concessive, le verbe doit être au subjonctif."_mr},
+        {"a concessive clause under a node of 241", 151, 80, 1, 0, 241, {}, 0, nullptr},
+        {"function 238", 151, 238, 2, 0, 45, {}, 0, nullptr},
+    };
+    for (const Cas& c : cas) {
+        SArbre* v = Proposition(c.code, c.modes, 1, 2, 4);
+        if (c.fonction == 57) Avec(v, V({.categorie = 164, .debut = 4}), 219, 2);  // the second hypothesis
+        SArbre* p = V({.categorie = 45, .lexie = c.lexieParent, .debut = 0, .categorieArbre = c.categorieParent});
+        const typLien haut{nullptr, p, 0, 0};
+        const typLien lien{&haut, v, c.fonction, 0};
+        VerifieModeDeLaProposition(&lien, false);
+        EXPECT_EQ(Lu(v)->modesImposes, c.imposes) << c.quoi;
+        const auto d = Detections(v);
+        ASSERT_EQ(d.size(), c.message != nullptr ? 1u : 0u) << c.quoi;
+        if (c.message == nullptr) continue;
+        EXPECT_EQ(d[0].message, c.message) << c.quoi;
+        EXPECT_EQ(d[0].categorie, c.categorie) << c.quoi;
+        EXPECT_EQ(d[0].type, 50) << c.quoi;
+    }
+}
+
+// A coordination of clauses after «si» (376, a plain node here): the
+// future becomes a present (an imparfait after a conditional), a
+// subjunctive the indicative; under another function, the indicative.
+TEST_F(ModeDeLaProposition, SiClausesWithAFutureOrASubjunctive)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t fonction, modes, temps, modesP;
+        std::vector<uint16_t> modesImposes, tempsImposes;
+        int type, numero;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {"a future",
+         57,
+         1,
+         4,
+         1,
+         {},
+         {1},
+         76,
+         47,
+         "Avec «si», on exprime une condition au présent ou à l’imparfait, et non au futur."_mr},
+        {"a future before a conditional",
+         57,
+         1,
+         4,
+         4,
+         {},
+         {2},
+         76,
+         47,
+         "Avec «si», on exprime une condition au présent ou à l’imparfait, et non au futur."_mr},
+        {"a subjunctive", 57, 2, 1, 1, {1}, {}, 50, 45, "Le «si» demande le mode indicatif."_mr},
+        {"under another function", 85, 2, 1, 1, {1}, {}, 50, 45, "Le mode indicatif est requis ici."},
+        {"a conditional under another function", 85, 4, 1, 1, {}, {}, 0, 0, nullptr},
+    };
+    for (const Cas& c : cas) {
+        SArbre* v = Proposition(376, c.modes, c.temps, 2, 4);
+        SArbre* p = Proposition(151, c.modesP, 1, 6, 4);
+        const typLien haut{nullptr, p, 0, 0};
+        const typLien lien{&haut, v, c.fonction, 0};
+        VerifieModeDeLaProposition(&lien, false);
+        EXPECT_EQ(Lu(v)->modesImposes, c.modesImposes) << c.quoi;
+        EXPECT_EQ(Lu(v)->tempsImposes, c.tempsImposes) << c.quoi;
+        const auto d = Detections(v);
+        ASSERT_EQ(d.size(), c.message != nullptr ? 1u : 0u) << c.quoi;
+        if (c.message == nullptr) continue;
+        EXPECT_EQ(d[0].message, c.message) << c.quoi;
+        EXPECT_EQ(d[0].type, c.type) << c.quoi;
+        EXPECT_EQ(d[0].numero, c.numero) << c.quoi;
+        EXPECT_EQ(d[0].categorie, 454) << c.quoi;
+    }
+}
+
+TEST_F(ModeDeLaProposition, ConjunctionAndAdjectiveThatDiscourageTheSubjunctive)
+{
+    // A conjunction of trait 355: Q2 on a subjunctive, the indicative for a
+    // mood still open.
+    for (auto [modes, remarque] : {std::pair{2, true}, std::pair{3, false}}) {
+        SArbre* conjonction = V({.categorie = 172, .traits = {T(355)}, .debut = 0});
+        SArbre* v = Avec(Proposition(273, static_cast<uint16_t>(modes), 1, 2, 4), conjonction, 95);
+        const typLien haut{nullptr, Proposition(151, 1, 1, 5, 4), 0, 0};
+        const typLien lien{&haut, v, 57, 0};
+        VerifieModeDeLaProposition(&lien, false);
+        const auto d = Detections(v);
+        ASSERT_EQ(d.size(), remarque ? 1u : 0u) << modes;
+        if (remarque)
+            EXPECT_EQ(d[0].message, "Le mode subjonctif n’est pas recommandé avec la conjonction \x07\x06."_mr);
+        else
+            EXPECT_EQ(Lu(v)->modesImposes, std::vector<uint16_t>{1});
+    }
+    // An adjective of trait 355 governing a subjunctive clause (452 under
+    // function 84): Q3.
+    SArbre* adjectif = V({.categorie = 51, .traits = {T(355)}, .debut = 0});
+    SArbre* v = Proposition(452, 2, 1, 3, 4);
+    const typLien haut{nullptr, adjectif, 0, 0};
+    const typLien lien{&haut, v, 84, 0};
+    VerifieModeDeLaProposition(&lien, false);
+    const auto d = Detections(v);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].message,
+              "L'adjectif \x07\x06 est habituellement suivi d'un verbe à l'indicatif. Assurez-vous "
+              "que le mode subjonctif est pertinent ici."_mr);
+    EXPECT_EQ(d[0].categorie, 448);
+    EXPECT_EQ(d[0].type, 26);
+}
+
+TEST_F(ModeDeLaProposition, FutureAndConditionalOfJeInAMainClause)
+{
+    auto je = [&] { return V({.categorie = 113, .debut = 0, .nombre = 1, .personnes = 1, .categorieArbre = 113}); };
+    // «je» in the future after lexeme 976 (function 66): the conditional
+    // (the rules' check, here its stand-in).
+    SArbre* futur = Avec(Proposition(151, 1, 4, 2, 1), je(), 270);
+    Avec(futur, V({.categorie = 35, .lexie = 976, .debut = 1}), 66);
+    const typLien l1{nullptr, futur, 0, 0};
+    VerifieModeDeLaProposition(&l1, false);
+    EXPECT_EQ(Lu(futur)->modesImposes, std::vector<uint16_t>{4});
+    ASSERT_EQ(Detections(futur).size(), 1u);
+    EXPECT_EQ(Detections(futur)[0].numero, 46);
+
+    // «je» in the conditional present with a child of 268 whose child of 137
+    // is lexeme 996: the future.
+    SArbre* conditionnel = Avec(Proposition(151, 4, 1, 2, 1), je(), 270);
+    SArbre* f268 = Avec(V({.categorie = 45, .debut = 4}), V({.categorie = 45, .lexie = 996, .debut = 5}), 137, 2);
+    Avec(conditionnel, f268, 268, 2);
+    const typLien l2{nullptr, conditionnel, 0, 0};
+    VerifieModeDeLaProposition(&l2, false);
+    EXPECT_EQ(Lu(conditionnel)->modesImposes, std::vector<uint16_t>{1});
+    EXPECT_EQ(Lu(conditionnel)->tempsImposes, std::vector<uint16_t>{4});
+    ASSERT_EQ(Detections(conditionnel).size(), 1u);
+    EXPECT_EQ(Detections(conditionnel)[0].message, "Employé dans cette construction, le verbe doit être au futur."_mr);
+
+    // The same without the subject «je»: nothing.
+    SArbre* sansJe = Proposition(151, 1, 4, 2, 4);
+    Avec(sansJe, V({.categorie = 35, .lexie = 976, .debut = 1}), 66);
+    Avec(sansJe, V({.categorie = 113, .debut = 0, .nombre = 1, .personnes = 4, .categorieArbre = 113}), 270);
+    const typLien l3{nullptr, sansJe, 0, 0};
+    VerifieModeDeLaProposition(&l3, false);
+    EXPECT_TRUE(Detections(sansJe).empty());
+}
+
 // The services the number step calls, recorded.
 class ReglesEnregistrees : public ServicesReglesPhrase {
 public:
