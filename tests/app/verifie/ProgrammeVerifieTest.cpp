@@ -215,6 +215,26 @@ TEST_F(ProgrammeVerifie, OffsetsCountInputCharacters)
     EXPECT_EQ(Execute({"--tsv", simple.c_str()}, DonneesCompilees()).sortie, a.sortie);
 }
 
+// The homophone table's readings are offered to the parse, which keeps the
+// words as written in correct sentences: the preposition «à» after «été»
+// is not reported as the verb «a», and the readings of «ça» over «Sa»
+// leave the next words unreported.
+TEST_F(ProgrammeVerifie, HomophoneReadingsLeaveCorrectWordsUnreported)
+{
+    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    const std::string plage = Ecris("plage.txt", "Elle a été à la plage.\n");
+    const Execution a = Execute({"--tsv", plage.c_str()}, DonneesCompilees());
+    EXPECT_EQ(a.code, kSortieOk) << a.sortie;
+    EXPECT_TRUE(Lignes(a.sortie).empty()) << a.sortie;
+    // «Sa va bien.»: nothing on «va» (characters 3-5) nor «bien» (6-10).
+    const std::string va = Ecris("va.txt", "Sa va bien.\n");
+    const Execution b = Execute({"--tsv", va.c_str()}, DonneesCompilees());
+    for (const std::string& e : Etendues(b.sortie)) {
+        EXPECT_NE(e, "3-5") << b.sortie;
+        EXPECT_NE(e, "6-10") << b.sortie;
+    }
+}
+
 // A lexicon compiled without word frequencies (ELVORIN_SANS_FREQUENCES=ON)
 // is said once on the error output, whatever the number of sentences; with
 // them nothing is said.

@@ -55,10 +55,10 @@ TEST_F(ConfusionsReel, WordTestsOfRealSentences)
         {"Son chien dort.", 0, 53, &TesteMotConfusion253, "253", false},
         {"Ces un bon film.", 0, 53, &TesteMotConfusion35, "35", true},
         {"Ces livres sont \x88 moi.", 0, 53, &TesteMotConfusion35, "35", false},
-        {"Ou est le chat ?", 0, 155, &TesteMotConfusion175, "175", true},
-        {"Ou est le chat ?", 0, 155, &TesteMotConfusion177, "177", false},
-        {"Du th\x8E ou du caf\x8E ?", 2, 155, &TesteMotConfusion175, "175", false},
-        {"Du th\x8E ou du caf\x8E ?", 2, 155, &TesteMotConfusion177, "177", true},
+        {"Ou est le chat ?", 0, 164, &TesteMotConfusion175, "175", true},
+        {"Ou est le chat ?", 0, 164, &TesteMotConfusion177, "177", false},
+        {"Du th\x8E ou du caf\x8E ?", 2, 164, &TesteMotConfusion175, "175", false},
+        {"Du th\x8E ou du caf\x8E ?", 2, 164, &TesteMotConfusion177, "177", true},
     };
     for (const Cas& c : cas) {
         Analyse(c.phrase);

@@ -58,7 +58,7 @@ TEST_F(SelectionQuandQuantReel, QuandBeforeAClauseGetsNoQuant)
     Analyse("Quand il viendra, nous partirons.");
     EXPECT_EQ(Detections(148), 0);
     EXPECT_EQ(Retenues(0, 12), 0);
-    EXPECT_EQ(Retenues(0, 154), 1);
+    EXPECT_EQ(Retenues(0, 174), 1);
 }
 
 // «à» reads as a preposition of category 5 in this lexicon, so «Quand à
@@ -78,7 +78,7 @@ TEST_F(SelectionQuandQuantReel, QuandBeforeAGetsQuant)
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0].first, 148);
     EXPECT_EQ(d[0].second, kQuandQuant);
-    EXPECT_EQ(Retenues(0, 154), 1);
+    EXPECT_EQ(Retenues(0, 174), 1);
 }
 
 // «y» is also proposed for «3» as a pronoun of category 150 after «a»: the

@@ -297,7 +297,7 @@ TEST_F(PremierParcoursReel, ToutOuPartie)
         SCOPED_TRACE(avecComplement);
         Analyse("Il a perdu tout ou partie de ses biens."_mr);
         SArbre* tout = Feuille(3, 129);
-        SArbre* ou = Feuille(4, 155);
+        SArbre* ou = Feuille(4, 164);
         SArbre* partie = Feuille(5, 45);
         ASSERT_NE(partie, nullptr);
         Connais(268, partie->DonneNoyau());

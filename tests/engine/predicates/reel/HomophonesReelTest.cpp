@@ -1,0 +1,131 @@
+// The homophone table on real sentences: the readings that the lexical
+// stage adds over a word of the table, on the lexicon the build compiled,
+// with the predicate library's tests and settings. Skipped without the
+// compiled lexicon.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "base/containers/Cellule.h"
+#include "base/containers/Liste.h"
+#include "engine/words/Mot.h"
+#include "engine/words/typDetection.h"
+#include "tests/engine/predicates/reel/VerificationReel.h"
+
+namespace {
+
+struct Confusion {
+    Mot* lecture;
+    const typDetection* detection;
+};
+
+class HomophonesReel : public essai_reel::VerificationReelEssai {
+protected:
+    // The readings of a token that carry a detection of the homophone table
+    // (type 21, list 0), with it.
+    std::vector<Confusion> Confusions(int jeton) const
+    {
+        std::vector<Confusion> v;
+        for (Mot* m : Lectures(jeton)) {
+            Liste* l = m->DonneListe(0);
+            for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
+                const auto* d = static_cast<const typDetection*>(c->donnee);
+                if (d->monType == 21) v.push_back({m, d});
+            }
+        }
+        return v;
+    }
+    // Any detection of list 0 on the readings of a token.
+    bool ADetection(int jeton) const
+    {
+        for (Mot* m : Lectures(jeton))
+            if (m->DonneListe(0) != nullptr && m->DonneListe(0)->Debut != nullptr) return true;
+        return false;
+    }
+};
+
+std::string Message(const typDetection* d)
+{
+    return d->monMessage != nullptr ? d->monMessage : "";
+}
+
+// Each sentence: over the token, the readings the table adds (their
+// category, detection number and message), or none.
+TEST_F(HomophonesReel, ReadingsAddedOverTheConfusedWord)
+{
+    const std::string aVerbe = "Ne pas confondre \vGa\vg (du verbe «avoir») et \vGà\vg (préposition)."_mr;
+    const std::string saCa = "Ne pas confondre \vGsa\vg (déterminant possessif) et \vGça\vg (pronom démonstratif)."_mr;
+    const std::string caSa = "Ne pas confondre \vGça\vg (pronom démonstratif) et \vGsa\vg (déterminant possessif)."_mr;
+    const std::string sontSon =
+        "Ne pas confondre \vGsont\vg (du verbe «être») et \vGson\vg (déterminant possessif)."_mr;
+    const struct {
+        std::string phrase;
+        int jeton;
+        std::size_t nombre;  // readings added
+        uint16_t categorie;
+        uint16_t numero;
+        std::string message;
+    } cas[] = {
+        // The verb «a» before a noun: row 19 (rows 18, 20 to 23 fail).
+        {"Je mange a midi.", 2, 1, 5, 120, aVerbe},
+        // «sa» before a verb: rows 253 and 254.
+        {"Sa va bien.", 0, 2, 119, 152, saCa},
+        {"Son chien dort.", 0, 0, 0, 0, ""},
+        // «ça» before a feminine noun: row 30.
+        {"\x82"
+         "a maison est belle.",
+         0, 1, 53, 152, caSa},
+        {"\x82"
+         "a va bien.",
+         0, 0, 0, 0, ""},
+        // «sont» before a noun: row 102.
+        {"Il a perdu sont chien.", 3, 1, 53, 155, sontSon},
+        // Rows 173 and 174 fail.
+        {"On mange une pomme.", 0, 0, 0, 0, ""},
+    };
+    for (const auto& c : cas) {
+        Analyse(c.phrase.c_str());
+        const std::vector<Confusion> v = Confusions(c.jeton);
+        ASSERT_EQ(v.size(), c.nombre) << c.phrase;
+        for (const Confusion& k : v) {
+            EXPECT_EQ(k.lecture->DonneCategorie(), c.categorie) << c.phrase;
+            EXPECT_EQ(k.lecture->DonneDebut(), c.jeton) << c.phrase;
+            EXPECT_EQ(k.lecture->DonneFin(), c.jeton + 1) << c.phrase;
+            EXPECT_EQ(k.detection->monNoDetection, c.numero) << c.phrase;
+            EXPECT_EQ(k.detection->maGravite, 2) << c.phrase;
+            EXPECT_EQ(Message(k.detection), c.message) << c.phrase;
+        }
+    }
+}
+
+// The readings the table adds over «Sa» leave the other words' readings
+// without detections.
+TEST_F(HomophonesReel, OtherWordsKeepTheirReadings)
+{
+    Analyse("Sa va bien.");
+    ASSERT_EQ(NbJetons(), 4);
+    EXPECT_FALSE(ADetection(1));
+    EXPECT_FALSE(ADetection(2));
+}
+
+// «à» after a subject pronoun: a reading of «avoir» in the indicative
+// present, third person singular, with the a/à detection.
+TEST_F(HomophonesReel, PrepositionAfterASubjectReadsAvoir)
+{
+    Analyse("Il \x88 faim.");
+    const std::vector<Confusion> v = Confusions(1);
+    ASSERT_FALSE(v.empty());
+    for (const Confusion& k : v) {
+        EXPECT_EQ(k.lecture->DonneCategorie(), 151);
+        EXPECT_EQ(k.lecture->DonneModes(), 1);
+        EXPECT_EQ(k.lecture->DonneTemps(), 1);
+        EXPECT_EQ(k.lecture->DonnePersonnes(), 4);
+        EXPECT_EQ(k.lecture->DonneNombre(), 1);
+        EXPECT_EQ(k.detection->monNoDetection, 120);
+    }
+}
+
+}  // namespace
