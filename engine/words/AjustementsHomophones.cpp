@@ -11,8 +11,8 @@
 // and Mot::MetsGenre are Mot::MetsNombreCourant and Mot::MetsGenreCourant;
 // Mot::MetsMarque4 is Mot::MetsEtatBit2 and Mot::MetsMarqueB
 // Mot::MetsEtatBit4; Mot::AjouteIndicateurs is Mot::MetsProprieteLexicale and
-// Mot::AjouteIndicateursB Mot::MetsProprieteEtat; Mot::MetsCodeForme is the
-// first code of Mot::MetsCodesForme.
+// Mot::AjouteIndicateursB Mot::MetsProprieteEtat; Mot::MetsCodeForme is
+// Mot::MetsRang (the form code of a variant reading).
 
 namespace {
 
@@ -91,7 +91,7 @@ void AjusteIndicatifPresent3eSingulierForme10(Mot* mot)
 {
     if (mot == nullptr) return;
     Verbe(mot, 1, 1, 4, 1);
-    mot->MetsCodesForme(10, mot->DonneCodeFormeB());
+    mot->MetsRang(10);
 }
 
 void EnregistreAjustementsHomophones()

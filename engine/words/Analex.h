@@ -26,6 +26,7 @@ class Liste;
 class Mot;
 class Niveau12DeTRIE;
 class Prefs;
+class TableHomophones;
 class Tas;
 class TableMotsEternels;
 struct LemmeDevine;
@@ -186,6 +187,8 @@ public:
     // The readings of the homophone table for a word of trait 1425. (Named
     // Analex::AppliqueConfusions elsewhere.)
     void AjouteHomophones(Mot* mot);
+    // The same with the rows of a table of the caller's.
+    void AjouteHomophones(Mot* mot, const TableHomophones& table);
     void AjouteConfusionsFormes(Mot* mot, uint16_t trait);
     // Whether the reading stays: refused abbreviations, an abbreviation
     // written with a period extended over it and signalled, then the filter.

@@ -248,8 +248,12 @@ bool Analex::VerifieAbreviation(Mot* mot, const char* apres, const char* finText
 
 void Analex::AjouteHomophones(Mot* mot)
 {
+    if (mot != nullptr) AjouteHomophones(mot, DonneTableHomophones());
+}
+
+void Analex::AjouteHomophones(Mot* mot, const TableHomophones& table)
+{
     if (mot == nullptr) return;
-    const TableHomophones& table = DonneTableHomophones();
     const std::vector<LigneHomophone>& lignes = table.DonneLignes();
     const int32_t* connues = DonneTableLexiesConnues();
     int premiere = -1;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/parse/Analyseur.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/predicates/mots/CodesCooccurrence.h"
@@ -11,6 +14,7 @@
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Analex.h"
 #include "engine/words/ClassesCategories.h"
+#include "engine/words/TableHomophones.h"
 #include "settings/_Reglages.h"
 
 namespace {
@@ -200,3 +204,50 @@ TEST(CodesEtReglages, KnownLexemeIndexWithoutALexicon)
 }
 
 }  // namespace
+
+// The settings tests of the homophone rows resolve by the rows' names to the
+// settings tests above, read on the settings of the analyser under way: a
+// native writer of region 3 loses the row of «été» read as «était»
+// (PermetReglesNiveau1HorsRegion3) and keeps the rows under the skill test.
+TEST(CodesEtReglages, SettingsTestsOfTheHomophoneRows)
+{
+    ReglagesDuTest essai;
+    ASSERT_NE(essai.analyseur.DonneAnalex(), nullptr);
+    const struct {
+        const char* nom;
+        bool (*test)();
+    } noms[] = {
+        {"PermetReglesNiveau1Habilete", &HabileteAutreQue2},
+        {"PermetReglesNiveau1", &PermetReglesNiveau1},
+        {"PermetReglesNiveau1Strict", &PermetReglesNiveau1Strict},
+        {"PermetReglesNiveau0", &HabileteEgale0},
+        {"EstRegion3Francophone", &RegionEgale3SansNonFrancophone},
+        {"EstRegion3FrancophoneNiveau1", &FrancophoneRegion3HorsHabilete2},
+        {"EstRegion3FrancophoneNiveau0", &FrancophoneHabilete0Region3},
+        {"PermetReglesNiveau1HorsRegion3", &HorsHabilete2SaufFrancophoneRegion3},
+        {"AlerteFamiliersNiveau1", &AlerteFamiliersHorsHabilete2},
+        {"EstAutreRegionFrancophoneNiveau1", &FrancophoneAutreRegionHorsHabilete2},
+    };
+    for (const auto& n : noms) {
+        LigneHomophone l;
+        l.lexieConnue = 185;
+        l.premierEnsemble = PaqueteNumeros({185});
+        l.noDetection = 48;
+        l.categorieDetection = 135;
+        l.message = "m";
+        l.conditionSeule = n.nom;
+        const std::vector<uint8_t> octets = TableHomophones::Ecris({l});
+        TableHomophones table;
+        std::string erreur;
+        ASSERT_TRUE(table.Lis(octets.data(), octets.size(), &erreur)) << erreur;
+        ASSERT_EQ(table.DonneLignes().size(), 1u) << n.nom;
+        EXPECT_EQ(table.DonneLignes()[0].testSeul, n.test) << n.nom;
+    }
+    essai.reglages.auteur.nonFrancophone = 0;
+    essai.reglages.auteur.habilete = 1;
+    essai.reglages.auteur.region = 3;
+    EXPECT_FALSE(HorsHabilete2SaufFrancophoneRegion3());
+    EXPECT_TRUE(HabileteAutreQue2());
+    essai.reglages.auteur.region = 0;
+    EXPECT_TRUE(HorsHabilete2SaufFrancophoneRegion3());
+}

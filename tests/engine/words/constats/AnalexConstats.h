@@ -61,6 +61,7 @@ inline void InstalleLexiqueEtMotsFixes()
             for (int n = 9; n <= 20; ++n) table.Mets(n, Prototype(table, "inconnu", classes[n - 9], 9000 + n));
             table.Mets(3, Prototype(table, "le", 53, 3));
             table.Mets(110, Prototype(table, "a", 151, 110));
+            table.Mets(154, Prototype(table, "d\x9E", 205, 154));
             table.Mets(209, Prototype(table, "la", 108, 209));
             table.Mets(251, Prototype(table, "objet", 45, 251));
         });

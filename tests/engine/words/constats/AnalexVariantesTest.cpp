@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/words/AjustementsHomophones.h"
 #include "engine/words/TableHomophones.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "tests/engine/words/constats/AnalexConstats.h"
@@ -319,3 +320,285 @@ TEST_F(AnalexVariantes, VarianteEtSonJumeau)
 }
 
 }  // namespace
+
+namespace {
+
+bool VraiMot(Mot*)
+{
+    return true;
+}
+
+bool FauxSeul()
+{
+    return false;
+}
+
+// A candidate next word written «chien».
+bool EstChien(Mot* m)
+{
+    return m->DonneForme() != nullptr && std::string(m->DonneForme()) == "chien";
+}
+
+// A row of known lexeme 7 adding the fixed readings, with its detection.
+LigneHomophone Rang(std::vector<int> premiers, uint8_t pourcent = 100, uint16_t numero = 104)
+{
+    LigneHomophone l;
+    l.lexieConnue = 7;
+    l.premierEnsemble = PaqueteNumeros(premiers);
+    l.octetNiveau = 1;
+    l.pourcentPoids = pourcent;
+    l.noDetection = numero;
+    l.message = "Ne pas confondre.";
+    l.categorieDetection = 227;
+    l.indicateur = 1;
+    return l;
+}
+
+class AnalexHomophonesEssai : public AnalexVariantes {
+protected:
+    void SetUp() override
+    {
+        AnalexVariantes::SetUp();
+        EnregistreConditionHomophoneMot("VraiMot", &VraiMot);
+        EnregistreConditionHomophoneMot("EstChien", &EstChien);
+        EnregistreConditionHomophoneSeule("FauxSeul", &FauxSeul);
+    }
+    void Table(const std::vector<LigneHomophone>& lignes)
+    {
+        const std::vector<uint8_t> octets = TableHomophones::Ecris(lignes);
+        std::string erreur;
+        ASSERT_TRUE(table.Lis(octets.data(), octets.size(), &erreur)) << erreur;
+        ASSERT_TRUE(table.DonneRefus().empty());
+    }
+    // The readings added from the token on with the detection number.
+    std::vector<Mot*> Ajoutees(int32_t jeton, uint16_t numero)
+    {
+        std::vector<Mot*> v;
+        for (Mot* m : Autres(jeton, nullptr)) {
+            const typDetection* d = Detection(m);
+            if (d != nullptr && d->monNoDetection == numero) v.push_back(m);
+        }
+        return v;
+    }
+    TableHomophones table;
+};
+
+}  // namespace
+
+// A word of trait 1425 whose lexeme has no row adds nothing; the rows of a
+// key are tried in order, a failed settings test skipping its row only; two
+// numbers add two readings, each with its detection; the weight percentage
+// applies to the readings of the first list (128 at 60 % gives 76).
+TEST_F(AnalexHomophonesEssai, RowsOfAKeyInOrderEachWithItsTests)
+{
+    LigneHomophone regle = Rang({1}, 100, 48);
+    regle.conditionSeule = "FauxSeul";
+    LigneHomophone deux = Rang({3, 110}, 100, 71);
+    deux.conditionMot = "VraiMot";
+    Table({regle, Rang({110}, 60, 104), deux});
+    Phrase("mot chien");
+    Mot* sans = Lecture(45, 0, 1, "mot", 5008, 0, {T(1425)});
+    analex.AjouteHomophones(sans, table);
+    EXPECT_TRUE(Autres(0, sans).empty());
+
+    Mot* mot = Lecture(45, 0, 1, "mot", 5007, 0, {T(1425)});
+    mot->MetsPoids(128);
+    analex.AjouteHomophones(mot, table);
+    EXPECT_TRUE(Ajoutees(0, 48).empty());
+    const std::vector<Mot*> poids = Ajoutees(0, 104);
+    ASSERT_EQ(poids.size(), 1u);
+    EXPECT_EQ(poids[0]->DonneNoLexie(), 110);  // the fixed reading of avoir
+    EXPECT_EQ(poids[0]->DonnePoids(), 76);
+    const std::vector<Mot*> paire = Ajoutees(0, 71);
+    ASSERT_EQ(paire.size(), 2u);
+    EXPECT_NE(Detection(paire[0]), Detection(paire[1]));
+    for (Mot* m : paire) {
+        EXPECT_EQ(m->DonneDebut(), 0);
+        EXPECT_EQ(m->DonneFin(), 1);
+        EXPECT_EQ(NombreDetections(m), 1);
+    }
+}
+
+// With a next-word category: no candidate adds nothing; the first candidate
+// that passes the row's test is taken, and the readings cover both words.
+TEST_F(AnalexHomophonesEssai, NextWordCandidatesInListOrder)
+{
+    LigneHomophone l = Rang({3});
+    l.categorieSuivant = 45;
+    Table({l});
+    Phrase("mot chat chien");
+    Mot* mot = Lecture(53, 0, 1, "mot", 5007, 0, {T(1425)});
+    Lecture(51, 1, 2, "chat");
+    analex.AjouteHomophones(mot, table);
+    EXPECT_TRUE(Ajoutees(0, 104).empty());
+    Lecture(45, 1, 2, "chat");
+    Lecture(45, 1, 3, "chien");
+    analex.AjouteHomophones(mot, table);
+    std::vector<Mot*> v = Ajoutees(0, 104);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0]->DonneFin(), 2);
+
+    LigneHomophone chien = Rang({3}, 100, 71);
+    chien.categorieSuivant = 45;
+    chien.conditionCandidat = "EstChien";
+    Table({chien});
+    analex.AjouteHomophones(mot, table);
+    v = Ajoutees(0, 71);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0]->DonneFin(), 3);
+}
+
+// A second list: the first readings cover the word's first token (its first
+// two with the B mark), the second ones the rest up to the end of the next
+// word, at their own weight; the first take the split mark.
+TEST_F(AnalexHomophonesEssai, SecondListStartsAfterTheFirstTokens)
+{
+    LigneHomophone l = Rang({1}, 50);
+    l.categorieSuivant = 45;
+    l.secondEnsemble = PaqueteNumeros({110});
+    Table({l});
+    Phrase("mot chat chien");
+    Mot* mot = Lecture(53, 0, 1, "mot", 5007, 0, {T(1425)});
+    Lecture(45, 1, 2, "chat");
+    analex.AjouteHomophones(mot, table);
+    const std::vector<Mot*> v = Ajoutees(0, 104);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0]->DonneNoLexie(), 1);
+    EXPECT_EQ(v[0]->DonneFin(), 1);
+    const std::vector<Mot*> suite = Ajoutees(1, 104);
+    ASSERT_EQ(suite.size(), 1u);
+    EXPECT_EQ(suite[0]->DonneNoLexie(), 110);
+    EXPECT_EQ(suite[0]->DonneDebut(), 1);
+    EXPECT_EQ(suite[0]->DonneFin(), 2);
+    EXPECT_GT(suite[0]->DonnePoids(), v[0]->DonnePoids());
+    EXPECT_TRUE(v[0]->AProprieteEtat(0x20));
+    EXPECT_FALSE(suite[0]->AProprieteEtat(0x20));
+
+    Phrase("mot mot chat chien");
+    Mot* long_ = Lecture(53, 0, 2, "mot", 5007, 0, {T(1425)});
+    long_->MetsEtatBit4(true);
+    Lecture(45, 2, 3, "chat");
+    analex.AjouteHomophones(long_, table);
+    const std::vector<Mot*> premiers = Ajoutees(0, 104);
+    ASSERT_EQ(premiers.size(), 1u);
+    EXPECT_EQ(premiers[0]->DonneFin(), 2);
+    const std::vector<Mot*> seconds = Ajoutees(2, 104);
+    ASSERT_EQ(seconds.size(), 1u);
+    EXPECT_EQ(seconds[0]->DonneDebut(), 2);
+    EXPECT_EQ(seconds[0]->DonneFin(), 3);
+}
+
+// Copy bits: 4 turns a verb reading into an auxiliary; 32 adds beside a
+// past participle a copy of category 208.
+TEST_F(AnalexHomophonesEssai, CopyBitsMakeAnAuxiliaryOrAnAgreeingParticiple)
+{
+    LigneHomophone auxiliaire = Rang({110});
+    auxiliaire.drapeauxCopie = 4;
+    LigneHomophone participe = Rang({154}, 100, 71);
+    participe.drapeauxCopie = 32;
+    Table({auxiliaire, participe});
+    Phrase("mot chat");
+    Mot* mot = Lecture(45, 0, 1, "mot", 5007, 0, {T(1425)});
+    analex.AjouteHomophones(mot, table);
+    const std::vector<Mot*> a = Ajoutees(0, 104);
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0]->DonneCategorie(), 206);
+    const std::vector<Mot*> p = Ajoutees(0, 71);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0]->DonneCategorie() + p[1]->DonneCategorie(), 205 + 208);
+}
+
+// A row whose fixed reading the lexicon lacks adds none of its readings.
+TEST_F(AnalexHomophonesEssai, RowWithAMissingFixedReadingAddsNothing)
+{
+    Table({Rang({3, 360})});
+    Phrase("mot chat");
+    Mot* mot = Lecture(45, 0, 1, "mot", 5007, 0, {T(1425)});
+    analex.AjouteHomophones(mot, table);
+    EXPECT_TRUE(Ajoutees(0, 104).empty());
+}
+
+namespace {
+
+// The adjuster registered under a name, found through a row that names it.
+OperationHomophone Ajusteur(const char* nom)
+{
+    LigneHomophone l = Rang({3});
+    l.operationPremier = nom;
+    const std::vector<uint8_t> octets = TableHomophones::Ecris({l});
+    TableHomophones t;
+    if (!t.Lis(octets.data(), octets.size(), nullptr) || t.DonneLignes().empty()) return nullptr;
+    return t.DonneLignes()[0].actionPremier;
+}
+
+}  // namespace
+
+// Every adjuster of the rows is registered under its name and sets the
+// features its name says (-1: left as it was).
+TEST_F(AnalexVariantes, AdjustersSetTheFeaturesTheirNamesSay)
+{
+    EnregistreAjustementsHomophones();
+    const struct {
+        const char* nom;
+        int modes, temps, personnes, nombre, categorie;
+    } cas[] = {
+        {"AjusteImperatifOuSubjonctif2eSingulier", 10, 1, 2, 1, -1},
+        {"AjusteIndicatifPresent2ePluriel", 1, 1, 2, 2, -1},
+        {"AjusteIndicatifPresent3ePluriel", 1, 1, 4, 2, -1},
+        {"AjusteAuxiliaireIndicatifPresent3ePluriel", 1, 1, 4, 2, 206},
+        {"AjusteIndicatifPresent1e2eSingulier", 1, 1, 3, 1, -1},
+        {"AjusteIndicatifPresent1eSingulier", 1, 1, 1, 1, -1},
+        {"AjusteIndicatifPresent3eSingulier", 1, 1, 4, 1, -1},
+        {"AjusteIndicatifPresent3eSingulierForme10", 1, 1, 4, 1, -1},
+        {"AjusteAuxiliaireIndicatifPresent3eSingulier", 1, 1, 4, 1, 206},
+        {"AjusteIndicatifOuSubjonctifPresent3ePluriel", 3, 1, 4, 2, -1},
+        {"AjusteInfinitif", 16, 1, 7, 3, -1},
+        {"AjusteParticipePresent", 32, -1, -1, -1, -1},
+        {"AjusteParticipePasse208MasculinSingulier", 64, 0, 0, 1, 208},
+        {"AjusteSubjonctifPresent3eSingulierB", 2, 1, 4, 1, -1},
+        {"AjusteSubjonctifPresent2eSingulierB", 2, 1, 2, 1, -1},
+        {"AjusteSubjonctifPresent1e3eSingulier", 2, 1, 5, 1, -1},
+        {"AjusteImperatifOuSubjonctif2ePluriel", 10, 1, 2, 2, -1},
+        {"AjusteIndicatifImparfait3eSingulier", 1, 2, 4, 1, -1},
+        {"AjusteImperatif2eSingulier", 8, 1, 2, 1, -1},
+        {"AjusteParticipePasse205FemininSingulier", 64, 0, 0, 1, 205},
+        {"AjusteParticipePasse205MasculinSingulier", 64, 0, 0, 1, 205},
+        {"AjustePluriel", -1, -1, -1, 2, -1},
+    };
+    for (const auto& c : cas) {
+        const OperationHomophone f = Ajusteur(c.nom);
+        ASSERT_NE(f, nullptr) << c.nom;
+        Mot* v = Verbe(1, 8, 1, 1);
+        f(v);
+        if (c.modes >= 0) {
+            EXPECT_EQ(v->DonneModes(), c.modes) << c.nom;
+        }
+        if (c.temps >= 0) {
+            EXPECT_EQ(v->DonneTemps(), c.temps) << c.nom;
+        }
+        if (c.personnes >= 0) {
+            EXPECT_EQ(v->DonnePersonnes(), c.personnes) << c.nom;
+        }
+        if (c.nombre >= 0) {
+            EXPECT_EQ(v->DonneNombre(), c.nombre) << c.nom;
+        }
+        EXPECT_EQ(v->DonneCategorie(), c.categorie >= 0 ? c.categorie : 151) << c.nom;
+    }
+    // Marks and flags.
+    Mot* m = Verbe(1, 1, 4, 1);
+    Ajusteur("AjusteMarque4")(m);
+    EXPECT_TRUE(m->AEtatBit2());
+    Ajusteur("AjusteSansMarque4")(m);
+    EXPECT_FALSE(m->AEtatBit2());
+    Ajusteur("AjusteMarqueB")(m);
+    EXPECT_TRUE(m->AEtatBit4());
+    Ajusteur("AjusteIndicateurB10000000")(m);
+    EXPECT_TRUE(m->AProprieteEtat(0x10000000));
+    Ajusteur("AjusteIndicatifPresent3eSingulierForme10")(m);
+    EXPECT_EQ(m->DonneRang(), 10);  // the form code of a variant reading
+    // The 33 names, each registered.
+    for (const char* nom :
+         {"AjusteIndicateur16", "AjusteFemininHorsNom", "AjusteFemininSingulier", "AjusteFemininSingulierSansMarque4",
+          "AjusteMasculinPluriel", "AjusteMasculinSingulier", "AjustePlurielGenresDeux"})
+        EXPECT_NE(Ajusteur(nom), nullptr) << nom;
+}
