@@ -205,49 +205,49 @@ TEST(CodesEtReglages, KnownLexemeIndexWithoutALexicon)
 
 }  // namespace
 
-// The settings tests of the homophone rows resolve by the rows' names to the
-// settings tests above, read on the settings of the analyser under way: a
-// native writer of region 3 loses the row of «été» read as «était»
-// (PermetReglesNiveau1HorsRegion3) and keeps the rows under the skill test.
+// The settings tests of the homophone rows resolve by the rows' names and
+// read the settings of the analyser under way: a native writer of region 3
+// loses the row of «été» read as «était» (PermetReglesNiveau1HorsRegion3)
+// and keeps the rows under the skill test.
 TEST(CodesEtReglages, SettingsTestsOfTheHomophoneRows)
 {
     ReglagesDuTest essai;
     ASSERT_NE(essai.analyseur.DonneAnalex(), nullptr);
-    const struct {
-        const char* nom;
-        bool (*test)();
-    } noms[] = {
-        {"PermetReglesNiveau1Habilete", &HabileteAutreQue2},
-        {"PermetReglesNiveau1", &PermetReglesNiveau1},
-        {"PermetReglesNiveau1Strict", &PermetReglesNiveau1Strict},
-        {"PermetReglesNiveau0", &HabileteEgale0},
-        {"EstRegion3Francophone", &RegionEgale3SansNonFrancophone},
-        {"EstRegion3FrancophoneNiveau1", &FrancophoneRegion3HorsHabilete2},
-        {"EstRegion3FrancophoneNiveau0", &FrancophoneHabilete0Region3},
-        {"PermetReglesNiveau1HorsRegion3", &HorsHabilete2SaufFrancophoneRegion3},
-        {"AlerteFamiliersNiveau1", &AlerteFamiliersHorsHabilete2},
-        {"EstAutreRegionFrancophoneNiveau1", &FrancophoneAutreRegionHorsHabilete2},
-    };
-    for (const auto& n : noms) {
+    const char* const noms[] = {"PermetReglesNiveau1Habilete",  "PermetReglesNiveau1",
+                                "PermetReglesNiveau1Strict",    "PermetReglesNiveau0",
+                                "EstRegion3Francophone",        "EstRegion3FrancophoneNiveau1",
+                                "EstRegion3FrancophoneNiveau0", "PermetReglesNiveau1HorsRegion3",
+                                "AlerteFamiliersNiveau1",       "EstAutreRegionFrancophoneNiveau1"};
+    std::vector<ConditionHomophoneSeule> tests;
+    for (const char* nom : noms) {
         LigneHomophone l;
         l.lexieConnue = 185;
         l.premierEnsemble = PaqueteNumeros({185});
         l.noDetection = 48;
         l.categorieDetection = 135;
         l.message = "m";
-        l.conditionSeule = n.nom;
+        l.conditionSeule = nom;
         const std::vector<uint8_t> octets = TableHomophones::Ecris({l});
         TableHomophones table;
-        std::string erreur;
-        ASSERT_TRUE(table.Lis(octets.data(), octets.size(), &erreur)) << erreur;
-        ASSERT_EQ(table.DonneLignes().size(), 1u) << n.nom;
-        EXPECT_EQ(table.DonneLignes()[0].testSeul, n.test) << n.nom;
+        ASSERT_TRUE(table.Lis(octets.data(), octets.size(), nullptr));
+        ASSERT_EQ(table.DonneLignes().size(), 1u) << nom;
+        tests.push_back(table.DonneLignes()[0].testSeul);
+        ASSERT_NE(tests.back(), nullptr) << nom;
     }
-    essai.reglages.auteur.nonFrancophone = 0;
-    essai.reglages.auteur.habilete = 1;
-    essai.reglages.auteur.region = 3;
-    EXPECT_FALSE(HorsHabilete2SaufFrancophoneRegion3());
-    EXPECT_TRUE(HabileteAutreQue2());
-    essai.reglages.auteur.region = 0;
-    EXPECT_TRUE(HorsHabilete2SaufFrancophoneRegion3());
+    const struct {
+        uint8_t nonFrancophone, habilete, region, alertes;
+        const char* attendus;  // one digit per test, in the order of the names
+    } profils[] = {
+        {0, 1, 0, 1, "1000000110"}, {0, 1, 3, 0, "1000110000"}, {1, 0, 3, 1, "1111000110"},
+        {0, 0, 2, 0, "1101000101"}, {0, 2, 3, 1, "0000100000"}, {0, 0, 3, 0, "1101111000"},
+    };
+    for (const auto& p : profils) {
+        essai.reglages.auteur.nonFrancophone = p.nonFrancophone;
+        essai.reglages.auteur.habilete = p.habilete;
+        essai.reglages.auteur.region = p.region;
+        essai.reglages.niveaux.alerterNiveauxDeLangue = p.alertes;
+        essai.reglages.niveaux.alerterFamiliers = p.alertes;
+        for (std::size_t i = 0; i < tests.size(); ++i)
+            EXPECT_EQ(tests[i](), p.attendus[i] == '1') << noms[i] << " " << p.attendus;
+    }
 }
