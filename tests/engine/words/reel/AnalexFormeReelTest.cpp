@@ -591,6 +591,40 @@ TEST_F(AnalexFormeReel, EveryFixedReadingSourceFindsItsReading)
     }
 }
 
+// The fixed readings past the known lexemes, those the homophone table
+// names by spelling and category: each that the lexicon gives is a reading
+// of its form in its category; the others (locutions the dictionary lacks,
+// categories it never gives those words) have none, and their rows add
+// nothing.
+TEST_F(AnalexFormeReel, FixedReadingsOfTheHomophoneTable)
+{
+    std::string absentes;
+    int presentes = 0;
+    for (int n = TableMotsEternels::kDerniereLexieEternelle + 1; n <= TableMotsEternels::kNbMotsEternels; ++n) {
+        const SourceMotEternel* source = DonneSourceMotEternel(n);
+        if (source == nullptr) continue;
+        Mot* m = analex->CreeMotEternelDepuisTable(n, nullptr);
+        if (m == nullptr) {
+            absentes += " " + std::to_string(n);
+            continue;
+        }
+        ++presentes;
+        EXPECT_EQ(m->DonneCategorie(), source->categorie) << n;
+    }
+    EXPECT_GE(presentes, 50) << absentes;
+    const struct {
+        const char* texte;
+        uint16_t categorie;
+        bool presente;
+    } cas[] = {{"trait", 45, true},           {"or", 165, true},   {"guerre", 45, true}, {"bien s\x9Er", 35, false},
+               {"de bonne heure", 35, false}, {"aussi", 36, false}};
+    for (const auto& c : cas) {
+        const int n = DonneNumeroMotEternel(c.texte, c.categorie);
+        ASSERT_GT(n, TableMotsEternels::kDerniereLexieEternelle) << c.texte;
+        EXPECT_EQ(analex->CreeMotEternelDepuisTable(n, nullptr) != nullptr, c.presente) << c.texte;
+    }
+}
+
 TEST_F(AnalexFormeReel, LexemeOfAFixedReadingCopy)
 {
     // Each call copies the fixed reading; its lexeme is the copy's.
