@@ -95,6 +95,7 @@ enum : int32_t {
 // equal up to the kind of apostrophes, kDiffAutre alone when they differ in
 // another way. The counts (each optional) are set to the hyphens, diaeresis
 // and cedilla letters of a that the walk went through.
+// (Named ComparaisonLettres elsewhere.)
 int32_t DecritDifferences(const char* a, int32_t longueurA, const char* b, int32_t longueurB, int32_t* nbTirets,
                           int32_t* nbTremas, int32_t* nbCedilles);
 

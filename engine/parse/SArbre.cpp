@@ -2559,6 +2559,19 @@ int SArbre::CompteNoeuds(int* liensFonction1)
     return total;
 }
 
+void SArbre::CollecteNoeuds(VisiteNoeud visite, void* donnee, SArbre* parent, uint16_t fonction,
+                            uint16_t fonctionParent)
+{
+    if (visite == nullptr) return;
+    visite(donnee, this, parent, fonction, fonctionParent);
+    // The node's own entries: a coordination's are its conjuncts,
+    // coordinators and shared dependants, whatever conjunct has the focus.
+    const typFils* f = mesFils;
+    for (int i = 0, n = monNbFils; i < n; ++i)
+        if (f[i].monFils != nullptr && !SauteCadreRecherche(f[i]))
+            f[i].monFils->CollecteNoeuds(visite, donnee, this, f[i].maFonction, fonction);
+}
+
 int32_t SArbre::DonneFinDernierMotSignificatif()
 {
     int n;

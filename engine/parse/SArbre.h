@@ -571,7 +571,21 @@ public:
     int CompteFilsGauches(bool* arret);
     int CompteMotsApres(const SArbre* fils);
     int CompteMotsADroite();
+    // The nodes below this one (a span-keeping child counts 1 and is not
+    // entered); every entry of function 1 met adds 1 to the counter.
+    // (Named SArbre::CompteDescendants elsewhere.)
     int CompteNoeuds(int* liensFonction1);
+    // The walk of the display's detection filter: `visite` gets this node,
+    // then, in pre-order, every node that the search-record walk enters
+    // below it (a span-keeping child only when its head word has indicator
+    // 0x40000), each with its parent (null at the start), the function of
+    // its child entry and the function of its parent's entry (0 at the
+    // start). The conjuncts and coordinators of a coordination are visited
+    // as its children, with the coordination as their parent.
+    using VisiteNoeud = void (*)(void* donnee, SArbre* noeud, SArbre* parent, uint16_t fonction,
+                                 uint16_t fonctionParent);
+    void CollecteNoeuds(VisiteNoeud visite, void* donnee, SArbre* parent = nullptr, uint16_t fonction = 0,
+                        uint16_t fonctionParent = 0);
     uint16_t DonneFonctionPremierDependant();
     int32_t DonneFinDernierMotSignificatif();
     bool MemesFilsQue(SArbre* autre);

@@ -888,6 +888,14 @@ public:
         mesMarquesForme = static_cast<uint8_t>(mesMarquesForme | 2 | (aussiBit2 ? 4 : 0));
     }
     bool AMarqueForme1() const { return (mesMarquesForme & 2) != 0; }
+    // Word flag F, kept in the same byte (bit 3): the reading's form may be
+    // compared with the text it covers (the display's detection filter asks
+    // it). No stage sets it yet, so no such comparison is made.
+    bool EstMarqueF() const { return (mesMarquesForme & 8) != 0; }
+    void MetsMarqueF(bool v)
+    {
+        mesMarquesForme = static_cast<uint8_t>(v ? (mesMarquesForme | 8) : (mesMarquesForme & ~8));
+    }
 
     // Flags and codes that a lexeme record may carry for the confusion tests
     // (a marked lexeme, the verb flag 271, the code 243 of a numeral, the

@@ -749,6 +749,57 @@ TEST_F(ArbreEssai, CadresDeRecherche)
     EXPECT_EQ(vide.DonnePremier(), ListeSansValeur());
 }
 
+// The nodes that CollecteNoeuds visits, with their parents and the
+// functions of their entry and of their parent's entry.
+struct NoeudCollecte {
+    SArbre* noeud;
+    SArbre* parent;
+    uint16_t fonction;
+    uint16_t fonctionParent;
+    bool operator==(const NoeudCollecte&) const = default;
+};
+
+std::vector<NoeudCollecte> Collecte(SArbre* racine)
+{
+    std::vector<NoeudCollecte> vus;
+    racine->CollecteNoeuds(
+        [](void* d, SArbre* n, SArbre* p, uint16_t f, uint16_t fp) {
+            static_cast<std::vector<NoeudCollecte>*>(d)->push_back({n, p, f, fp});
+        },
+        &vus);
+    return vus;
+}
+
+TEST_F(ArbreEssai, CollecteDesNoeudsEnPreordre)
+{
+    SArbre* det = Feuille(53, 0, 1);
+    SArbre* verbe = Feuille(151, 1, 2);
+    SArbre* detObjet = Feuille(53, 2, 3);
+    SArbre* o = Attache(Feuille(45, 3, 4), detObjet, 110);
+    SArbre* n = Attache(Attache(verbe, det, 270), o, 74);
+    SArbre* sansEtendue = n->AttacheSansEtendreSiPlace(Feuille(45, 1, 2), 41, &tas);
+    ASSERT_NE(sansEtendue, nullptr);
+    // Pre-order in array order; the span-keeping child is left out; the
+    // root's children have no parent function, the grandchild its parent's.
+    const std::vector<NoeudCollecte> attendu = {
+        {sansEtendue, nullptr, 0, 0}, {det, sansEtendue, 270, 0}, {o, sansEtendue, 74, 0}, {detObjet, o, 110, 74}};
+    EXPECT_EQ(Collecte(sansEtendue), attendu);
+    // A span-keeping child whose head word has indicator 0x40000 is visited.
+    SArbre* retenu = Feuille(45, 1, 2);
+    retenu->DonneNoyau()->MetsIndicateurs(0x40000, true);
+    SArbre* avecRetenu = n->AttacheSansEtendreSiPlace(retenu, 41, &tas);
+    const std::vector<NoeudCollecte> avec = Collecte(avecRetenu);
+    ASSERT_EQ(avec.size(), 5u);
+    EXPECT_EQ(avec[1], (NoeudCollecte{retenu, avecRetenu, 41, 0}));
+    // Without a visitor nothing happens.
+    n->CollecteNoeuds(nullptr, nullptr);
+    // The counterpart count: the nodes below and the entries of function 1.
+    SArbre* proposition = Attache(Feuille(151, 5, 6), Feuille(113, 4, 5), 1);
+    int liens = 0;
+    EXPECT_EQ(proposition->CompteNoeuds(&liens), 1);
+    EXPECT_EQ(liens, 1);
+}
+
 TEST_F(ArbreEssai, CadreDUnNoeudDeLArbre)
 {
     SArbre* bas = Feuille(45, 2, 3);
