@@ -6,6 +6,7 @@
 #include "base/bytes/SeparateursMots.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/text/TamponMemoire.h"
+#include "engine/diagnostics/ComplementDAccord.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/NoeudRepresente.h"
 #include "engine/parse/SArbre.h"
@@ -90,13 +91,6 @@ bool Parmi(uint16_t f, std::initializer_list<uint16_t> valeurs)
 {
     for (uint16_t v : valeurs)
         if (v == f) return true;
-    return false;
-}
-
-// Whether the node has a complement of agreement: the grammar does not
-// recognise it yet.
-bool AComplementDAccord(SArbre* /*noeud*/)
-{
     return false;
 }
 

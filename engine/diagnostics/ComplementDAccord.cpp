@@ -1,0 +1,6 @@
+#include "engine/diagnostics/ComplementDAccord.h"
+
+bool AComplementDAccord(SArbre* /*noeud*/)
+{
+    return false;
+}
