@@ -20,6 +20,7 @@
 class Affiche;
 class AfficheErr;
 class CellulePhrase;
+class ListeNoeudsFiltre;
 class Mot;
 class ReceveurTrace;
 class CtrlCorr;
@@ -29,6 +30,7 @@ class Souligne;
 class Tas;
 class Tooltip;
 struct sChoixAffiche;
+struct typLien;
 struct typMessageDetection;
 
 // One analysis in compact form.
@@ -104,9 +106,16 @@ public:
     // one): every token gets the display item of its word; an analysis that
     // leaves a token without item is not ranked.
     void EnregistreAnalyse(SArbre* racine, std::int32_t partielle, Liste* detections, std::uint8_t poids);
-    // The display item of one word of the analysis being recorded.
+    // The display item of one word of the analysis being recorded. With the
+    // tree's detection-filter list (the setting filtreDesDetections on), the
+    // messages of the node the word heads are shown only when the filter
+    // keeps them; `lien` is the node's record in the walk over the tree.
     void TraiteMotAnalyse(Mot* mot, SArbre* noeud, bool complete, sAnalyseEnregistree* enregistrement,
-                          std::int16_t* marge);
+                          std::int16_t* marge, const typLien* lien = nullptr, ListeNoeudsFiltre* filtre = nullptr);
+    // The detection filter the display asks (null: DetectionsDuNoeudSontRetenues).
+    using FiltreDetectionsNoeud = bool (*)(SArbre* noeud, const typLien* lien, const Liste* messages,
+                                           ListeNoeudsFiltre* liste);
+    FiltreDetectionsNoeud monFiltreDetections = nullptr;
     // Ranked insertion, lowest weight first; equal weights keep arrival
     // order. A new best drops the analyses more than 12 below it.
     void InsereAnalyse(sAnalyseEnregistree* enregistrement);

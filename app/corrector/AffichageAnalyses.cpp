@@ -13,11 +13,16 @@
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "engine/diagnostics/FiltreDetections.h"
+#include "engine/diagnostics/ListeNoeudsFiltre.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/typLien.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typMessageDetection.h"
+#include "settings/Prefs.h"
 #include "settings/TableInfoDetections.h"
+#include "settings/_Reglages.h"
 
 namespace {
 
@@ -98,15 +103,38 @@ void EtendueItem(Affiche* const* items, std::int16_t nb, std::int16_t jeton, std
     *fin = f;
 }
 
+// A word of a tree: a node's head word, the node and the node's record in
+// the walk (its function and entry flags; the record of its governor is not
+// kept).
+struct MotDuNoeud {
+    Mot* mot;
+    SArbre* noeud;
+    typLien lien;
+};
+
 // The words of a tree: every node's head word with its node.
-void CollecteMots(SArbre* noeud, std::vector<std::pair<Mot*, SArbre*>>& mots, int profondeur)
+void CollecteMots(SArbre* noeud, std::vector<MotDuNoeud>& mots, int profondeur, uint16_t fonction, uint16_t drapeaux)
 {
     if (noeud == nullptr || profondeur > 512) return;
-    if (noeud->DonneNoyau() != nullptr) mots.emplace_back(noeud->DonneNoyau(), noeud);
+    if (noeud->DonneNoyau() != nullptr)
+        mots.push_back(MotDuNoeud{noeud->DonneNoyau(), noeud, typLien{nullptr, noeud, fonction, drapeaux}});
     SArbre* porteur = noeud->DonneNoeudDesFils();
     if (porteur == nullptr) return;
     const typFils* f = porteur->DonneEntrees();
-    for (int i = 0, nb = porteur->DonneNbFils(); i < nb; ++i) CollecteMots(f[i].monFils, mots, profondeur + 1);
+    for (int i = 0, nb = porteur->DonneNbFils(); i < nb; ++i)
+        CollecteMots(f[i].monFils, mots, profondeur + 1, f[i].maFonction, f[i].mesDrapeaux);
+}
+
+// The setting filtreDesDetections of the corrector's settings store. A
+// process without a store (the check program) has no corrector settings and
+// shows every detection.
+bool FiltreDesDetectionsActif()
+{
+    const Prefs* prefs = Prefs::DonneInstance();
+    if (prefs == nullptr) return false;
+    _Reglages reglages;
+    prefs->CopieReglages(reglages);
+    return reglages.general.filtreDesDetections != 0;
 }
 
 }  // namespace
@@ -136,12 +164,21 @@ void Affichage::EnregistreAnalyse(SArbre* racine, std::int32_t partielle, Liste*
     if (racine != nullptr) EvalueConditionsArbre(racine, tas, e->mesListeArbre2);
     // 2-3. The words in sentence order.
     std::int16_t marge = 0;
-    std::vector<std::pair<Mot*, SArbre*>> mots;
-    CollecteMots(racine, mots, 0);
+    std::vector<MotDuNoeud> mots;
+    CollecteMots(racine, mots, 0, 0, 0);
     std::stable_sort(mots.begin(), mots.end(),
-                     [](const auto& a, const auto& b) { return a.first->DonneDebut() < b.first->DonneDebut(); });
+                     [](const auto& a, const auto& b) { return a.mot->DonneDebut() < b.mot->DonneDebut(); });
+    // The statistics of the tree for the detection filter, once before the
+    // walk; the list frees its entries when the recording leaves, also on an
+    // exception.
+    ListeNoeudsFiltre filtre;
+    ListeNoeudsFiltre* filtreActif = nullptr;
+    if (racine != nullptr && FiltreDesDetectionsActif()) {
+        CalculeStatistiquesArbre(racine, &filtre, maPhrase, &poids);
+        filtreActif = &filtre;
+    }
     monMotPrecedent = nullptr;
-    for (auto& [mot, noeud] : mots) TraiteMotAnalyse(mot, noeud, partielle == 0, e, &marge);
+    for (MotDuNoeud& m : mots) TraiteMotAnalyse(m.mot, m.noeud, partielle == 0, e, &marge, &m.lien, filtreActif);
     // 4.
     e->mesMessagesArbre = detections;
     bool complet = monNbJetons > 0;
@@ -210,8 +247,8 @@ int Affichage::CompareTexte(const sCorrectionMot& c, bool* espacementSeul) const
     return drapeaux;
 }
 
-void Affichage::TraiteMotAnalyse(Mot* mot, SArbre* /*noeud*/, bool complete, sAnalyseEnregistree* e,
-                                 std::int16_t* marge)
+void Affichage::TraiteMotAnalyse(Mot* mot, SArbre* noeud, bool complete, sAnalyseEnregistree* e, std::int16_t* marge,
+                                 const typLien* lien, ListeNoeudsFiltre* filtre)
 {
     if (mot == nullptr || maPhrase == nullptr || maPhrase->mesJetons == nullptr) return;
     const std::int32_t d = mot->DonneDebut();
@@ -228,7 +265,13 @@ void Affichage::TraiteMotAnalyse(Mot* mot, SArbre* /*noeud*/, bool complete, sAn
     // it is one.
     Liste* messages = mot->DonneMessagesDetections(tas, !complete, nullptr);
     if (messages != nullptr && messages->Grandeur == 0) messages = nullptr;
-    // 3-4. The alert-condition test keeps every message.
+    // 3-4. The alert-condition test keeps every message; with the detection
+    // filter on, the node's messages go when the filter does not keep them.
+    if (messages != nullptr && filtre != nullptr && noeud != nullptr) {
+        const FiltreDetectionsNoeud retient =
+            monFiltreDetections != nullptr ? monFiltreDetections : DetectionsDuNoeudSontRetenues;
+        if (!retient(noeud, lien, messages, filtre)) messages = nullptr;
+    }
     Affiche* item = nullptr;
     AfficheErr* err = nullptr;
     if (messages != nullptr) {
