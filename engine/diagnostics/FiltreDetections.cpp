@@ -140,13 +140,24 @@ float CalculeStatistiquesArbre(SArbre* racine, ListeNoeudsFiltre* liste, Cellule
     return liste->maProportionPresumes;
 }
 
+namespace {
+
+// The node has a head whose tokens can be read: a head word, or the
+// conjuncts of a coordination.
+bool ANoyau(SArbre* n)
+{
+    return n != nullptr && (n->DonneNoyau() != nullptr || n->EstCoordination());
+}
+
+}  // namespace
+
 int CompareNoeudsFiltre(void* a, void* b)
 {
     const auto* ea = static_cast<const typNoeudFiltre*>(a);
     const auto* eb = static_cast<const typNoeudFiltre*>(b);
     SArbre* na = ea->monNoeud;
     SArbre* nb = eb->monNoeud;
-    if (na != nullptr && nb != nullptr) {
+    if (ANoyau(na) && ANoyau(nb)) {
         const int debutA = na->DonneDebutNoyau();
         const int debutB = nb->DonneDebutNoyau();
         if (debutA != debutB) return debutA < debutB ? -1 : 1;
@@ -186,7 +197,7 @@ namespace {
 // The head word's tokens [debut, fin) when they lie in the cell.
 bool JetonsDuNoyau(SArbre* noeud, const CellulePhrase* cellule, int* debut, int* fin)
 {
-    if (noeud == nullptr || cellule == nullptr || cellule->mesJetons == nullptr) return false;
+    if (!ANoyau(noeud) || cellule == nullptr || cellule->mesJetons == nullptr) return false;
     *debut = noeud->DonneDebutNoyau();
     *fin = noeud->DonneFinNoyau();
     return *debut >= 0 && *fin > *debut && *fin <= cellule->monNbJetons;
@@ -256,7 +267,7 @@ bool DetectionsDuNoeudSontRetenuesSelon(SArbre* noeud, const typLien* lien, cons
                                         ListeNoeudsFiltre* liste,
                                         const std::array<InfoTypeDetection, kNbTypesDetection>& table)
 {
-    if (noeud == nullptr || messages == nullptr || liste == nullptr) return true;
+    if (noeud == nullptr || noeud->DonneNoyau() == nullptr || messages == nullptr || liste == nullptr) return true;
     // 1. Up to the first filtered number, a grave detection of kind 1 keeps
     // the whole node.
     bool filtre = false;

@@ -77,8 +77,9 @@ bool EstNumeroFiltre(int numero);
 // message of gravity 2 whose row in the table has kind 1 and a byte after
 // the kind other than 1 keeps the whole node when it comes before the
 // first filtered number; a node without entry in the list keeps its
-// detections; otherwise every filtered message's test must pass. Numbers
-// outside 1-505 are not filtered and read no row.
+// detections, as does a node without head word; otherwise every filtered
+// message's test must pass. Numbers outside 1-505 are not filtered and read
+// no row.
 bool DetectionsDuNoeudSontRetenues(SArbre* noeud, const typLien* lien, const Liste* messages, ListeNoeudsFiltre* liste);
 // The same reading the rows of `table` (the tests' own table).
 bool DetectionsDuNoeudSontRetenuesSelon(SArbre* noeud, const typLien* lien, const Liste* messages,

@@ -2566,10 +2566,14 @@ void SArbre::CollecteNoeuds(VisiteNoeud visite, void* donnee, SArbre* parent, ui
     visite(donnee, this, parent, fonction, fonctionParent);
     // The node's own entries: a coordination's are its conjuncts,
     // coordinators and shared dependants, whatever conjunct has the focus.
+    // A span-keeping child without head word has no indicators to ask.
     const typFils* f = mesFils;
-    for (int i = 0, n = monNbFils; i < n; ++i)
-        if (f[i].monFils != nullptr && !SauteCadreRecherche(f[i]))
-            f[i].monFils->CollecteNoeuds(visite, donnee, this, f[i].maFonction, fonction);
+    for (int i = 0, n = monNbFils; i < n; ++i) {
+        const typFils& e = f[i];
+        if (e.monFils == nullptr) continue;
+        if (e.A(typFils::kSansEtendue) && (e.monFils->DonneNoyau() == nullptr || SauteCadreRecherche(e))) continue;
+        e.monFils->CollecteNoeuds(visite, donnee, this, e.maFonction, fonction);
+    }
 }
 
 int32_t SArbre::DonneFinDernierMotSignificatif()

@@ -229,6 +229,26 @@ TEST_F(FiltreEssai, ComptesEtProportions)
     DetruisListeNoeudsFiltre(faite);
 }
 
+TEST_F(FiltreEssai, NoeudSansMotNoyau)
+{
+    // A node that has lost its head word is collected and sorted without its
+    // tokens, has no text, and keeps its detections.
+    Phrase("Le chat dort.");
+    SArbre* vide = Noeud({.debut = 1});
+    SArbre* racine = Reel(Noeud({.categorie = 151, .debut = 2}), vide, 270);
+    racine = Reel(racine, Noeud({.debut = 0}), 10);
+    vide->MetsNoyau(nullptr);
+    ListeNoeudsFiltre& l = Statistiques(racine);
+    EXPECT_EQ(l.monNombreEntrees, 3);
+    ASSERT_NE(Entree(l, vide), nullptr);
+    EXPECT_EQ(LongueurTexteNoyau(vide, cellule.get()), 0);
+    EXPECT_EQ(CompareFormeEtTexte(vide, cellule.get()), 0);
+    EXPECT_TRUE(DetectionsDuNoeudSontRetenues(vide, nullptr, Messages({{140, 2}}), &l));
+    // Its neighbours' conditions read it as a node without word.
+    for (const int numero : {48, 55, 71, 131, 134, 140, 145, 301})
+        DetectionsDuNoeudSontRetenues(racine, nullptr, Messages({{numero, 2}}), &l);
+}
+
 TEST_F(FiltreEssai, AuxiliaireDansLesTroisEntreesSuivantes)
 {
     SArbre* auxiliaire = Noeud({.categorie = 206, .debut = 4});
