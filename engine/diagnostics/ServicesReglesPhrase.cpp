@@ -32,6 +32,42 @@ void ServicesReglesPhrase::VerifieVerbeAuConditionnel(SArbre* proposition, bool 
     SignaleAvecValeurs(proposition, kConditionnelRequis, contexte);
 }
 
+bool ServicesReglesPhrase::EstAnNeufCentSoixanteHuit(SArbre* noeud)
+{
+    const Mot* tete = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
+    if (tete == nullptr || !tete->EstLexie(794)) return false;
+    SArbre* an = noeud->DonneFilsDroitDeFonction(41);
+    const Mot* mot = an != nullptr ? an->DonneNoyau() : nullptr;
+    if (mot == nullptr || mot->DonneCategorie() != 71 || !noeud->EstImmediatementAvant(an)) return false;
+    const int64_t valeur = an->DonneValeurNombre();
+    return valeur == 68 || valeur == 1968;
+}
+
+void ServicesReglesPhrase::SignaleSurVirgulesExtremes(SArbre* noeud, bool gauche, bool droite, uint16_t type,
+                                                      uint8_t gravite, uint16_t numero, typContexte* contexte,
+                                                      int32_t categorie, uint8_t extra)
+{
+    if (noeud == nullptr || contexte == nullptr) return;
+    const auto signale = [&](SArbre* bord) {
+        const Mot* mot = bord != nullptr ? bord->DonneNoyau() : nullptr;
+        if (mot != nullptr && mot->DonneCategorie() == 184)
+            bord->SignaleDetection(type, gravite, numero, contexte, categorie, 1, extra);
+    };
+    if (gauche) signale(noeud->DonnePremierNoeud());
+    if (droite) signale(noeud->DonneDernierNoeud());
+}
+
+SArbre* ServicesReglesPhrase::DonneNoeudHorsCoordination(const void* /*ignore*/, const typLien* lien)
+{
+    const auto coordination = [](uint16_t f) { return f == 14 || f == 179; };
+    if (lien == nullptr || !coordination(lien->maFonction) || lien->monLienParent == nullptr ||
+        lien->monLienParent->maFonction == 186)
+        return nullptr;
+    const typLien* l = lien->monLienParent;
+    while (l != nullptr && coordination(l->maFonction)) l = l->monLienParent;
+    return l != nullptr ? l->monNoeud : nullptr;
+}
+
 bool ServicesReglesPhrase::EstLienExclu(const typLien* lien, uint16_t /*codeRemarque*/)
 {
     if (lien == nullptr || lien->monNoeud == nullptr) return false;

@@ -50,7 +50,10 @@ public:
     {}
     virtual bool EstLigneDAdresse(SArbre* /*noeud*/, SArbre* /*fils197*/) { return false; }
     virtual bool EstNomSemantique1511AvecEpithete(SArbre* /*noeud*/, SArbre* /*second*/) { return false; }
-    virtual bool EstAnNeufCentSoixanteHuit(SArbre* /*noeud*/) { return false; }
+    // Until the rules install theirs: the head word is known lexeme 794 with
+    // a right child of function 41, a number word (category 71) right after
+    // it, worth 68 or 1968.
+    virtual bool EstAnNeufCentSoixanteHuit(SArbre* noeud);
     virtual bool LienDeJoursAvecDeterminantSingulier(const typLien* /*lien*/) { return false; }
     // The number rule of the link's node (traits 319, 1203, 1351).
     virtual void AppliqueRegleNombreLien(const typLien* /*lien*/, SArbre* /*noeud*/, bool /*drapeau*/) {}
@@ -59,11 +62,9 @@ public:
                                                     int32_t /*categorie*/)
     {}
     // The detection raised on the leftmost and/or rightmost word of the node
-    // when that word is a comma.
-    virtual void SignaleSurVirgulesExtremes(SArbre* /*noeud*/, bool /*gauche*/, bool /*droite*/, uint16_t /*type*/,
-                                            uint8_t /*gravite*/, uint16_t /*numero*/, typContexte* /*contexte*/,
-                                            int32_t /*categorie*/, uint8_t /*extra*/)
-    {}
+    // when that word is a comma (until the rules install theirs too).
+    virtual void SignaleSurVirgulesExtremes(SArbre* noeud, bool gauche, bool droite, uint16_t type, uint8_t gravite,
+                                            uint16_t numero, typContexte* contexte, int32_t categorie, uint8_t extra);
     // A's gender (number) settled against B's; the flag is set when A's was
     // changed.
     virtual void AccordeGenreDesNoeuds(SArbre* /*a*/, SArbre* /*b*/, bool /*drapeau*/, bool& /*change*/) {}
@@ -111,8 +112,10 @@ public:
     // conditional imposed and its error raised; nothing otherwise.
     virtual void VerifieVerbeAuConditionnel(SArbre* proposition, bool corrige);
     virtual bool SansMarqueQuestion(SArbre* /*noeud*/) { return false; }
-    // The node of the first link above a chain of functions 14 and 179; none.
-    virtual SArbre* DonneNoeudHorsCoordination(const void* /*ignore*/, const typLien* /*lien*/) { return nullptr; }
+    // The node of the first link above a chain of functions 14 and 179 (none
+    // unless the link's function is one of them and its parent link's is not
+    // 186); until the rules install theirs too.
+    virtual SArbre* DonneNoeudHorsCoordination(const void* ignore, const typLien* lien);
     // The number of a determiner and its noun; the flag and the byte are
     // written only when the disagreement is left to the caller.
     virtual void AccordeNombreDeterminantNom(SArbre* /*nom*/, SArbre* /*determinant*/, bool& /*laisse*/,
