@@ -18,9 +18,12 @@ CandidatArbre* CandidatDeLAnalyseur()
 uint8_t PoidsPondere(uint8_t poids, int pourcentage)
 {
     if (pourcentage <= 0) return 0;
+    // A weighting never raises the weight: percentages above 100 (a trait
+    // weight read as up to 199 %) count as 100, so the factor stays within
+    // 128 and the byte never wraps.
+    if (pourcentage > 100) pourcentage = 100;
     const uint32_t facteur = static_cast<uint32_t>(pourcentage) * 128u / 100u;
-    const uint32_t p = poids * facteur / 128u;
-    return static_cast<uint8_t>(p > 255 ? 255 : p);
+    return static_cast<uint8_t>(poids * facteur / 128u);
 }
 
 void PondereCandidat(int pourcentage, bool applique)

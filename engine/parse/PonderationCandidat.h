@@ -10,7 +10,8 @@
 class SArbre;
 
 // A weight weighed by a percentage: floor(floor(p x 128 / 100) x weight /
-// 128), kept within a byte; 0 for a percentage of 0 or less.
+// 128); 0 for a percentage of 0 or less, the weight itself for 100 or more
+// (a weighting never raises a weight).
 uint8_t PoidsPondere(uint8_t poids, int pourcentage);
 
 // When `applique`, weighs the candidate's weight by the percentage.

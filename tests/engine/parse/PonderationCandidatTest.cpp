@@ -73,6 +73,45 @@ TEST_F(PonderationCandidat, TheWeightIsScaledByTheTruncatedPercentage)
     }
 }
 
+TEST_F(PonderationCandidat, TheFactorsOfThePercentagesAndSuccessiveWeightings)
+{
+    Analyseur::Courant courant(&analyseur);
+    CandidatArbre* c = DonneCandidatCourant();
+    // From 128 one weighting leaves the factor.
+    const std::vector<std::pair<int, uint8_t>> facteurs = {
+        {10, 12}, {15, 19}, {20, 25}, {25, 32}, {30, 38},  {35, 44},  {40, 51},  {45, 57},  {50, 64},   {55, 70},
+        {60, 76}, {65, 83}, {70, 89}, {75, 96}, {80, 102}, {85, 108}, {90, 115}, {95, 121}, {100, 128},
+    };
+    for (const auto& [pourcentage, facteur] : facteurs) {
+        c->Reinitialise();
+        PondereCandidat(pourcentage, true);
+        EXPECT_EQ(c->facteurPoids, facteur) << pourcentage;
+    }
+    // 85 % then 75 %: floor(96 x 108 / 128).
+    c->Reinitialise();
+    PondereCandidat(85, true);
+    PondereCandidat(75, true);
+    EXPECT_EQ(c->facteurPoids, 81);
+}
+
+TEST_F(PonderationCandidat, APercentageAbove100NeverRaisesTheWeight)
+{
+    Analyseur::Courant courant(&analyseur);
+    CandidatArbre* c = DonneCandidatCourant();
+    // A trait weight of 200 read as floor(200 x 100 / 128) = 156 %: counted
+    // as 100 %, the byte neither rises nor wraps.
+    c->Reinitialise();
+    PondereCandidat(156, true);
+    EXPECT_EQ(c->facteurPoids, 128);
+    PondereCandidat(156, true);
+    EXPECT_EQ(c->facteurPoids, 128);
+    c->facteurPoids = 255;
+    PondereCandidat(199, true);
+    EXPECT_EQ(c->facteurPoids, 255);
+    EXPECT_EQ(PoidsPondere(90, 300), 90);
+    EXPECT_EQ(PoidsPondere(90, -5), 0);
+}
+
 TEST_F(PonderationCandidat, WithoutACurrentAnalyserNothingChanges)
 {
     ASSERT_EQ(DonneAnalyseurCourant(), nullptr);
