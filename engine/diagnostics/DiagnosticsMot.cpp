@@ -5,6 +5,7 @@
 #include "engine/diagnostics/DescriptionFonctionNoeud.h"
 #include "engine/diagnostics/EcrisFormeMot.h"
 #include "engine/diagnostics/MessagesDetections.h"
+#include "engine/diagnostics/NotesUsage.h"
 #include "engine/diagnostics/RemarquesTraitsMot.h"
 #include "engine/diagnostics/ServicesRemarquesDiagnostics.h"
 #include "engine/lexicon/ServicesArbre.h"
@@ -38,6 +39,10 @@ public:
     void SignaleRemarquesDUsage(Mot* mot, const typLien* lien, bool tout) override
     {
         SignaleRemarquesDUsageMot(mot, lien, tout);
+    }
+    uint32_t EcrisNotesUsage(Mot* mot, bdx::TamponMemoire& sortie, SorteNotes sorte, const DemandeNotes& d) override
+    {
+        return ::EcrisNotesUsage(mot, sortie, sorte, d);
     }
 };
 

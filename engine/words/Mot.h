@@ -909,6 +909,46 @@ public:
     // the compiled lexicon gives no verb such a list, so false.
     bool VerbeAConstruction(int32_t /*sorte*/, int32_t /*code*/) const { return false; }
 
+    // The usage notes of the word for a dictionary article (erroneous and
+    // borrowed forms, registers, elision, homophones, rectified spelling,
+    // the notes of a verb), written as styled text into the buffer. `mode`
+    // 2 asks for the compact header of an article, 3 the presentation in a
+    // verb article, 14 and 15 restricted lists. Each answers the count of
+    // notes. Answered by the diagnostics; nothing is written (0) without
+    // them or without a buffer.
+    virtual uint32_t DonneNotesDErreur(bdx::TamponMemoire* sortie, uint8_t mode);
+    // `sansRegistres` leaves out the register, gender-by-sense and capital
+    // notes; the options go to the remarks of the traits.
+    virtual uint32_t DonneNotesDUsage(bdx::TamponMemoire* sortie, bool sansRegistres, uint8_t mode, uint8_t optionA,
+                                      uint8_t optionB);
+    virtual uint32_t DonneNotesGenreNombre(bdx::TamponMemoire* sortie);
+    // Only the mode is read.
+    virtual uint32_t DonneNotesDeSens(bdx::TamponMemoire* sortie, uint8_t, uint8_t mode, uint8_t, uint8_t);
+    // The type line of a verb ("verbe tr. dir. ou intr."); nothing for
+    // another word.
+    virtual uint32_t DonneTypeVerbe(bdx::TamponMemoire* sortie);
+    // Flags of the lexeme that the usage notes read: no elision note, a
+    // noun that can be apposed, a proper noun employed as a noun with a
+    // capital, the written form is an erroneous form of its lexeme, and the
+    // lexeme's bits of erroneous verb forms (0x18). The compiled lexicon
+    // records none of them: false and 0.
+    virtual bool EstSansElision() const { return false; }
+    virtual bool EstApposable() const { return false; }
+    virtual bool EstNomPropreAdjectivable() const { return false; }
+    virtual bool EstFormeFautive() const { return false; }
+    virtual uint8_t DonneIndicateursFormeFautive() const { return 0; }
+    // Homophones of the word may share one line: category 45 to 150,
+    // without trait 58, and without trait 346 or with an entry form of more
+    // than one character.
+    bool EstGroupableHomophone() const;
+    // An elided or euphonic form may stand before the word: it begins with
+    // a vowel or "h", lacks trait 1230 and is not of category 70, 74 or 84.
+    bool AdmetElision() const;
+    // The variant option of the canonical form in the spelling the settings
+    // prefer: 64 (rectified) when they require the rectified spelling, or
+    // accept both and choose it for ambiguous words; else 4096.
+    uint16_t DonneOptionGraphie() const;
+
     // Whether a paired sign (quote, bracket, dash) opens its pair: recorded
     // on the reading's lexeme (its byte B) by the checks before parsing.
     void MetsOuvrant(bool ouvrant) { MetsOctetLexieB(ouvrant ? 1 : 0); }

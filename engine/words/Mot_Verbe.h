@@ -153,6 +153,13 @@ public:
     // The canonical form has more than 4 characters and ends in "ayer"
     // (known lexeme 462 apart).
     bool EstVerbeEnAyer() const override;
+    // The notes of a verb: its type line, and for the article its
+    // constructions, other uses and the agreement of its past participle
+    // (`premier`, `mode`, the auxiliary of the context in `optionA`: 1
+    // avoir, 2 être, and whether the context is pronominal in `optionB`).
+    uint32_t DonneTypeVerbe(bdx::TamponMemoire* sortie) override;
+    uint32_t DonneNotesDUsage(bdx::TamponMemoire* sortie, bool premier, uint8_t mode, uint8_t optionA,
+                              uint8_t optionB) override;
 
 private:
     Mot_Verbe(const Mot_Verbe&) = default;

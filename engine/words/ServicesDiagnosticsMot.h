@@ -49,6 +49,22 @@ public:
     }
     // The usage remarks of the word's lexical traits (none by default).
     virtual void SignaleRemarquesDUsage(Mot* /*mot*/, const typLien* /*lien*/, bool /*tout*/) {}
+    // The usage notes of a word for a dictionary article, by kind (the
+    // verb's notes replace the general ones for a verb reading), with the
+    // flag, mode and options of the word's operation; the count of notes
+    // (none by default: nothing written, 0).
+    enum class SorteNotes { kErreur, kUsage, kUsageVerbe, kGenreNombre, kSens, kTypeVerbe };
+    struct DemandeNotes {
+        bool drapeau = false;
+        uint8_t mode = 0;
+        uint8_t optionA = 0;
+        uint8_t optionB = 0;
+    };
+    virtual uint32_t EcrisNotesUsage(Mot* /*mot*/, bdx::TamponMemoire& /*sortie*/, SorteNotes /*sorte*/,
+                                     const DemandeNotes& /*demande*/)
+    {
+        return 0;
+    }
 };
 
 // The installed services (null: none). Installing is atomic; the object
