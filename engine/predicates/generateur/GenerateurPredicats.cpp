@@ -55,6 +55,8 @@
 //   voyelle              the word's form starts with a vowel
 //                        (Mot::CommenceParVoyelle)
 //   forme-courte N       the word as written has at most N bytes, 0-255
+//   majuscule-ecrite     the word as written in the sentence begins with a
+//                        capital (EstEcritAvecMajuscule)
 //   casse est N          the case code of the word (Mot::DonneCasse) is N
 //   si C alors X sinon Y C first, then X or Y (X and Y one block or a
 //                        parenthesised expression)
@@ -601,6 +603,10 @@ private:
             // The senses of the lexeme, the traits below the one asked
             // included.
             return MotGarde("mot->ATraitSemantiqueQualifie(" + std::to_string(Nombre(kSemantique)) + ", 0)");
+        }
+        if (b == "majuscule-ecrite") {
+            SurMot(b);
+            return MotGarde("EstEcritAvecMajuscule(mot)");
         }
         if (b == "forme") {
             SurMot(b);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "base/bytes/TableCarsMacRoman.h"
+
 #include "engine/words/Mot.h"
 
 const Analex* AnalexDe(const Mot* mot)
@@ -63,6 +65,16 @@ bool EstEcritComme(const Mot* mot, const char* texte)
     const std::size_t n = std::strlen(texte);
     return ecrit != nullptr && longueur >= 0 && static_cast<std::size_t>(longueur) == n &&
            std::memcmp(ecrit, texte, n) == 0;
+}
+
+bool EstEcritAvecMajuscule(const Mot* mot)
+{
+    if (mot == nullptr) return false;
+    int32_t longueur = 0;
+    const char* ecrit = DonneTexteMot(mot, &longueur);
+    if (ecrit == nullptr || longueur <= 0) return false;
+    const unsigned char classe = ClasseCar(ecrit[0]);
+    return classe == kClasseMajConsonne || classe == kClasseMajVoyelle;
 }
 
 bool EstEcritAuPlus(const Mot* mot, std::size_t n)

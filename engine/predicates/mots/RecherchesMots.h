@@ -70,3 +70,9 @@ bool EstEcritComme(const Mot* mot, const char* texte);
 // Whether the word as written in its sentence has at most `n` bytes (false
 // without a text).
 bool EstEcritAuPlus(const Mot* mot, std::size_t n);
+
+// Whether the word as written in its sentence begins with a capital
+// (character classes 3 and 4), whatever form its reading took: the
+// readings of a capitalised word at the start of a sentence carry the
+// dictionary's lower-case form. False without a text.
+bool EstEcritAvecMajuscule(const Mot* mot);

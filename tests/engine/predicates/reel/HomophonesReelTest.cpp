@@ -11,6 +11,7 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Cellule.h"
 #include "base/containers/Liste.h"
+#include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "engine/words/typDetection.h"
 #include "tests/engine/predicates/reel/VerificationReel.h"
@@ -109,6 +110,25 @@ TEST_F(HomophonesReel, OtherWordsKeepTheirReadings)
     ASSERT_EQ(NbJetons(), 4);
     EXPECT_FALSE(ADetection(1));
     EXPECT_FALSE(ADetection(2));
+}
+
+// «A» capitalised at the start of the sentence: row 5 adds the preposition
+// «À», written as the writer wrote it, with its own detection (number 322),
+// and its weight is not lowered; the weak row 19 no longer applies.
+TEST_F(HomophonesReel, CapitalAAtTheStartReadsThePreposition)
+{
+    Analyse("A Paris, il pleut.");
+    const std::vector<Confusion> v = Confusions(0);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].lecture->DonneCategorie(), 5);
+    // Over the text «A», the preposition in its capitalised form.
+    int32_t longueur = 0;
+    const char* ecrit = DonneTexteMot(v[0].lecture, &longueur);
+    ASSERT_NE(ecrit, nullptr);
+    EXPECT_EQ(std::string(ecrit, static_cast<std::size_t>(longueur)), "A");
+    EXPECT_STREQ(v[0].lecture->DonneForme(), "\xCB");
+    EXPECT_EQ(v[0].detection->monNoDetection, 322);
+    EXPECT_EQ(v[0].lecture->DonnePoids(), 128);
 }
 
 // «à» after a subject pronoun: a reading of «avoir» in the indicative
