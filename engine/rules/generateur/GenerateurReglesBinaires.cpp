@@ -1,0 +1,279 @@
+// Build-time generator of the binary rule table: reads the rule list and the
+// lists of condition names, and writes the table as C++.
+//
+//     generateur_regles REGLES EN_ATTENTE ECRITES DOSSIER_SORTIE
+//
+// REGLES holds one rule per line, ten fields and a name separated by spaces:
+//     number head dependant side function result flags factor required added condition
+// side is L (the head is the left node) or R; flags 0 or 1 (1: the
+// analyser's redundancy check); factor 0-255 (0: none); the required and
+// added marks in hexadecimal, with or without "0x"; condition a name, or "-"
+// for a rule without one. EN_ATTENTE lists the conditions not written yet,
+// ECRITES those written by hand, one name per line. '#' starts a comment
+// line in every file.
+//
+// Writes DOSSIER_SORTIE/ConditionsReglesBinaires.h (the declaration of
+// every condition) and DOSSIER_SORTIE/ReglesBinairesGenerees.cpp: the rule
+// array in number order ended by a record of function 0, the rule numbers
+// and condition names in the same order, one adapter per condition to the
+// analyser's form (head, rule, dependant) and a refusing body for every
+// condition not written yet. A faulty file stops the generator with
+// "file:line: message" and nothing written.
+
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Regle {
+    unsigned numero = 0;
+    unsigned tete = 0;
+    unsigned dependant = 0;
+    bool teteAGauche = false;
+    unsigned fonction = 0;
+    unsigned resultat = 0;
+    unsigned drapeaux = 0;
+    unsigned facteur = 0;
+    uint64_t requises = 0;
+    uint64_t ajoutees = 0;
+    std::string condition;  // empty: none
+};
+
+struct Erreur {
+    std::string message;
+};
+
+[[noreturn]] void Echoue(const std::string& fichier, int ligne, const std::string& message)
+{
+    throw Erreur{fichier + ":" + std::to_string(ligne) + ": " + message};
+}
+
+std::vector<std::string> Champs(const std::string& ligne)
+{
+    std::vector<std::string> champs;
+    std::istringstream flux(ligne);
+    for (std::string c; flux >> c;) champs.push_back(c);
+    return champs;
+}
+
+bool EstCommentaireOuVide(const std::string& ligne)
+{
+    for (char c : ligne) {
+        if (c == '#') return true;
+        if (!std::isspace(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+unsigned Nombre(const std::string& texte, unsigned max, const char* quoi, const std::string& fichier, int ligne)
+{
+    if (texte.empty() || texte.size() > 9) Echoue(fichier, ligne, std::string("bad ") + quoi + " '" + texte + "'");
+    for (char c : texte)
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            Echoue(fichier, ligne, std::string("bad ") + quoi + " '" + texte + "'");
+    const unsigned long v = std::stoul(texte);
+    if (v > max)
+        Echoue(fichier, ligne, std::string(quoi) + " " + texte + " out of range (0-" + std::to_string(max) + ")");
+    return static_cast<unsigned>(v);
+}
+
+uint64_t Marques(std::string texte, const std::string& fichier, int ligne)
+{
+    const std::string lu = texte;
+    if (texte.size() > 2 && texte[0] == '0' && (texte[1] == 'x' || texte[1] == 'X')) texte = texte.substr(2);
+    if (texte.empty()) Echoue(fichier, ligne, "bad marks '" + lu + "'");
+    for (char c : texte)
+        if (!std::isxdigit(static_cast<unsigned char>(c))) Echoue(fichier, ligne, "bad marks '" + lu + "'");
+    std::size_t debut = texte.find_first_not_of('0');
+    if (debut == std::string::npos) return 0;
+    if (texte.size() - debut > 16) Echoue(fichier, ligne, "marks " + lu + " wider than 64 bits");
+    return std::stoull(texte.substr(debut), nullptr, 16);
+}
+
+// Category classes that have no member list: no rule may be written for
+// them.
+bool EstClasseSansMembres(unsigned c)
+{
+    return c == 584 || c == 640 || (c >= 655 && c <= 671);
+}
+
+unsigned Categorie(const std::string& texte, const char* quoi, const std::string& fichier, int ligne)
+{
+    const unsigned c = Nombre(texte, 1023, quoi, fichier, ligne);
+    if (EstClasseSansMembres(c))
+        Echoue(fichier, ligne, std::string(quoi) + " " + texte + " is a category class without members");
+    return c;
+}
+
+std::vector<std::string> LisLignes(const std::string& fichier)
+{
+    std::ifstream flux(fichier);
+    if (!flux) throw Erreur{fichier + ": cannot be read"};
+    std::vector<std::string> lignes;
+    for (std::string l; std::getline(flux, l);) lignes.push_back(l);
+    return lignes;
+}
+
+bool EstNomValide(const std::string& nom)
+{
+    if (nom.size() < 5 || nom.compare(0, 4, "Cond") != 0) return false;
+    for (char c : nom)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
+
+// The names of a list file, with the line of each.
+std::map<std::string, int> LisNoms(const std::string& fichier)
+{
+    std::map<std::string, int> noms;
+    const std::vector<std::string> lignes = LisLignes(fichier);
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        if (EstCommentaireOuVide(lignes[i])) continue;
+        const int n = static_cast<int>(i + 1);
+        const std::vector<std::string> champs = Champs(lignes[i]);
+        if (champs.size() != 1 || !EstNomValide(champs[0])) Echoue(fichier, n, "bad condition name");
+        if (!noms.emplace(champs[0], n).second) Echoue(fichier, n, "condition '" + champs[0] + "' listed twice");
+    }
+    return noms;
+}
+
+std::vector<Regle> LisRegles(const std::string& fichier)
+{
+    std::vector<Regle> regles;
+    const std::vector<std::string> lignes = LisLignes(fichier);
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        if (EstCommentaireOuVide(lignes[i])) continue;
+        const int n = static_cast<int>(i + 1);
+        const std::vector<std::string> c = Champs(lignes[i]);
+        if (c.size() != 11) Echoue(fichier, n, "a rule has " + std::to_string(c.size()) + " fields, not 11");
+        Regle r;
+        r.numero = Nombre(c[0], 32767, "rule number", fichier, n);
+        if (!regles.empty() && r.numero <= regles.back().numero)
+            Echoue(fichier, n, "rule " + c[0] + " does not follow rule " + std::to_string(regles.back().numero));
+        r.tete = Categorie(c[1], "head category", fichier, n);
+        r.dependant = Categorie(c[2], "dependant category", fichier, n);
+        if (c[3] != "L" && c[3] != "R") Echoue(fichier, n, "side '" + c[3] + "' is neither L nor R");
+        r.teteAGauche = c[3] == "L";
+        r.fonction = Nombre(c[4], 0xFFFF, "function", fichier, n);
+        if (r.fonction == 0 || r.fonction > 299)
+            Echoue(fichier, n, "function " + c[4] + " out of range (1-299)");
+        r.resultat = Nombre(c[5], 1023, "result category", fichier, n);
+        r.drapeaux = Nombre(c[6], 1, "flags", fichier, n);
+        r.facteur = Nombre(c[7], 255, "factor", fichier, n);
+        r.requises = Marques(c[8], fichier, n);
+        r.ajoutees = Marques(c[9], fichier, n);
+        if (c[10] != "-") {
+            if (!EstNomValide(c[10])) Echoue(fichier, n, "bad condition name '" + c[10] + "'");
+            r.condition = c[10];
+        }
+        regles.push_back(r);
+    }
+    if (regles.empty()) throw Erreur{fichier + ": no rule"};
+    return regles;
+}
+
+std::string Hex(uint64_t v)
+{
+    char tampon[32];
+    std::snprintf(tampon, sizeof tampon, "0x%llXull", static_cast<unsigned long long>(v));
+    return tampon;
+}
+
+bool Ecris(const std::string& chemin, const std::string& texte)
+{
+    std::ofstream flux(chemin, std::ios::binary);
+    flux << texte;
+    return static_cast<bool>(flux);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 5) {
+        std::cerr << "usage: generateur_regles REGLES EN_ATTENTE ECRITES DOSSIER_SORTIE\n";
+        return 2;
+    }
+    const std::string fichierRegles = argv[1];
+    const std::string fichierAttente = argv[2];
+    const std::string fichierEcrites = argv[3];
+    const std::string dossier = argv[4];
+    const std::string source = fichierRegles.substr(fichierRegles.find_last_of('/') + 1);
+    try {
+        const std::vector<Regle> regles = LisRegles(fichierRegles);
+        const std::map<std::string, int> attente = LisNoms(fichierAttente);
+        const std::map<std::string, int> ecrites = LisNoms(fichierEcrites);
+        for (const auto& [nom, ligne] : ecrites)
+            if (attente.count(nom) != 0)
+                Echoue(fichierEcrites, ligne, "condition '" + nom + "' is both written and pending");
+        // The conditions in the order of their first rule.
+        std::vector<std::string> conditions;
+        std::set<std::string> vues;
+        {
+            const std::vector<std::string> lignes = LisLignes(fichierRegles);
+            std::size_t k = 0;
+            for (std::size_t i = 0; i < lignes.size() && k < regles.size(); ++i) {
+                if (EstCommentaireOuVide(lignes[i])) continue;
+                const Regle& r = regles[k++];
+                if (r.condition.empty()) continue;
+                if (attente.count(r.condition) == 0 && ecrites.count(r.condition) == 0)
+                    Echoue(fichierRegles, static_cast<int>(i + 1), "unknown condition '" + r.condition + "'");
+                if (vues.insert(r.condition).second) conditions.push_back(r.condition);
+            }
+        }
+
+        std::ostringstream h;
+        h << "#pragma once\n// Generated by generateur_regles from " << source
+          << ": do not edit.\n// The conditions of the binary rules: (head, dependant); false refuses the\n"
+             "// rule.\n\nclass SArbre;\n\n";
+        for (const std::string& nom : conditions) h << "bool " << nom << "(SArbre* tete, SArbre* dependant);\n";
+
+        std::ostringstream s;
+        s << "// Generated by generateur_regles from " << source << ": do not edit.\n\n"
+          << "#include \"engine/rules/regles/ReglesBinairesGenerees.h\"\n\n"
+          << "#include \"engine/parse/RegleBinaire.h\"\n"
+          << "#include \"engine/rules/regles/ConditionsReglesBinaires.h\"\n\n";
+        s << "// The conditions not written yet refuse every rule.\n";
+        for (const std::string& nom : conditions)
+            if (attente.count(nom) != 0) s << "bool " << nom << "(SArbre*, SArbre*)\n{\n    return false;\n}\n";
+        s << "\nnamespace {\n\n// The analyser's form of each condition (the rule is not passed on).\n";
+        for (const std::string& nom : conditions)
+            s << "bool Adapte" << nom << "(SArbre* tete, const RegleBinaire*, SArbre* dependant)\n{\n    return " << nom
+              << "(tete, dependant);\n}\n";
+        s << "\nconst RegleBinaire kRegles[] = {\n";
+        for (const Regle& r : regles) {
+            s << "    {RegleBinaire::Categories(" << r.tete << ", " << r.dependant << ", " << r.resultat << ", "
+              << (r.drapeaux != 0 ? "true" : "false") << "), " << r.fonction << ", " << (r.teteAGauche ? 1 : 0) << ", "
+              << r.facteur << ", " << Hex(r.requises) << ", " << Hex(r.ajoutees) << ", "
+              << (r.condition.empty() ? std::string("nullptr") : "&Adapte" + r.condition) << "},\n";
+        }
+        s << "    {0, 0, 0, 0, 0, 0, nullptr},\n};\n\nconst RegleNommee kNoms[] = {\n";
+        for (const Regle& r : regles)
+            s << "    {" << r.numero << ", " << (r.condition.empty() ? "nullptr" : "\"" + r.condition + "\"") << "},\n";
+        s << "};\n\n}  // namespace\n\n"
+          << "const RegleBinaire* DonneReglesBinairesGenerees(std::size_t* nb)\n{\n    if (nb != nullptr) *nb = "
+          << regles.size() << ";\n    return kRegles;\n}\n\n"
+          << "const RegleNommee* DonneNomsReglesBinaires()\n{\n    return kNoms;\n}\n\n"
+          << "std::size_t DonneNbConditionsReglesBinaires()\n{\n    return " << conditions.size() << ";\n}\n";
+
+        if (!Ecris(dossier + "/ConditionsReglesBinaires.h", h.str()) ||
+            !Ecris(dossier + "/ReglesBinairesGenerees.cpp", s.str())) {
+            std::remove((dossier + "/ConditionsReglesBinaires.h").c_str());
+            std::remove((dossier + "/ReglesBinairesGenerees.cpp").c_str());
+            std::cerr << dossier << ": cannot be written\n";
+            return 1;
+        }
+    } catch (const Erreur& e) {
+        std::cerr << e.message << "\n";
+        return 1;
+    }
+    return 0;
+}

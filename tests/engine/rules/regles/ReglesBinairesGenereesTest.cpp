@@ -1,0 +1,166 @@
+#include "engine/rules/regles/ReglesBinairesGenerees.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/parse/IndexReglesParPaire.h"
+#include "engine/parse/RegleBinaire.h"
+#include "engine/words/ClassesCategories.h"
+
+namespace {
+
+constexpr std::size_t kNbRegles = 1831;
+
+// The position in the table of rule `numero`; the table's size when absent.
+std::size_t Position(uint16_t numero)
+{
+    std::size_t nb = 0;
+    DonneReglesBinairesGenerees(&nb);
+    const RegleNommee* noms = DonneNomsReglesBinaires();
+    for (std::size_t i = 0; i < nb; ++i)
+        if (noms[i].numero == numero) return i;
+    return nb;
+}
+
+std::string Condition(std::size_t i)
+{
+    const char* nom = DonneNomsReglesBinaires()[i].condition;
+    return nom != nullptr ? nom : "-";
+}
+
+TEST(ReglesBinairesGenerees, TheTableHoldsEveryRuleInNumberOrderAndEnds)
+{
+    std::size_t nb = 0;
+    const RegleBinaire* regles = DonneReglesBinairesGenerees(&nb);
+    ASSERT_EQ(nb, kNbRegles);
+    EXPECT_TRUE(regles[nb].EstFinDeTable());
+    EXPECT_EQ(regles[nb].condition, nullptr);
+    const RegleNommee* noms = DonneNomsReglesBinaires();
+    std::size_t sansCondition = 0;
+    std::set<std::string> conditions;
+    for (std::size_t i = 0; i < nb; ++i) {
+        EXPECT_FALSE(regles[i].EstFinDeTable()) << noms[i].numero;
+        if (i > 0) {
+            EXPECT_LT(noms[i - 1].numero, noms[i].numero);
+        }
+        // A name exactly when the rule has a condition.
+        EXPECT_EQ(noms[i].condition == nullptr, regles[i].condition == nullptr) << noms[i].numero;
+        if (noms[i].condition == nullptr)
+            ++sansCondition;
+        else
+            conditions.insert(noms[i].condition);
+    }
+    EXPECT_EQ(sansCondition, 34u);
+    EXPECT_EQ(conditions.size(), 664u);
+    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 664u);
+}
+
+TEST(ReglesBinairesGenerees, RecordsOfTheTable)
+{
+    const RegleBinaire* regles = DonneReglesBinairesGenerees();
+    struct Cas {
+        uint16_t numero;
+        uint16_t tete;
+        uint16_t dependant;
+        bool gauche;
+        uint16_t fonction;
+        uint16_t resultat;
+        bool verification;
+        uint8_t facteur;
+        uint64_t requises;
+        uint64_t ajoutees;
+        const char* condition;
+    };
+    const std::vector<Cas> cas = {
+        {1790, 606, 596, false, 110, 34, false, 0, 0, 0, "Cond110DeterminantNom"},
+        {2249, 68, 497, true, 248, 0, false, 0, 0, 0, "Cond248NomPropreRelative"},
+        // The run of rules 2237-2249: redundancy check on 454, 486 and 453.
+        {2237, 68, 489, true, 248, 0, false, 0, 0, 0, "Cond248NomPropreRelative"},
+        {2241, 68, 454, true, 248, 0, true, 0, 0, 0, "Cond248NomPropreRelative"},
+        {2243, 68, 486, true, 248, 0, true, 0, 0, 0, "Cond248NomPropreRelative"},
+        {2244, 68, 453, true, 248, 0, true, 0, 0, 0, "Cond248NomPropreRelative"},
+        {2588, 572, 599, true, 3, 1022, false, 0, 0, 0, "-"},
+        {33, 469, 184, true, 296, 0, false, 89, 0x400000, 0, "-"},
+        {2564, 1023, 591, true, 3, 563, false, 0, 0, 0, "Cond3ConjonctionApresElement"},
+        // Side, function and result of 1104 for 1105 and 1106.
+        {1104, 637, 469, true, 80, 239, false, 0, 0, 0, "Cond80GroupePrepositionnelProposition"},
+        {1105, 636, 469, true, 80, 239, false, 0, 0, 0, "Cond80GroupePrepositionnelProposition"},
+        {1106, 634, 469, true, 80, 239, false, 0, 0, 0, "Cond80GroupePrepositionnelProposition"},
+        // A shared tail ("all D35 L f23") and the participle's defaults (head
+        // 205, R, function 57 unless stated).
+        {986, 16, 35, true, 23, 0, false, 0, 0, 0, "Cond23PrepositionAdverbe813"},
+        {592, 205, 287, false, 57, 0, false, 0, 0, 0, "Cond57ComplementDuParticipe"},
+        {596, 208, 359, false, 57, 0, false, 0, 0, 0, "Cond57ComplementDuParticipe"},
+        {622, 205, 429, false, 58, 0, false, 108, 0, 0, "Cond57ComplementDuParticipe"},
+        // The lead-in "44 rules, all R f10".
+        {89, 151, 116, false, 10, 0, false, 0, 0, 0, "Cond10ElementAntepose"},
+        // Marks written with "0x", added marks.
+        {5, 151, 185, true, 125, 0, false, 0, 0x20000000, 0x100, "Cond125VerbeDeuxPoints"},
+        {558, 151, 149, false, 165, 0, false, 102, 0x8, 0x400, "Cond165PronomEnAvant"},
+    };
+    for (const Cas& k : cas) {
+        const std::size_t i = Position(k.numero);
+        ASSERT_LT(i, kNbRegles) << k.numero;
+        const RegleBinaire& r = regles[i];
+        EXPECT_EQ(r.DonneCategorieTete(), k.tete) << k.numero;
+        EXPECT_EQ(r.DonneCategorieDependant(), k.dependant) << k.numero;
+        EXPECT_EQ(r.teteAGauche != 0, k.gauche) << k.numero;
+        EXPECT_EQ(r.fonction, k.fonction) << k.numero;
+        EXPECT_EQ(r.DonneCategorieResultat(), k.resultat) << k.numero;
+        EXPECT_EQ(r.AVerificationPoids(), k.verification) << k.numero;
+        EXPECT_EQ(r.facteurPoids, k.facteur) << k.numero;
+        EXPECT_EQ(r.marquesRequises, k.requises) << k.numero;
+        EXPECT_EQ(r.marquesAjoutees, k.ajoutees) << k.numero;
+        EXPECT_EQ(Condition(i), k.condition) << k.numero;
+    }
+}
+
+TEST(ReglesBinairesGenerees, ConditionsNotWrittenYetRefuse)
+{
+    const RegleBinaire* regles = DonneReglesBinairesGenerees();
+    for (uint16_t numero : {1790, 2249, 2564}) {
+        const std::size_t i = Position(numero);
+        ASSERT_LT(i, kNbRegles);
+        ASSERT_NE(regles[i].condition, nullptr);
+        EXPECT_FALSE(regles[i].condition(nullptr, &regles[i], nullptr)) << numero;
+    }
+}
+
+TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAnyHeadCoordinationRule)
+{
+    InitialiseClassesCategories();
+    std::size_t nb = 0;
+    const RegleBinaire* regles = DonneReglesBinairesGenerees(&nb);
+    IndexReglesParPaire index;
+    ASSERT_TRUE(index.Construis(regles, nb + 1, nullptr));
+    EXPECT_EQ(index.DonneNbRegles(), nb);
+    const std::size_t i2564 = Position(2564);
+    ASSERT_TRUE(EstCategorieDeClasse(155, 591));
+    // The rules of a pair's run, as positions in the table.
+    auto serie = [&index](uint16_t gauche, uint16_t droite) {
+        std::vector<std::size_t> positions;
+        const uint32_t offset = index.Cherche(gauche, droite);
+        if (offset == IndexReglesParPaire::kAucuneSerie) return positions;
+        const uint16_t* s = index.DonneSeries();
+        for (std::size_t k = offset; k < index.DonneTailleSeries(); ++k) {
+            if (k != offset && (s[k] & IndexReglesParPaire::kDebutSerie) != 0) break;
+            positions.push_back(s[k] & IndexReglesParPaire::kNumeroRegle);
+        }
+        return positions;
+    };
+    auto contient = [](const std::vector<std::size_t>& v, std::size_t x) {
+        return std::find(v.begin(), v.end(), x) != v.end();
+    };
+    // (511, 155): through the any-head run (1023, 155).
+    EXPECT_TRUE(contient(serie(RegleBinaire::kToutesCategories, 155), i2564));
+    EXPECT_FALSE(contient(serie(511, 155), i2564));
+    // A left node of 563 reaches it only through the any-head run, which the
+    // analyser does not look up for categories 529-572.
+    EXPECT_FALSE(contient(serie(563, 155), i2564));
+}
+
+}  // namespace
