@@ -1,0 +1,11 @@
+#pragma once
+// The rule base in the analyser: the generated binary rule table
+// (engine/rules/regles) and the sentence passes. The application does not
+// install the table yet; the analyser runs on the small built-in table until
+// then.
+
+// Installs the generated table and the sentence passes (InitialiseReglesPhrase).
+// Called before the first analyser starts, the analyser's pair index is
+// built from the table; called later, the index is built again here. Not to
+// be called while a parse runs.
+void InstalleBaseRegles();

@@ -1,0 +1,72 @@
+#pragma once
+// The complete analyses that the analyser gives of a sentence of the
+// compiled lexicon with the installed rule table, each as text: the head
+// word's form, "/" and the node's category, then its children in order in
+// parentheses, each with ":" and its function; a leaf is its form alone.
+// After the root, a space and the root's weight: "chat/511(Le:110) 128".
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/containers/IterListe.h"
+#include "base/containers/Liste.h"
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/IControleurAnalyse.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/typFils.h"
+#include "engine/words/Mot.h"
+#include "tests/engine/predicates/reel/FeuillesReel.h"
+#include "tests/engine/words/reel/AnalexReel.h"
+
+namespace analyses_reel {
+
+class ControleurMuet : public IControleurAnalyse {
+public:
+    void AjouteAnalyse(CellulePhrase*, SArbre*, int32_t, Liste*, uint8_t) override {}
+};
+
+inline std::string TexteNoeud(SArbre* noeud, int profondeur = 0)
+{
+    if (noeud == nullptr) return "?";
+    const Mot* mot = noeud->DonneNoyau();
+    const char* forme = mot != nullptr ? mot->DonneForme() : nullptr;
+    std::string texte = forme != nullptr ? forme : "?";
+    if (noeud->DonneNbFils() == 0 || profondeur > 64) return texte;
+    texte += "/" + std::to_string(noeud->DonneCategorie()) + "(";
+    const typFils* entrees = noeud->DonneEntrees();
+    for (int i = 0; i < noeud->DonneNbFils(); ++i) {
+        if (i > 0) texte += " ";
+        texte += TexteNoeud(entrees[i].monFils, profondeur + 1) + ":" + std::to_string(entrees[i].maFonction);
+    }
+    return texte + ")";
+}
+
+}  // namespace analyses_reel
+
+class AnalysesReelEssai : public essai_reel::PhraseReelEssai {
+protected:
+    // Every complete analysis of the sentence, in the analyser's order.
+    std::vector<std::string> Analyses(const char* phrase)
+    {
+        std::vector<std::string> textes;
+        Analyseur::InitialiseTables();
+        Analyseur analyseur;
+        Analyseur::Courant courant(&analyseur);
+        Analyse(phrase);
+        const int jetons = cellule->monNbJetons;
+        if (jetons <= 0 || jetons >= Analyseur::kNbPositions) return textes;
+        analyses_reel::ControleurMuet controleur;
+        EXPECT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), jetons));
+        feuilles_reel::AjouteFeuillesRetenues(analyseur, *analex, jetons);
+        analyseur.Analyse();
+        Liste* completes = analyseur.DonneAnalysesCompletes();
+        for (Cellule* c = completes != nullptr ? completes->Debut : nullptr; c != nullptr; c = c->suivant) {
+            auto* n = static_cast<SArbre*>(c->donnee);
+            textes.push_back(analyses_reel::TexteNoeud(n) + " " + std::to_string(n->DonnePoids()));
+        }
+        analyseur.TerminePhrase();
+        return textes;
+    }
+};

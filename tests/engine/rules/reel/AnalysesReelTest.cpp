@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/parse/RegleBinaire.h"
+#include "engine/parse/TableReglesBinaires.h"
+#include "engine/rules/regles/ReglesBinairesGenerees.h"
+#include "tests/engine/rules/reel/AnalysesReel.h"
+#include "tests/engine/rules/reel/BaseReglesEssai.h"
+
+namespace {
+
+bool UneAnalyseContient(const std::vector<std::string>& analyses, const std::string& texte)
+{
+    for (const std::string& a : analyses)
+        if (a.find(texte) != std::string::npos) return true;
+    return false;
+}
+
+std::string Liste(const std::vector<std::string>& analyses)
+{
+    std::string t;
+    for (const std::string& a : analyses) t += "  " + a + "\n";
+    return t;
+}
+
+TEST_F(AnalysesReelEssai, TheGuardInstallsTheGeneratedTableAndPutsTheBuiltInOneBack)
+{
+    const RegleBinaire* avant = DonneReglesBinaires();
+    {
+        base_regles_essai::BaseReglesInstallee base;
+        std::size_t nb = 0;
+        EXPECT_EQ(DonneReglesBinaires(&nb), DonneReglesBinairesGenerees());
+        EXPECT_EQ(nb, 1831u);
+    }
+    EXPECT_EQ(DonneReglesBinaires(), avant);
+}
+
+TEST_F(AnalysesReelEssai, TheCompleteAnalysesAsText)
+{
+    // The built-in table joins a determiner and its noun (110), an adjective
+    // to its noun (41), a subject to its verb (270) and the full stop (219).
+    struct Cas {
+        const char* phrase;
+        const char* attendue;
+    };
+    const std::vector<Cas> cas = {
+        {"le chat", "chat/45(le:110) 128"},
+        {"un chat noir", "chat/45(un:110 noir:41) 128"},
+        {"Le chat dort.", "dort/321(chat/45(le:110):270 .:219) 128"},
+    };
+    for (const Cas& k : cas) {
+        const std::vector<std::string> analyses = Analyses(k.phrase);
+        EXPECT_EQ(analyses, std::vector<std::string>{k.attendue}) << k.phrase << "\n" << Liste(analyses);
+    }
+}
+
+TEST_F(AnalysesReelEssai, WithEveryConditionPendingNoDeterminerIsAttached)
+{
+    // The rules of function 110 have conditions, none written yet: each
+    // refuses, so no analysis attaches the determiner.
+    base_regles_essai::BaseReglesInstallee base;
+    for (const char* phrase : {"le chat", "Le chat dort."}) {
+        const std::vector<std::string> analyses = Analyses(phrase);
+        EXPECT_FALSE(UneAnalyseContient(analyses, ":110")) << phrase << "\n" << Liste(analyses);
+    }
+}
+
+}  // namespace
