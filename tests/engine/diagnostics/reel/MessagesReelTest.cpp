@@ -25,6 +25,16 @@
 
 namespace {
 
+// The homophone table resolves the tests its rows name once per process,
+// when a sentence first needs it: the predicate library that holds them is
+// installed before any test of the program analyses a sentence, as the
+// program does at start-up.
+class BibliothequePredicats : public ::testing::Environment {
+public:
+    void SetUp() override { InstallePredicatsLexicauxGrammaire(); }
+};
+::testing::Environment* const kBibliothequePredicats = ::testing::AddGlobalTestEnvironment(new BibliothequePredicats);
+
 class MessagesReel : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -126,9 +136,6 @@ TEST_F(MessagesReel, MotInconnuDevineNomCommun)
 // participle after) carries its row's text.
 TEST_F(MessagesReel, LignesDeAEtA)
 {
-    // The rows' settings tests and word tests are those of the predicate
-    // library.
-    InstallePredicatsLexicauxGrammaire();
     Messages("Il va à Paris."_mr);
     Mot* a = nullptr;
     for (Cellule* c = analex->DonneMotsParDebut(2)->Debut; c != nullptr && a == nullptr; c = c->suivant) {
