@@ -288,3 +288,48 @@ TEST_F(NotesUsageMot, NoWordOrNoBufferWritesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+using notes_essai::Entree;
+
+class RequetesNotes : public notes_essai::NotesEssai {};
+
+TEST_F(RequetesNotes, HomophonesThatShareALineAndElisionBeforeTheWord)
+{
+    struct Cas {
+        Entree e;
+        bool groupable;
+        bool elision;
+    };
+    const std::vector<Cas> cas = {
+        {{"ami", 45}, true, true},
+        {{"homme", 45}, true, true},
+        {{"hibou", 45, {T(1230)}}, true, false},
+        {{"ami", 151}, false, true},
+        {{"on", 84}, true, false},
+        {{"table", 45, {T(58)}}, false, false},
+        {{"A", 45, {T(346)}}, false, true},
+        {{"km", 45, {T(346)}}, true, false},
+    };
+    for (const Cas& c : cas) {
+        Mot* m = Lis(c.e);
+        EXPECT_EQ(m->EstGroupableHomophone(), c.groupable) << c.e.forme << " " << c.e.categorie;
+        EXPECT_EQ(m->AdmetElision(), c.elision) << c.e.forme << " " << c.e.categorie;
+    }
+}
+
+TEST_F(RequetesNotes, TheSpellingThatTheSettingsPrefer)
+{
+    Mot* m = Lis({"ognon", 45});
+    EXPECT_EQ(m->DonneOptionGraphie(), 4096);
+    _Reforme& r = analex.reglages.rectification;
+    r.choixRectificationOrthographe = 1;
+    EXPECT_EQ(m->DonneOptionGraphie(), 64);
+    r.choixRectificationOrthographe = 2;
+    EXPECT_EQ(m->DonneOptionGraphie(), 4096);
+    r.choixAmbiguiteRectification = 1;
+    EXPECT_EQ(m->DonneOptionGraphie(), 64);
+}
+
+}  // namespace
