@@ -65,7 +65,9 @@ bool Coordonnant::VerifieConditionRegle(const RegleBinaire* regle, SArbre* autre
     uint8_t minimum = 128;
     const bool refus = UnCoordonneFocalise([&] {
         RestaureCandidat(&entree);
-        if (!autre->SArbre::AppelleCondition(regle, this)) return true;
+        // A dependant coordination runs the condition once per conjunct of
+        // its own.
+        if (!autre->AppelleCondition(regle, this)) return true;
         if (candidat->facteurPoids <= minimum) minimum = candidat->facteurPoids;
         SauveCandidat(candidat->DonneCandidatSauve(static_cast<std::size_t>(monIndiceCoordonne)));
         return false;

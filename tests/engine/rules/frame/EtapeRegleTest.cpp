@@ -195,6 +195,29 @@ TEST_F(DispatchCoordination, TheLowestWeightOfTheConjunctsAndTheirMarks)
     EXPECT_EQ(candidat.marquesAAjouter, 0x4u | 0x8u);
 }
 
+int gPaires = 0;
+bool ComptePaires(SArbre*, const RegleBinaire*, SArbre*)
+{
+    ++gPaires;
+    return true;
+}
+
+TEST_F(DispatchCoordination, TwoCoordinationsRunTheConditionForEveryPairOfConjuncts)
+{
+    RegleBinaire r{};
+    r.fonction = 52;
+    r.condition = ComptePaires;
+    gPaires = 0;
+    candidat.Reinitialise();
+    EXPECT_TRUE(Deux()->VerifieConditionRegle(&r, Deux()));
+    EXPECT_EQ(gPaires, 4);
+    // The conjunct and coordination rules ask each coordination once.
+    r.fonction = 2;
+    gPaires = 0;
+    EXPECT_TRUE(Deux()->VerifieConditionRegle(&r, Deux()));
+    EXPECT_EQ(gPaires, 1);
+}
+
 TEST_F(DispatchCoordination, ARefusedConjunctRefusesThePair)
 {
     RegleBinaire r{};
