@@ -25,7 +25,7 @@
 //     Id | type | gravity | number | category | flags | extra | kind | "text"
 // kind is contexte (a typContexte), fonction (a typContexteFonction) or
 // tampon (a bdx::TamponMemoire). In the text, "\vG" and the other style
-// escapes give byte 0x0B and the letter, "\r" a carriage return, "\\", "\{"
+// escapes give byte 0x0B and the letter, "\r" a carriage return, "\t" a tab, "\\", "\{"
 // and "\}" the characters themselves; "{name:form}" is a designated word or
 // node written with that form code (decimal, 1 to 255) and "{name}" a text
 // argument. For each entry the header gets kId, the detection values, and
@@ -237,6 +237,8 @@ bool LisTexte(const std::string& champ, bool avecEmplacements, std::vector<Morce
             }
             if (e == 'r') {
                 litteral() += '\r';
+            } else if (e == 't') {
+                litteral() += '\t';
             } else if (e == '\\' || e == '{' || e == '}') {
                 litteral() += e;
             } else {
@@ -291,7 +293,7 @@ bool LisTexte(const std::string& champ, bool avecEmplacements, std::vector<Morce
             return false;
         }
         if (point < 0x20 || point == 0x7F) {
-            raison = "control character in a text (write \\r for a carriage return)";
+            raison = "control character in a text (write \\r for a carriage return, \\t for a tab)";
             return false;
         }
         const int o = OctetMacRoman(point);
