@@ -1,6 +1,7 @@
 #include "engine/diagnostics/AccordsParticuliers.h"
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/diagnostics/OutilsDescriptions.h"
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/diagnostics/donnees/AccordsParticuliers.h"
@@ -18,19 +19,10 @@
 // Mot::ATraitSemantiqueDUnSens is Mot::ATraitSemantiqueQualifie with no
 // qualifier.
 
+using namespace outils_descriptions;
 using namespace outils_noeud;
 
 namespace {
-
-SArbre* Noeud(const typLien* lien)
-{
-    return lien != nullptr ? lien->monNoeud : nullptr;
-}
-
-SArbre* Parent(const typLien* lien)
-{
-    return lien != nullptr ? Noeud(lien->monLienParent) : nullptr;
-}
 
 void SignaleSurMot(Mot* mot, const ValeursDetection& v, int32_t categorie, typContexte& contexte)
 {
@@ -58,12 +50,12 @@ void SignaleNombreSelonQuantite(SArbre* noeud, SArbre* quantite)
 
 void VerifiePlurielPuisquIlYEnA(const typLien* lien)
 {
-    SArbre* n = Noeud(lien);
+    SArbre* n = N(lien);
     if (!AvecNoyau(n)) return;
     AccordeEnGenre(n, 1, false);
     if (lien->maFonction == 105) {
         AccordeEnNombre(n, 2, false);
-        if (SArbre* p = Parent(lien); AvecNoyau(p)) {
+        if (SArbre* p = G(lien); AvecNoyau(p)) {
             typContexte contexte;
             ComposeQuantiteDuParent(contexte, p, n);
             SignaleAvecValeurs(n, kQuantiteDuParent, contexte);
@@ -78,7 +70,7 @@ void VerifiePlurielPuisquIlYEnA(const typLien* lien)
 
 void SignaleMasculinMultiplicateur(const typLien* lien)
 {
-    SArbre* o = Noeud(lien);
+    SArbre* o = N(lien);
     if (!AvecNoyau(o)) return;
     if (o->DonneGenre() != 1) {
         const typLien* l = nullptr;
@@ -89,7 +81,7 @@ void SignaleMasculinMultiplicateur(const typLien* lien)
         if (l != nullptr) {
             AccordeEnGenre(o, 1, false);
             SArbre* a = l->monNoeud;
-            SArbre* b = Parent(l);
+            SArbre* b = G(l);
             if (AvecNoyau(a) && AvecNoyau(b)) {
                 typContexte contexte;
                 ComposeMasculinMultiplicateur(contexte, a, b);
@@ -104,7 +96,7 @@ void SignaleMasculinMultiplicateur(const typLien* lien)
 
 void AccordeSurCoordonne(const typLien* lien)
 {
-    SArbre* o = Noeud(lien);
+    SArbre* o = N(lien);
     if (!AvecNoyau(o)) return;
     SArbre* n = DonneServicesReglesPhrase().DonneNoeudHorsCoordination(nullptr, lien);
     if (n == nullptr) return;
@@ -114,7 +106,7 @@ void AccordeSurCoordonne(const typLien* lien)
 
 void SignaleToutFemininPluriel(const typLien* lien)
 {
-    SArbre* o = Noeud(lien);
+    SArbre* o = N(lien);
     if (!AvecNoyau(o) || o->DonneGenre() != 2 || o->DonneNombre() != 1 || lien->maFonction == 284) return;
     if (FilsGauche(o, 223) == nullptr && !o->IntroducteurEstDeCategorie(5) && !o->IntroducteurEstDeCategorie(6)) return;
     typContexte contexte;

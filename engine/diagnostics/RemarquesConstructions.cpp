@@ -1,6 +1,8 @@
 #include "engine/diagnostics/RemarquesConstructions.h"
 
 #include "engine/diagnostics/LectureDeRemplacement.h"
+#include "engine/diagnostics/OutilsDescriptions.h"
+#include "engine/diagnostics/OutilsModes.h"
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/diagnostics/donnees/RemarquesConstructions.h"
@@ -23,27 +25,11 @@
 // EstLexie1007OuLexie1107AvecLexie277 is
 // ATrait1007OuLexie1107AvecFils18Lexie277.
 
+using namespace outils_descriptions;
+using outils_modes::Remarque;
 using namespace outils_noeud;
 
 namespace {
-
-SArbre* Noeud(const typLien* lien)
-{
-    return lien != nullptr ? lien->monNoeud : nullptr;
-}
-
-SArbre* Parent(const typLien* lien)
-{
-    return lien != nullptr ? Noeud(lien->monLienParent) : nullptr;
-}
-
-template <class Composer>
-void Remarque(SArbre* cible, const ValeursDetection& valeurs, Composer compose)
-{
-    typContexte contexte;
-    compose(contexte);
-    SignaleAvecValeurs(cible, valeurs, contexte);
-}
 
 bool NoeudMotEstCategorie136SansValeur529(SArbre* noeud)
 {
@@ -108,7 +94,7 @@ void SignaleIlsImpersonnel(SArbre* noeud)
 void SignaleDontEnDebutDePhrase(const typLien* lien)
 {
     if (!HabileteAutreQue2() || lien == nullptr || lien->maFonction != 0) return;
-    SArbre* n = Noeud(lien);
+    SArbre* n = N(lien);
     if (!AvecNoyau(n) || n->DonneCategorie() != 322 || n->DonneCategorieAnterieure() != 481) return;
     SArbre* b = n->DonneFilsGaucheSatisfaisant(&NoeudMotEstCategorie136SansValeur529);
     if (!AvecNoyau(b) || !b->EstEnDebutDePhrase()) return;
@@ -125,7 +111,7 @@ void SignaleDeQuoiPopulaire(SArbre* noeud, bool drapeau)
 void SignaleTelQueParticipe(const typLien* lien)
 {
     if (lien == nullptr || lien->maFonction != 278) return;
-    SArbre* n = Noeud(lien);
+    SArbre* n = N(lien);
     SArbre* p = FilsDroit(n, 277);
     if (!AvecNoyau(p)) return;
     Remarque(n, kTelQueParticipe, [&](typContexte& c) { ComposeTelQueParticipe(c, p); });
@@ -143,8 +129,8 @@ void SignaleSelonDevantPronom(SArbre* noeud, SArbre* introducteur)
 
 void SignaleRedondanceAvecAntecedent(const typLien* lien)
 {
-    SArbre* n = Noeud(lien);
-    SArbre* p = Parent(lien);
+    SArbre* n = N(lien);
+    SArbre* p = G(lien);
     if (!EstCategorie(n, 136) || !AvecNoyau(p) || p->DonneCategorie() != 481) return;
     if (lien->maFonction != 78) {
         if (lien->maFonction != 64) return;
@@ -175,8 +161,8 @@ void SignaleCaFamilier(SArbre* noeud)
 
 void SignaleLaFauteA(const typLien* lien)
 {
-    SArbre* n = Noeud(lien);
-    SArbre* p = Parent(lien);
+    SArbre* n = N(lien);
+    SArbre* p = G(lien);
     if (!EstLexie(n, 680) || !EstLexie(p, 185) || p->DonneNombre() != 1) return;
     if (!DeCategorie(Fils(p, 270), {122}) || lien->maFonction != 45) return;
     SArbre* d = FilsGauche(n, 110);

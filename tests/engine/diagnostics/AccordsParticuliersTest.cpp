@@ -35,19 +35,6 @@ protected:
         return n;
     }
     static MotAccordEssai* Lu(SArbre* n) { return static_cast<MotAccordEssai*>(n->DonneNoyau()); }
-    static std::vector<modes_essai::Vue> Detections(Mot* mot)
-    {
-        std::vector<modes_essai::Vue> v;
-        const Liste* l = mot->DonneListe(1);
-        for (const Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
-            const auto* d = static_cast<const typDetection*>(c->donnee);
-            v.push_back({d->monType, d->maGravite, d->monNoDetection, d->maCategorie,
-                         d->monMessage != nullptr ? d->monMessage : "",
-                         d->mesReferences != nullptr ? d->mesReferences->Grandeur : 0});
-        }
-        return v;
-    }
-    using ModesEssai::Detections;
 };
 
 // Less than two gives the singular, two or more the plural, each explained

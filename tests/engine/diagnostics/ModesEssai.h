@@ -43,10 +43,11 @@ struct Vue {
     int references;
 };
 
-inline std::vector<Vue> Detections(SArbre* n)
+// The node-level detections of a word (list 1), or of a node's head word.
+inline std::vector<Vue> Detections(const Mot* mot)
 {
     std::vector<Vue> v;
-    const Liste* l = n != nullptr && n->DonneNoyau() != nullptr ? n->DonneNoyau()->DonneListe(1) : nullptr;
+    const Liste* l = mot != nullptr ? mot->DonneListe(1) : nullptr;
     for (const Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
         const auto* d = static_cast<const typDetection*>(c->donnee);
         v.push_back({d->monType, d->maGravite, d->monNoDetection, d->maCategorie,
@@ -54,6 +55,11 @@ inline std::vector<Vue> Detections(SArbre* n)
                      d->mesReferences != nullptr ? d->mesReferences->Grandeur : 0});
     }
     return v;
+}
+
+inline std::vector<Vue> Detections(SArbre* n)
+{
+    return Detections(n != nullptr ? n->DonneNoyau() : nullptr);
 }
 
 }  // namespace modes_essai
@@ -77,4 +83,5 @@ protected:
                   .marques = marques});
     }
     static std::vector<modes_essai::Vue> Detections(SArbre* n) { return modes_essai::Detections(n); }
+    static std::vector<modes_essai::Vue> Detections(const Mot* mot) { return modes_essai::Detections(mot); }
 };
