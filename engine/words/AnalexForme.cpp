@@ -260,7 +260,7 @@ bool Analex::ConstruisLectureVerbe(const LectureVerbe& v)
     char ecrit[kTailleForme];
     std::memcpy(ecrit, v.debut, static_cast<std::size_t>(longueur));
     ecrit[longueur] = 0;
-    SignaleFormeFautive(*this, mot, ecrit);
+    SignaleTerminaisonFautive(*this, mot, ecrit);
     return true;
 }
 

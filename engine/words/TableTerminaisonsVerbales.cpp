@@ -478,7 +478,7 @@ void SignaleParticipePresentAnt(Analex& analex, Mot* mot, const char*)
     AjustePoidsCorrection(analex, mot);
 }
 
-void SignaleFormeFautive(Analex&, Mot* mot, const char* texte)
+void SignaleTerminaisonFautive(Analex&, Mot* mot, const char* texte)
 {
     mot->AppliqueCasse();
     typContexte c;
@@ -521,7 +521,7 @@ const LigneTerminaisonVerbale TableTerminaisonsVerbales[kNbTerminaisonsVerbales 
     {"yent", "yant", TesteSansParticipePresent, FiltreParticipePresent, SignaleParticipePresentAnt},
     {"ye", "ie", TesteSansVerbeNiNom, FiltrePremiereOuTroisiemeSingulier, SignaleFormeFautiveY},
     {"yes", "ies", TesteSansVerbeNiNom, FiltreDeuxiemeSingulier, SignaleFormeFautiveY},
-    {"trent", "tre", TesteToujours, FiltreInfinitif, SignaleFormeFautive},
+    {"trent", "tre", TesteToujours, FiltreInfinitif, SignaleTerminaisonFautive},
     {"", "", nullptr, nullptr, nullptr},
 };
 

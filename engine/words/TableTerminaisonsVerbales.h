@@ -91,7 +91,7 @@ void SignaleParticipe(Analex& analex, Mot* mot, const char* texte);
 void SignaleParticipeOuConjugue(Analex& analex, Mot* mot, const char* texte);
 void SignaleFormeFautiveY(Analex& analex, Mot* mot, const char* texte);
 void SignaleParticipePresentAnt(Analex& analex, Mot* mot, const char* texte);
-void SignaleFormeFautive(Analex& analex, Mot* mot, const char* texte);
+void SignaleTerminaisonFautive(Analex& analex, Mot* mot, const char* texte);
 // The signal of the plural rows "ent" to "es" and "ses".
 void SignalePluralVerbeTerminaison(Analex& analex, Mot* mot, const char* texte);
 

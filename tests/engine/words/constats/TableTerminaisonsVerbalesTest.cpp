@@ -190,7 +190,7 @@ TEST_F(AnalexConstats, SignalsOfTheOtherRows)
         {SignaleParticipe, 22, 48, 135, "Le participe pass\x8E du verbe", 3},
         {SignaleParticipeOuConjugue, 22, 147, 135, "Ne pas confondre le participe pass\x8E du verbe", 7},
         {SignaleFormeFautiveY, 21, 48, 135, "\vGchant\x8E\vg est une forme fautive du verbe", 18},
-        {SignaleFormeFautive, 21, 48, 135, "\vGchant\x8E\vg est une forme fautive du verbe", 0},
+        {SignaleTerminaisonFautive, 21, 48, 135, "\vGchant\x8E\vg est une forme fautive du verbe", 0},
     };
     int i = 0;
     for (const Cas& c : cas) {
