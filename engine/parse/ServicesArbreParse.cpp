@@ -255,9 +255,10 @@ bool AdmetFonction41Noeud(SArbre* /*noeud*/)
     return false;
 }
 
-bool PrepareMessagesNoeud(SArbre* /*noeud*/, std::uint8_t* /*facteur*/)
+bool PrepareMessagesNoeud(SArbre* noeud, std::uint8_t* facteur)
 {
-    return true;
+    Mot* mot = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
+    return mot == nullptr || mot->EvalueLecture(facteur);
 }
 
 bool TesteMotPourCode(SArbre* /*noeud*/, Mot* /*mot*/, std::uint16_t /*code*/)

@@ -172,8 +172,9 @@ bool NoyauAdmisParCombinaisonsAnalyseur(SArbre* noeud);
 // right children of function 41.
 bool AdmetFilsGauchesNoeud(SArbre* noeud);
 bool AdmetFonction41Noeud(SArbre* noeud);
-// The head word's message preparation, which may lower the factor (out of
-// 128); false refuses.
+// The head word's evaluation of its reading in the node under construction
+// (Mot::EvalueLecture), which may lower the factor (out of 128); false
+// refuses. A node without a head word holds.
 bool PrepareMessagesNoeud(SArbre* noeud, std::uint8_t* facteur);
 // The word test of a node's words for a code.
 bool TesteMotPourCode(SArbre* noeud, Mot* mot, std::uint16_t code);

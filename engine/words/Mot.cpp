@@ -2179,6 +2179,12 @@ void Mot::SignaleRemarquesDUsage(const typLien* lien, bool tout)
     if (ServicesDiagnosticsMot* s = DonneServicesDiagnosticsMot()) s->SignaleRemarquesDUsage(this, lien, tout);
 }
 
+bool Mot::EvalueLecture(uint8_t* poids)
+{
+    ServicesDiagnosticsMot* s = DonneServicesDiagnosticsMot();
+    return s != nullptr ? s->EvalueLecture(this, poids) : poids != nullptr;
+}
+
 // ---------------------------------------------------------------------------
 // Life of the object
 

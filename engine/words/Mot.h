@@ -776,6 +776,11 @@ public:
     // without asking whether the sentence around the word suits it. Answered
     // by the diagnostics; nothing without them.
     virtual void SignaleRemarquesDUsage(const typLien* lien, bool tout);
+    // Whether the reading still holds in the node the analyser is building,
+    // and its weight there: false refuses it; true accepts it with the
+    // weight byte (128 neutral) possibly lowered. Given by the diagnostics;
+    // without them every reading holds at its weight.
+    virtual bool EvalueLecture(uint8_t* poids);
 
     // The tree's one-argument question has no other word to look up: no
     // construction is known without it.
@@ -896,6 +901,16 @@ public:
     {
         mesMarquesForme = static_cast<uint8_t>(v ? (mesMarquesForme | 8) : (mesMarquesForme & ~8));
     }
+    // Bit 4 of the same byte: the verb reading made from a lexicon hit also
+    // gave a copy of its other moods. Copied with the reading.
+    void MetsMarqueL(bool v)
+    {
+        mesMarquesForme = static_cast<uint8_t>(v ? (mesMarquesForme | 0x10) : (mesMarquesForme & ~0x10));
+    }
+    bool EstMarqueL() const { return (mesMarquesForme & 0x10) != 0; }
+    // Whether the word is written in a contracted form in the text: no stage
+    // of the lexical stage records it, so no reading is (false).
+    bool EstMarqueK() const { return false; }
 
     // Flags and codes that a lexeme record may carry for the confusion tests
     // (a marked lexeme, the verb flag 271, the code 243 of a numeral, the
@@ -903,6 +918,9 @@ public:
     // lexicon records none of them, so they answer false and 0.
     bool EstLexieMarquee() const { return false; }
     bool EstVerbeCode271() const { return false; }
+    // The conjugation class that a verb lexeme gives (3: the third group);
+    // the compiled lexicon records none, so 0.
+    int32_t DonneClasseConjugaison() const { return 0; }
     int32_t DonneCode243() const { return 0; }
     bool EstIndefiniOuLocution() const { return false; }
     // Whether the verb's construction list holds the pair (kind, code):

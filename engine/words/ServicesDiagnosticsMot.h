@@ -33,6 +33,10 @@ public:
     virtual void ExpliqueVariante(Mot* mot, typContexte* contexte) = 0;
     virtual bool ADrapeauDetectionPour(const Mot* mot, uint16_t type) = 0;
     virtual int32_t CompteDetections(Mot* mot, bool gravesSeules) = 0;
+    // Whether the reading holds in the node under construction, its weight
+    // byte possibly lowered (Mot::EvalueLecture); true, the weight kept,
+    // when the diagnostics do not say.
+    virtual bool EvalueLecture(Mot* /*mot*/, uint8_t* poids) { return poids != nullptr; }
     // Whether the detection under way takes its correction (the analyser's
     // answer); true when the diagnostics do not say.
     virtual bool AccepteCorrectionDetectionCourante() const { return true; }
