@@ -1,5 +1,6 @@
 #include "engine/predicates/ServicesEtapesPredicats.h"
 
+#include "engine/predicates/FormesVerbalesConfondues.h"
 #include "engine/predicates/VerificationLocale.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsMot.h"
@@ -7,6 +8,11 @@
 void ServicesEtapesPredicats::VerifieMotLocalement(Analex& analex, int32_t jeton)
 {
     ::VerifieMotLocalement(analex, jeton);
+}
+
+void ServicesEtapesPredicats::VerifieParticipes(Analex& analex)
+{
+    VerifieFormesVerbalesConfondues(analex);
 }
 
 bool ServicesEtapesPredicats::EstPreposition5(Mot* mot)

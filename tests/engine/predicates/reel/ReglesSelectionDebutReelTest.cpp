@@ -40,17 +40,20 @@ TEST_F(ReglesSelectionDebutReel, TheNounUneWithoutADeterminerBeforeIt)
     EXPECT_EQ(determinant->DonnePoids(), 128);
 }
 
-// The lexicon reads «être» as a plain verb, with no auxiliary reading:
-// before the participle its verb reading stays, and so does the
-// participle.
-TEST_F(ReglesSelectionDebutReel, EtreBeforeItsParticipleKeepsItsVerbReading)
+// The lexicon reads «être» as a plain verb; the lexical stage gives it its
+// auxiliary reading (206): before the participle the auxiliary reading
+// stays, the plain verb is set aside, and the participle stays.
+TEST_F(ReglesSelectionDebutReel, EtreBeforeItsParticipleKeepsItsAuxiliaryReading)
 {
     Analyse("La porte est ouverte.");
     const Mot* est = Lecture(2, 151);
     ASSERT_NE(est, nullptr);
     EXPECT_TRUE(est->EstLexie(185));
-    EXPECT_TRUE(est->EstRetenu());
-    EXPECT_EQ(Lecture(2, 206), nullptr);
+    EXPECT_FALSE(est->EstRetenu());
+    const Mot* auxiliaire = Lecture(2, 206);
+    ASSERT_NE(auxiliaire, nullptr);
+    EXPECT_TRUE(auxiliaire->EstLexie(185));
+    EXPECT_TRUE(auxiliaire->EstRetenu());
     const Mot* ouverte = Lecture(3, 205);
     ASSERT_NE(ouverte, nullptr);
     EXPECT_TRUE(ouverte->EstRetenu());

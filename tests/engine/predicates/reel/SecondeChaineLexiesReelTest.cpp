@@ -38,10 +38,11 @@ protected:
 };
 
 // «Il a été malade.»: "a" is a verb of known lexeme 110 before "été", whose
-// readings in this lexicon are the past participle of known lexeme 185 and
-// a noun (no verb reading of category 151): the participle stays, the noun
-// is set aside with code 2, nothing is reported. Without the checks both
-// readings stay.
+// readings in this lexicon are the past participle of known lexeme 185, its
+// auxiliary reading (207, which the lexical stage adds) and a noun (no verb
+// reading of category 151): the participles stay, the noun is set aside
+// with code 2, nothing is reported; at "a" the auxiliary reading (206)
+// stays. Without the checks every reading stays.
 TEST_F(SecondeChaineLexiesReel, EteAfterAvoirKeepsItsParticiple)
 {
     using Etat = std::tuple<uint16_t, bool, int>;
@@ -49,13 +50,13 @@ TEST_F(SecondeChaineLexiesReel, EteAfterAvoirKeepsItsParticiple)
     ServicesEtapesAnalex* avec = DonneServicesEtapesAnalex();
     InstalleServicesEtapesAnalex(&sans);
     Analyse("Il a été malade."_mr);
-    EXPECT_EQ(Etats(2), (std::vector<Etat>{{205, true, 0}, {45, false, 0}}));
+    EXPECT_EQ(Etats(2), (std::vector<Etat>{{207, true, 0}, {205, true, 0}, {45, false, 0}}));
     InstalleServicesEtapesAnalex(avec);
     Analyse("Il a été malade."_mr);
-    EXPECT_EQ(Etats(2), (std::vector<Etat>{{205, true, 0}, {45, false, 2}}));
+    EXPECT_EQ(Etats(2), (std::vector<Etat>{{207, true, 0}, {205, true, 0}, {45, false, 2}}));
     bool verbe110 = false;
     for (const Mot* m : Lectures(1))
-        verbe110 = verbe110 || (m->EstRetenu() && m->DonneCategorie() == 151 && m->EstLexie(110));
+        verbe110 = verbe110 || (m->EstRetenu() && m->DonneCategorie() == 206 && m->EstLexie(110));
     EXPECT_TRUE(verbe110);
     EXPECT_EQ(DetectionsDuJeton(2), 0);
 }

@@ -211,8 +211,11 @@ TEST_F(VerificationLocaleReel, WordsWithAnApostropheKeepTheirReadings)
         EXPECT_EQ(lectures(), sansVerification) << texte;
         EXPECT_EQ(DetectionsDesSignes(), 0) << texte;
     }
-    // «l'» before the noun: a determiner, its pronoun reading set aside.
-    AnalyseApparie("Il voit l'arbre.");
+    // «l'» before the noun: a determiner, its pronoun reading set aside
+    // (after «veut», which has no imperative reading, neither its own nor a
+    // variant one: after the imperative variant of «voit» the pronoun may
+    // stand).
+    AnalyseApparie("Il veut l'arbre.");
     bool determinant = false;
     for (Mot* m : Lectures(2)) {
         if (m->DonneCategorie() == 53) determinant = m->DonneEtatElimination() == 0;
