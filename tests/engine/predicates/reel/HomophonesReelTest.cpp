@@ -132,20 +132,26 @@ TEST_F(HomophonesReel, CapitalAAtTheStartReadsThePreposition)
 }
 
 // «à» after a subject pronoun: a reading of «avoir» in the indicative
-// present, third person singular, with the a/à detection.
+// present, third person singular, with the a/à detection (and its
+// auxiliary reading, 206, which the lexical stage copies from it with its
+// detection).
 TEST_F(HomophonesReel, PrepositionAfterASubjectReadsAvoir)
 {
     Analyse("Il \x88 faim.");
     const std::vector<Confusion> v = Confusions(1);
     ASSERT_FALSE(v.empty());
+    int verbes = 0;
     for (const Confusion& k : v) {
-        EXPECT_EQ(k.lecture->DonneCategorie(), 151);
+        verbes += k.lecture->DonneCategorie() == 151 ? 1 : 0;
+        EXPECT_TRUE(k.lecture->DonneCategorie() == 151 || k.lecture->DonneCategorie() == 206)
+            << k.lecture->DonneCategorie();
         EXPECT_EQ(k.lecture->DonneModes(), 1);
         EXPECT_EQ(k.lecture->DonneTemps(), 1);
         EXPECT_EQ(k.lecture->DonnePersonnes(), 4);
         EXPECT_EQ(k.lecture->DonneNombre(), 1);
         EXPECT_EQ(k.detection->monNoDetection, 120);
     }
+    EXPECT_GE(verbes, 1);
 }
 
 }  // namespace
