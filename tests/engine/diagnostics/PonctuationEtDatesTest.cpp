@@ -20,6 +20,7 @@
 #include "engine/parse/typLien.h"
 #include "engine/words/Mot.h"
 #include "tests/engine/diagnostics/ModesEssai.h"
+#include "tests/engine/words/MotEssai.h"
 
 namespace {
 
@@ -335,6 +336,112 @@ TEST_F(PonctuationEtDates, CommasAtTheEdgesGoOnTheComma)
     EXPECT_EQ(Detections(virgule).size(), 1u);
     EXPECT_TRUE(Toutes(sans).empty());
     candidat->nbJetons = avant;
+}
+
+// An analyser whose previous sentence ended in one way (1: a semicolon).
+class AnalexFinPrecedente : public AnalexEssaiMot {
+public:
+    int DonneSorteFinPrecedente() const override { return fin; }
+    int fin = 0;
+};
+
+// The first word of a sentence: a lower-case letter asked after a semicolon,
+// a capital after a full stop; the node is marked examined in every case.
+TEST_F(PonctuationEtDates, TheCaseOfTheFirstWord)
+{
+    struct Cas {
+        const char* quoi;
+        int fin;
+        const char* forme;
+        uint16_t categorie;
+        int numero;  // 0: nothing
+        bool majuscule;
+    } cas[] = {
+        {"Il pleut; Demain il fera beau.", 1, "Demain", 136, 347, false},
+        {"Il pleut; demain il fera beau.", 1, "demain", 136, 0, false},
+        {"Il pleut; Paul viendra.", 1, "Paul", 68, 0, false},
+        {"Il pleut. demain il fera beau.", 0, "demain", 136, 348, true},
+        {"Il pleut? demain il fera beau.", 2, "demain", 136, 348, true},
+        {"Il pleut. Demain il fera beau.", 0, "Demain", 136, 0, false},
+        {"no sentence record", 3, "demain", 136, 0, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        AnalexFinPrecedente analex;
+        analex.fin = c.fin;
+        SArbre* n = N({.categorie = c.categorie, .forme = c.forme});
+        Mot* mot = n->DonneNoyau();
+        static_cast<LexieEssaiMot*>(mot->DonneLexieLecture())->MetsAnalex(&analex);
+        VerifieMajusculeApresPonctuation(n, mot);
+        EXPECT_TRUE(mot->AIndicateurs(16));
+        const auto v = Detections(n);
+        if (c.numero == 0) {
+            EXPECT_TRUE(v.empty());
+            static_cast<LexieEssaiMot*>(mot->DonneLexieLecture())->MetsAnalex(nullptr);
+            continue;
+        }
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].type, 18);
+        EXPECT_EQ(v[0].gravite, 2);
+        EXPECT_EQ(v[0].numero, c.numero);
+        EXPECT_EQ(v[0].categorie, 156);
+        EXPECT_EQ(v[0].message, c.numero == 347 ? "On ne met pas de majuscule après un point-virgule."_mr
+                                                : "Le premier mot d’un énoncé ponctué doit prendre la majuscule."_mr);
+        EXPECT_EQ(mot->AMajusculeInitiale(), c.majuscule);
+        static_cast<LexieEssaiMot*>(mot->DonneLexieLecture())->MetsAnalex(nullptr);
+    }
+}
+
+// A sentence or an address line ending with a comma: the remark on the
+// comma; a postal code alone on the first line.
+TEST_F(PonctuationEtDates, FinalCommasAndPostalCodes)
+{
+    CandidatArbre* candidat = DonneCandidatCourant();
+    const int32_t avant = candidat->nbJetons;
+    candidat->nbJetons = 3;
+    SArbre* virgule = N({.categorie = 184, .debut = 2, .forme = ","});
+    SArbre* pleut =
+        Reel(Reel(N({.categorie = 151, .debut = 1, .forme = "pleut"}), N({.categorie = 113}), 270), virgule, 294);
+    const typLien haut{nullptr, F(), 0, 0};
+    const typLien lien{&haut, pleut, 1, 0};
+    SignaleVirguleFinale(&lien);
+    auto v = Detections(virgule);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].categorie, 590);
+    EXPECT_EQ(v[0].message, "Une phrase ne doit pas se terminer par une virgule."_mr);
+    // Without a governor, nothing.
+    const typLien racine{nullptr, pleut, 0, 0};
+    SignaleVirguleFinale(&racine);
+    EXPECT_EQ(Detections(virgule).size(), 1u);
+
+    SArbre* code = N({.categorie = 45, .categorieArbre = 93, .forme = "H2X"});
+    SignaleCodePostal(code, 0);
+    SignaleCodePostal(code, 1);
+    v = Detections(code);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].type, 12);
+    EXPECT_EQ(v[0].gravite, 1);
+    EXPECT_EQ(v[0].numero, 356);
+    EXPECT_EQ(v[0].categorie, 708);
+    candidat->nbJetons = avant;
+}
+
+// A complement of category 425 cut from its verb by a comma: the remark on
+// the comma that opens it, naming it.
+TEST_F(PonctuationEtDates, AComplementCutFromItsVerb)
+{
+    SArbre* virgule = N({.categorie = 184, .debut = 1, .forme = ","});
+    SArbre* complement = Reel(N({.categorie = 45, .debut = 2, .forme = "pommes"}), virgule, 294);
+    complement->MetsCategorie(425);
+    const typLien lien{nullptr, complement, 74, 0};
+    SignaleComplementSepareParVirgule(&lien, nullptr);
+    const auto v = Detections(virgule);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].categorie, 590);
+    EXPECT_EQ(v[0].message, "Le complément (\x07\x07) ne doit pas être séparé du verbe par une virgule."_mr);
+    const typLien sujet{nullptr, complement, 270, 0};
+    SignaleComplementSepareParVirgule(&sujet, nullptr);
+    EXPECT_EQ(Detections(virgule).size(), 1u);
 }
 
 // The stand-ins of the rules: the year «68» after «mai», the node above a
