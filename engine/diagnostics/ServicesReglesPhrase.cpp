@@ -2,7 +2,9 @@
 
 #include <atomic>
 
+#include "engine/diagnostics/OutilsConstructions.h"
 #include "engine/diagnostics/SignaleValeurs.h"
+#include "engine/diagnostics/donnees/MessagesCalquesConfusions.h"
 #include "engine/diagnostics/donnees/MessagesModes.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typLien.h"
@@ -66,6 +68,42 @@ SArbre* ServicesReglesPhrase::DonneNoeudHorsCoordination(const void* /*ignore*/,
     const typLien* l = lien->monLienParent;
     while (l != nullptr && coordination(l->maFonction)) l = l->monLienParent;
     return l != nullptr ? l->monNoeud : nullptr;
+}
+
+void ServicesReglesPhrase::SignalePleonasme(SArbre* noeud, SArbre* autre, int certitude, bool drapeau1, bool drapeau2)
+{
+    if (certitude != 2 || !drapeau1 || drapeau2) return;
+    if (noeud == nullptr || noeud->DonneNoyau() == nullptr || autre == nullptr || autre->DonneNoyau() == nullptr)
+        return;
+    typContexte contexte;
+    ComposeSensImpliciteDuMot(contexte, autre, noeud, autre, noeud);
+    SignaleAvecValeurs(autre, kSensImpliciteDuMot, contexte);
+}
+
+bool ServicesReglesPhrase::EstComplementDePersonne53(const typLien* lien, SArbre*& complement)
+{
+    SArbre* n = lien != nullptr ? lien->monNoeud : nullptr;
+    if (n == nullptr || n->DonneNoyau() == nullptr) return false;
+    SArbre* p = n->DonneFilsDroitDeFonction(53);
+    if (p == nullptr || p->DonneNoyau() == nullptr) return false;
+    // Right after the head word, or right after a child of function 24 or 59.
+    bool place = n->DonneFinNoyau() == p->DonneDebut();
+    for (uint16_t f : {uint16_t{24}, uint16_t{59}}) {
+        SArbre* avant = n->DonneFilsDeFonction(f);
+        if (avant != nullptr && avant->DonneFin() == p->DonneDebut()) place = true;
+    }
+    if (!place) return false;
+    const Mot* mot = p->DonneNoyau();
+    if (!mot->ATraitSemantiqueQualifie(1645, 0) || mot->ATraitSemantiqueQualifie(1511, 0) ||
+        mot->ATraitSemantiqueQualifie(1677, 0))
+        return false;
+    for (uint16_t trait : {uint16_t{192}, uint16_t{168}, uint16_t{171}, uint16_t{196}})
+        if (mot->ATrait(trait)) return false;
+    SArbre* sujet = outils_constructions::SujetDuVerbe(lien);
+    if (sujet != nullptr && (sujet->DonneNoyau() == nullptr || !sujet->DonneNoyau()->ATraitSemantiqueQualifie(1645, 0)))
+        return false;
+    complement = p;
+    return true;
 }
 
 bool ServicesReglesPhrase::EstLienExclu(const typLien* lien, uint16_t /*codeRemarque*/)

@@ -6,7 +6,8 @@
 // and install it once for the process; until then every service is neutral:
 // a test answers false, a search none, a check or a correction does nothing,
 // and no out-parameter is written, except the exclusion of usage remarks,
-// which keeps the contexts it knows without the rules. The gender and
+// which keeps the contexts it knows without the rules, and the few services
+// that say below what they do until then. The gender and
 // number of a node are its own until the rules install their computation.
 //
 // Nodes and links may be null: a neutral service answers as for any node.
@@ -44,10 +45,11 @@ public:
 
     // --- Agreement rules and rule callbacks.
 
-    // The pleonasm remark on the other node (certainty 2 or 1).
-    virtual void SignalePleonasme(SArbre* /*noeud*/, SArbre* /*autre*/, int /*certitude*/, bool /*drapeau1*/,
-                                  bool /*drapeau2*/)
-    {}
+    // The pleonasm remark on the other node (certainty 2 or 1). Until the
+    // rules install theirs: for certainty 2 with (true, false), the remark
+    // that the node's definition holds the other's meaning; nothing for the
+    // other arguments.
+    virtual void SignalePleonasme(SArbre* noeud, SArbre* autre, int certitude, bool drapeau1, bool drapeau2);
     virtual bool EstLigneDAdresse(SArbre* /*noeud*/, SArbre* /*fils197*/) { return false; }
     virtual bool EstNomSemantique1511AvecEpithete(SArbre* /*noeud*/, SArbre* /*second*/) { return false; }
     // Until the rules install theirs: the head word is known lexeme 794 with
@@ -72,8 +74,12 @@ public:
     // The gender of the node's left child of function 173 against the governor.
     virtual void AccordeGenreDuFils173(SArbre* /*noeud*/, SArbre* /*gouverneur*/) {}
     // True with the complement of function 53 that names a person (written
-    // to `complement` only then).
-    virtual bool EstComplementDePersonne53(const typLien* /*lien*/, SArbre*& /*complement*/) { return false; }
+    // to `complement` only then). Until the rules install theirs: the right
+    // child of function 53 right after the head word (or after a child of
+    // function 24 or 59) whose head word has semantic trait 1645 in a sense
+    // but not 1511 nor 1677, none of the traits 192, 168, 171 and 196, the
+    // verb having no subject or one with semantic trait 1645 in a sense.
+    virtual bool EstComplementDePersonne53(const typLien* lien, SArbre*& complement);
     virtual bool LienConcerneNumeroDAdresse(const typLien* /*lien*/) { return false; }
     virtual bool NoyauATrait1172Ou1173Ou1174(SArbre* /*noeud*/) { return false; }
     // The noun that an adjective of lexeme 714 qualifies admits it; false

@@ -26,7 +26,7 @@
 #include "engine/words/TableLexiesConnues.h"
 #include "engine/words/contexte/typMessageDetection.h"
 #include "engine/words/typDetection.h"
-#include "tests/engine/words/reel/AnalexReel.h"
+#include "tests/engine/diagnostics/reel/DiagnosticsReelEssai.h"
 
 namespace {
 
@@ -35,99 +35,9 @@ constexpr uint32_t Bit(int code)
     return uint32_t{1} << (code - 2334);
 }
 
-// Known lexeme `indice` made the lexeme of the word, and of no other known
-// lexeme, for the scope (the introducers the checks name by number), the
-// process table restored after.
-class LexieConnueImposee {
-public:
-    LexieConnueImposee(int indice, const Mot* mot)
-    {
-        const int32_t* t = DonneTableLexiesConnues();
-        for (int i = 0; i < kNbLexiesConnues; ++i)
-            avant_.push_back(t[i] == kLexieConnueNonAttribuee || t[i] < 0 ? 0u : static_cast<uint32_t>(t[i]));
-        const auto numero = static_cast<uint32_t>(mot->DonneNoLexie());
-        std::vector<uint32_t> table = avant_;
-        for (uint32_t& n : table)
-            if (n == numero) n = 0;
-        table[static_cast<std::size_t>(indice)] = numero;
-        EXPECT_TRUE(ChargeTableLexiesConnues(table));
-    }
-    ~LexieConnueImposee() { ChargeTableLexiesConnues(avant_); }
-    LexieConnueImposee(const LexieConnueImposee&) = delete;
-    LexieConnueImposee& operator=(const LexieConnueImposee&) = delete;
+using diagnostics_reel::LexieConnueImposee;
 
-private:
-    std::vector<uint32_t> avant_;
-};
-
-struct Message {
-    std::string texte;
-    int type, gravite, numero, categorie;
-};
-
-class ModesVerbesReel : public essai_reel::PhraseReelEssai {
-protected:
-    static void SetUpTestSuite()
-    {
-        InstalleDiagnosticsMot();
-        PhraseReelEssai::SetUpTestSuite();
-    }
-
-    // The retained reading written `forme` of the category (any for 0), of
-    // that infinitive when one is given.
-    Mot* Lecture(const char* forme, uint16_t categorie, const char* infinitif = nullptr)
-    {
-        for (int j = 0; j < NbJetons(); ++j)
-            for (Mot* m : Lectures(j)) {
-                if (!m->EstRetenu() || !m->EstForme(forme)) continue;
-                if (categorie != 0 && m->DonneCategorie() != categorie) continue;
-                char tampon[Mot::kTailleTamponTexte];
-                if (infinitif != nullptr && std::strcmp(m->DonneInfinitif(tampon), infinitif) != 0) continue;
-                return m;
-            }
-        return nullptr;
-    }
-    // The leaf of that reading (the test fails without one).
-    SArbre* Feuille(const char* forme, uint16_t categorie, const char* infinitif = nullptr)
-    {
-        Mot* m = Lecture(forme, categorie, infinitif);
-        EXPECT_NE(m, nullptr) << forme;
-        if (m == nullptr) return nullptr;
-        return new (&tas) SArbre(m, &tas);
-    }
-    SArbre* Avec(SArbre* tete, SArbre* fils, uint16_t fonction, uint8_t sorte)
-    {
-        EXPECT_TRUE(tete->AjouteFilsEnTete(fils, fonction, &tas, sorte, 0));
-        return tete;
-    }
-    // The detections of the node's head word, expanded as the display reads
-    // them (with their type from the word's list).
-    std::vector<Message> Messages(SArbre* n)
-    {
-        std::vector<Message> v;
-        Mot* m = n->DonneNoyau();
-        std::vector<int> types;
-        const Liste* l = m->DonneListe(1);
-        for (const Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant)
-            types.push_back(static_cast<const typDetection*>(c->donnee)->monType);
-        m->Fige();
-        Liste* messages = m->DonneMessagesDetections(&tas);
-        std::size_t i = 0;
-        for (Cellule* e = messages != nullptr ? messages->Debut : nullptr; e != nullptr; e = e->suivant, ++i) {
-            const auto* d = static_cast<const typMessageDetection*>(e->donnee);
-            v.push_back({d->monTexte, i < types.size() ? types[i] : -1, d->maGravite, d->monNoMessage, d->maCategorie});
-        }
-        return v;
-    }
-    static std::string Liste_(const std::vector<Message>& v)
-    {
-        std::string s;
-        for (const Message& m : v) s += std::to_string(m.numero) + ": " + m.texte + "\n";
-        return s;
-    }
-
-    Tas tas{1 << 16, 1 << 16};
-};
+class ModesVerbesReel : public DiagnosticsReelEssai {};
 
 // «Je ne crois pas qu’il vient.»: the governor «croire» in a negative
 // context, its alert asking for the subjunctive there (2340).
