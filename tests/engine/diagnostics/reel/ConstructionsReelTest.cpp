@@ -112,4 +112,32 @@ TEST_F(ConstructionsReel, MoiOrMois)
               "l’année?\r"_mr);
 }
 
+// «Bien à vous.»: the English letter closing, «vous» ending the sentence
+// (the default settings signal calques without replacing them: gravity 1).
+TEST_F(ConstructionsReel, BienAVousIsALetterClosingCalque)
+{
+    Analyse("Bien à vous."_mr);
+    SArbre* bien = Feuille("bien", 35);
+    SArbre* a = Feuille("à"_mr, 0);
+    SArbre* vous = Feuille("vous", 0);
+    SArbre* point = Feuille(".", 0);
+    ASSERT_TRUE(bien != nullptr && a != nullptr && vous != nullptr && point != nullptr);
+    ASSERT_TRUE(bien->DonneNoyau()->EstLexie(468));
+    const LexieConnueImposee connue(1167, vous->DonneNoyau());
+    vous->MetsCategorie(391);
+    Avec(vous, a, 224, 1);
+    Avec(bien, point, 219, 2);
+    Avec(bien, vous, 91, 2);
+    VerifieFormuleFinaleCalque(bien);
+    const auto m = Messages(bien);
+    ASSERT_EQ(m.size(), 1u) << Liste_(m);
+    EXPECT_EQ(m[0].type, 12);
+    EXPECT_EQ(m[0].gravite, 1);
+    EXPECT_EQ(m[0].numero, 99);
+    EXPECT_EQ(m[0].categorie, 686);
+    EXPECT_EQ(m[0].texte,
+              "Cette expression est un calque d’une tournure anglaise. À la fin d’une lettre, en français, on optera "
+              "plutôt pour une formule du type: «Je vous prie d’agréer mes salutations distinguées».\r"_mr);
+}
+
 }  // namespace
