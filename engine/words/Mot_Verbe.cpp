@@ -10,6 +10,7 @@
 #include "engine/lexicon/LstCondCooc.h"
 #include "engine/lexicon/ServicesAnalexLexie.h"
 #include "engine/words/CodesFormesVerbe.h"
+#include "engine/words/ElisionVerbe.h"
 #include "engine/words/EtiquettesMot.h"
 #include "engine/words/TableConstructions.h"
 #include "engine/words/TableMotsEternels.h"
@@ -150,6 +151,12 @@ inline bool EstVoyelleOuH(unsigned char c)
 }
 
 }  // namespace
+
+bool CommenceParVoyelleElidable(const Mot* mot, const char* forme)
+{
+    const auto initiale = static_cast<unsigned char>(forme != nullptr ? forme[0] : 0);
+    return EstVoyelleOuH(initiale) && (initiale != 'h' || (mot != nullptr && mot->LexieTesteInitiale(forme, 0)));
+}
 
 LexieVerbe* Mot_Verbe::DonneLexieVerbe() const
 {
@@ -306,8 +313,7 @@ void Mot_Verbe::FormeAvecPronoms(char* tampon, int32_t capacite, int32_t* longue
             const char* pronom = code < 42 ? kAvant[code % 6] : "se ";
             if (avecEn) f.Prefixe("en ");
             const bool elidable = pronom[1] == 'e';
-            const auto initiale = static_cast<unsigned char>(f.Texte()[0]);
-            if (elidable && (EstVoyelleOuH(initiale) && (initiale != 'h' || LexieTesteInitiale(f.Texte(), 0)))) {
+            if (elidable && CommenceParVoyelleElidable(this, f.Texte())) {
                 const char elide[3] = {pronom[0], 0, 0};
                 f.Prefixe("’"_mr);
                 f.Prefixe(elide);
@@ -375,9 +381,7 @@ void Mot_Verbe::FormeComposee(char* tampon, int32_t capacite, int32_t* longueur,
     f.Ajoute(participe, np);
     if (modeObjet == 0 && !f.Vide()) {
         const char* objet = codeParticipe == 45 ? "la" : codeParticipe >= 46 ? "les" : "le";
-        const auto initiale = static_cast<unsigned char>(f.Texte()[0]);
-        const bool elision =
-            objet[2] == 0 && EstVoyelleOuH(initiale) && (initiale != 'h' || LexieTesteInitiale(f.Texte(), 0));
+        const bool elision = objet[2] == 0 && CommenceParVoyelleElidable(this, f.Texte());
         const int32_t avant = f.Longueur();
         if (elision) {
             f.Prefixe("’"_mr);
