@@ -868,11 +868,29 @@ public:
     {
         mesMarquesB = static_cast<uint8_t>(v ? (mesMarquesB | masque) : (mesMarquesB & ~masque));
     }
+    // A 2-bit field of the second marks byte, from bit `bit`.
+    void MetsChampB(int bit, uint8_t valeur)
+    {
+        mesMarquesB = static_cast<uint8_t>((mesMarquesB & ~(3 << bit)) | ((valeur & 3) << bit));
+    }
     // Bit 1 of the second marks byte: the reading lies in text that the
     // checks before parsing leave alone. No stage of the lexical stage sets
     // it yet (masked text never becomes tokens), so every reading is checked.
     bool EstExclueDesVerifications() const { return (mesMarquesB & 2) != 0; }
     void MetsExclueDesVerifications(bool v) { MetsMarqueB(2, v); }
+    // The spelling-variant marks (1 traditional, 2 rectified, 0 none): the
+    // variant the word is written in (bits 5-6 of the same byte) and the
+    // one its rule expects (bits 2-3). Copied with the reading.
+    uint8_t DonneVarianteEcrite() const { return static_cast<uint8_t>((mesMarquesB >> 5) & 3); }
+    uint8_t DonneVarianteAttendue() const { return static_cast<uint8_t>((mesMarquesB >> 2) & 3); }
+    void MetsVarianteEcriteRectifiee() { MetsChampB(5, 2); }
+    void MetsVarianteEcriteTraditionnelle() { MetsChampB(5, 1); }
+    void MetsVarianteAttendueRectifiee() { MetsChampB(2, 2); }
+    void MetsVarianteAttendueTraditionnelle() { MetsChampB(2, 1); }
+    bool VarianteAttendueEstRectifiee() const { return (DonneVarianteAttendue() & 2) != 0; }
+    bool VarianteAttendueEstTraditionnelle() const { return (DonneVarianteAttendue() & 1) != 0; }
+    bool VarianteAttendueEstSeulementRectifiee() const { return DonneVarianteAttendue() == 2; }
+    bool VarianteAttendueEstSeulementTraditionnelle() const { return DonneVarianteAttendue() == 1; }
 
     // Bits 1 to 7 of the second state flags byte: a value (0 to 127) that
     // the reading selection leaves on the reading; bit 0 (the variant flag)
