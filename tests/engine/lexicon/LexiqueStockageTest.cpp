@@ -79,6 +79,27 @@ TEST(EnteteZaduzodu, LitLaTeteEtLesDeuxBlocs)
     EXPECT_FALSE(EnteteZaduzodu("/tmp/elvorin-absent/Zaduzodu.psi").EstCharge());
 }
 
+// A file whose region is empty (N = 0): the copy of its head is the 1632
+// bytes of the head alone, and the final block follows them.
+TEST(EnteteZaduzodu, RegionVideGardeLesSeulsOctetsDeTete)
+{
+    char modele[] = "/tmp/elvorin-zaduzodu-XXXXXX";
+    int desc = ::mkstemp(modele);
+    ASSERT_GE(desc, 0);
+    ::close(desc);
+    const std::string contenu = Entete(0, 2) + "xy";
+    ASSERT_EQ(contenu.size(), EnteteZaduzodu::kTailleEntete + 2);
+    std::ofstream(modele, std::ios::binary) << contenu;
+    EnteteZaduzodu entete(modele);
+    std::remove(modele);
+    ASSERT_TRUE(entete.EstCharge());
+    EXPECT_EQ(entete.DonneTaille(), 0u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(entete.DonneEntete()), EnteteZaduzodu::kTailleEntete),
+              contenu.substr(0, EnteteZaduzodu::kTailleEntete));
+    EXPECT_EQ(entete.DonneTailleBlocFinal(), 2u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(entete.DonneBlocFinal()), 2), "xy");
+}
+
 TEST(EnteteZaduzodu, EnregistrementDuProcessus)
 {
     char modele[] = "/tmp/elvorin-donnees-XXXXXX";
