@@ -754,6 +754,14 @@ public:
         const int32_t liste[] = {static_cast<int32_t>(codes)...};
         return FonctionsFilsGauchesParmiV(true, fils, marque, sauteVirgules, sizeof...(codes), liste);
     }
+    // The first child bearing one of the functions (the count
+    // taken from the list).
+    template <typename... Codes>
+    SArbre* DonneFilsParmi(Codes... codes)
+    {
+        const int32_t liste[] = {static_cast<int32_t>(codes)...};
+        return DonneFilsParmiV(sizeof...(codes), liste);
+    }
 
 protected:
     // An empty node, for the builders of derived nodes.

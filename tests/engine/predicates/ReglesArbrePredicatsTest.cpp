@@ -192,4 +192,26 @@ TEST_F(ReglesArbre, CategoryClassesAndTheCandidateWeight)
     EXPECT_EQ(c->facteurPoids, PoidsPondere(avant, 50));
 }
 
+TEST_F(ReglesArbre, ACooccurrenceConditionWeighsTheCandidateThroughTheInstalledRules)
+{
+    // Condition code 2478 on a node with a right child of function 82
+    // weighs the candidate by 85 %: only once the rules' services are in.
+    InstalleServicesArbreSArbre();
+    InstalleServicesMotsMot();
+    SArbre* n = noeuds_essai::Avec(tas, Noeud(45, 7), Noeud(45, 7), 82, 2);
+    SArbre* autre = Noeud(51, 7);
+    Analyseur analyseur;
+    Analyseur::Courant courant(&analyseur);
+    CandidatArbre* c = DonneCandidatCourant();
+    uint8_t sousListe = 1, continuer = 1;
+    InstalleServicesReglesArbre(nullptr);
+    c->Reinitialise();
+    EXPECT_TRUE(TesteCodeCoocNoeud(n, autre, nullptr, 2478, 0, &sousListe, &continuer, nullptr, nullptr));
+    EXPECT_EQ(c->facteurPoids, 128) << "without the rules' services no code is tested";
+    InstallePredicats();
+    c->Reinitialise();
+    EXPECT_TRUE(TesteCodeCoocNoeud(n, autre, nullptr, 2478, 0, &sousListe, &continuer, nullptr, nullptr));
+    EXPECT_EQ(c->facteurPoids, 108);
+}
+
 }  // namespace

@@ -1,0 +1,114 @@
+#include "engine/rules/admissions/AdmissionsEnAttente.h"
+
+#include <atomic>
+
+#include "engine/parse/SArbre.h"
+#include "engine/rules/predicates/PredicatsCoordination.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+std::atomic<const AdmissionsEnAttente*> gAdmissions{nullptr};
+
+// The installed test, called with the arguments; false without one.
+template <typename Membre, typename... Arguments>
+bool Demande(Membre AdmissionsEnAttente::*membre, Arguments... arguments)
+{
+    const AdmissionsEnAttente* a = gAdmissions.load(std::memory_order_acquire);
+    if (a == nullptr || a->*membre == nullptr) return false;
+    return (a->*membre)(arguments...);
+}
+
+}  // namespace
+
+void InstalleAdmissionsEnAttente(const AdmissionsEnAttente* admissions)
+{
+    gAdmissions.store(admissions, std::memory_order_release);
+}
+
+bool AdmetComplementRelatif(SArbre* verbe, SArbre* relative)
+{
+    if (verbe == nullptr || relative == nullptr) return false;
+    if (verbe->AMarque(0x80000) || verbe->DonneFilsGaucheDeFonction(129) != nullptr) return false;
+    return Demande(&AdmissionsEnAttente::admetComplementRelatif, verbe, relative);
+}
+
+bool AdmetObjetApresVerbe(SArbre* verbe, SArbre* pronom)
+{
+    if (verbe == nullptr || pronom == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::admetObjetApresVerbe, verbe, pronom);
+}
+
+bool AdmetObjetAvantVerbe(SArbre* verbe, SArbre* pronom)
+{
+    if (verbe == nullptr || pronom == nullptr || !ADependant10OuParticipeCoordonne536(verbe)) return false;
+    return Demande(&AdmissionsEnAttente::admetObjetAvantVerbe, verbe, pronom);
+}
+
+bool AdmetPronom150Antepose(SArbre* verbe, SArbre* pronom)
+{
+    if (verbe == nullptr || pronom == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::admetPronom150Antepose, verbe, pronom);
+}
+
+bool AdmetPronom150Postpose(SArbre* verbe, SArbre* pronom)
+{
+    if (verbe == nullptr || pronom == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::admetPronom150Postpose, verbe, pronom);
+}
+
+bool AdmetPronomApresVerbe(SArbre* verbe, SArbre* pronom)
+{
+    if (verbe == nullptr || pronom == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::admetPronomApresVerbe, verbe, pronom);
+}
+
+bool AdmetPronomAvantVerbe(SArbre* verbe, SArbre* pronom)
+{
+    if (verbe == nullptr || pronom == nullptr || !ADependant10OuParticipeCoordonne536(verbe)) return false;
+    return Demande(&AdmissionsEnAttente::admetPronomAvantVerbe, verbe, pronom);
+}
+
+bool AdmetPronomEnApres(SArbre* verbe, SArbre* pronom)
+{
+    if (verbe == nullptr || pronom == nullptr) return false;
+    const Mot* mot = verbe->DonneNoyau();
+    if (mot == nullptr || mot->ATrait(2671)) return false;
+    return Demande(&AdmissionsEnAttente::admetPronomEnApres, verbe, pronom);
+}
+
+bool AdmetPronomEnAvant(SArbre* verbe, SArbre* pronom)
+{
+    if (verbe == nullptr || pronom == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::admetPronomEnAvant, verbe, pronom);
+}
+
+bool DeterminantsDeMemeQuantite(SArbre* a, SArbre* b, SArbre* determinantA, SArbre* determinantB)
+{
+    if (a == nullptr || b == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::determinantsDeMemeQuantite, a, b, determinantA, determinantB);
+}
+
+bool EstRattachableAutre(SArbre* noeud, SArbre* autre)
+{
+    if (noeud == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::estRattachableAutre, noeud, autre);
+}
+
+bool NoyauCategorie4_68_53OuTraits372a1208(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::noyauCategorie4_68_53OuTraits372a1208, noeud);
+}
+
+bool PaireAdverbialeAdmise(SArbre* noeud, SArbre* autre)
+{
+    if (noeud == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::paireAdverbialeAdmise, noeud, autre);
+}
+
+bool NoyauEstComparable(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::noyauEstComparable, noeud);
+}

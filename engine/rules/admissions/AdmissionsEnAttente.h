@@ -1,0 +1,52 @@
+#pragma once
+// The admission and attachment tests of the rule conditions whose own tests
+// are not written yet. Each applies the first step that is known of it (a
+// refusal), then answers through the installed implementation, or false
+// without one: no construction is admitted on a test that does not exist.
+// Tests install their own versions.
+
+class SArbre;
+
+struct AdmissionsEnAttente {
+    bool (*admetComplementRelatif)(SArbre* verbe, SArbre* relative) = nullptr;
+    bool (*admetObjetApresVerbe)(SArbre* verbe, SArbre* pronom) = nullptr;
+    bool (*admetObjetAvantVerbe)(SArbre* verbe, SArbre* pronom) = nullptr;
+    bool (*admetPronom150Antepose)(SArbre* verbe, SArbre* pronom) = nullptr;
+    bool (*admetPronom150Postpose)(SArbre* verbe, SArbre* pronom) = nullptr;
+    bool (*admetPronomApresVerbe)(SArbre* verbe, SArbre* pronom) = nullptr;
+    bool (*admetPronomAvantVerbe)(SArbre* verbe, SArbre* pronom) = nullptr;
+    bool (*admetPronomEnApres)(SArbre* verbe, SArbre* pronom) = nullptr;
+    bool (*admetPronomEnAvant)(SArbre* verbe, SArbre* pronom) = nullptr;
+    bool (*determinantsDeMemeQuantite)(SArbre* a, SArbre* b, SArbre* determinantA, SArbre* determinantB) = nullptr;
+    bool (*estRattachableAutre)(SArbre* noeud, SArbre* autre) = nullptr;
+    bool (*noyauCategorie4_68_53OuTraits372a1208)(SArbre* noeud) = nullptr;
+    bool (*paireAdverbialeAdmise)(SArbre* noeud, SArbre* autre) = nullptr;
+    // Whether the head word admits a comparison (read by the comparative
+    // callbacks of AdmissionsVerbales.h).
+    bool (*noyauEstComparable)(SArbre* noeud) = nullptr;
+};
+
+// Installed for the whole program (null: none); the object must outlive its
+// use. Installing is atomic.
+void InstalleAdmissionsEnAttente(const AdmissionsEnAttente* admissions);
+
+// Refuses a verb with the first-word mark 0x80000 or a left child of
+// function 129.
+bool AdmetComplementRelatif(SArbre* verbe, SArbre* relative);
+bool AdmetObjetApresVerbe(SArbre* verbe, SArbre* pronom);
+// Refuses unless ADependant10OuParticipeCoordonne536 holds on the verb.
+bool AdmetObjetAvantVerbe(SArbre* verbe, SArbre* pronom);
+bool AdmetPronom150Antepose(SArbre* verbe, SArbre* pronom);
+bool AdmetPronom150Postpose(SArbre* verbe, SArbre* pronom);
+bool AdmetPronomApresVerbe(SArbre* verbe, SArbre* pronom);
+// Refuses unless ADependant10OuParticipeCoordonne536 holds on the verb.
+bool AdmetPronomAvantVerbe(SArbre* verbe, SArbre* pronom);
+// Refuses a verb whose head word has trait 2671.
+bool AdmetPronomEnApres(SArbre* verbe, SArbre* pronom);
+bool AdmetPronomEnAvant(SArbre* verbe, SArbre* pronom);
+bool DeterminantsDeMemeQuantite(SArbre* a, SArbre* b, SArbre* determinantA, SArbre* determinantB);
+// Shaped for SArbre::BordDroitSatisfaitAvecNoeud and the left-edge walks.
+bool EstRattachableAutre(SArbre* noeud, SArbre* autre);
+bool NoyauCategorie4_68_53OuTraits372a1208(SArbre* noeud);
+bool PaireAdverbialeAdmise(SArbre* noeud, SArbre* autre);
+bool NoyauEstComparable(SArbre* noeud);

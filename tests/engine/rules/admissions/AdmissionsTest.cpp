@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/Coordonnant.h"
+#include "engine/parse/SArbre.h"
+#include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/admissions/AdmissionsVerbales.h"
+#include "engine/rules/predicates/PredicatsCoordination.h"
+#include "tests/engine/predicates/TetesEssai.h"
+
+namespace {
+
+using tetes_essai::Tete;
+
+// A node whose compound-form flag the test sets (a past participle with
+// its auxiliary).
+class NoeudCompose : public SArbre {
+public:
+    using SArbre::SArbre;
+    void Compose() { monPaquet |= kComposee; }
+};
+
+// The fixture versions of the tests still to be written: each counts its
+// calls and answers the test's choice.
+struct Appels {
+    int nombre = 0;
+    bool reponse = true;
+};
+Appels gAppels;
+
+bool Compte2(SArbre*, SArbre*)
+{
+    ++gAppels.nombre;
+    return gAppels.reponse;
+}
+bool Compte1(SArbre*)
+{
+    ++gAppels.nombre;
+    return gAppels.reponse;
+}
+bool Compte4(SArbre*, SArbre*, SArbre*, SArbre*)
+{
+    ++gAppels.nombre;
+    return gAppels.reponse;
+}
+
+const AdmissionsEnAttente kComptees{
+    .admetComplementRelatif = &Compte2,
+    .admetObjetApresVerbe = &Compte2,
+    .admetObjetAvantVerbe = &Compte2,
+    .admetPronom150Antepose = &Compte2,
+    .admetPronom150Postpose = &Compte2,
+    .admetPronomApresVerbe = &Compte2,
+    .admetPronomAvantVerbe = &Compte2,
+    .admetPronomEnApres = &Compte2,
+    .admetPronomEnAvant = &Compte2,
+    .determinantsDeMemeQuantite = &Compte4,
+    .estRattachableAutre = &Compte2,
+    .noyauCategorie4_68_53OuTraits372a1208 = &Compte1,
+    .paireAdverbialeAdmise = &Compte2,
+    .noyauEstComparable = &Compte1,
+};
+
+class Admissions : public TetesEssai {
+protected:
+    ~Admissions() override { InstalleAdmissionsEnAttente(nullptr); }
+
+    // A past participle node, in a simple form or with its auxiliary, with
+    // its second mark word.
+    NoeudCompose* Participe(bool compose, uint64_t marquesEtat = 0)
+    {
+        auto* n = new (&tas) NoeudCompose(N({.categorie = 205})->DonneNoyau(), &tas);
+        if (compose) n->Compose();
+        n->MetsMarquesEtat(marquesEtat);
+        return n;
+    }
+    CandidatArbre* Frais()
+    {
+        CandidatArbre* c = DonneCandidatCourant();
+        c->Reinitialise();
+        return c;
+    }
+
+    Analyseur analyseur;
+};
+
+TEST_F(Admissions, NothingAfterTheLastConjunctButCoordinatorsAndIgnoredEntries)
+{
+    EXPECT_TRUE(RienApresDernierCoordonne(F()));
+    Coordonnant* c = noeuds_essai::Coordination(tas, F(45, 0), F(155, 1), F(45, 2));
+    EXPECT_TRUE(RienApresDernierCoordonne(c));
+    EXPECT_TRUE(EstCoordinationSansMarqueurOuFils160(c));
+    SArbre* v = c->AttacheSansEtendre(F(184, 3), 294, &tas);
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->EstCoordination());
+    EXPECT_FALSE(RienApresDernierCoordonne(v)) << "a comma after the last conjunct";
+    EXPECT_FALSE(EstCoordinationSansMarqueurOuFils160(v));
+    EXPECT_FALSE(RienApresDernierCoordonne(nullptr));
+}
+
+TEST_F(Admissions, RightChildrenOfFunction160OrALeftChildOfFunction10)
+{
+    struct Cas {
+        uint16_t fonction;
+        uint8_t sorte;
+        bool sansMarqueur, admis;
+    };
+    const Cas cas[] = {
+        {160, 2, true, true},   // right children of function 160 only
+        {40, 2, false, false},  // another right child
+        {10, 1, true, true},    // a left child of function 10 (and no right child)
+        {23, 1, true, true},    // left children are not looked at by the first test
+    };
+    for (const Cas& c : cas) {
+        SArbre* n = Avec(F(151, 1), F(45, c.sorte == 1 ? 0 : 2), c.fonction, c.sorte);
+        EXPECT_EQ(EstCoordinationSansMarqueurOuFils160(n), c.sansMarqueur) << c.fonction;
+        EXPECT_EQ(ADependant10OuParticipeCoordonne536(n), c.admis) << c.fonction;
+    }
+    SArbre* deux = Avec(Avec(F(151, 1), F(45, 3), 40, 2), F(45, 0), 10, 1);
+    EXPECT_TRUE(ADependant10OuParticipeCoordonne536(deux)) << "function 10 on the left";
+    EXPECT_FALSE(ADependant10OuParticipeCoordonne536(nullptr));
+}
+
+TEST_F(Admissions, ACompoundParticipleWithACoordinatedParticiple536)
+{
+    struct Cas {
+        bool compose;
+        uint16_t categorie;
+        bool admis;
+    };
+    const Cas cas[] = {{true, 536, true}, {true, 537, false}, {false, 536, false}};
+    for (const Cas& c : cas) {
+        NoeudCompose* p = Participe(c.compose);
+        Avec(p, N({.debut = 2, .categorieArbre = c.categorie}), 12, 2);
+        EXPECT_EQ(ADependant10OuParticipeCoordonne536(p), c.admis) << c.compose << " " << c.categorie;
+    }
+}
+
+TEST_F(Admissions, Indefinite133TakesTheSecondMark8000OffASimpleParticiple)
+{
+    Analyseur::Courant courant(&analyseur);
+    // Admitted at once: no right child on the verb.
+    CandidatArbre* c = Frais();
+    EXPECT_TRUE(AdmetPronomIndefini133Antepose(F(151), F()));
+    EXPECT_EQ(c->marquesEtatARetirer, 0u);
+
+    // A simple participle with a right child other than 160: its second
+    // mark 0x8000 is removed from the new node.
+    c = Frais();
+    NoeudCompose* p = Participe(false, 0x8000);
+    Avec(p, F(45, 2), 40, 2);
+    EXPECT_TRUE(AdmetPronomIndefini133Antepose(p, F()));
+    EXPECT_EQ(c->marquesEtatARetirer, 0x8000u);
+
+    // Without the mark, or in a compound form: refused, nothing removed.
+    const bool composes[] = {false, true};
+    const uint64_t marques[] = {0, 0x8000};
+    for (bool compose : composes) {
+        NoeudCompose* q = Participe(compose, marques[compose ? 1 : 0]);
+        Avec(q, F(45, 2), 40, 2);
+        c = Frais();
+        EXPECT_FALSE(AdmetPronomIndefini133Antepose(q, F())) << compose;
+        EXPECT_EQ(c->marquesEtatARetirer, 0u);
+    }
+    EXPECT_FALSE(AdmetPronomIndefini133Antepose(nullptr, F()));
+}
+
+TEST_F(Admissions, Indefinite131RefusesADependantWithRightChildrenAfterASimpleParticiple)
+{
+    Analyseur::Courant courant(&analyseur);
+    NoeudCompose* p = Participe(false, 0x8000);
+    Avec(p, F(45, 3), 40, 2);
+    EXPECT_TRUE(AdmetPronomIndefini131Antepose(p, F()));
+    SArbre* suivi = Reel(F(45, 0), F(45, 1), 40);
+    EXPECT_FALSE(AdmetPronomIndefini131Antepose(p, suivi));
+    // Another verb: the 133 test decides, whatever the dependant.
+    EXPECT_TRUE(AdmetPronomIndefini131Antepose(F(151), suivi));
+}
+
+TEST_F(Admissions, ExclamativeAdjectiveOfLexeme185)
+{
+    Analyseur::Courant courant(&analyseur);
+    struct Cas {
+        int lexie;
+        uint64_t marques;
+        bool admis;
+        uint8_t poids;
+    };
+    const Cas cas[] = {
+        {185, 0, true, 96},       // weight x 75 %
+        {185, 0x100, true, 128},  // mark 0x100: no weighting
+        {185, 0x1000, false, 128},
+        {186, 0, false, 128},
+    };
+    for (const Cas& k : cas) {
+        CandidatArbre* c = Frais();
+        SArbre* verbe = N({.categorie = 151, .lexie = k.lexie, .marques = k.marques});
+        EXPECT_EQ(AdmetAdjectifExclamatifLexie185(verbe, F(51, 1)), k.admis) << k.lexie << " " << k.marques;
+        EXPECT_EQ(c->facteurPoids, k.poids);
+        EXPECT_EQ(c->marquesAAjouter, k.admis ? 64u : (k.lexie == 185 && k.marques == 0x1000 ? 64u : 0u));
+    }
+    // A right child outside function 160 on the verb: refused.
+    SArbre* suivi = Avec(N({.categorie = 151, .lexie = 185, .debut = 0}), F(45, 2), 40, 2);
+    EXPECT_FALSE(AdmetAdjectifExclamatifLexie185(suivi, F(51, 1)));
+}
+
+TEST_F(Admissions, ComplementOf156OrNode323WithItsTrait)
+{
+    struct Cas {
+        uint16_t categorieArbre, trait, fonction;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {0, 993, 156, true},   {0, 1056, 0, true},
+        {323, 1033, 40, true}, {0, 1033, 40, false},  // a child of another function
+        {0, 992, 156, false},                         // no listed trait
+    };
+    for (const Cas& c : cas) {
+        SArbre* n = N({.traits = {{0, c.trait, 0}}, .categorieArbre = c.categorieArbre});
+        if (c.fonction != 0) Avec(n, F(45, 1), c.fonction, 2);
+        EXPECT_EQ(EstComplement156OuNoeud323Trait993_1056_1033(n), c.attendu) << c.trait << " " << c.fonction;
+    }
+}
+
+TEST_F(Admissions, ComparativesNeedTheirMarkNoCorrelativeAndAComparableHead)
+{
+    // No test of a comparable head installed: never a comparative.
+    EXPECT_FALSE(EstComparatifMarque20000SansCorrelative(N({.marques = 0x20000})));
+    InstalleAdmissionsEnAttente(&kComptees);
+    gAppels = {};
+    EXPECT_TRUE(EstComparatifMarque20000SansCorrelative(N({.marques = 0x20000})));
+    EXPECT_FALSE(EstComparatifMarque20000SansCorrelative(N({.marques = 0x40000})));
+    EXPECT_TRUE(EstComparatifMarque40000SansCorrelative(N({.marques = 0x40000})));
+    SArbre* correle = Avec(N({.marques = 0x20000}), F(45, 1), 238, 2);
+    EXPECT_FALSE(EstComparatifMarque20000SansCorrelative(correle));
+    EXPECT_EQ(gAppels.nombre, 2) << "the head is asked only after the mark and the correlative";
+    gAppels.reponse = false;
+    EXPECT_FALSE(EstComparatifMarque40000SansCorrelative(N({.marques = 0x40000})));
+}
+
+TEST_F(Admissions, TestsStillToWriteAnswerFalseThenTheInstalledVersionAfterTheirFirstStep)
+{
+    using Paire = bool (*)(SArbre*, SArbre*);
+    const Paire paires[] = {&AdmetComplementRelatif, &AdmetObjetApresVerbe,   &AdmetObjetAvantVerbe,
+                            &AdmetPronom150Antepose, &AdmetPronom150Postpose, &AdmetPronomApresVerbe,
+                            &AdmetPronomAvantVerbe,  &AdmetPronomEnApres,     &AdmetPronomEnAvant,
+                            &EstRattachableAutre,    &PaireAdverbialeAdmise};
+    for (Paire p : paires) EXPECT_FALSE(p(F(151), F()));
+    EXPECT_FALSE(DeterminantsDeMemeQuantite(F(), F(), F(53), F(53)));
+    EXPECT_FALSE(NoyauCategorie4_68_53OuTraits372a1208(F(68)));
+    EXPECT_FALSE(NoyauEstComparable(F(51)));
+
+    InstalleAdmissionsEnAttente(&kComptees);
+    gAppels = {};
+    for (Paire p : paires) EXPECT_TRUE(p(F(151), F()));
+    EXPECT_TRUE(DeterminantsDeMemeQuantite(F(), F(), F(53), F(53)));
+    EXPECT_TRUE(NoyauCategorie4_68_53OuTraits372a1208(F(68)));
+    EXPECT_EQ(gAppels.nombre, 13);
+    // A null node refuses before the installed version.
+    for (Paire p : paires) EXPECT_FALSE(p(nullptr, F()));
+    EXPECT_EQ(gAppels.nombre, 13);
+
+    // The known first steps refuse before the installed version is asked.
+    gAppels = {};
+    EXPECT_FALSE(AdmetComplementRelatif(N({.categorie = 151, .marques = 0x80000}), F()));
+    EXPECT_FALSE(AdmetComplementRelatif(Avec(F(151, 1), F(45, 0), 129, 1), F()));
+    SArbre* suivi = Avec(F(151, 0), F(45, 1), 40, 2);
+    EXPECT_FALSE(AdmetObjetAvantVerbe(suivi, F()));
+    EXPECT_FALSE(AdmetPronomAvantVerbe(suivi, F()));
+    EXPECT_FALSE(AdmetPronomEnApres(N({.categorie = 151, .traits = {{0, 2671, 0}}}), F()));
+    EXPECT_EQ(gAppels.nombre, 0);
+    EXPECT_TRUE(AdmetComplementRelatif(Avec(F(151, 1), F(45, 0), 128, 1), F()));
+    EXPECT_TRUE(AdmetPronomEnApres(N({.categorie = 151, .traits = {{0, 2670, 0}}}), F()));
+    EXPECT_EQ(gAppels.nombre, 2);
+}
+
+}  // namespace
