@@ -5,6 +5,7 @@
 #include "engine/diagnostics/DescriptionFonctionNoeud.h"
 #include "engine/diagnostics/EcrisFormeMot.h"
 #include "engine/diagnostics/EvaluationLecture.h"
+#include "engine/diagnostics/GraphieRectifiee.h"
 #include "engine/diagnostics/MessagesDetections.h"
 #include "engine/diagnostics/NotesUsage.h"
 #include "engine/diagnostics/RemarquesTraitsMot.h"
@@ -46,6 +47,7 @@ public:
         return ::EcrisNotesUsage(mot, sortie, sorte, d);
     }
     bool EvalueLecture(Mot* mot, uint8_t* poids) override { return EvalueLectureMot(mot, poids); }
+    void SignaleGraphieRectifiee(Mot* mot) override { ::SignaleGraphieRectifiee(mot); }
 };
 
 // The writer of a designated word written at once: not nested, no reference

@@ -2069,6 +2069,11 @@ void Mot::ExpliqueVariante(typContexte* contexte)
     if (ServicesDiagnosticsMot* s = DonneServicesDiagnosticsMot()) s->ExpliqueVariante(this, contexte);
 }
 
+void Mot::SignaleGraphieRectifiee()
+{
+    if (ServicesDiagnosticsMot* s = DonneServicesDiagnosticsMot()) s->SignaleGraphieRectifiee(this);
+}
+
 void Mot::MetsPoidsPourcent(uint32_t pourcent)
 {
     monPoids = static_cast<uint8_t>(pourcent * 128 / 100);

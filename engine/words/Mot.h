@@ -709,6 +709,10 @@ public:
     virtual uint8_t ADrapeauEtat3SeulOctet() const;
     virtual bool ADrapeauEtat3() const;
     virtual void ExpliqueVariante(typContexte* contexte);
+    // The remark of a word of trait 2678 whose traditional and rectified
+    // spellings differ, by the spelling the settings require (the
+    // diagnostics give it; nothing without them).
+    virtual void SignaleGraphieRectifiee();
     virtual void MetsPoidsPourcent(uint32_t pourcent);
     virtual void RetablisPoids();
     // (Named Mot::ATraitSemantiqueDUnSens with no qualifier elsewhere.)

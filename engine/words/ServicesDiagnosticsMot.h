@@ -37,6 +37,10 @@ public:
     // byte possibly lowered (Mot::EvalueLecture); true, the weight kept,
     // when the diagnostics do not say.
     virtual bool EvalueLecture(Mot* /*mot*/, uint8_t* poids) { return poids != nullptr; }
+    // The remark of a word whose traditional and rectified spellings differ
+    // (Mot::SignaleGraphieRectifiee); nothing when the diagnostics do not
+    // say.
+    virtual void SignaleGraphieRectifiee(Mot* /*mot*/) {}
     // Whether the detection under way takes its correction (the analyser's
     // answer); true when the diagnostics do not say.
     virtual bool AccepteCorrectionDetectionCourante() const { return true; }
