@@ -223,8 +223,11 @@ TEST(DescriptionsGraphies, EveryRowByValue)
         EXPECT_STREQ(t.description[r], l.description);
         EXPECT_EQ(t.categorie[r], l.categorie);
     }
-    for (int r = 0; r < TableVariantesGraphiques::kNbLignes; ++r)
-        if (!decrite[static_cast<std::size_t>(r)]) EXPECT_EQ(t.description[r], nullptr) << r + 473;
+    for (int r = 0; r < TableVariantesGraphiques::kNbLignes; ++r) {
+        if (!decrite[static_cast<std::size_t>(r)]) {
+            EXPECT_EQ(t.description[r], nullptr) << r + 473;
+        }
+    }
 }
 
 }  // namespace
