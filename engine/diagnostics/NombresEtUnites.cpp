@@ -63,7 +63,7 @@ SArbre* PremierFilsSiTousParmi(SArbre* n, int32_t premiere, int32_t autre)
 
 // The number rewritten in figures; the node of its first word, or null when
 // it cannot be.
-SArbre* EcritNombreEnChiffres(SArbre* m)
+SArbre* RemplaceNombreEnLettres(SArbre* m)
 {
     Analyseur* analyseur = DonneAnalyseurCourant();
     Analex* analex = analyseur != nullptr ? analyseur->DonneAnalex() : nullptr;
@@ -139,7 +139,7 @@ void VerifieNombreEtUnite(const typLien* lien, SArbre* d)
     if (symbole) {
         if (m->UnFilsSatisfaitCode(&FonctionHors14_152_186)) return;
         if (!NoyauEstCategorie69Ou76Ou73(m->DonneDernierNoeud())) return;
-        SArbre* z = EcritNombreEnChiffres(m);
+        SArbre* z = RemplaceNombreEnLettres(m);
         if (!AvecNoyau(z)) return;
         Remarque(z, kSymboleEtNombreEnLettres, [&](typContexte& c) { ComposeSymboleEtNombreEnLettres(c, n); });
         return;
