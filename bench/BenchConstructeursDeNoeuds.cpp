@@ -1,11 +1,15 @@
 // The node builders of the final walk on fixture trees, today fixed at 18
-// December 2026: the date check on «le 31 avril 2026» (the remark composed
+// December 2026 and the traditional spelling (the code's defaults, no
+// analyser): the date check on «le 31 avril 2026» (the remark composed
 // and handed to the word each time), on «vendredi 15 octobre 1582» (every
 // step up to the weekday, found right) and on «le 15 octobre» (the current
 // year assumed); then each other builder on a plain noun it does not
 // concern. The fixture words drop the messages they are handed, so every
 // iteration takes the same path. Goals: the date check <= 2 us, each other
-// builder <= 100 ns.
+// builder <= 100 ns. The compound numeral checks: the agreement of «cent» in
+// «deux cents ans» (the plural imposed and its remark each time) and the
+// hyphen of «deux» in «vingt deux» (asked, with its remark each time):
+// each <= 1 us.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +19,7 @@
 
 #include "base/containers/Tas.h"
 #include "engine/diagnostics/AccordsParticuliers.h"
+#include "engine/diagnostics/NombresComposes.h"
 #include "engine/diagnostics/PonctuationEtDates.h"
 #include "engine/diagnostics/RemarquesConstructions.h"
 #include "engine/parse/SArbre.h"
@@ -28,6 +33,7 @@ namespace {
 class MotBanc : public MasquesEssai<Mot> {
 public:
     int64_t DonneValeurNombre() const override { return valeur; }
+    uint16_t ImposeNombre(uint16_t n) override { return n; }
     void SignaleDetection(uint16_t, uint8_t, uint16_t, typContexte* contexte, int32_t, uint16_t, uint16_t,
                           uint8_t) override
     {
@@ -78,6 +84,7 @@ struct Fixture {
     Tas tas{1 << 16, 1 << 16};
     LexieEssaiMot lexieNom{&tas, 45};
     LexieEssaiMot lexieNombre{&tas, 71};
+    LexieEssaiMot lexieNumeral{&tas, 69};
     LexieEssaiMot avril{&tas, 45, {TraitLexie{0, 446, 3004, 255}}};
     LexieEssaiMot octobre{&tas, 45, {TraitLexie{0, 446, 3010, 255}}};
     LexieEssaiMot vendredi{&tas, 45, {TraitLexie{0, 445, 3006, 255}}};
@@ -155,6 +162,33 @@ SANS_OBJET(SignaleRedondanceAvecAntecedent, SignaleRedondanceAvecAntecedent(&f.l
 SANS_OBJET(VerifieCoordinationLexie166, VerifieCoordinationLexie166(f.nom));
 SANS_OBJET(SignaleCaFamilier, SignaleCaFamilier(f.nom));
 SANS_OBJET(SignaleLaFauteA, SignaleLaFauteA(&f.lienNom));
+
+void BM_VerifieAccordNumeral(benchmark::State& state)
+{
+    Fixture f;
+    SArbre* cents = f.Noeud(&f.lexieNumeral, "cents", 1, 100);
+    cents->AjouteFilsEnTete(f.Noeud(&f.lexieNumeral, "deux", 0, 2), 186, &f.tas, 1, 0);
+    const typLien ans{nullptr, f.Noeud(&f.lexieNom, "ans", 2, 0), 0, 0};
+    const typLien lien{&ans, cents, 110, 0};
+    for (auto _ : state) VerifieAccordNumeral(&lien);
+    state.counters["ns_objectif"] = 1000;
+    state.counters["messages_par_appel"] = static_cast<double>(static_cast<MotBanc*>(cents->DonneNoyau())->signales) /
+                                           static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_VerifieAccordNumeral);
+
+void BM_VerifieTraitDUnionNumeral(benchmark::State& state)
+{
+    Fixture f;
+    const typLien vingt{nullptr, f.Noeud(&f.lexieNumeral, "vingt", 0, 20), 0, 0};
+    SArbre* deux = f.Noeud(&f.lexieNumeral, "deux", 1, 2);
+    const typLien lien{&vingt, deux, 14, 0};
+    for (auto _ : state) VerifieTraitDUnionNumeral(&lien, deux, deux->DonneNoyau());
+    state.counters["ns_objectif"] = 1000;
+    state.counters["messages_par_appel"] = static_cast<double>(static_cast<MotBanc*>(deux->DonneNoyau())->signales) /
+                                           static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_VerifieTraitDUnionNumeral);
 
 }  // namespace
 
