@@ -28,12 +28,6 @@ namespace {
 // The surname of the example salutation.
 constexpr const char* kNomExemple = "Durand";
 
-bool Abreviation(SArbre* x)
-{
-    const Mot* m = Noyau(x);
-    return m != nullptr && m->ATrait337A339Ou345();
-}
-
 bool TousFilsParmi(SArbre* n, bool droits, bool sauteVirgules, std::initializer_list<int32_t> fonctions)
 {
     const int32_t* codes = fonctions.begin();
@@ -70,7 +64,7 @@ void VerifieLigneDeLettre(SArbre* n, uint16_t fonction)
         DonneServicesReglesPhrase().SignaleSurVirgulesExtremes(n, false, true, k.type, k.gravite, k.numero, &contexte,
                                                                k.categorie, k.extra);
     }
-    if (Abreviation(n)) {
+    if (NoyauEstAbreviation(n)) {
         if (appel)
             Remarque(n, kTitreAbregeDansLAppel, [&](typContexte& c) { ComposeTitreAbregeDansLAppel(c, n); });
         else
@@ -97,7 +91,7 @@ void VerifieLigneDeLettre(SArbre* n, uint16_t fonction)
 
 void VerifieAbreviationDansLeTexte(SArbre* n)
 {
-    if (!Abreviation(n) || !ATrait(n, 1370) || !n->ADeterminant()) return;
+    if (!NoyauEstAbreviation(n) || !ATrait(n, 1370) || !n->ADeterminant()) return;
     if (FilsDroit(n, 40) != nullptr || FilsDroit(n, 193) != nullptr) return;
     Mot* longue = CreeLectureFormeLongue(n->DonneNoyau());
     if (longue == nullptr) return;

@@ -33,12 +33,6 @@ uint16_t CategorieMot(SArbre* x)
     return m != nullptr ? m->DonneCategorie() : 0;
 }
 
-bool Abreviation(SArbre* x)
-{
-    const Mot* m = Noyau(x);
-    return m != nullptr && m->ATrait337A339Ou345();
-}
-
 bool Toujours(Mot*, void*)
 {
     return true;
@@ -97,6 +91,12 @@ bool EstNumeral8Ou15IntroduitParLexie166(SArbre* noeud)
     return noeud->FonctionsFilsParmiV(true, &premier, nullptr, false, 1, codes) && EstLexie(premier, 166);
 }
 
+bool NoyauEstAbreviation(SArbre* noeud)
+{
+    const Mot* m = Noyau(noeud);
+    return m != nullptr && m->ATrait337A339Ou345();
+}
+
 Mot* CreeLectureFormeLongue(Mot* /*mot*/)
 {
     return nullptr;
@@ -117,7 +117,7 @@ void VerifieNombreEtUnite(const typLien* lien, SArbre* d)
     const bool determinantNombre = AvecNoyau(d) && (DeClasse(d, 583) || EstDeterminantATrait1064Singulier(d));
     if (x == nullptr && y == nullptr && !determinantNombre) {
         // A unit without a number beside it.
-        if (!Abreviation(n) || n->AAutreLectureMemeEtendue(&Toujours, nullptr)) return;
+        if (!NoyauEstAbreviation(n) || n->AAutreLectureMemeEtendue(&Toujours, nullptr)) return;
         if (lien->maFonction == 0 && n->SansFilsSignificatif(true)) return;
         if (TousFilsGauchesDeFonction(n, 203) || TousFilsGauchesDeFonction(n, 295)) return;
         if (FilsGauche(n, 264) != nullptr || FilsDroit(n, 266) != nullptr) return;
@@ -125,7 +125,7 @@ void VerifieNombreEtUnite(const typLien* lien, SArbre* d)
         return;
     }
     SArbre* m = x != nullptr ? x : y != nullptr ? y : d;
-    if (mesure && !Abreviation(n)) {
+    if (mesure && !NoyauEstAbreviation(n)) {
         if (EstLexie(n, 726) || !ATrait(n, 1294) || !AvecNoyau(m)) return;
         const int64_t v = m->DonneValeurNombre();
         if (EstCardinalPlurielDeValeur(m) && CategorieMot(m) == 71 && v != SArbre::kSansValeur && v <= 16 &&

@@ -23,6 +23,8 @@ void VerifiePointsDeSuspensionEntreCrochets(SArbre* noeud, uint16_t fonction);
 // a number in figures written as a positive integer).
 bool EstCardinalPlurielDeValeur(SArbre* noeud);
 bool NoyauEstCategorie69Ou76Ou73(SArbre* noeud);
+// The node's head word is an abbreviation (traits 337 to 339 or 345).
+bool NoyauEstAbreviation(SArbre* noeud);
 bool EstNumeral8Ou15IntroduitParLexie166(SArbre* noeud);
 // The long form of an abbreviation as a reading over its tokens: its lookup
 // is not given, so none (no replacement and no remark follow).

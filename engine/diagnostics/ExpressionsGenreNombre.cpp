@@ -1,0 +1,139 @@
+#include "engine/diagnostics/ExpressionsGenreNombre.h"
+
+#include <initializer_list>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "engine/diagnostics/OutilsConstructions.h"
+#include "engine/diagnostics/OutilsDescriptions.h"
+#include "engine/diagnostics/OutilsModes.h"
+#include "engine/diagnostics/donnees/ExpressionsGenreNombre.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/typFils.h"
+#include "engine/parse/typLien.h"
+#include "engine/predicates/NoyauxComposes.h"
+#include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/accord/AccordNoeuds.h"
+#include "engine/predicates/mots/ReglagesPredicats.h"
+#include "engine/words/Mot.h"
+#include "engine/words/contexte/typContexte.h"
+#include "settings/_Reglages.h"
+
+// The operations under their names here: DonneSujetDuVerbe is
+// outils_constructions::SujetDuVerbe; Mot::ATraitSemantiqueDUnSens is
+// Mot::ATraitSemantiqueQualifie with no qualifier.
+
+using namespace outils_descriptions;
+using namespace outils_noeud;
+using outils_modes::Remarque;
+
+namespace {
+
+bool TousFilsParmi(SArbre* n, bool sauteVirgules, std::initializer_list<int32_t> fonctions)
+{
+    return n->FonctionsFilsParmiV(false, nullptr, nullptr, sauteVirgules, static_cast<int>(fonctions.size()),
+                                  fonctions.begin());
+}
+
+bool SensAnime(SArbre* s)
+{
+    const Mot* m = Noyau(s);
+    return m != nullptr && (m->ATraitSemantiqueQualifie(1645, 0) || m->ATraitSemantiqueQualifie(1466, 0));
+}
+
+}  // namespace
+
+bool EstLienOuFilsMarque40(SArbre* noeud, const typLien* lien)
+{
+    if (lien != nullptr && (lien->mesDrapeaux & typFils::kDrapeau40) != 0) return true;
+    return noeud != nullptr && noeud->AFilsDrapeau40();
+}
+
+bool EstCategorie636Ou405(SArbre* noeud)
+{
+    return noeud != nullptr && (DeClasse(noeud, 636) || noeud->DonneCategorie() == 405);
+}
+
+void VerifieNombreDeConferences(SArbre* n)
+{
+    if (!EstLexie(n, 796)) return;
+    SArbre* r = FilsDroit(n, 85);
+    if (!EstLexie(r, 543) || r->DonneCategorie() != 405 || r->DonneDebut() != n->DonneFinNoyau()) return;
+    if (DonneReglagesPredicats().auteur.region == 3) {
+        if (r->DonneNombre() == 2)
+            Remarque(r, kConferencesPlurielCorrect, [&](typContexte& c) { ComposeConferencesPlurielCorrect(c, n); });
+        else
+            Remarque(r, kConferenceSingulierCorrect, [&](typContexte& c) { ComposeConferenceSingulierCorrect(c, n); });
+        return;
+    }
+    if (r->DonneNombre() != 1) return;
+    r->ImposeNombre(2);
+    Remarque(r, kConferencesPluriel, [&](typContexte& c) { ComposeConferencesPluriel(c, n); });
+}
+
+void VerifieEspaceFeminin(const typLien* lien)
+{
+    SArbre* n = N(lien);
+    if (!EstLexie(n, 653) || n->AUnFilsMarque() || EstLienOuFilsMarque40(n, lien)) return;
+    Remarque(n, kEspaceFeminin, [](typContexte& c) { ComposeEspaceFeminin(c); });
+}
+
+void VerifieGenreDuPronomJe(const typLien* lien)
+{
+    SArbre* n = N(lien);
+    if (!EstLexie(n, 607) || (lien->maFonction != 154 && FilsDroit(n, 12) == nullptr)) return;
+    const uint8_t choix = DonneReglagesPredicats().pronoms.genreJe;
+    const uint16_t genre = n->DonneGenre();
+    uint8_t nouveau = 0;
+    if (choix == 2 && genre == 1)
+        nouveau = 2;
+    else if (choix == 3 && genre == 2)
+        nouveau = 1;
+    else
+        return;
+    AccordeEnGenre(n, nouveau, true);
+    const char* mot = n->DonneGenre() == 2 ? "féminin"_mr : "masculin";
+    Remarque(n, kGenreDuPronomJe, [&](typContexte& c) { ComposeGenreDuPronomJe(c, n, mot); });
+}
+
+void VerifieAccordAvecAir(SArbre* n, const typLien* lien)
+{
+    if (!EstLexie(n, 110)) return;
+    SArbre* o = FilsDroit(n, 74);
+    if (!EstLexie(o, 397)) return;
+    const int32_t determinant[] = {110};
+    if (!o->FonctionsFilsGauchesParmiV(false, nullptr, nullptr, false, 1, determinant)) return;
+    SArbre* e = FilsGauche(o, 110);
+    if (e == nullptr || !NoyauATrait1066EtNombre(e, 1)) return;
+    SArbre* a = FilsDroit(o, 137);
+    if (!AvecNoyau(a) || a->DonneDebut() != o->DonneFinNoyau()) return;
+    SArbre* s = outils_constructions::SujetDuVerbe(lien);
+    if (!AvecNoyau(s) || SensAnime(s) || (s->DonneNombre() != 2 && s->DonneGenre() != 2)) return;
+    Remarque(a, kAccordAvecAir, [&](typContexte& c) { ComposeAccordAvecAir(c, s, a, a, s); });
+}
+
+void VerifieServiceAuSingulier(const typLien* lien)
+{
+    SArbre* n = N(lien);
+    if (!EstLexie(n, 1061) || n->DonneCategorie() != 391 || (lien->maFonction != 53 && lien->maFonction != 58)) return;
+    if (!TousFilsParmi(n, true, {85, 224, 110})) return;
+    SArbre* c = Fils(n, 85);
+    SArbre* e = FilsGauche(n, 110);
+    if (!EstCategorie636Ou405(c) || e == nullptr || !NoyauATrait1066EtNombre(e, 2)) return;
+    Remarque(n, kServiceAuSingulier, [](typContexte& t) { ComposeServiceAuSingulier(t); });
+}
+
+void VerifieBienvenue(SArbre* n, uint16_t fonction)
+{
+    if (!EstLexie(n, 470) || n->DonneGenre() != 1) return;
+    SArbre* d = FilsGauche(n, 110);
+    if (fonction == 85 && n->DonneCategorie() == 405 && TousFilsParmi(n, true, {227})) {
+        AccordeEnGenre(n, 2, false);
+        Remarque(n, kBienvenueNom, [&](typContexte& c) { ComposeBienvenueNom(c, n); });
+    } else if (!AvecNoyau(d) || (!ATrait(d, 1066) && d->DonneGenre() != 1)) {
+        Remarque(n, kBienvenuSansDeterminantDefini,
+                 [&](typContexte& c) { ComposeBienvenuSansDeterminantDefini(c, n); });
+    } else if (!ATrait(d, 1066)) {
+        Remarque(n, kBienvenuAvecAutreDeterminant,
+                 [&](typContexte& c) { ComposeBienvenuAvecAutreDeterminant(c, n, d, n); });
+    }
+}

@@ -1,0 +1,196 @@
+// The gender and number that expressions require, on fixture trees: the
+// remark, the node it goes to, what is imposed, the settings that choose
+// (given by an analyser the test installs) and the silences.
+
+#include "engine/diagnostics/ExpressionsGenreNombre.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/typLien.h"
+#include "engine/predicates/mots/ReglagesPredicats.h"
+#include "engine/words/Analex.h"
+#include "engine/words/Mot.h"
+#include "settings/_Reglages.h"
+#include "tests/engine/diagnostics/ModesEssai.h"
+#include "tests/engine/predicates/accord/MotAccord.h"
+
+namespace {
+
+using tetes_essai::Tete;
+using MotAccordEssai = MotAccordDe<MotMasques>;
+
+class ExpressionsGenreNombre : public ModesEssai {
+protected:
+    ExpressionsGenreNombre()
+    {
+        gEssai = this;
+        MetsReglagesParDefaut(reglages);
+        analex.MetsReglages(&reglages);
+        InstalleDonneurAnalexCourant([] { return gEssai != nullptr ? &gEssai->analex : nullptr; });
+    }
+    ~ExpressionsGenreNombre() override
+    {
+        InstalleDonneurAnalexCourant(nullptr);
+        analex.MetsReglages(nullptr);
+        gEssai = nullptr;
+    }
+    // A node whose head word keeps its imposed gender and number.
+    SArbre* A(const Tete& t, uint16_t genre, uint16_t nombre)
+    {
+        SArbre* n = N<MotAccordEssai>(t);
+        Lu(n)->genre = genre;
+        Lu(n)->nombre = nombre;
+        return n;
+    }
+    static MotAccordEssai* Lu(SArbre* n) { return static_cast<MotAccordEssai*>(n->DonneNoyau()); }
+
+    static inline ExpressionsGenreNombre* gEssai = nullptr;
+    Analex analex;
+    _Reglages reglages{};
+};
+
+// «maître de conférence»: made plural with A1 (region 0); in region 3 a
+// gravity-0 remark by the number, nothing imposed; a plural elsewhere:
+// nothing.
+TEST_F(ExpressionsGenreNombre, MaitreDeConferences)
+{
+    struct Cas {
+        const char* quoi;
+        uint8_t region;
+        uint16_t nombre;
+        int gravite;  // -1: nothing
+        uint16_t apres;
+        const char* debut;
+    } cas[] = {
+        {"de conférence", 0, 1, 2, 2, "Le nom \vGconférence\vg s’écrit au pluriel dans l’expression \x07\x01"_mr},
+        {"de conférences", 0, 2, -1, 2, ""},
+        {"de conférence, region 3", 3, 1, 0, 1, "Le singulier est correct si l’expression \x07\x01"_mr},
+        {"de conférences, region 3", 3, 2, 0, 2, "Le pluriel est correct si l’expression \x07\x01"_mr},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        reglages.auteur.region = c.region;
+        SArbre* r = A({.categorie = 45, .lexie = 543, .debut = 1, .categorieArbre = 405}, 2, c.nombre);
+        SArbre* maitre = Avec(N({.categorie = 45, .lexie = 796}), r, 85, 2);
+        VerifieNombreDeConferences(maitre);
+        EXPECT_EQ(Lu(r)->nombre, c.apres);
+        const auto v = Detections(r);
+        if (c.gravite < 0) {
+            EXPECT_TRUE(v.empty());
+            continue;
+        }
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].gravite, c.gravite);
+        EXPECT_EQ(v[0].categorie, 134);
+        EXPECT_EQ(v[0].message.rfind(c.debut, 0), 0u);
+    }
+}
+
+// «une espace infinie»: the typographic feminine remark; a marked link:
+// nothing.
+TEST_F(ExpressionsGenreNombre, TheFeminineEspace)
+{
+    SArbre* espace = N({.categorie = 45, .lexie = 653});
+    const typLien lien{nullptr, espace, 74, 0};
+    VerifieEspaceFeminin(&lien);
+    const auto v = Detections(espace);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].gravite, 0);
+    EXPECT_EQ(v[0].numero, 20);
+    EXPECT_EQ(v[0].categorie, 133);
+    SArbre* marque = N({.categorie = 45, .lexie = 653});
+    const typLien lienMarque{nullptr, marque, 74, 0x40};
+    VerifieEspaceFeminin(&lienMarque);
+    EXPECT_TRUE(Detections(marque).empty());
+}
+
+// «Ces fleurs ont l’air fanées»: the attribute agrees with the inanimate
+// subject, not with «air»; an animate subject: nothing.
+TEST_F(ExpressionsGenreNombre, AvoirLAirWithAnInanimateSubject)
+{
+    for (bool anime : {false, true}) {
+        SCOPED_TRACE(anime);
+        SArbre* fanees = N({.categorie = 205, .debut = 4, .forme = "fanées"_mr});
+        SArbre* air = Avec(Avec(N({.categorie = 45, .lexie = 397, .debut = 3}), fanees, 137, 2),
+                           N({.categorie = 53, .traits = {{.monCode = 1066}}, .debut = 2, .nombre = 1}), 110, 1);
+        std::vector<SememeLexie> sens;
+        if (anime) sens.push_back({.monTrait = 1645});
+        SArbre* fleurs = N({.categorie = 45, .sens = sens, .nombre = 2, .forme = "fleurs"});
+        SArbre* ont = Avec(Avec(N({.categorie = 151, .lexie = 110, .debut = 1}), air, 74, 2), fleurs, 270, 1);
+        const typLien lien{nullptr, ont, 0, 0};
+        VerifieAccordAvecAir(ont, &lien);
+        const auto v = Detections(fanees);
+        if (anime) {
+            EXPECT_TRUE(v.empty());
+            continue;
+        }
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].gravite, 1);
+        EXPECT_EQ(v[0].numero, 487);
+        EXPECT_EQ(v[0].categorie, 365);
+        EXPECT_EQ(v[0].references, 4);
+    }
+}
+
+// «je» by the gender chosen in the settings.
+TEST_F(ExpressionsGenreNombre, TheGenderOfJe)
+{
+    struct Cas {
+        uint8_t choix;
+        uint16_t genre;
+        bool signale;
+    } cas[] = {{2, 1, true}, {2, 2, false}, {3, 2, true}, {0, 1, false}, {1, 2, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.choix * 10 + c.genre);
+        reglages.pronoms.genreJe = c.choix;
+        SArbre* je = A({.categorie = 113, .lexie = 607}, c.genre, 1);
+        const typLien lien{nullptr, je, 154, 0};
+        VerifieGenreDuPronomJe(&lien);
+        const auto v = Detections(je);
+        ASSERT_EQ(v.size(), c.signale ? 1u : 0u);
+        if (!c.signale) continue;
+        EXPECT_EQ(v[0].type, 37);
+        EXPECT_EQ(v[0].numero, 14);
+        EXPECT_NE(v[0].message.find(c.choix == 2 ? "au féminin (qui"_mr : "au masculin (qui"), std::string::npos);
+    }
+}
+
+// «bienvenu» under function 85 in category 405: made feminine with H1;
+// without a determiner: H2; with a determiner of trait 1066: nothing.
+TEST_F(ExpressionsGenreNombre, Bienvenue)
+{
+    SArbre* nom = Avec(A({.categorie = 45, .lexie = 470, .debut = 1, .categorieArbre = 405}, 1, 1),
+                       N({.categorie = 5, .debut = 0}), 227, 1);
+    VerifieBienvenue(nom, 85);
+    EXPECT_EQ(Lu(nom)->genre, 2);
+    auto v = Detections(nom);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].type, 37);
+    EXPECT_EQ(v[0].categorie, 120);
+
+    SArbre* seul = A({.categorie = 45, .lexie = 470}, 1, 1);
+    VerifieBienvenue(seul, 74);
+    v = Detections(seul);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].numero, 19);
+
+    SArbre* defini = Avec(A({.categorie = 45, .lexie = 470, .debut = 1}, 1, 1),
+                          N({.categorie = 53, .traits = {{.monCode = 1066}}}), 110, 1);
+    VerifieBienvenue(defini, 74);
+    EXPECT_TRUE(Detections(defini).empty());
+
+    SArbre* autre =
+        Avec(A({.categorie = 45, .lexie = 470, .debut = 1}, 1, 1), N({.categorie = 53, .genre = 1}), 110, 1);
+    VerifieBienvenue(autre, 74);
+    v = Detections(autre);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].numero, 24);
+    EXPECT_EQ(v[0].categorie, 381);
+}
+
+}  // namespace
