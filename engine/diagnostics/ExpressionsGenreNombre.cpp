@@ -40,7 +40,26 @@ bool SensAnime(SArbre* s)
     return m != nullptr && (m->ATraitSemantiqueQualifie(1645, 0) || m->ATraitSemantiqueQualifie(1466, 0));
 }
 
+// The emphasised form of «tout» by the gender of the reference node.
+const char* FormeDeTout(SArbre* reference)
+{
+    const uint16_t genre = reference->DonneGenre();
+    return genre == 1 ? "\vGtous\vg" : genre == 2 ? "\vGtoutes\vg" : "\vGtou(te)s\vg";
+}
+
+// Every child, commas skipped, of one of the functions, and the first child
+// of function `premiere` (null when there is none or the test fails).
+SArbre* PremierSiTousParmi(SArbre* n, uint16_t premiere, std::initializer_list<int32_t> fonctions)
+{
+    return TousFilsParmi(n, true, fonctions) ? Fils(n, premiere) : nullptr;
+}
+
 }  // namespace
+
+bool NoyauTrait548AvecIntroducteur(SArbre* /*noeud*/)
+{
+    return false;
+}
 
 bool EstLienOuFilsMarque40(SArbre* noeud, const typLien* lien)
 {
@@ -136,4 +155,38 @@ void VerifieBienvenue(SArbre* n, uint16_t fonction)
         Remarque(n, kBienvenuAvecAutreDeterminant,
                  [&](typContexte& c) { ComposeBienvenuAvecAutreDeterminant(c, n, d, n); });
     }
+}
+
+void VerifieImproprieteTousLesLexie696(SArbre* n, SArbre* /*determinant*/, const typLien* /*lien*/)
+{
+    if (!EstLexie(n, 696)) return;
+    SArbre* x = PremierSiTousParmi(n, 110, {110, 85});
+    if (!AvecNoyau(x) || !(EstLexie(x, 348) || EstCategorie(x, 69) || EstCategorie(x, 71))) return;
+    SArbre* r = FilsDroit(n, 85);
+    if (r == nullptr || !NoyauTrait548AvecIntroducteur(r)) return;
+    SArbre* i = FilsGauche(r, 223);
+    SArbre* y = PremierSiTousParmi(r, 110, {110, 223});
+    if (!EstLexie(i, 263) || !AvecNoyau(y) || EstLexie(y, 1137) || !(EstCategorie(y, 69) || EstCategorie(y, 71)))
+        return;
+    const char* w = FormeDeTout(r);
+    Remarque(i, kImproprieteTousLesLexie696, [&](typContexte& c) { ComposeImproprieteTousLesLexie696(c, r, w, y, r); });
+}
+
+void VerifieImproprieteTousLesDevantNom(SArbre* n, SArbre* d, const typLien* lien)
+{
+    if (!AvecNoyau(n) || n->DonneCategorie() != 391 || !EstCategorie(n, 45) ||
+        !n->DonneNoyau()->ATraitSemantiqueQualifie(1862, 0) || !ATrait(n, 556))
+        return;
+    SArbre* x = PremierSiTousParmi(n, 197, {197, 110, 224});
+    if (!AvecNoyau(x) || EstLexie(x, 1137) || FilsGauche(x, 232) != nullptr) return;
+    if (d == nullptr || !NoyauATrait1066EtNombre(d, 2)) return;
+    if (SArbre* g = G(lien)) {
+        const uint16_t f = lien->maFonction;
+        if (f != 52 && f != 53 && f != 58 && !(f == 85 && EstLexie(g, 696))) return;
+    }
+    SArbre* p = FilsGauche(n, 224);
+    if (!AvecNoyau(p)) return;
+    const char* w = FormeDeTout(n);
+    Remarque(p, kImproprieteTousLesDevantNom,
+             [&](typContexte& c) { ComposeImproprieteTousLesDevantNom(c, n, w, x, n); });
 }

@@ -17,8 +17,18 @@ void VerifieGenreDuPronomJe(const typLien* lien);
 void VerifieAccordAvecAir(SArbre* noeud, const typLien* lien);
 void VerifieServiceAuSingulier(const typLien* lien);
 void VerifieBienvenue(SArbre* noeud, uint16_t fonction);
+// «les deux fois par semaine» for «tous les deux»: the remark on the
+// introducer «par» (lexeme 263) of the complement; never raised until the
+// complement's test is given (NoyauTrait548AvecIntroducteur answers false).
+void VerifieImproprieteTousLesLexie696(SArbre* noeud, SArbre* determinant, const typLien* lien);
+// «les deux jours de la semaine» for «tous les deux jours»: the remark on
+// the introducer of function 224.
+void VerifieImproprieteTousLesDevantNom(SArbre* noeud, SArbre* determinant, const typLien* lien);
 
 // Bit 0x40 of the link's flags, or a child entry of the node flagged 0x40.
 bool EstLienOuFilsMarque40(SArbre* noeud, const typLien* lien);
 // The node's category is in class 636 or is 405.
 bool EstCategorie636Ou405(SArbre* noeud);
+// The node has an introducer and its head word has trait 548, with tests on
+// the introducer and on number that are not given: false.
+bool NoyauTrait548AvecIntroducteur(SArbre* noeud);

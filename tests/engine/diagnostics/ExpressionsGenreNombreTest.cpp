@@ -193,4 +193,45 @@ TEST_F(ExpressionsGenreNombre, Bienvenue)
     EXPECT_EQ(v[0].categorie, 381);
 }
 
+// «les deux jours» where «tous les deux jours» is meant: the remark on the
+// introducer of function 224, at the root without the function test; under
+// a governor only in functions 52, 53, 58 (or 85 of lexeme 696).
+TEST_F(ExpressionsGenreNombre, ConstructionsForTousLes)
+{
+    const auto jours = [&](SArbre*& introducteur, SArbre*& determinant) {
+        SArbre* n = N({.categorie = 45,
+                       .traits = {{.monCode = 556}},
+                       .sens = {{.monTrait = 1862}},
+                       .debut = 3,
+                       .genre = 1,
+                       .categorieArbre = 391,
+                       .forme = "jours"});
+        Avec(n, N({.categorie = 69, .debut = 2, .forme = "deux", .valeur = 2}), 197, 1);
+        determinant = N({.categorie = 53, .traits = {{.monCode = 1066}}, .debut = 1, .nombre = 2, .forme = "les"});
+        Avec(n, determinant, 110, 1);
+        introducteur = N({.categorie = 5, .forme = "pendant"});
+        return Avec(n, introducteur, 224, 1);
+    };
+    SArbre* p = nullptr;
+    SArbre* d = nullptr;
+    SArbre* racine = jours(p, d);
+    const typLien lien{nullptr, racine, 0, 0};
+    VerifieImproprieteTousLesDevantNom(racine, d, &lien);
+    const auto v = Detections(p);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].numero, 100);
+    EXPECT_EQ(v[0].categorie, 540);
+    EXPECT_EQ(v[0].message,
+              "La construction \x07\x07 constitue une impropriété si elle peut être remplacée par "
+              "\vGtous\vg \vGles\vg \x07\x01 \x07\x01"_mr);
+
+    SArbre* p2 = nullptr;
+    SArbre* d2 = nullptr;
+    SArbre* dessous = jours(p2, d2);
+    const typLien haut{nullptr, F(), 0, 0};
+    const typLien lien74{&haut, dessous, 74, 0};
+    VerifieImproprieteTousLesDevantNom(dessous, d2, &lien74);
+    EXPECT_TRUE(Detections(p2).empty());
+}
+
 }  // namespace
