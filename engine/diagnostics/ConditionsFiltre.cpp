@@ -27,6 +27,21 @@ Mot* M(SArbre* x)
     return x != nullptr ? x->DonneNoyau() : nullptr;
 }
 
+// A query of the head word: false, or 0, without one.
+template <bool (Mot::*Q)() const>
+bool SurNoyau(SArbre* x)
+{
+    const Mot* m = M(x);
+    return m != nullptr && (m->*Q)();
+}
+
+template <uint16_t (Mot::*Q)() const>
+uint16_t CodeDuNoyau(SArbre* x)
+{
+    const Mot* m = M(x);
+    return m != nullptr ? (m->*Q)() : 0;
+}
+
 // cat(X) is c: the word category of the head word.
 bool Cat(SArbre* x, uint16_t c)
 {
@@ -57,29 +72,13 @@ bool Sem(SArbre* x, uint16_t t)
     return m != nullptr && m->ATraitSemantique(t);
 }
 
-bool Capitale(SArbre* x)
-{
-    const Mot* m = M(x);
-    return m != nullptr && m->FormeCommenceParMajuscule();
-}
+constexpr auto Capitale = &SurNoyau<&Mot::FormeCommenceParMajuscule>;
 
-bool MarqueB(SArbre* x)
-{
-    const Mot* m = M(x);
-    return m != nullptr && m->AMarqueB4();
-}
+constexpr auto MarqueB = &SurNoyau<&Mot::AMarqueB4>;
 
-bool MarqueC(SArbre* x)
-{
-    const Mot* m = M(x);
-    return m != nullptr && m->AMarqueForme1();
-}
+constexpr auto MarqueC = &SurNoyau<&Mot::AMarqueForme1>;
 
-bool MarqueE(SArbre* x)
-{
-    const Mot* m = M(x);
-    return m != nullptr && m->AEtatBit0();
-}
+constexpr auto MarqueE = &SurNoyau<&Mot::AEtatBit0>;
 
 // No stage marks a reading whose form is an erroneous form of its lexeme.
 bool MarqueG(SArbre* /*x*/)
@@ -87,23 +86,11 @@ bool MarqueG(SArbre* /*x*/)
     return false;
 }
 
-bool MarqueH(SArbre* x)
-{
-    const Mot* m = M(x);
-    return m != nullptr && m->ADrapeauEtat3();
-}
+constexpr auto MarqueH = &SurNoyau<&Mot::ADrapeauEtat3>;
 
-uint16_t CodeA(SArbre* x)
-{
-    const Mot* m = M(x);
-    return m != nullptr ? m->DonneGenreCourant() : 0;
-}
+constexpr auto CodeA = &CodeDuNoyau<&Mot::DonneGenreCourant>;
 
-uint16_t CodeC(SArbre* x)
-{
-    const Mot* m = M(x);
-    return m != nullptr ? m->DonneNombreCourant() : 0;
-}
+constexpr auto CodeC = &CodeDuNoyau<&Mot::DonneNombreCourant>;
 
 // Codes B, D and E: the readings hold none.
 uint16_t CodeB(SArbre* /*x*/)
@@ -119,23 +106,11 @@ uint16_t CodeE(SArbre* /*x*/)
     return 0;
 }
 
-uint16_t Modes(SArbre* x)
-{
-    const Mot* m = M(x);
-    return m != nullptr ? m->DonneModesCourants() : 0;
-}
+constexpr auto Modes = &CodeDuNoyau<&Mot::DonneModesCourants>;
 
-uint16_t Temps(SArbre* x)
-{
-    const Mot* m = M(x);
-    return m != nullptr ? m->DonneTempsCourants() : 0;
-}
+constexpr auto Temps = &CodeDuNoyau<&Mot::DonneTempsCourants>;
 
-uint16_t Personnes(SArbre* x)
-{
-    const Mot* m = M(x);
-    return m != nullptr ? m->DonnePersonnesCourantes() : 0;
-}
+constexpr auto Personnes = &CodeDuNoyau<&Mot::DonnePersonnesCourantes>;
 
 bool Drapeaux(SArbre* x, uint64_t masque)
 {
