@@ -48,7 +48,9 @@ protected:
     Mot_Verbe* Verbe(uint16_t modes, uint16_t temps, uint16_t personnes, uint16_t nombre, uint8_t code = 0,
                      uint8_t origine = 0, VerbeEssai* lexie = nullptr)
     {
-        Mot_Verbe* mot = NouveauVerbe(tas, lexie != nullptr ? *lexie : verbe, "aimer");
+        Lexie* source = &verbe;
+        if (lexie != nullptr) source = lexie;
+        Mot_Verbe* mot = NouveauVerbe(tas, *source, "aimer");
         mot->MetsMorphoVerbe(modes, temps, personnes, 0, nombre);
         mot->Fige();
         mot->MetsRang(code);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,14 @@
 #include "tests/engine/predicates/TetesEssai.h"
 
 namespace modes_essai {
+
+// The lists of imposed moods and tenses live outside the words, which the
+// sentence pool never destroys: they stay reachable to the end.
+inline std::vector<uint16_t>& NouvelleListeImposee()
+{
+    static std::deque<std::vector<uint16_t>> listes;
+    return listes.emplace_back();
+}
 
 // A reading whose imposed moods and tenses become its masks, in order.
 class MotImpose : public MotMasques {
@@ -32,8 +41,8 @@ public:
         temps = t;
         return t;
     }
-    std::vector<uint16_t> modesImposes;
-    std::vector<uint16_t> tempsImposes;
+    std::vector<uint16_t>& modesImposes = NouvelleListeImposee();
+    std::vector<uint16_t>& tempsImposes = NouvelleListeImposee();
 };
 
 // A detection as the tests compare it.
