@@ -5,7 +5,6 @@
 // the combination analysis at most 20 % slower than without it.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +18,7 @@
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "bench/CellulesReference.h"
+#include "bench/DonneesCombiVerbeNoms.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/lexicon/combi/CodesCombi.h"
@@ -30,7 +30,6 @@
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot_AvecMorpho.h"
-#include "tests/engine/lexicon/combi/EcrivainFichiersCombi.h"
 #include "tests/engine/parse/ServicesMotsReels.h"
 #include "tests/engine/words/MotEssai.h"
 
@@ -40,32 +39,11 @@ namespace {
 
 using essai_combinaisons::ServicesMotsReels;
 
-constexpr uint32_t kVerbe = 1000, kNom = 2000;
+constexpr uint32_t kVerbe = banc_combi::kVerbeCombi, kNom = banc_combi::kNomCombi;
 
-// The fixture data: the verb with 50 nouns as objects, in a folder of the
-// temporary directory.
-struct Donnees {
-    std::filesystem::path dossier;
-    std::unique_ptr<combi2::DonneesCombi> donnees;
-    Donnees()
-    {
-        dossier = std::filesystem::temp_directory_path() /
-                  ("bench_combinaisons_" + std::to_string(static_cast<long>(::getpid()))) / "Combinatoire2";
-        std::filesystem::create_directories(dossier);
-        ecrivain_combi::EcrivainFichiersCombi e;
-        for (uint32_t i = 0; i < 50; ++i) {
-            ecrivain_combi::CombiEcrite c;
-            c.mantisse = 12 + static_cast<int>(i);
-            c.exposant = 3;
-            c.racine = ecrivain_combi::N(kVerbe, 2);
-            c.racine.Lie(combi2::R_Combi_COD, 1, ecrivain_combi::N(kNom + i, 0));
-            e.combis.push_back(c);
-        }
-        e.IndexeCombis();
-        e.Ecris(dossier);
-        donnees = std::make_unique<combi2::DonneesCombi>(plat::URLFichier::DepuisChemin(dossier.string()));
-    }
-    ~Donnees() { std::filesystem::remove_all(dossier.parent_path()); }
+// The fixture data: the verb with 50 nouns as objects.
+struct Donnees : banc_combi::DonneesVerbeNoms {
+    Donnees() : DonneesVerbeNoms("bench_combinaisons") {}
 };
 
 Donnees& DonneDonnees()

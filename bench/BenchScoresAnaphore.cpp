@@ -6,15 +6,14 @@
 // found from the root (EstMemeMere).
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <deque>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/containers/Tas.h"
+#include "bench/DonneesCombiVerbeNoms.h"
 #include "engine/lexicon/combi/CodesCombi.h"
 #include "engine/lexicon/combi/DonneesCombi.h"
 #include "engine/parse/Anaphore.h"
@@ -25,42 +24,18 @@
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/anaphore/EquivalenceAnaphore.h"
 #include "engine/predicates/anaphore/ScoresAnaphore.h"
-#include "tests/engine/lexicon/combi/EcrivainFichiersCombi.h"
 #include "tests/engine/words/MotEssai.h"
 
 namespace {
 
-constexpr uint32_t kVerbe = 1000, kNom = 2000;
+using banc_combi::kNomCombi;
+using banc_combi::kVerbeCombi;
+constexpr uint32_t kVerbe = kVerbeCombi, kNom = kNomCombi;
 
-// The fixture data: the verb with 50 nouns as objects, in a folder of the
-// temporary directory, installed for the pair scoring.
-struct Donnees {
-    std::filesystem::path dossier;
-    std::unique_ptr<combi2::DonneesCombi> donnees;
-    Donnees()
-    {
-        dossier = std::filesystem::temp_directory_path() /
-                  ("bench_scores_anaphore_" + std::to_string(static_cast<long>(::getpid()))) / "Combinatoire2";
-        std::filesystem::create_directories(dossier);
-        ecrivain_combi::EcrivainFichiersCombi e;
-        for (uint32_t i = 0; i < 50; ++i) {
-            ecrivain_combi::CombiEcrite c;
-            c.mantisse = 12 + static_cast<int>(i);
-            c.exposant = 3;
-            c.racine = ecrivain_combi::N(kVerbe, 2);
-            c.racine.Lie(combi2::R_Combi_COD, 1, ecrivain_combi::N(kNom + i, 0));
-            e.combis.push_back(c);
-        }
-        e.IndexeCombis();
-        e.Ecris(dossier);
-        donnees = std::make_unique<combi2::DonneesCombi>(plat::URLFichier::DepuisChemin(dossier.string()));
-        InstalleDonneesCombinaisons(donnees.get());
-    }
-    ~Donnees()
-    {
-        InstalleDonneesCombinaisons(nullptr);
-        std::filesystem::remove_all(dossier.parent_path());
-    }
+// The fixture data, installed for the pair scoring.
+struct Donnees : banc_combi::DonneesVerbeNoms {
+    Donnees() : DonneesVerbeNoms("bench_scores_anaphore") { InstalleDonneesCombinaisons(donnees.get()); }
+    ~Donnees() { InstalleDonneesCombinaisons(nullptr); }
 };
 
 // Readings of fixture records of a category and lexeme, and their leaves.

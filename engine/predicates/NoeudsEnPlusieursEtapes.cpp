@@ -91,8 +91,7 @@ void SignaleContexteNegatifAttendu(SArbre* noeud, const MaillonParcours* maillon
     if (noeud == nullptr || noeud->DonneNoyau() == nullptr) return;
     if (DonneReglagesPredicats().tolerances.tolereNeManquant != 0) return;
     typContexte contexte;
-    contexte.AjouteTexte(
-        "Cette expression s’utilise habituellement dans un contexte négatif (avec un \vGne\vg)."_mr);
+    contexte.AjouteTexte("Cette expression s’utilise habituellement dans un contexte négatif (avec un \vGne\vg)."_mr);
     noeud->SignaleDetection(26, 2, 87, &contexte, 532, 1, 0);
 }
 

@@ -163,8 +163,7 @@ std::vector<Regle> LisRegles(const std::string& fichier)
         if (c[3] != "L" && c[3] != "R") Echoue(fichier, n, "side '" + c[3] + "' is neither L nor R");
         r.teteAGauche = c[3] == "L";
         r.fonction = Nombre(c[4], 0xFFFF, "function", fichier, n);
-        if (r.fonction == 0 || r.fonction > 299)
-            Echoue(fichier, n, "function " + c[4] + " out of range (1-299)");
+        if (r.fonction == 0 || r.fonction > 299) Echoue(fichier, n, "function " + c[4] + " out of range (1-299)");
         r.resultat = Nombre(c[5], 1023, "result category", fichier, n);
         r.drapeaux = Nombre(c[6], 1, "flags", fichier, n);
         r.facteur = Nombre(c[7], 255, "factor", fichier, n);
