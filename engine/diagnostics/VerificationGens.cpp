@@ -1,0 +1,3 @@
+#include "engine/diagnostics/VerificationGens.h"
+
+void VerifieGens(SArbre* /*noeud*/) {}
