@@ -6,10 +6,13 @@
 #include "engine/diagnostics/OutilsConstructions.h"
 #include "engine/diagnostics/OutilsDescriptions.h"
 #include "engine/diagnostics/OutilsModes.h"
+#include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/diagnostics/donnees/ExpressionsGenreNombre.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typFils.h"
 #include "engine/parse/typLien.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
@@ -20,7 +23,9 @@
 
 // The operations under their names here: DonneSujetDuVerbe is
 // outils_constructions::SujetDuVerbe; Mot::ATraitSemantiqueDUnSens is
-// Mot::ATraitSemantiqueQualifie with no qualifier.
+// Mot::ATraitSemantiqueQualifie with no qualifier;
+// NoyauTrait548AvecIntroducteur is
+// EstNomTrait548AvecIntroducteurEtDeterminant.
 
 using namespace outils_descriptions;
 using namespace outils_noeud;
@@ -55,11 +60,6 @@ SArbre* PremierSiTousParmi(SArbre* n, uint16_t premiere, std::initializer_list<i
 }
 
 }  // namespace
-
-bool NoyauTrait548AvecIntroducteur(SArbre* /*noeud*/)
-{
-    return false;
-}
 
 bool EstLienOuFilsMarque40(SArbre* noeud, const typLien* lien)
 {
@@ -163,7 +163,7 @@ void VerifieImproprieteTousLesLexie696(SArbre* n, SArbre* /*determinant*/, const
     SArbre* x = PremierSiTousParmi(n, 110, {110, 85});
     if (!AvecNoyau(x) || !(EstLexie(x, 348) || EstCategorie(x, 69) || EstCategorie(x, 71))) return;
     SArbre* r = FilsDroit(n, 85);
-    if (r == nullptr || !NoyauTrait548AvecIntroducteur(r)) return;
+    if (!EstNomTrait548AvecIntroducteurEtDeterminant(r)) return;
     SArbre* i = FilsGauche(r, 223);
     SArbre* y = PremierSiTousParmi(r, 110, {110, 223});
     if (!EstLexie(i, 263) || !AvecNoyau(y) || EstLexie(y, 1137) || !(EstCategorie(y, 69) || EstCategorie(y, 71)))
@@ -189,4 +189,54 @@ void VerifieImproprieteTousLesDevantNom(SArbre* n, SArbre* d, const typLien* lie
     const char* w = FormeDeTout(n);
     Remarque(p, kImproprieteTousLesDevantNom,
              [&](typContexte& c) { ComposeImproprieteTousLesDevantNom(c, n, w, x, n); });
+}
+
+namespace {
+
+// The degree that «le plus» (neutral) means for the qualifier N: by its
+// adverb of degree Q when there is one, else by the qualifier itself.
+const char* FragmentDeDegre(SArbre* n, SArbre* q)
+{
+    if (q != nullptr) {
+        if (EstLexie(q, 277) || EstLexie(q, 826)) return " au plus haut degré"_mr;
+        if (EstLexie(q, 234)) return " au plus bas degré"_mr;
+        return " à l’extrême"_mr;
+    }
+    if (EstLexie(n, 950) || EstLexie(n, 951)) return "au pire degré"_mr;
+    if (EstLexie(n, 822)) return "au meilleur degré"_mr;
+    return "au plus bas degré"_mr;
+}
+
+}  // namespace
+
+void VerifiePlurielParmiEtLePlus(const typLien* lien)
+{
+    SArbre* n = N(lien);
+    if (!AvecNoyau(n)) return;
+    SArbre* d = FilsGauche(n, 110);
+    SArbre* x = DeClasse(n, 602) ? FilsDroit(n, 91) : nullptr;
+    const int32_t introducteur[] = {227};
+    if (EstCategorie(x, 133) && x->FonctionsFilsGauchesParmiV(false, nullptr, nullptr, false, 1, introducteur)) {
+        if (x->DonneNombre() == 1) {
+            const bool defini = AvecNoyau(d) && ATrait(d, 1066);
+            if (!(n->DonneGenre() == 1 && n->DonneNombre() == 1 && defini)) {
+                AccordeEnNombre(x, 2, false);
+                Remarque(x, kPlurielParmiRequis, [](typContexte& c) { ComposePlurielParmiRequis(c); });
+            } else if (x->DonneGenre() == 2) {
+                DonneServicesReglesPhrase().VerifieInvariableSelonSens(x, 91);
+            }
+        }
+        bool genreChange = false;
+        DonneServicesReglesPhrase().AccordeGenreDesNoeuds(x, n, true, genreChange);
+        if (genreChange) Remarque(x, kGenreParmi, [&](typContexte& c) { ComposeGenreParmi(c, x, n); });
+    }
+    if (d == nullptr || !EstDeterminantATrait1066MasculinSingulierSansBit277(d)) return;
+    if (n->DonneGenre() != 2 && n->DonneNombre() != 2) return;
+    SArbre* q = FilsGauche(n, 18);
+    const char* g = FragmentDeDegre(n, q);
+    if (q != nullptr)
+        Remarque(d, kLePlusFormeNeutre, [&](typContexte& c) { ComposeLePlusFormeNeutre(c, d, n, g, n, n, d, n); });
+    else
+        Remarque(d, kLePlusFormeNeutreSansDegre,
+                 [&](typContexte& c) { ComposeLePlusFormeNeutreSansDegre(c, d, g, n, n, d, n); });
 }

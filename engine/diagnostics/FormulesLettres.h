@@ -12,7 +12,8 @@
 class SArbre;
 
 void VerifieLigneDeLettre(SArbre* noeud, uint16_t fonction);
-// Never raised until the long form of an abbreviation is looked up.
+// The abbreviated title replaced by its long form and explained; nothing
+// when the lexicon has no long form for it.
 void VerifieAbreviationDansLeTexte(SArbre* noeud);
 void VerifieAQuiDeDroit(SArbre* noeud, uint16_t fonction);
 void VerifieFormuleGrandPlaisir(SArbre* noeud);

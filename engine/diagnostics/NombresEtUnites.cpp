@@ -97,9 +97,11 @@ bool NoyauEstAbreviation(SArbre* noeud)
     return m != nullptr && m->ATrait337A339Ou345();
 }
 
-Mot* CreeLectureFormeLongue(Mot* /*mot*/)
+Mot* CreeLectureFormeLongue(Mot* mot)
 {
-    return nullptr;
+    if (mot == nullptr) return nullptr;
+    Mot* longue = mot->ChercheVarianteListee();
+    return longue != mot ? longue : nullptr;
 }
 
 void VerifieNombreEtUnite(const typLien* lien, SArbre* d)

@@ -26,6 +26,8 @@ bool NoyauEstCategorie69Ou76Ou73(SArbre* noeud);
 // The node's head word is an abbreviation (traits 337 to 339 or 345).
 bool NoyauEstAbreviation(SArbre* noeud);
 bool EstNumeral8Ou15IntroduitParLexie166(SArbre* noeud);
-// The long form of an abbreviation as a reading over its tokens: its lookup
-// is not given, so none (no replacement and no remark follow).
+// The long form of an abbreviation as a reading over its tokens: the
+// reading of the text of its first variant trait (337, 338, 339, 345, 346)
+// that the lexicon has in the word's category (Mot::ChercheVarianteListee);
+// null when there is none (then no replacement and no remark follow).
 Mot* CreeLectureFormeLongue(Mot* mot);

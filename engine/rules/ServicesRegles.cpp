@@ -3,11 +3,14 @@
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/diagnostics/SignaleValeurs.h"
 
+#include "base/bytes/LitteralMacRoman.h"
 #include "engine/diagnostics/GenreNombreNoeud.h"
+#include "engine/diagnostics/donnees/ExpressionsGenreNombre.h"
 #include "engine/diagnostics/donnees/GenreNombrePremierParcours.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/parse/typLien.h"
+#include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/words/ClassesCategories.h"
@@ -50,6 +53,11 @@ public:
     // correct: by the link's function (85, 35, 39) and the node's category
     // and children.
     bool ContextePermetPluriel(const typLien* lien) override;
+    // A's gender settled against B's (their own genders, or with
+    // `propres` false the genders for agreement): an open one takes the
+    // other's; of two fixed and different genders A's is changed when
+    // variable (the flag set), else the two are explained as incompatible.
+    void AccordeGenreDesNoeuds(SArbre* a, SArbre* b, bool propres, bool& change) override;
 };
 
 }  // namespace
@@ -155,6 +163,46 @@ bool ServicesRegles::ContextePermetPluriel(const typLien* lien)
                    FilsDroit(n, 86) != nullptr;
         default: return false;
     }
+}
+
+namespace {
+
+// The category of a gender disagreement of the node with the other.
+int32_t CategorieDesaccordGenre(SArbre* noeud, SArbre* autre)
+{
+    if (!EstCategorieDeClasse(noeud->DonneCategorie(), 632))
+        return noeud->DonneNoyau()->DonneCategorie() == 45 ? 381 : 116;
+    if (autre->EstCoordination())
+        return autre->EstCoordinationDeSorte4() ? 348 : autre->EstCoordinationDeSorte8() ? 349 : 346;
+    return noeud->DonneNoyau()->DonneCategorie() == 208 ? 465 : 346;
+}
+
+}  // namespace
+
+void ServicesRegles::AccordeGenreDesNoeuds(SArbre* a, SArbre* b, bool propres, bool& change)
+{
+    if (!AvecNoyau(a) || !AvecNoyau(b)) return;
+    const uint16_t ga = propres ? a->DonneGenre() : DonneGenreAccordFixe(a);
+    const uint16_t gb = propres ? b->DonneGenre() : DonneGenreAccordFixe(b);
+    // A node without any gender has nothing to settle.
+    if (ga == gb || ga == 0 || gb == 0) return;
+    if (ga == 3) {
+        AccordeEnGenre(a, static_cast<uint8_t>(gb), true);
+        return;
+    }
+    if (gb == 3) {
+        AccordeEnGenre(b, static_cast<uint8_t>(ga), true);
+        return;
+    }
+    if (a->EstGenreVariable()) {
+        AccordeEnGenre(a, static_cast<uint8_t>(gb), false);
+        change = true;
+        return;
+    }
+    typContexte contexte;
+    ComposeIncompatiblesEnGenre(contexte, a->DonneNoeudDesFils(), ga == 1 ? "masculin" : "féminin"_mr,
+                                b->DonneNoeudDesFils());
+    SignaleAvecValeurs(a, kIncompatiblesEnGenre, CategorieDesaccordGenre(a, b), contexte);
 }
 
 void InstalleServicesRegles()

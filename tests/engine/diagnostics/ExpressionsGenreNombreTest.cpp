@@ -234,4 +234,151 @@ TEST_F(ExpressionsGenreNombre, ConstructionsForTousLes)
     EXPECT_TRUE(Detections(p2).empty());
 }
 
+// «les deux fois par semaine» for «tous les deux»: the remark on «par» by
+// the complement's gender; the number 1137 as the complement's determiner,
+// or a complement without trait 548: nothing.
+TEST_F(ExpressionsGenreNombre, ConstructionsForTousLesDeux)
+{
+    struct Cas {
+        const char* quoi;
+        std::vector<TraitLexie> traits;
+        int lexieY;
+        uint16_t genre;
+        const char* w;  // null: nothing
+    } cas[] = {
+        {"semaine", {{.monCode = 548}, {.monCode = 556}}, 0, 2, "\vGtoutes\vg"},
+        {"mois", {{.monCode = 548}, {.monCode = 556}}, 0, 1, "\vGtous\vg"},
+        {"un mois", {{.monCode = 548}, {.monCode = 556}}, 1137, 1, nullptr},
+        {"without trait 548", {{.monCode = 556}}, 0, 2, nullptr},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        SArbre* r = N({.categorie = 45, .traits = c.traits, .debut = 5, .genre = c.genre, .forme = "semaine"});
+        SArbre* y = N({.categorie = 69, .lexie = c.lexieY, .debut = 4, .forme = "deux", .valeur = 2});
+        Avec(r, y, 110, 1);
+        SArbre* par = N({.categorie = 5, .lexie = 263, .debut = 3, .forme = "par"});
+        Avec(r, par, 223, 1);
+        SArbre* n = N({.categorie = 45, .lexie = 696, .debut = 2, .forme = "fois"});
+        Avec(n, r, 85, 2);
+        Avec(n, N({.categorie = 69, .debut = 1, .forme = "deux", .valeur = 2}), 110, 1);
+        const typLien lien{nullptr, n, 74, 0};
+        VerifieImproprieteTousLesLexie696(n, nullptr, &lien);
+        const auto v = Detections(par);
+        if (c.w == nullptr) {
+            EXPECT_TRUE(v.empty());
+            continue;
+        }
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].type, 12);
+        EXPECT_EQ(v[0].gravite, 0);
+        EXPECT_EQ(v[0].numero, 100);
+        EXPECT_EQ(v[0].categorie, 131);
+        EXPECT_EQ(v[0].message,
+                  "La construction \x07\x07 constitue une impropriété si elle peut être remplacée par "_mr +
+                      std::string(c.w) + " \vGles\vg \x07\x01 \x07\x01");
+    }
+}
+
+// «le plus» in its neutral form before a feminine or plural qualifier: the
+// remark on «le» with the degree its adverb (or the qualifier) means; a
+// masculine singular qualifier, a feminine «la», or «le» of mark 4:
+// nothing.
+TEST_F(ExpressionsGenreNombre, LePlusInItsNeutralForm)
+{
+    struct Cas {
+        const char* quoi;
+        int lexieQ;  // 0: no adverb of degree
+        int lexieN;
+        uint16_t genre, nombre;
+        uint16_t genreD;
+        uint8_t marquesD;
+        const char* degre;  // null: nothing
+    } cas[] = {
+        {"le plus heureuse", 277, 0, 2, 1, 1, 0, "\x07\x01 au plus haut degré"_mr},
+        {"le mieux", 826, 0, 2, 1, 1, 0, "\x07\x01 au plus haut degré"_mr},
+        {"le moins heureuses", 234, 0, 2, 2, 1, 0, "\x07\x01 au plus bas degré"_mr},
+        {"le très heureuse", 300, 0, 2, 1, 1, 0, "\x07\x01 à l’extrême"_mr},
+        {"le pire", 0, 950, 2, 1, 1, 0, "au pire degré"_mr},
+        {"le pis", 0, 951, 1, 2, 1, 0, "au pire degré"_mr},
+        {"le meilleur", 0, 822, 2, 1, 1, 0, "au meilleur degré"_mr},
+        {"le dernier", 0, 0, 2, 1, 1, 0, "au plus bas degré"_mr},
+        {"le plus heureux", 277, 0, 1, 1, 1, 0, nullptr},
+        {"la plus heureuse", 277, 0, 2, 1, 2, 0, nullptr},
+        {"le of mark 4", 277, 0, 2, 1, 1, 16, nullptr},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        SArbre* n = A({.categorie = 51, .lexie = c.lexieN, .debut = 2, .forme = "heureuse"}, c.genre, c.nombre);
+        if (c.lexieQ != 0) Avec(n, N({.categorie = 35, .lexie = c.lexieQ, .debut = 1, .forme = "plus"}), 18, 1);
+        SArbre* d = N({.categorie = 53,
+                       .traits = {{.monCode = 1066}},
+                       .genre = c.genreD,
+                       .nombre = 1,
+                       .forme = "le",
+                       .marquesMot = c.marquesD});
+        Avec(n, d, 110, 1);
+        const typLien lien{nullptr, n, 74, 0};
+        VerifiePlurielParmiEtLePlus(&lien);
+        const auto v = Detections(d);
+        if (c.degre == nullptr) {
+            EXPECT_TRUE(v.empty());
+            continue;
+        }
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].type, 12);
+        EXPECT_EQ(v[0].gravite, 1);
+        EXPECT_EQ(v[0].numero, 487);
+        EXPECT_EQ(v[0].categorie, 388);
+        EXPECT_EQ(v[0].message, "\x07\x01 (forme neutre) est correct si on veut signifier «"_mr + std::string(c.degre) +
+                                    "» en comparant différents degrés de la qualité désignée par \x07\x01. Si on "
+                                    "compare plutôt plusieurs êtres ou plusieurs choses («\x07\x04 de tou(te)s»), "
+                                    "\x07\x01 doit alors s’accorder avec le nom qualifié par \x07\x01."_mr);
+    }
+}
+
+// «la plus belle de tout» without the rules' services: «tout» made plural
+// (G1) on its own; the gender is the rules' to settle, so no G2. A «tout»
+// already plural, one with another left child than «de», or a qualifier of
+// another category: nothing.
+TEST_F(ExpressionsGenreNombre, ThePluralOfTousWithoutTheRules)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t categorieArbre;
+        uint16_t nombreTout;
+        uint16_t fonctionDe;
+        bool g1;
+    } cas[] = {
+        {"de tout", 286, 1, 227, true},
+        {"de tous", 286, 2, 227, false},
+        {"another left child", 286, 1, 110, false},
+        {"a qualifier outside class 602", 391, 1, 227, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        SArbre* n = A({.categorie = 51, .debut = 2, .categorieArbre = c.categorieArbre}, 2, 1);
+        SArbre* tout = A({.categorie = 133, .debut = 4, .forme = "tout"}, 1, c.nombreTout);
+        Avec(tout, N({.categorie = 5, .debut = 3, .forme = "de"}), c.fonctionDe, 1);
+        Avec(n, tout, 91, 2);
+        Avec(n, N({.categorie = 53, .traits = {{.monCode = 1066}}, .genre = 2, .nombre = 1, .forme = "la"}), 110, 1);
+        const typLien lien{nullptr, n, 74, 0};
+        VerifiePlurielParmiEtLePlus(&lien);
+        const auto v = Detections(tout);
+        if (!c.g1) {
+            EXPECT_TRUE(v.empty());
+            EXPECT_EQ(Lu(tout)->nombre, c.nombreTout);
+            continue;
+        }
+        EXPECT_EQ(Lu(tout)->nombre, 2);
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].type, 55);
+        EXPECT_EQ(v[0].gravite, 2);
+        EXPECT_EQ(v[0].numero, 32);
+        EXPECT_EQ(v[0].categorie, 494);
+    }
+    const typLien vide{nullptr, nullptr, 74, 0};
+    VerifiePlurielParmiEtLePlus(&vide);
+    VerifiePlurielParmiEtLePlus(nullptr);
+}
+
 }  // namespace

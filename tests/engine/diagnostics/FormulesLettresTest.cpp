@@ -159,4 +159,46 @@ TEST_F(FormulesLettres, TheFormulaOfFeeling)
               "sentiments distingués\vg."_mr);
 }
 
+// «le M. Durand» in running text: the abbreviated title (trait 1370) with a
+// determiner replaced by its long form, which carries L1; followed by the
+// name (function 193), without a determiner, or without a long form in the
+// lexicon: nothing.
+TEST_F(FormulesLettres, AnAbbreviatedTitleInTheText)
+{
+    struct Cas {
+        const char* quoi;
+        bool determinant, nom, trouvee;
+        bool signale;
+    } cas[] = {
+        {"le M.", true, false, true, true},
+        {"le M. Durand", true, true, true, false},
+        {"M. alone", false, false, true, false},
+        {"no long form", true, false, false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        SArbre* m = N<modes_essai::MotAbrege>(
+            {.categorie = 45, .traits = {{.monCode = 337}, {.monCode = 1370}}, .debut = 1, .forme = "M."});
+        Mot* abrege = m->DonneNoyau();
+        Mot* longue = N({.categorie = 45, .traits = {{.monCode = 1370}}, .forme = "monsieur"})->DonneNoyau();
+        if (c.trouvee) static_cast<modes_essai::MotAbrege*>(abrege)->longue = longue;
+        SArbre* n = m;
+        if (c.nom) n = Reel(n, N({.categorie = 68, .debut = 2, .forme = "Durand"}), 193);
+        if (c.determinant) n = Reel(n, N({.categorie = 53, .debut = 0, .forme = "le"}), 110);
+        VerifieAbreviationDansLeTexte(n);
+        if (!c.signale) {
+            EXPECT_EQ(n->DonneNoyau(), abrege);
+            EXPECT_TRUE(Detections(abrege).empty());
+            continue;
+        }
+        ASSERT_EQ(n->DonneNoyau(), longue);
+        const auto v = Detections(longue);
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].type, 26);
+        EXPECT_EQ(v[0].gravite, 2);
+        EXPECT_EQ(v[0].numero, 313);
+        EXPECT_EQ(v[0].categorie, 170);
+    }
+}
+
 }  // namespace

@@ -45,6 +45,15 @@ public:
     std::vector<uint16_t>& tempsImposes = NouvelleListeImposee();
 };
 
+// An abbreviation whose long form, when the test gives one, is the reading
+// that the lexicon lookup finds (else the word itself, as when none is
+// found).
+class MotAbrege : public MotMasques {
+public:
+    Mot* ChercheVarianteListee() override { return longue != nullptr ? ReprendsDe(longue) : this; }
+    Mot* longue = nullptr;
+};
+
 // A detection as the tests compare it.
 struct Vue {
     int type, gravite, numero, categorie;

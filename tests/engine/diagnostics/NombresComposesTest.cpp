@@ -230,4 +230,37 @@ TEST_F(NombresComposes, TheHyphenAfterANumber)
     EXPECT_EQ(sans->DonneVarianteEcrite(), 1);
 }
 
+// A verb (category 151) before a node of category 133 whose written form
+// does not end in «t», under the rectified spelling only.
+TEST_F(NombresComposes, AVerbRectifiableBefore133)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t categorieMot;
+        const char* forme;
+        uint16_t categorieNoeud;
+        uint8_t reglage;
+        bool attendu;
+    } cas[] = {
+        {"aime-tout, rectified", 151, "aime", 133, 1, true},
+        {"traditional spelling", 151, "aime", 133, 0, false},
+        {"both spellings", 151, "aime", 133, 2, false},
+        {"a form ending in t", 151, "aimait", 133, 1, false},
+        {"a noun", 45, "aime", 133, 1, false},
+        {"before another category", 151, "aime", 45, 1, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Reglage(c.reglage);
+        Mot* verbe = N({.categorie = c.categorieMot, .forme = c.forme})->DonneNoyau();
+        SArbre* noeud = N({.categorie = c.categorieNoeud, .debut = 1, .forme = "tout"});
+        EXPECT_EQ(MotEstVerbeRectifiableDevant133(verbe, noeud), c.attendu);
+    }
+    Reglage(1);
+    EXPECT_FALSE(MotEstVerbeRectifiableDevant133(nullptr, N({.categorie = 133})));
+    EXPECT_FALSE(MotEstVerbeRectifiableDevant133(N({.categorie = 151, .forme = "aime"})->DonneNoyau(), nullptr));
+    EXPECT_FALSE(
+        MotEstVerbeRectifiableDevant133(N({.categorie = 151, .forme = ""})->DonneNoyau(), N({.categorie = 133})));
+}
+
 }  // namespace

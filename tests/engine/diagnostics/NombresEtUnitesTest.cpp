@@ -103,6 +103,42 @@ TEST_F(NombresEtUnites, AnAbbreviationWithoutANumber)
     EXPECT_STREQ(cinq->DonneNoyau()->DonneForme(), "cinq");
 }
 
+// «cinq hres»: an abbreviated unit (semantic 1703, no symbol) after a
+// number in letters is replaced by its long form, which carries K4; without
+// a long form in the lexicon, nothing is replaced and nothing raised.
+TEST_F(NombresEtUnites, AnAbbreviatedUnitAfterANumberInLetters)
+{
+    for (bool trouvee : {true, false}) {
+        SCOPED_TRACE(trouvee);
+        SArbre* unite = N<modes_essai::MotAbrege>(
+            {.categorie = 45, .traits = {{.monCode = 337}}, .sens = {{.monTrait = 1703}}, .debut = 1, .forme = "hres"});
+        Mot* abrege = unite->DonneNoyau();
+        Mot* longue = N({.categorie = 45, .sens = {{.monTrait = 1703}}, .forme = "heures"})->DonneNoyau();
+        if (trouvee) static_cast<modes_essai::MotAbrege*>(abrege)->longue = longue;
+        SArbre* cinq = N({.categorie = 69, .forme = "cinq", .valeur = 5});
+        Avec(unite, cinq, 197, 1);
+        const typLien lien{nullptr, unite, 74, 0};
+        VerifieNombreEtUnite(&lien, nullptr);
+        if (!trouvee) {
+            EXPECT_EQ(unite->DonneNoyau(), abrege);
+            EXPECT_TRUE(Detections(abrege).empty());
+            continue;
+        }
+        ASSERT_EQ(unite->DonneNoyau(), longue);
+        EXPECT_EQ(longue->DonneDebut(), 1);
+        EXPECT_TRUE(Detections(abrege).empty());
+        const auto v = Detections(longue);
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].type, 12);
+        EXPECT_EQ(v[0].gravite, 2);
+        EXPECT_EQ(v[0].numero, 313);
+        EXPECT_EQ(v[0].categorie, 730);
+        EXPECT_EQ(v[0].message,
+                  "Avec la forme longue du nombre \x07\x01, le nom \x07\x01 devrait être écrit en toutes lettres."_mr);
+    }
+    EXPECT_EQ(CreeLectureFormeLongue(nullptr), nullptr);
+}
+
 // «quinze jours»: familiar without «de» (J1), and a numeral in figures (J2)
 // whatever the introducer.
 TEST_F(NombresEtUnites, FamiliarNumeralExpressions)

@@ -128,6 +128,36 @@ TEST_F(MembresNoeuds, NodeMasksAreComparedExactlyOrByBit)
     EXPECT_FALSE(NoyauEstPronom148SingulierNonFeminin(Masque(148, {}, 1, 2)));
 }
 
+// A masculine singular determiner of trait 1066 without mark 4: the word's
+// category, the node's exact masks and the mark.
+TEST_F(MembresNoeuds, TheMasculineSingularDeterminerWithoutMark4)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t categorie;
+        std::vector<TraitLexie> traits;
+        uint16_t nombre, genre;
+        uint8_t marques;
+        bool attendu;
+    } cas[] = {
+        {"le", 53, {T(1066)}, 1, 1, 0, true},
+        {"la", 53, {T(1066)}, 1, 2, 0, false},
+        {"les", 53, {T(1066)}, 2, 1, 0, false},
+        {"gender open", 53, {T(1066)}, 1, 3, 0, false},
+        {"without trait 1066", 53, {T(1064)}, 1, 1, 0, false},
+        {"a pronoun of trait 1066", 108, {T(1066)}, 1, 1, 0, false},
+        {"mark 4", 53, {T(1066)}, 1, 1, 16, false},
+        {"marks 0 and 2", 53, {T(1066)}, 1, 1, 5, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        SArbre* n = Masque(c.categorie, c.traits, c.nombre, c.genre);
+        static_cast<MotMasques*>(n->DonneNoyau())->MetsMarquesEtSorte(c.marques, 0);
+        EXPECT_EQ(EstDeterminantATrait1066MasculinSingulierSansBit277(n), c.attendu);
+    }
+    EXPECT_FALSE(EstDeterminantATrait1066MasculinSingulierSansBit277(nullptr));
+}
+
 TEST_F(MembresNoeuds, CodeArgumentsAreTestedBeforeTheWord)
 {
     SArbre* n = Noeud(45, {}, {}, kL244);
