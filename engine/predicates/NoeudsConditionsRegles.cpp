@@ -1,0 +1,150 @@
+#include "engine/predicates/NoeudsConditionsRegles.h"
+
+#include "engine/parse/PonderationCandidat.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/NoyauxComposes.h"
+#include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/mots/PredicatsComposites.h"
+#include "engine/words/Mot.h"
+
+using namespace outils_noeud;
+
+namespace {
+
+// Two masks agree when they share a bit; an unknown mask (0) agrees with any.
+bool Accordent(uint16_t a, uint16_t b)
+{
+    return a == 0 || b == 0 || (a & b) != 0;
+}
+
+}  // namespace
+
+bool AccordeAdjectifEtNom(SArbre* adjectif, SArbre* nom, SArbre* autre, bool /*complement*/, SArbre* /*facultatif*/)
+{
+    if (adjectif == nullptr || nom == nullptr) return false;
+    if (adjectif->EstVerbe() || Parmi(adjectif->DonneCategorie(), {404, 250}) || EstCategorie(adjectif, 1)) return true;
+    const uint16_t genre = adjectif->DonneGenre();
+    const uint16_t nombre = adjectif->DonneNombre();
+    const bool genreAccorde = Accordent(genre, nom->DonneGenre());
+    const bool nombreAccorde = Accordent(nombre, nom->DonneNombre());
+    if (genreAccorde && nombreAccorde) return true;
+    if (genreAccorde || nombreAccorde) {
+        PondereCandidat(nombreAccorde ? 95 : 90, true);
+        return true;
+    }
+    if (autre != nullptr && Accordent(genre, autre->DonneGenre()) && Accordent(nombre, autre->DonneNombre())) {
+        PondereCandidat(95, true);
+        return true;
+    }
+    return false;
+}
+
+SArbre* DonneDeterminantOuQuantifiant(SArbre* noeud)
+{
+    if (noeud == nullptr) return nullptr;
+    for (uint16_t fonction : {184, 197, 110})
+        if (SArbre* fils = noeud->DonneFilsGaucheDeFonction(fonction)) return fils;
+    return nullptr;
+}
+
+uint16_t GenreDuSujetDeProposition(SArbre* noeud)
+{
+    if (noeud == nullptr) return 3;
+    if (noeud->DonneModes() == 16 || Parmi(noeud->DonneCategorie(), {469, 464})) return 1;
+    SArbre* sujet = noeud->DonneFilsGaucheDeFonction(270);
+    return sujet != nullptr ? sujet->DonneGenre() : 3;
+}
+
+bool GenreDeterminantAdmisPourNom(SArbre* determinant, SArbre* nom)
+{
+    if (determinant == nullptr || !AvecNoyau(nom)) return false;
+    if (determinant->DonneGenre() != 2) {
+        for (uint16_t trait : {2138, 2139, 2140, 2137, 2144})
+            if (ATrait(nom, trait)) return true;
+        return false;
+    }
+    return ATrait(nom, 2141) || ATrait(nom, 2142);
+}
+
+bool DeterminantsCompatibles(SArbre* determinant, SArbre* autre)
+{
+    if (!AvecNoyau(determinant) || !AvecNoyau(autre)) return false;
+    if (EstCategorie(determinant, 54)) {
+        if (ATrait(autre, 1066)) return true;
+        if (ATrait(autre, 1072) || ATrait(autre, 1068)) {
+            PondereCandidat(75, true);
+            return true;
+        }
+    }
+    if (!EstCategorie(determinant, 57) && !EstCategorie(determinant, 56)) return false;
+    if (autre->DonneNombre() != 2 && !EstCategorie(determinant, 56)) return false;
+    for (uint16_t trait : {1072, 1068, 1066, 1067})
+        if (ATrait(autre, trait)) return true;
+    return false;
+}
+
+bool AccordPossesseurDeterminant(SArbre* determinant, SArbre* pronom)
+{
+    if (!ATrait(determinant, 1072) || !EstCategorie(pronom, 123)) return false;
+    const uint16_t valeur = Noyau(determinant)->DonnePersonnesLexie();
+    return Parmi(valeur, {1, 2, 4}) && Noyau(pronom)->DonnePersonnesLexie() == valeur;
+}
+
+bool SujetPrecedeNoeudVerbal(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    SArbre* sujet = noeud->DonneFilsDeFonction(270);
+    SArbre* verbal = noeud->DonneNoeudVerbal();
+    return sujet != nullptr && verbal != nullptr && SArbre::Precede(sujet, verbal);
+}
+
+bool EstMemeCategorie(SArbre* noeud, SArbre* autre)
+{
+    return noeud != nullptr && autre != nullptr && noeud->DonneCategorie() == autre->DonneCategorie();
+}
+
+bool EstMemeNoeud(SArbre* noeud, SArbre* voulu)
+{
+    return noeud != nullptr && noeud == voulu;
+}
+
+bool OntMemePresenceDeFonction(SArbre* a, SArbre* b, uint16_t fonction)
+{
+    if (a == nullptr || b == nullptr) return false;
+    return (a->DonneFilsDeFonction(fonction) != nullptr) == (b->DonneFilsDeFonction(fonction) != nullptr);
+}
+
+bool NoyauATrait2481Valeur80(SArbre* noeud, uint16_t trait)
+{
+    return ATrait(noeud, trait) && OctetTraitMot(Noyau(noeud), trait) == 0x80;
+}
+
+bool EstCategorie407DetermineNombre(SArbre* noeud, uint16_t nombre)
+{
+    if (noeud == nullptr || noeud->DonneCategorie() != 407) return false;
+    SArbre* determinant = nullptr;
+    return noeud->FonctionsFilsGauchesParmi(&determinant, nullptr, true, 110, 227) &&
+           NoyauATrait1066EtNombre(determinant, nombre);
+}
+
+bool EstCardinalHuitOuQuinzeIntroduitLexie166(SArbre* noeud)
+{
+    if (!EstCategorie(noeud, 69) && !EstCategorie(noeud, 71)) return false;
+    const int64_t valeur = noeud->DonneValeurNombre();
+    return (valeur == 8 || valeur == 15) && EstLexie(noeud->DonneFilsDeFonction(223), 166);
+}
+
+bool EstInfinitifCoordonneDeType4(SArbre* noeud, uint16_t taille)
+{
+    if (noeud == nullptr || !noeud->EstVerbe() || noeud->DonneModes() != 16) return false;
+    const Coordonnant* c = CommeCoordination(noeud);
+    return c != nullptr && noeud->EstCoordinationDeSorte4() && c->DonneNbCoordonnes() >= taille;
+}
+
+bool ConfusionFuturPremierePersonne(uint16_t personnesVerbe, uint16_t personnesSujet, uint16_t nombreVerbe,
+                                    uint16_t nombreSujet, uint16_t temps, uint16_t modes)
+{
+    if (personnesVerbe == personnesSujet && nombreVerbe == nombreSujet) return false;
+    if (temps != 4 || modes != 1 || nombreVerbe != 1 || (personnesVerbe & 1) == 0) return false;
+    return personnesSujet == 4 || (personnesSujet == 2 && nombreSujet == 1);
+}

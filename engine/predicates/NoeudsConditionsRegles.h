@@ -1,0 +1,85 @@
+#pragma once
+// Node tests of the rule conditions written by hand: the agreement of an
+// adjective with the noun it qualifies, determiner pairs, the gender of a
+// clause's subject, and small tests on two nodes or on a code. The second
+// names under which the conditions call existing tests of more than two
+// arguments are references to those functions (one function, two names).
+
+#include <cstdint>
+
+#include "engine/predicates/ConditionsVerbales.h"
+#include "engine/predicates/CorrespondancesIntroducteurs.h"
+#include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
+#include "engine/predicates/NoeudsVerbauxEtAccords.h"
+#include "engine/predicates/RefusRattachement.h"
+#include "engine/predicates/RelationsDeuxNoeuds.h"
+
+class SArbre;
+
+// The same tests under the names the conditions give them.
+inline constexpr auto& AdverbeDeQuantiteApresNom = AccepteComplementLexie108_751_457;
+inline constexpr auto& AObjet74Lexie397DetermineSingulierContigu = ComplementDirect397DetermineAvant;
+inline constexpr auto& ConcordeValeurTrait2274 = ValeurTrait2536_2551_2538Egale2274;
+inline constexpr auto& ConcordeValeurTrait2275 = ValeurTrait2536Ou2551Egale2275;
+inline constexpr auto& EstGroupeClasse635Ou637Admis = EstSubordonneeOuGroupeDeQuantite;
+inline constexpr auto& EstLexie110AvecSujetLexie200 = VerbeLexie110AvecSujetLexie200;
+inline constexpr auto& EstVerbeLexie741AvecComplement52 = VerbeLexie741AvecFils52Lexie272Ou301;
+inline constexpr auto& EstVerbeTrait2189 = VerbePresentAvecSujetLexie202;
+
+// The agreement of an adjective (or participle, or a clause standing for
+// one) with the noun it qualifies, by the gender and number masks of the
+// adjective node, the noun node and the other noun (the noun's complement,
+// may be null). True without a test for a verbal adjective node, one of
+// node category 404 or 250, or a head word of category 1 (interjection).
+// A mask of 0 (unknown) agrees with any. Agreeing with the noun in gender
+// and number: true. Disagreeing in one of them only: true, the candidate
+// weighed by 90 % for the number and 95 % for the gender. Disagreeing in
+// both: false, unless the adjective agrees in both with the other noun
+// (it may qualify that one): true, weighed by 95 %. The bool and the last
+// node are not read. False for no adjective or no noun.
+bool AccordeAdjectifEtNom(SArbre* adjectif, SArbre* nom, SArbre* autre, bool complement, SArbre* facultatif);
+
+// The left child of function 184, else 197, else 110; null without one.
+SArbre* DonneDeterminantOuQuantifiant(SArbre* noeud);
+// The gender of the subject of a clause: 1 for an infinitive (mood exactly
+// 16) or a node of category 469 or 464; otherwise the gender of its left
+// child of function 270, 3 without one (and for no node).
+uint16_t GenreDuSujetDeProposition(SArbre* noeud);
+// A determiner whose gender is not 2 before a noun of trait 2138, 2139,
+// 2140, 2137 or 2144; one whose gender is 2 before a noun of trait 2141 or
+// 2142.
+bool GenreDeterminantAdmisPourNom(SArbre* determinant, SArbre* nom);
+// Two determiners that may stand together. The first of category 54: true
+// when the other has trait 1066; with trait 1072 or 1068, weighed by 75 %,
+// true. Otherwise the first must be of category 57 or 56, and of 56 when
+// the other's number is not 2; then the other has trait 1072, 1068, 1066 or
+// 1067.
+bool DeterminantsCompatibles(SArbre* determinant, SArbre* autre);
+// The determiner of trait 1072 and the possessive pronoun (category 123)
+// give the same agreement value (trait 442), one of 1, 2 and 4.
+bool AccordPossesseurDeterminant(SArbre* determinant, SArbre* pronom);
+// The node has a subject (child of function 270) before its verbal node.
+bool SujetPrecedeNoeudVerbal(SArbre* noeud);
+// The two nodes exist and have the same node category.
+bool EstMemeCategorie(SArbre* noeud, SArbre* autre);
+// The node is the wanted node (both non-null).
+bool EstMemeNoeud(SArbre* noeud, SArbre* voulu);
+// Both nodes have a child of the function, or neither has; false when
+// either node is missing.
+bool OntMemePresenceDeFonction(SArbre* a, SArbre* b, uint16_t fonction);
+// The head word has the trait and the weight its lexeme gives it is 0x80.
+bool NoyauATrait2481Valeur80(SArbre* noeud, uint16_t trait);
+// Node category 407, its left children of functions 110 and 227 only, and
+// its determiner passes NoyauATrait1066EtNombre with the number.
+bool EstCategorie407DetermineNombre(SArbre* noeud, uint16_t nombre);
+// A head word of category 69 or 71 whose value is 8 or 15, whose first
+// child of function 223 is known lexeme 166.
+bool EstCardinalHuitOuQuinzeIntroduitLexie166(SArbre* noeud);
+// A verbal infinitive (mood exactly 16) that is a coordination of kind 4 of
+// at least `taille` conjuncts.
+bool EstInfinitifCoordonneDeType4(SArbre* noeud, uint16_t taille);
+// Persons or numbers of the verb and subject differ; the tense is 4 and the
+// mood 1; the verb singular (1) with the first person; the subject third
+// person, or second person singular.
+bool ConfusionFuturPremierePersonne(uint16_t personnesVerbe, uint16_t personnesSujet, uint16_t nombreVerbe,
+                                    uint16_t nombreSujet, uint16_t temps, uint16_t modes);
