@@ -5,12 +5,14 @@
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/diagnostics/GenreNombreNoeud.h"
+#include "engine/diagnostics/PronomsRepresentants.h"
 #include "engine/diagnostics/donnees/ExpressionsGenreNombre.h"
 #include "engine/diagnostics/donnees/GenreNombrePremierParcours.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/parse/typLien.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
+#include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/words/ClassesCategories.h"
@@ -21,10 +23,12 @@ namespace {
 
 using outils_noeud::ATrait;
 using outils_noeud::AvecNoyau;
+using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 using outils_noeud::Fils;
 using outils_noeud::FilsDroit;
 using outils_noeud::FilsGauche;
+using outils_noeud::Noyau;
 
 class ServicesRegles final : public ServicesReglesPhrase {
 public:
@@ -58,6 +62,30 @@ public:
     // other's; of two fixed and different genders A's is changed when
     // variable (the flag set), else the two are explained as incompatible.
     void AccordeGenreDesNoeuds(SArbre* a, SArbre* b, bool propres, bool& change) override;
+
+    // --- Pronouns that stand for another node, questions and the
+    // combination exemptions.
+
+    // A reflexive pronoun (word category 108) against what it stands for,
+    // else a relative pronoun (indicator byte 16) against its antecedent.
+    void VerifiePronomsRepresentants(const typLien* lien, bool drapeauParcours, bool dernier) override;
+    // No left child of function 247 written «Q.» or «q.», no child of
+    // function 141.
+    bool SansMarqueQuestion(SArbre* noeud) override;
+    // Known lexeme 685 with a plural determiner of trait 1066, or plural
+    // with a left child of function 138 of known lexeme 755.
+    bool EstLexie685AvecPluriel(SArbre* noeud) override;
+    // A noun of trait 1108 with a right child of function 36.
+    bool EstNomTrait1108AvecComplement36(SArbre* noeud) override;
+    // An adjective with a right child of function 82 or 84.
+    bool EstAdjectifAvecComplement82Ou84(SArbre* noeud) override;
+    // The node has a child of function 189, or its parent has one and the
+    // node's head word is not known lexeme 1091.
+    bool EstLieAFonction189(SArbre* noeud, SArbre* parent) override;
+    // A determiner of variable number given its noun's number (1 or 2); the
+    // flag set when they disagreed, for the caller to explain (the byte is
+    // not written).
+    void AccordeNombreDeterminantNom(SArbre* nom, SArbre* determinant, bool& laisse, uint8_t& octet) override;
 };
 
 }  // namespace
@@ -203,6 +231,59 @@ void ServicesRegles::AccordeGenreDesNoeuds(SArbre* a, SArbre* b, bool propres, b
     ComposeIncompatiblesEnGenre(contexte, a->DonneNoeudDesFils(), ga == 1 ? "masculin" : "féminin"_mr,
                                 b->DonneNoeudDesFils());
     SignaleAvecValeurs(a, kIncompatiblesEnGenre, CategorieDesaccordGenre(a, b), contexte);
+}
+
+void ServicesRegles::VerifiePronomsRepresentants(const typLien* lien, bool drapeauParcours, bool dernier)
+{
+    SArbre* n = lien != nullptr ? lien->monNoeud : nullptr;
+    if (!AvecNoyau(n)) return;
+    const Mot* h = n->DonneNoyau();
+    if (h->DonneCategorie() == 108)
+        VerifiePronomReflechi(lien);
+    else if (h->AIndicateursOctet(16))
+        VerifieAccordPronomRelatif(lien, drapeauParcours, dernier);
+}
+
+bool ServicesRegles::SansMarqueQuestion(SArbre* noeud)
+{
+    if (!AvecNoyau(noeud)) return false;
+    const Mot* q = Noyau(FilsGauche(noeud, 247));
+    if (q != nullptr && (q->EstForme("Q.") || q->EstForme("q."))) return false;
+    return Fils(noeud, 141) == nullptr;
+}
+
+bool ServicesRegles::EstLexie685AvecPluriel(SArbre* noeud)
+{
+    if (!EstLexie(noeud, 685)) return false;
+    return NoyauATrait1066EtNombre(FilsGauche(noeud, 110), 2) ||
+           (EstLexie(FilsGauche(noeud, 138), 755) && noeud->DonneNombre() == 2);
+}
+
+bool ServicesRegles::EstNomTrait1108AvecComplement36(SArbre* noeud)
+{
+    return EstCategorie(noeud, 45) && ATrait(noeud, 1108) && FilsDroit(noeud, 36) != nullptr;
+}
+
+bool ServicesRegles::EstAdjectifAvecComplement82Ou84(SArbre* noeud)
+{
+    return EstCategorie(noeud, 51) && (FilsDroit(noeud, 82) != nullptr || FilsDroit(noeud, 84) != nullptr);
+}
+
+bool ServicesRegles::EstLieAFonction189(SArbre* noeud, SArbre* parent)
+{
+    if (!AvecNoyau(noeud)) return false;
+    if (Fils(noeud, 189) != nullptr) return true;
+    return parent != nullptr && Fils(parent, 189) != nullptr && !EstLexie(noeud, 1091);
+}
+
+void ServicesRegles::AccordeNombreDeterminantNom(SArbre* nom, SArbre* determinant, bool& laisse, uint8_t& /*octet*/)
+{
+    if (!AvecNoyau(nom) || !AvecNoyau(determinant)) return;
+    const uint16_t nombre = nom->DonneNombre();
+    if ((nombre != 1 && nombre != 2) || determinant->DonneNombre() == nombre || !determinant->EstNombreVariable())
+        return;
+    AccordeEnNombre(determinant, static_cast<uint8_t>(nombre), false);
+    laisse = true;
 }
 
 void InstalleServicesRegles()

@@ -24,13 +24,8 @@ using diagnostics_reel::LexieConnueImposee;
 // current analyser's would be.
 class ConstructionsReel : public DiagnosticsReelEssai {
 protected:
-    ConstructionsReel() { InstalleFabriqueLectureDeLexie(&Fabrique); }
+    ConstructionsReel() { InstalleFabriqueLectureDeLexie(&LectureDeLexie); }
     ~ConstructionsReel() override { InstalleFabriqueLectureDeLexie(nullptr); }
-    static Mot* Fabrique(Mot* mot, uint16_t lexie, uint16_t categorie)
-    {
-        Mot* fixe = analex != nullptr ? analex->DonneMotEternel(lexie, nullptr) : nullptr;
-        return fixe != nullptr ? analex->AjouteLectureDerivee(mot, fixe, categorie, 6) : nullptr;
-    }
 };
 
 // «Laissez-moi savoir la date.»: «laisser» in the imperative (the mood the

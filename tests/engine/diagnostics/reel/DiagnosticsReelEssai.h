@@ -16,6 +16,7 @@
 #include "base/containers/Tas.h"
 #include "engine/diagnostics/DiagnosticsMot.h"
 #include "engine/parse/SArbre.h"
+#include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "engine/words/contexte/typMessageDetection.h"
@@ -62,6 +63,16 @@ protected:
     {
         InstalleDiagnosticsMot();
         PhraseReelEssai::SetUpTestSuite();
+    }
+
+    // The replacement reading that a builder asks for: the fixed reading of
+    // the known lexeme filed by the suite's lexical analyser over the word's
+    // tokens, as the current analyser's would be (installed by the tests
+    // that expect replacements, InstalleFabriqueLectureDeLexie).
+    static Mot* LectureDeLexie(Mot* mot, uint16_t lexie, uint16_t categorie)
+    {
+        Mot* fixe = analex != nullptr ? analex->DonneMotEternel(lexie, nullptr) : nullptr;
+        return fixe != nullptr ? analex->AjouteLectureDerivee(mot, fixe, categorie, 6) : nullptr;
     }
 
     // The retained reading written `forme` of the category (any for 0), of
