@@ -7,12 +7,16 @@
 
 #include <cstdint>
 
+#include "engine/predicates/ConditionsNominales.h"
 #include "engine/predicates/ConditionsVerbales.h"
 #include "engine/predicates/CorrespondancesIntroducteurs.h"
+#include "engine/predicates/NoeudsDependantsEtDeterminants.h"
 #include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
 #include "engine/predicates/NoeudsVerbauxEtAccords.h"
+#include "engine/predicates/PonderationsRegles.h"
 #include "engine/predicates/RefusRattachement.h"
 #include "engine/predicates/RelationsDeuxNoeuds.h"
+#include "engine/predicates/RelationsEtLiens.h"
 
 class SArbre;
 
@@ -25,6 +29,21 @@ inline constexpr auto& EstGroupeClasse635Ou637Admis = EstSubordonneeOuGroupeDeQu
 inline constexpr auto& EstLexie110AvecSujetLexie200 = VerbeLexie110AvecSujetLexie200;
 inline constexpr auto& EstVerbeLexie741AvecComplement52 = VerbeLexie741AvecFils52Lexie272Ou301;
 inline constexpr auto& EstVerbeTrait2189 = VerbePresentAvecSujetLexie202;
+inline constexpr auto& AccepteAdjectifsJuxtaposes = PondereSelonMarque4EtFonctions18_30;
+inline constexpr auto& AccordSujetAvecAutre = EstAccordableAvecPronom;
+inline constexpr auto& AdmetSansMarque400Secondaire = AccepteOuPondere50SansFilsGauche187;
+inline constexpr auto& AdverbeApresNomSelonVirgule = SansFilsDroitEtVirguleOuPondere85;
+inline constexpr auto& ChercheComplementPronomIntroduit = ComplementDroitEstPronomIntroduitParLexie642;
+inline constexpr auto& EstCardinalDetermine = CardinalPlurielDetermine;
+inline constexpr auto& EstCardinalDetermineStrict = CardinalPlurielDetermineStrict;
+inline constexpr auto& EstComplementNomPropreAdmis = AccepteNomSansMajusculeSelonSemantique;
+inline constexpr auto& EstGroupeIntroduitAdmis = IntroducteurAdmisParNom;
+inline constexpr auto& EstNomPropreAdmisSansComplement = AccepteEtPondereSelonComplements138Et194;
+inline constexpr auto& EstNomRepeteEnComplement = EstNomRepeteAvecComplement85Ou91;
+inline constexpr auto& EstParticipeDetacheAdmis = NoyauNomPropreAdmisAvecLexie693Ou1117;
+inline constexpr auto& ExclutAdverbeExclamatif185 = Lexie185AvecSujetEtComplement24Lexie269;
+inline constexpr auto& SujetAccordeAvecComplementCardinal = SujetAccordeEnGenreAvecFils234Ou289;
+inline constexpr auto& VerifieComplementDuVerbe = AccepteRattachementSubordonnee;
 
 // The agreement of an adjective (or participle, or a clause standing for
 // one) with the noun it qualifies, by the gender and number masks of the

@@ -72,6 +72,9 @@ constexpr std::pair<const char*, const char*> kAlias[] = {
     {"MotPasTrait1223Ou1224Ou1227OuValeur219Basse", "MotHorsTraits1223a1227"},
     {"MotSemantique1783SansIndicateurs", "MotASemantique1783HorsTraits1223a1227"},
     {"MotATrait1177EtTrait337a345", "MotATrait1177Et337a345"},
+    {"MotEstDeterminant55_57_58", "MotEstDeterminant55_57_58_59"},
+    {"MotEstNombre71De1a31", "MotEstNombre71Entre1Et31"},
+    {"MotEstNomPropreSemantique1560Ou1811", "MotEstRegionFeminineOuVocalique"},
     {"AAutreLectureLexie1092", "NoyauAAutreLectureLexie1092"},
     {"AComplement137Adverbe30DevantAdjectif63", "Complement137Fils30SuiviAdjectifDetermine63"},
     {"AccordSujetLexie200Admis", "SansMarque2OuSujetLexie200Masculin"},
@@ -174,6 +177,32 @@ constexpr std::pair<const char*, const char*> kAlias[] = {
     {"NoyauATrait1072EtValeur218Egale32", "NoyauATrait1072EtTrait442DeValeur32"},
     {"NoyauPeutEtrePluriel", "ArbrePeutEtrePluriel"},
     {"NoyauEstVerbeConjugue", "NoyauEstFormeConjuguee"},
+    {"AComplement36Admis", "AvecApposition36SansComplement134"},
+    {"AModifieurGauche18Admis", "ComplementGauche18Ou23"},
+    {"AdmetAdverbeModifieurNominal", "AvecFils184OuFractionOuTrait1419Determine"},
+    {"AdverbeModifieurAdmis", "ComplementAdmisApresTrait1016"},
+    {"ComplementDeLieuOuRelatifMarque", "ComplementDroitLieuOuTrait996"},
+    {"EstComplementIntroduitLexie166", "EstNomTrait548AvecIntroducteurEtDeterminant"},
+    {"EstCoordinationDeType4Ou8", "DeterminantDeClasse583OuCoordinationSorte4Ou8"},
+    {"EstDeterminantDeQuantite", "EstDeterminant53ATrait1066_1067_1072_1068OuArbre63_6"},
+    {"EstDetermineParPlurielSeul", "DeterminantPlurielSimpleATrait1064OuMarque0"},
+    {"EstGroupeIntroduitNominal", "EstCategorieArbre347_433OuClasse637Complete"},
+    {"EstGroupeQuantifiable", "IntroducteurOuNoyauASemantique1677"},
+    {"EstInfinitifMarque", "EstInfinitifVerbalAvecFilsMarque11"},
+    {"EstLexie1056AvecAttribut475", "EstLexie1056AvecFils45Et77Contigus"},
+    {"EstNomAvecComplementDeLocution", "Nom45AvecComplement85Ou87LecturePreposition"},
+    {"EstNomDeMesure1711", "NoyauASemantique1711AvecFils110_197_116"},
+    {"EstNomDeRoleSansLectureParticipePresent", "ASemantiquePersonneSansAutreLecture"},
+    {"EstNomDeTitreAdmis", "NoyauATrait1183Ou1184AvecComplements137_193_85"},
+    {"EstNomPropreAvecLectureNom1711", "NoyauEstNomPropreAutreLectureNom1711"},
+    {"EstNomSemantique1703AvecQuantifieur", "ComplementSemantique1703Ou1717AdmisDevant"},
+    {"EstNombreDe1a31", "EstNombreDeJourArbre"},
+    {"EstPrecedeDeLexie200SelonGenre", "EstPrecedeDeMotDeSorte"},
+    {"EstSuiviDeLexie200SelonGenre", "EstSuiviDeMotDeSorte"},
+    {"EstQuantiteLexicaleAvecDeterminant1080", "NoyauEstLexie548_535_534_447AvecDeterminant1080"},
+    {"EstRepetitionDuNomIntroduite166", "RepriseMemeLexieEnCategorie384"},
+    {"NoyauEstQuantifiantNominal", "SansFilsGaucheEtTrait1090OuAdjectifOuNombre"},
+    {"SujetReelAbsentOuPronom146", "VerbeLexie110AvecPronom146EtFils271"},
 };
 
 // Every member of the two tables of the rule conditions.
@@ -242,6 +271,9 @@ constexpr const char* kNoms[] = {
     "MotSemantique1783SansIndicateurs",
     "MotATrait1177EtTrait337a345",
     "MotATrait1223_1227OuValeur219Faible",
+    "MotEstDeterminant55_57_58",
+    "MotEstNombre71De1a31",
+    "MotEstNomPropreSemantique1560Ou1811",
     "AAutreLectureLexie1092",
     "AComplement137Adverbe30DevantAdjectif63",
     "AccordSujetLexie200Admis",
@@ -353,6 +385,34 @@ constexpr const char* kNoms[] = {
     "NoyauPeutEtrePluriel",
     "NoyauEstVerbeConjugue",
     "EstSujetPronomDemonstratif",
+    "AComplement36Admis",
+    "AModifieurGauche18Admis",
+    "AdmetAdverbeModifieurNominal",
+    "AdverbeModifieurAdmis",
+    "ComplementDeLieuOuRelatifMarque",
+    "EstComplementIntroduitLexie166",
+    "EstCoordinationDeType4Ou8",
+    "EstDeterminantDeQuantite",
+    "EstDetermineParPlurielSeul",
+    "EstGroupeIntroduitNominal",
+    "EstGroupeQuantifiable",
+    "EstInfinitifMarque",
+    "EstLexie1056AvecAttribut475",
+    "EstNomAvecComplementDeLocution",
+    "EstNomDeMesure1711",
+    "EstNomDeRoleSansLectureParticipePresent",
+    "EstNomDeTitreAdmis",
+    "EstNomPropreAvecLectureNom1711",
+    "EstNomSemantique1703AvecQuantifieur",
+    "EstNombreDe1a31",
+    "EstPrecedeDeLexie200SelonGenre",
+    "EstSuiviDeLexie200SelonGenre",
+    "EstQuantiteLexicaleAvecDeterminant1080",
+    "EstRepetitionDuNomIntroduite166",
+    "NoyauEstQuantifiantNominal",
+    "SujetReelAbsentOuPronom146",
+    "NoyauSansClasseDeNomPropre",
+    "EstVerbeTroisiemeSingulierSujetLexie200",
     "GenreDeterminantAdmisPourNom",
     "DeterminantsCompatibles",
     "AccordPossesseurDeterminant",
@@ -467,6 +527,21 @@ TEST_F(MembresConditionsRegles, SecondNamesOfLongerTestsAreTheSameFunctions)
     EXPECT_EQ(&EstLexie110AvecSujetLexie200, &VerbeLexie110AvecSujetLexie200);
     EXPECT_EQ(&EstVerbeLexie741AvecComplement52, &VerbeLexie741AvecFils52Lexie272Ou301);
     EXPECT_EQ(&EstVerbeTrait2189, &VerbePresentAvecSujetLexie202);
+    EXPECT_EQ(&AccepteAdjectifsJuxtaposes, &PondereSelonMarque4EtFonctions18_30);
+    EXPECT_EQ(&AccordSujetAvecAutre, &EstAccordableAvecPronom);
+    EXPECT_EQ(&AdmetSansMarque400Secondaire, &AccepteOuPondere50SansFilsGauche187);
+    EXPECT_EQ(&AdverbeApresNomSelonVirgule, &SansFilsDroitEtVirguleOuPondere85);
+    EXPECT_EQ(&ChercheComplementPronomIntroduit, &ComplementDroitEstPronomIntroduitParLexie642);
+    EXPECT_EQ(&EstCardinalDetermine, &CardinalPlurielDetermine);
+    EXPECT_EQ(&EstCardinalDetermineStrict, &CardinalPlurielDetermineStrict);
+    EXPECT_EQ(&EstComplementNomPropreAdmis, &AccepteNomSansMajusculeSelonSemantique);
+    EXPECT_EQ(&EstGroupeIntroduitAdmis, &IntroducteurAdmisParNom);
+    EXPECT_EQ(&EstNomPropreAdmisSansComplement, &AccepteEtPondereSelonComplements138Et194);
+    EXPECT_EQ(&EstNomRepeteEnComplement, &EstNomRepeteAvecComplement85Ou91);
+    EXPECT_EQ(&EstParticipeDetacheAdmis, &NoyauNomPropreAdmisAvecLexie693Ou1117);
+    EXPECT_EQ(&ExclutAdverbeExclamatif185, &Lexie185AvecSujetEtComplement24Lexie269);
+    EXPECT_EQ(&SujetAccordeAvecComplementCardinal, &SujetAccordeEnGenreAvecFils234Ou289);
+    EXPECT_EQ(&VerifieComplementDuVerbe, &AccepteRattachementSubordonnee);
     SArbre* n = N({});
     EXPECT_FALSE(ConcordeValeurTrait2274(nullptr, n, false));
     EXPECT_FALSE(EstVerbeLexie741AvecComplement52(n, true, false));
@@ -745,6 +820,63 @@ TEST_F(MembresConditionsRegles, WordTestsOnOneReading)
         m->MetsPoids(c.poids);
         EXPECT_EQ(test(m), c.attendu) << c.nom << " " << c.categorie << " weight " << int{c.poids};
     }
+}
+
+// The node rows over marks, children, coordinations and the head word.
+TEST_F(MembresConditionsRegles, NodeRowsOverMarksChildrenAndCoordinations)
+{
+    auto coordination = [&](uint16_t coordonnant) {
+        return noeuds_essai::CoordinationConstruite(tas, N({.categorie = 45, .debut = 0}),
+                                                    N({.categorie = coordonnant, .debut = 1}),
+                                                    N({.categorie = 45, .debut = 2}));
+    };
+    EXPECT_TRUE(EstCoordinationDeType4Noeud(coordination(157)));
+    EXPECT_FALSE(EstCoordinationDeType4Noeud(coordination(155)));
+    EXPECT_FALSE(EstCoordinationDeType4Noeud(N({})));
+    EXPECT_TRUE(ArbreValeur149EtTailleEgale2(coordination(184)));
+    EXPECT_FALSE(ArbreValeur149EtTailleEgale2(coordination(157)));
+
+    EXPECT_TRUE(PorteMarque4000OuMarque800Transmise(N({.marques = 0x4000})));
+    EXPECT_FALSE(PorteMarque4000OuMarque800Transmise(N({.marques = 0x800})));
+    EXPECT_TRUE(PorteMarque4000OuMarque800Transmise(Avec(N({.marques = 0x800}), N({.marques = 0x800}), 18)));
+    EXPECT_FALSE(PorteMarque4000OuMarque800Transmise(Avec(N({.marques = 0x800}), N({}), 18)));
+
+    EXPECT_TRUE(NoyauEstLexie1064Seul(N({.categorie = 53, .lexie = 1064, .debut = 1})));
+    EXPECT_FALSE(NoyauEstLexie1064Seul(
+        Reel(N({.categorie = 53, .lexie = 1064, .debut = 1}), N({.categorie = 35, .debut = 0}), 18)));
+
+    auto nomDetermine = [&](uint16_t trait) {
+        return Avec(N({.categorie = 45}), N({.categorie = 53, .traits = {{0, trait, 0}}}), 110);
+    };
+    EXPECT_TRUE(EstDetermineTrait1066NonOrdinal(nomDetermine(1066)));
+    EXPECT_FALSE(EstDetermineTrait1066NonOrdinal(nomDetermine(1064)));
+    EXPECT_FALSE(EstDetermineTrait1066NonOrdinal(Avec(nomDetermine(1066), N({.categorie = 45}), 85, 2)))
+        << "a child of another function";
+
+    EXPECT_TRUE(EstSujetPronomDemonstratif(N({.categorie = 122})));
+    EXPECT_FALSE(EstSujetPronomDemonstratif(N({.categorie = 122, .sorte = 2})));
+    EXPECT_TRUE(EstSujetPronomDemonstratif(N({.categorie = 119})));
+    EXPECT_TRUE(EstSujetPronomDemonstratif(N({.categorie = 45, .lexie = 119})));
+    EXPECT_FALSE(EstSujetPronomDemonstratif(N({.categorie = 121})));
+
+    EXPECT_TRUE(NoyauSansClasseDeNomPropre(N({.categorie = 68})));
+    EXPECT_FALSE(NoyauSansClasseDeNomPropre(N({.categorie = 68, .sens = {{0, 1783}}})));
+    EXPECT_FALSE(NoyauSansClasseDeNomPropre(N({.categorie = 68, .sens = {{0, 1511}}})));
+
+    auto verbe = [&](uint16_t nombreSujet) {
+        return Avec(N({.categorie = 151, .nombre = 1, .personnes = 4, .modes = 1}),
+                    N({.categorie = 108, .lexie = 200, .genre = 1, .nombre = nombreSujet}), 270);
+    };
+    EXPECT_TRUE(EstVerbeTroisiemeSingulierSujetLexie200(verbe(1)));
+    EXPECT_FALSE(EstVerbeTroisiemeSingulierSujetLexie200(verbe(2)));
+
+    SArbre* ouvrant = N({.categorie = 176, .forme = "«"});
+    ouvrant->DonneNoyau()->DonneLexieLecture()->MetsOctetB(1);
+    SArbre* fermant = N({.categorie = 176, .forme = "»"});
+    EXPECT_TRUE(NoeudEstGuillemetMarque303(ouvrant));
+    EXPECT_FALSE(NoeudEstGuillemetMarque303(fermant));
+    EXPECT_TRUE(NoyauEstGuillemetSansMarque303(fermant));
+    EXPECT_FALSE(NoyauEstGuillemetSansMarque303(ouvrant));
 }
 
 }  // namespace
