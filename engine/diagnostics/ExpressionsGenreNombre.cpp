@@ -59,6 +59,18 @@ SArbre* PremierSiTousParmi(SArbre* n, uint16_t premiere, std::initializer_list<i
     return TousFilsParmi(n, true, fonctions) ? Fils(n, premiere) : nullptr;
 }
 
+// Some child of the node is feminine (gender exactly 2): the writer marked
+// the feminine around the word.
+bool UnFilsFeminin(SArbre* n)
+{
+    SArbre* porteur = n->DonneNoeudDesFils();
+    if (porteur == nullptr) return false;
+    const typFils* f = porteur->DonneEntrees();
+    for (int i = 0, k = porteur->DonneNbFils(); i < k; ++i)
+        if (f[i].monFils != nullptr && f[i].monFils->DonneGenre() == 2) return true;
+    return false;
+}
+
 }  // namespace
 
 bool EstLienOuFilsMarque40(SArbre* noeud, const typLien* lien)
@@ -93,6 +105,10 @@ void VerifieEspaceFeminin(const typLien* lien)
 {
     SArbre* n = N(lien);
     if (!EstLexie(n, 653) || n->AUnFilsMarque() || EstLienOuFilsMarque40(n, lien)) return;
+    // The feminine reading may be the parse's choice alone («les espaces»,
+    // «l’espace»): without a feminine word beside it, nothing says the writer
+    // meant it.
+    if (!UnFilsFeminin(n)) return;
     Remarque(n, kEspaceFeminin, [](typContexte& c) { ComposeEspaceFeminin(c); });
 }
 

@@ -314,6 +314,17 @@ bool EstNomDeRegionMasculin(SArbre* noeud)
            !noeud->DonneNoyau()->CommenceParVoyelle(nullptr);
 }
 
+bool EstPaysOuRegionFeminin(SArbre* noeud)
+{
+    if (!AvecNoyau(noeud) || !Categorie(noeud, 68) || (!PeutAvoir(noeud, 1560) && !PeutAvoir(noeud, 1811)))
+        return false;
+    const Mot* w = noeud->DonneNoyau();
+    if (w->ATrait(346) || ((noeud->DonneNombre() & 1) == 0 && !noeud->EstNombreVariable())) return false;
+    if (noeud->DonneGenre() == 2) return true;
+    if (w->CommencePar('y')) return !w->ATrait(1230);
+    return w->CommenceParVoyelle(nullptr);
+}
+
 bool NoyauEstLocaliteOuIleSinguliere(SArbre* noeud)
 {
     if (!AvecNoyau(noeud)) return false;

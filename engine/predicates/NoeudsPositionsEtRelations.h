@@ -93,5 +93,9 @@ bool EstIleOuRegionPlurielle(SArbre* noeud);
 // A proper noun (68) of a region (1811, not 1560), gender exactly 1, number
 // with bit 1 or variable, whose form does not begin with a vowel.
 bool EstNomDeRegionMasculin(SArbre* noeud);
+// A proper noun (68) of a country (1560) or a region (1811) without trait
+// 346, number with bit 1 or variable, that is feminine or begins with a
+// vowel («y» only without trait 1230).
+bool EstPaysOuRegionFeminin(SArbre* noeud);
 // A locality (1524); else an island (1647) of number with bit 1 or variable.
 bool NoyauEstLocaliteOuIleSinguliere(SArbre* noeud);

@@ -30,6 +30,4 @@ void AppliqueReglesDeFonctions2(SArbre* /*racine*/, const uint8_t* /*fonctionsPr
 
 void VerifieNoeudSecondePasse(SArbre* /*noeud*/, const typCadreNoeud* /*cadre*/, bool /*passe*/) {}
 
-void VerifieNoeudDernierePasse(SArbre* /*noeud*/, const typCadreNoeud* /*cadre*/, bool /*passe*/) {}
-
 void VerifiePhraseEntiere(SArbre* /*racine*/) {}

@@ -7,6 +7,7 @@
 
 class SArbre;
 struct typCadreNoeud;
+struct typLien;
 
 // Installs the passes below in the sentence-pass table of the parse layer,
 // with the antecedent collection and the anaphora pass, and the rules'
@@ -18,9 +19,14 @@ void InitialiseReglesPhrase();
 void AppliqueReglesDeFonctions1(SArbre* racine, const uint8_t* fonctionsPresentes, bool passe);
 void AppliqueReglesDeFonctions2(SArbre* racine, const uint8_t* fonctionsPresentes, bool passe);
 // The node passes (`cadre`: the walk's frame). The first one settles the
-// gender and number of every node (PremierParcours.cpp).
+// gender and number of every node (PremierParcours.cpp); the last one runs
+// the checks of the final walk on every node (DernierParcours.cpp).
 void VerifieNoeudPremierePasse(SArbre* noeud, const typCadreNoeud* cadre, bool passe);
 void VerifieNoeudSecondePasse(SArbre* noeud, const typCadreNoeud* cadre, bool passe);
 void VerifieNoeudDernierePasse(SArbre* noeud, const typCadreNoeud* cadre, bool passe);
+// The checks of the final walk on one node, from its link record (the pass
+// flag: the walk's own). Nothing for a null node or link, nor for a head
+// word that carries one of the indicators 33 to 36.
+void AppliqueParcoursFinal(SArbre* noeud, const typLien* lien, bool drapeauPasse);
 // The checks on the whole sentence.
 void VerifiePhraseEntiere(SArbre* racine);

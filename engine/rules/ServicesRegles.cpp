@@ -15,6 +15,8 @@
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
+#include "engine/predicates/accord/SignalementDesaccord.h"
+#include "engine/rules/ReglesPhrase.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
@@ -86,6 +88,22 @@ public:
     // flag set when they disagreed, for the caller to explain (the byte is
     // not written).
     void AccordeNombreDeterminantNom(SArbre* nom, SArbre* determinant, bool& laisse, uint8_t& octet) override;
+
+    // --- The final walk and the agreement of its dependants.
+
+    // The checks of the final walk on the node (ReglesPhrase.h).
+    void VerifieNoeudParcoursFinal(SArbre* noeud, const typLien* lien, bool drapeauPasse) override;
+    // A's number settled against B's: equal, or B both singular and plural
+    // (3), nothing (B, the governor, is not changed from its dependant); A
+    // both singular and plural, it takes B's; two different numbers, A takes
+    // B's when its own varies (the flag set). A fixed number that
+    // contradicts B's is left as it is, unexplained: the remark on the
+    // incompatible numbers is not written yet.
+    void AccordeNombreDesNoeuds(SArbre* a, SArbre* b, bool drapeau, bool& change) override;
+    // The node's left child of function 173 takes the governor's gender
+    // (explained when its own varied against another), then the node and
+    // its determiner take that child's gender.
+    void AccordeGenreDuFils173(SArbre* noeud, SArbre* gouverneur) override;
 };
 
 }  // namespace
@@ -284,10 +302,48 @@ void ServicesRegles::AccordeNombreDeterminantNom(SArbre* nom, SArbre* determinan
         return;
     AccordeEnNombre(determinant, static_cast<uint8_t>(nombre), false);
     laisse = true;
-}
+    void ServicesRegles::VerifieNoeudParcoursFinal(SArbre * noeud, const typLien* lien, bool drapeauPasse)
+    {
+        AppliqueParcoursFinal(noeud, lien, drapeauPasse);
+    }
 
-void InstalleServicesRegles()
-{
-    static ServicesRegles services;
-    InstalleServicesReglesPhrase(&services);
-}
+    void ServicesRegles::AccordeNombreDesNoeuds(SArbre * a, SArbre * b, bool /*drapeau*/, bool& change)
+    {
+        if (!AvecNoyau(a) || !AvecNoyau(b)) return;
+        const uint16_t na = a->DonneNombre();
+        const uint16_t nb = b->DonneNombre();
+        if (na == nb || na == 0 || nb == 0) return;
+        if (nb == 3) return;
+        if (na == 3) {
+            AccordeEnNombre(a, static_cast<uint8_t>(nb), false);
+        } else if (a->EstNombreVariable()) {
+            AccordeEnNombre(a, static_cast<uint8_t>(nb), false);
+            change = true;
+        }
+    }
+
+    void ServicesRegles::AccordeGenreDuFils173(SArbre * noeud, SArbre * gouverneur)
+    {
+        SArbre* c = FilsGauche(noeud, 173);
+        if (!AvecNoyau(c) || !AvecNoyau(gouverneur)) return;
+        const uint16_t gc = c->DonneGenre();
+        const uint16_t gg = gouverneur->DonneGenre();
+        if (gc != gg && (gg == 1 || gg == 2)) {
+            if (gc == 3) {
+                AccordeEnGenre(c, static_cast<uint8_t>(gg), false);
+            } else if ((gc == 1 || gc == 2) && c->EstGenreVariable()) {
+                AccordeEnGenre(c, static_cast<uint8_t>(gg), false);
+                SignaleDesaccord(c, gouverneur, 0, 14, 37, 346);
+            }
+        }
+        const uint16_t genre = c->DonneGenre();
+        if (genre != 1 && genre != 2) return;
+        AccordeEnGenre(noeud, static_cast<uint8_t>(genre), false);
+        if (SArbre* d = FilsGauche(noeud, 110); AvecNoyau(d)) AccordeEnGenre(d, static_cast<uint8_t>(genre), false);
+    }
+
+    void InstalleServicesRegles()
+    {
+        static ServicesRegles services;
+        InstalleServicesReglesPhrase(&services);
+    }

@@ -4,7 +4,9 @@
 // 15), "… genre et du même nombre." (any other number), followed by the
 // explanation the byte selects for the second node (ReglesAccord); raised on
 // the first node with the type, detection number and category given, gravity
-// 2, flags 1 and extra byte 10. The message context is this function's own,
+// 2, flags 1 and extra byte 10. With a byte other than 0 and a second node
+// that coordinates masculine and feminine words, the message adds that such
+// a coordination calls for the masculine. The message context is this function's own,
 // released also when raising throws. Nothing without both nodes.
 
 #include <cstdint>

@@ -91,22 +91,32 @@ TEST_F(ExpressionsGenreNombre, MaitreDeConferences)
     }
 }
 
-// «une espace infinie»: the typographic feminine remark; a marked link:
-// nothing.
+// «une espace infinie»: the typographic feminine remark when a feminine word
+// marks it; a marked link, or no feminine word beside it: nothing.
 TEST_F(ExpressionsGenreNombre, TheFeminineEspace)
 {
-    SArbre* espace = N({.categorie = 45, .lexie = 653});
-    const typLien lien{nullptr, espace, 74, 0};
+    auto espace = [&](uint16_t genreDeterminant) {
+        return Avec(N({.categorie = 45, .lexie = 653, .debut = 1}),
+                    N({.categorie = 53, .debut = 0, .genre = genreDeterminant}), 110, 1);
+    };
+    SArbre* une = espace(2);
+    const typLien lien{nullptr, une, 74, 0};
     VerifieEspaceFeminin(&lien);
-    const auto v = Detections(espace);
+    const auto v = Detections(une);
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].gravite, 0);
     EXPECT_EQ(v[0].numero, 20);
     EXPECT_EQ(v[0].categorie, 133);
-    SArbre* marque = N({.categorie = 45, .lexie = 653});
+    SArbre* marque = espace(2);
     const typLien lienMarque{nullptr, marque, 74, 0x40};
     VerifieEspaceFeminin(&lienMarque);
     EXPECT_TRUE(Detections(marque).empty());
+    // «les espaces», «l’espace»: the feminine reading is the parse's alone.
+    for (SArbre* seul : {espace(3), N({.categorie = 45, .lexie = 653})}) {
+        const typLien l{nullptr, seul, 74, 0};
+        VerifieEspaceFeminin(&l);
+        EXPECT_TRUE(Detections(seul).empty());
+    }
 }
 
 // «Ces fleurs ont l’air fanées»: the attribute agrees with the inanimate
