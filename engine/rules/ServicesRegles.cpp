@@ -302,48 +302,50 @@ void ServicesRegles::AccordeNombreDeterminantNom(SArbre* nom, SArbre* determinan
         return;
     AccordeEnNombre(determinant, static_cast<uint8_t>(nombre), false);
     laisse = true;
-    void ServicesRegles::VerifieNoeudParcoursFinal(SArbre * noeud, const typLien* lien, bool drapeauPasse)
-    {
-        AppliqueParcoursFinal(noeud, lien, drapeauPasse);
-    }
+}
 
-    void ServicesRegles::AccordeNombreDesNoeuds(SArbre * a, SArbre * b, bool /*drapeau*/, bool& change)
-    {
-        if (!AvecNoyau(a) || !AvecNoyau(b)) return;
-        const uint16_t na = a->DonneNombre();
-        const uint16_t nb = b->DonneNombre();
-        if (na == nb || na == 0 || nb == 0) return;
-        if (nb == 3) return;
-        if (na == 3) {
-            AccordeEnNombre(a, static_cast<uint8_t>(nb), false);
-        } else if (a->EstNombreVariable()) {
-            AccordeEnNombre(a, static_cast<uint8_t>(nb), false);
-            change = true;
+void ServicesRegles::VerifieNoeudParcoursFinal(SArbre* noeud, const typLien* lien, bool drapeauPasse)
+{
+    AppliqueParcoursFinal(noeud, lien, drapeauPasse);
+}
+
+void ServicesRegles::AccordeNombreDesNoeuds(SArbre* a, SArbre* b, bool /*drapeau*/, bool& change)
+{
+    if (!AvecNoyau(a) || !AvecNoyau(b)) return;
+    const uint16_t na = a->DonneNombre();
+    const uint16_t nb = b->DonneNombre();
+    if (na == nb || na == 0 || nb == 0) return;
+    if (nb == 3) return;
+    if (na == 3) {
+        AccordeEnNombre(a, static_cast<uint8_t>(nb), false);
+    } else if (a->EstNombreVariable()) {
+        AccordeEnNombre(a, static_cast<uint8_t>(nb), false);
+        change = true;
+    }
+}
+
+void ServicesRegles::AccordeGenreDuFils173(SArbre* noeud, SArbre* gouverneur)
+{
+    SArbre* c = FilsGauche(noeud, 173);
+    if (!AvecNoyau(c) || !AvecNoyau(gouverneur)) return;
+    const uint16_t gc = c->DonneGenre();
+    const uint16_t gg = gouverneur->DonneGenre();
+    if (gc != gg && (gg == 1 || gg == 2)) {
+        if (gc == 3) {
+            AccordeEnGenre(c, static_cast<uint8_t>(gg), false);
+        } else if ((gc == 1 || gc == 2) && c->EstGenreVariable()) {
+            AccordeEnGenre(c, static_cast<uint8_t>(gg), false);
+            SignaleDesaccord(c, gouverneur, 0, 14, 37, 346);
         }
     }
+    const uint16_t genre = c->DonneGenre();
+    if (genre != 1 && genre != 2) return;
+    AccordeEnGenre(noeud, static_cast<uint8_t>(genre), false);
+    if (SArbre* d = FilsGauche(noeud, 110); AvecNoyau(d)) AccordeEnGenre(d, static_cast<uint8_t>(genre), false);
+}
 
-    void ServicesRegles::AccordeGenreDuFils173(SArbre * noeud, SArbre * gouverneur)
-    {
-        SArbre* c = FilsGauche(noeud, 173);
-        if (!AvecNoyau(c) || !AvecNoyau(gouverneur)) return;
-        const uint16_t gc = c->DonneGenre();
-        const uint16_t gg = gouverneur->DonneGenre();
-        if (gc != gg && (gg == 1 || gg == 2)) {
-            if (gc == 3) {
-                AccordeEnGenre(c, static_cast<uint8_t>(gg), false);
-            } else if ((gc == 1 || gc == 2) && c->EstGenreVariable()) {
-                AccordeEnGenre(c, static_cast<uint8_t>(gg), false);
-                SignaleDesaccord(c, gouverneur, 0, 14, 37, 346);
-            }
-        }
-        const uint16_t genre = c->DonneGenre();
-        if (genre != 1 && genre != 2) return;
-        AccordeEnGenre(noeud, static_cast<uint8_t>(genre), false);
-        if (SArbre* d = FilsGauche(noeud, 110); AvecNoyau(d)) AccordeEnGenre(d, static_cast<uint8_t>(genre), false);
-    }
-
-    void InstalleServicesRegles()
-    {
-        static ServicesRegles services;
-        InstalleServicesReglesPhrase(&services);
-    }
+void InstalleServicesRegles()
+{
+    static ServicesRegles services;
+    InstalleServicesReglesPhrase(&services);
+}
