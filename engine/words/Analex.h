@@ -500,6 +500,7 @@ public:
     bool EstStructuresPretes() const { return estStructuresPretes; }
 
     // --- ServicesAnalex ---
+    // The argument is the lexeme number, or the category for criterion 5.
     Mot* DonneMot(const char* forme, int longueur, int32_t noLexie, int critere) override;
     // The readings the lexicon makes: filtered, built, superseded.
     bool FiltreLecture(const DemandeLecture& demande, Mot** existante) override;

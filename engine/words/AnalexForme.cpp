@@ -922,6 +922,8 @@ Mot* Analex::DonneMot(const char* forme, int longueur, int32_t noLexie, int crit
 {
     ArgumentDonneMot argument;
     argument.noLexie = noLexie;
+    // Criterion 5 takes a category for its argument.
+    if (critere == 5) argument.categorie = static_cast<uint16_t>(noLexie);
     return DonneMot(forme, longueur, critere, &argument, 6, nullptr);
 }
 

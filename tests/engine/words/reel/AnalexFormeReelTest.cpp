@@ -287,6 +287,20 @@ TEST_F(AnalexFormeReel, OneReadingByCriterion)
     EXPECT_EQ(analex->DonneMot("grand", 5, 5, &categorie, 6, nullptr), nullptr);
 }
 
+// Through the readings' interface, criterion 5 takes the category for its
+// argument.
+TEST_F(AnalexFormeReel, TheCategoryCriterionThroughTheReadingsInterface)
+{
+    ServicesAnalex& services = *analex;
+    Mot* m = services.DonneMot("grand", 5, 51, 5);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->DonneCategorie(), 51);
+    m = services.DonneMot("grand", 5, 45, 5);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->DonneCategorie(), 45);
+    EXPECT_EQ(services.DonneMot("grand", 5, 200, 5), nullptr);
+}
+
 TEST_F(AnalexFormeReel, PatternSearchKeepsAtMost500Readings)
 {
     int statut = -1;
