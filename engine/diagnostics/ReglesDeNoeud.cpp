@@ -221,7 +221,8 @@ void AppliqueReglesDeNoeud(SArbre* n, const typLien* lien, bool x)
         VerifieAuBanAuBanc(lien);
         SignaleComplementSepareParVirgule(lien, p);
     }
-    // 8. (The plural of «parmi les plus» comes with its builder.)
+    // 8. The plural of «parmi les plus» and the neutral «le plus».
+    if (ForceOuPermetReglesNiveau1(x)) VerifiePlurielParmiEtLePlus(lien);
     // 9. Calques.
     if (AlerteCalques()) {
         VerifieCalqueAllerChez(lien);

@@ -13,6 +13,7 @@
 #include "base/containers/Cellule.h"
 #include "base/containers/Liste.h"
 #include "engine/diagnostics/ExpressionsGenreNombre.h"
+#include "engine/diagnostics/ReglesDeNoeud.h"
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
@@ -170,6 +171,28 @@ TEST_F(AccordGenreNoeuds, LaPlusBelleDeTout)
     EXPECT_EQ(Numeros(toute), std::vector<int>{71});
     EXPECT_EQ(Accord(toute)->nombre, 1);
     EXPECT_EQ(Accord(toute)->genre, 1);
+}
+
+// The node rules reach it on a confident tree, or when the settings allow
+// the rules of level 1 (a writer of low skill); not otherwise.
+TEST_F(AccordGenreNoeuds, TheNodeRulesReachItByTheirGate)
+{
+    struct Cas {
+        bool drapeau;
+        uint8_t habilete;
+        bool signale;
+    } cas[] = {{true, 2, true}, {false, 0, true}, {false, 2, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.drapeau) + std::to_string(c.habilete));
+        reglages.auteur.habilete = c.habilete;
+        SArbre* n = A({.categorie = 51, .debut = 2, .genre = 2, .nombre = 1, .categorieArbre = 286});
+        SArbre* tout = A({.categorie = 133, .debut = 4, .genre = 2, .nombre = 1}, 0, 0, true);
+        Avec(tout, F(5, 3), 227, 1);
+        Avec(n, tout, 91, 2);
+        const typLien lien{nullptr, n, 74, 0};
+        AppliqueReglesDeNoeud(n, &lien, c.drapeau);
+        EXPECT_EQ(Numeros(tout), c.signale ? std::vector<int>{32} : std::vector<int>{});
+    }
 }
 
 }  // namespace
