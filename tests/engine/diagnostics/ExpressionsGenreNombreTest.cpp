@@ -391,4 +391,46 @@ TEST_F(ExpressionsGenreNombre, ThePluralOfTousWithoutTheRules)
     VerifiePlurielParmiEtLePlus(nullptr);
 }
 
+// «aux services de quelqu'un» for «au service de» (at one's disposal): the
+// remark on «services»; under another function, with a singular
+// determiner, or a complement of another category: nothing.
+TEST_F(ExpressionsGenreNombre, ServiceInTheSingular)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t fonction;
+        uint16_t nombreDeterminant;
+        uint16_t categorieComplement;
+        bool signale;
+    } cas[] = {
+        {"aux services de quelqu'un", 53, 2, 405, true},
+        {"under function 58", 58, 2, 407, true},
+        {"under function 74", 74, 2, 405, false},
+        {"au service de", 53, 1, 405, false},
+        {"a complement of category 391", 53, 2, 391, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        SArbre* services = N({.categorie = 45, .lexie = 1061, .debut = 1, .categorieArbre = 391, .forme = "services"});
+        Avec(services, N({.categorie = 68, .debut = 2, .categorieArbre = c.categorieComplement}), 85, 2);
+        Avec(services, N({.categorie = 53, .traits = {{.monCode = 1066}}, .debut = 0, .nombre = c.nombreDeterminant}),
+             110, 1);
+        Avec(services, N({.categorie = 5, .debut = 0}), 224, 1);
+        const typLien lien{nullptr, services, c.fonction, 0};
+        VerifieServiceAuSingulier(&lien);
+        const auto v = Detections(services);
+        if (!c.signale) {
+            EXPECT_TRUE(v.empty());
+            continue;
+        }
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].type, 12);
+        EXPECT_EQ(v[0].gravite, 0);
+        EXPECT_EQ(v[0].numero, 37);
+        EXPECT_EQ(v[0].categorie, 120);
+        EXPECT_EQ(v[0].message,
+                  "Dans le sens de «à la disposition de…», le nom \vGservice\vg s’écrit au singulier."_mr);
+    }
+}
+
 }  // namespace

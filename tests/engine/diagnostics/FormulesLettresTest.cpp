@@ -201,4 +201,46 @@ TEST_F(FormulesLettres, AnAbbreviatedTitleInTheText)
     }
 }
 
+// «Il me fait un grand plaisir de venir»: the remark on «fait»; without the
+// pronoun of function 77, or with «le» for «un»: nothing.
+TEST_F(FormulesLettres, IlMeFaitUnGrandPlaisirDe)
+{
+    struct Cas {
+        const char* quoi;
+        bool me;
+        uint16_t traitDeterminant;
+        bool signale;
+    } cas[] = {
+        {"il me fait un grand plaisir de", true, 1064, true},
+        {"il fait un grand plaisir de", false, 1064, false},
+        {"il me fait le grand plaisir de", true, 1066, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        SArbre* plaisir = N({.categorie = 45, .lexie = 957, .debut = 5, .forme = "plaisir"});
+        Avec(plaisir, N({.categorie = 5, .debut = 6, .categorieArbre = 424, .forme = "de"}), 87, 2);
+        Avec(plaisir, N({.categorie = 51, .debut = 4, .forme = "grand"}), 138, 1);
+        Avec(plaisir,
+             N({.categorie = 53, .traits = {{.monCode = c.traitDeterminant}}, .debut = 3, .nombre = 1, .forme = "un"}),
+             110, 1);
+        SArbre* fait = N({.categorie = 151, .lexie = 189, .debut = 2, .forme = "fait"});
+        Avec(fait, plaisir, 74, 2);
+        if (c.me) Avec(fait, N({.categorie = 108, .debut = 1, .forme = "me"}), 77, 1);
+        Avec(fait, N({.categorie = 108, .lexie = 200, .debut = 0, .genre = 1, .nombre = 1, .forme = "il"}), 270, 1);
+        VerifieFormuleGrandPlaisir(fait);
+        const auto v = Detections(fait);
+        if (!c.signale) {
+            EXPECT_TRUE(v.empty());
+            continue;
+        }
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].type, 43);
+        EXPECT_EQ(v[0].gravite, 2);
+        EXPECT_EQ(v[0].numero, 100);
+        EXPECT_EQ(v[0].categorie, 685);
+        EXPECT_EQ(v[0].references, 0);
+    }
+    VerifieFormuleGrandPlaisir(nullptr);
+}
+
 }  // namespace
