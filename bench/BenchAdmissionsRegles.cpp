@@ -3,7 +3,10 @@
 // every node is visited; the listed-function search over a node's children)
 // <= 200 ns; SArbre::SansFilsSignificatif and the position and shape tests
 // (nothing after the last conjunct, the dependant of function 10 or the
-// coordinated participle, the cardinal without digits) <= 10 ns.
+// coordinated participle, the cardinal without digits, the node set apart
+// by commas) <= 10 ns; the walks of the rule conditions over the same tree
+// (the recursive test of the left children, the nearest node before a
+// token) <= 200 ns.
 
 #include <benchmark/benchmark.h>
 
@@ -98,6 +101,50 @@ void BM_EstCardinalNonChiffreSans1137(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EstCardinalNonChiffreSans1137);
+
+bool JamaisAvecCode(SArbre* n, ValeurArbre, uint16_t)
+{
+    return n->DonneCategorie() == 999;
+}
+
+void BM_UnFilsGaucheSatisfaitAvecCodeDansSousArbre(benchmark::State& state)
+{
+    Tas tas(65536, 65536);
+    SArbre* racine = Arbre25(tas);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(racine);
+        benchmark::DoNotOptimize(racine->UnFilsGaucheSatisfaitAvecCodeDansSousArbre(JamaisAvecCode, 0));
+    }
+}
+BENCHMARK(BM_UnFilsGaucheSatisfaitAvecCodeDansSousArbre);
+
+bool MotAdjectif(Mot* m, void*)
+{
+    return m->DonneCategorie() == 51;
+}
+
+// Every node of the tree visited; the nearest adjective before token 40.
+void BM_ChercheNoeudPrecedentProche(benchmark::State& state)
+{
+    Tas tas(65536, 65536);
+    SArbre* racine = Arbre25(tas);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(racine);
+        benchmark::DoNotOptimize(racine->ChercheNoeudPrecedentProche(MotAdjectif, nullptr, 40));
+    }
+}
+BENCHMARK(BM_ChercheNoeudPrecedentProche);
+
+void BM_EstDetache(benchmark::State& state)
+{
+    Tas tas(65536, 65536);
+    SArbre* racine = Arbre25(tas);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(racine);
+        benchmark::DoNotOptimize(racine->EstDetache());
+    }
+}
+BENCHMARK(BM_EstDetache);
 
 }  // namespace
 

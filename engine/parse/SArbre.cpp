@@ -2830,7 +2830,7 @@ bool SArbre::DernierNoeudEstCategorie(uint16_t c)
 }
 bool SArbre::PremierNoeudDuFilsDroitSatisfait(PredicatNoeud p)
 {
-    SArbre* fils = DonneFilsDroitDeRang(1);
+    SArbre* fils = DonneDernierFilsDroit(nullptr);
     return fils != nullptr && fils->PremierNoeudSatisfait(p);
 }
 

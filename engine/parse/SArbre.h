@@ -625,9 +625,36 @@ public:
     bool PremierMotEstCategorie(uint16_t categorie);
     bool DernierMotEstCategorie(uint16_t categorie);
     bool DernierNoeudEstCategorie(uint16_t categorie);
+    // The last child right of the head (span-keeping entries passed over)
+    // exists and its leftmost descendant satisfies the predicate.
     bool PremierNoeudDuFilsDroitSatisfait(PredicatNoeud predicat);
     SArbre* ChercheNoeudSuivantSatisfaisant(PredicatNoeud predicat, const typCadreNoeud* cadre);
     SArbre* ChercheNoeudPrecedentSatisfaisant(PredicatNoeud predicat, const typCadreNoeud* cadre);
+
+    // ---- Searches and codes of the rule conditions (SArbreConditions.cpp). ----
+    // Another reading of the head word ending where it ends (not the head
+    // word itself) that passes the predicate given the head word as its
+    // reference.
+    bool AAutreLectureRelativeMemeFin(PredicatMotAvec predicat, void* argument);
+    // A retained reading that starts at the node's first token and passes
+    // the predicate (the head word may be it); null without an analyser.
+    Mot* ChercheLectureAuDebut(PredicatMot predicat, void* argument);
+    // A retained reading that passes the predicate among those starting in
+    // the first `nombre` token positions after the node that hold readings;
+    // with `sansNiveau`, readings of levels 1 to 5 passed over. Null for a
+    // count below 1 or without an analyser.
+    Mot* ChercheMotProcheSuivant(PredicatMot predicat, void* argument, int nombre, bool sansNiveau);
+    // Among this node and the nodes below it (ignorable entries not
+    // entered), the one whose head word passes the predicate and whose head
+    // word ends before `jeton` nearest to it; null when none.
+    SArbre* ChercheNoeudPrecedentProche(PredicatMot predicat, void* argument, int32_t jeton);
+    // Some non-ignorable child left of the head, or a node below it, passes
+    // the predicate with the value and the function of the entry it hangs
+    // under (the left-hand twin of UnFilsDroitSatisfaitAvecCodeDansSousArbre).
+    bool UnFilsGaucheSatisfaitAvecCodeDansSousArbre(PredicatAvecCode predicat, ValeurArbre valeur);
+    // Mot::DonneCode117 and Mot::DonneEtat208 of the head word (0 without one).
+    uint8_t DonneCodeNoyau() const;
+    uint8_t MotNoyauDonneEtat208() const;
 
     // The referent recorded on the head word (Mot::DonneReferent,
     // Mot::MetsReferent): null, nothing recorded, without a head word.

@@ -949,6 +949,30 @@ public:
     // the compiled lexicon gives no verb such a list, so false.
     bool VerbeAConstruction(int32_t /*sorte*/, int32_t /*code*/) const { return false; }
 
+    // Flags and codes that the rule conditions read of a reading or of its
+    // dictionary entry: flags 0 and 2 of the entry's flags (the latter read
+    // as flag 315), the entry's flags 277 and 295, the pair of lexeme flags
+    // 341-342, the flag 278 of the lexical stage, bit 4 of the word model's
+    // second flag byte, the 3-bit code 117, the 2-bit code 459 and the state
+    // 208. Neither the compiled lexicon nor the lexical stage records any of
+    // them yet, so they answer false and 0 (a rule that asks stays silent).
+    bool AFanionEntree0() const { return false; }
+    bool EstMarque315() const { return false; }
+    bool EstMarque277() const { return false; }
+    bool EstMarque295() const { return false; }
+    bool LexieDrapeau341() const { return false; }
+    bool LexieDrapeau342() const { return false; }
+    bool EstMarque278() const { return false; }
+    bool AFanionSecondaire4() const { return false; }
+    uint8_t DonneCode117() const { return 0; }
+    uint8_t DonneCode459() const { return 0; }
+    uint8_t DonneEtat208() const { return 0; }
+
+    // The first retained reading of the sentence, in token order, that
+    // satisfies the predicate (this one included); null when none does or
+    // the reading has no analyser.
+    Mot* CherchePremierMot(bool (*predicat)(Mot*, void*), void* argument) const;
+
     // The usage notes of the word for a dictionary article (erroneous and
     // borrowed forms, registers, elision, homophones, rectified spelling,
     // the notes of a verb), written as styled text into the buffer. `mode`

@@ -38,6 +38,12 @@ Mot* Mot::ChercheMotApres(bool (*predicat)(Mot*, void*), void* argument) const
     return a != nullptr ? a->ChercheMotApres(DonneFin(), predicat, argument, false, 0) : nullptr;
 }
 
+Mot* Mot::CherchePremierMot(bool (*predicat)(Mot*, void*), void* argument) const
+{
+    const Analex* a = AnalexDe(this);
+    return a != nullptr ? a->ChercheMotApres(0, predicat, argument, false, 0) : nullptr;
+}
+
 Mot* Mot::ChercheAutreLecture(bool (*predicat)(Mot*, void*), void* argument) const
 {
     const Analex* a = AnalexDe(this);

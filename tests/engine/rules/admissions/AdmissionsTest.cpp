@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/Coordonnant.h"
@@ -135,6 +137,46 @@ TEST_F(Admissions, ACompoundParticipleWithACoordinatedParticiple536)
         Avec(p, N({.debut = 2, .categorieArbre = c.categorie}), 12, 2);
         EXPECT_EQ(ADependant10OuParticipeCoordonne536(p), c.admis) << c.compose << " " << c.categorie;
     }
+}
+
+// The single pass over a plain node's children answers as the three
+// searches it stands for: every right child of function 160, a left child
+// of function 10, a verbal participle's right child 12 of category 536.
+TEST_F(Admissions, OnePassAnswersAsTheThreeSearches)
+{
+    struct Fils {
+        uint16_t fonction;
+        uint16_t categorie;
+    };
+    const std::vector<std::vector<Fils>> droits = {
+        {}, {{160, 45}}, {{160, 45}, {160, 51}}, {{12, 536}}, {{12, 45}}, {{160, 45}, {12, 536}}, {{40, 45}, {12, 536}},
+    };
+    const std::vector<std::vector<Fils>> gauches = {{}, {{10, 45}}, {{23, 45}}, {{23, 45}, {10, 45}}};
+    int vus = 0;
+    for (int tete = 0; tete < 3; ++tete)
+        for (const auto& d : droits)
+            for (const auto& g : gauches) {
+                // A compound participle, a simple one, a noun.
+                SArbre* n = tete == 2 ? F(45, 5) : Participe(tete == 0);
+                int jeton = 6;
+                for (auto it = d.rbegin(); it != d.rend(); ++it)
+                    Avec(n, N({.debut = jeton++, .categorieArbre = it->categorie}), it->fonction, 2);
+                jeton = 4;
+                for (auto it = g.rbegin(); it != g.rend(); ++it)
+                    Avec(n, N({.debut = jeton--, .categorieArbre = it->categorie}), it->fonction, 1);
+                const SArbre* douze = n->DonneFilsDroitDeFonction(12);
+                const bool attendu = n->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 160) ||
+                                     n->DonneFilsGaucheDeFonction(10) != nullptr ||
+                                     (n->EstVerbe() && n->DonneNoyau()->EstCategorie(205) && douze != nullptr &&
+                                      douze->DonneCategorie() == 536);
+                EXPECT_EQ(ADependant10OuParticipeCoordonne536(n), attendu)
+                    << tete << " " << d.size() << " " << g.size();
+                vus += attendu ? 1 : 0;
+            }
+    EXPECT_GT(vus, 0);
+    // An ignorable right child (function 51) does not stop the first test.
+    SArbre* ignore = Reel(F(151, 0), F(45, 1), 51);
+    EXPECT_TRUE(ADependant10OuParticipeCoordonne536(ignore));
 }
 
 TEST_F(Admissions, Indefinite133TakesTheSecondMark8000OffASimpleParticiple)

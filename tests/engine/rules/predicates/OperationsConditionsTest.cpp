@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <utility>
+#include <vector>
+
 #include "engine/parse/SArbre.h"
 #include "engine/words/Mot.h"
 #include "tests/engine/predicates/TetesEssai.h"
@@ -57,6 +61,169 @@ TEST_F(OperationsConditions, ChildrenThatCountAndRightChildrenPassedOver)
     }
     EXPECT_TRUE(F()->SansFilsSignificatif(false));
     EXPECT_TRUE(F()->SansFilsDroit(false));
+}
+
+}  // namespace
+
+namespace {
+
+using tetes_essai::Tete;
+
+class OperationsNoeuds : public TetesEssai {
+protected:
+    // A reading of a record whose lemma the test gives.
+    Mot* AvecLemme(const char* lemme, uint16_t categorie = 45)
+    {
+        lemmes.emplace_back(&tas, categorie);
+        lemmes.back().MetsLemme(lemme);
+        return NouveauMot(tas, lemmes.back(), lemme);
+    }
+    std::deque<LexieTextesEssai> lemmes;
+};
+
+// The lemma tests: a space, a hyphen in a lemma longer than one character,
+// a character, "ment" at the end of a lemma longer than four bytes.
+TEST_F(OperationsNoeuds, TheLemmaTests)
+{
+    struct Cas {
+        const char* lemme;
+        bool espace, trait, apostrophe, ment;
+    };
+    const Cas cas[] = {
+        {"pomme de terre", true, false, false, false},
+        {"porte-avions", false, true, false, false},
+        {"-", false, false, false, false},
+        {"aujourd'hui", false, false, true, false},
+        {"lentement", false, false, false, true},
+        {"ment", false, false, false, false},
+        {"aument", false, false, false, true},
+    };
+    for (const Cas& c : cas) {
+        const Mot* m = AvecLemme(c.lemme);
+        EXPECT_EQ(m->FormeLexieContientEspace(), c.espace) << c.lemme;
+        EXPECT_EQ(m->FormeLexieContientTrait(), c.trait) << c.lemme;
+        EXPECT_EQ(m->FormeLexieContient('\''), c.apostrophe) << c.lemme;
+        EXPECT_EQ(m->FinitParMent(), c.ment) << c.lemme;
+    }
+    // A reading without a record answers false to each.
+    Mot* sansLexie = new (&tas) Mot();
+    EXPECT_FALSE(sansLexie->FormeLexieContientEspace());
+    EXPECT_FALSE(sansLexie->FinitParMent());
+}
+
+// The flags and codes that no data records yet answer false and 0, on a
+// word and on the node it heads.
+TEST_F(OperationsNoeuds, FlagsWithoutDataAnswerNeutrally)
+{
+    SArbre* n = N({.categorie = 45, .marquesMot = 0x15});
+    const Mot* m = n->DonneNoyau();
+    for (bool b : {m->AFanionEntree0(), m->AFanionSecondaire4(), m->EstMarque277(), m->EstMarque278(),
+                   m->EstMarque295(), m->EstMarque315(), m->LexieDrapeau341(), m->LexieDrapeau342()})
+        EXPECT_FALSE(b);
+    EXPECT_EQ(m->DonneCode117(), 0);
+    EXPECT_EQ(m->DonneCode459(), 0);
+    EXPECT_EQ(m->DonneEtat208(), 0);
+    EXPECT_EQ(n->DonneCodeNoyau(), 0);
+    EXPECT_EQ(n->MotNoyauDonneEtat208(), 0);
+}
+
+// Set apart by commas: never a comma node; a node marked 0x200000 that ends
+// the sentence; a node marked 0x400000 never.
+TEST_F(OperationsNoeuds, BetweenCommas)
+{
+    DonneCandidatCourant()->nbJetons = 1;
+    struct Cas {
+        uint16_t categorie;
+        uint64_t marques;
+        int debut;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {184, 0x200000, 0, false},  // a comma
+        {45, 0x200000, 0, true},    // at the end of the sentence
+        {45, 0x600000, 0, false},   // also marked as not set apart
+        {45, 0, 0, false},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(N({.categorie = c.categorie, .debut = c.debut, .marques = c.marques})->EstDetache(), c.attendu)
+            << c.categorie << " " << std::hex << c.marques;
+    // Not at the end: the mark alone does not set it apart.
+    DonneCandidatCourant()->nbJetons = 5;
+    EXPECT_FALSE(N({.categorie = 45, .marques = 0x200000})->EstDetache());
+}
+
+// The function of the entry each node hangs under, as the recursive test of
+// the left children hands it.
+std::vector<std::pair<uint16_t, uint16_t>> gVus;
+bool NoteCategorieEtFonction(SArbre* n, ValeurArbre valeur, uint16_t fonction)
+{
+    gVus.emplace_back(n->DonneCategorie(), fonction);
+    return n->DonneCategorie() == static_cast<uint16_t>(valeur);
+}
+
+TEST_F(OperationsNoeuds, TheRecursiveTestOfTheLeftChildren)
+{
+    // Head 151 at token 5: on its left a node 45 (function 270) with its own
+    // left child 53 (function 110); on its right a node 51 (function 40).
+    SArbre* nom = Avec(F(45, 3), F(53, 2), 110);
+    SArbre* verbe = Avec(Avec(F(151, 5), F(51, 6), 40, 2), nom, 270, 1);
+    gVus.clear();
+    EXPECT_TRUE(verbe->UnFilsGaucheSatisfaitAvecCodeDansSousArbre(NoteCategorieEtFonction, 53));
+    EXPECT_EQ(gVus, (std::vector<std::pair<uint16_t, uint16_t>>{{45, 270}, {53, 110}}));
+    // The right child is never asked; nothing passes: false.
+    gVus.clear();
+    EXPECT_FALSE(verbe->UnFilsGaucheSatisfaitAvecCodeDansSousArbre(NoteCategorieEtFonction, 51));
+    EXPECT_EQ(gVus.size(), 2u);
+    EXPECT_FALSE(F()->UnFilsGaucheSatisfaitAvecCodeDansSousArbre(NoteCategorieEtFonction, 45));
+    EXPECT_FALSE(verbe->UnFilsGaucheSatisfaitAvecCodeDansSousArbre(nullptr, 45));
+    // An ignorable left child (function 51) is not entered.
+    SArbre* ignore = Reel(F(45, 1), F(53, 0), 51);
+    gVus.clear();
+    EXPECT_FALSE(ignore->UnFilsGaucheSatisfaitAvecCodeDansSousArbre(NoteCategorieEtFonction, 53));
+    EXPECT_TRUE(gVus.empty());
+}
+
+bool EstNomMot(Mot* m, void*)
+{
+    return m->DonneCategorie() == 45;
+}
+
+// The nearest node before a token whose head word passes the test.
+TEST_F(OperationsNoeuds, TheNearestNodeBeforeAToken)
+{
+    // Nouns at tokens 0, 2 and 4 under a verb at token 3.
+    SArbre* loin = F(45, 0);
+    SArbre* proche = F(45, 2);
+    SArbre* apres = F(45, 4);
+    SArbre* verbe = Avec(Avec(Avec(F(151, 3), apres, 41, 2), proche, 40, 1), Avec(F(51, 1), loin, 20, 1), 30, 1);
+    EXPECT_EQ(verbe->ChercheNoeudPrecedentProche(EstNomMot, nullptr, 4), proche);
+    // A head word that ends at the token is not before it.
+    EXPECT_EQ(verbe->ChercheNoeudPrecedentProche(EstNomMot, nullptr, 3), loin);
+    EXPECT_EQ(verbe->ChercheNoeudPrecedentProche(EstNomMot, nullptr, 2), loin);
+    EXPECT_EQ(verbe->ChercheNoeudPrecedentProche(EstNomMot, nullptr, 1), nullptr);
+    EXPECT_EQ(verbe->ChercheNoeudPrecedentProche(EstNomMot, nullptr, 0), nullptr);
+    EXPECT_EQ(verbe->ChercheNoeudPrecedentProche(EstNomMot, nullptr, 9), apres);
+    EXPECT_EQ(verbe->ChercheNoeudPrecedentProche(nullptr, nullptr, 9), nullptr);
+    // The node itself counts.
+    EXPECT_EQ(proche->ChercheNoeudPrecedentProche(EstNomMot, nullptr, 5), proche);
+}
+
+bool EstAdjectif(SArbre* n)
+{
+    return n->DonneCategorie() == 51;
+}
+
+// The leftmost node of the last child right of the head: the outermost one
+// (the right children run from the head outward); a span-keeping child is
+// passed over.
+TEST_F(OperationsNoeuds, TheLeftmostNodeOfTheLastRightChild)
+{
+    SArbre* n = Reel(Reel(F(45, 0), F(51, 1), 40), F(45, 2), 41);
+    EXPECT_FALSE(n->PremierNoeudDuFilsDroitSatisfait(EstAdjectif));
+    SArbre* m = Reel(Reel(F(45, 0), F(45, 1), 40), F(51, 2), 41);
+    EXPECT_TRUE(m->PremierNoeudDuFilsDroitSatisfait(EstAdjectif));
+    EXPECT_FALSE(Avec(F(45, 0), F(51, 1), 40, 2)->PremierNoeudDuFilsDroitSatisfait(EstAdjectif));
+    EXPECT_FALSE(F(51)->PremierNoeudDuFilsDroitSatisfait(EstAdjectif));
 }
 
 }  // namespace
