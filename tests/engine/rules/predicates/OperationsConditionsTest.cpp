@@ -227,3 +227,110 @@ TEST_F(OperationsNoeuds, TheLeftmostNodeOfTheLastRightChild)
 }
 
 }  // namespace
+
+namespace {
+
+class FamillesOperations : public TetesEssai {};
+
+// The level byte of a reading: equal to 1, 3 or 5, between 1 and 4 or 5.
+TEST_F(FamillesOperations, TheLevelByte)
+{
+    for (uint8_t niveau = 0; niveau <= 6; ++niveau) {
+        const Mot* m = N({.sorte = niveau})->DonneNoyau();
+        EXPECT_EQ(m->DonneNiveau(), niveau);
+        EXPECT_EQ(m->ANiveau1(), niveau == 1) << int(niveau);
+        EXPECT_EQ(m->ANiveau3(), niveau == 3) << int(niveau);
+        EXPECT_EQ(m->ANiveau5(), niveau == 5) << int(niveau);
+        EXPECT_EQ(m->ANiveau1A4(), niveau >= 1 && niveau <= 4) << int(niveau);
+        EXPECT_EQ(m->ANiveau1A5(), niveau >= 1 && niveau <= 5) << int(niveau);
+    }
+}
+
+// The indicators 0x200000000 to 0x1000000000 of the head word: any of the
+// four, or one of them each.
+TEST_F(FamillesOperations, TheFourIndicatorsOfTheHeadWord)
+{
+    struct Cas {
+        uint64_t indicateur;
+        bool a34, a35, a36;
+    };
+    const Cas cas[] = {
+        {0x200000000ULL, false, false, false},
+        {0x400000000ULL, true, false, false},
+        {0x800000000ULL, false, true, false},
+        {0x1000000000ULL, false, false, true},
+    };
+    for (const Cas& c : cas) {
+        SArbre* n = F();
+        EXPECT_FALSE(n->EstHorsAnalyse());
+        EXPECT_FALSE(n->DonneNoyau()->AIndicateurs33A36());
+        n->DonneNoyau()->MetsIndicateurs(c.indicateur, true);
+        EXPECT_TRUE(n->EstHorsAnalyse()) << std::hex << c.indicateur;
+        EXPECT_TRUE(n->DonneNoyau()->AIndicateurs33A36()) << std::hex << c.indicateur;
+        EXPECT_EQ(n->AIndicateur34(), c.a34) << std::hex << c.indicateur;
+        EXPECT_EQ(n->AIndicateur35(), c.a35) << std::hex << c.indicateur;
+        EXPECT_EQ(n->AIndicateur36(), c.a36) << std::hex << c.indicateur;
+    }
+}
+
+// The kind of a coordination by its coordinating word; a plain node is of
+// no kind and stands for its own first and last element.
+TEST_F(FamillesOperations, TheKindsOfACoordination)
+{
+    struct Cas {
+        uint16_t coordonnant;
+        bool sorte1, sorte4, sorte8, sorte16, avec167;
+    };
+    const Cas cas[] = {
+        {184, true, false, false, false, false}, {157, false, true, false, false, false},
+        {164, false, false, true, false, false}, {168, false, false, false, true, false},
+        {167, false, false, false, false, true}, {155, false, false, false, false, false},
+    };
+    for (const Cas& c : cas) {
+        SArbre* k = noeuds_essai::CoordinationConstruite(tas, F(45, 0), F(c.coordonnant, 1), F(45, 2));
+        EXPECT_TRUE(k->EstCoordination());
+        EXPECT_EQ(k->EstCoordinationDeSorte1(), c.sorte1) << c.coordonnant;
+        EXPECT_EQ(k->EstCoordinationDeSorte4(), c.sorte4) << c.coordonnant;
+        EXPECT_EQ(k->EstCoordinationDeSorte8(), c.sorte8) << c.coordonnant;
+        EXPECT_EQ(k->EstCoordinationDeSorte16(), c.sorte16) << c.coordonnant;
+        EXPECT_EQ(k->ADrapeauCoordination5(), c.avec167) << c.coordonnant;
+        EXPECT_FALSE(k->ADrapeauCoordination6());
+    }
+    SArbre* seul = F();
+    EXPECT_FALSE(seul->EstCoordination() || seul->EstCoordinationDeSorte1() || seul->EstCoordinationDeSorte4() ||
+                 seul->EstCoordinationDeSorte8() || seul->EstCoordinationDeSorte16() || seul->ADrapeauCoordination5() ||
+                 seul->ADrapeauCoordination6());
+    EXPECT_TRUE(seul->EstPremierElement());
+    EXPECT_TRUE(seul->EstDernierElement());
+}
+
+// What the one-level child tests hand their predicate: the child, the
+// value and the function of its entry, on the side asked, ignorable
+// entries passed over.
+std::vector<uint16_t> gFonctions;
+bool NoteFonction(SArbre*, ValeurArbre valeur, uint16_t fonction)
+{
+    gFonctions.push_back(fonction);
+    return fonction == static_cast<uint16_t>(valeur);
+}
+
+TEST_F(FamillesOperations, TheChildTestsWithTheFunctionOfTheEntry)
+{
+    // Left: 23 then 110; right: 40 (inner) then 41 (outer); an ignorable
+    // right child of function 51 outermost.
+    SArbre* n =
+        Reel(Avec(Avec(Avec(Avec(F(45, 2), F(51, 3), 41, 2), F(51, 3), 40, 2), F(53, 1), 110, 1), F(20, 0), 23, 1),
+             F(180, 4), 51);
+    gFonctions.clear();
+    EXPECT_FALSE(n->UnFilsSatisfaitAvecCode(NoteFonction, 51));
+    EXPECT_EQ(gFonctions, (std::vector<uint16_t>{23, 110, 40, 41}));
+    gFonctions.clear();
+    EXPECT_TRUE(n->UnFilsGaucheSatisfaitAvecCode(NoteFonction, 110));
+    EXPECT_EQ(gFonctions, (std::vector<uint16_t>{23, 110}));
+    // The right ones from the outer end.
+    gFonctions.clear();
+    EXPECT_FALSE(n->UnFilsDroitSatisfaitAvecCode(NoteFonction, 23));
+    EXPECT_EQ(gFonctions, (std::vector<uint16_t>{41, 40}));
+}
+
+}  // namespace
