@@ -42,8 +42,7 @@
 // LexieDrapeau342 =; LexieFinitParMent: FinitParMent;
 // MotSourceATrait105a112Ou58: MotAssocieATrait105A112Ou58;
 // TraitContientLexieDe = (other word first, then the trait);
-// UnSensATraitSemantique: ATraitSemantiqueQualifie(code, 0). The class table
-// of categories is the one of engine/words/ClassesCategories.
+// UnSensATraitSemantique: ATraitSemantiqueQualifie(code, 0).
 //
 // Coordination (Coordonnant::): AElementAvantPremierCoordonne:
 // ADependantPartageAGaucheOuRestreint; AFilsApresDernierCoordonne:
@@ -143,7 +142,13 @@
 // SauveEtatCandidat and RestaureEtatCandidat: SauveCandidat and
 // RestaureCandidat (engine/parse/CandidatArbre.h); SontMarquesIncompatibles
 // = (engine/parse/ServicesArbreParse.h); DonneAnalyseurCourant and
-// Analyseur =; the cardinal tests are in PredicatsCardinaux.h.
+// Analyseur =; EstCardinalNonChiffreSans1137, EstCardinalNonChiffreNonUn and
+// NoyauEstCardinalHorsLexie1137NonUn = (PredicatsCardinaux.h);
+// TableClassesDeCategories: the table of engine/words/ClassesCategories.
+// Not given yet: EstVerbeParticipeAdmis (the participle admission of the
+// sentence-level rules) and SArbre::ValideCooccurrences (the validation of
+// a node's cooccurrence candidates for a function), whose bodies are not
+// known here.
 
 class SArbre;
 
