@@ -1,5 +1,7 @@
 #include "engine/predicates/NoeudsPremiereSerie.h"
 
+#include <iterator>
+
 #include "base/containers/Liste.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/PonderationCandidat.h"
@@ -305,7 +307,8 @@ bool EstFonction248_206_85_87OuFilsDe(SArbre* noeud, uint16_t fonction)
 {
     if (fonction == 0) {
         static const int32_t kFonctions[] = {248, 206, 85, 87};
-        return noeud != nullptr && noeud->DonneFilsParmiV(4, kFonctions) != nullptr;
+        return noeud != nullptr &&
+               noeud->DonneFilsParmiV(static_cast<int>(std::size(kFonctions)), kFonctions) != nullptr;
     }
     return Parmi(fonction, {206, 248, 85, 87});
 }

@@ -1,6 +1,7 @@
 #include "engine/predicates/anaphore/MotifsAnaphore.h"
 
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "engine/parse/Analyseur.h"
@@ -290,7 +291,7 @@ bool MotifCoordETSujetSeul(const MaillonParcours* lien, CellulePhrase* cellule)
     if (k == nullptr || !k->EstCoordination() || !k->EstVerbe()) return false;
     SArbre* x = CoordonnePrecedent(k);
     static const int32_t kObjets[] = {74, 78, 77, 57};
-    if (x == nullptr || x->DonneFilsParmiV(4, kObjets) != nullptr) return false;
+    if (x == nullptr || x->DonneFilsParmiV(static_cast<int>(std::size(kObjets)), kObjets) != nullptr) return false;
     SArbre* s = k->DonneFilsDeFonction(270);
     SArbre* t = x->DonneFilsDeFonction(270);
     if (s == nullptr || t == nullptr) return false;
@@ -438,8 +439,10 @@ bool MotifPronomProposition(const MaillonParcours* lien, bool proposition, Cellu
                 bool marque = false;
                 // Both scans report their first child of function 59, the
                 // left one first.
-                const bool gauches = a->FonctionsFilsGauchesParmiV(true, &r, &marque, true, 7, kGauches);
-                const bool droites = a->FonctionsFilsDroitsParmiV(false, &r, &marque, true, 3, kDroites);
+                const bool gauches = a->FonctionsFilsGauchesParmiV(true, &r, &marque, true,
+                                                                   static_cast<int>(std::size(kGauches)), kGauches);
+                const bool droites = a->FonctionsFilsDroitsParmiV(false, &r, &marque, true,
+                                                                  static_cast<int>(std::size(kDroites)), kDroites);
                 ok = ((gauches && droites) || ATrait(a, 2088) || ATrait(a, 2089)) && (r == nullptr || !ATrait(r, 1037));
             } else {
                 ok = false;

@@ -334,3 +334,24 @@ TEST_F(FamillesOperations, TheChildTestsWithTheFunctionOfTheEntry)
 }
 
 }  // namespace
+
+namespace {
+
+class SansFilsIgnorables : public TetesEssai {};
+
+// Children flagged ignorable (function 51 here) do not count, on either
+// side; a real child beside them does.
+TEST_F(SansFilsIgnorables, IgnorableChildrenDoNotCount)
+{
+    SArbre* droite = Reel(F(45, 0), F(180, 1), 51);
+    EXPECT_TRUE(droite->SansFilsSignificatif(false));
+    EXPECT_TRUE(droite->SansFilsDroit(false));
+    SArbre* gauche = Reel(F(45, 1), F(180, 0), 51);
+    EXPECT_TRUE(gauche->SansFilsSignificatif(false));
+    EXPECT_TRUE(gauche->SansFilsGauche(false));
+    SArbre* deux = Reel(droite, F(51, 2), 40);
+    EXPECT_FALSE(deux->SansFilsSignificatif(true));
+    EXPECT_FALSE(deux->SansFilsDroit(true));
+}
+
+}  // namespace
