@@ -2,14 +2,33 @@
 
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/typFils.h"
+#include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/words/Mot.h"
 
 using namespace outils_noeud;
 
 namespace {
+
+// A coordination's comma of function 3 that starts (`debut`) or ends at the
+// token.
+bool VirguleDeCoordination(SArbre* noeud, bool debut, uint16_t jeton)
+{
+    if (noeud == nullptr || !noeud->EstCoordination()) return false;
+    SArbre* porteur = noeud->DonneNoeudDesFils();
+    if (porteur == nullptr) return false;
+    const typFils* fils = porteur->DonneEntrees();
+    for (int i = 0; fils != nullptr && i < porteur->DonneNbFils(); ++i) {
+        SArbre* f = fils[i].monFils;
+        if (fils[i].maFonction != 3 || !EstCategorie(f, 184)) continue;
+        if ((debut ? f->DonneDebut() : f->DonneFin()) == jeton) return true;
+    }
+    return false;
+}
 
 // Two masks agree when they share a bit; an unknown mask (0) agrees with any.
 bool Accordent(uint16_t a, uint16_t b)
@@ -147,4 +166,36 @@ bool ConfusionFuturPremierePersonne(uint16_t personnesVerbe, uint16_t personnesS
     if (personnesVerbe == personnesSujet && nombreVerbe == nombreSujet) return false;
     if (temps != 4 || modes != 1 || nombreVerbe != 1 || (personnesVerbe & 1) == 0) return false;
     return personnesSujet == 4 || (personnesSujet == 2 && nombreSujet == 1);
+}
+
+bool EstEncadreParVirgulesOuBornes(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    if (noeud->FinitParVirgule() || VirguleDeCoordination(noeud, true, noeud->DonneFin()))
+        return noeud->EstEnDebutDePhrase() || noeud->CommenceParVirgule();
+    const bool commence = noeud->CommenceParVirgule() || VirguleDeCoordination(noeud, false, noeud->DonneDebut());
+    return commence && noeud->EstEnFinDePhrase();
+}
+
+bool AdmetLexie447DetermineSingulier(SArbre* noeud, bool pondere)
+{
+    if (!EstLexie(noeud, 447)) return false;
+    SArbre* determinant = nullptr;
+    if (!noeud->FonctionsFilsParmi(&determinant, nullptr, true, 110, 227, 3) || !AvecNoyau(determinant)) return false;
+    const Mot* d = Noyau(determinant);
+    if (!((d->ATrait(1066) && d->AEtatBit2()) || d->ATrait(1064))) return false;
+    if (determinant->DonneNombre() != 1 || (determinant->DonneGenre() & 1) == 0) return false;
+    if (EstEnDebutOuPrecedeDeVirgule(noeud) && EstEnFinOuSuiviDeVirgule(noeud)) return true;
+    if (pondere && noeud->ChercheMotSuivant([](Mot* m, void*) { return MotEstNom45HorsTraits1223a1227EtLexie926(m); },
+                                            nullptr) != nullptr)
+        PondereCandidat(85, true);
+    return true;
+}
+
+bool EstLexie277Ou278DevantDeterminant110(SArbre* noeud, SArbre* autre)
+{
+    if (!EstLexie(autre, 277) && !EstLexie(autre, 278)) return false;
+    if (!EstLexie(noeud, 110) || EstCategorie(noeud, 205) || noeud->DonneFilsGaucheDeFonction(187) != nullptr)
+        return false;
+    return EstCategorie(noeud->DonneFilsGaucheDeFonction(74), 108) && Contigus(autre, noeud);
 }

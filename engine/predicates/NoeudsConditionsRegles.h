@@ -44,6 +44,7 @@ inline constexpr auto& EstParticipeDetacheAdmis = NoyauNomPropreAdmisAvecLexie69
 inline constexpr auto& ExclutAdverbeExclamatif185 = Lexie185AvecSujetEtComplement24Lexie269;
 inline constexpr auto& SujetAccordeAvecComplementCardinal = SujetAccordeEnGenreAvecFils234Ou289;
 inline constexpr auto& VerifieComplementDuVerbe = AccepteRattachementSubordonnee;
+inline constexpr auto& AdjectifEnFinAdmis = NoyauATrait974EnFinOuMarque512;
 
 // The agreement of an adjective (or participle, or a clause standing for
 // one) with the noun it qualifies, by the gender and number masks of the
@@ -102,3 +103,25 @@ bool EstInfinitifCoordonneDeType4(SArbre* noeud, uint16_t taille);
 // person, or second person singular.
 bool ConfusionFuturPremierePersonne(uint16_t personnesVerbe, uint16_t personnesSujet, uint16_t nombreVerbe,
                                     uint16_t nombreSujet, uint16_t temps, uint16_t modes);
+// A node set between commas or the sentence's bounds: ending with a comma
+// (SArbre::FinitParVirgule, or a coordination whose comma of function 3
+// starts at the node's end), it starts the sentence or with a comma;
+// otherwise it starts with a comma (SArbre::CommenceParVirgule, or a
+// coordination whose comma of function 3 ends at the node's start) and ends
+// the sentence. Only the node's own tree and the sentence-bound tests are
+// read.
+bool EstEncadreParVirgulesOuBornes(SArbre* noeud);
+// Known lexeme 447 whose children (comma pauses skipped) are of functions
+// 110, 227 or 3, with a determiner of trait 1066 and mark 2 (or of trait
+// 1064), of number 1 and a gender with bit 1. Then true between the
+// sentence's start or a comma and its end or a comma; otherwise, with
+// `pondere`, the candidate weighed by 85 % before a noun passing
+// MotEstNom45HorsTraits1223a1227EtLexie926; true. (The refusal before a noun
+// without another compatible reading waits for that reading test: it never
+// refuses here.)
+bool AdmetLexie447DetermineSingulier(SArbre* noeud, bool pondere);
+// The other node's head word is known lexeme 277 or 278 and ends where the
+// node begins; the node's is known lexeme 110, not of category 205, without
+// a left child of function 187, with a left child of function 74 whose head
+// word is of category 108.
+bool EstLexie277Ou278DevantDeterminant110(SArbre* noeud, SArbre* autre);

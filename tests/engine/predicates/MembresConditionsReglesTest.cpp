@@ -75,6 +75,12 @@ constexpr std::pair<const char*, const char*> kAlias[] = {
     {"MotEstDeterminant55_57_58", "MotEstDeterminant55_57_58_59"},
     {"MotEstNombre71De1a31", "MotEstNombre71Entre1Et31"},
     {"MotEstNomPropreSemantique1560Ou1811", "MotEstRegionFeminineOuVocalique"},
+    {"MotEstMarque277", "MotAMarque2"},
+    {"MotEstMarque315", "MotAMarque4"},
+    {"MotMarque315Majuscule", "MotAMarque4Capitalise"},
+    {"MotDeterminant1066SingulierMasculinSans277", "MotEstDeterminant1066MasculinSingulier"},
+    {"MotEstDeterminantTrait1066Introduit", "MotEstDeterminant1066Marque2"},
+    {"MotEstSingulierMasculinOuBit277", "MotEstSingulierMasculinOuMarque2"},
     {"AAutreLectureLexie1092", "NoyauAAutreLectureLexie1092"},
     {"AComplement137Adverbe30DevantAdjectif63", "Complement137Fils30SuiviAdjectifDetermine63"},
     {"AccordSujetLexie200Admis", "SansMarque2OuSujetLexie200Masculin"},
@@ -203,6 +209,11 @@ constexpr std::pair<const char*, const char*> kAlias[] = {
     {"EstRepetitionDuNomIntroduite166", "RepriseMemeLexieEnCategorie384"},
     {"NoyauEstQuantifiantNominal", "SansFilsGaucheEtTrait1090OuAdjectifOuNombre"},
     {"SujetReelAbsentOuPronom146", "VerbeLexie110AvecPronom146EtFils271"},
+    {"NoyauATrait1066EtMarque277", "NoyauATrait1066EtMarque2"},
+    {"NoyauATrait1066SingulierSansMarque277", "NoyauATrait1066SingulierSansMarque2"},
+    {"EstDeterminantMasculinSingulierNonBit277", "NoyauATrait1066MasculinSingulierSansMarque2"},
+    {"EstCategorie143AvecValeur529", "EstCategorieArbre143NoyauDeSorte1a4"},
+    {"PorteMarque4000OuMarque800Transmise", "ArbreAMarque14OuFilsGaucheMarque11"},
 };
 
 // Every member of the two tables of the rule conditions.
@@ -274,6 +285,13 @@ constexpr const char* kNoms[] = {
     "MotEstDeterminant55_57_58",
     "MotEstNombre71De1a31",
     "MotEstNomPropreSemantique1560Ou1811",
+    "MotEstMarque277",
+    "MotEstMarque315",
+    "MotMarque315Majuscule",
+    "MotDeterminant1066SingulierMasculinSans277",
+    "MotEstDeterminantTrait1066Introduit",
+    "MotEstSingulierMasculinOuBit277",
+    "MotEstDeterminant1066SingulierApresPreposition5",
     "AAutreLectureLexie1092",
     "AComplement137Adverbe30DevantAdjectif63",
     "AccordSujetLexie200Admis",
@@ -375,7 +393,6 @@ constexpr const char* kNoms[] = {
     "NoyauLexie1167SuiviDeFin",
     "NoyauSemantique1677SansTraits1015a1037Ni1862",
     "IntroducteurComposePreposition6",
-    "PorteMarque4000OuMarque800Transmise",
     "EstDetermineTrait1066NonOrdinal",
     "AFilsGauche59AvantLexie358Ou360",
     "AFilsGauche59NomPropre1301",
@@ -413,6 +430,12 @@ constexpr const char* kNoms[] = {
     "SujetReelAbsentOuPronom146",
     "NoyauSansClasseDeNomPropre",
     "EstVerbeTroisiemeSingulierSujetLexie200",
+    "NoyauATrait1066EtMarque277",
+    "NoyauATrait1066SingulierSansMarque277",
+    "EstDeterminantMasculinSingulierNonBit277",
+    "EstCategorie143AvecValeur529",
+    "PorteMarque4000OuMarque800Transmise",
+    "EstVerbeConjugueMarque",
     "GenreDeterminantAdmisPourNom",
     "DeterminantsCompatibles",
     "AccordPossesseurDeterminant",
@@ -423,6 +446,9 @@ constexpr const char* kNoms[] = {
     "EstCategorie407DetermineNombre",
     "EstCardinalHuitOuQuinzeIntroduitLexie166",
     "EstInfinitifCoordonneDeType4",
+    "EstEncadreParVirgulesOuBornes",
+    "AdmetLexie447DetermineSingulier",
+    "EstLexie277Ou278DevantDeterminant110",
 };
 
 class MembresConditionsRegles : public TetesEssai {
@@ -542,6 +568,7 @@ TEST_F(MembresConditionsRegles, SecondNamesOfLongerTestsAreTheSameFunctions)
     EXPECT_EQ(&ExclutAdverbeExclamatif185, &Lexie185AvecSujetEtComplement24Lexie269);
     EXPECT_EQ(&SujetAccordeAvecComplementCardinal, &SujetAccordeEnGenreAvecFils234Ou289);
     EXPECT_EQ(&VerifieComplementDuVerbe, &AccepteRattachementSubordonnee);
+    EXPECT_EQ(&AdjectifEnFinAdmis, &NoyauATrait974EnFinOuMarque512);
     SArbre* n = N({});
     EXPECT_FALSE(ConcordeValeurTrait2274(nullptr, n, false));
     EXPECT_FALSE(EstVerbeLexie741AvecComplement52(n, true, false));
@@ -877,6 +904,65 @@ TEST_F(MembresConditionsRegles, NodeRowsOverMarksChildrenAndCoordinations)
     EXPECT_FALSE(NoeudEstGuillemetMarque303(fermant));
     EXPECT_TRUE(NoyauEstGuillemetSansMarque303(fermant));
     EXPECT_FALSE(NoyauEstGuillemetSansMarque303(ouvrant));
+}
+
+// Between commas or the sentence's bounds, as the node's own tree says.
+TEST_F(MembresConditionsRegles, NodeBetweenCommasOrTheSentencesBounds)
+{
+    auto virgule = [&](int debut) { return N({.categorie = 184, .debut = debut, .forme = ","}); };
+    // «, mot ,» of tokens 1 to 3 in a sentence of five tokens: the commas
+    // as its first and last children.
+    SArbre* entre = Reel(Reel(N({.categorie = 45, .debut = 2}), virgule(1), 295), virgule(3), 294);
+    EXPECT_TRUE(EstEncadreParVirgulesOuBornes(entre));
+    // A comma after it only, the node not at the start.
+    SArbre* apres = Reel(N({.categorie = 45, .debut = 2}), virgule(3), 294);
+    EXPECT_FALSE(EstEncadreParVirgulesOuBornes(apres));
+    // A comma before it only, the node not at the end.
+    SArbre* avant = Reel(N({.categorie = 45, .debut = 2}), virgule(1), 295);
+    EXPECT_FALSE(EstEncadreParVirgulesOuBornes(avant));
+    // At the sentence start, a comma after it.
+    SArbre* debut = Reel(N({.categorie = 45, .debut = 0}), virgule(1), 294);
+    EXPECT_TRUE(EstEncadreParVirgulesOuBornes(debut));
+    EXPECT_FALSE(EstEncadreParVirgulesOuBornes(N({.categorie = 45, .debut = 2})));
+    EXPECT_FALSE(EstEncadreParVirgulesOuBornes(nullptr));
+}
+
+TEST_F(MembresConditionsRegles, Lexeme447WithASingularDeterminer)
+{
+    auto groupe = [&](std::vector<TraitLexie> traits, uint8_t marques, uint16_t nombre, uint16_t genre) {
+        SArbre* n = N({.categorie = 45, .lexie = 447, .debut = 1});
+        Avec(n,
+             N({.categorie = 53,
+                .traits = std::move(traits),
+                .debut = 0,
+                .genre = genre,
+                .nombre = nombre,
+                .marquesMot = marques}),
+             110);
+        return n;
+    };
+    // Mark 2 of the marks byte is its bit 4.
+    EXPECT_TRUE(AdmetLexie447DetermineSingulier(groupe({{0, 1066, 0}}, 4, 1, 1), true));
+    EXPECT_TRUE(AdmetLexie447DetermineSingulier(groupe({{0, 1064, 0}}, 0, 1, 3), true));
+    EXPECT_FALSE(AdmetLexie447DetermineSingulier(groupe({{0, 1066, 0}}, 0, 1, 1), true)) << "1066 without mark 2";
+    EXPECT_FALSE(AdmetLexie447DetermineSingulier(groupe({{0, 1064, 0}}, 0, 2, 1), true)) << "plural";
+    EXPECT_FALSE(AdmetLexie447DetermineSingulier(groupe({{0, 1064, 0}}, 0, 1, 2), true)) << "feminine";
+    EXPECT_FALSE(AdmetLexie447DetermineSingulier(N({.categorie = 45, .lexie = 447}), true)) << "no determiner";
+    EXPECT_EQ(Poids(), 128);
+}
+
+TEST_F(MembresConditionsRegles, Lexeme277Or278RightBeforeLexeme110)
+{
+    auto verbe = [&](uint16_t objet) {
+        SArbre* v = N({.categorie = 151, .lexie = 110, .debut = 2});
+        return Avec(v, N({.categorie = objet, .debut = 1}), 74);
+    };
+    EXPECT_TRUE(EstLexie277Ou278DevantDeterminant110(verbe(108), N({.categorie = 35, .lexie = 278, .debut = 1})));
+    EXPECT_FALSE(EstLexie277Ou278DevantDeterminant110(verbe(108), N({.categorie = 35, .lexie = 278, .debut = 0})))
+        << "not adjacent";
+    EXPECT_FALSE(EstLexie277Ou278DevantDeterminant110(verbe(146), N({.categorie = 35, .lexie = 277, .debut = 1})));
+    EXPECT_FALSE(EstLexie277Ou278DevantDeterminant110(verbe(108), N({.categorie = 35, .lexie = 279, .debut = 1})));
+    EXPECT_FALSE(EstLexie277Ou278DevantDeterminant110(nullptr, N({.categorie = 35, .lexie = 277})));
 }
 
 }  // namespace
