@@ -2,6 +2,7 @@
 
 #include "engine/diagnostics/LectureDeRemplacement.h"
 #include "engine/diagnostics/OutilsConstructions.h"
+#include "engine/diagnostics/PonctuationEtDates.h"
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/diagnostics/donnees/MessagesCalquesConfusions.h"
@@ -46,13 +47,6 @@ SArbre* NoeudDuLien(const typLien* lien)
 bool AUnSens(SArbre* noeud, uint16_t code)
 {
     return AvecNoyau(noeud) && noeud->DonneNoyau()->ATraitSemantiqueQualifie(code, 0);
-}
-
-// Whether the node stands as a statement of its own: the analyser's
-// statement test is not written yet, so no node does.
-bool EstEnonceComplet(SArbre* /*noeud*/)
-{
-    return false;
 }
 
 }  // namespace

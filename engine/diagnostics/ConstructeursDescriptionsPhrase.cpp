@@ -4,6 +4,7 @@
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/diagnostics/OutilsDescriptions.h"
+#include "engine/diagnostics/PonctuationEtDates.h"
 #include "engine/parse/CheminParcours.h"
 #include "engine/parse/typFils.h"
 #include "engine/predicates/CorrespondancesIntroducteurs.h"
@@ -39,13 +40,6 @@ SArbre* SujetDuVerbe(const typLien* lien)
 SArbre* NoeudQualifie(const typLien* /*lien*/)
 {
     return nullptr;
-}
-
-// Whether a node stands as a sentence of its own: its test is not given
-// yet, so false.
-bool EstEnonceComplet(SArbre* /*noeud*/)
-{
-    return false;
 }
 
 // Whether an adverbial complement is one of time or of place: their tests

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/parse/CandidatArbre.h"
 #include "engine/parse/typLien.h"
 #include "settings/_Reglages.h"
 #include "tests/engine/diagnostics/ConstructionsEssai.h"
@@ -446,13 +447,21 @@ TEST_F(CalquesNoeuds, TravaillerPourAndEtrePourByFunctionAndGovernor)
 
 TEST_F(CalquesNoeuds, PourUnWaitsForTheStatementTest)
 {
-    // «Pour un, il viendra»: every other test holds; whether the group
-    // stands as a statement of its own is not known yet, so nothing.
+    // «Pour une, il viendra»: every other test holds, but the group does not
+    // stand as a statement of its own, so nothing.
     const AvecReglages reglages;
     SArbre* un = V({.categorie = 69, .lexie = 1137, .debut = 1, .genre = 2, .categorieArbre = 437});
     Avec(un, V({.categorie = 4, .lexie = 284, .debut = 0}), 223);
     VerifieAnglicismePourUn(un);
     EXPECT_TRUE(Detections(un).empty());
+    // «Pour une.»: the group is the whole sentence (its two tokens).
+    SArbre* seul = Reel(V({.categorie = 69, .lexie = 1137, .debut = 1, .genre = 2, .categorieArbre = 437}),
+                        V({.categorie = 4, .lexie = 284, .debut = 0}), 223);
+    seul->MetsCategorie(437);
+    DonneCandidatCourant()->nbJetons = 2;
+    VerifieAnglicismePourUn(seul);
+    DonneCandidatCourant()->nbJetons = 0;
+    EXPECT_EQ(Detections(seul).size(), 1u);
     VerifieAnglicismePourUn(nullptr);
     VerifieFormuleFinaleCalque(nullptr);
     VerifieCalqueEtreLaPourRester(nullptr);
