@@ -173,9 +173,9 @@ void VerifieImparfaitOuPresentEnI(const typLien* lien)
     if (!w->AFinaleVerbeParticuliere() && !w->ATrait(2018)) return;
     const uint16_t p = v->DonnePersonnes();
     if (v->DonneNombre() != 2 || (p != 1 && p != 2) || (v->DonneModes() & 1) == 0) return;
-    // An imperative («Essayez de…»), or a verb whose subject the parse did
-    // not attach, is not told from the indicative: nothing.
-    if ((v->DonneModes() & 8) != 0 || v->DonneFilsDeFonction(270) == nullptr) return;
+    // Without a subject the form may be an imperative («Essayez de…»),
+    // which has no imparfait to confuse it with: nothing.
+    if (v->DonneFilsDeFonction(270) == nullptr) return;
     const uint16_t temps = v->DonneTemps();
     typContexte contexte;
     if (temps == 2) {

@@ -165,28 +165,27 @@ TEST_F(ReglesDeNoeud, SingularAfterDesPlus)
 }
 
 // «Nous croyons.» at the root: the present's fragments; the imparfait's;
-// below the root, a compound form, a singular, the passé simple, an
-// imperative or no subject: nothing.
+// below the root, a singular, the passé simple, no subject (an imperative)
+// or a compound form: nothing.
 TEST_F(ReglesDeNoeud, IonsOrOnsOfAMainClauseVerb)
 {
     const AvecReglages reglages;
     struct Cas {
         uint16_t fonction, nombre, modes, temps;
-        bool sujet;
-        uint64_t marques;
+        bool sujet, composee;
         const char* message;
     } cas[] = {
-        {0, 2, 1, 1, true, 0,
+        {0, 2, 1, 1, true, false,
          "La forme \x07\x01, sans «i», correspond au présent de l’indicatif. Assurez-vous de ne pas confondre avec "
          "sa forme à l’imparfait (avec un «i»)."_mr},
-        {0, 2, 1, 2, true, 0,
+        {0, 2, 1, 2, true, false,
          "La forme \x07\x01, avec un «i», correspond à l’imparfait de l’indicatif. Assurez-vous de ne pas confondre "
          "avec sa forme au présent (sans «i»)."_mr},
-        {52, 2, 1, 1, true, 0, nullptr},
-        {0, 1, 1, 1, true, 0, nullptr},
-        {0, 2, 1, 8, true, 0, nullptr},
-        {0, 2, 9, 1, true, 0, nullptr},
-        {0, 2, 1, 1, false, 0, nullptr},
+        {52, 2, 1, 1, true, false, nullptr},
+        {0, 1, 1, 1, true, false, nullptr},
+        {0, 2, 1, 8, true, false, nullptr},
+        {0, 2, 1, 1, false, false, nullptr},
+        {0, 2, 1, 1, true, true, nullptr},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << c.fonction << " " << c.nombre << " " << c.modes << " " << c.temps);
@@ -197,6 +196,7 @@ TEST_F(ReglesDeNoeud, IonsOrOnsOfAMainClauseVerb)
                        .personnes = 1,
                        .modes = c.modes,
                        .temps = c.temps});
+        if (c.composee) v = Reel(v, N({.categorie = 151, .lexie = 110, .debut = 0}), 47);
         if (c.sujet) Avec(v, N({.categorie = 148, .debut = 0, .nombre = 2, .personnes = 1}), 270, 1);
         Applique(v, c.fonction);
         const auto d = Detections(v);

@@ -1,0 +1,157 @@
+// The final walk on fixture trees with the rules' services installed: the
+// number and the gender of the reciprocal child settled by the rules, «une
+// robe blanc» made feminine and explained, and the order of the walk's calls
+// on one node (a recording record of the services, the detections already on
+// the head word at each call); a head word with indicator 33 to 36 gets no
+// check at all.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "base/containers/Liste.h"
+#include "engine/diagnostics/ConcessivesEtDependants.h"
+#include "engine/diagnostics/ServicesReglesPhrase.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/typCadreNoeud.h"
+#include "engine/parse/typLien.h"
+#include "engine/rules/ReglesPhrase.h"
+#include "engine/rules/ServicesRegles.h"
+#include "engine/words/Mot.h"
+#include "tests/engine/rules/PremierParcoursEssai.h"
+
+namespace {
+
+using tetes_essai::Tete;
+
+class DernierParcours : public PremierParcoursEssai {};
+
+// Equal numbers, or a governor of both numbers: nothing; a dependant of both
+// numbers takes the governor's; a variable one too, reported; a fixed one
+// stays, unexplained.
+TEST_F(DernierParcours, TheNumberOfTwoNodes)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t nombreA, nombreB;
+        bool variable;
+        uint16_t apresA, apresB;
+        bool change;
+    } cas[] = {
+        {"equal", 2, 2, true, 2, 2, false},    {"B both", 1, 3, true, 1, 3, false},
+        {"A both", 3, 2, true, 2, 2, false},  {"A variable", 1, 2, true, 2, 2, true},
+        {"A fixed", 1, 2, false, 1, 2, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        SArbre* a = A({.categorie = 51, .genre = 1, .nombre = c.nombreA}, 0, 0, c.variable);
+        SArbre* b = A({.categorie = 45, .debut = 1, .genre = 1, .nombre = c.nombreB}, 0, 0, true);
+        bool change = false;
+        DonneServicesReglesPhrase().AccordeNombreDesNoeuds(a, b, true, change);
+        EXPECT_EQ(Accord(a)->nombre, c.apresA);
+        EXPECT_EQ(Accord(b)->nombre, c.apresB);
+        EXPECT_EQ(change, c.change);
+        EXPECT_TRUE(Numeros(a).empty());
+    }
+}
+
+// «l’un l’autre» (left child 173) under a feminine governor: the child takes
+// the feminine, explained (number 14, type 37, category 346), then the node
+// and its determiner take the child's gender.
+TEST_F(DernierParcours, TheReciprocalChildTakesTheGovernorsGender)
+{
+    SArbre* un = A({.categorie = 133, .debut = 1, .genre = 1, .nombre = 1}, 0, 0, true);
+    SArbre* le = A({.categorie = 53, .debut = 0, .genre = 1, .nombre = 1}, 0, 0, true);
+    SArbre* autre =
+        Avec(Avec(A({.categorie = 133, .debut = 2, .genre = 1, .nombre = 1}, 0, 0, true), un, 173, 1), le, 110, 1);
+    SArbre* elles = A({.categorie = 148, .debut = 4, .genre = 2, .nombre = 2});
+    DonneServicesReglesPhrase().AccordeGenreDuFils173(autre, elles);
+    EXPECT_EQ(Accord(un)->genre, 2);
+    EXPECT_EQ(Accord(autre)->genre, 2);
+    EXPECT_EQ(Accord(le)->genre, 2);
+    EXPECT_EQ(Numeros(un), std::vector<int>{14});
+    EXPECT_EQ(Texte(un), "\x07\x06 et \x07\x06 doivent être du même genre."_mr);
+}
+
+// «une robe blanc»: the adjective takes the feminine and the disagreement
+// is explained on it; «une robe blanche»: nothing.
+TEST_F(DernierParcours, UneRobeBlanc)
+{
+    for (uint16_t genre : {1, 2}) {
+        SCOPED_TRACE(genre);
+        SArbre* robe = A({.categorie = 45, .genre = 2, .nombre = 1});
+        SArbre* blanc = A({.categorie = 51, .debut = 1, .genre = genre, .nombre = 1}, 0, 0, true);
+        const typLien haut{nullptr, robe, 52, 0};
+        const typLien lien{&haut, blanc, 137, 0};
+        VerifieAccordDuDependant(blanc, &lien);
+        EXPECT_EQ(Accord(blanc)->genre, 2);
+        if (genre == 2) {
+            EXPECT_TRUE(Numeros(blanc).empty());
+            continue;
+        }
+        EXPECT_EQ(Numeros(blanc), std::vector<int>{70});
+        EXPECT_EQ(Texte(blanc), "\x07\x06 et \x07\x06 doivent être du même genre et du même nombre."_mr);
+    }
+}
+
+// The services the walk calls on one node, in order, with the count of
+// detections on the head word at each call.
+class Enregistreur : public ServicesReglesPhrase {
+public:
+    void VerifiePronomsRepresentants(const typLien* lien, bool, bool dernier) override
+    {
+        Note(lien != nullptr ? lien->monNoeud : nullptr, dernier ? "pronoms dernier" : "pronoms");
+    }
+    void AccordeNombreDesNoeuds(SArbre* a, SArbre*, bool, bool&) override { Note(a, "nombre"); }
+    void AccordeGenreDesNoeuds(SArbre* a, SArbre*, bool, bool&) override { Note(a, "genre"); }
+    void Note(SArbre* n, const char* quoi)
+    {
+        const Liste* l = n != nullptr && n->DonneNoyau() != nullptr ? n->DonneNoyau()->DonneListe(1) : nullptr;
+        appels.push_back(std::string(quoi) + ":" + std::to_string(l != nullptr ? l->Grandeur : 0));
+    }
+    std::vector<std::string> appels;
+};
+
+// «ravoir» conjugated, as an epithet of a noun (a fixture's shape): the
+// first pronoun call before any detection, the dispatcher's G before the
+// last pronoun call, the dependant's agreement after it; with indicator 35
+// nothing at all. The frame form of the walk does the same as the link form.
+TEST_F(DernierParcours, TheOrderOfTheCallsOnANode)
+{
+    Enregistreur enregistreur;
+    InstalleServicesReglesPhrase(&enregistreur);
+    for (bool cadre : {false, true}) {
+        SCOPED_TRACE(cadre);
+        enregistreur.appels.clear();
+        SArbre* nom = A({.categorie = 45, .genre = 1, .nombre = 1});
+        SArbre* ravoir =
+            A({.categorie = 151, .lexie = 1024, .debut = 1, .genre = 1, .nombre = 1, .modes = 2}, 0, 0, true);
+        Avec(nom, ravoir, 137, 2);
+        if (cadre) {
+            const typCadreNoeud haut{nullptr, nom, 0, 0};
+            const typCadreNoeud c{&haut, ravoir, 137, 0};
+            VerifieNoeudDernierePasse(ravoir, &c, false);
+        } else {
+            const typLien haut{nullptr, nom, 0, 0};
+            const typLien lien{&haut, ravoir, 137, 0};
+            AppliqueParcoursFinal(ravoir, &lien, false);
+        }
+        EXPECT_EQ(Numeros(ravoir), std::vector<int>{48});
+        EXPECT_EQ(enregistreur.appels,
+                  (std::vector<std::string>{"pronoms:0", "pronoms dernier:1", "nombre:1", "genre:1"}));
+    }
+    enregistreur.appels.clear();
+    SArbre* exclu = A({.categorie = 151, .lexie = 1024, .modes = 2});
+    exclu->DonneNoyau()->MetsIndicateurs(uint64_t{1} << 35, true);
+    const typLien racine{nullptr, exclu, 0, 0};
+    AppliqueParcoursFinal(exclu, &racine, true);
+    EXPECT_TRUE(enregistreur.appels.empty());
+    EXPECT_TRUE(Numeros(exclu).empty());
+    AppliqueParcoursFinal(nullptr, &racine, true);
+    AppliqueParcoursFinal(exclu, nullptr, true);
+    InstalleServicesRegles();
+}
+
+}  // namespace
