@@ -1,0 +1,151 @@
+// The checks of the final walk on trees built by hand for real sentences:
+// the words are the readings of the compiled lexicon, the node categories,
+// functions, moods and the known lexemes the lexicon does not name are set
+// by the test; the messages are read as the corrector shows them. Skipped
+// without the compiled files.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "base/containers/Cellule.h"
+#include "base/containers/Liste.h"
+#include "engine/diagnostics/ConcessivesEtDependants.h"
+#include "engine/diagnostics/PrepositionsDeLieu.h"
+#include "engine/diagnostics/ReglesDeNoeud.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/typLien.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
+#include "engine/rules/ServicesRegles.h"
+#include "engine/words/Mot.h"
+#include "engine/words/typDetection.h"
+#include "tests/engine/diagnostics/reel/DiagnosticsReelEssai.h"
+
+namespace {
+
+using diagnostics_reel::LexieConnueImposee;
+
+class DernierParcoursReel : public DiagnosticsReelEssai {
+protected:
+    static void SetUpTestSuite()
+    {
+        InstallePredicats();
+        DiagnosticsReelEssai::SetUpTestSuite();
+    }
+    void SetUp() override
+    {
+        DiagnosticsReelEssai::SetUp();
+        InstalleServicesRegles();
+    }
+};
+
+// «Nous croyons.» at the root: the present of a verb in «-roire», its
+// subject attached: K with the present's fragments.
+TEST_F(DernierParcoursReel, NousCroyons)
+{
+    Analyse("Nous croyons."_mr);
+    SArbre* croyons = Feuille("croyons", 151, "croire");
+    SArbre* nous = Feuille("nous", 0);
+    ASSERT_TRUE(croyons != nullptr && nous != nullptr);
+    croyons->ImposeMode(1);
+    croyons->ImposeTemps(1);
+    Avec(croyons, nous, 270, 1);
+    const typLien lien{nullptr, croyons, 0, 0};
+    VerifieImparfaitOuPresentEnI(&lien);
+    const auto m = Messages(croyons);
+    ASSERT_EQ(m.size(), 1u) << Liste_(m);
+    EXPECT_EQ(m[0].type, 12);
+    EXPECT_EQ(m[0].gravite, 0);
+    EXPECT_EQ(m[0].numero, 47);
+    EXPECT_EQ(m[0].categorie, 147);
+    EXPECT_EQ(m[0].texte,
+              "La forme \vGcroyons\vg, sans «i», correspond au présent de l’indicatif. Assurez-vous de ne pas "
+              "confondre avec sa forme à l’imparfait (avec un «i»).\r"_mr);
+}
+
+// «Il est des plus intéressant.»: the singular adjective after «des plus»
+// (known lexeme 608, set by the test): H.
+TEST_F(DernierParcoursReel, DesPlusInteressant)
+{
+    Analyse("Il est des plus intéressant."_mr);
+    SArbre* interessant = Feuille("intéressant"_mr, 51);
+    SArbre* plus = Feuille("plus", 0);
+    ASSERT_TRUE(interessant != nullptr && plus != nullptr);
+    SArbre* est = Feuille("est", 151);
+    ASSERT_NE(est, nullptr);
+    const LexieConnueImposee connue(608, plus->DonneNoyau());
+    Avec(interessant, plus, 23, 1);
+    ASSERT_EQ(interessant->DonneNombre(), 1);
+    const typLien haut{nullptr, est, 0, 0};
+    const typLien lien{&haut, interessant, 45, 0};
+    AppliqueReglesDeNoeud(interessant, &lien, false);
+    const auto m = Messages(interessant);
+    ASSERT_EQ(m.size(), 1u) << Liste_(m);
+    EXPECT_EQ(m[0].type, 56);
+    EXPECT_EQ(m[0].numero, 36);
+    EXPECT_EQ(m[0].categorie, 367);
+    EXPECT_EQ(m[0].texte,
+              "Le singulier est correct si \vGdes plus \vgpeut ici être remplacé par \vGextrêmement\vg. Si vous "
+              "sous-entendez plutôt \vGparmi les plus…\vg, alors \vGintéressant\vg devrait être au pluriel.\r"_mr);
+}
+
+// «Je vais en Paris.»: «en» (known lexeme 166, set by the test) before a
+// town: F on «en».
+TEST_F(DernierParcoursReel, JeVaisEnParis)
+{
+    Analyse("Je vais en Paris."_mr);
+    SArbre* paris = Feuille("paris", 68);
+    ASSERT_NE(paris, nullptr);
+    SArbre* en = Feuille("en", 4);
+    ASSERT_NE(en, nullptr);
+    if (!paris->DonneNoyau()->ATraitSemantiqueQualifie(1524, 0))
+        GTEST_SKIP() << "the lexicon gives «Paris» no sense of a town";
+    SArbre* vais = Feuille("vais", 151);
+    ASSERT_NE(vais, nullptr);
+    const LexieConnueImposee connue(166, en->DonneNoyau());
+    Avec(paris, en, 223, 1);
+    const typLien haut{nullptr, vais, 0, 0};
+    const typLien lien{&haut, paris, 53, 0};
+    VerifiePrepositionDeLieu(&lien);
+    const auto m = Messages(en);
+    ASSERT_EQ(m.size(), 1u) << Liste_(m);
+    EXPECT_EQ(m[0].type, 12);
+    EXPECT_EQ(m[0].gravite, 1);
+    EXPECT_EQ(m[0].numero, 492);
+    EXPECT_EQ(m[0].categorie, 553);
+    EXPECT_EQ(m[0].texte, "Pour exprimer le lieu, on écrit plutôt: \vGà\vg \vGParis\vg.\r"_mr);
+}
+
+// «une robe blanc»: the adjective takes the feminine of its governor and
+// the disagreement (number 70, type 40, category 346) is recorded on it;
+// «une robe blanche»: nothing.
+TEST_F(DernierParcoursReel, UneRobeBlanc)
+{
+    for (const char* texte : {"une robe blanc", "une robe blanche"}) {
+        SCOPED_TRACE(texte);
+        Analyse(texte);
+        const bool faute = std::strcmp(texte, "une robe blanc") == 0;
+        SArbre* robe = Feuille("robe", 45);
+        SArbre* adjectif = Feuille(faute ? "blanc" : "blanche", 51);
+        ASSERT_TRUE(robe != nullptr && adjectif != nullptr);
+        Avec(robe, adjectif, 137, 2);
+        const typLien haut{nullptr, robe, 52, 0};
+        const typLien lien{&haut, adjectif, 137, 0};
+        VerifieAccordDuDependant(adjectif, &lien);
+        EXPECT_EQ(adjectif->DonneGenre(), 2);
+        const Liste* l = adjectif->DonneNoyau()->DonneListe(1);
+        const Cellule* c = l != nullptr ? l->Debut : nullptr;
+        ASSERT_EQ(c != nullptr, faute);
+        if (!faute) continue;
+        const auto* d = static_cast<const typDetection*>(c->donnee);
+        EXPECT_EQ(d->monType, 40);
+        EXPECT_EQ(d->maGravite, 2);
+        EXPECT_EQ(d->monNoDetection, 70);
+        EXPECT_EQ(d->maCategorie, 346);
+        EXPECT_STREQ(d->monMessage, "\x07\x06 et \x07\x06 doivent être du même genre et du même nombre."_mr);
+        EXPECT_EQ(c->suivant, nullptr);
+    }
+}
+
+}  // namespace
