@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/containers/Tas.h"
+#include "bench/NoeudsMasquesBanc.h"
 #include "engine/diagnostics/CalquesNoeuds.h"
 #include "engine/diagnostics/ConfusionsNoeuds.h"
 #include "engine/diagnostics/RedondancesNoeuds.h"
@@ -39,14 +40,7 @@ struct Fixture {
     ~Fixture() { OublieTableLexiesConnues(); }
     SArbre* Noeud(LexieEssaiMot& lexie, const char* forme, int32_t debut, uint16_t modes)
     {
-        auto* m = new (&tas) MasquesEssai<Mot>();
-        m->Initialise(debut, debut + 1, forme, forme, static_cast<int32_t>(std::char_traits<char>::length(forme)), 0,
-                      &lexie);
-        m->MetsPoids(128);
-        m->genre = 2;
-        m->nombre = 1;
-        m->modes = modes;
-        return new (&tas) SArbre(m, &tas);
+        return NoeudMasques(tas, lexie, forme, debut, modes);
     }
     Tas tas{1 << 16, 1 << 16};
     LexieEssaiMot verbeLexie{&tas, 151};

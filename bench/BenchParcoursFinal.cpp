@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/containers/Tas.h"
+#include "bench/NoeudsMasquesBanc.h"
 #include "engine/diagnostics/DiagnosticsMot.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
@@ -49,14 +50,7 @@ struct Fixture {
     ~Fixture() { OublieTableLexiesConnues(); }
     SArbre* Noeud(LexieEssaiMot& lexie, const char* forme, int32_t debut, uint16_t modes)
     {
-        auto* m = new (&tas) MasquesEssai<Mot>();
-        m->Initialise(debut, debut + 1, forme, forme, static_cast<int32_t>(std::char_traits<char>::length(forme)), 0,
-                      &lexie);
-        m->MetsPoids(128);
-        m->genre = 2;
-        m->nombre = 1;
-        m->modes = modes;
-        return new (&tas) SArbre(m, &tas);
+        return NoeudMasques(tas, lexie, forme, debut, modes);
     }
     // The walk: the node with its frame, then each child entry in order.
     static int Parcourt(SArbre* n, const typCadreNoeud* cadre)
