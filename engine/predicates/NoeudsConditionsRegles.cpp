@@ -183,7 +183,7 @@ bool AdmetLexie447DetermineSingulier(SArbre* noeud, bool pondere)
     SArbre* determinant = nullptr;
     if (!noeud->FonctionsFilsParmi(&determinant, nullptr, true, 110, 227, 3) || !AvecNoyau(determinant)) return false;
     const Mot* d = Noyau(determinant);
-    if (!((d->ATrait(1066) && d->AEtatBit2()) || d->ATrait(1064))) return false;
+    if (!((d->ATrait(1066) && d->EstMarque277()) || d->ATrait(1064))) return false;
     if (determinant->DonneNombre() != 1 || (determinant->DonneGenre() & 1) == 0) return false;
     if (EstEnDebutOuPrecedeDeVirgule(noeud) && EstEnFinOuSuiviDeVirgule(noeud)) return true;
     if (pondere && noeud->ChercheMotSuivant([](Mot* m, void*) { return MotEstNom45HorsTraits1223a1227EtLexie926(m); },

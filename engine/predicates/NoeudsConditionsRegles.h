@@ -112,8 +112,8 @@ bool ConfusionFuturPremierePersonne(uint16_t personnesVerbe, uint16_t personnesS
 // read.
 bool EstEncadreParVirgulesOuBornes(SArbre* noeud);
 // Known lexeme 447 whose children (comma pauses skipped) are of functions
-// 110, 227 or 3, with a determiner of trait 1066 and mark 2 (or of trait
-// 1064), of number 1 and a gender with bit 1. Then true between the
+// 110, 227 or 3, with a determiner of trait 1066 passing Mot::EstMarque277
+// (or of trait 1064), of number 1 and a gender with bit 1. Then true between the
 // sentence's start or a comma and its end or a comma; otherwise, with
 // `pondere`, the candidate weighed by 85 % before a noun passing
 // MotEstNom45HorsTraits1223a1227EtLexie926; true. (The refusal before a noun

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
 
 bool MotsDeMemeFormeCompatibles(const Mot* mot, const Mot* autre, int /*a*/, int /*b*/, int /*c*/, int /*d*/)
@@ -10,4 +11,13 @@ bool MotsDeMemeFormeCompatibles(const Mot* mot, const Mot* autre, int /*a*/, int
     const char* forme = mot->DonneForme();
     const char* autreForme = autre->DonneForme();
     return forme != nullptr && autreForme != nullptr && std::strcmp(forme, autreForme) == 0;
+}
+
+bool MotAutreLectureMemeChaine(const Mot* mot, const Mot* autre)
+{
+    if (!MotEstAdjectifTrait1005Ou1000(mot) || autre == nullptr) return false;
+    if (mot->ANiveau1A5() != autre->ANiveau1A5()) return false;
+    const char* chaine = mot->DonneFormeLexie();
+    const char* autreChaine = autre->DonneFormeLexie();
+    return chaine != nullptr && autreChaine != nullptr && std::strcmp(chaine, autreChaine) == 0;
 }

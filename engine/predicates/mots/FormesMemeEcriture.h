@@ -1,5 +1,6 @@
 #pragma once
-// Whether two readings are written the same way in the sentence.
+// Whether two readings are written the same way: in the sentence, or in
+// their lexemes.
 
 class Mot;
 
@@ -8,3 +9,9 @@ class Mot;
 // arguments are those the agreement tests pass (0, 0, 1, 1); they change
 // nothing here.
 bool MotsDeMemeFormeCompatibles(const Mot* mot, const Mot* autre, int a, int b, int c, int d);
+// Another reading that the searches compare with the word: the candidate
+// passes MotEstAdjectifTrait1005Ou1000, both readings are or are not of a
+// degree from 1 to 5 (Mot::EstEnumere530), and their lexeme strings
+// (Mot::DonneChaineLexie) are equal; false when either word or string is
+// missing.
+bool MotAutreLectureMemeChaine(const Mot* mot, const Mot* autre);

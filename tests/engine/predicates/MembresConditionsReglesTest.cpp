@@ -16,6 +16,7 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsConditionsRegles.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
+#include "engine/predicates/mots/FormesMemeEcriture.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "tests/engine/predicates/TetesEssai.h"
@@ -75,12 +76,6 @@ constexpr std::pair<const char*, const char*> kAlias[] = {
     {"MotEstDeterminant55_57_58", "MotEstDeterminant55_57_58_59"},
     {"MotEstNombre71De1a31", "MotEstNombre71Entre1Et31"},
     {"MotEstNomPropreSemantique1560Ou1811", "MotEstRegionFeminineOuVocalique"},
-    {"MotEstMarque277", "MotAMarque2"},
-    {"MotEstMarque315", "MotAMarque4"},
-    {"MotMarque315Majuscule", "MotAMarque4Capitalise"},
-    {"MotDeterminant1066SingulierMasculinSans277", "MotEstDeterminant1066MasculinSingulier"},
-    {"MotEstDeterminantTrait1066Introduit", "MotEstDeterminant1066Marque2"},
-    {"MotEstSingulierMasculinOuBit277", "MotEstSingulierMasculinOuMarque2"},
     {"AAutreLectureLexie1092", "NoyauAAutreLectureLexie1092"},
     {"AComplement137Adverbe30DevantAdjectif63", "Complement137Fils30SuiviAdjectifDetermine63"},
     {"AccordSujetLexie200Admis", "SansMarque2OuSujetLexie200Masculin"},
@@ -209,9 +204,6 @@ constexpr std::pair<const char*, const char*> kAlias[] = {
     {"EstRepetitionDuNomIntroduite166", "RepriseMemeLexieEnCategorie384"},
     {"NoyauEstQuantifiantNominal", "SansFilsGaucheEtTrait1090OuAdjectifOuNombre"},
     {"SujetReelAbsentOuPronom146", "VerbeLexie110AvecPronom146EtFils271"},
-    {"NoyauATrait1066EtMarque277", "NoyauATrait1066EtMarque2"},
-    {"NoyauATrait1066SingulierSansMarque277", "NoyauATrait1066SingulierSansMarque2"},
-    {"EstDeterminantMasculinSingulierNonBit277", "NoyauATrait1066MasculinSingulierSansMarque2"},
     {"EstCategorie143AvecValeur529", "EstCategorieArbre143NoyauDeSorte1a4"},
     {"PorteMarque4000OuMarque800Transmise", "ArbreAMarque14OuFilsGaucheMarque11"},
 };
@@ -289,9 +281,9 @@ constexpr const char* kNoms[] = {
     "MotEstMarque315",
     "MotMarque315Majuscule",
     "MotDeterminant1066SingulierMasculinSans277",
-    "MotEstDeterminantTrait1066Introduit",
     "MotEstSingulierMasculinOuBit277",
-    "MotEstDeterminant1066SingulierApresPreposition5",
+    "MotEstInfinitifAvecDrapeauLexieVerbe",
+    "MotAutreLectureMemeChaine",
     "AAutreLectureLexie1092",
     "AComplement137Adverbe30DevantAdjectif63",
     "AccordSujetLexie200Admis",
@@ -433,6 +425,9 @@ constexpr const char* kNoms[] = {
     "NoyauATrait1066EtMarque277",
     "NoyauATrait1066SingulierSansMarque277",
     "EstDeterminantMasculinSingulierNonBit277",
+    "EstParticipePasse208AvecValeur271",
+    "EstParticipePasse208AvecValeurs271Et529",
+    "EstVerbeATempsMarque",
     "EstCategorie143AvecValeur529",
     "PorteMarque4000OuMarque800Transmise",
     "EstVerbeConjugueMarque",
@@ -941,10 +936,11 @@ TEST_F(MembresConditionsRegles, Lexeme447WithASingularDeterminer)
              110);
         return n;
     };
-    // Mark 2 of the marks byte is its bit 4.
-    EXPECT_TRUE(AdmetLexie447DetermineSingulier(groupe({{0, 1066, 0}}, 4, 1, 1), true));
+    EXPECT_TRUE(AdmetLexie447DetermineSingulier(groupe({{0, 1064, 0}}, 0, 1, 1), true));
     EXPECT_TRUE(AdmetLexie447DetermineSingulier(groupe({{0, 1064, 0}}, 0, 1, 3), true));
-    EXPECT_FALSE(AdmetLexie447DetermineSingulier(groupe({{0, 1066, 0}}, 0, 1, 1), true)) << "1066 without mark 2";
+    // Trait 1066 needs the entry flag 277, which no reading records yet
+    // (mark 2 of the marks byte, bit 4, is another flag).
+    EXPECT_FALSE(AdmetLexie447DetermineSingulier(groupe({{0, 1066, 0}}, 4, 1, 1), true));
     EXPECT_FALSE(AdmetLexie447DetermineSingulier(groupe({{0, 1064, 0}}, 0, 2, 1), true)) << "plural";
     EXPECT_FALSE(AdmetLexie447DetermineSingulier(groupe({{0, 1064, 0}}, 0, 1, 2), true)) << "feminine";
     EXPECT_FALSE(AdmetLexie447DetermineSingulier(N({.categorie = 45, .lexie = 447}), true)) << "no determiner";
@@ -963,6 +959,44 @@ TEST_F(MembresConditionsRegles, Lexeme277Or278RightBeforeLexeme110)
     EXPECT_FALSE(EstLexie277Ou278DevantDeterminant110(verbe(146), N({.categorie = 35, .lexie = 277, .debut = 1})));
     EXPECT_FALSE(EstLexie277Ou278DevantDeterminant110(verbe(108), N({.categorie = 35, .lexie = 279, .debut = 1})));
     EXPECT_FALSE(EstLexie277Ou278DevantDeterminant110(nullptr, N({.categorie = 35, .lexie = 277})));
+}
+
+TEST_F(MembresConditionsRegles, VerbOfAMarkedTense)
+{
+    struct Cas {
+        uint16_t categorie, modes, temps;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {151, 2, 2, true},    // imperfect subjunctive
+        {151, 1, 4, true},    // future
+        {151, 1, 8, true},    // simple past
+        {151, 1, 1, true},    // present, the verb lexeme without its flag
+        {151, 2, 1, false},   // present subjunctive
+        {151, 4, 1, false},   // conditional
+        {151, 16, 0, false},  // infinitive
+        {45, 1, 4, false},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(EstVerbeATempsMarque(N({.categorie = c.categorie, .modes = c.modes, .temps = c.temps})), c.attendu)
+            << c.categorie << " mood " << c.modes << " tense " << c.temps;
+}
+
+TEST_F(MembresConditionsRegles, AnotherReadingOfTheSameLexemeString)
+{
+    auto adjectif = [&](const char* chaine, std::vector<TraitLexie> traits, uint8_t sorte = 0) {
+        Mot* m = N({.categorie = 51, .traits = std::move(traits), .sorte = sorte})->DonneNoyau();
+        m->DonneLexieLecture()->MetsForme(chaine, static_cast<int>(std::char_traits<char>::length(chaine)));
+        return m;
+    };
+    const std::vector<TraitLexie> t1005 = {{0, 1005, 0}};
+    EXPECT_TRUE(MotAutreLectureMemeChaine(adjectif("beau", t1005), adjectif("beau", {})));
+    EXPECT_FALSE(MotAutreLectureMemeChaine(adjectif("beau", t1005), adjectif("bel", {})));
+    EXPECT_FALSE(MotAutreLectureMemeChaine(adjectif("beau", {}), adjectif("beau", {}))) << "without trait 1005 or 1000";
+    EXPECT_FALSE(MotAutreLectureMemeChaine(adjectif("beau", t1005), adjectif("beau", {}, 2)))
+        << "degree 1-5 on one side";
+    EXPECT_TRUE(MotAutreLectureMemeChaine(adjectif("beau", t1005, 3), adjectif("beau", {}, 5)));
+    EXPECT_FALSE(MotAutreLectureMemeChaine(adjectif("beau", t1005), nullptr));
 }
 
 }  // namespace
