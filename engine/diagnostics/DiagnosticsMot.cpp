@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/diagnostics/ConditionsExpressions.h"
 #include "engine/diagnostics/DescriptionFonctionNoeud.h"
 #include "engine/diagnostics/EcrisFormeMot.h"
 #include "engine/diagnostics/EvaluationLecture.h"
@@ -48,6 +49,10 @@ public:
     }
     bool EvalueLecture(Mot* mot, uint8_t* poids) override { return EvalueLectureMot(mot, poids); }
     void SignaleGraphieRectifiee(Mot* mot) override { ::SignaleGraphieRectifiee(mot); }
+    void AppliqueConditionDExpression(SArbre* parent, SArbre* enfant, uint16_t condition, uint16_t trait) override
+    {
+        ::AppliqueConditionDExpression(parent, enfant, condition, trait);
+    }
 };
 
 // The writer of a designated word written at once: not nested, no reference

@@ -107,7 +107,9 @@ public:
     virtual void VerifieInvariableSelonSens(SArbre* /*noeud*/, uint16_t /*fonction*/) {}
     virtual bool ContextePermetPluriel(const typLien* /*lien*/) { return false; }
     virtual bool LiaisonSujetPossible(SArbre* /*noeud*/) { return false; }
+    // A comma is missing after (before) the node.
     virtual bool VirguleManquanteApres(SArbre* /*noeud*/) { return false; }
+    virtual bool VirguleManquanteAvant(SArbre* /*noeud*/) { return false; }
     // The required commas before and/or after the node (text code: the
     // comma message's).
     virtual void SignaleVirgulesRequises(SArbre* /*noeud*/, bool /*avant*/, bool /*apres*/, uint16_t /*numero*/,

@@ -141,13 +141,17 @@ void Parcourt(SArbre* racine, const typCadreNoeud* cadre, bool passe, const Appe
                                            reinterpret_cast<ValeurArbre>(&appel));
 }
 
-// The second node walk: the combination check of the node's head word (not
-// for a head that carries indicators 33 to 36), then the installed pass.
+// The second node walk: the installed pass, which runs the combination
+// check of the node's head word in its own order; without one, that check
+// alone (not for a head that carries indicators 33 to 36).
 void AppellePasseSeconde(SArbre* noeud, const typCadreNoeud* cadre, uint8_t octet, const AppelPasse& appel)
 {
+    if (appel.passe != nullptr) {
+        appel.passe(noeud, cadre, octet != 0);
+        return;
+    }
     Mot* tete = noeud->DonneNoyau();
     if (tete != nullptr && !tete->AIndicateurs33A36()) VerifieCombinaisonsNoeud(noeud, cadre, false);
-    if (appel.passe != nullptr) appel.passe(noeud, cadre, octet != 0);
 }
 
 void ParcourtPasse(SArbre* racine, const typCadreNoeud* cadre, bool passe,

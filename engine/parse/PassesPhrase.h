@@ -79,8 +79,9 @@ void InstallePassesPhrase(const PassesPhrase* passes);
 const PassesPhrase& DonnePassesPhrase();
 
 // Runs the passes over the tree of root `racine` (see the file comment); the
-// second node walk runs the combination check of every node's head word
-// (VerifieCombinaisonsNoeud) before the installed pass.
+// installed second node pass runs the combination check of every node's head
+// word (VerifieCombinaisonsNoeud) itself; without one the second walk runs
+// that check alone.
 // `complet`: the analysis covers the sentence. The antecedent list made for
 // the sentence (its Antecedent descriptions, which the caller owns from then
 // on) is handed to the caller through `anaphores` (always set on return).

@@ -2,9 +2,30 @@
 
 #include <mutex>
 
+#include "engine/diagnostics/ConditionsExpressions.h"
 #include "engine/parse/PassesPhrase.h"
 #include "engine/predicates/anaphore/PasseAnaphore.h"
 #include "engine/rules/ServicesRegles.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+// The expression pass over the links that passed the combination test: a
+// link flagged as fixing the number makes the child singular; the others
+// apply the conditions that the head word's expression trait gives the pair
+// (the trait is the relation code of the link, 0 until the rule base gives
+// one).
+void ExpliqueExpression(SArbre* noeud, SArbre* fils)
+{
+    ImposeNombreDansExpressionInverse(noeud, fils, 1);
+}
+
+void VerifieConditionsExpression(Mot* mot, SArbre* noeud, SArbre* fils, Mot* motFils, uint16_t code)
+{
+    if (mot != nullptr) mot->TraitContientLexieAvecConditions(noeud, fils, motFils, code, false);
+}
+
+}  // namespace
 
 void InitialiseReglesPhrase()
 {
@@ -19,6 +40,8 @@ void InitialiseReglesPhrase()
         passes.phraseEntiere = VerifiePhraseEntiere;
         passes.recenseAntecedent = RecenseAntecedentCadre;
         passes.resoutAntecedents = ResoutAntecedentsCadre;
+        passes.expliqueCombinaison = ExpliqueExpression;
+        passes.verifieCombinaisonMots = VerifieConditionsExpression;
         InstallePassesPhrase(&passes);
         InstalleServicesRegles();
     });
@@ -27,7 +50,5 @@ void InitialiseReglesPhrase()
 void AppliqueReglesDeFonctions1(SArbre* /*racine*/, const uint8_t* /*fonctionsPresentes*/, bool /*passe*/) {}
 
 void AppliqueReglesDeFonctions2(SArbre* /*racine*/, const uint8_t* /*fonctionsPresentes*/, bool /*passe*/) {}
-
-void VerifieNoeudSecondePasse(SArbre* /*noeud*/, const typCadreNoeud* /*cadre*/, bool /*passe*/) {}
 
 void VerifiePhraseEntiere(SArbre* /*racine*/) {}

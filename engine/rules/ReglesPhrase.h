@@ -19,8 +19,10 @@ void InitialiseReglesPhrase();
 void AppliqueReglesDeFonctions1(SArbre* racine, const uint8_t* fonctionsPresentes, bool passe);
 void AppliqueReglesDeFonctions2(SArbre* racine, const uint8_t* fonctionsPresentes, bool passe);
 // The node passes (`cadre`: the walk's frame). The first one settles the
-// gender and number of every node (PremierParcours.cpp); the last one runs
-// the checks of the final walk on every node (DernierParcours.cpp).
+// gender and number of every node (PremierParcours.cpp); the second one
+// checks the word combinations, the fixed expressions, the questions and
+// the pronouns (SecondParcours.cpp); the last one runs the checks of the
+// final walk on every node (DernierParcours.cpp).
 void VerifieNoeudPremierePasse(SArbre* noeud, const typCadreNoeud* cadre, bool passe);
 void VerifieNoeudSecondePasse(SArbre* noeud, const typCadreNoeud* cadre, bool passe);
 void VerifieNoeudDernierePasse(SArbre* noeud, const typCadreNoeud* cadre, bool passe);

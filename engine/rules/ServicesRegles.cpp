@@ -6,6 +6,7 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/diagnostics/GenreNombreNoeud.h"
 #include "engine/diagnostics/PronomsRepresentants.h"
+#include "engine/diagnostics/VerificationsSecondParcours.h"
 #include "engine/diagnostics/donnees/ExpressionsGenreNombre.h"
 #include "engine/diagnostics/donnees/GenreNombrePremierParcours.h"
 #include "engine/parse/SArbre.h"
@@ -16,12 +17,22 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/accord/SignalementDesaccord.h"
+#include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
+#include "settings/_Reglages.h"
 
 namespace {
+
+// The head word's indicator of a missing «ne» already dealt with.
+constexpr uint64_t kIndicateurNeVu = 0x20000000;
+
+bool EstRetenu(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && mot->EstRetenu();
+}
 
 using outils_noeud::ATrait;
 using outils_noeud::AvecNoyau;
@@ -104,6 +115,20 @@ public:
     // (explained when its own varied against another), then the node and
     // its determiner take that child's gender.
     void AccordeGenreDuFils173(SArbre* noeud, SArbre* gouverneur) override;
+
+    // --- The missing «ne» of the second walk.
+
+    // Nothing for a head word that carries indicator 0x20000000; else the
+    // weight of the link's root lowered to 60 % when the node has a child of
+    // function 245 or an adverb (function 24) of lexeme 278, or the missing
+    // «ne» signalled when a liaison may hide it or the settings do not
+    // tolerate it; then the indicator set.
+    void VerifieNeManquantOuPondere(const typLien* lien, SArbre* noeud, SArbre* fils245, SArbre* fils24,
+                                    bool drapeau) override;
+    // The subject (function 270) is of node category 131 and the word after
+    // it admits elision. The other subjects that the rules accept there
+    // await their test: until then they answer false.
+    bool LiaisonSujetPossible(SArbre* noeud) override;
 };
 
 }  // namespace
@@ -348,4 +373,32 @@ void InstalleServicesRegles()
 {
     static ServicesRegles services;
     InstalleServicesReglesPhrase(&services);
+}
+
+void ServicesRegles::VerifieNeManquantOuPondere(const typLien* lien, SArbre* noeud, SArbre* fils245, SArbre* fils24,
+                                                bool drapeau)
+{
+    if (!AvecNoyau(noeud)) return;
+    Mot* h = noeud->DonneNoyau();
+    if (h->AIndicateurs(kIndicateurNeVu)) return;
+    if (fils245 != nullptr || EstLexie(fils24, 278)) {
+        const typLien* racine = lien;
+        while (racine != nullptr && racine->monLienParent != nullptr) racine = racine->monLienParent;
+        SArbre* r = racine != nullptr && racine->monNoeud != nullptr ? racine->monNoeud : noeud;
+        r->AppliqueFacteurPoids(60 * 128 / 100);
+    } else {
+        const bool liaison = LiaisonSujetPossible(noeud);
+        if (liaison || DonneReglagesPredicats().tolerances.tolereNeManquant == 0) {
+            SignaleNeManquantDuLien(lien, noeud, liaison, drapeau);
+        }
+    }
+    h->MetsIndicateurs(kIndicateurNeVu, true);
+}
+
+bool ServicesRegles::LiaisonSujetPossible(SArbre* noeud)
+{
+    SArbre* s = AvecNoyau(noeud) ? noeud->DonneFilsDeFonction(270) : nullptr;
+    if (!AvecNoyau(s) || s->DonneCategorie() != 131) return false;
+    const Mot* apres = s->ChercheMotSuivant(&EstRetenu, nullptr);
+    return apres != nullptr && apres->AdmetElision();
 }

@@ -793,6 +793,13 @@ public:
     // Whether the word has the list trait and the other word's lexeme is in
     // its list (ascending; the walk stops past it and at the list's end).
     bool TraitContientLexieDe(const Mot* autre, uint16_t code) const;
+    // The same test for a fixed expression between the word's node and the
+    // other word's node: for the matching value, with `evalue` false each
+    // condition code of its list goes to the diagnostics' expression
+    // conditions (none without a list) and the answer is true; with it true
+    // the answer is whether the list holds on the nodes.
+    bool TraitContientLexieAvecConditions(SArbre* noeud, SArbre* autreNoeud, const Mot* autre, uint16_t code,
+                                          bool evalue) const;
 
     // The pool of the reading (that of its Lexie); null before
     // initialisation.

@@ -21,6 +21,7 @@
 #include "engine/words/CodesFormesVerbe.h"
 #include "engine/words/Mot.h"
 #include "engine/words/ServicesAnalexMot.h"
+#include "engine/words/ServicesDiagnosticsMot.h"
 #include "engine/words/TableConstructions.h"
 
 namespace {
@@ -113,6 +114,28 @@ bool Mot::TraitContientLexieDe(const Mot* autre, uint16_t code) const
 {
     EntreeConstruction entree;
     return autre != nullptr && EntreeListe(*this, code, *autre, &entree);
+}
+
+bool Mot::TraitContientLexieAvecConditions(SArbre* noeud, SArbre* autreNoeud, const Mot* autre, uint16_t code,
+                                           bool evalue) const
+{
+    EntreeConstruction entree;
+    if (autre == nullptr || !EntreeListe(*this, code, *autre, &entree)) return false;
+    if (entree.conditions < 0) return true;
+    const LstCondCooc conditions(static_cast<uint32_t>(entree.conditions), 5);
+    if (evalue) {
+        // Conditions cannot hold without the nodes they are checked on.
+        if (noeud == nullptr) return false;
+        uint16_t selection = 0;
+        return conditions.Evalue(noeud, autreNoeud, nullptr, &selection, 0, nullptr);
+    }
+    ServicesDiagnosticsMot* diagnostics = DonneServicesDiagnosticsMot();
+    if (diagnostics == nullptr) return true;
+    IterCondCooc iter(conditions);
+    typCondCooc condition;
+    while (iter.Suivant(condition))
+        diagnostics->AppliqueConditionDExpression(noeud, autreNoeud, condition.monCode, code);
+    return true;
 }
 
 bool VerifieTraitCooccurrence(const Mot* mot, SArbre* noeud, SArbre* autreNoeud, const Mot* autre, uint16_t code,

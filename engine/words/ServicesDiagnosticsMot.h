@@ -41,6 +41,12 @@ public:
     // (Mot::SignaleGraphieRectifiee); nothing when the diagnostics do not
     // say.
     virtual void SignaleGraphieRectifiee(Mot* /*mot*/) {}
+    // One condition code of a fixed expression applied to its two nodes
+    // (Mot::TraitContientLexieAvecConditions); nothing when the diagnostics
+    // do not say.
+    virtual void AppliqueConditionDExpression(SArbre* /*parent*/, SArbre* /*enfant*/, uint16_t /*condition*/,
+                                              uint16_t /*trait*/)
+    {}
     // Whether the detection under way takes its correction (the analyser's
     // answer); true when the diagnostics do not say.
     virtual bool AccepteCorrectionDetectionCourante() const { return true; }

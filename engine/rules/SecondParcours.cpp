@@ -1,0 +1,35 @@
+// The node callback of the second walk of the sentence passes: the noun
+// «gens», the word combinations of the head word, the node checks of the
+// fixed expressions, the questions, the pronoun after a negative imperative
+// and the pronouns that stand for others, in that order.
+
+#include "engine/diagnostics/Interrogatives.h"
+#include "engine/diagnostics/LiensDeCadre.h"
+#include "engine/diagnostics/ServicesReglesPhrase.h"
+#include "engine/diagnostics/VerificationGens.h"
+#include "engine/diagnostics/VerificationsSecondParcours.h"
+#include "engine/parse/CombinaisonsPaire.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/typCadreNoeud.h"
+#include "engine/predicates/mots/ReglagesForces.h"
+#include "engine/rules/ReglesPhrase.h"
+#include "engine/words/Mot.h"
+
+// The operations under their names here: PermetReglesNiveau1SansForcer is
+// ForceOuFrancophoneHabilete0.
+
+void VerifieNoeudSecondePasse(SArbre* noeud, const typCadreNoeud* cadre, bool passe)
+{
+    if (noeud == nullptr || cadre == nullptr || noeud->DonneNoyau() == nullptr) return;
+    if (noeud->DonneNoyau()->EstLexie(711)) VerifieGens(noeud);
+    // The head word may have changed; a head that carries indicators 33 to
+    // 36 has no combinations to check.
+    if (const Mot* h = noeud->DonneNoyau(); h != nullptr && !h->AIndicateurs33A36())
+        VerifieCombinaisonsNoeud(noeud, cadre, false);
+    const LiensDeCadre liens(cadre);
+    const typLien* lien = liens.DonneLien();
+    VerifieExpressionsDuNoeud(lien, passe);
+    if (ForceOuPermetReglesNiveau1(passe)) VerifieInterrogatives(lien, passe);
+    if (ForceOuFrancophoneHabilete0(passe) && noeud->EstVerbe()) VerifiePronomApresImperatifNegatif(lien);
+    DonneServicesReglesPhrase().VerifiePronomsRepresentants(lien, passe, false);
+}
