@@ -34,10 +34,14 @@ const void* Designe(SArbre* n)
     return n->DonneNoeudDesFils();
 }
 
+// Before the final word pass the written form of a reading may be the
+// lexicon's lower-case form, the case of the text kept apart (its case code
+// and capital bit): a word whose text is not in lower case is not taken for
+// one.
 bool EnMinuscule(SArbre* n)
 {
     const Mot* m = Noyau(n);
-    return m != nullptr && m->CommenceParMinusculeEnTete();
+    return m != nullptr && m->CommenceParMinusculeEnTete() && !m->AMajusculeInitiale() && m->DonneCasse() < 2;
 }
 
 bool AvecMajuscule(SArbre* n)
