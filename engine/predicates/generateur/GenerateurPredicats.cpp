@@ -977,7 +977,9 @@ void Genere(const std::string& nom, const std::string& dossier, const std::strin
     for (const std::string& t : importees)
         for (Ligne& l : LisTable(t)) {
             l.importe = true;
-            l.entete = enteteImporte;
+            // A member written by hand keeps its own header: the imported
+            // library's header does not declare it.
+            if (l.entete.empty()) l.entete = enteteImporte;
             l.cible.clear();
             lignes.push_back(std::move(l));
         }

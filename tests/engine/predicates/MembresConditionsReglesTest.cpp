@@ -827,8 +827,10 @@ TEST_F(MembresConditionsRegles, WordTestsOnOneReading)
         {"MotEstVerbeOuParticipeRetenu", 151, {{0, 1227, 0}}, 0, 0, 0, 0, 128, false},
         {"MotEstVerbeOuParticipeRetenu", 207, {}, 0, 0, 0, 0, 128, false},
         {"MotATrait1223_1227OuValeur219Faible", 45, {{0, 1226, 0}}, 0, 0, 0, 0, 128, true},
-        {"MotATrait1223_1227OuValeur219Faible", 45, {}, 0, 0, 0, 0, 110, true},
-        {"MotATrait1223_1227OuValeur219Faible", 45, {}, 0, 0, 0, 0, 109, false},
+        // A low weight counts as the traits; an ordinary one does not.
+        {"MotATrait1223_1227OuValeur219Faible", 45, {}, 0, 0, 0, 0, 128, false},
+        {"MotATrait1223_1227OuValeur219Faible", 45, {}, 0, 0, 0, 0, 110, false},
+        {"MotATrait1223_1227OuValeur219Faible", 45, {}, 0, 0, 0, 0, 109, true},
         {"MotEstParentheseNonMarquee303", 179, {}, 0, 0, 0, 0, 128, true},
         {"MotEstParentheseMarquee303", 179, {}, 0, 0, 0, 0, 128, false},
     };
