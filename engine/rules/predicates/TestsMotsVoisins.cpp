@@ -43,6 +43,15 @@ bool Etape(Mot* candidat, void* argument)
     return reponse;
 }
 
+// The first step of a self-calling test, with the memo of the call.
+template <bool (*Calcul)(const Mot*, MemoLectures&)>
+bool Demarre(const Mot* mot, MemoLectures& memo)
+{
+    if (mot == nullptr) return false;
+    memo.CompteAppel();
+    return Calcul(mot, memo);
+}
+
 template <bool (*Calcul)(const Mot*, MemoLectures&)>
 bool SuiviSelon(const Mot* mot, MemoLectures& memo)
 {
@@ -137,9 +146,7 @@ bool MotEstInfinitifApresPronomsOuNegation(const Mot* mot)
 
 bool MotEstInfinitifApresPronomsOuNegationAvec(const Mot* mot, MemoLectures& memo)
 {
-    if (mot == nullptr) return false;
-    memo.CompteAppel();
-    return CalculeInfinitif(mot, memo);
+    return Demarre<&CalculeInfinitif>(mot, memo);
 }
 
 bool MotEstAdjectifApresAdverbes1022(const Mot* mot)
@@ -153,9 +160,7 @@ bool MotEstAdjectifApresAdverbes1022(const Mot* mot)
 
 bool MotEstAdjectifApresAdverbes1022Avec(const Mot* mot, MemoLectures& memo)
 {
-    if (mot == nullptr) return false;
-    memo.CompteAppel();
-    return CalculeAdjectifApresAdverbes(mot, memo);
+    return Demarre<&CalculeAdjectifApresAdverbes>(mot, memo);
 }
 
 bool MotEstNom1183Ou1184OuNomPropreOuVirgules(const Mot* mot)
@@ -169,9 +174,7 @@ bool MotEstNom1183Ou1184OuNomPropreOuVirgules(const Mot* mot)
 
 bool MotEstNom1183Ou1184OuNomPropreOuVirgulesAvec(const Mot* mot, MemoLectures& memo)
 {
-    if (mot == nullptr) return false;
-    memo.CompteAppel();
-    return CalculeNomOuVirgules(mot, memo);
+    return Demarre<&CalculeNomOuVirgules>(mot, memo);
 }
 
 bool MotEstFinDeProposition(const Mot* mot)
@@ -184,9 +187,7 @@ bool MotEstFinDeProposition(const Mot* mot)
 
 bool MotEstFinDePropositionAvec(const Mot* mot, MemoLectures& memo)
 {
-    if (mot == nullptr) return false;
-    memo.CompteAppel();
-    return CalculeFinDeProposition(mot, memo);
+    return Demarre<&CalculeFinDeProposition>(mot, memo);
 }
 
 bool MotEstDeterminantAvantPreposition(const Mot* mot)
