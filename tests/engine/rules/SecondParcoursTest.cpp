@@ -536,4 +536,40 @@ TEST_F(SecondParcours, ExpressionMarkSetWhenTheDetectionThrows)
     EXPECT_TRUE(m->AIndicateurs(16));
 }
 
+// The rules' missing «ne» of a negation flagged 0x100: with a child of
+// function 245 the root's weight goes to 60 %; otherwise the «ne» is
+// signalled unless the settings tolerate it; the head word is marked and a
+// second call does nothing.
+TEST_F(SecondParcours, NeMissingOrWeighted)
+{
+    struct Cas {
+        const char* quoi;
+        bool fils245;
+        uint8_t tolere;
+        size_t detections;
+    } cas[] = {
+        {"child 245", true, 0, 0},
+        {"signalled", false, 0, 1},
+        {"tolerated", false, 1, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        reglages.tolerances.tolereNeManquant = c.tolere;
+        SArbre* racine = A({.categorie = 151, .debut = 0, .modes = 1});
+        racine->MetsPoids(100);
+        SArbre* verbe = A({.categorie = 151, .debut = 1, .modes = 1, .temps = 1, .marques = 0x100});
+        SArbre* f245 = c.fils245 ? A({.categorie = 35, .debut = 2}) : nullptr;
+        const typLien lr{nullptr, racine, 0, 0};
+        const typLien lien{&lr, verbe, 76, 0};
+        ServicesReglesPhrase& s = DonneServicesReglesPhrase();
+        s.VerifieNeManquantOuPondere(&lien, verbe, f245, nullptr, true);
+        EXPECT_EQ(racine->DonnePoids(), c.fils245 ? 100 * 76 / 128 : 100);
+        EXPECT_EQ(Liste1(verbe).size(), c.detections);
+        EXPECT_TRUE(verbe->DonneNoyau()->AIndicateurs(0x20000000));
+        reglages.tolerances.tolereNeManquant = 0;
+        s.VerifieNeManquantOuPondere(&lien, verbe, nullptr, nullptr, true);
+        EXPECT_EQ(Liste1(verbe).size(), c.detections);
+    }
+}
+
 }  // namespace
