@@ -4,8 +4,10 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typFils.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/mots/FormesMemeEcriture.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/words/Mot.h"
@@ -198,4 +200,103 @@ bool EstLexie277Ou278DevantDeterminant110(SArbre* noeud, SArbre* autre)
     if (!EstLexie(noeud, 110) || EstCategorie(noeud, 205) || noeud->DonneFilsGaucheDeFonction(187) != nullptr)
         return false;
     return EstCategorie(noeud->DonneFilsGaucheDeFonction(74), 108) && Contigus(autre, noeud);
+}
+
+bool GenreIncompatibleSansExceptions(SArbre* nom, SArbre* determinant)
+{
+    if (!AvecNoyau(nom) || determinant == nullptr) return false;
+    if (Noyau(nom)->MotAssocieATrait105A112Ou58() || EstNomSemantique1703AvecQuantifieur(nom, determinant))
+        return false;
+    if (Accordent(nom->DonneGenre(), determinant->DonneGenre())) return false;
+    return nom->AAutreLectureAvecMemeEtendue(
+        [](Mot* lecture, Mot* mot, void*) { return MotsDeMemeFormeCompatibles(lecture, mot, 0, 0, 1, 1); }, nullptr);
+}
+
+bool AccordeAvecSujetOuImperatif(SArbre* verbe, SArbre* autre)
+{
+    if (verbe == nullptr || autre == nullptr) return false;
+    SArbre* sujet = (verbe->DonneModes() & 8) != 0 ? verbe : verbe->DonneFilsDeFonction(270);
+    if (sujet == nullptr) return false;
+    return (sujet->DonnePersonnes() & autre->DonnePersonnes()) != 0 &&
+           (sujet->DonneNombre() & autre->DonneNombre()) != 0;
+}
+
+bool RelativeDuComplementJouxteDependant(SArbre* tete, SArbre* dependant)
+{
+    if (tete == nullptr || dependant == nullptr) return false;
+    SArbre* complement = tete->DonneFilsDroitDeFonction(85);
+    if (complement == nullptr) complement = tete->DonneFilsDroitDeFonction(87);
+    if (const Coordonnant* c = CommeCoordination(complement)) complement = c->DonneDernierCoordonne();
+    if (complement == nullptr) return false;
+    SArbre* relative = complement->ChercheBordDroitSatisfaisant(
+        [](SArbre* n) { return n->DonneCategorie() >= 489 && n->DonneCategorie() <= 493; }, false);
+    if (relative == nullptr || relative->DonneFin() != dependant->DonneDebut()) return false;
+    return relative->ChercheMotPrecedent(
+               [](Mot* m, void*) {
+                   return m->EstLexie(117) || m->EstLexie(118) ||
+                          (m->EstLexie(116) && m->DonneNombre() == 1 && m->DonneGenre() == 1 && !m->EstMarque277());
+               },
+               nullptr) != nullptr;
+}
+
+bool SujetLexie890_964_368Admis(SArbre* sujet, SArbre* verbe)
+{
+    if (!AvecNoyau(sujet) || !AvecNoyau(verbe)) return false;
+    if (EstLexie(verbe, 1062) &&
+        (EstCategorie(sujet, 131) ||
+         sujet->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstLexie(890); }, nullptr)))
+        return true;
+    if (EstLexie(verbe, 185) && EstLexie(sujet, 964) && sujet->DonneNombre() == 1 && !sujet->ADeterminant())
+        return true;
+    return EstLexie(sujet, 368);
+}
+
+namespace {
+
+// The admission of an introduced clause, whose steps are not known yet: no
+// clause is admitted.
+bool PropositionIntroduiteAdmise(SArbre* /*noeud*/)
+{
+    return false;
+}
+
+// The node's own admission under an infinitive, not known yet: none.
+bool NoeudAdmisSelonSonMot(SArbre* /*noeud*/)
+{
+    return false;
+}
+
+}  // namespace
+
+bool EstPropositionAdmiseEntreVirgules(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    if ((noeud->DonneMarquesEtat() & 0x200000000ULL) != 0) return true;
+    if (!PropositionIntroduiteAdmise(noeud)) return false;
+    if (EstEntreVirgules(noeud)) return true;
+    const bool apres = EstSuiviDeVirgule(noeud);
+    const bool avant = EstPrecedeDeVirgule(noeud);
+    const uint64_t marques = noeud->DonneMarques();
+    if ((apres && (avant || (marques & 0x200000) != 0)) || (avant && !apres && (marques & 0x100000) != 0))
+        return AjouteMarquesSecondaires(0x200000000ULL, noeud);
+    return false;
+}
+
+bool NoeudAdmisParInfinitif(SArbre* noeud, SArbre* verbe, bool strict, bool pondere)
+{
+    if (!AvecNoyau(noeud) || verbe == nullptr) return false;
+    if ((verbe->DonneMarques() & 0x2) != 0) {
+        if (!EstLexie(noeud, 200) || noeud->DonneGenre() != 1 || noeud->DonneNombre() != 1) return false;
+        SArbre* verbal = verbe->DonneNoeudVerbal();
+        return verbal != nullptr && verbal->DonneNombre() == 1;
+    }
+    if (NoeudAdmisSelonSonMot(noeud)) return true;
+    const Mot* mot = Noyau(noeud);
+    if (mot->ATraitSemantiqueQualifie(1466, 0) || mot->ATrait(1201)) {
+        PondereCandidat(75, pondere);
+        return true;
+    }
+    if (strict) return false;
+    PondereCandidat(60, true);
+    return true;
 }

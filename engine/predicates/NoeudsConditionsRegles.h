@@ -45,6 +45,7 @@ inline constexpr auto& ExclutAdverbeExclamatif185 = Lexie185AvecSujetEtComplemen
 inline constexpr auto& SujetAccordeAvecComplementCardinal = SujetAccordeEnGenreAvecFils234Ou289;
 inline constexpr auto& VerifieComplementDuVerbe = AccepteRattachementSubordonnee;
 inline constexpr auto& AdjectifEnFinAdmis = NoyauATrait974EnFinOuMarque512;
+inline constexpr auto& EstLexie475Ou755Accole = EstPrecedeDeLexie475Ou755;
 
 // The agreement of an adjective (or participle, or a clause standing for
 // one) with the noun it qualifies, by the gender and number masks of the
@@ -125,3 +126,37 @@ bool AdmetLexie447DetermineSingulier(SArbre* noeud, bool pondere);
 // a left child of function 187, with a left child of function 74 whose head
 // word is of category 108.
 bool EstLexie277Ou278DevantDeterminant110(SArbre* noeud, SArbre* autre);
+// The noun and a determiner whose genders do not meet (no shared bit; an
+// unknown gender meets any), and another reading over the noun's span
+// written as the noun (MotsDeMemeFormeCompatibles): the determiner is then
+// refused rather than left to the agreement rules. False for a noun whose
+// source word has one of the traits 105-112 or 58, and when
+// EstNomSemantique1703AvecQuantifieur holds.
+bool GenreIncompatibleSansExceptions(SArbre* nom, SArbre* determinant);
+// The verb's subject (the verb itself when its mood has bit 8, imperative),
+// else its child of function 270, shares a person bit and a number bit with
+// the other node; false without one.
+bool AccordeAvecSujetOuImperatif(SArbre* verbe, SArbre* autre);
+// R, the head's right child of function 85 (else 87), its last conjunct for
+// a coordination; the node of category 489-493 on R's right edge ends where
+// the dependant starts, and the reading before that node is known lexeme
+// 117 or 118, or 116 singular and masculine without Mot::EstMarque277.
+bool RelativeDuComplementJouxteDependant(SArbre* tete, SArbre* dependant);
+// Verb lexeme 1062 with a subject of category 131 or also read as lexeme
+// 890; verb lexeme 185 with an undetermined singular subject of lexeme 964;
+// else a subject of lexeme 368.
+bool SujetLexie890_964_368Admis(SArbre* sujet, SArbre* verbe);
+// A clause standing between commas: true with the second mark 0x200000000;
+// otherwise the clause must pass the admission of introduced clauses (no
+// test of it is known yet: the clause is not admitted); then true between
+// commas; otherwise, a comma after it and (one before it or the first mark
+// 0x200000), or a comma before it, none after and the first mark 0x100000,
+// add the second mark 0x200000000 to the candidate and give true; else
+// false.
+bool EstPropositionAdmiseEntreVirgules(SArbre* noeud);
+// The node under an infinitive: a verb of mark 2 wants a masculine singular
+// lexeme 200 and gives whether its verbal node is singular; otherwise (the
+// node's own admission being unknown yet) a head word with a sense of 1466
+// or trait 1201 gives true, weighed by 75 % with `pondere`; without them
+// false with `strict`, else weighed by 60 %, true.
+bool NoeudAdmisParInfinitif(SArbre* noeud, SArbre* verbe, bool strict, bool pondere);

@@ -206,6 +206,8 @@ constexpr std::pair<const char*, const char*> kAlias[] = {
     {"SujetReelAbsentOuPronom146", "VerbeLexie110AvecPronom146EtFils271"},
     {"EstCategorie143AvecValeur529", "EstCategorieArbre143NoyauDeSorte1a4"},
     {"PorteMarque4000OuMarque800Transmise", "ArbreAMarque14OuFilsGaucheMarque11"},
+    {"EstVerbeLexie191ConditionnelOuIndicatifSimple", "VerbeLexie191SansPronomNon150"},
+    {"EstVerbeLexie320", "EstVerbeLexie320AvecSujetLexie79Ou366"},
 };
 
 // Every member of the two tables of the rule conditions.
@@ -284,6 +286,7 @@ constexpr const char* kNoms[] = {
     "MotEstSingulierMasculinOuBit277",
     "MotEstInfinitifAvecDrapeauLexieVerbe",
     "MotAutreLectureMemeChaine",
+    "EstMemeCategorieQue",
     "AAutreLectureLexie1092",
     "AComplement137Adverbe30DevantAdjectif63",
     "AccordSujetLexie200Admis",
@@ -444,6 +447,13 @@ constexpr const char* kNoms[] = {
     "EstEncadreParVirgulesOuBornes",
     "AdmetLexie447DetermineSingulier",
     "EstLexie277Ou278DevantDeterminant110",
+    "EstVerbeLexie191ConditionnelOuIndicatifSimple",
+    "EstVerbeLexie320",
+    "GenreIncompatibleSansExceptions",
+    "AccordeAvecSujetOuImperatif",
+    "RelativeDuComplementJouxteDependant",
+    "SujetLexie890_964_368Admis",
+    "EstPropositionAdmiseEntreVirgules",
 };
 
 class MembresConditionsRegles : public TetesEssai {
@@ -999,6 +1009,67 @@ TEST_F(MembresConditionsRegles, AnotherReadingOfTheSameLexemeString)
         << "degree 1-5 on one side";
     EXPECT_TRUE(MotAutreLectureMemeChaine(adjectif("beau", t1005, 3), adjectif("beau", {}, 5)));
     EXPECT_FALSE(MotAutreLectureMemeChaine(adjectif("beau", t1005), nullptr));
+}
+
+TEST_F(MembresConditionsRegles, SubjectOrImperativeAgreesWithTheOtherNode)
+{
+    SArbre* autre = N({.categorie = 108, .nombre = 1, .personnes = 4});
+    SArbre* imperatif = N({.categorie = 151, .nombre = 1, .personnes = 4, .modes = 8});
+    EXPECT_TRUE(AccordeAvecSujetOuImperatif(imperatif, autre));
+    EXPECT_FALSE(AccordeAvecSujetOuImperatif(N({.categorie = 151, .nombre = 2, .personnes = 4, .modes = 8}), autre));
+    SArbre* verbe = Avec(N({.categorie = 151, .modes = 1}), N({.categorie = 108, .nombre = 3, .personnes = 4}), 270);
+    EXPECT_TRUE(AccordeAvecSujetOuImperatif(verbe, autre));
+    SArbre* autrePersonne =
+        Avec(N({.categorie = 151, .modes = 1}), N({.categorie = 108, .nombre = 1, .personnes = 1}), 270);
+    EXPECT_FALSE(AccordeAvecSujetOuImperatif(autrePersonne, autre));
+    EXPECT_FALSE(AccordeAvecSujetOuImperatif(N({.categorie = 151, .nombre = 1, .personnes = 4, .modes = 1}), autre))
+        << "neither a subject nor an imperative";
+}
+
+TEST_F(MembresConditionsRegles, SubjectsOf1062And185)
+{
+    EXPECT_TRUE(SujetLexie890_964_368Admis(N({.categorie = 131}), N({.categorie = 151, .lexie = 1062})));
+    EXPECT_FALSE(SujetLexie890_964_368Admis(N({.categorie = 45}), N({.categorie = 151, .lexie = 1062})));
+    EXPECT_TRUE(SujetLexie890_964_368Admis(N({.lexie = 964, .nombre = 1}), N({.categorie = 151, .lexie = 185})));
+    EXPECT_FALSE(SujetLexie890_964_368Admis(N({.lexie = 964, .nombre = 2}), N({.categorie = 151, .lexie = 185})));
+    SArbre* determine = Reel(N({.lexie = 964, .debut = 1, .nombre = 1}), N({.categorie = 53, .debut = 0}), 110);
+    EXPECT_FALSE(SujetLexie890_964_368Admis(determine, N({.categorie = 151, .lexie = 185})));
+    EXPECT_TRUE(SujetLexie890_964_368Admis(N({.lexie = 368}), N({.categorie = 151, .lexie = 7})));
+    EXPECT_FALSE(SujetLexie890_964_368Admis(nullptr, N({.categorie = 151, .lexie = 185})));
+}
+
+TEST_F(MembresConditionsRegles, ClauseBetweenCommasByItsSecondMark)
+{
+    SArbre* marquee = N({.categorie = 151});
+    marquee->MetsMarquesEtat(0x200000000ULL);
+    EXPECT_TRUE(EstPropositionAdmiseEntreVirgules(marquee));
+    // Without the mark, the admission of introduced clauses is not known:
+    // nothing is admitted and the candidate keeps its marks.
+    EXPECT_FALSE(EstPropositionAdmiseEntreVirgules(N({.categorie = 151, .marques = 0x200000})));
+    EXPECT_EQ(candidat->marquesEtatAAjouter, 0u);
+    EXPECT_FALSE(EstPropositionAdmiseEntreVirgules(nullptr));
+}
+
+TEST_F(MembresConditionsRegles, NodeUnderAnInfinitive)
+{
+    SArbre* verbal = N({.categorie = 151, .nombre = 1, .modes = 16, .marques = 0x2});
+    EXPECT_TRUE(
+        NoeudAdmisParInfinitif(N({.categorie = 108, .lexie = 200, .genre = 1, .nombre = 1}), verbal, true, true));
+    EXPECT_FALSE(
+        NoeudAdmisParInfinitif(N({.categorie = 108, .lexie = 200, .genre = 2, .nombre = 1}), verbal, true, true));
+    SArbre* pluriel = N({.categorie = 151, .nombre = 2, .modes = 16, .marques = 0x2});
+    EXPECT_FALSE(
+        NoeudAdmisParInfinitif(N({.categorie = 108, .lexie = 200, .genre = 1, .nombre = 1}), pluriel, true, true));
+
+    SArbre* verbe = N({.categorie = 151, .modes = 16});
+    EXPECT_TRUE(NoeudAdmisParInfinitif(N({.traits = {{0, 1201, 0}}}), verbe, true, true));
+    EXPECT_EQ(Poids(), 96);
+    candidat->Reinitialise();
+    EXPECT_TRUE(NoeudAdmisParInfinitif(N({.traits = {{0, 1201, 0}}}), verbe, true, false));
+    EXPECT_EQ(Poids(), 128);
+    EXPECT_FALSE(NoeudAdmisParInfinitif(N({}), verbe, true, true));
+    EXPECT_TRUE(NoeudAdmisParInfinitif(N({}), verbe, false, true));
+    EXPECT_EQ(Poids(), 76);
 }
 
 }  // namespace
