@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ TEST_F(DernierParcours, TheNumberOfTwoNodes)
         bool change;
     } cas[] = {
         {"equal", 2, 2, true, 2, 2, false},    {"B both", 1, 3, true, 1, 3, false},
-        {"A both", 3, 2, true, 2, 2, false},  {"A variable", 1, 2, true, 2, 2, true},
+        {"A both", 3, 2, true, 2, 2, false},   {"A variable", 1, 2, true, 2, 2, true},
         {"A fixed", 1, 2, false, 1, 2, false},
     };
     for (const Cas& c : cas) {
@@ -152,6 +153,28 @@ TEST_F(DernierParcours, TheOrderOfTheCallsOnANode)
     AppliqueParcoursFinal(nullptr, &racine, true);
     AppliqueParcoursFinal(exclu, nullptr, true);
     InstalleServicesRegles();
+}
+
+// A service that throws in the dependant's agreement: the exception leaves
+// the walk, the detection raised before it stays whole and alone.
+class EnregistreurQuiLance : public ServicesReglesPhrase {
+public:
+    void AccordeNombreDesNoeuds(SArbre*, SArbre*, bool, bool&) override { throw std::runtime_error("accord"); }
+};
+
+TEST_F(DernierParcours, AnExceptionLeavesTheWalk)
+{
+    EnregistreurQuiLance lance;
+    InstalleServicesReglesPhrase(&lance);
+    SArbre* nom = A({.categorie = 45, .genre = 1, .nombre = 1});
+    SArbre* ravoir = A({.categorie = 151, .lexie = 1024, .debut = 1, .genre = 1, .nombre = 1, .modes = 2}, 0, 0, true);
+    Avec(nom, ravoir, 137, 2);
+    const typLien haut{nullptr, nom, 0, 0};
+    const typLien lien{&haut, ravoir, 137, 0};
+    EXPECT_THROW(AppliqueParcoursFinal(ravoir, &lien, false), std::runtime_error);
+    InstalleServicesRegles();
+    EXPECT_EQ(Numeros(ravoir), std::vector<int>{48});
+    EXPECT_EQ(Texte(ravoir).rfind("L’emploi de \vGravoir\vg au futur"_mr, 0), 0u);
 }
 
 }  // namespace
