@@ -12,8 +12,10 @@
 #include <string>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/parse/Coordonnant.h"
 #include "engine/predicates/accord/ReglesAccord.h"
 #include "engine/predicates/accord/SignalementDesaccord.h"
+#include "tests/engine/predicates/NoeudsEssai.h"
 #include "tests/engine/predicates/accord/AccordEssai.h"
 
 namespace {
@@ -228,6 +230,30 @@ TEST_F(AccordNombres, TheDisagreementMessageNamesTheFeature)
               Ref(6) + " et " + Ref(6) + std::string(" doivent être du même genre. (explication)"_mr));
     SignaleDesaccord(nullptr, b, 0, 14, 40, 381);
     SignaleDesaccord(a, nullptr, 0, 14, 40, 381);
+}
+
+// With a byte other than 0, a second node that coordinates a masculine and a
+// feminine conjunct adds that it calls for the masculine; the byte 0, or
+// conjuncts of one gender: the message alone.
+TEST_F(AccordNombres, TheMixedGenderCoordinationCallsForTheMasculine)
+{
+    struct Cas {
+        uint8_t octet;
+        uint16_t genreSecond;
+        bool phrase;
+    } cas[] = {{1, 2, true}, {0, 2, false}, {1, 1, false}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(testing::Message() << int{k.octet} << " " << k.genreSecond);
+        SArbre* a = N(51, M(1, 2), {}, 0, 4);
+        Coordonnant* b = noeuds_essai::Coordination(tas, N(45, M(1, 1), {}, 0, 0), N(164, {}, {}, 0, 1),
+                                                    N(45, M(k.genreSecond, 1), {}, 0, 2));
+        SignaleDesaccord(a, b, k.octet, 70, 40, 346);
+        std::string attendu =
+            Ref(6) + " et " + Ref(6) + std::string(" doivent être du même genre et du même nombre."_mr);
+        if (k.phrase)
+            attendu += std::string(" Une coordination de genre mixte, comme ") + Ref(6) + ", demande le masculin.";
+        EXPECT_EQ(Message(Detection(a->DonneNoyau())), attendu);
+    }
 }
 
 TEST_F(AccordNombres, TheMessageContextsAreReleasedWhenRaisingThrows)
