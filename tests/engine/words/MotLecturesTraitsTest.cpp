@@ -20,6 +20,7 @@
 #include "engine/lexicon/CoocDico.h"
 #include "engine/lexicon/HacheDef.h"
 #include "engine/lexicon/ServicesMotsDefinitions.h"
+#include "engine/lexicon/TablesCooc.h"
 #include "engine/words/Mot_AvecMorpho.h"
 #include "engine/words/Mot_Verbe.h"
 #include "engine/words/ServicesDiagnosticsMot.h"
@@ -333,6 +334,65 @@ TEST_F(MotListesTraits, CombinationTraitTest)
     EXPECT_FALSE(VerifieTraitCooccurrence(liste, nullptr, nullptr, Lecture(60), 264, true, &conditionnel));
     EXPECT_FALSE(VerifieTraitCooccurrence(liste, nullptr, nullptr, Lecture(40), 264, true, &conditionnel));
     EXPECT_TRUE(liste->TraitContientLexieDe(Lecture(60), 264));
+}
+
+// Diagnostics that record the conditions of fixed expressions they are
+// asked to apply.
+class DiagnosticsExpressions : public DiagnosticsNotes {
+public:
+    void AppliqueConditionDExpression(SArbre* parent, SArbre* enfant, uint16_t condition, uint16_t trait) override
+    {
+        EXPECT_EQ(parent, parentVu);
+        EXPECT_EQ(enfant, enfantVu);
+        conditions.emplace_back(condition, trait);
+    }
+    SArbre* parentVu = nullptr;
+    SArbre* enfantVu = nullptr;
+    std::vector<std::pair<uint16_t, uint16_t>> conditions;
+};
+
+// The fixed expression of trait 262: each condition code of the matching
+// entry's list goes to the diagnostics with the trait, the entry without a
+// list matches with none; no entry, no trait or no other word: false.
+TEST_F(MotListesTraits, ExpressionConditionsGoToTheDiagnostics)
+{
+    // The sorte-5 list at byte 9 of the condition table: 2605 with its value
+    // word, 2245 without one, the end code 1443.
+    std::vector<uint8_t> conditions(9, 0);
+    for (uint8_t o : {0x0A, 0x2D, 0, 0, 0, 0, 0x08, 0xC5, 0x05, 0xA3}) conditions.push_back(o);
+    std::vector<uint32_t> tailles(TablesCooc::kNbTables, 0);
+    tailles[TablesCooc::kGroupes] = 2 * TablesCooc::kNbGroupes;
+    tailles[TablesCooc::kPoids] = TablesCooc::kNbPoids;
+    tailles[TablesCooc::kConditions] = static_cast<uint32_t>(conditions.size());
+    std::vector<uint8_t> image = GrandBoutiste(tailles);
+    image.resize(image.size() + 2 * TablesCooc::kNbGroupes + TablesCooc::kNbPoids, 0);
+    image.insert(image.end(), conditions.begin(), conditions.end());
+    auto tables = std::make_unique<TablesCooc>();
+    ASSERT_TRUE(tables->Charge(image.data(), image.size()));
+    InstalleTablesCooc(std::move(tables));
+
+    lexies.emplace_back(&tas, 45);
+    lexies.back().MetsValeurEntierA(262, 1);
+    Mot* mer = NouveauMot(tas, lexies.back(), "mer");
+    DiagnosticsExpressions diagnostics;
+    InstalleServicesDiagnosticsMot(&diagnostics);
+    // The nodes are only handed through to the diagnostics: two addresses
+    // stand for them.
+    int noeuds[2] = {};
+    auto* parent = reinterpret_cast<SArbre*>(&noeuds[0]);
+    auto* enfant = reinterpret_cast<SArbre*>(&noeuds[1]);
+    diagnostics.parentVu = parent;
+    diagnostics.enfantVu = enfant;
+    EXPECT_TRUE(mer->TraitContientLexieAvecConditions(parent, enfant, Lecture(60), 262, false));
+    EXPECT_EQ(diagnostics.conditions, (std::vector<std::pair<uint16_t, uint16_t>>{{2605, 262}, {2245, 262}}));
+    diagnostics.conditions.clear();
+    EXPECT_TRUE(mer->TraitContientLexieAvecConditions(parent, enfant, Lecture(40), 262, false));
+    EXPECT_FALSE(mer->TraitContientLexieAvecConditions(parent, enfant, Lecture(41), 262, false));
+    EXPECT_FALSE(mer->TraitContientLexieAvecConditions(parent, enfant, Lecture(40), 263, false));
+    EXPECT_FALSE(mer->TraitContientLexieAvecConditions(parent, enfant, nullptr, 262, false));
+    EXPECT_TRUE(diagnostics.conditions.empty());
+    InstalleServicesDiagnosticsMot(nullptr);
+    InstalleTablesCooc(nullptr);
 }
 
 // A record whose trait-45 item, text values and inflected forms the test
