@@ -166,6 +166,7 @@ const std::vector<std::string> kServicesUniques = {
     "ContextePermetPluriel",
     "LiaisonSujetPossible",
     "VirguleManquanteApres",
+    "VirguleManquanteAvant",
     "SignaleVirgulesRequises",
     "VerifieVerbeAuConditionnel",
     "SansMarqueQuestion",

@@ -57,4 +57,19 @@ TEST_F(ConditionsExpressionsReel, CapitalAskedOnTheChild)
     EXPECT_TRUE(atlantique->DonneNoyau()->AIndicateurs(16));
     EXPECT_EQ(NbDetections(atlantique), 0);
 }
+// 2245 on a child already feminine: the gender remark is filed, and the
+// display's validity check of the word's detections drops it.
+TEST_F(ConditionsExpressionsReel, GenderRemarkOnAChildOfThatGender)
+{
+    Analyse("La mer noire est froide."_mr);
+    SArbre* mer = Feuille("mer", 45);
+    SArbre* noire = Feuille("noire", 51);
+    ASSERT_TRUE(mer != nullptr && noire != nullptr);
+    ASSERT_EQ(noire->DonneGenre(), 2);
+    Avec(mer, noire, 137, 2);
+    AppliqueConditionDExpression(mer, noire, 2245, 0);
+    EXPECT_EQ(NbDetections(noire), 1);
+    const auto m = Messages(noire);
+    EXPECT_TRUE(m.empty()) << Liste_(m);
+}
 }  // namespace
