@@ -208,6 +208,7 @@ constexpr std::pair<const char*, const char*> kAlias[] = {
     {"PorteMarque4000OuMarque800Transmise", "ArbreAMarque14OuFilsGaucheMarque11"},
     {"EstVerbeLexie191ConditionnelOuIndicatifSimple", "VerbeLexie191SansPronomNon150"},
     {"EstVerbeLexie320", "EstVerbeLexie320AvecSujetLexie79Ou366"},
+    {"ASemantique1862AvecAutreParmiLexies", "ASemantique1862EtAutreDeListe536"},
 };
 
 // Every member of the two tables of the rule conditions.
@@ -454,6 +455,8 @@ constexpr const char* kNoms[] = {
     "RelativeDuComplementJouxteDependant",
     "SujetLexie890_964_368Admis",
     "EstPropositionAdmiseEntreVirgules",
+    "ASemantique1862AvecAutreParmiLexies",
+    "EstConditionnelOuFuturPremiereSingulier",
 };
 
 class MembresConditionsRegles : public TetesEssai {
@@ -874,6 +877,12 @@ TEST_F(MembresConditionsRegles, NodeRowsOverMarksChildrenAndCoordinations)
     EXPECT_FALSE(PorteMarque4000OuMarque800Transmise(N({.marques = 0x800})));
     EXPECT_TRUE(PorteMarque4000OuMarque800Transmise(Avec(N({.marques = 0x800}), N({.marques = 0x800}), 18)));
     EXPECT_FALSE(PorteMarque4000OuMarque800Transmise(Avec(N({.marques = 0x800}), N({}), 18)));
+
+    EXPECT_TRUE(EstConditionnelOuFuturPremiereSingulier(N({.categorie = 151, .modes = 4})));
+    EXPECT_FALSE(EstConditionnelOuFuturPremiereSingulier(N({.categorie = 151, .modes = 5})));
+    EXPECT_FALSE(EstConditionnelOuFuturPremiereSingulier(
+        N({.categorie = 151, .nombre = 1, .personnes = 1, .modes = 1, .temps = 4})))
+        << "the future is not selected";
 
     EXPECT_TRUE(NoyauEstLexie1064Seul(N({.categorie = 53, .lexie = 1064, .debut = 1})));
     EXPECT_FALSE(NoyauEstLexie1064Seul(
