@@ -282,6 +282,11 @@ bool EstPropositionAdmiseEntreVirgules(SArbre* noeud)
     return false;
 }
 
+bool EstPropositionAdmiseEnFinDePhrase(SArbre* noeud)
+{
+    return noeud != nullptr && noeud->EstEnFinDePhrase() && PropositionIntroduiteAdmise(noeud);
+}
+
 bool NoeudAdmisParInfinitif(SArbre* noeud, SArbre* verbe, bool strict, bool pondere)
 {
     if (!AvecNoyau(noeud) || verbe == nullptr) return false;

@@ -154,6 +154,9 @@ bool SujetLexie890_964_368Admis(SArbre* sujet, SArbre* verbe);
 // add the second mark 0x200000000 to the candidate and give true; else
 // false.
 bool EstPropositionAdmiseEntreVirgules(SArbre* noeud);
+// A clause at the sentence end that passes the admission of introduced
+// clauses (not known yet: none does).
+bool EstPropositionAdmiseEnFinDePhrase(SArbre* noeud);
 // The node under an infinitive: a verb of mark 2 wants a masculine singular
 // lexeme 200 and gives whether its verbal node is singular; otherwise (the
 // node's own admission being unknown yet) a head word with a sense of 1466

@@ -457,6 +457,7 @@ constexpr const char* kNoms[] = {
     "EstPropositionAdmiseEntreVirgules",
     "ASemantique1862AvecAutreParmiLexies",
     "EstConditionnelOuFuturPremiereSingulier",
+    "EstPropositionAdmiseEnFinDePhrase",
 };
 
 class MembresConditionsRegles : public TetesEssai {
