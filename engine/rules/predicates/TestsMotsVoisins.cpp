@@ -23,39 +23,58 @@ bool Precede(const Mot* mot)
 }
 
 // One step of a self-calling test, in the callback form of the searches
-// with the call's memo for argument: a reading already decided is answered
-// from the memo; one being decided (none can be, the searches only move on)
-// is false.
+// with the call's memo for argument.
 template <bool (*Calcul)(const Mot*, MemoLectures&)>
 bool Etape(Mot* candidat, void* argument)
 {
     auto& memo = *static_cast<MemoLectures*>(argument);
     memo.CompteAppel();
-    switch (memo.Lit(candidat)) {
-        case MemoLectures::Etat::Vrai: return true;
-        case MemoLectures::Etat::Faux:
-        case MemoLectures::Etat::EnCours: return false;
-        case MemoLectures::Etat::Inconnu: break;
-    }
-    memo.Ecris(candidat, MemoLectures::Etat::EnCours);
-    const bool reponse = Calcul(candidat, memo);
-    memo.Ecris(candidat, reponse ? MemoLectures::Etat::Vrai : MemoLectures::Etat::Faux);
-    return reponse;
+    return Calcul(candidat, memo);
 }
 
-// The first step of a self-calling test, with the memo of the call.
+// The first step of a self-calling test, with the memo of the call; the
+// analyser of the word serves the whole call.
 template <bool (*Calcul)(const Mot*, MemoLectures&)>
 bool Demarre(const Mot* mot, MemoLectures& memo)
 {
     if (mot == nullptr) return false;
+    if (memo.DonneAnalex() == nullptr) memo.MetsAnalex(AnalexDe(mot));
     memo.CompteAppel();
     return Calcul(mot, memo);
 }
 
+// The answer of the search from the token, from the memo once known.
+template <typename Recherche>
+bool SelonPosition(int32_t jeton, MemoLectures& memo, Recherche recherche)
+{
+    switch (memo.Lit(jeton)) {
+        case MemoLectures::Etat::Vrai: return true;
+        case MemoLectures::Etat::Faux: return false;
+        case MemoLectures::Etat::Inconnu: break;
+    }
+    const bool reponse = recherche();
+    memo.Ecris(jeton, reponse ? MemoLectures::Etat::Vrai : MemoLectures::Etat::Faux);
+    return reponse;
+}
+
+// A retained reading starting where the word ends (ending where it starts)
+// passes the self-calling test; none for a word without an analyser. The
+// answer depends on that token only.
 template <bool (*Calcul)(const Mot*, MemoLectures&)>
 bool SuiviSelon(const Mot* mot, MemoLectures& memo)
 {
-    return ChercheLectureSuivanteAvec(mot, &Etape<Calcul>, &memo, false) != nullptr;
+    const Analex* a = memo.DonneAnalex();
+    return a != nullptr && SelonPosition(mot->DonneFin(), memo, [&] {
+               return a->ChercheMotSuivant(mot, &Etape<Calcul>, &memo, false) != nullptr;
+           });
+}
+template <bool (*Calcul)(const Mot*, MemoLectures&)>
+bool PrecedeSelon(const Mot* mot, MemoLectures& memo)
+{
+    const Analex* a = memo.DonneAnalex();
+    return a != nullptr && SelonPosition(mot->DonneDebut(), memo, [&] {
+               return a->ChercheMotPrecedent(mot, &Etape<Calcul>, &memo, false) != nullptr;
+           });
 }
 
 // --- Infinitive after pronouns or negation ---
@@ -108,7 +127,7 @@ bool FinitLaProposition(const Mot* mot)
 bool CalculeFinDeProposition(const Mot* mot, MemoLectures& memo)
 {
     if (!mot->EstCategorie(184, false)) return FinitLaProposition(mot);
-    return ChercheLecturePrecedenteAvec(mot, &Etape<&CalculeFinDeProposition>, &memo, false) != nullptr;
+    return PrecedeSelon<&CalculeFinDeProposition>(mot, memo);
 }
 
 }  // namespace

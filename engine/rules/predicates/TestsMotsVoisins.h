@@ -6,8 +6,9 @@
 //
 // Four of them call themselves on the next (or previous) readings, along a
 // run of pronouns, adverbs or commas. Their "Avec" forms take the memo of
-// one call (MemoLectures): each reading of the run is decided once, and the
-// memo counts how often the test was asked.
+// one call (MemoLectures): the readings at each token of the run are
+// searched once, so each reading is decided once, and the memo counts how
+// often the test was asked.
 //
 // The operations of the word under their names here: Mot::EstEnDebutDePhrase
 // is Mot::SuitDebutOuMarque, Mot::LexieContientEspace is

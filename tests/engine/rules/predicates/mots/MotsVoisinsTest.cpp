@@ -154,18 +154,17 @@ TEST_F(MotsVoisins, ARunOfAmbiguousPronounsIsDecidedInLinearTime)
     }
 }
 
-// A memo that outgrows its first cases keeps what it knew.
-TEST_F(MotsVoisins, TheMemoKeepsItsAnswersAsItGrows)
+// The memo keeps the answers of tokens past its first cases too.
+TEST_F(MotsVoisins, TheMemoKeepsTheAnswersOfEveryToken)
 {
-    std::vector<LectureEcrite> l;
-    for (int32_t j = 0; j < 100; ++j) l.push_back({.debut = j, .categorie = 45});
-    const auto p = Phrase(l);
     MemoLectures memo;
-    for (std::size_t i = 0; i < p.size(); ++i)
-        memo.Ecris(p[i], i % 2 == 0 ? MemoLectures::Etat::Vrai : MemoLectures::Etat::Faux);
-    for (std::size_t i = 0; i < p.size(); ++i)
-        EXPECT_EQ(memo.Lit(p[i]), i % 2 == 0 ? MemoLectures::Etat::Vrai : MemoLectures::Etat::Faux) << i;
-    EXPECT_EQ(memo.Lit(nullptr), MemoLectures::Etat::Inconnu);
+    for (int32_t j = 0; j < 300; ++j) memo.Ecris(j, j % 2 == 0 ? MemoLectures::Etat::Vrai : MemoLectures::Etat::Faux);
+    for (int32_t j = 0; j < 300; ++j)
+        EXPECT_EQ(memo.Lit(j), j % 2 == 0 ? MemoLectures::Etat::Vrai : MemoLectures::Etat::Faux) << j;
+    EXPECT_EQ(memo.Lit(300), MemoLectures::Etat::Inconnu);
+    EXPECT_EQ(memo.Lit(-1), MemoLectures::Etat::Inconnu);
+    memo.Ecris(-1, MemoLectures::Etat::Vrai);
+    EXPECT_EQ(memo.Lit(-1), MemoLectures::Etat::Inconnu);
 }
 
 // Lexeme 446 looks for a definite determiner before it, then for a
