@@ -8,6 +8,7 @@
 #include "engine/predicates/NoeudsDependantsEtDeterminants.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 
@@ -118,6 +119,14 @@ bool ComplementsNominauxAdmis(SArbre* noeud)
     if (dernier == nullptr) return false;
     const uint16_t c = dernier->DonneCategorie();
     return c == 390 || c == 391 || c == 407 || c == 405;
+}
+
+bool ComplementDroit137AAutreLecture1263(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    SArbre* f137 = nullptr;
+    return noeud->FonctionsFilsDroitsParmi(&f137, nullptr, false, 137, 294) && Noyau(f137) != nullptr &&
+           lectures_noeud::AutreEtendue<&MotATrait1263>(f137);
 }
 
 bool EstAutreLecturePreposition4AvantNoeud511(SArbre* noeud, SArbre* autre)

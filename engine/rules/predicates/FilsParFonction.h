@@ -51,6 +51,10 @@ bool AComplementDroit36Admis(SArbre* noeud);
 // category 521 or 367, or when there is no child of function 85; else
 // whether the last child of function 85 is of category 390, 391, 407 or 405.
 bool ComplementsNominauxAdmis(SArbre* noeud);
+// Every right child (comma pauses counted) of function 137 or 294, with a
+// child of function 137 another reading of whose head word over the same
+// span has trait 1263.
+bool ComplementDroit137AAutreLecture1263(SArbre* noeud);
 // Another reading of the head word (anywhere over its token) is a simple
 // preposition, the other node is of category 511, and the node's head word
 // ends where the other node starts.

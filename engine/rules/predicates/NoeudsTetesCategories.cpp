@@ -6,6 +6,7 @@
 #include "engine/predicates/NoeudsDependantsEtDeterminants.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/predicates/FilsParFonction.h"
+#include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
@@ -76,6 +77,14 @@ bool EstNomAdjectivableFinal(SArbre* noeud, SArbre* autre)
     return noeud != nullptr && motAutre != nullptr && motAutre->EstCategorie(45, false) && !autre->ADeterminant() &&
            lectures_noeud::AutreEtendue<&MotEstAdjectif51OuTrait1223Ou1224Ou1227OuValeur219Basse>(autre) &&
            noeud->DernierNoeudSatisfait(&EstCategorie51);
+}
+
+bool EstAdjectifFinalAutreLectureAdverbe1058AvantPreposition(SArbre* noeud)
+{
+    const Mot* mot = Noyau(noeud);
+    return mot != nullptr && mot->EstCategorie(51, false) && noeud->SansFilsDroit(false) &&
+           lectures_noeud::AutreEtendue<&MotEstAdverbeATrait1058>(noeud) &&
+           lectures_noeud::Apres<&MotEstPrepositionComposee>(noeud);
 }
 
 bool EstNoeudNominalAdmis(SArbre* noeud)

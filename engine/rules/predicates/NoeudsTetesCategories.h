@@ -28,6 +28,10 @@ bool EstNomAvecAutreNonAmbigu(SArbre* noeud, SArbre* autre);
 // MotEstAdjectif51OuTrait1223Ou1224Ou1227OuValeur219Basse, and the node's
 // rightmost node is of node category 51.
 bool EstNomAdjectivableFinal(SArbre* noeud, SArbre* autre);
+// Head word category 51, no right child, another reading over the same span
+// is an adverb of trait 1058, and the reading after the node is a
+// compound preposition.
+bool EstAdjectifFinalAutreLectureAdverbe1058AvantPreposition(SArbre* noeud);
 // Whether a node may stand as a nominal: false for the node categories 53,
 // 49, 48, 313, 278 and 279, for the head word categories 151, 205, 206, 207,
 // 20, 32, 18, 29 and 188 (and 517) and for the node categories of class 643;
