@@ -46,6 +46,8 @@ inline constexpr auto& SujetAccordeAvecComplementCardinal = SujetAccordeEnGenreA
 inline constexpr auto& VerifieComplementDuVerbe = AccepteRattachementSubordonnee;
 inline constexpr auto& AdjectifEnFinAdmis = NoyauATrait974EnFinOuMarque512;
 inline constexpr auto& EstLexie475Ou755Accole = EstPrecedeDeLexie475Ou755;
+inline constexpr auto& EpitheteLexie475Ou755Admise = ComplementDeLexie475Ou755;
+inline constexpr auto& EstVerbeAvecPronomsConjointsAdmis = VerbeDeTraitParmi1272a2057AvecComplements;
 
 // The agreement of an adjective (or participle, or a clause standing for
 // one) with the noun it qualifies, by the gender and number masks of the

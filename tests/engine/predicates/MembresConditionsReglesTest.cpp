@@ -578,6 +578,9 @@ TEST_F(MembresConditionsRegles, SecondNamesOfLongerTestsAreTheSameFunctions)
     EXPECT_EQ(&SujetAccordeAvecComplementCardinal, &SujetAccordeEnGenreAvecFils234Ou289);
     EXPECT_EQ(&VerifieComplementDuVerbe, &AccepteRattachementSubordonnee);
     EXPECT_EQ(&AdjectifEnFinAdmis, &NoyauATrait974EnFinOuMarque512);
+    EXPECT_EQ(&EstLexie475Ou755Accole, &EstPrecedeDeLexie475Ou755);
+    EXPECT_EQ(&EpitheteLexie475Ou755Admise, &ComplementDeLexie475Ou755);
+    EXPECT_EQ(&EstVerbeAvecPronomsConjointsAdmis, &VerbeDeTraitParmi1272a2057AvecComplements);
     SArbre* n = N({});
     EXPECT_FALSE(ConcordeValeurTrait2274(nullptr, n, false));
     EXPECT_FALSE(EstVerbeLexie741AvecComplement52(n, true, false));
