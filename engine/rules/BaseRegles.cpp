@@ -2,12 +2,16 @@
 
 #include "engine/parse/IndexReglesParPaire.h"
 #include "engine/parse/TableReglesBinaires.h"
+#include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/rules/ReglesPhrase.h"
+#include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/regles/ReglesBinairesGenerees.h"
 
 void InstalleBaseRegles()
 {
     InstalleReglesBinaires(DonneReglesBinairesGenerees());
     InitialiseReglesPhrase();
+    // The word tests of the rule conditions, found by name like the others.
+    InscritMembresPredicats(kMembresReglesMots, kNbMembresReglesMots);
     if (DonneListesReglesParPaire() != nullptr) ConstruisListesReglesParPaire();
 }

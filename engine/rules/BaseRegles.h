@@ -4,7 +4,9 @@
 // install the table yet; the analyser runs on the small built-in table until
 // then.
 
-// Installs the generated table and the sentence passes (InitialiseReglesPhrase).
+// Installs the generated table and the sentence passes (InitialiseReglesPhrase),
+// and inscribes the word tests of the rule conditions in the predicate
+// registry.
 // Called before the first analyser starts, the analyser's pair index is
 // built from the table; called later, the index is built again here. Not to
 // be called while a parse runs.

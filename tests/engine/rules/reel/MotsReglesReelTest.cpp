@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
+#include "engine/rules/predicates/TestsMotsRappels.h"
 #include "engine/rules/predicates/TestsMotsVoisins.h"
 #include "engine/words/Mot.h"
+#include "tests/engine/rules/reel/BaseReglesEssai.h"
 #include "tests/engine/words/reel/AnalexReel.h"
 
 namespace {
@@ -54,6 +57,18 @@ TEST_F(MotsReglesReel, PronounBeforeAnInfinitive)
     EXPECT_EQ(PasseCategorie(2, 53, &MotEstInfinitifApresPronomsOuNegation), 0);
     Analyse("Il le mange.");
     EXPECT_EQ(PasseCategorie(1, 148, &MotEstInfinitifApresPronomsOuNegation), 0);
+}
+
+// The rule base, once installed, finds its conditions' word tests by name:
+// rows, tests written by hand and tests of two readings.
+TEST_F(MotsReglesReel, TheRuleBaseInscribesItsWordTests)
+{
+    base_regles_essai::BaseReglesInstallee base;
+    EXPECT_EQ(ChercheMembreMot("MotEstConjonctionHorsLexies"), &MotEstConjonctionHorsLexies);
+    EXPECT_EQ(ChercheMembreMot("MotEstFinDeProposition"), &MotEstFinDeProposition);
+    EXPECT_EQ(ChercheMembreMotMot("MotEstAdjectifMemeLemme"), &MotEstAdjectifMemeLemme);
+    // The word tests of the library below stay found.
+    EXPECT_NE(ChercheMembreMot("MotEstVirgule"), nullptr);
 }
 
 }  // namespace
