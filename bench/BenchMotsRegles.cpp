@@ -101,6 +101,13 @@ void MesureRangee(benchmark::State& etat, const char* nom)
     etat.SetItemsProcessed(etat.iterations() * static_cast<int64_t>(p.seuls.size()));
 }
 
+// One category test.
+void BM_RangeePonctuation180(benchmark::State& etat)
+{
+    MesureRangee(etat, "MotEstPonctuation180");
+}
+BENCHMARK(BM_RangeePonctuation180);
+
 // Lexemes first, then a range of categories.
 void BM_RangeeConjonctionHorsLexies(benchmark::State& etat)
 {
