@@ -1,5 +1,5 @@
-// The word tests of the rule conditions, without a peer: a generated row
-// called through the function pointer of its registry entry (goal: at most
+// The word tests of the rule conditions, without a peer: generated rows
+// called through the function pointers of their registry entries (goal: at most
 // 5 ns per call), a test of the reading before a comma (at most 30 ns), and
 // a self-calling test along a 40-token sentence whose 39 first tokens have
 // three pronoun readings each (at most 2 µs per call).
