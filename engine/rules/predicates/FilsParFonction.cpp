@@ -6,6 +6,7 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsConditionsRegles.h"
 #include "engine/predicates/NoeudsDependantsEtDeterminants.h"
+#include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
@@ -119,6 +120,13 @@ bool ComplementsNominauxAdmis(SArbre* noeud)
     if (dernier == nullptr) return false;
     const uint16_t c = dernier->DonneCategorie();
     return c == 390 || c == 391 || c == 407 || c == 405;
+}
+
+bool EstVerbalMarque2OuDescendantRelatif(SArbre* noeud, SArbre* autre)
+{
+    if (noeud == nullptr) return false;
+    return EstVerbalAvecMarque2(noeud) || noeud->UnFilsSatisfaitAvecCodeDansSousArbre(
+                                              &AdmetFonctionSurNoeudRelatif, reinterpret_cast<ValeurArbre>(autre));
 }
 
 bool ComplementDroit137AAutreLecture1263(SArbre* noeud)
@@ -277,6 +285,29 @@ bool EstFilsMemeDebutInterrogatif(SArbre* fils, ValeurArbre autre, uint16_t fonc
     for (uint16_t c : {125, 127, 141, 137, 139, 144})
         if (mot->EstCategorie(c, false)) return true;
     return false;
+}
+
+bool AdmetFonctionSurNoeudRelatif(SArbre* fils, ValeurArbre autre, uint16_t fonction)
+{
+    const Mot* mot = Noyau(fils);
+    if (mot == nullptr) return false;
+    const uint16_t c = fils->DonneCategorie();
+    const bool fonctionNominale =
+        fonction == 74 || fonction == 270 || fonction == 45 || fonction == 46 || fonction == 271;
+    if (fonctionNominale &&
+        (c == 511 || EstCategorieDeClasse(c, 583) || c == 467 || c == 286 || (c == 129 && mot->ATrait(2537)))) {
+        const Mot* determinant = Noyau(fils->DonneFilsGaucheDeFonction(110));
+        if (determinant == nullptr) return true;
+        const Mot* motAutre = Noyau(Autre(autre));
+        const bool aExaminer =
+            determinant->ATrait(1068) || (determinant->ATrait(1072) && motAutre != nullptr && motAutre->ANiveau1A4());
+        if (!aExaminer) return true;
+    }
+    if (fonction == 45 || fonction == 46) {
+        if (c == 45) return true;
+        if (mot->EstCategorie(51, false) && mot->ATrait(2537)) return true;
+    }
+    return c == 405 && (fonction == 74 || fonction == 270 || fonction == 271);
 }
 
 bool RetientDernierFils85(SArbre* fils, ValeurArbre sortie, uint16_t fonction)

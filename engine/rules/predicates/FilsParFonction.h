@@ -51,6 +51,9 @@ bool AComplementDroit36Admis(SArbre* noeud);
 // category 521 or 367, or when there is no child of function 85; else
 // whether the last child of function 85 is of category 390, 391, 407 or 405.
 bool ComplementsNominauxAdmis(SArbre* noeud);
+// EstVerbalAvecMarque2, or some descendant passes AdmetFonctionSurNoeudRelatif
+// with the other node.
+bool EstVerbalMarque2OuDescendantRelatif(SArbre* noeud, SArbre* autre);
 // Every right child (comma pauses counted) of function 137 or 294, with a
 // child of function 137 another reading of whose head word over the same
 // span has trait 1263.
@@ -119,6 +122,14 @@ bool EstFilsApresAutreNonPronomNiNegation(SArbre* fils, ValeurArbre autre, uint1
 // 65 and 66, else whether its head word is of category 125, 127, 141, 137,
 // 139 or 144.
 bool EstFilsMemeDebutInterrogatif(SArbre* fils, ValeurArbre autre, uint16_t fonction);
+// A child C under function f that a relative node O (the argument) admits.
+// When C is of category 511 or 467 or 286, of class 583, or 129 on a head
+// word of trait 2537, and f is 74, 270, 45, 46 or 271: true without a
+// determiner, or with one of neither trait 1068 nor (1072 with O's head
+// word of degree 1 to 4). Then for the functions 45 and 46: true for C of
+// category 45 or a head word adjective (51) of trait 2537. Last, true for C
+// of category 405 under 74, 270 or 271; else false.
+bool AdmetFonctionSurNoeudRelatif(SArbre* fils, ValeurArbre autre, uint16_t fonction);
 // Keeps the child in the node pointer the argument points to when the
 // function is 85, and answers false: a walk over every child leaves there
 // the last child of function 85.

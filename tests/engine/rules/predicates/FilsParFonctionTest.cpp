@@ -199,3 +199,119 @@ TEST_F(FilsParFonction, RightEdgeAttachmentNeedsANeutralOtherNode)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FilsParFonction, CircumstantialChildBeforeTheVerb)
+{
+    EXPECT_TRUE(AFilsAvantNoyauVerbalCirconstanciel(Reel(F(151, 1), F(35, 0), 57)));
+    EXPECT_FALSE(AFilsAvantNoyauVerbalCirconstanciel(Reel(F(151, 1), F(35, 0), 60)));
+    EXPECT_FALSE(AFilsAvantNoyauVerbalCirconstanciel(Reel(F(151, 0), F(35, 1), 57)));  // on the right
+    EXPECT_FALSE(AFilsAvantNoyauVerbalCirconstanciel(nullptr));
+}
+
+TEST_F(FilsParFonction, TheAdjectiveOfTheOtherNodeAgreesOrNot)
+{
+    // The other node's complement 137 agreeing with it: the pair is refused.
+    auto autre = [&](uint16_t genre, uint16_t nombre) {
+        return Reel(N({.categorie = 45, .genre = 1, .nombre = 1}),
+                    N({.categorie = 51, .debut = 1, .genre = genre, .nombre = nombre}), 137);
+    };
+    SArbre* noeud = N({.categorie = 45, .debut = 3, .genre = 1, .nombre = 1});
+    EXPECT_FALSE(AComplement137AccepteAutre(noeud, autre(1, 1)));
+    // Agreeing with neither noun in gender and number: accepted.
+    DonneCandidatCourant()->Reinitialise();
+    EXPECT_TRUE(AComplement137AccepteAutre(noeud, autre(2, 2)));
+    DonneCandidatCourant()->Reinitialise();
+    EXPECT_FALSE(AComplement137AccepteAutre(noeud, N({.categorie = 45})));  // no complement 137
+    EXPECT_FALSE(AComplement137AccepteAutre(nullptr, autre(2, 2)));
+}
+
+TEST_F(FilsParFonction, Lexeme468AtTheEndOrAPluralDeterminer)
+{
+    SArbre* final468 = Reel(F(45, 0), N({.categorie = 51, .lexie = 468, .debut = 1}), 137);
+    SArbre* pluriel511 = Reel(N({.debut = 3, .categorieArbre = 511}),
+                              N({.categorie = 53, .traits = {T(1064)}, .debut = 2, .nombre = 2}), 110);
+    SArbre* singulier511 = Reel(N({.debut = 3, .categorieArbre = 511}),
+                                N({.categorie = 53, .traits = {T(1064)}, .debut = 2, .nombre = 1}), 110);
+    EXPECT_TRUE(EstLexie468FinalOuDetermine(final468, pluriel511, false));
+    EXPECT_FALSE(EstLexie468FinalOuDetermine(final468, singulier511, false));
+    EXPECT_FALSE(EstLexie468FinalOuDetermine(F(45, 0), pluriel511, false));  // no 468 at the end
+    EXPECT_TRUE(EstLexie468FinalOuDetermine(F(45, 0), pluriel511, true));    // the bool skips that step
+    // Category 407: its determiner of trait 1066 and number 2.
+    auto n407 = [&](uint16_t nombre) {
+        return Reel(N({.debut = 3, .categorieArbre = 407}),
+                    N({.categorie = 53, .traits = {T(1066)}, .debut = 2, .nombre = nombre}), 110);
+    };
+    EXPECT_TRUE(EstLexie468FinalOuDetermine(final468, n407(2), false));
+    EXPECT_FALSE(EstLexie468FinalOuDetermine(final468, n407(1), false));
+    EXPECT_FALSE(EstLexie468FinalOuDetermine(final468, N({.debut = 3, .categorieArbre = 407}), false));
+}
+
+TEST_F(FilsParFonction, FunctionsARelativeNodeAdmits)
+{
+    auto groupe = [&](uint16_t categorie, std::vector<TraitLexie> traitsDeterminant, bool determine = true) {
+        SArbre* n = N({.debut = 1, .categorieArbre = categorie});
+        if (!determine) return n;
+        return Reel(n, N({.categorie = 53, .traits = std::move(traitsDeterminant), .debut = 0}), 110);
+    };
+    SArbre* relatif = F(469, 5);
+    // 511 under 74 with a determiner of neither 1068 nor 1072: true.
+    EXPECT_TRUE(AdmetFonctionSurNoeudRelatif(groupe(511, {}), V(relatif), 74));
+    EXPECT_TRUE(AdmetFonctionSurNoeudRelatif(groupe(511, {}, false), V(relatif), 74));
+    EXPECT_TRUE(AdmetFonctionSurNoeudRelatif(groupe(511, {T(1072)}), V(relatif), 74));  // degree 0
+    // With trait 1068, only the later steps: under 74, false for 511.
+    EXPECT_FALSE(AdmetFonctionSurNoeudRelatif(groupe(511, {T(1068)}), V(relatif), 74));
+    EXPECT_TRUE(AdmetFonctionSurNoeudRelatif(groupe(405, {T(1068)}), V(relatif), 74));
+    EXPECT_TRUE(AdmetFonctionSurNoeudRelatif(groupe(45, {T(1068)}), V(relatif), 45));
+    EXPECT_FALSE(AdmetFonctionSurNoeudRelatif(groupe(511, {}), V(relatif), 137));
+    EXPECT_TRUE(AdmetFonctionSurNoeudRelatif(groupe(405, {}), V(relatif), 271));
+    // Through the node's descendants.
+    SArbre* verbe = Reel(F(151, 0), groupe(511, {}), 74);
+    EXPECT_TRUE(EstVerbalMarque2OuDescendantRelatif(verbe, relatif));
+    EXPECT_FALSE(EstVerbalMarque2OuDescendantRelatif(Reel(F(151, 0), groupe(511, {T(1068)}), 74), relatif));
+    EXPECT_FALSE(EstVerbalMarque2OuDescendantRelatif(nullptr, relatif));
+}
+
+TEST_F(FilsParFonction, ContiguousIntroducerAndCardinalDeterminer)
+{
+    // «plus de trois ...»: node 407 with an introducer 227 right before a
+    // cardinal determiner; the other node's right edge is lexeme 277.
+    auto noeud = [&](int debutIntroducteur) {
+        SArbre* determinant = N({.categorie = 69, .debut = 3, .forme = "trois", .valeur = 3});
+        SArbre* n = Reel(N({.debut = 4, .categorieArbre = 407}), determinant, 110);
+        return Reel(n, N({.categorie = 5, .debut = debutIntroducteur}), 227);
+    };
+    auto bord = [&](Tete t) { return Reel(F(151, 0), N(t), 60); };
+    SArbre* plus = bord({.categorie = 35, .lexie = 277, .debut = 1});
+    EXPECT_TRUE(EstNoeud407CardinalIntroduitContigu(noeud(2), plus));
+    EXPECT_FALSE(EstNoeud407CardinalIntroduitContigu(noeud(1), plus));  // not contiguous
+    EXPECT_FALSE(EstNoeud407CardinalIntroduitContigu(noeud(2), bord({.categorie = 35, .debut = 1})));
+    EXPECT_TRUE(
+        EstNoeud407CardinalIntroduitContigu(noeud(2), bord({.categorie = 35, .traits = {T(1009)}, .debut = 1})));
+    // The node itself is not on its own right edge.
+    EXPECT_FALSE(EstNoeud407CardinalIntroduitContigu(noeud(2), N({.categorie = 35, .lexie = 277, .debut = 1})));
+}
+
+TEST_F(FilsParFonction, FeminineLexeme616AtTheRightEdge)
+{
+    auto noeud = [&](uint16_t genre) {
+        return Reel(F(45, 0), N({.categorie = 51, .lexie = 616, .debut = 1, .genre = genre}), 137);
+    };
+    SArbre* autre = N({.debut = 2, .categorieArbre = 405, .marques = 0x100000});
+    EXPECT_TRUE(EstLexie616FinalAvantClasse636(noeud(2), autre));
+    EXPECT_FALSE(EstLexie616FinalAvantClasse636(noeud(1), autre));
+    EXPECT_FALSE(EstLexie616FinalAvantClasse636(noeud(2), N({.debut = 2, .categorieArbre = 405})));  // neutral
+    EXPECT_FALSE(EstLexie616FinalAvantClasse636(N({.categorie = 51, .lexie = 616, .genre = 2}), autre));
+}
+
+TEST_F(FilsParFonction, SameLexemeNotContiguous)
+{
+    SArbre* autre = N({.lexie = 500, .debut = 3});
+    EXPECT_TRUE(EstFils137MemeLexieNonContigu(N({.lexie = 500, .debut = 1}), V(autre), 137));
+    EXPECT_FALSE(EstFils137MemeLexieNonContigu(N({.lexie = 500, .debut = 2}), V(autre), 137));
+    EXPECT_FALSE(EstFils137MemeLexieNonContigu(N({.lexie = 501, .debut = 1}), V(autre), 137));
+    EXPECT_FALSE(EstFils137MemeLexieNonContigu(N({.lexie = 500, .debut = 1}), V(autre), 138));
+}
+
+}  // namespace

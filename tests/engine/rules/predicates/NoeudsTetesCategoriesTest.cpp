@@ -215,3 +215,29 @@ TEST_F(NoeudsTetesCategories, AncestorSetsOfCodesOutsideTheTable)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NoeudsTetesCategories, NounEndingAtItsHeadAndRestrictedNumbers)
+{
+    EXPECT_TRUE(EstNomFinissantAuNoyau(F(45)));
+    EXPECT_TRUE(EstNomFinissantAuNoyau(Reel(F(45, 1), F(53, 0), 110)));
+    EXPECT_FALSE(EstNomFinissantAuNoyau(Reel(F(45, 0), F(51, 1), 137)));
+    EXPECT_FALSE(EstNomFinissantAuNoyau(F(51)));
+    // A numeral value, not lexeme 369, no right complement of the list.
+    EXPECT_TRUE(EstSansLexie369AvecComplementRestreint(N({.categorie = 69, .valeur = 3})));
+    EXPECT_FALSE(EstSansLexie369AvecComplementRestreint(N({.categorie = 69, .valeur = 0})));
+    EXPECT_FALSE(EstSansLexie369AvecComplementRestreint(N({.categorie = 69, .lexie = 369, .valeur = 3})));
+    EXPECT_FALSE(EstSansLexie369AvecComplementRestreint(Reel(N({.categorie = 69, .valeur = 3}), F(45, 1), 145)));
+}
+
+TEST_F(NoeudsTetesCategories, AdverbsAndNounsOfQuantity)
+{
+    EXPECT_TRUE(EstAdverbeOuNomDeQuantite(N({.categorie = 35, .sens = {S(0, 1677)}})));
+    EXPECT_FALSE(EstAdverbeOuNomDeQuantite(N({.categorie = 35})));
+    EXPECT_TRUE(EstAdverbeOuNomDeQuantite(N({.sens = {S(0, 1511)}, .categorieArbre = 391})));
+    EXPECT_FALSE(EstAdverbeOuNomDeQuantite(N({.sens = {S(0, 1511)}, .categorieArbre = 407})));
+    EXPECT_FALSE(EstAdverbeOuNomDeQuantite(nullptr));
+}
+
+}  // namespace
