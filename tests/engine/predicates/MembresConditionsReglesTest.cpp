@@ -55,7 +55,6 @@ constexpr std::pair<const char*, const char*> kAlias[] = {
     {"MotEstNom45Semantique1711", "MotEstNomASemantique1711"},
     {"MotEstNomHorsLexie658", "MotEstNom45HorsTraitsHorsLexie658"},
     {"MotEstNomPropreSens1645", "MotEstNomProprePeutAvoirSemantique1645"},
-    {"MotEstNomPropreTrait1212", "MotEstNomPropreATrait1212"},
     {"MotEstNomPropreTrait1415", "MotEstNomPropreATrait1415"},
     {"MotEstNomSemantique1703", "MotEstNomASemantique1703"},
     {"MotEstNomSemantique1717", "MotEstNomASemantique1717"},
