@@ -195,10 +195,13 @@ bool DeterminantCommandeNombreCoordination(SArbre* noeud, SArbre* determinant, b
     Coordonnant* c = CommeCoordination(noeud);
     if (c == nullptr) return false;
     if (commande) return true;
-    // The other determiners that command the number of a coordination of
-    // two conjuncts are not known here: only known lexeme 858 under kind 8.
-    return c->EstCoordinationDeSorte8() && c->DonneNiemeCoordonne(2) != nullptr &&
-           c->DonneNiemeCoordonne(3) == nullptr && EstLexie(determinant, 858);
+    // A further determiner test of the analysis is not given here: only
+    // trait 1072 with value 32 of trait 442, or known lexeme 858 under kind 8.
+    if ((!c->EstCoordinationDeSorte8() && !c->EstCoordinationDeSorte4()) || c->DonneNiemeCoordonne(2) == nullptr ||
+        c->DonneNiemeCoordonne(3) != nullptr)
+        return false;
+    return NoyauATrait1072EtValeur218Egale32(determinant) ||
+           (c->EstCoordinationDeSorte8() && EstLexie(determinant, 858));
 }
 
 void VerifieAccordPronomRelatif(const typLien* lien, bool drapeauParcours, bool dernier)

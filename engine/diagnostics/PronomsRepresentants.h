@@ -26,6 +26,7 @@ void ImposeNombreDuCoordonne(const typLien* lien);
 void ImposeGenreDuCoordonne(const typLien* lien);
 
 // A coordination whose determiner commands the number: with `commande`
-// always; otherwise a coordination of kind 8 of two conjuncts determined by
-// known lexeme 858.
+// always; otherwise a coordination of kind 8 or 4 of two conjuncts whose
+// determiner has trait 1072 with value 32 of trait 442, or is known lexeme
+// 858 under kind 8.
 bool DeterminantCommandeNombreCoordination(SArbre* noeud, SArbre* determinant, bool commande);

@@ -1,7 +1,9 @@
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 
 #include <atomic>
+#include <string>
 
+#include "engine/diagnostics/MessageConfusion.h"
 #include "engine/diagnostics/OutilsConstructions.h"
 #include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/diagnostics/donnees/MessagesCalquesConfusions.h"
@@ -125,4 +127,23 @@ ServicesReglesPhrase& DonneServicesReglesPhrase()
     static ServicesReglesPhrase neutres;
     ServicesReglesPhrase* installes = gServices.load(std::memory_order_acquire);
     return installes != nullptr ? *installes : neutres;
+}
+
+void ServicesReglesPhrase::VerifieConfusionAvecAutreMot(SArbre* noeud, uint16_t code, Mot* autre, bool detail,
+                                                        const char* nomForme, bool compact)
+{
+    Mot* mot = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
+    if (mot == nullptr || autre == nullptr) return;
+    const char* forme = autre->DonneForme();
+    const std::string emphase = std::string("\vG") + (forme != nullptr ? forme : "") + "\vg";
+    typContexte contexte;
+    ComposeMessageConfusion(&contexte, mot, code, emphase.c_str(), mot->DonneQualificatifSens(),
+                            autre->DonneQualificatifSens(), detail, nomForme, compact);
+    noeud->MetsNoyau(autre);
+    if (code >= 81 && code <= 93)
+        noeud->SignaleDetection(42, 2, 115, &contexte, 200, 1, 0);
+    else if (code >= 94 && code <= 104)
+        noeud->SignaleDetection(60, 2, 116, &contexte, 303, 1, 0);
+    else
+        noeud->SignaleDetection(21, 2, 117, &contexte, 304, 1, 0);
 }

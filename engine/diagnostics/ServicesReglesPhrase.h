@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+class Mot;
 class SArbre;
 class typContexte;
 struct typLien;
@@ -133,6 +134,12 @@ public:
     virtual bool EstNomTrait1108AvecComplement36(SArbre* /*noeud*/) { return false; }
     virtual bool EstAdjectifAvecComplement82Ou84(SArbre* /*noeud*/) { return false; }
     virtual bool EstLieAFonction189(SArbre* /*noeud*/, SArbre* /*parent*/) { return false; }
+    // The confusion of the node's head word with another word: the other
+    // word proposed in its place and the «Ne pas confondre» remark raised on
+    // the node (type, number and category by the confusion code: 81-93,
+    // 94-104, the others). Until the rules install theirs too.
+    virtual void VerifieConfusionAvecAutreMot(SArbre* noeud, uint16_t code, Mot* autre, bool detail,
+                                              const char* nomForme, bool compact);
 };
 
 // Installs the passes' and rules' record (null: back to the neutral one).

@@ -15,6 +15,8 @@
 #include "engine/lexicon/Lexie.h"
 #include "engine/lexicon/ServicesAnalexLexie.h"
 #include "engine/words/ClassesCategories.h"
+#include "engine/words/Mot_AvecMorpho.h"
+#include "engine/words/Mot_Verbe.h"
 #include "engine/words/PredicatsLexicaux.h"
 #include "engine/words/ServicesAnalexMot.h"
 #include "engine/words/ServicesDiagnosticsMot.h"
@@ -1986,6 +1988,13 @@ bool Mot::NEstPasEcarte() const
 bool Mot::FinitPar(char c) const
 {
     return DernierOctet(maFormeMinuscule) == static_cast<unsigned char>(c) && c != 0;
+}
+
+bool Mot::DrapeauxMorpho60Incomplets() const
+{
+    const std::type_info& classe = typeid(*this);
+    if (classe != typeid(Mot_AvecMorpho) && classe != typeid(Mot_Verbe)) return false;
+    return (monEtatMorpho & 0x60) != 0x60;
 }
 
 bool Mot::PorteGenre() const

@@ -857,6 +857,9 @@ public:
     // the re-checks of the diagnostics.
     uint32_t DonneEtatMorpho() const { return monEtatMorpho; }
     uint32_t DonneEtatMorphoFige() const { return monEtatMorphoInitial; }
+    // A reading with morphology (Mot_AvecMorpho, Mot_Verbe) whose state word
+    // has not both gender bits (0x60) set; false for other readings.
+    bool DrapeauxMorpho60Incomplets() const;
     // The mask by which some detections of the word hide others: bits are
     // only added; fixing the word or restoring it brings back the kept mask.
     uint16_t DonneDrapeauxDetection() const { return mesDrapeauxDetection; }
