@@ -204,6 +204,11 @@ int CompteUnitesCombinaison(SArbre* noeudB, bool drapeau, PredicatFilsFonction f
 // forced, a node whose link passed the combination test is left alone. Run
 // on every node by the second node walk over the finished tree.
 void VerifieCombinaisonsNoeud(SArbre* noeud, const typCadreNoeud* cadre, bool force);
+// The constructions where that check must not run unless forced (the node
+// and its walk frame, null at the root), installed by the rules; none until
+// then. Installing is atomic.
+using ExemptionCombinaisons = bool (*)(SArbre* noeud, const typCadreNoeud* cadre);
+void InstalleExemptionCombinaisons(ExemptionCombinaisons exemption);
 // The proposal step (collected records: array of `n`).
 void ProposeMeilleurMot(SArbre* noeud, combi2::CombiAnalyse* const* collectees, int n,
                         const combi2::CombiAnalyse* courante, bool force);

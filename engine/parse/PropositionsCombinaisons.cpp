@@ -3,6 +3,7 @@
 // an alternative that combines clearly better is proposed (and takes the
 // head's place), otherwise the usage of the trait may be reported.
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 
@@ -16,6 +17,8 @@
 using combi2::CombiAnalyse;
 
 namespace {
+
+std::atomic<ExemptionCombinaisons> gExemption{nullptr};
 
 constexpr int kMaxCollectees = 64;
 constexpr int kMaxAlternatives = 32;
@@ -85,12 +88,21 @@ void Signale(SArbre* noeud, bool proposition, const Diagnostic& d, Mot* mot, con
 
 }  // namespace
 
+void InstalleExemptionCombinaisons(ExemptionCombinaisons exemption)
+{
+    gExemption.store(exemption, std::memory_order_release);
+}
+
 void VerifieCombinaisonsNoeud(SArbre* noeud, const typCadreNoeud* cadre, bool force)
 {
     Analyseur* a = DonneAnalyseurCourant();
     Mot* tete = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
     if (a == nullptr || tete == nullptr || !tete->AUnTraitEntre(73, 104)) return;
     if (!force && cadre != nullptr && (cadre->mesDrapeaux & typFils::kCombinaison) != 0) return;
+    if (!force) {
+        const ExemptionCombinaisons exemption = gExemption.load(std::memory_order_acquire);
+        if (exemption != nullptr && exemption(noeud, cadre)) return;
+    }
     // 2. Gathering, in filing order (each record once, at its first token).
     const int32_t reference = tete->DonneNoLexieReference();
     const TestsCombinaisons& t = DonneTestsCombinaisons();

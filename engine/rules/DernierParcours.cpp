@@ -15,9 +15,11 @@
 #include "engine/diagnostics/NombresPremierParcours.h"
 #include "engine/diagnostics/PredicatsExplications.h"
 #include "engine/diagnostics/PrepositionsDeLieu.h"
+#include "engine/diagnostics/PronomsRepresentants.h"
 #include "engine/diagnostics/ReglesDeNoeud.h"
 #include "engine/diagnostics/RemarquesConstructions.h"
 #include "engine/diagnostics/ServicesReglesPhrase.h"
+#include "engine/diagnostics/VerificationGens.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
@@ -159,6 +161,14 @@ void AppliqueParcoursFinal(SArbre* n, const typLien* lien, bool x)
     if (categorieNoeud == 366) SignaleTelQueParticipe(lien);
     VerifieNombresParticuliers(n, lien, tete()->DonneCategorie());
     VerifieTraitDUnionDesNombres(n, lien);
+    // «gens» again (the second walk's corrections in place), and the
+    // gender or number that a chain of links of functions 14 and 179 takes
+    // from the node above it.
+    if (tete()->EstLexie(711)) VerifieGens(n);
+    if (tete()->EstLexie(1137) && (lien->maFonction == 14 || lien->maFonction == 179))
+        ImposeGenreDuCoordonne(lien);
+    else if (tete()->DonneCategorie() == 73)
+        ImposeNombreDuCoordonne(lien);
     regles.VerifiePronomsRepresentants(lien, x, true);
     if (tete()->DonneCategorie() == 151 || categorieNoeud == 206) RegleModeEtTempsDuVerbe(lien);
     if (categorieNoeud == 405 || (categorieNoeud == 378 && n->IntroducteurEstDeCategorie(6)))

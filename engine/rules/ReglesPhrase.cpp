@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include "engine/diagnostics/ConditionsExpressions.h"
+#include "engine/diagnostics/ExclusionCombinaisons.h"
+#include "engine/parse/CombinaisonsPaire.h"
 #include "engine/parse/PassesPhrase.h"
 #include "engine/predicates/anaphore/PasseAnaphore.h"
 #include "engine/rules/ServicesRegles.h"
@@ -44,6 +46,7 @@ void InitialiseReglesPhrase()
         passes.verifieCombinaisonMots = VerifieConditionsExpression;
         InstallePassesPhrase(&passes);
         InstalleServicesRegles();
+        InstalleExemptionCombinaisons(&EstExcluDesCombinaisonsDansCadre);
     });
 }
 

@@ -381,6 +381,30 @@ TEST_F(Propositions, UneAlternativeQuiSeCombineDevientLeNoyau)
     EXPECT_GE(gSignalements, 1);
 }
 
+// The installed exemption keeps an unforced check from running; a forced
+// one runs whatever it says.
+TEST_F(Propositions, UneExemptionArreteLaVerificationNonForcee)
+{
+    static int appels = 0;
+    appels = 0;
+    InstalleExemptionCombinaisons([](SArbre*, const typCadreNoeud*) {
+        ++appels;
+        return true;
+    });
+    SArbre* n = Feuille(MotDe(151, kVerbe, 0, 1, {::T(81)}));
+    gAlternative = MotDe(151, kAlternative, 0, 1);
+    DeposeNomDuVerbe(0);
+    Mot* avant = n->DonneNoyau();
+    VerifieCombinaisonsNoeud(n, nullptr, false);
+    EXPECT_EQ(appels, 1);
+    EXPECT_EQ(n->DonneNoyau(), avant);
+    EXPECT_EQ(gSignalements, 0);
+    VerifieCombinaisonsNoeud(n, nullptr, true);
+    EXPECT_EQ(appels, 1);
+    EXPECT_EQ(n->DonneNoyau(), gAlternative);
+    InstalleExemptionCombinaisons(nullptr);
+}
+
 TEST_F(Propositions, ContreUneCombinaisonCouranteHuitFoisEtRelation85)
 {
     struct Cas {

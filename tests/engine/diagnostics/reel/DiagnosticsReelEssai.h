@@ -121,6 +121,16 @@ protected:
         }
         return v;
     }
+    // The detection numbers of the node's head word (list 1), as raised
+    // (the display shows the message numbers they map to).
+    static std::vector<int> Numeros(SArbre* n)
+    {
+        std::vector<int> v;
+        const Liste* l = n->DonneNoyau()->DonneListe(1);
+        for (const Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant)
+            v.push_back(static_cast<const typDetection*>(c->donnee)->monNoDetection);
+        return v;
+    }
     static std::string Liste_(const std::vector<diagnostics_reel::Message>& v)
     {
         std::string s;

@@ -54,15 +54,6 @@ protected:
         Avec(gens, d, 110, 1);
         return gens;
     }
-    // The detection numbers of the node's head word (list 1) as raised.
-    static std::vector<int> Numeros(SArbre* n)
-    {
-        std::vector<int> v;
-        const Liste* l = n->DonneNoyau()->DonneListe(1);
-        for (const Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant)
-            v.push_back(static_cast<const typDetection*>(c->donnee)->monNoDetection);
-        return v;
-    }
     const std::string kDebut = "Le nom \vGgens\vg est toujours de nombre indéterminé. "_mr;
 };
 

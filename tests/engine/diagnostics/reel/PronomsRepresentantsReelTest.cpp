@@ -43,16 +43,6 @@ protected:
         pronom->DonneNoyau()->AttacheAnaphore(anaphores.back().get());
         attaches.push_back(pronom->DonneNoyau());
     }
-    // The detection numbers of the node's head word (list 1), as raised
-    // (the display shows the message numbers they map to).
-    static std::vector<int> Numeros(SArbre* n)
-    {
-        std::vector<int> v;
-        const Liste* l = n->DonneNoyau()->DonneListe(1);
-        for (const Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant)
-            v.push_back(static_cast<const typDetection*>(c->donnee)->monNoDetection);
-        return v;
-    }
     // The text of the node's first detection as raised (list 1).
     static std::string TexteBrut(SArbre* n)
     {
