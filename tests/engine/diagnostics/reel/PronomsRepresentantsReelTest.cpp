@@ -227,6 +227,23 @@ TEST_F(Relatif, ADistantAntecedentIsExplainedOnlyInTheLastCall)
     EXPECT_EQ(relatif->DonneGenre(), 1);
 }
 
+// «les élèves avec lesquelles»: the antecedent of both genders takes the
+// pronoun's, and its determiner too, with a disagreement remark.
+TEST_F(Relatif, AnUndeterminedAntecedentTakesThePronounsGender)
+{
+    ASSERT_TRUE(Construit("les élèves avec lesquelles"_mr, "élèves"_mr, "lesquelles", 138));
+    SArbre* l = Feuille("les", 53);
+    ASSERT_NE(l, nullptr);
+    Avec(antecedent, l, 110, 1);
+    ASSERT_EQ(antecedent->DonneGenre(), 3);
+    ASSERT_EQ(relatif->DonneGenre(), 2);
+    Verifie(true, false);
+    EXPECT_FALSE(antecedent->DonneNoyau()->AIndicateurs(0x400000));
+    EXPECT_EQ(antecedent->DonneGenre(), 2);
+    EXPECT_EQ(Numeros(l), std::vector<int>{14});
+    EXPECT_TRUE(Numeros(relatif).empty());
+}
+
 // A pronoun of another category takes the antecedent's features silently.
 TEST_F(Relatif, OtherCategoriesAgreeSilently)
 {

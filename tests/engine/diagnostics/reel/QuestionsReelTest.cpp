@@ -272,6 +272,39 @@ TEST_F(QuestionDirecte, OnlyDirectQuestionClausesAreChecked)
     }
 }
 
+// «Pourquoi Pierre part ?»: a subject that is no pronoun asks for
+// «-il(s)» or «-elle(s)»; «Pourquoi tu pars ?» with «de» (lexeme 526) before
+// the interrogative word only asks to check the subject's place.
+TEST_F(QuestionDirecte, ANounSubjectAndAWordBeforeTheInterrogative)
+{
+    SArbre* tu = nullptr;
+    SArbre* pars = Construit("Pourquoi tu pars ?", "tu", tu);
+    ASSERT_NE(pars, nullptr);
+    tu->MetsCategorie(45);
+    const typLien lien{nullptr, pars, 0, 0};
+    VerifieInterrogatives(&lien, true);
+    EXPECT_EQ(Numeros(pars), std::vector<int>{84});
+    const auto m = Messages(pars);
+    ASSERT_EQ(m.size(), 1u) << Liste_(m);
+    EXPECT_EQ(m[0].texte, "Un pronom personnel inversé («-il(s)» ou «-elle(s)») est requis à droite du verbe.\r"_mr);
+    EXPECT_TRUE(Numeros(tu).empty());
+
+    SArbre* tu2 = nullptr;
+    SArbre* pars2 = Construit("De pourquoi tu pars ?", "tu", tu2);
+    ASSERT_NE(pars2, nullptr);
+    SArbre* de = Feuille("de", 0);
+    ASSERT_NE(de, nullptr);
+    const LexieConnueImposee connue(526, de->DonneNoyau());
+    Avec(pars2->DonneFilsSatisfaisant([](SArbre* f) { return (f->DonneMarques() & 0x800) != 0; }), de, 95, 1);
+    const typLien lien2{nullptr, pars2, 0, 0};
+    VerifieInterrogatives(&lien2, true);
+    EXPECT_EQ(Numeros(tu2), std::vector<int>{84});
+    const auto e = Messages(tu2);
+    ASSERT_EQ(e.size(), 1u) << Liste_(e);
+    EXPECT_EQ(e[0].gravite, 0);
+    EXPECT_TRUE(Numeros(pars2).empty());
+}
+
 // «Vous verrez qui ?»: the interrogative word after the verb.
 TEST_F(QuestionsReel, InterrogativeWordAfterTheVerb)
 {
