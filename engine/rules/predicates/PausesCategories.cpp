@@ -48,12 +48,26 @@ constexpr CategoriesListees kCategoriesPause({36, 38, 63, 66, 73, 90, 93, 94, 20
 constexpr CategoriesListees kCategoriesPauseStricte({37, 45, 63, 100, 112, 121, 151, 237, 282, 299, 302, 319, 364, 420,
                                                      424, 469});
 
-bool EstDeClassePause(uint16_t c)
+// A set of classes 576-671 in the layout of a category's class set.
+constexpr EnsembleClasses Classes(std::initializer_list<int> classes)
 {
-    for (int classe : {632, 634, 585, 588, 636, 595, 642})
-        if (EstCategorieDeClasse(c, classe)) return true;
-    return false;
+    EnsembleClasses e{};
+    for (int k : classes) {
+        const int d = k - kPremiereClasseCategories;
+        e.mots[d >> 5] |= uint32_t{1} << (d & 31);
+    }
+    return e;
 }
+
+bool Rencontre(const EnsembleClasses& a, const EnsembleClasses& b)
+{
+    return ((a.mots[0] & b.mots[0]) | (a.mots[1] & b.mots[1]) | (a.mots[2] & b.mots[2])) != 0;
+}
+
+// The classes that admit a pause, and class 622 outside class 624.
+constexpr EnsembleClasses kClassesPause = Classes({632, 634, 585, 588, 636, 595, 642, 633});
+constexpr EnsembleClasses kClasse622 = Classes({622});
+constexpr EnsembleClasses kClasse624 = Classes({624});
 
 // Category 1 at the sentence start whose right children are one child of
 // function 35 that ends the sentence.
@@ -81,18 +95,26 @@ bool EstNoeud407AvecComplement87Neutre(SArbre* noeud)
 bool AdmetPauseSelonCategorie(SArbre* noeud)
 {
     if (noeud == nullptr) return false;
+    // The steps only add admissions: the table tests first, then those that
+    // read the node.
     const uint16_t c = noeud->DonneCategorie();
-    if (EstDeClassePause(c)) return true;
-    if (EstCategorieDeClasse(c, 622) && !EstCategorieDeClasse(c, 624) && c != 492 && c != 553) return true;
-    if (c == 37 && NoyauEstLexie326EnDebut(noeud)) return true;
-    if (c == 30) {
-        const Mot* mot = noeud->DonneNoyau();
-        if (mot != nullptr && mot->EstLexie(876)) return true;
+    if (const EnsembleClasses* classes = DonneClassesDeCategorie(c)) {
+        if (Rencontre(*classes, kClassesPause)) return true;
+        if (Rencontre(*classes, kClasse622) && !Rencontre(*classes, kClasse624) && c != 492 && c != 553) return true;
     }
-    if (EstNoeud131Ou132OuTrait1418Entre12Et227(noeud)) return true;
     if (c == 319 || kCategoriesPause.Contient(c)) return true;
-    if (c == 287 && noeud->DonneFilsDroitDeFonction(136) != nullptr) return true;
-    return EstCategorieDeClasse(c, 633);
+    switch (c) {
+        case 37: return NoyauEstLexie326EnDebut(noeud);
+        case 30: {
+            const Mot* mot = noeud->DonneNoyau();
+            return mot != nullptr && mot->EstLexie(876);
+        }
+        case 287: return noeud->DonneFilsDroitDeFonction(136) != nullptr;
+        case 129:
+        case 131:
+        case 132: return EstNoeud131Ou132OuTrait1418Entre12Et227(noeud);
+        default: return false;
+    }
 }
 
 bool AdmetPauseSelonCategorieStricte(SArbre* noeud)
