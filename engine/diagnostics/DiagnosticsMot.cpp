@@ -11,6 +11,7 @@
 #include "engine/diagnostics/NotesUsage.h"
 #include "engine/diagnostics/RemarquesTraitsMot.h"
 #include "engine/diagnostics/ServicesRemarquesDiagnostics.h"
+#include "engine/diagnostics/TraitDUnionMot.h"
 #include "engine/lexicon/ServicesArbre.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/words/ServicesDiagnosticsMot.h"
@@ -52,6 +53,10 @@ public:
     void AppliqueConditionDExpression(SArbre* parent, SArbre* enfant, uint16_t condition, uint16_t trait) override
     {
         ::AppliqueConditionDExpression(parent, enfant, condition, trait);
+    }
+    void VerifieTraitDUnion(Mot* mot, const typLien* lien, SArbre* noeud, bool drapeauPasse) override
+    {
+        VerifieTraitDUnionDuMot(mot, lien, noeud, drapeauPasse);
     }
 };
 

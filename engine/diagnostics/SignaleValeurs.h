@@ -1,11 +1,13 @@
 #pragma once
 // A message of the catalogues raised on a node with its catalogue values, or
 // with another category where the caller gives one; nothing without a node
-// or a head word (the context is left as it is then).
+// or a head word (the context is left as it is then). On a word, into its
+// list 1; nothing without a word.
 
 #include <cstdint>
 
 #include "engine/parse/SArbre.h"
+#include "engine/words/Mot.h"
 #include "engine/words/contexte/ValeursDetection.h"
 
 class typContexte;
@@ -21,4 +23,10 @@ inline void SignaleAvecValeurs(SArbre* noeud, const ValeursDetection& v, int32_t
     ValeursDetection autre = v;
     autre.categorie = categorie;
     SignaleAvecValeurs(noeud, autre, contexte);
+}
+
+inline void SignaleAvecValeurs(Mot* mot, const ValeursDetection& v, typContexte& contexte)
+{
+    if (mot == nullptr) return;
+    mot->SignaleDetectionListe1(v.type, v.gravite, v.numero, &contexte, v.categorie, v.drapeaux, v.extra);
 }

@@ -129,6 +129,11 @@ public:
     // it admits elision. The other subjects that the rules accept there
     // await their test: until then they answer false.
     bool LiaisonSujetPossible(SArbre* noeud) override;
+    // The link lies in an address: its governor, or the governor's
+    // governor, has a door number (a child of function 189) or a head word
+    // of traits 1183 and 1181.
+    bool LienConcerneNumeroDAdresse(const typLien* lien) override;
+    bool NoyauATrait1172Ou1173Ou1174(SArbre* noeud) override;
 };
 
 }  // namespace
@@ -246,6 +251,11 @@ int32_t CategorieDesaccordGenre(SArbre* noeud, SArbre* autre)
     if (autre->EstCoordination())
         return autre->EstCoordinationDeSorte4() ? 348 : autre->EstCoordinationDeSorte8() ? 349 : 346;
     return noeud->DonneNoyau()->DonneCategorie() == 208 ? 465 : 346;
+}
+
+bool EstNoeudDAdresse(SArbre* n)
+{
+    return AvecNoyau(n) && (Fils(n, 189) != nullptr || (ATrait(n, 1183) && ATrait(n, 1181)));
 }
 
 }  // namespace
@@ -367,6 +377,19 @@ void ServicesRegles::AccordeGenreDuFils173(SArbre* noeud, SArbre* gouverneur)
     if (genre != 1 && genre != 2) return;
     AccordeEnGenre(noeud, static_cast<uint8_t>(genre), false);
     if (SArbre* d = FilsGauche(noeud, 110); AvecNoyau(d)) AccordeEnGenre(d, static_cast<uint8_t>(genre), false);
+}
+
+bool ServicesRegles::LienConcerneNumeroDAdresse(const typLien* lien)
+{
+    const typLien* parent = lien != nullptr ? lien->monLienParent : nullptr;
+    if (parent == nullptr || parent->monNoeud == nullptr) return false;
+    if (EstNoeudDAdresse(parent->monNoeud)) return true;
+    return parent->monLienParent != nullptr && EstNoeudDAdresse(parent->monLienParent->monNoeud);
+}
+
+bool ServicesRegles::NoyauATrait1172Ou1173Ou1174(SArbre* noeud)
+{
+    return ATrait(noeud, 1172) || ATrait(noeud, 1173) || ATrait(noeud, 1174);
 }
 
 void InstalleServicesRegles()

@@ -2083,6 +2083,12 @@ void Mot::SignaleGraphieRectifiee()
     if (ServicesDiagnosticsMot* s = DonneServicesDiagnosticsMot()) s->SignaleGraphieRectifiee(this);
 }
 
+void Mot::VerifieTraitDUnion(const typLien* lien, SArbre* noeud, bool drapeauPasse)
+{
+    if (ServicesDiagnosticsMot* s = DonneServicesDiagnosticsMot())
+        s->VerifieTraitDUnion(this, lien, noeud, drapeauPasse);
+}
+
 void Mot::MetsPoidsPourcent(uint32_t pourcent)
 {
     monPoids = static_cast<uint8_t>(pourcent * 128 / 100);

@@ -713,6 +713,10 @@ public:
     // spellings differ, by the spelling the settings require (the
     // diagnostics give it; nothing without them).
     virtual void SignaleGraphieRectifiee();
+    // The hyphen of this head word of the link's node once the sentence is
+    // parsed: marked «hyphen required» or explained (the diagnostics give
+    // it; nothing without them). Pass flag: the final walk's.
+    virtual void VerifieTraitDUnion(const typLien* lien, SArbre* noeud, bool drapeauPasse);
     virtual void MetsPoidsPourcent(uint32_t pourcent);
     virtual void RetablisPoids();
     // (Named Mot::ATraitSemantiqueDUnSens with no qualifier elsewhere.)

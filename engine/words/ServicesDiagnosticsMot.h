@@ -47,6 +47,9 @@ public:
     virtual void AppliqueConditionDExpression(SArbre* /*parent*/, SArbre* /*enfant*/, uint16_t /*condition*/,
                                               uint16_t /*trait*/)
     {}
+    // The hyphen of a head word in the parsed tree (Mot::VerifieTraitDUnion);
+    // nothing when the diagnostics do not say.
+    virtual void VerifieTraitDUnion(Mot* /*mot*/, const typLien* /*lien*/, SArbre* /*noeud*/, bool /*drapeauPasse*/) {}
     // Whether the detection under way takes its correction (the analyser's
     // answer); true when the diagnostics do not say.
     virtual bool AccepteCorrectionDetectionCourante() const { return true; }
