@@ -43,4 +43,14 @@ void Remarque(Mot* mot, const ValeursDetection& valeurs, Composer compose)
     SignaleAvecValeurs(mot, valeurs, contexte);
 }
 
+// The hyphen asked on the node's head word, the message raised on the node
+// when the hyphen is not written there.
+template <class Composer>
+void ExigeTraitDUnion(SArbre* n, const ValeursDetection& valeurs, Composer compose)
+{
+    if (n == nullptr || n->DonneNoyau() == nullptr) return;
+    DemandeTraitDUnion(n);
+    if (!Ecrit(n)) Remarque(n, valeurs, compose);
+}
+
 }  // namespace outils_traits_dunion

@@ -53,14 +53,6 @@ void Garde(SArbre* n)
     if (Ecrit(n)) DemandeTraitDUnion(n);
 }
 
-// The hyphen asked on N, explained when it is not written.
-template <class Composer>
-void ExigeTraitDUnion(SArbre* n, const ValeursDetection& valeurs, Composer compose)
-{
-    DemandeTraitDUnion(n);
-    if (!Ecrit(n)) Remarque(n, valeurs, compose);
-}
-
 // N is not joined to P by a hyphen in an apposition.
 bool AppositionSansTraitDUnion(SArbre* n, SArbre* p)
 {

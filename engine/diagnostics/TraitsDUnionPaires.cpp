@@ -105,9 +105,8 @@ void VerifieTraitDUnionAvecNom(Mot* mot, SArbre* parent, uint16_t fonction)
 {
     if (mot == nullptr || !AvecNoyau(parent)) return;
     if (fonction == 21) {
-        DemandeTraitDUnion(parent);
-        if (!Ecrit(parent))
-            Remarque(parent, kJointANomParTraitDUnion, [&](typContexte& c) { ComposeJointANomParTraitDUnion(c, mot); });
+        ExigeTraitDUnion(parent, kJointANomParTraitDUnion,
+                         [&](typContexte& c) { ComposeJointANomParTraitDUnion(c, mot); });
         return;
     }
     if (Ecrit(parent))
@@ -117,20 +116,16 @@ void VerifieTraitDUnionAvecNom(Mot* mot, SArbre* parent, uint16_t fonction)
 
 void SignaleTraitDUnionMotSuivant(Mot* mot, SArbre* parent)
 {
-    if (mot == nullptr || !AvecNoyau(parent)) return;
-    DemandeTraitDUnion(parent);
-    if (!Ecrit(parent))
-        Remarque(parent, kUniAuMotSuivantParTraitDUnion,
-                 [&](typContexte& c) { ComposeUniAuMotSuivantParTraitDUnion(c, mot); });
+    if (mot == nullptr) return;
+    ExigeTraitDUnion(parent, kUniAuMotSuivantParTraitDUnion,
+                     [&](typContexte& c) { ComposeUniAuMotSuivantParTraitDUnion(c, mot); });
 }
 
 void SignaleTraitDUnionNomSuivant(Mot* mot, SArbre* parent)
 {
-    if (mot == nullptr || !AvecNoyau(parent)) return;
-    DemandeTraitDUnion(parent);
-    if (!Ecrit(parent))
-        Remarque(parent, kUniAuNomSuivantParTraitDUnion,
-                 [&](typContexte& c) { ComposeUniAuNomSuivantParTraitDUnion(c, mot); });
+    if (mot == nullptr) return;
+    ExigeTraitDUnion(parent, kUniAuNomSuivantParTraitDUnion,
+                     [&](typContexte& c) { ComposeUniAuNomSuivantParTraitDUnion(c, mot); });
 }
 
 void VerifieTraitDUnionLocution(SArbre* noeud, SArbre* parent)
@@ -151,10 +146,9 @@ void VerifieTraitDUnionLocution(SArbre* noeud, SArbre* parent)
             });
         return;
     }
-    DemandeTraitDUnion(noeud);
-    if (!Ecrit(noeud))
-        Remarque(noeud, kLocutionContigueAvecTraitDUnion,
-                 [&](typContexte& c) { ComposeLocutionContigueAvecTraitDUnion(c, Designe(noeud), Designe(parent)); });
+    ExigeTraitDUnion(noeud, kLocutionContigueAvecTraitDUnion, [&](typContexte& c) {
+        ComposeLocutionContigueAvecTraitDUnion(c, Designe(noeud), Designe(parent));
+    });
 }
 
 void VerifieTraitDUnionImperatif(SArbre* pronom, SArbre* parent, SArbre* verbe, uint16_t categorie, bool dejaVu)
@@ -165,10 +159,8 @@ void VerifieTraitDUnionImperatif(SArbre* pronom, SArbre* parent, SArbre* verbe, 
     const bool contigus = Contigus(verbe, pronom);
     if (SArbre::Precede(verbe, pronom) && (verbe->DonneModes() & 8) != 0 &&
         (contigus || (c != 146 && c != 150) || !UnFilsPrecede(parent, &PrecedentSingulier, pronom))) {
-        DemandeTraitDUnion(pronom);
-        if (!Ecrit(pronom))
-            Remarque(pronom, kPronomApresImperatifAvecTraitDUnion,
-                     [&](typContexte& t) { ComposePronomApresImperatifAvecTraitDUnion(t, Designe(pronom)); });
+        ExigeTraitDUnion(pronom, kPronomApresImperatifAvecTraitDUnion,
+                         [&](typContexte& t) { ComposePronomApresImperatifAvecTraitDUnion(t, Designe(pronom)); });
         if (!contigus && c == 148 && UnFilsPrecede(parent, &Precedent108, pronom)) {
             SArbre* complement = FilsDroit(parent, 46);
             const bool tenez = EstLexie(parent, 339) && complement != nullptr && complement->DonneCategorie() == 364 &&
