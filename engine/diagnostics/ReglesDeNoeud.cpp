@@ -11,6 +11,7 @@
 #include "engine/diagnostics/RedondancesNoeuds.h"
 #include "engine/diagnostics/RemarquesConstructions.h"
 #include "engine/diagnostics/SignaleValeurs.h"
+#include "engine/diagnostics/TraitsDUnionComposes.h"
 #include "engine/diagnostics/donnees/ReglesDeNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typLien.h"
@@ -62,9 +63,7 @@ void VerifieDateDuNoeud(SArbre* n, const typLien* lien, SArbre* d, uint16_t f)
     SArbre* c = nullptr;
     bool marque = false;
     if (!n->FonctionsFilsParmi(&c, &marque, false, 223, 110, 197, 116, 41)) return;
-    // (The capital of the date's words, under the link's function f, comes
-    // here with its builder.)
-    static_cast<void>(f);
+    VerifieMajusculeDansDate(n, d, f);
     if (!ATrait(d, 1068)) return;
     if (c != nullptr && !EstLexie(c, 166) && FilsDroit(n, 41) == nullptr) return;
     typContexte contexte;
@@ -201,6 +200,7 @@ void AppliqueReglesDeNoeud(SArbre* n, const typLien* lien, bool x)
     if (EstCategorieDeClasse(n->DonneCategorie(), 637) && i != nullptr) {
         if (ForceOuPermetReglesNiveau1(x)) VerifieTournureEnSoutenue(n, i, d);
         if (!ReglageSecondOctetEgal2()) VerifieEnSuite(n, i);
+        VerifieTraitDUnionMidi(n, i, f);
         SignaleSelonDevantPronom(n, i);
         VerifieEnPartie(lien, n, i, p);
     }
@@ -280,6 +280,7 @@ void AppliqueReglesDeNoeud(SArbre* n, const typLien* lien, bool x)
     SignaleDontEnDebutDePhrase(lien);
     VerifieImparfaitOuPresentEnI(lien);
     SignaleDeQuoiPopulaire(n, x);
+    VerifieMajusculesTourDeLIle(n);
     // 16. «des plus» with a singular.
     VerifieSingulierApresDesPlus(n);
     // 17. Redundancies.

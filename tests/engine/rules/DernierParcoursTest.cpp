@@ -15,12 +15,14 @@
 #include "base/containers/Liste.h"
 #include "engine/diagnostics/ConcessivesEtDependants.h"
 #include "engine/diagnostics/ServicesReglesPhrase.h"
+#include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/parse/typLien.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/rules/ServicesRegles.h"
 #include "engine/words/Mot.h"
+#include "engine/words/ServicesDiagnosticsMot.h"
 #include "tests/engine/rules/PremierParcoursEssai.h"
 
 namespace {
@@ -175,6 +177,75 @@ TEST_F(DernierParcours, AnExceptionLeavesTheWalk)
     InstalleServicesRegles();
     EXPECT_EQ(Numeros(ravoir), std::vector<int>{48});
     EXPECT_EQ(Texte(ravoir).rfind("L’emploi de \vGravoir\vg au futur"_mr, 0), 0u);
+}
+
+// The diagnostics' hyphen check of a word recorded (the other services
+// neutral).
+class DiagnosticsTraitDUnion : public ServicesDiagnosticsMot {
+public:
+    void ExpliqueNoeud(Mot*, typContexte*, SArbre*, int) override {}
+    void ExpliqueFonctionNoeud(Mot*, typContexte*, const void*, int) override {}
+    bool DetectionEstValide(Mot*, uint16_t, uint16_t) override { return true; }
+    void CalculeDrapeauxDetection(Mot*) override {}
+    bool EcrisExplication(Mot*, bdx::TamponMemoire*, const char*, const void*) override { return false; }
+    void PrepareMessages(Mot*) override {}
+    Liste* DonneMessagesDetections(Mot*, Tas*, bool, const typLien*) override { return nullptr; }
+    bool DetectionEstCorrigee(Mot*, uint16_t, int32_t) override { return false; }
+    void ExpliqueVariante(Mot*, typContexte*) override {}
+    bool ADrapeauDetectionPour(const Mot*, uint16_t) override { return false; }
+    int32_t CompteDetections(Mot*, bool) override { return 0; }
+    void VerifieTraitDUnion(Mot* mot, const typLien*, SArbre*, bool) override { mots.push_back(mot); }
+    std::vector<Mot*> mots;
+};
+
+// Whether the walk asks a word's hyphen: a weight of 28 does not, 29 does; a
+// child of function 222 always does; under function 1, or framed by the
+// children of functions 159 and 160, never; a pronoun of category 113 right
+// after its verb at the sentence's end does, followed by a noun it does not,
+// unless the pass flag sends it to the general case; a pronoun of category
+// 148 whose hyphen is already required does not.
+TEST_F(DernierParcours, WhenTheHyphenIsAsked)
+{
+    DiagnosticsTraitDUnion diagnostics;
+    InstalleServicesDiagnosticsMot(&diagnostics);
+    struct Cas {
+        const char* quoi;
+        uint16_t categorie, fonction;
+        uint8_t poids;
+        int fils;  // 0 none, 222, 159, 159 + 160 (319)
+        bool apresVerbe, finDePhrase, passe, marqueB4, attendu;
+    } cas[] = {
+        {"weight 28", 45, 52, 28, 0, false, false, false, false, false},
+        {"weight 29", 45, 52, 29, 0, false, false, false, false, true},
+        {"child 222", 45, 52, 10, 222, false, false, false, false, true},
+        {"function 1", 45, 1, 90, 0, false, false, false, false, false},
+        {"child 159 alone", 45, 52, 90, 159, false, false, false, false, true},
+        {"framed by 159 and 160", 45, 52, 90, 319, false, false, false, false, false},
+        {"113 after its verb, at the end", 113, 270, 10, 0, true, true, false, false, true},
+        {"113 after its verb, a noun after", 113, 270, 90, 0, true, false, false, false, false},
+        {"113 with the pass flag", 113, 270, 90, 0, true, false, true, false, true},
+        {"148 with its hyphen required", 148, 76, 90, 0, true, true, false, true, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        diagnostics.mots.clear();
+        SArbre* verbe = A({.categorie = 151, .debut = 0, .modes = 8});
+        SArbre* n = A({.categorie = c.categorie, .debut = c.apresVerbe ? 1 : 3, .genre = 3, .nombre = 1});
+        if (c.marqueB4) n->DonneNoyau()->MetsTraitDUnionRequis();
+        // The right children first (each child is put in front).
+        if (c.fils == 319) Avec(n, A({.categorie = 4, .debut = 4}), 160, 2);
+        if (c.fils == 222 || c.fils == 159 || c.fils == 319)
+            Avec(n, A({.categorie = 4, .debut = 2}), c.fils == 222 ? 222 : 159, 1);
+        n->MetsPoids(c.poids);
+        Avec(verbe, n, c.fonction, 2);
+        DonneCandidatCourant()->nbJetons = c.finDePhrase ? 2 : 3;
+        const typLien haut{nullptr, verbe, 0, 0};
+        const typLien lien{&haut, n, c.fonction, 0};
+        AppliqueParcoursFinal(n, &lien, c.passe);
+        DonneCandidatCourant()->nbJetons = 0;
+        EXPECT_EQ(diagnostics.mots.size(), c.attendu ? 1u : 0u);
+    }
+    InstalleServicesDiagnosticsMot(nullptr);
 }
 
 }  // namespace
