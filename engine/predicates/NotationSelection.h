@@ -35,6 +35,8 @@
 
 #include <cstdint>
 
+#include "engine/predicates/ApercuLectures.h"
+#include "engine/predicates/mots/DeclencheursLectures.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
@@ -49,6 +51,10 @@ constexpr bool kFort = true;
 template <bool (*T)(const Mot*)>
 Mot* Trouve(const Analex& analex, int32_t position, bool saute = false)
 {
+    // A test whose trigger no reading of the position has finds nothing
+    // (the summary of the position, when the checks keep one).
+    if constexpr (!kDeclencheur<T>.libre)
+        if (!PositionPeutPasser(analex, position, kDeclencheur<T>)) return nullptr;
     // The analyser's search checks the position against the token count.
     return analex.ChercheMotCommencantA(position, &Rappel<T>, nullptr, saute);
 }

@@ -4,6 +4,7 @@
 
 #include "base/containers/Liste.h"
 #include "engine/parse/Analyseur.h"
+#include "engine/predicates/ApercuLectures.h"
 #include "engine/predicates/EtapesSelection.h"
 #include "engine/predicates/EtapesSelectionLectures.h"
 #include "engine/predicates/RemplacementsMots.h"
@@ -146,10 +147,16 @@ void MarqueAdverbes(Analex& analex, int32_t position)
 void VerifieMotLocalement(Analex& analex, int32_t position)
 {
     if (analex.DonneMotsParDebut(position) == nullptr) return;
-    VerifieLexie916ApresDeterminant(analex, position);
-    EcarteLecturesEnDouble(analex, position);
+    {
+        ApercuLectures apercu(analex, position);
+        VerifieLexie916ApresDeterminant(analex, position);
+        EcarteLecturesEnDouble(analex, position);
+    }
+    // The checks of the readings may correct them in place: the rules'
+    // summary is taken after them.
     ParcoursLectures(analex, position);
     MarqueAdverbes(analex, position);
+    ApercuLectures apercu(analex, position);
     if (AppliqueRegleTroisiemePersonnePresent(analex, position)) return;
     SelectionneLecturesCaEtElision(analex, position);
     AppliqueReglesSelection(analex, position);

@@ -6,7 +6,12 @@
 //     generateur_predicats NOM DOSSIER_SORTIE INCLUSION TABLE...
 //
 // writes DOSSIER_SORTIE/NOM.h and DOSSIER_SORTIE/NOM.cpp; INCLUSION is the
-// path under which the header is included ("engine/predicates/mots").
+// path under which the header is included ("engine/predicates/mots"). The
+// header also gives the trigger of each word row that tells one: the known
+// lexemes ("lexie"), categories ("categorie", "categorie-nue") and forms
+// ("forme") one of which a reading must have for the row to hold, through
+// "et" (the narrower side), "ou" (both sides, each telling one), "si"
+// (both branches) and "membre" (engine/predicates/mots/DeclencheursLectures.h).
 //
 // A row is four fields separated by '|': name, shape, expression, a one-line
 // description. '#' starts a comment line. Shapes: "Mot", "Mot, Mot",
@@ -128,6 +133,7 @@
 // nothing written.
 
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -136,6 +142,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "engine/predicates/mots/DeclencheursLectures.h"
 
 namespace {
 
@@ -329,11 +337,69 @@ bool EstNomSimple(const std::string& nom)
 }
 constexpr Plage kValeur{"code value", 0, 65535, false};
 
+// What a reading must have for a word row to hold: one of these known
+// lexemes, bare categories or written forms (the forms as written in the
+// table, quoted). "libre": the row tells nothing of the kind.
+struct Condition {
+    bool libre = true;
+    std::set<long> lexies;
+    std::set<long> categories;
+    std::set<std::string> formes;
+
+    static Condition Lexie(long n)
+    {
+        Condition c;
+        c.libre = false;
+        c.lexies.insert(n);
+        return c;
+    }
+    static Condition Categories(long de, long a)
+    {
+        Condition c;
+        c.libre = false;
+        for (long n = de; n <= a; ++n) c.categories.insert(n);
+        return c;
+    }
+    static Condition Forme(const std::string& texte)
+    {
+        Condition c;
+        c.libre = false;
+        c.formes.insert(texte);
+        return c;
+    }
+    // How many readings may pass, roughly: a category holds far more
+    // readings than a lexeme or a form.
+    std::size_t Largeur() const { return lexies.size() + formes.size() + 16 * categories.size(); }
+};
+
+// One of the two holds: either's reading.
+Condition Union(const Condition& a, const Condition& b)
+{
+    if (a.libre || b.libre) return {};
+    Condition c = a;
+    c.lexies.insert(b.lexies.begin(), b.lexies.end());
+    c.categories.insert(b.categories.begin(), b.categories.end());
+    c.formes.insert(b.formes.begin(), b.formes.end());
+    if (c.lexies.size() > kNbLexiesDeclencheur) return {};
+    return c;
+}
+
+// Both hold: the narrower of the two is enough.
+Condition Intersection(const Condition& a, const Condition& b)
+{
+    if (a.libre) return b;
+    if (b.libre) return a;
+    return b.Largeur() < a.Largeur() ? b : a;
+}
+
+// The conditions of the word members, computed once each.
+using Conditions = std::map<std::string, Condition>;
+
 // Compiles the expression of one row into C++.
 class Compilateur {
 public:
-    Compilateur(const Ligne& ligne, const std::map<std::string, const Ligne*>& membres)
-        : l(ligne), mesMembres(membres), mots(Decoupe(ligne.expression, ligne))
+    Compilateur(const Ligne& ligne, const std::map<std::string, const Ligne*>& membres, Conditions* conditions)
+        : l(ligne), mesMembres(membres), mesConditions(conditions), mots(Decoupe(ligne.expression, ligne))
     {}
 
     std::string Compile()
@@ -341,6 +407,35 @@ public:
         if (mots.empty()) throw Erreur(Lieu(l) + "empty expression");
         std::string c = Ou();
         if (i != mots.size()) throw Erreur(Lieu(l) + "unexpected '" + mots[i] + "'");
+        return c;
+    }
+
+    // What a reading must have for the expression compiled to hold.
+    const Condition& DonneCondition() const { return maCondition; }
+
+    // The condition of word member `nom` (free for a member written by
+    // hand, one of another library or one whose computing leads back to
+    // itself).
+    static Condition ConditionDe(const std::string& nom, const std::map<std::string, const Ligne*>& membres,
+                                 Conditions* conditions)
+    {
+        if (conditions == nullptr) return {};
+        const auto deja = conditions->find(nom);
+        if (deja != conditions->end()) return deja->second;
+        const auto it = membres.find(nom);
+        if (it == membres.end() || it->second->forme != Forme::Mot || it->second->importe ||
+            !it->second->entete.empty())
+            return {};
+        (*conditions)[nom] = Condition{};
+        Condition c;
+        if (!it->second->cible.empty()) {
+            c = ConditionDe(it->second->cible, membres, conditions);
+        } else {
+            Compilateur compilateur(*it->second, membres, conditions);
+            compilateur.Compile();
+            c = compilateur.DonneCondition();
+        }
+        (*conditions)[nom] = c;
         return c;
     }
 
@@ -360,10 +455,16 @@ private:
         return false;
     }
 
+    // Each of these leaves in maCondition the condition of what it compiled.
     std::string Ou()
     {
         std::vector<std::string> termes{Et()};
-        while (Prend("ou")) termes.push_back(Et());
+        Condition condition = maCondition;
+        while (Prend("ou")) {
+            termes.push_back(Et());
+            condition = Union(condition, maCondition);
+        }
+        maCondition = condition;
         if (termes.size() == 1) return termes[0];
         // An "et" term among "ou" terms is parenthesised, as it binds.
         std::string c;
@@ -376,19 +477,30 @@ private:
     std::string Et()
     {
         std::string c = Facteur();
-        while (Prend("et")) c += " && " + Facteur();
+        Condition condition = maCondition;
+        while (Prend("et")) {
+            c += " && " + Facteur();
+            condition = Intersection(condition, maCondition);
+        }
+        maCondition = condition;
         return c;
     }
     std::string Facteur()
     {
-        if (Prend("non")) return "!" + Facteur();
+        if (Prend("non")) {
+            const std::string c = "!" + Facteur();
+            maCondition = {};
+            return c;
+        }
         if (Prend("si")) {
             // "si C alors X sinon Y": C first, then one branch.
             const std::string c = Ou();
             if (!Prend("alors")) throw Erreur(Lieu(l) + "'si' needs 'alors'");
             const std::string x = Facteur();
+            const Condition alors = maCondition;
             if (!Prend("sinon")) throw Erreur(Lieu(l) + "'si ... alors' needs 'sinon'");
             const std::string y = Facteur();
+            maCondition = Union(alors, maCondition);
             return "((" + c + ") ? (" + x + ") : (" + y + "))";
         }
         if (Prend("(")) {
@@ -396,7 +508,10 @@ private:
             if (!Prend(")")) throw Erreur(Lieu(l) + "missing ')'");
             return "(" + c + ")";
         }
-        return Bloc();
+        Condition atome;
+        std::string c = Bloc(&atome);
+        maCondition = atome;
+        return c;
     }
 
     long Nombre(const Plage& p)
@@ -477,7 +592,7 @@ private:
         Ligne seule = l;
         seule.forme = Forme::Mot;
         seule.expression = texte;
-        return Compilateur(seule, mesMembres).Compile();
+        return Compilateur(seule, mesMembres, nullptr).Compile();
     }
 
     // The test a search hands to the analyser: a member of shape Mot,
@@ -566,13 +681,19 @@ private:
                                                                              {"modes", "DonneModes"},
                                                                              {"temps", "DonneTemps"}};
 
-    std::string Bloc()
+    // `atome`: what a reading must have for the block to hold, on a word
+    // row (left free by the blocks that tell nothing of the kind).
+    std::string Bloc(Condition* atome)
     {
         const std::string b = Suivant();
         if (b == "vrai") return "true";
         if (b == "categorie") {
             SurMot(b);
-            return MotGarde("mot->EstCategorie(" + std::to_string(Nombre(kCategorie)) + ", false)");
+            // Below the category classes, the category in context is the
+            // bare one (68 with more checks).
+            const long n = Nombre(kCategorie);
+            if (l.forme == Forme::Mot) *atome = Condition::Categories(n, n);
+            return MotGarde("mot->EstCategorie(" + std::to_string(n) + ", false)");
         }
         if (b == "categorie-nue") {
             SurMot(b);
@@ -581,14 +702,18 @@ private:
                 // "categorie-nue N a M": from N to M, both included.
                 const long m = Nombre(kCategorie);
                 if (m <= n) throw Erreur(Lieu(l) + "empty range " + std::to_string(n) + " a " + std::to_string(m));
+                if (l.forme == Forme::Mot) *atome = Condition::Categories(n, m);
                 return MotGarde("(mot->DonneCategorie() >= " + std::to_string(n) +
                                 " && mot->DonneCategorie() <= " + std::to_string(m) + ")");
             }
+            if (l.forme == Forme::Mot) *atome = Condition::Categories(n, n);
             return MotGarde("(mot->DonneCategorie() == " + std::to_string(n) + ")");
         }
         if (b == "lexie") {
             SurMot(b);
-            return MotGarde("mot->EstLexie(" + std::to_string(Nombre(kLexie)) + ")");
+            const long n = Nombre(kLexie);
+            if (l.forme == Forme::Mot) *atome = Condition::Lexie(n);
+            return MotGarde("mot->EstLexie(" + std::to_string(n) + ")");
         }
         if (b == "trait") {
             SurMot(b);
@@ -612,6 +737,7 @@ private:
             SurMot(b);
             const std::string t = Suivant();
             if (t.size() < 2 || t.front() != '"') throw Erreur(Lieu(l) + "'forme' needs a quoted text");
+            if (l.forme == Forme::Mot) *atome = Condition::Forme(t);
             return MotGarde("EstEcritComme(mot, " + t + "_mr)");
         }
         if (b == "masque") {
@@ -675,7 +801,7 @@ private:
             const Ligne& m = Membre(nom);
             if (m.forme == l.forme) {
                 switch (m.forme) {
-                    case Forme::Mot: return nom + "(mot)";
+                    case Forme::Mot: *atome = ConditionDe(nom, mesMembres, mesConditions); return nom + "(mot)";
                     case Forme::MotMot: return nom + "(mot, reference)";
                     case Forme::Code: return nom + "(code)";
                     case Forme::Aucune: return nom + "()";
@@ -908,8 +1034,10 @@ private:
 
     const Ligne& l;
     const std::map<std::string, const Ligne*>& mesMembres;
+    Conditions* mesConditions;
     std::vector<std::string> mots;
     std::size_t i = 0;
+    Condition maCondition;
 };
 
 bool EstIdentifiant(const std::string& s)
@@ -989,6 +1117,7 @@ void Genere(const std::string& nom, const std::string& dossier, const std::strin
 
     std::map<std::string, const Ligne*> membres;
     std::map<std::string, const Ligne*> inscrits;
+    Conditions conditions;
     for (const Ligne& l : lignes) {
         if (!l.importe) inscrits.emplace(l.nom, &l);
         const auto [it, neuf] = membres.emplace(l.nom, &l);
@@ -1007,7 +1136,9 @@ void Genere(const std::string& nom, const std::string& dossier, const std::strin
                              ", the alias has shape " + NomForme(l.forme));
             continue;
         }
-        l.code = Compilateur(l, membres).Compile();
+        Compilateur compilateur(l, membres, &conditions);
+        l.code = compilateur.Compile();
+        if (l.forme == Forme::Mot) conditions[l.nom] = compilateur.DonneCondition();
     }
 
     std::set<std::string> entetes;
@@ -1020,6 +1151,8 @@ void Genere(const std::string& nom, const std::string& dossier, const std::strin
     std::ostringstream h;
     h << "#pragma once\n// Generated by engine/predicates/generateur from the tables" << sources
       << ": do not edit.\n\n#include <cstddef>\n#include <cstdint>\n\n"
+      << "#include \"base/bytes/LitteralMacRoman.h\"\n"
+      << "#include \"engine/predicates/mots/DeclencheursLectures.h\"\n"
       << "#include \"engine/predicates/mots/RegistrePredicats.h\"\n";
     // The headers of the members written by hand that an alias names.
     std::set<std::string> entetesAlias;
@@ -1040,6 +1173,35 @@ void Genere(const std::string& nom, const std::string& dossier, const std::strin
         if (!l.entete.empty() || l.cible.empty()) continue;
         h << "// " << l.description << "\n"
           << "inline constexpr " << TypePointeur(l.forme).replace(6, 1, "&" + l.nom) << " = " << l.cible << ";\n";
+    }
+    // What a reading must have for a word member to hold, where its row
+    // tells.
+    bool enTete = false;
+    for (const Ligne& l : lignes) {
+        if (!l.entete.empty() || !l.cible.empty() || l.forme != Forme::Mot) continue;
+        const Condition& k = conditions.at(l.nom);
+        if (k.libre) continue;
+        if (!enTete) h << "\n// The triggers of the word members whose rows tell one.\n";
+        enTete = true;
+        uint64_t categories[4] = {};
+        for (long n : k.categories) categories[n / 64] |= uint64_t{1} << (n % 64);
+        h << "template <>\ninline constexpr Declencheur kDeclencheur<&" << l.nom << "> = {false, " << k.lexies.size()
+          << ", {";
+        bool premier = true;
+        for (long n : k.lexies) {
+            h << (premier ? "" : ", ") << n;
+            premier = false;
+        }
+        h << "}, {";
+        for (int j = 0; j < 4; ++j) h << (j == 0 ? "" : ", ") << categories[j] << "ull";
+        h << "}, ";
+        if (k.formes.empty()) h << "0";
+        premier = true;
+        for (const std::string& f : k.formes) {
+            h << (premier ? "" : " | ") << "BitForme(" << f << "_mr)";
+            premier = false;
+        }
+        h << "};\n";
     }
     h << "\n// The registry of the members above, sorted by name.\n"
       << "extern const MembrePredicat k" << nom << "[];\nextern const std::size_t kNb" << nom << ";\n"

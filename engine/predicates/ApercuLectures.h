@@ -1,0 +1,69 @@
+#pragma once
+// The summary of the readings of one token position that the selection
+// rules' searches of that position consult before they walk its readings:
+// the lexemes, bare categories and written forms (by key) of all of them,
+// retained or set aside. A search whose test needs one of these that no
+// reading has finds nothing without walking the list (DeclencheursLectures.h).
+//
+// A summary serves the searches of its position made on its thread while it
+// is in scope (the checks of a position create one), and only them. It is
+// taken at the first search, and taken anew when the position's list has
+// changed since (a reading filed, its ends moved): setting readings aside,
+// bringing them back, weights and marks leave the lexemes, categories and
+// forms of the list as they are. A position holding a reading of a class
+// that redefines the word's tests (test doubles), or more lexemes than it
+// keeps, passes every test.
+
+#include <cstdint>
+
+#include "engine/predicates/mots/DeclencheursLectures.h"
+
+class Analex;
+class Cellule;
+class Liste;
+
+class ApercuLectures {
+public:
+    // The summary of `position` in `analex`, current on this thread until
+    // it goes out of scope (the one it hides comes back then).
+    ApercuLectures(const Analex& analex, int32_t position);
+    ~ApercuLectures();
+    ApercuLectures(const ApercuLectures&) = delete;
+    ApercuLectures& operator=(const ApercuLectures&) = delete;
+
+    bool PourPosition(const Analex& analex, int32_t position) const
+    {
+        return &analex == &monAnalex && position == maPosition;
+    }
+
+    // Whether a reading of the position may pass a test of that trigger:
+    // true when the trigger is free or the summary cannot tell.
+    bool PeutPasser(const Declencheur& declencheur);
+
+private:
+    void Etablit(const Liste* liste);
+    bool EstAJour(const Liste* liste) const;
+
+    static constexpr int kNbLexies = 16;
+
+    const Analex& monAnalex;
+    const int32_t maPosition;
+    ApercuLectures* monPrecedent;
+    bool estEtabli = false;
+    // The list as the summary saw it.
+    const Liste* maListe = nullptr;
+    const Cellule* monDebut = nullptr;
+    const Cellule* maFin = nullptr;
+    int32_t maGrandeur = 0;
+    // Nothing can be told: every test may pass.
+    bool estOpaque = false;
+    int monNbLexies = 0;
+    int32_t mesLexies[kNbLexies] = {};
+    uint64_t mesCategories[4] = {};
+    uint64_t mesFormes = 0;
+};
+
+// Whether a reading starting at `position` may pass a test of that trigger,
+// as the summary of the position current on this thread tells (true without
+// one, or with one of another position).
+bool PositionPeutPasser(const Analex& analex, int32_t position, const Declencheur& declencheur);

@@ -1,0 +1,59 @@
+#pragma once
+// What a reading must have for a word member to hold on it, as the
+// generator reads it off the member's row: one of a few known lexemes, bare
+// categories or written forms. A search of the readings of a position asks
+// the summary of that position (ApercuLectures) whether one of its readings
+// has one of them before it walks them; a member whose row tells nothing of
+// the kind is free (every reading may pass).
+//
+// The generated header of a library gives the members it can tell about
+// their trigger:
+//
+//     template <>
+//     inline constexpr Declencheur kDeclencheur<&MotEstLexie916> = {...};
+
+#include <cstddef>
+#include <cstdint>
+
+class Mot;
+
+// The most known lexemes a trigger lists (the generator leaves free a row
+// that needs more).
+constexpr std::size_t kNbLexiesDeclencheur = 8;
+
+struct Declencheur {
+    // True: nothing is known, every reading may pass.
+    bool libre = true;
+    uint8_t nbLexies = 0;
+    // Known-lexeme codes (Mot::EstLexie).
+    uint16_t lexies[kNbLexiesDeclencheur] = {};
+    // Bit c: bare category c (0-208; Mot::DonneCategorie, which
+    // Mot::EstCategorie requires below the category classes).
+    uint64_t categories[4] = {};
+    // The keys of written forms (CleForme), one bit each.
+    uint64_t formes = 0;
+};
+
+// The key of a written form of `longueur` bytes: one of 64, from its length
+// and first byte.
+constexpr unsigned CleForme(const char* texte, std::size_t longueur)
+{
+    const unsigned premier = longueur > 0 ? static_cast<unsigned char>(texte[0]) : 0u;
+    return static_cast<unsigned>((longueur * 37u + premier) % 64u);
+}
+
+constexpr std::size_t LongueurTexte(const char* texte)
+{
+    std::size_t n = 0;
+    while (texte[n] != '\0') ++n;
+    return n;
+}
+
+// The bit of a NUL-terminated form (EstEcritComme compares all its bytes).
+constexpr uint64_t BitForme(const char* texte)
+{
+    return uint64_t{1} << CleForme(texte, LongueurTexte(texte));
+}
+
+template <bool (*T)(const Mot*)>
+inline constexpr Declencheur kDeclencheur{};

@@ -1,0 +1,141 @@
+// The summary of a position's readings that the selection rules' searches
+// consult: a search whose trigger no reading has finds nothing, one whose
+// trigger a reading has (retained or not) walks the readings as before; the
+// summary follows the list when a reading is filed, serves only its own
+// position and scope, and tells nothing of test doubles.
+
+#include "engine/predicates/ApercuLectures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/predicates/NotationSelection.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/words/TableLexiesConnues.h"
+#include "tests/engine/parse/lectures/PhraseEssai.h"
+
+namespace {
+
+using namespace selection;
+
+// The lexeme number of known lexeme 916 in the fixture's table.
+constexpr int32_t kNumero916 = 60916;
+
+class ApercuLecturesTest : public FrontieresEssai {
+protected:
+    void SetUp() override
+    {
+        FrontieresEssai::SetUp();
+        std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
+        numeros[916] = kNumero916;
+        ASSERT_TRUE(ChargeTableLexiesConnues(numeros));
+    }
+    void TearDown() override
+    {
+        OublieTableLexiesConnues();
+        FrontieresEssai::TearDown();
+    }
+
+    // A plain reading (the analyser's own class) of one token, of the
+    // category, form and lexeme number given, filed in the lists.
+    Mot* LuMot(uint16_t categorie, int debut, const char* forme, int32_t numero = 7)
+    {
+        lexies.emplace_back(&tas, categorie, std::vector<TraitLexie>{}, std::vector<SememeLexie>{}, numero);
+        lexies.back().MetsAnalex(&analex);
+        auto* m = new (&tas) Mot();
+        m->Initialise(debut, debut + 1, forme, forme, static_cast<int32_t>(std::char_traits<char>::length(forme)), 0,
+                      &lexies.back());
+        m->MetsPoids(128);
+        analex.AjouteMotAuxListes(m);
+        return m;
+    }
+};
+
+// The triggers of the members used below, as the generator read them.
+TEST_F(ApercuLecturesTest, TheMembersUsedHaveTriggers)
+{
+    EXPECT_FALSE(kDeclencheur<&MotEstLexie916>.libre);
+    EXPECT_FALSE(kDeclencheur<&MotEstNom45>.libre);
+    EXPECT_FALSE(kDeclencheur<&MotEstFormeLa>.libre);
+    EXPECT_TRUE(kDeclencheur<&ToujoursVraiMot>.libre);
+}
+
+// Lexeme, category and form: absent from every reading of the position,
+// the search finds nothing; present, it finds the reading the plain search
+// finds.
+TEST_F(ApercuLecturesTest, ASearchWhoseTriggerNoReadingHasFindsNothing)
+{
+    Mot* le = LuMot(53, 0, "le");
+    Mot* nom = LuMot(45, 1, "chat");
+    Mot* lexie = LuMot(151, 1, "chat", kNumero916);
+    {
+        ApercuLectures apercu(analex, 1);
+        EXPECT_EQ((Trouve<MotEstLexie916>(analex, 1)), lexie);
+        EXPECT_EQ((Trouve<MotEstNom45>(analex, 1)), nom);
+        EXPECT_EQ((Trouve<MotEstFormeLa>(analex, 1)), nullptr);
+        EXPECT_TRUE(apercu.PeutPasser(kDeclencheur<&MotEstLexie916>));
+        EXPECT_TRUE(apercu.PeutPasser(kDeclencheur<&MotEstNom45>));
+        EXPECT_FALSE(apercu.PeutPasser(kDeclencheur<&MotEstFormeLa>));
+        EXPECT_TRUE(apercu.PeutPasser(kDeclencheur<&ToujoursVraiMot>));
+    }
+    ApercuLectures apercu(analex, 0);
+    EXPECT_FALSE(apercu.PeutPasser(kDeclencheur<&MotEstLexie916>));
+    EXPECT_FALSE(apercu.PeutPasser(kDeclencheur<&MotEstNom45>));
+    EXPECT_EQ((Trouve<MotEstLexie916>(analex, 0)), nullptr);
+    EXPECT_EQ((Trouve<MotEstNom45>(analex, 0)), nullptr);
+    EXPECT_EQ((Trouve<ToujoursVraiMot>(analex, 0)), le);
+}
+
+// A reading set aside counts (it may come back), and one filed after the
+// first search is seen: the summary is taken anew when the list changed.
+TEST_F(ApercuLecturesTest, TheSummaryFollowsTheList)
+{
+    Mot* nom = LuMot(45, 0, "chat");
+    nom->MetsEtatElimination(2);
+    ApercuLectures apercu(analex, 0);
+    EXPECT_EQ((Trouve<MotEstNom45>(analex, 0)), nullptr);
+    EXPECT_TRUE(apercu.PeutPasser(kDeclencheur<&MotEstNom45>));
+    nom->MetsEtatElimination(0);
+    EXPECT_EQ((Trouve<MotEstNom45>(analex, 0)), nom);
+    EXPECT_EQ((Trouve<MotEstLexie916>(analex, 0)), nullptr);
+    Mot* lexie = LuMot(151, 0, "la", kNumero916);
+    EXPECT_EQ((Trouve<MotEstLexie916>(analex, 0)), lexie);
+    EXPECT_EQ((Trouve<MotEstFormeLa>(analex, 0)), lexie);
+}
+
+// Another position, another analyser, no summary in scope: nothing is
+// told; a summary hides the one in scope before it until it ends.
+TEST_F(ApercuLecturesTest, OnlyItsOwnPositionAndScope)
+{
+    LuMot(45, 0, "chat");
+    Mot* la = LuMot(53, 1, "la");
+    EXPECT_TRUE(PositionPeutPasser(analex, 0, kDeclencheur<&MotEstFormeLa>));
+    ApercuLectures apercu(analex, 0);
+    EXPECT_FALSE(PositionPeutPasser(analex, 0, kDeclencheur<&MotEstFormeLa>));
+    EXPECT_TRUE(PositionPeutPasser(analex, 1, kDeclencheur<&MotEstFormeLa>));
+    EXPECT_EQ((Trouve<MotEstFormeLa>(analex, 1)), la);
+    Analex autre;
+    EXPECT_TRUE(PositionPeutPasser(autre, 0, kDeclencheur<&MotEstFormeLa>));
+    {
+        ApercuLectures interieur(analex, 1);
+        EXPECT_TRUE(PositionPeutPasser(analex, 0, kDeclencheur<&MotEstFormeLa>));
+        EXPECT_TRUE(PositionPeutPasser(analex, 1, kDeclencheur<&MotEstFormeLa>));
+    }
+    EXPECT_FALSE(PositionPeutPasser(analex, 0, kDeclencheur<&MotEstFormeLa>));
+}
+
+// A reading of a class that redefines the word's tests (a test double):
+// the summary of its position tells nothing.
+TEST_F(ApercuLecturesTest, ATestDoubleMakesThePositionOpaque)
+{
+    LuMot(45, 0, "chat");
+    auto* double_ = Lu<MotLexieEssai>(151, 0, 1, "mange");
+    double_->lexie = 916;
+    ApercuLectures apercu(analex, 0);
+    EXPECT_TRUE(apercu.PeutPasser(kDeclencheur<&MotEstFormeLa>));
+    EXPECT_EQ((Trouve<MotEstLexie916>(analex, 0)), double_);
+}
+
+}  // namespace
