@@ -517,8 +517,9 @@ bool ConstructeurLectures::VerbaleClasse(const NiveauDeTRIE& niveau, Candidat& k
     const TablesParadigmes* tables = mesParadigmes != nullptr ? mesParadigmes : TablesParadigmes::DonneInstance();
     if (tables == nullptr) return false;
     const uint8_t* filtre = ensemble != 0 ? tables->DonneEnsemble(ensemble) : nullptr;
-    uint8_t modes = 0, temps = 0, personnes = 0, genre = 0, nombre = 0;
-    bool trouve = DonneTraitsModele(*tables, modele, classe, filtre, modes, temps, personnes, genre, nombre);
+    uint8_t modes = 0, temps = 0, personnes = 0, genre = 0, nombre = 0, nombreParticipe = 0;
+    bool trouve =
+        DonneTraitsModele(*tables, modele, classe, filtre, modes, temps, personnes, genre, nombre, nombreParticipe);
     // The model makes the ending itself (not one of the fallbacks below).
     const bool direct = trouve;
     int variantes = 0;
@@ -538,7 +539,7 @@ bool ConstructeurLectures::VerbaleClasse(const NiveauDeTRIE& niveau, Candidat& k
     // 5. and 6. Second checks.
     if (!trouve && sorte == 1 && (drapeaux & 0x18)) return false;
     if (!trouve && !motif && c.guide && fin == c.finTrie + (finSortie - apresChemin)) {
-        if (DonneTraitsModele(*tables, modele, 16, filtre, modes, temps, personnes, genre, nombre)) {
+        if (DonneTraitsModele(*tables, modele, 16, filtre, modes, temps, personnes, genre, nombre, nombreParticipe)) {
             trouve = true;
             classe = 16;
             // The typed ending read as «e», at what that costs.
@@ -548,7 +549,8 @@ bool ConstructeurLectures::VerbaleClasse(const NiveauDeTRIE& niveau, Candidat& k
         }
     }
     if (!trouve && classe >= 17 && classe <= 27 && c.longueurChemin > 0 && c.sortie[c.longueurChemin - 1] != 'e') {
-        if (DonneTraitsModele(*tables, modele, classe + 11, filtre, modes, temps, personnes, genre, nombre)) {
+        if (DonneTraitsModele(*tables, modele, classe + 11, filtre, modes, temps, personnes, genre, nombre,
+                              nombreParticipe)) {
             trouve = true;
             // The form is the one the model makes («entrerez» for
             // «entrrez»): a correction, or in a sentence an ill-formed form.
@@ -607,6 +609,9 @@ bool ConstructeurLectures::VerbaleClasse(const NiveauDeTRIE& niveau, Candidat& k
     v.personnes = personnes;
     v.genre = genre;
     v.nombre = nombre;
+    v.genreParticipe = (modes & 0x40) != 0 ? genre : 0;
+    v.nombreParticipe = nombreParticipe;
+    v.forceDiagnostic = (variantes & 1) != 0;
     Mot* existante = nullptr;
     if (!analex->FiltreLecture(v.demande, &existante)) return direct;
     etat->espaceSaute = c.espaceSaute;

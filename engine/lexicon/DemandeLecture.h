@@ -50,10 +50,28 @@ struct LectureVerbe {
     uint8_t marques[2] = {0, 0};
     // What the ending says of the form under the verb's model: moods,
     // tenses and persons (bits of the conjugation features), gender and
-    // number (1, 2, or 3 for both; 0: none).
+    // number (1, 2, or 3 for both; 0: none); the number is that of the
+    // forms other than the past participles, whose own number is below.
     uint8_t modes = 0;
     uint8_t temps = 0;
     uint8_t personnes = 0;
     uint8_t genre = 0;
     uint8_t nombre = 0;
+    // The gender and number of the past participle when the form is one
+    // (`nombre` then holds the number of the form's other readings only).
+    uint8_t genreParticipe = 0;
+    uint8_t nombreParticipe = 0;
+    // The ending is one the model makes only otherwise («entrrez» for
+    // «entrerez»): the reading is explained as an ill-formed form.
+    bool forceDiagnostic = false;
+    // What a caller may hand on to the reading and its lexeme; the lexicon's
+    // own lookup leaves them at their defaults.
+    const char* etendueDebut = nullptr;  // a span whose tokens the reading covers instead of the form's
+    const char* etendueFin = nullptr;
+    bool passeValeurs = false;  // the lexeme takes valeurE and valeurA (else 0)
+    int32_t valeurE = 0;
+    int32_t valeurA = 0;
+    uint8_t octetK = 0;      // the hit's byte; bit 0x10 compares as a second kind of reading
+    uint16_t drapeauxW = 0;  // bit 0: inverted-form mark; bit 12 traditional, bit 6 rectified spelling expected
+    bool arretSurE = false;  // a form in «é» that is only a past participle gives no reading
 };

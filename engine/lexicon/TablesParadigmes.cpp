@@ -216,7 +216,7 @@ void Intersection(const uint8_t* a, const uint8_t* b, uint8_t* sortie)
 
 bool TraitsDansListe(const TablesParadigmes& tables, const uint8_t* paires, int& classe, const uint8_t* filtre,
                      uint8_t& modes, uint8_t& temps, uint8_t& personnes, uint8_t& genre, uint8_t& nombre,
-                     int profondeur)
+                     uint8_t& nombreParticipe, int profondeur)
 {
     if (!paires || profondeur > kProfondeurMax) return false;
     bool trouve = false;
@@ -232,13 +232,14 @@ bool TraitsDansListe(const TablesParadigmes& tables, const uint8_t* paires, int&
         Intersection(tables.DonneEnsemble(p[1]), filtre, ensemble);
         if (c <= 4) {
             trouve |= TraitsDansListe(tables, tables.DonneListePartagee(c), classe, ensemble, modes, temps, personnes,
-                                      genre, nombre, profondeur + 1);
+                                      genre, nombre, nombreParticipe, profondeur + 1);
         } else {
             if (classe == -1) classe = c;
             if (c == classe) {
                 for (int code = 0; code < kNbCodesFormes; ++code) {
                     if (EnsembleContient(ensemble, code)) {
-                        TraitsDeForme(code, modes, temps, personnes, genre, nombre);
+                        const bool participe = code >= 44 && code <= 47;
+                        TraitsDeForme(code, modes, temps, personnes, genre, participe ? nombreParticipe : nombre);
                         trouve = true;
                     }
                 }
@@ -268,10 +269,20 @@ bool TrouveClasseForme(const uint8_t* ensemble, int code, int modele, int16_t& c
 bool DonneTraitsModele(const TablesParadigmes& tables, int modele, int classe, const uint8_t* filtre, uint8_t& modes,
                        uint8_t& temps, uint8_t& personnes, uint8_t& genre, uint8_t& nombre)
 {
-    modes = temps = personnes = genre = nombre = 0;
+    uint8_t nombreParticipe = 0;
+    const bool trouve =
+        DonneTraitsModele(tables, modele, classe, filtre, modes, temps, personnes, genre, nombre, nombreParticipe);
+    nombre = static_cast<uint8_t>(nombre | nombreParticipe);
+    return trouve;
+}
+
+bool DonneTraitsModele(const TablesParadigmes& tables, int modele, int classe, const uint8_t* filtre, uint8_t& modes,
+                       uint8_t& temps, uint8_t& personnes, uint8_t& genre, uint8_t& nombre, uint8_t& nombreParticipe)
+{
+    modes = temps = personnes = genre = nombre = nombreParticipe = 0;
     int voulue = classe;
     return TraitsDansListe(tables, tables.DonnePaires(modele), voulue, filtre, modes, temps, personnes, genre, nombre,
-                           0);
+                           nombreParticipe, 0);
 }
 
 bool DonneTraitsModele(int modele, int classe, const uint8_t* filtre, uint8_t& modes, uint8_t& temps,

@@ -97,3 +97,7 @@ bool DonneTraitsModele(const TablesParadigmes& tables, int modele, int classe, c
                        uint8_t& temps, uint8_t& personnes, uint8_t& genre, uint8_t& nombre);
 bool DonneTraitsModele(int modele, int classe, const uint8_t* filtre, uint8_t& modes, uint8_t& temps,
                        uint8_t& personnes, uint8_t& genre, uint8_t& nombre);
+// The same, with the number of the past participles apart: `nombre` then
+// holds the number of the other forms only.
+bool DonneTraitsModele(const TablesParadigmes& tables, int modele, int classe, const uint8_t* filtre, uint8_t& modes,
+                       uint8_t& temps, uint8_t& personnes, uint8_t& genre, uint8_t& nombre, uint8_t& nombreParticipe);

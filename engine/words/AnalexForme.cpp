@@ -223,47 +223,6 @@ Liste* Analex::DonneLecturesForme(const char* forme, int longueur, Tas* tas)
     return AnalyseForme(forme, longueur, false, false, true, true, false, false, 6, tas, nullptr, 0);
 }
 
-bool Analex::ConstruisLectureVerbe(const LectureVerbe& v)
-{
-    if (v.debut == nullptr || v.fin == nullptr || v.fin < v.debut) return false;
-    const auto longueur = static_cast<int32_t>(v.fin - v.debut);
-    if (longueur >= kTailleForme || monTasCourant == nullptr) return false;
-    Lexie* lexie = v.lexieUsager;
-    if (lexie == nullptr) {
-        auto* verbe = new (monTasCourant) LexieVerbe();
-        if (!verbe->InitialiseVerbe(this, v.adresse, v.position, 0, v.forme, Longueur(v.forme), 0, '-')) return false;
-        lexie = verbe;
-    }
-    // The reading's forms are the text it covers, folded as the form under
-    // analysis; a corrected reading takes the form the verb makes (its stem
-    // and ending), so that it never passes for the text as written.
-    // An ending the model makes only with an «e» before it («entrrez» for
-    // «entrerez»): in a sentence an ill-formed form, read as the model's.
-    const bool fautive = (v.variantes & 1) != 0 && v.forme != nullptr && EstEnEtatPhrase();
-    const bool corrigee = (v.demande.nbCorrections > 0 || fautive) && v.forme != nullptr;
-    const int32_t longueurForme = corrigee ? Longueur(v.forme) : longueur;
-    if (longueurForme >= kTailleForme) return false;
-    char texte[kTailleForme];
-    char minuscules[kTailleForme];
-    std::memcpy(texte, corrigee ? v.forme : v.debut, static_cast<std::size_t>(longueurForme));
-    texte[longueurForme] = 0;
-    ::DonneCasse(texte, minuscules, longueurForme);
-    minuscules[longueurForme] = 0;
-    auto* mot = new (monTasCourant) Mot_Verbe();
-    mot->Initialise(v.noJeton, DonneFinLecture(v.noJeton, longueur), minuscules, minuscules, longueurForme,
-                    v.demande.nbCorrections, lexie);
-    // The morphology the ending gave under the verb's model.
-    mot->MetsMorphoVerbe(v.modes, v.temps, v.personnes, v.genre, v.nombre);
-    if (!fautive) return FiltreLecture(mot);
-    mot->AppliquePourcentagePoids(95);
-    if (!FiltreLecture(mot)) return false;
-    char ecrit[kTailleForme];
-    std::memcpy(ecrit, v.debut, static_cast<std::size_t>(longueur));
-    ecrit[longueur] = 0;
-    SignaleTerminaisonFautive(*this, mot, ecrit);
-    return true;
-}
-
 // --- Filter and acceptance ---
 
 namespace {

@@ -52,6 +52,17 @@ struct JetonPhrase {
     bool EstEntreGuillemets() const { return (marques & 0x40) != 0; }
     // The 11-bit partner field; meaningful only in state 1.
     int DonnePartenaire() const { return partenaire & 0x07FF; }
+    // The token begins the inverted subject of the verb before it (bit 3 of
+    // the spacing byte), and that subject is this token alone (bit 12 of the
+    // partner word; else it ends with the next token). The cutter sets
+    // neither: a stage that recognises the inversion does.
+    bool EstPartieInversee() const { return (espacement & 0x08) != 0; }
+    bool EstPartieInverseeSeule() const { return (partenaire & 0x1000) != 0; }
+    void MetsPartieInversee(bool oui, bool seule)
+    {
+        espacement = static_cast<std::uint8_t>(oui ? espacement | 0x08 : espacement & ~0x08);
+        partenaire = static_cast<std::uint16_t>(seule ? partenaire | 0x1000 : partenaire & ~0x1000);
+    }
 
     void MetsSuiviSaut(bool oui)
     {
