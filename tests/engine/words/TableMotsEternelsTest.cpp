@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "base/containers/Tas.h"
 #include "engine/lexicon/Lexie.h"
@@ -78,6 +81,61 @@ TEST(TableMotsEternels, BuiltOnceAndClonedIntoThePool)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Mot eternel 369 sans entree\n");
     EXPECT_EQ(TableMotsEternels::Donne()->DonneModele(5), nullptr);
     EXPECT_EQ(TableMotsEternels::Donne()->DonneModele(512), TableMotsEternels::Donne()->DonnePrototype(251));
+}
+
+// The numbers of the table run to 511 (the homophone table's own readings
+// from 370): 370 is a reading of its own, given when it is there and never
+// replaced by «objet» when it is not; only a number outside 1 to 511 takes
+// the fallback.
+TEST(TableMotsEternels, NumbersFrom370AreReadingsOfTheirOwn)
+{
+    TableMotsEternels::Libere();
+    ASSERT_TRUE(TableMotsEternels::Construis([](TableMotsEternels& table) {
+        table.Mets(251, Prototype(table, "objet", 45, 251));
+        table.Mets(370, Prototype(table, "ou", 16, 370));
+    }));
+    Tas phrase(8192, 8192);
+    Mot* ou = CreeMotEternel(370, &phrase, nullptr);
+    ASSERT_NE(ou, nullptr);
+    EXPECT_STREQ(ou->DonneForme(), "ou");
+    EXPECT_EQ(TableMotsEternels::Donne()->DonneModele(371), nullptr);
+    EXPECT_EQ(CreeMotEternel(371, &phrase, nullptr), nullptr);
+    for (int numero : {0, 512}) {
+        Mot* repli = CreeMotEternel(numero, &phrase, nullptr);
+        ASSERT_NE(repli, nullptr) << numero;
+        EXPECT_STREQ(repli->DonneForme(), "objet") << numero;
+    }
+    TableMotsEternels::Libere();
+}
+
+// Two analysis workers that prepare their structures together build one
+// table: one build runs, the other caller waits for it and finds it made.
+TEST(TableMotsEternels, TwoWorkersStartingTogetherBuildOneTable)
+{
+    TableMotsEternels::Libere();
+    std::atomic<int> constructions{0};
+    std::atomic<int> premieres{0};
+    std::atomic<bool> depart{false};
+    const auto travailleur = [&] {
+        while (!depart.load()) std::this_thread::yield();
+        const bool construite = TableMotsEternels::Construis([&](TableMotsEternels& table) {
+            ++constructions;
+            // Long enough for the other worker to arrive meanwhile.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            table.Mets(251, Prototype(table, "objet", 45, 251));
+        });
+        if (construite) ++premieres;
+        EXPECT_NE(TableMotsEternels::Donne(), nullptr);
+        EXPECT_NE(TableMotsEternels::Donne()->DonnePrototype(251), nullptr);
+    };
+    std::thread a(travailleur);
+    std::thread b(travailleur);
+    depart = true;
+    a.join();
+    b.join();
+    EXPECT_EQ(constructions.load(), 1);
+    EXPECT_EQ(premieres.load(), 1);
+    TableMotsEternels::Libere();
 }
 
 }  // namespace
