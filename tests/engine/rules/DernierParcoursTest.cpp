@@ -24,6 +24,7 @@
 #include "engine/words/Mot.h"
 #include "engine/words/ServicesDiagnosticsMot.h"
 #include "tests/engine/rules/PremierParcoursEssai.h"
+#include "tests/engine/words/DiagnosticsMotNeutres.h"
 
 namespace {
 
@@ -181,19 +182,8 @@ TEST_F(DernierParcours, AnExceptionLeavesTheWalk)
 
 // The diagnostics' hyphen check of a word recorded (the other services
 // neutral).
-class DiagnosticsTraitDUnion : public ServicesDiagnosticsMot {
+class DiagnosticsTraitDUnion : public DiagnosticsMotNeutres {
 public:
-    void ExpliqueNoeud(Mot*, typContexte*, SArbre*, int) override {}
-    void ExpliqueFonctionNoeud(Mot*, typContexte*, const void*, int) override {}
-    bool DetectionEstValide(Mot*, uint16_t, uint16_t) override { return true; }
-    void CalculeDrapeauxDetection(Mot*) override {}
-    bool EcrisExplication(Mot*, bdx::TamponMemoire*, const char*, const void*) override { return false; }
-    void PrepareMessages(Mot*) override {}
-    Liste* DonneMessagesDetections(Mot*, Tas*, bool, const typLien*) override { return nullptr; }
-    bool DetectionEstCorrigee(Mot*, uint16_t, int32_t) override { return false; }
-    void ExpliqueVariante(Mot*, typContexte*) override {}
-    bool ADrapeauDetectionPour(const Mot*, uint16_t) override { return false; }
-    int32_t CompteDetections(Mot*, bool) override { return 0; }
     void VerifieTraitDUnion(Mot* mot, const typLien*, SArbre*, bool) override { mots.push_back(mot); }
     std::vector<Mot*> mots;
 };

@@ -27,6 +27,7 @@
 #include "engine/words/ServicesEtapesAnalex.h"
 #include "engine/words/TableConstructions.h"
 #include "tests/engine/lexicon/CarnetEssai.h"
+#include "tests/engine/words/DiagnosticsMotNeutres.h"
 #include "tests/engine/words/MotEssai.h"
 #include "tests/engine/words/VerbeEssai.h"
 
@@ -220,19 +221,8 @@ TEST_F(MotAnalyseur, AnalysisDatumKeptOnlyWhileRecording)
 }
 
 // Diagnostics that write every note as "<kind>:<code>".
-class DiagnosticsNotes : public ServicesDiagnosticsMot {
+class DiagnosticsNotes : public DiagnosticsMotNeutres {
 public:
-    void ExpliqueNoeud(Mot*, typContexte*, SArbre*, int) override {}
-    void ExpliqueFonctionNoeud(Mot*, typContexte*, const void*, int) override {}
-    bool DetectionEstValide(Mot*, uint16_t, uint16_t) override { return true; }
-    void CalculeDrapeauxDetection(Mot*) override {}
-    bool EcrisExplication(Mot*, bdx::TamponMemoire*, const char*, const void*) override { return false; }
-    void PrepareMessages(Mot*) override {}
-    Liste* DonneMessagesDetections(Mot*, Tas*, bool, const typLien*) override { return nullptr; }
-    bool DetectionEstCorrigee(Mot*, uint16_t, int32_t) override { return false; }
-    void ExpliqueVariante(Mot*, typContexte*) override {}
-    bool ADrapeauDetectionPour(const Mot*, uint16_t) override { return false; }
-    int32_t CompteDetections(Mot*, bool) override { return 0; }
     bool EcrisNote(Mot* mot, bdx::TamponMemoire* tampon, SorteNote sorte, int code) override
     {
         notes.push_back(std::to_string(static_cast<int>(sorte)) + ":" + std::to_string(code));

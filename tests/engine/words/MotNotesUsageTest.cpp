@@ -12,24 +12,14 @@
 #include "base/text/TamponMemoire.h"
 #include "engine/words/Mot.h"
 #include "engine/words/ServicesDiagnosticsMot.h"
+#include "tests/engine/words/DiagnosticsMotNeutres.h"
 #include "tests/engine/words/MotEssai.h"
 #include "tests/engine/words/VerbeEssai.h"
 
 namespace {
 
-class DiagnosticsNotesUsage : public ServicesDiagnosticsMot {
+class DiagnosticsNotesUsage : public DiagnosticsMotNeutres {
 public:
-    void ExpliqueNoeud(Mot*, typContexte*, SArbre*, int) override {}
-    void ExpliqueFonctionNoeud(Mot*, typContexte*, const void*, int) override {}
-    bool DetectionEstValide(Mot*, uint16_t, uint16_t) override { return true; }
-    void CalculeDrapeauxDetection(Mot*) override {}
-    bool EcrisExplication(Mot*, bdx::TamponMemoire*, const char*, const void*) override { return false; }
-    void PrepareMessages(Mot*) override {}
-    Liste* DonneMessagesDetections(Mot*, Tas*, bool, const typLien*) override { return nullptr; }
-    bool DetectionEstCorrigee(Mot*, uint16_t, int32_t) override { return false; }
-    void ExpliqueVariante(Mot*, typContexte*) override {}
-    bool ADrapeauDetectionPour(const Mot*, uint16_t) override { return false; }
-    int32_t CompteDetections(Mot*, bool) override { return 0; }
     uint32_t EcrisNotesUsage(Mot* mot, bdx::TamponMemoire&, SorteNotes sorte, const DemandeNotes& d) override
     {
         demandes.push_back(std::to_string(static_cast<int>(sorte)) + ":" + std::to_string(d.drapeau) + "," +
