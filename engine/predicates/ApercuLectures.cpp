@@ -13,10 +13,6 @@
 
 namespace {
 
-// The summary in scope on this thread (each thread analyses its own
-// sentences).
-thread_local ApercuLectures* tApercuCourant = nullptr;
-
 // The reading classes of the analyser, whose lexeme and category tests are
 // the word's own.
 bool EstLectureDuMoteur(const Mot& mot)
@@ -28,34 +24,27 @@ bool EstLectureDuMoteur(const Mot& mot)
 }  // namespace
 
 ApercuLectures::ApercuLectures(const Analex& analex, int32_t position)
-    : monAnalex(analex), maPosition(position), monPrecedent(tApercuCourant)
+    : monAnalex(analex), maPosition(position), monPrecedent(tCourant), maListe(analex.DonneMotsParDebut(position))
 {
-    tApercuCourant = this;
+    tCourant = this;
 }
 
 ApercuLectures::~ApercuLectures()
 {
-    tApercuCourant = monPrecedent;
+    tCourant = monPrecedent;
 }
 
-bool ApercuLectures::EstAJour(const Liste* liste) const
+void ApercuLectures::Etablit()
 {
-    return estEtabli && liste == maListe &&
-           (liste == nullptr || (liste->Debut == monDebut && liste->Fin == maFin && liste->Grandeur == maGrandeur));
-}
-
-void ApercuLectures::Etablit(const Liste* liste)
-{
+    const Liste* liste = maListe;
     estEtabli = true;
-    maListe = liste;
-    monDebut = liste != nullptr ? liste->Debut : nullptr;
-    maFin = liste != nullptr ? liste->Fin : nullptr;
-    maGrandeur = liste != nullptr ? liste->Grandeur : 0;
+    monDebut = liste->Debut;
+    maFin = liste->Fin;
+    maGrandeur = liste->Grandeur;
     estOpaque = false;
     monNbLexies = 0;
     mesCategories[0] = mesCategories[1] = mesCategories[2] = mesCategories[3] = 0;
     mesFormes = 0;
-    if (liste == nullptr) return;
     for (const Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
         const auto* mot = static_cast<const Mot*>(c->donnee);
         if (mot == nullptr) continue;
@@ -84,16 +73,8 @@ void ApercuLectures::Etablit(const Liste* liste)
     }
 }
 
-bool ApercuLectures::PeutPasser(const Declencheur& declencheur)
+bool ApercuLectures::UneLexieParmi(const Declencheur& declencheur) const
 {
-    if (declencheur.libre) return true;
-    const Liste* liste = monAnalex.DonneMotsParDebut(maPosition);
-    if (!EstAJour(liste)) Etablit(liste);
-    if (estOpaque) return true;
-    if ((declencheur.formes & mesFormes) != 0) return true;
-    for (int i = 0; i < 4; ++i)
-        if ((declencheur.categories[i] & mesCategories[i]) != 0) return true;
-    if (declencheur.nbLexies == 0) return false;
     const int32_t* connues = DonneTableLexiesConnues();
     // Without the table the word's own test decides.
     if (connues == nullptr) return true;
@@ -104,11 +85,4 @@ bool ApercuLectures::PeutPasser(const Declencheur& declencheur)
             if (mesLexies[i] == connues[code]) return true;
     }
     return false;
-}
-
-bool PositionPeutPasser(const Analex& analex, int32_t position, const Declencheur& declencheur)
-{
-    ApercuLectures* apercu = tApercuCourant;
-    if (apercu == nullptr || declencheur.libre) return true;
-    return !apercu->PourPosition(analex, position) || apercu->PeutPasser(declencheur);
 }

@@ -16,11 +16,10 @@
 
 #include <cstdint>
 
+#include "base/containers/Liste.h"
 #include "engine/predicates/mots/DeclencheursLectures.h"
 
 class Analex;
-class Cellule;
-class Liste;
 
 class ApercuLectures {
 public:
@@ -38,20 +37,42 @@ public:
 
     // Whether a reading of the position may pass a test of that trigger:
     // true when the trigger is free or the summary cannot tell.
-    bool PeutPasser(const Declencheur& declencheur);
+    bool PeutPasser(const Declencheur& declencheur)
+    {
+        // A position without a list when the summary began tells nothing.
+        if (declencheur.libre || maListe == nullptr) return true;
+        if (!EstAJour()) Etablit();
+        if (estOpaque || (declencheur.formes & mesFormes) != 0) return true;
+        for (int i = 0; i < 4; ++i)
+            if ((declencheur.categories[i] & mesCategories[i]) != 0) return true;
+        return declencheur.nbLexies != 0 && UneLexieParmi(declencheur);
+    }
+
+    // The summary in scope on this thread (each thread analyses its own
+    // sentences), null when none.
+    static ApercuLectures* Courant() { return tCourant; }
 
 private:
-    void Etablit(const Liste* liste);
-    bool EstAJour(const Liste* liste) const;
+    void Etablit();
+    bool EstAJour() const
+    {
+        return estEtabli && (maListe == nullptr ||
+                             (maListe->Debut == monDebut && maListe->Fin == maFin && maListe->Grandeur == maGrandeur));
+    }
+    bool UneLexieParmi(const Declencheur& declencheur) const;
 
     static constexpr int kNbLexies = 16;
+
+    static inline constinit thread_local ApercuLectures* tCourant = nullptr;
 
     const Analex& monAnalex;
     const int32_t maPosition;
     ApercuLectures* monPrecedent;
     bool estEtabli = false;
-    // The list as the summary saw it.
-    const Liste* maListe = nullptr;
+    // The position's list (the analyser keeps a token's list for the
+    // sentence once it has made it) and its ends and size as the summary
+    // saw them.
+    const Liste* maListe;
     const Cellule* monDebut = nullptr;
     const Cellule* maFin = nullptr;
     int32_t maGrandeur = 0;
@@ -66,4 +87,8 @@ private:
 // Whether a reading starting at `position` may pass a test of that trigger,
 // as the summary of the position current on this thread tells (true without
 // one, or with one of another position).
-bool PositionPeutPasser(const Analex& analex, int32_t position, const Declencheur& declencheur);
+inline bool PositionPeutPasser(const Analex& analex, int32_t position, const Declencheur& declencheur)
+{
+    ApercuLectures* apercu = ApercuLectures::Courant();
+    return apercu == nullptr || !apercu->PourPosition(analex, position) || apercu->PeutPasser(declencheur);
+}

@@ -105,8 +105,9 @@ TEST_F(ApercuLecturesTest, TheSummaryFollowsTheList)
     EXPECT_EQ((Trouve<MotEstFormeLa>(analex, 0)), lexie);
 }
 
-// Another position, another analyser, no summary in scope: nothing is
-// told; a summary hides the one in scope before it until it ends.
+// Another position, another analyser, no summary in scope, a token without
+// a list: nothing is told; a summary hides the one in scope before it until
+// it ends.
 TEST_F(ApercuLecturesTest, OnlyItsOwnPositionAndScope)
 {
     LuMot(45, 0, "chat");
@@ -124,6 +125,14 @@ TEST_F(ApercuLecturesTest, OnlyItsOwnPositionAndScope)
         EXPECT_TRUE(PositionPeutPasser(analex, 1, kDeclencheur<&MotEstFormeLa>));
     }
     EXPECT_FALSE(PositionPeutPasser(analex, 0, kDeclencheur<&MotEstFormeLa>));
+    {
+        // A token without a list when the summary begins: its list made
+        // later is walked.
+        ApercuLectures vide(analex, 2);
+        Mot* tard = LuMot(53, 2, "la");
+        EXPECT_TRUE(PositionPeutPasser(analex, 2, kDeclencheur<&MotEstFormeLa>));
+        EXPECT_EQ((Trouve<MotEstFormeLa>(analex, 2)), tard);
+    }
 }
 
 // A reading of a class that redefines the word's tests (a test double):
