@@ -8,8 +8,9 @@
 // writes DOSSIER_SORTIE/NOM.h and DOSSIER_SORTIE/NOM.cpp; INCLUSION is the
 // path under which the header is included ("engine/predicates/mots"). The
 // header also gives the trigger of each word row that tells one: the known
-// lexemes ("lexie"), categories ("categorie", "categorie-nue") and forms
-// ("forme") one of which a reading must have for the row to hold, through
+// lexemes ("lexie"), categories ("categorie", "categorie-nue", the queries
+// EstVerbe and EstVerbeFini) and forms ("forme") one of which a reading must
+// have for the row to hold, through
 // "et" (the narrower side), "ou" (both sides, each telling one), "si"
 // (both branches) and "membre" (engine/predicates/mots/DeclencheursLectures.h).
 //
@@ -794,6 +795,18 @@ private:
             for (char c : nom)
                 if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
                     throw Erreur(Lieu(l) + "'" + nom + "' is not a query name");
+            // The word's queries that hold only on readings of some
+            // categories: Mot::EstVerbe is category 151, Mot::EstVerbeFini
+            // a verb or an auxiliary (206).
+            static const std::map<std::string, std::vector<long>> kRequetesCategories = {{"EstVerbe", {151}},
+                                                                                         {"EstVerbeFini", {151, 206}}};
+            const auto categories = kRequetesCategories.find(nom);
+            if (categories != kRequetesCategories.end() && l.forme == Forme::Mot) {
+                Condition c;
+                for (long n : categories->second)
+                    c = c.libre ? Condition::Categories(n, n) : Union(c, Condition::Categories(n, n));
+                *atome = c;
+            }
             return MotGarde("mot->" + nom + "()");
         }
         if (b == "membre") {

@@ -43,6 +43,7 @@ TEST(DeclencheursPredicats, LexemesCategoriesAndForms)
         {"both branches", kDeclencheur<&DeclSi>, {4, 5}, {}, 0},
         {"through a member", kDeclencheur<&DeclMembre>, {12}, {}, 0},
         {"an alias", kDeclencheur<DeclAlias>, {3}, {5}, BitForme("a"_mr)},
+        {"the verb queries", kDeclencheur<&DeclRequete>, {}, {151, 206}, 0},
     };
     for (const auto& k : cas) {
         EXPECT_FALSE(k.d.libre) << k.quoi;
