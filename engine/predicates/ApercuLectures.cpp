@@ -9,7 +9,6 @@
 #include "engine/words/MotAnglais.h"
 #include "engine/words/Mot_AvecMorpho.h"
 #include "engine/words/Mot_Verbe.h"
-#include "engine/words/TableLexiesConnues.h"
 
 namespace {
 
@@ -43,6 +42,7 @@ void ApercuLectures::Etablit()
     maGrandeur = liste->Grandeur;
     estOpaque = false;
     monNbLexies = 0;
+    mesLexiesFiltre = 0;
     mesCategories[0] = mesCategories[1] = mesCategories[2] = mesCategories[3] = 0;
     mesFormes = 0;
     for (const Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
@@ -64,6 +64,7 @@ void ApercuLectures::Etablit()
                     return;
                 }
                 mesLexies[monNbLexies++] = numero;
+                mesLexiesFiltre |= uint64_t{1} << BitLexie(numero);
             }
         }
         int32_t longueur = 0;
@@ -73,16 +74,9 @@ void ApercuLectures::Etablit()
     }
 }
 
-bool ApercuLectures::UneLexieParmi(const Declencheur& declencheur) const
+bool ApercuLectures::TientLexie(int32_t numero) const
 {
-    const int32_t* connues = DonneTableLexiesConnues();
-    // Without the table the word's own test decides.
-    if (connues == nullptr) return true;
-    for (int j = 0; j < declencheur.nbLexies && j < static_cast<int>(kNbLexiesDeclencheur); ++j) {
-        const uint16_t code = declencheur.lexies[j];
-        if (code >= kNbLexiesConnues) continue;
-        for (int i = 0; i < monNbLexies; ++i)
-            if (mesLexies[i] == connues[code]) return true;
-    }
+    for (int i = 0; i < monNbLexies; ++i)
+        if (mesLexies[i] == numero) return true;
     return false;
 }

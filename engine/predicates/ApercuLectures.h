@@ -18,6 +18,7 @@
 
 #include "base/containers/Liste.h"
 #include "engine/predicates/mots/DeclencheursLectures.h"
+#include "engine/words/TableLexiesConnues.h"
 
 class Analex;
 
@@ -59,7 +60,22 @@ private:
         return estEtabli && (maListe == nullptr ||
                              (maListe->Debut == monDebut && maListe->Fin == maFin && maListe->Grandeur == maGrandeur));
     }
-    bool UneLexieParmi(const Declencheur& declencheur) const;
+    // The bit of a lexeme number in the filter of the lexemes held.
+    static unsigned BitLexie(int32_t numero) { return (static_cast<uint32_t>(numero) * 0x9E3779B1u) >> 26; }
+    bool UneLexieParmi(const Declencheur& declencheur) const
+    {
+        const int32_t* connues = DonneTableLexiesConnues();
+        // Without the table the word's own test decides.
+        if (connues == nullptr) return true;
+        for (int j = 0; j < declencheur.nbLexies && j < static_cast<int>(kNbLexiesDeclencheur); ++j) {
+            const uint16_t code = declencheur.lexies[j];
+            if (code >= kNbLexiesConnues) continue;
+            const int32_t numero = connues[code];
+            if ((mesLexiesFiltre >> BitLexie(numero) & 1) != 0 && TientLexie(numero)) return true;
+        }
+        return false;
+    }
+    bool TientLexie(int32_t numero) const;
 
     static constexpr int kNbLexies = 16;
 
@@ -80,6 +96,7 @@ private:
     bool estOpaque = false;
     int monNbLexies = 0;
     int32_t mesLexies[kNbLexies] = {};
+    uint64_t mesLexiesFiltre = 0;
     uint64_t mesCategories[4] = {};
     uint64_t mesFormes = 0;
 };
