@@ -10,21 +10,11 @@
 #include "engine/rules/predicates/PausesCategories.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
-#include "tests/engine/words/reel/AnalexReel.h"
+#include "tests/engine/rules/reel/FeuillesReel.h"
 
 namespace {
 
-class PausesCategoriesReel : public essai_reel::PhraseReelEssai {
-protected:
-    // The leaf of the retained reading of that category at the token.
-    SArbre* Feuille(int jeton, uint16_t categorie)
-    {
-        for (Mot* m : Lectures(jeton))
-            if (m->EstRetenu() && m->DonneCategorie() == categorie) return new (&tas) SArbre(m, &tas);
-        return nullptr;
-    }
-    Tas tas{65536, 65536};
-};
+using PausesCategoriesReel = essai_reel::FeuillesReelEssai;
 
 TEST_F(PausesCategoriesReel, NounAndVerbLeavesAdmitAPauseTheDeterminerDoesNot)
 {
