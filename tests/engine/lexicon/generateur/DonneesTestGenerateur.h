@@ -2,6 +2,9 @@
 // Paths of the lexicon compiler's test data: the small dictionary of our own
 // (tests/data/lexique), the mapping files and the real dictionary's folder.
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -29,9 +32,17 @@ inline bool HunspellPresent()
     return std::ifstream(DossierHunspell() + "/fr.aff").good() && std::ifstream(DossierHunspell() + "/fr.dic").good();
 }
 
-// Writes a file for a test (in the working folder) and gives its path.
+// Writes a file for a test (in the working folder) and gives its path. The
+// tests run as parallel processes in that folder, and the tests of a suite
+// write the same file: it is written whole under a name of this process's,
+// then renamed, so that no reader ever sees it half written.
 inline std::string EcrisFichierTest(const std::string& nom, const std::string& contenu)
 {
-    std::ofstream(nom, std::ios::binary) << contenu;
+    const std::string temporaire = nom + ".tmp" + std::to_string(::getpid());
+    {
+        std::ofstream sortie(temporaire, std::ios::binary);
+        sortie << contenu;
+    }
+    std::rename(temporaire.c_str(), nom.c_str());
     return nom;
 }
