@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/diagnostics/NombresEtUnites.h"
@@ -38,6 +39,7 @@ protected:
     SArbre* Km(int jeton, std::vector<TraitLexie> traits, std::vector<SememeLexie> sens)
     {
         auto* lexie = new (&tas) LexieAbregee(&tas, 45, std::move(traits), std::move(sens));
+        lexies.push_back(lexie);
         lexie->textes[337] = "kilomètre"_mr;
         lexie->MetsAnalex(analex.get());
         auto* m = new (&tas) Mot();
@@ -45,6 +47,13 @@ protected:
         m->MetsPoids(128);
         return new (&tas) SArbre(m, &tas);
     }
+    // The records own their traits and texts, and the pool runs no
+    // destructor: they are destroyed here, before the pool goes.
+    ~UnitesReel() override
+    {
+        for (LexieAbregee* l : lexies) l->~LexieAbregee();
+    }
+    std::vector<LexieAbregee*> lexies;
 };
 
 // The long form of «km» is the compiled lexicon's «kilomètre», a reading
