@@ -1,7 +1,7 @@
 // Build-time generator of the binary rule table: reads the rule list and the
 // lists of condition names, and writes the table as C++.
 //
-//     generateur_regles REGLES EN_ATTENTE ECRITES DOSSIER_SORTIE
+//     generateur_regles REGLES EN_ATTENTE ECRITES... DOSSIER_SORTIE
 //
 // REGLES holds one rule per line, ten fields and a name separated by spaces:
 //     number head dependant side function result flags factor required added condition
@@ -9,7 +9,7 @@
 // analyser's redundancy check); factor 0-255 (0: none); the required and
 // added marks in hexadecimal, with or without "0x"; condition a name, or "-"
 // for a rule without one. EN_ATTENTE lists the conditions not written yet,
-// ECRITES those written by hand, one name per line. '#' starts a comment
+// each ECRITES file those written by hand (a family of them a file), one name per line. '#' starts a comment
 // line in every file.
 //
 // Writes DOSSIER_SORTIE/ConditionsReglesBinaires.h (the declaration of
@@ -197,22 +197,27 @@ bool Ecris(const std::string& chemin, const std::string& texte)
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::cerr << "usage: generateur_regles REGLES EN_ATTENTE ECRITES DOSSIER_SORTIE\n";
+    if (argc < 5) {
+        std::cerr << "usage: generateur_regles REGLES EN_ATTENTE ECRITES... DOSSIER_SORTIE\n";
         return 2;
     }
     const std::string fichierRegles = argv[1];
     const std::string fichierAttente = argv[2];
-    const std::string fichierEcrites = argv[3];
-    const std::string dossier = argv[4];
+    const std::string dossier = argv[argc - 1];
     const std::string source = fichierRegles.substr(fichierRegles.find_last_of('/') + 1);
     try {
         const std::vector<Regle> regles = LisRegles(fichierRegles);
         const std::map<std::string, int> attente = LisNoms(fichierAttente);
-        const std::map<std::string, int> ecrites = LisNoms(fichierEcrites);
-        for (const auto& [nom, ligne] : ecrites)
-            if (attente.count(nom) != 0)
-                Echoue(fichierEcrites, ligne, "condition '" + nom + "' is both written and pending");
+        std::map<std::string, int> ecrites;
+        for (int i = 3; i < argc - 1; ++i) {
+            const std::string fichierEcrites = argv[i];
+            for (const auto& [nom, ligne] : LisNoms(fichierEcrites)) {
+                if (attente.count(nom) != 0)
+                    Echoue(fichierEcrites, ligne, "condition '" + nom + "' is both written and pending");
+                if (!ecrites.emplace(nom, ligne).second)
+                    Echoue(fichierEcrites, ligne, "condition '" + nom + "' is listed as written twice");
+            }
+        }
         // The conditions in the order of their first rule.
         std::vector<std::string> conditions;
         std::set<std::string> vues;

@@ -1,5 +1,7 @@
 # Runs the rule table generator on one small rule file; passes when it fails
 # with the message expected (a regular expression) and writes nothing.
+# ECRITES may name several files, separated by commas.
+string(REPLACE "," ";" ECRITES "${ECRITES}")
 file(REMOVE_RECURSE ${SORTIE})
 file(MAKE_DIRECTORY ${SORTIE})
 execute_process(COMMAND ${GENERATEUR} ${REGLES} ${ATTENTE} ${ECRITES} ${SORTIE}
