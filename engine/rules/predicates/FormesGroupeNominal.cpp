@@ -1,0 +1,187 @@
+#include "engine/rules/predicates/FormesGroupeNominal.h"
+
+#include "engine/parse/PonderationCandidat.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/LecturesAutourDuNoeud.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/rules/predicates/MembresReglesMots.h"
+#include "engine/words/ClassesCategories.h"
+#include "engine/words/Mot.h"
+
+// The operations under their names here: a sense of a semantic trait is
+// Mot::ATraitSemantiqueQualifie with no qualifier, a capital first letter
+// Mot::FormeCommenceParMajuscule, the secondary category of a node
+// SArbre::DonneCategorieAnterieure, its determined flag SArbre::ADeterminant,
+// SArbre::SansFils SArbre::SansFilsSignificatif, SArbre::EstEntreVirgules
+// SArbre::EstDetache, SArbre::AIndicateurs155 SArbre::EstHorsAnalyse,
+// NoyauPasseTest364 SArbre::AMajusculeSignificative, the word's associated
+// word test Mot::MotAssocieATrait105A112Ou58.
+
+namespace {
+
+using lectures_noeud::Avant;
+
+Mot* Noyau(SArbre* noeud)
+{
+    return noeud != nullptr ? noeud->DonneNoyau() : nullptr;
+}
+
+bool UnSens(const Mot* mot, uint16_t trait)
+{
+    return mot->ATraitSemantiqueQualifie(trait, 0);
+}
+
+// The proper noun's own steps: whether the noun's test (capital, traits)
+// must still be passed.
+bool NomPropreDemandeTestDuNom(SArbre* noeud, const Mot* mot, bool pondere)
+{
+    if (!mot->EstCategorie(68)) return true;
+    if (noeud->DonneFilsGaucheDeFonction(293) != nullptr) return false;
+    if (!mot->ATraitSemantique(1524)) return true;
+    if (!UnSens(mot, 1645) || mot->ATraitSemantique(1532)) return false;
+    if (!pondere) return true;
+    PondereCandidat(90, true);
+    return false;
+}
+
+}  // namespace
+
+bool EstNomPropreOuNomSansDeterminant(SArbre* noeud, bool pondere)
+{
+    const Mot* mot = Noyau(noeud);
+    if (mot == nullptr) return false;
+    if (mot->ATrait(1183) || mot->ATrait(1184) || mot->EstMarque315()) return false;
+    if (NomPropreDemandeTestDuNom(noeud, mot, pondere)) {
+        if (!mot->EstCategorie(45) || !mot->FormeCommenceParMajuscule() || mot->ATraitSemantique(1664) ||
+            mot->ATraitSemantique(1711) || mot->ATrait(996))
+            return false;
+        PondereCandidat(75, pondere);
+    }
+    if (!noeud->FonctionsFilsDroitsParmi(nullptr, nullptr, true, 193, 194, 42)) return false;
+    if (!noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, true, 227, 224, 240, 293)) return false;
+    SArbre* introducteur = noeud->DonneFilsGaucheDeFonction(227);
+    if (introducteur != nullptr && !Avant<&MotEstLexie1158>(introducteur)) return false;
+    return noeud->DonneFilsDroitDeFonction(51) == nullptr;
+}
+
+bool EstNomSansDeterminantSuiviDeTrait1415OuLexie1011(SArbre* a, SArbre* b, bool pondere)
+{
+    const Mot* mot = Noyau(b);
+    if (mot == nullptr || Noyau(a) == nullptr) return false;
+    if (!EstNomPropreOuNomSansDeterminant(a, pondere)) return false;
+    if (!mot->ATrait(1415) && !(mot->EstLexie(1011) && (!pondere || mot->MotAssocieATrait105A112Ou58()))) return false;
+    if (!b->FonctionsFilsParmi(nullptr, nullptr, false, 295, 296, 294, 203, 202)) return false;
+    return b->DonneFilsDroitDeFonction(51) == nullptr;
+}
+
+bool EstLexie1158SansFilsApresNomSansDeterminant(SArbre* a, SArbre* b, bool pondere)
+{
+    const Mot* mot = Noyau(b);
+    if (mot == nullptr || Noyau(a) == nullptr) return false;
+    if (!mot->EstLexie(1158) || b->DonneNbFils() != 0 || !mot->FormeCommenceParMajuscule()) return false;
+    if (!EstNomPropreOuNomSansDeterminant(a, true)) return false;
+    if (a->DonneCategorie() == 407 && Avant<&MotEstDeterminant>(b)) {
+        if (!pondere) return false;
+        PondereCandidat(75, true);
+    }
+    return true;
+}
+
+bool EstPronom129OuNomSansDeterminant(SArbre* noeud, SArbre* /*autre*/)
+{
+    const Mot* mot = Noyau(noeud);
+    if (mot == nullptr) return false;
+    if (mot->EstCategorie(129)) {
+        if (mot->EstLexie(122)) return noeud->EstDetache() && noeud->FonctionsFilsParmi(nullptr, nullptr, true, 108);
+        if (!mot->EstLexie(765) && !EstPronomIndefini134AvecFilsGauche114(noeud)) return false;
+        return noeud->SansFilsSignificatif(true);
+    }
+    if (mot->EstCategorie(110) || noeud->EstVerbe()) {
+        PondereCandidat(50, true);
+        return true;
+    }
+    if (noeud->DonneCategorie() == 303) {
+        const Mot* epithete = Noyau(noeud->DonneFilsGaucheDeFonction(138));
+        return epithete != nullptr && epithete->ATrait(2023);
+    }
+    const uint16_t secondaire = noeud->DonneCategorieAnterieure();
+    if (secondaire == 68) return false;
+    if (mot->EstCategorie(45) && noeud->DonneCategorie() == 68) return false;
+    if ((secondaire == 69 || secondaire == 71) && !noeud->ADeterminant()) return false;
+    return (noeud->DonneMarques() & 0x800) == 0;
+}
+
+bool EstTrait1185OuLexie1086_1087AvecComplementAdmis(SArbre* noeud)
+{
+    const Mot* mot = Noyau(noeud);
+    if (mot == nullptr) return false;
+    const bool lexies = mot->EstLexie(1087) || mot->EstLexie(1086);
+    const bool categorie193 = mot->EstCategorie(193);
+    if (!mot->ATrait(1185) && !categorie193 && !lexies) return false;
+    if (noeud->SansFilsSignificatif(false)) return false;
+    SArbre* premier = nullptr;
+    if (!categorie193 && noeud->FonctionsFilsParmi(&premier, nullptr, true, 85) && premier != nullptr &&
+        EstCategorieDeClasse(premier->DonneCategorie(), 636)) {
+        const Mot* determinant = Noyau(premier->DonneFilsGaucheDeFonction(110));
+        if (determinant != nullptr && determinant->ATrait(1066)) return true;
+    }
+    bool finale = false;  // the last test, on complements 193
+    if (lexies) {
+        const Mot* p = noeud->FonctionsFilsParmi(&premier, nullptr, true, 36) ? Noyau(premier) : nullptr;
+        if (p != nullptr && (UnSens(p, 1674) || p->FormeCommenceParMajuscule())) return true;
+        finale = true;
+    } else if (mot->ATrait(1125) || categorie193) {
+        if (!noeud->FonctionsFilsParmi(nullptr, nullptr, true, 41, 36)) return false;
+        if (noeud->DonneFilsDeFonction(41) != nullptr) return true;
+        const Mot* droit = Noyau(noeud->DonneFilsDroitDeFonction(36));
+        return droit != nullptr && UnSens(droit, 1674);
+    } else if (mot->ATrait(1186)) {
+        if (noeud->FonctionsFilsParmi(&premier, nullptr, true, 41) && premier != nullptr) return true;
+        return noeud->FonctionsFilsParmi(&premier, nullptr, true, 138) && premier != nullptr &&
+               EstCategorieDeClasse(premier->DonneCategorie(), 638);
+    } else {
+        if (!mot->EstLexie(1127)) return true;
+        const Mot* p = noeud->FonctionsFilsParmi(&premier, nullptr, true, 137) ? Noyau(premier) : nullptr;
+        if (p != nullptr && p->ATrait(996)) return true;
+        finale = true;
+    }
+    return finale && noeud->FonctionsFilsParmi(&premier, nullptr, true, 193) && premier != nullptr;
+}
+
+bool EstTrait1204Ou1367AvecComplements138_137_110(SArbre* noeud, bool virgules)
+{
+    const Mot* mot = Noyau(noeud);
+    if (mot == nullptr || (!mot->ATrait(1204) && !mot->ATrait(1367))) return false;
+    const bool admis = virgules ? noeud->FonctionsFilsParmi(nullptr, nullptr, false, 138, 137, 110, 294)
+                                : noeud->FonctionsFilsParmi(nullptr, nullptr, false, 138, 137, 110);
+    if (!admis) return false;
+    if (SArbre* epithete = noeud->DonneFilsDeFonction(138)) {
+        const Mot* e = epithete->DonneNoyau();
+        if (e == nullptr) return false;
+        const bool l946 = e->EstLexie(946);
+        if (!l946 && !e->EstLexie(1143) && !e->EstLexie(1064) && !e->EstLexie(446)) return false;
+        if (!epithete->SansFilsSignificatif(false) &&
+            !(l946 && epithete->FonctionsFilsParmi(nullptr, nullptr, false, 30)))
+            return false;
+    }
+    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(110);
+    if (determinant != nullptr && !EstDeterminant1066Ou1064Singulier(determinant)) return false;
+    SArbre* complement = noeud->DonneFilsDroitDeFonction(137);
+    if (complement == nullptr) return true;
+    const Mot* c = complement->DonneNoyau();
+    return c != nullptr && c->EstLexie(740) && complement->SansFilsSignificatif(false);
+}
+
+bool EstTrait372Admis(SArbre* noeud, SArbre* autre)
+{
+    const Mot* mot = Noyau(noeud);
+    if (mot == nullptr || !mot->ATrait(372)) return false;
+    if (NoyauATrait1177Et1127Ou1247(noeud) || NoyauATrait1128Ou2016OuFilsGauche197(noeud)) return false;
+    if (noeud->DonneFilsGaucheDeFonction(290) != nullptr) return false;
+    const SArbre* f87 = noeud->DonneFilsDroitDeFonction(87);
+    if (f87 != nullptr && f87->DonneCategorie() == 406) return false;
+    if (!mot->EstLexie(268)) return true;
+    if (autre != nullptr && SArbre::Precede(autre, noeud)) return !Avant<&MotEstLexie189>(autre);
+    return true;
+}
