@@ -8,7 +8,8 @@
 
 // The candidate state under its names here: `categorie` is
 // EtatCandidat::categorie, the second marks EtatCandidat::marquesEtatAAjouter,
-// the second marks removed EtatCandidat::marquesEtatARetirer; the sentence
+// the second marks removed EtatCandidat::marquesEtatARetirer, the
+// dependant's marks not inherited EtatCandidat::blocageTransmission; the sentence
 // flags are Analyseur::DonneDrapeauPhrase, the pair's cooccurrence kinds
 // Analyseur::DonneSortesSatisfaites(0).
 
@@ -41,6 +42,11 @@ bool AjouteMarque0x8000EtPondere85(SArbre* noeud)
 bool AjouteMarque0x8000EtCategorieVerbe(SArbre* noeud)
 {
     return AjouteMarque0x8000OuVerbe(noeud, true);
+}
+
+void AjouteMarquesNonHeritees(uint64_t marques)
+{
+    if (CandidatArbre* c = Candidat()) c->blocageTransmission |= marques;
 }
 
 bool AjouteMarqueSecondaire4SiDrapeauPhrase8()

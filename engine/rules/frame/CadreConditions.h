@@ -20,6 +20,10 @@ bool AjouteMarque0x8000OuVerbe(SArbre* noeud, bool verbe);
 bool AjouteMarque0x8000EtPondere85(SArbre* noeud);
 bool AjouteMarque0x8000EtCategorieVerbe(SArbre* noeud);
 
+// ORs the marks into the first-word marks of the dependant that the new
+// node must not inherit.
+void AjouteMarquesNonHeritees(uint64_t marques);
+
 // When the sentence's flag byte has the bit 0x08, ORs 4 into the second mark
 // word the new node receives: true; otherwise false.
 bool AjouteMarqueSecondaire4SiDrapeauPhrase8();

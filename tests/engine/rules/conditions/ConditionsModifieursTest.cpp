@@ -1,0 +1,206 @@
+// The conditions of the modifiers of nouns, numbers, pronouns and
+// determiners, of the correlatives and comparisons, and of the single-rule
+// functions 240-246, on fixture pairs: what each admits, what it refuses
+// first, and what it leaves in the candidate state.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/parse/SArbre.h"
+#include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "tests/engine/rules/conditions/CandidatEssai.h"
+
+namespace {
+
+using tetes_essai::Tete;
+
+class ConditionsModifieurs : public CandidatEssai {
+protected:
+    // An adverb of trait 1016 without children right before the head (at
+    // token 1): the modifier the adverb tests admit for a head without right
+    // children.
+    SArbre* AdverbeAvant(uint16_t categorie = 35) { return N({.categorie = categorie, .traits = {T(1016)}}); }
+};
+
+TEST_F(ConditionsModifieurs, AnAdverbOfCategory36KeepsItsMark20000Only)
+{
+    // Cond232Adverbe331Nombre: a number of value 5 modified by a node of
+    // category 331 whose word is of category 36, then 35.
+    for (uint16_t categorie : {36, 35}) {
+        CandidatArbre* c = Frais();
+        SArbre* nombre = N({.categorie = 69, .debut = 1, .valeur = 5});
+        SArbre* adverbe = N({.categorie = categorie, .categorieArbre = 331});
+        EXPECT_TRUE(Cond232Adverbe331Nombre(nombre, adverbe)) << categorie;
+        EXPECT_EQ(c->blocageTransmission, categorie == 36 ? 0x20000u : 0u) << categorie;
+        EXPECT_EQ(c->facteurPoids, 128);
+    }
+    // Cond232AdverbeDeterminant: a singular determiner of trait 1064 under
+    // the same modifier.
+    for (uint16_t categorie : {36, 35}) {
+        CandidatArbre* c = Frais();
+        SArbre* determinant = N({.categorie = 53, .traits = {T(1064)}, .debut = 1, .nombre = 1});
+        SArbre* adverbe = N({.categorie = categorie, .categorieArbre = 331});
+        EXPECT_TRUE(Cond232AdverbeDeterminant(determinant, adverbe)) << categorie;
+        EXPECT_EQ(c->blocageTransmission, categorie == 36 ? 0x20000u : 0u) << categorie;
+    }
+    // A plural determiner is refused, and an adverb of category 36 that is
+    // no node of category 331 goes the plain way (no mark kept).
+    CandidatArbre* c = Frais();
+    EXPECT_FALSE(Cond232AdverbeDeterminant(N({.categorie = 53, .traits = {T(1064)}, .debut = 1, .nombre = 2}),
+                                           N({.categorie = 36, .categorieArbre = 331})));
+    c = Frais();
+    EXPECT_TRUE(Cond232AdverbeDeterminant(N({.categorie = 53, .lexie = 432, .debut = 1}),
+                                          N({.categorie = 36, .traits = {T(1016)}})));
+    EXPECT_EQ(c->blocageTransmission, 0u);
+}
+
+TEST_F(ConditionsModifieurs, TheAdverbOfANumberOfCategory331)
+{
+    SArbre* nombre = N({.categorie = 69, .debut = 1, .valeur = 5});
+    // A negative adverb (21) must be lexeme 269 after lexeme 813.
+    EXPECT_FALSE(Cond232Adverbe331Nombre(nombre, N({.categorie = 21, .categorieArbre = 331})));
+    // A value of 0, or lexeme 369, is refused.
+    EXPECT_FALSE(Cond232Adverbe331Nombre(N({.categorie = 69, .debut = 1}), N({.categorie = 35})));
+    EXPECT_FALSE(
+        Cond232Adverbe331Nombre(N({.categorie = 69, .lexie = 369, .debut = 1, .valeur = 5}), N({.categorie = 35})));
+    // Lexeme 1137 takes lexeme 277 only.
+    SArbre* un = N({.categorie = 69, .lexie = 1137, .debut = 1, .valeur = 5});
+    EXPECT_FALSE(Cond232Adverbe331Nombre(un, N({.categorie = 35})));
+    EXPECT_TRUE(Cond232Adverbe331Nombre(un, N({.categorie = 35, .lexie = 277})));
+    // A right complement of function 44 is too much.
+    EXPECT_FALSE(Cond232Adverbe331Nombre(Avec(N({.categorie = 69, .debut = 1, .valeur = 5}), F(45, 2), 44, 2),
+                                         N({.categorie = 35})));
+}
+
+TEST_F(ConditionsModifieurs, AdverbsOfNounsPronounsAndNumbers)
+{
+    struct Cas {
+        const char* quoi;
+        bool (*condition)(SArbre*, SArbre*);
+        Tete tete;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"noun of lexeme 832", &Cond232AdverbeNom, {.categorie = 45, .lexie = 832, .debut = 1}, true},
+        {"noun of lexeme 825", &Cond232AdverbeNom, {.categorie = 45, .lexie = 825, .debut = 1}, true},
+        {"another noun", &Cond232AdverbeNom, {.categorie = 45, .lexie = 800, .debut = 1}, false},
+        {"indefinite pronoun of trait 1090",
+         &Cond232AdverbePronomIndefini,
+         {.categorie = 133, .traits = {T(1090)}, .debut = 1},
+         true},
+        {"indefinite pronoun without it", &Cond232AdverbePronomIndefini, {.categorie = 133, .debut = 1}, false},
+        {"indefinite adjective", &Cond232AdverbeAdjectifIndefini, {.categorie = 63, .debut = 1}, true},
+        // A cardinal other than one, or the digit 1 (category 71, value 1).
+        {"cardinal of value 3", &Cond232AdverbeNombre, {.categorie = 69, .debut = 1, .valeur = 3}, true},
+        {"digit of value 1", &Cond232AdverbeNombre, {.categorie = 71, .debut = 1, .valeur = 1}, true},
+        {"cardinal of value 1", &Cond232AdverbeNombre, {.categorie = 69, .debut = 1, .valeur = 1}, false},
+    };
+    for (const Cas& k : cas) {
+        CandidatArbre* c = Frais();
+        EXPECT_EQ(k.condition(N(k.tete), AdverbeAvant()), k.attendu) << k.quoi;
+        EXPECT_EQ(c->facteurPoids, 128) << k.quoi;
+    }
+    // An adverb without trait 1016 that is no lexeme 269 modifies none of
+    // them.
+    EXPECT_FALSE(Cond232AdverbeNom(N({.categorie = 45, .lexie = 832, .debut = 1}), N({.categorie = 35})));
+    EXPECT_FALSE(Cond232AdverbeAdjectifIndefini(N({.categorie = 63, .debut = 1}), N({.categorie = 35})));
+}
+
+TEST_F(ConditionsModifieurs, TheAdjectivesOfNounsAndIndefinites)
+{
+    // Cond233AdjectifNom: lexeme 658 and a left child 290 refuse; without a
+    // plural determiner before the adjective the rule does not apply.
+    EXPECT_FALSE(Cond233AdjectifNom(N({.categorie = 45, .lexie = 658, .debut = 1}), F(52)));
+    EXPECT_FALSE(Cond233AdjectifNom(Avec(N({.categorie = 45, .debut = 1}), F(35), 290), F(52)));
+    EXPECT_FALSE(Cond233AdjectifNom(N({.categorie = 45, .debut = 1}), F(52)));
+
+    // Cond234AdjectifIndefini334.
+    struct Cas {
+        const char* quoi;
+        Tete tete;
+        uint16_t fonction;
+        uint8_t sorte;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"lexeme 502 masculine singular", {.categorie = 45, .lexie = 502, .genre = 1, .nombre = 1}, 0, 0, false},
+        {"lexeme 502 plural", {.categorie = 45, .lexie = 502, .genre = 1, .nombre = 2}, 0, 0, true},
+        {"lexeme 502 feminine singular", {.categorie = 45, .lexie = 502, .genre = 2, .nombre = 1}, 0, 0, true},
+        {"left child 118", {.categorie = 45}, 118, 1, false},
+        {"right child 139", {.categorie = 45}, 139, 2, false},
+        {"right child 225", {.categorie = 45}, 225, 2, false},
+        {"right child 85", {.categorie = 45}, 85, 2, true},
+    };
+    for (const Cas& k : cas) {
+        SArbre* tete = N(k.tete);
+        if (k.fonction != 0) Avec(tete, F(45, 1), k.fonction, k.sorte);
+        EXPECT_EQ(Cond234AdjectifIndefini334(tete, F(63, 2)), k.attendu) << k.quoi;
+    }
+}
+
+TEST_F(ConditionsModifieurs, AnApproximationHalvesTheWeightForTwoAndRefusesZero)
+{
+    struct Cas {
+        Tete tete;
+        bool attendu;
+        uint8_t poids;
+    };
+    const std::vector<Cas> cas = {
+        {{.categorie = 69, .debut = 1, .valeur = 2}, true, 64},
+        {{.categorie = 69, .debut = 1, .valeur = 3}, true, 128},
+        {{.categorie = 69, .debut = 1, .valeur = 0}, false, 128},
+        {{.categorie = 69, .debut = 1, .valeur = 1}, false, 128},                 // one is no approximation
+        {{.categorie = 69, .lexie = 1137, .debut = 1, .valeur = 2}, false, 128},  // lexeme 1137
+        {{.categorie = 70, .debut = 1, .valeur = 2}, false, 128},                 // category 70
+        {{.categorie = 45, .debut = 1, .valeur = 2}, false, 128},                 // no cardinal
+    };
+    for (const Cas& k : cas) {
+        Frais();
+        EXPECT_EQ(Cond241Approximation(N(k.tete), F(31)), k.attendu) << k.tete.valeur;
+        EXPECT_EQ(Poids(), k.poids) << k.tete.valeur;
+    }
+    // A left child 232 or 259, a right child of function 44.
+    for (const auto& [fonction, sorte] : std::vector<std::pair<uint16_t, uint8_t>>{{232, 1}, {259, 1}, {44, 2}}) {
+        SArbre* deux = Avec(N({.categorie = 69, .debut = 1, .valeur = 2}), F(45, 2), fonction, sorte);
+        EXPECT_FALSE(Cond241Approximation(deux, F(31))) << fonction;
+    }
+}
+
+TEST_F(ConditionsModifieurs, ParticipleCorrelativeComparisonAndRestriction)
+{
+    // Cond238Participe595: mark 0x10000 on the dependant, or category 324.
+    SArbre* participe = F(205);
+    EXPECT_TRUE(Cond238Participe595(participe, N({.categorie = 45, .categorieArbre = 595})));
+    EXPECT_FALSE(Cond238Participe595(participe, N({.categorie = 45, .categorieArbre = 595, .marques = 0x10000})));
+    EXPECT_FALSE(Cond238Participe595(participe, N({.categorie = 45, .categorieArbre = 324})));
+
+    // Cond242ParticipeComparatif: a participle with a right child refuses.
+    EXPECT_TRUE(Cond242ParticipeComparatif(F(205), F(170, 1)));
+    EXPECT_FALSE(Cond242ParticipeComparatif(Reel(F(205), F(45, 1), 74), F(170, 2)));
+
+    // Cond245RestrictionParticipe: 80 % unless every left child is of
+    // function 48 or 49.
+    Frais();
+    EXPECT_TRUE(Cond245RestrictionParticipe(Avec(F(205, 1), F(206), 48), F(32, 2)));
+    EXPECT_EQ(Poids(), 128);
+    EXPECT_TRUE(Cond245RestrictionParticipe(Avec(F(205, 1), F(35), 23), F(32, 2)));
+    EXPECT_EQ(Poids(), 102);
+}
+
+TEST_F(ConditionsModifieurs, TheInterrogationBearsOnAHeadOfSense1511)
+{
+    Phrase(3);
+    SArbre* quel = N({.categorie = 116, .sens = {S(0, 1511)}});
+    // Ending the sentence: no weighting.
+    Frais();
+    EXPECT_TRUE(Cond246Interrogation(quel, N({.categorie = 45, .debut = 2})));
+    EXPECT_EQ(Poids(), 128);
+    Frais();
+    EXPECT_TRUE(Cond246Interrogation(quel, N({.categorie = 45, .debut = 1})));
+    EXPECT_EQ(Poids(), 102);
+    // Without that sense: refused (after the weighting).
+    EXPECT_FALSE(Cond246Interrogation(N({.categorie = 116}), N({.categorie = 45, .debut = 2})));
+}
+
+}  // namespace
