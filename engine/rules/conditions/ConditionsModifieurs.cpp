@@ -14,6 +14,7 @@
 #include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsSecondJeu.h"
+#include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/FilsParFonction.h"
@@ -24,30 +25,14 @@
 
 namespace {
 
-// The head word's test, false for a node without one.
-bool EstLexie(SArbre* noeud, uint16_t lexie)
-{
-    const Mot* m = noeud->DonneNoyau();
-    return m != nullptr && m->EstLexie(lexie);
-}
-
-bool ATrait(SArbre* noeud, uint16_t trait)
-{
-    const Mot* m = noeud->DonneNoyau();
-    return m != nullptr && m->ATrait(trait);
-}
-
-bool EstDeCategorie(SArbre* noeud, uint16_t categorie)
-{
-    const Mot* m = noeud->DonneNoyau();
-    return m != nullptr && m->EstCategorie(categorie);
-}
+using outils_noeud::ATrait;
+using outils_noeud::EstLexie;
 
 // An adverb of category 36 (a comparative one) does not pass its own first
 // marks on to the modified node.
 void RetientMarque20000SiAdverbe36(SArbre* adverbe)
 {
-    if (EstDeCategorie(adverbe, 36)) AjouteMarquesNonHeritees(0x20000);
+    if (outils_noeud::EstCategorie(adverbe, 36)) AjouteMarquesNonHeritees(0x20000);
 }
 
 }  // namespace
@@ -80,7 +65,7 @@ bool Cond232AdverbePronomIndefini(SArbre* tete, SArbre* dependant)
 bool Cond232AdverbeNombre(SArbre* tete, SArbre* dependant)
 {
     if (!NoyauEstCardinalHorsLexie1137NonUn(tete)) {
-        const bool un = EstDeCategorie(tete, 71) && tete->DonneValeurNombre() == 1;
+        const bool un = outils_noeud::EstCategorie(tete, 71) && tete->DonneValeurNombre() == 1;
         const bool entrePrepositions = lectures_noeud::Apres<&MotEstPreposition4_5_6_8>(tete) &&
                                        lectures_noeud::Avant<&MotEstPreposition4_5_6_8>(dependant);
         if (!un && !entrePrepositions) return false;
@@ -90,7 +75,7 @@ bool Cond232AdverbeNombre(SArbre* tete, SArbre* dependant)
 
 bool Cond232Adverbe331Nombre(SArbre* tete, SArbre* dependant)
 {
-    if (EstDeCategorie(dependant, 21) && !EstLexie269ApresLexie813(dependant)) return false;
+    if (outils_noeud::EstCategorie(dependant, 21) && !EstLexie269ApresLexie813(dependant)) return false;
     if (!EstSansLexie369AvecComplementRestreint(tete)) return false;
     if (EstLexie(tete, 1137) && !EstLexie(dependant, 277)) return false;
     RetientMarque20000SiAdverbe36(dependant);
@@ -102,7 +87,7 @@ bool Cond232AdverbeDeterminant(SArbre* tete, SArbre* dependant)
     if (!AdverbeModifieurAdmis(dependant, tete)) return false;
     const uint16_t categorie = dependant->DonneCategorie();
     if (categorie != 331 && !EstLexie(dependant, 1066) && categorie != 21) {
-        if (!EstDeCategorie(tete, 53)) return false;
+        if (!outils_noeud::EstCategorie(tete, 53)) return false;
         if (EstDeterminantATrait1064EtNombre(tete, 1) || EstLexie(tete, 432) || EstLexie(tete, 931) ||
             EstLexie(tete, 510))
             return true;
@@ -140,7 +125,7 @@ bool Cond238Participe595(SArbre* /*tete*/, SArbre* dependant)
 
 bool Cond241Approximation(SArbre* tete, SArbre* /*dependant*/)
 {
-    if (!NoyauEstCardinalHorsLexie1137NonUn(tete) || EstDeCategorie(tete, 70)) return false;
+    if (!NoyauEstCardinalHorsLexie1137NonUn(tete) || outils_noeud::EstCategorie(tete, 70)) return false;
     const int64_t valeur = tete->DonneValeurNombre();
     if (valeur == 0) return false;
     if (tete->DonneFilsGaucheDeFonction(232) != nullptr || tete->DonneFilsGaucheDeFonction(259) != nullptr)

@@ -3,6 +3,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/FilsParFonction.h"
@@ -16,17 +17,8 @@
 
 namespace {
 
-bool EstLexie(SArbre* noeud, uint16_t lexie)
-{
-    const Mot* m = noeud->DonneNoyau();
-    return m != nullptr && m->EstLexie(lexie);
-}
-
-bool ATrait(SArbre* noeud, uint16_t trait)
-{
-    const Mot* m = noeud->DonneNoyau();
-    return m != nullptr && m->ATrait(trait);
-}
+using outils_noeud::ATrait;
+using outils_noeud::EstLexie;
 
 bool MotEstDeterminantDeQuantiteDuModifieur(const Mot* mot)
 {

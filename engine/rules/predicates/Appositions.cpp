@@ -3,6 +3,7 @@
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
 
 // The operations under their names here: "ends at its head" is
@@ -13,17 +14,8 @@
 
 namespace {
 
-bool EstLexie(SArbre* noeud, uint16_t lexie)
-{
-    const Mot* m = noeud->DonneNoyau();
-    return m != nullptr && m->EstLexie(lexie);
-}
-
-bool ATrait(SArbre* noeud, uint16_t trait)
-{
-    const Mot* m = noeud->DonneNoyau();
-    return m != nullptr && m->ATrait(trait);
-}
+using outils_noeud::ATrait;
+using outils_noeud::EstLexie;
 
 }  // namespace
 
