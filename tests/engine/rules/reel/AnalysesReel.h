@@ -51,22 +51,51 @@ protected:
     std::vector<std::string> Analyses(const char* phrase)
     {
         std::vector<std::string> textes;
+        AnalyseEtLis(phrase, [&](Analyseur& analyseur, int /*jetons*/) {
+            Liste* completes = analyseur.DonneAnalysesCompletes();
+            for (Cellule* c = completes != nullptr ? completes->Debut : nullptr; c != nullptr; c = c->suivant) {
+                auto* n = static_cast<SArbre*>(c->donnee);
+                textes.push_back(analyses_reel::TexteNoeud(n) + " " + std::to_string(n->DonnePoids()));
+            }
+        });
+        return textes;
+    }
+
+    // Every node of the analyser's chart once the sentence is analysed, by
+    // its first token: its span ("0-3 "), then the node as text.
+    std::vector<std::string> Noeuds(const char* phrase)
+    {
+        std::vector<std::string> textes;
+        AnalyseEtLis(phrase, [&](Analyseur& analyseur, int jetons) {
+            for (int j = 0; j < jetons; ++j) {
+                Liste* debuts = analyseur.DonneDebuts(j);
+                for (Cellule* c = debuts != nullptr ? debuts->Debut : nullptr; c != nullptr; c = c->suivant) {
+                    auto* n = static_cast<SArbre*>(c->donnee);
+                    textes.push_back(std::to_string(n->DonneDebut()) + "-" + std::to_string(n->DonneFin()) + " " +
+                                     analyses_reel::TexteNoeud(n));
+                }
+            }
+        });
+        return textes;
+    }
+
+private:
+    // Analyses the sentence and hands the analyser to `lis` before the
+    // sentence is ended.
+    template <typename Lecteur>
+    void AnalyseEtLis(const char* phrase, Lecteur lis)
+    {
         Analyseur::InitialiseTables();
         Analyseur analyseur;
         Analyseur::Courant courant(&analyseur);
         Analyse(phrase);
         const int jetons = cellule->monNbJetons;
-        if (jetons <= 0 || jetons >= Analyseur::kNbPositions) return textes;
+        if (jetons <= 0 || jetons >= Analyseur::kNbPositions) return;
         analyses_reel::ControleurMuet controleur;
         EXPECT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), jetons));
         feuilles_reel::AjouteFeuillesRetenues(analyseur, *analex, jetons);
         analyseur.Analyse();
-        Liste* completes = analyseur.DonneAnalysesCompletes();
-        for (Cellule* c = completes != nullptr ? completes->Debut : nullptr; c != nullptr; c = c->suivant) {
-            auto* n = static_cast<SArbre*>(c->donnee);
-            textes.push_back(analyses_reel::TexteNoeud(n) + " " + std::to_string(n->DonnePoids()));
-        }
+        lis(analyseur, jetons);
         analyseur.TerminePhrase();
-        return textes;
     }
 };

@@ -122,7 +122,7 @@ TEST(ReglesBinairesGenerees, RecordsOfTheTable)
 TEST(ReglesBinairesGenerees, ConditionsNotWrittenYetRefuse)
 {
     const RegleBinaire* regles = DonneReglesBinairesGenerees();
-    for (uint16_t numero : {1790, 2249, 2564}) {
+    for (uint16_t numero : {1790, 2249, 2568}) {
         const std::size_t i = Position(numero);
         ASSERT_LT(i, kNbRegles);
         ASSERT_NE(regles[i].condition, nullptr);
