@@ -253,13 +253,6 @@ bool SujetLexie890_964_368Admis(SArbre* sujet, SArbre* verbe)
 
 namespace {
 
-// The admission of an introduced clause, whose steps are not known yet: no
-// clause is admitted.
-bool PropositionIntroduiteAdmise(SArbre* /*noeud*/)
-{
-    return false;
-}
-
 // The node's own admission under an infinitive, not known yet: none.
 bool NoeudAdmisSelonSonMot(SArbre* /*noeud*/)
 {
@@ -268,11 +261,16 @@ bool NoeudAdmisSelonSonMot(SArbre* /*noeud*/)
 
 }  // namespace
 
+bool EstPropositionIntroduiteAdmise(SArbre* /*noeud*/, SArbre* /*autre*/, bool /*option*/)
+{
+    return false;
+}
+
 bool EstPropositionAdmiseEntreVirgules(SArbre* noeud)
 {
     if (noeud == nullptr) return false;
     if ((noeud->DonneMarquesEtat() & 0x200000000ULL) != 0) return true;
-    if (!PropositionIntroduiteAdmise(noeud)) return false;
+    if (!EstPropositionIntroduiteAdmise(noeud, nullptr, true)) return false;
     if (EstEntreVirgules(noeud)) return true;
     const bool apres = EstSuiviDeVirgule(noeud);
     const bool avant = EstPrecedeDeVirgule(noeud);
@@ -284,7 +282,7 @@ bool EstPropositionAdmiseEntreVirgules(SArbre* noeud)
 
 bool EstPropositionAdmiseEnFinDePhrase(SArbre* noeud)
 {
-    return noeud != nullptr && noeud->EstEnFinDePhrase() && PropositionIntroduiteAdmise(noeud);
+    return noeud != nullptr && noeud->EstEnFinDePhrase() && EstPropositionIntroduiteAdmise(noeud, nullptr, true);
 }
 
 bool NoeudAdmisParInfinitif(SArbre* noeud, SArbre* verbe, bool strict, bool pondere)

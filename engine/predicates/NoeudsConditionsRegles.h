@@ -148,6 +148,10 @@ bool RelativeDuComplementJouxteDependant(SArbre* tete, SArbre* dependant);
 // 890; verb lexeme 185 with an undetermined singular subject of lexeme 964;
 // else a subject of lexeme 368.
 bool SujetLexie890_964_368Admis(SArbre* sujet, SArbre* verbe);
+// The admission of an introduced clause (with the other node, which may be
+// null, and an option), whose steps are not known yet: no clause is
+// admitted.
+bool EstPropositionIntroduiteAdmise(SArbre* noeud, SArbre* autre, bool option);
 // A clause standing between commas: true with the second mark 0x200000000;
 // otherwise the clause must pass the admission of introduced clauses (no
 // test of it is known yet: the clause is not admitted); then true between

@@ -1,0 +1,80 @@
+// The finite-verb checks on the leaves of real sentences: the verb readings
+// that the lexical stage gives on the compiled lexicon (no cooccurrence
+// records: no verb carries cooccurrence flag 1). Skipped without it.
+
+#include <gtest/gtest.h>
+
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/SArbre.h"
+#include "engine/rules/predicates/VerbesFinis.h"
+#include "tests/engine/rules/reel/FeuillesReel.h"
+
+namespace {
+
+class VerbesFinisReel : public essai_reel::FeuillesReelEssai {
+protected:
+    CandidatArbre* Frais()
+    {
+        CandidatArbre* c = DonneCandidatCourant();
+        c->Reinitialise();
+        c->nbJetons = NbJetons();
+        return c;
+    }
+    Analyseur analyseur;
+    Analyseur::Courant courant{&analyseur};
+};
+
+TEST_F(VerbesFinisReel, AVerbOpeningTheSentenceIsFiniteAndMarked)
+{
+    Analyse("Mange ta soupe.");
+    SArbre* mange = Feuille(0, 151);
+    SArbre* soupe = Feuille(2, 45);
+    ASSERT_NE(mange, nullptr);
+    ASSERT_NE(soupe, nullptr);
+    EXPECT_FALSE(mange->ADrapeauCoocs(1));
+    CandidatArbre* c = Frais();
+    EXPECT_TRUE(VerifieVerbeFini(mange, soupe));
+    EXPECT_EQ(c->marquesEtatAAjouter, 0x4000u);
+    EXPECT_EQ(c->facteurPoids, 128);
+}
+
+TEST_F(VerbesFinisReel, AVerbAfterItsPronounIsNotFiniteOnItsOwn)
+{
+    // «mange» follows «Il» with no boundary: neither the start, a mark, nor
+    // the fallbacks of lexemes 741 and 185 accept it.
+    Analyse("Il mange.");
+    SArbre* il = Feuille(0, 108);
+    SArbre* mange = Feuille(1, 151);
+    ASSERT_NE(il, nullptr);
+    ASSERT_NE(mange, nullptr);
+    CandidatArbre* c = Frais();
+    EXPECT_FALSE(VerifieVerbeFini(mange, il));
+    EXPECT_EQ(c->marquesEtatAAjouter, 0u);
+    // The pronoun itself is no verb: true, untouched.
+    EXPECT_TRUE(VerifieVerbeFini(il, mange));
+    EXPECT_EQ(c->marquesEtatAAjouter, 0u);
+}
+
+TEST_F(VerbesFinisReel, InfinitivesAndParticiplesOfARealSentence)
+{
+    // «Manger» reads as an infinitive, «mangeant» as a present participle:
+    // both pass whatever their place.
+    Analyse("Il aime manger en chantant.");
+    SArbre* manger = Feuille(2, 151);
+    SArbre* chantant = Feuille(4, 151);
+    SArbre* en = Feuille(3, 4);
+    ASSERT_NE(manger, nullptr);
+    ASSERT_NE(chantant, nullptr);
+    ASSERT_NE(en, nullptr);
+    EXPECT_EQ(manger->DonneModes(), 16);
+    CandidatArbre* c = Frais();
+    EXPECT_TRUE(VerifieVerbeFini(manger, en));
+    EXPECT_TRUE(VerifieVerbeFini(chantant, en));
+    EXPECT_EQ(c->marquesEtatAAjouter, 0u);
+    EXPECT_TRUE(EstInfinitifSansFilsDroit11Ni252(manger, en));
+    EXPECT_EQ(c->facteurPoids, 128);
+    EXPECT_TRUE(EstParticipePresentPlausible(chantant, false));
+}
+
+}  // namespace
