@@ -144,11 +144,12 @@
 // = (engine/parse/ServicesArbreParse.h); DonneAnalyseurCourant and
 // Analyseur =; EstCardinalNonChiffreSans1137, EstCardinalNonChiffreNonUn and
 // NoyauEstCardinalHorsLexie1137NonUn = (PredicatsCardinaux.h);
-// TableClassesDeCategories: the table of engine/words/ClassesCategories.
-// Not given yet: EstVerbeParticipeAdmis (the participle admission of the
-// sentence-level rules) and SArbre::ValideCooccurrences (the validation of
-// a node's cooccurrence candidates for a function), whose bodies are not
-// known here.
+// TableClassesDeCategories: the table of engine/words/ClassesCategories;
+// EstVerbeParticipeAdmis and FonctionAdmiseParNoeud = (AdmissionsPhrase.h:
+// the participle admission of the sentence-level rules answers through an
+// installed test). Not given yet: SArbre::ValideCooccurrences (the
+// validation of a node's cooccurrence candidates for a function), whose
+// body is not known here.
 
 class SArbre;
 
