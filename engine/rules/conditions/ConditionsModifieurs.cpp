@@ -18,6 +18,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/FilsParFonction.h"
+#include "engine/rules/predicates/FormesGroupeNominal.h"
 #include "engine/rules/predicates/NoeudsTetesCategories.h"
 #include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
@@ -119,6 +120,25 @@ bool Cond234AdjectifIndefini334(SArbre* tete, SArbre* /*dependant*/)
 bool Cond238Participe595(SArbre* /*tete*/, SArbre* dependant)
 {
     return !dependant->AMarque(0x10000) && dependant->DonneCategorie() != 324;
+}
+
+// ---- The quarter of a town (240). ----
+
+namespace {
+
+// Trait 1415 on the head word or a proper noun of trait 1415 among the
+// other readings of its span.
+bool EstNomDeQuartier(SArbre* noeud)
+{
+    return ATrait(noeud, 1415) || lectures_noeud::AutreEtendue<&MotEstNomPropreTrait1415>(noeud);
+}
+
+}  // namespace
+
+bool Cond240Quartier(SArbre* tete, SArbre* dependant)
+{
+    if (!EstNomPropreOuNomSansDeterminant(tete, true) || EstNomDeQuartier(tete)) return false;
+    return EstNomPropreOuNomSansDeterminant(dependant, true) && !EstNomDeQuartier(dependant);
 }
 
 // ---- Approximation (241). ----

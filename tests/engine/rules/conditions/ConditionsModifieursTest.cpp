@@ -139,6 +139,23 @@ TEST_F(ConditionsModifieurs, TheAdjectivesOfNounsAndIndefinites)
     }
 }
 
+TEST_F(ConditionsModifieurs, TheQuarterOfATownIsABareNounWithoutTrait1415)
+{
+    auto nom = [this](int debut, std::vector<TraitLexie> traits = {}) {
+        return N({.categorie = 45, .traits = std::move(traits), .debut = debut, .forme = "Montmartre"});
+    };
+    // Both bare capitalised nouns, each weighed 75 %.
+    Frais();
+    EXPECT_TRUE(Cond240Quartier(nom(0), nom(1)));
+    EXPECT_EQ(Poids(), 72);  // 96, then floor(96 x 96 / 128)
+    // Trait 1415 on either side refuses.
+    EXPECT_FALSE(Cond240Quartier(nom(0, {T(1415)}), nom(1)));
+    EXPECT_FALSE(Cond240Quartier(nom(0), nom(1, {T(1415)})));
+    // A lower-case or determined noun is no bare name.
+    EXPECT_FALSE(Cond240Quartier(N({.categorie = 45, .forme = "ville"}), nom(1)));
+    EXPECT_FALSE(Cond240Quartier(nom(0), Avec(nom(2), F(53, 1), 110)));
+}
+
 TEST_F(ConditionsModifieurs, AnApproximationHalvesTheWeightForTwoAndRefusesZero)
 {
     struct Cas {
