@@ -1,0 +1,278 @@
+// The conditions of the modifiers, correlatives, comparisons and minutes of
+// an hour on fixture pairs like those of their tests, with an analyser
+// current (the conditions write its candidate state). No peer: goal <= 300
+// ns a call for each condition; each benchmark runs its condition once on
+// every pair of its list per iteration and reports the time a pair
+// (par_paire).
+
+#include <benchmark/benchmark.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "base/containers/Tas.h"
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/SArbre.h"
+#include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "engine/words/TableLexiesConnues.h"
+#include "tests/engine/words/MotEssai.h"
+
+namespace {
+
+// A reading whose masks and number value the bench gives.
+class MotBanc : public MasquesEssai<Mot> {
+public:
+    int64_t DonneValeurNombre() const override { return valeur; }
+    int64_t valeur = 0;
+};
+
+struct Tete {
+    uint16_t categorie = 45;
+    int lexie = 0;
+    std::vector<TraitLexie> traits = {};
+    std::vector<SememeLexie> sens = {};
+    int debut = 0;
+    uint16_t genre = 0, nombre = 0;
+    uint16_t categorieArbre = 0;
+    uint64_t marques = 0;
+    int64_t valeur = 0;
+};
+
+using Condition = bool (*)(SArbre*, SArbre*);
+struct Paire {
+    SArbre* tete;
+    SArbre* dependant;
+};
+
+// The pool, the records and the known-lexeme table (lexeme n numbered
+// 20000 + n) of the pairs, and the analyser current while they run.
+class Banc {
+public:
+    Banc()
+    {
+        std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
+        for (int i = 1; i < kNbLexiesConnues; ++i) numeros[static_cast<std::size_t>(i)] = 20000u + i;
+        ChargeTableLexiesConnues(numeros);
+    }
+    ~Banc() { OublieTableLexiesConnues(); }
+
+    SArbre* N(const Tete& t)
+    {
+        mesLexies.emplace_back(&monTas, t.categorie, t.traits, t.sens, t.lexie != 0 ? 20000 + t.lexie : 7);
+        auto* m = new (&monTas) MotBanc();
+        m->Initialise(t.debut, t.debut + 1, "mot", "mot", 3, 0, &mesLexies.back());
+        m->MetsPoids(128);
+        m->genre = t.genre;
+        m->nombre = t.nombre;
+        m->valeur = t.valeur;
+        auto* n = new (&monTas) SArbre(m, &monTas);
+        if (t.categorieArbre != 0) n->MetsCategorie(t.categorieArbre);
+        n->MetsMarques(t.marques);
+        return n;
+    }
+    // The head with the dependant under the function, spans widened.
+    SArbre* Lie(SArbre* tete, SArbre* dependant, uint16_t fonction)
+    {
+        CandidatArbre* c = DonneCandidatCourant();
+        c->Reinitialise();
+        c->categorie = tete->DonneCategorie();
+        SArbre* n = new (&monTas) SArbre(tete, dependant, fonction, 0, false, false, false, false, &monTas);
+        c->Reinitialise();
+        return n;
+    }
+    SArbre* F(uint16_t categorie, int debut = 0) { return N({.categorie = categorie, .debut = debut}); }
+
+    Analyseur analyseur;
+
+private:
+    Tas monTas{65536, 65536};
+    std::deque<LexieEssaiMot> mesLexies;
+};
+
+Banc& DonneBanc()
+{
+    static Banc banc;
+    return banc;
+}
+
+void Mesure(benchmark::State& etat, Condition condition, const std::vector<Paire>& paires)
+{
+    Banc& banc = DonneBanc();
+    Analyseur::Courant courant(&banc.analyseur);
+    CandidatArbre* c = DonneCandidatCourant();
+    c->nbJetons = 3;
+    for (auto _ : etat) {
+        for (const Paire& p : paires) {
+            c->Reinitialise();
+            benchmark::DoNotOptimize(condition(p.tete, p.dependant));
+        }
+    }
+    etat.counters["par_paire"] =
+        benchmark::Counter(static_cast<double>(paires.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// ---- The pairs of each condition. ----
+
+std::vector<Paire> PairesAdverbe331Nombre()
+{
+    Banc& b = DonneBanc();
+    return {
+        {b.N({.categorie = 69, .debut = 1, .valeur = 5}), b.N({.categorie = 36, .categorieArbre = 331})},
+        {b.N({.categorie = 69, .debut = 1, .valeur = 5}), b.N({.categorie = 21, .categorieArbre = 331})},
+        {b.N({.categorie = 69, .lexie = 1137, .debut = 1, .valeur = 5}), b.N({.categorie = 35, .lexie = 277})},
+    };
+}
+
+std::vector<Paire> PairesAdverbeDeterminant()
+{
+    Banc& b = DonneBanc();
+    return {
+        {b.N({.categorie = 53, .traits = {T(1064)}, .debut = 1, .nombre = 1}),
+         b.N({.categorie = 36, .categorieArbre = 331})},
+        {b.N({.categorie = 53, .lexie = 432, .debut = 1}), b.N({.categorie = 36, .traits = {T(1016)}})},
+        {b.N({.categorie = 53, .traits = {T(1064)}, .debut = 1, .nombre = 2}),
+         b.N({.categorie = 36, .categorieArbre = 331})},
+    };
+}
+
+std::vector<Paire> PairesAdverbesNomsNombres(uint16_t categorie, int lexie, std::vector<TraitLexie> traits)
+{
+    Banc& b = DonneBanc();
+    return {
+        {b.N({.categorie = categorie, .lexie = lexie, .traits = traits, .debut = 1, .valeur = 3}),
+         b.N({.categorie = 35, .traits = {T(1016)}})},
+        {b.N({.categorie = categorie, .debut = 1, .valeur = 1}), b.N({.categorie = 35, .traits = {T(1016)}})},
+        {b.N({.categorie = categorie, .lexie = lexie, .debut = 1}), b.N({.categorie = 35})},
+    };
+}
+
+std::vector<Paire> PairesApproximation()
+{
+    Banc& b = DonneBanc();
+    return {
+        {b.N({.categorie = 69, .debut = 1, .valeur = 2}), b.F(31)},
+        {b.N({.categorie = 69, .debut = 1, .valeur = 0}), b.F(31)},
+        {b.Lie(b.N({.categorie = 69, .debut = 1, .valeur = 2}), b.F(45, 2), 44), b.F(31)},
+    };
+}
+
+std::vector<Paire> PairesQuartier()
+{
+    Banc& b = DonneBanc();
+    return {
+        {b.N({.categorie = 45, .debut = 0}), b.N({.categorie = 45, .debut = 1})},
+        {b.N({.categorie = 45, .traits = {T(1415)}}), b.N({.categorie = 45, .debut = 1})},
+    };
+}
+
+std::vector<Paire> PairesAdjectifIndefini334()
+{
+    Banc& b = DonneBanc();
+    return {
+        {b.N({.categorie = 45, .lexie = 502, .genre = 1, .nombre = 1}), b.F(63, 1)},
+        {b.N({.categorie = 45, .lexie = 502, .genre = 1, .nombre = 2}), b.F(63, 1)},
+        {b.Lie(b.F(45), b.F(45, 1), 139), b.F(63, 2)},
+    };
+}
+
+std::vector<Paire> PairesInterrogation()
+{
+    Banc& b = DonneBanc();
+    return {
+        {b.N({.categorie = 116, .sens = {S(0, 1511)}}), b.N({.categorie = 45, .debut = 2})},
+        {b.N({.categorie = 116}), b.N({.categorie = 45, .debut = 1})},
+    };
+}
+
+std::vector<Paire> PairesRestriction()
+{
+    Banc& b = DonneBanc();
+    return {
+        {b.Lie(b.F(205, 1), b.F(206), 48), b.F(32, 2)},
+        {b.Lie(b.F(205, 1), b.F(35), 23), b.F(32, 2)},
+    };
+}
+
+void BM_Cond232Adverbe331Nombre(benchmark::State& etat)
+{
+    static const std::vector<Paire> paires = PairesAdverbe331Nombre();
+    Mesure(etat, &Cond232Adverbe331Nombre, paires);
+}
+BENCHMARK(BM_Cond232Adverbe331Nombre);
+
+void BM_Cond232AdverbeDeterminant(benchmark::State& etat)
+{
+    static const std::vector<Paire> paires = PairesAdverbeDeterminant();
+    Mesure(etat, &Cond232AdverbeDeterminant, paires);
+}
+BENCHMARK(BM_Cond232AdverbeDeterminant);
+
+void BM_Cond232AdverbeNom(benchmark::State& etat)
+{
+    static const std::vector<Paire> paires = PairesAdverbesNomsNombres(45, 832, {});
+    Mesure(etat, &Cond232AdverbeNom, paires);
+}
+BENCHMARK(BM_Cond232AdverbeNom);
+
+void BM_Cond232AdverbePronomIndefini(benchmark::State& etat)
+{
+    static const std::vector<Paire> paires = PairesAdverbesNomsNombres(133, 0, {T(1090)});
+    Mesure(etat, &Cond232AdverbePronomIndefini, paires);
+}
+BENCHMARK(BM_Cond232AdverbePronomIndefini);
+
+void BM_Cond232AdverbeNombre(benchmark::State& etat)
+{
+    static const std::vector<Paire> paires = PairesAdverbesNomsNombres(69, 0, {});
+    Mesure(etat, &Cond232AdverbeNombre, paires);
+}
+BENCHMARK(BM_Cond232AdverbeNombre);
+
+void BM_Cond232AdverbeGroupeNominal(benchmark::State& etat)
+{
+    static const std::vector<Paire> paires = PairesAdverbesNomsNombres(511, 0, {T(1419)});
+    Mesure(etat, &Cond232AdverbeGroupeNominal, paires);
+}
+BENCHMARK(BM_Cond232AdverbeGroupeNominal);
+
+void BM_Cond234AdjectifIndefini334(benchmark::State& etat)
+{
+    static const std::vector<Paire> paires = PairesAdjectifIndefini334();
+    Mesure(etat, &Cond234AdjectifIndefini334, paires);
+}
+BENCHMARK(BM_Cond234AdjectifIndefini334);
+
+void BM_Cond240Quartier(benchmark::State& etat)
+{
+    static const std::vector<Paire> paires = PairesQuartier();
+    Mesure(etat, &Cond240Quartier, paires);
+}
+BENCHMARK(BM_Cond240Quartier);
+
+void BM_Cond241Approximation(benchmark::State& etat)
+{
+    static const std::vector<Paire> paires = PairesApproximation();
+    Mesure(etat, &Cond241Approximation, paires);
+}
+BENCHMARK(BM_Cond241Approximation);
+
+void BM_Cond245RestrictionParticipe(benchmark::State& etat)
+{
+    static const std::vector<Paire> paires = PairesRestriction();
+    Mesure(etat, &Cond245RestrictionParticipe, paires);
+}
+BENCHMARK(BM_Cond245RestrictionParticipe);
+
+void BM_Cond246Interrogation(benchmark::State& etat)
+{
+    static const std::vector<Paire> paires = PairesInterrogation();
+    Mesure(etat, &Cond246Interrogation, paires);
+}
+BENCHMARK(BM_Cond246Interrogation);
+
+}  // namespace
+
+BENCHMARK_MAIN();
