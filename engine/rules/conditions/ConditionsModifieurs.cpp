@@ -14,13 +14,16 @@
 #include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsSecondJeu.h"
+#include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/frame/CadreConditions.h"
+#include "engine/rules/predicates/AdmissionsPhrase.h"
 #include "engine/rules/predicates/FilsParFonction.h"
 #include "engine/rules/predicates/FormesGroupeNominal.h"
 #include "engine/rules/predicates/NoeudsTetesCategories.h"
 #include "engine/rules/predicates/PredicatsCardinaux.h"
+#include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
 
@@ -122,6 +125,11 @@ bool Cond238Participe595(SArbre* /*tete*/, SArbre* dependant)
     return !dependant->AMarque(0x10000) && dependant->DonneCategorie() != 324;
 }
 
+bool Cond238VerbeCorrelative325(SArbre* tete, SArbre* dependant)
+{
+    return !dependant->AMarque(0x10000) && tete->EstFormeComposee() && VerifieVerbeFini(tete, dependant);
+}
+
 // ---- The quarter of a town (240). ----
 
 namespace {
@@ -160,7 +168,49 @@ bool Cond242ParticipeComparatif(SArbre* tete, SArbre* /*dependant*/)
     return tete->SansFilsDroit(false);
 }
 
+// ---- Subordinate clause (244). ----
+
+bool Cond244Subordonnee(SArbre* tete, SArbre* /*dependant*/)
+{
+    if (EstPronomIndefiniATrait1431_1433_1445(tete)) return false;
+    switch (tete->DonneCategorie()) {
+        case 151: return tete->DonneModes() == 16 && EstVerbeParticipeAdmis(tete);
+        case 424: return EstVerbeParticipeAdmis(tete);
+        default: return true;
+    }
+}
+
 // ---- Restriction and interrogation (245, 246). ----
+
+namespace {
+
+// A verbal node with a left child of function 187, without mark 0x80 and
+// without a child of function 24.
+bool EstVerbeAvecFils187Sans24(SArbre* noeud)
+{
+    return noeud->EstVerbe() && noeud->DonneFilsGaucheDeFonction(187) != nullptr && !noeud->AMarque(0x80) &&
+           noeud->DonneFilsDeFonction(24) == nullptr;
+}
+
+}  // namespace
+
+bool Cond245Restriction(SArbre* tete, SArbre* dependant)
+{
+    if (tete->DonnePoids() < 64) return false;
+    PondereCandidat(70, tete->AMarque(0x80) && (tete->AMarque(0x20000) || tete->AMarque(0x40000)));
+    if (!tete->EstVerbe()) {
+        PondereCandidat(80, true);
+        return true;
+    }
+    SArbre* sujet = tete->DonneFilsDeFonction(270);
+    PondereCandidat(70, tete->UnFilsDroitSatisfaitDansSousArbre(&EstVerbeAvecFils187Sans24));
+    const uint16_t modes = tete->DonneModes();
+    if (modes != 16 && modes != 8 && tete->DonneFilsDeFonction(187) == nullptr) {
+        if (sujet == nullptr || ATrait(tete, 1289)) return false;
+        PondereCandidat(40, !NoyauEstLexie252Ou212(sujet));
+    }
+    return VerifieVerbeFini(tete, dependant);
+}
 
 bool Cond245RestrictionParticipe(SArbre* tete, SArbre* /*dependant*/)
 {

@@ -7,7 +7,9 @@
 
 #include <vector>
 
+#include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
+#include "engine/rules/predicates/AdmissionsPhrase.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "tests/engine/rules/conditions/CandidatEssai.h"
 
@@ -203,6 +205,80 @@ TEST_F(ConditionsModifieurs, ParticipleCorrelativeComparisonAndRestriction)
     EXPECT_EQ(Poids(), 128);
     EXPECT_TRUE(Cond245RestrictionParticipe(Avec(F(205, 1), F(35), 23), F(32, 2)));
     EXPECT_EQ(Poids(), 102);
+}
+
+TEST_F(ConditionsModifieurs, ARestrictionRefusesALightHeadBeforeAnyOtherTest)
+{
+    // A head that is no verb: x 80 % and true, unless its weight byte is 63
+    // or less.
+    for (uint8_t poids : {63, 64, 0}) {
+        Frais();
+        SArbre* tete = F(45, 0);
+        tete->MetsPoids(poids);
+        EXPECT_EQ(Cond245Restriction(tete, F(32, 1)), poids >= 64) << int{poids};
+        EXPECT_EQ(Poids(), poids >= 64 ? 102 : 128) << int{poids};
+    }
+    // Marks 0x80 and 0x20000: x 70 %, then x 80 %.
+    Frais();
+    EXPECT_TRUE(Cond245Restriction(N({.categorie = 45, .marques = 0x80 | 0x20000}), F(32, 1)));
+    EXPECT_EQ(Poids(), PoidsPondere(PoidsPondere(128, 70), 80));
+}
+
+TEST_F(ConditionsModifieurs, ARestrictionOnAVerbAsksForItsSubject)
+{
+    Phrase(3);
+    auto verbe = [this](uint16_t modes) { return N({.categorie = 151, .modes = modes}); };
+    // An infinitive needs no subject.
+    Frais();
+    EXPECT_TRUE(Cond245Restriction(verbe(16), F(32, 1)));
+    EXPECT_EQ(Poids(), 128);
+    // An indicative without subject is refused; with one of another lexeme
+    // than 252 or 212, x 40 %.
+    EXPECT_FALSE(Cond245Restriction(verbe(1), F(32, 2)));
+    Frais();
+    EXPECT_TRUE(Cond245Restriction(Reel(verbe(1), F(45, 1), 270), F(32, 2)));
+    EXPECT_EQ(Poids(), 51);
+    Frais();
+    EXPECT_TRUE(Cond245Restriction(Reel(verbe(1), N({.categorie = 108, .lexie = 252, .debut = 1}), 270), F(32, 2)));
+    EXPECT_EQ(Poids(), 128);
+    // A head word of trait 1289 is refused.
+    EXPECT_FALSE(
+        Cond245Restriction(Reel(N({.categorie = 151, .traits = {T(1289)}, .modes = 1}), F(45, 1), 270), F(32, 2)));
+}
+
+bool ParticipeAdmis(SArbre*)
+{
+    return true;
+}
+
+TEST_F(ConditionsModifieurs, TheSubordinateOfAVerbNeedsTheParticipleAdmission)
+{
+    SArbre* infinitif = N({.categorie = 151, .modes = 16});
+    SArbre* indicatif = N({.categorie = 151, .modes = 1});
+    SArbre* groupe424 = N({.categorie = 151, .modes = 1, .categorieArbre = 424});
+    // Without the admission test, no verb head is admitted.
+    EXPECT_FALSE(Cond244Subordonnee(infinitif, F(170, 1)));
+    EXPECT_FALSE(Cond244Subordonnee(groupe424, F(170, 1)));
+    EXPECT_TRUE(Cond244Subordonnee(N({.categorie = 45, .categorieArbre = 633}), F(170, 1)));
+    InstalleEstVerbeParticipeAdmis(&ParticipeAdmis);
+    EXPECT_TRUE(Cond244Subordonnee(infinitif, F(170, 1)));
+    EXPECT_FALSE(Cond244Subordonnee(indicatif, F(170, 1)));  // mood 16 only
+    EXPECT_TRUE(Cond244Subordonnee(groupe424, F(170, 1)));
+    // An indefinite pronoun of trait 1445.
+    EXPECT_FALSE(Cond244Subordonnee(N({.categorie = 129, .traits = {T(1445)}}), F(170, 1)));
+    InstalleEstVerbeParticipeAdmis(nullptr);
+}
+
+TEST_F(ConditionsModifieurs, TheCorrelativeOfACompoundVerb)
+{
+    Phrase(3);
+    // «a été» (a compound form through its auxiliary, function 47) at the
+    // sentence start.
+    auto compose = [this] { return Reel(N({.categorie = 205, .debut = 1}), N({.categorie = 206, .modes = 1}), 47); };
+    ASSERT_TRUE(compose()->EstFormeComposee());
+    EXPECT_TRUE(Cond238VerbeCorrelative325(compose(), F(325, 2)));
+    EXPECT_FALSE(Cond238VerbeCorrelative325(compose(), N({.categorie = 325, .debut = 2, .marques = 0x10000})));
+    EXPECT_FALSE(Cond238VerbeCorrelative325(N({.categorie = 151, .modes = 1}), F(325, 1)));
 }
 
 TEST_F(ConditionsModifieurs, TheInterrogationBearsOnAHeadOfSense1511)
