@@ -14,7 +14,9 @@
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/rules/conditions/PredicatsComplementsNoms.h"
 #include "engine/rules/predicates/FilsParFonction.h"
+#include "engine/rules/predicates/FormesGroupeNominal.h"
 #include "engine/rules/predicates/PausesCategories.h"
+#include "engine/rules/predicates/PonderationsCommunes.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
 
@@ -102,4 +104,12 @@ bool Cond86NomPropositionIntroduite(SArbre* tete, SArbre* dependant)
         }
     }
     return SansMarques18F00000(dependant) && EstEnDebutOuPrecedeDeVirgule(tete);
+}
+
+// The pronoun complements, and the complements of function 138 of rules
+// #1697 and #1698.
+bool Cond86NomPronom(SArbre* tete, SArbre* dependant)
+{
+    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    return EstTrait372Admis(tete, dependant) && ComplementsDroitsParmi85_137_36(tete) && SansMarques18F00000(dependant);
 }

@@ -18,7 +18,9 @@
 #include "engine/predicates/RelationsDeuxNoeuds.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/conditions/PredicatsComplementsNoms.h"
+#include "engine/rules/predicates/DeterminantsNombres.h"
 #include "engine/rules/predicates/FilsParFonction.h"
+#include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
 
@@ -97,6 +99,30 @@ bool Cond85Lexie696Nombre(SArbre* tete, SArbre* dependant)
 }
 
 // ---- Proper-noun heads. ----
+
+bool Cond85NomPropre404(SArbre* tete, SArbre* dependant)
+{
+    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    if (EstNomPropre68Trait1218(tete)) return false;
+    if (!UnSens(tete, 1677) && !ATraitSemantique(dependant, 1862) && !ATrait(dependant, 1017))
+        PondereCandidat(50, true);
+    if (!EstPrecedeDeDeterminant1066(tete) || !SansMarques18F00000(dependant)) PondereCandidat(25, true);
+    return true;
+}
+
+bool Cond85NomPropre391(SArbre* tete, SArbre* dependant)
+{
+    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    if (EstNomPropre68Trait1218(tete) || !SansMarques18F00000(dependant)) return false;
+    if (!EstCategorie(dependant, 45) && !EstCategorie(dependant, 68)) return false;
+    SArbre* complement91 = FilsDroit(dependant, 91);
+    if (complement91 != nullptr && complement91->EstVerbe()) return false;
+    if (!UnSens(tete, 1677) && !UnSens(tete, 1645) && !UnSens(dependant, 1511)) PondereCandidat(50, true);
+    if (AComplementDroit206EtAutreNeutre(tete, dependant)) PondereCandidat(75, true);
+    if (EstPrecedeDeDeterminant1066(tete) || (tete->EstEnDebutDePhrase() && dependant->EstEnFinDePhrase())) return true;
+    PondereCandidat(85, true);
+    return true;
+}
 
 bool Cond85NomPropre437(SArbre* tete, SArbre* dependant)
 {

@@ -17,6 +17,7 @@
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/rules/conditions/PredicatsComplementsNoms.h"
 #include "engine/rules/predicates/PausesCategories.h"
+#include "engine/rules/predicates/PonderationsCommunes.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
 
@@ -43,6 +44,26 @@ bool Cond87TeteCoordination(SArbre* tete, SArbre* /*dependant*/)
     if (tete == nullptr || !tete->EstCoordination()) return false;
     // The mark is offered; a head that refuses it is still accepted.
     AjouteMarqueSiCompatible(0x100000000000ULL, tete);
+    return true;
+}
+
+bool Cond87GroupeNomProposition(SArbre* tete, SArbre* dependant)
+{
+    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    if ((dependant->EstVerbe() && !PondereSelonComplements248_206_87(tete, dependant)) ||
+        EstLexie185SubjonctifSujetLexie118(dependant, true))
+        return false;
+    SArbre* relative = FilsDroit(tete, 137);
+    if ((EstLexie(tete, 483) || EstLexie(tete, 884) || EstLexie(tete, 1044)) && EstLexie(relative, 142)) return false;
+    if (EstLexie(tete, 1020)) return false;
+    // The tests stop at the first that holds: the second-word mark is added
+    // only when every earlier one failed.
+    if (EstLexie508DetermineSingulierContigu(tete) || FilsDroit(tete, 38) != nullptr ||
+        (NoyauLexie338DetermineSingulier(tete) && EstLexie(dependant, 191) && Fils(dependant, 271) == nullptr) ||
+        !AccepteSelonTrait2481(tete, dependant) ||
+        (tete->DonneCategorie() == 405 && !AjouteMarquesSecondaires(0x4000000, tete)))
+        return false;
+    if (EstLexie(tete, 617)) return EstGroupeNomDetermine305OuNomPrecede(tete);
     return true;
 }
 

@@ -250,6 +250,21 @@ TEST_F(ComplementsNoms, AnIntroducedClauseOfANounOfSense1645)
     EXPECT_FALSE(Cond86NomPropositionIntroduite(avec38, Introduit(469, 5)));
 }
 
+TEST_F(ComplementsNoms, APronounComplementOfANounOfTrait372)
+{
+    SArbre* pronom = N({.categorie = 112, .debut = 2, .categorieArbre = 335});
+    SArbre* nom372 = N({.categorie = 45, .traits = {T(372)}});
+    EXPECT_TRUE(Cond86NomPronom(nom372, pronom));
+    EXPECT_FALSE(Cond86NomPronom(F(45), pronom));  // no trait 372
+    EXPECT_FALSE(
+        Cond86NomPronom(nom372, N({.categorie = 112, .debut = 2, .categorieArbre = 335, .marques = kNonNeutre})));
+    // Right children of functions 85, 137 or 36 only.
+    EXPECT_TRUE(Cond86NomPronom(Reel(N({.categorie = 45, .traits = {T(372)}}), F(51, 1), 137),
+                                N({.categorie = 112, .debut = 3, .categorieArbre = 335})));
+    EXPECT_FALSE(Cond86NomPronom(Reel(N({.categorie = 45, .traits = {T(372)}}), F(51, 1), 30),
+                                 N({.categorie = 112, .debut = 3, .categorieArbre = 335})));
+}
+
 // ---- Function 87. ----
 
 TEST_F(ComplementsNoms, ACoordinationHeadIsOfferedMark100000000000)
@@ -388,6 +403,29 @@ TEST_F(ComplementsNoms, AClauseRightAfterTheNounByAnIntroducerOfTrait1260)
     EXPECT_FALSE(Cond87NomProposition436(loin, dependant));
 }
 
+TEST_F(ComplementsNoms, TheGroup405TakesTheSecondMarkOnlyAfterEveryTest)
+{
+    auto tete = [&](uint16_t categorie) {
+        return N({.categorie = 45, .traits = {T(2481)}, .categorieArbre = categorie});
+    };
+    SArbre* dependant = N({.categorie = 45, .debut = 2, .categorieArbre = 469});
+    CandidatArbre* c = Frais();
+    EXPECT_TRUE(Cond87GroupeNomProposition(tete(405), dependant));
+    EXPECT_EQ(c->marquesEtatAAjouter, 0x4000000u);
+    c = Frais();
+    EXPECT_TRUE(Cond87GroupeNomProposition(tete(511), dependant));
+    EXPECT_EQ(c->marquesEtatAAjouter, 0u);
+    // An earlier test that holds: refused before the mark.
+    c = Frais();
+    EXPECT_FALSE(Cond87GroupeNomProposition(AvecDroit(tete(405), F(45, 1), 38), dependant));
+    EXPECT_EQ(c->marquesEtatAAjouter, 0u);
+    c = Frais();
+    EXPECT_FALSE(Cond87GroupeNomProposition(N({.categorie = 45, .categorieArbre = 405}), dependant));  // no trait 2481
+    EXPECT_EQ(c->marquesEtatAAjouter, 0u);
+    EXPECT_FALSE(Cond87GroupeNomProposition(
+        N({.categorie = 45, .lexie = 1020, .traits = {T(2481)}, .categorieArbre = 405}), dependant));
+}
+
 // ---- Function 85. ----
 
 TEST_F(ComplementsNoms, SimpleComplementsOfCommonNouns)
@@ -446,6 +484,38 @@ TEST_F(ComplementsNoms, Lexeme696TakesNumberComplements)
     EXPECT_FALSE(Cond85Lexie696Nombre(F(45, 1), nombre(71, 335)));
     // Children other than the introducer refuse the number.
     EXPECT_FALSE(Cond85Lexie696Nombre(tete(71), AvecDroit(nombre(71, 335), F(51, 4), 137)));
+}
+
+TEST_F(ComplementsNoms, AProperNounWeighsItsComplementsByItsSenses)
+{
+    // 404: without a sense of 1677 beside a dependant of neither 1862 nor
+    // 1017, x 50 %; not preceded by a determiner of 1066, x 25 %.
+    SArbre* d404 = N({.categorie = 45, .debut = 2, .categorieArbre = 404});
+    Frais();
+    EXPECT_TRUE(Cond85NomPropre404(F(68), d404));
+    EXPECT_EQ(Poids(), 16);
+    Frais();
+    EXPECT_TRUE(Cond85NomPropre404(N({.categorie = 68, .sens = {S(0, 1677)}}), d404));
+    EXPECT_EQ(Poids(), 32);
+    EXPECT_FALSE(Cond85NomPropre404(N({.categorie = 68, .traits = {T(1218)}}), d404));
+
+    // 391: a neutral noun or proper noun; at the sentence start, not
+    // preceded by a determiner and the dependant not ending it, x 85 %.
+    SArbre* tete1677 = N({.categorie = 68, .sens = {S(0, 1677)}});
+    Frais();
+    EXPECT_TRUE(Cond85NomPropre391(tete1677, N({.categorie = 45, .debut = 2, .categorieArbre = 391})));
+    EXPECT_EQ(Poids(), 108);
+    Frais();
+    EXPECT_TRUE(Cond85NomPropre391(F(68), N({.categorie = 68, .debut = 2, .categorieArbre = 391})));
+    EXPECT_EQ(Poids(), 54);  // no sense 1677, 1645 nor 1511: x 50 % first
+    EXPECT_FALSE(Cond85NomPropre391(tete1677, N({.categorie = 51, .debut = 2, .categorieArbre = 391})));
+    EXPECT_FALSE(
+        Cond85NomPropre391(tete1677, N({.categorie = 45, .debut = 2, .categorieArbre = 391, .marques = kNonNeutre})));
+    EXPECT_FALSE(Cond85NomPropre391(N({.categorie = 68, .traits = {T(1218)}}),
+                                    N({.categorie = 45, .debut = 2, .categorieArbre = 391})));
+    // A verbal complement 91 of the dependant refuses.
+    SArbre* avecVerbe = Reel(N({.categorie = 45, .debut = 2, .categorieArbre = 391}), F(151, 3), 91);
+    EXPECT_FALSE(Cond85NomPropre391(tete1677, avecVerbe));
 }
 
 TEST_F(ComplementsNoms, AProperNounOfSense1677Takes437)
@@ -570,6 +640,10 @@ TEST_F(ComplementsNoms, NoNodeNoComplement)
         &Cond85Lexie696Nombre,
         &Cond85NomPropre437,
         &Cond85NomPropreSemantique1645,
+        &Cond86NomPronom,
+        &Cond87GroupeNomProposition,
+        &Cond85NomPropre404,
+        &Cond85NomPropre391,
     };
     for (Condition c : conditions) {
         EXPECT_FALSE(c(nullptr, F(45, 1)));
