@@ -10,21 +10,28 @@
 // reading of category c" Mot::ExisteAutreLectureDeCategorie; the right edge
 // reaching a node is SArbre::BordDroitSatisfait.
 
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsConditionsRegles.h"
 #include "engine/predicates/NoeudsSecondJeu.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/rules/admissions/AdmissionsVerbales.h"
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/AdmissionsPhrase.h"
 #include "engine/rules/predicates/FilsParFonction.h"
 #include "engine/rules/predicates/FormesGroupeNominal.h"
+#include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/NoeudsTetesCategories.h"
 #include "engine/rules/predicates/PredicatsCardinaux.h"
+#include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 
 namespace {
@@ -119,6 +126,195 @@ bool Cond234AdjectifIndefini334(SArbre* tete, SArbre* /*dependant*/)
 }
 
 // ---- Correlatives and comparisons (functions 238 and 242). ----
+
+namespace {
+
+// A node of the head's right edge calls the correlative itself.
+bool BordDroitAppelleCorrelative(SArbre* tete, bool marque40000)
+{
+    return tete->BordDroitSatisfait(&EstComparatifMarque20000SansCorrelative) ||
+           (marque40000 && tete->BordDroitSatisfait(&EstComparatifMarque40000SansCorrelative)) ||
+           tete->BordDroitSatisfait(&EstNoeud36Ou37SansTrait1047);
+}
+
+bool AppelleComparaison(SArbre* tete)
+{
+    return tete->AMarque(0x20000) || tete->AMarque(0x40000);
+}
+
+// The moods of the dependant's verbal node are exactly `modes`.
+bool NoeudVerbalAuMode(SArbre* noeud, uint16_t modes)
+{
+    SArbre* v = noeud->DonneNoeudVerbal();
+    return v != nullptr && v->DonneModes() == modes;
+}
+
+// The sentence's flags of the comparative words (1) and of the correlative
+// ones (2), which the lexical stage's local checks raise.
+uint8_t DrapeauxAdverbes()
+{
+    const Analyseur* a = DonneAnalyseurCourant();
+    return a != nullptr ? a->DonneDrapeauLocal() : 0;
+}
+
+// The kinds of cooccurrence nodes built for the pair.
+uint16_t CooccurrencesPaire()
+{
+    const Analyseur* a = DonneAnalyseurCourant();
+    return a != nullptr ? a->DonneSortesSatisfaites(0) : 0;
+}
+
+bool MotEstDeterminantNumeralOuPreposition(const Mot* mot)
+{
+    return MotEstDeterminant(mot) || MotEstPreposition6SansValeur529(mot) || MotEstNumeralCardinalOuNombre71(mot);
+}
+
+bool MotEstPrepositionOuLexie166(const Mot* mot)
+{
+    return MotEstPreposition5(mot) || MotEstPreposition6SansValeur529(mot) || mot->EstLexie(166);
+}
+
+bool MotEstAdverbeOuLexie119(Mot* mot, void*)
+{
+    return mot->EstCategorie(119) || mot->EstLexie(119);
+}
+
+bool MotEstDeterminantCategorie62OuLexie305(const Mot* mot)
+{
+    return mot->EstCategorie(53) || mot->EstCategorie(62) || mot->EstLexie(305);
+}
+
+}  // namespace
+
+bool Cond238Correlative469(SArbre* tete, SArbre* dependant)
+{
+    if (dependant->AMarque(0x10000)) return false;
+    if (tete->BordDroitSatisfait(&EstComparatifMarque20000SansCorrelative) ||
+        tete->BordDroitSatisfait(&EstNoeud36Ou37SansTrait1047))
+        return false;
+    return tete->DonneFilsGaucheDeFonction(216) != nullptr && !dependant->AMarque(0x800000);
+}
+
+bool Cond238VerbeCorrelative(SArbre* tete, SArbre* dependant)
+{
+    if (dependant->AMarque(0x10000) || EstNoeud469AvecFils96Et131(dependant) || BordDroitAppelleCorrelative(tete, true))
+        return false;
+    if (!tete->AMarque(0x40000) && (CooccurrencesPaire() & 0x11a) != 0)
+        PondereCandidat(NoeudVerbalAuMode(dependant, 2) ? 70 : 85, true);
+    if (AppelleComparaison(tete)) return true;
+    return (DrapeauxAdverbes() & 3) != 0 && tete->DonneModes() == 16 && AjouteMarquesSecondaires(0x120, tete);
+}
+
+bool Cond238Correlative585(SArbre* tete, SArbre* dependant)
+{
+    if (dependant->AMarque(0x10000) || EstCategorieDeClasse(tete->DonneCategorie(), 612)) return false;
+    return Cond238Correlative469(tete, dependant);
+}
+
+bool Cond238NomCorrelative(SArbre* tete, SArbre* dependant)
+{
+    if (dependant->AMarque(0x10000) || BordDroitAppelleCorrelative(tete, true) || !AppelleComparaison(tete))
+        return false;
+    if (NoyauATrait2481Valeur80(tete, 2481) && tete->DonneFilsDroitDeFonction(85) == nullptr &&
+        tete->DonneFilsDroitDeFonction(87) == nullptr)
+        PondereCandidat(NoeudVerbalAuMode(dependant, 2) ? 50 : 75, true);
+    SArbre* c = tete->DonneFilsGaucheDeFonction(138);
+    PondereCandidat(80, EstLexie(c, 446) || EstLexie(c, 226));
+    if (tete->DonneCategorie() != 45) return true;
+    SArbre* n = c != nullptr ? c : tete;
+    if (lectures_noeud::Avant<&MotEstDeterminantCategorie62OuLexie305>(n)) return false;
+    if (EstLexie(n, 446) && lectures_noeud::Avant<&MotEstPreposition6SansValeur529>(n)) return false;
+    return AjouteMarquesSecondaires(0x20000, tete);
+}
+
+bool Cond238VerbeCorrelative551(SArbre* tete, SArbre* dependant)
+{
+    return !dependant->AMarque(0x10000) && tete->EstFormeComposee() && Cond242VerbeComparatif(tete, dependant);
+}
+
+bool Cond238AdjectifCorrelative(SArbre* tete, SArbre* dependant)
+{
+    if (dependant->AMarque(0x10000) || EstLexie185SubjonctifSujetLexie118(dependant, true) ||
+        tete->DonneCategorie() == 324)
+        return false;
+    if (BordDroitAppelleCorrelative(tete, true) || !AppelleComparaison(tete)) return false;
+    if (tete->DonneFilsDroitDeFonction(23) != nullptr || EstLexie(tete, 226)) return false;
+    if (EstLexie(tete, 1112)) {
+        if (ATrait(dependant, 1290) || EstEnDebutOuPrecedeDeFrontiere(tete, true)) return false;
+        PondereCandidat(75, tete->DonneGenre() == 1 && tete->DonneNombre() == 1);
+    }
+    const bool final =
+        tete->DonneCategorie() == 51 && NoyauATrait2481Valeur80(tete, 2481) && tete->SansFilsDroit(false);
+    if (!final) return tete->DonneCategorie() != 208 || (CooccurrencesPaire() & 0x11a) == 0;
+    SArbre* v = dependant->DonneNoeudVerbal();
+    const uint16_t modes = v != nullptr ? v->DonneModes() : 0;
+    if (modes == 2) {
+        PondereCandidat(50, true);
+        return true;
+    }
+    SArbre* degre = tete->DonneFilsGaucheDeFonction(18);
+    if ((EstLexie(degre, 1110) || EstLexie(degre, 326)) && (modes & 1) != 0) return true;
+    PondereCandidat(75, true);
+    return true;
+}
+
+bool Cond242VerbeComparatif(SArbre* tete, SArbre* dependant)
+{
+    if (!VerifieVerbeFini(tete, dependant) || tete->BordDroitSatisfait(&EstNoeud36Ou37SansTrait1047)) return false;
+    if (tete->AMarque(0x20000)) {
+        if (tete->BordDroitSatisfait(&EstComparatifMarque20000SansCorrelative)) return false;
+        if (EstLexie(tete, 982) && !tete->ADrapeauCoocs(2)) return false;
+        if (dependant->DonneCategorie() != 288) return true;
+        SArbre* v = tete->DonneNoeudVerbal();
+        if (tete->DonneFilsDeFonction(285) != nullptr || (v != nullptr && (v->DonneNombre() & 2) != 0)) return true;
+        PondereCandidat(85, true);
+        return true;
+    }
+    if ((DrapeauxAdverbes() & 1) == 0 || tete->DonneModes() != 16 || !AjouteMarquesSecondaires(16, tete)) return false;
+    PondereCandidat(85, true);
+    return true;
+}
+
+bool Cond242Comparatif(SArbre* tete, SArbre* dependant)
+{
+    const uint16_t categorie = tete->DonneCategorie();
+    if (categorie == 324 || tete->BordDroitSatisfait(&EstNoeud36Ou37SansTrait1047)) return false;
+    if (outils_noeud::EstCategorie(tete, 35) && tete->DonneFilsDroitDeFonction(6) != nullptr) return false;
+    if (categorie == 51 && (ATrait(tete, 996) || EstLexie(tete, 226) || tete->DonneFilsDroitDeFonction(23) != nullptr))
+        return false;
+    if ((categorie == 131 || categorie == 144) && !AComplementDroit108Ou91Cat250Ou104Cat253(tete)) return false;
+    if (categorie == 45) {
+        SArbre* c = tete->DonneFilsGaucheDeFonction(138);
+        if (c == nullptr) return false;
+        if (EstLexie(c, 446) && !lectures_noeud::Avant<&MotEstDeterminantNumeralOuPreposition>(c)) return true;
+        return EstLexie(c, 226) && lectures_noeud::Avant<&MotEstPrepositionOuLexie166>(c);
+    }
+    SArbre* attribut = tete->DonneFilsDroitDeFonction(261);
+    if (attribut != nullptr && !attribut->AMarque(0x100000) && !attribut->AMarque(0x200000) &&
+        attribut->DonneFin() == dependant->DonneDebut())
+        return false;
+    bool avecTerme = false;
+    if (!EstCategorieDeClasse(categorie, 612) && EstCategorieDeClasse(categorie, 585) && categorie != 374 &&
+        (categorie != 35 || tete->DonneFilsGaucheDeFonction(18) != nullptr)) {
+        const bool marque20000 = tete->AMarque(0x20000);
+        const bool marque40000 = tete->AMarque(0x40000);
+        if (marque20000 && !marque40000) return !tete->BordDroitSatisfait(&EstComparatifMarque20000SansCorrelative);
+        if (!marque20000 && !marque40000) return false;
+        if (!EstLexie(tete->DonneFilsGaucheDeFonction(18), 326) || !EstCategorieDeClasse(categorie, 632)) return false;
+        avecTerme = dependant->ChercheMotSuivant(&MotEstAdverbeOuLexie119, nullptr) != nullptr;
+    } else {
+        avecTerme = tete->DonneFilsGaucheDeFonction(216) != nullptr;
+    }
+    if (!avecTerme) return false;
+    return !tete->AMarque(0x20000) || !tete->BordDroitSatisfait(&EstComparatifMarque20000SansCorrelative);
+}
+
+bool Cond242Comparatif585(SArbre* tete, SArbre* dependant)
+{
+    const uint16_t categorie = tete->DonneCategorie();
+    if (EstCategorieDeClasse(categorie, 612) || categorie == 35) return false;
+    return Cond242Comparatif(tete, dependant);
+}
 
 bool Cond238Participe595(SArbre* /*tete*/, SArbre* dependant)
 {

@@ -32,6 +32,9 @@ protected:
     // The sentence's flag byte (bits 1 and 2: comparative and correlative
     // words met by the pre-parse checks).
     void DrapeauxPhrase(uint8_t drapeaux) { analyseur.MetsMarquePhrase(drapeaux, 0); }
+    // The flags of the lexical stage's local checks: 1 a comparative word
+    // in the sentence, 2 a correlative one.
+    void DrapeauxAdverbes(uint8_t drapeaux) { analyseur.MetsDrapeauLocal(drapeaux); }
     // The kinds of cooccurrence nodes built for the pair.
     void CooccurrencesPaire(uint16_t sortes)
     {
