@@ -112,3 +112,53 @@ bool NoyauEstComparable(SArbre* noeud)
     if (noeud == nullptr) return false;
     return Demande(&AdmissionsEnAttente::noyauEstComparable, noeud);
 }
+
+bool GenreDiffereAdmisPourNom(SArbre* nom, SArbre* determinant)
+{
+    if (nom == nullptr || determinant == nullptr) return false;
+    const uint16_t a = nom->DonneGenre();
+    const uint16_t b = determinant->DonneGenre();
+    if (!((a == 1 && b == 2) || (a == 2 && b == 1))) return false;
+    return Demande(&AdmissionsEnAttente::genreDiffereAdmisPourNom, nom, determinant);
+}
+
+bool EstComplementParticipeDeSingulier(SArbre* nom, SArbre* preposition)
+{
+    if (nom == nullptr || preposition == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::complementParticipeDeSingulier, nom, preposition);
+}
+
+bool EstAutreEnDebutAvantNomPropre(SArbre* noeud, SArbre* autre, bool pondere, bool option)
+{
+    if (noeud == nullptr || autre == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::autreEnDebutAvantNomPropre, noeud, autre, pondere, option);
+}
+
+bool EstPrecedeDeMotEnDebut(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::precedeDeMotEnDebut, noeud);
+}
+
+bool EtatAnalyseurFavorable()
+{
+    return Demande(&AdmissionsEnAttente::etatAnalyseurFavorable);
+}
+
+bool MotEstAdverbeAdmis(const Mot* mot)
+{
+    if (mot == nullptr || !mot->EstCategorie(35, false)) return false;
+    return Demande(&AdmissionsEnAttente::motEstAdverbeAdmis, mot);
+}
+
+bool AdmetApostropheSelonDeterminant(SArbre* noeud, SArbre* autre)
+{
+    if (noeud == nullptr || autre == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::admetApostropheSelonDeterminant, noeud, autre);
+}
+
+bool EstHeureOuNominalDetermine(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::heureOuNominalDetermine, noeud);
+}

@@ -5,6 +5,7 @@
 // without one: no construction is admitted on a test that does not exist.
 // Tests install their own versions.
 
+class Mot;
 class SArbre;
 
 struct AdmissionsEnAttente {
@@ -24,6 +25,21 @@ struct AdmissionsEnAttente {
     // Whether the head word admits a comparison (read by the comparative
     // callbacks of AdmissionsVerbales.h).
     bool (*noyauEstComparable)(SArbre* noeud) = nullptr;
+    // The cases where a noun admits a determiner of the other gender, and
+    // the participle complement of a singular noun after a preposition.
+    bool (*genreDiffereAdmisPourNom)(SArbre* nom, SArbre* determinant) = nullptr;
+    bool (*complementParticipeDeSingulier)(SArbre* nom, SArbre* preposition) = nullptr;
+    // The grammar tests of the complement and apposition decisions: another
+    // element at the start before a proper noun, a node after a word at the
+    // start, a favourable state of the analyser, an admitted adverb reading,
+    // a noun in apostrophe after its determiner, an hour or a determined
+    // noun group.
+    bool (*autreEnDebutAvantNomPropre)(SArbre* noeud, SArbre* autre, bool pondere, bool option) = nullptr;
+    bool (*precedeDeMotEnDebut)(SArbre* noeud) = nullptr;
+    bool (*etatAnalyseurFavorable)() = nullptr;
+    bool (*motEstAdverbeAdmis)(const Mot* mot) = nullptr;
+    bool (*admetApostropheSelonDeterminant)(SArbre* noeud, SArbre* autre) = nullptr;
+    bool (*heureOuNominalDetermine)(SArbre* noeud) = nullptr;
 };
 
 // Installed for the whole program (null: none); the object must outlive its
@@ -50,3 +66,15 @@ bool EstRattachableAutre(SArbre* noeud, SArbre* autre);
 bool NoyauCategorie4_68_53OuTraits372a1208(SArbre* noeud);
 bool PaireAdverbialeAdmise(SArbre* noeud, SArbre* autre);
 bool NoyauEstComparable(SArbre* noeud);
+// False unless one of the two genders is exactly 2 and the other exactly 1
+// (masculine noun and feminine determiner, or the reverse).
+bool GenreDiffereAdmisPourNom(SArbre* nom, SArbre* determinant);
+// False without the preposition node.
+bool EstComplementParticipeDeSingulier(SArbre* nom, SArbre* preposition);
+bool EstAutreEnDebutAvantNomPropre(SArbre* noeud, SArbre* autre, bool pondere, bool option);
+bool EstPrecedeDeMotEnDebut(SArbre* noeud);
+bool EtatAnalyseurFavorable();
+// False for a word that is not an adverb (category 35).
+bool MotEstAdverbeAdmis(const Mot* mot);
+bool AdmetApostropheSelonDeterminant(SArbre* noeud, SArbre* autre);
+bool EstHeureOuNominalDetermine(SArbre* noeud);
