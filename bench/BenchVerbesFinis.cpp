@@ -3,8 +3,10 @@
 // sentence start, marked, and one inside the sentence that every branch
 // refuses), on a clause of ten nodes <= 200 ns (the verb inside the
 // sentence with nine children, refused: its first node is searched for a
-// boundary before it). An analyser is current, so the candidate is really
-// written.
+// boundary before it). VerifieAccordSujetVerbe <= 300 ns: a third-person
+// subject that agrees at once, and a second-person plural subject of a
+// first-person singular present that every step refuses. An analyser is
+// current, so the candidate is really written.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
+#include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/words/Mot.h"
 #include "tests/engine/words/MotEssai.h"
@@ -20,15 +23,16 @@ namespace {
 
 // A reading of the fixture lexeme over one token with the moods, tenses,
 // number and persons given.
-SArbre* Noeud(Tas& tas, LexieEssaiMot& lexie, int32_t debut, uint16_t modes)
+SArbre* Noeud(Tas& tas, LexieEssaiMot& lexie, int32_t debut, uint16_t modes, uint16_t personnes = 4,
+              uint16_t nombre = 1)
 {
     auto* m = new (&tas) MasquesEssai<Mot>();
     m->Initialise(debut, debut + 1, "mange", "mange", 5, 0, &lexie);
     m->MetsPoids(128);
     m->modes = modes;
     m->temps = 1;
-    m->nombre = 1;
-    m->personnes = 4;
+    m->nombre = nombre;
+    m->personnes = personnes;
     return new (&tas) SArbre(m, &tas);
 }
 
@@ -86,5 +90,32 @@ void BM_VerifieVerbeFiniPropositionDixNoeuds(benchmark::State& state)
 }
 BENCHMARK(BM_VerifieVerbeFiniPropositionDixNoeuds);
 
+void MesureAccord(benchmark::State& state, SArbre* verbe, SArbre* sujet)
+{
+    CandidatArbre* c = DonneCandidatCourant();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(verbe);
+        benchmark::DoNotOptimize(VerifieAccordSujetVerbe(verbe, sujet));
+        c->facteurPoids = 128;
+    }
+}
+
+void BM_VerifieAccordSujetVerbeAccorde(benchmark::State& state)
+{
+    Banc b;
+    Analyseur::Courant courant(&b.analyseur);
+    MesureAccord(state, Noeud(b.tas, b.verbe, 1, 1), Noeud(b.tas, b.nom, 0, 0));
+}
+BENCHMARK(BM_VerifieAccordSujetVerbeAccorde);
+
+void BM_VerifieAccordSujetVerbeRefuse(benchmark::State& state)
+{
+    Banc b;
+    Analyseur::Courant courant(&b.analyseur);
+    MesureAccord(state, Noeud(b.tas, b.verbe, 1, 1, 1, 1), Noeud(b.tas, b.nom, 0, 0, 2, 2));
+}
+BENCHMARK(BM_VerifieAccordSujetVerbeRefuse);
+
 }  // namespace
+
 BENCHMARK_MAIN();

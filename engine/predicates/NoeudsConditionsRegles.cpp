@@ -266,6 +266,11 @@ bool EstPropositionIntroduiteAdmise(SArbre* /*noeud*/, SArbre* /*autre*/, bool /
     return false;
 }
 
+bool EstPronomSujet113Admis(SArbre* /*sujet*/, SArbre* /*verbe*/, bool /*option*/)
+{
+    return false;
+}
+
 bool EstPropositionAdmiseEntreVirgules(SArbre* noeud)
 {
     if (noeud == nullptr) return false;

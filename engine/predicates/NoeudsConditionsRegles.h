@@ -152,6 +152,10 @@ bool SujetLexie890_964_368Admis(SArbre* sujet, SArbre* verbe);
 // null, and an option), whose steps are not known yet: no clause is
 // admitted.
 bool EstPropositionIntroduiteAdmise(SArbre* noeud, SArbre* autre, bool option);
+// The admission of a subject pronoun of category 113 before its verbal
+// node (with an option), by its readings, its place and its coordination:
+// those tests are not known yet, and no subject is admitted.
+bool EstPronomSujet113Admis(SArbre* sujet, SArbre* verbe, bool option);
 // A clause standing between commas: true with the second mark 0x200000000;
 // otherwise the clause must pass the admission of introduced clauses (no
 // test of it is known yet: the clause is not admitted); then true between

@@ -7,6 +7,7 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsConditionsRegles.h"
 #include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
+#include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/predicates/AdmissionsPhrase.h"
 #include "engine/rules/predicates/FilsParFonction.h"
@@ -25,20 +26,9 @@
 // Mot::ADrapeauLexieVerbe is Mot::EstVerbeLexieA.
 
 using lectures_noeud::SurMot;
+using namespace outils_noeud;
 
 namespace {
-
-// The head word of a node (null for no node).
-Mot* Noyau(SArbre* noeud)
-{
-    return noeud != nullptr ? noeud->DonneNoyau() : nullptr;
-}
-
-bool EstLexie(SArbre* noeud, uint16_t lexie)
-{
-    const Mot* m = Noyau(noeud);
-    return m != nullptr && m->EstLexie(lexie);
-}
 
 bool EstLexie623Ou938Ou936MasculinSingulier(const Mot* mot)
 {

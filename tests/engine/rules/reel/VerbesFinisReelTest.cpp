@@ -1,12 +1,14 @@
-// The finite-verb checks on the leaves of real sentences: the verb readings
-// that the lexical stage gives on the compiled lexicon (no cooccurrence
-// records: no verb carries cooccurrence flag 1). Skipped without it.
+// The finite-verb and subject agreement checks on the leaves of real
+// sentences: the verb readings that the lexical stage gives on the compiled
+// lexicon (no cooccurrence records: no verb carries cooccurrence flag 1).
+// Skipped without it.
 
 #include <gtest/gtest.h>
 
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
+#include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "tests/engine/rules/reel/FeuillesReel.h"
 
@@ -75,6 +77,30 @@ TEST_F(VerbesFinisReel, InfinitivesAndParticiplesOfARealSentence)
     EXPECT_TRUE(EstInfinitifSansFilsDroit11Ni252(manger, en));
     EXPECT_EQ(c->facteurPoids, 128);
     EXPECT_TRUE(EstParticipePresentPlausible(chantant, false));
+}
+
+TEST_F(VerbesFinisReel, SubjectPronounsAndTheirVerbs)
+{
+    // The subject pronoun at token 0 against the verb reading at token 1.
+    const struct {
+        const char* phrase;
+        bool attendu;
+    } cas[] = {
+        {"Il mange.", true},
+        {"Nous mangeons.", true},
+        {"Vous mangez.", true},
+        {"Nous mange.", false},  // a first person plural before a singular without it
+    };
+    for (const auto& c : cas) {
+        Analyse(c.phrase);
+        SArbre* sujet = Feuille(0, 108);
+        SArbre* verbe = Feuille(1, 151);
+        ASSERT_NE(sujet, nullptr) << c.phrase;
+        ASSERT_NE(verbe, nullptr) << c.phrase;
+        CandidatArbre* candidat = Frais();
+        EXPECT_EQ(VerifieAccordSujetVerbe(verbe, sujet), c.attendu) << c.phrase;
+        EXPECT_EQ(candidat->facteurPoids, 128) << c.phrase;
+    }
 }
 
 }  // namespace
