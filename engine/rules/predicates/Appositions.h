@@ -6,6 +6,39 @@
 
 class SArbre;
 
+// The indirect apposition (function 39). A not set apart by commas: true,
+// except a proper noun before a B of category 113, which weighs the
+// candidate x 70 % and is refused. Set apart: a coordinated relative of B
+// that is not neutral, the determiner tests of A (B before it with a
+// determiner of lexeme 931 or with a child 120, a determiner of degree 1 to
+// 4, lexeme 696, an adjective of trait 988 ending at its head before a
+// determiner of trait 1072 or 1066), the tests of a node of category 514,
+// and the other exits in order; last, an undetermined noun of semantic
+// trait 1711 (or trait 1127 or 1247) that has no trait-1177 or -1206
+// complement 193 without determiner.
+bool AdmetApposition39(SArbre* a, SArbre* b);
+
+// Whether the apposition of B after the noun A is excluded (true): the 26
+// tests of lexemes, traits, children and neighbours in order, the first
+// that decides wins; `strict` adds the tests of A's other readings (trait
+// 1177 with 337-345, a capitalised first name); `pondere` lets a neutral
+// relative 85 of B weigh the candidate x 80 %. A written as the single
+// ligature of f and i is excluded only at the sentence start.
+bool ExclutApposition36ApresNom(SArbre* a, SArbre* b, bool pondere, bool strict);
+
+// The shared core of the apposition of function 36. Refusals first (lexeme
+// 1158 without children, a singular titled A before a coordination of first
+// names, lexeme 1079 plural, B of trait 345); with `pondere`, one x 75 % at
+// most for an A that reads as an adjective, an introducing title at the
+// sentence start, a lower-case modifier 138 of B right after A, or a sense
+// 1645 that only B has; then A right before B accepts; x 40 % when A's right
+// edge is a proper or capitalised noun; the right part of A: admitted
+// complements 137 and 85, appositions 41 after trait 1120, a detached B of
+// sense 1677 ending the sentence; more than 9 words refuse, so does a
+// preposition reading on the right edge; sense 1870, trait 1206 or only
+// marked right children accept; else x 60 % and true.
+bool AdmetApposition36(SArbre* a, SArbre* b, bool pondere);
+
 // B in apposition after A's epithet complement (function 137). When A does
 // not end at its head or B does not start at its own (unless B is a
 // coordination right after the head of an A without children): every right
