@@ -131,6 +131,16 @@ bool PrecedeNomTrait2058AvecLexie189(SArbre* noeud, SArbre* autre)
     return EstLexie(relative, 189);
 }
 
+bool EstLexie206OuDeterminant1066Sans277(SArbre* noeud)
+{
+    const Mot* mot = Noyau(noeud);
+    if (mot == nullptr) return false;
+    if (NoyauEstLexie206AvecValeur529(noeud)) return true;
+    if (mot->EstCategorie(148, false) || (mot->EstCategorie(53, false) && mot->ATrait(1066)))
+        return !mot->EstMarque277();
+    return false;
+}
+
 bool EstDeterminant110Trait1072Pluriel(SArbre* fils, uint16_t fonction)
 {
     const Mot* mot = Noyau(fils);

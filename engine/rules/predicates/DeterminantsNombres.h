@@ -50,6 +50,10 @@ bool EstTrait2058OuLexie1156Determine1072(SArbre* noeud);
 // child of function 248 (the last conjunct of a coordination) is.
 bool PrecedeNomTrait2058AvecLexie189(SArbre* noeud, SArbre* autre);
 
+// NoyauEstLexie206AvecValeur529; else, for a head word of category 148 or a
+// determiner (53) of trait 1066, whether it is not marked 277.
+bool EstLexie206OuDeterminant1066Sans277(SArbre* noeud);
+
 // ---- Child callbacks (child, function). ----
 
 // Function 110, trait 1072, and an agreement value with the bit 0x1 or 0x8.

@@ -7,6 +7,7 @@
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/rules/predicates/LexiesConnuesNoyau.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/words/ClassesCategories.h"
@@ -114,6 +115,21 @@ bool EstVerbeLexie185SansFilsDroit11(SArbre* noeud, SArbre* autre)
            EstClasse633OuPronom(autre);
 }
 
+bool EstNomDetermineOuNumeral(SArbre* noeud)
+{
+    const Mot* mot = Noyau(noeud);
+    if (mot == nullptr) return false;
+    if (noeud->DonneFilsGaucheDeFonction(197) != nullptr) return true;
+    SArbre* d = noeud->DonneFilsGaucheDeFonction(110);
+    if (d != nullptr && (NoyauEstCardinalHorsLexie1137NonUn(d) || EstLexie(d, 510))) return true;
+    if (mot->EstCategorie(69, false) || mot->EstCategorie(71, false) ||
+        noeud->DonneFilsGaucheDeFonction(116) != nullptr || noeud->DonneFilsGaucheDeFonction(234) != nullptr)
+        return true;
+    SArbre* q = noeud->DonneFilsGaucheDeFonction(138);
+    if (Noyau(q) == nullptr) return false;
+    return q->EstOrdinal() || NoyauEstLexie150Ou452(q);
+}
+
 bool EstComplement19Lexie874Ou813Avant(SArbre* noeud)
 {
     SArbre* c = Fils(noeud, 19);
@@ -159,6 +175,15 @@ bool EstComplement18Lexie277OuAdjectifNieSansComplement(SArbre* noeud, SArbre* a
            noeud->DonneFilsDeFonction(245) == nullptr && (noeud->DonneMarques() & 0x80) == 0;
 }
 
+bool AComplement82Lexie217SansAutre(SArbre* noeud, SArbre* autre, bool avec407)
+{
+    if (autre == nullptr) return false;
+    SArbre* c = FilsDroit(noeud, 82);
+    return c != nullptr && c->DonneCategorie() == (avec407 ? 407 : 391) &&
+           NoyauEstLexie217AvecCategorie149OuLexie882Ou1167(c) &&
+           !autre->UnFilsGaucheSatisfait(&NoyauEstLexie217AvecCategorie149OuLexie882Ou1167);
+}
+
 bool EstComplement223Lexie166AvecNom(SArbre* noeud)
 {
     if (!EstCategorie(noeud, 45)) return false;
@@ -173,6 +198,13 @@ bool EstLexie960DetermineTrait1066Sans(SArbre* noeud)
     SArbre* determinant = noeud->DonneFilsGaucheDeFonction(110);
     return ATrait(determinant, 1066) && determinant->EstImmediatementAvant(noeud) &&
            !lectures_noeud::Apres<&MotEstAdjectifOuParticipe208>(noeud);
+}
+
+bool EstBordDroitLexie690ApresLexie1055(SArbre* noeud, SArbre* autre)
+{
+    return noeud != nullptr && EstLexie(autre, 1055) &&
+           autre->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227) &&
+           noeud->BordDroitSatisfait(&EstLexie690SansFilsDroit);
 }
 
 bool EstLectureDeterminantAvantClasse636Ou405(SArbre* noeud, SArbre* autre)

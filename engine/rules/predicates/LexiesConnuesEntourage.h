@@ -53,6 +53,11 @@ bool EstVerbeLexie185InfinitifOuSujet122(SArbre* noeud, SArbre* autre);
 // EstVerbeLexie185InfinitifOuSujet122, no right child of function 11, and
 // the other node passes EstClasse633OuPronom.
 bool EstVerbeLexie185SansFilsDroit11(SArbre* noeud, SArbre* autre);
+// A left child of function 197; a determiner D that passes
+// NoyauEstCardinalHorsLexie1137NonUn or is known lexeme 510; a head word of
+// category 69 or 71; a left child of function 116 or 234; else a left child
+// Q of function 138 that is an ordinal or passes NoyauEstLexie150Ou452.
+bool EstNomDetermineOuNumeral(SArbre* noeud);
 // The child C of function 19 and C's left child of function 148 (M) exist;
 // then true when C stands before the node, is known lexeme 874 or 813 or of
 // head word category 21 or 36, and M ends where C begins; or when the node
@@ -74,6 +79,10 @@ bool EstParticipePasse208Lexie607AvecComplements(SArbre* noeud);
 // 187, no child of function 24 nor of 245, and lacks the first-word mark
 // 0x80.
 bool EstComplement18Lexie277OuAdjectifNieSansComplement(SArbre* noeud, SArbre* autre);
+// A right child C of function 82 of category 407 (with `avec407`) or 391
+// (without) that passes NoyauEstLexie217AvecCategorie149OuLexie882Ou1167,
+// and no left child of the other node passes it.
+bool AComplement82Lexie217SansAutre(SArbre* noeud, SArbre* autre, bool avec407);
 // All left children of function 223, the first existing and of known lexeme
 // 166; head word category 45; the node ends at its head but for right
 // children marked by their entry or of function 294; and
@@ -83,6 +92,9 @@ bool EstComplement223Lexie166AvecNom(SArbre* noeud);
 // the node's begins, and no reading after the node passes
 // MotEstAdjectifOuParticipe208.
 bool EstLexie960DetermineTrait1066Sans(SArbre* noeud);
+// The other node is known lexeme 1055 with left children of function 227
+// only, and a node of the node's right edge passes EstLexie690SansFilsDroit.
+bool EstBordDroitLexie690ApresLexie1055(SArbre* noeud, SArbre* autre);
 // The head word has another reading over its span that is an indefinite
 // pronoun of trait 2537 or of category 56 or 57, or is known lexeme 349,
 // before another node of category class 636; else, with another reading of

@@ -171,4 +171,15 @@ TEST_F(DeterminantsNombres, CallbacksOnAChildAndItsFunction)
     EXPECT_FALSE(AdmetFonction268Ou52SurCardinal(F(45, 1), 268));                       // no determiner
 }
 
+TEST_F(DeterminantsNombres, Lexeme206OrADeterminerOfTrait1066)
+{
+    // Lexeme 206 of degree 1 to 4.
+    EXPECT_TRUE(EstLexie206OuDeterminant1066Sans277(N({.categorie = 35, .lexie = 206, .sorte = 2})));
+    EXPECT_FALSE(EstLexie206OuDeterminant1066Sans277(N({.categorie = 35, .lexie = 206})));
+    EXPECT_TRUE(EstLexie206OuDeterminant1066Sans277(N({.categorie = 148})));
+    EXPECT_TRUE(EstLexie206OuDeterminant1066Sans277(Determinant({T(1066)})));
+    EXPECT_FALSE(EstLexie206OuDeterminant1066Sans277(Determinant({T(1064)})));
+    EXPECT_FALSE(EstLexie206OuDeterminant1066Sans277(nullptr));
+}
+
 }  // namespace

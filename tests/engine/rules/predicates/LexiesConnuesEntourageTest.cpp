@@ -262,4 +262,46 @@ TEST_F(LexiesConnuesEntourage, DeterminerReadingsBeforeClass636Or405)
     EXPECT_FALSE(EstLectureDeterminantAvantClasse636Ou405(n349, nullptr));
 }
 
+TEST_F(LexiesConnuesEntourage, NounDeterminedByANumberOrAnOrdinal)
+{
+    auto determine = [&](int64_t valeur) {
+        return Reel(F(45, 1), N({.categorie = 69, .debut = 0, .valeur = valeur}), 110);
+    };
+    EXPECT_TRUE(EstNomDetermineOuNumeral(determine(3)));
+    EXPECT_FALSE(EstNomDetermineOuNumeral(determine(1)));  // «un» is no number here
+    EXPECT_TRUE(EstNomDetermineOuNumeral(Reel(F(45, 1), N({.categorie = 53, .lexie = 510, .debut = 0}), 110)));
+    EXPECT_TRUE(EstNomDetermineOuNumeral(Reel(F(45, 1), F(35, 0), 197)));
+    EXPECT_TRUE(EstNomDetermineOuNumeral(N({.categorie = 71})));
+    // A qualifier 138 that is an ordinal or of lexeme 150 or 452.
+    EXPECT_TRUE(EstNomDetermineOuNumeral(Reel(F(45, 1), N({.categorie = 73, .debut = 0}), 138)));
+    EXPECT_TRUE(EstNomDetermineOuNumeral(Reel(F(45, 1), N({.categorie = 51, .lexie = 452, .debut = 0}), 138)));
+    EXPECT_FALSE(EstNomDetermineOuNumeral(Reel(F(45, 1), N({.categorie = 51, .lexie = 453, .debut = 0}), 138)));
+    EXPECT_FALSE(EstNomDetermineOuNumeral(F(45)));
+}
+
+TEST_F(LexiesConnuesEntourage, Complement82OfLexeme217NotRepeatedOnTheOther)
+{
+    auto noeud = [&](uint16_t categorie, int lexie = 882) {
+        return Reel(F(45, 0), N({.categorie = 133, .lexie = lexie, .debut = 1, .categorieArbre = categorie}), 82);
+    };
+    EXPECT_TRUE(AComplement82Lexie217SansAutre(noeud(391), F(151, 3), false));
+    EXPECT_FALSE(AComplement82Lexie217SansAutre(noeud(391), F(151, 3), true));
+    EXPECT_TRUE(AComplement82Lexie217SansAutre(noeud(407, 1167), F(151, 3), true));
+    EXPECT_FALSE(AComplement82Lexie217SansAutre(noeud(391, 883), F(151, 3), false));
+    // The other node has such a left child.
+    SArbre* autre = Reel(F(151, 4), N({.categorie = 133, .lexie = 882, .debut = 3}), 74);
+    EXPECT_FALSE(AComplement82Lexie217SansAutre(noeud(391), autre, false));
+}
+
+TEST_F(LexiesConnuesEntourage, Lexeme690AtTheRightEdgeBeforeLexeme1055)
+{
+    SArbre* n = Reel(F(45, 0), N({.categorie = 35, .lexie = 690, .debut = 1}), 138);
+    EXPECT_TRUE(EstBordDroitLexie690ApresLexie1055(n, N({.lexie = 1055, .debut = 2})));
+    EXPECT_FALSE(EstBordDroitLexie690ApresLexie1055(n, N({.lexie = 1056, .debut = 2})));
+    EXPECT_FALSE(
+        EstBordDroitLexie690ApresLexie1055(N({.categorie = 35, .lexie = 690}), N({.lexie = 1055, .debut = 2})));
+    SArbre* avecFils = Reel(N({.lexie = 1055, .debut = 3}), F(35, 2), 138);
+    EXPECT_FALSE(EstBordDroitLexie690ApresLexie1055(n, avecFils));
+}
+
 }  // namespace
