@@ -182,4 +182,17 @@ TEST_F(DeterminantsNombres, Lexeme206OrADeterminerOfTrait1066)
     EXPECT_FALSE(EstLexie206OuDeterminant1066Sans277(nullptr));
 }
 
+TEST_F(DeterminantsNombres, CardinalOrSingularDeterminer1064)
+{
+    EXPECT_TRUE(EstCardinalOuTrait1064Singulier(N({.categorie = 71, .valeur = 12})));
+    EXPECT_TRUE(EstCardinalOuTrait1064Singulier(Determinant({T(1064)}, 1)));
+    EXPECT_FALSE(EstCardinalOuTrait1064Singulier(Determinant({T(1064)}, 2)));
+    EXPECT_TRUE(EstCardinalOuTrait1064Singulier(Determinant({T(1074)}, 2)));
+    // A complement 137 of trait 975 and such an other node.
+    SArbre* n = Reel(F(45, 0), N({.categorie = 51, .traits = {T(975)}, .debut = 1}), 137);
+    EXPECT_TRUE(AComplement137Trait975EtCardinal(n, N({.categorie = 71, .debut = 2})));
+    EXPECT_FALSE(AComplement137Trait975EtCardinal(n, F(45, 2)));
+    EXPECT_FALSE(AComplement137Trait975EtCardinal(Reel(F(45, 0), F(51, 1), 137), N({.categorie = 71, .debut = 2})));
+}
+
 }  // namespace

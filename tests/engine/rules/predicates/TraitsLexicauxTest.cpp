@@ -280,4 +280,62 @@ TEST_F(TraitsLexicauxReglages, AtSkillLevel2OnlyTrait1451Passes)
     }
 }
 
+TEST_F(TraitsLexicaux, NonPronounsAndAdverbsBeforeAComplement23)
+{
+    for (uint16_t c : {113, 122, 176})
+        EXPECT_FALSE(EstNonPronomSansComplementVirgule(N({.categorieArbre = c}), F(45, 3)));
+    EXPECT_FALSE(EstNonPronomSansComplementVirgule(F(108), F(45, 3)));
+    EXPECT_TRUE(EstNonPronomSansComplementVirgule(F(45), F(45, 3)));
+    // An adverb of trait 1036 whose head word ends where the other node's
+    // left child 23 begins.
+    SArbre* autre = Reel(F(51, 2), F(35, 1), 23);
+    EXPECT_FALSE(EstNonPronomSansComplementVirgule(N({.categorie = 35, .traits = {T(1036)}, .debut = 0}), autre));
+    EXPECT_TRUE(EstNonPronomSansComplementVirgule(N({.categorie = 35, .debut = 0}), autre));
+    EXPECT_TRUE(EstNonPronomSansComplementVirgule(N({.categorie = 35, .traits = {T(1036)}, .debut = 0}), F(51, 2)));
+}
+
+TEST_F(TraitsLexicaux, Trait1343OnTheOtherNodeWithSemanticTrait1703)
+{
+    SArbre* n = N({.sens = {S(0, 1703)}});
+    EXPECT_TRUE(EstTrait1343Semantique1703OuAdverbe(n, N({.categorie = 35, .traits = {T(1343)}, .debut = 1})));
+    EXPECT_FALSE(EstTrait1343Semantique1703OuAdverbe(
+        n, N({.categorie = 35, .traits = {T(1343)}, .debut = 1, .marques = 0x200000})));
+    EXPECT_FALSE(EstTrait1343Semantique1703OuAdverbe(F(45), N({.categorie = 35, .traits = {T(1343)}, .debut = 1})));
+}
+
+TEST_F(TraitsLexicaux, IntroducerAtTheStartBeforeADeterminer1066)
+{
+    // «de» (227) at token 0, a determiner of trait 1066 at token 1, the
+    // noun at token 2.
+    auto noeud = [&](uint16_t nombre) {
+        SArbre* n = Reel(F(45, 2), N({.categorie = 53, .traits = {T(1066)}, .debut = 1, .nombre = nombre}), 110);
+        return Reel(n, F(6, 0), 227);
+    };
+    EXPECT_TRUE(EstIntroduitMemeDebutDetermine1066(noeud(2)));
+    EXPECT_TRUE(EstIntroduitMemeDebutDetermine1066(noeud(3)));
+    EXPECT_FALSE(EstIntroduitMemeDebutDetermine1066(noeud(1)));  // singular, no trait 1069
+    SArbre* sansIntroducteur = Reel(F(45, 2), N({.categorie = 53, .traits = {T(1066)}, .debut = 1, .nombre = 2}), 110);
+    EXPECT_FALSE(EstIntroduitMemeDebutDetermine1066(sansIntroducteur));
+}
+
+TEST_F(TraitsLexicaux, OneExpressionTraitTests)
+{
+    EXPECT_TRUE(EstVideAvecTrait1052(N({.traits = {T(1052)}})));
+    EXPECT_FALSE(EstVideAvecTrait1052(Reel(N({.traits = {T(1052)}}), F(51, 1), 137)));
+    EXPECT_TRUE(ComplementsParmi23AvecTrait991(F(51)));
+    EXPECT_TRUE(ComplementsParmi23AvecTrait991(Reel(F(51, 1), N({.categorie = 35, .traits = {T(991)}}), 23)));
+    EXPECT_FALSE(ComplementsParmi23AvecTrait991(Reel(F(51, 1), F(35, 0), 23)));
+    EXPECT_FALSE(ComplementsParmi23AvecTrait991(Reel(F(51, 1), N({.categorie = 35, .traits = {T(991)}}), 24)));
+    EXPECT_TRUE(NoyauATrait191_167_172_197Sans1348(N({.traits = {T(172)}})));
+    EXPECT_FALSE(NoyauATrait191_167_172_197Sans1348(N({.traits = {T(172), T(1348)}})));
+    EXPECT_TRUE(EstSansCategorie208AvecTrait1003Ou1002(N({.categorie = 51, .traits = {T(1002)}})));
+    EXPECT_FALSE(EstSansCategorie208AvecTrait1003Ou1002(N({.categorie = 208, .traits = {T(1002)}})));
+    EXPECT_TRUE(NoyauEstAdverbe35Trait1345(N({.categorie = 35, .traits = {T(1345)}})));
+    EXPECT_FALSE(NoyauAvecFanionEntree2SansTrait1166(F(45)));  // no entry flag is recorded yet
+    // Node categories 36 and 37 without right child nor trait 1047.
+    EXPECT_TRUE(EstNoeud36Ou37SansTrait1047(N({.categorie = 35, .categorieArbre = 37})));
+    EXPECT_FALSE(EstNoeud36Ou37SansTrait1047(N({.categorie = 35, .traits = {T(1047)}, .categorieArbre = 37})));
+    EXPECT_FALSE(EstNoeud36Ou37SansTrait1047(Reel(N({.categorie = 35, .categorieArbre = 37}), F(45, 1), 137)));
+}
+
 }  // namespace
