@@ -14,6 +14,7 @@
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/predicates/FilsParFonction.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
+#include "engine/rules/predicates/PredicatsPaires.h"
 #include "engine/rules/predicates/TestsMotsRappels.h"
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/words/Mot.h"
@@ -23,7 +24,8 @@
 // SArbre::DonneTemps, SArbre::DonneNombreForme is SArbre::DonneNombreOctet,
 // SArbre::PremierFilsSatisfait is SArbre::DonneFilsSatisfaisant,
 // SArbre::DonneFilsInitialSatisfaisant is SArbre::DonneFilsGaucheSatisfaisant,
-// SArbre::BordDroitSatisfait is SArbre::BordDroitSatisfaitAvec,
+// SArbre::BordDroitSatisfait (a test with the other node) is
+// SArbre::BordDroitSatisfaitAvec,
 // SArbre::SansFils and SansFilsDroits are SArbre::SansFilsSignificatif and
 // SansFilsDroit, SArbre::MarquesCompatibles is
 // SArbre::EstCompatibleAvecMarques, SArbre::EstCoordinationDeType8 is
@@ -58,20 +60,18 @@ uint8_t ModeRattachement()
     return 0;
 }
 
-// The present-tense person check of a verb of lexeme 104 against its
-// subject (VerifiePersonneAuPresent) is not written yet: it passes every
-// verb, as it does every verb outside the present indicative.
-bool PersonneAuPresentAdmise(SArbre* /*verbe*/, SArbre* /*sujet*/)
+// The present-tense person check of a verb against its subject, with the
+// verb's masks and the subject's persons and number as the caller reads
+// them.
+bool PersonneAuPresentAdmise(SArbre* verbe, SArbre* sujet, const MasquesVerbe& v, uint16_t sp, uint16_t sn)
 {
-    return true;
+    return VerifiePersonneAuPresent(verbe, sujet, v.modes, v.temps, v.nombre, v.personnes, sn, sp);
 }
 
-// The agreement of a noun on the verb's right edge with the subject after
-// it (EstNomAccordeAvecAutre) is not written yet: no node passes it, and
-// nothing is weighed.
-bool NomDuBordDroitAccordeAvecSujet(SArbre* /*verbe*/, SArbre* /*sujet*/)
+// A noun on the verb's right edge that agrees with the subject after it.
+bool NomAccordeAvecSujet(SArbre* noeud, ValeurArbre sujet)
 {
-    return false;
+    return EstNomAccordeAvecAutre(noeud, reinterpret_cast<SArbre*>(sujet));
 }
 
 bool EstLexie366Ou1168OuLexie1123Ou1124(SArbre* noeud)
@@ -239,7 +239,7 @@ bool VerifieAccordSujetVerbe(SArbre* cote, SArbre* sujet)
         }
         if (v.temps == 16 && v.nombre == 2 && v.personnes == 1) return !motSujet->EstLexie365_1167_366();
     } else if (motVerbe->EstLexie(104)) {
-        if (!PersonneAuPresentAdmise(verbe, sujet)) return false;
+        if (!PersonneAuPresentAdmise(verbe, sujet, v, sp, sn)) return false;
     }
     return AccordSelonFormes(verbe, sujet, v, sp, sn, l1167);
 }
@@ -252,7 +252,8 @@ bool VerifieAccordPersonnesNombres(SArbre* verbe, SArbre* sujet, uint8_t personn
     if ((v.personnes & personnesSujet) != 0 && (v.nombre & nombreSujet) != 0 &&
         (!(lexie883 || multiple) || (v.nombre & 2) != 0)) {
         if (!ConfusionFuturPremierePersonne(v.personnes, personnesSujet, v.nombre, nombreSujet, v.temps, v.modes)) {
-            if (EstLexie(verbe, 104) && !PersonneAuPresentAdmise(verbe, sujet)) return false;
+            if (EstLexie(verbe, 104) && !PersonneAuPresentAdmise(verbe, sujet, v, personnesSujet, nombreSujet))
+                return false;
             if (EstLexie(verbe, 110) && v.modes == 1 && v.temps == 1 && v.nombre == 2 && v.personnes == 4)
                 return !NoyauEstLexie252Ou212(sujet);
             return true;
@@ -416,7 +417,8 @@ bool VerifieSujetInverse(SArbre* verbe, SArbre* sujet, bool applique)
     const uint16_t categorie = sujet->DonneCategorie();
     if (categorie == 112) {
         if (sujet->DonnePersonnes() != 4) return true;
-        if (NomDuBordDroitAccordeAvecSujet(verbe, sujet)) PondereCandidat(85, true);
+        if (verbe->BordDroitSatisfaitAvec(&NomAccordeAvecSujet, reinterpret_cast<ValeurArbre>(sujet)))
+            PondereCandidat(85, true);
         return true;
     }
     if (categorie != 109) return true;

@@ -337,6 +337,25 @@ TEST_F(AccordSujetVerbe, AnInvertedSubject)
     EXPECT_FALSE(VerifieSujetInverse(nullptr, il, true));
 }
 
+TEST_F(AccordSujetVerbe, Lexeme104AndTheInvertedPronounAfterANoun)
+{
+    // Lexeme 104 in the present indicative third person plural: the person
+    // check of the present refuses a subject of lexeme 252.
+    SArbre* verbe104 = Verbe(1, 4, 2, 1, 1, 104);
+    EXPECT_FALSE(VerifieAccordPersonnesNombres(verbe104, Sujet(0, 4, 2, 108, 252), 4, 2, false, false));
+    EXPECT_TRUE(VerifieAccordPersonnesNombres(verbe104, Sujet(0, 4, 2), 4, 2, false, false));
+    EXPECT_FALSE(VerifieAccordSujetVerbe(Verbe(1, 1, 2, 1, 1, 104), Sujet(0, 4, 1, 108, 252)));
+    // An inverted third-person pronoun of category 112 after a verb whose
+    // right edge ends on a noun agreeing with it: 85 %.
+    auto nom = [&](uint16_t genre) { return N({.categorie = 45, .debut = 1, .genre = genre, .nombre = 1}); };
+    SArbre* il = N({.categorie = 112, .debut = 2, .genre = 1, .nombre = 1, .personnes = 4});
+    EXPECT_TRUE(VerifieSujetInverse(Reel(Verbe(0, 4, 1), nom(1), 74), il, false));
+    EXPECT_EQ(Candidat()->facteurPoids, 108);
+    Frais();
+    EXPECT_TRUE(VerifieSujetInverse(Reel(Verbe(0, 4, 1), nom(2), 74), il, false));
+    EXPECT_EQ(Candidat()->facteurPoids, 128);
+}
+
 TEST_F(AccordSujetVerbe, PronounsAfterTheVerb)
 {
     // A third-person pronoun after a finite verb: marks 0x800 (second word)
