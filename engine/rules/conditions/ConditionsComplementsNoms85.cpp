@@ -21,6 +21,10 @@
 #include "engine/rules/predicates/DeterminantsNombres.h"
 #include "engine/rules/predicates/FilsParFonction.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
+#include "engine/rules/predicates/PonderationsCommunes.h"
+#include "engine/rules/predicates/PositionsEtVerbes.h"
+#include "engine/rules/predicates/PredicatsPaires.h"
+#include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
 
@@ -50,6 +54,65 @@ bool EstCategorieMot69Ou71(SArbre* noeud)
 }  // namespace
 
 // ---- Common-noun heads. ----
+
+bool Cond85Nom404(SArbre* tete, SArbre* dependant)
+{
+    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    if (EstLexie(tete, 658) || Fils(tete, 184) != nullptr || FilsDroit(tete, 38) != nullptr ||
+        NoyauASemantique1711Ou1828AvecFilsDroit41(tete) || EstNomTrait1336SansQuantifiant(tete))
+        return false;
+    if (FilsGauche(dependant, 23) != nullptr || FilsGauche(dependant, 18) != nullptr) PondereCandidat(85, true);
+    if (AComplementDroit206EtAutreNeutre(tete, dependant)) PondereCandidat(75, true);
+    if (!PondereSelonComplementDroit87(tete, dependant)) return false;
+    return SansMarques18F00000(dependant);
+}
+
+bool Cond85Nom390(SArbre* tete, SArbre* dependant)
+{
+    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    if (EstLexie(tete, 658) || FilsGauche(tete, 290) != nullptr || Fils(tete, 184) != nullptr ||
+        EstNom45ATrait1703Ou2084AvecFilsGauche197(tete) || NoyauASemantique1711Ou1828AvecFilsDroit41(tete))
+        return false;
+    const bool neutre = SansMarques18F00000(dependant);
+    if (AFilsDroitDeCategorie(tete, 87, 406) && neutre) return false;
+    if (EstNomTrait1336SansQuantifiant(tete) || AComplement137AccepteAutre(tete, dependant) ||
+        MemeLexieQueApposition39(tete, dependant))
+        return false;
+    if (!neutre) PondereCandidat(85, true);
+    if (EstSansTrait2126EtBordDroitNominal(dependant, tete)) PondereCandidat(75, true);
+    return true;
+}
+
+bool Cond85Nom390Trait1202(SArbre* tete, SArbre* dependant)
+{
+    if (!NoyauATrait1202(tete) && !NoyauATrait1206Ou1207(tete)) return false;
+    return Cond85Nom390(tete, dependant);
+}
+
+bool Cond85Nom250(SArbre* tete, SArbre* dependant)
+{
+    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    if (AFilsDroitDeCategorie(tete, 87, 406)) return false;
+    if (tete->DonneCategorie() == 73 && (FilsGauche(tete, 186) == nullptr || FilsDroit(tete, 134) != nullptr))
+        return false;
+    if ((EstLexie(dependant, 277) || EstLexie(dependant, 234)) &&
+        dependant->FonctionsFilsParmi(nullptr, nullptr, false, 227) &&
+        RelativeDuComplementJouxteDependant(tete, dependant))
+        return false;
+    if (EstNomTrait1336SansQuantifiant(tete) || !SansMarques18F00000(dependant)) return false;
+    if (NoyauEstLexie277Ou234(dependant)) return true;
+    return EstLexie(dependant, 826);
+}
+
+bool Cond85Nom392(SArbre* tete, SArbre* dependant)
+{
+    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    if (EstComplementDuNomExclu(tete, dependant) ||
+        !dependant->FonctionsFilsParmi(nullptr, nullptr, false, 224, 110, 161))
+        return false;
+    if (!ATrait(tete, 168) && !ATraitSemantique(tete, 1530)) return false;
+    return SansMarques18F00000(dependant) && tete->FonctionsFilsParmi(nullptr, nullptr, false, 137, 85);
+}
 
 bool Cond85Nom287(SArbre* tete, SArbre* dependant)
 {

@@ -9,6 +9,8 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
+#include "engine/rules/predicates/FinsDePhrase.h"
+#include "engine/rules/predicates/PositionsEtVerbes.h"
 #include "engine/words/Mot.h"
 
 using namespace outils_noeud;
@@ -26,6 +28,11 @@ uint16_t SortesPaire()
 {
     const Analyseur* a = DonneAnalyseurCourant();
     return a != nullptr ? a->DonneSortesSatisfaites(0) : 0;
+}
+
+bool EstAdjectifTrait2539OuParticipeAvec(SArbre* noeud, ValeurArbre tete)
+{
+    return EstAdjectifTrait2539OuParticipeSelonOptions(noeud, reinterpret_cast<SArbre*>(tete));
 }
 
 bool ATraitSansPoids(const Mot* mot, uint16_t trait)
@@ -130,4 +137,14 @@ bool EstAdjectif2537Ou434PourNom1703_1717_1862(SArbre* noeud, SArbre* autre)
     if (!ATraitSemantique(autre, 1703) && !ATraitSemantique(autre, 1717) && !ATraitSemantique(autre, 1862))
         return false;
     return mot->ATrait(434) || ATraitSansPoids(mot, 2570);
+}
+
+bool EstComplementDuNomExclu(SArbre* tete, SArbre* dependant)
+{
+    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    return FilsDroit(tete, 38) != nullptr || FilsGauche(tete, 290) != nullptr || EstLexie(tete, 658) ||
+           EstLexie(tete, 165) || NoyauASemantique1711Ou1828AvecFilsDroit41(tete) ||
+           EstNomTrait1336SansQuantifiant(tete) ||
+           tete->BordDroitSatisfaitAvec(&EstAdjectifTrait2539OuParticipeAvec, reinterpret_cast<ValeurArbre>(tete)) ||
+           EstInterjectionAdmiseSelonAutre(tete, dependant);
 }

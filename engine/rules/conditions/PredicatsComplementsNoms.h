@@ -59,6 +59,14 @@ bool EstAdjectifTrait2539OuParticipeSelonOptions(SArbre* noeud, SArbre* tete);
 // or 1862, trait 434 or trait 2570 without weight.
 bool EstAdjectif2537Ou434PourNom1703_1717_1862(SArbre* noeud, SArbre* autre);
 
+// A complement of the head refused whatever its preposition: the head has a
+// right child of function 38 or a left one of 290, is of lexeme 658 or
+// 165, passes NoyauASemantique1711Ou1828AvecFilsDroit41 or
+// EstNomTrait1336SansQuantifiant, has on its right edge a node passing
+// EstAdjectifTrait2539OuParticipeSelonOptions with it, or
+// EstInterjectionAdmiseSelonAutre holds on the pair.
+bool EstComplementDuNomExclu(SArbre* tete, SArbre* dependant);
+
 // Weighs the candidate by a trait weight byte: x floor(w x 100 / 128) %,
 // nothing for 0x80 (no weight); a byte above 0x80 does not raise the weight
 // (PondereCandidat never does).

@@ -486,6 +486,78 @@ TEST_F(ComplementsNoms, Lexeme696TakesNumberComplements)
     EXPECT_FALSE(Cond85Lexie696Nombre(tete(71), AvecDroit(nombre(71, 335), F(51, 4), 137)));
 }
 
+TEST_F(ComplementsNoms, Traits1202Or1206Or1207ComeBeforeTheTestsOf390)
+{
+    // Cond85Nom390 weighs a dependant that is not neutral x 85 %; without
+    // the traits nothing of it runs.
+    SArbre* dependant = N({.categorie = 45, .debut = 2, .categorieArbre = 390, .marques = kNonNeutre});
+    Frais();
+    EXPECT_TRUE(Cond85Nom390(F(45), dependant));
+    EXPECT_EQ(Poids(), 108);
+    Frais();
+    EXPECT_FALSE(Cond85Nom390Trait1202(F(45), dependant));
+    EXPECT_EQ(Poids(), 128);
+    for (uint16_t trait : {1202, 1206, 1207}) {
+        Frais();
+        EXPECT_TRUE(Cond85Nom390Trait1202(N({.categorie = 45, .traits = {T(trait)}}), dependant)) << trait;
+        EXPECT_EQ(Poids(), 108) << trait;
+    }
+    // Lexeme 658 and a left child 290 refuse.
+    EXPECT_FALSE(Cond85Nom390(N({.categorie = 45, .lexie = 658}), dependant));
+    EXPECT_FALSE(Cond85Nom390(AvecGauche(F(45, 1), F(35, 0), 290), dependant));
+}
+TEST_F(ComplementsNoms, ComplementsExcludedWhateverThePreposition)
+{
+    SArbre* dependant = N({.categorie = 45, .debut = 3, .categorieArbre = 407});
+    EXPECT_FALSE(EstComplementDuNomExclu(F(45), dependant));
+    EXPECT_TRUE(EstComplementDuNomExclu(N({.categorie = 45, .lexie = 658}), dependant));
+    EXPECT_TRUE(EstComplementDuNomExclu(N({.categorie = 45, .lexie = 165}), dependant));
+    EXPECT_TRUE(EstComplementDuNomExclu(AvecDroit(F(45), F(45, 1), 38), dependant));
+    EXPECT_TRUE(EstComplementDuNomExclu(AvecGauche(F(45, 1), F(35, 0), 290), dependant));
+    // An adjective of trait 2539 on the head's right edge.
+    SArbre* avecAdjectif = Reel(F(45), N({.categorie = 51, .traits = {T(2539)}, .debut = 1}), 137);
+    EXPECT_TRUE(EstComplementDuNomExclu(avecAdjectif, dependant));
+    EXPECT_FALSE(EstComplementDuNomExclu(Reel(F(45), F(51, 1), 137), dependant));
+    EXPECT_FALSE(EstComplementDuNomExclu(nullptr, dependant));
+}
+
+TEST_F(ComplementsNoms, OtherCommonNounComplements)
+{
+    // 404: a neutral dependant; its left child 23 or 18 weighs x 85 %.
+    SArbre* d404 = N({.categorie = 45, .debut = 3, .categorieArbre = 404});
+    Frais();
+    EXPECT_TRUE(Cond85Nom404(F(45), d404));
+    EXPECT_EQ(Poids(), 128);
+    Frais();
+    EXPECT_TRUE(Cond85Nom404(F(45), AvecGauche(N({.categorie = 45, .debut = 3, .categorieArbre = 404}), F(35, 2), 23)));
+    EXPECT_EQ(Poids(), 108);
+    EXPECT_FALSE(Cond85Nom404(F(45), N({.categorie = 45, .debut = 3, .categorieArbre = 404, .marques = kNonNeutre})));
+    EXPECT_FALSE(Cond85Nom404(N({.categorie = 45, .lexie = 658}), d404));
+    EXPECT_FALSE(Cond85Nom404(AvecDroit(F(45), F(184, 1), 184), d404));
+
+    // 250: lexemes 277, 234 or 826 of a neutral dependant.
+    for (int lexie : {277, 234, 826})
+        EXPECT_TRUE(Cond85Nom250(F(45), N({.categorie = 35, .lexie = lexie, .debut = 2, .categorieArbre = 250})))
+            << lexie;
+    EXPECT_FALSE(Cond85Nom250(F(45), N({.categorie = 35, .lexie = 825, .debut = 2, .categorieArbre = 250})));
+    EXPECT_FALSE(Cond85Nom250(
+        F(45), N({.categorie = 35, .lexie = 277, .debut = 2, .categorieArbre = 250, .marques = kNonNeutre})));
+    // A head of category 73 needs a left child 186.
+    SArbre* d250 = N({.categorie = 35, .lexie = 277, .debut = 3, .categorieArbre = 250});
+    EXPECT_FALSE(Cond85Nom250(N({.categorie = 73, .debut = 1}), d250));
+    EXPECT_TRUE(Cond85Nom250(AvecGauche(N({.categorie = 73, .debut = 1}), F(35, 0), 186), d250));
+
+    // 392: a head of trait 168 or semantic trait 1530 with children 137 or
+    // 85 only; the dependant's children of 224, 110 or 161.
+    SArbre* d392 = N({.categorie = 45, .debut = 3, .categorieArbre = 392});
+    EXPECT_TRUE(Cond85Nom392(N({.categorie = 45, .traits = {T(168)}}), d392));
+    EXPECT_TRUE(Cond85Nom392(N({.categorie = 45, .sens = {S(0, 1530)}}), d392));
+    EXPECT_FALSE(Cond85Nom392(F(45), d392));
+    EXPECT_FALSE(Cond85Nom392(Reel(N({.categorie = 45, .traits = {T(168)}}), F(35, 1), 30), d392));
+    EXPECT_FALSE(Cond85Nom392(N({.categorie = 45, .traits = {T(168)}}),
+                              Reel(N({.categorie = 45, .debut = 3, .categorieArbre = 392}), F(51, 4), 137)));
+}
+
 TEST_F(ComplementsNoms, AProperNounWeighsItsComplementsByItsSenses)
 {
     // 404: without a sense of 1677 beside a dependant of neither 1862 nor
@@ -644,6 +716,11 @@ TEST_F(ComplementsNoms, NoNodeNoComplement)
         &Cond87GroupeNomProposition,
         &Cond85NomPropre404,
         &Cond85NomPropre391,
+        &Cond85Nom404,
+        &Cond85Nom390,
+        &Cond85Nom390Trait1202,
+        &Cond85Nom250,
+        &Cond85Nom392,
     };
     for (Condition c : conditions) {
         EXPECT_FALSE(c(nullptr, F(45, 1)));
