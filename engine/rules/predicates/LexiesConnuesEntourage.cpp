@@ -1,5 +1,6 @@
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
 
+#include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
@@ -9,6 +10,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/predicates/LexiesConnuesNoyau.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
+#include "engine/rules/predicates/PositionsEtVerbes.h"
 #include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
@@ -198,6 +200,14 @@ bool EstLexie960DetermineTrait1066Sans(SArbre* noeud)
     SArbre* determinant = noeud->DonneFilsGaucheDeFonction(110);
     return ATrait(determinant, 1066) && determinant->EstImmediatementAvant(noeud) &&
            !lectures_noeud::Apres<&MotEstAdjectifOuParticipe208>(noeud);
+}
+
+bool EstCardinalAvecIntroducteur555_284_263(SArbre* noeud)
+{
+    if (Noyau(noeud) == nullptr || !noeud->EstCardinal()) return false;
+    SArbre* introducteur = noeud->DonneIntroducteur();
+    return (EstLexie(introducteur, 555) || EstLexie(introducteur, 284) || EstLexie(introducteur, 263)) &&
+           SansMarques18F00000(noeud) && !EstEnsemble583AvecMotSuivant195(noeud);
 }
 
 bool EstBordDroitLexie690ApresLexie1055(SArbre* noeud, SArbre* autre)

@@ -92,6 +92,9 @@ bool EstComplement223Lexie166AvecNom(SArbre* noeud);
 // the node's begins, and no reading after the node passes
 // MotEstAdjectifOuParticipe208.
 bool EstLexie960DetermineTrait1066Sans(SArbre* noeud);
+// A cardinal introduced by known lexeme 555, 284 or 263, not marked, and
+// failing EstEnsemble583AvecMotSuivant195.
+bool EstCardinalAvecIntroducteur555_284_263(SArbre* noeud);
 // The other node is known lexeme 1055 with left children of function 227
 // only, and a node of the node's right edge passes EstLexie690SansFilsDroit.
 bool EstBordDroitLexie690ApresLexie1055(SArbre* noeud, SArbre* autre);

@@ -304,4 +304,19 @@ TEST_F(LexiesConnuesEntourage, Lexeme690AtTheRightEdgeBeforeLexeme1055)
     EXPECT_FALSE(EstBordDroitLexie690ApresLexie1055(n, avecFils));
 }
 
+TEST_F(LexiesConnuesEntourage, CardinalIntroducedByLexeme555_284Or263)
+{
+    auto introduit = [&](int lexie) {
+        return Reel(N({.categorie = 71, .debut = 1, .valeur = 3}), N({.categorie = 6, .lexie = lexie}), 227);
+    };
+    for (int lexie : {555, 284, 263}) EXPECT_TRUE(EstCardinalAvecIntroducteur555_284_263(introduit(lexie))) << lexie;
+    EXPECT_FALSE(EstCardinalAvecIntroducteur555_284_263(introduit(556)));
+    EXPECT_FALSE(EstCardinalAvecIntroducteur555_284_263(N({.categorie = 71, .valeur = 3})));
+    EXPECT_FALSE(EstCardinalAvecIntroducteur555_284_263(
+        Reel(N({.categorie = 45, .debut = 1}), N({.categorie = 6, .lexie = 555}), 227)));
+    SArbre* marque = introduit(555);
+    marque->MetsMarques(0x800000);
+    EXPECT_FALSE(EstCardinalAvecIntroducteur555_284_263(marque));
+}
+
 }  // namespace
