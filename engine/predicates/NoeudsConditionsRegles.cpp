@@ -199,7 +199,7 @@ bool EstLexie277Ou278DevantDeterminant110(SArbre* noeud, SArbre* autre)
     if (!EstLexie(autre, 277) && !EstLexie(autre, 278)) return false;
     if (!EstLexie(noeud, 110) || EstCategorie(noeud, 205) || noeud->DonneFilsGaucheDeFonction(187) != nullptr)
         return false;
-    return EstCategorie(noeud->DonneFilsGaucheDeFonction(74), 108) && Contigus(autre, noeud);
+    return EstCategorie(noeud->DonneFilsGaucheDeFonction(74), 108) && Contigus(noeud, autre);
 }
 
 bool GenreIncompatibleSansExceptions(SArbre* nom, SArbre* determinant)

@@ -123,10 +123,10 @@ bool EstEncadreParVirgulesOuBornes(SArbre* noeud);
 // without another compatible reading waits for that reading test: it never
 // refuses here.)
 bool AdmetLexie447DetermineSingulier(SArbre* noeud, bool pondere);
-// The other node's head word is known lexeme 277 or 278 and ends where the
-// node begins; the node's is known lexeme 110, not of category 205, without
-// a left child of function 187, with a left child of function 74 whose head
-// word is of category 108.
+// The other node's head word is known lexeme 277 or 278 and begins where the
+// node ends («il y a près de»); the node's is known lexeme 110, not of
+// category 205, without a left child of function 187, with a left child of
+// function 74 whose head word is of category 108.
 bool EstLexie277Ou278DevantDeterminant110(SArbre* noeud, SArbre* autre);
 // The noun and a determiner whose genders do not meet (no shared bit; an
 // unknown gender meets any), and another reading over the noun's span

@@ -972,17 +972,22 @@ TEST_F(MembresConditionsRegles, Lexeme447WithASingularDeterminer)
     EXPECT_EQ(Poids(), 128);
 }
 
-TEST_F(MembresConditionsRegles, Lexeme277Or278RightBeforeLexeme110)
+TEST_F(MembresConditionsRegles, Lexeme110RightBeforeLexeme277Or278)
 {
+    // «il y a près de»: the verb of lexeme 110 over token 1 with its object
+    // 108 on token 0, the other node right after it.
     auto verbe = [&](uint16_t objet) {
-        SArbre* v = N({.categorie = 151, .lexie = 110, .debut = 2});
-        return Avec(v, N({.categorie = objet, .debut = 1}), 74);
+        SArbre* v = N({.categorie = 151, .lexie = 110, .debut = 1});
+        return Avec(v, N({.categorie = objet, .debut = 0}), 74);
     };
-    EXPECT_TRUE(EstLexie277Ou278DevantDeterminant110(verbe(108), N({.categorie = 35, .lexie = 278, .debut = 1})));
-    EXPECT_FALSE(EstLexie277Ou278DevantDeterminant110(verbe(108), N({.categorie = 35, .lexie = 278, .debut = 0})))
+    EXPECT_TRUE(EstLexie277Ou278DevantDeterminant110(verbe(108), N({.categorie = 35, .lexie = 278, .debut = 2})));
+    EXPECT_TRUE(EstLexie277Ou278DevantDeterminant110(verbe(108), N({.categorie = 35, .lexie = 277, .debut = 2})));
+    EXPECT_FALSE(EstLexie277Ou278DevantDeterminant110(verbe(108), N({.categorie = 35, .lexie = 278, .debut = 3})))
         << "not adjacent";
-    EXPECT_FALSE(EstLexie277Ou278DevantDeterminant110(verbe(146), N({.categorie = 35, .lexie = 277, .debut = 1})));
-    EXPECT_FALSE(EstLexie277Ou278DevantDeterminant110(verbe(108), N({.categorie = 35, .lexie = 279, .debut = 1})));
+    EXPECT_FALSE(EstLexie277Ou278DevantDeterminant110(verbe(108), N({.categorie = 35, .lexie = 278, .debut = 0})))
+        << "before the verb";
+    EXPECT_FALSE(EstLexie277Ou278DevantDeterminant110(verbe(146), N({.categorie = 35, .lexie = 277, .debut = 2})));
+    EXPECT_FALSE(EstLexie277Ou278DevantDeterminant110(verbe(108), N({.categorie = 35, .lexie = 279, .debut = 2})));
     EXPECT_FALSE(EstLexie277Ou278DevantDeterminant110(nullptr, N({.categorie = 35, .lexie = 277})));
 }
 
