@@ -10,7 +10,7 @@
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
-#include "tests/engine/predicates/TetesEssai.h"
+#include "tests/engine/rules/predicates/CandidatTetesEssai.h"
 
 namespace {
 
@@ -25,27 +25,19 @@ bool ReponseRelatif(SArbre*, SArbre*)
 
 const AdmissionsEnAttente kRelatif{.admetComplementRelatif = &ReponseRelatif};
 
-class PredicatsSurAdmissions : public TetesEssai {
+class PredicatsSurAdmissions : public CandidatTetesEssai {
 protected:
     void SetUp() override
     {
-        TetesEssai::SetUp();
+        CandidatTetesEssai::SetUp();
         InstalleAdmissionsEnAttente(&kRelatif);
         gReponseRelatif = true;
     }
     void TearDown() override
     {
         InstalleAdmissionsEnAttente(nullptr);
-        DonneCandidatCourant()->Reinitialise();
-        TetesEssai::TearDown();
+        CandidatTetesEssai::TearDown();
     }
-    CandidatArbre* Frais()
-    {
-        CandidatArbre* c = DonneCandidatCourant();
-        c->Reinitialise();
-        return c;
-    }
-    Analyseur analyseur;
 };
 
 TEST_F(PredicatsSurAdmissions, Lexeme696CanWeighTwiceAndStillRefuse)

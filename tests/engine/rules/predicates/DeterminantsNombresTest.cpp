@@ -9,19 +9,14 @@
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
-#include "tests/engine/predicates/TetesEssai.h"
+#include "tests/engine/rules/predicates/CandidatTetesEssai.h"
 
 namespace {
 
 using tetes_essai::Tete;
 
-class DeterminantsNombres : public TetesEssai {
+class DeterminantsNombres : public CandidatTetesEssai {
 protected:
-    void TearDown() override
-    {
-        DonneCandidatCourant()->Reinitialise();
-        TetesEssai::TearDown();
-    }
     SArbre* Determinant(std::vector<TraitLexie> traits, uint16_t nombre = 0, int lexie = 0)
     {
         return N({.categorie = 53, .lexie = lexie, .traits = std::move(traits), .debut = 0, .nombre = nombre});
@@ -31,7 +26,6 @@ protected:
     {
         return Reel(N({.traits = std::move(traits), .sens = std::move(sens), .debut = 1}), determinant, 110);
     }
-    Analyseur analyseur;
 };
 
 TEST_F(DeterminantsNombres, NumeralDeterminersByTraitOrLexeme)

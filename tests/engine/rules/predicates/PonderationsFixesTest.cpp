@@ -9,27 +9,13 @@
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
-#include "tests/engine/predicates/TetesEssai.h"
+#include "tests/engine/rules/predicates/CandidatTetesEssai.h"
 
 namespace {
 
 using tetes_essai::Tete;
 
-class PonderationsFixes : public TetesEssai {
-protected:
-    void TearDown() override
-    {
-        DonneCandidatCourant()->Reinitialise();
-        TetesEssai::TearDown();
-    }
-    CandidatArbre* Frais()
-    {
-        CandidatArbre* c = DonneCandidatCourant();
-        c->Reinitialise();
-        return c;
-    }
-    Analyseur analyseur;
-};
+using PonderationsFixes = CandidatTetesEssai;
 
 TEST_F(PonderationsFixes, Determiner110AndTheSentenceFlags)
 {

@@ -10,21 +10,13 @@
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
-#include "tests/engine/predicates/TetesEssai.h"
+#include "tests/engine/rules/predicates/CandidatTetesEssai.h"
 
 namespace {
 
 using tetes_essai::Tete;
 
-class TestsLexicauxNoeuds : public TetesEssai {
-protected:
-    void TearDown() override
-    {
-        DonneCandidatCourant()->Reinitialise();
-        TetesEssai::TearDown();
-    }
-    Analyseur analyseur;
-};
+using TestsLexicauxNoeuds = CandidatTetesEssai;
 
 TEST_F(TestsLexicauxNoeuds, WordTestsOnTheHeadWord)
 {

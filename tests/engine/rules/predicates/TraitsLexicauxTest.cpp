@@ -14,27 +14,13 @@
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/words/Analex.h"
 #include "settings/_Reglages.h"
-#include "tests/engine/predicates/TetesEssai.h"
+#include "tests/engine/rules/predicates/CandidatTetesEssai.h"
 
 namespace {
 
 using tetes_essai::Tete;
 
-class TraitsLexicaux : public TetesEssai {
-protected:
-    void TearDown() override
-    {
-        DonneCandidatCourant()->Reinitialise();
-        TetesEssai::TearDown();
-    }
-    CandidatArbre* Frais()
-    {
-        CandidatArbre* c = DonneCandidatCourant();
-        c->Reinitialise();
-        return c;
-    }
-    Analyseur analyseur;
-};
+using TraitsLexicaux = CandidatTetesEssai;
 
 TEST_F(TraitsLexicaux, Trait2537IsNeededEvenByLexemes287And781)
 {
