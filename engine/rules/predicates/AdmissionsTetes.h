@@ -19,3 +19,10 @@ class SArbre;
 // trait 1120 or with right children; else a coordination of a kind other
 // than 4 and 8.
 bool AccepteComplementAntepose(SArbre* a, SArbre* b, bool restreint);
+
+// Whether the head word of A admits B as its complement, by A's traits 1108
+// and 1109 (which refuse at once) and the cascade of its other readings,
+// traits, known lexemes and children; a word of trait 1223, 1224 or 1227
+// that reads as a verb and meets none of the early exits weighs the
+// candidate x 50 % and goes on.
+bool AdmetComplementSelonTrait1108_1109(SArbre* a, SArbre* b);
