@@ -319,4 +319,32 @@ TEST_F(LexiesConnuesEntourage, CardinalIntroducedByLexeme555_284Or263)
     EXPECT_FALSE(EstCardinalAvecIntroducteur555_284_263(marque));
 }
 
+TEST_F(LexiesConnuesEntourage, NounOfSemanticTrait1664BeforeEightOrFifteen)
+{
+    // «8» or «15» introduced by lexeme 166 (function 223).
+    auto nombre = [&](int64_t valeur) {
+        return Reel(N({.categorie = 71, .debut = 2, .valeur = valeur}), N({.categorie = 157, .lexie = 166, .debut = 1}),
+                    223);
+    };
+    SArbre* nom = N({.sens = {S(0, 1664)}, .debut = 0, .categorieArbre = 45});
+    EXPECT_TRUE(EstNom1664OuLexie591_434AvantCardinal8Ou15(nom, nombre(8)));
+    EXPECT_TRUE(EstNom1664OuLexie591_434AvantCardinal8Ou15(N({.lexie = 434, .categorieArbre = 391}), nombre(15)));
+    EXPECT_FALSE(EstNom1664OuLexie591_434AvantCardinal8Ou15(nom, nombre(9)));
+    // The semantic trait only on a node of category 45.
+    EXPECT_FALSE(
+        EstNom1664OuLexie591_434AvantCardinal8Ou15(N({.sens = {S(0, 1664)}, .categorieArbre = 391}), nombre(8)));
+}
+
+TEST_F(LexiesConnuesEntourage, Introducer166BeforeANounOfRole)
+{
+    // A noun of semantic trait 1667 after «que» (223, lexeme 166).
+    auto noeud = [&](int lexie, std::vector<SememeLexie> sens) {
+        return Reel(N({.sens = std::move(sens), .debut = 1}), N({.categorie = 157, .lexie = lexie, .debut = 0}), 223);
+    };
+    EXPECT_TRUE(EstComplement223Lexie166AvecNom(noeud(166, {S(0, 1667)})));
+    EXPECT_FALSE(EstComplement223Lexie166AvecNom(noeud(167, {S(0, 1667)})));
+    EXPECT_FALSE(EstComplement223Lexie166AvecNom(noeud(166, {})));
+    EXPECT_FALSE(EstComplement223Lexie166AvecNom(Reel(noeud(166, {S(0, 1667)}), F(51, 2), 137)));  // right child
+}
+
 }  // namespace

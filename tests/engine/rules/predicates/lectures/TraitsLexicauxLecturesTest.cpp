@@ -9,6 +9,7 @@
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
+#include "engine/rules/predicates/TestsLexicauxNoeuds.h"
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "tests/engine/predicates/PhrasesEssai.h"
 
@@ -73,6 +74,21 @@ TEST_F(TraitsLexicauxLectures, Trait374WritesOneFlagOnlyWhenTrue)
     EXPECT_EQ(participe, 7);
     // The flags are optional.
     EXPECT_TRUE(EstTrait374Valeur128AvecTrait2658(Feuille(p[0]), trait2658, nullptr, nullptr));
+}
+
+TEST_F(TraitsLexicauxLectures, NounReadAlsoAsAnAdjectiveAfterTrait374)
+{
+    const auto p = Phrase({
+        {.debut = 0, .categorie = 35, .forme = "tres", .traits = {T(374)}},
+        {.debut = 1, .categorie = 45, .forme = "froid"},
+        {.debut = 1, .categorie = 51, .forme = "froid"},
+        {.debut = 2, .categorie = 45, .forme = "repas"},
+    });
+    SArbre* adverbe = Feuille(p[0]);
+    adverbe->MetsCategorie(35);
+    EXPECT_TRUE(PrecedeNomAmbiguTrait374(adverbe, Feuille(p[1])));
+    EXPECT_FALSE(PrecedeNomAmbiguTrait374(adverbe, Feuille(p[3])));  // not just after it, no other reading
+    EXPECT_FALSE(PrecedeNomAmbiguTrait374(Feuille(p[1]), Feuille(p[3])));
 }
 
 }  // namespace
