@@ -356,6 +356,31 @@ TEST_F(AccordSujetVerbe, Lexeme104AndTheInvertedPronounAfterANoun)
     EXPECT_EQ(Candidat()->facteurPoids, 128);
 }
 
+TEST_F(AccordSujetVerbe, AnInvertedSubjectBesideTheVerbsOwnSubject)
+{
+    // A plural subject already on the verb and a singular one after it:
+    // 50 % before any other test; two singular ones: no weight.
+    SArbre* pluriel = Reel(Verbe(1, 4, 2), Sujet(0, 4, 2), 270);
+    VerifieSujetInverse(pluriel, Sujet(2, 4, 1, 112), false);
+    EXPECT_EQ(Candidat()->facteurPoids, 64);
+    Frais();
+    SArbre* singulier = Reel(Verbe(1, 4, 1), Sujet(0, 4, 1), 270);
+    VerifieSujetInverse(singulier, Sujet(2, 4, 1, 112), false);
+    EXPECT_EQ(Candidat()->facteurPoids, 128);
+    // «il y a» (lexeme 110 after its pronoun 150 and its masculine subject
+    // of lexeme 200): a feminine subject after it is refused, a masculine
+    // one weighed by 60 %.
+    auto ilYA = [&]() {
+        SArbre* a = Reel(Verbe(2, 4, 1, 1, 1, 110), F(150, 1), 146);
+        return Reel(a, N({.categorie = 108, .lexie = 200, .debut = 0, .genre = 1, .nombre = 1, .personnes = 4}), 270);
+    };
+    Frais();
+    EXPECT_FALSE(VerifieSujetInverse(ilYA(), N({.categorie = 45, .debut = 3, .genre = 2, .nombre = 1}), false));
+    Frais();
+    VerifieSujetInverse(ilYA(), N({.categorie = 45, .debut = 3, .genre = 1, .nombre = 1}), false);
+    EXPECT_EQ(Candidat()->facteurPoids, 76);
+}
+
 TEST_F(AccordSujetVerbe, PronounsAfterTheVerb)
 {
     // A third-person pronoun after a finite verb: marks 0x800 (second word)

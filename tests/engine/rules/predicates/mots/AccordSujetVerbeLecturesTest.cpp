@@ -74,6 +74,54 @@ TEST_F(AccordSujetVerbeLectures, AnInvertedCoordinationAfterACommaAndAVerbOfSayi
     }
 }
 
+TEST_F(AccordSujetVerbeLectures, ASecondPersonPluralOfAMarkedVerbOfDegree1To5)
+{
+    // Such a verb takes only the subjects 365, 366, 1167, 1168, or a
+    // coordination with a conjunct of 366, 1168, 1123 or 1124.
+    const struct {
+        uint16_t lexie;
+        uint8_t sorte;
+        bool attendu;
+    } cas[] = {
+        {0, 2, false}, {366, 2, true}, {1167, 2, true}, {0, 0, true},  // of no degree: the shared masks agree
+    };
+    for (const auto& c : cas) {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 108, .forme = "vous", .lexie = c.lexie, .nombre = 2, .personnes = 2},
+            {.debut = 1,
+             .categorie = 151,
+             .forme = "etes",
+             .nombre = 2,
+             .personnes = 2,
+             .modes = 1,
+             .temps = 1,
+             .sorte = c.sorte,
+             .verbeMarque = true},
+        });
+        Frais();
+        EXPECT_EQ(VerifieAccordSujetVerbe(Feuille(p[1]), Feuille(p[0])), c.attendu) << c.lexie << " " << +c.sorte;
+    }
+    const auto p = Phrase({
+        {.debut = 0, .categorie = 68, .forme = "Paul", .nombre = 1, .personnes = 4},
+        {.debut = 1, .categorie = 157, .forme = "et"},
+        {.debut = 2, .categorie = 108, .forme = "vous", .lexie = 1123, .nombre = 2, .personnes = 2},
+        {.debut = 3, .categorie = 68, .forme = "Paul", .nombre = 1, .personnes = 4},
+        {.debut = 4,
+         .categorie = 151,
+         .forme = "etes",
+         .nombre = 2,
+         .personnes = 2,
+         .modes = 1,
+         .temps = 1,
+         .sorte = 2,
+         .verbeMarque = true},
+    });
+    SArbre* avec1123 = noeuds_essai::CoordinationConstruite(tas, Feuille(p[0]), Feuille(p[1]), Feuille(p[2]));
+    EXPECT_TRUE(VerifieAccordSujetVerbe(Feuille(p[4]), avec1123));
+    SArbre* sans = noeuds_essai::CoordinationConstruite(tas, Feuille(p[0]), Feuille(p[1]), Feuille(p[3]));
+    EXPECT_FALSE(VerifieAccordSujetVerbe(Feuille(p[4]), sans));
+}
+
 TEST_F(AccordSujetVerbeLectures, ANeutralInvertedPronounBeforeAVerbReading)
 {
     // «est ce ...» where «ce» may also be read as a personal pronoun: 50 %
