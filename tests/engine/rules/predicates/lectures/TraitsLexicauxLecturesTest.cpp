@@ -9,6 +9,7 @@
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
+#include "engine/rules/predicates/LexiesConnuesEntourage.h"
 #include "engine/rules/predicates/TestsLexicauxNoeuds.h"
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "tests/engine/predicates/PhrasesEssai.h"
@@ -89,6 +90,45 @@ TEST_F(TraitsLexicauxLectures, NounReadAlsoAsAnAdjectiveAfterTrait374)
     EXPECT_TRUE(PrecedeNomAmbiguTrait374(adverbe, Feuille(p[1])));
     EXPECT_FALSE(PrecedeNomAmbiguTrait374(adverbe, Feuille(p[3])));  // not just after it, no other reading
     EXPECT_FALSE(PrecedeNomAmbiguTrait374(Feuille(p[1]), Feuille(p[3])));
+}
+
+TEST_F(TraitsLexicauxLectures, InfinitiveReadingBeforeANominalRightEdge)
+{
+    const auto p = Phrase({
+        {.debut = 0, .categorie = 45, .forme = "manger"},
+        {.debut = 0, .categorie = 151, .forme = "manger", .modes = 16, .verbeMarque = true},
+        {.debut = 1, .categorie = 151, .forme = "sert"},
+        {.debut = 2, .categorie = 45, .forme = "repas", .traits = {T(2529)}},
+        {.debut = 2, .categorie = 45, .forme = "repas"},
+    });
+    SArbre* nom = Feuille(p[0]);
+    auto avecBord = [&](Mot* fin) {
+        SArbre* f = Feuille(fin);
+        f->MetsCategorie(45);
+        return Lie(Feuille(p[2]), f, 74);
+    };
+    EXPECT_TRUE(EstSansTrait2126EtBordDroitNominal(nom, avecBord(p[3])));
+    EXPECT_FALSE(EstSansTrait2126EtBordDroitNominal(nom, avecBord(p[4])));
+    EXPECT_FALSE(EstSansTrait2126EtBordDroitNominal(nom, Feuille(p[2])));  // no right edge below it
+    EXPECT_FALSE(EstSansTrait2126EtBordDroitNominal(Feuille(p[3]), avecBord(p[3])));
+}
+
+TEST_F(TraitsLexicauxLectures, Lexeme960NotBeforeAnAdjective)
+{
+    const auto p = Phrase({
+        {.debut = 0, .categorie = 53, .forme = "les", .traits = {T(1066)}},
+        {.debut = 1, .categorie = 45, .forme = "autres", .lexie = 960},
+        {.debut = 2, .categorie = 51, .forme = "petits"},
+        {.debut = 3, .categorie = 151, .forme = "sont"},
+    });
+    SArbre* determine = Lie(Feuille(p[1]), Feuille(p[0]), 110);
+    EXPECT_FALSE(EstLexie960DetermineTrait1066Sans(determine));
+    const auto q = Phrase({
+        {.debut = 0, .categorie = 53, .forme = "les", .traits = {T(1066)}},
+        {.debut = 1, .categorie = 45, .forme = "autres", .lexie = 960},
+        {.debut = 2, .categorie = 151, .forme = "sont"},
+    });
+    EXPECT_TRUE(EstLexie960DetermineTrait1066Sans(Lie(Feuille(q[1]), Feuille(q[0]), 110)));
 }
 
 }  // namespace
