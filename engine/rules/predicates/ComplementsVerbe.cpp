@@ -1,0 +1,117 @@
+#include "engine/rules/predicates/ComplementsVerbe.h"
+
+#include <cstdint>
+
+#include "engine/parse/RequetesNoeud.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/LecturesAutourDuNoeud.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsConditionsRegles.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/rules/predicates/MembresReglesMots.h"
+#include "engine/rules/predicates/PausesCategories.h"
+#include "engine/rules/predicates/TestsMotsVoisins.h"
+#include "engine/words/Mot.h"
+
+// The operations under their names here: SArbre::DonneTempsRelatif is
+// SArbre::DonneTemps; "b precedes a" is SArbre::Precede(b, a).
+
+namespace {
+
+using lectures_noeud::Apres;
+
+Mot* Noyau(SArbre* noeud)
+{
+    return noeud != nullptr ? noeud->DonneNoyau() : nullptr;
+}
+
+// The determiner test, before a preposition 6, that a word of trait 1039
+// asks of the reading after the node.
+bool SuiviDuDeterminantDemande(SArbre* noeud, const Mot* mot)
+{
+    if (mot->ATrait(1029)) return Apres<&MotEstDeterminant55ATrait1083AvantPreposition6>(noeud);
+    if (mot->EstLexie(346) || mot->EstLexie(1133)) return Apres<&MotEstDeterminant55ATrait1084AvantPreposition6>(noeud);
+    if (mot->EstLexie(111)) return Apres<&MotEstDeterminant55ATrait1087AvantPreposition6>(noeud);
+    if (mot->EstLexie(702)) return Apres<&MotEstDeterminant55ATrait1088AvantPreposition6>(noeud);
+    if (mot->EstLexie(468)) return Apres<&MotEstDeterminant55ATrait1086AvantPreposition6>(noeud);
+    if (mot->EstLexie(1170) || mot->EstLexie(633)) return Apres<&MotEstDeterminant55ATrait1085AvantPreposition6>(noeud);
+    if (mot->EstLexie(278)) return Apres<&MotEstDeterminant55ATrait1299AvantPreposition6>(noeud);
+    return Apres<&MotEstDeterminant55ATrait1089AvantPreposition6>(noeud);
+}
+
+bool EstCoordinationNoeud(SArbre* noeud)
+{
+    return noeud->EstCoordination();
+}
+
+}  // namespace
+
+bool MotSuivantConvientATrait1039(SArbre* noeud)
+{
+    const Mot* mot = Noyau(noeud);
+    if (mot == nullptr || !mot->ATrait(1039)) return false;
+    if (Apres<&MotATrait1039SuiviDeDeterminantAttendu>(noeud)) return true;
+    return SuiviDuDeterminantDemande(noeud, mot);
+}
+
+bool AdmetComplementTrait1016(SArbre* a, SArbre* b)
+{
+    const Mot* mot = Noyau(b);
+    if (mot == nullptr || Noyau(a) == nullptr) return false;
+    if (mot->ATrait(1016)) {
+        if (SArbre::Precede(b, a) && a->BordGaucheSatisfait(&NoyauEstQuantifiantNominal)) return true;
+        if (SArbre::Precede(a, b) && Apres<&MotEstQuantifiant>(b)) return true;
+    }
+    if (!SansMarques18F00000(b)) return false;
+    if (MotSuivantConvientATrait1039(b)) return true;
+    if (mot->ATrait(375) && (!mot->EstLexie(579) || Apres<&MotEstAdverbeTrait1451OuTrait1037Sans1036>(b))) {
+        const uint16_t c = b->DonneCategorie();
+        // The other categories ask for MotEstAdverbeNonAmbigu, not known.
+        if ((c == 36 || c == 37 || c == 287) && Apres<&MotEstAdverbe35Ou38SansTrait1046>(b)) return true;
+    }
+    return mot->ATrait(1043) && Apres<&MotEstAdverbeComparatif36>(b);
+}
+
+bool EstInfinitifSansSujetNiLexie185(SArbre* a, SArbre* b)
+{
+    const Mot* verbe = Noyau(a);
+    const Mot* mot = Noyau(b);
+    if (verbe == nullptr || mot == nullptr) return false;
+    if (a->DonneModes() != 16 || a->DonneFilsDroitDeFonction(11) != nullptr ||
+        a->DonneFilsDroitDeFonction(252) != nullptr)
+        return false;
+    if (!verbe->EstLexie(185) && IntroducteurEstLexie555Ou284AvecModifieur1022(b)) return false;
+    if (!mot->ATrait(2525) && !(mot->ATrait(2526) && a->DonneTemps() == 16) &&
+        !(mot->EstLexie(263) && b->DonneFilsDroitDeFonction(23) == nullptr) && b->DonneCategorie() != 154)
+        return false;
+    if (!mot->EstLexie(642)) return true;
+    return a->EstCoordination() || a->UnFilsDroitSatisfait(&EstCoordinationNoeud);
+}
+
+bool EstNonParticipeAvecComplement(SArbre* a, SArbre* b)
+{
+    const Mot* mot = Noyau(a);
+    const Mot* participe = Noyau(b);
+    if (mot == nullptr || participe == nullptr) return false;
+    if (b->DonneCategorie() == 208 && participe->ATrait(2127)) {
+        SArbre* p = b->DonneFilsDroitDeFonction(57);
+        if (p == nullptr) p = b->DonneFilsDroitDeFonction(52);
+        if (p == nullptr) p = b->DonneFilsDroitDeFonction(59);
+        const Mot* pm = Noyau(p);
+        if (pm != nullptr && p->DonneDebut() == b->DonneFinNoyau()) {
+            if (pm->EstLexie(396)) return true;
+            if (NoyauEstLexie673Ou803(p) && p->DonneCategorie() == 407 &&
+                p->FonctionsFilsParmi(nullptr, nullptr, false, 110, 227)) {
+                SArbre* d = p->DonneFilsGaucheDeFonction(110);
+                if (Noyau(d) != nullptr && d->DonneNoyau()->ATrait(1068) && d->DonneNombre() == 1) return true;
+            }
+            SArbre* introducteur = nullptr;
+            if (p->DonneCategorie() == 437 && p->FonctionsFilsParmi(&introducteur, nullptr, false, 223) &&
+                introducteur != nullptr && introducteur->DonneCategorie() == 154 &&
+                (pm->EstCategorie(119) || pm->EstLexie(499) || pm->EstLexie(119)))
+                return true;
+        }
+    }
+    if (mot->EstCategorie(131) || mot->EstCategorie(132) || mot->EstCategorie(122) || mot->ATrait(1233)) return false;
+    return !EstVerbalInfinitifOuCategorieArbre456_464_469_494(a);
+}
