@@ -8,8 +8,10 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsConditionsRegles.h"
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/FormesGroupeNominal.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
+#include "engine/rules/predicates/TestsLexicauxNoeuds.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 
@@ -23,6 +25,7 @@
 
 namespace {
 
+using lectures_noeud::Apres;
 using lectures_noeud::Avant;
 
 Mot* Noyau(SArbre* noeud)
@@ -208,6 +211,63 @@ bool EstInterjectionAdmiseSelonAutre(SArbre* a, SArbre* b)
     if (!a->EstEnDebutDePhrase() && !Avant<&MotEstConjonction157>(a)) return false;
     if (lecture) return CascadeInterjection(b, [mot](uint16_t trait) { return mot->ATrait(trait); });
     return CascadeInterjection(b, [a](uint16_t trait) { return AutreInterjection(a, trait); });
+}
+
+bool AdmetSujetInverse(SArbre* a, SArbre* b, bool pondere)
+{
+    const Mot* mot = Noyau(a);
+    if (mot == nullptr || Noyau(b) == nullptr) return false;
+    const uint16_t categorie = a->DonneCategorie();
+    if (pondere && categorie == 469 && !AjouteMarque0x8000OuVerbe(a, false)) return false;
+    if (a->DernierNoeudSatisfait(&NoyauEstLexie110) && Apres<&MotEstParticipeOuAdverbeAvantParticipe>(a)) {
+        const Mot* objet = Noyau(a->DonneFilsDeFonction(74));
+        if (objet == nullptr || objet->EstCategorie(108)) {
+            if (b->DonneNoyau()->EstCategorie(126))
+                PondereCandidat(75, true);
+            else if (Apres<&MotEstParticipePasse205OuAuxiliaire207>(a))
+                return false;
+            else
+                PondereCandidat(50, true);
+        }
+    }
+    if (b->EstEnDebutDePhrase() && a->BordDroitSatisfait(&EstCategorieArbre342)) PondereCandidat(25, true);
+    SArbre* detache = a->DonneFilsDroitDeFonction(139);
+    if (detache != nullptr && !ATrait2013OuNoeud521OuParticipe270(detache, a->DonneFilsGaucheDeFonction(270)) &&
+        detache->EstDetache())
+        PondereCandidat(25, true);
+    if (categorie == 469) return true;
+    if (AMarque(a, 0x1000) || a->UnFilsGaucheSatisfait(&EstMarque0x800) || AMarque(a, 0x4000) || AMarque(a, 0x10000))
+        return false;
+    SArbre* sujet = a->DonneFilsDeFonction(270);
+    const uint16_t modes = a->DonneModesVerbe();
+    if (mot->EstLexie(185) && pondere && sujet != nullptr && NoyauEstLexie115Ou118Ou119(sujet)) {
+        const SArbre* attribut = a->DonneFilsDroitDeFonction(93);
+        if ((attribut != nullptr && attribut->DonneCategorie() == 151) || sujet->DonneCategorie() == 469) return false;
+    }
+    if (sujet == nullptr) {
+        if (!pondere) return false;
+        if (!(EstCategorieArbre128_130_142_360_457_458_461(b) && (modes & 7) != 0) &&
+            !EstVerbeLexie191ConditionnelOuIndicatifSimple(a) && !EstVerbeLexie350AvecComplement826(a) &&
+            !EstLexie110SingulierToleree(a, false)) {
+            if (modes != 16) return false;
+            const uint16_t c = b->DonneCategorie();
+            if (c == 126 || c == 128 || c == 130 || c == 136 || c == 142 || c == 360 || c == 461) return false;
+            PondereCandidat(85, true);
+        }
+    } else if (sujet->DonneCategorie() == 469) {
+        return false;
+    }
+    return AjouteMarqueSiCompatible(64, a);
+}
+
+bool AdmetSujetInverseAvecPoids(SArbre* a, SArbre* b)
+{
+    return AdmetSujetInverse(a, b, true);
+}
+
+bool AdmetSujetInverseSansPoids(SArbre* a, SArbre* b)
+{
+    return AdmetSujetInverse(a, b, false);
 }
 
 bool EstInfinitifSansIntroducteur(SArbre* noeud)

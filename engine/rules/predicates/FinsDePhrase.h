@@ -57,6 +57,28 @@ bool AdmetFinDePhraseApresDebut(SArbre* a, SArbre* b, bool pondere);
 // needs 2565. For another reading the trait is asked of that reading.
 bool EstInterjectionAdmiseSelonAutre(SArbre* a, SArbre* b);
 
+// Whether clause `a` takes the inverted subject `b`. With `pondere`, a
+// relative clause (469) must take mark 0x8000 (weighing x 85 %). A clause
+// ending on lexeme 110 before a participle, without an object or with a
+// pronoun object: x 75 % for b of category 126, false before a participle
+// or auxiliary, else x 50 %. x 25 % for b at the sentence start after a
+// clause whose right edge holds a node 342, and x 25 % for a detached
+// complement 139 of a without trait 2013 (ATrait2013OuNoeud521Ou
+// Participe270 with a's left subject). A relative clause is then admitted.
+// False for a clause marked 0x1000, 0x4000 or 0x10000 or with a left child
+// marked 0x800. Lexeme 185 with a subject of lexeme 115, 118 or 119 refuses
+// an attribute 93 of category 151 or a subject 469 (with `pondere`).
+// Without a subject (child 270): false without `pondere`; a clause b of
+// category 128, 130, 142, 360, 457, 458 or 461 after a finite a, and the
+// verbs the settings and known lexemes admit pass; otherwise only an
+// infinitive before b of none of the categories 126, 128, 130, 136, 142,
+// 360, 461, weighed x 85 %. A subject of category 469 refuses. Then mark 64
+// must be taken (AjouteMarqueSiCompatible).
+bool AdmetSujetInverse(SArbre* a, SArbre* b, bool pondere);
+// AdmetSujetInverse with the flag set, and clear.
+bool AdmetSujetInverseAvecPoids(SArbre* a, SArbre* b);
+bool AdmetSujetInverseSansPoids(SArbre* a, SArbre* b);
+
 // A verbal node in the infinitive (mood exactly 16) without an auxiliary or
 // an introducer, whose left children are all of function 187 or 24, the
 // child 187 (when both are there) not before the child 24. The tests of a

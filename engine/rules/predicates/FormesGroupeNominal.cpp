@@ -112,6 +112,26 @@ bool EstPronom129OuNomSansDeterminant(SArbre* noeud, SArbre* /*autre*/)
     return (noeud->DonneMarques() & 0x800) == 0;
 }
 
+bool EstIntroduitParCategorie301OuSans1218(SArbre* noeud, bool introduit)
+{
+    const Mot* mot = Noyau(noeud);
+    if (mot == nullptr) return false;
+    SArbre* premier = nullptr;
+    if (noeud->FonctionsFilsDroitsParmi(&premier, nullptr, false, 193) && premier != nullptr &&
+        premier->DonneCategorie() == 301)
+        return true;
+    if (!noeud->SansFilsDroit(false) || EstNomPropre68Trait1218(noeud)) return false;
+    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(110);
+    const Mot* d = Noyau(determinant);
+    if (d != nullptr && d->ATrait(1066) && determinant->DonneNombre() == 1 && mot->FormeCommenceParMajuscule() &&
+        noeud->AMajusculeSignificative(false) && determinant->EstImmediatementAvant(noeud))
+        return !mot->ATrait(996) && !NoyauATrait306Ou303Ou304(noeud);
+    if (!noeud->EstHorsAnalyse() && !mot->ATraitSemantique(1726)) return false;
+    if (!introduit) return true;
+    SArbre* introducteur = noeud->DonneFilsGaucheDeFonction(227);
+    return introducteur != nullptr && introducteur->EstImmediatementAvant(noeud);
+}
+
 bool EstTrait1185OuLexie1086_1087AvecComplementAdmis(SArbre* noeud)
 {
     const Mot* mot = Noyau(noeud);

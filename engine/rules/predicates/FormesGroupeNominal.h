@@ -41,6 +41,15 @@ bool EstLexie1158SansFilsApresNomSansDeterminant(SArbre* a, SArbre* b, bool pond
 // or s is 68 refuses; s 69 or 71 needs the node determined; then true when
 // the first mark word lacks 0x800. `autre` is the other node of the pair.
 bool EstPronom129OuNomSansDeterminant(SArbre* noeud, SArbre* autre);
+// Right children all of function 193 (pauses counted), the first of node
+// category 301: true. Otherwise the node ends at its head and is not
+// EstNomPropre68Trait1218; with a singular determiner of trait 1066 right
+// before it, a capital first letter and NoyauPasseTest364 (option clear):
+// false for trait 996, else not NoyauATrait306Ou303Ou304. Otherwise the
+// node is out of the analysis (indicators 155) or of semantic trait 1726;
+// without `introduit`, true; with it, a left child of function 227 right
+// before the node.
+bool EstIntroduitParCategorie301OuSans1218(SArbre* noeud, bool introduit);
 // A word of trait 1185, of category 193 or of lexeme 1086 or 1087, with
 // children, whose children (comma pauses passed over) are those its kind
 // admits: complements 85 of class 636 determined by trait 1066; for the two

@@ -134,6 +134,56 @@ TEST_F(FinsDePhrase, AVerbalClauseWithoutSubject)
     EXPECT_TRUE(AdmetFinDePhraseVerbale(avecSujet, Point()));
 }
 
+TEST_F(FinsDePhrase, AnInvertedSubjectWithOrWithoutTheWeighting)
+{
+    const uint8_t p85 = PoidsPondere(128, 85);
+    ASSERT_EQ(p85, 108);
+    auto verbe = [&](uint16_t modes, uint64_t marques = 0) {
+        return N({.categorie = 151, .modes = modes, .marques = marques});
+    };
+    auto sujet = [&](uint16_t categorie) { return N({.debut = 1, .categorieArbre = categorie}); };
+    struct Cas {
+        const char* quoi;
+        SArbre* a;
+        SArbre* b;
+        bool pondere, attendu;
+        uint8_t poids;
+    };
+    const Cas cas[] = {
+        {"an infinitive without subject, weighed", verbe(16), sujet(45), true, true, p85},
+        {"... not weighed: refused", verbe(16), sujet(45), false, false, 128},
+        {"... before a node of category 130", verbe(16), sujet(130), true, false, 128},
+        {"an indicative without subject before a node 128", verbe(1), sujet(128), true, true, 128},
+        {"an indicative without subject before a node 45", verbe(1), sujet(45), true, false, 128},
+        {"a clause marked 0x1000", verbe(16, 0x1000), sujet(45), true, false, 128},
+        {"a clause marked 0x10000", verbe(1, 0x10000), sujet(128), true, false, 128},
+        {"no node", nullptr, sujet(45), true, false, 128},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        bool resultat = false;
+        EXPECT_EQ(PoidsApres([&] { resultat = AdmetSujetInverse(c.a, c.b, c.pondere); }), c.poids);
+        EXPECT_EQ(resultat, c.attendu);
+        EXPECT_EQ((candidat->marquesAAjouter & 64) != 0, c.attendu);
+    }
+    // The two named forms.
+    EXPECT_TRUE(AdmetSujetInverseAvecPoids(verbe(16), sujet(45)));
+    EXPECT_FALSE(AdmetSujetInverseSansPoids(verbe(16), sujet(45)));
+    // With a subject the clause takes mark 64 either way; a relative clause
+    // subject refuses.
+    SArbre* avecSujet = Reel(N({.categorie = 151, .debut = 1, .modes = 1}), F(45, 2), 270);
+    EXPECT_TRUE(AdmetSujetInverseSansPoids(avecSujet, N({.debut = 3, .categorieArbre = 45})));
+    SArbre* sujet469 = Reel(N({.categorie = 151, .debut = 1, .modes = 1}), N({.debut = 2, .categorieArbre = 469}), 270);
+    EXPECT_FALSE(AdmetSujetInverseSansPoids(sujet469, N({.debut = 3, .categorieArbre = 45})));
+    // A relative clause takes mark 0x8000 with the weighting (x 85 %) and is
+    // admitted as it is.
+    bool resultat = false;
+    SArbre* relative = N({.categorie = 151, .modes = 1, .categorieArbre = 469});
+    EXPECT_EQ(PoidsApres([&] { resultat = AdmetSujetInverseAvecPoids(relative, sujet(45)); }), p85);
+    EXPECT_TRUE(resultat);
+    EXPECT_NE(candidat->marquesAAjouter & 0x8000, 0u);
+}
+
 TEST_F(FinsDePhrase, AnInfinitiveWithoutIntroducer)
 {
     EXPECT_TRUE(EstInfinitifSansIntroducteur(N({.categorie = 151, .modes = 16})));

@@ -205,6 +205,29 @@ TEST_F(FormesGroupeNominal, BarePronounsAndNouns)
     }
 }
 
+TEST_F(FormesGroupeNominal, IntroducedByCategory301OrBareWithoutTrait1218)
+{
+    // Right children all of function 193, the first of category 301.
+    SArbre* introduit = Reel(F(45, 0), N({.debut = 1, .categorieArbre = 301}), 193);
+    EXPECT_TRUE(EstIntroduitParCategorie301OuSans1218(introduit, true));
+    EXPECT_FALSE(
+        EstIntroduitParCategorie301OuSans1218(Reel(F(45, 0), N({.debut = 1, .categorieArbre = 302}), 193), false));
+    // Otherwise the node ends at its head, semantic trait 1726 admits it
+    // without the flag; with the flag it needs an introducer 227 right
+    // before it.
+    SArbre* nom1726 = N({.sens = {S(0, 1726)}, .debut = 1});
+    EXPECT_TRUE(EstIntroduitParCategorie301OuSans1218(nom1726, false));
+    EXPECT_FALSE(EstIntroduitParCategorie301OuSans1218(nom1726, true));
+    SArbre* apresIntroducteur = Reel(N({.sens = {S(0, 1726)}, .debut = 1}), F(4, 0), 227);
+    EXPECT_TRUE(EstIntroduitParCategorie301OuSans1218(apresIntroducteur, true));
+    EXPECT_FALSE(EstIntroduitParCategorie301OuSans1218(F(45, 1), false));
+    // A proper noun of trait 1218, or a right complement, refuses.
+    EXPECT_FALSE(
+        EstIntroduitParCategorie301OuSans1218(N({.categorie = 68, .traits = {T(1218)}, .sens = {S(0, 1726)}}), false));
+    EXPECT_FALSE(EstIntroduitParCategorie301OuSans1218(Reel(N({.sens = {S(0, 1726)}}), F(51, 1), 137), false));
+    EXPECT_FALSE(EstIntroduitParCategorie301OuSans1218(nullptr, false));
+}
+
 TEST_F(FormesGroupeNominal, QuantityNounsWithTheComplementsTheyAdmit)
 {
     // Without children: false whatever the word.
