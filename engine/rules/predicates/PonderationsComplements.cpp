@@ -15,11 +15,14 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/predicates/DeterminantsNombres.h"
 #include "engine/rules/predicates/FilsParFonction.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
 #include "engine/rules/predicates/LexiesConnuesNoyau.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/NoeudsTetesCategories.h"
+#include "engine/rules/predicates/PonderationsCommunes.h"
+#include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 
@@ -37,9 +40,26 @@ namespace {
 
 using lectures_noeud::Avant;
 
+constexpr uint16_t kBit3 = 1u << 3;
+constexpr uint16_t kBit4 = 1u << 4;
+constexpr uint16_t kBit6 = 1u << 6;
+
 Mot* Noyau(SArbre* noeud)
 {
     return noeud != nullptr ? noeud->DonneNoyau() : nullptr;
+}
+
+// The kinds of the cooccurrence nodes built for the pair (0: all, 1: the
+// lexicalised ones); none off the analysis workers.
+uint16_t CooccurrencesPaire(int lexicalisees)
+{
+    const Analyseur* analyseur = DonneAnalyseurCourant();
+    return analyseur != nullptr ? analyseur->DonneSortesSatisfaites(lexicalisees) : 0;
+}
+
+bool UnSens(const Mot* mot, uint16_t trait)
+{
+    return mot->ATraitSemantiqueQualifie(trait, 0);
 }
 
 bool AMarque(SArbre* noeud, uint64_t marque)
@@ -92,4 +112,155 @@ bool AdmetCorrelative238(SArbre* a, SArbre* b)
     const Mot* modifieur = Noyau(b->DonneFilsGaucheDeFonction(18));
     return a->FonctionsFilsParmi(nullptr, nullptr, true, 215) || !mot->EstCategorie(35) ||
            (modifieur != nullptr && modifieur->EstLexie(108)) || a->DonneCategorie() == 324;
+}
+
+void PondereComplementVerbal58Bis(SArbre* a, SArbre* b, bool complet)
+{
+    const Mot* mot = Noyau(b);
+    if (Noyau(a) == nullptr || mot == nullptr) return;
+    if (!NoyauATrait191_167_172_197Sans1348(a)) PondereCandidat(50, true);
+    const uint16_t paire = CooccurrencesPaire(0);
+    if (!complet) {
+        if ((paire & kBit6) != 0) PondereCandidat(50, true);
+        return;
+    }
+    if ((paire & (kBit6 | kBit3)) != 0 && (!mot->ATrait(2658) || SansMarques18F00000(a))) PondereCandidat(50, true);
+    if (EstSansTrait2126EtBordDroitNominal(a, b)) PondereCandidat(75, true);
+    PondereSelonComplementDroit206(b, a);
+}
+
+bool PondereApposition129(SArbre* a, SArbre* b, bool /*complet*/)
+{
+    const Mot* tete = Noyau(a);
+    const Mot* mot = Noyau(b);
+    if (tete == nullptr || mot == nullptr) return false;
+    if ((!AMarque(a, 0x100000) && b->EstCoordination()) || a->DonneFilsDroitDeFonction(39) != nullptr) return false;
+    const uint16_t categorie = a->DonneCategorie();
+    if (categorie == 228) return true;
+    if (a->ChercheDescendantDeFonctionB(160) != a->ChercheDescendantDeFonctionB(159) || AMarque(a, 0x200000000ULL))
+        return false;
+    if (mot->ANiveau1A4() && AutreLecture<&MotEstNom45HorsTraits1223a1227EtLexie926>(b)) return false;
+    if (categorie != 511 && categorie != 514) return true;
+    SArbre* determinant = a->DonneFilsGaucheDeFonction(110);
+    if (const Mot* d = Noyau(determinant)) {
+        if (d->EstCategorie(61) || d->EstCategorie(62)) return false;
+        if (determinant->DonneCategorie() == 63) {
+            if (!AutreLecture<&MotEstAdjectif51OuTrait1223Ou1224Ou1227OuValeur219Basse>(a))
+                PondereCandidat(85, true);
+            else
+                PondereCandidat(a->DonneFilsDroitDeFonction(248) != nullptr ? 50 : 60, true);
+        } else if (EstCategorie255OuDeterminantPluriel(determinant, true)) {
+            if (categorie == 511 && b->DonneDebut() < a->DonneDebut()) {
+                if (mot->EstLexie(110) && AObjet74Lexie397DetermineSingulierContigu(b, a, true)) return false;
+                PondereCandidat(40, true);
+            }
+            if (EstNomQuantifiable(a)) PondereCandidat(40, true);
+        } else if (d->EstLexie(307)) {
+            SArbre* relative = a->DonneFilsDroitDeFonction(248);
+            if (relative != nullptr && EstCategorieArbre489a493(relative)) return false;
+            PondereCandidat(85, true);
+        }
+        if (categorie == 514) {
+            if ((a->EstCoordinationDeSorte4() || a->EstCoordinationDeSorte8()) &&
+                b->BordGaucheSatisfaitAvecNoeud(&OntDeterminantsEquivalents, a, false))
+                PondereCandidat(75, true);
+        } else {
+            SArbre* complement = a->DonneFilsDroitDeFonction(85);
+            if (mot->EstLexie(110) && b->ASorteCoocs(2) && tete->EstLexie(397) &&
+                NoyauATrait1066EtNombre(determinant, 1) && determinant->EstImmediatementAvant(a) &&
+                complement != nullptr && EstCategorieDeClasse(complement->DonneCategorie(), 636) &&
+                complement->DonneDebut() == a->DonneFinNoyau())
+                return false;
+        }
+    }
+    if (a->DonneFilsDroitDeFonction(206) != nullptr) {
+        const Mot* d = Noyau(determinant);
+        PondereCandidat(d != nullptr && d->ATrait(1066) ? 85 : 50, true);
+    }
+    return true;
+}
+
+bool PondereComplementNomQuantifiable64(SArbre* a, SArbre* b)
+{
+    const Mot* tete = Noyau(a);
+    const Mot* mot = Noyau(b);
+    if (tete == nullptr || mot == nullptr) return false;
+    if ((CooccurrencesPaire(1) & (kBit4 | kBit6)) != 0) return false;
+    if (EstLexie468FinalOuDetermine(b, a, false)) PondereCandidat(95, true);
+    if (EstNoeud407CardinalIntroduitContigu(a, b)) PondereCandidat(70, true);
+    const uint16_t paire = CooccurrencesPaire(0);
+    if (EstNomQuantifiable(a)) {
+        if ((paire & kBit6) != 0) {
+            if (!mot->ATrait(2658) || b->DonneDebut() >= a->DonneDebut() || SansMarques18F00000(a))
+                PondereCandidat(50, true);
+        } else if (EstTraitsDeterminant1066Admis(a)) {
+            PondereCandidat(85, true);
+        }
+    } else {
+        PondereCandidat((paire & (kBit4 | kBit6)) != 0 ? 25 : 50, true);
+        if (EstIntroduitMemeDebutDetermine1066(a)) PondereCandidat(85, true);
+        if (tete->EstCategorie(51) || tete->EstCategorie(208)) PondereCandidat(80, true);
+    }
+    return true;
+}
+
+bool AdmetComplementDeNomSansArticle(SArbre* a, SArbre* b, bool pondere)
+{
+    const Mot* tete = Noyau(a);
+    if (tete == nullptr || Noyau(b) == nullptr) return false;
+    for (uint16_t f : {248, 204, 206, 39, 139, 146, 145, 261, 19, 94, 80, 225, 125, 100, 101})
+        if (a->DonneFilsDroitDeFonction(f) != nullptr) return false;
+    const SArbre* f87 = a->DonneFilsDroitDeFonction(87);
+    if (f87 != nullptr && (f87->DonneCategorie() == 469 || f87->DonneCategorie() == 343)) return false;
+    if (a->DonneCategorie() == 494) return false;
+    SArbre* determinant = a->DonneFilsGaucheDeFonction(110);
+    const Mot* d = Noyau(determinant);
+    if (d != nullptr && determinant->DonneFilsGaucheDeFonction(115) != nullptr) return false;
+    if (d != nullptr && tete->ATrait(1114) && determinant->EstImmediatementAvant(a) &&
+        ((tete->ATrait(568) && NoyauATrait1066EtNombre(determinant, 1)) ||
+         ((tete->ATrait(556) || (PermetReglesNiveau1Strict() && tete->EstLexie(338))) &&
+          NoyauATrait1066EtNombre(determinant, 2)))) {
+        SArbre* epithete = a->DonneFilsDroitDeFonction(137);
+        if (epithete != nullptr && EstParticipePasse208AvecValeurs271Et529(epithete)) return false;
+    }
+    if (a->DonneCategorie() == 511 && tete->EstLexie(1020)) return false;
+    if (EstNomPropre68Trait1218(a) || EstPronomIndefiniATrait1431_1433_1445(a)) return false;
+    SArbre* nombre = a->DonneFilsGaucheDeFonction(197);
+    bool suffisant = false;  // the complement needs no further weighting
+    if (d != nullptr && a->DonneFilsGaucheDeFonction(227) == nullptr &&
+        (d->ATrait(1066) || d->ATrait(1072) || d->ATrait(1068) || EstDeterminantATrait1064Singulier(determinant))) {
+        if (pondere) {
+            const uint16_t genreB = b->DonneGenre();
+            const uint16_t nombreB = b->DonneNombre();
+            if ((determinant->DonneGenre() & genreB) == 0) {
+                PondereCandidat(70, true);
+            } else if ((determinant->DonneNombre() & nombreB) == 0) {
+                PondereCandidat(nombreB == 1 ? 85 : 75, true);
+            } else if (nombreB == 2 && !NoyauATrait1066EtMarque277(determinant) && (a->DonneGenre() & genreB) == 0) {
+                PondereCandidat(a->EstGenreVariable() && tete->DonneInfoMorpho2(genreB, 2, nullptr) ? 85 : 75, true);
+            }
+        }
+        if (nombre == nullptr) {
+            suffisant = true;
+        } else if (d->ATrait(1064)) {
+            return UnSens(tete, 1703) || UnSens(tete, 1717);
+        } else if (NoyauATrait1066EtNombre(determinant, 2)) {
+            suffisant = UnSens(tete, 1862) || UnSens(tete, 1703) || UnSens(tete, 1717);
+        } else if (!UnSens(tete, 1703)) {
+            if (!UnSens(tete, 1717)) PondereCandidat(10, pondere);
+            return true;
+        } else {
+            suffisant = true;
+        }
+    } else if (d != nullptr || nombre == nullptr) {
+        if (tete->EstCategorie(120)) return !(a->EstNombreVariable() && a->DonneNombre() != 2);
+        if (tete->EstCategorie(119)) return true;
+        if (a->DonneCategorie() != 334) return false;
+        return !a->EstNombreVariable() || a->DonneNombre() == 2;
+    } else {
+        if (!tete->ATraitSemantique(1711)) return false;
+        suffisant = nombre->DonneCategorie() == 71;
+    }
+    if (!suffisant) PondereCandidat(50, pondere);
+    return true;
 }

@@ -26,3 +26,47 @@ void PondereComplementNom437(SArbre* a, SArbre* b);
 // function 215, before a non-adverb, before a b modified by lexeme 108
 // (left child 18), or of node category 324.
 bool AdmetCorrelative238(SArbre* a, SArbre* b);
+// The verb `a` before its complement `b`: x 50 % unless a passes NoyauA
+// Trait191_167_172_197Sans1348. With `complet`: x 50 % after cooccurrences
+// of kind 6 (or 12, 13) or 3 when b lacks trait 2658 or a is unmarked, x 75
+// % for EstSansTrait2126EtBordDroitNominal, then PondereSelonComplement
+// Droit206(b, a); without it, x 50 % after cooccurrences of kind 6.
+void PondereComplementVerbal58Bis(SArbre* a, SArbre* b, bool complet);
+// The apposition `b` of `a`: false for a coordination b unless a is marked
+// 0x100000, for a with a complement 39, different first descendants of
+// functions 159 and 160, mark 0x200000000, or b of degree 1 to 4 with a
+// noun reading; a of category 228 or of none of 511 and 514 passes as it
+// is. For those two, by a's determiner: 61 or 62 refuse; a node 63 weighs
+// x 85 % (x 50 % with a relative 248 or x 60 % when a may be read as an
+// adjective); a plural one or of category 255 x 40 % before a group 511 (b
+// of lexeme 110 with a singular object 397 right there refuses) and x 40 %
+// for a quantifiable a; lexeme 307 x 85 % (a relative 489 to 493 refuses);
+// then a coordination 514 of kind 4 or 8 with equivalent determiners on b's
+// left edge x 75 %, and for 511 the pronoun 110 before a singular lexeme
+// 397 with its complement 85 of class 636 right after refuses. A complement
+// 206 of a: x 85 % with a determiner of trait 1066, else x 50 %.
+bool PondereApposition129(SArbre* a, SArbre* b, bool complet);
+// The complement `b` of a quantifiable `a`: false after lexicalised
+// cooccurrences of kind 4 or 6; x 95 % for EstLexie468FinalOuDetermine(b,
+// a), x 70 % for EstNoeud407CardinalIntroduitContigu(a, b). A quantifiable
+// noun: x 50 % after cooccurrences of kind 6 when b lacks trait 2658, does
+// not start before a or a is unmarked; without them x 85 % for EstTraits
+// Determinant1066Admis. Otherwise x 25 % after cooccurrences of kind 4 or
+// 6, else x 50 %; x 85 % for EstIntroduitMemeDebutDetermine1066, x 80 % for
+// an adjective or participle head.
+bool PondereComplementNomQuantifiable64(SArbre* a, SArbre* b);
+// Whether noun `a` takes its complement `b` without an article. False for
+// the complements that exclude it (right children 248, 204, 206, 39, 139,
+// 146, 145, 261, 19, 94, 80, 225, 125, 100, 101, a clause 87 469 or 343), a
+// node 494, a determiner with a left child 115, a participle 208 of degrees
+// 271 and 529 after some determined nouns of trait 1114, lexeme 1020 as a
+// node 511, a proper noun of trait 1218, an indefinite pronoun of traits
+// 1431, 1433 or 1445. A head determined by trait 1066, 1072, 1068 or a
+// singular 1064 (no introducer 227): with `pondere` x 70 % when its
+// determiner's gender does not meet b's, x 85 % (b singular) or 75 % when
+// the number does not, x 85 % or 75 % for a plural b of another gender than
+// a's; with a number word 197 the senses 1703, 1717 and 1862 decide (x 10 %
+// without them). Without a determiner: pronouns 120 and 119 and nodes 334
+// by their number; a number word 197 needs semantic trait 1711. x 50 % (with
+// `pondere`) when the head's senses or number word do not make it enough.
+bool AdmetComplementDeNomSansArticle(SArbre* a, SArbre* b, bool pondere);

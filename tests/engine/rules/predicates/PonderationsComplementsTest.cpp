@@ -102,4 +102,120 @@ TEST_F(PonderationsComplements, CorrelativesByTheDependantThenTheHead)
     EXPECT_FALSE(AdmetCorrelative238(nullptr, N({.debut = 1, .categorieArbre = 558})));
 }
 
+TEST_F(PonderationsComplements, AVerbBeforeItsComplementByItsTraitsAndThePairsCooccurrences)
+{
+    SArbre* verbe191 = N({.categorie = 151, .traits = {T(191)}});
+    // Not of the traits 191, 167, 172 or 197: x 50 %.
+    EXPECT_EQ(PoidsApres([&] { PondereComplementVerbal58Bis(F(151, 0), F(45, 1), false); }), PoidsPondere(128, 50));
+    EXPECT_EQ(PoidsApres([&] { PondereComplementVerbal58Bis(verbe191, F(45, 1), false); }), 128);
+    // Cooccurrences of kind 6 built for the pair: x 50 % without the flag.
+    analyseur.AjouteSortesSatisfaites(0x40, false);
+    EXPECT_EQ(PoidsApres([&] { PondereComplementVerbal58Bis(verbe191, F(45, 1), false); }), PoidsPondere(128, 50));
+    analyseur.VideSortesSatisfaites();
+}
+
+TEST_F(PonderationsComplements, AnAppositionByTheHeadsDeterminer)
+{
+    auto groupe = [&](uint16_t categorie, SArbre* determinant) {
+        SArbre* n = N({.debut = 1});
+        if (determinant != nullptr) n = Reel(n, determinant, 110);
+        n->MetsCategorie(categorie);
+        return n;
+    };
+    struct Cas {
+        const char* quoi;
+        SArbre* a;
+        SArbre* b;
+        bool attendu;
+        uint8_t poids;
+    };
+    const Cas cas[] = {
+        {"a group 514 without determiner: no determiner step", groupe(514, nullptr), F(45, 3), true, 128},
+        {"a group 514 determined by a word 61", groupe(514, F(61, 0)), F(45, 3), false, 128},
+        {"a group 511 of a determiner node 63", groupe(511, N({.categorie = 53, .categorieArbre = 63})), F(45, 3), true,
+         PoidsPondere(128, 85)},
+        {"a node 228", N({.categorieArbre = 228}), F(45, 3), true, 128},
+        {"a node 407: no determiner step", groupe(407, F(61, 0)), F(45, 3), true, 128},
+        {"no node", nullptr, F(45, 3), false, 128},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        bool resultat = false;
+        EXPECT_EQ(PoidsApres([&] { resultat = PondereApposition129(c.a, c.b, false); }), c.poids);
+        EXPECT_EQ(resultat, c.attendu);
+    }
+    // A plural determiner of trait 1064 on a group 511 after its apposition:
+    // x 40 %.
+    SArbre* pluriel = Reel(N({.debut = 2}), N({.categorie = 53, .traits = {T(1064)}, .debut = 1, .nombre = 2}), 110);
+    pluriel->MetsCategorie(511);
+    EXPECT_EQ(PoidsApres([&] { EXPECT_TRUE(PondereApposition129(pluriel, F(45, 0), false)); }), PoidsPondere(128, 40));
+    // A complement 39 refuses; a complement 206 weighs by the determiner.
+    EXPECT_FALSE(PondereApposition129(Reel(F(45, 0), F(45, 1), 39), F(45, 3), false));
+    bool resultat = false;
+    SArbre* avec206 = Reel(groupe(514, nullptr), F(51, 2), 206);
+    avec206->MetsCategorie(514);
+    EXPECT_EQ(PoidsApres([&] { resultat = PondereApposition129(avec206, F(45, 3), false); }), PoidsPondere(128, 50));
+    EXPECT_TRUE(resultat);
+}
+
+TEST_F(PonderationsComplements, TheComplementOfAQuantifiableHead)
+{
+    bool resultat = false;
+    // A plain noun is not quantifiable: x 50 %; an adjective x 80 % more.
+    EXPECT_EQ(PoidsApres([&] { resultat = PondereComplementNomQuantifiable64(F(45, 0), F(45, 1)); }),
+              PoidsPondere(128, 50));
+    EXPECT_TRUE(resultat);
+    EXPECT_EQ(PoidsApres([&] { resultat = PondereComplementNomQuantifiable64(F(51, 0), F(45, 1)); }),
+              PoidsPondere(PoidsPondere(128, 50), 80));
+    // Cooccurrences of kind 6 built for the pair: x 25 %; lexicalised ones
+    // refuse.
+    analyseur.AjouteSortesSatisfaites(0x40, false);
+    EXPECT_EQ(PoidsApres([&] { resultat = PondereComplementNomQuantifiable64(F(45, 0), F(45, 1)); }),
+              PoidsPondere(128, 25));
+    analyseur.AjouteSortesSatisfaites(0x10, true);
+    EXPECT_FALSE(PondereComplementNomQuantifiable64(F(45, 0), F(45, 1)));
+    analyseur.VideSortesSatisfaites();
+    EXPECT_FALSE(PondereComplementNomQuantifiable64(nullptr, F(45, 1)));
+}
+
+TEST_F(PonderationsComplements, ANounComplementWithoutArticleByTheHeadsDeterminer)
+{
+    // The head «le ... de» determined by a singular determiner of trait 1066.
+    auto tete = [&](uint16_t nombreDeterminant, uint16_t genreDeterminant = 1) {
+        return Reel(N({.debut = 1, .genre = 1, .nombre = 1}),
+                    N({.categorie = 53, .traits = {T(1066)}, .genre = genreDeterminant, .nombre = nombreDeterminant}),
+                    110);
+    };
+    auto complement = [&](uint16_t genre, uint16_t nombre) {
+        return N({.debut = 3, .genre = genre, .nombre = nombre});
+    };
+    struct Cas {
+        const char* quoi;
+        SArbre* a;
+        SArbre* b;
+        bool pondere;
+        uint8_t poids;
+    };
+    const Cas cas[] = {
+        {"a plural complement after a singular determiner", tete(1), complement(1, 2), true, 96},
+        {"... without the flag", tete(1), complement(1, 2), false, 128},
+        {"a singular complement after a plural determiner", tete(2), complement(1, 1), true, PoidsPondere(128, 85)},
+        {"the determiner's gender does not meet the complement's", tete(1, 2), complement(1, 1), true,
+         PoidsPondere(128, 70)},
+        {"agreeing", tete(1), complement(1, 1), true, 128},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        bool resultat = false;
+        EXPECT_EQ(PoidsApres([&] { resultat = AdmetComplementDeNomSansArticle(c.a, c.b, c.pondere); }), c.poids);
+        EXPECT_TRUE(resultat);
+    }
+    // A relative 248 on the head refuses; without a determiner a noun is
+    // refused, a pronoun 119 admitted.
+    EXPECT_FALSE(AdmetComplementDeNomSansArticle(Reel(tete(1), F(469, 2), 248), complement(1, 2), true));
+    EXPECT_FALSE(AdmetComplementDeNomSansArticle(F(45, 0), complement(1, 2), true));
+    EXPECT_TRUE(AdmetComplementDeNomSansArticle(F(119, 0), complement(1, 2), true));
+    EXPECT_FALSE(AdmetComplementDeNomSansArticle(nullptr, complement(1, 2), true));
+}
+
 }  // namespace
