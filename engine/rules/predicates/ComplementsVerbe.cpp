@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/LecturesAutourDuNoeud.h"
@@ -11,6 +12,8 @@
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/PausesCategories.h"
 #include "engine/rules/predicates/TestsMotsVoisins.h"
+#include "engine/rules/predicates/TraitsLexicaux.h"
+#include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/words/Mot.h"
 
 // The operations under their names here: SArbre::DonneTempsRelatif is
@@ -42,6 +45,13 @@ bool SuiviDuDeterminantDemande(SArbre* noeud, const Mot* mot)
 bool EstCoordinationNoeud(SArbre* noeud)
 {
     return noeud->EstCoordination();
+}
+
+// EstNonPronomSansComplementVirgule as a child callback, the other node as
+// the value.
+bool EstNonPronomSansComplementVirguleAvec(SArbre* fils, ValeurArbre autre, uint16_t /*fonction*/)
+{
+    return EstNonPronomSansComplementVirgule(fils, reinterpret_cast<SArbre*>(autre));
 }
 
 }  // namespace
@@ -114,4 +124,39 @@ bool EstNonParticipeAvecComplement(SArbre* a, SArbre* b)
     }
     if (mot->EstCategorie(131) || mot->EstCategorie(132) || mot->EstCategorie(122) || mot->ATrait(1233)) return false;
     return !EstVerbalInfinitifOuCategorieArbre456_464_469_494(a);
+}
+
+bool PondereVerbeInfinitif59(SArbre* a, SArbre* b, bool pondere)
+{
+    const Mot* verbe = Noyau(a);
+    const Mot* mot = Noyau(b);
+    if (verbe == nullptr || mot == nullptr) return false;
+    if (NoyauEstLexie269AvecFilsGauche23Lexie874(b) || EstLexie277Ou278DevantDeterminant110(a, b) ||
+        !VerifieVerbeFini(a, b))
+        return false;
+    const uint16_t modes = a->DonneModes();
+    if (modes == 16 && pondere) {
+        PondereCandidat(75, true);
+        if (mot->EstLexie(269)) PondereCandidat(85, true);
+    }
+    if (a->DonneFilsGaucheDeFonction(187) == nullptr) {
+        if ((modes & 16) != 0) return false;
+        // A present participle of lexeme 219 before lexeme 278 is refused
+        // whatever the flag; the flag only weighs.
+        if (mot->EstLexie(278)) {
+            if (modes == 32 && verbe->EstLexie(219)) return false;
+            PondereCandidat(75, pondere);
+        } else {
+            PondereCandidat(verbe->ATrait(1289) ? 75 : 90, pondere);
+        }
+    }
+    if (!a->EstFormeComposee() &&
+        !a->UnFilsDroitSatisfaitAvecCode(&EstNonPronomSansComplementVirguleAvec, reinterpret_cast<ValeurArbre>(b)))
+        return true;
+    if (!mot->ATrait(1041)) return false;
+    if (!pondere) return true;
+    PondereCandidat(90, true);
+    if (mot->EstLexie(752)) PondereCandidat(90, true);
+    if (a->BordDroitSatisfait(&EstVerbeAvecFils187SansFils24)) PondereCandidat(50, true);
+    return true;
 }

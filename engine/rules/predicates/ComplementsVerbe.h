@@ -42,3 +42,16 @@ bool EstInfinitifSansSujetNiLexie185(SArbre* a, SArbre* b);
 // category 131, 132 or 122 or of trait 1233, else a is not
 // EstVerbalInfinitifOuCategorieArbre456_464_469_494.
 bool EstNonParticipeAvecComplement(SArbre* a, SArbre* b);
+// The verb `a` before its infinitive or adverbial complement `b`. False
+// when b passes NoyauEstLexie269AvecFilsGauche23Lexie874, for
+// EstLexie277Ou278DevantDeterminant110(a, b), or when VerifieVerbeFini(a,
+// b) fails. With `pondere`: an infinitive a x 75 % (and x 85 % before
+// lexeme 269). Without a left child 187: false for an infinitive mood, and
+// false for a present participle of lexeme 219 before lexeme 278 whatever
+// `pondere` says; with it x 75 % before lexeme 278, else x 75 % for trait
+// 1289 and x 90 % for the others. Then true for a simple form none of whose
+// right children passes EstNonPronomSansComplementVirgule with b;
+// otherwise b must have trait 1041, and with `pondere` x 90 % (x 90 % more
+// for lexeme 752, x 50 % when a's right edge holds EstVerbeAvecFils187Sans
+// Fils24). The weight changes only with `pondere`.
+bool PondereVerbeInfinitif59(SArbre* a, SArbre* b, bool pondere);

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
 #include "tests/engine/predicates/TetesEssai.h"
 
@@ -74,6 +77,43 @@ TEST_F(ComplementsVerbe, AParticipleWithItsComplementOrANonParticipialHead)
         EstNonParticipeAvecComplement(F(131, 0), participe(N({.categorie = 35, .lexie = 396, .debut = 3}), 57)));
     EXPECT_FALSE(EstNonParticipeAvecComplement(F(131, 0), participe(N({.categorie = 35, .debut = 2}), 57)));
     EXPECT_FALSE(EstNonParticipeAvecComplement(nullptr, F(45, 1)));
+}
+
+TEST_F(ComplementsVerbe, AVerbBeforeItsInfinitiveWeighsOnlyWithTheFlag)
+{
+    Analyseur analyseur;
+    Analyseur::Courant courant{&analyseur};
+    CandidatArbre* candidat = DonneCandidatCourant();
+    auto poids = [&](SArbre* a, SArbre* b, bool pondere, bool attendu) {
+        candidat->Reinitialise();
+        EXPECT_EQ(PondereVerbeInfinitif59(a, b, pondere), attendu);
+        return candidat->facteurPoids;
+    };
+    auto verbe = [&](uint16_t modes, int lexie = 0, std::vector<TraitLexie> traits = {}) {
+        return N({.categorie = 151, .lexie = lexie, .traits = traits, .modes = modes});
+    };
+    auto apres = [&](int lexie, std::vector<TraitLexie> traits = {}) {
+        return N({.categorie = 151, .lexie = lexie, .traits = traits, .debut = 1, .modes = 16});
+    };
+    // A present participle of lexeme 219 before lexeme 278: refused with or
+    // without the flag, nothing weighed.
+    for (bool pondere : {false, true}) EXPECT_EQ(poids(verbe(32, 219), apres(278), pondere, false), 128) << pondere;
+    // Before lexeme 278 otherwise: x 75 % with the flag only.
+    EXPECT_EQ(poids(verbe(32), apres(278), true, true), PoidsPondere(128, 75));
+    EXPECT_EQ(poids(verbe(32), apres(278), false, true), 128);
+    // Other complements: x 75 % for trait 1289, x 90 % otherwise.
+    EXPECT_EQ(poids(verbe(32, 0, {T(1289)}), apres(0), true, true), PoidsPondere(128, 75));
+    EXPECT_EQ(poids(verbe(32), apres(0), true, true), PoidsPondere(128, 90));
+    EXPECT_EQ(poids(verbe(32), apres(0), false, true), 128);
+    // An infinitive without a left child 187 is refused after its weights.
+    EXPECT_EQ(poids(verbe(16), apres(0), false, false), 128);
+    // With a left child 187 an infinitive passes, weighed by 75 % (and 85 %
+    // before lexeme 269) with the flag.
+    SArbre* nie = Reel(N({.categorie = 151, .debut = 1, .modes = 16}), F(20, 0), 187);
+    SArbre* apres269 = N({.categorie = 151, .lexie = 269, .debut = 2, .modes = 16});
+    EXPECT_EQ(poids(nie, apres269, true, true), PoidsPondere(PoidsPondere(128, 75), 85));
+    EXPECT_EQ(poids(nie, apres269, false, true), 128);
+    EXPECT_FALSE(PondereVerbeInfinitif59(nullptr, apres(0), true));
 }
 
 }  // namespace
