@@ -22,6 +22,8 @@
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/NoeudsTetesCategories.h"
 #include "engine/rules/predicates/PonderationsCommunes.h"
+#include "engine/rules/predicates/PositionsEtVerbes.h"
+#include "engine/rules/predicates/TestsLexicauxNoeuds.h"
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
@@ -262,5 +264,49 @@ bool AdmetComplementDeNomSansArticle(SArbre* a, SArbre* b, bool pondere)
         suffisant = nombre->DonneCategorie() == 71;
     }
     if (!suffisant) PondereCandidat(50, pondere);
+    return true;
+}
+
+bool PondereComplementNom91(SArbre* a, SArbre* b, bool complet)
+{
+    const Mot* tete = Noyau(a);
+    const Mot* mot = Noyau(b);
+    if (tete == nullptr || mot == nullptr) return false;
+    if (AComplement137AccepteAutre(a, b)) return false;
+    PondereComplementNom437(a, b);
+    const Mot* introducteur = Noyau(b->DonneIntroducteur());
+    if (introducteur == nullptr) return b->DonneCategorie() == 137 || b->DonneCategorie() == 139;
+    const uint8_t poids421 = OctetTraitMot(introducteur, 421);
+    if (introducteur->ATrait(421) && poids421 != 128) {
+        const bool saute =
+            complet && UnSens(tete, 1862) &&
+            (introducteur->EstLexie(420) || introducteur->EstLexie(451) ||
+             (introducteur->EstLexie(263) && UnSens(mot, 1862) && EstNomIntroduitParTrait1127Ou1247SansTrait1127(b)));
+        if (!saute && !EstEnFinNonSuiviDePonctuation180(b) &&
+            (!EstEnDebutOuPrecedeDeVirgule(a) || !EstEnFinOuSuiviDeVirgule(b))) {
+            PondereCandidat(poids421 * 100 / 128, true);
+            SArbre* epithete = b->DonneFilsDroitDeFonction(137);
+            if (complet && !b->ADeterminant() && epithete != nullptr && epithete->EstDetache())
+                PondereCandidat(90, true);
+        }
+    } else if (introducteur->ATrait(421)) {
+        // EstGroupeIntroduitParticulier, whose test is not known, admits
+        // no group here.
+        if ((EstGroupeIntroduitAdmis(b, 1, 1) || EstGroupeQuantifiable(b, true)) &&
+            !(mot->ATrait(218) && UnSens(mot, 1695)) && !mot->ATrait(226) && !IntroducteurTrait421NonFinal(b) &&
+            (!introducteur->EstLexie(166) || !mot->ATraitSemantique(1831)))
+            PondereCandidat(90, true);
+    } else if (!(tete->ATrait(2544) && introducteur->EstLexie(518))) {
+        PondereCandidat(35, true);
+    }
+    if (!SansMarques18F00000(b))
+        PondereCandidat(85, true);
+    else if (!Avant<&MotEstVirgule>(b) && a->BordDroitSatisfaitAvecNoeud(&EstRattachableAutre, b, false))
+        PondereCandidat(50, true);
+    if ((mot->EstCategorie(45) && !b->ADeterminant() && !EstNomSemantique1711OuTrait1127Ou1247(b) &&
+         (b->DonneFilsDroitDeFonction(248) != nullptr || b->DonneFilsDroitDeFonction(206) != nullptr)) ||
+        AComplement137ParticipeContigu(a, b) || EstNoeud437Nombre71Introduit(b) ||
+        AComplementDroit206EtAutreNeutre(a, b))
+        PondereCandidat(75, true);
     return true;
 }

@@ -70,3 +70,24 @@ bool PondereComplementNomQuantifiable64(SArbre* a, SArbre* b);
 // by their number; a number word 197 needs semantic trait 1711. x 50 % (with
 // `pondere`) when the head's senses or number word do not make it enough.
 bool AdmetComplementDeNomSansArticle(SArbre* a, SArbre* b, bool pondere);
+// The noun complement `b` of `a`. False for AComplement137AccepteAutre(a,
+// b); PondereComplementNom437 first. Without an introducer, true only for b
+// of category 137 or 139. An introducer of trait 421 with a weight v other
+// than 128 scales by floor(v x 100 / 128) % (with `complet` also x 90 % for
+// an undetermined b with a detached complement 137), unless b ends the
+// sentence before no punctuation 180, or a opens the sentence (or follows a
+// comma) while b ends it (or precedes a comma), or, with `complet` after a
+// head of a sense 1862, the introducer is lexeme 420 or 451 (or 263 before a
+// b of a sense 1862 introduced by trait 1127 or 1247). Of weight 128: x 90 %
+// for the groups EstGroupeIntroduitAdmis(b, 1, 1) or EstGroupeQuantifiable
+// (b, true) admit, unless b has trait 218 with a sense 1695, trait 226, an
+// introducer of trait 421 not final, or semantic trait 1831 after lexeme
+// 166 (the particular groups of EstGroupeIntroduitParticulier, whose test
+// is not known, are left out). Without trait 421: x 35 %, but for a head of
+// trait 2544 before lexeme 518. Then x 85 % for a marked b, else x 50 % when
+// no comma comes before b and a's right edge holds a node b may attach to
+// (EstRattachableAutre); x 75 % for an undetermined noun b with a relative
+// 248 or complement 206 that is not of semantic trait 1711 nor of traits
+// 1127 or 1247, for AComplement137ParticipeContigu, EstNoeud437Nombre71
+// Introduit or AComplementDroit206EtAutreNeutre. True.
+bool PondereComplementNom91(SArbre* a, SArbre* b, bool complet);

@@ -218,4 +218,46 @@ TEST_F(PonderationsComplements, ANounComplementWithoutArticleByTheHeadsDetermine
     EXPECT_FALSE(AdmetComplementDeNomSansArticle(nullptr, complement(1, 2), true));
 }
 
+TEST_F(PonderationsComplements, ANounComplementScaledByItsIntroducersTrait421)
+{
+    // The noun at token 1 (not opening the sentence), its complement over
+    // [2, 4) introduced at token 2, in a sentence of ten tokens (the
+    // complement does not end it).
+    candidat->nbJetons = 10;
+    auto groupe = [&](std::vector<TraitLexie> traitsIntroducteur) {
+        SArbre* g = Reel(N({.debut = 3}), N({.categorie = 4, .traits = traitsIntroducteur, .debut = 2}), 227);
+        g->MetsCategorie(437);
+        return g;
+    };
+    SArbre* nom = F(45, 1);
+    // A trait's value 2704 + i names the weight i of the cooccurrence
+    // tables (96 and 64 among the default weights).
+    constexpr int32_t kPoids96 = 2708, kPoids64 = 2707;
+    struct Cas {
+        const char* quoi;
+        std::vector<TraitLexie> traits;
+        uint8_t poids;
+    };
+    const Cas cas[] = {
+        {"trait 421 of weight 96: x 75 %", {T(421, kPoids96)}, 96},
+        {"trait 421 of weight 64: x 50 %", {T(421, kPoids64)}, 64},
+        {"trait 421 of weight 128: the groups it admits, none here", {T(421)}, 128},
+        {"no trait 421: x 35 %", {}, PoidsPondere(128, 35)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        bool resultat = false;
+        EXPECT_EQ(PoidsApres([&] { resultat = PondereComplementNom91(nom, groupe(c.traits), false); }), c.poids);
+        EXPECT_TRUE(resultat);
+    }
+    // Without an introducer: only a dependant of category 137 or 139.
+    EXPECT_TRUE(PondereComplementNom91(nom, N({.categorie = 51, .debut = 2, .categorieArbre = 137}), false));
+    EXPECT_FALSE(PondereComplementNom91(nom, F(45, 2), false));
+    EXPECT_FALSE(PondereComplementNom91(nullptr, groupe({T(421)}), false));
+    // A complement ending the sentence before no point keeps its weight.
+    candidat->nbJetons = 4;
+    EXPECT_EQ(PoidsApres([&] { PondereComplementNom91(nom, groupe({T(421, kPoids96)}), false); }), 128);
+    candidat->nbJetons = 0;
+}
+
 }  // namespace
