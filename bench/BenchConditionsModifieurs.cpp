@@ -34,7 +34,7 @@ struct Tete {
     std::vector<TraitLexie> traits = {};
     std::vector<SememeLexie> sens = {};
     int debut = 0;
-    uint16_t genre = 0, nombre = 0;
+    uint16_t genre = 0, nombre = 0, modes = 0;
     uint16_t categorieArbre = 0;
     uint64_t marques = 0;
     int64_t valeur = 0;
@@ -66,6 +66,7 @@ public:
         m->MetsPoids(128);
         m->genre = t.genre;
         m->nombre = t.nombre;
+        m->modes = t.modes;
         m->valeur = t.valeur;
         auto* n = new (&monTas) SArbre(m, &monTas);
         if (t.categorieArbre != 0) n->MetsCategorie(t.categorieArbre);
@@ -196,6 +197,47 @@ std::vector<Paire> PairesRestriction()
     };
 }
 
+std::vector<Paire> PairesMinutes()
+{
+    Banc& b = DonneBanc();
+    auto heure = [&b] { return b.Lie(b.N({.categorie = 45, .debut = 1, .categorieArbre = 90}), b.F(69, 0), 110); };
+    return {
+        {heure(), b.N({.categorie = 69, .debut = 2, .valeur = 45})},
+        {heure(), b.N({.categorie = 69, .debut = 2, .categorieArbre = 547, .valeur = 45})},
+        {heure(), b.N({.categorie = 69, .debut = 2, .valeur = 60})},
+        {heure(), b.N({.categorie = 51, .lexie = 660, .debut = 2})},
+    };
+}
+
+// Heads with their left child 216 and an epithet at their right edge, with
+// and without a comparative adverb node there.
+std::vector<Paire> PairesCorrelatives(uint16_t categorie, uint16_t modes)
+{
+    Banc& b = DonneBanc();
+    auto tete = [&b, categorie, modes](bool adverbe, uint64_t marques) {
+        SArbre* n = b.Lie(b.Lie(b.N({.categorie = categorie, .debut = 1, .modes = modes}), b.F(37, 0), 216),
+                          b.F(adverbe ? 36 : 51, 2), 137);
+        n->MetsMarques(marques);
+        return n;
+    };
+    return {
+        {tete(false, 0x20000), b.F(469, 3)},
+        {tete(true, 0x20000), b.F(469, 3)},
+        {tete(false, 0), b.F(469, 3)},
+        {tete(false, 0x40000), b.N({.categorie = 45, .debut = 3, .categorieArbre = 469, .marques = 0x10000})},
+    };
+}
+
+std::vector<Paire> PairesRestrictionVerbe()
+{
+    Banc& b = DonneBanc();
+    return {
+        {b.N({.categorie = 151, .modes = 16}), b.F(32, 1)},
+        {b.Lie(b.N({.categorie = 151, .modes = 1}), b.F(45, 1), 270), b.F(32, 2)},
+        {b.N({.categorie = 151, .modes = 1}), b.F(32, 2)},
+    };
+}
+
 void BM_Cond232Adverbe331Nombre(benchmark::State& etat)
 {
     static const std::vector<Paire> paires = PairesAdverbe331Nombre();
@@ -272,6 +314,62 @@ void BM_Cond246Interrogation(benchmark::State& etat)
     Mesure(etat, &Cond246Interrogation, paires);
 }
 BENCHMARK(BM_Cond246Interrogation);
+
+void BM_Cond161Minutes(benchmark::State& etat)
+{
+    static const std::vector<Paire> paires = PairesMinutes();
+    Mesure(etat, &Cond161Minutes, paires);
+}
+BENCHMARK(BM_Cond161Minutes);
+
+void BM_Cond238Correlative469(benchmark::State& etat)
+{
+    static const std::vector<Paire> paires = PairesCorrelatives(45, 0);
+    Mesure(etat, &Cond238Correlative469, paires);
+}
+BENCHMARK(BM_Cond238Correlative469);
+
+void BM_Cond238NomCorrelative(benchmark::State& etat)
+{
+    static const std::vector<Paire> paires = PairesCorrelatives(45, 0);
+    Mesure(etat, &Cond238NomCorrelative, paires);
+}
+BENCHMARK(BM_Cond238NomCorrelative);
+
+void BM_Cond238VerbeCorrelative(benchmark::State& etat)
+{
+    static const std::vector<Paire> paires = PairesCorrelatives(151, 16);
+    Mesure(etat, &Cond238VerbeCorrelative, paires);
+}
+BENCHMARK(BM_Cond238VerbeCorrelative);
+
+void BM_Cond238AdjectifCorrelative(benchmark::State& etat)
+{
+    static const std::vector<Paire> paires = PairesCorrelatives(51, 0);
+    Mesure(etat, &Cond238AdjectifCorrelative, paires);
+}
+BENCHMARK(BM_Cond238AdjectifCorrelative);
+
+void BM_Cond242VerbeComparatif(benchmark::State& etat)
+{
+    static const std::vector<Paire> paires = PairesCorrelatives(151, 16);
+    Mesure(etat, &Cond242VerbeComparatif, paires);
+}
+BENCHMARK(BM_Cond242VerbeComparatif);
+
+void BM_Cond242Comparatif(benchmark::State& etat)
+{
+    static const std::vector<Paire> paires = PairesCorrelatives(51, 0);
+    Mesure(etat, &Cond242Comparatif, paires);
+}
+BENCHMARK(BM_Cond242Comparatif);
+
+void BM_Cond245Restriction(benchmark::State& etat)
+{
+    static const std::vector<Paire> paires = PairesRestrictionVerbe();
+    Mesure(etat, &Cond245Restriction, paires);
+}
+BENCHMARK(BM_Cond245Restriction);
 
 }  // namespace
 
