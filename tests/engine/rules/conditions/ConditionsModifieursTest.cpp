@@ -103,6 +103,14 @@ TEST_F(ConditionsModifieurs, AdverbsOfNounsPronounsAndNumbers)
         EXPECT_EQ(k.condition(N(k.tete), AdverbeAvant()), k.attendu) << k.quoi;
         EXPECT_EQ(c->facteurPoids, 128) << k.quoi;
     }
+    // A noun group: with a right child 184, or trait 1419 with a
+    // determiner of lexeme 307.
+    EXPECT_TRUE(Cond232AdverbeGroupeNominal(
+        Reel(N({.categorie = 45, .debut = 1, .categorieArbre = 511}), F(184, 2), 184), AdverbeAvant()));
+    SArbre* groupe = Avec(N({.categorie = 45, .traits = {T(1419)}, .debut = 1, .categorieArbre = 511}),
+                          N({.categorie = 53, .lexie = 307, .debut = 1}), 110);
+    EXPECT_TRUE(Cond232AdverbeGroupeNominal(groupe, AdverbeAvant()));
+    EXPECT_FALSE(Cond232AdverbeGroupeNominal(N({.categorie = 45, .debut = 1, .categorieArbre = 511}), AdverbeAvant()));
     // An adverb without trait 1016 that is no lexeme 269 modifies none of
     // them.
     EXPECT_FALSE(Cond232AdverbeNom(N({.categorie = 45, .lexie = 832, .debut = 1}), N({.categorie = 35})));
