@@ -46,6 +46,8 @@ TEST_F(PonderationsCommunes, SubjectOfFunction270)
     // a third singular that is neither a noun nor a pronoun 113: 85 %.
     EXPECT_EQ(Poids([&] { PondereSelonSujet270(F(151)); }), 128);
     EXPECT_EQ(Poids([&] { PondereSelonSujet270(avecSujet({.categorie = 45, .personnes = 1})); }), 32);
+    // A plural subject (the third plural is the mask's bit 32).
+    EXPECT_EQ(Poids([&] { PondereSelonSujet270(avecSujet({.categorie = 45, .nombre = 2, .personnes = 32})); }), 32);
     EXPECT_EQ(Poids([&] { PondereSelonSujet270(avecSujet({.categorie = 113, .personnes = 2})); }), 32);
     EXPECT_EQ(Poids([&] { PondereSelonSujet270(avecSujet({.categorie = 45, .personnes = 4})); }), 128);
     EXPECT_EQ(Poids([&] { PondereSelonSujet270(avecSujet({.categorie = 113, .personnes = 4})); }), 128);
