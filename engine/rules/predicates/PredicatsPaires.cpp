@@ -109,8 +109,9 @@ bool DelimiteursAssortis(SArbre* noeud, SArbre* autre)
     const Mot* a = Noyau(noeud);
     const Mot* b = Noyau(autre);
     if (a == nullptr || b == nullptr) return false;
-    for (uint16_t c : {179, 178, 177, 188, 189})
-        if (a->EstCategorie(c, false) && b->EstCategorie(c, false)) return true;
+    // Outside 68 (the proper noun) the category in context is the bare one.
+    const uint16_t c = a->DonneCategorie();
+    if ((c == 179 || c == 178 || c == 177 || c == 188 || c == 189) && b->DonneCategorie() == c) return true;
     return EstSymbole197DeForme(noeud) && EstSymbole197DeForme(autre);
 }
 
