@@ -162,3 +162,15 @@ bool EstHeureOuNominalDetermine(SArbre* noeud)
     if (noeud == nullptr) return false;
     return Demande(&AdmissionsEnAttente::heureOuNominalDetermine, noeud);
 }
+
+bool EstGroupeIntroduitSeconde(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::estGroupeIntroduitSeconde, noeud);
+}
+
+bool NoyauAAutreLectureCompatible(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::noyauAAutreLectureCompatible, noeud);
+}

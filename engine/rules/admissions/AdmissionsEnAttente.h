@@ -40,6 +40,10 @@ struct AdmissionsEnAttente {
     bool (*motEstAdverbeAdmis)(const Mot* mot) = nullptr;
     bool (*admetApostropheSelonDeterminant)(SArbre* noeud, SArbre* autre) = nullptr;
     bool (*heureOuNominalDetermine)(SArbre* noeud) = nullptr;
+    // The second kind of introduced group of the coordinated complements,
+    // and whether the head word has another reading compatible with it.
+    bool (*estGroupeIntroduitSeconde)(SArbre* noeud) = nullptr;
+    bool (*noyauAAutreLectureCompatible)(SArbre* noeud) = nullptr;
 };
 
 // Installed for the whole program (null: none); the object must outlive its
@@ -78,3 +82,5 @@ bool EtatAnalyseurFavorable();
 bool MotEstAdverbeAdmis(const Mot* mot);
 bool AdmetApostropheSelonDeterminant(SArbre* noeud, SArbre* autre);
 bool EstHeureOuNominalDetermine(SArbre* noeud);
+bool EstGroupeIntroduitSeconde(SArbre* noeud);
+bool NoyauAAutreLectureCompatible(SArbre* noeud);

@@ -17,6 +17,7 @@
 #include "engine/rules/predicates/Coordonnables.h"
 #include "engine/rules/predicates/FilsParFonction.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
+#include "engine/rules/predicates/MotsAutourDuNoeud.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
 
@@ -32,19 +33,6 @@ namespace {
 
 // First-word mark of an element introduced by a conjunction.
 constexpr uint64_t kMarqueIntroduit = 0x4000000000;
-
-// A reading just before the node (ending where it starts), just after it
-// (starting where it ends), passes the word test.
-template <bool (*F)(const Mot*)>
-bool Precede(SArbre* noeud)
-{
-    return noeud->ChercheMotPrecedent(&Rappel<F>, nullptr) != nullptr;
-}
-template <bool (*F)(const Mot*)>
-bool Suivi(SArbre* noeud)
-{
-    return noeud->ChercheMotSuivant(&Rappel<F>, nullptr) != nullptr;
-}
 
 // The marks given without the compatibility test.
 void AjouteMarques(uint64_t marques)
@@ -73,7 +61,7 @@ bool Cond3VirguleApresPremierCoordonne(SArbre* tete, SArbre* virgule)
 bool Cond3VirguleApresEnumeration(SArbre* /*enumeration*/, SArbre* virgule)
 {
     // A conjunction after the comma takes the enumeration itself.
-    return !Suivi<&MotEstConjonctionCoordinationSansDegre530>(virgule);
+    return !MotApresSatisfait<&MotEstConjonctionCoordinationSansDegre530>(virgule);
 }
 
 // ---------------------------------------------------------------------------
@@ -101,7 +89,7 @@ bool Cond3ConjonctionApresPremierCoordonne(SArbre* tete, SArbre* conjonction)
     const uint16_t k = conjonction->DonneCategorie();
     if (k == 168) {
         if (EstAdjectifModifieParNegation(tete)) AjouteMarquesARetirer(0x80);
-        return !Precede<&MotEstConjonctionDeCoordination168>(tete);
+        return !MotAvantSatisfait<&MotEstConjonctionDeCoordination168>(tete);
     }
     if (Parmi(tete->DonneCategorie(), {133, 63}) && k != 157) return k == 164;
     return true;
@@ -128,7 +116,7 @@ bool Cond3ConjonctionApresElement(SArbre* tete, SArbre* conjonction)
     // A conjunction dangling before the final punctuation leaves the
     // element's category.
     if (conjonction->EstEnFinDePhrase() && conjonction->MotNoyauDonneEtat208() == 0 &&
-        Suivi<&MotEstSymbole1234Final>(conjonction) && tete->DonneFin() == tete->DonneFinNoyau())
+        MotApresSatisfait<&MotEstSymbole1234Final>(conjonction) && tete->DonneFin() == tete->DonneFinNoyau())
         ChoisitCategorieCoordination(tete->DonneCategorie());
     return true;
 }
@@ -139,7 +127,8 @@ bool Cond3ConjonctionApresNom(SArbre* tete, SArbre* conjonction)
     if (!outils_noeud::ATrait(tete, 372) &&
         (EstCategorie(conjonction, 167) || EstCategorie(conjonction, 166) || FilsDroit(conjonction, 134) != nullptr))
         return false;
-    if (EstCategorie(conjonction, 168) && !Precede<&MotEstLexie319>(tete)) return Precede<&MotEstLexie432Ou890>(tete);
+    if (EstCategorie(conjonction, 168) && !MotAvantSatisfait<&MotEstLexie319>(tete))
+        return MotAvantSatisfait<&MotEstLexie432Ou890>(tete);
     return true;
 }
 
@@ -151,8 +140,8 @@ bool Cond3ConjonctionDevantNom(SArbre* tete, SArbre* conjonction)
 {
     if (tete->EstCoordination() || !EstCoordonnableSansPause(tete) || tete->AMarqueAuDebut(kMarqueIntroduit))
         return false;
-    if (DeClasse(tete, 622) && Precede<&MotEstParentheseMarquee303>(conjonction) &&
-        Suivi<&MotEstParentheseNonMarquee303>(tete)) {
+    if (DeClasse(tete, 622) && MotAvantSatisfait<&MotEstParentheseMarquee303>(conjonction) &&
+        MotApresSatisfait<&MotEstParentheseNonMarquee303>(tete)) {
         ChoisitCategorieCoordination(552);
         return true;
     }
@@ -193,14 +182,14 @@ bool Cond3AdverbeCorrelatif(SArbre* tete, SArbre* adverbe)
     if (!PeutEtreCoordonne(tete, true)) return false;
     const bool correlatif = EstLexie(adverbe, 1105) || EstLexie(adverbe, 443) ||
                             (EstLexie(adverbe, 468) && EstLexie(FilsGauche(adverbe, 18), 108));
-    if (correlatif && Suivi<&MotEstConjonctionDeSubordination170>(tete)) {
+    if (correlatif && MotApresSatisfait<&MotEstConjonctionDeSubordination170>(tete)) {
         ChoisitCategorieCoordination(569);
         AjouteMarquesARetirer(0x60000);
     } else {
         if (!outils_noeud::ATrait(adverbe, 1365)) return false;
-        if (!Suivi<&MotEstConjonction167OuVirgule167>(tete)) {
+        if (!MotApresSatisfait<&MotEstConjonction167OuVirgule167>(tete)) {
             if (!tete->EstEnFinDePhrase()) return false;
-            if (!adverbe->EstEnDebutDePhrase() && !Precede<&MotEstConjonctionEnDebut>(adverbe)) return false;
+            if (!adverbe->EstEnDebutDePhrase() && !MotAvantSatisfait<&MotEstConjonctionEnDebut>(adverbe)) return false;
         }
         if (adverbe->AAutreLectureMemeEtendue(&Rappel<&MotEstConjonction17>, nullptr)) {
             if (tete->PremierMotEstCategorie(126)) return false;
@@ -241,7 +230,7 @@ bool Cond3EtcApresEnumerationNominale(SArbre* tete, SArbre* /*fermant*/)
 bool Cond4ConjonctionIntroductrice(SArbre* tete, SArbre* /*conjonction*/)
 {
     if (tete->EstCoordination() || !tete->SansFilsDroit(false)) return false;
-    PondereCandidat(70, !Precede<&MotEstAuxiliaire206>(tete));
+    PondereCandidat(70, !MotAvantSatisfait<&MotEstAuxiliaire206>(tete));
     AjouteMarques(EstLexie(tete, 244) ? kMarqueIntroduit | 0x100 : kMarqueIntroduit);
     return true;
 }

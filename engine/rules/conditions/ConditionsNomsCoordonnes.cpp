@@ -10,6 +10,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
+#include "engine/rules/predicates/MotsAutourDuNoeud.h"
 #include "engine/rules/predicates/NomsCoordonnes.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
@@ -19,17 +20,6 @@ using outils_noeud::ATraitSemantique;
 using outils_noeud::Noyau;
 
 namespace {
-
-template <bool (*F)(const Mot*)>
-bool Precede(SArbre* noeud)
-{
-    return noeud->ChercheMotPrecedent(&Rappel<F>, nullptr) != nullptr;
-}
-template <bool (*F)(const Mot*)>
-bool Suivi(SArbre* noeud)
-{
-    return noeud->ChercheMotSuivant(&Rappel<F>, nullptr) != nullptr;
-}
 
 uint16_t NbCoordonnes(SArbre* noeud)
 {
@@ -71,12 +61,12 @@ bool Cond2NomSingulierCoordonne(SArbre* coordination, SArbre* nom)
                          EstNomDeMesure1711(coordination) && EstNomDeMesure1711(nom);
     const bool singulier1645 = NoyauASensSemantique1645Sans1511Ni1466(coordination) &&
                                NoyauASensSemantique1645Sans1511Ni1466(nom) &&
-                               Precede<&MotEstDeterminant1072Singulier>(coordination);
-    const bool singulier372 =
-        ATrait(coordination, 372) && ATrait(nom, 372) && Precede<&MotEstDeterminant1066Singulier>(coordination);
+                               MotAvantSatisfait<&MotEstDeterminant1072Singulier>(coordination);
+    const bool singulier372 = ATrait(coordination, 372) && ATrait(nom, 372) &&
+                              MotAvantSatisfait<&MotEstDeterminant1066Singulier>(coordination);
     if (!coordination->EstEnDebutDePhrase() && (coordination->DonneNombre() & 2) == 0 &&
         (nom->DonneNombre() & 2) == 0 && !deux1664 && !mesures &&
-        !Precede<&MotEstAdjectifIndefiniOuLexie510>(coordination) && !singulier1645 && !singulier372) {
+        !MotAvantSatisfait<&MotEstAdjectifIndefiniOuLexie510>(coordination) && !singulier1645 && !singulier372) {
         if (NoyauATrait1223Ou1224Ou1227(coordination) || NoyauATrait1223Ou1224Ou1227(nom)) return false;
         PondereCandidat(85, true);
     }
@@ -91,10 +81,10 @@ bool Cond2NomApresVirguleSingulier(SArbre* coordination, SArbre* nom)
         return false;
     const Coordonnant* c = outils_noeud::CommeCoordination(coordination);
     SArbre* premier = c->DonnePremierCoordonne();
-    if (premier != nullptr && !Precede<&MotEstDeterminantPlurielOuLexie510>(premier)) return false;
+    if (premier != nullptr && !MotAvantSatisfait<&MotEstDeterminantPlurielOuLexie510>(premier)) return false;
     if (!c->TousCoordonnesSatisfont(&SansComplementsHorsDeterminants) || !SansComplementsHorsDeterminants(nom))
         return false;
     if (nom->EstEnFinDePhrase()) return true;
-    return !Suivi<&MotEstConjonctionDeCoordination157>(coordination) &&
-           !Precede<&MotEstConjonctionDeCoordination164>(coordination);
+    return !MotApresSatisfait<&MotEstConjonctionDeCoordination157>(coordination) &&
+           !MotAvantSatisfait<&MotEstConjonctionDeCoordination164>(coordination);
 }

@@ -11,6 +11,7 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/rules/predicates/Coordonnables.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
+#include "engine/rules/predicates/MotsAutourDuNoeud.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 
@@ -33,17 +34,7 @@ using outils_noeud::Noyau;
 
 namespace {
 
-template <bool (*F)(const Mot*)>
-bool Precede(SArbre* noeud)
-{
-    return noeud->ChercheMotPrecedent(&Rappel<F>, nullptr) != nullptr;
-}
-template <bool (*F)(const Mot*)>
-bool Suivi(SArbre* noeud)
-{
-    return noeud->ChercheMotSuivant(&Rappel<F>, nullptr) != nullptr;
-}
-// Another reading of the head word passes the test (over the same span).
+// Another reading at the head word's token passes the test.
 template <bool (*F)(const Mot*)>
 bool AutreLecture(SArbre* noeud)
 {
@@ -73,11 +64,6 @@ bool FilsAbsentOuSansEtendue(SArbre* noeud, uint16_t fonction)
 {
     bool sansEtendue = false;
     return noeud->DonneFilsDeFonctionEtMarques(fonction, nullptr, &sansEtendue) == nullptr || sansEtendue;
-}
-
-bool EstMemeNomDetermineQue(SArbre* noeud, ValeurArbre autre)
-{
-    return EstMemeNomDetermine(noeud, reinterpret_cast<SArbre*>(autre));
 }
 
 }  // namespace
@@ -124,7 +110,7 @@ void PondereSelonModifieurLexie874(SArbre* coordination, SArbre* nom)
         return;
     SArbre* modifieur = nullptr;
     if (!nom->FonctionsFilsGauchesParmi(&modifieur, nullptr, true, 21) || !EstLexie(modifieur, 874)) return;
-    PondereCandidat(nom->EstEnFinDePhrase() || Suivi<&MotEstVirgule>(nom) ? 50 : 85, true);
+    PondereCandidat(nom->EstEnFinDePhrase() || MotApresSatisfait<&MotEstVirgule>(nom) ? 50 : 85, true);
 }
 
 bool EstNomCompatibleAvecCoordination(SArbre* coordination, SArbre* nom)
@@ -132,7 +118,7 @@ bool EstNomCompatibleAvecCoordination(SArbre* coordination, SArbre* nom)
     if (coordination == nullptr || nom == nullptr) return false;
     // 1-4. A noun that may be a conjunct, no enumeration closer on either side.
     if (nom->EstCoordination()) return false;
-    if (Suivi<&MotEstMarque315>(nom) && nom->DonneCategorie() != 151) return false;
+    if (MotApresSatisfait<&MotEstMarque315>(nom) && nom->DonneCategorie() != 151) return false;
     if ((nom->DonneMarques() & 0x300000) != 0) return false;
     if (coordination->BordDroitSatisfaitCode(&EstFonction142Classe599OuLexie446) ||
         nom->BordDroitSatisfaitCode(&EstFonction142Classe599))
@@ -192,9 +178,7 @@ bool EstNomCompatibleAvecCoordination(SArbre* coordination, SArbre* nom)
         if (EstMemeNomDetermine(coordination, nom)) return false;
         const Coordonnant* coordonnant = outils_noeud::CommeCoordination(coordination);
         SArbre* dernier = coordonnant != nullptr ? coordonnant->DonneDernierCoordonne() : nullptr;
-        if (dernier != nullptr &&
-            dernier->BordDroitSatisfaitAvec(&EstMemeNomDetermineQue, reinterpret_cast<ValeurArbre>(nom)))
-            return false;
+        if (dernier != nullptr && dernier->BordDroitSatisfaitAvecNoeud(&EstMemeNomDetermine, nom, false)) return false;
     }
     // 15. The conjunction and its modifier.
     if (conjonction == nullptr) return true;
@@ -269,7 +253,7 @@ bool AccepteNomCoordonne(SArbre* coordination, SArbre* nom, bool pondere)
     if (epithete != nullptr && nomSeul &&
         (AutreLecture<&MotEstAdjectifSansTrait1003>(nom) || AutreLecture<&MotEstParticipeNonQualifiant>(nom))) {
         if (EstLexie(coordination, 696) && coordination->SansFilsGauche(false) &&
-            Precede<&MotEstLaApresPreposition5>(coordination))
+            MotAvantSatisfait<&MotEstLaApresPreposition5>(coordination))
             PondereCandidat(50, true);
         else
             PondereCandidat(75, true);
