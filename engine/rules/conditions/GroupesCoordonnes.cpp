@@ -11,6 +11,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/predicates/DeterminantsNombres.h"
 #include "engine/rules/predicates/FormesGroupeNominal.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
@@ -21,8 +22,7 @@
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 
-// The operations under their names here: a sense with a semantic trait is
-// Mot::ATraitSemantiqueQualifie(code, 0), the same lexeme
+// The operations under their names here: the same lexeme
 // Mot::MemeLexieHorsListeC, the indicators of the head word
 // SArbre::MetsIndicateurs, the numeric value SArbre::DonneValeurNombre, the
 // lexical gender SArbre::DonneGenreOctet, the number a reading keeps of its
@@ -50,12 +50,6 @@ uint16_t Sorte(SArbre* noeud)
 {
     const Coordonnant* c = Coordination(noeud);
     return c != nullptr ? c->DonneSorteCoordination() : 0;
-}
-
-bool UnSensATraitSemantique(SArbre* noeud, uint16_t code)
-{
-    const Mot* mot = Noyau(noeud);
-    return mot != nullptr && mot->ATraitSemantiqueQualifie(code, 0);
 }
 
 // A cardinal in letters of value 1 («un», «une»).
@@ -96,8 +90,8 @@ bool SontAdverbesSemantique1677(SArbre* a, SArbre* b, bool inverse)
     SArbre* x = inverse ? b : a;
     SArbre* autre = inverse ? a : b;
     if (autre->EstCoordinationDeSorte1() || !EstEnFinOuSuiviDeVirgule(x)) return false;
-    if (!UnSensATraitSemantique(b, 1677)) return false;
-    if (!UnSensATraitSemantique(a, 1677) && !EstGroupeIntroduitAdmis(a, true, false)) return false;
+    if (!notation_conditions::AUnSens(b, 1677)) return false;
+    if (!notation_conditions::AUnSens(a, 1677) && !EstGroupeIntroduitAdmis(a, true, false)) return false;
     return MotAvantSatisfait<&MotEstLexie326>(inverse ? a : b);
 }
 
@@ -108,7 +102,7 @@ bool EstQuantiteAvecAdverbe1862(SArbre* a, SArbre* b, bool inverse)
     if (c != nullptr ? !c->TousCoordonnesSatisfont(&EstGroupeDeQuantiteEtendu) : !EstGroupeDeQuantite(a, true))
         return false;
     if (b->DonneCategorie() == 437) return EstGroupeIntroduitSeconde(b);
-    return EstCategorie(b, 35) && UnSensATraitSemantique(b, 1862);
+    return EstCategorie(b, 35) && notation_conditions::AUnSens(b, 1862);
 }
 
 bool EstPronomIndefiniCoordonneAvecLexie447(SArbre* coordination, SArbre* dependant)

@@ -10,6 +10,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/rules/predicates/MotsAutourDuNoeud.h"
 #include "engine/words/Mot.h"
 
 namespace notation_conditions {
@@ -39,13 +40,13 @@ inline bool AutreLectureQuelconque(SArbre* n)
 template <bool (*F)(const Mot*)>
 bool MotAvant(SArbre* n)
 {
-    return n != nullptr && n->DonneNoyau() != nullptr && n->ChercheMotPrecedent(&Rappel<F>, nullptr) != nullptr;
+    return MotAvantSatisfait<F>(n);
 }
 
 template <bool (*F)(const Mot*)>
 bool MotApres(SArbre* n)
 {
-    return n != nullptr && n->DonneNoyau() != nullptr && n->ChercheMotSuivant(&Rappel<F>, nullptr) != nullptr;
+    return MotApresSatisfait<F>(n);
 }
 
 }  // namespace notation_conditions
