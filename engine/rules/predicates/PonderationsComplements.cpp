@@ -15,6 +15,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/DeterminantsNombres.h"
 #include "engine/rules/predicates/FilsParFonction.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
@@ -22,9 +23,11 @@
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/NoeudsTetesCategories.h"
 #include "engine/rules/predicates/PonderationsCommunes.h"
+#include "engine/rules/predicates/PonderationsFixes.h"
 #include "engine/rules/predicates/PositionsEtVerbes.h"
 #include "engine/rules/predicates/TestsLexicauxNoeuds.h"
 #include "engine/rules/predicates/TraitsLexicaux.h"
+#include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 
@@ -308,5 +311,91 @@ bool PondereComplementNom91(SArbre* a, SArbre* b, bool complet)
         AComplement137ParticipeContigu(a, b) || EstNoeud437Nombre71Introduit(b) ||
         AComplementDroit206EtAutreNeutre(a, b))
         PondereCandidat(75, true);
+    return true;
+}
+
+bool PondereComplementVerbal64(SArbre* a, SArbre* b)
+{
+    const Mot* verbe = Noyau(a);
+    const Mot* mot = Noyau(b);
+    if (verbe == nullptr || mot == nullptr) return false;
+    if (EstCategorie405Lexie237Introduit(b) || EstLexie616FinalAvantClasse636(a, b) ||
+        EstBordDroitLexie690ApresLexie1055(a, b) ||
+        (NoyauEstLexie673Ou803(b) && b->FonctionsFilsParmi(nullptr, nullptr, true, 227)))
+        return false;
+    const uint16_t paire = CooccurrencesPaire(0);
+    if (EstLexie673Ou803AvecComplementOuTrait193(b)) {
+        if ((paire & kBit6) != 0 && (!verbe->ATrait(2658) || a->DonneDebut() >= b->DonneDebut() || !b->EstDetache()))
+            PondereCandidat(50, true);
+    } else if ((paire & (kBit4 | kBit6)) != 0) {
+        PondereCandidat(25, true);
+    } else {
+        PondereCandidat(50, true);
+        if (SansMarques18F00000(b) && AutreLecture<&MotEstInfinitifHorsTraits1223a1227>(b)) {
+            if (NoyauLexie185AvecComplement60Lexie826(a)) PondereCandidat(50, true);
+            SArbre* objet = a->DonneFilsDroitDeFonction(74);
+            const Mot* nom = Noyau(objet);
+            if (nom != nullptr && nom->EstCategorie(45) && nom->ATrait(2532) && OctetTraitMot(nom, 2532) > 108 &&
+                objet->DonneFinNoyau() == b->DonneDebut())
+                PondereCandidat(50, true);
+        }
+    }
+    return true;
+}
+
+bool PondereComplementAdjectif206(SArbre* a, SArbre* b)
+{
+    const Mot* tete = Noyau(a);
+    if (tete == nullptr || Noyau(b) == nullptr) return true;
+    if (tete->EstCategorie(45)) {
+        bool marque = false;
+        SArbre* complement = a->DonneFilsDroitDeFonctionEtMarques(85, &marque, nullptr, nullptr, nullptr);
+        if (complement != nullptr && !marque) {
+            if (!EstVerbeAvecLexie185OuChaine154(b))
+                PondereCandidat(70, true);
+            else if (EstGroupeIntroduitNominal(complement))
+                PondereCandidat(85, true);
+        }
+        if (UnSens(tete, 1862) && EstDeterminantNumeralOuCardinalNonChiffre(a->DonneFilsGaucheDeFonction(110)) &&
+            AutreLecture<&MotEstLexie623>(b) && b->SansFilsSignificatif(false) && EstEnFinOuSuiviDeVirgule(b))
+            PondereCandidat(25, true);
+    }
+    PondereSelonLecturesEtObjet74(b);
+    return true;
+}
+
+bool ChoisitCategorieSelonComplement206(SArbre* a, SArbre* b, bool detache)
+{
+    const Mot* tete = Noyau(a);
+    if (tete == nullptr || Noyau(b) == nullptr) return false;
+    if (!EstParticipePresentPlausible(b, false) || a->DonneCategorie() == 119) return false;
+    if (tete->EstLexie(1020) || tete->EstLexie(1057)) return false;
+    if (AAutreLectureLexie1092(b)) {
+        SArbre* incise = b->DonneFilsDroitDeFonction(125);
+        if (incise != nullptr && b->EstImmediatementAvant(incise)) return false;
+        if (b->SansFilsDroit(false) && lectures_noeud::Apres<&MotEstCategorie185>(b)) return false;
+        if (tete->EstCategorie(45) && (tete->ATraitSemantique(1862) || tete->ATraitSemantique(1711)) &&
+            b->DonneFilsDroitDeFonction(74) == nullptr)
+            return false;
+    }
+    PondereComplementAdjectif206(a, b);
+    if (!PondereSelonComplements248_206_87(a, b)) return false;
+    const uint16_t categorie = a->DonneCategorie();
+    uint16_t choisie = 513;
+    if (b->EstDetache()) {
+        choisie = categorie;
+    } else if (detache) {
+        if (categorie == 133 && ((a->DonneNombre() == 1 && a->DonneGenre() == 2) || !a->EstDetacheOuEnDebut()))
+            return false;
+    } else if (categorie == 68 || categorie == 286 || categorie == 511) {
+        choisie = categorie;
+    } else if (categorie == 129) {
+        if (!tete->ATrait(1434) && !tete->ATrait(1436)) return false;
+        PondereCandidat(60, true);
+        choisie = categorie;
+    } else if (categorie == 360) {
+        choisie = 483;
+    }
+    MetsCategorieCandidat(choisie);
     return true;
 }

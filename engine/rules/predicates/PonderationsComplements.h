@@ -91,3 +91,33 @@ bool AdmetComplementDeNomSansArticle(SArbre* a, SArbre* b, bool pondere);
 // 1127 or 1247, for AComplement137ParticipeContigu, EstNoeud437Nombre71
 // Introduit or AComplementDroit206EtAutreNeutre. True.
 bool PondereComplementNom91(SArbre* a, SArbre* b, bool complet);
+// The verb `a` before its complement `b` of function 64. False for b
+// passing EstCategorie405Lexie237Introduit, for EstLexie616FinalAvant
+// Classe636(a, b) and EstBordDroitLexie690ApresLexie1055(a, b), for a b of
+// lexeme 673 or 803 whose children are all introducers 227. A b passing
+// EstLexie673Ou803AvecComplementOuTrait193: x 50 % after cooccurrences of
+// kind 6 unless a has trait 2658, starts before b and b stands between
+// commas. Otherwise x 25 % after cooccurrences of kind 4 or 6, else x 50 %,
+// and for an unmarked b that may be read as an infinitive x 50 % more after
+// NoyauLexie185AvecComplement60Lexie826 and x 50 % more after an object 74
+// of trait 2532 (weight above 108) that ends where b starts. True.
+bool PondereComplementVerbal64(SArbre* a, SArbre* b);
+// The adjective or participle `b` after `a`: for a noun head with an
+// unmarked complement 85, x 70 % unless EstVerbeAvecLexie185OuChaine154(b),
+// else x 85 % for a complement passing EstGroupeIntroduitNominal; x 25 %
+// for a head of a sense 1862 with a numeral or spelt cardinal determiner
+// before a childless b that may be read as lexeme 623 and ends the sentence
+// or precedes a comma. Then PondereSelonLecturesEtObjet74(b). True.
+bool PondereComplementAdjectif206(SArbre* a, SArbre* b);
+// The category of the node `a` takes with the participle or adjective `b`.
+// False unless EstParticipePresentPlausible(b, false), for a of category
+// 119 or of lexeme 1020 or 1057; for b that may be read as lexeme 1092:
+// false right before its incise 125, when it ends at its head before a
+// colon (185), or after a noun of semantic trait 1862 or 1711 when b has no
+// object 74. PondereComplementAdjectif206, then false when PondereSelon
+// Complements248_206_87 fails. The category: a's own for b between commas;
+// with `detache`, 513 (a pronoun 133 must not be feminine singular and must
+// be set apart or open the sentence); otherwise a's own for 68, 286 and
+// 511, for 129 of trait 1434 or 1436 (x 60 %; other 129 refused), 483 for
+// 360, 513 for any other. Writes only the candidate's category.
+bool ChoisitCategorieSelonComplement206(SArbre* a, SArbre* b, bool detache);

@@ -260,4 +260,74 @@ TEST_F(PonderationsComplements, ANounComplementScaledByItsIntroducersTrait421)
     candidat->nbJetons = 0;
 }
 
+TEST_F(PonderationsComplements, AVerbBeforeItsComplement64ByThePairsCooccurrences)
+{
+    bool resultat = false;
+    EXPECT_EQ(PoidsApres([&] { resultat = PondereComplementVerbal64(F(151, 0), F(45, 1)); }), PoidsPondere(128, 50));
+    EXPECT_TRUE(resultat);
+    analyseur.AjouteSortesSatisfaites(0x10, false);
+    EXPECT_EQ(PoidsApres([&] { resultat = PondereComplementVerbal64(F(151, 0), F(45, 1)); }), PoidsPondere(128, 25));
+    EXPECT_TRUE(resultat);
+    analyseur.VideSortesSatisfaites();
+    // A group 405 of lexeme 237 introduced only is refused.
+    SArbre* introduit = Reel(N({.lexie = 237, .debut = 2}), F(4, 1), 227);
+    introduit->MetsCategorie(405);
+    EXPECT_FALSE(PondereComplementVerbal64(F(151, 0), introduit));
+    EXPECT_FALSE(PondereComplementVerbal64(nullptr, F(45, 1)));
+}
+
+TEST_F(PonderationsComplements, TheParticipleAfterANounWithItsComplement85)
+{
+    // A noun with an unmarked complement 85 before a participle that is no
+    // verb of lexeme 185: x 70 %.
+    SArbre* nom = Reel(F(45, 0), F(45, 1), 85);
+    bool resultat = false;
+    EXPECT_EQ(PoidsApres([&] {
+                  resultat = PondereComplementAdjectif206(nom, N({.categorie = 151, .debut = 2, .modes = 32}));
+              }),
+              PoidsPondere(128, 70));
+    EXPECT_TRUE(resultat);
+    EXPECT_EQ(
+        PoidsApres([&] { PondereComplementAdjectif206(F(45, 0), N({.categorie = 151, .debut = 1, .modes = 32})); }),
+        128);
+}
+
+TEST_F(PonderationsComplements, TheCategoryChosenByAPresentParticiple)
+{
+    auto participe = [&](int debut = 1) { return N({.categorie = 151, .debut = debut, .modes = 32}); };
+    struct Cas {
+        const char* quoi;
+        uint16_t categorie;
+        bool detache, attendu;
+        uint16_t choisie;
+    };
+    const Cas cas[] = {
+        {"a node 360 without the flag", 360, false, true, 483},
+        {"a node 360 with the flag", 360, true, true, 513},
+        {"a node 511 keeps its category", 511, false, true, 511},
+        {"a node 407", 407, false, true, 513},
+        {"an indefinite pronoun node 129 without trait 1434 or 1436", 129, false, false, 0},
+        {"a node 119", 119, false, false, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        candidat->Reinitialise();
+        EXPECT_EQ(ChoisitCategorieSelonComplement206(N({.categorieArbre = c.categorie}), participe(), c.detache),
+                  c.attendu);
+        if (c.attendu) EXPECT_EQ(candidat->categorie, c.choisie);
+    }
+    // A pronoun 129 of trait 1434: x 60 %, its own category.
+    bool resultat = false;
+    EXPECT_EQ(PoidsApres([&] {
+                  resultat = ChoisitCategorieSelonComplement206(
+                      N({.categorie = 129, .traits = {T(1434)}, .categorieArbre = 129}), participe(), false);
+              }),
+              PoidsPondere(128, 60));
+    EXPECT_TRUE(resultat);
+    EXPECT_EQ(candidat->categorie, 129);
+    // Not a present participle: false.
+    EXPECT_FALSE(ChoisitCategorieSelonComplement206(N({.categorieArbre = 360}),
+                                                    N({.categorie = 151, .debut = 1, .modes = 1}), false));
+}
+
 }  // namespace
