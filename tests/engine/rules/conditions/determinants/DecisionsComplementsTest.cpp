@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/rules/conditions/DecisionsComplements.h"
+#include "engine/words/ClassesCategories.h"
 #include "tests/engine/rules/conditions/determinants/NoeudsLecturesEssai.h"
 
 namespace {
@@ -172,6 +173,12 @@ TEST_F(DecisionsComplements, TheAdjectivalCategoriesSetTheCandidateCategory)
         EXPECT_EQ(EstAdjectivalAdmis(n), k.attendu) << k.categorieArbre;
         EXPECT_EQ(Candidat()->categorie, k.categorie) << k.categorieArbre;
     }
+    // An adjective of trait 980 is refused, the category written all the
+    // same.
+    SArbre* n = Noeud(Phrase({{.categorie = 51, .traits = {T(980)}}})[0], 473);
+    Frais();
+    EXPECT_FALSE(EstAdjectivalAdmis(n));
+    EXPECT_EQ(Candidat()->categorie, 242);
     EXPECT_FALSE(EstAdjectivalAdmis(nullptr));
 }
 
@@ -340,6 +347,80 @@ TEST_F(DecisionsComplements, ANounDeterminedForAnApposition)
         EXPECT_EQ(EstNomDeterminePourApposition(n, k.b), k.attendu) << k.categorieNom << " " << k.b;
         EXPECT_EQ(Poids(), k.poids) << k.categorieNom << " " << k.b;
     }
+}
+
+TEST_F(DecisionsComplements, AnAdverbRightAfterAPreposition)
+{
+    // The preposition O at 0 (trait 1058, or 1022 weighed by 85 % with
+    // `b`), the adverb N of category 12 at 1.
+    struct Cas {
+        const char* quoi;
+        LectureEcrite preposition, adverbe;
+        bool b;
+        bool attendu;
+        uint8_t poids;
+    };
+    const std::vector<Cas> cas = {
+        {"trait 1058", {.categorie = 5, .traits = {T(1058)}}, {.categorie = 12}, true, true, 128},
+        {"trait 1022", {.categorie = 5, .traits = {T(1022)}}, {.categorie = 12}, true, true, 108},
+        {"trait 1022 without b", {.categorie = 5, .traits = {T(1022)}}, {.categorie = 12}, false, true, 128},
+        {"neither trait", {.categorie = 5}, {.categorie = 12}, true, false, 128},
+        {"lexeme 108", {.categorie = 5, .lexie = 108, .traits = {T(1058)}}, {.categorie = 12}, true, false, 128},
+        {"an adverb of category 35", {.categorie = 5, .traits = {T(1058)}}, {.categorie = 35}, true, false, 128},
+    };
+    for (const Cas& k : cas) {
+        const std::vector<SArbre*> n = Feuilles({k.preposition, k.adverbe});
+        Frais();
+        EXPECT_EQ(EstAdverbeAdmisApresPreposition(n[1], n[0], k.b), k.attendu) << k.quoi;
+        EXPECT_EQ(Poids(), k.poids) << k.quoi;
+    }
+    // Not contiguous: the adverb two tokens after the preposition.
+    const std::vector<SArbre*> n =
+        Feuilles({{.categorie = 5, .traits = {T(1058)}}, {.categorie = 45}, {.categorie = 12}});
+    EXPECT_FALSE(EstAdverbeAdmisApresPreposition(n[2], n[0], false));
+}
+
+TEST_F(DecisionsComplements, ALoneProperNounAtTheEnd)
+{
+    struct Cas {
+        const char* quoi;
+        LectureEcrite nom;
+        int32_t nbJetons;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"person", {.categorie = 68, .forme = "Paul", .sens = {{0, 1783}}}, 2, true},
+        {"not at the end", {.categorie = 68, .forme = "Paul", .sens = {{0, 1783}}}, 3, false},
+        {"no person or place trait", {.categorie = 68, .forme = "Paul"}, 2, false},
+        {"trait 1212", {.categorie = 68, .forme = "Paul", .traits = {T(1212)}, .sens = {{0, 1783}}}, 2, false},
+        {"degree 1", {.categorie = 68, .forme = "Paul", .sorte = 1, .sens = {{0, 1783}}}, 2, false},
+    };
+    for (const Cas& k : cas) {
+        const std::vector<SArbre*> n = Feuilles({{.categorie = 151}, k.nom}, k.nbJetons);
+        Frais()->nbJetons = k.nbJetons;
+        EXPECT_EQ(EstNomPropreSeulEnFin(n[1]), k.attendu) << k.quoi;
+    }
+    // With another reading that may be a noun.
+    const std::vector<MotPhrase*> l = Phrase({{.debut = 0, .categorie = 151},
+                                              {.debut = 1, .categorie = 68, .forme = "Rose", .sens = {{0, 1783}}},
+                                              {.debut = 1, .categorie = 45, .forme = "rose"}});
+    Frais()->nbJetons = 2;
+    EXPECT_FALSE(EstNomPropreSeulEnFin(Noeud(l[1])));
+}
+
+TEST_F(DecisionsComplements, ANodeTakesAnAdjectiveThroughItsOwnCategory)
+{
+    // N a pronoun of category 109 without children, O an adverbial node of
+    // 499 that takes it; with a determiner of class 583 N is refused.
+    const std::vector<MotPhrase*> l = Phrase({{.debut = 0, .categorie = 109}, {.debut = 1, .categorie = 45}});
+    SArbre* o = Noeud(l[1], 499);
+    EXPECT_TRUE(EstAdjectifAdmisParNoeud(Noeud(l[0]), o, true));
+    EXPECT_FALSE(EstAdjectifAdmisParNoeud(Noeud(l[0]), Noeud(l[1], 300), true));
+    const std::vector<MotPhrase*> m =
+        Phrase({{.debut = 0, .categorie = 69, .forme = "deux"}, {.debut = 1, .categorie = 45}, {.debut = 2}});
+    SArbre* groupe = Attache(Noeud(m[1]), Noeud(m[0]), 110);
+    ASSERT_TRUE(EstCategorieDeClasse(69, 583));
+    EXPECT_FALSE(EstAdjectifAdmisParNoeud(groupe, Noeud(m[2], 499), true));
 }
 
 }  // namespace
