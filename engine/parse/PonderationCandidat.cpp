@@ -45,6 +45,11 @@ void AjouteMarquesARetirer(uint64_t marques)
     if (CandidatArbre* c = CandidatDeLAnalyseur()) c->marquesARetirer |= marques;
 }
 
+void AjouteMarquesSecondairesARetirer(uint64_t marques)
+{
+    if (CandidatArbre* c = CandidatDeLAnalyseur()) c->marquesEtatARetirer |= marques;
+}
+
 void MetsCategorieCandidat(uint16_t categorie)
 {
     if (CandidatArbre* c = CandidatDeLAnalyseur()) c->categorie = categorie;

@@ -26,6 +26,10 @@ bool AjouteMarqueSiCompatible(uint64_t marque, SArbre* noeud);
 // node will not inherit).
 void AjouteMarquesARetirer(uint64_t marques);
 
+// ORs the marks into the candidate's second removal mask (the second-word
+// marks the new node will not inherit).
+void AjouteMarquesSecondairesARetirer(uint64_t marques);
+
 // The category of the node that the candidate will build.
 void MetsCategorieCandidat(uint16_t categorie);
 

@@ -9,6 +9,11 @@
 class Mot;
 class SArbre;
 
+// The long refusal test of a determiner before a noun group: true when the
+// pair must be refused. It may weigh the candidate (coordinated heads, heads
+// of trait 1247) before it answers false.
+bool RefuseDeterminantNom(SArbre* tete, SArbre* determinant);
+
 // An epithet of class 632 placed after a complement of function 85 must
 // agree with the noun (AccordeAdjectifEtNom); true in every other case.
 bool AccordEpitheteApresComplement85(SArbre* tete, SArbre* determinant);

@@ -56,15 +56,17 @@ TEST_F(AnalysesReelEssai, TheCompleteAnalysesAsText)
     }
 }
 
-TEST_F(AnalysesReelEssai, WithEveryConditionPendingNoDeterminerIsAttached)
+TEST_F(AnalysesReelEssai, APendingConditionRefusesItsRules)
 {
-    // The rules of function 110 have conditions, none written yet: each
-    // refuses, so no analysis attaches the determiner.
+    // The rules of the full stop (function 219) have conditions not written
+    // yet: each refuses, so no analysis attaches the full stop, while the
+    // written determiner conditions attach the determiner.
     base_regles_essai::BaseReglesInstallee base;
-    for (const char* phrase : {"le chat", "Le chat dort."}) {
+    for (const char* phrase : {"Le chat.", "Le chat dort."}) {
         const std::vector<std::string> analyses = Analyses(phrase);
-        EXPECT_FALSE(UneAnalyseContient(analyses, ":110")) << phrase << "\n" << Liste(analyses);
+        EXPECT_FALSE(UneAnalyseContient(analyses, ":219")) << phrase << "\n" << Liste(analyses);
     }
+    EXPECT_TRUE(UneAnalyseContient(Analyses("le chat"), "(le:110)"));
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+// The determiner conditions of nouns on real sentences: read by the lexical
+// stage on the compiled lexicon and analysed with the generated rule table
+// installed (the conditions not written yet refuse their rules).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/engine/rules/reel/AnalysesReel.h"
+#include "tests/engine/rules/reel/BaseReglesEssai.h"
+
+namespace {
+
+std::string Liste(const std::vector<std::string>& analyses)
+{
+    std::string t;
+    for (const std::string& a : analyses) t += "  " + a + "\n";
+    return t;
+}
+
+TEST_F(AnalysesReelEssai, ANounPhraseGetsACompleteAnalysisWithItsDeterminant)
+{
+    base_regles_essai::BaseReglesInstallee base;
+    struct Cas {
+        const char* phrase;
+        const char* attendue;
+    };
+    // The noun group of category 511, the determiner under function 110,
+    // the weight left as it was. A determiner that disagrees with a noun
+    // that has no other reading is kept: the agreement rules flag it.
+    const std::vector<Cas> cas = {
+        {"Le chat", "chat/511(le:110) 128"},
+        {"Le maison", "maison/511(le:110) 128"},
+        {"Les chat", "chat/511(les:110) 128"},
+    };
+    for (const Cas& k : cas) {
+        const std::vector<std::string> analyses = Analyses(k.phrase);
+        EXPECT_EQ(analyses, std::vector<std::string>{k.attendue}) << k.phrase << "\n" << Liste(analyses);
+    }
+}
+
+}  // namespace
