@@ -297,6 +297,29 @@ TEST_F(PonderationsCommunes, ParticipleComplement137OrComplement85OfClass637)
     EXPECT_FALSE(AComplement137ParticipeOu85Classe637(Reel(F(45, 0), F(51, 1), 137), true));
 }
 
+TEST_F(PonderationsCommunes, ChainOfComplements85AgainstTheAdjective)
+{
+    // An adjective feminine plural against a masculine singular noun: each
+    // node of the chain is the other noun of the agreement test; one that
+    // the adjective does not agree with either refuses (50 %), one it agrees
+    // with passes at 95 %.
+    SArbre* adjectif = N({.categorie = 51, .genre = 2, .nombre = 2});
+    SArbre* nom = N({.debut = 1, .genre = 1, .nombre = 1});
+    SArbre* accorde = N({.debut = 5, .genre = 2, .nombre = 2});
+    SArbre* depart = Avec(N({.debut = 3, .genre = 1, .nombre = 1}), accorde, 85, 2);
+    EXPECT_EQ(Poids([&] { PondereChaineComplements85(adjectif, nom, depart); }), 60);
+    EXPECT_EQ(Poids([&] { PondereChaineComplements85(adjectif, nom, N({.debut = 5, .genre = 2, .nombre = 2})); }), 121);
+    EXPECT_EQ(Poids([&] { PondereChaineComplements85(adjectif, nom, nullptr); }), 128);
+}
+
+TEST_F(PonderationsCommunes, RightComplement206WithANeutralOther)
+{
+    SArbre* avec206 = Avec(F(151, 0), F(151, 1), 206, 2);
+    EXPECT_EQ(Poids([&] { PondereSelonComplementDroit206(avec206, F(45, 3)); }), 96);
+    EXPECT_EQ(Poids([&] { PondereSelonComplementDroit206(avec206, N({.debut = 3, .marques = 0x100000})); }), 128);
+    EXPECT_EQ(Poids([&] { PondereSelonComplementDroit206(F(151), F(45, 3)); }), 128);
+}
+
 TEST_F(PonderationsCommunes, NullNodesChangeNothing)
 {
     CandidatArbre* c = Frais();
