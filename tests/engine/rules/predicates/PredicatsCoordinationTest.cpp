@@ -12,6 +12,7 @@
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/typFils.h"
 #include "engine/rules/predicates/PredicatsCoordination.h"
 #include "tests/engine/predicates/TetesEssai.h"
 
@@ -229,6 +230,13 @@ TEST_F(PredicatsCoordination, Kind8Or4DownTheChildren)
     candidat = Frais();
     EXPECT_TRUE(EstCoordinationDeGenre8Ou4(Avec(F(151, 6), tete, 40, 1)));
     EXPECT_EQ(candidat->facteurPoids, 89);
+    // Under an ignorable entry (function 51) the coordination is not looked
+    // at.
+    candidat = Frais();
+    SArbre* ignore = Reel(F(151, 5), Coord(F(45, 0), F(45, 2), 164), 51);
+    ASSERT_TRUE(ignore->DonneEntrees()[0].A(typFils::kIgnorable));
+    EXPECT_FALSE(EstCoordinationDeGenre8Ou4(ignore));
+    EXPECT_EQ(candidat->facteurPoids, 128);
     // Kind 4: true without weighting; kind 2 or no coordination: false.
     candidat = Frais();
     EXPECT_TRUE(EstCoordinationDeGenre8Ou4(Coord(F(45, 0), F(45, 2), 157)));
