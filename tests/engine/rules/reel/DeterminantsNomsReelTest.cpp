@@ -30,14 +30,26 @@ TEST_F(AnalysesReelEssai, ANounPhraseGetsACompleteAnalysisWithItsDeterminant)
     // the weight left as it was. A determiner that disagrees with a noun
     // that has no other reading is kept: the agreement rules flag it.
     const std::vector<Cas> cas = {
-        {"Le chat", "chat/511(le:110) 128"},
-        {"Le maison", "maison/511(le:110) 128"},
-        {"Les chat", "chat/511(les:110) 128"},
+        {"Le chat", "chat/511(le:110) 128"},           {"Le maison", "maison/511(le:110) 128"},
+        {"Les chat", "chat/511(les:110) 128"},         {"la maison", "maison/511(la:110) 128"},
+        {"des chats", "chats/511(des:110) 128"},       {"mon chat", "chat/511(mon:110) 128"},
+        {"cette maison", "maison/511(cette:110) 128"},
     };
     for (const Cas& k : cas) {
         const std::vector<std::string> analyses = Analyses(k.phrase);
         EXPECT_EQ(analyses, std::vector<std::string>{k.attendue}) << k.phrase << "\n" << Liste(analyses);
     }
+}
+
+TEST_F(AnalysesReelEssai, AProperNounAfterAnArticleIsWeighed)
+{
+    // «le Paris»: the proper noun takes the article at 70 %, beside the
+    // reading of the lower-case noun.
+    base_regles_essai::BaseReglesInstallee base;
+    const std::vector<std::string> analyses = Analyses("le Paris");
+    bool trouvee = false;
+    for (const std::string& a : analyses) trouvee = trouvee || a == "Paris/511(le:110) 89";
+    EXPECT_TRUE(trouvee) << Liste(analyses);
 }
 
 }  // namespace

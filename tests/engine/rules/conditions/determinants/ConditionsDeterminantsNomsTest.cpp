@@ -247,4 +247,59 @@ TEST_F(ConditionsDeterminantsNoms, TheDeterminersOfNode257)
     }
 }
 
+TEST_F(ConditionsDeterminantsNoms, AProperNounTakesItsArticle)
+{
+    // The article at 0, the proper noun at 1: most proper nouns are weighed
+    // by 70 % (85 % after a singular article of trait 1072 or 1068); those
+    // of semantic trait 1692 or 1532 are not.
+    struct Cas {
+        const char* quoi;
+        LectureEcrite article;
+        LectureEcrite nom;
+        bool attendu;
+        uint8_t poids;
+    };
+    const LectureEcrite le = Le(1, 1);
+    const std::vector<Cas> cas = {
+        {"person", le, {.categorie = 68, .forme = "Paul", .genre = 1, .nombre = 1, .sens = {{0, 1783}}}, true, 89},
+        {"article of trait 1072",
+         Le(1, 1, {T(1072)}),
+         {.categorie = 68, .forme = "Paul", .genre = 1, .nombre = 1, .sens = {{0, 1783}}},
+         true,
+         108},
+        {"trait 1692", le, {.categorie = 68, .forme = "Paul", .genre = 1, .nombre = 1, .sens = {{0, 1692}}}, true, 128},
+        {"trait 1247",
+         le,
+         {.categorie = 68, .forme = "Paul", .traits = {T(1247)}, .genre = 1, .nombre = 1},
+         false,
+         128},
+        {"read as a verb", le, {.categorie = 151, .forme = "Paul", .genre = 1, .nombre = 1}, false, 128},
+        // The noun's traits admit the gender of the article: refused here,
+        // the town-name rule takes it.
+        {"trait 2138",
+         le,
+         {.categorie = 68, .forme = "Havre", .traits = {T(2138)}, .genre = 1, .nombre = 1},
+         false,
+         128},
+    };
+    for (const Cas& k : cas) {
+        const Paire p = Deux(k.article, {k.nom}, 68);
+        Frais();
+        EXPECT_EQ(Cond110DeterminantNomPropre(p.h, p.d), k.attendu) << k.quoi;
+        EXPECT_EQ(Candidat()->facteurPoids, k.poids) << k.quoi;
+    }
+    // Indicator 0x400000000: a right child of function 194 accepts without
+    // weight.
+    const std::vector<MotPhrase*> l = Phrase({
+        Le(1, 1),
+        {.debut = 1, .categorie = 68, .forme = "Paul", .genre = 1, .nombre = 1, .sens = {{0, 1783}}},
+        {.debut = 2, .categorie = 45, .forme = "ami"},
+    });
+    l[1]->MetsIndicateurs(0x400000000, true);
+    SArbre* h = Attache(Noeud(l[1]), Noeud(l[2]), 194);
+    Frais();
+    EXPECT_TRUE(Cond110DeterminantNomPropre(h, Noeud(l[0])));
+    EXPECT_EQ(Candidat()->facteurPoids, 128);
+}
+
 }  // namespace
