@@ -371,6 +371,41 @@ void BM_Cond245Restriction(benchmark::State& etat)
 }
 BENCHMARK(BM_Cond245Restriction);
 
+void BM_Cond238Correlative581(benchmark::State& etat)
+{
+    Banc& b = DonneBanc();
+    static const std::vector<Paire> paires = {
+        {b.N({.categorie = 151, .categorieArbre = 561}), b.N({.categorie = 45, .debut = 3, .categorieArbre = 469})},
+        {b.N({.categorie = 151, .categorieArbre = 561}), b.N({.categorie = 151, .debut = 3, .modes = 1})},
+        {b.N({.categorie = 151, .categorieArbre = 561}), b.N({.categorie = 21, .lexie = 752, .debut = 3})},
+    };
+    Mesure(etat, &Cond238Correlative581, paires);
+}
+BENCHMARK(BM_Cond238Correlative581);
+
+void BM_Cond243RelativeFautive(benchmark::State& etat)
+{
+    Banc& b = DonneBanc();
+    static const std::vector<Paire> paires = {
+        {b.N({.categorie = 151, .modes = 1, .marques = 0x80000}), b.F(126, 1)},
+        {b.N({.categorie = 151, .modes = 16, .marques = 0x80000}), b.F(128, 1)},
+        {b.N({.categorie = 151, .modes = 1}), b.F(126, 1)},
+    };
+    Mesure(etat, &Cond243RelativeFautive, paires);
+}
+BENCHMARK(BM_Cond243RelativeFautive);
+
+void BM_Cond234AdjectifIndefini(benchmark::State& etat)
+{
+    Banc& b = DonneBanc();
+    static const std::vector<Paire> paires = {
+        {b.F(45, 1), b.F(63, 0)},
+        {b.Lie(b.F(45, 1), b.F(469, 2), 248), b.F(63, 0)},
+    };
+    Mesure(etat, &Cond234AdjectifIndefini, paires);
+}
+BENCHMARK(BM_Cond234AdjectifIndefini);
+
 }  // namespace
 
 BENCHMARK_MAIN();

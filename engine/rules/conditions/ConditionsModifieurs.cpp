@@ -24,9 +24,12 @@
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/AdmissionsPhrase.h"
 #include "engine/rules/predicates/FilsParFonction.h"
+#include "engine/rules/predicates/FinsDePhrase.h"
 #include "engine/rules/predicates/FormesGroupeNominal.h"
+#include "engine/rules/predicates/LexiesConnuesEntourage.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/NoeudsTetesCategories.h"
+#include "engine/rules/predicates/PonderationsComplements.h"
 #include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/rules/predicates/VerbesFinis.h"
@@ -116,6 +119,11 @@ bool Cond233AdjectifNom(SArbre* tete, SArbre* dependant)
         return false;
     if (tete->DonneFilsGaucheDeFonction(290) != nullptr) return false;
     return lectures_noeud::Avant<&MotEstDeterminantPluriel>(dependant);
+}
+
+bool Cond234AdjectifIndefini(SArbre* tete, SArbre* dependant)
+{
+    return AdmetComplementDeNomSansArticle(tete, dependant, true);
 }
 
 bool Cond234AdjectifIndefini334(SArbre* tete, SArbre* /*dependant*/)
@@ -258,6 +266,29 @@ bool Cond238AdjectifCorrelative(SArbre* tete, SArbre* dependant)
     return true;
 }
 
+bool Cond238Correlative581(SArbre* tete, SArbre* dependant)
+{
+    if (dependant->AMarque(0x10000)) return false;
+    const uint16_t categorie = dependant->DonneCategorie();
+    if (categorie == 469 && dependant->AMarque(0x800000)) return false;
+    if (categorie == 151 && dependant->DonneModes() != 16) return false;
+    SArbre* p = tete->DonneFilsDroitDeFonction(242);
+    if (p != nullptr && p->DonneCategorie() == 288 && !NoyauEstLexie447DetermineTrait1066(dependant, 2)) return false;
+    if (categorie == 21) {
+        if (!NoyauEstLexie752SansFils(dependant)) return false;
+        if (outils_noeud::EstCategorie(tete, 144) || outils_noeud::EstCategorie(tete, 131)) return false;
+    }
+    if (categorie == 325 && !(tete->DonneCategorie() == 561 && tete->EstFormeComposee())) return false;
+    if (EstCategorieDeClasse(categorie, 632) && (!AdmetCorrelative238(dependant, tete) || ATrait(dependant, 996)))
+        return false;
+    if (categorie == 45) {
+        SArbre* objet = tete->DonneFilsDroitDeFonction(74);
+        if (tete->DonneCategorie() != 561 || objet == nullptr || objet->DonneCategorie() != 45) return false;
+    }
+    if (EstLexie185SubjonctifSujetLexie118(dependant, true) || EstNoeud469AvecFils96Et131(dependant)) return false;
+    return SansMarques18F00000(dependant);
+}
+
 bool Cond242VerbeComparatif(SArbre* tete, SArbre* dependant)
 {
     if (!VerifieVerbeFini(tete, dependant) || tete->BordDroitSatisfait(&EstNoeud36Ou37SansTrait1047)) return false;
@@ -364,7 +395,14 @@ bool Cond242ParticipeComparatif(SArbre* tete, SArbre* /*dependant*/)
     return tete->SansFilsDroit(false);
 }
 
-// ---- Subordinate clause (244). ----
+// ---- Faulty relative and subordinate clause (243, 244). ----
+
+bool Cond243RelativeFautive(SArbre* tete, SArbre* dependant)
+{
+    if (!tete->AMarque(0x80000)) return false;
+    AjouteMarquesARetirer(0x80000);
+    return AdmetSujetInverse(tete, dependant, true);
+}
 
 bool Cond244Subordonnee(SArbre* tete, SArbre* /*dependant*/)
 {

@@ -43,6 +43,7 @@ TEST_F(ConditionsCorrelatives, EveryCorrelativeConditionRefusesADependantOfMark1
         {"noun group", &Cond238NomCorrelative, N({.categorie = 45, .categorieArbre = 511, .marques = 0x40000}), 469},
         {"compound verb 551", &Cond238VerbeCorrelative551, Compose(0x20000), 551},
         {"compound verb 325", &Cond238VerbeCorrelative325, Compose(0), 325},
+        {"comparative group 581", &Cond238Correlative581, N({.categorie = 151, .categorieArbre = 561}), 469},
         {"adjective", &Cond238AdjectifCorrelative, N({.categorie = 51, .marques = 0x20000}), 469},
     };
     for (const Cas& k : cas) {
@@ -195,6 +196,43 @@ TEST_F(ConditionsCorrelatives, TheComparisonOfOtherHeads)
     // Cond242Comparatif585 refuses an adverb head and class 612.
     EXPECT_FALSE(Cond242Comparatif585(Avec(N({.categorie = 35, .debut = 2}), F(37, 0), 216), que));
     EXPECT_TRUE(Cond242Comparatif585(Avec(N({.categorie = 51, .debut = 2}), F(37, 0), 216), que));
+}
+
+TEST_F(ConditionsCorrelatives, TheCorrelativeOfAComparativeGroupByItsDependant)
+{
+    Phrase(4);
+    // A comparative group of category 561 (a compound verb, with an object
+    // noun 74) and its comparison reference 242.
+    auto tete = [this](uint16_t reference) {
+        SArbre* n = Reel(Reel(N({.categorie = 151, .debut = 0, .categorieArbre = 561}), F(45, 1), 74),
+                         N({.categorie = 170, .debut = 2, .categorieArbre = reference}), 242);
+        return n;
+    };
+    struct Cas {
+        const char* quoi;
+        Tete dependant;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"clause", {.categorie = 45, .debut = 3, .categorieArbre = 469}, true},
+        {"clause of mark 0x800000", {.categorie = 45, .debut = 3, .categorieArbre = 469, .marques = 0x800000}, false},
+        {"clause of mark 0x10000", {.categorie = 45, .debut = 3, .categorieArbre = 469, .marques = 0x10000}, false},
+        {"marked clause", {.categorie = 45, .debut = 3, .categorieArbre = 469, .marques = 0x100000}, false},
+        {"infinitive", {.categorie = 151, .debut = 3, .modes = 16}, true},
+        {"finite verb", {.categorie = 151, .debut = 3, .modes = 1}, false},
+        {"noun after the object noun", {.categorie = 45, .debut = 3}, true},
+        {"negative adverb", {.categorie = 21, .debut = 3}, false},
+        {"lexeme 752", {.categorie = 21, .lexie = 752, .debut = 3}, true},
+    };
+    for (const Cas& k : cas) EXPECT_EQ(Cond238Correlative581(tete(170), N(k.dependant)), k.attendu) << k.quoi;
+    // A reference of category 288 asks for lexeme 447 determined by a plural
+    // determiner of trait 1066.
+    EXPECT_FALSE(Cond238Correlative581(tete(288), N({.categorie = 45, .debut = 3, .categorieArbre = 469})));
+    SArbre* fois = Reel(N({.categorie = 45, .lexie = 447, .debut = 3}),
+                        N({.categorie = 53, .traits = {T(1066)}, .debut = 2, .nombre = 2}), 110);
+    EXPECT_TRUE(Cond238Correlative581(tete(288), fois));
+    // A noun dependant needs a head of category 561 with its object noun.
+    EXPECT_FALSE(Cond238Correlative581(N({.categorie = 151, .categorieArbre = 561}), N({.categorie = 45, .debut = 1})));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
 #include "engine/rules/predicates/AdmissionsPhrase.h"
+#include "engine/rules/predicates/FinsDePhrase.h"
+#include "engine/rules/predicates/PonderationsComplements.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "tests/engine/rules/conditions/CandidatEssai.h"
 
@@ -302,6 +304,46 @@ TEST_F(ConditionsModifieurs, TheInterrogationBearsOnAHeadOfSense1511)
     EXPECT_EQ(Poids(), 102);
     // Without that sense: refused (after the weighting).
     EXPECT_FALSE(Cond246Interrogation(N({.categorie = 116}), N({.categorie = 45, .debut = 2})));
+}
+
+}  // namespace
+
+namespace {
+
+class ConditionsSansArticleEtRelatives : public CandidatEssai {};
+
+TEST_F(ConditionsSansArticleEtRelatives, TheFaultyRelativeNeedsMark80000AndRemovesIt)
+{
+    Phrase(3);
+    // Without the mark: refused, nothing removed.
+    CandidatArbre* c = Frais();
+    EXPECT_FALSE(Cond243RelativeFautive(N({.categorie = 151, .modes = 1}), F(126, 1)));
+    EXPECT_EQ(c->marquesARetirer, 0u);
+    // With it the new node loses the mark, and the inverted-subject test
+    // decides.
+    for (uint16_t modes : {1, 16}) {
+        SArbre* verbe = N({.categorie = 151, .modes = modes, .marques = 0x80000});
+        c = Frais();
+        const bool attendu = AdmetSujetInverse(verbe, F(126, 1), true);
+        c = Frais();
+        EXPECT_EQ(Cond243RelativeFautive(verbe, F(126, 1)), attendu) << modes;
+        EXPECT_EQ(c->marquesARetirer, 0x80000u) << modes;
+    }
+}
+
+TEST_F(ConditionsSansArticleEtRelatives, TheIndefiniteAdjectiveOfANounWithoutArticle)
+{
+    // A complement that excludes the article-less construction (a right
+    // child of function 248) refuses.
+    EXPECT_FALSE(Cond234AdjectifIndefini(Reel(F(45, 0), F(469, 1), 248), F(63, 2)));
+    for (SArbre* tete : {F(45, 1), N({.categorie = 45, .debut = 1, .categorieArbre = 494})}) {
+        Frais();
+        const bool attendu = AdmetComplementDeNomSansArticle(tete, F(63, 0), true);
+        const uint8_t poids = Poids();
+        Frais();
+        EXPECT_EQ(Cond234AdjectifIndefini(tete, F(63, 0)), attendu);
+        EXPECT_EQ(Poids(), poids);
+    }
 }
 
 }  // namespace
