@@ -11,7 +11,9 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/NotationConditions.h"
+#include "engine/rules/predicates/Coordonnables.h"
 #include "engine/rules/predicates/DeterminantsNombres.h"
 #include "engine/rules/predicates/FormesGroupeNominal.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
@@ -19,6 +21,8 @@
 #include "engine/rules/predicates/MotsAutourDuNoeud.h"
 #include "engine/rules/predicates/NomsCoordonnes.h"
 #include "engine/rules/predicates/PredicatsCardinaux.h"
+#include "engine/rules/predicates/PredicatsPaires.h"
+#include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 
@@ -330,4 +334,107 @@ bool AccepteGroupeNominalCoordonne(SArbre* coordination, SArbre* dependant)
         PondereCandidat(65, true);
     }
     return true;
+}
+
+bool PondereSiNonDetermine(SArbre* noeud)
+{
+    PondereCandidat(85, !EstNomDeterminePourApposition(noeud, false));
+    return true;
+}
+
+namespace {
+
+// The acceptance of coordinated complements: weight x 85 %, category 384.
+bool AccepteEn384()
+{
+    PondereCandidat(85, true);
+    ChoisitCategorieCoordination(384);
+    return true;
+}
+
+}  // namespace
+
+bool AccepteCoordinationDeComplements(SArbre* coordination, SArbre* dependant)
+{
+    if (coordination == nullptr || dependant == nullptr) return false;
+    const uint16_t s = coordination->DonneCategorieAnterieure();
+    const uint16_t c = dependant->DonneCategorie();
+    // 1-7: by the first conjunct's category; some go on to the last test.
+    if ((s >= 437 && s <= 441) || Parmi(s, {384, 436, 388, 392, 280, 328})) return AccepteEn384();
+    switch (s) {
+        case 35:
+            if (c != 511) return AccepteEn384();
+            break;
+        case 287:
+            if (FilsDroit(coordination, 136) != nullptr) return AccepteEn384();
+            break;
+        case 407: PondereSiNonQuantifiable(coordination); return AccepteEn384();
+        case 391: PondereSiNonDetermine(coordination); return AccepteEn384();
+        case 390: PondereCandidat(85, !NoyauATrait191_167_172_197Sans1348(coordination)); return AccepteEn384();
+        case 405: PondereCandidat(85, !EstLexie673Ou803AvecComplementOuTrait193(coordination)); return AccepteEn384();
+        case 511:
+            if (EstQuantiteAvecAdverbe1862(coordination, dependant, true) ||
+                SontAdverbesSemantique1677(coordination, dependant, true))
+                return AccepteEn384();
+            break;
+        default: break;
+    }
+    // 8. A quantity or adverb group as the new conjunct.
+    if (c != 511 || !(EstQuantiteAvecAdverbe1862(dependant, coordination, false) ||
+                      SontAdverbesSemantique1677(dependant, coordination, false)))
+        return false;
+    return AccepteEn384();
+}
+
+bool AccepteCoordinationDAdverbes(SArbre* coordination, SArbre* dependant)
+{
+    if (coordination == nullptr || dependant == nullptr) return false;
+    const uint16_t s = coordination->DonneCategorieAnterieure();
+    const uint16_t c = dependant->DonneCategorie();
+    // 1-4.
+    if (s == c) {
+        PondereCandidat(50, EstLexie(dependant, 874) &&
+                                (coordination->EstCoordinationDeSorte4() || coordination->ADrapeauCoordination5()) &&
+                                !dependant->EstEnFinDePhrase());
+        if (coordination->EstCoordinationDeSorte1() && MemeAdverbeQueAutre(coordination, dependant, true)) return false;
+    } else if (EstCategorieDeClasse(c, 620)) {
+        SArbre* introducteur = coordination->DonneIntroducteur();
+        if (!(s == 384 && EstCategorie(introducteur, 43)) &&
+            !CoordonneComplements338Et437(dependant, false, coordination, true))
+            return false;
+        ChoisitCategorieCoordination(384);
+    } else if (EstCategorieDeClasse(c, 637)) {
+        if (s >= 437 && s <= 441) {
+            ChoisitCategorieCoordination(437);
+        } else {
+            if (s == 338 ? !CoordonneComplements338Et437(coordination, true, dependant, false)
+                         : !AccepteCoordinationDeComplements(coordination, dependant))
+                return false;
+            ChoisitCategorieCoordination(384);
+        }
+    } else if (!AccepteCoordinationDeComplements(coordination, dependant)) {
+        return false;
+    }
+    // 5. An adverb that might be a simple preposition.
+    if (c == 35 && !NoyauATrait1223Ou1224Ou1227(dependant) && !EstEnFinOuSuiviDeVirgule(dependant) &&
+        dependant->AAutreLectureMemeEtendue(&Rappel<&MotEstPrepositionSimple>, nullptr)) {
+        const Coordonnant* k = Coordination(coordination);
+        SArbre* coordonnant = Fils(coordination, 3);
+        if (k != nullptr && k->DonneDernierCoordonne() != nullptr &&
+            (coordination->EstCoordinationDeSorte4() || coordination->EstCoordinationDeSorte8() ||
+             coordination->ADrapeauCoordination5()) &&
+            coordonnant != nullptr)
+            PondereCandidat(coordonnant->AMarqueAuDebut(0x8000000) ? 70 : 90, true);
+    }
+    return true;
+}
+
+bool AccepteComplementNominal636(SArbre* dependant, SArbre* coordination)
+{
+    return PondereSiNonQuantifiable(dependant) && AccepteCoordinationDeComplements(coordination, dependant);
+}
+
+bool AccepteComplementNominal634(SArbre* dependant, SArbre* coordination)
+{
+    return PondereSiNonDetermine(dependant) && AccepteCoordinationDeComplements(coordination, dependant);
 }

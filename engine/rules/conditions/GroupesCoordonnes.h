@@ -51,3 +51,22 @@ bool PondereSelonDeterminantsDesConjoints(SArbre* coordination, uint16_t s, SArb
 // Weight x 85 % unless the node is a quantifiable noun (EstNomQuantifiable).
 // Always true.
 bool PondereSiNonQuantifiable(SArbre* noeud);
+
+// Weight x 85 % unless the node is a noun determined enough for an
+// apposition (EstNomDeterminePourApposition). Always true.
+bool PondereSiNonDetermine(SArbre* noeud);
+
+// Coordinated complements and adverbial phrases (s among the complement
+// categories): on acceptance the new node takes category 384 with weight
+// x 85 %.
+bool AccepteCoordinationDeComplements(SArbre* coordination, SArbre* dependant);
+
+// A new conjunct of class 585 (an adverb or an adverbial group) after the
+// coordination.
+bool AccepteCoordinationDAdverbes(SArbre* coordination, SArbre* dependant);
+
+// A nominal complement of class 636 (634): PondereSiNonQuantifiable
+// (PondereSiNonDetermine) on the dependant, then
+// AccepteCoordinationDeComplements.
+bool AccepteComplementNominal636(SArbre* dependant, SArbre* coordination);
+bool AccepteComplementNominal634(SArbre* dependant, SArbre* coordination);
