@@ -146,6 +146,27 @@ std::pair<SArbre*, SArbre*> NomTrait1185(Paires& p)
     return {p.N({.categorie = 45, .traits = {T(1185)}}), groupe};
 }
 
+std::pair<SArbre*, SArbre*> NomGroupe407(Paires& p)
+{
+    return {p.N({.categorie = 45}), p.Introduit(407, 5)};
+}
+std::pair<SArbre*, SArbre*> NomSemantique1711(Paires& p)
+{
+    return {p.N({.categorie = 45, .sens = {S(0, 1711)}}), p.Introduit(407, 5)};
+}
+std::pair<SArbre*, SArbre*> NomPropreGroupe(Paires& p)
+{
+    return {p.N({.categorie = 68}), p.Introduit(407, 5)};
+}
+std::pair<SArbre*, SArbre*> NomGroupe390(Paires& p)
+{
+    return {p.N({.categorie = 45, .traits = {T(1202)}}), p.Introduit(390, 5)};
+}
+
+BENCHMARK_CAPTURE(Mesure, Cond85ComplementDuNom, &Cond85ComplementDuNom, &NomGroupe407);
+BENCHMARK_CAPTURE(Mesure, Cond85ComplementSelonTraitsTete, &Cond85ComplementSelonTraitsTete, &NomSemantique1711);
+BENCHMARK_CAPTURE(Mesure, Cond85NomPropre636, &Cond85NomPropre636, &NomPropreGroupe);
+BENCHMARK_CAPTURE(Mesure, Cond85Nom390Trait1202, &Cond85Nom390Trait1202, &NomGroupe390);
 BENCHMARK_CAPTURE(Mesure, Cond84Lexie1112, &Cond84Lexie1112, &Adjectif1112);
 BENCHMARK_CAPTURE(Mesure, Cond84AdjectifProposition, &Cond84AdjectifProposition, &AdjectifTrait2481);
 BENCHMARK_CAPTURE(Mesure, Cond86NomPropositionIntroduite, &Cond86NomPropositionIntroduite, &NomSens1645);

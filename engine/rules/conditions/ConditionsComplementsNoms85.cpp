@@ -8,6 +8,7 @@
 // Mot::ATraitSemantiqueQualifie(code, 0). The exclusion of a complement of
 // category 407 by the head's right edge is ComplementAdmisParArbre407.
 
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
@@ -20,6 +21,9 @@
 #include "engine/rules/conditions/PredicatsComplementsNoms.h"
 #include "engine/rules/predicates/DeterminantsNombres.h"
 #include "engine/rules/predicates/FilsParFonction.h"
+#include "engine/rules/predicates/FinsDePhrase.h"
+#include "engine/rules/predicates/FormesGroupeNominal.h"
+#include "engine/rules/predicates/LexiesConnuesEntourage.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/PonderationsCommunes.h"
 #include "engine/rules/predicates/PositionsEtVerbes.h"
@@ -29,6 +33,7 @@
 #include "engine/words/Mot.h"
 
 using namespace outils_noeud;
+using lectures_noeud::AutreEtendue;
 using lectures_noeud::Avant;
 using lectures_noeud::SurMot;
 
@@ -51,9 +56,173 @@ bool EstCategorieMot69Ou71(SArbre* noeud)
     return EstCategorie(noeud, 69) || EstCategorie(noeud, 71);
 }
 
+bool EstAdjectif2537Ou434Avec(SArbre* noeud, ValeurArbre autre)
+{
+    return EstAdjectif2537Ou434PourNom1703_1717_1862(noeud, reinterpret_cast<SArbre*>(autre));
+}
+
 }  // namespace
 
-// ---- Common-noun heads. ----
+// ---- The central noun complement and its variants. ----
+
+bool Cond85ComplementDuNom(SArbre* tete, SArbre* dependant)
+{
+    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    const Mot* mot = tete->DonneNoyau();
+    // A number head needs a left child 234 and a plural determiner of 1066
+    // (unless it has a left child 289).
+    if (mot->EstCategorie(69, false) && FilsGauche(tete, 289) == nullptr) {
+        SArbre* determinant = FilsGauche(tete, 110);
+        if (FilsGauche(tete, 234) == nullptr || determinant == nullptr || !NoyauATrait1066EtNombre(determinant, 2))
+            return false;
+    }
+    if (mot->EstCategorie(71, false) || FilsGauche(tete, 290) != nullptr || EstNomTrait1336SansQuantifiant(tete))
+        return false;
+    // The dependant's relative (right child of function 137), unless its
+    // entry is marked, must agree with it.
+    bool marque = false;
+    bool sansEtendue = false;
+    bool cooc = false;
+    bool parCooccurrence = false;
+    SArbre* relative =
+        dependant->DonneFilsDroitDeFonctionEtMarques(137, &marque, &sansEtendue, &cooc, &parCooccurrence);
+    if (relative != nullptr && !marque && !AccordeAdjectifEtNom(relative, dependant, tete, true, nullptr)) return false;
+    if (FilsGauche(dependant, 121) != nullptr &&
+        (mot->ATrait(1206) || mot->ATraitSemantique(1783) || mot->ATrait(1177) || mot->ATrait(1370)))
+        return false;
+    // Known lexemes of the dependant standing with children of function 227
+    // only.
+    if (mot->EstLexie(237) && EstNomPropreAvecLectureNom1711(dependant)) return false;
+    const bool seulement227 = dependant->FonctionsFilsParmi(nullptr, nullptr, false, 227);
+    if (EstLexie(dependant, 1137) && seulement227) return false;
+    if (mot->ATraitSemantique(1862) && NoyauEstLexie119Ou499OuPronomDemonstratif119(dependant) && seulement227)
+        return false;
+    const bool neutre = SansMarques18F00000(dependant);
+    if ((mot->EstLexie(511) && tete->SansFilsSignificatif(false) && Avant<&MotEstLexie166>(tete) &&
+         DeClasse(dependant, 636) && neutre) ||
+        EstInterjectionAdmiseSelonAutre(tete, dependant) || ComplementAdmisParArbre407(tete, dependant) ||
+        EstLexie616FinalAvantClasse636(tete, dependant))
+        return false;
+    if (neutre) {
+        if (relative != nullptr && mot->EstLexie(942) && (EstLexie(relative, 1092) || EstLexie(relative, 981)))
+            return false;
+        if ((mot->ATrait(1206) || NoyauATrait1177Et1127Ou1247(tete)) &&
+            EstIntroduitParCategorie301OuSans1218(dependant, true))
+            return false;
+        if ((mot->EstLexie(938) || mot->EstLexie(936)) && tete->DonneGenre() == 1 && tete->DonneNombre() == 1 &&
+            ATrait(dependant, 1114))
+            return false;
+    }
+    if (NoyauASemantique1711Ou1828AvecFilsDroit41(tete)) return false;
+    if (mot->ExisteAutreLectureDeCategorie(131) && tete->DonneNombre() == 1 && tete->SansFilsSignificatif(false) &&
+        EstLexie(dependant, 1114) && seulement227)
+        return false;
+    if (MemeLexieQueApposition39(tete, dependant) || (!neutre && (dependant->DonneMarquesEtat() & 0x80) != 0) ||
+        FilsDroit(tete, 38) != nullptr)
+        return false;
+    // Lexeme 658 decides here: none of the weightings below applies.
+    if (mot->EstLexie(658)) {
+        if (!UnSens(dependant, 1677) && !UnSens(dependant, 1511)) return false;
+        return Avant<&MotEstDeterminant1066MasculinSingulier>(tete) || tete->EstEnDebutDePhrase();
+    }
+    // The weightings, which multiply.
+    if (!neutre) PondereCandidat(85, true);
+    if (tete->BordDroitSatisfaitAvec(&EstAdjectif2537Ou434Avec, reinterpret_cast<ValeurArbre>(dependant)) ||
+        AComplementDroit206EtAutreNeutre(tete, dependant) ||
+        (AutreEtendue<&MotEstPrepositionSimple>(tete) && EstCategorie407DetermineNombre(dependant, 2)))
+        PondereCandidat(75, true);
+    if (ConcordeValeurTrait2275(tete, dependant, true) || ConcordeValeurTrait2274(tete, dependant, true))
+        PondereCandidat(EstLexie(dependant, 944) ? 50 : 75, true);
+    SArbre* complement137 = FilsDroit(tete, 137);
+    if ((complement137 != nullptr && !complement137->SansFilsDroit(false) && !dependant->EstDetache()) ||
+        EstNoeud407CardinalIntroduitContigu(dependant, tete) || AComplement137ParticipeContigu(tete, dependant))
+        PondereCandidat(70, true);
+    SArbre* determinant = FilsGauche(dependant, 110);
+    if (dependant->DonneCategorie() == 412 && ATrait(determinant, 1066) && determinant->DonneNombre() == 2 &&
+        Avant<&MotEstDeterminantATrait1064>(tete))
+        PondereCandidat(75, true);
+    if (mot->ATraitSemantique(1711) &&
+        (EstNombreDe1a31OuCoordination89(FilsGauche(tete, 197)) || Avant<&MotEstNombre71De1a31>(tete)) &&
+        !ATraitSemantique(dependant, 1862) && !dependant->DonneNoyau()->EstNombreDeLongueur4Ou2())
+        PondereCandidat(75, true);
+    if (neutre && tete->BordDroitSatisfait(&EstClasse602)) PondereCandidat(35, true);
+    if (mot->ExisteAutreLectureDeCategorie(54) && (dependant->DonneMarques() & 0x200000) == 0 &&
+        EstLexie468FinalOuDetermine(tete, dependant, true) &&
+        (EstEnDebutOuPrecedeDeVirgule(tete) || Avant<&MotEstPreposition5>(tete) ||
+         Avant<&MotEstPreposition6SansValeur529>(tete) || Avant<&MotEstPrepositionSimple>(tete)))
+        PondereCandidat(50, true);
+    return PondereSelonComplementDroit87(tete, dependant);
+}
+
+bool Cond85ComplementSemantique1711Ou1664(SArbre* tete, SArbre* dependant)
+{
+    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    if (!ATraitSemantique(dependant, 1711) && !ATraitSemantique(dependant, 1664)) return false;
+    if ((dependant->DonneMarques() & 0x200000) != 0) return false;
+    return Cond85ComplementDuNom(tete, dependant);
+}
+
+bool Cond85CoordinationIntroduite(SArbre* tete, SArbre* dependant)
+{
+    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    const uint16_t categorie = tete->DonneCategorie();
+    if (categorie == 391 && FilsDroit(tete, 92) != nullptr) return false;
+    Coordonnant* coordination = CommeCoordination(tete);
+    if (coordination == nullptr) return false;
+    if (categorie == 391) {
+        if (coordination->DonneFilsDeFonction(224) != nullptr) return false;
+    } else if (categorie == 407) {
+        if (coordination->DonneFilsDeFonction(227) != nullptr) return false;
+    } else {
+        return false;
+    }
+    if (coordination->DonneFilsDeFonction(137) == nullptr) return false;
+    return Cond85ComplementDuNom(tete, dependant);
+}
+
+bool Cond85ClasseAdjectivale636(SArbre* tete, SArbre* dependant)
+{
+    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    // The rule's result (529) stands: no category is set here.
+    if (!tete->SansFilsDroit(false) || PrecedeNomTrait2058AvecLexie189(tete, dependant)) return false;
+    return Cond85ComplementDuNom(tete, dependant);
+}
+
+bool Cond85ComplementSelonTraitsTete(SArbre* tete, SArbre* dependant)
+{
+    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    const bool trait1177 = NoyauATrait1177Et1127Ou1247(tete);
+    const bool semantique1664 = NoyauASemantique1664(tete);
+    const bool trait1202 = NoyauATrait1202(tete);
+    const bool semantique1711 = NoyauASemantique1711(tete);
+    const bool trait1206 = NoyauATrait1206Ou1207(tete);
+    const bool nom1717 = NoyauEstNom45ASemantique1717Sans1703(tete);
+    if (!trait1177 && !semantique1664 && !trait1202 && !semantique1711 && !trait1206 && !nom1717) return false;
+    // The dependant's sense: neither 1862 nor 1511 weighs x 10 %.
+    const auto selonSens = [dependant] {
+        if (!UnSens(dependant, 1862) && !UnSens(dependant, 1511)) PondereCandidat(10, true);
+    };
+    if (trait1202 || trait1206) {
+        MetsCategorieCandidat(512);
+        PondereCandidat(75, true);
+    } else {
+        if (semantique1711) {
+            selonSens();
+            PondereCandidat(50, true);
+        } else if (semantique1664) {
+            selonSens();
+        } else if (nom1717) {
+            if (Fils(tete, 184) == nullptr) return false;
+            PondereCandidat(25, true);
+        } else if (!dependant->EstDetache()) {
+            return false;
+        }
+        MetsCategorieCandidat(511);
+    }
+    return Cond85ComplementDuNom(tete, dependant);
+}
+
+// ---- Other common-noun heads. ----
 
 bool Cond85Nom404(SArbre* tete, SArbre* dependant)
 {
@@ -184,6 +353,35 @@ bool Cond85NomPropre391(SArbre* tete, SArbre* dependant)
     if (AComplementDroit206EtAutreNeutre(tete, dependant)) PondereCandidat(75, true);
     if (EstPrecedeDeDeterminant1066(tete) || (tete->EstEnDebutDePhrase() && dependant->EstEnFinDePhrase())) return true;
     PondereCandidat(85, true);
+    return true;
+}
+
+bool Cond85NomPropre636(SArbre* tete, SArbre* dependant)
+{
+    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    if (EstNomPropre68Trait1218(tete) || NoyauEstLexie696DetermineSeulement(dependant) ||
+        ComplementAdmisParArbre407(tete, dependant))
+        return false;
+    const bool sens1645 = UnSens(tete, 1645);
+    const bool sens1511 = UnSens(tete, 1511);
+    if (!UnSens(tete, 1677) && !sens1645 && !sens1511) PondereCandidat(50, true);
+    const bool precede = EstPrecedeDeDeterminant1066(tete);
+    if (!precede) {
+        if (ATraitSemantique(tete, 1783) && EstIntroduitParCategorie301OuSans1218(dependant, true)) return false;
+        if (!ATraitSemantique(tete, 1511) && !ATrait(dependant, 996) && !ATrait(dependant, 1328) &&
+            (!dependant->EstDetache() || (!sens1645 && !ATraitSemantique(tete, 1726)) || !EstCategorie(dependant, 68) ||
+             (!UnSens(dependant, 1677) && !UnSens(dependant, 1532) && !dependant->DonneNoyau()->EstMarque315())))
+            PondereCandidat(40, true);
+    }
+    if (AComplementDroit206EtAutreNeutre(tete, dependant)) PondereCandidat(75, true);
+    if (!SansMarques18F00000(dependant)) {
+        if (precede) {
+            PondereCandidat(75, true);
+        } else if (!tete->SansFilsDroit(false)) {
+            if (sens1645 && tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 193, 194)) return true;
+            if (!sens1511) PondereCandidat(50, true);
+        }
+    }
     return true;
 }
 

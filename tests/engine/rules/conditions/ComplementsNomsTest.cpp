@@ -590,6 +590,128 @@ TEST_F(ComplementsNoms, AProperNounWeighsItsComplementsByItsSenses)
     EXPECT_FALSE(Cond85NomPropre391(tete1677, avecVerbe));
 }
 
+TEST_F(ComplementsNoms, Lexeme658ReturnsBeforeAnyWeighting)
+{
+    // At the sentence start, a dependant with a sense of semantic trait 1677
+    // is accepted at 128 even when it is not neutral.
+    SArbre* tete = N({.categorie = 45, .lexie = 658});
+    struct Cas {
+        const char* quoi;
+        std::vector<SememeLexie> sens;
+        uint64_t marques;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"sense 1677, not neutral", {S(0, 1677)}, kNonNeutre, true},
+        {"sense 1677", {S(0, 1677)}, 0, true},
+        {"sense 1511", {S(0, 1511)}, kNonNeutre, true},
+        {"neither", {S(0, 1645)}, 0, false},
+    };
+    for (const Cas& k : cas) {
+        SArbre* dependant =
+            N({.categorie = 45, .sens = k.sens, .debut = 2, .categorieArbre = 407, .marques = k.marques});
+        Frais();
+        EXPECT_EQ(Cond85ComplementDuNom(tete, dependant), k.attendu) << k.quoi;
+        EXPECT_EQ(Poids(), 128) << k.quoi;
+    }
+    // Away from the sentence start, with no determiner before it: refused.
+    SArbre* loin = N({.categorie = 45, .lexie = 658, .debut = 3});
+    EXPECT_FALSE(
+        Cond85ComplementDuNom(loin, N({.categorie = 45, .sens = {S(0, 1677)}, .debut = 5, .categorieArbre = 407})));
+    // Another noun: the dependant that is not neutral weighs x 85 %.
+    Frais();
+    EXPECT_TRUE(
+        Cond85ComplementDuNom(F(45), N({.categorie = 45, .debut = 2, .categorieArbre = 407, .marques = kNonNeutre})));
+    EXPECT_EQ(Poids(), 108);
+}
+
+TEST_F(ComplementsNoms, TheCentralComplementRefusals)
+{
+    SArbre* dependant = N({.categorie = 45, .debut = 2, .categorieArbre = 407});
+    EXPECT_TRUE(Cond85ComplementDuNom(F(45), dependant));
+    EXPECT_FALSE(Cond85ComplementDuNom(F(71), dependant));                             // a number
+    EXPECT_FALSE(Cond85ComplementDuNom(AvecGauche(F(45, 1), F(35), 290), dependant));  // a left child 290
+    EXPECT_FALSE(Cond85ComplementDuNom(AvecDroit(F(45), F(45, 1), 38), dependant));    // a right child 38
+    // Lexeme 237 before a proper noun also read as a noun of 1711 is
+    // refused (no other reading here: accepted).
+    EXPECT_TRUE(Cond85ComplementDuNom(N({.categorie = 45, .lexie = 237}), dependant));
+    // A number head needs a left child 234 and a plural determiner of 1066.
+    EXPECT_FALSE(Cond85ComplementDuNom(F(69), dependant));
+    // The second-word mark 0x80 of a dependant that is not neutral.
+    SArbre* marque = N({.categorie = 45, .debut = 2, .categorieArbre = 407, .marques = kNonNeutre});
+    marque->MetsMarquesEtat(0x80);
+    EXPECT_FALSE(Cond85ComplementDuNom(F(45), marque));
+}
+
+TEST_F(ComplementsNoms, VariantsBeforeTheCentralComplement)
+{
+    SArbre* dependant = N({.categorie = 45, .debut = 2, .categorieArbre = 407});
+    // Semantic 1711 or 1664 of the dependant without mark 0x200000.
+    SArbre* d1711 = N({.categorie = 45, .sens = {S(0, 1711)}, .debut = 2, .categorieArbre = 350});
+    EXPECT_TRUE(Cond85ComplementSemantique1711Ou1664(F(45), d1711));
+    EXPECT_FALSE(Cond85ComplementSemantique1711Ou1664(F(45), dependant));
+    d1711->MetsMarques(0x200000);
+    EXPECT_FALSE(Cond85ComplementSemantique1711Ou1664(F(45), d1711));
+    // An adjectival head must end with its head word; the rule's category
+    // stands.
+    CandidatArbre* c = Frais(529);
+    EXPECT_TRUE(Cond85ClasseAdjectivale636(F(51), dependant));
+    EXPECT_EQ(c->categorie, 529);
+    EXPECT_FALSE(
+        Cond85ClasseAdjectivale636(Reel(F(51), F(35, 1), 30), N({.categorie = 45, .debut = 3, .categorieArbre = 407})));
+    // A plain node is no coordination.
+    EXPECT_FALSE(Cond85CoordinationIntroduite(N({.categorie = 45, .categorieArbre = 391}), dependant));
+}
+
+TEST_F(ComplementsNoms, TheHeadsTraitsSetTheCategoryAndWeigh)
+{
+    struct Cas {
+        const char* quoi;
+        Tete tete;
+        std::vector<SememeLexie> sensDependant;
+        uint64_t marques;
+        bool attendu;
+        uint16_t categorie;
+        int poids;
+    };
+    const std::vector<Cas> cas = {
+        {"trait 1202", {.categorie = 45, .traits = {T(1202)}}, {}, 0, true, 512, 96},
+        {"semantic 1711, dependant of no sense", {.categorie = 45, .sens = {S(0, 1711)}}, {}, 0, true, 511, 6},
+        {"semantic 1711, dependant of 1862", {.categorie = 45, .sens = {S(0, 1711)}}, {S(0, 1862)}, 0, true, 511, 64},
+        {"semantic 1664, dependant of 1511", {.categorie = 45, .sens = {S(0, 1664)}}, {S(0, 1511)}, 0, true, 511, 128},
+        {"none of the traits", {.categorie = 45}, {}, 0, false, 0, 128},
+    };
+    for (const Cas& k : cas) {
+        SArbre* dependant =
+            N({.categorie = 45, .sens = k.sensDependant, .debut = 2, .categorieArbre = 407, .marques = k.marques});
+        CandidatArbre* c = Frais(34);
+        EXPECT_EQ(Cond85ComplementSelonTraitsTete(N(k.tete), dependant), k.attendu) << k.quoi;
+        if (k.attendu) {
+            EXPECT_EQ(c->categorie, k.categorie) << k.quoi;
+            EXPECT_EQ(Poids(), k.poids) << k.quoi;
+        }
+    }
+}
+TEST_F(ComplementsNoms, AProperNounTakesAGroup636ByItsSensesAndDeterminer)
+{
+    SArbre* groupe = N({.categorie = 45, .debut = 2, .categorieArbre = 407});
+    // A bare proper noun with no sense of 1677, 1645 or 1511: x 50 %, then,
+    // not preceded by a determiner of 1066, x 40 %.
+    Frais();
+    EXPECT_TRUE(Cond85NomPropre636(F(68), groupe));
+    EXPECT_EQ(Poids(), 25);
+    // Semantic trait 1511: neither weighting.
+    Frais();
+    EXPECT_TRUE(Cond85NomPropre636(N({.categorie = 68, .sens = {S(0, 1511)}}), groupe));
+    EXPECT_EQ(Poids(), 128);
+    // The dependant's trait 996 spares it the 40 %.
+    Frais();
+    EXPECT_TRUE(Cond85NomPropre636(N({.categorie = 68, .sens = {S(0, 1645)}}),
+                                   N({.categorie = 45, .traits = {T(996)}, .debut = 2, .categorieArbre = 407})));
+    EXPECT_EQ(Poids(), 128);
+    EXPECT_FALSE(Cond85NomPropre636(N({.categorie = 68, .traits = {T(1218)}}), groupe));
+}
+
 TEST_F(ComplementsNoms, AProperNounOfSense1677Takes437)
 {
     // At the sentence start with a dependant that does not end it: x 85 %.
@@ -721,6 +843,12 @@ TEST_F(ComplementsNoms, NoNodeNoComplement)
         &Cond85Nom390Trait1202,
         &Cond85Nom250,
         &Cond85Nom392,
+        &Cond85ComplementDuNom,
+        &Cond85ComplementSemantique1711Ou1664,
+        &Cond85CoordinationIntroduite,
+        &Cond85ClasseAdjectivale636,
+        &Cond85ComplementSelonTraitsTete,
+        &Cond85NomPropre636,
     };
     for (Condition c : conditions) {
         EXPECT_FALSE(c(nullptr, F(45, 1)));
