@@ -314,7 +314,9 @@ TEST_F(PonderationsComplements, TheCategoryChosenByAPresentParticiple)
         candidat->Reinitialise();
         EXPECT_EQ(ChoisitCategorieSelonComplement206(N({.categorieArbre = c.categorie}), participe(), c.detache),
                   c.attendu);
-        if (c.attendu) EXPECT_EQ(candidat->categorie, c.choisie);
+        if (c.attendu) {
+            EXPECT_EQ(candidat->categorie, c.choisie);
+        }
     }
     // A pronoun 129 of trait 1434: x 60 %, its own category.
     bool resultat = false;
