@@ -16,6 +16,7 @@
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
+#include "engine/rules/conditions/ComplementsSelonDecisions.h"
 #include "engine/rules/predicates/ComplementsVerbe.h"
 #include "engine/rules/predicates/FinsDePhrase.h"
 #include "engine/rules/predicates/FormesGroupeNominal.h"
@@ -123,6 +124,8 @@ TEST_PROPOSITION(EstTrait1185OuLexie1086_1087AvecComplementAdmis,
 TEST_PROPOSITION(EstTrait1204Ou1367AvecComplements138_137_110,
                  EstTrait1204Ou1367AvecComplements138_137_110(p.groupe, true));
 TEST_PROPOSITION(EstTrait372Admis, EstTrait372Admis(p.groupe, p.proposition));
+TEST_PROPOSITION(EstIntroduitParCategorie301OuSans1218, EstIntroduitParCategorie301OuSans1218(p.groupe, true));
+TEST_PROPOSITION(NomAccordeAvecDependant, NomAccordeAvecDependant(p.groupe, p.point));
 // Final punctuation, sentence start and interjections.
 TEST_PROPOSITION(AdmetFinDePhrase219, AdmetFinDePhrase219(p.proposition, p.point));
 TEST_PROPOSITION(AdmetFinDePhraseVerbale, AdmetFinDePhraseVerbale(p.proposition, p.point));
@@ -130,14 +133,31 @@ TEST_PROPOSITION(AdmetFinDePhraseVerbaleFeuille, AdmetFinDePhraseVerbale(p.feuil
 TEST_PROPOSITION(AdmetFinDePhraseApresDebut, AdmetFinDePhraseApresDebut(p.proposition, p.point, true));
 TEST_PROPOSITION(EstInterjectionAdmiseSelonAutre, EstInterjectionAdmiseSelonAutre(p.proposition, p.groupe));
 TEST_PROPOSITION(EstInfinitifSansIntroducteur, EstInfinitifSansIntroducteur(p.proposition));
+TEST_PROPOSITION(AdmetSujetInverseAvecPoids, AdmetSujetInverseAvecPoids(p.proposition, p.groupe));
+TEST_PROPOSITION(AdmetSujetInverseSansPoids, AdmetSujetInverseSansPoids(p.proposition, p.groupe));
 // Verb complements.
 TEST_PROPOSITION(MotSuivantConvientATrait1039, MotSuivantConvientATrait1039(p.proposition));
 TEST_PROPOSITION(AdmetComplementTrait1016, AdmetComplementTrait1016(p.proposition, p.groupe));
 TEST_PROPOSITION(EstInfinitifSansSujetNiLexie185, EstInfinitifSansSujetNiLexie185(p.proposition, p.groupe));
 TEST_PROPOSITION(EstNonParticipeAvecComplement, EstNonParticipeAvecComplement(p.proposition, p.groupe));
+TEST_PROPOSITION(PondereVerbeInfinitif59, PondereVerbeInfinitif59(p.proposition, p.groupe, true));
+TEST_PROPOSITION(AdmetComplementInfinitif59, AdmetComplementInfinitif59(p.proposition, p.groupe, true));
+TEST_PROPOSITION(AdmetComplementVerbeTrait1044, AdmetComplementVerbeTrait1044(p.proposition, p.groupe, true));
+TEST_PROPOSITION(ExclutComplementTrait1344, ExclutComplementTrait1344(p.proposition, p.groupe, true));
 // Complement weightings.
 TEST_PROPOSITION(PondereComplementNom437, (PondereComplementNom437(p.groupe, p.proposition), true));
 TEST_PROPOSITION(AdmetCorrelative238, AdmetCorrelative238(p.proposition, p.groupe));
+TEST_PROPOSITION(PondereComplementVerbal58, PondereComplementVerbal58(p.proposition, p.groupe));
+TEST_PROPOSITION(PondereComplementVerbal64, PondereComplementVerbal64(p.proposition, p.groupe));
+TEST_PROPOSITION(PondereComplementVerbal58Bis, (PondereComplementVerbal58Bis(p.proposition, p.groupe, true), true));
+TEST_PROPOSITION(PondereComplementNom91, PondereComplementNom91(p.groupe, p.proposition, true));
+TEST_PROPOSITION(PondereApposition129, PondereApposition129(p.groupe, p.proposition, true));
+TEST_PROPOSITION(PondereComplementNomQuantifiable64, PondereComplementNomQuantifiable64(p.groupe, p.proposition));
+TEST_PROPOSITION(PondereNomQuantifiable129, PondereNomQuantifiable129(p.groupe));
+TEST_PROPOSITION(PondereComplementAdjectif206, PondereComplementAdjectif206(p.groupe, p.proposition));
+TEST_PROPOSITION(ChoisitCategorieSelonComplement206,
+                 ChoisitCategorieSelonComplement206(p.groupe, p.proposition, false));
+TEST_PROPOSITION(AdmetComplementDeNomSansArticle, AdmetComplementDeNomSansArticle(p.groupe, p.proposition, true));
 
 }  // namespace
 
