@@ -8,7 +8,12 @@
 // kSansValeur, a value too large to hold, is no small number), "some sense
 // has semantic trait s" Mot::ATraitSemantiqueQualifie(s, 0), "another
 // reading of category c" Mot::ExisteAutreLectureDeCategorie; the right edge
-// reaching a node is SArbre::BordDroitSatisfait.
+// reaching a node is SArbre::BordDroitSatisfait; the sentence's flags of
+// comparative and correlative words are Analyseur::DonneDrapeauLocal (bits
+// 1 and 2), the pair's cooccurrence kinds Analyseur::DonneSortesSatisfaites(0).
+//
+// A dependant carrying mark 0x10000 is refused by every condition of
+// function 238.
 
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/RequetesNoeud.h"
