@@ -222,6 +222,32 @@ bool Cond85ComplementSelonTraitsTete(SArbre* tete, SArbre* dependant)
     return Cond85ComplementDuNom(tete, dependant);
 }
 
+// ---- Complements of the class 634 (the central test, Cond85NomClasse634,
+// is called through its declaration). ----
+
+bool Cond85Nom634Trait1202(SArbre* tete, SArbre* dependant)
+{
+    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    if (NoyauATrait1202(tete) || NoyauATrait1206Ou1207(tete)) {
+        MetsCategorieCandidat(512);
+    } else {
+        if (!NoyauEstNom45ASemantique1717Sans1703(tete) || Fils(tete, 184) == nullptr ||
+            !(UnSens(dependant, 1511) || UnSens(dependant, 1862)))
+            return false;
+        MetsCategorieCandidat(511);
+    }
+    return Cond85NomClasse634(tete, dependant);
+}
+
+bool Cond85GroupeNom634(SArbre* tete, SArbre* dependant)
+{
+    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    if (FilsGauche(tete, 289) != nullptr) return Cond85NomClasse634(tete, dependant);
+    const Mot* mot = dependant->DonneNoyau();
+    if (!mot->EstCategorie(133, false) || mot->DonneGenre() == 2 || mot->DonneNombre() == 1) return false;
+    return tete->EstEnDebutDePhrase() || dependant->EstEnFinDePhrase();
+}
+
 // ---- Other common-noun heads. ----
 
 bool Cond85Nom404(SArbre* tete, SArbre* dependant)

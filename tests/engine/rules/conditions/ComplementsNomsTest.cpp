@@ -506,6 +506,32 @@ TEST_F(ComplementsNoms, Traits1202Or1206Or1207ComeBeforeTheTestsOf390)
     EXPECT_FALSE(Cond85Nom390(N({.categorie = 45, .lexie = 658}), dependant));
     EXPECT_FALSE(Cond85Nom390(AvecGauche(F(45, 1), F(35, 0), 290), dependant));
 }
+TEST_F(ComplementsNoms, AGroupTakesAPronoun133OnlyAtAnEdgeOfTheSentence)
+{
+    // A dependant of word category 133, number 3 and gender 1.
+    auto pronom = [&](uint16_t genre, uint16_t nombre) {
+        return N({.categorie = 133, .debut = 3, .genre = genre, .nombre = nombre, .categorieArbre = 634});
+    };
+    SArbre* enDebut = N({.categorie = 45, .categorieArbre = 511});
+    SArbre* loin = N({.categorie = 45, .debut = 2, .categorieArbre = 511});
+    EXPECT_TRUE(Cond85GroupeNom634(enDebut, pronom(1, 3)));
+    EXPECT_FALSE(Cond85GroupeNom634(loin, pronom(1, 3)));  // neither at the start nor the end
+    EXPECT_FALSE(Cond85GroupeNom634(enDebut, pronom(2, 3)));
+    EXPECT_FALSE(Cond85GroupeNom634(enDebut, pronom(1, 1)));
+    EXPECT_FALSE(Cond85GroupeNom634(enDebut, N({.categorie = 45, .debut = 3, .categorieArbre = 634})));
+}
+
+TEST_F(ComplementsNoms, ANounWithoutTraits1202Or1206Needs1717AndAChild184)
+{
+    SArbre* dependant = N({.categorie = 45, .sens = {S(0, 1511)}, .debut = 3, .categorieArbre = 634});
+    CandidatArbre* c = Frais(34);
+    EXPECT_FALSE(Cond85Nom634Trait1202(F(45), dependant));
+    EXPECT_EQ(c->categorie, 34);
+    // A noun of semantic trait 1717 without a child of function 184.
+    EXPECT_FALSE(Cond85Nom634Trait1202(N({.categorie = 45, .sens = {S(0, 1717)}}), dependant));
+    EXPECT_EQ(c->categorie, 34);
+}
+
 TEST_F(ComplementsNoms, ComplementsExcludedWhateverThePreposition)
 {
     SArbre* dependant = N({.categorie = 45, .debut = 3, .categorieArbre = 407});
@@ -849,6 +875,8 @@ TEST_F(ComplementsNoms, NoNodeNoComplement)
         &Cond85ClasseAdjectivale636,
         &Cond85ComplementSelonTraitsTete,
         &Cond85NomPropre636,
+        &Cond85Nom634Trait1202,
+        &Cond85GroupeNom634,
     };
     for (Condition c : conditions) {
         EXPECT_FALSE(c(nullptr, F(45, 1)));
