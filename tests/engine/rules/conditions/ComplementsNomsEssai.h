@@ -1,31 +1,29 @@
 #pragma once
 // The fixture of the tests of the noun and adjective complement conditions:
-// the fixture nodes of TetesEssai (known lexeme n is L(n)), an analyser
-// made current for the test, so that the conditions write its candidate
-// state, and trait weights written as cooccurrence condition lists.
+// the condition fixture (CandidatEssai: fixture nodes, known lexeme n is
+// L(n), with a current analyser) and trait weights written as cooccurrence
+// condition lists.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
 #include "tests/engine/lexicon/EcrivainTablesCooc.h"
-#include "tests/engine/predicates/TetesEssai.h"
+#include "tests/engine/rules/conditions/CandidatEssai.h"
 
-class ComplementsNomsEssai : public TetesEssai {
+class ComplementsNomsEssai : public CandidatEssai {
 protected:
+    using CandidatEssai::Frais;
     // The candidate state, fresh as the analyser leaves it before a rule
     // whose result category is `categorie`.
-    CandidatArbre* Frais(uint16_t categorie = 34)
+    CandidatArbre* Frais(uint16_t categorie)
     {
-        CandidatArbre* c = DonneCandidatCourant();
-        c->Reinitialise();
+        CandidatArbre* c = Frais();
         c->categorie = categorie;
         return c;
     }
-    int Poids() { return DonneCandidatCourant()->facteurPoids; }
 
     // A trait whose weight byte (Mot::DonnePoidsTrait of the traits 2481 to
     // 2483 and 2488) is `poids`; the lists are installed by InstallePoids.
@@ -49,6 +47,4 @@ protected:
     }
 
     EcrivainTablesCooc ecrivain;
-    Analyseur analyseur;
-    Analyseur::Courant courant{&analyseur};
 };

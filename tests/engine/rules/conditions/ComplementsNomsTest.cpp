@@ -96,11 +96,15 @@ TEST_F(ComplementsNoms, AdjectivesOfTrait2539AndParticiplesOnTheRightEdge)
     EXPECT_FALSE(EstAdjectifTrait2539OuParticipeSelonOptions(F(51), tete));
     // A participle needs the pair's cooccurrence kinds 0x08 or 0x40.
     SArbre* participe = F(208, 1);
-    analyseur.VideSortesSatisfaites();
+    CooccurrencesPaire(0);
     EXPECT_FALSE(EstAdjectifTrait2539OuParticipeSelonOptions(participe, tete));
-    analyseur.AjouteSortesSatisfaites(0x08, false);
+    CooccurrencesPaire(0x08);
     EXPECT_TRUE(EstAdjectifTrait2539OuParticipeSelonOptions(participe, tete));
-    analyseur.VideSortesSatisfaites();
+    // Kinds 0x10 or 0x40 make a participle an epithet of the noun.
+    CooccurrencesPaire(0x10);
+    EXPECT_FALSE(EstAdjectifTrait2539OuParticipeSelonOptions(participe, tete));
+    EXPECT_TRUE(EstAdjectif2537Ou434PourNom1703_1717_1862(participe, tete));
+    CooccurrencesPaire(0);
 
     // Trait 2537 without weight; trait 434 beside a noun of semantic 1703.
     InstallePoids();
@@ -516,6 +520,9 @@ TEST_F(ComplementsNoms, AGroupTakesAPronoun133OnlyAtAnEdgeOfTheSentence)
     SArbre* loin = N({.categorie = 45, .debut = 2, .categorieArbre = 511});
     EXPECT_TRUE(Cond85GroupeNom634(enDebut, pronom(1, 3)));
     EXPECT_FALSE(Cond85GroupeNom634(loin, pronom(1, 3)));  // neither at the start nor the end
+    Phrase(4);                                             // the pronoun over token 3 ends the sentence
+    EXPECT_TRUE(Cond85GroupeNom634(loin, pronom(1, 3)));
+    EXPECT_FALSE(Cond85GroupeNom634(loin, pronom(2, 3)));
     EXPECT_FALSE(Cond85GroupeNom634(enDebut, pronom(2, 3)));
     EXPECT_FALSE(Cond85GroupeNom634(enDebut, pronom(1, 1)));
     EXPECT_FALSE(Cond85GroupeNom634(enDebut, N({.categorie = 45, .debut = 3, .categorieArbre = 634})));
@@ -756,6 +763,11 @@ TEST_F(ComplementsNoms, AProperNounOfSense1677Takes437)
     EXPECT_TRUE(Cond85NomPropre437(AvecDroit(N({.categorie = 68, .sens = {S(0, 1677)}}), F(45, 1), 206), dependant));
     EXPECT_EQ(Poids(), 81);
     EXPECT_FALSE(Cond85NomPropre437(F(68), dependant));
+    // The head opening the sentence and the dependant ending it: no weight.
+    Phrase(3);
+    Frais();
+    EXPECT_TRUE(Cond85NomPropre437(tete, dependant));
+    EXPECT_EQ(Poids(), 128);
 }
 
 TEST_F(ComplementsNoms, AProperNounOfSense1645TakesADelimitedNoun)
