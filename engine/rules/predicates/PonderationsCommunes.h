@@ -5,7 +5,9 @@
 // their words and write only the candidate's weight (PondereCandidat), and
 // marks where said. Those with a result answer whether the construction
 // stands ("refuse" below: false). A null node changes nothing and makes
-// each result false.
+// each result false. The weighting by a noun of the right edge agreeing
+// with the other node asks the complement decisions and sits with the
+// conditions (engine/rules/conditions/PonderationsSurDecisions.h).
 
 #include <cstdint>
 
