@@ -676,6 +676,27 @@ TEST_F(ComplementsNoms, TheCentralComplementRefusals)
     EXPECT_FALSE(Cond85ComplementDuNom(F(45), marque));
 }
 
+TEST_F(ComplementsNoms, TheCentralComplementWeighsByTheHeadsRightEdge)
+{
+    // A complement 137 of the head that does not end with its own head
+    // word, before a dependant not set apart: x 70 %.
+    SArbre* epithete = Reel(F(51, 1), F(35, 2), 30);
+    SArbre* dependant = N({.categorie = 45, .debut = 4, .categorieArbre = 407});
+    Frais();
+    EXPECT_TRUE(Cond85ComplementDuNom(Reel(F(45), epithete, 137), dependant));
+    EXPECT_EQ(Poids(), 89);
+    // A node of class 602 on the head's right edge before a neutral
+    // dependant: x 35 %.
+    Frais();
+    EXPECT_TRUE(
+        Cond85ComplementDuNom(Reel(F(45), N({.categorie = 45, .debut = 1, .categorieArbre = 412}), 85), dependant));
+    EXPECT_EQ(Poids(), 44);
+    // A right complement 206 beside a neutral dependant: x 75 %.
+    Frais();
+    EXPECT_TRUE(Cond85ComplementDuNom(Reel(F(45), F(45, 1), 206), dependant));
+    EXPECT_EQ(Poids(), 96);
+}
+
 TEST_F(ComplementsNoms, VariantsBeforeTheCentralComplement)
 {
     SArbre* dependant = N({.categorie = 45, .debut = 2, .categorieArbre = 407});
