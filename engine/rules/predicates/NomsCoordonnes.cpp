@@ -199,7 +199,8 @@ bool EstNomCompatibleAvecCoordination(SArbre* coordination, SArbre* nom)
     if (!EstCategorie(m, 45) && !EstCategorie(m, 68)) return true;
     const Mot* mm = Noyau(m);
     const Mot* mn = Noyau(nom);
-    if (c == 407 && m->SansFilsDroit(false) && mm->LexieDrapeau342() && mn != nullptr && mn->LexieDrapeau341() &&
+    if (c == 407 && mm != nullptr && m->SansFilsDroit(false) && mm->LexieDrapeau342() && mn != nullptr &&
+        mn->LexieDrapeau341() &&
         ((mm->ATrait(267) && nom->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227, 110) &&
           mm->TraitContientLexieDe(mn, 267)) ||
          (mm->ATrait(269) && nom->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227) &&
