@@ -14,6 +14,7 @@
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
+#include "engine/rules/conditions/PonderationsSurDecisions.h"
 #include "engine/rules/predicates/LexiesConnuesNoyau.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/PonderationsCommunes.h"
@@ -290,6 +291,20 @@ void BM_PondereAccordDeCoordination(benchmark::State& etat)
     k->Relache();
 }
 BENCHMARK(BM_PondereAccordDeCoordination);
+
+void BM_PondereSiDescendantDroitAccorde(benchmark::State& etat)
+{
+    Noeuds n;
+    SArbre* complement = n.N({.debut = 1, .genre = 2, .nombre = 1});
+    SArbre* verbe = n.Avec(n.N({.categorie = 151}), complement, 52, 2);
+    SArbre* autre = n.N({.categorie = 51, .debut = 3, .genre = 2, .nombre = 1});
+    Mesure(etat, [&] {
+        benchmark::DoNotOptimize(verbe);
+        PondereSiDescendantDroitAccorde(verbe, autre);
+        return true;
+    });
+}
+BENCHMARK(BM_PondereSiDescendantDroitAccorde);
 
 }  // namespace
 

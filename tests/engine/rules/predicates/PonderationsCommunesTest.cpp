@@ -155,8 +155,21 @@ TEST_F(PonderationsCommunes, DiscordantDeterminers)
         EXPECT_TRUE(PondereDeterminantsDiscordants(determine(0, k.nombre1), determine(2, k.nombre2)));
         EXPECT_EQ(c->facteurPoids, k.poids) << k.nombre1 << " " << k.nombre2;
     }
-    // One determiner only: nothing.
+    // The exception: the other node of category 511 from token 0 and the
+    // node of category 514 ending the sentence.
+    SArbre* noeud514 = determine(2, 2);
+    noeud514->MetsCategorie(514);
+    SArbre* autre511 = determine(0, 1);
+    autre511->MetsCategorie(511);
     CandidatArbre* c = Frais();
+    c->nbJetons = 3;
+    EXPECT_TRUE(PondereDeterminantsDiscordants(noeud514, autre511));
+    EXPECT_EQ(c->facteurPoids, 128);
+    c->nbJetons = 5;
+    EXPECT_TRUE(PondereDeterminantsDiscordants(noeud514, autre511));
+    EXPECT_EQ(c->facteurPoids, 32);
+    // One determiner only: nothing.
+    c = Frais();
     EXPECT_TRUE(PondereDeterminantsDiscordants(determine(0, 1), F(45, 2)));
     EXPECT_EQ(c->facteurPoids, 128);
 }
