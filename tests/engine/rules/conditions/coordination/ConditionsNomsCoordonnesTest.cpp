@@ -271,4 +271,56 @@ TEST_F(ConditionsNomsCoordonnes, TheSameNounUnderAPluralDeterminerAlone)
     EXPECT_FALSE(EstNomCompatibleAvecCoordination(et, b));
 }
 
+TEST_F(ConditionsNomsCoordonnes, AModifierOfLexeme874OnTheNewNoun)
+{
+    // «A et surtout B ...»: a coordination of kind 4 of two nouns, the new
+    // noun with a single left child 21 of lexeme 874.
+    struct Cas {
+        bool fin, memeLexie;
+        uint8_t poids;
+    };
+    for (const Cas& k : {Cas{false, false, 108}, Cas{true, false, 64}, Cas{false, true, 128}}) {
+        std::vector<LectureEcrite> l = {{.debut = 0, .categorie = 45, .lexie = 600},
+                                        {.debut = 1, .categorie = 157},
+                                        {.debut = 2, .categorie = 35, .lexie = 874},
+                                        {.debut = 3, .categorie = 45, .lexie = 600, .entree = k.memeLexie ? 0 : -1}};
+        if (!k.fin) l.push_back({.debut = 4, .categorie = 151});
+        auto f = Feuilles(l);
+        SArbre* et = Lie(f[0], f[1], 3, 563);
+        ASSERT_TRUE(et->EstCoordinationDeSorte4());
+        CandidatArbre* c = Candidat(369);
+        PondereSelonModifieurLexie874(et, Lie(f[3], f[2], 21));
+        EXPECT_EQ(c->facteurPoids, k.poids) << k.fin << k.memeLexie;
+    }
+    // Another kind of coordination: nothing.
+    auto g = Feuilles({{.debut = 0, .categorie = 45},
+                       {.debut = 1, .categorie = 164},
+                       {.debut = 2, .categorie = 35, .lexie = 874},
+                       {.debut = 3, .categorie = 45},
+                       {.debut = 4, .categorie = 151}});
+    CandidatArbre* c = Candidat(369);
+    PondereSelonModifieurLexie874(Lie(g[0], g[1], 3, 563), Lie(g[3], g[2], 21));
+    EXPECT_EQ(c->facteurPoids, 128);
+}
+
+TEST_F(ConditionsNomsCoordonnes, SomeNounsAfterABareConjunctionOfKind4Or8)
+{
+    // Lexeme 960 (or 237, or a reading of 234) right after «et» or «ou»:
+    // 40 %; after a comma, nothing.
+    struct Cas {
+        uint16_t mot, lexie;
+        uint8_t poids;
+    };
+    for (const Cas& k : {Cas{157, 960, 51}, Cas{164, 237, 51}, Cas{157, 0, 128}, Cas{184, 960, 128}}) {
+        auto f = Feuilles({{.debut = 0, .categorie = 45},
+                           {.debut = 1, .categorie = k.mot},
+                           {.debut = 2, .categorie = 45, .lexie = k.lexie},
+                           {.debut = 3, .categorie = 151}});
+        SArbre* et = Lie(f[0], f[1], 3, k.mot == 184 ? 571 : 563);
+        CandidatArbre* c = Candidat(369);
+        EXPECT_TRUE(Cond2NomCoordonne(et, f[2])) << k.mot << " " << k.lexie;
+        EXPECT_EQ(c->facteurPoids, k.poids) << k.mot << " " << k.lexie;
+    }
+}
+
 }  // namespace
