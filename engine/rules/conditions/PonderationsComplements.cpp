@@ -1,4 +1,4 @@
-#include "engine/rules/predicates/PonderationsComplements.h"
+#include "engine/rules/conditions/PonderationsComplements.h"
 
 #include <cstdint>
 

@@ -9,9 +9,9 @@
 
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
+#include "engine/rules/conditions/PonderationsComplements.h"
 #include "engine/rules/predicates/AdmissionsPhrase.h"
 #include "engine/rules/predicates/FinsDePhrase.h"
-#include "engine/rules/predicates/PonderationsComplements.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "tests/engine/rules/conditions/CandidatEssai.h"
 

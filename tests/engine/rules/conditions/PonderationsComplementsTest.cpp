@@ -1,7 +1,7 @@
 // The complement weightings on fixture nodes: the weight each leaves on the
 // candidate of the current analyser, and the correlatives it admits.
 
-#include "engine/rules/predicates/PonderationsComplements.h"
+#include "engine/rules/conditions/PonderationsComplements.h"
 
 #include <gtest/gtest.h>
 
