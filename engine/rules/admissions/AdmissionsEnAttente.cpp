@@ -107,12 +107,6 @@ bool PaireAdverbialeAdmise(SArbre* noeud, SArbre* autre)
     return Demande(&AdmissionsEnAttente::paireAdverbialeAdmise, noeud, autre);
 }
 
-bool NoyauEstComparable(SArbre* noeud)
-{
-    if (noeud == nullptr) return false;
-    return Demande(&AdmissionsEnAttente::noyauEstComparable, noeud);
-}
-
 bool GenreDiffereAdmisPourNom(SArbre* nom, SArbre* determinant)
 {
     if (nom == nullptr || determinant == nullptr) return false;

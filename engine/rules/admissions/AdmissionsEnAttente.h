@@ -22,9 +22,6 @@ struct AdmissionsEnAttente {
     bool (*estRattachableAutre)(SArbre* noeud, SArbre* autre) = nullptr;
     bool (*noyauCategorie4_68_53OuTraits372a1208)(SArbre* noeud) = nullptr;
     bool (*paireAdverbialeAdmise)(SArbre* noeud, SArbre* autre) = nullptr;
-    // Whether the head word admits a comparison (read by the comparative
-    // callbacks of AdmissionsVerbales.h).
-    bool (*noyauEstComparable)(SArbre* noeud) = nullptr;
     // The cases where a noun admits a determiner of the other gender, and
     // the participle complement of a singular noun after a preposition.
     bool (*genreDiffereAdmisPourNom)(SArbre* nom, SArbre* determinant) = nullptr;
@@ -69,7 +66,6 @@ bool DeterminantsDeMemeQuantite(SArbre* a, SArbre* b, SArbre* determinantA, SArb
 bool EstRattachableAutre(SArbre* noeud, SArbre* autre);
 bool NoyauCategorie4_68_53OuTraits372a1208(SArbre* noeud);
 bool PaireAdverbialeAdmise(SArbre* noeud, SArbre* autre);
-bool NoyauEstComparable(SArbre* noeud);
 // False unless one of the two genders is exactly 2 and the other exactly 1
 // (masculine noun and feminine determiner, or the reverse).
 bool GenreDiffereAdmisPourNom(SArbre* nom, SArbre* determinant);

@@ -22,6 +22,28 @@ bool EstParticipeSimple(SArbre* verbe)
     return mot != nullptr && mot->EstCategorie(205) && !verbe->EstFormeComposee();
 }
 
+}  // namespace
+
+bool NoyauEstComparable(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    switch (noeud->DonneCategorie()) {
+        case 35:
+        case 151:
+        case 328:
+        case 391:
+        case 407:
+        case 437:
+        case 511: return true;
+        default: break;
+    }
+    const Mot* mot = noeud->DonneNoyau();
+    if (mot == nullptr) return false;
+    return mot->EstCategorie(51) || mot->EstCategorie(208) || (mot->EstCategorie(129) && mot->ATrait(992));
+}
+
+namespace {
+
 bool EstComparatifSansCorrelative(SArbre* noeud, uint64_t marque)
 {
     return noeud != nullptr && noeud->AMarque(marque) && noeud->DonneFilsDroitDeFonction(238) == nullptr &&

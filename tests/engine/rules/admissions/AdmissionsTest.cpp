@@ -61,7 +61,6 @@ const AdmissionsEnAttente kComptees{
     .estRattachableAutre = &Compte2,
     .noyauCategorie4_68_53OuTraits372a1208 = &Compte1,
     .paireAdverbialeAdmise = &Compte2,
-    .noyauEstComparable = &Compte1,
 };
 
 class Admissions : public TetesEssai {
@@ -267,18 +266,37 @@ TEST_F(Admissions, ComplementOf156OrNode323WithItsTrait)
 
 TEST_F(Admissions, ComparativesNeedTheirMarkNoCorrelativeAndAComparableHead)
 {
-    // No test of a comparable head installed: never a comparative.
-    EXPECT_FALSE(EstComparatifMarque20000SansCorrelative(N({.marques = 0x20000})));
-    InstalleAdmissionsEnAttente(&kComptees);
-    gAppels = {};
-    EXPECT_TRUE(EstComparatifMarque20000SansCorrelative(N({.marques = 0x20000})));
-    EXPECT_FALSE(EstComparatifMarque20000SansCorrelative(N({.marques = 0x40000})));
-    EXPECT_TRUE(EstComparatifMarque40000SansCorrelative(N({.marques = 0x40000})));
-    SArbre* correle = Avec(N({.marques = 0x20000}), F(45, 1), 238, 2);
+    // A noun group of category 511 can bear a comparison.
+    EXPECT_TRUE(EstComparatifMarque20000SansCorrelative(N({.categorieArbre = 511, .marques = 0x20000})));
+    EXPECT_FALSE(EstComparatifMarque20000SansCorrelative(N({.categorieArbre = 511, .marques = 0x40000})));
+    EXPECT_TRUE(EstComparatifMarque40000SansCorrelative(N({.categorieArbre = 511, .marques = 0x40000})));
+    SArbre* correle = Avec(N({.categorieArbre = 511, .marques = 0x20000}), F(45, 1), 238, 2);
     EXPECT_FALSE(EstComparatifMarque20000SansCorrelative(correle));
-    EXPECT_EQ(gAppels.nombre, 2) << "the head is asked only after the mark and the correlative";
-    gAppels.reponse = false;
+    // A plain noun (45) cannot.
     EXPECT_FALSE(EstComparatifMarque40000SansCorrelative(N({.marques = 0x40000})));
+}
+
+TEST_F(Admissions, ComparableHeadsByNodeCategoryOrHeadWord)
+{
+    struct Cas {
+        uint16_t categorie;
+        uint16_t categorieArbre;
+        uint16_t trait;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {45, 35, 0, true},   {45, 151, 0, true},  {45, 328, 0, true},  {45, 391, 0, true},
+        {45, 407, 0, true},  {45, 437, 0, true},  {45, 511, 0, true},  {51, 0, 0, true},
+        {208, 0, 0, true},   {129, 0, 992, true}, {129, 0, 0, false},  {129, 0, 991, false},
+        {45, 0, 992, false}, {45, 0, 0, false},   {45, 512, 0, false}, {52, 0, 0, false},
+    };
+    for (const Cas& c : cas) {
+        SArbre* n = c.trait != 0
+                        ? N({.categorie = c.categorie, .traits = {{0, c.trait, 0}}, .categorieArbre = c.categorieArbre})
+                        : N({.categorie = c.categorie, .categorieArbre = c.categorieArbre});
+        EXPECT_EQ(NoyauEstComparable(n), c.attendu) << c.categorie << " " << c.categorieArbre << " " << c.trait;
+    }
+    EXPECT_FALSE(NoyauEstComparable(nullptr));
 }
 
 TEST_F(Admissions, TestsStillToWriteAnswerFalseThenTheInstalledVersionAfterTheirFirstStep)
@@ -291,7 +309,6 @@ TEST_F(Admissions, TestsStillToWriteAnswerFalseThenTheInstalledVersionAfterTheir
     for (Paire p : paires) EXPECT_FALSE(p(F(151), F()));
     EXPECT_FALSE(DeterminantsDeMemeQuantite(F(), F(), F(53), F(53)));
     EXPECT_FALSE(NoyauCategorie4_68_53OuTraits372a1208(F(68)));
-    EXPECT_FALSE(NoyauEstComparable(F(51)));
 
     InstalleAdmissionsEnAttente(&kComptees);
     gAppels = {};
