@@ -310,12 +310,15 @@ bool PondereDeterminantsDiscordants(SArbre* noeud, SArbre* autre)
     if (noeud == nullptr || autre == nullptr) return false;
     SArbre* dn = noeud->DonneFilsGaucheDeFonction(110);
     SArbre* da = autre->DonneFilsGaucheDeFonction(110);
-    if (!NoyauEstLexie407Ou237AvecDeterminantCardinal(noeud) && dn != nullptr && da != nullptr &&
-        !NoyauATrait1072EtValeur218Egale32(dn) && !NoyauATrait1072EtValeur218Egale32(da)) {
+    // The tests of the weighting, none with an effect, cheapest first: the
+    // two determiners, their numbers, their traits, the node's lexeme.
+    if (dn != nullptr && da != nullptr) {
         const uint16_t nn = dn->DonneNombre();
         const uint16_t na = da->DonneNombre();
-        if ((nn != 3 && na != 3 && nn != na) || (NoyauEstCardinalHorsLexie1137NonUn(dn) && na == 1) ||
-            (NoyauEstCardinalHorsLexie1137NonUn(da) && nn == 1)) {
+        if (((nn != 3 && na != 3 && nn != na) || (na == 1 && NoyauEstCardinalHorsLexie1137NonUn(dn)) ||
+             (nn == 1 && NoyauEstCardinalHorsLexie1137NonUn(da))) &&
+            !NoyauATrait1072EtValeur218Egale32(dn) && !NoyauATrait1072EtValeur218Egale32(da) &&
+            !NoyauEstLexie407Ou237AvecDeterminantCardinal(noeud)) {
             const bool excepte = autre->DonneCategorie() == 511 && noeud->DonneCategorie() == 514 &&
                                  autre->DonneDebut() == 0 && noeud->EstEnFinDePhrase();
             if (!excepte) PondereCandidat(25, true);
