@@ -168,3 +168,39 @@ bool NoyauAAutreLectureCompatible(SArbre* noeud)
     if (noeud == nullptr) return false;
     return Demande(&AdmissionsEnAttente::noyauAAutreLectureCompatible, noeud);
 }
+
+bool EstVerbeEnBordDePhrase(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::verbeEnBordDePhrase, noeud);
+}
+
+bool EstVerbeParticipeConcordant(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::verbeParticipeConcordant, noeud);
+}
+
+bool EstVerbeConstruitAvecSujetPluriel(SArbre* noeud)
+{
+    if (noeud == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::verbeConstruitAvecSujetPluriel, noeud);
+}
+
+bool EstVerbeAConstructionParticuliere(SArbre* noeud, bool option, SArbre* autre, bool option2)
+{
+    if (noeud == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::verbeAConstructionParticuliere, noeud, option, autre, option2);
+}
+
+bool VerbeImperatifAdmis(SArbre* noeud, SArbre* autre, bool option, bool option2)
+{
+    if (noeud == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::verbeImperatifAdmis, noeud, autre, option, option2);
+}
+
+bool PondereComplementCirconstanciel(SArbre* noeud, SArbre* complement, uint16_t categorie, bool option)
+{
+    if (complement == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::pondereComplementCirconstanciel, noeud, complement, categorie, option);
+}

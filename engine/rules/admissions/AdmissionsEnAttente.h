@@ -5,6 +5,8 @@
 // without one: no construction is admitted on a test that does not exist.
 // Tests install their own versions.
 
+#include <cstdint>
+
 class Mot;
 class SArbre;
 
@@ -41,6 +43,18 @@ struct AdmissionsEnAttente {
     // and whether the head word has another reading compatible with it.
     bool (*estGroupeIntroduitSeconde)(SArbre* noeud) = nullptr;
     bool (*noyauAAutreLectureCompatible)(SArbre* noeud) = nullptr;
+    // The verb tests of the conjunct decisions: a verb at an edge of the
+    // sentence, a participle that agrees, a verb construed with a plural
+    // subject, a verb of a particular construction, the imperative-like
+    // form admitted beside another node, and the circumstantial complement
+    // test with its own weightings (`noeud` may be null).
+    bool (*verbeEnBordDePhrase)(SArbre* noeud) = nullptr;
+    bool (*verbeParticipeConcordant)(SArbre* noeud) = nullptr;
+    bool (*verbeConstruitAvecSujetPluriel)(SArbre* noeud) = nullptr;
+    bool (*verbeAConstructionParticuliere)(SArbre* noeud, bool option, SArbre* autre, bool option2) = nullptr;
+    bool (*verbeImperatifAdmis)(SArbre* noeud, SArbre* autre, bool option, bool option2) = nullptr;
+    bool (*pondereComplementCirconstanciel)(SArbre* noeud, SArbre* complement, uint16_t categorie,
+                                            bool option) = nullptr;
 };
 
 // Installed for the whole program (null: none); the object must outlive its
@@ -80,3 +94,11 @@ bool AdmetApostropheSelonDeterminant(SArbre* noeud, SArbre* autre);
 bool EstHeureOuNominalDetermine(SArbre* noeud);
 bool EstGroupeIntroduitSeconde(SArbre* noeud);
 bool NoyauAAutreLectureCompatible(SArbre* noeud);
+// False for no verb (no node).
+bool EstVerbeEnBordDePhrase(SArbre* noeud);
+bool EstVerbeParticipeConcordant(SArbre* noeud);
+bool EstVerbeConstruitAvecSujetPluriel(SArbre* noeud);
+bool EstVerbeAConstructionParticuliere(SArbre* noeud, bool option, SArbre* autre, bool option2);
+bool VerbeImperatifAdmis(SArbre* noeud, SArbre* autre, bool option, bool option2);
+// False without the complement node; `noeud` may be null.
+bool PondereComplementCirconstanciel(SArbre* noeud, SArbre* complement, uint16_t categorie, bool option);
