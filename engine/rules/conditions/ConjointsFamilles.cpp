@@ -16,6 +16,7 @@
 #include "engine/rules/predicates/AdmissionsPhrase.h"
 #include "engine/rules/predicates/Coordonnables.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
+#include "engine/rules/predicates/MotsAutourDuNoeud.h"
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
@@ -33,16 +34,6 @@ using outils_noeud::Parmi;
 
 namespace {
 
-template <bool (*F)(const Mot*)>
-bool Precede(SArbre* noeud)
-{
-    return noeud->ChercheMotPrecedent(&Rappel<F>, nullptr) != nullptr;
-}
-template <bool (*F)(const Mot*)>
-bool Suivi(SArbre* noeud)
-{
-    return noeud->ChercheMotSuivant(&Rappel<F>, nullptr) != nullptr;
-}
 // Another reading of the head word over the same span passes the test.
 template <bool (*F)(const Mot*)>
 bool AutreLecture(SArbre* noeud)
@@ -428,8 +419,9 @@ bool AccepteAdjectifsCoordonnes(SArbre* coordination, SArbre* dependant)
     if (EstLexie(dependant, 226))
         return (EstLexie(coordination, 1064) || EstLexie(coordination, 1143)) &&
                coordination->EstCoordinationDeSorte4() &&
-               (Precede<&MotATrait1064Singulier>(coordination) ||
-                Precede<&MotEstDeterminant1066Singulier>(coordination) || Precede<&MotEstNombreUn>(coordination));
+               (MotAvantSatisfait<&MotATrait1064Singulier>(coordination) ||
+                MotAvantSatisfait<&MotEstDeterminant1066Singulier>(coordination) ||
+                MotAvantSatisfait<&MotEstNombreUn>(coordination));
     if ((Classe(s, 632) || s == 205 || s == 73) && MemeLexie(coordination, dependant) &&
         GenreMot(coordination) != GenreMot(dependant)) {
         PondereCandidat(40, true);
@@ -562,7 +554,8 @@ bool AccepteVerbesCoordonnes(SArbre* coordination, SArbre* dependant)
     if (!versEtape8 && k1 && (m1 & (16 | 32)) == 0 && !AjouteMarquesSecondaires(0x4000, coordination)) return false;
 
     // Final weightings.
-    if (AMarque(dependant, 0x800) && !AMarque(dependant, 0x1000) && !Suivi<&MotEstPonctuation1233>(dependant) &&
+    if (AMarque(dependant, 0x800) && !AMarque(dependant, 0x1000) &&
+        !MotApresSatisfait<&MotEstPonctuation1233>(dependant) &&
         !(coordonnant != nullptr && coordonnant->DernierCoordonneAMarques(0x800)) &&
         dependant->UnFilsGaucheSatisfait(&EstPronomInterrogatifOuLexie256))
         PondereCandidat(60, true);
@@ -578,7 +571,7 @@ bool AccepteVerbesCoordonnes(SArbre* coordination, SArbre* dependant)
                                     dernier->BordDroitSatisfait(&EstNomDetermineSansSensHumain) &&
                                     (NoyauEstLexie119Ou499(FilsGauche(dernier, 270)) || EstCategorie(dernier, 122) ||
                                      ATrait(FilsGauche(dernier, 110), 973)) &&
-                                    !Suivi<&MotEstPonctuation1233>(dependant));
+                                    !MotApresSatisfait<&MotEstPonctuation1233>(dependant));
         }
     }
     SArbre* s1 = Fils(coordination, 270);

@@ -1,0 +1,153 @@
+// The conditions of the rules that attach a conjunct of any category to a
+// coordination that has taken a conjunction (563) or a comma (571): the
+// general conjunct decision, then the balance of the two conjuncts'
+// lengths; after a comma, the tests of a pair «A, B» first.
+
+#include "engine/parse/Coordonnant.h"
+#include "engine/parse/PonderationCandidat.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/NoeudsConditionsRegles.h"
+#include "engine/predicates/NoeudsPositionsEtRelations.h"
+#include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/rules/conditions/ConjointGeneral.h"
+#include "engine/rules/conditions/ConjointsFamilles.h"
+#include "engine/rules/predicates/EquilibreConjoints.h"
+#include "engine/rules/predicates/MotsAutourDuNoeud.h"
+#include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "engine/words/ClassesCategories.h"
+#include "engine/words/Mot.h"
+
+// A node's pending list is SArbre::DonnePartenairesPermis.
+
+using outils_noeud::AMarque;
+using outils_noeud::CommeCoordination;
+using outils_noeud::Fils;
+using outils_noeud::FilsDroit;
+using outils_noeud::FilsGauche;
+using outils_noeud::Noyau;
+using outils_noeud::Parmi;
+
+namespace {
+
+uint16_t NbCoordonnes(SArbre* noeud)
+{
+    const Coordonnant* c = CommeCoordination(noeud);
+    return c != nullptr ? c->DonneNbCoordonnes() : 0;
+}
+
+bool MemeLexie(SArbre* a, SArbre* b)
+{
+    const Mot* ma = Noyau(a);
+    const Mot* mb = Noyau(b);
+    return ma != nullptr && mb != nullptr && ma->MemeLexieHorsListeC(mb);
+}
+
+bool Enumere530(SArbre* noeud)
+{
+    const Mot* mot = Noyau(noeud);
+    return mot != nullptr && mot->ANiveau1A5();
+}
+
+// The last conjunct's recorded marks (a plain node: its own).
+bool DernierAMarques(SArbre* coordination, uint64_t masque)
+{
+    const Coordonnant* c = CommeCoordination(coordination);
+    return c != nullptr ? c->DernierCoordonneAMarques(masque) : AMarque(coordination, masque);
+}
+
+// Two verbs after a comma: false refuses the pair.
+bool VerbesApresVirgule(SArbre* coordination, SArbre* dependant)
+{
+    SArbre* c3 = Fils(coordination, 3);
+    bool proche = false;
+    if (dependant->EstEnFinDePhrase()) {
+        bool marque = false;
+        bool sansEtendue = false;
+        bool cooc = false;
+        SArbre* auxiliaire = dependant->DonneFilsGaucheDeFonctionEtMarques(47, &marque, &sansEtendue, &cooc);
+        const bool composeEnAttente = dependant->DonnePartenairesPermis() != nullptr && !Enumere530(dependant) &&
+                                      dependant->EstFormeComposee() && auxiliaire != nullptr && sansEtendue &&
+                                      FilsDroit(dependant, 74) != nullptr;
+        proche = (coordination->EstEnDebutDePhrase() || composeEnAttente ||
+                  MotAvantSatisfait<&MotEstConjonction157Ou167EnDebut>(coordination)) &&
+                 EstVerbeCoordonnableApresVirgule(coordination, c3) && EstVerbeCoordonnableApresVirgule(dependant, c3);
+    }
+    bool sansEtape3 = false;
+    if (proche) {
+        if (DernierAMarques(coordination, 0x10000) != AMarque(dependant, 0x10000) ||
+            DernierAMarques(coordination, 0x800) != AMarque(dependant, 0x800))
+            return false;
+        SArbre* sujet = FilsGauche(dependant, 270);
+        sansEtape3 = FilsDroit(dependant, 270) == nullptr && !(sujet != nullptr && AMarque(sujet, 0xc00000)) &&
+                     !dependant->BordGaucheSatisfaitCode(&EstFonctionDeComplementAnteverbal) &&
+                     !EstVerbeAvecPronomsConjointsAdmis(dependant, false);
+    }
+    if (!sansEtape3) {
+        const bool infinitifs = coordination->DonneModes() == 16 && dependant->DonneModes() == 16 &&
+                                !Enumere530(coordination) && !Enumere530(dependant);
+        if (!infinitifs) {
+            if ((coordination->DonneModes() & 8) == 0 || (dependant->DonneModes() & 8) == 0 ||
+                Enumere530(coordination) || Enumere530(dependant))
+                return false;
+            if (!AjouteMarqueSiCompatible(0x20, coordination) || !AjouteMarqueSiCompatible(0x20, dependant))
+                return false;
+        }
+    }
+    SArbre* p = coordination->DonneDernierFilsDroitSiFonction(57);
+    if (p == nullptr) p = coordination->DonneDernierFilsDroitSiFonction(59);
+    if (p != nullptr && p->EstCoordination() && NbCoordonnes(p) == 2 && AMarque(Fils(p, 3), 0x8000000) &&
+        (p->EstCoordinationDeSorte4() || p->EstCoordinationDeSorte8() || p->ADrapeauCoordination5()))
+        PondereCandidat(50, true);
+    PondereCandidat(80, AMarque(dependant, 0x2000000000));
+    return true;
+}
+
+}  // namespace
+
+bool Cond2ConjointGeneral(SArbre* coordination, SArbre* dependant)
+{
+    bool ponderer = true;
+    if (!AccepteConjointGeneral(coordination, dependant, ponderer)) return false;
+    if (!ponderer) return true;
+    return PondereSelonEquilibreDesConjoints(coordination, dependant);
+}
+
+bool Cond2ConjointApresVirgule(SArbre* coordination, SArbre* dependant)
+{
+    if (coordination == nullptr || dependant == nullptr || Noyau(coordination) == nullptr ||
+        Noyau(dependant) == nullptr)
+        return false;
+    if (FilsDroit(coordination, 125) != nullptr) return false;
+    const uint16_t s = coordination->DonneCategorieAnterieure();
+    const uint16_t c = dependant->DonneCategorie();
+    if (NbCoordonnes(coordination) == 1) {
+        // «A, B» with nothing more yet.
+        if (EstCategorieDeClasse(s, 632) && EstCategorieDeClasse(c, 632)) {
+            if (!AccepteAdjectifsJuxtaposes(coordination, dependant, true)) return false;
+        } else if (EstInterrogatifOuGroupe437Marque800(coordination, s) &&
+                   EstInterrogatifOuGroupe437Marque800(dependant, c)) {
+            if (!MemeIntroducteurSiSimple(coordination, dependant)) return false;
+        } else if (s == c) {
+            if (Parmi(c, {469, 424, 420, 376})) {
+                PondereCandidat(80, AMarque(dependant, 0x2000000000));
+            } else if (c == 511) {
+                if (!OntDeterminantsEquivalents(coordination, dependant)) return false;
+                PondereCandidat(50, MemeLexie(coordination, dependant) &&
+                                        (Noyau(coordination)->DonneGenre() & Noyau(dependant)->DonneGenre()) != 0);
+            } else if (coordination->EstVerbe() && dependant->EstVerbe()) {
+                if (!VerbesApresVirgule(coordination, dependant)) return false;
+            } else if (!Parmi(c, {1, 405, 291})) {
+                return false;
+            }
+        } else if (!(s == 376 && c == 151 && dependant->EstEnFinDePhrase())) {
+            return false;
+        }
+        const bool fin =
+            dependant->EstEnFinDePhrase() &&
+            (Parmi(c, {469, 420, 424, 291}) || (dependant->EstVerbe() && MemeLexie(dependant, coordination)) ||
+             (c == 1 && s == 1 && coordination->EstEnDebutDePhrase()));
+        PondereCandidat(fin ? 95 : 85, true);
+    }
+    return Cond2ConjointGeneral(coordination, dependant);
+}

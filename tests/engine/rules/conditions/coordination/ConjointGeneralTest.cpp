@@ -1,0 +1,186 @@
+// The general conjunct decision and the two conditions that end in it, on
+// hand-written sentences.
+
+#include <gtest/gtest.h>
+
+#include "engine/parse/PonderationCandidat.h"
+#include "engine/rules/conditions/ConjointGeneral.h"
+#include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "tests/engine/rules/conditions/coordination/CoordinationsEssai.h"
+
+namespace {
+
+class ConjointGeneral : public CoordinationsEssai {
+protected:
+    // «A k B»: the coordination of leaf a with the coordinating word k (563
+    // after a conjunction, 571 after a comma).
+    SArbre* Coordination(const std::vector<SArbre*>& f, std::size_t a, std::size_t k)
+    {
+        return Lie(f[a], f[k], 3, f[k]->DonneCategorie() == 184 ? 571 : 563);
+    }
+};
+
+TEST_F(ConjointGeneral, CategoriesThatOnlyJoinThemselves)
+{
+    struct Cas {
+        uint16_t s, c;
+        bool attendu;
+    };
+    const Cas cas[] = {{427, 427, true},  {372, 372, true}, {511, 427, false},
+                       {427, 372, false}, {410, 410, true}, {410, 35, false}};
+    for (const Cas& k : cas) {
+        auto f =
+            Feuilles({{.debut = 0, .categorie = 35}, {.debut = 1, .categorie = 157}, {.debut = 2, .categorie = 35}});
+        f[0]->MetsCategorie(k.s);
+        f[2]->MetsCategorie(k.c);
+        SArbre* co = Coordination(f, 0, 1);
+        CandidatArbre* c = Candidat(563);
+        bool ponderer = true;
+        EXPECT_EQ(AccepteConjointGeneral(co, f[2], ponderer), k.attendu) << k.s << " " << k.c;
+        EXPECT_EQ(c->facteurPoids, 128);
+        EXPECT_TRUE(ponderer);
+    }
+}
+
+TEST_F(ConjointGeneral, ADeterminerIsAConjunctOnlyAsLexeme1113OfKind4Or8)
+{
+    struct Cas {
+        uint16_t coordonnant, lexieA, lexieB;
+        bool attendu;
+    };
+    const Cas cas[] = {{157, 0, 0, false}, {157, 1113, 1113, true}, {184, 1113, 1113, false}, {157, 1113, 0, false}};
+    for (const Cas& k : cas) {
+        auto f = Feuilles({{.debut = 0, .categorie = 53, .lexie = k.lexieA},
+                           {.debut = 1, .categorie = k.coordonnant},
+                           {.debut = 2, .categorie = 53, .lexie = k.lexieB}});
+        f[0]->MetsCategorie(511);
+        SArbre* co = Coordination(f, 0, 1);
+        CandidatArbre* c = Candidat(563);
+        bool ponderer = true;
+        EXPECT_EQ(AccepteConjointGeneral(co, f[2], ponderer), k.attendu) << k.coordonnant << " " << k.lexieB;
+        if (k.attendu) {
+            EXPECT_EQ(c->categorie, 53);
+        }
+    }
+}
+
+TEST_F(ConjointGeneral, AGroup370AfterANounGroupNeedsKind4AndADeterminer255)
+{
+    for (uint16_t categorieDeterminant : {255, 53}) {
+        auto f = Feuilles({{.debut = 0, .categorie = 53},
+                           {.debut = 1, .categorie = 45},
+                           {.debut = 2, .categorie = 157},
+                           {.debut = 3, .categorie = 6},
+                           {.debut = 4, .categorie = 133}});
+        f[0]->MetsCategorie(categorieDeterminant);
+        SArbre* groupe = Lie(f[1], f[0], 110, 511);
+        SArbre* co = Lie(groupe, f[2], 3, 563);
+        SArbre* dependant = Lie(f[4], f[3], 223, 370);
+        Candidat(563);
+        bool ponderer = true;
+        EXPECT_EQ(AccepteConjointGeneral(co, dependant, ponderer), categorieDeterminant == 255);
+    }
+    // A first conjunct of category 370 takes nothing.
+    auto f = Feuilles({{.debut = 0, .categorie = 133}, {.debut = 1, .categorie = 157}, {.debut = 2, .categorie = 133}});
+    f[0]->MetsCategorie(370);
+    f[2]->MetsCategorie(370);
+    SArbre* co = Coordination(f, 0, 1);
+    Candidat(563);
+    bool ponderer = true;
+    EXPECT_FALSE(AccepteConjointGeneral(co, f[2], ponderer));
+}
+
+TEST_F(ConjointGeneral, AProperNounAfterANounWithoutChildren)
+{
+    struct Cas {
+        bool trait1180, fils;
+        bool attendu;
+    };
+    for (const Cas& k : {Cas{true, false, true}, Cas{false, false, false}, Cas{true, true, false}}) {
+        std::vector<TraitLexie> traits;
+        if (k.trait1180) traits.push_back(T(1180));
+        auto f = Feuilles({{.debut = 0, .categorie = 45, .forme = "Rose", .traits = traits},
+                           {.debut = 1, .categorie = 51},
+                           {.debut = 2, .categorie = 157},
+                           {.debut = 3, .categorie = 68, .forme = "Paul", .lexie = 446}});
+        SArbre* premier = k.fils ? Lie(f[0], f[1], 41) : f[0];
+        SArbre* co = Lie(premier, f[2], 3, 563);
+        CandidatArbre* c = Candidat(563);
+        bool ponderer = true;
+        EXPECT_EQ(AccepteConjointGeneral(co, f[3], ponderer), k.attendu) << k.trait1180 << k.fils;
+        if (k.attendu) {
+            EXPECT_EQ(c->categorie, 68);
+            // One conjunct without a coordinated complement: 70 %.
+            EXPECT_EQ(c->facteurPoids, PoidsPondere(128, 70));
+        }
+    }
+}
+
+TEST_F(ConjointGeneral, ANounGroupAfterANounLosesFourTimes70Percent)
+{
+    // «chat de A et B, la plupart»: the first conjunct's complement is a
+    // coordination (no weighting on the way in); then one conjunct, a
+    // comma, a singular noun and a plain determiner.
+    auto f = Feuilles({{.debut = 0, .categorie = 45},
+                       {.debut = 1, .categorie = 45},
+                       {.debut = 2, .categorie = 157},
+                       {.debut = 3, .categorie = 45},
+                       {.debut = 4, .categorie = 184},
+                       {.debut = 5, .categorie = 53, .traits = {T(1080)}},
+                       {.debut = 6, .categorie = 63, .lexie = 447, .nombre = 1}});
+    SArbre* et = Lie(f[1], f[2], 3, 563);
+    SArbre* complement = Lie(et, f[3], 2, 511);
+    SArbre* chat = Lie(f[0], complement, 85);
+    SArbre* co = Lie(chat, f[4], 3, 571);
+    SArbre* dependant = Lie(f[6], f[5], 110, 511);
+    CandidatArbre* c = Candidat(571);
+    bool ponderer = true;
+    ASSERT_TRUE(AccepteConjointGeneral(co, dependant, ponderer));
+    EXPECT_EQ(c->facteurPoids, PoidsPondere(PoidsPondere(PoidsPondere(PoidsPondere(128, 70), 70), 70), 70));
+    EXPECT_EQ(c->facteurPoids, 29);
+}
+
+TEST_F(ConjointGeneral, TheConditionRefusesAComplement125AfterAComma)
+{
+    auto f = Feuilles({{.debut = 0, .categorie = 427},
+                       {.debut = 1, .categorie = 35},
+                       {.debut = 2, .categorie = 184},
+                       {.debut = 3, .categorie = 427}});
+    f[0]->MetsCategorie(427);
+    f[3]->MetsCategorie(427);
+    SArbre* co = Coordination(f, 0, 2);
+    Candidat(571);
+    EXPECT_TRUE(Cond2ConjointGeneral(co, f[3]));
+    SArbre* avec125 = Lie(Lie(f[0], f[1], 125), f[2], 3, 571);
+    Candidat(571);
+    EXPECT_FALSE(Cond2ConjointApresVirgule(avec125, f[3]));
+    EXPECT_FALSE(Cond2ConjointGeneral(nullptr, f[3]));
+    EXPECT_FALSE(Cond2ConjointApresVirgule(co, nullptr));
+}
+
+TEST_F(ConjointGeneral, APairAfterACommaWeighs85Or95AtTheEnd)
+{
+    struct Cas {
+        uint16_t categorie;
+        bool fin;
+        int pourcentage;
+    };
+    // Categories that join themselves: the general decision leaves the
+    // weight; the balance of two one-word conjuncts leaves it too. Two
+    // interjections from the sentence's start to its end: 95 %.
+    const Cas cas[] = {{469, true, 95}, {469, false, 85}, {405, true, 85}, {1, true, 95}};
+    for (const Cas& k : cas) {
+        std::vector<LectureEcrite> l = {
+            {.debut = 0, .categorie = 35}, {.debut = 1, .categorie = 184}, {.debut = 2, .categorie = 35}};
+        if (!k.fin) l.push_back({.debut = 3, .categorie = 151});
+        auto f = Feuilles(l);
+        f[0]->MetsCategorie(k.categorie);
+        f[2]->MetsCategorie(k.categorie);
+        SArbre* co = Coordination(f, 0, 1);
+        CandidatArbre* c = Candidat(571);
+        ASSERT_TRUE(Cond2ConjointApresVirgule(co, f[2])) << k.categorie << " " << k.fin;
+        EXPECT_EQ(c->facteurPoids, PoidsPondere(128, k.pourcentage)) << k.categorie << " " << k.fin;
+    }
+}
+
+}  // namespace

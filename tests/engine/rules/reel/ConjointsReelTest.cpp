@@ -1,0 +1,43 @@
+// The general conjunct condition with the generated rule table on real
+// sentences: two noun groups joined by a conjunction.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/engine/rules/reel/AnalysesReel.h"
+#include "tests/engine/rules/reel/BaseReglesEssai.h"
+
+namespace {
+
+std::string Liste(const std::vector<std::string>& textes)
+{
+    std::string t;
+    for (const std::string& a : textes) t += "  " + a + "\n";
+    return t;
+}
+
+TEST_F(AnalysesReelEssai, TwoNounGroupsJoinedByAConjunction)
+{
+    base_regles_essai::BaseReglesInstallee base;
+    // One complete analysis: the coordination of the two noun groups
+    // (category 511 of the rule's result 1021), the conjunction under
+    // function 3, each noun with its determiner; 85 % from the determiners
+    // of the two conjuncts (their quantities are not compared yet).
+    const std::vector<std::string> analyses = Analyses("Le chat et le chien");
+    EXPECT_EQ(analyses, std::vector<std::string>{"chien/511(chat/511(le:110):2 et:3 chien/511(le:110):2) 108"})
+        << Liste(analyses);
+}
+
+TEST_F(AnalysesReelEssai, ADeterminerIsNoConjunct)
+{
+    base_regles_essai::BaseReglesInstallee base;
+    const std::vector<std::string> noeuds = Noeuds("Le chat et le");
+    bool coordonne = false;
+    for (const std::string& n : noeuds) coordonne = coordonne || n.find(":2 et:3 le:2") != std::string::npos;
+    EXPECT_FALSE(coordonne) << Liste(noeuds);
+    for (const std::string& n : noeuds) EXPECT_NE(n.rfind("0-4 ", 0), 0u) << Liste(noeuds);
+}
+
+}  // namespace
