@@ -100,13 +100,20 @@ TEST_F(ConditionsCorrelatives, AnyConjunctAfterACorrelative)
 
 TEST_F(ConditionsCorrelatives, AComparativeSecondHalfGoesToTheGeneralTest)
 {
-    // «plus X que Y»: the general conjunct test, not written yet, refuses.
+    // «plus X que Y»: the general conjunct test decides; two adjectives
+    // pass it, a noun after an adjective does not.
     auto g = Feuilles({{.debut = 0, .categorie = 36},
                        {.debut = 1, .categorie = 51},
                        {.debut = 2, .categorie = 170},
                        {.debut = 3, .categorie = 51}});
     SArbre* plus = Lie(Lie(g[1], g[0], 3, 569), g[2], 3, 570);
-    EXPECT_FALSE(Cond2ConjointApresCorrelative(plus, g[3]));
+    EXPECT_TRUE(Cond2ConjointApresCorrelative(plus, g[3]));
+    auto h = Feuilles({{.debut = 0, .categorie = 36},
+                       {.debut = 1, .categorie = 51},
+                       {.debut = 2, .categorie = 170},
+                       {.debut = 3, .categorie = 45}});
+    SArbre* nom = Lie(Lie(h[1], h[0], 3, 569), h[2], 3, 570);
+    EXPECT_FALSE(Cond2ConjointApresCorrelative(nom, h[3]));
 }
 
 TEST_F(ConditionsCorrelatives, TwoCoordinatedComplementsOf437)
