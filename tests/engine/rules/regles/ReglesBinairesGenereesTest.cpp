@@ -163,4 +163,29 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAnyHeadCoordinationRule)
     EXPECT_FALSE(contient(serie(563, 155), i2564));
 }
 
+TEST(ReglesBinairesGenerees, TheEpithetRulesBeforeTheNoun)
+{
+    const RegleBinaire* regles = DonneReglesBinairesGenerees();
+    struct Cas {
+        uint16_t numero;
+        uint16_t tete;
+        uint8_t facteur;
+    };
+    // Head on the right, dependant 51, function 138; the heads 84 and 276
+    // carry the factor 108.
+    const std::vector<Cas> cas = {{1491, 45, 0}, {1501, 68, 0}, {1496, 84, 108}, {1497, 276, 108}};
+    for (const Cas& k : cas) {
+        const std::size_t i = Position(k.numero);
+        ASSERT_LT(i, kNbRegles) << k.numero;
+        const RegleBinaire& r = regles[i];
+        EXPECT_EQ(r.DonneCategorieTete(), k.tete) << k.numero;
+        EXPECT_EQ(r.DonneCategorieDependant(), 51) << k.numero;
+        EXPECT_FALSE(r.teteAGauche != 0) << k.numero;
+        EXPECT_EQ(r.fonction, 138) << k.numero;
+        EXPECT_EQ(r.facteurPoids, k.facteur) << k.numero;
+        EXPECT_EQ(Condition(i), "Cond138EpitheteAvantNom") << k.numero;
+        EXPECT_NE(r.condition, nullptr) << k.numero;
+    }
+}
+
 }  // namespace
