@@ -1,4 +1,4 @@
-// The determiner conditions of nouns on real sentences: read by the lexical
+// The determiner and epithet conditions of nouns on real sentences: read by the lexical
 // stage on the compiled lexicon and analysed with the generated rule table
 // installed (the conditions not written yet refuse their rules).
 
@@ -50,6 +50,28 @@ TEST_F(AnalysesReelEssai, AProperNounAfterAnArticleIsWeighed)
     bool trouvee = false;
     for (const std::string& a : analyses) trouvee = trouvee || a == "Paris/511(le:110) 89";
     EXPECT_TRUE(trouvee) << Liste(analyses);
+}
+
+TEST_F(AnalysesReelEssai, AnAdjectiveBeforeItsNounIsAnEpithet)
+{
+    base_regles_essai::BaseReglesInstallee base;
+    struct Cas {
+        const char* phrase;
+        std::vector<std::string> attendues;
+    };
+    // «joli» has none of the placement traits in the compiled lexicon: the
+    // epithet is weighed by 70 %. «Une joli maison» is tolerated (the
+    // agreement rules flag it). «grand» has a noun reading, which refuses
+    // the epithet: no complete analysis.
+    const std::vector<Cas> cas = {
+        {"Un joli chat", {"chat/511(un:110 joli:138) 89"}},
+        {"Une joli maison", {"maison/511(une:110 joli:138) 89"}},
+        {"Un grand chat", {}},
+    };
+    for (const Cas& k : cas) {
+        const std::vector<std::string> analyses = Analyses(k.phrase);
+        EXPECT_EQ(analyses, k.attendues) << k.phrase << "\n" << Liste(analyses);
+    }
 }
 
 }  // namespace
