@@ -1,6 +1,6 @@
-// The determiner and epithet conditions of nouns on real sentences: read by the lexical
-// stage on the compiled lexicon and analysed with the generated rule table
-// installed (the conditions not written yet refuse their rules).
+// The determiner and epithet conditions of nouns on real sentences: read by
+// the lexical stage on the compiled lexicon and analysed with the generated
+// rule table installed (the conditions not written yet refuse their rules).
 
 #include <gtest/gtest.h>
 
