@@ -3,10 +3,12 @@
 // predicates (engine/predicates/OutilsNoeud.h) do not give, false for no
 // node or no head word: a sense of the head word with the semantic trait;
 // the genders of two nodes meet; another reading over the same tokens, or a
-// reading just before or after the node, passes a word test.
+// reading just before or after the node, passes a word test; the kinds of
+// cooccurrence nodes built for the pair under test.
 
 #include <cstdint>
 
+#include "engine/parse/Analyseur.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/RecherchesMots.h"
@@ -47,6 +49,14 @@ template <bool (*F)(const Mot*)>
 bool MotApres(SArbre* n)
 {
     return MotApresSatisfait<F>(n);
+}
+
+// The kinds of cooccurrence nodes built with a weight of at least 96 for
+// the pair under test (0 off the analysis workers).
+inline uint16_t CooccurrencesPaire()
+{
+    const Analyseur* a = DonneAnalyseurCourant();
+    return a != nullptr ? a->DonneSortesSatisfaites(0) : 0;
 }
 
 }  // namespace notation_conditions
