@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/rules/predicates/PredicatsCoordination.h"
 #include "engine/words/Mot.h"
@@ -203,4 +204,23 @@ bool PondereComplementCirconstanciel(SArbre* noeud, SArbre* complement, uint16_t
 {
     if (complement == nullptr) return false;
     return Demande(&AdmissionsEnAttente::pondereComplementCirconstanciel, noeud, complement, categorie, option);
+}
+
+bool ExclutComplementApresParticipe(SArbre* noeud, SArbre* autre)
+{
+    if (noeud == nullptr || autre == nullptr || !SansMarques18F00000(autre)) return false;
+    return Demande(&AdmissionsEnAttente::exclutComplementApresParticipe, noeud, autre);
+}
+
+bool NoyauLexie110AvecFilsParticulier(SArbre* noeud)
+{
+    const Mot* mot = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
+    if (mot == nullptr || !mot->EstLexie(110)) return false;
+    return Demande(&AdmissionsEnAttente::noyauLexie110AvecFilsParticulier, noeud);
+}
+
+bool MotEstNomSansAutreLectureCompatible(const Mot* mot)
+{
+    if (mot == nullptr || !mot->EstCategorie(45, false)) return false;
+    return Demande(&AdmissionsEnAttente::motEstNomSansAutreLectureCompatible, mot);
 }

@@ -55,6 +55,13 @@ struct AdmissionsEnAttente {
     bool (*verbeImperatifAdmis)(SArbre* noeud, SArbre* autre, bool option, bool option2) = nullptr;
     bool (*pondereComplementCirconstanciel)(SArbre* noeud, SArbre* complement, uint16_t categorie,
                                             bool option) = nullptr;
+    // The verb complements: a complement excluded after a participle, a
+    // head of lexeme 110 whose children or left edge hold a particular
+    // construction, and a noun without another compatible reading (a word
+    // test).
+    bool (*exclutComplementApresParticipe)(SArbre* noeud, SArbre* autre) = nullptr;
+    bool (*noyauLexie110AvecFilsParticulier)(SArbre* noeud) = nullptr;
+    bool (*motEstNomSansAutreLectureCompatible)(const Mot* mot) = nullptr;
 };
 
 // Installed for the whole program (null: none); the object must outlive its
@@ -102,3 +109,10 @@ bool EstVerbeAConstructionParticuliere(SArbre* noeud, bool option, SArbre* autre
 bool VerbeImperatifAdmis(SArbre* noeud, SArbre* autre, bool option, bool option2);
 // False without the complement node; `noeud` may be null.
 bool PondereComplementCirconstanciel(SArbre* noeud, SArbre* complement, uint16_t categorie, bool option);
+// False unless the other node is neutral (none of the first-word marks
+// 0x18f00000).
+bool ExclutComplementApresParticipe(SArbre* noeud, SArbre* autre);
+// False unless the head word is known lexeme 110.
+bool NoyauLexie110AvecFilsParticulier(SArbre* noeud);
+// False for a word that is not a noun (category 45).
+bool MotEstNomSansAutreLectureCompatible(const Mot* mot);
