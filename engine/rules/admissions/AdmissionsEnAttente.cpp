@@ -224,3 +224,9 @@ bool MotEstNomSansAutreLectureCompatible(const Mot* mot)
     if (mot == nullptr || !mot->EstCategorie(45, false)) return false;
     return Demande(&AdmissionsEnAttente::motEstNomSansAutreLectureCompatible, mot);
 }
+
+bool MotEstPreposition6Ou5Admise(const Mot* mot)
+{
+    if (mot == nullptr || (!mot->EstCategorie(6, false) && !mot->EstCategorie(5, false))) return false;
+    return Demande(&AdmissionsEnAttente::motEstPreposition6Ou5Admise, mot);
+}

@@ -62,6 +62,9 @@ struct AdmissionsEnAttente {
     bool (*exclutComplementApresParticipe)(SArbre* noeud, SArbre* autre) = nullptr;
     bool (*noyauLexie110AvecFilsParticulier)(SArbre* noeud) = nullptr;
     bool (*motEstNomSansAutreLectureCompatible)(const Mot* mot) = nullptr;
+    // The prepositions (category 6 or 5) admitted before a modifier of a
+    // noun.
+    bool (*motEstPreposition6Ou5Admise)(const Mot* mot) = nullptr;
 };
 
 // Installed for the whole program (null: none); the object must outlive its
@@ -116,3 +119,5 @@ bool ExclutComplementApresParticipe(SArbre* noeud, SArbre* autre);
 bool NoyauLexie110AvecFilsParticulier(SArbre* noeud);
 // False for a word that is not a noun (category 45).
 bool MotEstNomSansAutreLectureCompatible(const Mot* mot);
+// False for a word that is not a preposition (category 6 or 5).
+bool MotEstPreposition6Ou5Admise(const Mot* mot);
