@@ -40,4 +40,25 @@ TEST_F(AnalysesReelEssai, ADeterminerIsNoConjunct)
     for (const std::string& n : noeuds) EXPECT_NE(n.rfind("0-4 ", 0), 0u) << Liste(noeuds);
 }
 
+TEST_F(AnalysesReelEssai, ThePairAfterACommaOfOneNounTwice)
+{
+    // «A, B» of one lexeme and gender with the same determiner: 50 %, then
+    // 85 % for a pair not ending on the categories that keep 95 %, then the
+    // general decision's 85 % for the determiners; conjuncts of one length
+    // leave the balance alone. The enumeration reading (572) takes the
+    // general decision only.
+    base_regles_essai::BaseReglesInstallee base;
+    const std::vector<std::string> analyses = Analyses("Le chat, le chat");
+    EXPECT_EQ(analyses, (std::vector<std::string>{"chat/511(chat/511(le:110):2 ,:3 chat/511(le:110):2) 45",
+                                                  "chat/572(chat/511(le:110):2 ,:3 chat/511(le:110):2) 108"}))
+        << Liste(analyses);
+}
+
+TEST_F(AnalysesReelEssai, VerbsAndProperNounsJoinedByAConjunction)
+{
+    base_regles_essai::BaseReglesInstallee base;
+    EXPECT_EQ(Analyses("Viens et pars"), std::vector<std::string>{"pars/151(viens:2 et:3 pars:2) 128"});
+    EXPECT_EQ(Analyses("Pierre et Paul"), std::vector<std::string>{"Paul/68(Pierre:2 et:3 Paul:2) 128"});
+}
+
 }  // namespace

@@ -140,6 +140,45 @@ TEST_F(ConjointGeneral, ANounGroupAfterANounLosesFourTimes70Percent)
     EXPECT_EQ(c->facteurPoids, 29);
 }
 
+TEST_F(ConjointGeneral, AComparativeDecidesAloneAndLeavesTheBalanceOut)
+{
+    // A coordination that has seen kind 32, of one conjunct with a right
+    // child 252 and a right child 45 of a noun group, mark 0x100: a noun
+    // group is accepted without weighting, an adjective refused.
+    struct Cas {
+        uint16_t categorie;
+        bool attendu;
+    };
+    for (const Cas& k : {Cas{511, true}, Cas{51, false}}) {
+        auto f = Feuilles({{.debut = 0, .categorie = 45},
+                           {.debut = 1, .categorie = 35},
+                           {.debut = 2, .categorie = 45},
+                           {.debut = 3, .categorie = 167},
+                           {.debut = 4, .categorie = 45},
+                           {.debut = 5, .categorie = 45},
+                           {.debut = 6, .categorie = 151}});
+        f[0]->MetsCategorie(511);
+        f[2]->MetsCategorie(511);
+        f[4]->MetsCategorie(k.categorie);
+        SArbre* premier = Lie(Lie(f[0], f[1], 252), f[2], 45);
+        SArbre* co = Lie(premier, f[3], 3, 563);
+        co->MetsMarques(co->DonneMarques() | 0x100);
+        CandidatArbre* c = Candidat(563);
+        bool ponderer = true;
+        EXPECT_EQ(AccepteConjointGeneral(co, f[4], ponderer), k.attendu) << k.categorie;
+        EXPECT_EQ(ponderer, !k.attendu);
+        c = Candidat(563);
+        EXPECT_EQ(Cond2ConjointGeneral(co, f[4]), k.attendu);
+        EXPECT_EQ(c->facteurPoids, 128);
+        // Without the mark the comparative step is passed over.
+        co->MetsMarques(co->DonneMarques() & ~uint64_t{0x100});
+        ponderer = true;
+        Candidat(563);
+        AccepteConjointGeneral(co, f[4], ponderer);
+        EXPECT_TRUE(ponderer);
+    }
+}
+
 TEST_F(ConjointGeneral, TheConditionRefusesAComplement125AfterAComma)
 {
     auto f = Feuilles({{.debut = 0, .categorie = 427},
