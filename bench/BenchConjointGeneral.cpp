@@ -83,7 +83,13 @@ std::vector<Paire> Paires(Banc& b)
     return p;
 }
 
-void BM_AccepteConjointGeneral(benchmark::State& etat)
+bool Decision(SArbre* tete, SArbre* dependant)
+{
+    bool ponderer = true;
+    return AccepteConjointGeneral(tete, dependant, ponderer);
+}
+
+void Mesure(benchmark::State& etat, bool (*test)(SArbre*, SArbre*))
 {
     Banc& banc = DonneBanc();
     static const std::vector<Paire> paires = Paires(banc);
@@ -93,32 +99,24 @@ void BM_AccepteConjointGeneral(benchmark::State& etat)
     for (auto _ : etat) {
         for (const Paire& p : paires) {
             c->Reinitialise();
-            bool ponderer = true;
-            benchmark::DoNotOptimize(AccepteConjointGeneral(p.tete, p.dependant, ponderer));
+            benchmark::DoNotOptimize(test(p.tete, p.dependant));
         }
     }
     etat.counters["par_paire"] =
         benchmark::Counter(static_cast<double>(paires.size()),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+void BM_AccepteConjointGeneral(benchmark::State& etat)
+{
+    Mesure(etat, &Decision);
+}
 BENCHMARK(BM_AccepteConjointGeneral);
 
+// With the balance of the two conjuncts' lengths.
 void BM_Cond2ConjointGeneral(benchmark::State& etat)
 {
-    Banc& banc = DonneBanc();
-    static const std::vector<Paire> paires = Paires(banc);
-    Analyseur::Courant courant(&banc.analyseur);
-    CandidatArbre* c = DonneCandidatCourant();
-    c->nbJetons = 3;
-    for (auto _ : etat) {
-        for (const Paire& p : paires) {
-            c->Reinitialise();
-            benchmark::DoNotOptimize(Cond2ConjointGeneral(p.tete, p.dependant));
-        }
-    }
-    etat.counters["par_paire"] =
-        benchmark::Counter(static_cast<double>(paires.size()),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    Mesure(etat, &Cond2ConjointGeneral);
 }
 BENCHMARK(BM_Cond2ConjointGeneral);
 
