@@ -51,6 +51,12 @@ bool MotApres(SArbre* n)
     return MotApresSatisfait<F>(n);
 }
 
+// The node has no children but ignorable ones (comma pauses counted).
+inline bool SansFilsHorsIgnores(SArbre* n)
+{
+    return n->SansFilsSignificatif(false);
+}
+
 // The kinds of cooccurrence nodes built with a weight of at least 96 for
 // the pair under test (0 off the analysis workers).
 inline uint16_t CooccurrencesPaire()
