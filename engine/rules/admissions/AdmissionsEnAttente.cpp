@@ -20,6 +20,16 @@ bool Demande(Membre AdmissionsEnAttente::*membre, Arguments... arguments)
     return (a->*membre)(arguments...);
 }
 
+// The installed exclusion, called with the arguments; true (excluded)
+// without one.
+template <typename Membre, typename... Arguments>
+bool DemandeExclusion(Membre AdmissionsEnAttente::*membre, Arguments... arguments)
+{
+    const AdmissionsEnAttente* a = gAdmissions.load(std::memory_order_acquire);
+    if (a == nullptr || a->*membre == nullptr) return true;
+    return (a->*membre)(arguments...);
+}
+
 }  // namespace
 
 void InstalleAdmissionsEnAttente(const AdmissionsEnAttente* admissions)
@@ -229,4 +239,42 @@ bool MotEstPreposition6Ou5Admise(const Mot* mot)
 {
     if (mot == nullptr || (!mot->EstCategorie(6, false) && !mot->EstCategorie(5, false))) return false;
     return Demande(&AdmissionsEnAttente::motEstPreposition6Ou5Admise, mot);
+}
+
+bool ExclutComplement407(SArbre* tete, SArbre* dependant, bool option)
+{
+    if (tete == nullptr || dependant == nullptr || dependant->DonneCategorie() != 407 ||
+        !SansMarques18F00000(dependant) || tete->DonneFin() == tete->DonneFinNoyau())
+        return false;
+    return DemandeExclusion(&AdmissionsEnAttente::exclutComplement407, tete, dependant, option);
+}
+
+bool GenreDeterminantContraire(SArbre* tete, SArbre* dependant)
+{
+    if (tete == nullptr || dependant == nullptr) return false;
+    const uint16_t a = tete->DonneGenre();
+    const uint16_t b = dependant->DonneGenre();
+    if ((a != 1 && a != 2) || (b != 1 && b != 2) || a == b || dependant->DonneFilsGaucheDeFonction(110) == nullptr)
+        return false;
+    return DemandeExclusion(&AdmissionsEnAttente::genreDeterminantContraire, tete, dependant);
+}
+
+bool ExclutEpitheteOrdinal(SArbre* ordinal, SArbre* epithete)
+{
+    if (ordinal == nullptr || epithete == nullptr) return false;
+    const Mot* mot = epithete->DonneNoyau();
+    if (mot == nullptr || !mot->EstMarque315()) return false;
+    return DemandeExclusion(&AdmissionsEnAttente::exclutEpitheteOrdinal, ordinal, epithete);
+}
+
+bool EstPronomRepriseDe(SArbre* fils, SArbre* detache, uint16_t fonction)
+{
+    if (fils == nullptr || detache == nullptr) return false;
+    const Mot* mot = fils->DonneNoyau();
+    if (mot == nullptr) return false;
+    bool pronom = mot->EstLexie(119);
+    for (uint16_t c : {122, 113, 119, 109, 133, 63, 146, 148, 149, 150, 108})
+        pronom = pronom || mot->EstCategorie(c, false);
+    if (!pronom) return false;
+    return Demande(&AdmissionsEnAttente::estPronomRepriseDe, fils, detache, fonction);
 }

@@ -65,6 +65,14 @@ struct AdmissionsEnAttente {
     // The prepositions (category 6 or 5) admitted before a modifier of a
     // noun.
     bool (*motEstPreposition6Ou5Admise)(const Mot* mot) = nullptr;
+    // The grammar tests of the date, pronoun-complement, relief and epithet
+    // conditions: the lexical pairings that exclude a complement 407, a
+    // determiner of the other gender, an epithet after an ordinal, and the
+    // pronoun that takes up an element put in relief.
+    bool (*exclutComplement407)(SArbre* tete, SArbre* dependant, bool option) = nullptr;
+    bool (*genreDeterminantContraire)(SArbre* tete, SArbre* dependant) = nullptr;
+    bool (*exclutEpitheteOrdinal)(SArbre* ordinal, SArbre* epithete) = nullptr;
+    bool (*estPronomRepriseDe)(SArbre* fils, SArbre* detache, uint16_t fonction) = nullptr;
 };
 
 // Installed for the whole program (null: none); the object must outlive its
@@ -121,3 +129,21 @@ bool NoyauLexie110AvecFilsParticulier(SArbre* noeud);
 bool MotEstNomSansAutreLectureCompatible(const Mot* mot);
 // False for a word that is not a preposition (category 6 or 5).
 bool MotEstPreposition6Ou5Admise(const Mot* mot);
+
+// The exclusions below refuse what they cannot decide: without an installed
+// test they answer true (excluded) once their known first step has let the
+// pair through, so that no construction rests on a test that does not
+// exist.
+//
+// False unless the dependant is a neutral node of category 407 and the head
+// does not end with its head word.
+bool ExclutComplement407(SArbre* tete, SArbre* dependant, bool option);
+// False unless both genders are definite (1 or 2) and differ and the
+// dependant has a determiner (left child 110).
+bool GenreDeterminantContraire(SArbre* tete, SArbre* dependant);
+// False unless the epithet's head word passes Mot::EstMarque315.
+bool ExclutEpitheteOrdinal(SArbre* ordinal, SArbre* epithete);
+// False unless the child's head word is a pronoun of category 122, 113, 119,
+// 109, 133, 63, 146, 148, 149, 150 or 108, or lexeme 119; then the installed
+// test, or false without one.
+bool EstPronomRepriseDe(SArbre* fils, SArbre* detache, uint16_t fonction);

@@ -28,6 +28,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
@@ -523,6 +524,17 @@ bool Cond137OrdinalApresNom(SArbre* h, SArbre* d)
     }
     // 3.
     return h->EstImmediatementAvant(d) && SansFils(d);
+}
+
+bool Cond137EpitheteOrdinal(SArbre* h, SArbre* d)
+{
+    if (Noyau(h) == nullptr || Noyau(d) == nullptr) return false;
+    if (ExclutEpitheteOrdinal(h, d)) return false;
+    if (!EstLexie(h, 984) || h->DonneGenre() != 2) return false;
+    if (AutreLecture<&MotEstNom45HorsTraits1223a1227EtLexie926>(d)) PondereCandidat(75, true);
+    if (h->EstEnDebutDePhrase() || !MotAvant<&MotEstDeterminantFeminin>(h)) PondereCandidat(75, true);
+    if (d->DonneCategorie() != 51 || !SansFils(d)) PondereCandidat(75, true);
+    return true;
 }
 
 bool Cond137EpitheteNomPropre367(SArbre* h, SArbre* d)

@@ -76,7 +76,9 @@ TEST_F(ConditionsEpithetes, PlacementTraitsDecide)
         }
         Frais();
         EXPECT_EQ(Cond138EpitheteAvantNom(p.h, p.d), k.attendu) << k.nom;
-        if (k.attendu) EXPECT_EQ(Candidat()->facteurPoids, k.poids) << k.nom;
+        if (k.attendu) {
+            EXPECT_EQ(Candidat()->facteurPoids, k.poids) << k.nom;
+        }
     }
 }
 
