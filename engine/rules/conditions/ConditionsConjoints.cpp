@@ -14,6 +14,7 @@
 #include "engine/rules/conditions/ConjointsFamilles.h"
 #include "engine/rules/predicates/EquilibreConjoints.h"
 #include "engine/rules/predicates/MotsAutourDuNoeud.h"
+#include "engine/rules/predicates/PredicatsPaires.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
@@ -34,13 +35,6 @@ uint16_t NbCoordonnes(SArbre* noeud)
 {
     const Coordonnant* c = CommeCoordination(noeud);
     return c != nullptr ? c->DonneNbCoordonnes() : 0;
-}
-
-bool MemeLexie(SArbre* a, SArbre* b)
-{
-    const Mot* ma = Noyau(a);
-    const Mot* mb = Noyau(b);
-    return ma != nullptr && mb != nullptr && ma->MemeLexieHorsListeC(mb);
 }
 
 bool Enumere530(SArbre* noeud)

@@ -19,6 +19,7 @@
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/MotsAutourDuNoeud.h"
 #include "engine/rules/predicates/NomsCoordonnes.h"
+#include "engine/rules/predicates/PredicatsPaires.h"
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
@@ -78,23 +79,11 @@ bool PremierCoordonneSatisfait(SArbre* noeud, PredicatNoeud test)
     return c != nullptr ? c->PremierCoordonneSatisfait(test) : test(noeud);
 }
 
-bool MemeLexie(SArbre* a, SArbre* b)
-{
-    const Mot* ma = Noyau(a);
-    const Mot* mb = Noyau(b);
-    return ma != nullptr && mb != nullptr && ma->MemeLexieHorsListeC(mb);
-}
-
 bool MemeNoLexie(SArbre* a, SArbre* b)
 {
     const Mot* ma = Noyau(a);
     const Mot* mb = Noyau(b);
     return ma != nullptr && mb != nullptr && ma->DonneNoLexie() == mb->DonneNoLexie();
-}
-
-bool SansFils(SArbre* noeud)
-{
-    return noeud->SansFilsSignificatif(false);
 }
 
 bool EstType4Ou8(SArbre* c)
@@ -342,7 +331,7 @@ Suite ParPremier(const Paire& p)
                 const Mot* tete = Noyau(co);
                 const bool propre = co->AMajusculeSignificative(false) ||
                                     (ATrait(co, 1180) && tete != nullptr && tete->FormeCommenceParMajuscule());
-                if (!propre || !SansFils(co) || !SansFils(de)) return Suite::Refuse;
+                if (!propre || !DeuxNoeudsSansFils(co, de)) return Suite::Refuse;
                 ChoisitCategorieCoordination(68);
                 return Suite::Accepte;
             }

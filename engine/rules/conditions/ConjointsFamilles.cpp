@@ -17,6 +17,7 @@
 #include "engine/rules/predicates/Coordonnables.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/MotsAutourDuNoeud.h"
+#include "engine/rules/predicates/PredicatsPaires.h"
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
@@ -65,13 +66,6 @@ bool UnCoordonneAvec(SArbre* noeud, PredicatAvecNoeud test, SArbre* autre)
 {
     const Coordonnant* c = CommeCoordination(noeud);
     return c != nullptr ? c->UnCoordonneSatisfaitAvec(test, autre) : test(noeud, autre);
-}
-
-bool MemeLexie(SArbre* a, SArbre* b)
-{
-    const Mot* ma = Noyau(a);
-    const Mot* mb = Noyau(b);
-    return ma != nullptr && mb != nullptr && ma->MemeLexieHorsListeC(mb);
 }
 
 uint16_t GenreMot(SArbre* noeud)

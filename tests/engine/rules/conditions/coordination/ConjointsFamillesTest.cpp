@@ -201,6 +201,39 @@ TEST_F(ConjointsFamilles, TwoVerbsOfOneMoodAndNotAVerbCoordination)
     EXPECT_FALSE(AccepteVerbesCoordonnes(noms, feuilles[2]));
 }
 
+TEST_F(ConjointsFamilles, TheSmallNodeTests)
+{
+    SArbre* et = Trois(45, 157, 45);
+    EXPECT_TRUE(EstCoordinationDeType8Ou4SiMemeCategorie(et, true));
+    EXPECT_FALSE(EstCoordinationDeType8Ou4SiMemeCategorie(et, false));
+    SArbre* virgule = Trois(45, 184, 45);
+    EXPECT_FALSE(EstCoordinationDeType8Ou4SiMemeCategorie(virgule, true));
+    auto f = Feuilles({{.debut = 0, .categorie = 108},
+                       {.debut = 1, .categorie = 150},
+                       {.debut = 2, .categorie = 127},
+                       {.debut = 3, .categorie = 35, .lexie = 256},
+                       {.debut = 4, .categorie = 45, .nombre = 2},
+                       {.debut = 5, .categorie = 45, .nombre = 1}});
+    EXPECT_FALSE(EstPronomPersonnelNon108(f[0]));
+    EXPECT_TRUE(EstPronomPersonnelNon108(f[1]));
+    EXPECT_TRUE(EstPronomInterrogatifOuLexie256(f[2]));
+    EXPECT_TRUE(EstPronomInterrogatifOuLexie256(f[3]));
+    EXPECT_FALSE(EstPronomInterrogatifOuLexie256(f[4]));
+    EXPECT_TRUE(PeutEtrePluriel405(f[4], false));
+    EXPECT_FALSE(PeutEtrePluriel405(f[5], false));
+    // A plain node stands for its one conjunct.
+    EXPECT_TRUE(PeutEtrePluriel405(f[4], true));
+    EXPECT_FALSE(EstNombreNonMarque1069(f[5]));
+    f[0]->MetsMarques(0x800);
+    EXPECT_TRUE(EstInterrogatifOuGroupe437Marque800(f[0], 437));
+    EXPECT_FALSE(EstInterrogatifOuGroupe437Marque800(f[1], 437));
+    EXPECT_FALSE(EstPronomPersonnelNon108(nullptr));
+    EXPECT_FALSE(PeutEtrePluriel405(nullptr, true));
+    EXPECT_FALSE(EstInterjectionOuLecture1346(nullptr));
+    EXPECT_FALSE(EstGroupe511DetermineSingulier1064(nullptr));
+    EXPECT_FALSE(EstNomDetermineSansSensHumain(nullptr));
+}
+
 TEST_F(ConjointsFamilles, TheWordTests)
 {
     Feuilles({{.debut = 0, .categorie = 71, .valeur = 1},
