@@ -222,4 +222,28 @@ TEST_F(ConjointGeneral, APairAfterACommaWeighs85Or95AtTheEnd)
     }
 }
 
+TEST_F(ConjointGeneral, TwoVerbsAfterACommaAreImperativesOrInfinitives)
+{
+    struct Cas {
+        uint16_t modesA, modesB;
+        bool attendu;
+    };
+    // Two imperatives take mark 0x20; an imperative beside an infinitive
+    // is refused.
+    for (const Cas& k : {Cas{8, 8, true}, Cas{8, 16, false}}) {
+        auto f = Feuilles({{.debut = 0, .categorie = 151, .nombre = 1, .personnes = 2, .modes = k.modesA},
+                           {.debut = 1, .categorie = 184},
+                           {.debut = 2, .categorie = 151, .nombre = 1, .personnes = 2, .modes = k.modesB}});
+        SArbre* co = Coordination(f, 0, 1);
+        CandidatArbre* c = Candidat(571);
+        EXPECT_EQ(Cond2ConjointApresVirgule(co, f[2]), k.attendu) << k.modesB;
+        if (k.attendu) {
+            EXPECT_EQ(c->marquesAAjouter & 0x20, 0x20u);
+            // 85 % for the pair; 75 % for two imperatives whose forms'
+            // numbers (not given here) do not meet.
+            EXPECT_EQ(c->facteurPoids, PoidsPondere(PoidsPondere(128, 85), 75));
+        }
+    }
+}
+
 }  // namespace
