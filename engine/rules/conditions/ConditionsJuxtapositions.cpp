@@ -1,0 +1,360 @@
+// The conditions of two nominal nodes side by side: juxtaposed nouns,
+// names and identifiers (functions 36, 37, 40 and 43), the adverb after a
+// noun (38) and the indirect apposition (39).
+//
+// The operations under their names here: "delimited" is SArbre::EstDetache,
+// "neutral" SansMarques18F00000, SArbre::SansFils
+// SArbre::SansFilsSignificatif, SArbre::SansFilsDroits
+// SArbre::SansFilsDroit, SArbre::NoyauAIndicateurLexie2
+// SArbre::DonneOctetLexie2() != 0, SArbre::DonneNombreForme
+// SArbre::DonneNombreOctet, Mot::DonneNumero Mot::DonneNoLexieMemorise,
+// Mot::CommenceParMajuscule Mot::FormeCommenceParMajuscule, the head's right
+// edge SArbre::BordDroitSatisfaitAvecNoeud; "has no child entries" is a
+// child count (SArbre::DonneNbFils) of 0.
+
+#include "engine/parse/RequetesNoeud.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoyauxComposes.h"
+#include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/rules/conditions/NotationConditions.h"
+#include "engine/rules/frame/CadreConditions.h"
+#include "engine/rules/predicates/Appositions.h"
+#include "engine/rules/predicates/LexiesConnuesEntourage.h"
+#include "engine/rules/predicates/LexiesConnuesNoyau.h"
+#include "engine/rules/predicates/MembresReglesMots.h"
+#include "engine/rules/predicates/PredicatsCardinaux.h"
+#include "engine/rules/predicates/PredicatsPaires.h"
+#include "engine/rules/predicates/TraitsLexicaux.h"
+#include "engine/rules/predicates/VerbesFinis.h"
+#include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "engine/words/ClassesCategories.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+using notation_conditions::AUnSens;
+using outils_noeud::ATrait;
+using outils_noeud::ATraitSemantique;
+using outils_noeud::EstCategorie;
+using outils_noeud::EstLexie;
+using outils_noeud::FilsDroit;
+using outils_noeud::FilsGauche;
+
+bool SansFils(SArbre* noeud)
+{
+    return noeud->SansFilsSignificatif(false);
+}
+
+bool MotEstNomOuPronom(const Mot* mot)
+{
+    if (mot == nullptr) return false;
+    for (uint16_t c : {68, 45, 148, 149, 113, 109, 121, 129})
+        if (mot->EstCategorie(c, false)) return true;
+    return false;
+}
+
+bool MotEstDeterminant53(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && mot->EstCategorie(53, false);
+}
+
+bool MotASens1674(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && mot->ATraitSemantiqueQualifie(1674, 0);
+}
+
+bool EstPronomLexie122Detache(SArbre* noeud)
+{
+    return EstLexie122PondereAvantPreposition6(noeud) && (SansFils(noeud) || noeud->EstDetache());
+}
+
+// The determiner lets its noun stand for several: a number above 1 (or any
+// number of class 583 without `valeurRequise`), a plural determiner, a
+// plural noun, or a noun without trait 1069 under a determiner of both
+// numbers.
+bool DeterminantPermetPluriel(SArbre* determinant, SArbre* noeud, bool valeurRequise)
+{
+    if (determinant == nullptr || noeud == nullptr) return false;
+    if (outils_noeud::DeClasse(determinant, 583) && (!valeurRequise || determinant->DonneValeurNombre() > 1))
+        return true;
+    if (determinant->DonneNombre() == 2) return true;
+    if ((determinant->DonneNombre() & 2) == 0) return false;
+    if (noeud->DonneNombre() == 2) return true;
+    return !ATrait(noeud, 1069);
+}
+
+// A node of the head's right edge that an indefinite pronoun may take up.
+bool EstNoeudPermettantPronomIndefini(SArbre* noeud, SArbre* /*autre*/)
+{
+    if (noeud == nullptr) return false;
+    if (noeud->DonneFilsDeFonction(184) != nullptr || EstCategorie(noeud, 94)) return true;
+    if (ATraitSemantique(noeud, 1703) && DeterminantPermetPluriel(FilsGauche(noeud, 110), noeud, false)) return true;
+    SArbre* complement = FilsDroit(noeud, 85);
+    if (!ATrait(noeud, 1419) || complement == nullptr || !ATraitSemantique(complement, 1703)) return false;
+    return complement->DonneCategorie() == 405;
+}
+
+bool PasDeFils51(SArbre* a, SArbre* b)
+{
+    return FilsDroit(a, 51) == nullptr && FilsDroit(b, 51) == nullptr;
+}
+
+// Trait 1181 with a right child 193, or trait 1125 with a right child 41.
+bool AComplementSelonTrait1181Ou1125(SArbre* noeud)
+{
+    return (ATrait(noeud, 1181) && FilsDroit(noeud, 193) != nullptr) ||
+           (ATrait(noeud, 1125) && FilsDroit(noeud, 41) != nullptr);
+}
+
+}  // namespace
+
+// ---- Functions 36, 37, 40 and 43: juxtaposed nouns, names, identifiers. ----
+
+bool Cond36IdentifiantsSansFils(SArbre* tete, SArbre* dependant)
+{
+    return SansFils(tete) && SansFils(dependant);
+}
+
+bool Cond37NomComplementMarque36(SArbre* tete, SArbre* dependant)
+{
+    SArbre* c = nullptr;
+    bool marque = false;
+    return tete->FonctionsFilsParmi(&c, &marque, false, 36) && c != nullptr && marque && SansFils(dependant) &&
+           dependant->DonneOctetLexie2() != 0;
+}
+
+bool Cond43NomSemantique1664(SArbre* tete, SArbre* dependant)
+{
+    return EstNom1664SuiviDeNomTrait1107(tete, dependant);
+}
+
+bool Cond36IdentifiantNomTrait1196(SArbre* /*tete*/, SArbre* dependant)
+{
+    return ATrait(dependant, 1196) && dependant->FonctionsFilsParmi(nullptr, nullptr, true, 41, 137);
+}
+
+bool Cond36NombreNomTrait2085(SArbre* tete, SArbre* dependant)
+{
+    if (!ATrait(dependant, 2085)) return false;
+    // A value too large to hold (kSansValeur) is no value: refused.
+    const int64_t valeur = tete->DonneValeurNombre();
+    return valeur != SArbre::kSansValeur && valeur >= 200 && valeur <= 4008;
+}
+
+bool Cond36NomPropreNom(SArbre* tete, SArbre* dependant)
+{
+    if (!tete->SansFilsDroit(false) || !SansFils(dependant)) return false;
+    if (NoyauEstLexie230_688_689_941(dependant) || ATrait(dependant, 1417)) return true;
+    return ATrait(dependant, 2151);
+}
+
+bool Cond40NomTrait2079Nom(SArbre* tete, SArbre* dependant)
+{
+    if (EstLexie(dependant, 1020)) return false;
+    return ATrait(tete, 2079) && tete->DonneNombre() == 1 && dependant->DonneNombre() == 1 && SansFils(tete) &&
+           SansFils(dependant);
+}
+
+bool Cond36NomLexie1087Nom(SArbre* tete, SArbre* dependant)
+{
+    if (!DeuxNoeudsSansFils(tete, dependant) || !PasDeFils51(tete, dependant)) return false;
+    if (!EstLexie(tete, 1087) && !EstLexie(tete, 1086)) return false;
+    if (AUnSens(dependant, 1674)) return true;
+    const Mot* mot = dependant->DonneNoyau();
+    if (mot != nullptr && mot->FormeCommenceParMajuscule())
+        return !dependant->AAutreLectureMemeEtendue(&MotASens1674, nullptr);
+    return false;
+}
+
+bool Cond36NomLexie583Nom1711(SArbre* tete, SArbre* dependant)
+{
+    if (!(EstLexie(tete, 583) || EstLexie(tete, 690)) || !NoyauASemantique1711(dependant) ||
+        !dependant->FonctionsFilsParmi(nullptr, nullptr, true, 41))
+        return false;
+    return tete->ChercheMotPrecedent(&MotEstDeterminant53, nullptr) == nullptr;
+}
+
+bool Cond36GroupeNomLexie792(SArbre* tete, SArbre* dependant)
+{
+    if (!NoyauATrait1177Et1127Ou1247(tete) || !SansFils(tete) || tete->DonneNombre() != 1) return false;
+    const bool lexie846 =
+        EstLexie(tete, 846) && (EstLexie(dependant, 941) || EstLexie(dependant, 689) || EstLexie(dependant, 706));
+    if (!lexie846) {
+        if (!EstLexie(tete, 792) && !EstLexie(tete, 793)) return false;
+        const bool lexie230 = EstLexie(dependant, 230) && !EstLexie(tete, 793);
+        if (!lexie230 && !EstLexie(dependant, 1072) && !EstLexie(dependant, 688)) return false;
+    }
+    SArbre* d = nullptr;
+    if (!dependant->FonctionsFilsParmi(&d, nullptr, false, 110) || d == nullptr) return false;
+    return DeterminantTrait1072Valeur16Singulier(d);
+}
+
+bool Cond36GroupeNomDetermine(SArbre* tete, SArbre* dependant)
+{
+    if (EstLexie(tete, 1079) &&
+        tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m != nullptr && m->EstLexie(1081); }, nullptr)) {
+        if (EstLexie(dependant, 447) || EstLexie(dependant, 446)) return false;
+    }
+    if (tete->DonneFilsDeFonction(184) == nullptr && tete->DonneCategorie() != 94) return false;
+    if (!ATrait(FilsGauche(dependant, 110), 1066)) return false;
+    PondereCandidat(80, !tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 184, 137));
+    return true;
+}
+
+bool Cond36NomTrait1183Nom1185(SArbre* tete, SArbre* dependant)
+{
+    if (!ATrait(tete, 1183) || !ATrait(dependant, 1185)) return false;
+    if (!AComplementSelonTrait1181Ou1125(tete) || !AComplementSelonTrait1181Ou1125(dependant)) return false;
+    PondereCandidat(75, !tete->EstEnDebutDePhrase());
+    return true;
+}
+
+bool Cond36GroupeNomPronomIndefini(SArbre* tete, SArbre* dependant)
+{
+    if (!EstPronomLexie122Detache(dependant)) return false;
+    if (!notation_conditions::GenresSeRencontrent(tete, dependant)) return false;
+    if ((tete->DonneNombre() & 2) == 0 && !DeterminantPermetPluriel(FilsGauche(tete, 110), tete, true)) return false;
+    return tete->BordDroitSatisfaitAvecNoeud(&EstNoeudPermettantPronomIndefini, dependant, false);
+}
+
+bool Cond40NomTrait1177GroupeNom(SArbre* tete, SArbre* dependant)
+{
+    if (EstLexie(dependant, 1020)) return false;
+    SArbre* d = nullptr;
+    if (!ATrait(FilsGauche(dependant, 110), 1066) || !NoyauATrait1177Et1127Ou1247(tete) ||
+        !tete->FonctionsFilsGauchesParmi(&d, nullptr, false, 110, 138))
+        return false;
+    PondereCandidat(85, d != nullptr && !ATrait(d, 1068));
+    if (!AUnSens(dependant, 1645)) return false;
+    if (FilsGauche(tete, 290) != nullptr || FilsDroit(tete, 193) != nullptr ||
+        tete->AFilsDroitDeFonctionEtCategorie(87, 406))
+        return false;
+    SArbre* c = nullptr;
+    if (!dependant->FonctionsFilsDroitsParmi(&c, nullptr, true, 36, 85, 193)) return false;
+    if (c == nullptr) return true;
+    const Mot* m = c->DonneNoyau();
+    if (m == nullptr || !m->EstMarque315()) return false;
+    return SansFils(c);
+}
+
+// ---- Function 38: adverbs after a noun. ----
+
+bool Cond38NomAdverbe(SArbre* tete, SArbre* dependant)
+{
+    return EstTrait1343Semantique1703OuAdverbe(tete, dependant);
+}
+
+bool Cond38NomAvecVirguleAdverbe(SArbre* tete, SArbre* dependant)
+{
+    if (!EstLexie(dependant, 1135) && !EstLexie(dependant, 732)) return false;
+    SArbre* c = nullptr;
+    if (tete->DonneFilsDeFonction(184) == nullptr || !tete->FonctionsFilsParmi(&c, nullptr, false, 137, 184))
+        return false;
+    if (c != nullptr && !ATraitSemantique(c, 1641)) return false;
+    return dependant->DonneNbFils() == 0;
+}
+
+bool Cond38GroupeNomAdverbe(SArbre* tete, SArbre* dependant)
+{
+    if (!EstAdverbe35Trait1016SansFils(dependant) || !EstNomDetermineOuNumeral(tete)) return false;
+    if (!EstNomSemantique1664Ou1711Complete(tete)) return true;
+    if (ATraitSemantique(tete, 1711) && !ATrait(FilsGauche(tete, 110), 1066)) return false;
+    if (FilsDroit(tete, 41) == nullptr) return !EstLexie(dependant, 990);
+    return false;
+}
+
+bool Cond38GroupeNomAdverbe1011(SArbre* tete, SArbre* dependant)
+{
+    if (EstLexie(tete, 726) && EstLexie(dependant, 763) && SansFils(dependant) &&
+        EstCardinalNonChiffreSans1137(FilsGauche(tete, 110))) {
+        MetsCategorieCandidat(511);
+        return true;
+    }
+    if (NoyauATrait1114OuSemantique1664Ou1828(tete)) return false;
+    SArbre* c = nullptr;
+    if (!ATrait(dependant, 1011) || !dependant->FonctionsFilsParmi(&c, nullptr, false, 18)) return false;
+    if (c != nullptr && (!EstLexie(c, 277) || !(ATrait(dependant, 1057) || EstLexie(dependant, 781)))) return false;
+    SArbre* d = FilsGauche(tete, 110);
+    if (!SansMarques18F00000(dependant) || d == nullptr) return false;
+    if (ATrait(d, 1064) && d->DonneNombre() == 1) {
+        MetsCategorieCandidat(384);
+        return true;
+    }
+    if (!ATrait(d, 1074) && !NoyauEstCardinalHorsLexie1137NonUn(d)) {
+        if (!EstTrait1419AvecDeterminant1064Ou1074(tete) && !EstTrait1421AvecDeterminant1064Singulier(tete))
+            return false;
+        if (!tete->AFilsDroitDeFonctionEtCategorie(85, 405)) return false;
+    }
+    MetsCategorieCandidat(384);
+    return true;
+}
+
+// ---- Function 39: indirect apposition. ----
+
+bool Cond39HeureDependant308(SArbre* /*tete*/, SArbre* dependant)
+{
+    if (!NoyauEstLexie726OuATrait1416(dependant) || !dependant->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 295))
+        return false;
+    return ComplementDeLieuOuRelatifMarque(dependant);
+}
+
+bool Cond39InterjectionOuNom305(SArbre* tete, SArbre* /*dependant*/)
+{
+    if (!tete->EstEnDebutDePhrase()) return false;
+    if (tete->DonneCategorie() != 45) return true;
+    if (ATrait(tete, 1115)) return SansFils(tete);
+    return false;
+}
+
+bool Cond39ParticipeApposition308(SArbre* tete, SArbre* dependant)
+{
+    if (!VerifieVerbeFini(tete, dependant)) return false;
+    if (FilsDroit(dependant, 122) != nullptr || FilsGauche(dependant, 184) != nullptr ||
+        EstNom45ASemantique1703AvecFils110_197_264(dependant))
+        return false;
+    if (FilsGauche(dependant, 98) != nullptr) return true;
+    SArbre* introducteur = FilsGauche(dependant, 223);
+    if (introducteur == nullptr) return false;
+    return ATrait(introducteur, 1410);
+}
+
+bool Cond39PronomApposition(SArbre* tete, SArbre* dependant)
+{
+    if (!EstLexie202AvecPersonneCommune(tete, dependant) || AdmetApposition39(dependant, tete)) return false;
+    PondereCandidat(80, FilsDroit(tete, 137) == nullptr);
+    PondereCandidat(50, (tete->DonneNombreOctet() & dependant->DonneNombreOctet()) == 0);
+    return true;
+}
+
+bool Cond39NomPropreApposition(SArbre* tete, SArbre* dependant)
+{
+    if (tete->DonneCategorie() == 511 && !EstCategorie(tete, 68)) return false;
+    const bool admis = tete->EstEnDebutDePhrase() && dependant->EstEnFinDePhrase() &&
+                       tete->FonctionsFilsParmi(nullptr, nullptr, false, 110) && AUnSens(tete, 1677) &&
+                       AUnSens(dependant, 1677) &&
+                       !notation_conditions::AutreLecture<&MotEstVerbeSimpleHorsTraits1223a1227>(dependant);
+    // A dependant without children is refused with the rest.
+    if (!admis || SansFils(dependant)) return false;
+    return dependant->FonctionsFilsParmi(nullptr, nullptr, false, 85, 137, 138, 248);
+}
+
+bool Cond39ApposeeAuNomProche(SArbre* tete, SArbre* dependant)
+{
+    SArbre* nom = tete->ChercheNoeudPrecedentProche(&Rappel<&MotEstNomOuPronom>, nullptr, dependant->DonneDebut());
+    if (nom == nullptr) return false;
+    if (nom->DonneDebut() < tete->DonneDebutNoyau() || dependant->DonneDebut() <= nom->DonneFin() + 1) return false;
+    const Mot* motNom = nom->DonneNoyau();
+    const Mot* motDependant = dependant->DonneNoyau();
+    if (motNom == nullptr || motDependant == nullptr) return false;
+    if (motNom->DonneNoLexieMemorise() == motDependant->DonneNoLexieMemorise() && !motNom->ATrait(346)) return true;
+    uint16_t trait = 0;
+    if (motDependant->EstLexie(1018))
+        trait = 1645;
+    else if (motDependant->ATrait(1432))
+        trait = 1511;
+    else
+        return false;
+    return AUnSens(nom, trait);
+}
