@@ -278,3 +278,14 @@ bool EstPronomRepriseDe(SArbre* fils, SArbre* detache, uint16_t fonction)
     if (!pronom) return false;
     return Demande(&AdmissionsEnAttente::estPronomRepriseDe, fils, detache, fonction);
 }
+
+bool DonneComplementRepris(SArbre* verbe, SArbre* proposition, SArbre* dependant, SArbre** repris, bool option)
+{
+    if (verbe == nullptr || dependant == nullptr) return false;
+    SArbre* trouve = nullptr;
+    if (!Demande(&AdmissionsEnAttente::donneComplementRepris, verbe, proposition, dependant, &trouve, option) ||
+        trouve == nullptr)
+        return false;
+    if (repris != nullptr) *repris = trouve;
+    return true;
+}

@@ -73,6 +73,10 @@ struct AdmissionsEnAttente {
     bool (*genreDeterminantContraire)(SArbre* tete, SArbre* dependant) = nullptr;
     bool (*exclutEpitheteOrdinal)(SArbre* ordinal, SArbre* epithete) = nullptr;
     bool (*estPronomRepriseDe)(SArbre* fils, SArbre* detache, uint16_t fonction) = nullptr;
+    // The node among a verb's complements or its subject that a dependant
+    // takes up (the clause may be null), written to `repris` when found.
+    bool (*donneComplementRepris)(SArbre* verbe, SArbre* proposition, SArbre* dependant, SArbre** repris,
+                                  bool option) = nullptr;
 };
 
 // Installed for the whole program (null: none); the object must outlive its
@@ -147,3 +151,6 @@ bool ExclutEpitheteOrdinal(SArbre* ordinal, SArbre* epithete);
 // 109, 133, 63, 146, 148, 149, 150 or 108, or lexeme 119; then the installed
 // test, or false without one.
 bool EstPronomRepriseDe(SArbre* fils, SArbre* detache, uint16_t fonction);
+// False without the verb or the dependant; `repris` (may be null) is written
+// only when a node is found.
+bool DonneComplementRepris(SArbre* verbe, SArbre* proposition, SArbre* dependant, SArbre** repris, bool option);

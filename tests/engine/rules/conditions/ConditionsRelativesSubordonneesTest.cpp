@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/RegleBinaire.h"
 #include "engine/parse/SArbre.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "engine/rules/regles/ReglesBinairesGenerees.h"
 #include "tests/engine/rules/conditions/CandidatEssai.h"
 
 namespace {
@@ -180,6 +182,56 @@ TEST_F(ConditionsRelativesSubordonnees, TheRelativeOfAPronounOrAPrepositionalGro
     Avec(groupe, N({.categorie = 53, .lexie = 307}), 110, 1);
     EXPECT_TRUE(Cond80GroupePrepositionnelProposition(groupe, F(151, 2)));
     EXPECT_FALSE(Cond80GroupePrepositionnelProposition(N({.categorie = 45, .categorieArbre = 637}), F(151, 1)));
+}
+
+TEST_F(ConditionsRelativesSubordonnees, TheGeneratedRulesOfTheRelativeClauses)
+{
+    std::size_t nb = 0;
+    const RegleBinaire* regles = DonneReglesBinairesGenerees(&nb);
+    const RegleNommee* noms = DonneNomsReglesBinaires();
+    auto regle = [&](uint16_t numero, const char** condition) -> const RegleBinaire* {
+        for (std::size_t i = 0; i < nb; ++i)
+            if (noms[i].numero == numero) {
+                *condition = noms[i].condition;
+                return &regles[i];
+            }
+        return nullptr;
+    };
+    struct Cas {
+        uint16_t numero, tete, dependant, resultat;
+        uint8_t facteur;
+        const char* condition;
+    };
+    const Cas cas[] = {
+        {1070, 65, 489, 472, 96, "Cond80RelativeSujet200"},
+        {1084, 473, 493, 34, 96, "Cond80RelativeSujet200"},
+        {1089, 364, 489, 34, 96, "Cond80RelativeSujet200"},
+        {1104, 637, 469, 239, 0, "Cond80GroupePrepositionnelProposition"},
+        {1105, 636, 469, 239, 0, "Cond80GroupePrepositionnelProposition"},
+        {1106, 634, 469, 239, 0, "Cond80GroupePrepositionnelProposition"},
+    };
+    for (const Cas& k : cas) {
+        const char* condition = nullptr;
+        const RegleBinaire* r = regle(k.numero, &condition);
+        ASSERT_NE(r, nullptr) << k.numero;
+        EXPECT_EQ(r->DonneCategorieTete(), k.tete) << k.numero;
+        EXPECT_EQ(r->DonneCategorieDependant(), k.dependant) << k.numero;
+        EXPECT_NE(r->teteAGauche, 0) << k.numero;
+        EXPECT_EQ(r->fonction, 80) << k.numero;
+        EXPECT_EQ(r->DonneCategorieResultat(), k.resultat) << k.numero;
+        EXPECT_EQ(r->facteurPoids, k.facteur) << k.numero;
+        ASSERT_NE(condition, nullptr) << k.numero;
+        EXPECT_STREQ(condition, k.condition) << k.numero;
+    }
+    // Rule #1089 calls the written condition: the head 364 on a noun takes
+    // category 509.
+    const char* condition = nullptr;
+    const RegleBinaire* r1089 = regle(1089, &condition);
+    ASSERT_NE(r1089, nullptr);
+    CandidatArbre* c = Frais();
+    c->categorie = 34;
+    EXPECT_TRUE(r1089->condition(N({.categorie = 45, .categorieArbre = 364}), r1089, PropositionSujet200()));
+    EXPECT_EQ(c->categorie, 509);
 }
 
 }  // namespace
