@@ -9,9 +9,7 @@
 // or a node below it, passes" is
 // SArbre::UnFilsDroitSatisfaitAvecCodeDansSousArbre (its left twin for the
 // left children); the cooccurrence flags are SArbre::ADrapeauCoocs; the
-// marks the new node loses are AjouteMarquesARetirer; the exclusion of a
-// complement of category 407 by the head's right edge is
-// ComplementAdmisParArbre407.
+// marks the new node loses are AjouteMarquesARetirer.
 
 #include <cstdint>
 
@@ -23,9 +21,9 @@
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
-#include "engine/predicates/RelationsDeuxNoeuds.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/predicates/FilsParFonction.h"
@@ -330,7 +328,7 @@ bool EstNoeud36Ou37SansTrait1040Avec(SArbre* noeud, ValeurArbre autre)
 bool Cond81VerbeComplement636(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
-    if (NoyauEstLexie696DetermineSeulement(dependant) || ComplementAdmisParArbre407(tete, dependant) ||
+    if (NoyauEstLexie696DetermineSeulement(dependant) || ExclutComplement407(tete, dependant, true) ||
         EstLexie616FinalAvantClasse636(tete, dependant) ||
         (NoyauEstLexie189Ou1027(tete) && NoyauLexie469Ou467DetermineSingulier(dependant)))
         return false;
