@@ -27,9 +27,11 @@
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoeudsSecondJeu.h"
 #include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/RelationsEtLiens.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsMot.h"
 #include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/admissions/AdmissionsVerbales.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/frame/CadreConditions.h"
@@ -238,6 +240,37 @@ bool Cond147Ensemble591Nominal(SArbre* tete, SArbre* dependant)
     return noyau != nullptr && EstCategorie(dependant, 157) && !tete->EstCoordination() &&
            EstDetermineParPlurielSeul(tete, true) && FilsGauche(tete, 227) == nullptr &&
            dependant->ChercheMotPrecedentRelatif(noyau, &MotDeMemeLexieQueLeNoyau) != nullptr;
+}
+
+bool Cond147ConjonctionEnDebut(SArbre* tete, SArbre* dependant)
+{
+    if (!EstEnsemble591SansCategorie168Ni155(dependant) || !tete->EstEnDebutDePhrase()) return false;
+    switch (tete->DonneCategorie()) {
+        case 1: {
+            if (!ATrait(tete, 1092)) {
+                SArbre* modifieur = FilsGauche(tete, 138);
+                if (modifieur == nullptr || !EstLexie475Ou755Accole(tete, modifieur, false)) return false;
+            }
+            return Parmi(dependant->DonneCategorie(), {157, 167});
+        }
+        case 151:
+            if (VerbeImperatifAdmis(tete, dependant, true, true)) return true;
+            return (tete->DonneModes() & 8) != 0;
+        case 208: return EstParticipePasse208Lexie607AvecComplements(tete);
+        case 471: return EstLexie122OuPronom133PlurielOuFeminin(tete);
+        case 511: {
+            SArbre* complement = FilsDroit(tete, 87);
+            if (!NoyauLexie338DetermineSingulier(tete) || complement == nullptr ||
+                !Parmi(complement->DonneCategorie(), {424, 469})) {
+                if (!tete->FonctionsFilsParmi(nullptr, nullptr, true, 110, 138, 137, 85, 19, 97) ||
+                    tete->ChercheADroite(&NoyauEstVerbeConjugue) != nullptr || tete->DonneDebut() != 0)
+                    return false;
+                PondereCandidat(50, true);
+            }
+            return EstCategorie(dependant, 157);
+        }
+        default: return false;
+    }
 }
 
 bool Cond148AdverbeCoordonne(SArbre* tete, SArbre* dependant)

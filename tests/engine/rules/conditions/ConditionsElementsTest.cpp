@@ -149,6 +149,34 @@ TEST_F(ConditionsElements, TheRulesOfFunctions10And13CallTheseConditions)
     EXPECT_EQ(nb10, 44);
 }
 
+TEST_F(ConditionsElements, TheRightChildrenOfTheVerbBeforeItsNounOrAdjective)
+{
+    // An infinitive (no finite-verb test) opening the sentence, with one
+    // right child of function `fonction`, then the adjective at token 2.
+    auto verbe = [&](uint16_t categorie, uint16_t fonction, int debut = 1) {
+        return Reel(N({.categorie = 151, .debut = 0, .modes = 16, .categorieArbre = 644}),
+                    N({.categorie = categorie, .debut = debut}), fonction);
+    };
+    SArbre* adjectif = N({.categorie = 51, .debut = 2});
+    // An adverb (59) right before the adjective that can modify it blocks;
+    // one that is not contiguous does not.
+    EXPECT_FALSE(Cond13NomOuAdjectifApresVerbe(verbe(35, 59), adjectif));
+    EXPECT_TRUE(Cond13NomOuAdjectifApresVerbe(verbe(35, 59, 0), N({.categorie = 51, .debut = 3})));
+    // A noun object (74) in between blocks; exempt categories and functions
+    // do not.
+    EXPECT_FALSE(Cond13NomOuAdjectifApresVerbe(verbe(45, 74), adjectif));
+    EXPECT_TRUE(Cond13NomOuAdjectifApresVerbe(verbe(122, 74), adjectif));
+    EXPECT_TRUE(Cond13NomOuAdjectifApresVerbe(verbe(45, 24), adjectif));
+    // A comparative adverb blocks only as lexeme 108.
+    EXPECT_TRUE(Cond13NomOuAdjectifApresVerbe(verbe(36, 61), N({.categorie = 45, .debut = 2})));
+    SArbre* plus = Reel(N({.categorie = 151, .debut = 0, .modes = 16, .categorieArbre = 644}),
+                        N({.categorie = 36, .lexie = 108, .debut = 1}), 61);
+    EXPECT_FALSE(Cond13NomOuAdjectifApresVerbe(plus, N({.categorie = 45, .debut = 2})));
+    // An adjective with a complement 82 is refused.
+    EXPECT_FALSE(Cond13NomOuAdjectifApresVerbe(N({.categorie = 151, .debut = 0, .modes = 16}),
+                                               Reel(N({.categorie = 51, .debut = 1}), F(45, 2), 82)));
+}
+
 TEST_F(ConditionsElements, TheIncidentalElementBeforeAnAdjective)
 {
     // Without commas: a conjunction of word category 156 refuses, any other
