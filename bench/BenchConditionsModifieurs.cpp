@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/containers/Tas.h"
+#include "bench/PairesConditionsBanc.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
@@ -21,99 +22,7 @@
 
 namespace {
 
-// A reading whose masks and number value the bench gives.
-class MotBanc : public MasquesEssai<Mot> {
-public:
-    int64_t DonneValeurNombre() const override { return valeur; }
-    int64_t valeur = 0;
-};
-
-struct Tete {
-    uint16_t categorie = 45;
-    int lexie = 0;
-    std::vector<TraitLexie> traits = {};
-    std::vector<SememeLexie> sens = {};
-    int debut = 0;
-    uint16_t genre = 0, nombre = 0, modes = 0;
-    uint16_t categorieArbre = 0;
-    uint64_t marques = 0;
-    int64_t valeur = 0;
-};
-
-using Condition = bool (*)(SArbre*, SArbre*);
-struct Paire {
-    SArbre* tete;
-    SArbre* dependant;
-};
-
-// The pool, the records and the known-lexeme table (lexeme n numbered
-// 20000 + n) of the pairs, and the analyser current while they run.
-class Banc {
-public:
-    Banc()
-    {
-        std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
-        for (int i = 1; i < kNbLexiesConnues; ++i) numeros[static_cast<std::size_t>(i)] = 20000u + i;
-        ChargeTableLexiesConnues(numeros);
-    }
-    ~Banc() { OublieTableLexiesConnues(); }
-
-    SArbre* N(const Tete& t)
-    {
-        mesLexies.emplace_back(&monTas, t.categorie, t.traits, t.sens, t.lexie != 0 ? 20000 + t.lexie : 7);
-        auto* m = new (&monTas) MotBanc();
-        m->Initialise(t.debut, t.debut + 1, "mot", "mot", 3, 0, &mesLexies.back());
-        m->MetsPoids(128);
-        m->genre = t.genre;
-        m->nombre = t.nombre;
-        m->modes = t.modes;
-        m->valeur = t.valeur;
-        auto* n = new (&monTas) SArbre(m, &monTas);
-        if (t.categorieArbre != 0) n->MetsCategorie(t.categorieArbre);
-        n->MetsMarques(t.marques);
-        return n;
-    }
-    // The head with the dependant under the function, spans widened.
-    SArbre* Lie(SArbre* tete, SArbre* dependant, uint16_t fonction)
-    {
-        CandidatArbre* c = DonneCandidatCourant();
-        c->Reinitialise();
-        c->categorie = tete->DonneCategorie();
-        SArbre* n = new (&monTas) SArbre(tete, dependant, fonction, 0, false, false, false, false, &monTas);
-        c->Reinitialise();
-        return n;
-    }
-    SArbre* F(uint16_t categorie, int debut = 0) { return N({.categorie = categorie, .debut = debut}); }
-
-    Analyseur analyseur;
-
-private:
-    Tas monTas{65536, 65536};
-    std::deque<LexieEssaiMot> mesLexies;
-};
-
-Banc& DonneBanc()
-{
-    static Banc banc;
-    return banc;
-}
-
-void Mesure(benchmark::State& etat, Condition condition, const std::vector<Paire>& paires)
-{
-    Banc& banc = DonneBanc();
-    Analyseur::Courant courant(&banc.analyseur);
-    CandidatArbre* c = DonneCandidatCourant();
-    c->nbJetons = 3;
-    for (auto _ : etat) {
-        for (const Paire& p : paires) {
-            c->Reinitialise();
-            benchmark::DoNotOptimize(condition(p.tete, p.dependant));
-        }
-    }
-    etat.counters["par_paire"] =
-        benchmark::Counter(static_cast<double>(paires.size()),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+using namespace paires_conditions;
 
 // ---- The pairs of each condition. ----
 
