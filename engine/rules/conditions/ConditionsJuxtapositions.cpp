@@ -19,6 +19,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/rules/conditions/NotationConditions.h"
+#include "engine/rules/conditions/PronomsDetaches.h"
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/Appositions.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
@@ -65,11 +66,6 @@ bool MotASens1674(Mot* mot, void* /*argument*/)
     return mot != nullptr && mot->ATraitSemantiqueQualifie(1674, 0);
 }
 
-bool EstPronomLexie122Detache(SArbre* noeud)
-{
-    return EstLexie122PondereAvantPreposition6(noeud) && (SansFils(noeud) || noeud->EstDetache());
-}
-
 // The determiner lets its noun stand for several: a number above 1 (or any
 // number of class 583 without `valeurRequise`), a plural determiner, a
 // plural noun, or a noun without trait 1069 under a determiner of both
@@ -109,6 +105,11 @@ bool AComplementSelonTrait1181Ou1125(SArbre* noeud)
 }
 
 }  // namespace
+
+bool EstPronomLexie122Detache(SArbre* noeud)
+{
+    return EstLexie122PondereAvantPreposition6(noeud) && (SansFils(noeud) || noeud->EstDetache());
+}
 
 // ---- Functions 36, 37, 40 and 43: juxtaposed nouns, names, identifiers. ----
 

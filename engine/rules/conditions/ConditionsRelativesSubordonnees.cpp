@@ -26,6 +26,7 @@
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/NotationConditions.h"
+#include "engine/rules/conditions/PronomsDetaches.h"
 #include "engine/rules/predicates/FilsParFonction.h"
 #include "engine/rules/predicates/FormesGroupeNominal.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
@@ -54,6 +55,19 @@ bool MotEstPreposition6ApresVirgule(const Mot* mot)
 {
     return mot != nullptr && mot->EstCategorie(6, false) &&
            mot->ChercheMotPrecedent(&Rappel<&MotEstVirgule>, nullptr) != nullptr;
+}
+
+bool EstMotCategorie128(const Mot* mot)
+{
+    return mot != nullptr && mot->EstCategorie(128, false);
+}
+
+// A word of category 128, or a comma right after one.
+bool MotEstRelatif128OuVirguleApres128(const Mot* mot)
+{
+    if (mot == nullptr) return false;
+    if (EstMotCategorie128(mot)) return true;
+    return MotEstVirgule(mot) && mot->ChercheMotPrecedent(&Rappel<&EstMotCategorie128>, nullptr) != nullptr;
 }
 
 // The child is the given node, under function 45 (respectively 74 or 271).
@@ -278,6 +292,24 @@ bool Cond70NomTrait1124(SArbre* /*tete*/, SArbre* dependant)
 }
 
 // ---- Functions 72 and 73. ----
+
+bool Cond72PronomIndefini122(SArbre* tete, SArbre* dependant)
+{
+    if (!AvecNoyau(tete) || !EstPronomLexie122Detache(dependant)) return false;
+    if (dependant->DonneDebut() < tete->DonneDebut()) {
+        if (DeClasse(tete, 632)) {
+            if (FilsDroit(tete, 23) != nullptr) return false;
+            PondereCandidat(75, EstLexie863ModifieSansComplement(tete, false));
+        }
+        if (tete->EstVerbe()) return MotAvant<&MotEstRelatif128OuVirguleApres128>(dependant);
+        return true;
+    }
+    if (tete->DonneCategorie() != 437) return true;
+    SArbre* introducteur = tete->DonneIntroducteur();
+    if (introducteur == nullptr) return false;
+    if (EstLexie(introducteur, 458)) return true;
+    return EstLexie(introducteur, 284);
+}
 
 bool Cond72VerbeDeterminant510(SArbre* /*tete*/, SArbre* dependant)
 {

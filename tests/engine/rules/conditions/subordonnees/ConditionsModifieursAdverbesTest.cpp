@@ -273,4 +273,39 @@ TEST_F(ConditionsModifieursAdverbes, TheMarkOfAPronounAdverbDoesNotOutliveItsRef
     EXPECT_EQ(c->blocageTransmission, 0u);
 }
 
+TEST_F(ConditionsModifieursAdverbes, TheDistributivePronounBeforeAVerbFollowsARelative)
+{
+    // «qui chacun mange», «qui, chacun, mange»: the pronoun of lexeme 122
+    // before a verb must follow a relative pronoun (128), or a comma after
+    // one.
+    const LectureEcrite chacun{.categorie = 129, .lexie = 122};
+    const LectureEcrite verbe{.categorie = 151};
+    auto a = [](LectureEcrite l, int32_t debut) {
+        l.debut = debut;
+        return l;
+    };
+    struct Cas {
+        std::vector<LectureEcrite> lectures;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {{a({.categorie = 128}, 0), a(chacun, 1), a(verbe, 2)}, true},
+        {{a({.categorie = 128}, 0), a({.categorie = 184, .forme = ","}, 1), a(chacun, 2), a(verbe, 3)}, true},
+        {{a({.categorie = 45}, 0), a(chacun, 1), a(verbe, 2)}, false},
+        {{a({.categorie = 45}, 0), a({.categorie = 184, .forme = ","}, 1), a(chacun, 2), a(verbe, 3)}, false},
+    };
+    for (std::size_t i = 0; i < cas.size(); ++i) {
+        const auto p = Phrase(cas[i].lectures);
+        Neuf(static_cast<int32_t>(cas[i].lectures.size()));
+        EXPECT_EQ(Cond72PronomIndefini122(Noeud(p.back()), Noeud(p[p.size() - 2])), cas[i].attendu) << i;
+    }
+    // After the verb it is taken; another pronoun is not.
+    const auto p = Phrase({a(verbe, 0), a(chacun, 1)});
+    Neuf(2);
+    EXPECT_TRUE(Cond72PronomIndefini122(Noeud(p[0]), Noeud(p[1])));
+    const auto q = Phrase({a(verbe, 0), a({.categorie = 129, .lexie = 123}, 1)});
+    Neuf(2);
+    EXPECT_FALSE(Cond72PronomIndefini122(Noeud(q[0]), Noeud(q[1])));
+}
+
 }  // namespace
