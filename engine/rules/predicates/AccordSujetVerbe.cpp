@@ -53,13 +53,6 @@ MasquesVerbe Masques(SArbre* verbe)
             verbe->DonneNoyau()->EstVerbeLexieA()};
 }
 
-// The side code of a re-attachment pass: the analyser runs none that gives
-// one to the conditions, so every rule is tried in the ordinary mode (0).
-uint8_t ModeRattachement()
-{
-    return 0;
-}
-
 // The present-tense person check of a verb against its subject, with the
 // verb's masks and the subject's persons and number as the caller reads
 // them.
@@ -153,6 +146,11 @@ bool AccordSelonFormes(SArbre* verbe, SArbre* sujet, const MasquesVerbe& v, uint
 }
 
 }  // namespace
+
+uint8_t ModeRattachement()
+{
+    return 0;
+}
 
 bool VerifieAccordSujetVerbe(SArbre* cote, SArbre* sujet)
 {

@@ -128,3 +128,8 @@ bool EstLexie366Ou1168(SArbre* noeud);
 // first-word mark 0x80, the new node loses the mark (the candidate's
 // first removal mask).
 void PrepareRetraitMarque80SiLexie874(SArbre* noeud, SArbre* autre);
+
+// The side code of the analyser's re-attachment pass that the conditions
+// read: the analyser runs none that gives one to them, so every rule is
+// tried in the ordinary mode (0).
+uint8_t ModeRattachement();

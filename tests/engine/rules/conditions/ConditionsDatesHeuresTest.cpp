@@ -15,7 +15,11 @@ namespace {
 
 class ConditionsDatesHeures : public CandidatEssai {
 protected:
-    void TearDown() override { InstalleAdmissionsEnAttente(nullptr); }
+    void TearDown() override
+    {
+        InstalleAdmissionsEnAttente(nullptr);
+        CandidatEssai::TearDown();
+    }
 };
 
 // The hour: a node of category 600 (the installed test of an hour or a
