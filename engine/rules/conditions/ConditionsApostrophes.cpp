@@ -58,12 +58,14 @@ bool MotPeutSuivreApostrophe(const Mot* mot)
 
 bool Cond34RepriseSujetVerbe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!EstPronom109AvecFilsDroits177_41_196(dependant) || !VerifieVerbeFini(tete, dependant)) return false;
     return AccordVerbeAvecSujetOuComplement(tete, dependant, true);
 }
 
 bool Cond34RepriseSujetVerbeAvant(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!EstPronom109AvecFilsDroits177_41_196(dependant) || !ADependant10OuParticipeCoordonne536(tete) ||
         SansMarques18F00000(dependant))
         return false;
@@ -74,6 +76,7 @@ bool Cond34RepriseSujetVerbeAvant(SArbre* tete, SArbre* dependant)
 
 bool Cond34RepriseSujetParticipe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     PondereCandidat(50, (notation_conditions::CooccurrencesPaire() & (0x08 | 0x40)) != 0);
     if (!Cond57ComplementDuParticipe(tete, dependant)) return false;
     return EstPronom109AvecFilsDroits177_41_196(dependant);
@@ -81,6 +84,7 @@ bool Cond34RepriseSujetParticipe(SArbre* tete, SArbre* dependant)
 
 bool Cond35Apostrophe514(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     const Mot* mot = dependant->DonneNoyau();
     if (mot == nullptr || !tete->EstEnDebutDePhrase()) return false;
     if (!dependant->EstEnFinDePhrase() &&
@@ -104,6 +108,7 @@ bool Cond35Apostrophe514(SArbre* tete, SArbre* dependant)
 
 bool Cond35PronomApostrophe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     return dependant->FonctionsFilsDroitsParmi(nullptr, nullptr, true, 248, 41) && dependant->DonnePersonnes() == 2 &&
            dependant->EstDetache() && !VerifieAccordAvecPronomSujet(tete, dependant, false);
 }

@@ -100,6 +100,7 @@ bool RetireMarque20000SiLexie108(SArbre* tete)
 
 bool Cond47AuxiliaireMarque5(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!AuxiliaireCompatible(tete, dependant)) return false;
     if (AMarque(tete, 2 | 8) || AMarque(dependant, 2)) return false;
     if (tete->DonneFilsDeFonction(49) != nullptr) return false;
@@ -125,6 +126,7 @@ bool Cond47AuxiliaireMarque5(SArbre* tete, SArbre* dependant)
 
 bool Cond47AuxiliaireMarque9(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!AuxiliaireCompatible(tete, dependant)) return false;
     if (AMarque(tete, 2 | 4) || AMarque(dependant, 2 | 4)) return false;
     if (tete->DonneFilsDeFonction(49) != nullptr) return false;
@@ -153,6 +155,7 @@ bool Cond47AuxiliaireMarque9(SArbre* tete, SArbre* dependant)
 
 bool Cond47AuxiliaireMarque10(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!AuxiliaireCompatible(tete, dependant) || !ParticipeATrait2681Ou2660(tete)) return false;
     if (AMarque(tete, 1 | 4) || AMarque(dependant, 1 | 4)) return false;
     if (tete->DonneFilsDeFonction(49) != nullptr) return EstLexie(dependant, 110);
@@ -165,6 +168,7 @@ bool Cond47AuxiliaireMarque10(SArbre* tete, SArbre* dependant)
 
 bool Cond48Auxiliaire207(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (tete->DonneFilsDeFonction(24) != nullptr) return false;
     if (EstLexie(dependant, 110)) return true;
     const Mot* m = tete->DonneNoyau();
@@ -173,6 +177,7 @@ bool Cond48Auxiliaire207(SArbre* tete, SArbre* dependant)
 
 bool Cond49AuxiliaireDeAuxiliaire(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     SArbre* a = tete->DonneFilsDeFonction(48);
     if (a == nullptr) return false;
     if (EstLexie(a, 185) && EstLexie(dependant, 110) && ParticipeATrait2681Ou2660(tete))

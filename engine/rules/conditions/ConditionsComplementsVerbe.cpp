@@ -108,12 +108,14 @@ bool AFils208Categorie424Ou469(SArbre* tete)
 
 bool Cond57VerbeFiniDelimite(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     PondereCandidat(75, !dependant->EstDetache());
     return VerifieVerbeFini(tete, dependant);
 }
 
 bool Cond57VerbeFini428(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     PondereCandidat(50, CooccurrencesPaire() != 0);
     if (dependant->IntroducteurEstLexie(263)) return false;
     if (!FiniOuCategorie208(tete)) return false;
@@ -122,24 +124,28 @@ bool Cond57VerbeFini428(SArbre* tete, SArbre* dependant)
 
 bool Cond57VerbeFini273(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     const bool forme = dependant->DonneCategorie() == 275 || FilsGauche(FilsGauche(dependant, 143), 149) != nullptr;
     return VerbeFiniEtFormeAdmise(tete, dependant, forme);
 }
 
 bool Cond63VerbeFini588(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     const bool forme = EstNomDetermineParLexie307(dependant) || dependant->DonneCategorie() == 245;
     return VerbeFiniEtFormeAdmise(tete, dependant, forme);
 }
 
 bool Cond59VerbeAdverbe30(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!AMarque(tete, 0x100 | 0x80) && !Infinitif(tete)) return false;
     return VerifieVerbeFini(tete, dependant);
 }
 
 bool Cond62AdjectifAdverbial(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (CooccurrencesPaire() != 0) return false;
     SArbre* objet = tete->DonneFilsDeFonction(74);
     SArbre* verbal = tete->DonneNoeudVerbal();
@@ -151,6 +157,7 @@ bool Cond62AdjectifAdverbial(SArbre* tete, SArbre* dependant)
 
 bool Cond57VerbeFini420(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (FilsGauche(dependant, 216) != nullptr || ExclutComplementApresParticipe(tete, dependant) ||
         NoyauLexie110AvecFilsParticulier(tete))
         return false;
@@ -167,6 +174,7 @@ bool Cond57VerbeFini420(SArbre* tete, SArbre* dependant)
 
 bool Cond57VerbeProposition(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     const uint64_t secondes = dependant->DonneMarquesEtat();
     if ((secondes & 0xC0000000u) != 0) return (secondes & (AMarque(tete, 0x100) ? 0x40000000u : 0x80000000u)) != 0;
     const uint16_t categorie = dependant->DonneCategorie();
@@ -189,12 +197,14 @@ bool Cond57VerbeProposition(SArbre* tete, SArbre* dependant)
 
 bool Cond57VerbeComplement(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (dependant->EstDetache() && AMarque(dependant, 0x20000 | 0x40000)) AjouteMarquesNonHeritees(0x60000);
     return VerifieComplementDuVerbe(tete, dependant, true);
 }
 
 bool Cond57VerbeComplement499(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (EstLexie(dependant, 1066)) return false;
     if (Infinitif(tete)) return true;
     if (!ModesFinis(tete) || tete->SansFilsGauche(false) ||
@@ -204,8 +214,9 @@ bool Cond57VerbeComplement499(SArbre* tete, SArbre* dependant)
     return true;
 }
 
-bool Cond57VerbeIndicatifOuConditionnel(SArbre* tete, SArbre* /*dependant*/)
+bool Cond57VerbeIndicatifOuConditionnel(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     const uint16_t modes = tete->DonneModes();
     return ((modes & 1) != 0 && (tete->DonneTemps() & 4) != 0) || (modes & 4) != 0;
 }
@@ -214,6 +225,7 @@ bool Cond57VerbeIndicatifOuConditionnel(SArbre* tete, SArbre* /*dependant*/)
 
 bool Cond57VerbeDebutDroit(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (tete->DonneCategorie() != 151 || !dependant->EstEnDebutDePhrase()) return false;
     if (FilsGauche(dependant, 147) != nullptr) return false;
     if (AMarque(dependant, 0x100000)) return true;
@@ -222,6 +234,7 @@ bool Cond57VerbeDebutDroit(SArbre* tete, SArbre* dependant)
 
 bool Cond57VerbeDebutGauche(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (tete->DonneCategorie() != 151 || !tete->EstEnDebutDePhrase() || !dependant->EstEnFinDePhrase()) return false;
     const bool marque = AMarque(dependant, 0x200000);
     const bool fils147 = FilsGauche(dependant, 147) != nullptr;
@@ -232,6 +245,7 @@ bool Cond57VerbeDebutGauche(SArbre* tete, SArbre* dependant)
 
 bool Cond57Categorie226(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     const uint16_t categorie = dependant->DonneCategorie();
     const bool debut = dependant->EstEnDebutDePhrase();
     SArbre* fils147 = FilsGauche(tete, 147);
@@ -252,6 +266,7 @@ bool Cond57Categorie226(SArbre* tete, SArbre* dependant)
 
 bool Cond57Categorie318(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (AFils208Categorie424Ou469(tete)) return false;
     PondereSiCategorie376Personne4(dependant);
     return true;
@@ -259,17 +274,20 @@ bool Cond57Categorie318(SArbre* tete, SArbre* dependant)
 
 bool Cond57Categorie318Introducteur284(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (AFils208Categorie424Ou469(tete)) return false;
     return EstLexie(FilsGauche(dependant, 223), 284);
 }
 
-bool Cond57Categorie222Fils26(SArbre* tete, SArbre* /*dependant*/)
+bool Cond57Categorie222Fils26(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     return tete->AFilsDroitDeFonctionEtCategorie(26, 343);
 }
 
 bool Cond57PronomInterrogatifOuIndefini(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     const uint16_t categorie = tete->DonneCategorie();
     if ((categorie != 131 && categorie != 144) || !AComplementDroit108Ou91Cat250Ou104Cat253(tete)) return false;
     PondereCandidat(85, SArbre::Precede(tete, dependant) && !tete->EstEnDebutDePhrase());
@@ -279,6 +297,7 @@ bool Cond57PronomInterrogatifOuIndefini(SArbre* tete, SArbre* dependant)
 
 bool Cond57AdverbeConcessif(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     PondereCandidat(75, CooccurrencesPaire() != 0);
     return AdmetSujetInverse(tete, dependant, false);
 }
@@ -287,6 +306,7 @@ bool Cond57AdverbeConcessif(SArbre* tete, SArbre* dependant)
 
 bool Cond57RelatifSansCooccurrence(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (CooccurrencesPaire() != 0) return false;
     if (EstVerbeLexie1093Singulier(tete) && dependant->DonneCategorie() == 143 &&
         dependant->FonctionsFilsParmi(nullptr, nullptr, true, 57, 270))
@@ -296,6 +316,7 @@ bool Cond57RelatifSansCooccurrence(SArbre* tete, SArbre* dependant)
 
 bool Cond64RelatifSansCooccurrence(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (CooccurrencesPaire() != 0 || !AdmetComplementRelatif(tete, dependant)) return false;
     const uint16_t categorie = dependant->DonneCategorie();
     if ((categorie == 136 || categorie == 138) && PondereCooccurrencesEtComplementRelatif(tete, dependant, false))
@@ -306,6 +327,7 @@ bool Cond64RelatifSansCooccurrence(SArbre* tete, SArbre* dependant)
 
 bool Cond66VerbeInterrogatif(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     const Mot* mot = dependant->DonneNoyau();
     if (mot == nullptr) return false;
     const uint16_t categorie = dependant->DonneCategorie();
@@ -338,6 +360,7 @@ bool Cond66VerbeInterrogatif(SArbre* tete, SArbre* dependant)
 
 bool Cond65AdverbeExclamatif(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     const Mot* mot = dependant->DonneNoyau();
     if (mot == nullptr) return false;
     const bool lexie498 = mot->EstLexie(498);
@@ -369,12 +392,14 @@ bool Cond65AdverbeExclamatif(SArbre* tete, SArbre* dependant)
 
 bool Cond67PronomPostpose(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     PondereCandidat(90, CooccurrencesPaire() != 0);
     return AdmetPronom150Postpose(tete, dependant);
 }
 
 bool Cond67PronomAntepose(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (EstLexie(tete, 191) && !EstPrecedeDeLexie200SelonGenre(dependant, 1) && !EstSuiviDeLexie200SelonGenre(tete, 1))
         return false;
     PondereCandidat(90, CooccurrencesPaire() != 0);

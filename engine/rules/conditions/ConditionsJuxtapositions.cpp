@@ -115,11 +115,13 @@ bool EstPronomLexie122Detache(SArbre* noeud)
 
 bool Cond36IdentifiantsSansFils(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     return SansFils(tete) && SansFils(dependant);
 }
 
 bool Cond37NomComplementMarque36(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     SArbre* c = nullptr;
     bool marque = false;
     return tete->FonctionsFilsParmi(&c, &marque, false, 36) && c != nullptr && marque && SansFils(dependant) &&
@@ -128,16 +130,19 @@ bool Cond37NomComplementMarque36(SArbre* tete, SArbre* dependant)
 
 bool Cond43NomSemantique1664(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     return EstNom1664SuiviDeNomTrait1107(tete, dependant);
 }
 
-bool Cond36IdentifiantNomTrait1196(SArbre* /*tete*/, SArbre* dependant)
+bool Cond36IdentifiantNomTrait1196(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     return ATrait(dependant, 1196) && dependant->FonctionsFilsParmi(nullptr, nullptr, true, 41, 137);
 }
 
 bool Cond36NombreNomTrait2085(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!ATrait(dependant, 2085)) return false;
     // A value too large to hold (kSansValeur) is no value: refused.
     const int64_t valeur = tete->DonneValeurNombre();
@@ -146,6 +151,7 @@ bool Cond36NombreNomTrait2085(SArbre* tete, SArbre* dependant)
 
 bool Cond36NomPropreNom(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!tete->SansFilsDroit(false) || !SansFils(dependant)) return false;
     if (NoyauEstLexie230_688_689_941(dependant) || ATrait(dependant, 1417)) return true;
     return ATrait(dependant, 2151);
@@ -153,6 +159,7 @@ bool Cond36NomPropreNom(SArbre* tete, SArbre* dependant)
 
 bool Cond40NomTrait2079Nom(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (EstLexie(dependant, 1020)) return false;
     return ATrait(tete, 2079) && tete->DonneNombre() == 1 && dependant->DonneNombre() == 1 && SansFils(tete) &&
            SansFils(dependant);
@@ -160,6 +167,7 @@ bool Cond40NomTrait2079Nom(SArbre* tete, SArbre* dependant)
 
 bool Cond36NomLexie1087Nom(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!DeuxNoeudsSansFils(tete, dependant) || !PasDeFils51(tete, dependant)) return false;
     if (!EstLexie(tete, 1087) && !EstLexie(tete, 1086)) return false;
     if (AUnSens(dependant, 1674)) return true;
@@ -171,6 +179,7 @@ bool Cond36NomLexie1087Nom(SArbre* tete, SArbre* dependant)
 
 bool Cond36NomLexie583Nom1711(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!(EstLexie(tete, 583) || EstLexie(tete, 690)) || !NoyauASemantique1711(dependant) ||
         !dependant->FonctionsFilsParmi(nullptr, nullptr, true, 41))
         return false;
@@ -179,6 +188,7 @@ bool Cond36NomLexie583Nom1711(SArbre* tete, SArbre* dependant)
 
 bool Cond36GroupeNomLexie792(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!NoyauATrait1177Et1127Ou1247(tete) || !SansFils(tete) || tete->DonneNombre() != 1) return false;
     const bool lexie846 =
         EstLexie(tete, 846) && (EstLexie(dependant, 941) || EstLexie(dependant, 689) || EstLexie(dependant, 706));
@@ -194,6 +204,7 @@ bool Cond36GroupeNomLexie792(SArbre* tete, SArbre* dependant)
 
 bool Cond36GroupeNomDetermine(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (EstLexie(tete, 1079) &&
         tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m != nullptr && m->EstLexie(1081); }, nullptr)) {
         if (EstLexie(dependant, 447) || EstLexie(dependant, 446)) return false;
@@ -206,6 +217,7 @@ bool Cond36GroupeNomDetermine(SArbre* tete, SArbre* dependant)
 
 bool Cond36NomTrait1183Nom1185(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!ATrait(tete, 1183) || !ATrait(dependant, 1185)) return false;
     if (!AComplementSelonTrait1181Ou1125(tete) || !AComplementSelonTrait1181Ou1125(dependant)) return false;
     PondereCandidat(75, !tete->EstEnDebutDePhrase());
@@ -214,6 +226,7 @@ bool Cond36NomTrait1183Nom1185(SArbre* tete, SArbre* dependant)
 
 bool Cond36GroupeNomPronomIndefini(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!EstPronomLexie122Detache(dependant)) return false;
     if (!notation_conditions::GenresSeRencontrent(tete, dependant)) return false;
     if ((tete->DonneNombre() & 2) == 0 && !DeterminantPermetPluriel(FilsGauche(tete, 110), tete, true)) return false;
@@ -222,6 +235,7 @@ bool Cond36GroupeNomPronomIndefini(SArbre* tete, SArbre* dependant)
 
 bool Cond40NomTrait1177GroupeNom(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (EstLexie(dependant, 1020)) return false;
     SArbre* d = nullptr;
     if (!ATrait(FilsGauche(dependant, 110), 1066) || !NoyauATrait1177Et1127Ou1247(tete) ||
@@ -244,11 +258,13 @@ bool Cond40NomTrait1177GroupeNom(SArbre* tete, SArbre* dependant)
 
 bool Cond38NomAdverbe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     return EstTrait1343Semantique1703OuAdverbe(tete, dependant);
 }
 
 bool Cond38NomAvecVirguleAdverbe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!EstLexie(dependant, 1135) && !EstLexie(dependant, 732)) return false;
     SArbre* c = nullptr;
     if (tete->DonneFilsDeFonction(184) == nullptr || !tete->FonctionsFilsParmi(&c, nullptr, false, 137, 184))
@@ -259,6 +275,7 @@ bool Cond38NomAvecVirguleAdverbe(SArbre* tete, SArbre* dependant)
 
 bool Cond38GroupeNomAdverbe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!EstAdverbe35Trait1016SansFils(dependant) || !EstNomDetermineOuNumeral(tete)) return false;
     if (!EstNomSemantique1664Ou1711Complete(tete)) return true;
     if (ATraitSemantique(tete, 1711) && !ATrait(FilsGauche(tete, 110), 1066)) return false;
@@ -268,6 +285,7 @@ bool Cond38GroupeNomAdverbe(SArbre* tete, SArbre* dependant)
 
 bool Cond38GroupeNomAdverbe1011(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (EstLexie(tete, 726) && EstLexie(dependant, 763) && SansFils(dependant) &&
         EstCardinalNonChiffreSans1137(FilsGauche(tete, 110))) {
         MetsCategorieCandidat(511);
@@ -294,15 +312,17 @@ bool Cond38GroupeNomAdverbe1011(SArbre* tete, SArbre* dependant)
 
 // ---- Function 39: indirect apposition. ----
 
-bool Cond39HeureDependant308(SArbre* /*tete*/, SArbre* dependant)
+bool Cond39HeureDependant308(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!NoyauEstLexie726OuATrait1416(dependant) || !dependant->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 295))
         return false;
     return ComplementDeLieuOuRelatifMarque(dependant);
 }
 
-bool Cond39InterjectionOuNom305(SArbre* tete, SArbre* /*dependant*/)
+bool Cond39InterjectionOuNom305(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!tete->EstEnDebutDePhrase()) return false;
     if (tete->DonneCategorie() != 45) return true;
     if (ATrait(tete, 1115)) return SansFils(tete);
@@ -311,6 +331,7 @@ bool Cond39InterjectionOuNom305(SArbre* tete, SArbre* /*dependant*/)
 
 bool Cond39ParticipeApposition308(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!VerifieVerbeFini(tete, dependant)) return false;
     if (FilsDroit(dependant, 122) != nullptr || FilsGauche(dependant, 184) != nullptr ||
         EstNom45ASemantique1703AvecFils110_197_264(dependant))
@@ -323,6 +344,7 @@ bool Cond39ParticipeApposition308(SArbre* tete, SArbre* dependant)
 
 bool Cond39PronomApposition(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!EstLexie202AvecPersonneCommune(tete, dependant) || AdmetApposition39(dependant, tete)) return false;
     PondereCandidat(80, FilsDroit(tete, 137) == nullptr);
     PondereCandidat(50, (tete->DonneNombreOctet() & dependant->DonneNombreOctet()) == 0);
@@ -331,6 +353,7 @@ bool Cond39PronomApposition(SArbre* tete, SArbre* dependant)
 
 bool Cond39NomPropreApposition(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (tete->DonneCategorie() == 511 && !EstCategorie(tete, 68)) return false;
     const bool admis = tete->EstEnDebutDePhrase() && dependant->EstEnFinDePhrase() &&
                        tete->FonctionsFilsParmi(nullptr, nullptr, false, 110) && AUnSens(tete, 1677) &&
@@ -343,6 +366,7 @@ bool Cond39NomPropreApposition(SArbre* tete, SArbre* dependant)
 
 bool Cond39ApposeeAuNomProche(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     SArbre* nom = tete->ChercheNoeudPrecedentProche(&Rappel<&MotEstNomOuPronom>, nullptr, dependant->DonneDebut());
     if (nom == nullptr) return false;
     if (nom->DonneDebut() < tete->DonneDebutNoyau() || dependant->DonneDebut() <= nom->DonneFin() + 1) return false;

@@ -93,21 +93,25 @@ bool EstCategorieParmi(SArbre* noeud, std::initializer_list<uint16_t> categories
 
 bool Cond41SymboleNombre(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     return NombreSimple(tete, dependant);
 }
 
 bool Cond41NomNombreIdentifiant(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     return NomTrait1185NombreSimple(tete, dependant);
 }
 
 bool Cond41AdjectifAnnee(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     return ATrait(tete, 1120) && tete->EstImmediatementAvant(dependant);
 }
 
 bool Cond41NomSemantique1711Nombre(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     SArbre* c = nullptr;
     if (!EstCategorie(dependant, 71) || !dependant->FonctionsFilsParmi(&c, nullptr, false, 295, 294) || c == nullptr ||
         !ATraitSemantique(tete, 1711))
@@ -117,6 +121,7 @@ bool Cond41NomSemantique1711Nombre(SArbre* tete, SArbre* dependant)
 
 bool Cond41PronomNombre(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!EstCardinalNonChiffreNonUn(dependant) || EstEnsemble583AvecMotSuivant195(dependant)) return false;
     PondereCandidat(50, dependant->DonneCategorie() == 71);
     const int64_t valeur = dependant->DonneValeurNombre();
@@ -131,6 +136,7 @@ bool Cond41PronomNombre(SArbre* tete, SArbre* dependant)
 
 bool Cond41NomNombre(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     const Mot* nom = tete->DonneNoyau();
     const Mot* nombre = dependant->DonneNoyau();
     if (nom == nullptr || nombre == nullptr) return false;
@@ -192,6 +198,7 @@ bool Cond41NomNombre(SArbre* tete, SArbre* dependant)
 
 bool Cond41NomNombreSemantique(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     const bool lexie583 = EstLexie(tete, 583) || EstLexie(tete, 690);
     if (!NoyauASemantique1664(tete) && !NoyauASemantique1711(tete) && !NoyauEstLexie825Ou832(tete) && !lexie583)
         return false;
@@ -205,6 +212,7 @@ bool Cond41NomNombreSemantique(SArbre* tete, SArbre* dependant)
 
 bool Cond42NomPropreOrdinal(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (FilsDroit(tete, 51) != nullptr || !SansFils(tete) || !SansFils(dependant)) return false;
     if (ATrait(tete, 1211)) return true;
     if (!ATraitSemantique(tete, 1783)) return false;
@@ -216,6 +224,7 @@ bool Cond42NomPropreOrdinal(SArbre* tete, SArbre* dependant)
 
 bool Cond44OrdinalNombre437(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!EstCategorie(tete, 73) || FilsGauche(tete, 110) != nullptr) {
         if (!EstCardinalAvecIntroducteur555_284_263(dependant)) return false;
         if (!EstCategorie(tete, 71) || EstCategorie(dependant, 71)) return true;
@@ -229,6 +238,7 @@ bool Cond44OrdinalNombre437(SArbre* tete, SArbre* dependant)
 
 bool Cond44NombreOrdinal(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (EstCategorie(tete, 73)) {
         PondereCandidat(75, true);
     } else if (notation_conditions::MotAvant<&MotEstNom45Semantique1711>(tete) ||

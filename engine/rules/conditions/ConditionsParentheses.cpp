@@ -35,6 +35,7 @@ bool PhraseEntiere(SArbre* tete, SArbre* dependant)
 
 bool Cond50NumeroRepete(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 50) || !dependant->SansFilsSignificatif(false))
         return false;
     const Mot* mot = dependant->DonneNoyau();
@@ -55,6 +56,7 @@ bool Cond50NumeroRepete(SArbre* tete, SArbre* dependant)
 
 bool Cond51ParentheseEnDebut(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (dependant->DonneDebut() != 0) return false;
     if (outils_noeud::DeClasse(tete, 629) || !tete->SansFilsGauche(false) || tete->EstCoordination()) return false;
     const Mot* mot = dependant->DonneNoyau();
@@ -63,6 +65,7 @@ bool Cond51ParentheseEnDebut(SArbre* tete, SArbre* dependant)
 
 bool Cond51Parenthese(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     const uint16_t ct = tete->DonneCategorie();
     const uint16_t cd = dependant->DonneCategorie();
     const Mot* motTete = tete->DonneNoyau();

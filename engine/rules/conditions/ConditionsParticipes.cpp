@@ -56,6 +56,7 @@ bool ComplementSansPause(SArbre* dependant)
 
 bool Cond57ComplementDuParticipe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     const uint16_t c = dependant->DonneCategorie();
     if ((c == 407 && NoyauEstLexie696DetermineSeulement(dependant)) || EstCategorie405Lexie237Introduit(dependant) ||
         !EstCategorie469NonMarqueOuCoordinationConjonction164(dependant))
@@ -82,6 +83,7 @@ bool Cond57ComplementDuParticipe(SArbre* tete, SArbre* dependant)
 
 bool Cond57ParticipeInfinitif513(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!EstInfinitifIntroduitAdmis(tete, dependant) || !Cond57ComplementDuParticipe(tete, dependant)) return false;
     AjouteMarquesNonHeritees(0x80);
     return true;
@@ -89,6 +91,7 @@ bool Cond57ParticipeInfinitif513(SArbre* tete, SArbre* dependant)
 
 bool Cond68Participe316(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (ParticipePresentDouteux(dependant, true) || !Cond57ComplementDuParticipe(tete, dependant)) return false;
     PondereSelonLecturesEtObjet74(dependant);
     return PondereSiPrecedeDePronomIndefini1434(dependant);
@@ -96,6 +99,7 @@ bool Cond68Participe316(SArbre* tete, SArbre* dependant)
 
 bool Cond59ParticipeAdverbe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (ExclutComplementTrait1344(dependant, tete, true) || NoyauEstLexie206AvecValeur529SansMarques(dependant))
         return false;
     if (!ATrait(dependant, 1044)) return true;
@@ -104,6 +108,7 @@ bool Cond59ParticipeAdverbe(SArbre* tete, SArbre* dependant)
 
 bool Cond60AdverbeComparatif(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     PondereCandidat(25, AdmetComplementTrait1016(tete, dependant));
     PondereCandidat(50, (notation_conditions::CooccurrencesPaire() & 0x40) != 0);
     if (!ATrait(dependant, 374) && !AjouteMarqueSiCompatible(1, tete)) return false;
@@ -113,6 +118,7 @@ bool Cond60AdverbeComparatif(SArbre* tete, SArbre* dependant)
 
 bool Cond59Trait2658Adverbe42(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!ATrait(tete, 2658)) return false;
     const Mot* preposition = dependant->ChercheMotSuivant(&MotEstCategorie5, nullptr);
     if (preposition == nullptr || preposition->AFanionEntree0()) return false;

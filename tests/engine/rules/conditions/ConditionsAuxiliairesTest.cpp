@@ -145,8 +145,7 @@ TEST_F(ConditionsAuxiliaires, TheRepeatedNumber)
     // Another noun is refused, and so is a dependant with children or a
     // head with a right child other than 50.
     EXPECT_FALSE(Cond50NumeroRepete(numero, N({.categorie = 45, .debut = 1})));
-    EXPECT_FALSE(
-        Cond50NumeroRepete(numero, Reel(N({.categorie = 35, .traits = {T(1019)}, .debut = 1}), F(35, 2), 30)));
+    EXPECT_FALSE(Cond50NumeroRepete(numero, Reel(N({.categorie = 35, .traits = {T(1019)}, .debut = 1}), F(35, 2), 30)));
     EXPECT_FALSE(Cond50NumeroRepete(Avec(N({.categorie = 71}), F(45, 2), 85, 2),
                                     N({.categorie = 35, .traits = {T(1019)}, .debut = 1})));
 }
@@ -160,8 +159,8 @@ TEST_F(ConditionsAuxiliaires, TheBracketedGroup)
     EXPECT_TRUE(Cond51Parenthese(N({.categorie = 184}), N({.categorie = 45, .debut = 1, .categorieArbre = 631})));
     EXPECT_EQ(Poids(), 115);
     EXPECT_FALSE(Cond51Parenthese(N({.categorie = 184}), N({.categorie = 45, .debut = 1, .categorieArbre = 269})));
-    EXPECT_FALSE(
-        Cond51Parenthese(Reel(N({.categorie = 45, .debut = 1}), F(53, 0), 110), N({.categorie = 45, .categorieArbre = 631})));
+    EXPECT_FALSE(Cond51Parenthese(Reel(N({.categorie = 45, .debut = 1}), F(53, 0), 110),
+                                  N({.categorie = 45, .categorieArbre = 631})));
     Frais();
     EXPECT_TRUE(Cond51Parenthese(N({.categorie = 45}), N({.categorie = 45, .debut = 1, .categorieArbre = 631})));
     EXPECT_EQ(Poids(), 128);
@@ -171,6 +170,96 @@ TEST_F(ConditionsAuxiliaires, TheBracketedGroup)
                                          N({.categorie = 45, .debut = 1, .categorieArbre = 631})));
     EXPECT_FALSE(Cond51ParentheseEnDebut(Reel(N({.categorie = 45, .debut = 2}), F(53, 1), 110),
                                          N({.categorie = 45, .categorieArbre = 631})));
+}
+
+TEST_F(ConditionsAuxiliaires, EveryConditionRefusesAMissingNode)
+{
+    using Condition = bool (*)(SArbre*, SArbre*);
+    const Condition conditions[] = {
+        &Cond47AuxiliaireMarque5,
+        &Cond47AuxiliaireMarque9,
+        &Cond47AuxiliaireMarque10,
+        &Cond48Auxiliaire207,
+        &Cond49AuxiliaireDeAuxiliaire,
+        &Cond50NumeroRepete,
+        &Cond51ParentheseEnDebut,
+        &Cond51Parenthese,
+        &Cond57VerbeFiniDelimite,
+        &Cond57VerbeFini428,
+        &Cond57VerbeFini273,
+        &Cond63VerbeFini588,
+        &Cond59VerbeAdverbe30,
+        &Cond62AdjectifAdverbial,
+        &Cond57VerbeFini420,
+        &Cond57VerbeProposition,
+        &Cond57VerbeComplement,
+        &Cond57VerbeComplement499,
+        &Cond57VerbeIndicatifOuConditionnel,
+        &Cond57VerbeDebutDroit,
+        &Cond57VerbeDebutGauche,
+        &Cond57Categorie226,
+        &Cond57Categorie318,
+        &Cond57Categorie318Introducteur284,
+        &Cond57Categorie222Fils26,
+        &Cond57PronomInterrogatifOuIndefini,
+        &Cond57AdverbeConcessif,
+        &Cond57RelatifSansCooccurrence,
+        &Cond64RelatifSansCooccurrence,
+        &Cond66VerbeInterrogatif,
+        &Cond65AdverbeExclamatif,
+        &Cond67PronomPostpose,
+        &Cond67PronomAntepose,
+        &Cond57ComplementDuParticipe,
+        &Cond57ParticipeInfinitif513,
+        &Cond68Participe316,
+        &Cond59ParticipeAdverbe,
+        &Cond60AdverbeComparatif,
+        &Cond59Trait2658Adverbe42,
+        &Cond34RepriseSujetVerbe,
+        &Cond34RepriseSujetVerbeAvant,
+        &Cond34RepriseSujetParticipe,
+        &Cond35Apostrophe514,
+        &Cond35PronomApostrophe,
+        &Cond36IdentifiantsSansFils,
+        &Cond37NomComplementMarque36,
+        &Cond43NomSemantique1664,
+        &Cond36IdentifiantNomTrait1196,
+        &Cond36NombreNomTrait2085,
+        &Cond36NomPropreNom,
+        &Cond40NomTrait2079Nom,
+        &Cond36NomLexie1087Nom,
+        &Cond36NomLexie583Nom1711,
+        &Cond36GroupeNomLexie792,
+        &Cond36GroupeNomDetermine,
+        &Cond36NomTrait1183Nom1185,
+        &Cond36GroupeNomPronomIndefini,
+        &Cond40NomTrait1177GroupeNom,
+        &Cond38NomAdverbe,
+        &Cond38NomAvecVirguleAdverbe,
+        &Cond38GroupeNomAdverbe,
+        &Cond38GroupeNomAdverbe1011,
+        &Cond39HeureDependant308,
+        &Cond39InterjectionOuNom305,
+        &Cond39ParticipeApposition308,
+        &Cond39PronomApposition,
+        &Cond39NomPropreApposition,
+        &Cond39ApposeeAuNomProche,
+        &Cond41SymboleNombre,
+        &Cond41NomNombreIdentifiant,
+        &Cond41AdjectifAnnee,
+        &Cond41NomSemantique1711Nombre,
+        &Cond41PronomNombre,
+        &Cond41NomNombre,
+        &Cond41NomNombreSemantique,
+        &Cond42NomPropreOrdinal,
+        &Cond44OrdinalNombre437,
+        &Cond44NombreOrdinal,
+    };
+    for (Condition c : conditions) {
+        EXPECT_FALSE(c(nullptr, F(45, 1)));
+        EXPECT_FALSE(c(F(45, 0), nullptr));
+        EXPECT_FALSE(c(nullptr, nullptr));
+    }
 }
 
 }  // namespace

@@ -242,4 +242,29 @@ TEST_F(ConditionsJuxtapositions, TheComplementOfAParticiple)
     EXPECT_TRUE(Cond59ParticipeAdverbe(participe, N({.categorie = 35, .traits = {T(1044), T(1058)}, .debut = 1})));
 }
 
+TEST_F(ConditionsJuxtapositions, TheAppositionTakesTheNearestNounBeforeIt)
+{
+    // A verb at token 0 with its object noun at token 1; the apposition of
+    // lexeme 1018 at token 4 asks the noun for a sense of 1645.
+    auto verbe = [&](std::vector<SememeLexie> sens) {
+        return Reel(N({.categorie = 151}), N({.categorie = 45, .sens = sens, .debut = 1}), 74);
+    };
+    SArbre* apposition = N({.categorie = 45, .lexie = 1018, .debut = 4, .categorieArbre = 514});
+    EXPECT_TRUE(Cond39ApposeeAuNomProche(verbe({S(0, 1645)}), apposition));
+    EXPECT_FALSE(Cond39ApposeeAuNomProche(verbe({}), apposition));
+    // Right after the noun (one token after its end) it is refused.
+    EXPECT_FALSE(Cond39ApposeeAuNomProche(verbe({S(0, 1645)}),
+                                          N({.categorie = 45, .lexie = 1018, .debut = 3, .categorieArbre = 514})));
+    // No noun or pronoun in the head: the search finds nothing, refused.
+    EXPECT_FALSE(Cond39ApposeeAuNomProche(N({.categorie = 151}), apposition));
+    // The noun's own lexeme is admitted; another dependant word asks for
+    // trait 1432 (and then a sense of 1511).
+    EXPECT_TRUE(Cond39ApposeeAuNomProche(verbe({}), N({.categorie = 45, .debut = 4, .categorieArbre = 514})));
+    EXPECT_FALSE(Cond39ApposeeAuNomProche(verbe({S(0, 1645)}),
+                                          N({.categorie = 45, .lexie = 400, .debut = 4, .categorieArbre = 514})));
+    EXPECT_TRUE(Cond39ApposeeAuNomProche(
+        verbe({S(0, 1511)}),
+        N({.categorie = 45, .lexie = 400, .traits = {T(1432)}, .debut = 4, .categorieArbre = 514})));
+}
+
 }  // namespace
