@@ -355,3 +355,78 @@ TEST_F(ConditionsElements, SmallDeterminerConditions)
 }
 
 }  // namespace
+
+namespace {
+
+using tetes_essai::Tete;
+
+class ConditionsCadres : public CandidatEssai {
+protected:
+    // A quotation mark of the shape trait, in its opening form or not.
+    SArbre* Guillemet(uint16_t forme, int debut, bool ouvrant)
+    {
+        SArbre* n = N({.categorie = 176, .traits = {T(forme)}, .debut = debut});
+        if (ouvrant) n->DonneNoyau()->MetsOctetLexieB(1);
+        return n;
+    }
+};
+
+TEST_F(ConditionsCadres, TheOpeningQuotationMarkPairsWithAClosingOneOfItsShape)
+{
+    struct Cas {
+        uint16_t ouvrant, fermant;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {{1331, 1331, true}, {1334, 1334, true}, {1331, 1332, false}, {1333, 1334, false}};
+    for (const Cas& k : cas) {
+        CandidatArbre* c = Frais();
+        SArbre* tete =
+            Avec(N({.categorie = 45, .debut = 1, .categorieArbre = 542}), Guillemet(k.fermant, 3, false), 160, 2);
+        EXPECT_EQ(Cond159GuillemetsAppaires(tete, Guillemet(k.ouvrant, 0, true)), k.attendu) << k.ouvrant;
+        EXPECT_EQ(c->marquesAAjouter, k.attendu ? 0x40000000u : 0u) << k.ouvrant;
+    }
+}
+
+TEST_F(ConditionsCadres, TheClosingPairRefusesAnOpeningMarkOfItsOwnShapeBeforeIt)
+{
+    // The head already holds an opening quotation mark (159): the same shape
+    // on the dependant refuses at that step, another shape skips it and
+    // the head takes mark 0x80000000.
+    struct Cas {
+        uint16_t avant, dependant;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {{1331, 1331, false}, {1332, 1332, false}, {1331, 1333, true}, {1334, 1332, true}};
+    for (const Cas& k : cas) {
+        CandidatArbre* c = Frais();
+        SArbre* tete = Avec(N({.categorie = 45, .debut = 1}), Guillemet(k.avant, 0, true), 159, 1);
+        EXPECT_EQ(Cond160GuillemetsAppaires(tete, Guillemet(k.dependant, 3, true)), k.attendu) << k.avant;
+        EXPECT_EQ(c->marquesAAjouter, k.attendu ? 0x80000000u : 0u) << k.avant;
+    }
+}
+
+TEST_F(ConditionsCadres, TheConjunctionOpeningTheSentenceByTheHeadsCategory)
+{
+    // A head opening the sentence before a coordinating conjunction (157,
+    // of class 591): the categories with no case of their own are refused.
+    for (uint16_t c : {45, 600, 437}) {
+        Frais();
+        EXPECT_FALSE(Cond147ConjonctionEnDebut(N({.categorie = 45, .debut = 0, .categorieArbre = c}),
+                                               N({.categorie = 157, .debut = 1})))
+            << c;
+    }
+    // A verb (151) without an admitted imperative takes it only in the
+    // imperative mood.
+    for (uint16_t modes : {8, 1}) {
+        Frais();
+        EXPECT_EQ(Cond147ConjonctionEnDebut(N({.categorie = 151, .debut = 0, .modes = modes}),
+                                            N({.categorie = 157, .debut = 1})),
+                  modes == 8)
+            << modes;
+    }
+    // Not at the sentence start: refused.
+    EXPECT_FALSE(
+        Cond147ConjonctionEnDebut(N({.categorie = 151, .debut = 1, .modes = 8}), N({.categorie = 157, .debut = 2})));
+}
+
+}  // namespace
