@@ -184,4 +184,33 @@ TEST_F(ConditionsDatesHeures, ExclusionsWithoutTheirTestRefuseOnlyWhatTheirFirst
     EXPECT_FALSE(EstPronomRepriseDe(N({.categorie = 148}), c407, 74));
 }
 
+TEST_F(ConditionsDatesHeures, TheComplementsOfNumbers)
+{
+    Phrase(4);
+    SArbre* nombre = N({.categorie = 69, .categorieArbre = 583});
+    SArbre* groupe = N({.categorie = 45, .debut = 1, .categorieArbre = 636});
+    // A neutral group after a number: accepted as it stands; a marked one
+    // is refused; a head of category 71 is weighed by 85 %.
+    Frais();
+    EXPECT_TRUE(Cond106ComplementDuNombre(nombre, groupe));
+    EXPECT_EQ(Poids(), 128);
+    EXPECT_FALSE(Cond106ComplementDuNombre(
+        nombre, N({.categorie = 45, .debut = 1, .categorieArbre = 636, .marques = 0x100000})));
+    Frais();
+    EXPECT_TRUE(Cond106ComplementDuNombre(N({.categorie = 71, .categorieArbre = 71}), groupe));
+    EXPECT_EQ(Poids(), 108);
+    // The number 467 takes a group of trait 2113 or 2114, a word of trait
+    // 1182 before it weighing 50 %.
+    SArbre* c2113 = N({.categorie = 45, .traits = {T(2113)}, .debut = 2, .categorieArbre = 405});
+    Frais();
+    EXPECT_TRUE(Cond107Nombre467Complement(N({.categorie = 69, .debut = 1, .categorieArbre = 467}), c2113));
+    EXPECT_EQ(Poids(), 128);
+    EXPECT_FALSE(Cond107Nombre467Complement(N({.categorie = 69, .debut = 1, .categorieArbre = 467}),
+                                            N({.categorie = 45, .debut = 2, .categorieArbre = 405})));
+    // A noun with a complement 105 of its own: the head without children.
+    EXPECT_TRUE(Cond105NomAvecComplement105(N({.categorie = 76}), N({.categorie = 45, .debut = 1})));
+    EXPECT_FALSE(Cond105NomAvecComplement105(Reel(N({.categorie = 76, .debut = 1}), N({.categorie = 53}), 110),
+                                             N({.categorie = 45, .debut = 2})));
+}
+
 }  // namespace
