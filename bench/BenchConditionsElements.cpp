@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "bench/BancConditions.h"
+#include "bench/PairesConditionsBanc.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/rules/regles/ReglesBinairesGenerees.h"
 #include "engine/words/ClassesCategories.h"
 
 namespace {
 
-using banc_conditions::Banc;
-using banc_conditions::DonneBanc;
+using paires_conditions::Banc;
+using paires_conditions::DonneBanc;
 
 constexpr const char* kConditions[] = {
     "Cond5Ville218_219_269",
