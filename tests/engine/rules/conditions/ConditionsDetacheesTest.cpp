@@ -205,4 +205,64 @@ TEST_F(ConditionsDetachees, TheSubordinateOfANounBySemantics1645)
     EXPECT_FALSE(Cond98SubordonneeDuNom(N({.categorie = 45, .debut = 1}), N({.categorie = 174, .traits = {T(1060)}})));
 }
 
+TEST_F(ConditionsDetachees, TheDetachedEpithetAfterANounMeetsItsGender)
+{
+    // A detached epithet (first marks 0x100000 and 0x2000000: set apart in
+    // the middle of the sentence) whose own clause (80) has a subject: the
+    // subject's gender must meet the head noun's.
+    Phrase(7);
+    auto epithete = [this](uint16_t genre, uint64_t marques) {
+        SArbre* e = N({.categorie = 51, .debut = 3, .categorieArbre = 589, .marques = marques});
+        SArbre* relative = N({.categorie = 151, .debut = 4, .categorieArbre = 489});
+        Avec(relative, N({.categorie = 108, .debut = 4, .genre = genre}), 270, 1);
+        Avec(e, relative, 80, 2);
+        return e;
+    };
+    constexpr uint64_t kDetachee = 0x2100000;
+    auto nom = [this](uint16_t genre) { return N({.categorie = 45, .genre = genre, .categorieArbre = 511}); };
+    EXPECT_TRUE(Cond94EpitheteDetacheeApresNom(nom(1), epithete(3, kDetachee)));
+    EXPECT_TRUE(Cond94EpitheteDetacheeApresNom(nom(2), epithete(2, kDetachee)));
+    EXPECT_FALSE(Cond94EpitheteDetacheeApresNom(nom(1), epithete(2, kDetachee)));
+    // Not delimited; no subject in its clause; a noun as the epithet.
+    EXPECT_FALSE(Cond94EpitheteDetacheeApresNom(nom(1), epithete(1, 0)));
+    EXPECT_FALSE(Cond94EpitheteDetacheeApresNom(
+        nom(1), N({.categorie = 51, .debut = 3, .categorieArbre = 589, .marques = kDetachee})));
+    // After a node 370, a head word of category 145 is refused.
+    EXPECT_TRUE(Cond94EpitheteDetacheeApresNom(N({.categorie = 146, .genre = 1, .categorieArbre = 370}),
+                                               epithete(1, kDetachee)));
+    EXPECT_FALSE(Cond94EpitheteDetacheeApresNom(N({.categorie = 145, .genre = 1, .categorieArbre = 370}),
+                                                epithete(1, kDetachee)));
+}
+
+TEST_F(ConditionsDetachees, TheSubjectOfTrait2532AndTheAdjectiveBeforeAConjunction)
+{
+    // The first mark 0x2 and a subject of trait 2532 on the verb's left.
+    SArbre* verbe = N({.categorie = 151, .debut = 1, .marques = 0x2});
+    Avec(verbe, N({.categorie = 45, .traits = {T(2532)}}), 270, 1);
+    EXPECT_TRUE(Cond88SujetTrait2532(verbe, N({.categorie = 45, .debut = 2, .categorieArbre = 424})));
+    SArbre* sansMarque = N({.categorie = 151, .debut = 1});
+    Avec(sansMarque, N({.categorie = 45, .traits = {T(2532)}}), 270, 1);
+    EXPECT_FALSE(Cond88SujetTrait2532(sansMarque, N({.categorie = 45, .debut = 2, .categorieArbre = 424})));
+    SArbre* autreSujet = N({.categorie = 151, .debut = 1, .marques = 0x2});
+    Avec(autreSujet, N({.categorie = 45}), 270, 1);
+    EXPECT_FALSE(Cond88SujetTrait2532(autreSujet, N({.categorie = 45, .debut = 2, .categorieArbre = 424})));
+
+    // «tel que»-like: lexeme 863 before a conjunction 171, x 85 % in the
+    // plural; lexeme 973 is accepted unweighed; another conjunction must be
+    // lexeme 787.
+    CandidatArbre* c = Frais();
+    EXPECT_TRUE(
+        Cond95AdjectifConjonction(N({.categorie = 51, .lexie = 863, .debut = 1, .nombre = 2}), N({.categorie = 171})));
+    EXPECT_EQ(c->facteurPoids, 108);
+    c = Frais();
+    EXPECT_TRUE(
+        Cond95AdjectifConjonction(N({.categorie = 51, .lexie = 973, .debut = 1, .nombre = 2}), N({.categorie = 171})));
+    EXPECT_EQ(c->facteurPoids, 128);
+    EXPECT_FALSE(
+        Cond95AdjectifConjonction(N({.categorie = 51, .lexie = 863, .debut = 1}), N({.categorie = 154, .lexie = 786})));
+    EXPECT_TRUE(
+        Cond95AdjectifConjonction(N({.categorie = 51, .lexie = 973, .debut = 1}), N({.categorie = 154, .lexie = 787})));
+    EXPECT_FALSE(Cond95AdjectifConjonction(N({.categorie = 51, .debut = 1}), N({.categorie = 171})));
+}
+
 }  // namespace
