@@ -227,6 +227,71 @@ TEST_F(NombresComposes, ARepeatedIndefinitePronoun)
     EXPECT_FALSE(Cond12IndefiniRepete(Pronom(0, 277), N({.categorie = 131, .lexie = 400, .debut = 2})));
 }
 
+class SecondElement : public CandidatEssai {
+protected:
+    // The 550 node over token 0 whose secondary category is the word's
+    // (`secondaire`), with its coordinating word at token 1 (right child of
+    // function 147) when `coordonnant` is not 0; the coordinating word has a
+    // comma pause on its left with `virgule`.
+    SArbre* Noeud550(uint16_t secondaire, uint16_t coordonnant, bool virgule = false, uint64_t marques = 0)
+    {
+        SArbre* h = N({.categorie = secondaire, .categorieArbre = 550, .marques = marques});
+        if (coordonnant == 0) return h;
+        SArbre* k = N({.categorie = coordonnant, .debut = 1});
+        if (virgule) k = Avec(k, F(184, 1), 295);
+        return Avec(h, k, 147, 2);
+    }
+    SArbre* Second(uint16_t categorie, uint16_t motCategorie = 45, uint64_t marques = 0)
+    {
+        return N({.categorie = motCategorie, .debut = 2, .categorieArbre = categorie, .marques = marques});
+    }
+};
+
+TEST_F(SecondElement, ANodeBuiltFromACommaHasNoCoordinatingWordToCheck)
+{
+    Phrase(4);  // the second element does not end the sentence
+    for (uint16_t c : {436, 437, 280}) {
+        Frais();
+        EXPECT_TRUE(Cond12SecondElementCoordonne(Noeud550(151, 0), Second(c))) << c;
+        EXPECT_EQ(Poids(), 128);
+    }
+    // Begun with an interjection (secondary category 1), it needs one.
+    EXPECT_FALSE(Cond12SecondElementCoordonne(Noeud550(1, 0), Second(151, 151)));
+    EXPECT_FALSE(Cond12SecondElementCoordonne(Noeud550(1, 0), Second(437)));
+}
+
+TEST_F(SecondElement, AfterAConjunction157TheSecondElementEndsTheSentenceAfterAComma)
+{
+    Phrase(3);
+    Frais();
+    EXPECT_TRUE(Cond12SecondElementCoordonne(Noeud550(151, 157, true), Second(437)));
+    EXPECT_EQ(Poids(), 108);
+    EXPECT_FALSE(Cond12SecondElementCoordonne(Noeud550(151, 157, false), Second(437)));
+    Phrase(4);
+    EXPECT_FALSE(Cond12SecondElementCoordonne(Noeud550(151, 157, true), Second(437)));
+    // A coordinating word of category 167 without a comma: × 85 %; one of
+    // another category refuses.
+    Phrase(3);
+    Frais();
+    EXPECT_TRUE(Cond12SecondElementCoordonne(Noeud550(151, 167), Second(437)));
+    EXPECT_EQ(Poids(), 108);
+    EXPECT_FALSE(Cond12SecondElementCoordonne(Noeud550(151, 172), Second(437)));
+}
+
+TEST_F(SecondElement, TwoElementsOfTheSameCategoryAreTwoVerbs)
+{
+    Phrase(3);
+    // Only the second verb carries a mark of 0x5800, the coordinating word
+    // is of category 167 or 172.
+    for (uint16_t k : {167, 172})
+        EXPECT_TRUE(Cond12SecondElementCoordonne(Noeud550(151, k), Second(151, 151, 0x800))) << k;
+    EXPECT_FALSE(Cond12SecondElementCoordonne(Noeud550(151, 157), Second(151, 151, 0x800)));
+    EXPECT_FALSE(Cond12SecondElementCoordonne(Noeud550(151, 167, false, 0x1000), Second(151, 151, 0x800)));
+    EXPECT_FALSE(Cond12SecondElementCoordonne(Noeud550(151, 167), Second(151, 151)));
+    // Two nouns refuse.
+    EXPECT_FALSE(Cond12SecondElementCoordonne(Noeud550(45, 167), Second(45)));
+}
+
 }  // namespace
 
 // ---- With the generated rule table installed. ----
