@@ -17,6 +17,7 @@
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "bench/CellulesReference.h"
+#include "bench/PairesConditionsBanc.h"
 #include "bench/PhrasesReference.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
@@ -31,11 +32,8 @@
 
 namespace {
 
-using Condition = bool (*)(SArbre*, SArbre*);
-struct Paire {
-    SArbre* tete;
-    SArbre* dependant;
-};
+using paires_conditions::Condition;
+using paires_conditions::Paire;
 
 // The pool and records of the pairs, and the analyser current while they
 // run. Readings at token `debut`, of the category, with the traits.
@@ -77,23 +75,6 @@ Banc& DonneBanc()
 {
     static Banc banc;
     return banc;
-}
-
-void Mesure(benchmark::State& etat, Condition condition, const std::vector<Paire>& paires)
-{
-    Banc& banc = DonneBanc();
-    Analyseur::Courant courant(&banc.analyseur);
-    CandidatArbre* c = DonneCandidatCourant();
-    c->nbJetons = 6;
-    for (auto _ : etat) {
-        for (const Paire& p : paires) {
-            c->Reinitialise();
-            benchmark::DoNotOptimize(condition(p.tete, p.dependant));
-        }
-    }
-    etat.counters["par_paire"] =
-        benchmark::Counter(static_cast<double>(paires.size()),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The pairs: an element and the coordinating word after it, the element
@@ -166,7 +147,7 @@ void Enregistre()
     };
     for (Cas& k : cas)
         benchmark::RegisterBenchmark(k.nom, [c = k.condition, p = k.paires](benchmark::State& etat) {
-            Mesure(etat, c, p);
+            paires_conditions::MesureAvec(etat, DonneBanc().analyseur, c, p, 6);
         })->Unit(benchmark::kNanosecond);
 }
 

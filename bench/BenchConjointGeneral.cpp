@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/containers/Tas.h"
+#include "bench/PairesConditionsBanc.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/RegleBinaire.h"
@@ -21,10 +22,7 @@
 
 namespace {
 
-struct Paire {
-    SArbre* tete;
-    SArbre* dependant;
-};
+using paires_conditions::Paire;
 
 class Banc {
 public:
@@ -93,18 +91,7 @@ void Mesure(benchmark::State& etat, bool (*test)(SArbre*, SArbre*))
 {
     Banc& banc = DonneBanc();
     static const std::vector<Paire> paires = Paires(banc);
-    Analyseur::Courant courant(&banc.analyseur);
-    CandidatArbre* c = DonneCandidatCourant();
-    c->nbJetons = 3;
-    for (auto _ : etat) {
-        for (const Paire& p : paires) {
-            c->Reinitialise();
-            benchmark::DoNotOptimize(test(p.tete, p.dependant));
-        }
-    }
-    etat.counters["par_paire"] =
-        benchmark::Counter(static_cast<double>(paires.size()),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    paires_conditions::MesureAvec(etat, banc.analyseur, test, paires, 3);
 }
 
 void BM_AccepteConjointGeneral(benchmark::State& etat)

@@ -100,12 +100,14 @@ inline Banc& DonneBanc()
     return banc;
 }
 
-inline void Mesure(benchmark::State& etat, Condition condition, const std::vector<Paire>& paires)
+// The measure of a condition over the pairs, `analyseur` current and its
+// sentence `nbJetons` tokens long, the candidate reset before each pair.
+inline void MesureAvec(benchmark::State& etat, Analyseur& analyseur, Condition condition,
+                       const std::vector<Paire>& paires, int32_t nbJetons)
 {
-    Banc& banc = DonneBanc();
-    Analyseur::Courant courant(&banc.analyseur);
+    Analyseur::Courant courant(&analyseur);
     CandidatArbre* c = DonneCandidatCourant();
-    c->nbJetons = 3;
+    c->nbJetons = nbJetons;
     for (auto _ : etat) {
         for (const Paire& p : paires) {
             c->Reinitialise();
@@ -115,6 +117,11 @@ inline void Mesure(benchmark::State& etat, Condition condition, const std::vecto
     etat.counters["par_paire"] =
         benchmark::Counter(static_cast<double>(paires.size()),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+inline void Mesure(benchmark::State& etat, Condition condition, const std::vector<Paire>& paires)
+{
+    MesureAvec(etat, DonneBanc().analyseur, condition, paires, 3);
 }
 
 }  // namespace paires_conditions
