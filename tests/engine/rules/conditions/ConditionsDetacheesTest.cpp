@@ -265,4 +265,23 @@ TEST_F(ConditionsDetachees, TheSubjectOfTrait2532AndTheAdjectiveBeforeAConjuncti
     EXPECT_FALSE(Cond95AdjectifConjonction(N({.categorie = 51, .debut = 1}), N({.categorie = 171})));
 }
 
+TEST_F(ConditionsDetachees, Lexeme1049MovesTheSecondMark4000000ToTheFirstMarks)
+{
+    AdmetVerbes();
+    // A verb of second mark 0x4000000 after lexeme 1049: the second mark is
+    // not inherited, the first mark 0x20000000000 is given instead.
+    SArbre* verbe = N({.categorie = 151, .debut = 1, .modes = 1});
+    verbe->MetsMarquesEtat(0x4000000);
+    CandidatArbre* c = Frais();
+    const bool admis = Cond95Subordonnee(verbe, N({.categorie = 174, .lexie = 1049}));
+    EXPECT_EQ(c->marquesEtatARetirer, 0x4000000u);
+    EXPECT_EQ(admis, (c->marquesAAjouter & 0x20000000000ULL) != 0);
+    EXPECT_EQ(c->categorie, 338);
+    // Without the second mark nothing moves.
+    c = Frais();
+    EXPECT_TRUE(Cond95Subordonnee(N({.categorie = 151, .debut = 1, .modes = 1}), N({.categorie = 174, .lexie = 1049})));
+    EXPECT_EQ(c->marquesEtatARetirer, 0u);
+    EXPECT_EQ(c->marquesAAjouter, 0u);
+}
+
 }  // namespace
