@@ -289,3 +289,9 @@ bool DonneComplementRepris(SArbre* verbe, SArbre* proposition, SArbre* dependant
     if (repris != nullptr) *repris = trouve;
     return true;
 }
+
+bool MotSansAutreLectureCompatible(const Mot* mot)
+{
+    if (mot == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::motSansAutreLectureCompatible, mot);
+}

@@ -77,6 +77,9 @@ struct AdmissionsEnAttente {
     // takes up (the clause may be null), written to `repris` when found.
     bool (*donneComplementRepris)(SArbre* verbe, SArbre* proposition, SArbre* dependant, SArbre** repris,
                                   bool option) = nullptr;
+    // A word with no other reading that would compete with it (a word
+    // test of the introducer conditions).
+    bool (*motSansAutreLectureCompatible)(const Mot* mot) = nullptr;
 };
 
 // Installed for the whole program (null: none); the object must outlive its
@@ -154,3 +157,5 @@ bool EstPronomRepriseDe(SArbre* fils, SArbre* detache, uint16_t fonction);
 // False without the verb or the dependant; `repris` (may be null) is written
 // only when a node is found.
 bool DonneComplementRepris(SArbre* verbe, SArbre* proposition, SArbre* dependant, SArbre** repris, bool option);
+// False for no word.
+bool MotSansAutreLectureCompatible(const Mot* mot);
