@@ -178,4 +178,47 @@ TEST_F(ConditionsFonctions162a188, SmallTestsOfTheHeadAndDependantWords)
         Cond178InterjectionAdverbe(N({.categorie = 1}), N({.categorie = 35, .traits = {T(2071)}, .debut = 1})));
 }
 
+TEST_F(ConditionsFonctions162a188, TheNegationOfAVerbAndTheWordsBeforeIt)
+{
+    Phrase(4);
+    // The verb at token 2, «ne» after it as the dependant here.
+    auto Verbe = [&](uint16_t modes) { return N({.categorie = 151, .debut = 2, .modes = modes}); };
+    Frais();
+    EXPECT_TRUE(Cond187NegationVerbe(Verbe(1), F(20, 3)));
+    EXPECT_EQ(Poids(), 128);
+    // A clitic pronoun before the verb does not stand in the way; an adverb
+    // does, except before an infinitive.
+    EXPECT_TRUE(Cond187NegationVerbe(Avec(Verbe(1), F(146, 1), 170), F(20, 3)));
+    EXPECT_FALSE(Cond187NegationVerbe(Avec(Verbe(1), F(35, 1), 20), F(20, 3)));
+    EXPECT_TRUE(Cond187NegationVerbe(Avec(Verbe(16), F(35, 1), 20), F(20, 3)));
+    // A complement of function 60 of lexeme 277 («rien», before the
+    // infinitive) without one of function 24: × 50 %.
+    Frais();
+    EXPECT_TRUE(Cond187NegationVerbe(Avec(Verbe(16), N({.categorie = 35, .lexie = 277, .debut = 1}), 60), F(20, 3)));
+    EXPECT_EQ(Poids(), 64);
+}
+
+TEST_F(ConditionsFonctions162a188, AReciprocalDeterminerAfterAutre)
+{
+    Phrase(4);
+    // «les uns ... les autres»: lexeme 447 with its determiner of trait
+    // 1066; the dependant a masculine singular determiner of trait 1064.
+    auto Tete = [&](uint16_t nombre) {
+        return Reel(N({.categorie = 45, .lexie = 447, .debut = 2, .categorieArbre = 391}),
+                    N({.categorie = 53, .traits = {T(1066)}, .debut = 1, .nombre = nombre}), 110);
+    };
+    auto Determinant = [&](uint16_t genre) {
+        return N({.categorie = 53, .traits = {T(1064)}, .debut = 3, .genre = genre, .nombre = 1});
+    };
+    Frais();
+    EXPECT_TRUE(Cond173PronomReciproque(Tete(1), Determinant(1)));
+    EXPECT_EQ(Poids(), 96);
+    EXPECT_FALSE(Cond173PronomReciproque(Tete(1), Determinant(2)));
+    EXPECT_FALSE(Cond173PronomReciproque(Tete(2), Determinant(1)));  // numbers differ
+    // Another head lexeme refuses.
+    EXPECT_FALSE(Cond173PronomReciproque(Reel(N({.categorie = 45, .lexie = 448, .debut = 2, .categorieArbre = 391}),
+                                              N({.categorie = 53, .traits = {T(1066)}, .debut = 1, .nombre = 1}), 110),
+                                         Determinant(1)));
+}
+
 }  // namespace
