@@ -247,13 +247,16 @@ bool Cond224PronomOuDeterminant(SArbre* tete, SArbre* prep)
     }
     // 14.
     if (mot->EstLexie(1137)) PondereCandidat(85, true);
-    // 15. Lexeme 776 with a marked determiner whose number disagrees; each
-    // child is read only when it exists.
+    // 15. Lexeme 776 with determiners only on its left, the first of which
+    // disagrees with it in number (a determiner of trait 1066 of a flagged
+    // entry is admitted as it is); each child is read only when it exists,
+    // and a missing one ends the step.
     if (!mot->EstLexie(776)) return true;
     SArbre* premier = nullptr;
     if (!tete->FonctionsFilsGauchesParmi(&premier, nullptr, false, 110)) return true;
     SArbre* d776 = FilsGauche(tete, 110);
-    if (!AvecNoyau(d776) || !d776->DonneNoyau()->ATrait(1066) || !d776->DonneNoyau()->AFanionEntree0()) return true;
+    if (!AvecNoyau(d776)) return true;
+    if (d776->DonneNoyau()->ATrait(1066) && d776->DonneNoyau()->AFanionEntree0()) return true;
     if ((tete->DonneNombre() & d776->DonneNombre()) != 0) return true;
     SArbre* c85 = FilsDroit(tete, 85);
     SArbre* c87 = FilsDroit(tete, 87);

@@ -101,6 +101,9 @@ TEST(ReglesBinairesGenerees, RecordsOfTheTable)
         // Marks written with "0x", added marks.
         {5, 151, 185, true, 125, 0, false, 0, 0x20000000, 0x100, "Cond125VerbeDeuxPoints"},
         {558, 151, 149, false, 165, 0, false, 102, 0x8, 0x400, "Cond165PronomEnAvant"},
+        // The two rules of a preposition after a noun group.
+        {1956, 511, 4, true, 225, 386, false, 0, 0, 0, "Cond225Preposition4ApresNom"},
+        {1957, 511, 4, true, 225, 384, false, 0, 0, 0, "Cond225PrepositionApresNom"},
     };
     for (const Cas& k : cas) {
         const std::size_t i = Position(k.numero);
@@ -116,6 +119,25 @@ TEST(ReglesBinairesGenerees, RecordsOfTheTable)
         EXPECT_EQ(r.marquesRequises, k.requises) << k.numero;
         EXPECT_EQ(r.marquesAjoutees, k.ajoutees) << k.numero;
         EXPECT_EQ(Condition(i), k.condition) << k.numero;
+    }
+}
+
+TEST(ReglesBinairesGenerees, TheRelativeClausesOfAProperNounInIndexOrder)
+{
+    const RegleBinaire* regles = DonneReglesBinairesGenerees();
+    const uint16_t dependants[] = {489, 493, 455, 481, 454, 482, 486, 453, 484, 496, 498, 495, 497};
+    for (uint16_t i = 0; i < 13; ++i) {
+        const uint16_t numero = static_cast<uint16_t>(2237 + i);
+        const std::size_t p = Position(numero);
+        ASSERT_LT(p, kNbRegles) << numero;
+        const RegleBinaire& r = regles[p];
+        EXPECT_EQ(r.DonneCategorieTete(), 68) << numero;
+        EXPECT_EQ(r.DonneCategorieDependant(), dependants[i]) << numero;
+        EXPECT_TRUE(r.teteAGauche != 0) << numero;
+        EXPECT_EQ(r.fonction, 248) << numero;
+        const uint16_t d = dependants[i];
+        EXPECT_EQ(r.AVerificationPoids(), d == 454 || d == 486 || d == 453) << numero;
+        EXPECT_EQ(Condition(p), "Cond248NomPropreRelative") << numero;
     }
 }
 
