@@ -23,6 +23,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/ComplementsVerbe.h"
 #include "engine/rules/predicates/DeterminantsNombres.h"
@@ -41,14 +42,9 @@ using namespace outils_noeud;
 using lectures_noeud::Apres;
 using lectures_noeud::AutreEtendue;
 using lectures_noeud::Avant;
+using notation_conditions::AUnSens;
 
 namespace {
-
-bool UnSens(SArbre* noeud, uint16_t trait)
-{
-    const Mot* mot = Noyau(noeud);
-    return mot != nullptr && mot->ATraitSemantiqueQualifie(trait, 0);
-}
 
 bool AvecDeuxNoyaux(SArbre* a, SArbre* b)
 {
@@ -137,7 +133,7 @@ bool PondereInfinitifIntroduit(SArbre* tete, SArbre* prep)
 // The two kinds of conjuncts of a coordination introduced by lexeme 642.
 bool ConjointDeSorteA(SArbre* conjoint)
 {
-    return EstGroupeIntroduitAdmis(conjoint, true, false) || UnSens(conjoint, 1677);
+    return EstGroupeIntroduitAdmis(conjoint, true, false) || AUnSens(conjoint, 1677);
 }
 
 bool ConjointDeSorteB(SArbre* conjoint)
@@ -291,7 +287,7 @@ bool Cond225Preposition4ApresNom(SArbre* tete, SArbre* prep)
     if (!EstEnFinOuSuiviDeVirgule(prep)) PondereCandidat(85, true);
     if (!tete->SansFilsDroit(false)) PondereCandidat(75, true);
     if (d == nullptr) return false;
-    if (!UnSens(tete, 1862)) return false;
+    if (!AUnSens(tete, 1862)) return false;
     if (ATraitSemantique(tete, 1711)) PondereCandidat(75, true);
     return true;
 }
@@ -486,7 +482,7 @@ bool Cond229GroupePrepositionnel(SArbre* tete, SArbre* prep)
     if (motPrep->EstLexie(761)) return motI->ATrait(1253);
     if (motPrep->ATrait(1259)) return motI->ATrait(1055);
     if (motI->EstLexie(518)) return motPrep->ATrait(1255);
-    return motPrep->EstCategorie(5, false) && motI->EstLexie(145) && UnSens(tete, 1862);
+    return motPrep->EstCategorie(5, false) && motI->EstLexie(145) && AUnSens(tete, 1862);
 }
 
 bool Cond230CoordinationIntroduite(SArbre* tete, SArbre* prep)

@@ -24,6 +24,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/rules/predicates/AdmissionsPhrase.h"
@@ -40,14 +41,9 @@
 using namespace outils_noeud;
 using lectures_noeud::AutreEtendue;
 using lectures_noeud::Avant;
+using notation_conditions::AUnSens;
 
 namespace {
-
-bool UnSens(SArbre* noeud, uint16_t trait)
-{
-    const Mot* mot = Noyau(noeud);
-    return mot != nullptr && mot->ATraitSemantiqueQualifie(trait, 0);
-}
 
 bool Neutre(SArbre* noeud)
 {
@@ -178,7 +174,7 @@ bool EstDetermineTrait1072SingulierHorsValeur32(SArbre* noeud)
 
 bool PondereSiSemantique1645Sans1783(SArbre* noeud)
 {
-    if (!UnSens(noeud, 1645)) return false;
+    if (!AUnSens(noeud, 1645)) return false;
     if (!ATraitSemantique(noeud, 1783)) PondereCandidat(85, true);
     return true;
 }
@@ -348,8 +344,8 @@ bool Cond248Relative487(SArbre* tete, SArbre* rel)
         return false;
     if (EstCardinalDetermine(tete, false, false)) {
         if (FilsGauche(tete, 234) != nullptr || FilsGauche(tete, 289) != nullptr) return false;
-        if (UnSens(tete, 1511)) return true;
-        return UnSens(tete, 1466);
+        if (AUnSens(tete, 1511)) return true;
+        return AUnSens(tete, 1466);
     }
     return true;
 }
@@ -372,8 +368,8 @@ bool Cond248Relative454(SArbre* tete, SArbre* rel)
     if (tete->DonneCategorie() == 370) {
         if (EstCategorie(tete, 145) || ATrait(FilsGauche(tete, 110), 1072)) return false;
     }
-    if (!UnSens(tete, 1677) && !UnSens(tete, 1862)) {
-        if (!UnSens(tete, 1511) || UnSens(tete, 1645)) return false;
+    if (!AUnSens(tete, 1677) && !AUnSens(tete, 1862)) {
+        if (!AUnSens(tete, 1511) || AUnSens(tete, 1645)) return false;
         if (rel->BordGaucheSatisfait(&EstCategorie143AvecValeur529)) PondereCandidat(85, true);
     }
     RetiensMarque80(rel);
@@ -483,7 +479,7 @@ bool Cond248Relative484(SArbre* tete, SArbre* rel)
             PondereCandidat(50, true);
     }
     if (EstDetermineTrait1072SingulierHorsValeur32(tete)) {
-        if (UnSens(tete, 1645) && !UnSens(tete, 1511)) return false;
+        if (AUnSens(tete, 1645) && !AUnSens(tete, 1511)) return false;
         if (Neutre(rel)) PondereCandidat(50, true);
     }
     return VerifieRelativeCommune(tete, rel);
@@ -496,9 +492,9 @@ bool Cond248Relative486(SArbre* tete, SArbre* rel)
         !VerifieAntecedentDemonstratif120(tete, rel) || EstDetermineTrait1072SingulierHorsValeur32(tete))
         return false;
     if (!VerifieRelativeCommune(tete, rel)) return false;
-    if (UnSens(tete, 1466)) {
+    if (AUnSens(tete, 1466)) {
         PondereCandidat(75, true);
-    } else if (!UnSens(tete, 1645) && !UnSens(tete, 10191)) {
+    } else if (!AUnSens(tete, 1645) && !AUnSens(tete, 10191)) {
         PondereCandidat(25, true);
     }
     return true;
@@ -577,7 +573,7 @@ bool Cond248Relative(SArbre* tete, SArbre* rel)
     const Mot* motRel = rel->DonneNoyau();
     if ((NoyauEstSemantique1703Ou1717(tete) && c != 490 &&
          (motRel->ATrait(2638) || rel->UnFilsSatisfaitDansSousArbre(&NoyauATrait2638))) ||
-        (UnSens(tete, 1862) && !DeClasse(rel, 624) &&
+        (AUnSens(tete, 1862) && !DeClasse(rel, 624) &&
          (motRel->ATrait(2639) || rel->UnFilsSatisfaitDansSousArbre(&NoyauATrait2639))))
         PondereCandidat(85, true);
     if (tete->DonneCategorie() == 370) {
@@ -601,7 +597,7 @@ bool Cond248Relative493(SArbre* tete, SArbre* rel)
 bool Cond248Relative624(SArbre* tete, SArbre* rel)
 {
     if (!AvecDeuxNoyaux(tete, rel)) return false;
-    if (!UnSens(tete, 1862) && !(EstLexie(tete, 576) && rel->DonneCategorie() == 479)) return false;
+    if (!AUnSens(tete, 1862) && !(EstLexie(tete, 576) && rel->DonneCategorie() == 479)) return false;
     if (NoyauEstCardinalHorsLexie1137NonUn(FilsGauche(tete, 110))) return false;
     if (FilsDroit(tete, 87) != nullptr || FilsDroit(tete, 206) != nullptr) return false;
     return Cond248Relative(tete, rel);
@@ -611,7 +607,7 @@ bool Cond248Relative490(SArbre* tete, SArbre* rel)
 {
     if (!AvecDeuxNoyaux(tete, rel)) return false;
     if (EstCategorieArbre370PronomRelatif145(tete)) return false;
-    if (!UnSens(tete, 1717) && !UnSens(tete, 1703)) return false;
+    if (!AUnSens(tete, 1717) && !AUnSens(tete, 1703)) return false;
     return Cond248Relative(tete, rel);
 }
 
