@@ -4,6 +4,7 @@
 
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/rules/predicates/PredicatsCoordination.h"
 #include "engine/words/Mot.h"
 
@@ -294,4 +295,13 @@ bool MotSansAutreLectureCompatible(const Mot* mot)
 {
     if (mot == nullptr) return false;
     return Demande(&AdmissionsEnAttente::motSansAutreLectureCompatible, mot);
+}
+
+bool ATrait1233Ou1232SuiviDeMotChoisi(SArbre* signe)
+{
+    if (signe == nullptr) return false;
+    const Mot* mot = signe->DonneNoyau();
+    if (mot == nullptr || !(mot->ATrait(1233) || mot->ATrait(1232))) return false;
+    if (signe->ChercheMotSuivant(&RappelTout, nullptr) == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::aTrait1233Ou1232SuiviDeMotChoisi, signe);
 }

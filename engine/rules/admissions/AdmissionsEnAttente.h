@@ -80,6 +80,9 @@ struct AdmissionsEnAttente {
     // A word with no other reading that would compete with it (a word
     // test of the introducer conditions).
     bool (*motSansAutreLectureCompatible)(const Mot* mot) = nullptr;
+    // The sentence-end test of a question or exclamation sign followed by a
+    // chosen word.
+    bool (*aTrait1233Ou1232SuiviDeMotChoisi)(SArbre* signe) = nullptr;
 };
 
 // Installed for the whole program (null: none); the object must outlive its
@@ -136,6 +139,9 @@ bool NoyauLexie110AvecFilsParticulier(SArbre* noeud);
 bool MotEstNomSansAutreLectureCompatible(const Mot* mot);
 // False for a word that is not a preposition (category 6 or 5).
 bool MotEstPreposition6Ou5Admise(const Mot* mot);
+// False unless the sign's word has trait 1233 or 1232 and some word follows
+// the sign.
+bool ATrait1233Ou1232SuiviDeMotChoisi(SArbre* signe);
 
 // The exclusions below refuse what they cannot decide: without an installed
 // test they answer true (excluded) once their known first step has let the
