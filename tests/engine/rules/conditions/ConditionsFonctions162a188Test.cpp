@@ -221,4 +221,26 @@ TEST_F(ConditionsFonctions162a188, AReciprocalDeterminerAfterAutre)
                                          Determinant(1)));
 }
 
+TEST_F(ConditionsFonctions162a188, AnInciseOpenedBySayingWords)
+{
+    // The incise opening the sentence (its span at token 0) with its
+    // introducing word of lexeme 527 (left child of function 95); the head
+    // after it.
+    auto Incise = [&](int lexie, uint64_t marques = 0) {
+        SArbre* d = N({.categorie = 151, .categorieArbre = 234, .marques = marques});
+        return Avec(d, N({.categorie = 170, .lexie = lexie}), 95);
+    };
+    Phrase(3);
+    Frais();
+    EXPECT_TRUE(Cond166IncisePonctuee(N({.categorie = 45, .debut = 2, .categorieArbre = 363}), Incise(527)));
+    EXPECT_EQ(Poids(), 128);
+    EXPECT_FALSE(Cond166IncisePonctuee(N({.categorie = 45, .debut = 2, .categorieArbre = 363}), Incise(528)));
+    EXPECT_FALSE(Cond166IncisePonctuee(N({.categorie = 45, .debut = 2, .categorieArbre = 363}), Incise(527, 0x100000)));
+    // A head that does not end the sentence: × 50 %.
+    Phrase(4);
+    Frais();
+    EXPECT_TRUE(Cond166IncisePonctuee(N({.categorie = 45, .debut = 2, .categorieArbre = 363}), Incise(527)));
+    EXPECT_EQ(Poids(), 64);
+}
+
 }  // namespace
