@@ -243,4 +243,36 @@ TEST_F(ConditionsFonctions162a188, AnInciseOpenedBySayingWords)
     EXPECT_EQ(Poids(), 64);
 }
 
+TEST_F(ConditionsFonctions162a188, ACharacterisingGroupAfterADeterminedNoun)
+{
+    Phrase(4);
+    // «une femme de tête»-like pairs: the head noun group (tokens 0-1) with
+    // its determiner of trait 1072, the group after it (tokens 2-3) with its
+    // determiner of trait 1066.
+    auto Tete = [&](std::vector<TraitLexie> traits) {
+        return Reel(N({.categorie = 45, .debut = 1, .genre = 2, .categorieArbre = 511}),
+                    N({.categorie = 53, .traits = traits, .genre = 2, .nombre = 1}), 110);
+    };
+    auto Groupe = [&](uint16_t categorieMot, std::vector<TraitLexie> traits, uint16_t genre = 2) {
+        return Reel(N({.categorie = categorieMot, .debut = 3, .categorieArbre = 511}),
+                    N({.categorie = 53, .traits = traits, .debut = 2, .genre = genre, .nombre = 1}), 110);
+    };
+    Frais();
+    EXPECT_TRUE(Cond167NomCaracterise(Tete({T(1072)}), Groupe(51, {T(1066)})));
+    EXPECT_EQ(Poids(), 128);
+    // Determiners of genders that share nothing: × 75 %; a dependant word
+    // of category 208: × 75 %.
+    Frais();
+    EXPECT_TRUE(Cond167NomCaracterise(Tete({T(1072)}), Groupe(51, {T(1066)}, 1)));
+    EXPECT_EQ(Poids(), 96);
+    Frais();
+    EXPECT_TRUE(Cond167NomCaracterise(Tete({T(1072)}), Groupe(208, {T(1066)})));
+    EXPECT_EQ(Poids(), 96);
+    // Without the determiners' traits, or for a plain noun without the
+    // senses that admit it: refused.
+    EXPECT_FALSE(Cond167NomCaracterise(Tete({T(1072)}), Groupe(51, {})));
+    EXPECT_FALSE(Cond167NomCaracterise(Tete({}), Groupe(51, {T(1066)})));
+    EXPECT_FALSE(Cond167NomCaracterise(Tete({T(1072)}), Groupe(45, {T(1066)})));
+}
+
 }  // namespace
