@@ -292,6 +292,19 @@ TEST_F(SecondElement, TwoElementsOfTheSameCategoryAreTwoVerbs)
     EXPECT_FALSE(Cond12SecondElementCoordonne(Noeud550(45, 167), Second(45)));
 }
 
+TEST_F(SecondElement, AfterAConjunction167TheMarkedSecondElementEndsTheSentence)
+{
+    Phrase(3);
+    Frais();
+    EXPECT_TRUE(Cond12SecondElementApres167(Noeud550(151, 167), Second(437, 45, 0x800)));
+    EXPECT_EQ(Poids(), 108);
+    EXPECT_FALSE(Cond12SecondElementApres167(Noeud550(151, 167), Second(437)));
+    EXPECT_FALSE(Cond12SecondElementApres167(Noeud550(151, 157, true), Second(437, 45, 0x800)));
+    EXPECT_FALSE(Cond12SecondElementApres167(Noeud550(151, 0), Second(437, 45, 0x800)));
+    Phrase(4);
+    EXPECT_FALSE(Cond12SecondElementApres167(Noeud550(151, 167), Second(437, 45, 0x800)));
+}
+
 }  // namespace
 
 // ---- With the generated rule table installed. ----
