@@ -252,7 +252,7 @@ bool AntecedentExclutRelative(SArbre* tete, SArbre* rel)
     // 6.
     if (rel489) {
         if (tete->DernierNoeudSatisfait(&NoyauEstLexie1112)) return true;
-        if (FilsGaucheDeCategorie(rel, 45, 126) && !rel->ACooccurrence(2616, 2, 0, false, false)) return true;
+        if (FilsGaucheDeCategorie(rel, 45, 126) && !rel->ACooccurrence(2616, 2, 1, false, false)) return true;
     }
     // 7.
     if (rel->DonneCategorie() == 477) {
@@ -368,10 +368,10 @@ bool Cond248Relative454(SArbre* tete, SArbre* rel)
     if (tete->DonneCategorie() == 370) {
         if (EstCategorie(tete, 145) || ATrait(FilsGauche(tete, 110), 1072)) return false;
     }
-    if (!AUnSens(tete, 1677) && !AUnSens(tete, 1862)) {
-        if (!AUnSens(tete, 1511) || AUnSens(tete, 1645)) return false;
-        if (rel->BordGaucheSatisfait(&EstCategorie143AvecValeur529)) PondereCandidat(85, true);
-    }
+    // A head of sense 1677 or 1862 is accepted as it is.
+    if (AUnSens(tete, 1677) || AUnSens(tete, 1862)) return true;
+    if (!AUnSens(tete, 1511) || AUnSens(tete, 1645)) return false;
+    if (rel->BordGaucheSatisfait(&EstCategorie143AvecValeur529)) PondereCandidat(85, true);
     RetiensMarque80(rel);
     return true;
 }
@@ -565,7 +565,7 @@ bool Cond248Relative(SArbre* tete, SArbre* rel)
     if (c == 455) {
         SArbre* a = FilsDroit(rel, 45);
         if (EstCategorie(a, 51) && !a->EstGenreVariable() && tete->DonneGenre() != a->DonneGenre() &&
-            tete->DonneGenreOctet() != a->DonneGenreOctet() && !mot->ATrait(1389)) {
+            tete->DonneGenreOctet() != a->DonneGenre() && !mot->ATrait(1389)) {
             if (rel->EstCoordination()) PondereCandidat(35, true);
             if (!NoyauFinitOuCommence(tete, rel)) PondereCandidat(50, true);
         }

@@ -63,12 +63,20 @@ TEST_F(ConditionsRelatives, TheMark80OfTheClauseIsWithheld)
 {
     // Cond248Relative454 always; the demonstrative and the proper noun only
     // for a clause of category 454.
+    // (A noun of sense 1677 or 1862 is accepted before: it keeps the mark.)
+    SArbre* nom1511 = N({.categorie = 45, .sens = {S(0, 1511)}});
     CandidatArbre* c = Frais();
-    EXPECT_TRUE(Cond248Relative454(Nom(), Relative(454, 0x80)));
+    EXPECT_TRUE(Cond248Relative454(nom1511, Relative(454, 0x80)));
     EXPECT_EQ(c->blocageTransmission, 0x80u);
     c = Frais();
-    EXPECT_TRUE(Cond248Relative454(Nom(), Relative(454)));
+    EXPECT_TRUE(Cond248Relative454(nom1511, Relative(454)));
     EXPECT_EQ(c->blocageTransmission, 0u);
+    c = Frais();
+    EXPECT_TRUE(Cond248Relative454(Nom(), Relative(454, 0x80)));
+    EXPECT_EQ(c->blocageTransmission, 0u);
+    // Without 1511, or with 1645 besides, the noun is refused.
+    EXPECT_FALSE(Cond248Relative454(N({.categorie = 45}), Relative(454)));
+    EXPECT_FALSE(Cond248Relative454(N({.categorie = 45, .sens = {S(0, 1511), S(0, 1645)}}), Relative(454)));
     for (uint16_t categorie : {454, 453}) {
         c = Frais();
         EXPECT_TRUE(Cond248DemonstratifRelative(N({.categorie = 121, .lexie = 502}), Relative(categorie, 0x80)));
