@@ -12,7 +12,7 @@
 // SArbre::ADrapeauCoocs; "in degrees 1 to 4" Mot::ANiveau1A4; a lexeme in
 // several words Mot::FormeLexieContientEspace; the capital initial
 // Mot::FormeCommenceParMajuscule; a number of two or four characters
-// Mot::EstNombreDeLongueur4Ou2.
+// Mot::EstNombreDeLongueur4Ou2. A missing node refuses the pair.
 
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
@@ -192,28 +192,32 @@ bool PondereSiPrepositionRare(SArbre* dependant)
 
 bool Cond223InfinitifIntroduit(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     return EstInfinitifSansFilsDroit11Ni252(tete, dependant) && PondereSiCoordinationIntroduite(tete, dependant);
 }
 
 bool Cond223PrepositionPronomRelatif(SArbre* tete, SArbre* dependant)
 {
-    (void)tete;
+    if (tete == nullptr || dependant == nullptr) return false;
     if (Est458Avec182(dependant)) return false;
     return !A23Sans156(dependant);
 }
 
 bool Cond223PrepositionPronomInterrogatif(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     return Cond223PrepositionPronomRelatif(tete, dependant);
 }
 
 bool Cond223PrepositionPronomRelatifAdverbial(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     return Cond223PrepositionPronomRelatif(tete, dependant) && PondereSiPrepositionRare(dependant);
 }
 
 bool Cond223PrepositionAdverbeInterrogatif(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!EstLexie(tete, 256) || !Cond223PrepositionPronomInterrogatif(tete, dependant)) return false;
     if (EstCategorie(dependant, 6)) return true;
     return PondereSiPrepositionRare(dependant);
@@ -221,16 +225,19 @@ bool Cond223PrepositionAdverbeInterrogatif(SArbre* tete, SArbre* dependant)
 
 bool Cond223OrdinalIntroduit(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     return Cond227ComplementNominal276(tete, dependant) && Cond223Lexie166SansComplement23(tete, dependant);
 }
 
 bool Cond223CardinalIntroduit(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     return Cond227ComplementNominal276(tete, dependant) && Cond223NombreOuAnnee(tete, dependant);
 }
 
 bool Cond223Ensemble642Introduit(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     return Cond223Ensemble642(tete, dependant) && Cond227ComplementNominal276(tete, dependant);
 }
 
@@ -238,11 +245,13 @@ bool Cond223Ensemble642Introduit(SArbre* tete, SArbre* dependant)
 // then weighs the same candidate (nothing restored between them).
 bool Cond223NomIntroduitPondere(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     return Cond227ComplementNominal276(tete, dependant) && Cond223NomIntroduit(tete, dependant);
 }
 
 bool Cond223PronomIndefiniConjonction(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!SansMarques18F00000(tete) || tete->EstCoordination()) return false;
     PondereCandidat(25, dependant->EstEnDebutDePhrase());
     if (tete->DonneNombre() == 1 && tete->DonneGenre() == 2) {
@@ -260,7 +269,7 @@ bool Cond223PronomIndefiniConjonction(SArbre* tete, SArbre* dependant)
 
 bool Cond223ApresDeuxPoints(SArbre* tete, SArbre* dependant)
 {
-    (void)dependant;
+    if (tete == nullptr || dependant == nullptr) return false;
     SArbre* c = tete->DonneFilsGaucheDeFonction(159);
     if (c == nullptr || c->DonneCategorie() != 251) return false;
     SArbre* p = c->DonneFilsGaucheDeFonction(125);
@@ -270,6 +279,7 @@ bool Cond223ApresDeuxPoints(SArbre* tete, SArbre* dependant)
 
 bool Cond223Lexie696Ordinal(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!EstLexie(tete, 696) || !EstLexie(dependant, 284)) return false;
     SArbre* ordinal = nullptr;
     if (!tete->FonctionsFilsGauchesParmi(&ordinal, nullptr, false, 138, 110) || !EstCategorie(ordinal, 73))
@@ -282,12 +292,14 @@ bool Cond223Lexie696Ordinal(SArbre* tete, SArbre* dependant)
 
 bool Cond223Lexie166SansComplement23(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!EstLexie(dependant, 166) || dependant->DonneFilsDroitDeFonction(23) != nullptr) return false;
     return tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 14);
 }
 
 bool Cond223Lexie166ParticipePresent(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!EstLexie(dependant, 166) || tete->DonneModes() != 32) return false;
     if (dependant->DonneFilsDroitDeFonction(23) != nullptr) return false;
     if (SansFils(tete) && EstLexie(tete, 929)) return false;
@@ -297,11 +309,13 @@ bool Cond223Lexie166ParticipePresent(SArbre* tete, SArbre* dependant)
 
 bool Cond223Lexie642(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     return EstLexie(dependant, 642) && EstCoordinationDeType4Ou8(tete);
 }
 
 bool Cond223Introducteur404Ou414(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (EstPronomIndefiniATrait1431_1433_1445(tete)) return false;
     if (dependant->DonneCategorie() == 404 && !EstLexie(dependant, 206)) return false;
     PondereSelonVirgulesIntroducteur(tete, dependant);
@@ -310,6 +324,7 @@ bool Cond223Introducteur404Ou414(SArbre* tete, SArbre* dependant)
 
 bool Cond223Introducteur594(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     const uint16_t categorie = tete->DonneCategorie();
     if (categorie == 291 && tete->EstCoordination()) return false;
     PondereSelonVirgulesIntroducteur(tete, dependant);
@@ -332,6 +347,7 @@ bool Cond223Introducteur594(SArbre* tete, SArbre* dependant)
 
 bool Cond223NombreOuAnnee(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (EstLexie(dependant, 166) && Marque315(dependant)) return false;
     PondereCandidat(50, EstLexie(dependant, 642) && MotApres<&MotEstConjonctionDeCoordination157>(tete));
     if (A23Sans156(dependant) || Est458Avec182(dependant)) return false;
@@ -360,11 +376,13 @@ bool Cond223NombreOuAnnee(SArbre* tete, SArbre* dependant)
 
 bool Cond223Trait1102(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     return ATrait(dependant, 1102) && SansMarques18F00000(tete);
 }
 
 bool Cond223Interjection(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!EstLexie(dependant, 166) || dependant->DonneFilsDroitDeFonction(23) != nullptr || !ATrait(tete, 1094))
         return false;
     SArbre* complement = nullptr;
@@ -375,12 +393,14 @@ bool Cond223Interjection(SArbre* tete, SArbre* dependant)
 
 bool Cond223ParticipePasseConjonction(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!ATrait(tete, 1290) && !(EstLexie(tete, 613) && tete->DonneGenre() == 1 && !SansFils(tete))) return false;
     return SansFils(dependant) && dependant->EstImmediatementAvant(tete);
 }
 
 bool Cond223NomSubordonnee(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (EstLexie(tete, 658) || EstNomSemantique1711OuTrait1127Ou1247(tete) ||
         NoyauATrait1128Ou2016OuFilsGauche197(tete))
         return false;
@@ -403,7 +423,7 @@ bool Cond223NomSubordonnee(SArbre* tete, SArbre* dependant)
 
 bool Cond223Preposition8Determinant(SArbre* tete, SArbre* dependant)
 {
-    (void)dependant;
+    if (tete == nullptr || dependant == nullptr) return false;
     SArbre* determinant = tete->DonneFilsGaucheDeFonction(110);
     SArbre* teste = tete;
     if (ATrait(tete, 1419) || AutreLectureDeCategorie(tete, 76)) {
@@ -425,6 +445,7 @@ bool Cond223Preposition8Determinant(SArbre* tete, SArbre* dependant)
 
 bool Cond223Ensemble642(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (ATrait(dependant, 1247)) return false;
     PondereCandidat(75, ATrait(dependant, 1127) && LexieEnPlusieursMots(dependant));
     PondereCandidat(35, EstLexie(dependant, 166) && AutreLectureDeCategorie(tete, 108) && SansFils(tete) &&
@@ -434,6 +455,7 @@ bool Cond223Ensemble642(SArbre* tete, SArbre* dependant)
 
 bool Cond223VerbeIntroduit(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!EstInfinitifSansSujetNiLexie185(tete, dependant)) return false;
     if (ATrait(dependant, 2525)) {
         // Read unsigned; a weight above 128 is clamped by the weighting.
@@ -450,6 +472,7 @@ bool Cond223VerbeIntroduit(SArbre* tete, SArbre* dependant)
 
 bool Cond223NomIntroduit(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     // 1-2. The head.
     if (NoyauATrait1128Ou2016OuFilsGauche197(tete) || !SansMarques18F00000(tete)) return false;
     if (EstNomSemantique1711OuTrait1127Ou1247(tete) && SansFils(tete)) return false;
@@ -522,6 +545,7 @@ bool Cond223NomIntroduit(SArbre* tete, SArbre* dependant)
 
 bool Cond223AdverbeIntroduit(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     // 1-5.
     if ((EstCategorie(dependant, 8) && ATrait(tete, 1450)) || EstLexie(tete, 256)) return false;
     if (!tete->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 23, 18, 32)) return false;

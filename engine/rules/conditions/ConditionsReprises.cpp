@@ -9,7 +9,7 @@
 // 0x800 and 0x400 of its category word SArbre::EstFormeComposee and
 // SArbre::ADeterminant; the second mark word SArbre::DonneMarquesEtat; the
 // right subject from the verbal node SArbre::DonneFilsApresVerbe; "in
-// degrees 1 to 4" Mot::ANiveau1A4.
+// degrees 1 to 4" Mot::ANiveau1A4. A missing node refuses the pair.
 
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/PonderationCandidat.h"
@@ -270,26 +270,31 @@ bool EstObjetNominalOuPronom148(SArbre* objet)
 
 bool Cond235ApostropheCoordonneeApresVerbe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     return VerifieCoordinationApostrophe(dependant, true) && VerifieSujetInverse(tete, dependant, true);
 }
 
 bool Cond235ApostropheApresVerbe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     return VerifieSujetInverse(tete, dependant, true);
 }
 
 bool Cond235ApostropheCoordonneeAvantVerbe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     return VerifieCoordinationApostrophe(dependant, true) && VerifieApostropheVerbe(tete, dependant, true);
 }
 
 bool Cond235ApostropheAvantVerbe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     return EstNoeud407Pronom112Introduit(dependant) && VerifieApostropheVerbe(tete, dependant, true);
 }
 
 bool Cond235ApostropheAvantParticipe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if ((notation_conditions::CooccurrencesPaire() & 0x40) != 0) return false;
     if (!EstNoeud407Pronom112Introduit(dependant) || dependant->DonneFilsGaucheDeFonction(259) != nullptr) return false;
     return Cond57ComplementDuParticipe(tete, dependant);
@@ -297,6 +302,7 @@ bool Cond235ApostropheAvantParticipe(SArbre* tete, SArbre* dependant)
 
 bool Cond236RepriseApostrophe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!VerifieVerbeFini(tete, dependant)) return false;
     SArbre* c = tete->DonneFilsDeFonction(235);
     if (c == nullptr || !DeClasse(c, 642)) return false;
@@ -308,6 +314,7 @@ bool Cond236RepriseApostrophe(SArbre* tete, SArbre* dependant)
 
 bool Cond237Theme(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!ADependant10OuParticipeCoordonne536(tete)) return false;
     if (!dependant->FonctionsFilsParmi(nullptr, nullptr, true, 29, 41)) return false;
     if (EstNoeud407Pronom112Introduit(dependant) && VerifieApostropheVerbe(tete, dependant, false)) return false;
@@ -324,6 +331,7 @@ bool Cond237Theme(SArbre* tete, SArbre* dependant)
 
 bool Cond255RepriseAvantParticipe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!tete->SansFilsDroit(false)) return false;
     if (!(EstCardinalDetermine(dependant, false, false) && dependant->DonneCategorie() != 259) &&
         !(dependant->DonneCategorie() == 259 && dependant->EstDetache()))
@@ -335,6 +343,7 @@ bool Cond255RepriseAvantParticipe(SArbre* tete, SArbre* dependant)
 
 bool Cond255AdjectifIndefiniAvantParticipe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (notation_conditions::CooccurrencesPaire() != 0) return false;
     if (dependant->DonneNombre() != 1 || EstSingulierMasculinQuantifie(dependant)) return false;
     if (!dependant->FonctionsFilsParmi(nullptr, nullptr, false, 232) || !Contigus(dependant, tete)) return false;
@@ -344,13 +353,14 @@ bool Cond255AdjectifIndefiniAvantParticipe(SArbre* tete, SArbre* dependant)
 
 bool Cond255PronomObjet(SArbre* tete, SArbre* dependant)
 {
-    (void)dependant;
+    if (tete == nullptr || dependant == nullptr) return false;
     SArbre* p = tete->DonneFilsDeFonction(74);
     return p != nullptr && VerifieReprisePronom(p, tete);
 }
 
 bool Cond255RepriseApresVerbe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!EstCardinalDetermineStrict(dependant)) return false;
     SArbre* o = tete->DonneFilsDeFonction(74);
     if (!EstObjetNominalOuPronom148(o) || !VerifieVerbeFini(tete, dependant)) return false;
@@ -361,6 +371,7 @@ bool Cond255RepriseApresVerbe(SArbre* tete, SArbre* dependant)
 
 bool Cond255Reprise259ApresVerbe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!VerifieVerbeFini(tete, dependant)) return false;
     SArbre* o = tete->DonneFilsDeFonction(74);
     if (o != nullptr && (DeClasse(o, 633) || EstPronom148_149Ou108HorsFonction263(o, 74)) && PeutEtrePluriel(o))
@@ -370,6 +381,7 @@ bool Cond255Reprise259ApresVerbe(SArbre* tete, SArbre* dependant)
 
 bool Cond255RepriseCoordonneeApresVerbe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!VerifieCoordinationApostrophe(dependant, true) || !VerifieVerbeFini(tete, dependant)) return false;
     SArbre* o = tete->DonneFilsGaucheDeFonction(74);
     if (o == nullptr || o->DonneCategorie() != 148) return false;
@@ -379,13 +391,14 @@ bool Cond255RepriseCoordonneeApresVerbe(SArbre* tete, SArbre* dependant)
 
 bool Cond256PronomObjetIndirect(SArbre* tete, SArbre* dependant)
 {
-    (void)dependant;
+    if (tete == nullptr || dependant == nullptr) return false;
     SArbre* p = tete->DonneFilsDeFonction(77);
     return p != nullptr && VerifieReprisePronom(p, tete);
 }
 
 bool Cond256Reprise391(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     SArbre* i = tete->DonneFilsDeFonction(77);
     if (i == nullptr) return false;
     const bool i108Ou149 = i->DonneCategorie() == 108 || i->DonneCategorie() == 149;
@@ -409,7 +422,7 @@ bool Cond256Reprise391(SArbre* tete, SArbre* dependant)
 
 bool Cond257Reflechi(SArbre* tete, SArbre* dependant)
 {
-    (void)dependant;
+    if (tete == nullptr || dependant == nullptr) return false;
     SArbre* c = tete->DonneFilsDeFonction(263);
     if (c == nullptr || (c->DonneNombre() & 2) == 0) return false;
     return AjouteMarqueSiCompatible(4, tete);
@@ -417,6 +430,7 @@ bool Cond257Reflechi(SArbre* tete, SArbre* dependant)
 
 bool Cond258Pronom113ApresAuxiliaire(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!notation_conditions::MotAvant<&MotEstAuxiliaire206>(dependant)) return false;
     if (EstLexie(tete, 200)) return true;
     if (!EstLexie(tete, 79)) return false;
@@ -426,30 +440,35 @@ bool Cond258Pronom113ApresAuxiliaire(SArbre* tete, SArbre* dependant)
 
 bool Cond283InsistanceAvantParticipe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (!tete->SansFilsDroit(false)) return false;
     return CardinalOuGroupeDetache(dependant);
 }
 
 bool Cond284RepriseAvantParticipe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (ExclutReprise(dependant) || tete->UnFilsGaucheSatisfait(&EstFilsGaucheNonAdverbial)) return false;
     return AjouteMarquesSecondaires(1, tete);
 }
 
 bool Cond284RepriseApresVerbe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (ExclutReprise(dependant) || !VerifieRepriseApresVerbe(tete, dependant)) return false;
     return PondereSelonNombreReprise(tete, dependant);
 }
 
 bool Cond284RepriseAvantVerbe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (ExclutReprise(dependant) || !VerifieRepriseAvantVerbe(tete, dependant)) return false;
     return PondereSelonNombreReprise(tete, dependant);
 }
 
 bool Cond285RepriseAvantParticipe208(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (EstSingulierMasculinQuantifie(dependant) || dependant->DonneNombre() != 2) return false;
     if (!EstEnDebutOuPrecedeDeVirgule(dependant)) return false;
     return PondereSelonMarquesReprise(tete, dependant);
@@ -457,18 +476,21 @@ bool Cond285RepriseAvantParticipe208(SArbre* tete, SArbre* dependant)
 
 bool Cond285RepriseAvantParticipe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (ExclutReprise(dependant) || tete->UnFilsGaucheSatisfait(&EstFilsGaucheNonAdverbial)) return false;
     return PondereSelonMarquesReprise(tete, dependant);
 }
 
 bool Cond285RepriseAvantVerbe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (ExclutReprise(dependant) || !VerifieRepriseAvantVerbe(tete, dependant)) return false;
     return PondereSelonSujetReprise(tete, dependant);
 }
 
 bool Cond285RepriseApresVerbe(SArbre* tete, SArbre* dependant)
 {
+    if (tete == nullptr || dependant == nullptr) return false;
     if (ExclutReprise(dependant) || !VerifieRepriseApresVerbe(tete, dependant)) return false;
     return PondereSelonSujetReprise(tete, dependant);
 }

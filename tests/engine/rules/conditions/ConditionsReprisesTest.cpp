@@ -174,4 +174,18 @@ TEST_F(ConditionsReprises, ThePronoun113AfterAnAuxiliary)
                                                  N({.categorie = 113, .debut = 2})));
 }
 
+TEST_F(ConditionsReprises, AMissingNodeRefusesThePair)
+{
+    using Cond = bool (*)(SArbre*, SArbre*);
+    const Cond conditions[] = {
+        &Cond223NomIntroduit,        &Cond223AdverbeIntroduit,     &Cond223VerbeIntroduit, &Cond223NombreOuAnnee,
+        &Cond223NomIntroduitPondere, &Cond235ApostropheAvantVerbe, &Cond237Theme,          &Cond256Reprise391,
+        &Cond285RepriseAvantVerbe,   &Cond284RepriseApresVerbe,
+    };
+    for (Cond c : conditions) {
+        EXPECT_FALSE(c(nullptr, F(45, 1)));
+        EXPECT_FALSE(c(F(151, 1), nullptr));
+    }
+}
+
 }  // namespace
