@@ -27,14 +27,12 @@ bool PrendComplementDeNom(SArbre* x, SArbre* b, uint8_t /*option*/)
     return EstComplementDeNomAdmis(x, b, true);
 }
 
-// The node's determiner (left child of function 110) is a cardinal not in
-// digits, other than lexeme 1137.
+}  // namespace
+
 bool DeterminantEstCardinalNonChiffre(SArbre* noeud)
 {
-    return EstCardinalNonChiffreSans1137(noeud->DonneFilsGaucheDeFonction(110));
+    return noeud != nullptr && EstCardinalNonChiffreSans1137(noeud->DonneFilsGaucheDeFonction(110));
 }
-
-}  // namespace
 
 bool RefuseAppositionApresPause(SArbre* a, SArbre* b, bool virgule)
 {

@@ -18,3 +18,7 @@ class SArbre;
 // a proper noun of trait 1218; else whether B reads as a first name without
 // indicators.
 bool RefuseAppositionApresPause(SArbre* a, SArbre* b, bool virgule);
+
+// The node's determiner (left child of function 110) is a cardinal not in
+// digits, other than lexeme 1137; false for no node.
+bool DeterminantEstCardinalNonChiffre(SArbre* noeud);
