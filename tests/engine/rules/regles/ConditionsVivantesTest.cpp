@@ -1,0 +1,172 @@
+// Every condition that the generated rule table names has a body, but the
+// ones still listed as pending (their generated stubs refuse every rule);
+// and the pending ones are exactly those known to be left, each waiting on
+// a test or a decision that is not written yet.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <string>
+
+#include "engine/parse/RegleBinaire.h"
+#include "engine/rules/regles/ReglesBinairesGenerees.h"
+
+namespace {
+
+// The conditions known to be left pending.
+const std::set<std::string> kLaissees = {
+    "Cond110DeterminantCardinal",
+    "Cond110DeterminantOrdinal",
+    "Cond11ElementMisEnRelief",
+    "Cond124ComplementDuComplement",
+    "Cond128DeuxiemeExtremite",
+    "Cond129PronomDemonstratif",
+    "Cond134Incidente",
+    "Cond134IncidenteApres",
+    "Cond150NombreCoordonne",
+    "Cond163PronomPersonnelAvant",
+    "Cond182EnFin",
+    "Cond184MontantNombreSansPreposition",
+    "Cond191AdverbeNom",
+    "Cond192AdjectifNom",
+    "Cond193AppositionNomSimple",
+    "Cond193AppositionNomTitre",
+    "Cond193AppositionSimple",
+    "Cond193AppositionTitre",
+    "Cond193NomCategorieResultat",
+    "Cond193NomNomPropre",
+    "Cond193NomPropreSemantique1783",
+    "Cond194NomPropreAppose",
+    "Cond195GroupeApresPronom",
+    "Cond196PronomIndefiniApresPronom",
+    "Cond198NomGeneriqueVoie",
+    "Cond199PrecisionAdresse",
+    "Cond200AdverbeCoordonne",
+    "Cond200DeterminantCoordonne",
+    "Cond201Adverbe315",
+    "Cond201Complement315",
+    "Cond201GroupeNominal315",
+    "Cond201Pronom315",
+    "Cond202CrochetOuvrant",
+    "Cond202Intercale",
+    "Cond203CrochetEnDebut",
+    "Cond203SigneFermantFinal",
+    "Cond203SigneOuvrantAssorti",
+    "Cond203SignesAssortis",
+    "Cond205ParticuleNomPropre",
+    "Cond206ParticipePresentAutre",
+    "Cond206ParticipePresentLexie185",
+    "Cond206ParticipePresentLexie502",
+    "Cond206ParticipePresentNom",
+    "Cond206ParticipePresentSuivi",
+    "Cond207NegationNom",
+    "Cond208Complement317",
+    "Cond209Verbe320",
+    "Cond210PaysSemantique1811",
+    "Cond213LocutionComparative",
+    "Cond214Correlative",
+    "Cond215Correlatif",
+    "Cond215CorrelatifLexie277",
+    "Cond216Correlatif",
+    "Cond216CorrelatifAdverbe",
+    "Cond216CorrelatifConjonction",
+    "Cond217DirectionVoie",
+    "Cond218Emotion",
+    "Cond219FinDePhrase",
+    "Cond220FinDePhrase",
+    "Cond221Ponctuation",
+    "Cond222Prefixe",
+    "Cond222VerbeDevantNom",
+    "Cond255RepriseAvantVerbe",
+    "Cond261Apposition",
+    "Cond268AdjectifTemps",
+    "Cond268ParticipeTemps",
+    "Cond268RelatifTemps",
+    "Cond269Coordonne",
+    "Cond273SujetReel",
+    "Cond276Attribut",
+    "Cond277Nominal",
+    "Cond279EpitheteDetacheeNom",
+    "Cond280ModifieurAdjectif",
+    "Cond283InsistanceApresVerbe",
+    "Cond283InsistanceAvantVerbe",
+    "Cond290AdverbeApresNom",
+    "Cond297Rencherit466",
+    "Cond297VerbePrecision",
+    "Cond57ParticipeHeure",
+    "Cond85GroupeNom636",
+    "Cond85NomClasse634",
+    "Cond91HeureOuNoeud511",
+};
+
+// The names of the pending list of the source tree, read through the test
+// data folder (tests/data) the test programs are given.
+std::set<std::string> NomsEnAttente()
+{
+    std::set<std::string> noms;
+    const char* donnees = std::getenv("ELVORIN_TEST_DATA");
+    if (donnees == nullptr) return noms;
+    std::ifstream f(std::string(donnees) + "/../../engine/rules/regles/ConditionsEnAttente.liste");
+    std::string ligne;
+    while (std::getline(f, ligne)) {
+        const std::size_t diese = ligne.find('#');
+        if (diese != std::string::npos) ligne.erase(diese);
+        const std::size_t debut = ligne.find_first_not_of(" \t\r");
+        if (debut == std::string::npos) continue;
+        const std::size_t fin = ligne.find_last_not_of(" \t\r");
+        noms.insert(ligne.substr(debut, fin - debut + 1));
+    }
+    return noms;
+}
+
+// The condition names of the table.
+std::set<std::string> NomsDeLaTable()
+{
+    std::set<std::string> noms;
+    std::size_t nb = 0;
+    DonneReglesBinairesGenerees(&nb);
+    const RegleNommee* regles = DonneNomsReglesBinaires();
+    for (std::size_t i = 0; i < nb; ++i)
+        if (regles[i].condition != nullptr) noms.insert(regles[i].condition);
+    return noms;
+}
+
+TEST(ConditionsVivantes, ThePendingConditionsAreTheKnownLeftOnes)
+{
+    if (std::getenv("ELVORIN_TEST_DATA") == nullptr) GTEST_SKIP() << "no source tree to read the pending list from";
+    const std::set<std::string> attente = NomsEnAttente();
+    const std::set<std::string> table = NomsDeLaTable();
+    std::cout << attente.size() << " pending conditions:";
+    for (const std::string& nom : attente) std::cout << " " << nom;
+    std::cout << "\n";
+    for (const std::string& nom : attente) {
+        EXPECT_EQ(kLaissees.count(nom), 1u) << nom << " is pending but not known to be left";
+        EXPECT_EQ(table.count(nom), 1u) << nom << " is pending but no rule names it";
+    }
+}
+
+TEST(ConditionsVivantes, EveryConditionOfTheTableHasABodyButThePendingOnes)
+{
+    if (std::getenv("ELVORIN_TEST_DATA") == nullptr) GTEST_SKIP() << "no source tree to read the pending list from";
+    const std::set<std::string> attente = NomsEnAttente();
+    std::size_t nb = 0;
+    const RegleBinaire* regles = DonneReglesBinairesGenerees(&nb);
+    const RegleNommee* noms = DonneNomsReglesBinaires();
+    std::size_t vivantes = 0;
+    for (std::size_t i = 0; i < nb; ++i) {
+        if (noms[i].condition == nullptr) continue;
+        ASSERT_NE(regles[i].condition, nullptr) << noms[i].numero;
+        // A pending condition refuses, whatever it is given.
+        if (attente.count(noms[i].condition) != 0)
+            EXPECT_FALSE(regles[i].condition(nullptr, &regles[i], nullptr)) << noms[i].condition;
+        else
+            ++vivantes;
+    }
+    EXPECT_EQ(NomsDeLaTable().size(), DonneNbConditionsReglesBinaires());
+    EXPECT_GT(vivantes, 0u);
+}
+
+}  // namespace
