@@ -1,5 +1,6 @@
 #include "app/shell/DemarrageMoteur.h"
 
+#include <atomic>
 #include <cstdint>
 #include <fstream>
 #include <mutex>
@@ -11,6 +12,7 @@
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
+#include "engine/rules/BaseRegles.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/words/Analex.h"
 #include "engine/words/TableLexiesConnues.h"
@@ -21,6 +23,7 @@ namespace {
 
 std::once_flag gDemarrage;
 bool gLexiqueOuvert = false;
+std::atomic<bool> gBaseRegles{false};
 
 // Every worker's lexical analyser follows the corrector settings of the
 // process's store, copied at each sentence start (the defaults of the code
@@ -33,7 +36,7 @@ void PrepareAnalyseur(Analyseur& analyseur)
 
 }  // namespace
 
-bool DemarreMoteur(const std::string& dossierDonnees)
+bool DemarreMoteur(const std::string& dossierDonnees, bool baseRegles)
 {
     std::call_once(gDemarrage, [&] {
         if (!dossierDonnees.empty()) MetsDossierLexique(dossierDonnees);
@@ -56,7 +59,14 @@ bool DemarreMoteur(const std::string& dossierDonnees)
         Analex::InstalleConstructeurMotsEternelsDepuisTable();
         InstallePredicats();
         InstalleDiagnosticsMot();
-        InitialiseReglesPhrase();
+        // The rule table before the first analyser builds its pair index;
+        // the rule base brings its own sentence passes.
+        if (baseRegles) {
+            InstalleBaseRegles();
+            gBaseRegles.store(true, std::memory_order_release);
+        } else {
+            InitialiseReglesPhrase();
+        }
         MetsPreparationAnalyseur(PrepareAnalyseur);
         // A limit set by hand is not measured; the calibrated one replaces
         // the current limit by compare-and-swap, so a limit set by hand
@@ -66,4 +76,9 @@ bool DemarreMoteur(const std::string& dossierDonnees)
             CalibreTempsMaxParPhrase(static_cast<std::int32_t>(CalibreBudgetTemps(static_cast<std::uint32_t>(actuel))));
     });
     return gLexiqueOuvert;
+}
+
+bool BaseReglesDemarree()
+{
+    return gBaseRegles.load(std::memory_order_acquire);
 }

@@ -2,13 +2,29 @@
 // The start-up of the analysis engine, once per process, before the first
 // analyser is made: the lexicon's folder and decoding tables, the table of
 // known lexemes, the maker of the eternal words, the grammar's lexical
-// predicates, the per-sentence time budget calibrated on the machine, and
-// the settings every worker's lexical analyser reads.
+// predicates, the per-sentence time budget calibrated on the machine, the
+// settings every worker's lexical analyser reads, and the rule table the
+// analysers parse with.
 
 #include <string>
 
+// Whether the application parses with the rule base (the generated binary
+// rule table, its sentence passes and rule services) rather than the small
+// built-in table. Measured on the French Debian Reference: with the rule
+// base no subject or object attaches (those go through cooccurrence rules
+// the compiled lexicon gives verbs no data for), so it finds fewer complete
+// analyses than the built-in table; the check program installs it on
+// request (--base-regles).
+inline constexpr bool kBaseReglesApplication = false;
+
 // Starts the engine on the compiled lexicon of `dossierDonnees` (the
-// lexicon's folder is left as it is when empty). Only the first call does
-// the work, whatever its folder; every call answers whether the lexicon's
-// folder holds a lexicon.
-bool DemarreMoteur(const std::string& dossierDonnees);
+// lexicon's folder is left as it is when empty), with the rule base when
+// `baseRegles`, else the built-in table. Only the first call does the work,
+// whatever its folder and table: the analysers' pair index is built once
+// from the table installed here, before any analyser or worker starts, so a
+// later call cannot change the table under running parses. Every call
+// answers whether the lexicon's folder holds a lexicon.
+bool DemarreMoteur(const std::string& dossierDonnees, bool baseRegles = kBaseReglesApplication);
+
+// Whether the start-up installed the rule base (false before it).
+bool BaseReglesDemarree();

@@ -118,11 +118,13 @@ void MetsBudgetTravailVerifie(std::uint64_t etapes)
 std::string UsageVerifie()
 {
     return std::string("usage : ") + kNom +
-           " [--tsv] FICHIER\n"
+           " [--tsv] [--base-regles] FICHIER\n"
            "Vérifie un texte français en UTF-8 (« - » : l’entrée standard) et signale ce que le moteur y trouve.\n"
            "\n"
-           "  --tsv       une ligne par mot signalé, champs séparés par des tabulations (pour les outils)\n"
-           "  -h, --help  affiche cette aide\n"
+           "  --tsv          une ligne par mot signalé, champs séparés par des tabulations (pour les outils)\n"
+           "  --base-regles  analyse avec la base de règles complète, qui n’attache encore ni sujet ni\n"
+           "                 complément d’objet, plutôt qu’avec la petite table de règles intégrée\n"
+           "  -h, --help     affiche cette aide\n"
            "\n"
            "Codes de sortie :\n"
            "  0  aucune détection\n"
@@ -137,8 +139,10 @@ std::string UsageVerifie()
 int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossierDonnees, std::ostream& sortie,
                    std::ostream& erreurs, std::istream* entree)
 {
-    const std::string usage = std::string("usage : ") + kNom + " [--tsv] FICHIER (" + kNom + " --help pour l’aide)\n";
+    const std::string usage =
+        std::string("usage : ") + kNom + " [--tsv] [--base-regles] FICHIER (" + kNom + " --help pour l’aide)\n";
     bool tsv = false;
+    bool baseRegles = kBaseReglesApplication;
     const char* fichier = nullptr;
     bool finOptions = false;
     for (int i = 1; i < argc; ++i) {
@@ -149,6 +153,8 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
         }
         if (!finOptions && a == "--tsv") {
             tsv = true;
+        } else if (!finOptions && a == "--base-regles") {
+            baseRegles = true;
         } else if (!finOptions && a == "--") {
             finOptions = true;
         } else if (!finOptions && a.size() > 1 && a[0] == '-') {
@@ -210,7 +216,8 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
 
     // The lexicon is looked for before the engine starts: a failed start
     // would leave the process's engine set up on an empty folder.
-    if (!std::filesystem::is_regular_file(dossierDonnees + "/Zaduzodu.psi") || !DemarreMoteur(dossierDonnees)) {
+    if (!std::filesystem::is_regular_file(dossierDonnees + "/Zaduzodu.psi") ||
+        !DemarreMoteur(dossierDonnees, baseRegles)) {
         erreurs << kNom << " : aucun lexique dans « " << dossierDonnees
                 << " » (compilez-le avec scripts/test ou donnez son dossier dans ELVORIN_DATA)\n";
         return kSortieEchec;

@@ -75,8 +75,8 @@ TEST_F(ProgrammeVerifie, ErrorsAreReportedInFrenchWithTheirExitCode)
     const std::string absent = (monDossier / "absent.txt").string();
     const std::string dossier = monDossier.string();
     const Cas cas[] = {
-        {{}, kSortieUsage, "usage : elvorin-verifie [--tsv] FICHIER"},
-        {{texte.c_str(), texte.c_str()}, kSortieUsage, "usage : elvorin-verifie [--tsv] FICHIER"},
+        {{}, kSortieUsage, "usage : elvorin-verifie [--tsv] [--base-regles] FICHIER"},
+        {{texte.c_str(), texte.c_str()}, kSortieUsage, "usage : elvorin-verifie [--tsv] [--base-regles] FICHIER"},
         {{"--rapide", texte.c_str()}, kSortieUsage, "option inconnue « --rapide »"},
         {{absent.c_str()}, kSortieEchec, "fichier introuvable"},
         {{dossier.c_str()}, kSortieEchec, "c’est un dossier"},
@@ -127,8 +127,8 @@ TEST_F(ProgrammeVerifie, HelpPrintsTheUsage)
         const Execution e = Execute({option}, DonneesVides());
         EXPECT_EQ(e.code, kSortieOk);
         EXPECT_TRUE(e.erreurs.empty());
-        for (const char* texte :
-             {"usage : elvorin-verifie [--tsv] FICHIER", "--tsv", "Codes de sortie", "ELVORIN_DATA"})
+        for (const char* texte : {"usage : elvorin-verifie [--tsv] [--base-regles] FICHIER", "--tsv", "--base-regles",
+                                  "Codes de sortie", "ELVORIN_DATA"})
             EXPECT_NE(e.sortie.find(texte), std::string::npos) << option << " " << texte;
     }
 }
