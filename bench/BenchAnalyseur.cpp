@@ -1,19 +1,35 @@
-// The whole analysis of a sentence (lexical stage, parse with the analyser's
-// own small rule table, choice of the analysis) over the sentences of the
-// French Debian Reference of at most 40 tokens, on the lexicon the build
-// compiled ($ELVORIN_DATA, else the data folder beside the bench folder).
-// Goals: median at most 300 µs and 99th percentile at most 5 ms for one
-// sentence; 8 analysers on 8 threads at least 6 times the sentences a second
-// of one. Without the text (installed by scripts/test) or the lexicon the run
-// is skipped.
+// The whole analysis of a sentence (lexical stage, parse, choice of the
+// analysis) over the sentences of the French Debian Reference of at most 40
+// tokens, on the lexicon the build compiled ($ELVORIN_DATA, else the data
+// folder beside the bench folder), with the analyser's own small rule table
+// (argument 0) and with the rule base (argument 1: the generated table, its
+// sentence passes and word tests), in the same run.
+// Goals of the whole analysis: median at most 300 µs and 99th percentile at
+// most 5 ms for one sentence; 8 analysers on 8 threads at least 6 times the
+// sentences a second of one.
+// The parse alone (BM_Parse): the lexical stage of each sentence done before
+// the clock starts, its retained readings given to the analyser as leaves,
+// the parse to the chosen analysis timed. Goals with the rule base: at least
+// 6,000 sentences a second on one core, median at most 100 µs, 99th
+// percentile at most 3 ms, at most 1 % of sentences over the analyser's time
+// budget; the ratio to the small table is printed at the end. Its counters
+// also give the share of sentences with a complete analysis.
+// $ELVORIN_BANC_PARTIELLES=N prints, on the error output, up to N sentences
+// spread over the text that the rule base leaves without a complete
+// analysis, each with the pieces of its partial analysis.
+// Without the text (installed by scripts/test) or the lexicon the run is
+// skipped.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,15 +37,54 @@
 #include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
 #include "bench/CellulesReference.h"
+#include "bench/RapportRatio.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/parse/Analyseur.h"
+#include "engine/parse/IndexReglesParPaire.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/TableReglesBinaires.h"
+#include "engine/parse/typFils.h"
+#include "engine/rules/BaseRegles.h"
+#include "engine/rules/ReglesPhrase.h"
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
+#include "engine/words/Mot.h"
+#include "tests/engine/predicates/reel/FeuillesReel.h"
 
 namespace {
 
 using cellules_reference::DonneBanc;
+
+// The rule table of the run: the rule base (1) or the small built-in table
+// (0), with the sentence passes either way and the pair index rebuilt. No
+// parse runs while it changes.
+void InstalleTable(int64_t base)
+{
+    Analyseur::InitialiseTables();
+    InitialiseReglesPhrase();
+    if (base != 0)
+        InstalleBaseRegles();
+    else
+        InstalleReglesBinaires(nullptr);
+    ConstruisListesReglesParPaire();
+}
+
+// The small table put back at the end of a run.
+struct TableDuBanc {
+    explicit TableDuBanc(int64_t base) { InstalleTable(base); }
+    ~TableDuBanc() { InstalleTable(0); }
+};
+
+double Mediane(const std::vector<double>& triees)
+{
+    return triees.empty() ? 0 : triees[triees.size() / 2];
+}
+
+double Centile99(const std::vector<double>& triees)
+{
+    return triees.empty() ? 0 : triees[std::min(triees.size() - 1, triees.size() * 99 / 100)];
+}
 
 // Sentences analysed by one analyser from `premiere`, every `pas`, for
 // `duree`; each duration is appended to `durees` when given.
@@ -58,6 +113,7 @@ void BM_AnalysePhrase(benchmark::State& etat)
         etat.SkipWithError(banc.erreur.c_str());
         return;
     }
+    const TableDuBanc table(etat.range(0));
     Analyseur a;
     a.Initialise();
     std::vector<double> durees;
@@ -70,14 +126,15 @@ void BM_AnalysePhrase(benchmark::State& etat)
         durees.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count());
         if (++i == banc.cellules.size()) i = 0;
     }
+    double total = 0;
+    for (double d : durees) total += d;
     std::sort(durees.begin(), durees.end());
-    if (!durees.empty()) {
-        etat.counters["median_us"] = durees[durees.size() / 2];
-        etat.counters["p99_us"] = durees[std::min(durees.size() - 1, durees.size() * 99 / 100)];
-    }
+    etat.counters["median_us"] = Mediane(durees);
+    etat.counters["p99_us"] = Centile99(durees);
+    etat.counters["phrases_par_s"] = total > 0 ? 1e6 * static_cast<double>(durees.size()) / total : 0;
     etat.counters["phrases"] = static_cast<double>(banc.cellules.size());
 }
-BENCHMARK(BM_AnalysePhrase)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_AnalysePhrase)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 // Sentences a second of 8 analysers on 8 threads against one.
 void BM_HuitAnalyseurs(benchmark::State& etat)
@@ -87,6 +144,7 @@ void BM_HuitAnalyseurs(benchmark::State& etat)
         etat.SkipWithError(banc.erreur.c_str());
         return;
     }
+    const TableDuBanc table(etat.range(0));
     constexpr auto kDuree = std::chrono::milliseconds(1500);
     double ratio = 0;
     for (auto _ : etat) {
@@ -106,8 +164,134 @@ void BM_HuitAnalyseurs(benchmark::State& etat)
     }
     etat.counters["huit_sur_un"] = ratio;
 }
-BENCHMARK(BM_HuitAnalyseurs)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HuitAnalyseurs)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A node as text: the head word's form, "/" and the node's category, then
+// its children in parentheses, each with ":" and its function; a leaf is its
+// form alone.
+std::string TexteNoeud(SArbre* noeud, int profondeur = 0)
+{
+    if (noeud == nullptr) return "?";
+    const Mot* mot = noeud->DonneNoyau();
+    std::string texte = mot != nullptr && mot->DonneForme() != nullptr ? mot->DonneForme() : "?";
+    if (noeud->DonneNbFils() == 0 || profondeur > 64) return texte;
+    texte += "/" + std::to_string(noeud->DonneCategorie()) + "(";
+    const typFils* entrees = noeud->DonneEntrees();
+    for (int i = 0; i < noeud->DonneNbFils(); ++i) {
+        if (i > 0) texte += " ";
+        texte += TexteNoeud(entrees[i].monFils, profondeur + 1) + ":" + std::to_string(entrees[i].maFonction);
+    }
+    return texte + ")";
+}
+
+// The partial analysis of the sentence in the analyser: the pieces of the
+// cover of the whole sentence, each on its line.
+void EcrisPartielle(Analyseur& a, const CellulePhrase& c, int jetons)
+{
+    std::fprintf(stderr, "* %.*s\n", static_cast<int>(c.maLongueur), c.monTexte);
+    SArbre* couverture = a.ConstruisCouverture(0, jetons);
+    if (couverture == nullptr) return;
+    const typFils* entrees = couverture->DonneEntrees();
+    if (couverture->DonneNbFils() == 0 || entrees == nullptr) {
+        std::fprintf(stderr, "    %s\n", TexteNoeud(couverture).c_str());
+        return;
+    }
+    for (int i = 0; i < couverture->DonneNbFils(); ++i)
+        std::fprintf(stderr, "    %s\n", TexteNoeud(entrees[i].monFils).c_str());
+}
+
+// The parse alone, one core, each sentence of the text once: the lexical
+// stage before the clock, then the leaves, the parse and the choice of the
+// analysis timed by hand (the lexical stage of the compiled lexicon takes
+// far longer than the parse, so the run is one pass rather than a timed
+// loop).
+void BM_Parse(benchmark::State& etat)
+{
+    cellules_reference::Banc& banc = DonneBanc();
+    if (!banc.erreur.empty()) {
+        etat.SkipWithError(banc.erreur.c_str());
+        return;
+    }
+    const TableDuBanc table(etat.range(0));
+    Analyseur a;
+    a.Initialise();
+    Analex lexique;
+    if (!lexique.Initialise()) {
+        etat.SkipWithError("lexical analyser not ready");
+        return;
+    }
+    const char* envPartielles = std::getenv("ELVORIN_BANC_PARTIELLES");
+    const std::size_t aEcrire =
+        etat.range(0) != 0 && envPartielles != nullptr ? std::strtoul(envPartielles, nullptr, 10) : 0;
+    std::vector<std::size_t> partielles;
+    std::vector<double> durees;
+    std::size_t completes = 0;
+    std::size_t ecoulees = 0;
+    for (auto _ : etat) {
+        durees.clear();
+        partielles.clear();
+        completes = ecoulees = 0;
+        double total = 0;
+        for (std::size_t i = 0; i < banc.cellules.size(); ++i) {
+            CellulePhrase* c = banc.cellules[i].get();
+            const int jetons = c->monNbJetons;
+            Analyseur::Courant courant(&a);
+            lexique.AnalysePhrase(c);
+            const auto debut = std::chrono::steady_clock::now();
+            a.PreparePhrase(nullptr, c, IterListe(nullptr), jetons);
+            feuilles_reel::AjouteFeuillesRetenues(a, lexique, jetons);
+            const uint8_t resultat = a.Analyse();
+            if (resultat == kAnalyseFinie || resultat == kAnalyseTempsEcoule) a.ChoisitAnalyse();
+            const double duree = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+            total += duree;
+            durees.push_back(duree * 1e6);
+            const bool complete = a.DonneAnalysesCompletes() != nullptr && a.DonneAnalysesCompletes()->Debut != nullptr;
+            if (complete) ++completes;
+            if (resultat == kAnalyseTempsEcoule) ++ecoulees;
+            if (!complete) partielles.push_back(i);
+            a.TerminePhrase();
+            lexique.TerminePhrase();
+        }
+        etat.SetIterationTime(total);
+    }
+    // The partial sentences asked for, spread over the text, parsed again
+    // to print their covers.
+    if (aEcrire > 0 && !partielles.empty()) {
+        const std::size_t pas = std::max<std::size_t>(1, partielles.size() / aEcrire);
+        for (std::size_t k = 0, ecrites = 0; k < partielles.size() && ecrites < aEcrire; k += pas, ++ecrites) {
+            CellulePhrase* c = banc.cellules[partielles[k]].get();
+            const int jetons = c->monNbJetons;
+            Analyseur::Courant courant(&a);
+            lexique.AnalysePhrase(c);
+            a.PreparePhrase(nullptr, c, IterListe(nullptr), jetons);
+            feuilles_reel::AjouteFeuillesRetenues(a, lexique, jetons);
+            a.Analyse();
+            EcrisPartielle(a, *c, jetons);
+            a.TerminePhrase();
+            lexique.TerminePhrase();
+        }
+    }
+    const double n = static_cast<double>(durees.size());
+    double total = 0;
+    for (double d : durees) total += d;
+    std::sort(durees.begin(), durees.end());
+    etat.counters["median_us"] = Mediane(durees);
+    etat.counters["p99_us"] = Centile99(durees);
+    etat.counters["phrases_par_s"] = total > 0 ? 1e6 * n / total : 0;
+    etat.counters["completes_pct"] = n > 0 ? 100.0 * static_cast<double>(completes) / n : 0;
+    etat.counters["ecoulees_pct"] = n > 0 ? 100.0 * static_cast<double>(ecoulees) / n : 0;
+    etat.counters["phrases"] = n;
+}
+BENCHMARK(BM_Parse)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    rapport_ratio::RapporteurTemps rapporteur;
+    rapport_ratio::Lance(argc, argv, rapporteur);
+    const std::optional<double> ratio = rapport_ratio::Ratio(rapporteur.Temps("BM_Parse/1/iterations:1/manual_time"),
+                                                             rapporteur.Temps("BM_Parse/0/iterations:1/manual_time"));
+    if (ratio) std::printf("time of a parse, rule base / small table: %.2f\n", *ratio);
+    return 0;
+}

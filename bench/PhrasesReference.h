@@ -59,11 +59,15 @@ inline std::string VersMacRoman(const std::string& utf8)
 }
 
 // Each line cut after ". ", "? " and "! ", keeping the sentences of 2 to 400
-// bytes that hold a letter.
+// bytes that hold a letter. $ELVORIN_BANC_PHRASES names another UTF-8 text
+// to read in its place (the prose sentences scripts/corpus writes, one per
+// paragraph).
 inline std::vector<std::string> Phrases()
 {
     std::vector<std::string> phrases;
-    gzFile f = gzopen("/usr/share/debian-reference/debian-reference.fr.txt.gz", "rb");
+    const char* autre = std::getenv("ELVORIN_BANC_PHRASES");
+    gzFile f = gzopen(
+        autre != nullptr && *autre != 0 ? autre : "/usr/share/debian-reference/debian-reference.fr.txt.gz", "rb");
     if (f == nullptr) return phrases;
     std::string utf8;
     char bloc[65536];

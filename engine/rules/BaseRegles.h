@@ -1,8 +1,8 @@
 #pragma once
 // The rule base in the analyser: the generated binary rule table
-// (engine/rules/regles) and the sentence passes. The application does not
-// install the table yet; the analyser runs on the small built-in table until
-// then.
+// (engine/rules/regles) and the sentence passes. The engine's start-up
+// installs it on request (the check program's --base-regles); the analyser
+// runs on the small built-in table otherwise.
 
 // Installs the generated table and the sentence passes (InitialiseReglesPhrase),
 // and inscribes the word tests of the rule conditions in the predicate
