@@ -51,6 +51,7 @@
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
 #include "tests/engine/predicates/reel/FeuillesReel.h"
+#include "tests/engine/rules/reel/TexteNoeud.h"
 
 namespace {
 
@@ -166,22 +167,16 @@ void BM_HuitAnalyseurs(benchmark::State& etat)
 }
 BENCHMARK(BM_HuitAnalyseurs)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A node as text: the head word's form, "/" and the node's category, then
-// its children in parentheses, each with ":" and its function; a leaf is its
-// form alone.
-std::string TexteNoeud(SArbre* noeud, int profondeur = 0)
+// The parse of a sentence whose lexical stage is done: its retained readings
+// given to the analyser as leaves, the parse, and the choice of the
+// analysis when `choisit`.
+uint8_t Parse(Analyseur& a, const Analex& lexique, CellulePhrase* c, bool choisit)
 {
-    if (noeud == nullptr) return "?";
-    const Mot* mot = noeud->DonneNoyau();
-    std::string texte = mot != nullptr && mot->DonneForme() != nullptr ? mot->DonneForme() : "?";
-    if (noeud->DonneNbFils() == 0 || profondeur > 64) return texte;
-    texte += "/" + std::to_string(noeud->DonneCategorie()) + "(";
-    const typFils* entrees = noeud->DonneEntrees();
-    for (int i = 0; i < noeud->DonneNbFils(); ++i) {
-        if (i > 0) texte += " ";
-        texte += TexteNoeud(entrees[i].monFils, profondeur + 1) + ":" + std::to_string(entrees[i].maFonction);
-    }
-    return texte + ")";
+    a.PreparePhrase(nullptr, c, IterListe(nullptr), c->monNbJetons);
+    feuilles_reel::AjouteFeuillesRetenues(a, lexique, c->monNbJetons);
+    const uint8_t resultat = a.Analyse();
+    if (choisit && (resultat == kAnalyseFinie || resultat == kAnalyseTempsEcoule)) a.ChoisitAnalyse();
+    return resultat;
 }
 
 // The partial analysis of the sentence in the analyser: the pieces of the
@@ -193,11 +188,11 @@ void EcrisPartielle(Analyseur& a, const CellulePhrase& c, int jetons)
     if (couverture == nullptr) return;
     const typFils* entrees = couverture->DonneEntrees();
     if (couverture->DonneNbFils() == 0 || entrees == nullptr) {
-        std::fprintf(stderr, "    %s\n", TexteNoeud(couverture).c_str());
+        std::fprintf(stderr, "    %s\n", analyses_reel::TexteNoeud(couverture).c_str());
         return;
     }
     for (int i = 0; i < couverture->DonneNbFils(); ++i)
-        std::fprintf(stderr, "    %s\n", TexteNoeud(entrees[i].monFils).c_str());
+        std::fprintf(stderr, "    %s\n", analyses_reel::TexteNoeud(entrees[i].monFils).c_str());
 }
 
 // The parse alone, one core, each sentence of the text once: the lexical
@@ -234,14 +229,10 @@ void BM_Parse(benchmark::State& etat)
         double total = 0;
         for (std::size_t i = 0; i < banc.cellules.size(); ++i) {
             CellulePhrase* c = banc.cellules[i].get();
-            const int jetons = c->monNbJetons;
             Analyseur::Courant courant(&a);
             lexique.AnalysePhrase(c);
             const auto debut = std::chrono::steady_clock::now();
-            a.PreparePhrase(nullptr, c, IterListe(nullptr), jetons);
-            feuilles_reel::AjouteFeuillesRetenues(a, lexique, jetons);
-            const uint8_t resultat = a.Analyse();
-            if (resultat == kAnalyseFinie || resultat == kAnalyseTempsEcoule) a.ChoisitAnalyse();
+            const uint8_t resultat = Parse(a, lexique, c, true);
             const double duree = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
             total += duree;
             durees.push_back(duree * 1e6);
@@ -260,13 +251,10 @@ void BM_Parse(benchmark::State& etat)
         const std::size_t pas = std::max<std::size_t>(1, partielles.size() / aEcrire);
         for (std::size_t k = 0, ecrites = 0; k < partielles.size() && ecrites < aEcrire; k += pas, ++ecrites) {
             CellulePhrase* c = banc.cellules[partielles[k]].get();
-            const int jetons = c->monNbJetons;
             Analyseur::Courant courant(&a);
             lexique.AnalysePhrase(c);
-            a.PreparePhrase(nullptr, c, IterListe(nullptr), jetons);
-            feuilles_reel::AjouteFeuillesRetenues(a, lexique, jetons);
-            a.Analyse();
-            EcrisPartielle(a, *c, jetons);
+            Parse(a, lexique, c, false);
+            EcrisPartielle(a, *c, c->monNbJetons);
             a.TerminePhrase();
             lexique.TerminePhrase();
         }

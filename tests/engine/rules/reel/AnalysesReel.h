@@ -18,6 +18,7 @@
 #include "engine/parse/typFils.h"
 #include "engine/words/Mot.h"
 #include "tests/engine/predicates/reel/FeuillesReel.h"
+#include "tests/engine/rules/reel/TexteNoeud.h"
 #include "tests/engine/words/reel/AnalexReel.h"
 
 namespace analyses_reel {
@@ -26,22 +27,6 @@ class ControleurMuet : public IControleurAnalyse {
 public:
     void AjouteAnalyse(CellulePhrase*, SArbre*, int32_t, Liste*, uint8_t) override {}
 };
-
-inline std::string TexteNoeud(SArbre* noeud, int profondeur = 0)
-{
-    if (noeud == nullptr) return "?";
-    const Mot* mot = noeud->DonneNoyau();
-    const char* forme = mot != nullptr ? mot->DonneForme() : nullptr;
-    std::string texte = forme != nullptr ? forme : "?";
-    if (noeud->DonneNbFils() == 0 || profondeur > 64) return texte;
-    texte += "/" + std::to_string(noeud->DonneCategorie()) + "(";
-    const typFils* entrees = noeud->DonneEntrees();
-    for (int i = 0; i < noeud->DonneNbFils(); ++i) {
-        if (i > 0) texte += " ";
-        texte += TexteNoeud(entrees[i].monFils, profondeur + 1) + ":" + std::to_string(entrees[i].maFonction);
-    }
-    return texte + ")";
-}
 
 }  // namespace analyses_reel
 
