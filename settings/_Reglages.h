@@ -251,6 +251,10 @@ struct _Reglages {
     // A single line break after a sentence is shown doubled in the
     // corrector's text; off by default (key "doublerRetoursDeChariot").
     std::uint8_t doublerRetoursDeChariot = 0;
+    // The rules of street names (a generic noun of a street after a proper
+    // noun, and the proper noun that names it) apply; on by default, no key
+    // of the user defaults.
+    std::uint8_t reglesNomsDeVoies = 1;
     bool operator==(const _Reglages&) const = default;
 };
 
