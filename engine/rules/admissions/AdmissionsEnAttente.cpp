@@ -305,3 +305,9 @@ bool ATrait1233Ou1232SuiviDeMotChoisi(SArbre* signe)
     if (signe->ChercheMotSuivant(&RappelTout, nullptr) == nullptr) return false;
     return Demande(&AdmissionsEnAttente::aTrait1233Ou1232SuiviDeMotChoisi, signe);
 }
+
+bool MotAdmetSujetNonExprime(const Mot* mot)
+{
+    if (mot == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::motAdmetSujetNonExprime, mot);
+}

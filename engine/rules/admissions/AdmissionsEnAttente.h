@@ -83,6 +83,9 @@ struct AdmissionsEnAttente {
     // The sentence-end test of a question or exclamation sign followed by a
     // chosen word.
     bool (*aTrait1233Ou1232SuiviDeMotChoisi)(SArbre* signe) = nullptr;
+    // The word after a verb that lets it stand without an expressed
+    // subject (beside lexemes 366 and 200, which are known).
+    bool (*motAdmetSujetNonExprime)(const Mot* mot) = nullptr;
 };
 
 // Installed for the whole program (null: none); the object must outlive its
@@ -165,3 +168,5 @@ bool EstPronomRepriseDe(SArbre* fils, SArbre* detache, uint16_t fonction);
 bool DonneComplementRepris(SArbre* verbe, SArbre* proposition, SArbre* dependant, SArbre** repris, bool option);
 // False for no word.
 bool MotSansAutreLectureCompatible(const Mot* mot);
+// False for no word.
+bool MotAdmetSujetNonExprime(const Mot* mot);

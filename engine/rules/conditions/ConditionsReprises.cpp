@@ -21,6 +21,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/RelationsEtLiens.h"
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/rules/predicates/LexiesConnuesNoyau.h"
@@ -261,6 +262,32 @@ bool CardinalOuGroupeDetache(SArbre* dependant)
     return groupe && dependant->EstDetache();
 }
 
+// The word after the verb is lexeme 366 or 200, or lets the verb stand
+// without an expressed subject (the installed test; none without one).
+bool MotSuitVerbeSansSujet(const Mot* mot)
+{
+    return mot != nullptr && (mot->EstLexie(366) || mot->EstLexie(200) || MotAdmetSujetNonExprime(mot));
+}
+
+// The verb may go without an expressed subject: the word after it, an
+// imperative or a third person in the plural, or a tense that does not
+// mark the person.
+bool EstSansSujetExprimeAdmis(SArbre* verbe)
+{
+    if (!outils_noeud::AvecNoyau(verbe)) return false;
+    if (notation_conditions::MotApres<&MotSuitVerbeSansSujet>(verbe)) return true;
+    const bool pluriel = (verbe->DonneNombre() & 2) != 0;
+    if (pluriel && ((verbe->DonneModes() & 8) != 0 || (verbe->DonnePersonnes() & 4) != 0)) return true;
+    return !EstVerbeATempsMarque(verbe);
+}
+
+bool SujetAdmisPourReprise(SArbre* verbe)
+{
+    SArbre* sujet = verbe->DonneFilsGaucheDeFonction(270);
+    if (sujet != nullptr) return SujetCompatibleAvecApostrophe(sujet, verbe);
+    return EstSansSujetExprimeAdmis(verbe->DonneNoeudVerbal());
+}
+
 bool EstObjetNominalOuPronom148(SArbre* objet)
 {
     return objet != nullptr && (DeClasse(objet, 633) || objet->DonneCategorie() == 148);
@@ -349,6 +376,17 @@ bool Cond255AdjectifIndefiniAvantParticipe(SArbre* tete, SArbre* dependant)
     if (!dependant->FonctionsFilsParmi(nullptr, nullptr, false, 232) || !Contigus(dependant, tete)) return false;
     const Mot* mot = Noyau(tete);
     return mot == nullptr || !mot->ANiveau1A4();
+}
+
+bool Cond255RepriseAvantVerbe(SArbre* tete, SArbre* dependant)
+{
+    if (tete == nullptr || dependant == nullptr) return false;
+    if (!ADependant10OuParticipeCoordonne536(tete) || !CardinalOuGroupeDetache(dependant)) return false;
+    SArbre* o = tete->DonneFilsDeFonction(74);
+    if (!EstObjetNominalOuPronom148(o)) return false;
+    PondereCandidat(50, SujetAdmisPourReprise(tete));
+    PondereCandidat(75, dependant->DonneCategorie() != 259 && DeClasse(o, 633));
+    return true;
 }
 
 bool Cond255PronomObjet(SArbre* tete, SArbre* dependant)
@@ -443,6 +481,16 @@ bool Cond283InsistanceAvantParticipe(SArbre* tete, SArbre* dependant)
     if (tete == nullptr || dependant == nullptr) return false;
     if (!tete->SansFilsDroit(false)) return false;
     return CardinalOuGroupeDetache(dependant);
+}
+
+bool Cond283InsistanceAvantVerbe(SArbre* tete, SArbre* dependant)
+{
+    if (tete == nullptr || dependant == nullptr) return false;
+    if (!ADependant10OuParticipeCoordonne536(tete) || !CardinalOuGroupeDetache(dependant)) return false;
+    SArbre* s = tete->DonneFilsGaucheDeFonction(270);
+    if (s != nullptr) return SujetCompatibleAvecApostrophe(s, tete);
+    PondereCandidat(80, !EstSansSujetExprimeAdmis(tete->DonneNoeudVerbal()));
+    return true;
 }
 
 bool Cond284RepriseAvantParticipe(SArbre* tete, SArbre* dependant)

@@ -174,6 +174,39 @@ TEST_F(ConditionsReprises, ThePronoun113AfterAnAuxiliary)
                                                  N({.categorie = 113, .debut = 2})));
 }
 
+TEST_F(ConditionsReprises, TheRepriseBeforeAVerbWithoutSubject)
+{
+    // A group 259 between commas before a verb with no subject child. A
+    // present indicative marks its person: the insistence weighs 80 %; an
+    // imperative plural may go without a subject: unchanged.
+    SArbre* groupe = N({.categorie = 45, .categorieArbre = 259, .marques = kDetache});
+    Frais();
+    EXPECT_TRUE(Cond283InsistanceAvantVerbe(
+        N({.categorie = 151, .debut = 2, .nombre = 1, .personnes = 4, .modes = 1, .temps = 1}), groupe));
+    EXPECT_EQ(Poids(), PoidsPondere(128, 80));
+    Frais();
+    EXPECT_TRUE(Cond283InsistanceAvantVerbe(N({.categorie = 151, .debut = 2, .nombre = 2, .personnes = 2, .modes = 8}),
+                                            groupe));
+    EXPECT_EQ(Poids(), 128);
+    // Not between commas: refused.
+    EXPECT_FALSE(Cond283InsistanceAvantVerbe(N({.categorie = 151, .debut = 2, .modes = 8}),
+                                             N({.categorie = 45, .categorieArbre = 259})));
+    // The direct object taken up: the verb's object 74 (a pronoun 148) is
+    // needed; a verb that may go without a subject weighs 50 %.
+    auto avecObjet = [&](uint16_t nombre, uint16_t personnes, uint16_t modes) {
+        return Avec(
+            N({.categorie = 151, .debut = 2, .nombre = nombre, .personnes = personnes, .modes = modes, .temps = 1}),
+            N({.categorie = 148, .debut = 1}), 74);
+    };
+    Frais();
+    EXPECT_TRUE(Cond255RepriseAvantVerbe(avecObjet(1, 4, 1), groupe));
+    EXPECT_EQ(Poids(), 128);
+    Frais();
+    EXPECT_TRUE(Cond255RepriseAvantVerbe(avecObjet(2, 2, 8), groupe));
+    EXPECT_EQ(Poids(), 64);
+    EXPECT_FALSE(Cond255RepriseAvantVerbe(N({.categorie = 151, .debut = 2, .modes = 8}), groupe));
+}
+
 TEST_F(ConditionsReprises, AMissingNodeRefusesThePair)
 {
     using Cond = bool (*)(SArbre*, SArbre*);
