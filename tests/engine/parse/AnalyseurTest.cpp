@@ -21,9 +21,11 @@
 #include "engine/parse/IndexReglesParPaire.h"
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RegleBinaire.h"
+#include "engine/parse/ReglesBinairesEssai.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesAnalyseur.h"
 #include "engine/parse/ServicesArbreParse.h"
+#include "engine/parse/TableReglesBinaires.h"
 #include "engine/words/ArretAnalyse.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
@@ -1018,4 +1020,26 @@ TEST_F(AnalyseurEssai, CandidatsDeLaPhraseEtDesPrecedentes)
     EXPECT_EQ(analyseur.DonneAnaphores()->Grandeur, 0);
     EXPECT_STREQ(chat.DonneTexte(), "le chat");  // the sentence keeps its descriptions
     phrase.Vide();
+}
+
+// The count of the installed table's rules follows every install, even of a
+// table at the same address that was shortened meanwhile.
+TEST(TableReglesBinairesInstallee, TheCountFollowsEveryInstall)
+{
+    std::vector<RegleBinaire> regles(4, RegleBinaire{RegleBinaire::Categories(151, 108, 0), 270, 0, 0, 0, 0, nullptr});
+    regles.back() = RegleBinaire{0, 0, 0, 0, 0, 0, nullptr};
+    std::size_t nb = 0;
+    InstalleReglesBinaires(regles.data());
+    EXPECT_EQ(DonneReglesBinaires(&nb), regles.data());
+    EXPECT_EQ(nb, 3u);
+    EXPECT_EQ(DonneReglesBinaires(&nb), regles.data());
+    EXPECT_EQ(nb, 3u);
+    regles[1] = RegleBinaire{0, 0, 0, 0, 0, 0, nullptr};
+    InstalleReglesBinaires(regles.data());
+    EXPECT_EQ(DonneReglesBinaires(&nb), regles.data());
+    EXPECT_EQ(nb, 1u);
+    InstalleReglesBinaires(nullptr);
+    std::size_t nbEssai = 0;
+    EXPECT_EQ(DonneReglesBinaires(&nbEssai), DonneReglesBinairesEssai());
+    EXPECT_GT(nbEssai, 1u);
 }
