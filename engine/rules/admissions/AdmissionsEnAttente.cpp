@@ -187,6 +187,12 @@ bool EstVerbeEnBordDePhrase(SArbre* noeud)
     return Demande(&AdmissionsEnAttente::verbeEnBordDePhrase, noeud);
 }
 
+bool VerbeAdmetSujetReel(SArbre* verbe)
+{
+    if (verbe == nullptr) return false;
+    return Demande(&AdmissionsEnAttente::verbeAdmetSujetReel, verbe);
+}
+
 bool EstVerbeParticipeConcordant(SArbre* noeud)
 {
     if (noeud == nullptr) return false;

@@ -86,6 +86,8 @@ struct AdmissionsEnAttente {
     // The word after a verb that lets it stand without an expressed
     // subject (beside lexemes 366 and 200, which are known).
     bool (*motAdmetSujetNonExprime)(const Mot* mot) = nullptr;
+    // The verb admits a real subject after it (an impersonal construction).
+    bool (*verbeAdmetSujetReel)(SArbre* verbe) = nullptr;
 };
 
 // Installed for the whole program (null: none); the object must outlive its
@@ -127,6 +129,8 @@ bool EstGroupeIntroduitSeconde(SArbre* noeud);
 bool NoyauAAutreLectureCompatible(SArbre* noeud);
 // False for no verb (no node).
 bool EstVerbeEnBordDePhrase(SArbre* noeud);
+// False for no verb (no node).
+bool VerbeAdmetSujetReel(SArbre* verbe);
 bool EstVerbeParticipeConcordant(SArbre* noeud);
 bool EstVerbeConstruitAvecSujetPluriel(SArbre* noeud);
 bool EstVerbeAConstructionParticuliere(SArbre* noeud, bool option, SArbre* autre, bool option2);

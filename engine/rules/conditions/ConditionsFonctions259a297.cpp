@@ -14,14 +14,18 @@
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/ConditionsBaseRegles.h"
 #include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
+#include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/conditions/PonderationsComplements.h"
 #include "engine/rules/predicates/FormesGroupeNominal.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
+#include "engine/rules/predicates/NoeudsTetesCategories.h"
 #include "engine/rules/predicates/PonderationsCommunes.h"
 #include "engine/rules/predicates/PositionsEtVerbes.h"
 #include "engine/rules/predicates/PredicatsCardinaux.h"
@@ -63,6 +67,12 @@ bool MotDeterminantFemininApresPreposition(const Mot* mot)
 {
     return MotEstDeterminant1066Feminin(mot) &&
            const_cast<Mot*>(mot)->ChercheMotPrecedent(&SurPreposition5, nullptr) != nullptr;
+}
+
+template <uint16_t L>
+bool MotEstLexieConnue(const Mot* mot)
+{
+    return mot != nullptr && mot->EstLexie(L);
 }
 
 }  // namespace
@@ -219,4 +229,169 @@ bool Cond297AdjectifPrecision(SArbre* /*tete*/, SArbre* dependant)
     if (APreposition43EnTete(dependant)) return false;
     PondereCandidat(85, !dependant->EstDetache());
     return true;
+}
+
+// ---- Appositions (261). ----
+
+bool Cond261Apposition(SArbre* tete, SArbre* dependant)
+{
+    const Mot* mt = Noyau(tete);
+    const Mot* md = Noyau(dependant);
+    if (mt == nullptr || md == nullptr) return false;
+    const uint16_t categorieTete = tete->DonneCategorie();
+    const uint16_t categorieDependant = dependant->DonneCategorie();
+    if (!EstNomAdjectivableFinal(tete, dependant)) {
+        if (mt->EstLexie(1020)) return false;
+        if (categorieDependant == 384 && FilsDroit(dependant, 225) == nullptr) {
+            SArbre* introducteur = FilsGauche(dependant, 223);
+            if (introducteur == nullptr || introducteur->DonneCategorie() != 43) return false;
+        }
+        if (EstCategorieDeClasse(categorieTete, 633) && !PondereSiNominal583Ou292(tete, dependant)) return false;
+        if (categorieTete == 286 && (md->EstCategorie(51, false) || md->EstCategorie(208, false))) {
+            SArbre* introducteur = FilsGauche(tete, 19);
+            if (introducteur != nullptr && introducteur->DonneCategorie() == 175 &&
+                ATrait(FilsGauche(tete, 110), 1066)) {
+                SArbre* modifieur = FilsGauche(dependant, 18);
+                if ((modifieur != nullptr && EstModifieur277_234Ou826Participe(modifieur, dependant)) ||
+                    md->ATrait(993))
+                    return false;
+            }
+        }
+        if (categorieTete == 45 && !tete->EstEnDebutDePhrase()) return false;
+    }
+    if (!PeutEtrePluriel(tete)) {
+        const bool sens = mt->ATrait(1421) || mt->ATraitSemantiqueQualifie(10000, 0);
+        PondereCandidat(sens ? 85 : 75, true);
+    }
+    PondereCandidat(50, ((md->ATraitSemantiqueQualifie(1664, 0) || md->ATraitSemantiqueQualifie(1862, 0)) &&
+                         !mt->ATraitSemantiqueQualifie(1862, 0)) ||
+                            categorieDependant == 291);
+    if (categorieDependant == 260 && md->EstCategorie(109, false) && !mt->ATraitSemantiqueQualifie(1645, 0))
+        PondereCandidat(dependant->EstDetache() ? 85 : 40, true);
+    if (!dependant->EstDetache() && categorieDependant != 260 && categorieDependant != 384) {
+        if (tete->EstEnDebutDePhrase() && dependant->EstEnFinDePhrase()) return true;
+        if (EstCategorie255OuDeterminantPluriel(FilsGauche(dependant, 110), true)) return false;
+        if (categorieDependant == 291) return false;
+        PondereCandidat(85, true);
+        return true;
+    }
+    return true;
+}
+
+// ---- Noun complements (277), detached epithets (279), adjective
+// modifiers (280). ----
+
+bool Cond277Nominal(SArbre* /*tete*/, SArbre* dependant)
+{
+    if (!SansMarques18F00000(dependant)) return false;
+    if (EstLexie(dependant, 1137) || EstLexie(dependant, 1020) || FilsGauche(dependant, 290) != nullptr) return false;
+    if (NoyauEstCardinalHorsLexie1137NonUn(dependant) &&
+        (FilsGauche(dependant, 232) != nullptr || FilsGauche(dependant, 259) != nullptr ||
+         FilsDroit(dependant, 44) != nullptr))
+        return false;
+    const uint16_t categorie = dependant->DonneCategorie();
+    if (categorie == 456 || categorie == 494 || EstNomPropre68Trait1218(dependant) ||
+        EstPronomIndefiniATrait1431_1433_1445(dependant) || EstEnsemble583AvecMotSuivant195(dependant))
+        return false;
+    if (EstCategorie(dependant, 129))
+        PondereCandidat(80, true);
+    else if (categorie == 69 || categorie == 71 || EstCategorie(dependant, 124))
+        PondereCandidat(25, true);
+    return true;
+}
+
+bool Cond279EpitheteDetacheeNom(SArbre* tete, SArbre* dependant)
+{
+    if (outils_noeud::Fils(tete, 184) != nullptr || AFils277Trait1290(dependant)) return false;
+    SArbre* complement = FilsDroit(tete, 87);
+    if (complement != nullptr && complement->DonneCategorie() == 406) return false;
+    if (!EstLexie(tete, 658)) return true;
+    if (!lectures_noeud::Avant<&MotEstDeterminant1066MasculinSingulier>(tete)) return false;
+    PondereCandidat(25, true);
+    return true;
+}
+
+bool Cond280ModifieurAdjectif(SArbre* tete, SArbre* dependant)
+{
+    const uint16_t categorie = tete->DonneCategorie();
+    if (categorie == 84 || categorie == 87 || (categorie >= 89 && categorie <= 94) || categorie == 478) return false;
+    if (!EstLexie(dependant, 1112)) return false;
+    if (!dependant->SansFilsDroit(false) || !SansMarques18F00000(tete)) return false;
+    if (EstLexie(tete, 1137) || EstLexie(tete, 1020)) return false;
+    if (NoyauEstCardinalHorsLexie1137NonUn(tete) &&
+        (FilsGauche(tete, 232) != nullptr || FilsGauche(tete, 259) != nullptr || FilsDroit(tete, 44) != nullptr))
+        return false;
+    if (categorie == 494 || categorie == 456) return false;
+    if (outils_noeud::Fils(tete, 184) != nullptr || EstNom45ASemantique1703AvecFils110_197_264(tete) ||
+        EstNomPropre68Trait1218(tete) || EstPronomIndefiniATrait1431_1433_1445(tete) ||
+        EstEnsemble583AvecMotSuivant195(tete))
+        return false;
+    if (categorie == 109 && FilsDroit(tete, 195) != nullptr) return false;
+    SArbre* complement = FilsDroit(tete, 39);
+    PondereCandidat(25, complement != nullptr && complement->DonneCategorie() == 514);
+    PondereCandidat(50, categorie == 69 || categorie == 71 || categorie == 119 || categorie == 124);
+    return true;
+}
+
+// ---- Precisions (297). ----
+
+bool Cond297Rencherit466(SArbre* tete, SArbre* dependant)
+{
+    if (tete->BordDroitSatisfait(&EstCategorieArbreDeClasse632)) return false;
+    if (FilsGauche(tete, 138) != nullptr || FilsDroit(tete, 137) != nullptr) return true;
+    if (dependant->BordGaucheSatisfait(&NoyauEstPreposition43)) return lectures_noeud::Avant<&MotEstVirgule>(dependant);
+    return false;
+}
+
+bool Cond297VerbePrecision(SArbre* tete, SArbre* dependant)
+{
+    if (!VerifieVerbeFini(tete, dependant)) return false;
+    if (APreposition43EnTete(dependant)) return false;
+    PondereCandidat(75, tete->BordDroitSatisfait(&EstCategorieArbreDeClasse632));
+    SArbre* a = outils_noeud::Fils(tete, 45);
+    if (a == nullptr) a = outils_noeud::Fils(tete, 46);
+    if (a == nullptr) return false;
+    if (!EstCategorieDeClasse(a->DonneCategorie(), 632) && !(a->DonneCategorie() == 286 && dependant->ADeterminant()))
+        return false;
+    PondereCandidat(85, !dependant->EstDetache());
+    return true;
+}
+
+// ---- Time complements (268) and attributes (276). ----
+
+bool Cond268RelatifTemps(SArbre* tete, SArbre* dependant)
+{
+    if (dependant->DonneCategorie() == 126 && lectures_noeud::Avant<&MotEstLexieConnue<1112>>(dependant)) return false;
+    PondereCandidat(85, (notation_conditions::CooccurrencesPaire() & 0x40) != 0);
+    if (tete->DonneModes() == 16) return false;
+    return AdmetComplementRelatif(tete, dependant);
+}
+
+bool Cond276Attribut(SArbre* verbe, SArbre* adjectif)
+{
+    SArbre* objet = outils_noeud::Fils(verbe, 74);
+    SArbre* sujet = outils_noeud::Fils(verbe, 270);
+    if (!EstLexie(adjectif, 1115)) return false;
+    if (verbe->ASorteCoocs(512)) return false;
+    if (!ATrait(verbe, 2681)) return false;
+    if (objet != nullptr) {
+        if (EstNoyauAdmettantAntecedent(verbe, adjectif, objet, sujet)) return false;
+    } else if (verbe->DonneCategorie() != 208) {
+        return false;
+    }
+    return VerifieVerbeFini(verbe, adjectif);
+}
+
+// ---- Real subjects (273). ----
+
+bool Cond273SujetReel(SArbre* verbe, SArbre* sujet)
+{
+    if (!VerbeAdmetSujetReel(verbe) || !EstVerbeTroisiemeSingulierSujetLexie200(verbe)) return false;
+    SArbre* c = FilsGauche(verbe, 263);
+    if (c == nullptr) c = FilsGauche(verbe, 74);
+    if (c == nullptr) return false;
+    if (c->DonneCategorie() != 108 || c->DonnePersonnes() != 4 || !DeterminantTrait1064Ou1080OuNombre(sujet) ||
+        !AjouteMarqueSiCompatible(16, verbe))
+        return false;
+    return AjouteMarquesSecondaires(0x200000, verbe);
 }

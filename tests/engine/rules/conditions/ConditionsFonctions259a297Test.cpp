@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/parse/SArbre.h"
+#include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "tests/engine/rules/conditions/CandidatEssai.h"
 
@@ -16,6 +17,8 @@ using tetes_essai::Tete;
 
 class ConditionsFonctions259a297 : public CandidatEssai {
 protected:
+    void TearDown() override { InstalleAdmissionsEnAttente(nullptr); }
+
     // «même» (lexeme 1064) after its head.
     SArbre* Meme(int debut) { return N({.categorie = 51, .lexie = 1064, .debut = debut}); }
 };
@@ -103,6 +106,114 @@ TEST_F(ConditionsFonctions259a297, SimultaneityUniquenessAndPrecisions)
     // The comparative phrase: lexeme 1112 without right children.
     EXPECT_TRUE(Cond275LocutionComparative(N({.categorie = 51, .lexie = 1112, .debut = 1}), F(170, 0)));
     EXPECT_FALSE(Cond275LocutionComparative(F(51, 1), F(170, 0)));
+}
+
+TEST_F(ConditionsFonctions259a297, TheComparativeAdjectiveModifierByHead)
+{
+    Phrase(3);
+    SArbre* pareil = N({.categorie = 51, .lexie = 1112, .debut = 1});
+    struct Cas {
+        Tete tete;
+        bool attendu;
+        uint8_t poids;
+    };
+    const std::vector<Cas> cas = {
+        {{.categorie = 45}, true, 128},
+        {{.categorie = 45, .categorieArbre = 69}, true, 64},
+        {{.categorie = 45, .categorieArbre = 119}, true, 64},
+        {{.categorie = 45, .categorieArbre = 456}, false, 128},
+        {{.categorie = 45, .categorieArbre = 87}, false, 128},
+        {{.categorie = 45, .lexie = 1020}, false, 128},
+        {{.categorie = 45, .marques = 0x100000}, false, 128},
+    };
+    for (const Cas& k : cas) {
+        Frais();
+        EXPECT_EQ(Cond280ModifieurAdjectif(N(k.tete), pareil), k.attendu) << k.tete.categorieArbre;
+        EXPECT_EQ(Poids(), k.poids) << k.tete.categorieArbre;
+    }
+    // Another adjective is refused.
+    EXPECT_FALSE(Cond280ModifieurAdjectif(F(45, 0), F(51, 1)));
+}
+
+TEST_F(ConditionsFonctions259a297, TheNominalComplementOf277IsNeutralAndWeighedByItsCategory)
+{
+    Phrase(3);
+    struct Cas {
+        Tete dependant;
+        bool attendu;
+        uint8_t poids;
+    };
+    const std::vector<Cas> cas = {
+        {{.categorie = 45, .debut = 1}, true, 128},
+        {{.categorie = 129, .debut = 1}, true, 102},
+        {{.categorie = 124, .debut = 1}, true, 32},
+        {{.categorie = 45, .debut = 1, .categorieArbre = 494}, false, 128},
+        {{.categorie = 45, .lexie = 1137, .debut = 1}, false, 128},
+        {{.categorie = 45, .debut = 1, .marques = 0x800000}, false, 128},
+    };
+    for (const Cas& k : cas) {
+        Frais();
+        EXPECT_EQ(Cond277Nominal(F(520, 0), N(k.dependant)), k.attendu) << k.dependant.categorie;
+        EXPECT_EQ(Poids(), k.poids) << k.dependant.categorie;
+    }
+    EXPECT_TRUE(Cond277AutreNeutre(F(520, 0), F(109, 1)));
+    EXPECT_FALSE(Cond277AutreNeutre(F(520, 0), N({.categorie = 109, .debut = 1, .marques = 0x10000000})));
+}
+
+TEST_F(ConditionsFonctions259a297, TheRelativeTimeComplementAsksTheRelativeAdmission)
+{
+    Phrase(3);
+    SArbre* quand = F(126, 1);
+    // Without the admission installed nothing is admitted.
+    Frais();
+    EXPECT_FALSE(Cond268RelatifTemps(F(151, 0), quand));
+    AdmissionsEnAttente admissions;
+    admissions.admetComplementRelatif = [](SArbre*, SArbre*) { return true; };
+    InstalleAdmissionsEnAttente(&admissions);
+    Frais();
+    EXPECT_TRUE(Cond268RelatifTemps(F(151, 0), quand));
+    EXPECT_EQ(Poids(), 128);
+    // A verb of mood 16 alone is refused; the pair's cooccurrence kind 0x40
+    // weighs 85 %.
+    EXPECT_FALSE(Cond268RelatifTemps(N({.categorie = 151, .modes = 16}), quand));
+    CooccurrencesPaire(0x40);
+    Frais();
+    EXPECT_TRUE(Cond268RelatifTemps(F(151, 0), quand));
+    EXPECT_EQ(Poids(), 108);
+}
+
+TEST_F(ConditionsFonctions259a297, TheComplementsThatAddToAnAdjective)
+{
+    Phrase(3);
+    // No right child 137, or one outside class 632.
+    EXPECT_TRUE(Cond297Rencherit225(F(51, 0), F(225, 1)));
+    // Refused without a child 138 or 137 and without a preposition 43.
+    EXPECT_FALSE(Cond297Rencherit466(F(51, 0), F(45, 1)));
+}
+
+TEST_F(ConditionsFonctions259a297, TheRealSubjectMarksTheVerb)
+{
+    // «il en faut trois»: «il» (lexeme 200) the subject, «en» (108, person
+    // bit 4) before the verb, the real subject «trois livres» after it.
+    Phrase(5);
+    auto verbe = [&]() {
+        SArbre* v = N({.categorie = 151, .debut = 2, .nombre = 1, .personnes = 4});
+        v = Avec(v, N({.categorie = 108, .lexie = 200, .debut = 0, .genre = 1, .nombre = 1}), 270);
+        return Avec(v, N({.categorie = 108, .debut = 1, .personnes = 4}), 263);
+    };
+    SArbre* sujet = Avec(N({.categorie = 45, .debut = 4}), N({.categorie = 53, .traits = {T(1064)}, .debut = 3}), 110);
+    // Without the verb test installed nothing is admitted.
+    Frais();
+    EXPECT_FALSE(Cond273SujetReel(verbe(), sujet));
+    AdmissionsEnAttente admissions;
+    admissions.verbeAdmetSujetReel = [](SArbre*) { return true; };
+    InstalleAdmissionsEnAttente(&admissions);
+    CandidatArbre* c = Frais();
+    EXPECT_TRUE(Cond273SujetReel(verbe(), sujet));
+    EXPECT_EQ(c->marquesAAjouter & 16, 16u);
+    EXPECT_EQ(c->marquesEtatAAjouter & 0x200000, 0x200000u);
+    // A real subject without a determiner of those traits is refused.
+    EXPECT_FALSE(Cond273SujetReel(verbe(), N({.categorie = 45, .debut = 4})));
 }
 
 }  // namespace
