@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/CasConditionsBanc.h"
 #include "bench/PairesConditionsBanc.h"
 #include "engine/parse/SArbre.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
@@ -19,36 +20,7 @@
 namespace {
 
 using namespace paires_conditions;
-
-// A pair of fixture nodes; the children of the head given by function (a
-// child at a token before the head goes on its left).
-struct Cas {
-    Tete tete;
-    Tete dependant;
-    std::vector<std::pair<uint16_t, Tete>> fils = {};
-};
-
-struct Mesuree {
-    const char* nom;
-    Condition condition;
-    std::vector<Cas> cas;
-};
-
-SArbre* Construit(Banc& b, const Cas& k, bool tete)
-{
-    if (!tete) return b.N(k.dependant);
-    SArbre* n = b.N(k.tete);
-    for (const auto& [fonction, t] : k.fils) n = b.Lie(n, b.N(t), fonction);
-    return n;
-}
-
-std::vector<Paire> Paires(const std::vector<Cas>& cas)
-{
-    Banc& b = DonneBanc();
-    std::vector<Paire> paires;
-    for (const Cas& k : cas) paires.push_back({Construit(b, k, true), Construit(b, k, false)});
-    return paires;
-}
+using namespace cas_conditions;
 
 constexpr uint64_t kMarque = 0x100000;
 
@@ -345,17 +317,7 @@ const std::vector<Mesuree>& Conditions()
     return conditions;
 }
 
-// One benchmark a condition, named after it.
-const bool kEnregistrees = [] {
-    for (const Mesuree& m : Conditions()) {
-        benchmark::RegisterBenchmark((std::string("BM_") + m.nom).c_str(), [&m](benchmark::State& etat) {
-            static thread_local std::vector<Paire> paires;
-            paires = Paires(m.cas);
-            Mesure(etat, m.condition, paires);
-        });
-    }
-    return true;
-}();
+const bool kEnregistrees = Enregistre(Conditions());
 
 }  // namespace
 
