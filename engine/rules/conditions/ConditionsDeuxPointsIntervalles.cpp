@@ -36,6 +36,7 @@
 #include "engine/rules/predicates/FinsDePhrase.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/NoeudsTetesCategories.h"
+#include "engine/rules/predicates/PonderationsCommunes.h"
 #include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/rules/predicates/PredicatsCoordination.h"
 #include "engine/rules/predicates/VerbesFinis.h"
@@ -296,6 +297,42 @@ bool Cond134IncidenteVerbe(SArbre* tete, SArbre* dependant)
         return true;
     if (EstVerbeLexie741AvecObjet(dependant) && tete->DonneModes() != 16)
         return ADependant10OuParticipeCoordonne536(tete);
+    return false;
+}
+
+bool Cond134Incidente(SArbre* tete, SArbre* dependant)
+{
+    const uint16_t categorieD = dependant->DonneCategorie();
+    if (!ADependant10OuParticipeCoordonne536(tete)) return false;
+    if (categorieD == 464 && !PondereSelonSubjonctifSujet(dependant)) return false;
+    if (categorieD == 264 && !EstLexie519AvecComplement137Ou248(dependant) && EstCategorieArbre319(dependant))
+        return false;
+    const bool enDebut = dependant->EstEnDebutDePhrase();
+    if (categorieD == 342) {
+        if ((EstLexie895AvecSujet(dependant) && !enDebut) || EstVerbeTrait2189(tete, nullptr)) return false;
+        SArbre* c17 = tete->DonneFilsGaucheDeFonction(17);
+        if (c17 != nullptr && dependant->DonnePremierNoeud() == c17) return false;
+        SArbre* c77 = dependant->DonneFilsDroitDeFonction(77);
+        const bool pasPremierePersonne = !EstLexie(dependant, 613) || !AMarque(dependant, 0x20) ||
+                                         (dependant->DonnePersonnes() & 2) == 0 || c77 == nullptr ||
+                                         c77->DonneCategorie() != 108 || (c77->DonnePersonnes() & 1) == 0;
+        if (pasPremierePersonne && !EstLexie613PersonneAvecFils59Lexie162(dependant) &&
+            !EstLexie613Ou820ImperatifAvecFils239(dependant) &&
+            !EstVerbeLexie741AvecComplement52(dependant, false, false) && !EstLexie895AvecSujet(dependant) &&
+            !EstVerbeLexie320(dependant) && !EstCategorieArbre319(dependant) &&
+            !AFilsGauche59AvantLexie358Ou360(dependant) && !EstLexie402AvecFils123EtVirgules(dependant) &&
+            (!EstVerbeEnBordDePhrase(dependant) || !AMarque(tete, 0x40))) {
+            PondereCandidat(50, true);
+            if (enDebut) {
+                PondereCandidat(85, true);
+                const Mot* mt = Noyau(tete);
+                PondereCandidat(85, mt != nullptr && mt->ANiveau5());
+            }
+        }
+    }
+    if ((categorieD == 283 || categorieD == 284) && enDebut) return false;
+    PondereCandidat(85, !enDebut);
+    if ((tete->DonneModes() & 7) != 0) return dependant->EstDetache();
     return false;
 }
 

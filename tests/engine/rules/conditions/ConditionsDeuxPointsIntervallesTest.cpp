@@ -138,3 +138,26 @@ TEST_F(ConditionsDeuxPointsIntervalles, ALeadingEnumeratorStartsAtTheFirstToken)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConditionsDeuxPointsIntervalles, AnIncidentalClauseAfterAFiniteVerb)
+{
+    Phrase(4);
+    // A verb in the infinitive takes no incidental clause.
+    Frais();
+    EXPECT_FALSE(Cond134Incidente(N({.categorie = 151, .debut = 1, .modes = 16}),
+                                  N({.categorie = 151, .debut = 2, .categorieArbre = 264})));
+    // A reported verb (283) at the sentence's start is refused.
+    Frais();
+    EXPECT_FALSE(Cond134Incidente(N({.categorie = 151, .debut = 1, .modes = 1}),
+                                  N({.categorie = 151, .debut = 0, .categorieArbre = 283})));
+    // Inside the sentence: weighed 85 %, then the clause must stand between
+    // commas (none here).
+    Frais();
+    EXPECT_FALSE(Cond134Incidente(N({.categorie = 151, .debut = 1, .modes = 1}),
+                                  N({.categorie = 151, .debut = 2, .categorieArbre = 264})));
+    EXPECT_EQ(Poids(), 108);
+}
+
+}  // namespace
