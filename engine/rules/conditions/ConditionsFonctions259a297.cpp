@@ -395,3 +395,44 @@ bool Cond273SujetReel(SArbre* verbe, SArbre* sujet)
         return false;
     return AjouteMarquesSecondaires(0x200000, verbe);
 }
+
+// ---- The adverb after a noun (290). ----
+
+namespace {
+
+bool MotEstLexie110Ou189Ou1027(const Mot* mot)
+{
+    return mot != nullptr && (mot->EstLexie(110) || mot->EstLexie(189) || mot->EstLexie(1027));
+}
+
+bool SurLexie110Ou189Ou1027(Mot* mot, void* /*argument*/)
+{
+    return MotEstLexie110Ou189Ou1027(mot);
+}
+
+}  // namespace
+
+bool Cond290AdverbeApresNom(SArbre* tete, SArbre* adverbe)
+{
+    const Mot* mt = Noyau(tete);
+    const Mot* ma = Noyau(adverbe);
+    if (mt == nullptr || ma == nullptr) return false;
+    if (mt->EstLexie(658) || mt->ExisteLectureDeLexie(468) || outils_noeud::Fils(tete, 184) != nullptr ||
+        EstNom45ATrait1703Ou2084AvecFilsGauche197(tete))
+        return false;
+    if (ma->EstLexie(326) && mt->ExisteLectureDeLexie(907)) return false;
+    if (!ma->ATrait(1058)) return false;
+    if (mt->ExisteAutreLectureDeCategorie(51) || mt->ExisteAutreLectureDeCategorie(208) ||
+        notation_conditions::AutreLecture<&MotEstAdverbeHorsTraits1223a1227>(tete)) {
+        Mot* w = adverbe->ChercheMotPrecedent(&RappelTout, nullptr);
+        const bool pondere85 =
+            MotEstLexie110Ou189Ou1027(w) ||
+            (w != nullptr && (w->EstCategorie(35, false) || w->EstCategorie(36, false) || w->EstCategorie(21, false)) &&
+             w->ChercheMotPrecedent(&SurLexie110Ou189Ou1027, nullptr) != nullptr);
+        if (pondere85)
+            PondereCandidat(85, !mt->ExisteLectureDeLexie(798));
+        else
+            PondereCandidat(60, true);
+    }
+    return SansFils(tete) && outils_noeud::Contigus(adverbe, tete);
+}

@@ -216,4 +216,21 @@ TEST_F(ConditionsFonctions259a297, TheRealSubjectMarksTheVerb)
     EXPECT_FALSE(Cond273SujetReel(verbe(), N({.categorie = 45, .debut = 4})));
 }
 
+TEST_F(ConditionsFonctions259a297, TheAdverbBeforeANounNeedsTrait1058AndToTouchIt)
+{
+    Phrase(3);
+    auto adverbe = [&](int debut, bool trait) {
+        return N({.categorie = 35,
+                  .traits = trait ? std::vector<TraitLexie>{T(1058)} : std::vector<TraitLexie>{},
+                  .debut = debut});
+    };
+    Frais();
+    EXPECT_TRUE(Cond290AdverbeApresNom(F(45, 1), adverbe(0, true)));
+    EXPECT_EQ(Poids(), 128);
+    EXPECT_FALSE(Cond290AdverbeApresNom(F(45, 1), adverbe(0, false)));
+    EXPECT_FALSE(Cond290AdverbeApresNom(F(45, 2), adverbe(0, true)));
+    EXPECT_FALSE(Cond290AdverbeApresNom(N({.categorie = 45, .lexie = 658, .debut = 1}), adverbe(0, true)));
+    EXPECT_FALSE(Cond290AdverbeApresNom(Reel(F(45, 1), F(85, 2), 85), adverbe(0, true)));
+}
+
 }  // namespace

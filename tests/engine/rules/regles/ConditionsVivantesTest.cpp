@@ -40,7 +40,6 @@ const std::set<std::string> kLaissees = {
     "Cond268ParticipeTemps",
     "Cond269Coordonne",
     "Cond283InsistanceApresVerbe",
-    "Cond290AdverbeApresNom",
     "Cond57ParticipeHeure",
     "Cond85GroupeNom636",
     "Cond85NomClasse634",
