@@ -10,11 +10,11 @@
 
 // Whether the application parses with the rule base (the generated binary
 // rule table, its sentence passes and rule services) rather than the small
-// built-in table. Measured on the French Debian Reference: the rule base
-// attaches no subject or object (those go through cooccurrence rules, and
-// the compiled lexicon gives verbs no cooccurrences), so it finds fewer
-// complete analyses than the built-in table and flags more sentences; the
-// check program installs it on request (--base-regles).
+// built-in table. Measured on the prose of the French Debian Reference: the
+// rule base attaches no subject or object (those go through cooccurrence
+// rules, and the compiled lexicon gives verbs no cooccurrences), so it
+// finds fewer complete analyses than the built-in table, and it flags one
+// more sentence; the check program installs it on request (--base-regles).
 inline constexpr bool kBaseReglesApplication = false;
 
 // Starts the engine on the compiled lexicon of `dossierDonnees` (the
