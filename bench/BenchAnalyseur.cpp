@@ -16,7 +16,7 @@
 // also give the share of sentences with a complete analysis.
 // $ELVORIN_BANC_PARTIELLES=N prints, on the error output, up to N sentences
 // spread over the text that the rule base leaves without a complete
-// analysis, each with the pieces of its partial analysis.
+// analysis, each with the cover of its partial analysis.
 // Without the text (installed by scripts/test) or the lexicon the run is
 // skipped.
 
@@ -179,20 +179,12 @@ uint8_t Parse(Analyseur& a, const Analex& lexique, CellulePhrase* c, bool choisi
     return resultat;
 }
 
-// The partial analysis of the sentence in the analyser: the pieces of the
-// cover of the whole sentence, each on its line.
+// The partial analysis of the sentence in the analyser: the cover of the
+// whole sentence (its first piece, the others under it).
 void EcrisPartielle(Analyseur& a, const CellulePhrase& c, int jetons)
 {
-    std::fprintf(stderr, "* %.*s\n", static_cast<int>(c.maLongueur), c.monTexte);
-    SArbre* couverture = a.ConstruisCouverture(0, jetons);
-    if (couverture == nullptr) return;
-    const typFils* entrees = couverture->DonneEntrees();
-    if (couverture->DonneNbFils() == 0 || entrees == nullptr) {
-        std::fprintf(stderr, "    %s\n", analyses_reel::TexteNoeud(couverture).c_str());
-        return;
-    }
-    for (int i = 0; i < couverture->DonneNbFils(); ++i)
-        std::fprintf(stderr, "    %s\n", analyses_reel::TexteNoeud(entrees[i].monFils).c_str());
+    std::fprintf(stderr, "* %.*s\n    %s\n", static_cast<int>(c.maLongueur), c.monTexte,
+                 analyses_reel::TexteNoeud(a.ConstruisCouverture(0, jetons)).c_str());
 }
 
 // The parse alone, one core, each sentence of the text once: the lexical
