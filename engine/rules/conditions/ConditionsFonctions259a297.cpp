@@ -17,12 +17,15 @@
 #include "engine/predicates/ConditionsBaseRegles.h"
 #include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/admissions/PredicatsSurAdmissions.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/conditions/PonderationsComplements.h"
+#include "engine/rules/predicates/DeterminantsNombres.h"
 #include "engine/rules/predicates/FormesGroupeNominal.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/NoeudsTetesCategories.h"
@@ -435,4 +438,48 @@ bool Cond290AdverbeApresNom(SArbre* tete, SArbre* adverbe)
             PondereCandidat(60, true);
     }
     return SansFils(tete) && outils_noeud::Contigus(adverbe, tete);
+}
+
+// ---- Time complements of participles and adjectives (268). ----
+
+namespace {
+
+// The quantity-group analysis without its out flags.
+bool EstGroupeDeQuantiteSansSorties(SArbre* noeud, bool etendu, bool option)
+{
+    bool sorties[5];
+    return AnalyseGroupeDeQuantite(noeud, etendu, option, sorties);
+}
+
+}  // namespace
+
+bool Cond268ParticipeTemps(SArbre* tete, SArbre* dependant)
+{
+    if (EstLexie696NumeralOuSemantique1664(dependant, tete, false)) return false;
+    if (dependant->DonneCategorie() == 386) return true;
+    return EstGroupeDeQuantiteSansSorties(dependant, EstParticipeSeulOuPrecede(tete, dependant), true);
+}
+
+bool Cond268AdjectifTemps(SArbre* tete, SArbre* dependant)
+{
+    if (!EstGroupeDeQuantiteSansSorties(dependant, true, true)) return false;
+    if (EstLexie696NumeralOuSemantique1664(dependant, tete, true) || !SansMarques18F00000(dependant)) return false;
+    const uint16_t categorie = dependant->DonneCategorie();
+    if (categorie == 69 || categorie == 45) return false;
+    if (EstDateOuSemantique1711Ou1664(dependant)) return false;
+    const Mot* md = Noyau(dependant);
+    const Mot* mt = Noyau(tete);
+    if (md == nullptr || mt == nullptr) return false;
+    if (md->ATraitSemantiqueQualifie(1664, 0) && (SansFils(dependant) || mt->EstLexie(1046))) return false;
+    if (NoyauParmiLexies536a718(tete)) return false;
+    if (md->EstLexie(726) && mt->ATrait(2033)) return false;
+    for (uint16_t fonction : {85, 87, 91, 38, 41, 248})
+        if (FilsDroit(dependant, fonction) != nullptr) return false;
+    if (tete->DonneCategorie() == 208 && mt->ANiveau1A4()) return false;
+    if (!mt->EstCategorie(51, false)) return true;
+    if (EstLexie863Modifie(tete)) return true;
+    if (mt->ATrait(975) && md->EstLexie(696) && EstCardinalOuTrait1064Singulier(FilsGauche(dependant, 110)))
+        return true;
+    PondereCandidat(85, true);
+    return true;
 }

@@ -233,4 +233,15 @@ TEST_F(ConditionsFonctions259a297, TheAdverbBeforeANounNeedsTrait1058AndToTouchI
     EXPECT_FALSE(Cond290AdverbeApresNom(Reel(F(45, 1), F(85, 2), 85), adverbe(0, true)));
 }
 
+TEST_F(ConditionsFonctions259a297, TheTimeComplementOfAParticipleOrAdjectiveIsAQuantityGroup)
+{
+    Phrase(3);
+    // A time group of category 386 is taken at once; any other one needs
+    // the quantity-group analysis, which nothing installs here: refused.
+    Frais();
+    EXPECT_TRUE(Cond268ParticipeTemps(F(205, 0), N({.categorie = 45, .debut = 1, .categorieArbre = 386})));
+    EXPECT_FALSE(Cond268ParticipeTemps(F(205, 0), N({.categorie = 45, .debut = 1, .categorieArbre = 627})));
+    EXPECT_FALSE(Cond268AdjectifTemps(F(51, 0), N({.categorie = 45, .debut = 1, .categorieArbre = 627})));
+}
+
 }  // namespace
