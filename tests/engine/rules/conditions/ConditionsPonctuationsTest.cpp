@@ -47,7 +47,9 @@ TEST_F(ConditionsPonctuations, TheInterruptionMarkAtTheEndTakesOnlyAHeadOf48)
         EXPECT_EQ(Cond239Interruption(N({.categorie = 45, .categorieArbre = k.tete}), Interruption(k.debutSigne)),
                   k.attendu)
             << k.tete << " " << k.debutSigne;
-        if (k.attendu) EXPECT_EQ(c->categorie, k.tete);
+        if (k.attendu) {
+            EXPECT_EQ(c->categorie, k.tete);
+        }
     }
 }
 

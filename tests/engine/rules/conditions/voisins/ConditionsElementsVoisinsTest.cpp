@@ -61,7 +61,9 @@ TEST_F(ConditionsElementsVoisins, ATownEndsTheAddressUnlessItGoesOn)
         CandidatArbre* c = Frais(static_cast<int32_t>(p.size()));
         EXPECT_EQ(Cond5VilleEnFinDAdresse(p[0], p[1]), k.attendu) << k.quoi;
         // A town that ends the address, not between commas: x 85 %.
-        if (k.attendu) EXPECT_EQ(c->facteurPoids, PoidsPondere(PoidsPondere(128, 75), 85)) << k.quoi;
+        if (k.attendu) {
+            EXPECT_EQ(c->facteurPoids, PoidsPondere(PoidsPondere(128, 75), 85)) << k.quoi;
+        }
     }
 }
 
