@@ -12,6 +12,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
+#include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/ComplementsVerbe.h"
 #include "engine/rules/predicates/DeterminantsNombres.h"
@@ -31,6 +32,8 @@
 // kinds Analyseur::DonneSortesSatisfaites (bit k for kind k, bit 6 for
 // kinds 6, 12 and 13; word 1 the lexicalised ones).
 
+using notation_conditions::CooccurrencesPaire;
+
 namespace {
 
 using lectures_noeud::Apres;
@@ -42,12 +45,6 @@ constexpr uint16_t kBit6 = 1u << 6;
 Mot* Noyau(SArbre* noeud)
 {
     return noeud != nullptr ? noeud->DonneNoyau() : nullptr;
-}
-
-uint16_t CooccurrencesPaire(int lexicalisees = 0)
-{
-    const Analyseur* analyseur = DonneAnalyseurCourant();
-    return analyseur != nullptr ? analyseur->DonneSortesSatisfaites(lexicalisees) : 0;
 }
 
 bool UnSens(const Mot* mot, uint16_t trait)

@@ -35,6 +35,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/conditions/ConditionsFonctions162a188.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/conditions/PonderationsComplements.h"
 #include "engine/rules/frame/CadreConditions.h"
@@ -58,6 +59,8 @@
 #include "engine/words/Mot.h"
 #include "settings/_Reglages.h"
 
+using notation_conditions::SansFilsHorsIgnores;
+
 namespace {
 
 using notation_conditions::AutreLecture;
@@ -69,11 +72,6 @@ using outils_noeud::ATraitSemantique;
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 using outils_noeud::Noyau;
-
-bool SansFils(SArbre* n)
-{
-    return n->SansFilsSignificatif(false);
-}
 
 bool Neutre(SArbre* n)
 {
@@ -202,15 +200,11 @@ bool ComparatifCorrelatifAdmis(SArbre* tete, SArbre* dependant, bool classe633)
 
 }  // namespace
 
-// The noun group after a personal pronoun taken by function 170 (written
-// beside the conditions of that function).
-bool TraitDeGroupeApresPronom(SArbre* dependant);
-
 // ---- Appositions, years and titles (191 to 196). ----
 
 bool Cond191AdverbeNom(SArbre* tete, SArbre* dependant)
 {
-    return Neutre(dependant) && ATrait(dependant, 1107) && SansFils(dependant) &&
+    return Neutre(dependant) && ATrait(dependant, 1107) && SansFilsHorsIgnores(dependant) &&
            tete->EstImmediatementAvant(dependant) && ATrait(tete, 1012);
 }
 
@@ -246,7 +240,7 @@ bool Cond193NomCategorieResultat(SArbre* tete, SArbre* /*dependant*/)
 
 bool Cond193NomNomPropre(SArbre* tete, SArbre* dependant)
 {
-    if (!SansFils(tete) || tete->DonneFilsDroitDeFonction(51) != nullptr ||
+    if (!SansFilsHorsIgnores(tete) || tete->DonneFilsDroitDeFonction(51) != nullptr ||
         dependant->DonneFilsDroitDeFonction(51) != nullptr || !Neutre(dependant) || EstNomPropre68Trait1218(dependant))
         return false;
     if (ATrait(tete, 1185) || EstLexie(tete, 1087)) return true;
@@ -350,8 +344,8 @@ bool Cond198NomGeneriqueVoie(SArbre* tete, SArbre* dependant)
 {
     if (!NomsDeVoiesActifs()) return false;
     const Mot* md = Noyau(dependant);
-    return md != nullptr && md->ATrait(1183) && SansFils(dependant) && md->ATrait337A339Ou345() && !md->ATrait(1125) &&
-           tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 194);
+    return md != nullptr && md->ATrait(1183) && SansFilsHorsIgnores(dependant) && md->ATrait337A339Ou345() &&
+           !md->ATrait(1125) && tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 194);
 }
 
 bool Cond199PrecisionAdresse(SArbre* tete, SArbre* dependant)
@@ -378,7 +372,7 @@ bool Cond210PaysSemantique1811(SArbre* /*tete*/, SArbre* dependant)
 
 bool Cond217DirectionVoie(SArbre* tete, SArbre* dependant)
 {
-    return EstNumeroAvecComplementsAdmis(tete) && ATrait(dependant, 996) && SansFils(dependant);
+    return EstNumeroAvecComplementsAdmis(tete) && ATrait(dependant, 996) && SansFilsHorsIgnores(dependant);
 }
 
 // ---- Coordinated modifiers (200, 201). ----
@@ -491,8 +485,8 @@ bool Cond203SignesAssortis(SArbre* tete, SArbre* dependant)
     const Mot* mt = Noyau(tete);
     const Mot* md = Noyau(dependant);
     if (mt == nullptr || md == nullptr) return false;
-    if (!DelimiteursAssortis(dependant, tete) || mt->EstOuvrant() || !md->EstOuvrant() || !SansFils(tete) ||
-        !SansFils(dependant))
+    if (!DelimiteursAssortis(dependant, tete) || mt->EstOuvrant() || !md->EstOuvrant() || !SansFilsHorsIgnores(tete) ||
+        !SansFilsHorsIgnores(dependant))
         return false;
     ChoisitCategorieSigne(CategorieSigneSimple(md->DonneCategorie()));
     return true;
@@ -538,8 +532,8 @@ bool Cond206ParticipePresentSuivi(SArbre* tete, SArbre* dependant)
 
 bool Cond207NegationNom(SArbre* tete, SArbre* dependant)
 {
-    return ATrait(tete, 2135) && SansFils(tete) && ATrait(dependant, 379) && SansFils(dependant) &&
-           EstEnDebutOuPrecedeDeFrontiere(dependant, true);
+    return ATrait(tete, 2135) && SansFilsHorsIgnores(tete) && ATrait(dependant, 379) &&
+           SansFilsHorsIgnores(dependant) && EstEnDebutOuPrecedeDeFrontiere(dependant, true);
 }
 
 bool Cond208Complement317(SArbre* tete, SArbre* dependant)
@@ -629,11 +623,11 @@ bool Cond216CorrelatifConjonction(SArbre* tete, SArbre* dependant)
 bool Cond218Emotion(SArbre* tete, SArbre* dependant)
 {
     if (ATrait(dependant, 1231)) return false;
-    PondereCandidat(50, !SansFils(dependant));
+    PondereCandidat(50, !SansFilsHorsIgnores(dependant));
     if (dependant->EstEnFinDePhrase()) return false;
     if (tete->DonneCategorie() != 35) return true;
     if (!ATrait(tete, 1368) && !EstLexie(tete, 874)) return false;
-    return SansFils(tete);
+    return SansFilsHorsIgnores(tete);
 }
 
 bool Cond219FinDePhrase(SArbre* tete, SArbre* dependant)
@@ -687,7 +681,7 @@ bool Cond222Prefixe(SArbre* tete, SArbre* dependant)
     if (mt == nullptr || md == nullptr) return false;
     if (md->ATrait(2183)) return false;
     if (mt->EstCategorie(4) && !((mt->EstLexie(555) || mt->EstLexie(284)) && md->ATrait(2147))) return false;
-    if (!SansFils(tete) || !dependant->EstImmediatementAvant(tete)) return false;
+    if (!SansFilsHorsIgnores(tete) || !dependant->EstImmediatementAvant(tete)) return false;
     if (tete->DonneCategorie() == 68) {
         if (md->ATraitSemantique(1641)) return false;
         PondereCandidat(85, !md->EstLexie(412) && !md->ExisteLectureDeLexie(993));

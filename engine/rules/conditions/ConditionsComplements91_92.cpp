@@ -4,7 +4,7 @@
 // single rule of function 92.
 //
 // The operations under their names here: "H ends with its head" and
-// SansFils are SArbre::SansFilsDroit and SansFilsSignificatif with the bool
+// SansFilsHorsIgnores are SArbre::SansFilsDroit and SansFilsSignificatif with the bool
 // false; Mot::DonnePoidsTrait is OctetTraitMot; Mot::EstMarque275 is
 // EstExclueDesVerifications; NoyauPasseTest364 is
 // SArbre::AMajusculeSignificative; AAutreLectureDeCategorie is
@@ -50,16 +50,13 @@ using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 using outils_noeud::Parmi;
 
+using notation_conditions::SansFilsHorsIgnores;
+
 namespace {
 
 bool Neutre(SArbre* n)
 {
     return SansMarques18F00000(n);
-}
-
-bool SansFils(SArbre* n)
-{
-    return n->SansFilsSignificatif(false);
 }
 
 bool FinitParSaTete(SArbre* n)
@@ -123,7 +120,7 @@ bool Cond91PronomIndefini507(SArbre* tete, SArbre*)
 
 bool Cond91Nombre231(SArbre*, SArbre* dependant)
 {
-    return SansFils(dependant) && !MotApres<MotEstNom45Semantique1711>(dependant);
+    return SansFilsHorsIgnores(dependant) && !MotApres<MotEstNom45Semantique1711>(dependant);
 }
 
 bool Cond91PhraseEntiere(SArbre* tete, SArbre* dependant)
@@ -151,7 +148,7 @@ bool Cond91InfinitifApresNoeud370(SArbre* tete, SArbre* dependant)
 
 bool Cond91NomTrait346Semantique1717(SArbre* tete, SArbre* dependant)
 {
-    return NoyauATrait346EtSemantique1717(tete) && SansFils(dependant) && SansFils(tete);
+    return NoyauATrait346EtSemantique1717(tete) && SansFilsHorsIgnores(dependant) && SansFilsHorsIgnores(tete);
 }
 
 bool Cond91RepetitionIntroduite(SArbre* tete, SArbre* dependant)
@@ -167,22 +164,22 @@ bool Cond91Nom307(SArbre*, SArbre* dependant)
 bool Cond91Adverbe500Ou501(SArbre* tete, SArbre* dependant)
 {
     return (EstLexie(tete, 500) || EstLexie(tete, 501)) && Neutre(dependant) && EstEnDebutOuPrecedeDeVirgule(tete) &&
-           SansFils(tete);
+           SansFilsHorsIgnores(tete);
 }
 
 bool Cond91Adverbe1142(SArbre* tete, SArbre* dependant)
 {
-    return EstLexie(tete, 1142) && SansFils(tete) && NoyauEstLexie277Ou234(dependant);
+    return EstLexie(tete, 1142) && SansFilsHorsIgnores(tete) && NoyauEstLexie277Ou234(dependant);
 }
 
 bool Cond91Lexie640SansFils(SArbre* tete, SArbre* dependant)
 {
-    return SansFils(tete) && EstLexie(dependant, 640) && SansFils(dependant);
+    return SansFilsHorsIgnores(tete) && EstLexie(dependant, 640) && SansFilsHorsIgnores(dependant);
 }
 
 bool Cond91Lexie176SansFils(SArbre* tete, SArbre* dependant)
 {
-    return SansFils(tete) && EstLexie(dependant, 176) && SansFils(dependant);
+    return SansFilsHorsIgnores(tete) && EstLexie(dependant, 176) && SansFilsHorsIgnores(dependant);
 }
 
 bool Cond91Adverbe1160(SArbre* tete, SArbre* dependant)
@@ -387,9 +384,10 @@ bool Cond91ComplementAdverbial620(SArbre* tete, SArbre* dependant)
     if (EstCategorieDeClasse(c, 620) && (Cond91NomComplement95(tete, dependant) || c == 234)) return false;
     if (EstCategorie(dependant, 35) && Cond178NomAdverbeEmotif(tete, dependant)) return false;
     const Mot* mot = tete->DonneNoyau();
-    if (mot != nullptr && mot->ExisteAutreLectureDeCategorie(151) && SansFils(tete)) PondereCandidat(60, true);
+    if (mot != nullptr && mot->ExisteAutreLectureDeCategorie(151) && SansFilsHorsIgnores(tete))
+        PondereCandidat(60, true);
     if (!PhraseEntiere(tete, dependant)) return false;
-    if (c == 35 && !SansFils(dependant)) return false;
+    if (c == 35 && !SansFilsHorsIgnores(dependant)) return false;
     if (tete->DonneCategorie() == 511) PondereCandidat(90, true);
     return true;
 }

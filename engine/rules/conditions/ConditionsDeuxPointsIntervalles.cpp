@@ -43,6 +43,8 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
 
+using notation_conditions::SansFilsHorsIgnores;
+
 namespace {
 
 using notation_conditions::AutreLecture;
@@ -53,11 +55,6 @@ using outils_noeud::ATrait;
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 using outils_noeud::Noyau;
-
-bool SansFils(SArbre* n)
-{
-    return n->SansFilsSignificatif(false);
-}
 
 // The node ends with its head word.
 bool FinitParSonNoyau(SArbre* n)
@@ -110,7 +107,7 @@ bool Cond123Lexie816Ou818(SArbre* tete, SArbre* dependant)
 
 bool Cond125NombreDeuxPoints(SArbre* tete, SArbre* dependant)
 {
-    if (!SansFils(tete) || !MotApres<&MotEstNombre71>(dependant)) return false;
+    if (!SansFilsHorsIgnores(tete) || !MotApres<&MotEstNombre71>(dependant)) return false;
     const Mot* mt = Noyau(tete);
     if (mt != nullptr && mt->DonneCode459() != 0) return true;
     const Mot* md = Noyau(dependant);
@@ -120,7 +117,7 @@ bool Cond125NombreDeuxPoints(SArbre* tete, SArbre* dependant)
 bool Cond125GuillemetPonctuation(SArbre* tete, SArbre* dependant)
 {
     const Mot* mt = Noyau(tete);
-    return mt != nullptr && mt->EstOuvrant() && SansFils(tete) && SansFils(dependant);
+    return mt != nullptr && mt->EstOuvrant() && SansFilsHorsIgnores(tete) && SansFilsHorsIgnores(dependant);
 }
 
 bool Cond125DeuxPointsApresNom(SArbre* tete, SArbre* dependant)
@@ -187,7 +184,7 @@ bool Cond127IntervalleApproximatif(SArbre* tete, SArbre* dependant)
         if (g > 16) return false;
         if (dependant->DonneCategorie() != 514 && !md->EstMarque315()) return false;
     }
-    if (!SansFils(tete) || !dependant->FonctionsFilsParmi(nullptr, nullptr, false, 294)) return false;
+    if (!SansFilsHorsIgnores(tete) || !dependant->FonctionsFilsParmi(nullptr, nullptr, false, 294)) return false;
     if (e >= g) return false;
     if (md->EstCategorie(71)) {
         if (tete->DonneLongueurMot() != dependant->DonneLongueurMot()) return false;
@@ -235,7 +232,7 @@ bool Cond131Doublon(SArbre* tete, SArbre* dependant)
     const uint16_t categorie = tete->DonneCategorie();
     if ((categorie >= 176 && categorie <= 197) || ATrait(dependant, 1098)) return false;
     if (EstCategorie(tete, 45) && AutreLecture<&MotEstVerbeOuParticipeRetenu>(dependant)) PondereCandidat(85, true);
-    if (!SansFils(tete) || tete->EstCoordination()) return false;
+    if (!SansFilsHorsIgnores(tete) || tete->EstCoordination()) return false;
     const Mot* mt = Noyau(tete);
     const Mot* md = Noyau(dependant);
     if (mt == nullptr || md == nullptr) return false;
@@ -370,7 +367,8 @@ bool Cond135Enumerateur(SArbre* tete, SArbre* dependant)
     if (dependant->EstCoordination()) return false;
     // The one-character form of the fi ligature.
     const bool ligature = md->EstForme("\xDE");
-    if (categorieD == 45 && !((md->ATraitSemantiqueQualifie(1674, 0) || ligature) && SansFils(dependant))) return false;
+    if (categorieD == 45 && !((md->ATraitSemantiqueQualifie(1674, 0) || ligature) && SansFilsHorsIgnores(dependant)))
+        return false;
     if (categorieD == 89 && md->FormeLexieContientTrait()) return false;
     if (dependant->DonneDebut() != dependant->DonneDebutNoyau() ||
         !dependant->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 274))
@@ -381,7 +379,7 @@ bool Cond135Enumerateur(SArbre* tete, SArbre* dependant)
     if (categorieD == 197 && md->ExisteAutreLectureDeCategorie(85)) return false;
     if (categorieD == 176 && (md->EstOuvrant() || !md->ATrait(1334))) return false;
     if (categorieD == 189 && md->EstOuvrant()) return false;
-    if (!SansFils(tete)) return false;
+    if (!SansFilsHorsIgnores(tete)) return false;
     if (AutreLecture<&MotEstNomPropreTrait1212>(dependant) && md->FormeCommenceParMajuscule() &&
         MotApres<&MotEstNomCommunApresMajuscule>(dependant))
         PondereCandidat(70, true);

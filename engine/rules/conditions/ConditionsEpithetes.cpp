@@ -12,7 +12,7 @@
 // Mot::FormeLexieContientEspace, Mot::LexieFinitParMent Mot::FinitParMent,
 // Mot::CommenceParMajuscule Mot::FormeCommenceParMajuscule,
 // Mot::EstEnumere530 Mot::ANiveau1A5, Mot::EstNombreNonUnitaire
-// Mot::EstNombreEcrit; SArbre::SansFils is SansFilsSignificatif,
+// Mot::EstNombreEcrit; SArbre::SansFilsHorsIgnores is SansFilsSignificatif,
 // SArbre::EstEntreVirgules EstDetache, SArbre::FilsEstMarque EstFilsMarque,
 // NoyauPasseTest364 SArbre::AMajusculeSignificative. "Another reading of a
 // node" is another reading over the same tokens; "the node ends with its
@@ -42,6 +42,8 @@ using namespace notation_conditions;
 using namespace outils_noeud;
 
 // ---- Word tests of the epithet conditions ----
+
+using notation_conditions::SansFilsHorsIgnores;
 
 namespace {
 
@@ -143,11 +145,6 @@ bool FinitParSonNoyau(SArbre* n)
 bool CommenceParSonNoyau(SArbre* n)
 {
     return n->DonneDebut() == n->DonneDebutNoyau();
-}
-
-bool SansFils(SArbre* n)
-{
-    return n->SansFilsSignificatif(false);
 }
 
 bool EstCoordinationOrdinale(SArbre* n)
@@ -278,7 +275,7 @@ bool PondereSelonLexieAdjectif(SArbre* h, SArbre* d, const Mot* nom, const Mot* 
             d->EstImmediatementAvant(h))
             PondereCandidat(75, true);
     } else if (AutreLecture<&MotEstNomSemantique1717Simple>(d)) {
-        if (nom->ATraitSemantique(1641) && d->EstImmediatementAvant(h) && SansFils(h)) return false;
+        if (nom->ATraitSemantique(1641) && d->EstImmediatementAvant(h) && SansFilsHorsIgnores(h)) return false;
     } else if (adj->EstLexie(475) || adj->EstLexie(755)) {
         if (EpitheteLexie475Ou755Admise(h, d, false) && !(adj->EstLexie(475) && MotAvant<&MotEstLexie189Ou1027>(d)))
             PondereCandidat(50, true);
@@ -412,7 +409,7 @@ bool Cond138AdjectifPronomPersonnel(SArbre* h, SArbre* d)
     if (!EstLexie(d, 515) || !d->FonctionsFilsParmi(nullptr, nullptr, false, 23)) return false;
     if (SArbre* a = d->DonneFilsDeFonction(23))
         if (!EstLexie(a, 346) && !EstLexie(a, 468)) return false;
-    if (!SansFils(h)) return false;
+    if (!SansFilsHorsIgnores(h)) return false;
     if (!(EstEnDebutOuPrecedeDeVirgule(d) && EstEnFinOuSuiviDeVirgule(h))) PondereCandidat(75, true);
     return true;
 }
@@ -431,7 +428,7 @@ bool Cond138AdjectifSansDeterminant(SArbre* h, SArbre* d)
 
 bool Cond138AdjectifLexie686(SArbre* h, SArbre* d)
 {
-    if (!EstLexie(d, 686) || !SansFils(d)) return false;
+    if (!EstLexie(d, 686) || !SansFilsHorsIgnores(d)) return false;
     SArbre* q = h->DonneFilsGaucheDeFonction(110);
     if (!ATrait(q, 1072) && !ATrait(q, 1066)) return false;
     if (AUnSens(h, 1645)) return true;
@@ -471,12 +468,13 @@ bool Cond137ParticipeLexie1082(SArbre* h, SArbre* d)
 {
     if (!EstLexie(d, 1082)) return false;
     if (!d->SansFilsSignificatif(true)) PondereCandidat(60, true);
-    return SansFils(h) && h->DonnePersonnes() == 1 && d->DonneFilsDroitDeFonction(134) == nullptr;
+    return SansFilsHorsIgnores(h) && h->DonnePersonnes() == 1 && d->DonneFilsDroitDeFonction(134) == nullptr;
 }
 
 bool Cond137EpithetePronomPossessif(SArbre* h, SArbre* d)
 {
-    if (EstLexie(d, 1002) && SansFils(d) && SansMarques18F00000(d) && h->EstImmediatementAvant(d)) return true;
+    if (EstLexie(d, 1002) && SansFilsHorsIgnores(d) && SansMarques18F00000(d) && h->EstImmediatementAvant(d))
+        return true;
     if (AMarque(d, 0x200000) && AMarque(d, 0x100000)) return true;
     if (!d->EstDetache()) return false;
     PondereCandidat(75, true);
@@ -523,7 +521,7 @@ bool Cond137OrdinalApresNom(SArbre* h, SArbre* d)
         PondereCandidat(65, true);
     }
     // 3.
-    return h->EstImmediatementAvant(d) && SansFils(d);
+    return h->EstImmediatementAvant(d) && SansFilsHorsIgnores(d);
 }
 
 bool Cond137EpitheteOrdinal(SArbre* h, SArbre* d)
@@ -533,7 +531,7 @@ bool Cond137EpitheteOrdinal(SArbre* h, SArbre* d)
     if (!EstLexie(h, 984) || h->DonneGenre() != 2) return false;
     if (AutreLecture<&MotEstNom45HorsTraits1223a1227EtLexie926>(d)) PondereCandidat(75, true);
     if (h->EstEnDebutDePhrase() || !MotAvant<&MotEstDeterminantFeminin>(h)) PondereCandidat(75, true);
-    if (d->DonneCategorie() != 51 || !SansFils(d)) PondereCandidat(75, true);
+    if (d->DonneCategorie() != 51 || !SansFilsHorsIgnores(d)) PondereCandidat(75, true);
     return true;
 }
 

@@ -5,7 +5,7 @@
 // vocatives, the reinforcement of interjections, amounts of money, the
 // element put in relief before «que» and the negation.
 //
-// The operations under their names here: SArbre::SansFils and SansFilsDroits
+// The operations under their names here: SArbre::SansFilsHorsIgnores and SansFilsDroits
 // are SansFilsSignificatif and SansFilsDroit (the bool: comma pauses passed
 // over); SArbre::EstEntreVirgules is EstDetache; the numeric value is
 // DonneValeurNombre, whose kSansValeur (too large to hold) is above every
@@ -16,6 +16,8 @@
 // ATraitSemantiqueQualifie(code, 0); "a word before/after X satisfies P" are
 // the searches of MotsAutourDuNoeud.h; cooccurrencesPaire is the pair's
 // cooccurrence kinds (NotationConditions.h).
+
+#include "engine/rules/conditions/ConditionsFonctions162a188.h"
 
 #include <cstdint>
 
@@ -54,16 +56,13 @@ using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 using outils_noeud::Parmi;
 
+using notation_conditions::SansFilsHorsIgnores;
+
 namespace {
 
 bool Neutre(SArbre* n)
 {
     return SansMarques18F00000(n);
-}
-
-bool SansFils(SArbre* n)
-{
-    return n->SansFilsSignificatif(false);
 }
 
 // The node's head word passes the word test.
@@ -382,7 +381,7 @@ bool Cond173PronomReciproque(SArbre* tete, SArbre* dependant)
     if (!EstLexie(tete, 447) || !tete->FonctionsFilsParmi(nullptr, nullptr, false, 110, 223, 224, 227)) return false;
     SArbre* det = tete->DonneFilsGaucheDeFonction(110);
     if (det == nullptr || !ATrait(det, 1066) || det->DonneNombre() != dependant->DonneNombre()) return false;
-    if (!SansFils(dependant)) return false;
+    if (!SansFilsHorsIgnores(dependant)) return false;
     if (EstPronomIndefini134AvecFilsGauche114(dependant)) return true;
     if (!determinant) return false;
     PondereCandidat(75, true);
@@ -454,7 +453,7 @@ bool Cond178NomAdverbeEmotif(SArbre* tete, SArbre* dependant)
 bool Cond178InterjectionAdverbe(SArbre* tete, SArbre* dependant)
 {
     if (!ATrait(dependant, 2071) || !ATrait(tete, 2070)) return false;
-    if (dependant->DonneDebut() < tete->DonneDebut()) return SansFils(tete);
+    if (dependant->DonneDebut() < tete->DonneDebut()) return SansFilsHorsIgnores(tete);
     return true;
 }
 
@@ -513,11 +512,11 @@ bool Cond182ComparatifNom(SArbre* tete, SArbre* dependant)
     if (!tete->FonctionsFilsParmi(nullptr, nullptr, false, 110)) return false;
     if (EstLexie(tete, 1008)) {
         SArbre* det = tete->DonneFilsGaucheDeFonction(110);
-        if (det == nullptr) return SansFils(dependant);
-        if (NoyauATrait1066EtNombre(det, 1) && lexie234) return SansFils(dependant);
+        if (det == nullptr) return SansFilsHorsIgnores(dependant);
+        if (NoyauATrait1066EtNombre(det, 1) && lexie234) return SansFilsHorsIgnores(dependant);
     }
     if (!EstLexie(tete, 1131)) return false;
-    if (!lexie234) return SansFils(dependant);
+    if (!lexie234) return SansFilsHorsIgnores(dependant);
     return false;
 }
 
@@ -557,7 +556,7 @@ bool Cond182PrepositionLexie458(SArbre* tete, SArbre* dependant)
 {
     if (!EstLexie(tete, 458)) return false;
     if (dependant->DonneCategorie() == 407 && EstIntroduitMemeDebutDetermine1066(dependant)) PondereCandidat(50, true);
-    return SansFils(tete);
+    return SansFilsHorsIgnores(tete);
 }
 
 // ---- Comma pause before a finite verb (183). ----

@@ -39,6 +39,8 @@
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 
+using notation_conditions::SansFilsHorsIgnores;
+
 namespace {
 
 using outils_noeud::ATrait;
@@ -47,11 +49,6 @@ using outils_noeud::EstLexie;
 using outils_noeud::FilsDroit;
 using outils_noeud::FilsGauche;
 using outils_noeud::Noyau;
-
-bool SansFils(SArbre* n)
-{
-    return n->SansFilsSignificatif(false);
-}
 
 // The dependant's left child 19 is a preposition of category 43.
 bool APreposition43EnTete(SArbre* dependant)
@@ -98,7 +95,7 @@ bool Cond265ModifieurAdjectif(SArbre* tete, SArbre* dependant)
     if (categorie == 44 || categorie == 84 || categorie == 87 || (categorie >= 89 && categorie <= 94) ||
         categorie == 478)
         return false;
-    if (EstLexie(tete, 1020) || !SansFils(dependant)) return false;
+    if (EstLexie(tete, 1020) || !SansFilsHorsIgnores(dependant)) return false;
     if (!SansMarques18F00000(tete)) return false;
     if (NoyauEstCardinalHorsLexie1137NonUn(tete) &&
         (FilsGauche(tete, 232) != nullptr || FilsGauche(tete, 259) != nullptr))
@@ -163,7 +160,8 @@ bool Cond279EpitheteDetacheeVerbe(SArbre* tete, SArbre* dependant)
 
 bool Cond286AdjectifIndefiniNomPropre(SArbre* tete, SArbre* dependant)
 {
-    if (!outils_noeud::ATraitSemantique(tete, 1524) || !SansFils(tete) || !outils_noeud::Contigus(dependant, tete))
+    if (!outils_noeud::ATraitSemantique(tete, 1524) || !SansFilsHorsIgnores(tete) ||
+        !outils_noeud::Contigus(dependant, tete))
         return false;
     const bool determinant = lectures_noeud::Avant<&MotDeterminant1066SingulierMasculinSans277>(dependant);
     const bool masculinSingulier = dependant->DonneNombre() == 1 && dependant->DonneGenre() == 1;
@@ -187,13 +185,13 @@ bool Cond287AdjectifIndefiniNom(SArbre* tete, SArbre* dependant)
 bool Cond288Simultaneite(SArbre* tete, SArbre* dependant)
 {
     PondereCandidat(85, !EstEnDebutOuPrecedeDeVirgule(dependant));
-    return SansFils(dependant) && SansMarques18F00000(tete) && FilsGauche(tete, 216) == nullptr;
+    return SansFilsHorsIgnores(dependant) && SansMarques18F00000(tete) && FilsGauche(tete, 216) == nullptr;
 }
 
 bool Cond289PronomApresNombre(SArbre* tete, SArbre* dependant)
 {
     if (EstEnsemble583AvecMotSuivant195(tete)) return false;
-    if (!EstCardinalNonChiffreNonUn(tete) || !SansFils(tete)) return false;
+    if (!EstCardinalNonChiffreNonUn(tete) || !SansFilsHorsIgnores(tete)) return false;
     const int64_t valeur = tete->DonneValeurNombre();
     if (valeur < 2 || valeur > 9) return false;
     if (dependant->EstCoordinationDeSorte4() || FilsGauche(dependant, 232) != nullptr ||
@@ -437,7 +435,7 @@ bool Cond290AdverbeApresNom(SArbre* tete, SArbre* adverbe)
         else
             PondereCandidat(60, true);
     }
-    return SansFils(tete) && outils_noeud::Contigus(adverbe, tete);
+    return SansFilsHorsIgnores(tete) && outils_noeud::Contigus(adverbe, tete);
 }
 
 // ---- Time complements of participles and adjectives (268). ----
@@ -470,7 +468,7 @@ bool Cond268AdjectifTemps(SArbre* tete, SArbre* dependant)
     const Mot* md = Noyau(dependant);
     const Mot* mt = Noyau(tete);
     if (md == nullptr || mt == nullptr) return false;
-    if (md->ATraitSemantiqueQualifie(1664, 0) && (SansFils(dependant) || mt->EstLexie(1046))) return false;
+    if (md->ATraitSemantiqueQualifie(1664, 0) && (SansFilsHorsIgnores(dependant) || mt->EstLexie(1046))) return false;
     if (NoyauParmiLexies536a718(tete)) return false;
     if (md->EstLexie(726) && mt->ATrait(2033)) return false;
     for (uint16_t fonction : {85, 87, 91, 38, 41, 248})

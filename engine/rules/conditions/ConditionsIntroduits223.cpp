@@ -42,6 +42,8 @@
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 
+using notation_conditions::SansFilsHorsIgnores;
+
 namespace {
 
 using notation_conditions::AUnSens;
@@ -53,11 +55,6 @@ using outils_noeud::ATraitSemantique;
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 using outils_noeud::Noyau;
-
-bool SansFils(SArbre* n)
-{
-    return n->SansFilsSignificatif(false);
-}
 
 // Flag 315 of the head word's entry, degrees 1 to 4, the capital initial
 // and a lexeme in several words; false for no head word.
@@ -302,7 +299,7 @@ bool Cond223Lexie166ParticipePresent(SArbre* tete, SArbre* dependant)
     if (tete == nullptr || dependant == nullptr) return false;
     if (!EstLexie(dependant, 166) || tete->DonneModes() != 32) return false;
     if (dependant->DonneFilsDroitDeFonction(23) != nullptr) return false;
-    if (SansFils(tete) && EstLexie(tete, 929)) return false;
+    if (SansFilsHorsIgnores(tete) && EstLexie(tete, 929)) return false;
     PondereCandidat(90, tete->EstCoordination());
     return EstVerbeParticipeAdmis(tete);
 }
@@ -394,8 +391,9 @@ bool Cond223Interjection(SArbre* tete, SArbre* dependant)
 bool Cond223ParticipePasseConjonction(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    if (!ATrait(tete, 1290) && !(EstLexie(tete, 613) && tete->DonneGenre() == 1 && !SansFils(tete))) return false;
-    return SansFils(dependant) && dependant->EstImmediatementAvant(tete);
+    if (!ATrait(tete, 1290) && !(EstLexie(tete, 613) && tete->DonneGenre() == 1 && !SansFilsHorsIgnores(tete)))
+        return false;
+    return SansFilsHorsIgnores(dependant) && dependant->EstImmediatementAvant(tete);
 }
 
 bool Cond223NomSubordonnee(SArbre* tete, SArbre* dependant)
@@ -407,11 +405,11 @@ bool Cond223NomSubordonnee(SArbre* tete, SArbre* dependant)
     if (tete->DonneFilsGaucheDeFonction(290) != nullptr || tete->DonneFilsDeFonction(184) != nullptr ||
         EstNom45ATrait1703Ou2084AvecFilsGauche197(tete))
         return false;
-    if (EstLexie(tete, 271) && SansFils(tete) && tete->DonneNombre() == 1) return false;
+    if (EstLexie(tete, 271) && SansFilsHorsIgnores(tete) && tete->DonneNombre() == 1) return false;
     const bool conjonction = dependant->DonneCategorie() == 154;
     if (conjonction) {
-        if (ATrait(tete, 1106) && SansFils(tete)) return false;
-        if ((EstLexie(tete, 237) && SansFils(tete)) || AutreLecture<&MotEstLexie269>(tete)) return false;
+        if (ATrait(tete, 1106) && SansFilsHorsIgnores(tete)) return false;
+        if ((EstLexie(tete, 237) && SansFilsHorsIgnores(tete)) || AutreLecture<&MotEstLexie269>(tete)) return false;
     }
     if (!ATrait(dependant, 1061) || !(ATrait(dependant, 1247) || ATrait(dependant, 1127))) return false;
     if (AComplement138SansLexie946(tete)) return false;
@@ -448,7 +446,7 @@ bool Cond223Ensemble642(SArbre* tete, SArbre* dependant)
     if (tete == nullptr || dependant == nullptr) return false;
     if (ATrait(dependant, 1247)) return false;
     PondereCandidat(75, ATrait(dependant, 1127) && LexieEnPlusieursMots(dependant));
-    PondereCandidat(35, EstLexie(dependant, 166) && AutreLectureDeCategorie(tete, 108) && SansFils(tete) &&
+    PondereCandidat(35, EstLexie(dependant, 166) && AutreLectureDeCategorie(tete, 108) && SansFilsHorsIgnores(tete) &&
                             MotApres<&MotEstParticipePresentOuSuiviDeParticipe>(tete));
     return !IntroducteurEstLexie555Ou284AvecModifieur1022(dependant);
 }
@@ -475,7 +473,7 @@ bool Cond223NomIntroduit(SArbre* tete, SArbre* dependant)
     if (tete == nullptr || dependant == nullptr) return false;
     // 1-2. The head.
     if (NoyauATrait1128Ou2016OuFilsGauche197(tete) || !SansMarques18F00000(tete)) return false;
-    if (EstNomSemantique1711OuTrait1127Ou1247(tete) && SansFils(tete)) return false;
+    if (EstNomSemantique1711OuTrait1127Ou1247(tete) && SansFilsHorsIgnores(tete)) return false;
     // 3. An introducer that is neither a conjunction nor of traits 1247 and
     // 1127 must be of word category 14.
     const bool lexie1158Admise = [&] {
@@ -493,7 +491,7 @@ bool Cond223NomIntroduit(SArbre* tete, SArbre* dependant)
         tete->DonneFilsDeFonction(184) != nullptr || EstNom45ASemantique1703AvecFils110_197_264(tete))
         return false;
     const bool de = EstLexie(dependant, 166);
-    if (EstLexie(tete, 271) && SansFils(tete) && !de) return false;
+    if (EstLexie(tete, 271) && SansFilsHorsIgnores(tete) && !de) return false;
     if (A23Sans156(dependant) || Est458Avec182(dependant)) return false;
     if (ATrait(dependant, 1410) && AUnSens(tete, 1645) && !AUnSens(tete, 1511)) return false;
     SArbre* epithete = tete->DonneFilsGaucheDeFonction(138);
@@ -512,12 +510,12 @@ bool Cond223NomIntroduit(SArbre* tete, SArbre* dependant)
             if (MotApres<&MotEstPreposition6SansValeur529>(tete)) return false;
         }
         if (!NoyauATrait1223Ou1224Ou1227(tete) && AutreLecture<&MotEstParticipePresent>(tete)) {
-            if (AutreLecture<&MotEstLexie929ParticipePresent>(tete) && SansFils(tete))
+            if (AutreLecture<&MotEstLexie929ParticipePresent>(tete) && SansFilsHorsIgnores(tete))
                 PondereCandidat(25, true);
             else
                 PondereCandidat(85, epithete == nullptr && c137 == nullptr);
         } else if (EstLexie(tete, 926)) {
-            if (Marque315(dependant) || SansFils(tete)) return false;
+            if (Marque315(dependant) || SansFilsHorsIgnores(tete)) return false;
             PondereCandidat(50, true);
         } else if (AutreLecture<&MotEstInterjectionTrait1094>(tete)) {
             PondereCandidat(75, true);
@@ -532,13 +530,13 @@ bool Cond223NomIntroduit(SArbre* tete, SArbre* dependant)
     if (EstLexie451Ou450AvantLexie150(dependant, tete)) return false;
     if (EstLexie(tete, 237)) {
         if (!ATrait(dependant, 2119)) return false;
-        PondereCandidat(50, SansFils(tete) && dependant->DonneCategorie() == 6);
+        PondereCandidat(50, SansFilsHorsIgnores(tete) && dependant->DonneCategorie() == 6);
     }
     SArbre* c87 = tete->DonneFilsDroitDeFonction(87);
     PondereCandidat(75, c87 != nullptr && c87->DonneCategorie() == 424);
     PondereCandidat(75, ATrait(dependant, 2525) && AutreLecture<&MotEstInfinitifHorsTraits1223a1227>(tete) &&
                             tete->SansFilsGauche(false));
-    if (!EstLexie(dependant, 284) || !SansFils(tete)) return true;
+    if (!EstLexie(dependant, 284) || !SansFilsHorsIgnores(tete)) return true;
     PondereCandidat(85, AutreLecture<&MotEstAdjectifOuParticipe208SimpleSansValeur529>(tete));
     return true;
 }

@@ -3,7 +3,7 @@
 // noun (38) and the indirect apposition (39).
 //
 // The operations under their names here: "delimited" is SArbre::EstDetache,
-// "neutral" SansMarques18F00000, SArbre::SansFils
+// "neutral" SansMarques18F00000, SArbre::SansFilsHorsIgnores
 // SArbre::SansFilsSignificatif, SArbre::SansFilsDroits
 // SArbre::SansFilsDroit, SArbre::NoyauAIndicateurLexie2
 // SArbre::DonneOctetLexie2() != 0, SArbre::DonneNombreForme
@@ -33,6 +33,8 @@
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 
+using notation_conditions::SansFilsHorsIgnores;
+
 namespace {
 
 using notation_conditions::AUnSens;
@@ -42,11 +44,6 @@ using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 using outils_noeud::FilsDroit;
 using outils_noeud::FilsGauche;
-
-bool SansFils(SArbre* noeud)
-{
-    return noeud->SansFilsSignificatif(false);
-}
 
 bool MotEstNomOuPronom(const Mot* mot)
 {
@@ -108,7 +105,7 @@ bool AComplementSelonTrait1181Ou1125(SArbre* noeud)
 
 bool EstPronomLexie122Detache(SArbre* noeud)
 {
-    return EstLexie122PondereAvantPreposition6(noeud) && (SansFils(noeud) || noeud->EstDetache());
+    return EstLexie122PondereAvantPreposition6(noeud) && (SansFilsHorsIgnores(noeud) || noeud->EstDetache());
 }
 
 // ---- Functions 36, 37, 40 and 43: juxtaposed nouns, names, identifiers. ----
@@ -116,7 +113,7 @@ bool EstPronomLexie122Detache(SArbre* noeud)
 bool Cond36IdentifiantsSansFils(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    return SansFils(tete) && SansFils(dependant);
+    return SansFilsHorsIgnores(tete) && SansFilsHorsIgnores(dependant);
 }
 
 bool Cond37NomComplementMarque36(SArbre* tete, SArbre* dependant)
@@ -124,8 +121,8 @@ bool Cond37NomComplementMarque36(SArbre* tete, SArbre* dependant)
     if (tete == nullptr || dependant == nullptr) return false;
     SArbre* c = nullptr;
     bool marque = false;
-    return tete->FonctionsFilsParmi(&c, &marque, false, 36) && c != nullptr && marque && SansFils(dependant) &&
-           dependant->DonneOctetLexie2() != 0;
+    return tete->FonctionsFilsParmi(&c, &marque, false, 36) && c != nullptr && marque &&
+           SansFilsHorsIgnores(dependant) && dependant->DonneOctetLexie2() != 0;
 }
 
 bool Cond43NomSemantique1664(SArbre* tete, SArbre* dependant)
@@ -152,7 +149,7 @@ bool Cond36NombreNomTrait2085(SArbre* tete, SArbre* dependant)
 bool Cond36NomPropreNom(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    if (!tete->SansFilsDroit(false) || !SansFils(dependant)) return false;
+    if (!tete->SansFilsDroit(false) || !SansFilsHorsIgnores(dependant)) return false;
     if (NoyauEstLexie230_688_689_941(dependant) || ATrait(dependant, 1417)) return true;
     return ATrait(dependant, 2151);
 }
@@ -161,8 +158,8 @@ bool Cond40NomTrait2079Nom(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
     if (EstLexie(dependant, 1020)) return false;
-    return ATrait(tete, 2079) && tete->DonneNombre() == 1 && dependant->DonneNombre() == 1 && SansFils(tete) &&
-           SansFils(dependant);
+    return ATrait(tete, 2079) && tete->DonneNombre() == 1 && dependant->DonneNombre() == 1 &&
+           SansFilsHorsIgnores(tete) && SansFilsHorsIgnores(dependant);
 }
 
 bool Cond36NomLexie1087Nom(SArbre* tete, SArbre* dependant)
@@ -189,7 +186,7 @@ bool Cond36NomLexie583Nom1711(SArbre* tete, SArbre* dependant)
 bool Cond36GroupeNomLexie792(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    if (!NoyauATrait1177Et1127Ou1247(tete) || !SansFils(tete) || tete->DonneNombre() != 1) return false;
+    if (!NoyauATrait1177Et1127Ou1247(tete) || !SansFilsHorsIgnores(tete) || tete->DonneNombre() != 1) return false;
     const bool lexie846 =
         EstLexie(tete, 846) && (EstLexie(dependant, 941) || EstLexie(dependant, 689) || EstLexie(dependant, 706));
     if (!lexie846) {
@@ -251,7 +248,7 @@ bool Cond40NomTrait1177GroupeNom(SArbre* tete, SArbre* dependant)
     if (c == nullptr) return true;
     const Mot* m = c->DonneNoyau();
     if (m == nullptr || !m->EstMarque315()) return false;
-    return SansFils(c);
+    return SansFilsHorsIgnores(c);
 }
 
 // ---- Function 38: adverbs after a noun. ----
@@ -286,7 +283,7 @@ bool Cond38GroupeNomAdverbe(SArbre* tete, SArbre* dependant)
 bool Cond38GroupeNomAdverbe1011(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    if (EstLexie(tete, 726) && EstLexie(dependant, 763) && SansFils(dependant) &&
+    if (EstLexie(tete, 726) && EstLexie(dependant, 763) && SansFilsHorsIgnores(dependant) &&
         EstCardinalNonChiffreSans1137(FilsGauche(tete, 110))) {
         MetsCategorieCandidat(511);
         return true;
@@ -325,7 +322,7 @@ bool Cond39InterjectionOuNom305(SArbre* tete, SArbre* dependant)
     if (tete == nullptr || dependant == nullptr) return false;
     if (!tete->EstEnDebutDePhrase()) return false;
     if (tete->DonneCategorie() != 45) return true;
-    if (ATrait(tete, 1115)) return SansFils(tete);
+    if (ATrait(tete, 1115)) return SansFilsHorsIgnores(tete);
     return false;
 }
 
@@ -360,7 +357,7 @@ bool Cond39NomPropreApposition(SArbre* tete, SArbre* dependant)
                        AUnSens(dependant, 1677) &&
                        !notation_conditions::AutreLecture<&MotEstVerbeSimpleHorsTraits1223a1227>(dependant);
     // A dependant without children is refused with the rest.
-    if (!admis || SansFils(dependant)) return false;
+    if (!admis || SansFilsHorsIgnores(dependant)) return false;
     return dependant->FonctionsFilsParmi(nullptr, nullptr, false, 85, 137, 138, 248);
 }
 

@@ -26,6 +26,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/admissions/AdmissionsVerbales.h"
+#include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/conditions/PonderationsComplements.h"
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/AdmissionsPhrase.h"
@@ -41,6 +42,8 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+
+using notation_conditions::CooccurrencesPaire;
 
 namespace {
 
@@ -168,13 +171,6 @@ uint8_t DrapeauxAdverbes()
 {
     const Analyseur* a = DonneAnalyseurCourant();
     return a != nullptr ? a->DonneDrapeauLocal() : 0;
-}
-
-// The kinds of cooccurrence nodes built for the pair.
-uint16_t CooccurrencesPaire()
-{
-    const Analyseur* a = DonneAnalyseurCourant();
-    return a != nullptr ? a->DonneSortesSatisfaites(0) : 0;
 }
 
 bool MotEstDeterminantNumeralOuPreposition(const Mot* mot)

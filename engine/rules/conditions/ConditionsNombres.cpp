@@ -3,7 +3,7 @@
 // number side by side (44).
 //
 // The operations under their names here: "neutral" is SansMarques18F00000,
-// SArbre::SansFils SArbre::SansFilsSignificatif, SArbre::SansFilsDroits
+// SArbre::SansFilsHorsIgnores SArbre::SansFilsSignificatif, SArbre::SansFilsDroits
 // SArbre::SansFilsDroit, the rightmost descendant SArbre::DonneDernierNoeud,
 // the numeric value SArbre::DonneValeurNombre (kSansValeur, a value too
 // large to hold, is above no bound), Mot::EstNombreDeNChiffres
@@ -33,6 +33,8 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
 
+using notation_conditions::SansFilsHorsIgnores;
+
 namespace {
 
 using notation_conditions::AUnSens;
@@ -42,11 +44,6 @@ using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 using outils_noeud::FilsDroit;
 using outils_noeud::FilsGauche;
-
-bool SansFils(SArbre* noeud)
-{
-    return noeud->SansFilsSignificatif(false);
-}
 
 bool MotASens1674(const Mot* mot)
 {
@@ -163,7 +160,7 @@ bool Cond41NomNombre(SArbre* tete, SArbre* dependant)
     SArbre* c = nullptr;
     if (tete->FonctionsFilsDroitsParmi(&c, nullptr, false, 137)) {
         if (c != nullptr) {
-            if (EstLexie(c, 659) || !SansFils(c)) return false;
+            if (EstLexie(c, 659) || !SansFilsHorsIgnores(c)) return false;
             const Mot* relative = c->DonneNoyau();
             PondereCandidat(80, relative != nullptr && relative->FormeLexieContientEspace() && relative->ATrait(1103));
         }
@@ -213,7 +210,7 @@ bool Cond41NomNombreSemantique(SArbre* tete, SArbre* dependant)
 bool Cond42NomPropreOrdinal(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    if (FilsDroit(tete, 51) != nullptr || !SansFils(tete) || !SansFils(dependant)) return false;
+    if (FilsDroit(tete, 51) != nullptr || !SansFilsHorsIgnores(tete) || !SansFilsHorsIgnores(dependant)) return false;
     if (ATrait(tete, 1211)) return true;
     if (!ATraitSemantique(tete, 1783)) return false;
     PondereCandidat(70, !ATrait(dependant, 1082));

@@ -744,8 +744,7 @@ bool Cond250VerbeRelative(SArbre* verbe, SArbre* rel)
     if (p == nullptr) p = Fils(verbe, 45);
     if (p == nullptr) return false;
     if (rel->DonneCategorie() == 482 && Neutre(rel)) return false;
-    const Analyseur* analyseur = DonneAnalyseurCourant();
-    if (analyseur != nullptr && analyseur->DonneSortesSatisfaites(0) != 0) PondereCandidat(50, true);
+    if (notation_conditions::CooccurrencesPaire() != 0) PondereCandidat(50, true);
     if (p->DonneCategorie() == 146 || verbe->SansFilsDroit(false)) return true;
     if (FinitOuCommence(p, rel)) return false;
     if (verbe->UnFilsSatisfaitCode(&EstPronom146HorsFonction163) &&

@@ -58,11 +58,12 @@ inline bool SansFilsHorsIgnores(SArbre* n)
 }
 
 // The kinds of cooccurrence nodes built with a weight of at least 96 for
-// the pair under test (0 off the analysis workers).
-inline uint16_t CooccurrencesPaire()
+// the pair under test, word 0 for all of them, 1 for the lexicalised ones
+// (0 off the analysis workers).
+inline uint16_t CooccurrencesPaire(int mot = 0)
 {
     const Analyseur* a = DonneAnalyseurCourant();
-    return a != nullptr ? a->DonneSortesSatisfaites(0) : 0;
+    return a != nullptr ? a->DonneSortesSatisfaites(mot) : 0;
 }
 
 }  // namespace notation_conditions

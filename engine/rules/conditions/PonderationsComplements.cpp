@@ -1,4 +1,5 @@
 #include "engine/rules/conditions/PonderationsComplements.h"
+#include "engine/rules/conditions/NotationConditions.h"
 
 #include <cstdint>
 
@@ -41,6 +42,8 @@
 // SArbre::ASorteCoocs, Mot::EstEnumere529 Mot::ANiveau1A4,
 // Mot::AccepteGenreNombre Mot::DonneInfoMorpho2.
 
+using notation_conditions::CooccurrencesPaire;
+
 namespace {
 
 using lectures_noeud::Avant;
@@ -52,14 +55,6 @@ constexpr uint16_t kBit6 = 1u << 6;
 Mot* Noyau(SArbre* noeud)
 {
     return noeud != nullptr ? noeud->DonneNoyau() : nullptr;
-}
-
-// The kinds of the cooccurrence nodes built for the pair (0: all, 1: the
-// lexicalised ones); none off the analysis workers.
-uint16_t CooccurrencesPaire(int lexicalisees)
-{
-    const Analyseur* analyseur = DonneAnalyseurCourant();
-    return analyseur != nullptr ? analyseur->DonneSortesSatisfaites(lexicalisees) : 0;
 }
 
 bool UnSens(const Mot* mot, uint16_t trait)

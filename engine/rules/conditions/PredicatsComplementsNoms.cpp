@@ -1,4 +1,5 @@
 #include "engine/rules/conditions/PredicatsComplementsNoms.h"
+#include "engine/rules/conditions/NotationConditions.h"
 
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/PonderationCandidat.h"
@@ -21,14 +22,6 @@ using lectures_noeud::SurMot;
 namespace {
 
 constexpr uint8_t kSansPoids = 0x80;
-
-// The cooccurrence kinds that the pair under test satisfied (0 off the
-// analysis workers).
-uint16_t SortesPaire()
-{
-    const Analyseur* a = DonneAnalyseurCourant();
-    return a != nullptr ? a->DonneSortesSatisfaites(0) : 0;
-}
 
 bool EstAdjectifTrait2539OuParticipeAvec(SArbre* noeud, ValeurArbre tete)
 {
@@ -123,14 +116,14 @@ bool EstAdjectifTrait2539OuParticipeSelonOptions(SArbre* noeud, SArbre* tete)
 {
     if (!AvecNoyau(noeud) || tete == nullptr) return false;
     if (noeud->DonneCategorie() == 51 && !tete->EstFilsMarque(noeud) && noeud->DonneNoyau()->ATrait(2539)) return true;
-    if (noeud->DonneCategorie() == 208) return (SortesPaire() & (0x08 | 0x40)) != 0;
+    if (noeud->DonneCategorie() == 208) return (notation_conditions::CooccurrencesPaire() & (0x08 | 0x40)) != 0;
     return false;
 }
 
 bool EstAdjectif2537Ou434PourNom1703_1717_1862(SArbre* noeud, SArbre* autre)
 {
     if (!AvecNoyau(noeud)) return false;
-    if (noeud->DonneCategorie() == 208 && (SortesPaire() & (0x10 | 0x40)) != 0) return true;
+    if (noeud->DonneCategorie() == 208 && (notation_conditions::CooccurrencesPaire() & (0x10 | 0x40)) != 0) return true;
     if (noeud->DonneCategorie() != 51) return false;
     const Mot* mot = noeud->DonneNoyau();
     if (ATraitSansPoids(mot, 2537)) return true;

@@ -1,0 +1,8 @@
+#pragma once
+// What the conditions of functions 162 to 188 share with other families.
+
+class SArbre;
+
+// The noun group after a personal pronoun that function 170 takes: its
+// head word has trait 1082. Also asked by the conditions of 195.
+bool TraitDeGroupeApresPronom(SArbre* dependant);
