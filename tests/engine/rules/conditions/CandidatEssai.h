@@ -3,14 +3,18 @@
 // head word (TetesEssai), an analyser current on the thread for the whole
 // test, so that the conditions write its candidate state, and the calls that
 // clear that state, set the sentence flags and the pair's cooccurrence kinds
-// the conditions read, and tell what a condition left.
+// the conditions read, and tell what a condition left; for the tests that
+// parse, leaves of a given reading and the search of the chart.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
+#include "base/containers/Liste.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/SArbre.h"
 #include "tests/engine/predicates/TetesEssai.h"
 
 class CandidatEssai : public TetesEssai {
@@ -40,6 +44,30 @@ protected:
     {
         analyseur.VideSortesSatisfaites();
         analyseur.AjouteSortesSatisfaites(sortes, false);
+    }
+
+    // A reading over [debut, fin) of the category, with the number value,
+    // in the analyser's pool.
+    Mot* Lu(uint16_t categorie, int debut, int fin, const char* forme, int64_t valeur = 0)
+    {
+        auto* m = new (analyseur.DonneTas()) MotMasques();
+        m->Initialise(debut, fin, forme, forme, static_cast<int32_t>(std::char_traits<char>::length(forme)), 0,
+                      &Lexie(categorie));
+        m->MetsPoids(128);
+        m->valeur = valeur;
+        return m;
+    }
+    // The node of the chart starting at `jeton` with a child of the
+    // function, or null.
+    SArbre* NoeudAvecFonction(int jeton, uint16_t fonction)
+    {
+        if (Liste* l = analyseur.DonneDebuts(jeton))
+            for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
+                auto* n = static_cast<SArbre*>(c->donnee);
+                for (int i = 0; i < n->DonneNbFils(); ++i)
+                    if (n->DonneEntrees()[i].maFonction == fonction) return n;
+            }
+        return nullptr;
     }
 
     Analyseur analyseur;

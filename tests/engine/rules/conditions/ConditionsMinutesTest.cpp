@@ -110,29 +110,6 @@ public:
 
 class MinutesAnalysees : public CandidatEssai {
 protected:
-    // A reading over [debut, fin) of the category, with the number value.
-    Mot* Lu(uint16_t categorie, int debut, int fin, const char* forme, int64_t valeur = 0)
-    {
-        auto* m = new (analyseur.DonneTas()) MotMasques();
-        m->Initialise(debut, fin, forme, forme, static_cast<int32_t>(std::char_traits<char>::length(forme)), 0,
-                      &Lexie(categorie));
-        m->MetsPoids(128);
-        m->valeur = valeur;
-        return m;
-    }
-    // The node of the chart starting at `jeton` with a child of the
-    // function, or null.
-    SArbre* NoeudAvecFonction(int jeton, uint16_t fonction)
-    {
-        if (Liste* l = analyseur.DonneDebuts(jeton))
-            for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
-                auto* n = static_cast<SArbre*>(c->donnee);
-                for (int i = 0; i < n->DonneNbFils(); ++i)
-                    if (n->DonneEntrees()[i].maFonction == fonction) return n;
-            }
-        return nullptr;
-    }
-
     base_regles_essai::BaseReglesInstallee base;
     ControleurMuet controleur;
 };

@@ -318,34 +318,13 @@ public:
 
 class NombresAnalyses : public CandidatEssai {
 protected:
-    Mot* Lu(uint16_t categorie, int debut, const char* forme, int64_t valeur)
-    {
-        auto* m = new (analyseur.DonneTas()) MotMasques();
-        m->Initialise(debut, debut + 1, forme, forme, static_cast<int32_t>(std::char_traits<char>::length(forme)), 0,
-                      &Lexie(categorie));
-        m->MetsPoids(128);
-        m->valeur = valeur;
-        return m;
-    }
-    // The node of the chart starting at `jeton` with a child of the
-    // function, or null.
-    SArbre* NoeudAvecFonction(int jeton, uint16_t fonction)
-    {
-        if (Liste* l = analyseur.DonneDebuts(jeton))
-            for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
-                auto* n = static_cast<SArbre*>(c->donnee);
-                for (int i = 0; i < n->DonneNbFils(); ++i)
-                    if (n->DonneEntrees()[i].maFonction == fonction) return n;
-            }
-        return nullptr;
-    }
     // Analyses the two number words (values a then b) and tells the node of
     // the function over both, or null.
     SArbre* Paire(const char* x, int64_t a, const char* y, int64_t b, uint16_t fonction)
     {
         EXPECT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 3));
-        SArbre* g = analyseur.AjouteFeuille(Lu(69, 0, x, a));
-        SArbre* d = analyseur.AjouteFeuille(Lu(69, 1, y, b));
+        SArbre* g = analyseur.AjouteFeuille(Lu(69, 0, 1, x, a));
+        SArbre* d = analyseur.AjouteFeuille(Lu(69, 1, 2, y, b));
         analyseur.EssaiePaire(g, d);
         return NoeudAvecFonction(0, fonction);
     }
