@@ -193,7 +193,7 @@ enum class TestArbre : uint8_t {
     NoeudPlurielOuTrait1069,
     TesteNoeud9428,
     AFilsDroit125,
-    AnalyseGroupeDeQuantite,  // (N, other node): success with its first out flag
+    AnalyseGroupeDeQuantite,  // (N, other node, bits): success with its first out flag (bit 2: its third)
     TesteTraits2509A2512,     // on the children of N
     TesteTraits1511_1645_10191,
     TesteModesParticipe,  // (N, value)

@@ -652,7 +652,8 @@ int ModeFaibleAdditionnel(const typCadreNoeud* cadre, int modeDefaut)
     SArbre* d45 = n->DonneFilsDroitDeFonction(45);
     if (d45 != nullptr && d45->DonneNoyau()->EstLexie(507) && n->DonneFilsDroitDeFonction(24) != nullptr) return 9;
     ServicesReglesArbre* regles = DonneServicesReglesArbre();
-    if (regles != nullptr && regles->Teste(TestArbre::AnalyseGroupeDeQuantite, n, nullptr, 0)) return 5;
+    // A quantity group whose third flag is set.
+    if (regles != nullptr && regles->Teste(TestArbre::AnalyseGroupeDeQuantite, n, nullptr, 2)) return 5;
     return -1;
 }
 

@@ -41,9 +41,13 @@ bool ReglesArbrePredicats::Teste(TestArbre test, SArbre* n, SArbre* /*autre*/, i
         case TestArbre::NoyauATrait1069DeValeurAutreQue128: return NoyauATrait1069DeValeurAutreQue128(n);
         case TestArbre::DeterminantPeutEtrePluriel: return DeterminantPeutEtrePluriel(n);
         case TestArbre::AnalyseGroupeDeQuantite: {
-            // The analysis succeeds and sets its first out flag.
+            // The analysis succeeds (bit 1 of the argument: the group after
+            // its verb) and sets its first out flag, or with bit 2 its
+            // third: the cooccurrence test of node category 511 asks the
+            // first (argument 1), the semantic tagger the third (2).
             bool sorties[5];
-            return AnalyseGroupeDeQuantite(n, argument != 0, false, sorties) && sorties[0];
+            if (!AnalyseGroupeDeQuantite(n, (argument & 1) != 0, false, sorties)) return false;
+            return (argument & 2) != 0 ? sorties[2] : sorties[0];
         }
         default: return false;
     }

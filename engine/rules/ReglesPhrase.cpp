@@ -8,6 +8,7 @@
 #include "engine/parse/PassesPhrase.h"
 #include "engine/predicates/anaphore/PasseAnaphore.h"
 #include "engine/rules/ServicesRegles.h"
+#include "engine/rules/conditions/AnalyseQuantite.h"
 #include "engine/words/Mot.h"
 
 namespace {
@@ -46,6 +47,7 @@ void InitialiseReglesPhrase()
         passes.verifieCombinaisonMots = VerifieConditionsExpression;
         InstallePassesPhrase(&passes);
         InstalleServicesRegles();
+        InstalleAnalyseQuantite();
         InstalleExemptionCombinaisons(&EstExcluDesCombinaisonsDansCadre);
     });
 }
