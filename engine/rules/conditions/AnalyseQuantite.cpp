@@ -42,8 +42,34 @@ struct Groupe {
 
     bool L(uint16_t lexie) const { return w->EstLexie(lexie); }
     bool T(uint16_t trait) const { return w->ATrait(trait); }
-    bool S(uint16_t code) const { return w->ATraitSemantique(code); }
-    bool Td(uint16_t trait) const { return ATrait(d, trait); }
+    bool s1664, s1711, s1828;
+    bool S(uint16_t code) const
+    {
+        switch (code) {
+            case 1664: return s1664;
+            case 1711: return s1711;
+            case 1828: return s1828;
+            default: return w->ATraitSemantique(code);
+        }
+    }
+    // The determiner's traits that the rules test, read once.
+    static constexpr uint16_t kTraitsDeterminant[] = {1064, 1066, 1067, 1068, 1072, 1073, 1075, 1076, 1077, 1079};
+    uint16_t traitsD = 0;
+    bool dCardinal = false;
+    void LisDeterminant()
+    {
+        for (int i = 0; i < 10; ++i)
+            if (ATrait(d, kTraitsDeterminant[i])) traitsD |= static_cast<uint16_t>(1u << i);
+        dCardinal = d->EstCardinalPluriel();
+    }
+    // NoyauATrait1066EtNombre of the determiner.
+    bool D1066(uint16_t nombre) const { return Td(1066) && nd == nombre; }
+    bool Td(uint16_t trait) const
+    {
+        for (int i = 0; i < 10; ++i)
+            if (kTraitsDeterminant[i] == trait) return (traitsD & (1u << i)) != 0;
+        return ATrait(d, trait);
+    }
     bool Ld(uint16_t lexie) const { return EstLexie(d, lexie); }
 
     template <typename... Codes>
@@ -61,11 +87,22 @@ struct Groupe {
     {
         return n->FonctionsFilsGauchesParmi(nullptr, nullptr, false, codes...);
     }
-    bool C5() const { return ComplementsDeQuantite5(n); }
-    bool C6() const { return ComplementsDeQuantite6(n); }
-    bool C8() const { return ComplementsDeQuantite8(n); }
-    bool C38() const { return AComplementDeFonction38Admis(n); }
-    bool C38s() const { return AComplementDeFonction38SansFils137(n); }
+    // The complement tests on n, each made at the first rule that asks.
+    bool C5() { return Memo(0, &ComplementsDeQuantite5); }
+    bool C6() { return Memo(1, &ComplementsDeQuantite6); }
+    bool C8() { return Memo(2, &ComplementsDeQuantite8); }
+    bool C38() { return Memo(3, &AComplementDeFonction38Admis); }
+    bool C38s() { return C38() && c137 == nullptr; }
+    uint8_t connus = 0, valeurs = 0;
+    bool Memo(int i, bool (*test)(SArbre*))
+    {
+        const auto bit = static_cast<uint8_t>(1u << i);
+        if ((connus & bit) == 0) {
+            connus |= bit;
+            if (test(n)) valeurs |= bit;
+        }
+        return (valeurs & bit) != 0;
+    }
 
     // Sets the flags named (1 to 5) and accepts.
     Issue Accepte(bool a1, bool a2, bool a3 = false, bool a4 = false, bool a5 = false)
@@ -137,8 +174,7 @@ Issue SansDeterminant(Groupe& g)
 
 Issue R10_1(Groupe& g)
 {
-    if (g.T(1416) && g.Gauches(110, 259) && g.d->EstCardinalPluriel() && g.apres && g.c39 == nullptr)
-        return g.Accepte(true, false);
+    if (g.T(1416) && g.Gauches(110, 259) && g.dCardinal && g.apres && g.c39 == nullptr) return g.Accepte(true, false);
     return Issue::Passe;
 }
 
@@ -174,8 +210,7 @@ Issue R10_5(Groupe& g)
 
 Issue R10_6(Groupe& g)
 {
-    if (!g.L(338) || !NoyauATrait1066EtNombre(g.d, 1) || g.d->DonneCategorie() == 255 || g.c39 != nullptr)
-        return Issue::Passe;
+    if (!g.L(338) || !g.D1066(1) || g.d->DonneCategorie() == 255 || g.c39 != nullptr) return Issue::Passe;
     const bool c87 = Dc(g.c87, 424) || Dc(g.c87, 469);
     const bool c85 = Dc(g.c85, 407) && AUnSens(g.c85, 1511) &&
                      (ATrait(g.dd, 1066) || (ATrait(g.dd, 1064) && g.dd->DonneNombre() == 1));
@@ -245,7 +280,7 @@ Issue R10_11(Groupe& g)
 
 Issue R10_12(Groupe& g)
 {
-    if (NoyauATrait1066EtNombre(g.d, 1) && g.S(1664) && g.d->EstImmediatementAvant(g.n) &&
+    if (g.D1066(1) && g.S(1664) && g.d->EstImmediatementAvant(g.n) &&
         (EstLexie(g.c137, 1046) || EstLexie(g.c137, 718)) && g.n->EstFilsMarque(g.c137))
         return g.Accepte(false, true);
     return Issue::Passe;
@@ -338,8 +373,7 @@ Issue R10_20(Groupe& g)
 {
     SArbre* c85 = g.c85;
     SArbre* dd = g.dd;
-    if (!NoyauATrait1066EtNombre(g.d, 1) || !g.L(652) || !g.Gauches(110, 259) || c85 == nullptr || dd == nullptr)
-        return Issue::Passe;
+    if (!g.D1066(1) || !g.L(652) || !g.Gauches(110, 259) || c85 == nullptr || dd == nullptr) return Issue::Passe;
     if (!DeClasse(c85, 636) || !(ATrait(c85, 548) || EstNomDeMesureOuTrait1176(c85))) return Issue::Passe;
     if (!(ATrait(dd, 1066) || (ATrait(dd, 1064) && dd->DonneNombre() == 1) ||
           (EstLexie(dd, 307) && !EstLexie(c85, 407)) || EstLexie(dd, 961) || dd->EstCardinalPluriel()))
@@ -351,8 +385,7 @@ Issue R10_20(Groupe& g)
 // hands over instead of taking the first flag.
 Issue R10_21(Groupe& g)
 {
-    if (!g.T(576) || g.L(338) || !NoyauATrait1066EtNombre(g.d, 2) || g.c197 == nullptr || !g.Tous(197, 110, 259, 39))
-        return Issue::Passe;
+    if (!g.T(576) || g.L(338) || !g.D1066(2) || g.c197 == nullptr || !g.Tous(197, 110, 259, 39)) return Issue::Passe;
     if (MotApresSatisfait<&MotEstPreposition6HorsSorte1a4OuCategorie126>(g.n)) {
         if (!g.L(696)) return Issue::Passe;
         PondereCandidat(85, g.ponderer);
@@ -444,7 +477,7 @@ Issue R10_22Etapes(Groupe& g)
     // 5. A cardinal determiner, or the number 1 (a value without an exact
     // number is not 1).
     const bool un = Dc(g.d, 71) && g.d->DonneValeurNombre() == 1;
-    if ((g.d->EstCardinalPluriel() || un) && !g.N && !g.L(338) && !g.L(747) && !g.L(842)) {
+    if ((g.dCardinal || un) && !g.N && !g.L(338) && !g.L(747) && !g.L(842)) {
         if (g.C38s()) {
             f[0] = true;
             if (!g.L(407) || g.apres) return Issue::Accepte;
@@ -518,7 +551,7 @@ Issue R23_2(Groupe& g)
 Issue R23_3(Groupe& g)
 {
     if (!(g.T(577) || g.M || g.N)) return Issue::Passe;
-    if (!g.Td(1064) && !(!g.A && (g.Td(1075) || ATrait(g.dl, 1075) || g.d->EstCardinalPluriel()))) return Issue::Passe;
+    if (!g.Td(1064) && !(!g.A && (g.Td(1075) || ATrait(g.dl, 1075) || g.dCardinal))) return Issue::Passe;
     if (g.c85 == nullptr || !ComplementDeNomAdmis(g.n, g.c85) || !g.C5() || g.c238 != nullptr) return Issue::Passe;
     return g.Accepte(true, true, !EstLexie(g.c138, 1064));
 }
@@ -539,15 +572,15 @@ Issue R23_5(Groupe& g)
 
 Issue R23_6(Groupe& g)
 {
-    if ((g.Td(1064) || (g.d->EstCardinalPluriel() && g.apres)) && EstLexie(g.c138, 475) && (g.T(572) || g.Q) &&
-        (g.C5() || g.C8()) && g.libre)
+    if ((g.Td(1064) || (g.dCardinal && g.apres)) && EstLexie(g.c138, 475) && (g.T(572) || g.Q) && (g.C5() || g.C8()) &&
+        g.libre)
         return g.Accepte(true, g.d1064s);
     return Issue::Passe;
 }
 
 Issue R23_7(Groupe& g)
 {
-    const bool cardinal = g.d->EstCardinalPluriel();
+    const bool cardinal = g.dCardinal;
     if (!(g.Td(1064) || EstCategorie(g.d, 6) || cardinal) || !(g.T(575) || g.M2) || !ATrait(g.c138, 1001))
         return Issue::Passe;
     if (!(g.C38s() || ((g.C8() || g.C5()) && !g.L(768))) || !g.apres || !g.libre) return Issue::Passe;
@@ -574,7 +607,7 @@ Issue R23_9(Groupe& g)
 
 Issue R23_10(Groupe& g)
 {
-    if (!(g.d1064s || g.d->EstCardinalPluriel())) return Issue::Passe;
+    if (!(g.d1064s || g.dCardinal)) return Issue::Passe;
     if (!g.C38() && !(g.Tous(248, 110, 137, 138) && EstGroupe484Introduit1258(g.c248))) return Issue::Passe;
     if (g.L137 && (g.T(579) || g.Q) && g.apres && g.libre) return g.Accepte(true, false);
     return Issue::Passe;
@@ -706,8 +739,7 @@ Issue R23_24(Groupe& g)
 
 Issue R23_25(Groupe& g)
 {
-    if (NoyauATrait1066EtNombre(g.d, 1) && g.L(797) && ComplementDePronomIndefiniQuantifie(g.n))
-        return g.Accepte(false, true);
+    if (g.D1066(1) && g.L(797) && ComplementDePronomIndefiniQuantifie(g.n)) return g.Accepte(false, true);
     return Issue::Passe;
 }
 
@@ -812,6 +844,9 @@ bool AnalyseGroupeQuantite(SArbre* n, bool apres, bool ponderer, bool sorties[5]
     g.ponderer = ponderer;
     g.f = sorties;
     g.d = d;
+    g.s1664 = w->ATraitSemantique(1664);
+    g.s1711 = w->ATraitSemantique(1711);
+    g.s1828 = w->ATraitSemantique(1828);
     g.c39 = n->DonneFilsDroitDeFonction(39);
     g.c248 = n->DonneFilsDroitDeFonction(248);
     // 4.
@@ -851,10 +886,14 @@ bool AnalyseGroupeQuantite(SArbre* n, bool apres, bool ponderer, bool sorties[5]
     sorties[0] = sorties[1] = false;
     if (ponderer && VerifieDeterminantNumeral(n, true, true) && (g.c85 == nullptr || !ComplementsDeQuantite8(g.c85)))
         PondereCandidat(30, true);
-    g.A = AQuantifieur197(n);
-    g.M = EstNomDeMesure(n);
-    g.M2 = EstNomDeMesureOuTrait1176(n);
-    g.Q = g.M || w->ATrait(1176);
+    // AQuantifieur197, EstNomDeMesure, EstNomDeMesureOuTrait1176 and
+    // EstNomQuantiteTrait1176 on the senses read once.
+    const bool t1176 = w->ATrait(1176);
+    const bool mesure1828 = g.s1828 && g.c41 == nullptr;
+    g.A = g.s1711 && (g.c197 != nullptr || n->DonneFilsGaucheDeFonction(116) != nullptr) && g.c41 == nullptr;
+    g.M = g.A || g.s1664 || mesure1828;
+    g.M2 = g.s1664 || mesure1828 || t1176;
+    g.Q = g.M || t1176;
     g.N = EstQuantiteNumerique(n);
     g.libre = g.c39 == nullptr && g.c238 == nullptr;
     g.L137 = EstLexie(g.c137, 640) || EstLexie(g.c137, 536);
@@ -862,8 +901,12 @@ bool AnalyseGroupeQuantite(SArbre* n, bool apres, bool ponderer, bool sorties[5]
     if (d == nullptr) return SansDeterminant(g) == Issue::Accepte;
     // 10.
     g.nd = d->DonneNombre();
-    g.d1064s = EstDeterminantATrait1064Singulier(d);
-    g.d1064p = EstDeterminantATrait1064EtNombre(d, 2);
+    g.LisDeterminant();
+    // EstDeterminantATrait1064Singulier, EstDeterminantATrait1064EtNombre
+    // with 2.
+    const bool d53 = d->DonneCategorie() == 53 && g.Td(1064);
+    g.d1064s = d53 && g.nd == 1;
+    g.d1064p = d53 && g.nd == 2;
     if (g.c197 != nullptr && g.d1064p) return false;
     for (Regle regle : kReglesAvecDeterminant) {
         const Issue issue = regle(g);
