@@ -10,6 +10,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/RelationsDeuxNoeuds.h"
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/VoisinsEtVariantes.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/conditions/PredicatsQuantite.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
@@ -813,7 +814,9 @@ bool AnalyseGroupeQuantite(SArbre* n, bool apres, bool ponderer, bool sorties[5]
     if (n == nullptr || n->DonneNoyau() == nullptr || sorties == nullptr) return false;
     const Mot* w = n->DonneNoyau();
     // 1. The entry gate.
-    if (!w->AIndicateursOctet(32) && !NoyauATrait1166OuEstFraction(n)) return false;
+    // A measure word (the reading's computed value 32, memoised), trait 1166
+    // or a fraction.
+    if (!MotEstDeMesure(w) && !NoyauATrait1166OuEstFraction(n)) return false;
     sorties[2] = sorties[3] = sorties[4] = false;
     // 2.
     const uint16_t categorie = n->DonneCategorie();

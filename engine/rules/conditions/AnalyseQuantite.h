@@ -1,6 +1,7 @@
 #pragma once
 // The quantity-group analysis: whether a nominal node whose head expresses
-// a quantity (the word's computed value 32, trait 1166 or a fraction) forms
+// a quantity (a measure word, the reading's computed value 32; trait 1166
+// or a fraction) forms
 // a group with the complement that names what is counted, and which member
 // governs the agreement of a verb, attribute or participle with it. It
 // answers the verdict and five flags, and lowers the weight of the

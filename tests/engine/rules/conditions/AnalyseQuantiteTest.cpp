@@ -16,6 +16,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/ReglesArbrePredicats.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
 #include "tests/engine/rules/conditions/CandidatEssai.h"
 
 namespace {
@@ -38,6 +39,9 @@ std::ostream& operator<<(std::ostream& os, const Resultat& r)
 
 class AnalyseQuantite : public CandidatEssai {
 protected:
+    // The lexical tests, by which a reading computes whether it is a
+    // measure word.
+    static void SetUpTestSuite() { InstallePredicats(); }
     void SetUp() override
     {
         CandidatEssai::SetUp();
@@ -78,15 +82,19 @@ protected:
 
 TEST_F(AnalyseQuantite, AHeadThatIsNoQuantityWordIsNeverAGroupAndItsFlagsAreLeft)
 {
-    // Trait 1176 and measure senses do not open the gate; a complement of
+    // Trait 1176 does not open the gate; a complement of
     // function 85 does not either.
-    for (SArbre* n :
-         {N({.traits = {T(1176)}}), N({.traits = {T(1176)}, .categorieArbre = 386}),
-          Droite(N({.sens = {S(0, 1664)}}), F(45, 1), 85), Gauche(N({.categorie = 69}), Det({T(1066)}, 2), 110)}) {
+    const std::vector<std::pair<const char*, SArbre*>> noeuds = {
+        {"trait 1176", N({.traits = {T(1176)}})},
+        {"trait 1176 on node category 386", N({.traits = {T(1176)}, .categorieArbre = 386})},
+        {"a plain noun with a complement of 85", Droite(N({}), F(45, 1), 85)},
+        {"an adjective with a determiner", Gauche(N({.categorie = 51}), Det({T(1066)}, 2), 110)},
+    };
+    for (const auto& [quoi, n] : noeuds) {
         Frais();
         bool f[5] = {true, true, true, true, true};
-        EXPECT_FALSE(AnalyseGroupeQuantite(n, true, true, f));
-        for (bool b : f) EXPECT_TRUE(b);
+        EXPECT_FALSE(AnalyseGroupeQuantite(n, true, true, f)) << quoi;
+        for (bool b : f) EXPECT_TRUE(b) << quoi;
         EXPECT_EQ(Poids(), 128);
     }
     // The seam writes the flags false first, for the callers that read them
@@ -97,12 +105,18 @@ TEST_F(AnalyseQuantite, AHeadThatIsNoQuantityWordIsNeverAGroupAndItsFlagsAreLeft
     EXPECT_FALSE(AnalyseGroupeDeQuantite(nullptr, true, true, f));
 }
 
-TEST_F(AnalyseQuantite, TheComputedValue32OpensTheGateAsTrait1166Does)
+TEST_F(AnalyseQuantite, AMeasureWordOpensTheGateAsTrait1166Does)
 {
+    // A bare number or numeral is a measure word, a plain noun is not;
+    // the reading's computed value 32 is read when it is known.
+    EXPECT_EQ(Analyse(N({.categorie = 71, .categorieArbre = 386}), false, false), (Resultat{true, "01000", 128}));
+    EXPECT_EQ(Analyse(N({.categorie = 69, .categorieArbre = 386}), false, false), (Resultat{true, "01000", 128}));
     SArbre* n = N({.categorieArbre = 386});
     EXPECT_FALSE(Analyse(n, false, false).verdict);
-    n->DonneNoyau()->MetsValeurCalculee(32, true);
-    EXPECT_EQ(Analyse(n, false, false), (Resultat{true, "01000", 128}));
+    SArbre* connu = N({.categorieArbre = 386});
+    connu->DonneNoyau()->MetsValeurCalculee(32, true);
+    connu->DonneNoyau()->MetsCalculFait(32, true);
+    EXPECT_TRUE(Analyse(connu, false, false).verdict);
 }
 
 // Each case with `ponderer` set and clear: with it clear no weight changes,
