@@ -73,6 +73,8 @@ struct Groupe {
     }
     bool Ld(uint16_t lexie) const { return EstLexie(d, lexie); }
 
+    // The children of n (all, the right ones, the left ones) are among the
+    // functions, comma pauses skipped.
     template <typename... Codes>
     bool Tous(Codes... codes) const
     {
@@ -85,6 +87,12 @@ struct Groupe {
     }
     template <typename... Codes>
     bool Gauches(Codes... codes) const
+    {
+        return n->FonctionsFilsGauchesParmi(nullptr, nullptr, true, codes...);
+    }
+    // Comma pauses counted.
+    template <typename... Codes>
+    bool GauchesStricts(Codes... codes) const
     {
         return n->FonctionsFilsGauchesParmi(nullptr, nullptr, false, codes...);
     }
@@ -175,7 +183,8 @@ Issue SansDeterminant(Groupe& g)
 
 Issue R10_1(Groupe& g)
 {
-    if (g.T(1416) && g.Gauches(110, 259) && g.dCardinal && g.apres && g.c39 == nullptr) return g.Accepte(true, false);
+    if (g.T(1416) && g.GauchesStricts(110, 259) && g.dCardinal && g.apres && g.c39 == nullptr)
+        return g.Accepte(true, false);
     return Issue::Passe;
 }
 

@@ -92,7 +92,7 @@ bool ComplementDePronomIndefiniQuantifie(SArbre* n);
 bool ClasseAccordQuantite(SArbre* n, bool* a, bool* b);
 
 // A de-complement of the node is admitted: EstComplementDeNomAdmis with the
-// node as the noun side.
+// node as the noun side, the candidate's state left as it was.
 bool ComplementDeNomAdmis(SArbre* n, SArbre* complement);
 // The numeral n with its determiner: a plural determiner of trait 1066
 // (weighing the candidate to 25 % when n also has a right child of

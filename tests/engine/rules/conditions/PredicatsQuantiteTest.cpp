@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/parse/SArbre.h"
+#include "engine/rules/conditions/DecisionsComplements.h"
 #include "tests/engine/rules/conditions/CandidatEssai.h"
 
 namespace {
@@ -152,6 +153,20 @@ TEST_F(PredicatsQuantite, TheNumeralWithItsDeterminerWeighsOnlyFromEleven)
     SArbre* autre = Gauche(Droite(N({.categorie = 69}), F(45, 2), 41), F(45), 289);
     EXPECT_TRUE(VerifieDeterminantNumeral(autre, true, true));
     EXPECT_FALSE(VerifieDeterminantNumeral(autre, true, false));
+}
+
+TEST_F(PredicatsQuantite, TheNounComplementTestLeavesTheCandidateAsItWas)
+{
+    // The rule condition weighs a number after a head of node category 90
+    // (and then refuses it); the test of the quantity analysis does not.
+    SArbre* tete = N({.categorieArbre = 90});
+    SArbre* nombre = N({.categorie = 69, .debut = 1});
+    Frais();
+    EXPECT_FALSE(EstComplementDeNomAdmis(tete, nombre, true));
+    EXPECT_EQ(Poids(), 108);
+    Frais();
+    EXPECT_FALSE(ComplementDeNomAdmis(tete, nombre));
+    EXPECT_EQ(Poids(), 128);
 }
 
 }  // namespace
