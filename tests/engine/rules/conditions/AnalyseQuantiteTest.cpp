@@ -17,6 +17,7 @@
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/ReglesArbrePredicats.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
+#include "engine/words/ClassesCategories.h"
 #include "tests/engine/rules/conditions/CandidatEssai.h"
 
 namespace {
@@ -35,6 +36,15 @@ struct Resultat {
 std::ostream& operator<<(std::ostream& os, const Resultat& r)
 {
     return os << (r.verdict ? "true " : "false ") << r.drapeaux << " " << r.poids;
+}
+
+// The first category of a class.
+uint16_t MembreDe(int classe)
+{
+    for (int c = 0; c < kNbCategoriesClassees; ++c)
+        if (EstCategorieDeClasse(c, classe)) return static_cast<uint16_t>(c);
+    ADD_FAILURE() << "class " << classe << " has no member";
+    return 0;
 }
 
 class AnalyseQuantite : public CandidatEssai {
@@ -200,6 +210,35 @@ TEST_F(AnalyseQuantite, TheCasesOfTheAnalysisWithAndWithoutTheWeighting)
          false,
          {true, "11000", 128},
          {true, "11000", 128}},
+        // Step 9.1: the numeral 1137 with a complement of 106 of trait 574,
+        // determined in the plural by a determiner of 1068.
+        {"a numeral 1137 without determiner",
+         [&] {
+             SArbre* x = Gauche(N({.traits = {T(574)}, .debut = 1}), Det({T(1068)}, 2), 110);
+             return Droite(N({.categorie = 69, .lexie = 1137}), x, 106);
+         },
+         false,
+         {true, "01100", 128},
+         {true, "01100", 128}},
+        {"a numeral 1137 whose complement has a determiner of 1066",
+         [&] {
+             SArbre* x = Gauche(N({.traits = {T(574)}, .debut = 1}), Det({T(1066)}, 2), 110);
+             return Droite(N({.categorie = 69, .lexie = 1137}), x, 106);
+         },
+         false,
+         {false, "00000", 128},
+         {false, "00000", 128}},
+        // Rule 10.19: a fraction whose complement of class 636 has a sense of
+        // 1862 and semantic trait 1828, determined in the singular by 1066.
+        {"a fraction",
+         [&] {
+             SArbre* c85 = N({.sens = {S(0, 1862), S(0, 1828)}, .debut = 2, .categorieArbre = MembreDe(636)});
+             Gauche(c85, Det({T(1066)}, 1), 110);
+             return Gauche(Droite(N({.categorie = 86}), c85, 85), Det({T(1066)}, 1), 110);
+         },
+         false,
+         {true, "10000", 128},
+         {true, "10000", 128}},
     };
     for (const Cas& k : cas) {
         EXPECT_EQ(Analyse(k.groupe(), k.apres, true), k.avec) << k.quoi;
