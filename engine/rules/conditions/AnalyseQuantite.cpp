@@ -40,6 +40,7 @@ struct Groupe {
     SArbre *c138, *c197, *c234;
     bool Q, M, M2, A, N, r;
     bool libre, L137, d1064s, d1064p;
+    bool fraction, t576;
 
     bool L(uint16_t lexie) const { return w->EstLexie(lexie); }
     bool T(uint16_t trait) const { return w->ATrait(trait); }
@@ -67,9 +68,21 @@ struct Groupe {
     bool D1066(uint16_t nombre) const { return Td(1066) && nd == nombre; }
     bool Td(uint16_t trait) const
     {
-        for (int i = 0; i < 10; ++i)
-            if (kTraitsDeterminant[i] == trait) return (traitsD & (1u << i)) != 0;
-        return ATrait(d, trait);
+        int i;
+        switch (trait) {
+            case 1064: i = 0; break;
+            case 1066: i = 1; break;
+            case 1067: i = 2; break;
+            case 1068: i = 3; break;
+            case 1072: i = 4; break;
+            case 1073: i = 5; break;
+            case 1075: i = 6; break;
+            case 1076: i = 7; break;
+            case 1077: i = 8; break;
+            case 1079: i = 9; break;
+            default: return ATrait(d, trait);
+        }
+        return (traitsD & (1u << i)) != 0;
     }
     bool Ld(uint16_t lexie) const { return EstLexie(d, lexie); }
 
@@ -183,7 +196,7 @@ Issue SansDeterminant(Groupe& g)
 
 Issue R10_1(Groupe& g)
 {
-    if (g.T(1416) && g.GauchesStricts(110, 259) && g.dCardinal && g.apres && g.c39 == nullptr)
+    if (g.dCardinal && g.apres && g.c39 == nullptr && g.T(1416) && g.GauchesStricts(110, 259))
         return g.Accepte(true, false);
     return Issue::Passe;
 }
@@ -220,7 +233,7 @@ Issue R10_5(Groupe& g)
 
 Issue R10_6(Groupe& g)
 {
-    if (!g.L(338) || !g.D1066(1) || g.d->DonneCategorie() == 255 || g.c39 != nullptr) return Issue::Passe;
+    if (!g.D1066(1) || g.c39 != nullptr || g.d->DonneCategorie() == 255 || !g.L(338)) return Issue::Passe;
     const bool c87 = Dc(g.c87, 424) || Dc(g.c87, 469);
     const bool c85 = Dc(g.c85, 407) && AUnSens(g.c85, 1511) &&
                      (ATrait(g.dd, 1066) || (ATrait(g.dd, 1064) && g.dd->DonneNombre() == 1));
@@ -351,8 +364,8 @@ Issue R10_18(Groupe& g)
 Issue R10_19(Groupe& g)
 {
     SArbre* c85 = g.c85;
-    const bool fraction = NoyauATrait1166OuEstFraction(g.n);
-    if (!(g.T(1195) || fraction) || !DeClasse(c85, 636) || !AUnSens(c85, 1862) || !ComplementsDeQuantite8(c85))
+    const bool fraction = g.fraction;
+    if (!(fraction || g.T(1195)) || !DeClasse(c85, 636) || !AUnSens(c85, 1862) || !ComplementsDeQuantite8(c85))
         return Issue::Passe;
     if (g.dd == nullptr && !ATraitSemantique(c85, 1711)) return Issue::Passe;
     const bool suite =
@@ -395,7 +408,7 @@ Issue R10_20(Groupe& g)
 // hands over instead of taking the first flag.
 Issue R10_21(Groupe& g)
 {
-    if (!g.T(576) || g.L(338) || !g.D1066(2) || g.c197 == nullptr || !g.Tous(197, 110, 259, 39)) return Issue::Passe;
+    if (g.c197 == nullptr || !g.D1066(2) || !g.t576 || g.L(338) || !g.Tous(197, 110, 259, 39)) return Issue::Passe;
     if (MotApresSatisfait<&MotEstPreposition6HorsSorte1a4OuCategorie126>(g.n)) {
         if (!g.L(696)) return Issue::Passe;
         PondereCandidat(85, g.ponderer);
@@ -531,7 +544,7 @@ Issue R10_22Etapes(Groupe& g)
 
 Issue R10_22(Groupe& g)
 {
-    if (!g.N && !g.Q && !g.T(576)) return Issue::Passe;
+    if (!g.N && !g.Q && !g.t576) return Issue::Passe;
     const Issue issue = R10_22Etapes(g);
     if (issue == Issue::Accepte && g.d1064s && g.L(757)) g.f[2] = true;
     return issue;
@@ -541,8 +554,8 @@ Issue R10_22(Groupe& g)
 
 Issue R23_1(Groupe& g)
 {
-    if (g.T(576) && EstCategorie(g.d, 55) && g.d->DonneFilsDroitDeFonction(156) != nullptr &&
-        g.n->DonneFilsDroitDeFonction(242) != nullptr && g.c238 != nullptr)
+    if (g.c238 != nullptr && g.t576 && EstCategorie(g.d, 55) && g.d->DonneFilsDroitDeFonction(156) != nullptr &&
+        g.n->DonneFilsDroitDeFonction(242) != nullptr)
         return g.Accepte(true, false);
     return Issue::Passe;
 }
@@ -550,9 +563,10 @@ Issue R23_1(Groupe& g)
 Issue R23_2(Groupe& g)
 {
     SArbre* c85 = g.c85;
+    if (!Dc(c85, 405) || !g.libre) return Issue::Passe;
     if (!(NoyauATrait1419AvecDeterminant1064Ou1074(g.n) || NoyauATrait1421AvecDeterminant1064Singulier(g.n)))
         return Issue::Passe;
-    if (!Dc(c85, 405) || !(ATrait(c85, 576) || EstNomQuantiteTrait1176(c85)) || !g.libre) return Issue::Passe;
+    if (!(ATrait(c85, 576) || EstNomQuantiteTrait1176(c85))) return Issue::Passe;
     if (ClasseAccordQuantite(c85, &g.f[0], &g.f[1])) return Issue::Accepte;
     SArbre* z = c85->DonneFilsDroitDeFonction(85);
     return z != nullptr && !g.L(338) && ComplementDeNomAdmis(g.n, z) ? Issue::Accepte : Issue::Passe;
@@ -560,7 +574,7 @@ Issue R23_2(Groupe& g)
 
 Issue R23_3(Groupe& g)
 {
-    if (!(g.T(577) || g.M || g.N)) return Issue::Passe;
+    if (g.c85 == nullptr || g.c238 != nullptr || !(g.M || g.N || g.T(577))) return Issue::Passe;
     if (!g.Td(1064) && !(!g.A && (g.Td(1075) || ATrait(g.dl, 1075) || g.dCardinal))) return Issue::Passe;
     if (g.c85 == nullptr || !ComplementDeNomAdmis(g.n, g.c85) || !g.C5() || g.c238 != nullptr) return Issue::Passe;
     return g.Accepte(true, true, !EstLexie(g.c138, 1064));
@@ -568,7 +582,8 @@ Issue R23_3(Groupe& g)
 
 Issue R23_4(Groupe& g)
 {
-    if (DeterminantSingulierAvecComplement405Lexie338(g.n, g.d, g.c85) && (g.T(578) || g.Q) && g.apres && g.libre)
+    if (g.apres && g.libre && Dc(g.c85, 405) && (g.Q || g.T(578)) &&
+        DeterminantSingulierAvecComplement405Lexie338(g.n, g.d, g.c85))
         return g.Accepte(true, false);
     return Issue::Passe;
 }
@@ -591,7 +606,8 @@ Issue R23_6(Groupe& g)
 Issue R23_7(Groupe& g)
 {
     const bool cardinal = g.dCardinal;
-    if (!(g.Td(1064) || EstCategorie(g.d, 6) || cardinal) || !(g.T(575) || g.M2) || !ATrait(g.c138, 1001))
+    if (g.c138 == nullptr || !g.apres || !g.libre) return Issue::Passe;
+    if (!(g.Td(1064) || cardinal || EstCategorie(g.d, 6)) || !(g.M2 || g.T(575)) || !ATrait(g.c138, 1001))
         return Issue::Passe;
     if (!(g.C38s() || ((g.C8() || g.C5()) && !g.L(768))) || !g.apres || !g.libre) return Issue::Passe;
     return g.Accepte(true, false, !cardinal);
@@ -665,7 +681,7 @@ Issue R23_14(Groupe& g)
 
 Issue R23_15(Groupe& g)
 {
-    if (!(g.T(532) || g.Q || g.N)) return Issue::Passe;
+    if (!(g.Q || g.N || g.T(532))) return Issue::Passe;
     const bool lexie510 = g.Ld(510);
     const bool applique = (lexie510 && (g.C8() || g.C5())) ||
                           (g.Td(1066) && EstLexie(g.c138, 446) &&
@@ -683,14 +699,14 @@ Issue R23_16(Groupe& g)
 
 Issue R23_17(Groupe& g)
 {
-    if (g.Ld(858) && (g.Q || g.T(551)) && (g.c138 == nullptr || EstLexie(g.c138, 446)) && (g.C8() || g.C5()) && g.libre)
+    if (g.libre && (g.c138 == nullptr || EstLexie(g.c138, 446)) && g.Ld(858) && (g.Q || g.T(551)) && (g.C8() || g.C5()))
         return g.Accepte(false, true, true);
     return Issue::Passe;
 }
 
 Issue R23_18(Groupe& g)
 {
-    if (EstCategorie(g.d, 62) && (g.S(1664) || g.S(1828) || g.T(553)) && ComplementDeQuantite85Admis(g.n) && g.libre)
+    if (g.libre && (g.S(1664) || g.S(1828) || g.T(553)) && EstCategorie(g.d, 62) && ComplementDeQuantite85Admis(g.n))
         return g.Accepte(false, true);
     return Issue::Passe;
 }
@@ -781,13 +797,13 @@ Issue R23_28(Groupe& g)
 
 Issue R23_29(Groupe& g)
 {
-    if (g.Ld(1113) && (g.T(554) || g.M) && g.C8() && g.apres) return g.Accepte(false, true, true, false, true);
+    if (g.apres && (g.M || g.T(554)) && g.Ld(1113) && g.C8()) return g.Accepte(false, true, true, false, true);
     return Issue::Passe;
 }
 
 Issue R23_30(Groupe& g)
 {
-    if ((g.Ld(432) || g.Ld(931)) && (g.M || g.T(528)) && (g.C8() || g.C5()) && g.apres && g.libre)
+    if (g.apres && g.libre && (g.Ld(432) || g.Ld(931)) && (g.M || g.T(528)) && (g.C8() || g.C5()))
         return g.Accepte(false, true);
     return Issue::Refuse;
 }
@@ -825,7 +841,8 @@ bool AnalyseGroupeQuantite(SArbre* n, bool apres, bool ponderer, bool sorties[5]
     // 1. The entry gate.
     // A measure word (the reading's computed value 32, memoised), trait 1166
     // or a fraction.
-    if (!MotEstDeMesure(w) && !NoyauATrait1166OuEstFraction(n)) return false;
+    const bool fraction = NoyauATrait1166OuEstFraction(n);
+    if (!MotEstDeMesure(w) && !fraction) return false;
     sorties[2] = sorties[3] = sorties[4] = false;
     // 2.
     const uint16_t categorie = n->DonneCategorie();
@@ -908,6 +925,8 @@ bool AnalyseGroupeQuantite(SArbre* n, bool apres, bool ponderer, bool sorties[5]
     g.Q = g.M || t1176;
     g.N = EstQuantiteNumerique(n);
     g.libre = g.c39 == nullptr && g.c238 == nullptr;
+    g.fraction = fraction;
+    g.t576 = w->ATrait(576);
     g.L137 = EstLexie(g.c137, 640) || EstLexie(g.c137, 536);
     // 9.
     if (d == nullptr) return SansDeterminant(g) == Issue::Accepte;
