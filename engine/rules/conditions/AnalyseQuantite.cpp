@@ -192,21 +192,23 @@ Issue SansDeterminant(Groupe& g)
     return Issue::Refuse;
 }
 
-// -- With a determiner: the rules tried in order. --
+// -- With a determiner: the rules tried in order, the first series (A1 to
+// A21), the agreement class, then the second series (B1 to B30); the last
+// refuses what no rule took. --
 
-Issue R10_1(Groupe& g)
+Issue RegleA1(Groupe& g)
 {
     if (g.dCardinal && g.apres && g.c39 == nullptr && g.T(1416) && g.GauchesStricts(110, 259))
         return g.Accepte(true, false);
     return Issue::Passe;
 }
 
-Issue R10_2(Groupe& g)
+Issue RegleA2(Groupe& g)
 {
     return EstGroupeDeQuantiteFige(g.n) ? g.Accepte(true, false, false, true) : Issue::Passe;
 }
 
-Issue R10_3(Groupe& g)
+Issue RegleA3(Groupe& g)
 {
     if ((g.Td(1066) || g.Td(1067)) && g.nd == 1 && (g.T(542) || g.N || g.M) &&
         (g.C38s() || (g.A && (g.C38() || g.c101 != nullptr))))
@@ -214,13 +216,13 @@ Issue R10_3(Groupe& g)
     return Issue::Passe;
 }
 
-Issue R10_4(Groupe& g)
+Issue RegleA4(Groupe& g)
 {
     if ((g.Td(1066) || g.Td(1067)) && (g.r || (g.A && g.nd == 2))) return g.Accepte(false, true);
     return Issue::Passe;
 }
 
-Issue R10_5(Groupe& g)
+Issue RegleA5(Groupe& g)
 {
     if (!g.Td(1066)) return Issue::Passe;
     if (!(g.T(543) || g.N || g.S(1664) || (g.S(1828) && g.c41 == nullptr))) return Issue::Passe;
@@ -231,7 +233,7 @@ Issue R10_5(Groupe& g)
     return Issue::Passe;
 }
 
-Issue R10_6(Groupe& g)
+Issue RegleA6(Groupe& g)
 {
     if (!g.D1066(1) || g.c39 != nullptr || g.d->DonneCategorie() == 255 || !g.L(338)) return Issue::Passe;
     const bool c87 = Dc(g.c87, 424) || Dc(g.c87, 469);
@@ -243,7 +245,7 @@ Issue R10_6(Groupe& g)
     return g.Accepte(true, false, true);
 }
 
-Issue R10_7(Groupe& g)
+Issue RegleA7(Groupe& g)
 {
     SArbre* c = g.c41;
     if (!g.S(1664) || c == nullptr || !g.Tous(41, 110, 259, 238, 39)) return Issue::Passe;
@@ -253,7 +255,7 @@ Issue R10_7(Groupe& g)
     return g.Accepte(false, true, false, false, g.Td(1068));
 }
 
-Issue R10_8(Groupe& g)
+Issue RegleA8(Groupe& g)
 {
     if (!g.Td(1066) || !(g.T(546) || g.Q) || g.c248 == nullptr) return Issue::Passe;
     if (!DeClasse(g.c248, 624) && g.c248->DonneCategorie() != 454) return Issue::Passe;
@@ -264,7 +266,7 @@ Issue R10_8(Groupe& g)
     return g.Accepte(false, true, false, false, true);
 }
 
-Issue R10_9(Groupe& g)
+Issue RegleA9(Groupe& g)
 {
     SArbre* e = g.c138;
     if (!g.Td(1066) || !(g.nd == 2 || !g.L(338)) || !(g.T(540) || g.Q) || e == nullptr) return Issue::Passe;
@@ -275,7 +277,7 @@ Issue R10_9(Groupe& g)
     return Issue::Passe;
 }
 
-Issue R10_10(Groupe& g)
+Issue RegleA10(Groupe& g)
 {
     if (!g.Td(1066) || g.c137 == nullptr || !NoyauEstLexie150Ou996OuParticipePasseLexie929(g.c137)) return Issue::Passe;
     if (!g.L(1063) && !(g.Droits(137, 238, 39, 27) && g.Gauches(110, 197, 259))) return Issue::Passe;
@@ -283,7 +285,7 @@ Issue R10_10(Groupe& g)
     return Issue::Passe;
 }
 
-Issue R10_11(Groupe& g)
+Issue RegleA11(Groupe& g)
 {
     if (!g.Td(1066)) return Issue::Passe;
     SArbre* c85 = g.c85;
@@ -301,7 +303,7 @@ Issue R10_11(Groupe& g)
     return Issue::Passe;
 }
 
-Issue R10_12(Groupe& g)
+Issue RegleA12(Groupe& g)
 {
     if (g.D1066(1) && g.S(1664) && g.d->EstImmediatementAvant(g.n) &&
         (EstLexie(g.c137, 1046) || EstLexie(g.c137, 718)) && g.n->EstFilsMarque(g.c137))
@@ -309,14 +311,14 @@ Issue R10_12(Groupe& g)
     return Issue::Passe;
 }
 
-Issue R10_13(Groupe& g)
+Issue RegleA13(Groupe& g)
 {
     if ((g.Td(1066) || g.Td(1068)) && EstLexie(g.c138, 226) && (g.M2 || g.T(541)) && g.C8() && (g.nd == 1 || !g.L(338)))
         return g.Accepte(false, true, false, false, true);
     return Issue::Passe;
 }
 
-Issue R10_14(Groupe& g)
+Issue RegleA14(Groupe& g)
 {
     if (!g.Td(1066) || !EstLexie(g.c137, 226) || !(g.T(544) || g.M)) return Issue::Passe;
     if (g.Tous(137, 110, 259, 238, 39)) return g.Accepte(false, true, false, false, true);
@@ -326,14 +328,14 @@ Issue R10_14(Groupe& g)
     return c248 && c85 ? g.Accepte(false, true, false, false, true) : Issue::Passe;
 }
 
-Issue R10_15(Groupe& g)
+Issue RegleA15(Groupe& g)
 {
     if (g.Td(1066) && g.L(771) && g.Gauches(110, 259) && g.Droits(43, 39, 27) && g.c43 != nullptr)
         return g.Accepte(false, true, false, false, true);
     return Issue::Passe;
 }
 
-Issue R10_16(Groupe& g)
+Issue RegleA16(Groupe& g)
 {
     if (!(g.Td(1066) || g.Td(1067)) || !g.Gauches(110, 259) || !g.C38s() || !(g.T(549) || g.M)) return Issue::Passe;
     if (g.ponderer && g.n->DonneCategorie() == 511 && g.Td(1066)) {
@@ -345,14 +347,14 @@ Issue R10_16(Groupe& g)
     return g.Accepte(false, true);
 }
 
-Issue R10_17(Groupe& g)
+Issue RegleA17(Groupe& g)
 {
     if (g.Td(1066) && Dc(g.c85, 405) && (g.T(550) || g.M || g.N) && g.Tous(85, 110, 259, 238, 39))
         return g.Accepte(false, true);
     return Issue::Passe;
 }
 
-Issue R10_18(Groupe& g)
+Issue RegleA18(Groupe& g)
 {
     if (g.Td(1066) && g.c137 != nullptr && g.c137->SansFilsSignificatif(false) && g.T(550) &&
         g.Tous(137, 110, 259, 238, 39))
@@ -361,7 +363,7 @@ Issue R10_18(Groupe& g)
 }
 
 // Fractions and estimates.
-Issue R10_19(Groupe& g)
+Issue RegleA19(Groupe& g)
 {
     SArbre* c85 = g.c85;
     const bool fraction = g.fraction;
@@ -392,7 +394,7 @@ Issue R10_19(Groupe& g)
     return Issue::Passe;
 }
 
-Issue R10_20(Groupe& g)
+Issue RegleA20(Groupe& g)
 {
     SArbre* c85 = g.c85;
     SArbre* dd = g.dd;
@@ -406,7 +408,7 @@ Issue R10_20(Groupe& g)
 
 // With the weighting clear, the head other than 696 with nothing after it
 // hands over instead of taking the first flag.
-Issue R10_21(Groupe& g)
+Issue RegleA21(Groupe& g)
 {
     if (g.c197 == nullptr || !g.D1066(2) || !g.t576 || g.L(338) || !g.Tous(197, 110, 259, 39)) return Issue::Passe;
     if (MotApresSatisfait<&MotEstPreposition6HorsSorte1a4OuCategorie126>(g.n)) {
@@ -421,7 +423,7 @@ Issue R10_21(Groupe& g)
 }
 
 // The agreement class; its flags stay set when it hands over.
-Issue R10_22Etapes(Groupe& g)
+Issue ClasseAccordEtapes(Groupe& g)
 {
     bool* f = g.f;
     SArbre* e = g.c138;
@@ -542,17 +544,17 @@ Issue R10_22Etapes(Groupe& g)
     return ok ? Issue::Accepte : Issue::Passe;
 }
 
-Issue R10_22(Groupe& g)
+Issue ClasseAccord(Groupe& g)
 {
     if (!g.N && !g.Q && !g.t576) return Issue::Passe;
-    const Issue issue = R10_22Etapes(g);
+    const Issue issue = ClasseAccordEtapes(g);
     if (issue == Issue::Accepte && g.d1064s && g.L(757)) g.f[2] = true;
     return issue;
 }
 
-// -- The remaining rules. --
+// -- The second series. --
 
-Issue R23_1(Groupe& g)
+Issue RegleB1(Groupe& g)
 {
     if (g.c238 != nullptr && g.t576 && EstCategorie(g.d, 55) && g.d->DonneFilsDroitDeFonction(156) != nullptr &&
         g.n->DonneFilsDroitDeFonction(242) != nullptr)
@@ -560,7 +562,7 @@ Issue R23_1(Groupe& g)
     return Issue::Passe;
 }
 
-Issue R23_2(Groupe& g)
+Issue RegleB2(Groupe& g)
 {
     SArbre* c85 = g.c85;
     if (!Dc(c85, 405) || !g.libre) return Issue::Passe;
@@ -572,7 +574,7 @@ Issue R23_2(Groupe& g)
     return z != nullptr && !g.L(338) && ComplementDeNomAdmis(g.n, z) ? Issue::Accepte : Issue::Passe;
 }
 
-Issue R23_3(Groupe& g)
+Issue RegleB3(Groupe& g)
 {
     if (g.c85 == nullptr || g.c238 != nullptr || !(g.M || g.N || g.T(577))) return Issue::Passe;
     if (!g.Td(1064) && !(!g.A && (g.Td(1075) || ATrait(g.dl, 1075) || g.dCardinal))) return Issue::Passe;
@@ -580,7 +582,7 @@ Issue R23_3(Groupe& g)
     return g.Accepte(true, true, !EstLexie(g.c138, 1064));
 }
 
-Issue R23_4(Groupe& g)
+Issue RegleB4(Groupe& g)
 {
     if (g.apres && g.libre && Dc(g.c85, 405) && (g.Q || g.T(578)) &&
         DeterminantSingulierAvecComplement405Lexie338(g.n, g.d, g.c85))
@@ -588,14 +590,14 @@ Issue R23_4(Groupe& g)
     return Issue::Passe;
 }
 
-Issue R23_5(Groupe& g)
+Issue RegleB5(Groupe& g)
 {
     if (g.d1064s && EstLexie(g.c138, 463) && (g.T(571) || g.M) && (g.C8() || g.C5()) && g.libre)
         return g.Accepte(false, true, true);
     return Issue::Passe;
 }
 
-Issue R23_6(Groupe& g)
+Issue RegleB6(Groupe& g)
 {
     if ((g.Td(1064) || (g.dCardinal && g.apres)) && EstLexie(g.c138, 475) && (g.T(572) || g.Q) && (g.C5() || g.C8()) &&
         g.libre)
@@ -603,7 +605,7 @@ Issue R23_6(Groupe& g)
     return Issue::Passe;
 }
 
-Issue R23_7(Groupe& g)
+Issue RegleB7(Groupe& g)
 {
     const bool cardinal = g.dCardinal;
     if (g.c138 == nullptr || !g.apres || !g.libre) return Issue::Passe;
@@ -613,7 +615,7 @@ Issue R23_7(Groupe& g)
     return g.Accepte(true, false, !cardinal);
 }
 
-Issue R23_8(Groupe& g)
+Issue RegleB8(Groupe& g)
 {
     SArbre* e = g.c138;
     if (!g.d1064s || e == nullptr) return Issue::Passe;
@@ -624,14 +626,14 @@ Issue R23_8(Groupe& g)
     return g.Accepte(false, true, true);
 }
 
-Issue R23_9(Groupe& g)
+Issue RegleB9(Groupe& g)
 {
     if (g.d1064s && g.C38() && EstLexie(g.c137, 996) && (g.T(580) || g.Q) && g.libre)
         return g.Accepte(false, true, false, false, true);
     return Issue::Passe;
 }
 
-Issue R23_10(Groupe& g)
+Issue RegleB10(Groupe& g)
 {
     if (!(g.d1064s || g.dCardinal)) return Issue::Passe;
     if (!g.C38() && !(g.Tous(248, 110, 137, 138) && EstGroupe484Introduit1258(g.c248))) return Issue::Passe;
@@ -639,7 +641,7 @@ Issue R23_10(Groupe& g)
     return Issue::Passe;
 }
 
-Issue R23_11(Groupe& g)
+Issue RegleB11(Groupe& g)
 {
     if (!g.d1064p || !(g.M2 || g.T(533))) return Issue::Passe;
     if (g.n->SansFilsDroit(false) || (!g.L(696) && g.C38() && (g.c137 == nullptr || (g.L137 && g.apres)) && g.libre))
@@ -647,14 +649,14 @@ Issue R23_11(Groupe& g)
     return Issue::Passe;
 }
 
-Issue R23_12(Groupe& g)
+Issue RegleB12(Groupe& g)
 {
     if (g.Td(1068) && g.nd == 1 && (g.T(529) || g.Q || g.N) && (g.C38s() || NoyauEstLexie150Ou996(g.c137)))
         return g.Accepte(false, true, false, false, true);
     return Issue::Passe;
 }
 
-Issue R23_13(Groupe& g)
+Issue RegleB13(Groupe& g)
 {
     if (!g.Td(1068)) return Issue::Passe;
     bool applique = false;
@@ -672,14 +674,14 @@ Issue R23_13(Groupe& g)
     return Issue::Passe;
 }
 
-Issue R23_14(Groupe& g)
+Issue RegleB14(Groupe& g)
 {
     if (g.Td(1068) && g.nd == 1 && EstLexie(g.c137, 226) && g.C38() && (g.T(531) || g.Q) && g.c238 == nullptr)
         return g.Accepte(false, true, false, false, true);
     return Issue::Passe;
 }
 
-Issue R23_15(Groupe& g)
+Issue RegleB15(Groupe& g)
 {
     if (!(g.Q || g.N || g.T(532))) return Issue::Passe;
     const bool lexie510 = g.Ld(510);
@@ -689,7 +691,7 @@ Issue R23_15(Groupe& g)
     return applique ? g.Accepte(false, true, !lexie510) : Issue::Passe;
 }
 
-Issue R23_16(Groupe& g)
+Issue RegleB16(Groupe& g)
 {
     if (g.Td(1073) && (g.T(535) || g.Q) && (!g.L(696) || g.n->SansFilsDroit(false)) &&
         (g.c138 == nullptr || EstLexie(g.c138, 446)) && (g.C8() || g.C5()) && g.apres && g.libre)
@@ -697,21 +699,21 @@ Issue R23_16(Groupe& g)
     return Issue::Passe;
 }
 
-Issue R23_17(Groupe& g)
+Issue RegleB17(Groupe& g)
 {
     if (g.libre && (g.c138 == nullptr || EstLexie(g.c138, 446)) && g.Ld(858) && (g.Q || g.T(551)) && (g.C8() || g.C5()))
         return g.Accepte(false, true, true);
     return Issue::Passe;
 }
 
-Issue R23_18(Groupe& g)
+Issue RegleB18(Groupe& g)
 {
     if (g.libre && (g.S(1664) || g.S(1828) || g.T(553)) && EstCategorie(g.d, 62) && ComplementDeQuantite85Admis(g.n))
         return g.Accepte(false, true);
     return Issue::Passe;
 }
 
-Issue R23_19(Groupe& g)
+Issue RegleB19(Groupe& g)
 {
     if (!g.Td(1066) || !(g.nd == 1 || (PermetReglesNiveau1Strict() && g.L(338)))) return Issue::Passe;
     if (!(g.T(568) || g.Q || g.S(1828) || (g.L(942) && DeClasse(g.c85, 636)))) return Issue::Passe;
@@ -721,7 +723,7 @@ Issue R23_19(Groupe& g)
     return g.Accepte(true, g.c234 != nullptr);
 }
 
-Issue R23_20(Groupe& g)
+Issue RegleB20(Groupe& g)
 {
     if (!g.Td(1066) || g.c234 == nullptr || g.c238 != nullptr) return Issue::Passe;
     if (!(g.N || g.Q || g.T(556) || g.S(1711))) return Issue::Passe;
@@ -732,14 +734,14 @@ Issue R23_20(Groupe& g)
     return Issue::Passe;
 }
 
-Issue R23_21(Groupe& g)
+Issue RegleB21(Groupe& g)
 {
     if (g.d1064s && g.c234 != nullptr && (g.T(570) || g.Q) && g.C8() && g.apres && g.libre)
         return g.Accepte(true, false);
     return Issue::Passe;
 }
 
-Issue R23_22(Groupe& g)
+Issue RegleB22(Groupe& g)
 {
     if (!g.Td(1068) || g.nd != 1 || g.c234 == nullptr || !g.C6()) return Issue::Passe;
     if (g.c204 != nullptr && !EstLexie(g.c204, 207)) return Issue::Passe;
@@ -747,14 +749,14 @@ Issue R23_22(Groupe& g)
     return g.Accepte(true, false, false, false, true);
 }
 
-Issue R23_23(Groupe& g)
+Issue RegleB23(Groupe& g)
 {
     if (g.Td(1068) && g.nd == 2 && g.c234 != nullptr && (g.Q || g.T(555)) && (g.C6() || g.C5()) && g.c238 == nullptr)
         return g.Accepte(true, true, false, false, true);
     return Issue::Passe;
 }
 
-Issue R23_24(Groupe& g)
+Issue RegleB24(Groupe& g)
 {
     if (!g.Td(1072) || !(g.nd == 1 || (g.nd == 2 && g.apres))) return Issue::Passe;
     const bool mot942 = g.L(942);
@@ -763,18 +765,18 @@ Issue R23_24(Groupe& g)
     return g.Accepte(true, false);
 }
 
-Issue R23_25(Groupe& g)
+Issue RegleB25(Groupe& g)
 {
     if (g.D1066(1) && g.L(797) && ComplementDePronomIndefiniQuantifie(g.n)) return g.Accepte(false, true);
     return Issue::Passe;
 }
 
-Issue R23_26(Groupe& g)
+Issue RegleB26(Groupe& g)
 {
     return EstLexie565AvecQuantifieur197Accorde(g.n) ? g.Accepte(false, true) : Issue::Passe;
 }
 
-Issue R23_27(Groupe& g)
+Issue RegleB27(Groupe& g)
 {
     if (!(g.A || g.L(1148) || (g.n->EstCardinalPluriel() && EstNombreJourDuMois(g.n) && g.c106 == nullptr)))
         return Issue::Passe;
@@ -788,20 +790,20 @@ Issue R23_27(Groupe& g)
     return g.Accepte(false, true, t1064, false, !t1064 && g.Td(1068));
 }
 
-Issue R23_28(Groupe& g)
+Issue RegleB28(Groupe& g)
 {
     if (g.Td(1079) && (g.T(534) || g.Q) && (g.C8() || g.C5()) && g.apres && g.libre)
         return g.Accepte(false, true, true);
     return Issue::Passe;
 }
 
-Issue R23_29(Groupe& g)
+Issue RegleB29(Groupe& g)
 {
     if (g.apres && (g.M || g.T(554)) && g.Ld(1113) && g.C8()) return g.Accepte(false, true, true, false, true);
     return Issue::Passe;
 }
 
-Issue R23_30(Groupe& g)
+Issue RegleB30(Groupe& g)
 {
     if (g.apres && g.libre && (g.Ld(432) || g.Ld(931)) && (g.M || g.T(528)) && (g.C8() || g.C5()))
         return g.Accepte(false, true);
@@ -811,10 +813,11 @@ Issue R23_30(Groupe& g)
 using Regle = Issue (*)(Groupe&);
 
 constexpr Regle kReglesAvecDeterminant[] = {
-    R10_1,  R10_2,  R10_3,  R10_4,  R10_5,  R10_6,  R10_7,  R10_8,  R10_9,  R10_10, R10_11, R10_12, R10_13,
-    R10_14, R10_15, R10_16, R10_17, R10_18, R10_19, R10_20, R10_21, R10_22, R23_1,  R23_2,  R23_3,  R23_4,
-    R23_5,  R23_6,  R23_7,  R23_8,  R23_9,  R23_10, R23_11, R23_12, R23_13, R23_14, R23_15, R23_16, R23_17,
-    R23_18, R23_19, R23_20, R23_21, R23_22, R23_23, R23_24, R23_25, R23_26, R23_27, R23_28, R23_29, R23_30,
+    RegleA1,  RegleA2,  RegleA3,  RegleA4,  RegleA5,  RegleA6,  RegleA7,  RegleA8,  RegleA9,  RegleA10, RegleA11,
+    RegleA12, RegleA13, RegleA14, RegleA15, RegleA16, RegleA17, RegleA18, RegleA19, RegleA20, RegleA21, ClasseAccord,
+    RegleB1,  RegleB2,  RegleB3,  RegleB4,  RegleB5,  RegleB6,  RegleB7,  RegleB8,  RegleB9,  RegleB10, RegleB11,
+    RegleB12, RegleB13, RegleB14, RegleB15, RegleB16, RegleB17, RegleB18, RegleB19, RegleB20, RegleB21, RegleB22,
+    RegleB23, RegleB24, RegleB25, RegleB26, RegleB27, RegleB28, RegleB29, RegleB30,
 };
 
 // r: a month head quantified on its left with a day complement, or with a

@@ -130,7 +130,7 @@ TEST_F(AnalyseQuantite, AMeasureWordOpensTheGateAsTrait1166Does)
 }
 
 // Each case with `ponderer` set and clear: with it clear no weight changes,
-// and only rule 10.21's hand-over changes the verdict or a flag.
+// and only rule A21's hand-over changes the verdict or a flag.
 TEST_F(AnalyseQuantite, TheCasesOfTheAnalysisWithAndWithoutTheWeighting)
 {
     struct Cas {
@@ -161,7 +161,7 @@ TEST_F(AnalyseQuantite, TheCasesOfTheAnalysisWithAndWithoutTheWeighting)
          true,
          {true, "01100", 128},
          {true, "01100", 128}},
-        // Without the left child of 197, rule 23.11 takes the group.
+        // Without the left child of 197, rule B11 takes the group.
         {"a plural determiner of 1064",
          [&] { return Gauche(Tete1166({T(533)}), Det({T(1064)}, 2), 110); },
          false,
@@ -172,7 +172,7 @@ TEST_F(AnalyseQuantite, TheCasesOfTheAnalysisWithAndWithoutTheWeighting)
          false,
          {false, "00000", 128},
          {false, "00000", 128}},
-        {"rule 10.6",
+        {"rule A6",
          [&] { return Gauche(Droite(Tete1166({}, 338), N({.categorieArbre = 424}), 87), Det({T(1066)}, 1), 110); },
          false,
          {true, "10100", 108},
@@ -183,25 +183,25 @@ TEST_F(AnalyseQuantite, TheCasesOfTheAnalysisWithAndWithoutTheWeighting)
          false,
          {false, "00000", 38},
          {false, "00000", 128}},
-        // Step 8's 30 %, then rule 10.21's 85 % (32 of 38).
-        {"rule 10.21",
+        // Step 8's 30 %, then rule A21's 85 % (32 of 38).
+        {"rule A21",
          [&] { return Gauche(Gauche(Tete1166({T(576)}), Det({T(1066)}, 2), 110), F(45), 197); },
          false,
          {true, "10000", 32},
          {false, "00000", 128}},
-        {"rule 10.21 on lexeme 696",
+        {"rule A21 on lexeme 696",
          [&] { return Gauche(Gauche(Tete1166({T(576)}, 696), Det({T(1066)}, 2), 110), F(45), 197); },
          false,
          {true, "01000", 38},
          {true, "01000", 128}},
-        {"rule 10.22 on lexeme 757 after a singular determiner of 1064",
+        {"the agreement class on lexeme 757 after a singular determiner of 1064",
          [&] { return Gauche(Tete1166({T(576)}, 757), Det({T(1064)}, 1), 110); },
          false,
          {true, "00100", 128},
          {true, "00100", 128}},
-        // Rule 10.22 sets f2 for the epithet of lexeme 446 and hands over;
-        // rule 23.1 accepts with f1.
-        {"rule 10.22 hands over to rule 23.1",
+        // The agreement class sets f2 for the epithet of lexeme 446 and hands
+        // over; rule B1 accepts with f1.
+        {"the agreement class hands over to rule B1",
          [&] {
              SArbre* d = Droite(N({.categorie = 55}), F(45, 2), 156);
              SArbre* n = Droite(Droite(Tete1166({T(576)}), F(45, 3), 238), F(45, 2), 242);
@@ -210,7 +210,7 @@ TEST_F(AnalyseQuantite, TheCasesOfTheAnalysisWithAndWithoutTheWeighting)
          false,
          {true, "11000", 128},
          {true, "11000", 128}},
-        // Step 9.1: the numeral 1137 with a complement of 106 of trait 574,
+        // The first case without determiner: the numeral 1137 with a complement of 106 of trait 574,
         // determined in the plural by a determiner of 1068.
         {"a numeral 1137 without determiner",
          [&] {
@@ -228,7 +228,7 @@ TEST_F(AnalyseQuantite, TheCasesOfTheAnalysisWithAndWithoutTheWeighting)
          false,
          {false, "00000", 128},
          {false, "00000", 128}},
-        // Rule 10.19: a fraction whose complement of class 636 has a sense of
+        // Rule A19: a fraction whose complement of class 636 has a sense of
         // 1862 and semantic trait 1828, determined in the singular by 1066.
         {"a fraction",
          [&] {
@@ -258,7 +258,7 @@ TEST_F(AnalyseQuantite, ABareNounIsRefusedUnlessAnExemptionOfItsOwnHolds)
 
 TEST_F(AnalyseQuantite, ADeterminerOfValue1IsExactAndAnUnknownValueIsNot)
 {
-    // Rule 10.22.5: a determiner of node category 71 (its word no cardinal)
+    // Step 5 of the agreement class: a determiner of node category 71 (its word no cardinal)
     // worth exactly 1, with the complement of function 38 the head admits,
     // takes f1; a value that has no exact number is not 1.
     const auto groupe = [&](int64_t valeur) {
@@ -273,11 +273,11 @@ TEST_F(AnalyseQuantite, ADeterminerOfValue1IsExactAndAnUnknownValueIsNot)
 TEST_F(AnalyseQuantite, TheHookAnswersTheFirstFlagToTheCooccurrenceTestAndTheThirdToTheTagger)
 {
     ReglesArbrePredicats regles;
-    // Rule 10.22 on lexeme 757: f1 clear, f3 set.
+    // The agreement class on lexeme 757: f1 clear, f3 set.
     SArbre* troisieme = Gauche(Tete1166({T(576)}, 757), Det({T(1064)}, 1), 110);
     EXPECT_FALSE(regles.Teste(TestArbre::AnalyseGroupeDeQuantite, troisieme, nullptr, 1));
     EXPECT_TRUE(regles.Teste(TestArbre::AnalyseGroupeDeQuantite, troisieme, nullptr, 2));
-    // Rule 23.11: f1 set, f3 clear.
+    // Rule B11: f1 set, f3 clear.
     SArbre* premier = Gauche(Tete1166({T(533)}), Det({T(1064)}, 2), 110);
     EXPECT_TRUE(regles.Teste(TestArbre::AnalyseGroupeDeQuantite, premier, nullptr, 1));
     EXPECT_FALSE(regles.Teste(TestArbre::AnalyseGroupeDeQuantite, premier, nullptr, 2));
