@@ -133,7 +133,8 @@ bool ConditionLexicaleDuMaillonA(const MaillonParcours* maillon);
 bool ConditionLexicaleDuMaillonB(const MaillonParcours* maillon);
 
 // The quantity-group analysis of the sentence-level rules, reached through
-// an installable seam: without one, no node is a quantity group.
+// an installable seam (installed at start-up by InitialiseReglesPhrase,
+// engine/rules/ReglesPhrase.h): without one, no node is a quantity group.
 using AnalyseurGroupeDeQuantite = bool (*)(SArbre* noeud, bool etendu, bool option, bool sorties[5]);
 void InstalleAnalyseGroupeDeQuantite(AnalyseurGroupeDeQuantite analyse);
 // The analysis with its five out flags (all written false first).
