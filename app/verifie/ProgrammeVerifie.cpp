@@ -237,6 +237,13 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
                 << " » (compilé avec ELVORIN_SANS_FREQUENCES=ON) : chaque mot y compte comme rare et la "
                    "vérification est plus lente\n";
     }
+    // A lexicon compiled without the cities (no notice of their package
+    // beside it) knows no town as a place: said once.
+    if (!std::filesystem::is_regular_file(dossierDonnees + "/Zaduzodu.villes.notice")) {
+        erreurs << kNom << " : les villes manquent au lexique de « " << dossierDonnees
+                << " » (compilé avec ELVORIN_SANS_VILLES=ON) : leurs noms n’y sont pas des lieux et les "
+                   "prépositions de lieu devant eux ne sont pas vérifiées\n";
+    }
     // The analysis budget counted in work for the whole check, the budget
     // set before given back after.
     struct BudgetTravail {

@@ -8,7 +8,7 @@ prepare_packages() {
   local packages=("$@" g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                   libicu-dev libxml2-dev libxslt1-dev libssl-dev zlib1g-dev libbz2-dev
                   libogg-dev libvorbis-dev libboost-dev unicode-data wfrench hunspell-fr-comprehensive
-                  libhunspell-dev libdtl-dev vim-runtime debian-reference-fr python3-grammalecte)
+                  libhunspell-dev libdtl-dev vim-runtime debian-reference-fr python3-grammalecte iso-codes)
   local missing=() p
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -15,6 +15,23 @@ void CompilateurLexique::Lis(const std::string& cheminAff, const std::string& ch
     monLecteur.LisAffixes(cheminAff);
     monLecteur.LisDictionnaire(cheminDic);
     monCheminDictionnaire = cheminDic;
+    mesSememes.LisRevision(dossierCorrespondances + "/semantique-exclusions.txt");
+}
+
+void CompilateurLexique::LisSourcesSemantiques(const std::string& partage)
+{
+    const auto debut = std::chrono::steady_clock::now();
+    mesSourcesSemantiques.LisIcu(mesSememes, partage);
+    mesSourcesSemantiques.LisIsoCodes(mesSememes, partage);
+    monRapport.secondesSemantique += std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+}
+
+void CompilateurLexique::LisVilles(const std::string& dossierPaquet)
+{
+    const auto debut = std::chrono::steady_clock::now();
+    mesSourcesSemantiques.LisVilles(mesSememes, dossierPaquet);
+    monRapport.sansVilles = false;
+    monRapport.secondesSemantique += std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
 }
 
 void CompilateurLexique::LisFrequences(const std::string& dossierPaquet)
@@ -96,6 +113,14 @@ void CompilateurLexique::Analyse()
              monRapport.elisionsRefuseesAbsentes);
     elisions(mesCorrespondances.DonneElisionsFacultatives(), 1229, monRapport.elisionsFacultatives,
              monRapport.elisionsFacultativesAbsentes);
+    // The senses of the places, languages, units and currencies.
+    {
+        const auto debut = std::chrono::steady_clock::now();
+        mesSememes.Applique(*monLexique);
+        monRapport.semantique = mesSememes.Texte();
+        monRapport.secondesSemantique +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    }
     monLexique->TermineVerbes(monCheminDictionnaire);
     monRapport.casseGardee = monLexique->TermineCasseGardee();
     monRapport.expansion = expanseur.DonneCompteurs();
@@ -281,6 +306,9 @@ std::string RapportCompilation::Texte() const
         o << "\n";
         o << "  frequency step: " << frequences.secondes << " s\n";
     }
+    o << semantique;
+    if (sansVilles) o << "  cities: none (built with ELVORIN_SANS_VILLES=ON or without the package)\n";
+    o << "  sememe step: " << secondesSemantique << " s\n";
     o << "entries written: " << formesEcrites << "\n";
     o << "Zaduzodu.psi: " << tailleLexique << " bytes\n";
     o << "Zaduzodu.tables: " << tailleTables << " bytes\n";

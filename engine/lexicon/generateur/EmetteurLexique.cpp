@@ -34,22 +34,47 @@ bool EstVoyelle(unsigned char c)
     return c >= 0x80 && c <= 0x9F && c != 0x82 && c != 0x84 && c != 0x8D && c != 0x96;
 }
 
+// The senses of the sememe writer, one a code, numbered after the trait of
+// meaning (its sense 1 when it has one): a semantic trait with its flag bit
+// clear, its sense in the weight and no lexeme; a qualified one as its class
+// code, then the trait, the same fields and no second lexeme.
+void AjouteSememes(SuiteBits& s, const LexemeSource& lx, std::vector<int64_t>& comptesTraits)
+{
+    uint32_t sens = lx.trait != 0 ? 2 : 1;
+    for (const SememeSource& m : lx.sememes) {
+        if (m.classe != 0) {
+            s.CodeTrait(m.classe);
+            ++comptesTraits[m.classe];
+        }
+        s.CodeTrait(m.code).Bit(false).Bit(true).Bits(sens++, 8).Bit(false);
+        if (m.classe != 0) s.Bit(false);
+        ++comptesTraits[m.code];
+    }
+}
+
 // The trait list of a lexeme's record, framed as its letter code wants: the
 // codes '.' (nouns) and '&' (adverbs) start with a presence bit, the others
 // with the list itself, closed by code 0.
 void AjouteTraits(SuiteBits& s, const LexemeSource& lx, std::vector<int64_t>& comptesTraits)
 {
     const bool avecPresence = lx.categorie == 45 || lx.categorie == 35;
-    if (lx.trait == 0 && lx.traits.empty() && avecPresence) {
+    if (lx.trait == 0 && lx.traits.empty() && lx.sememes.empty() && avecPresence) {
         s.Bit(false);
         return;
     }
     if (avecPresence) s.Bit(true);
     if (lx.trait != 0) {
-        // A trait of meaning: its flag bit, no weight, no lexeme.
-        s.CodeTrait(lx.trait).Bit(false).Bit(false).Bit(false);
+        // A trait of meaning: its flag bit, no weight, no lexeme; with the
+        // senses of the sememe writer, the first sense.
+        s.CodeTrait(lx.trait).Bit(false);
+        if (lx.sememes.empty())
+            s.Bit(false);
+        else
+            s.Bit(true).Bits(1, 8);
+        s.Bit(false);
         ++comptesTraits[static_cast<std::size_t>(lx.trait)];
     }
+    AjouteSememes(s, lx, comptesTraits);
     // Plain traits: the code alone. An adverb with a list keeps the trait
     // 1103 that the reader gives an adverb without one.
     std::vector<int16_t> simples = lx.traits;
@@ -442,6 +467,18 @@ void EmetteurLexique::EcrisFichiers(const std::string& dossier) const
         noms.push_back(kNomNotice);
     } else {
         std::remove((dossier + "/" + kNomNotice).c_str());
+    }
+    // The notices of the semantic sources read; those of the others removed.
+    const std::map<std::string, std::string>& notices = monCompilateur.DonneSourcesSemantiques().DonneNotices();
+    for (const char* nom :
+         {SourcesSemantiques::kNoticeIcu, SourcesSemantiques::kNoticeIsoCodes, SourcesSemantiques::kNoticeVilles}) {
+        auto it = notices.find(nom);
+        if (it == notices.end()) {
+            std::remove((dossier + "/" + nom).c_str());
+            continue;
+        }
+        ecris(nom, it->second.data(), it->second.size());
+        noms.push_back(nom);
     }
     for (std::size_t i = 0; i < noms.size(); ++i) {
         if (std::rename(temporaires[i].c_str(), (dossier + "/" + noms[i]).c_str()) != 0) {

@@ -1,6 +1,7 @@
 #include "engine/lexicon/generateur/LecteurJson.h"
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/lexicon/generateur/LecteurHunspell.h"
 
@@ -37,7 +38,85 @@ public:
         return chaines;
     }
 
+    // An array of objects whose members are strings, each object handed to
+    // `traite` (its members in file order, the vector reused); with
+    // `membre`, that array is the member of that name of the file's one
+    // object (its other members refused).
+    void Objets(const std::string& membre, const std::function<void(const ObjetJson&)>& traite)
+    {
+        Blancs();
+        if (!membre.empty()) {
+            Attends('{', "'{' expected: the file must hold an object");
+            Blancs();
+            if (Fin() || Courant() != '"') Refuse(maPosition, "the member \"" + membre + "\" expected");
+            const std::size_t debutCle = maPosition;
+            if (Chaine() != membre) Refuse(debutCle, "the member \"" + membre + "\" expected");
+            Blancs();
+            Attends(':', "':' expected");
+            Blancs();
+        }
+        Attends('[', "'[' expected: an array of objects");
+        ObjetJson objet;
+        Blancs();
+        if (!Fin() && Courant() == ']') {
+            ++maPosition;
+        } else {
+            for (;;) {
+                Blancs();
+                Objet(objet);
+                traite(objet);
+                Blancs();
+                if (Fin()) Refuse(maPosition, "',' or ']' expected, end of file found");
+                if (Courant() == ']') {
+                    ++maPosition;
+                    break;
+                }
+                Attends(',', "',' or ']' expected");
+            }
+        }
+        Blancs();
+        if (!membre.empty()) {
+            if (Fin() || Courant() != '}') Refuse(maPosition, "'}' expected: one member only");
+            ++maPosition;
+            Blancs();
+        }
+        if (!Fin()) Refuse(maPosition, "bytes after the array");
+    }
+
 private:
+    // One object of string members into `objet` (cleared first).
+    void Objet(ObjetJson& objet)
+    {
+        std::size_t n = 0;
+        Attends('{', "an object expected");
+        Blancs();
+        if (!Fin() && Courant() == '}') {
+            ++maPosition;
+            objet.resize(0);
+            return;
+        }
+        for (;;) {
+            Blancs();
+            if (Fin() || Courant() != '"') Refuse(maPosition, "a member name expected");
+            if (objet.size() <= n) objet.emplace_back();
+            objet[n].first = Chaine();
+            Blancs();
+            Attends(':', "':' expected");
+            Blancs();
+            if (Fin() || Courant() != '"') Refuse(maPosition, "a string value expected");
+            objet[n].second = Chaine();
+            ++n;
+            Blancs();
+            if (Fin()) Refuse(maPosition, "',' or '}' expected, end of file found");
+            if (Courant() == '}') {
+                ++maPosition;
+                break;
+            }
+            Attends(',', "',' or '}' expected");
+        }
+        objet.resize(n);
+    }
+
     bool Fin() const { return maPosition >= monTexte.size(); }
     unsigned char Courant() const { return static_cast<unsigned char>(monTexte[maPosition]); }
 
@@ -135,8 +214,15 @@ private:
                 continue;
             }
             if (c != '\\') {
-                s.push_back(static_cast<char>(c));
-                ++maPosition;
+                // A run of plain characters, copied at once.
+                std::size_t fin = maPosition + 1;
+                while (fin < monTexte.size()) {
+                    const auto d = static_cast<unsigned char>(monTexte[fin]);
+                    if (d == '"' || d == '\\' || d < 0x20 || d >= 0x80) break;
+                    ++fin;
+                }
+                s.append(monTexte.substr(maPosition, fin - maPosition));
+                maPosition = fin;
                 continue;
             }
             const std::size_t echappement = maPosition;
@@ -181,4 +267,17 @@ private:
 std::vector<std::string> LecteurJson::LisListeChaines(std::string_view texte, const std::string& fichier)
 {
     return Analyse(texte, fichier).ListeChaines();
+}
+
+void LecteurJson::LisObjets(std::string_view texte, const std::string& fichier, const std::string& membre,
+                            const std::function<void(const ObjetJson&)>& traite)
+{
+    Analyse(texte, fichier).Objets(membre, traite);
+}
+
+const std::string* LecteurJson::Champ(const ObjetJson& objet, std::string_view nom)
+{
+    for (const auto& [cle, valeur] : objet)
+        if (cle == nom) return &valeur;
+    return nullptr;
 }

@@ -43,6 +43,25 @@ bool LexiqueSource::AjouteTraits(const TraitsLexie& t)
     return true;
 }
 
+LexemeSource* LexiqueSource::ChercheModifiable(const std::string& lemme, int16_t categorie)
+{
+    auto it = mesLexemes.find({lemme, categorie});
+    return it == mesLexemes.end() ? nullptr : &it->second;
+}
+
+LexemeSource* LexiqueSource::FaisNomPropre(const std::string& lemme)
+{
+    if (mesLexemes.count({lemme, 68}) != 0) return nullptr;
+    auto noeud = mesLexemes.extract({lemme, 45});
+    if (noeud.empty()) return nullptr;
+    // The node moves with its element: pointers to the lexeme stay valid.
+    noeud.key().second = 68;
+    LexemeSource& lx = noeud.mapped();
+    lx.categorie = 68;
+    AjouteSansDouble(lx.traits, 1128);
+    return &mesLexemes.insert(std::move(noeud)).position->second;
+}
+
 bool LexiqueSource::MetsValeurNombre(const ValeurNombre& v)
 {
     auto it = mesLexemes.find({v.lemme, v.categorie});

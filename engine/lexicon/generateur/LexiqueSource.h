@@ -27,12 +27,23 @@ struct FormeSource {
     CodesVerbaux codes;  // verbs only
 };
 
+// A sense that the sememe writer (SememesLexique) gives a lexeme: a semantic
+// trait (1454 to 2008), qualified by a class (581 to 588) or not (0).
+struct SememeSource {
+    uint16_t classe = 0;
+    uint16_t code = 0;
+    bool operator==(const SememeSource&) const = default;
+};
+
 struct LexemeSource {
     std::string lemme;  // Mac Roman
     int16_t categorie = 0;
     int16_t trait = 0;            // trait of meaning: 1783 first names, 1726 family names, traits-lexies.txt's
     std::vector<int16_t> traits;  // plain lexical traits (our own data, the verb tags)
-    uint8_t constructions = 0;    // verbs: bit k, main construction 2681 + k (the verb header's)
+    // The senses of the sememe writer, one a code, after the trait of
+    // meaning (SememesLexique).
+    std::vector<SememeSource> sememes;
+    uint8_t constructions = 0;  // verbs: bit k, main construction 2681 + k (the verb header's)
     // Number words: the value kept with the inflection (valeurs-nombres.txt):
     // 1 to 255, or 1000 + k for a multiplier word; 0 none.
     int valeur = 0;
@@ -123,6 +134,14 @@ public:
     // (lemma, category).
     bool AjouteEntreePropre(const std::string& lemme, int16_t categorie);
     const CompteursSource& DonneCompteurs() const { return mesCompteurs; }
+
+    // For the sememe writer: the lexeme to give senses, null when absent.
+    LexemeSource* ChercheModifiable(const std::string& lemme, int16_t categorie);
+    // Makes the dictionary's noun (45) of a capitalised lemma a proper noun
+    // (68) that takes a determiner (trait 1128): the dictionary tags the
+    // names that take an article («la France», «le Rhin») as nouns. Null
+    // when the noun is absent or the proper noun exists already.
+    LexemeSource* FaisNomPropre(const std::string& lemme);
 
 private:
     struct Lecture {

@@ -46,9 +46,15 @@ struct Vedette {
 // lexeme's headword back, by lexeme number.
 class CarnetCompile {
 public:
-    CarnetCompile(const std::string& aff, const std::string& dic)
+    // With `sources`, the build's semantic sources (which make some nouns
+    // proper nouns).
+    CarnetCompile(const std::string& aff, const std::string& dic, bool sources = false)
     {
         compilateur.Lis(aff, dic, DossierCorrespondances());
+        if (sources) {
+            compilateur.LisSourcesSemantiques(DossierPartage());
+            if (!DossierVilles().empty()) compilateur.LisVilles(DossierVilles());
+        }
         compilateur.Analyse();
         emetteur = std::make_unique<EmetteurLexique>(compilateur);
         emetteur->Emets();
@@ -129,7 +135,7 @@ TEST(CarnetCompileTest, EveryLexemeHasItsHeadword)
 TEST(CarnetCompileTest, TheRealDictionaryHasItsHeadwords)
 {
     if (!HunspellPresent()) GTEST_SKIP() << "no fr.aff/fr.dic in " << DossierHunspell();
-    CarnetCompile c(DossierHunspell() + "/fr.aff", DossierHunspell() + "/fr.dic");
+    CarnetCompile c(DossierHunspell() + "/fr.aff", DossierHunspell() + "/fr.dic", true);
     ASSERT_TRUE(c.lecteur.EstOuvert());
     const RapportCompilation& r = c.compilateur.DonneRapport();
     EXPECT_EQ(r.vedettes, r.lexemes);

@@ -27,6 +27,17 @@ inline std::string DossierHunspell()
 {
     return ELVORIN_HUNSPELL_DIR_TEST;
 }
+// The semantic sources the build compiles the real dictionary with: the
+// system's share folder (ICU's licence, iso-codes) and the unpacked cities'
+// package (empty in a build without it).
+inline std::string DossierPartage()
+{
+    return ELVORIN_PARTAGE_TEST;
+}
+inline std::string DossierVilles()
+{
+    return ELVORIN_VILLES_TEST;
+}
 inline bool HunspellPresent()
 {
     return std::ifstream(DossierHunspell() + "/fr.aff").good() && std::ifstream(DossierHunspell() + "/fr.dic").good();

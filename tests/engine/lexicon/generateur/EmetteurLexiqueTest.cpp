@@ -46,11 +46,17 @@ struct Compilation {
     std::unique_ptr<EmetteurLexique> emetteur;
 
     // With the word frequencies of an unpacked package when one is named.
+    // With `sources`, the build's semantic sources too.
     Compilation(const std::string& aff, const std::string& dic,
-                const std::string& correspondances = DossierCorrespondances(), const std::string& frequences = "")
+                const std::string& correspondances = DossierCorrespondances(), const std::string& frequences = "",
+                bool sources = false)
     {
         compilateur.Lis(aff, dic, correspondances);
         if (!frequences.empty()) compilateur.LisFrequences(frequences);
+        if (sources) {
+            compilateur.LisSourcesSemantiques(DossierPartage());
+            if (!DossierVilles().empty()) compilateur.LisVilles(DossierVilles());
+        }
         compilateur.Analyse();
         emetteur = std::make_unique<EmetteurLexique>(compilateur);
         emetteur->Emets();
@@ -409,7 +415,8 @@ TEST(EmetteurLexiqueTest, LeVraiDictionnaireFaitLAllerRetour)
 {
     if (!HunspellPresent()) GTEST_SKIP() << "no fr.aff/fr.dic in " << DossierHunspell();
     const std::string frequences = ELVORIN_FREQUENCES_TEST;
-    Compilation c(DossierHunspell() + "/fr.aff", DossierHunspell() + "/fr.dic", DossierCorrespondances(), frequences);
+    Compilation c(DossierHunspell() + "/fr.aff", DossierHunspell() + "/fr.dic", DossierCorrespondances(), frequences,
+                  true);
     const RapportCompilation& r = c.compilateur.DonneRapport();
     std::cout << r.Texte();
     EXPECT_EQ(r.expansion.entrees, 86458);

@@ -66,4 +66,51 @@ TEST(LecteurJsonTest, MalformedInputIsRefusedWithItsPosition)
     }
 }
 
+// The place lists: arrays of objects of strings, alone or as the one
+// member of an object; each object in file order, its members too.
+TEST(LecteurJsonTest, ReadsArraysOfObjectsOfStrings)
+{
+    std::vector<ObjetJson> lus;
+    LecteurJson::LisObjets("[{\"name\":\"Qu\\u00e9bec\",\"country\":\"CA\"}, {}, {\"name\":\"L\xC3\xA8ge\"}]", "v.json",
+                           "", [&](const ObjetJson& o) { lus.push_back(o); });
+    ASSERT_EQ(lus.size(), 3u);
+    EXPECT_EQ(lus[0], (ObjetJson{{"name",
+                                  "Qu\xC3\xA9"
+                                  "bec"},
+                                 {"country", "CA"}}));
+    EXPECT_TRUE(lus[1].empty());
+    ASSERT_NE(LecteurJson::Champ(lus[2], "name"), nullptr);
+    EXPECT_EQ(*LecteurJson::Champ(lus[2], "name"), "L\xC3\xA8ge");
+    EXPECT_EQ(LecteurJson::Champ(lus[2], "country"), nullptr);
+    int n = 0;
+    LecteurJson::LisObjets(" {\"3166-1\": [ {\"alpha_2\": \"FR\"} ] } ", "i.json", "3166-1",
+                           [&](const ObjetJson& o) { n += o.size() == 1 && o[0].second == "FR"; });
+    EXPECT_EQ(n, 1);
+    struct Cas {
+        const char* json;
+        const char* membre;
+        const char* message;
+    };
+    const Cas fautes[] = {
+        {"[{\"a\":1}]", "", "o.json:1:7: a string value expected"},
+        {"[{\"a\":{\"b\":\"c\"}}]", "", "o.json:1:7: a string value expected"},
+        {"[\"a\"]", "", "o.json:1:2: an object expected"},
+        {"[{\"a\" \"b\"}]", "", "o.json:1:7: ':' expected"},
+        {"[{\"a\":\"b\",}]", "", "o.json:1:11: a member name expected"},
+        {"[{\"a\":\"b\"}", "", "o.json:1:11: ',' or ']' expected, end of file found"},
+        {"[{\"a\":\"b\"] ", "", "o.json:1:10: ',' or '}' expected"},
+        {"{\"x\": []}", "liste", "o.json:1:2: the member \"liste\" expected"},
+        {"{\"liste\": [], \"y\": []}", "liste", "o.json:1:13: '}' expected: one member only"},
+        {"[]", "liste", "o.json:1:1: '{' expected"},
+    };
+    for (const Cas& c : fautes) {
+        try {
+            LecteurJson::LisObjets(c.json, "o.json", c.membre, [](const ObjetJson&) {});
+            ADD_FAILURE() << "accepted: " << c.json;
+        } catch (const ErreurSourceLexique& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what() << " for " << c.json;
+        }
+    }
+}
+
 }  // namespace

@@ -91,7 +91,8 @@ TEST_F(DernierParcoursReel, DesPlusInteressant)
 }
 
 // «Je vais en Paris.»: «en» (known lexeme 166, set by the test) before a
-// town: F on «en».
+// town: F on «en». (Without the cities' package «Paris» is no town and the
+// test fails: the check it tests cannot act.)
 TEST_F(DernierParcoursReel, JeVaisEnParis)
 {
     Analyse("Je vais en Paris."_mr);
@@ -99,8 +100,8 @@ TEST_F(DernierParcoursReel, JeVaisEnParis)
     ASSERT_NE(paris, nullptr);
     SArbre* en = Feuille("en", 4);
     ASSERT_NE(en, nullptr);
-    if (!paris->DonneNoyau()->ATraitSemantiqueQualifie(1524, 0))
-        GTEST_SKIP() << "the lexicon gives «Paris» no sense of a town";
+    // The lexicon gives «Paris» the sense of a town (the cities' package).
+    ASSERT_TRUE(paris->DonneNoyau()->ATraitSemantiqueQualifie(1524, 0));
     SArbre* vais = Feuille("vais", 151);
     ASSERT_NE(vais, nullptr);
     const LexieConnueImposee connue(166, en->DonneNoyau());
