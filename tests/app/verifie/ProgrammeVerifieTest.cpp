@@ -252,6 +252,33 @@ TEST_F(ProgrammeVerifie, MissingWordFrequenciesAreSaidOnce)
     EXPECT_EQ(n, sans ? 1u : 0u) << e.erreurs;
 }
 
+// A lexicon compiled without the cities (ELVORIN_SANS_VILLES=ON: no
+// notice of their package beside it) is said once on the error output;
+// with them nothing is said.
+TEST_F(ProgrammeVerifie, MissingCitiesAreSaidOnce)
+{
+    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    const std::string f = Ecris("villes.txt", "Je vais à Paris. Il vit au Canada.\n");
+    const auto compte = [](const std::string& erreurs) {
+        std::size_t n = 0;
+        for (std::size_t p = erreurs.find("villes manquent"); p != std::string::npos;
+             p = erreurs.find("villes manquent", p + 1))
+            ++n;
+        return n;
+    };
+    const bool avec = std::ifstream(DonneesCompilees() + "/Zaduzodu.villes.notice").good();
+    EXPECT_EQ(compte(Execute({"--tsv", f.c_str()}, DonneesCompilees()).erreurs), avec ? 0u : 1u);
+    // The same lexicon without the notice.
+    const fs::path copie = monDossier / "donnees-sans-villes";
+    fs::create_directories(copie);
+    for (const auto& e : fs::directory_iterator(DonneesCompilees()))
+        if (e.is_regular_file() && e.path().filename() != "Zaduzodu.villes.notice")
+            fs::copy_file(e.path(), copie / e.path().filename());
+    const Execution sans = Execute({"--tsv", f.c_str()}, copie.string());
+    EXPECT_EQ(compte(sans.erreurs), 1u) << sans.erreurs;
+    EXPECT_NE(sans.erreurs.find("ELVORIN_SANS_VILLES=ON"), std::string::npos) << sans.erreurs;
+}
+
 // The starts of the words a TSV report names, in characters of the file.
 std::vector<long> Debuts(const std::string& rapport)
 {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Cellule.h"
@@ -116,6 +117,52 @@ TEST_F(DernierParcoursReel, JeVaisEnParis)
     EXPECT_EQ(m[0].numero, 492);
     EXPECT_EQ(m[0].categorie, 553);
     EXPECT_EQ(m[0].texte, "Pour exprimer le lieu, on écrit plutôt: \vGà\vg \vGParis\vg.\r"_mr);
+}
+
+// The country and town names of the lexicon after «au», «à» and «en» (a
+// complement of place of the verb, function 53): «au France» gets «en
+// France» (the country 1560, feminine), «en Paris» «à Paris»; «en France»,
+// «au Canada» (masculine) and «à Paris» are silent.
+TEST_F(DernierParcoursReel, PlacePrepositionsBeforeTheLexiconsCountriesAndTowns)
+{
+    struct Cas {
+        const char* phrase;
+        const char* verbe;
+        const char* lieu;  // the place's form, as the reading is looked for
+        const char* preposition;
+        uint16_t categorie;  // of the preposition
+        int numero;          // of the message on the preposition, 0 for none
+        const char* texte;
+    } cas[] = {
+        {"Il habite au France.", "habite", "france", "au", 5, 486,
+         "Vous semblez utiliser la mauvaise préposition. Pour exprimer le lieu, on écrit plutôt: \vGen\vg "
+         "\vGFrance\vg.\r"_mr},
+        {"Je vais en France.", "vais", "france", "en", 4, 0, nullptr},
+        {"Il vit au Canada.", "vit", "canada", "au", 5, 0, nullptr},
+        {"Je vais à Paris."_mr, "vais", "paris", "\x88", 5, 0, nullptr},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.phrase);
+        Analyse(c.phrase);
+        SArbre* lieu = Feuille(c.lieu, 68);
+        SArbre* prep = Feuille(c.preposition, c.categorie);
+        SArbre* verbe = Feuille(c.verbe, 151);
+        ASSERT_TRUE(lieu != nullptr && prep != nullptr && verbe != nullptr);
+        std::unique_ptr<const LexieConnueImposee> connue;
+        if (c.categorie == 4) connue = std::make_unique<const LexieConnueImposee>(166, prep->DonneNoyau());
+        Avec(lieu, prep, 223, 1);
+        const typLien haut{nullptr, verbe, 0, 0};
+        const typLien lien{&haut, lieu, 53, 0};
+        VerifiePrepositionDeLieu(&lien);
+        const auto m = Messages(prep);
+        if (c.numero == 0) {
+            EXPECT_TRUE(m.empty()) << Liste_(m);
+            continue;
+        }
+        ASSERT_EQ(m.size(), 1u) << Liste_(m);
+        EXPECT_EQ(m[0].numero, c.numero);
+        EXPECT_EQ(m[0].texte, c.texte);
+    }
 }
 
 // «une robe blanc»: the adjective takes the feminine of its governor and
