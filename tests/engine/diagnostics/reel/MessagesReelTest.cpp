@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
@@ -88,6 +89,28 @@ protected:
             v.push_back({d->monTexte, d->monNoMessage, d->maGravite});
         }
     }
+    // The a/à rows of the homophone table: the messages of the readings of
+    // «a» that the rows add beside the preposition «à» at token 2.
+    std::vector<Message> MessagesDeA(const char* phrase)
+    {
+        Messages(phrase);
+        Mot* a = nullptr;
+        for (Cellule* c = analex->DonneMotsParDebut(2)->Debut; c != nullptr && a == nullptr; c = c->suivant) {
+            Mot* m = static_cast<Mot*>(c->donnee);
+            if (m->EstRetenu() && m->EstLexie(1)) a = m;
+        }
+        EXPECT_NE(a, nullptr);
+        std::vector<Message> v;
+        if (a == nullptr) return v;
+        analex->AjouteHomophones(a);
+        for (Cellule* c = analex->DonneMotsParDebut(2)->Debut; c != nullptr; c = c->suivant) {
+            Mot* m = static_cast<Mot*>(c->donnee);
+            if (m == a || !m->EstLexie(110)) continue;
+            m->Fige();
+            Ajoute(m, v);
+        }
+        return v;
+    }
     static bool Contient(const std::vector<Message>& v, const std::string& texte, int id = -1)
     {
         for (const Message& m : v)
@@ -131,27 +154,21 @@ TEST_F(MessagesReel, MotInconnuDevineNomCommun)
     EXPECT_EQ(v[0].gravite, 2);
 }
 
-// The a/à rows of the homophone table: the reading of «a» that the weak
-// row adds beside the preposition «à» (no pronoun before, no «le», no
-// participle after) carries its row's text.
+// The reading of «a» that the weak row adds beside the preposition «à» (no
+// pronoun before, no «le», no participle after) carries its row's text.
 TEST_F(MessagesReel, LignesDeAEtA)
 {
-    Messages("Il va à Paris."_mr);
-    Mot* a = nullptr;
-    for (Cellule* c = analex->DonneMotsParDebut(2)->Debut; c != nullptr && a == nullptr; c = c->suivant) {
-        Mot* m = static_cast<Mot*>(c->donnee);
-        if (m->EstRetenu() && m->EstLexie(1)) a = m;
-    }
-    ASSERT_NE(a, nullptr);
-    analex->AjouteHomophones(a);
-    std::vector<Message> v;
-    for (Cellule* c = analex->DonneMotsParDebut(2)->Debut; c != nullptr; c = c->suivant) {
-        Mot* m = static_cast<Mot*>(c->donnee);
-        if (m == a || !m->EstLexie(110)) continue;
-        m->Fige();
-        Ajoute(m, v);
-    }
+    const std::vector<Message> v = MessagesDeA("Il va à pied."_mr);
     EXPECT_TRUE(Contient(v, "Ne pas confondre \vGà\vg (préposition) et \vGa\vg (du verbe «avoir»).\r"_mr, 120))
+        << Liste_(v);
+}
+
+// Before a town («Paris», a locality of the lexicon) the weak row adds
+// nothing: «à Paris» is the preposition.
+TEST_F(MessagesReel, PasDeLigneDeAEtADevantUneVille)
+{
+    const std::vector<Message> v = MessagesDeA("Il va à Paris."_mr);
+    EXPECT_FALSE(Contient(v, "Ne pas confondre \vGà\vg (préposition) et \vGa\vg (du verbe «avoir»).\r"_mr, 120))
         << Liste_(v);
 }
 

@@ -89,6 +89,10 @@ TEST(DicoReel, ChaqueFormeDonneSaLecture)
 
     CompilateurLexique compilateur;
     compilateur.Lis(dossierHunspell + "/fr.aff", dossierHunspell + "/fr.dic", ELVORIN_CORRESPONDANCES_TEST);
+    // The build's semantic sources, which make the names that take an
+    // article proper nouns.
+    compilateur.LisSourcesSemantiques(ELVORIN_PARTAGE_TEST);
+    if (!std::string(ELVORIN_VILLES_TEST).empty()) compilateur.LisVilles(ELVORIN_VILLES_TEST);
     compilateur.Analyse();
 
     long formes = 0, manquees = 0, lemmesSansL = 0;
