@@ -99,12 +99,12 @@ private:
             Blancs();
             if (Fin() || Courant() != '"') Refuse(maPosition, "a member name expected");
             if (objet.size() <= n) objet.emplace_back();
-            objet[n].first = Chaine();
+            Chaine(objet[n].first);
             Blancs();
             Attends(':', "':' expected");
             Blancs();
             if (Fin() || Courant() != '"') Refuse(maPosition, "a string value expected");
-            objet[n].second = Chaine();
+            Chaine(objet[n].second);
             ++n;
             Blancs();
             if (Fin()) Refuse(maPosition, "',' or '}' expected, end of file found");
@@ -198,15 +198,23 @@ private:
 
     std::string Chaine()
     {
+        std::string s;
+        Chaine(s);
+        return s;
+    }
+
+    // The string at the position into `s` (its room reused).
+    void Chaine(std::string& s)
+    {
         const std::size_t debut = maPosition;
         ++maPosition;  // the opening quote
-        std::string s;
+        s.clear();
         for (;;) {
             if (Fin()) Refuse(debut, "string not closed");
             const unsigned char c = Courant();
             if (c == '"') {
                 ++maPosition;
-                return s;
+                return;
             }
             if (c < 0x20) Refuse(maPosition, "control character in a string");
             if (c >= 0x80) {

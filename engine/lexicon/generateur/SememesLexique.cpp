@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -52,11 +53,13 @@ std::vector<std::string> ChampsTab(const std::string& ligne)
 
 uint8_t SememesLexique::IndexSource(const std::string& source)
 {
+    // The rows of one source come in runs.
+    if (monDernierIndex < mesSources.size() && mesSources[monDernierIndex] == source) return monDernierIndex;
     for (std::size_t i = 0; i < mesSources.size(); ++i)
-        if (mesSources[i] == source) return static_cast<uint8_t>(i);
+        if (mesSources[i] == source) return monDernierIndex = static_cast<uint8_t>(i);
     if (mesSources.size() >= 32) throw std::length_error("the sememe writer takes 32 sources at most");
     mesSources.push_back(source);
-    return static_cast<uint8_t>(mesSources.size() - 1);
+    return monDernierIndex = static_cast<uint8_t>(mesSources.size() - 1);
 }
 
 void SememesLexique::Ajoute(const std::string& lemme, int16_t categorie, uint16_t code, const std::string& source,
@@ -149,12 +152,20 @@ void SememesLexique::Applique(LexiqueSource& lexique)
     lemmes.reserve(lexique.DonneLexemes().size());
     for (const auto& [cle, lx] : lexique.DonneLexemes()) lemmes.insert(cle.first);
     {
-        std::map<std::pair<uint32_t, int16_t>, std::unordered_set<std::string_view>> absents;
         auto fin = std::partition(mesDemandes.begin(), mesDemandes.end(),
                                   [&](const Demande& d) { return lemmes.count(d.ligne.lemme) != 0; });
+        // Distinct (code, category, lemma) by a 64-bit hash of the three:
+        // two of the few hundred thousand absent lemmas colliding is
+        // unlikely enough for a count of the report.
+        std::vector<std::pair<uint32_t, uint64_t>> vus;
+        vus.reserve(static_cast<std::size_t>(mesDemandes.end() - fin));
         for (auto it = fin; it != mesDemandes.end(); ++it)
-            absents[{Cle(it->ligne.classe, it->ligne.code), it->ligne.categorie}].insert(it->ligne.lemme);
-        for (const auto& [cle, l] : absents) mesComptes[cle.first].absents += static_cast<long>(l.size());
+            vus.emplace_back(Cle(it->ligne.classe, it->ligne.code),
+                             std::hash<std::string_view>{}(it->ligne.lemme) * 0x9E3779B97F4A7C15ull ^
+                                 static_cast<uint16_t>(it->ligne.categorie));
+        std::sort(vus.begin(), vus.end());
+        for (std::size_t i = 0; i < vus.size(); ++i)
+            if (i == 0 || vus[i] != vus[i - 1]) ++mesComptes[vus[i].first].absents;
         mesDemandes.erase(fin, mesDemandes.end());
     }
     // The distinct rows, each with the widest scope and every source that

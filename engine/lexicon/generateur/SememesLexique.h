@@ -108,6 +108,7 @@ private:
     ConvertisseurMacRoman monConvertisseur;
     std::vector<Demande> mesDemandes;
     std::vector<std::string> mesSources;
+    uint8_t monDernierIndex = 0;
     // The rows read, by (code key << 8 | source index).
     std::map<uint64_t, long> mesLignesLues;
     std::string monDernierLemme, monDernierMacRoman;  // the last conversion, reused

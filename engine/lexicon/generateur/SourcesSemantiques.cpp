@@ -88,11 +88,12 @@ void SourcesSemantiques::LisIsoCodes(SememesLexique& s, const std::string& parta
 
 void SourcesSemantiques::LisVilles(SememesLexique& s, const std::string& paquet)
 {
+    const std::string villes = kSourceVilles, monde = kSourceVillesMonde;
     for (const Ville& v : LecteurVilles::Lis(paquet)) {
         if (v.francophone)
-            Lieu(s, v.nom, kLocalite, kSourceVilles, SememesLexique::Portee::nomPropre);
+            Lieu(s, v.nom, kLocalite, villes, SememesLexique::Portee::nomPropre);
         else
-            Lieu(s, v.nom, kLocalite, kSourceVillesMonde, SememesLexique::Portee::nomPropreSansPrenom);
+            Lieu(s, v.nom, kLocalite, monde, SememesLexique::Portee::nomPropreSansPrenom);
     }
     const std::string licence = Texte(paquet + "/LICENSE");
     mesNotices[kNoticeVilles] =
