@@ -39,6 +39,15 @@ inline std::unique_ptr<Analex> OuvreAnalexReel(bool avecLexiesConnues)
     return analex;
 }
 
+// Whether that lexicon was compiled with the cities (the notice of their
+// package lies beside it; not with ELVORIN_SANS_VILLES=ON).
+inline bool LexiqueAvecVilles()
+{
+    const char* env = std::getenv("ELVORIN_DATA");
+    const std::string donnees = env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_COMPILEES_TEST;
+    return std::ifstream(donnees + "/Zaduzodu.villes.notice").good();
+}
+
 // A test suite that analyses sentences on that lexicon: one analyser for
 // the suite, skipped without the compiled lexicon.
 class PhraseReelEssai : public ::testing::Test {
