@@ -28,8 +28,9 @@
 // by the chain of the other stems' positions; each other stem carries the
 // flags byte 3 and its own 10-bit model.
 // A lexeme's trait of meaning (1783 first names, 1726 family names, the
-// months' 1711 and the colours' 1547) and its plain traits are written in
-// its trait list.
+// months' 1711 and the colours' 1547), the senses of the sememe writer (one
+// a code, numbered after it: places, languages, units, currencies) and its
+// plain traits are written in its trait list.
 
 #include <array>
 #include <cstdint>

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/lexicon/generateur/LecteurHunspell.h"
 #include "engine/lexicon/generateur/LecteurIsoCodes.h"
 #include "engine/lexicon/generateur/LecteurNomsIcu.h"
 #include "engine/lexicon/generateur/LecteurVilles.h"
@@ -59,6 +60,29 @@ TEST(SourcesSemantiquesTest, HeadNounsAndIslands)
         {"Mobile", ""},
     };
     for (const auto& [nom, ile] : iles) EXPECT_EQ(LecteurIsoCodes::IleNommee(nom), ile) << nom;
+}
+
+// iso-codes' names in French (the build needs the package); a folder
+// without them stops the reading, naming the package.
+TEST(SourcesSemantiquesTest, IsoCodesNamesInFrench)
+{
+    const std::string partage = DossierPartage();
+    const std::vector<NomIso> noms =
+        LecteurIsoCodes::Lis(partage + "/iso-codes/json", partage + "/locale/fr/LC_MESSAGES");
+    const auto a = [&](NomIso::Sorte sorte, const std::string& code, const std::string& nom) {
+        return std::any_of(noms.begin(), noms.end(),
+                           [&](const NomIso& n) { return n.sorte == sorte && n.code == code && n.nom == nom; });
+    };
+    EXPECT_TRUE(a(NomIso::pays, "DE", "Allemagne"));
+    EXPECT_TRUE(a(NomIso::subdivision, "FR-BRE", "Bretagne"));
+    EXPECT_TRUE(a(NomIso::subdivision, "CH-GE", "Gen\u00e8ve"));
+    EXPECT_TRUE(a(NomIso::ile, "CK", "Cook"));
+    try {
+        LecteurIsoCodes::Lis("/nonexistent/iso-codes/json", "/nonexistent/locale");
+        ADD_FAILURE() << "a missing folder was read";
+    } catch (const ErreurSourceLexique& e) {
+        EXPECT_NE(std::string(e.what()).find("iso-codes"), std::string::npos) << e.what();
+    }
 }
 
 TEST(SourcesSemantiquesTest, TheCitiesWhereFrenchIsSpoken)
