@@ -12,6 +12,7 @@ void CompilateurLexique::Lis(const std::string& cheminAff, const std::string& ch
 {
     mesCorrespondances.Lis(dossierCorrespondances);
     mesVerbes.LisModelesPersonnels(dossierCorrespondances + "/modeles-personnels.txt");
+    mesConstructionsCooc.Lis(dossierCorrespondances);
     monLecteur.LisAffixes(cheminAff);
     monLecteur.LisDictionnaire(cheminDic);
     monCheminDictionnaire = cheminDic;
@@ -186,6 +187,8 @@ void CompilateurLexique::Analyse()
         monRapport.frequences.secondes +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     }
+    mesCooccurrences.Construis(*monLexique, mesFrequences.get());
+    monRapport.cooccurrences = mesCooccurrences.DonneRapport();
 }
 
 std::string RapportCompilation::Texte() const
@@ -309,6 +312,7 @@ std::string RapportCompilation::Texte() const
     o << semantique;
     if (sansVilles) o << "  cities: none (built with ELVORIN_SANS_VILLES=ON or without the package)\n";
     o << "  sememe step: " << secondesSemantique << " s\n";
+    o << cooccurrences.Texte();
     o << "entries written: " << formesEcrites << "\n";
     o << "Zaduzodu.psi: " << tailleLexique << " bytes\n";
     o << "Zaduzodu.tables: " << tailleTables << " bytes\n";

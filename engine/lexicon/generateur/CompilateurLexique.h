@@ -13,6 +13,8 @@
 
 #include "engine/lexicon/generateur/AnalyseurNominal.h"
 #include "engine/lexicon/generateur/AnalyseurVerbes.h"
+#include "engine/lexicon/generateur/ConstructionsCooc.h"
+#include "engine/lexicon/generateur/EcrivainCooccurrences.h"
 #include "engine/lexicon/generateur/CorrespondancesLexique.h"
 #include "engine/lexicon/generateur/ExpanseurHunspell.h"
 #include "engine/lexicon/generateur/FrequencesLexique.h"
@@ -77,6 +79,7 @@ struct RapportCompilation {
     std::string semantique;
     bool sansVilles = true;  // compiled without the cities' package
     double secondesSemantique = 0;
+    RapportCooccurrences cooccurrences;
     double secondes = 0;
 
     // The report as text (UTF-8).
@@ -113,6 +116,8 @@ public:
     SememesLexique& DonneSememes() { return mesSememes; }
     const SememesLexique& DonneSememes() const { return mesSememes; }
     const SourcesSemantiques& DonneSourcesSemantiques() const { return mesSourcesSemantiques; }
+    // The verbs' cooccurrence records and their tables (after Analyse).
+    const EcrivainCooccurrences& DonneCooccurrences() const { return mesCooccurrences; }
     RapportCompilation& DonneRapport() { return monRapport; }
     const RapportCompilation& DonneRapport() const { return monRapport; }
 
@@ -128,4 +133,6 @@ private:
     SememesLexique mesSememes;
     SourcesSemantiques mesSourcesSemantiques;
     RapportCompilation monRapport;
+    ConstructionsCooc mesConstructionsCooc;
+    EcrivainCooccurrences mesCooccurrences{mesConstructionsCooc};
 };

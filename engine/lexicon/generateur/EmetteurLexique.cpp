@@ -325,11 +325,20 @@ void EmetteurLexique::Emets()
             s.DescripteurVerbe(kDrapeauxVerbe, index, 0);
             if (index == 0) s.Bits(static_cast<uint32_t>(principal.modele), 10);
             if (index == 0 && !e.chaine) s.Bit(false);  // empty chain
-            // No cooccurrence record (two 17-bit zeros), the main
-            // constructions, then the trait list.
+            // The cooccurrence offsets (the short form in one bit), the
+            // main constructions, then the trait list.
             SuiteBits& q = e.queue;
-            q.Bit(false).Bits(0, 17).Bits(0, 17);
-            AjouteConstructions(q, lx.constructions);
+            const EnTeteCooc* cooc = monCompilateur.DonneCooccurrences().DonneEnTete(&lx);
+            uint8_t principales = lx.constructions;
+            if (cooc == nullptr) {
+                q.Bit(false).Bits(0, 17).Bits(0, 17);
+            } else if (cooc->Court()) {
+                q.Bit(true);
+            } else {
+                q.Bit(false).Bits(cooc->relations, 17).Bits(cooc->records, 17);
+            }
+            if (cooc != nullptr) principales |= cooc->constructions;
+            AjouteConstructions(q, principales);
             AjouteTraits(q, lx, mesComptes[kDecodeurTraits]);
             // Each other stem: its flags byte (bit 0x40 clear: its own model
             // follows) and its 10-bit model.
@@ -440,6 +449,7 @@ void EmetteurLexique::EcrisFichiers(const std::string& dossier) const
         {"Zaduzodu.psi", &monEcrivain->DonneFichierLexique()},
         {"Zaduzodu.tables", &monEcrivain->DonneFichierTables()},
         {"Le Carnet Vobel.psi", &monCarnet},
+        {EcrivainCooccurrences::kNomFichier, &monCompilateur.DonneCooccurrences().DonneImage()},
     };
     std::vector<std::string> temporaires;
     auto nettoie = [&] {
@@ -461,7 +471,9 @@ void EmetteurLexique::EcrisFichiers(const std::string& dossier) const
     ecris("Zaduzodu.rapport", rapport.data(), rapport.size());
     // The attribution of the word frequencies goes beside the data they
     // were compiled into; a lexicon without them leaves no notice.
-    std::vector<std::string> noms = {"Zaduzodu.psi", "Zaduzodu.tables", "Le Carnet Vobel.psi", "Zaduzodu.rapport"};
+    std::vector<std::string> noms;
+    for (const auto& [nom, octets] : fichiers) noms.push_back(nom);
+    noms.push_back("Zaduzodu.rapport");
     if (frequences != nullptr) {
         ecris(kNomNotice, notice.data(), notice.size());
         noms.push_back(kNomNotice);

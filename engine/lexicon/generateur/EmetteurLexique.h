@@ -9,8 +9,10 @@
 // Entries, in lexeme order (lemma bytes, then category):
 //   verbs: the main stem holds the verb's data (category 151, the inflection
 //     descriptor: one of the four frequent models in a few bits, or the
-//     10-bit model; no cooccurrence record; the main constructions 2681
-//     to 2684 that its tags give; a trait list with the other traits of its
+//     10-bit model; its two cooccurrence offsets, or the bit of their
+//     short form (EcrivainCooccurrences); the main constructions 2681
+//     to 2684 that its tags give, with the 2682 and 2683 of a reviewed
+//     verb's constructions; a trait list with the other traits of its
 //     tags, 2658, 2665, 2666, 2670, 2671); the other stems refer to it;
 //   categories 42 to 150 by stem: the stem holds the category and an
 //     inflection word (feminine model << 4 | number kind);
@@ -52,6 +54,7 @@ public:
     void Emets();
 
     // Writes Zaduzodu.psi, Zaduzodu.tables, Le Carnet Vobel.psi,
+    // Zaduzodu.cooc,
     // Zaduzodu.rapport and, with word frequencies, their notice into the
     // folder, each under a temporary name first and then renamed (without
     // word frequencies an old notice is removed); throws std::runtime_error

@@ -103,6 +103,7 @@ void LexiqueSource::TermineVerbes(const std::string& cheminDictionnaire)
         }
         if (lx.etiquettesVerbe.size() > 1) ++c.verbesEtiquettesFusionnees;
         lx.constructions = tout.principales;
+        lx.indirecte = tout.indirecte;
         for (int16_t t : tout.traits) AjouteSansDouble(lx.traits, t);
         const auto a = [&](int16_t t) { return std::find(lx.traits.begin(), lx.traits.end(), t) != lx.traits.end(); };
         c.verbesTransitifs += (tout.principales & 1) != 0;
