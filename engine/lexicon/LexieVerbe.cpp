@@ -128,6 +128,15 @@ void LexieVerbe::PrepareCooccurrences()
     estPrepare = 1;
 }
 
+Lexie* LexieVerbe::DonneLexieAuxiliaire() const
+{
+    // Preparing fills the record's own dictionary field once; the record is
+    // never a constant object.
+    auto* verbe = const_cast<LexieVerbe*>(this);
+    verbe->PrepareCooccurrences();
+    return verbe;
+}
+
 void LexieVerbe::CopieChampsVerbe(const LexieVerbe& source)
 {
     maListeRelations = source.maListeRelations;

@@ -61,6 +61,10 @@ public:
     CoocDico* DonneCoocDico() override { return estPrepare ? monCoocDico : nullptr; }
     uint8_t DonneOptionsVerbe() const override { return mesOptionsVerbe; }
     LexieVerbe* CommeVerbe() override { return this; }
+    // The record that carries the verb's cooccurrences is the verb's own,
+    // its dictionary prepared: the leaf builder gives every verb node its
+    // candidate set from it, and the auxiliary tests read it.
+    Lexie* DonneLexieAuxiliaire() const override;
 
     Lexie* Clone(Tas* tas, ServicesAnalexLexie* analex, bool profond) const override;
 

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "base/io/DossiersApplication.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
 
 namespace {
 
@@ -119,7 +119,9 @@ const TablesCooc& DonneTablesCooc()
     if (const TablesCooc* tables = gTablesCooc.load(std::memory_order_relaxed)) return *tables;
     auto tables = std::make_unique<TablesCooc>();
     // A missing or damaged file leaves the tables empty: every list absent.
-    tables->ChargeFichier(DonneBundleDesDonnees().AvecComposant("Zaduzodu.cooc").CheminPOSIX());
+    // The lexicon's own folder: the offsets its verbs carry are those of the
+    // tables the same compile wrote beside it.
+    tables->ChargeFichier(DonneDossierLexique() + "/Zaduzodu.cooc");
     gTablesCoocPossedees = std::move(tables);
     gTablesCooc.store(gTablesCoocPossedees.get(), std::memory_order_release);
     return *gTablesCoocPossedees;

@@ -4,7 +4,8 @@
 // and the condition readers decode. One read-only object per process, read
 // from the companion file "Zaduzodu.cooc" of the lexicon data; the lexicon's
 // own data stores byte offsets into these tables, so both come from the same
-// run of the lexicon compiler.
+// run of the lexicon compiler, and the file is read from the lexicon's folder
+// (DonneDossierLexique).
 //
 // File "Zaduzodu.cooc", every integer big-endian:
 //   - nine u32 sizes, one per table, in the order of NoTable below;
@@ -13,8 +14,9 @@
 // bytes; the other tables may have any size, 0 included. The file's length
 // must be exactly 36 bytes plus the sum of the sizes. A missing file, or one
 // that breaks these rules, gives the empty tables: every list absent, the
-// built-in weights, every group offset 0. The compiled French lexicon has no
-// cooccurrence data, so its file holds empty tables.
+// built-in weights, every group offset 0 (every verb then has an empty
+// dictionary). The lexicon compiler writes the verbs' default records
+// (engine/lexicon/generateur/EcrivainCooccurrences.h).
 //
 // A list is designated by its byte offset in its table. Readers never step
 // outside a table: a list that starts past the end, or runs off it, reads as

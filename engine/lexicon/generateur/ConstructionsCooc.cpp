@@ -139,13 +139,12 @@ ConstructionCooc ConstructionsCooc::LisConstruction(const std::string& texte, co
             throw ErreurSourceLexique(chemin, ligne, "relations 6, 12 and 13 are the free complements': " + texte);
         for (const auto& p : c.parties)
             if (p.first == relation)
-                throw ErreurSourceLexique(chemin, ligne, "two sets under relation " + std::to_string(relation) + ": " +
-                                                             texte);
+                throw ErreurSourceLexique(chemin, ligne,
+                                          "two sets under relation " + std::to_string(relation) + ": " + texte);
         c.parties.emplace_back(relation, e);
         debut = fin + 1;
     }
-    std::sort(c.parties.begin(), c.parties.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(c.parties.begin(), c.parties.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     return c;
 }
 

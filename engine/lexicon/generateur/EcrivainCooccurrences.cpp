@@ -97,8 +97,7 @@ int EcrivainCooccurrences::IndexConstruction(const ConstructionCooc& c)
     return i;
 }
 
-void EcrivainCooccurrences::Ajoute(std::vector<std::pair<int, int>>& liste, const ConstructionCooc& c,
-                                   bool sansDouble)
+void EcrivainCooccurrences::Ajoute(std::vector<std::pair<int, int>>& liste, const ConstructionCooc& c, bool sansDouble)
 {
     const int i = IndexConstruction(c);
     if (sansDouble)
@@ -231,8 +230,9 @@ void EcrivainCooccurrences::Construis(const LexiqueSource& lexique, const Freque
     }
     std::vector<int> ordre(mesConstructions.size());
     for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<int>(i);
-    std::stable_sort(ordre.begin(), ordre.end(),
-                     [&](int a, int b) { return nbVerbes[static_cast<std::size_t>(a)] > nbVerbes[static_cast<std::size_t>(b)]; });
+    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+        return nbVerbes[static_cast<std::size_t>(a)] > nbVerbes[static_cast<std::size_t>(b)];
+    });
     std::vector<int> groupe(mesConstructions.size(), 0);  // 0: no group
     for (std::size_t k = 0; k < ordre.size() && k < static_cast<std::size_t>(T::kNbGroupes); ++k)
         groupe[static_cast<std::size_t>(ordre[k])] = static_cast<int>(k) + 1;
@@ -377,8 +377,8 @@ std::string RapportCooccurrences::Texte() const
     };
     o << "cooccurrences: verbs with records " << verbes << " (tags " << parEtiquettes << ", reviewed " << revises
       << "); constructions cod " << n("cod") << ", sujet " << sujetsForts << " (weak " << sujetsFaibles << "), attr "
-      << n("attr") << ", \u00e0 " << n("\u00e0") << ", de " << n("de") << ", pron " << n("pron") << ", que "
-      << n("que") << ", inf " << n("inf") << ", de-inf " << n("de-inf") << ", \u00e0-inf " << n("\u00e0-inf")
+      << n("attr") << ", \u00e0 " << n("\u00e0") << ", de " << n("de") << ", pron " << n("pron") << ", que " << n("que")
+      << ", inf " << n("inf") << ", de-inf " << n("de-inf") << ", \u00e0-inf " << n("\u00e0-inf")
       << "; unreviewed indirect " << indirectsNonRevises << "; record lists " << listesRecords << ", group lists "
       << listesGroupes << ", relation lists " << listesRelations << ", condition lists " << listesConditions
       << "; verbs of the short form " << verbesForme27 << "; " << EcrivainCooccurrences::kNomFichier << " "
@@ -387,8 +387,10 @@ std::string RapportCooccurrences::Texte() const
     if (revisesAbsents.empty()) o << " none";
     for (std::size_t i = 0; i < revisesAbsents.size(); ++i) o << (i ? ", " : " ") << revisesAbsents[i];
     o << "\n  top-" << EcrivainCooccurrences::kNbPremiers << " verbs not reviewed:";
-    if (sansFrequences) o << " unknown (no word frequencies)";
-    else if (premiersNonRevises.empty()) o << " none";
+    if (sansFrequences)
+        o << " unknown (no word frequencies)";
+    else if (premiersNonRevises.empty())
+        o << " none";
     for (std::size_t i = 0; i < premiersNonRevises.size(); ++i) o << (i ? ", " : " ") << premiersNonRevises[i];
     o << "\n";
     return o.str();

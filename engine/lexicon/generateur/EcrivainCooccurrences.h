@@ -62,7 +62,7 @@ struct RapportCooccurrences {
     long revises = 0;
     // Verbs by set (their constructions holding it), in the report's order.
     std::map<std::string, long> parEnsemble;
-    long sujetsForts = 0;   // sujet at class 6 or more
+    long sujetsForts = 0;    // sujet at class 6 or more
     long sujetsFaibles = 0;  // below
     long indirectsNonRevises = 0;
     long listesRecords = 0;
