@@ -109,9 +109,9 @@ void EcrivainCooccurrences::Ajoute(std::vector<std::pair<int, int>>& liste, cons
 std::vector<ConstructionCooc> EcrivainCooccurrences::DonneConstructions(const LexemeSource* lexeme) const
 {
     std::vector<ConstructionCooc> liste;
-    const auto it = mesVerbes.find(lexeme);
-    if (it == mesVerbes.end()) return liste;
-    for (const auto& [i, classe] : it->second.constructions) {
+    const auto it = mesIndexVerbes.find(lexeme);
+    if (it == mesIndexVerbes.end()) return liste;
+    for (const auto& [i, classe] : mesVerbes[it->second].constructions) {
         ConstructionCooc c = mesConstructions[static_cast<std::size_t>(i)];
         c.classe = classe;
         liste.push_back(std::move(c));
@@ -121,8 +121,8 @@ std::vector<ConstructionCooc> EcrivainCooccurrences::DonneConstructions(const Le
 
 const EnTeteCooc* EcrivainCooccurrences::DonneEnTete(const LexemeSource* lexeme) const
 {
-    const auto it = mesVerbes.find(lexeme);
-    return it == mesVerbes.end() ? nullptr : &it->second.entete;
+    const auto it = mesIndexVerbes.find(lexeme);
+    return it == mesIndexVerbes.end() ? nullptr : &mesVerbes[it->second].entete;
 }
 
 std::vector<std::string> EcrivainCooccurrences::Premiers(const LexiqueSource& lexique,
@@ -176,6 +176,7 @@ void EcrivainCooccurrences::Construis(const LexiqueSource& lexique, const Freque
     r = RapportCooccurrences{};
     r.present = true;
     mesVerbes.clear();
+    mesIndexVerbes.clear();
     mesConstructions.clear();
     mesIndexConstructions.clear();
 
@@ -187,7 +188,9 @@ void EcrivainCooccurrences::Construis(const LexiqueSource& lexique, const Freque
     }
     for (const auto& [cle, lx] : lexique.DonneLexemes()) {
         if (!lx.EstVerbe() || lx.formes.empty()) continue;
-        Verbe& v = mesVerbes[&lx];
+        mesIndexVerbes.emplace(&lx, mesVerbes.size());
+        Verbe& v = mesVerbes.emplace_back();
+        v.lexeme = &lx;
         const auto it = revises.find(lx.lemme);
         const VerbeRevise* revise = it == revises.end() ? nullptr : it->second;
         if (revise == nullptr || revise->ajout) {
@@ -224,7 +227,7 @@ void EcrivainCooccurrences::Construis(const LexiqueSource& lexique, const Freque
     // The shared groups: the constructions most verbs have.
     std::vector<long> nbVerbes(mesConstructions.size(), 0);
     std::map<std::vector<std::pair<int, int>>, long> motifs;
-    for (const auto& [lx, v] : mesVerbes) {
+    for (const Verbe& v : mesVerbes) {
         for (const auto& [i, classe] : v.constructions) ++nbVerbes[static_cast<std::size_t>(i)];
         ++motifs[v.constructions];
     }
@@ -239,7 +242,7 @@ void EcrivainCooccurrences::Construis(const LexiqueSource& lexique, const Freque
     // The commonest list of constructions (first in verb order on a tie).
     const std::vector<std::pair<int, int>>* commun = nullptr;
     long nbCommun = 0;
-    for (const auto& [lx, v] : mesVerbes) {
+    for (const Verbe& v : mesVerbes) {
         const long n = motifs.at(v.constructions);
         if (n > nbCommun) {
             nbCommun = n;
@@ -338,11 +341,12 @@ void EcrivainCooccurrences::Construis(const LexiqueSource& lexique, const Freque
         tableGroupes[static_cast<std::size_t>(2 * (g - 1) + 1)] = static_cast<uint8_t>(p);
         ++r.listesGroupes;
     }
-    for (auto& [lx, v] : mesVerbes) {
+    for (Verbe& v : mesVerbes) {
         v.entete.relations = listeRelations(relationsDuVerbe(v.constructions));
         v.entete.records = listeRecords(v.constructions);
         if (v.entete.relations > kMax17Bits || v.entete.records > kMax17Bits)
-            throw std::length_error("a cooccurrence offset of the verb \"" + Utf8(lx->lemme) + "\" passes 17 bits");
+            throw std::length_error("a cooccurrence offset of the verb \"" + Utf8(v.lexeme->lemme) +
+                                    "\" passes 17 bits");
         r.verbesForme27 += v.entete.Court();
     }
     r.listesRecords = static_cast<long>(records.positions.size()) - r.listesGroupes;

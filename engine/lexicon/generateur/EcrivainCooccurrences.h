@@ -106,6 +106,7 @@ public:
 
 private:
     struct Verbe {
+        const LexemeSource* lexeme = nullptr;
         // (index in mesConstructions, weight class), in entry order.
         std::vector<std::pair<int, int>> constructions;
         EnTeteCooc entete;
@@ -117,7 +118,8 @@ private:
     const ConstructionsCooc& mesDonnees;
     std::vector<ConstructionCooc> mesConstructions;  // distinct, weight class unused
     std::map<std::string, int> mesIndexConstructions;
-    std::map<const LexemeSource*, Verbe> mesVerbes;
+    std::vector<Verbe> mesVerbes;  // in lexeme order
+    std::map<const LexemeSource*, std::size_t> mesIndexVerbes;
     std::vector<uint8_t> monImage;
     RapportCooccurrences monRapport;
 };

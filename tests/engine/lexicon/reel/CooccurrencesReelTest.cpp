@@ -174,7 +174,8 @@ TEST_F(CooccurrencesReel, MangerAndDormir)
     // Every entry also exists with the free complements; main entries weigh
     // 128.
     for (uint16_t base : {M({0, 1}), M({0})})
-        for (uint16_t libre : kLibres) EXPECT_TRUE(AUneEntree(*manger, static_cast<uint16_t>(base | libre))) << base << " " << libre;
+        for (uint16_t libre : kLibres)
+            EXPECT_TRUE(AUneEntree(*manger, static_cast<uint16_t>(base | libre))) << base << " " << libre;
     for (int i = 0; i < manger->DonneNbEntrees(); ++i) EXPECT_EQ(manger->DonnePoidsEntree(i), 128) << i;
     EXPECT_EQ(manger->DonneNbEntrees(), 8);
 
@@ -229,7 +230,9 @@ TEST_F(CooccurrencesReel, PronominalClausesAndInfinitives)
         ASSERT_NE(d, nullptr) << v;
         EXPECT_TRUE(d->ContientConditionRelation(1, 2481, false)) << v;
     }
-    const CoocDico* decider = Dictionnaire("d\xC3\xA9""cider");
+    const CoocDico* decider = Dictionnaire(
+        "d\xC3\xA9"
+        "cider");
     ASSERT_NE(decider, nullptr);
     EXPECT_TRUE(decider->ContientConditionRelation(1, 2532, false));
 }
@@ -246,8 +249,8 @@ TEST_F(CooccurrencesReel, VerbsOfTheTags)
     };
     // «abîmer»: tag t; «acquiescer»: i and n; «consister»: n alone.
     const Cas cas[] = {
-        {"ab\xC3\xAEmer", M({0, 1}), 128}, {"ab\xC3\xAEmer", M({0}), 96},  {"acquiescer", M({0}), 128},
-        {"acquiescer", M({0, 3}), 96},      {"acquiescer", M({0, 4}), 96}, {"consister", M({0, 3}), 96},
+        {"ab\xC3\xAEmer", M({0, 1}), 128}, {"ab\xC3\xAEmer", M({0}), 96}, {"acquiescer", M({0}), 128},
+        {"acquiescer", M({0, 3}), 96},     {"acquiescer", M({0, 4}), 96}, {"consister", M({0, 3}), 96},
         {"consister", M({0, 4}), 96},
     };
     for (const Cas& c : cas) {
