@@ -2,7 +2,7 @@
 // folder, or $ELVORIN_DATA). Absolute goals (no peer does the same work):
 // the 51 forms of the verb <= 10 us; the same with the inverted-subject
 // rules; the form of the reading's own morphology regenerated after its
-// number changed.
+// number changed; the first preparation of 1,000 verbs' cooccurrences.
 
 #include <benchmark/benchmark.h>
 
@@ -11,10 +11,14 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "base/containers/Tas.h"
+#include "engine/lexicon/CoocDico.h"
 #include "engine/lexicon/Dico.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/LexieVerbe.h"
+#include "engine/lexicon/NiveauDeTRIE.h"
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/words/Mot_Verbe.h"
 #include "engine/words/TableLexiesConnues.h"
@@ -151,6 +155,60 @@ void BM_RegenereFormeAimer(benchmark::State& state)
 }
 // Each new form is a pool copy: a bounded number of iterations.
 BENCHMARK(BM_RegenereFormeAimer)->Unit(benchmark::kNanosecond)->Iterations(200000);
+
+// The first preparation of the cooccurrence dictionaries of 1,000 verbs (the
+// first verbs of the lexicon in lexeme order), each from a fresh copy of its
+// record: what a text's first verbs cost the analyser. No peer.
+void BM_PremierePreparationMilleVerbes(benchmark::State& state)
+{
+    Lexique& l = LeLexique();
+    const DonneesZaduzodu* donnees = l.erreur.empty() ? l.dico->DonneDonnees() : nullptr;
+    if (donnees == nullptr) {
+        state.SkipWithError(l.erreur.empty() ? "no lexicon data" : l.erreur.c_str());
+        return;
+    }
+    static std::vector<const LexieVerbe*> verbes;
+    static Tas tasVerbes(1 << 20, 1 << 20);
+    if (verbes.empty()) {
+        char graphie[NiveauDeTRIE::kMaxChaine];
+        for (int32_t no = 1; verbes.size() < 1000 && no < 200000; ++no) {
+            const uint32_t position = donnees->DonneTables().DonnePositionLexie(no);
+            if (position == 0 || position > 0x7FFFFFFF) continue;
+            const int n = l.dico->DonneNiveau1().RebatisGraphie(static_cast<int>(position), graphie, sizeof graphie);
+            if (n <= 0) continue;
+            l.analex->Vide();
+            l.dico->ChercheForme(graphie, graphie + n, false, true, false, -1);
+            for (const LectureEnregistree& lecture : l.analex->mesLectures) {
+                auto* v = dynamic_cast<LexieVerbe*>(lecture.lexie);
+                if (v == nullptr || v->DonneNoLexie() != no) continue;
+                verbes.push_back(static_cast<LexieVerbe*>(v->Clone(&tasVerbes, l.analex.get(), false)));
+                break;
+            }
+        }
+    }
+    if (verbes.size() < 1000) {
+        state.SkipWithError("fewer than 1,000 verbs found");
+        return;
+    }
+    Tas copies(1 << 20, 1 << 20);
+    std::vector<LexieVerbe*> fraiches(verbes.size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        copies.Vide();
+        l.analex->monTas.Vide();
+        for (std::size_t i = 0; i < verbes.size(); ++i)
+            fraiches[i] = static_cast<LexieVerbe*>(verbes[i]->Clone(&copies, l.analex.get(), false));
+        state.ResumeTiming();
+        int entrees = 0;
+        for (LexieVerbe* v : fraiches) {
+            v->PrepareCooccurrences();
+            entrees += v->DonneCoocDico() != nullptr ? v->DonneCoocDico()->DonneNbEntrees() : 0;
+        }
+        benchmark::DoNotOptimize(entrees);
+    }
+    state.counters["verbes"] = static_cast<double>(verbes.size());
+}
+BENCHMARK(BM_PremierePreparationMilleVerbes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

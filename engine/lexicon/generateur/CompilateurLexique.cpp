@@ -187,8 +187,11 @@ void CompilateurLexique::Analyse()
         monRapport.frequences.secondes +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     }
+    const auto debutCooc = std::chrono::steady_clock::now();
     mesCooccurrences.Construis(*monLexique, mesFrequences.get());
     monRapport.cooccurrences = mesCooccurrences.DonneRapport();
+    monRapport.cooccurrences.secondes =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - debutCooc).count();
 }
 
 std::string RapportCompilation::Texte() const

@@ -6,7 +6,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "base/bytes/CasseMots.h"
 #include "engine/lexicon/TablesCooc.h"
@@ -128,37 +127,47 @@ const EnTeteCooc* EcrivainCooccurrences::DonneEnTete(const LexemeSource* lexeme)
 std::vector<std::string> EcrivainCooccurrences::Premiers(const LexiqueSource& lexique,
                                                          const FrequencesLexique& frequences) const
 {
-    const auto minuscules = [](const std::string& f) {
-        std::string m(f.size() + 1, 0);
+    // Each lower-cased verb form: the number of lexemes that have it (each
+    // counted once), and the last verb that counted its frequency.
+    struct Compte {
+        int lexemes = 0;
+        long dernier = -1;
+        long vu = -1;
+    };
+    std::string m;
+    const auto minuscules = [&m](const std::string& f) -> const std::string& {
+        m.resize(f.size() + 1);
         m.resize(static_cast<std::size_t>(CopieMinuscules(f.data(), static_cast<int32_t>(f.size()), m.data())));
         return m;
     };
-    // The number of lexemes that have each verb form (lower-cased).
-    std::unordered_map<std::string, int> proprietaires;
-    for (const auto& [cle, lx] : lexique.DonneLexemes())
-        if (lx.EstVerbe())
-            for (const FormeSource& f : lx.formes) proprietaires.emplace(minuscules(f.forme), 0);
-    std::unordered_set<std::string> vues;
+    std::unordered_map<std::string, Compte> formes;
+    std::vector<std::pair<const LexemeSource*, std::vector<std::pair<const std::string, Compte>*>>> verbes;
     for (const auto& [cle, lx] : lexique.DonneLexemes()) {
-        vues.clear();
+        if (!lx.EstVerbe()) continue;
+        auto& v = verbes.emplace_back(&lx, std::vector<std::pair<const std::string, Compte>*>()).second;
+        for (const FormeSource& f : lx.formes) v.push_back(&*formes.try_emplace(minuscules(f.forme)).first);
+    }
+    long k = 0;
+    for (const auto& [cle, lx] : lexique.DonneLexemes()) {
+        ++k;
         for (const FormeSource& f : lx.formes) {
-            std::string m = minuscules(f.forme);
-            const auto it = proprietaires.find(m);
-            if (it != proprietaires.end() && vues.insert(std::move(m)).second) ++it->second;
+            const auto it = formes.find(minuscules(f.forme));
+            if (it == formes.end() || it->second.dernier == k) continue;
+            it->second.dernier = k;
+            ++it->second.lexemes;
         }
     }
     // A verb's frequency over the forms no other lexeme has.
     std::vector<std::pair<double, const LexemeSource*>> rangs;
-    for (const auto& [cle, lx] : lexique.DonneLexemes()) {
-        if (!lx.EstVerbe()) continue;
-        vues.clear();
+    for (std::size_t i = 0; i < verbes.size(); ++i) {
         double f = 0;
-        for (const FormeSource& forme : lx.formes) {
-            std::string m = minuscules(forme.forme);
-            if (proprietaires.at(m) != 1 || !vues.insert(m).second) continue;
-            f += frequences.DonneFrequence(m);
+        for (auto* forme : verbes[i].second) {
+            Compte& c = forme->second;
+            if (c.lexemes != 1 || c.vu == static_cast<long>(i)) continue;
+            c.vu = static_cast<long>(i);
+            f += frequences.DonneFrequence(forme->first);
         }
-        if (f > 0) rangs.emplace_back(f, &lx);
+        if (f > 0) rangs.emplace_back(f, verbes[i].first);
     }
     std::stable_sort(rangs.begin(), rangs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::set<std::string> revises;
@@ -396,6 +405,6 @@ std::string RapportCooccurrences::Texte() const
     else if (premiersNonRevises.empty())
         o << " none";
     for (std::size_t i = 0; i < premiersNonRevises.size(); ++i) o << (i ? ", " : " ") << premiersNonRevises[i];
-    o << "\n";
+    o << "\n  cooccurrence step: " << secondes << " s\n";
     return o.str();
 }

@@ -76,6 +76,7 @@ struct RapportCooccurrences {
     // reviewed line; empty without word frequencies (sansFrequences).
     std::vector<std::string> premiersNonRevises;
     bool sansFrequences = false;
+    double secondes = 0;  // the step (set by the compiler)
 
     std::string Texte() const;
 };

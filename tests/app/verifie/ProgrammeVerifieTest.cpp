@@ -704,4 +704,56 @@ TEST_F(ProgrammeVerifie, RepeatedWordsAreSignalledOnTheLastOne)
     }
 }
 
+// Sentences whose verbs take their subject, objects, attribute and
+// complements through their cooccurrences (the attachment route itself
+// comes with the cooccurrence rules): the whole check, with the small rule
+// table and with the rule base. Rows marked `enEchec` are known faults not
+// met yet: the row fails the day the program meets it, to be marked met.
+TEST_F(ProgrammeVerifie, SentencesOfTheVerbsCooccurrences)
+{
+    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    struct Cas {
+        const char* texte;
+        const char* numeros;  // the detection numbers expected, in order ("" none)
+        bool enEchec;
+    };
+    const Cas cas[] = {
+        {"Les enfants mangent une pomme.", "", false},
+        {"Elle parle \xC3\xA0 son fr\xC3\xA8re de ses vacances.", "", false},
+        {"Mon fr\xC3\xA8re est devenu m\xC3\xA9"
+         "decin.",
+         "", false},
+        {"Les fleurs semblent fan\xC3\xA9"
+         "es.",
+         "", false},
+        {"Ils se souviennent de cette journ\xC3\xA9"
+         "e.",
+         "", false},
+        {"Il mange dans la cuisine.", "", false},
+        {"Il dort.", "", false},
+        // The a/à row after the subject pronoun «il» (113) gives «a» its
+        // reading of «avoir» with detection 120; the analysis keeps the
+        // text's own «à», whose reading is exact.
+        {"Il \xC3\xA0 faim.", "120", true},
+        // The numeral after a subject pronoun and its verb is read as a
+        // misspelt «y» (as after «nous»): a fault of the lexical stage.
+        {"Ils utilisent 4 octets.", "", true},
+    };
+    for (const bool baseRegles : {false, true}) {
+        const char* option = baseRegles ? "--base-regles" : "";
+        for (const Cas& c : cas) {
+            const std::string f = Ecris("phrase.txt", c.texte);
+            std::vector<const char*> arguments = {"--tsv", f.c_str()};
+            if (baseRegles) arguments.insert(arguments.begin(), option);
+            const Execution e = Execute(arguments, DonneesCompilees());
+            std::string numeros;
+            for (const auto& [n, mot] : NumerosEtMots(e.sortie, c.texte)) numeros += (numeros.empty() ? "" : " ") + n;
+            if (c.enEchec)
+                EXPECT_NE(numeros, c.numeros) << c.texte << " " << option << ": now met, mark the row met";
+            else
+                EXPECT_EQ(numeros, c.numeros) << c.texte << " " << option << "\n" << e.sortie;
+        }
+    }
+}
+
 }  // namespace

@@ -45,7 +45,8 @@ std::string Dossier(const std::string& nom, const std::string& verbes, const std
     const fs::path d = fs::path(nom + "." + std::to_string(::getpid()));
     fs::remove_all(d);
     fs::create_directories(d);
-    for (const auto& f : fs::directory_iterator(DossierCorrespondances())) fs::copy_file(f.path(), d / f.path().filename());
+    for (const auto& f : fs::directory_iterator(DossierCorrespondances()))
+        fs::copy_file(f.path(), d / f.path().filename());
     EcrisFichierTest((d / ConstructionsCooc::kFichierVerbes).string(), verbes);
     if (!ensembles.empty()) EcrisFichierTest((d / ConstructionsCooc::kFichierEnsembles).string(), ensembles);
     return d.string();
@@ -107,7 +108,7 @@ TEST(EcrivainCooccurrences, EachTagLetterGivesItsConstructions)
     EXPECT_EQ(r.sujetsFaibles, 2);
     EXPECT_EQ(r.verbesForme27, 2);
     EXPECT_NE(c->DonneRapport().Texte().find("cooccurrences: verbs with records 8 (tags 8, reviewed 0); constructions "
-                                              "cod 3, sujet 3 (weak 2), attr 1, \xC3\xA0 2, de 2, pron 1"),
+                                             "cod 3, sujet 3 (weak 2), attr 1, \xC3\xA0 2, de 2, pron 1"),
               std::string::npos)
         << c->DonneRapport().Texte();
     // Header constructions stay the tags' for verbs not reviewed.
@@ -181,9 +182,10 @@ TEST(EcrivainCooccurrences, FaultyLinesStopTheReading)
 TEST(EcrivainCooccurrences, MoreThan64EntriesStopTheCompilerWithTheVerb)
 {
     // 17 constructions, four entries each.
-    const std::string dossier = Dossier("cooc-trop",
-                                        "aimer\tsujet\tcod\tque\tinf\tde-inf\tattr\t\xC3\xA0\t\xC3\xA0-inf\tde\tpron\t"
-                                        "attr-cod\tcod+\xC3\xA0\tcod+de\tcod+pron\tque+\xC3\xA0\tinf+\xC3\xA0\tattr+de\n");
+    const std::string dossier =
+        Dossier("cooc-trop",
+                "aimer\tsujet\tcod\tque\tinf\tde-inf\tattr\t\xC3\xA0\t\xC3\xA0-inf\tde\tpron\t"
+                "attr-cod\tcod+\xC3\xA0\tcod+de\tcod+pron\tque+\xC3\xA0\tinf+\xC3\xA0\tattr+de\n");
     try {
         Compile(dossier);
         ADD_FAILURE() << "no stop";
@@ -214,17 +216,28 @@ TEST(EcrivainCooccurrences, TheTablesGiveEachVerbItsDictionary)
     };
     const auto entrees = [](const CoocDico* d) {
         std::vector<std::pair<uint16_t, int>> v;
-        for (int i = 0; i < d->DonneNbEntrees(); ++i) v.emplace_back(d->DonneRelationsEntree(i), d->DonnePoidsEntree(i));
+        for (int i = 0; i < d->DonneNbEntrees(); ++i)
+            v.emplace_back(d->DonneRelationsEntree(i), d->DonnePoidsEntree(i));
         return v;
     };
     using E = std::vector<std::pair<uint16_t, int>>;
     // relations 0, 6, 12, 13: 0x0001, 0x0040, 0x1000, 0x2000.
-    EXPECT_EQ(entrees(dictionnaire("aimer")),
-              (E{{0x0001, 96}, {0x0041, 96}, {0x1041, 96}, {0x3041, 96}, {0x000B, 128}, {0x004B, 128}, {0x104B, 128},
-                 {0x304B, 128}}));
-    EXPECT_EQ(entrees(dictionnaire("chanter")),
-              (E{{0x0003, 128}, {0x0043, 128}, {0x1043, 128}, {0x3043, 128}, {0x0001, 96}, {0x0041, 96}, {0x1041, 96},
-                 {0x3041, 96}}));
+    EXPECT_EQ(entrees(dictionnaire("aimer")), (E{{0x0001, 96},
+                                                 {0x0041, 96},
+                                                 {0x1041, 96},
+                                                 {0x3041, 96},
+                                                 {0x000B, 128},
+                                                 {0x004B, 128},
+                                                 {0x104B, 128},
+                                                 {0x304B, 128}}));
+    EXPECT_EQ(entrees(dictionnaire("chanter")), (E{{0x0003, 128},
+                                                   {0x0043, 128},
+                                                   {0x1043, 128},
+                                                   {0x3043, 128},
+                                                   {0x0001, 96},
+                                                   {0x0041, 96},
+                                                   {0x1041, 96},
+                                                   {0x3041, 96}}));
     const CoocDico* aimer = dictionnaire("aimer");
     EXPECT_TRUE(aimer->ContientConditionRelation(1, 2384, false));
     EXPECT_TRUE(aimer->ContientConditionRelation(3, 2456, false));
