@@ -181,7 +181,7 @@ void BM_PremierePreparationMilleVerbes(benchmark::State& state)
             for (const LectureEnregistree& lecture : l.analex->mesLectures) {
                 auto* v = dynamic_cast<LexieVerbe*>(lecture.lexie);
                 if (v == nullptr || v->DonneNoLexie() != no) continue;
-                verbes.push_back(static_cast<LexieVerbe*>(v->Clone(&tasVerbes, l.analex.get(), false)));
+                verbes.push_back(v->Clone(&tasVerbes, l.analex.get(), false)->CommeVerbe());
                 break;
             }
         }
@@ -197,7 +197,7 @@ void BM_PremierePreparationMilleVerbes(benchmark::State& state)
         copies.Vide();
         l.analex->monTas.Vide();
         for (std::size_t i = 0; i < verbes.size(); ++i)
-            fraiches[i] = static_cast<LexieVerbe*>(verbes[i]->Clone(&copies, l.analex.get(), false));
+            fraiches[i] = verbes[i]->Clone(&copies, l.analex.get(), false)->CommeVerbe();
         state.ResumeTiming();
         int entrees = 0;
         for (LexieVerbe* v : fraiches) {

@@ -127,9 +127,11 @@ const EnTeteCooc* EcrivainCooccurrences::DonneEnTete(const LexemeSource* lexeme)
 std::vector<std::string> EcrivainCooccurrences::Premiers(const LexiqueSource& lexique,
                                                          const FrequencesLexique& frequences) const
 {
-    // Each lower-cased verb form: the number of lexemes that have it (each
-    // counted once), and the last verb that counted its frequency.
+    // Each lower-cased form the lists hold (the others weigh nothing): its
+    // frequency, the number of lexemes that have it (each counted once),
+    // and the last lexeme and verb that counted it. One pass over the forms.
     struct Compte {
+        double f = 0;
         int lexemes = 0;
         long dernier = -1;
         long vu = -1;
@@ -140,32 +142,46 @@ std::vector<std::string> EcrivainCooccurrences::Premiers(const LexiqueSource& le
         m.resize(static_cast<std::size_t>(CopieMinuscules(f.data(), static_cast<int32_t>(f.size()), m.data())));
         return m;
     };
+    const auto compte = [](Compte& c, long k) {
+        if (c.dernier == k) return;
+        c.dernier = k;
+        ++c.lexemes;
+    };
     std::unordered_map<std::string, Compte> formes;
-    std::vector<std::pair<const LexemeSource*, std::vector<std::pair<const std::string, Compte>*>>> verbes;
-    for (const auto& [cle, lx] : lexique.DonneLexemes()) {
-        if (!lx.EstVerbe()) continue;
-        auto& v = verbes.emplace_back(&lx, std::vector<std::pair<const std::string, Compte>*>()).second;
-        for (const FormeSource& f : lx.formes) v.push_back(&*formes.try_emplace(minuscules(f.forme)).first);
-    }
+    std::vector<std::pair<const LexemeSource*, std::vector<Compte*>>> verbes;
+    // The verbs first (most of the forms), then the other lexemes, which
+    // only count the verbs' forms.
     long k = 0;
     for (const auto& [cle, lx] : lexique.DonneLexemes()) {
         ++k;
+        if (!lx.EstVerbe()) continue;
+        std::vector<Compte*>& v = verbes.emplace_back(&lx, std::vector<Compte*>()).second;
+        for (const FormeSource& f : lx.formes) {
+            const double frequence = frequences.DonneFrequence(minuscules(f.forme));
+            if (frequence <= 0) continue;
+            Compte& c = formes.try_emplace(m).first->second;
+            c.f = frequence;
+            compte(c, k);
+            v.push_back(&c);
+        }
+    }
+    k = 0;
+    for (const auto& [cle, lx] : lexique.DonneLexemes()) {
+        ++k;
+        if (lx.EstVerbe()) continue;
         for (const FormeSource& f : lx.formes) {
             const auto it = formes.find(minuscules(f.forme));
-            if (it == formes.end() || it->second.dernier == k) continue;
-            it->second.dernier = k;
-            ++it->second.lexemes;
+            if (it != formes.end()) compte(it->second, k);
         }
     }
     // A verb's frequency over the forms no other lexeme has.
     std::vector<std::pair<double, const LexemeSource*>> rangs;
     for (std::size_t i = 0; i < verbes.size(); ++i) {
         double f = 0;
-        for (auto* forme : verbes[i].second) {
-            Compte& c = forme->second;
-            if (c.lexemes != 1 || c.vu == static_cast<long>(i)) continue;
-            c.vu = static_cast<long>(i);
-            f += frequences.DonneFrequence(forme->first);
+        for (Compte* c : verbes[i].second) {
+            if (c->lexemes != 1 || c->vu == static_cast<long>(i)) continue;
+            c->vu = static_cast<long>(i);
+            f += c->f;
         }
         if (f > 0) rangs.emplace_back(f, verbes[i].first);
     }

@@ -256,7 +256,7 @@ TEST_F(ConstructeursReel, EdgesOfTheConditions)
 TEST_F(ConstructeursReel, EveryCodeOnLeaves)
 {
     Analyse("Il mange une pomme."_mr);
-    SArbre* il = DeCategorie(0, 108);
+    SArbre* il = DeCategorie(0, 113);
     SArbre* mange = Verbe(1, 1);
     SArbre* pomme = DeCategorie(3, 45);
     ASSERT_TRUE(il && mange && pomme);

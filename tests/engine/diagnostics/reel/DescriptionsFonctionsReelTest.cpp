@@ -32,7 +32,7 @@ using descriptions_essai::Deplie;
 TEST_F(DescriptionsReel, TheVerbAndItsObject)
 {
     Analyse("Il mange une pomme."_mr);
-    SArbre* il = DeCategorie(0, 108);
+    SArbre* il = DeCategorie(0, 113);
     SArbre* mange = Verbe(1, 1);
     SArbre* une = DeCategorie(2, 53);
     SArbre* pomme = DeCategorie(3, 45);

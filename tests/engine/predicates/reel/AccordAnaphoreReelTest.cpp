@@ -58,9 +58,9 @@ TEST_F(AccordAnaphoreReel, ThePronounsFormDecidesTheReport)
         const char* detections;
     };
     const Cas cas[] = {
-        {"Il part.", "il", 108, 2, 0, "22 "},   {"Elle part.", "elle", 108, 1, 0, "22 "},
-        {"Il part.", "il", 108, 0, 2, "30 "},   {"Ils partent.", "ils", 108, 0, 1, "30 "},
-        {"Il part.", "il", 108, 1, 1, ""},      {"Je les vois.", "les", 148, 1, 2, ""},
+        {"Il part.", "il", 113, 2, 0, "22 "},   {"Elle part.", "elle", 113, 1, 0, "22 "},
+        {"Il part.", "il", 113, 0, 2, "30 "},   {"Ils partent.", "ils", 113, 0, 1, "30 "},
+        {"Il part.", "il", 113, 1, 1, ""},      {"Je les vois.", "les", 148, 1, 2, ""},
         {"Je les vois.", "les", 148, 2, 2, ""},
     };
     Analyseur analyseur;

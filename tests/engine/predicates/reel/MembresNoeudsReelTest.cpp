@@ -33,6 +33,7 @@
 #include "engine/predicates/RelationsEtLiens.h"
 #include "engine/predicates/VetosRattachement.h"
 #include "engine/predicates/accord/RattachementSelonLien.h"
+#include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
@@ -201,22 +202,51 @@ protected:
 
 TEST_F(MembresNoeudsReel, HeadWordTestsOnTheLeavesOfAShortSentence)
 {
-    Analyse("Il voit Paris.");
+    Analyse("Il se voit.");
     Tas tas(65536, 65536);
-    SArbre* il = Feuille(tas, 0, 108);
-    ASSERT_NE(il, nullptr);
-    EXPECT_TRUE(NoyauEstPronomPersonnel(il));
-    EXPECT_TRUE(NoyauEstPronomPersonnel108Seul(il));
-    EXPECT_FALSE(NoyauEstNom45(il));
-    EXPECT_EQ(DonneTraitDeterminant(il), 0);
+    // The subject pronoun is 113; the clitic «se» 108.
+    ASSERT_NE(Feuille(tas, 0, 113), nullptr);
+    EXPECT_EQ(Feuille(tas, 0, 108), nullptr);
+    SArbre* se = Feuille(tas, 1, 108);
+    ASSERT_NE(se, nullptr);
+    EXPECT_TRUE(NoyauEstPronomPersonnel(se));
+    EXPECT_TRUE(NoyauEstPronomPersonnel108Seul(se));
+    EXPECT_FALSE(NoyauEstNom45(se));
+    EXPECT_EQ(DonneTraitDeterminant(se), 0);
+}
+
+// A verb leaf carries the candidate set of its verb's cooccurrences: the
+// verb reading answers its own record, its dictionary prepared.
+TEST_F(MembresNoeudsReel, VerbLeavesCarryTheirCooccurrences)
+{
+    Analyse("Il mange une pomme.");
+    Tas tas(65536, 65536);
+    SArbre* mange = Feuille(tas, 1, 151);
+    ASSERT_NE(mange, nullptr);
+    ASSERT_NE(mange->DonneCoocs(), nullptr);
+    EXPECT_TRUE(mange->ACooccurrence(2616, 1, 0, false, false));
+    EXPECT_FALSE(mange->ACooccurrence(2539, 3, 0, false, false));
+    EXPECT_TRUE(mange->DonneNoyau()->AuxiliaireAccepte(1, 2616));
+    EXPECT_FALSE(MotEstFormeVerbaleAvecCooccurrence2532(mange->DonneNoyau()));
+    // The noun has none.
+    SArbre* pomme = Feuille(tas, 3, 45);
+    ASSERT_NE(pomme, nullptr);
+    EXPECT_EQ(pomme->DonneCoocs(), nullptr);
+
+    Analyse(
+        "Il d\x8E"
+        "cide de partir.");
+    SArbre* decide = Feuille(tas, 1, 151);
+    ASSERT_NE(decide, nullptr);
+    EXPECT_TRUE(MotEstFormeVerbaleAvecCooccurrence2532(decide->DonneNoyau()));
 }
 
 TEST_F(MembresNoeudsReel, CommasAroundTheLeavesOfTwoClauses)
 {
     Analyse("Il dort, elle lit.");
     Tas tas(65536, 65536);
-    SArbre* il = Feuille(tas, 0, 108);
-    SArbre* elle = Feuille(tas, 3, 108);
+    SArbre* il = Feuille(tas, 0, 113);
+    SArbre* elle = Feuille(tas, 3, 113);
     ASSERT_NE(il, nullptr);
     ASSERT_NE(elle, nullptr);
     EXPECT_FALSE(EstPrecedeDeVirgule(il));

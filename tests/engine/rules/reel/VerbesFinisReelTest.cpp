@@ -46,7 +46,7 @@ TEST_F(VerbesFinisReel, AVerbAfterItsPronounIsNotFiniteOnItsOwn)
     // «mange» follows «Il» with no boundary: neither the start, a mark, nor
     // the fallbacks of lexemes 741 and 185 accept it.
     Analyse("Il mange.");
-    SArbre* il = Feuille(0, 108);
+    SArbre* il = Feuille(0, 113);
     SArbre* mange = Feuille(1, 151);
     ASSERT_NE(il, nullptr);
     ASSERT_NE(mange, nullptr);
@@ -93,7 +93,7 @@ TEST_F(VerbesFinisReel, SubjectPronounsAndTheirVerbs)
     };
     for (const auto& c : cas) {
         Analyse(c.phrase);
-        SArbre* sujet = Feuille(0, 108);
+        SArbre* sujet = Feuille(0, 113);
         SArbre* verbe = Feuille(1, 151);
         ASSERT_NE(sujet, nullptr) << c.phrase;
         ASSERT_NE(verbe, nullptr) << c.phrase;
