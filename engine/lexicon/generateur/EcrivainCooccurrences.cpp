@@ -238,10 +238,13 @@ void EcrivainCooccurrences::Construis(const LexiqueSource& lexique, const Freque
                 sujet = true;
                 ++(classe >= ConstructionsCooc::kClasseParDefaut ? r.sujetsForts : r.sujetsFaibles);
             }
+            // Only a main construction (class 6 or more) with the set «à»
+            // or «de» itself is a transitive indirect use of the verb.
+            const bool principale = revise != nullptr && classe >= ConstructionsCooc::kClasseParDefaut;
             for (const auto& [relation, e] : c.parties) {
                 ensembles.insert(e->nom);
-                if (revise != nullptr && relation == 3) v.entete.constructions |= 2;
-                if (revise != nullptr && relation == 4) v.entete.constructions |= 4;
+                if (principale && e->nom == "\u00e0" && relation == e->relation) v.entete.constructions |= 2;
+                if (principale && e->nom == "de" && relation == e->relation) v.entete.constructions |= 4;
             }
         }
         if (sujet) ensembles.insert(ConstructionsCooc::kSujet);

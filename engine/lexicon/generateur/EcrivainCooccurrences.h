@@ -47,8 +47,9 @@ struct EnTeteCooc {
     uint32_t records = 0;    // record list
     // The short form: relation list 27, record list 2.
     bool Court() const { return relations == kRelationsCourt && records == kRecordsCourt; }
-    // Bits 1 (2682) and 2 (2683) that a reviewed verb's «à» and «de»
-    // constructions add to the main constructions of its header.
+    // Bits 1 (2682) and 2 (2683) that a reviewed verb's main constructions
+    // (class 6) with the set «à» or «de» add to the main constructions of
+    // its header.
     uint8_t constructions = 0;
 
     static constexpr uint32_t kRelationsCourt = 27;

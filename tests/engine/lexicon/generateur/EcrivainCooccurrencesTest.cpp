@@ -122,17 +122,20 @@ TEST(EcrivainCooccurrences, EachTagLetterGivesItsConstructions)
 TEST(EcrivainCooccurrences, AReviewedLineReplacesTheTagsAndAPlusLineAddsToThem)
 {
     const auto c = Compile(Dossier("cooc-revises",
-                                   "aimer\tsujet/5\tcod+\xC3\xA0\tde-inf:4\n"
+                                   "aimer\tsujet/5\tcod+\xC3\xA0\tde-inf:4\tde\n"
+                                   "r\xC3\xAAver\tsujet\t\xC3\xA0/5\n"
                                    "chanter\t+\tattr\tcod\n"
                                    "parler\tsujet\n"));
-    EXPECT_EQ(Noms(*c, "aimer"), (V{"sujet/5", "cod+\xC3\xA0/6", "de-inf:4/6"}));
+    EXPECT_EQ(Noms(*c, "aimer"), (V{"sujet/5", "cod+\xC3\xA0/6", "de-inf:4/6", "de/6"}));
     // «cod» is the tags' already: not twice.
     EXPECT_EQ(Noms(*c, "chanter"), (V{"cod/6", "sujet/4", "attr/6"}));
     const LexemeSource* aimer = c->DonneSource().Cherche("aimer", 151);
-    // «à» (relation 3) and «de» (relation 4): 2682 and 2683 in the header.
+    // Main constructions with «à» and «de»: 2682 and 2683 in the header; a
+    // weaker «à» (class 5) or «de» and an infinitive give nothing.
     EXPECT_EQ(c->DonneCooccurrences().DonneEnTete(aimer)->constructions, 2 | 4);
+    EXPECT_EQ(c->DonneCooccurrences().DonneEnTete(c->DonneSource().Cherche(MR("r\xC3\xAAver"), 151))->constructions, 0);
     const RapportCooccurrences& r = c->DonneRapport().cooccurrences;
-    EXPECT_EQ(r.revises, 1);
+    EXPECT_EQ(r.revises, 2);
     EXPECT_EQ(r.revisesAbsents, V{"parler"});
     EXPECT_NE(c->DonneRapport().Texte().find("reviewed lemmas absent: parler\n"), std::string::npos);
     // No frequencies: the commonest verbs are not known.

@@ -291,11 +291,14 @@ TEST_F(ConstructionsEtElisionsTest, EtiquettesVerbalesElisionsEtTraitsSemantique
         ASSERT_NE(lx, nullptr) << k.lemme;
         EXPECT_EQ(lx->constructions, k.principales) << k.lemme;
         EXPECT_EQ(lx->traits, k.traits) << k.lemme;
-        // Read back: the header's constructions without a value, then the
-        // list's traits.
+        // Read back: the header's constructions without a value (with the
+        // «à» and «de» of a reviewed verb's main constructions: «arriver
+        // à»), then the list's traits.
+        const uint8_t revisees = c.compilateur.DonneCooccurrences().DonneEnTete(lx)->constructions;
+        EXPECT_EQ(revisees, std::string(k.lemme) == "arriver" ? 2 : 0) << k.lemme;
         std::vector<std::pair<int, int32_t>> attendus;
         for (int i = 0; i < 4; ++i)
-            if (k.principales >> i & 1) attendus.emplace_back(2681 + i, 0);
+            if ((k.principales | revisees) >> i & 1) attendus.emplace_back(2681 + i, 0);
         for (int16_t t : k.traits) attendus.emplace_back(t, 0);
         const VerbeCompile* compile = c.compilateur.DonneVerbes().Cherche(lx);
         const int32_t position = c.emetteur->DonneEcrivain().DonnePosition(c.emetteur->DonneCle(lx));
@@ -456,7 +459,7 @@ TEST(EmetteurLexiqueTest, LeVraiDictionnaireFaitLAllerRetour)
         {U"actrices", U"acteur", 45, {}, 2, 2},
         {U"irons", U"aller", 151, {}, 0, 0},
         // Grammatical words: their lemma, category, gender and number.
-        {U"elles", U"il", 108, {}, 2, 2},
+        {U"elles", U"il", 113, {}, 2, 2},
         {U"cette", U"ce", 53, {}, 0, 0},
         {U"aux", U"au", 5, {}, 0, 0},
         {U"eux-mêmes", U"lui-même", 112, {}, 1, 2},
@@ -491,7 +494,7 @@ TEST(EmetteurLexiqueTest, LeVraiDictionnaireFaitLAllerRetour)
         std::u32string forme, lemme;
         int categorie, personne;
     } personnes[] = {{U"je", U"je", 113, 1},     {U"tu", U"tu", 113, 2},    {U"on", U"on", 113, 3},
-                     {U"nous", U"nous", 109, 1}, {U"elle", U"il", 108, 3},  {U"vous-mêmes", U"vous-même", 112, 2},
+                     {U"nous", U"nous", 109, 1}, {U"elle", U"il", 113, 3},  {U"vous-mêmes", U"vous-même", 112, 2},
                      {U"me", U"me", 108, 1},     {U"l'on", U"l'on", 113, 3}};
     for (const auto& k : personnes) {
         int personne = -1;

@@ -43,8 +43,9 @@ protected:
 TEST_F(EtapesSelectionReel, TheVerbAfterIlKeepsOnlyItsVerbReadings)
 {
     Analyse("Il a mang\x8E une pomme.");
-    Mot* il = Analex::ChercheMotDansListe(&Rappel<&MotEstPronomPersonnelOuCategorie108>, nullptr,
-                                          analex->DonneMotsParDebut(0), true);
+    // The subject pronoun (113, known lexeme 200).
+    Mot* il =
+        Analex::ChercheMotDansListe(&Rappel<&MotEstLexie200Masculin>, nullptr, analex->DonneMotsParDebut(0), true);
     ASSERT_NE(il, nullptr);
     SelectionneVerbeSuivant(*analex, il, true);
     int verbes = 0;

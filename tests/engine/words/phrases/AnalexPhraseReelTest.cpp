@@ -216,7 +216,7 @@ TEST_F(AnalexPhraseReel, GrammaticalWordsGetTheirFineCategoriesAndPersons)
     };
     const std::pair<const char*, std::vector<Lu>> phrases[] = {
         {"Je le lui donne.", {{0, 113, 1, 202, 1}, {1, 148, 4}, {1, 53}, {2, 149, 4}, {2, 109, 4}}},
-        {"Elle en a mang\x8E.", {{0, 108, 4, 200, 1, 2}, {1, 146, 0, 170}}},
+        {"Elle en a mang\x8E.", {{0, 113, 4, 200, 1, 2}, {1, 146, 0, 170}}},
         {"Ces enfants sont \x88 moi.", {{0, 53, 0, 116, 2}, {3, 5, 0, 1}, {4, 109, 1, 837}}},
         {"Si tu veux, on ira au cin\x8Ema.",
          {{0, 171, 0, 327}, {1, 113, 2, 79, 1}, {4, 113, 4, 252, 1}, {6, 5, 0, 0, 3, 3}}},

@@ -731,7 +731,10 @@ TEST_F(AnalexFormeReel, VerbConstructionsAndAuxiliariesFromTheTags)
         {"sembler", {2658}, {}},
         {"rester", {2658}, {}},
         {"\x90tre", {2658}, {}},  // être
-        {"donner", {2681, 2684}, {2682, 2683}},
+        // The reviewed constructions' «à» and «de» (the main ones).
+        {"donner", {2681, 2682, 2684}, {2683}},
+        {"parler", {2682, 2683}, {}},
+        {"ob\x8Eir", {2682}, {2683}},  // obéir
         {"avoir", {2681}, {2658}},
     };
     for (const auto& k : cas) {
