@@ -20,6 +20,7 @@
 #include "engine/lexicon/LexieVerbe.h"
 #include "engine/lexicon/NiveauDeTRIE.h"
 #include "engine/lexicon/TablesHuffLexique.h"
+#include "engine/lexicon/TablesZaduzodu.h"
 #include "engine/words/Mot_Verbe.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "tests/engine/lexicon/AnalexLectures.h"
@@ -156,6 +157,22 @@ void BM_RegenereFormeAimer(benchmark::State& state)
 // Each new form is a pool copy: a bounded number of iterations.
 BENCHMARK(BM_RegenereFormeAimer)->Unit(benchmark::kNanosecond)->Iterations(200000);
 
+// The verb entry at a lexeme's position, from the exact lookup of its spelling.
+class EntreeVerbeBanc : public RecepteurEntrees {
+public:
+    EntreeVerbeBanc(int32_t position, const char* fin) : maPosition(position), maFin(fin) {}
+    void Recoit(const EntreeTrouvee& e) override
+    {
+        if (e.sorte == 0 && e.position == maPosition && e.categorie == 151 && e.finCorrespondance == maFin)
+            suite = e.positionSuite;
+    }
+    int32_t suite = -1;
+
+private:
+    int32_t maPosition;
+    const char* maFin;
+};
+
 // The first preparation of the cooccurrence dictionaries of 1,000 verbs (the
 // first verbs of the lexicon in lexeme order), each from a fresh copy of its
 // record: what a text's first verbs cost the analyser. No peer.
@@ -170,20 +187,21 @@ void BM_PremierePreparationMilleVerbes(benchmark::State& state)
     static std::vector<const LexieVerbe*> verbes;
     static Tas tasVerbes(1 << 20, 1 << 20);
     if (verbes.empty()) {
+        // The verb entries of the first lexeme numbers, read as the
+        // personal verbs read their model.
         char graphie[NiveauDeTRIE::kMaxChaine];
         for (int32_t no = 1; verbes.size() < 1000 && no < 200000; ++no) {
             const uint32_t position = donnees->DonneTables().DonnePositionLexie(no);
             if (position == 0 || position > 0x7FFFFFFF) continue;
             const int n = l.dico->DonneNiveau1().RebatisGraphie(static_cast<int>(position), graphie, sizeof graphie);
             if (n <= 0) continue;
-            l.analex->Vide();
-            l.dico->ChercheForme(graphie, graphie + n, false, true, false, -1);
-            for (const LectureEnregistree& lecture : l.analex->mesLectures) {
-                auto* v = dynamic_cast<LexieVerbe*>(lecture.lexie);
-                if (v == nullptr || v->DonneNoLexie() != no) continue;
-                verbes.push_back(v->Clone(&tasVerbes, l.analex.get(), false)->CommeVerbe());
-                break;
-            }
+            EntreeVerbeBanc entree(static_cast<int32_t>(position), graphie + n);
+            l.dico->ChercheExacte(graphie, graphie + n, entree);
+            if (entree.suite < 0) continue;
+            auto* v = new (&tasVerbes) LexieVerbe();
+            if (v->InitialiseVerbe(l.analex.get(), static_cast<int32_t>(position), entree.suite, 0, nullptr, 0, 0,
+                                   donnees->DonneTables().DonneCodeLettre(151)))
+                verbes.push_back(v);
         }
     }
     if (verbes.size() < 1000) {
