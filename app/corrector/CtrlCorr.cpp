@@ -353,7 +353,8 @@ void CtrlCorr::TraitePhrase(CellulePhrase* cellule, IterListe* curseur)
             analyseur = DonneAnalyseurCourant();
             if (analyseur != nullptr) {
                 const IterListe position = curseur != nullptr ? *curseur : IterListe(nullptr);
-                analyseur->CorrigePhrase(this, cellule, position);
+                if (analyseur->CorrigePhrase(this, cellule, position) == kAnalyseTempsEcoule)
+                    mesPhrasesBudgetEpuise.fetch_add(1, std::memory_order_relaxed);
             }
         }
         // 4.

@@ -11,6 +11,7 @@
 // of host positions, and the re-synchronisation of cells with an edited text
 // by the sequence difference.
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -171,6 +172,9 @@ public:
     // The display record of a cell, or null.
     static Affichage* DonneAffichage(const CellulePhrase* cellule);
     std::int32_t DonneNbPhrasesDistribuees() const;
+    // The cells whose analysis spent the sentence's budget (a partial
+    // analysis or none was reported), since the controller was made.
+    std::int64_t DonneNbPhrasesBudgetEpuise() const { return mesPhrasesBudgetEpuise.load(std::memory_order_relaxed); }
 
     // ---- Pairing records of the blocks of host text
 
@@ -262,4 +266,5 @@ private:
     Tas* monTasMarques;
     std::mutex monMutexCellules;
     std::vector<CellulePhrase*> mesCellules;
+    std::atomic<std::int64_t> mesPhrasesBudgetEpuise{0};
 };

@@ -283,6 +283,11 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
     };
     ctrl->CorrigeEnFlux(texte.data(), static_cast<std::int32_t>(texte.size()), kPhrasesEnVol, rapporte);
     if (progression) erreurs << "\r\x1B[K" << std::flush;
+    // The sentences whose analysis stopped at the budget, said once.
+    if (const std::int64_t epuisees = ctrl->DonneNbPhrasesBudgetEpuise(); epuisees > 0)
+        erreurs << kNom << " : " << nom << " : " << AvecMilliers(epuisees)
+                << (epuisees > 1 ? " phrases ont atteint le budget d’analyse (analyse partielle)\n"
+                                 : " phrase a atteint le budget d’analyse (analyse partielle)\n");
     if (!tsv) EcrisBilanLisible(nbDetections, nbPhrases, sortie);
     sortie.flush();
     if (!sortie) {

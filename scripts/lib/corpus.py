@@ -1,32 +1,52 @@
 #!/usr/bin/python3
-"""Measures the check program on correct French prose, next to two peers.
+"""Measures the check program on French prose, next to its peers.
 
-    corpus.py PROGRAMME DOSSIER_HTML TRAVAIL
+    corpus.py [--json FICHIER] VERIFIE CORPUS DOSSIER_HTML TRAVAIL
 
+VERIFIE is the check program, CORPUS the corpus program (elvorin-corpus).
 Takes the French prose sentences of the Debian Reference's HTML pages in
 DOSSIER_HTML (paragraph text only: a sentence holding code, a file name, a
 command or any other markup but links and emphasis is left out, and so is a
 sentence left in English), writes them one per paragraph to
-TRAVAIL/phrases.txt, checks that file with PROGRAMME (the check program,
---tsv), and prints:
-  - detections per 1,000 words and the share of sentences with a detection;
-  - detections per 1,000 words of each message;
-  - the 20 most frequent (message, flagged word) pairs, an example each;
-  - the same sentences under Grammalecte's grammar checker (sentences with a
-    grammar error) and Hunspell's word check (rejected words, sentences with
-    one), and the share flagged by either of the two.
-Words are counted as runs of letters (« l’interface » counts two).
+TRAVAIL/phrases.txt, and measures, with the small built-in rule table and
+with the rule base (--base-regles):
+  - false alarms on those correct sentences: detections per 1,000 words,
+    the share of sentences with a detection, per message, the 20 most
+    frequent (message, flagged word) pairs with an example each;
+  - the parse's reach: the share of sentences with a complete analysis and
+    the median number of pieces of the cover of the others;
+  - on the error corpus that CORPUS makes from the same sentences (each
+    erroneous sentence holds one injected error, TRAVAIL/erreurs.tsv):
+    per family, the recall (a detection whose span overlaps the error's),
+    the share of errors whose first proposal, put in place of the detected
+    span, gives back the correct sentence, and the detections elsewhere in
+    the erroneous sentences;
+  - the same false alarms and error figures for Grammalecte's grammar
+    checker (default options), Hunspell's word check on the correct
+    sentences;
+  - the speed on one core (taskset -c 0) of the check program and of
+    Grammalecte on the same sentences, start-up excluded, and their ratio.
+Typography advice (spaces before «;», «!», «?», quotes, apostrophes, the
+peer's spacing rules) is counted apart from the other detections. Words are
+counted as runs of letters (« l’interface » counts two). With --json every
+figure is also written to FICHIER. The check runs in parallel chunks (one a
+processor, at most 8), which gives the same detections as one run.
 Exit status: 0 on success, 2 on bad usage or a failed step.
 """
 
 import bisect
 import collections
+import concurrent.futures
 import glob
 import html
+import json
 import os
 import re
+import statistics
 import subprocess
 import sys
+import tempfile
+import time
 
 # Frequent words of each language, to leave out sentences left in English.
 MOTS_FRANCAIS = set(
@@ -35,6 +55,20 @@ MOTS_FRANCAIS = set(
 MOTS_ANGLAIS = set("the is to of and you with for this that are be can on it as by from".split())
 
 MOT = re.compile(r"[^\W\d_]+")
+
+# The check program's underline kind of typography advice alone.
+SORTE_TYPOGRAPHIE = "5"
+# Grammalecte's kinds of typography advice.
+TYPES_TYPOGRAPHIE_GRAMMALECTE = {"typo", "apos", "esp", "tab", "nbsp", "tu", "num", "unit", "nf", "liga", "mapos"}
+
+# The seed and size of the error corpus.
+GRAINE = 124
+PAR_FAMILLE = 400
+
+TABLES = (("petite", []), ("base", ["--base-regles"]))
+
+# Sentences timed on one core, and the repetitions of the timing.
+PHRASES_VITESSE = 400
 
 
 def erreur(message):
@@ -84,23 +118,233 @@ def nombre_de_mots(texte):
     return len(MOT.findall(texte))
 
 
-def detections_du_programme(programme, fichier, debuts, texte):
-    """The check program's detections: (sentence index, message numbers,
-    message, flagged text) for each underlined word."""
-    resultat = subprocess.run([programme, "--tsv", fichier], capture_output=True, text=True, encoding="utf-8")
+def pourcentage(n, total):
+    return 100.0 * n / total if total else 0.0
+
+
+def morceaux(elements, nombre):
+    """`elements` in `nombre` consecutive runs (the last ones may be empty)."""
+    taille = (len(elements) + nombre - 1) // nombre if elements else 0
+    return [elements[i * taille : (i + 1) * taille] for i in range(nombre)]
+
+
+def nombre_de_taches():
+    return max(1, min(8, os.cpu_count() or 1))
+
+
+# --- The check program ------------------------------------------------------
+
+
+def texte_des_phrases(phrases):
+    """One sentence per paragraph, and each one's start in characters."""
+    debuts = []
+    parties = []
+    position = 0
+    for phrase in phrases:
+        debuts.append(position)
+        parties.append(phrase + "\n\n")
+        position += len(phrase) + 2
+    return "".join(parties), debuts
+
+
+def lance_verifie(programme, options, fichier):
+    resultat = subprocess.run(
+        [programme, "--tsv", *options, fichier], capture_output=True, text=True, encoding="utf-8"
+    )
     if resultat.returncode not in (0, 1):
         erreur(f"le programme de vérification a échoué ({resultat.returncode}) : {resultat.stderr.strip()}")
-    detections = []
-    for ligne in resultat.stdout.splitlines():
-        if not ligne or ligne[0] in " \t":
-            continue  # explanation lines
-        champs = ligne.split("\t")
-        if len(champs) < 6:
-            continue
-        debut, fin = (int(x) for x in champs[1].split("-"))
-        phrase = bisect.bisect_right(debuts, debut) - 1
-        detections.append((phrase, champs[3], champs[4], texte[debut:fin]))
-    return detections
+    return resultat.stdout, resultat.stderr
+
+
+def budget_atteint(sortie_erreurs):
+    """The number of sentences that spent the analysis budget, from the
+    check program's closing line on its error output."""
+    m = re.search(r"(\d[\d ]*) phrases? (?:a|ont) atteint le budget d’analyse", sortie_erreurs)
+    return int(m.group(1).replace(" ", "")) if m else 0
+
+
+def detections_du_programme(programme, options, phrases, travail, nom):
+    """The check program's detections on the sentences, run in parallel
+    chunks: per sentence, a list of (start, end, kind, message numbers,
+    message, proposals), offsets in characters of the sentence; and the
+    number of sentences that spent their analysis budget."""
+    taches = nombre_de_taches()
+    lots = morceaux(list(range(len(phrases))), taches)
+    fichiers = []
+    for k, lot in enumerate(lots):
+        texte, debuts = texte_des_phrases([phrases[i] for i in lot])
+        fichier = os.path.join(travail, f"{nom}.{k}.txt")
+        with open(fichier, "w", encoding="utf-8") as f:
+            f.write(texte)
+        fichiers.append((fichier, lot, debuts))
+    par_phrase = [[] for _ in phrases]
+    budget = 0
+    with concurrent.futures.ThreadPoolExecutor(max_workers=taches) as executeur:
+        sorties = list(executeur.map(lambda x: lance_verifie(programme, options, x[0]), fichiers))
+    for (fichier, lot, debuts), (sortie, erreurs) in zip(fichiers, sorties):
+        os.remove(fichier)
+        budget += budget_atteint(erreurs)
+        for ligne in sortie.splitlines():
+            if not ligne or ligne[0] in " \t":
+                continue  # explanation lines
+            champs = ligne.split("\t")
+            if len(champs) < 6:
+                continue
+            debut, fin = (int(x) for x in champs[1].split("-"))
+            j = bisect.bisect_right(debuts, debut) - 1
+            if j < 0:
+                continue
+            propositions = [] if champs[5] == "-" else champs[5].split(" | ")
+            par_phrase[lot[j]].append(
+                (debut - debuts[j], fin - debuts[j], champs[2].split("/")[0], champs[3], champs[4], propositions)
+            )
+    return par_phrase, budget
+
+
+def portee_de_l_analyse(corpus, options, phrases, travail, nom):
+    """Per sentence, (complete, pieces of the cover) from the corpus
+    program, run in parallel chunks."""
+    taches = nombre_de_taches()
+    lots = morceaux(list(range(len(phrases))), taches)
+    fichiers = []
+    for k, lot in enumerate(lots):
+        fichier = os.path.join(travail, f"{nom}.{k}.txt")
+        with open(fichier, "w", encoding="utf-8") as f:
+            f.write("".join(phrases[i] + "\n" for i in lot))
+        fichiers.append((fichier, lot))
+
+    def lance(x):
+        r = subprocess.run([corpus, "portee", *options, x[0]], capture_output=True, text=True, encoding="utf-8")
+        if r.returncode != 0:
+            erreur(f"le programme du corpus a échoué ({r.returncode}) : {r.stderr.strip()}")
+        return r.stdout
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=taches) as executeur:
+        sorties = list(executeur.map(lance, fichiers))
+    resultats = [(False, 0)] * len(phrases)
+    for (fichier, lot), sortie in zip(fichiers, sorties):
+        os.remove(fichier)
+        for ligne in sortie.splitlines():
+            numero, etat, pieces = ligne.split("\t")[:3]
+            resultats[lot[int(numero)]] = (etat == "complete", int(pieces))
+    return resultats
+
+
+# --- Grammalecte --------------------------------------------------------------
+
+_correcteur = None
+
+
+def _grammalecte():
+    global _correcteur
+    if _correcteur is None:
+        try:
+            import grammalecte
+        except ImportError:
+            erreur("le module grammalecte (paquet python3-grammalecte) est introuvable")
+        _correcteur = grammalecte.GrammarChecker("fr")
+    return _correcteur
+
+
+def _grammalecte_lot(phrases):
+    correcteur = _grammalecte()
+    resultats = []
+    for phrase in phrases:
+        grammaire, _ = correcteur.getParagraphErrors(phrase)
+        resultats.append(
+            [
+                (
+                    e["nStart"],
+                    e["nEnd"],
+                    "typo" if e["sType"] in TYPES_TYPOGRAPHIE_GRAMMALECTE else e["sType"],
+                    e["sRuleId"],
+                    e["sMessage"],
+                    list(e["aSuggestions"]),
+                )
+                for e in sorted(grammaire, key=lambda e: (e["nStart"], e["nEnd"]))
+            ]
+        )
+    return resultats
+
+
+def detections_grammalecte(phrases):
+    """Per sentence, Grammalecte's grammar detections (its default options,
+    spelling apart), in the same form as the check program's, the kind
+    "typo" for its typography advice; in parallel processes."""
+    taches = nombre_de_taches()
+    lots = morceaux(phrases, taches)
+    with concurrent.futures.ProcessPoolExecutor(max_workers=taches) as executeur:
+        resultats = list(executeur.map(_grammalecte_lot, lots))
+    return [d for lot in resultats for d in lot]
+
+
+def est_typographie(detection):
+    return detection[2] in (SORTE_TYPOGRAPHIE, "typo")
+
+
+# --- Speed ---------------------------------------------------------------------
+
+
+def temps_verifie(programme, options, phrases, travail):
+    """CPU-bound wall time of the check program on one core for the
+    sentences, less its time on the first sentence alone (its start-up);
+    the best of three runs."""
+
+    def mesure(liste):
+        texte, _ = texte_des_phrases(liste)
+        with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt", dir=travail, delete=False) as f:
+            f.write(texte)
+        meilleur = None
+        for _ in range(3):
+            debut = time.perf_counter()
+            r = subprocess.run(
+                ["taskset", "-c", "0", programme, "--tsv", *options, f.name],
+                stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL,
+            )
+            duree = time.perf_counter() - debut
+            if r.returncode not in (0, 1):
+                erreur(f"le programme de vérification a échoué ({r.returncode}) sur un cœur")
+            meilleur = duree if meilleur is None else min(meilleur, duree)
+        os.remove(f.name)
+        return meilleur
+
+    return max(mesure(phrases) - mesure(phrases[:1]), 1e-9)
+
+
+_SCRIPT_GRAMMALECTE = r"""
+import sys, time, grammalecte
+phrases = [l.rstrip("\n") for l in open(sys.argv[1], encoding="utf-8") if l.strip()]
+correcteur = grammalecte.GrammarChecker("fr")
+correcteur.getParagraphErrors(phrases[0])
+meilleur = None
+for _ in range(2):
+    debut = time.perf_counter()
+    for p in phrases:
+        correcteur.getParagraphErrors(p)
+    duree = time.perf_counter() - debut
+    meilleur = duree if meilleur is None else min(meilleur, duree)
+print(meilleur)
+"""
+
+
+def temps_grammalecte(phrases, travail):
+    """Grammalecte's time on one core for the sentences, the checking loop
+    timed inside its process (its start-up apart); the best of two runs."""
+    with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt", dir=travail, delete=False) as f:
+        f.write("".join(p + "\n" for p in phrases))
+    r = subprocess.run(
+        ["taskset", "-c", "0", "/usr/bin/python3", "-c", _SCRIPT_GRAMMALECTE, f.name],
+        capture_output=True,
+        text=True,
+    )
+    os.remove(f.name)
+    if r.returncode != 0:
+        erreur(f"Grammalecte a échoué sur un cœur : {r.stderr.strip()}")
+    return float(r.stdout.strip())
+
+
+# --- Hunspell --------------------------------------------------------------------
 
 
 def verification_hunspell(phrases):
@@ -124,87 +368,299 @@ def verification_hunspell(phrases):
     return rejets[: len(phrases)]
 
 
-def verification_grammalecte(phrases):
-    """Per sentence, the number of Grammalecte's grammar errors (its default
-    options, spelling apart)."""
-    try:
-        import grammalecte
-    except ImportError:
-        erreur("le module grammalecte (paquet python3-grammalecte) est introuvable")
-    correcteur = grammalecte.GrammarChecker("fr")
-    nombres = []
-    for phrase in phrases:
-        grammaire, _ = correcteur.getParagraphErrors(phrase)
-        nombres.append(len(list(grammaire)))
-    return nombres
+# --- The error corpus ------------------------------------------------------------
 
 
-def pourcentage(n, total):
-    return 100.0 * n / total if total else 0.0
+def corpus_d_erreurs(corpus, phrases, travail):
+    """The error records the corpus program makes from the sentences."""
+    source = os.path.join(travail, "phrases-lignes.txt")
+    with open(source, "w", encoding="utf-8") as f:
+        f.write("".join(p + "\n" for p in phrases))
+    r = subprocess.run(
+        [corpus, "erreurs", "--graine", str(GRAINE), "--par-famille", str(PAR_FAMILLE), source],
+        capture_output=True,
+        text=True,
+        encoding="utf-8",
+    )
+    if r.returncode != 0:
+        erreur(f"le programme du corpus a échoué ({r.returncode}) : {r.stderr.strip()}")
+    with open(os.path.join(travail, "erreurs.tsv"), "w", encoding="utf-8") as f:
+        f.write(r.stdout)
+    erreurs = []
+    for ligne in r.stdout.splitlines():
+        famille, numero, debut, fin, fautif, correction, texte = ligne.split("\t")
+        erreurs.append(
+            {
+                "famille": famille,
+                "phrase": int(numero),
+                "debut": int(debut),
+                "fin": int(fin),
+                "fautif": fautif,
+                "correction": correction,
+                "texte": texte,
+            }
+        )
+    return erreurs
 
 
-def main():
-    if len(sys.argv) != 4:
-        erreur("usage : corpus.py PROGRAMME DOSSIER_HTML TRAVAIL")
-    programme, dossier, travail = sys.argv[1:]
-    os.makedirs(travail, exist_ok=True)
-    phrases = phrases_du_document(dossier)
+def mesure_des_erreurs(erreurs, detections, phrases):
+    """Per family and in all: errors, found (a detection other than
+    typography whose span overlaps the error's), first proposal right (the
+    first proposal of the first such detection, put in place of its span,
+    gives back the correct sentence), detections elsewhere in the sentence,
+    typography advice."""
+    familles = collections.OrderedDict()
+    for e in erreurs:
+        familles.setdefault(e["famille"], None)
+    compte = {f: collections.Counter() for f in list(familles) + ["total"]}
+    for e, dets in zip(erreurs, detections):
+        recouvrent = []
+        ailleurs = 0
+        typo = 0
+        for d in dets:
+            if est_typographie(d):
+                typo += 1
+            elif d[0] < e["fin"] and e["debut"] < d[1]:
+                recouvrent.append(d)
+            else:
+                ailleurs += 1
+        juste = False
+        if recouvrent:
+            d = recouvrent[0]
+            if d[5]:
+                juste = e["texte"][: d[0]] + d[5][0] + e["texte"][d[1] :] == phrases[e["phrase"]]
+        for f in (e["famille"], "total"):
+            c = compte[f]
+            c["erreurs"] += 1
+            c["trouvees"] += 1 if recouvrent else 0
+            c["premiere_juste"] += 1 if juste else 0
+            c["ailleurs"] += ailleurs
+            c["typographie"] += typo
+    figures = collections.OrderedDict()
+    for f, c in compte.items():
+        n = c["erreurs"]
+        figures[f] = {
+            "erreurs": n,
+            "trouvees": c["trouvees"],
+            "rappel": round(pourcentage(c["trouvees"], n), 1),
+            "premiere_proposition_juste": c["premiere_juste"],
+            "premiere_proposition": round(pourcentage(c["premiere_juste"], n), 1),
+            "detections_ailleurs": c["ailleurs"],
+            "detections_ailleurs_par_phrase": round(c["ailleurs"] / n, 3) if n else 0.0,
+            "typographie": c["typographie"],
+        }
+    return figures
 
-    # One sentence per paragraph; each one's start in characters.
-    debuts = []
-    texte = ""
-    for phrase in phrases:
-        debuts.append(len(texte))
-        texte += phrase + "\n\n"
-    fichier = os.path.join(travail, "phrases.txt")
-    with open(fichier, "w", encoding="utf-8") as f:
-        f.write(texte)
 
-    mots = sum(nombre_de_mots(p) for p in phrases)
-    detections = detections_du_programme(programme, fichier, debuts, texte)
-    signalees = {d[0] for d in detections}
+# --- False alarms ------------------------------------------------------------------
+
+
+def fausses_alertes(detections, phrases, mots):
+    """The figures of the detections on the correct sentences."""
+    hors_typo = [[d for d in dets if not est_typographie(d)] for dets in detections]
+    n = sum(len(d) for d in hors_typo)
+    typo = sum(len(d) for d in detections) - n
+    signalees = sum(1 for d in hors_typo if d)
     par_message = collections.Counter()
     libelles = {}
     paires = collections.Counter()
     exemples = {}
-    libelles_paires = {}
-    for phrase, numeros, libelle, mot in detections:
-        par_message[numeros] += 1
-        libelles.setdefault(numeros, libelle)
-        cle = (numeros, mot)
-        paires[cle] += 1
-        exemples.setdefault(cle, phrases[phrase])
-        libelles_paires.setdefault(cle, libelle)
+    for i, dets in enumerate(hors_typo):
+        for d in dets:
+            par_message[d[3]] += 1
+            libelles.setdefault(d[3], d[4])
+            cle = (d[3], phrases[i][d[0] : d[1]])
+            paires[cle] += 1
+            exemples.setdefault(cle, phrases[i])
+    return {
+        "detections": n,
+        "pour_1000_mots": round(1000.0 * n / mots, 2) if mots else 0.0,
+        "phrases_signalees": signalees,
+        "part_phrases_signalees": round(pourcentage(signalees, len(phrases)), 1),
+        "typographie": typo,
+        "par_message": [
+            {"numeros": k, "message": libelles[k], "nombre": v, "pour_1000_mots": round(1000.0 * v / mots, 2)}
+            for k, v in sorted(par_message.items(), key=lambda x: (-x[1], x[0]))
+        ],
+        "paires": [
+            {"numeros": k[0], "mot": k[1], "message": libelles[k[0]], "nombre": v, "exemple": exemples[k]}
+            for k, v in sorted(paires.items(), key=lambda x: (-x[1], x[0]))[:20]
+        ],
+    }
 
-    print(f"Corpus : {len(phrases)} phrases, {mots} mots ({fichier})")
-    print()
-    print("Elvorin")
-    print(f"  détections : {len(detections)}, {1000.0 * len(detections) / mots:.1f} pour 1 000 mots")
-    print(f"  phrases signalées : {len(signalees)} ({pourcentage(len(signalees), len(phrases)):.1f} %)")
+
+# --- Report ---------------------------------------------------------------------------
+
+
+def affiche_alertes(titre, fa, avec_detail):
+    print(titre)
+    print(
+        f"  détections : {fa['detections']}, {fa['pour_1000_mots']:.1f} pour 1 000 mots"
+        f" (typographie à part : {fa['typographie']})"
+    )
+    print(f"  phrases signalées : {fa['phrases_signalees']} ({fa['part_phrases_signalees']:.1f} %)")
+    if not avec_detail:
+        return
     print("  détections pour 1 000 mots, par message :")
-    for numeros, n in par_message.most_common():
-        print(f"    {1000.0 * n / mots:6.2f}  {numeros or '-'}  {libelles[numeros]}")
+    for m in fa["par_message"]:
+        print(f"    {m['pour_1000_mots']:6.2f}  {m['numeros'] or '-'}  {m['message']}")
     print("  les 20 paires (message, mot signalé) les plus fréquentes :")
-    for (numeros, mot), n in paires.most_common(20):
-        print(f"    {n:4d}  {numeros or '-'}  « {mot} »  {libelles_paires[(numeros, mot)]}")
-        print(f"          ex. : {exemples[(numeros, mot)]}")
+    for p in fa["paires"]:
+        print(f"    {p['nombre']:4d}  {p['numeros'] or '-'}  « {p['mot']} »  {p['message']}")
+        print(f"          ex. : {p['exemple']}")
 
+
+def affiche_erreurs(colonnes):
+    """The error figures of several checkers side by side."""
+    noms = list(colonnes)
+    familles = list(next(iter(colonnes.values())))
+    entete = f"  {'famille':24s} {'erreurs':>7s}"
+    for nom in noms:
+        entete += f" | {nom[:22]:>22s}"
+    print(entete)
+    print(f"  {'':24s} {'':7s}" + " | rappel  1re prop. ailleurs" * len(noms))
+    for f in familles:
+        ligne = f"  {f:24s} {colonnes[noms[0]][f]['erreurs']:7d}"
+        for nom in noms:
+            c = colonnes[nom][f]
+            ligne += f" | {c['rappel']:5.1f} %  {c['premiere_proposition']:5.1f} % {c['detections_ailleurs']:7d}"
+        print(ligne)
+    for nom in noms:
+        print(f"  {nom} : typographie à part, {colonnes[nom]['total']['typographie']} conseils")
+
+
+def main():
+    arguments = sys.argv[1:]
+    fichier_json = None
+    if len(arguments) >= 2 and arguments[0] == "--json":
+        fichier_json = arguments[1]
+        arguments = arguments[2:]
+    if len(arguments) != 4:
+        erreur("usage : corpus.py [--json FICHIER] VERIFIE CORPUS DOSSIER_HTML TRAVAIL")
+    programme, corpus, dossier, travail = arguments
+    os.makedirs(travail, exist_ok=True)
+    debut_mesure = time.perf_counter()
+    phrases = phrases_du_document(dossier)
+    texte, _ = texte_des_phrases(phrases)
+    fichier = os.path.join(travail, "phrases.txt")
+    with open(fichier, "w", encoding="utf-8") as f:
+        f.write(texte)
+    mots = sum(nombre_de_mots(p) for p in phrases)
+
+    erreurs = corpus_d_erreurs(corpus, phrases, travail)
+    textes_erreurs = [e["texte"] for e in erreurs]
+    if len(erreurs) < 2000:
+        erreur(f"le corpus d’erreurs ne compte que {len(erreurs)} erreurs")
+
+    figures = collections.OrderedDict()
+    figures["corpus"] = {
+        "phrases": len(phrases),
+        "mots": mots,
+        "erreurs": len(erreurs),
+        "graine": GRAINE,
+        "familles": dict(collections.Counter(e["famille"] for e in erreurs)),
+    }
+    figures["elvorin"] = collections.OrderedDict()
+    for nom, options in TABLES:
+        detections, budget = detections_du_programme(programme, options, phrases, travail, f"correctes-{nom}")
+        portee = portee_de_l_analyse(corpus, options, phrases, travail, f"portee-{nom}")
+        completes = sum(1 for c, _ in portee if c)
+        pieces = [p for c, p in portee if not c and p > 0]
+        dets_erreurs, budget_erreurs = detections_du_programme(
+            programme, options, textes_erreurs, travail, f"erreurs-{nom}"
+        )
+        figures["elvorin"][nom] = {
+            "fausses_alertes": fausses_alertes(detections, phrases, mots),
+            "analyses_completes": completes,
+            "part_analyses_completes": round(pourcentage(completes, len(phrases)), 2),
+            "mediane_morceaux_couverture": statistics.median(pieces) if pieces else 0,
+            "budget_atteint": budget,
+            "budget_atteint_erreurs": budget_erreurs,
+            "erreurs": mesure_des_erreurs(erreurs, dets_erreurs, phrases),
+        }
+
+    g_correctes = detections_grammalecte(phrases)
+    g_erreurs = detections_grammalecte(textes_erreurs)
     rejets = verification_hunspell(phrases)
     mots_rejetes = sum(len(r) for r in rejets)
     hunspell = {i for i, r in enumerate(rejets) if r}
-    erreurs = verification_grammalecte(phrases)
-    grammalecte = {i for i, n in enumerate(erreurs) if n}
+    fa_g = fausses_alertes(g_correctes, phrases, mots)
+    grammalecte_signalees = {i for i, d in enumerate(g_correctes) if any(not est_typographie(x) for x in d)}
+    figures["grammalecte"] = {
+        "fausses_alertes": fa_g,
+        "erreurs": mesure_des_erreurs(erreurs, g_erreurs, phrases),
+    }
+    figures["hunspell"] = {
+        "mots_refuses": mots_rejetes,
+        "part_mots_refuses": round(pourcentage(mots_rejetes, mots), 1),
+        "phrases_signalees": len(hunspell),
+        "part_phrases_signalees": round(pourcentage(len(hunspell), len(phrases)), 1),
+        "grammalecte_ou_hunspell": len(grammalecte_signalees | hunspell),
+    }
+
+    echantillon = phrases[:PHRASES_VITESSE]
+    vitesse = {"phrases": len(echantillon)}
+    t_g = temps_grammalecte(echantillon, travail)
+    vitesse["grammalecte_phrases_par_seconde"] = round(len(echantillon) / t_g, 1)
+    for nom, options in TABLES:
+        t = temps_verifie(programme, options, echantillon, travail)
+        vitesse[f"elvorin_{nom}_phrases_par_seconde"] = round(len(echantillon) / t, 1)
+        vitesse[f"rapport_{nom}"] = round(t_g / t, 2)
+    figures["vitesse"] = vitesse
+
+    # The report.
+    print(f"Corpus : {len(phrases)} phrases, {mots} mots ({fichier})")
+    print(
+        f"Corpus d’erreurs : {len(erreurs)} erreurs (graine {GRAINE}, {os.path.join(travail, 'erreurs.tsv')}) : "
+        + ", ".join(f"{f} {n}" for f, n in figures["corpus"]["familles"].items())
+    )
+    for nom, _ in TABLES:
+        e = figures["elvorin"][nom]
+        print()
+        titre = "petite table de règles intégrée" if nom == "petite" else "base de règles (--base-regles)"
+        affiche_alertes(f"Elvorin, {titre}, phrases correctes", e["fausses_alertes"], nom == "petite")
+        print(
+            f"  analyses complètes : {e['analyses_completes']} ({e['part_analyses_completes']:.2f} %) ;"
+            f" médiane des morceaux de la couverture sinon : {e['mediane_morceaux_couverture']}"
+        )
+        print(
+            f"  phrases au bout du budget d’analyse : {e['budget_atteint']} (corpus d’erreurs :"
+            f" {e['budget_atteint_erreurs']})"
+        )
     print()
-    print("Grammalecte (correcteur grammatical, options par défaut)")
-    print(f"  détections : {sum(erreurs)}, {1000.0 * sum(erreurs) / mots:.1f} pour 1 000 mots")
-    print(f"  phrases signalées : {len(grammalecte)} ({pourcentage(len(grammalecte), len(phrases)):.1f} %)")
+    affiche_alertes("Grammalecte (correcteur grammatical, options par défaut), phrases correctes", fa_g, False)
     print("Hunspell (vérification des mots, fr_FR)")
     print(f"  mots refusés : {mots_rejetes} ({pourcentage(mots_rejetes, mots):.1f} % des mots)")
     print(f"  phrases signalées : {len(hunspell)} ({pourcentage(len(hunspell), len(phrases)):.1f} %)")
-    union = grammalecte | hunspell
-    print(
-        f"Grammalecte ou Hunspell : {len(union)} phrases signalées ({pourcentage(len(union), len(phrases)):.1f} %)"
+    union = figures["hunspell"]["grammalecte_ou_hunspell"]
+    print(f"Grammalecte ou Hunspell : {union} phrases signalées ({pourcentage(union, len(phrases)):.1f} %)")
+    print()
+    print("Corpus d’erreurs (rappel : une détection recouvre l’erreur ; 1re prop. : la première proposition")
+    print("rend la phrase correcte ; ailleurs : détections hors de l’erreur, typographie à part)")
+    affiche_erreurs(
+        collections.OrderedDict(
+            [
+                ("Elvorin, petite table", figures["elvorin"]["petite"]["erreurs"]),
+                ("Elvorin, base de règles", figures["elvorin"]["base"]["erreurs"]),
+                ("Grammalecte", figures["grammalecte"]["erreurs"]),
+            ]
+        )
     )
+    print()
+    print(f"Vitesse sur un cœur ({len(echantillon)} phrases, démarrage exclu)")
+    print(f"  Grammalecte : {vitesse['grammalecte_phrases_par_seconde']:.1f} phrases par seconde")
+    for nom, _ in TABLES:
+        print(
+            f"  Elvorin, {'petite table' if nom == 'petite' else 'base de règles'} :"
+            f" {vitesse[f'elvorin_{nom}_phrases_par_seconde']:.1f} phrases par seconde,"
+            f" {vitesse[f'rapport_{nom}']:.2f} fois la vitesse de Grammalecte"
+        )
+    duree = time.perf_counter() - debut_mesure
+    print(f"(mesure faite en {duree:.0f} s)")
+    if fichier_json is not None:
+        with open(fichier_json, "w", encoding="utf-8") as f:
+            json.dump(figures, f, ensure_ascii=False, indent=1)
+            f.write("\n")
     return 0
 
 

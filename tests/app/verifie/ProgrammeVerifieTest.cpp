@@ -756,4 +756,86 @@ TEST_F(ProgrammeVerifie, SentencesOfTheVerbsCooccurrences)
     }
 }
 
+// The detections of a TSV report on a one-sentence file: the word (its text
+// in the sentence, offsets in characters), the message and the first
+// proposal ("-" for none), in report order.
+struct DetectionTable {
+    std::string mot;
+    std::string message;
+    std::string proposition;
+};
+
+std::vector<DetectionTable> DetectionsDuRapport(const std::string& rapport, const std::string& phrase)
+{
+    // Each character's first byte in the sentence.
+    std::vector<std::size_t> octets;
+    for (std::size_t i = 0; i < phrase.size(); ++i)
+        if ((static_cast<unsigned char>(phrase[i]) & 0xC0) != 0x80) octets.push_back(i);
+    octets.push_back(phrase.size());
+    std::vector<DetectionTable> v;
+    std::istringstream lignes(rapport);
+    std::string ligne;
+    while (std::getline(lignes, ligne)) {
+        if (ligne.rfind("    ", 0) == 0) continue;
+        std::vector<std::string> champs;
+        std::istringstream l(ligne);
+        for (std::string champ; std::getline(l, champ, '\t');) champs.push_back(champ);
+        if (champs.size() < 6) continue;
+        const auto a = static_cast<std::size_t>(std::stol(champs[1].substr(0, champs[1].find('-'))));
+        const auto b = static_cast<std::size_t>(std::stol(champs[1].substr(champs[1].find('-') + 1)));
+        const std::size_t debut = octets[std::min(a, octets.size() - 1)];
+        const std::size_t fin = octets[std::min(b, octets.size() - 1)];
+        v.push_back({phrase.substr(debut, fin - debut), champs[4], champs[5].substr(0, champs[5].find(" | "))});
+    }
+    return v;
+}
+
+// The real-sentence table (tests/app/verifie/phrases-reelles.tsv): each row
+// a sentence of real French and what the whole check program reports on it
+// (each detection's word, message and first proposal; a message "*" stands
+// for any). A row marked "échec-attendu" is what the engine should report
+// and does not yet: the test fails when such a row is met (its mark is to
+// be removed, the progress then shows) and when any other row is not.
+TEST_F(ProgrammeVerifie, RealSentenceTable)
+{
+    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent de " << DonneesCompilees();
+    std::ifstream table(ELVORIN_PHRASES_REELLES);
+    ASSERT_TRUE(table.good()) << ELVORIN_PHRASES_REELLES;
+    int lignes = 0;
+    int echecsAttendus = 0;
+    std::string ligne;
+    for (int numero = 1; std::getline(table, ligne); ++numero) {
+        if (ligne.empty() || ligne[0] == '#') continue;
+        std::vector<std::string> champs;
+        std::istringstream l(ligne);
+        for (std::string champ; std::getline(l, champ, '\t');) champs.push_back(champ);
+        ASSERT_TRUE(champs.size() >= 2 && champs.size() % 3 == 2 && (champs[0] == "ok" || champs[0] == "échec-attendu"))
+            << "ligne " << numero << " mal formée : " << ligne;
+        const bool echecAttendu = champs[0] == "échec-attendu";
+        const std::string& phrase = champs[1];
+        std::vector<DetectionTable> attendues;
+        for (std::size_t k = 2; k + 2 < champs.size(); k += 3)
+            attendues.push_back({champs[k], champs[k + 1], champs[k + 2]});
+        const Execution e = Execute({"--tsv", Ecris("phrase.txt", phrase).c_str()}, DonneesCompilees());
+        const std::vector<DetectionTable> trouvees = DetectionsDuRapport(e.sortie, phrase);
+        bool tenue = e.code == (attendues.empty() ? kSortieOk : kSortieDetections) && trouvees.size() == attendues.size();
+        for (std::size_t k = 0; tenue && k < attendues.size(); ++k)
+            tenue = trouvees[k].mot == attendues[k].mot && trouvees[k].proposition == attendues[k].proposition &&
+                    (attendues[k].message == "*" || trouvees[k].message == attendues[k].message);
+        std::string rapport;
+        for (const DetectionTable& d : trouvees) rapport += "\t" + d.mot + "\t" + d.message + "\t" + d.proposition;
+        if (echecAttendu) {
+            ++echecsAttendus;
+            EXPECT_FALSE(tenue) << "ligne " << numero << " tenue : enlevez sa marque « échec-attendu »\n" << phrase;
+        } else {
+            EXPECT_TRUE(tenue) << "ligne " << numero << " : " << phrase << "\n  rapporté :" << (rapport.empty() ? " rien" : rapport)
+                               << "\n" << e.sortie;
+        }
+        ++lignes;
+    }
+    EXPECT_GE(lignes, 40);
+    EXPECT_LT(echecsAttendus, lignes);
+}
+
 }  // namespace

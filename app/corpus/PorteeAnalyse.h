@@ -1,0 +1,33 @@
+#pragma once
+// The parse's reach on a text: a window-less controller that records, for
+// each sentence cell it analyses, whether the analyser handed a complete
+// analysis or only the cover of the sentence, and the number of pieces of
+// that cover (the nodes laid end to end over the sentence).
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+
+#include "app/corrector/CtrlCorrSimple.h"
+
+class PorteeAnalyse : public CtrlCorrSimple {
+public:
+    struct Resultat {
+        bool complete = false;
+        std::int32_t morceaux = 0;  // pieces of the last cover handed (0: none)
+    };
+
+    // The cells' results by the start of each cell in the engine's text.
+    std::map<std::int32_t, Resultat> DonneResultats() const;
+
+    void AjouteAnalyse(CellulePhrase* cellule, SArbre* racine, std::int32_t partielle, Liste* detections,
+                       std::uint8_t rapportPoids) override;
+
+    // The pieces of a cover: its first node and each node attached to it
+    // under function 1, the chaining of a cover.
+    static std::int32_t CompteMorceaux(const SArbre* racine);
+
+private:
+    mutable std::mutex monVerrou;
+    std::map<std::int32_t, Resultat> mesResultats;
+};

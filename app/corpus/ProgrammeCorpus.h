@@ -1,0 +1,25 @@
+#pragma once
+// The corpus program of scripts/corpus, on the compiled lexicon:
+//
+//   elvorin-corpus erreurs [--graine N] [--par-famille N] FICHIER
+//       reads correct French sentences (UTF-8, one a line, empty lines left
+//       out) and writes on the standard output a corpus of sentences that
+//       each hold exactly one injected error (InjecteurErreurs.h), one
+//       tab-separated record a line: family, number of the source sentence
+//       (from 0), start and end of the error in characters of the erroneous
+//       sentence (end excluded), the erroneous text, the expected correction
+//       of that span, the erroneous sentence.
+//   elvorin-corpus portee [--base-regles] FICHIER
+//       parses each sentence of the file (one a line) and writes one line a
+//       sentence: its number, "complete" or "partielle" (or "aucune" without
+//       analysis), the number of pieces of the cover of a partial analysis
+//       (0 otherwise), with the check program's analysis budget.
+//
+// Exit status: 0 on success, 2 on bad usage, an unreadable file or a missing
+// lexicon.
+
+#include <iosfwd>
+#include <string>
+
+int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossierDonnees, std::ostream& sortie,
+                  std::ostream& erreurs);

@@ -1,0 +1,3 @@
+#include "app/corpus/InjecteurErreurs.h"
+
+#include <gtest/gtest.h>
