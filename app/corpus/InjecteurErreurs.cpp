@@ -405,9 +405,15 @@ std::vector<ErreurInjectee> InjecteurErreurs::Candidats(const std::string& phras
                            {EnUTF8(formeMoteur)}});
     };
     const std::size_t n = p.jetons.size();
-    // A token is a word when it is followed by a blank or a punctuation
-    // mark rather than glued to the next one (elisions, hyphens).
-    const auto colle = [&](std::size_t i) { return i + 1 < n && p.jetons[i].fin == p.jetons[i + 1].debut; };
+    // A word stands free when no other word is glued to it (elisions,
+    // hyphens, apostrophes): a blank or a punctuation mark on each side.
+    const auto colle = [&](std::size_t i) {
+        if (i + 1 >= n || p.jetons[i].fin != p.jetons[i + 1].debut) return false;
+        const std::string& apres = p.jetons[i + 1].texte;
+        const std::string& avant = p.jetons[i].texte;
+        return !(std::strchr(".,;:!?)]\xC8\xC9\xD3", apres[0]) != nullptr ||
+                 std::strchr("([\xC7\xD2", avant.back()) != nullptr);
+    };
     const auto estMot = [&](std::size_t i) {
         const std::string& x = p.jetons[i].texte;
         return !x.empty() &&

@@ -4,6 +4,7 @@
 // word, identifiers and, when nothing is found, guessed readings; then the
 // readings spanning several tokens around apostrophes and hyphens, and the
 // filing of every reading with its hyphen and dash handling.
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
@@ -285,9 +286,13 @@ uint16_t Analex::TraiteJetonSuivant()
         // 5.4 Verb-ending confusions.
         EssaieTerminaisonsVerbales();
         // 5.5 Glued words and the second look.
+        // A number in figures read exactly is never a misspelt word: it gets
+        // no spelling proposals (« 3 » would give « y », « à », « a »...).
+        const bool chiffres =
+            std::all_of(ecritDebut, ecritDebut + LongueurJeton(t), [](char c) { return c >= '0' && c <= '9'; });
         const bool assez = mesDrapeauxPasse[0] &&
                            t + longueurMax >= (run > 0 ? DonneJetonDePosition(ecritDebut, ecritDebut + run, t) : t) &&
-                           mesDrapeauxPasse[1] && mesDrapeauxPasse[2];
+                           (mesDrapeauxPasse[1] || chiffres) && mesDrapeauxPasse[2];
         if ((DonneDrapeauxJeton(t) & kBitSaute) == 0 && !assez) {
             if (SepareMotColle() == 0) {
                 monInfo.estEnRecup = true;

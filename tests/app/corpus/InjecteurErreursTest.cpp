@@ -1,3 +1,270 @@
 #include "app/corpus/InjecteurErreurs.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/corpus/ProgrammeCorpus.h"
+#include "app/corrector/FilTravailleurAnalyse.h"
+#include "app/shell/DemarrageMoteur.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The pool's workers end with the program's tests, not at exit.
+class FinTravailleursCorpus : public ::testing::Environment {
+public:
+    void TearDown() override { DetruitTravailleurs(); }
+};
+const ::testing::Environment* const gFinTravailleursCorpus =
+    ::testing::AddGlobalTestEnvironment(new FinTravailleursCorpus);
+
+std::string DonneesCompilees()
+{
+    const char* env = std::getenv("ELVORIN_DATA");
+    return env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_COMPILEES_TEST;
+}
+
+// Sentences of the kind the corpus takes from the Debian Reference.
+const std::vector<std::string> kPhrases = {
+    "Les paquets sont installés sur le disque.",
+    "Nous pouvons utiliser les options avancées de cette commande.",
+    "Il a installé le paquet pour configurer le noyau au démarrage.",
+    "Les machines virtuelles sont utiles pour tester des programmes récents.",
+    "Son ordinateur est rapide et leur écran est grand.",
+    "Un utilisateur lance la commande dans un terminal.",
+};
+
+// Each character's first byte in a UTF-8 text, and the end.
+std::vector<std::size_t> Octets(const std::string& texte)
+{
+    std::vector<std::size_t> v;
+    for (std::size_t i = 0; i < texte.size(); ++i)
+        if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80) v.push_back(i);
+    v.push_back(texte.size());
+    return v;
+}
+
+class InjecteurErreursReel : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good())
+            << "lexique compilé absent de " << DonneesCompilees();
+        ASSERT_TRUE(DemarreMoteur(DonneesCompilees()));
+        injecteur = std::make_unique<InjecteurErreurs>();
+        for (const std::string& p : kPhrases) injecteur->ApprendsDeterminants(p);
+        for (std::size_t i = 0; i < kPhrases.size(); ++i) {
+            std::vector<ErreurInjectee> c = injecteur->Candidats(kPhrases[i], static_cast<std::int32_t>(i));
+            candidats.insert(candidats.end(), c.begin(), c.end());
+        }
+    }
+    static void TearDownTestSuite() { injecteur.reset(); }
+
+    inline static std::unique_ptr<InjecteurErreurs> injecteur;
+    inline static std::vector<ErreurInjectee> candidats;
+};
+
+// The errors of each family, made from the lexicon's readings and forms:
+// the span's text in the erroneous sentence and the correct text it stands
+// for.
+TEST_F(InjecteurErreursReel, EveryFamilyFromTheLexiconsOwnForms)
+{
+    struct Attendue {
+        int phrase;
+        const char* famille;
+        const char* fautif;
+        const char* correction;
+    };
+    const Attendue attendues[] = {
+        {0, "accord-sujet-verbe", "est", "sont"},
+        {0, "accord-participe-etre", "installé", "installés"},
+        {0, "accord-determinant-nom", "Le paquets", "Les paquets"},
+        {0, "homophones", "son", "sont"},
+        {0, "mot-double", "Les les", "Les"},
+        {1, "accord-nom-adjectif", "avancés", "avancées"},
+        {1, "accord-sujet-verbe", "peut", "pouvons"},
+        {2, "participe-infinitif", "configuré", "configurer"},
+        {2, "participe-infinitif", "installer", "installé"},
+        {2, "contraction", "à le", "au"},
+        {2, "homophones", "à", "a"},
+        {3, "accord-nom-adjectif", "virtuels", "virtuelles"},
+        {3, "accord-determinant-nom", "un programmes", "des programmes"},
+        {3, "accord-determinant-nom", "La machines", "Les machines"},
+        {3, "participe-infinitif", "testé", "tester"},
+        {4, "homophones", "et", "est"},
+        {4, "homophones", "leurs", "leur"},
+    };
+    for (const Attendue& a : attendues) {
+        bool trouvee = false;
+        for (const ErreurInjectee& e : candidats)
+            trouvee = trouvee || (e.phrase == a.phrase && e.famille == a.famille && e.fautif == a.fautif &&
+                                  e.correction == a.correction);
+        EXPECT_TRUE(trouvee) << a.famille << " « " << a.fautif << " » in " << kPhrases[static_cast<std::size_t>(a.phrase)];
+    }
+    // Every family has its candidates here.
+    std::set<std::string> familles;
+    for (const ErreurInjectee& e : candidats) familles.insert(e.famille);
+    for (const std::string& f : InjecteurErreurs::Familles()) EXPECT_EQ(familles.count(f), 1u) << f;
+}
+
+// Each candidate is its sentence with exactly one span changed: the span
+// put back gives the correct sentence, and every word it holds is a word of
+// the lexicon; no erroneous sentence comes twice.
+TEST_F(InjecteurErreursReel, EachCandidateHoldsOneErrorOfLexiconWords)
+{
+    ASSERT_FALSE(candidats.empty());
+    std::set<std::string> textes;
+    for (const ErreurInjectee& e : candidats) {
+        SCOPED_TRACE(e.famille + " : " + e.texte);
+        const std::vector<std::size_t> octets = Octets(e.texte);
+        ASSERT_LE(e.debut, e.fin);
+        ASSERT_LT(static_cast<std::size_t>(e.fin), octets.size());
+        const std::size_t a = octets[static_cast<std::size_t>(e.debut)];
+        const std::size_t b = octets[static_cast<std::size_t>(e.fin)];
+        EXPECT_EQ(e.texte.substr(a, b - a), e.fautif);
+        EXPECT_NE(e.fautif, e.correction);
+        EXPECT_EQ(e.texte.substr(0, a) + e.correction + e.texte.substr(b), kPhrases[static_cast<std::size_t>(e.phrase)]);
+        std::istringstream mots(e.fautif);
+        for (std::string mot; mots >> mot;) EXPECT_TRUE(injecteur->EstMotDuLexique(mot)) << mot;
+        EXPECT_TRUE(textes.insert(e.texte).second);
+    }
+}
+
+TEST_F(InjecteurErreursReel, WordsOfTheLexicon)
+{
+    for (const char* mot : {"installé", "installer", "à", "où", "ça", "Les"}) EXPECT_TRUE(injecteur->EstMotDuLexique(mot)) << mot;
+    for (const char* mot : {"instalé", "zibroulette", "installer le", "", "3D'"})
+        EXPECT_FALSE(injecteur->EstMotDuLexique(mot)) << mot;
+}
+
+// The draw: the same corpus for the same seed, at most the family's share,
+// each sentence once in a family before any twice, in sentence order.
+TEST_F(InjecteurErreursReel, TheDrawIsFixedBySeed)
+{
+    const std::vector<ErreurInjectee> a = InjecteurErreurs::Tire(candidats, 124, 2);
+    const std::vector<ErreurInjectee> b = InjecteurErreurs::Tire(candidats, 124, 2);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].texte, b[i].texte);
+    std::map<std::string, std::vector<std::int32_t>> parFamille;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        parFamille[a[i].famille].push_back(a[i].phrase);
+        if (i > 0) {
+            EXPECT_LE(a[i - 1].phrase, a[i].phrase);
+        }
+    }
+    std::map<std::string, std::set<std::int32_t>> phrases;
+    for (const ErreurInjectee& e : candidats) phrases[e.famille].insert(e.phrase);
+    for (const auto& [famille, liste] : parFamille) {
+        EXPECT_LE(liste.size(), 2u) << famille;
+        // Two sentences with candidates: two sentences drawn.
+        if (phrases[famille].size() >= 2) {
+            EXPECT_NE(liste.front(), liste.back()) << famille;
+        }
+    }
+    // All the candidates when the share allows.
+    EXPECT_EQ(InjecteurErreurs::Tire(candidats, 7, 1000).size(), candidats.size());
+}
+
+class ProgrammeCorpus : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        monDossier = fs::temp_directory_path() / ("elvorin-corpus-" + std::to_string(::getpid()));
+        fs::create_directories(monDossier);
+    }
+    void TearDown() override { fs::remove_all(monDossier); }
+    std::string Ecris(const std::string& nom, const std::string& octets)
+    {
+        const fs::path p = monDossier / nom;
+        std::ofstream(p, std::ios::binary) << octets;
+        return p.string();
+    }
+    int Execute(std::vector<const char*> arguments, std::string& sortie, std::string& erreurs)
+    {
+        std::vector<const char*> argv{"elvorin-corpus"};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        std::ostringstream s;
+        std::ostringstream e;
+        const int code = ExecuteCorpus(static_cast<int>(argv.size()), argv.data(), DonneesCompilees(), s, e);
+        sortie = s.str();
+        erreurs = e.str();
+        return code;
+    }
+    fs::path monDossier;
+};
+
+TEST_F(ProgrammeCorpus, BadUsageAndUnreadableFiles)
+{
+    const std::string texte = Ecris("texte.txt", "Le chat dort.\n");
+    const std::string latin1 = Ecris("latin1.txt", "Il a \xE9t\xE9 l\xE0.\n");
+    const std::string absent = (monDossier / "absent.txt").string();
+    const std::vector<std::vector<const char*>> cas = {
+        {},
+        {"melange", texte.c_str()},
+        {"erreurs"},
+        {"erreurs", "--graine", "x", texte.c_str()},
+        {"erreurs", "--par-famille", "0", texte.c_str()},
+        {"portee", "--graine", "3", texte.c_str()},
+        {"portee", texte.c_str(), texte.c_str()},
+        {"portee", absent.c_str()},
+        {"erreurs", latin1.c_str()},
+    };
+    for (const auto& arguments : cas) {
+        std::string sortie;
+        std::string erreurs;
+        EXPECT_EQ(Execute(arguments, sortie, erreurs), 2) << (arguments.empty() ? "" : arguments[0]);
+        EXPECT_TRUE(sortie.empty());
+        EXPECT_NE(erreurs.find("elvorin-corpus"), std::string::npos) << erreurs;
+    }
+}
+
+// One record a line, seven fields; the same corpus on a second run.
+TEST_F(ProgrammeCorpus, ErrorRecordsAreTheSameOnEveryRun)
+{
+    std::string texte;
+    for (const std::string& p : kPhrases) texte += p + "\n\n";
+    const std::string f = Ecris("phrases.txt", texte);
+    std::string a;
+    std::string b;
+    std::string erreurs;
+    ASSERT_EQ(Execute({"erreurs", "--graine", "5", f.c_str()}, a, erreurs), 0) << erreurs;
+    ASSERT_EQ(Execute({"erreurs", "--graine", "5", f.c_str()}, b, erreurs), 0) << erreurs;
+    EXPECT_EQ(a, b);
+    std::istringstream lignes(a);
+    int n = 0;
+    for (std::string ligne; std::getline(lignes, ligne); ++n) {
+        std::vector<std::string> champs;
+        std::istringstream l(ligne);
+        for (std::string c; std::getline(l, c, '\t');) champs.push_back(c);
+        ASSERT_EQ(champs.size(), 7u) << ligne;
+        const int phrase = std::stoi(champs[1]);
+        ASSERT_GE(phrase, 0);
+        ASSERT_LT(phrase, static_cast<int>(kPhrases.size()));
+    }
+    EXPECT_GT(n, 10);
+}
+
+// The parse's reach: a line a sentence, a complete analysis or the pieces
+// of its cover.
+TEST_F(ProgrammeCorpus, TheParsesReachOfEachSentence)
+{
+    const std::string f = Ecris("phrases.txt", "Le chat dort.\n\nLes paquets sont installés sur le disque.\n");
+    std::string sortie;
+    std::string erreurs;
+    ASSERT_EQ(Execute({"portee", f.c_str()}, sortie, erreurs), 0) << erreurs;
+    EXPECT_EQ(sortie, "0\tcomplete\t0\n1\tpartielle\t5\n");
+}
+
+}  // namespace
