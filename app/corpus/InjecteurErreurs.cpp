@@ -156,9 +156,8 @@ int RangTemps(Mot* m)
 // word.
 int PersonneDuPronom(const std::string& minuscules)
 {
-    static const std::map<std::string, int> pronoms = {{"je", 0},   {"tu", 1},    {"il", 2},   {"elle", 2},
-                                                       {"on", 2},   {"nous", 3},  {"vous", 4}, {"ils", 5},
-                                                       {"elles", 5}};
+    static const std::map<std::string, int> pronoms = {{"je", 0},   {"tu", 1},   {"il", 2},  {"elle", 2}, {"on", 2},
+                                                       {"nous", 3}, {"vous", 4}, {"ils", 5}, {"elles", 5}};
     const auto it = pronoms.find(minuscules);
     return it != pronoms.end() ? it->second : -1;
 }
@@ -264,9 +263,14 @@ std::int64_t NombreDeCaracteres(const std::string& utf8)
 
 const std::vector<std::string>& InjecteurErreurs::Familles()
 {
-    static const std::vector<std::string> familles = {
-        "accord-nom-adjectif", "accord-determinant-nom", "accord-sujet-verbe", "participe-infinitif",
-        "accord-participe-etre", "homophones", "mot-double", "contraction"};
+    static const std::vector<std::string> familles = {"accord-nom-adjectif",
+                                                      "accord-determinant-nom",
+                                                      "accord-sujet-verbe",
+                                                      "participe-infinitif",
+                                                      "accord-participe-etre",
+                                                      "homophones",
+                                                      "mot-double",
+                                                      "contraction"};
     return familles;
 }
 
@@ -315,8 +319,8 @@ bool InjecteurErreurs::Lis(Phrase& p, const std::string& phrase)
     p.octetsDesCaracteres.push_back(phrase.size());
     const std::string& t = p.source.Texte();
     monAnalex->TerminePhrase();
-    p.cellule = std::make_unique<CellulePhrase>(t.data(), static_cast<std::int32_t>(t.size()), 0, nullptr, 0, 0,
-                                                false, nullptr);
+    p.cellule = std::make_unique<CellulePhrase>(t.data(), static_cast<std::int32_t>(t.size()), 0, nullptr, 0, 0, false,
+                                                nullptr);
     Liste marques;
     p.cellule->DecoupeEnJetons(&marques);
     if (p.cellule->monNbJetons <= 0 || p.cellule->maLongueur != static_cast<std::int32_t>(t.size()) ||
@@ -389,9 +393,9 @@ std::vector<ErreurInjectee> InjecteurErreurs::Candidats(const std::string& phras
         const char* famille;
         std::int64_t debut;  // the span replaced, in characters of the sentence
         std::int64_t fin;
-        std::string remplacement;  // UTF-8
-        std::int64_t debutErreur;  // the error's span, in the same characters
-        std::int64_t finErreur;    // (before the replacement)
+        std::string remplacement;         // UTF-8
+        std::int64_t debutErreur;         // the error's span, in the same characters
+        std::int64_t finErreur;           // (before the replacement)
         std::vector<std::string> formes;  // the injected forms to look up (UTF-8)
     };
     std::vector<Projet> projets;
@@ -401,7 +405,12 @@ std::vector<ErreurInjectee> InjecteurErreurs::Candidats(const std::string& phras
         if (formeMoteur.empty() || Minuscules(formeMoteur) == j.minuscules) return;
         std::string forme = EnUTF8(formeMoteur);
         if (CommenceParMajuscule(j.texte)) forme = AvecMajuscule(forme);
-        projets.push_back({famille, j.debut, j.fin, forme, p.jetons[premierErreur].debut, p.jetons[dernierErreur].fin,
+        projets.push_back({famille,
+                           j.debut,
+                           j.fin,
+                           forme,
+                           p.jetons[premierErreur].debut,
+                           p.jetons[dernierErreur].fin,
                            {EnUTF8(formeMoteur)}});
     };
     const std::size_t n = p.jetons.size();
@@ -437,7 +446,8 @@ std::vector<ErreurInjectee> InjecteurErreurs::Candidats(const std::string& phras
             if (nom != nullptr && adj != nullptr) {
                 const int nombre = Valeur(adj->DonneNombre());
                 const int genre = Valeur(adj->DonneGenre());
-                if (nombre != 0 && Valeur(nom->DonneNombre()) == nombre && Valeur(detAvant->DonneNombre() & 3) != 3 - nombre) {
+                if (nombre != 0 && Valeur(nom->DonneNombre()) == nombre &&
+                    Valeur(detAvant->DonneNombre() & 3) != 3 - nombre) {
                     remplaceJeton("accord-nom-adjectif", i + 1, FormeAccordee(adj, genre != 0 ? genre : 1, 3 - nombre),
                                   i + 1, i + 1);
                     if (genre != 0 && Valeur(nom->DonneGenre()) == genre)
@@ -537,20 +547,42 @@ std::vector<ErreurInjectee> InjecteurErreurs::Candidats(const std::string& phras
 
         // Homophones, as the text writes them (its capital kept).
         {
-            static const std::map<std::string, std::string> homophones = {
-                {"a", "\x88"},     {"\x88", "a"},   {"et", "est"},       {"est", "et"},    {"son", "sont"},
-                {"sont", "son"},   {"ou", "o\x9d"}, {"o\x9d", "ou"},     {"ce", "se"},     {"se", "ce"},
-                {"ces", "ses"},    {"ses", "ces"},  {"on", "ont"},       {"ont", "on"},    {"leur", "leurs"},
-                {"leurs", "leur"}, {"quel", "quelle"}, {"quelle", "quel"}, {"la", "l\x88"}, {"l\x88", "la"},
-                {"peu", "peut"},   {"peut", "peu"}, {"\x8d" "a", "sa"},  {"sa", "\x8d" "a"}};
+            static const std::map<std::string, std::string> homophones = {{"a", "\x88"},
+                                                                          {"\x88", "a"},
+                                                                          {"et", "est"},
+                                                                          {"est", "et"},
+                                                                          {"son", "sont"},
+                                                                          {"sont", "son"},
+                                                                          {"ou", "o\x9d"},
+                                                                          {"o\x9d", "ou"},
+                                                                          {"ce", "se"},
+                                                                          {"se", "ce"},
+                                                                          {"ces", "ses"},
+                                                                          {"ses", "ces"},
+                                                                          {"on", "ont"},
+                                                                          {"ont", "on"},
+                                                                          {"leur", "leurs"},
+                                                                          {"leurs", "leur"},
+                                                                          {"quel", "quelle"},
+                                                                          {"quelle", "quel"},
+                                                                          {"la", "l\x88"},
+                                                                          {"l\x88", "la"},
+                                                                          {"peu", "peut"},
+                                                                          {"peut", "peu"},
+                                                                          {"\x8d"
+                                                                           "a",
+                                                                           "sa"},
+                                                                          {"sa",
+                                                                           "\x8d"
+                                                                           "a"}};
             if (const auto it = homophones.find(j.minuscules); it != homophones.end())
                 remplaceJeton("homophones", i, it->second, i, i);
         }
 
         // A doubled word: a determiner, a preposition or a pronoun written
         // twice.
-        if (s != nullptr && (j.Determinant() != nullptr || j.AEnCategorie(EstPreposition) ||
-                             PersonneDuPronom(j.minuscules) >= 0)) {
+        if (s != nullptr &&
+            (j.Determinant() != nullptr || j.AEnCategorie(EstPreposition) || PersonneDuPronom(j.minuscules) >= 0)) {
             const std::string mot = EnUTF8(j.texte);
             projets.push_back({"mot-double", j.debut, j.fin, mot + " " + EnUTF8(j.minuscules), j.debut, j.fin, {}});
         }
@@ -562,8 +594,13 @@ std::vector<ErreurInjectee> InjecteurErreurs::Candidats(const std::string& phras
             if (const auto it = contractions.find(j.minuscules); it != contractions.end()) {
                 std::string premier = EnUTF8(it->second.first);
                 if (CommenceParMajuscule(j.texte)) premier = AvecMajuscule(premier);
-                projets.push_back({"contraction", j.debut, j.fin, premier + " " + EnUTF8(it->second.second), j.debut,
-                                   j.fin, {EnUTF8(it->second.first), EnUTF8(it->second.second)}});
+                projets.push_back({"contraction",
+                                   j.debut,
+                                   j.fin,
+                                   premier + " " + EnUTF8(it->second.second),
+                                   j.debut,
+                                   j.fin,
+                                   {EnUTF8(it->second.first), EnUTF8(it->second.second)}});
             }
         }
     }

@@ -54,8 +54,8 @@ bool LisPhrases(const std::string& chemin, std::vector<std::string>& phrases, st
         if (ligne.empty()) continue;
         TexteSource essai;
         if (essai.LisOctets(ligne) != TexteSource::Resultat::Ok) {
-            erreurs << kNom << " : « " << chemin << " » n’est pas un texte UTF-8 valide (ligne "
-                    << phrases.size() + 1 << ")\n";
+            erreurs << kNom << " : « " << chemin << " » n’est pas un texte UTF-8 valide (ligne " << phrases.size() + 1
+                    << ")\n";
             return false;
         }
         phrases.push_back(ligne);
@@ -66,7 +66,8 @@ bool LisPhrases(const std::string& chemin, std::vector<std::string>& phrases, st
 // Tabs and line ends would break a record: they become spaces.
 std::string SansTabulations(std::string texte)
 {
-    std::replace_if(texte.begin(), texte.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(
+        texte.begin(), texte.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
     return texte;
 }
 
@@ -103,10 +104,10 @@ int Portee(const std::vector<std::string>& phrases, std::ostream& sortie, std::o
         debuts.push_back(caracteres);
         texte += phrase;
         texte += "\n\n";
-        caracteres += static_cast<std::int64_t>(
-                          std::count_if(phrase.begin(), phrase.end(),
-                                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; })) +
-                      2;
+        caracteres +=
+            static_cast<std::int64_t>(std::count_if(
+                phrase.begin(), phrase.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; })) +
+            2;
     }
     TexteSource source;
     if (source.LisOctets(texte) != TexteSource::Resultat::Ok) {
@@ -144,8 +145,11 @@ int Portee(const std::vector<std::string>& phrases, std::ostream& sortie, std::o
         }
     }
     for (std::size_t i = 0; i < phrases.size(); ++i)
-        sortie << i << '\t' << (etats[i] == 1 ? "complete" : etats[i] == 0 ? "partielle" : "aucune") << '\t'
-               << (etats[i] == 0 ? morceaux[i] : 0) << '\n';
+        sortie << i << '\t'
+               << (etats[i] == 1   ? "complete"
+                   : etats[i] == 0 ? "partielle"
+                                   : "aucune")
+               << '\t' << (etats[i] == 0 ? morceaux[i] : 0) << '\n';
     sortie.flush();
     return sortie ? 0 : 2;
 }

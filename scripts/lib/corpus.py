@@ -29,8 +29,10 @@ with the rule base (--base-regles):
 Typography advice (spaces before «;», «!», «?», quotes, apostrophes, the
 peer's spacing rules) is counted apart from the other detections. Words are
 counted as runs of letters (« l’interface » counts two). With --json every
-figure is also written to FICHIER. The check runs in parallel chunks (one a
-processor, at most 8), which gives the same detections as one run.
+figure is also written to FICHIER. Each run of the check program is on one
+whole file (the program uses every processor; the marks it pairs across
+sentences see the whole text); Grammalecte runs in parallel processes (one
+a processor, at most 8).
 Exit status: 0 on success, 2 on bad usage or a failed step.
 """
 
@@ -164,69 +166,47 @@ def budget_atteint(sortie_erreurs):
 
 
 def detections_du_programme(programme, options, phrases, travail, nom):
-    """The check program's detections on the sentences, run in parallel
-    chunks: per sentence, a list of (start, end, kind, message numbers,
-    message, proposals), offsets in characters of the sentence; and the
-    number of sentences that spent their analysis budget."""
-    taches = nombre_de_taches()
-    lots = morceaux(list(range(len(phrases))), taches)
-    fichiers = []
-    for k, lot in enumerate(lots):
-        texte, debuts = texte_des_phrases([phrases[i] for i in lot])
-        fichier = os.path.join(travail, f"{nom}.{k}.txt")
-        with open(fichier, "w", encoding="utf-8") as f:
-            f.write(texte)
-        fichiers.append((fichier, lot, debuts))
+    """The check program's detections on the sentences, one per paragraph
+    of one file (the marks it pairs across sentences, quotes and brackets,
+    see the whole text): per sentence, a list of (start, end, kind, message
+    numbers, message, proposals), offsets in characters of the sentence;
+    and the number of sentences that spent their analysis budget."""
+    texte, debuts = texte_des_phrases(phrases)
+    fichier = os.path.join(travail, f"{nom}.txt")
+    with open(fichier, "w", encoding="utf-8") as f:
+        f.write(texte)
+    sortie, erreurs = lance_verifie(programme, options, fichier)
     par_phrase = [[] for _ in phrases]
-    budget = 0
-    with concurrent.futures.ThreadPoolExecutor(max_workers=taches) as executeur:
-        sorties = list(executeur.map(lambda x: lance_verifie(programme, options, x[0]), fichiers))
-    for (fichier, lot, debuts), (sortie, erreurs) in zip(fichiers, sorties):
-        os.remove(fichier)
-        budget += budget_atteint(erreurs)
-        for ligne in sortie.splitlines():
-            if not ligne or ligne[0] in " \t":
-                continue  # explanation lines
-            champs = ligne.split("\t")
-            if len(champs) < 6:
-                continue
-            debut, fin = (int(x) for x in champs[1].split("-"))
-            j = bisect.bisect_right(debuts, debut) - 1
-            if j < 0:
-                continue
-            propositions = [] if champs[5] == "-" else champs[5].split(" | ")
-            par_phrase[lot[j]].append(
-                (debut - debuts[j], fin - debuts[j], champs[2].split("/")[0], champs[3], champs[4], propositions)
-            )
-    return par_phrase, budget
+    for ligne in sortie.splitlines():
+        if not ligne or ligne[0] in " \t":
+            continue  # explanation lines
+        champs = ligne.split("\t")
+        if len(champs) < 6:
+            continue
+        debut, fin = (int(x) for x in champs[1].split("-"))
+        j = bisect.bisect_right(debuts, debut) - 1
+        if j < 0:
+            continue
+        propositions = [] if champs[5] == "-" else champs[5].split(" | ")
+        par_phrase[j].append(
+            (debut - debuts[j], fin - debuts[j], champs[2].split("/")[0], champs[3], champs[4], propositions)
+        )
+    return par_phrase, budget_atteint(erreurs)
 
 
 def portee_de_l_analyse(corpus, options, phrases, travail, nom):
     """Per sentence, (complete, pieces of the cover) from the corpus
-    program, run in parallel chunks."""
-    taches = nombre_de_taches()
-    lots = morceaux(list(range(len(phrases))), taches)
-    fichiers = []
-    for k, lot in enumerate(lots):
-        fichier = os.path.join(travail, f"{nom}.{k}.txt")
-        with open(fichier, "w", encoding="utf-8") as f:
-            f.write("".join(phrases[i] + "\n" for i in lot))
-        fichiers.append((fichier, lot))
-
-    def lance(x):
-        r = subprocess.run([corpus, "portee", *options, x[0]], capture_output=True, text=True, encoding="utf-8")
-        if r.returncode != 0:
-            erreur(f"le programme du corpus a échoué ({r.returncode}) : {r.stderr.strip()}")
-        return r.stdout
-
-    with concurrent.futures.ThreadPoolExecutor(max_workers=taches) as executeur:
-        sorties = list(executeur.map(lance, fichiers))
+    program."""
+    fichier = os.path.join(travail, f"{nom}.txt")
+    with open(fichier, "w", encoding="utf-8") as f:
+        f.write("".join(p + "\n" for p in phrases))
+    r = subprocess.run([corpus, "portee", *options, fichier], capture_output=True, text=True, encoding="utf-8")
+    if r.returncode != 0:
+        erreur(f"le programme du corpus a échoué ({r.returncode}) : {r.stderr.strip()}")
     resultats = [(False, 0)] * len(phrases)
-    for (fichier, lot), sortie in zip(fichiers, sorties):
-        os.remove(fichier)
-        for ligne in sortie.splitlines():
-            numero, etat, pieces = ligne.split("\t")[:3]
-            resultats[lot[int(numero)]] = (etat == "complete", int(pieces))
+    for ligne in r.stdout.splitlines():
+        numero, etat, pieces = ligne.split("\t")[:3]
+        resultats[int(numero)] = (etat == "complete", int(pieces))
     return resultats
 
 
@@ -560,20 +540,32 @@ def main():
         "graine": GRAINE,
         "familles": dict(collections.Counter(e["famille"] for e in erreurs)),
     }
+    # The check program and the corpus program on both tables, each run on
+    # its whole file (both use every processor), three runs at a time.
+    travaux = {}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=3) as executeur:
+        for nom, options in TABLES:
+            travaux[(nom, "correctes")] = executeur.submit(
+                detections_du_programme, programme, options, phrases, travail, f"correctes-{nom}"
+            )
+            travaux[(nom, "portee")] = executeur.submit(
+                portee_de_l_analyse, corpus, options, phrases, travail, f"portee-{nom}"
+            )
+            travaux[(nom, "erreurs")] = executeur.submit(
+                detections_du_programme, programme, options, textes_erreurs, travail, f"erreurs-{nom}"
+            )
     figures["elvorin"] = collections.OrderedDict()
     for nom, options in TABLES:
-        detections, budget = detections_du_programme(programme, options, phrases, travail, f"correctes-{nom}")
-        portee = portee_de_l_analyse(corpus, options, phrases, travail, f"portee-{nom}")
+        detections, budget = travaux[(nom, "correctes")].result()
+        portee = travaux[(nom, "portee")].result()
+        dets_erreurs, budget_erreurs = travaux[(nom, "erreurs")].result()
         completes = sum(1 for c, _ in portee if c)
         pieces = [p for c, p in portee if not c and p > 0]
-        dets_erreurs, budget_erreurs = detections_du_programme(
-            programme, options, textes_erreurs, travail, f"erreurs-{nom}"
-        )
         figures["elvorin"][nom] = {
             "fausses_alertes": fausses_alertes(detections, phrases, mots),
             "analyses_completes": completes,
             "part_analyses_completes": round(pourcentage(completes, len(phrases)), 2),
-            "mediane_morceaux_couverture": statistics.median(pieces) if pieces else 0,
+            "mediane_morceaux_couverture": float(statistics.median(pieces)) if pieces else 0.0,
             "budget_atteint": budget,
             "budget_atteint_erreurs": budget_erreurs,
             "erreurs": mesure_des_erreurs(erreurs, dets_erreurs, phrases),

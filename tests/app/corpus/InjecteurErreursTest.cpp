@@ -111,7 +111,8 @@ TEST_F(InjecteurErreursReel, EveryFamilyFromTheLexiconsOwnForms)
         for (const ErreurInjectee& e : candidats)
             trouvee = trouvee || (e.phrase == a.phrase && e.famille == a.famille && e.fautif == a.fautif &&
                                   e.correction == a.correction);
-        EXPECT_TRUE(trouvee) << a.famille << " « " << a.fautif << " » in " << kPhrases[static_cast<std::size_t>(a.phrase)];
+        EXPECT_TRUE(trouvee) << a.famille << " « " << a.fautif << " » in "
+                             << kPhrases[static_cast<std::size_t>(a.phrase)];
     }
     // Every family has its candidates here.
     std::set<std::string> familles;
@@ -135,7 +136,8 @@ TEST_F(InjecteurErreursReel, EachCandidateHoldsOneErrorOfLexiconWords)
         const std::size_t b = octets[static_cast<std::size_t>(e.fin)];
         EXPECT_EQ(e.texte.substr(a, b - a), e.fautif);
         EXPECT_NE(e.fautif, e.correction);
-        EXPECT_EQ(e.texte.substr(0, a) + e.correction + e.texte.substr(b), kPhrases[static_cast<std::size_t>(e.phrase)]);
+        EXPECT_EQ(e.texte.substr(0, a) + e.correction + e.texte.substr(b),
+                  kPhrases[static_cast<std::size_t>(e.phrase)]);
         std::istringstream mots(e.fautif);
         for (std::string mot; mots >> mot;) EXPECT_TRUE(injecteur->EstMotDuLexique(mot)) << mot;
         EXPECT_TRUE(textes.insert(e.texte).second);
@@ -144,7 +146,8 @@ TEST_F(InjecteurErreursReel, EachCandidateHoldsOneErrorOfLexiconWords)
 
 TEST_F(InjecteurErreursReel, WordsOfTheLexicon)
 {
-    for (const char* mot : {"installé", "installer", "à", "où", "ça", "Les"}) EXPECT_TRUE(injecteur->EstMotDuLexique(mot)) << mot;
+    for (const char* mot : {"installé", "installer", "à", "où", "ça", "Les"})
+        EXPECT_TRUE(injecteur->EstMotDuLexique(mot)) << mot;
     for (const char* mot : {"instalé", "zibroulette", "installer le", "", "3D'"})
         EXPECT_FALSE(injecteur->EstMotDuLexique(mot)) << mot;
 }

@@ -756,6 +756,27 @@ TEST_F(ProgrammeVerifie, SentencesOfTheVerbsCooccurrences)
     }
 }
 
+// The sentences whose analysis stopped at the budget are counted on one
+// last line of the error output, only when there is one.
+TEST_F(ProgrammeVerifie, SentencesThatSpendTheirBudgetAreCounted)
+{
+    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent de " << DonneesCompilees();
+    const std::string f =
+        Ecris("deux.txt",
+              "Les paquets sont installés sur le disque.\n\nLes fichiers et les répertoires sont copiés à la fin.\n");
+    const Execution normal = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+    EXPECT_EQ(normal.erreurs.find("budget"), std::string::npos) << normal.erreurs;
+    MetsBudgetTravailVerifie(20);
+    const Execution court = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+    MetsBudgetTravailVerifie(0);
+    // The last line of the error output.
+    const std::string ligne =
+        "elvorin-verifie : " + f + " : 2 phrases ont atteint le budget d’analyse (analyse partielle)\n";
+    ASSERT_GE(court.erreurs.size(), ligne.size()) << court.erreurs;
+    EXPECT_EQ(court.erreurs.substr(court.erreurs.size() - ligne.size()), ligne) << court.erreurs;
+}
+
 // The detections of a TSV report on a one-sentence file: the word (its text
 // in the sentence, offsets in characters), the message and the first
 // proposal ("-" for none), in report order.
@@ -819,7 +840,8 @@ TEST_F(ProgrammeVerifie, RealSentenceTable)
             attendues.push_back({champs[k], champs[k + 1], champs[k + 2]});
         const Execution e = Execute({"--tsv", Ecris("phrase.txt", phrase).c_str()}, DonneesCompilees());
         const std::vector<DetectionTable> trouvees = DetectionsDuRapport(e.sortie, phrase);
-        bool tenue = e.code == (attendues.empty() ? kSortieOk : kSortieDetections) && trouvees.size() == attendues.size();
+        bool tenue =
+            e.code == (attendues.empty() ? kSortieOk : kSortieDetections) && trouvees.size() == attendues.size();
         for (std::size_t k = 0; tenue && k < attendues.size(); ++k)
             tenue = trouvees[k].mot == attendues[k].mot && trouvees[k].proposition == attendues[k].proposition &&
                     (attendues[k].message == "*" || trouvees[k].message == attendues[k].message);
@@ -829,8 +851,9 @@ TEST_F(ProgrammeVerifie, RealSentenceTable)
             ++echecsAttendus;
             EXPECT_FALSE(tenue) << "ligne " << numero << " tenue : enlevez sa marque « échec-attendu »\n" << phrase;
         } else {
-            EXPECT_TRUE(tenue) << "ligne " << numero << " : " << phrase << "\n  rapporté :" << (rapport.empty() ? " rien" : rapport)
-                               << "\n" << e.sortie;
+            EXPECT_TRUE(tenue) << "ligne " << numero << " : " << phrase
+                               << "\n  rapporté :" << (rapport.empty() ? " rien" : rapport) << "\n"
+                               << e.sortie;
         }
         ++lignes;
     }

@@ -1,7 +1,6 @@
 // The agreement controller searches on the analysis that the analyser
 // builds, with the repository's rule table, for a real sentence: the subject
-// of its verb. Skipped without the compiled lexicon, and when the analyser
-// finds no complete analysis of the sentence.
+// of its verb. Skipped without the compiled lexicon.
 
 #include <gtest/gtest.h>
 
@@ -105,6 +104,11 @@ TEST_F(ControleurAccordReel, TheSubjectOfTheVerbInTheAnalysersChart)
     analyseur.TerminePhrase();
 }
 
+// The subject of the verb in a complete analysis of the sentence. The
+// repository's rule table finds none for it today (scripts/corpus measures
+// how few sentences get one): the test says so and fails once one is found,
+// and the subject search then runs on it (the real-sentence table's row
+// «Les enfants joue dans le jardin.» waits for the same).
 TEST_F(ControleurAccordReel, TheSubjectOfTheVerbOfAFullyAnalysedSentence)
 {
     Analyseur::InitialiseTables();
@@ -114,22 +118,23 @@ TEST_F(ControleurAccordReel, TheSubjectOfTheVerbOfAFullyAnalysedSentence)
     const int jetons = cellule->monNbJetons;
     SArbre* racine = analyseur.DonneMeilleureAnalyse();
     Liste* completes = analyseur.DonneAnalysesCompletes();
-    if (racine == nullptr || completes == nullptr || completes->Debut == nullptr) {
-        analyseur.TerminePhrase();
-        GTEST_SKIP() << "no complete analysis of the sentence with this rule table (" << jetons << " tokens)";
+    const bool complete = racine != nullptr && completes != nullptr && completes->Debut != nullptr;
+    EXPECT_FALSE(complete) << "a complete analysis of the sentence (" << jetons
+                           << " tokens) is found now: the subject search below runs on it; remove this expectation";
+    if (complete) {
+        std::deque<MaillonParcours> chemin;
+        ASSERT_TRUE(CheminVers(racine, nullptr, 0, "jouent", chemin));
+        const MaillonParcours* lienVerbe = &chemin.back();
+        SArbre* verbe = lienVerbe->noeud;
+        // Asked before any subject search, the verb node governs itself.
+        EXPECT_EQ(DonneControleurNoeud(verbe, lienVerbe->parent), verbe);
+        EXPECT_EQ(DonneControleurNoeud(verbe, lienVerbe), verbe);
+        SArbre* sujet = DonneSujetEffectif(lienVerbe);
+        ASSERT_NE(sujet, nullptr);
+        ASSERT_NE(sujet->DonneNoyau(), nullptr);
+        EXPECT_STREQ(sujet->DonneNoyau()->DonneForme(), "enfants");
+        EXPECT_EQ(verbe->DonneReferent(), sujet);
     }
-    std::deque<MaillonParcours> chemin;
-    ASSERT_TRUE(CheminVers(racine, nullptr, 0, "jouent", chemin));
-    const MaillonParcours* lienVerbe = &chemin.back();
-    SArbre* verbe = lienVerbe->noeud;
-    // Asked before any subject search, the verb node governs itself.
-    EXPECT_EQ(DonneControleurNoeud(verbe, lienVerbe->parent), verbe);
-    EXPECT_EQ(DonneControleurNoeud(verbe, lienVerbe), verbe);
-    SArbre* sujet = DonneSujetEffectif(lienVerbe);
-    ASSERT_NE(sujet, nullptr);
-    ASSERT_NE(sujet->DonneNoyau(), nullptr);
-    EXPECT_STREQ(sujet->DonneNoyau()->DonneForme(), "enfants");
-    EXPECT_EQ(verbe->DonneReferent(), sujet);
     analyseur.TerminePhrase();
 }
 
