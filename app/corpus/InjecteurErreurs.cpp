@@ -1,8 +1,6 @@
 #include "app/corpus/InjecteurErreurs.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
@@ -174,7 +172,7 @@ struct InjecteurErreurs::Phrase {
         std::int64_t fin = 0;
         std::string texte;           // the engine's text
         std::string minuscules;      // the same in lower case
-        std::vector<Mot*> lectures;  // the exact readings of this token alone
+        std::vector<Mot*> lectures;  // the exact readings of this token alone, as written
         bool AEnCategorie(bool (*test)(int)) const
         {
             return std::any_of(lectures.begin(), lectures.end(), [&](Mot* m) { return test(m->DonneCategorie()); });
@@ -336,7 +334,10 @@ bool InjecteurErreurs::Lis(Phrase& p, const std::string& phrase)
         Liste* l = monAnalex->DonneMotsParDebut(i);
         for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
             Mot* m = static_cast<Mot*>(c->donnee);
-            if (m->DonneNombreJetons() == 1 && m->DonneEcart() == 0 && m->DonneLexieLecture() != nullptr)
+            // The readings of the word as written: not those of another
+            // word that a confusion check adds (« à » over « a »).
+            if (m->DonneNombreJetons() == 1 && m->DonneEcart() == 0 && m->DonneLexieLecture() != nullptr &&
+                m->DonneForme() != nullptr && Minuscules(m->DonneForme()) == jeton.minuscules)
                 jeton.lectures.push_back(m);
         }
         p.jetons.push_back(std::move(jeton));
@@ -479,7 +480,11 @@ std::vector<ErreurInjectee> InjecteurErreurs::Candidats(const std::string& phras
         // after its determiner: the form of another person.
         if (s != nullptr) {
             int personne = PersonneDuPronom(j.minuscules);
-            if (personne < 0 && detAvant != nullptr && j.Nom() != nullptr) {
+            // After a noun, a word that reads only as a verb (not «entre»,
+            // «complète»).
+            const bool verbeSeul = !s->AEnCategorie(EstNominal) && !s->AEnCategorie(EstAdjectif) &&
+                                   !s->AEnCategorie(EstPreposition) && s->Determinant() == nullptr;
+            if (personne < 0 && detAvant != nullptr && j.Nom() != nullptr && verbeSeul) {
                 const int nombre = Valeur(j.Nom()->DonneNombre());
                 if (nombre != 0 && (detAvant->DonneNombre() & nombre) != 0) personne = nombre == 1 ? 2 : 5;
             }

@@ -1,4 +1,4 @@
-// The vetoes of the rule check on real sentences: 200 sentences of the
+// The vetoes of the rule check on real sentences: 201 sentences of the
 // French Debian Reference parsed by the analyser with its rule table and the
 // services the predicate library installs, once without its four vetoes and
 // once with them.
@@ -28,6 +28,10 @@ TEST_F(VetosReel, EverySentenceStillGetsAnAnalysisWithTheRealVetoes)
     std::vector<std::string> phrases = phrases_reference::Phrases();
     if (phrases.empty()) GTEST_SKIP() << "no French Debian Reference";
     if (phrases.size() > 200) phrases.resize(200);
+    // A line of the reference further on where a veto refuses a rule: the
+    // first 200 give the same chart either way since a number in figures
+    // no longer gets spelling readings, which the vetoes refused.
+    phrases.push_back("touches de curseur et la touche Entr\x8Ee :");
     Analyseur::InitialiseTables();
     // The installed services, and the same without the four vetoes.
     InstallePredicats();
