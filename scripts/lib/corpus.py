@@ -63,6 +63,18 @@ SORTE_TYPOGRAPHIE = "5"
 # Grammalecte's kinds of typography advice.
 TYPES_TYPOGRAPHIE_GRAMMALECTE = {"typo", "apos", "esp", "tab", "nbsp", "tu", "num", "unit", "nf", "liga", "mapos"}
 
+# The families of the error corpus, in the corpus program's order.
+FAMILLES = (
+    "accord-nom-adjectif",
+    "accord-determinant-nom",
+    "accord-sujet-verbe",
+    "participe-infinitif",
+    "accord-participe-etre",
+    "homophones",
+    "mot-double",
+    "contraction",
+)
+
 # The seed and size of the error corpus.
 GRAINE = 124
 PAR_FAMILLE = 400
@@ -253,7 +265,10 @@ def detections_grammalecte(phrases):
     "typo" for its typography advice; in parallel processes."""
     taches = nombre_de_taches()
     lots = morceaux(phrases, taches)
-    with concurrent.futures.ProcessPoolExecutor(max_workers=taches) as executeur:
+    # A fresh process for each run of sentences: the checker's caches carry
+    # over from one sentence to the next, so that a process that took two
+    # runs could answer otherwise.
+    with concurrent.futures.ProcessPoolExecutor(max_workers=taches, max_tasks_per_child=1) as executeur:
         resultats = list(executeur.map(_grammalecte_lot, lots))
     return [d for lot in resultats for d in lot]
 
@@ -389,7 +404,7 @@ def mesure_des_erreurs(erreurs, detections, phrases):
     first proposal of the first such detection, put in place of its span,
     gives back the correct sentence), detections elsewhere in the sentence,
     typography advice."""
-    familles = collections.OrderedDict()
+    familles = collections.OrderedDict((f, None) for f in FAMILLES)
     for e in erreurs:
         familles.setdefault(e["famille"], None)
     compte = {f: collections.Counter() for f in list(familles) + ["total"]}
@@ -538,7 +553,7 @@ def main():
         "mots": mots,
         "erreurs": len(erreurs),
         "graine": GRAINE,
-        "familles": dict(collections.Counter(e["famille"] for e in erreurs)),
+        "familles": {f: n for f in FAMILLES if (n := sum(1 for e in erreurs if e["famille"] == f))},
     }
     # The check program and the corpus program on both tables, each run on
     # its whole file (both use every processor), three runs at a time.
