@@ -267,7 +267,9 @@ def detections_grammalecte(phrases):
     lots = morceaux(phrases, taches)
     # A fresh process for each run of sentences: the checker's caches carry
     # over from one sentence to the next, so that a process that took two
-    # runs could answer otherwise.
+    # runs could answer otherwise; and a fixed hash seed, the order of its
+    # proposals following Python's string hashes.
+    os.environ["PYTHONHASHSEED"] = "0"
     with concurrent.futures.ProcessPoolExecutor(max_workers=taches, max_tasks_per_child=1) as executeur:
         resultats = list(executeur.map(_grammalecte_lot, lots))
     return [d for lot in resultats for d in lot]
