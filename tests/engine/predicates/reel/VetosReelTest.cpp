@@ -31,7 +31,9 @@ TEST_F(VetosReel, EverySentenceStillGetsAnAnalysisWithTheRealVetoes)
     // A line of the reference further on where a veto refuses a rule: the
     // first 200 give the same chart either way since a number in figures
     // no longer gets spelling readings, which the vetoes refused.
-    phrases.push_back("touches de curseur et la touche Entr\x8Ee :");
+    phrases.push_back(
+        "touches de curseur et la touche Entr\x8E"
+        "e :");
     Analyseur::InitialiseTables();
     // The installed services, and the same without the four vetoes.
     InstallePredicats();
