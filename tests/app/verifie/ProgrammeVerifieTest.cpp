@@ -735,9 +735,9 @@ TEST_F(ProgrammeVerifie, SentencesOfTheVerbsCooccurrences)
         // reading of «avoir» with detection 120; the analysis keeps the
         // text's own «à», whose reading is exact.
         {"Il \xC3\xA0 faim.", "120", true},
-        // The numeral after a subject pronoun and its verb is read as a
-        // misspelt «y» (as after «nous»): a fault of the lexical stage.
-        {"Ils utilisent 4 octets.", "", true},
+        // A number in figures after a subject pronoun and its verb (as
+        // after «nous») gets no spelling proposal.
+        {"Ils utilisent 4 octets.", "", false},
     };
     for (const bool baseRegles : {false, true}) {
         const char* option = baseRegles ? "--base-regles" : "";
