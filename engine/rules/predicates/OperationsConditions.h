@@ -151,6 +151,88 @@
 // validation of a node's cooccurrence candidates for a function), whose
 // body is not known here.
 
+// Tests, weighing steps and candidate helpers the later conditions name
+// (name: code name, and where it is declared; "~" where the code's test
+// differs in a point listed after it). Frame (engine/rules/frame/
+// CadreConditions.h): AjouteMarque4SiIndicateurPhrase8:
+// AjouteMarqueSecondaire4SiDrapeauPhrase8; PropageMarqueGenreDeterminant:
+// RetireMarque0x2000000SiGenreAccorde; FixeCategorieVerbe:
+// AjouteMarque0x8000EtCategorieVerbe; PondereSelonRelations10Et40:
+// PondereSelonCooccurrencesPaire. Admissions (engine/rules/admissions/):
+// BordDroitAccepteComplementIntroduit: DescendantDroitAccepteAutre.
+// AccordSujetVerbe.h: Pronom113AdmisSelonNombre:
+// NoyauEstLexie250Ou366OuPersonne4; DependantAdmisSelonNombre:
+// SujetCompatibleAvecApostrophe. PonderationsCommunes.h:
+// VerifieEpitheteDeLexie469: PondereSiClasse632NonFeminin;
+// AccordeDeterminants ~ PondereDeterminantsDiscordants (a cardinal
+// determiner against a singular one is NoyauEstCardinalHorsLexie1137NonUn,
+// the trait-1072 exception NoyauATrait1072EtValeur218Egale32);
+// AccepteSujetApresComplement137: VerifieApposition137Semantique1641;
+// AFils106HorsNombre100: PondereNombreAvecComplement106;
+// PondereEnFinDePhrase35: PondereSiEnFinDePhrase;
+// PondereCategorie376Temps4: PondereSiCategorie376Personne4;
+// VerifieModeEtSujet469: PondereSujet469EtMarque64.
+// LexiesConnuesEntourage.h: AComplement19Precede148:
+// EstComplement19Lexie874Ou813Avant; AutreLectureDeterminantDevant636:
+// EstLectureDeterminantAvantClasse636Ou405; Lexie1043AvecSujet200:
+// EstLexie1043AvecSujetLexie200Singulier; NoyauCategorie391Lexie803:
+// EstNoeud391Lexie803AvecComplement481Ou424; NoyauLexie696AvecNombre:
+// NoyauEstLexie696AvecDeterminantNumeral; AComplement82Concurrent:
+// AComplement82Lexie217SansAutre; EstIntroduitPar166Nom ~
+// EstComplement223Lexie166AvecNom (its fixed test:
+// EstNomDeRoleSansLectureParticipePresent, and the right edge).
+// LexiesConnuesNoyau.h: NoyauEst287AvecFils119OuLexie597OuLexie277Ou234 ~
+// EstLexie597OuNoeud287Avec119; NoyauSemantique1711AvecAttribut:
+// EstSemantique1711AvecLexie150_996_1092_981; Lexie326EnDebutSansFin:
+// NoyauEstLexie326EnDebutAutreNonFinal. FilsParFonction.h:
+// EstFonction19Categorie173: EstFonction19Conjonction173;
+// VerifieSens1524_1811_1647: EstDebutNomPropreSans134;
+// EstLexie616FinalAvantClasse636 asks marks 0x18F00000 of the other node
+// where EstVerbeSansDroitAvant636 (EtapesBaseRegles.h) asks none of them;
+// AComplementDroit36Particulier: AComplementDroit36Admis;
+// AEpithete294Trait1263: ComplementDroit137AAutreLecture1263;
+// EstQuantifiantOuDeterminant583: AutreClasse583OuFilsGauche197;
+// DependantDroitSuitFils74: ComplementDirectContigu; EstFilsDroitApres:
+// EstFilsApresAutreNonPronomNiNegation; EstFilsMemeDebutPronom ~
+// EstFilsMemeDebutInterrogatif (its further tests: categories 141, 137, 139,
+// 144). NoeudsTetesCategories.h: EstNombreDeNumero:
+// EstNumeroAvecComplementsAdmis; TeteAccepteElementIncident:
+// EstNoeudNominalAdmis; EstNombreCourtSeul: EstNombreA4Ou5ChiffresSansFils;
+// ComplementEstNomNonAmbigu ~ EstNomAvecAutreNonAmbigu;
+// EstComplement35Semantique1677 ~ EstAdverbeOuNomDeQuantite.
+// PredicatsCoordination.h: EstCoordinationSorte4Ou8:
+// EstCoordinationDeGenre8Ou4; EstCoordinationSorte1OuMarque1000000:
+// EstCoordinationGenre1OuMarque24; EpitheteDetacheeAvantVerbeBloquee ~
+// VerifieMarque0x10SiConjoint (its fixed right-edge test: a node of
+// category 269). PredicatsPaires.h: AccordeEnNombreSelonLexie1137:
+// EstLexie1137AccordeEnNombre; DernierDependant39MemeLexie:
+// MemeLexieQueApposition39; EstLexie202AvecDeterminantCommun ~
+// EstLexie202AvecPersonneCommune (the determiner test:
+// EstDeterminant110Trait1072Pluriel). VerbesFinis.h: PeutAvoirSujetReel:
+// VerbeAUnSujetAdmissible. TestsMotsVoisins.h: MotNomAccordeAvec:
+// MotEstNomAccordeAvecNoeud. Conditions (engine/rules/conditions/):
+// PondereParticipePresentComplement: PondereSelonLecturesEtObjet74;
+// VerifieAdverbeDePhrase1160: EstAdverbe1160EnDebutAdmis. Word rows
+// (tables/): MotPeutSuivreIncise: MotEstConjonctionHorsLexies;
+// MotEstVerbeOuCategorie152a175: MotEstFinDeProposition;
+// MotEstAdverbeTrait1015: MotEstAdverbeATrait1015; MotEstNomTrait211:
+// MotEstNomATrait211; EstAdjectif129Trait2537:
+// MotEstPronomIndefiniATrait2537; MotEstNomDeLocalite:
+// MotEstNomPropreSemantique1524. Node rows (tables/): AFils91Lexie176:
+// EstComplement91Lexie176; AFilsGauche18Lexie108Ou326:
+// EstComplement18Lexie108Ou326; EstLexie597Ou277Introduit:
+// EstLexie597OuLexie277AvecIntroducteur227; EstLexie673AvecFils36Ou193:
+// EstLexie673AvecComplement36Ou193; EstCardinalOuLexie1139Simple:
+// EstCardinalOuLexie1139NonMarque. Predicates (engine/predicates/):
+// EstEnsemble591OuCategorie563Ou221: EstEnsemble591Ou563OuNoeud221Introduit;
+// NoyauEstPronom108Ou148: NoyauEstPronomPersonnel108Ou148;
+// EstGroupe437Ou328NominalAdmis: NoyauEstLexie776OuIntroduitSemantique1677;
+// NoyauEstConjonction155: NoyauEstCategorie155; EstCategorieArbre314:
+// EstCategorie314; DeterminantPluralOuComplement137_138_248:
+// EstDeterminePlurielAvecComplement. MotEstSubordonnant170OuClasse:
+// MotEstConjonctionDeSubordination170 (engine/predicates/mots; its fixed
+// category test answers false).
+
 class SArbre;
 
 // Another reading of the head word over the same span carries the lexeme
