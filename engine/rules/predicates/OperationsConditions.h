@@ -151,10 +151,10 @@
 // validation of a node's cooccurrence candidates for a function), whose
 // body is not known here.
 
-// Tests, weighing steps and candidate helpers the later conditions name
-// (name: code name, and where it is declared; "~" where the code's test
-// differs in a point listed after it). Frame (engine/rules/frame/
-// CadreConditions.h): AjouteMarque4SiIndicateurPhrase8:
+// Tests, weighing steps and candidate helpers the later conditions name (name:
+// code name, by the header or table that declares it; "~" where the code's test
+// differs in a point given after it). Frame
+// (engine/rules/frame/CadreConditions.h): AjouteMarque4SiIndicateurPhrase8:
 // AjouteMarqueSecondaire4SiDrapeauPhrase8; PropageMarqueGenreDeterminant:
 // RetireMarque0x2000000SiGenreAccorde; FixeCategorieVerbe:
 // AjouteMarque0x8000EtCategorieVerbe; PondereSelonRelations10Et40:
@@ -163,75 +163,111 @@
 // AccordSujetVerbe.h: Pronom113AdmisSelonNombre:
 // NoyauEstLexie250Ou366OuPersonne4; DependantAdmisSelonNombre:
 // SujetCompatibleAvecApostrophe. PonderationsCommunes.h:
-// VerifieEpitheteDeLexie469: PondereSiClasse632NonFeminin;
-// AccordeDeterminants ~ PondereDeterminantsDiscordants (a cardinal
-// determiner against a singular one is NoyauEstCardinalHorsLexie1137NonUn,
-// the trait-1072 exception NoyauATrait1072EtValeur218Egale32);
-// AccepteSujetApresComplement137: VerifieApposition137Semantique1641;
-// AFils106HorsNombre100: PondereNombreAvecComplement106;
-// PondereEnFinDePhrase35: PondereSiEnFinDePhrase;
-// PondereCategorie376Temps4: PondereSiCategorie376Personne4;
-// VerifieModeEtSujet469: PondereSujet469EtMarque64.
-// LexiesConnuesEntourage.h: AComplement19Precede148:
-// EstComplement19Lexie874Ou813Avant; AutreLectureDeterminantDevant636:
-// EstLectureDeterminantAvantClasse636Ou405; Lexie1043AvecSujet200:
-// EstLexie1043AvecSujetLexie200Singulier; NoyauCategorie391Lexie803:
-// EstNoeud391Lexie803AvecComplement481Ou424; NoyauLexie696AvecNombre:
-// NoyauEstLexie696AvecDeterminantNumeral; AComplement82Concurrent:
-// AComplement82Lexie217SansAutre; EstIntroduitPar166Nom ~
+// VerifieEpitheteDeLexie469: PondereSiClasse632NonFeminin; AccordeDeterminants
+// ~ PondereDeterminantsDiscordants (a cardinal determiner against a singular
+// one: NoyauEstCardinalHorsLexie1137NonUn; the trait-1072 exception:
+// NoyauATrait1072EtValeur218Egale32); AccepteSujetApresComplement137:
+// VerifieApposition137Semantique1641; AFils106HorsNombre100:
+// PondereNombreAvecComplement106; PondereEnFinDePhrase35:
+// PondereSiEnFinDePhrase; PondereCategorie376Temps4:
+// PondereSiCategorie376Personne4; VerifieModeEtSujet469:
+// PondereSujet469EtMarque64; AComplement19Admis148: EstProposition19Introduite;
+// PondereSelonSemantiqueSujet: PondereSiSemantiquesDifferentes;
+// VerifieParticipePresentApresConjonction129:
+// PondereSiPrecedeDePronomIndefini1434; PondereComplements85SelonAccord:
+// PondereChaineComplements85 (AccordeAvecComplement: AccordeAdjectifEtNom);
+// PondereEpitheteSelonPauses ~ PondereSelonAdjectifSemantique1547 (its fixed
+// tests: MotEstMarque315 for the weight 85); PondereEpitheteSelonComplement:
+// PondereSelonAutreLecture43; ObjetNominalJouxteDependant:
+// PondereNomContiguSansComplement. FilsParFonction.h, VerbesFinis.h and
+// admissions/PredicatsSurAdmissions.h: EpitheteDuComplementDesaccordee:
+// AComplement137AccepteAutre; VerifieMarque10Complement:
+// VerifieMarque16SiRequise; VerifieIncise283 ~ EstVerbeAvecMarque64Admis (the
+// function the node admits, FonctionAdmiseParNoeud, in place of its
+// complements; the fixed test: EstLexie110SingulierAvecFilsGaucheAdmis);
+// ExclutComplementTempsAntepose ~ EstLexie696NumeralOuSemantique1664 (the bit
+// 0x40 read in the sentence's flag byte; the determiner test:
+// NoyauEstLexie696AvecDeterminantNumeral). LexiesConnuesEntourage.h:
+// AComplement19Precede148: EstComplement19Lexie874Ou813Avant;
+// AutreLectureDeterminantDevant636: EstLectureDeterminantAvantClasse636Ou405;
+// Lexie1043AvecSujet200: EstLexie1043AvecSujetLexie200Singulier;
+// NoyauCategorie391Lexie803: EstNoeud391Lexie803AvecComplement481Ou424;
+// NoyauLexie696AvecNombre: NoyauEstLexie696AvecDeterminantNumeral;
+// AComplement82Concurrent: AComplement82Lexie217SansAutre; Lexie1055Introduit:
+// EstBordDroitLexie690ApresLexie1055; EstIntroduitPar166Nom ~
 // EstComplement223Lexie166AvecNom (its fixed test:
 // EstNomDeRoleSansLectureParticipePresent, and the right edge).
 // LexiesConnuesNoyau.h: NoyauEst287AvecFils119OuLexie597OuLexie277Ou234 ~
 // EstLexie597OuNoeud287Avec119; NoyauSemantique1711AvecAttribut:
 // EstSemantique1711AvecLexie150_996_1092_981; Lexie326EnDebutSansFin:
-// NoyauEstLexie326EnDebutAutreNonFinal. FilsParFonction.h:
-// EstFonction19Categorie173: EstFonction19Conjonction173;
-// VerifieSens1524_1811_1647: EstDebutNomPropreSans134;
-// EstLexie616FinalAvantClasse636 asks marks 0x18F00000 of the other node
-// where EstVerbeSansDroitAvant636 (EtapesBaseRegles.h) asks none of them;
-// AComplementDroit36Particulier: AComplementDroit36Admis;
-// AEpithete294Trait1263: ComplementDroit137AAutreLecture1263;
-// EstQuantifiantOuDeterminant583: AutreClasse583OuFilsGauche197;
-// DependantDroitSuitFils74: ComplementDirectContigu; EstFilsDroitApres:
+// NoyauEstLexie326EnDebutAutreNonFinal; EstLexie237AvecDeterminant:
+// EstLexie237DetermineParCardinal; EstLexie117Etendu:
+// EstLexie117OuDemonstratif119. FilsParFonction.h: EstFonction19Categorie173:
+// EstFonction19Conjonction173; VerifieSens1524_1811_1647:
+// EstDebutNomPropreSans134; AComplementDroit36Particulier:
+// AComplementDroit36Admis; AEpithete294Trait1263:
+// ComplementDroit137AAutreLecture1263; EstQuantifiantOuDeterminant583:
+// AutreClasse583OuFilsGauche197; DependantDroitSuitFils74:
+// ComplementDirectContigu; EstFilsDroitApres:
 // EstFilsApresAutreNonPronomNiNegation; EstFilsMemeDebutPronom ~
 // EstFilsMemeDebutInterrogatif (its further tests: categories 141, 137, 139,
-// 144). NoeudsTetesCategories.h: EstNombreDeNumero:
-// EstNumeroAvecComplementsAdmis; TeteAccepteElementIncident:
-// EstNoeudNominalAdmis; EstNombreCourtSeul: EstNombreA4Ou5ChiffresSansFils;
-// ComplementEstNomNonAmbigu ~ EstNomAvecAutreNonAmbigu;
-// EstComplement35Semantique1677 ~ EstAdverbeOuNomDeQuantite.
+// 144); AComplementAdverbialAvantVerbe: AFilsAvantNoyauVerbalCirconstanciel;
+// ComplementDetermineSelonFinale: EstLexie468FinalOuDetermine;
+// NomAvecComplementsDroitsNominaux: ComplementsNominauxAdmis;
+// EstLexie616FinalAvantClasse636 asks the marks 0x18F00000 of the other node
+// where EstVerbeSansDroitAvant636 (EtapesBaseRegles.h) asks none of them.
+// NoeudsTetesCategories.h: EstNombreDeNumero: EstNumeroAvecComplementsAdmis;
+// TeteAccepteElementIncident: EstNoeudNominalAdmis; EstNombreCourtSeul:
+// EstNombreA4Ou5ChiffresSansFils; ComplementEstNomNonAmbigu ~
+// EstNomAvecAutreNonAmbigu; EstComplement35Semantique1677 ~
+// EstAdverbeOuNomDeQuantite; NomSansDependantDroit: EstNomFinissantAuNoyau.
 // PredicatsCoordination.h: EstCoordinationSorte4Ou8:
 // EstCoordinationDeGenre8Ou4; EstCoordinationSorte1OuMarque1000000:
 // EstCoordinationGenre1OuMarque24; EpitheteDetacheeAvantVerbeBloquee ~
-// VerifieMarque0x10SiConjoint (its fixed right-edge test: a node of
-// category 269). PredicatsPaires.h: AccordeEnNombreSelonLexie1137:
+// VerifieMarque0x10SiConjoint (its fixed right-edge test: a node of category
+// 269); PondereNomsCoordonnes ~ PondereAccordDeCoordination (the fixed tests of
+// the conjuncts are its own). PredicatsPaires.h: AccordeEnNombreSelonLexie1137:
 // EstLexie1137AccordeEnNombre; DernierDependant39MemeLexie:
 // MemeLexieQueApposition39; EstLexie202AvecDeterminantCommun ~
 // EstLexie202AvecPersonneCommune (the determiner test:
-// EstDeterminant110Trait1072Pluriel). VerbesFinis.h: PeutAvoirSujetReel:
-// VerbeAUnSujetAdmissible. TestsMotsVoisins.h: MotNomAccordeAvec:
+// EstDeterminant110Trait1072Pluriel); GenresDisjoints: GenresIncompatibles;
+// MemeLexieQueAutre: MemeLexie; MemeAdverbeRepete: MemeAdverbeQueAutre;
+// EstNomMemeNombre: EstNomNombreCompatible. PositionsEtVerbes.h:
+// VerifieSujetOuFils258: VerifieSujetOuAjouteMarque64;
+// VerifieModeEtDebutDeVerbe: EstVerbeFiniAvecSujetOuPremierPronom;
+// DependantDevantIntroducteur405Ou407 ~ EstNombreIntroduitApresLexie277 (its
+// lexeme tests: 277, 234, 278); EstNomTrait1183A1187SansNombreAvant:
+// EstNomDeTitreSansNombrePrecedent. VerbesFinis.h: PeutAvoirSujetReel:
+// VerbeAUnSujetAdmissible; VerifieModeSansAuxiliaire:
+// EstVerbeFiniSimpleSansFilsDroit. TestsMotsVoisins.h: MotNomAccordeAvec:
 // MotEstNomAccordeAvecNoeud. Conditions (engine/rules/conditions/):
 // PondereParticipePresentComplement: PondereSelonLecturesEtObjet74;
-// VerifieAdverbeDePhrase1160: EstAdverbe1160EnDebutAdmis. Word rows
-// (tables/): MotPeutSuivreIncise: MotEstConjonctionHorsLexies;
+// VerifieAdverbeDePhrase1160: EstAdverbe1160EnDebutAdmis. Word rows (tables/):
+// MotPeutSuivreIncise: MotEstConjonctionHorsLexies;
 // MotEstVerbeOuCategorie152a175: MotEstFinDeProposition;
 // MotEstAdverbeTrait1015: MotEstAdverbeATrait1015; MotEstNomTrait211:
-// MotEstNomATrait211; EstAdjectif129Trait2537:
-// MotEstPronomIndefiniATrait2537; MotEstNomDeLocalite:
-// MotEstNomPropreSemantique1524. Node rows (tables/): AFils91Lexie176:
+// MotEstNomATrait211; EstAdjectif129Trait2537: MotEstPronomIndefiniATrait2537;
+// MotEstNomDeLocalite: MotEstNomPropreSemantique1524;
+// MotEstInfinitifApresNegation: MotEstInfinitifApresPronomsOuNegation;
+// MotEstCategorie185SuiviDeNombre: MotEstDeuxPointsAvantNombre;
+// EstNombreCinqCaracteres ~ MotEstNombreA5Chiffres (a number read as a year,
+// 100, counts too); MotEstDebutDeLocution ~ MotEstCategorie14_15_55_57 (the
+// further category: 57). Node rows (tables/): AFils91Lexie176:
 // EstComplement91Lexie176; AFilsGauche18Lexie108Ou326:
 // EstComplement18Lexie108Ou326; EstLexie597Ou277Introduit:
 // EstLexie597OuLexie277AvecIntroducteur227; EstLexie673AvecFils36Ou193:
 // EstLexie673AvecComplement36Ou193; EstCardinalOuLexie1139Simple:
-// EstCardinalOuLexie1139NonMarque. Predicates (engine/predicates/):
+// EstCardinalOuLexie1139NonMarque; NoyauEstLexie206DeNiveau1a4:
+// NoyauEstLexie206AvecValeur529. Predicates (engine/predicates/):
 // EstEnsemble591OuCategorie563Ou221: EstEnsemble591Ou563OuNoeud221Introduit;
 // NoyauEstPronom108Ou148: NoyauEstPronomPersonnel108Ou148;
 // EstGroupe437Ou328NominalAdmis: NoyauEstLexie776OuIntroduitSemantique1677;
-// NoyauEstConjonction155: NoyauEstCategorie155; EstCategorieArbre314:
-// EstCategorie314; DeterminantPluralOuComplement137_138_248:
-// EstDeterminePlurielAvecComplement. MotEstSubordonnant170OuClasse:
-// MotEstConjonctionDeSubordination170 (engine/predicates/mots; its fixed
-// category test answers false).
+// NoyauEstConjonction155: NoyauEstCategorie155; NoyauCommenceParVoyelle:
+// NoyauCommenceParLettreSpeciale; EstNomSemantique1862:
+// NoyauEstNomSemantique1862; EstCategorieArbre314: EstCategorie314;
+// DeterminantPluralOuComplement137_138_248: EstDeterminePlurielAvecComplement;
+// MotEstSubordonnant170OuClasse: MotEstConjonctionDeSubordination170
+// (engine/predicates/mots; its fixed category test answers false).
 
 class SArbre;
 
