@@ -44,8 +44,8 @@ TEST_F(QuestionsBaseReglesReel, WhatMayFollowAnIncise)
     const Cas cas[] = {
         {"je viens.", 0, 113, 0},
         {"tu viens.", 0, 113, 0},
-        {"il vient.", 0, 108, 0},
-        {"elle vient.", 0, 108, 0},
+        {"il vient.", 0, 113, 0},
+        {"elle vient.", 0, 113, 0},
         {"on vient.", 0, 113, 0},
         {"Si l'on vient.", 1, 113, 0},
         {"lorsque tu viens.", 0, 154, 0},
