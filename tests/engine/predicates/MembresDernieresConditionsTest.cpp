@@ -1,0 +1,628 @@
+// The tests that the attachment predicates, the cooccurrence rules and the
+// last rule conditions call: every name they use, in one class each (it
+// exists under that name, it is a second name of an existing test, it is a
+// new row or a test written by hand, or it is still to be built); the second
+// names are the functions they name; the new rows on fixture words and
+// nodes; the settings tests on the copy of the settings a sentence follows.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/RequetesNoeud.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsDernieresConditions.h"
+#include "engine/predicates/NoyauxReglages.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/RegistrePredicats.h"
+#include "engine/words/Analex.h"
+#include "settings/_Reglages.h"
+#include "tests/engine/predicates/TetesEssai.h"
+
+namespace {
+
+using tetes_essai::Tete;
+
+enum class Classe {
+    Existe,            // under this name already
+    SecondNom,         // a second name ("alias" row) of the member given
+    SecondNomALaMain,  // the same function as the hand-written test given
+    Nouveau,           // a new row of the member tables
+    ALaMain,           // a new test written by hand
+    AConstruire,       // not built yet: no member answers to the name
+};
+
+struct Nom {
+    const char* nom;
+    Classe classe;
+    const char* cible;
+};
+
+// The names, in the order of their descriptions.
+constexpr Nom kNoms[] = {
+    {"AccepteApostropheParDefaut", Classe::AConstruire, nullptr},
+    {"AccepteSelonTrait974", Classe::AConstruire, nullptr},
+    {"AccordeAvecComplement", Classe::SecondNomALaMain, "AccordGenreNombreAdmisOuPondere"},
+    {"AccordPersonneNombreGenre", Classe::SecondNomALaMain, "EstAccordableAvecPronom"},
+    {"AComplement36Particulier", Classe::AConstruire, nullptr},
+    {"AComplementDroit87OuGauche234Ou248", Classe::AConstruire, nullptr},
+    {"ADeterminantOuFils266", Classe::AConstruire, nullptr},
+    {"AdjectifAdmisApresParticipe", Classe::SecondNom, "AccepteLexieHors532_639_1115"},
+    {"AdjectifATrait1005Ou1000OuOrdinal", Classe::SecondNom, "EstAdjectifTrait1005Ou1000OuOrdinal"},
+    {"AdjectifAvecFils23Categorie21", Classe::SecondNom, "EstAdjectifAvecFils23DeCategorie21"},
+    {"AdjectifTrait1000Ou1005Avant", Classe::SecondNom, "EstAdjectifTrait1000Ou1005AvantNom"},
+    {"AdjectifTrait2529Plein", Classe::AConstruire, nullptr},
+    {"AFils59Trait1301", Classe::AConstruire, nullptr},
+    {"Ajoute100000000SansFils223Prep", Classe::AConstruire, nullptr},
+    {"AttributSemantique1711SansGauche", Classe::SecondNom, "Semantique1711SansFilsGaucheEtJourEnFin"},
+    {"AutreLectureCompatible", Classe::AConstruire, nullptr},
+    {"AuxiliaireLexie110IndicatifPresentSingulier", Classe::Nouveau, nullptr},
+    {"AuxiliaireLexie185ModeTemps", Classe::Nouveau, nullptr},
+    {"Categorie370Pronom133Test6", Classe::SecondNom, "EstCategorieArbre370Indefini133IntroduitPar6"},
+    {"Categorie437IntroduitLexie263", Classe::SecondNom, "EstCategorieArbre437IntroduitPar263"},
+    {"Complement59RefuseNumeral", Classe::AConstruire, nullptr},
+    {"ComplementAdmis", Classe::AConstruire, nullptr},
+    {"ComplementFinal391Ou407", Classe::AConstruire, nullptr},
+    {"ComplementFinalConvient", Classe::AConstruire, nullptr},
+    {"ConstructionPronominaleAdmise", Classe::AConstruire, nullptr},
+    {"ConstructionPronominaleAdmiseSelonObjet", Classe::AConstruire, nullptr},
+    {"DependantPresentatifEnTete", Classe::AConstruire, nullptr},
+    {"DependantTouchantFils139", Classe::AConstruire, nullptr},
+    {"DernierDependantPrecedeNomAmbigu", Classe::AConstruire, nullptr},
+    {"Determinant1068Singulier", Classe::Nouveau, nullptr},
+    {"DeterminantATrait1066a1072", Classe::SecondNom, "EstDeterminant53ATrait1066_1067_1072_1068OuArbre63_6"},
+    {"DeterminantATrait1080Ou1064", Classe::SecondNom, "NoyauATrait1080Ou1064OuArbre255_6_Classe583"},
+    {"DeterminantCardinalPluriel234", Classe::SecondNom, "AvecFils234EtDeterminantPlurielCardinal"},
+    {"DeterminantConvientAuNom", Classe::AConstruire, nullptr},
+    {"DeterminantSingulierAdmis", Classe::SecondNom, "SingulierAdmisDevantAutre"},
+    {"DeterminantTrait1064Ou1080OuCategorie71", Classe::SecondNom, "DeterminantATrait1064Ou1080OuNombre71"},
+    {"EnDebutOuApresVirgule", Classe::Nouveau, nullptr},
+    {"EstAdverbe35Ou36SansMarques", Classe::SecondNom, "EstCategorieArbre35Ou36SansMarques"},
+    {"EstAdverbeTrait1342Ou1057", Classe::SecondNom, "ATrait1342Ou1057AvecLexieHors696"},
+    {"EstApposable", Classe::AConstruire, nullptr},
+    {"EstCategorie338Fils95Trait1363", Classe::AConstruire, nullptr},
+    {"EstCategorie404Lexie735DevantClasse627", Classe::SecondNom, "EstCategorieArbre404Lexie735AvecAutreDeClasse627"},
+    {"EstCategorie405Lexie237Introduit227", Classe::SecondNom, "EstCategorieArbre405Lexie237AvecFils227"},
+    {"EstCategorie407DeterminePar642", Classe::SecondNom, "EstCategorieArbre407PronomIntroduitParLexie642"},
+    {"EstCategorieArbre128_130_142_360_457_458_461", Classe::Existe, nullptr},
+    {"EstCategorieArbre319", Classe::Existe, nullptr},
+    {"EstCategorieArbre370PronomRelatif145", Classe::Existe, nullptr},
+    {"EstCategorieArbre71", Classe::Existe, nullptr},
+    {"EstCategorieArbreDeClasse633", Classe::Existe, nullptr},
+    {"EstComplement632Rattache", Classe::SecondNom, "PrecedeComplementDeClasse632"},
+    {"EstComplementCirconstanciel637", Classe::SecondNom, "EstCategorieArbre347_433OuClasse637Complete"},
+    {"EstComplementDeClasse637Semantique1677", Classe::AConstruire, nullptr},
+    {"EstComplementIntroduitNonVerbal", Classe::AConstruire, nullptr},
+    {"EstComplementLexie374Introduit227", Classe::SecondNom, "EstLexie185OuPresentAvecCompletive374"},
+    {"EstComplementLexie397Determine", Classe::SecondNom, "NoyauEstLexie110AvecComplementDirect397"},
+    {"EstComplementNominalIntroduitAdmis", Classe::SecondNom, "EstComplementIntroduitAdmis"},
+    {"EstComplementNonVerbalIntroduit", Classe::AConstruire, nullptr},
+    {"EstComplementRepetantLexie", Classe::SecondNomALaMain, "EstRepriseMemeLexie"},
+    {"EstCoordinationDeType4", Classe::Nouveau, nullptr},
+    {"EstCoordinationDeVerbesMarques", Classe::SecondNom, "CoordinationDeDeuxVerbesMarques"},
+    {"EstCoordinationSorte1DeTaille2", Classe::ALaMain, nullptr},
+    {"EstDateOuHeureComposee", Classe::AConstruire, nullptr},
+    {"EstDeClasse635Ou637OuQuantite", Classe::SecondNomALaMain, "EstSubordonneeOuGroupeDeQuantite"},
+    {"EstEnDebutOuPrecedeDeFrontiere", Classe::Existe, nullptr},
+    {"EstEnDebutOuPrecedeDeVirgule", Classe::Existe, nullptr},
+    {"EstFinDeProposition", Classe::AConstruire, nullptr},
+    {"EstGroupeDeQuantiteNoeud", Classe::AConstruire, nullptr},
+    {"EstIncise342", Classe::AConstruire, nullptr},
+    {"EstIncise895AvecSujet", Classe::SecondNom, "EstLexie895AvecSeulSujetNomAvant"},
+    {"EstIncisePrecedeeDeTrait1664", Classe::SecondNom, "EstSemantique1664OuLexie771AvantTrait1107"},
+    {"EstInciseVerbaleEnBordDePhrase", Classe::SecondNom, "VerbeImperatifEnBordAvecFils187Et24"},
+    {"EstInfinitifMarque", Classe::Existe, nullptr},
+    {"EstIntroduitPar458", Classe::AConstruire, nullptr},
+    {"EstIntroduitTrait548", Classe::SecondNom, "EstNomTrait548AvecIntroducteurEtDeterminant"},
+    {"EstLexie361ConjugueAvecSujet", Classe::SecondNom, "Lexie361Imperatif1PlurielSansSujet"},
+    {"EstLexie402AvecPauses", Classe::SecondNom, "EstLexie402AvecComplement123EntreVirgules"},
+    {"EstLexie519AvecFils137Ou138", Classe::Existe, nullptr},
+    {"EstLexie863AvecFils18Ou95", Classe::SecondNom, "NoyauEstLexie863AvecFilsGauche18Ou95Adjacent"},
+    {"EstNiveau1a4AvecLectureAdjectif", Classe::AConstruire, nullptr},
+    {"EstNom45ASemantique1703AvecFils110_197_264", Classe::Existe, nullptr},
+    {"EstNom45ATrait1703Ou2084AvecFilsGauche197", Classe::Existe, nullptr},
+    {"EstNom45AvecComplement85Ou87", Classe::SecondNom, "Nom45AvecComplement85Ou87LecturePreposition"},
+    {"EstNombre437Introduit", Classe::SecondNom, "EstCategorieArbre437NombreIntroduitParLexie166Ou599"},
+    {"EstNombreOuCategorie71Ou76", Classe::Nouveau, nullptr},
+    {"EstNomPropreAdmis", Classe::SecondNomALaMain, "AccepteNomSansMajusculeSelonSemantique"},
+    {"EstNomPropreDeVoie", Classe::SecondNomALaMain, "AccepteEtPondereSelonComplements138Et194"},
+    {"EstNomPropreSemantique1560", Classe::AConstruire, nullptr},
+    {"EstParticipe208DevantComplement", Classe::AConstruire, nullptr},
+    {"EstParticipePasse208Marque", Classe::Nouveau, nullptr},
+    {"EstParticipePasse208MarqueDeNiveau1a4", Classe::SecondNom, "EstParticipePasse208AvecLexieVerbeMarqueeEtSorte1a4"},
+    {"EstPlurielOuDeterminantPluriel", Classe::AConstruire, nullptr},
+    {"EstPrecedeDeCategorie157Ou167EnDebut", Classe::SecondNom, "EstPrecedeDeConjonction157Ou167EnDebut"},
+    {"EstPronom108Personne4", Classe::Nouveau, nullptr},
+    {"EstPronomAccentuableSansFlag400", Classe::AConstruire, nullptr},
+    {"EstPronomIndefiniATrait1431_1433_1445", Classe::Existe, nullptr},
+    {"EstProposition224Ou308Trait372", Classe::AConstruire, nullptr},
+    {"EstSuiviDeVirgule", Classe::Existe, nullptr},
+    {"EstTemps8Personne4Singulier", Classe::Nouveau, nullptr},
+    {"EstTiretOuSymboleTiret", Classe::Existe, nullptr},
+    {"EstTrait1007OuLexie1107", Classe::SecondNom, "ATrait1007OuLexie1107AvecFils18Lexie277"},
+    {"EstTrait1127EtNomIntroduitParTrait1127Ou1247", Classe::AConstruire, nullptr},
+    {"EstVerbe1301SuiviDeComplement", Classe::AConstruire, nullptr},
+    {"EstVerbeAPronom146", Classe::AConstruire, nullptr},
+    {"EstVerbeAvecSujetDroitLexie202", Classe::AConstruire, nullptr},
+    {"EstVerbeConjugueMarque", Classe::Existe, nullptr},
+    {"EstVerbeLexie185AvecFils245", Classe::AConstruire, nullptr},
+    {"EstVerbeLexie320AvecSujet35", Classe::AConstruire, nullptr},
+    {"Expression38AvecAutreLecture", Classe::SecondNom, "EstCategorieArbre38AvecLectureLexie950"},
+    {"FilsGauches18Ou23Admis", Classe::SecondNom, "ComplementGauche18Ou23"},
+    {"Fonction3Trait1365", Classe::SecondNom, "FonctionEst3EtNoyauATrait1365"},
+    {"GenreIncompatibleAvecAutreLecture", Classe::AConstruire, nullptr},
+    {"GroupeNominalConstruit", Classe::SecondNom, "GroupeATrait1429OuClasse583OuArbre378Admis"},
+    {"InfinitifMarque271AvecAutreLecture", Classe::AConstruire, nullptr},
+    {"IntroduitParLexie166Semantique1695", Classe::SecondNom, "IntroducteurLexie166NonDetermineSemantique1695"},
+    {"Lexie1123Ou1124", Classe::SecondNom, "NoyauEstLexie1123Ou1124"},
+    {"Lexie1167Suivi", Classe::AConstruire, nullptr},
+    {"Lexie189Temps8AvecPronom108", Classe::SecondNom, "EstLexie189PasseSimpleSingulier"},
+    {"Lexie252AvecDeterminant1072", Classe::SecondNom, "EstLexie252DeSorte3AvecDeterminant1072"},
+    {"Lexie286AvecComplement140Pluriel", Classe::SecondNom, "EstLexie286_140PlurielDeterminantPluriel"},
+    {"Lexie646AvecDependant2553", Classe::SecondNom, "NoyauEstLexie646AvantComplement2553"},
+    {"ModifieurBloqueParFils", Classe::AConstruire, nullptr},
+    {"MotAdjectifOuTraitSansTraits1226_1004", Classe::Nouveau, nullptr},
+    {"MotAdjectifSansTraits1004_1226", Classe::Nouveau, nullptr},
+    {"MotATrait1223_1224_1226_1227", Classe::Existe, nullptr},
+    {"MotATrait1223_1224_1226_1227OuValeurSous110", Classe::Nouveau, nullptr},
+    {"MotAvantParticipeParticulier", Classe::AConstruire, nullptr},
+    {"MotEstAdjectifOuParticipeHorsTraits1223a1227", Classe::SecondNom, "MotEstAdjectifOuParticipe208Simple"},
+    {"MotEstAdjectifTrait1005Ou1000", Classe::Existe, nullptr},
+    {"MotEstAdverbe35Trait1016", Classe::SecondNom, "MotEstAdverbe35ATrait1016"},
+    {"MotEstAdverbeHorsTraits1223a1227", Classe::Existe, nullptr},
+    {"MotEstAuxiliaire206Lexie185", Classe::Existe, nullptr},
+    {"MotEstCategorie14HorsTraits1223a1227", Classe::SecondNom, "MotEstPreposition14HorsTraits1223a1227"},
+    {"MotEstCategorie1HorsTraits1223a1227", Classe::SecondNom, "MotEstInterjectionSansTrait1223a1227"},
+    {"MotEstCategorie42", Classe::SecondNom, "MotEstAdverbe42"},
+    {"MotEstCategorie4HorsTraits1223a1227", Classe::Existe, nullptr},
+    {"MotEstCodePostal", Classe::Existe, nullptr},
+    {"MotEstConjonction154", Classe::Nouveau, nullptr},
+    {"MotEstConjonction157Ou164", Classe::Existe, nullptr},
+    {"MotEstConjonctionListee", Classe::Nouveau, nullptr},
+    {"MotEstDeterminant53Trait1066", Classe::Nouveau, nullptr},
+    {"MotEstDeterminantFeminin1066", Classe::Nouveau, nullptr},
+    {"MotEstDeterminantSingulierMasculin1066SansMarqueB", Classe::Nouveau, nullptr},
+    {"MotEstGuillemetOuvrant", Classe::Existe, nullptr},
+    {"MotEstLexie108Ou751", Classe::AConstruire, nullptr},
+    {"MotEstLexie1159", Classe::Existe, nullptr},
+    {"MotEstLexie117Ou118Ou116Singulier", Classe::Nouveau, nullptr},
+    {"MotEstLexie143Participe205", Classe::Existe, nullptr},
+    {"MotEstLexie246", Classe::Existe, nullptr},
+    {"MotEstLexie284", Classe::Existe, nullptr},
+    {"MotEstLexie467A469", Classe::SecondNom, "MotEstLexie467Ou468Ou469"},
+    {"MotEstLexie467Ou468", Classe::Existe, nullptr},
+    {"MotEstLexie515", Classe::Existe, nullptr},
+    {"MotEstLexie938Ou936MasculinSingulier", Classe::Existe, nullptr},
+    {"MotEstNom1717HorsTraits1223a1227", Classe::SecondNom, "MotEstNomASemantique1717HorsTraits1223a1227"},
+    {"MotEstNom45", Classe::Existe, nullptr},
+    {"MotEstNom45Semantique1664", Classe::SecondNom, "MotEstNomASemantique1664"},
+    {"MotEstNom45Semantique1703", Classe::SecondNom, "MotEstNomASemantique1703"},
+    {"MotEstNom45Semantique1711", Classe::Existe, nullptr},
+    {"MotEstNom45Semantique1717", Classe::SecondNom, "MotEstNomASemantique1717"},
+    {"MotEstNombre71Petit", Classe::SecondNom, "MotEstNombre71Entre1Et31"},
+    {"MotEstNomOuNomPropre1811Feminin", Classe::Nouveau, nullptr},
+    {"MotEstNomPropreSemantique1783", Classe::Nouveau, nullptr},
+    {"MotEstNomTrait1183", Classe::Nouveau, nullptr},
+    {"MotEstParticipe208", Classe::SecondNom, "MotEstParticipePasse208"},
+    {"MotEstParticipe208HorsNiveau", Classe::Nouveau, nullptr},
+    {"MotEstParticipePresentVerbal", Classe::Nouveau, nullptr},
+    {"MotEstPreposition5", Classe::Existe, nullptr},
+    {"MotEstPrepositionOuCategorie8", Classe::AConstruire, nullptr},
+    {"MotEstPronomRelatif128", Classe::Existe, nullptr},
+    {"MotEstTiret197", Classe::Nouveau, nullptr},
+    {"MotEstTiretOuSymboleTiret", Classe::Nouveau, nullptr},
+    {"MotEstVerbeFlechiTrait2681", Classe::AConstruire, nullptr},
+    {"MotEstVerbeOuAuxiliaire206", Classe::SecondNom, "EstVerbeOuAuxiliaire"},
+    {"MotEstVerbeOuAuxiliaire206OuParticipe", Classe::Nouveau, nullptr},
+    {"MotEstVirgule", Classe::Existe, nullptr},
+    {"MotInfinitifHorsOctetSous78", Classe::Nouveau, nullptr},
+    {"MotLexie277", Classe::SecondNom, "MotEstLexie277"},
+    {"MotNomAccordeAvecNoeud", Classe::AConstruire, nullptr},
+    {"MotNomATrait218Ou199Ou247", Classe::SecondNom, "MotEstNom45HorsTraitsATrait218_199_247"},
+    {"MotNomGenreMasculin", Classe::Nouveau, nullptr},
+    {"MotNomPlurielHorsNiveau", Classe::AConstruire, nullptr},
+    {"MotNomPropreSens1645", Classe::SecondNom, "MotEstNomProprePeutAvoirSemantique1645"},
+    {"MotParentheseNonOuvrante", Classe::SecondNom, "MotEstParentheseNonMarquee303"},
+    {"MotParentheseOuvrante", Classe::SecondNom, "MotEstParentheseMarquee303"},
+    {"MotParticipeMemeFormeQueAutre", Classe::AConstruire, nullptr},
+    {"MotPonctuation180Trait1232", Classe::SecondNom, "MotEstSigneDePonctuationATrait1232"},
+    {"MotSansLectureLiee", Classe::AConstruire, nullptr},
+    {"MotSansLienParticulier", Classe::AConstruire, nullptr},
+    {"MotSuiteAttributParticuliere", Classe::AConstruire, nullptr},
+    {"MotVerbalHorsNiveau", Classe::Nouveau, nullptr},
+    {"MotVerbeImperatif", Classe::SecondNom, "MotEstVerbeImperatif"},
+    {"Noeud35Trait420", Classe::SecondNom, "EstAdverbe35Trait420HorsPhrase"},
+    {"Noeud391A437AvecIntroducteur420", Classe::SecondNom, "IntroducteurATrait420"},
+    {"NoeudLexie249", Classe::AConstruire, nullptr},
+    {"NoeudLexie365", Classe::AConstruire, nullptr},
+    {"NoeudQuantiteApresDeterminant63", Classe::AConstruire, nullptr},
+    {"NoeudSeulEnDebutLexie468", Classe::SecondNom, "EstNomSingulierEnDebutSansFils"},
+    {"NomEnDebutAvecFils138", Classe::SecondNom, "EstNomNonDetermineEnDebutAvecFils138"},
+    {"NomLexie138Determine", Classe::AConstruire, nullptr},
+    {"NomLexie447Determine", Classe::SecondNom, "AdmetLexie447DetermineSingulier"},
+    {"NomOuAdjectifSingulier", Classe::AConstruire, nullptr},
+    {"NomTrait372SansSemantique1641Ni1460", Classe::SecondNom, "NoyauEstNom45ATrait372SansSemantique1641Ni1460"},
+    {"Noyau511AvecDeterminantPluriel", Classe::AConstruire, nullptr},
+    {"NoyauAAutreLectureApparentee", Classe::AConstruire, nullptr},
+    {"NoyauAdjectifOuParticipeCoordonne", Classe::AConstruire, nullptr},
+    {"NoyauAdjectifSansDependantsSuivi", Classe::AConstruire, nullptr},
+    {"NoyauASemantique1664", Classe::Existe, nullptr},
+    {"NoyauASemantique1711", Classe::Existe, nullptr},
+    {"NoyauASemantique1711Ou1828AvecFilsDroit41", Classe::Existe, nullptr},
+    {"NoyauATrait1053Ou1010", Classe::Existe, nullptr},
+    {"NoyauATrait1069HorsSemantique1641Et1668", Classe::Existe, nullptr},
+    {"NoyauATrait1072EtCodeValeur1", Classe::SecondNom, "NoyauATrait1072DeValeur1"},
+    {"NoyauATrait1072EtCodeValeur32", Classe::SecondNom, "NoyauATrait1072EtTrait442DeValeur32"},
+    {"NoyauATrait1122Ou1123Ou2128OuTrait1168Ou1169", Classe::SecondNom, "NoyauATrait1122_1123_2128_1168_1169"},
+    {"NoyauATrait1163", Classe::AConstruire, nullptr},
+    {"NoyauATrait1168Ou1169", Classe::Existe, nullptr},
+    {"NoyauATrait1183A1187AvecComplement", Classe::SecondNom, "NoyauATrait1183Ou1184AvecComplements137_193_85"},
+    {"NoyauATrait1202", Classe::Existe, nullptr},
+    {"NoyauATrait1206Ou1207", Classe::Existe, nullptr},
+    {"NoyauATrait1223Ou1224Ou1227", Classe::Existe, nullptr},
+    {"NoyauATrait1336OuLexie974Ou975", Classe::Existe, nullptr},
+    {"NoyauATrait1336OuLexie974Ou975AvecDeterminant71", Classe::SecondNom,
+     "NoyauATrait1336OuLexie974Ou975AvecDeterminantArbre71"},
+    {"NoyauATrait2028Ou2029SelonReglages", Classe::Existe, nullptr},
+    {"NoyauATrait2496Ou2497Ou2498", Classe::Existe, nullptr},
+    {"NoyauATrait2529Neutre", Classe::AConstruire, nullptr},
+    {"NoyauEst91OuSemantique1711Ou1664", Classe::AConstruire, nullptr},
+    {"NoyauEstAdverbe35ATrait1036SansTraitsExclus", Classe::Existe, nullptr},
+    {"NoyauEstCategorie108Ou146A150", Classe::Nouveau, nullptr},
+    {"NoyauEstLexie117AvecFilsDroit248", Classe::Existe, nullptr},
+    {"NoyauEstLexie119Ou499", Classe::Existe, nullptr},
+    {"NoyauEstLexie119Ou499OuPronomDemonstratif119", Classe::Existe, nullptr},
+    {"NoyauEstLexie119OuPronomDemonstratif119", Classe::Existe, nullptr},
+    {"NoyauEstLexie154Ou285", Classe::Existe, nullptr},
+    {"NoyauEstLexie185Ou357SubjonctifPresent", Classe::SecondNomALaMain, "Lexie185Ou357Subjonctif3AvecFils97"},
+    {"NoyauEstLexie189Ou1027", Classe::Existe, nullptr},
+    {"NoyauEstLexie189Ou1027Ou286", Classe::SecondNom, "NoyauEstLexie189_1027Ou286"},
+    {"NoyauEstLexie200SingulierPlein", Classe::Nouveau, nullptr},
+    {"NoyauEstLexie249Ou365", Classe::Existe, nullptr},
+    {"NoyauEstLexie269Ou278", Classe::Existe, nullptr},
+    {"NoyauEstLexie277Ou234", Classe::Existe, nullptr},
+    {"NoyauEstLexie307Ou961OuCategorieDeClasse583", Classe::Existe, nullptr},
+    {"NoyauEstLexie469Ou467SingulierDetermine1066", Classe::SecondNom,
+     "NoyauEstLexie469Ou467SingulierAvecDeterminant1066"},
+    {"NoyauEstLexie507Ou1064Ou1143", Classe::AConstruire, nullptr},
+    {"NoyauEstLexie532Ou639", Classe::Existe, nullptr},
+    {"NoyauEstLexie532Ou639Ou1115", Classe::Existe, nullptr},
+    {"NoyauEstLexie541PasseSimpleSingulierApresCategorie150", Classe::SecondNom,
+     "Lexie541Indicatif3SingulierApresPronom150"},
+    {"NoyauEstLexie555Ou284", Classe::Existe, nullptr},
+    {"NoyauEstLexie563", Classe::Existe, nullptr},
+    {"NoyauEstLexie673Ou803", Classe::Existe, nullptr},
+    {"NoyauEstLexie690Ou583", Classe::Existe, nullptr},
+    {"NoyauEstLexie832Ou825", Classe::Existe, nullptr},
+    {"NoyauEstLexie936MasculinSingulier", Classe::Existe, nullptr},
+    {"NoyauEstNom45ATrait1336", Classe::Existe, nullptr},
+    {"NoyauEstNomTrait1205Ou1192", Classe::SecondNom, "EstNomTrait1205Ou1192"},
+    {"NoyauEstPronomPersonnel148", Classe::Existe, nullptr},
+    {"NoyauFoiAvecComplement475", Classe::AConstruire, nullptr},
+    {"NoyauLexie110AvecDernierFils", Classe::AConstruire, nullptr},
+    {"NoyauLexie121Ou1018Pluriel", Classe::SecondNom, "NoyauEstLexie121OuLexie1018Pluriel"},
+    {"NoyauLexie185AvecComplement60Lexie826", Classe::Existe, nullptr},
+    {"NoyauLexie237AvecEpitheteOuSuite", Classe::AConstruire, nullptr},
+    {"NoyauLexie548_535_534_447", Classe::SecondNom, "NoyauEstLexie548_535_534_447AvecDeterminant1080"},
+    {"NoyauLexie726ApresMotParticulier", Classe::AConstruire, nullptr},
+    {"NoyauOuCoordonneATrait2013", Classe::SecondNom, "ATrait2013OuCoordonne"},
+    {"NoyauPeutAvoirSemantique1674", Classe::Existe, nullptr},
+    {"NoyauSansClasseDeNomPropre", Classe::Existe, nullptr},
+    {"NoyauSemantique1726Ou1783OuTrait1213", Classe::SecondNom, "NoyauSemantique1726_1783OuTrait1213"},
+    {"ObjetCategorie369Refuse", Classe::AConstruire, nullptr},
+    {"OntDeterminantsEquivalents", Classe::Existe, nullptr},
+    {"PondereSujet148Singulier1450", Classe::SecondNom, "EstLexie1093AvecComplement74Pronom148EtAutreTrait1450"},
+    {"PrecedeDeLexie117Ou118Ou116", Classe::AConstruire, nullptr},
+    {"PrecedeDePronom148", Classe::AConstruire, nullptr},
+    {"Pronom119AvecDeterminant1072", Classe::AConstruire, nullptr},
+    {"Pronom120AvecFils234", Classe::SecondNom, "EstDemonstratif120AvecFils234"},
+    {"RefusComplementRelation7", Classe::AConstruire, nullptr},
+    {"Refuse407SelonContexte", Classe::SecondNom, "ComplementAdmisParArbre407"},
+    {"ReglageNonFrancophoneSansHabilete", Classe::SecondNom, "NonFrancophoneHabilete0"},
+    {"ReglageSecondOctetEgal2", Classe::Existe, nullptr},
+    {"ReglagesOptionnelsActifs", Classe::Nouveau, nullptr},
+    {"SujetLexie250Ou366AvecLexie882Ou1167", Classe::Existe, nullptr},
+    {"SujetLexie368Admis", Classe::AConstruire, nullptr},
+    {"SujetPrecedeNoeudVerbal", Classe::Existe, nullptr},
+    {"VerbeAdmetSelonTraits2681a2684", Classe::SecondNom, "NoyauATrait2681a2684SelonHabilete"},
+    {"VerbeEtDependantLecturesCroisees", Classe::AConstruire, nullptr},
+    {"VerbeLexie110AvecPronom150", Classe::AConstruire, nullptr},
+    {"VerbeLexie110Ou185PourQuantite", Classe::SecondNomALaMain, "EstLexie110OuLexie185NonFrancophone"},
+    {"VerbeLexie185AvecAuxiliaire", Classe::SecondNom, "EstLexie185CompositeAvecFils187"},
+    {"VerbeLexie185AvecComplement65", Classe::AConstruire, nullptr},
+    {"VerbeLexie185Present1reSingulier", Classe::SecondNom, "VerbeLexie185Indicatif1reSingulier"},
+    {"VerbeNomAvecPronom148Accorde", Classe::AConstruire, nullptr},
+    {"VerbePermetEpitheteDetachee", Classe::SecondNomALaMain, "VerbeDeTraitParmi1272a2057AvecComplements"},
+    {"VerbeSujetLexie366Avant", Classe::AConstruire, nullptr},
+    {"VerbeTrait2027AvecObjet74", Classe::SecondNom, "EstVerbeTrait2027AvecComplement74Semantique1511"},
+    {"VerbeTrait2638RefuseComplement", Classe::SecondNom, "PondereComplementDeNomTrait2638"},
+    {"VerbeTrait2658Ou2509SansRelation", Classe::SecondNom, "EstVerbeTrait2658Ou2509SansCooc"},
+    {"VerifieConcordancePropositions469", Classe::AConstruire, nullptr},
+    {"VerifieConjonctionDeCoordination", Classe::AConstruire, nullptr},
+    {"VerifieDependantAdverbialSuivant", Classe::AConstruire, nullptr},
+    {"VerifieSubjonctif185", Classe::SecondNom, "Lexie185SubjonctifSujetLexie118"},
+    {"VerifieVerbeMarque10000SansPoids", Classe::AConstruire, nullptr},
+    {"VerifieVirgulesAutourSujet", Classe::AConstruire, nullptr},
+};
+
+// Existing tests written by hand whose arguments are no member shape: they
+// are called by their declaration, not through the registry.
+const std::set<std::string_view> kHorsRegistre = {"EstEnDebutOuPrecedeDeFrontiere",
+                                                  "NoyauATrait2028Ou2029SelonReglages"};
+
+class MembresDernieresConditions : public TetesEssai {
+protected:
+    void SetUp() override
+    {
+        TetesEssai::SetUp();
+        InstallePredicats();
+        DonneCandidatCourant()->Reinitialise();
+    }
+    Analyseur analyseur;
+    Analyseur::Courant courant{&analyseur};
+};
+
+TEST_F(MembresDernieresConditions, EveryNameIsInExactlyOneClass)
+{
+    std::set<std::string_view> vus;
+    int parClasse[6] = {};
+    for (const Nom& n : kNoms) {
+        EXPECT_TRUE(vus.insert(n.nom).second) << n.nom << " listed twice";
+        ++parClasse[static_cast<int>(n.classe)];
+        const bool avecCible = n.classe == Classe::SecondNom || n.classe == Classe::SecondNomALaMain;
+        EXPECT_EQ(avecCible, n.cible != nullptr) << n.nom;
+    }
+    EXPECT_EQ(vus.size(), 300u);
+    // The tests built before under these names.
+    EXPECT_EQ(parClasse[static_cast<int>(Classe::Existe)], 75);
+}
+
+// A name built is found (the hand-written ones with wider arguments are
+// checked by their address below); a name still to build answers to no
+// member, so that building it means moving it in the list.
+TEST_F(MembresDernieresConditions, BuiltNamesAreFoundAndTheOthersAreNot)
+{
+    for (const Nom& n : kNoms) {
+        const MembrePredicat* m = ChercheMembrePredicat(n.nom);
+        switch (n.classe) {
+            case Classe::Existe:
+                if (kHorsRegistre.count(n.nom) == 0) {
+                    EXPECT_NE(m, nullptr) << n.nom;
+                }
+                break;
+            case Classe::SecondNom:
+            case Classe::Nouveau:
+            case Classe::ALaMain: EXPECT_NE(m, nullptr) << n.nom; break;
+            case Classe::SecondNomALaMain:
+            case Classe::AConstruire: EXPECT_EQ(m, nullptr) << n.nom; break;
+        }
+    }
+}
+
+// A second name is its member: the same shape and the same function, so it
+// answers as the member on every input.
+TEST_F(MembresDernieresConditions, SecondNamesAreTheirMembers)
+{
+    for (const Nom& n : kNoms) {
+        if (n.classe != Classe::SecondNom) continue;
+        const MembrePredicat* a = ChercheMembrePredicat(n.nom);
+        const MembrePredicat* c = ChercheMembrePredicat(n.cible);
+        ASSERT_NE(a, nullptr) << n.nom;
+        ASSERT_NE(c, nullptr) << n.cible;
+        EXPECT_EQ(a->forme, c->forme) << n.nom;
+        EXPECT_EQ(a->adresse, c->adresse) << n.nom;
+    }
+}
+
+TEST_F(MembresDernieresConditions, SecondNamesOfLongerTestsAreTheSameFunctions)
+{
+    EXPECT_EQ(&AccordeAvecComplement, &AccordGenreNombreAdmisOuPondere);
+    EXPECT_EQ(&AccordPersonneNombreGenre, &EstAccordableAvecPronom);
+    EXPECT_EQ(&EstComplementRepetantLexie, &EstRepriseMemeLexie);
+    EXPECT_EQ(&EstDeClasse635Ou637OuQuantite, &EstSubordonneeOuGroupeDeQuantite);
+    EXPECT_EQ(&EstNomPropreAdmis, &AccepteNomSansMajusculeSelonSemantique);
+    EXPECT_EQ(&EstNomPropreDeVoie, &AccepteEtPondereSelonComplements138Et194);
+    EXPECT_EQ(&NoyauEstLexie185Ou357SubjonctifPresent, &Lexie185Ou357Subjonctif3AvecFils97);
+    EXPECT_EQ(&VerbeLexie110Ou185PourQuantite, &EstLexie110OuLexie185NonFrancophone);
+    EXPECT_EQ(&VerbePermetEpitheteDetachee, &VerbeDeTraitParmi1272a2057AvecComplements);
+}
+
+// The new word rows on fixture readings: category, traits, known lexeme,
+// masks and weight byte.
+TEST_F(MembresDernieresConditions, NewWordRows)
+{
+    struct Cas {
+        const char* nom;
+        Tete mot;
+        uint8_t poids;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"MotEstConjonctionListee", {.categorie = 157}, 128, true},
+        {"MotEstConjonctionListee", {.categorie = 172}, 128, true},
+        {"MotEstConjonctionListee", {.categorie = 170}, 128, false},
+        {"MotEstConjonctionListee", {.categorie = 154}, 128, false},
+        {"MotEstConjonction154", {.categorie = 154}, 128, true},
+        {"MotEstConjonction154", {.categorie = 170}, 128, false},
+        {"MotEstConjonction154", {.categorie = 174}, 128, false},
+        {"MotEstDeterminantFeminin1066", {.categorie = 53, .traits = {{0, 1066, 0}}, .genre = 2}, 128, true},
+        {"MotEstDeterminantFeminin1066", {.categorie = 53, .traits = {{0, 1066, 0}}, .genre = 1}, 128, false},
+        // Gender exactly 2: a determiner of both genders is not one.
+        {"MotEstDeterminantFeminin1066", {.categorie = 53, .traits = {{0, 1066, 0}}, .genre = 3}, 128, false},
+        {"MotEstDeterminantFeminin1066", {.categorie = 53, .traits = {{0, 1064, 0}}, .genre = 2}, 128, false},
+        {"MotEstDeterminantSingulierMasculin1066SansMarqueB",
+         {.categorie = 53, .traits = {{0, 1066, 0}}, .genre = 1, .nombre = 1},
+         128,
+         true},
+        {"MotEstDeterminantSingulierMasculin1066SansMarqueB",
+         {.categorie = 53, .traits = {{0, 1066, 0}}, .genre = 1, .nombre = 3},
+         128,
+         false},
+        {"MotEstLexie117Ou118Ou116Singulier", {.lexie = 118, .genre = 2, .nombre = 2}, 128, true},
+        {"MotEstLexie117Ou118Ou116Singulier", {.lexie = 116, .genre = 1, .nombre = 1}, 128, true},
+        {"MotEstLexie117Ou118Ou116Singulier", {.lexie = 116, .genre = 1, .nombre = 2}, 128, false},
+        {"MotEstNomOuNomPropre1811Feminin", {.categorie = 45, .genre = 3}, 128, true},
+        {"MotEstNomOuNomPropre1811Feminin", {.categorie = 45, .genre = 1}, 128, false},
+        {"MotEstNomOuNomPropre1811Feminin", {.categorie = 51, .genre = 2}, 128, false},
+        {"MotEstTiret197", {.categorie = 197, .forme = "-"}, 128, true},
+        // The written form byte for byte: a longer one is not the dash.
+        {"MotEstTiret197", {.categorie = 197, .forme = "--"}, 128, false},
+        {"MotEstTiret197", {.categorie = 188, .forme = "-"}, 128, false},
+        {"MotEstTiretOuSymboleTiret", {.categorie = 188, .forme = "—"}, 128, true},
+        {"MotEstTiretOuSymboleTiret", {.categorie = 197, .forme = "-"}, 128, true},
+        {"MotEstTiretOuSymboleTiret", {.categorie = 197, .forme = "+"}, 128, false},
+        {"MotNomGenreMasculin", {.categorie = 45, .genre = 1}, 128, true},
+        {"MotNomGenreMasculin", {.categorie = 45, .genre = 2}, 128, false},
+        {"MotNomGenreMasculin", {.categorie = 51, .genre = 1}, 128, false},
+        {"MotEstParticipePresentVerbal", {.categorie = 151, .modes = 32}, 128, true},
+        {"MotEstParticipePresentVerbal", {.categorie = 206, .modes = 32}, 128, true},
+        {"MotEstParticipePresentVerbal", {.categorie = 151, .modes = 48}, 128, false},
+        {"MotEstVerbeOuAuxiliaire206OuParticipe", {.categorie = 207}, 128, true},
+        {"MotEstVerbeOuAuxiliaire206OuParticipe", {.categorie = 208}, 128, false},
+        {"MotInfinitifHorsOctetSous78", {.categorie = 151, .modes = 16}, 78, true},
+        {"MotInfinitifHorsOctetSous78", {.categorie = 151, .modes = 16}, 77, false},
+        {"MotInfinitifHorsOctetSous78", {.categorie = 151, .modes = 1}, 128, false},
+        {"MotATrait1223_1224_1226_1227OuValeurSous110", {.categorie = 45}, 110, false},
+        {"MotATrait1223_1224_1226_1227OuValeurSous110", {.categorie = 45}, 109, true},
+        {"MotATrait1223_1224_1226_1227OuValeurSous110", {.categorie = 45, .traits = {{0, 1226, 0}}}, 128, true},
+        {"MotAdjectifOuTraitSansTraits1226_1004", {.categorie = 51}, 128, true},
+        {"MotAdjectifOuTraitSansTraits1226_1004", {.categorie = 51, .traits = {{0, 1004, 0}}}, 128, false},
+        {"MotAdjectifOuTraitSansTraits1226_1004", {.categorie = 45, .traits = {{0, 1223, 0}}}, 128, true},
+        {"MotAdjectifSansTraits1004_1226", {.categorie = 45, .traits = {{0, 1223, 0}}}, 128, false},
+        {"MotAdjectifSansTraits1004_1226", {.categorie = 51, .traits = {{0, 1226, 0}}}, 128, false},
+        {"MotEstNomTrait1183", {.categorie = 45, .traits = {{0, 1183, 0}}}, 128, true},
+        // The further trait of the line is not given: it adds nothing.
+        {"MotEstNomTrait1183", {.categorie = 45, .traits = {{0, 1184, 0}}}, 128, false},
+    };
+    for (const Cas& c : cas) {
+        const TestMot test = ChercheMembreMot(c.nom);
+        ASSERT_NE(test, nullptr) << c.nom;
+        Mot* mot = N(c.mot)->DonneNoyau();
+        mot->MetsPoids(c.poids);
+        EXPECT_EQ(test(mot), c.attendu) << c.nom << " category " << c.mot.categorie << " form " << c.mot.forme;
+        EXPECT_FALSE(test(nullptr)) << c.nom;
+    }
+}
+
+// The new node rows on fixture nodes: the head word, the node's masks.
+TEST_F(MembresDernieresConditions, NewNodeRows)
+{
+    using Test = bool (*)(SArbre*);
+    struct Cas {
+        Test test;
+        const char* quoi;
+        Tete noeud;
+        bool attendu;
+    };
+    const std::vector<Cas> cas = {
+        {&EstPronom108Personne4, "il", {.categorie = 108, .personnes = 4}, true},
+        {&EstPronom108Personne4, "two persons", {.categorie = 108, .personnes = 6}, false},
+        {&EstPronom108Personne4, "je", {.categorie = 113, .personnes = 4}, false},
+        {&AuxiliaireLexie185ModeTemps, "mood 4", {.categorie = 151, .lexie = 185, .modes = 4}, true},
+        {&AuxiliaireLexie185ModeTemps,
+         "mood 2, tense 1",
+         {.categorie = 151, .lexie = 185, .modes = 2, .temps = 1},
+         true},
+        {&AuxiliaireLexie185ModeTemps,
+         "mood 2, tense 2",
+         {.categorie = 151, .lexie = 185, .modes = 2, .temps = 2},
+         false},
+        {&AuxiliaireLexie185ModeTemps,
+         "mood 1, tense 2",
+         {.categorie = 151, .lexie = 185, .modes = 1, .temps = 2},
+         true},
+        {&AuxiliaireLexie185ModeTemps, "lexeme 110", {.categorie = 151, .lexie = 110, .modes = 4}, false},
+        {&AuxiliaireLexie110IndicatifPresentSingulier,
+         "a",
+         {.categorie = 151, .lexie = 110, .nombre = 1, .personnes = 4, .modes = 1, .temps = 1, .sorte = 2},
+         true},
+        {&AuxiliaireLexie110IndicatifPresentSingulier,
+         "two numbers",
+         {.categorie = 151, .lexie = 110, .nombre = 3, .personnes = 4, .modes = 1, .temps = 1, .sorte = 2},
+         false},
+        {&NoyauEstLexie200SingulierPlein, "lexeme 200", {.lexie = 200, .genre = 1}, true},
+        {&NoyauEstLexie200SingulierPlein, "feminine", {.lexie = 200, .genre = 2}, false},
+        {&EstNombreOuCategorie71Ou76, "number", {.categorie = 71}, true},
+        {&EstNombreOuCategorie71Ou76, "76", {.categorie = 76}, true},
+        {&EstNombreOuCategorie71Ou76, "noun", {.categorie = 45}, false},
+        {&Determinant1068Singulier, "singular", {.categorie = 53, .traits = {{0, 1068, 0}}, .nombre = 1}, true},
+        {&Determinant1068Singulier, "plural", {.categorie = 53, .traits = {{0, 1068, 0}}, .nombre = 2}, false},
+        // The word test of the line is not given: the test answers false.
+        {&EstParticipePasse208Marque, "participle", {.categorie = 208}, false},
+        {&EstCoordinationDeType4, "a leaf", {.categorie = 45}, false},
+        {&EstCoordinationSorte1DeTaille2, "a leaf", {.categorie = 45}, false},
+        // The fixture lexicon assigns every known lexeme; the compiled one
+        // does not assign 1123 and 1124.
+        {&Lexie1123Ou1124, "1124", {.lexie = 1124}, true},
+        {&Lexie1123Ou1124, "1125", {.lexie = 1125}, false},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(c.test(N(c.noeud)), c.attendu) << c.quoi;
+        EXPECT_FALSE(c.test(nullptr)) << c.quoi;
+    }
+    EXPECT_TRUE(NoyauEstCategorie108Ou146A150(N({.categorie = 148}), 270));
+    EXPECT_FALSE(NoyauEstCategorie108Ou146A150(N({.categorie = 151}), 270));
+}
+
+// The settings tests read the block the sentence follows (the analyser's
+// copy), field by field.
+class ReglagesDernieresConditions : public MembresDernieresConditions {
+protected:
+    void SetUp() override
+    {
+        MembresDernieresConditions::SetUp();
+        analyseur.Initialise();
+        ASSERT_NE(analyseur.DonneAnalex(), nullptr);
+        analyseur.DonneAnalex()->MetsReglages(&reglages);
+    }
+    void TearDown() override
+    {
+        if (analyseur.DonneAnalex() != nullptr) analyseur.DonneAnalex()->MetsReglages(nullptr);
+        MembresDernieresConditions::TearDown();
+    }
+    _Reglages reglages;
+};
+
+TEST_F(ReglagesDernieresConditions, SettingsTests)
+{
+    struct Cas {
+        uint8_t nonFrancophone, habilete, region;
+        bool optionnels, nonFrancophoneSansHabilete;
+    };
+    const Cas cas[] = {
+        {0, 1, 2, true, false},  {0, 0, 6, true, false}, {0, 1, 3, false, false}, {0, 1, 0, false, false},
+        {0, 2, 2, false, false}, {1, 0, 2, false, true}, {1, 1, 2, false, false}, {1, 2, 0, false, false},
+    };
+    for (const Cas& c : cas) {
+        reglages.auteur.nonFrancophone = c.nonFrancophone;
+        reglages.auteur.habilete = c.habilete;
+        reglages.auteur.region = c.region;
+        EXPECT_EQ(ReglagesOptionnelsActifs(), c.optionnels)
+            << int{c.nonFrancophone} << int{c.habilete} << int{c.region};
+        EXPECT_EQ(ReglageNonFrancophoneSansHabilete(), c.nonFrancophoneSansHabilete)
+            << int{c.nonFrancophone} << int{c.habilete} << int{c.region};
+    }
+}
+
+// The second person counts for the third at skill level 0 only.
+TEST_F(ReglagesDernieresConditions, TenseAndPersonBySkill)
+{
+    SArbre* troisieme = N({.categorie = 151, .nombre = 1, .personnes = 4, .modes = 1, .temps = 8});
+    SArbre* deuxieme = N({.categorie = 151, .nombre = 1, .personnes = 2, .modes = 1, .temps = 8});
+    SArbre* present = N({.categorie = 151, .nombre = 1, .personnes = 4, .modes = 1, .temps = 1});
+    reglages.auteur.habilete = 0;
+    EXPECT_TRUE(EstTemps8Personne4Singulier(troisieme));
+    EXPECT_TRUE(EstTemps8Personne4Singulier(deuxieme));
+    EXPECT_FALSE(EstTemps8Personne4Singulier(present));
+    reglages.auteur.habilete = 1;
+    EXPECT_TRUE(EstTemps8Personne4Singulier(troisieme));
+    EXPECT_FALSE(EstTemps8Personne4Singulier(deuxieme));
+}
+
+}  // namespace
