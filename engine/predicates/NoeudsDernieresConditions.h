@@ -49,3 +49,8 @@ inline constexpr auto& VerbeLexie110Ou185PourQuantite = EstLexie110OuLexie185Non
 // A coordination of kind 1 (SArbre::EstCoordinationDeSorte1) with exactly
 // two conjuncts.
 bool EstCoordinationSorte1DeTaille2(SArbre* noeud);
+// (verb node, out flag): ConstructionPronominaleAdmise; the second way, by a
+// flag bit of the node with its children 74, 271 and 45 of category 405, is
+// not specified and admits nothing. The out flag (when given) is written
+// false: it tells that the second way admitted the node.
+bool ConstructionPronominaleAdmiseSelonObjet(SArbre* noeud, bool* parObjet);

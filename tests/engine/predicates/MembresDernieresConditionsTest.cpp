@@ -51,14 +51,14 @@ constexpr Nom kNoms[] = {
     {"AccordeAvecComplement", Classe::SecondNomALaMain, "AccordGenreNombreAdmisOuPondere"},
     {"AccordPersonneNombreGenre", Classe::SecondNomALaMain, "EstAccordableAvecPronom"},
     {"AComplement36Particulier", Classe::AConstruire, nullptr},
-    {"AComplementDroit87OuGauche234Ou248", Classe::AConstruire, nullptr},
+    {"AComplementDroit87OuGauche234Ou248", Classe::Nouveau, nullptr},
     {"ADeterminantOuFils266", Classe::AConstruire, nullptr},
     {"AdjectifAdmisApresParticipe", Classe::SecondNom, "AccepteLexieHors532_639_1115"},
     {"AdjectifATrait1005Ou1000OuOrdinal", Classe::SecondNom, "EstAdjectifTrait1005Ou1000OuOrdinal"},
     {"AdjectifAvecFils23Categorie21", Classe::SecondNom, "EstAdjectifAvecFils23DeCategorie21"},
     {"AdjectifTrait1000Ou1005Avant", Classe::SecondNom, "EstAdjectifTrait1000Ou1005AvantNom"},
-    {"AdjectifTrait2529Plein", Classe::AConstruire, nullptr},
-    {"AFils59Trait1301", Classe::AConstruire, nullptr},
+    {"AdjectifTrait2529Plein", Classe::Nouveau, nullptr},
+    {"AFils59Trait1301", Classe::SecondNom, "Complement59NomPropreAvant"},
     {"Ajoute100000000SansFils223Prep", Classe::AConstruire, nullptr},
     {"AttributSemantique1711SansGauche", Classe::SecondNom, "Semantique1711SansFilsGaucheEtJourEnFin"},
     {"AutreLectureCompatible", Classe::AConstruire, nullptr},
@@ -70,10 +70,10 @@ constexpr Nom kNoms[] = {
     {"ComplementAdmis", Classe::AConstruire, nullptr},
     {"ComplementFinal391Ou407", Classe::AConstruire, nullptr},
     {"ComplementFinalConvient", Classe::AConstruire, nullptr},
-    {"ConstructionPronominaleAdmise", Classe::AConstruire, nullptr},
-    {"ConstructionPronominaleAdmiseSelonObjet", Classe::AConstruire, nullptr},
-    {"DependantPresentatifEnTete", Classe::AConstruire, nullptr},
-    {"DependantTouchantFils139", Classe::AConstruire, nullptr},
+    {"ConstructionPronominaleAdmise", Classe::Nouveau, nullptr},
+    {"ConstructionPronominaleAdmiseSelonObjet", Classe::ALaMain, nullptr},
+    {"DependantPresentatifEnTete", Classe::Nouveau, nullptr},
+    {"DependantTouchantFils139", Classe::SecondNom, "Fils139SuiviDeNomPropre68Ou511"},
     {"DernierDependantPrecedeNomAmbigu", Classe::AConstruire, nullptr},
     {"Determinant1068Singulier", Classe::Nouveau, nullptr},
     {"DeterminantATrait1066a1072", Classe::SecondNom, "EstDeterminant53ATrait1066_1067_1072_1068OuArbre63_6"},
@@ -107,12 +107,12 @@ constexpr Nom kNoms[] = {
     {"EstCoordinationDeType4", Classe::Nouveau, nullptr},
     {"EstCoordinationDeVerbesMarques", Classe::SecondNom, "CoordinationDeDeuxVerbesMarques"},
     {"EstCoordinationSorte1DeTaille2", Classe::ALaMain, nullptr},
-    {"EstDateOuHeureComposee", Classe::AConstruire, nullptr},
+    {"EstDateOuHeureComposee", Classe::Nouveau, nullptr},
     {"EstDeClasse635Ou637OuQuantite", Classe::SecondNomALaMain, "EstSubordonneeOuGroupeDeQuantite"},
     {"EstEnDebutOuPrecedeDeFrontiere", Classe::Existe, nullptr},
     {"EstEnDebutOuPrecedeDeVirgule", Classe::Existe, nullptr},
     {"EstFinDeProposition", Classe::AConstruire, nullptr},
-    {"EstGroupeDeQuantiteNoeud", Classe::AConstruire, nullptr},
+    {"EstGroupeDeQuantiteNoeud", Classe::SecondNom, "EstGroupeDeQuantiteSimple"},
     {"EstIncise342", Classe::AConstruire, nullptr},
     {"EstIncise895AvecSujet", Classe::SecondNom, "EstLexie895AvecSeulSujetNomAvant"},
     {"EstIncisePrecedeeDeTrait1664", Classe::SecondNom, "EstSemantique1664OuLexie771AvantTrait1107"},
@@ -124,7 +124,7 @@ constexpr Nom kNoms[] = {
     {"EstLexie402AvecPauses", Classe::SecondNom, "EstLexie402AvecComplement123EntreVirgules"},
     {"EstLexie519AvecFils137Ou138", Classe::Existe, nullptr},
     {"EstLexie863AvecFils18Ou95", Classe::SecondNom, "NoyauEstLexie863AvecFilsGauche18Ou95Adjacent"},
-    {"EstNiveau1a4AvecLectureAdjectif", Classe::AConstruire, nullptr},
+    {"EstNiveau1a4AvecLectureAdjectif", Classe::Nouveau, nullptr},
     {"EstNom45ASemantique1703AvecFils110_197_264", Classe::Existe, nullptr},
     {"EstNom45ATrait1703Ou2084AvecFilsGauche197", Classe::Existe, nullptr},
     {"EstNom45AvecComplement85Ou87", Classe::SecondNom, "Nom45AvecComplement85Ou87LecturePreposition"},
@@ -132,22 +132,22 @@ constexpr Nom kNoms[] = {
     {"EstNombreOuCategorie71Ou76", Classe::Nouveau, nullptr},
     {"EstNomPropreAdmis", Classe::SecondNomALaMain, "AccepteNomSansMajusculeSelonSemantique"},
     {"EstNomPropreDeVoie", Classe::SecondNomALaMain, "AccepteEtPondereSelonComplements138Et194"},
-    {"EstNomPropreSemantique1560", Classe::AConstruire, nullptr},
+    {"EstNomPropreSemantique1560", Classe::Nouveau, nullptr},
     {"EstParticipe208DevantComplement", Classe::AConstruire, nullptr},
     {"EstParticipePasse208Marque", Classe::Nouveau, nullptr},
     {"EstParticipePasse208MarqueDeNiveau1a4", Classe::SecondNom, "EstParticipePasse208AvecLexieVerbeMarqueeEtSorte1a4"},
-    {"EstPlurielOuDeterminantPluriel", Classe::AConstruire, nullptr},
+    {"EstPlurielOuDeterminantPluriel", Classe::Nouveau, nullptr},
     {"EstPrecedeDeCategorie157Ou167EnDebut", Classe::SecondNom, "EstPrecedeDeConjonction157Ou167EnDebut"},
     {"EstPronom108Personne4", Classe::Nouveau, nullptr},
     {"EstPronomAccentuableSansFlag400", Classe::AConstruire, nullptr},
     {"EstPronomIndefiniATrait1431_1433_1445", Classe::Existe, nullptr},
-    {"EstProposition224Ou308Trait372", Classe::AConstruire, nullptr},
+    {"EstProposition224Ou308Trait372", Classe::Nouveau, nullptr},
     {"EstSuiviDeVirgule", Classe::Existe, nullptr},
     {"EstTemps8Personne4Singulier", Classe::Nouveau, nullptr},
     {"EstTiretOuSymboleTiret", Classe::Existe, nullptr},
     {"EstTrait1007OuLexie1107", Classe::SecondNom, "ATrait1007OuLexie1107AvecFils18Lexie277"},
     {"EstTrait1127EtNomIntroduitParTrait1127Ou1247", Classe::AConstruire, nullptr},
-    {"EstVerbe1301SuiviDeComplement", Classe::AConstruire, nullptr},
+    {"EstVerbe1301SuiviDeComplement", Classe::SecondNom, "Complement59NomPropreAvantNoyau"},
     {"EstVerbeAPronom146", Classe::AConstruire, nullptr},
     {"EstVerbeAvecSujetDroitLexie202", Classe::AConstruire, nullptr},
     {"EstVerbeConjugueMarque", Classe::Existe, nullptr},
@@ -158,7 +158,7 @@ constexpr Nom kNoms[] = {
     {"Fonction3Trait1365", Classe::SecondNom, "FonctionEst3EtNoyauATrait1365"},
     {"GenreIncompatibleAvecAutreLecture", Classe::AConstruire, nullptr},
     {"GroupeNominalConstruit", Classe::SecondNom, "GroupeATrait1429OuClasse583OuArbre378Admis"},
-    {"InfinitifMarque271AvecAutreLecture", Classe::AConstruire, nullptr},
+    {"InfinitifMarque271AvecAutreLecture", Classe::Nouveau, nullptr},
     {"IntroduitParLexie166Semantique1695", Classe::SecondNom, "IntroducteurLexie166NonDetermineSemantique1695"},
     {"Lexie1123Ou1124", Classe::SecondNom, "NoyauEstLexie1123Ou1124"},
     {"Lexie1167Suivi", Classe::AConstruire, nullptr},
@@ -189,7 +189,7 @@ constexpr Nom kNoms[] = {
     {"MotEstDeterminantFeminin1066", Classe::Nouveau, nullptr},
     {"MotEstDeterminantSingulierMasculin1066SansMarqueB", Classe::Nouveau, nullptr},
     {"MotEstGuillemetOuvrant", Classe::Existe, nullptr},
-    {"MotEstLexie108Ou751", Classe::AConstruire, nullptr},
+    {"MotEstLexie108Ou751", Classe::Nouveau, nullptr},
     {"MotEstLexie1159", Classe::Existe, nullptr},
     {"MotEstLexie117Ou118Ou116Singulier", Classe::Nouveau, nullptr},
     {"MotEstLexie143Participe205", Classe::Existe, nullptr},
@@ -213,11 +213,11 @@ constexpr Nom kNoms[] = {
     {"MotEstParticipe208HorsNiveau", Classe::Nouveau, nullptr},
     {"MotEstParticipePresentVerbal", Classe::Nouveau, nullptr},
     {"MotEstPreposition5", Classe::Existe, nullptr},
-    {"MotEstPrepositionOuCategorie8", Classe::AConstruire, nullptr},
+    {"MotEstPrepositionOuCategorie8", Classe::Nouveau, nullptr},
     {"MotEstPronomRelatif128", Classe::Existe, nullptr},
     {"MotEstTiret197", Classe::Nouveau, nullptr},
     {"MotEstTiretOuSymboleTiret", Classe::Nouveau, nullptr},
-    {"MotEstVerbeFlechiTrait2681", Classe::AConstruire, nullptr},
+    {"MotEstVerbeFlechiTrait2681", Classe::Nouveau, nullptr},
     {"MotEstVerbeOuAuxiliaire206", Classe::SecondNom, "EstVerbeOuAuxiliaire"},
     {"MotEstVerbeOuAuxiliaire206OuParticipe", Classe::Nouveau, nullptr},
     {"MotEstVirgule", Classe::Existe, nullptr},
@@ -239,16 +239,16 @@ constexpr Nom kNoms[] = {
     {"MotVerbeImperatif", Classe::SecondNom, "MotEstVerbeImperatif"},
     {"Noeud35Trait420", Classe::SecondNom, "EstAdverbe35Trait420HorsPhrase"},
     {"Noeud391A437AvecIntroducteur420", Classe::SecondNom, "IntroducteurATrait420"},
-    {"NoeudLexie249", Classe::AConstruire, nullptr},
-    {"NoeudLexie365", Classe::AConstruire, nullptr},
-    {"NoeudQuantiteApresDeterminant63", Classe::AConstruire, nullptr},
+    {"NoeudLexie249", Classe::SecondNom, "NoyauEstLexie249"},
+    {"NoeudLexie365", Classe::SecondNom, "NoyauEstLexie365"},
+    {"NoeudQuantiteApresDeterminant63", Classe::Nouveau, nullptr},
     {"NoeudSeulEnDebutLexie468", Classe::SecondNom, "EstNomSingulierEnDebutSansFils"},
     {"NomEnDebutAvecFils138", Classe::SecondNom, "EstNomNonDetermineEnDebutAvecFils138"},
     {"NomLexie138Determine", Classe::AConstruire, nullptr},
     {"NomLexie447Determine", Classe::SecondNom, "AdmetLexie447DetermineSingulier"},
-    {"NomOuAdjectifSingulier", Classe::AConstruire, nullptr},
+    {"NomOuAdjectifSingulier", Classe::Nouveau, nullptr},
     {"NomTrait372SansSemantique1641Ni1460", Classe::SecondNom, "NoyauEstNom45ATrait372SansSemantique1641Ni1460"},
-    {"Noyau511AvecDeterminantPluriel", Classe::AConstruire, nullptr},
+    {"Noyau511AvecDeterminantPluriel", Classe::SecondNom, "EstCategorieArbre511AvecDeterminant"},
     {"NoyauAAutreLectureApparentee", Classe::AConstruire, nullptr},
     {"NoyauAdjectifOuParticipeCoordonne", Classe::AConstruire, nullptr},
     {"NoyauAdjectifSansDependantsSuivi", Classe::AConstruire, nullptr},
@@ -260,19 +260,18 @@ constexpr Nom kNoms[] = {
     {"NoyauATrait1072EtCodeValeur1", Classe::SecondNom, "NoyauATrait1072DeValeur1"},
     {"NoyauATrait1072EtCodeValeur32", Classe::SecondNom, "NoyauATrait1072EtTrait442DeValeur32"},
     {"NoyauATrait1122Ou1123Ou2128OuTrait1168Ou1169", Classe::SecondNom, "NoyauATrait1122_1123_2128_1168_1169"},
-    {"NoyauATrait1163", Classe::AConstruire, nullptr},
+    {"NoyauATrait1163", Classe::Nouveau, nullptr},
     {"NoyauATrait1168Ou1169", Classe::Existe, nullptr},
     {"NoyauATrait1183A1187AvecComplement", Classe::SecondNom, "NoyauATrait1183Ou1184AvecComplements137_193_85"},
     {"NoyauATrait1202", Classe::Existe, nullptr},
     {"NoyauATrait1206Ou1207", Classe::Existe, nullptr},
     {"NoyauATrait1223Ou1224Ou1227", Classe::Existe, nullptr},
     {"NoyauATrait1336OuLexie974Ou975", Classe::Existe, nullptr},
-    {"NoyauATrait1336OuLexie974Ou975AvecDeterminant71", Classe::SecondNom,
-     "NoyauATrait1336OuLexie974Ou975AvecDeterminantArbre71"},
+    {"NoyauATrait1336OuLexie974Ou975AvecDeterminant71", Classe::SecondNom, "NoyauATrait1336OuLexie974Ou975AvecDeterminantArbre71"},
     {"NoyauATrait2028Ou2029SelonReglages", Classe::Existe, nullptr},
     {"NoyauATrait2496Ou2497Ou2498", Classe::Existe, nullptr},
-    {"NoyauATrait2529Neutre", Classe::AConstruire, nullptr},
-    {"NoyauEst91OuSemantique1711Ou1664", Classe::AConstruire, nullptr},
+    {"NoyauATrait2529Neutre", Classe::SecondNom, "NoyauNominalATrait2529DeValeur128"},
+    {"NoyauEst91OuSemantique1711Ou1664", Classe::Nouveau, nullptr},
     {"NoyauEstAdverbe35ATrait1036SansTraitsExclus", Classe::Existe, nullptr},
     {"NoyauEstCategorie108Ou146A150", Classe::Nouveau, nullptr},
     {"NoyauEstLexie117AvecFilsDroit248", Classe::Existe, nullptr},
@@ -288,13 +287,11 @@ constexpr Nom kNoms[] = {
     {"NoyauEstLexie269Ou278", Classe::Existe, nullptr},
     {"NoyauEstLexie277Ou234", Classe::Existe, nullptr},
     {"NoyauEstLexie307Ou961OuCategorieDeClasse583", Classe::Existe, nullptr},
-    {"NoyauEstLexie469Ou467SingulierDetermine1066", Classe::SecondNom,
-     "NoyauEstLexie469Ou467SingulierAvecDeterminant1066"},
-    {"NoyauEstLexie507Ou1064Ou1143", Classe::AConstruire, nullptr},
+    {"NoyauEstLexie469Ou467SingulierDetermine1066", Classe::SecondNom, "NoyauEstLexie469Ou467SingulierAvecDeterminant1066"},
+    {"NoyauEstLexie507Ou1064Ou1143", Classe::Nouveau, nullptr},
     {"NoyauEstLexie532Ou639", Classe::Existe, nullptr},
     {"NoyauEstLexie532Ou639Ou1115", Classe::Existe, nullptr},
-    {"NoyauEstLexie541PasseSimpleSingulierApresCategorie150", Classe::SecondNom,
-     "Lexie541Indicatif3SingulierApresPronom150"},
+    {"NoyauEstLexie541PasseSimpleSingulierApresCategorie150", Classe::SecondNom, "Lexie541Indicatif3SingulierApresPronom150"},
     {"NoyauEstLexie555Ou284", Classe::Existe, nullptr},
     {"NoyauEstLexie563", Classe::Existe, nullptr},
     {"NoyauEstLexie673Ou803", Classe::Existe, nullptr},
@@ -304,11 +301,11 @@ constexpr Nom kNoms[] = {
     {"NoyauEstNom45ATrait1336", Classe::Existe, nullptr},
     {"NoyauEstNomTrait1205Ou1192", Classe::SecondNom, "EstNomTrait1205Ou1192"},
     {"NoyauEstPronomPersonnel148", Classe::Existe, nullptr},
-    {"NoyauFoiAvecComplement475", Classe::AConstruire, nullptr},
+    {"NoyauFoiAvecComplement475", Classe::Nouveau, nullptr},
     {"NoyauLexie110AvecDernierFils", Classe::AConstruire, nullptr},
     {"NoyauLexie121Ou1018Pluriel", Classe::SecondNom, "NoyauEstLexie121OuLexie1018Pluriel"},
     {"NoyauLexie185AvecComplement60Lexie826", Classe::Existe, nullptr},
-    {"NoyauLexie237AvecEpitheteOuSuite", Classe::AConstruire, nullptr},
+    {"NoyauLexie237AvecEpitheteOuSuite", Classe::Nouveau, nullptr},
     {"NoyauLexie548_535_534_447", Classe::SecondNom, "NoyauEstLexie548_535_534_447AvecDeterminant1080"},
     {"NoyauLexie726ApresMotParticulier", Classe::AConstruire, nullptr},
     {"NoyauOuCoordonneATrait2013", Classe::SecondNom, "ATrait2013OuCoordonne"},
@@ -318,9 +315,9 @@ constexpr Nom kNoms[] = {
     {"ObjetCategorie369Refuse", Classe::AConstruire, nullptr},
     {"OntDeterminantsEquivalents", Classe::Existe, nullptr},
     {"PondereSujet148Singulier1450", Classe::SecondNom, "EstLexie1093AvecComplement74Pronom148EtAutreTrait1450"},
-    {"PrecedeDeLexie117Ou118Ou116", Classe::AConstruire, nullptr},
+    {"PrecedeDeLexie117Ou118Ou116", Classe::Nouveau, nullptr},
     {"PrecedeDePronom148", Classe::AConstruire, nullptr},
-    {"Pronom119AvecDeterminant1072", Classe::AConstruire, nullptr},
+    {"Pronom119AvecDeterminant1072", Classe::Nouveau, nullptr},
     {"Pronom120AvecFils234", Classe::SecondNom, "EstDemonstratif120AvecFils234"},
     {"RefusComplementRelation7", Classe::AConstruire, nullptr},
     {"Refuse407SelonContexte", Classe::SecondNom, "ComplementAdmisParArbre407"},
@@ -351,9 +348,9 @@ constexpr Nom kNoms[] = {
     {"VerifieVirgulesAutourSujet", Classe::AConstruire, nullptr},
 };
 
-// Existing tests written by hand whose arguments are no member shape: they
-// are called by their declaration, not through the registry.
-const std::set<std::string_view> kHorsRegistre = {"EstEnDebutOuPrecedeDeFrontiere",
+// Tests written by hand whose arguments are no member shape: they are
+// called by their declaration, not through the registry.
+const std::set<std::string_view> kHorsRegistre = {"EstEnDebutOuPrecedeDeFrontiere", "ConstructionPronominaleAdmiseSelonObjet",
                                                   "NoyauATrait2028Ou2029SelonReglages"};
 
 class MembresDernieresConditions : public TetesEssai {
@@ -397,8 +394,12 @@ TEST_F(MembresDernieresConditions, BuiltNamesAreFoundAndTheOthersAreNot)
                 }
                 break;
             case Classe::SecondNom:
-            case Classe::Nouveau:
-            case Classe::ALaMain: EXPECT_NE(m, nullptr) << n.nom; break;
+            case Classe::Nouveau: EXPECT_NE(m, nullptr) << n.nom; break;
+            case Classe::ALaMain:
+                if (kHorsRegistre.count(n.nom) == 0) {
+                    EXPECT_NE(m, nullptr) << n.nom;
+                }
+                break;
             case Classe::SecondNomALaMain:
             case Classe::AConstruire: EXPECT_EQ(m, nullptr) << n.nom; break;
         }
@@ -525,17 +526,11 @@ TEST_F(MembresDernieresConditions, NewNodeRows)
         {&EstPronom108Personne4, "two persons", {.categorie = 108, .personnes = 6}, false},
         {&EstPronom108Personne4, "je", {.categorie = 113, .personnes = 4}, false},
         {&AuxiliaireLexie185ModeTemps, "mood 4", {.categorie = 151, .lexie = 185, .modes = 4}, true},
-        {&AuxiliaireLexie185ModeTemps,
-         "mood 2, tense 1",
-         {.categorie = 151, .lexie = 185, .modes = 2, .temps = 1},
+        {&AuxiliaireLexie185ModeTemps, "mood 2, tense 1", {.categorie = 151, .lexie = 185, .modes = 2, .temps = 1},
          true},
-        {&AuxiliaireLexie185ModeTemps,
-         "mood 2, tense 2",
-         {.categorie = 151, .lexie = 185, .modes = 2, .temps = 2},
+        {&AuxiliaireLexie185ModeTemps, "mood 2, tense 2", {.categorie = 151, .lexie = 185, .modes = 2, .temps = 2},
          false},
-        {&AuxiliaireLexie185ModeTemps,
-         "mood 1, tense 2",
-         {.categorie = 151, .lexie = 185, .modes = 1, .temps = 2},
+        {&AuxiliaireLexie185ModeTemps, "mood 1, tense 2", {.categorie = 151, .lexie = 185, .modes = 1, .temps = 2},
          true},
         {&AuxiliaireLexie185ModeTemps, "lexeme 110", {.categorie = 151, .lexie = 110, .modes = 4}, false},
         {&AuxiliaireLexie110IndicatifPresentSingulier,
@@ -566,8 +561,39 @@ TEST_F(MembresDernieresConditions, NewNodeRows)
         EXPECT_EQ(c.test(N(c.noeud)), c.attendu) << c.quoi;
         EXPECT_FALSE(c.test(nullptr)) << c.quoi;
     }
+    EXPECT_TRUE(NomOuAdjectifSingulier(N({.categorie = 51, .nombre = 1})));
+    EXPECT_FALSE(NomOuAdjectifSingulier(N({.categorie = 51, .nombre = 3})));
+    EXPECT_TRUE(EstProposition224Ou308Trait372(N({.traits = {{0, 372, 0}}, .categorieArbre = 224})));
+    EXPECT_FALSE(EstProposition224Ou308Trait372(N({.traits = {{0, 372, 0}}, .categorieArbre = 308})));
+    EXPECT_TRUE(EstProposition224Ou308Trait372(
+        Avec(N({.categorieArbre = 308}), N({.categorie = 5, .traits = {{0, 1410, 0}}}), 223)));
     EXPECT_TRUE(NoyauEstCategorie108Ou146A150(N({.categorie = 148}), 270));
     EXPECT_FALSE(NoyauEstCategorie108Ou146A150(N({.categorie = 151}), 270));
+}
+
+// The tests of stated steps: the first step that answers decides; an
+// unstated step answers false.
+TEST_F(MembresDernieresConditions, StatedStepsOfTheHandWrittenTests)
+{
+    const auto verbe = [&] { return N({.categorie = 151, .debut = 1}); };
+    bool parObjet = true;
+    EXPECT_TRUE(ConstructionPronominaleAdmise(Avec(verbe(), N({.categorie = 148}), 17)));
+    EXPECT_TRUE(ConstructionPronominaleAdmise(Avec(verbe(), N({.categorie = 148}), 65)));
+    EXPECT_FALSE(ConstructionPronominaleAdmise(Avec(verbe(), N({.categorie = 148}), 74)));
+    // The marks alone: their child test is not given.
+    EXPECT_FALSE(ConstructionPronominaleAdmise(N({.categorie = 151, .marques = 0x60000})));
+    EXPECT_TRUE(ConstructionPronominaleAdmiseSelonObjet(Avec(verbe(), N({.categorie = 148}), 66), &parObjet));
+    EXPECT_FALSE(parObjet);
+    EXPECT_FALSE(ConstructionPronominaleAdmiseSelonObjet(verbe(), nullptr));
+    EXPECT_FALSE(EstDateOuHeureComposee(N({.categorie = 71}), true));
+    SArbre* foi = Avec(N({.debut = 1, .forme = "foi"}), N({.lexie = 475}), 138);
+    EXPECT_TRUE(NoyauFoiAvecComplement475(foi));
+    EXPECT_FALSE(NoyauFoiAvecComplement475(Avec(N({.debut = 1, .forme = "fois"}), N({.lexie = 475}), 138)));
+    EXPECT_FALSE(NoyauFoiAvecComplement475(Avec(N({.debut = 1, .forme = "foi"}), N({.lexie = 476}), 138)));
+    SArbre* nom = N({.categorie = 45});
+    EXPECT_TRUE(AComplementDroit87OuGauche234Ou248(Avec(N({.categorie = 45}), nom, 87, 2), false));
+    EXPECT_FALSE(AComplementDroit87OuGauche234Ou248(Avec(N({.categorie = 45, .debut = 1}), N({}), 234), false));
+    EXPECT_TRUE(AComplementDroit87OuGauche234Ou248(Avec(N({.categorie = 45, .debut = 1}), N({}), 234), true));
 }
 
 // The settings tests read the block the sentence follows (the analyser's
