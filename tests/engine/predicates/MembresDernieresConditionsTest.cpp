@@ -267,7 +267,8 @@ constexpr Nom kNoms[] = {
     {"NoyauATrait1206Ou1207", Classe::Existe, nullptr},
     {"NoyauATrait1223Ou1224Ou1227", Classe::Existe, nullptr},
     {"NoyauATrait1336OuLexie974Ou975", Classe::Existe, nullptr},
-    {"NoyauATrait1336OuLexie974Ou975AvecDeterminant71", Classe::SecondNom, "NoyauATrait1336OuLexie974Ou975AvecDeterminantArbre71"},
+    {"NoyauATrait1336OuLexie974Ou975AvecDeterminant71", Classe::SecondNom,
+     "NoyauATrait1336OuLexie974Ou975AvecDeterminantArbre71"},
     {"NoyauATrait2028Ou2029SelonReglages", Classe::Existe, nullptr},
     {"NoyauATrait2496Ou2497Ou2498", Classe::Existe, nullptr},
     {"NoyauATrait2529Neutre", Classe::SecondNom, "NoyauNominalATrait2529DeValeur128"},
@@ -287,11 +288,13 @@ constexpr Nom kNoms[] = {
     {"NoyauEstLexie269Ou278", Classe::Existe, nullptr},
     {"NoyauEstLexie277Ou234", Classe::Existe, nullptr},
     {"NoyauEstLexie307Ou961OuCategorieDeClasse583", Classe::Existe, nullptr},
-    {"NoyauEstLexie469Ou467SingulierDetermine1066", Classe::SecondNom, "NoyauEstLexie469Ou467SingulierAvecDeterminant1066"},
+    {"NoyauEstLexie469Ou467SingulierDetermine1066", Classe::SecondNom,
+     "NoyauEstLexie469Ou467SingulierAvecDeterminant1066"},
     {"NoyauEstLexie507Ou1064Ou1143", Classe::Nouveau, nullptr},
     {"NoyauEstLexie532Ou639", Classe::Existe, nullptr},
     {"NoyauEstLexie532Ou639Ou1115", Classe::Existe, nullptr},
-    {"NoyauEstLexie541PasseSimpleSingulierApresCategorie150", Classe::SecondNom, "Lexie541Indicatif3SingulierApresPronom150"},
+    {"NoyauEstLexie541PasseSimpleSingulierApresCategorie150", Classe::SecondNom,
+     "Lexie541Indicatif3SingulierApresPronom150"},
     {"NoyauEstLexie555Ou284", Classe::Existe, nullptr},
     {"NoyauEstLexie563", Classe::Existe, nullptr},
     {"NoyauEstLexie673Ou803", Classe::Existe, nullptr},
@@ -350,8 +353,8 @@ constexpr Nom kNoms[] = {
 
 // Tests written by hand whose arguments are no member shape: they are
 // called by their declaration, not through the registry.
-const std::set<std::string_view> kHorsRegistre = {"EstEnDebutOuPrecedeDeFrontiere", "ConstructionPronominaleAdmiseSelonObjet",
-                                                  "NoyauATrait2028Ou2029SelonReglages"};
+const std::set<std::string_view> kHorsRegistre = {
+    "EstEnDebutOuPrecedeDeFrontiere", "ConstructionPronominaleAdmiseSelonObjet", "NoyauATrait2028Ou2029SelonReglages"};
 
 class MembresDernieresConditions : public TetesEssai {
 protected:
@@ -526,11 +529,17 @@ TEST_F(MembresDernieresConditions, NewNodeRows)
         {&EstPronom108Personne4, "two persons", {.categorie = 108, .personnes = 6}, false},
         {&EstPronom108Personne4, "je", {.categorie = 113, .personnes = 4}, false},
         {&AuxiliaireLexie185ModeTemps, "mood 4", {.categorie = 151, .lexie = 185, .modes = 4}, true},
-        {&AuxiliaireLexie185ModeTemps, "mood 2, tense 1", {.categorie = 151, .lexie = 185, .modes = 2, .temps = 1},
+        {&AuxiliaireLexie185ModeTemps,
+         "mood 2, tense 1",
+         {.categorie = 151, .lexie = 185, .modes = 2, .temps = 1},
          true},
-        {&AuxiliaireLexie185ModeTemps, "mood 2, tense 2", {.categorie = 151, .lexie = 185, .modes = 2, .temps = 2},
+        {&AuxiliaireLexie185ModeTemps,
+         "mood 2, tense 2",
+         {.categorie = 151, .lexie = 185, .modes = 2, .temps = 2},
          false},
-        {&AuxiliaireLexie185ModeTemps, "mood 1, tense 2", {.categorie = 151, .lexie = 185, .modes = 1, .temps = 2},
+        {&AuxiliaireLexie185ModeTemps,
+         "mood 1, tense 2",
+         {.categorie = 151, .lexie = 185, .modes = 1, .temps = 2},
          true},
         {&AuxiliaireLexie185ModeTemps, "lexeme 110", {.categorie = 151, .lexie = 110, .modes = 4}, false},
         {&AuxiliaireLexie110IndicatifPresentSingulier,
