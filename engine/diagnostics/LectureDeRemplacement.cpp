@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/lexicon/Installations.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/SArbre.h"
 #include "engine/words/Analex.h"
@@ -30,6 +31,7 @@ std::atomic<FabriqueLectureDeLexie> gFabrique{nullptr};
 
 void InstalleFabriqueLectureDeLexie(FabriqueLectureDeLexie fabrique)
 {
+    NoteInstallation("InstalleFabriqueLectureDeLexie", fabrique != nullptr);
     gFabrique.store(fabrique, std::memory_order_release);
 }
 

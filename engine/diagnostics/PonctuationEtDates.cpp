@@ -9,6 +9,7 @@
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/diagnostics/donnees/PonctuationDates.h"
+#include "engine/lexicon/Installations.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typLien.h"
@@ -81,6 +82,7 @@ constexpr uint16_t kLexiesJours[8] = {0, 159, 218, 224, 229, 203, 353, 318};
 
 void InstalleSourceDateDuJour(SourceDateDuJour source)
 {
+    NoteInstallation("InstalleSourceDateDuJour", source != nullptr);
     gSourceDate.store(source, std::memory_order_release);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/diagnostics/donnees/MessagesCalquesConfusions.h"
 #include "engine/diagnostics/donnees/MessagesModes.h"
+#include "engine/lexicon/Installations.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typLien.h"
 #include "engine/words/Mot.h"
@@ -119,6 +120,7 @@ bool ServicesReglesPhrase::EstLienExclu(const typLien* lien, uint16_t /*codeRema
 
 void InstalleServicesReglesPhrase(ServicesReglesPhrase* services)
 {
+    NoteInstallation("InstalleServicesReglesPhrase", services != nullptr);
     gServices.store(services, std::memory_order_release);
 }
 

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/lexicon/Installations.h"
+
 namespace {
 
 std::atomic<IDicoUsager* (*)()> gDonneInstance{nullptr};
@@ -35,6 +37,7 @@ int32_t IDicoUsager::DonneLexieModele(uint8_t)
 
 void InstalleDicoUsager(IDicoUsager* (*donneInstance)(), void (*detruisInstance)())
 {
+    NoteInstallation("InstalleDicoUsager", donneInstance != nullptr);
     gDetruisInstance.store(donneInstance != nullptr ? detruisInstance : nullptr, std::memory_order_release);
     gDonneInstance.store(donneInstance, std::memory_order_release);
 }

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/lexicon/Installations.h"
+
 namespace {
 
 std::atomic<ServicesPredicats*> gPredicats{nullptr};
@@ -11,6 +13,7 @@ std::atomic<ServicesDiagnostics*> gDiagnostics{nullptr};
 
 void InstalleServicesPredicats(ServicesPredicats* services)
 {
+    NoteInstallation("InstalleServicesPredicats", services != nullptr);
     gPredicats.store(services, std::memory_order_release);
 }
 
@@ -21,6 +24,7 @@ ServicesPredicats* DonneServicesPredicats()
 
 void InstalleServicesDiagnostics(ServicesDiagnostics* services)
 {
+    NoteInstallation("InstalleServicesDiagnostics", services != nullptr);
     gDiagnostics.store(services, std::memory_order_release);
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/lexicon/Installations.h"
 #include "engine/lexicon/LstCondCooc.h"
 
 namespace {
@@ -34,6 +35,7 @@ bool EvalueConditionsNoeud(SArbre* n, const LstCondCooc& liste, SArbre* autre, t
 
 void InstalleServicesArbre(ServicesArbre* services)
 {
+    NoteInstallation("InstalleServicesArbre", services != nullptr);
     gArbre.store(services, std::memory_order_release);
 }
 ServicesArbre* DonneServicesArbre()
@@ -42,6 +44,7 @@ ServicesArbre* DonneServicesArbre()
 }
 void InstalleServicesMots(ServicesMots* services)
 {
+    NoteInstallation("InstalleServicesMots", services != nullptr);
     gMots.store(services, std::memory_order_release);
 }
 ServicesMots* DonneServicesMots()
@@ -50,6 +53,7 @@ ServicesMots* DonneServicesMots()
 }
 void InstalleServicesReglesArbre(ServicesReglesArbre* services)
 {
+    NoteInstallation("InstalleServicesReglesArbre", services != nullptr);
     gRegles.store(services, std::memory_order_release);
 }
 ServicesReglesArbre* DonneServicesReglesArbre()
@@ -58,6 +62,7 @@ ServicesReglesArbre* DonneServicesReglesArbre()
 }
 void InstalleServicesRemarques(ServicesRemarques* services)
 {
+    NoteInstallation("InstalleServicesRemarques", services != nullptr);
     gRemarques.store(services, std::memory_order_release);
 }
 ServicesRemarques* DonneServicesRemarques()

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/lexicon/Installations.h"
+
 namespace {
 
 std::atomic<ServicesArticles*> gServicesArticles{nullptr};
@@ -11,6 +13,7 @@ std::atomic<ServicesGuides*> gServicesGuides{nullptr};
 
 void InstalleServicesArticles(ServicesArticles* services)
 {
+    NoteInstallation("InstalleServicesArticles", services != nullptr);
     gServicesArticles.store(services, std::memory_order_release);
 }
 
@@ -21,6 +24,7 @@ ServicesArticles* DonneServicesArticles()
 
 void InstalleServicesGuides(ServicesGuides* services)
 {
+    NoteInstallation("InstalleServicesGuides", services != nullptr);
     gServicesGuides.store(services, std::memory_order_release);
 }
 

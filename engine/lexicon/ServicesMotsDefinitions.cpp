@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/lexicon/Installations.h"
+
 namespace {
 
 std::atomic<ServicesMotsDefinitions*> gServicesMotsDefinitions{nullptr};
@@ -10,6 +12,7 @@ std::atomic<ServicesMotsDefinitions*> gServicesMotsDefinitions{nullptr};
 
 void InstalleServicesMotsDefinitions(ServicesMotsDefinitions* services)
 {
+    NoteInstallation("InstalleServicesMotsDefinitions", services != nullptr);
     gServicesMotsDefinitions.store(services, std::memory_order_release);
 }
 

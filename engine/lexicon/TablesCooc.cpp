@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/Installations.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ void LibereTablesCooc()
 
 void InstalleTablesCooc(std::unique_ptr<TablesCooc> tables)
 {
+    NoteInstallation("InstalleTablesCooc", tables != nullptr);
     std::lock_guard<std::mutex> verrou(gMutexTablesCooc);
     gTablesCooc.store(nullptr, std::memory_order_release);
     gTablesCoocPossedees = std::move(tables);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "base/containers/Liste.h"
+#include "engine/lexicon/Installations.h"
 #include "engine/lexicon/combi/CodesCombi.h"
 #include "engine/lexicon/combi/DonneesCombi.h"
 #include "engine/parse/Analyseur.h"
@@ -34,6 +35,7 @@ bool EstCategorieGeneriqueEntre(uint16_t c)
 
 void InstalleTestsCombinaisons(const TestsCombinaisons* tests)
 {
+    NoteInstallation("InstalleTestsCombinaisons", tests != nullptr);
     gTests.store(tests, std::memory_order_release);
 }
 
@@ -45,6 +47,7 @@ const TestsCombinaisons& DonneTestsCombinaisons()
 
 void InstalleDonneesCombinaisons(const combi2::DonneesCombi* donnees)
 {
+    NoteInstallation("InstalleDonneesCombinaisons", donnees != nullptr);
     gDonnees.store(donnees, std::memory_order_release);
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "engine/lexicon/Installations.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/ExamenOutils.h"
 #include "engine/parse/SArbre.h"
@@ -112,6 +113,7 @@ std::atomic<FonctionTestExamen> detail_tests_examen::gTests{nullptr};
 
 void InstalleTestsExamen(FonctionTestExamen fonction)
 {
+    NoteInstallation("InstalleTestsExamen", fonction != nullptr);
     detail_tests_examen::gTests.store(fonction, std::memory_order_release);
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "base/containers/Liste.h"
+#include "engine/lexicon/Installations.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/Antecedent.h"
 #include "engine/parse/CombinaisonsPaire.h"
@@ -319,6 +320,7 @@ bool VerifieSurTousNoeuds(SArbre* racine, VerificationNoeud verification, uint8_
 
 void InstallePassesPhrase(const PassesPhrase* passes)
 {
+    NoteInstallation("InstallePassesPhrase", passes != nullptr);
     gPasses.store(passes, std::memory_order_release);
 }
 

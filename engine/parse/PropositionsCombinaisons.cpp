@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "base/containers/Liste.h"
+#include "engine/lexicon/Installations.h"
 #include "engine/lexicon/combi/DonneesCombi.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CombinaisonsPaire.h"
@@ -90,6 +91,7 @@ void Signale(SArbre* noeud, bool proposition, const Diagnostic& d, Mot* mot, con
 
 void InstalleExemptionCombinaisons(ExemptionCombinaisons exemption)
 {
+    NoteInstallation("InstalleExemptionCombinaisons", exemption != nullptr);
     gExemption.store(exemption, std::memory_order_release);
 }
 

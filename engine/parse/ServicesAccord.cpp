@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/lexicon/Installations.h"
+
 namespace {
 const ServicesAccord kNeutres{};
 std::atomic<const ServicesAccord*> gServices{nullptr};
@@ -9,6 +11,7 @@ std::atomic<const ServicesAccord*> gServices{nullptr};
 
 void InstalleServicesAccord(const ServicesAccord* services)
 {
+    NoteInstallation("InstalleServicesAccord", services != nullptr);
     gServices.store(services, std::memory_order_release);
 }
 

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/lexicon/Installations.h"
+
 namespace {
 const ServicesAnalyseur kNeutres{};
 std::atomic<const ServicesAnalyseur*> gServices{nullptr};
@@ -9,6 +11,7 @@ std::atomic<const ServicesAnalyseur*> gServices{nullptr};
 
 void InstalleServicesAnalyseur(const ServicesAnalyseur* services)
 {
+    NoteInstallation("InstalleServicesAnalyseur", services != nullptr);
     gServices.store(services, std::memory_order_release);
 }
 

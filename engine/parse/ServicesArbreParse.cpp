@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/lexicon/CoocNoeud.h"
+#include "engine/lexicon/Installations.h"
 #include "engine/lexicon/SCoocs.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/PassesPhrase.h"
@@ -27,6 +28,7 @@ const TestsEllipse& Tests()
 
 void InstalleTestsEllipse(const TestsEllipse* tests)
 {
+    NoteInstallation("InstalleTestsEllipse", tests != nullptr);
     gTestsEllipse.store(tests, std::memory_order_release);
 }
 
@@ -128,6 +130,7 @@ std::atomic<const ServicesArbreParse*> gServicesArbreParse{nullptr};
 
 void InstalleServicesArbreParse(const ServicesArbreParse* services)
 {
+    NoteInstallation("InstalleServicesArbreParse", services != nullptr);
     gServicesArbreParse.store(services, std::memory_order_release);
 }
 
@@ -174,6 +177,7 @@ std::uint16_t DonneDrapeauxFonction(std::uint16_t fonction)
 
 void InstalleDrapeauxFonctions(const TableDrapeauxFonctions* table)
 {
+    NoteInstallation("InstalleDrapeauxFonctions", table != nullptr);
     gDrapeauxFonctions.store(table, std::memory_order_release);
 }
 
@@ -288,6 +292,7 @@ std::atomic<DescripteurFonctionNoeud> gDescripteurFonctionNoeud{nullptr};
 
 void InstalleDescripteurFonctionNoeud(DescripteurFonctionNoeud descripteur)
 {
+    NoteInstallation("InstalleDescripteurFonctionNoeud", descripteur != nullptr);
     gDescripteurFonctionNoeud.store(descripteur, std::memory_order_release);
 }
 

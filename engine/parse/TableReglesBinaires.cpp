@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "engine/lexicon/Installations.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/ReglesBinairesEssai.h"
 
@@ -39,6 +40,7 @@ const RegleBinaire* DonneReglesBinaires(std::size_t* nb)
 
 void InstalleReglesBinaires(const RegleBinaire* regles)
 {
+    NoteInstallation("InstalleReglesBinaires", regles != nullptr);
     gRegles.store(regles, std::memory_order_release);
     gInstallations.fetch_add(1, std::memory_order_acq_rel);
 }

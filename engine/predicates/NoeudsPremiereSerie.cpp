@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "base/containers/Liste.h"
+#include "engine/lexicon/Installations.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
@@ -527,6 +528,7 @@ bool ConditionLexicaleDuMaillonB(const MaillonParcours* maillon)
 
 void InstalleAnalyseGroupeDeQuantite(AnalyseurGroupeDeQuantite analyse)
 {
+    NoteInstallation("InstalleAnalyseGroupeDeQuantite", analyse != nullptr);
     gAnalyseGroupe = analyse;
 }
 

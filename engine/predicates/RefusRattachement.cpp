@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/lexicon/Installations.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/Coordonnant.h"
@@ -161,6 +162,7 @@ bool EstAccordableAvecPronom(SArbre* noeud, SArbre* pronom, bool applique, bool 
 
 void InstalleConditionRattachementProposition(ConditionProposition condition)
 {
+    NoteInstallation("InstalleConditionRattachementProposition", condition != nullptr);
     gConditionProposition.store(condition, std::memory_order_release);
 }
 

@@ -13,6 +13,7 @@
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "engine/lexicon/Installations.h"
 #include "engine/words/Analex.h"
 #include "engine/words/AnalexComparaisons.h"
 #include "engine/words/CellulePhrase.h"
@@ -83,6 +84,7 @@ bool SuitLocution(Mot* c, bool douze, int profondeur)
 
 void InstalleServicesEtapesAnalex(ServicesEtapesAnalex* services)
 {
+    NoteInstallation("InstalleServicesEtapesAnalex", services != nullptr);
     gServicesEtapes.store(services, std::memory_order_release);
 }
 

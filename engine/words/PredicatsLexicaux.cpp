@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/lexicon/Installations.h"
+
 namespace {
 
 const PredicatsLexicaux kAucun{};
@@ -11,6 +13,7 @@ std::atomic<const PredicatsLexicaux*> gPredicats{&kAucun};
 
 void InstallePredicatsLexicaux(const PredicatsLexicaux* predicats)
 {
+    NoteInstallation("InstallePredicatsLexicaux", predicats != nullptr);
     gPredicats.store(predicats != nullptr ? predicats : &kAucun, std::memory_order_release);
 }
 

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/lexicon/Installations.h"
+
 namespace {
 
 std::atomic<ServicesDiagnosticsMot*> gServices{nullptr};
@@ -10,6 +12,7 @@ std::atomic<ServicesDiagnosticsMot*> gServices{nullptr};
 
 void InstalleServicesDiagnosticsMot(ServicesDiagnosticsMot* services)
 {
+    NoteInstallation("InstalleServicesDiagnosticsMot", services != nullptr);
     gServices.store(services, std::memory_order_release);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/lexicon/combi/ServicesCombi.h"
 
+#include "engine/lexicon/Installations.h"
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/lexicon/TablesZaduzodu.h"
 
@@ -15,6 +16,7 @@ std::atomic<FonctionLexieConnue> gLexiesConnues{nullptr};
 
 void InstalleServicesMotCombi(ServicesMotCombi* services)
 {
+    NoteInstallation("InstalleServicesMotCombi", services != nullptr);
     gServicesMot.store(services, std::memory_order_release);
 }
 
@@ -25,6 +27,7 @@ ServicesMotCombi* DonneServicesMotCombi()
 
 void InstalleServicesArticlesCombi(ServicesArticlesCombi* services)
 {
+    NoteInstallation("InstalleServicesArticlesCombi", services != nullptr);
     gServicesArticles.store(services, std::memory_order_release);
 }
 
@@ -35,6 +38,7 @@ ServicesArticlesCombi* DonneServicesArticlesCombi()
 
 void InstalleTableLexiesConnues(FonctionLexieConnue fonction)
 {
+    NoteInstallation("InstalleTableLexiesConnues", fonction != nullptr);
     gLexiesConnues.store(fonction, std::memory_order_release);
 }
 

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/lexicon/Installations.h"
+
 namespace {
 const ServicesReglesAccord kNeutres{};
 std::atomic<const ServicesReglesAccord*> gServices{nullptr};
@@ -9,6 +11,7 @@ std::atomic<const ServicesReglesAccord*> gServices{nullptr};
 
 void InstalleServicesReglesAccord(const ServicesReglesAccord* services)
 {
+    NoteInstallation("InstalleServicesReglesAccord", services != nullptr);
     gServices.store(services, std::memory_order_release);
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/lexicon/Installations.h"
 #include "engine/words/Analex.h"
 #include "settings/_Reglages.h"
 
@@ -23,6 +24,7 @@ const _Reglages& ReglagesParDefaut()
 
 void InstalleDonneurAnalexCourant(DonneurAnalexCourant donneur)
 {
+    NoteInstallation("InstalleDonneurAnalexCourant", donneur != nullptr);
     gDonneur.store(donneur, std::memory_order_release);
 }
 

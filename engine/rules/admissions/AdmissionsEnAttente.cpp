@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/lexicon/Installations.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/mots/RecherchesMots.h"
@@ -35,6 +36,94 @@ bool DemandeExclusion(Membre AdmissionsEnAttente::*membre, Arguments... argument
 
 void InstalleAdmissionsEnAttente(const AdmissionsEnAttente* admissions)
 {
+    NoteInstallation("InstalleAdmissionsEnAttente", admissions != nullptr);
+    // Each test of the record too (a null one stays neutral); the size
+    // check makes a new test noted here.
+    static_assert(sizeof(AdmissionsEnAttente) == 42 * sizeof(void (*)()));
+    NoteInstallation("AdmissionsEnAttente::admetComplementRelatif",
+                     admissions != nullptr && admissions->admetComplementRelatif != nullptr);
+    NoteInstallation("AdmissionsEnAttente::admetObjetApresVerbe",
+                     admissions != nullptr && admissions->admetObjetApresVerbe != nullptr);
+    NoteInstallation("AdmissionsEnAttente::admetObjetAvantVerbe",
+                     admissions != nullptr && admissions->admetObjetAvantVerbe != nullptr);
+    NoteInstallation("AdmissionsEnAttente::admetPronom150Antepose",
+                     admissions != nullptr && admissions->admetPronom150Antepose != nullptr);
+    NoteInstallation("AdmissionsEnAttente::admetPronom150Postpose",
+                     admissions != nullptr && admissions->admetPronom150Postpose != nullptr);
+    NoteInstallation("AdmissionsEnAttente::admetPronomApresVerbe",
+                     admissions != nullptr && admissions->admetPronomApresVerbe != nullptr);
+    NoteInstallation("AdmissionsEnAttente::admetPronomAvantVerbe",
+                     admissions != nullptr && admissions->admetPronomAvantVerbe != nullptr);
+    NoteInstallation("AdmissionsEnAttente::admetPronomEnApres",
+                     admissions != nullptr && admissions->admetPronomEnApres != nullptr);
+    NoteInstallation("AdmissionsEnAttente::admetPronomEnAvant",
+                     admissions != nullptr && admissions->admetPronomEnAvant != nullptr);
+    NoteInstallation("AdmissionsEnAttente::determinantsDeMemeQuantite",
+                     admissions != nullptr && admissions->determinantsDeMemeQuantite != nullptr);
+    NoteInstallation("AdmissionsEnAttente::estRattachableAutre",
+                     admissions != nullptr && admissions->estRattachableAutre != nullptr);
+    NoteInstallation("AdmissionsEnAttente::noyauCategorie4_68_53OuTraits372a1208",
+                     admissions != nullptr && admissions->noyauCategorie4_68_53OuTraits372a1208 != nullptr);
+    NoteInstallation("AdmissionsEnAttente::paireAdverbialeAdmise",
+                     admissions != nullptr && admissions->paireAdverbialeAdmise != nullptr);
+    NoteInstallation("AdmissionsEnAttente::genreDiffereAdmisPourNom",
+                     admissions != nullptr && admissions->genreDiffereAdmisPourNom != nullptr);
+    NoteInstallation("AdmissionsEnAttente::complementParticipeDeSingulier",
+                     admissions != nullptr && admissions->complementParticipeDeSingulier != nullptr);
+    NoteInstallation("AdmissionsEnAttente::autreEnDebutAvantNomPropre",
+                     admissions != nullptr && admissions->autreEnDebutAvantNomPropre != nullptr);
+    NoteInstallation("AdmissionsEnAttente::precedeDeMotEnDebut",
+                     admissions != nullptr && admissions->precedeDeMotEnDebut != nullptr);
+    NoteInstallation("AdmissionsEnAttente::etatAnalyseurFavorable",
+                     admissions != nullptr && admissions->etatAnalyseurFavorable != nullptr);
+    NoteInstallation("AdmissionsEnAttente::motEstAdverbeAdmis",
+                     admissions != nullptr && admissions->motEstAdverbeAdmis != nullptr);
+    NoteInstallation("AdmissionsEnAttente::admetApostropheSelonDeterminant",
+                     admissions != nullptr && admissions->admetApostropheSelonDeterminant != nullptr);
+    NoteInstallation("AdmissionsEnAttente::heureOuNominalDetermine",
+                     admissions != nullptr && admissions->heureOuNominalDetermine != nullptr);
+    NoteInstallation("AdmissionsEnAttente::estGroupeIntroduitSeconde",
+                     admissions != nullptr && admissions->estGroupeIntroduitSeconde != nullptr);
+    NoteInstallation("AdmissionsEnAttente::noyauAAutreLectureCompatible",
+                     admissions != nullptr && admissions->noyauAAutreLectureCompatible != nullptr);
+    NoteInstallation("AdmissionsEnAttente::verbeEnBordDePhrase",
+                     admissions != nullptr && admissions->verbeEnBordDePhrase != nullptr);
+    NoteInstallation("AdmissionsEnAttente::verbeParticipeConcordant",
+                     admissions != nullptr && admissions->verbeParticipeConcordant != nullptr);
+    NoteInstallation("AdmissionsEnAttente::verbeConstruitAvecSujetPluriel",
+                     admissions != nullptr && admissions->verbeConstruitAvecSujetPluriel != nullptr);
+    NoteInstallation("AdmissionsEnAttente::verbeAConstructionParticuliere",
+                     admissions != nullptr && admissions->verbeAConstructionParticuliere != nullptr);
+    NoteInstallation("AdmissionsEnAttente::verbeImperatifAdmis",
+                     admissions != nullptr && admissions->verbeImperatifAdmis != nullptr);
+    NoteInstallation("AdmissionsEnAttente::pondereComplementCirconstanciel",
+                     admissions != nullptr && admissions->pondereComplementCirconstanciel != nullptr);
+    NoteInstallation("AdmissionsEnAttente::exclutComplementApresParticipe",
+                     admissions != nullptr && admissions->exclutComplementApresParticipe != nullptr);
+    NoteInstallation("AdmissionsEnAttente::noyauLexie110AvecFilsParticulier",
+                     admissions != nullptr && admissions->noyauLexie110AvecFilsParticulier != nullptr);
+    NoteInstallation("AdmissionsEnAttente::motEstNomSansAutreLectureCompatible",
+                     admissions != nullptr && admissions->motEstNomSansAutreLectureCompatible != nullptr);
+    NoteInstallation("AdmissionsEnAttente::motEstPreposition6Ou5Admise",
+                     admissions != nullptr && admissions->motEstPreposition6Ou5Admise != nullptr);
+    NoteInstallation("AdmissionsEnAttente::exclutComplement407",
+                     admissions != nullptr && admissions->exclutComplement407 != nullptr);
+    NoteInstallation("AdmissionsEnAttente::genreDeterminantContraire",
+                     admissions != nullptr && admissions->genreDeterminantContraire != nullptr);
+    NoteInstallation("AdmissionsEnAttente::exclutEpitheteOrdinal",
+                     admissions != nullptr && admissions->exclutEpitheteOrdinal != nullptr);
+    NoteInstallation("AdmissionsEnAttente::estPronomRepriseDe",
+                     admissions != nullptr && admissions->estPronomRepriseDe != nullptr);
+    NoteInstallation("AdmissionsEnAttente::donneComplementRepris",
+                     admissions != nullptr && admissions->donneComplementRepris != nullptr);
+    NoteInstallation("AdmissionsEnAttente::motSansAutreLectureCompatible",
+                     admissions != nullptr && admissions->motSansAutreLectureCompatible != nullptr);
+    NoteInstallation("AdmissionsEnAttente::aTrait1233Ou1232SuiviDeMotChoisi",
+                     admissions != nullptr && admissions->aTrait1233Ou1232SuiviDeMotChoisi != nullptr);
+    NoteInstallation("AdmissionsEnAttente::motAdmetSujetNonExprime",
+                     admissions != nullptr && admissions->motAdmetSujetNonExprime != nullptr);
+    NoteInstallation("AdmissionsEnAttente::verbeAdmetSujetReel",
+                     admissions != nullptr && admissions->verbeAdmetSujetReel != nullptr);
     gAdmissions.store(admissions, std::memory_order_release);
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/lexicon/Installations.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
 
@@ -23,6 +24,7 @@ bool FonctionAdmiseParNoeud(SArbre* noeud, uint16_t /*fonction*/)
 
 void InstalleEstVerbeParticipeAdmis(TestVerbeParticipeAdmis test)
 {
+    NoteInstallation("InstalleEstVerbeParticipeAdmis", test != nullptr);
     gVerbeParticipeAdmis.store(test, std::memory_order_release);
 }
 

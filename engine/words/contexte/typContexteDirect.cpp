@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstring>
 
+#include "engine/lexicon/Installations.h"
 #include "engine/words/contexte/EtatEcritureMots.h"
 
 namespace {
@@ -13,6 +14,7 @@ std::atomic<EcrivainMotDesigne> gEcrivain{nullptr};
 
 void InstalleEcrivainMotDesigne(EcrivainMotDesigne ecrivain)
 {
+    NoteInstallation("InstalleEcrivainMotDesigne", ecrivain != nullptr);
     gEcrivain.store(ecrivain, std::memory_order_release);
 }
 

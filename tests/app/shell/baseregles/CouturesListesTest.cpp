@@ -1,0 +1,242 @@
+// The seam lists read as data: each row well formed and true of the sources
+// (its file names it, its list is its file's layer), no TestArbre entry and
+// no constant accessor of a reading left out of them, and the README's
+// Layout and "What it does not do" checked against them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/app/shell/baseregles/ListesCoutures.h"
+
+namespace {
+
+const std::set<std::string> kSortes{"installable", "entree", "constante"};
+
+bool CauseValide(const std::string& cause)
+{
+    static const std::regex forme(R"(ferme|suite( #[0-9]+)?|lexique:[a-z0-9-]+|sans-definition|hors-demarrage|voulu)");
+    return std::regex_match(cause, forme);
+}
+
+// The layers of the README's couches block, one line one layer.
+std::vector<std::vector<std::string>> Couches()
+{
+    std::istringstream readme(LisFichierSources("README.md"));
+    std::vector<std::vector<std::string>> couches;
+    std::string ligne;
+    bool dedans = false;
+    while (std::getline(readme, ligne)) {
+        if (ligne == "```couches") {
+            dedans = true;
+        } else if (dedans && ligne == "```") {
+            break;
+        } else if (dedans) {
+            std::istringstream mots(ligne);
+            std::vector<std::string> couche;
+            for (std::string m; mots >> m;) couche.push_back(m);
+            couches.push_back(couche);
+        }
+    }
+    return couches;
+}
+
+// The folder of the layer a file belongs to: the longest folder of the
+// couches block that holds it.
+std::string CoucheDe(const std::string& fichier)
+{
+    std::string meilleure;
+    for (const auto& couche : Couches())
+        for (const std::string& dossier : couche)
+            if (fichier.rfind(dossier + "/", 0) == 0 && dossier.size() > meilleure.size()) meilleure = dossier;
+    return meilleure;
+}
+
+// The last part of a row's name ("Mot::EstMarque315" → "EstMarque315").
+std::string DernierNom(const std::string& nom)
+{
+    const std::size_t p = nom.rfind("::");
+    return p == std::string::npos ? nom : nom.substr(p + 2);
+}
+
+// The enumerators of TestArbre, and those that the predicate library answers.
+std::vector<std::string> EntreesTestArbre()
+{
+    const std::string texte = LisFichierSources("engine/lexicon/ServicesArbre.h");
+    const std::size_t debut = texte.find("enum class TestArbre");
+    const std::string corps = texte.substr(debut, texte.find("};", debut) - debut);
+    std::vector<std::string> entrees;
+    const std::regex entree(R"(\n\s+([A-Za-z0-9_]+),)");
+    for (auto it = std::sregex_iterator(corps.begin(), corps.end(), entree); it != std::sregex_iterator(); ++it)
+        entrees.push_back((*it)[1].str());
+    return entrees;
+}
+
+std::set<std::string> EntreesTestArbreServies()
+{
+    const std::string texte = LisFichierSources("engine/predicates/ReglesArbrePredicats.cpp");
+    std::set<std::string> servies;
+    const std::regex cas(R"(case TestArbre::([A-Za-z0-9_]+):)");
+    for (auto it = std::sregex_iterator(texte.begin(), texte.end(), cas); it != std::sregex_iterator(); ++it)
+        servies.insert((*it)[1].str());
+    return servies;
+}
+
+// The inline members of a reading that answer a constant.
+std::set<std::string> AccesseursConstantsDeMot()
+{
+    std::set<std::string> noms;
+    const std::regex constante(
+        R"(^\s+(?:virtual )?[A-Za-z0-9_:<>\* ]+ \**([A-Za-z0-9_]+)\([^)]*\)(?: const)?(?: override)? \{ return (?:false|0|nullptr); \})");
+    std::istringstream texte(LisFichierSources("engine/words/Mot.h"));
+    std::smatch m;
+    for (std::string ligne; std::getline(texte, ligne);)
+        if (std::regex_search(ligne, m, constante)) noms.insert(m[1].str());
+    return noms;
+}
+
+// The block of "What it does not do" that the lists give: per family, the
+// seams closed and those waiting by cause; then the conditions of the
+// binary rules not written yet and the rules they refuse.
+std::string BlocAttendu()
+{
+    struct Compte {
+        int fermees = 0, suite = 0, lexique = 0, sansDefinition = 0;
+    };
+    std::map<std::string, Compte> familles;
+    for (const LigneCouture& l : LisListesCoutures()) {
+        if (l.famille == "-") continue;
+        Compte& c = familles[l.famille];
+        const std::string g = l.Genre();
+        if (g == "ferme") ++c.fermees;
+        if (g == "suite") ++c.suite;
+        if (g == "lexique") ++c.lexique;
+        if (g == "sans-definition") ++c.sansDefinition;
+    }
+    std::ostringstream bloc;
+    for (const auto& [famille, c] : familles)
+        bloc << famille << ": " << c.suite + c.lexique + c.sansDefinition << " waiting (later " << c.suite
+             << ", lexicon data " << c.lexique << ", no definition " << c.sansDefinition << "), " << c.fermees
+             << " closed\n";
+    std::set<std::string> enAttente;
+    std::istringstream liste(LisFichierSources("engine/rules/regles/ConditionsEnAttente.liste"));
+    for (std::string ligne; std::getline(liste, ligne);)
+        if (!ligne.empty() && ligne[0] != '#') enAttente.insert(ligne);
+    int regles = 0;
+    std::istringstream table(LisFichierSources("engine/rules/regles/ReglesBinaires.regles"));
+    for (std::string ligne; std::getline(table, ligne);) {
+        if (ligne.empty() || ligne[0] == '#') continue;
+        const std::size_t p = ligne.find_last_of(' ');
+        if (enAttente.count(ligne.substr(p + 1)) != 0) ++regles;
+    }
+    bloc << "conditions not written: " << enAttente.size() << " conditions, " << regles << " rules refused\n";
+    return bloc.str();
+}
+
+std::string BlocDuReadme(const std::string& nom)
+{
+    const std::string readme = LisFichierSources("README.md");
+    const std::string ouverture = "```" + nom + "\n";
+    const std::size_t debut = readme.find(ouverture);
+    if (debut == std::string::npos) return "";
+    const std::size_t corps = debut + ouverture.size();
+    return readme.substr(corps, readme.find("```", corps) - corps);
+}
+
+}  // namespace
+
+TEST(CouturesListes, EveryRowIsWellFormedAndTrueOfTheSources)
+{
+    std::vector<std::string> erreurs;
+    const std::vector<LigneCouture> lignes = LisListesCoutures(&erreurs);
+    EXPECT_TRUE(erreurs.empty()) << erreurs.front();
+    ASSERT_FALSE(lignes.empty());
+    std::set<std::string> noms;
+    for (const LigneCouture& l : lignes) {
+        EXPECT_TRUE(noms.insert(l.nom).second) << l.Ou() << ": " << l.nom << " listé deux fois";
+        EXPECT_TRUE(kSortes.count(l.sorte) != 0) << l.Ou() << ": sorte « " << l.sorte << " »";
+        EXPECT_TRUE(CauseValide(l.cause)) << l.Ou() << ": cause « " << l.cause << " »";
+        EXPECT_FALSE(l.enAttendant.empty()) << l.Ou();
+        EXPECT_EQ(l.famille == "-", l.Genre() == "hors-demarrage" || l.Genre() == "voulu")
+            << l.Ou() << ": famille « " << l.famille << " »";
+        const std::string texte = LisFichierSources(l.fichier);
+        EXPECT_FALSE(texte.empty()) << l.Ou() << ": " << l.fichier << " illisible";
+        // "Type::member" is named by its member, or by its type where a
+        // default answers for the members without a case.
+        const std::string type = l.nom.substr(0, l.nom.find("::"));
+        EXPECT_TRUE(texte.find(DernierNom(l.nom)) != std::string::npos || texte.find(type + "::") != std::string::npos)
+            << l.Ou() << ": " << l.fichier << " ne nomme pas " << l.nom;
+        const std::string dossier = std::filesystem::path(l.liste).parent_path().generic_string();
+        EXPECT_EQ(CoucheDe(l.fichier), dossier) << l.Ou() << ": " << l.fichier << " n’est pas de la couche " << dossier;
+    }
+}
+
+TEST(CouturesListes, EveryTestArbreEntryIsAnsweredOrListed)
+{
+    const std::map<std::string, LigneCouture> coutures = IndexeCoutures(LisListesCoutures());
+    const std::set<std::string> servies = EntreesTestArbreServies();
+    const std::vector<std::string> entrees = EntreesTestArbre();
+    ASSERT_GT(entrees.size(), 20u);
+    for (const auto& [nom, ligne] : coutures) {
+        if (nom.rfind("TestArbre::", 0) != 0) continue;
+        EXPECT_TRUE(std::find(entrees.begin(), entrees.end(), DernierNom(nom)) != entrees.end())
+            << ligne.Ou() << ": " << nom << " n’est pas une entrée de TestArbre";
+    }
+    for (const std::string& e : entrees) {
+        const auto ligne = coutures.find("TestArbre::" + e);
+        if (servies.count(e) != 0) {
+            EXPECT_TRUE(ligne == coutures.end() || ligne->second.EstFermee())
+                << "TestArbre::" << e << " a sa réponse, mais " << ligne->second.Ou() << " la dit en attente";
+        } else {
+            EXPECT_TRUE(ligne != coutures.end() && ligne->second.EstEnAttente())
+                << "TestArbre::" << e << " répond faux sans ligne en attente dans engine/predicates/coutures.table";
+        }
+    }
+}
+
+TEST(CouturesListes, EveryConstantAccessorOfAReadingIsListed)
+{
+    const std::map<std::string, LigneCouture> coutures = IndexeCoutures(LisListesCoutures());
+    const std::set<std::string> constants = AccesseursConstantsDeMot();
+    ASSERT_FALSE(constants.empty());
+    for (const std::string& n : constants) {
+        const auto ligne = coutures.find("Mot::" + n);
+        EXPECT_TRUE(ligne != coutures.end() && !ligne->second.EstFermee())
+            << "Mot::" << n << " répond une constante sans ligne ouverte dans engine/words/coutures.table";
+    }
+    for (const auto& [nom, ligne] : coutures) {
+        if (nom.rfind("Mot::", 0) != 0 || ligne.EstFermee()) continue;
+        EXPECT_TRUE(constants.count(DernierNom(nom)) != 0)
+            << ligne.Ou() << ": " << nom << " ne répond plus une constante : fermez la ligne";
+    }
+}
+
+TEST(CouturesListes, TheReadmeFollowsTheLists)
+{
+    const std::string attendu = BlocAttendu();
+    EXPECT_EQ(BlocDuReadme("coutures"), attendu) << "le bloc ```coutures de README.md, à remplacer par :\n" << attendu;
+    // The Layout says what each folder of engine/rules and engine/predicates
+    // holds: a bullet of its own, or its name in its parent's bullet.
+    const std::string readme = LisFichierSources("README.md");
+    const std::size_t debut = readme.find("## Layout");
+    const std::string plan = readme.substr(debut, readme.find("## What it does not do") - debut);
+    for (const std::string parent : {"engine/rules", "engine/predicates"}) {
+        const std::size_t puce = plan.find("- `" + parent + "/`:");
+        ASSERT_NE(puce, std::string::npos) << parent;
+        const std::string texte = plan.substr(puce, plan.find("\n- ", puce + 1) - puce);
+        for (const auto& e : std::filesystem::directory_iterator(RacineSources() + "/" + parent)) {
+            if (!e.is_directory()) continue;
+            const std::string nom = e.path().filename().string();
+            EXPECT_TRUE(texte.find("`" + nom + "/`") != std::string::npos ||
+                        plan.find("- `" + parent + "/" + nom + "/`") != std::string::npos)
+                << "le plan de README.md ne dit pas ce que tient " << parent << "/" << nom << "/";
+        }
+    }
+}
