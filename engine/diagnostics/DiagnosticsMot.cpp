@@ -12,6 +12,7 @@
 #include "engine/diagnostics/RemarquesTraitsMot.h"
 #include "engine/diagnostics/ServicesRemarquesDiagnostics.h"
 #include "engine/diagnostics/TraitDUnionMot.h"
+#include "engine/lexicon/ServicesAnalex.h"
 #include "engine/lexicon/ServicesArbre.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/words/ServicesDiagnosticsMot.h"
@@ -68,6 +69,16 @@ void EcrisMotDesigne(bdx::TamponMemoire& sortie, uint8_t code, const void* refer
     EcrisFormeMot(sortie, code, reference, emphase, etat, false, nullptr, code);
 }
 
+// The message contexts of the lexicon's readers: the text of a note of the
+// second trie level goes into its message.
+class DiagnosticsLexique final : public ServicesDiagnostics {
+public:
+    void AjouteTexte(typContexte* contexte, const char* texte) override
+    {
+        DonneServicesRemarquesDiagnostics().AjouteTexte(contexte, texte);
+    }
+};
+
 std::once_flag gUneFois;
 
 }  // namespace
@@ -79,6 +90,8 @@ void InstalleDiagnosticsMot()
         InstalleServicesDiagnosticsMot(&services);
         InstalleEcrivainMotDesigne(&EcrisMotDesigne);
         InstalleServicesRemarques(&DonneServicesRemarquesDiagnostics());
+        static DiagnosticsLexique lexique;
+        InstalleServicesDiagnostics(&lexique);
         InstalleDescripteurFonctionNoeud(&DecrisFonctionNoeud);
     });
 }

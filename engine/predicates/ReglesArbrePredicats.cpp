@@ -6,6 +6,7 @@
 
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
+#include "engine/parse/SArbre.h"
 #include "engine/parse/typLien.h"
 #include "engine/predicates/ConditionsNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
@@ -21,6 +22,18 @@ namespace {
 uint16_t CodeCondition(int trait)
 {
     return trait >= 0 && trait <= 0xFFFF ? static_cast<uint16_t>(trait) : 0;
+}
+
+// The participle's moods that the agreement selection admits by the bits
+// of the record's value: bit 1 any; bit 0 the moods 1 and 4, bit 2 the
+// moods 4 and 2, bit 5 the mood 2 (a mood mask sharing one of them).
+bool ModesParticipeAdmis(SArbre* n, int valeur)
+{
+    if (n == nullptr) return false;
+    if ((valeur & 2) != 0) return true;
+    const auto modes = n->DonneModes();
+    return ((valeur & 1) != 0 && (modes & (1 | 4)) != 0) || ((valeur & 4) != 0 && (modes & (4 | 2)) != 0) ||
+           ((valeur & 32) != 0 && (modes & 2) != 0);
 }
 
 }  // namespace
@@ -40,6 +53,11 @@ bool ReglesArbrePredicats::Teste(TestArbre test, SArbre* n, SArbre* /*autre*/, i
         case TestArbre::NoyauATrait1069HorsSemantique1641Et1668: return NoyauATrait1069HorsSemantique1641Et1668(n);
         case TestArbre::NoyauATrait1069DeValeurAutreQue128: return NoyauATrait1069DeValeurAutreQue128(n);
         case TestArbre::DeterminantPeutEtrePluriel: return DeterminantPeutEtrePluriel(n);
+        case TestArbre::NoyauLexie200Masculin: return NoyauLexie200Masculin(n);
+        case TestArbre::NoyauATrait1072EtValeur218Egale32: return NoyauATrait1072EtValeur218Egale32(n);
+        case TestArbre::DeterminantSingulierTrait1066: return DeterminantSingulierTrait1066(n);
+        case TestArbre::AFilsDroit125: return AFilsDroit125(n);
+        case TestArbre::TesteModesParticipe: return ModesParticipeAdmis(n, argument);
         case TestArbre::AnalyseGroupeDeQuantite: {
             // The analysis succeeds (bit 1 of the argument: the group after
             // its verb) and sets its first out flag, or with bit 2 its
@@ -101,9 +119,13 @@ bool ReglesArbrePredicats::EstCategorieDeClasse(int categorie, int classe) const
     return ::EstCategorieDeClasse(categorie, classe);
 }
 
-bool ReglesArbrePredicats::TesteModesSelon(uint32_t /*valeur*/, const SArbre* /*n*/) const
+bool ReglesArbrePredicats::TesteModesSelon(uint32_t valeur, const SArbre* n) const
 {
-    return false;
+    // Value 3 asks mood bit 4, value 2 mood bit 2; any other value none.
+    if (n == nullptr || (valeur != 3 && valeur != 2)) return false;
+    // The mood mask is read, never changed.
+    const uint16_t modes = const_cast<SArbre*>(n)->DonneModes();
+    return (modes & (valeur == 3 ? 4 : 2)) != 0;
 }
 
 bool ReglesArbrePredicats::PredicatRattachement(int /*relation*/, SArbre* /*dependant*/, SArbre* /*tete*/)

@@ -1,10 +1,13 @@
 #pragma once
 // The node tests that the cooccurrence conditions of the lexicon ask
 // (ServicesReglesArbre), answered by the predicate library: the TestArbre
-// entries that are members of the node tables answer with them, the
+// entries that are members of the node tables answer with them (under the
+// name the conditions ask, an alias row where the member has another), the
+// participle's moods and TesteModesSelon by the node's mood mask, the
 // candidate weighting and the category classes answer; every other entry
 // answers as no service does (no, none, nothing found) until the library
-// has its member. Installed by InstallePredicats.
+// has its member (engine/predicates/coutures.table lists them). Installed
+// by InstallePredicats.
 
 #include "engine/lexicon/ServicesArbre.h"
 

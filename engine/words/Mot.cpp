@@ -438,6 +438,11 @@ void Mot::AppliquePourcentagePoids(uint32_t pourcent)
     monPoids = static_cast<uint8_t>(monPoids * pourcent / 100);
 }
 
+bool Mot::VerbeAConstruction(int32_t /*sorte*/, int32_t /*code*/) const
+{
+    return false;
+}
+
 bool Mot::ConstruitAvec(void* /*donnees*/, SArbre* /*noeud*/, const Mot* /*autre*/, int /*relation*/,
                         void* /*enregistrement*/, bool /*evalue*/) const
 {

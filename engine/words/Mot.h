@@ -959,9 +959,10 @@ public:
     int32_t DonneClasseConjugaison() const { return 0; }
     int32_t DonneCode243() const { return 0; }
     bool EstIndefiniOuLocution() const { return false; }
-    // Whether the verb's construction list holds the pair (kind, code):
-    // the compiled lexicon gives no verb such a list, so false.
-    bool VerbeAConstruction(int32_t /*sorte*/, int32_t /*code*/) const { return false; }
+    // Whether the verb's constructions hold the pair (relation, code): its
+    // lexeme's cooccurrence list, else the construction tags of its header
+    // (Mot_Verbe); false for any other reading.
+    virtual bool VerbeAConstruction(int32_t sorte, int32_t code) const;
 
     // Flags and codes that the rule conditions read of a reading or of its
     // dictionary entry: flags 0 and 2 of the entry's flags (the latter read

@@ -1082,6 +1082,31 @@ bool Mot_Verbe::PeutConstruireAvec(const Mot* autre, int relation) const
 
 namespace {
 
+// The header trait of the main construction that the pair stands for; 0
+// for a pair no tag gives.
+uint16_t TraitConstructionPaire(int32_t relation, int32_t code)
+{
+    switch (relation) {
+        case 1: return code == 2616 || code == 2384 ? 2681 : 0;
+        case 3: return code == 2539 || code == 2456 ? 2682 : 0;
+        case 4: return code == 2537 || code == 2452 ? 2683 : 0;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+bool Mot_Verbe::VerbeAConstruction(int32_t sorte, int32_t code) const
+{
+    if (code < 0 || code > 0xFFFF) return false;
+    CoocDico* cooc = DonneLexieMot() != nullptr ? DonneLexieMot()->DonneCoocDico() : nullptr;
+    if (cooc != nullptr && cooc->ContientConditionRelation(sorte, static_cast<uint16_t>(code), false)) return true;
+    const uint16_t trait = TraitConstructionPaire(sorte, code);
+    return trait != 0 && ATrait(trait);
+}
+
+namespace {
+
 constexpr uint32_t kChampGenreV = 3u << 5;
 constexpr uint32_t kChampNombreV = 3u << 7;
 constexpr uint32_t kChampModes = 0x7Fu << 9;

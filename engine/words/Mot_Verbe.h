@@ -126,6 +126,12 @@ public:
                        bool evalue) const override;
     bool PeutConstruireAvec(const Mot* autre, int relation) const override;
     using Mot::PeutConstruireAvec;
+    // The relation's list of the lexeme's cooccurrence dictionary holds the
+    // code; else the construction trait of the verb's header that stands
+    // for the pair: 2681 (transitive direct) for the object codes 2616 and
+    // 2384 of relation 1, 2682 (indirect with «à») for 2539 and 2456 of
+    // relation 3, 2683 (indirect with «de») for 2537 and 2452 of relation 4.
+    bool VerbeAConstruction(int32_t sorte, int32_t code) const override;
     bool EstVerbeConjugable() const override;
     // The verb record's lookup value and integer are non-zero.
     bool TesteVerbeF() const override;

@@ -52,9 +52,11 @@ bool ServicesMotsMot::CommenceParMajuscule(const Mot* mot) const
     return mot != nullptr && mot->AMajusculeInitiale();
 }
 
-bool ServicesMotsMot::EstPronomAccordable(const Mot*) const
+bool ServicesMotsMot::EstPronomAccordable(const Mot* mot) const
 {
-    return false;
+    if (mot == nullptr) return false;
+    const uint16_t categorie = mot->DonneCategorie();
+    return categorie == 108 || (categorie >= 146 && categorie <= 150);
 }
 
 bool ServicesMotsMot::ACooccurrenceAvec(const Mot*, const Mot*, int) const

@@ -21,7 +21,7 @@ public:
     bool TesteDansAnalex(const Mot* mot, int code) const override;
     // The form begins with a capital (state bit 3).
     bool CommenceParMajuscule(const Mot* mot) const override;
-    // Not given yet: false.
+    // A pronoun of category 108 or 146 to 150.
     bool EstPronomAccordable(const Mot* mot) const override;
     // Not given yet: false.
     bool ACooccurrenceAvec(const Mot* mot, const Mot* autre, int type) const override;

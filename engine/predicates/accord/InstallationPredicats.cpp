@@ -6,6 +6,7 @@
 #include "engine/parse/ServicesAccord.h"
 #include "engine/parse/ServicesAnalyseur.h"
 #include "engine/parse/ServicesArbreParse.h"
+#include "engine/parse/ServicesArbreSArbre.h"
 #include "engine/predicates/ConditionsDeTrait.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/MotsRepetes.h"
@@ -20,6 +21,7 @@
 #include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
+#include "engine/words/ServicesMotsMot.h"
 
 namespace {
 
@@ -177,6 +179,10 @@ void InstallePredicats()
     InstallePredicatsLexicauxGrammaire();
     InstalleDonneurAnalexCourant(&AnalexCourant);
     InscritMembresPredicats(kMembresNoeuds, kNbMembresNoeuds);
+    // The cooccurrence conditions of the lexicon read the nodes and the
+    // readings through these adapters, and ask their node tests here.
+    InstalleServicesArbreSArbre();
+    InstalleServicesMotsMot();
     InstalleServicesReglesArbre(&DonneReglesArbrePredicats());
     InstalleServicesAccord(&kAccord);
     InstalleServicesAnalyseur(&kServicesAnalyseur);

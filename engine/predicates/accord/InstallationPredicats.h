@@ -5,7 +5,9 @@
 // settings of the sentence under analysis (the current analyser's lexical
 // analyser); inscribes the node tests in the name registry and installs the
 // node tests that the lexicon's cooccurrence conditions ask
-// (ReglesArbrePredicats), the agreement settlement of nodes that the
+// (ReglesArbrePredicats) with the adapters through which those conditions
+// read the nodes and readings (InstalleServicesArbreSArbre,
+// InstalleServicesMotsMot), the agreement settlement of nodes that the
 // lexicon's node services reach (ServicesAccord) and what the analyser asks
 // while it parses (ServicesAnalyseur: the vetoes of its rule check, the
 // weighing of a candidate by its dependant, the detection of repeated

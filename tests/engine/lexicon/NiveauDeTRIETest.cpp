@@ -508,7 +508,9 @@ TEST(Niveau2DeTRIE, ChargeFenetre)
     EXPECT_EQ(n.LisLettre(&position), -1);
 }
 
-TEST(Niveau2DeTRIE, NotesRenvoisEtTextes)
+// The start-up does not install ServicesPredicats (engine/lexicon/coutures.table
+// lists it as waiting): the test installs its own.
+TEST(Niveau2DeTRIECoutureDEssai, NotesRenvoisEtTextes)
 {
     Lexique lx;
     const int chat = lx.ecrivain.AjouteLexeme("chat", SuiteBits().Categorie(45, 0, false));

@@ -415,7 +415,11 @@ bool TestsFixes(TestExamen test, SArbre*, const typCadreNoeud*, SArbre*, int)
     return test == TestExamen::Passif || test == TestExamen::Locuteur;
 }
 
-TEST_F(ExamenEssai, TestsInstallesDonnentLeursCodes)
+// The start-up does not install TestsExamen (engine/parse/coutures.table lists it as
+// waiting): these tests install their own.
+class ExamenEssaiCoutureDEssai : public ExamenEssai {};
+
+TEST_F(ExamenEssaiCoutureDEssai, TestsInstallesDonnentLeursCodes)
 {
     SArbre* n = FeuilleDe(Mx(151, 0, 1));
     const typCadreNoeud cadre{nullptr, n, 0, 0};

@@ -90,7 +90,11 @@ TEST_F(ConditionsBaseRegles, NeutralUntilTheRuleBaseInstallsItsTests)
 int gAccords = 0;
 int gDiagnostics = 0;
 
-TEST_F(ConditionsBaseRegles, SubjectsOfCategory113TakeTheSharedAgreementTest)
+// The start-up does not install TestsBaseRegles (engine/predicates/coutures.table lists it as
+// waiting): these tests install their own.
+class ConditionsBaseReglesCoutureDEssai : public ConditionsBaseRegles {};
+
+TEST_F(ConditionsBaseReglesCoutureDEssai, SubjectsOfCategory113TakeTheSharedAgreementTest)
 {
     TestsBaseRegles tests;
     tests.accordSujetAttribut = [](SArbre*, SArbre*) {
@@ -119,7 +123,7 @@ TEST_F(ConditionsBaseRegles, SubjectsOfCategory113TakeTheSharedAgreementTest)
     EXPECT_EQ(gDiagnostics, 1);
 }
 
-TEST_F(ConditionsBaseRegles, NumeralAndItsComplement)
+TEST_F(ConditionsBaseReglesCoutureDEssai, NumeralAndItsComplement)
 {
     Analyseur::Courant courant(&analyseur);
     CandidatArbre* c = DonneCandidatCourant();

@@ -188,7 +188,11 @@ void Explique(typContexte* contexte, SArbre* second, uint8_t octet)
     contexte->AjouteTexte(" (explication)");
 }
 
-TEST_F(AccordNombres, TheDisagreementMessageNamesTheFeature)
+// The start-up does not install ServicesReglesAccord (engine/predicates/coutures.table lists it as
+// waiting): these tests install their own.
+class AccordNombresCoutureDEssai : public AccordNombres {};
+
+TEST_F(AccordNombresCoutureDEssai, TheDisagreementMessageNamesTheFeature)
 {
     struct Cas {
         uint16_t numero;
@@ -284,7 +288,7 @@ bool Participe(SArbre*, SArbre* participe, SArbre* pronom, SArbre*)
     return participe->DonneGenre() != pronom->DonneGenre();
 }
 
-TEST_F(AccordNombres, TheAgreementRulesTestsAnswerNeutrallyUntilInstalled)
+TEST_F(AccordNombresCoutureDEssai, TheAgreementRulesTestsAnswerNeutrallyUntilInstalled)
 {
     SArbre* singulier = N(53, M(1, 1));
     SArbre* pluriel = N(151, M(2, 2));

@@ -299,7 +299,11 @@ TEST_F(Admissions, ComparableHeadsByNodeCategoryOrHeadWord)
     EXPECT_FALSE(NoyauEstComparable(nullptr));
 }
 
-TEST_F(Admissions, TestsStillToWriteAnswerFalseThenTheInstalledVersionAfterTheirFirstStep)
+// The start-up does not install AdmissionsEnAttente (engine/rules/coutures.table lists it as
+// waiting): these tests install their own.
+class AdmissionsCoutureDEssai : public Admissions {};
+
+TEST_F(AdmissionsCoutureDEssai, TestsStillToWriteAnswerFalseThenTheInstalledVersionAfterTheirFirstStep)
 {
     using Paire = bool (*)(SArbre*, SArbre*);
     const Paire paires[] = {&AdmetComplementRelatif, &AdmetObjetApresVerbe,   &AdmetObjetAvantVerbe,

@@ -400,7 +400,11 @@ bool AdmetTout(SArbre*)
     return true;
 }
 
-TEST_F(VerbesFinis, TheParticipleAdmissionAnswersThroughItsInstalledTest)
+// The start-up does not install the participle admission (InstalleEstVerbeParticipeAdmis) (engine/rules/coutures.table
+// lists it as waiting): these tests install their own.
+class VerbesFinisCoutureDEssai : public VerbesFinis {};
+
+TEST_F(VerbesFinisCoutureDEssai, TheParticipleAdmissionAnswersThroughItsInstalledTest)
 {
     EXPECT_FALSE(EstVerbeParticipeAdmis(Verbe(0, 64)));
     InstalleEstVerbeParticipeAdmis(&AdmetTout);
