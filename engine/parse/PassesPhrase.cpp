@@ -358,6 +358,37 @@ bool SArbre::SatisfaitVerificationPhrase(const typCadreNoeud* cadre, uint8_t oct
     return tVerification == nullptr || tVerification(this, cadre, octet);
 }
 
+SArbre* SArbre::ChercheFilsGaucheEnProfondeur(PredicatCode predicat)
+{
+    SArbre* n = this;
+    for (;;) {
+        SArbre* porteur = n->DonneNoeudDesFils();
+        if (porteur->DonneNbFils() == 0) return nullptr;
+        const typFils& e = porteur->DonneEntrees()[0];
+        if (!e.A(typFils::kGauche) || e.monFils == nullptr) return nullptr;
+        if (predicat(e.monFils, e.maFonction)) return e.monFils;
+        n = e.monFils;
+    }
+}
+
+void SArbre::VerifiePremierMot(uint8_t octet)
+{
+    const auto f = DonnePassesPhrase().verifiePremierMot;
+    if (f == nullptr) return;
+    SArbre* premier = DonnePremierNoeud();
+    if (premier != nullptr && premier->DonneNoyau() != nullptr) f(premier->DonneNoyau(), this, octet);
+}
+
+char* SArbre::DonneFormeNoyauPourMessage(const char* separateur, char* tampon, int32_t capacite)
+{
+    return monNoyau != nullptr ? monNoyau->DonneFormeAffichage(separateur, tampon, capacite) : nullptr;
+}
+
+char* SArbre::DonneFormeFlechieNoyau(uint16_t options, char* tampon)
+{
+    return monNoyau != nullptr ? monNoyau->DonneFormeFlechie(options, tampon) : nullptr;
+}
+
 void MarqueFonctionsPresentes(SArbre* noeud, uint8_t* presentes)
 {
     SArbre* porteur = noeud->DonneNoeudDesFils();

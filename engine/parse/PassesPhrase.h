@@ -47,6 +47,12 @@ struct PassesPhrase {
     void (*resoutAntecedents)(SArbre* noeud, const typCadreNoeud* cadre, bool passe,
                               EnregistrementAntecedents* antecedents) = nullptr;
     void (*phraseEntiere)(SArbre* racine) = nullptr;
+    // The number-node walk's operation on one node (SArbre::VerifieLienFinal
+    // answers through it), run after phraseEntiere.
+    void (*verifieNombresNoeud)(SArbre* noeud, const typCadreNoeud* cadre, bool passe) = nullptr;
+    // The check of the sentence's first word that SArbre::VerifiePremierMot
+    // runs (none is written yet: neutral).
+    void (*verifiePremierMot)(Mot* premier, SArbre* racine, uint8_t octet) = nullptr;
     // The relation code of a recognised combination, from the child and
     // whether its governor precedes it.
     uint16_t (*codeRelation)(SArbre* fils, bool gouverneurPrecede) = nullptr;

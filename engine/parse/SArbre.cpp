@@ -10,6 +10,7 @@
 #include "engine/lexicon/ServicesArbre.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/Coordonnant.h"
+#include "engine/parse/PassesPhrase.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/ServicesArbreParse.h"
@@ -2365,8 +2366,9 @@ bool SArbre::EstCombinaisonValide(SArbre* tete, const RegleBinaire* regle, bool*
 {
     return VerifieCombinaison(tete, regle, secondaire);
 }
-bool SArbre::VerifieLienFinal(const typCadreNoeud* /*cadre*/, ValeurArbre /*valeur*/)
+bool SArbre::VerifieLienFinal(const typCadreNoeud* cadre, ValeurArbre valeur)
 {
+    if (const auto f = DonnePassesPhrase().verifieNombresNoeud) f(this, cadre, valeur != 0);
     return true;
 }
 bool SArbre::ACoocsOuvertes()

@@ -191,6 +191,9 @@ public:
     // when the set does not admit it.
     virtual SArbre* AttacheParCooccurrenceSelonRegle(SArbre* dependant, int sorte, const RegleBinaire* regle, Tas* tas,
                                                      uint8_t sorteAttachement, uint8_t mode);
+    // The number-node walk's operation on this node (the pass the rules
+    // install, PassesPhrase::verifieNombresNoeud; nothing without one; the
+    // value: the walk's flag). Always true.
     virtual bool VerifieLienFinal(const typCadreNoeud* cadre, ValeurArbre valeur);
     virtual void VerifieNumeraux(const typCadreNoeud* cadre, uint8_t reglage);
     // A chart node equal to this node with `dependant` added on the left
@@ -620,6 +623,17 @@ public:
     bool PremierNoeudSatisfait(PredicatNoeud predicat);
     bool PremierNoeudSatisfaitAvec(PredicatAvec predicat, ValeurArbre valeur);
     bool DernierNoeudSatisfait(PredicatNoeud predicat);
+    // Along the left edge: the node's first entry when it is a left child
+    // that passes (child, function), else the same search in that child;
+    // null when the edge ends without one.
+    SArbre* ChercheFilsGaucheEnProfondeur(PredicatCode predicat);
+    // The check of the sentence's first word (PassesPhrase::verifiePremierMot,
+    // nothing without one) on the head word of the leftmost node.
+    void VerifiePremierMot(uint8_t octet);
+    // Forwarders to the head word: its form as the messages show it
+    // (Mot::DonneFormeAffichage) and an inflected form (Mot::DonneFormeFlechie).
+    char* DonneFormeNoyauPourMessage(const char* separateur, char* tampon, int32_t capacite);
+    char* DonneFormeFlechieNoyau(uint16_t options, char* tampon);
     bool DernierNoeudSatisfaitAvec(PredicatAvecNoeud predicat, SArbre* autre);
     bool DernierNoeudSatisfaitAvecFonction(PredicatCode predicat);
     bool PremierMotEstCategorie(uint16_t categorie);

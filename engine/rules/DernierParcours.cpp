@@ -2,7 +2,7 @@
 // visited node, in a fixed order, the pronouns that stand for others, the
 // clause mood, the usage remarks of the head word, the preposition before a
 // place name, the node rules, the particular agreements and numbers, the
-// hyphens of numerals, the verb's mood and tense, the agreement of a
+// hyphens of the head word, the verb's mood and tense, the agreement of a
 // dependant with its governor and the rectified spelling. The order is the
 // order in which a node's detections reach its head word.
 
@@ -28,13 +28,14 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/rules/LiensPartages.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/words/Mot.h"
 
 // The operations under their names here: Mot::ATraitSemantiqueDUnSens is
 // Mot::ATraitSemantiqueQualifie with no qualifier; SArbre::NoyauAIndicateurs33A36
-// is Mot::AIndicateurs33A36 of the head word; SArbre::VerifieTraitDUnionDesNombres
-// is VerifieTraitDUnionDesNombres below.
+// is Mot::AIndicateurs33A36 of the head word. The hyphens of numerals are the
+// number-node walk's (NombresNoeud.cpp).
 
 using outils_noeud::AvecNoyau;
 using outils_noeud::FilsDroit;
@@ -124,102 +125,6 @@ bool AccordDuLienEstAVerifier(SArbre* d, const typLien* lien, SArbre* g, bool x)
     }
 }
 
-// The pronoun categories whose hyphen after a verb is judged apart: 108,
-// 113, 146, 148, 149 and 150.
-bool EstCategoriePronomTraitDUnion(uint16_t c)
-{
-    return c == 108 || c == 113 || c == 146 || c == 148 || c == 149 || c == 150;
-}
-
-bool MotEstPronomTraitDUnion(Mot* mot, void* /*argument*/)
-{
-    return mot != nullptr && EstCategoriePronomTraitDUnion(mot->DonneCategorie());
-}
-
-bool MotEstCategorie(Mot* mot, void* argument)
-{
-    return mot != nullptr && mot->DonneCategorie() == *static_cast<const uint16_t*>(argument);
-}
-
-bool MotEstNomHorsNiveau1a4(const Mot* mot)
-{
-    return mot != nullptr && mot->DonneCategorie() == 45 && !mot->ANiveau1A4();
-}
-
-// A noun (45) of the gender given (a mask bit), not of reading kind 1 to 4.
-bool MotEstNomDeGenre(Mot* mot, void* argument)
-{
-    return MotEstNomHorsNiveau1a4(mot) && (mot->DonneGenre() & *static_cast<const uint16_t*>(argument)) != 0;
-}
-
-// A conjunction (164) followed by a plural personal pronoun (148) and a
-// noun: «et leurs amis».
-bool EstConjonctionSuivieDePronomPlurielEtNom(Mot* mot, void* /*argument*/)
-{
-    if (mot == nullptr || mot->DonneCategorie() != 164) return false;
-    Mot* pronom = mot->ChercheMotSuivant(
-        [](Mot* m, void*) { return m != nullptr && m->DonneCategorie() == 148 && m->DonneNombre() == 2; }, nullptr);
-    return pronom != nullptr &&
-           pronom->ChercheMotSuivant([](Mot* m, void*) { return MotEstNomHorsNiveau1a4(m); }, nullptr) != nullptr;
-}
-
-// Whether the hyphen of the node's head word is checked. Personal pronouns
-// (on a walk without the pass flag) are judged apart: a pronoun of category
-// 148 is not when its hyphen is already required, when a noun of its gender
-// follows it, or when a singular one is followed by «et» with a plural
-// pronoun and a noun; then a pronoun of category 113 (or read so over the
-// same span) only when it stands right after its verb and ends the
-// sentence, a clause or comes before a conjunction or a participle («nous»
-// and «vous» otherwise by the writer's skill). Other words: with a left
-// child of function 222; not under function 1 nor on a weight below 29;
-// not when framed by the children of functions 159 and 160.
-bool PermetVerificationTraitDUnion(SArbre* n, const typLien* lien, bool x)
-{
-    Mot* w = n->DonneNoyau();
-    const uint16_t c = w->DonneCategorie();
-    if (!x && (EstCategoriePronomTraitDUnion(c) || n->AAutreLectureMemeEtendue(&MotEstPronomTraitDUnion, nullptr))) {
-        if (c == 148) {
-            uint16_t feminin = 2;
-            uint16_t masculin = 1;
-            if (w->AMarqueB4()) return false;
-            if ((n->DonneGenre() & 2) != 0 && n->ChercheMotSuivant(&MotEstNomDeGenre, &feminin) != nullptr)
-                return false;
-            if ((n->DonneGenre() & 1) != 0 && n->ChercheMotSuivant(&MotEstNomDeGenre, &masculin) != nullptr)
-                return false;
-            if (n->DonneNombre() == 1 &&
-                n->ChercheMotSuivant(&EstConjonctionSuivieDePronomPlurielEtNom, nullptr) != nullptr)
-                return false;
-        }
-        uint16_t k113 = 113;
-        if (c == 113 || n->AAutreLectureMemeEtendue(&MotEstCategorie, &k113)) {
-            SArbre* p = Parent(lien);
-            SArbre* v = p != nullptr ? p->DonneNoeudVerbal() : nullptr;
-            if (v == nullptr || !v->EstImmediatementAvant(n)) return false;
-            if (EstEnFinOuSuiviDeVirgule(n)) return true;
-            Mot* suivant = n->ChercheMotSuivant([](Mot*, void*) { return true; }, nullptr);
-            if (suivant != nullptr && ((suivant->DonneCategorie() >= 155 && suivant->DonneCategorie() <= 172) ||
-                                       MotEstParticipePasse205OuAuxiliaire207(suivant)))
-                return true;
-            if (MotEstLexie249Ou882Ou250(w) || w->EstLexie365_1167_366()) return HabileteAutreQue2();
-            return false;
-        }
-    }
-    if (FilsGauche(n, 222) != nullptr) return true;
-    if (lien->maFonction == 1 || n->DonnePoids() < 29) return false;
-    if (FilsGauche(n, 159) != nullptr) return FilsDroit(n, 160) == nullptr;
-    return true;
-}
-
-// The hyphens of numerals: after a number (function 152), and of a numeral
-// word (category 69 or 73) by its multiplier and its link.
-void VerifieTraitDUnionDesNombres(SArbre* n, const typLien* lien)
-{
-    Mot* w = n->DonneNoyau();
-    if (lien->maFonction == 152) VerifieTraitDUnionApresNombre(w);
-    const uint16_t k = w->DonneCategorie();
-    if (k == 69 || k == 73) VerifieTraitDUnionNumeral(lien, n, n->DonneNoyau());
-}
-
 }  // namespace
 
 void AppliqueParcoursFinal(SArbre* n, const typLien* lien, bool x)
@@ -248,7 +153,6 @@ void AppliqueParcoursFinal(SArbre* n, const typLien* lien, bool x)
         VerifiePrepositionComplementPluriel(n, p);
     if (categorieNoeud == 366) SignaleTelQueParticipe(lien);
     VerifieNombresParticuliers(n, lien, tete()->DonneCategorie());
-    VerifieTraitDUnionDesNombres(n, lien);
     // «gens» again (the second walk's corrections in place), and the
     // gender or number that a chain of links of functions 14 and 179 takes
     // from the node above it.
@@ -258,7 +162,7 @@ void AppliqueParcoursFinal(SArbre* n, const typLien* lien, bool x)
     else if (tete()->DonneCategorie() == 73)
         ImposeNombreDuCoordonne(lien);
     regles.VerifiePronomsRepresentants(lien, x, true);
-    if (PermetVerificationTraitDUnion(n, lien, x)) tete()->VerifieTraitDUnion(lien, n, x);
+    if (PermetVerificationTraitDUnion(lien, x)) tete()->VerifieTraitDUnion(lien, n, x);
     if (tete()->DonneCategorie() == 151 || categorieNoeud == 206) RegleModeEtTempsDuVerbe(lien);
     if (categorieNoeud == 405 || (categorieNoeud == 378 && n->IntroducteurEstDeCategorie(6)))
         VerifieLienMarque0x20(lien, p);

@@ -41,6 +41,8 @@ void InitialiseReglesPhrase()
         passes.reglesDeFonctions1 = AppliqueReglesDeFonctions1;
         passes.reglesDeFonctions2 = AppliqueReglesDeFonctions2;
         passes.phraseEntiere = VerifiePhraseEntiere;
+        // The number-node walk after the root check (SArbre::VerifieLienFinal).
+        passes.verifieNombresNoeud = VerifieNombresNoeud;
         passes.recenseAntecedent = RecenseAntecedentCadre;
         passes.resoutAntecedents = ResoutAntecedentsCadre;
         passes.expliqueCombinaison = ExpliqueExpression;
@@ -52,8 +54,3 @@ void InitialiseReglesPhrase()
     });
 }
 
-void AppliqueReglesDeFonctions1(SArbre* /*racine*/, const uint8_t* /*fonctionsPresentes*/, bool /*passe*/) {}
-
-void AppliqueReglesDeFonctions2(SArbre* /*racine*/, const uint8_t* /*fonctionsPresentes*/, bool /*passe*/) {}
-
-void VerifiePhraseEntiere(SArbre* /*racine*/) {}

@@ -15,7 +15,8 @@ struct typLien;
 // nothing).
 void InitialiseReglesPhrase();
 // The rules keyed by the functions present (a 300-byte array), before and
-// after the antecedent pass.
+// after the antecedent pass: the two groups of ReglesDeFonctions.table
+// (ReglesParFonction.cpp).
 void AppliqueReglesDeFonctions1(SArbre* racine, const uint8_t* fonctionsPresentes, bool passe);
 void AppliqueReglesDeFonctions2(SArbre* racine, const uint8_t* fonctionsPresentes, bool passe);
 // The node passes (`cadre`: the walk's frame). The first one settles the
@@ -30,5 +31,11 @@ void VerifieNoeudDernierePasse(SArbre* noeud, const typCadreNoeud* cadre, bool p
 // flag: the walk's own). Nothing for a null node or link, nor for a head
 // word that carries one of the indicators 33 to 36.
 void AppliqueParcoursFinal(SArbre* noeud, const typLien* lien, bool drapeauPasse);
-// The checks on the whole sentence.
+// The checks on the whole sentence once the rules keyed by function have
+// run (RacinePhrase.cpp): the first word of a sentence ending in
+// punctuation, and an infinitive in -er where «vous» seems to be the
+// subject.
 void VerifiePhraseEntiere(SArbre* racine);
+// The number-node walk after the root check, on every node: the hyphens
+// after «le», of a link of function 127, of numerals (NombresNoeud.cpp).
+void VerifieNombresNoeud(SArbre* noeud, const typCadreNoeud* cadre, bool passe);

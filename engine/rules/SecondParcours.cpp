@@ -1,7 +1,9 @@
 // The node callback of the second walk of the sentence passes: the noun
 // «gens», the word combinations of the head word, the node checks of the
 // fixed expressions, the questions, the pronoun after a negative imperative
-// and the pronouns that stand for others, in that order.
+// (for a native writer at skill level 0, whatever the pass flag) and the
+// pronouns that stand for others, in that order; nothing on a head word
+// that carries one of the indicators 33 to 36.
 
 #include "engine/diagnostics/Interrogatives.h"
 #include "engine/diagnostics/LiensDeCadre.h"
@@ -11,25 +13,28 @@
 #include "engine/parse/CombinaisonsPaire.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
+#include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesForces.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/words/Mot.h"
 
-// The operations under their names here: PermetReglesNiveau1SansForcer is
-// ForceOuFrancophoneHabilete0.
+// The operations under their names here: VerifieGensAvecQuelques is
+// VerifieGens; VerifieEmploisDeQue is VerifieExpressionsDuNoeud;
+// VerifieEstCeQueIndirect is VerifieInterrogatives.
 
 void VerifieNoeudSecondePasse(SArbre* noeud, const typCadreNoeud* cadre, bool passe)
 {
     if (noeud == nullptr || cadre == nullptr || noeud->DonneNoyau() == nullptr) return;
+    // A head that carries indicators 33 to 36 is left out (its children are
+    // visited all the same).
+    if (noeud->DonneNoyau()->AIndicateurs33A36()) return;
     if (noeud->DonneNoyau()->EstLexie(711)) VerifieGens(noeud);
-    // The head word may have changed; a head that carries indicators 33 to
-    // 36 has no combinations to check.
-    if (const Mot* h = noeud->DonneNoyau(); h != nullptr && !h->AIndicateurs33A36())
-        VerifieCombinaisonsNoeud(noeud, cadre, false);
+    // The head word may have changed.
+    if (noeud->DonneNoyau() != nullptr) VerifieCombinaisonsNoeud(noeud, cadre, false);
     const LiensDeCadre liens(cadre);
     const typLien* lien = liens.DonneLien();
     VerifieExpressionsDuNoeud(lien, passe);
     if (ForceOuPermetReglesNiveau1(passe)) VerifieInterrogatives(lien, passe);
-    if (ForceOuFrancophoneHabilete0(passe) && noeud->EstVerbe()) VerifiePronomApresImperatifNegatif(lien);
+    if (PermetReglesImperatif() && noeud->EstVerbe()) VerifiePronomApresImperatifNegatif(lien);
     DonneServicesReglesPhrase().VerifiePronomsRepresentants(lien, passe, false);
 }

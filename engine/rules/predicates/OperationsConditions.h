@@ -43,6 +43,14 @@
 // MotSourceATrait105a112Ou58: MotAssocieATrait105A112Ou58;
 // TraitContientLexieDe = (other word first, then the trait);
 // UnSensATraitSemantique: ATraitSemantiqueQualifie(code, 0).
+// Word flags: EstMarqueB (elided or euphonic form): AEtatBit2; EstMarqueE
+// (typed with a hyphen): AEtatInitialBit4; ADrapeauLexical4, flag F (the
+// hyphen to write, which the numeral pass compares with the typed one):
+// AEtatBit4, ActiveMarqueF and EffaceMarqueF: MetsEtatBit4(true / false).
+// Mot::AMarqueB4 is another bit (the hyphen the correction writes before
+// the word) and Mot::EstMarqueF another flag (the display's comparison of
+// a reading's form with the text). EstVerbeMarque: EstVerbeLexieA;
+// DonneOctetMot: DonnePoids; DonneFrequence: DonneClasseLexie.
 //
 // Coordination (Coordonnant::): AElementAvantPremierCoordonne:
 // ADependantPartageAGaucheOuRestreint; AFilsApresDernierCoordonne:
@@ -57,7 +65,8 @@
 // AAutreLectureMemeEtendueAvec: AAutreLectureAvecMotMemeEtendue;
 // AAutreLectureRelativeMemeEtendue =; AAutreLectureRelativeMemeFin =;
 // ACooccurrence =; ACoordinationDeType32: ADrapeauCoordination5;
-// ADrapeauCoordination40: ADrapeauCoordination6; ADrapeauxCooccurrence:
+// ADrapeauCoordination40: ADrapeauCoordination6; AMarqueNoeud400:
+// ADeterminant (bit 10 of the category word); ADrapeauxCooccurrence:
 // ADrapeauCoocs; ADrapeauxCooccurrence2: ASorteCoocs; AIndicateur156:
 // AIndicateur34; AIndicateur157: AIndicateur35; AIndicateur158:
 // AIndicateur36; AIndicateurs155: EstHorsAnalyse; AMarques: AMarqueAuDebut;
