@@ -192,8 +192,9 @@ public:
 // child of function 222 always does; under function 1, or framed by the
 // children of functions 159 and 160, never; a pronoun of category 113 right
 // after its verb at the sentence's end does, followed by a noun it does not,
-// unless the pass flag sends it to the general case; a pronoun of category
-// 148 whose hyphen is already required does not.
+// unless the pass flag sends it to the general case, nor with its hyphen
+// already to write (flag F); an elided pronoun of category 148 (flag B) does
+// not.
 TEST_F(DernierParcours, WhenTheHyphenIsAsked)
 {
     DiagnosticsTraitDUnion diagnostics;
@@ -203,25 +204,30 @@ TEST_F(DernierParcours, WhenTheHyphenIsAsked)
         uint16_t categorie, fonction;
         uint8_t poids;
         int fils;  // 0 none, 222, 159, 159 + 160 (319)
-        bool apresVerbe, finDePhrase, passe, marqueB4, attendu;
+        bool apresVerbe, finDePhrase, passe;
+        uint8_t marques;  // word marks: 4 flag B (elided), 16 flag F (hyphen to write)
+        bool attendu;
     } cas[] = {
-        {"weight 28", 45, 52, 28, 0, false, false, false, false, false},
-        {"weight 29", 45, 52, 29, 0, false, false, false, false, true},
-        {"child 222", 45, 52, 10, 222, false, false, false, false, true},
-        {"function 1", 45, 1, 90, 0, false, false, false, false, false},
-        {"child 159 alone", 45, 52, 90, 159, false, false, false, false, true},
-        {"framed by 159 and 160", 45, 52, 90, 319, false, false, false, false, false},
-        {"113 after its verb, at the end", 113, 270, 10, 0, true, true, false, false, true},
-        {"113 after its verb, a noun after", 113, 270, 90, 0, true, false, false, false, false},
-        {"113 with the pass flag", 113, 270, 90, 0, true, false, true, false, true},
-        {"148 with its hyphen required", 148, 76, 90, 0, true, true, false, true, false},
+        {"weight 28", 45, 52, 28, 0, false, false, false, 0, false},
+        {"weight 29", 45, 52, 29, 0, false, false, false, 0, true},
+        {"child 222", 45, 52, 10, 222, false, false, false, 0, true},
+        {"function 1", 45, 1, 90, 0, false, false, false, 0, false},
+        {"child 159 alone", 45, 52, 90, 159, false, false, false, 0, true},
+        {"framed by 159 and 160", 45, 52, 90, 319, false, false, false, 0, false},
+        {"113 after its verb, at the end", 113, 270, 10, 0, true, true, false, 0, true},
+        {"113 after its verb, a noun after", 113, 270, 90, 0, true, false, false, 0, false},
+        {"113 with the pass flag", 113, 270, 90, 0, true, false, true, 0, true},
+        {"113 with its hyphen to write", 113, 270, 10, 0, true, true, false, 16, false},
+        {"113 hyphen to write, pass flag", 113, 270, 90, 0, true, true, true, 16, true},
+        {"148 elided (flag B)", 148, 76, 90, 0, true, true, false, 4, false},
+        {"148 not elided", 148, 76, 90, 0, true, true, false, 0, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         diagnostics.mots.clear();
         SArbre* verbe = A({.categorie = 151, .debut = 0, .modes = 8});
-        SArbre* n = A({.categorie = c.categorie, .debut = c.apresVerbe ? 1 : 3, .genre = 3, .nombre = 1});
-        if (c.marqueB4) n->DonneNoyau()->MetsTraitDUnionRequis();
+        SArbre* n = A(
+            {.categorie = c.categorie, .debut = c.apresVerbe ? 1 : 3, .genre = 3, .nombre = 1, .marquesMot = c.marques});
         // The right children first (each child is put in front).
         if (c.fils == 319) Avec(n, A({.categorie = 4, .debut = 4}), 160, 2);
         if (c.fils == 222 || c.fils == 159 || c.fils == 319)

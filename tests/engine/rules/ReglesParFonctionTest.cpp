@@ -1,0 +1,367 @@
+// The rules keyed by function on fixture trees: the generated groups with
+// every rule replaced by a recorder of its entry, so that a test sees which
+// entries ran, in which order, on which links and with which flag; the
+// level gate against the settings; the walks' stops, skips and coordination
+// hand-over; and the driver running the groups around the antecedent pass.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/parse/Coordonnant.h"
+#include "engine/parse/DrapeauxFonction.h"
+#include "engine/parse/PassesPhrase.h"
+#include "engine/parse/ServicesArbreParse.h"
+#include "engine/rules/ReglesParFonction.h"
+#include "engine/rules/ReglesPhrase.h"
+#include "engine/rules/regles/ReglesDeFonctions.h"
+#include "tests/engine/rules/PremierParcoursEssai.h"
+
+namespace {
+
+struct Appel {
+    std::size_t groupe;
+    std::size_t ordre;
+    uint16_t fonction;
+    SArbre* gouverneur;
+    SArbre* dependant;
+    uint8_t passe;
+    // The dependant's head word during the call (a coordination presents
+    // each conjunct's).
+    Mot* tete;
+};
+
+thread_local std::vector<Appel>* tJournal = nullptr;
+
+template <std::size_t G, std::size_t I>
+void Enregistre(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* dependant, uint8_t passe)
+{
+    if (tJournal != nullptr)
+        tJournal->push_back({G, I + 1, lien->maFonction, gouverneur, dependant, passe, dependant->DonneNoyau()});
+}
+
+template <std::size_t G, std::size_t... I>
+std::vector<EntreeRegleFonction> Espionne(const EntreeRegleFonction* table, std::index_sequence<I...>)
+{
+    std::vector<EntreeRegleFonction> v(table, table + sizeof...(I));
+    ((v[I].regle = &Enregistre<G, I>), ...);
+    return v;
+}
+
+// The generated groups, each rule replaced by the recorder of its entry.
+const std::vector<EntreeRegleFonction>& Groupe1()
+{
+    static const auto v = Espionne<1>(kReglesDeFonctions1, std::make_index_sequence<kNbReglesDeFonctions1>{});
+    return v;
+}
+const std::vector<EntreeRegleFonction>& Groupe2()
+{
+    static const auto v = Espionne<2>(kReglesDeFonctions2, std::make_index_sequence<kNbReglesDeFonctions2>{});
+    return v;
+}
+
+void Groupe1Espion(SArbre* racine, const uint8_t* presentes, bool passe)
+{
+    AppliqueGroupeReglesDeFonctions(racine, presentes, passe, Groupe1().data(), Groupe1().size());
+}
+void Groupe2Espion(SArbre* racine, const uint8_t* presentes, bool passe)
+{
+    AppliqueGroupeReglesDeFonctions(racine, presentes, passe, Groupe2().data(), Groupe2().size());
+}
+
+// An antecedent pass that reports a change.
+void ChangeAntecedents(SArbre*, const typCadreNoeud*, bool, EnregistrementAntecedents* antecedents)
+{
+    antecedents->change = true;
+}
+
+// A function flag table equal to the installed one, with bit 0x4 of one
+// function set or cleared; the previous table is put back at the end.
+class DrapeauxDuTest {
+public:
+    DrapeauxDuTest(uint16_t fonction, bool complement)
+    {
+        for (uint16_t f = 0; f < 300; ++f) mesDrapeaux[f] = DonneDrapeauxFonction(f);
+        mesDrapeaux[fonction] = complement ? (mesDrapeaux[fonction] | kFonctionComplement)
+                                           : (mesDrapeaux[fonction] & ~kFonctionComplement);
+        maTable = {mesDrapeaux.data(), 300};
+        InstalleDrapeauxFonctions(&maTable);
+    }
+    ~DrapeauxDuTest() { InstalleDrapeauxFonction(); }
+
+private:
+    std::array<uint16_t, 300> mesDrapeaux{};
+    TableDrapeauxFonctions maTable{};
+};
+
+class ReglesParFonction : public PremierParcoursEssai {
+protected:
+    ReglesParFonction() { tJournal = &journal; }
+    ~ReglesParFonction() override { tJournal = nullptr; }
+
+    // The root and one leaf under each function given, as the analyser
+    // links them (entries without flag 0x100).
+    SArbre* Racine(std::initializer_list<uint16_t> fonctions)
+    {
+        SArbre* r = F(151);
+        int debut = 1;
+        for (uint16_t f : fonctions) r = Reel(r, F(45, debut++), f);
+        return r;
+    }
+    void Groupes(SArbre* racine, bool passe, bool second = true)
+    {
+        std::array<uint8_t, kNbFonctionsPresentes> presentes{};
+        MarqueFonctionsPresentes(racine, presentes.data());
+        Groupe1Espion(racine, presentes.data(), passe);
+        if (second) Groupe2Espion(racine, presentes.data(), passe);
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> Ordres() const
+    {
+        std::vector<std::pair<std::size_t, std::size_t>> v;
+        for (const Appel& a : journal) v.emplace_back(a.groupe, a.ordre);
+        return v;
+    }
+    int Appels(uint16_t fonction) const
+    {
+        int n = 0;
+        for (const Appel& a : journal) n += a.fonction == fonction ? 1 : 0;
+        return n;
+    }
+
+    std::vector<Appel> journal;
+};
+
+TEST_F(ReglesParFonction, OnlyTheFunctionsOfTheTreeRunInTheirGroupsOrder)
+{
+    Groupes(Racine({46, 3, 270}), true);
+    const std::vector<std::pair<std::size_t, std::size_t>> attendu = {{1, 1}, {1, 91}, {1, 104}, {2, 1}};
+    EXPECT_EQ(Ordres(), attendu);
+    for (const Appel& a : journal) EXPECT_EQ(a.passe, 1);
+}
+
+TEST_F(ReglesParFonction, AGateByteWithoutALinkCallsNothing)
+{
+    SArbre* r = Racine({3});
+    std::array<uint8_t, kNbFonctionsPresentes> presentes{};
+    presentes.fill(1);
+    Groupe1Espion(r, presentes.data(), true);
+    Groupe2Espion(r, presentes.data(), true);
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal[0].fonction, 3);
+    // A clear byte keeps even a present function out.
+    journal.clear();
+    presentes.fill(0);
+    Groupe1Espion(r, presentes.data(), true);
+    EXPECT_TRUE(journal.empty());
+    // Nothing without a root or an array.
+    Groupe1Espion(nullptr, presentes.data(), true);
+    Groupe1Espion(r, nullptr, true);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(ReglesParFonction, AnEntryOfAnOutOfRangeFunctionIsPassedOver)
+{
+    EntreeRegleFonction faux[] = {{1, 300, 0, CoureurRegle::Direct, &Enregistre<9, 0>, "Faux"},
+                                  {2, 3, 0, CoureurRegle::Direct, &Enregistre<9, 1>, "Vrai"}};
+    std::array<uint8_t, kNbFonctionsPresentes> presentes{};
+    presentes.fill(1);
+    AppliqueGroupeReglesDeFonctions(Racine({3}), presentes.data(), false, faux, 2);
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal[0].ordre, 2u);
+}
+
+// The entries each settings case admits, counted over the generated groups.
+TEST_F(ReglesParFonction, LevelsAdmittedBySettingsAndPassFlag)
+{
+    struct Cas {
+        uint8_t nonFrancophone, habilete;
+        bool passe;
+        std::size_t groupe1, groupe2;
+    };
+    const Cas cas[] = {
+        {0, 1, false, 84, 19}, {0, 0, false, 112, 25}, {1, 2, false, 84, 19},
+        {1, 1, false, 112, 25}, {0, 2, false, 84, 19}, {0, 1, true, 123, 40},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.nonFrancophone) + "/" + std::to_string(c.habilete) + (c.passe ? " set" : ""));
+        reglages.auteur.nonFrancophone = c.nonFrancophone;
+        reglages.auteur.habilete = c.habilete;
+        std::size_t n1 = 0;
+        std::size_t n2 = 0;
+        for (std::size_t i = 0; i < kNbReglesDeFonctions1; ++i)
+            n1 += NiveauRegleAdmis(kReglesDeFonctions1[i].niveau, c.passe ? 1 : 0) ? 1 : 0;
+        for (std::size_t i = 0; i < kNbReglesDeFonctions2; ++i)
+            n2 += NiveauRegleAdmis(kReglesDeFonctions2[i].niveau, c.passe ? 1 : 0) ? 1 : 0;
+        EXPECT_EQ(n1, c.groupe1);
+        EXPECT_EQ(n2, c.groupe2);
+    }
+}
+
+TEST_F(ReglesParFonction, LevelGateOnTheTree)
+{
+    // Function 3 is of level 1, 270 of level 0, 46 of level 2.
+    SArbre* r = Racine({3, 270, 46});
+    Groupes(r, false);  // defaults: habilete 1
+    EXPECT_EQ(Appels(3), 0);
+    EXPECT_EQ(Appels(270), 1);
+    EXPECT_EQ(Appels(46), 0);
+    journal.clear();
+    reglages.auteur.habilete = 0;
+    Groupes(r, false);
+    EXPECT_EQ(Appels(3), 1);
+    EXPECT_EQ(Appels(46), 0);
+}
+
+TEST_F(ReglesParFonction, TheCodesServedDirectlyAndByDependant)
+{
+    auto entree = [](const EntreeRegleFonction* t, std::size_t n, uint16_t f) -> const EntreeRegleFonction* {
+        for (std::size_t i = 0; i < n; ++i)
+            if (t[i].fonction == f) return &t[i];
+        return nullptr;
+    };
+    const EntreeRegleFonction* premier = entree(kReglesDeFonctions1, kNbReglesDeFonctions1, 235);
+    const EntreeRegleFonction* second = entree(kReglesDeFonctions2, kNbReglesDeFonctions2, 235);
+    const EntreeRegleFonction* de34 = entree(kReglesDeFonctions1, kNbReglesDeFonctions1, 34);
+    ASSERT_TRUE(premier && second && de34);
+    EXPECT_EQ(premier->coureur, CoureurRegle::Direct);
+    EXPECT_EQ(second->coureur, CoureurRegle::Direct);
+    EXPECT_EQ(premier->regle, de34->regle);
+    EXPECT_NE(second->regle, premier->regle);
+    for (uint16_t f : {52, 53, 55, 57, 58, 64, 248}) {
+        SCOPED_TRACE(f);
+        const EntreeRegleFonction* a = entree(kReglesDeFonctions1, kNbReglesDeFonctions1, f);
+        const EntreeRegleFonction* b = entree(kReglesDeFonctions2, kNbReglesDeFonctions2, f);
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->coureur, CoureurRegle::ParDependant);
+        EXPECT_EQ(b->coureur, CoureurRegle::Direct);
+        EXPECT_NE(a->regle, b->regle);
+    }
+    // 46 keeps its rule in both groups.
+    EXPECT_EQ(entree(kReglesDeFonctions1, kNbReglesDeFonctions1, 46)->regle,
+              entree(kReglesDeFonctions2, kNbReglesDeFonctions2, 46)->regle);
+}
+
+TEST_F(ReglesParFonction, AClosedLinkReachesItsRuleButIsNotEntered)
+{
+    SArbre* d = Reel(F(45, 1), F(45, 2), 270);
+    // Avec links without widening the span: flag 0x100.
+    SArbre* r = Avec(F(151), d, 270, 2);
+    ASSERT_TRUE(r->DonneEntrees()[0].A(typFils::kSansEtendue));
+    Groupes(r, false, false);
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal[0].dependant, d);
+}
+
+TEST_F(ReglesParFonction, AHeadExcludedFromTheRulesStopsTheWalk)
+{
+    SArbre* exclu = Reel(F(45, 2), F(45, 3), 270);
+    exclu->DonneNoyau()->MetsIndicateurs(uint64_t{1} << 35, true);
+    SArbre* r = Reel(Racine({270}), exclu, 46);
+    Groupes(r, true, false);
+    // The link to the excluded node is handed over; nothing below it.
+    EXPECT_EQ(Appels(270), 1);
+    EXPECT_EQ(Appels(46), 1);
+    journal.clear();
+    r->DonneNoyau()->MetsIndicateurs(uint64_t{1} << 35, true);
+    Groupes(r, true);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(ReglesParFonction, BelowARestrictedNodeTheRulesGetAClearFlag)
+{
+    SArbre* restreint = Reel(F(45, 1), F(45, 2), 270);
+    restreint->MetsMarques(SArbre::kMarqueSansOctet);
+    SArbre* r = Reel(F(151), restreint, 270);
+    Groupes(r, true, false);
+    ASSERT_EQ(journal.size(), 2u);
+    EXPECT_EQ(journal[0].dependant, restreint);
+    EXPECT_EQ(journal[0].passe, 1);
+    EXPECT_EQ(journal[1].passe, 0);
+}
+
+TEST_F(ReglesParFonction, ACoordinatedDependantIsHandedOverByConjunctUnlessItsFunctionIsAComplement)
+{
+    for (bool complement : {false, true}) {
+        SCOPED_TRACE(complement ? "flag 0x4" : "no flag 0x4");
+        const DrapeauxDuTest drapeaux(270, complement);
+        journal.clear();
+        SArbre* a = F(45, 1);
+        SArbre* b = F(45, 3);
+        Coordonnant* k = noeuds_essai::Coordination(tas, a, F(164, 2), b);
+        SArbre* r = Reel(F(151, 4), k, 270);
+        Groupes(r, false, false);
+        if (complement) {
+            ASSERT_EQ(Appels(270), 1);
+        } else {
+            ASSERT_EQ(Appels(270), 2);
+            EXPECT_EQ(journal[0].tete, a->DonneNoyau());
+            EXPECT_EQ(journal[1].tete, b->DonneNoyau());
+        }
+    }
+}
+
+TEST_F(ReglesParFonction, TheDriverRunsGroup1AgainWhenTheAntecedentPassChangedSomething)
+{
+    PassesPhrase passes;
+    passes.reglesDeFonctions1 = &Groupe1Espion;
+    passes.reglesDeFonctions2 = &Groupe2Espion;
+    passes.resoutAntecedents = &ChangeAntecedents;
+    const PassesPhrase& avant = DonnePassesPhrase();
+    InstallePassesPhrase(&passes);
+    SArbre* r = Racine({3, 270, 46});
+    r->MetsPoids(29);
+    std::unique_ptr<Liste> anaphores;
+    AppliqueReglesPhrase(r, true, &anaphores, nullptr);
+    EXPECT_EQ(Appels(46), 3);
+    EXPECT_EQ(Appels(3), 2);
+    EXPECT_EQ(Appels(270), 2);
+    // Weight 28: the flag stays clear, so level 2 (46) never runs, level 1
+    // (3) not at skill level 1.
+    journal.clear();
+    r->MetsPoids(28);
+    AppliqueReglesPhrase(r, true, &anaphores, nullptr);
+    EXPECT_EQ(Appels(46), 0);
+    EXPECT_EQ(Appels(3), 0);
+    EXPECT_EQ(Appels(270), 2);
+    // Without the request of a complete analysis the flag is clear too.
+    journal.clear();
+    r->MetsPoids(128);
+    AppliqueReglesPhrase(r, false, &anaphores, nullptr);
+    EXPECT_EQ(Appels(46), 0);
+    InstallePassesPhrase(&avant);
+    VideAntecedents(anaphores.get());
+}
+
+// Eight workers dispatch on trees of their own at once: the groups are
+// constant and the flag table is only read.
+TEST_F(ReglesParFonction, WorkersDispatchAtOnce)
+{
+    std::vector<SArbre*> racines;
+    for (int i = 0; i < 8; ++i) racines.push_back(Racine({3, 270, 46, 57, 235}));
+    std::array<int, 8> appels{};
+    std::vector<std::thread> fils;
+    for (int i = 0; i < 8; ++i)
+        fils.emplace_back([&, i] {
+            std::vector<Appel> local;
+            tJournal = &local;
+            for (int k = 0; k < 200; ++k) {
+                std::array<uint8_t, kNbFonctionsPresentes> presentes{};
+                MarqueFonctionsPresentes(racines[i], presentes.data());
+                AppliqueReglesDeFonctions1(racines[i], presentes.data(), true);
+                AppliqueReglesDeFonctions2(racines[i], presentes.data(), true);
+                Groupe1Espion(racines[i], presentes.data(), true);
+                Groupe2Espion(racines[i], presentes.data(), true);
+            }
+            appels[i] = static_cast<int>(local.size());
+            tJournal = nullptr;
+        });
+    for (std::thread& t : fils) t.join();
+    // Group 1: 3, 57, 270, 235, 46; group 2: 46, 57, 235.
+    for (int n : appels) EXPECT_EQ(n, 200 * 8);
+}
+
+}  // namespace
