@@ -778,8 +778,9 @@ bool SArbre::AIndicateur36()
 }
 bool SArbre::EstHorsAnalyse()
 {
-    return monNoyau->AIndicateurs(0x200000000ULL) || monNoyau->AIndicateurs(0x400000000ULL) ||
-           monNoyau->AIndicateurs(0x800000000ULL) || monNoyau->AIndicateurs(0x1000000000ULL);
+    // One of the indicators 33 to 36 (one test of the four bits: the rule
+    // walks ask it of every node).
+    return monNoyau->AIndicateurs33A36();
 }
 void SArbre::MetsIndicateurs(uint64_t m, bool v)
 {

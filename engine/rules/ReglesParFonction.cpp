@@ -37,7 +37,7 @@ void AppliqueGroupeReglesDeFonctions(SArbre* racine, const uint8_t* presentes, b
         const EntreeRegleFonction& e = entrees[i];
         // The generator refuses codes from 300 up; the array is not read
         // past its end whatever the table holds.
-        if (e.fonction >= kNbFonctionsPresentes || presentes[e.fonction] == 0) continue;
+        if (e.regle == nullptr || e.fonction >= kNbFonctionsPresentes || presentes[e.fonction] == 0) continue;
         if (e.coureur == CoureurRegle::Direct)
             AppliqueRegleDeFonction(racine, e.fonction, e.regle, e.niveau, octet);
         else

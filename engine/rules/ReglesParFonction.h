@@ -29,6 +29,6 @@ void AppliqueRegleDeFonction(SArbre* racine, uint16_t fonction, RappelDependant 
 
 // Runs the entries in order, each over the whole tree, an entry only when
 // the byte of its function in `presentes` (300 bytes) is set; an entry of
-// function 300 or more is passed over. Nothing for a null root or array.
+// function 300 or more, or without a rule (not written yet), is passed over. Nothing for a null root or array.
 void AppliqueGroupeReglesDeFonctions(SArbre* racine, const uint8_t* presentes, bool passe,
                                      const EntreeRegleFonction* entrees, std::size_t nb);

@@ -19,6 +19,8 @@ struct EntreeRegleFonction {
     uint16_t fonction;  // 0-299 (checked when generated)
     uint8_t niveau;     // 0, 1 or 2
     CoureurRegle coureur;
+    // Null for a rule not written yet: the entry is passed over (a rule
+    // that does nothing with the links would walk the tree for nothing).
     RappelDependant regle;
     const char* nom;  // the rule's name
 };

@@ -229,8 +229,8 @@ TEST_F(ReglesParFonction, TheCodesServedDirectlyAndByDependant)
     ASSERT_TRUE(premier && second && de34);
     EXPECT_EQ(premier->coureur, CoureurRegle::Direct);
     EXPECT_EQ(second->coureur, CoureurRegle::Direct);
-    EXPECT_EQ(premier->regle, de34->regle);
-    EXPECT_NE(second->regle, premier->regle);
+    EXPECT_STREQ(premier->nom, de34->nom);
+    EXPECT_STRNE(second->nom, premier->nom);
     for (uint16_t f : {52, 53, 55, 57, 58, 64, 248}) {
         SCOPED_TRACE(f);
         const EntreeRegleFonction* a = entree(kReglesDeFonctions1, kNbReglesDeFonctions1, f);
@@ -238,11 +238,11 @@ TEST_F(ReglesParFonction, TheCodesServedDirectlyAndByDependant)
         ASSERT_TRUE(a && b);
         EXPECT_EQ(a->coureur, CoureurRegle::ParDependant);
         EXPECT_EQ(b->coureur, CoureurRegle::Direct);
-        EXPECT_NE(a->regle, b->regle);
+        EXPECT_STRNE(a->nom, b->nom);
     }
     // 46 keeps its rule in both groups.
-    EXPECT_EQ(entree(kReglesDeFonctions1, kNbReglesDeFonctions1, 46)->regle,
-              entree(kReglesDeFonctions2, kNbReglesDeFonctions2, 46)->regle);
+    EXPECT_STREQ(entree(kReglesDeFonctions1, kNbReglesDeFonctions1, 46)->nom,
+                 entree(kReglesDeFonctions2, kNbReglesDeFonctions2, 46)->nom);
 }
 
 TEST_F(ReglesParFonction, AClosedLinkReachesItsRuleButIsNotEntered)

@@ -1,0 +1,32 @@
+# Runs the generator of the tables of rules keyed by function on one small
+# table; passes when it fails with the message expected (a regular
+# expression) and writes nothing, or, with ATTENDU empty, when it succeeds
+# and writes both files.
+file(REMOVE_RECURSE ${SORTIE})
+file(MAKE_DIRECTORY ${SORTIE})
+execute_process(COMMAND ${GENERATEUR} ${TABLE} ${ATTENTE} ${ECRITES} ${SORTIE}
+                RESULT_VARIABLE code ERROR_VARIABLE erreur)
+file(GLOB ecrits ${SORTIE}/*)
+if(ATTENDU STREQUAL "")
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the generator refused ${TABLE}: ${erreur}")
+  endif()
+  list(LENGTH ecrits nb)
+  if(NOT nb EQUAL 2)
+    message(FATAL_ERROR "the generator wrote ${ecrits} for ${TABLE}")
+  endif()
+  file(READ ${SORTIE}/ReglesDeFonctionsGenerees.cpp cpp)
+  if(NOT cpp MATCHES "[{]1, 3, 0, CoureurRegle::Direct, nullptr, \"RegleA\"[}]")
+    message(FATAL_ERROR "unexpected entries: ${cpp}")
+  endif()
+  return()
+endif()
+if(code EQUAL 0)
+  message(FATAL_ERROR "the generator accepted ${TABLE}")
+endif()
+if(NOT erreur MATCHES "${ATTENDU}")
+  message(FATAL_ERROR "message of ${TABLE}: '${erreur}', expected '${ATTENDU}'")
+endif()
+if(ecrits)
+  message(FATAL_ERROR "the generator wrote ${ecrits} for ${TABLE}")
+endif()
