@@ -47,8 +47,8 @@ SArbre* Arbre25(Tas& tas)
     struct Clause {
         uint16_t adjectif, nom, adverbe, lien;
     };
-    const Clause clauses[] = {{137, 270, 59, 0}, {138, 74, 28, 57}, {137, 270, 59, 3}, {138, 74, 23, 36},
-                              {137, 270, 59, 64}};
+    const Clause clauses[] = {
+        {137, 270, 59, 0}, {138, 74, 28, 57}, {137, 270, 59, 3}, {138, 74, 23, 36}, {137, 270, 59, 64}};
     SArbre* racine = nullptr;
     for (int p = 0; p < 5; ++p) {
         const int t = p * 5;

@@ -84,8 +84,7 @@ bool AppliquePremierCas(SArbre* noeud, const typCadreNoeud* cadre, bool passe)
         AppliqueReglagesVous(cadre);
     } else if (h->EstCategorie(68)) {
         VerifieNomPropreSingulier(cadre);
-    } else if (categorie == 133 ||
-               (categorie == 63 && noeud->EstCoordination() && noeud->EstCoordinationDeSorte4())) {
+    } else if (categorie == 133 || (categorie == 63 && noeud->EstCoordination() && noeud->EstCoordinationDeSorte4())) {
         VerifieExpressionsTout(cadre, passe);
     } else if (noeud->DonneFilsDroitDeFonction(291) != nullptr) {
         ImposeSingulierAvecFils291(noeud);

@@ -53,4 +53,3 @@ void InitialiseReglesPhrase()
         InstalleExemptionCombinaisons(&EstExcluDesCombinaisonsDansCadre);
     });
 }
-

@@ -123,8 +123,7 @@ std::vector<Entree> LisEntrees(const std::string& fichier, const std::map<std::s
         if (EstCommentaireOuVide(lignes[i])) continue;
         const int n = static_cast<int>(i + 1);
         const std::vector<std::string> c = Champs(lignes[i]);
-        if (c.size() != 6)
-            Echoue(fichier, n, "an entry has 6 fields, not " + std::to_string(c.size()));
+        if (c.size() != 6) Echoue(fichier, n, "an entry has 6 fields, not " + std::to_string(c.size()));
         Entree e;
         e.groupe = Nombre(c[0], 1, 2, "group", fichier, n);
         if (e.groupe != groupeCourant) {
@@ -134,9 +133,9 @@ std::vector<Entree> LisEntrees(const std::string& fichier, const std::map<std::s
         }
         e.ordre = Nombre(c[1], 1, 65535, "order", fichier, n);
         if (e.ordre != ordres[e.groupe] + 1)
-            Echoue(fichier, n,
-                   "order " + c[1] + " does not follow order " + std::to_string(ordres[e.groupe]) + " of group " +
-                       c[0]);
+            Echoue(
+                fichier, n,
+                "order " + c[1] + " does not follow order " + std::to_string(ordres[e.groupe]) + " of group " + c[0]);
         ordres[e.groupe] = e.ordre;
         e.fonction = Nombre(c[2], 0, 299, "function", fichier, n);
         e.niveau = Nombre(c[3], 0, 2, "level", fichier, n);
@@ -212,8 +211,8 @@ int main(int argc, char** argv)
             s << "\nconst EntreeRegleFonction kReglesDeFonctions" << g << "[kNbReglesDeFonctions" << g << "] = {\n";
             for (const Entree& e : entrees) {
                 if (e.groupe != g) continue;
-                s << "    {" << e.ordre << ", " << e.fonction << ", " << e.niveau << ", CoureurRegle::"
-                  << (e.direct ? "Direct" : "ParDependant") << ", "
+                s << "    {" << e.ordre << ", " << e.fonction << ", " << e.niveau
+                  << ", CoureurRegle::" << (e.direct ? "Direct" : "ParDependant") << ", "
                   << (attente.count(e.regle) != 0 ? std::string("nullptr") : "&" + e.regle) << ", \"" << e.regle
                   << "\"},\n";
             }

@@ -226,8 +226,11 @@ TEST_F(DernierParcours, WhenTheHyphenIsAsked)
         SCOPED_TRACE(c.quoi);
         diagnostics.mots.clear();
         SArbre* verbe = A({.categorie = 151, .debut = 0, .modes = 8});
-        SArbre* n = A(
-            {.categorie = c.categorie, .debut = c.apresVerbe ? 1 : 3, .genre = 3, .nombre = 1, .marquesMot = c.marques});
+        SArbre* n = A({.categorie = c.categorie,
+                       .debut = c.apresVerbe ? 1 : 3,
+                       .genre = 3,
+                       .nombre = 1,
+                       .marquesMot = c.marques});
         // The right children first (each child is put in front).
         if (c.fils == 319) Avec(n, A({.categorie = 4, .debut = 4}), 160, 2);
         if (c.fils == 222 || c.fils == 159 || c.fils == 319)

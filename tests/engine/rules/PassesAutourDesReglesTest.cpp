@@ -191,8 +191,9 @@ TEST_F(PassesAutourDesRegles, AnInfinitiveInErWhoseSubjectSeemsToBeVous)
     EXPECT_EQ(d->monNoDetection, 131);
     EXPECT_EQ(d->maCategorie, 149);
     EXPECT_EQ(d->mesIndicateurs, 1);
-    EXPECT_EQ(std::string(d->monMessage),
-              "Si \vGvous\vg est le sujet de \x07\x01, celui-ci devrait se terminer par «-ez» plutôt que par «-er»."_mr);
+    EXPECT_EQ(
+        std::string(d->monMessage),
+        "Si \vGvous\vg est le sujet de \x07\x01, celui-ci devrait se terminer par «-ez» plutôt que par «-er»."_mr);
     // Without the child of known lexeme 117, or conjugated: nothing.
     for (SArbre* n : {Reel(N<MotVerbeMarque>({.categorie = 151, .modes = 16}), A({.categorie = 45, .debut = 1}), 74),
                       Reel(N<MotVerbeMarque>({.categorie = 151, .modes = 1}), A({.categorie = 119, .lexie = 117}), 74),
@@ -228,8 +229,8 @@ TEST_F(PassesAutourDesRegles, TheCallbacksOfTheTreeSearches)
         int32_t classe;
         uint8_t poids;
         bool attendu;
-    } cas[] = {{45, 40, 128, true}, {45, 39, 128, false}, {68, 65, 128, true}, {45, 50, 127, false},
-               {151, 60, 128, false}, {35, 45, 128, true}};
+    } cas[] = {{45, 40, 128, true},  {45, 39, 128, false},  {68, 65, 128, true},
+               {45, 50, 127, false}, {151, 60, 128, false}, {35, 45, 128, true}};
     auto* reference = static_cast<MotDeClasse*>(N<MotDeClasse>({.categorie = 45})->DonneNoyau());
     reference->classe = 50;
     for (const Cas& c : cas) {

@@ -86,8 +86,8 @@ public:
     DrapeauxDuTest(uint16_t fonction, bool complement)
     {
         for (uint16_t f = 0; f < 300; ++f) mesDrapeaux[f] = DonneDrapeauxFonction(f);
-        mesDrapeaux[fonction] = complement ? (mesDrapeaux[fonction] | kFonctionComplement)
-                                           : (mesDrapeaux[fonction] & ~kFonctionComplement);
+        mesDrapeaux[fonction] =
+            complement ? (mesDrapeaux[fonction] | kFonctionComplement) : (mesDrapeaux[fonction] & ~kFonctionComplement);
         maTable = {mesDrapeaux.data(), 300};
         InstalleDrapeauxFonctions(&maTable);
     }
@@ -183,8 +183,8 @@ TEST_F(ReglesParFonction, LevelsAdmittedBySettingsAndPassFlag)
         std::size_t groupe1, groupe2;
     };
     const Cas cas[] = {
-        {0, 1, false, 84, 19}, {0, 0, false, 112, 25}, {1, 2, false, 84, 19},
-        {1, 1, false, 112, 25}, {0, 2, false, 84, 19}, {0, 1, true, 123, 40},
+        {0, 1, false, 84, 19},  {0, 0, false, 112, 25}, {1, 2, false, 84, 19},
+        {1, 1, false, 112, 25}, {0, 2, false, 84, 19},  {0, 1, true, 123, 40},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.nonFrancophone) + "/" + std::to_string(c.habilete) + (c.passe ? " set" : ""));
