@@ -1,16 +1,26 @@
-// The root check on trees built by hand from the readings of real sentences:
-// a sentence ends in punctuation when its last sign is a full stop, or a
-// closing sign right after one. Skipped without the compiled lexicon.
+// The root check and the second node walk on trees built by hand from the
+// readings of real sentences: a sentence ends in punctuation when its last
+// sign is a full stop, or a closing sign right after one; the pronoun after
+// a negative imperative is a native writer's of skill level 0, whatever the
+// pass flag. Skipped without the compiled lexicon.
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/bytes/LitteralMacRoman.h"
+#include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/PassesPhrase.h"
 #include "engine/parse/SArbre.h"
 #include "engine/rules/ReglesPhrase.h"
+#include "engine/rules/ServicesRegles.h"
+#include "engine/predicates/mots/ReglagesPredicats.h"
+#include "engine/words/Analex.h"
+#include "settings/_Reglages.h"
 #include "engine/words/Mot.h"
+#include "engine/words/typDetection.h"
 #include "tests/engine/words/reel/AnalexReel.h"
 
 namespace {
@@ -41,6 +51,16 @@ protected:
         for (Mot* m : Lectures(jeton))
             if (m->EstRetenu() && m->DonneCategorie() == categorie) return new (&tas) SArbre(m, &tas);
         ADD_FAILURE() << "no reading of category " << categorie << " at token " << jeton;
+        return nullptr;
+    }
+    // The retained reading of that form and category, wherever it starts.
+    SArbre* Feuille(const char* forme, uint16_t categorie)
+    {
+        for (int j = 0; j < NbJetons(); ++j)
+            for (Mot* m : Lectures(j))
+                if (m->EstRetenu() && m->DonneCategorie() == categorie && std::string(m->DonneForme()) == forme)
+                    return new (&tas) SArbre(m, &tas);
+        ADD_FAILURE() << "no reading " << forme << " of category " << categorie;
         return nullptr;
     }
     // The head with the dependant, linked as the analyser links them.
@@ -79,6 +99,47 @@ TEST_F(RacinePhraseReel, AClosingQuoteAfterAFullStopEndsTheSentenceInPunctuation
     Analyse("Il dort"_mr);
     VerifiePhraseEntiere(IlDort({}));
     EXPECT_EQ(gPremiersMots, 1);
+}
+
+// «Brise-la pas.»: the remark on the pronoun after the negative imperative
+// comes with the settings (a native writer of skill level 0), not with the
+// pass flag alone.
+TEST_F(RacinePhraseReel, ThePronounAfterANegativeImperativeFollowsTheSettings)
+{
+    InstalleServicesRegles();
+    _Reglages reglages{};
+    MetsReglagesParDefaut(reglages);
+    const _Reglages* avantReglages = analex->DonneReglages();
+    analex->MetsReglages(&reglages);
+    static Analex* courant = nullptr;
+    courant = analex.get();
+    InstalleDonneurAnalexCourant([] { return courant; });
+    struct Cas {
+        uint8_t habilete;
+        bool passe, remarque;
+    } cas[] = {{0, false, true}, {1, true, false}, {1, false, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.habilete) + (c.passe ? " with the flag" : ""));
+        reglages.auteur.habilete = c.habilete;
+        Analyse("Brise-la pas.");
+        SArbre* brise = Feuille("brise", 151);
+        SArbre* la = Feuille("la", 148);
+        SArbre* pas = Feuille("pas", 21);
+        ASSERT_TRUE(brise != nullptr && la != nullptr && pas != nullptr);
+        brise->ImposeMode(8);
+        brise->AjouteFilsEnTete(pas, 24, &tas, 2, 0);
+        brise->AjouteFilsEnTete(la, 74, &tas, 2, 0);
+        brise->MetsMarques(brise->DonneMarques() | 0x100);
+        const typCadreNoeud cadre{nullptr, brise, 0, 0};
+        VerifieNoeudSecondePasse(brise, &cadre, c.passe);
+        int remarques = 0;
+        const Liste* l = brise->DonneNoyau()->DonneListe(1);
+        for (const Cellule* k = l != nullptr ? l->Debut : nullptr; k != nullptr; k = k->suivant)
+            remarques += static_cast<const typDetection*>(k->donnee)->monNoDetection == 166 ? 1 : 0;
+        EXPECT_EQ(remarques, c.remarque ? 1 : 0);
+    }
+    InstalleDonneurAnalexCourant(nullptr);
+    analex->MetsReglages(avantReglages);
 }
 
 }  // namespace
