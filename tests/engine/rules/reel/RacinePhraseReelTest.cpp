@@ -14,13 +14,13 @@
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/PassesPhrase.h"
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/rules/ServicesRegles.h"
-#include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Analex.h"
-#include "settings/_Reglages.h"
 #include "engine/words/Mot.h"
 #include "engine/words/typDetection.h"
+#include "settings/_Reglages.h"
 #include "tests/engine/words/reel/AnalexReel.h"
 
 namespace {
@@ -73,11 +73,27 @@ protected:
         candidat->Reinitialise();
         return n;
     }
-    // «il dort» with the signs after it, the last the rightmost.
+    // The first retained reading at the token, whatever its category.
+    SArbre* Retenue(int jeton)
+    {
+        for (Mot* m : Lectures(jeton))
+            if (m->EstRetenu()) return new (&tas) SArbre(m, &tas);
+        ADD_FAILURE() << "no retained reading at token " << jeton;
+        return nullptr;
+    }
+    // «il dort» with the signs after it, the last the rightmost (null when
+    // a reading is missing).
     SArbre* IlDort(std::initializer_list<std::pair<int, uint16_t>> signes)
     {
-        SArbre* racine = Lie(Feuille(1, 151), Feuille(0, 108), 270);
-        for (const auto& [jeton, categorie] : signes) racine = Lie(racine, Feuille(jeton, categorie), 219);
+        SArbre* verbe = Feuille(1, 151);
+        SArbre* il = Retenue(0);
+        if (verbe == nullptr || il == nullptr) return nullptr;
+        SArbre* racine = Lie(verbe, il, 270);
+        for (const auto& [jeton, categorie] : signes) {
+            SArbre* signe = Feuille(jeton, categorie);
+            if (signe == nullptr) return nullptr;
+            racine = Lie(racine, signe, 219);
+        }
         return racine;
     }
 
@@ -89,15 +105,21 @@ protected:
 TEST_F(RacinePhraseReel, AClosingQuoteAfterAFullStopEndsTheSentenceInPunctuation)
 {
     Analyse("Il dort. »"_mr);
-    VerifiePhraseEntiere(IlDort({{2, 180}, {3, 176}}));
+    SArbre* point = IlDort({{2, 180}, {3, 176}});
+    ASSERT_NE(point, nullptr);
+    VerifiePhraseEntiere(point);
     EXPECT_EQ(gPremiersMots, 1);
     // The quote alone does not.
     Analyse("Il dort »"_mr);
-    VerifiePhraseEntiere(IlDort({{2, 176}}));
+    SArbre* guillemet = IlDort({{2, 176}});
+    ASSERT_NE(guillemet, nullptr);
+    VerifiePhraseEntiere(guillemet);
     EXPECT_EQ(gPremiersMots, 1);
     // Nor a sentence without a final sign.
     Analyse("Il dort"_mr);
-    VerifiePhraseEntiere(IlDort({}));
+    SArbre* nu = IlDort({});
+    ASSERT_NE(nu, nullptr);
+    VerifiePhraseEntiere(nu);
     EXPECT_EQ(gPremiersMots, 1);
 }
 
