@@ -30,9 +30,16 @@ struct EtatCandidat {
     uint64_t marquesEtatAAjouter = 0;  // second mark word
     uint64_t marquesEtatARetirer = 0;
     uint64_t blocageTransmissionEtat = 0;
-    uint32_t drapeauxAnalyseur = 0;  // flags the conditions raise (0x800, 0x10000)
-    uint8_t octetAnalyseur = 0;      // read by the cooccurrence conditions
-    uint8_t octetCooc = 0;           // set when a selection code chose an alternative
+    // The candidate node's indicators: flags the conditions raise (0x80,
+    // 0x800, 0x10000, 0x20000, 0x40000); the node builders copy them to the
+    // node they build (SArbre::DonneIndicateursNoeud).
+    uint32_t drapeauxAnalyseur = 0;
+    uint8_t octetAnalyseur = 0;  // read by the cooccurrence conditions
+    uint8_t octetCooc = 0;       // set when a selection code chose an alternative
+    // The indicator word of the rule under way: 0 when a rule starts (like
+    // every field here), kept with the snapshots; the attachment predicates
+    // OR their bits into it (0x2000).
+    uint16_t indicateursRegle = 0;
 };
 
 struct CandidatArbre : EtatCandidat {

@@ -191,6 +191,7 @@ Coordonnant* Coordonnant::Construit(SArbre* x, SArbre* c, const RegleBinaire* re
     const uint8_t candidat = DonneCandidatCourant()->facteurPoids;
     if (candidat < 128) n->AppliqueFacteurPoids(candidat);
     if (regle != nullptr && regle->facteurPoids != 0) n->AppliqueFacteurPoids(regle->facteurPoids);
+    n->mesIndicateursNoeud = DonneCandidatCourant()->drapeauxAnalyseur;
     n->MetsCoordonneCourant(x, 0);
     return n;
 }

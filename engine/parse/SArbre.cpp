@@ -166,7 +166,8 @@ SArbre::SArbre(const SArbre& s, Tas* tas)
       monPaquet(s.monPaquet),
       maCategorieAnterieure(s.maCategorieAnterieure),
       monPoids(s.monPoids),
-      monNbFils(s.monNbFils)
+      monNbFils(s.monNbFils),
+      mesIndicateursNoeud(s.mesIndicateursNoeud)
 {
     if (s.monNbFils != 0) {
         mesFils = static_cast<typFils*>(tas->Alloue(sizeof(typFils) * s.monNbFils));
@@ -234,6 +235,8 @@ SArbre::SArbre(SArbre* h, SArbre* d, uint16_t f, uint8_t sorte, bool a, bool b, 
     nouvelle->maFonction = f;
     nouvelle->mesDrapeaux = drapeaux;
     nouvelle->monFils = d;
+    // The indicators the conditions gave the candidate.
+    mesIndicateursNoeud = cand->drapeauxAnalyseur;
     // 7-8. Weight.
     monPoids = h->monPoids;
     AppliquePoidsDependant(h, d);
@@ -3040,4 +3043,71 @@ bool EstVerbeAvecEcart(const Mot* mot)
 bool EstSegmentInfinitif(SArbre* n)
 {
     return n->EstVerbe() && n->DonneCategorie() == 276 && n->DonneModes() == 16;
+}
+
+// ---------------------------------------------------------------------------
+// Walks and tests of the last rule conditions
+
+namespace {
+
+struct AppelMotAvecNoeud {
+    PredicatMotAvecNoeud predicat;
+    SArbre* autre;
+};
+
+bool AppelleMotAvecNoeud(Mot* candidat, Mot* /*reference*/, void* p)
+{
+    const auto* appel = static_cast<const AppelMotAvecNoeud*>(p);
+    return appel->predicat(candidat, appel->autre);
+}
+
+}  // namespace
+
+Mot* SArbre::ChercheMotPrecedentAvec(SArbre* autre, PredicatMotAvecNoeud predicat, bool sansNiveau)
+{
+    if (predicat == nullptr) return nullptr;
+    SArbre* premier = DonnePremierNoeud();
+    Mot* mot = premier != nullptr ? premier->monNoyau : nullptr;
+    if (mot == nullptr) return nullptr;
+    AppelMotAvecNoeud appel{predicat, autre};
+    return mot->ChercheMotPrecedentRelatif(mot, AppelleMotAvecNoeud, &appel, sansNiveau);
+}
+
+SArbre* SArbre::ChercheNoeudDeRattachement(SArbre* /*origine*/, SArbre* /*autre*/, uint8_t /*drapeau1*/,
+                                           uint8_t /*drapeau2*/, uint8_t /*drapeau3*/, bool /*refuseMarque*/)
+{
+    return nullptr;
+}
+
+SArbre* SArbre::DonneFilsDroitDrapeau2()
+{
+    return PremierFils(this, Cote::Droite, [](const typFils& e) { return e.A(typFils::kParCooccurrence); });
+}
+
+bool SArbre::NAQueDesFilsGauchesDeterminants()
+{
+    const bool gauches = TousFils(
+        this, Cote::Gauche, [](const typFils& e) { return e.A(typFils::kMarque); },
+        [](const typFils& e) { return EstFonctionGaucheAdmise(e.maFonction); });
+    return gauches && FilsDroitsTousAdmis();
+}
+
+bool SArbre::NoyauEstMarqueG() const
+{
+    return monNoyau != nullptr && monNoyau->EstMarqueG();
+}
+
+CoocDico* SArbre::AccepteCooccurrenceDuNoyau(SArbre* dependant, SArbre* tete, Mot* noyau, uint16_t relation,
+                                             void* /*poids*/)
+{
+    if (dependant == nullptr || tete == nullptr || noyau == nullptr || relation > 15) return nullptr;
+    const SCoocs* coocs = tete->DonneCoocs();
+    if (coocs == nullptr || (DonneSortesPermisesCoocs(coocs) & (1u << relation)) == 0) return nullptr;
+    Lexie* lexie = noyau->DonneLexieAuxiliaire();
+    CoocDico* dico = lexie != nullptr ? lexie->DonneCoocDico() : nullptr;
+    if (dico == nullptr) return nullptr;
+    ServicesReglesArbre* regles = DonneServicesReglesArbre();
+    const int r = relation == 12 || relation == 13 ? 6 : relation;
+    if (regles == nullptr || !regles->PredicatRattachement(r, dependant, tete)) return nullptr;
+    return dico;
 }

@@ -51,6 +51,7 @@ using PredicatAvecCodeEtNombre = bool (*)(SArbre* n, ValeurArbre valeur, uint16_
 using PredicatAvecNoeud = bool (*)(SArbre* n, SArbre* autre);
 using PredicatAvecNoeudEtCode = bool (*)(SArbre* n, SArbre* autre, uint8_t octet);
 using PredicatMot = bool (*)(Mot* mot, void* argument);
+using PredicatMotAvecNoeud = bool (*)(Mot* mot, SArbre* autre);
 using PredicatMotAvec = bool (*)(Mot* mot, Mot* reference, void* argument);
 using FonctionNoeudApplique = ValeurArbre (*)(SArbre* n, uint8_t octet, ValeurArbre a, ValeurArbre b, ValeurArbre c);
 using FonctionApplique = ValeurArbre (*)(SArbre* n, ValeurArbre a, ValeurArbre b, ValeurArbre c, ValeurArbre d);
@@ -703,6 +704,39 @@ public:
     // The introducer child's head word has the lexical trait.
     bool IntroducteurATrait(uint16_t trait);
 
+    // ---- Walks and tests of the last rule conditions (SArbre.cpp, end). ----
+    // The indicators that the conditions gave the candidate when the rule
+    // built this node (EtatCandidat::drapeauxAnalyseur); 0 for a leaf.
+    uint32_t DonneIndicateursNoeud() const { return mesIndicateursNoeud; }
+    // The first retained reading ending where the node starts that passes
+    // the predicate given the other node (with `sansNiveau`, readings of
+    // levels 1 to 5 passed over); null without one or without an analyser.
+    Mot* ChercheMotPrecedentAvec(SArbre* autre, PredicatMotAvecNoeud predicat, bool sansNiveau);
+    // The attachment point of `autre` among the attachment candidates of
+    // this node from `origine`: the walk of those candidates is not given
+    // here, so none is found (null) and the three flags and the bool (null
+    // when the first one found is flagged) are not read.
+    SArbre* ChercheNoeudDeRattachement(SArbre* origine, SArbre* autre, uint8_t drapeau1, uint8_t drapeau2,
+                                       uint8_t drapeau3, bool refuseMarque);
+    // Scanning the children right of the head from the outer end, the first
+    // whose entry was attached by a recognised cooccurrence (entry flag 2).
+    SArbre* DonneFilsDroitDrapeau2();
+    // Every non-ignorable, unmarked child left of the head hangs under a
+    // determiner or introducer function (23, 110, 223, 224, 227) or the
+    // comma pause 295, and FilsDroitsTousAdmis holds.
+    bool NAQueDesFilsGauchesDeterminants();
+    // The head word has word flag G (Mot::EstMarqueG).
+    bool NoyauEstMarqueG() const;
+    // The entry question of a cooccurrence search (RechercheCoocFils):
+    // when the relation (0-15) is still open in the head's set (no fallback
+    // test is given here for a relation that is not), the head
+    // word's cooccurrence dictionary, kept only when the attachment filter
+    // of the rule base (ServicesReglesArbre::PredicatRattachement, relations
+    // 12 and 13 read as 6) lets the relation stand; null otherwise. The
+    // weight record is not read.
+    static CoocDico* AccepteCooccurrenceDuNoyau(SArbre* dependant, SArbre* tete, Mot* noyau, uint16_t relation,
+                                                void* poids);
+
     // ---- Position of the node in the sentence (SArbreRequetes.cpp). ----
     // Starts at token 0, or its leftmost descendant's head word starts a
     // sentence (Mot::SuitDebutOuMarque); false without a leftmost descendant.
@@ -839,6 +873,7 @@ protected:
     uint8_t monPoids = 0;
     uint8_t monNbFils = 0;
     uint8_t monTour = 0;
+    uint32_t mesIndicateursNoeud = 0;
 };
 
 // Multiplies the weight of the root node of the frame chain by

@@ -988,6 +988,15 @@ public:
     // the reading has no analyser.
     Mot* CherchePremierMot(bool (*predicat)(Mot*, void*), void* argument) const;
 
+    // ---- Word tests of the last rule conditions. ----
+    // A retained reading starting where this one starts (this one included)
+    // that satisfies the predicate; null when none does or the reading has
+    // no analyser.
+    Mot* ChercheLectureSatisfaisant(bool (*predicat)(Mot*, void*), void* argument) const;
+    // Word flag G: no stage of the lexical stage records it, so no reading
+    // carries it (false).
+    bool EstMarqueG() const { return false; }
+
     // The usage notes of the word for a dictionary article (erroneous and
     // borrowed forms, registers, elision, homophones, rectified spelling,
     // the notes of a verb), written as styled text into the buffer. `mode`

@@ -44,6 +44,12 @@ Mot* Mot::CherchePremierMot(bool (*predicat)(Mot*, void*), void* argument) const
     return a != nullptr ? a->ChercheMotApres(0, predicat, argument, false, 0) : nullptr;
 }
 
+Mot* Mot::ChercheLectureSatisfaisant(bool (*predicat)(Mot*, void*), void* argument) const
+{
+    const Analex* a = AnalexDe(this);
+    return a != nullptr ? a->ChercheMotCommencantA(DonneDebut(), predicat, argument, false) : nullptr;
+}
+
 Mot* Mot::ChercheAutreLecture(bool (*predicat)(Mot*, void*), void* argument) const
 {
     const Analex* a = AnalexDe(this);

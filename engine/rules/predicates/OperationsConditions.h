@@ -159,6 +159,95 @@
 // installed test). Not given yet: SArbre::ValideCooccurrences (the
 // validation of a node's cooccurrence candidates for a function), whose
 // body is not known here.
+//
+// The last conditions and attachment predicates name further operations;
+// under their names (same notation):
+//
+// Word (Mot::): ADrapeauLexie0, ADrapeauLexie1, ADrapeauLexie2:
+// DonneOctetLexie0, 1, 2() != 0 (NoyauPasseTestLexical: the same on the head
+// word); ChercheLectureSatisfaisant = (the reading itself counts);
+// ChercheMotSuivantLointain: ChercheMotApres; EstAdverbeEnMent: FinitParMent;
+// EstCategorie71Ou100DeLongueur: EstNombreDeLongueur; EstNiveau3: ANiveau3;
+// EstNiveau5: ANiveau5; EstNombreAutreQueUn: EstNombreEcrit;
+// EstNombreDe4Ou2Caracteres: EstNombreDeLongueur4Ou2; EstParticipeConvenant:
+// EstParticipeFinaleConsonne; FormeCanoniqueContient: FormeLexieContient;
+// FormeCanoniqueContientEspace: FormeLexieContientEspace; EstMarqueG = (no
+// reading carries flag G).
+//
+// Coordination (Coordonnant::): ADependantPartageADroite,
+// ADependantPartageAGauche =; APlusDeDeuxConjoints: DonneNbCoordonnes() > 2;
+// EstDernierConjointEvalue: EstCoordination() && EstDernierElement() (a
+// plain node's EstDernierElement is true, this test false);
+// TousLesCoordonnesSatisfont: TousCoordonnesSatisfontAvec (each conjunct
+// with the other node).
+//
+// Node (SArbre::): AccepteCooccurrenceDuNoyau = (the entry question of a
+// cooccurrence search); AFilsFinalDeFonctionEtCategorie:
+// AFilsDroitDeFonctionEtCategorie (the trailing right entries, 0x1000);
+// ALectureEnglobante: AMotEnglobant; AppelleConditionRegle: AppelleCondition;
+// BordDroitNonMarqueSatisfaitAvec, BordDroitSatisfaitAvec,
+// BordDroitSatisfaitAvecNoeud =; BordDroitSatisfaitSelonFonction:
+// BordDroitSatisfaitCode; CategoriesFilsDroitsParmiV = (a typed list);
+// CategoriesFilsGauchesParmiV: CategoriesFilsGauchesVerbeParmiV (the verbal
+// test, up to the auxiliary); CategoriesFilsGauchesTousParmiV:
+// CategoriesFilsGauchesParmiV; ChaineGaucheSatisfait: BordGaucheSatisfait;
+// ChaineGaucheSatisfaitAvecNoeud: BordGaucheSatisfaitAvecNoeud;
+// ChaineGaucheSatisfaitSelonFonction: BordGaucheSatisfaitCode (with a node:
+// BordGaucheSatisfaitAvecNoeudEtCode); ChercheDependantDroitFinalDeFonction:
+// ChercheDescendantDroitDeFonction; ChercheDescendantDroit: ChercheADroite;
+// ChercheMotPrecedentAvec = (the predicate given the other node, where
+// ChercheMotPrecedentRelatif gives a word); ChercheNoeudDeRattachement =;
+// ChercheSurBordDroit: ChercheBordDroitSatisfaisant;
+// CompteFilsDroitsDeFonction: NombreFilsDroitsDeFonctionEgal;
+// CompteMotsDroits: CompteMotsADroite; ConstruitNoeudDeCooc:
+// AttacheParCooccurrenceSelonRegle; DernierDependantDeFonction:
+// DonneDernierFilsDroitSiFonction; DonneFilsDeFonctionEtMarques,
+// DonneFilsGaucheSatisfaisant =; DonneFilsDroitDrapeau2 =;
+// DonneFilsInitialSatisfaisantSelonFonction: DonneFilsGaucheSatisfaisantCode
+// (the leading left entries, 0x800); DonneFilsSatisfaisantSelonFonction:
+// DonneFilsSatisfaisantCode; DonneFonctionPremierDependant =;
+// DonneNiemeFilsGauche: DonneFilsGaucheDeRang; DonneTempsVerbe: DonneTemps;
+// EstCoordinationDrapeau20: ADrapeauCoordination5; EstCoordinationSorte1:
+// EstCoordinationDeSorte1; EstParticipePasseSeul =; EvalueConditionRegle:
+// VerifieConditionRegle; IntersecteCooccurrences: ChercheCooccurrenceAvec;
+// NAQueDesDependantsDroitsMarques: FilsDroitsTousAdmis (marked, 0x20 or
+// function 294); NAQueDesFilsGauchesDeterminants =; NoyauAIndicateur34:
+// AIndicateur34; NoyauAIndicateur35: AIndicateur35; NoyauEstMarqueG =;
+// Satisfait, SatisfaitAvec =; SatisfaitAvecArguments: SatisfaitAvec;
+// UnDescendantDroitSatisfaitSelonFonction:
+// UnFilsDroitSatisfaitCodeDansSousArbre; UnFilsDroitSatisfaitSelonFonction:
+// UnFilsDroitSatisfaitAvecCode; UnFilsGaucheSatisfaitSelonFonction:
+// UnFilsGaucheSatisfaitAvecCode.
+//
+// Free node tests: AAutreLectureMarquee, DonneCodeSemantique,
+// PremierElementSatisfaitAvecFonction, PremierFilsDroitCommencePar,
+// RelationCoocOuverte = (below); AppliqueRegleCooc: EssaieCooccurrences
+// (engine/parse/AnalyseurCoocs.h); DonneNombreDeMotsAvant:
+// SArbre::CompteJetonsAvant; EstIncisePonctueeOuFrontiere:
+// SArbre::EstDetacheOuEnDebut; NoyauEstLexie110Ou185 =
+// (engine/parse/RequetesNoeud.h); NoyauVerbalCommenceLeNoeud:
+// SArbre::CommenceParSonVerbe; EstIleOuRegionPlurielle,
+// EstNomDeRegionMasculin, NoyauEstLocaliteOuIleSinguliere =
+// (engine/predicates/NoeudsPositionsEtRelations.h).
+//
+// Candidate and pair (Analyseur::, the fields of EtatCandidat,
+// engine/parse/CandidatArbre.h): maCategorieCandidat: categorie;
+// monPoidsCandidat: facteurPoids; mesMarquesCandidat: marquesAAjouter;
+// mesMarquesRetireesCandidat: marquesARetirer;
+// mesMarquesSecondairesCandidat: marquesEtatAAjouter;
+// mesMarquesSecondairesRetireesCandidat: marquesEtatARetirer;
+// mesIndicateursCandidat: drapeauxAnalyseur (copied to the node built:
+// SArbre::DonneIndicateursNoeud); mesIndicateursRegle: indicateursRegle;
+// mesRelationsCoocPaire: DonneSortesSatisfaites(0) and its indicated copy
+// DonneSortesSatisfaites(1); mesIndicateursPhrase: DonneDrapeauPhrase();
+// monIndicateurPaire: monOctetPaire (set after a rule whose candidate gave
+// the new entry its mark).
+//
+// Lexicon: DonneFonctionRelationCooc: DonneFonctionDeRelation
+// (engine/lexicon/CoocNoeud.h); SCoocs::Intersecte: SCoocs::Rattache.
+// Settings: Prefs: the analyser's copy of the settings of the sentence,
+// DonneReglagesPredicats() (region and habilete in auteur, genreJe in
+// pronoms).
 
 // Tests, weighing steps and candidate helpers the later conditions name (name:
 // code name, by the header or table that declares it; "~" where the code's test
@@ -278,8 +367,31 @@
 // MotEstSubordonnant170OuClasse: MotEstConjonctionDeSubordination170
 // (engine/predicates/mots; its fixed category test answers false).
 
-class SArbre;
+#include <cstdint>
+
+#include "engine/parse/SArbre.h"
 
 // Another reading of the head word over the same span carries the lexeme
 // mark of its dictionary entry (Mot::ADrapeauLexie).
 bool NoyauAAutreLecture297(SArbre* noeud);
+
+// ---- Node tests of the last rule conditions. ----
+// The predicate on the node's first child entry (its leftmost one, in the
+// order of the child array) and the function of that entry; false for a
+// node without children or without a predicate.
+bool PremierElementSatisfaitAvecFonction(SArbre* noeud, PredicatCode predicat);
+// The node's first right child (the innermost one) exists and its leftmost
+// descendant satisfies the predicate.
+bool PremierFilsDroitCommencePar(SArbre* noeud, PredicatNoeud predicat);
+// The mask shares a bit with the relations still open in the node's
+// cooccurrence set; false for a node without one.
+bool RelationCoocOuverte(SArbre* noeud, uint16_t masque);
+// Another reading of the head word over the same span that passes the
+// lexical stage's test of a marked reading: that test is not given here,
+// so no reading passes it (false).
+bool AAutreLectureMarquee(SArbre* noeud);
+// The semantic code of the head word for a semantic trait: 0 when the word
+// lacks the trait; else the value that the reading keeps for it; failing
+// one, for 1645 the gender's (1387 masculine, 1388 feminine), 1389 for
+// 1466, 1508, 1509, 1651 and 1780, and 2676 otherwise.
+uint16_t DonneCodeSemantique(SArbre* noeud, uint16_t trait);
