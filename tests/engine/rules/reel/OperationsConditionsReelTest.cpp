@@ -46,14 +46,17 @@ protected:
 // « 1789 » and « 12 » are numbers of four or two characters, « 123 » is not.
 TEST_F(OperationsConditionsReel, NumbersOfFourOrTwoCharacters)
 {
+    // Inside the sentence: a number that ends it with the full stop is read
+    // with the stop.
     struct Cas {
         const char* phrase;
+        int jeton;
         bool attendu;
     };
-    const Cas cas[] = {{"1789.", true}, {"12.", true}, {"123.", false}};
+    const Cas cas[] = {{"En 1789, tout change.", 1, true}, {"Il a 12 ans.", 2, true}, {"Il a 123 ans.", 2, false}};
     for (const Cas& c : cas) {
         Analyse(c.phrase);
-        const std::vector<Mot*> r = Retenues(0);
+        const std::vector<Mot*> r = Retenues(c.jeton);
         ASSERT_FALSE(r.empty()) << c.phrase;
         bool un = false;
         std::string lu;
