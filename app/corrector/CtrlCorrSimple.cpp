@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <deque>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "base/text/UniChemin.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "engine/words/AppariementMarques.h"
+#include "engine/words/typMarquePaire.h"
 #include "engine/words/ArretAnalyse.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Segmentation.h"
@@ -87,59 +89,73 @@ void CtrlCorrSimple::DecoupePhrases(const char* texte, std::int32_t n, Liste& li
     DecoupeSuite(texte, n, position, precedente, 0, liste);
 }
 
+CtrlCorrSimple::Coupe CtrlCorrSimple::CoupePhrase(const char* texte, std::int32_t n, std::int32_t& position)
+{
+    if (monTampon.size() != static_cast<std::size_t>(kTamponPhrase)) monTampon.assign(kTamponPhrase, 0);
+    Coupe c;
+    c.longueur = DonnePhraseSuivante(DonneAnalex(), texte, n, position, monTampon.data(), kTamponPhrase, c.debut,
+                                     c.espacesApres, c.sautsApres, c.finAutre);
+    return c;
+}
+
+void CtrlCorrSimple::AjouteCoupe(const char* texte, std::int32_t base, std::int32_t position, const Coupe& c,
+                                 CellulePhrase*& precedente, Liste& liste)
+{
+    const auto ajoute = [&](const char* octets, std::int32_t longueur, std::int32_t debut, std::int16_t espaces,
+                            std::int16_t sauts, bool finAutre) {
+        auto* cellule = new CellulePhrase(octets, longueur, base + debut, precedente, espaces, sauts, finAutre, this);
+        liste.AjouteFin(cellule);
+        // In a stream the cell is cut into tokens here, on the thread that
+        // pairs the marks: the marks it reads change as the text comes.
+        if (mesMarquesFlux != nullptr) cellule->DecoupeEnJetons(mesMarquesFlux);
+        precedente = cellule;
+    };
+    const std::int32_t longueur = c.longueur;
+    const std::int32_t debut = c.debut;
+    if (LongueurMorceauPhrase(monTampon.data(), longueur) == longueur && longueur < kLongueurPhraseMax) {
+        ajoute(monTampon.data(), longueur, debut, c.espacesApres, c.sautsApres, c.finAutre != 0);
+        return;
+    }
+    // Too long for the analyser (or for a cell): the whole sentence in
+    // pieces; none of its text is left out. A sentence text cut to the
+    // longest copy goes on to its last visible byte before the next one.
+    std::int32_t fin = debut + longueur;
+    if (longueur >= kLongueurPhraseMax) {
+        fin = std::max(position, fin);
+        while (fin > debut + longueur && (segmentation::EstControleLigne(texte[fin - 1]) ||
+                                          segmentation::EstBlancSaut(texte[fin - 1]) || texte[fin - 1] == 0))
+            --fin;
+    }
+    mesPhrasesCoupees.push_back(base + debut);
+    std::int32_t morceau = debut;
+    while (morceau < fin) {
+        std::int32_t l = LongueurMorceauPhrase(texte + morceau, fin - morceau);
+        const std::int32_t suivant = morceau + l;
+        // The piece's own text ends at its last visible byte.
+        while (l > 1 && (segmentation::EstControleLigne(texte[morceau + l - 1]) ||
+                         segmentation::EstBlancSaut(texte[morceau + l - 1])))
+            --l;
+        if (suivant >= fin) {
+            ajoute(texte + morceau, l, morceau, c.espacesApres, c.sautsApres, c.finAutre != 0);
+        } else {
+            std::int16_t espaces = 0;
+            std::int16_t sauts = 0;
+            CompteApres(texte, morceau + l, suivant, espaces, sauts);
+            ajoute(texte + morceau, l, morceau, espaces, sauts, false);
+        }
+        morceau = suivant;
+    }
+}
+
 void CtrlCorrSimple::DecoupeSuite(const char* texte, std::int32_t n, std::int32_t& position, CellulePhrase*& precedente,
                                   std::int32_t nombre, Liste& liste)
 {
-    std::vector<char> tampon(kTamponPhrase);
-    const auto ajoute = [&](const char* octets, std::int32_t longueur, std::int32_t debut, std::int16_t espaces,
-                            std::int16_t sauts, bool finAutre) {
-        auto* cellule = new CellulePhrase(octets, longueur, debut, precedente, espaces, sauts, finAutre, this);
-        liste.AjouteFin(cellule);
-        precedente = cellule;
-    };
     std::int32_t phrases = 0;
     while (position < n && (nombre == 0 || phrases < nombre)) {
-        std::int32_t debut = 0;
-        std::int16_t espacesApres = 0;
-        std::int16_t sautsApres = 0;
-        std::uint8_t finAutre = 0;
-        const std::int32_t longueur = DonnePhraseSuivante(DonneAnalex(), texte, n, position, tampon.data(),
-                                                          kTamponPhrase, debut, espacesApres, sautsApres, finAutre);
-        if (longueur < 1) continue;
+        const Coupe c = CoupePhrase(texte, n, position);
+        if (c.longueur < 1) continue;
         ++phrases;
-        if (LongueurMorceauPhrase(tampon.data(), longueur) == longueur && longueur < kLongueurPhraseMax) {
-            ajoute(tampon.data(), longueur, debut, espacesApres, sautsApres, finAutre != 0);
-            continue;
-        }
-        // Too long for the analyser (or for a cell): the whole sentence in
-        // pieces; none of its text is left out. A sentence text cut to the
-        // longest copy goes on to its last visible byte before the next one.
-        std::int32_t fin = debut + longueur;
-        if (longueur >= kLongueurPhraseMax) {
-            fin = std::max(position, fin);
-            while (fin > debut + longueur && (segmentation::EstControleLigne(texte[fin - 1]) ||
-                                              segmentation::EstBlancSaut(texte[fin - 1]) || texte[fin - 1] == 0))
-                --fin;
-        }
-        mesPhrasesCoupees.push_back(debut);
-        std::int32_t morceau = debut;
-        while (morceau < fin) {
-            std::int32_t l = LongueurMorceauPhrase(texte + morceau, fin - morceau);
-            const std::int32_t suivant = morceau + l;
-            // The piece's own text ends at its last visible byte.
-            while (l > 1 && (segmentation::EstControleLigne(texte[morceau + l - 1]) ||
-                             segmentation::EstBlancSaut(texte[morceau + l - 1])))
-                --l;
-            if (suivant >= fin) {
-                ajoute(texte + morceau, l, morceau, espacesApres, sautsApres, finAutre != 0);
-            } else {
-                std::int16_t espaces = 0;
-                std::int16_t sauts = 0;
-                CompteApres(texte, morceau + l, suivant, espaces, sauts);
-                ajoute(texte + morceau, l, morceau, espaces, sauts, false);
-            }
-            morceau = suivant;
-        }
+        AjouteCoupe(texte, 0, position, c, precedente, liste);
     }
 }
 
@@ -273,23 +289,63 @@ void CtrlCorrSimple::AjoutePhrasesEnFlux(Liste& lot, bool finDuTexte, std::deque
     monMutex.Deverrouille();
 }
 
+namespace {
+
+// A text wholly in memory, as a stream complete from the start.
+class TexteEnFluxFixe final : public TexteEnFlux {
+public:
+    TexteEnFluxFixe(const char* texte, std::int32_t longueur) : monTexte(texte), maLongueur(longueur) {}
+    bool LisSuite() override { return false; }
+    bool EstComplet() const override { return true; }
+    const char* Octets() const override { return monTexte; }
+    std::int32_t Base() const override { return 0; }
+    std::int32_t Longueur() const override { return maLongueur; }
+    void Oublie(std::int32_t) override {}
+
+private:
+    const char* monTexte;
+    std::int32_t maLongueur;
+};
+
+}  // namespace
+
 std::int32_t CtrlCorrSimple::CorrigeEnFlux(const char* texte, std::int32_t n, std::int32_t enVol,
                                            const RapportLot& rapporte)
+{
+    TexteEnFluxFixe fixe(texte, texte == nullptr ? 0 : std::max(n, 0));
+    return CorrigeEnFlux(fixe, enVol, rapporte);
+}
+
+Liste* CtrlCorrSimple::DonneListeDelimiteurs(const CellulePhrase& cellule)
+{
+    if (mesMarquesFlux != nullptr) return mesMarquesFlux;
+    return CtrlCorr::DonneListeDelimiteurs(cellule);
+}
+
+std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enVol, const RapportLot& rapporte)
 {
     mesPhrasesCoupees.clear();
     NouvelleListeDelimiteurs();
     EnlevePhrases();
-    if (texte == nullptr || n <= 0) return 0;
-    AppaireMarquesTexte(mesDelimiteurs, monTasDelimiteurs, texte, n, 0);
+    // Nothing to cut: the text is empty once read.
+    bool complet = source.EstComplet();
+    while (source.Longueur() == 0 && !complet)
+        if (!source.LisSuite()) complet = true;
+    if (source.Longueur() == 0) return 0;
     enVol = std::max<std::int32_t>(enVol, 1);
     PrefsTemp reglages;
     CtrlCorr* const precedent = DonneCtrlCourant();
+    // The stream's marks, paired as the text comes; the cells read them as
+    // they are made.
+    Liste marques;
+    AppariementMarques appariement(&marques, nullptr);
     CreeTravailleurs();
     monMutex.Verrouille();
     monFluxEnCours = true;
     mesPhrasesFinies.clear();
     maDerniereDuFlux = nullptr;
     monMutex.Deverrouille();
+    mesMarquesFlux = &marques;
     // However this ends, the workers are done with this controller's cells
     // before anything deletes them.
     struct Fin {
@@ -304,11 +360,48 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(const char* texte, std::int32_t n, st
             ctrl.mesPhrasesFinies.clear();
             ctrl.maDerniereDuFlux = nullptr;
             ctrl.monMutex.Deverrouille();
+            ctrl.mesMarquesFlux = nullptr;
         }
     } fin{*this, precedent};
 
+    // The line ends of the window read so far (offsets of the text), for
+    // the look-ahead and look-back of the cut.
+    std::deque<std::int32_t> sauts;
+    std::int32_t vus = source.Base();
+    const auto fenetre = [&] { return source.Base() + source.Longueur(); };
+    // What the window holds is paired and its line ends noted.
+    const auto prends = [&] {
+        const char* t = source.Octets();
+        const std::int32_t base = source.Base();
+        const std::int32_t n = source.Longueur();
+        for (std::int32_t i = std::max(vus, base) - base; i < n; ++i)
+            if (segmentation::EstControleLigne(t[i])) sauts.push_back(base + i);
+        vus = base + n;
+        const std::int32_t jusqua = complet ? n : std::max(0, n - kAvanceMarquesFlux);
+        appariement.Avance(t, t + n, t + jusqua, base);
+    };
+    // Whether the text around a sentence that ends before `suite` is there
+    // as far as its cut and its marks look: the cut then gives what it gives
+    // on the whole text.
+    const auto pret = [&](std::int32_t suite) {
+        if (complet) return true;
+        if (fenetre() - suite < kAvanceFlux) return false;
+        if (appariement.DonneSuite() - suite < AppariementMarques::kReculMax) return false;
+        // Lines and open marks are waited for as far as kReculLignesFlux
+        // bytes: the memory held stays bounded on a text of long lines or
+        // with a mark left open.
+        if (fenetre() - suite < kReculLignesFlux) {
+            const auto apres = std::lower_bound(sauts.begin(), sauts.end(), suite);
+            if (sauts.end() - apres < kLignesFlux) return false;
+            if (appariement.PremiereMarqueModifiable() < suite) return false;
+        }
+        // Something visible follows: the sentence is not the text's last.
+        return !FinDuTexte(source.Octets(), source.Longueur(), suite - source.Base());
+    };
+    prends();
+
     std::deque<CellulePhrase*> aRapporter;
-    std::int32_t position = 0;
+    std::int32_t position = source.Base();
     CellulePhrase* precedente = nullptr;
     std::int32_t total = 0;
     std::int32_t gardees = 0;
@@ -317,24 +410,49 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(const char* texte, std::int32_t n, st
     // gives them: the shown sentences laid end to end.
     std::int32_t positionAffichage = 0;
     std::vector<Souligne*> detections;
-    while (position < n || !aRapporter.empty()) {
+    const auto resteACouper = [&] { return !complet || position < fenetre(); };
+    while (resteACouper() || !aRapporter.empty()) {
         // Sentences cut ahead, a few at a time, while fewer than `enVol`
         // wait for their report.
-        if (position < n && static_cast<std::int32_t>(aRapporter.size()) < enVol) {
+        if (resteACouper() && static_cast<std::int32_t>(aRapporter.size()) < enVol) {
             Liste lot;
             try {
-                DecoupeSuite(texte, n, position, precedente,
-                             std::min<std::int32_t>(16, enVol - static_cast<std::int32_t>(aRapporter.size())), lot);
+                const std::int32_t nombre =
+                    std::min<std::int32_t>(16, enVol - static_cast<std::int32_t>(aRapporter.size()));
+                for (std::int32_t phrases = 0; phrases < nombre && resteACouper();) {
+                    const std::int32_t depart = position;
+                    Coupe c;
+                    for (;;) {
+                        std::int32_t suite = position - source.Base();
+                        c = CoupePhrase(source.Octets(), source.Longueur(), suite);
+                        suite += source.Base();
+                        if (pret(suite)) {
+                            position = suite;
+                            break;
+                        }
+                        // More text first; the cut is made again on it.
+                        if (!source.LisSuite()) complet = true;
+                        prends();
+                    }
+                    if (c.longueur < 1) continue;
+                    ++phrases;
+                    AjouteCoupe(source.Octets(), source.Base(), position - source.Base(), c, precedente, lot);
+                    // The marks before the next sentence's reach are read
+                    // no more.
+                    appariement.OublieAvant(depart - AppariementMarques::kReculMax - 1);
+                }
             } catch (...) {
                 while (lot.Grandeur > 0) delete static_cast<CellulePhrase*>(lot.EnlevePremier());
                 throw;
             }
             if (lot.Grandeur > 0) {
-                AjoutePhrasesEnFlux(lot, FinDuTexte(texte, n, position), aRapporter);
+                AjoutePhrasesEnFlux(
+                    lot, complet && FinDuTexte(source.Octets(), source.Longueur(), position - source.Base()),
+                    aRapporter);
                 LanceTravail(this);
             }
             // Cut on while the first sentence waiting is not done.
-            if (position < n && static_cast<std::int32_t>(aRapporter.size()) < enVol && !aRapporter.empty()) {
+            if (resteACouper() && static_cast<std::int32_t>(aRapporter.size()) < enVol && !aRapporter.empty()) {
                 monMutex.Verrouille();
                 const bool finie = mesPhrasesFinies.count(aRapporter.front()) != 0;
                 monMutex.Deverrouille();
@@ -369,6 +487,17 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(const char* texte, std::int32_t n, st
         gardees += nb;
         const std::int32_t atteinte = aRapporter.empty() ? position : aRapporter.front()->monDebut;
         rapporte(detections, nb, atteinte);
+        // The text before the first sentence not reported, and before what
+        // the next cuts look back at, is read no more.
+        // (At most kReculLignesFlux bytes of whole lines.)
+        std::int32_t garde = std::min(atteinte, position - kReculFlux);
+        const auto avant = std::lower_bound(sauts.begin(), sauts.end(), position);
+        garde = avant - sauts.begin() >= kLignesFlux ? std::min(garde, *(avant - kLignesFlux)) : source.Base();
+        garde = std::max(garde, std::min(atteinte, position - kReculLignesFlux));
+        if (garde > source.Base()) {
+            source.Oublie(garde);
+            while (!sauts.empty() && sauts.front() < source.Base()) sauts.pop_front();
+        }
         // The cells reported long enough ago go.
         while (gardees > kPhrasesGardees) {
             monMutex.Verrouille();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/corrector/CtrlCorr.h"
+#include "app/corrector/TexteEnFlux.h"
 #include "base/threads/DCondAttente.h"
 
 class Analex;
@@ -54,6 +55,21 @@ public:
         std::function<void(const std::vector<Souligne*>& detections, std::int32_t nbPhrases, std::int32_t position)>;
     std::int32_t CorrigeEnFlux(const char* texte, std::int32_t longueur, std::int32_t enVol,
                                const RapportLot& rapporte);
+    // The same on a text read as it goes: a sentence is cut once the text
+    // after it is there as far as the cut and the pairing of its marks look
+    // (kAvanceFlux bytes and kLignesFlux line ends), so the cells are those
+    // of the whole text; the window keeps only the text from the first
+    // sentence not yet reported (and kReculFlux bytes and kLignesFlux lines
+    // before the cut). `position` of the report is an offset of the whole
+    // text.
+    std::int32_t CorrigeEnFlux(TexteEnFlux& texte, std::int32_t enVol, const RapportLot& rapporte);
+    static constexpr std::int32_t kAvanceFlux = 65536;
+    static constexpr std::int32_t kReculFlux = 65536;
+    static constexpr std::int32_t kLignesFlux = 10;
+    static constexpr std::int32_t kReculLignesFlux = 1 << 20;
+    // The marks are paired up to this many bytes short of the window's end
+    // (the look-ahead of a mark's test).
+    static constexpr std::int32_t kAvanceMarquesFlux = 2048;
     static constexpr std::int32_t kPhrasesGardees = 8;
     // The free memory goes back to the system after this many cells gone.
     static constexpr std::int32_t kPhrasesEntreRestitutions = 2048;
@@ -83,6 +99,23 @@ public:
     Analex* DonneAnalex();
 
 private:
+    // One sentence cut from the text, before its cells are made: its copy
+    // in monTampon, offsets in the text cut.
+    struct Coupe {
+        std::int32_t longueur = 0;
+        std::int32_t debut = 0;
+        std::int16_t espacesApres = 0;
+        std::int16_t sautsApres = 0;
+        std::uint8_t finAutre = 0;
+    };
+    // Cuts the sentence of texte[0, n) at `position` (in/out: after it).
+    Coupe CoupePhrase(const char* texte, std::int32_t n, std::int32_t& position);
+    // The cells of a sentence cut (several for a sentence too long for the
+    // analyser), appended to `liste` and chained after `precedente` (in/out);
+    // `position` is where the cut stopped; `base` the offset of texte[0] in
+    // the whole text. The text's marks must be paired first.
+    void AjouteCoupe(const char* texte, std::int32_t base, std::int32_t position, const Coupe& coupe,
+                     CellulePhrase*& precedente, Liste& liste);
     // Cuts sentences of texte[0, n) from `position` (in/out) into `liste`,
     // at most `nombre` of them (no limit when 0), chained after `precedente`
     // (in/out: the last cell made). The text's marks must be paired first.
@@ -102,6 +135,9 @@ private:
     // sentence cut from the text.
     std::vector<const CellulePhrase*> DonnePhrasesAvant(const CellulePhrase* cellule) const override;
     bool EstDernierePhrase(const CellulePhrase* cellule) const override;
+    // In a stream, the stream's marks (read by the cells as they are made,
+    // on the cutting thread).
+    Liste* DonneListeDelimiteurs(const CellulePhrase& cellule) override;
     // Appends the cells of `lot` to the sentences to hand out, under the
     // hand-out lock, the cursor placed on the first of them when the workers
     // had handed out every earlier one.
@@ -110,6 +146,8 @@ private:
 
     std::unique_ptr<InterfaceAnalex> monInterfaceAnalex;
     std::vector<std::int32_t> mesPhrasesCoupees;
+    std::vector<char> monTampon;
+    Liste* mesMarquesFlux = nullptr;
     // Under monMutex (the hand-out lock), during CorrigeEnFlux only: the
     // cells of the stream whose display is made (set by the workers, taken
     // by the report, which waits on maCondFlux) and the text's last cell

@@ -14,8 +14,11 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/corrector/CtrlCorrSimple.h"
 #include "app/shell/DemarrageMoteur.h"
+#include "app/verifie/LecteurTexte.h"
 #include "app/verifie/RapportVerifie.h"
 #include "app/verifie/TexteSource.h"
 #include "base/text/UniChaine.h"
@@ -38,9 +41,13 @@ constexpr std::size_t kTailleProgression = 1 << 20;
 // 3400 as "3 400".
 std::string AvecMilliers(std::int64_t n)
 {
-    std::string s = std::to_string(n);
-    for (auto i = static_cast<std::ptrdiff_t>(s.size()) - 3; i > 0; i -= 3) s.insert(static_cast<std::size_t>(i), " ");
-    return s;
+    const std::string s = std::to_string(n);
+    std::string r;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (i > 0 && (s.size() - i) % 3 == 0) r += ' ';
+        r += s[i];
+    }
+    return r;
 }
 
 std::string RaisonSysteme(int erreur)
@@ -53,47 +60,73 @@ std::string RaisonSysteme(int erreur)
     }
 }
 
-// The whole file in `octets`; false with `raison` set when it cannot be read.
-bool LisFichier(const std::string& chemin, std::string& octets, std::string& raison)
-{
-    std::error_code ec;
-    if (std::filesystem::is_directory(chemin, ec)) {
-        raison = RaisonSysteme(EISDIR);
-        return false;
-    }
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(chemin.c_str(), "rb"), &std::fclose);
-    if (!f) {
-        raison = RaisonSysteme(errno);
-        return false;
-    }
-    char tampon[65536];
-    std::size_t n;
-    while ((n = std::fread(tampon, 1, sizeof tampon, f.get())) > 0) octets.append(tampon, n);
-    if (std::ferror(f.get())) {
-        raison = RaisonSysteme(errno != 0 ? errno : EIO);
-        return false;
-    }
-    return true;
-}
-
 // The first words of the sentence at `debut` in the engine's text (at most
 // six words or 60 bytes), in UTF-8, its line ends as spaces.
 std::string DebutPhrase(const TexteSource& source, std::int32_t debut)
 {
-    const std::string& texte = source.Texte();
-    std::size_t fin = static_cast<std::size_t>(debut);
+    const std::int64_t texteFin = source.Fin();
+    std::int64_t fin = debut;
     int mots = 0;
     bool dansMot = false;
-    while (fin < texte.size() && fin - static_cast<std::size_t>(debut) < 60) {
-        const bool blanc = texte[fin] == ' ' || texte[fin] == '\n' || texte[fin] == '\r' || texte[fin] == '\t';
+    std::string octets;
+    while (fin < texteFin && fin - debut < 60) {
+        const char c = source.Octet(fin);
+        const bool blanc = c == ' ' || c == '\n' || c == '\r' || c == '\t';
         if (blanc && dansMot && ++mots == 6) break;
         dansMot = !blanc;
+        octets += c;
         ++fin;
     }
-    std::string u = TexteMoteurEnUTF8(texte.data() + debut, fin - static_cast<std::size_t>(debut));
+    std::string u = TexteMoteurEnUTF8(octets.data(), octets.size());
     for (char& c : u)
         if (c == '\n' || c == '\r' || c == '\t') c = ' ';
-    return u + (fin < texte.size() ? "…" : "");
+    return u + (fin < texteFin ? "…" : "");
+}
+
+// The message of a text that cannot be read, on the error output.
+void SignaleLecture(TexteSource::Resultat resultat, const TexteSource& source, const std::string& nom,
+                    std::ostream& erreurs)
+{
+    switch (resultat) {
+        case TexteSource::Resultat::Ok: break;
+        case TexteSource::Resultat::UTF8Invalide:
+            erreurs << kNom << " : « " << nom << " » n’est pas un texte UTF-8 valide (octet " << source.PositionErreur()
+                    << ")\n";
+            break;
+        case TexteSource::Resultat::TropLong:
+            erreurs << kNom << " : « " << nom << " » dépasse " << TexteSource::kMaxCaracteres << " caractères\n";
+            break;
+        case TexteSource::Resultat::UTF16:
+            erreurs << kNom << " : « " << nom
+                    << " » est codé en UTF-16 (marque d’ordre des octets) : convertissez-le en UTF-8\n";
+            break;
+    }
+}
+
+// The message of a reading that stopped short (LecteurTexte::EstEnEchec).
+void SignaleEchec(const LecteurTexte& lecteur, const TexteSource& source, const std::string& chemin,
+                  const std::string& nom, std::ostream& erreurs)
+{
+    if (lecteur.DonneErreurSysteme() != 0) {
+        if (chemin == "-")
+            erreurs << kNom << " : impossible de lire l’entrée standard\n";
+        else
+            erreurs << kNom << " : impossible de lire « " << chemin
+                    << " » : " << RaisonSysteme(lecteur.DonneErreurSysteme()) << "\n";
+    } else if (lecteur.EstTropLongPourLeMoteur()) {
+        erreurs << kNom << " : « " << nom << " » est trop long pour être vérifié d’un coup\n";
+    } else {
+        SignaleLecture(lecteur.DonneResultat(), source, nom, erreurs);
+    }
+}
+
+// The count of the control characters read as spaces.
+void SignaleControles(std::int64_t nombre, const std::string& nom, std::ostream& erreurs)
+{
+    if (nombre > 0)
+        erreurs << kNom << " : " << nom << " : " << nombre
+                << (nombre > 1 ? " caractères de contrôle remplacés par des espaces\n"
+                               : " caractère de contrôle remplacé par une espace\n");
 }
 
 }  // namespace
@@ -174,44 +207,74 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
     const std::string chemin = fichier;
     const bool standard = chemin == "-";
     const std::string nom = standard ? "(entrée standard)" : chemin;
-    std::string octets;
-    std::string raison;
-    if (standard) {
-        std::istream& in = entree != nullptr ? *entree : std::cin;
-        octets.assign(std::istreambuf_iterator<char>(in), {});
-        if (in.bad()) {
-            erreurs << kNom << " : impossible de lire l’entrée standard\n";
+    // The text is read block after block as the check goes. A file that
+    // can be read twice is first read through once, unkept, so that a bad
+    // byte anywhere is said before anything is reported, and the count of
+    // its control characters first, as for a text read whole.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(nullptr, &std::fclose);
+    bool relu = false;
+    std::int64_t taille = 0;
+    std::int64_t controles = 0;
+    TexteSource source;
+    if (!standard) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(chemin, ec)) {
+            erreurs << kNom << " : impossible de lire « " << chemin << " » : " << RaisonSysteme(EISDIR) << "\n";
             return kSortieEchec;
         }
-    } else if (!LisFichier(chemin, octets, raison)) {
-        erreurs << kNom << " : impossible de lire « " << chemin << " » : " << raison << "\n";
+        f.reset(std::fopen(chemin.c_str(), "rb"));
+        if (!f) {
+            erreurs << kNom << " : impossible de lire « " << chemin << " » : " << RaisonSysteme(errno) << "\n";
+            return kSortieEchec;
+        }
+        relu = std::filesystem::is_regular_file(chemin, ec);
+    }
+    if (relu) {
+        source.Commence(true);
+        std::string bloc(LecteurTexte::kTailleBloc, '\0');
+        std::size_t n;
+        while ((n = std::fread(bloc.data(), 1, bloc.size(), f.get())) > 0)
+            if (source.Ajoute(std::string_view(bloc.data(), n)) != TexteSource::Resultat::Ok) break;
+        if (std::ferror(f.get())) {
+            erreurs << kNom << " : impossible de lire « " << chemin
+                    << " » : " << RaisonSysteme(errno != 0 ? errno : EIO) << "\n";
+            return kSortieEchec;
+        }
+        if (const TexteSource::Resultat r = source.Termine(); r != TexteSource::Resultat::Ok) {
+            SignaleLecture(r, source, nom, erreurs);
+            return kSortieEchec;
+        }
+        if (source.NombreCaracteres() > static_cast<std::int64_t>(INT32_MAX)) {
+            erreurs << kNom << " : « " << nom << " » est trop long pour être vérifié d’un coup\n";
+            return kSortieEchec;
+        }
+        controles = source.NombreControles();
+        taille = source.OctetsLus();
+        SignaleControles(controles, nom, erreurs);
+        if (source.NombreCaracteres() == 0) return kSortieOk;
+        if (std::fseek(f.get(), 0, SEEK_SET) != 0) {
+            erreurs << kNom << " : impossible de lire « " << chemin << " » : " << RaisonSysteme(errno) << "\n";
+            return kSortieEchec;
+        }
+    }
+    std::unique_ptr<LecteurTexte> lecteur;
+    if (f)
+        lecteur = std::make_unique<LecteurTexte>(f.get(), source);
+    else if (entree != nullptr)
+        lecteur = std::make_unique<LecteurTexte>(*entree, source);
+    else
+        lecteur = std::make_unique<LecteurTexte>(STDIN_FILENO, source);
+    // The text's start: an empty text ends here, and a text bad in its
+    // first block is said before the lexicon is looked for.
+    while (source.Texte().empty() && lecteur->LisSuite()) {
+    }
+    if (lecteur->EstEnEchec()) {
+        SignaleEchec(*lecteur, source, chemin, nom, erreurs);
         return kSortieEchec;
     }
-    TexteSource source;
-    switch (source.LisOctets(octets)) {
-        case TexteSource::Resultat::Ok: break;
-        case TexteSource::Resultat::UTF8Invalide:
-            erreurs << kNom << " : « " << nom << " » n’est pas un texte UTF-8 valide (octet " << source.PositionErreur()
-                    << ")\n";
-            return kSortieEchec;
-        case TexteSource::Resultat::TropLong:
-            erreurs << kNom << " : « " << nom << " » dépasse " << TexteSource::kMaxCaracteres << " caractères\n";
-            return kSortieEchec;
-        case TexteSource::Resultat::UTF16:
-            erreurs << kNom << " : « " << nom
-                    << " » est codé en UTF-16 (marque d’ordre des octets) : convertissez-le en UTF-8\n";
-            return kSortieEchec;
-    }
-    octets.clear();
-    octets.shrink_to_fit();
-    if (source.NombreControles() > 0)
-        erreurs << kNom << " : " << nom << " : " << source.NombreControles()
-                << (source.NombreControles() > 1 ? " caractères de contrôle remplacés par des espaces\n"
-                                                 : " caractère de contrôle remplacé par une espace\n");
-    if (source.Texte().empty()) return kSortieOk;
-    if (source.Texte().size() > static_cast<std::size_t>(INT32_MAX)) {
-        erreurs << kNom << " : « " << nom << " » est trop long pour être vérifié d’un coup\n";
-        return kSortieEchec;
+    if (source.Texte().empty()) {
+        if (!relu) SignaleControles(source.NombreControles(), nom, erreurs);
+        return kSortieOk;
     }
 
     // The lexicon is looked for before the engine starts: a failed start
@@ -257,9 +320,8 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
     } budget;
     // The report goes out sentence after sentence, in text order, as soon as
     // the first ones not reported are done; the cells reported go with their
-    // readings.
-    const std::string& texte = source.Texte();
-    const bool progression = gProgression.load(std::memory_order_acquire) && texte.size() > kTailleProgression;
+    // readings, and the text before them.
+    const bool progression = gProgression.load(std::memory_order_acquire) && (!relu || taille > static_cast<std::int64_t>(kTailleProgression));
     std::int64_t nbDetections = 0;
     std::int64_t nbPhrases = 0;
     std::size_t notes = 0;
@@ -276,18 +338,27 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
                             : EcrisRapportLisible(soulignes, source, nom, nbDetections, sortie);
         sortie.flush();
         nbPhrases += nb;
-        if (progression) {
-            erreurs << "\r\x1B[K" << (static_cast<std::uint64_t>(position) * 100 / texte.size()) << " % — "
-                    << AvecMilliers(nbPhrases) << " phrases" << std::flush;
+        if (progression && (relu || source.OctetsLus() > static_cast<std::int64_t>(kTailleProgression))) {
+            erreurs << "\r\x1B[K";
+            if (relu) erreurs << (source.OctetsLus() * 100 / std::max<std::int64_t>(taille, 1)) << " % — ";
+            erreurs << AvecMilliers(nbPhrases) << " phrases" << std::flush;
         }
     };
-    ctrl->CorrigeEnFlux(texte.data(), static_cast<std::int32_t>(texte.size()), kPhrasesEnVol, rapporte);
+    ctrl->CorrigeEnFlux(*lecteur, kPhrasesEnVol, rapporte);
     if (progression) erreurs << "\r\x1B[K" << std::flush;
     // The sentences whose analysis stopped at the budget, said once.
     if (const std::int64_t epuisees = ctrl->DonneNbPhrasesBudgetEpuise(); epuisees > 0)
         erreurs << kNom << " : " << nom << " : " << AvecMilliers(epuisees)
                 << (epuisees > 1 ? " phrases ont atteint le budget d’analyse (analyse partielle)\n"
                                  : " phrase a atteint le budget d’analyse (analyse partielle)\n");
+    if (lecteur->EstEnEchec()) {
+        // Read short (standard input, or a file changed under the check):
+        // what was read is reported, then why the rest was not.
+        sortie.flush();
+        SignaleEchec(*lecteur, source, chemin, nom, erreurs);
+        return kSortieEchec;
+    }
+    if (!relu) SignaleControles(source.NombreControles(), nom, erreurs);
     if (!tsv) EcrisBilanLisible(nbDetections, nbPhrases, sortie);
     sortie.flush();
     if (!sortie) {

@@ -174,27 +174,33 @@ constexpr std::size_t kContexte = 60;
 // The sentence line of a detection and the caret line under its word.
 void EcrisPhraseMarquee(const Detection& d, const TexteSource& source, std::ostream& sortie)
 {
-    const std::string& texte = source.Texte();
-    const auto phrase =
-        static_cast<std::size_t>(std::clamp<std::int32_t>(d.phraseOctet, 0, static_cast<std::int32_t>(texte.size())));
-    const auto debut =
-        std::clamp<std::size_t>(static_cast<std::size_t>(std::max(d.debutOctet, 0)), phrase, texte.size());
-    const auto fin = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(d.finOctet, 0)), debut, texte.size());
+    // Offsets of the whole text; the part kept holds the sentence and what
+    // follows it on its line.
+    const std::int64_t base = source.Base();
+    const std::int64_t taille = source.Fin();
+    const auto octet = [&](std::int64_t i) { return source.Octet(i); };
+    const auto morceau = [&](std::int64_t a, std::int64_t b) {
+        return TexteMoteurEnUTF8(source.Texte().data() + (a - base), static_cast<std::size_t>(b - a));
+    };
+    const std::int64_t phrase = std::clamp<std::int64_t>(d.phraseOctet, base, taille);
+    const std::int64_t debut = std::clamp<std::int64_t>(std::max(d.debutOctet, 0), phrase, taille);
+    const std::int64_t fin = std::clamp<std::int64_t>(std::max(d.finOctet, 0), debut, taille);
     // The sentence's line around the word: from the line start (or the
     // sentence start) to the line end, at most kContexte bytes each side.
-    std::size_t a = debut;
-    while (a > phrase && debut - a < kContexte && texte[a - 1] != '\n' && texte[a - 1] != '\r') --a;
-    std::size_t b = fin;
-    while (b < texte.size() && b - fin < kContexte && texte[b] != '\n' && texte[b] != '\r') ++b;
-    std::string avant = TexteMoteurEnUTF8(texte.data() + a, debut - a);
-    std::string mot = TexteMoteurEnUTF8(texte.data() + debut, fin - debut);
-    std::string apres = TexteMoteurEnUTF8(texte.data() + fin, b - fin);
+    const auto contexte = static_cast<std::int64_t>(kContexte);
+    std::int64_t a = debut;
+    while (a > phrase && debut - a < contexte && octet(a - 1) != '\n' && octet(a - 1) != '\r') --a;
+    std::int64_t b = fin;
+    while (b < taille && b - fin < contexte && octet(b) != '\n' && octet(b) != '\r') ++b;
+    std::string avant = morceau(a, debut);
+    std::string mot = morceau(debut, fin);
+    std::string apres = morceau(fin, b);
     for (std::string* s : {&avant, &mot, &apres})
         for (char& c : *s)
             if (c == '\t' || c == '\n' || c == '\r' || c == '\f') c = ' ';
     const char* points = "…";
-    const bool coupeAvant = a > phrase && texte[a - 1] != '\n' && texte[a - 1] != '\r';
-    const bool coupeApres = b < texte.size() && texte[b] != '\n' && texte[b] != '\r' && b - fin >= kContexte;
+    const bool coupeAvant = a > phrase && octet(a - 1) != '\n' && octet(a - 1) != '\r';
+    const bool coupeApres = b < taille && octet(b) != '\n' && octet(b) != '\r' && b - fin >= contexte;
     const std::string prefixe = coupeAvant ? points : "";
     sortie << "    " << prefixe << avant << mot << apres << (coupeApres ? points : "") << '\n';
     const std::size_t colonne = NombreCaracteresUTF8(prefixe) + NombreCaracteresUTF8(avant);
@@ -235,14 +241,14 @@ std::int64_t EcrisRapportLisible(const std::vector<Souligne*>& soulignes, const 
         if (dejaEcrites + nb > 0) sortie << '\n';
         ++nb;
         const std::int64_t caractere = source.CaractereDeOctet(static_cast<std::size_t>(d.debutOctet));
-        const std::string& texte = source.Texte();
-        const auto debut =
-            std::clamp<std::size_t>(static_cast<std::size_t>(std::max(d.debutOctet, 0)), 0, texte.size());
-        const auto fin =
-            std::clamp<std::size_t>(static_cast<std::size_t>(std::max(d.finOctet, 0)), debut, texte.size());
+        const std::int64_t debut = std::clamp<std::int64_t>(std::max(d.debutOctet, 0), source.Base(), source.Fin());
+        const std::int64_t fin = std::clamp<std::int64_t>(std::max(d.finOctet, 0), debut, source.Fin());
         const std::string message =
-            d.messages.empty() ? d.classes
-                               : MessageLisible(d.messages, std::string_view(texte).substr(debut, fin - debut));
+            d.messages.empty()
+                ? d.classes
+                : MessageLisible(d.messages, std::string_view(source.Texte())
+                                                 .substr(static_cast<std::size_t>(debut - source.Base()),
+                                                         static_cast<std::size_t>(fin - debut)));
         sortie << nomFichier << ':' << source.LigneDeCaractere(caractere) << ':' << source.ColonneDeCaractere(caractere)
                << ": " << message << '\n';
         EcrisPhraseMarquee(d, source, sortie);

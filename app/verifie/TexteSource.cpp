@@ -67,6 +67,25 @@ bool EstControleRemplace(char32_t c)
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
+// The bytes from `i` to the end are the start of a valid character.
+bool SuiteIncomplete(std::string_view s, std::size_t i)
+{
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    std::size_t n;
+    if (b0 >= 0xC2 && b0 <= 0xDF)
+        n = 2;
+    else if (b0 >= 0xE0 && b0 <= 0xEF)
+        n = 3;
+    else if (b0 >= 0xF0 && b0 <= 0xF4)
+        n = 4;
+    else
+        return false;
+    if (i + n <= s.size()) return false;
+    for (std::size_t k = i + 1; k < s.size(); ++k)
+        if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return false;
+    return true;
+}
+
 bool EstMarqueCombinante(const std::u16string& u)
 {
     if (u.size() == 1) return plat::TableMarquesCombinantes()[u[0]] == plat::kMarque;
@@ -77,81 +96,167 @@ bool EstMarqueCombinante(const std::u16string& u)
 
 TexteSource::Resultat TexteSource::LisOctets(std::string_view octets)
 {
+    Commence();
+    Ajoute(octets);
+    const Resultat r = Termine();
+    if (r != Resultat::Ok) {
+        monTexte.clear();
+        Oublie();
+    }
+    return r;
+}
+
+void TexteSource::Commence(bool valideSeulement)
+{
     monTexte.clear();
+    maBase = 0;
     Oublie();
     maPositionErreur = 0;
+    monEnAttente.clear();
+    monDebutAttente = 0;
+    monGroupe.clear();
+    monDebutGroupe = 0;
+    mesOctetsLus = 0;
+    monDebutLu = false;
+    monValideSeulement = valideSeulement;
+    monResultat = Resultat::Ok;
+}
 
-    if (octets.substr(0, 2) == "\xFF\xFE" || octets.substr(0, 2) == "\xFE\xFF") return Resultat::UTF16;
-    std::size_t i = 0;
-    if (octets.substr(0, 3) == "\xEF\xBB\xBF") i = 3;
-
+void TexteSource::TermineGroupe()
+{
     // The characters are taken in groups of a base character and the
     // combining marks that follow it; each group is composed on its own and
     // every byte it gives points to the group's first input character.
+    if (monGroupe.empty()) return;
     const plat::TableMonoOctet& table = plat::DonneTableMonoOctet(plat::Codage::MacRoman);
-    std::u16string groupe;
-    std::int64_t debutGroupe = 0;
-    const auto termineGroupe = [&]() {
-        if (groupe.empty()) return;
-        const std::u16string compose = plat::CompositionCanonique(groupe);
-        for (std::size_t k = 0; k < compose.size(); ++k) {
-            char32_t c = compose[k];
-            if ((c & 0xFC00) == 0xD800 && k + 1 < compose.size() && (compose[k + 1] & 0xFC00) == 0xDC00) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (compose[k + 1] - 0xDC00);
-                ++k;
-            }
-            unsigned char b;
-            if (EstEspaceFine(c)) {
-                b = kMarqueEspaceFine;
-            } else if (c != 0 && c < 0x10000 && table.depuisUnicode[c] != 0) {
-                b = table.depuisUnicode[c];
-            } else {
-                b = kOctetSansEquivalent;
-            }
-            monTexte.push_back(static_cast<char>(b));
-            if (debutGroupe != monDernierDebut + 1) mesReprises.push_back({maLongueur, debutGroupe});
-            monDernierDebut = debutGroupe;
-            ++maLongueur;
+    const std::u16string compose = plat::CompositionCanonique(monGroupe);
+    for (std::size_t k = 0; k < compose.size(); ++k) {
+        char32_t c = compose[k];
+        if ((c & 0xFC00) == 0xD800 && k + 1 < compose.size() && (compose[k + 1] & 0xFC00) == 0xDC00) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (compose[k + 1] - 0xDC00);
+            ++k;
         }
-        groupe.clear();
-    };
+        unsigned char b;
+        if (EstEspaceFine(c)) {
+            b = kMarqueEspaceFine;
+        } else if (c != 0 && c < 0x10000 && table.depuisUnicode[c] != 0) {
+            b = table.depuisUnicode[c];
+        } else {
+            b = kOctetSansEquivalent;
+        }
+        monTexte.push_back(static_cast<char>(b));
+        if (monDebutGroupe != monDernierDebut + 1) mesReprises.push_back({maLongueur, monDebutGroupe});
+        monDernierDebut = monDebutGroupe;
+        ++maLongueur;
+    }
+    monGroupe.clear();
+}
 
+TexteSource::Resultat TexteSource::Ajoute(std::string_view bloc)
+{
+    if (monResultat != Resultat::Ok) return monResultat;
+    monEnAttente.append(bloc);
+    mesOctetsLus += static_cast<std::int64_t>(bloc.size());
+    // The start is read on its first three bytes.
+    if (!monDebutLu) {
+        if (monEnAttente.size() < 3) return monResultat;
+        if (!LisDebut()) return monResultat;
+    }
+    return Decode(false);
+}
+
+bool TexteSource::LisDebut()
+{
+    monDebutLu = true;
+    const std::string_view debut = std::string_view(monEnAttente).substr(0, 3);
+    if (debut.substr(0, 2) == "\xFF\xFE" || debut.substr(0, 2) == "\xFE\xFF") {
+        monEnAttente.clear();
+        monResultat = Resultat::UTF16;
+        return false;
+    }
+    if (debut == "\xEF\xBB\xBF") {
+        monEnAttente.erase(0, 3);
+        monDebutAttente = 3;
+    }
+    return true;
+}
+
+TexteSource::Resultat TexteSource::Decode(bool fin)
+{
+    const std::string_view octets = monEnAttente;
+    std::size_t i = 0;
     while (i < octets.size()) {
         char32_t c;
         const std::size_t n = DecodeUTF8(octets, i, c);
         if (n == 0) {
-            maPositionErreur = i;
-            monTexte.clear();
-            Oublie();
-            return Resultat::UTF8Invalide;
+            // A character the next block completes.
+            if (!fin && SuiteIncomplete(octets, i)) break;
+            maPositionErreur = static_cast<std::size_t>(monDebutAttente + static_cast<std::int64_t>(i));
+            monEnAttente.clear();
+            return monResultat = Resultat::UTF8Invalide;
         }
         if (monNombreCaracteres == kMaxCaracteres) {
-            monTexte.clear();
-            Oublie();
-            return Resultat::TropLong;
+            monEnAttente.clear();
+            return monResultat = Resultat::TropLong;
         }
         if (EstControleRemplace(c)) {
             c = ' ';
             ++monNombreControles;
         }
-        if (c == '\n') mesDebutsLignes.push_back(monNombreCaracteres + 1);
-        std::u16string u;
-        AjouteUTF16(u, c);
-        if (groupe.empty() || !EstMarqueCombinante(u)) {
-            termineGroupe();
-            debutGroupe = monNombreCaracteres;
-        }
-        groupe += u;
         ++monNombreCaracteres;
         i += n;
+        if (monValideSeulement) continue;
+        if (c == '\n') mesDebutsLignes.push_back(monNombreCaracteres);
+        std::u16string u;
+        AjouteUTF16(u, c);
+        if (monGroupe.empty() || !EstMarqueCombinante(u)) {
+            TermineGroupe();
+            monDebutGroupe = monNombreCaracteres - 1;
+        }
+        monGroupe += u;
     }
-    termineGroupe();
-    return Resultat::Ok;
+    monEnAttente.erase(0, i);
+    monDebutAttente += static_cast<std::int64_t>(i);
+    return monResultat;
+}
+
+TexteSource::Resultat TexteSource::Termine()
+{
+    if (monResultat != Resultat::Ok) return monResultat;
+    if (!monDebutLu && !LisDebut()) return monResultat;
+    if (Decode(true) != Resultat::Ok) return monResultat;
+    if (!monValideSeulement) TermineGroupe();
+    return monResultat;
+}
+
+void TexteSource::OublieAvant(std::int64_t octet)
+{
+    octet = std::min(octet, Fin());
+    if (octet <= maBase) return;
+    // The mapping before the point: the last entry at or before it stays.
+    const auto r = std::upper_bound(mesReprises.begin(), mesReprises.end(), octet,
+                                    [](std::int64_t v, const Reprise& e) { return v < e.octet; });
+    if (r - mesReprises.begin() > 1) mesReprises.erase(mesReprises.begin(), r - 1);
+    const std::int64_t caractere = CaractereDeOctet(static_cast<std::size_t>(octet));
+    const auto l = std::upper_bound(mesDebutsLignes.begin(), mesDebutsLignes.end(), caractere);
+    if (l != mesDebutsLignes.begin()) {
+        monNbLignesOubliees += l - mesDebutsLignes.begin();
+        monDernierDebutOublie = *(l - 1);
+        mesDebutsLignes.erase(mesDebutsLignes.begin(), l);
+    }
+    // The text itself goes by large parts, so that the copy costs little.
+    const auto oublies = static_cast<std::size_t>(octet - maBase);
+    if (oublies >= 65536 && oublies >= monTexte.size() / 2) {
+        monTexte.erase(0, oublies);
+        maBase = octet;
+    }
 }
 
 void TexteSource::Oublie()
 {
     mesReprises.clear();
+    monNbLignesOubliees = 0;
+    monDernierDebutOublie = 0;
     maLongueur = 0;
     monDernierDebut = -1;
     monNombreCaracteres = 0;
@@ -174,12 +279,12 @@ std::int64_t TexteSource::CaractereDeOctet(std::size_t octet) const
 std::int64_t TexteSource::LigneDeCaractere(std::int64_t caractere) const
 {
     const auto apres = std::upper_bound(mesDebutsLignes.begin(), mesDebutsLignes.end(), caractere);
-    return static_cast<std::int64_t>(apres - mesDebutsLignes.begin()) + 1;
+    return monNbLignesOubliees + static_cast<std::int64_t>(apres - mesDebutsLignes.begin()) + 1;
 }
 
 std::int64_t TexteSource::ColonneDeCaractere(std::int64_t caractere) const
 {
     const auto apres = std::upper_bound(mesDebutsLignes.begin(), mesDebutsLignes.end(), caractere);
-    const std::int64_t debut = apres == mesDebutsLignes.begin() ? 0 : *(apres - 1);
+    const std::int64_t debut = apres == mesDebutsLignes.begin() ? monDernierDebutOublie : *(apres - 1);
     return caractere - debut + 1;
 }

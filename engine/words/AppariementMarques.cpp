@@ -1,5 +1,7 @@
 #include "engine/words/AppariementMarques.h"
 
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "base/bytes/TableCarsMacRoman.h"
@@ -146,119 +148,169 @@ int ClasseMarque(const char* p, const char* debut, const char* fin, Pile& pile, 
     return 2;
 }
 
+AppariementMarques::AppariementMarques(Liste* resultat, Tas* tas) : monResultat(resultat), monTas(tas)
+{
+    if (resultat == nullptr)
+        throw std::invalid_argument("AppariementMarques: the list of records is required");
+}
+
+AppariementMarques::~AppariementMarques()
+{
+    Termine();
+}
+
+void AppariementMarques::Termine()
+{
+    while (maPile.Debut) LibereInternes(static_cast<typMarquePaire*>(maPile.EnlevePremier()));
+}
+
+typMarquePaire* AppariementMarques::NouvelleMarque()
+{
+    if (monTas != nullptr) {
+        auto* marque = static_cast<typMarquePaire*>(monTas->Alloue(sizeof(typMarquePaire)));
+        return new (marque) typMarquePaire{};
+    }
+    return &mesMarques.emplace_back();
+}
+
+std::int32_t AppariementMarques::PremiereMarqueModifiable() const
+{
+    std::int32_t premiere = INT32_MAX;
+    for (const Cellule* c = maPile.Debut; c; c = c->suivant) {
+        const auto* o = static_cast<const typMarquePaire*>(c->donnee);
+        if (o->mesInternes != nullptr && o->mesInternes->Debut != nullptr)
+            premiere = std::min(premiere, static_cast<const typMarquePaire*>(o->mesInternes->Debut->donnee)->maPosition);
+    }
+    return premiere;
+}
+
+void AppariementMarques::OublieAvant(std::int32_t position)
+{
+    if (monTas != nullptr) return;
+    // A mark still open, and every mark opened inside it, may change.
+    for (const Cellule* c = maPile.Debut; c; c = c->suivant)
+        position = std::min(position, static_cast<const typMarquePaire*>(c->donnee)->maPosition);
+    while (!mesMarques.empty() && mesMarques.front().maPosition < position) {
+        if (monResultat->Debut != nullptr && monResultat->Debut->donnee == &mesMarques.front())
+            monResultat->EnlevePremier();
+        mesMarques.pop_front();
+    }
+}
+
+void AppariementMarques::Avance(const char* texte, const char* fin, const char* jusqua, std::int32_t debut)
+{
+    if (texte == nullptr || jusqua <= texte) return;
+    Pile& pile = maPile;
+    const char* p = texte + std::max<std::ptrdiff_t>(0, maSuite - debut);
+    for (; p < jusqua; ++p) {
+        const unsigned char b = Octet(p);
+        if (kTableCarsMacRoman[b].role == kRoleAucun) continue;
+        const int sorte = DonneSorteMarque(b);
+        if (sorte == 0) continue;
+        const int classe = ClasseMarque(p, texte, fin, pile, sorte, debut);
+        if (classe == 1) continue;
+
+        typMarquePaire* marque = NouvelleMarque();
+        marque->maPosition = debut + static_cast<std::int32_t>(p - texte);
+        marque->estGuillemet = EstSorteGuillemet(sorte);
+        marque->maSorte = static_cast<std::uint8_t>(sorte);
+        marque->monRole = static_cast<std::uint8_t>(classe);
+        monResultat->AjouteFin(marque);
+
+        if (classe == 2) {
+            // Closing: look for its opening mark among the open ones.
+            typMarquePaire* candidat = nullptr;
+            int rang = 0;
+            for (Cellule* c = pile.Debut; c; c = c->suivant, ++rang) {
+                auto* o = static_cast<typMarquePaire*>(c->donnee);
+                if (o->maSorte == sorte) {
+                    candidat = o;
+                    break;
+                }
+            }
+            if (candidat == nullptr) {
+                typMarquePaire* sommet = Sommet(pile);
+                if (sommet && sommet->estGuillemet && marque->estGuillemet) {
+                    candidat = sommet;
+                    rang = 0;
+                }
+            }
+            if (candidat == nullptr) continue;
+            const std::int32_t recul = marque->maPosition - candidat->maPosition;
+            if (rang > 0) {
+                if (recul > kReculMaxSousLeSommet) continue;
+                // A mark above the candidate that closes soon after would
+                // be left unpaired: refuse.
+                bool refuse = false;
+                const char* limite = fin - p > recul ? p + recul + 1 : fin;
+                for (const char* q = p + 1; q < limite && !refuse; ++q) {
+                    const unsigned char o = Octet(q);
+                    if (kTableCarsMacRoman[o].role == kRoleAucun) continue;
+                    const int sorteQ = DonneSorteMarque(o);
+                    if (sorteQ == 0) continue;
+                    int r = 0;
+                    for (Cellule* c = pile.Debut; c && r < rang; c = c->suivant, ++r) {
+                        if (static_cast<typMarquePaire*>(c->donnee)->maSorte != sorteQ) continue;
+                        if (ClasseMarque(q, texte, fin, pile, sorteQ, debut) == 2) refuse = true;
+                        break;
+                    }
+                }
+                if (refuse) continue;
+            } else if (recul > kReculMaxSommet) {
+                continue;
+            }
+            marque->monPartenaire = candidat;
+            marque->maPositionPartenaire = candidat->maPosition;
+            candidat->monPartenaire = marque;
+            candidat->maPositionPartenaire = marque->maPosition;
+            marque->maProfondeur = candidat->maProfondeur;
+            for (;;) {
+                auto* o = static_cast<typMarquePaire*>(pile.EnlevePremier());
+                LibereInternes(o);
+                if (o == candidat) break;
+            }
+            continue;
+        }
+
+        // Opening: forget the marks opened too far back (the bottom of the
+        // stack holds the oldest).
+        for (;;) {
+            Cellule* precedente = nullptr;
+            Cellule* derniere = pile.Debut;
+            while (derniere && derniere->suivant) precedente = derniere, derniere = derniere->suivant;
+            if (!derniere) break;
+            auto* vieille = static_cast<typMarquePaire*>(derniere->donnee);
+            if (marque->maPosition - vieille->maPosition <= kReculMaxSommet) break;
+            if (vieille->mesInternes) {
+                for (Cellule* c = vieille->mesInternes->Debut; c; c = c->suivant) {
+                    auto* interne = static_cast<typMarquePaire*>(c->donnee);
+                    --interne->maProfondeur;
+                    if (interne->monPartenaire) --interne->monPartenaire->maProfondeur;
+                }
+            }
+            LibereInternes(vieille);
+            pile.EnleveCellule(precedente, derniere);
+        }
+        for (Cellule* c = pile.Debut; c; c = c->suivant) {
+            auto* o = static_cast<typMarquePaire*>(c->donnee);
+            const bool guillemets =
+                (o->estGuillemet || o->maSorte == 8) && (marque->estGuillemet || sorte == 1 || sorte == 8);
+            const bool parentheses = o->maSorte == 4 && sorte == 4;
+            if (!guillemets && !parentheses) continue;
+            ++marque->maProfondeur;
+            if (!o->mesInternes) o->mesInternes = new Liste();
+            o->mesInternes->AjouteFin(marque);
+        }
+        pile.AjouteDebut(marque);
+    }
+    maSuite = std::max(maSuite, debut + static_cast<std::int32_t>(p - texte));
+}
+
 void AppaireMarquesTexte(Liste* resultat, Tas* tas, const char* texte, std::int32_t longueur, std::int32_t debut)
 {
     if (resultat == nullptr || tas == nullptr)
         throw std::invalid_argument("AppaireMarquesTexte: the list of records and its pool are required");
     if (texte == nullptr || longueur <= 0) return;
-    const char* const fin = texte + longueur;
-    Pile pile;
-    try {
-        for (const char* p = texte; p < fin; ++p) {
-            const unsigned char b = Octet(p);
-            if (kTableCarsMacRoman[b].role == kRoleAucun) continue;
-            const int sorte = DonneSorteMarque(b);
-            if (sorte == 0) continue;
-            const int classe = ClasseMarque(p, texte, fin, pile, sorte, debut);
-            if (classe == 1) continue;
-
-            auto* marque = static_cast<typMarquePaire*>(tas->Alloue(sizeof(typMarquePaire)));
-            new (marque) typMarquePaire{};
-            marque->maPosition = debut + static_cast<std::int32_t>(p - texte);
-            marque->estGuillemet = EstSorteGuillemet(sorte);
-            marque->maSorte = static_cast<std::uint8_t>(sorte);
-            marque->monRole = static_cast<std::uint8_t>(classe);
-            resultat->AjouteFin(marque);
-
-            if (classe == 2) {
-                // Closing: look for its opening mark among the open ones.
-                typMarquePaire* candidat = nullptr;
-                int rang = 0;
-                for (Cellule* c = pile.Debut; c; c = c->suivant, ++rang) {
-                    auto* o = static_cast<typMarquePaire*>(c->donnee);
-                    if (o->maSorte == sorte) {
-                        candidat = o;
-                        break;
-                    }
-                }
-                if (candidat == nullptr) {
-                    typMarquePaire* sommet = Sommet(pile);
-                    if (sommet && sommet->estGuillemet && marque->estGuillemet) {
-                        candidat = sommet;
-                        rang = 0;
-                    }
-                }
-                if (candidat == nullptr) continue;
-                const std::int32_t recul = marque->maPosition - candidat->maPosition;
-                if (rang > 0) {
-                    if (recul > kReculMaxSousLeSommet) continue;
-                    // A mark above the candidate that closes soon after would
-                    // be left unpaired: refuse.
-                    bool refuse = false;
-                    const char* limite = fin - p > recul ? p + recul + 1 : fin;
-                    for (const char* q = p + 1; q < limite && !refuse; ++q) {
-                        const unsigned char o = Octet(q);
-                        if (kTableCarsMacRoman[o].role == kRoleAucun) continue;
-                        const int sorteQ = DonneSorteMarque(o);
-                        if (sorteQ == 0) continue;
-                        int r = 0;
-                        for (Cellule* c = pile.Debut; c && r < rang; c = c->suivant, ++r) {
-                            if (static_cast<typMarquePaire*>(c->donnee)->maSorte != sorteQ) continue;
-                            if (ClasseMarque(q, texte, fin, pile, sorteQ, debut) == 2) refuse = true;
-                            break;
-                        }
-                    }
-                    if (refuse) continue;
-                } else if (recul > kReculMaxSommet) {
-                    continue;
-                }
-                marque->monPartenaire = candidat;
-                marque->maPositionPartenaire = candidat->maPosition;
-                candidat->monPartenaire = marque;
-                candidat->maPositionPartenaire = marque->maPosition;
-                marque->maProfondeur = candidat->maProfondeur;
-                for (;;) {
-                    auto* o = static_cast<typMarquePaire*>(pile.EnlevePremier());
-                    LibereInternes(o);
-                    if (o == candidat) break;
-                }
-                continue;
-            }
-
-            // Opening: forget the marks opened too far back (the bottom of the
-            // stack holds the oldest).
-            for (;;) {
-                Cellule* precedente = nullptr;
-                Cellule* derniere = pile.Debut;
-                while (derniere && derniere->suivant) precedente = derniere, derniere = derniere->suivant;
-                if (!derniere) break;
-                auto* vieille = static_cast<typMarquePaire*>(derniere->donnee);
-                if (marque->maPosition - vieille->maPosition <= kReculMaxSommet) break;
-                if (vieille->mesInternes) {
-                    for (Cellule* c = vieille->mesInternes->Debut; c; c = c->suivant) {
-                        auto* interne = static_cast<typMarquePaire*>(c->donnee);
-                        --interne->maProfondeur;
-                        if (interne->monPartenaire) --interne->monPartenaire->maProfondeur;
-                    }
-                }
-                LibereInternes(vieille);
-                pile.EnleveCellule(precedente, derniere);
-            }
-            for (Cellule* c = pile.Debut; c; c = c->suivant) {
-                auto* o = static_cast<typMarquePaire*>(c->donnee);
-                const bool guillemets =
-                    (o->estGuillemet || o->maSorte == 8) && (marque->estGuillemet || sorte == 1 || sorte == 8);
-                const bool parentheses = o->maSorte == 4 && sorte == 4;
-                if (!guillemets && !parentheses) continue;
-                ++marque->maProfondeur;
-                if (!o->mesInternes) o->mesInternes = new Liste();
-                o->mesInternes->AjouteFin(marque);
-            }
-            pile.AjouteDebut(marque);
-        }
-    } catch (...) {
-        while (pile.Debut) LibereInternes(static_cast<typMarquePaire*>(pile.EnlevePremier()));
-        throw;
-    }
-    while (pile.Debut) LibereInternes(static_cast<typMarquePaire*>(pile.EnlevePremier()));
+    AppariementMarques appariement(resultat, tas);
+    appariement.Avance(texte, texte + longueur, texte + longueur, debut);
 }

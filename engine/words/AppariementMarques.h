@@ -4,9 +4,12 @@
 // sentence and closed in another is known to both.
 
 #include <cstdint>
+#include <deque>
+
+#include "base/containers/Pile.h"
+#include "engine/words/typMarquePaire.h"
 
 class Liste;
-class Pile;
 class Tas;
 
 // Mark kinds: apostrophe 1, straight double quote 2, guillemets 3,
@@ -32,3 +35,44 @@ int ClasseMarque(const char* p, const char* debut, const char* fin, Pile& pile, 
 // empty block appends nothing; a null list or pool is refused with
 // std::invalid_argument.
 void AppaireMarquesTexte(Liste* resultat, Tas* tas, const char* texte, std::int32_t longueur, std::int32_t debut);
+
+// The same pairing done as the text comes, for a text read in blocks: each
+// Avance pairs the marks of the next bytes, the open marks kept from one
+// call to the next, so that the records are those AppaireMarquesTexte gives
+// on the whole text as long as `fin` lies 1,100 bytes or more past `jusqua`
+// (the look-ahead of a mark's test) or is the text's end.
+class AppariementMarques {
+public:
+    // The records go to `resultat`, allocated in `tas`; without a pool they
+    // are the pairing's own, and OublieAvant frees the oldest.
+    AppariementMarques(Liste* resultat, Tas* tas);
+    ~AppariementMarques();
+    AppariementMarques(const AppariementMarques&) = delete;
+    AppariementMarques& operator=(const AppariementMarques&) = delete;
+
+    // Pairs the marks from where the last call stopped to `jusqua`; `texte`
+    // is the byte at host position `debut`, `fin` the end of what is there.
+    void Avance(const char* texte, const char* fin, const char* jusqua, std::int32_t debut);
+    // The host position up to which the marks are paired.
+    std::int32_t DonneSuite() const { return maSuite; }
+    // The position of the first record a later Avance may still change (a
+    // mark opened inside a mark still open: its depth falls when the outer
+    // one is forgotten), or INT32_MAX. A mark is paired for good once
+    // DonneSuite passes it by kReculMax.
+    std::int32_t PremiereMarqueModifiable() const;
+    static constexpr std::int32_t kReculMax = 10001;
+    // Frees the records before `position` (own records only) and takes them
+    // off the list's head; the open marks and those after them stay.
+    void OublieAvant(std::int32_t position);
+    // Forgets the open marks; the records stay.
+    void Termine();
+
+private:
+    typMarquePaire* NouvelleMarque();
+
+    Liste* monResultat;
+    Tas* monTas;
+    Pile maPile;
+    std::deque<typMarquePaire> mesMarques;
+    std::int32_t maSuite = 0;
+};
