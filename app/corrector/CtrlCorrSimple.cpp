@@ -15,10 +15,13 @@
 #include "base/io/Fichier.h"
 #include "base/text/UniChemin.h"
 #include "dictionaries/InterfaceAnalex.h"
+#include "base/bytes/TableCarsMacRoman.h"
+#include "engine/words/Analex.h"
 #include "engine/words/AppariementMarques.h"
 #include "engine/words/typMarquePaire.h"
 #include "engine/words/ArretAnalyse.h"
 #include "engine/words/CellulePhrase.h"
+#include "engine/words/JetonPhrase.h"
 #include "engine/words/Segmentation.h"
 #include "platform/sys/Memoire.h"
 #include "settings/PrefsTemp.h"
@@ -107,7 +110,10 @@ void CtrlCorrSimple::AjouteCoupe(const char* texte, std::int32_t base, std::int3
         liste.AjouteFin(cellule);
         // In a stream the cell is cut into tokens here, on the thread that
         // pairs the marks: the marks it reads change as the text comes.
-        if (mesMarquesFlux != nullptr) cellule->DecoupeEnJetons(mesMarquesFlux);
+        if (mesMarquesFlux != nullptr) {
+            cellule->DecoupeEnJetons(mesMarquesFlux);
+            NoteMotsTropLongs(*cellule);
+        }
         precedente = cellule;
     };
     const std::int32_t longueur = c.longueur;
@@ -144,6 +150,20 @@ void CtrlCorrSimple::AjouteCoupe(const char* texte, std::int32_t base, std::int3
             ajoute(texte + morceau, l, morceau, espaces, sauts, false);
         }
         morceau = suivant;
+    }
+}
+
+void CtrlCorrSimple::NoteMotsTropLongs(const CellulePhrase& cellule)
+{
+    if (cellule.mesJetons == nullptr) return;
+    for (std::int16_t t = 0; t < cellule.monNbJetons; ++t) {
+        const JetonPhrase& j = cellule.mesJetons[t];
+        if (j.longueur < kLongueurMotLue) continue;
+        // A word: letters and digits (the blanks and signs make tokens of
+        // their own).
+        const char premier = cellule.monTexte[j.debut];
+        if (kTableCarsMacRoman[static_cast<unsigned char>(premier)].classe >= 7) continue;
+        mesMotsTropLongs.push_back(cellule.monDebut + j.debut);
     }
 }
 
@@ -325,6 +345,7 @@ Liste* CtrlCorrSimple::DonneListeDelimiteurs(const CellulePhrase& cellule)
 std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enVol, const RapportLot& rapporte)
 {
     mesPhrasesCoupees.clear();
+    mesMotsTropLongs.clear();
     NouvelleListeDelimiteurs();
     EnlevePhrases();
     // Nothing to cut: the text is empty once read.

@@ -76,6 +76,10 @@ public:
     // The start offsets of the sentences of the last cut that were too long
     // for the analyser, in text order.
     const std::vector<std::int32_t>& DonnePhrasesCoupees() const { return mesPhrasesCoupees; }
+    // The start offsets of the words of the last stream too long for the
+    // lexical stage (kLongueurMotLue bytes or more: no reading is made for
+    // them, the rest of their sentence is checked), in text order.
+    const std::vector<std::int32_t>& DonneMotsTropLongs() const { return mesMotsTropLongs; }
     // The cells of `liste` become the controller's (the list gives them up)
     // and are analysed; returns once every one is done. Without a window,
     // the corrector's text is the shown sentences laid end to end, each with
@@ -116,6 +120,9 @@ private:
     // the whole text. The text's marks must be paired first.
     void AjouteCoupe(const char* texte, std::int32_t base, std::int32_t position, const Coupe& coupe,
                      CellulePhrase*& precedente, Liste& liste);
+    // Notes the words of a cell cut into tokens too long for the lexical
+    // stage.
+    void NoteMotsTropLongs(const CellulePhrase& cellule);
     // Cuts sentences of texte[0, n) from `position` (in/out) into `liste`,
     // at most `nombre` of them (no limit when 0), chained after `precedente`
     // (in/out: the last cell made). The text's marks must be paired first.
@@ -146,6 +153,7 @@ private:
 
     std::unique_ptr<InterfaceAnalex> monInterfaceAnalex;
     std::vector<std::int32_t> mesPhrasesCoupees;
+    std::vector<std::int32_t> mesMotsTropLongs;
     std::vector<char> monTampon;
     Liste* mesMarquesFlux = nullptr;
     // Under monMutex (the hand-out lock), during CorrigeEnFlux only: the

@@ -21,6 +21,7 @@
 #include "app/verifie/LecteurTexte.h"
 #include "app/verifie/RapportVerifie.h"
 #include "app/verifie/TexteSource.h"
+#include "base/bytes/TableCarsMacRoman.h"
 #include "base/text/UniChaine.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/parse/Analyseur.h"
@@ -81,6 +82,17 @@ std::string DebutPhrase(const TexteSource& source, std::int32_t debut)
     for (char& c : u)
         if (c == '\n' || c == '\r' || c == '\t') c = ' ';
     return u + (fin < texteFin ? "…" : "");
+}
+
+// The first 30 bytes of the word at `debut` in the engine's text, in UTF-8.
+std::string DebutMot(const TexteSource& source, std::int32_t debut)
+{
+    std::string octets;
+    std::int64_t fin = debut;
+    while (fin < source.Fin() && fin - debut < 30 &&
+           kTableCarsMacRoman[static_cast<unsigned char>(source.Octet(fin))].classe < 7)
+        octets += source.Octet(fin++);
+    return TexteMoteurEnUTF8(octets.data(), octets.size()) + "…";
 }
 
 // The message of a text that cannot be read, on the error output.
@@ -325,14 +337,26 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
     std::int64_t nbDetections = 0;
     std::int64_t nbPhrases = 0;
     std::size_t notes = 0;
+    std::size_t notesMots = 0;
     const auto rapporte = [&](const std::vector<Souligne*>& soulignes, std::int32_t nb, std::int32_t position) {
+        // The notes of the sentences cut and of the words too long, in text
+        // order, before the findings of their sentences.
         const std::vector<std::int32_t>& coupees = ctrl->DonnePhrasesCoupees();
-        for (; notes < coupees.size() && coupees[notes] < position; ++notes) {
-            const std::int32_t debut = coupees[notes];
+        const std::vector<std::int32_t>& mots = ctrl->DonneMotsTropLongs();
+        for (;;) {
+            const bool phrase = notes < coupees.size() && coupees[notes] < position;
+            const bool mot = notesMots < mots.size() && mots[notesMots] < position;
+            if (!phrase && !mot) break;
+            const bool dePhrase = phrase && (!mot || coupees[notes] <= mots[notesMots]);
+            const std::int32_t debut = dePhrase ? coupees[notes++] : mots[notesMots++];
             const std::int64_t caractere = source.CaractereDeOctet(static_cast<std::size_t>(debut));
             erreurs << (progression ? "\r\x1B[K" : "") << kNom << " : " << nom << ":"
-                    << source.LigneDeCaractere(caractere) << ":" << source.ColonneDeCaractere(caractere)
-                    << " : phrase trop longue pour l’analyse grammaticale (« " << DebutPhrase(source, debut) << " »)\n";
+                    << source.LigneDeCaractere(caractere) << ":" << source.ColonneDeCaractere(caractere);
+            if (dePhrase)
+                erreurs << " : phrase trop longue pour l’analyse grammaticale (« " << DebutPhrase(source, debut)
+                        << " »)\n";
+            else
+                erreurs << " : mot trop long pour l’analyse (« " << DebutMot(source, debut) << " »)\n";
         }
         nbDetections += tsv ? EcrisRapport(soulignes, source, sortie)
                             : EcrisRapportLisible(soulignes, source, nom, nbDetections, sortie);
@@ -359,7 +383,12 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
         return kSortieEchec;
     }
     if (!relu) SignaleControles(source.NombreControles(), nom, erreurs);
-    if (!tsv) EcrisBilanLisible(nbDetections, nbPhrases, sortie);
+    const auto motsTropLongs = static_cast<std::int64_t>(ctrl->DonneMotsTropLongs().size());
+    if (!tsv)
+        EcrisBilanLisible(nbDetections, nbPhrases, sortie, motsTropLongs);
+    else if (motsTropLongs > 0)
+        erreurs << kNom << " : " << nom << " : " << motsTropLongs
+                << (motsTropLongs > 1 ? " mots trop longs pour l’analyse\n" : " mot trop long pour l’analyse\n");
     sortie.flush();
     if (!sortie) {
         erreurs << kNom << " : écriture impossible sur la sortie\n";

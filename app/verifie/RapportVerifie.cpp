@@ -263,12 +263,17 @@ std::int64_t EcrisRapportLisible(const std::vector<Souligne*>& soulignes, const 
     return nb;
 }
 
-void EcrisBilanLisible(std::int64_t nbDetections, std::int64_t nbPhrases, std::ostream& sortie)
+void EcrisBilanLisible(std::int64_t nbDetections, std::int64_t nbPhrases, std::ostream& sortie,
+                       std::int64_t motsTropLongs)
 {
     if (nbDetections > 0) sortie << '\n';
     if (nbDetections == 0)
         sortie << "aucune détection";
     else
         sortie << nbDetections << (nbDetections > 1 ? " détections" : " détection");
-    sortie << " dans " << nbPhrases << (nbPhrases > 1 ? " phrases" : " phrase") << '\n';
+    sortie << " dans " << nbPhrases << (nbPhrases > 1 ? " phrases" : " phrase");
+    if (motsTropLongs > 0)
+        sortie << ", " << motsTropLongs
+               << (motsTropLongs > 1 ? " mots trop longs pour l’analyse" : " mot trop long pour l’analyse");
+    sortie << '\n';
 }

@@ -31,5 +31,7 @@ class TexteSource;
 std::int64_t EcrisRapport(const std::vector<Souligne*>& soulignes, const TexteSource& source, std::ostream& sortie);
 std::int64_t EcrisRapportLisible(const std::vector<Souligne*>& soulignes, const TexteSource& source,
                                  const std::string& nomFichier, std::int64_t dejaEcrites, std::ostream& sortie);
-// The closing count of the report for a writer.
-void EcrisBilanLisible(std::int64_t nbDetections, std::int64_t nbPhrases, std::ostream& sortie);
+// The closing count of the report for a writer, with the number of words
+// too long for the lexical stage when there are some.
+void EcrisBilanLisible(std::int64_t nbDetections, std::int64_t nbPhrases, std::ostream& sortie,
+                       std::int64_t motsTropLongs = 0);

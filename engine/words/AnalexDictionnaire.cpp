@@ -37,7 +37,6 @@ constexpr uint32_t kBitTiretLien = 1u << 8;
 constexpr uint32_t kBitCasseLue = 1u << 9;
 constexpr uint32_t kBitTiretLong = 1u << 17;
 constexpr int kPlusLongueConcatenation = 198;
-constexpr int kPlusLongueDevinette = 100;
 
 Mot* MotDe(Cellule* c)
 {
@@ -498,7 +497,7 @@ void Analex::DevineLectures()
             CreeMotInconnu(ecrit, plie, longueur, t, t + 1, 51, premier.maRegle.poids[2], false, nullptr, true);
         return;
     }
-    if (longueur < kPlusLongueDevinette) {
+    if (longueur < kLongueurMotLue) {
         CreeMotInconnu(ecrit, plie, longueur, t, t + 1, 45, 102, false, nullptr, true);
         CreeMotInconnu(ecrit, plie, longueur, t, t + 1, 51, 102, false, nullptr, true);
     }
