@@ -12,6 +12,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -241,19 +242,41 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
         }
         relu = std::filesystem::is_regular_file(chemin, ec);
     }
+    // The lexicon is looked for before the engine starts: a failed start
+    // would leave the process's engine set up on an empty folder.
+    const auto demarre = [&] {
+        return std::filesystem::is_regular_file(dossierDonnees + "/Zaduzodu.psi") &&
+               DemarreMoteur(dossierDonnees, baseRegles);
+    };
+    int lexique = -1;  // not looked for yet
     if (relu) {
-        source.Commence(true);
-        std::string bloc(LecteurTexte::kTailleBloc, '\0');
-        std::size_t n;
-        while ((n = std::fread(bloc.data(), 1, bloc.size(), f.get())) > 0)
-            if (source.Ajoute(std::string_view(bloc.data(), n)) != TexteSource::Resultat::Ok) break;
-        if (std::ferror(f.get())) {
-            erreurs << kNom << " : impossible de lire « " << chemin
-                    << " » : " << RaisonSysteme(errno != 0 ? errno : EIO) << "\n";
+        // The engine starts while the file is read through.
+        int erreurLecture = 0;
+        TexteSource::Resultat resultat = TexteSource::Resultat::Ok;
+        std::thread lecture([&] {
+            source.Commence(true);
+            std::string bloc(LecteurTexte::kTailleBloc, '\0');
+            std::size_t n;
+            while ((n = std::fread(bloc.data(), 1, bloc.size(), f.get())) > 0)
+                if (source.Ajoute(std::string_view(bloc.data(), n)) != TexteSource::Resultat::Ok) break;
+            if (std::ferror(f.get()))
+                erreurLecture = errno != 0 ? errno : EIO;
+            else
+                resultat = source.Termine();
+        });
+        try {
+            lexique = demarre() ? 1 : 0;
+        } catch (...) {
+            lecture.join();
+            throw;
+        }
+        lecture.join();
+        if (erreurLecture != 0) {
+            erreurs << kNom << " : impossible de lire « " << chemin << " » : " << RaisonSysteme(erreurLecture) << "\n";
             return kSortieEchec;
         }
-        if (const TexteSource::Resultat r = source.Termine(); r != TexteSource::Resultat::Ok) {
-            SignaleLecture(r, source, nom, erreurs);
+        if (resultat != TexteSource::Resultat::Ok) {
+            SignaleLecture(resultat, source, nom, erreurs);
             return kSortieEchec;
         }
         if (source.NombreCaracteres() > static_cast<std::int64_t>(INT32_MAX)) {
@@ -289,10 +312,8 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
         return kSortieOk;
     }
 
-    // The lexicon is looked for before the engine starts: a failed start
-    // would leave the process's engine set up on an empty folder.
-    if (!std::filesystem::is_regular_file(dossierDonnees + "/Zaduzodu.psi") ||
-        !DemarreMoteur(dossierDonnees, baseRegles)) {
+    if (lexique < 0) lexique = demarre() ? 1 : 0;
+    if (lexique == 0) {
         erreurs << kNom << " : aucun lexique dans « " << dossierDonnees
                 << " » (compilez-le avec scripts/test ou donnez son dossier dans ELVORIN_DATA)\n";
         return kSortieEchec;

@@ -186,6 +186,22 @@ TexteSource::Resultat TexteSource::Decode(bool fin)
     const std::string_view octets = monEnAttente;
     std::size_t i = 0;
     while (i < octets.size()) {
+        if (monValideSeulement) {
+            // A run of ASCII bytes at once: only counted.
+            const std::size_t limite =
+                std::min(octets.size(), i + static_cast<std::size_t>(kMaxCaracteres - monNombreCaracteres));
+            std::size_t j = i;
+            std::int64_t controles = 0;
+            for (; j < limite; ++j) {
+                const auto b = static_cast<unsigned char>(octets[j]);
+                if (b >= 0x80) break;
+                controles += EstControleRemplace(b) ? 1 : 0;
+            }
+            monNombreCaracteres += static_cast<std::int64_t>(j - i);
+            monNombreControles += controles;
+            i = j;
+            if (i >= octets.size()) break;
+        }
         char32_t c;
         const std::size_t n = DecodeUTF8(octets, i, c);
         if (n == 0) {
@@ -232,24 +248,23 @@ TexteSource::Resultat TexteSource::Termine()
 void TexteSource::OublieAvant(std::int64_t octet)
 {
     octet = std::min(octet, Fin());
-    if (octet <= maBase) return;
+    // The text goes by large parts, so that the copy costs little; what is
+    // kept of it keeps its mapping and its lines.
+    const auto oublies = static_cast<std::size_t>(std::max<std::int64_t>(octet - maBase, 0));
+    if (oublies < 65536 || oublies < monTexte.size() / 2) return;
     // The mapping before the point: the last entry at or before it stays.
+    const std::int64_t caractere = CaractereDeOctet(static_cast<std::size_t>(octet));
     const auto r = std::upper_bound(mesReprises.begin(), mesReprises.end(), octet,
                                     [](std::int64_t v, const Reprise& e) { return v < e.octet; });
     if (r - mesReprises.begin() > 1) mesReprises.erase(mesReprises.begin(), r - 1);
-    const std::int64_t caractere = CaractereDeOctet(static_cast<std::size_t>(octet));
     const auto l = std::upper_bound(mesDebutsLignes.begin(), mesDebutsLignes.end(), caractere);
     if (l != mesDebutsLignes.begin()) {
         monNbLignesOubliees += l - mesDebutsLignes.begin();
         monDernierDebutOublie = *(l - 1);
         mesDebutsLignes.erase(mesDebutsLignes.begin(), l);
     }
-    // The text itself goes by large parts, so that the copy costs little.
-    const auto oublies = static_cast<std::size_t>(octet - maBase);
-    if (oublies >= 65536 && oublies >= monTexte.size() / 2) {
-        monTexte.erase(0, oublies);
-        maBase = octet;
-    }
+    monTexte.erase(0, oublies);
+    maBase = octet;
 }
 
 void TexteSource::Oublie()

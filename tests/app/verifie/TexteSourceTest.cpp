@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -151,6 +152,85 @@ TEST(TexteSource, LinesAndColumnsOfACharacter)
         EXPECT_EQ(t.LigneDeCaractere(c.caractere), c.ligne) << c.caractere;
         EXPECT_EQ(t.ColonneDeCaractere(c.caractere), c.colonne) << c.caractere;
     }
+}
+
+// Read in blocks of any size (a character, a group of combining marks, the
+// byte-order mark cut between two), a text gives the bytes, the mapping to
+// its characters and the result of the whole read, bad bytes at the same
+// offset.
+TEST(TexteSource, BlocksOfAnySizeReadAsTheWholeText)
+{
+    const std::string textes[] = {
+        "\xEF\xBB\xBF" "Été, un ﬁ à 3 € 😀 et e\xCC\x81\xCC\xA7x.\r\nLe chat.\n\nFin.",
+        std::string("Il dort.\0Le\x01" "chat \xE2\x80\xAF!", 22),
+        "aq\xCC\x83x e\xCC\x81\xCC\x81\xCC\x81",
+        "ab",
+        "\xEF\xBB",
+        "ok \xC3\xA9\xE2\x82",  // cut in its last character
+        "ok \xC3(",
+        "\xFF\xFEL\0",
+        "\xEF\xBB\xBF\xE9t\xE9",
+    };
+    for (const std::string& texte : textes) {
+        TexteSource entier;
+        const TexteSource::Resultat attendu = entier.LisOctets(texte);
+        for (std::size_t taille = 1; taille <= 8; ++taille) {
+            TexteSource t;
+            t.Commence();
+            TexteSource::Resultat r = TexteSource::Resultat::Ok;
+            for (std::size_t i = 0; i < texte.size() && r == TexteSource::Resultat::Ok; i += taille)
+                r = t.Ajoute(std::string_view(texte).substr(i, taille));
+            if (r == TexteSource::Resultat::Ok) r = t.Termine();
+            ASSERT_EQ(r, attendu) << texte << " / " << taille;
+            if (r != TexteSource::Resultat::Ok) {
+                EXPECT_EQ(t.PositionErreur(), entier.PositionErreur()) << texte << " / " << taille;
+                continue;
+            }
+            EXPECT_EQ(t.Texte(), entier.Texte()) << texte << " / " << taille;
+            EXPECT_EQ(t.NombreCaracteres(), entier.NombreCaracteres());
+            EXPECT_EQ(t.NombreControles(), entier.NombreControles());
+            for (std::size_t o = 0; o <= entier.Texte().size(); ++o)
+                EXPECT_EQ(t.CaractereDeOctet(o), entier.CaractereDeOctet(o)) << texte << " / " << taille;
+            // Only checked and counted: the same counts, no text.
+            TexteSource v;
+            v.Commence(true);
+            for (std::size_t i = 0; i < texte.size(); i += taille) v.Ajoute(std::string_view(texte).substr(i, taille));
+            EXPECT_EQ(v.Termine(), TexteSource::Resultat::Ok);
+            EXPECT_EQ(v.NombreCaracteres(), entier.NombreCaracteres());
+            EXPECT_EQ(v.NombreControles(), entier.NombreControles());
+            EXPECT_TRUE(v.Texte().empty());
+        }
+    }
+}
+
+// The start of the text given up: what is kept keeps its offsets, its
+// characters, lines and columns, and the text kept is short.
+TEST(TexteSource, TheStartGivenUpKeepsOffsetsLinesAndColumns)
+{
+    std::string texte;
+    for (int i = 0; i < 20000; ++i) texte += i % 7 == 0 ? "Le café\n" : "e\xCC\x81t\xC3\xA9 ";
+    TexteSource entier;
+    ASSERT_EQ(entier.LisOctets(texte), TexteSource::Resultat::Ok);
+    TexteSource t;
+    t.Commence();
+    std::int64_t plusLong = 0;
+    for (std::size_t i = 0; i < texte.size(); i += 4096) {
+        ASSERT_EQ(t.Ajoute(std::string_view(texte).substr(i, 4096)), TexteSource::Resultat::Ok);
+        t.OublieAvant(t.Fin() - 1000);
+        plusLong = std::max<std::int64_t>(plusLong, static_cast<std::int64_t>(t.Texte().size()));
+        const std::int64_t base = t.Base();
+        for (std::int64_t o = base; o < t.Fin(); o += 97) {
+            ASSERT_EQ(t.Octet(o), entier.Texte()[static_cast<std::size_t>(o)]) << o;
+            const std::int64_t c = t.CaractereDeOctet(static_cast<std::size_t>(o));
+            ASSERT_EQ(c, entier.CaractereDeOctet(static_cast<std::size_t>(o))) << o;
+            ASSERT_EQ(t.LigneDeCaractere(c), entier.LigneDeCaractere(c)) << o;
+            ASSERT_EQ(t.ColonneDeCaractere(c), entier.ColonneDeCaractere(c)) << o;
+        }
+    }
+    ASSERT_EQ(t.Termine(), TexteSource::Resultat::Ok);
+    EXPECT_EQ(t.Fin(), static_cast<std::int64_t>(entier.Texte().size()));
+    EXPECT_GT(t.Base(), 0);
+    EXPECT_LT(plusLong, 200000) << "of " << entier.Texte().size();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -163,4 +164,58 @@ TEST(AppariementMarques, EntreesInvalides)
     EXPECT_EQ(resultat.Grandeur, 0);
     EXPECT_THROW(AppaireMarquesTexte(nullptr, &tas, "(a)", 3, 0), std::invalid_argument);
     EXPECT_THROW(AppaireMarquesTexte(&resultat, nullptr, "(a)", 3, 0), std::invalid_argument);
+}
+
+// Paired as the text comes, in steps of any size and with the records
+// before the reach of the marks freed, the marks of a text are those of the
+// whole text paired at once, as soon as they are paired for good: open
+// marks far apart, marks inside marks left open, quotes over many
+// sentences.
+TEST(AppariementMarques, EnFluxCommeSurLeTexteEntier)
+{
+    std::string texte;
+    for (int i = 0; i < 400; ++i) {
+        texte += i % 5 == 0 ? "(Il dit \"oui\" et " : "Le chat ";
+        texte += i % 7 == 0 ? "\xC7 voit \xD4la\xD5 nuit \xC8. " : "dort. ";
+        if (i % 11 == 0) texte += std::string(600 + i, 'a') + " (";
+        if (i % 13 == 0) texte += "\" l'herbe 5'10\" ) ";
+    }
+    const std::vector<Marque> entier = Apparie(texte);
+    ASSERT_GT(entier.size(), 300u);
+    for (const std::size_t pas : {std::size_t{1}, std::size_t{97}, std::size_t{4096}}) {
+        Liste resultat;
+        std::vector<Marque> vues;
+        std::int32_t prise = -1;
+        {
+            AppariementMarques appariement(&resultat, nullptr);
+            const char* t = texte.data();
+            const auto n = static_cast<std::int32_t>(texte.size());
+            // The text there grows by `pas` bytes; the marks are paired up
+            // to 1,100 bytes short of it.
+            for (std::int32_t la = 0; la < n + static_cast<std::int32_t>(pas);) {
+                la = std::min<std::int32_t>(n, la + static_cast<std::int32_t>(pas));
+                const std::int32_t jusqua = la == n ? n : std::max(0, la - 1100);
+                appariement.Avance(t, t + la, t + jusqua, 0);
+                // The marks paired for good are taken, then freed.
+                const std::int32_t sures = std::min(appariement.DonneSuite() - AppariementMarques::kReculMax,
+                                                    appariement.PremiereMarqueModifiable());
+                for (Cellule* c = resultat.Debut; c; c = c->suivant) {
+                    const auto* m = static_cast<const typMarquePaire*>(c->donnee);
+                    if (m->maPosition >= sures) break;
+                    if (m->maPosition <= prise) continue;
+                    vues.push_back({m->maPosition, m->maPositionPartenaire, m->monRole, m->maProfondeur});
+                    prise = m->maPosition;
+                }
+                appariement.OublieAvant(sures);
+                if (la == n) break;
+            }
+            appariement.Termine();
+            for (Cellule* c = resultat.Debut; c; c = c->suivant) {
+                const auto* m = static_cast<const typMarquePaire*>(c->donnee);
+                if (m->maPosition > prise)
+                    vues.push_back({m->maPosition, m->maPositionPartenaire, m->monRole, m->maProfondeur});
+            }
+        }
+        EXPECT_EQ(vues, entier) << pas;
+    }
 }
