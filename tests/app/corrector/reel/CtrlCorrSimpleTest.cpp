@@ -15,8 +15,10 @@
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/corrector/Souligne.h"
 #include "app/shell/DemarrageMoteur.h"
+#include "app/corrector/TexteEnFlux.h"
 #include "base/containers/IterListe.h"
 #include "base/containers/ListeD.h"
+#include "engine/parse/Analyseur.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/contexte/typMessageDetection.h"
 #include "platform/sys/Processeurs.h"
@@ -209,6 +211,108 @@ TEST_F(CtrlCorrSimpleReel, AStreamReportsEverySentenceInOrderInBoundedMemory)
         EXPECT_EQ(vues, attendues) << travailleurs;
         EXPECT_NE(DonneCtrlCourant(), &ctrl);
     }
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(0);
+}
+
+namespace {
+
+// A text read as it comes, `pas` bytes a read: the window asked to give up
+// its start does it at once, and its largest size is kept.
+class TexteParPas final : public TexteEnFlux {
+public:
+    TexteParPas(const std::string& texte, std::size_t pas) : monTexte(texte), monPas(pas) {}
+    bool LisSuite() override
+    {
+        if (maFin == monTexte.size()) {
+            monComplet = true;
+            return false;
+        }
+        maFin = std::min(monTexte.size(), maFin + monPas);
+        maFenetre = monTexte.substr(maBase, maFin - maBase);
+        monPlusGrand = std::max(monPlusGrand, maFenetre.size());
+        return true;
+    }
+    bool EstComplet() const override { return monComplet; }
+    const char* Octets() const override { return maFenetre.data(); }
+    std::int32_t Base() const override { return static_cast<std::int32_t>(maBase); }
+    std::int32_t Longueur() const override { return static_cast<std::int32_t>(maFenetre.size()); }
+    void Oublie(std::int32_t position) override
+    {
+        const auto p = static_cast<std::size_t>(position);
+        if (p <= maBase) return;
+        maFenetre.erase(0, p - maBase);
+        maBase = p;
+    }
+    std::size_t PlusGrandeFenetre() const { return monPlusGrand; }
+
+private:
+    const std::string& monTexte;
+    std::size_t monPas;
+    std::size_t maBase = 0;
+    std::size_t maFin = 0;
+    bool monComplet = false;
+    std::string maFenetre;
+    std::size_t monPlusGrand = 0;
+};
+
+}  // namespace
+
+// A text read in blocks is cut, paired and reported as the whole text is:
+// the same sentences, the same findings in the same order, the same
+// sentences cut for the analyser; quotes and brackets over several
+// sentences and lines, long lines, a run without sentence punctuation. The
+// window held stays bounded whatever the text's length.
+TEST_F(CtrlCorrSimpleReel, AStreamReadInBlocksIsCutAsTheWholeText)
+{
+    std::string texte;
+    for (int i = 0; i < 2500; ++i) {
+        texte += i % 4 == 0 ? "\xC7 Il part vers 10 pm avec son carnet. Puis il dort. \xC8 " : "Le chat mange une pomne. ";
+        texte += i % 9 == 0 ? "(Voir le chapitre " + std::to_string(i) + ".)\n" : "Il dort (bien.\n";
+        if (i % 50 == 0) texte += "\n";
+        if (i % 900 == 7)
+            for (int k = 0; k < 700; ++k) texte += "il part vers 10 pm ";
+        if (i % 200 == 3) texte += std::string(3000, ' ') + "\"Oui. Non.\" ";
+    }
+    ASSERT_GT(texte.size(), 3u * CtrlCorrSimple::kAvanceFlux);
+    struct Vu {
+        std::int32_t debutPhrase;
+        std::int16_t jeton;
+        int sorte;
+        bool operator==(const Vu&) const = default;
+    };
+    const std::uint64_t budget = Analyseur::DonneBudgetTravail();
+    Analyseur::MetsBudgetTravail(20000);
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(8);
+    const auto verifie = [](CtrlCorrSimple& ctrl, TexteEnFlux* flux, const std::string& texte,
+                            std::vector<Vu>& vues) {
+        const auto rapporte = [&](const std::vector<Souligne*>& soulignes, std::int32_t, std::int32_t) {
+            for (const Souligne* s : soulignes)
+                vues.push_back({s->DonneAffichage()->maPhrase->monDebut, s->DonneIndex(), s->DonneSorte()});
+        };
+        return flux != nullptr ? ctrl.CorrigeEnFlux(*flux, 64, rapporte)
+                               : ctrl.CorrigeEnFlux(texte.data(), static_cast<std::int32_t>(texte.size()), 64,
+                                                    rapporte);
+    };
+    std::vector<Vu> attendues;
+    CtrlCorrSimple ctrl;
+    const std::int32_t phrases = verifie(ctrl, nullptr, texte, attendues);
+    const std::vector<std::int32_t> coupees = ctrl.DonnePhrasesCoupees();
+    ASSERT_GT(attendues.size(), 500u);
+    ASSERT_FALSE(coupees.empty());
+    for (const std::size_t pas : {std::size_t{4096}, std::size_t{65536}}) {
+        TexteParPas flux(texte, pas);
+        std::vector<Vu> vues;
+        EXPECT_EQ(verifie(ctrl, &flux, texte, vues), phrases) << pas;
+        EXPECT_EQ(vues, attendues) << pas;
+        EXPECT_EQ(ctrl.DonnePhrasesCoupees(), coupees) << pas;
+        // The look-ahead and the look-back of the cut, a block, and the
+        // sentences in flight.
+        const std::size_t borne = CtrlCorrSimple::kAvanceFlux + CtrlCorrSimple::kReculFlux + pas + 16384;
+        EXPECT_LT(flux.PlusGrandeFenetre(), borne) << pas;
+    }
+    Analyseur::MetsBudgetTravail(budget);
     DetruitTravailleurs();
     plat::MetsNbProcesseursEssai(0);
 }
