@@ -8,12 +8,16 @@
 // analysis budget counted in work (as the check program counts it) against
 // the clock budget, in one run; and the check program on 1, 5 and 20 MB of
 // prose: the time to its first report line and the process's peak resident
-// memory.
+// memory; its pipeline on 1 and 20 MB, from a file and from the standard
+// input: the time to its first report line and the heap bytes it holds at
+// its peak.
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -21,6 +25,7 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/corrector/CtrlCorrSimple.h"
@@ -188,6 +193,33 @@ private:
     }
 };
 
+// A file of `octets` bytes of French prose at `chemin`: the Reference's
+// sentences, ten to a paragraph, as many times as the size asks: real
+// prose, with the words it flags (a report line to wait for); without the
+// Reference, prose of our own.
+void EcrisProse(std::size_t octets, const std::string& chemin)
+{
+    std::string utf8;
+    const std::vector<std::string> phrases = phrases_reference::Phrases();
+    if (!phrases.empty()) {
+        std::string unTour;
+        for (std::size_t i = 0; i < phrases.size(); ++i) {
+            unTour +=
+                UniChaine(phrases[i].c_str(), UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8);
+            unTour += i % 10 == 9 ? "\n" : " ";
+        }
+        unTour += "\n";
+        while (utf8.size() < octets) utf8 += unTour;
+    } else {
+        const std::u16string t = texte_francais::Paragraphes(octets / 2);
+        utf8 = UniChaine(reinterpret_cast<const UniChar*>(t.data()), static_cast<int>(t.size()))
+                   .PreteCString(UniChaine::kCodageUTF8);
+    }
+    utf8.resize(std::min(utf8.size(), octets));
+    utf8 = utf8.substr(0, utf8.rfind('\n') + 1);
+    std::ofstream(chemin, std::ios::binary) << utf8;
+}
+
 // The check program on `arg` MB of French prose: the time to its first
 // report line (-1: nothing reported) and the whole, and the peak resident memory of the process
 // (the largest of the runs so far: run the sizes in increasing order).
@@ -200,30 +232,7 @@ void BM_VerifieGrandFichier(benchmark::State& etat)
     }
     const std::size_t octets = static_cast<std::size_t>(etat.range(0)) << 20;
     const std::string chemin = "/tmp/elvorin-bench-verifie-" + std::to_string(etat.range(0)) + ".txt";
-    {
-        // The Reference's sentences, ten to a paragraph, as many times as the
-        // size asks: real prose, with the words it flags (a report line to
-        // wait for); without the Reference, prose of our own.
-        std::string utf8;
-        const std::vector<std::string> phrases = phrases_reference::Phrases();
-        if (!phrases.empty()) {
-            std::string unTour;
-            for (std::size_t i = 0; i < phrases.size(); ++i) {
-                unTour +=
-                    UniChaine(phrases[i].c_str(), UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8);
-                unTour += i % 10 == 9 ? "\n" : " ";
-            }
-            unTour += "\n";
-            while (utf8.size() < octets) utf8 += unTour;
-        } else {
-            const std::u16string t = texte_francais::Paragraphes(octets / 2);
-            utf8 = UniChaine(reinterpret_cast<const UniChar*>(t.data()), static_cast<int>(t.size()))
-                       .PreteCString(UniChaine::kCodageUTF8);
-        }
-        utf8.resize(std::min(utf8.size(), octets));
-        utf8 = utf8.substr(0, utf8.rfind('\n') + 1);
-        std::ofstream(chemin, std::ios::binary) << utf8;
-    }
+    EcrisProse(octets, chemin);
     DetruitTravailleurs();
     plat::MetsNbProcesseursEssai(8);
     double premiere = 0;
@@ -246,6 +255,72 @@ void BM_VerifieGrandFichier(benchmark::State& etat)
     etat.counters["pic_rss_mo"] = static_cast<double>(r.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_VerifieGrandFichier)->Arg(1)->Arg(5)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The heap bytes in use (the allocator's count, its mapped blocks with it).
+std::size_t OctetsTas()
+{
+    const struct mallinfo2 m = ::mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// The check program's pipeline on `arg0` MB of French prose, read from the
+// file (arg1 0) or from the standard input (arg1 1): the time to its first
+// report line and the heap bytes it holds at its peak above what was held
+// before it started (sampled every millisecond), with 8 workers. The text
+// is read in blocks: the peak should not grow with the size.
+void BM_VerifieFlux(benchmark::State& etat)
+{
+    const std::string donnees = phrases_reference::DossierDonnees();
+    if (!std::ifstream(donnees + "/Zaduzodu.psi").good()) {
+        etat.SkipWithError("no compiled lexicon");
+        return;
+    }
+    const std::size_t octets = static_cast<std::size_t>(etat.range(0)) << 20;
+    const bool entreeStandard = etat.range(1) != 0;
+    const std::string chemin = "/tmp/elvorin-bench-flux-" + std::to_string(etat.range(0)) + ".txt";
+    EcrisProse(octets, chemin);
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(8);
+    double premiere = 0;
+    std::size_t pic = 0;
+    for (auto _ : etat) {
+        FluxPremierOctet flux;
+        std::ostream sortie(&flux);
+        FluxPremierOctet fluxErreurs;
+        std::ostream sortieErreurs(&fluxErreurs);
+        std::ifstream entree(chemin, std::ios::binary);
+        const char* argv[] = {"elvorin-verifie", "--tsv", entreeStandard ? "-" : chemin.c_str()};
+        const std::size_t avant = OctetsTas();
+        std::atomic<bool> fini{false};
+        std::atomic<std::size_t> plusHaut{avant};
+        std::thread releve([&] {
+            while (!fini.load(std::memory_order_acquire)) {
+                const std::size_t n = OctetsTas();
+                if (n > plusHaut.load(std::memory_order_relaxed)) plusHaut.store(n, std::memory_order_relaxed);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        const auto debut = std::chrono::steady_clock::now();
+        ExecuteVerifie(3, argv, donnees, sortie, sortieErreurs, &entree);
+        fini.store(true, std::memory_order_release);
+        releve.join();
+        premiere = flux.vu ? std::chrono::duration<double>(flux.premier - debut).count() : -1;
+        pic = plusHaut.load() > avant ? plusHaut.load() - avant : 0;
+    }
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(0);
+    std::remove(chemin.c_str());
+    etat.counters["premiere_ligne_s"] = premiere;
+    etat.counters["pic_tas_mo"] = static_cast<double>(pic) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_VerifieFlux)
+    ->Args({1, 0})
+    ->Args({20, 0})
+    ->Args({1, 1})
+    ->Args({20, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 
