@@ -204,8 +204,7 @@ void EcrisProse(std::size_t octets, const std::string& chemin)
     if (!phrases.empty()) {
         std::string unTour;
         for (std::size_t i = 0; i < phrases.size(); ++i) {
-            unTour +=
-                UniChaine(phrases[i].c_str(), UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8);
+            unTour += UniChaine(phrases[i].c_str(), UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8);
             unTour += i % 10 == 9 ? "\n" : " ";
         }
         unTour += "\n";

@@ -2,27 +2,27 @@
 
 #include <algorithm>
 #include <climits>
-#include <deque>
 #include <cstring>
+#include <deque>
 #include <stdexcept>
 #include <vector>
 
 #include "app/corrector/Affichage.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
+#include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
 #include "base/io/Fichier.h"
 #include "base/text/UniChemin.h"
 #include "dictionaries/InterfaceAnalex.h"
-#include "base/bytes/TableCarsMacRoman.h"
 #include "engine/words/Analex.h"
 #include "engine/words/AppariementMarques.h"
-#include "engine/words/typMarquePaire.h"
 #include "engine/words/ArretAnalyse.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/JetonPhrase.h"
 #include "engine/words/Segmentation.h"
+#include "engine/words/typMarquePaire.h"
 #include "platform/sys/Memoire.h"
 #include "settings/PrefsTemp.h"
 
@@ -467,9 +467,9 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enV
                 throw;
             }
             if (lot.Grandeur > 0) {
-                AjoutePhrasesEnFlux(
-                    lot, complet && FinDuTexte(source.Octets(), source.Longueur(), position - source.Base()),
-                    aRapporter);
+                AjoutePhrasesEnFlux(lot,
+                                    complet && FinDuTexte(source.Octets(), source.Longueur(), position - source.Base()),
+                                    aRapporter);
                 LanceTravail(this);
             }
             // Cut on while the first sentence waiting is not done.

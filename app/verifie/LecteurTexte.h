@@ -37,10 +37,7 @@ public:
     TexteSource::Resultat DonneResultat() const { return monResultat; }
     int DonneErreurSysteme() const { return monErreurSysteme; }
     bool EstTropLongPourLeMoteur() const { return monTropLong; }
-    bool EstEnEchec() const
-    {
-        return monResultat != TexteSource::Resultat::Ok || monErreurSysteme != 0 || monTropLong;
-    }
+    bool EstEnEchec() const { return monResultat != TexteSource::Resultat::Ok || monErreurSysteme != 0 || monTropLong; }
 
 private:
     // Up to kTailleBloc bytes into monBloc: their number, 0 at the end, -1

@@ -354,7 +354,8 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
     // The report goes out sentence after sentence, in text order, as soon as
     // the first ones not reported are done; the cells reported go with their
     // readings, and the text before them.
-    const bool progression = gProgression.load(std::memory_order_acquire) && (!relu || taille > static_cast<std::int64_t>(kTailleProgression));
+    const bool progression = gProgression.load(std::memory_order_acquire) &&
+                             (!relu || taille > static_cast<std::int64_t>(kTailleProgression));
     std::int64_t nbDetections = 0;
     std::int64_t nbPhrases = 0;
     std::size_t notes = 0;

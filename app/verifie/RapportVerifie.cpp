@@ -244,11 +244,10 @@ std::int64_t EcrisRapportLisible(const std::vector<Souligne*>& soulignes, const 
         const std::int64_t debut = std::clamp<std::int64_t>(std::max(d.debutOctet, 0), source.Base(), source.Fin());
         const std::int64_t fin = std::clamp<std::int64_t>(std::max(d.finOctet, 0), debut, source.Fin());
         const std::string message =
-            d.messages.empty()
-                ? d.classes
-                : MessageLisible(d.messages, std::string_view(source.Texte())
-                                                 .substr(static_cast<std::size_t>(debut - source.Base()),
-                                                         static_cast<std::size_t>(fin - debut)));
+            d.messages.empty() ? d.classes
+                               : MessageLisible(d.messages, std::string_view(source.Texte())
+                                                                .substr(static_cast<std::size_t>(debut - source.Base()),
+                                                                        static_cast<std::size_t>(fin - debut)));
         sortie << nomFichier << ':' << source.LigneDeCaractere(caractere) << ':' << source.ColonneDeCaractere(caractere)
                << ": " << message << '\n';
         EcrisPhraseMarquee(d, source, sortie);

@@ -150,8 +150,7 @@ int ClasseMarque(const char* p, const char* debut, const char* fin, Pile& pile, 
 
 AppariementMarques::AppariementMarques(Liste* resultat, Tas* tas) : monResultat(resultat), monTas(tas)
 {
-    if (resultat == nullptr)
-        throw std::invalid_argument("AppariementMarques: the list of records is required");
+    if (resultat == nullptr) throw std::invalid_argument("AppariementMarques: the list of records is required");
 }
 
 AppariementMarques::~AppariementMarques()
@@ -179,7 +178,8 @@ std::int32_t AppariementMarques::PremiereMarqueModifiable() const
     for (const Cellule* c = maPile.Debut; c; c = c->suivant) {
         const auto* o = static_cast<const typMarquePaire*>(c->donnee);
         if (o->mesInternes != nullptr && o->mesInternes->Debut != nullptr)
-            premiere = std::min(premiere, static_cast<const typMarquePaire*>(o->mesInternes->Debut->donnee)->maPosition);
+            premiere =
+                std::min(premiere, static_cast<const typMarquePaire*>(o->mesInternes->Debut->donnee)->maPosition);
     }
     return premiere;
 }

@@ -74,8 +74,12 @@ std::vector<fuzz::Octets> fuzz::GrainesFuzz()
         g.insert(g.end(), texte.begin(), texte.end());
         graines.push_back(std::move(g));
     };
-    ajoute(0, "\xEF\xBB\xBF" "Été, ﬁ € 😀 e\xCC\x81\xCC\xA7x.\r\nLe chat.\n\nFin.");
-    ajoute(2, std::string("Il dort.\0Le\x01" "chat \xE2\x80\xAF!", 22));
+    ajoute(0,
+           "\xEF\xBB\xBF"
+           "Été, ﬁ € 😀 e\xCC\x81\xCC\xA7x.\r\nLe chat.\n\nFin.");
+    ajoute(2, std::string("Il dort.\0Le\x01"
+                          "chat \xE2\x80\xAF!",
+                          22));
     ajoute(1, "ok \xC3\xA9\xE2\x82");
     ajoute(3, "\xFF\xFEL\0");
     ajoute(6, "a\xCC\x81\xCC\x81\xCC\x81\xCC\x81\xCC\x81\xCC\x81 b\nc\xF0\x9F");

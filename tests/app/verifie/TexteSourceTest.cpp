@@ -161,8 +161,11 @@ TEST(TexteSource, LinesAndColumnsOfACharacter)
 TEST(TexteSource, BlocksOfAnySizeReadAsTheWholeText)
 {
     const std::string textes[] = {
-        "\xEF\xBB\xBF" "Été, un ﬁ à 3 € 😀 et e\xCC\x81\xCC\xA7x.\r\nLe chat.\n\nFin.",
-        std::string("Il dort.\0Le\x01" "chat \xE2\x80\xAF!", 22),
+        "\xEF\xBB\xBF"
+        "Été, un ﬁ à 3 € 😀 et e\xCC\x81\xCC\xA7x.\r\nLe chat.\n\nFin.",
+        std::string("Il dort.\0Le\x01"
+                    "chat \xE2\x80\xAF!",
+                    22),
         "aq\xCC\x83x e\xCC\x81\xCC\x81\xCC\x81",
         "ab",
         "\xEF\xBB",

@@ -14,8 +14,8 @@
 #include "app/corrector/Affichage.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/corrector/Souligne.h"
-#include "app/shell/DemarrageMoteur.h"
 #include "app/corrector/TexteEnFlux.h"
+#include "app/shell/DemarrageMoteur.h"
 #include "base/containers/IterListe.h"
 #include "base/containers/ListeD.h"
 #include "engine/parse/Analyseur.h"
@@ -267,7 +267,8 @@ TEST_F(CtrlCorrSimpleReel, AStreamReadInBlocksIsCutAsTheWholeText)
 {
     std::string texte;
     for (int i = 0; i < 2500; ++i) {
-        texte += i % 4 == 0 ? "\xC7 Il part vers 10 pm avec son carnet. Puis il dort. \xC8 " : "Le chat mange une pomne. ";
+        texte +=
+            i % 4 == 0 ? "\xC7 Il part vers 10 pm avec son carnet. Puis il dort. \xC8 " : "Le chat mange une pomne. ";
         texte += i % 9 == 0 ? "(Voir le chapitre " + std::to_string(i) + ".)\n" : "Il dort (bien.\n";
         if (i % 50 == 0) texte += "\n";
         if (i % 900 == 7)
@@ -285,15 +286,14 @@ TEST_F(CtrlCorrSimpleReel, AStreamReadInBlocksIsCutAsTheWholeText)
     Analyseur::MetsBudgetTravail(20000);
     DetruitTravailleurs();
     plat::MetsNbProcesseursEssai(8);
-    const auto verifie = [](CtrlCorrSimple& ctrl, TexteEnFlux* flux, const std::string& texte,
-                            std::vector<Vu>& vues) {
+    const auto verifie = [](CtrlCorrSimple& ctrl, TexteEnFlux* flux, const std::string& texte, std::vector<Vu>& vues) {
         const auto rapporte = [&](const std::vector<Souligne*>& soulignes, std::int32_t, std::int32_t) {
             for (const Souligne* s : soulignes)
                 vues.push_back({s->DonneAffichage()->maPhrase->monDebut, s->DonneIndex(), s->DonneSorte()});
         };
-        return flux != nullptr ? ctrl.CorrigeEnFlux(*flux, 64, rapporte)
-                               : ctrl.CorrigeEnFlux(texte.data(), static_cast<std::int32_t>(texte.size()), 64,
-                                                    rapporte);
+        return flux != nullptr
+                   ? ctrl.CorrigeEnFlux(*flux, 64, rapporte)
+                   : ctrl.CorrigeEnFlux(texte.data(), static_cast<std::int32_t>(texte.size()), 64, rapporte);
     };
     std::vector<Vu> attendues;
     CtrlCorrSimple ctrl;
