@@ -71,10 +71,6 @@ struct typTraitArg {
     uint8_t f = 0;
 };
 
-// The lexical stage reads words shorter than this many bytes: the lexicon
-// holds none longer, and no reading is guessed for a longer unknown one.
-inline constexpr int32_t kLongueurMotLue = 100;
-
 class Analex : public ServicesAnalexLexie, public ServicesAnalexMot {
 public:
     // One-argument predicates take the candidate and the caller's argument;

@@ -21,6 +21,7 @@
 #include "engine/words/Analex.h"
 #include "engine/words/AnalexComparaisons.h"
 #include "engine/words/CellulePhrase.h"
+#include "engine/words/LongueurMotLue.h"
 #include "engine/words/Mot.h"
 #include "engine/words/Mot_Verbe.h"
 #include "engine/words/ServicesEtapesAnalex.h"
