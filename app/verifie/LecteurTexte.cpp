@@ -1,8 +1,11 @@
 #include "app/verifie/LecteurTexte.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <istream>
+#include <streambuf>
+#include <string>
 
 #include <unistd.h>
 
@@ -35,12 +38,29 @@ long LecteurTexte::LisBloc()
         return static_cast<long>(n);
     }
     if (monFlux != nullptr) {
-        monFlux->read(monBloc.data(), static_cast<std::streamsize>(monBloc.size()));
-        if (monFlux->bad()) {
+        // What the stream holds, waiting only for its first byte: a stream
+        // fed as it goes is read as it comes, as the standard input is.
+        std::streambuf* tampon = monFlux->rdbuf();
+        if (tampon == nullptr) return 0;
+        std::streamsize n = 0;
+        const auto taille = static_cast<std::streamsize>(monBloc.size());
+        try {
+            while (n < taille) {
+                std::streamsize la = tampon->in_avail();
+                if (la <= 0) {
+                    if (n > 0) break;
+                    if (std::char_traits<char>::eq_int_type(tampon->sgetc(), std::char_traits<char>::eof())) break;
+                    la = std::max<std::streamsize>(1, tampon->in_avail());
+                }
+                const std::streamsize k = tampon->sgetn(monBloc.data() + n, std::min(la, taille - n));
+                if (k <= 0) break;
+                n += k;
+            }
+        } catch (...) {
             monErreurSysteme = EIO;
             return -1;
         }
-        return static_cast<long>(monFlux->gcount());
+        return static_cast<long>(n);
     }
     for (;;) {
         const ssize_t n = ::read(monDescripteur, monBloc.data(), monBloc.size());

@@ -18,8 +18,9 @@ public:
     static constexpr std::size_t kTailleBloc = 65536;
 
     // Reads an open file (not closed here), a file descriptor (the standard
-    // input: each read takes what is there, so a pipe is checked as it
-    // comes) or a stream, into `source` (begun here).
+    // input) or a stream, into `source` (begun here). From a descriptor or a
+    // stream each read takes what is there, waiting only for a first byte,
+    // so a pipe is checked as it comes.
     LecteurTexte(std::FILE* fichier, TexteSource& source);
     LecteurTexte(int descripteur, TexteSource& source);
     LecteurTexte(std::istream& flux, TexteSource& source);
