@@ -85,6 +85,7 @@ void CompilateurLexique::Analyse()
             monRapport.couleurs += t.semantique == 1547;
         }
     }
+    AppliqueClassesNoms();
     // The values of the number words, once the traits are given.
     for (const ValeurNombre& v : mesCorrespondances.DonneValeursNombres()) {
         if (monLexique->MetsValeurNombre(v))
@@ -114,7 +115,8 @@ void CompilateurLexique::Analyse()
              monRapport.elisionsRefuseesAbsentes);
     elisions(mesCorrespondances.DonneElisionsFacultatives(), 1229, monRapport.elisionsFacultatives,
              monRapport.elisionsFacultativesAbsentes);
-    // The senses of the places, languages, units and currencies.
+    // The senses of the places, languages, units and currencies, and those
+    // of the common nouns' classes.
     {
         const auto debut = std::chrono::steady_clock::now();
         mesSememes.Applique(*monLexique);
@@ -186,12 +188,49 @@ void CompilateurLexique::Analyse()
         mesClasses = mesFrequences->Attribue(*monLexique, monRapport.frequences);
         monRapport.frequences.secondes +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        // The commonest nouns that classes-noms.txt lacks.
+        RapportClassesNoms& r = monRapport.classesNoms;
+        r.classes = true;
+        std::set<std::string> listes;
+        for (const ClassesNom& c : mesCorrespondances.DonneClassesNoms()) listes.insert(c.lemme);
+        const auto noms = mesFrequences->ClasseNomsCommuns(*monLexique);
+        for (std::size_t i = 0; i < noms.size() && i < static_cast<std::size_t>(kNbNomsClasses); ++i) {
+            ++r.premiers;
+            if (listes.count(noms[i].first->lemme) == 0)
+                r.nonListes.push_back(EncodeUtf8(ConvertisseurMacRoman::VersUnicode(noms[i].first->lemme)));
+        }
     }
     const auto debutCooc = std::chrono::steady_clock::now();
     mesCooccurrences.Construis(*monLexique, mesFrequences.get());
     monRapport.cooccurrences = mesCooccurrences.DonneRapport();
     monRapport.cooccurrences.secondes =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - debutCooc).count();
+}
+
+void CompilateurLexique::AppliqueClassesNoms()
+{
+    // Each line gives its noun the plain trait 372 of a trade, and hands
+    // the semantic traits of its senses to the sememe writer: one sense a
+    // code, merged with those of the other sources (a unit of ICU's).
+    RapportClassesNoms& r = monRapport.classesNoms;
+    for (const ClassesNom& c : mesCorrespondances.DonneClassesNoms()) {
+        ++r.lignes;
+        if (c.codes.empty()) ++r.sansCode;
+        LexemeSource* lx = monLexique->ChercheModifiable(c.lemme, 45);
+        if (lx == nullptr) {
+            r.absents.push_back(EncodeUtf8(ConvertisseurMacRoman::VersUnicode(c.lemme)));
+            continue;
+        }
+        if (c.AFonction()) {
+            if (std::find(lx->traits.begin(), lx->traits.end(), 372) == lx->traits.end()) lx->traits.push_back(372);
+            ++r.parCode[372];
+        }
+        const std::string lemme = EncodeUtf8(ConvertisseurMacRoman::VersUnicode(c.lemme));
+        for (int16_t code : c.TraitsSemantiques()) {
+            mesSememes.Ajoute(lemme, 45, static_cast<uint16_t>(code), kSourceClassesNoms);
+            ++r.parCode[code];
+        }
+    }
 }
 
 std::string RapportCompilation::Texte() const
@@ -293,6 +332,24 @@ std::string RapportCompilation::Texte() const
     o << "optional elision: " << elisionsFacultatives;
     absents(elisionsFacultativesAbsentes);
     o << "months, colours: " << mois << ", " << couleurs << "\n";
+    o << "classes of common nouns: " << classesNoms.lignes << " nouns reviewed, " << classesNoms.sansCode
+      << " without a code;";
+    for (int16_t code : ClassesNom::kCodes) {
+        auto it = classesNoms.parCode.find(code);
+        o << " " << code << " " << (it == classesNoms.parCode.end() ? 0 : it->second);
+    }
+    o << "\n";
+    o << "  lemmas that are no noun of the dictionary: " << classesNoms.absents.size();
+    for (std::size_t i = 0; i < classesNoms.absents.size(); ++i) o << (i ? ", " : " -- ") << classesNoms.absents[i];
+    o << "\n";
+    if (!classesNoms.classes) {
+        o << "  commonest nouns not listed: not ranked (no word frequencies)\n";
+    } else {
+        o << "  of the " << classesNoms.premiers << " commonest nouns, not listed: " << classesNoms.nonListes.size();
+        for (std::size_t i = 0; i < classesNoms.nonListes.size(); ++i)
+            o << (i ? ", " : " -- ") << classesNoms.nonListes[i];
+        o << "\n";
+    }
     if (!frequences.presentes) {
         o << "word frequencies: none (built with ELVORIN_SANS_FREQUENCES=ON): every lexeme has class 0\n";
     } else {

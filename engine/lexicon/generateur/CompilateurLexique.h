@@ -23,6 +23,18 @@
 #include "engine/lexicon/generateur/SememesLexique.h"
 #include "engine/lexicon/generateur/SourcesSemantiques.h"
 
+// The classes of common nouns (classes-noms.txt) as the compiler applied
+// them.
+struct RapportClassesNoms {
+    int lignes = 0;                      // lines of the file
+    int sansCode = 0;                    // of those, nouns reviewed without a code ("-")
+    std::map<int16_t, long> parCode;     // lexemes given each code (1645 with the trades' and inhabitants')
+    std::vector<std::string> absents;    // lemmas of the file that are no noun of the dictionary (UTF-8)
+    bool classes = false;                // whether the word frequencies ranked the nouns
+    int premiers = 0;                    // the nouns ranked first that the file must hold (3,000)
+    std::vector<std::string> nonListes;  // of those, the ones it lacks (UTF-8), in rank order
+};
+
 struct RapportCompilation {
     CompteursExpansion expansion;
     CompteursSource source;
@@ -80,6 +92,7 @@ struct RapportCompilation {
     bool sansVilles = true;  // compiled without the cities' package
     double secondesSemantique = 0;
     RapportCooccurrences cooccurrences;
+    RapportClassesNoms classesNoms;
     double secondes = 0;
 
     // The report as text (UTF-8).
@@ -88,6 +101,11 @@ struct RapportCompilation {
 
 class CompilateurLexique {
 public:
+    // The commonest common nouns that classes-noms.txt must hold, and the
+    // name of its rows for the sememe writer.
+    static constexpr int kNbNomsClasses = 3000;
+    static constexpr const char* kSourceClassesNoms = "classes-noms.txt";
+
     // Reads every input; throws ErreurSourceLexique on malformed input.
     void Lis(const std::string& cheminAff, const std::string& cheminDic, const std::string& dossierCorrespondances);
     // Reads the word lists of the unpacked frequency package (its folder
@@ -122,6 +140,9 @@ public:
     const RapportCompilation& DonneRapport() const { return monRapport; }
 
 private:
+    // Gives the nouns of classes-noms.txt their traits and senses.
+    void AppliqueClassesNoms();
+
     LecteurHunspell monLecteur;
     CorrespondancesLexique mesCorrespondances;
     std::unique_ptr<LexiqueSource> monLexique;

@@ -113,6 +113,7 @@ void CorrespondancesLexique::Lis(const std::string& dossier)
     LisConstructionsVerbales(dossier + "/constructions-verbales.txt");
     LisElisions(dossier + "/elision-refusee.txt", dossier + "/elision-facultative.txt");
     LisValeursNombres(dossier + "/valeurs-nombres.txt");
+    LisClassesNoms(dossier + "/classes-noms.txt");
 }
 
 void CorrespondancesLexique::LisCategories(const std::string& chemin)
@@ -299,6 +300,62 @@ void CorrespondancesLexique::LisTraitsLexies(const std::string& chemin)
             return;
         }
         mesTraitsLexies.push_back(std::move(t));
+    });
+}
+
+bool ClassesNom::EstCodePermis(int code)
+{
+    return std::find(std::begin(kCodes), std::end(kCodes), code) != std::end(kCodes);
+}
+
+bool ClassesNom::AFonction() const
+{
+    return std::find(codes.begin(), codes.end(), 372) != codes.end();
+}
+
+std::vector<int16_t> ClassesNom::TraitsSemantiques() const
+{
+    std::vector<int16_t> traits;
+    bool personne = false;
+    for (int16_t code : codes) {
+        if (code == 372) continue;
+        traits.push_back(code);
+        personne |= code == 1645;
+    }
+    const bool impliquee = AFonction() || std::find(codes.begin(), codes.end(), 1641) != codes.end();
+    if (impliquee && !personne) traits.push_back(1645);
+    return traits;
+}
+
+void CorrespondancesLexique::LisClassesNoms(const std::string& chemin)
+{
+    monCheminClassesNoms = chemin;
+    mesClassesNoms.clear();
+    std::map<std::string, int> lignes;  // lemma -> its line
+    PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, int no) {
+        std::size_t n = 0;  // the fields before the remark
+        while (n < c.size() && c[n][0] != '#') ++n;
+        if (n < 2) throw ErreurSourceLexique(chemin, no, "lemma and codes (or \"-\") expected");
+        ClassesNom l;
+        l.ligne = no;
+        l.lemme = MacRoman(c[0], chemin, no);
+        if (c[1] == "-") {
+            if (n != 2) throw ErreurSourceLexique(chemin, no, "\"-\" stands alone: " + c[2]);
+        } else {
+            for (std::size_t i = 1; i < n; ++i) {
+                const int code = Entier(c[i], chemin, no, 1, 2999);
+                if (!ClassesNom::EstCodePermis(code))
+                    throw ErreurSourceLexique(chemin, no, "not a class of common nouns: " + c[i]);
+                if (std::find(l.codes.begin(), l.codes.end(), code) != l.codes.end())
+                    throw ErreurSourceLexique(chemin, no, "code given twice: " + c[i]);
+                l.codes.push_back(static_cast<int16_t>(code));
+            }
+        }
+        const auto [it, nouveau] = lignes.emplace(l.lemme, no);
+        if (!nouveau)
+            throw ErreurSourceLexique(chemin, no,
+                                      "lemma given twice (line " + std::to_string(it->second) + "): " + c[0]);
+        mesClassesNoms.push_back(std::move(l));
     });
 }
 

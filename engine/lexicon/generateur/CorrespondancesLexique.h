@@ -11,6 +11,7 @@
 //   elision-refusee.txt    lemmas refusing elision (trait 1230)
 //   elision-facultative.txt  lemmas with optional elision (trait 1229)
 //   valeurs-nombres.txt    values of the number words of (lemma, category)
+//   classes-noms.txt       classes of the commonest common nouns (persons, things...)
 // Texts are UTF-8; lemmas are kept in Mac Roman. Fields are separated by
 // tabs or spaces; "#" starts a comment line. A malformed line throws
 // ErreurSourceLexique with its file and line.
@@ -91,6 +92,26 @@ struct ValeurNombre {
     bool EstMultiplicateur() const { return valeur > 1000; }
 };
 
+// The classes of a common noun (classes-noms.txt): the semantic traits of
+// its senses (a person, an animal, a thing, a place or a way, a time, a
+// unit, an inhabitant, an organisation) and the plain trait 372 of a
+// function or trade, which stands for a person too. An abstract noun is
+// listed without a code ("-"): it was reviewed and has none.
+struct ClassesNom {
+    // The codes a line may give.
+    static constexpr int16_t kCodes[] = {1645, 372, 1466, 1511, 1677, 1862, 1703, 1641, 1532};
+    static bool EstCodePermis(int code);
+
+    std::string lemme;           // Mac Roman
+    std::vector<int16_t> codes;  // in the line's order, no code twice; empty for "-"
+    int ligne = 0;
+
+    // The semantic traits the lexeme gets: the line's, with 1645 after 372
+    // and 1641 (a trade, an inhabitant: a person) when the line lacks it.
+    std::vector<int16_t> TraitsSemantiques() const;
+    bool AFonction() const;  // trait 372
+};
+
 struct LexieConnue {
     int code = 0;
     std::string lemme;  // Mac Roman
@@ -103,7 +124,7 @@ struct LexieConnue {
 
 class CorrespondancesLexique {
 public:
-    // Reads the eleven files of a folder.
+    // Reads the twelve files of a folder.
     void Lis(const std::string& dossier);
 
     // The entry of a "po:" tag (without "po:", a final "!" ignored); null for
@@ -145,6 +166,8 @@ public:
     const std::vector<LemmeElision>& DonneElisionsFacultatives() const { return mesElisionsFacultatives; }
     const std::vector<ValeurNombre>& DonneValeursNombres() const { return mesValeursNombres; }
     const std::string& DonneCheminValeursNombres() const { return monCheminValeursNombres; }
+    const std::vector<ClassesNom>& DonneClassesNoms() const { return mesClassesNoms; }
+    const std::string& DonneCheminClassesNoms() const { return monCheminClassesNoms; }
 
     // The reading of each file separately (tests).
     void LisCategories(const std::string& chemin);
@@ -155,6 +178,10 @@ public:
     void LisPonctuation(const std::string& chemin);
     void LisTraitsLexies(const std::string& chemin);
     void LisValeursNombres(const std::string& chemin);
+    // Lines "lemma codes [# remark]": the codes separated by blanks, or "-"
+    // alone; a code outside ClassesNom::kCodes, a code given twice, "-"
+    // with a code or a lemma given twice stops the reading.
+    void LisClassesNoms(const std::string& chemin);
     void LisConstructionsVerbales(const std::string& chemin);
     // Both lists; a lemma (with its category) in both stops the reading.
     void LisElisions(const std::string& cheminRefusee, const std::string& cheminFacultative);
@@ -181,6 +208,8 @@ private:
     std::string monCheminTraitsLexies;
     std::vector<ValeurNombre> mesValeursNombres;
     std::string monCheminValeursNombres;
+    std::vector<ClassesNom> mesClassesNoms;
+    std::string monCheminClassesNoms;
     // Verb tags: the groups of positions that are read together (first
     // position, length), and what each group's letters give.
     struct ResultatConstruction {

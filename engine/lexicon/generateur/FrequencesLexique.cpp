@@ -196,6 +196,39 @@ std::map<const LexemeSource*, uint8_t> FrequencesLexique::Attribue(const Lexique
     return classes;
 }
 
+std::vector<std::pair<const LexemeSource*, double>> FrequencesLexique::ClasseNomsCommuns(
+    const LexiqueSource& lexique) const
+{
+    const auto minuscules = [](const std::string& forme) {
+        std::string m(forme.size() + 1, '\0');
+        m.resize(static_cast<std::size_t>(CopieMinuscules(forme.data(), static_cast<int32_t>(forme.size()), m.data())));
+        return m;
+    };
+    // The number of lexemes of every lower-cased form.
+    std::unordered_map<std::string, int> lexemes;
+    std::set<std::string> vues;
+    for (const auto& [cle, lx] : lexique.DonneLexemes()) {
+        vues.clear();
+        for (const FormeSource& forme : lx.formes) {
+            std::string m = minuscules(forme.forme);
+            if (vues.insert(m).second) ++lexemes[std::move(m)];
+        }
+    }
+    std::vector<std::pair<const LexemeSource*, double>> noms;
+    for (const auto& [cle, lx] : lexique.DonneLexemes()) {
+        if (lx.categorie != 45 || minuscules(lx.lemme) != lx.lemme) continue;
+        vues.clear();
+        double f = 0;
+        for (const FormeSource& forme : lx.formes) {
+            const std::string m = minuscules(forme.forme);
+            if (vues.insert(m).second) f += DonneFrequence(m) / lexemes[m];
+        }
+        if (f > 0) noms.emplace_back(&lx, f);
+    }
+    std::stable_sort(noms.begin(), noms.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    return noms;
+}
+
 std::string FrequencesLexique::TexteNotice() const
 {
     std::ostringstream o;

@@ -70,6 +70,15 @@ public:
     // The class of every lexeme of the lexicon, and the report's figures.
     std::map<const LexemeSource*, uint8_t> Attribue(const LexiqueSource& lexique, RapportFrequences& rapport) const;
 
+    // The common nouns (category 45, a lemma without capitals) ranked by
+    // frequency, most frequent first. A form that no other lexeme has
+    // counts in full for its noun; a form that n lexemes share (compared
+    // lower-cased, as the lists are) counts for 1/n of its estimate, so that
+    // «été» the participle or «car» the conjunction do not lift a noun to
+    // the top while «rue» (ruer) and «directeur» (the adjective) keep their
+    // rank. Nouns without a listed form are left out; ties go by lemma bytes.
+    std::vector<std::pair<const LexemeSource*, double>> ClasseNomsCommuns(const LexiqueSource& lexique) const;
+
     // The notice written beside the compiled data: what the classes come
     // from, then the package's own notice and licences.
     std::string TexteNotice() const;
