@@ -387,3 +387,63 @@ TEST(CorrespondancesLexiqueFichiersTest, ConstructionsElisionsEtTraitsMalFormesN
 }
 
 }  // namespace
+
+namespace {
+
+// The classes of common nouns: a lemma, its codes or "-", a remark; the
+// codes of a trade and of an inhabitant bring the person's.
+TEST(CorrespondancesLexiqueFichiersTest, ClassesDesNomsEtLignesFautives)
+{
+    CorrespondancesLexique c;
+    c.LisClassesNoms(EcrisFichierTest("cn_test.txt",
+                                      "# comment\n"
+                                      "bureau\t1511 1677\t# the desk, the office\n"
+                                      "id\xC3\xA9"
+                                      "e\t-\n"
+                                      "m\xC3\xA9"
+                                      "decin 372\n"
+                                      "parisien 1641 # an inhabitant\n"
+                                      "acteur 1645 372\n"));
+    const std::vector<ClassesNom>& l = c.DonneClassesNoms();
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[0].lemme, "bureau");
+    EXPECT_EQ(l[0].ligne, 2);
+    EXPECT_EQ(l[0].TraitsSemantiques(), (std::vector<int16_t>{1511, 1677}));
+    EXPECT_FALSE(l[0].AFonction());
+    EXPECT_EQ(l[1].lemme,
+              "id\x8E"
+              "e");  // Mac Roman
+    EXPECT_TRUE(l[1].codes.empty());
+    EXPECT_TRUE(l[1].TraitsSemantiques().empty());
+    EXPECT_TRUE(l[2].AFonction());
+    EXPECT_EQ(l[2].TraitsSemantiques(), (std::vector<int16_t>{1645}));
+    EXPECT_EQ(l[3].TraitsSemantiques(), (std::vector<int16_t>{1641, 1645}));
+    EXPECT_EQ(l[4].TraitsSemantiques(), (std::vector<int16_t>{1645}));
+
+    const struct {
+        const char* texte;
+        const char* message;
+    } cas[] = {
+        {"bureau\n", "cn_test.txt:1: lemma and codes (or \"-\") expected"},
+        {"bureau # a remark only\n", "cn_test.txt:1: lemma and codes (or \"-\") expected"},
+        {"id\xC3\xA9"
+         "e - 1511\n",
+         "cn_test.txt:1: \"-\" stands alone: 1511"},
+        {"bureau 1511 1500\n", "cn_test.txt:1: not a class of common nouns: 1500"},
+        {"bureau 1511 chose\n", "cn_test.txt:1: number out of range: chose"},
+        {"bureau 1511 1511\n", "cn_test.txt:1: code given twice: 1511"},
+        {"bureau 1511\n# x\nbureau 1677\n", "cn_test.txt:3: lemma given twice (line 1): bureau"},
+        {"\xCA\xB3 1511\n", "cn_test.txt:1: not writable in Mac Roman: \xCA\xB3"},
+    };
+    for (const auto& k : cas) {
+        CorrespondancesLexique d;
+        try {
+            d.LisClassesNoms(EcrisFichierTest("cn_test.txt", k.texte));
+            ADD_FAILURE() << k.message;
+        } catch (const ErreurSourceLexique& e) {
+            EXPECT_STREQ(e.what(), k.message);
+        }
+    }
+}
+
+}  // namespace

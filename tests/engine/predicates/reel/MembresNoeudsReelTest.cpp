@@ -16,10 +16,12 @@
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "bench/PhrasesReference.h"
+#include "engine/lexicon/EvalueCooc.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/IControleurAnalyse.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/ServicesArbreSArbre.h"
 #include "engine/predicates/CorrespondancesIntroducteurs.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsDependantsEtDeterminants.h"
@@ -32,12 +34,14 @@
 #include "engine/predicates/RelationsDeuxNoeuds.h"
 #include "engine/predicates/RelationsEtLiens.h"
 #include "engine/predicates/VetosRattachement.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/predicates/accord/RattachementSelonLien.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
+#include "engine/words/ServicesMotsMot.h"
 #include "tests/engine/predicates/reel/FeuillesReel.h"
 #include "tests/engine/words/reel/AnalexReel.h"
 
@@ -239,6 +243,40 @@ TEST_F(MembresNoeudsReel, VerbLeavesCarryTheirCooccurrences)
     SArbre* decide = Feuille(tas, 1, 151);
     ASSERT_NE(decide, nullptr);
     EXPECT_TRUE(MotEstFormeVerbaleAvecCooccurrence2532(decide->DonneNoyau()));
+}
+
+// The semantic condition of a cooccurrence on leaves of real words: the
+// person, the thing, the place, the time of the common nouns' classes.
+TEST_F(MembresNoeudsReel, TheSemanticConditionOnLeavesOfCommonNouns)
+{
+    InstalleServicesArbreSArbre();
+    InstalleServicesMotsMot();
+    InstallePredicats();
+    Analyse("L\u2019enfant mange une pomme dans la cuisine le matin.");
+    Tas tas(65536, 65536);
+    const auto nom = [&](const char* forme) -> SArbre* {
+        for (int j = 0; j < NbJetons(); ++j)
+            for (Mot* m : Lectures(j))
+                if (m->EstRetenu() && m->DonneCategorie() == 45 && std::string(m->DonneForme()) == forme)
+                    return new (&tas) SArbre(m, &tas);
+        return nullptr;
+    };
+    SArbre* enfant = nom("enfant");
+    SArbre* pomme = nom("pomme");
+    SArbre* cuisine = nom("cuisine");
+    SArbre* matin = nom("matin");
+    ASSERT_NE(enfant, nullptr);
+    ASSERT_NE(pomme, nullptr);
+    ASSERT_NE(cuisine, nullptr);
+    ASSERT_NE(matin, nullptr);
+    EXPECT_TRUE(TesteTraitNoeud(enfant, 1645, nullptr, false, 0));
+    EXPECT_FALSE(TesteTraitNoeud(enfant, 1511, nullptr, false, 0));
+    EXPECT_TRUE(TesteTraitNoeud(pomme, 1511, nullptr, false, 0));
+    EXPECT_FALSE(TesteTraitNoeud(pomme, 1645, nullptr, false, 0));
+    EXPECT_TRUE(TesteTraitNoeud(cuisine, 1677, nullptr, false, 0));
+    EXPECT_FALSE(TesteTraitNoeud(cuisine, 1645, nullptr, false, 0));
+    EXPECT_TRUE(TesteTraitNoeud(matin, 1862, nullptr, false, 0));
+    EXPECT_FALSE(TesteTraitNoeud(matin, 1677, nullptr, false, 0));
 }
 
 TEST_F(MembresNoeudsReel, CommasAroundTheLeavesOfTwoClauses)

@@ -808,4 +808,60 @@ TEST_F(AnalexFormeReel, MonthsAndColourAdjectivesHaveTheirSemanticTraits)
     EXPECT_FALSE(DeCategorie(Exacte("grand"), 51)->ATraitSemantique(1547));
 }
 
+// The classes of the commonest common nouns (classes-noms.txt): a person
+// (the trades with trait 372 too), a time, a place, a thing, none for an
+// abstract noun; a noun of two senses answers both.
+TEST_F(AnalexFormeReel, CommonNounsHaveTheirClasses)
+{
+    const struct {
+        const char* forme;
+        std::vector<uint16_t> codes;  // of 1645, 1862, 1677, 1511, 1466
+        bool metier;                  // trait 372
+    } cas[] = {
+        {"directeur", {1645}, true},
+        {"enfant", {1645}, false},
+        {"m\x8E"
+         "decin",
+         {1645},
+         true},  // médecin
+        {"matin", {1862}, false},
+        {"semaine", {1862}, false},
+        {"ann\x8E"
+         "e",
+         {1862},
+         false},  // année
+        {"cuisine", {1677}, false},
+        {"rue", {1677}, false},
+        {"bureau", {1511, 1677}, false},
+        {"table", {1511}, false},
+        {"pomme", {1511}, false},
+        {"chien", {1466}, false},
+        {"id\x8E"
+         "e",
+         {},
+         false},                    // idée
+        {"libert\x8E", {}, false},  // liberté
+    };
+    for (const auto& k : cas) {
+        Mot* m = DeCategorie(Exacte(k.forme), 45);
+        ASSERT_NE(m, nullptr) << k.forme;
+        for (uint16_t code : {1645, 1862, 1677, 1511, 1466}) {
+            const bool attendu = std::find(k.codes.begin(), k.codes.end(), code) != k.codes.end();
+            EXPECT_EQ(m->ATraitSemantique(code), attendu) << k.forme << " " << code;
+        }
+        EXPECT_EQ(m->ATrait(372), k.metier) << k.forme;
+    }
+    // The month keeps its trait of meaning beside its class of time; the
+    // plural reads the lexeme's.
+    Mot* mai = DeCategorie(Exacte("mai"), 45);
+    ASSERT_NE(mai, nullptr);
+    EXPECT_TRUE(mai->ATraitSemantique(1711));
+    EXPECT_TRUE(mai->ATraitSemantique(1862));
+    Mot* medecins = DeCategorie(Exacte("m\x8E"
+                                       "decins"),
+                                45);
+    ASSERT_NE(medecins, nullptr);
+    EXPECT_TRUE(medecins->ATraitSemantique(1645));
+}
+
 }  // namespace
