@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,35 @@ TEST_F(AnalysesReelEssai, APendingConditionRefusesItsRules)
         EXPECT_FALSE(UneAnalyseContient(analyses, ":219")) << phrase << "\n" << Liste(analyses);
     }
     EXPECT_TRUE(UneAnalyseContient(Analyses("le chat"), "(le:110)"));
+}
+
+// A numeral before a noun of time or of a unit is that noun's quantity: the
+// rule base no longer makes it a postposed adjective of the word before
+// («à huit» read as the letter «a» and «huit», «reste trois»), as it did
+// while the lexicon gave «heures», «minutes», «kilomètres» no class.
+TEST_F(AnalysesReelEssai, ANumeralBeforeATimeOrAUnitStaysItsQuantity)
+{
+    base_regles_essai::BaseReglesInstallee base;
+    const struct {
+        const char* phrase;
+        const char* refuse;  // the node the chart no longer holds
+    } cas[] = {
+        {"Le train part \x88 huit heures.", "3-5 a/45(huit:41)"},  // à
+        {"Il reste trois minutes.", "1-3 reste/45(trois:41)"},
+        {"Il a attendu pendant deux heures.", "3-5 pendant/45(deux:41)"},
+        {"Le prix passe \x88 20 dollars.", "3-5 a/45(20:41)"},
+        {"Nous avons march\x8E sur 20 kilom\x8Ftres.", "3-5 20/437(sur:223)"},  // marché, kilomètres
+    };
+    for (const auto& k : cas) {
+        const std::vector<std::string> noeuds = Noeuds(k.phrase);
+        EXPECT_FALSE(noeuds.empty()) << k.phrase;
+        EXPECT_EQ(std::find(noeuds.begin(), noeuds.end(), std::string(k.refuse)), noeuds.end()) << k.phrase << "\n"
+                                                                                                << Liste(noeuds);
+    }
+    // Before a noun of no such class the numeral may still be read so.
+    const std::vector<std::string> autre = Noeuds("Il reste trois pommes.");
+    EXPECT_NE(std::find(autre.begin(), autre.end(), std::string("1-3 reste/45(trois:41)")), autre.end())
+        << Liste(autre);
 }
 
 }  // namespace
