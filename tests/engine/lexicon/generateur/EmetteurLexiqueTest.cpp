@@ -86,27 +86,6 @@ TEST(EmetteurLexiqueTest, LePetitDictionnaireFaitLAllerRetour)
     for (const std::string& m : v.messages) ADD_FAILURE() << m;
     EXPECT_EQ(v.nonAtteintes, 0);
     EXPECT_EQ(v.faussesLectures, 0);
-
-    // The classes of common nouns: every lemma of the file is a noun of the
-    // dictionary, and the file holds every one of the commonest nouns.
-    const RapportClassesNoms& classes = r.classesNoms;
-    EXPECT_GE(classes.lignes, CompilateurLexique::kNbNomsClasses);
-    EXPECT_EQ(classes.absents, std::vector<std::string>{});
-    if (!frequences.empty()) {
-        EXPECT_TRUE(classes.classes);
-        EXPECT_EQ(classes.premiers, CompilateurLexique::kNbNomsClasses);
-        EXPECT_EQ(classes.nonListes, std::vector<std::string>{});
-    }
-    // A trade is a person; a noun of two senses has both.
-    const auto nom = [&](const char* lemme) { return c.compilateur.DonneSource().Cherche(lemme, 45); };
-    ASSERT_NE(nom("directeur"), nullptr);
-    EXPECT_NE(std::find(nom("directeur")->traits.begin(), nom("directeur")->traits.end(), 372),
-              nom("directeur")->traits.end());
-    EXPECT_EQ(nom("directeur")->sememes, (std::vector<SememeSource>{{0, 1645}}));
-    EXPECT_EQ(nom("bureau")->sememes, (std::vector<SememeSource>{{0, 1511}, {0, 1677}}));
-    EXPECT_TRUE(nom("id\x8E"
-                    "e")
-                    ->sememes.empty());  // idée
     // aimer, manger, être, acteur, mètre, kilomètre, chat (1ʳᵉ is skipped),
     // the punctuation signs, the grammatical word (l'on) and the placeholder
     // lexemes of our own data.
@@ -461,6 +440,26 @@ TEST(EmetteurLexiqueTest, LeVraiDictionnaireFaitLAllerRetour)
     for (const std::string& m : v.messages) std::cout << "  " << m << "\n";
     EXPECT_EQ(v.nonAtteintes, 0);
     EXPECT_EQ(v.faussesLectures, 0);
+    // The classes of common nouns: every lemma of the file is a noun of the
+    // dictionary, and the file holds every one of the commonest nouns.
+    const RapportClassesNoms& classes = r.classesNoms;
+    EXPECT_GE(classes.lignes, CompilateurLexique::kNbNomsClasses);
+    EXPECT_EQ(classes.absents, std::vector<std::string>{});
+    if (!frequences.empty()) {
+        EXPECT_TRUE(classes.classes);
+        EXPECT_EQ(classes.premiers, CompilateurLexique::kNbNomsClasses);
+        EXPECT_EQ(classes.nonListes, std::vector<std::string>{});
+    }
+    // A trade is a person; a noun of two senses has both.
+    const auto nom = [&](const char* lemme) { return c.compilateur.DonneSource().Cherche(lemme, 45); };
+    ASSERT_NE(nom("directeur"), nullptr);
+    EXPECT_NE(std::find(nom("directeur")->traits.begin(), nom("directeur")->traits.end(), 372),
+              nom("directeur")->traits.end());
+    EXPECT_EQ(nom("directeur")->sememes, (std::vector<SememeSource>{{0, 1645}}));
+    EXPECT_EQ(nom("bureau")->sememes, (std::vector<SememeSource>{{0, 1511}, {0, 1677}}));
+    EXPECT_TRUE(nom("id\x8E"
+                    "e")
+                    ->sememes.empty());  // idée
 
     // The forms of the acceptance, read back from the written lexicon.
     struct Cas {

@@ -252,7 +252,7 @@ TEST_F(MembresNoeudsReel, TheSemanticConditionOnLeavesOfCommonNouns)
     InstalleServicesArbreSArbre();
     InstalleServicesMotsMot();
     InstallePredicats();
-    Analyse("L\u2019enfant mange une pomme dans la cuisine le matin.");
+    Analyse("Un enfant mange une pomme dans la cuisine le matin.");
     Tas tas(65536, 65536);
     const auto nom = [&](const char* forme) -> SArbre* {
         for (int j = 0; j < NbJetons(); ++j)
