@@ -98,7 +98,9 @@ TEST_F(SememesLexiqueTest, RowsGiveEachLexemeOneSenseACode)
     EXPECT_NE(src.Cherche("Gy", 45), nullptr);
     EXPECT_EQ(src.Cherche("Gy", 68), nullptr);
     EXPECT_EQ(Sens(src, "m\x8Ftre", 45), (std::vector<SememeSource>{{0, 1703}}));
-    EXPECT_TRUE(Sens(src, "livre", 45).empty());
+    // The unit's row is retired; the book keeps its class of a thing, from
+    // the classes of common nouns of the mapping files.
+    EXPECT_EQ(Sens(src, "livre", 45), (std::vector<SememeSource>{{0, 1511}}));
     // The counts per code.
     const SememesLexique& s = compilateur.DonneSememes();
     const auto& c1524 = s.DonneComptes().at(SememesLexique::Cle(0, 1524));
