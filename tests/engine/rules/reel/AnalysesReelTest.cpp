@@ -70,10 +70,11 @@ TEST_F(AnalysesReelEssai, APendingConditionRefusesItsRules)
     EXPECT_TRUE(UneAnalyseContient(Analyses("le chat"), "(le:110)"));
 }
 
-// A numeral before a noun of time or of a unit is that noun's quantity: the
-// rule base no longer makes it a postposed adjective of the word before
-// («à huit» read as the letter «a» and «huit», «reste trois»), as it did
-// while the lexicon gave «heures», «minutes», «kilomètres» no class.
+// A numeral before a noun of a unit is that noun's quantity: the rule base
+// makes it no postposed adjective of the word before («à huit» read as the
+// letter «a» and «huit», «reste trois»), which it did while the lexicon gave
+// «heures», «minutes», «kilomètres» no class (the units' senses and the
+// classes of common nouns both give them 1703 now).
 TEST_F(AnalysesReelEssai, ANumeralBeforeATimeOrAUnitStaysItsQuantity)
 {
     base_regles_essai::BaseReglesInstallee base;
@@ -93,7 +94,8 @@ TEST_F(AnalysesReelEssai, ANumeralBeforeATimeOrAUnitStaysItsQuantity)
         EXPECT_EQ(std::find(noeuds.begin(), noeuds.end(), std::string(k.refuse)), noeuds.end()) << k.phrase << "\n"
                                                                                                 << Liste(noeuds);
     }
-    // Before a noun of no such class the numeral may still be read so.
+    // Before a noun of no such class (a thing) the numeral may still be
+    // read so.
     const std::vector<std::string> autre = Noeuds("Il reste trois pommes.");
     EXPECT_NE(std::find(autre.begin(), autre.end(), std::string("1-3 reste/45(trois:41)")), autre.end())
         << Liste(autre);
