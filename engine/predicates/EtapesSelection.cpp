@@ -31,13 +31,14 @@ void EcarteJumelleLaPlusLegere(Analex& analex, Mot* mot, Analex::PredicatMot2 re
     analex.EcarteLecture(jumelle->DonnePoids() < mot->DonnePoids() ? jumelle : mot, 2);
 }
 
-// A subject pronoun of category 108 before the reading, directly or behind
-// up to `pronoms` personal pronouns (each search skipping).
+// A subject pronoun of category 108 (or «il», «elle», «ils», «elles», read
+// at 113) before the reading, directly or behind up to `pronoms` personal
+// pronouns (each search skipping).
 Mot* SujetAvant(const Analex& analex, const Mot* mot, int pronoms)
 {
     for (const Mot* m = mot; m != nullptr && pronoms >= 0; --pronoms) {
-        if (Mot* s = Precedent<MotEstPronomPersonnel108>(analex, m, true)) return s;
-        m = Precedent<MotEstPronomPersonnelOuCategorie108>(analex, m, true);
+        if (Mot* s = Precedent<MotEstPronomPersonnel108OuSujetIl113>(analex, m, true)) return s;
+        m = Precedent<MotEstPronomPersonnelOuSujetIl113>(analex, m, true);
     }
     return nullptr;
 }
@@ -45,8 +46,8 @@ Mot* SujetAvant(const Analex& analex, const Mot* mot, int pronoms)
 // The subject pronoun of the verb, null when none is found.
 Mot* SujetDuVerbe(const Analex& analex, const Mot* verbe)
 {
-    if (Mot* s = Precedent<MotEstPronomPersonnel108Bis>(analex, verbe, true)) return s;
-    if (const Mot* x = Precedent<MotEstPronomPersonnelOuCategorie108>(analex, verbe, true))
+    if (Mot* s = Precedent<MotEstPronomPersonnel108OuSujetIl113>(analex, verbe, true)) return s;
+    if (const Mot* x = Precedent<MotEstPronomPersonnelOuSujetIl113>(analex, verbe, true))
         if (Mot* s = SujetAvant(analex, x, 1)) return s;
     if (const Mot* y = Precedent<MotEstPrefixe2>(analex, verbe, true))
         if (Mot* s = SujetAvant(analex, y, 1)) return s;
@@ -160,30 +161,31 @@ void SelectionneVerbeSuivant(Analex& analex, Mot* avant, bool fort)
             return;
         }
     } else {
-        Mot* premier = Suivant<MotEstPronomPersonnelOuCategorie108>(analex, avant, true);
+        Mot* premier = Suivant<MotEstPronomPersonnelOuSujetIl113>(analex, avant, true);
         if (premier == nullptr) return;
         if (avant->EstLexie(337) && !avant->AEtatBit2() &&
             (premier->EstLexie(233) || premier->EstLexie(340) || premier->EstLexie(216)))
             return;
-        // The verb after at most three clitic pronouns: the pronouns before
-        // the last lose their other readings once the verb is found.
+        // The verb after at most three personal pronouns («il», «elle»,
+        // «ils», «elles» among them, read at 113): the pronouns before the
+        // last lose their other readings once the verb is found.
         Mot* dernier = premier;
         verbe = Suivant<EstVerbeOuAuxiliaire>(analex, premier);
         if (verbe == nullptr) {
-            Mot* deuxieme = Suivant<MotEstPronomPersonnelOuCategorie108>(analex, premier, true);
+            Mot* deuxieme = Suivant<MotEstPronomPersonnelOuSujetIl113>(analex, premier, true);
             if (deuxieme == nullptr) return;
             verbe = Suivant<EstVerbeOuAuxiliaire>(analex, deuxieme);
             dernier = deuxieme;
             if (verbe == nullptr) {
-                Mot* troisieme = Suivant<MotEstPronomPersonnelOuCategorie108>(analex, deuxieme, true);
+                Mot* troisieme = Suivant<MotEstPronomPersonnelOuSujetIl113>(analex, deuxieme, true);
                 verbe = Suivant<EstVerbeOuAuxiliaire>(analex, troisieme);
                 if (verbe == nullptr) return;
-                Ecarte<MotNEstPasPronomPersonnel>(analex, deuxieme, fort);
+                Ecarte<MotNEstNiPronomPersonnelNiSujetIl113>(analex, deuxieme, fort);
                 dernier = troisieme;
             }
-            Ecarte<MotNEstPasPronomPersonnel>(analex, premier, fort);
+            Ecarte<MotNEstNiPronomPersonnelNiSujetIl113>(analex, premier, fort);
         }
-        Ecarte<MotNEstPasPronomPersonnel>(analex, dernier, fort);
+        Ecarte<MotNEstNiPronomPersonnelNiSujetIl113>(analex, dernier, fort);
     }
     Ecarte<MotNEstNiVerbeNiAuxiliaire>(analex, verbe, fort);
 }

@@ -215,6 +215,11 @@ void SelectionneApresSujet(Analex& analex, int32_t position)
         SelectionneVerbeSuivant(analex, w, w->EstLexie(337));
         return;
     }
+    // «il», «elle», «ils», «elles» are read at 113, the subject category.
+    if (Mot* w = Trouve<MotEstPronomSujetIl113>(analex, position, true)) {
+        SelectionneVerbeSuivant(analex, w, false);
+        return;
+    }
     if (Mot* w = Trouve<MotEstPronomPersonnel108Marque2Hors4>(analex, position, true)) {
         if (Mot* l = Suivant<MotEstPronomPersonnel146Ou150>(analex, w, true)) {
             if (w->AEtatBit4())

@@ -182,7 +182,7 @@ void Regle668(Analex& a, Mot* w)
 void Regle676(Analex& a, Mot* w)
 {
     if (w->DonnePersonnes() == 4 && w->DonneModes() == 1 && w->DonneTemps() == 1 && w->DonneNombre() == 1) {
-        const Mot* m = Precedent<MotEstPronomPersonnel108Bis>(a, w, kSaute);
+        const Mot* m = Precedent<MotEstPronomPersonnel108OuSujetIl113>(a, w, kSaute);
         if (m == nullptr) m = Precedent<MotEstPronomPersonnel149>(a, w, kSaute);
         if (m != nullptr && Precedent<MotEstLexie524>(a, m, kSaute) != nullptr) return;
     }

@@ -1,7 +1,8 @@
 // The small steps of the reading selection before parsing on readings the
 // lexical stage gives real sentences: the verb after «Il» in «Il a mangé une
 // pomme.», and every step run on every position of sentences of the French
-// Debian Reference, which never leaves a token without a retained reading.
+// Debian Reference, which never leaves a token without a retained reading;
+// the verb after «S’» and the subject «il», which the lexicon reads at 113.
 // Skipped without the compiled lexicon.
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Liste.h"
 #include "bench/PhrasesReference.h"
 #include "engine/predicates/EtapesSelection.h"
@@ -69,6 +71,37 @@ TEST_F(EtapesSelectionReel, TheVerbAfterIlKeepsOnlyItsVerbReadings)
     EXPECT_GE(verbes, 1);
     EXPECT_GE(autres, 1);
     EXPECT_EQ(noms371, 1);
+}
+
+// «S’il et installé»: from the clitic reading of «S’» (known lexeme 321)
+// the search passes the subject pronoun «il», read at 113 and not 108, to
+// the reading of «et» as a form of «être» (known lexeme 185): the
+// conjunction is set aside, the pronoun and the verb stay.
+TEST_F(EtapesSelectionReel, TheVerbBehindTheSubjectIlAt113IsFound)
+{
+    Analyse("S’il et installé, c’est un lien symbolique."_mr);
+    Mot* se = nullptr;
+    for (Mot* m : Lectures(0))
+        if (MotEstLexie321(m) && m->EstRetenu()) se = m;
+    ASSERT_NE(se, nullptr);
+    Mot* il = nullptr;
+    for (Mot* m : Lectures(2))
+        if (m->EstLexie(200) && m->EstRetenu()) il = m;
+    ASSERT_NE(il, nullptr);
+    EXPECT_TRUE(il->EstCategorie(113, false));
+    SelectionneVerbeSuivant(*analex, se, false);
+    EXPECT_TRUE(il->EstRetenu());
+    int conjonctions = 0;
+    int etre = 0;
+    for (Mot* m : Lectures(3)) {
+        if (m->EstCategorie(157, false)) {
+            EXPECT_EQ(m->DonneEtatElimination(), 2);
+            ++conjonctions;
+        }
+        if (EstVerbeOuAuxiliaire(m) && m->EstLexie(185) && m->EstRetenu()) ++etre;
+    }
+    EXPECT_EQ(conjonctions, 1);
+    EXPECT_GE(etre, 1);
 }
 
 // Every step on every position (and one past the last): no token loses its
