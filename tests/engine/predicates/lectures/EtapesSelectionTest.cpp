@@ -113,7 +113,7 @@ TEST_F(EtapesSelection, DoubleReadingsOfOneEntry)
 }
 
 // The readings of the verb after the word, behind at most three clitic
-// pronouns: the pronouns' other readings and the verb's other readings are
+// pronouns (the subject «il» among them, at 113): the pronouns' other readings and the verb's other readings are
 // set aside (code 3 when strong); nothing without a verb.
 TEST_F(EtapesSelection, TheVerbAfterAWordAndItsClitics)
 {
@@ -154,6 +154,24 @@ TEST_F(EtapesSelection, TheVerbAfterAWordAndItsClitics)
          false,
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"clitics without a verb", {x, pronom(1), article(1), pronom(2), nom(3)}, true, {0, 0, 0, 0, 0}},
+        // «S’il est»: the subject «il» read at 113 stands in the chain as it
+        // did at 108 and keeps its reading; another pronoun at 113 does not.
+        {"the subject il at 113 after a clitic",
+         {{.debut = 0, .categorie = 108, .forme = "s'", .lexie = 321},
+          {.debut = 1, .categorie = 113, .forme = "il", .lexie = 200, .personnes = 4},
+          article(1),
+          verbe(2),
+          nom(2)},
+         false,
+         {0, 0, 2, 0, 2}},
+        {"another pronoun at 113 after a clitic",
+         {{.debut = 0, .categorie = 108, .forme = "s'", .lexie = 321},
+          {.debut = 1, .categorie = 113, .forme = "on", .personnes = 4},
+          article(1),
+          verbe(2),
+          nom(2)},
+         false,
+         {0, 0, 0, 0, 0}},
         {"no pronoun, no verb", {x, nom(1)}, true, {0, 0}},
         {"after lexeme 337, pronoun 233",
          {{.debut = 0, .categorie = 108, .forme = "on", .lexie = 337},
