@@ -43,8 +43,8 @@ struct LexemeSource {
     // The senses of the sememe writer, one a code, after the trait of
     // meaning (SememesLexique).
     std::vector<SememeSource> sememes;
-    uint8_t constructions = 0;    // verbs: bit k, main construction 2681 + k (the verb header's)
-    bool indirecte = false;       // verbs: a tag "n" (transitive indirect, preposition not given)
+    uint8_t constructions = 0;  // verbs: bit k, main construction 2681 + k (the verb header's)
+    bool indirecte = false;     // verbs: a tag "n" (transitive indirect, preposition not given)
     // Number words: the value kept with the inflection (valeurs-nombres.txt):
     // 1 to 255, or 1000 + k for a multiplier word; 0 none.
     int valeur = 0;
