@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include "LignesSource.h"
+
 namespace {
 
 struct Entree {
@@ -40,31 +42,10 @@ struct Entree {
     std::string regle;
 };
 
-struct Erreur {
-    std::string message;
-};
-
-[[noreturn]] void Echoue(const std::string& fichier, int ligne, const std::string& message)
-{
-    throw Erreur{fichier + ":" + std::to_string(ligne) + ": " + message};
-}
-
-std::vector<std::string> Champs(const std::string& ligne)
-{
-    std::vector<std::string> champs;
-    std::istringstream flux(ligne);
-    for (std::string c; flux >> c;) champs.push_back(c);
-    return champs;
-}
-
-bool EstCommentaireOuVide(const std::string& ligne)
-{
-    for (char c : ligne) {
-        if (c == '#') return true;
-        if (!std::isspace(static_cast<unsigned char>(c))) return false;
-    }
-    return true;
-}
+using generateur::Champs;
+using generateur::Echoue;
+using generateur::Erreur;
+using generateur::EstCommentaireOuVide;
 
 unsigned Nombre(const std::string& texte, unsigned min, unsigned max, const char* quoi, const std::string& fichier,
                 int ligne)
