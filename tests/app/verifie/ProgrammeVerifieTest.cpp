@@ -257,7 +257,7 @@ TEST_F(ProgrammeVerifie, MissingWordFrequenciesAreSaidOnce)
 // with them nothing is said.
 TEST_F(ProgrammeVerifie, MissingCitiesAreSaidOnce)
 {
-    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
     const std::string f = Ecris("villes.txt", "Je vais à Paris. Il vit au Canada.\n");
     const auto compte = [](const std::string& erreurs) {
         std::size_t n = 0;
@@ -711,7 +711,7 @@ TEST_F(ProgrammeVerifie, RepeatedWordsAreSignalledOnTheLastOne)
 // met yet: the row fails the day the program meets it, to be marked met.
 TEST_F(ProgrammeVerifie, SentencesOfTheVerbsCooccurrences)
 {
-    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
     struct Cas {
         const char* texte;
         const char* numeros;  // the detection numbers expected, in order ("" none)

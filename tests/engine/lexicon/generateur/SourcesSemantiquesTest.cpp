@@ -111,7 +111,7 @@ TEST(SourcesSemantiquesTest, TheBuildsReportCountsTheSenses)
 {
     const std::string donnees = VariableOu("ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST);
     std::ifstream f(donnees + "/Zaduzodu.rapport");
-    if (!f) GTEST_SKIP() << "no compiled lexicon in " << donnees;
+    ASSERT_TRUE(f) << "no compiled lexicon in " << donnees;
     std::ostringstream o;
     o << f.rdbuf();
     const std::string rapport = o.str();
