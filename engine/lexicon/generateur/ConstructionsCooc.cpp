@@ -7,33 +7,10 @@
 #include <set>
 
 #include "engine/lexicon/generateur/ConvertisseurMacRoman.h"
+#include "engine/lexicon/generateur/CorrespondancesLexique.h"
 #include "engine/lexicon/generateur/LecteurHunspell.h"
 
 namespace {
-
-// The fields (separated by blanks) of every line that is neither blank nor a
-// comment.
-void PourChaqueLigne(const std::string& chemin, const std::function<void(const std::vector<std::string>&, int)>& f)
-{
-    std::ifstream flux(chemin, std::ios::binary);
-    if (!flux) throw ErreurSourceLexique(chemin, 0, "cannot open the file");
-    std::string ligne;
-    int no = 0;
-    while (std::getline(flux, ligne)) {
-        ++no;
-        while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == '\n')) ligne.pop_back();
-        std::vector<std::string> champs;
-        std::size_t i = 0;
-        while (i < ligne.size()) {
-            while (i < ligne.size() && (ligne[i] == ' ' || ligne[i] == '\t')) ++i;
-            const std::size_t d = i;
-            while (i < ligne.size() && ligne[i] != ' ' && ligne[i] != '\t') ++i;
-            if (i > d) champs.push_back(ligne.substr(d, i - d));
-        }
-        if (champs.empty() || champs[0][0] == '#') continue;
-        f(champs, no);
-    }
-}
 
 int Entier(const std::string& s, const std::string& chemin, int ligne, int min, int max, const char* quoi)
 {

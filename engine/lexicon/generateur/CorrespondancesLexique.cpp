@@ -8,14 +8,7 @@
 
 #include "engine/lexicon/generateur/ConvertisseurMacRoman.h"
 
-namespace {
-
-using TraiteChamps = std::function<void(const std::vector<std::string>&, int)>;
-
-// Calls `traite` with the fields of every line that is not blank or a
-// comment, and `commentaire` (when given) with the fields of every comment
-// line after its "#".
-void PourChaqueLigne(const std::string& chemin, const TraiteChamps& traite, const TraiteChamps& commentaire = nullptr)
+void PourChaqueLigne(const std::string& chemin, const TraiteChamps& traite, const TraiteChamps& commentaire)
 {
     std::ifstream flux(chemin, std::ios::binary);
     if (!flux) throw ErreurSourceLexique(chemin, 0, "cannot open the file");
@@ -46,6 +39,8 @@ void PourChaqueLigne(const std::string& chemin, const TraiteChamps& traite, cons
         traite(champs, no);
     }
 }
+
+namespace {
 
 int Entier(const std::string& s, const std::string& chemin, int ligne, int min, int max)
 {

@@ -18,6 +18,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +28,14 @@
 
 inline constexpr int kNbCodesVerbaux = 51;
 using CodesVerbaux = std::bitset<kNbCodesVerbaux>;
+
+// The reading of the compiler's own data files: calls `traite` with the
+// fields (separated by blanks) of every line that is not blank or a
+// comment, and `commentaire` (when given) with the fields of every comment
+// line after its "#". A file that cannot be opened throws
+// ErreurSourceLexique.
+using TraiteChamps = std::function<void(const std::vector<std::string>&, int)>;
+void PourChaqueLigne(const std::string& chemin, const TraiteChamps& traite, const TraiteChamps& commentaire = nullptr);
 
 // A punctuation sign the source dictionary lacks: an entry of our own.
 struct SignePonctuation {
