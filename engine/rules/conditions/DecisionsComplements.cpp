@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "engine/parse/CandidatArbre.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
@@ -516,7 +517,13 @@ bool EstComplementDeNomAdmis(SArbre* a, SArbre* b, bool inverser)
     if (nom->ATraitSemantique(1711) && EstCategorie(c, 71) && c->FonctionsFilsParmi(&pause, nullptr, false, 295, 294) &&
         pause != nullptr)
         return true;
-    return Cond161Minutes(g, c);
+    // The answer only: a test of the attachment writes nothing, and the
+    // minutes condition would weigh the candidate of a time of day.
+    EtatCandidat etat;
+    SauveCandidat(&etat);
+    const bool minutes = Cond161Minutes(g, c);
+    RestaureCandidat(&etat);
+    return minutes;
 }
 
 bool EstCardinalSuiviDeCardinal(SArbre* n, SArbre* o, bool b)

@@ -78,7 +78,8 @@ bool EstAdjectivalAdmis(SArbre* n);
 bool EstDateOuNoeud350Admis(SArbre* n, SArbre* o, bool b);
 
 // The candidate complement may complete the noun: the noun is `b` and the
-// complement `a`, or the reverse with `inverser`.
+// complement `a`, or the reverse with `inverser`. It reads its two nodes
+// only and writes nothing (no weight, no mark).
 bool EstComplementDeNomAdmis(SArbre* a, SArbre* b, bool inverser);
 
 // A cardinal N of lower value before the cardinal O (equal values refused);

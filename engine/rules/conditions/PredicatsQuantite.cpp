@@ -1,6 +1,5 @@
 #include "engine/rules/conditions/PredicatsQuantite.h"
 
-#include "engine/parse/CandidatArbre.h"
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
@@ -224,13 +223,8 @@ bool ClasseAccordQuantite(SArbre* n, bool* a, bool* b)
 
 bool ComplementDeNomAdmis(SArbre* n, SArbre* complement)
 {
-    // The rule condition may weigh the candidate (a time complement); as a
-    // test of the quantity analysis it leaves the candidate as it was.
-    EtatCandidat etat;
-    SauveCandidat(&etat);
-    const bool admis = EstComplementDeNomAdmis(n, complement, true);
-    RestaureCandidat(&etat);
-    return admis;
+    // The test leaves the candidate as it was.
+    return EstComplementDeNomAdmis(n, complement, true);
 }
 
 bool VerifieDeterminantNumeral(SArbre* n, bool admetFils241, bool admetAutresFils)

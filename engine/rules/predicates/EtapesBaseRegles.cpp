@@ -107,6 +107,22 @@ bool EstLexie185Mode16Avec24Lexie269(SArbre* noeud, SArbre* dependant)
     return m24 != nullptr && m24->EstLexie(269) && dependant->DonneFilsGaucheDeFonction(187) != nullptr;
 }
 
+bool EstHeureIntroduite375(SArbre* noeud, SArbre* preposition)
+{
+    const Mot* mot = Tete(preposition);
+    if (noeud == nullptr || mot == nullptr || noeud->DonneCategorie() != 90) return false;
+    return mot->ATrait(375) || mot->ATrait(1258) || mot->EstLexie(642);
+}
+
+bool NomSemantique1645Determine(SArbre* noeud, SArbre* /*autre*/)
+{
+    const Mot* mot = Tete(noeud);
+    if (mot == nullptr || !mot->ATraitSemantiqueQualifie(1645, 0)) return false;
+    if (noeud->DonneCategorie() != 45) return false;
+    const Mot* modifieur = Tete(noeud->DonneFilsGaucheDeFonction(138));
+    return modifieur != nullptr && modifieur->EstLexie(515);
+}
+
 bool PondereSelonLexie110EtRelations(SArbre* noeud, SArbre* /*autre*/)
 {
     const Mot* mot = Tete(noeud);

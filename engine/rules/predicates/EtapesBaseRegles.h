@@ -46,6 +46,15 @@ bool EstDerniereHeureOuFils239(SArbre* noeud, SArbre* autre);
 // dependant is lexeme 185 in the infinitive with a left child of function 24
 // of known lexeme 269 and a left child of function 187.
 bool EstLexie185Mode16Avec24Lexie269(SArbre* noeud, SArbre* dependant);
+// A head of node category 90 before a preposition whose word has trait 375
+// or 1258 or is known lexeme 642 (the further lexeme tests are not given:
+// they add nothing); false for any other head.
+bool EstHeureIntroduite375(SArbre* noeud, SArbre* preposition);
+// The head word has a sense of semantic trait 1645; then a node of category
+// 45 needs a left child of function 138 of known lexeme 515. The determiner
+// tests of a node of category 511 are not given (false), and no other node
+// is said to pass (false).
+bool NomSemantique1645Determine(SArbre* noeud, SArbre* autre);
 
 // Weighing step.
 // x 40 % when the head word is known lexeme 110, x 40 % for the pair's

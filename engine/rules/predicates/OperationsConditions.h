@@ -367,6 +367,153 @@
 // MotEstSubordonnant170OuClasse: MotEstConjonctionDeSubordination170
 // (engine/predicates/mots; its fixed category test answers false).
 
+// The questions of the second part of the rule base that the last conditions
+// ask, by the names they give them (name: code name, by the header or table
+// that declares it; "~" where the code's test differs in a point given after
+// it; the code's test holds). AccordSujetVerbe.h: AccordSujetVerbePossible:
+// VerifieAccordPersonnesNombres; RetireMarque80SiAdverbeNegatif:
+// PrepareRetraitMarque80SiLexie874; VerifiePronomComplement:
+// VerifieSujetInverse; VerifieSujetDevantVerbe: VerifieAccordAvecPronomSujet.
+// AdmissionsTetes.h: RefuseDeterminantCardinal: AccepteComplementAntepose.
+// Appositions.h: ExclutAppositionNominale: AdmetApposition39.
+// ComplementsVerbe.h: Adverbe1039AvecSuite: MotSuivantConvientATrait1039;
+// SujetPermetEpithete: EstNonParticipeAvecComplement. DeterminantsNombres.h:
+// AEpitheteTrait975AvantNombre: AComplement137Trait975EtCardinal;
+// EstGroupeTemporel871OuQuantifie: EstLexie871Determine116OuQuantifie;
+// EstQuantifie268Ou52: AdmetFonction268Ou52SurCardinal;
+// NoyauCategorie87OuTrait996OuComplement85Classe634: EstNomQuantifiable;
+// NoyauDeterminantOuLexie206: EstLexie206OuDeterminant1066Sans277;
+// VerifieLexie287AvecDeterminant: EstLexie287SansFilsApresQuantite (the head as
+// its node, the dependant as its other). FinsDePhrase.h: FinDePhraseAdmise:
+// AdmetFinDePhrase219; NoyauEnDebutAvantPonctuation:
+// AdmetFinDePhraseApresDebut; PropositionEstComplete ~ AdmetFinDePhraseVerbale
+// (its weight 80 % asks EstInfinitifSansIntroducteur where the line names
+// EstVerbeEnErAvecVous); VerifieAdverbeEtTete: EstInterjectionAdmiseSelonAutre;
+// VerifieAttacheAuVerbe: AdmetSujetInverse; VerifieAttacheAuVerbeSimple:
+// AdmetSujetInverseSansPoids; VerifieAttacheAuVerbeStricte:
+// AdmetSujetInverseAvecPoids. FormesGroupeNominal.h: EstMiseEnEvidencePossible:
+// EstPronom129OuNomSansDeterminant; EstNomTrait1204Ou1367AvecComplements ~
+// EstTrait1204Ou1367AvecComplements138_137_110 (with `virgules` clear; the
+// children of function 138, 110 and 137 pass its further tests);
+// ExclutNombreApresNom: EstNomPropreOuNomSansDeterminant;
+// NoyauATrait1185Ou1186AvecComplements:
+// EstTrait1185OuLexie1086_1087AvecComplementAdmis; VerifieNomTrait372:
+// EstTrait372Admis. LexiesConnuesEntourage.h:
+// ComplementLexie277OuAdjectifAvecFils23:
+// EstComplement18Lexie277OuAdjectifNieSansComplement; EstDeterminePar960 ~
+// EstLexie960DetermineTrait1066Sans (the determiner's fixed tests: trait 1066,
+// ending where the node begins, and no adjective or participle after the node);
+// EstIncise1177EnBordDePhrase: EstEnDebutTrait1177AvecAutreEnFin;
+// EstLexie607ParticipeAvecComplements:
+// EstParticipePasse208Lexie607AvecComplements; NomSens1664SansDependant:
+// EstNom1664OuLexie591_434AvantCardinal8Ou15. LexiesConnuesNoyau.h:
+// EstEtreSuiviDeLexie287: EstLexie185AvantLexie287;
+// EstLexie451Ou450SuiviDeLexie150: EstLexie451Ou450AvantLexie150;
+// EstLexie506OuNombreSuperieurA999: EstLexie506OuGrandNombre;
+// Lexie1128AvecDeterminantSingulier:
+// EstLexie1128AvecDeterminant1066MasculinSingulier;
+// NoyauATrait1122Ou1168AvecFils138Lexie475Ou755:
+// EstAdjectivalAvecModifieur138Lexie475Ou755;
+// NoyauLexie273AvecComplement405Colle: EstLexie273AvecComplement85Adjacent.
+// PausesCategories.h: EstCategoriePausable: AdmetPauseSelonCategorie;
+// EstSegmentPausable: AdmetPauseSelonCategorieStricte;
+// IntroducteurEstLexie555Ou284AvecFils23:
+// IntroducteurEstLexie555Ou284AvecModifieur1022; NoyauATrait1418AvecFils91:
+// EstNoeud131Ou132OuTrait1418Entre12Et227; PauseExclue: EstNoeudRefusantPause.
+// TestsLexicauxNoeuds.h: AIntroducteur421SuiviDeMot:
+// IntroducteurTrait421NonFinal; AdverbeDevantNom45Trait374:
+// PrecedeNomAmbiguTrait374 (the dependant as its node, the head as its other);
+// AdverbeTrait1018AvantLexie813Ou108: EstTrait1018EtLexie813Ou108SansFils;
+// EstNoeudTrait2013OuSujetParticipe: ATrait2013OuNoeud521OuParticipe270;
+// EstPaireLexicaleFigee ~ EstPronom109OuTrait1439_1437AvecLexie (with the bool,
+// 0x20000 is a mark the new node does not inherit, not an indicator bit);
+// PronomDemonstratifTrait1437SansDroite:
+// EstNoeud120Ou121Trait1437FinissantAuNoyau; VerbeATraits1280Et1289AvecFils74:
+// EstTrait1280Et1289AvecFils74. TraitsLexicaux.h: AAdverbeGauche23Particulier:
+// EstPrecedeComplement23Adverbial; AComplement137Ou248ApresLexie673Ou803:
+// EstLexie673Ou803AvecComplementOuTrait193; AComplementAdjectival45:
+// AComplement45Adjectif51Trait; AdjectifNonAdmisParTraits:
+// EstTrait980OuSansComplement82; Adverbe36Ou37SansTrait1047:
+// EstNoeud36Ou37SansTrait1047; AdverbeTrait374NeutreApresVerbe2658:
+// EstTrait374Valeur128AvecTrait2658; BloqueDependantAdverbial:
+// EstMarqueOuCompletOuSansTrait1026Ni1027; EstComplementAdverbial278:
+// EstNoeud368OuComplement84; EstCoordinationPonderee2126:
+// EstSansTrait2126AvecLectureInfinitive; EstIntroduitDevantDeterminant1066:
+// EstIntroduitMemeDebutDetermine1066; EstNegation185Admise:
+// EstTrait1368OuLexie874Ou326; EstNoeud36Ou37FermeSansTrait1040:
+// EstNoeud36Ou37SansTrait1040; EstNoeud36Ou37Ou287SansTrait1046:
+// EstNoeud36_37_287SansTrait1046; EstTrait1451OuSelonHabilete:
+// EstTrait1451OuTrait1037Sans1036; Refuse424Ou151SansTrait:
+// EstNoeud424OuVerbeSansTrait2525; Trait374SansDroit: EstTrait374SansLexie1112.
+// VerbesFinis.h: BloqueComplementPostpose:
+// EstVerbeOuParticipeSansComplementNominal; EstComplementInciseOuIntroduit267:
+// EstInfinitifIntroduitAdmis; ExclutParticipePresent: ParticipePresentDouteux;
+// VerifieVerbeAvecMode: VerifieVerbeFiniSansComplement.
+// conditions/AdmissionComparatif.h: VerifiePlaceAdverbe: AdmetComparatif.
+// conditions/AppositionApresPause.h: EstBloqueApostrophe:
+// RefuseAppositionApresPause. conditions/ComplementsSelonDecisions.h:
+// EstAttachementParticulier: EstComplementDeNomAdmis (the swap flag as
+// `inverser`; the weight its last pair test, Cond161Minutes, may give is
+// undone); EstComplementTrait1016Ou375Place: AdmetComplementTrait1016;
+// EstSuiviDeComplement189: PrecedeNomTrait2058AvecLexie189;
+// ExclutAdverbeAntepose: ExclutComplementTrait1344; NomCompatibleAvecDependant:
+// NomAccordeAvecDependant; NoyauDetermineParTraits1066_1068_1072:
+// EstNomDeterminePourApposition; NoyauEstLexie185AvecComplement268Cooc4:
+// EstLexie185AvecComplement268; VerifieAdverbeDeVerbe36 ~
+// AdmetComplementVerbeTrait1044 (the 0x20000 of lexeme 108 is a mark the new
+// node does not inherit, not an indicator bit);
+// VerifieComplementApresVerbeLexie1093: PondereComplementVerbal58;
+// VerifieComplementMisEnEvidence: PondereNomQuantifiable129.
+// conditions/DecisionsComplements.h: EpitheteDetacheePossible:
+// EstComplementNominalPostpose; ExclutApposition511: EstDateOuNoeud350Admis;
+// TeteAdverbialeCompatible: EstNoeudAdmettantAdjectif;
+// VerifieAttributParCategorie: EstAdjectivalAdmis; VerifieIsolementApostrophe:
+// EstComplementCirconstanciel. conditions/PonderationsComplements.h:
+// EstParticipePresentAdmis: EstParticipePresentPlausible;
+// PondereComplementNominalDetermine: PondereComplementNomQuantifiable64 (the
+// head first); PondereComplementNominalIntroduit227 ~ PondereComplementVerbal64
+// (the verb-before-636 test is EstLexie616FinalAvantClasse636);
+// PondereComplementNominalSelonTraits191 ~ PondereComplementVerbal58Bis (it
+// answers nothing (the line's answer is true)); VerifieComplementDeNom:
+// AdmetComplementDeNomSansArticle; VerifieComplementIntroduitDuNom:
+// PondereComplementNom91; VerifieDependant324: AdmetCorrelative238.
+// tables/NoeudsTraitsEtLexies.membres: AFilsDroit277Trait1290:
+// AFils277Trait1290; AdverbeTrait1016SansDependants:
+// EstAdverbe35Trait1016SansFils; EstAdverbeEnMent (node):
+// EstVideAvecTrait1037Ou1017; EstAdverbeTrait1016: EstAdverbe35Trait1016;
+// EstCategorie367AvecComplement84Trait1290:
+// EstNoeud367AvecComplement84De492Trait1290; EstCategorie384IntroduitLexie166:
+// EstNoeud384Interjection1Trait1094AvecIntroducteur166;
+// EstGroupe270ParticipeAvecFils253Trait1035: EstParticipeSujet270Trait1035;
+// EstSansDependantTrait1052: EstVideAvecTrait1052; EstVerbeTrait2681SansCooc2:
+// EstVerbeTrait2681SansCooccurrence2; NoyauATrait990Ou981Ou982:
+// EstTrait990_981_982; NoyauEstNomPropre68ATrait1218: EstNomPropre68Trait1218;
+// NoyauNonParticipeATrait1003Ou1002: EstSansCategorie208AvecTrait1003Ou1002;
+// RefuseAppositionTrait1108 ~ NoyauATrait1108 (on the head; the further tests
+// are not given); Trait2537SaufLexies287Et781: EstTrait2537Hors287Ou781.
+// tables/NoyauxLexiesConnues.membres: EstLexie1137OuLexie1139Simple:
+// EstLexie1137OuLexie1139NonMarque; EstLexie185SansCooc4OuSans45:
+// EstLexie185AvecDrapeau4SansNom; EstLexie519AvecEpithete:
+// EstLexie519AvecComplement137Ou248; NoyauEstLexie185Ou922Ou1056Ou1042:
+// EstLexie185_922_1056_1042; NoyauEstLexie469Singulier: EstLexie469Singulier;
+// NoyauEstLexie474A567AvecComplement41 ~
+// EstLexie474_482_492_567_493_481AvecNombre41 (without the bool; every child of
+// function 41). the rule conditions
+// (engine/rules/regles/ConditionsEcrites-*.liste): AccepteComplement104 ~
+// Cond104PronomComplement403 (its 0x40000 is a mark the new node does not
+// inherit (AjouteMarquesNonHeritees), not an indicator bit);
+// EstAdverbe35Trait2071: Cond178NomAdverbeEmotif;
+// EstIntroduitPar8DevantPronom119: Cond91ComplementLexie8;
+// EstTrait1012DevantComplement1107Seul: Cond191AdverbeNom; ExclutApposition109:
+// Cond195GroupeApresPronom; PeutEtreEpitheteDetacheeAvant ~
+// Cond57ComplementDuParticipe (the infinitive step is
+// EstCategorie469NonMarqueOuCoordinationConjonction164, the fixed complement
+// test of 384 EstNomRepeteEnComplement); VerifieAdverbeDeParticipe:
+// Cond59ParticipeAdverbe; VerifieDependant18Ou116: Cond141AdverbeInterrogatif;
+// VerifieNombreComposeAdditif: Cond14NombreAjoute; VerifieNombresComposes ~
+// Cond186NombreCompose (a first number of value 20 or 100 answers before the
+// trait-1220 test); VerifieTrait1030AvecSuite: Cond27AdverbeAdverbe.
+
 #include <cstdint>
 
 #include "engine/parse/SArbre.h"
