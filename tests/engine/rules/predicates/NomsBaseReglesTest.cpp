@@ -197,6 +197,168 @@ const char* const kPasEncore[] = {
     "VerifieAdverbeAvecDeterminant",    "VerifieDeterminantPreposition",
 };
 
+// The questions of the second part of the rule base, by the names the last
+// conditions give them.
+const char* const kNomsSecondePartie[] = {
+    "AAdverbeGauche23Particulier",
+    "AccepteComplement104",
+    "AccordSujetVerbePossible",
+    "AComplement137Ou248ApresLexie673Ou803",
+    "AComplementAdjectival45",
+    "AdjectifNonAdmisParTraits",
+    "Adverbe1039AvecSuite",
+    "Adverbe36Ou37SansTrait1047",
+    "AdverbeDevantNom45Trait374",
+    "AdverbeTrait1016SansDependants",
+    "AdverbeTrait1018AvantLexie813Ou108",
+    "AdverbeTrait374NeutreApresVerbe2658",
+    "AEpitheteTrait975AvantNombre",
+    "AFilsDroit277Trait1290",
+    "AIntroducteur421SuiviDeMot",
+    "BloqueComplementPostpose",
+    "BloqueDependantAdverbial",
+    "ComplementLexie277OuAdjectifAvecFils23",
+    "EpitheteDetacheePossible",
+    "EstAdverbe35Trait2071",
+    "EstAdverbeEnMent",
+    "EstAdverbeTrait1016",
+    "EstAttachementParticulier",
+    "EstBloqueApostrophe",
+    "EstCategorie367AvecComplement84Trait1290",
+    "EstCategorie384IntroduitLexie166",
+    "EstCategoriePausable",
+    "EstComplementAdverbial278",
+    "EstComplementInciseOuIntroduit267",
+    "EstComplementTrait1016Ou375Place",
+    "EstCoordinationPonderee2126",
+    "EstDeterminantDeQuantite",
+    "EstDeterminePar960",
+    "EstEtreSuiviDeLexie287",
+    "EstGroupe270ParticipeAvecFils253Trait1035",
+    "EstGroupeTemporel871OuQuantifie",
+    "EstHeureIntroduite375",
+    "EstIncise1177EnBordDePhrase",
+    "EstIntroduitDevantDeterminant1066",
+    "EstIntroduitPar8DevantPronom119",
+    "EstLexie1137OuLexie1139Simple",
+    "EstLexie185SansCooc4OuSans45",
+    "EstLexie451Ou450SuiviDeLexie150",
+    "EstLexie506OuNombreSuperieurA999",
+    "EstLexie519AvecEpithete",
+    "EstLexie607ParticipeAvecComplements",
+    "EstMarqueFSansTrait1166",
+    "EstMiseEnEvidencePossible",
+    "EstNegation185Admise",
+    "EstNoeud36Ou37FermeSansTrait1040",
+    "EstNoeud36Ou37Ou287SansTrait1046",
+    "EstNoeudTrait2013OuSujetParticipe",
+    "EstNomTrait1204Ou1367AvecComplements",
+    "EstPaireLexicaleFigee",
+    "EstParticipePresentAdmis",
+    "EstQuantifie268Ou52",
+    "EstSansDependantTrait1052",
+    "EstSegmentPausable",
+    "EstSuiviDeComplement189",
+    "EstTrait1012DevantComplement1107Seul",
+    "EstTrait1451OuSelonHabilete",
+    "EstTrait2058OuLexie1156Determine1072",
+    "EstVerbeTrait2681SansCooc2",
+    "ExclutAdverbeAntepose",
+    "ExclutApposition109",
+    "ExclutApposition511",
+    "ExclutAppositionNominale",
+    "ExclutNombreApresNom",
+    "ExclutParticipePresent",
+    "FinDePhraseAdmise",
+    "IntroducteurEstLexie555Ou284AvecFils23",
+    "Lexie1128AvecDeterminantSingulier",
+    "MotEstLexie696Ou1142",
+    "NomCompatibleAvecDependant",
+    "NomSemantique1645Determine",
+    "NomSens1664SansDependant",
+    "NoyauATrait1122Ou1168AvecFils138Lexie475Ou755",
+    "NoyauATrait1185Ou1186AvecComplements",
+    "NoyauATrait1418AvecFils91",
+    "NoyauATrait1419AvecDeterminant1064Ou1074",
+    "NoyauATrait1421AvecDeterminant1064Singulier",
+    "NoyauATrait191_167_172_197Sans1348",
+    "NoyauATrait990Ou981Ou982",
+    "NoyauCategorie87OuTrait996OuComplement85Classe634",
+    "NoyauDeterminantOuLexie206",
+    "NoyauDetermineParTraits1066_1068_1072",
+    "NoyauEnDebutAvantPonctuation",
+    "NoyauEstLexie185AvecComplement268Cooc4",
+    "NoyauEstLexie185Ou922Ou1056Ou1042",
+    "NoyauEstLexie286",
+    "NoyauEstLexie447DetermineTrait1066",
+    "NoyauEstLexie469Singulier",
+    "NoyauEstLexie474A567AvecComplement41",
+    "NoyauEstNomPropre68ATrait1218",
+    "NoyauLexie273AvecComplement405Colle",
+    "NoyauNonParticipeATrait1003Ou1002",
+    "NoyauTrait2509a2511",
+    "PauseExclue",
+    "PeutEtreEpitheteDetacheeAvant",
+    "PondereComplementNominalDetermine",
+    "PondereComplementNominalIntroduit227",
+    "PondereComplementNominalSelonTraits191",
+    "PronomDemonstratifTrait1437SansDroite",
+    "PropositionEstComplete",
+    "Refuse424Ou151SansTrait",
+    "RefuseAppositionTrait1108",
+    "RefuseDeterminantCardinal",
+    "RetireMarque80SiAdverbeNegatif",
+    "SujetPermetEpithete",
+    "TeteAdverbialeCompatible",
+    "Trait2537SaufLexies287Et781",
+    "Trait374SansDroit",
+    "VerbeATraits1280Et1289AvecFils74",
+    "VerifieAdverbeDeParticipe",
+    "VerifieAdverbeDeVerbe36",
+    "VerifieAdverbeEtTete",
+    "VerifieAttacheAuVerbe",
+    "VerifieAttacheAuVerbeSimple",
+    "VerifieAttacheAuVerbeStricte",
+    "VerifieAttributParCategorie",
+    "VerifieComplementApresVerbeLexie1093",
+    "VerifieComplementDeNom",
+    "VerifieComplementIntroduitDuNom",
+    "VerifieComplementMisEnEvidence",
+    "VerifieDependant18Ou116",
+    "VerifieDependant324",
+    "VerifieIsolementApostrophe",
+    "VerifieLexie287AvecDeterminant",
+    "VerifieNombreComposeAdditif",
+    "VerifieNombresComposes",
+    "VerifieNomTrait372",
+    "VerifiePlaceAdverbe",
+    "VerifiePronomComplement",
+    "VerifieSujetDevantVerbe",
+    "VerifieTrait1030AvecSuite",
+    "VerifieVerbeAvecMode",
+};
+
+// Not written yet: their lines only sum up tests that are not given.
+const char* const kPasEncoreSecondePartie[] = {
+    "AccepteAdverbeSelonCategorie",
+    "AccepteAppositionTypee",
+    "ComplementAvecDeterminantSpecial",
+    "DeterminantSpecialDevantNom",
+    "EstTrait375NeutreSuivi",
+    "ExclutAppositionVerbale",
+    "NombreIncompatibleAvecAutreLecture",
+    "PondereSelonComplementNominalDroit",
+    "RefuseAppositionNominale",
+    "RefuseAppositionSelonTetes",
+    "VerifieAccordIntroducteur",
+    "VerifieComplement391DIdentificateur",
+    "VerifieComplement636DIdentificateur",
+    "VerifieComplementIntroduitParAdverbe",
+    "VerifieIntroducteurAdverbial",
+    "VerifiePositionMiseEnEvidence",
+    "VerifieSujetEtDependant",
+};
+
 std::string Lis(const fs::path& chemin)
 {
     std::ifstream f(chemin);
@@ -210,7 +372,23 @@ std::string Lis(const fs::path& chemin)
 struct Sources {
     std::vector<std::string> declarations;
     std::string carte;
+    std::string carteSecondePartie;
 };
+
+// The map block that opens with the line, joined into one line.
+std::string LisCarte(const std::string& texte, const char* debut)
+{
+    std::istringstream carte(texte);
+    std::string joint;
+    bool dedans = false;
+    for (std::string l; std::getline(carte, l);) {
+        if (l.rfind(debut, 0) == 0) dedans = true;
+        if (!dedans) continue;
+        if (l.rfind("//", 0) != 0) break;
+        joint += " " + l.substr(2);
+    }
+    return joint;
+}
 
 const Sources& DonneSources()
 {
@@ -227,21 +405,16 @@ const Sources& DonneSources()
                 s.declarations.push_back((ext == ".membres" ? "|" : "") + l);
             }
         }
-        std::istringstream carte(Lis(racine / "rules/predicates/OperationsConditions.h"));
-        bool dedans = false;
-        for (std::string l; std::getline(carte, l);) {
-            if (l.rfind("// Tests, weighing steps and candidate helpers", 0) == 0) dedans = true;
-            if (!dedans) continue;
-            if (l.rfind("//", 0) != 0) break;
-            s.carte += " " + l.substr(2);
-        }
+        const std::string operations = Lis(racine / "rules/predicates/OperationsConditions.h");
+        s.carte = LisCarte(operations, "// Tests, weighing steps and candidate helpers");
+        s.carteSecondePartie = LisCarte(operations, "// The questions of the second part of the rule base");
         return s;
     }();
     return sources;
 }
 
-// The declarations and map lines that give the name.
-int Compte(const std::string& nom)
+// The declarations and the lines of one map block that give the name.
+int Compte(const std::string& nom, const std::string& c)
 {
     const Sources& s = DonneSources();
     const std::regex ligneTable("^\\|" + nom + " \\|");
@@ -252,7 +425,6 @@ int Compte(const std::string& nom)
         if (l.find(nom) != std::string::npos &&
             (l[0] == '|' ? std::regex_search(l, ligneTable) : std::regex_search(l, ligneEntete)))
             ++n;
-    const std::string& c = s.carte;
     for (auto it = std::sregex_iterator(c.begin(), c.end(), entreeCarte); it != std::sregex_iterator(); ++it) ++n;
     return n;
 }
@@ -260,12 +432,23 @@ int Compte(const std::string& nom)
 TEST(NomsBaseRegles, EachQuestionResolvesToOneDeclarationOrMapLine)
 {
     ASSERT_FALSE(DonneSources().carte.empty());
-    for (const char* nom : kNoms) EXPECT_EQ(Compte(nom), 1) << nom;
+    for (const char* nom : kNoms) EXPECT_EQ(Compte(nom, DonneSources().carte), 1) << nom;
 }
 
 TEST(NomsBaseRegles, TheQuestionsNotWrittenYetResolveToNone)
 {
-    for (const char* nom : kPasEncore) EXPECT_EQ(Compte(nom), 0) << nom;
+    for (const char* nom : kPasEncore) EXPECT_EQ(Compte(nom, DonneSources().carte), 0) << nom;
+}
+
+TEST(NomsBaseRegles, EachQuestionOfTheSecondPartResolvesToOneDeclarationOrMapLine)
+{
+    ASSERT_FALSE(DonneSources().carteSecondePartie.empty());
+    for (const char* nom : kNomsSecondePartie) EXPECT_EQ(Compte(nom, DonneSources().carteSecondePartie), 1) << nom;
+}
+
+TEST(NomsBaseRegles, TheQuestionsOfTheSecondPartNotWrittenYetResolveToNone)
+{
+    for (const char* nom : kPasEncoreSecondePartie) EXPECT_EQ(Compte(nom, DonneSources().carteSecondePartie), 0) << nom;
 }
 
 }  // namespace
