@@ -63,6 +63,12 @@ TEST_F(NombresComposes, TheAddedValueAgainstTheNumberBeforeIt)
         {2000, 1000, false},
         {20, 1, true},
         {100, 1, true},
+        // The pairs of the last conditions (VerifieNombreComposeAdditif).
+        {60, 15, true},
+        {20, 3, true},
+        {20, 13, false},
+        {100, 20, true},
+        {20, 30, false},
     };
     for (const Cas& k : cas) EXPECT_EQ(Ajoute(k.a, k.b), k.attendu) << k.a << " + " << k.b;
 }

@@ -10,6 +10,7 @@
 
 #include "engine/parse/SArbre.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
+#include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "tests/engine/rules/conditions/CandidatEssai.h"
 
 namespace {
@@ -157,13 +158,17 @@ TEST_F(PredicatsQuantite, TheNumeralWithItsDeterminerWeighsOnlyFromEleven)
 
 TEST_F(PredicatsQuantite, TheNounComplementTestLeavesTheCandidateAsItWas)
 {
-    // The rule condition weighs a number after a head of node category 90
-    // (and then refuses it); the test of the quantity analysis does not.
+    // The minutes condition weighs a number after a head of node category
+    // 90 (and then refuses it); the noun-complement test that ends on it,
+    // and the test of the quantity analysis, do not.
     SArbre* tete = N({.categorieArbre = 90});
     SArbre* nombre = N({.categorie = 69, .debut = 1});
     Frais();
-    EXPECT_FALSE(EstComplementDeNomAdmis(tete, nombre, true));
+    EXPECT_FALSE(Cond161Minutes(tete, nombre));
     EXPECT_EQ(Poids(), 108);
+    Frais();
+    EXPECT_FALSE(EstComplementDeNomAdmis(tete, nombre, true));
+    EXPECT_EQ(Poids(), 128);
     Frais();
     EXPECT_FALSE(ComplementDeNomAdmis(tete, nombre));
     EXPECT_EQ(Poids(), 128);

@@ -10,6 +10,7 @@
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
 #include "engine/rules/predicates/EtapesBaseRegles.h"
+#include "engine/rules/predicates/MembresReglesMots.h"
 #include "tests/engine/rules/predicates/CandidatTetesEssai.h"
 
 namespace {
@@ -124,6 +125,47 @@ TEST_F(EtapesBaseRegles, PairTests)
     // The head's last word a colon.
     EXPECT_TRUE(EstDerniereHeureOuFils239(Reel(F(45, 0), F(185, 1), 52), F(71, 2)));
     EXPECT_FALSE(EstDerniereHeureOuFils239(F(45, 0), F(71, 1)));
+}
+
+// The hour before its preposition, the noun of sense 1645 with its modifier
+// of lexeme 515, and the rows of flag F without trait 1166, of traits 2509
+// to 2511 and of the word of lexeme 696 or 1142.
+TEST_F(EtapesBaseRegles, TheSecondPartsHandWrittenTestsAndRows)
+{
+    SArbre* heure = N({.categorieArbre = 90});
+    EXPECT_TRUE(EstHeureIntroduite375(heure, N({.categorie = 4, .traits = {T(375)}, .debut = 1})));
+    EXPECT_TRUE(EstHeureIntroduite375(heure, N({.categorie = 4, .traits = {T(1258)}, .debut = 1})));
+    EXPECT_TRUE(EstHeureIntroduite375(heure, N({.categorie = 4, .lexie = 642, .debut = 1})));
+    EXPECT_FALSE(EstHeureIntroduite375(heure, N({.categorie = 4, .lexie = 643, .debut = 1})));
+    EXPECT_FALSE(EstHeureIntroduite375(F(45), N({.categorie = 4, .traits = {T(375)}, .debut = 1})));
+    EXPECT_FALSE(EstHeureIntroduite375(heure, nullptr));
+
+    auto nom = [&](int lexie515, uint16_t categorieArbre, bool sens1645) {
+        SArbre* n = N({.sens = sens1645 ? std::vector<SememeLexie>{S(0, 1645)} : std::vector<SememeLexie>{},
+                       .debut = 1,
+                       .categorieArbre = categorieArbre});
+        return Avec(n, N({.categorie = 51, .lexie = lexie515}), 138);
+    };
+    EXPECT_TRUE(NomSemantique1645Determine(nom(515, 45, true), nullptr));
+    EXPECT_FALSE(NomSemantique1645Determine(nom(516, 45, true), nullptr));
+    EXPECT_FALSE(NomSemantique1645Determine(nom(515, 45, false), nullptr));
+    // The determiner tests of a node 511 are not given.
+    EXPECT_FALSE(NomSemantique1645Determine(nom(515, 511, true), nullptr));
+
+    SArbre* f = N({});
+    static_cast<MotMasques*>(f->DonneNoyau())->MetsEtatBit4(true);
+    EXPECT_TRUE(EstMarqueFSansTrait1166(f));
+    EXPECT_FALSE(EstMarqueFSansTrait1166(N({})));
+    SArbre* f1166 = N({.traits = {T(1166)}});
+    static_cast<MotMasques*>(f1166->DonneNoyau())->MetsEtatBit4(true);
+    EXPECT_FALSE(EstMarqueFSansTrait1166(f1166));
+
+    for (uint16_t trait : {2509, 2510, 2511}) EXPECT_TRUE(NoyauTrait2509a2511(N({.traits = {T(trait)}}))) << trait;
+    EXPECT_FALSE(NoyauTrait2509a2511(N({.traits = {T(2499)}})));
+
+    EXPECT_TRUE(MotEstLexie696Ou1142(N({.lexie = 696})->DonneNoyau()));
+    EXPECT_TRUE(MotEstLexie696Ou1142(N({.lexie = 1142})->DonneNoyau()));
+    EXPECT_FALSE(MotEstLexie696Ou1142(N({.lexie = 697})->DonneNoyau()));
 }
 
 }  // namespace

@@ -132,6 +132,12 @@ TEST_F(FinsDePhrase, AVerbalClauseWithoutSubject)
     // With a subject (child 270) an indicative clause is complete.
     SArbre* avecSujet = Reel(N({.categorie = 151, .debut = 1, .modes = 1}), F(110, 0), 270);
     EXPECT_TRUE(AdmetFinDePhraseVerbale(avecSujet, Point()));
+    // As the last conditions ask it (PropositionEstComplete, no end mark):
+    // a right child of function 246 completes an indicative clause, a
+    // subject too; without them the indicative alone does not.
+    EXPECT_TRUE(AdmetFinDePhraseVerbale(Reel(N({.categorie = 151, .modes = 1}), F(45, 1), 246), nullptr));
+    EXPECT_TRUE(AdmetFinDePhraseVerbale(avecSujet, nullptr));
+    EXPECT_FALSE(AdmetFinDePhraseVerbale(N({.categorie = 151, .modes = 1}), nullptr));
 }
 
 TEST_F(FinsDePhrase, AnInvertedSubjectWithOrWithoutTheWeighting)

@@ -155,6 +155,7 @@ TEST_F(TraitsLexicaux, TraitAlternativesOnTheHeadWordAndTheDeterminer)
     EXPECT_TRUE(EstNoeud424OuVerbeSansTrait2525(F(45), N({.categorieArbre = 424})));
     EXPECT_FALSE(EstNoeud424OuVerbeSansTrait2525(N({.traits = {T(2467)}}), N({.categorieArbre = 424})));
     EXPECT_FALSE(EstNoeud424OuVerbeSansTrait2525(N({.traits = {T(2525)}}), F(151, 1)));
+    EXPECT_TRUE(EstNoeud424OuVerbeSansTrait2525(F(45), F(151, 1)));
 }
 
 TEST_F(TraitsLexicaux, TraitsOfADeterminedQuantityNoun)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/rules/conditions/DecisionsComplements.h"
+#include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "tests/engine/rules/conditions/determinants/NoeudsLecturesEssai.h"
 
@@ -194,6 +195,56 @@ TEST_F(DecisionsComplements, TheNounComplementWithItsArgumentsSwapped)
     EXPECT_FALSE(EstComplementDeNomAdmis(nom, complement, false));
     EXPECT_FALSE(EstComplementDeNomAdmis(complement, nom, true));
     EXPECT_FALSE(EstComplementDeNomAdmis(nullptr, nom, false));
+}
+
+// The particular attachments the noun side blocks (EstAttachementParticulier
+// of the last conditions): Q is the noun side, P the other node, swapped by
+// `inverser`. The first rule that fires answers; a pair that fires none
+// gets the last pair test's answer; and nothing is written.
+TEST_F(DecisionsComplements, TheParticularAttachmentsOfANounAndTheirSwap)
+{
+    // Rule 1: Q of category 511 on known lexeme 1148, P of category 391 of
+    // trait 1175; another lexeme fires no rule, and the last pair test (the
+    // minutes of a time of day) refuses the pair.
+    for (int lexie : {1148, 1149}) {
+        const std::vector<SArbre*> l = Feuilles(
+            {{.categorie = 45, .lexie = static_cast<uint16_t>(lexie)}, {.categorie = 45, .traits = {T(1175)}}});
+        SArbre* q = l[0];
+        SArbre* p = l[1];
+        q->MetsCategorie(511);
+        p->MetsCategorie(391);
+        EXPECT_EQ(EstComplementDeNomAdmis(p, q, false), lexie == 1148) << lexie;
+        EXPECT_EQ(EstComplementDeNomAdmis(q, p, true), lexie == 1148) << lexie;
+        EXPECT_FALSE(EstComplementDeNomAdmis(q, p, false)) << lexie;
+    }
+
+    // Rule 10: Q of semantic trait 1711, P a number word (71) whose children
+    // are all of functions 295 and 294, at least one.
+    const std::vector<SArbre*> n = Feuilles({{.categorie = 45, .sens = {S(0, 1711)}},
+                                             {.categorie = 71, .forme = "3", .valeur = 3},
+                                             {.categorie = 184, .forme = ","}});
+    SArbre* nombreAvecPause = Attache(n[1], n[2], 295);
+    EXPECT_TRUE(EstComplementDeNomAdmis(nombreAvecPause, n[0], false));
+    EXPECT_FALSE(EstComplementDeNomAdmis(n[1], n[0], false));
+}
+
+// The last pair test weighs the candidate of a time of day by 85 % in its
+// own rule; as the question of the noun side it leaves the weight alone.
+TEST_F(DecisionsComplements, TheParticularAttachmentsWriteNothing)
+{
+    const std::vector<SArbre*> l =
+        Feuilles({{.categorie = 45, .forme = "h"}, {.categorie = 71, .forme = "30", .valeur = 30}});
+    SArbre* heure = l[0];
+    SArbre* minutes = l[1];
+    heure->MetsCategorie(90);
+    minutes->MetsCategorie(277);
+    Frais();
+    EXPECT_TRUE(Cond161Minutes(heure, minutes));
+    EXPECT_EQ(Poids(), 108);
+    Frais();
+    EXPECT_TRUE(EstComplementDeNomAdmis(heure, minutes, true));
+    EXPECT_EQ(Poids(), 128);
+    EXPECT_EQ(Candidat()->marquesAAjouter, 0u);
 }
 
 TEST_F(DecisionsComplements, Adverb1160MayWeighAndStillRefuse)
