@@ -4,6 +4,7 @@
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/LecturesAutourDuNoeud.h"
+#include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/admissions/AdmissionsVerbales.h"
 #include "engine/rules/frame/CadreConditions.h"
@@ -40,4 +41,22 @@ bool PondereCooccurrencesEtComplementRelatif(SArbre* noeud, SArbre* autre, bool 
     if (noeud == nullptr || autre == nullptr) return false;
     PondereSelonCooccurrencesPaire(noeud, autre, pondere);
     return AdmetComplementRelatif(noeud, autre) && EstVerbalMarque2OuDescendantRelatif(noeud, autre);
+}
+
+namespace {
+
+bool MotEstExpressionAdverbiale38(const Mot* mot)
+{
+    return mot->EstCategorie(38, false) && MotSansAutreLectureCompatible(mot);
+}
+
+}  // namespace
+
+bool EstTrait375NeutreSuivi(SArbre* noeud, SArbre* /*autre*/)
+{
+    const Mot* mot = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
+    if (mot == nullptr || !mot->ATrait(375) || OctetTraitMot(mot, 375) != 128 || !noeud->SansFilsSignificatif(false))
+        return false;
+    return lectures_noeud::Apres<&MotEstAdverbeSimpleSansAutresLectures>(noeud) ||
+           lectures_noeud::Apres<&MotEstExpressionAdverbiale38>(noeud);
 }

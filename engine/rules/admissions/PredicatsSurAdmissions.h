@@ -20,3 +20,10 @@ bool EstLexie696NumeralOuSemantique1664(SArbre* noeud, SArbre* autre, bool ponde
 // PondereSelonCooccurrencesPaire(noeud, autre, pondere); then whether both
 // AdmetComplementRelatif and EstVerbalMarque2OuDescendantRelatif hold.
 bool PondereCooccurrencesEtComplementRelatif(SArbre* noeud, SArbre* autre, bool pondere);
+
+// Trait 375 of weight byte 128 (OctetTraitMot), no children, and a reading
+// after the node that is a plain adverb without other readings
+// (MotEstAdverbeSimpleSansAutresLectures), else an adverbial phrase (38)
+// whose other readings are compatible (MotSansAutreLectureCompatible, false
+// until the admissions that answer it are installed). `autre` is not read.
+bool EstTrait375NeutreSuivi(SArbre* noeud, SArbre* autre);

@@ -467,12 +467,16 @@
 // conditions/DecisionsComplements.h: EpitheteDetacheePossible:
 // EstComplementNominalPostpose; ExclutApposition511: EstDateOuNoeud350Admis;
 // TeteAdverbialeCompatible: EstNoeudAdmettantAdjectif;
-// VerifieAttributParCategorie: EstAdjectivalAdmis; VerifieIsolementApostrophe:
-// EstComplementCirconstanciel. conditions/PonderationsComplements.h:
-// EstParticipePresentAdmis: EstParticipePresentPlausible;
-// PondereComplementNominalDetermine: PondereComplementNomQuantifiable64 (the
-// head first); PondereComplementNominalIntroduit227 ~ PondereComplementVerbal64
-// (the verb-before-636 test is EstLexie616FinalAvantClasse636);
+// VerifieAttributParCategorie: EstAdjectivalAdmis;
+// VerifieComplementIntroduitParAdverbe: EstAdjectifAdmisParNoeud;
+// VerifieIntroducteurAdverbial ~ EstAdverbeAdmisApresPreposition (the
+// introducer is its second node, the adverb its first);
+// VerifieIsolementApostrophe: EstComplementCirconstanciel.
+// conditions/PonderationsComplements.h: EstParticipePresentAdmis:
+// EstParticipePresentPlausible; PondereComplementNominalDetermine:
+// PondereComplementNomQuantifiable64 (the head first);
+// PondereComplementNominalIntroduit227 ~ PondereComplementVerbal64 (the
+// verb-before-636 test is EstLexie616FinalAvantClasse636);
 // PondereComplementNominalSelonTraits191 ~ PondereComplementVerbal58Bis (it
 // answers nothing (the line's answer is true)); VerifieComplementDeNom:
 // AdmetComplementDeNomSansArticle; VerifieComplementIntroduitDuNom:
