@@ -38,29 +38,31 @@ protected:
 
 // NoyauEstLexie185Ou922Ou1056Ou1042 (EstLexie185_922_1056_1042): «est»
 // (être, 185) passes, «a» (avoir, 110) does not; NoyauEstLexie286 on
-// «prend».
+// «prend», not on «dort».
 TEST_F(QuestionsSecondePartieReel, TheVerbsByTheirKnownLexemes)
 {
-    Analyse("Il est grand.");
-    SArbre* est = Lue(1, 151);
-    ASSERT_NE(est, nullptr);
-    EXPECT_TRUE(EstLexie185_922_1056_1042(est));
-
+    struct Cas {
+        const char* phrase;
+        bool (*test)(SArbre*);
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"Il est grand.", &EstLexie185_922_1056_1042, true},
+        {"Il a un chat.", &EstLexie185_922_1056_1042, false},
+        {"Il prend le train.", &NoyauEstLexie286, true},
+        {"Il dort.", &NoyauEstLexie286, false},
+    };
+    for (const Cas& c : cas) {
+        // The readings of a sentence live until the next one is read.
+        Analyse(c.phrase);
+        SArbre* verbe = Lue(1, 151);
+        ASSERT_NE(verbe, nullptr) << c.phrase;
+        EXPECT_EQ(c.test(verbe), c.attendu) << c.phrase;
+    }
     Analyse("Il a un chat.");
     SArbre* a = Lue(1, 151);
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->DonneNoyau()->EstLexie(110));
-    EXPECT_FALSE(EstLexie185_922_1056_1042(a));
-
-    Analyse("Il prend le train.");
-    SArbre* prend = Lue(1, 151);
-    ASSERT_NE(prend, nullptr);
-    EXPECT_TRUE(NoyauEstLexie286(prend));
-    // The readings of a sentence live until the next one is read.
-    Analyse("Il dort.");
-    SArbre* dort = Lue(1, 151);
-    ASSERT_NE(dort, nullptr);
-    EXPECT_FALSE(NoyauEstLexie286(dort));
 }
 
 // EstLexie185SansCooc4OuSans45 (EstLexie185AvecDrapeau4SansNom): the lone
