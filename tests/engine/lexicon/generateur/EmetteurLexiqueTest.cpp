@@ -450,6 +450,16 @@ TEST(EmetteurLexiqueTest, LeVraiDictionnaireFaitLAllerRetour)
         EXPECT_EQ(classes.premiers, CompilateurLexique::kNbNomsClasses);
         EXPECT_EQ(classes.nonListes, std::vector<std::string>{});
     }
+    // The classes the rules read most, each on enough nouns: persons (the
+    // trades among them), times, places and ways, things.
+    const auto parCode = [&](int16_t code) {
+        const auto it = classes.parCode.find(code);
+        return it == classes.parCode.end() ? 0L : it->second;
+    };
+    EXPECT_GE(parCode(1645), 600);
+    EXPECT_GE(parCode(1862), 200);
+    EXPECT_GE(parCode(1677), 300);
+    EXPECT_GE(parCode(1511), 900);
     // A trade is a person; a noun of two senses has both.
     const auto nom = [&](const char* lemme) { return c.compilateur.DonneSource().Cherche(lemme, 45); };
     ASSERT_NE(nom("directeur"), nullptr);

@@ -47,8 +47,9 @@ protected:
     }
 
     // Every node of the analyser's chart once the sentence is analysed, by
-    // its first token: its span ("0-3 "), then the node as text.
-    std::vector<std::string> Noeuds(const char* phrase)
+    // its first token: its span ("0-3 "), then the node as text, then, when
+    // asked, a space and its weight.
+    std::vector<std::string> Noeuds(const char* phrase, bool avecPoids = false)
     {
         std::vector<std::string> textes;
         AnalyseEtLis(phrase, [&](Analyseur& analyseur, int jetons) {
@@ -56,8 +57,10 @@ protected:
                 Liste* debuts = analyseur.DonneDebuts(j);
                 for (Cellule* c = debuts != nullptr ? debuts->Debut : nullptr; c != nullptr; c = c->suivant) {
                     auto* n = static_cast<SArbre*>(c->donnee);
-                    textes.push_back(std::to_string(n->DonneDebut()) + "-" + std::to_string(n->DonneFin()) + " " +
-                                     analyses_reel::TexteNoeud(n));
+                    std::string texte = std::to_string(n->DonneDebut()) + "-" + std::to_string(n->DonneFin()) + " " +
+                                        analyses_reel::TexteNoeud(n);
+                    if (avecPoids) texte += " " + std::to_string(n->DonnePoids());
+                    textes.push_back(texte);
                 }
             }
         });

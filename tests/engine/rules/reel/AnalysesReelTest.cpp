@@ -101,4 +101,63 @@ TEST_F(AnalysesReelEssai, ANumeralBeforeATimeOrAUnitStaysItsQuantity)
         << Liste(autre);
 }
 
+// A pronoun coordinated with a noun of a person may be addressed (function
+// 235, the apostrophe of the verb after them); with a noun of a thing or an
+// animal the coordination is no such apostrophe. The lexicon gives the class
+// of person to common nouns (classes-noms.txt), a trade's too.
+TEST_F(AnalysesReelEssai, APronounAndANounOfAPersonMayBeAddressed)
+{
+    base_regles_essai::BaseReglesInstallee base;
+    const struct {
+        const char* phrase;
+        const char* noeud;
+        bool tenu;
+    } cas[] = {
+        {"Lui et son fr\x8Fre sont venus.", "0-5 sont/151(lui/511(lui:2 et:3 fr\x8Fre/511(son:110):2):235)", true},
+        {"Elle et son mari sont venus.", "0-5 sont/151(elle/511(elle:2 et:3 mari/511(son:110):2):235)", true},
+        {"Eux et leurs enfants sont arriv\x8Es.", "0-5 sont/151(eux/511(eux:2 et:3 enfants/511(leurs:110):2):235)",
+         true},
+        {"Lui et son libraire sont venus.", "0-5 sont/151(lui/511(lui:2 et:3 libraire/511(son:110):2):235)", true},
+        {"Elle et sa voiture sont parties.", "0-5 sont/151(elle/511(elle:2 et:3 voiture/511(sa:110):2):235)", false},
+        {"Lui et son chien sont venus.", "0-5 sont/151(lui/511(lui:2 et:3 chien/511(son:110):2):235)", false},
+    };
+    for (const auto& k : cas) {
+        const std::vector<std::string> noeuds = Noeuds(k.phrase);
+        EXPECT_EQ(std::find(noeuds.begin(), noeuds.end(), std::string(k.noeud)) != noeuds.end(), k.tenu)
+            << k.phrase << "\n"
+            << Liste(noeuds);
+    }
+}
+
+// Two complements of place coordinated («à la cuisine et au salon») weigh
+// more than two of things («à la table et au lit»): a noun of a place or a
+// way (1677) counts as determined.
+TEST_F(AnalysesReelEssai, CoordinatedComplementsOfPlaceWeighMoreThanThoseOfThings)
+{
+    base_regles_essai::BaseReglesInstallee base;
+    // The weight of the node of the chart written so, -1 when it holds none.
+    const auto poids = [&](const char* phrase, const std::string& noeud) {
+        for (const std::string& n : Noeuds(phrase, true))
+            if (n.rfind(noeud + " ", 0) == 0) return std::stoi(n.substr(noeud.size() + 1));
+        return -1;
+    };
+    const int choses = poids("Il est all\x8E \x88 la table et au lit.",
+                             "3-9 table/384(table/391(\x88:224 la:110):2 et:3 lit/390(au:224):2)");
+    EXPECT_GT(choses, 0);
+    const struct {
+        const char* phrase;
+        const char* noeud;
+    } lieux[] = {
+        {"Il est all\x8E \x88 la cuisine et au salon.",
+         "3-9 cuisine/384(cuisine/391(\x88:224 la:110):2 et:3 salon/390(au:224):2)"},
+        {"Il est all\x8E \x88 la caverne et au mar\x8E"
+         "cage.",
+         "3-9 caverne/384(caverne/391(\x88:224 la:110):2 et:3 mar\x8E"
+         "cage/390(au:224):2)"},
+        {"Il est all\x8E \x88 la caserne et au camping.",
+         "3-9 caserne/384(caserne/391(\x88:224 la:110):2 et:3 camping/390(au:224):2)"},
+    };
+    for (const auto& k : lieux) EXPECT_GT(poids(k.phrase, k.noeud), choses) << k.phrase;
+}
+
 }  // namespace
