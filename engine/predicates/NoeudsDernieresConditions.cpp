@@ -1,9 +1,13 @@
 #include "engine/predicates/NoeudsDernieresConditions.h"
 
 #include "engine/parse/Coordonnant.h"
+#include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsFilsTroisiemeSerie.h"
 #include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/words/Mot.h"
 
 bool EstCoordinationSorte1DeTaille2(SArbre* noeud)
 {
@@ -16,4 +20,100 @@ bool ConstructionPronominaleAdmiseSelonObjet(SArbre* noeud, bool* parObjet)
 {
     if (parObjet != nullptr) *parObjet = false;
     return ConstructionPronominaleAdmise(noeud);
+}
+
+using outils_noeud::EstCategorie;
+using outils_noeud::EstLexie;
+using outils_noeud::Noyau;
+
+namespace {
+
+bool NoyauEstCategorie150(SArbre* noeud)
+{
+    return EstCategorie(noeud, 150);
+}
+
+}  // namespace
+
+bool AccepteApostropheParDefaut(SArbre*, SArbre*, uint8_t)
+{
+    // How its listed tests combine is not specified.
+    return false;
+}
+
+bool Ajoute100000000SansFils223Prep(SArbre* noeud, SArbre* tete)
+{
+    if (noeud == nullptr) return false;
+    if (EstCategorie(noeud->DonneFilsGaucheDeFonction(223), 8)) return false;
+    AjouteMarquesSecondaires(0x100000000ULL, tete);
+    return true;
+}
+
+bool EstCategorie338Fils95Trait1363(SArbre* noeud, uint8_t* octet)
+{
+    bool avec973 = false;
+    if (!EstSubordonneeIntroduiteParTrait1363(noeud, &avec973)) return false;
+    if (avec973 && octet != nullptr) *octet = 1;
+    return true;
+}
+
+bool ComplementAdmis(SArbre*, SArbre*, bool)
+{
+    // The attachment test that must hold is not specified.
+    return false;
+}
+
+bool ComplementFinal391Ou407(SArbre*, SArbre*, SArbre*, bool)
+{
+    // The descent and the complement test are not specified.
+    return false;
+}
+
+bool EstApposable(SArbre* noeud, SArbre*)
+{
+    // The ways through determiner tests and the weight are not specified.
+    return NoyauATrait1177Et1127Ou1247(noeud) || NoyauATrait1202(noeud);
+}
+
+bool MotNomAccordeAvecNoeud(Mot* mot, SArbre* noeud)
+{
+    if (mot == nullptr || noeud == nullptr || !MotEstNom45HorsTraits1223a1227EtLexie926(mot)) return false;
+    return (mot->DonneGenre() & noeud->DonneGenre()) != 0 && (mot->DonneNombre() & noeud->DonneNombre()) != 0;
+}
+
+bool ModifieurBloqueParFils(SArbre*, SArbre*, bool)
+{
+    // The test on the head's child is not specified.
+    return false;
+}
+
+bool EstVerbeAvecSujetDroitLexie202(SArbre* noeud)
+{
+    if (noeud == nullptr || !noeud->EstVerbe()) return false;
+    SArbre* verbal = noeud->DonneNoeudVerbal();
+    const Mot* mot = Noyau(verbal);
+    if (mot == nullptr || verbal->DonneModes() != 2 || verbal->DonneTemps() != 2 || !mot->AEtatBit2()) return false;
+    return EstLexie(noeud->DonneFilsDroitDeFonction(270), 202);
+}
+
+bool VerbeLexie110AvecPronom150(SArbre* noeud, SArbre*, bool, bool, bool lexieQuelconque)
+{
+    const Mot* mot = Noyau(noeud);
+    if (mot == nullptr || !(mot->EstLexie(110) || lexieQuelconque)) return false;
+    if (noeud->DonneFilsGaucheSatisfaisant(&NoyauEstCategorie150) == nullptr) return false;
+    if (noeud->DonneModes() == 16) return true;
+    // The test the subject must pass is not specified.
+    return false;
+}
+
+bool VerbeLexie185AvecComplement65(SArbre*, SArbre*, bool)
+{
+    // The values its tests compare are not specified.
+    return false;
+}
+
+bool VerifieDependantAdverbialSuivant(SArbre*, SArbre*, bool)
+{
+    // The tests on the dependant are not given in full.
+    return false;
 }

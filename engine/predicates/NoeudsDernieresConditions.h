@@ -8,14 +8,18 @@
 
 #include <cstdint>
 
+#include "engine/predicates/ConditionsNominales.h"
 #include "engine/predicates/ConditionsVerbales.h"
+#include "engine/predicates/CooccurrencesNoeuds.h"
 #include "engine/predicates/CorrespondancesIntroducteurs.h"
 #include "engine/predicates/NoeudsDependantsEtDeterminants.h"
+#include "engine/predicates/NoeudsEnPlusieursEtapes.h"
 #include "engine/predicates/NoeudsVerbauxEtAccords.h"
 #include "engine/predicates/PoidsAccordPronoms.h"
 #include "engine/predicates/RefusRattachement.h"
 #include "engine/predicates/RelationsEtLiens.h"
 
+class Mot;
 class SArbre;
 
 // Second names. Where the line the conditions give differs from the test
@@ -45,6 +49,39 @@ inline constexpr auto& NoyauEstLexie185Ou357SubjonctifPresent = Lexie185Ou357Sub
 // non-native writer (the setting read from the sentence's copy).
 inline constexpr auto& VerbeLexie110Ou185PourQuantite = EstLexie110OuLexie185NonFrancophone;
 
+// (head, other, bool): trait 974 (not 2481 beside 469, nor 2532 beside
+// 424; 50 % for a feminine head), the other ending the sentence; then the
+// start of the sentence or, with the bool, a wide boundary, else mark 512.
+inline constexpr auto& AccepteSelonTrait974 = NoyauATrait974EnFinOuMarque512;
+// (node, a, b): the introducer suits the head word by its traits of uses A
+// and B.
+inline constexpr auto& EstComplementNonVerbalIntroduit = IntroducteurAdmisParNom;
+// (node, bool): lexeme 138 with children 110, 227, 138, 3 only, its
+// determiner and a left child 138 of lexeme 446; 60 % with the bool.
+inline constexpr auto& NomLexie138Determine = NoyauEstLexie138AvecDeterminantMarque2;
+// (head, dependant): already of second mark 0x200000000; else the verb with
+// its subject 202 (VerbeAvecSujetLexie202OuImperatif, the line's "fixed
+// test") set apart by commas takes that mark.
+inline constexpr auto& VerifieVirgulesAutourSujet = VerbeAvecSujetLexie202EntreVirgules;
+// (head, dependant): the dependant without the marks 0x18F00000 and the
+// head's rightmost descendant an adjective of trait 2529 of value 128 or
+// lexeme 287 (the line's two fixed node tests), else such another reading
+// of a participle 208 without right dependants.
+inline constexpr auto& RefusComplementRelation7 = EstAdjectif2529OuLexie287EnFin;
+// (head, other): category 90, or lexeme 726 after a number reading (the
+// line's fixed test); the other read also as lexeme 763 (its second fixed
+// test).
+inline constexpr auto& NoyauLexie726ApresMotParticulier = EstCategorie90OuLexie726PrecedeEtAutreLexie763;
+// (head, complement, apply): the mood and tense concordance of a clause at
+// the start with a clause 469 at the end, weighed by 85 % and 75 % only
+// with apply.
+inline constexpr auto& VerifieConcordancePropositions469 = ConcordanceDesPropositions;
+// (node, word node, bool, apply): AccepteVerbeSelonSujet (the line's clause
+// test), the marks 0x91000 and 0x4000 (without the bool), the right edge,
+// the child 39, the 185 construction, 70 % with mark 0x800 (with apply),
+// and the coordination of a subordinating conjunction.
+inline constexpr auto& VerifieConjonctionDeCoordination = RattachementAdmisSansMarquesNiLexie185;
+
 // Written by hand.
 // A coordination of kind 1 (SArbre::EstCoordinationDeSorte1) with exactly
 // two conjuncts.
@@ -54,3 +91,60 @@ bool EstCoordinationSorte1DeTaille2(SArbre* noeud);
 // not specified and admits nothing. The out flag (when given) is written
 // false: it tells that the second way admitted the node.
 bool ConstructionPronominaleAdmiseSelonObjet(SArbre* noeud, bool* parObjet);
+
+// The tests below follow their descriptions step by step. Where a
+// description names a step without giving it ("a fixed test", "further
+// tests"), the step is not specified: an unstated test answers false (a
+// test that must hold makes the whole test false, a refusal it would decide
+// refuses nothing), an unstated weight is not applied, and the comment says
+// so. A null node answers false and weighs nothing.
+
+// (head, dependant, byte): the default acceptance of an apostrophe
+// dependant. Its description lists its tests (category 511 or 68 not after
+// a fixed word, EstApposable, the senses 1645 or 1466 without 1862, not of
+// category 76, a determiner of trait 1066) without saying how they combine:
+// not specified, so it answers false and never applies its 25 % weight.
+bool AccepteApostropheParDefaut(SArbre* tete, SArbre* dependant, uint8_t octet);
+// (node, head): false when the node's left child of function 223 has a head
+// word of category 8; else adds the second-word mark 0x100000000
+// (AjouteMarquesSecondaires) and answers true.
+bool Ajoute100000000SansFils223Prep(SArbre* noeud, SArbre* tete);
+// (head, complement, flag): its attachment test is not specified and must
+// hold: false, without its 50 % weights.
+bool ComplementAdmis(SArbre* tete, SArbre* complement, bool applique);
+// (node, other, none, flag): the descent and the complement test it makes
+// are not specified: false.
+bool ComplementFinal391Ou407(SArbre* noeud, SArbre* autre, SArbre* rien, bool option);
+// (node, other): NoyauATrait1177Et1127Ou1247 or NoyauATrait1202. The two
+// other ways (NoyauATrait1206Ou1207 with determiner tests, a determiner
+// number with semantic trait 1645 or lexeme 844) and the 45 % weight are
+// not specified: they admit nothing and weigh nothing. The other node is
+// not read.
+bool EstApposable(SArbre* noeud, SArbre* autre);
+// (node, out byte): EstSubordonneeIntroduiteParTrait1363, whose out flag is
+// a bool: the byte (when given) is set to 1 when that flag is, and left as
+// it was otherwise.
+bool EstCategorie338Fils95Trait1363(SArbre* noeud, uint8_t* octet);
+// (word, node): MotEstNom45HorsTraits1223a1227EtLexie926, and the word's
+// gender and number masks each share a bit with the node's.
+bool MotNomAccordeAvecNoeud(Mot* mot, SArbre* noeud);
+// (head, other, bool): its test on the head's child is not specified: false,
+// without its 50 % weight.
+bool ModifieurBloqueParFils(SArbre* tete, SArbre* autre, bool applique);
+// The verbal node (SArbre::DonneNoeudVerbal) of a verbal node has the mood
+// mask 2 and the tense mask 2 and a head word of flag B (elided or euphonic:
+// Mot::AEtatBit2), and the node's right child of function 270 is known
+// lexeme 202.
+bool EstVerbeAvecSujetDroitLexie202(SArbre* noeud);
+// (node, other, bool, bool, bool): the head word is known lexeme 110 (or the
+// last bool is set) and a left child of the node has a head word of
+// category 150 (SArbre::DonneFilsGaucheSatisfaisant); then true when the
+// node's mood mask is exactly 16. Otherwise the subject must pass a test
+// that is not specified: false.
+bool VerbeLexie110AvecPronom150(SArbre* noeud, SArbre* autre, bool b1, bool b2, bool lexieQuelconque);
+// (head, child 65, flag): the values of its tests on the moods, numbers,
+// persons, tense, subject and child are not specified: false.
+bool VerbeLexie185AvecComplement65(SArbre* tete, SArbre* fils65, bool option);
+// (head, dependant, apply): its tests on the dependant are not given in
+// full: false, without the indicator 0x20000 and the 85 % weight.
+bool VerifieDependantAdverbialSuivant(SArbre* tete, SArbre* dependant, bool applique);

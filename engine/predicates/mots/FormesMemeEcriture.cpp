@@ -21,3 +21,8 @@ bool MotAutreLectureMemeChaine(const Mot* mot, const Mot* autre)
     const char* autreChaine = autre->DonneFormeLexie();
     return chaine != nullptr && autreChaine != nullptr && std::strcmp(chaine, autreChaine) == 0;
 }
+
+bool MotParticipeMemeFormeQueAutre(const Mot* mot, const Mot* autre)
+{
+    return MotEstParticipe208HorsNiveau(mot) && MotsDeMemeFormeCompatibles(mot, autre, 0, 0, 1, 1);
+}

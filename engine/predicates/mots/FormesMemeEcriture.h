@@ -15,3 +15,6 @@ bool MotsDeMemeFormeCompatibles(const Mot* mot, const Mot* autre, int a, int b, 
 // (Mot::DonneChaineLexie) are equal; false when either word or string is
 // missing.
 bool MotAutreLectureMemeChaine(const Mot* mot, const Mot* autre);
+// (word, other word): the word passes MotEstParticipe208HorsNiveau and the
+// two are written the same way (MotsDeMemeFormeCompatibles).
+bool MotParticipeMemeFormeQueAutre(const Mot* mot, const Mot* autre);
