@@ -9,6 +9,7 @@
 
 #include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/parse/Analyseur.h"
@@ -19,6 +20,7 @@
 #include "engine/predicates/NoeudsDernieresConditions.h"
 #include "engine/predicates/NoyauxReglages.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
+#include "engine/predicates/mots/FormesMemeEcriture.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/words/Analex.h"
@@ -449,6 +451,14 @@ TEST_F(MembresDernieresConditions, SecondNamesOfLongerTestsAreTheSameFunctions)
     EXPECT_EQ(&NoyauEstLexie185Ou357SubjonctifPresent, &Lexie185Ou357Subjonctif3AvecFils97);
     EXPECT_EQ(&VerbeLexie110Ou185PourQuantite, &EstLexie110OuLexie185NonFrancophone);
     EXPECT_EQ(&VerbePermetEpitheteDetachee, &VerbeDeTraitParmi1272a2057AvecComplements);
+    EXPECT_EQ(&AccepteSelonTrait974, &NoyauATrait974EnFinOuMarque512);
+    EXPECT_EQ(&EstComplementNonVerbalIntroduit, &IntroducteurAdmisParNom);
+    EXPECT_EQ(&NomLexie138Determine, &NoyauEstLexie138AvecDeterminantMarque2);
+    EXPECT_EQ(&VerifieVirgulesAutourSujet, &VerbeAvecSujetLexie202EntreVirgules);
+    EXPECT_EQ(&RefusComplementRelation7, &EstAdjectif2529OuLexie287EnFin);
+    EXPECT_EQ(&NoyauLexie726ApresMotParticulier, &EstCategorie90OuLexie726PrecedeEtAutreLexie763);
+    EXPECT_EQ(&VerifieConcordancePropositions469, &ConcordanceDesPropositions);
+    EXPECT_EQ(&VerifieConjonctionDeCoordination, &RattachementAdmisSansMarquesNiLexie185);
 }
 
 // The new word rows on fixture readings: category, traits, known lexeme,
@@ -617,6 +627,132 @@ TEST_F(MembresDernieresConditions, StatedStepsOfTheHandWrittenTests)
     EXPECT_TRUE(AComplementDroit87OuGauche234Ou248(Avec(N({.categorie = 45}), nom, 87, 2), false));
     EXPECT_FALSE(AComplementDroit87OuGauche234Ou248(Avec(N({.categorie = 45, .debut = 1}), N({}), 234), false));
     EXPECT_TRUE(AComplementDroit87OuGauche234Ou248(Avec(N({.categorie = 45, .debut = 1}), N({}), 234), true));
+}
+
+// The hand-written tests of stated steps, each on the step that decides.
+TEST_F(MembresDernieresConditions, HandWrittenTestsOfTheLastNames)
+{
+    CandidatArbre* candidat = DonneCandidatCourant();
+    // The mark is added only past the child 223 of category 8.
+    candidat->Reinitialise();
+    SArbre* tete = N({.categorie = 151, .debut = 3});
+    EXPECT_FALSE(Ajoute100000000SansFils223Prep(Avec(N({.debut = 1}), N({.categorie = 8}), 223), tete));
+    EXPECT_EQ(candidat->marquesEtatAAjouter, 0u);
+    EXPECT_TRUE(Ajoute100000000SansFils223Prep(Avec(N({.debut = 1}), N({.categorie = 5}), 223), tete));
+    EXPECT_EQ(candidat->marquesEtatAAjouter, 0x100000000u);
+    EXPECT_FALSE(Ajoute100000000SansFils223Prep(nullptr, tete));
+
+    // Two ways of apposition are given; the ways through determiner tests
+    // are not, and admit nothing.
+    EXPECT_TRUE(EstApposable(N({.traits = {{0, 1202, 0}}}), nullptr));
+    EXPECT_TRUE(EstApposable(N({.traits = {{0, 1177, 0}, {0, 1247, 0}}}), nullptr));
+    EXPECT_FALSE(EstApposable(N({.traits = {{0, 1177, 0}}}), nullptr));
+    EXPECT_FALSE(EstApposable(N({.traits = {{0, 1206, 0}}}), nullptr));
+
+    // The subordinate clause of category 338 and its conjunction of trait
+    // 1363; the byte tells trait 973.
+    const auto subordonnee = [&](std::vector<TraitLexie> traits) {
+        return Avec(N({.categorie = 151, .debut = 1, .categorieArbre = 338}),
+                    N({.categorie = 174, .traits = std::move(traits)}), 95);
+    };
+    uint8_t octet = 0;
+    EXPECT_TRUE(EstCategorie338Fils95Trait1363(subordonnee({{0, 1363, 0}, {0, 973, 0}}), &octet));
+    EXPECT_EQ(octet, 1);
+    octet = 0;
+    EXPECT_TRUE(EstCategorie338Fils95Trait1363(subordonnee({{0, 1363, 0}}), &octet));
+    EXPECT_EQ(octet, 0);
+    EXPECT_FALSE(EstCategorie338Fils95Trait1363(subordonnee({{0, 973, 0}}), nullptr));
+    EXPECT_FALSE(EstCategorie338Fils95Trait1363(N({.categorie = 151, .categorieArbre = 339}), &octet));
+
+    // A noun reading agreeing with the node in gender and in number.
+    SArbre* noeud = N({.genre = 3, .nombre = 1});
+    EXPECT_TRUE(MotNomAccordeAvecNoeud(N({.genre = 2, .nombre = 1})->DonneNoyau(), noeud));
+    EXPECT_FALSE(MotNomAccordeAvecNoeud(N({.genre = 2, .nombre = 2})->DonneNoyau(), noeud));
+    EXPECT_FALSE(MotNomAccordeAvecNoeud(N({.categorie = 51, .genre = 2, .nombre = 1})->DonneNoyau(), noeud));
+    EXPECT_FALSE(MotNomAccordeAvecNoeud(nullptr, noeud));
+
+    // Lexeme 110 (or any, with the last bool) with a left pronoun 150: true
+    // for the infinitive alone; the subject test of the other moods is not
+    // given.
+    const auto verbe = [&](int lexie, uint16_t modes) {
+        return Avec(N({.categorie = 151, .lexie = lexie, .debut = 1, .modes = modes}), N({.categorie = 150}), 74);
+    };
+    EXPECT_TRUE(VerbeLexie110AvecPronom150(verbe(110, 16), nullptr, false, false, false));
+    EXPECT_FALSE(VerbeLexie110AvecPronom150(verbe(110, 17), nullptr, false, false, false));
+    EXPECT_FALSE(VerbeLexie110AvecPronom150(verbe(111, 16), nullptr, false, false, false));
+    EXPECT_TRUE(VerbeLexie110AvecPronom150(verbe(111, 16), nullptr, false, false, true));
+    EXPECT_FALSE(VerbeLexie110AvecPronom150(N({.categorie = 151, .lexie = 110, .modes = 16}), nullptr, false, false,
+                                            false));
+
+    // The right subject 202 of a verb of moods 2, tense 2 and flag B.
+    const auto inverse = [&](uint8_t marques, int lexieSujet) {
+        return Avec(N({.categorie = 151, .modes = 2, .temps = 2, .marquesMot = marques}),
+                    N({.categorie = 108, .lexie = lexieSujet, .debut = 1}), 270, 2);
+    };
+    EXPECT_TRUE(EstVerbeAvecSujetDroitLexie202(inverse(4, 202)));
+    EXPECT_FALSE(EstVerbeAvecSujetDroitLexie202(inverse(0, 202)));
+    EXPECT_FALSE(EstVerbeAvecSujetDroitLexie202(inverse(4, 203)));
+    EXPECT_FALSE(EstVerbeAvecSujetDroitLexie202(N({.categorie = 45})));
+
+    // A stressed pronoun by its traits, of trait 1206 only with a right
+    // child 193.
+    EXPECT_TRUE(EstPronomAccentuableSansFlag400(N({.traits = {{0, 1177, 0}, {0, 1127, 0}}})));
+    EXPECT_TRUE(EstPronomAccentuableSansFlag400(Avec(N({.traits = {{0, 1206, 0}}}), N({.debut = 1}), 193, 2)));
+    EXPECT_FALSE(EstPronomAccentuableSansFlag400(N({.traits = {{0, 1206, 0}}})));
+}
+
+// A participle reading compared with another by their written forms.
+TEST_F(MembresDernieresConditions, ParticipleWrittenAsTheOtherReading)
+{
+    Mot* fini = N({.categorie = 208, .forme = "fini"})->DonneNoyau();
+    EXPECT_TRUE(MotParticipeMemeFormeQueAutre(fini, N({.categorie = 51, .forme = "fini"})->DonneNoyau()));
+    EXPECT_FALSE(MotParticipeMemeFormeQueAutre(fini, N({.categorie = 51, .forme = "finis"})->DonneNoyau()));
+    EXPECT_FALSE(MotParticipeMemeFormeQueAutre(N({.categorie = 51, .forme = "fini"})->DonneNoyau(), fini));
+    EXPECT_FALSE(MotParticipeMemeFormeQueAutre(fini, nullptr));
+    const MembrePredicat* m = ChercheMembrePredicat("MotParticipeMemeFormeQueAutre");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->forme, FormePredicat::MotMot);
+    EXPECT_EQ(reinterpret_cast<TestMotMot>(m->adresse), &MotParticipeMemeFormeQueAutre);
+}
+
+// The tests whose deciding step is not given answer false and leave the
+// candidate as it was (no weight, no mark), whatever their apply argument;
+// the words' related-reading test, not given either, leaves every word
+// without one.
+TEST_F(MembresDernieresConditions, TestsWithoutTheirDecidingStepAnswerFalse)
+{
+    CandidatArbre* candidat = DonneCandidatCourant();
+    SArbre* a = Avec(N({.categorie = 151, .lexie = 185, .traits = {{0, 974, 0}}, .modes = 1, .temps = 1}),
+                     N({.categorie = 108, .lexie = 200, .debut = 1}), 270, 2);
+    SArbre* b = N({.categorie = 45, .traits = {{0, 1066, 0}}, .debut = 2, .categorieArbre = 469});
+    for (bool applique : {false, true}) {
+        candidat->Reinitialise();
+        EXPECT_FALSE(AccepteApostropheParDefaut(a, b, applique ? 1 : 0));
+        EXPECT_FALSE(ComplementAdmis(a, b, applique));
+        EXPECT_FALSE(ComplementFinal391Ou407(a, b, nullptr, applique));
+        EXPECT_FALSE(ModifieurBloqueParFils(a, b, applique));
+        EXPECT_FALSE(VerbeLexie185AvecComplement65(a, b, applique));
+        EXPECT_FALSE(VerifieDependantAdverbialSuivant(a, b, applique));
+        EXPECT_EQ(candidat->facteurPoids, 128);
+        EXPECT_EQ(candidat->marquesEtatAAjouter, 0u);
+        EXPECT_EQ(candidat->drapeauxAnalyseur, 0u);
+    }
+    using Test = bool (*)(SArbre*);
+    using TestDeux = bool (*)(SArbre*, SArbre*);
+    for (Test t : {&DeterminantConvientAuNom, &EstFinDeProposition, &MotSansLienParticulier,
+                   &NoyauAAutreLectureApparentee, &NoyauLexie110AvecDernierFils, &VerbeSujetLexie366Avant})
+        EXPECT_FALSE(t(a));
+    for (TestDeux t : {&Complement59RefuseNumeral, &ComplementFinalConvient, &DernierDependantPrecedeNomAmbigu,
+                       &EstParticipe208DevantComplement, &GenreIncompatibleAvecAutreLecture, &SujetLexie368Admis,
+                       &VerbeEtDependantLecturesCroisees})
+        EXPECT_FALSE(t(a, b));
+    EXPECT_FALSE(EstIncise342(a, true));
+    EXPECT_FALSE(VerifieVerbeMarque10000SansPoids(a, false));
+    EXPECT_FALSE(MotAvantParticipeParticulier(a->DonneNoyau()));
+    EXPECT_FALSE(AutreLectureCompatible(a->DonneNoyau(), b->DonneNoyau()));
+    EXPECT_TRUE(MotSansLectureLiee(b->DonneNoyau()));
+    EXPECT_FALSE(MotSansLectureLiee(nullptr));
+    EXPECT_EQ(candidat->facteurPoids, 128);
 }
 
 // The settings tests read the block the sentence follows (the analyser's
