@@ -681,8 +681,8 @@ TEST_F(MembresDernieresConditions, HandWrittenTestsOfTheLastNames)
     EXPECT_FALSE(VerbeLexie110AvecPronom150(verbe(110, 17), nullptr, false, false, false));
     EXPECT_FALSE(VerbeLexie110AvecPronom150(verbe(111, 16), nullptr, false, false, false));
     EXPECT_TRUE(VerbeLexie110AvecPronom150(verbe(111, 16), nullptr, false, false, true));
-    EXPECT_FALSE(VerbeLexie110AvecPronom150(N({.categorie = 151, .lexie = 110, .modes = 16}), nullptr, false, false,
-                                            false));
+    EXPECT_FALSE(
+        VerbeLexie110AvecPronom150(N({.categorie = 151, .lexie = 110, .modes = 16}), nullptr, false, false, false));
 
     // The right subject 202 of a verb of moods 2, tense 2 and flag B.
     const auto inverse = [&](uint8_t marques, int lexieSujet) {

@@ -101,8 +101,7 @@ TEST(ReglagesPhrasePredicats, TwoWorkersFollowTheCopyOfTheirSentence)
             }
         });
     }
-    for (int n = 0; n < 2000000 && (n < 400 || phrases.load() < 200 || vrais.load() == 0 || faux.load() == 0);
-         ++n) {
+    for (int n = 0; n < 2000000 && (n < 400 || phrases.load() < 200 || vrais.load() == 0 || faux.load() == 0); ++n) {
         if (n % 2 == 0)
             prefs.MetsReglages(Auteur(base, 0, 0));
         else
