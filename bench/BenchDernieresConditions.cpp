@@ -13,6 +13,7 @@
 
 #include "base/containers/Tas.h"
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsDernieresConditions.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/predicates/mots/RegistrePredicats.h"

@@ -57,12 +57,6 @@ bool EstCategorie338Fils95Trait1363(SArbre* noeud, uint8_t* octet)
     return true;
 }
 
-bool ComplementAdmis(SArbre*, SArbre*, bool)
-{
-    // The attachment test that must hold is not specified.
-    return false;
-}
-
 bool ComplementFinal391Ou407(SArbre*, SArbre*, SArbre*, bool)
 {
     // The descent and the complement test are not specified.
@@ -87,15 +81,6 @@ bool ModifieurBloqueParFils(SArbre*, SArbre*, bool)
     return false;
 }
 
-bool EstVerbeAvecSujetDroitLexie202(SArbre* noeud)
-{
-    if (noeud == nullptr || !noeud->EstVerbe()) return false;
-    SArbre* verbal = noeud->DonneNoeudVerbal();
-    const Mot* mot = Noyau(verbal);
-    if (mot == nullptr || verbal->DonneModes() != 2 || verbal->DonneTemps() != 2 || !mot->AEtatBit2()) return false;
-    return EstLexie(noeud->DonneFilsDroitDeFonction(270), 202);
-}
-
 bool VerbeLexie110AvecPronom150(SArbre* noeud, SArbre*, bool, bool, bool lexieQuelconque)
 {
     const Mot* mot = Noyau(noeud);
@@ -109,11 +94,5 @@ bool VerbeLexie110AvecPronom150(SArbre* noeud, SArbre*, bool, bool, bool lexieQu
 bool VerbeLexie185AvecComplement65(SArbre*, SArbre*, bool)
 {
     // The values its tests compare are not specified.
-    return false;
-}
-
-bool VerifieDependantAdverbialSuivant(SArbre*, SArbre*, bool)
-{
-    // The tests on the dependant are not given in full.
     return false;
 }

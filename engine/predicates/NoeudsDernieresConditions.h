@@ -81,6 +81,26 @@ inline constexpr auto& VerifieConcordancePropositions469 = ConcordanceDesProposi
 // the child 39, the 185 construction, 70 % with mark 0x800 (with apply),
 // and the coordination of a subordinating conjunction.
 inline constexpr auto& VerifieConjonctionDeCoordination = RattachementAdmisSansMarquesNiLexie185;
+// (head, dependant, apply): the dependant of lexeme 108 or 751 (457
+// weighs 85 %) without right children nor the marks 0x18F00000 (the line's
+// tests on the dependant), and the comma test of
+// SansFilsDroitEtVirguleOuPondere85; with apply, lexeme 108 raises flag
+// 0x20000 of the candidate and the candidate is weighed by 85 %.
+inline constexpr auto& VerifieDependantAdverbialSuivant = AccepteComplementLexie108_751_457;
+// (node, bool): PropositionAvecTeteMarquee10000 (VerifieVerbeMarque10000,
+// whose child found by a fixed predicate is the first child of mark
+// 0x10000), the weight put back unless the bool is set.
+inline constexpr auto& VerifieVerbeMarque10000SansPoids = PropositionAvecTeteMarquee10000SelonPoids;
+// (verb, dependant): the verb (or a reading over it) of lexeme 252 or 212
+// before a conjugated dependant (the line's fixed tests of the two other
+// readings) whose determiner is read as a personal pronoun 148 that
+// disagrees with it in gender or number.
+inline constexpr auto& VerbeEtDependantLecturesCroisees = DeterminantPronomDiscordantApresLexie252;
+// (head, complement, flag): ConditionRattachementProposition (the line's
+// attachment test), no left child 268 in conflict, 50 % for an introduced
+// ordinal of 437 and an other node of class 637 at the start, and with the
+// flag the late weight of the quantity groups.
+inline constexpr auto& ComplementAdmis = AccepteRattachementSubordonnee;
 
 // Written by hand.
 // A coordination of kind 1 (SArbre::EstCoordinationDeSorte1) with exactly
@@ -109,9 +129,6 @@ bool AccepteApostropheParDefaut(SArbre* tete, SArbre* dependant, uint8_t octet);
 // word of category 8; else adds the second-word mark 0x100000000
 // (AjouteMarquesSecondaires) and answers true.
 bool Ajoute100000000SansFils223Prep(SArbre* noeud, SArbre* tete);
-// (head, complement, flag): its attachment test is not specified and must
-// hold: false, without its 50 % weights.
-bool ComplementAdmis(SArbre* tete, SArbre* complement, bool applique);
 // (node, other, none, flag): the descent and the complement test it makes
 // are not specified: false.
 bool ComplementFinal391Ou407(SArbre* noeud, SArbre* autre, SArbre* rien, bool option);
@@ -131,11 +148,6 @@ bool MotNomAccordeAvecNoeud(Mot* mot, SArbre* noeud);
 // (head, other, bool): its test on the head's child is not specified: false,
 // without its 50 % weight.
 bool ModifieurBloqueParFils(SArbre* tete, SArbre* autre, bool applique);
-// The verbal node (SArbre::DonneNoeudVerbal) of a verbal node has the mood
-// mask 2 and the tense mask 2 and a head word of flag B (elided or euphonic:
-// Mot::AEtatBit2), and the node's right child of function 270 is known
-// lexeme 202.
-bool EstVerbeAvecSujetDroitLexie202(SArbre* noeud);
 // (node, other, bool, bool, bool): the head word is known lexeme 110 (or the
 // last bool is set) and a left child of the node has a head word of
 // category 150 (SArbre::DonneFilsGaucheSatisfaisant); then true when the
@@ -145,6 +157,3 @@ bool VerbeLexie110AvecPronom150(SArbre* noeud, SArbre* autre, bool b1, bool b2, 
 // (head, child 65, flag): the values of its tests on the moods, numbers,
 // persons, tense, subject and child are not specified: false.
 bool VerbeLexie185AvecComplement65(SArbre* tete, SArbre* fils65, bool option);
-// (head, dependant, apply): its tests on the dependant are not given in
-// full: false, without the indicator 0x20000 and the 85 % weight.
-bool VerifieDependantAdverbialSuivant(SArbre* tete, SArbre* dependant, bool applique);

@@ -69,14 +69,14 @@ constexpr Nom kNoms[] = {
     {"Categorie370Pronom133Test6", Classe::SecondNom, "EstCategorieArbre370Indefini133IntroduitPar6"},
     {"Categorie437IntroduitLexie263", Classe::SecondNom, "EstCategorieArbre437IntroduitPar263"},
     {"Complement59RefuseNumeral", Classe::Nouveau, nullptr},
-    {"ComplementAdmis", Classe::ALaMain, nullptr},
+    {"ComplementAdmis", Classe::SecondNomALaMain, "AccepteRattachementSubordonnee"},
     {"ComplementFinal391Ou407", Classe::ALaMain, nullptr},
     {"ComplementFinalConvient", Classe::Nouveau, nullptr},
     {"ConstructionPronominaleAdmise", Classe::Nouveau, nullptr},
     {"ConstructionPronominaleAdmiseSelonObjet", Classe::ALaMain, nullptr},
     {"DependantPresentatifEnTete", Classe::Nouveau, nullptr},
     {"DependantTouchantFils139", Classe::SecondNom, "Fils139SuiviDeNomPropre68Ou511"},
-    {"DernierDependantPrecedeNomAmbigu", Classe::Nouveau, nullptr},
+    {"DernierDependantPrecedeNomAmbigu", Classe::SecondNom, "NomMarque4PrecedeDeDescendantAdjacent"},
     {"Determinant1068Singulier", Classe::Nouveau, nullptr},
     {"DeterminantATrait1066a1072", Classe::SecondNom, "EstDeterminant53ATrait1066_1067_1072_1068OuArbre63_6"},
     {"DeterminantATrait1080Ou1064", Classe::SecondNom, "NoyauATrait1080Ou1064OuArbre255_6_Classe583"},
@@ -135,7 +135,7 @@ constexpr Nom kNoms[] = {
     {"EstNomPropreAdmis", Classe::SecondNomALaMain, "AccepteNomSansMajusculeSelonSemantique"},
     {"EstNomPropreDeVoie", Classe::SecondNomALaMain, "AccepteEtPondereSelonComplements138Et194"},
     {"EstNomPropreSemantique1560", Classe::Nouveau, nullptr},
-    {"EstParticipe208DevantComplement", Classe::Nouveau, nullptr},
+    {"EstParticipe208DevantComplement", Classe::SecondNom, "ParticipeSansFilsGaucheAdmisPar"},
     {"EstParticipePasse208Marque", Classe::Nouveau, nullptr},
     {"EstParticipePasse208MarqueDeNiveau1a4", Classe::SecondNom, "EstParticipePasse208AvecLexieVerbeMarqueeEtSorte1a4"},
     {"EstPlurielOuDeterminantPluriel", Classe::Nouveau, nullptr},
@@ -151,14 +151,14 @@ constexpr Nom kNoms[] = {
     {"EstTrait1127EtNomIntroduitParTrait1127Ou1247", Classe::SecondNom, "EstNomIntroduitAvecTrait1127"},
     {"EstVerbe1301SuiviDeComplement", Classe::SecondNom, "Complement59NomPropreAvantNoyau"},
     {"EstVerbeAPronom146", Classe::SecondNom, "VerbeLexie110AvecPronom146EtFils271"},
-    {"EstVerbeAvecSujetDroitLexie202", Classe::ALaMain, nullptr},
+    {"EstVerbeAvecSujetDroitLexie202", Classe::SecondNom, "VerbeSubjonctifImparfaitAvecSujetLexie202"},
     {"EstVerbeConjugueMarque", Classe::Existe, nullptr},
     {"EstVerbeLexie185AvecFils245", Classe::SecondNom, "Lexie185ConditionnelAvecSujetDemonstratif122Inverse"},
     {"EstVerbeLexie320AvecSujet35", Classe::SecondNom, "EstVerbeLexie320AvecSujetLexie79Ou366"},
     {"Expression38AvecAutreLecture", Classe::SecondNom, "EstCategorieArbre38AvecLectureLexie950"},
     {"FilsGauches18Ou23Admis", Classe::SecondNom, "ComplementGauche18Ou23"},
     {"Fonction3Trait1365", Classe::SecondNom, "FonctionEst3EtNoyauATrait1365"},
-    {"GenreIncompatibleAvecAutreLecture", Classe::Nouveau, nullptr},
+    {"GenreIncompatibleAvecAutreLecture", Classe::SecondNom, "GenresDisjointsAvecAutreLecture"},
     {"GroupeNominalConstruit", Classe::SecondNom, "GroupeATrait1429OuClasse583OuArbre378Admis"},
     {"InfinitifMarque271AvecAutreLecture", Classe::Nouveau, nullptr},
     {"IntroduitParLexie166Semantique1695", Classe::SecondNom, "IntroducteurLexie166NonDetermineSemantique1695"},
@@ -307,7 +307,7 @@ constexpr Nom kNoms[] = {
     {"NoyauEstNomTrait1205Ou1192", Classe::SecondNom, "EstNomTrait1205Ou1192"},
     {"NoyauEstPronomPersonnel148", Classe::Existe, nullptr},
     {"NoyauFoiAvecComplement475", Classe::Nouveau, nullptr},
-    {"NoyauLexie110AvecDernierFils", Classe::Nouveau, nullptr},
+    {"NoyauLexie110AvecDernierFils", Classe::SecondNom, "EstLexie110AvecFilsAttributs"},
     {"NoyauLexie121Ou1018Pluriel", Classe::SecondNom, "NoyauEstLexie121OuLexie1018Pluriel"},
     {"NoyauLexie185AvecComplement60Lexie826", Classe::Existe, nullptr},
     {"NoyauLexie237AvecEpitheteOuSuite", Classe::Nouveau, nullptr},
@@ -333,7 +333,7 @@ constexpr Nom kNoms[] = {
     {"SujetLexie368Admis", Classe::Nouveau, nullptr},
     {"SujetPrecedeNoeudVerbal", Classe::Existe, nullptr},
     {"VerbeAdmetSelonTraits2681a2684", Classe::SecondNom, "NoyauATrait2681a2684SelonHabilete"},
-    {"VerbeEtDependantLecturesCroisees", Classe::Nouveau, nullptr},
+    {"VerbeEtDependantLecturesCroisees", Classe::SecondNomALaMain, "DeterminantPronomDiscordantApresLexie252"},
     {"VerbeLexie110AvecPronom150", Classe::ALaMain, nullptr},
     {"VerbeLexie110Ou185PourQuantite", Classe::SecondNomALaMain, "EstLexie110OuLexie185NonFrancophone"},
     {"VerbeLexie185AvecAuxiliaire", Classe::SecondNom, "EstLexie185CompositeAvecFils187"},
@@ -341,15 +341,15 @@ constexpr Nom kNoms[] = {
     {"VerbeLexie185Present1reSingulier", Classe::SecondNom, "VerbeLexie185Indicatif1reSingulier"},
     {"VerbeNomAvecPronom148Accorde", Classe::SecondNom, "NomAAutreLectureEtDeterminantPronom148"},
     {"VerbePermetEpitheteDetachee", Classe::SecondNomALaMain, "VerbeDeTraitParmi1272a2057AvecComplements"},
-    {"VerbeSujetLexie366Avant", Classe::Nouveau, nullptr},
+    {"VerbeSujetLexie366Avant", Classe::SecondNom, "VerbeMarque2PlurielAvecSujetLexie366Adjacent"},
     {"VerbeTrait2027AvecObjet74", Classe::SecondNom, "EstVerbeTrait2027AvecComplement74Semantique1511"},
     {"VerbeTrait2638RefuseComplement", Classe::SecondNom, "PondereComplementDeNomTrait2638"},
     {"VerbeTrait2658Ou2509SansRelation", Classe::SecondNom, "EstVerbeTrait2658Ou2509SansCooc"},
     {"VerifieConcordancePropositions469", Classe::SecondNomALaMain, "ConcordanceDesPropositions"},
     {"VerifieConjonctionDeCoordination", Classe::SecondNomALaMain, "RattachementAdmisSansMarquesNiLexie185"},
-    {"VerifieDependantAdverbialSuivant", Classe::ALaMain, nullptr},
+    {"VerifieDependantAdverbialSuivant", Classe::SecondNomALaMain, "AccepteComplementLexie108_751_457"},
     {"VerifieSubjonctif185", Classe::SecondNom, "Lexie185SubjonctifSujetLexie118"},
-    {"VerifieVerbeMarque10000SansPoids", Classe::Nouveau, nullptr},
+    {"VerifieVerbeMarque10000SansPoids", Classe::SecondNomALaMain, "PropositionAvecTeteMarquee10000SelonPoids"},
     {"VerifieVirgulesAutourSujet", Classe::SecondNomALaMain, "VerbeAvecSujetLexie202EntreVirgules"},
 };
 
@@ -360,14 +360,12 @@ const std::set<std::string_view> kHorsRegistre = {
     "ConstructionPronominaleAdmiseSelonObjet",
     "NoyauATrait2028Ou2029SelonReglages",
     "AccepteApostropheParDefaut",
-    "ComplementAdmis",
     "ComplementFinal391Ou407",
     "EstCategorie338Fils95Trait1363",
     "MotNomAccordeAvecNoeud",
     "ModifieurBloqueParFils",
     "VerbeLexie110AvecPronom150",
     "VerbeLexie185AvecComplement65",
-    "VerifieDependantAdverbialSuivant",
 };
 
 class MembresDernieresConditions : public TetesEssai {
@@ -459,6 +457,10 @@ TEST_F(MembresDernieresConditions, SecondNamesOfLongerTestsAreTheSameFunctions)
     EXPECT_EQ(&NoyauLexie726ApresMotParticulier, &EstCategorie90OuLexie726PrecedeEtAutreLexie763);
     EXPECT_EQ(&VerifieConcordancePropositions469, &ConcordanceDesPropositions);
     EXPECT_EQ(&VerifieConjonctionDeCoordination, &RattachementAdmisSansMarquesNiLexie185);
+    EXPECT_EQ(&VerifieDependantAdverbialSuivant, &AccepteComplementLexie108_751_457);
+    EXPECT_EQ(&VerifieVerbeMarque10000SansPoids, &PropositionAvecTeteMarquee10000SelonPoids);
+    EXPECT_EQ(&VerbeEtDependantLecturesCroisees, &DeterminantPronomDiscordantApresLexie252);
+    EXPECT_EQ(&ComplementAdmis, &AccepteRattachementSubordonnee);
 }
 
 // The new word rows on fixture readings: category, traits, known lexeme,
@@ -728,26 +730,19 @@ TEST_F(MembresDernieresConditions, TestsWithoutTheirDecidingStepAnswerFalse)
     for (bool applique : {false, true}) {
         candidat->Reinitialise();
         EXPECT_FALSE(AccepteApostropheParDefaut(a, b, applique ? 1 : 0));
-        EXPECT_FALSE(ComplementAdmis(a, b, applique));
         EXPECT_FALSE(ComplementFinal391Ou407(a, b, nullptr, applique));
         EXPECT_FALSE(ModifieurBloqueParFils(a, b, applique));
         EXPECT_FALSE(VerbeLexie185AvecComplement65(a, b, applique));
-        EXPECT_FALSE(VerifieDependantAdverbialSuivant(a, b, applique));
         EXPECT_EQ(candidat->facteurPoids, 128);
         EXPECT_EQ(candidat->marquesEtatAAjouter, 0u);
         EXPECT_EQ(candidat->drapeauxAnalyseur, 0u);
     }
     using Test = bool (*)(SArbre*);
     using TestDeux = bool (*)(SArbre*, SArbre*);
-    for (Test t : {&DeterminantConvientAuNom, &EstFinDeProposition, &MotSansLienParticulier,
-                   &NoyauAAutreLectureApparentee, &NoyauLexie110AvecDernierFils, &VerbeSujetLexie366Avant})
-        EXPECT_FALSE(t(a));
-    for (TestDeux t : {&Complement59RefuseNumeral, &ComplementFinalConvient, &DernierDependantPrecedeNomAmbigu,
-                       &EstParticipe208DevantComplement, &GenreIncompatibleAvecAutreLecture, &SujetLexie368Admis,
-                       &VerbeEtDependantLecturesCroisees})
+    for (Test t : {&EstFinDeProposition, &MotSansLienParticulier, &NoyauAAutreLectureApparentee}) EXPECT_FALSE(t(a));
+    for (TestDeux t : {&Complement59RefuseNumeral, &ComplementFinalConvient, &SujetLexie368Admis})
         EXPECT_FALSE(t(a, b));
     EXPECT_FALSE(EstIncise342(a, true));
-    EXPECT_FALSE(VerifieVerbeMarque10000SansPoids(a, false));
     EXPECT_FALSE(MotAvantParticipeParticulier(a->DonneNoyau()));
     EXPECT_FALSE(AutreLectureCompatible(a->DonneNoyau(), b->DonneNoyau()));
     EXPECT_TRUE(MotSansLectureLiee(b->DonneNoyau()));
