@@ -83,36 +83,12 @@ void MesureNoeud(benchmark::State& etat, F test)
 
 // New rows: six categories in context; a category, a trait, two masks and a
 // word flag; a category or a category and a written form.
-void BM_ConjonctionListee(benchmark::State& etat)
-{
-    MesureMot(etat, "MotEstConjonctionListee");
-}
-BENCHMARK(BM_ConjonctionListee);
-
-void BM_DeterminantSingulierMasculin1066(benchmark::State& etat)
-{
-    MesureMot(etat, "MotEstDeterminantSingulierMasculin1066SansMarqueB");
-}
-BENCHMARK(BM_DeterminantSingulierMasculin1066);
-
-void BM_TiretOuSymboleTiret(benchmark::State& etat)
-{
-    MesureMot(etat, "MotEstTiretOuSymboleTiret");
-}
-BENCHMARK(BM_TiretOuSymboleTiret);
-
+BENCHMARK_CAPTURE(MesureMot, ConjonctionListee, "MotEstConjonctionListee");
+BENCHMARK_CAPTURE(MesureMot, DeterminantSingulierMasculin1066, "MotEstDeterminantSingulierMasculin1066SansMarqueB");
+BENCHMARK_CAPTURE(MesureMot, TiretOuSymboleTiret, "MotEstTiretOuSymboleTiret");
 // The wide rows of the first rule conditions, for comparison.
-void BM_LargeVerbeOuParticipeRetenu(benchmark::State& etat)
-{
-    MesureMot(etat, "MotEstVerbeOuParticipeRetenu");
-}
-BENCHMARK(BM_LargeVerbeOuParticipeRetenu);
-
-void BM_LargeConjonction157_164_168(benchmark::State& etat)
-{
-    MesureMot(etat, "MotEstConjonction157_164_168");
-}
-BENCHMARK(BM_LargeConjonction157_164_168);
+BENCHMARK_CAPTURE(MesureMot, LargeVerbeOuParticipeRetenu, "MotEstVerbeOuParticipeRetenu");
+BENCHMARK_CAPTURE(MesureMot, LargeConjonction157_164_168, "MotEstConjonction157_164_168");
 
 // Hand-written node tests, one child search each.
 void BM_Subordonnee338Fils95(benchmark::State& etat)
