@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/containers/Tas.h"
+#include "bench/MembresParNomBanc.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
@@ -49,15 +50,7 @@ using TestNoeud = bool (*)(SArbre*);
 
 void MesureMot(benchmark::State& etat, const char* nom)
 {
-    Banc b;
-    TestMot test = ChercheMembreMot(nom);
-    if (test == nullptr) {
-        etat.SkipWithError("member not found");
-        return;
-    }
-    for (auto _ : etat)
-        for (Mot* m : b.mots) benchmark::DoNotOptimize(test(m));
-    etat.SetItemsProcessed(etat.iterations() * static_cast<int64_t>(b.mots.size()));
+    MesureMotParNom<Banc>(etat, nom);
 }
 
 void MesureNoeud(benchmark::State& etat, const char* nom)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/containers/Tas.h"
+#include "bench/MembresParNomBanc.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsDernieresConditions.h"
@@ -61,15 +62,7 @@ struct Banc {
 
 void MesureMot(benchmark::State& etat, const char* nom)
 {
-    Banc b;
-    TestMot test = ChercheMembreMot(nom);
-    if (test == nullptr) {
-        etat.SkipWithError("member not found");
-        return;
-    }
-    for (auto _ : etat)
-        for (Mot* m : b.mots) benchmark::DoNotOptimize(test(m));
-    etat.SetItemsProcessed(etat.iterations() * static_cast<int64_t>(b.mots.size()));
+    MesureMotParNom<Banc>(etat, nom);
 }
 
 template <class F>
