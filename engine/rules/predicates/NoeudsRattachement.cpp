@@ -27,8 +27,3 @@ bool NoyauDetermineParTraits1066_1068_1072(SArbre* noeud, uint8_t /*drapeau*/)
         return true;
     return noeud->DonneFilsDroitDeFonction(92) != nullptr;
 }
-
-bool NoyauAAutreLectureApparentee(SArbre* /*noeud*/)
-{
-    return false;
-}

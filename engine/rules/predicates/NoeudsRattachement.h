@@ -21,6 +21,3 @@ bool NomCompatibleAvecDependant(SArbre* noeud, ValeurArbre dependant);
 // right child of function 92. The other cases of this noun-group test are
 // not specified (they add nothing); the flag is not read.
 bool NoyauDetermineParTraits1066_1068_1072(SArbre* noeud, uint8_t drapeau);
-// The head word has another reading that a fixed two-reading test relates
-// to it: that test is not specified, so no reading passes it (false).
-bool NoyauAAutreLectureApparentee(SArbre* noeud);

@@ -5,6 +5,7 @@
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/MembresNoeuds.h"
 #include "engine/rules/predicates/DeterminantsNombres.h"
 #include "engine/rules/predicates/NoeudsRattachement.h"
 #include "engine/rules/predicates/OperationsConditions.h"
