@@ -24,12 +24,13 @@ TEST_F(RattachementsLectures, ThePronoun133BeforeAVerbThatIsAlsoANounOrAnAdjecti
         {.debut = 0, .categorie = 133, .forme = "aucune", .genre = 2, .nombre = 1, .personnes = 4},
         {.debut = 1, .categorie = 151, .forme = "ferme", .nombre = 1, .personnes = 4, .modes = 1, .temps = 1},
         {.debut = 1, .categorie = 45, .forme = "ferme", .genre = 2, .nombre = 1},
+        {.debut = 2, .categorie = 35, .forme = "bien"},
     });
     CandidatArbre* c = Frais();
     EXPECT_TRUE(RattacheAGauche133(Noeud(p[1]), Noeud(p[0]), 0));
     EXPECT_EQ(c->facteurPoids, 108);
-    // With a child of its own the verb is no longer in doubt.
-    SArbre* ferme = Attache(Noeud(p[1]), Noeud(p[2], 35), 36);
+    // With a child of its own («ferme bien») the verb is no longer in doubt.
+    SArbre* ferme = Attache(Noeud(p[1]), Noeud(p[3]), 36);
     c = Frais();
     EXPECT_TRUE(RattacheAGauche133(ferme, Noeud(p[0]), 0));
     EXPECT_EQ(c->facteurPoids, 128);
