@@ -371,7 +371,10 @@
 // ask, by the names they give them (name: code name, by the header or table
 // that declares it; "~" where the code's test differs in a point given after
 // it; the code's test holds). AccordSujetVerbe.h: AccordSujetVerbePossible:
-// VerifieAccordPersonnesNombres; RetireMarque80SiAdverbeNegatif:
+// VerifieAccordSujetVerbe (the two-node agreement with its coordinations,
+// the lexemes 1168, 883, 110, 185 and 104 and its weights 50, 75 and 85 %;
+// VerifieAccordPersonnesNombres is its step on given masks, which neither
+// weighs nor reads a coordination); RetireMarque80SiAdverbeNegatif:
 // PrepareRetraitMarque80SiLexie874; VerifiePronomComplement:
 // VerifieSujetInverse; VerifieSujetDevantVerbe: VerifieAccordAvecPronomSujet.
 // AdmissionsTetes.h: RefuseDeterminantCardinal: AccepteComplementAntepose.

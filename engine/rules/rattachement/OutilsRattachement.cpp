@@ -1,12 +1,8 @@
 #include "engine/rules/rattachement/OutilsRattachement.h"
 
-#include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
-#include "engine/parse/typFils.h"
 #include "engine/predicates/ConditionsBaseRegles.h"
-#include "engine/predicates/OutilsNoeud.h"
 #include "engine/rules/predicates/AccordSujetVerbe.h"
-#include "engine/words/Mot.h"
 
 namespace rattachement {
 
@@ -31,31 +27,4 @@ bool SujetPossible(SArbre* tete, SArbre* dependant)
 bool TeteInfinitive(SArbre* tete)
 {
     return tete != nullptr && tete->DonneModes() == 16;
-}
-
-namespace {
-
-bool MemeLexie(SArbre* a, SArbre* b)
-{
-    return a != nullptr && b != nullptr && a->DonneNoyau() != nullptr && b->DonneNoyau() != nullptr &&
-           a->DonneNoyau()->EstMemeLexieQue(b->DonneNoyau(), 0);
-}
-
-}  // namespace
-
-bool CoordinationDeMemesVerbesEtSujets(SArbre* noeud)
-{
-    const Coordonnant* c = outils_noeud::CommeCoordination(noeud);
-    if (c == nullptr || c->DonneNbCoordonnes() < 2) return false;
-    SArbre* a = c->DonneNiemeCoordonne(1);
-    SArbre* b = c->DonneNiemeCoordonne(2);
-    if (!MemeLexie(a, b)) return false;
-    if ((a->DonneModes() & b->DonneModes()) == 0 || (a->DonneTemps() & b->DonneTemps()) == 0 ||
-        (a->DonnePersonnes() & b->DonnePersonnes()) == 0)
-        return false;
-    SArbre* sujetA = a->DonneFilsDeFonction(270);
-    typFils entree{};
-    if (sujetA == nullptr || !b->AFilsDeFonction(270, &entree) || entree.A(typFils::kIgnorable)) return false;
-    SArbre* sujetB = entree.monFils;
-    return MemeLexie(sujetA, sujetB) && (sujetA->DonneGenre() & sujetB->DonneGenre()) != 0;
 }

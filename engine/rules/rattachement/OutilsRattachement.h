@@ -16,34 +16,25 @@
 // not list answers false.
 //
 // The predicates name the node and word operations as their writers saw
-// them; under their names here (name: code name; "=" where it keeps it):
+// them: the map of engine/rules/predicates/OperationsConditions.h gives the
+// code names of most; those only these predicates use (name: code name):
 // SArbre::NAPasDeDependantGauche: SansFilsGauche;
 // SArbre::NAPasDeDependantDroit: SansFilsDroit; SArbre::EstSansDependant:
 // SansFilsSignificatif (each with the pause allowance as its bool);
 // SArbre::ARelationCooc: ADrapeauCoocs (the relations already filled);
-// SArbre::DonneTempsVerbe: DonneTemps; Mot::ASensDeTraitSemantique:
-// ATraitSemantiqueQualifie(code, 0); Mot::EstNiveau1a4, Mot::EstNiveau1a5:
-// ANiveau1A4, ANiveau1A5; Mot::LexieContientTiret: FormeLexieContientTrait;
-// Mot::EstCategorie71Ou100DeLongueur: EstNombreDeLongueur;
+// Mot::ASensDeTraitSemantique: ATraitSemantiqueQualifie(code, 0);
+// Mot::EstNiveau1a4, Mot::EstNiveau1a5: ANiveau1A4, ANiveau1A5;
 // EstSansMarques18F00000: SansMarques18F00000 (engine/parse/RequetesNoeud.h);
 // EstEnDebutOuPrecedeDeFrontiere, variant 1: its wide form (bool true);
-// AjouteMarque4SiIndicateurPhrase8: AjouteMarqueSecondaire4SiDrapeauPhrase8;
-// ObjetNominalJouxteDependant: PondereNomContiguSansComplement
-// (engine/rules/predicates/PonderationsCommunes.h);
-// NoyauCategorie87OuTrait996OuComplement85Classe634: EstNomQuantifiable
-// (engine/rules/predicates/DeterminantsNombres.h: the determiner traits, the
-// complement 85 of class 634, category 87, trait 996 and its two further
-// tests); AccordSujetVerbePossible: VerifieAccordSujetVerbe
-// (engine/rules/predicates/AccordSujetVerbe.h: the two-node agreement of a
-// subject with its verb, coordinations and the lexemes 1168, 883, 110, 185
-// and 104 with its weights 50, 75 and 85 %; VerifieAccordPersonnesNombres is
-// its inner step on given masks); MotATrait1223Ou1224Ou1227OuOctetSous78:
+// MotATrait1223Ou1224Ou1227OuOctetSous78:
 // MotATrait1223Ou1224Ou1227OuPoidsFaible;
 // MotEstAdjectif51OuTrait1223Ou1224Ou1227OuOctetSous78:
 // MotEstAdjectif51OuTrait1223Ou1224Ou1227OuValeur219Basse.
 
 #include <cstdint>
 #include <initializer_list>
+
+#include "engine/rules/predicates/CoordinationsMemesVerbes.h"
 
 class SArbre;
 
@@ -79,12 +70,3 @@ bool CategorieTeteAdmise(SArbre* tete);
 bool SujetPossible(SArbre* tete, SArbre* dependant);
 // The infinitive test: the head's mood mask is exactly 16.
 bool TeteInfinitive(SArbre* tete);
-
-// The coordination gate: the node is a coordination of at least two
-// conjuncts whose first two have head words of the same lexeme, share a
-// mood bit, a tense bit and a person bit, and both have a subject (function
-// 270; the second's entry not skipped, flag 0x200) whose head words are of
-// the same lexeme and whose genders intersect. A coordination of the same
-// verb with the same subject takes no relation of its own. False for a
-// plain node or no node.
-bool CoordinationDeMemesVerbesEtSujets(SArbre* noeud);

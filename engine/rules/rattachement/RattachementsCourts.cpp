@@ -5,10 +5,10 @@
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/rules/conditions/ComplementsSelonDecisions.h"
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
-#include "engine/rules/predicates/NoeudsRattachement.h"
 #include "engine/rules/predicates/PonderationsCommunes.h"
 #include "engine/rules/rattachement/OutilsRattachement.h"
 #include "engine/words/Mot.h"
@@ -145,8 +145,7 @@ bool RattacheADroite455(SArbre* tete, SArbre* dependant, int relation)
     if (!Recevable(tete, dependant, relation) || relation != 9) return false;
     SArbre* objet = tete->DonneFilsDroitDeFonction(74);
     if (objet != nullptr && PondereNomContiguSansComplement(objet, dependant)) return false;
-    if (tete->BordDroitSatisfaitAvec(&NomCompatibleAvecDependant, reinterpret_cast<ValeurArbre>(dependant)))
-        PondereCandidat(80, true);
+    if (tete->BordDroitSatisfaitAvecNoeud(&NomAccordeAvecDependant, dependant, false)) PondereCandidat(80, true);
     return true;
 }
 

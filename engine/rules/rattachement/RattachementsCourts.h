@@ -48,7 +48,8 @@ bool RattacheADroite403(SArbre* tete, SArbre* dependant, int relation);
 // Relation 9 only: false when the head's right child of function 74 is a
 // noun touching the dependant (PondereNomContiguSansComplement, which may
 // weigh); otherwise weight 80 % when the head's right edge holds a noun
-// compatible with the dependant (NomCompatibleAvecDependant); true.
+// compatible with the dependant (NomCompatibleAvecDependant,
+// NomAccordeAvecDependant); true.
 bool RattacheADroite455(SArbre* tete, SArbre* dependant, int relation);
 // Relation 1: true. Relation 7: whether the head is admitted.
 bool RattacheADroite462(SArbre* tete, SArbre* dependant, int relation);

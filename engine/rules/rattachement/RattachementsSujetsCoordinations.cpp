@@ -6,8 +6,8 @@
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/predicates/DeterminantsNombres.h"
-#include "engine/rules/predicates/NoeudsRattachement.h"
 #include "engine/rules/predicates/OperationsConditions.h"
 #include "engine/rules/rattachement/OutilsRattachement.h"
 #include "engine/words/ClassesCategories.h"
@@ -285,7 +285,7 @@ bool RattacheAGauche393(SArbre* tete, SArbre* dependant, int relation)
     if (AMarqueComposee(dependant)) return true;
     const Mot* mot = dependant->DonneNoyau();
     const bool personne = mot->ATraitSemantiqueQualifie(1645, 0);
-    if (NoyauDetermineParTraits1066_1068_1072(dependant, 0))
+    if (EstNomDeterminePourApposition(dependant, false))
         PondereCandidat(40, true);
     else
         PondereCandidat(personne ? 70 : 50, true);

@@ -105,8 +105,9 @@ bool RattacheADroite1(SArbre* tete, SArbre* dependant, int relation);
 // 1. The gate.
 // 2. A lone past participle as the head: relations 3, 6 and 14 only.
 // 3. Otherwise relations 6, 14: true. Relation 3: true at once for a
-//    dependant marked 0x800 or 0x10000; else weight 40 % when
-//    NoyauDetermineParTraits1066_1068_1072(dependant, 0), otherwise 70 %
+//    dependant marked 0x800 or 0x10000; else weight 40 % when the dependant
+//    is a determined noun (NoyauDetermineParTraits1066_1068_1072(dependant,
+//    0), EstNomDeterminePourApposition(dependant, false)), otherwise 70 %
 //    when the dependant's word has a sense of trait 1645 and 50 % when not;
 //    then a further 70 % for a word of category 68 with a sense of 1677 and
 //    none of 1645; true.
