@@ -1,0 +1,121 @@
+#include "engine/rules/rattachement/EpreuvesEnAttente.h"
+
+#include "engine/parse/PonderationCandidat.h"
+#include "engine/parse/RequetesNoeud.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/ConditionsBaseRegles.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/rules/predicates/AccordSujetVerbe.h"
+#include "engine/words/ClassesCategories.h"
+#include "engine/words/Mot.h"
+
+using namespace outils_noeud;
+
+bool CategorieTeteAdmise(SArbre* tete)
+{
+    return tete != nullptr && tete->DonneCategorie() != 551 && tete->DonneCategorie() != 325;
+}
+
+bool SujetPossible(SArbre* tete, SArbre* dependant)
+{
+    return EstIndicatifSubjonctifOuConditionnel(tete) && VerifieAccordSujetVerbe(tete, dependant);
+}
+
+bool CoordinationDeMemesVerbesEtSujets(SArbre* /*tete*/)
+{
+    return false;
+}
+
+bool AccepteSelonSujetGauche113(SArbre* tete, SArbre* dependant)
+{
+    SArbre* sujet = FilsGauche(tete, 270);
+    if (sujet == nullptr) return true;
+    if (!EstCategorie(sujet, 113) || !EstEnDebutOuPrecedeDeFrontiere(dependant, true)) return false;
+    PondereCandidat(sujet->DonneDebut() == tete->DonneDebut() ? 75 : 60, true);
+    return true;
+}
+
+bool AFilsDroit46DeClasse632(SArbre* noeud)
+{
+    SArbre* fils = FilsDroit(noeud, 46);
+    return fils != nullptr && (DeClasse(fils, 632) || DeCategorie(fils, {366, 367}));
+}
+
+bool ComplementAdmis(SArbre* /*tete*/, SArbre* /*complement*/, bool /*drapeau*/)
+{
+    return false;
+}
+
+bool NoyauAdjectifOuParticipeCoordonne(SArbre* noeud)
+{
+    return (EstCategorie(noeud, 51) || EstCategorie(noeud, 208)) && noeud->EstCoordination();
+}
+
+bool RefusComplementRelation7(SArbre* /*tete*/, SArbre* /*dependant*/)
+{
+    // Without the marks test the answer is false, and with it the unknown
+    // tests answer false too.
+    return false;
+}
+
+bool MotNomAccordeAvecNoeud(const Mot* mot, SArbre* noeud)
+{
+    return mot != nullptr && noeud != nullptr && MotEstNom45HorsTraits1223a1227EtLexie926(mot) &&
+           (mot->DonneGenre() & noeud->DonneGenre()) != 0 && (mot->DonneNombre() & noeud->DonneNombre()) != 0;
+}
+
+bool AntecedentCompatible(SArbre* /*verbe*/, SArbre* /*antecedent*/)
+{
+    return false;
+}
+
+bool AdjectifAccepteNoyau(SArbre* /*adjectif*/, SArbre* /*tete*/)
+{
+    return false;
+}
+
+bool NoyauEstLexie338DeterminantSimple(SArbre* /*noeud*/)
+{
+    return false;
+}
+
+bool NoyauDetermineParTraits1066_1068_1072(SArbre* noeud, uint8_t /*drapeau*/)
+{
+    if (!AvecNoyau(noeud)) return false;
+    if (FilsDroit(noeud, 92) != nullptr) return true;
+    SArbre* determinant = FilsGauche(noeud, 110);
+    return (ATrait(noeud, 192) || ATrait(noeud, 243) || ATrait(noeud, 242) || ATrait(noeud, 234)) &&
+           (ATrait(determinant, 1066) || ATrait(determinant, 1068) || ATrait(determinant, 1072));
+}
+
+bool EstIntroduitPar8DevantPronom119(SArbre* noeud, SArbre* autre)
+{
+    if (!AvecNoyau(noeud) || !AvecNoyau(autre)) return false;
+    SArbre* introducteur = noeud->DonneIntroducteur();
+    return EstCategorie(introducteur, 8) && !ATrait(introducteur, 1249) &&
+           (ATraitSemantique(noeud, 1862) || ATrait(noeud, 1017)) && NoyauEstLexie119Ou499OuPronomDemonstratif119(autre);
+}
+
+bool DeterminantATrait1068Ou1072Pluriel(SArbre* noeud)
+{
+    SArbre* determinant = FilsGauche(noeud, 110);
+    if (!AvecNoyau(determinant)) return false;
+    return ATrait(determinant, 1068) || (ATrait(determinant, 1072) &&
+                                         Noyau(determinant)->DonnePersonnesLexie() == 4 &&
+                                         determinant->DonneNombre() == 2);
+}
+
+bool EstNoyau511AvecAutreLexie206(SArbre* noeud, SArbre* autre)
+{
+    return EstLexie(autre, 206) && autre->SansFilsSignificatif(false) && noeud != nullptr &&
+           noeud->DonneCategorie() == 511 && DeterminantATrait1068Ou1072Pluriel(noeud);
+}
+
+bool EstLexie1093AuPresent1reSingulier(SArbre* noeud)
+{
+    const Mot* mot = Noyau(noeud);
+    return mot != nullptr && mot->EstVerbeFini() && mot->EstLexie(1093) && (noeud->DonneModes() & 1) != 0 &&
+           (noeud->DonneTemps() & 1) != 0 && (noeud->DonnePersonnes() & 1) != 0 && noeud->DonneNombre() == 1;
+}
