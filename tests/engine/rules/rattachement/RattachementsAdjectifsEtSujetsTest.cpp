@@ -157,6 +157,15 @@ TEST_F(RattachementsAdjectifsEtSujets, TheCategoryAndWeightsOf636)
     SArbre* avoir = AvecCoocs(N({.categorie = 151, .lexie = 110, .debut = 1}), 2, 0);
     EXPECT_FALSE(Demande(&RattacheADroite636, avoir, d, 2).accepte);
     EXPECT_EQ(Demande(&RattacheADroite636, avoir, d, 4), (Reponse{true, 96}));
+    // Lexeme 185 in a compound tense with a child 187 before a noun
+    // complement: category 297 for relation 6 only.
+    SArbre* etait = Reel(N({.categorie = 151, .lexie = 185, .debut = 2, .nombre = 1, .personnes = 4, .modes = 1,
+                            .temps = 2}),
+                         F(35, 1), 187);
+    EXPECT_EQ(Demande(&RattacheADroite636, etait, F(407, 3), 6), (Reponse{true, 128}));
+    EXPECT_EQ(CategorieCandidat(), 297);
+    EXPECT_EQ(Demande(&RattacheADroite636, etait, F(407, 3), 8), (Reponse{true, 128}));
+    EXPECT_EQ(CategorieCandidat(), 151);
 }
 
 TEST_F(RattachementsAdjectifsEtSujets, PlacesAndComplementsOf634)
