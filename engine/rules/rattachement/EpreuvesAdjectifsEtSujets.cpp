@@ -51,7 +51,6 @@ bool MotASens1674(const Mot* mot)
     return Sens(mot, 1674);
 }
 
-
 }  // namespace
 
 bool MotEstRelatifOuSubordonnant(const Mot* mot)
@@ -94,8 +93,7 @@ bool AccepteComplementSelonSujet122(SArbre* tete, SArbre* complement)
 {
     if (!ATrait(tete, 2658) || !EstCategorie(FilsGauche(tete, 270), 122)) return true;
     if (tete->DonneNombre() == 2) return false;
-    if (SensNoeud(complement, 1677) || EstCategorie(complement, 68) || ATraitSemantique(complement, 1645))
-        Pondere(85);
+    if (SensNoeud(complement, 1677) || EstCategorie(complement, 68) || ATraitSemantique(complement, 1645)) Pondere(85);
     return true;
 }
 
@@ -128,9 +126,8 @@ bool AdjectifAttributCompatible(SArbre* tete, SArbre* adjectif, bool strict)
     if (a == nullptr || !AvecNoyau(tete)) return false;
     if (a->ATrait(980)) return false;
     if (a->EstLexie(973)) {
-        if (adjectif->SansFilsGauche(false)) return !tete->BordDroitSatisfait([](SArbre* n) {
-            return n != nullptr && n->DonneCategorie() == 287;
-        });
+        if (adjectif->SansFilsGauche(false))
+            return !tete->BordDroitSatisfait([](SArbre* n) { return n != nullptr && n->DonneCategorie() == 287; });
         return true;
     }
     if (EstTrait990_981_982(adjectif)) {
@@ -185,13 +182,14 @@ bool InversionDuSujetAdmise(SArbre* tete, SArbre* sujet)
     const bool gauchesAdmis =
         tete->SansFilsGauche(false) || tete->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 47, 48, 187);
     const bool apresDebutOuSansSubordonnant =
-        tete->EstEnDebutDePhrase() || tete->ChercheMotPrecedent(&Rappel<MotEstRelatifOuSubordonnant>, nullptr) == nullptr;
+        tete->EstEnDebutDePhrase() ||
+        tete->ChercheMotPrecedent(&Rappel<MotEstRelatifOuSubordonnant>, nullptr) == nullptr;
     const bool sansAppui = !NoyauATraitParmi1272_1277_1278_1279_2057(tete) ||
                            (!EstPrecedeDeVirgule(tete) &&
                             tete->ChercheMotPrecedent(&Rappel<MotPrecedentPermetInversion>, nullptr) == nullptr);
     if (!ATrait(tete, 2637) && gauchesAdmis && apresDebutOuSansSubordonnant && sansAppui) {
-        const bool present3e = (tete->DonneTemps() & 1) != 0 && (tete->DonneModes() & 1) != 0 &&
-                               (tete->DonnePersonnes() & 4) != 0;
+        const bool present3e =
+            (tete->DonneTemps() & 1) != 0 && (tete->DonneModes() & 1) != 0 && (tete->DonnePersonnes() & 4) != 0;
         if ((tete->DonneModesVerbe() & 8) == 0 && !present3e)
             Pondere(80);
         else
@@ -230,14 +228,14 @@ bool SujetGroupeDeQuantiteAdmis(SArbre* groupe, SArbre* tete, int relation)
     SArbre* sujet = Fils(tete, 270);
     SArbre* sujetGauche = FilsGauche(tete, 270);
 
-    bool court = !analyse || q->EstCategorie(71, false) || q->EstCategorie(69, false) ||
-                 VerbeLexie110Ou185PourQuantite(tete, groupe, static_cast<uint16_t>(relation)) ||
-                 (p && EstLexie(tete, 286) &&
-                  (sujetGauche == nullptr || !NoyauEstLexie119OuPronomDemonstratif119(sujetGauche)));
+    bool court =
+        !analyse || q->EstCategorie(71, false) || q->EstCategorie(69, false) ||
+        VerbeLexie110Ou185PourQuantite(tete, groupe, static_cast<uint16_t>(relation)) ||
+        (p && EstLexie(tete, 286) && (sujetGauche == nullptr || !NoyauEstLexie119OuPronomDemonstratif119(sujetGauche)));
     if (!court && EstLexie(tete, 361) && q->EstLexie(757) && tete->ADrapeauCoocs(2)) {
         SArbre* determinant = nullptr;
-        court = groupe->FonctionsFilsParmi(&determinant, nullptr, false, 110) &&
-                NoyauATrait1066EtNombre(determinant, 1);
+        court =
+            groupe->FonctionsFilsParmi(&determinant, nullptr, false, 110) && NoyauATrait1066EtNombre(determinant, 1);
     }
     if (!court && relation == 1 && (EstLexie(tete, 929) || ATrait(tete, 1280))) court = true;
     if (court && !q1) return true;
@@ -261,8 +259,8 @@ bool SujetGroupeDeQuantiteAdmis(SArbre* groupe, SArbre* tete, int relation)
                     suite = false;
                 }
                 if (suite)
-                    suite = groupe->FonctionsFilsParmi(nullptr, nullptr, false, 110) &&
-                            (tete->DonneModes() & 1) != 0 && (tete->DonneTemps() & 3) != 0;
+                    suite = groupe->FonctionsFilsParmi(nullptr, nullptr, false, 110) && (tete->DonneModes() & 1) != 0 &&
+                            (tete->DonneTemps() & 3) != 0;
                 if (suite && relation == 2) return false;
             }
             if (suite && relation != 8) Pondere(75);
@@ -271,8 +269,7 @@ bool SujetGroupeDeQuantiteAdmis(SArbre* groupe, SArbre* tete, int relation)
 
     if (finales && !(relation == 1 && ATrait(tete, 2167))) {
         Pondere(85);
-        if (tete->ACooccurrence(2535, 6, 1, false, false) || tete->ACooccurrence(2534, 6, 1, false, false))
-            Pondere(50);
+        if (tete->ACooccurrence(2535, 6, 1, false, false) || tete->ACooccurrence(2534, 6, 1, false, false)) Pondere(50);
     }
     return true;
 }

@@ -95,15 +95,15 @@ bool EstIntroduitPar8DevantPronom119(SArbre* noeud, SArbre* autre)
     if (!AvecNoyau(noeud) || !AvecNoyau(autre)) return false;
     SArbre* introducteur = noeud->DonneIntroducteur();
     return EstCategorie(introducteur, 8) && !ATrait(introducteur, 1249) &&
-           (ATraitSemantique(noeud, 1862) || ATrait(noeud, 1017)) && NoyauEstLexie119Ou499OuPronomDemonstratif119(autre);
+           (ATraitSemantique(noeud, 1862) || ATrait(noeud, 1017)) &&
+           NoyauEstLexie119Ou499OuPronomDemonstratif119(autre);
 }
 
 bool DeterminantATrait1068Ou1072Pluriel(SArbre* noeud)
 {
     SArbre* determinant = FilsGauche(noeud, 110);
     if (!AvecNoyau(determinant)) return false;
-    return ATrait(determinant, 1068) || (ATrait(determinant, 1072) &&
-                                         Noyau(determinant)->DonnePersonnesLexie() == 4 &&
+    return ATrait(determinant, 1068) || (ATrait(determinant, 1072) && Noyau(determinant)->DonnePersonnesLexie() == 4 &&
                                          determinant->DonneNombre() == 2);
 }
 

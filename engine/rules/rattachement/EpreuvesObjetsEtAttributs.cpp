@@ -145,8 +145,7 @@ bool DernierNoeudAdjectifATrait(SArbre* dernier, SArbre* dependant, SArbre* tete
     if (!r->EstCategorie(51, false) && !(r->EstCategorie(45, false) && dernier->ADeterminant())) return false;
     if (!FinitOuCommence(dernier, dependant) && !FinitOuCommence(FilsDroit(dernier, 134), dependant)) return false;
     if (OctetTraitMot(r, trait) != 128 || tete->EstFilsMarque(dernier)) return false;
-    if (dependant->DonneCategorie() == 424)
-        return (r->ATrait(2175) || r->ATrait(2532)) && !EstLexie(tete, 110);
+    if (dependant->DonneCategorie() == 424) return (r->ATrait(2175) || r->ATrait(2532)) && !EstLexie(tete, 110);
     return true;
 }
 

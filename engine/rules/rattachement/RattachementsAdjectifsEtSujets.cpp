@@ -106,18 +106,14 @@ bool RattacheADroite144(SArbre* tete, SArbre* dependant, int relation)
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     const auto queue = [&] { return Fils(tete, 258) == nullptr && !EstCategorie(tete, 205); };
     switch (relation) {
-    case 1:
-        return true;
-    case 0:
-        if (!SujetPossible(tete, dependant) || !InversionDuSujetAdmise(tete, dependant)) return false;
-        Pondere(65);
-        return queue();
-    case 8:
-        return queue();
-    case 2:
-        return !EstCategorie(tete, 205);
-    default:
-        return false;
+        case 1: return true;
+        case 0:
+            if (!SujetPossible(tete, dependant) || !InversionDuSujetAdmise(tete, dependant)) return false;
+            Pondere(65);
+            return queue();
+        case 8: return queue();
+        case 2: return !EstCategorie(tete, 205);
+        default: return false;
     }
 }
 
@@ -125,17 +121,11 @@ bool RattacheADroite127(SArbre* tete, SArbre* dependant, int relation)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     switch (relation) {
-    case 1:
-        return true;
-    case 0:
-        Pondere(75);
-        return SujetPossible(tete, dependant) && InversionDuSujetAdmise(tete, dependant);
-    case 2:
-        return !EstCategorie(tete, 205);
-    case 8:
-        return Fils(tete, 258) == nullptr && !EstCategorie(tete, 205);
-    default:
-        return false;
+        case 1: return true;
+        case 0: Pondere(75); return SujetPossible(tete, dependant) && InversionDuSujetAdmise(tete, dependant);
+        case 2: return !EstCategorie(tete, 205);
+        case 8: return Fils(tete, 258) == nullptr && !EstCategorie(tete, 205);
+        default: return false;
     }
 }
 
@@ -253,21 +243,19 @@ bool RattacheADroite636(SArbre* tete, SArbre* dependant, int relation)
     if (verifie && EstLexie468FinalOuDetermine(tete, dependant, false)) Pondere(95);
     // 8.
     switch (relation) {
-    case 2:
-    case 8:
-    case 9:
-        return CategorieTeteAdmise(tete) && SansMarques18F00000(dependant);
-    case 4:
-        if (NoyauAdjectifOuParticipeCoordonne(dependant) && !ATrait(tete, 2683)) return false;
-        if (tete->DernierNoeudSatisfait(&NoeudLexie256Categorie41)) return false;
-        return SansMarques18F00000(dependant);
-    case 6:
-        if (NoyauATrait2658Selon185Ou2654(tete, true) && EstDeterminePlurielAvecComplement(dependant)) Pondere(50);
-        if (!AccepteComplementSelonSujet122(tete, dependant)) return false;
-        if (avecAuxiliaire) return true;
-        return !tete->DernierNoeudSatisfait(&NoeudLexie256Categorie41);
-    default:
-        return false;
+        case 2:
+        case 8:
+        case 9: return CategorieTeteAdmise(tete) && SansMarques18F00000(dependant);
+        case 4:
+            if (NoyauAdjectifOuParticipeCoordonne(dependant) && !ATrait(tete, 2683)) return false;
+            if (tete->DernierNoeudSatisfait(&NoeudLexie256Categorie41)) return false;
+            return SansMarques18F00000(dependant);
+        case 6:
+            if (NoyauATrait2658Selon185Ou2654(tete, true) && EstDeterminePlurielAvecComplement(dependant)) Pondere(50);
+            if (!AccepteComplementSelonSujet122(tete, dependant)) return false;
+            if (avecAuxiliaire) return true;
+            return !tete->DernierNoeudSatisfait(&NoeudLexie256Categorie41);
+        default: return false;
     }
 }
 
@@ -275,16 +263,13 @@ bool RattacheAGauche148(SArbre* tete, SArbre* dependant, int relation)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant) || CoordinationDeMemesVerbesEtSujets(tete)) return false;
     switch (relation) {
-    case 2:
-        return true;
-    case 8:
-        return !tete->EstParticipePasseSeul();
-    case 1: {
-        SArbre* auxiliaire = tete->DonneAuxiliaire();
-        return EstLexie(auxiliaire, 185) ? AjouteMarqueSiCompatible(4, tete) : true;
-    }
-    default:
-        return false;
+        case 2: return true;
+        case 8: return !tete->EstParticipePasseSeul();
+        case 1: {
+            SArbre* auxiliaire = tete->DonneAuxiliaire();
+            return EstLexie(auxiliaire, 185) ? AjouteMarqueSiCompatible(4, tete) : true;
+        }
+        default: return false;
     }
 }
 
@@ -294,25 +279,23 @@ bool RattacheAGauche146(SArbre* tete, SArbre* dependant, int relation)
         CoordinationDeMemesVerbesEtSujets(tete))
         return false;
     if (tete->DonneCategorie() == 205) {
-        if (ATrait(tete, 2031) && dependant->ChercheMotPrecedent(&MotEstAuxiliaire206Lexie185Rappel, nullptr) != nullptr)
+        if (ATrait(tete, 2031) &&
+            dependant->ChercheMotPrecedent(&MotEstAuxiliaire206Lexie185Rappel, nullptr) != nullptr)
             return relation == 11 && AjouteMarqueSiCompatible(64, tete);
         if (!AjouteMarqueSiCompatible(32, tete)) return false;
     }
     switch (relation) {
-    case 4:
-    case 6:
-    case 7:
-    case 9:
-    case 11:
-        return true;
-    case 1:
-    case 8:
-        if (AFilsDroit46DeClasse632(tete)) return false;
-        return relation == 1 || !tete->EstParticipePasseSeul();
-    case 2:
-        return !EstLexie(tete, 594) && !EstLexie(tete, 1042);
-    default:
-        return false;
+        case 4:
+        case 6:
+        case 7:
+        case 9:
+        case 11: return true;
+        case 1:
+        case 8:
+            if (AFilsDroit46DeClasse632(tete)) return false;
+            return relation == 1 || !tete->EstParticipePasseSeul();
+        case 2: return !EstLexie(tete, 594) && !EstLexie(tete, 1042);
+        default: return false;
     }
 }
 
@@ -334,11 +317,10 @@ bool RattacheADroite634(SArbre* tete, SArbre* dependant, int relation)
     if (lieu) {
         Pondere(70);
     } else if (NoyauDetermineParTraits1066_1068_1072(dependant, 0)) {
-        const bool sansComplement = dependant->DonneFilsDroitDeFonction(85) == nullptr &&
-                                    dependant->DonneFilsDroitDeFonction(87) == nullptr &&
-                                    dependant->DonneFilsDroitDeFonction(137) == nullptr &&
-                                    dependant->DonneFilsDroitDeFonction(248) == nullptr &&
-                                    dependant->DonneFilsDroitDeFonction(206) == nullptr;
+        const bool sansComplement =
+            dependant->DonneFilsDroitDeFonction(85) == nullptr && dependant->DonneFilsDroitDeFonction(87) == nullptr &&
+            dependant->DonneFilsDroitDeFonction(137) == nullptr &&
+            dependant->DonneFilsDroitDeFonction(248) == nullptr && dependant->DonneFilsDroitDeFonction(206) == nullptr;
         if (sansComplement || ATrait(dependant, 171)) Pondere(85);
     }
     if (!SansMarques18F00000(dependant)) Pondere(65);
@@ -351,19 +333,15 @@ namespace {
 bool RattacheAdverbeInterrogatif(SArbre* tete, SArbre* dependant, int relation, bool droite)
 {
     switch (relation) {
-    case 2:
-    case 9:
-        if (EstLexie(dependant, 529)) return true;
-        return EstLexie(dependant, 525) && EstLexie(tete, 185) && relation == 2;
-    case 14:
-        return EstLexie(dependant, 525) || ATraitSemantique(dependant, 1703);
-    case 1:
-    case 4:
-        return droite;
-    case 6:
-        return true;
-    default:
-        return false;
+        case 2:
+        case 9:
+            if (EstLexie(dependant, 529)) return true;
+            return EstLexie(dependant, 525) && EstLexie(tete, 185) && relation == 2;
+        case 14: return EstLexie(dependant, 525) || ATraitSemantique(dependant, 1703);
+        case 1:
+        case 4: return droite;
+        case 6: return true;
+        default: return false;
     }
 }
 
@@ -403,14 +381,10 @@ bool Rattache108(SArbre* tete, SArbre* dependant, int relation)
     const bool avant = Precede(dependant, tete);
     if (avant && CoordinationDeMemesVerbesEtSujets(tete)) return false;
     switch (relation) {
-    case 3:
-        return true;
-    case 5:
-        return !AMarque(tete, 0x8);
-    case 1:
-        break;
-    default:
-        return false;
+        case 3: return true;
+        case 5: return !AMarque(tete, 0x8);
+        case 1: break;
+        default: return false;
     }
     const bool lexie249 = EstLexie(dependant, 249);
     const bool lexie365 = EstLexie(dependant, 365);
@@ -435,16 +409,12 @@ bool RattacheADroite343(SArbre* tete, SArbre* dependant, int relation)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     switch (relation) {
-    case 1:
-    case 3:
-        return true;
-    case 4:
-        return VerifieLexie557AuxiliaireLexie185(tete);
-    case 6:
-    case 8:
-        return CategorieTeteAdmise(tete);
-    default:
-        return false;
+        case 1:
+        case 3: return true;
+        case 4: return VerifieLexie557AuxiliaireLexie185(tete);
+        case 6:
+        case 8: return CategorieTeteAdmise(tete);
+        default: return false;
     }
 }
 

@@ -79,30 +79,28 @@ bool RattacheADroite133(SArbre* tete, SArbre* dependant, int relation)
 {
     if (!Avec(tete, dependant)) return false;
     switch (relation) {
-    case 2: {
-        SArbre* sujet = Fils(tete, 270);
-        if (AvecNoyau(sujet) && !NoyauEstLexie119Ou499(sujet) && !EstCategorie(sujet, 121) &&
-            !dependant->EstEnFinDePhrase() &&
-            dependant->ChercheMotSuivant(&MotCategorie35RecursifRappel, nullptr) == nullptr)
-            Pondere(85);
-        break;
-    }
-    case 8:
-        break;
-    case 1: {
-        if (Fils46BloqueRattachement(tete, dependant)) return false;
-        const Mot* mot = Noyau(tete);
-        if (mot->EstLexie(360)) {
-            if (mot->ANiveau1A4() || (mot->ANiveau5() && mot->ExisteLectureDeLexie(358))) return false;
-            if (EstTemps8Personne4Singulier(tete) && dependant->EstEnFinDePhrase() &&
-                tete->ChercheMotPrecedent(&EstUneVirgule, nullptr) != nullptr)
-                return false;
+        case 2: {
+            SArbre* sujet = Fils(tete, 270);
+            if (AvecNoyau(sujet) && !NoyauEstLexie119Ou499(sujet) && !EstCategorie(sujet, 121) &&
+                !dependant->EstEnFinDePhrase() &&
+                dependant->ChercheMotSuivant(&MotCategorie35RecursifRappel, nullptr) == nullptr)
+                Pondere(85);
+            break;
         }
-        if (mot->EstLexie(189) && FilsDroit(tete, 78) != nullptr) return false;
-        break;
-    }
-    default:
-        return false;
+        case 8: break;
+        case 1: {
+            if (Fils46BloqueRattachement(tete, dependant)) return false;
+            const Mot* mot = Noyau(tete);
+            if (mot->EstLexie(360)) {
+                if (mot->ANiveau1A4() || (mot->ANiveau5() && mot->ExisteLectureDeLexie(358))) return false;
+                if (EstTemps8Personne4Singulier(tete) && dependant->EstEnFinDePhrase() &&
+                    tete->ChercheMotPrecedent(&EstUneVirgule, nullptr) != nullptr)
+                    return false;
+            }
+            if (mot->EstLexie(189) && FilsDroit(tete, 78) != nullptr) return false;
+            break;
+        }
+        default: return false;
     }
     if (tete->EstFormeComposee()) return false;
     if (dependant->ChercheMotSuivant(&MotLexie166AvantNomDeSensRappel, nullptr) != nullptr) Pondere(60);
@@ -114,16 +112,11 @@ bool RattacheADroite131(SArbre* tete, SArbre* dependant, int relation)
 {
     if (!Avec(tete, dependant)) return false;
     switch (relation) {
-    case 0:
-        Pondere(70);
-        return InversionDuSujetAdmise(tete, dependant) && SujetPossible(tete, dependant);
-    case 1:
-        return !Fils46BloqueRattachement(tete, dependant) && !CoordinationSansDernierMembreMarque(tete);
-    case 2:
-    case 8:
-        return true;
-    default:
-        return false;
+        case 0: Pondere(70); return InversionDuSujetAdmise(tete, dependant) && SujetPossible(tete, dependant);
+        case 1: return !Fils46BloqueRattachement(tete, dependant) && !CoordinationSansDernierMembreMarque(tete);
+        case 2:
+        case 8: return true;
+        default: return false;
     }
 }
 
@@ -152,33 +145,31 @@ bool RattacheADroite642(SArbre* tete, SArbre* dependant, int relation)
         }
     }
     switch (relation) {
-    case 1:
-        if (Fils46BloqueRattachement(tete, dependant)) return false;
-        if (EstLexie(tete, 110) && Noyau(tete)->ANiveau1A4()) {
-            if (FilsGauche(tete, 270) == nullptr) return false;
+        case 1:
+            if (Fils46BloqueRattachement(tete, dependant)) return false;
+            if (EstLexie(tete, 110) && Noyau(tete)->ANiveau1A4()) {
+                if (FilsGauche(tete, 270) == nullptr) return false;
+                Pondere(50);
+            }
+            return SujetDroitPronominal113Ou122(tete);
+        case 0: {
+            if (dependant->DonneCategorie() != 109 || !dependant->SansFilsSignificatif(false)) return false;
+            if (VerbeLexie185AvecAuxiliaire(tete, dependant)) {
+                MetsCategorieCandidat(297);
+                return true;
+            }
+            if (dependant->DonnePersonnes() != 4) return false;
+            if (dependant->DonneGenre() == 2) {
+                if (d->AEtatBit4()) return false;
+                Pondere(10);
+            }
             Pondere(50);
-        }
-        return SujetDroitPronominal113Ou122(tete);
-    case 0: {
-        if (dependant->DonneCategorie() != 109 || !dependant->SansFilsSignificatif(false)) return false;
-        if (VerbeLexie185AvecAuxiliaire(tete, dependant)) {
-            MetsCategorieCandidat(297);
+            if (EstLexie(Fils(dependant, 29), 457)) Pondere(50);
             return true;
         }
-        if (dependant->DonnePersonnes() != 4) return false;
-        if (dependant->DonneGenre() == 2) {
-            if (d->AEtatBit4()) return false;
-            Pondere(10);
-        }
-        Pondere(50);
-        if (EstLexie(Fils(dependant, 29), 457)) Pondere(50);
-        return true;
-    }
-    case 2:
-    case 8:
-        return CategorieTeteAdmise(tete);
-    default:
-        return false;
+        case 2:
+        case 8: return CategorieTeteAdmise(tete);
+        default: return false;
     }
 }
 
@@ -208,34 +199,31 @@ bool RattacheADroite424(SArbre* tete, SArbre* dependant, int relation)
         DernierNoeudAdjectifATrait(tete->DonneDernierNoeud(), dependant, tete, 2532))
         return false;
     switch (relation) {
-    case 1:
-    case 3:
-    case 6:
-    case 8:
-        return true;
-    case 4:
-        return VerifieLexie557AuxiliaireLexie185(tete);
-    case 2: {
-        if (dependant->DonneCategorie() == 425 || NoyauLexie185AvecComplement60Lexie826(tete)) return false;
-        SArbre* n = tete->ChercheBordDroitSatisfaisant(&NoyauEstLexie338DeterminantSimple, false);
-        return n == nullptr || !FinitOuCommence(n, dependant);
-    }
-    case 7: {
-        SArbre* objet = FilsDroit(tete, 74);
-        SArbre* sujet = Fils(tete, 270);
-        if (EstLexie(tete, 189) && EstLexie(objet, 957) && !objet->ADeterminant() && AvecNoyau(sujet) &&
-            (NoyauEstLexie119OuPronomDemonstratif119(sujet) ||
-             (NoyauEstLexie200MasculinSingulier(sujet) && tete->ADrapeauCoocs(8))))
-            return false;
-        if (!NoyauATrait2658Selon185Ou2654(tete, false)) return true;
-        SArbre* attribut = FilsDroit(tete, 45);
-        const Mot* a = Noyau(attribut);
-        if (a != nullptr && a->EstCategorie(51, false) && (OctetTraitMot(a, 2509) == 128 || a->ATrait(2510)))
-            Pondere(85);
-        return VerifieLexie557AuxiliaireLexie185(tete);
-    }
-    default:
-        return false;
+        case 1:
+        case 3:
+        case 6:
+        case 8: return true;
+        case 4: return VerifieLexie557AuxiliaireLexie185(tete);
+        case 2: {
+            if (dependant->DonneCategorie() == 425 || NoyauLexie185AvecComplement60Lexie826(tete)) return false;
+            SArbre* n = tete->ChercheBordDroitSatisfaisant(&NoyauEstLexie338DeterminantSimple, false);
+            return n == nullptr || !FinitOuCommence(n, dependant);
+        }
+        case 7: {
+            SArbre* objet = FilsDroit(tete, 74);
+            SArbre* sujet = Fils(tete, 270);
+            if (EstLexie(tete, 189) && EstLexie(objet, 957) && !objet->ADeterminant() && AvecNoyau(sujet) &&
+                (NoyauEstLexie119OuPronomDemonstratif119(sujet) ||
+                 (NoyauEstLexie200MasculinSingulier(sujet) && tete->ADrapeauCoocs(8))))
+                return false;
+            if (!NoyauATrait2658Selon185Ou2654(tete, false)) return true;
+            SArbre* attribut = FilsDroit(tete, 45);
+            const Mot* a = Noyau(attribut);
+            if (a != nullptr && a->EstCategorie(51, false) && (OctetTraitMot(a, 2509) == 128 || a->ATrait(2510)))
+                Pondere(85);
+            return VerifieLexie557AuxiliaireLexie185(tete);
+        }
+        default: return false;
     }
 }
 
@@ -243,17 +231,15 @@ bool RattacheADroite420(SArbre* tete, SArbre* dependant, int relation)
 {
     if (!Avec(tete, dependant)) return false;
     switch (relation) {
-    case 1:
-    case 3:
-    case 6:
-    case 7:
-        break;
-    case 8:
-    case 10:
-        if (!CategorieTeteAdmise(tete)) return false;
-        break;
-    default:
-        return false;
+        case 1:
+        case 3:
+        case 6:
+        case 7: break;
+        case 8:
+        case 10:
+            if (!CategorieTeteAdmise(tete)) return false;
+            break;
+        default: return false;
     }
     if (tete->BordDroitSatisfait(&NoeudSansDependantDroitCategorie370Relatif)) return false;
     if (relation != 7) return true;
@@ -284,40 +270,38 @@ bool RattacheADroite469(SArbre* tete, SArbre* dependant, int relation)
 {
     if (!Avec(tete, dependant)) return false;
     switch (relation) {
-    case 3:
-    case 4:
-    case 6:
-    case 8: {
-        if (relation == 8 && !CategorieTeteAdmise(tete)) return false;
-        if (relation == 6 && NoyauATrait2496Ou2497Ou2498(tete)) {
-            if (tete->DonneCategorie() == 208 && AMarque(tete, 0x40000)) {
-                const uint16_t modes = dependant->DonneModes();
-                if (modes == 1)
-                    Pondere(85);
-                else if ((modes & 1) != 0)
-                    Pondere(90);
-            } else if (tete->EstFormeComposee() && AMarque(tete, 0x2)) {
-                if (FilsDroit(tete, 81) != nullptr) return false;
-                SArbre* fils57 = FilsDroit(tete, 57);
-                if (fils57 != nullptr && Categorie437IntroduitLexie263(fils57)) return false;
+        case 3:
+        case 4:
+        case 6:
+        case 8: {
+            if (relation == 8 && !CategorieTeteAdmise(tete)) return false;
+            if (relation == 6 && NoyauATrait2496Ou2497Ou2498(tete)) {
+                if (tete->DonneCategorie() == 208 && AMarque(tete, 0x40000)) {
+                    const uint16_t modes = dependant->DonneModes();
+                    if (modes == 1)
+                        Pondere(85);
+                    else if ((modes & 1) != 0)
+                        Pondere(90);
+                } else if (tete->EstFormeComposee() && AMarque(tete, 0x2)) {
+                    if (FilsDroit(tete, 81) != nullptr) return false;
+                    SArbre* fils57 = FilsDroit(tete, 57);
+                    if (fils57 != nullptr && Categorie437IntroduitLexie263(fils57)) return false;
+                }
             }
+            if (DernierNoeudAdjectifATrait(tete->DonneDernierNoeud(), dependant, tete, 2481)) return false;
+            return relation != 4 || VerifieLexie557AuxiliaireLexie185(tete);
         }
-        if (DernierNoeudAdjectifATrait(tete->DonneDernierNoeud(), dependant, tete, 2481)) return false;
-        return relation != 4 || VerifieLexie557AuxiliaireLexie185(tete);
-    }
-    case 2: {
-        if (NoyauATrait2658Selon185Ou2654(tete, false)) return false;
-        SArbre* sujet = FilsDroit(tete, 270);
-        if (EstLexie(tete, 185) && !tete->EstFormeComposee() && tete->DonneModes() == 1 && tete->DonneTemps() == 1 &&
-            tete->DonnePersonnes() == 4 && tete->DonneNombre() == 1 && EstCategorie(sujet, 122) &&
-            Noyau(sujet)->AEtatBit4())
-            return sujet->DonneFinNoyau() != dependant->DonneDebut();
-        return true;
-    }
-    case 1:
-        return !EstLexie(tete, 110) || !Noyau(tete)->ANiveau1A4();
-    default:
-        return false;
+        case 2: {
+            if (NoyauATrait2658Selon185Ou2654(tete, false)) return false;
+            SArbre* sujet = FilsDroit(tete, 270);
+            if (EstLexie(tete, 185) && !tete->EstFormeComposee() && tete->DonneModes() == 1 &&
+                tete->DonneTemps() == 1 && tete->DonnePersonnes() == 4 && tete->DonneNombre() == 1 &&
+                EstCategorie(sujet, 122) && Noyau(sujet)->AEtatBit4())
+                return sujet->DonneFinNoyau() != dependant->DonneDebut();
+            return true;
+        }
+        case 1: return !EstLexie(tete, 110) || !Noyau(tete)->ANiveau1A4();
+        default: return false;
     }
 }
 
@@ -349,21 +333,19 @@ bool RattacheADroite405(SArbre* tete, SArbre* dependant, int relation)
         }
     }
     switch (relation) {
-    case 2:
-    case 4:
-    case 6:
-    case 8:
-    case 9:
-        return AccepteComplementSelonSujet122(tete, dependant);
-    case 1:
-        if (tete->ADrapeauCoocs(512) || EstLexie(tete, 920)) return false;
-        if (EstLexie(tete, 110) && EstLexie(dependant, 112) &&
-            dependant->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227) &&
-            SuiviDePrepositionOuComplement85_87(dependant))
-            return false;
-        if (EstLexie1093AuPresent1reSingulier(tete)) return !NomOuAdjectifSingulier(dependant);
-        return true;
-    default:
-        return false;
+        case 2:
+        case 4:
+        case 6:
+        case 8:
+        case 9: return AccepteComplementSelonSujet122(tete, dependant);
+        case 1:
+            if (tete->ADrapeauCoocs(512) || EstLexie(tete, 920)) return false;
+            if (EstLexie(tete, 110) && EstLexie(dependant, 112) &&
+                dependant->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227) &&
+                SuiviDePrepositionOuComplement85_87(dependant))
+                return false;
+            if (EstLexie1093AuPresent1reSingulier(tete)) return !NomOuAdjectifSingulier(dependant);
+            return true;
+        default: return false;
     }
 }

@@ -63,9 +63,9 @@ TEST_F(EpreuvesAdjectifsEtSujets, AnInvertedSubjectWithItsWeightSteps)
         return Reel(v, N(objet), 74);
     };
     SArbre* sujet = N({.categorie = 45, .debut = 3});
-    EXPECT_EQ(Pese([&] { return InversionDuSujetAdmise(verbeAvecObjet({T(2637)}, {.categorie = 113, .debut = 2}),
-                                                      sujet); }),
-              (Reponse{true, 12}));
+    EXPECT_EQ(
+        Pese([&] { return InversionDuSujetAdmise(verbeAvecObjet({T(2637)}, {.categorie = 113, .debut = 2}), sujet); }),
+        (Reponse{true, 12}));
     // An object of sense 1674 without span flag 0x400 refuses, before any
     // weight.
     EXPECT_EQ(Pese([&] {
@@ -74,9 +74,9 @@ TEST_F(EpreuvesAdjectifsEtSujets, AnInvertedSubjectWithItsWeightSteps)
               }),
               (Reponse{false, 128}));
     // A nominal object takes no weight.
-    EXPECT_EQ(Pese([&] { return InversionDuSujetAdmise(verbeAvecObjet({T(2637)}, {.categorie = 45, .debut = 2}),
-                                                      sujet); }),
-              (Reponse{true, 128}));
+    EXPECT_EQ(
+        Pese([&] { return InversionDuSujetAdmise(verbeAvecObjet({T(2637)}, {.categorie = 45, .debut = 2}), sujet); }),
+        (Reponse{true, 128}));
     // A child 258 refuses.
     SArbre* avec258 = Reel(N({.categorie = 151, .debut = 1}), F(45, 2), 258);
     EXPECT_FALSE(InversionDuSujetAdmise(avec258, sujet));
@@ -101,8 +101,7 @@ TEST_F(EpreuvesAdjectifsEtSujets, TheUnusualInversionIsWeighedByMoodAndPlace)
         {"trait 2637", {.categorie = 151, .traits = {T(2637)}, .debut = 3, .modes = 1, .temps = 2}, 128},
     };
     for (const auto& c : cas)
-        EXPECT_EQ(Pese([&] { return InversionDuSujetAdmise(N(c.verbe), sujet); }), (Reponse{true, c.poids}))
-            << c.quoi;
+        EXPECT_EQ(Pese([&] { return InversionDuSujetAdmise(N(c.verbe), sujet); }), (Reponse{true, c.poids})) << c.quoi;
 }
 
 TEST_F(EpreuvesAdjectifsEtSujets, WordsThatLetASubjectFollowItsVerb)

@@ -31,8 +31,8 @@ TEST_F(EpreuvesObjetsEtAttributs, TheFunction46ChildThatBlocksAnAttachment)
 {
     const Tete verbe{.categorie = 151, .debut = 1};
     const Tete p{.categorie = 45, .debut = 2};
-    SArbre* apres = F(45, 3);   // starts where P ends
-    SArbre* loin = F(405, 4);   // does not
+    SArbre* apres = F(45, 3);  // starts where P ends
+    SArbre* loin = F(405, 4);  // does not
     // No child 46: nothing blocks.
     EXPECT_EQ(Pese([&] { return Fils46BloqueRattachement(F(151, 1), apres); }), (Reponse{false, 128}));
     // A marked child 46 lets the attachment stand before any weight.
@@ -50,8 +50,8 @@ TEST_F(EpreuvesObjetsEtAttributs, TheFunction46ChildThatBlocksAnAttachment)
     const Tete autre{.categorie = 113, .debut = 0};
     EXPECT_TRUE(Fils46BloqueRattachement(Tete46(verbe, p, false, &le), apres));
     EXPECT_EQ(Pese([&] {
-                  return Fils46BloqueRattachement(Tete46(verbe, {.categorie = 45, .lexie = 515, .debut = 2}, false, &autre),
-                                                  apres);
+                  return Fils46BloqueRattachement(
+                      Tete46(verbe, {.categorie = 45, .lexie = 515, .debut = 2}, false, &autre), apres);
               }),
               (Reponse{true, 38}));
     EXPECT_EQ(Pese([&] { return Fils46BloqueRattachement(Tete46(verbe, p, false, &autre), loin); }),

@@ -48,8 +48,8 @@ TEST_F(RattachementsAdjectifsEtSujets, AnInfinitiveSubjectLeftOfItsHead)
     marquee->MetsMarquesEtat(0x1000);
     EXPECT_FALSE(Demande(&RattacheAGauche151, marquee, infinitif, 0).accepte);
     // Lexeme 189 needs a dependant.
-    EXPECT_FALSE(Demande(&RattacheAGauche151, tete, N({.categorie = 151, .lexie = 189, .debut = 1, .modes = 16}), 0)
-                     .accepte);
+    EXPECT_FALSE(
+        Demande(&RattacheAGauche151, tete, N({.categorie = 151, .lexie = 189, .debut = 1, .modes = 16}), 0).accepte);
     // A reading of level 1-4 whose node weighs 83: 40 %, unless the head
     // has trait 2496.
     SArbre* niveau = N({.categorie = 151, .debut = 1, .modes = 16, .sorte = 2});
@@ -159,9 +159,9 @@ TEST_F(RattachementsAdjectifsEtSujets, TheCategoryAndWeightsOf636)
     EXPECT_EQ(Demande(&RattacheADroite636, avoir, d, 4), (Reponse{true, 96}));
     // Lexeme 185 in a compound tense with a child 187 before a noun
     // complement: category 297 for relation 6 only.
-    SArbre* etait = Reel(N({.categorie = 151, .lexie = 185, .debut = 2, .nombre = 1, .personnes = 4, .modes = 1,
-                            .temps = 2}),
-                         F(35, 1), 187);
+    SArbre* etait =
+        Reel(N({.categorie = 151, .lexie = 185, .debut = 2, .nombre = 1, .personnes = 4, .modes = 1, .temps = 2}),
+             F(35, 1), 187);
     EXPECT_EQ(Demande(&RattacheADroite636, etait, F(407, 3), 6), (Reponse{true, 128}));
     EXPECT_EQ(CategorieCandidat(), 297);
     EXPECT_EQ(Demande(&RattacheADroite636, etait, F(407, 3), 8), (Reponse{true, 128}));
@@ -213,13 +213,13 @@ TEST_F(RattachementsAdjectifsEtSujets, ShortPredicatesOfThisFamily)
             .accepte);
     // 346: relation 4 only; under lexeme 110 with relation 1 open, 75 %.
     EXPECT_EQ(Admises(&RattacheADroite346, tete, F(346, 2)), M({4}));
-    EXPECT_EQ(Demande(&RattacheADroite346, AvecCoocs(N({.categorie = 151, .lexie = 110, .debut = 1}), 2, 0),
-                      F(346, 2), 4),
-              (Reponse{true, 96}));
+    EXPECT_EQ(
+        Demande(&RattacheADroite346, AvecCoocs(N({.categorie = 151, .lexie = 110, .debut = 1}), 2, 0), F(346, 2), 4),
+        (Reponse{true, 96}));
     // 354: an adjective attribute that fits the head, without a subject.
     SArbre* content = N({.categorie = 51, .traits = {T(983)}, .debut = 1});
-    EXPECT_TRUE(Demande(&RattacheAGauche354, N({.categorie = 151, .traits = {T(2512)}, .debut = 2}), content, 2)
-                    .accepte);
+    EXPECT_TRUE(
+        Demande(&RattacheAGauche354, N({.categorie = 151, .traits = {T(2512)}, .debut = 2}), content, 2).accepte);
     EXPECT_FALSE(Demande(&RattacheAGauche354, F(151, 2), content, 2).accepte);
     EXPECT_EQ(Admises(&RattacheAGauche354, F(151, 2), F(354, 1)), M({2}));
     // 146: lexemes 594 and 1042 refuse relation 2.

@@ -78,9 +78,9 @@ TEST_F(RattachementsObjetsEtAttributs, ThePronounSubjectOf642)
     EXPECT_EQ(CategorieCandidat(), 151);
     // Lexeme 185 in a compound tense with a child 187: the new node takes
     // category 297.
-    SArbre* etait = Reel(N({.categorie = 151, .lexie = 185, .debut = 2, .nombre = 1, .personnes = 4, .modes = 1,
-                            .temps = 2}),
-                         F(35, 1), 187);
+    SArbre* etait =
+        Reel(N({.categorie = 151, .lexie = 185, .debut = 2, .nombre = 1, .personnes = 4, .modes = 1, .temps = 2}),
+             F(35, 1), 187);
     EXPECT_EQ(Demande(&RattacheADroite642, etait, F(109, 3), 0), (Reponse{true, 128}));
     EXPECT_EQ(CategorieCandidat(), 297);
 }
