@@ -60,16 +60,6 @@ bool MotEstAuxiliaire206Lexie185Rappel(Mot* mot, void* /*argument*/)
     return MotEstAuxiliaire206Lexie185(mot);
 }
 
-bool IntroduitPar8DevantPronom119(SArbre* noeud, ValeurArbre autre)
-{
-    return EstIntroduitPar8DevantPronom119(noeud, reinterpret_cast<SArbre*>(autre));
-}
-
-bool Noyau511AvecAutreLexie206(SArbre* noeud, ValeurArbre autre)
-{
-    return EstNoyau511AvecAutreLexie206(noeud, reinterpret_cast<SArbre*>(autre));
-}
-
 bool MotNomATrait218Ou199Ou247Rappel(Mot* mot, void* /*argument*/)
 {
     return MotNomATrait218Ou199Ou247(mot);
@@ -212,8 +202,7 @@ bool RattacheADroite636(SArbre* tete, SArbre* dependant, int relation)
     if (!RelationValide(relation) || !AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     const uint16_t categorie = dependant->DonneCategorie();
     // 1. Before a pronoun of lexeme 119, only relation 4.
-    const bool devantPronom =
-        tete->BordDroitSatisfaitAvec(&IntroduitPar8DevantPronom119, reinterpret_cast<ValeurArbre>(dependant));
+    const bool devantPronom = tete->BordDroitSatisfaitAvecNoeud(&EstIntroduitPar8DevantPronom119, dependant, false);
     if (devantPronom) {
         if (relation != 4) return false;
         Pondere(85);
@@ -372,7 +361,7 @@ bool RattacheADroite35(SArbre* tete, SArbre* dependant, int relation)
     if (!RelationValide(relation) || !AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     if (!SansMarques18F00000(dependant)) Pondere(EstLexie(tete, 185) ? 55 : 90);
     if (relation != 6 && relation != 14) return false;
-    return !tete->BordDroitSatisfaitAvec(&Noyau511AvecAutreLexie206, reinterpret_cast<ValeurArbre>(dependant));
+    return !tete->BordDroitSatisfaitAvecNoeud(&EstNoyau511AvecAutreLexie206, dependant, false);
 }
 
 bool Rattache108(SArbre* tete, SArbre* dependant, int relation)

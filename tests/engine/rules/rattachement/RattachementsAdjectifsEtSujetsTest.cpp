@@ -142,6 +142,13 @@ TEST_F(RattachementsAdjectifsEtSujets, TheCategoryAndWeightsOf636)
     Phrase(10);
     SArbre* tete = F(151, 1);
     SArbre* d = F(636, 2);
+    // Before a pronoun of lexeme 119 after a noun of semantic trait 1862
+    // introduced by a word of category 8: only relation 4, at 85 %.
+    SArbre* introduit = Reel(N({.categorie = 45, .sens = {S(0, 1862)}, .debut = 3}), F(8, 2), 227);
+    SArbre* avecIntroduit = Reel(F(151, 1), introduit, 85);
+    SArbre* pronom = N({.categorie = 119, .debut = 4, .categorieArbre = 636});
+    EXPECT_EQ(Demande(&RattacheADroite636, avecIntroduit, pronom, 4), (Reponse{true, 108}));
+    EXPECT_EQ(Admises(&RattacheADroite636, avecIntroduit, pronom), M({4}));
     // Relation 6 on a plain head: the head's category for the new node.
     EXPECT_EQ(Demande(&RattacheADroite636, tete, d, 6), (Reponse{true, 128}));
     EXPECT_EQ(CategorieCandidat(), 151);
@@ -196,6 +203,13 @@ TEST_F(RattachementsAdjectifsEtSujets, ShortPredicatesOfThisFamily)
     EXPECT_EQ(Demande(&RattacheADroite35, N({.categorie = 151, .lexie = 185, .debut = 1}), adverbe, 14),
               (Reponse{true, 70}));
     EXPECT_EQ(Admises(&RattacheADroite35, tete, F(35, 2)), M({6, 14}));
+    // After a noun group of 511 determined by trait 1068, a bare word of
+    // lexeme 206 is refused.
+    SArbre* groupe = Reel(N({.categorie = 45, .debut = 3, .categorieArbre = 511}),
+                          N({.categorie = 53, .traits = {T(1068)}, .debut = 2}), 110);
+    SArbre* avecGroupe = Reel(F(151, 1), groupe, 74);
+    EXPECT_FALSE(Demande(&RattacheADroite35, avecGroupe, N({.categorie = 35, .lexie = 206, .debut = 4}), 6).accepte);
+    EXPECT_TRUE(Demande(&RattacheADroite35, avecGroupe, N({.categorie = 35, .lexie = 207, .debut = 4}), 6).accepte);
     // 434: 75 % after an adjective of trait 2528 before an introducer 284.
     SArbre* adjectif = Reel(F(151, 1), N({.categorie = 51, .traits = {T(2528)}, .debut = 2}), 45);
     SArbre* introduit = Reel(F(434, 4), N({.categorie = 6, .lexie = 284, .debut = 3}), 227);
