@@ -74,8 +74,11 @@ protected:
     }
     // The node with the set of a dictionary of one entry that admits the
     // code under the relation (0-15).
+    // The tables written for it replace those of an earlier call (the sets
+    // made before no longer find their candidates).
     SArbre* AvecCandidat(SArbre* n, uint16_t code, int relation)
     {
+        installees.reset();
         ecrivain = std::make_unique<EcrivainTablesCooc>();
         const uint32_t condition = ecrivain->ListeSorte4({{code, 0}});
         ecrivain->Remplis(TablesCooc::kRelations, 40);

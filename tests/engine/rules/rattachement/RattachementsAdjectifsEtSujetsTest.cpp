@@ -261,3 +261,35 @@ TEST_F(RattachementsAdjectifsEtSujets, NoNodeNoRelation)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RattachementsAdjectifsEtSujets, ThePronounsNousAndVousBeforeAParticiple)
+{
+    Phrase(10);
+    // « nous » (249) before a participle whose auxiliary 110 is singular:
+    // with a candidate of 2539 under relation 3 and trait 1281, trait 2168
+    // decides, at 75 %.
+    auto tete = [&](std::vector<TraitLexie> traits) {
+        SArbre* v = Reel(N({.categorie = 208, .traits = traits, .debut = 2, .genre = 1, .nombre = 1}),
+                         N({.categorie = 206, .lexie = 110, .debut = 1, .nombre = 1, .personnes = 4}), 47);
+        return AvecCandidat(v, 2539, 3);
+    };
+    SArbre* nous = N({.categorie = 108, .lexie = 249, .debut = 0});
+    EXPECT_EQ(Demande(&Rattache108, tete({T(1281)}), nous, 1), (Reponse{false, 128}));
+    EXPECT_EQ(Demande(&Rattache108, tete({T(1281), T(2168)}), nous, 1), (Reponse{true, 96}));
+    EXPECT_EQ(Demande(&Rattache108, tete({T(1281), T(2169)}), nous, 1), (Reponse{true, 128}));
+    EXPECT_EQ(Demande(&Rattache108, tete({}), nous, 1), (Reponse{true, 128}));
+}
+
+TEST_F(RattachementsAdjectifsEtSujets, APastParticipleHeadTakesMark32)
+{
+    // A head of category 205 without trait 2031: mark 32 must be taken.
+    SArbre* participe = F(205, 2);
+    Frais();
+    const bool compatible = AjouteMarqueSiCompatible(32, participe);
+    EXPECT_EQ(Demande(&RattacheAGauche146, participe, F(146, 1), 4).accepte, compatible);
+    EXPECT_EQ(DonneCandidatCourant()->marquesAAjouter & 32, compatible ? 32u : 0u);
+}
+
+}  // namespace

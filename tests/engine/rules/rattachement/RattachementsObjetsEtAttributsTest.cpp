@@ -159,3 +159,50 @@ TEST_F(RattachementsObjetsEtAttributs, TheAdjectiveAtTheEndVetoes424And469)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RattachementsObjetsEtAttributs, TheAttributeOfEtreBeforeAComplement7)
+{
+    SArbre* etre = N({.categorie = 151, .lexie = 185, .debut = 1});
+    // A right attribute 45 of category 511: a numeral attribute after a
+    // pronoun subject 122 refuses a complement without an object; a marked
+    // entry, or an attribute of another category, accepts at once.
+    SArbre* attribut = N({.categorie = 73, .debut = 2, .categorieArbre = 511});
+    SArbre* avecSujet = Reel(Reel(etre, attribut, 45), F(122, 0), 270);
+    EXPECT_FALSE(Demande(&RattacheADroite420, avecSujet, F(420, 3), 7).accepte);
+    SArbre* sujetNom = Reel(Reel(N({.categorie = 151, .lexie = 185, .debut = 1}),
+                                 N({.categorie = 73, .debut = 2, .categorieArbre = 511}), 45),
+                            F(45, 0), 270);
+    EXPECT_TRUE(Demande(&RattacheADroite420, sujetNom, F(420, 3), 7).accepte);
+    SArbre* marque = Reel(N({.categorie = 151, .lexie = 185, .debut = 1}),
+                          N({.categorie = 73, .debut = 2, .categorieArbre = 511}), 45, true);
+    EXPECT_TRUE(Demande(&RattacheADroite420, Reel(marque, F(122, 0), 270), F(420, 3), 7).accepte);
+}
+
+TEST_F(RattachementsObjetsEtAttributs, TheAttributeOf469AfterAnInvertedPronoun)
+{
+    // « est-ce » : lexeme 185 in the present, third person singular, with a
+    // right subject 122 of word flag 4 ending where the dependant starts.
+    auto etre = [&](int debutDependant) {
+        SArbre* sujet = F(122, 2);
+        sujet->DonneNoyau()->MetsEtatBit4(true);
+        SArbre* v =
+            Reel(N({.categorie = 151, .lexie = 185, .debut = 1, .nombre = 1, .personnes = 4, .modes = 1, .temps = 1}),
+                 sujet, 270);
+        return Demande(&RattacheADroite469, v, F(469, debutDependant), 2).accepte;
+    };
+    EXPECT_FALSE(etre(3));
+    EXPECT_TRUE(etre(4));
+}
+
+TEST_F(RattachementsObjetsEtAttributs, ThePronouns882And1167Of642)
+{
+    Phrase(10);
+    // Lexical flag 4 refuses relations 0 and 2.
+    SArbre* drapeau = N({.categorie = 642, .lexie = 882, .debut = 2});
+    drapeau->DonneNoyau()->MetsEtatBit4(true);
+    EXPECT_EQ(Admises(&RattacheADroite642, F(151, 1), drapeau), M({1, 8}));
+}
+
+}  // namespace
