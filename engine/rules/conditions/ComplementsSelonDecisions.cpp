@@ -16,6 +16,7 @@
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/ComplementsVerbe.h"
 #include "engine/rules/predicates/DeterminantsNombres.h"
+#include "engine/rules/predicates/FormesGroupeNominal.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
 #include "engine/rules/predicates/LexiesConnuesNoyau.h"
 #include "engine/rules/predicates/MembresReglesMots.h"

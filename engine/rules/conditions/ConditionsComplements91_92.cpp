@@ -36,6 +36,7 @@
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
 #include "engine/rules/predicates/LexiesConnuesNoyau.h"
 #include "engine/rules/predicates/PredicatsCardinaux.h"
+#include "engine/rules/predicates/TestsLexicauxNoeuds.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
@@ -219,10 +220,7 @@ bool Cond91NomLexie844Determine(SArbre* tete, SArbre* dependant)
 
 bool Cond91ComplementLexie8(SArbre* tete, SArbre* dependant)
 {
-    SArbre* intro = tete->DonneIntroducteur();
-    if (!EstCategorie(intro, 8) || ATrait(intro, 1249)) return false;
-    if (!ATraitSemantique(tete, 1862) && !ATrait(tete, 1017)) return false;
-    return NoyauEstLexie119Ou499OuPronomDemonstratif119(dependant);
+    return EstIntroduitPar8DevantPronom119(tete, dependant);
 }
 
 bool Cond91NomDetermineCardinal(SArbre* tete, SArbre*)

@@ -16,6 +16,7 @@
 #include "engine/rules/conditions/GroupesCoordonnes.h"
 #include "engine/rules/predicates/Coordonnables.h"
 #include "engine/rules/predicates/DeterminantsNombres.h"
+#include "engine/rules/predicates/FormesGroupeNominal.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/MotsAutourDuNoeud.h"
 #include "engine/rules/predicates/NomsCoordonnes.h"

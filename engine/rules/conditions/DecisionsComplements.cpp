@@ -144,43 +144,6 @@ bool EstComplementCirconstanciel(SArbre* n, SArbre* o, bool strict, bool b)
     return true;
 }
 
-bool EstNomDeterminePourApposition(SArbre* n, bool b)
-{
-    const Mot* mot = Noyau(n);
-    if (mot == nullptr) return false;
-    // 1, 2.
-    if (n->DonneCategorieAnterieure() == 384 || n->DonneFilsDroitDeFonction(92) != nullptr ||
-        NoyauASens1677HorsNomDeLieu(n))
-        return true;
-    if (mot->EstCategorie(129, false)) {
-        SArbre* r = n->DonneFilsDroitDeFonction(108);
-        if (r != nullptr && AUnSens(r, 1677) && !EstCategorie(r, 68)) return true;
-    }
-    // 3, 4.
-    SArbre* d = n->DonneFilsGaucheDeFonction(110);
-    const bool a =
-        (mot->ATrait(192) && !mot->ATraitSemantique(1641) && !EstNoeud391Lexie803AvecComplement481Ou424(n)) ||
-        mot->ATrait(168) || mot->ATrait(171) || mot->ATrait(196) || mot->EstCategorie(87, false) || mot->ATrait(996);
-    const bool b243 = mot->ATrait(243);
-    const bool c = mot->ATrait(242) || mot->ATrait(234);
-    if (d != nullptr &&
-        ((a && ATrait(d, 1066)) || (b243 && ATrait(d, 1068)) || (c && ATrait(d, 1072)) ||
-         (mot->EstLexie(726) && EstCardinalNonChiffreSans1137(d)) || (n->AMarque(0x800) && d->DonneCategorie() == 62)))
-        return true;
-    // 5, 6.
-    if (EstSemantique1641AvecDeterminant1066Feminin(n)) return true;
-    SArbre* premier = nullptr;
-    if (NoyauEstNom45ATrait1336(n) && n->FonctionsFilsParmi(&premier, nullptr, true, 110, 224) && premier != nullptr &&
-        premier->DonneCategorie() == 71)
-        return true;
-    // 7.
-    if (d == nullptr || !NoyauATrait1066EtNombre(d, 1) || d->DonneGenre() != 1) return false;
-    if (!mot->EstCategorie(71, false) && !mot->EstCategorie(69, false)) return false;
-    if (MotApres<&MotEstNom1183Ou1184OuNomPropreOuVirgules>(n)) return false;
-    PondereCandidat(90, b);
-    return true;
-}
-
 bool EstComplementNominalPostpose(SArbre* n, bool b)
 {
     const Mot* mot = Noyau(n);

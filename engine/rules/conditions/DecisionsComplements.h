@@ -32,11 +32,6 @@ bool EstComplementCirconstanciel(SArbre* n, SArbre* o, bool strict, bool b);
 // noun (MotEstNom45HorsTraits1223a1227EtLexie926).
 bool EstNomPropreSeulEnFin(SArbre* n);
 
-// N is a noun determined well enough to stand in apposition (with `b`, the
-// last case, a number of category 71 or 69 after a masculine singular
-// article, weighs 90 %).
-bool EstNomDeterminePourApposition(SArbre* n, bool b);
-
 // N may stand as a noun complement after its noun. It weighs at most once
 // from its own cases (25, 70, 50 or 25 %) but, with `b`, a past participle
 // of state 1 may already have weighed 50 %; the last case is

@@ -69,3 +69,8 @@ bool EstTrait1204Ou1367AvecComplements138_137_110(SArbre* noeud, bool virgules);
 // 290 nor a right child of function 87 of category 406; for lexeme 268
 // after the other node, no word of lexeme 189 right before the other node.
 bool EstTrait372Admis(SArbre* noeud, SArbre* autre);
+
+// N is a noun determined well enough to stand in apposition (with `b`, the
+// last case, a number of category 71 or 69 after a masculine singular
+// article, weighs 90 %). The attachment predicates ask it too.
+bool EstNomDeterminePourApposition(SArbre* n, bool b);

@@ -395,7 +395,8 @@
 // VerifieAttacheAuVerbe: AdmetSujetInverse; VerifieAttacheAuVerbeSimple:
 // AdmetSujetInverseSansPoids; VerifieAttacheAuVerbeStricte:
 // AdmetSujetInverseAvecPoids. FormesGroupeNominal.h: EstMiseEnEvidencePossible:
-// EstPronom129OuNomSansDeterminant; EstNomTrait1204Ou1367AvecComplements ~
+// EstPronom129OuNomSansDeterminant; NoyauDetermineParTraits1066_1068_1072:
+// EstNomDeterminePourApposition (the attachment predicates ask it too); EstNomTrait1204Ou1367AvecComplements ~
 // EstTrait1204Ou1367AvecComplements138_137_110 (with `virgules` clear; the
 // children of function 138, 110 and 137 pass its further tests);
 // ExclutNombreApresNom: EstNomPropreOuNomSansDeterminant;
@@ -460,8 +461,7 @@
 // undone); EstComplementTrait1016Ou375Place: AdmetComplementTrait1016;
 // EstSuiviDeComplement189: PrecedeNomTrait2058AvecLexie189;
 // ExclutAdverbeAntepose: ExclutComplementTrait1344; NomCompatibleAvecDependant:
-// NomAccordeAvecDependant; NoyauDetermineParTraits1066_1068_1072:
-// EstNomDeterminePourApposition; NoyauEstLexie185AvecComplement268Cooc4:
+// NomAccordeAvecDependant; NoyauEstLexie185AvecComplement268Cooc4:
 // EstLexie185AvecComplement268; VerifieAdverbeDeVerbe36 ~
 // AdmetComplementVerbeTrait1044 (the 0x20000 of lexeme 108 is a mark the new
 // node does not inherit, not an indicator bit);
@@ -510,7 +510,6 @@
 // Cond104PronomComplement403 (its 0x40000 is a mark the new node does not
 // inherit (AjouteMarquesNonHeritees), not an indicator bit);
 // EstAdverbe35Trait2071: Cond178NomAdverbeEmotif;
-// EstIntroduitPar8DevantPronom119: Cond91ComplementLexie8;
 // EstTrait1012DevantComplement1107Seul: Cond191AdverbeNom; ExclutApposition109:
 // Cond195GroupeApresPronom; PeutEtreEpitheteDetacheeAvant ~
 // Cond57ComplementDuParticipe (the infinitive step is

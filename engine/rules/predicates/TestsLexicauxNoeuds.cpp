@@ -92,3 +92,12 @@ bool IntroducteurTrait421NonFinal(SArbre* noeud)
     return !noeud->EstEnFinDePhrase() && EstEncadreParVirgulesOuBornes(noeud) &&
            lectures_noeud::Apres<&MotEstAdjectifOuAdverbeAvantAdjectif>(noeud);
 }
+
+bool EstIntroduitPar8DevantPronom119(SArbre* noeud, SArbre* autre)
+{
+    if (noeud == nullptr || noeud->DonneNoyau() == nullptr) return false;
+    SArbre* intro = noeud->DonneIntroducteur();
+    if (!outils_noeud::EstCategorie(intro, 8) || outils_noeud::ATrait(intro, 1249)) return false;
+    if (!outils_noeud::ATraitSemantique(noeud, 1862) && !outils_noeud::ATrait(noeud, 1017)) return false;
+    return NoyauEstLexie119Ou499OuPronomDemonstratif119(autre);
+}

@@ -45,3 +45,9 @@ bool EstPronom109OuTrait1439_1437AvecLexie(SArbre* noeud, SArbre* autre, bool no
 // EstEncadreParVirgulesOuBornes, and a reading after the node passing
 // MotEstAdjectifOuAdverbeAvantAdjectif.
 bool IntroducteurTrait421NonFinal(SArbre* noeud);
+
+// The node's introducer is of category 8 without trait 1249, the node's
+// word has semantic trait 1862 or trait 1017, and the other node is known
+// lexeme 119 or 499 or of category 119 (the rule condition
+// Cond91ComplementLexie8 and the attachment predicates ask it).
+bool EstIntroduitPar8DevantPronom119(SArbre* noeud, SArbre* autre);

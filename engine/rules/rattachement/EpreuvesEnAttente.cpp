@@ -81,24 +81,6 @@ bool NoyauEstLexie338DeterminantSimple(SArbre* /*noeud*/)
     return false;
 }
 
-bool NoyauDetermineParTraits1066_1068_1072(SArbre* noeud, uint8_t /*drapeau*/)
-{
-    if (!AvecNoyau(noeud)) return false;
-    if (FilsDroit(noeud, 92) != nullptr) return true;
-    SArbre* determinant = FilsGauche(noeud, 110);
-    return (ATrait(noeud, 192) || ATrait(noeud, 243) || ATrait(noeud, 242) || ATrait(noeud, 234)) &&
-           (ATrait(determinant, 1066) || ATrait(determinant, 1068) || ATrait(determinant, 1072));
-}
-
-bool EstIntroduitPar8DevantPronom119(SArbre* noeud, SArbre* autre)
-{
-    if (!AvecNoyau(noeud) || !AvecNoyau(autre)) return false;
-    SArbre* introducteur = noeud->DonneIntroducteur();
-    return EstCategorie(introducteur, 8) && !ATrait(introducteur, 1249) &&
-           (ATraitSemantique(noeud, 1862) || ATrait(noeud, 1017)) &&
-           NoyauEstLexie119Ou499OuPronomDemonstratif119(autre);
-}
-
 bool DeterminantATrait1068Ou1072Pluriel(SArbre* noeud)
 {
     SArbre* determinant = FilsGauche(noeud, 110);

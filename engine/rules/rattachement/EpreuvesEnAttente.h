@@ -14,8 +14,8 @@ class Mot;
 class SArbre;
 
 // ---- Shared by the relation-kind predicates (built beside these under
-// the same names: OutilsRattachement.h, RattachementsSujetsCoordinations.h
-// and engine/rules/predicates/NoeudsRattachement.h). ----
+// the same names: OutilsRattachement.h, RattachementsSujetsCoordinations.h).
+// ----
 // The head category is neither 551 nor 325.
 bool CategorieTeteAdmise(SArbre* tete);
 // The subject test: EstIndicatifSubjonctifOuConditionnel(tete) and the
@@ -33,11 +33,6 @@ bool AccepteSelonSujetGauche113(SArbre* tete, SArbre* dependant);
 // A right child of function 46 whose category is of class 632, or 366 or
 // 367.
 bool AFilsDroit46DeClasse632(SArbre* noeud);
-
-// The stated cases of the noun-group test: a word of trait 192, 243, 242 or
-// 234 whose determiner (110) has trait 1066, 1068 or 1072, or a right child
-// of function 92. The flag selects among cases not known.
-bool NoyauDetermineParTraits1066_1068_1072(SArbre* noeud, uint8_t drapeau);
 
 // ---- Grammar tests not written yet. ----
 // The complement attachment test (its fixed test is not known): false.
@@ -60,10 +55,6 @@ bool AntecedentCompatible(SArbre* verbe, SArbre* antecedent);
 bool AdjectifAccepteNoyau(SArbre* adjectif, SArbre* tete);
 // Known lexeme 338 whose determiner passes a fixed test (not known): false.
 bool NoyauEstLexie338DeterminantSimple(SArbre* noeud);
-// The node's introducer is of category 8 without trait 1249, its word has
-// semantic trait 1862 or trait 1017, and the other node is known lexeme
-// 119 or 499 or of category 119.
-bool EstIntroduitPar8DevantPronom119(SArbre* noeud, SArbre* autre);
 // A determiner (110) of trait 1068; or of trait 1072 with value code 4 and
 // number exactly 2.
 bool DeterminantATrait1068Ou1072Pluriel(SArbre* noeud);

@@ -12,9 +12,11 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/rules/predicates/FilsParFonction.h"
+#include "engine/rules/predicates/FormesGroupeNominal.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/OperationsConditions.h"
+#include "engine/rules/predicates/TestsLexicauxNoeuds.h"
 #include "engine/rules/rattachement/EpreuvesAdjectifsEtSujets.h"
 #include "engine/rules/rattachement/EpreuvesEnAttente.h"
 #include "engine/words/Mot.h"
@@ -27,7 +29,8 @@
 // ones (lequel 1); EstSansMarques18F00000 is SansMarques18F00000,
 // ComplementDetermineSelonFinale EstLexie468FinalOuDetermine,
 // DeterminantPluralOuComplement137_138_248 EstDeterminePlurielAvecComplement,
-// NoyauCategorie391Lexie803 EstNoeud391Lexie803AvecComplement481Ou424;
+// NoyauCategorie391Lexie803 EstNoeud391Lexie803AvecComplement481Ou424,
+// NoyauDetermineParTraits1066_1068_1072 EstNomDeterminePourApposition;
 // Mot::EstNiveau1a4 is Mot::ANiveau1A4.
 
 using namespace outils_noeud;
@@ -293,7 +296,7 @@ bool RattacheADroite634(SArbre* tete, SArbre* dependant, int relation)
     if (!RelationValide(relation) || !AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     if (EstLexie(tete, 185) && relation != 6 && dependant->DonneCategorie() == 397) return false;
     if (relation == 6 || relation == 14) {
-        if (!NoyauDetermineParTraits1066_1068_1072(dependant, 0) && RelationCoocOuverte(tete, 8)) Pondere(90);
+        if (!EstNomDeterminePourApposition(dependant, false) && RelationCoocOuverte(tete, 8)) Pondere(90);
         if (EstNoeud391Lexie803AvecComplement481Ou424(dependant)) Pondere(85);
         return true;
     }
@@ -305,7 +308,7 @@ bool RattacheADroite634(SArbre* tete, SArbre* dependant, int relation)
                       !dependant->EstCoordination();
     if (lieu) {
         Pondere(70);
-    } else if (NoyauDetermineParTraits1066_1068_1072(dependant, 0)) {
+    } else if (EstNomDeterminePourApposition(dependant, false)) {
         const bool sansComplement =
             dependant->DonneFilsDroitDeFonction(85) == nullptr && dependant->DonneFilsDroitDeFonction(87) == nullptr &&
             dependant->DonneFilsDroitDeFonction(137) == nullptr &&

@@ -184,6 +184,11 @@ TEST_F(RattachementsAdjectifsEtSujets, PlacesAndComplementsOf634)
     SArbre* marque = F(634, 2);
     marque->MetsMarques(0x8000000);
     EXPECT_EQ(Demande(&RattacheADroite634, F(151, 1), marque, 3), (Reponse{true, 83}));
+    // A determined noun group (a right child 92) without the complements 85,
+    // 87, 137, 248, 206: 85 %.
+    SArbre* determine = Reel(F(634, 2), F(45, 3), 92);
+    EXPECT_EQ(Demande(&RattacheADroite634, F(151, 1), determine, 3), (Reponse{true, 108}));
+    EXPECT_EQ(Demande(&RattacheADroite634, tete, determine, 6), (Reponse{true, 128}));
     SArbre* v995 = N({.categorie = 151, .lexie = 995, .debut = 1, .marques = 0x2});
     EXPECT_FALSE(Demande(&RattacheADroite634, v995, F(634, 2), 3).accepte);
     // Lexeme 185 refuses a dependant of category 397 but for relation 6.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/rules/conditions/DecisionsComplements.h"
+#include "engine/rules/predicates/FormesGroupeNominal.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "tests/engine/rules/conditions/determinants/NoeudsLecturesEssai.h"
