@@ -43,29 +43,6 @@ bool AFilsDroit46DeClasse632(SArbre* noeud)
     return fils != nullptr && (DeClasse(fils, 632) || DeCategorie(fils, {366, 367}));
 }
 
-bool ComplementAdmis(SArbre* /*tete*/, SArbre* /*complement*/, bool /*drapeau*/)
-{
-    return false;
-}
-
-bool NoyauAdjectifOuParticipeCoordonne(SArbre* noeud)
-{
-    return (EstCategorie(noeud, 51) || EstCategorie(noeud, 208)) && noeud->EstCoordination();
-}
-
-bool RefusComplementRelation7(SArbre* /*tete*/, SArbre* /*dependant*/)
-{
-    // Without the marks test the answer is false, and with it the unknown
-    // tests answer false too.
-    return false;
-}
-
-bool MotNomAccordeAvecNoeud(const Mot* mot, SArbre* noeud)
-{
-    return mot != nullptr && noeud != nullptr && MotEstNom45HorsTraits1223a1227EtLexie926(mot) &&
-           (mot->DonneGenre() & noeud->DonneGenre()) != 0 && (mot->DonneNombre() & noeud->DonneNombre()) != 0;
-}
-
 bool AntecedentCompatible(SArbre* /*verbe*/, SArbre* /*antecedent*/)
 {
     return false;

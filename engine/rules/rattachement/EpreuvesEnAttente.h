@@ -35,18 +35,6 @@ bool AccepteSelonSujetGauche113(SArbre* tete, SArbre* dependant);
 bool AFilsDroit46DeClasse632(SArbre* noeud);
 
 // ---- Grammar tests not written yet. ----
-// The complement attachment test (its fixed test is not known): false.
-bool ComplementAdmis(SArbre* tete, SArbre* complement, bool drapeau);
-// A word of category 51 or 208 heading a coordination (its further tests
-// are not known).
-bool NoyauAdjectifOuParticipeCoordonne(SArbre* noeud);
-// False unless the dependant has none of the marks 0x18F00000; then the two
-// fixed node tests and the fixed word test, not known, answer false: false.
-bool RefusComplementRelation7(SArbre* tete, SArbre* dependant);
-// In the callback form of the reading searches: a plain noun
-// (MotEstNom45HorsTraits1223a1227EtLexie926) whose gender and number masks
-// share a bit with the node's.
-bool MotNomAccordeAvecNoeud(const Mot* mot, SArbre* noeud);
 // The compatibility of a relative pronoun's antecedent with the verb (not
 // known): false.
 bool AntecedentCompatible(SArbre* verbe, SArbre* antecedent);

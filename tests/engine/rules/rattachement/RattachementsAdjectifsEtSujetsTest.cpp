@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/parse/PonderationCandidat.h"
+#include "engine/predicates/NoeudsDernieresConditions.h"
 #include "tests/engine/rules/rattachement/ObjetsAttributsEssai.h"
 
 namespace {
@@ -245,8 +246,10 @@ TEST_F(RattachementsAdjectifsEtSujets, ShortPredicatesOfThisFamily)
     EXPECT_EQ(Admises(&RattacheAGauche146, F(151, 2), F(146, 1)), M({1, 2, 4, 6, 7, 8, 9, 11}));
     EXPECT_EQ(Admises(&RattacheAGauche146, N({.categorie = 151, .lexie = 594, .debut = 2}), F(146, 1)),
               M({1, 4, 6, 7, 8, 9, 11}));
-    // 347 waits for the complement test it calls (not written: false).
-    EXPECT_EQ(Admises(&RattacheAGauche347, F(151, 2), F(347, 1)), 0u);
+    // 347: relation 6 only, as the complement test answers.
+    Frais();
+    const bool admis = ComplementAdmis(F(151, 2), F(347, 1), false);
+    EXPECT_EQ(Admises(&RattacheAGauche347, F(151, 2), F(347, 1)), admis ? M({6}) : 0u);
 }
 
 TEST_F(RattachementsAdjectifsEtSujets, NoNodeNoRelation)

@@ -96,6 +96,11 @@ TEST_F(RattachementsObjetsEtAttributs, TheComplementsOf420)
     EXPECT_FALSE(Demande(&RattacheADroite420, nombre, F(420, 3), 7).accepte);
     SArbre* nom = Reel(F(151, 1), N({.categorie = 45, .traits = {T(2529)}, .debut = 2}), 74);
     EXPECT_EQ(Demande(&RattacheADroite420, nom, F(420, 3), 7), (Reponse{true, 64}));
+    // A head that ends on an adjective of trait 2529 refuses a mark-free
+    // complement 7 (RefusComplementRelation7) and accepts the others.
+    SArbre* adjectif = Reel(F(151, 1), N({.categorie = 51, .traits = {T(2529)}, .debut = 2}), 45);
+    EXPECT_FALSE(Demande(&RattacheADroite420, adjectif, F(420, 3), 7).accepte);
+    EXPECT_TRUE(Demande(&RattacheADroite420, adjectif, F(420, 3), 1).accepte);
     // A relative pronoun without a right dependant on the head's right edge
     // refuses every relation.
     SArbre* relatif = Reel(F(151, 1), N({.categorie = 145, .debut = 2, .categorieArbre = 370}), 74);
