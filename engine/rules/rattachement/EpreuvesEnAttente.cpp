@@ -1,47 +1,15 @@
 #include "engine/rules/rattachement/EpreuvesEnAttente.h"
 
-#include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/ConditionsBaseRegles.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
-#include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 
 using namespace outils_noeud;
-
-bool CategorieTeteAdmise(SArbre* tete)
-{
-    return tete != nullptr && tete->DonneCategorie() != 551 && tete->DonneCategorie() != 325;
-}
-
-bool SujetPossible(SArbre* tete, SArbre* dependant)
-{
-    return EstIndicatifSubjonctifOuConditionnel(tete) && VerifieAccordSujetVerbe(tete, dependant);
-}
-
-bool CoordinationDeMemesVerbesEtSujets(SArbre* /*tete*/)
-{
-    return false;
-}
-
-bool AccepteSelonSujetGauche113(SArbre* tete, SArbre* dependant)
-{
-    SArbre* sujet = FilsGauche(tete, 270);
-    if (sujet == nullptr) return true;
-    if (!EstCategorie(sujet, 113) || !EstEnDebutOuPrecedeDeFrontiere(dependant, true)) return false;
-    PondereCandidat(sujet->DonneDebut() == tete->DonneDebut() ? 75 : 60, true);
-    return true;
-}
-
-bool AFilsDroit46DeClasse632(SArbre* noeud)
-{
-    SArbre* fils = FilsDroit(noeud, 46);
-    return fils != nullptr && (DeClasse(fils, 632) || DeCategorie(fils, {366, 367}));
-}
 
 bool AntecedentCompatible(SArbre* /*verbe*/, SArbre* /*antecedent*/)
 {

@@ -11,6 +11,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/rules/predicates/CoordinationsMemesVerbes.h"
 #include "engine/rules/predicates/FilsParFonction.h"
 #include "engine/rules/predicates/FormesGroupeNominal.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
@@ -19,6 +20,8 @@
 #include "engine/rules/predicates/TestsLexicauxNoeuds.h"
 #include "engine/rules/rattachement/EpreuvesAdjectifsEtSujets.h"
 #include "engine/rules/rattachement/EpreuvesEnAttente.h"
+#include "engine/rules/rattachement/OutilsRattachement.h"
+#include "engine/rules/rattachement/RattachementsSujetsCoordinations.h"
 #include "engine/words/Mot.h"
 
 // The operations under their names here: SArbre::ARelationCooc is

@@ -11,10 +11,13 @@
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/rules/predicates/AccordSujetVerbe.h"
+#include "engine/rules/predicates/CoordinationsMemesVerbes.h"
 #include "engine/rules/predicates/OperationsConditions.h"
 #include "engine/rules/rattachement/EpreuvesAdjectifsEtSujets.h"
 #include "engine/rules/rattachement/EpreuvesEnAttente.h"
 #include "engine/rules/rattachement/EpreuvesObjetsEtAttributs.h"
+#include "engine/rules/rattachement/OutilsRattachement.h"
+#include "engine/rules/rattachement/RattachementsSujetsCoordinations.h"
 #include "engine/words/Mot.h"
 
 // The operations under their names here: SArbre::ARelationCooc is

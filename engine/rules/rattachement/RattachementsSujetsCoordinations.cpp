@@ -8,6 +8,7 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/predicates/DeterminantsNombres.h"
+#include "engine/rules/predicates/FormesGroupeNominal.h"
 #include "engine/rules/predicates/OperationsConditions.h"
 #include "engine/rules/rattachement/OutilsRattachement.h"
 #include "engine/words/ClassesCategories.h"
