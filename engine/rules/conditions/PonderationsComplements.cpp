@@ -16,6 +16,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/conditions/ComplementsIntroduits.h"
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/DeterminantsNombres.h"
 #include "engine/rules/predicates/FilsParFonction.h"
@@ -299,7 +300,7 @@ bool PondereComplementNom91(SArbre* a, SArbre* b, bool complet)
     }
     if (!SansMarques18F00000(b))
         PondereCandidat(85, true);
-    else if (!Avant<&MotEstVirgule>(b) && a->BordDroitSatisfaitAvecNoeud(&EstRattachableAutre, b, false))
+    else if (!Avant<&MotEstVirgule>(b) && a->BordDroitSatisfaitAvecNoeud(&AdjectifAccepteComplementIntroduit, b, false))
         PondereCandidat(50, true);
     if ((mot->EstCategorie(45) && !b->ADeterminant() && !EstNomSemantique1711OuTrait1127Ou1247(b) &&
          (b->DonneFilsDroitDeFonction(248) != nullptr || b->DonneFilsDroitDeFonction(206) != nullptr)) ||

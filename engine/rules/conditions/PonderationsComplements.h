@@ -85,8 +85,8 @@ bool AdmetComplementDeNomSansArticle(SArbre* a, SArbre* b, bool pondere);
 // 166 (the particular groups of EstGroupeIntroduitParticulier, whose test
 // is not known, are left out). Without trait 421: x 35 %, but for a head of
 // trait 2544 before lexeme 518. Then x 85 % for a marked b, else x 50 % when
-// no comma comes before b and a's right edge holds a node b may attach to
-// (EstRattachableAutre); x 75 % for an undetermined noun b with a relative
+// no comma comes before b and a's right edge holds an adjective that takes b
+// as its introduced complement (AdjectifAccepteComplementIntroduit); x 75 % for an undetermined noun b with a relative
 // 248 or complement 206 that is not of semantic trait 1711 nor of traits
 // 1127 or 1247, for AComplement137ParticipeContigu, EstNoeud437Nombre71
 // Introduit or AComplementDroit206EtAutreNeutre. True.

@@ -256,7 +256,7 @@
 // AjouteMarqueSecondaire4SiDrapeauPhrase8; PropageMarqueGenreDeterminant:
 // RetireMarque0x2000000SiGenreAccorde; FixeCategorieVerbe:
 // AjouteMarque0x8000EtCategorieVerbe; PondereSelonRelations10Et40:
-// PondereSelonCooccurrencesPaire. Admissions (engine/rules/admissions/):
+// PondereSelonCooccurrencesPaire. Conditions (engine/rules/conditions/):
 // BordDroitAccepteComplementIntroduit: DescendantDroitAccepteAutre.
 // AccordSujetVerbe.h: Pronom113AdmisSelonNombre:
 // NoyauEstLexie250Ou366OuPersonne4; DependantAdmisSelonNombre:

@@ -7,7 +7,6 @@
 
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
-#include "engine/rules/admissions/DescendantsRattachables.h"
 #include "engine/rules/predicates/FilsParFonction.h"
 #include "engine/words/ClassesCategories.h"
 #include "tests/engine/predicates/TetesEssai.h"
@@ -187,15 +186,6 @@ TEST_F(FilsParFonction, AdjacentParticipleAndDeterminers)
     EXPECT_TRUE(AutreClasse583OuFilsGauche197(F(45, 1), N({.categorie = 53, .categorieArbre = de583})));
     EXPECT_TRUE(AutreClasse583OuFilsGauche197(Reel(F(45, 1), F(35, 0), 197), F(45, 3)));
     EXPECT_FALSE(AutreClasse583OuFilsGauche197(F(45, 1), F(45, 3)));
-}
-
-TEST_F(FilsParFonction, RightEdgeAttachmentNeedsANeutralOtherNode)
-{
-    // The attachment test is not installed: nothing attaches.
-    EXPECT_FALSE(DescendantDroitAccepteAutre(F(45, 0), F(51, 1)));
-    EXPECT_FALSE(DescendantDroitAccepteAutre(F(45, 0), N({.debut = 1, .marques = 0x100000})));
-    EXPECT_FALSE(DescendantDroitAccepteAutre(nullptr, F(51, 1)));
-    EXPECT_FALSE(DescendantDroitAccepteAutre(F(45, 0), nullptr));
 }
 
 }  // namespace
