@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kNbRegles = 1831;
+constexpr std::size_t kNbRegles = 1886;
 
 // The position in the table of rule `numero`; the table's size when absent.
 std::size_t Position(uint16_t numero)
@@ -55,8 +55,8 @@ TEST(ReglesBinairesGenerees, TheTableHoldsEveryRuleInNumberOrderAndEnds)
             conditions.insert(noms[i].condition);
     }
     EXPECT_EQ(sansCondition, 34u);
-    EXPECT_EQ(conditions.size(), 664u);
-    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 664u);
+    EXPECT_EQ(conditions.size(), 672u);
+    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 672u);
 }
 
 TEST(ReglesBinairesGenerees, RecordsOfTheTable)
@@ -183,6 +183,48 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAnyHeadCoordinationRule)
     // A left node of 563 reaches it only through the any-head run, which the
     // analyser does not look up for categories 529-572.
     EXPECT_FALSE(contient(serie(563, 155), i2564));
+}
+
+// The complement an adjective governs and the determiner of a noun: the
+// pair of an adjective of a class-576 category before a group 424 runs
+// through rule 1129, a determiner 53 before a noun through rule 1825.
+TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAdjectiveComplementAndDeterminerRecords)
+{
+    InitialiseClassesCategories();
+    std::size_t nb = 0;
+    const RegleBinaire* regles = DonneReglesBinairesGenerees(&nb);
+    IndexReglesParPaire index;
+    ASSERT_TRUE(index.Construis(regles, nb + 1, nullptr));
+    auto contient = [&index](uint16_t gauche, uint16_t droite, std::size_t position) {
+        const uint32_t offset = index.Cherche(gauche, droite);
+        if (offset == IndexReglesParPaire::kAucuneSerie) return false;
+        const uint16_t* s = index.DonneSeries();
+        for (std::size_t k = offset; k < index.DonneTailleSeries(); ++k) {
+            if (k != offset && (s[k] & IndexReglesParPaire::kDebutSerie) != 0) break;
+            if ((s[k] & IndexReglesParPaire::kNumeroRegle) == position) return true;
+        }
+        return false;
+    };
+    const std::size_t i1129 = Position(1129);
+    const std::size_t i1825 = Position(1825);
+    ASSERT_LT(i1129, nb);
+    ASSERT_LT(i1825, nb);
+    EXPECT_STREQ(DonneNomsReglesBinaires()[i1129].condition, "ConditionComplementIntroduit");
+    EXPECT_STREQ(DonneNomsReglesBinaires()[i1825].condition, "ConditionDeterminant110");
+    for (uint16_t adjectif : {51, 242, 508, 241}) {
+        ASSERT_TRUE(EstCategorieDeClasse(adjectif, 576));
+        EXPECT_TRUE(contient(adjectif, 424, i1129)) << adjectif;
+    }
+    EXPECT_FALSE(contient(424, 242, i1129));
+    EXPECT_FALSE(contient(45, 424, i1129));
+    EXPECT_TRUE(contient(53, 45, i1825));
+    EXPECT_FALSE(contient(45, 53, i1825));
+    // The head is on the right, the result 379.
+    EXPECT_EQ(regles[i1825].teteAGauche, 0);
+    EXPECT_EQ(regles[i1825].fonction, 110);
+    EXPECT_EQ(regles[i1825].DonneCategorieResultat(), 379);
+    EXPECT_EQ(regles[i1129].teteAGauche, 1);
+    EXPECT_EQ(regles[i1129].fonction, 84);
 }
 
 TEST(ReglesBinairesGenerees, TheEpithetRulesBeforeTheNoun)
