@@ -14,6 +14,10 @@
 // percentile at most 3 ms, at most 1 % of sentences over the analyser's time
 // budget; the ratio to the small table is printed at the end. Its counters
 // also give the share of sentences with a complete analysis.
+// $ELVORIN_BANC_SANS_CONDITIONS=NAME,NAME... adds a third run of the parse
+// (argument 2): the rule base without the records whose condition is one of
+// those named, and prints the ratio of its time to the rule base's (the cost
+// of those records).
 // $ELVORIN_BANC_PARTIELLES=N prints, on the error output, up to N sentences
 // spread over the text that the rule base leaves without a complete
 // analysis, each with the cover of its partial analysis.
@@ -42,11 +46,13 @@
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/IndexReglesParPaire.h"
+#include "engine/parse/RegleBinaire.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/TableReglesBinaires.h"
 #include "engine/parse/typFils.h"
 #include "engine/rules/BaseRegles.h"
 #include "engine/rules/ReglesPhrase.h"
+#include "engine/rules/regles/ReglesBinairesGenerees.h"
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
@@ -57,9 +63,34 @@ namespace {
 
 using cellules_reference::DonneBanc;
 
-// The rule table of the run: the rule base (1) or the small built-in table
-// (0), with the sentence passes either way and the pair index rebuilt. No
-// parse runs while it changes.
+// The generated table without the records of the conditions named in
+// $ELVORIN_BANC_SANS_CONDITIONS (comma-separated), its ending record kept.
+const RegleBinaire* TableSansConditions()
+{
+    static std::vector<RegleBinaire> regles;
+    regles.clear();
+    std::vector<std::string> exclues;
+    const char* liste = std::getenv("ELVORIN_BANC_SANS_CONDITIONS");
+    for (std::string reste = liste != nullptr ? liste : ""; !reste.empty();) {
+        const std::size_t virgule = reste.find(',');
+        exclues.push_back(reste.substr(0, virgule));
+        reste = virgule == std::string::npos ? "" : reste.substr(virgule + 1);
+    }
+    std::size_t nb = 0;
+    const RegleBinaire* table = DonneReglesBinairesGenerees(&nb);
+    const RegleNommee* noms = DonneNomsReglesBinaires();
+    for (std::size_t i = 0; i < nb; ++i)
+        if (noms[i].condition == nullptr ||
+            std::find(exclues.begin(), exclues.end(), noms[i].condition) == exclues.end())
+            regles.push_back(table[i]);
+    regles.push_back(table[nb]);
+    return regles.data();
+}
+
+// The rule table of the run: the rule base (1), the rule base without the
+// records of the conditions named (2) or the small built-in table (0), with
+// the sentence passes either way and the pair index rebuilt. No parse runs
+// while it changes.
 void InstalleTable(int64_t base)
 {
     Analyseur::InitialiseTables();
@@ -68,6 +99,7 @@ void InstalleTable(int64_t base)
         InstalleBaseRegles();
     else
         InstalleReglesBinaires(nullptr);
+    if (base == 2) InstalleReglesBinaires(TableSansConditions());
     ConstruisListesReglesParPaire();
 }
 
@@ -269,9 +301,21 @@ BENCHMARK(BM_Parse)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchm
 int main(int argc, char** argv)
 {
     rapport_ratio::RapporteurTemps rapporteur;
+    const bool sans = std::getenv("ELVORIN_BANC_SANS_CONDITIONS") != nullptr;
+    if (sans)
+        benchmark::RegisterBenchmark("BM_Parse", &BM_Parse)
+            ->Arg(2)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     rapport_ratio::Lance(argc, argv, rapporteur);
     const std::optional<double> ratio = rapport_ratio::Ratio(rapporteur.Temps("BM_Parse/1/iterations:1/manual_time"),
                                                              rapporteur.Temps("BM_Parse/0/iterations:1/manual_time"));
     if (ratio) std::printf("time of a parse, rule base / small table: %.2f\n", *ratio);
+    const std::optional<double> sansRatio =
+        rapport_ratio::Ratio(rapporteur.Temps("BM_Parse/2/iterations:1/manual_time"),
+                             rapporteur.Temps("BM_Parse/1/iterations:1/manual_time"));
+    if (sans && sansRatio)
+        std::printf("time of a parse, rule base without the records named / rule base: %.2f\n", *sansRatio);
     return 0;
 }
