@@ -366,6 +366,24 @@
 // DeterminantPluralOuComplement137_138_248: EstDeterminePlurielAvecComplement;
 // MotEstSubordonnant170OuClasse: MotEstConjonctionDeSubordination170
 // (engine/predicates/mots; its fixed category test answers false).
+// The conditions of the adjective's introduced complements, of the real
+// subject and of the introducers (engine/rules/conditions/
+// ComplementsIntroduits.h, SujetsEtIntroducteurs.h): AccepteSelonTrait974:
+// NoyauATrait974EnFinOuMarque512 (ConditionsNominales.h);
+// IntroducteurEstLexie555Ou284AvecFils23:
+// IntroducteurEstLexie555Ou284AvecModifieur1022 (PausesCategories.h);
+// AComplement137Ou248ApresLexie673Ou803:
+// EstLexie673Ou803AvecComplementOuTrait193, EstCoordinationPonderee2126:
+// EstSansTrait2126AvecLectureInfinitive (its fixed reading test:
+// MotEstInfinitifAvecDrapeauLexieVerbe), Refuse424Ou151SansTrait:
+// EstNoeud424OuVerbeSansTrait2525 (TraitsLexicaux.h); EstSuiviDeComplement189:
+// PrecedeNomTrait2058AvecLexie189 (DeterminantsNombres.h); EstIncisePonctuee:
+// SArbre::EstDetache; ARelationCooc: SArbre::ADrapeauCoocs (the filled
+// relations); DonneCodeValeur: Mot::DonnePersonnesLexie (the value of trait
+// 442); MotEstInfinitifVerbal: MotEstVerbeInfinitif. Mot::EstMarqueA: no
+// reading records flag A (false); GenreIncompatibleAvecAutreLecture and
+// NombreIncompatibleAvecAutreLecture answer true only through a two-word test
+// of another reading that is not given (false).
 
 // The questions of the second part of the rule base that the last conditions
 // ask, by the names they give them (name: code name, by the header or table
