@@ -32,8 +32,10 @@ TEST_F(AnalysesReelEssai, TheGuardInstallsTheGeneratedTableAndPutsTheBuiltInOneB
     {
         base_regles_essai::BaseReglesInstallee base;
         std::size_t nb = 0;
-        EXPECT_EQ(DonneReglesBinaires(&nb), DonneReglesBinairesGenerees());
-        EXPECT_EQ(nb, 1831u);
+        std::size_t nbGenerees = 0;
+        EXPECT_EQ(DonneReglesBinaires(&nb), DonneReglesBinairesGenerees(&nbGenerees));
+        EXPECT_EQ(nb, nbGenerees);
+        EXPECT_EQ(nb, 1886u);
     }
     EXPECT_EQ(DonneReglesBinaires(), avant);
 }
