@@ -168,6 +168,29 @@ TEST_F(ComplementsIntroduits, MarkedComplementsAreWeighedBeforeTheTraitOrRefused
     EXPECT_EQ(Poids(), 128);
 }
 
+TEST_F(ComplementsIntroduits, ARowOfRequiredTraitsRefusesWithoutIt)
+{
+    // Category 390 needs trait 2538, 405 trait 2536; a row of traits tried
+    // in order (401: 2539, 2538, 2469) takes the first the head has.
+    Frais();
+    EXPECT_TRUE(ConditionComplementIntroduit(Adjectif({T(2538)}), Introduit(390)));
+    EXPECT_EQ(Poids(), 128);
+    EXPECT_FALSE(ConditionComplementIntroduit(Adjectif({T(2539), T(2537)}), Introduit(390)));
+    EXPECT_FALSE(ConditionComplementIntroduit(Adjectif({T(2537)}), Introduit(405)));
+    for (uint16_t trait : {2539, 2538, 2469}) {
+        SArbre* complement = Introduit(401);
+        uint16_t choisi = 0;
+        EXPECT_TRUE(ChoisitTraitDeConstruction(Adjectif({T(2469), T(trait)}), complement,
+                                               complement->DonneIntroducteur(), 401, &choisi, true));
+        EXPECT_EQ(choisi, trait) << trait;
+    }
+    // A category no row names is refused.
+    SArbre* autre = Introduit(300);
+    uint16_t choisi = 0;
+    EXPECT_FALSE(ChoisitTraitDeConstruction(Adjectif({T(2537), T(2538), T(2539)}), autre, autre->DonneIntroducteur(),
+                                            300, &choisi, true));
+}
+
 TEST_F(ComplementsIntroduits, AConjunctionIntroducerWithMark80RaisesTheIndicator)
 {
     Frais();
