@@ -19,18 +19,7 @@
 
 namespace {
 
-class ComplementsIntroduitsReel : public essai_reel::FeuillesReelEssai {
-protected:
-    SArbre* Attache(SArbre* tete, SArbre* dependant, uint16_t fonction)
-    {
-        CandidatArbre* c = DonneCandidatCourant();
-        c->Reinitialise();
-        c->categorie = tete->DonneCategorie();
-        SArbre* n = new (&tas) SArbre(tete, dependant, fonction, 0, false, false, false, false, &tas);
-        c->Reinitialise();
-        return n;
-    }
-};
+using ComplementsIntroduitsReel = essai_reel::FeuillesReelEssai;
 
 // « Il est fier de son fils. »: « de son fils » after « fier », under every
 // category of the complement records of functions 82 and 84.

@@ -32,15 +32,6 @@ protected:
         const std::vector<Mot*> r = Retenues(jeton);
         return r.empty() ? nullptr : new (&tas) SArbre(r.front(), &tas);
     }
-    SArbre* Attache(SArbre* tete, SArbre* dependant, uint16_t fonction)
-    {
-        CandidatArbre* c = DonneCandidatCourant();
-        c->Reinitialise();
-        c->categorie = tete->DonneCategorie();
-        SArbre* n = new (&tas) SArbre(tete, dependant, fonction, 0, false, false, false, false, &tas);
-        c->Reinitialise();
-        return n;
-    }
 };
 
 // « 1789 » and « 12 » are numbers of four or two characters, « 123 » is not.
