@@ -26,20 +26,6 @@ bool NoyauEstLexie338DeterminantSimple(SArbre* /*noeud*/)
     return false;
 }
 
-bool DeterminantATrait1068Ou1072Pluriel(SArbre* noeud)
-{
-    SArbre* determinant = FilsGauche(noeud, 110);
-    if (!AvecNoyau(determinant)) return false;
-    return ATrait(determinant, 1068) || (ATrait(determinant, 1072) && Noyau(determinant)->DonnePersonnesLexie() == 4 &&
-                                         determinant->DonneNombre() == 2);
-}
-
-bool EstNoyau511AvecAutreLexie206(SArbre* noeud, SArbre* autre)
-{
-    return EstLexie(autre, 206) && autre->SansFilsSignificatif(false) && noeud != nullptr &&
-           noeud->DonneCategorie() == 511 && DeterminantATrait1068Ou1072Pluriel(noeud);
-}
-
 bool EstLexie1093AuPresent1reSingulier(SArbre* noeud)
 {
     const Mot* mot = Noyau(noeud);

@@ -19,12 +19,9 @@ bool AntecedentCompatible(SArbre* verbe, SArbre* antecedent);
 bool AdjectifAccepteNoyau(SArbre* adjectif, SArbre* tete);
 // Known lexeme 338 whose determiner passes a fixed test (not known): false.
 bool NoyauEstLexie338DeterminantSimple(SArbre* noeud);
-// A determiner (110) of trait 1068; or of trait 1072 with value code 4 and
-// number exactly 2.
-bool DeterminantATrait1068Ou1072Pluriel(SArbre* noeud);
-// The other node's word is known lexeme 206 without dependants, and the
-// node is of category 511 and passes DeterminantATrait1068Ou1072Pluriel.
-bool EstNoyau511AvecAutreLexie206(SArbre* noeud, SArbre* autre);
+// (DeterminantATrait1068Ou1072Pluriel and EstNoyau511AvecAutreLexie206 are
+// the determiner tests of the particle condition:
+// engine/rules/conditions/SujetsEtIntroducteurs.h.)
 // A conjugated verb of known lexeme 1093 with mood bit 1, tense bit 1
 // (SArbre::DonneTemps), person bit 1 and number exactly 1.
 bool EstLexie1093AuPresent1reSingulier(SArbre* noeud);

@@ -11,6 +11,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/rules/conditions/SujetsEtIntroducteurs.h"
 #include "engine/rules/predicates/CoordinationsMemesVerbes.h"
 #include "engine/rules/predicates/FilsParFonction.h"
 #include "engine/rules/predicates/FormesGroupeNominal.h"
