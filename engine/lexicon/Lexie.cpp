@@ -95,8 +95,10 @@ bool Lexie::Initialise(ServicesAnalexLexie* analex, int32_t adresse, int32_t pos
     const int32_t nbSememes = std::clamp<int32_t>(recueil.monNbSememes, 0, RecueilTraits::kMaxSememes);
     if (nbSememes > 0) {
         recueil.mesSememes[nbSememes] = SememeLexie{};
-        Tas* tas = monAnalex->DonneTas();
-        mesSememes = CopieTableau(tas != nullptr ? tas : monTas, recueil.mesSememes, nbSememes + 1);
+        // In the analyser's pool, one copy for every record of the same
+        // sememes (the clones share it).
+        mesSememes = monAnalex->DonneSememes(recueil.mesSememes, nbSememes + 1);
+        if (mesSememes == nullptr) mesSememes = CopieTableau(monTas, recueil.mesSememes, nbSememes + 1);
         monNbSememes = nbSememes + 1;
     }
 

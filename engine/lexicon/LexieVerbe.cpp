@@ -114,13 +114,14 @@ void LexieVerbe::PrepareCooccurrences()
 {
     if (estPrepare) return;
     CoocDico* dico = nullptr;
-    if (maListeCooccurrences != 0) {
-        dico = CoocDico::ConstruisCoocDico(monAnalex, static_cast<uint32_t>(maListeRelations), maListeCooccurrences, 0,
-                                           0, 0);
-    } else if (monAnalex != nullptr) {
-        Tas* tas = monAnalex->DonneTas();
-        if (tas == nullptr) tas = monTas;
-        if (tas != nullptr) dico = new (tas) CoocDico(monAnalex->DonneDico());
+    if (monAnalex != nullptr) {
+        // The analyser's dictionary of the verb, shared by all its readings:
+        // the analyser's pool is never emptied, so one built per reading
+        // would grow with the text.
+        dico = monAnalex->DonneCoocDicoVerbe(maListeCooccurrences != 0 ? static_cast<uint32_t>(maListeRelations) : 0,
+                                             maListeCooccurrences);
+        if (dico == nullptr && maListeCooccurrences == 0 && monTas != nullptr)
+            dico = new (monTas) CoocDico(monAnalex->DonneDico());
     }
     // Without a pool the verb stays unprepared: a later demand tries again.
     if (dico == nullptr) return;

@@ -1,5 +1,6 @@
 #include "engine/words/Analex.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -10,6 +11,7 @@
 #include "engine/lexicon/Dico.h"
 #include "engine/lexicon/ErreurMoteur.h"
 #include "engine/lexicon/HacheDef.h"
+#include "engine/lexicon/RecueilTraits.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableMotsEternels.h"
@@ -68,6 +70,8 @@ bool Analex::Initialise()
         // A second Initialise starts from a fresh lexicon and fresh pools.
         delete monDico;
         monDico = nullptr;
+        mesCoocDicosVerbes.clear();
+        mesSememesPartages.clear();
         monDico = new Dico(this);
         // The root position comes from the compiled lexicon's own tables;
         // opening makes sure of the code tables too.
@@ -195,6 +199,47 @@ void Analex::LibereCellule()
     mesLangues[0] = TableLangue{};
     if (monInfoLangue.mesJetons != monJetonUnique) monInfoLangue.mesJetons = nullptr;
     monNbJetons = 0;
+}
+
+CoocDico* Analex::DonneCoocDicoVerbe(uint32_t tableRelations, uint32_t listeRecords)
+{
+    const uint64_t cle = (static_cast<uint64_t>(tableRelations) << 32) | listeRecords;
+    if (const auto it = mesCoocDicosVerbes.find(cle); it != mesCoocDicosVerbes.end()) return it->second;
+    CoocDico* dico = ServicesAnalexLexie::DonneCoocDicoVerbe(tableRelations, listeRecords);
+    if (dico != nullptr) mesCoocDicosVerbes.emplace(cle, dico);
+    return dico;
+}
+
+namespace {
+
+bool MemesSememes(const SememeLexie& a, const SememeLexie& b)
+{
+    return a.maClasse == b.maClasse && a.monTrait == b.monTrait && a.maValeur == b.maValeur && a.monSens == b.monSens &&
+           a.maValeur2 == b.maValeur2 && a.estMarque == b.estMarque;
+}
+
+}  // namespace
+
+SememeLexie* Analex::DonneSememes(const SememeLexie* sememes, int32_t nombre)
+{
+    if (sememes == nullptr || nombre <= 0) return nullptr;
+    // Field by field: the records' padding bytes are not theirs to compare.
+    uint64_t cle = static_cast<uint64_t>(nombre);
+    for (int32_t i = 0; i < nombre; ++i) {
+        const SememeLexie& s = sememes[i];
+        for (const uint64_t v : {static_cast<uint64_t>(static_cast<uint16_t>(s.maClasse)), uint64_t{s.monTrait},
+                                 static_cast<uint64_t>(static_cast<uint32_t>(s.maValeur)), uint64_t{s.monSens},
+                                 static_cast<uint64_t>(static_cast<uint32_t>(s.maValeur2)), uint64_t{s.estMarque}})
+            cle = (cle ^ v) * 0x100000001B3ULL;
+    }
+    const auto [debut, fin] = mesSememesPartages.equal_range(cle);
+    for (auto it = debut; it != fin; ++it) {
+        const auto [copie, n] = it->second;
+        if (n == nombre && std::equal(sememes, sememes + nombre, copie, MemesSememes)) return copie;
+    }
+    SememeLexie* copie = ServicesAnalexLexie::DonneSememes(sememes, nombre);
+    if (copie != nullptr) mesSememesPartages.emplace(cle, std::make_pair(copie, nombre));
+    return copie;
 }
 
 void Analex::TerminePhrase()

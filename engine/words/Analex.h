@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/lexicon/ServicesAnalexLexie.h"
@@ -515,6 +516,11 @@ public:
     Dico* DonneDico() override { return monDico; }
     Tas* DonneTas() override { return monTasFormes; }
     Tas* DonneTasMots() override { return monTasCourant; }
+    // Each verb's dictionary and each array of sememes made once in the
+    // first pool, for every reading that asks for it: the pool lives as long
+    // as the analyser, so a copy per reading would grow with the text.
+    CoocDico* DonneCoocDicoVerbe(uint32_t tableRelations, uint32_t listeRecords) override;
+    SememeLexie* DonneSememes(const SememeLexie* sememes, int32_t nombre) override;
     // --- ServicesAnalexMot ---
     bool EstSansTexte() const override;
     bool JetonCommenceParMajuscule(int32_t jeton) const override;
@@ -621,6 +627,10 @@ private:
     Tas* monTasFormes = nullptr;
     Tas* monTasRequetes = nullptr;
     Tas* monTasPhrase = nullptr;
+    // What DonneCoocDicoVerbe and DonneSememes made, by relation list and
+    // record list, and by the sememes' hash; forgotten with the lexicon.
+    std::unordered_map<uint64_t, CoocDico*> mesCoocDicosVerbes;
+    std::unordered_multimap<uint64_t, std::pair<SememeLexie*, int32_t>> mesSememesPartages;
     bool monDrapeauConstructeur = false;
     HacheDef* maHacheDef = nullptr;
     const _Reglages* mesReglages = nullptr;

@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Liste.h"
+#include "base/containers/Tas.h"
+#include "engine/lexicon/Lexie.h"
 #include "engine/words/Analex.h"
+#include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
 #include "tests/engine/words/reel/AnalexReel.h"
 
@@ -91,6 +95,39 @@ TEST_F(LecturesVerbesReel, TheImposersNarrowARealReading)
     EXPECT_EQ(m->DonneModesCourants(), 1);
     // A finite form has no gender.
     EXPECT_EQ(m->DonneGenre(), 0);
+}
+
+// The analyser's first pool lives as long as the analyser: what a sentence's
+// readings take from it (the verbs' cooccurrence dictionaries, the sememes
+// of the records) is taken once, so a long text analysed sentence after
+// sentence holds no more of it than its first sentences did.
+TEST(LecturesVerbesReelPool, TheSameSentenceAgainTakesNothingMoreFromTheAnalysersPool)
+{
+    const std::unique_ptr<Analex> analex = essai_reel::OuvreAnalexReel(true);
+    ASSERT_NE(analex, nullptr) << "no compiled lexicon";
+    const char* texte = "Nous chantions les chansons que les enfants aimaient, puis ils ont dormi.";
+    // One analysis; the verbs' dictionaries, in reading order.
+    const auto passe = [&] {
+        analex->TerminePhrase();
+        CellulePhrase cellule(texte, 0, nullptr, 0, 0, false, nullptr);
+        Liste marques;
+        cellule.DecoupeEnJetons(&marques);
+        analex->AnalysePhrase(&cellule);
+        std::vector<const void*> dicos;
+        for (int jeton = 0; jeton < cellule.monNbJetons; ++jeton) {
+            Liste* l = analex->DonneMotsParDebut(jeton);
+            for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant)
+                if (const Lexie* lexie = static_cast<Mot*>(c->donnee)->DonneLexieAuxiliaire(); lexie != nullptr)
+                    dicos.push_back(const_cast<Lexie*>(lexie)->DonneCoocDico());
+        }
+        analex->TerminePhrase();
+        return dicos;
+    };
+    const std::vector<const void*> premiers = passe();
+    ASSERT_GE(premiers.size(), 4u);  // chanter, aimer, avoir, dormir at least
+    const std::uint64_t taille = analex->DonneTasFormes()->DonneTailleTotale();
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(passe(), premiers) << "analysis " << i + 2;
+    EXPECT_EQ(analex->DonneTasFormes()->DonneTailleTotale(), taille);
 }
 
 }  // namespace
