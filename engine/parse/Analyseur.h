@@ -267,6 +267,9 @@ public:
     // Relation kinds satisfied by cooccurrence attachments (0) and those made
     // with the entry mark (1).
     uint16_t DonneSortesSatisfaites(int i) const { return mesSortesSatisfaites[i & 1]; }
+    // Set for the pair under test once a rule's candidate gave the new entry
+    // its mark (the conditions read it; the analyser clears it per pair).
+    uint8_t DonneOctetPaire() const { return monOctetPaire; }
     void AjouteSortesSatisfaites(uint16_t bits, bool marque)
     {
         mesSortesSatisfaites[0] |= bits;

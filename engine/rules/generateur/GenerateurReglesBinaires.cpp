@@ -5,8 +5,10 @@
 //
 // REGLES holds one rule per line, ten fields and a name separated by spaces:
 //     number head dependant side function result flags factor required added condition
-// side is L (the head is the left node) or R; flags 0 or 1 (1: the
-// analyser's redundancy check); factor 0-255 (0: none); the required and
+// head and dependant are category codes, or "?" for a rule whose categories
+// are not known yet: such a rule is read and checked (its condition must be
+// written) but kept out of the table, and counted; side is L (the head is
+// the left node) or R; flags 0 or 1 (1: the analyser's redundancy check); factor 0-255 (0: none); the required and
 // added marks in hexadecimal, with or without "0x"; condition a name, or "-"
 // for a rule without one. EN_ATTENTE lists the conditions not written yet,
 // each ECRITES file those written by hand (a family of them a file), one name per line. '#' starts a comment
@@ -17,7 +19,8 @@
 // array in number order ended by a record of function 0, the rule numbers
 // and condition names in the same order, one adapter per condition to the
 // analyser's form (head, rule, dependant) and a refusing body for every
-// condition not written yet. A faulty file stops the generator with
+// condition not written yet; the rules kept out for want of categories,
+// with their number and count. A faulty file stops the generator with
 // "file:line: message" and nothing written.
 
 #include <cctype>
@@ -46,7 +49,8 @@ struct Regle {
     unsigned facteur = 0;
     uint64_t requises = 0;
     uint64_t ajoutees = 0;
-    std::string condition;  // empty: none
+    std::string condition;        // empty: none
+    bool sansCategories = false;  // head or dependant given as "?"
 };
 
 using generateur::Champs;
@@ -103,9 +107,11 @@ std::vector<std::string> LisLignes(const std::string& fichier)
     return lignes;
 }
 
+// A condition's name: "Cond" and more, or a name of the conditions' own
+// (Verifie..., an upper-case letter first); letters, digits and '_'.
 bool EstNomValide(const std::string& nom)
 {
-    if (nom.size() < 5 || nom.compare(0, 4, "Cond") != 0) return false;
+    if (nom.size() < 5 || !std::isupper(static_cast<unsigned char>(nom[0]))) return false;
     for (char c : nom)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
     return true;
@@ -139,8 +145,9 @@ std::vector<Regle> LisRegles(const std::string& fichier)
         r.numero = Nombre(c[0], 32767, "rule number", fichier, n);
         if (!regles.empty() && r.numero <= regles.back().numero)
             Echoue(fichier, n, "rule " + c[0] + " does not follow rule " + std::to_string(regles.back().numero));
-        r.tete = Categorie(c[1], "head category", fichier, n);
-        r.dependant = Categorie(c[2], "dependant category", fichier, n);
+        r.sansCategories = c[1] == "?" || c[2] == "?";
+        if (c[1] != "?") r.tete = Categorie(c[1], "head category", fichier, n);
+        if (c[2] != "?") r.dependant = Categorie(c[2], "dependant category", fichier, n);
         if (c[3] != "L" && c[3] != "R") Echoue(fichier, n, "side '" + c[3] + "' is neither L nor R");
         r.teteAGauche = c[3] == "L";
         r.fonction = Nombre(c[4], 0xFFFF, "function", fichier, n);
@@ -154,6 +161,8 @@ std::vector<Regle> LisRegles(const std::string& fichier)
             if (!EstNomValide(c[10])) Echoue(fichier, n, "bad condition name '" + c[10] + "'");
             r.condition = c[10];
         }
+        if (r.sansCategories && r.condition.empty())
+            Echoue(fichier, n, "rule " + c[0] + " without categories has no condition");
         regles.push_back(r);
     }
     if (regles.empty()) throw Erreur{fichier + ": no rule"};
@@ -211,9 +220,22 @@ int main(int argc, char** argv)
                 if (r.condition.empty()) continue;
                 if (attente.count(r.condition) == 0 && ecrites.count(r.condition) == 0)
                     Echoue(fichierRegles, static_cast<int>(i + 1), "unknown condition '" + r.condition + "'");
+                if (r.sansCategories && ecrites.count(r.condition) == 0)
+                    Echoue(fichierRegles, static_cast<int>(i + 1),
+                           "condition '" + r.condition + "' of rule " + std::to_string(r.numero) +
+                               " without categories is not written");
                 if (vues.insert(r.condition).second) conditions.push_back(r.condition);
             }
         }
+        // The rules installed, and those kept out for want of categories.
+        std::vector<Regle> installees;
+        std::vector<Regle> sansCategories;
+        for (const Regle& r : regles) (r.sansCategories ? sansCategories : installees).push_back(r);
+        if (installees.empty()) throw Erreur{fichierRegles + ": no rule with categories"};
+        // The conditions the installed rules name, which get an adapter.
+        std::set<std::string> appelees;
+        for (const Regle& r : installees)
+            if (!r.condition.empty()) appelees.insert(r.condition);
 
         std::ostringstream h;
         h << "#pragma once\n// Generated by generateur_regles from " << source
@@ -231,23 +253,29 @@ int main(int argc, char** argv)
             if (attente.count(nom) != 0) s << "bool " << nom << "(SArbre*, SArbre*)\n{\n    return false;\n}\n";
         s << "\nnamespace {\n\n// The analyser's form of each condition (the rule is not passed on).\n";
         for (const std::string& nom : conditions)
-            s << "bool Adapte" << nom << "(SArbre* tete, const RegleBinaire*, SArbre* dependant)\n{\n    return " << nom
-              << "(tete, dependant);\n}\n";
+            if (appelees.count(nom) != 0)
+                s << "bool Adapte" << nom << "(SArbre* tete, const RegleBinaire*, SArbre* dependant)\n{\n    return "
+                  << nom << "(tete, dependant);\n}\n";
         s << "\nconst RegleBinaire kRegles[] = {\n";
-        for (const Regle& r : regles) {
+        for (const Regle& r : installees) {
             s << "    {RegleBinaire::Categories(" << r.tete << ", " << r.dependant << ", " << r.resultat << ", "
               << (r.drapeaux != 0 ? "true" : "false") << "), " << r.fonction << ", " << (r.teteAGauche ? 1 : 0) << ", "
               << r.facteur << ", " << Hex(r.requises) << ", " << Hex(r.ajoutees) << ", "
               << (r.condition.empty() ? std::string("nullptr") : "&Adapte" + r.condition) << "},\n";
         }
         s << "    {0, 0, 0, 0, 0, 0, nullptr},\n};\n\nconst RegleNommee kNoms[] = {\n";
-        for (const Regle& r : regles)
+        for (const Regle& r : installees)
             s << "    {" << r.numero << ", " << (r.condition.empty() ? "nullptr" : "\"" + r.condition + "\"") << "},\n";
-        s << "};\n\n}  // namespace\n\n"
+        s << "};\n\n// The rules kept out of the table: their categories are not known yet.\n"
+          << "const RegleNommee kSansCategories[] = {\n";
+        for (const Regle& r : sansCategories) s << "    {" << r.numero << ", \"" << r.condition << "\"},\n";
+        s << "    {0, nullptr},\n};\n\n}  // namespace\n\n"
           << "const RegleBinaire* DonneReglesBinairesGenerees(std::size_t* nb)\n{\n    if (nb != nullptr) *nb = "
-          << regles.size() << ";\n    return kRegles;\n}\n\n"
+          << installees.size() << ";\n    return kRegles;\n}\n\n"
           << "const RegleNommee* DonneNomsReglesBinaires()\n{\n    return kNoms;\n}\n\n"
-          << "std::size_t DonneNbConditionsReglesBinaires()\n{\n    return " << conditions.size() << ";\n}\n";
+          << "std::size_t DonneNbConditionsReglesBinaires()\n{\n    return " << appelees.size() << ";\n}\n\n"
+          << "const RegleNommee* DonneReglesSansCategories(std::size_t* nb)\n{\n    if (nb != nullptr) *nb = "
+          << sansCategories.size() << ";\n    return kSansCategories;\n}\n";
 
         if (!Ecris(dossier + "/ConditionsReglesBinaires.h", h.str()) ||
             !Ecris(dossier + "/ReglesBinairesGenerees.cpp", s.str())) {
@@ -256,6 +284,9 @@ int main(int argc, char** argv)
             std::cerr << dossier << ": cannot be written\n";
             return 1;
         }
+        if (!sansCategories.empty())
+            std::cout << source << ": " << sansCategories.size()
+                      << " rules without categories, kept out of the table\n";
     } catch (const Erreur& e) {
         std::cerr << e.message << "\n";
         return 1;

@@ -22,3 +22,8 @@ const RegleBinaire* DonneReglesBinairesGenerees(std::size_t* nb = nullptr);
 const RegleNommee* DonneNomsReglesBinaires();
 // The number of distinct conditions that the rules name.
 std::size_t DonneNbConditionsReglesBinaires();
+// The rules of the list whose categories are not known yet, kept out of the
+// table (their conditions are written and reached through the conditions
+// that call them): number and condition of each, ended by a record of
+// number 0; `nb` (optional) gets their count.
+const RegleNommee* DonneReglesSansCategories(std::size_t* nb = nullptr);
