@@ -241,8 +241,7 @@ bool VerifieEpitheteDetacheeFinale(SArbre* tete, SArbre* autre)
     if (objet == nullptr || !(EstCategorie(objet, 45) || EstCategorie(objet, 68))) return false;
     if (FinitOuCommence(objet, autre) || !autre->CommenceParVirgule()) return false;
     if (EpitheteDetacheeEstExclue(tete, autre, true)) return false;
-    if (tete->UnFilsDroitSatisfaitAvecCode(&ComplementDirectContigu, reinterpret_cast<ValeurArbre>(tete)))
-        return false;
+    if (tete->UnFilsDroitSatisfaitAvecCode(&ComplementDirectContigu, reinterpret_cast<ValeurArbre>(tete))) return false;
     if (!GenresEtNombresSeRencontrent(autre, objet)) Poids(75);
     return true;
 }
@@ -307,9 +306,8 @@ bool EpitheteDetacheeDePropositionSelonVerbe(SArbre* tete, SArbre* autre)
         if (!sansMarques) {
             Poids(75);
         } else if (ATrait(tete, 2662)) {
-            if (!tete->SansFilsDroit(false) &&
-                (!tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 270) || sujet == nullptr ||
-                 sujet->DonneCategorie() != 113))
+            if (!tete->SansFilsDroit(false) && (!tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 270) ||
+                                                sujet == nullptr || sujet->DonneCategorie() != 113))
                 Poids(trait2013 ? 85 : 50);
         } else if (trait2013) {
             if ((sujet != nullptr && sujet->DonneGenre() == autre->DonneGenre() &&

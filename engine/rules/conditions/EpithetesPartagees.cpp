@@ -133,8 +133,7 @@ bool EpitheteDetacheeExclueSelonTete(SArbre* tete, SArbre* autre)
     const bool incise = autre->EstDetache();
     if (!incise && !sansMarques) return true;
     // 13
-    if (EstLexie(autre, 1039) && sansMarques &&
-        (EstLexie(tete, 286) || tete->BordDroitSatisfait(&NoyauEstLexie286)))
+    if (EstLexie(autre, 1039) && sansMarques && (EstLexie(tete, 286) || tete->BordDroitSatisfait(&NoyauEstLexie286)))
         return true;
     // 14, 15
     if (tete->DernierNoeudSatisfait(&EstLexie597OuNoeud287Avec119)) return true;
@@ -147,8 +146,8 @@ bool EpitheteDetacheeExclueSelonTete(SArbre* tete, SArbre* autre)
     // 17, 18
     if (tete->DonneNoyau()->EstForme("suis") && RelationCoocOuverte(tete, 2) && !tete->ADrapeauCoocs(2) && !incise)
         return true;
-    if (ATrait(tete, 2658) && !incise && RelationCoocOuverte(tete, 4) && !tete->ADrapeauCoocs(4) &&
-        categorie != 500 && categorie != 237)
+    if (ATrait(tete, 2658) && !incise && RelationCoocOuverte(tete, 4) && !tete->ADrapeauCoocs(4) && categorie != 500 &&
+        categorie != 237)
         return true;
     // 19
     if (EstLexie(tete, 646) && EstLexie(autre, 446) && Contigus(tete, autre) && tete->DonneTemps() == 1 &&

@@ -80,8 +80,8 @@ TEST_F(ConditionsComplementsEtModifieurs, TheCategorisedComplementWritesItsCateg
     EXPECT_EQ(c->categorie, 512);
     EXPECT_EQ(c->facteurPoids, 64);
     c = Frais();
-    EXPECT_FALSE(
-        VerifieComplementDuNomCategorise(N({.categorie = 45, .lexie = 658, .traits = {T(1202)}, .debut = 1}), Groupe()));
+    EXPECT_FALSE(VerifieComplementDuNomCategorise(N({.categorie = 45, .lexie = 658, .traits = {T(1202)}, .debut = 1}),
+                                                  Groupe()));
     EXPECT_EQ(c->categorie, 512);
     EXPECT_EQ(c->facteurPoids, 64);
     // A noun of the semantic traits 1717 and 1703 with a left child 184 and
@@ -108,7 +108,11 @@ TEST_F(ConditionsComplementsEtModifieurs, TheComplementOfANounRefusesAndWeighs)
         uint8_t poids;
     };
     const std::vector<Cas> cas = {
-        {"a plain noun and group", {.categorie = 45, .debut = 1}, {.categorie = 45, .debut = 2, .categorieArbre = 407}, true, 128},
+        {"a plain noun and group",
+         {.categorie = 45, .debut = 1},
+         {.categorie = 45, .debut = 2, .categorieArbre = 407},
+         true,
+         128},
         {"head lexeme 658", {.categorie = 45, .lexie = 658, .debut = 1}, {.categorie = 45, .debut = 2}, false, 128},
         {"head lexeme 926, other of trait 2149",
          {.categorie = 45, .lexie = 926, .debut = 1},
@@ -181,9 +185,11 @@ TEST_F(ConditionsComplementsEtModifieurs, TheDetachedModifier253TestsTheHeadAsAn
     EXPECT_TRUE(VerifieModifieur253Detache(N({.categorie = 51, .debut = 1}), N({.categorie = 35})));
     // The exclusion reads the head: an adjective its traits refuse.
     Frais();
-    EXPECT_FALSE(VerifieModifieur253Detache(N({.categorie = 51, .traits = {T(983)}, .debut = 1}), N({.categorie = 35})));
+    EXPECT_FALSE(
+        VerifieModifieur253Detache(N({.categorie = 51, .traits = {T(983)}, .debut = 1}), N({.categorie = 35})));
     Frais();
-    EXPECT_FALSE(VerifieModifieur253Detache(N({.categorie = 51, .debut = 1}), N({.categorie = 35, .traits = {T(1446)}})));
+    EXPECT_FALSE(
+        VerifieModifieur253Detache(N({.categorie = 51, .debut = 1}), N({.categorie = 35, .traits = {T(1446)}})));
     Phrase(6);
     Frais();
     EXPECT_FALSE(VerifieModifieur253Detache(N({.categorie = 51, .debut = 3}), N({.categorie = 35, .debut = 2})));

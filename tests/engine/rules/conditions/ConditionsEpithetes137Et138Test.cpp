@@ -8,8 +8,8 @@
 
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
-#include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
+#include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Analex.h"
 #include "settings/_Reglages.h"
 #include "tests/engine/rules/conditions/CandidatEssai.h"

@@ -10,9 +10,9 @@
 
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/rules/conditions/EtapesEpithetesDetachees.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
-#include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/words/Analex.h"
 #include "settings/_Reglages.h"
 #include "tests/engine/rules/conditions/CandidatEssai.h"
@@ -70,8 +70,14 @@ TEST_F(ConditionsEpithetesDetachees, AnEpithetOfANounMarksTheNounGroup)
     Phrase(6);
     const std::vector<Cas> cas = {
         {"head lexeme 1020", {.categorie = 45, .lexie = 1020, .debut = 1}, {.categorie = 51, .debut = 3}, false},
-        {"a proper noun of trait 1218", {.categorie = 68, .traits = {T(1218)}, .debut = 1}, {.categorie = 51, .debut = 3}, false},
-        {"an adjective of trait 980", {.categorie = 45, .debut = 1}, {.categorie = 51, .traits = {T(980)}, .debut = 3}, false},
+        {"a proper noun of trait 1218",
+         {.categorie = 68, .traits = {T(1218)}, .debut = 1},
+         {.categorie = 51, .debut = 3},
+         false},
+        {"an adjective of trait 980",
+         {.categorie = 45, .debut = 1},
+         {.categorie = 51, .traits = {T(980)}, .debut = 3},
+         false},
         {"a participle", {.categorie = 45, .debut = 1}, {.categorie = 208, .debut = 3}, true},
     };
     for (const Cas& k : cas) {
@@ -175,8 +181,12 @@ TEST_F(ConditionsEpithetesDetachees, TheWritersGenderDecidesAfterJeSuis)
         // A subject of both genders in place, an epithet of trait 2013: the
         // steps after the agreement accept at once.
         Avec(tete, N({.categorie = 113, .genre = 3, .nombre = 1}), 270, 1);
-        SArbre* autre =
-            N({.categorie = 51, .traits = {T(2013)}, .debut = 2, .genre = k.epithete, .nombre = 1, .marques = 0x10000000});
+        SArbre* autre = N({.categorie = 51,
+                           .traits = {T(2013)},
+                           .debut = 2,
+                           .genre = k.epithete,
+                           .nombre = 1,
+                           .marques = 0x10000000});
         EXPECT_EQ(EpitheteDetacheeDePropositionSelonVerbe(tete, autre), k.attendu);
         if (k.attendu) {
             // 85 % for the writer's gender, then 75 % for a marked epithet
@@ -204,10 +214,10 @@ TEST_F(ConditionsEpithetesDetachees, WeightsOfAClauseEpithetAccumulate)
     // needs trait 2662, class 638 or trait 2013 on the epithet.
     c = Frais();
     EXPECT_FALSE(EpitheteDetacheeDePropositionSelonVerbe(N({.categorie = 151, .modes = 16}),
-                                                        N({.categorie = 51, .debut = 1, .marques = 0x10000000})));
+                                                         N({.categorie = 51, .debut = 1, .marques = 0x10000000})));
     c = Frais();
     EXPECT_FALSE(EpitheteDetacheeDePropositionSelonVerbe(N({.categorie = 151, .modes = 32}),
-                                                        N({.categorie = 51, .debut = 1, .marques = 0x10000000})));
+                                                         N({.categorie = 51, .debut = 1, .marques = 0x10000000})));
     // Until the detachment test is built, the condition itself refuses.
     Frais();
     EXPECT_FALSE(VerifieEpitheteDetacheeDeProposition(tete, autre));
@@ -234,8 +244,8 @@ TEST_F(ConditionsEpithetesDetachees, TheSubjectFormOfTheEpithetOfASubject)
     // Refused: a head of mark 0x10, a head of no finite mood, an other of
     // neither form.
     Frais();
-    EXPECT_FALSE(VerifieEpitheteDetacheeDeSujet(N({.categorie = 151, .personnes = 4, .modes = 1, .marques = 0x10}),
-                                                Autre()));
+    EXPECT_FALSE(
+        VerifieEpitheteDetacheeDeSujet(N({.categorie = 151, .personnes = 4, .modes = 1, .marques = 0x10}), Autre()));
     Frais();
     EXPECT_FALSE(VerifieEpitheteDetacheeDeSujet(Verbe(16), Autre()));
     Frais();

@@ -146,11 +146,26 @@ TEST_F(EpithetesPartagees, ADetachedEpithetIsLetThroughOnlyAtTheFirstAndLastStep
         // adjective its traits refuse, a mark-free epithet of lexeme 189, a
         // verb that is not finite, an epithet neither detached nor
         // mark-free.
-        {"lexeme 613", {.categorie = 151, .personnes = 4, .modes = 1}, {.categorie = 51, .lexie = 613, .debut = 1}, true},
-        {"lexeme 973", {.categorie = 151, .personnes = 4, .modes = 1}, {.categorie = 51, .lexie = 973, .debut = 1}, true},
-        {"category 74", {.categorie = 151, .personnes = 4, .modes = 1}, {.categorie = 45, .debut = 1, .categorieArbre = 74}, true},
-        {"trait 980", {.categorie = 151, .personnes = 4, .modes = 1}, {.categorie = 51, .traits = {T(980)}, .debut = 1}, true},
-        {"lexeme 189", {.categorie = 151, .personnes = 4, .modes = 1}, {.categorie = 51, .lexie = 189, .debut = 1}, true},
+        {"lexeme 613",
+         {.categorie = 151, .personnes = 4, .modes = 1},
+         {.categorie = 51, .lexie = 613, .debut = 1},
+         true},
+        {"lexeme 973",
+         {.categorie = 151, .personnes = 4, .modes = 1},
+         {.categorie = 51, .lexie = 973, .debut = 1},
+         true},
+        {"category 74",
+         {.categorie = 151, .personnes = 4, .modes = 1},
+         {.categorie = 45, .debut = 1, .categorieArbre = 74},
+         true},
+        {"trait 980",
+         {.categorie = 151, .personnes = 4, .modes = 1},
+         {.categorie = 51, .traits = {T(980)}, .debut = 1},
+         true},
+        {"lexeme 189",
+         {.categorie = 151, .personnes = 4, .modes = 1},
+         {.categorie = 51, .lexie = 189, .debut = 1},
+         true},
         {"head lexeme 1166",
          {.categorie = 151, .lexie = 1166, .personnes = 4, .modes = 1},
          {.categorie = 51, .debut = 1},
@@ -186,8 +201,8 @@ TEST_F(EpithetesPartagees, TheComplement82NeedsItsDeterminer)
     auto Paire = [&](std::vector<TraitLexie> traitsTete, int lexieModifieur, Tete determinant, bool sens) {
         SArbre* tete = N({.categorie = 45, .traits = std::move(traitsTete), .debut = 1});
         Avec(tete, N({.categorie = 35, .lexie = lexieModifieur}), 18, 1);
-        SArbre* autre = N({.categorie = 45, .sens = sens ? std::vector<SememeLexie>{S(0, 1703)}
-                                                         : std::vector<SememeLexie>{},
+        SArbre* autre = N({.categorie = 45,
+                           .sens = sens ? std::vector<SememeLexie>{S(0, 1703)} : std::vector<SememeLexie>{},
                            .debut = 3});
         if (determinant.categorie != 0) Avec(autre, N(determinant), 110, 1);
         return std::make_pair(tete, autre);
@@ -205,7 +220,12 @@ TEST_F(EpithetesPartagees, TheComplement82NeedsItsDeterminer)
         {"a singular determiner of trait 1064", {T(433)}, 277, singulier1064, true, true},
         {"the modifier of lexeme 234", {T(433)}, 234, singulier1064, true, true},
         {"a plural determiner", {T(433)}, 277, pluriel1064, true, false},
-        {"a determiner of lexeme 307", {T(433)}, 277, {.categorie = 53, .lexie = 307, .debut = 2, .nombre = 2}, true, true},
+        {"a determiner of lexeme 307",
+         {T(433)},
+         277,
+         {.categorie = 53, .lexie = 307, .debut = 2, .nombre = 2},
+         true,
+         true},
         {"no determiner", {T(433)}, 277, {.categorie = 0}, true, false},
         {"no trait 433", {}, 277, singulier1064, true, false},
         {"another modifier", {T(433)}, 278, singulier1064, true, false},

@@ -57,7 +57,9 @@ TEST_F(ConditionsEpithetesComplementsVoisins, AnAdverbialComplement61IsWeighedBy
         uint8_t poids;
     };
     const std::vector<Cas> cas = {
-        {"no group after it: 80 % twice", {.debut = 4, .categorie = 157, .forme = "et"}, PoidsPondere(PoidsPondere(128, 80), 80)},
+        {"no group after it: 80 % twice",
+         {.debut = 4, .categorie = 157, .forme = "et"},
+         PoidsPondere(PoidsPondere(128, 80), 80)},
         {"a comma after it: 90 %", {.debut = 4, .categorie = 184, .forme = ","}, PoidsPondere(128, 90)},
     };
     for (const Cas& k : cas) {
