@@ -1,0 +1,110 @@
+// The adjective tests and the epithet and noun-complement conditions on the
+// readings of real sentences, read by the lexical stage on the lexicon the
+// build compiled: « noir » is an adjective of the colour trait 1547 and of
+// none of the traits 980-990. A missing lexicon fails the tests.
+
+#include <gtest/gtest.h>
+
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/SArbre.h"
+#include "engine/rules/conditions/EpithetesPartagees.h"
+#include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "engine/words/Mot.h"
+#include "tests/engine/rules/reel/FeuillesReel.h"
+
+namespace {
+
+class EpithetesComplementsReel : public essai_reel::FeuillesReelEssai {
+protected:
+    void SetUp() override { ASSERT_TRUE(analex) << "no compiled lexicon"; }
+    // The candidate state cleared, for a sentence of the tokens read.
+    CandidatArbre* Frais()
+    {
+        CandidatArbre* c = DonneCandidatCourant();
+        c->Reinitialise();
+        c->nbJetons = NbJetons();
+        return c;
+    }
+    // The dependant under the head, the span widened as the analyser does.
+    SArbre* Attache(SArbre* tete, SArbre* dependant, uint16_t fonction, uint16_t categorie)
+    {
+        CandidatArbre* c = Frais();
+        c->categorie = categorie;
+        SArbre* n = new (&tas) SArbre(tete, dependant, fonction, 0, false, false, false, false, &tas);
+        Frais();
+        return n;
+    }
+    Analyseur analyseur;
+    Analyseur::Courant courant{&analyseur};
+};
+
+TEST_F(EpithetesComplementsReel, AdjectivesOfTheLexiconAreAdmittedAndNotExcluded)
+{
+    Analyse("Le chat noir dort.");
+    SArbre* noir = Feuille(2, 51);
+    SArbre* chat = Feuille(1, 45);
+    ASSERT_NE(noir, nullptr);
+    ASSERT_NE(chat, nullptr);
+    EXPECT_FALSE(noir->DonneNoyau()->ATrait(980));
+    EXPECT_FALSE(noir->DonneNoyau()->ATrait(990));
+    EXPECT_TRUE(AdjectifAdmisSelonTraits(noir));
+    EXPECT_FALSE(AdjectifEstExclu(nullptr, noir));
+    EXPECT_FALSE(AdjectifEstExclu(nullptr, chat));
+    Analyse("Elle est fatiguée.");
+    // Every retained reading of « fatiguée » (adjective or participle).
+    int lectures = 0;
+    for (Mot* m : Lectures(2)) {
+        if (!m->EstRetenu()) continue;
+        ++lectures;
+        EXPECT_TRUE(AdjectifAdmisSelonTraits(new (&tas) SArbre(m, &tas))) << m->DonneCategorie();
+    }
+    EXPECT_GT(lectures, 0);
+}
+
+TEST_F(EpithetesComplementsReel, AnEpithet137AfterADeterminedNoun)
+{
+    // « chat » lacks sense 1677 and a determiner precedes it: twice 90 %.
+    Analyse("Le chat noir dort.");
+    SArbre* chat = Feuille(1, 45);
+    SArbre* noir = Feuille(2, 51);
+    ASSERT_NE(chat, nullptr);
+    ASSERT_NE(noir, nullptr);
+    CandidatArbre* c = Frais();
+    EXPECT_TRUE(VerifieEpithete137(chat, noir));
+    EXPECT_EQ(c->facteurPoids, 103);
+}
+
+TEST_F(EpithetesComplementsReel, ADetachedEpithetOfANounMarksTheNounGroup)
+{
+    Analyse("Le chat, noir, dort.");
+    SArbre* chat = Feuille(1, 45);
+    SArbre* noir = Feuille(3, 51);
+    ASSERT_NE(chat, nullptr);
+    ASSERT_NE(noir, nullptr);
+    CandidatArbre* c = Frais();
+    EXPECT_TRUE(VerifieEpitheteDetacheeDeNom(chat, noir));
+    EXPECT_EQ(c->marquesEtatAAjouter & 512, 512u);
+    EXPECT_EQ(c->facteurPoids, 128);
+}
+
+TEST_F(EpithetesComplementsReel, TheComplementOfANounIntroducedByDe)
+{
+    // « de Paul » under « maison »: no trait, lexeme or semantic test
+    // holds, no complement 87: accepted at 128.
+    Analyse("La maison de Paul est vide.");
+    SArbre* maison = Feuille(1, 45);
+    SArbre* de = nullptr;
+    for (Mot* m : Lectures(2))
+        if (m->EstRetenu() && de == nullptr) de = new (&tas) SArbre(m, &tas);
+    SArbre* paul = Feuille(3, 68);
+    ASSERT_NE(maison, nullptr);
+    ASSERT_NE(de, nullptr);
+    ASSERT_NE(paul, nullptr);
+    SArbre* groupe = Attache(paul, de, 227, 407);
+    CandidatArbre* c = Frais();
+    EXPECT_TRUE(VerifieComplementDuNom(maison, groupe));
+    EXPECT_EQ(c->facteurPoids, 128);
+}
+
+}  // namespace
