@@ -57,12 +57,12 @@ std::vector<Paire> VerbeEtEpithete()
     return {{Verbe(1), Detache()}, {Verbe(8), Detache()}, {Verbe(1), Adjectif({T(983)})}};
 }
 
-#define BANC_CONDITION(nom, paires)                                   \
-    void BM_##nom(benchmark::State& etat)                             \
-    {                                                                 \
-        static const std::vector<Paire> p = paires;                   \
-        MesureAvec(etat, DonneBanc().analyseur, &nom, p, 6);          \
-    }                                                                 \
+#define BANC_CONDITION(nom, paires)                          \
+    void BM_##nom(benchmark::State& etat)                    \
+    {                                                        \
+        static const std::vector<Paire> p = paires;          \
+        MesureAvec(etat, DonneBanc().analyseur, &nom, p, 6); \
+    }                                                        \
     BENCHMARK(BM_##nom)
 
 BANC_CONDITION(VerifieEpitheteDetacheeApresNoyau, NomEtAdjectif());
@@ -83,10 +83,13 @@ BANC_CONDITION(VerifieComplementDuNom, (std::vector<Paire>{{Nom(), Groupe()}, {N
 BANC_CONDITION(VerifieComplementDuNomCategorise, (std::vector<Paire>{{Nom({T(1202)}), Groupe()}, {Nom(), Groupe()}}));
 BANC_CONDITION(VerifieComplementDuNomTrait1421, (std::vector<Paire>{{Nom({T(1421)}), Groupe()}, {Nom(), Groupe()}}));
 BANC_CONDITION(VerifieComplement82, (std::vector<Paire>{{Nom({T(433)}), Groupe()}, {Nom(), Groupe()}}));
-BANC_CONDITION(VerifieComplement87, (std::vector<Paire>{{Adjectif({T(2529, 2708)}), Groupe()}, {Adjectif(), Groupe()}}));
-BANC_CONDITION(VerifieComplementAdverbial61, (std::vector<Paire>{{Verbe(1), Adjectif({T(1261)})}, {Verbe(1), Adjectif()}}));
+BANC_CONDITION(VerifieComplement87,
+               (std::vector<Paire>{{Adjectif({T(2529, 2708)}), Groupe()}, {Adjectif(), Groupe()}}));
+BANC_CONDITION(VerifieComplementAdverbial61,
+               (std::vector<Paire>{{Verbe(1), Adjectif({T(1261)})}, {Verbe(1), Adjectif()}}));
 BANC_CONDITION(VerifieModifieur15, (std::vector<Paire>{{Nom({}, {S(0, 1547)}), Adjectif()}, {Nom(), Adjectif()}}));
-BANC_CONDITION(VerifieModifieur253, (std::vector<Paire>{{Adjectif(), DonneBanc().F(35, 2)}, {Nom(), DonneBanc().F(35, 0)}}));
+BANC_CONDITION(VerifieModifieur253,
+               (std::vector<Paire>{{Adjectif(), DonneBanc().F(35, 2)}, {Nom(), DonneBanc().F(35, 0)}}));
 BANC_CONDITION(VerifieModifieur253Detache, (std::vector<Paire>{{Adjectif(), DonneBanc().F(35, 2)}}));
 
 // The exclusion of a detached epithet: steps 1 to 4, and steps 5 to 20 on

@@ -8,30 +8,15 @@
 
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
-#include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
-#include "engine/words/Analex.h"
-#include "settings/_Reglages.h"
-#include "tests/engine/rules/conditions/CandidatEssai.h"
+#include "tests/engine/rules/conditions/CandidatReglagesEssai.h"
 
 namespace {
 
 using tetes_essai::Tete;
 
-class ConditionsEpithetes137Et138 : public CandidatEssai {
+class ConditionsEpithetes137Et138 : public CandidatReglagesEssai {
 protected:
-    void SetUp() override
-    {
-        CandidatEssai::SetUp();
-        InstallePredicats();
-        analyseur.Initialise();
-        if (analyseur.DonneAnalex() != nullptr) analyseur.DonneAnalex()->MetsReglages(&reglages);
-    }
-    void TearDown() override
-    {
-        if (analyseur.DonneAnalex() != nullptr) analyseur.DonneAnalex()->MetsReglages(nullptr);
-        CandidatEssai::TearDown();
-    }
     SArbre* Nom(std::vector<SememeLexie> sens = {}, std::vector<TraitLexie> traits = {})
     {
         return N({.categorie = 45, .traits = std::move(traits), .sens = std::move(sens), .debut = 1});
@@ -40,7 +25,6 @@ protected:
     {
         return N({.categorie = 51, .lexie = lexie, .traits = std::move(traits), .debut = 2, .marques = marques});
     }
-    _Reglages reglages;
 };
 
 TEST_F(ConditionsEpithetes137Et138, AnEpithet137IsWeighedByTheNounsSenses)

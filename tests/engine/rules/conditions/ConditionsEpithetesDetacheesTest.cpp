@@ -10,31 +10,16 @@
 
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
-#include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/rules/conditions/EtapesEpithetesDetachees.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
-#include "engine/words/Analex.h"
-#include "settings/_Reglages.h"
-#include "tests/engine/rules/conditions/CandidatEssai.h"
+#include "tests/engine/rules/conditions/CandidatReglagesEssai.h"
 
 namespace {
 
 using tetes_essai::Tete;
 
-class ConditionsEpithetesDetachees : public CandidatEssai {
+class ConditionsEpithetesDetachees : public CandidatReglagesEssai {
 protected:
-    void SetUp() override
-    {
-        CandidatEssai::SetUp();
-        InstallePredicats();
-        analyseur.Initialise();
-        if (analyseur.DonneAnalex() != nullptr) analyseur.DonneAnalex()->MetsReglages(&reglages);
-    }
-    void TearDown() override
-    {
-        if (analyseur.DonneAnalex() != nullptr) analyseur.DonneAnalex()->MetsReglages(nullptr);
-        CandidatEssai::TearDown();
-    }
     SArbre* Verbe(uint16_t modes = 1, std::vector<TraitLexie> traits = {}, int lexie = 0)
     {
         return N({.categorie = 151, .lexie = lexie, .traits = std::move(traits), .personnes = 4, .modes = modes});
@@ -45,7 +30,6 @@ protected:
     {
         return N({.categorie = 151, .lexie = 1093, .nombre = 1, .personnes = 1, .modes = 1, .temps = 1});
     }
-    _Reglages reglages;
 };
 
 TEST_F(ConditionsEpithetesDetachees, AnEpithetOfANounMarksTheNounGroup)
