@@ -15,7 +15,8 @@ protected:
     {
         CandidatEssai::SetUp();
         InstallePredicats();
-        ASSERT_TRUE(analyseur.Initialise());
+        analyseur.Initialise();
+        ASSERT_NE(analyseur.DonneAnalex(), nullptr);
         analyseur.DonneAnalex()->MetsReglages(&reglages);
     }
     void TearDown() override
