@@ -22,7 +22,10 @@
 // PondereSelonSemantiqueSujet PondereSiSemantiquesDifferentes,
 // ComplementEstNomNonAmbigu ~ EstNomAvecAutreNonAmbigu,
 // DependantDroitSuitFils74 ComplementDirectContigu,
-// DonneGenreNombreAccordes ServicesReglesPhrase::DonneGenreNombreNoeud; the
+// DonneGenreNombreAccordes ServicesReglesPhrase::DonneGenreNombreNoeud,
+// EpitheteDetacheePossible EstComplementNominalPostpose,
+// PeutEtreEpitheteDetacheeAvant ~ Cond57ComplementDuParticipe,
+// VerifieSujetDevantVerbe VerifieAccordAvecPronomSujet; the
 // pair's cooccurrence relations are Analyseur::DonneSortesSatisfaites(0),
 // the setting genreJe the analyser's copy of the sentence's settings.
 
@@ -38,10 +41,11 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
+#include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/EpithetesPartagees.h"
 #include "engine/rules/conditions/EtapesEpithetesDetachees.h"
 #include "engine/rules/conditions/NotationConditions.h"
-#include "engine/rules/conditions/ServicesEnAttente.h"
+#include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/rules/predicates/ComplementsVerbe.h"
 #include "engine/rules/predicates/FilsParFonction.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
@@ -142,7 +146,7 @@ bool VerifieEpitheteDetacheeApresNoyau(SArbre* tete, SArbre* autre)
     if (!AvecNoyau(tete) || !AvecNoyau(autre)) return false;
     if (EstLexie(tete, 1020) || EstCategorieArbre370PronomRelatif145(tete) || EstNomPropre68Trait1218(tete))
         return false;
-    if (AdjectifRefuse(autre) || !en_attente::EpitheteDetacheePossible(autre, true)) return false;
+    if (AdjectifRefuse(autre) || !EstComplementNominalPostpose(autre, true)) return false;
     if (DernierDependantPrecedeNomAmbigu(tete, autre)) return false;
     if (!autre->EstDetache() && !(EstLexie(tete, 578) && SansMarques18F00000(autre))) return false;
     if (tete->DonneFilsDroitDeFonction(248) != nullptr || tete->DonneFilsDroitDeFonction(206) != nullptr ||
@@ -173,7 +177,7 @@ bool VerifieEpitheteDetacheeAvantVerbe(SArbre* tete, SArbre* autre)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(autre)) return false;
     // 1, 2
-    if (AdjectifRefuse(autre) || !en_attente::EpitheteDetacheePossible(autre, false)) return false;
+    if (AdjectifRefuse(autre) || !EstComplementNominalPostpose(autre, false)) return false;
     return EpitheteDetacheeAvantVerbeSelonSujet(tete, autre);
 }
 
@@ -225,8 +229,8 @@ bool VerifieEpitheteDetacheeAvantNoyau(SArbre* tete, SArbre* autre)
     if (!AvecNoyau(tete) || !AvecNoyau(autre)) return false;
     const uint16_t categorie = autre->DonneCategorie();
     if ((categorie == 51 || categorie == 324) && !AdjectifAdmisSelonTraits(autre)) return false;
-    if (!en_attente::EpitheteDetacheePossible(autre, false)) return false;
-    if (!en_attente::PeutEtreEpitheteDetacheeAvant(tete, autre)) return false;
+    if (!EstComplementNominalPostpose(autre, false)) return false;
+    if (!Cond57ComplementDuParticipe(tete, autre)) return false;
     if (AMarque(tete, 0x10 | 0x100)) return false;
     if (SansMarques18F00000(autre) && !EstLexie(autre, 1064)) return false;
     if (!EstLexie(autre, 1064)) Poids(80);
@@ -364,7 +368,7 @@ bool VerifieEpitheteDetacheeDeSujet(SArbre* tete, SArbre* autre)
     if (AMarque(tete, 0x10) || !VerifieVerbeFini(tete, autre)) return false;
     if ((tete->DonneModes() & 15) == 0 && !EstCategorie(tete, 205)) return false;
     // 4, 5
-    const bool resultat = formeSujet ? (p == nullptr || en_attente::VerifieSujetDevantVerbe(tete, p, true))
+    const bool resultat = formeSujet ? (p == nullptr || VerifieAccordAvecPronomSujet(tete, p, true))
                                      : VerifieEpitheteDetacheeDeProposition(tete, autre);
     if (!resultat) return false;
     if ((CooccurrencesPaire() & 0x200) != 0) Poids(50);

@@ -10,7 +10,11 @@
 // Analyseur::monIndicateurPaire Analyseur::DonneOctetPaire,
 // NoyauEst287AvecFils119OuLexie597OuLexie277Ou234 ~
 // EstLexie597OuNoeud287Avec119, NoyauEstPronom108Ou148
-// NoyauEstPronomPersonnel108Ou148, Mot::EstNiveau5 Mot::ANiveau5.
+// NoyauEstPronomPersonnel108Ou148, Mot::EstNiveau5 Mot::ANiveau5,
+// EpitheteDetacheePossible EstComplementNominalPostpose,
+// EstAttachementParticulier EstComplementDeNomAdmis (the swap flag as its
+// option), NoyauDeterminantOuLexie206 EstLexie206OuDeterminant1066Sans277,
+// VerifieVerbeAvecMode VerifieVerbeFiniSansComplement.
 
 #include "engine/rules/conditions/EpithetesPartagees.h"
 
@@ -24,8 +28,9 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/NotationConditions.h"
-#include "engine/rules/conditions/ServicesEnAttente.h"
+#include "engine/rules/predicates/DeterminantsNombres.h"
 #include "engine/rules/predicates/LexiesConnuesNoyau.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/OperationsConditions.h"
@@ -58,19 +63,13 @@ bool AdjectifEstExcluOuMarque(SArbre* tete, SArbre* noeud)
     return EstLexie(noeud, 1112) || !SansMarques18F00000(noeud) || AdjectifEstExclu(tete, noeud);
 }
 
-bool VerifieVerbeAvecMode(SArbre* tete, SArbre* autre)
-{
-    if (!AvecNoyau(tete) || !VerifieVerbeFini(tete, autre)) return false;
-    if ((tete->DonneModes() & 15) == 0 && !EstCategorie(tete, 205)) return false;
-    if (AMarque(tete, 0x10)) return false;
-    return tete->DonneFilsDroitDeFonction(11) == nullptr && tete->DonneFilsDroitDeFonction(252) == nullptr;
-}
-
 namespace {
 
-bool EstAttachementParticulierAvec(SArbre* noeud, SArbre* autre)
+// A node of the head's right edge and the epithet make a particular
+// attachment (the pair taken the other way round: the option set).
+bool EstAttachementParticulierAvec(SArbre* noeud, SArbre* autre, uint8_t echange)
 {
-    return en_attente::EstAttachementParticulier(noeud, autre);
+    return EstComplementDeNomAdmis(noeud, autre, echange != 0);
 }
 
 // Step 10: the exclusions of a mark-free epithet.
@@ -104,7 +103,7 @@ bool EpitheteDetacheeEstExclue(SArbre* tete, SArbre* autre, bool strict)
         return true;
     // 3, 4, 5
     if (NoyauAdjectifSansDependantsSuivi(autre)) return true;
-    if (!en_attente::EpitheteDetacheePossible(autre, strict)) return true;
+    if (!EstComplementNominalPostpose(autre, strict)) return true;
     return EpitheteDetacheeExclueSelonTete(tete, autre);
 }
 
@@ -119,7 +118,7 @@ bool EpitheteDetacheeExclueSelonTete(SArbre* tete, SArbre* autre)
     if ((categorie == 51 || categorie == 324) && !AdjectifAdmisSelonTraits(autre)) return true;
     if (categorie == 367 && !EstCategorie367AvecComplement84Valide(autre)) return true;
     // 8
-    if (tete->BordDroitSatisfaitAvecNoeud(&EstAttachementParticulierAvec, autre, true)) return true;
+    if (tete->BordDroitSatisfaitAvecNoeudEtCode(&EstAttachementParticulierAvec, autre, 1, false)) return true;
     // 9
     const bool sansMarques = SansMarques18F00000(autre);
     if (tete->BordDroitSatisfait(&NoyauASemantique1711) &&
@@ -129,7 +128,7 @@ bool EpitheteDetacheeExclueSelonTete(SArbre* tete, SArbre* autre)
     // 10
     if (sansMarques && EpitheteSansMarquesExclue(tete, autre)) return true;
     // 11, 12
-    if (!VerifieVerbeAvecMode(tete, autre)) return true;
+    if (!VerifieVerbeFiniSansComplement(tete, autre)) return true;
     const bool incise = autre->EstDetache();
     if (!incise && !sansMarques) return true;
     // 13
@@ -137,7 +136,7 @@ bool EpitheteDetacheeExclueSelonTete(SArbre* tete, SArbre* autre)
         return true;
     // 14, 15
     if (tete->DernierNoeudSatisfait(&EstLexie597OuNoeud287Avec119)) return true;
-    if (tete->DernierNoeudSatisfait(&en_attente::NoyauDeterminantOuLexie206)) {
+    if (tete->DernierNoeudSatisfait(&EstLexie206OuDeterminant1066Sans277)) {
         SArbre* modifieur = autre->DonneFilsGaucheDeFonction(18);
         if (modifieur != nullptr && modifieur->DonneDebut() == autre->DonneDebut()) return true;
     }

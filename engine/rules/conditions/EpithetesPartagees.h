@@ -2,8 +2,7 @@
 // The tests that the epithet, detached-epithet, complement and modifier
 // conditions share: whether an adjective's traits let it attach, the two
 // exclusions of an adjective, the exclusion of a detached epithet of a
-// clause, the finite verb a detached epithet needs, and the determiner test
-// behind the complement 82.
+// clause, and the determiner test behind the complement 82.
 
 #include "engine/parse/SArbre.h"
 
@@ -17,11 +16,6 @@ bool AdjectifEstExclu(SArbre* tete, SArbre* noeud);
 // Lexeme 1112, a mark of 0x18F00000, or AdjectifEstExclu. The head is not
 // read.
 bool AdjectifEstExcluOuMarque(SArbre* tete, SArbre* noeud);
-// VerifieVerbeFini, a finite mood (1, 2, 4, 8) or a past participle (205),
-// no head mark 0x10, no right child of function 11 or 252 (the blocking
-// rightmost descendant and the further test: not specified, so they
-// exclude nothing).
-bool VerifieVerbeAvecMode(SArbre* tete, SArbre* autre);
 // Whether the other node is excluded as a detached epithet of the head: 20
 // steps, the first that answers decides.
 bool EpitheteDetacheeEstExclue(SArbre* tete, SArbre* autre, bool strict);

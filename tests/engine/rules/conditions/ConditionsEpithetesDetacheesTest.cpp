@@ -1,8 +1,7 @@
 // The detached-epithet conditions on fixture pairs: what each refuses
 // first, what it accepts, and the weight and marks it leaves in the
-// candidate state; the steps that follow the detachment test on their own
-// (the test whether an epithet may stand detached is not built yet: every
-// condition that asks it refuses).
+// candidate state; and the steps that follow the detachment test on their
+// own.
 
 #include <gtest/gtest.h>
 
@@ -131,11 +130,22 @@ TEST_F(ConditionsEpithetesDetachees, BeforeAVerbWithoutSubjectTheMoodDecides)
     Avec(avec97, N({.categorie = 35, .debut = 1}), 97, 1);
     Frais();
     EXPECT_FALSE(EpitheteDetacheeAvantVerbeSelonSujet(avec97, Epithete()));
-    // Until the detachment test is built, the condition itself refuses.
+    // The whole condition: the epithet may stand detached, an imperative
+    // alone refuses it, an indicative takes it at 50 %.
+    CandidatArbre* c = Frais();
+    EXPECT_TRUE(VerifieEpitheteDetacheeAvantVerbe(Verbe10(1), Epithete()));
+    EXPECT_EQ(c->facteurPoids, 64);
     Frais();
-    EXPECT_FALSE(VerifieEpitheteDetacheeAvantVerbe(Verbe10(1), Epithete()));
+    EXPECT_FALSE(VerifieEpitheteDetacheeAvantVerbe(Verbe10(8), Epithete()));
     Frais();
-    EXPECT_FALSE(VerifieEpitheteDetacheeAvantVerbe279(Verbe10(1), Epithete()));
+    EXPECT_FALSE(VerifieEpitheteDetacheeAvantVerbe(Verbe10(1), Epithete(708)));
+    // The function 279 asks more: no right child 277 of trait 1290.
+    SArbre* avec277 = Epithete();
+    Avec(avec277, N({.categorie = 45, .traits = {T(1290)}, .debut = 1}), 277, 2);
+    Frais();
+    EXPECT_TRUE(VerifieEpitheteDetacheeAvantVerbe279(Verbe10(1), Epithete()));
+    Frais();
+    EXPECT_FALSE(VerifieEpitheteDetacheeAvantVerbe279(Verbe10(1), avec277));
 }
 
 TEST_F(ConditionsEpithetesDetachees, TheWritersGenderDecidesAfterJeSuis)
@@ -202,9 +212,10 @@ TEST_F(ConditionsEpithetesDetachees, WeightsOfAClauseEpithetAccumulate)
     c = Frais();
     EXPECT_FALSE(EpitheteDetacheeDePropositionSelonVerbe(N({.categorie = 151, .modes = 32}),
                                                          N({.categorie = 51, .debut = 1, .marques = 0x10000000})));
-    // Until the detachment test is built, the condition itself refuses.
-    Frais();
-    EXPECT_FALSE(VerifieEpitheteDetacheeDeProposition(tete, autre));
+    // The whole condition: the epithet is not excluded, the same weights.
+    c = Frais();
+    EXPECT_TRUE(VerifieEpitheteDetacheeDeProposition(tete, autre));
+    EXPECT_EQ(c->facteurPoids, PoidsPondere(77, 50));
 }
 
 TEST_F(ConditionsEpithetesDetachees, TheSubjectFormOfTheEpithetOfASubject)
@@ -234,12 +245,12 @@ TEST_F(ConditionsEpithetesDetachees, TheSubjectFormOfTheEpithetOfASubject)
     EXPECT_FALSE(VerifieEpitheteDetacheeDeSujet(Verbe(16), Autre()));
     Frais();
     EXPECT_FALSE(VerifieEpitheteDetacheeDeSujet(Verbe(1), N({.categorie = 51, .debut = 2})));
-    // A modifier 253 of category 112 asks the subject test, not built yet:
-    // refused.
+    // A modifier 253 of category 112 asks the subject test: a pronoun of
+    // the verb's person passes it.
     SArbre* autre = N({.categorie = 51, .debut = 2});
-    Avec(autre, N({.categorie = 108, .debut = 1, .categorieArbre = 112}), 253, 1);
+    Avec(autre, N({.categorie = 108, .debut = 1, .personnes = 4, .categorieArbre = 112}), 253, 1);
     Frais();
-    EXPECT_FALSE(VerifieEpitheteDetacheeDeSujet(Verbe(1), autre));
+    EXPECT_TRUE(VerifieEpitheteDetacheeDeSujet(Verbe(1), autre));
 }
 
 TEST_F(ConditionsEpithetesDetachees, AFinalEpithetNeedsAnObjectAndTheSentenceEnd)
@@ -273,8 +284,8 @@ TEST_F(ConditionsEpithetesDetachees, AfterItsHeadAndBeforeItsHeadTheEarlyRefusal
         {"head lexeme 1020", {.categorie = 45, .lexie = 1020}, {.categorie = 51, .debut = 1}},
         {"a proper noun of trait 1218", {.categorie = 68, .traits = {T(1218)}}, {.categorie = 51, .debut = 1}},
         {"an adjective its traits refuse", {.categorie = 45}, {.categorie = 51, .traits = {T(983)}, .debut = 1}},
-        // And, until the detachment test is built, any other.
-        {"a plain adjective", {.categorie = 45}, {.categorie = 51, .debut = 1}},
+        // An epithet that may not stand detached.
+        {"lexeme 708", {.categorie = 45}, {.categorie = 51, .lexie = 708, .debut = 1}},
     };
     for (const Cas& k : apres) {
         SCOPED_TRACE(k.quoi);
@@ -283,6 +294,23 @@ TEST_F(ConditionsEpithetesDetachees, AfterItsHeadAndBeforeItsHeadTheEarlyRefusal
         Frais();
         EXPECT_FALSE(VerifieEpitheteDetacheeAvantNoyau(N(k.tete), N(k.autre)));
     }
+    // After its head, set apart by commas: a head of word category 51 or
+    // with a right child 248 takes it; a plain noun does not; nor does a
+    // head of category 334 without its complements.
+    const Tete detache = {.categorie = 51, .debut = 2, .marques = 0x2100000};
+    Frais();
+    EXPECT_TRUE(VerifieEpitheteDetacheeApresNoyau(N({.categorie = 51}), N(detache)));
+    SArbre* avec248 = N({.categorie = 45});
+    Avec(avec248, N({.categorie = 45, .debut = 1}), 248, 2);
+    Frais();
+    EXPECT_TRUE(VerifieEpitheteDetacheeApresNoyau(avec248, N(detache)));
+    Frais();
+    EXPECT_FALSE(VerifieEpitheteDetacheeApresNoyau(N({.categorie = 45}), N(detache)));
+    Frais();
+    EXPECT_FALSE(VerifieEpitheteDetacheeApresNoyau(N({.categorie = 45, .categorieArbre = 334}), N(detache)));
+    // Not set apart: refused.
+    Frais();
+    EXPECT_FALSE(VerifieEpitheteDetacheeApresNoyau(N({.categorie = 51}), N({.categorie = 51, .debut = 2})));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The tests the epithet, detached-epithet, complement and modifier
 // conditions share, on fixture nodes: the traits that admit an adjective,
-// the two exclusions of an adjective, the finite verb of a detached
-// epithet, the exclusions of a detached epithet that follow its detachment,
+// the two exclusions of an adjective, the exclusions of a detached epithet
 // and the determiner test of the complement 82.
 
 #include <gtest/gtest.h>
@@ -88,41 +87,18 @@ TEST_F(EpithetesPartagees, OnlyAnAdjectiveIsExcludedAndOnlyItsOwnNodeIsRead)
     }
 }
 
-TEST_F(EpithetesPartagees, TheVerbOfADetachedEpithetIsFinite)
-{
-    struct Cas {
-        const char* quoi;
-        SArbre* tete;
-        bool attendu;
-    };
-    SArbre* avecFils11 = Verbe();
-    Avec(avecFils11, F(35, 1), 11, 2);
-    SArbre* avecFils252 = Verbe();
-    Avec(avecFils252, F(35, 1), 252, 2);
-    const std::vector<Cas> cas = {
-        {"indicative", Verbe(1), true},
-        {"imperative", Verbe(8), true},
-        {"infinitive", Verbe(16), false},
-        {"mark 0x10", Verbe(1, 0x10), false},
-        {"right child 11", avecFils11, false},
-        {"right child 252", avecFils252, false},
-        {"a past participle", N({.categorie = 205}), true},
-        {"a noun", F(45), false},
-    };
-    for (const Cas& k : cas) {
-        SCOPED_TRACE(k.quoi);
-        Frais();
-        EXPECT_EQ(VerifieVerbeAvecMode(k.tete, Adjectif({})), k.attendu);
-    }
-}
-
-// Until the detachment of the epithet is known every epithet is excluded
-// but at step 1; past it, the head decides.
+// The exclusion lets an epithet through only at step 1 and at step 20.
 TEST_F(EpithetesPartagees, ADetachedEpithetIsLetThroughOnlyAtTheFirstAndLastSteps)
 {
+    // Step 1: a node 270 on a past participle; step 4: an epithet that may
+    // not stand detached (lexeme 708); step 20: a plain adjective after a
+    // finite verb.
     Frais();
     EXPECT_FALSE(EpitheteDetacheeEstExclue(Verbe(), N({.categorie = 208, .debut = 1, .categorieArbre = 270}), true));
-    EXPECT_TRUE(EpitheteDetacheeEstExclue(Verbe(), Adjectif({}), true));
+    Frais();
+    EXPECT_TRUE(EpitheteDetacheeEstExclue(Verbe(), N({.categorie = 51, .lexie = 708, .debut = 1}), true));
+    Frais();
+    EXPECT_FALSE(EpitheteDetacheeEstExclue(Verbe(), Adjectif({}), true));
 
     struct Cas {
         const char* quoi;
@@ -170,7 +146,7 @@ TEST_F(EpithetesPartagees, ADetachedEpithetIsLetThroughOnlyAtTheFirstAndLastStep
          {.categorie = 151, .lexie = 1166, .personnes = 4, .modes = 1},
          {.categorie = 51, .debut = 1},
          true},
-        {"an infinitive", {.categorie = 151, .personnes = 4, .modes = 16}, {.categorie = 51, .debut = 1}, true},
+        {"a verb of no mood", {.categorie = 151, .personnes = 4}, {.categorie = 51, .debut = 1}, true},
         {"a marked epithet not detached",
          {.categorie = 151, .personnes = 4, .modes = 1},
          {.categorie = 51, .debut = 1, .marques = 0x10000000},
