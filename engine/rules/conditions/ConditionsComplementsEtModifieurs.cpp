@@ -36,13 +36,13 @@
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsDernieresConditions.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/rules/conditions/EpithetesPartagees.h"
 #include "engine/rules/conditions/NotationConditions.h"
-#include "engine/rules/conditions/ServicesEnAttente.h"
 #include "engine/rules/predicates/EtapesBaseRegles.h"
 #include "engine/rules/predicates/FilsParFonction.h"
 #include "engine/rules/predicates/LexiesConnuesNoyau.h"
@@ -314,7 +314,7 @@ bool VerifieModifieur253(SArbre* tete, SArbre* autre)
     if (!AvecNoyau(tete) || !AvecNoyau(autre)) return false;
     if (autre->AAutreLecture(&MotEstLexie515Lu, nullptr) || ATrait(tete, 1003) || ATrait(autre, 991)) return false;
     if (autre->DonneFilsDroitDeFonction(6) != nullptr || !SansMarques18F00000(autre)) return false;
-    if (!tete->SansFilsDroit(false) || en_attente::ModifieurBloqueParFils(tete, autre, false)) return false;
+    if (!tete->SansFilsDroit(false) || ModifieurBloqueParFils(tete, autre, false)) return false;
     const uint16_t categorie = tete->DonneCategorie();
     if (categorie == 51 && (EstLexie451Ou450AvantLexie150(autre, tete) || !AdjectifAdmisApresParticipe(tete, autre)))
         return false;
