@@ -41,6 +41,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
+#include "engine/rules/conditions/ComplementsIntroduits.h"
 #include "engine/rules/conditions/EpithetesPartagees.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/predicates/EtapesBaseRegles.h"

@@ -156,14 +156,3 @@ bool EpitheteDetacheeExclueSelonTete(SArbre* tete, SArbre* autre)
     if (!ATrait(tete, 2153)) return false;
     return EstLexie(autre, 515);
 }
-
-bool TeteATrait433AvecFils18Lexie277Ou234(SArbre* tete, SArbre* autre)
-{
-    if (!ATrait(tete, 433) || !notation_conditions::AUnSens(autre, 1703)) return false;
-    SArbre* modifieur = tete->DonneFilsGaucheDeFonction(18);
-    if (modifieur == nullptr || !(EstLexie(modifieur, 277) || EstLexie(modifieur, 234))) return false;
-    SArbre* determinant = autre->DonneFilsGaucheDeFonction(110);
-    if (determinant == nullptr) return false;
-    if (NoyauEstLexie307Ou961OuCategorieDeClasse583(determinant)) return true;
-    return EstDeterminantATrait1064Singulier(determinant);
-}

@@ -2,7 +2,7 @@
 // The tests that the epithet, detached-epithet, complement and modifier
 // conditions share: whether an adjective's traits let it attach, the two
 // exclusions of an adjective, the exclusion of a detached epithet of a
-// clause, and the determiner test behind the complement 82.
+// clause.
 
 #include "engine/parse/SArbre.h"
 
@@ -19,8 +19,3 @@ bool AdjectifEstExcluOuMarque(SArbre* tete, SArbre* noeud);
 // Whether the other node is excluded as a detached epithet of the head: 20
 // steps, the first that answers decides.
 bool EpitheteDetacheeEstExclue(SArbre* tete, SArbre* autre, bool strict);
-// A head of trait 433 with a left child 18 of lexeme 277 or 234, the other
-// of sense 1703 with a determiner d: d passes
-// NoyauEstLexie307Ou961OuCategorieDeClasse583, else
-// EstDeterminantATrait1064Singulier.
-bool TeteATrait433AvecFils18Lexie277Ou234(SArbre* tete, SArbre* autre);

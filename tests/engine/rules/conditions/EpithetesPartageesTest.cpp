@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/parse/SArbre.h"
+#include "engine/rules/conditions/ComplementsIntroduits.h"
 #include "engine/rules/conditions/EpithetesPartagees.h"
 #include "engine/rules/conditions/EtapesEpithetesDetachees.h"
 #include "engine/rules/predicates/TraitsLexicaux.h"
