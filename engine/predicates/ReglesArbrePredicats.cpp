@@ -1,9 +1,11 @@
 #include "engine/predicates/ReglesArbrePredicats.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
+#include "engine/lexicon/Installations.h"
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
@@ -128,9 +130,21 @@ bool ReglesArbrePredicats::TesteModesSelon(uint32_t valeur, const SArbre* n) con
     return (modes & (valeur == 3 ? 4 : 2)) != 0;
 }
 
-bool ReglesArbrePredicats::PredicatRattachement(int /*relation*/, SArbre* /*dependant*/, SArbre* /*tete*/)
+namespace {
+std::atomic<FiltreRattachement> gFiltreRattachement{nullptr};
+}
+
+void InstalleFiltreRattachement(FiltreRattachement filtre)
 {
-    return false;
+    NoteInstallation("InstalleFiltreRattachement", filtre != nullptr);
+    gFiltreRattachement.store(filtre, std::memory_order_release);
+}
+
+bool ReglesArbrePredicats::PredicatRattachement(int relation, SArbre* dependant, SArbre* tete)
+{
+    const FiltreRattachement filtre = gFiltreRattachement.load(std::memory_order_acquire);
+    if (filtre == nullptr || relation < 0 || relation > 15) return false;
+    return filtre(static_cast<uint16_t>(relation), tete, dependant);
 }
 
 ServicesReglesArbre::PredicatTableRattachement ReglesArbrePredicats::DonnePredicatTableRattachement(int /*categorie*/,

@@ -7,7 +7,11 @@
 // candidate weighting and the category classes answer; every other entry
 // answers as no service does (no, none, nothing found) until the library
 // has its member (engine/predicates/coutures.table lists them). Installed
-// by InstallePredicats.
+// by InstallePredicats. The attachment filter is the rule base's: it
+// answers through the filter installed (InstalleFiltreRattachement), false
+// without one.
+
+#include <cstdint>
 
 #include "engine/lexicon/ServicesArbre.h"
 
@@ -26,6 +30,13 @@ public:
     bool PredicatRattachement(int relation, SArbre* dependant, SArbre* tete) override;
     PredicatTableRattachement DonnePredicatTableRattachement(int categorie, int choix) const override;
 };
+
+// The general filter of a cooccurrence attachment, in the order relation
+// kind, head, dependant; the rule base installs it at start-up (null: none,
+// every attachment that is not a verification refused). Installing is
+// atomic.
+using FiltreRattachement = bool (*)(uint16_t relation, SArbre* tete, SArbre* dependant);
+void InstalleFiltreRattachement(FiltreRattachement filtre);
 
 // The library's instance (one for the program; it holds no state).
 ReglesArbrePredicats& DonneReglesArbrePredicats();

@@ -5,6 +5,7 @@
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
+#include "engine/rules/rattachement/FiltreRattachementCooccurrence.h"
 #include "engine/rules/regles/ReglesBinairesGenerees.h"
 
 void InstalleBaseRegles()
@@ -14,4 +15,7 @@ void InstalleBaseRegles()
     // The word tests of the rule conditions, found by name like the others.
     InscritMembresPredicats(kMembresReglesMots, kNbMembresReglesMots);
     if (DonneListesReglesParPaire() != nullptr) ConstruisListesReglesParPaire();
+    // The general filter of a cooccurrence attachment answers the lexicon's
+    // attachment seam.
+    InstalleFiltreRattachementCooccurrence();
 }

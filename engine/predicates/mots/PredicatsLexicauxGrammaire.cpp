@@ -4,6 +4,8 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsMot.h"
 #include "engine/predicates/mots/VoisinsEtVariantes.h"
+#include "engine/words/ClassesCategories.h"
+#include "engine/words/Mot.h"
 #include "engine/words/PredicatsLexicaux.h"
 #include "engine/words/TableHomophones.h"
 
@@ -25,7 +27,8 @@ PredicatsLexicaux Predicats()
     p.precedeNomPropre = &MotEstPrenomOuApresPrenom;
     p.guillemetAvecMarque303 = &MotEstGuillemetAvecMarque303;
     p.guillemetSansMarque303 = &MotEstGuillemetSansMarque303;
-    p.pronomRelatif = &MotEstPronomRelatif;
+    // Every relative-pronoun category, 128, 130 and 137 included.
+    p.pronomRelatif = [](const Mot* mot) { return mot != nullptr && EstCategoriePronomRelatif(mot->DonneCategorie()); };
     // Computed value 32 is the measure test's cache bit: MotEstDeMesure
     // reads what Mot::MetsCategorie wrote there.
     p.pronomValeur32 = &CalculeMotEstDeMesure;

@@ -32,7 +32,17 @@ bool MotEstGuillemetSansMarque303(const Mot* mot)
 
 bool MotEstPronomRelatif(const Mot* mot)
 {
-    return mot != nullptr && EstCategoriePronomRelatif(mot->DonneCategorie());
+    if (mot == nullptr) return false;
+    switch (mot->DonneCategorie()) {
+        case 126:
+        case 136:
+        case 138:
+        case 140:
+        case 142:
+        case 143:
+        case 145: return true;
+        default: return false;
+    }
 }
 
 bool MotNEstNiTrait1229NiIdentificateur(const Mot* mot)

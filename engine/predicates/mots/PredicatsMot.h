@@ -30,7 +30,9 @@ bool MotEstPrenomOuATrait1177Et1127Ou1370(const Mot* mot);
 // it.
 bool MotEstGuillemetAvecMarque303(const Mot* mot);
 bool MotEstGuillemetSansMarque303(const Mot* mot);
-// The reading's category is a relative-pronoun one.
+// The reading's category is 126, 136, 138, 140, 142, 143 or 145: the
+// relative pronouns the attachment predicates accept (the lexical stage's
+// test, EstCategoriePronomRelatif, also takes 128 and 130).
 bool MotEstPronomRelatif(const Mot* mot);
 // Mot::NEstNiTrait1229NiIdentificateur (Mot::RefuseElision): not a reading
 // that permits elision, nor of trait 1229, nor of category 84

@@ -122,7 +122,12 @@ TEST_F(PredicatsMot, AdverbsAndRelativePronouns)
     EXPECT_TRUE(MotEstAdverbeCorrelatifOuTrait994(Lecture(37)));
     EXPECT_TRUE(MotEstAdverbeCorrelatifOuTrait994(Lecture(35, {T(994)})));
     EXPECT_FALSE(MotEstAdverbeCorrelatifOuTrait994(Lecture(36)));
-    EXPECT_TRUE(MotEstPronomRelatif(Lecture(128)));
+    EXPECT_TRUE(MotEstPronomRelatif(Lecture(126)));
+    EXPECT_TRUE(MotEstPronomRelatif(Lecture(145)));
+    // 128 and 130 are relatives of the lexical stage, not of the attachment
+    // predicates.
+    EXPECT_FALSE(MotEstPronomRelatif(Lecture(128)));
+    EXPECT_FALSE(MotEstPronomRelatif(Lecture(130)));
     EXPECT_FALSE(MotEstPronomRelatif(Lecture(127)));
     EXPECT_FALSE(MotEstAdverbeCorrelatifOuTrait994(nullptr));
 }
