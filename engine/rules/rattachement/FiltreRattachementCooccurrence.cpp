@@ -269,8 +269,8 @@ bool EtapeTete(uint16_t r, SArbre* h, SArbre* d, Mot* hm, SArbre* s, SArbre* f16
         Lexie646AvecDependant2553(h, s))
         return false;
     SArbre* c66 = h->DonneFilsDroitDeFonction(66);
-    if (c66 != nullptr && (r == 2 || r == 9 || EstCategorieDeClasse(d->DonneCategorie(), 633)) &&
-        !EstLexie(c66, 256) && !EstLexie(c66, 292))
+    if (c66 != nullptr && (r == 2 || r == 9 || EstCategorieDeClasse(d->DonneCategorie(), 633)) && !EstLexie(c66, 256) &&
+        !EstLexie(c66, 292))
         return false;
     return true;
 }
@@ -420,17 +420,13 @@ bool FiltreRattachementCooccurrence(uint16_t r, SArbre* h, SArbre* d)
     SArbre* f165 = h->DonneFilsDeFonction(165);
     if (!EtapePlacement(r, h, d, hm, s) || !EtapeTete(r, h, d, hm, s, f165)) return false;
     switch (r) {
-        case 0:
-            return SujetAdmis(h, d, hm, dm);
-        case 1:
-            return ObjetAdmis(h, d, hm, dm);
+        case 0: return SujetAdmis(h, d, hm, dm);
+        case 1: return ObjetAdmis(h, d, hm, dm);
         case 8:
             if (!VerbeAUnSujetAdmissible(h, d) || h->DonneFilsDeFonction(272) != nullptr) return false;
             return d->DonneCategorie() != 369;
-        case 2:
-            return AttributAdmis(h, d, hm);
-        default:
-            return true;
+        case 2: return AttributAdmis(h, d, hm);
+        default: return true;
     }
 }
 

@@ -158,8 +158,7 @@ bool NoyauEstLexie233_340_249_365(SArbre* noeud)
 
 bool MotDuNoeudHors148_149_176EtLexies(SArbre* noeud)
 {
-    return noeud != nullptr && !Parmi(noeud->DonneCategorie(), {148, 149, 176}) &&
-           !NoyauEstLexie233_340_249_365(noeud);
+    return noeud != nullptr && !Parmi(noeud->DonneCategorie(), {148, 149, 176}) && !NoyauEstLexie233_340_249_365(noeud);
 }
 
 bool MotDuNoeudHors148_176EtLexies(SArbre* noeud)

@@ -37,7 +37,12 @@ protected:
     // singular unless said).
     SArbre* Verbe(uint16_t modes = 1, int lexie = 0, int debut = 1)
     {
-        return N({.categorie = 151, .lexie = lexie, .debut = debut, .nombre = 1, .personnes = 4, .modes = modes,
+        return N({.categorie = 151,
+                  .lexie = lexie,
+                  .debut = debut,
+                  .nombre = 1,
+                  .personnes = 4,
+                  .modes = modes,
                   .temps = 1});
     }
     SArbre* Nom(int debut) { return N({.categorie = 45, .debut = debut, .genre = 1, .nombre = 1, .personnes = 4}); }

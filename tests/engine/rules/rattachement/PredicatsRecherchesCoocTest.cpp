@@ -135,8 +135,8 @@ TEST_F(PredicatsRecherchesCooc, TheWordTests)
 TEST_F(PredicatsRecherchesCooc, TheNodeTests)
 {
     EXPECT_TRUE(NoeudSansFilsVerbeConjugue(F(45)));
-    EXPECT_TRUE(AFilsDroit248Categorie489(Avec(F(45, 0), N({.categorie = 126, .debut = 1, .categorieArbre = 489}),
-                                               248, 2)));
+    EXPECT_TRUE(
+        AFilsDroit248Categorie489(Avec(F(45, 0), N({.categorie = 126, .debut = 1, .categorieArbre = 489}), 248, 2)));
     EXPECT_FALSE(AFilsDroit248Categorie489(Avec(F(45, 0), F(126, 1), 248, 2)));
     EXPECT_TRUE(Pronom148JusteAvant(F(148, 0), F(151, 1)));
     EXPECT_FALSE(Pronom148JusteAvant(F(148, 0), F(151, 2)));
@@ -145,10 +145,10 @@ TEST_F(PredicatsRecherchesCooc, TheNodeTests)
     EXPECT_TRUE(MotDuNoeudHors148_176EtLexies(F(149)));
     EXPECT_FALSE(MotDuNoeudHors148A150_176EtLexies(F(150)));
     EXPECT_FALSE(MotDuNoeudHors148A150_176EtLexies(N({.categorie = 45, .lexie = 233})));
-    EXPECT_TRUE(Noeud391Categorie133Avec224(
-        Avec(N({.categorie = 133, .debut = 1, .categorieArbre = 391}), F(4, 0), 224, 1)));
-    EXPECT_FALSE(Noeud391Categorie133Avec224(
-        Avec(N({.categorie = 133, .debut = 1, .categorieArbre = 391}), F(4, 0), 223, 1)));
+    EXPECT_TRUE(
+        Noeud391Categorie133Avec224(Avec(N({.categorie = 133, .debut = 1, .categorieArbre = 391}), F(4, 0), 224, 1)));
+    EXPECT_FALSE(
+        Noeud391Categorie133Avec224(Avec(N({.categorie = 133, .debut = 1, .categorieArbre = 391}), F(4, 0), 223, 1)));
     EXPECT_TRUE(NomAvecComplementsDroits85_137(Avec(F(45, 0), F(51, 1), 137, 2)));
     EXPECT_FALSE(NomAvecComplementsDroits85_137(Avec(F(45, 0), F(51, 1), 36, 2)));
     EXPECT_TRUE(NoeudNomPropreOuTest364(F(68)));
