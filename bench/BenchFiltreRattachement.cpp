@@ -8,9 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <string>
 
 #include "base/containers/Tas.h"
+#include "bench/NoeudsMasquesBanc.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
@@ -23,15 +23,7 @@ namespace {
 struct Paires {
     SArbre* Noeud(LexieEssaiMot& lexie, const char* forme, int32_t debut, uint16_t modes)
     {
-        auto* m = new (&tas) MasquesEssai<Mot>();
-        m->Initialise(debut, debut + 1, forme, forme, static_cast<int32_t>(std::char_traits<char>::length(forme)), 0,
-                      &lexie);
-        m->MetsPoids(128);
-        m->nombre = 1;
-        m->personnes = 4;
-        m->modes = modes;
-        m->temps = modes == 1 ? 1 : 0;
-        return new (&tas) SArbre(m, &tas);
+        return NoeudMasques(tas, lexie, forme, debut, modes);
     }
     SArbre* Attache(SArbre* tete, SArbre* dependant, uint16_t fonction)
     {
@@ -68,29 +60,22 @@ Paires& Fixture()
     return p;
 }
 
-void BM_FiltreSujetAvant(benchmark::State& state)
+// The filter under relation 0 on the pair the member pointers give.
+template <SArbre* Paires::*kTete, SArbre* Paires::*kDependant>
+void BM_Filtre(benchmark::State& state)
 {
     Paires& p = Fixture();
     CandidatArbre* c = DonneCandidatCourant();
     for (auto _ : state) {
         c->facteurPoids = 128;
-        benchmark::DoNotOptimize(FiltreRattachementCooccurrence(0, p.dort, p.paul));
+        benchmark::DoNotOptimize(FiltreRattachementCooccurrence(0, p.*kTete, p.*kDependant));
     }
 }
-BENCHMARK(BM_FiltreSujetAvant);
-
-// The worst path: relation 0, the dependant after the head, the trailing
-// verbal child weighed four times.
-void BM_FiltreApresVerbeFinal(benchmark::State& state)
-{
-    Paires& p = Fixture();
-    CandidatArbre* c = DonneCandidatCourant();
-    for (auto _ : state) {
-        c->facteurPoids = 128;
-        benchmark::DoNotOptimize(FiltreRattachementCooccurrence(0, p.longue, p.apres));
-    }
-}
-BENCHMARK(BM_FiltreApresVerbeFinal);
+// A subject before its verb.
+BENCHMARK(BM_Filtre<&Paires::dort, &Paires::paul>)->Name("BM_FiltreSujetAvant");
+// The worst path: the dependant after the head, the trailing verbal child
+// weighed four times.
+BENCHMARK(BM_Filtre<&Paires::longue, &Paires::apres>)->Name("BM_FiltreApresVerbeFinal");
 
 void BM_MotEstLexie1133(benchmark::State& state)
 {

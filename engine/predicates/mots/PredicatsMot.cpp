@@ -33,16 +33,8 @@ bool MotEstGuillemetSansMarque303(const Mot* mot)
 bool MotEstPronomRelatif(const Mot* mot)
 {
     if (mot == nullptr) return false;
-    switch (mot->DonneCategorie()) {
-        case 126:
-        case 136:
-        case 138:
-        case 140:
-        case 142:
-        case 143:
-        case 145: return true;
-        default: return false;
-    }
+    const uint16_t c = mot->DonneCategorie();
+    return EstCategoriePronomRelatif(c) && c != 128 && c != 130;
 }
 
 bool MotNEstNiTrait1229NiIdentificateur(const Mot* mot)
