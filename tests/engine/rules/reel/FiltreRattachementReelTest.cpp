@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/lexicon/SCoocs.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/ReglesArbrePredicats.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/predicates/mots/PredicatsMot.h"
 #include "engine/rules/rattachement/FiltreRattachementCooccurrence.h"
 #include "tests/engine/rules/reel/FeuillesReel.h"
@@ -15,6 +18,13 @@ namespace {
 
 class FiltreRattachementReel : public essai_reel::FeuillesReelEssai {
 protected:
+    // The services through which the lexicon's cooccurrence sets read the
+    // nodes and ask the attachment seam.
+    static void SetUpTestSuite()
+    {
+        InstallePredicats();
+        FeuillesReelEssai::SetUpTestSuite();
+    }
     void SetUp() override
     {
         ASSERT_TRUE(analex) << "no compiled lexicon";
@@ -27,6 +37,15 @@ protected:
         c->Reinitialise();
         const bool r = FiltreRattachementCooccurrence(0, verbe, sujet);
         return {r, c->facteurPoids};
+    }
+    // The leaf of the retained verb reading at the token whose moods share a
+    // bit with the mask.
+    SArbre* Verbe(int jeton, uint16_t modes)
+    {
+        for (Mot* m : Lectures(jeton))
+            if (m->EstRetenu() && m->DonneCategorie() == 151 && (m->DonneModes() & modes) != 0)
+                return new (&tas) SArbre(m, &tas);
+        return nullptr;
     }
     // The first retained reading at the token that passes the test.
     Mot* Retenue(int jeton, bool (*test)(const Mot*))
@@ -46,7 +65,7 @@ TEST_F(FiltreRattachementReel, AProperNounSubject)
 {
     Analyse("Paul dort.");
     SArbre* paul = Feuille(0, 68);
-    SArbre* dort = Feuille(1, 151);
+    SArbre* dort = Verbe(1, 1);
     ASSERT_NE(paul, nullptr);
     ASSERT_NE(dort, nullptr);
     EXPECT_EQ(Sujet(dort, paul), std::make_pair(true, 128));
@@ -57,23 +76,45 @@ TEST_F(FiltreRattachementReel, ASubjectPronoun113)
 {
     Analyse("Tu dors.");
     SArbre* tu = Feuille(0, 113);
-    SArbre* dors = Feuille(1, 151);
+    SArbre* dors = Verbe(1, 1);
     ASSERT_NE(tu, nullptr);
     ASSERT_NE(dors, nullptr);
     EXPECT_TRUE(Sujet(dors, tu).first);
 }
 
-// «Il dort.»: the compiled lexicon reads «il» as a subject pronoun 113
-// (no reading 108), taken like «tu».
+// «Tu dors.» through the cooccurrence intersection: the verb's record
+// offers its subject, and the relation is narrowed once the filter answers
+// the attachment seam; without it the seam refuses.
+TEST_F(FiltreRattachementReel, TheIntersectionAsksTheFilter)
+{
+    Analyse("Tu dors.");
+    SArbre* tu = Feuille(0, 113);
+    SArbre* dors = Verbe(1, 1);
+    ASSERT_NE(tu, nullptr);
+    ASSERT_NE(dors, nullptr);
+    SCoocs* coocs = dors->DonneCoocs();
+    ASSERT_NE(coocs, nullptr);
+    InstalleFiltreRattachement(nullptr);
+    EXPECT_EQ(coocs->Rattache(tu, dors, 0, 113, 0, &tas, false, false, nullptr), nullptr);
+    InstalleFiltreRattachementCooccurrence();
+    EXPECT_NE(coocs->Rattache(tu, dors, 0, 113, 0, &tas, false, false, nullptr), nullptr);
+    InstalleFiltreRattachement(nullptr);
+}
+
+// «Il dort.»: the compiled lexicon reads «il» as a subject pronoun 113 (no
+// reading 108); the lexical stage marks the verb after it (first mark 0x4)
+// as awaiting a personal pronoun 108 among its children, and without one
+// the subject is refused.
 TEST_F(FiltreRattachementReel, ThePronounIl)
 {
     Analyse("Il dort.");
     SArbre* il = Feuille(0, 113);
-    SArbre* dort = Feuille(1, 151);
+    SArbre* dort = Verbe(1, 1);
     ASSERT_NE(il, nullptr);
     ASSERT_NE(dort, nullptr);
     EXPECT_EQ(Feuille(0, 108), nullptr);
-    EXPECT_TRUE(Sujet(dort, il).first);
+    EXPECT_TRUE(dort->AMarque(0x4));
+    EXPECT_FALSE(Sujet(dort, il).first);
 }
 
 // «Sachons attendre.»: an imperative alone takes no subject.
@@ -88,10 +129,10 @@ TEST_F(FiltreRattachementReel, AnImperativeTakesNoSubject)
     EXPECT_FALSE(Sujet(sachons, attendre).first);
 }
 
-// «dont» (136) and the relative reading of «que» (126) pass the
-// relative-pronoun test; the conjunction «que» (170) does not, nor «qui»,
-// which the compiled lexicon reads as 128 (a relative of the lexical stage
-// that the attachment predicates leave out).
+// «dont» (136) and the relative readings of «que» and «qui» (126) pass
+// the relative-pronoun test; the conjunction «que» (170) does not, nor the
+// reading 128 of «qui» (a relative of the lexical stage that the attachment
+// predicates leave out).
 TEST_F(FiltreRattachementReel, TheRelativePronounTest)
 {
     Analyse("Le livre dont je parle.");
@@ -105,7 +146,12 @@ TEST_F(FiltreRattachementReel, TheRelativePronounTest)
     ASSERT_NE(conjonction, nullptr);
     EXPECT_TRUE(MotEstPronomRelatif(relatif));
     EXPECT_FALSE(MotEstPronomRelatif(conjonction));
+    // «qui» is read as 126 and as 128: only the first passes.
     Analyse("La souris qui dort.");
-    EXPECT_NE(Retenue(2, [](const Mot* m) { return m->DonneCategorie() == 128; }), nullptr);
-    EXPECT_EQ(Retenue(2, &MotEstPronomRelatif), nullptr);
+    Mot* qui = Retenue(2, &MotEstPronomRelatif);
+    ASSERT_NE(qui, nullptr);
+    EXPECT_EQ(qui->DonneCategorie(), 126);
+    Mot* qui128 = Retenue(2, [](const Mot* m) { return m->DonneCategorie() == 128; });
+    ASSERT_NE(qui128, nullptr);
+    EXPECT_FALSE(MotEstPronomRelatif(qui128));
 }
