@@ -67,6 +67,10 @@ public:
     static uint32_t DonneTempsCpuFil();
     static uint32_t DonneHorloge();
 
+    // The pair indicator: set after a rule whose candidate gave the new
+    // entry its mark, cleared for each new pair.
+    bool AIndicateurPaire() const { return monOctetPaire != 0; }
+
     // Makes this analyser (and its candidate state) current on the calling
     // thread for the guard's lifetime; the previous ones come back after.
     class Courant {
