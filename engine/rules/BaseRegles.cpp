@@ -4,6 +4,7 @@
 #include "engine/parse/TableReglesBinaires.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/rules/ReglesPhrase.h"
+#include "engine/rules/conditions/ComplementsAdverbiaux.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/rattachement/FiltreRattachementCooccurrence.h"
 #include "engine/rules/regles/ReglesBinairesGenerees.h"
@@ -12,6 +13,8 @@ void InstalleBaseRegles()
 {
     InstalleReglesBinaires(DonneReglesBinairesGenerees());
     InitialiseReglesPhrase();
+    // The grammar's clause-attachment test is the anteposed gate.
+    InstalleRattachementProposition();
     // The word tests of the rule conditions, found by name like the others.
     InscritMembresPredicats(kMembresReglesMots, kNbMembresReglesMots);
     if (DonneListesReglesParPaire() != nullptr) ConstruisListesReglesParPaire();

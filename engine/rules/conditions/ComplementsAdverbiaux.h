@@ -1,0 +1,67 @@
+#pragma once
+// The adverbial complements of a verbal head (time, place, manner, the
+// exclamative and interrogative complements, the negation of the clause
+// before, correlatives and time complements) after their head or before it,
+// and the two gates every such condition passes: the postposed gate and
+// the anteposed one with its placement weighting, which conditions of other
+// families and the grammar's clause-attachment test ask too.
+//
+// H is the head node, C the complement; a weight is PondereCandidat(p,
+// apply) on the current analyser's candidate, which the conditions only
+// lower, mark or give a category; a refusal builds nothing, so the weights
+// given before it are without effect.
+
+class SArbre;
+
+// The complement after its head. `tolerant` leaves out the weight of a pair
+// already attached through a cooccurrence relation of index 6 or more.
+bool VerifieComplementAdverbialPostpose(SArbre* tete, SArbre* complement, bool tolerant);
+
+// The complement before its head: the head's coordination, subject and
+// clause tests, then VerifieComplementDeVerbe. With `applique` clear it
+// tests without weighting.
+bool VerifieDependantDeVerbe(SArbre* tete, SArbre* complement, bool applique);
+// The placement of a complement before a (usually verbal) head; with
+// `applique` clear it weighs nothing but still gives a finite head without
+// subject its secondary mark 2048.
+bool VerifieComplementDeVerbe(SArbre* tete, SArbre* complement, bool applique);
+// A time complement before its head.
+bool VerifieComplementTempsAntepose(SArbre* tete, SArbre* complement, bool applique);
+// An adverb before its head: the new node takes the head's category (316
+// under a present participle).
+bool VerifieAdverbeAntepose(SArbre* tete, SArbre* complement);
+
+// Installs VerifieDependantDeVerbe behind the grammar's clause-attachment
+// seam (InstalleConditionRattachementProposition); the rule base's start-up
+// calls it.
+void InstalleRattachementProposition();
+
+// ---- The conditions after their head (head on the left). ----
+bool AccepteCorrelativePostposee(SArbre* tete, SArbre* autre);
+bool AccepteComplementIncisePostpose(SArbre* tete, SArbre* autre);
+bool AccepteComplementPostposeSaufLexie1066(SArbre* tete, SArbre* autre);
+// Serves records on both sides: the placement is told by the tokens.
+bool AccepteComplementSansRelationCooc(SArbre* tete, SArbre* autre);
+// Serves records on both sides: after the head the postposed gate, before
+// it PeutEtreEpitheteDetacheeAvant under a head of category 205, the
+// anteposed gate otherwise.
+bool AccepteComplementDeLieu(SArbre* tete, SArbre* autre);
+bool AccepteNegationPostposee(SArbre* tete, SArbre* autre);
+bool AccepteComplementPostposeHorsRelation40(SArbre* tete, SArbre* autre);
+bool AccepteComplementPostposeUnique(SArbre* tete, SArbre* autre);
+bool AccepteComplementPostposeIncise(SArbre* tete, SArbre* autre);
+bool AccepteComplementPostpose(SArbre* tete, SArbre* autre);
+bool AccepteComplement66Postpose(SArbre* tete, SArbre* autre);
+
+// ---- The conditions before their head (head on the right). ----
+bool AccepteComplementAnteposeEtSujet(SArbre* tete, SArbre* autre);
+// The plain anteposed complement (records 187, 211, 213, 240, 268, 313 and
+// 331); the three-argument AccepteComplementAntepose of AdmissionsTetes.h is
+// another test.
+bool AccepteComplement62Antepose(SArbre* tete, SArbre* autre);
+bool AccepteComplementAnteposeHorsRelation(SArbre* tete, SArbre* autre);
+bool AccepteComplementInciseAntepose(SArbre* tete, SArbre* autre);
+bool AccepteConcessionAntepose(SArbre* tete, SArbre* autre);
+bool AccepteComplementTempsAntepose(SArbre* tete, SArbre* autre);
+bool AccepteNegationAntepose(SArbre* tete, SArbre* autre);
+bool AccepteAdverbeAntepose(SArbre* tete, SArbre* autre);

@@ -1,0 +1,302 @@
+// The adverbial complements after and before their head on fixture pairs:
+// the postposed gate's weight for a pair already attached, its last step,
+// the single complement, the place complement's three ways, the complement
+// without a relation on both sides, lexeme 256 of category 41, the
+// anteposed gate and its conditions, the adverb's category, the time
+// complement, and the clause-attachment seam.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/RefusRattachement.h"
+#include "engine/rules/conditions/ComplementsAdverbiaux.h"
+#include "engine/words/Mot.h"
+#include "tests/engine/predicates/NoeudsEssai.h"
+#include "tests/engine/rules/conditions/CandidatEssai.h"
+
+namespace {
+
+class ComplementsAdverbiaux : public CandidatEssai {
+protected:
+    void TearDown() override { InstalleConditionRattachementProposition(nullptr); }
+
+    // A leaf of word category `mot` and node category `noeud` at the token.
+    SArbre* G(uint16_t noeud, int debut, uint16_t mot = 45, uint64_t marques = 0)
+    {
+        return N({.categorie = mot, .debut = debut, .categorieArbre = noeud, .marques = marques});
+    }
+    // A verb of the moods at the token.
+    SArbre* V(uint16_t modes, int debut) { return N({.categorie = 151, .debut = debut, .modes = modes}); }
+    // «demain»-like lexeme 256 of node category 41 at level `niveau`.
+    SArbre* Lexie256(int debut, uint8_t niveau)
+    {
+        SArbre* n = N({.categorie = 35, .lexie = 256, .debut = debut, .categorieArbre = 41});
+        n->DonneNoyau()->MetsNiveau(niveau);
+        return n;
+    }
+};
+
+TEST_F(ComplementsAdverbiaux, APairAttachedThroughAHighRelationWeighsUnlessTolerant)
+{
+    Phrase(4);
+    struct Cas {
+        uint16_t categorie;
+        uint16_t relations;
+        bool tolerant;
+        uint8_t poids;
+    };
+    const std::vector<Cas> cas = {
+        {437, 0x80, false, 96},  {437, 0x80, true, 128}, {35, 0x80, false, 128},
+        {437, 0x40, false, 96},  // relation 6 alone is 64, above 63
+        {437, 0x20, false, 128}, {405, 0x100, false, 128}, {437, 0, false, 128},
+    };
+    for (const Cas& k : cas) {
+        CooccurrencesPaire(k.relations);
+        Frais();
+        EXPECT_TRUE(VerifieComplementAdverbialPostpose(F(45, 0), G(k.categorie, 1), k.tolerant)) << k.categorie;
+        EXPECT_EQ(Poids(), k.poids) << k.categorie << " " << k.relations << " " << k.tolerant;
+    }
+    // A head of trait 2658 weighs only when the complement is not introduced
+    // by lexeme 284; here it has no introducer.
+    CooccurrencesPaire(0x80);
+    Frais();
+    EXPECT_TRUE(VerifieComplementAdverbialPostpose(N({.categorie = 45, .traits = {T(2658)}}), G(437, 1), false));
+    EXPECT_EQ(Poids(), 96);
+}
+
+TEST_F(ComplementsAdverbiaux, TheGatesLastStepOnLexeme256)
+{
+    Phrase(4);
+    // At level 1-4 with a right child 134: refused.
+    Frais();
+    EXPECT_FALSE(VerifieComplementAdverbialPostpose(F(45, 0), Avec(Lexie256(1, 2), F(45, 2), 134, 2), false));
+    // Without one: 96 inside the sentence, 128 at its end.
+    Frais();
+    EXPECT_TRUE(VerifieComplementAdverbialPostpose(F(45, 0), Lexie256(1, 2), false));
+    EXPECT_EQ(Poids(), 96);
+    Frais();
+    EXPECT_TRUE(VerifieComplementAdverbialPostpose(F(45, 0), Lexie256(3, 2), false));
+    EXPECT_EQ(Poids(), 128);
+    // At another level: no weight.
+    Frais();
+    EXPECT_TRUE(VerifieComplementAdverbialPostpose(F(45, 0), Lexie256(1, 0), false));
+    EXPECT_EQ(Poids(), 128);
+}
+
+TEST_F(ComplementsAdverbiaux, Lexeme256OfCategory41AfterItsHead)
+{
+    Phrase(4);
+    CooccurrencesPaire(0);
+    Frais();
+    EXPECT_FALSE(AccepteComplement66Postpose(F(45, 0), Lexie256(1, 3)));
+    Frais();
+    EXPECT_TRUE(AccepteComplement66Postpose(F(45, 0), Lexie256(1, 0)));
+    EXPECT_EQ(Poids(), 76);  // 60 %
+    Frais();
+    EXPECT_TRUE(AccepteComplement66Postpose(F(45, 0), Lexie256(3, 3)));
+    EXPECT_EQ(Poids(), 128);
+    // A recorded relation weighs 70 %; a head of mark 0x10000 refuses.
+    CooccurrencesPaire(0x4);
+    Frais();
+    EXPECT_TRUE(AccepteComplement66Postpose(F(45, 0), Lexie256(3, 3)));
+    EXPECT_EQ(Poids(), 89);
+    Frais();
+    EXPECT_FALSE(AccepteComplement66Postpose(N({.categorie = 45, .marques = 0x10000}), Lexie256(3, 3)));
+}
+
+TEST_F(ComplementsAdverbiaux, TheSingleComplementWeighsWhenItIsTheFirst)
+{
+    Phrase(5);
+    CooccurrencesPaire(0);
+    // A bare noun group (word category 90) set apart at the sentence end.
+    auto complement = [&](int debut) { return G(0, debut, 90, 0x100000 | 0x200000); };
+    Frais();
+    EXPECT_TRUE(AccepteComplementPostposeUnique(F(45, 0), complement(1)));
+    EXPECT_EQ(Poids(), 102);
+    for (uint16_t f : {268, 57, 58, 64, 59, 67, 61, 52, 53, 55}) {
+        SArbre* tete = Avec(F(45, 0), F(35, 1), f, 2);
+        Frais();
+        EXPECT_TRUE(AccepteComplementPostposeUnique(tete, complement(2))) << f;
+        EXPECT_EQ(Poids(), 128) << f;
+    }
+    // A group that is not set apart is refused.
+    Frais();
+    EXPECT_FALSE(AccepteComplementPostposeUnique(F(45, 0), G(0, 1, 90)));
+}
+
+TEST_F(ComplementsAdverbiaux, ThePlaceComplementChoosesItsGateByPosition)
+{
+    Phrase(4);
+    CooccurrencesPaire(0);
+    // After its head: the postposed gate (a head of mark 0x10000 and 0x800
+    // passes it).
+    SArbre* marquee = N({.categorie = 45, .marques = 0x10000 | 0x800});
+    Frais();
+    EXPECT_TRUE(AccepteComplementDeLieu(marquee, G(435, 1)));
+    EXPECT_EQ(Poids(), 108);
+    // Before a head of another category: the anteposed gate, which refuses
+    // that head marked, and a head without a mood.
+    SArbre* marqueeApres = N({.categorie = 151, .debut = 2, .modes = 1, .marques = 0x10000 | 0x800});
+    Frais();
+    EXPECT_FALSE(AccepteComplementDeLieu(marqueeApres, G(435, 0)));
+    EXPECT_FALSE(AccepteComplementDeLieu(F(45, 2), G(435, 0)));
+    // A finite verb of mark 0x4 after its subject takes no placement weight.
+    SArbre* verbe = Reel(V(1, 2), F(113, 1), 270);
+    verbe->MetsMarques(0x4);
+    Frais();
+    EXPECT_TRUE(AccepteComplementDeLieu(verbe, G(435, 0)));
+    EXPECT_EQ(Poids(), 108);
+    // A complement of another category is refused on both sides.
+    EXPECT_FALSE(AccepteComplementDeLieu(F(45, 0), G(437, 1)));
+    EXPECT_FALSE(AccepteComplementDeLieu(F(45, 2), G(437, 0)));
+}
+
+TEST_F(ComplementsAdverbiaux, WithoutARelationTheComplementBeforeItsHeadNeedsTheEndAndAMark)
+{
+    Phrase(3);
+    CooccurrencesPaire(0);
+    // The complement starting the sentence with a child 52 of word category
+    // 143 at token 0; the head ends the sentence.
+    auto avant = [&](uint64_t marques) {
+        SArbre* c = Avec(N({.categorie = 45, .debut = 1, .categorieArbre = 437, .marques = marques}), F(143, 0), 52);
+        return c;
+    };
+    Frais();
+    EXPECT_TRUE(AccepteComplementSansRelationCooc(F(45, 2), avant(0x100000)));
+    EXPECT_FALSE(AccepteComplementSansRelationCooc(F(45, 2), avant(0)));
+    // The head not at the end.
+    Phrase(5);
+    EXPECT_FALSE(AccepteComplementSansRelationCooc(F(45, 2), avant(0x100000)));
+    Phrase(3);
+    // Without the child of category 143.
+    EXPECT_FALSE(AccepteComplementSansRelationCooc(F(45, 2), G(437, 1, 45, 0x100000)));
+    // Any relation recorded refuses.
+    CooccurrencesPaire(0x2);
+    EXPECT_FALSE(AccepteComplementSansRelationCooc(F(45, 2), avant(0x100000)));
+    // After its head: a marked complement weighs 85 %, a free one passes
+    // the tolerant gate.
+    CooccurrencesPaire(0);
+    Frais();
+    EXPECT_TRUE(AccepteComplementSansRelationCooc(F(45, 0), G(437, 1, 45, 0x100000)));
+    EXPECT_EQ(Poids(), 108);
+    Frais();
+    EXPECT_TRUE(AccepteComplementSansRelationCooc(F(45, 0), G(437, 1)));
+    EXPECT_EQ(Poids(), 128);
+}
+
+TEST_F(ComplementsAdverbiaux, TheAnteposedGateRefusesACoordinationWithoutASharedLeftDependant)
+{
+    Phrase(5);
+    SArbre* coordination = noeuds_essai::Coordination(tas, V(1, 2), F(157, 3), V(1, 4));
+    ASSERT_TRUE(coordination->EstCoordination());
+    Frais();
+    EXPECT_FALSE(VerifieDependantDeVerbe(coordination, G(437, 0), true));
+    // A plain head marked 0x10000 and 0x800 is refused too.
+    EXPECT_FALSE(VerifieDependantDeVerbe(N({.categorie = 151, .debut = 2, .modes = 1, .marques = 0x10800}),
+                                         G(437, 0), true));
+}
+
+TEST_F(ComplementsAdverbiaux, AFiniteHeadWithoutSubjectIsMarkedBeforeAnyWeight)
+{
+    Phrase(4);
+    struct Cas {
+        bool applique;
+        uint8_t poids;
+    };
+    for (const Cas& k : std::vector<Cas>{{true, 0}, {false, 128}}) {
+        CandidatArbre* c = Frais();
+        EXPECT_TRUE(VerifieComplementDeVerbe(V(1, 2), G(437, 1), k.applique)) << k.applique;
+        EXPECT_EQ(c->marquesEtatAAjouter & 2048, 2048u) << k.applique;
+        if (!k.applique) {
+            EXPECT_EQ(Poids(), 128);
+        }
+    }
+    // Applied: 90 % for the mark-free complement, then 85 % for one neither
+    // at the start nor after a comma.
+    Frais();
+    EXPECT_TRUE(VerifieComplementDeVerbe(V(1, 2), G(437, 1), true));
+    EXPECT_EQ(Poids(), 97);
+    // At the start of the sentence: 90 %, then 60 % for an indicative head.
+    Frais();
+    EXPECT_TRUE(VerifieComplementDeVerbe(V(1, 2), G(437, 0), true));
+    EXPECT_EQ(Poids(), 68);
+}
+
+TEST_F(ComplementsAdverbiaux, TheAnteposedConditionsOnTheirOwnSteps)
+{
+    Phrase(4);
+    CooccurrencesPaire(0);
+    SArbre* sujet = F(113, 1);
+    SArbre* verbe = Reel(V(1, 2), sujet, 270);
+    // The subject has no left children, so all of none are of function 138.
+    Frais();
+    EXPECT_FALSE(AccepteComplementAnteposeEtSujet(verbe, Avec(G(437, 0), F(45, 0), 18, 2)));
+    // The complement has no children: all of none are of function 119.
+    EXPECT_FALSE(AccepteComplementAnteposeEtSujet(V(1, 2), G(437, 0)));
+    EXPECT_TRUE(AccepteComplementAnteposeEtSujet(V(1, 2), Avec(G(437, 0), F(45, 0), 18, 2)));
+    // Outside a relation: 20 % unless set apart or a boundary; any
+    // relation refuses.
+    Frais();
+    EXPECT_TRUE(AccepteComplementAnteposeHorsRelation(verbe, G(35, 0)));
+    EXPECT_EQ(Poids(), 25);
+    Frais();
+    EXPECT_TRUE(AccepteComplementAnteposeHorsRelation(verbe, G(35, 0, 35, 0x100000)));
+    EXPECT_EQ(Poids(), 128);
+    CooccurrencesPaire(0x2);
+    EXPECT_FALSE(AccepteComplementAnteposeHorsRelation(verbe, G(35, 0)));
+}
+
+TEST_F(ComplementsAdverbiaux, TheAnteposedAdverbTakesTheHeadsCategory)
+{
+    Phrase(4);
+    CooccurrencesPaire(0);
+    SArbre* verbe = Reel(N({.categorie = 151, .debut = 2, .modes = 1, .categorieArbre = 34}), F(113, 1), 270);
+    CandidatArbre* c = Frais();
+    c->categorie = 8;  // the rule record's own result
+    EXPECT_TRUE(AccepteAdverbeAntepose(verbe, G(35, 0, 35)));
+    EXPECT_EQ(c->categorie, 34);
+    // Under a present participle only lexeme 920 takes an adverb, and then
+    // only one in «-ment» (the fixture's lexemes have no written form).
+    SArbre* adverbe = N({.categorie = 35, .traits = {T(1037)}, .debut = 0});
+    c = Frais();
+    c->categorie = 8;
+    EXPECT_FALSE(VerifieAdverbeAntepose(N({.categorie = 151, .lexie = 921, .debut = 2, .modes = 32}), adverbe));
+    EXPECT_FALSE(VerifieAdverbeAntepose(N({.categorie = 151, .lexie = 920, .debut = 2, .modes = 32}), adverbe));
+    EXPECT_EQ(c->categorie, 8);
+}
+
+TEST_F(ComplementsAdverbiaux, TheTimeComplementBeforeAVerbWithAnEarlierSubject)
+{
+    Phrase(5);
+    CooccurrencesPaire(0);
+    // «il» (subject) before the verb, and a child 66 of lexeme 256 on the
+    // verb's left edge.
+    SArbre* verbe = Reel(V(1, 3), F(113, 2), 270);
+    verbe = Reel(verbe, N({.categorie = 35, .lexie = 256, .debut = 1}), 66);
+    // The complement must be a quantity group (trait 1166, node category
+    // 386).
+    SArbre* duree = N({.categorie = 45, .traits = {T(1166)}, .debut = 0, .categorieArbre = 386, .marques = 0x100000});
+    Frais();
+    EXPECT_TRUE(VerifieComplementTempsAntepose(verbe, duree, true));
+    EXPECT_EQ(Poids(), 64);
+    EXPECT_FALSE(VerifieComplementTempsAntepose(verbe, G(35, 0), true));
+}
+
+TEST_F(ComplementsAdverbiaux, TheClauseAttachmentSeamAnswersThroughTheAnteposedGate)
+{
+    Phrase(4);
+    SArbre* verbe = Reel(V(1, 2), F(113, 1), 270);
+    Frais();
+    InstalleConditionRattachementProposition(nullptr);
+    EXPECT_FALSE(AccepteRattachementSubordonnee(verbe, G(35, 0), false));
+    InstalleRattachementProposition();
+    EXPECT_TRUE(AccepteRattachementSubordonnee(verbe, G(35, 0), false));
+    // The gate's own refusals come through.
+    EXPECT_FALSE(AccepteRattachementSubordonnee(
+        N({.categorie = 151, .debut = 2, .modes = 1, .marques = 0x10800}), G(35, 0), false));
+}
+
+}  // namespace
