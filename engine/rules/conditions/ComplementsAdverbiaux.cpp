@@ -34,6 +34,7 @@
 #include "engine/rules/conditions/ComplementsSelonDecisions.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/NotationConditions.h"
+#include "engine/rules/predicates/DeterminantsNombres.h"
 #include "engine/rules/predicates/EtapesBaseRegles.h"
 #include "engine/rules/predicates/FilsParFonction.h"
 #include "engine/rules/predicates/LexiesConnuesNoyau.h"
@@ -42,7 +43,6 @@
 #include "engine/rules/predicates/PonderationsCommunes.h"
 #include "engine/rules/predicates/PositionsEtVerbes.h"
 #include "engine/rules/predicates/PredicatsCoordination.h"
-#include "engine/rules/predicates/DeterminantsNombres.h"
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
@@ -199,7 +199,8 @@ bool VerifieComplementAdverbialPostpose(SArbre* h, SArbre* c, bool tolerant)
     // 2.
     if (!VerifieVerbeFini(h, c)) return false;
     // 3.
-    if ((DeCategorie(c, {280, 436}) || DeClasse(c, 620)) && h->BordDroitSatisfaitAvec(&Noeud36Ou37SansTrait1040, Valeur(c)))
+    if ((DeCategorie(c, {280, 436}) || DeClasse(c, 620)) &&
+        h->BordDroitSatisfaitAvec(&Noeud36Ou37SansTrait1040, Valeur(c)))
         return false;
     // 4.
     if (EstInfinitifAvecFils245(c, h)) return false;
@@ -329,8 +330,7 @@ bool PlacementSansMarques(SArbre* h, SArbre* c, SArbre* sujet, bool applique)
     }
     if (DeClasse(c, 612) && !c->EstEnDebutDePhrase()) {
         SArbre* intro = c->DonneIntroducteur();
-        if (intro != nullptr && ATrait(intro, 421) && OctetTraitMot(Noyau(intro), 421) > 108)
-            PondereCandidat(90, true);
+        if (intro != nullptr && ATrait(intro, 421) && OctetTraitMot(Noyau(intro), 421) > 108) PondereCandidat(90, true);
     }
     SArbre* premier = h->DonnePremierNoeud();
     if (premier != nullptr && premier->DonneDebut() == c->DonneFin() && EstIncisePrecedeeDeTrait1664(c, premier))
@@ -423,8 +423,7 @@ bool VerifieComplementDeVerbe(SArbre* h, SArbre* c, bool applique)
             return true;
         if (modes == 16) {
             if (Avant<&MotLexie284>(c) != nullptr) return true;
-            const bool lexie468 =
-                EstLexie(c, 468) || (ATrait(c, 1055) && (ATrait(c, 1017) || ATrait(c, 1022)));
+            const bool lexie468 = EstLexie(c, 468) || (ATrait(c, 1055) && (ATrait(c, 1017) || ATrait(c, 1022)));
             if (lexie468 && (c->EstEnDebutDePhrase() || Avant<&MotAvantInfinitif468>(c) != nullptr)) return true;
         }
         if (Avant<&Mot157a172HorsDebut>(c) != nullptr) return true;
@@ -472,8 +471,8 @@ bool VerifieAdverbeAntepose(SArbre* h, SArbre* c)
             if (Noyau(c)->EstMarqueF()) return false;
             PondereCandidat(75, true);
         }
-        if ((modes & 8) != 0 && AutreLecture<&MotNonFaible>(c) &&
-            (!ATrait(c, 1036) || !SansDependant(c)) && !EstVerbe1301SuiviDeComplement(h, c))
+        if ((modes & 8) != 0 && AutreLecture<&MotNonFaible>(c) && (!ATrait(c, 1036) || !SansDependant(c)) &&
+            !EstVerbe1301SuiviDeComplement(h, c))
             PondereCandidat(75, true);
     }
     if (!Neutre(c) && AMarque(c, 0x20000 | 0x40000)) Indicateurs(0x60000);

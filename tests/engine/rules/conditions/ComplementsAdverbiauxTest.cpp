@@ -49,7 +49,7 @@ TEST_F(ComplementsAdverbiaux, APairAttachedThroughAHighRelationWeighsUnlessToler
         uint8_t poids;
     };
     const std::vector<Cas> cas = {
-        {437, 0x80, false, 96},  {437, 0x80, true, 128}, {35, 0x80, false, 128},
+        {437, 0x80, false, 96},  {437, 0x80, true, 128},   {35, 0x80, false, 128},
         {437, 0x40, false, 96},  // relation 6 alone is 64, above 63
         {437, 0x20, false, 128}, {405, 0x100, false, 128}, {437, 0, false, 128},
     };
@@ -195,8 +195,8 @@ TEST_F(ComplementsAdverbiaux, TheAnteposedGateRefusesACoordinationWithoutAShared
     Frais();
     EXPECT_FALSE(VerifieDependantDeVerbe(coordination, G(437, 0), true));
     // A plain head marked 0x10000 and 0x800 is refused too.
-    EXPECT_FALSE(VerifieDependantDeVerbe(N({.categorie = 151, .debut = 2, .modes = 1, .marques = 0x10800}),
-                                         G(437, 0), true));
+    EXPECT_FALSE(
+        VerifieDependantDeVerbe(N({.categorie = 151, .debut = 2, .modes = 1, .marques = 0x10800}), G(437, 0), true));
 }
 
 TEST_F(ComplementsAdverbiaux, AFiniteHeadWithoutSubjectIsMarkedBeforeAnyWeight)
@@ -295,8 +295,8 @@ TEST_F(ComplementsAdverbiaux, TheClauseAttachmentSeamAnswersThroughTheAnteposedG
     InstalleRattachementProposition();
     EXPECT_TRUE(AccepteRattachementSubordonnee(verbe, G(35, 0), false));
     // The gate's own refusals come through.
-    EXPECT_FALSE(AccepteRattachementSubordonnee(
-        N({.categorie = 151, .debut = 2, .modes = 1, .marques = 0x10800}), G(35, 0), false));
+    EXPECT_FALSE(AccepteRattachementSubordonnee(N({.categorie = 151, .debut = 2, .modes = 1, .marques = 0x10800}),
+                                                G(35, 0), false));
 }
 
 }  // namespace
