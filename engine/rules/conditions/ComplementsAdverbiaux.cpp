@@ -34,9 +34,12 @@
 #include "engine/rules/conditions/ComplementsSelonDecisions.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/NotationConditions.h"
+#include "engine/rules/conditions/PonderationsComplements.h"
+#include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/DeterminantsNombres.h"
 #include "engine/rules/predicates/EtapesBaseRegles.h"
 #include "engine/rules/predicates/FilsParFonction.h"
+#include "engine/rules/predicates/LexiesConnuesEntourage.h"
 #include "engine/rules/predicates/LexiesConnuesNoyau.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/PausesCategories.h"
@@ -589,6 +592,67 @@ bool AccepteComplement66Postpose(SArbre* tete, SArbre* autre)
     return true;
 }
 
+bool AccepteComplementPostposeSansIntroducteur263(SArbre* tete, SArbre* autre)
+{
+    if (tete == nullptr || autre == nullptr || autre->IntroducteurEstLexie(263)) return false;
+    if (!VerifieMarque16SiRequise(tete, autre) || !VerifieComplementAdverbialPostpose(tete, autre, false)) return false;
+    SArbre* intro = autre->DonneIntroducteur();
+    return !(intro != nullptr && EstLexie1093PresentIndicatifPremierSingulier(tete) &&
+             tete->DonneFilsDeFonction(74) == nullptr && NoyauEstLexie555Ou284(intro));
+}
+
+bool AccepteComplementPostposeLexie673(SArbre* tete, SArbre* autre)
+{
+    return EstLexie673AvecComplement36Ou193(autre) && VerifieComplementAdverbialPostpose(tete, autre, false);
+}
+
+bool AccepteInterrogatif164Postpose(SArbre* tete, SArbre* autre)
+{
+    PondereSelonCooccurrencesPaire(tete, autre, true);
+    return VerifieComplementAdverbialPostpose(tete, autre, true);
+}
+
+bool AccepteInterrogatif162Postpose(SArbre* tete, SArbre* autre)
+{
+    PondereSelonLexie110EtRelations(tete, autre);
+    return VerifieComplementAdverbialPostpose(tete, autre, true);
+}
+
+bool AccepteComplementPostposeSans285(SArbre* tete, SArbre* autre)
+{
+    if (tete == nullptr || autre == nullptr) return false;
+    SArbre* p = tete->DonneFilsDroitDeFonction(285);
+    if (p == nullptr) p = tete->DonneFilsDroitDeFonction(284);
+    if (p != nullptr && p->DonneFinNoyau() == autre->DonneDebut() && p->DonneNombre() == 1 && p->DonneGenre() == 1)
+        return false;
+    return VerifieMarque16SiRequise(tete, autre) && VerifieComplementAdverbialPostpose(tete, autre, false);
+}
+
+bool AccepteExclamatifPostpose(SArbre* tete, SArbre* autre)
+{
+    if (autre == nullptr || EstAdjectivalAvecModifieur138Lexie475Ou755(autre)) return false;
+    if (autre->DonneCategorie() == 1 && (!ATrait(autre, 1096) || ATrait(autre, 1093))) return false;
+    return VerifieComplementAdverbialPostpose(tete, autre, false);
+}
+
+bool AccepteComplement64SelonNature(SArbre* tete, SArbre* autre)
+{
+    return PondereComplementVerbal64(tete, autre) && VerifieComplementAdverbialPostpose(tete, autre, true);
+}
+
+bool AccepteComplement58PostposeSansSemantique1733(SArbre* tete, SArbre* autre)
+{
+    if (!VerifieComplementAdverbialPostpose(tete, autre, true) || outils_noeud::ATraitSemantique(autre, 1733))
+        return false;
+    PondereComplementVerbal58Bis(autre, tete, true);
+    return true;
+}
+
+bool AccepteComplement60Postpose(SArbre* tete, SArbre* autre)
+{
+    return VerifieComplementAdverbialPostpose(tete, autre, false) && AdmetComplementVerbeTrait1044(tete, autre, true);
+}
+
 // ---- The conditions before their head. ----
 
 bool AccepteComplementAnteposeEtSujet(SArbre* tete, SArbre* autre)
@@ -639,4 +703,41 @@ bool AccepteNegationAntepose(SArbre* tete, SArbre* autre)
 bool AccepteAdverbeAntepose(SArbre* tete, SArbre* autre)
 {
     return !EstTrait1368OuLexie874Ou326(autre, tete) && VerifieAdverbeAntepose(tete, autre);
+}
+
+bool AccepteComplementAnteposeInterne(SArbre* tete, SArbre* autre)
+{
+    if (autre == nullptr || !EstGroupeNominalNu(autre) || !autre->EstDetache()) return false;
+    return VerifieDependantDeVerbe(tete, autre, true) && !autre->EstEnDebutDePhrase();
+}
+
+bool AccepteComplementAnteposeSauf384(SArbre* tete, SArbre* autre)
+{
+    return !EstNoeud384Interjection1Trait1094AvecIntroducteur166(autre) && VerifieDependantDeVerbe(tete, autre, true);
+}
+
+bool AccepteComplement58Antepose(SArbre* tete, SArbre* autre)
+{
+    if (!VerifieDependantDeVerbe(tete, autre, true) || !PondereComplementVerbal58(tete, autre)) return false;
+    if (autre->DonneCategorie() == 429 && !autre->EstDetache()) PondereCandidat(70, true);
+    return true;
+}
+
+bool AccepteComplement58AnteposeSansSemantique1733(SArbre* tete, SArbre* autre)
+{
+    if (!VerifieDependantDeVerbe(tete, autre, true) || outils_noeud::ATraitSemantique(autre, 1733)) return false;
+    PondereComplementVerbal58Bis(autre, tete, false);
+    return true;
+}
+
+bool AccepteComplement64AnteposeSelonNature(SArbre* tete, SArbre* autre)
+{
+    if (!VerifieDependantDeVerbe(tete, autre, true) || (Modes(tete) & 31) == 0) return false;
+    if (!PondereComplementVerbal64(tete, autre)) return false;
+    if (!tete->ADrapeauCoocs(1) && Neutre(autre) && autre->DonneFilsGaucheDeFonction(138) != nullptr &&
+        autre->DonneNombre() != 1)
+        PondereCandidat(30, true);
+    else
+        PondereCandidat(75, true);
+    return true;
 }

@@ -52,6 +52,17 @@ bool AccepteComplementPostposeUnique(SArbre* tete, SArbre* autre);
 bool AccepteComplementPostposeIncise(SArbre* tete, SArbre* autre);
 bool AccepteComplementPostpose(SArbre* tete, SArbre* autre);
 bool AccepteComplement66Postpose(SArbre* tete, SArbre* autre);
+bool AccepteComplementPostposeSansIntroducteur263(SArbre* tete, SArbre* autre);
+bool AccepteComplementPostposeLexie673(SArbre* tete, SArbre* autre);
+// The pair's relation weights first (PondereSelonCooccurrencesPaire for
+// 164, PondereSelonLexie110EtRelations for 162), then the tolerant gate.
+bool AccepteInterrogatif164Postpose(SArbre* tete, SArbre* autre);
+bool AccepteInterrogatif162Postpose(SArbre* tete, SArbre* autre);
+bool AccepteComplementPostposeSans285(SArbre* tete, SArbre* autre);
+bool AccepteExclamatifPostpose(SArbre* tete, SArbre* autre);
+bool AccepteComplement64SelonNature(SArbre* tete, SArbre* autre);
+bool AccepteComplement58PostposeSansSemantique1733(SArbre* tete, SArbre* autre);
+bool AccepteComplement60Postpose(SArbre* tete, SArbre* autre);
 
 // ---- The conditions before their head (head on the right). ----
 bool AccepteComplementAnteposeEtSujet(SArbre* tete, SArbre* autre);
@@ -65,3 +76,8 @@ bool AccepteConcessionAntepose(SArbre* tete, SArbre* autre);
 bool AccepteComplementTempsAntepose(SArbre* tete, SArbre* autre);
 bool AccepteNegationAntepose(SArbre* tete, SArbre* autre);
 bool AccepteAdverbeAntepose(SArbre* tete, SArbre* autre);
+bool AccepteComplementAnteposeInterne(SArbre* tete, SArbre* autre);
+bool AccepteComplementAnteposeSauf384(SArbre* tete, SArbre* autre);
+bool AccepteComplement58Antepose(SArbre* tete, SArbre* autre);
+bool AccepteComplement58AnteposeSansSemantique1733(SArbre* tete, SArbre* autre);
+bool AccepteComplement64AnteposeSelonNature(SArbre* tete, SArbre* autre);

@@ -538,6 +538,22 @@
 // Cond186NombreCompose (a first number of value 20 or 100 answers before the
 // trait-1220 test); VerifieTrait1030AvecSuite: Cond27AdverbeAdverbe.
 
+// The adverbial complements after and before their head
+// (conditions/ComplementsAdverbiaux.h) name further operations (same
+// notation): EstIncisePonctuee: SArbre::EstDetache; SArbre::ARelationCooc:
+// ADrapeauCoocs; SArbre::EstSansDependant: SansFilsSignificatif(false);
+// EstLexie1093AuPresent1reSingulier:
+// EstLexie1093PresentIndicatifPremierSingulier; EstGroupeDeQuantite (three
+// arguments): AnalyseGroupeQuantite (its flags unread);
+// EstGroupeSansDeterminantIncise: EstGroupeNominalNu and EstDetache;
+// AccepteComplementAntepose (the condition of records 187, 211, 213, 240,
+// 268, 313 and 331): AccepteComplement62Antepose, the three-argument
+// AccepteComplementAntepose of AdmissionsTetes.h being another test;
+// ConditionRattachementProposition: VerifieDependantDeVerbe, installed by
+// InstalleBaseRegles. Not given: MotOuvreGroupe (the weight of the
+// postposed gate that asks it is left out), EstLexie185Mode16Avec24Lexie269
+// (it refuses nothing) and SArbre::ARelationCoocCandidate.
+
 #include <cstdint>
 
 #include "engine/parse/SArbre.h"

@@ -299,4 +299,33 @@ TEST_F(ComplementsAdverbiaux, TheClauseAttachmentSeamAnswersThroughTheAnteposedG
                                                 G(35, 0), false));
 }
 
+TEST_F(ComplementsAdverbiaux, TheConditionsOnTheirOwnRefusals)
+{
+    Phrase(5);
+    CooccurrencesPaire(0);
+    // An object 285 of number and gender 1 whose head word ends where the
+    // complement starts refuses it; a plural one does not.
+    auto objet = [&](uint16_t nombre) {
+        return Avec(F(45, 0), N({.categorie = 45, .debut = 1, .genre = 1, .nombre = nombre}), 285, 2);
+    };
+    Frais();
+    EXPECT_FALSE(AccepteComplementPostposeSans285(objet(1), G(437, 2)));
+    EXPECT_TRUE(AccepteComplementPostposeSans285(objet(2), G(437, 2)));
+    // An exclamative of category 1 needs trait 1096 without 1093.
+    EXPECT_FALSE(AccepteExclamatifPostpose(F(45, 0), G(1, 1, 1)));
+    EXPECT_FALSE(AccepteExclamatifPostpose(F(45, 0), N({.categorie = 1, .traits = {T(1096), T(1093)}, .debut = 1})));
+    EXPECT_TRUE(AccepteExclamatifPostpose(F(45, 0), N({.categorie = 1, .traits = {T(1096)}, .debut = 1})));
+    // A bare group set apart before its verb, refused at the start of the
+    // sentence.
+    SArbre* verbe = Reel(V(1, 3), F(113, 2), 270);
+    EXPECT_FALSE(AccepteComplementAnteposeInterne(verbe, G(0, 0, 90, 0x100000 | 0x2000000)));
+    EXPECT_TRUE(AccepteComplementAnteposeInterne(verbe, G(0, 1, 90, 0x100000 | 0x2000000)));
+    EXPECT_FALSE(AccepteComplementAnteposeInterne(verbe, G(0, 1, 90)));
+    // A complement of semantic trait 1733 is refused on both sides.
+    SArbre* semantique = N({.categorie = 45, .sens = {S(0, 1733)}, .debut = 4, .categorieArbre = 437});
+    EXPECT_FALSE(AccepteComplement58PostposeSansSemantique1733(verbe, semantique));
+    // A head without a mood of 31 refuses the measure complement before it.
+    EXPECT_FALSE(AccepteComplement64AnteposeSelonNature(N({.categorie = 151, .debut = 2, .modes = 32}), G(437, 0)));
+}
+
 }  // namespace
