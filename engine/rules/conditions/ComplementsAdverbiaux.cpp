@@ -491,7 +491,10 @@ void InstalleRattachementProposition()
 
 bool AccepteCorrelativePostposee(SArbre* tete, SArbre* autre)
 {
-    return VerifieComplementAdverbialPostpose(tete, autre, false);
+    if (!VerifieComplementAdverbialPostpose(tete, autre, false)) return false;
+    SArbre* f214 = autre->DonneFilsGaucheDeFonction(214);
+    if (EstVerbeAPronom146(tete) && (EstLexie(f214, 1105) || EstLexie(f214, 1110))) PondereCandidat(75, true);
+    return true;
 }
 
 bool AccepteComplementIncisePostpose(SArbre* tete, SArbre* autre)
