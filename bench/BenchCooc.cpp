@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/containers/Tas.h"
+#include "engine/lexicon/CodesCompatibles.h"
 #include "engine/lexicon/CoocDico.h"
 #include "engine/lexicon/LstCondCooc.h"
 #include "engine/lexicon/SCoocs.h"
@@ -74,6 +75,21 @@ void BM_Evalue20Conditions(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Evalue20Conditions)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The code compatibility on a mix of the table's lines (goal: 5 ns a call).
+void BM_CodeCoocCompatible(benchmark::State& state)
+{
+    static constexpr uint16_t kCodes[][2] = {{2616, 2626}, {2616, 2452}, {2532, 2534}, {2616, 2627},
+                                             {2539, 2459}, {2525, 2455}, {2626, 2627}, {2000, 2001}};
+    int i = 0;
+    for (auto _ : state) {
+        const auto& c = kCodes[i & 7];
+        const int k = i & 15;
+        benchmark::DoNotOptimize(CodesCompatibles(c[0], c[1], k, (i >> 4) & 1));
+        ++i;
+    }
+}
+BENCHMARK(BM_CodeCoocCompatible)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "engine/diagnostics/OutilsModes.h"
 #include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/diagnostics/donnees/MessagesModes.h"
+#include "engine/lexicon/CodesCompatibles.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typLien.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
@@ -23,12 +24,6 @@ using namespace outils_modes;
 using namespace outils_noeud;
 
 namespace {
-
-// The mood-government mask bit of lexical trait `code` (2334 + k: bit k).
-constexpr uint32_t Bit(int code)
-{
-    return uint32_t{1} << (code - 2334);
-}
 
 bool AvecTraitAutreLecture110AuSubjonctif(Mot* mot, void*)
 {
@@ -95,7 +90,7 @@ void VerifieModeDuVerbeComplement(SArbre* gouverneur, const typLien* lien, SArbr
     SArbre* g = gouverneur;
     const uint16_t m = v->DonneModes();
     const bool s = m == 2;
-    const bool w = (masque & Bit(2344)) != 0;
+    const bool w = ABitDeCode(masque, 2344);
     const char* c = InfinitifDuNoyau(complement);
     const char* gi = InfinitifDuNoyau(g);
     const VerbeComplement k{v, c, gi};
@@ -120,7 +115,7 @@ void VerifieModeDuVerbeComplement(SArbre* gouverneur, const typLien* lien, SArbr
     bool negatif = false, interrogatif = false, imperatif = false;
     LitMarquesSubordonnee(g, lien, negatif, interrogatif, imperatif);
     if (w) masque = DonneMasqueModeAttribut(g);
-    const auto a = [masque](int code) { return (masque & Bit(code)) != 0; };
+    const auto a = [masque](uint16_t code) { return ABitDeCode(masque, code); };
     const bool indicatifOuSubjonctif = a(2334) || a(2335);
 
     if (negatif && (a(2340) || a(2343) || a(2350))) {

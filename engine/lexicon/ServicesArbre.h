@@ -215,7 +215,8 @@ public:
     // Scales the current analyser's candidate weight byte by the percentage.
     virtual void PondereCandidat(int pourcentage) = 0;
     virtual bool EstCategorieDeClasse(int categorie, int classe) const = 0;
-    // TesteModesSelon of the rule base.
+    // TesteModesSelon of the rule base: ALaPersonne, whether the node's
+    // person mask has the bit of the person given.
     virtual bool TesteModesSelon(uint32_t valeur, const SArbre* n) const = 0;
     // The attachment predicate keyed by the dependant's category; false
     // refuses the attachment.

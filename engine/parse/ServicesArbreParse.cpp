@@ -348,9 +348,18 @@ std::uint16_t DonneRelationCoocDeFonction(std::uint16_t fonction)
     return static_cast<std::uint16_t>(DonneIndiceDeFonction(fonction));
 }
 
-std::uint64_t DonneMarquesDeRelation(int /*sorte*/)
+std::uint64_t DonneMarquesDeRelation(int sorte)
 {
-    return 0;
+    // Relation 0 (subject) 0x40; 1 and 10 (objects) 0x1; 5 0x4; 8 (real
+    // subject) 0x50; any other, and an index outside 0-15, none.
+    switch (sorte) {
+        case 0: return 0x40;
+        case 1:
+        case 10: return 0x1;
+        case 5: return 0x4;
+        case 8: return 0x50;
+        default: return 0;
+    }
 }
 
 bool EvalueConditionLexicaleA(const MaillonParcours* /*maillon*/, Liste* /*sortie*/)

@@ -226,7 +226,8 @@ bool CompareCombinaisonGauche(SArbre* noeud, std::uint16_t valeur, SArbre* autre
 // narrows no set): DonneIndiceDeFonction, the reverse of the relation table.
 std::uint16_t DonneRelationCoocDeFonction(std::uint16_t fonction);
 // The marks a recognised relation kind adds to the new node's first mark
-// word (0: none).
+// word (DonneMarquesRelationCooc): 0x40 for relation 0, 0x1 for 1 and 10,
+// 0x4 for 5, 0x50 for 8, 0 for any other or an index outside 0-15.
 std::uint64_t DonneMarquesDeRelation(int sorte);
 
 // ---- The conditions stored with dictionary entries, evaluated for a link

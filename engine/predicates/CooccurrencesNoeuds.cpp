@@ -201,3 +201,10 @@ bool PondereA85SiFaux(SArbre* /*a*/, SArbre* /*b*/, bool faux, bool applique)
     if (!faux) PondereCandidat(85, applique);
     return true;
 }
+
+bool ALaPersonne(uint32_t personne, SArbre* n)
+{
+    if (n == nullptr) return false;
+    const uint16_t bit = personne == 3 ? 4 : personne == 2 ? 2 : 1;
+    return (n->DonnePersonnes() & bit) != 0;
+}

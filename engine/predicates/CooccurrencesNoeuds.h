@@ -67,3 +67,7 @@ bool PhraseCouranteMarquee();
 // When `faux` is false, weighs the current candidate by 85 percent (with
 // `applique`); always true.
 bool PondereA85SiFaux(SArbre* a, SArbre* b, bool faux, bool applique);
+
+// Whether the node's person mask has the bit of person `personne`: value 4
+// for 3, 2 for 2, 1 for any other number.
+bool ALaPersonne(uint32_t personne, SArbre* n);

@@ -11,6 +11,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typLien.h"
 #include "engine/predicates/ConditionsNoeud.h"
+#include "engine/predicates/CooccurrencesNoeuds.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoeudsVerbauxEtAccords.h"
@@ -123,11 +124,8 @@ bool ReglesArbrePredicats::EstCategorieDeClasse(int categorie, int classe) const
 
 bool ReglesArbrePredicats::TesteModesSelon(uint32_t valeur, const SArbre* n) const
 {
-    // Value 3 asks mood bit 4, value 2 mood bit 2; any other value none.
-    if (n == nullptr || (valeur != 3 && valeur != 2)) return false;
-    // The mood mask is read, never changed.
-    const uint16_t modes = const_cast<SArbre*>(n)->DonneModes();
-    return (modes & (valeur == 3 ? 4 : 2)) != 0;
+    // The person test of the cooccurrence entries; the node is only read.
+    return ALaPersonne(valeur, const_cast<SArbre*>(n));
 }
 
 namespace {

@@ -3,7 +3,8 @@
 // (ServicesReglesArbre), answered by the predicate library: the TestArbre
 // entries that are members of the node tables answer with them (under the
 // name the conditions ask, an alias row where the member has another), the
-// participle's moods and TesteModesSelon by the node's mood mask, the
+// participle's moods by the node's mood mask, TesteModesSelon by its person
+// mask (ALaPersonne), the
 // candidate weighting and the category classes answer; every other entry
 // answers as no service does (no, none, nothing found) until the library
 // has its member (engine/predicates/coutures.table lists them). Installed

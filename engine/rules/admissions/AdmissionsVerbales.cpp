@@ -73,8 +73,12 @@ bool AdmetPronomIndefini131Antepose(SArbre* verbe, SArbre* dependant)
 bool AdmetPronomIndefini133Antepose(SArbre* verbe, SArbre* dependant)
 {
     if (verbe == nullptr || dependant == nullptr) return false;
-    if (ADependant10OuParticipeCoordonne536(verbe)) return true;
-    if (!EstParticipeSimple(verbe) || (verbe->DonneMarquesEtat() & 0x8000) == 0) return false;
+    return ADependant10OuParticipeCoordonne536(verbe) || RetireMarque8000DuParticipe(verbe);
+}
+
+bool RetireMarque8000DuParticipe(SArbre* noeud)
+{
+    if (noeud == nullptr || !EstParticipeSimple(noeud) || (noeud->DonneMarquesEtat() & 0x8000) == 0) return false;
     if (DonneAnalyseurCourant() != nullptr) DonneCandidatCourant()->marquesEtatARetirer |= 0x8000;
     return true;
 }

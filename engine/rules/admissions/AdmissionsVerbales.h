@@ -18,11 +18,14 @@ bool AdmetAdjectifExclamatifLexie185(SArbre* verbe, SArbre* dependant);
 // AdmetPronomIndefini133Antepose.
 bool AdmetPronomIndefini131Antepose(SArbre* verbe, SArbre* dependant);
 
-// True when ADependant10OuParticipeCoordonne536 holds on the verb; else,
-// when the verb's head word is a past participle in a simple form and the
-// verb's second mark word has 0x8000, that mark goes into the candidate's
-// second marks removed: true; otherwise false.
+// True when ADependant10OuParticipeCoordonne536 holds on the verb; else as
+// RetireMarque8000DuParticipe on the verb.
 bool AdmetPronomIndefini133Antepose(SArbre* verbe, SArbre* dependant);
+
+// For a node whose head word is a past participle in a simple form and
+// whose second mark word has 0x8000: that mark goes into the candidate's
+// second marks removed, true; otherwise false.
+bool RetireMarque8000DuParticipe(SArbre* noeud);
 
 // A node a comparison can bear on: of category 35, 151, 328, 391, 407, 437
 // or 511, or whose head word is of category 51 or 208, or of category 129

@@ -298,11 +298,12 @@ TEST_F(CoocDicoTest, ContainsRelationConditionWithoutNode)
     EXPECT_TRUE(d->ContientConditionRelation(3, 2105, true));
     EXPECT_FALSE(d->ContientConditionRelation(3, 2616, true));
     // Without conditions of its own: relation 0 with 2616 or a compatible
-    // code.
+    // code (under relation 0, 2626 and 2627 only: the codes of the list
+    // answer under relations 2, 8 and 14).
     CoocDico* sans = Construis(0);
     EXPECT_TRUE(sans->ContientConditionRelation(0, 2616, true));
     EXPECT_TRUE(sans->ContientConditionRelation(0, 2626, true));
-    EXPECT_TRUE(sans->ContientConditionRelation(0, 2374, true));
+    EXPECT_FALSE(sans->ContientConditionRelation(0, 2374, true));
     EXPECT_FALSE(sans->ContientConditionRelation(0, 2105, true));
     EXPECT_FALSE(sans->ContientConditionRelation(1, 2616, true));
     EXPECT_FALSE(d->ContientConditionRelation(1, 2616, true));

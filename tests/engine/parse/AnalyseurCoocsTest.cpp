@@ -204,6 +204,75 @@ TEST_F(Coocs, SorteSatisfaiteSelonLeFacteur)
     }
 }
 
+// A dependant whose intersection with the head's set succeeds for the
+// relations of `admises`, with the set given back unchanged.
+class DependantAdmis : public SArbre {
+public:
+    DependantAdmis(Mot* mot, Tas* tas, uint16_t admises) : SArbre(mot, tas), mesAdmises(admises) {}
+    SCoocs* ChercheCooccurrenceAvec(SArbre* /*autre*/, SCoocs* coocs, uint16_t sorte, uint16_t /*categorie*/,
+                                    uint8_t /*octet*/, Tas* tas, uint8_t /*mode*/) override
+    {
+        if (coocs == nullptr || sorte > 15 || (mesAdmises & (1u << sorte)) == 0) return nullptr;
+        return new (tas) SCoocs(*coocs, 1, 0, coocs->DonneAttendues(), 0, 0, nullptr);
+    }
+    uint16_t mesAdmises;
+};
+
+int gAppelsCondition = 0;
+bool ConditionEspion(SArbre*, const RegleBinaire*, SArbre*)
+{
+    ++gAppelsCondition;
+    return true;
+}
+
+TEST_F(Coocs, LesRelationsDonnentFonctionsEtMarques)
+{
+    const RegleBinaire regle = {RegleBinaire::Categories(151, 45, 0), 9, 0, 0, 0x4000, 0x2, &ConditionEspion};
+    // Without a set: the condition is not called, nothing is built.
+    {
+        gAppelsCondition = 0;
+        SArbre* h = Feuille(151, 0, 1);
+        h->MetsCoocs(nullptr);
+        auto* d = new (T()) DependantAdmis(MotDe(45, 1, 2), T(), 0xFFFF);
+        EXPECT_EQ(EssaieCooccurrences(h, d, &regle, T(), 0, nullptr), 0);
+        EXPECT_EQ(gAppelsCondition, 0);
+    }
+    const struct {
+        uint16_t sorte;
+        uint16_t fonction;
+        uint64_t marques;
+    } cas[] = {{0, 270, 0x40}, {1, 74, 0x1}, {8, 271, 0x50}, {10, 76, 0x1}, {5, 263, 0x4}, {3, 77, 0}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.sorte);
+        gAppelsCondition = 0;
+        SArbre* h = Feuille(151, 0, 1);
+        auto* modele = new (T()) SCoocs(nullptr, T());
+        // Two relations open, the dependant admitted under one.
+        const uint16_t ouvertes = static_cast<uint16_t>((1u << c.sorte) | (1u << 15));
+        h->MetsCoocs(new (T()) SCoocs(*modele, 1, 0, ouvertes, 0, 0, nullptr));
+        auto* d = new (T()) DependantAdmis(MotDe(45, 1, 2), T(), static_cast<uint16_t>(1u << c.sorte));
+        DonneCandidatCourant()->Reinitialise();
+        const int32_t avant = analyseur.DonneNbNoeuds();
+        EXPECT_EQ(EssaieCooccurrences(h, d, &regle, T(), 0, nullptr), 1);
+        EXPECT_EQ(gAppelsCondition, 1);
+        EXPECT_EQ(analyseur.DonneNbNoeuds(), avant + 1);
+    }
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.sorte);
+        SArbre* h = Feuille(151, 0, 1);
+        auto* modele = new (T()) SCoocs(nullptr, T());
+        h->MetsCoocs(new (T()) SCoocs(*modele, 1, 0, static_cast<uint16_t>(1u << c.sorte), 0, 0, nullptr));
+        auto* d = new (T()) DependantAdmis(MotDe(45, 1, 2), T(), static_cast<uint16_t>(1u << c.sorte));
+        SArbre* n = h->AttacheParCooccurrenceSelonRegle(d, c.sorte, &regle, T(), 0, 0);
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->DonneFilsDeFonction(c.fonction), d);
+        EXPECT_EQ(n->DonneMarques() & (c.marques | 0x4000), c.marques | 0x4000);
+        // No other relation's marks.
+        EXPECT_EQ(n->DonneMarques() & 0x54 & ~c.marques, 0u);
+        EXPECT_NE(n->DonneMarquesEtat() & 0x2, 0u);
+    }
+}
+
 TEST_F(Coocs, SansListeLesNoeudsSontClasses)
 {
     TeteScriptee* h = Tete(151, 0, 1, 0x0003);

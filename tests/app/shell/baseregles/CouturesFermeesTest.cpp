@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/verifie/ProgrammeVerifie.h"
+#include "base/containers/Tas.h"
 #include "engine/lexicon/Installations.h"
 #include "engine/lexicon/ServicesAnalex.h"
 #include "engine/lexicon/ServicesArbre.h"
@@ -137,14 +138,15 @@ TEST_F(CouturesFermees, TheMoodTestsReadTheNodesMoods)
             r->Teste(TestArbre::TesteModesParticipe, Noeud({.categorie = 151, .modes = c.modes}), nullptr, c.valeur),
             c.participe)
             << c.modes << " " << c.valeur;
+    // The person test: bit 4 for person 3, 2 for 2, 1 for any other.
     const struct {
-        uint16_t modes;
+        uint16_t personnes;
         uint32_t valeur;
         bool tient;
-    } selon[] = {{4, 3, true}, {2, 3, false}, {2, 2, true}, {4, 2, false}, {6, 1, false}};
+    } selon[] = {{4, 3, true}, {2, 3, false}, {2, 2, true}, {4, 2, false}, {1, 0, true}, {1, 1, true}, {6, 1, false}};
     for (const auto& c : selon)
-        EXPECT_EQ(r->TesteModesSelon(c.valeur, Noeud({.categorie = 151, .modes = c.modes})), c.tient)
-            << c.modes << " " << c.valeur;
+        EXPECT_EQ(r->TesteModesSelon(c.valeur, Noeud({.categorie = 151, .personnes = c.personnes})), c.tient)
+            << c.personnes << " " << c.valeur;
     EXPECT_FALSE(r->TesteModesSelon(3, nullptr));
 }
 
@@ -196,4 +198,27 @@ TEST_F(ConstructionsReelles, AVerbAnswersItsTagsConstructions)
         if (m->EstVerbe()) continue;
         EXPECT_FALSE(m->VerbeAConstruction(1, 2616)) << m->DonneCategorie();
     }
+}
+
+// The person test of the cooccurrence entries on the compiled lexicon's
+// verbs: «dorment» is of the third person, «dormons» of the first.
+TEST_F(ConstructionsReelles, ThePersonTestReadsTheVerbsPersons)
+{
+    ServicesReglesArbre* r = DonneServicesReglesArbre();
+    ASSERT_NE(r, nullptr);
+    Tas tas(65536, 65536);
+    Analyse("Ils dorment.");
+    Mot* dorment = const_cast<Mot*>(Verbe(1));
+    ASSERT_NE(dorment, nullptr);
+    SArbre* troisieme = new (&tas) SArbre(dorment, &tas);
+    EXPECT_TRUE(r->TesteModesSelon(3, troisieme));
+    EXPECT_FALSE(r->TesteModesSelon(1, troisieme));
+    EXPECT_FALSE(r->TesteModesSelon(2, troisieme));
+    Analyse("Nous dormons.");
+    Mot* dormons = const_cast<Mot*>(Verbe(1));
+    ASSERT_NE(dormons, nullptr);
+    SArbre* premiere = new (&tas) SArbre(dormons, &tas);
+    EXPECT_TRUE(r->TesteModesSelon(1, premiere));
+    EXPECT_TRUE(r->TesteModesSelon(0, premiere));
+    EXPECT_FALSE(r->TesteModesSelon(3, premiere));
 }

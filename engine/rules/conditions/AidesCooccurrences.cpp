@@ -1,0 +1,38 @@
+#include "engine/rules/conditions/AidesCooccurrences.h"
+
+#include "engine/parse/PonderationCandidat.h"
+#include "engine/parse/RequetesNoeud.h"
+#include "engine/parse/SArbre.h"
+
+bool PondereDependantSeul(SArbre* dependant)
+{
+    if (dependant == nullptr || dependant->DonneNoyau() == nullptr) return false;
+    if (dependant->DonneFilsGaucheDeFonction(197) != nullptr) return false;
+    if (!dependant->SansFilsSignificatif(false)) {
+        PondereCandidat(90, !dependant->SansFilsDroit(false));
+        PondereCandidat(90, !dependant->SansFilsGauche(false));
+    }
+    return true;
+}
+
+bool NombrePersonneTempsAdmis(SArbre* verbe)
+{
+    if (verbe == nullptr || verbe->DonneNoyau() == nullptr) return false;
+    const uint16_t personnes = verbe->DonnePersonnes();
+    if (verbe->DonneNombre() != 2 || (personnes & 4) != 0) return true;
+    const uint16_t temps = verbe->DonneTemps();
+    return (temps == 4 || temps == 64) && (personnes & 1) != 0;
+}
+
+bool EstInfinitifLibre(SArbre* noeud)
+{
+    return noeud != nullptr && noeud->DonneNoyau() != nullptr && noeud->EstVerbe() && noeud->DonneModes() == 16 &&
+           SansMarques18F00000(noeud);
+}
+
+bool ParticipeOuCoordinationAvecAuxiliaire(SArbre* noeud)
+{
+    if (noeud == nullptr || noeud->DonneNoyau() == nullptr) return false;
+    if (noeud->EstParticipePasseSeul()) return true;
+    return !noeud->EstCoordination() || noeud->DonneFilsDeFonction(47) != nullptr;
+}
