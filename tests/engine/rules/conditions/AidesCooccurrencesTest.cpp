@@ -41,9 +41,8 @@ TEST_F(AidesCooccurrences, NombrePersonneTempsAdmis)
         uint16_t nombre, personnes, temps;
         bool attendu;
     } cas[] = {
-        {1, 1, 1, true},   {1, 2, 2, true},   {2, 4, 1, true},   {2, 5, 2, true},  {2, 1, 4, true},
-        {2, 1, 64, true},  {2, 1, 1, false},  {2, 2, 4, false},  {2, 3, 64, true}, {2, 2, 64, false},
-        {2, 1, 68, false}, {3, 1, 1, true},
+        {1, 1, 1, true},  {1, 2, 2, true},  {2, 4, 1, true},  {2, 5, 2, true},   {2, 1, 4, true},   {2, 1, 64, true},
+        {2, 1, 1, false}, {2, 2, 4, false}, {2, 3, 64, true}, {2, 2, 64, false}, {2, 1, 68, false}, {3, 1, 1, true},
     };
     for (const auto& c : cas)
         EXPECT_EQ(NombrePersonneTempsAdmis(
