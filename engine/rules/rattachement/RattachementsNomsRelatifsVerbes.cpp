@@ -9,12 +9,12 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/predicates/AccordSujetVerbe.h"
+#include "engine/rules/predicates/CoordinationsMemesVerbes.h"
 #include "engine/rules/predicates/FilsParFonction.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/PonderationsCommunes.h"
 #include "engine/rules/rattachement/EpreuvesObjetsEtAttributs.h"
 #include "engine/rules/rattachement/FiltreRattachementCooccurrence.h"
-#include "engine/rules/predicates/CoordinationsMemesVerbes.h"
 #include "engine/rules/rattachement/OutilsRattachement.h"
 #include "engine/rules/rattachement/PredicatsRecherchesCooc.h"
 #include "engine/rules/rattachement/RattachementsObjetsEtAttributs.h"
@@ -122,9 +122,9 @@ bool AttributNominal45(SArbre* h, SArbre* d, Mot* hm, Mot* dm)
 {
     if (!CategorieTeteAdmise(h)) return false;
     if (dm->EstLexie(662) && hm->EstLexie(185)) return false;
-    if (!dm->ATrait(372) &&
-        (VerbeLexie189Ou1027AvecDependant1193(h, d) || NoyauATrait1223Ou1224Ou1227(d) || dm->EstLexie(638) ||
-         NoyauLexie237AvecEpitheteOuSuite(d) || d->AAutreLectureMemeEtendue(&LectureAdjectifSansTraits1004_1226, nullptr)))
+    if (!dm->ATrait(372) && (VerbeLexie189Ou1027AvecDependant1193(h, d) || NoyauATrait1223Ou1224Ou1227(d) ||
+                             dm->EstLexie(638) || NoyauLexie237AvecEpitheteOuSuite(d) ||
+                             d->AAutreLectureMemeEtendue(&LectureAdjectifSansTraits1004_1226, nullptr)))
         return false;
     if (!hm->EstLexie(185) || h->DonneFilsDeFonction(245) == nullptr || dm->ATraitSemantiqueQualifie(1645, 0)) {
         SArbre* r85 = d->DonneFilsDroitDeFonction(85);
@@ -178,9 +178,9 @@ bool ComplementVerbal151(SArbre* h, SArbre* d, Mot* hm, int relation)
 {
     const bool infinitif = EstModeInfinitif(d);
     // VerifieVerbeMarque10000SansPoids is not known here: it fails.
-    const bool marque = relation != 4 || (!EstInfinitifMarque(d) && !EstVerbeConjugueMarque(d) &&
-                                          !EstCoordinationDeVerbesMarques(d) &&
-                                          (!infinitif || d->DonneAuxiliaire() == nullptr));
+    const bool marque =
+        relation != 4 || (!EstInfinitifMarque(d) && !EstVerbeConjugueMarque(d) && !EstCoordinationDeVerbesMarques(d) &&
+                          (!infinitif || d->DonneAuxiliaire() == nullptr));
     if (!CategorieTeteAdmise(h) && !marque) return false;
     if (hm->EstLexie(320) && infinitif && h->DonneFilsDroitDeFonction(66) != nullptr) return false;
     SArbre* g74 = d->DonneFilsGaucheDeFonction(74);
@@ -254,7 +254,8 @@ bool Lexie110AvecPronom262Adjacent(SArbre* tete, int relation)
 bool RelatifSansAntecedentLexie2485(SArbre* dependant, SArbre* tete)
 {
     if (dependant == nullptr || tete == nullptr) return false;
-    if (ReglageSecondOctetEgal2() || dependant->ChercheMotPrecedent(&ApresLexie1112A1114OuTrait1106, nullptr) != nullptr)
+    if (ReglageSecondOctetEgal2() ||
+        dependant->ChercheMotPrecedent(&ApresLexie1112A1114OuTrait1106, nullptr) != nullptr)
         return false;
     return !tete->ACooccurrence(2485, 1, 0, false, false);
 }
@@ -291,7 +292,8 @@ void PondereRattachement123(SArbre* h, SArbre* d, int relation)
     if (d->SansFilsSignificatif(false) && !ComplementLexie110Determine(h, d)) {
         SArbre* c59 = h->DonneFilsDeFonction(59);
         const bool excepte = c59 != nullptr && h->FonctionsFilsParmi(nullptr, nullptr, false, 59) &&
-                             c59->DonneCategorie() == 35 && Noyau(c59)->ATrait(1053) && !c59->SansFilsSignificatif(true);
+                             c59->DonneCategorie() == 35 && Noyau(c59)->ATrait(1053) &&
+                             !c59->SansFilsSignificatif(true);
         PondereCandidat(90, !excepte);
     }
     if (h->FonctionsFilsParmi(nullptr, nullptr, false, 134, 166)) {
@@ -398,21 +400,16 @@ bool RattacheADroite45(SArbre* h, SArbre* d, int relation)
         h->DonneNombre() == 1 && dm->ATrait(1069))
         return false;
     switch (relation) {
-        case 1:
-            return ObjetNominal45(h, d, hm, dm);
-        case 2:
-            return AttributNominal45(h, d, hm, dm);
-        case 6:
-            return true;
-        case 8:
-            return SujetReelNominal45(h, d);
+        case 1: return ObjetNominal45(h, d, hm, dm);
+        case 2: return AttributNominal45(h, d, hm, dm);
+        case 6: return true;
+        case 8: return SujetReelNominal45(h, d);
         case 9:
             if (!dm->ATrait(372) && VerbeLexie189Ou1027AvecDependant1193(h, d)) return false;
             if (d->DonneFilsGaucheDeFonction(290) != nullptr || !CategorieTeteAdmise(h)) return false;
             PondereCandidat(85, AutreLectureNominaleTrait372(d));
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -421,8 +418,7 @@ bool RattacheAGauche126(SArbre* h, SArbre* d, int relation)
     if (!Recevable(h, d, relation) || CoordinationDeMemesVerbesEtSujets(h) || relation > 14) return false;
     switch (relation) {
         case 1:
-        case 2:
-            return ChoisitCategorie(489);
+        case 2: return ChoisitCategorie(489);
         case 3:
             if (!RelatifSansAntecedentLexie2485(d, h) || !VerbeLexie430AvecPronom263(h, false)) return false;
             return ChoisitCategorie(487);
@@ -436,17 +432,14 @@ bool RattacheAGauche126(SArbre* h, SArbre* d, int relation)
         case 8: {
             SArbre* sujet = h->DonneFilsGaucheDeFonction(270);
             Mot* sm = Noyau(sujet);
-            if (d->DonneNoyau()->ANiveau1A5() && !h->DonneNoyau()->ATrait(2670) && sm != nullptr &&
-                sm->ANiveau1A5() && sm->EstLexie(200))
+            if (d->DonneNoyau()->ANiveau1A5() && !h->DonneNoyau()->ATrait(2670) && sm != nullptr && sm->ANiveau1A5() &&
+                sm->EstLexie(200))
                 return false;
             return ChoisitCategorie(493);
         }
-        case 9:
-            return ChoisitCategorie(492);
-        case 14:
-            return ChoisitCategorie(490);
-        default:
-            return false;
+        case 9: return ChoisitCategorie(492);
+        case 14: return ChoisitCategorie(490);
+        default: return false;
     }
 }
 
@@ -506,10 +499,8 @@ bool RattacheADroite151(SArbre* h, SArbre* d, int relation)
                     return false;
             }
             return ComplementVerbal151(h, d, hm, relation);
-        case 4:
-            return ComplementVerbal151(h, d, hm, relation);
-        case 6:
-            return d->DonneModes() != 32 || CategorieTeteAdmise(h);
+        case 4: return ComplementVerbal151(h, d, hm, relation);
+        case 6: return d->DonneModes() != 32 || CategorieTeteAdmise(h);
         case 7: {
             if (!hm->EstLexie(185)) return true;
             SArbre* r24 = nullptr;
@@ -529,10 +520,8 @@ bool RattacheADroite151(SArbre* h, SArbre* d, int relation)
             if (CategorieTeteAdmise(h) && objet != nullptr) PondereNomContiguSansComplement(objet, d);
             return false;
         }
-        case 10:
-            return Complement10Verbal151(h, d, hm, dm);
-        default:
-            return false;
+        case 10: return Complement10Verbal151(h, d, hm, dm);
+        default: return false;
     }
 }
 

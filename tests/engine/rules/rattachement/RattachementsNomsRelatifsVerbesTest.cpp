@@ -31,7 +31,12 @@ protected:
     }
     SArbre* Verbe(int lexie = 0, int debut = 2, uint16_t modes = 1)
     {
-        return N({.categorie = 151, .lexie = lexie, .debut = debut, .nombre = 1, .personnes = 4, .modes = modes,
+        return N({.categorie = 151,
+                  .lexie = lexie,
+                  .debut = debut,
+                  .nombre = 1,
+                  .personnes = 4,
+                  .modes = modes,
                   .temps = 1});
     }
     SArbre* Relatif(uint16_t categorie = 126, int debut = 1) { return N({.categorie = categorie, .debut = debut}); }
@@ -50,9 +55,9 @@ TEST_F(RattachementsNomsRelatifsVerbes, TheRelative126ChoosesItsCategory)
         int poids;
         uint16_t categorie;
     } cas[] = {
-        {1, true, 128, 489}, {2, true, 128, 489}, {4, true, 76, 481}, {6, true, 128, 491}, {8, true, 128, 493},
-        {9, true, 128, 492}, {14, true, 128, 490}, {0, false, 128, 0}, {5, false, 128, 0}, {15, false, 128, 0},
-        {3, false, 128, 0},  // lexeme 430 with a left child 263 is needed
+        {1, true, 128, 489}, {2, true, 128, 489}, {4, true, 76, 481},   {6, true, 128, 491},
+        {8, true, 128, 493}, {9, true, 128, 492}, {14, true, 128, 490}, {0, false, 128, 0},
+        {5, false, 128, 0},  {15, false, 128, 0}, {3, false, 128, 0},  // lexeme 430 with a left child 263 is needed
     };
     for (const Cas& c : cas) {
         const Reponse r = Demande(&RattacheAGauche126, Verbe(), Relatif(), c.relation);
@@ -146,8 +151,8 @@ TEST_F(RattachementsNomsRelatifsVerbes, TheDependant123)
     const Reponse attribut = Demande(&RattacheADroite123, tete, N({.categorie = 123, .debut = 1}), 2);
     EXPECT_TRUE(attribut.accepte);
     EXPECT_EQ(attribut.poids, 115);
-    const Reponse neuf = Demande(&RattacheADroite123, Avec(Verbe(0, 0), F(35, 3), 59, 2),
-                                 N({.categorie = 123, .debut = 1}), 9);
+    const Reponse neuf =
+        Demande(&RattacheADroite123, Avec(Verbe(0, 0), F(35, 3), 59, 2), N({.categorie = 123, .debut = 1}), 9);
     EXPECT_TRUE(neuf.accepte);
     EXPECT_EQ(neuf.poids, 103);
     EXPECT_FALSE(Demande(&RattacheADroite123, Verbe(0, 0), N({.categorie = 123, .debut = 1}), 1).accepte);
@@ -172,8 +177,8 @@ TEST_F(RattachementsNomsRelatifsVerbes, TheirTests)
     SArbre* le = N({.categorie = 148, .debut = 1, .genre = 1, .nombre = 1});
     EXPECT_TRUE(Pronom148SingulierMasculinAvant(le, F(151, 0)));
     EXPECT_FALSE(Pronom148SingulierMasculinAvant(le, F(151, 1)));
-    EXPECT_TRUE(MotLexie169PresentSingulier(N({.lexie = 169, .nombre = 1, .modes = 1, .temps = 1})->DonneNoyau(),
-                                            nullptr));
+    EXPECT_TRUE(
+        MotLexie169PresentSingulier(N({.lexie = 169, .nombre = 1, .modes = 1, .temps = 1})->DonneNoyau(), nullptr));
     EXPECT_FALSE(MotPreposition4Pleine(N({.categorie = 4, .sorte = 2})->DonneNoyau(), nullptr));
     EXPECT_TRUE(MotPreposition4Pleine(N({.categorie = 4})->DonneNoyau(), nullptr));
 }
