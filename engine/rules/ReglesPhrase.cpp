@@ -7,6 +7,7 @@
 #include "engine/parse/CombinaisonsPaire.h"
 #include "engine/parse/PassesPhrase.h"
 #include "engine/predicates/anaphore/PasseAnaphore.h"
+#include "engine/rules/ComplementsEssentiels.h"
 #include "engine/rules/ServicesRegles.h"
 #include "engine/rules/conditions/AnalyseQuantite.h"
 #include "engine/words/Mot.h"
@@ -45,6 +46,8 @@ void InitialiseReglesPhrase()
         passes.verifieNombresNoeud = VerifieNombresNoeud;
         passes.recenseAntecedent = RecenseAntecedentCadre;
         passes.resoutAntecedents = ResoutAntecedentsCadre;
+        // The first check of a complete tree: the essential complements.
+        passes.verificationsPhrase[0] = VerifieComplementsEssentielsNoeud;
         passes.expliqueCombinaison = ExpliqueExpression;
         passes.verifieCombinaisonMots = VerifieConditionsExpression;
         InstallePassesPhrase(&passes);

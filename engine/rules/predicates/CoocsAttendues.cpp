@@ -1,0 +1,319 @@
+#include "engine/rules/predicates/CoocsAttendues.h"
+
+#include <vector>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "engine/lexicon/SCoocs.h"
+#include "engine/parse/PonderationCandidat.h"
+#include "engine/parse/RequetesNoeud.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/typCadreNoeud.h"
+#include "engine/parse/typFils.h"
+#include "engine/parse/typLien.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/RelationsEtLiens.h"
+#include "engine/words/ClassesCategories.h"
+#include "engine/words/Mot.h"
+#include "engine/words/contexte/typContexte.h"
+
+namespace {
+
+constexpr uint16_t Bit(int r)
+{
+    return static_cast<uint16_t>(1u << r);
+}
+
+bool EstAttendue(const SCoocs* q, int r)
+{
+    return (q->DonneAttendues() & Bit(r)) != 0;
+}
+
+bool EstVue(const SCoocs* q, int r)
+{
+    return (q->DonneRemplies() & Bit(r)) != 0;
+}
+
+bool Trait(const Mot* w, uint16_t t)
+{
+    return w != nullptr && w->ATrait(t);
+}
+
+bool Lexie(const SArbre* n, uint16_t l)
+{
+    return n != nullptr && n->DonneNoyau() != nullptr && n->DonneNoyau()->EstLexie(l);
+}
+
+bool CategorieOuSecondaire(const SArbre* n, uint16_t c, uint16_t a, uint16_t b)
+{
+    const uint16_t s = n->DonneCategorieAnterieure();
+    return c == a || c == b || s == a || s == b;
+}
+
+// One waiver: relation r awaited and a trait of the head. Sets ok without
+// `appliquer`, else marks r seen. True when it applied.
+bool Dispense(SCoocs* q, int r, bool appliquer, bool* ok)
+{
+    if (!appliquer) {
+        *ok = true;
+        return true;
+    }
+    q->AjouteRelationSansNoeud(r, true);
+    return true;
+}
+
+}  // namespace
+
+bool ARelationCoocCandidate(const SArbre* noeud, uint16_t masque)
+{
+    return noeud != nullptr && noeud->DonneCoocs() != nullptr && (noeud->DonneCoocs()->DonneAttendues() & masque) != 0;
+}
+
+bool ACoocsRetenues(const SArbre* noeud)
+{
+    return noeud != nullptr && noeud->DonneCoocs() != nullptr && noeud->DonneCoocs()->DonneSatisfaits() != 0;
+}
+
+void SatisfaitRelationCooc(SCoocs* coocs, int r, uint16_t code, SArbre* sujet, SArbre* noeud)
+{
+    if (coocs == nullptr) return;
+    coocs->AjouteRelation(r, code, true, sujet != nullptr ? sujet : noeud, nullptr);
+}
+
+void FiltreRetenuesSelonCadre(SCoocs* coocs, const typCadreNoeud* cadre)
+{
+    if (coocs == nullptr) return;
+    // The frames as the links the condition codes read, node first.
+    std::vector<const typCadreNoeud*> cadres;
+    for (const typCadreNoeud* c = cadre; c != nullptr; c = c->monPrecedent) cadres.push_back(c);
+    std::vector<typLien> liens(cadres.size());
+    for (std::size_t i = cadres.size(); i-- > 0;) {
+        liens[i].monLienParent = i + 1 < cadres.size() ? &liens[i + 1] : nullptr;
+        liens[i].monNoeud = cadres[i]->monNoeud;
+        liens[i].maFonction = cadres[i]->maFonction;
+        liens[i].mesDrapeaux = cadres[i]->mesDrapeaux;
+    }
+    coocs->FiltreSatisfaitsParTrait(liens.empty() ? nullptr : &liens[0]);
+}
+
+std::atomic<uint8_t>& ReglageObjetDirectCategorie424()
+{
+    static std::atomic<uint8_t> valeur{0};
+    return valeur;
+}
+
+std::atomic<uint8_t>& ReglageObjetDirectLexie266()
+{
+    static std::atomic<uint8_t> valeur{0};
+    return valeur;
+}
+
+bool LienVersLexie285Ou767(const typCadreNoeud* f)
+{
+    if (f == nullptr || (f->maFonction != 74 && f->maFonction != 76) || f->monPrecedent == nullptr) return false;
+    SArbre* p = f->monPrecedent->monNoeud;
+    if (p == nullptr || !(Lexie(p, 285) || Lexie(p, 767))) return false;
+    return CategorieOuSecondaire(p, p->DonneCategorie(), 283, 284);
+}
+
+bool EstExpressionImpersonnelle(SArbre* /*n*/, bool /*strict*/)
+{
+    return false;
+}
+bool SujetOmisSelonReglages(SArbre* /*n*/, bool /*strict*/)
+{
+    return false;
+}
+bool NoyauEstLexie191Verbal(SArbre* /*n*/)
+{
+    return false;
+}
+bool NoyauEstLexie350Fils52Lexie826(SArbre* /*n*/)
+{
+    return false;
+}
+bool NoyauEstLexie741Fils52(SArbre* /*n*/, int /*a*/, int /*b*/)
+{
+    return false;
+}
+bool EstInfinitifDeCadreAdmis(const typCadreNoeud* /*f*/)
+{
+    return false;
+}
+bool AnalyseurModeComplet()
+{
+    return false;
+}
+bool NoyauEstLexie189Fils78Determine(SArbre* /*n*/)
+{
+    return false;
+}
+bool NoyauEstLexie338DeterminantSimple(SArbre* /*n*/)
+{
+    return false;
+}
+
+bool NoyauEstLexie613Ou820Accorde(SArbre* n)
+{
+    if (n == nullptr || !(Lexie(n, 613) || Lexie(n, 820))) return false;
+    if ((n->DonnePersonnes() & 1) == 0 || (n->DonneNombre() & 2) == 0 || (n->DonneModes() & 8) == 0) return false;
+    return n->FonctionsFilsParmi(nullptr, nullptr, false, 239);
+}
+
+bool SujetCompatibleAvecAttribut(SArbre* sujet, SArbre* verbe, bool strict, bool appliquer)
+{
+    if (sujet == nullptr || verbe == nullptr) return false;
+    if ((verbe->DonneMarques() & 0x2) != 0) {
+        SArbre* v = sujet->DonneNoeudVerbal();
+        return NoyauEstLexie200MasculinSingulier(sujet) && v != nullptr && v->DonneNombre() == 1;
+    }
+    const Mot* w = sujet->DonneNoyau();
+    if (w != nullptr && (w->ATraitSemantiqueQualifie(1466, 0) || w->ATrait(1201))) {
+        PondereCandidat(75, appliquer);
+        return true;
+    }
+    if (strict) return false;
+    PondereCandidat(60, appliquer);
+    return true;
+}
+
+void SignaleFalloirSansLeNiNe(SArbre* n)
+{
+    const bool compose = n->EstFormeComposee();
+    const char* p = compose ? "l’"_mr : "le";
+    const char* ne = compose ? "n’"_mr : "ne";
+    const char* s = compose ? "" : " ";
+    typContexte contexte;
+    contexte.AjouteTexte(
+        "Dans cette construction, le verbe \vGfalloir\vg devrait être accompagné du pronom \vGle \vg(…qu’il \vG"_mr);
+    contexte.AjouteTexte(p).AjouteTexte("\vg").AjouteTexte(s);
+    contexte.AjouteMot(n, 6);
+    contexte.AjouteTexte(") ou de l’adverbe négatif \vGne \vg(…qu’il \vG"_mr);
+    contexte.AjouteTexte(ne).AjouteTexte("\vg").AjouteTexte(s);
+    contexte.AjouteMot(n, 6);
+    contexte.AjouteTexte(").");
+    n->SignaleDetection(12, 2, 164, &contexte, 518, 1, 0);
+}
+
+void VerifieCoocsAttendues(SArbre* n, uint16_t c, bool appliquer, uint16_t t, bool* ok, bool* refus,
+                           const typCadreNoeud* f)
+{
+    SCoocs* q = n != nullptr ? n->DonneCoocs() : nullptr;
+    if (q == nullptr) {
+        *ok = true;
+        return;
+    }
+    const Mot* w = n->DonneNoyau();
+    // 2. The direct-object waivers.
+    if (LienVersLexie285Ou767(f) || CategorieOuSecondaire(n, c, 283, 284)) {
+        if (EstAttendue(q, 1) && (Trait(w, 1277) || Trait(w, 1279))) {
+            if (EstVue(q, 9)) {
+                *refus = true;
+                return;
+            }
+            Dispense(q, 1, appliquer, ok);
+            if (*ok) return;
+        } else if (EstAttendue(q, 3) && Trait(w, 1278)) {
+            Dispense(q, 3, appliquer, ok);
+            if (*ok) return;
+        } else if (EstAttendue(q, 4) && Trait(w, 1272)) {
+            Dispense(q, 4, appliquer, ok);
+            if (*ok) return;
+        }
+    }
+    // 3. Category 342.
+    if (c == 342) {
+        int r = -1;
+        int interdite = -1;
+        if (Lexie(n, 1056) && EstAttendue(q, 8)) {
+            r = 8;
+            interdite = 2;
+        } else if (Lexie(n, 613) && EstAttendue(q, 1)) {
+            r = 1;
+            interdite = 9;
+        }
+        if (r >= 0) {
+            if (EstVue(q, interdite)) {
+                *refus = true;
+                return;
+            }
+            Dispense(q, r, appliquer, ok);
+            if (*ok) return;
+        }
+    }
+    // 4. The falloir check.
+    if (!Lexie(n, 191) || !EstAttendue(q, 8) || (c != 326 && c != 469) || (appliquer && t != 238)) return;
+    if (!n->FonctionsFilsParmi(nullptr, nullptr, false, 270, 96, 187, 214, 47)) return;
+    SArbre* sujet = n->DonneFilsDeFonction(270);
+    if (sujet == nullptr || !NoyauEstLexie200MasculinSingulier(sujet)) return;
+    *ok = true;
+    if (appliquer && n->DonneFilsDeFonction(187) == nullptr) SignaleFalloirSansLeNiNe(n);
+}
+
+bool SujetPeutManquer(SArbre* n)
+{
+    if (!ARelationCoocCandidate(n, Bit(0))) return false;
+    if ((n->DonneModes() & 0x38) != 0) return true;
+    if (NoyauEstLexie191Verbal(n) && n->DonneFilsDeFonction(258) == nullptr) return true;
+    if (SujetOmisSelonReglages(n, false)) return true;
+    if (NoyauEstLexie350Fils52Lexie826(n) || n->DonneCategorie() == 297) return true;
+    if (EstExpressionImpersonnelle(n, true) || NoyauEstLexie741Fils52(n, 0, 0)) return true;
+    if (!EstVerbeLexie1042Ou1089ConditionnelOuIndicatif(n)) return false;
+    const bool l1089 = Lexie(n, 1089);
+    if (l1089 && n->FonctionsFilsParmi(nullptr, nullptr, false, 219)) return true;
+    SArbre* d = n->DonneFilsDeFonction(271);
+    if (d == nullptr) return false;
+    if (l1089) return true;
+    const uint16_t cd = d->DonneCategorie();
+    return cd == 469 || cd == 343 || cd == 420;
+}
+
+bool ComplementsSatisfaits(SArbre* n, uint16_t c)
+{
+    if (n == nullptr) return true;
+    if (ACoocsRetenues(n) || SujetPeutManquer(n) || EstExpressionImpersonnelle(n, false) || n->DonneCategorie() == 297)
+        return true;
+    bool ok = false;
+    bool refus = false;
+    VerifieCoocsAttendues(n, c, false, 0, &ok, &refus, nullptr);
+    if (ok) return true;
+    if (refus) return false;
+    if (ACoocsRetenues(n) || n->DonneCategorie() == 551 || n->DonneCategorie() == 325) return true;
+    if (!ComplementManquantASignaler(n, nullptr)) return false;
+    SArbre* d = n->DonneFilsDroitDeFonction(64);
+    return d == nullptr || d->DonneCategorie() != 407;
+}
+
+bool ComplementsSatisfaitsNoeud(SArbre* n)
+{
+    return n == nullptr || ComplementsSatisfaits(n, n->DonneCategorie());
+}
+
+bool ComplementManquantASignaler(SArbre* n, const typCadreNoeud* f)
+{
+    if (n == nullptr || n->DonneNoyau() == nullptr || n->DonneCoocs() == nullptr) return false;
+    if (Lexie(n->DonneFilsGaucheDeFonction(95), 314)) return false;
+    if (n->DonnePoids() <= 86) return false;
+    const Mot* w = n->DonneNoyau();
+    if (w->EstLexie(110) || w->EstLexie(185) || (w->EstLexie(1104) && w->EstCategorie(205))) return false;
+    if (ARelationCoocCandidate(n, Bit(0)) || n->ADrapeauCoocs(512)) return false;
+    if (n->DonneFilsDeFonction(10) != nullptr || n->DonneFilsDeFonction(165) != nullptr ||
+        n->DonneFilsDeFonction(163) != nullptr)
+        return false;
+    if (n->DonneModes() == 32 && w->ExisteAutreLectureDeCategorie(35)) return false;
+    if (f != nullptr) {
+        if (f->maFonction == 270 && n->DonneModes() == 16) return false;
+        SArbre* p = f->monPrecedent != nullptr ? f->monPrecedent->monNoeud : nullptr;
+        const typCadreNoeud* gp = f->monPrecedent != nullptr ? f->monPrecedent->monPrecedent : nullptr;
+        SArbre* e = n->DonneFilsDroitDeFonction(129);
+        if (e == nullptr && p != nullptr) e = p->DonneFilsDroitDeFonction(129);
+        if (e == nullptr && gp != nullptr && gp->monNoeud != nullptr) e = gp->monNoeud->DonneFilsDroitDeFonction(129);
+        if (e != nullptr && EstCategorieDeClasse(e->DonneCategorie(), 633)) return false;
+    }
+    SArbre* s = n->DonneFilsGaucheDeFonction(270);
+    if (s != nullptr && EstVerbalInfinitif(s)) return false;
+    SArbre* o = n->DonneFilsDeFonction(77);
+    if (o != nullptr && o->DonneNoyau() != nullptr && o->DonneNoyau()->EstCategorie(108)) return false;
+    if (ARelationCoocCandidate(n, Bit(1))) return true;
+    if (ARelationCoocCandidate(n, Bit(8))) return w->EstLexie(191);
+    return false;
+}

@@ -1,0 +1,213 @@
+// A verb's cooccurrence expectations on fixture verbs: the set's relation
+// queries, whether a missing complement is worth a message, the waivers of
+// the direct object and the falloir check.
+
+#include "engine/rules/predicates/CoocsAttendues.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "engine/parse/typCadreNoeud.h"
+#include "tests/engine/rules/CoocsEssai.h"
+
+namespace {
+
+class CoocsAttendues : public CoocsEssai {};
+
+TEST_F(CoocsAttendues, ANodeWithoutASetIsAlwaysSatisfied)
+{
+    SArbre* n = Verbe(500, 326);
+    bool ok = false;
+    bool refus = false;
+    VerifieCoocsAttendues(n, 326, true, 238, &ok, &refus, nullptr);
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(refus);
+    EXPECT_TRUE(ComplementsSatisfaits(n, 326));
+    EXPECT_TRUE(ComplementsSatisfaitsNoeud(n));
+    EXPECT_FALSE(ARelationCoocCandidate(n, 0xFFFF));
+    EXPECT_FALSE(ACoocsRetenues(n));
+    EXPECT_FALSE(ComplementManquantASignaler(n, nullptr));
+}
+
+TEST_F(CoocsAttendues, TheSetsMasksAnswerTheRelationQueries)
+{
+    SArbre* n = Coocs(Verbe(500, 326), Bit(1) | Bit(8), Bit(9), 0x4);
+    EXPECT_TRUE(ARelationCoocCandidate(n, Bit(8)));
+    EXPECT_FALSE(ARelationCoocCandidate(n, Bit(0)));
+    EXPECT_TRUE(n->ADrapeauCoocs(Bit(9)));
+    EXPECT_TRUE(ACoocsRetenues(n));
+    // Relation 1 satisfied without condition: seen, no longer awaited.
+    n->DonneCoocs()->AjouteRelationSansNoeud(1, true);
+    EXPECT_TRUE(n->ADrapeauCoocs(Bit(1)));
+    EXPECT_FALSE(ARelationCoocCandidate(n, Bit(1)));
+}
+
+TEST_F(CoocsAttendues, AMissingComplementIsReportedOnlyAboveWeight86AndWithoutExclusions)
+{
+    struct Cas {
+        const char* nom;
+        int lexie;
+        uint8_t poids;
+        uint16_t attendues, remplies;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"weight 86", 500, 86, Bit(1), 0, false},
+        {"weight 87, direct object awaited", 500, 87, Bit(1), 0, true},
+        {"relation 9 seen", 500, 87, Bit(1), Bit(9), false},
+        {"subject awaited", 500, 128, Bit(0) | Bit(1), 0, false},
+        {"nothing awaited", 500, 128, 0, 0, false},
+        {"relation 8 of falloir", 191, 128, Bit(8), 0, true},
+        {"relation 8 of another verb", 500, 128, Bit(8), 0, false},
+        {"lexeme 110", 110, 128, Bit(1), 0, false},
+    };
+    for (const Cas& c : cas) {
+        SArbre* n = Coocs(Verbe(c.lexie, 326), c.attendues, c.remplies);
+        n->MetsPoids(c.poids);
+        EXPECT_EQ(ComplementManquantASignaler(n, nullptr), c.attendu) << c.nom;
+    }
+    // A child of function 165 or a left child 95 of lexeme 314 excludes it.
+    SArbre* n = Coocs(Verbe(500, 326), Bit(1));
+    Avec(n, A({.categorie = 45, .debut = 1}), 165, 2);
+    EXPECT_FALSE(ComplementManquantASignaler(n, nullptr));
+    SArbre* m = Coocs(Verbe(500, 326, {}, 1, 1, 4, 1), Bit(1));
+    Avec(m, A({.categorie = 35, .lexie = 314}), 95, 1);
+    EXPECT_FALSE(ComplementManquantASignaler(m, nullptr));
+    // With the frame: an infinitive subject link.
+    SArbre* i = Coocs(Verbe(500, 326, {}, 16), Bit(1));
+    const typCadreNoeud haut{nullptr, Verbe(501, 326), 0, 0};
+    const typCadreNoeud cadre{&haut, i, 270, 0};
+    EXPECT_FALSE(ComplementManquantASignaler(i, &cadre));
+    EXPECT_TRUE(ComplementManquantASignaler(i, nullptr));
+}
+
+TEST_F(CoocsAttendues, TheDirectObjectIsWaivedUnderALexeme285Of283)
+{
+    SArbre* parent = Verbe(285, 283);
+    const typCadreNoeud haut{nullptr, parent, 0, 0};
+    struct Cas {
+        const char* nom;
+        bool appliquer;
+        uint16_t remplies;
+        bool ok, refus, relation1Vue;
+    };
+    const Cas cas[] = {
+        {"relation 9 seen", true, Bit(9), false, true, false},
+        {"without appliquer", false, 0, true, false, false},
+        {"with appliquer", true, 0, false, false, true},
+    };
+    for (const Cas& c : cas) {
+        SArbre* n = Coocs(Verbe(500, 326, {T(1277)}, 1, 1, 4, 1), Bit(1), c.remplies);
+        const typCadreNoeud cadre{&haut, n, 74, 0};
+        bool ok = false;
+        bool refus = false;
+        VerifieCoocsAttendues(n, 326, c.appliquer, 74, &ok, &refus, &cadre);
+        EXPECT_EQ(ok, c.ok) << c.nom;
+        EXPECT_EQ(refus, c.refus) << c.nom;
+        EXPECT_EQ(n->ADrapeauCoocs(Bit(1)), c.relation1Vue) << c.nom;
+    }
+    // Under function 52, or a parent of another category: no waiver.
+    SArbre* n = Coocs(Verbe(500, 326, {T(1277)}, 1, 1, 4, 1), Bit(1));
+    const typCadreNoeud cadre{&haut, n, 52, 0};
+    EXPECT_FALSE(LienVersLexie285Ou767(&cadre));
+    const typCadreNoeud autreHaut{nullptr, Verbe(285, 300), 0, 0};
+    const typCadreNoeud sous74{&autreHaut, n, 74, 0};
+    EXPECT_FALSE(LienVersLexie285Ou767(&sous74));
+    const typCadreNoeud bon{&haut, n, 76, 0};
+    EXPECT_TRUE(LienVersLexie285Ou767(&bon));
+}
+
+class Falloir : public CoocsEssai {
+protected:
+    // «il faut» at node category 326 with relation 8 awaited, its subject a
+    // masculine singular lexeme 200, and the children given.
+    SArbre* Faut(bool compose = false)
+    {
+        SArbre* n = Coocs(Verbe(191, 326, {}, 1, 1, 4, 1), Bit(8));
+        if (compose) AccesPaquetNoeud::Compose(n);
+        Avec(n, A({.categorie = 146, .lexie = 200, .genre = 1, .nombre = 1}), 270, 1);
+        return n;
+    }
+};
+
+TEST_F(Falloir, WithoutLeOrNeTheValidatedTreeGetsTheMessage)
+{
+    SArbre* n = Faut();
+    bool ok = false;
+    bool refus = false;
+    VerifieCoocsAttendues(n, 326, true, 238, &ok, &refus, nullptr);
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(refus);
+    const typDetection* d = detections_essai::PremiereDetection(n->DonneNoyau(), 1);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->monType, 12);
+    EXPECT_EQ(d->maGravite, 2);
+    EXPECT_EQ(d->monNoDetection, 164);
+    EXPECT_EQ(d->maCategorie, 518);
+    EXPECT_EQ(std::string(d->monMessage),
+              "Dans cette construction, le verbe \vGfalloir\vg devrait être accompagné du pronom \vGle \vg(…qu’il "
+              "\vGle\vg \x07\x06) ou de l’adverbe négatif \vGne \vg(…qu’il \vGne\vg \x07\x06)."_mr);
+}
+
+TEST_F(Falloir, ACompoundFormElidesWithoutASpace)
+{
+    SArbre* n = Faut(true);
+    bool ok = false;
+    bool refus = false;
+    VerifieCoocsAttendues(n, 469, true, 238, &ok, &refus, nullptr);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Texte(n), "Dans cette construction, le verbe \vGfalloir\vg devrait être accompagné du pronom \vGle "
+                        "\vg(…qu’il \vGl’\vg\x07\x06) ou de l’adverbe négatif \vGne \vg(…qu’il \vGn’\vg\x07\x06)."_mr);
+}
+
+TEST_F(Falloir, TheRuleConditionsAndOtherLinksRaiseNothing)
+{
+    // From the rule conditions: ok, no message.
+    SArbre* n = Faut();
+    EXPECT_TRUE(ComplementsSatisfaits(n, 326));
+    EXPECT_TRUE(Numeros(n).empty());
+    // Validated under another link: not settled here.
+    SArbre* m = Faut();
+    bool ok = false;
+    bool refus = false;
+    VerifieCoocsAttendues(m, 326, true, 52, &ok, &refus, nullptr);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(Numeros(m).empty());
+    // With «le» (function 187): ok, no message.
+    SArbre* p = Faut();
+    Avec(p, A({.categorie = 146, .lexie = 201, .debut = 0}), 187, 1);
+    ok = false;
+    VerifieCoocsAttendues(p, 326, true, 238, &ok, &refus, nullptr);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(Numeros(p).empty());
+    // A child of another function, or a feminine subject: not the check.
+    SArbre* q = Faut();
+    Avec(q, A({.categorie = 45, .debut = 2}), 74, 2);
+    ok = false;
+    VerifieCoocsAttendues(q, 326, true, 238, &ok, &refus, nullptr);
+    EXPECT_FALSE(ok);
+    SArbre* r = Coocs(Verbe(191, 326, {}, 1, 1, 4, 1), Bit(8));
+    Avec(r, A({.categorie = 146, .lexie = 200, .genre = 2, .nombre = 1}), 270, 1);
+    ok = false;
+    VerifieCoocsAttendues(r, 326, true, 238, &ok, &refus, nullptr);
+    EXPECT_FALSE(ok);
+}
+
+TEST_F(CoocsAttendues, TheSubjectMayBeMissingForMoodsWithoutOne)
+{
+    for (uint16_t modes : {8, 16, 32}) EXPECT_TRUE(SujetPeutManquer(Coocs(Verbe(500, 326, {}, modes), Bit(0))));
+    EXPECT_FALSE(SujetPeutManquer(Coocs(Verbe(500, 326, {}, 1), Bit(0))));
+    // Not awaited: nothing to waive.
+    EXPECT_FALSE(SujetPeutManquer(Coocs(Verbe(500, 326, {}, 16), Bit(1))));
+    EXPECT_TRUE(SujetPeutManquer(Coocs(Verbe(500, 297, {}, 1), Bit(0))));
+}
+
+TEST_F(CoocsAttendues, TheTwoSettingsAnswerOffUntilSet)
+{
+    EXPECT_EQ(ReglageObjetDirectCategorie424().load(), 0);
+    EXPECT_EQ(ReglageObjetDirectLexie266().load(), 0);
+}
+
+}  // namespace
