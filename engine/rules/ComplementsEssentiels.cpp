@@ -18,7 +18,7 @@
 
 namespace {
 
-bool Lexie(const SArbre* n, uint16_t l)
+bool EstDeLexie(const SArbre* n, uint16_t l)
 {
     return n != nullptr && n->DonneNoyau() != nullptr && n->DonneNoyau()->EstLexie(l);
 }
@@ -41,6 +41,14 @@ bool RappelNom45Trait1279(Mot* mot, void* /*argument*/)
 bool RappelNomPlein(Mot* mot, void* /*argument*/)
 {
     return MotEstNom45HorsTraits1223a1227EtLexie926(mot);
+}
+
+// The child entries the queries of n read.
+const typFils* EntreesDe(SArbre* n, int* nombre)
+{
+    SArbre* porteur = n->DonneNoeudDesFils();
+    *nombre = porteur->DonneNbFils();
+    return porteur->DonneEntrees();
 }
 
 void Abaisse(const typCadreNoeud* f, int pourcentage)
@@ -83,8 +91,8 @@ void RegleSujet(SArbre* n, SCoocs* q, const typCadreNoeud* f)
 // Step 3's last branch: «ce que ... il faut».
 bool Objet613SousLexie104(SArbre* n, SArbre* k, uint16_t t)
 {
-    if (!Lexie(n, 613) || n->DonneModes() != 16 || n->DonneCategorie() != 436 || !n->IntroducteurEstLexie(319) ||
-        t != 52 || !Lexie(k, 104) || (k->DonneMarques() & 4) == 0)
+    if (!EstDeLexie(n, 613) || n->DonneModes() != 16 || n->DonneCategorie() != 436 || !n->IntroducteurEstLexie(319) ||
+        t != 52 || !EstDeLexie(k, 104) || (k->DonneMarques() & 4) == 0)
         return false;
     SArbre* d = k->DonneFilsDroitDeFonction(271);
     return d != nullptr && d->DonneCategorie() == 469 && SArbre::Precede(k, n) && SArbre::Precede(n, d);
@@ -93,7 +101,7 @@ bool Objet613SousLexie104(SArbre* n, SArbre* k, uint16_t t)
 bool AFilsLexie266(SArbre* n)
 {
     int nombre = 0;
-    const typFils* e = n->Entrees(&nombre);
+    const typFils* e = EntreesDe(n, &nombre);
     for (int i = 0; i < nombre; ++i)
         if (!e[i].A(typFils::kParCooccurrence) && NoyauEstLexie266(e[i].monFils)) return true;
     return false;
@@ -123,7 +131,7 @@ void RegleObjetDirect(SArbre* n, SCoocs* q, const typCadreNoeud* f, SArbre* k)
             return;
         }
         if (t == 93 && k != nullptr &&
-            (Lexie(k, 185) || Lexie(k, 594) || Lexie(k, 1042) ||
+            (EstDeLexie(k, 185) || EstDeLexie(k, 594) || EstDeLexie(k, 1042) ||
              (MotTrait(k, 2165) && k->DonneFilsGaucheDeFonction(74) != nullptr))) {
             SatisfaitRelationCooc(q, 1, 2616, nullptr, n);
             return;
@@ -153,17 +161,17 @@ void RegleObjetDirect(SArbre* n, SCoocs* q, const typCadreNoeud* f, SArbre* k)
 bool AbaisseSans(SArbre* n, const Mot* w)
 {
     SArbre* i = n->DonneFilsGaucheDeFonction(95);
-    if (Lexie(i, 527) || ((Lexie(i, 327) || Lexie(i, 293)) && (w->EstLexie(982) || w->EstLexie(1166)))) return true;
-    if (w->EstLexie(1166) && Lexie(n->DonneFilsDroitDeFonction(59), 468)) return true;
+    if (EstDeLexie(i, 527) || ((EstDeLexie(i, 327) || EstDeLexie(i, 293)) && (w->EstLexie(982) || w->EstLexie(1166)))) return true;
+    if (w->EstLexie(1166) && EstDeLexie(n->DonneFilsDroitDeFonction(59), 468)) return true;
     if (!w->EstLexie(189) || !n->EstFormeComposee()) return false;
     SArbre* c = n->DonneFilsGaucheDeFonction(60);
-    if (!(Lexie(c, 1105) || Lexie(c, 579))) {
+    if (!(EstDeLexie(c, 1105) || EstDeLexie(c, 579))) {
         c = n->DonneFilsGaucheDeFonction(59);
-        if (!Lexie(c, 111)) c = nullptr;
+        if (!EstDeLexie(c, 111)) c = nullptr;
     }
     if (c == nullptr || !SArbre::Precede(c, n)) return false;
     int nombre = 0;
-    const typFils* e = n->Entrees(&nombre);
+    const typFils* e = EntreesDe(n, &nombre);
     for (int j = 0; j < nombre; ++j)
         if (!e[j].A(typFils::kParCooccurrence) && MotCategorie(e[j].monFils, 146)) return false;
     return true;
@@ -196,7 +204,7 @@ bool RegleLeOmis(SArbre* n, const typCadreNoeud* f, const Mot* w)
     SArbre* c77 = n->DonneFilsDeFonction(77);
     if (c77 == nullptr || c77->DonneCategorie() != 149) return false;
     Abaisse(f, n->DonneFilsDroitDeFonction(268) != nullptr ? 50 : 65);
-    if (w->EstCategorie(205) && Lexie(n->DonneAuxiliaire(), 110) && w->ATrait(2665)) return true;
+    if (w->EstCategorie(205) && EstDeLexie(n->DonneAuxiliaire(), 110) && w->ATrait(2665)) return true;
     typContexte contexte;
     contexte.AjouteTexte("À l’oral, il est fréquent d’omettre le pronom complément \vGle\vg devant "_mr);
     contexte.AjouteMot(c77, 1);
@@ -208,7 +216,7 @@ bool RegleLeOmis(SArbre* n, const typCadreNoeud* f, const Mot* w)
 bool AFilsGaucheCategorie143Ou136Niveau1a4(SArbre* n)
 {
     int nombre = 0;
-    const typFils* e = n->Entrees(&nombre);
+    const typFils* e = EntreesDe(n, &nombre);
     for (int i = 0; i < nombre; ++i) {
         SArbre* x = e[i].monFils;
         if (!e[i].A(typFils::kGauche) || x == nullptr) continue;
@@ -238,7 +246,7 @@ bool SansRetenue(SArbre* n, const typCadreNoeud* f, SArbre* k)
     }
     SArbre* c64 = n->DonneFilsDroitDeFonction(64);
     if (!ComplementManquantASignaler(n, f) || (c64 != nullptr && c64->DonneCategorie() == 407) ||
-        Lexie(n->DonneFilsGaucheDeFonction(95), 314))
+        EstDeLexie(n->DonneFilsGaucheDeFonction(95), 314))
         return false;
     if (w->EstLexie(1166) && (c == 454 || (n->DonneMarques() & 8) != 0)) return true;
     if (AbaisseSans(n, w)) {
@@ -347,7 +355,7 @@ bool ImperatifLisibleCommeNom(SArbre* n)
     if (n->FonctionsFilsParmi(nullptr, nullptr, false, 219)) return true;
     if (!n->EstEnDebutDePhrase()) return false;
     int nombre = 0;
-    const typFils* e = n->Entrees(&nombre);
+    const typFils* e = EntreesDe(n, &nombre);
     for (int i = 0; i < nombre; ++i)
         if (e[i].A(typFils::kDroite) && EstPronomPersonnel146Ou150ImmediatementApres(e[i].monFils, n, e[i].maFonction))
             return false;
@@ -363,12 +371,12 @@ bool EstPronomPersonnel146Ou150ImmediatementApres(SArbre* fils, SArbre* n, uint1
 
 bool EstFalloirCategorie491(SArbre* n, SArbre* k)
 {
-    return Lexie(n, 191) && n->DonneCategorie() == 491 && k != nullptr && NoyauEstLexie338DeterminantSimple(k);
+    return EstDeLexie(n, 191) && n->DonneCategorie() == 491 && k != nullptr && NoyauEstLexie338DeterminantSimple(k);
 }
 
 bool NoyauEstLexie266(SArbre* noeud)
 {
-    return Lexie(noeud, 266);
+    return EstDeLexie(noeud, 266);
 }
 
 bool MotEstNom45Trait1279(const Mot* mot)

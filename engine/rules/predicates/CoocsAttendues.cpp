@@ -38,7 +38,7 @@ bool Trait(const Mot* w, uint16_t t)
     return w != nullptr && w->ATrait(t);
 }
 
-bool Lexie(const SArbre* n, uint16_t l)
+bool EstDeLexie(const SArbre* n, uint16_t l)
 {
     return n != nullptr && n->DonneNoyau() != nullptr && n->DonneNoyau()->EstLexie(l);
 }
@@ -111,7 +111,7 @@ bool LienVersLexie285Ou767(const typCadreNoeud* f)
 {
     if (f == nullptr || (f->maFonction != 74 && f->maFonction != 76) || f->monPrecedent == nullptr) return false;
     SArbre* p = f->monPrecedent->monNoeud;
-    if (p == nullptr || !(Lexie(p, 285) || Lexie(p, 767))) return false;
+    if (p == nullptr || !(EstDeLexie(p, 285) || EstDeLexie(p, 767))) return false;
     return CategorieOuSecondaire(p, p->DonneCategorie(), 283, 284);
 }
 
@@ -154,7 +154,7 @@ bool NoyauEstLexie338DeterminantSimple(SArbre* /*n*/)
 
 bool NoyauEstLexie613Ou820Accorde(SArbre* n)
 {
-    if (n == nullptr || !(Lexie(n, 613) || Lexie(n, 820))) return false;
+    if (n == nullptr || !(EstDeLexie(n, 613) || EstDeLexie(n, 820))) return false;
     if ((n->DonnePersonnes() & 1) == 0 || (n->DonneNombre() & 2) == 0 || (n->DonneModes() & 8) == 0) return false;
     return n->FonctionsFilsParmi(nullptr, nullptr, false, 239);
 }
@@ -224,10 +224,10 @@ void VerifieCoocsAttendues(SArbre* n, uint16_t c, bool appliquer, uint16_t t, bo
     if (c == 342) {
         int r = -1;
         int interdite = -1;
-        if (Lexie(n, 1056) && EstAttendue(q, 8)) {
+        if (EstDeLexie(n, 1056) && EstAttendue(q, 8)) {
             r = 8;
             interdite = 2;
-        } else if (Lexie(n, 613) && EstAttendue(q, 1)) {
+        } else if (EstDeLexie(n, 613) && EstAttendue(q, 1)) {
             r = 1;
             interdite = 9;
         }
@@ -241,7 +241,7 @@ void VerifieCoocsAttendues(SArbre* n, uint16_t c, bool appliquer, uint16_t t, bo
         }
     }
     // 4. The falloir check.
-    if (!Lexie(n, 191) || !EstAttendue(q, 8) || (c != 326 && c != 469) || (appliquer && t != 238)) return;
+    if (!EstDeLexie(n, 191) || !EstAttendue(q, 8) || (c != 326 && c != 469) || (appliquer && t != 238)) return;
     if (!n->FonctionsFilsParmi(nullptr, nullptr, false, 270, 96, 187, 214, 47)) return;
     SArbre* sujet = n->DonneFilsDeFonction(270);
     if (sujet == nullptr || !NoyauEstLexie200MasculinSingulier(sujet)) return;
@@ -258,7 +258,7 @@ bool SujetPeutManquer(SArbre* n)
     if (NoyauEstLexie350Fils52Lexie826(n) || n->DonneCategorie() == 297) return true;
     if (EstExpressionImpersonnelle(n, true) || NoyauEstLexie741Fils52(n, 0, 0)) return true;
     if (!EstVerbeLexie1042Ou1089ConditionnelOuIndicatif(n)) return false;
-    const bool l1089 = Lexie(n, 1089);
+    const bool l1089 = EstDeLexie(n, 1089);
     if (l1089 && n->FonctionsFilsParmi(nullptr, nullptr, false, 219)) return true;
     SArbre* d = n->DonneFilsDeFonction(271);
     if (d == nullptr) return false;
@@ -291,7 +291,7 @@ bool ComplementsSatisfaitsNoeud(SArbre* n)
 bool ComplementManquantASignaler(SArbre* n, const typCadreNoeud* f)
 {
     if (n == nullptr || n->DonneNoyau() == nullptr || n->DonneCoocs() == nullptr) return false;
-    if (Lexie(n->DonneFilsGaucheDeFonction(95), 314)) return false;
+    if (EstDeLexie(n->DonneFilsGaucheDeFonction(95), 314)) return false;
     if (n->DonnePoids() <= 86) return false;
     const Mot* w = n->DonneNoyau();
     if (w->EstLexie(110) || w->EstLexie(185) || (w->EstLexie(1104) && w->EstCategorie(205))) return false;

@@ -60,7 +60,7 @@ TEST_F(ComplementsEssentiels, AnImpersonalExpressionKeepsItsVerbSingularAndInThe
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->monType, 55);
     EXPECT_EQ(d->maCategorie, 422);
-    EXPECT_EQ(Accord(pluriel)->nombreAccord, 1);
+    EXPECT_EQ(pluriel->DonneNombre(), 1);
 
     SArbre* premiere = Verbe(1056, 326, {}, 1, 1, 1);
     AccordeExpressionImpersonnelle(premiere);
@@ -77,7 +77,7 @@ TEST_F(ComplementsEssentiels, AnImpersonalExpressionKeepsItsVerbSingularAndInThe
 TEST_F(ComplementsEssentiels, NoRetainedConstructionLowersTheTreeAndExplains)
 {
     // A conjugated verb at the root awaiting its direct object.
-    SArbre* n = Coocs(Verbe(500, 326), Bit(1));
+    SArbre* n = AvecPoint(Coocs(Verbe(500, 326), Bit(1)));
     EXPECT_TRUE(Racine(n));
     EXPECT_EQ(n->DonnePoids(), 57);
     EXPECT_EQ(Numeros(n), (std::vector<int>{490}));
@@ -87,7 +87,7 @@ TEST_F(ComplementsEssentiels, NoRetainedConstructionLowersTheTreeAndExplains)
     EXPECT_EQ(d->maCategorie, 517);
 
     // Falloir awaiting relation 8.
-    SArbre* f = Coocs(Verbe(191, 300), Bit(8));
+    SArbre* f = AvecPoint(Coocs(Verbe(191, 300), Bit(8)));
     EXPECT_TRUE(Racine(f));
     EXPECT_EQ(Texte(f), "Il semble manquer ici certains compléments essentiels au verbe \x07\x02 (ex.: «il le faut»)."_mr);
 
@@ -97,7 +97,7 @@ TEST_F(ComplementsEssentiels, NoRetainedConstructionLowersTheTreeAndExplains)
     for (uint16_t c = 1; c < 1024 && c622 == 0; ++c)
         if (EstCategorieDeClasse(c, 622)) c622 = c;
     ASSERT_NE(c622, 0);
-    SArbre* g = Coocs(Verbe(500, c622, {}, 1, 1, 4, 1), Bit(1));
+    SArbre* g = AvecPoint(Coocs(Verbe(500, c622, {}, 1, 1, 4, 1), Bit(1)));
     SArbre* gauche = A({.categorie = 45, .categorieArbre = 143});
     gauche->DonneNoyau()->MetsNiveau(2);
     Avec(g, gauche, 74, 1);
@@ -108,12 +108,12 @@ TEST_F(ComplementsEssentiels, NoRetainedConstructionLowersTheTreeAndExplains)
 
 TEST_F(ComplementsEssentiels, ALowWeightOrAnExcludedVerbRefusesTheTree)
 {
-    SArbre* n = Coocs(Verbe(500, 326), Bit(1));
+    SArbre* n = AvecPoint(Coocs(Verbe(500, 326), Bit(1)));
     n->MetsPoids(86);
     EXPECT_FALSE(Racine(n));
     EXPECT_TRUE(Numeros(n).empty());
     // Categories 551 and 325 keep the tree at 60 %.
-    SArbre* m = Coocs(Verbe(500, 551), Bit(1));
+    SArbre* m = AvecPoint(Coocs(Verbe(500, 551), Bit(1)));
     EXPECT_TRUE(Racine(m));
     EXPECT_EQ(m->DonnePoids(), 76);
 }

@@ -1,10 +1,15 @@
 #pragma once
-// Fixture verbs with a cooccurrence set (no dictionary: no candidates of
-// their own) for the checks of a verb's expected complements: the masks of
-// awaited, seen and retained candidates are set as the case needs.
+// Fixture verbs with a cooccurrence set for the checks of a verb's expected
+// complements: a dictionary of 8 entries without relation lists, each
+// requiring every relation awaited or seen, and the masks of awaited, seen
+// and retained candidates set as the case needs.
 
+#include <array>
 #include <cstdint>
+#include <deque>
 
+#include "engine/lexicon/CoocDico.h"
+#include "engine/lexicon/EntreeCooc.h"
 #include "engine/lexicon/SCoocs.h"
 #include "engine/parse/SArbre.h"
 #include "tests/engine/rules/PremierParcoursEssai.h"
@@ -20,9 +25,24 @@ protected:
     // the retained mask `retenues`.
     SArbre* Coocs(SArbre* n, uint16_t attendues, uint16_t remplies = 0, uint64_t retenues = 0)
     {
-        auto* modele = new (&tas) SCoocs(nullptr, &tas);
-        n->MetsCoocs(new (&tas) SCoocs(*modele, 0, retenues, attendues, remplies, 0, nullptr));
+        EntreeCooc* entrees = mesEntrees.emplace_back().data();
+        for (int i = 0; i < 8; ++i) {
+            entrees[i].MetsRelations(static_cast<uint16_t>(attendues | remplies));
+            entrees[i].MetsPoids(128);
+        }
+        auto* dico = new (&tas) CoocDico(nullptr);
+        dico->MetsEntrees(entrees);
+        dico->MetsNbEntrees(8);
+        auto* modele = new (&tas) SCoocs(dico, &tas);
+        const uint64_t possibles = attendues != 0 ? 0xFF & ~retenues : 0;
+        n->MetsCoocs(
+            new (&tas) SCoocs(*modele, possibles, retenues, attendues, remplies, 0, modele->DonneCandidats()));
         return n;
+    }
+    // The sentence's final point (function 219) right of n.
+    SArbre* AvecPoint(SArbre* n)
+    {
+        return Avec(n, A({.categorie = 190, .debut = 9, .forme = "."}), 219, 2);
     }
     // A verb of known lexeme `lexie` heading a node of category `categorie`,
     // weight 128, with its traits, moods, number and persons.
@@ -38,10 +58,11 @@ protected:
                        .modes = modes,
                        .categorieArbre = categorie,
                        .forme = "verbe"},
-                      0, static_cast<uint8_t>(nombre));
+                      0, static_cast<uint8_t>(nombre), true);
         n->MetsPoids(128);
         return n;
     }
+    std::deque<std::array<EntreeCooc, 8>> mesEntrees;
     static TraitLexie T(uint16_t code) { return TraitLexie{0, code, 0, 255}; }
     static constexpr uint16_t Bit(int r) { return static_cast<uint16_t>(1u << r); }
 };
