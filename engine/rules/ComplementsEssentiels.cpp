@@ -1,6 +1,7 @@
 #include "engine/rules/ComplementsEssentiels.h"
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/lexicon/CoocNoeud.h"
 #include "engine/lexicon/SCoocs.h"
 #include "engine/parse/CheminParcours.h"
 #include "engine/parse/SArbre.h"
@@ -59,6 +60,22 @@ void Abaisse(const typCadreNoeud* f, int pourcentage)
 void Signale490(SArbre* n, typContexte& contexte, int32_t categorie)
 {
     n->SignaleDetection(12, 0, 490, &contexte, categorie, 1, 0);
+}
+
+// The relations the children of the finished tree fill though the rules
+// that attached them did not go through the set (the rule tables attach a
+// subject or an object under a fixed function): each is seen, without
+// condition, so that a tree is never refused nor lowered for a complement
+// it holds.
+void RegleRelationsDesFils(SArbre* n, SCoocs* q)
+{
+    int nombre = 0;
+    const typFils* e = EntreesDe(n, &nombre);
+    for (int i = 0; i < nombre; ++i) {
+        if (e[i].monFils == nullptr || e[i].A(typFils::kParCooccurrence)) continue;
+        const int r = DonneIndiceDeFonction(e[i].maFonction);
+        if (r < 15 && (q->DonneAttendues() & (1u << r)) != 0) q->AjouteRelationSansNoeud(r, false);
+    }
 }
 
 // Step 2: the subject, the impersonal expressions, an impératif at the root.
@@ -313,6 +330,7 @@ bool VerifieComplementsEssentiels(SArbre* n, const typCadreNoeud* f, bool actif)
         (c == 208 && t == 137 && w->ATrait(2080)))
         return true;
     // 2 to 4.
+    RegleRelationsDesFils(n, q);
     RegleSujet(n, q, f);
     RegleObjetDirect(n, q, f, k);
     if (ARelationCoocCandidate(n, 1u << 5) && c == 276 &&

@@ -100,10 +100,30 @@ TEST_F(ComplementsEssentiels, NoRetainedConstructionLowersTheTreeAndExplains)
     SArbre* g = AvecPoint(Coocs(Verbe(500, c622, {}, 1, 1, 4, 1), Bit(1)));
     SArbre* gauche = A({.categorie = 45, .categorieArbre = 143});
     gauche->DonneNoyau()->MetsNiveau(2);
-    Avec(g, gauche, 74, 1);
+    Avec(g, gauche, 60, 1);
     EXPECT_TRUE(Racine(g));
     EXPECT_EQ(g->DonnePoids(), 0);
     EXPECT_EQ(Numeros(g), (std::vector<int>{490}));
+}
+
+TEST_F(ComplementsEssentiels, ComplementsTheTreeHoldsAreSeenWhateverRuleAttachedThem)
+{
+    // Entries needing the subject and the direct object, both attached by
+    // fixed-function rules: the tree keeps its weight and raises nothing.
+    SArbre* n = AvecPoint(Coocs(Verbe(500, 326, {}, 1, 1, 4, 1), Bit(0) | Bit(1)));
+    Avec(n, A({.categorie = 45, .debut = 3}), 74, 2);
+    Avec(n, A({.categorie = 45, .debut = 0}), 270, 1);
+    EXPECT_TRUE(Racine(n));
+    EXPECT_EQ(n->DonnePoids(), 128);
+    EXPECT_TRUE(Numeros(n).empty());
+    EXPECT_TRUE(n->ADrapeauCoocs(Bit(0) | Bit(1)));
+    EXPECT_TRUE(ACoocsRetenues(n));
+    // Without its object the same verb misses its direct complement.
+    SArbre* m = AvecPoint(Coocs(Verbe(500, 326, {}, 1, 1, 4, 1), Bit(0) | Bit(1)));
+    Avec(m, A({.categorie = 45, .debut = 0}), 270, 1);
+    EXPECT_TRUE(Racine(m));
+    EXPECT_EQ(m->DonnePoids(), 57);
+    EXPECT_EQ(Numeros(m), (std::vector<int>{490}));
 }
 
 TEST_F(ComplementsEssentiels, ALowWeightOrAnExcludedVerbRefusesTheTree)
