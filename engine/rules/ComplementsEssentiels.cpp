@@ -178,7 +178,8 @@ void RegleObjetDirect(SArbre* n, SCoocs* q, const typCadreNoeud* f, SArbre* k)
 bool AbaisseSans(SArbre* n, const Mot* w)
 {
     SArbre* i = n->DonneFilsGaucheDeFonction(95);
-    if (EstDeLexie(i, 527) || ((EstDeLexie(i, 327) || EstDeLexie(i, 293)) && (w->EstLexie(982) || w->EstLexie(1166)))) return true;
+    if (EstDeLexie(i, 527) || ((EstDeLexie(i, 327) || EstDeLexie(i, 293)) && (w->EstLexie(982) || w->EstLexie(1166))))
+        return true;
     if (w->EstLexie(1166) && EstDeLexie(n->DonneFilsDroitDeFonction(59), 468)) return true;
     if (!w->EstLexie(189) || !n->EstFormeComposee()) return false;
     SArbre* c = n->DonneFilsGaucheDeFonction(60);
@@ -272,11 +273,10 @@ bool SansRetenue(SArbre* n, const typCadreNoeud* f, SArbre* k)
     }
     if (RegleEllipse(n, f) || RegleLeOmis(n, f, w)) return true;
     const bool falloir491 = EstFalloirCategorie491(n, k);
-    const bool signale = (t != 0 || !n->EstVerbe() || n->DonneModes() != 16 || w->ANiveau1A4() || c == 276 ||
-                          !AnalyseurModeComplet()) &&
-                         !falloir491;
-    if (signale)
-        Abaisse(f, EstCategorieDeClasse(c, 622) && AFilsGaucheCategorie143Ou136Niveau1a4(n) ? 0 : 45);
+    const bool signale =
+        (t != 0 || !n->EstVerbe() || n->DonneModes() != 16 || w->ANiveau1A4() || c == 276 || !AnalyseurModeComplet()) &&
+        !falloir491;
+    if (signale) Abaisse(f, EstCategorieDeClasse(c, 622) && AFilsGaucheCategorie143Ou136Niveau1a4(n) ? 0 : 45);
     if (!falloir491) {
         typContexte contexte;
         contexte.AjouteTexte("Il semble manquer ici certains compléments essentiels au verbe "_mr);
@@ -329,12 +329,16 @@ bool VerifieComplementsEssentiels(SArbre* n, const typCadreNoeud* f, bool actif)
     if (t == 131 || t == 222 || (c == 536 && n->DonneCategorieAnterieure() == 205 && t == 12) ||
         (c == 208 && t == 137 && w->ATrait(2080)))
         return true;
+    // A verb none of whose children came through its set was built by rules
+    // that never consulted it (the rule tables attach under fixed
+    // functions): what the set still expects says nothing of this tree,
+    // which is neither refused, lowered nor explained on its account.
+    if (!n->AFilsParCooccurrence()) return true;
     // 2 to 4.
     RegleRelationsDesFils(n, q);
     RegleSujet(n, q, f);
     RegleObjetDirect(n, q, f, k);
-    if (ARelationCoocCandidate(n, 1u << 5) && c == 276 &&
-        n->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 159) &&
+    if (ARelationCoocCandidate(n, 1u << 5) && c == 276 && n->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 159) &&
         n->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 160))
         SatisfaitRelationCooc(q, 5, 2792, nullptr, n);
     // 5.

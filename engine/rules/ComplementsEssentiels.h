@@ -6,6 +6,11 @@
 // candidates that fit the node's link and, when none is left, refuses the
 // tree, lowers its weight or explains which essential complement seems to
 // be missing. The two messages on impersonal expressions come with it.
+//
+// The set judges a tree only when it took part in building it: a verb none
+// of whose children was attached through its set (SArbre::
+// AFilsParCooccurrence) passes untouched, and the relations its other
+// children fill are seen before the check.
 
 #include <cstdint>
 

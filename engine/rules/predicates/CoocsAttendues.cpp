@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/lexicon/CoocDico.h"
 #include "engine/lexicon/SCoocs.h"
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
@@ -49,8 +50,8 @@ bool CategorieOuSecondaire(const SArbre* n, uint16_t c, uint16_t a, uint16_t b)
     return c == a || c == b || s == a || s == b;
 }
 
-// One waiver: relation r awaited and a trait of the head. Sets ok without
-// `appliquer`, else marks r seen. True when it applied.
+// One waiver of relation r: without `appliquer` the expectations are met
+// (true: stop); with it r is seen without condition and the checks go on.
 bool Dispense(SCoocs* q, int r, bool appliquer, bool* ok)
 {
     if (!appliquer) {
@@ -58,7 +59,7 @@ bool Dispense(SCoocs* q, int r, bool appliquer, bool* ok)
         return true;
     }
     q->AjouteRelationSansNoeud(r, true);
-    return true;
+    return false;
 }
 
 }  // namespace
@@ -81,7 +82,13 @@ void SatisfaitRelationCooc(SCoocs* coocs, int r, uint16_t code, SArbre* sujet, S
 
 void FiltreRetenuesSelonCadre(SCoocs* coocs, const typCadreNoeud* cadre)
 {
-    if (coocs == nullptr) return;
+    if (coocs == nullptr || coocs->DonneDico() == nullptr) return;
+    // Only the retained entries with a condition are tested.
+    bool avecCondition = false;
+    for (int i = 0; i < coocs->DonneDico()->DonneNbEntrees() && i < 64 && !avecCondition; ++i)
+        avecCondition =
+            (coocs->DonneSatisfaits() & (uint64_t{1} << i)) != 0 && coocs->DonneDico()->DonneTraitEntree(i) != 0;
+    if (!avecCondition) return;
     // The frames as the links the condition codes read, node first.
     std::vector<const typCadreNoeud*> cadres;
     for (const typCadreNoeud* c = cadre; c != nullptr; c = c->monPrecedent) cadres.push_back(c);
@@ -210,14 +217,11 @@ void VerifieCoocsAttendues(SArbre* n, uint16_t c, bool appliquer, uint16_t t, bo
                 *refus = true;
                 return;
             }
-            Dispense(q, 1, appliquer, ok);
-            if (*ok) return;
+            if (Dispense(q, 1, appliquer, ok)) return;
         } else if (EstAttendue(q, 3) && Trait(w, 1278)) {
-            Dispense(q, 3, appliquer, ok);
-            if (*ok) return;
+            if (Dispense(q, 3, appliquer, ok)) return;
         } else if (EstAttendue(q, 4) && Trait(w, 1272)) {
-            Dispense(q, 4, appliquer, ok);
-            if (*ok) return;
+            if (Dispense(q, 4, appliquer, ok)) return;
         }
     }
     // 3. Category 342.
@@ -236,8 +240,7 @@ void VerifieCoocsAttendues(SArbre* n, uint16_t c, bool appliquer, uint16_t t, bo
                 *refus = true;
                 return;
             }
-            Dispense(q, r, appliquer, ok);
-            if (*ok) return;
+            if (Dispense(q, r, appliquer, ok)) return;
         }
     }
     // 4. The falloir check.

@@ -37,6 +37,12 @@ TEST_F(ComplementsEssentiels, AVerbWithoutASetOrAWalkSwitchedOffPassesUntouched)
     EXPECT_TRUE(Racine(n, false));
     EXPECT_EQ(n->DonnePoids(), 128);
     EXPECT_TRUE(Numeros(n).empty());
+    // Built by rules that never consulted the set (no child through it):
+    // untouched whatever the set still awaits.
+    SArbre* regles = Avec(Coocs(Verbe(500, 326), Bit(0) | Bit(1)), A({.categorie = 45, .debut = 3}), 52, 2);
+    EXPECT_TRUE(Racine(regles));
+    EXPECT_EQ(regles->DonnePoids(), 128);
+    EXPECT_TRUE(Numeros(regles).empty());
     // Under function 131: true at once.
     const typCadreNoeud haut{nullptr, Verbe(501, 326), 0, 0};
     const typCadreNoeud cadre{&haut, n, 131, 0};
@@ -77,19 +83,21 @@ TEST_F(ComplementsEssentiels, AnImpersonalExpressionKeepsItsVerbSingularAndInThe
 TEST_F(ComplementsEssentiels, NoRetainedConstructionLowersTheTreeAndExplains)
 {
     // A conjugated verb at the root awaiting its direct object.
-    SArbre* n = AvecPoint(Coocs(Verbe(500, 326), Bit(1)));
+    SArbre* n = Construit(Coocs(Verbe(500, 326), Bit(1)));
     EXPECT_TRUE(Racine(n));
     EXPECT_EQ(n->DonnePoids(), 57);
     EXPECT_EQ(Numeros(n), (std::vector<int>{490}));
-    EXPECT_EQ(Texte(n), "Il semble manquer ici certains compléments essentiels au verbe \x07\x02 (ex.: complément direct)."_mr);
+    EXPECT_EQ(Texte(n),
+              "Il semble manquer ici certains compléments essentiels au verbe \x07\x02 (ex.: complément direct)."_mr);
     const typDetection* d = detections_essai::PremiereDetection(n->DonneNoyau(), 1);
     EXPECT_EQ(d->maGravite, 0);
     EXPECT_EQ(d->maCategorie, 517);
 
     // Falloir awaiting relation 8.
-    SArbre* f = AvecPoint(Coocs(Verbe(191, 300), Bit(8)));
+    SArbre* f = Construit(Coocs(Verbe(191, 300), Bit(8)));
     EXPECT_TRUE(Racine(f));
-    EXPECT_EQ(Texte(f), "Il semble manquer ici certains compléments essentiels au verbe \x07\x02 (ex.: «il le faut»)."_mr);
+    EXPECT_EQ(Texte(f),
+              "Il semble manquer ici certains compléments essentiels au verbe \x07\x02 (ex.: «il le faut»)."_mr);
 
     // A node category of class 622 with a left child 143 of level 1 to 4:
     // the tree can no longer win.
@@ -97,7 +105,7 @@ TEST_F(ComplementsEssentiels, NoRetainedConstructionLowersTheTreeAndExplains)
     for (uint16_t c = 1; c < 1024 && c622 == 0; ++c)
         if (EstCategorieDeClasse(c, 622)) c622 = c;
     ASSERT_NE(c622, 0);
-    SArbre* g = AvecPoint(Coocs(Verbe(500, c622, {}, 1, 1, 4, 1), Bit(1)));
+    SArbre* g = Construit(Coocs(Verbe(500, c622, {}, 1, 1, 4, 1), Bit(1)));
     SArbre* gauche = A({.categorie = 45, .categorieArbre = 143});
     gauche->DonneNoyau()->MetsNiveau(2);
     Avec(g, gauche, 60, 1);
@@ -110,7 +118,7 @@ TEST_F(ComplementsEssentiels, ComplementsTheTreeHoldsAreSeenWhateverRuleAttached
 {
     // Entries needing the subject and the direct object, both attached by
     // fixed-function rules: the tree keeps its weight and raises nothing.
-    SArbre* n = AvecPoint(Coocs(Verbe(500, 326, {}, 1, 1, 4, 1), Bit(0) | Bit(1)));
+    SArbre* n = Construit(Coocs(Verbe(500, 326, {}, 1, 1, 4, 1), Bit(0) | Bit(1)));
     Avec(n, A({.categorie = 45, .debut = 3}), 74, 2);
     Avec(n, A({.categorie = 45, .debut = 0}), 270, 1);
     EXPECT_TRUE(Racine(n));
@@ -119,7 +127,7 @@ TEST_F(ComplementsEssentiels, ComplementsTheTreeHoldsAreSeenWhateverRuleAttached
     EXPECT_TRUE(n->ADrapeauCoocs(Bit(0) | Bit(1)));
     EXPECT_TRUE(ACoocsRetenues(n));
     // Without its object the same verb misses its direct complement.
-    SArbre* m = AvecPoint(Coocs(Verbe(500, 326, {}, 1, 1, 4, 1), Bit(0) | Bit(1)));
+    SArbre* m = Construit(Coocs(Verbe(500, 326, {}, 1, 1, 4, 1), Bit(0) | Bit(1)));
     Avec(m, A({.categorie = 45, .debut = 0}), 270, 1);
     EXPECT_TRUE(Racine(m));
     EXPECT_EQ(m->DonnePoids(), 57);
@@ -128,12 +136,12 @@ TEST_F(ComplementsEssentiels, ComplementsTheTreeHoldsAreSeenWhateverRuleAttached
 
 TEST_F(ComplementsEssentiels, ALowWeightOrAnExcludedVerbRefusesTheTree)
 {
-    SArbre* n = AvecPoint(Coocs(Verbe(500, 326), Bit(1)));
+    SArbre* n = Construit(Coocs(Verbe(500, 326), Bit(1)));
     n->MetsPoids(86);
     EXPECT_FALSE(Racine(n));
     EXPECT_TRUE(Numeros(n).empty());
     // Categories 551 and 325 keep the tree at 60 %.
-    SArbre* m = AvecPoint(Coocs(Verbe(500, 551), Bit(1)));
+    SArbre* m = Construit(Coocs(Verbe(500, 551), Bit(1)));
     EXPECT_TRUE(Racine(m));
     EXPECT_EQ(m->DonnePoids(), 76);
 }
@@ -141,13 +149,14 @@ TEST_F(ComplementsEssentiels, ALowWeightOrAnExcludedVerbRefusesTheTree)
 TEST_F(ComplementsEssentiels, AnOmittedLeIsARemarkOnSpeech)
 {
     for (bool avec268 : {false, true}) {
-        SArbre* n = Coocs(Verbe(500, 326, {}, 1, 1, 4, 1), Bit(1));
+        SArbre* n = Construit(Coocs(Verbe(500, 326, {}, 1, 1, 4, 1), Bit(1)));
         if (avec268) Avec(n, A({.categorie = 45, .debut = 3}), 268, 2);
         Avec(n, A({.categorie = 151, .categorieArbre = 149, .forme = "dit"}), 77, 1);
         EXPECT_TRUE(Racine(n));
         EXPECT_EQ(n->DonnePoids(), avec268 ? 64 : 83);
-        EXPECT_EQ(Texte(n), "À l’oral, il est fréquent d’omettre le pronom complément \vGle\vg devant \x07\x01. "
-                            "Assurez-vous que l’absence du pronom \vGle\vg est correcte ici."_mr);
+        EXPECT_EQ(Texte(n),
+                  "À l’oral, il est fréquent d’omettre le pronom complément \vGle\vg devant \x07\x01. "
+                  "Assurez-vous que l’absence du pronom \vGle\vg est correcte ici."_mr);
         EXPECT_EQ(detections_essai::PremiereDetection(n->DonneNoyau(), 1)->maCategorie, 324);
     }
 }
@@ -167,7 +176,7 @@ TEST_F(ComplementsEssentiels, RetainedConstructionsWithAnUnplacedChild165)
         {"a right child 52", 500, true, true, 64},
     };
     for (const Cas& c : cas) {
-        SArbre* n = Coocs(Verbe(c.lexie, 326, {}, 1, 1, 4, 1), 0, 0, 0x1);
+        SArbre* n = Construit(Coocs(Verbe(c.lexie, 326, {}, 1, 1, 4, 1), 0, 0, 0x1));
         if (c.avec52) Avec(n, A({.categorie = 45, .debut = 3}), 52, 2);
         Avec(n, A({.categorie = 108, .debut = 0}), 165, 1);
         EXPECT_EQ(Racine(n), c.resultat) << c.nom;
@@ -175,11 +184,11 @@ TEST_F(ComplementsEssentiels, RetainedConstructionsWithAnUnplacedChild165)
         EXPECT_TRUE(Numeros(n).empty()) << c.nom;
     }
     // Relation 1 seen, or no child 165: true, the weight kept.
-    SArbre* vu = Coocs(Verbe(104, 326, {}, 1, 1, 4, 1), 0, Bit(1), 0x1);
+    SArbre* vu = Construit(Coocs(Verbe(104, 326, {}, 1, 1, 4, 1), 0, Bit(1), 0x1));
     Avec(vu, A({.categorie = 108, .debut = 0}), 165, 1);
     EXPECT_TRUE(Racine(vu));
     EXPECT_EQ(vu->DonnePoids(), 128);
-    SArbre* seul = Coocs(Verbe(104, 326), 0, 0, 0x1);
+    SArbre* seul = Construit(Coocs(Verbe(104, 326), 0, 0, 0x1));
     EXPECT_TRUE(Racine(seul));
     EXPECT_EQ(seul->DonnePoids(), 128);
 }

@@ -12,6 +12,7 @@
 #include "engine/lexicon/EntreeCooc.h"
 #include "engine/lexicon/SCoocs.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/typFils.h"
 #include "tests/engine/rules/PremierParcoursEssai.h"
 
 // Reaches the compound-form bit of a node, as the analyser sets it.
@@ -35,13 +36,21 @@ protected:
         dico->MetsNbEntrees(8);
         auto* modele = new (&tas) SCoocs(dico, &tas);
         const uint64_t possibles = attendues != 0 ? 0xFF & ~retenues : 0;
-        n->MetsCoocs(
-            new (&tas) SCoocs(*modele, possibles, retenues, attendues, remplies, 0, modele->DonneCandidats()));
+        n->MetsCoocs(new (&tas) SCoocs(*modele, possibles, retenues, attendues, remplies, 0, modele->DonneCandidats()));
         return n;
     }
-    // The sentence's final point (function 219) right of n.
-    SArbre* AvecPoint(SArbre* n)
+    // The child in front of n's entries as an attachment through n's set.
+    static SArbre* ParCooccurrence(SArbre* n)
     {
+        const_cast<typFils*>(n->DonneEntrees())[0].mesDrapeaux |= typFils::kParCooccurrence;
+        return n;
+    }
+    // n as the parse leaves a verb whose set took part in its tree: an
+    // adverbial (function 14) attached through the set, and the sentence's
+    // final point (function 219).
+    SArbre* Construit(SArbre* n)
+    {
+        ParCooccurrence(Avec(n, A({.categorie = 35, .debut = 8, .forme = "ici"}), 14, 2));
         return Avec(n, A({.categorie = 190, .debut = 9, .forme = "."}), 219, 2);
     }
     // A verb of known lexeme `lexie` heading a node of category `categorie`,

@@ -158,8 +158,9 @@ TEST_F(Falloir, ACompoundFormElidesWithoutASpace)
     bool refus = false;
     VerifieCoocsAttendues(n, 469, true, 238, &ok, &refus, nullptr);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(Texte(n), "Dans cette construction, le verbe \vGfalloir\vg devrait être accompagné du pronom \vGle "
-                        "\vg(…qu’il \vGl’\vg\x07\x06) ou de l’adverbe négatif \vGne \vg(…qu’il \vGn’\vg\x07\x06)."_mr);
+    EXPECT_EQ(Texte(n),
+              "Dans cette construction, le verbe \vGfalloir\vg devrait être accompagné du pronom \vGle "
+              "\vg(…qu’il \vGl’\vg\x07\x06) ou de l’adverbe négatif \vGne \vg(…qu’il \vGn’\vg\x07\x06)."_mr);
 }
 
 TEST_F(Falloir, TheRuleConditionsAndOtherLinksRaiseNothing)
