@@ -13,6 +13,7 @@
 #include "engine/predicates/accord/ControleurAccord.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/predicates/CoocsAttendues.h"
+#include "engine/rules/rattachement/EpreuvesEnAttente.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"

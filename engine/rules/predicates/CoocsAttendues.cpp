@@ -154,10 +154,6 @@ bool NoyauEstLexie189Fils78Determine(SArbre* /*n*/)
 {
     return false;
 }
-bool NoyauEstLexie338DeterminantSimple(SArbre* /*n*/)
-{
-    return false;
-}
 
 bool NoyauEstLexie613Ou820Accorde(SArbre* n)
 {

@@ -11,7 +11,8 @@
 // FiltreRetenues is SCoocs::FiltreSatisfaitsParTrait (on the frame's chain
 // as links, FiltreRetenuesSelonCadre), ARelationCooc is SArbre::ADrapeauCoocs
 // (the seen mask), Mot::EstNiveau1a4 is Mot::ANiveau1A4 and DonneSujetDuVerbe
-// is DonneSujetEffectif.
+// is DonneSujetEffectif. NoyauEstLexie338DeterminantSimple is the
+// attachment predicates' (engine/rules/rattachement/EpreuvesEnAttente.h).
 
 #include <atomic>
 #include <cstdint>
@@ -76,7 +77,6 @@ bool NoyauEstLexie741Fils52(SArbre* n, int a, int b);
 bool EstInfinitifDeCadreAdmis(const typCadreNoeud* f);
 bool AnalyseurModeComplet();
 bool NoyauEstLexie189Fils78Determine(SArbre* n);
-bool NoyauEstLexie338DeterminantSimple(SArbre* n);
 // Lexeme 613 or 820 with person bit 1, number bit 2, mood bit 8 and every
 // child of function 239.
 bool NoyauEstLexie613Ou820Accorde(SArbre* n);
