@@ -70,8 +70,8 @@ struct Banc {
         dico->MetsEntrees(e);
         dico->MetsNbEntrees(8);
         auto* modele = new (&tas) SCoocs(dico, &tas);
-        v->MetsCoocs(new (&tas) SCoocs(*modele, 0xFF, 0, static_cast<uint16_t>(0x3 & ~vues), vues, 0,
-                                       modele->DonneCandidats()));
+        v->MetsCoocs(
+            new (&tas) SCoocs(*modele, 0xFF, 0, static_cast<uint16_t>(0x3 & ~vues), vues, 0, modele->DonneCandidats()));
         return v;
     }
     SArbre* Groupe(int debut, int mots)
