@@ -744,3 +744,14 @@ bool AccepteComplement64AnteposeSelonNature(SArbre* tete, SArbre* autre)
         PondereCandidat(75, true);
     return true;
 }
+
+bool AccepteExclamatifAntepose(SArbre* tete, SArbre* autre)
+{
+    if (autre == nullptr) return false;
+    // An exclamative word of trait 1096 that starts the sentence, or lacks
+    // trait 1093, passes on the gate alone; any other needs the participle
+    // of lexeme 607 with its complements.
+    if (ATrait(autre, 1096) && (autre->EstEnDebutDePhrase() || !ATrait(autre, 1093)))
+        return VerifieDependantDeVerbe(tete, autre, true);
+    return EstParticipePasse208Lexie607AvecComplements(autre) && VerifieDependantDeVerbe(tete, autre, true);
+}

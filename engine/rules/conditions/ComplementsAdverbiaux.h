@@ -81,3 +81,4 @@ bool AccepteComplementAnteposeSauf384(SArbre* tete, SArbre* autre);
 bool AccepteComplement58Antepose(SArbre* tete, SArbre* autre);
 bool AccepteComplement58AnteposeSansSemantique1733(SArbre* tete, SArbre* autre);
 bool AccepteComplement64AnteposeSelonNature(SArbre* tete, SArbre* autre);
+bool AccepteExclamatifAntepose(SArbre* tete, SArbre* autre);

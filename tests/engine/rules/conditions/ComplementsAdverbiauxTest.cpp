@@ -328,4 +328,24 @@ TEST_F(ComplementsAdverbiaux, TheConditionsOnTheirOwnRefusals)
     EXPECT_FALSE(AccepteComplement64AnteposeSelonNature(N({.categorie = 151, .debut = 2, .modes = 32}), G(437, 0)));
 }
 
+TEST_F(ComplementsAdverbiaux, TheExclamativeBeforeItsVerbByItsTraits)
+{
+    Phrase(4);
+    CooccurrencesPaire(0);
+    SArbre* verbe = Reel(V(1, 3), F(113, 2), 270);
+    auto exclamatif = [&](std::vector<uint16_t> traits, int debut) {
+        std::vector<TraitLexie> t;
+        for (uint16_t x : traits) t.push_back(T(x));
+        return N({.categorie = 1, .traits = t, .debut = debut});
+    };
+    // Trait 1096 without 1093, or at the start of the sentence: the gate alone.
+    Frais();
+    EXPECT_TRUE(AccepteExclamatifAntepose(verbe, exclamatif({1096}, 1)));
+    EXPECT_TRUE(AccepteExclamatifAntepose(verbe, exclamatif({1096, 1093}, 0)));
+    // Otherwise only the participle of lexeme 607 with its complements.
+    EXPECT_FALSE(AccepteExclamatifAntepose(verbe, exclamatif({1096, 1093}, 1)));
+    EXPECT_FALSE(AccepteExclamatifAntepose(verbe, exclamatif({}, 1)));
+    EXPECT_FALSE(AccepteExclamatifAntepose(verbe, nullptr));
+}
+
 }  // namespace

@@ -257,13 +257,14 @@ TEST(ReglesBinairesGenerees, TheEpithetRulesBeforeTheNoun)
 namespace {
 
 // The rules of the detached epithets, epithets, complements and modifiers
-// whose categories are not known yet: listed and checked, not installed.
+// and of the adverbial complements whose categories are not known yet:
+// listed and checked, not installed.
 TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
 {
     std::size_t nb = 0;
     const RegleNommee* sans = DonneReglesSansCategories(&nb);
     ASSERT_NE(sans, nullptr);
-    ASSERT_EQ(nb, 55u);
+    ASSERT_EQ(nb, 125u);
     EXPECT_EQ(sans[nb].numero, 0);
     EXPECT_EQ(sans[nb].condition, nullptr);
     std::size_t taille = 0;
@@ -277,14 +278,16 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
         conditions.insert(sans[i].condition);
         EXPECT_EQ(Position(sans[i].numero), taille) << sans[i].numero << " is in the table";
     }
-    // Their 21 conditions, written; no installed rule names them.
-    EXPECT_EQ(conditions.size(), 21u);
+    // Their 54 conditions, written; no installed rule names them.
+    EXPECT_EQ(conditions.size(), 54u);
     EXPECT_EQ(conditions.count("VerifieEpitheteDetacheeDeProposition"), 1u);
     EXPECT_EQ(conditions.count("VerifieModifieur253Detache"), 1u);
+    EXPECT_EQ(conditions.count("AccepteComplementDeLieu"), 1u);
+    EXPECT_EQ(conditions.count("AccepteComplement62Antepose"), 1u);
     for (std::size_t i = 0; i < taille; ++i) EXPECT_EQ(conditions.count(Condition(i)), 0u) << Condition(i);
     // The first and the last of them.
-    EXPECT_EQ(sans[0].numero, 235);
-    EXPECT_STREQ(sans[0].condition, "VerifieComplementAdverbial61");
+    EXPECT_EQ(sans[0].numero, 187);
+    EXPECT_STREQ(sans[0].condition, "AccepteComplement62Antepose");
     EXPECT_EQ(sans[nb - 1].numero, 2319);
     EXPECT_STREQ(sans[nb - 1].condition, "VerifieEpitheteDetacheeDeNom");
 }
