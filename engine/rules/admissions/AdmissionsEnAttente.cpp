@@ -39,7 +39,7 @@ void InstalleAdmissionsEnAttente(const AdmissionsEnAttente* admissions)
     NoteInstallation("InstalleAdmissionsEnAttente", admissions != nullptr);
     // Each test of the record too (a null one stays neutral); the size
     // check makes a new test noted here.
-    static_assert(sizeof(AdmissionsEnAttente) == 41 * sizeof(void (*)()));
+    static_assert(sizeof(AdmissionsEnAttente) == 40 * sizeof(void (*)()));
     NoteInstallation("AdmissionsEnAttente::admetComplementRelatif",
                      admissions != nullptr && admissions->admetComplementRelatif != nullptr);
     NoteInstallation("AdmissionsEnAttente::admetObjetApresVerbe",
@@ -60,8 +60,6 @@ void InstalleAdmissionsEnAttente(const AdmissionsEnAttente* admissions)
                      admissions != nullptr && admissions->admetPronomEnAvant != nullptr);
     NoteInstallation("AdmissionsEnAttente::determinantsDeMemeQuantite",
                      admissions != nullptr && admissions->determinantsDeMemeQuantite != nullptr);
-    NoteInstallation("AdmissionsEnAttente::noyauCategorie4_68_53OuTraits372a1208",
-                     admissions != nullptr && admissions->noyauCategorie4_68_53OuTraits372a1208 != nullptr);
     NoteInstallation("AdmissionsEnAttente::paireAdverbialeAdmise",
                      admissions != nullptr && admissions->paireAdverbialeAdmise != nullptr);
     NoteInstallation("AdmissionsEnAttente::genreDiffereAdmisPourNom",
@@ -186,12 +184,6 @@ bool DeterminantsDeMemeQuantite(SArbre* a, SArbre* b, SArbre* determinantA, SArb
 {
     if (a == nullptr || b == nullptr) return false;
     return Demande(&AdmissionsEnAttente::determinantsDeMemeQuantite, a, b, determinantA, determinantB);
-}
-
-bool NoyauCategorie4_68_53OuTraits372a1208(SArbre* noeud)
-{
-    if (noeud == nullptr) return false;
-    return Demande(&AdmissionsEnAttente::noyauCategorie4_68_53OuTraits372a1208, noeud);
 }
 
 bool PaireAdverbialeAdmise(SArbre* noeud, SArbre* autre)

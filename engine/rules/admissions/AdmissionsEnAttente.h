@@ -21,7 +21,6 @@ struct AdmissionsEnAttente {
     bool (*admetPronomEnApres)(SArbre* verbe, SArbre* pronom) = nullptr;
     bool (*admetPronomEnAvant)(SArbre* verbe, SArbre* pronom) = nullptr;
     bool (*determinantsDeMemeQuantite)(SArbre* a, SArbre* b, SArbre* determinantA, SArbre* determinantB) = nullptr;
-    bool (*noyauCategorie4_68_53OuTraits372a1208)(SArbre* noeud) = nullptr;
     bool (*paireAdverbialeAdmise)(SArbre* noeud, SArbre* autre) = nullptr;
     // The cases where a noun admits a determiner of the other gender, and
     // the participle complement of a singular noun after a preposition.
@@ -108,7 +107,6 @@ bool AdmetPronomAvantVerbe(SArbre* verbe, SArbre* pronom);
 bool AdmetPronomEnApres(SArbre* verbe, SArbre* pronom);
 bool AdmetPronomEnAvant(SArbre* verbe, SArbre* pronom);
 bool DeterminantsDeMemeQuantite(SArbre* a, SArbre* b, SArbre* determinantA, SArbre* determinantB);
-bool NoyauCategorie4_68_53OuTraits372a1208(SArbre* noeud);
 bool PaireAdverbialeAdmise(SArbre* noeud, SArbre* autre);
 // False unless one of the two genders is exactly 2 and the other exactly 1
 // (masculine noun and feminine determiner, or the reverse).

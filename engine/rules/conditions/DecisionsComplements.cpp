@@ -137,7 +137,7 @@ bool EstComplementCirconstanciel(SArbre* n, SArbre* o, bool strict, bool b)
         PondereCandidat(75, true);
         return true;
     }
-    if (n->DernierNoeudSatisfait(&NoyauCategorie4_68_53OuTraits372a1208) ||
+    if (n->DernierNoeudSatisfait(&NoyauEstPrepositionDeterminantOuTraitListe) ||
         n->BordDroitSatisfait(&EstVerbeTrait2681AvecCooccurrence2616))
         return false;
     PondereCandidat(30, true);

@@ -554,6 +554,13 @@
 // postposed gate that asks it is left out), EstLexie185Mode16Avec24Lexie269
 // (it refuses nothing) and SArbre::ARelationCoocCandidate.
 
+// The modifier conditions and the shared complement tests name these tests
+// (name: code name): NoyauATrait993Ou1056Ou1033:
+// EstComplement156OuNoeud323Trait993_1056_1033 (admissions/AdmissionsVerbales.h);
+// SArbre::EstSansDependant:
+// SansFilsSignificatif; NoyauEstPrepositionDeterminantOuTraitListe is a row
+// of tables/NoeudsBaseRegles.membres over MotEstPrepositionOuNomPropreOuTraitNominal.
+
 #include <cstdint>
 
 #include "engine/parse/SArbre.h"

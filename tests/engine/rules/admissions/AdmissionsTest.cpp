@@ -58,7 +58,6 @@ const AdmissionsEnAttente kComptees{
     .admetPronomEnApres = &Compte2,
     .admetPronomEnAvant = &Compte2,
     .determinantsDeMemeQuantite = &Compte4,
-    .noyauCategorie4_68_53OuTraits372a1208 = &Compte1,
     .paireAdverbialeAdmise = &Compte2,
 };
 
@@ -311,17 +310,15 @@ TEST_F(AdmissionsCoutureDEssai, TestsStillToWriteAnswerFalseThenTheInstalledVers
                             &PaireAdverbialeAdmise};
     for (Paire p : paires) EXPECT_FALSE(p(F(151), F()));
     EXPECT_FALSE(DeterminantsDeMemeQuantite(F(), F(), F(53), F(53)));
-    EXPECT_FALSE(NoyauCategorie4_68_53OuTraits372a1208(F(68)));
 
     InstalleAdmissionsEnAttente(&kComptees);
     gAppels = {};
     for (Paire p : paires) EXPECT_TRUE(p(F(151), F()));
     EXPECT_TRUE(DeterminantsDeMemeQuantite(F(), F(), F(53), F(53)));
-    EXPECT_TRUE(NoyauCategorie4_68_53OuTraits372a1208(F(68)));
-    EXPECT_EQ(gAppels.nombre, 12);
+    EXPECT_EQ(gAppels.nombre, 11);
     // A null node refuses before the installed version.
     for (Paire p : paires) EXPECT_FALSE(p(nullptr, F()));
-    EXPECT_EQ(gAppels.nombre, 12);
+    EXPECT_EQ(gAppels.nombre, 11);
 
     // The known first steps refuse before the installed version is asked.
     gAppels = {};

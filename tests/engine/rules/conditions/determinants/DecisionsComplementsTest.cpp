@@ -460,6 +460,46 @@ TEST_F(DecisionsComplements, ALoneProperNounAtTheEnd)
     EXPECT_FALSE(EstNomPropreSeulEnFin(Noeud(l[1])));
 }
 
+TEST_F(DecisionsComplements, AProperNounAloneAtTheEndAfterAVerbByTheVerbsLastNode)
+{
+    // « parle X … Paris »: a verb whose last node is X, a proper noun alone
+    // at the end that does not touch the verb. A last node of category 4,
+    // 68 or 53, or of the traits of the list, or read so over its span,
+    // refuses; any other lets the complement through at 30 %.
+    struct Cas {
+        const char* quoi;
+        std::vector<LectureEcrite> dernier;
+        bool attendu;
+        uint8_t poids;
+    };
+    const std::vector<Cas> cas = {
+        {"a plain noun", {{.debut = 1, .categorie = 45, .forme = "chat"}}, true, 38},
+        {"a preposition 4", {{.debut = 1, .categorie = 4, .forme = "pour"}}, false, 128},
+        {"a determiner", {{.debut = 1, .categorie = 53, .forme = "le"}}, false, 128},
+        {"a noun of trait 1108", {{.debut = 1, .categorie = 45, .forme = "mot", .traits = {T(1108)}}}, false, 128},
+        {"a preposition 6 read also as a determiner",
+         {{.debut = 1, .categorie = 6, .forme = "de"}, {.debut = 1, .categorie = 53, .forme = "de"}},
+         false,
+         128},
+        {"a preposition 6 read also as a noun",
+         {{.debut = 1, .categorie = 6, .forme = "de"}, {.debut = 1, .categorie = 45, .forme = "de"}},
+         true,
+         38},
+    };
+    for (const Cas& k : cas) {
+        std::vector<LectureEcrite> l = {{.debut = 0, .categorie = 151, .forme = "parle"}};
+        l.insert(l.end(), k.dernier.begin(), k.dernier.end());
+        l.push_back({.debut = 2, .categorie = 45});
+        l.push_back({.debut = 3, .categorie = 68, .forme = "Paris", .sens = {{0, 1726}}});
+        const std::vector<MotPhrase*> p = Phrase(l, 4);
+        SArbre* verbe = Attache(Noeud(p[0]), Noeud(p[1]), 74);
+        SArbre* nom = Noeud(p.back());
+        Frais()->nbJetons = 4;
+        EXPECT_EQ(EstComplementCirconstanciel(verbe, nom, false, false), k.attendu) << k.quoi;
+        EXPECT_EQ(Poids(), k.poids) << k.quoi;
+    }
+}
+
 TEST_F(DecisionsComplements, ANodeTakesAnAdjectiveThroughItsOwnCategory)
 {
     // N a pronoun of category 109 without children, O an adverbial node of
