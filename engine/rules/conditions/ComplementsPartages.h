@@ -10,3 +10,8 @@
 // lexeme under that trait, the other word has lexeme flag 1, and the head
 // ends where the other starts.
 bool EstComplementDeLexieTrait274(SArbre* tete, SArbre* autre);
+// The complement of function 36 (the other) of the head: true to accept.
+// In the cases where the other cannot be such a complement at all it sets
+// *sortie (when given) and refuses; the caller clears it before the call,
+// and nothing here reads it. Its last step may weigh the candidate (65 %).
+bool AnalyseComplement36(SArbre* tete, SArbre* autre, bool* sortie);
