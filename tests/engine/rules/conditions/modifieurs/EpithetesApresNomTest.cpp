@@ -52,9 +52,9 @@ TEST_F(EpitheteSelonComplements, TheComplementsOwnEpithetWeighsByItsLength)
     // 90 % up to 3 words, 80 % from 4 to 8, 60 % from 9; a participle with
     // a right dependant 95 % whatever the length; a participle without one
     // goes by the length.
-    const Cas cas[] = {{2, 51, false, 115},  {3, 51, false, 115}, {4, 51, false, 102}, {8, 51, false, 102},
-                       {9, 51, false, 76},   {11, 51, false, 76}, {3, 208, true, 121}, {9, 208, true, 121},
-                       {9, 208, false, 76},  {4, 51, true, 102}};
+    const Cas cas[] = {{2, 51, false, 115}, {3, 51, false, 115}, {4, 51, false, 102}, {8, 51, false, 102},
+                       {9, 51, false, 76},  {11, 51, false, 76}, {3, 208, true, 121}, {9, 208, true, 121},
+                       {9, 208, false, 76}, {4, 51, true, 102}};
     for (const Cas& k : cas) {
         Phrase(k.mots, k.categorieE, k.dependantE);
         EXPECT_TRUE(VerifieEpitheteSelonComplements(e, n, c, false, false)) << k.mots << " " << k.categorieE;
@@ -84,12 +84,13 @@ TEST_F(EpitheteSelonComplements, AComplementOfTheComplementFollowedByA248Refuses
 {
     // « N C r s E », all masculine singular: C's right complement r (85)
     // with a right child 248.
-    const std::vector<MotPhrase*> m = NoeudsLecturesEssai::Phrase({{.debut = 0, .categorie = 45, .genre = 1, .nombre = 1},
-                                                                   {.debut = 1, .categorie = 45, .genre = 1, .nombre = 1},
-                                                                   {.debut = 2, .categorie = 45, .genre = 1, .nombre = 1},
-                                                                   {.debut = 3, .categorie = 45, .genre = 1, .nombre = 1},
-                                                                   {.debut = 4, .categorie = 51, .genre = 1, .nombre = 1}},
-                                                                  6);
+    const std::vector<MotPhrase*> m =
+        NoeudsLecturesEssai::Phrase({{.debut = 0, .categorie = 45, .genre = 1, .nombre = 1},
+                                     {.debut = 1, .categorie = 45, .genre = 1, .nombre = 1},
+                                     {.debut = 2, .categorie = 45, .genre = 1, .nombre = 1},
+                                     {.debut = 3, .categorie = 45, .genre = 1, .nombre = 1},
+                                     {.debut = 4, .categorie = 51, .genre = 1, .nombre = 1}},
+                                    6);
     for (bool avec248 : {false, true}) {
         SArbre* r = Noeud(m[2]);
         if (avec248) r = Attache(r, Noeud(m[3]), 248);
