@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/parse/PonderationCandidat.h"
 #include "engine/rules/conditions/ModifieursAutourDuNoyau.h"
 #include "tests/engine/rules/conditions/determinants/NoeudsLecturesEssai.h"
 
@@ -128,6 +129,87 @@ TEST_F(ModifieurAvantNoyau, TheDeterminerOfLexeme961HandsTheAnswerToTheHeadsTrai
     // Without the numeral determiner, lexeme 696 is no lexeme 841: refused.
     Paire({.categorie = 511, .lexie = 696, .lexieDeterminant = 961, .traitDeterminant = 1066}, 993);
     EXPECT_FALSE(VerifieModifieur23(tete, autre));
+}
+
+}  // namespace
+
+namespace {
+
+// The modifier after a number head (node category 71) at token `debutTete`
+// of a sentence of `jetons` tokens, the word before it (category `avant`,
+// 0: none) at token debutTete - 1, the modifier right after the head (or
+// one token later with `ecart`). The candidate starts with the rule's
+// category 34.
+class ModifieurApresNoyau : public NoeudsLecturesEssai {
+protected:
+    struct Paire {
+        uint16_t categorie = 35;
+        uint16_t trait = 0;
+        uint64_t marques = 0;
+        int32_t debutTete = 0;
+        uint16_t avant = 0;
+        int32_t jetons = 5;
+        bool ecart = false;
+    };
+    void Construit(const Paire& q)
+    {
+        const int32_t d = q.debutTete + (q.ecart ? 2 : 1);
+        LectureEcrite m{.debut = d, .categorie = q.categorie == 511 ? uint16_t{45} : q.categorie};
+        if (q.trait != 0) m.traits = {T(q.trait)};
+        std::vector<LectureEcrite> l = {{.debut = q.debutTete, .categorie = 71, .forme = "trois"}, m};
+        if (q.avant != 0) l.push_back({.debut = q.debutTete - 1, .categorie = q.avant, .forme = ","});
+        const std::vector<MotPhrase*> p = Phrase(l, q.jetons);
+        tete = Noeud(p[0], 71);
+        autre = Noeud(p[1], q.categorie);
+        if (q.marques != 0) autre->MetsMarques(q.marques);
+        CandidatArbre* c = Frais();
+        c->categorie = 34;
+        c->nbJetons = q.jetons;
+    }
+    SArbre* tete = nullptr;
+    SArbre* autre = nullptr;
+};
+
+TEST_F(ModifieurApresNoyau, AcceptanceWritesCategory291AndEveryRefusalLeavesTheRulesCategory)
+{
+    struct Cas {
+        const char* quoi;
+        Paire paire;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"an adverb after a head that starts the sentence", {}, true},
+        {"the head after a comma", {.debutTete = 1, .avant = 184}, true},
+        {"the head after a conjunction 157", {.debutTete = 1, .avant = 157}, true},
+        {"the head after a noun", {.debutTete = 1, .avant = 45}, false},
+        {"a modifier with a mark of 0x18F00000", {.marques = 0x100000}, false},
+        {"another mark of 0x18F00000, on a category that would pass", {.categorie = 280, .marques = 0x800000}, false},
+        {"an adverb of trait 1044", {.trait = 1044}, false},
+        {"the head starts the sentence and the modifier ends it", {.jetons = 2}, false},
+        {"a quantity group right after a number head", {.categorie = 511}, false},
+        {"a quantity group one token further", {.categorie = 511, .ecart = true}, true},
+        {"a node category of no listed class but 280", {.categorie = 280}, true},
+        {"a node category of no listed class", {.categorie = 27}, false},
+    };
+    for (const Cas& c : cas) {
+        Construit(c.paire);
+        EXPECT_EQ(VerifieModifieur174(tete, autre), c.attendu) << c.quoi;
+        EXPECT_EQ(Candidat()->categorie, c.attendu ? 291 : 34) << c.quoi;
+    }
+    EXPECT_FALSE(VerifieModifieur174(nullptr, autre));
+    EXPECT_FALSE(VerifieModifieur174(tete, nullptr));
+}
+
+TEST_F(ModifieurApresNoyau, AQuantityGroupThatIsNoQuantityAnalysisWeighs60)
+{
+    // Without an installed quantity analysis no node is a quantity group.
+    Construit({.categorie = 511, .ecart = true});
+    ASSERT_TRUE(VerifieModifieur174(tete, autre));
+    EXPECT_EQ(Candidat()->facteurPoids, PoidsPondere(128, 60));
+    // An adverb applies no weight.
+    Construit({});
+    ASSERT_TRUE(VerifieModifieur174(tete, autre));
+    EXPECT_EQ(Candidat()->facteurPoids, 128);
 }
 
 }  // namespace
