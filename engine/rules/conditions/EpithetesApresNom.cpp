@@ -7,9 +7,12 @@
 // AccordGenreNombreAdmisOuPondere, "X precedes Y"
 // SArbre::EstImmediatementAvant, the category flag 0x400
 // SArbre::ADeterminant; a closing sign is a word of category 179 that is
-// not Mot::EstOuvrant.
+// not Mot::EstOuvrant, Mot::ADrapeauLexical4 Mot::AEtatBit4,
+// SArbre::DernierDependantDeFonction SArbre::DonneDernierFilsDroitSiFonction.
 
 #include "engine/rules/conditions/EpithetesApresNom.h"
+
+#include <cstring>
 
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
@@ -19,6 +22,8 @@
 #include "engine/predicates/NoeudsDernieresConditions.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/PoidsAccordPronoms.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/rules/conditions/EpithetesPartagees.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/words/Mot.h"
@@ -53,7 +58,47 @@ bool DeterminationAvantNom(SArbre* n, const Mot* nom)
     return MotAvant<&MotTrait1064Singulier>(n);
 }
 
+// Step 2 of the blocking test: an adjective reading of the participle's
+// form (the word given) that no trait marks as rare or excluded.
+bool EstAdjectifMemeForme(Mot* mot, void* argument)
+{
+    static constexpr uint16_t kExclus[] = {990, 980, 985, 981, 986, 982, 983, 984, 1002, 1003};
+    if (!mot->EstCategorie(51, false) || MotATrait1223_1224_1226_1227OuValeurSous110(mot)) return false;
+    for (uint16_t t : kExclus)
+        if (mot->ATrait(t)) return false;
+    const char* forme = static_cast<const Mot*>(argument)->DonneForme();
+    const char* autre = mot->DonneForme();
+    return forme != nullptr && autre != nullptr && std::strcmp(forme, autre) == 0;
+}
+
 }  // namespace
+
+bool EpitheteEstBloquee(SArbre* n, SArbre* e)
+{
+    Mot* epithete = Noyau(e);
+    if (Noyau(n) == nullptr || epithete == nullptr) return true;
+    // 1-3.
+    if (NoyauAdjectifSansDependantsSuivi(e)) return true;
+    if (e->DonneCategorie() == 208 && e->SansFilsDroit(false) &&
+        e->AAutreLectureRelativeMemeEtendue(&EstAdjectifMemeForme, epithete))
+        return true;
+    if (AdjectifEstExclu(n, e)) return true;
+    // 4: a marked epithet not set off is kept only before a comma that
+    // closes N's complement 85, with the marks it then takes.
+    if (!SansMarques18F00000(e) && !e->EstDetache()) {
+        if ((e->DonneMarques() & 0x200000) == 0 || !EstSuiviDeVirgule(e) ||
+            n->DonneDernierFilsDroitSiFonction(85) == nullptr || !AjouteMarqueSiCompatible(0x1000000, e))
+            return true;
+        if (!AjouteMarquesSecondaires(128, e)) return true;
+    }
+    // 5, 6.
+    if (!epithete->AEtatBit4() || e->DonneFilsGaucheDeFonction(222) != nullptr) return false;
+    if (SArbre* m = e->DonneFilsGaucheDeFonction(23);
+        m != nullptr &&
+        (outils_noeud::ATrait(m, 991) || outils_noeud::EstLexie(m, 874) || outils_noeud::EstLexie(m, 1009)))
+        return false;
+    return !n->EstImmediatementAvant(e);
+}
 
 bool VerifieEpitheteSelonComplements(SArbre* e, SArbre* n, SArbre* c, bool a, bool b)
 {

@@ -105,3 +105,83 @@ TEST_F(EpitheteSelonComplements, AComplementOfTheComplementFollowedByA248Refuses
 }
 
 }  // namespace
+
+namespace {
+
+// « N C E , »: the noun N at token 0 with its complement C (token 1) as its
+// right child 85 (or no complement), the adjective E at token 2, a comma at
+// token 3 (or a noun). Sets n and e.
+class EpitheteBloquee : public NoeudsLecturesEssai {
+protected:
+    struct Phrase {
+        uint64_t marques = 0x200000;
+        bool virgule = true;
+        bool complement = true;
+        bool drapeau4 = true;
+    };
+    void Construit(const Phrase& q)
+    {
+        const std::vector<MotPhrase*> m = NoeudsLecturesEssai::Phrase(
+            {{.debut = 0, .categorie = 45, .forme = "chat"},
+             {.debut = 1, .categorie = 45, .forme = "maison"},
+             {.debut = 2, .categorie = 51, .forme = "noir"},
+             {.debut = 3, .categorie = static_cast<uint16_t>(q.virgule ? 184 : 45), .forme = q.virgule ? "," : "jour"}},
+            5);
+        m[2]->MetsEtatBit4(q.drapeau4);
+        n = q.complement ? Attache(Noeud(m[0]), Noeud(m[1]), 85) : Noeud(m[0]);
+        e = Noeud(m[2]);
+        e->MetsMarques(q.marques);
+        Frais();
+    }
+    SArbre* n = nullptr;
+    SArbre* e = nullptr;
+};
+
+TEST_F(EpitheteBloquee, AMarkedEpithetBeforeTheCommaClosingTheComplementTakesTheMarksThenGoesOn)
+{
+    // All four requirements: the marks are added, steps 5-6 answer (N does
+    // not precede E: C lies between them, so the epithet stays blocked).
+    Construit({});
+    EXPECT_TRUE(EpitheteEstBloquee(n, e));
+    EXPECT_EQ(Candidat()->marquesAAjouter & 0x1000000, 0x1000000u);
+    EXPECT_EQ(Candidat()->marquesEtatAAjouter & 128, 128u);
+    // Without lexical flag 4, step 5 answers false: not blocked.
+    Construit({.drapeau4 = false});
+    EXPECT_FALSE(EpitheteEstBloquee(n, e));
+    EXPECT_EQ(Candidat()->marquesAAjouter & 0x1000000, 0x1000000u);
+}
+
+TEST_F(EpitheteBloquee, AMarkedEpithetMissingOneRequirementIsBlockedWithoutMarks)
+{
+    struct Cas {
+        const char* quoi;
+        Phrase phrase;
+    };
+    const Cas cas[] = {
+        {"a mark of 0x18F00000 other than 0x200000", {.marques = 0x100000}},
+        {"no comma after it", {.virgule = false}},
+        {"the noun's last child is no complement 85", {.complement = false}},
+    };
+    for (const Cas& c : cas) {
+        Construit(c.phrase);
+        EXPECT_TRUE(EpitheteEstBloquee(n, e)) << c.quoi;
+        EXPECT_EQ(Candidat()->marquesAAjouter, 0u) << c.quoi;
+        EXPECT_EQ(Candidat()->marquesEtatAAjouter, 0u) << c.quoi;
+    }
+}
+
+TEST_F(EpitheteBloquee, AMarkFreeEpithetAnswersByItsFlagAndPlace)
+{
+    // Mark-free, of lexical flag 4: blocked unless N precedes it.
+    Construit({.marques = 0});
+    EXPECT_TRUE(EpitheteEstBloquee(n, e));
+    EXPECT_EQ(Candidat()->marquesAAjouter, 0u);
+    const std::vector<MotPhrase*> m = NoeudsLecturesEssai::Phrase(
+        {{.debut = 0, .categorie = 45, .forme = "chat"}, {.debut = 1, .categorie = 51, .forme = "noir"}}, 3);
+    m[1]->MetsEtatBit4(true);
+    EXPECT_FALSE(EpitheteEstBloquee(Noeud(m[0]), Noeud(m[1])));
+    m[1]->MetsEtatBit4(false);
+    EXPECT_FALSE(EpitheteEstBloquee(Noeud(m[0]), Noeud(m[1])));
+}
+
+}  // namespace
