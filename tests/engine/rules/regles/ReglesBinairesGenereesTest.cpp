@@ -257,14 +257,15 @@ TEST(ReglesBinairesGenerees, TheEpithetRulesBeforeTheNoun)
 namespace {
 
 // The rules of the detached epithets, epithets, complements and modifiers
-// and of the adverbial complements whose categories are not known yet:
-// listed and checked, not installed.
+// (those of a number, a pronoun or a quantity among them) and of the
+// adverbial complements whose categories are not known yet: listed and
+// checked, not installed.
 TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
 {
     std::size_t nb = 0;
     const RegleNommee* sans = DonneReglesSansCategories(&nb);
     ASSERT_NE(sans, nullptr);
-    ASSERT_EQ(nb, 125u);
+    ASSERT_EQ(nb, 139u);
     EXPECT_EQ(sans[nb].numero, 0);
     EXPECT_EQ(sans[nb].condition, nullptr);
     std::size_t taille = 0;
@@ -278,12 +279,20 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
         conditions.insert(sans[i].condition);
         EXPECT_EQ(Position(sans[i].numero), taille) << sans[i].numero << " is in the table";
     }
-    // Their 54 conditions, written; no installed rule names them.
-    EXPECT_EQ(conditions.size(), 54u);
+    // Their 56 conditions, written; no installed rule names them.
+    EXPECT_EQ(conditions.size(), 56u);
     EXPECT_EQ(conditions.count("VerifieEpitheteDetacheeDeProposition"), 1u);
     EXPECT_EQ(conditions.count("VerifieModifieur253Detache"), 1u);
     EXPECT_EQ(conditions.count("AccepteComplementDeLieu"), 1u);
     EXPECT_EQ(conditions.count("AccepteComplement62Antepose"), 1u);
+    EXPECT_EQ(conditions.count("VerifieModifieur174"), 1u);
+    EXPECT_EQ(conditions.count("VerifieModifieur23"), 1u);
+    const auto sansNumero = [&](int numero) {
+        for (std::size_t i = 0; i < nb; ++i)
+            if (sans[i].numero == numero) return true;
+        return false;
+    };
+    for (int numero : {1183, 1189, 1431, 1437}) EXPECT_TRUE(sansNumero(numero)) << numero;
     for (std::size_t i = 0; i < taille; ++i) EXPECT_EQ(conditions.count(Condition(i)), 0u) << Condition(i);
     // The first and the last of them.
     EXPECT_EQ(sans[0].numero, 187);
