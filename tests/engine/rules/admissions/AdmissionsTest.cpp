@@ -36,11 +36,6 @@ bool Compte2(SArbre*, SArbre*)
     ++gAppels.nombre;
     return gAppels.reponse;
 }
-bool Compte1(SArbre*)
-{
-    ++gAppels.nombre;
-    return gAppels.reponse;
-}
 bool Compte4(SArbre*, SArbre*, SArbre*, SArbre*)
 {
     ++gAppels.nombre;
