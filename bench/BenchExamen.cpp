@@ -9,6 +9,7 @@
 
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "bench/ArbreCinqPropositionsBanc.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/ExamenSpans.h"
 #include "engine/parse/PassesPhrase.h"
@@ -17,39 +18,12 @@
 
 namespace {
 
-Mot* MotDe(Tas& tas, uint16_t categorie, int debut)
-{
-    Mot* m = new (&tas) Mot();
-    m->MetsCategorie(categorie);
-    m->MetsDebut(debut);
-    m->MetsFin(debut + 1);
-    m->MetsPoids(128);
-    return m;
-}
-
-SArbre* Lie(Tas& tas, SArbre* tete, SArbre* dependant, uint16_t fonction)
-{
-    CandidatArbre* c = DonneCandidatCourant();
-    c->Reinitialise();
-    c->categorie = 34;
-    return new (&tas) SArbre(tete, dependant, fonction, 0, false, false, false, false, &tas);
-}
-
-// Five clauses of five words: determiner, noun, adjective under a verb, with
-// an adverb; the clauses hang under the first verb.
+// Every clause with the same links.
 SArbre* Arbre25(Tas& tas)
 {
-    SArbre* racine = nullptr;
-    for (int p = 0; p < 5; ++p) {
-        const int t = p * 5;
-        SArbre* nom =
-            Lie(tas, new (&tas) SArbre(MotDe(tas, 45, t + 1), &tas), new (&tas) SArbre(MotDe(tas, 53, t), &tas), 110);
-        nom = Lie(tas, nom, new (&tas) SArbre(MotDe(tas, 51, t + 2), &tas), 137);
-        SArbre* verbe = Lie(tas, new (&tas) SArbre(MotDe(tas, 151, t + 3), &tas), nom, 270);
-        verbe = Lie(tas, verbe, new (&tas) SArbre(MotDe(tas, 35, t + 4), &tas), 60);
-        racine = racine == nullptr ? verbe : Lie(tas, racine, verbe, 57);
-    }
-    return racine;
+    static const PropositionBanc propositions[5] = {
+        {137, 270, 60, 57}, {137, 270, 60, 57}, {137, 270, 60, 57}, {137, 270, 60, 57}, {137, 270, 60, 57}};
+    return ArbreCinqPropositions(tas, propositions);
 }
 
 struct Contexte {

@@ -12,6 +12,7 @@
 
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "bench/ArbreCinqPropositionsBanc.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/PassesPhrase.h"
 #include "engine/parse/SArbre.h"
@@ -22,45 +23,12 @@
 
 namespace {
 
-Mot* MotDe(Tas& tas, uint16_t categorie, int debut)
-{
-    Mot* m = new (&tas) Mot();
-    m->MetsCategorie(categorie);
-    m->MetsDebut(debut);
-    m->MetsFin(debut + 1);
-    m->MetsPoids(128);
-    return m;
-}
-
-SArbre* Lie(Tas& tas, SArbre* tete, SArbre* dependant, uint16_t fonction)
-{
-    CandidatArbre* c = DonneCandidatCourant();
-    c->Reinitialise();
-    c->categorie = 34;
-    return new (&tas) SArbre(tete, dependant, fonction, 0, false, false, false, false, &tas);
-}
-
-// Five clauses of five words (determiner, noun, adjective, verb, adverb)
-// hung under the first verb; 12 functions in all.
+// 12 functions in all.
 SArbre* Arbre25(Tas& tas)
 {
-    struct Clause {
-        uint16_t adjectif, nom, adverbe, lien;
-    };
-    const Clause clauses[] = {
+    static const PropositionBanc propositions[5] = {
         {137, 270, 59, 0}, {138, 74, 28, 57}, {137, 270, 59, 3}, {138, 74, 23, 36}, {137, 270, 59, 64}};
-    SArbre* racine = nullptr;
-    for (int p = 0; p < 5; ++p) {
-        const int t = p * 5;
-        const Clause& k = clauses[p];
-        SArbre* nom =
-            Lie(tas, new (&tas) SArbre(MotDe(tas, 45, t + 1), &tas), new (&tas) SArbre(MotDe(tas, 53, t), &tas), 110);
-        nom = Lie(tas, nom, new (&tas) SArbre(MotDe(tas, 51, t + 2), &tas), k.adjectif);
-        SArbre* verbe = Lie(tas, new (&tas) SArbre(MotDe(tas, 151, t + 3), &tas), nom, k.nom);
-        verbe = Lie(tas, verbe, new (&tas) SArbre(MotDe(tas, 35, t + 4), &tas), k.adverbe);
-        racine = racine == nullptr ? verbe : Lie(tas, racine, verbe, k.lien);
-    }
-    return racine;
+    return ArbreCinqPropositions(tas, propositions);
 }
 
 int gLiens = 0;

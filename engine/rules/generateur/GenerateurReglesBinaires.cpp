@@ -98,38 +98,21 @@ unsigned Categorie(const std::string& texte, const char* quoi, const std::string
     return c;
 }
 
-std::vector<std::string> LisLignes(const std::string& fichier)
-{
-    std::ifstream flux(fichier);
-    if (!flux) throw Erreur{fichier + ": cannot be read"};
-    std::vector<std::string> lignes;
-    for (std::string l; std::getline(flux, l);) lignes.push_back(l);
-    return lignes;
-}
+using generateur::LisLignes;
 
 // A condition's name: "Cond" and more, or a name of the conditions' own
 // (Verifie..., an upper-case letter first); letters, digits and '_'.
 bool EstNomValide(const std::string& nom)
 {
-    if (nom.size() < 5 || !std::isupper(static_cast<unsigned char>(nom[0]))) return false;
-    for (char c : nom)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
-    return true;
+    return generateur::EstNomValide(nom, 5);
 }
 
 // The names of a list file, with the line of each.
 std::map<std::string, int> LisNoms(const std::string& fichier)
 {
-    std::map<std::string, int> noms;
-    const std::vector<std::string> lignes = LisLignes(fichier);
-    for (std::size_t i = 0; i < lignes.size(); ++i) {
-        if (EstCommentaireOuVide(lignes[i])) continue;
-        const int n = static_cast<int>(i + 1);
-        const std::vector<std::string> champs = Champs(lignes[i]);
-        if (champs.size() != 1 || !EstNomValide(champs[0])) Echoue(fichier, n, "bad condition name");
-        if (!noms.emplace(champs[0], n).second) Echoue(fichier, n, "condition '" + champs[0] + "' listed twice");
-    }
-    return noms;
+    return generateur::LisNoms(
+        fichier, 5, [](const std::string&) { return std::string("bad condition name"); },
+        [](const std::string& nom) { return "condition '" + nom + "' listed twice"; });
 }
 
 std::vector<Regle> LisRegles(const std::string& fichier)

@@ -61,36 +61,14 @@ unsigned Nombre(const std::string& texte, unsigned min, unsigned max, const char
     return static_cast<unsigned>(v);
 }
 
-std::vector<std::string> LisLignes(const std::string& fichier)
-{
-    std::ifstream flux(fichier);
-    if (!flux) throw Erreur{fichier + ": cannot be read"};
-    std::vector<std::string> lignes;
-    for (std::string l; std::getline(flux, l);) lignes.push_back(l);
-    return lignes;
-}
-
-bool EstNomValide(const std::string& nom)
-{
-    if (nom.empty() || !std::isupper(static_cast<unsigned char>(nom[0]))) return false;
-    for (char c : nom)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
-    return true;
-}
+using generateur::LisLignes;
 
 // The names of a list with the line of each.
 std::map<std::string, int> LisNoms(const std::string& fichier)
 {
-    std::map<std::string, int> noms;
-    const std::vector<std::string> lignes = LisLignes(fichier);
-    for (std::size_t i = 0; i < lignes.size(); ++i) {
-        if (EstCommentaireOuVide(lignes[i])) continue;
-        const int n = static_cast<int>(i + 1);
-        const std::vector<std::string> c = Champs(lignes[i]);
-        if (c.size() != 1 || !EstNomValide(c[0])) Echoue(fichier, n, "bad rule name '" + lignes[i] + "'");
-        if (!noms.emplace(c[0], n).second) Echoue(fichier, n, "rule '" + c[0] + "' is listed twice");
-    }
-    return noms;
+    return generateur::LisNoms(
+        fichier, 1, [](const std::string& ligne) { return "bad rule name '" + ligne + "'"; },
+        [](const std::string& nom) { return "rule '" + nom + "' is listed twice"; });
 }
 
 std::vector<Entree> LisEntrees(const std::string& fichier, const std::map<std::string, int>& connues)

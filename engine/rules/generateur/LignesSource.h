@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cctype>
+#include <cstddef>
+#include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +37,44 @@ inline bool EstCommentaireOuVide(const std::string& ligne)
         if (!std::isspace(static_cast<unsigned char>(c))) return false;
     }
     return true;
+}
+
+inline std::vector<std::string> LisLignes(const std::string& fichier)
+{
+    std::ifstream flux(fichier);
+    if (!flux) throw Erreur{fichier + ": cannot be read"};
+    std::vector<std::string> lignes;
+    for (std::string l; std::getline(flux, l);) lignes.push_back(l);
+    return lignes;
+}
+
+// A name of a rule or a condition: an upper-case letter first, then letters,
+// digits and '_', at least `longueurMin` characters.
+inline bool EstNomValide(const std::string& nom, std::size_t longueurMin)
+{
+    if (nom.size() < longueurMin || nom.empty() || !std::isupper(static_cast<unsigned char>(nom[0]))) return false;
+    for (char c : nom)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
+
+// The names of a list file, one a line, with the line of each. `mauvais`
+// gives the message of a line that is not one valid name (it gets the
+// line), `double` that of a name listed twice (it gets the name).
+template <class MessageMauvais, class MessageDouble>
+std::map<std::string, int> LisNoms(const std::string& fichier, std::size_t longueurMin, MessageMauvais mauvais,
+                                   MessageDouble deuxFois)
+{
+    std::map<std::string, int> noms;
+    const std::vector<std::string> lignes = LisLignes(fichier);
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        if (EstCommentaireOuVide(lignes[i])) continue;
+        const int n = static_cast<int>(i + 1);
+        const std::vector<std::string> c = Champs(lignes[i]);
+        if (c.size() != 1 || !EstNomValide(c[0], longueurMin)) Echoue(fichier, n, mauvais(lignes[i]));
+        if (!noms.emplace(c[0], n).second) Echoue(fichier, n, deuxFois(c[0]));
+    }
+    return noms;
 }
 
 }  // namespace generateur
