@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "bench/FeuillesBanc.h"
 #include "base/containers/Tas.h"
+#include "bench/FeuillesBanc.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
 
