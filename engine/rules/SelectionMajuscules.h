@@ -1,0 +1,58 @@
+#pragma once
+// The tests with which the capitalisation rules recognise a construction
+// (a feast named by its date, the New Year, an official title of a
+// ministry, a historical moment, a religious order…) and decide whether a
+// capital is to be questioned. They read the node, its parent and the words
+// of the tree and change nothing; each answers false when a child, parent
+// or neighbour it needs is absent. ComposeMajusculeDeference writes the
+// deference note into a message context.
+
+#include <cstdint>
+
+class Mot;
+class SArbre;
+class typContexte;
+struct typLien;
+
+// A capital on the link's node is to be questioned. `apresDeuxPoints` is set
+// when the word follows a colon (or lexeme 370) at the start of a clause,
+// `titre` when a determiner or number governed by a simple word is examined
+// (either may be null).
+bool MajusculeNonRequiseEstASignaler(const typLien* lien, Mot* mot, bool* apresDeuxPoints, bool* titre);
+// A capital on an adjective under `parent` by function `f` is to be
+// questioned.
+bool MajusculeAdjectifNonRequise(SArbre* noeud, SArbre* parent, uint16_t f);
+// A capital that none of the usual reasons explains.
+bool MajusculeInhabituelle(SArbre* noeud, SArbre* parent, uint16_t f);
+// «le 14 juillet», «le 24 juin», «le 11 novembre», «le premier mai».
+bool EstDateDeFete(SArbre* noeud);
+// «les trois Grâces».
+bool EstTroisGraces(SArbre* noeud);
+// «le Premier de l’an»: `an` is the complement read after the node.
+bool EstPremierDeLAn(SArbre* noeud, SArbre* an);
+bool EstTitreOfficielDeMinistere(SArbre* noeud);
+bool EstApresIntroducteur166(SArbre* noeud);
+bool EstMomentHistoriqueAvecComplement(SArbre* noeud);
+bool EstOrdreReligieux(SArbre* noeud, SArbre* parent, uint16_t f);
+// The node's determiner of trait 1066 and this number stands right before
+// it, or right before its left child 138 that stands right before it.
+bool DeterminantDeNombreAvant(SArbre* noeud, uint16_t nombre);
+// `c` starts where the node's head ends, or where the head of the node's
+// right child 137 right after it ends.
+bool ChaineDeComplementsContigue(SArbre* noeud, SArbre* c);
+// Appends the deference note on the node to the context.
+void ComposeMajusculeDeference(SArbre* noeud, typContexte* contexte);
+
+// The word tests these rest on.
+// A simple word: written in lower case where a capital could be asked of
+// it, not sentence-initial unless a capital is not due there
+// (Mot::CommenceParMinusculeEnTete).
+bool EstMotSimple(const Mot* mot);
+// A cardinal number other than one in figures of category 70 and than
+// lexeme 1137.
+bool EstCardinalHorsNombre70(SArbre* noeud);
+// Node category 407 whose left children are of functions 227 and 110 only,
+// its determiner having trait 1066 and that number.
+bool EstCategorie407AvecDeterminant1066(SArbre* noeud, uint16_t nombre);
+// The head word is a number written with 4 or else 2 characters.
+bool NoyauEstAnneeOuNombreDe4Ou2Caracteres(SArbre* noeud);
