@@ -186,6 +186,55 @@ bool ApresDeuxPointsAdmis(const typLien* lien, bool* apresDeuxPoints)
     return true;
 }
 
+// The feast's date on the words themselves, for the covers that leave «le»,
+// the number and the month as separate pieces: the month right after its
+// feast number in figures, itself right after «le» (a definite singular
+// masculine determiner).
+struct DateCherchee {
+    int64_t valeur;
+};
+
+// The value of a number word, or of a number in figures read from its form
+// (the lexicon gives none to figures); 0 when neither.
+int64_t ValeurDuNombre(const Mot* m)
+{
+    const int64_t v = m->DonneValeurNombre();
+    if (v != 0) return v;
+    const char* f = m->DonneForme();
+    if (f == nullptr || f[0] == 0) return 0;
+    int64_t valeur = 0;
+    for (int i = 0; f[i] != 0; ++i) {
+        if (f[i] < '0' || f[i] > '9' || i >= 9) return 0;
+        valeur = valeur * 10 + (f[i] - '0');
+    }
+    return valeur;
+}
+
+bool EstNombreDeLaDate(Mot* m, void* a)
+{
+    return m->DonneCategorie() == 71 && ValeurDuNombre(m) == static_cast<DateCherchee*>(a)->valeur;
+}
+
+bool EstLeDefini(Mot* m, void*)
+{
+    return m->DonneCategorie() == 53 && m->ATrait(1066) && m->DonneNombreOctet() == 1 && m->DonneGenreOctet() == 1;
+}
+
+bool EstDateDeFeteSurLesMots(const Mot* mois)
+{
+    DateCherchee date{0};
+    if (mois->EstLexie(887))
+        date.valeur = 11;
+    else if (mois->EstLexie(758))
+        date.valeur = 14;
+    else if (mois->EstLexie(759))
+        date.valeur = 24;
+    else
+        return false;
+    const Mot* nombre = mois->ChercheMotPrecedent(&EstNombreDeLaDate, &date);
+    return nombre != nullptr && nombre->ChercheMotPrecedent(&EstLeDefini, nullptr) != nullptr;
+}
+
 }  // namespace
 
 bool EstMotSimple(const Mot* mot)
@@ -230,7 +279,8 @@ bool MajusculeNonRequiseEstASignaler(const typLien* lien, Mot* mot, bool* apresD
         return false;
     // 3. After a colon or lexeme 370.
     const Mot* m = mot != nullptr ? mot : n->DonneNoyau();
-    if (m->ChercheMotPrecedent(&EstDeuxPointsOuLexie370, nullptr) != nullptr && !ApresDeuxPointsAdmis(lien, apresDeuxPoints))
+    if (m->ChercheMotPrecedent(&EstDeuxPointsOuLexie370, nullptr) != nullptr &&
+        !ApresDeuxPointsAdmis(lien, apresDeuxPoints))
         return false;
     // 4.
     if (FilsDroit(n, 194) != nullptr) return false;
@@ -251,8 +301,9 @@ bool MajusculeAdjectifNonRequise(SArbre* noeud, SArbre* parent, uint16_t f)
         (MajusculeSignificative(parent) || ComplementLexie475Ou755Admis(parent, noeud, true)))
         return false;
     if (f == 167) return false;
-    if (AvecNoyau(parent) && (MajusculeEpitheteAdmiseSelonNom(noeud, parent, f) || Fils(parent, 189) != nullptr ||
-                              FilsGauche(parent, 184) != nullptr || EstLexie716Ou355MasculinAvantNom1524(noeud, parent)))
+    if (AvecNoyau(parent) &&
+        (MajusculeEpitheteAdmiseSelonNom(noeud, parent, f) || Fils(parent, 189) != nullptr ||
+         FilsGauche(parent, 184) != nullptr || EstLexie716Ou355MasculinAvantNom1524(noeud, parent)))
         return false;
     return true;
 }
@@ -282,12 +333,14 @@ bool MajusculeInhabituelle(SArbre* noeud, SArbre* parent, uint16_t f)
 bool EstDateDeFete(SArbre* noeud)
 {
     if (!AvecNoyau(noeud)) return false;
+    if (EstDateDeFeteSurLesMots(noeud->DonneNoyau())) return true;
     SArbre* d = FilsGauche(noeud, 110);
     if (!NoyauATrait1066EtNombre(d, 1) || d->DonneGenre() != 1 || !noeud->SansFilsDroit(true)) return false;
     SArbre* q = FilsGauche(noeud, 197);
     if (AvecNoyau(q) && q->DonneCategorie() == 71 && EstCardinalHorsNombre70(q) && Contigus(d, q) &&
         Contigus(q, noeud)) {
-        const int64_t v = q->DonneValeurNombre();
+        int64_t v = q->DonneValeurNombre();
+        if (v <= 0) v = ValeurDuNombre(q->DonneNoyau());
         if ((EstLexie(noeud, 887) && v == 11) || (EstLexie(noeud, 758) && v == 14) || (EstLexie(noeud, 759) && v == 24))
             return true;
     }
@@ -303,7 +356,8 @@ bool EstTroisGraces(SArbre* noeud)
     if (!EstLexie(noeud, 713)) return false;
     SArbre* d = FilsGauche(noeud, 110);
     SArbre* q = FilsGauche(noeud, 197);
-    return NoyauATrait1066EtNombre(d, 2) && AvecNoyau(q) && q->DonneValeurNombre() == 3 && Contigus(d, q) &&
+    return NoyauATrait1066EtNombre(d, 2) && AvecNoyau(q) &&
+           (q->DonneValeurNombre() == 3 || ValeurDuNombre(q->DonneNoyau()) == 3) && Contigus(d, q) &&
            Contigus(q, noeud);
 }
 
@@ -350,7 +404,8 @@ bool EstApresIntroducteur166(SArbre* noeud)
 {
     if (!MajusculeSignificative(noeud)) return false;
     SArbre* i = FilsGauche(noeud, 223);
-    return EstLexie(i, 166) && Contigus(i, noeud) && noeud->AAutreLectureMemeEtendue(&EstLectureNomPropreDePersonne, nullptr);
+    return EstLexie(i, 166) && Contigus(i, noeud) &&
+           noeud->AAutreLectureMemeEtendue(&EstLectureNomPropreDePersonne, nullptr);
 }
 
 bool EstMomentHistoriqueAvecComplement(SArbre* noeud)
