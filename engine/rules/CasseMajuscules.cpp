@@ -25,12 +25,6 @@ constexpr uint16_t kTypeRemarque = 19;
 constexpr uint16_t kMinuscule = 347;
 constexpr uint16_t kMajuscule = 348;
 
-// The node as written in a message (its head word under the form code).
-void Noeud(typContexte& c, SArbre* n, uint8_t code = 1)
-{
-    c.AjouteMot(n->DonneNoeudDesFils(), code);
-}
-
 // Lower case asked: type 18, gravity 2, number 347.
 void SignaleMinuscule(SArbre* n, int32_t categorie, typContexte& c)
 {
@@ -51,6 +45,11 @@ void SignaleCasse(SArbre* noeud, CasseDemandee casse, uint16_t type, uint8_t gra
     if (casse != CasseDemandee::aucune && type != kTypeRemarque)
         noeud->DonneNoyau()->MetsMajusculeInitiale(casse == CasseDemandee::majuscule);
     noeud->SignaleDetection(type, gravite, numero, &contexte, categorie, 1, 0);
+}
+
+void AjouteNoeud(typContexte& contexte, SArbre* noeud, uint8_t code)
+{
+    contexte.AjouteMot(noeud->DonneNoeudDesFils(), code);
 }
 
 void MarqueCasseExaminee(SArbre* noeud)
@@ -75,35 +74,35 @@ void SignaleMinusculeSelonTrait(SArbre* noeud, uint16_t trait)
         int32_t categorie = 156;
         switch (trait) {
             case 1180:
-                Noeud(c, noeud);
+                AjouteNoeud(c, noeud);
                 c.AjouteTexte(
                     " est un nom déposé qui est devenu un nom commun. On l’écrit maintenant avec une minuscule (sauf "
                     "si on voulait délibérément insister sur le nom de la marque déposée)."_mr);
                 break;
             case 1107:
-                Noeud(c, noeud);
+                AjouteNoeud(c, noeud);
                 c.AjouteTexte(" ne prend pas la majuscule quand on l’appose à un nom de jour."_mr);
                 categorie = 398;
                 break;
             case 1208:
-                Noeud(c, noeud);
+                AjouteNoeud(c, noeud);
                 c.AjouteTexte(
                     " s’écrit avec une minuscule quand il est employé comme nom commun générique dans un nom de lieu."_mr);
                 categorie = 173;
                 break;
             case 1296:
-                Noeud(c, noeud, 4);
+                AjouteNoeud(c, noeud, 4);
                 c.AjouteTexte(" s’écrit toujours avec une minuscule, même s’il fait référence à la fête."_mr);
                 categorie = 180;
                 break;
             case 1417:
             case 2151:
-                Noeud(c, noeud);
+                AjouteNoeud(c, noeud);
                 c.AjouteTexte(" s’écrit avec une minuscule."_mr);
                 break;
             case 1460:
                 c.AjouteTexte("Les noms d’adeptes tels que "_mr);
-                Noeud(c, noeud);
+                AjouteNoeud(c, noeud);
                 c.AjouteTexte(" s’écrivent avec une minuscule."_mr);
                 categorie = 176;
                 break;
@@ -117,12 +116,12 @@ void SignaleMinusculeSelonTrait(SArbre* noeud, uint16_t trait)
             case 1701:
                 c.AjouteTexte(
                     "Bien que l’usage ne soit pas bien fixé,  les noms de membres d’ordres religieux tels que "_mr);
-                Noeud(c, noeud);
+                AjouteNoeud(c, noeud);
                 c.AjouteTexte(" s’écrivent préférablement avec une minuscule."_mr);
                 categorie = 184;
                 break;
             default:
-                Noeud(c, noeud);
+                AjouteNoeud(c, noeud);
                 c.AjouteTexte(" s’écrit avec une minuscule dans ce contexte."_mr);
                 break;
         }
@@ -137,14 +136,14 @@ void VerifieMajusculeDeFeteDatee(SArbre* noeud)
     typContexte c;
     if (AMajusculeQuiCompte(noeud)) {
         c.AjouteTexte("La majuscule est correcte si ");
-        Noeud(c, noeud, 4);
+        AjouteNoeud(c, noeud, 4);
         c.AjouteTexte(" réfère à la fête célébrée à cette date. Autrement, il faudrait écrire "_mr);
-        Noeud(c, noeud);
+        AjouteNoeud(c, noeud);
         c.AjouteTexte(" avec une minuscule.");
         SignaleCasse(noeud, CasseDemandee::aucune, kTypeRemarque, 0, kMinuscule, 180, c);
     } else {
         c.AjouteTexte("Si vous faites référence à la fête célébrée à cette date, "_mr);
-        Noeud(c, noeud);
+        AjouteNoeud(c, noeud);
         c.AjouteTexte(" devrait s’écrire avec une majuscule."_mr);
         SignaleCasse(noeud, CasseDemandee::aucune, kTypeRemarque, 0, kMajuscule, 180, c);
     }
@@ -154,10 +153,11 @@ void VerifieMajusculeDeFeteDatee(SArbre* noeud)
     if (fils->DonneCategorie() == 73) {
         typContexte m;
         m.AjouteTexte("Après avoir lu l’explication sur "_mr);
-        Noeud(m, noeud);
-        m.AjouteTexte(" et avoir décidé si vous l’écrivez avec une majuscule ou une minuscule, appliquez la même "
-                      "décision à "_mr);
-        Noeud(m, fils);
+        AjouteNoeud(m, noeud);
+        m.AjouteTexte(
+            " et avoir décidé si vous l’écrivez avec une majuscule ou une minuscule, appliquez la même "
+            "décision à "_mr);
+        AjouteNoeud(m, fils);
         m.AjouteTexte(".");
         SignaleCasse(fils, CasseDemandee::aucune, kTypeRemarque, 0, kMajuscule, 180, m);
     }
@@ -166,13 +166,13 @@ void VerifieMajusculeDeFeteDatee(SArbre* noeud)
 
 void VerifiePeriodeDesFetes(SArbre* noeud)
 {
-    if (!AvecNoyau(noeud) || !DonneServicesReglesPhrase().EstLexie685AvecPluriel(noeud) ||
-        !AMajusculeQuiCompte(noeud))
+    if (!AvecNoyau(noeud) || !DonneServicesReglesPhrase().EstLexie685AvecPluriel(noeud) || !AMajusculeQuiCompte(noeud))
         return;
     typContexte c;
-    c.AjouteTexte("On emploie de plus en plus la majuscule pour faire référence à la période du 24 décembre (veille "
-                  "de Noël) au 6 janvier (Épiphanie). C’est toutefois la minuscule qui est prescrite ici. À vous de "
-                  "juger."_mr);
+    c.AjouteTexte(
+        "On emploie de plus en plus la majuscule pour faire référence à la période du 24 décembre (veille "
+        "de Noël) au 6 janvier (Épiphanie). C’est toutefois la minuscule qui est prescrite ici. À vous de "
+        "juger."_mr);
     SignaleCasse(noeud, CasseDemandee::aucune, kTypeCasse, 1, kMinuscule, 180, c);
 }
 
@@ -182,14 +182,14 @@ void VerifiePremierDeLAn(SArbre* noeud, SArbre* an)
     if (EstMotSimple(noeud->DonneNoyau())) {
         typContexte c;
         c.AjouteTexte("Dans l’expression \vGle Premier de l’an\vg, "_mr);
-        Noeud(c, noeud);
+        AjouteNoeud(c, noeud);
         c.AjouteTexte(" s’écrit avec une majuscule."_mr);
         SignaleCasse(noeud, CasseDemandee::majuscule, kTypeCasse, 2, kMajuscule, 180, c);
     }
     if (AMajusculeQuiCompte(an)) {
         typContexte c;
         c.AjouteTexte("Dans l’expression \vGle Premier de l’an\vg, "_mr);
-        Noeud(c, an);
+        AjouteNoeud(c, an);
         c.AjouteTexte(" s’écrit avec une minuscule."_mr);
         SignaleMinuscule(an, 180, c);
     }
@@ -204,9 +204,10 @@ void VerifieMomentHistorique(SArbre* noeud)
         SignaleMinusculeSurDeterminant(noeud, 186);
         typContexte c;
         c.AjouteTexte("Quand ");
-        Noeud(c, noeud);
-        c.AjouteTexte(" désigne un moment historique et qu’il est accompagné d’un complément, on l’écrit avec une "
-                      "minuscule."_mr);
+        AjouteNoeud(c, noeud);
+        c.AjouteTexte(
+            " désigne un moment historique et qu’il est accompagné d’un complément, on l’écrit avec une "
+            "minuscule."_mr);
         SignaleMinuscule(noeud, 186, c);
     }
     MarqueCasseExaminee(noeud);
@@ -218,7 +219,7 @@ void VerifieNomApposeAJour(SArbre* noeud)
     if (!AvecNoyau(noeud)) return;
     if (AMajusculeQuiCompte(noeud)) {
         typContexte c;
-        Noeud(c, noeud);
+        AjouteNoeud(c, noeud);
         c.AjouteTexte(" ne prend pas la majuscule quand on l’appose à un nom de jour."_mr);
         SignaleMinuscule(noeud, 398, c);
     }
@@ -231,9 +232,10 @@ void VerifieMinusculeSaufSeulOuDefini(SArbre* noeud)
     if (AMajusculeQuiCompte(noeud) && !DeterminantATrait1066HorsCategorieArbre255(noeud)) {
         typContexte c;
         c.AjouteTexte("Le mot ");
-        Noeud(c, noeud);
-        c.AjouteTexte(" garde toujours la minuscule s’il n’est pas employé seul ou qu’il n’est pas précédé d’un "
-                      "déterminant défini."_mr);
+        AjouteNoeud(c, noeud);
+        c.AjouteTexte(
+            " garde toujours la minuscule s’il n’est pas employé seul ou qu’il n’est pas précédé d’un "
+            "déterminant défini."_mr);
         SignaleMinuscule(noeud, 195, c);
         SignaleMinusculesDesDependants(noeud, 195);
     }
@@ -245,7 +247,7 @@ void VerifieMinusculeApresNomPropre(SArbre* noeud)
     if (!AvecNoyau(noeud)) return;
     if (AMajusculeQuiCompte(noeud)) {
         typContexte c;
-        Noeud(c, noeud);
+        AjouteNoeud(c, noeud);
         c.AjouteTexte(" s’écrit avec une minuscule dans ce contexte."_mr);
         SignaleMinuscule(noeud, 122, c);
     }
@@ -257,23 +259,23 @@ void VerifieALaManiereDe(SArbre* noeud)
     if (!AvecNoyau(noeud)) return;
     if (DonneReglagesPredicats().majuscules.alerterGentiles != 0) {
         typContexte c;
-        Noeud(c, noeud);
+        AjouteNoeud(c, noeud);
         if (AMajusculeQuiCompte(noeud)) {
             c.AjouteTexte(" s’écrit en effet avec une majuscule si "_mr);
-            Noeud(c, noeud, 7);
+            AjouteNoeud(c, noeud, 7);
             c.AjouteTexte(" signifie «à une personne qui est une "_mr);
-            Noeud(c, noeud);
+            AjouteNoeud(c, noeud);
             c.AjouteTexte("». Cependant, il prend la minuscule s’il signifie «à la manière d’une "_mr);
-            Noeud(c, noeud);
+            AjouteNoeud(c, noeud);
             c.AjouteTexte("».");
             SignaleCasse(noeud, CasseDemandee::aucune, kTypeRemarque, 0, 476, 164, c);
         } else {
             c.AjouteTexte(" s’écrit en effet avec une minuscule si "_mr);
-            Noeud(c, noeud, 7);
+            AjouteNoeud(c, noeud, 7);
             c.AjouteTexte(" signifie \vGà la manière (ou à la mode) \vg"_mr);
-            Noeud(c, noeud);
+            AjouteNoeud(c, noeud);
             c.AjouteTexte(". Cependant, il prend la majuscule s’il signifie \vGà une personne \vg"_mr);
-            Noeud(c, noeud);
+            AjouteNoeud(c, noeud);
             c.AjouteTexte(".");
             SignaleCasse(noeud, CasseDemandee::aucune, kTypeRemarque, 0, 475, 164, c);
         }
@@ -291,7 +293,7 @@ void VerifieMotMisEnApostrophe(SArbre* noeud)
     if (!AvecNoyau(noeud)) return;
     if (AMajusculeQuiCompte(noeud)) {
         typContexte c;
-        Noeud(c, noeud);
+        AjouteNoeud(c, noeud);
         c.AjouteTexte(" ne prend pas de majuscule ici, même s’il est lié à un mot mis en apostrophe."_mr);
         SignaleMinuscule(noeud, 156, c);
     }
@@ -303,7 +305,7 @@ void SignaleMinusculeRequise(SArbre* noeud, int32_t categorie)
     if (!AvecNoyau(noeud)) return;
     typContexte c;
     c.AjouteTexte("Une minuscule est requise sur ");
-    Noeud(c, noeud, 4);
+    AjouteNoeud(c, noeud, 4);
     c.AjouteTexte(" dans ce contexte.");
     SignaleMinuscule(noeud, categorie, c);
     MarqueCasseExaminee(noeud);
@@ -332,10 +334,11 @@ void SignaleMemeDecisionDeCasse(SArbre* noeud, SArbre* autre)
     if (!AvecNoyau(noeud) || !AvecNoyau(autre)) return;
     typContexte c;
     c.AjouteTexte("Quand vous aurez décidé si vous écrivez "_mr);
-    Noeud(c, autre);
-    c.AjouteTexte(" avec une majuscule ou une minuscule après avoir lu l’explication sur ce mot, appliquez la même "
-                  "décision à "_mr);
-    Noeud(c, noeud);
+    AjouteNoeud(c, autre);
+    c.AjouteTexte(
+        " avec une majuscule ou une minuscule après avoir lu l’explication sur ce mot, appliquez la même "
+        "décision à "_mr);
+    AjouteNoeud(c, noeud);
     c.AjouteTexte(".");
     SignaleCasse(noeud, CasseDemandee::aucune, kTypeRemarque, 1, 475, 163, c);
 }

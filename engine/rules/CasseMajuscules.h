@@ -22,6 +22,8 @@ void SignaleCasse(SArbre* noeud, CasseDemandee casse, uint16_t type, uint8_t gra
 void MarqueCasseExaminee(SArbre* noeud);
 // The node is written with a capital that counts.
 bool AMajusculeQuiCompte(SArbre* noeud);
+// Writes the node into a message: its words under the form code.
+void AjouteNoeud(typContexte& contexte, SArbre* noeud, uint8_t code = 1);
 
 // The lower case chosen by a lexical trait (trademarks, days and months,
 // followers, generic nouns of places…); the message by the trait.

@@ -28,11 +28,6 @@ constexpr uint16_t kTypeCasse = 18;
 constexpr int32_t kCategorieMinistere = 171;
 constexpr int32_t kCategorieTitre = 192;
 
-void Noeud(typContexte& c, SArbre* n)
-{
-    c.AjouteMot(n->DonneNoeudDesFils(), 1);
-}
-
 bool DomaineAdmis(SArbre* ministere, SArbre* domaine)
 {
     return AvecNoyau(domaine) && DonneServicesReglesPhrase().EstNomSemantique1511AvecEpithete(ministere, domaine);
@@ -70,9 +65,9 @@ void VerifieDomaineApresMinistere(const typLien* lien, SArbre* ministere)
     if (EstLexie(d, 661)) {
         if (EstMotSimple(d->DonneNoyau())) {
             typContexte c;
-            Noeud(c, d);
+            AjouteNoeud(c, d);
             c.AjouteTexte(" doit prendre la majuscule après le mot ");
-            Noeud(c, ministere);
+            AjouteNoeud(c, ministere);
             c.AjouteTexte(".");
             SignaleCasse(d, CasseDemandee::majuscule, kTypeCasse, 2, 348, kCategorieMinistere, c);
         }
@@ -99,7 +94,7 @@ void VerifieDomaineDuMinistere(SArbre* ministere, SArbre* domaine)
         } else {
             typContexte c;
             c.AjouteTexte("Si ");
-            Noeud(c, domaine);
+            AjouteNoeud(c, domaine);
             c.AjouteTexte(" est le nom du domaine d’un ministère, on doit l’écrire avec une majuscule."_mr);
             SignaleCasse(domaine, CasseDemandee::aucune, kTypeCasse, 0, 348, kCategorieMinistere, c);
         }
@@ -109,9 +104,9 @@ void VerifieDomaineDuMinistere(SArbre* ministere, SArbre* domaine)
     if (AMajusculeQuiCompte(r)) {
         typContexte c;
         c.AjouteTexte("Une minuscule est requise sur le mot ");
-        Noeud(c, r);
+        AjouteNoeud(c, r);
         c.AjouteTexte(", car il est placé après ");
-        Noeud(c, domaine);
+        AjouteNoeud(c, domaine);
         c.AjouteTexte(".");
         SignaleCasse(r, CasseDemandee::minuscule, kTypeCasse, 2, 347, kCategorieMinistere, c);
         MarqueCasseExaminee(r);
@@ -125,7 +120,7 @@ void VerifieTitreOfficielDeMinistere(SArbre* noeud)
     if (EstMotSimple(noeud->DonneNoyau())) {
         typContexte c;
         c.AjouteTexte("Dans ce titre officiel, ");
-        Noeud(c, noeud);
+        AjouteNoeud(c, noeud);
         c.AjouteTexte(" doit s’écrire avec une majuscule."_mr);
         SignaleCasse(noeud, CasseDemandee::majuscule, kTypeCasse, 2, 348, kCategorieTitre, c);
     }
@@ -148,7 +143,7 @@ void SignaleSeulNomMajuscule(SArbre* noeud, SArbre* titre)
     if (AMajusculeQuiCompte(noeud)) {
         typContexte c;
         c.AjouteTexte("Dans ce titre officiel, seul le nom ");
-        Noeud(c, titre);
+        AjouteNoeud(c, titre);
         c.AjouteTexte(" doit s’écrire avec une majuscule."_mr);
         SignaleCasse(noeud, CasseDemandee::minuscule, kTypeCasse, 2, 347, kCategorieTitre, c);
     }
