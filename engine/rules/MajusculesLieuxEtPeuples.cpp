@@ -162,8 +162,8 @@ void VerifieNomGeographique(SArbre* noeud, SArbre* parent, uint16_t f)
             MarqueCasseExaminee(parent);
         }
         if (specifique)
-            Signale(noeud, CasseDemandee::majuscule, kTypeCasse, 2, 348, k, "Dans le nom géographique "_mr, parent,
-                    " ", noeud, ", ", noeud, " constitue l’élément spécifique et s’écrit avec une majuscule."_mr);
+            Signale(noeud, CasseDemandee::majuscule, kTypeCasse, 2, 348, k, "Dans le nom géographique "_mr, parent, " ",
+                    noeud, ", ", noeud, " constitue l’élément spécifique et s’écrit avec une majuscule."_mr);
         MarqueCasseExaminee(noeud);
         return;
     }
@@ -202,8 +202,7 @@ void VerifieTerritoire(SArbre* noeud, SArbre* parent, bool passe)
     if (!EstLexie(noeud, 825) && AvecNoyau(c) && ATraitSemantique(c, 1641) && Contigus(noeud, c)) {
         if (Simple(noeud))
             Signale(noeud, CasseDemandee::majuscule, kTypeCasse, 2, 348, k, "La majuscule est requise puisque \vG", art,
-                    "\vg", noeud, " ", c,
-                    " semble désigner un territoire géographique ou ethnique bien délimité."_mr);
+                    "\vg", noeud, " ", c, " semble désigner un territoire géographique ou ethnique bien délimité."_mr);
     } else if (EstNomPropre407DeLieu(e) && NoyauFinitOuCommence(noeud, e)) {
         if (AMajusculeQuiCompte(noeud))
             Signale(noeud, CasseDemandee::minuscule, kTypeCasse, 2, 347, k, noeud,
@@ -237,7 +236,8 @@ void SignaleMajusculeDHabitants(SArbre* noeud)
 {
     if (!AvecNoyau(noeud)) return;
     Signale(noeud, CasseDemandee::majuscule, kTypeCasse, 2, 348, 163, noeud, " prend une majuscule quand ",
-            CategorieMot(noeud) == 2 ? "il est uni à un nom qui" : "il", " désigne les habitants d’une région donnée."_mr);
+            CategorieMot(noeud) == 2 ? "il est uni à un nom qui" : "il",
+            " désigne les habitants d’une région donnée."_mr);
 }
 
 void VerifieNomDeLangueOuDePeuple(const typLien* lien, SArbre* parent, uint16_t f)
@@ -262,15 +262,16 @@ void VerifieNomDeLangueOuDePeuple(const typLien* lien, SArbre* parent, uint16_t 
                         " s’écrit avec une minuscule, "_mr, h, " s’écrit aussi avec une minuscule."_mr);
         } else {
             SArbre* d = FilsGauche(n, 110);
-            const bool determinantSeul = AvecNoyau(d) && !ATrait(d, 1066) && FilsGauche(n, 138) == nullptr &&
-                                         FilsDroit(n, 137) == nullptr;
+            const bool determinantSeul =
+                AvecNoyau(d) && !ATrait(d, 1066) && FilsGauche(n, 138) == nullptr && FilsDroit(n, 137) == nullptr;
             if (!determinantSeul && AlerterGentiles()) {
                 Signale(n, CasseDemandee::aucune, kTypeRemarque, 0, 476, k, n,
                         " s’écrit en effet avec une majuscule s’il désigne une personne. Cependant, il prend la "
                         "minuscule s’il désigne une langue."_mr);
                 if (h != nullptr)
-                    Signale(h, CasseDemandee::aucune, kTypeRemarque, 1, 475, k, "Si vous décidez de mettre une minuscule à ",
-                            n, " après avoir lu l’explication sur ce mot, mettez-en une à "_mr, h, " aussi.");
+                    Signale(h, CasseDemandee::aucune, kTypeRemarque, 1, 475, k,
+                            "Si vous décidez de mettre une minuscule à ", n,
+                            " après avoir lu l’explication sur ce mot, mettez-en une à "_mr, h, " aussi.");
             }
         }
     } else if (f == 167) {
@@ -283,7 +284,8 @@ void VerifieNomDeLangueOuDePeuple(const typLien* lien, SArbre* parent, uint16_t 
         if (langue) {
             if (AMajusculeQuiCompte(h))
                 Signale(h, CasseDemandee::minuscule, kTypeCasse, 2, 347, k, h,
-                        " s’écrit avec une minuscule quand il est uni à "_mr, n, " et que ce dernier désigne une langue.");
+                        " s’écrit avec une minuscule quand il est uni à "_mr, n,
+                        " et que ce dernier désigne une langue.");
         } else if (AlerterGentiles()) {
             Signale(n, CasseDemandee::aucune, kTypeRemarque, 0, 475, k, n,
                     " s’écrit en effet avec une minuscule s’il désigne une langue. Cependant, il prend la majuscule "
@@ -305,8 +307,8 @@ void VerifieGentileUni(const typLien* lien, bool passe, uint16_t f)
         SignaleMajusculeDHabitants(n);
         if (h != nullptr) SignaleMajusculeDHabitants(h);
     } else if (ForceOuPermetReglesNiveau1(passe) && !Parmi(f, {167, 45, 46, 174})) {
-        const bool partie = f == 137 && EstLexie(g, 923) && g->DonneNoyau()->FormeCommenceParMajuscule() &&
-                            Contigus(g, n);
+        const bool partie =
+            f == 137 && EstLexie(g, 923) && g->DonneNoyau()->FormeCommenceParMajuscule() && Contigus(g, n);
         if (AMajusculeQuiCompte(n) && !partie)
             Signale(n, CasseDemandee::minuscule, kTypeCasse, 2, 347, 162, n,
                     " ne prend pas la majuscule quand il est adjectif.");
@@ -329,13 +331,13 @@ void VerifieVoieOuSaint(const typLien* lien, SArbre* parent)
         const bool adresse = DonneServicesReglesPhrase().LienConcerneNumeroDAdresse(lien);
         if (!Simple(s)) {
             if (AMajusculeQuiCompte(s) && !adresse)
-                Signale(s, CasseDemandee::aucune, kTypeRemarque, 0, 352, k, "Si ", s, " ", parent, " désigne "_mr, t, ", ",
-                        s, " doit s’écrire avec une minuscule. Cependant, si "_mr, s, " ", parent,
+                Signale(s, CasseDemandee::aucune, kTypeRemarque, 0, 352, k, "Si ", s, " ", parent, " désigne "_mr, t,
+                        ", ", s, " doit s’écrire avec une minuscule. Cependant, si "_mr, s, " ", parent,
                         " est le nom d’un lieu, d’une fête, d’un monument…, la majuscule est correcte et le trait "
                         "d’union est requis."_mr);
         } else if (!adresse) {
-            Signale(s, CasseDemandee::aucune, kTypeRemarque, 0, 352, k, "La minuscule est correcte si ", s, " ",
-                    parent, " désigne ici "_mr, t, ". Dans le cas contraire, ", s,
+            Signale(s, CasseDemandee::aucune, kTypeRemarque, 0, 352, k, "La minuscule est correcte si ", s, " ", parent,
+                    " désigne ici "_mr, t, ". Dans le cas contraire, ", s,
                     " doit s’écrire avec une majuscule et se joindre à "_mr, parent, " avec un trait d’union."_mr);
         } else {
             Signale(s, CasseDemandee::majuscule, kTypeCasse, 2, 360, k,
@@ -345,11 +347,11 @@ void VerifieVoieOuSaint(const typLien* lien, SArbre* parent)
     } else if (p->DonneCategorie() == 45) {
         if (DonneServicesReglesPhrase().NoyauATrait1172Ou1173Ou1174(parent)) {
             if (Simple(s))
-                Signale(s, CasseDemandee::majuscule, kTypeCasse, 2, 348, k, "Dans l’expression "_mr, s, " ", parent, ", ",
-                        s, " s’écrit normalement avec une majuscule."_mr);
+                Signale(s, CasseDemandee::majuscule, kTypeCasse, 2, 348, k, "Dans l’expression "_mr, s, " ", parent,
+                        ", ", s, " s’écrit normalement avec une majuscule."_mr);
             if (Simple(parent))
-                Signale(parent, CasseDemandee::majuscule, kTypeCasse, 2, 348, k, "Dans l’expression "_mr, s, " ", parent,
-                        ", ", parent, " s’écrit normalement avec une majuscule."_mr);
+                Signale(parent, CasseDemandee::majuscule, kTypeCasse, 2, 348, k, "Dans l’expression "_mr, s, " ",
+                        parent, ", ", parent, " s’écrit normalement avec une majuscule."_mr);
             MarqueCasseExaminee(parent);
         } else if (Simple(parent) && AMajusculeQuiCompte(s)) {
             Signale(s, CasseDemandee::minuscule, kTypeCasse, 2, 347, k, s,
@@ -369,10 +371,12 @@ void VerifieOrdreReligieux(SArbre* noeud, SArbre* ordre)
     const uint16_t kn = CategorieMot(noeud);
     if (kn == 45 && Simple(noeud))
         Signale(noeud, CasseDemandee::majuscule, kTypeCasse, 2, 348, k,
-                "Dans le nom d’un ordre religieux, le complément, "_mr, noeud, ", s’écrit toujours avec une majuscule."_mr);
+                "Dans le nom d’un ordre religieux, le complément, "_mr, noeud,
+                ", s’écrit toujours avec une majuscule."_mr);
     else if (kn == 51 && AMajusculeQuiCompte(noeud))
-        Signale(noeud, CasseDemandee::minuscule, kTypeCasse, 2, 347, k, "Dans le nom d’un ordre religieux, l’adjectif, "_mr,
-                noeud, ", s’écrit toujours avec une minuscule."_mr);
+        Signale(noeud, CasseDemandee::minuscule, kTypeCasse, 2, 347, k,
+                "Dans le nom d’un ordre religieux, l’adjectif, "_mr, noeud,
+                ", s’écrit toujours avec une minuscule."_mr);
     MarqueCasseExaminee(ordre);
     MarqueCasseExaminee(noeud);
 }

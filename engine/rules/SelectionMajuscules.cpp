@@ -144,13 +144,6 @@ bool ComplementDeMinistereOuDeLexie685Ou757(SArbre*, SArbre* gouverneur)
     return EstLexie(gouverneur, 830) || EstLexie(gouverneur, 831);
 }
 
-bool EstCategorie407Ou209OuAvecFils189(SArbre* noeud, SArbre* gouverneur)
-{
-    if (noeud->DonneCategorie() == 209 || Fils(noeud, 189) != nullptr) return true;
-    return noeud->DonneCategorie() == 407 && AvecNoyau(gouverneur) &&
-           (ATrait(gouverneur, 1183) || ATrait(gouverneur, 1184) || ATrait(gouverneur, 1187));
-}
-
 bool EstFormeDUneLettre(const Mot* m)
 {
     const char* f = m->DonneForme();
@@ -236,6 +229,13 @@ bool EstDateDeFeteSurLesMots(const Mot* mois)
 }
 
 }  // namespace
+
+bool EstCategorie407Ou209OuAvecFils189(SArbre* noeud, SArbre* gouverneur)
+{
+    if (noeud->DonneCategorie() == 209 || Fils(noeud, 189) != nullptr) return true;
+    return noeud->DonneCategorie() == 407 && AvecNoyau(gouverneur) &&
+           (ATrait(gouverneur, 1183) || ATrait(gouverneur, 1184) || ATrait(gouverneur, 1187));
+}
 
 bool EstMotSimple(const Mot* mot)
 {

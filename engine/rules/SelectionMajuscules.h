@@ -54,5 +54,8 @@ bool EstCardinalHorsNombre70(SArbre* noeud);
 // Node category 407 whose left children are of functions 227 and 110 only,
 // its determiner having trait 1066 and that number.
 bool EstCategorie407AvecDeterminant1066(SArbre* noeud, uint16_t nombre);
+// Node category 209, or a child of function 189, or category 407 under a
+// governor of trait 1183, 1184 or 1187.
+bool EstCategorie407Ou209OuAvecFils189(SArbre* noeud, SArbre* gouverneur);
 // The head word is a number written with 4 or else 2 characters.
 bool NoyauEstAnneeOuNombreDe4Ou2Caracteres(SArbre* noeud);

@@ -56,7 +56,8 @@ protected:
     // «le» (definite, singular, masculine) on token `debut`.
     SArbre* Le(int debut, uint16_t nombre = 1, uint16_t genre = 1)
     {
-        return M({.categorie = 53, .traits = {T(1066)}, .debut = debut, .genre = genre, .nombre = nombre, .forme = "le"});
+        return M(
+            {.categorie = 53, .traits = {T(1066)}, .debut = debut, .genre = genre, .nombre = nombre, .forme = "le"});
     }
 };
 
@@ -87,10 +88,16 @@ TEST_F(CasseMajuscules, TheLowerCaseChosenByATrait)
          {{347, "Bien que l’usage ne soit pas bien fixé,  les noms de membres d’ordres religieux tels que "_mr + Ref() +
                     " s’écrivent préférablement avec une minuscule."_mr}},
          184},
-        {"another trait", {.debut = 2, .forme = "Rue"}, 9999,
-         {{347, Ref() + " s’écrit avec une minuscule dans ce contexte."_mr}}, 156},
+        {"another trait",
+         {.debut = 2, .forme = "Rue"},
+         9999,
+         {{347, Ref() + " s’écrit avec une minuscule dans ce contexte."_mr}},
+         156},
         {"no capital: nothing raised", {.sens = {mois}, .debut = 2, .forme = "juillet"}, 1664, {}, 0},
-        {"a trademark of trait 1318: never raised", {.traits = {T(1318)}, .debut = 2, .forme = "Frigidaire"}, 1180, {},
+        {"a trademark of trait 1318: never raised",
+         {.traits = {T(1318)}, .debut = 2, .forme = "Frigidaire"},
+         1180,
+         {},
          0},
     };
     for (const Cas& c : cas) {
@@ -186,11 +193,13 @@ TEST_F(CasseMajuscules, TheNewYear)
     SArbre* premier = M({.lexie = 984, .debut = 1, .forme = "premier"});
     SArbre* an = M({.lexie = 407, .debut = 3, .forme = "An"});
     VerifiePremierDeLAn(premier, an);
-    EXPECT_EQ(Detections(premier), (Liste_{{348, "Dans l’expression \vGle Premier de l’an\vg, "_mr + Ref() +
-                                                     " s’écrit avec une majuscule."_mr}}));
+    EXPECT_EQ(
+        Detections(premier),
+        (Liste_{{348, "Dans l’expression \vGle Premier de l’an\vg, "_mr + Ref() + " s’écrit avec une majuscule."_mr}}));
     EXPECT_TRUE(Capitale(premier));
-    EXPECT_EQ(Detections(an), (Liste_{{347, "Dans l’expression \vGle Premier de l’an\vg, "_mr + Ref() +
-                                                " s’écrit avec une minuscule."_mr}}));
+    EXPECT_EQ(
+        Detections(an),
+        (Liste_{{347, "Dans l’expression \vGle Premier de l’an\vg, "_mr + Ref() + " s’écrit avec une minuscule."_mr}}));
     EXPECT_FALSE(Capitale(an));
     EXPECT_TRUE(Marque(premier));
     EXPECT_TRUE(Marque(an));
@@ -301,8 +310,8 @@ TEST_F(CasseMajuscules, TheDeferenceNote)
     ComposeMajusculeDeference(n, &c);
     n->SignaleDetection(18, 0, 347, &c, 190, 1, 0);
     EXPECT_EQ(Detections(n), (Liste_{{347, "Dans le corps du texte, "_mr + Ref() +
-                                              " s’écrit normalement avec une minuscule. La majuscule est toutefois "
-                                              "admise pour marquer la déférence."_mr}}));
+                                               " s’écrit normalement avec une minuscule. La majuscule est toutefois "
+                                               "admise pour marquer la déférence."_mr}}));
 }
 
 // Every selection test answers false when the node, or a piece it needs,

@@ -48,10 +48,12 @@ TEST_F(MajusculesLieuxEtPeuples, TheGenericAndTheSpecificOfAPlaceName)
     SArbre* mont = M({.lexie = 280, .debut = 1, .forme = "Mont"});
     SArbre* blanc = M({.traits = {T(996)}, .debut = 2, .forme = "blanc"});
     VerifieNomGeographique(blanc, mont, 137);
-    EXPECT_EQ(Detections(mont), (Liste_{{347, "Dans le nom géographique "_mr + R + " " + R + ", " + R +
-                                                  " constitue l’élément générique et s’écrit avec une minuscule."_mr}}));
-    EXPECT_EQ(Detections(blanc), (Liste_{{348, "Dans le nom géographique "_mr + R + " " + R + ", " + R +
-                                                   " constitue l’élément spécifique et s’écrit avec une majuscule."_mr}}));
+    EXPECT_EQ(Detections(mont),
+              (Liste_{{347, "Dans le nom géographique "_mr + R + " " + R + ", " + R +
+                                " constitue l’élément générique et s’écrit avec une minuscule."_mr}}));
+    EXPECT_EQ(Detections(blanc),
+              (Liste_{{348, "Dans le nom géographique "_mr + R + " " + R + ", " + R +
+                                " constitue l’élément spécifique et s’écrit avec une majuscule."_mr}}));
     EXPECT_FALSE(Capitale(mont));
     EXPECT_TRUE(Capitale(blanc));
     EXPECT_TRUE(Marque(mont));
@@ -117,7 +119,7 @@ TEST_F(MajusculesLieuxEtPeuples, ALanguageWithItsPrefix)
     VerifieNomDeLangueOuDePeuple(&lien, parler, 74);
     EXPECT_EQ(Detections(francais), (Liste_{{347, R + " prend une minuscule quand il désigne la langue."}}));
     EXPECT_EQ(Detections(anglo), (Liste_{{347, "Quand "_mr + R + " s’écrit avec une minuscule, "_mr + R +
-                                                    " s’écrit aussi avec une minuscule."_mr}}));
+                                                   " s’écrit aussi avec une minuscule."_mr}}));
     EXPECT_FALSE(Capitale(francais));
     EXPECT_FALSE(Capitale(anglo));
     EXPECT_TRUE(Marque(francais));
@@ -156,7 +158,7 @@ TEST_F(MajusculesLieuxEtPeuples, AReligiousOrder)
     ASSERT_EQ(Detections(ordre).size(), 1u);
     EXPECT_EQ(Detections(ordre)[0].first, 347);
     EXPECT_EQ(Detections(jesuites), (Liste_{{348, "Dans le nom d’un ordre religieux, le complément, "_mr + R +
-                                                       ", s’écrit toujours avec une majuscule."_mr}}));
+                                                      ", s’écrit toujours avec une majuscule."_mr}}));
     EXPECT_FALSE(Capitale(ordre));
     EXPECT_TRUE(Capitale(jesuites));
     EXPECT_TRUE(Marque(ordre));

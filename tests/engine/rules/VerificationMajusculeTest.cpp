@@ -1,0 +1,199 @@
+// The capitalisation dispatcher: the paths that return leave the word
+// unmarked, its own detections (a capital not required, with the title note
+// and the colon's category, an unusual capital, the capital a proper noun
+// asks of its left child 121), the settings that silence them, and the
+// words that may be proper nouns.
+
+#include "engine/rules/VerificationMajuscule.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "engine/parse/typLien.h"
+#include "engine/words/typDetection.h"
+#include "tests/engine/rules/PremierParcoursEssai.h"
+#include "tests/engine/words/MotEssai.h"
+
+namespace {
+
+using tetes_essai::Tete;
+using Liste_ = std::vector<std::pair<int, std::string>>;
+
+const std::string R = "\x07\x01";
+
+class VerificationMajuscule : public PremierParcoursEssai {
+protected:
+    SArbre* M(Tete t)
+    {
+        SArbre* n = N(t);
+        lexies.back().MetsCasse(1);
+        return n;
+    }
+    static Liste_ Detections(SArbre* n) { return detections_essai::Detections(n->DonneNoyau(), 1); }
+    static bool Marque(SArbre* n) { return n->DonneNoyau()->AIndicateurs(16); }
+    static bool Capitale(SArbre* n) { return n->DonneNoyau()->AMajusculeInitiale(); }
+    static const typDetection* Premiere(SArbre* n) { return detections_essai::PremiereDetection(n->DonneNoyau(), 1); }
+};
+
+// The paths that return: nothing raised, the word left unmarked.
+TEST_F(VerificationMajuscule, ThePathsThatReturnLeaveTheWordUnmarked)
+{
+    struct Cas {
+        const char* quoi;
+        Tete tete;
+        uint16_t f;
+        bool marque = false;
+    };
+    const Cas cas[] = {
+        {"trait 1420", {.categorie = 35, .traits = {T(1420)}, .debut = 2, .forme = "Très"}, 60},
+        {"function 35", {.categorie = 35, .debut = 2, .forme = "Très"}, 35},
+        {"function 40", {.categorie = 35, .debut = 2, .forme = "Très"}, 40},
+        {"function 176", {.categorie = 35, .debut = 2, .forme = "Très"}, 176},
+        {"function 286", {.categorie = 35, .debut = 2, .forme = "Très"}, 286},
+        {"category 70", {.categorie = 70, .debut = 2, .forme = "XIV"}, 60},
+        {"category 74", {.categorie = 74, .debut = 2, .forme = "Premier"}, 60},
+        {"an adverb in lower case", {.categorie = 35, .debut = 2, .forme = "très"}, 60},
+        {"a noun in lower case", {.debut = 2, .forme = "pomme"}, 74},
+        {"a noun with a usual capital: marked, not reported", {.traits = {T(1183)}, .debut = 2, .forme = "Rue"}, 74, true},
+    };
+    for (const Cas& c : cas) {
+        SArbre* gouverneur = N({.categorie = 151, .debut = 1, .forme = "mange"});
+        SArbre* n = M(c.tete);
+        const typLien racine{nullptr, gouverneur, 0, 0};
+        const typLien lien{&racine, n, c.f, 0};
+        VerifieMajuscule(n, &lien, false);
+        EXPECT_TRUE(Detections(n).empty()) << c.quoi;
+        EXPECT_EQ(Marque(n), c.marque) << c.quoi;
+    }
+}
+
+// «Il mange Très vite.»: a capital not required (353, category 156), the
+// lower case set, the word marked; silent with the unusual capitals
+// tolerated, and then unmarked.
+TEST_F(VerificationMajuscule, ACapitalNotRequired)
+{
+    SArbre* vite = N({.categorie = 35, .debut = 3, .forme = "vite"});
+    SArbre* tres = M({.categorie = 35, .debut = 2, .forme = "Très"});
+    const typLien racine{nullptr, vite, 0, 0};
+    const typLien lien{&racine, tres, 60, 0};
+    VerifieMajuscule(tres, &lien, false);
+    EXPECT_EQ(Detections(tres), (Liste_{{353, "La majuscule n’est pas requise ici."_mr}}));
+    ASSERT_NE(Premiere(tres), nullptr);
+    EXPECT_EQ(Premiere(tres)->monType, 18);
+    EXPECT_EQ(Premiere(tres)->maGravite, 2);
+    EXPECT_EQ(Premiere(tres)->maCategorie, 156);
+    EXPECT_FALSE(Capitale(tres));
+    EXPECT_TRUE(Marque(tres));
+
+    reglages.majuscules.tolererMajusculesInhabituelles = 1;
+    SArbre* tolere = M({.categorie = 35, .debut = 2, .forme = "Très"});
+    const typLien lien2{&racine, tolere, 60, 0};
+    VerifieMajuscule(tolere, &lien2, false);
+    EXPECT_TRUE(Detections(tolere).empty());
+    EXPECT_FALSE(Marque(tolere));
+}
+
+// A determiner under a simple word: the title note; under a capitalised
+// word, nothing.
+TEST_F(VerificationMajuscule, ADeterminerUnderASimpleWord)
+{
+    SArbre* pommes = N({.debut = 3, .nombre = 2, .forme = "pommes"});
+    SArbre* ces = M({.categorie = 53, .debut = 2, .forme = "Ces"});
+    const typLien racine{nullptr, pommes, 0, 0};
+    const typLien lien{&racine, ces, 110, 0};
+    VerifieMajuscule(ces, &lien, false);
+    EXPECT_EQ(Detections(ces),
+              (Liste_{{353, "La majuscule n’est pas requise ici, à moins qu’il s’agisse du début d’un titre."_mr}}));
+
+    SArbre* titre = M({.debut = 3, .forme = "Pommes"});
+    SArbre* les = M({.categorie = 53, .debut = 2, .forme = "Les"});
+    const typLien racine2{nullptr, titre, 0, 0};
+    const typLien lien2{&racine2, les, 110, 0};
+    VerifieMajuscule(les, &lien2, false);
+    EXPECT_TRUE(Detections(les).empty());
+    EXPECT_FALSE(Marque(les));
+}
+
+// A proper noun asks its capital of its left child 121 when that child is a
+// simple word; the detection is on the child.
+TEST_F(VerificationMajuscule, AProperNounAsksTheCapitalOfItsLeftChild121)
+{
+    SArbre* nom = M({.categorie = 68, .debut = 2, .forme = "Dupont"});
+    SArbre* enfant = N({.debut = 1, .forme = "monsieur"});
+    Avec(nom, enfant, 121);
+    const typLien lien{nullptr, nom, 0, 0};
+    VerifieMajuscule(nom, &lien, false);
+    EXPECT_EQ(Detections(enfant), (Liste_{{348, R + " " + R + " s’écrit toujours avec une majuscule."_mr}}));
+    EXPECT_TRUE(Capitale(enfant));
+    ASSERT_NE(Premiere(enfant), nullptr);
+    EXPECT_EQ(Premiere(enfant)->maCategorie, 122);
+    EXPECT_TRUE(Detections(nom).empty());
+}
+
+// An unusual capital under function 85: by the parent's capital, a remark
+// (type 19, gravity 0) with no case set.
+TEST_F(VerificationMajuscule, AnUnusualCapitalUnderFunction85)
+{
+    struct Cas {
+        const char* forme;
+        std::string texte;
+        int32_t categorie;
+    };
+    const Cas cas[] = {
+        {"Maison", "La majuscule ici semble être de trop."_mr, 193},
+        {"maison", "Vérifiez la pertinence de la majuscule ici."_mr, 156},
+    };
+    for (const Cas& c : cas) {
+        SArbre* parent = M({.debut = 1, .forme = c.forme});
+        SArbre* n = M({.debut = 3, .forme = "Jardin"});
+        const typLien racine{nullptr, parent, 0, 0};
+        const typLien lien{&racine, n, 85, 0};
+        const bool avant = Capitale(n);
+        VerifieMajuscule(n, &lien, false);
+        EXPECT_EQ(Detections(n), (Liste_{{353, c.texte}})) << c.forme;
+        ASSERT_NE(Premiere(n), nullptr);
+        EXPECT_EQ(Premiere(n)->monType, 19) << c.forme;
+        EXPECT_EQ(Premiere(n)->maGravite, 0) << c.forme;
+        EXPECT_EQ(Premiere(n)->maCategorie, c.categorie) << c.forme;
+        EXPECT_EQ(Capitale(n), avant) << c.forme;
+        EXPECT_TRUE(Marque(n)) << c.forme;
+    }
+}
+
+// A month: the month rule; «le 14 Juillet» at the top of a cover (function
+// 0): left alone, not told it is a month.
+TEST_F(VerificationMajuscule, AMonthAndAFeastAtTheTop)
+{
+    const SememeLexie mois{0, 1711, 0, 255, 0, 0};
+    SArbre* juillet = M({.lexie = 758, .sens = {mois}, .debut = 2, .forme = "Juillet"});
+    const typLien racine{nullptr, N({.categorie = 4, .debut = 1, .forme = "en"}), 0, 0};
+    const typLien lien{&racine, juillet, 227, 0};
+    VerifieMajuscule(juillet, &lien, false);
+    EXPECT_EQ(Detections(juillet), (Liste_{{347, "Les noms de mois ne prennent pas la majuscule en français."_mr}}));
+
+    SArbre* fete = M({.lexie = 758, .sens = {mois}, .debut = 2, .forme = "Juillet"});
+    Avec(fete, N({.categorie = 71, .debut = 1, .categorieArbre = 71, .forme = "14", .valeur = 14}), 197);
+    Avec(fete, M({.categorie = 53, .traits = {T(1066)}, .debut = 0, .genre = 1, .nombre = 1, .forme = "le"}), 110);
+    const typLien haut{nullptr, fete, 0, 0};
+    VerifieMajuscule(fete, &haut, false);
+    EXPECT_TRUE(Detections(fete).empty());
+    EXPECT_FALSE(Marque(fete));
+}
+
+// A word already examined is not examined again; no link, no node: nothing.
+TEST_F(VerificationMajuscule, AWordAlreadyExamined)
+{
+    SArbre* tres = M({.categorie = 35, .debut = 2, .forme = "Très"});
+    tres->MetsIndicateurs(16, true);
+    const typLien lien{nullptr, tres, 60, 0};
+    VerifieMajuscule(tres, &lien, false);
+    EXPECT_TRUE(Detections(tres).empty());
+    VerifieMajuscule(nullptr, &lien, false);
+    VerifieMajuscule(tres, nullptr, false);
+}
+
+}  // namespace
