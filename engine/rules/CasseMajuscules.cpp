@@ -57,11 +57,6 @@ void MarqueCasseExaminee(SArbre* noeud)
     if (AvecNoyau(noeud)) noeud->MetsIndicateurs(16, true);
 }
 
-bool AMajusculeQuiCompte(SArbre* noeud)
-{
-    return AvecNoyau(noeud) && noeud->AMajusculeSignificative(false);
-}
-
 void SignaleMinusculeSelonTrait(SArbre* noeud, uint16_t trait)
 {
     if (!AvecNoyau(noeud)) return;
@@ -179,7 +174,7 @@ void VerifiePeriodeDesFetes(SArbre* noeud)
 void VerifiePremierDeLAn(SArbre* noeud, SArbre* an)
 {
     if (!EstLexie(noeud, 984)) return;
-    if (EstMotSimple(noeud->DonneNoyau())) {
+    if (NoyauEstMotSimple(noeud)) {
         typContexte c;
         c.AjouteTexte("Dans l’expression \vGle Premier de l’an\vg, "_mr);
         AjouteNoeud(c, noeud);

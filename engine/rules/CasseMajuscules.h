@@ -20,8 +20,6 @@ void SignaleCasse(SArbre* noeud, CasseDemandee casse, uint16_t type, uint8_t gra
                   int32_t categorie, typContexte& contexte);
 // Marks the node's head word as examined for its case.
 void MarqueCasseExaminee(SArbre* noeud);
-// The node is written with a capital that counts.
-bool AMajusculeQuiCompte(SArbre* noeud);
 // Writes the node into a message: its words under the form code.
 void AjouteNoeud(typContexte& contexte, SArbre* noeud, uint8_t code = 1);
 

@@ -73,24 +73,6 @@ void Signale(SArbre* n, CasseDemandee casse, uint16_t type, uint8_t gravite, uin
     SignaleCasse(n, casse, type, gravite, numero, categorie, c);
 }
 
-uint16_t CategorieMot(SArbre* n)
-{
-    const Mot* m = Noyau(n);
-    return m != nullptr ? m->DonneCategorie() : 0;
-}
-
-bool Simple(SArbre* n)
-{
-    return AvecNoyau(n) && EstMotSimple(n->DonneNoyau());
-}
-
-// The node's head ends at the token where `c` starts.
-bool NoyauFinitOuCommence(SArbre* n, SArbre* c)
-{
-    const Mot* m = Noyau(n);
-    return m != nullptr && c != nullptr && m->DonneFin() == c->DonneDebut();
-}
-
 bool NoyauATrait1186AvecOrdinal138(SArbre* n)
 {
     SArbre* o = FilsGauche(n, 138);
@@ -100,7 +82,7 @@ bool NoyauATrait1186AvecOrdinal138(SArbre* n)
 
 bool EstNomPropre407DeLieu(SArbre* n)
 {
-    return AvecNoyau(n) && n->DonneCategorie() == 407 && CategorieMot(n) == 68 && ATraitSemantique(n, 1677) &&
+    return AvecNoyau(n) && n->DonneCategorie() == 407 && CategorieDuNoyau(n) == 68 && ATraitSemantique(n, 1677) &&
            n->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227, 110);
 }
 
@@ -155,7 +137,7 @@ void VerifieNomGeographique(SArbre* noeud, SArbre* parent, uint16_t f)
                 "Il est toujours préférable d’utiliser la forme longue du point cardinal plutôt que sa forme "
                 "abrégée."_mr);
     if (EstLexie(parent, 280) && Contigus(parent, noeud) && !EstLexie(noeud, 658)) {
-        const bool specifique = Simple(noeud);
+        const bool specifique = NoyauEstMotSimple(noeud);
         if (AMajusculeQuiCompte(parent)) {
             Signale(parent, CasseDemandee::minuscule, kTypeCasse, 2, 347, k, "Dans le nom géographique "_mr, parent,
                     " ", noeud, ", ", parent, " constitue l’élément générique et s’écrit avec une minuscule."_mr);
@@ -167,12 +149,12 @@ void VerifieNomGeographique(SArbre* noeud, SArbre* parent, uint16_t f)
         MarqueCasseExaminee(noeud);
         return;
     }
-    const uint16_t kp = CategorieMot(parent);
+    const uint16_t kp = CategorieDuNoyau(parent);
     const Mot* p = parent->DonneNoyau();
     const bool voie = p->ATrait(1183);
     if (kp == 68 || kp == 71 || (kp == 45 && p->FormeCommenceParMajuscule()) || NoyauATrait1186AvecOrdinal138(parent) ||
         (voie && p->ATrait(1125) && parent->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 41, 137))) {
-        if (Simple(noeud))
+        if (NoyauEstMotSimple(noeud))
             Signale(noeud, CasseDemandee::majuscule, kTypeCasse, 2, 348, voie ? 703 : k, noeud,
                     " prend la majuscule quand ",
                     voie ? "il fait partie du nom d’une voie de communication"_mr : "on l’appose à un nom propre"_mr,
@@ -200,7 +182,7 @@ void VerifieTerritoire(SArbre* noeud, SArbre* parent, bool passe)
     SArbre* c = FilsDroit(noeud, 137);
     SArbre* e = FilsDroit(noeud, 85);
     if (!EstLexie(noeud, 825) && AvecNoyau(c) && ATraitSemantique(c, 1641) && Contigus(noeud, c)) {
-        if (Simple(noeud))
+        if (NoyauEstMotSimple(noeud))
             Signale(noeud, CasseDemandee::majuscule, kTypeCasse, 2, 348, k, "La majuscule est requise puisque \vG", art,
                     "\vg", noeud, " ", c, " semble désigner un territoire géographique ou ethnique bien délimité."_mr);
     } else if (EstNomPropre407DeLieu(e) && NoyauFinitOuCommence(noeud, e)) {
@@ -208,9 +190,9 @@ void VerifieTerritoire(SArbre* noeud, SArbre* parent, bool passe)
             Signale(noeud, CasseDemandee::minuscule, kTypeCasse, 2, 347, k, noeud,
                     " s’écrit avec une minuscule quand il est suivi d’un complément en «de» désignant une région."_mr);
     } else if (noeud->DonneCategorie() == 407 && noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227, 110) &&
-               !EstLexie(noeud, 825) && CategorieMot(parent) == 68 && ATraitSemantique(parent, 1811) &&
+               !EstLexie(noeud, 825) && CategorieDuNoyau(parent) == 68 && ATraitSemantique(parent, 1811) &&
                NoyauFinitOuCommence(parent, noeud)) {
-        if (Simple(noeud))
+        if (NoyauEstMotSimple(noeud))
             Signale(noeud, CasseDemandee::majuscule, kTypeCasse, 2, 348, k, "La majuscule est requise si ", parent, " ",
                     Ref{noeud, 4}, " est un nom géographique désignant un territoire spécifique."_mr);
     } else if (noeud->SansFilsDroit(true) || !passe) {
@@ -219,7 +201,7 @@ void VerifieTerritoire(SArbre* noeud, SArbre* parent, bool passe)
                     "\vg", noeud,
                     " désigne ici un territoire spécifique. S’il désigne plutôt la direction ou l’emplacement, il faut "
                     "l’écrire avec une minuscule."_mr);
-        else if (Simple(noeud))
+        else if (NoyauEstMotSimple(noeud))
             Signale(noeud, CasseDemandee::aucune, kTypeRemarque, 0, 473, k, "La minuscule est correcte si \vG", art,
                     "\vg", noeud,
                     " désigne ici la direction ou l’emplacement. S’il désigne plutôt un territoire spécifique, il faut "
@@ -236,7 +218,7 @@ void SignaleMajusculeDHabitants(SArbre* noeud)
 {
     if (!AvecNoyau(noeud)) return;
     Signale(noeud, CasseDemandee::majuscule, kTypeCasse, 2, 348, 163, noeud, " prend une majuscule quand ",
-            CategorieMot(noeud) == 2 ? "il est uni à un nom qui" : "il",
+            CategorieDuNoyau(noeud) == 2 ? "il est uni à un nom qui" : "il",
             " désigne les habitants d’une région donnée."_mr);
 }
 
@@ -247,9 +229,9 @@ void VerifieNomDeLangueOuDePeuple(const typLien* lien, SArbre* parent, uint16_t 
     SArbre* n = lien->monNoeud;
     SArbre* h = Prefixe(n);
     if (!ATraitSemantique(n, 1668) || n->DonneGenre() == 2 || n->DonneNombre() == 2) {
-        if (Simple(n)) SignaleMajusculeDHabitants(n);
-        if (Simple(h)) SignaleMajusculeDHabitants(h);
-    } else if (!Simple(n)) {
+        if (NoyauEstMotSimple(n)) SignaleMajusculeDHabitants(n);
+        if (NoyauEstMotSimple(h)) SignaleMajusculeDHabitants(h);
+    } else if (!NoyauEstMotSimple(n)) {
         if (!AMajusculeQuiCompte(n) || f == 167) {
             MarqueCasseExaminee(n);
             return;
@@ -303,7 +285,7 @@ void VerifieGentileUni(const typLien* lien, bool passe, uint16_t f)
     SArbre* n = lien->monNoeud;
     SArbre* h = Prefixe(n);
     SArbre* g = lien->monLienParent != nullptr ? lien->monLienParent->monNoeud : nullptr;
-    if (Simple(n) && FilsGauche(n, 110) != nullptr) {
+    if (NoyauEstMotSimple(n) && FilsGauche(n, 110) != nullptr) {
         SignaleMajusculeDHabitants(n);
         if (h != nullptr) SignaleMajusculeDHabitants(h);
     } else if (ForceOuPermetReglesNiveau1(passe) && !Parmi(f, {167, 45, 46, 174})) {
@@ -329,7 +311,7 @@ void VerifieVoieOuSaint(const typLien* lien, SArbre* parent)
     if (p->DonneCategorie() == 68 && p->ATraitSemantique(1783) && !p->AEtatInitialBit4()) {
         const char* t = s->DonneGenre() == 2 ? "la sainte elle-même"_mr : "le saint lui-même"_mr;
         const bool adresse = DonneServicesReglesPhrase().LienConcerneNumeroDAdresse(lien);
-        if (!Simple(s)) {
+        if (!NoyauEstMotSimple(s)) {
             if (AMajusculeQuiCompte(s) && !adresse)
                 Signale(s, CasseDemandee::aucune, kTypeRemarque, 0, 352, k, "Si ", s, " ", parent, " désigne "_mr, t,
                         ", ", s, " doit s’écrire avec une minuscule. Cependant, si "_mr, s, " ", parent,
@@ -346,14 +328,14 @@ void VerifieVoieOuSaint(const typLien* lien, SArbre* parent)
         }
     } else if (p->DonneCategorie() == 45) {
         if (DonneServicesReglesPhrase().NoyauATrait1172Ou1173Ou1174(parent)) {
-            if (Simple(s))
+            if (NoyauEstMotSimple(s))
                 Signale(s, CasseDemandee::majuscule, kTypeCasse, 2, 348, k, "Dans l’expression "_mr, s, " ", parent,
                         ", ", s, " s’écrit normalement avec une majuscule."_mr);
-            if (Simple(parent))
+            if (NoyauEstMotSimple(parent))
                 Signale(parent, CasseDemandee::majuscule, kTypeCasse, 2, 348, k, "Dans l’expression "_mr, s, " ",
                         parent, ", ", parent, " s’écrit normalement avec une majuscule."_mr);
             MarqueCasseExaminee(parent);
-        } else if (Simple(parent) && AMajusculeQuiCompte(s)) {
+        } else if (NoyauEstMotSimple(parent) && AMajusculeQuiCompte(s)) {
             Signale(s, CasseDemandee::minuscule, kTypeCasse, 2, 347, k, s,
                     " s’écrit avec une minuscule dans ce contexte."_mr);
         }
@@ -368,8 +350,8 @@ void VerifieOrdreReligieux(SArbre* noeud, SArbre* ordre)
     if (AMajusculeQuiCompte(ordre))
         Signale(ordre, CasseDemandee::minuscule, kTypeCasse, 2, 347, k, "Dans le nom d’un ordre religieux, "_mr,
                 Ref{ordre, 12}, " s’écrit toujours avec une minuscule."_mr);
-    const uint16_t kn = CategorieMot(noeud);
-    if (kn == 45 && Simple(noeud))
+    const uint16_t kn = CategorieDuNoyau(noeud);
+    if (kn == 45 && NoyauEstMotSimple(noeud))
         Signale(noeud, CasseDemandee::majuscule, kTypeCasse, 2, 348, k,
                 "Dans le nom d’un ordre religieux, le complément, "_mr, noeud,
                 ", s’écrit toujours avec une majuscule."_mr);

@@ -63,7 +63,7 @@ void VerifieDomaineApresMinistere(const typLien* lien, SArbre* ministere)
     SArbre* d = lien->monNoeud;
     if (!AvecNoyau(ministere) || !DomaineAdmis(ministere, d)) return;
     if (EstLexie(d, 661)) {
-        if (EstMotSimple(d->DonneNoyau())) {
+        if (NoyauEstMotSimple(d)) {
             typContexte c;
             AjouteNoeud(c, d);
             c.AjouteTexte(" doit prendre la majuscule après le mot ");
@@ -82,7 +82,7 @@ void VerifieDomaineApresMinistere(const typLien* lien, SArbre* ministere)
 void VerifieDomaineDuMinistere(SArbre* ministere, SArbre* domaine)
 {
     if (!AvecNoyau(ministere) || !AvecNoyau(domaine)) return;
-    if (EstMotSimple(domaine->DonneNoyau()) && !ATraitSemantique(domaine, 1711) &&
+    if (NoyauEstMotSimple(domaine) && !ATraitSemantique(domaine, 1711) &&
         (DeterminantATrait1066HorsCategorieArbre255(ministere) || !ministere->ADeterminant())) {
         if (ATrait(domaine, 1111)) {
             typContexte c;
@@ -117,7 +117,7 @@ void VerifieDomaineDuMinistere(SArbre* ministere, SArbre* domaine)
 void VerifieTitreOfficielDeMinistere(SArbre* noeud)
 {
     if (!AvecNoyau(noeud)) return;
-    if (EstMotSimple(noeud->DonneNoyau())) {
+    if (NoyauEstMotSimple(noeud)) {
         typContexte c;
         c.AjouteTexte("Dans ce titre officiel, ");
         AjouteNoeud(c, noeud);

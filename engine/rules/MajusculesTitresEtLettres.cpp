@@ -42,17 +42,6 @@ void Texte(typContexte& c, const char* t)
     c.AjouteTexte(t);
 }
 
-bool Simple(SArbre* n)
-{
-    return AvecNoyau(n) && EstMotSimple(n->DonneNoyau());
-}
-
-uint16_t CategorieMot(SArbre* n)
-{
-    const Mot* m = Noyau(n);
-    return m != nullptr ? m->DonneCategorie() : 0;
-}
-
 // The right child of the function with the mark bit of its entry.
 SArbre* FilsDroitNonMarque(SArbre* n, uint16_t fonction)
 {
@@ -78,16 +67,17 @@ bool EstComplementQualifiant(SArbre* t, SArbre* c)
     const bool b = EstLexie(t, 523) || k != 437 || i == nullptr || !EstLexie(i, 335);
     const bool d = !EstLexie(t, 392) || k != 391;
     if (a && b && d) return false;
-    const bool determine = DeterminantATrait1066HorsCategorieArbre255(c) ||
-                           ((k == 405 || (k == 407 && CategorieMot(c) == 68)) &&
-                            c->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227));
+    const bool determine =
+        DeterminantATrait1066HorsCategorieArbre255(c) || ((k == 405 || (k == 407 && CategorieDuNoyau(c) == 68)) &&
+                                                          c->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227));
     if (!determine) return false;
-    const uint16_t kc = CategorieMot(c);
-    const bool nom = (kc == 45 && ATraitSemantique(c, EstLexie(t, 392) ? 10191 : 1511)) ||
-                     (kc == 68 && ATraitSemantique(c, 1677));
+    const uint16_t kc = CategorieDuNoyau(c);
+    const bool nom =
+        (kc == 45 && ATraitSemantique(c, EstLexie(t, 392) ? 10191 : 1511)) || (kc == 68 && ATraitSemantique(c, 1677));
     if (!nom) return false;
-    const bool enfants = c->FonctionsFilsParmi(nullptr, nullptr, false, 227, 223, 110, 85, 137) ||
-                         (ATraitSemantique(c, 1711) && c->FonctionsFilsParmi(nullptr, nullptr, false, 227, 110, 197, 41));
+    const bool enfants =
+        c->FonctionsFilsParmi(nullptr, nullptr, false, 227, 223, 110, 85, 137) ||
+        (ATraitSemantique(c, 1711) && c->FonctionsFilsParmi(nullptr, nullptr, false, 227, 110, 197, 41));
     return enfants && ChaineDeComplementsContigue(t, c);
 }
 
@@ -110,14 +100,14 @@ void VerifieTitreDeTexteJuridique(SArbre* t)
     } else if (AvecNoyau(g) && g->DonneCategorie() == 71 && EstCardinalHorsNombre70(g) && Contigus(t, g)) {
         SignaleTitreJuridiqueAvecAppose(t, g, true);
     } else if (AvecNoyau(h) && h->DonneCategorie() == 51 && h->SansFilsSignificatif(false) && Contigus(t, h) &&
-               (Simple(t) || AMajusculeQuiCompte(t))) {
+               (NoyauEstMotSimple(t) || AMajusculeQuiCompte(t))) {
         typContexte m;
         Texte(m, "Si ");
         AjouteNoeud(m, t, 4);
         Texte(m, " ");
         AjouteNoeud(m, h);
         Texte(m, " est le titre officiel d’un texte juridique, "_mr);
-        const bool simple = Simple(t);
+        const bool simple = NoyauEstMotSimple(t);
         if (!simple) {
             Texte(m, "la majuscule est correcte. Sinon, ");
             AjouteNoeud(m, t);
@@ -153,13 +143,14 @@ void VerifieTitreJuridiqueAvecComplement(SArbre* t, SArbre* c)
     if (!AvecNoyau(t) || !AvecNoyau(c)) return;
     const bool capitale = AMajusculeQuiCompte(t);
     if (EstLexie(t, 523)) {
-        if (capitale || Simple(t)) {
+        if (capitale || NoyauEstMotSimple(t)) {
             typContexte m;
             Texte(m, "Si le nom \vGcode\vg réfère ici au titre d’un texte juridique, "_mr);
-            Texte(m, capitale ? "la majuscule est correcte s’il désigne (avec son complément) un ensemble de lois très "
-                                "précis. Sinon, \vGcode\vg devrait s’écrire avec une minuscule."_mr
-                              : " il devrait s’écrire avec une majuscule s’il désigne (avec son complément) un ensemble "
-                                "de lois très précis. Sinon, la minuscule est correcte."_mr);
+            Texte(m, capitale
+                         ? "la majuscule est correcte s’il désigne (avec son complément) un ensemble de lois très "
+                           "précis. Sinon, \vGcode\vg devrait s’écrire avec une minuscule."_mr
+                         : " il devrait s’écrire avec une majuscule s’il désigne (avec son complément) un ensemble "
+                           "de lois très précis. Sinon, la minuscule est correcte."_mr);
             SignaleCasse(t, CasseDemandee::aucune, kTypeRemarque, 0, capitale ? 474 : 473, kJuridique, m);
         }
     } else if (c->DonneCategorie() == 407 && ATraitSemantique(c, 1711) &&
@@ -176,7 +167,7 @@ void VerifieTitreJuridiqueAvecComplement(SArbre* t, SArbre* c)
             SignaleCasse(t, CasseDemandee::aucune, kTypeRemarque, 0, 474, kJuridique, m);
         }
     } else {
-        if (capitale || Simple(t)) {
+        if (capitale || NoyauEstMotSimple(t)) {
             typContexte m;
             Texte(m, "Si ");
             AjouteNoeud(m, t);
@@ -196,7 +187,7 @@ void VerifieTitreJuridiqueAvecComplement(SArbre* t, SArbre* c)
         return;
     }
     // The complement of «code» or of a dated title, examined apart.
-    if (CategorieMot(c) == 45) {
+    if (CategorieDuNoyau(c) == 45) {
         // Whether the determiner agrees with the word's sense comes with the
         // sense rules of the final pass; until then the remark is raised.
         if (AMajusculeQuiCompte(c) && !ATrait(c, 1318) && !ATrait(c, 306)) {
@@ -205,8 +196,9 @@ void VerifieTitreJuridiqueAvecComplement(SArbre* t, SArbre* c)
             AjouteNoeud(m, c);
             Texte(m, " fait partie (avec le nom ");
             AjouteNoeud(m, t);
-            Texte(m, ") du titre officiel d’un texte juridique, il devrait s’écrire (ainsi que tous les mots qui s’y "
-                     "rapportent) avec une minuscule."_mr);
+            Texte(m,
+                  ") du titre officiel d’un texte juridique, il devrait s’écrire (ainsi que tous les mots qui s’y "
+                  "rapportent) avec une minuscule."_mr);
             SignaleCasse(c, CasseDemandee::aucune, kTypeRemarque, 0, 474, kJuridique, m);
         }
         MarqueCasseExaminee(c);
@@ -224,7 +216,7 @@ void VerifieParticuleNomPropre(SArbre* noeud)
             Texte(m, " s’écrit avec une minuscule quand elle n’est pas précédée d’une préposition."_mr);
             SignaleCasse(noeud, CasseDemandee::minuscule, kTypeCasse, 2, 348, 187, m);
         }
-    } else if (Simple(noeud)) {
+    } else if (NoyauEstMotSimple(noeud)) {
         Texte(m, "Quand elle est précédée d’une préposition, la particule du nom propre "_mr);
         AjouteNoeud(m, noeud);
         Texte(m, " s’écrit avec une majuscule."_mr);
@@ -239,26 +231,26 @@ void VerifieMentionDuDestinataire(SArbre* noeud, uint16_t f, bool passe)
     const uint16_t k = noeud->DonneCategorie();
     if (f == 0 && (Fils(noeud, 176) != nullptr || k == 293 || k == 307 || k == 512)) {
         // The salutation line: never the deference remark.
-        if (Simple(noeud)) VerifieAppelDeLettre(noeud, true, true);
+        if (NoyauEstMotSimple(noeud)) VerifieAppelDeLettre(noeud, true, true);
         SArbre* a = FilsGauche(noeud, 138);
         if (EstLexie(a, 515) && !(FilsDroit(noeud, 193) != nullptr && NoyauATrait1177Et1127Ou1247(noeud))) {
             typContexte m;
             Texte(m, "L’emploi de l’adjectif "_mr);
             AjouteNoeud(m, a);
-            Texte(m, " est correct si la lettre s’adresse à une personne que vous connaissez bien ou avec qui vous "
-                     "entretenez une relation amicale. Dans le cas contraire, il serait préférable de le supprimer."_mr);
+            Texte(m,
+                  " est correct si la lettre s’adresse à une personne que vous connaissez bien ou avec qui vous "
+                  "entretenez une relation amicale. Dans le cas contraire, il serait préférable de le supprimer."_mr);
             SignaleCasse(a, CasseDemandee::aucune, kTypeConseil, 1, 370, 684, m);
         }
     } else {
         SArbre* introducteur = noeud->DonneIntroducteur();
         SArbre* g = FilsGauche(noeud, 231);
-        const uint16_t kg = CategorieMot(g);
-        const bool destinataire = (AvecNoyau(introducteur) && ATrait(introducteur, 1204) &&
-                                   introducteur->EstEnDebutDePhrase()) ||
-                                  kg == 4 || kg == 5 || kg == 6 ||
-                                  (AvecNoyau(g) && NoyauEstDebutDeLocution(g) && FilsDroit(g, 156) != nullptr);
+        const uint16_t kg = CategorieDuNoyau(g);
+        const bool destinataire =
+            (AvecNoyau(introducteur) && ATrait(introducteur, 1204) && introducteur->EstEnDebutDePhrase()) || kg == 4 ||
+            kg == 5 || kg == 6 || (AvecNoyau(g) && NoyauEstDebutDeLocution(g) && FilsDroit(g, 156) != nullptr);
         if (destinataire) {
-            if (Simple(noeud)) {
+            if (NoyauEstMotSimple(noeud)) {
                 typContexte m;
                 Texte(m, "Dans la mention du destinataire, ");
                 AjouteNoeud(m, noeud);
@@ -281,7 +273,7 @@ void VerifieTroisGraces(SArbre* noeud)
     SArbre* d = FilsGauche(noeud, 110);
     SArbre* q = FilsGauche(noeud, 197);
     const char* debut = "Dans l’expression \vGles trois Grâces\vg, "_mr;
-    if (Simple(noeud)) {
+    if (NoyauEstMotSimple(noeud)) {
         typContexte m;
         Texte(m, debut);
         AjouteNoeud(m, noeud);
@@ -289,7 +281,7 @@ void VerifieTroisGraces(SArbre* noeud)
         SignaleCasse(noeud, CasseDemandee::majuscule, kTypeCasse, 2, 348, 178, m);
     }
     for (SArbre* x : {d, q}) {
-        if (x == q && CategorieMot(q) != 69) continue;
+        if (x == q && CategorieDuNoyau(q) != 69) continue;
         if (!AMajusculeQuiCompte(x)) continue;
         typContexte m;
         Texte(m, debut);

@@ -32,24 +32,6 @@ using outils_noeud::Parmi;
 
 namespace {
 
-bool MajusculeSignificative(SArbre* n)
-{
-    return AvecNoyau(n) && n->AMajusculeSignificative(false);
-}
-
-uint16_t CategorieMot(SArbre* n)
-{
-    const Mot* m = Noyau(n);
-    return m != nullptr ? m->DonneCategorie() : 0;
-}
-
-// The node's head ends at the token where `c` starts.
-bool NoyauFinitOuCommence(SArbre* n, SArbre* c)
-{
-    const Mot* m = Noyau(n);
-    return m != nullptr && c != nullptr && m->DonneFin() == c->DonneDebut();
-}
-
 bool EstLexie960(Mot* m, void*)
 {
     return m->EstLexie(960);
@@ -121,8 +103,8 @@ bool ComplementLexie475Ou755Admis(SArbre* tete, SArbre* autre, bool seul)
 
 bool MajusculeEpitheteAdmiseSelonNom(SArbre* noeud, SArbre* nom, uint16_t f)
 {
-    if (f != 137 || !AvecNoyau(nom) || !SansFils(noeud) || !MajusculeSignificative(noeud)) return false;
-    const uint16_t k = CategorieMot(nom);
+    if (f != 137 || !AvecNoyau(nom) || !SansFils(noeud) || !AMajusculeQuiCompte(noeud)) return false;
+    const uint16_t k = CategorieDuNoyau(nom);
     if (k == 68) return true;
     if (k != 45) return false;
     return NoyauATrait1177Et1127Ou1247(nom) || ATrait(nom, 1208) || ATrait(nom, 1187) || ATrait(nom, 1201) ||
@@ -230,6 +212,28 @@ bool EstDateDeFeteSurLesMots(const Mot* mois)
 
 }  // namespace
 
+bool AMajusculeQuiCompte(SArbre* noeud)
+{
+    return AvecNoyau(noeud) && noeud->AMajusculeSignificative(false);
+}
+
+bool NoyauEstMotSimple(SArbre* noeud)
+{
+    return AvecNoyau(noeud) && EstMotSimple(noeud->DonneNoyau());
+}
+
+uint16_t CategorieDuNoyau(SArbre* noeud)
+{
+    const Mot* m = Noyau(noeud);
+    return m != nullptr ? m->DonneCategorie() : 0;
+}
+
+bool NoyauFinitOuCommence(SArbre* noeud, SArbre* c)
+{
+    const Mot* m = Noyau(noeud);
+    return m != nullptr && c != nullptr && m->DonneFin() == c->DonneDebut();
+}
+
 bool EstCategorie407Ou209OuAvecFils189(SArbre* noeud, SArbre* gouverneur)
 {
     if (noeud->DonneCategorie() == 209 || Fils(noeud, 189) != nullptr) return true;
@@ -244,7 +248,7 @@ bool EstMotSimple(const Mot* mot)
 
 bool EstCardinalHorsNombre70(SArbre* noeud)
 {
-    return AvecNoyau(noeud) && noeud->EstCardinal() && CategorieMot(noeud) != 70 && !EstLexie(noeud, 1137);
+    return AvecNoyau(noeud) && noeud->EstCardinal() && CategorieDuNoyau(noeud) != 70 && !EstLexie(noeud, 1137);
 }
 
 bool EstCategorie407AvecDeterminant1066(SArbre* noeud, uint16_t nombre)
@@ -266,7 +270,7 @@ bool MajusculeNonRequiseEstASignaler(const typLien* lien, Mot* mot, bool* apresD
     SArbre* n = lien->monNoeud;
     SArbre* p = Parent(lien);
     const uint16_t f = lien->maFonction;
-    const uint16_t k = CategorieMot(n);
+    const uint16_t k = CategorieDuNoyau(n);
     // 1. A determiner or a number, and the link 234: a title only under a
     // simple word.
     if (k == 53 || k == 69 || k == 73 || f == 234) {
@@ -298,7 +302,7 @@ bool MajusculeAdjectifNonRequise(SArbre* noeud, SArbre* parent, uint16_t f)
 {
     if (!AvecNoyau(noeud)) return false;
     if (f == 138 && AvecNoyau(parent) &&
-        (MajusculeSignificative(parent) || ComplementLexie475Ou755Admis(parent, noeud, true)))
+        (AMajusculeQuiCompte(parent) || ComplementLexie475Ou755Admis(parent, noeud, true)))
         return false;
     if (f == 167) return false;
     if (AvecNoyau(parent) &&
@@ -325,8 +329,8 @@ bool MajusculeInhabituelle(SArbre* noeud, SArbre* parent, uint16_t f)
         ((ATrait(d, 276) && d->DonneNombre() == 1) || (ATrait(d, 282) && d->DonneNombre() == 2)))
         return false;
     SArbre* a = FilsGauche(noeud, 138);
-    if (MajusculeSignificative(a) || (EstLexie(a, 1046) && Contigus(a, noeud))) return false;
-    if (MajusculeSignificative(d)) return false;
+    if (AMajusculeQuiCompte(a) || (EstLexie(a, 1046) && Contigus(a, noeud))) return false;
+    if (AMajusculeQuiCompte(d)) return false;
     return !EstFormeDUneLettre(m);
 }
 
@@ -402,7 +406,7 @@ bool EstTitreOfficielDeMinistere(SArbre* noeud)
 
 bool EstApresIntroducteur166(SArbre* noeud)
 {
-    if (!MajusculeSignificative(noeud)) return false;
+    if (!AMajusculeQuiCompte(noeud)) return false;
     SArbre* i = FilsGauche(noeud, 223);
     return EstLexie(i, 166) && Contigus(i, noeud) &&
            noeud->AAutreLectureMemeEtendue(&EstLectureNomPropreDePersonne, nullptr);
@@ -418,9 +422,9 @@ bool EstMomentHistoriqueAvecComplement(SArbre* noeud)
     const bool annee = NoyauEstAnneeOuNombreDe4Ou2Caracteres(c);
     SArbre* i = FilsGauche(c, 227);
     if (!DeterminantATrait1066HorsCategorieArbre255(c) &&
-        !((CategorieMot(c) == 68 || annee) && AvecNoyau(i) && Contigus(i, c)))
+        !((CategorieDuNoyau(c) == 68 || annee) && AvecNoyau(i) && Contigus(i, c)))
         return false;
-    if (!(((CategorieMot(c) == 68 || MajusculeSignificative(c)) && c->DonneNoyau()->ATraitSemantique(1677)) || annee))
+    if (!(((CategorieDuNoyau(c) == 68 || AMajusculeQuiCompte(c)) && c->DonneNoyau()->ATraitSemantique(1677)) || annee))
         return false;
     SArbre* d = FilsGauche(noeud, 110);
     SArbre* a = FilsGauche(noeud, 138);
@@ -431,7 +435,7 @@ bool EstMomentHistoriqueAvecComplement(SArbre* noeud)
 bool EstOrdreReligieux(SArbre* noeud, SArbre* parent, uint16_t f)
 {
     if (!AvecNoyau(noeud) || !EstLexie(parent, 904) || !NoyauFinitOuCommence(parent, noeud)) return false;
-    const uint16_t k = CategorieMot(noeud);
+    const uint16_t k = CategorieDuNoyau(noeud);
     if (k == 51) return f == 137;
     return k == 45 && f == 85 && noeud->DonneCategorie() == 407 &&
            noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 110, 227);

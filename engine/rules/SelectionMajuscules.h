@@ -43,6 +43,17 @@ bool ChaineDeComplementsContigue(SArbre* noeud, SArbre* c);
 // Appends the deference note on the node to the context.
 void ComposeMajusculeDeference(SArbre* noeud, typContexte* contexte);
 
+// The node tests every capitalisation rule shares.
+// The node is written with a capital that counts
+// (SArbre::AMajusculeSignificative with selector false).
+bool AMajusculeQuiCompte(SArbre* noeud);
+// The node's head word is a simple word (EstMotSimple).
+bool NoyauEstMotSimple(SArbre* noeud);
+// The category of the node's head word (0 without one).
+uint16_t CategorieDuNoyau(SArbre* noeud);
+// The node's head word ends at the token where `c` starts.
+bool NoyauFinitOuCommence(SArbre* noeud, SArbre* c);
+
 // The word tests these rest on.
 // A simple word: written in lower case where a capital could be asked of
 // it, not sentence-initial unless a capital is not due there

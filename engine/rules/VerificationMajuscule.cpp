@@ -197,8 +197,9 @@ void VerifieAutreQueNom(SArbre* n, const typLien* lien, SArbre* p, uint16_t f, b
     t.AjouteTexte("La majuscule n’est pas requise ici."_mr);
     int32_t categorie = m->EstLexie(1046) ? 196 : 156;
     if (f == 137) {
-        t.AjouteTexte(" Note.- Dans une dénomination officielle (ex.: un titre ou une raison sociale), c’est le nom "
-                      "qui prend habituellement la majuscule, et non l’adjectif qui le suit."_mr);
+        t.AjouteTexte(
+            " Note.- Dans une dénomination officielle (ex.: un titre ou une raison sociale), c’est le nom "
+            "qui prend habituellement la majuscule, et non l’adjectif qui le suit."_mr);
         categorie = 193;
     }
     Signale(n, CasseDemandee::minuscule, kTypeCasse, 2, 347, categorie, t);

@@ -19,30 +19,18 @@
 #include "engine/rules/SelectionMajuscules.h"
 #include "engine/words/contexte/typContexte.h"
 #include "engine/words/typDetection.h"
-#include "tests/engine/rules/PremierParcoursEssai.h"
+#include "tests/engine/rules/CasseEssai.h"
 #include "tests/engine/words/MotEssai.h"
 
 namespace {
 
 using tetes_essai::Tete;
-using Liste_ = std::vector<std::pair<int, std::string>>;
+using Liste_ = casse_essai::Liste;
 
-// A reference to a node in a message: byte 7 and the form code.
-std::string Ref(char code = 1)
-{
-    return std::string("\x07") + code;
-}
+using casse_essai::Ref;
 
-class CasseMajuscules : public PremierParcoursEssai {
+class CasseMajuscules : public CasseEssai {
 protected:
-    // A node whose capital counts when its form starts with one.
-    SArbre* M(Tete t)
-    {
-        SArbre* n = N(t);
-        lexies.back().MetsCasse(1);
-        return n;
-    }
-    static Liste_ Detections(SArbre* n) { return detections_essai::Detections(n->DonneNoyau(), 1); }
     static std::vector<int> Gravites(SArbre* n)
     {
         std::vector<int> v;
@@ -51,8 +39,6 @@ protected:
             v.push_back(static_cast<const typDetection*>(c->donnee)->maGravite);
         return v;
     }
-    static bool Marque(SArbre* n) { return n->DonneNoyau()->AIndicateurs(16); }
-    static bool Capitale(SArbre* n) { return n->DonneNoyau()->AMajusculeInitiale(); }
     // «le» (definite, singular, masculine) on token `debut`.
     SArbre* Le(int debut, uint16_t nombre = 1, uint16_t genre = 1)
     {

@@ -13,30 +13,21 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/parse/typLien.h"
 #include "engine/words/typDetection.h"
-#include "tests/engine/rules/PremierParcoursEssai.h"
+#include "tests/engine/rules/CasseEssai.h"
 #include "tests/engine/words/MotEssai.h"
 
 namespace {
 
 using tetes_essai::Tete;
-using Liste_ = std::vector<std::pair<int, std::string>>;
+using Liste_ = casse_essai::Liste;
 
 const std::string R = "\x07\x01";
 
-class MajusculesLieuxEtPeuples : public PremierParcoursEssai {
+class MajusculesLieuxEtPeuples : public CasseEssai {
 protected:
-    SArbre* M(Tete t)
-    {
-        SArbre* n = N(t);
-        lexies.back().MetsCasse(1);
-        return n;
-    }
-    static Liste_ Detections(SArbre* n) { return detections_essai::Detections(n->DonneNoyau(), 1); }
-    static bool Marque(SArbre* n) { return n->DonneNoyau()->AIndicateurs(16); }
-    static bool Capitale(SArbre* n) { return n->DonneNoyau()->AMajusculeInitiale(); }
     static int Type(SArbre* n)
     {
-        const typDetection* d = detections_essai::PremiereDetection(n->DonneNoyau(), 1);
+        const typDetection* d = Premiere(n);
         return d != nullptr ? d->monType : -1;
     }
 };
@@ -83,7 +74,9 @@ TEST_F(MajusculesLieuxEtPeuples, AnAbbreviatedCardinalPoint)
         VerifieNomGeographique(n, p, c.f);
         const Liste_ d = Detections(n);
         EXPECT_EQ(!d.empty() && d[0].first == 383, c.signale) << c.quoi;
-        if (c.signale) EXPECT_EQ(Type(n), 12) << c.quoi;
+        if (c.signale) {
+            EXPECT_EQ(Type(n), 12) << c.quoi;
+        }
         EXPECT_TRUE(Marque(n)) << c.quoi;
     }
 }

@@ -15,29 +15,17 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/parse/typLien.h"
 #include "engine/words/typDetection.h"
-#include "tests/engine/rules/PremierParcoursEssai.h"
+#include "tests/engine/rules/CasseEssai.h"
 #include "tests/engine/words/MotEssai.h"
 
 namespace {
 
 using tetes_essai::Tete;
-using Liste_ = std::vector<std::pair<int, std::string>>;
+using Liste_ = casse_essai::Liste;
 
 const std::string R = "\x07\x01";
 
-class VerificationMajuscule : public PremierParcoursEssai {
-protected:
-    SArbre* M(Tete t)
-    {
-        SArbre* n = N(t);
-        lexies.back().MetsCasse(1);
-        return n;
-    }
-    static Liste_ Detections(SArbre* n) { return detections_essai::Detections(n->DonneNoyau(), 1); }
-    static bool Marque(SArbre* n) { return n->DonneNoyau()->AIndicateurs(16); }
-    static bool Capitale(SArbre* n) { return n->DonneNoyau()->AMajusculeInitiale(); }
-    static const typDetection* Premiere(SArbre* n) { return detections_essai::PremiereDetection(n->DonneNoyau(), 1); }
-};
+class VerificationMajuscule : public CasseEssai {};
 
 // The paths that return: nothing raised, the word left unmarked.
 TEST_F(VerificationMajuscule, ThePathsThatReturnLeaveTheWordUnmarked)
@@ -58,7 +46,10 @@ TEST_F(VerificationMajuscule, ThePathsThatReturnLeaveTheWordUnmarked)
         {"category 74", {.categorie = 74, .debut = 2, .forme = "Premier"}, 60},
         {"an adverb in lower case", {.categorie = 35, .debut = 2, .forme = "très"}, 60},
         {"a noun in lower case", {.debut = 2, .forme = "pomme"}, 74},
-        {"a noun with a usual capital: marked, not reported", {.traits = {T(1183)}, .debut = 2, .forme = "Rue"}, 74, true},
+        {"a noun with a usual capital: marked, not reported",
+         {.traits = {T(1183)}, .debut = 2, .forme = "Rue"},
+         74,
+         true},
     };
     for (const Cas& c : cas) {
         SArbre* gouverneur = N({.categorie = 151, .debut = 1, .forme = "mange"});
