@@ -22,10 +22,19 @@
 #include "engine/predicates/NoeudsDernieresConditions.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/FormesMemeEcriture.h"
+#include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/rules/admissions/PredicatsSurAdmissions.h"
+#include "engine/rules/conditions/ComplementsSelonDecisions.h"
+#include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/NotationConditions.h"
+#include "engine/rules/conditions/SujetsEtIntroducteurs.h"
+#include "engine/rules/predicates/EtapesBaseRegles.h"
+#include "engine/rules/predicates/LexiesConnuesEntourage.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/PredicatsPaires.h"
+#include "engine/rules/predicates/TestsLexicauxNoeuds.h"
+#include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/words/Mot.h"
 
 using notation_conditions::AutreLecture;
@@ -154,4 +163,88 @@ bool AnalyseComplement36(SArbre* tete, SArbre* autre, bool* sortie)
         return false;
     }
     return true;
+}
+
+namespace {
+
+// A node of the head's right chain and the other make a particular
+// attachment, the pair taken the other way round (the option set).
+bool AttachementParticulierInverse(SArbre* noeud, SArbre* autre, uint8_t echange)
+{
+    return EstComplementDeNomAdmis(noeud, autre, echange != 0);
+}
+
+bool NomSansDependantDroit(SArbre* noeud)
+{
+    return outils_noeud::EstCategorie(noeud, 45) && noeud->SansFilsDroit(false);
+}
+
+// Lexeme 185 in the first person singular of the present indicative.
+bool EstLexie185Present1reSingulier(const Mot* mot)
+{
+    return mot->EstLexie(185) && mot->EstVerbeFini() && (mot->DonneModes() & 1) != 0 && (mot->DonneTemps() & 1) != 0 &&
+           (mot->DonnePersonnes() & 1) != 0 && mot->DonneNombre() == 1;
+}
+
+bool SuiteAttributFeminine(const Mot* mot)
+{
+    return MotSuiteAttributParticuliere(mot) && (mot->DonneGenre() & 2) != 0;
+}
+
+bool SuiteAttributMasculine(const Mot* mot)
+{
+    return MotSuiteAttributParticuliere(mot) && (mot->DonneGenre() & 1) != 0;
+}
+
+}  // namespace
+
+bool VerifieEpitheteOuAttribut(SArbre* tete, SArbre* autre, bool a, bool complet)
+{
+    const Mot* t = Noyau(tete);
+    const Mot* o = Noyau(autre);
+    if (t == nullptr || o == nullptr) return false;
+    // 1-3: the refusals.
+    if (o->ATrait(1044) || ExclutComplementTrait1344(autre, tete, a)) return false;
+    if (t->ATrait(2658) && !t->ATrait(2654) && o->ExisteAutreLectureDeCategorie(51) && !o->ATrait(420) &&
+        (NoyauATrait1223Ou1224Ou1227(autre) || AutreLecture<&MotEstLexie997>(autre)))
+        return false;
+    if (tete->BordDroitSatisfaitAvecNoeudEtCode(&AttachementParticulierInverse, autre, 1, false) ||
+        tete->BordDroitSatisfaitAvecNoeud(&EstTrait1018EtLexie813Ou108SansFils, autre, false) ||
+        tete->BordDroitSatisfaitAvecNoeud(&EstNoyau511AvecAutreLexie206, autre, false) ||
+        tete->BordDroitSatisfaitAvecNoeud(&AvecFils184EtLexie1135Ou732, autre, false) ||
+        (EstAdverbe35Trait1016SansFils(autre) && tete->BordDroitSatisfait(&NomDetermineEnNombre)))
+        return false;
+    // 4.
+    if (!complet) return true;
+    // 5, 6: the weights.
+    if (o->EstLexie(813) && (o->DonneValeurDrapeau2() & 1) != 0 &&
+        tete->BordDroitSatisfait(&EstNoeud120Ou121Trait1437FinissantAuNoyau))
+        PondereCandidat(75, true);
+    if (EstComplement18Lexie277OuAdjectifNieSansComplement(tete, autre)) PondereCandidat(70, true);
+    if (a && AutreLecture<&MotEstAdjectif51OuTrait1223Ou1224Ou1227OuValeur219Basse>(autre) &&
+        autre->SansFilsSignificatif(false) && !o->EstLexie(468) && !o->EstLexie(813)) {
+        if (tete->BordDroitSatisfait(&NomSansDependantDroit) &&
+            autre->AAutreLectureAvecMemeEtendue(&RappelRelatif<&MotMemeFormeQueAutre>, nullptr))
+            PondereCandidat(70, true);
+        const bool verbe = EstVerbeTrait2658Ou2509SansCooc(tete) ||
+                           (AutreLecture<&EstLexie185Present1reSingulier>(tete) && !tete->ADrapeauCoocs(2));
+        if (verbe && !AutreLecture<&MotATrait1004>(autre) &&
+            !EstTrait374Valeur128AvecTrait2658(autre, tete, nullptr, nullptr) && !EstTrait375NeutreSuivi(autre, tete))
+            PondereCandidat(80, true);
+    }
+    // 7, 8: a reading of lexeme 515 lets the next word decide.
+    if (!AutreLecture<&MotEstLexie515>(autre)) return true;
+    const uint8_t niveau = o->DonneNiveau();
+    if (a) {
+        if (niveau == 6 || MotApres<&MotSuiteAttributParticuliere>(autre)) return false;
+        PondereCandidat(35, true);
+        return true;
+    }
+    if (niveau == 6) {
+        if (MotApres<&SuiteAttributFeminine>(autre) || MotApres<&MotEstNom45FemininHorsNiveau1a4>(autre)) return false;
+        if (!EstEnFinOuSuiviDeVirgule(autre)) PondereCandidat(75, true);
+        return true;
+    }
+    if (MotApres<&SuiteAttributMasculine>(autre)) return false;
+    return !MotApres<&MotEstNom45MasculinHorsNiveau1a4>(autre);
 }

@@ -6,6 +6,10 @@
 
 #include "engine/parse/SArbre.h"
 
+// The other as an epithet or attribute of the head: false to refuse. a is
+// set by the adverbial-complement condition (59), clear by the cooccurrence
+// one (9); with `complet` clear only the refusals are made, no weight.
+bool VerifieEpitheteOuAttribut(SArbre* tete, SArbre* autre, bool a, bool complet);
 // The head word, of lexeme flag 0 and trait 274, lists the other word's
 // lexeme under that trait, the other word has lexeme flag 1, and the head
 // ends where the other starts.
