@@ -11,6 +11,21 @@
 // and 128), else one of lexical flag 4, without a child 222 nor a
 // modifier 23 of trait 991 or lexeme 874 or 1009, that N does not precede.
 bool EpitheteEstBloquee(SArbre* n, SArbre* e);
+// Whether the epithet E of N is excluded by the blocking test or by one of
+// the lexical constructions where the adjective belongs to something else
+// (the first that holds answers); `a` (a quantified noun) lets a noun of
+// trait 1336 take it. Two of its steps weigh 85 % and answer false.
+bool EpitheteApresNomEstExclue(SArbre* n, SArbre* e, bool a);
+// EpitheteApresNomEstExclue, then the exclusions of particular lexemes,
+// categories and capitals; a gender that another reading of N could settle
+// gives the new node the second-word mark 0x2000000; the answer then
+// rests on the number masks (NombresIncompatiblesSansExceptions).
+bool EpitheteEstExclue(SArbre* n, SArbre* e, bool a);
+// The epithet E after its noun N: false to refuse (a noun reading of E
+// after nouns, a coordination of kind 4 after lexeme 696, an adjective of
+// sense 1547 or trait 998 after one); else weighs the candidate on its way
+// and accepts.
+bool VerifieEpitheteApresNom(SArbre* n, SArbre* e);
 // The epithet E of the noun N weighed against N's complement C of function
 // 85: false to refuse. a and b are the two flags of C's entry that the
 // caller reads and passes.

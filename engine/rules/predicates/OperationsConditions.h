@@ -559,7 +559,19 @@
 // EstComplement156OuNoeud323Trait993_1056_1033 (admissions/AdmissionsVerbales.h);
 // SArbre::EstSansDependant:
 // SansFilsSignificatif; NoyauEstPrepositionDeterminantOuTraitListe is a row
-// of tables/NoeudsBaseRegles.membres over MotEstPrepositionOuNomPropreOuTraitNominal.
+// of tables/NoeudsBaseRegles.membres over MotEstPrepositionOuNomPropreOuTraitNominal. The epithet
+// screening tests name these (engine/rules/conditions/EpithetesApresNom.h):
+// NoyauEstLexie822Ou950AvecFils18: NoyauEstLexie822Ou950OuAvecDegre (the
+// same test of a noun's modifier 138 before lexeme 973 or a complement 136);
+// EstClasse632AvecFils23Categorie29: EstClasse632AvecFilsGauche23Categorie29;
+// NombreIncompatibleAvecAutreLecture: NombresIncompatiblesSansExceptions
+// (its word-level test, its two fixed cases, the number masks and the
+// reading of the same form); PondereNomsCoordonnes:
+// PondereAccordDeCoordination; SArbre::EstCoordinationSorte4:
+// EstCoordinationDeSorte4; SArbre::ChaineGaucheSatisfait:
+// BordGaucheSatisfait; "the rightmost descendant": SArbre::DonneDernierNoeud;
+// Mot::EstMarqueC: bit 0 of Mot::DonneValeurDrapeau2 (bit 1 of the second
+// flag byte); Mot::EstMotSimple reads a word class no reading records (false).
 
 #include <cstdint>
 
