@@ -6,6 +6,8 @@
 
 #include "engine/parse/SArbre.h"
 #include "engine/rules/admissions/AdmissionsVerbales.h"
+#include "engine/rules/conditions/ComplementsPartages.h"
+#include "engine/rules/conditions/EpithetesApresNom.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/words/Mot.h"
 #include "tests/engine/rules/reel/FeuillesReel.h"
@@ -57,6 +59,56 @@ TEST_F(ComplementsPartagesReel, NoWordOfAPlainSentenceIsAHeadOfTheModifierTraits
             ++vus;
         }
     EXPECT_GE(vus, 5);
+}
+
+// An adjective right after its noun in plain sentences is neither excluded
+// nor refused as its epithet.
+TEST_F(ComplementsPartagesReel, APlainEpithetAfterItsNounIsKept)
+{
+    struct Cas {
+        const char* phrase;
+        int nom, epithete;
+    };
+    const Cas cas[] = {
+        {"Il a une voiture rouge.", 3, 4},
+        {"Elle lit un livre ancien.", 3, 4},
+        {"Nous voyons des maisons blanches.", 3, 4},
+    };
+    for (const Cas& c : cas) {
+        Analyse(c.phrase);
+        SArbre* n = Feuille(c.nom, 45);
+        SArbre* e = Feuille(c.epithete, 51);
+        ASSERT_NE(n, nullptr) << c.phrase;
+        ASSERT_NE(e, nullptr) << c.phrase;
+        EXPECT_FALSE(EpitheteEstExclue(n, e, false)) << c.phrase;
+        EXPECT_TRUE(VerifieEpitheteApresNom(n, e)) << c.phrase;
+    }
+}
+
+// An adjective after « être » passes the epithet-or-attribute test under
+// either caller's flag, with and without its weights.
+TEST_F(ComplementsPartagesReel, AnAttributeAfterTheVerbPasses)
+{
+    struct Cas {
+        const char* phrase;
+        int verbe, attribut;
+        uint16_t categorie;
+    };
+    const Cas cas[] = {
+        {"Il est grand.", 1, 2, 51},
+        {"Elle semble heureuse.", 1, 2, 51},
+    };
+    for (const Cas& c : cas) {
+        Analyse(c.phrase);
+        SArbre* v = Feuille(c.verbe, 151);
+        SArbre* a = Feuille(c.attribut, c.categorie);
+        ASSERT_NE(v, nullptr) << c.phrase;
+        ASSERT_NE(a, nullptr) << c.phrase;
+        for (bool drapeau : {true, false}) {
+            EXPECT_TRUE(VerifieEpitheteOuAttribut(v, a, drapeau, false)) << c.phrase << " " << drapeau;
+            EXPECT_TRUE(VerifieEpitheteOuAttribut(v, a, drapeau, true)) << c.phrase << " " << drapeau;
+        }
+    }
 }
 
 }  // namespace
