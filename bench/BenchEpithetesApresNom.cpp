@@ -33,8 +33,7 @@ std::vector<Paire> PairesEpithetes()
 {
     Banc& b = DonneBanc();
     return {
-        {b.N({.categorie = 45, .genre = 1, .nombre = 1}),
-         b.N({.categorie = 51, .debut = 1, .genre = 1, .nombre = 1})},
+        {b.N({.categorie = 45, .genre = 1, .nombre = 1}), b.N({.categorie = 51, .debut = 1, .genre = 1, .nombre = 1})},
         {b.Lie(b.Lie(b.N({.categorie = 45, .genre = 2, .nombre = 1}), b.F(45, 1), 85), b.F(51, 2), 137),
          b.N({.categorie = 51, .debut = 3, .genre = 2, .nombre = 1})},
         {b.N({.categorie = 45, .traits = {T(1205)}, .genre = 1, .nombre = 2}),
@@ -52,7 +51,8 @@ std::vector<Paire> PairesModifieur174()
     return {
         {b.N({.categorie = 69, .valeur = 3}), b.N({.categorie = 35, .debut = 1})},
         {b.N({.categorie = 69, .valeur = 3}), b.N({.categorie = 35, .debut = 1, .marques = 0x100000})},
-        {b.N({.categorie = 71, .categorieArbre = 71, .valeur = 3}), b.N({.categorie = 45, .debut = 1, .categorieArbre = 511})},
+        {b.N({.categorie = 71, .categorieArbre = 71, .valeur = 3}),
+         b.N({.categorie = 45, .debut = 1, .categorieArbre = 511})},
         {b.N({.categorie = 133, .traits = {T(1090)}}), b.N({.categorie = 36, .debut = 1})},
     };
 }
@@ -71,14 +71,16 @@ std::vector<Paire> PairesAttributs()
 void BM_EpitheteApresNomEstExclue(benchmark::State& etat)
 {
     static const std::vector<Paire> paires = PairesEpithetes();
-    Mesure(etat, +[](SArbre* n, SArbre* e) { return EpitheteApresNomEstExclue(n, e, false); }, paires);
+    Mesure(
+        etat, +[](SArbre* n, SArbre* e) { return EpitheteApresNomEstExclue(n, e, false); }, paires);
 }
 BENCHMARK(BM_EpitheteApresNomEstExclue);
 
 void BM_EpitheteEstExclue(benchmark::State& etat)
 {
     static const std::vector<Paire> paires = PairesEpithetes();
-    Mesure(etat, +[](SArbre* n, SArbre* e) { return EpitheteEstExclue(n, e, false); }, paires);
+    Mesure(
+        etat, +[](SArbre* n, SArbre* e) { return EpitheteEstExclue(n, e, false); }, paires);
 }
 BENCHMARK(BM_EpitheteEstExclue);
 
@@ -99,7 +101,8 @@ BENCHMARK(BM_VerifieModifieur174);
 void BM_VerifieEpitheteOuAttribut(benchmark::State& etat)
 {
     static const std::vector<Paire> paires = PairesAttributs();
-    Mesure(etat, +[](SArbre* h, SArbre* o) { return VerifieEpitheteOuAttribut(h, o, true, true); }, paires);
+    Mesure(
+        etat, +[](SArbre* h, SArbre* o) { return VerifieEpitheteOuAttribut(h, o, true, true); }, paires);
 }
 BENCHMARK(BM_VerifieEpitheteOuAttribut);
 

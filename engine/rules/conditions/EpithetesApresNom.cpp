@@ -22,8 +22,8 @@
 #include "engine/predicates/NoeudsDernieresConditions.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/PoidsAccordPronoms.h"
-#include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/RelationsDeuxNoeuds.h"
+#include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/admissions/AdmissionsVerbales.h"
 #include "engine/rules/conditions/EpithetesPartagees.h"
 #include "engine/rules/conditions/NotationConditions.h"
@@ -282,7 +282,8 @@ bool EpitheteDeMemeLexie(SArbre* noeud, ValeurArbre valeur, uint16_t fonction)
 {
     SArbre* e = reinterpret_cast<SArbre*>(valeur);
     const Mot* mot = Noyau(noeud);
-    return fonction == 137 && mot != nullptr && mot->MemeLexieHorsListeC(Noyau(e)) && noeud->DonneFin() != e->DonneDebut();
+    return fonction == 137 && mot != nullptr && mot->MemeLexieHorsListeC(Noyau(e)) &&
+           noeud->DonneFin() != e->DonneDebut();
 }
 
 // Step 17 of the exclusions: a noun node whose genders meet the epithet's.
@@ -312,10 +313,10 @@ bool ExclutSelonLectureNominale(SArbre* n, SArbre* e, const Mot* nom, const Mot*
     SArbre* dernier = n->DonneDernierNoeud();
     if (((nom->ATrait(1108) && n->SansFilsDroit(false)) || outils_noeud::ATrait(dernier, 1108)) &&
         AutreLecture<&MotEstNom45HorsTraits1223a1227EtLexie926>(e)) {
-        const bool lien = e->SansFilsGauche(false) && GenresIncompatibles(e, n) &&
-                          (e->AMajusculeSignificative(false) ||
-                           (epithete->EstCategorie(51, false) && MotSansLienParticulier(e)) ||
-                           (epithete->EstCategorie(208, false) && epithete->EstParticipeFinaleConsonne(true)));
+        const bool lien =
+            e->SansFilsGauche(false) && GenresIncompatibles(e, n) &&
+            (e->AMajusculeSignificative(false) || (epithete->EstCategorie(51, false) && MotSansLienParticulier(e)) ||
+             (epithete->EstCategorie(208, false) && epithete->EstParticipeFinaleConsonne(true)));
         if (AFilsGauche159EtDroit160(e) || lien) PondereCandidat(85, true);
     }
     return false;
@@ -392,19 +393,17 @@ bool EpitheteApresNomEstExclue(SArbre* n, SArbre* e, bool a)
         return true;
     // 26-29.
     if (SArbre* q = n->DonneFilsDroitDeFonction(134); q != nullptr && q->EstImmediatementAvant(e) &&
-                                                       q->DonneCategorie() == 35 && SansMarques18F00000(q) &&
-                                                       outils_noeud::ATrait(q, 374))
+                                                      q->DonneCategorie() == 35 && SansMarques18F00000(q) &&
+                                                      outils_noeud::ATrait(q, 374))
         return true;
     if (e->DonneCategorie() == 208 && e->DonneNombre() == 1 && (e->DonneMarques() & 0x200000) != 0 &&
         e->SansFilsSignificatif(true) && epithete->ExisteLectureDeLexie(964))
         return true;
     if (NoyauEstLexie936MasculinSingulier(e) && n->DonneGenre() != 1) return true;
-    if (NoyauEstLexie863SansComplementDroit(e, false) && (nom->EstLexie(726) || n->DonneCategorie() == 90))
-        return true;
+    if (NoyauEstLexie863SansComplementDroit(e, false) && (nom->EstLexie(726) || n->DonneCategorie() == 90)) return true;
     // 30-32.
     if (SArbre* u = e->DonneFilsGaucheDeFonction(23); EstLexie(u, 597) && ComplementFinalConvient(n, u)) return true;
-    if (!n->EstCoordination() && !e->EstCoordination() && ExclutSelonLectureNominale(n, e, nom, epithete))
-        return true;
+    if (!n->EstCoordination() && !e->EstCoordination() && ExclutSelonLectureNominale(n, e, nom, epithete)) return true;
     SArbre* r = n->DonneFilsDroitDeFonction(36);
     if (r != nullptr && Noyau(r) != nullptr && !Noyau(r)->AEtatBit4() && AutreLecture<&VerbeTrait2658HorsNiveaux>(r) &&
         NoyauFinitOuCommence(r, e))
@@ -460,9 +459,8 @@ bool EpitheteEstExclue(SArbre* n, SArbre* e, bool a)
     if (e->DonneCategorie() == 112 && e->DonnePersonnes() != 4) return true;
     if (n->DonneCategorie() == 71 && !epithete->ATrait(996)) return true;
     if (epithete->EstLexie(515) && nom->ExisteAutreLectureDeCategorie(1) && n->EstEnDebutDePhrase()) return true;
-    if (n->DonneCategorie() == 545 &&
-        ((n->DonneGenre() & e->DonneGenre()) == 0 ||
-         n->BordDroitSatisfaitAvec(&NomDeGenreCommun, reinterpret_cast<ValeurArbre>(e))))
+    if (n->DonneCategorie() == 545 && ((n->DonneGenre() & e->DonneGenre()) == 0 ||
+                                       n->BordDroitSatisfaitAvec(&NomDeGenreCommun, reinterpret_cast<ValeurArbre>(e))))
         return true;
     // 18-20: a gender another reading of the noun could settle only marks
     // the new node.
@@ -646,8 +644,8 @@ bool VerifieEpitheteApresNom(SArbre* n, SArbre* e)
     if (epithete->EstLexie(467)) {
         PondereCandidat(75, true);
     } else if ((epithete->ATrait(993) || e->BordGaucheSatisfait(&EstComplement156OuNoeud323Trait993_1056_1033)) &&
-               nom->EstLexie(696) && n->SansFilsSignificatif(false) && e->FonctionsFilsParmi(&seul, nullptr, false, 18) &&
-               MotAvant<&EstCardinal>(n)) {
+               nom->EstLexie(696) && n->SansFilsSignificatif(false) &&
+               e->FonctionsFilsParmi(&seul, nullptr, false, 18) && MotAvant<&EstCardinal>(n)) {
         PondereCandidat(75, true);
     } else if ((NoyauEstLexie532Ou639(e) && SansMarques18F00000(e)) || NoyauAdjectifSansDependantsAvecSuite(e) ||
                ((nom->EstLexie(1077) || AutreLecture<&MotLexie341MasculinSingulier>(n)) && n->DonneNombre() == 1 &&

@@ -62,7 +62,11 @@ TEST_F(EpithetesExclues, TheLexicalConstructionsExcludeTheEpithet)
         bool exclue;
     };
     const std::vector<Cas> cas = {
-        {"the noun read also as a comparative adverb", {}, {.categorie = 51}, {{.debut = 0, .categorie = 36}}, false,
+        {"the noun read also as a comparative adverb",
+         {},
+         {.categorie = 51},
+         {{.debut = 0, .categorie = 36}},
+         false,
          true},
         {"the same of word kind 3", {}, {.categorie = 51}, {{.debut = 0, .categorie = 36, .sorte = 3}}, false, false},
         {"lexeme 208 before lexeme 226", {.lexie = 208}, {.categorie = 51, .lexie = 226}, {}, false, true},
