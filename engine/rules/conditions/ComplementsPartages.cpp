@@ -32,6 +32,7 @@
 #include "engine/rules/predicates/EtapesBaseRegles.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
+#include "engine/rules/predicates/NoeudsTetesCategories.h"
 #include "engine/rules/predicates/PredicatsPaires.h"
 #include "engine/rules/predicates/TestsLexicauxNoeuds.h"
 #include "engine/rules/predicates/TraitsLexicaux.h"
@@ -174,11 +175,6 @@ bool AttachementParticulierInverse(SArbre* noeud, SArbre* autre, uint8_t echange
     return EstComplementDeNomAdmis(noeud, autre, echange != 0);
 }
 
-bool NomSansDependantDroit(SArbre* noeud)
-{
-    return outils_noeud::EstCategorie(noeud, 45) && noeud->SansFilsDroit(false);
-}
-
 // Lexeme 185 in the first person singular of the present indicative.
 bool EstLexie185Present1reSingulier(const Mot* mot)
 {
@@ -223,7 +219,7 @@ bool VerifieEpitheteOuAttribut(SArbre* tete, SArbre* autre, bool a, bool complet
     if (EstComplement18Lexie277OuAdjectifNieSansComplement(tete, autre)) PondereCandidat(70, true);
     if (a && AutreLecture<&MotEstAdjectif51OuTrait1223Ou1224Ou1227OuValeur219Basse>(autre) &&
         autre->SansFilsSignificatif(false) && !o->EstLexie(468) && !o->EstLexie(813)) {
-        if (tete->BordDroitSatisfait(&NomSansDependantDroit) &&
+        if (tete->BordDroitSatisfait(&EstNomFinissantAuNoyau) &&
             autre->AAutreLectureAvecMemeEtendue(&RappelRelatif<&MotMemeFormeQueAutre>, nullptr))
             PondereCandidat(70, true);
         const bool verbe = EstVerbeTrait2658Ou2509SansCooc(tete) ||

@@ -13,11 +13,12 @@
 // is EstGroupeDeQuantite (node, apres); the pair's cooccurrence kinds are
 // notation_conditions::CooccurrencesPaire.
 //
-// Three tests of the determiner condition rest on tests that are not given
-// here and so never hold: GenreIncompatibleAvecAutreLecture and
-// NombreIncompatibleAvecAutreLecture answer true only through a two-word
-// test of another reading, and the elided determiner of category 255 needs
-// a child word with flag A, which no reading records. They refuse nothing.
+// The determiner condition refuses a gender or a number that another
+// reading of the noun written the same way would settle
+// (GenreIncompatibleAvecAutreLecture, NombreIncompatibleAvecAutreLecture:
+// NombresIncompatiblesSansExceptions). Its test of the elided determiner of
+// category 255 needs a child word with flag A, which no reading records: it
+// refuses nothing.
 
 #include "engine/rules/conditions/SujetsEtIntroducteurs.h"
 
@@ -34,6 +35,7 @@
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/frame/CadreConditions.h"
+#include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/PonderationsFixes.h"
 #include "engine/rules/predicates/TestsMotsVoisins.h"
@@ -183,7 +185,9 @@ bool ConditionDeterminant110(SArbre* tete, SArbre* autre)
     if (!NoyauATrait1069HorsSemantique1641Et1668(tete) && !mot->ATrait(1189) && !mot->EstMarqueG()) return false;
     SArbre* modifieur = FilsGauche(tete, 138);
     if (ATrait(modifieur, 992) || ATrait(modifieur, 993)) return false;
-    if (AComplement85Introduit227(tete)) return false;
+    if (GenreIncompatibleAvecAutreLecture(tete, autre) || NombresIncompatiblesSansExceptions(tete, autre) ||
+        AComplement85Introduit227(tete))
+        return false;
     const uint16_t c = autre->DonneCategorie();
     if (c == 53) {
         if (!ATrait(autre, 1081) || !mot->ATrait(1189) || (tete->DonneNombre() & 1) == 0) return false;

@@ -381,9 +381,11 @@
 // SArbre::EstDetache; ARelationCooc: SArbre::ADrapeauCoocs (the filled
 // relations); DonneCodeValeur: Mot::DonnePersonnesLexie (the value of trait
 // 442); MotEstInfinitifVerbal: MotEstVerbeInfinitif. Mot::EstMarqueA: no
-// reading records flag A (false); GenreIncompatibleAvecAutreLecture and
-// NombreIncompatibleAvecAutreLecture answer true only through a two-word test
-// of another reading that is not given (false).
+// reading records flag A (false); GenreIncompatibleAvecAutreLecture is its
+// row (GenresDisjointsAvecAutreLecture); NombreIncompatibleAvecAutreLecture:
+// NombresIncompatiblesSansExceptions (AccordSujetVerbe.h: its word-level
+// test, its two fixed cases, the number masks and the reading of the same
+// form).
 
 // The questions of the second part of the rule base that the last conditions
 // ask, by the names they give them (name: code name, by the header or table
@@ -564,9 +566,7 @@
 // NoyauEstLexie822Ou950AvecFils18: NoyauEstLexie822Ou950OuAvecDegre (the
 // same test of a noun's modifier 138 before lexeme 973 or a complement 136);
 // EstClasse632AvecFils23Categorie29: EstClasse632AvecFilsGauche23Categorie29;
-// NombreIncompatibleAvecAutreLecture: NombresIncompatiblesSansExceptions
-// (its word-level test, its two fixed cases, the number masks and the
-// reading of the same form); PondereNomsCoordonnes:
+// PondereNomsCoordonnes:
 // PondereAccordDeCoordination; SArbre::EstCoordinationSorte4:
 // EstCoordinationDeSorte4; SArbre::ChaineGaucheSatisfait:
 // BordGaucheSatisfait; "the rightmost descendant": SArbre::DonneDernierNoeud;

@@ -272,6 +272,40 @@ TEST_F(Determinants110, AHeadWithAModifier138OfTrait992IsRefused)
     EXPECT_FALSE(ConditionDeterminant110(nom, Noeud(p[0], 255)));
 }
 
+// A gender or a number that the noun's other reading, written the same
+// way, would settle refuses the determiner; masks that meet do not, nor a
+// noun without such a reading.
+TEST_F(Determinants110, AGenderOrNumberAnotherReadingOfTheNounSettlesRefuses)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t genreDeterminant, nombreDeterminant;
+        bool autreLecture;
+        uint16_t genreAutre, nombreAutre;
+        bool admis;
+    };
+    const Cas cas[] = {
+        {"masks that meet", 1, 1, true, 2, 1, true},
+        {"a feminine determiner before a masculine noun read also in the feminine", 2, 1, true, 2, 1, false},
+        {"the same when the other reading is masculine too", 2, 1, true, 1, 1, true},
+        {"a plural determiner before a singular noun read also in the plural", 1, 2, true, 1, 2, false},
+        {"the same without another reading", 1, 2, false, 0, 0, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        std::vector<LectureEcrite> l = {
+            {.debut = 0, .categorie = 53, .forme = "la", .genre = c.genreDeterminant, .nombre = c.nombreDeterminant},
+            {.debut = 1, .categorie = 45, .forme = "garde", .traits = {T(1069)}, .genre = 1, .nombre = 1},
+        };
+        if (c.autreLecture)
+            l.push_back(
+                {.debut = 1, .categorie = 45, .forme = "garde", .genre = c.genreAutre, .nombre = c.nombreAutre});
+        const auto p = Phrase(l);
+        Frais();
+        EXPECT_EQ(ConditionDeterminant110(Noeud(p[1]), Noeud(p[0], 255)), c.admis);
+    }
+}
+
 TEST_F(Determinants110, TheParticleAfterAGroupWithAPluralDeterminant)
 {
     const auto p = Phrase({
