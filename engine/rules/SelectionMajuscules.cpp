@@ -241,11 +241,6 @@ bool EstCategorie407Ou209OuAvecFils189(SArbre* noeud, SArbre* gouverneur)
            (ATrait(gouverneur, 1183) || ATrait(gouverneur, 1184) || ATrait(gouverneur, 1187));
 }
 
-bool EstMotSimple(const Mot* mot)
-{
-    return mot != nullptr && mot->CommenceParMinusculeEnTete();
-}
-
 bool EstCardinalHorsNombre70(SArbre* noeud)
 {
     return AvecNoyau(noeud) && noeud->EstCardinal() && CategorieDuNoyau(noeud) != 70 && !EstLexie(noeud, 1137);

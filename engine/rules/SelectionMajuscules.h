@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "engine/predicates/mots/LexiesEtMarques.h"
+
 class Mot;
 class SArbre;
 class typContexte;
@@ -55,10 +57,6 @@ uint16_t CategorieDuNoyau(SArbre* noeud);
 bool NoyauFinitOuCommence(SArbre* noeud, SArbre* c);
 
 // The word tests these rest on.
-// A simple word: written in lower case where a capital could be asked of
-// it, not sentence-initial unless a capital is not due there
-// (Mot::CommenceParMinusculeEnTete).
-bool EstMotSimple(const Mot* mot);
 // A cardinal number other than one in figures of category 70 and than
 // lexeme 1137.
 bool EstCardinalHorsNombre70(SArbre* noeud);

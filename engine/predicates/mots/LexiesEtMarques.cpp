@@ -20,3 +20,8 @@ bool MotVerifieMajuscule(const Mot* mot)
     uint8_t poids = mot->DonnePoids();
     return const_cast<Mot*>(mot)->PeutEtreNomPropre(&poids, false);
 }
+
+bool EstMotSimple(const Mot* mot)
+{
+    return mot != nullptr && mot->CommenceParMinusculeEnTete();
+}

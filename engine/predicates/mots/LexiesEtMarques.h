@@ -1,7 +1,7 @@
 #pragma once
 // Word tests of the lexeme, trait and mark table (MotsCompositesLexies.membres)
-// that the rows cannot say: a code of the reading compared with a value, and
-// the capitalisation check of the word model.
+// that the rows cannot say: a code of the reading compared with a value, the
+// capitalisation check of the word model and the simple word.
 
 class Mot;
 
@@ -16,3 +16,7 @@ bool MotSorteJetonEgale2(const Mot* mot);
 // check may rewrite the weight it is given, and a test leaves the reading as
 // it found it.
 bool MotVerifieMajuscule(const Mot* mot);
+// A simple word: written in lower case where a capital could be asked of
+// it, not sentence-initial unless a capital is not due there
+// (Mot::CommenceParMinusculeEnTete).
+bool EstMotSimple(const Mot* mot);

@@ -23,6 +23,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/PoidsAccordPronoms.h"
 #include "engine/predicates/RelationsDeuxNoeuds.h"
+#include "engine/predicates/mots/LexiesEtMarques.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/admissions/AdmissionsVerbales.h"
 #include "engine/rules/conditions/EpithetesPartagees.h"
@@ -570,14 +571,6 @@ bool AdjectifOuAdverbeDevantAdjectif(const Mot* mot)
 {
     return mot->EstCategorie(51, false) ||
            (AdverbeTrait1022Courant(mot) && mot->ChercheMotSuivant(&Rappel<Adjectif51>, nullptr) != nullptr);
-}
-
-// Whether the reading is a simple word: its test reads a word class that
-// no reading records, so no reading is taken for one (the weight of a word
-// that is not).
-bool EstMotSimple(const Mot*)
-{
-    return false;
 }
 
 }  // namespace

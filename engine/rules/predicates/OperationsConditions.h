@@ -571,7 +571,8 @@
 // EstCoordinationDeSorte4; SArbre::ChaineGaucheSatisfait:
 // BordGaucheSatisfait; "the rightmost descendant": SArbre::DonneDernierNoeud;
 // Mot::EstMarqueC: bit 0 of Mot::DonneValeurDrapeau2 (bit 1 of the second
-// flag byte); Mot::EstMotSimple reads a word class no reading records (false).
+// flag byte); Mot::EstMotSimple: EstMotSimple (engine/predicates/mots/
+// LexiesEtMarques.h, Mot::CommenceParMinusculeEnTete).
 
 #include <cstdint>
 
