@@ -33,19 +33,25 @@
 #include "engine/rules/conditions/AnalyseQuantite.h"
 #include "engine/rules/conditions/ComplementsSelonDecisions.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
+#include "engine/rules/conditions/DescendantsRattachables.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/conditions/PonderationsComplements.h"
 #include "engine/rules/frame/CadreConditions.h"
+#include "engine/rules/predicates/ComplementsVerbe.h"
+#include "engine/rules/predicates/CoocsAttendues.h"
 #include "engine/rules/predicates/DeterminantsNombres.h"
 #include "engine/rules/predicates/EtapesBaseRegles.h"
 #include "engine/rules/predicates/FilsParFonction.h"
+#include "engine/rules/predicates/FinsDePhrase.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
 #include "engine/rules/predicates/LexiesConnuesNoyau.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/PausesCategories.h"
 #include "engine/rules/predicates/PonderationsCommunes.h"
+#include "engine/rules/predicates/PonderationsFixes.h"
 #include "engine/rules/predicates/PositionsEtVerbes.h"
 #include "engine/rules/predicates/PredicatsCoordination.h"
+#include "engine/rules/predicates/TestsLexicauxNoeuds.h"
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
@@ -754,4 +760,531 @@ bool AccepteExclamatifAntepose(SArbre* tete, SArbre* autre)
     if (ATrait(autre, 1096) && (autre->EstEnDebutDePhrase() || !ATrait(autre, 1093)))
         return VerifieDependantDeVerbe(tete, autre, true);
     return EstParticipePasse208Lexie607AvecComplements(autre) && VerifieDependantDeVerbe(tete, autre, true);
+}
+
+// ---- The conditions that weigh by their own steps. ----
+
+namespace {
+
+// Two tests these conditions name are not given in the code: the nominal
+// complement's weights after a head of lexeme 185 (PondereSelonComplementNominalDroit)
+// and the epithet-or-attribute test of the manner complement
+// (VerifieEpitheteOuAttribut). The first weighs nothing, the second
+// refuses nothing.
+void PondereSelonComplementNominalDroit(SArbre* /*tete*/, SArbre* /*autre*/) {}
+bool VerifieEpitheteOuAttribut(SArbre* /*tete*/, SArbre* /*autre*/, bool /*a*/, bool /*complet*/)
+{
+    return true;
+}
+
+bool MotCategorie69(const Mot* m)
+{
+    return m->EstCategorie(69, false);
+}
+bool MotCategorie53(const Mot* m)
+{
+    return m->EstCategorie(53, false);
+}
+bool MotCategorie5(const Mot* m)
+{
+    return m->EstCategorie(5, false);
+}
+bool MotCategorie131(const Mot* m)
+{
+    return m->EstCategorie(131, false);
+}
+bool MotVirgule(const Mot* m)
+{
+    return m->EstCategorie(184, false);
+}
+bool MotLexie293(const Mot* m)
+{
+    return m->EstLexie(293);
+}
+bool MotLexie599a601(const Mot* m)
+{
+    return m->EstLexie(599) || m->EstLexie(600) || m->EstLexie(601);
+}
+bool MotLexie950(const Mot* m)
+{
+    return m->EstLexie(950);
+}
+bool MotLexie515(const Mot* m)
+{
+    return m->EstLexie(515);
+}
+bool MotLexie358(const Mot* m)
+{
+    return m->EstLexie(358);
+}
+bool MotLexie185(const Mot* m)
+{
+    return m->EstLexie(185);
+}
+bool MotLexie555Ou284(const Mot* m)
+{
+    return m->EstLexie(555) || m->EstLexie(284);
+}
+// Lexeme 938 singular, 936 masculine singular, or 623.
+bool MotLexie938_936_623(const Mot* m)
+{
+    return (m->EstLexie(938) && m->DonneNombre() == 1) ||
+           (m->EstLexie(936) && m->DonneGenre() == 1 && m->DonneNombre() == 1) || m->EstLexie(623);
+}
+bool MotAdjectival(const Mot* m)
+{
+    return MotEstAdjectif51OuTrait1223Ou1224Ou1227OuValeur219Basse(m);
+}
+bool MotAdjectivalSans1004(const Mot* m)
+{
+    return MotAdjectival(m) && !m->ATrait(1004);
+}
+bool MotAdjectivalSans1226Ni1004(const Mot* m)
+{
+    return MotAdjectival(m) && !m->ATrait(1226) && !m->ATrait(1004);
+}
+// Category 4 failing the test of traits 1223, 1224, 1227 or a low weight.
+bool MotCategorie4NonFaible(const Mot* m)
+{
+    return m->EstCategorie(4, false) && !MotATrait1223Ou1224Ou1227OuPoidsFaible(m);
+}
+bool MotIndefini1434Et1436(const Mot* m)
+{
+    return m->EstCategorie(129, false) && m->ATrait(1434) && m->ATrait(1436);
+}
+// A preposition of category 5 at level 0, or one of category 6 not at
+// level 1 to 4.
+bool MotPrepositionAvant60(const Mot* m)
+{
+    return (m->EstCategorie(5, false) && m->DonneNiveau() == 0) || MotEstPreposition6HorsSorte1a4(m);
+}
+
+// The reading at the node's first token other than the head word: lexeme
+// 284 followed by a word of category 131.
+bool LectureLexie284Devant131(Mot* m, void* noyau)
+{
+    return m != noyau && m->EstLexie(284) && m->ChercheMotSuivant(&Rappel<&MotCategorie131>, nullptr) != nullptr;
+}
+
+bool NonNeutre(SArbre* n)
+{
+    return !SansMarques18F00000(n);
+}
+bool NoeudCategorie150(SArbre* n)
+{
+    return EstCategorie(n, 150);
+}
+bool NoeudCategorie146(SArbre* n)
+{
+    return EstCategorie(n, 146);
+}
+bool NoeudVirgule(SArbre* n)
+{
+    return EstCategorie(n, 184);
+}
+bool NoeudSansPronomPersonnel(SArbre* n)
+{
+    const Mot* m = Noyau(n);
+    return m == nullptr || !m->EstCategorie108Ou146A150();
+}
+bool Classe633OuMot45(SArbre* n)
+{
+    return DeClasse(n, 633) || EstCategorie(n, 45);
+}
+bool AvecFilsGauche189(SArbre* n)
+{
+    return n->DonneFilsGaucheDeFonction(189) != nullptr;
+}
+// A word of category 51 with trait 1005 or 1000, or an ordinal.
+bool Adjectif1005Ou1000OuOrdinal(SArbre* n)
+{
+    return (EstCategorie(n, 51) && (ATrait(n, 1005) || ATrait(n, 1000))) || n->EstOrdinal();
+}
+bool Fonction35(SArbre* /*n*/, uint16_t fonction)
+{
+    return fonction == 35;
+}
+bool AttachementParticulierApres(SArbre* n, SArbre* autre)
+{
+    return EstComplementDeNomAdmis(n, autre, true);
+}
+bool Noeud404Lexie735(SArbre* n, ValeurArbre v)
+{
+    return EstCategorie404Lexie735DevantClasse627(n, Autre(v));
+}
+bool Trait1012DevantComplement1107(SArbre* n, ValeurArbre v)
+{
+    return Cond191AdverbeNom(n, Autre(v));
+}
+// Another reading over the node's span of category 4 failing the weak-word
+// test, and the other node of category 511 starting where the node's head
+// word ends.
+bool Lecture4DevantQuantite(SArbre* n, ValeurArbre v)
+{
+    SArbre* c = Autre(v);
+    return AutreLecture<&MotCategorie4NonFaible>(n) && c->DonneCategorie() == 511 &&
+           n->DonneFinNoyau() == c->DonneDebut();
+}
+bool IntroduitPar8DevantPronom(SArbre* n, ValeurArbre v)
+{
+    return EstIntroduitPar8DevantPronom119(n, Autre(v));
+}
+bool Noeud36_37_287SansTrait1046(SArbre* n, ValeurArbre v)
+{
+    return EstNoeud36_37_287SansTrait1046(n, Autre(v));
+}
+
+// The word before the node's first reading of category 69, then the
+// determiner of category 53 before that one, or null.
+Mot* DeterminantAvantNombre(SArbre* n)
+{
+    Mot* nombre = Avant<&MotCategorie69>(n);
+    return nombre != nullptr ? nombre->ChercheMotPrecedent(&Rappel<&MotCategorie53>, nullptr) : nullptr;
+}
+
+}  // namespace
+
+bool AccepteComplementTempsPostpose(SArbre* tete, SArbre* autre)
+{
+    if (tete == nullptr || autre == nullptr || Noyau(tete) == nullptr || Noyau(autre) == nullptr) return false;
+    // 1.
+    if (EstLexie696NumeralOuSemantique1664(autre, tete, true)) return false;
+    // 2.
+    if (tete->BordDroitSatisfaitAvecNoeud(&AttachementParticulierApres, autre, false) ||
+        tete->BordDroitSatisfaitAvec(&Noeud404Lexie735, Valeur(autre)) ||
+        tete->BordDroitSatisfaitAvec(&Trait1012DevantComplement1107, Valeur(autre)))
+        return false;
+    // 3.
+    bool sorties[5] = {false, false, false, false, false};
+    if (!AnalyseGroupeQuantite(autre, EstParticipeSeulOuPrecede(tete, autre), true, sorties)) return false;
+    const bool quantite = sorties[0];
+    // 4. A plural time noun after a number whose determiner is plural.
+    if (outils_noeud::ATraitSemantique(autre, 1664) && autre->DonneNombre() == 2)
+        if (Mot* d = DeterminantAvantNombre(autre); d != nullptr && (d->DonneNombre() & 2) != 0) return false;
+    // 5.
+    if ((MotLexie938_936_623(Noyau(tete)) || AutreLecture<&MotLexie938_936_623>(tete)) &&
+        tete->SansFilsSignificatif(true))
+        return false;
+    // 6.
+    if (!VerifieComplementAdverbialPostpose(tete, autre, true)) return false;
+    // 7.
+    const bool lexie185 = EstLexie(tete, 185) || AutreLecture<&MotLexie185>(tete);
+    if ((RelationsPaire() & 0x40) != 0 || tete->BordDroitSatisfaitAvec(&Lecture4DevantQuantite, Valeur(autre)) ||
+        (NoyauEstLexie407Ou237AvecDeterminantCardinal(autre) && (lexie185 || EstLexie(tete, 110)) &&
+         !tete->ADrapeauCoocs(2)))
+        PondereCandidat(85, true);
+    // 8.
+    if (EstLexie(tete, 929) && tete->DonneCategorie() == 208 && SansDependant(tete) && Neutre(autre)) {
+        SArbre* d110 = autre->DonneFilsDeFonction(110);
+        PondereCandidat(EstLexie(autre, 726) && DeClasse(d110, 583) ? 25 : 50, true);
+    }
+    // 9.
+    if (EstLexie185AvecComplement268(tete) || EstParticipe208DevantComplement(tete, autre)) PondereCandidat(75, true);
+    // 10.
+    if (quantite && ATrait(tete, 2167)) {
+        SArbre* objet = tete->DonneFilsGaucheDeFonction(74);
+        if (objet != nullptr && objet->DonneCategorie() == 108) PondereCandidat(85, true);
+    }
+    // 11.
+    if (Avant<&MotLexie599a601>(autre) != nullptr) PondereCandidat(15, true);
+    // 12. The mark 16 is only offered to the head: its answer is not read.
+    if (EstLexie(tete, 185) && tete->DonneNombre() == 1 && Neutre(autre) && EstGroupeNominalNu(autre))
+        if (SArbre* sujet = tete->DonneFilsGaucheDeFonction(270); sujet != nullptr && NoyauEstLexie200Masculin(sujet))
+            AjouteMarqueSiCompatible(16, tete);
+    return true;
+}
+
+bool AccepteComplementPostposeSelonSujet(SArbre* tete, SArbre* autre)
+{
+    if (tete == nullptr || autre == nullptr) return false;
+    // 1. and 2.
+    if (AMarque(autre, 0x800000) || !VerifieComplementAdverbialPostpose(tete, autre, true)) return false;
+    const uint16_t categorie = autre->DonneCategorie();
+    SArbre* fils59 = tete->DonneFilsDeFonction(59);
+    // 3. An infinitive clause not admitted as such.
+    if ((categorie == 469 || categorie == 464) && !EstInfinitif464Ou469Admis(autre)) {
+        SArbre* p47 = tete->DonneFilsGaucheDeFonction(47);
+        const bool passe = categorie == 469 && ATrait(tete, 1352) && AMarque(tete, 0x2) && AMarque(tete, 0x8) &&
+                           fils59 != nullptr && EstLexie(fils59, 396) && Neutre(fils59) && p47 != nullptr &&
+                           SArbre::Precede(p47, fils59) && SArbre::Precede(fils59, tete) && Neutre(autre);
+        if (!passe && !VerifieConcordancePropositions469(tete, autre, true)) return false;
+    }
+    // 4.
+    if (ATrait(tete, 1280) && ATrait(tete, 1289))
+        if (SArbre* p = tete->DonneFilsGaucheDeFonction(74)) {
+            SArbre* r = autre->DonneFilsGaucheDeFonction(96);
+            if (autre->DonneFilsGaucheDeFonction(270) != nullptr && r != nullptr && tete->EstImmediatementAvant(r) &&
+                EstCategorie(p, 148))
+                return false;
+        }
+    // 5.
+    if (categorie == 469) {
+        SArbre* g59 = tete->DonneFilsGaucheDeFonction(59);
+        if (!(g59 != nullptr && EstLexie(g59, 396))) {
+            SArbre* objet = tete->DonneFilsDeFonction(74);
+            if (tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 74, 270) &&
+                (objet == nullptr || EstCategorie(objet, 108)) &&
+                tete->DonneFilsGaucheSatisfaisant(&NoyauEstPronomPersonnel148) == nullptr &&
+                tete->ChercheADroite(&NoeudVirgule) == nullptr && tete->ACooccurrence(2481, 1, 0, false, false))
+                PondereCandidat(40, true);
+        }
+    }
+    // 6. and 7.
+    if (RelationsPaire() != 0) PondereCandidat(40, true);
+    PondereSiCategorie376Personne4(autre);
+    if (categorie == 339 && !autre->EstEnFinDePhrase()) PondereCandidat(50, true);
+    // 8. A verb of trait 2658 that still awaits relation 4.
+    if (ATrait(tete, 2658) && ARelationCoocCandidate(tete, 4)) {
+        if (tete->ADrapeauCoocs(2)) return true;
+        if (tete->ACooccurrence(2613, 2, 1, false, false) && AMarque(autre, 0x200000)) {
+            SArbre* m = autre->DonneDernierFilsDroitSiFonction(139);
+            if (m != nullptr && m->AMarqueAuDebut(0x200000) && DeClasse(m, 632)) PondereCandidat(50, true);
+        }
+    }
+    return true;
+}
+
+bool AccepteParticipePresentPostpose(SArbre* tete, SArbre* autre)
+{
+    if (tete == nullptr || autre == nullptr || Noyau(autre) == nullptr) return false;
+    if (!EstParticipePresentPlausible(autre, true) || !ComplementsSatisfaitsNoeud(autre) ||
+        tete->DonneFilsDroitDeFonction(129) != nullptr || !VerifieComplementAdverbialPostpose(tete, autre, false))
+        return false;
+    if (Neutre(autre) && !tete->BordDroitSatisfait(&NonNeutre)) {
+        // 1. Read as an adjective after a verb of trait 2658 that has not
+        // taken its relation 4.
+        if (AutreLecture<&MotAdjectivalSans1226Ni1004>(autre) && ATrait(tete, 2658) && !tete->ADrapeauCoocs(4) &&
+            !tete->ADrapeauCoocs(512))
+            return false;
+        // 2. The indefinite pronoun of traits 1434 and 1436 before it.
+        if (Mot* w = Avant<&MotIndefini1434Et1436>(autre)) {
+            if (w->ChercheMotPrecedent(&Rappel<&MotVirgule>, nullptr) != nullptr) return false;
+            PondereCandidat(75, true);
+        } else {
+            PondereCandidat(SansDependant(autre) || tete->BordDroitSatisfait(&Classe633OuMot45) ? 25 : 50, true);
+        }
+    }
+    PondereSelonLecturesEtObjet74(autre);
+    return true;
+}
+
+bool AccepteComplementDeMesurePostpose(SArbre* tete, SArbre* autre)
+{
+    if (tete == nullptr || autre == nullptr) return false;
+    if (NoyauEstLexie696DetermineSeulement(autre) || !VerifieComplementAdverbialPostpose(tete, autre, true) ||
+        Refuse407SelonContexte(tete, autre))
+        return false;
+    if (tete->BordDroitSatisfaitAvec(&Noeud36Ou37SansTrait1040, Valeur(autre)) ||
+        tete->BordDroitSatisfaitAvec(&IntroduitPar8DevantPronom, Valeur(autre)))
+        return false;
+    if (EstVerbeSansDroitAvant636(tete, autre)) return false;
+    if (EstLexie(tete, 110) && DeClasse(autre, 636) && EstComplementLexie397Determine(tete, autre)) return false;
+    // The nominal complement's weights (the complement first).
+    if (!PondereComplementNomQuantifiable64(autre, tete)) return false;
+    PondereSelonComplementNominalDroit(tete, autre);
+    PondereSelonComplementDroit206(tete, autre);
+    return true;
+}
+
+bool AccepteComplement58Postpose(SArbre* tete, SArbre* autre)
+{
+    if (tete == nullptr || autre == nullptr) return false;
+    if (!VerifieComplementAdverbialPostpose(tete, autre, true) || EstInterjectionAdmiseSelonAutre(tete, autre) ||
+        !PondereComplementVerbal58(tete, autre))
+        return false;
+    PondereSelonComplementNominalDroit(tete, autre);
+    if (Avant<&MotLexie293>(autre) != nullptr && !AMarque(autre, 0x200000)) PondereCandidat(85, true);
+    if (EstCategorie(autre, 68) && outils_noeud::ATraitSemantique(autre, 1524) &&
+        tete->BordDroitSatisfait(&AvecFilsGauche189))
+        PondereCandidat(85, true);
+    if (DescendantDroitAccepteAutre(tete, autre)) PondereCandidat(50, true);
+    return !tete->BordDroitSatisfaitAvec(&Noeud36Ou37SansTrait1040, Valeur(autre));
+}
+
+bool AccepteComplement59Postpose(SArbre* tete, SArbre* autre)
+{
+    if (tete == nullptr || autre == nullptr || Noyau(tete) == nullptr || Noyau(autre) == nullptr) return false;
+    Mot* mot = Noyau(autre);
+    const bool adjectival = AutreLecture<&MotAdjectival>(autre);
+    // 1.
+    if (SArbre* a = tete->DonneFilsDroitDeFonction(45);
+        a != nullptr && a->DonneCategorie() == 129 && mot->ExisteAutreLectureDeCategorie(51) && Noyau(a) != nullptr &&
+        Noyau(a)->ExisteAutreLectureDeCategorie(35) && a->EstImmediatementAvant(autre))
+        return false;
+    // 2.
+    if (!EstTrait1368OuLexie874Ou326(autre, tete) && mot->EstLexie(621) &&
+        (EstLexie(tete, 619) || EstLexie(tete, 110))) {
+        if (tete->EstImmediatementAvant(autre) &&
+            (Apres<&MotCategorie5>(autre) != nullptr || tete->UnFilsGaucheSatisfait(&NoeudCategorie150) ||
+             autre->EstEnFinDePhrase()))
+            return false;
+        PondereCandidat(35, true);
+    }
+    // 3. After «je» and lexeme 1093 in the present.
+    if (EstLexie1093PresentIndicatifPremierSingulier(tete)) {
+        if (AutreLecture<&MotAdjectivalSans1004>(autre) || AutreLecture<&MotLexie555Ou284>(autre)) return false;
+        if (tete->UnFilsGaucheSatisfait(&NoeudCategorie150) &&
+            autre->ChercheLectureAuDebut(&LectureLexie284Devant131, mot) != nullptr)
+            return false;
+        if (tete->DonneFilsDeFonction(74) == nullptr) {
+            if (mot->ATrait(420))
+                PondereCandidat(90, true);
+            else if (mot->ATraitSemantiqueQualifie(1677, 0))
+                PondereCandidat(90, true);
+        }
+        if (PondereSujet148Singulier1450(tete, autre)) PondereCandidat(75, true);
+    }
+    SArbre* dernier = tete->DonneDernierNoeud();
+    // 4. and 5.
+    if (EstLexie597OuLexie277AvecIntroducteur227(dernier) && EstLexie35AvecLecture51(autre)) return false;
+    if (EstLexie185AvantLexie287(tete, autre)) return false;
+    // 6.
+    if (EstLexie(tete, 185) && mot->ATrait(2086))
+        if (SArbre* sujet = tete->DonneFilsDeFonction(270); sujet != nullptr &&
+                                                            NoyauEstLexie200MasculinSingulier(sujet) &&
+                                                            tete->UnFilsGaucheSatisfait(&NoeudCategorie146))
+            return false;
+    // 7.
+    if (mot->EstLexie(597) && autre->SansFilsGauche(false)) {
+        if (EstCategorie(dernier, 45)) {
+            SArbre* d = dernier->DonneFilsDeFonction(110);
+            if (d != nullptr &&
+                (NoyauEstLexie307Ou961OuCategorieDeClasse583(d) || EstDeterminantATrait1064Singulier(d)))
+                return false;
+        }
+        if (SArbre* g65 = tete->DonneFilsGaucheDeFonction(65); g65 != nullptr && EstLexie(g65, 498)) return false;
+    }
+    // 8. to 10.
+    if (PrecedeNomTrait2058AvecLexie189(tete, autre)) return false;
+    if (mot->EstLexie(468) && EstLexie(dernier, 716)) return false;
+    if (adjectival && dernier != nullptr && dernier->DonneCategorie() == 278) return false;
+    // 11.
+    if (tete->BordDroitSatisfaitAvec(&Noeud36_37_287SansTrait1046, Valeur(autre))) return false;
+    // 12.
+    if (!VerifieEpitheteOuAttribut(tete, autre, true, true)) return false;
+    // 13. The same adverb twice.
+    if (SArbre* x = tete->DonneDernierFilsDroitSiFonction(59); x != nullptr && Noyau(x) != nullptr) {
+        const uint16_t cx = x->DonneCategorie();
+        if ((cx == 35 || cx == 21) && cx == autre->DonneCategorie() && Noyau(x)->EstMemeLexieQue(mot, 0)) return false;
+    }
+    // 14.
+    if (EstTrait375NeutreSuivi(autre, tete)) PondereCandidat(75, true);
+    if (NoyauEstLexie206DeNiveau1a4SansMarques(autre) && !autre->EstEnFinDePhrase()) PondereCandidat(50, true);
+    // 15.
+    if (mot->EstLexie(798)) {
+        if (SansDependant(autre) && tete->BordDroitSatisfait(&Adjectif1005Ou1000OuOrdinal)) PondereCandidat(60, true);
+        if (EstLexie(tete, 110) || NoyauEstLexie189Ou1027(tete)) {
+            PondereCandidat(85, true);
+            if (tete->DonneFinNoyau() == autre->DonneDebut()) PondereCandidat(90, true);
+        }
+    }
+    // 16.
+    if (mot->EstLexie(162) && EstLexie(tete, 360) && Noyau(tete)->ANiveau1A5() && AutreLecture<&MotLexie358>(tete))
+        return false;
+    // 17.
+    if (AutreLecture<&MotLexie515>(autre) && ATrait(tete, 2153)) return false;
+    // 18.
+    if (mot->ExisteAutreLectureDeCategorie(34) && dernier != nullptr)
+        if (const Mot* d = Noyau(dernier->DonneFilsDeFonction(110))) {
+            if (d->ATrait(1068)) return false;
+            if (d->ATrait(1072) && d->DonnePersonnesLexie() == 4 && dernier->DonneNombre() == 2) return false;
+        }
+    // 19.
+    return VerifieComplementAdverbialPostpose(tete, autre, false);
+}
+
+// ---- The anteposed conditions that weigh by their own steps. ----
+
+bool AccepteComplementAnteposeSelonNature(SArbre* tete, SArbre* autre)
+{
+    if (tete == nullptr || autre == nullptr || RelationsPaire() != 0) return false;
+    const uint16_t categorie = autre->DonneCategorie();
+    if (categorie == 436 && autre->IntroducteurEstLexie(263)) return false;
+    if (autre->BordDroitSatisfaitCode(&Fonction35)) return false;
+    const uint16_t modes = Modes(tete);
+    if ((modes == 16 || modes == 32) && !VerifieMarque16SiRequise(tete, autre)) return false;
+    if (VerifieSubjonctif185(autre, true)) return false;
+    if (categorie == 469 && AMarque(autre, 0x800000)) return false;
+    return EstInfinitif464Ou469Admis(autre) && VerifieDependantDeVerbe(tete, autre, true);
+}
+
+bool AccepteComplementAnteposeVerbeFini(SArbre* tete, SArbre* autre)
+{
+    if (tete == nullptr || autre == nullptr) return false;
+    if (!autre->EstEnDebutDePhrase()) PondereCandidat(80, true);
+    return (Modes(tete) & 7) != 0 && AccepteComplementAnteposeSelonNature(tete, autre);
+}
+
+bool AccepteParticipePresentAntepose(SArbre* tete, SArbre* autre)
+{
+    if (tete == nullptr || autre == nullptr) return false;
+    if (!EstParticipePresentPlausible(autre, true) || !ComplementsSatisfaitsNoeud(autre) ||
+        tete->DonneFilsGaucheDeFonction(129) != nullptr || !VerifieDependantDeVerbe(tete, autre, true))
+        return false;
+    PondereSelonLecturesEtObjet74(autre);
+    // The indefinite pronoun before it: refused after a comma or at the
+    // start, else 75 %.
+    return PondereSiPrecedeDePronomIndefini1434(autre);
+}
+
+bool AccepteComplementDeMesureAntepose(SArbre* tete, SArbre* autre)
+{
+    if (tete == nullptr || autre == nullptr) return false;
+    if (NoyauEstLexie696DetermineSeulement(autre) || !VerifieDependantDeVerbe(tete, autre, true)) return false;
+    if (!PondereComplementNomQuantifiable64(autre, tete) || (Modes(tete) & 31) == 0) return false;
+    if (tete->ADrapeauCoocs(1) || autre->EstDetache() || !EstIntroduitMemeDebutDetermine1066(autre)) {
+        if (!EstLexie871Determine116OuQuantifie(autre)) PondereCandidat(85, true);
+    } else {
+        PondereCandidat(20, true);
+    }
+    return true;
+}
+
+bool AccepteComplementAnteposeSelonIntroducteur19(SArbre* tete, SArbre* autre)
+{
+    if (tete == nullptr || autre == nullptr || (RelationsPaire() & 0x40) != 0) return false;
+    SArbre* f19 = autre->DonneFilsDeFonction(19);
+    if (autre->EstEnDebutDePhrase() && f19 != nullptr && EstCategorie(f19, 175)) return false;
+    if (!VerifieDependantDeVerbe(tete, autre, true) || EstNiveau1a4AvecLectureAdjectif(autre)) return false;
+    const bool detache = autre->EstDetacheOuEnDebut();
+    if (!Neutre(autre) && !detache) return false;
+    if (f19 != nullptr ? !EstLexie(f19, 813) : EstComplement19Lexie874Ou813Avant(autre)) PondereCandidat(85, true);
+    return detache || EstProposition19Introduite(autre);
+}
+
+bool AccepteComplement60Antepose(SArbre* tete, SArbre* autre)
+{
+    if (tete == nullptr || autre == nullptr || Noyau(tete) == nullptr || Noyau(autre) == nullptr) return false;
+    const uint16_t categorie = autre->DonneCategorie();
+    const uint16_t modes = Modes(tete);
+    // 1.
+    if (categorie != 37) {
+        if (categorie == 38 && !AutreLecture<&MotLexie950>(autre)) return false;
+        if (ATrait(autre, 1044) && categorie != 38) return false;
+        if (!VerifieDependantDeVerbe(tete, autre, true)) return false;
+        if (EstLexie(autre, 108) && autre->DonneFilsGaucheDeFonction(32) != nullptr) return false;
+    }
+    // 2.
+    if ((RelationsPaire() & 0x40) != 0) PondereCandidat(50, true);
+    if (AdmetComplementTrait1016(tete, autre)) PondereCandidat(25, true);
+    if (NoyauATrait1053Ou1010(autre) && Neutre(autre) && modes != 16 && !ATrait(autre, 422)) PondereCandidat(75, true);
+    // 3.
+    if (EstLexie(autre, 108) || modes != 16) Indicateurs(0x20000);
+    // 4. An adverbial phrase of category 37: lexeme 1105 before an
+    // infinitive whose left children are all personal pronouns, after a
+    // preposition.
+    if (categorie == 37) {
+        if (!EstLexie(autre, 1105) || modes != 16 || Noyau(tete)->ANiveau1A4() ||
+            tete->UnFilsGaucheSatisfait(&NoeudSansPronomPersonnel))
+            return false;
+        if (Avant<&MotPrepositionAvant60>(autre) == nullptr) return false;
+        Indicateurs(0x40000);
+        return true;
+    }
+    // 5.
+    if (NoyauATrait1053Ou1010(autre) || modes == 16 || autre->EstDetache() ||
+        autre->DonneFilsGaucheDeFonction(23) != nullptr || autre->DonneFilsDroitDeFonction(51) != nullptr)
+        return true;
+    PondereCandidat(75, true);
+    return true;
 }

@@ -63,6 +63,21 @@ bool AccepteExclamatifPostpose(SArbre* tete, SArbre* autre);
 bool AccepteComplement64SelonNature(SArbre* tete, SArbre* autre);
 bool AccepteComplement58PostposeSansSemantique1733(SArbre* tete, SArbre* autre);
 bool AccepteComplement60Postpose(SArbre* tete, SArbre* autre);
+// A time complement after its verb (function 268): the time test of the
+// complement, the nodes on the head's right edge, the quantity group, then
+// the tolerant gate and their weights.
+bool AccepteComplementTempsPostpose(SArbre* tete, SArbre* autre);
+// The complement after a verb weighed by the verb's subject, object and
+// cooccurrence expectations.
+bool AccepteComplementPostposeSelonSujet(SArbre* tete, SArbre* autre);
+// A present participle after its head (function 68), with the weights of
+// its adjective reading and of the indefinite pronoun before it.
+bool AccepteParticipePresentPostpose(SArbre* tete, SArbre* autre);
+bool AccepteComplementDeMesurePostpose(SArbre* tete, SArbre* autre);
+bool AccepteComplement58Postpose(SArbre* tete, SArbre* autre);
+// The manner complement after its head (function 59), through its own
+// refusals before the gate.
+bool AccepteComplement59Postpose(SArbre* tete, SArbre* autre);
 
 // ---- The conditions before their head (head on the right). ----
 bool AccepteComplementAnteposeEtSujet(SArbre* tete, SArbre* autre);
@@ -82,3 +97,15 @@ bool AccepteComplement58Antepose(SArbre* tete, SArbre* autre);
 bool AccepteComplement58AnteposeSansSemantique1733(SArbre* tete, SArbre* autre);
 bool AccepteComplement64AnteposeSelonNature(SArbre* tete, SArbre* autre);
 bool AccepteExclamatifAntepose(SArbre* tete, SArbre* autre);
+bool AccepteComplementAnteposeSelonNature(SArbre* tete, SArbre* autre);
+// The same before a finite verb only, 80 % unless the complement starts
+// the sentence.
+bool AccepteComplementAnteposeVerbeFini(SArbre* tete, SArbre* autre);
+bool AccepteParticipePresentAntepose(SArbre* tete, SArbre* autre);
+bool AccepteComplementDeMesureAntepose(SArbre* tete, SArbre* autre);
+// A complement with its clause 19 before its head: set apart or at a
+// boundary it passes; otherwise the clause must be admitted.
+bool AccepteComplementAnteposeSelonIntroducteur19(SArbre* tete, SArbre* autre);
+// The complement of function 60 before its head; an adverbial phrase of
+// category 37 only before an infinitive of lexeme 1105 after a preposition.
+bool AccepteComplement60Antepose(SArbre* tete, SArbre* autre);

@@ -265,7 +265,7 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
     std::size_t nb = 0;
     const RegleNommee* sans = DonneReglesSansCategories(&nb);
     ASSERT_NE(sans, nullptr);
-    ASSERT_EQ(nb, 139u);
+    ASSERT_EQ(nb, 171u);
     EXPECT_EQ(sans[nb].numero, 0);
     EXPECT_EQ(sans[nb].condition, nullptr);
     std::size_t taille = 0;
@@ -279,12 +279,14 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
         conditions.insert(sans[i].condition);
         EXPECT_EQ(Position(sans[i].numero), taille) << sans[i].numero << " is in the table";
     }
-    // Their 56 conditions, written; no installed rule names them.
-    EXPECT_EQ(conditions.size(), 56u);
+    // Their 69 conditions, written; no installed rule names them.
+    EXPECT_EQ(conditions.size(), 69u);
     EXPECT_EQ(conditions.count("VerifieEpitheteDetacheeDeProposition"), 1u);
     EXPECT_EQ(conditions.count("VerifieModifieur253Detache"), 1u);
     EXPECT_EQ(conditions.count("AccepteComplementDeLieu"), 1u);
     EXPECT_EQ(conditions.count("AccepteComplement62Antepose"), 1u);
+    EXPECT_EQ(conditions.count("AccepteComplement59Postpose"), 1u);
+    EXPECT_EQ(conditions.count("AccepteExclamatifAntepose"), 1u);
     EXPECT_EQ(conditions.count("VerifieModifieur174"), 1u);
     EXPECT_EQ(conditions.count("VerifieModifieur23"), 1u);
     const auto sansNumero = [&](int numero) {
@@ -292,11 +294,11 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
             if (sans[i].numero == numero) return true;
         return false;
     };
-    for (int numero : {1183, 1189, 1431, 1437}) EXPECT_TRUE(sansNumero(numero)) << numero;
+    for (int numero : {1183, 1189, 1431, 1437, 261, 300, 314, 315}) EXPECT_TRUE(sansNumero(numero)) << numero;
     for (std::size_t i = 0; i < taille; ++i) EXPECT_EQ(conditions.count(Condition(i)), 0u) << Condition(i);
     // The first and the last of them.
-    EXPECT_EQ(sans[0].numero, 187);
-    EXPECT_STREQ(sans[0].condition, "AccepteComplement62Antepose");
+    EXPECT_EQ(sans[0].numero, 184);
+    EXPECT_STREQ(sans[0].condition, "AccepteComplementAnteposeSelonNature");
     EXPECT_EQ(sans[nb - 1].numero, 2319);
     EXPECT_STREQ(sans[nb - 1].condition, "VerifieEpitheteDetacheeDeNom");
 }
