@@ -497,7 +497,7 @@
 // VerifieIsolementApostrophe: EstComplementCirconstanciel.
 // conditions/PonderationsComplements.h: EstParticipePresentAdmis:
 // EstParticipePresentPlausible; PondereComplementNominalDetermine:
-// PondereComplementNomQuantifiable64 (the head first);
+// PondereComplementNomQuantifiable64 (the complement first);
 // PondereComplementNominalIntroduit227 ~ PondereComplementVerbal64 (the
 // verb-before-636 test is EstLexie616FinalAvantClasse636);
 // PondereComplementNominalSelonTraits191 ~ PondereComplementVerbal58Bis (it
@@ -552,9 +552,19 @@
 // 268, 313 and 331): AccepteComplement62Antepose, the three-argument
 // AccepteComplementAntepose of AdmissionsTetes.h being another test;
 // ConditionRattachementProposition: VerifieDependantDeVerbe, installed by
-// InstalleBaseRegles. Not given: MotOuvreGroupe (the weight of the
+// InstalleBaseRegles; SArbre::ARelationCoocCandidate: ARelationCoocCandidate
+// (CoocsAttendues.h); PondereComplementNominalDetermine(C, H):
+// PondereComplementNomQuantifiable64(C, H), the complement first (its
+// tests of the complement's nature are on its first node);
+// MotATrait1223Ou1224Ou1227OuOctetSous78: MotATrait1223Ou1224Ou1227OuPoidsFaible;
+// MotEstAdjectif51OuTrait1223Ou1224Ou1227OuOctetSous78:
+// MotEstAdjectif51OuTrait1223Ou1224Ou1227OuValeur219Basse;
+// Mot::ASensDeTraitSemantique: ATraitSemantiqueQualifie(code, 0);
+// "another reading starting at C's token": SArbre::ChercheLectureAuDebut
+// without the head word. Not given: MotOuvreGroupe (the weight of the
 // postposed gate that asks it is left out), EstLexie185Mode16Avec24Lexie269
-// (it refuses nothing) and SArbre::ARelationCoocCandidate.
+// (it refuses nothing), PondereSelonComplementNominalDroit (it weighs
+// nothing) and VerifieEpitheteOuAttribut (it refuses nothing).
 
 // The modifier conditions and the shared complement tests name these tests
 // (name: code name): NoyauATrait993Ou1056Ou1033:

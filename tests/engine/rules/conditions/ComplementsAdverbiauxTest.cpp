@@ -348,4 +348,243 @@ TEST_F(ComplementsAdverbiaux, TheExclamativeBeforeItsVerbByItsTraits)
     EXPECT_FALSE(AccepteExclamatifAntepose(verbe, nullptr));
 }
 
+// ---- The conditions that weigh by their own steps. ----
+
+TEST_F(ComplementsAdverbiaux, TheMannerComplementAfterItsHeadOnItsOwnSteps)
+{
+    Phrase(4);
+    CooccurrencesPaire(0);
+    auto adverbe = [&](int lexie, int debut) { return N({.categorie = 35, .lexie = lexie, .debut = debut}); };
+    // The same adverb twice after the head is refused; another one passes.
+    SArbre* tete = Avec(F(45, 0), adverbe(500, 1), 59, 2);
+    Frais();
+    EXPECT_FALSE(AccepteComplement59Postpose(tete, adverbe(500, 2)));
+    EXPECT_TRUE(AccepteComplement59Postpose(tete, adverbe(501, 2)));
+    EXPECT_EQ(Poids(), 128);
+    // Lexeme 621 right after lexeme 110 (an infinitive, which the gate
+    // takes): 35 % inside the sentence, refused at its end.
+    SArbre* avoir = N({.categorie = 151, .lexie = 110, .debut = 0, .modes = 16});
+    Frais();
+    EXPECT_TRUE(AccepteComplement59Postpose(avoir, adverbe(621, 1)));
+    EXPECT_EQ(Poids(), 44);
+    Phrase(2);
+    EXPECT_FALSE(AccepteComplement59Postpose(avoir, adverbe(621, 1)));
+    Phrase(4);
+    // Lexeme 798 without dependants after lexeme 110 whose word ends where
+    // it starts: 85 %, then 90 %.
+    Frais();
+    EXPECT_TRUE(AccepteComplement59Postpose(avoir, adverbe(798, 1)));
+    EXPECT_EQ(Poids(), 97);
+    // After lexeme 185 with a masculine singular subject of lexeme 200, a
+    // complement of trait 2086 is refused when the verb has a left child of
+    // category 146.
+    auto etre = [&](bool pronom146) {
+        SArbre* v = Avec(N({.categorie = 151, .lexie = 185, .debut = 2, .modes = 16}),
+                         N({.categorie = 113, .lexie = 200, .debut = 0, .genre = 1, .nombre = 1}), 270, 1);
+        if (pronom146) v = Avec(v, F(146, 1), 77, 1);
+        return v;
+    };
+    SArbre* trait2086 = N({.categorie = 35, .traits = {T(2086)}, .debut = 3});
+    EXPECT_FALSE(AccepteComplement59Postpose(etre(true), trait2086));
+    EXPECT_TRUE(AccepteComplement59Postpose(etre(false), trait2086));
+}
+
+TEST_F(ComplementsAdverbiaux, TheTimeComplementAfterItsVerb)
+{
+    Phrase(5);
+    CooccurrencesPaire(0);
+    // A quantity group (trait 1166, node category 386), free of marks.
+    auto duree = [&](int debut) {
+        return N({.categorie = 45, .traits = {T(1166)}, .debut = debut, .categorieArbre = 386});
+    };
+    Frais();
+    EXPECT_TRUE(AccepteComplementTempsPostpose(F(45, 0), duree(1)));
+    EXPECT_EQ(Poids(), 128);
+    // Not a quantity group: refused.
+    EXPECT_FALSE(AccepteComplementTempsPostpose(F(45, 0), G(437, 1)));
+    // Relation bit 0x40: 85 %, and the gate is tolerant (no 75 %).
+    CooccurrencesPaire(0x40);
+    Frais();
+    EXPECT_TRUE(AccepteComplementTempsPostpose(F(45, 0), duree(1)));
+    EXPECT_EQ(Poids(), 108);
+    CooccurrencesPaire(0);
+    // Lexeme 623 alone is refused; with a dependant it passes.
+    EXPECT_FALSE(AccepteComplementTempsPostpose(N({.categorie = 45, .lexie = 623, .debut = 1}), duree(2)));
+    EXPECT_TRUE(
+        AccepteComplementTempsPostpose(Reel(N({.categorie = 45, .lexie = 623, .debut = 1}), F(53, 0), 110), duree(2)));
+    // A participle of lexeme 929 (category 208) alone: 50 %.
+    Frais();
+    EXPECT_TRUE(AccepteComplementTempsPostpose(N({.categorie = 208, .lexie = 929}), duree(1)));
+    EXPECT_EQ(Poids(), 64);
+}
+
+TEST_F(ComplementsAdverbiaux, TheComplementAfterAVerbBySubjectAndRelations)
+{
+    Phrase(5);
+    CooccurrencesPaire(0);
+    Frais();
+    EXPECT_TRUE(AccepteComplementPostposeSelonSujet(F(45, 0), G(437, 1)));
+    EXPECT_EQ(Poids(), 128);
+    EXPECT_FALSE(AccepteComplementPostposeSelonSujet(F(45, 0), G(437, 1, 45, 0x800000)));
+    // Any relation recorded: 40 % (the tolerant gate adds nothing).
+    CooccurrencesPaire(0x80);
+    Frais();
+    EXPECT_TRUE(AccepteComplementPostposeSelonSujet(F(45, 0), G(437, 1)));
+    EXPECT_EQ(Poids(), 51);
+    CooccurrencesPaire(0);
+    // Category 339: 50 % inside the sentence, nothing at its end.
+    Frais();
+    EXPECT_TRUE(AccepteComplementPostposeSelonSujet(F(45, 0), G(339, 1)));
+    EXPECT_EQ(Poids(), 64);
+    Frais();
+    EXPECT_TRUE(AccepteComplementPostposeSelonSujet(F(45, 0), G(339, 4)));
+    EXPECT_EQ(Poids(), 128);
+    // A verb of traits 1280 and 1289 with a pronoun object 148 before it
+    // refuses a complement whose child 96 follows it at once.
+    auto verbe = [&](uint16_t objet) {
+        return Avec(N({.categorie = 151, .traits = {T(1280), T(1289)}, .debut = 1, .modes = 16}), F(objet, 0), 74, 1);
+    };
+    auto complement = [&] { return Avec(Avec(G(437, 3), F(113, 3), 270, 1), F(45, 2), 96, 1); };
+    EXPECT_FALSE(AccepteComplementPostposeSelonSujet(verbe(148), complement()));
+    EXPECT_TRUE(AccepteComplementPostposeSelonSujet(verbe(45), complement()));
+}
+
+TEST_F(ComplementsAdverbiaux, ThePresentParticipleAfterItsHead)
+{
+    Phrase(5);
+    CooccurrencesPaire(0);
+    auto participe = [&](uint64_t marques) {
+        return N({.categorie = 151, .debut = 1, .modes = 32, .marques = marques});
+    };
+    // Alone: 25 %; with a dependant: 50 %; marked: no weight.
+    Frais();
+    EXPECT_TRUE(AccepteParticipePresentPostpose(F(45, 0), participe(0)));
+    EXPECT_EQ(Poids(), 32);
+    Frais();
+    EXPECT_TRUE(AccepteParticipePresentPostpose(F(45, 0), Reel(participe(0), F(45, 2), 74)));
+    EXPECT_EQ(Poids(), 64);
+    Frais();
+    EXPECT_TRUE(AccepteParticipePresentPostpose(F(45, 0), participe(0x100000)));
+    EXPECT_EQ(Poids(), 128);
+    // A head with a right child 129, or a verb of another mood, refuses.
+    EXPECT_FALSE(AccepteParticipePresentPostpose(Avec(F(45, 0), F(129, 1), 129, 2), participe(0)));
+    EXPECT_FALSE(AccepteParticipePresentPostpose(F(45, 0), N({.categorie = 151, .debut = 1, .modes = 1})));
+    // Before its head: refused under a head with a left child 129.
+    SArbre* verbe = Reel(V(1, 2), F(113, 1), 270);
+    SArbre* avant = N({.categorie = 151, .debut = 0, .modes = 32, .marques = 0x100000});
+    Frais();
+    EXPECT_TRUE(AccepteParticipePresentAntepose(verbe, avant));
+    EXPECT_FALSE(AccepteParticipePresentAntepose(Avec(verbe, F(129, 1), 129, 1), avant));
+    EXPECT_FALSE(AccepteParticipePresentAntepose(verbe, N({.categorie = 151, .debut = 0, .modes = 1})));
+}
+
+TEST_F(ComplementsAdverbiaux, TheMeasureAndManner58ComplementsAfterTheirHead)
+{
+    Phrase(5);
+    // A complement that is not a quantifiable noun: 50 %; the gate is
+    // tolerant, so a pair attached through a high relation takes nothing
+    // more.
+    for (uint16_t relations : {0, 0x80}) {
+        CooccurrencesPaire(relations);
+        Frais();
+        EXPECT_TRUE(AccepteComplementDeMesurePostpose(F(45, 0), G(437, 1))) << relations;
+        EXPECT_EQ(Poids(), 64) << relations;
+    }
+    CooccurrencesPaire(0);
+    // The gate's refusals come through.
+    EXPECT_FALSE(AccepteComplementDeMesurePostpose(F(45, 0), Avec(Lexie256(1, 2), F(45, 2), 134, 2)));
+    EXPECT_FALSE(AccepteComplement58Postpose(F(45, 0), Avec(Lexie256(1, 2), F(45, 2), 134, 2)));
+}
+
+TEST_F(ComplementsAdverbiaux, TheAnteposedComplementByItsNature)
+{
+    Phrase(4);
+    CooccurrencesPaire(0);
+    SArbre* verbe = Reel(V(1, 3), F(113, 2), 270);
+    Frais();
+    EXPECT_TRUE(AccepteComplementAnteposeSelonNature(verbe, G(35, 0, 35)));
+    EXPECT_EQ(Poids(), 128);
+    // A complement whose right edge holds a child of function 35.
+    EXPECT_FALSE(AccepteComplementAnteposeSelonNature(verbe, Reel(G(35, 0, 35), F(35, 1), 35)));
+    EXPECT_TRUE(AccepteComplementAnteposeSelonNature(verbe, Reel(G(35, 0, 35), F(35, 1), 36)));
+    // Any relation recorded refuses.
+    CooccurrencesPaire(0x2);
+    EXPECT_FALSE(AccepteComplementAnteposeSelonNature(verbe, G(35, 0, 35)));
+    CooccurrencesPaire(0);
+    // Before a finite verb only, 80 % unless it starts the sentence.
+    SArbre* tard = Reel(V(1, 3), F(113, 2), 270);
+    Frais();
+    EXPECT_TRUE(AccepteComplementAnteposeVerbeFini(tard, G(35, 1, 35)));
+    EXPECT_EQ(Poids(), 102);
+    Frais();
+    EXPECT_TRUE(AccepteComplementAnteposeVerbeFini(tard, G(35, 0, 35)));
+    EXPECT_EQ(Poids(), 128);
+    EXPECT_FALSE(AccepteComplementAnteposeVerbeFini(V(16, 3), G(35, 0, 35)));
+}
+
+TEST_F(ComplementsAdverbiaux, TheAnteposedMeasureComplementNeedsAMoodOf31)
+{
+    Phrase(4);
+    CooccurrencesPaire(0);
+    SArbre* verbe = Reel(V(1, 2), F(113, 1), 270);
+    // Marked: no placement weight; 50 % for a complement that is not a
+    // quantifiable noun; set apart: 85 %.
+    Frais();
+    EXPECT_TRUE(AccepteComplementDeMesureAntepose(verbe, G(437, 0, 45, 0x100000)));
+    EXPECT_EQ(Poids(), 54);
+    EXPECT_FALSE(AccepteComplementDeMesureAntepose(Reel(V(32, 2), F(113, 1), 270), G(437, 0, 45, 0x100000)));
+}
+
+TEST_F(ComplementsAdverbiaux, TheAnteposedComplementWithItsClause19)
+{
+    Phrase(5);
+    CooccurrencesPaire(0);
+    SArbre* verbe = Reel(V(1, 3), F(113, 2), 270);
+    auto complement = [&](int debut, uint64_t marques, uint16_t categorie19) {
+        return Avec(G(437, debut, 45, marques), F(categorie19, debut), 19, 1);
+    };
+    // Set apart (a comma before and after): accepted, 85 % for a child 19
+    // other than lexeme 813.
+    const uint64_t apart = 0x100000 | 0x2000000;
+    Frais();
+    EXPECT_TRUE(AccepteComplementAnteposeSelonIntroducteur19(verbe, complement(1, apart, 148)));
+    EXPECT_EQ(Poids(), 108);
+    // Marked but not set apart: refused.
+    EXPECT_FALSE(AccepteComplementAnteposeSelonIntroducteur19(verbe, complement(1, 0x100000, 148)));
+    // At the start with a child 19 of word category 175: refused.
+    EXPECT_FALSE(AccepteComplementAnteposeSelonIntroducteur19(verbe, complement(0, apart, 175)));
+    // Relation bit 0x40 refuses.
+    CooccurrencesPaire(0x40);
+    EXPECT_FALSE(AccepteComplementAnteposeSelonIntroducteur19(verbe, complement(1, apart, 148)));
+}
+
+TEST_F(ComplementsAdverbiaux, TheComplement60BeforeItsHead)
+{
+    Phrase(4);
+    CooccurrencesPaire(0);
+    SArbre* verbe = Reel(V(1, 2), F(113, 1), 270);
+    // A plain adverb before a finite verb: 75 %, and the indicator 0x20000.
+    CandidatArbre* c = Frais();
+    EXPECT_TRUE(AccepteComplement60Antepose(verbe, G(35, 0, 35)));
+    EXPECT_EQ(Poids(), 96);
+    EXPECT_EQ(c->drapeauxAnalyseur & 0x60000, 0x20000u);
+    // Before an infinitive: only the gate's weights, no indicator.
+    Frais();
+    EXPECT_TRUE(VerifieDependantDeVerbe(V(16, 2), G(35, 0, 35), true));
+    const uint8_t porte = Poids();
+    c = Frais();
+    EXPECT_TRUE(AccepteComplement60Antepose(V(16, 2), G(35, 0, 35)));
+    EXPECT_EQ(Poids(), porte);
+    EXPECT_EQ(c->drapeauxAnalyseur & 0x60000, 0u);
+    // Trait 1044 outside category 38, and 38 without a reading of lexeme
+    // 950, are refused.
+    EXPECT_FALSE(AccepteComplement60Antepose(verbe, N({.categorie = 35, .traits = {T(1044)}, .debut = 0})));
+    EXPECT_FALSE(AccepteComplement60Antepose(verbe, G(38, 0, 35)));
+    // Category 37 asks lexeme 1105 before an infinitive after a
+    // preposition; the fixture has no word before it.
+    SArbre* tant = N({.categorie = 35, .lexie = 1105, .debut = 0, .categorieArbre = 37});
+    EXPECT_FALSE(AccepteComplement60Antepose(V(16, 1), tant));
+    EXPECT_FALSE(AccepteComplement60Antepose(verbe, tant));
+}
+
 }  // namespace
