@@ -3,6 +3,8 @@
 // their tests, with an analyser current. No peer: goal <= 1 us a call for
 // each gate; each benchmark runs its test once on every pair of its list
 // per iteration and reports the time a pair (par_paire).
+// AccepteComplement59Postpose (goal <= 2 us) runs on pairs its tests take,
+// so that a call goes through all its steps and the gate.
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +45,24 @@ const std::vector<Paire>& PairesAvant()
         {b.N({.categorie = 151, .debut = 1, .modes = 16}), b.N({.categorie = 45, .debut = 0, .categorieArbre = 437})},
         {b.N({.categorie = 151, .debut = 1, .modes = 1, .marques = 0x10800}),
          b.N({.categorie = 45, .debut = 0, .categorieArbre = 437})},
+    };
+    return paires;
+}
+
+// A manner complement after its head, taken: after a noun head that has
+// another adverb 59, after an infinitive of lexeme 110, after a verb of
+// lexeme 185 with its subject, and a marked one.
+const std::vector<Paire>& PairesManiere()
+{
+    Banc& b = DonneBanc();
+    static const std::vector<Paire> paires = {
+        {b.Lie(b.F(45, 0), b.N({.categorie = 35, .lexie = 500, .debut = 1}), 59),
+         b.N({.categorie = 35, .lexie = 501, .debut = 2})},
+        {b.N({.categorie = 151, .lexie = 110, .modes = 16}), b.N({.categorie = 35, .lexie = 798, .debut = 1})},
+        {b.Lie(b.N({.categorie = 151, .lexie = 185, .debut = 1, .modes = 16}),
+               b.N({.categorie = 113, .lexie = 200, .genre = 1, .nombre = 1}), 270),
+         b.N({.categorie = 35, .traits = {T(2086)}, .debut = 2})},
+        {b.F(45, 0), b.N({.categorie = 45, .debut = 1, .categorieArbre = 437, .marques = 0x100000})},
     };
     return paires;
 }
@@ -93,6 +113,11 @@ void BM_Complement66Postpose(benchmark::State& etat)
     Mesure(etat, &AccepteComplement66Postpose, PairesApres());
 }
 
+void BM_Complement59Postpose(benchmark::State& etat)
+{
+    Mesure(etat, &AccepteComplement59Postpose, PairesManiere());
+}
+
 BENCHMARK(BM_GatePostpose);
 BENCHMARK(BM_GateDependantDeVerbe);
 BENCHMARK(BM_PlacementComplementDeVerbe);
@@ -100,6 +125,7 @@ BENCHMARK(BM_TempsAntepose);
 BENCHMARK(BM_AdverbeAntepose);
 BENCHMARK(BM_ComplementDeLieu);
 BENCHMARK(BM_Complement66Postpose);
+BENCHMARK(BM_Complement59Postpose);
 
 }  // namespace
 

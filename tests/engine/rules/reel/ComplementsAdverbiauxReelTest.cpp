@@ -1,7 +1,8 @@
-// The anteposed gate on the leaves of real sentences: a complement at the
-// start of the sentence before its verb, whose subject is hung by hand
-// («il» under function 270), the nodes without marks. Fails without the
-// compiled lexicon.
+// The anteposed gate and the conditions on the leaves of real sentences: a
+// complement at the start of the sentence before its verb or after it,
+// whose subject is hung by hand («il» under function 270), the nodes
+// without marks; «tant» before an infinitive. Fails without the compiled
+// lexicon.
 
 #include <gtest/gtest.h>
 
@@ -119,4 +120,62 @@ TEST_F(ComplementsAdverbiauxReel, TheClauseAttachmentFollowsTheRuleBase)
         EXPECT_TRUE(AccepteRattachementSubordonnee(tete, demain, false));
     }
     InstalleConditionRattachementProposition(nullptr);
+}
+
+// «tant» (lexeme 1105) as an adverbial phrase (37) before the infinitive
+// «parler»: taken after the preposition «de», with the indicator 0x40000;
+// refused after a verb.
+TEST_F(ComplementsAdverbiauxReel, TantBeforeAnInfinitiveNeedsAPrepositionBeforeIt)
+{
+    Analyse("Il a peur de tant parler.");
+    SArbre* tant = Feuille(4, 35);
+    SArbre* parler = Feuille(5, 151);
+    ASSERT_NE(tant, nullptr);
+    ASSERT_NE(parler, nullptr);
+    ASSERT_EQ(parler->DonneModes(), 16);
+    tant->MetsCategorie(37);
+    CandidatArbre* c = Frais();
+    EXPECT_TRUE(AccepteComplement60Antepose(parler, tant));
+    EXPECT_EQ(c->drapeauxAnalyseur & 0x60000, 0x40000u);
+    Analyse("Il veut tant parler.");
+    tant = Feuille(2, 35);
+    parler = Feuille(3, 151);
+    ASSERT_NE(tant, nullptr);
+    ASSERT_NE(parler, nullptr);
+    tant->MetsCategorie(37);
+    Frais();
+    EXPECT_FALSE(AccepteComplement60Antepose(parler, tant));
+}
+
+// «Demain» at the start before «il part»: the complement by its nature and
+// before a finite verb, at full weight.
+TEST_F(ComplementsAdverbiauxReel, AnAdverbAtTheStartBeforeAFiniteVerb)
+{
+    Analyse("Demain, il part.");
+    SArbre* demain = Feuille(0, 35);
+    SArbre* tete = Attache(Feuille(3, 151), Feuille(2, 113), 270);
+    ASSERT_NE(demain, nullptr);
+    CandidatArbre* c = Frais();
+    EXPECT_TRUE(AccepteComplementAnteposeVerbeFini(tete, demain));
+    EXPECT_EQ(c->facteurPoids, 128);
+    c = Frais();
+    EXPECT_TRUE(AccepteComplementAnteposeSelonNature(tete, demain));
+    EXPECT_EQ(c->facteurPoids, 128);
+}
+
+// «demain» after «il part»: the manner complement through all its steps
+// and the complement weighed by the subject, both at full weight (no
+// relation recorded, an adverb of none of the lexemes they weigh).
+TEST_F(ComplementsAdverbiauxReel, AnAdverbAfterAVerbWithItsSubject)
+{
+    Analyse("Il part demain.");
+    SArbre* tete = Attache(Feuille(1, 151), Feuille(0, 113), 270);
+    SArbre* demain = Feuille(2, 35);
+    ASSERT_NE(demain, nullptr);
+    CandidatArbre* c = Frais();
+    EXPECT_TRUE(AccepteComplement59Postpose(tete, demain));
+    EXPECT_EQ(c->facteurPoids, 128);
+    c = Frais();
+    EXPECT_TRUE(AccepteComplementPostposeSelonSujet(tete, demain));
+    EXPECT_EQ(c->facteurPoids, 128);
 }
