@@ -777,49 +777,27 @@ bool VerifieEpitheteOuAttribut(SArbre* /*tete*/, SArbre* /*autre*/, bool /*a*/, 
     return true;
 }
 
-bool MotCategorie69(const Mot* m)
+// The word of the category, of the known lexeme; the node whose head word
+// is of the category.
+template <uint16_t K>
+bool MotDeCategorie(const Mot* m)
 {
-    return m->EstCategorie(69, false);
+    return m->EstCategorie(K, false);
 }
-bool MotCategorie53(const Mot* m)
+template <uint16_t K>
+bool MotDeLexie(const Mot* m)
 {
-    return m->EstCategorie(53, false);
+    return m->EstLexie(K);
 }
-bool MotCategorie5(const Mot* m)
+template <uint16_t K>
+bool NoeudDeCategorie(SArbre* n)
 {
-    return m->EstCategorie(5, false);
+    return EstCategorie(n, K);
 }
-bool MotCategorie131(const Mot* m)
-{
-    return m->EstCategorie(131, false);
-}
-bool MotVirgule(const Mot* m)
-{
-    return m->EstCategorie(184, false);
-}
-bool MotLexie293(const Mot* m)
-{
-    return m->EstLexie(293);
-}
+
 bool MotLexie599a601(const Mot* m)
 {
     return m->EstLexie(599) || m->EstLexie(600) || m->EstLexie(601);
-}
-bool MotLexie950(const Mot* m)
-{
-    return m->EstLexie(950);
-}
-bool MotLexie515(const Mot* m)
-{
-    return m->EstLexie(515);
-}
-bool MotLexie358(const Mot* m)
-{
-    return m->EstLexie(358);
-}
-bool MotLexie185(const Mot* m)
-{
-    return m->EstLexie(185);
 }
 bool MotLexie555Ou284(const Mot* m)
 {
@@ -863,24 +841,12 @@ bool MotPrepositionAvant60(const Mot* m)
 // 284 followed by a word of category 131.
 bool LectureLexie284Devant131(Mot* m, void* noyau)
 {
-    return m != noyau && m->EstLexie(284) && m->ChercheMotSuivant(&Rappel<&MotCategorie131>, nullptr) != nullptr;
+    return m != noyau && m->EstLexie(284) && m->ChercheMotSuivant(&Rappel<&MotDeCategorie<131>>, nullptr) != nullptr;
 }
 
 bool NonNeutre(SArbre* n)
 {
     return !SansMarques18F00000(n);
-}
-bool NoeudCategorie150(SArbre* n)
-{
-    return EstCategorie(n, 150);
-}
-bool NoeudCategorie146(SArbre* n)
-{
-    return EstCategorie(n, 146);
-}
-bool NoeudVirgule(SArbre* n)
-{
-    return EstCategorie(n, 184);
 }
 bool NoeudSansPronomPersonnel(SArbre* n)
 {
@@ -938,8 +904,8 @@ bool Noeud36_37_287SansTrait1046(SArbre* n, ValeurArbre v)
 // determiner of category 53 before that one, or null.
 Mot* DeterminantAvantNombre(SArbre* n)
 {
-    Mot* nombre = Avant<&MotCategorie69>(n);
-    return nombre != nullptr ? nombre->ChercheMotPrecedent(&Rappel<&MotCategorie53>, nullptr) : nullptr;
+    Mot* nombre = Avant<&MotDeCategorie<69>>(n);
+    return nombre != nullptr ? nombre->ChercheMotPrecedent(&Rappel<&MotDeCategorie<53>>, nullptr) : nullptr;
 }
 
 }  // namespace
@@ -968,7 +934,7 @@ bool AccepteComplementTempsPostpose(SArbre* tete, SArbre* autre)
     // 6.
     if (!VerifieComplementAdverbialPostpose(tete, autre, true)) return false;
     // 7.
-    const bool lexie185 = EstLexie(tete, 185) || AutreLecture<&MotLexie185>(tete);
+    const bool lexie185 = EstLexie(tete, 185) || AutreLecture<&MotDeLexie<185>>(tete);
     if ((RelationsPaire() & 0x40) != 0 || tete->BordDroitSatisfaitAvec(&Lecture4DevantQuantite, Valeur(autre)) ||
         (NoyauEstLexie407Ou237AvecDeterminantCardinal(autre) && (lexie185 || EstLexie(tete, 110)) &&
          !tete->ADrapeauCoocs(2)))
@@ -1025,7 +991,8 @@ bool AccepteComplementPostposeSelonSujet(SArbre* tete, SArbre* autre)
             if (tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 74, 270) &&
                 (objet == nullptr || EstCategorie(objet, 108)) &&
                 tete->DonneFilsGaucheSatisfaisant(&NoyauEstPronomPersonnel148) == nullptr &&
-                tete->ChercheADroite(&NoeudVirgule) == nullptr && tete->ACooccurrence(2481, 1, 0, false, false))
+                tete->ChercheADroite(&NoeudDeCategorie<184>) == nullptr &&
+                tete->ACooccurrence(2481, 1, 0, false, false))
                 PondereCandidat(40, true);
         }
     }
@@ -1058,7 +1025,7 @@ bool AccepteParticipePresentPostpose(SArbre* tete, SArbre* autre)
             return false;
         // 2. The indefinite pronoun of traits 1434 and 1436 before it.
         if (Mot* w = Avant<&MotIndefini1434Et1436>(autre)) {
-            if (w->ChercheMotPrecedent(&Rappel<&MotVirgule>, nullptr) != nullptr) return false;
+            if (w->ChercheMotPrecedent(&Rappel<&MotDeCategorie<184>>, nullptr) != nullptr) return false;
             PondereCandidat(75, true);
         } else {
             PondereCandidat(SansDependant(autre) || tete->BordDroitSatisfait(&Classe633OuMot45) ? 25 : 50, true);
@@ -1093,7 +1060,7 @@ bool AccepteComplement58Postpose(SArbre* tete, SArbre* autre)
         !PondereComplementVerbal58(tete, autre))
         return false;
     PondereSelonComplementNominalDroit(tete, autre);
-    if (Avant<&MotLexie293>(autre) != nullptr && !AMarque(autre, 0x200000)) PondereCandidat(85, true);
+    if (Avant<&MotDeLexie<293>>(autre) != nullptr && !AMarque(autre, 0x200000)) PondereCandidat(85, true);
     if (EstCategorie(autre, 68) && outils_noeud::ATraitSemantique(autre, 1524) &&
         tete->BordDroitSatisfait(&AvecFilsGauche189))
         PondereCandidat(85, true);
@@ -1115,7 +1082,7 @@ bool AccepteComplement59Postpose(SArbre* tete, SArbre* autre)
     if (!EstTrait1368OuLexie874Ou326(autre, tete) && mot->EstLexie(621) &&
         (EstLexie(tete, 619) || EstLexie(tete, 110))) {
         if (tete->EstImmediatementAvant(autre) &&
-            (Apres<&MotCategorie5>(autre) != nullptr || tete->UnFilsGaucheSatisfait(&NoeudCategorie150) ||
+            (Apres<&MotDeCategorie<5>>(autre) != nullptr || tete->UnFilsGaucheSatisfait(&NoeudDeCategorie<150>) ||
              autre->EstEnFinDePhrase()))
             return false;
         PondereCandidat(35, true);
@@ -1123,7 +1090,7 @@ bool AccepteComplement59Postpose(SArbre* tete, SArbre* autre)
     // 3. After «je» and lexeme 1093 in the present.
     if (EstLexie1093PresentIndicatifPremierSingulier(tete)) {
         if (AutreLecture<&MotAdjectivalSans1004>(autre) || AutreLecture<&MotLexie555Ou284>(autre)) return false;
-        if (tete->UnFilsGaucheSatisfait(&NoeudCategorie150) &&
+        if (tete->UnFilsGaucheSatisfait(&NoeudDeCategorie<150>) &&
             autre->ChercheLectureAuDebut(&LectureLexie284Devant131, mot) != nullptr)
             return false;
         if (tete->DonneFilsDeFonction(74) == nullptr) {
@@ -1142,7 +1109,7 @@ bool AccepteComplement59Postpose(SArbre* tete, SArbre* autre)
     if (EstLexie(tete, 185) && mot->ATrait(2086))
         if (SArbre* sujet = tete->DonneFilsDeFonction(270); sujet != nullptr &&
                                                             NoyauEstLexie200MasculinSingulier(sujet) &&
-                                                            tete->UnFilsGaucheSatisfait(&NoeudCategorie146))
+                                                            tete->UnFilsGaucheSatisfait(&NoeudDeCategorie<146>))
             return false;
     // 7.
     if (mot->EstLexie(597) && autre->SansFilsGauche(false)) {
@@ -1179,10 +1146,10 @@ bool AccepteComplement59Postpose(SArbre* tete, SArbre* autre)
         }
     }
     // 16.
-    if (mot->EstLexie(162) && EstLexie(tete, 360) && Noyau(tete)->ANiveau1A5() && AutreLecture<&MotLexie358>(tete))
+    if (mot->EstLexie(162) && EstLexie(tete, 360) && Noyau(tete)->ANiveau1A5() && AutreLecture<&MotDeLexie<358>>(tete))
         return false;
     // 17.
-    if (AutreLecture<&MotLexie515>(autre) && ATrait(tete, 2153)) return false;
+    if (AutreLecture<&MotDeLexie<515>>(autre) && ATrait(tete, 2153)) return false;
     // 18.
     if (mot->ExisteAutreLectureDeCategorie(34) && dernier != nullptr)
         if (const Mot* d = Noyau(dernier->DonneFilsDeFonction(110))) {
@@ -1259,7 +1226,7 @@ bool AccepteComplement60Antepose(SArbre* tete, SArbre* autre)
     const uint16_t modes = Modes(tete);
     // 1.
     if (categorie != 37) {
-        if (categorie == 38 && !AutreLecture<&MotLexie950>(autre)) return false;
+        if (categorie == 38 && !AutreLecture<&MotDeLexie<950>>(autre)) return false;
         if (ATrait(autre, 1044) && categorie != 38) return false;
         if (!VerifieDependantDeVerbe(tete, autre, true)) return false;
         if (EstLexie(autre, 108) && autre->DonneFilsGaucheDeFonction(32) != nullptr) return false;
