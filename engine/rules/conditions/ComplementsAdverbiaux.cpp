@@ -1215,7 +1215,7 @@ bool AccepteComplementAnteposeSelonIntroducteur19(SArbre* tete, SArbre* autre)
     if (!VerifieDependantDeVerbe(tete, autre, true) || EstNiveau1a4AvecLectureAdjectif(autre)) return false;
     const bool detache = autre->EstDetacheOuEnDebut();
     if (!Neutre(autre) && !detache) return false;
-    if (f19 != nullptr ? !EstLexie(f19, 813) : EstComplement19Lexie874Ou813Avant(autre)) PondereCandidat(85, true);
+    if ((f19 != nullptr && !EstLexie(f19, 813)) || EstComplement19Lexie874Ou813Avant(autre)) PondereCandidat(85, true);
     return detache || EstProposition19Introduite(autre);
 }
 
