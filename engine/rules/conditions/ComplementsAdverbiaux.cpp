@@ -31,6 +31,7 @@
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/admissions/PredicatsSurAdmissions.h"
 #include "engine/rules/conditions/AnalyseQuantite.h"
+#include "engine/rules/conditions/ComplementsPartages.h"
 #include "engine/rules/conditions/ComplementsSelonDecisions.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/DescendantsRattachables.h"
@@ -766,16 +767,10 @@ bool AccepteExclamatifAntepose(SArbre* tete, SArbre* autre)
 
 namespace {
 
-// Two tests these conditions name are not given in the code: the nominal
-// complement's weights after a head of lexeme 185 (PondereSelonComplementNominalDroit)
-// and the epithet-or-attribute test of the manner complement
-// (VerifieEpitheteOuAttribut). The first weighs nothing, the second
-// refuses nothing.
+// A test these conditions name is not given: the nominal complement's
+// weights after a head of lexeme 185 (PondereSelonComplementNominalDroit),
+// which weighs nothing.
 void PondereSelonComplementNominalDroit(SArbre* /*tete*/, SArbre* /*autre*/) {}
-bool VerifieEpitheteOuAttribut(SArbre* /*tete*/, SArbre* /*autre*/, bool /*a*/, bool /*complet*/)
-{
-    return true;
-}
 
 // The word of the category, of the known lexeme; the node whose head word
 // is of the category.

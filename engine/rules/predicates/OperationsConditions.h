@@ -563,8 +563,8 @@
 // "another reading starting at C's token": SArbre::ChercheLectureAuDebut
 // without the head word. Not given: MotOuvreGroupe (the weight of the
 // postposed gate that asks it is left out), EstLexie185Mode16Avec24Lexie269
-// (it refuses nothing), PondereSelonComplementNominalDroit (it weighs
-// nothing) and VerifieEpitheteOuAttribut (it refuses nothing).
+// (it refuses nothing) and PondereSelonComplementNominalDroit (it weighs
+// nothing).
 
 // The modifier conditions and the shared complement tests name these tests
 // (name: code name): NoyauATrait993Ou1056Ou1033:
