@@ -14,8 +14,8 @@
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
+#include "engine/rules/predicates/PredicatsRecherchesCooc.h"
 #include "engine/rules/rattachement/FiltreRattachementCooccurrence.h"
-#include "engine/rules/rattachement/PredicatsRecherchesCooc.h"
 #include "tests/engine/words/MotEssai.h"
 
 namespace {

@@ -39,7 +39,7 @@ void InstalleAdmissionsEnAttente(const AdmissionsEnAttente* admissions)
     NoteInstallation("InstalleAdmissionsEnAttente", admissions != nullptr);
     // Each test of the record too (a null one stays neutral); the size
     // check makes a new test noted here.
-    static_assert(sizeof(AdmissionsEnAttente) == 40 * sizeof(void (*)()));
+    static_assert(sizeof(AdmissionsEnAttente) == 37 * sizeof(void (*)()));
     NoteInstallation("AdmissionsEnAttente::admetComplementRelatif",
                      admissions != nullptr && admissions->admetComplementRelatif != nullptr);
     NoteInstallation("AdmissionsEnAttente::admetObjetApresVerbe",
@@ -48,12 +48,6 @@ void InstalleAdmissionsEnAttente(const AdmissionsEnAttente* admissions)
                      admissions != nullptr && admissions->admetObjetAvantVerbe != nullptr);
     NoteInstallation("AdmissionsEnAttente::admetPronom150Antepose",
                      admissions != nullptr && admissions->admetPronom150Antepose != nullptr);
-    NoteInstallation("AdmissionsEnAttente::admetPronom150Postpose",
-                     admissions != nullptr && admissions->admetPronom150Postpose != nullptr);
-    NoteInstallation("AdmissionsEnAttente::admetPronomApresVerbe",
-                     admissions != nullptr && admissions->admetPronomApresVerbe != nullptr);
-    NoteInstallation("AdmissionsEnAttente::admetPronomAvantVerbe",
-                     admissions != nullptr && admissions->admetPronomAvantVerbe != nullptr);
     NoteInstallation("AdmissionsEnAttente::admetPronomEnApres",
                      admissions != nullptr && admissions->admetPronomEnApres != nullptr);
     NoteInstallation("AdmissionsEnAttente::admetPronomEnAvant",
@@ -146,24 +140,6 @@ bool AdmetPronom150Antepose(SArbre* verbe, SArbre* pronom)
 {
     if (verbe == nullptr || pronom == nullptr) return false;
     return Demande(&AdmissionsEnAttente::admetPronom150Antepose, verbe, pronom);
-}
-
-bool AdmetPronom150Postpose(SArbre* verbe, SArbre* pronom)
-{
-    if (verbe == nullptr || pronom == nullptr) return false;
-    return Demande(&AdmissionsEnAttente::admetPronom150Postpose, verbe, pronom);
-}
-
-bool AdmetPronomApresVerbe(SArbre* verbe, SArbre* pronom)
-{
-    if (verbe == nullptr || pronom == nullptr) return false;
-    return Demande(&AdmissionsEnAttente::admetPronomApresVerbe, verbe, pronom);
-}
-
-bool AdmetPronomAvantVerbe(SArbre* verbe, SArbre* pronom)
-{
-    if (verbe == nullptr || pronom == nullptr || !ADependant10OuParticipeCoordonne536(verbe)) return false;
-    return Demande(&AdmissionsEnAttente::admetPronomAvantVerbe, verbe, pronom);
 }
 
 bool AdmetPronomEnApres(SArbre* verbe, SArbre* pronom)

@@ -15,9 +15,6 @@ struct AdmissionsEnAttente {
     bool (*admetObjetApresVerbe)(SArbre* verbe, SArbre* pronom) = nullptr;
     bool (*admetObjetAvantVerbe)(SArbre* verbe, SArbre* pronom) = nullptr;
     bool (*admetPronom150Antepose)(SArbre* verbe, SArbre* pronom) = nullptr;
-    bool (*admetPronom150Postpose)(SArbre* verbe, SArbre* pronom) = nullptr;
-    bool (*admetPronomApresVerbe)(SArbre* verbe, SArbre* pronom) = nullptr;
-    bool (*admetPronomAvantVerbe)(SArbre* verbe, SArbre* pronom) = nullptr;
     bool (*admetPronomEnApres)(SArbre* verbe, SArbre* pronom) = nullptr;
     bool (*admetPronomEnAvant)(SArbre* verbe, SArbre* pronom) = nullptr;
     bool (*determinantsDeMemeQuantite)(SArbre* a, SArbre* b, SArbre* determinantA, SArbre* determinantB) = nullptr;
@@ -99,10 +96,6 @@ bool AdmetObjetApresVerbe(SArbre* verbe, SArbre* pronom);
 // Refuses unless ADependant10OuParticipeCoordonne536 holds on the verb.
 bool AdmetObjetAvantVerbe(SArbre* verbe, SArbre* pronom);
 bool AdmetPronom150Antepose(SArbre* verbe, SArbre* pronom);
-bool AdmetPronom150Postpose(SArbre* verbe, SArbre* pronom);
-bool AdmetPronomApresVerbe(SArbre* verbe, SArbre* pronom);
-// Refuses unless ADependant10OuParticipeCoordonne536 holds on the verb.
-bool AdmetPronomAvantVerbe(SArbre* verbe, SArbre* pronom);
 // Refuses a verb whose head word has trait 2671.
 bool AdmetPronomEnApres(SArbre* verbe, SArbre* pronom);
 bool AdmetPronomEnAvant(SArbre* verbe, SArbre* pronom);

@@ -3,6 +3,8 @@
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/rules/predicates/PredicatsRecherchesCooc.h"
 
 bool PondereDependantSeul(SArbre* dependant)
 {
@@ -35,4 +37,29 @@ bool ParticipeOuCoordinationAvecAuxiliaire(SArbre* noeud)
     if (noeud == nullptr || noeud->DonneNoyau() == nullptr) return false;
     if (noeud->EstParticipePasseSeul()) return true;
     return !noeud->EstCoordination() || noeud->DonneFilsDeFonction(47) != nullptr;
+}
+
+bool ADroit125SansFinDePhrase(SArbre* tete, SArbre* dependant)
+{
+    if (tete == nullptr || dependant == nullptr || tete->DonneNoyau() == nullptr) return false;
+    if (tete->DonneFilsDroitDeFonction(125) == nullptr || dependant->EstEnFinDePhrase() ||
+        dependant->DernierMotEstCategorie(176))
+        return false;
+    if (NoyauATraitParmi1272_1277_1278_1279_2057(tete)) {
+        PondereCandidat(70, true);
+        return false;
+    }
+    return true;
+}
+
+bool VerifieImperatif(SArbre* tete, SArbre* dependant)
+{
+    if (tete == nullptr || dependant == nullptr || tete->DonneNoyau() == nullptr) return false;
+    if (!tete->AMarque(0x20) && ((tete->DonneModes() & 8) == 0 || tete->ADrapeauCoocs(1) ||
+                                 tete->DonneAuxiliaire() != nullptr || !AjouteMarqueSiCompatible(0x20, tete)))
+        return false;
+    if (NoyauEstLexie110Ou185(tete) &&
+        dependant->ChercheMotSuivant(&MotEstParticipeSansAutreLecture, nullptr) != nullptr)
+        PondereCandidat(35, true);
+    return true;
 }

@@ -30,3 +30,18 @@ bool EstInfinitifLibre(SArbre* noeud);
 // True for a lone past participle; for any other node true unless it is a
 // coordination without a child of function 47 (an auxiliary).
 bool ParticipeOuCoordinationAvecAuxiliaire(SArbre* noeud);
+
+// True when the head has a right child of function 125, the dependant does
+// not end the sentence and its last word is no guillemet (176); but a head
+// passing NoyauATraitParmi1272_1277_1278_1279_2057 then lowers the
+// candidate weight to 70 percent and answers false. False otherwise. The
+// callers refuse on true.
+bool ADroit125SansFinDePhrase(SArbre* tete, SArbre* dependant);
+
+// The imperative of a verb before its pronoun: a head without the first-word
+// mark 0x20 must be in the imperative (mood bit 8), with relation 0 of its
+// cooccurrence set still open, no auxiliary child, and take the mark 0x20
+// (false otherwise). Then a head of lexeme 110 or 185 followed, after the
+// dependant, by a participle without another reading lowers the candidate
+// weight to 35 percent. True.
+bool VerifieImperatif(SArbre* tete, SArbre* dependant);

@@ -394,7 +394,7 @@ bool Cond67PronomPostpose(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
     PondereCandidat(90, CooccurrencesPaire() != 0);
-    return AdmetPronom150Postpose(tete, dependant);
+    return ConditionCoocImperatif150(tete, dependant);
 }
 
 bool Cond67PronomAntepose(SArbre* tete, SArbre* dependant)

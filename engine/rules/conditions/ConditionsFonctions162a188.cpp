@@ -255,7 +255,7 @@ bool Cond163PronomPersonnelApres(SArbre* tete, SArbre* dependant)
     const uint16_t paire = CooccurrencesPaire();
     if ((paire & 0x10) != 0) PondereCandidat(80, true);
     if ((paire & 0x840) != 0) PondereCandidat(85, true);
-    return AdmetPronomApresVerbe(tete, dependant);
+    return ConditionCoocImperatif146(tete, dependant);
 }
 
 bool Cond165PronomPersonnelObjetAvant(SArbre* tete, SArbre* dependant)

@@ -14,10 +14,10 @@
 #include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/rules/predicates/ComplementsVerbe.h"
 #include "engine/rules/predicates/FilsParFonction.h"
+#include "engine/rules/predicates/PredicatsRecherchesCooc.h"
 #include "engine/rules/predicates/TestsLexicauxNoeuds.h"
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/rules/predicates/VerbesFinis.h"
-#include "engine/rules/rattachement/PredicatsRecherchesCooc.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 

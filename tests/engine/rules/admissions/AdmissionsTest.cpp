@@ -47,9 +47,6 @@ const AdmissionsEnAttente kComptees{
     .admetObjetApresVerbe = &Compte2,
     .admetObjetAvantVerbe = &Compte2,
     .admetPronom150Antepose = &Compte2,
-    .admetPronom150Postpose = &Compte2,
-    .admetPronomApresVerbe = &Compte2,
-    .admetPronomAvantVerbe = &Compte2,
     .admetPronomEnApres = &Compte2,
     .admetPronomEnAvant = &Compte2,
     .determinantsDeMemeQuantite = &Compte4,
@@ -299,9 +296,8 @@ class AdmissionsCoutureDEssai : public Admissions {};
 TEST_F(AdmissionsCoutureDEssai, TestsStillToWriteAnswerFalseThenTheInstalledVersionAfterTheirFirstStep)
 {
     using Paire = bool (*)(SArbre*, SArbre*);
-    const Paire paires[] = {&AdmetComplementRelatif, &AdmetObjetApresVerbe,   &AdmetObjetAvantVerbe,
-                            &AdmetPronom150Antepose, &AdmetPronom150Postpose, &AdmetPronomApresVerbe,
-                            &AdmetPronomAvantVerbe,  &AdmetPronomEnApres,     &AdmetPronomEnAvant,
+    const Paire paires[] = {&AdmetComplementRelatif, &AdmetObjetApresVerbe, &AdmetObjetAvantVerbe,
+                            &AdmetPronom150Antepose, &AdmetPronomEnApres,   &AdmetPronomEnAvant,
                             &PaireAdverbialeAdmise};
     for (Paire p : paires) EXPECT_FALSE(p(F(151), F()));
     EXPECT_FALSE(DeterminantsDeMemeQuantite(F(), F(), F(53), F(53)));
@@ -310,10 +306,10 @@ TEST_F(AdmissionsCoutureDEssai, TestsStillToWriteAnswerFalseThenTheInstalledVers
     gAppels = {};
     for (Paire p : paires) EXPECT_TRUE(p(F(151), F()));
     EXPECT_TRUE(DeterminantsDeMemeQuantite(F(), F(), F(53), F(53)));
-    EXPECT_EQ(gAppels.nombre, 11);
+    EXPECT_EQ(gAppels.nombre, 8);
     // A null node refuses before the installed version.
     for (Paire p : paires) EXPECT_FALSE(p(nullptr, F()));
-    EXPECT_EQ(gAppels.nombre, 11);
+    EXPECT_EQ(gAppels.nombre, 8);
 
     // The known first steps refuse before the installed version is asked.
     gAppels = {};
@@ -321,7 +317,6 @@ TEST_F(AdmissionsCoutureDEssai, TestsStillToWriteAnswerFalseThenTheInstalledVers
     EXPECT_FALSE(AdmetComplementRelatif(Avec(F(151, 1), F(45, 0), 129, 1), F()));
     SArbre* suivi = Avec(F(151, 0), F(45, 1), 40, 2);
     EXPECT_FALSE(AdmetObjetAvantVerbe(suivi, F()));
-    EXPECT_FALSE(AdmetPronomAvantVerbe(suivi, F()));
     EXPECT_FALSE(AdmetPronomEnApres(N({.categorie = 151, .traits = {{0, 2671, 0}}}), F()));
     EXPECT_EQ(gAppels.nombre, 0);
     EXPECT_TRUE(AdmetComplementRelatif(Avec(F(151, 1), F(45, 0), 128, 1), F()));

@@ -24,7 +24,6 @@ protected:
     {
         admissions.admetComplementRelatif = [](SArbre*, SArbre*) { return true; };
         admissions.admetPronom150Antepose = [](SArbre*, SArbre*) { return true; };
-        admissions.admetPronom150Postpose = [](SArbre*, SArbre*) { return true; };
         InstalleAdmissionsEnAttente(&admissions);
     }
 
@@ -158,10 +157,13 @@ TEST_F(ConditionsComplementsVerbe, ThePronounOfFunction67)
     Frais();
     EXPECT_TRUE(Cond67PronomAntepose(N({.categorie = 151, .debut = 1}), N({.categorie = 150})));
     EXPECT_EQ(Poids(), 128);
+    // After its verb the pronoun needs an imperative that may be one here.
     CooccurrencesPaire(0x01);
     Frais();
-    EXPECT_TRUE(Cond67PronomPostpose(N({.categorie = 151}), N({.categorie = 150, .debut = 1})));
+    EXPECT_TRUE(Cond67PronomPostpose(N({.categorie = 151, .modes = 8}), N({.categorie = 150, .debut = 1})));
     EXPECT_EQ(Poids(), 115);
+    Frais();
+    EXPECT_FALSE(Cond67PronomPostpose(N({.categorie = 151, .modes = 1}), N({.categorie = 150, .debut = 1})));
     CooccurrencesPaire(0);
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kNbRegles = 1886;
+constexpr std::size_t kNbRegles = 1959;
 
 // The position in the table of rule `numero`; the table's size when absent.
 std::size_t Position(uint16_t numero)
@@ -55,8 +55,8 @@ TEST(ReglesBinairesGenerees, TheTableHoldsEveryRuleInNumberOrderAndEnds)
             conditions.insert(noms[i].condition);
     }
     EXPECT_EQ(sansCondition, 34u);
-    EXPECT_EQ(conditions.size(), 672u);
-    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 672u);
+    EXPECT_EQ(conditions.size(), 697u);
+    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 697u);
 }
 
 TEST(ReglesBinairesGenerees, RecordsOfTheTable)
@@ -104,6 +104,15 @@ TEST(ReglesBinairesGenerees, RecordsOfTheTable)
         // The two rules of a preposition after a noun group.
         {1956, 511, 4, true, 225, 386, false, 0, 0, 0, "Cond225Preposition4ApresNom"},
         {1957, 511, 4, true, 225, 384, false, 0, 0, 0, "Cond225PrepositionApresNom"},
+        // Cooccurrence attachments (function 9): factor, flag, added and
+        // required marks, result.
+        {579, 205, 346, false, 9, 0, false, 115, 0, 0, "ConditionCoocToujours"},
+        {766, 643, 71, true, 9, 0, false, 64, 0, 0, "ConditionCoocVerbeFini"},
+        {647, 151, 146, true, 9, 0, true, 0, 0, 0, "ConditionCoocImperatif146"},
+        {546, 151, 146, false, 9, 0, false, 0, 0, 0x400, "ConditionCoocGauche146"},
+        {1113, 151, 33, false, 9, 245, false, 0, 0, 0, "ConditionCoocDependant33"},
+        {88, 151, 116, false, 9, 0, false, 0, 0x4000, 0, "ConditionCoocDependant116"},
+        {669, 644, 112, true, 9, 0, false, 115, 0, 0, "ConditionCoocDependant112"},
     };
     for (const Cas& k : cas) {
         const std::size_t i = Position(k.numero);
@@ -120,6 +129,25 @@ TEST(ReglesBinairesGenerees, RecordsOfTheTable)
         EXPECT_EQ(r.marquesAjoutees, k.ajoutees) << k.numero;
         EXPECT_EQ(Condition(i), k.condition) << k.numero;
     }
+}
+
+// The cooccurrence attachment rules: 73 installed, under 25 conditions of
+// their own that no rule of another function names.
+TEST(ReglesBinairesGenerees, TheCooccurrenceAttachmentRules)
+{
+    std::size_t nb = 0;
+    const RegleBinaire* regles = DonneReglesBinairesGenerees(&nb);
+    std::size_t cooc = 0;
+    std::set<std::string> conditions;
+    for (std::size_t i = 0; i < nb; ++i) {
+        const bool nommee = Condition(i).rfind("ConditionCooc", 0) == 0;
+        EXPECT_EQ(regles[i].fonction == 9, nommee) << DonneNomsReglesBinaires()[i].numero;
+        if (regles[i].fonction != 9) continue;
+        ++cooc;
+        conditions.insert(Condition(i));
+    }
+    EXPECT_EQ(cooc, 73u);
+    EXPECT_EQ(conditions.size(), 25u);
 }
 
 TEST(ReglesBinairesGenerees, TheRelativeClausesOfAProperNounInIndexOrder)

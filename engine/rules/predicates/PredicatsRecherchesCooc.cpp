@@ -1,4 +1,4 @@
-#include "engine/rules/rattachement/PredicatsRecherchesCooc.h"
+#include "engine/rules/predicates/PredicatsRecherchesCooc.h"
 
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/predicates/OutilsNoeud.h"

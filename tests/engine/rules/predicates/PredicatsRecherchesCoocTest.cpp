@@ -2,7 +2,7 @@
 // nodes: the list forms of the child category tests, the function-aware
 // child tests, and the test of lexeme 206 that weighs on each run.
 
-#include "engine/rules/rattachement/PredicatsRecherchesCooc.h"
+#include "engine/rules/predicates/PredicatsRecherchesCooc.h"
 
 #include <gtest/gtest.h>
 
