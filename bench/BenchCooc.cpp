@@ -1,18 +1,29 @@
 // Cooccurrence candidates on a scripted parse tree, against absolute goals:
 // three dependants attached to a 64-entry candidate set and the best
-// entries chosen (goal: median 10 us), and a 20-condition list evaluated on
-// a node (goal: 2 us).
+// entries chosen (goal: median 10 us), a 20-condition list evaluated on
+// a node (goal: 2 us), and a cooccurrence attachment rule (function 9) run
+// through the analyser on a head with three open relations, one node built
+// for each (goal: 5 us).
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "base/containers/IterListe.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/CodesCompatibles.h"
 #include "engine/lexicon/CoocDico.h"
 #include "engine/lexicon/LstCondCooc.h"
 #include "engine/lexicon/SCoocs.h"
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/AnalyseurCoocs.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/IControleurAnalyse.h"
+#include "engine/parse/RegleBinaire.h"
+#include "engine/parse/SArbre.h"
+#include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "engine/words/Mot.h"
 #include "tests/engine/lexicon/ArbreScripte.h"
 #include "tests/engine/lexicon/EcrivainTablesCooc.h"
 
@@ -90,6 +101,75 @@ void BM_CodeCoocCompatible(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CodeCoocCompatible)->Repetitions(9)->ReportAggregatesOnly(true);
+
+class ControleurMuet : public IControleurAnalyse {
+public:
+    void AjouteAnalyse(CellulePhrase*, SArbre*, int32_t, Liste*, uint8_t) override {}
+};
+
+// A dependant whose intersection with the head's set succeeds for every
+// relation, the set given back as it is.
+class DependantAdmis : public SArbre {
+public:
+    using SArbre::SArbre;
+    SCoocs* ChercheCooccurrenceAvec(SArbre* /*autre*/, SCoocs* coocs, uint16_t sorte, uint16_t /*categorie*/,
+                                    uint8_t /*octet*/, Tas* tas, uint8_t /*mode*/) override
+    {
+        if (coocs == nullptr || sorte > 15) return nullptr;
+        return new (tas) SCoocs(*coocs, 1, 0, coocs->DonneAttendues(), 0, 0, nullptr);
+    }
+};
+
+bool ConditionToujours(SArbre* tete, const RegleBinaire*, SArbre* dependant)
+{
+    return ConditionCoocToujours(tete, dependant);
+}
+
+void BM_RegleCoocTroisRelations(benchmark::State& state)
+{
+    Analyseur::InitialiseTables();
+    Analyseur a;
+    Analyseur::Courant courant(&a);
+    ControleurMuet controleur;
+    const RegleBinaire regle = {RegleBinaire::Categories(151, 45, 0), 9, 0, 115, 0, 0, &ConditionToujours};
+    SArbre* tete = nullptr;
+    SArbre* dependant = nullptr;
+    // A fresh sentence now and then: the nodes built pile up in the chart.
+    auto prepare = [&] {
+        a.TerminePhrase();
+        if (!a.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 8)) state.SkipWithError("no sentence");
+        Tas* tas = a.DonneTas();
+        auto mot = [tas](uint16_t categorie, int debut) {
+            Mot* m = new (tas) Mot();
+            m->MetsCategorie(categorie);
+            m->MetsDebut(debut);
+            m->MetsFin(debut + 1);
+            m->MetsPoids(128);
+            return m;
+        };
+        tete = new (tas) SArbre(mot(151, 0), tas);
+        auto* modele = new (tas) SCoocs(nullptr, tas);
+        // Relations 0, 1 and 5 open.
+        tete->MetsCoocs(new (tas) SCoocs(*modele, 1, 0, 0x23, 0, 0, nullptr));
+        dependant = new (tas) DependantAdmis(mot(45, 1), tas);
+    };
+    if (!a.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 8)) state.SkipWithError("no sentence");
+    prepare();
+    int n = 0;
+    for (auto _ : state) {
+        if (++n % 256 == 0) {
+            state.PauseTiming();
+            prepare();
+            state.ResumeTiming();
+        }
+        DonneCandidatCourant()->Reinitialise();
+        const int construits = EssaieCooccurrences(tete, dependant, &regle, a.DonneTas(), 0, nullptr);
+        if (construits != 3) state.SkipWithError("three nodes expected");
+        benchmark::DoNotOptimize(construits);
+    }
+    a.TerminePhrase();
+}
+BENCHMARK(BM_RegleCoocTroisRelations)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 
