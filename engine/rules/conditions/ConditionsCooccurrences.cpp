@@ -17,6 +17,8 @@
 
 #include <cstdint>
 
+#include "engine/parse/PonderationCandidat.h"
+#include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/ConditionsBaseRegles.h"
 #include "engine/predicates/MembresNoeuds.h"
@@ -29,11 +31,9 @@
 #include "engine/rules/predicates/EtapesBaseRegles.h"
 #include "engine/rules/predicates/FinsDePhrase.h"
 #include "engine/rules/predicates/PredicatsCoordination.h"
-#include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/rules/predicates/PredicatsRecherchesCooc.h"
+#include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
-#include "engine/parse/PonderationCandidat.h"
-#include "engine/parse/RequetesNoeud.h"
 
 namespace {
 
@@ -195,8 +195,7 @@ bool ConditionCoocVerbeConjugue469(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocSansCoordination4(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || (dependant->EstCoordination() && dependant->EstCoordinationDeSorte4()))
-        return false;
+    if (!Paire(tete, dependant) || (dependant->EstCoordination() && dependant->EstCoordinationDeSorte4())) return false;
     return VerifieVerbeFini(tete, dependant);
 }
 
