@@ -120,3 +120,22 @@ TEST_F(ConditionsCooccurrences, TheInfinitiveAfterItsVerb)
 }
 
 }  // namespace
+
+namespace {
+
+// A pronoun that may be the verb's inverted subject halves the weight,
+// taken before the finite-verb test.
+TEST_F(ConditionsCooccurrences, ThePronoun112WeighsBeforeTheFiniteVerbTest)
+{
+    SArbre* verbe = N({.categorie = 151, .nombre = 1, .personnes = 4, .modes = 1, .temps = 1});
+    SArbre* pronom = N({.categorie = 112, .debut = 1, .nombre = 1, .personnes = 4});
+    Frais();
+    EXPECT_TRUE(ConditionCoocDependant112(verbe, pronom));
+    EXPECT_EQ(Poids(), 64);
+    // Not a subject (lexeme 329): no weight.
+    Frais();
+    EXPECT_TRUE(ConditionCoocDependant112(verbe, N({.categorie = 112, .lexie = 329, .debut = 1})));
+    EXPECT_EQ(Poids(), 128);
+}
+
+}  // namespace
