@@ -26,6 +26,7 @@
 #include "engine/words/Mot.h"
 #include "tests/engine/lexicon/ArbreScripte.h"
 #include "tests/engine/lexicon/EcrivainTablesCooc.h"
+#include "tests/engine/parse/DependantCoocAdmis.h"
 
 namespace {
 
@@ -102,24 +103,6 @@ void BM_CodeCoocCompatible(benchmark::State& state)
 }
 BENCHMARK(BM_CodeCoocCompatible)->Repetitions(9)->ReportAggregatesOnly(true);
 
-class ControleurMuet : public IControleurAnalyse {
-public:
-    void AjouteAnalyse(CellulePhrase*, SArbre*, int32_t, Liste*, uint8_t) override {}
-};
-
-// A dependant whose intersection with the head's set succeeds for every
-// relation, the set given back as it is.
-class DependantAdmis : public SArbre {
-public:
-    using SArbre::SArbre;
-    SCoocs* ChercheCooccurrenceAvec(SArbre* /*autre*/, SCoocs* coocs, uint16_t sorte, uint16_t /*categorie*/,
-                                    uint8_t /*octet*/, Tas* tas, uint8_t /*mode*/) override
-    {
-        if (coocs == nullptr || sorte > 15) return nullptr;
-        return new (tas) SCoocs(*coocs, 1, 0, coocs->DonneAttendues(), 0, 0, nullptr);
-    }
-};
-
 bool ConditionToujours(SArbre* tete, const RegleBinaire*, SArbre* dependant)
 {
     return ConditionCoocToujours(tete, dependant);
@@ -130,7 +113,7 @@ void BM_RegleCoocTroisRelations(benchmark::State& state)
     Analyseur::InitialiseTables();
     Analyseur a;
     Analyseur::Courant courant(&a);
-    ControleurMuet controleur;
+    ControleurSansAnalyse controleur;
     const RegleBinaire regle = {RegleBinaire::Categories(151, 45, 0), 9, 0, 115, 0, 0, &ConditionToujours};
     SArbre* tete = nullptr;
     SArbre* dependant = nullptr;
@@ -151,7 +134,7 @@ void BM_RegleCoocTroisRelations(benchmark::State& state)
         auto* modele = new (tas) SCoocs(nullptr, tas);
         // Relations 0, 1 and 5 open.
         tete->MetsCoocs(new (tas) SCoocs(*modele, 1, 0, 0x23, 0, 0, nullptr));
-        dependant = new (tas) DependantAdmis(mot(45, 1), tas);
+        dependant = new (tas) DependantCoocAdmis(mot(45, 1), tas);
     };
     if (!a.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 8)) state.SkipWithError("no sentence");
     prepare();

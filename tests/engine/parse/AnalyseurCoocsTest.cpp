@@ -20,6 +20,7 @@
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/parse/typFils.h"
 #include "engine/words/Mot.h"
+#include "tests/engine/parse/DependantCoocAdmis.h"
 
 namespace {
 
@@ -204,20 +205,6 @@ TEST_F(Coocs, SorteSatisfaiteSelonLeFacteur)
     }
 }
 
-// A dependant whose intersection with the head's set succeeds for the
-// relations of `admises`, with the set given back unchanged.
-class DependantAdmis : public SArbre {
-public:
-    DependantAdmis(Mot* mot, Tas* tas, uint16_t admises) : SArbre(mot, tas), mesAdmises(admises) {}
-    SCoocs* ChercheCooccurrenceAvec(SArbre* /*autre*/, SCoocs* coocs, uint16_t sorte, uint16_t /*categorie*/,
-                                    uint8_t /*octet*/, Tas* tas, uint8_t /*mode*/) override
-    {
-        if (coocs == nullptr || sorte > 15 || (mesAdmises & (1u << sorte)) == 0) return nullptr;
-        return new (tas) SCoocs(*coocs, 1, 0, coocs->DonneAttendues(), 0, 0, nullptr);
-    }
-    uint16_t mesAdmises;
-};
-
 int gAppelsCondition = 0;
 bool ConditionEspion(SArbre*, const RegleBinaire*, SArbre*)
 {
@@ -233,7 +220,7 @@ TEST_F(Coocs, LesRelationsDonnentFonctionsEtMarques)
         gAppelsCondition = 0;
         SArbre* h = Feuille(151, 0, 1);
         h->MetsCoocs(nullptr);
-        auto* d = new (T()) DependantAdmis(MotDe(45, 1, 2), T(), 0xFFFF);
+        auto* d = new (T()) DependantCoocAdmis(MotDe(45, 1, 2), T(), 0xFFFF);
         EXPECT_EQ(EssaieCooccurrences(h, d, &regle, T(), 0, nullptr), 0);
         EXPECT_EQ(gAppelsCondition, 0);
     }
@@ -250,7 +237,7 @@ TEST_F(Coocs, LesRelationsDonnentFonctionsEtMarques)
         // Two relations open, the dependant admitted under one.
         const uint16_t ouvertes = static_cast<uint16_t>((1u << c.sorte) | (1u << 15));
         h->MetsCoocs(new (T()) SCoocs(*modele, 1, 0, ouvertes, 0, 0, nullptr));
-        auto* d = new (T()) DependantAdmis(MotDe(45, 1, 2), T(), static_cast<uint16_t>(1u << c.sorte));
+        auto* d = new (T()) DependantCoocAdmis(MotDe(45, 1, 2), T(), static_cast<uint16_t>(1u << c.sorte));
         DonneCandidatCourant()->Reinitialise();
         const int32_t avant = analyseur.DonneNbNoeuds();
         EXPECT_EQ(EssaieCooccurrences(h, d, &regle, T(), 0, nullptr), 1);
@@ -262,7 +249,7 @@ TEST_F(Coocs, LesRelationsDonnentFonctionsEtMarques)
         SArbre* h = Feuille(151, 0, 1);
         auto* modele = new (T()) SCoocs(nullptr, T());
         h->MetsCoocs(new (T()) SCoocs(*modele, 1, 0, static_cast<uint16_t>(1u << c.sorte), 0, 0, nullptr));
-        auto* d = new (T()) DependantAdmis(MotDe(45, 1, 2), T(), static_cast<uint16_t>(1u << c.sorte));
+        auto* d = new (T()) DependantCoocAdmis(MotDe(45, 1, 2), T(), static_cast<uint16_t>(1u << c.sorte));
         SArbre* n = h->AttacheParCooccurrenceSelonRegle(d, c.sorte, &regle, T(), 0, 0);
         ASSERT_NE(n, nullptr);
         EXPECT_EQ(n->DonneFilsDeFonction(c.fonction), d);

@@ -19,26 +19,9 @@
 #include "engine/parse/typFils.h"
 #include "engine/rules/regles/ReglesBinairesGenerees.h"
 #include "engine/words/Mot.h"
+#include "tests/engine/parse/DependantCoocAdmis.h"
 
 namespace {
-
-class ControleurMuet : public IControleurAnalyse {
-public:
-    void AjouteAnalyse(CellulePhrase*, SArbre*, int32_t, Liste*, uint8_t) override {}
-};
-
-// A dependant whose intersection with the head's set succeeds for every
-// relation, the set given back as it is.
-class DependantAdmis : public SArbre {
-public:
-    using SArbre::SArbre;
-    SCoocs* ChercheCooccurrenceAvec(SArbre* /*autre*/, SCoocs* coocs, uint16_t sorte, uint16_t /*categorie*/,
-                                    uint8_t /*octet*/, Tas* tas, uint8_t /*mode*/) override
-    {
-        if (coocs == nullptr || sorte > 15) return nullptr;
-        return new (tas) SCoocs(*coocs, 1, 0, coocs->DonneAttendues(), 0, 0, nullptr);
-    }
-};
 
 class ReglesCooccurrences : public ::testing::Test {
 protected:
@@ -67,7 +50,7 @@ protected:
         return nullptr;
     }
 
-    ControleurMuet controleur;
+    ControleurSansAnalyse controleur;
     Analyseur analyseur;
     Analyseur::Courant courant;
 };
@@ -88,7 +71,7 @@ TEST_F(ReglesCooccurrences, TheAlwaysRecordsBuildOneNodePerRelationAtTheirFactor
         auto* tete = new (T()) SArbre(MotDe(205, 1), T());
         auto* modele = new (T()) SCoocs(nullptr, T());
         tete->MetsCoocs(new (T()) SCoocs(*modele, 1, 0, 0x3, 0, 0, nullptr));
-        auto* dependant = new (T()) DependantAdmis(MotDe(regle->DonneCategorieDependant(), 2), T());
+        auto* dependant = new (T()) DependantCoocAdmis(MotDe(regle->DonneCategorieDependant(), 2), T());
         DonneCandidatCourant()->Reinitialise();
         ASSERT_EQ(EssaieCooccurrences(tete, dependant, regle, T(), 0, nullptr), 2);
         std::set<uint16_t> fonctions;
