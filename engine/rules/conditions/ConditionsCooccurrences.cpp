@@ -12,8 +12,6 @@
 // relations already filled); EstSansMarques18F00000 SansMarques18F00000;
 // SArbre::EstCoordinationSorte4 EstCoordinationDeSorte4;
 // SArbre::UnFilsGaucheSatisfaitAvecFonction UnFilsGaucheSatisfaitCode.
-// The epithet-or-attribute test that ConditionCoocDependant35 asks is not
-// written here yet: that condition refuses.
 
 #include <cstdint>
 
@@ -25,6 +23,7 @@
 #include "engine/rules/admissions/AdmissionsVerbales.h"
 #include "engine/rules/conditions/AidesCooccurrences.h"
 #include "engine/rules/conditions/ComplementsAdverbiaux.h"
+#include "engine/rules/conditions/ComplementsPartages.h"
 #include "engine/rules/conditions/ComplementsSelonDecisions.h"
 #include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/rules/predicates/CoocsAttendues.h"
@@ -153,13 +152,10 @@ bool ConditionCoocDependant36Ou37(SArbre* tete, SArbre* dependant)
     return ConditionCoocVerbeFini(tete, dependant) && AdmetComplementVerbeTrait1044(tete, dependant, false);
 }
 
-bool ConditionCoocDependant35(SArbre*, SArbre*)
+bool ConditionCoocDependant35(SArbre* tete, SArbre* dependant)
 {
-    // After the finite-verb test the dependant must pass the
-    // epithet-or-attribute test (head, dependant, not as an adverb,
-    // complete), which is not written yet: without it nothing is attached
-    // here.
-    return false;
+    // The epithet-or-attribute test: not as an adverb, complete.
+    return ConditionCoocVerbeFini(tete, dependant) && VerifieEpitheteOuAttribut(tete, dependant, false, true);
 }
 
 bool ConditionCoocInfinitif151(SArbre* tete, SArbre* dependant)
