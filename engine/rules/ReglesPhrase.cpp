@@ -8,6 +8,7 @@
 #include "engine/parse/PassesPhrase.h"
 #include "engine/predicates/anaphore/PasseAnaphore.h"
 #include "engine/rules/ComplementsEssentiels.h"
+#include "engine/rules/LienFinal.h"
 #include "engine/rules/ServicesRegles.h"
 #include "engine/rules/conditions/AnalyseQuantite.h"
 #include "engine/words/Mot.h"
@@ -48,6 +49,8 @@ void InitialiseReglesPhrase()
         passes.resoutAntecedents = ResoutAntecedentsCadre;
         // The first check of a complete tree: the essential complements.
         passes.verificationsPhrase[0] = VerifieComplementsEssentielsNoeud;
+        // Check C, on every tree, complete or fragmentary: the link check.
+        passes.verificationsPhrase[2] = ValideLienFinal;
         passes.expliqueCombinaison = ExpliqueExpression;
         passes.verifieCombinaisonMots = VerifieConditionsExpression;
         InstallePassesPhrase(&passes);
