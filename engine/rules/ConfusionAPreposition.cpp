@@ -108,7 +108,8 @@ bool VerifieConfusionAPreposition(const typCadreNoeud* f)
     Mot* w = n->DonneNoyau();
     // 1.
     SArbre* e = n->DonneFilsDroitDeFonction(219);
-    const bool a = e != nullptr ? (e->DonneNoyau() != nullptr && e->DonneNoyau()->ATrait(1232)) : AnalyseurModeComplet();
+    const bool a =
+        e != nullptr ? (e->DonneNoyau() != nullptr && e->DonneNoyau()->ATrait(1232)) : AnalyseurModeComplet();
     // 2.
     if (EstPropositionRelative(n)) {
         if (!a) Abaisse(f, n->DonneCategorie() >= 490 && n->DonneCategorie() <= 493 ? 30 : 85);

@@ -320,8 +320,8 @@ bool VerifieLienComplet(SArbre* n, const typCadreNoeud* f)
             return false;
     }
     // 24.
-    if (EstDeCategorie(n, 45) && (w->ExisteLectureDeLexie(874) || w->ExisteLectureDeLexie(907)) &&
-        !n->ADeterminant() && (f->mesDrapeaux & 0x07) == 0)
+    if (EstDeCategorie(n, 45) && (w->ExisteLectureDeLexie(874) || w->ExisteLectureDeLexie(907)) && !n->ADeterminant() &&
+        (f->mesDrapeaux & 0x07) == 0)
         return false;
     // 25.
     if (!PondereLexie926(f)) return false;
@@ -338,8 +338,8 @@ bool VerifieLienComplet(SArbre* n, const typCadreNoeud* f)
             return false;
     }
     // 29.
-    if (EstDeCategorie(n, 68) && (ATrait(n, 2138) || ATrait(n, 2141) || ATrait(n, 2139)) &&
-        (t != 0 || !SansFils(n)) && n->DonneFilsDeFonction(121) == nullptr)
+    if (EstDeCategorie(n, 68) && (ATrait(n, 2138) || ATrait(n, 2141) || ATrait(n, 2139)) && (t != 0 || !SansFils(n)) &&
+        n->DonneFilsDeFonction(121) == nullptr)
         return false;
     // 30.
     if (EstLexie(n, 653) && !n->AUnFilsMarque() && !LienOuFilsAvecDrapeau40(n, f)) {
@@ -431,7 +431,8 @@ bool PondereSujetInverse(const typCadreNoeud* f)
     if (SArbre::Precede(s, n) && EstDeCategorie(s, 45) && (ATrait(s, 2553) || ATrait(s85, 2553))) {
         if (g || c) Abaisse(f, 25);
     } else if (g) {
-        const bool objetSeul = r == objet && n->DonneFilsDeFonction(57) == nullptr && n->DonneFilsDeFonction(52) == nullptr;
+        const bool objetSeul =
+            r == objet && n->DonneFilsDeFonction(57) == nullptr && n->DonneFilsDeFonction(52) == nullptr;
         Abaisse(f, objetSeul ? 75 : 85);
     } else if (c) {
         Abaisse(f, 75);
@@ -528,9 +529,9 @@ bool VerifieTrait1129(const typCadreNoeud* f)
     SArbre* a = n->DonneFilsDroitDeFonction(137);
     if (a == nullptr) return true;
     if (EstLexie(n, 208) ||
-        (EstLexie(n, 828) && (MotEstNom45HorsTraits1223a1227EtLexie926(MotDe(a)) ||
-                              a->AAutreLecture(
-                                  [](Mot* m, void*) { return MotEstNom45HorsTraits1223a1227EtLexie926(m); }, nullptr))))
+        (EstLexie(n, 828) &&
+         (MotEstNom45HorsTraits1223a1227EtLexie926(MotDe(a)) ||
+          a->AAutreLecture([](Mot* m, void*) { return MotEstNom45HorsTraits1223a1227EtLexie926(m); }, nullptr))))
         return n->EstFilsMarque(a);
     return true;
 }

@@ -756,6 +756,28 @@ TEST_F(ProgrammeVerifie, SentencesOfTheVerbsCooccurrences)
     }
 }
 
+// The link check that every tree goes through leaves correct French
+// alone, with the small table and with the rule base: the emphatic
+// «C’est … qui» without a comma and the preposition «à» where it belongs.
+TEST_F(ProgrammeVerifie, TheLinkCheckLeavesCorrectFrenchAlone)
+{
+    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
+    const char* const phrases[] = {
+        "C’est Pierre qui vient.", "C’est lui qui a raison.", "Il a mangé à la maison.",
+        "Une maison à vendre.",    "Il pense à la mer.",      "Il va à Paris.",
+    };
+    for (const bool baseRegles : {false, true}) {
+        for (const char* phrase : phrases) {
+            const std::string f = Ecris("phrase.txt", phrase);
+            std::vector<const char*> arguments = {"--tsv", f.c_str()};
+            if (baseRegles) arguments.insert(arguments.begin(), "--base-regles");
+            const Execution e = Execute(arguments, DonneesCompilees());
+            EXPECT_EQ(e.code, kSortieOk) << phrase << (baseRegles ? " --base-regles" : "") << "\n" << e.sortie;
+            EXPECT_EQ(e.sortie, "") << phrase;
+        }
+    }
+}
+
 // The sentences whose analysis stopped at the budget are counted on one
 // last line of the error output, only when there is one.
 TEST_F(ProgrammeVerifie, SentencesThatSpendTheirBudgetAreCounted)

@@ -35,9 +35,11 @@ protected:
         monInfinitif = L({.categorie = 151, .debut = 2, .modes = 16, .categorieArbre = 420, .forme = "manger"});
         Autre(monInfinitif, {.categorie = 205, .debut = 2});
         Avec(monInfinitif, monA, 224, 1);
-        Avec(n, L({.categorie = 190, .traits = exclamation ? std::vector<TraitLexie>{T(1232)} : std::vector<TraitLexie>{},
-                   .debut = 3,
-                   .forme = exclamation ? "!" : "."}),
+        Avec(n,
+             L({.categorie = 190,
+                .traits = exclamation ? std::vector<TraitLexie>{T(1232)} : std::vector<TraitLexie>{},
+                .debut = 3,
+                .forme = exclamation ? "!" : "."}),
              219, 2);
         Avec(n, monInfinitif, 85, 2);
         return n;
@@ -213,8 +215,7 @@ TEST_F(ConfusionAPreposition, TheWordAndNodeTests)
     EXPECT_FALSE(NEstPasPluriel(L({.nombre = 2}), L({.nombre = 1})));
 
     EXPECT_TRUE(MotEstVerbeATrait2681Seul(L({.categorie = 151, .traits = {T(2681)}})->DonneNoyau(), nullptr));
-    EXPECT_FALSE(
-        MotEstVerbeATrait2681Seul(L({.categorie = 151, .traits = {T(2681), T(2683)}})->DonneNoyau(), nullptr));
+    EXPECT_FALSE(MotEstVerbeATrait2681Seul(L({.categorie = 151, .traits = {T(2681), T(2683)}})->DonneNoyau(), nullptr));
     EXPECT_FALSE(MotEstVerbeATrait2681Seul(L({.categorie = 45, .traits = {T(2681)}})->DonneNoyau(), nullptr));
     EXPECT_TRUE(MotEstInterjectionTrait2539(L({.categorie = 1, .traits = {T(2539)}})->DonneNoyau(), nullptr));
     EXPECT_FALSE(MotEstInterjectionTrait2539(L({.categorie = 1})->DonneNoyau(), nullptr));

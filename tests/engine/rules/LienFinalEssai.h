@@ -52,8 +52,7 @@ protected:
     }
     // The frame of `noeud` hung under `fonction` (flags `drapeaux`) below
     // `parent` (null: the root frame).
-    const typCadreNoeud* Cadre(const typCadreNoeud* parent, SArbre* noeud, uint16_t fonction = 0,
-                               uint16_t drapeaux = 0)
+    const typCadreNoeud* Cadre(const typCadreNoeud* parent, SArbre* noeud, uint16_t fonction = 0, uint16_t drapeaux = 0)
     {
         return &mesCadres.emplace_back(typCadreNoeud{parent, noeud, fonction, drapeaux});
     }

@@ -239,7 +239,8 @@ TEST_F(LienFinal, TheEmphaticCestQuiWithCommasIsLoweredAndExplained)
     EXPECT_EQ(d->maGravite, 2);
     EXPECT_EQ(d->maCategorie, 590);
     EXPECT_EQ(Numeros(droite), (std::vector<int>{338}));
-    EXPECT_EQ(Texte(droite), "On ne doit pas mettre de virgule à droite de \x07\x07 dans un contexte de mise en relief."_mr);
+    EXPECT_EQ(Texte(droite),
+              "On ne doit pas mettre de virgule à droite de \x07\x07 dans un contexte de mise en relief."_mr);
 
     // Only the right comma: the weight alone.
     SArbre* est2 = L({.categorie = 151, .debut = 1, .modes = 1});
@@ -262,8 +263,8 @@ TEST_F(LienFinal, TheEmphaticCestQuiWithCommasIsLoweredAndExplained)
     // Under an infinitive, the subject must be «ce» (lexeme 119).
     SArbre* etre = L({.categorie = 151, .debut = 1, .modes = 16});
     SArbre* qui4 = L({.categorie = 151, .debut = 3, .modes = 1});
-    const typCadreNoeud* sousInfinitif = Cadre(Cadre(Cadre(nullptr, L({.categorie = 151, .modes = 1})), etre, 93),
-                                               qui4, 252);
+    const typCadreNoeud* sousInfinitif =
+        Cadre(Cadre(Cadre(nullptr, L({.categorie = 151, .modes = 1})), etre, 93), qui4, 252);
     EXPECT_FALSE(VerifieCEstQui(sousInfinitif));
 }
 
@@ -312,10 +313,10 @@ TEST_F(LienFinal, ThePredicatesOfTheChain)
     EXPECT_FALSE(EstLexie335Avant(que, nullptr));
 
     // MotEstAdjectifMasculinSingulierForme.
-    EXPECT_TRUE(MotEstAdjectifMasculinSingulierForme(L({.categorie = 51, .genre = 1, .nombre = 1})->DonneNoyau(),
-                                                     nullptr));
-    EXPECT_FALSE(MotEstAdjectifMasculinSingulierForme(L({.categorie = 51, .genre = 2, .nombre = 1})->DonneNoyau(),
-                                                      nullptr));
+    EXPECT_TRUE(
+        MotEstAdjectifMasculinSingulierForme(L({.categorie = 51, .genre = 1, .nombre = 1})->DonneNoyau(), nullptr));
+    EXPECT_FALSE(
+        MotEstAdjectifMasculinSingulierForme(L({.categorie = 51, .genre = 2, .nombre = 1})->DonneNoyau(), nullptr));
 }
 
 TEST_F(LienFinal, WeightingSubChecksAnswerTrueAndSettleTheMood)
