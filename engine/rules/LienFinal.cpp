@@ -9,6 +9,7 @@
 #include "engine/parse/typFils.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
+#include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/ControleurAccord.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/ConfusionAPreposition.h"
@@ -31,32 +32,14 @@
 
 namespace {
 
+using outils_noeud::ATrait;
+using outils_noeud::EstCategorie;
+using outils_noeud::EstLexie;
+using outils_noeud::Noyau;
+
 constexpr uint16_t kModeImperatif = 8;
 constexpr uint16_t kModeInfinitif = 16;
 constexpr uint16_t kModeParticipePresent = 32;
-
-Mot* MotDe(SArbre* n)
-{
-    return n != nullptr ? n->DonneNoyau() : nullptr;
-}
-
-bool EstLexie(SArbre* n, uint16_t lexie)
-{
-    const Mot* m = MotDe(n);
-    return m != nullptr && m->EstLexie(lexie);
-}
-
-bool EstDeCategorie(SArbre* n, uint16_t categorie)
-{
-    const Mot* m = MotDe(n);
-    return m != nullptr && m->EstCategorie(categorie);
-}
-
-bool ATrait(SArbre* n, uint16_t trait)
-{
-    const Mot* m = MotDe(n);
-    return m != nullptr && m->ATrait(trait);
-}
 
 bool EstArbre(SArbre* n, uint16_t categorie)
 {
@@ -206,10 +189,10 @@ bool VerifieRelativeDeFragment(SArbre* n, const typCadreNoeud* f)
 // Step 18: a present participle read at the reading code 2.
 bool VerifieParticipePresent(SArbre* n, SArbre* k)
 {
-    Mot* w = MotDe(n);
+    Mot* w = Noyau(n);
     if (!n->EstVerbe() || n->DonneModes() != kModeParticipePresent || DonneCodeLecture(w) != 2) return true;
     if (n->ChercheMotPrecedent(&RappelLexie166, nullptr) != nullptr) return true;
-    if (k == nullptr || !EstDeCategorie(k, 45)) return false;
+    if (k == nullptr || !EstCategorie(k, 45)) return false;
     if (!MotEstAdjectifMasculinSingulierForme(w, nullptr) &&
         !n->AAutreLectureMemeEtendue(&MotEstAdjectifMasculinSingulierForme, nullptr))
         return false;
@@ -231,7 +214,7 @@ bool AFilsPluriel(SArbre* k)
 // The steps of a complete tree after step 3.
 bool VerifieLienComplet(SArbre* n, const typCadreNoeud* f)
 {
-    Mot* w = MotDe(n);
+    Mot* w = Noyau(n);
     SArbre* k = Parent(f);
     const uint16_t t = f->maFonction;
     const uint16_t c = n->DonneCategorie();
@@ -265,7 +248,7 @@ bool VerifieLienComplet(SArbre* n, const typCadreNoeud* f)
         !VerifiesMarquesSecondaires16Et17(f))
         return false;
     // 11.
-    if (EstLexie(n, 648) && EstDeCategorie(n, 205) && w->ANiveau1A4() && w->ExisteAutreLectureDeCategorie(45) &&
+    if (EstLexie(n, 648) && EstCategorie(n, 205) && w->ANiveau1A4() && w->ExisteAutreLectureDeCategorie(45) &&
         EstLexie(n->DonneAuxiliaire(), 110) && n->DonneFilsDroitSatisfaisantCode(&NoeudEstCategorie424) != nullptr)
         Abaisse(f, 45);
     // 12.
@@ -300,7 +283,7 @@ bool VerifieLienComplet(SArbre* n, const typCadreNoeud* f)
     // 19.
     if (t == 0 || t == 1) {
         if (c == 370 || c == 378 || c == 372 || c == 270 || EstCategorieDeClasse(c, 608) || c == 291) return false;
-        if (((c >= 12 && c <= 17) || EstDeCategorie(n, 10)) && n->DonneFilsDroitDeFonction(156) == nullptr &&
+        if (((c >= 12 && c <= 17) || EstCategorie(n, 10)) && n->DonneFilsDroitDeFonction(156) == nullptr &&
             n->AAutreLectureMemeEtendue(&ToutMot, nullptr))
             return false;
     }
@@ -320,7 +303,7 @@ bool VerifieLienComplet(SArbre* n, const typCadreNoeud* f)
             return false;
     }
     // 24.
-    if (EstDeCategorie(n, 45) && (w->ExisteLectureDeLexie(874) || w->ExisteLectureDeLexie(907)) && !n->ADeterminant() &&
+    if (EstCategorie(n, 45) && (w->ExisteLectureDeLexie(874) || w->ExisteLectureDeLexie(907)) && !n->ADeterminant() &&
         (f->mesDrapeaux & 0x07) == 0)
         return false;
     // 25.
@@ -338,7 +321,7 @@ bool VerifieLienComplet(SArbre* n, const typCadreNoeud* f)
             return false;
     }
     // 29.
-    if (EstDeCategorie(n, 68) && (ATrait(n, 2138) || ATrait(n, 2141) || ATrait(n, 2139)) && (t != 0 || !SansFils(n)) &&
+    if (EstCategorie(n, 68) && (ATrait(n, 2138) || ATrait(n, 2141) || ATrait(n, 2139)) && (t != 0 || !SansFils(n)) &&
         n->DonneFilsDeFonction(121) == nullptr)
         return false;
     // 30.
@@ -396,7 +379,7 @@ bool FixeModeVerbe(const typCadreNoeud* f)
 bool VerifieAdjectifTraits981a986(const typCadreNoeud* f)
 {
     SArbre* n = f->monNoeud;
-    if (!EstDeCategorie(n, 51) || n->EstCoordination()) return true;
+    if (!EstCategorie(n, 51) || n->EstCoordination()) return true;
     if (AFilsHorsFonctions23Et18(n)) {
         if (ATrait(n, 983) || ATrait(n, 984) || ATrait(n, 985) || ATrait(n, 986)) return EstMotIsoleRacine(f);
         return true;
@@ -428,7 +411,7 @@ bool PondereSujetInverse(const typCadreNoeud* f)
     const bool g = (r->EstCoordinationDeSorte4() || r->EstCoordinationDeSorte8()) ||
                    (d != nullptr && ((d->DonneNombre() & 2) != 0 || EstLexie(d, 510)));
     SArbre* s85 = s->DonneFilsDroitDeFonction(85);
-    if (SArbre::Precede(s, n) && EstDeCategorie(s, 45) && (ATrait(s, 2553) || ATrait(s85, 2553))) {
+    if (SArbre::Precede(s, n) && EstCategorie(s, 45) && (ATrait(s, 2553) || ATrait(s85, 2553))) {
         if (g || c) Abaisse(f, 25);
     } else if (g) {
         const bool objetSeul =
@@ -451,9 +434,9 @@ bool PondereTrait2185(const typCadreNoeud* f)
 bool VerifieComplementTrait990(const typCadreNoeud* f)
 {
     SArbre* n = f->monNoeud;
-    Mot* w = MotDe(n);
+    Mot* w = Noyau(n);
     const uint16_t t = f->maFonction;
-    if (ATrait(n, 990) && EstDeCategorie(n, 51)) {
+    if (ATrait(n, 990) && EstCategorie(n, 51)) {
         if ((t == 0 && SansFils(n)) || n->DonneFilsDroitDeFonction(82) != nullptr ||
             n->DonneFilsDroitDeFonction(84) != nullptr)
             return true;
@@ -462,14 +445,14 @@ bool VerifieComplementTrait990(const typCadreNoeud* f)
         SArbre* k = Parent(f);
         return t == 45 && k != nullptr && AdjectifAccepteNoyau(n, k);
     }
-    if (ATrait(n, 990) && EstDeCategorie(n, 129) && w->ExisteLectureDeLexie(871) && !w->EstLexie(871)) {
+    if (ATrait(n, 990) && EstCategorie(n, 129) && w->ExisteLectureDeLexie(871) && !w->EstLexie(871)) {
         SArbre* r = n->DonneFilsDroitDeFonction(108);
         return r != nullptr && r->DonneFilsGaucheDeFonction(229) != nullptr;
     }
     if (ATrait(n, 990) || ATrait(n, 1207)) {
         if (SansFils(n) || (NoyauATrait1177Et1127Ou1247(n) && n->ADeterminant())) return true;
-        if (EstDeCategorie(n, 1)) return n->DonneFilsDroitDeFonction(91) != nullptr;
-        if (EstDeCategorie(n, 68)) return n->DonneFilsDroitDeFonction(194) != nullptr;
+        if (EstCategorie(n, 1)) return n->DonneFilsDroitDeFonction(91) != nullptr;
+        if (EstCategorie(n, 68)) return n->DonneFilsDroitDeFonction(194) != nullptr;
         return n->DonneCategorie() == 293 || n->DonneFilsDroitDeFonction(85) != nullptr ||
                n->DonneFilsDroitDeFonction(87) != nullptr || n->DonneFilsDroitDeFonction(193) != nullptr ||
                n->DonneFilsDroitDeFonction(40) != nullptr || n->DonneFilsDroitDeFonction(176) != nullptr;
@@ -480,7 +463,7 @@ bool VerifieComplementTrait990(const typCadreNoeud* f)
 bool VerifieValeurTrait2681(const typCadreNoeud* f)
 {
     SArbre* n = f->monNoeud;
-    Mot* w = MotDe(n);
+    Mot* w = Noyau(n);
     if (!w->EstVerbeFini() || !NoyauATraitParmi1272_1277_1278_1279_2057(n)) return true;
     if (n->DonneFilsGaucheSatisfaisantCode(&RappelFilsGaucheUnique) == nullptr) return true;
     if (!n->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 270, 219, 59)) return true;
@@ -494,7 +477,7 @@ bool PondereCoordination8(const typCadreNoeud* f)
     auto* coordination = static_cast<Coordonnant*>(n);
     if (coordination->DonneNbCoordonnes() != 2) return true;
     SArbre* c = n->DonneFilsDeFonction(3);
-    if (c == nullptr || MotDe(c) == nullptr || !MotDe(c)->ANiveau1A4()) return true;
+    if (c == nullptr || Noyau(c) == nullptr || !Noyau(c)->ANiveau1A4()) return true;
     SArbre* premier = coordination->DonnePremierCoordonne();
     SArbre* dernier = coordination->DonneDernierCoordonne();
     if (premier == nullptr || dernier == nullptr) return true;
@@ -503,11 +486,11 @@ bool PondereCoordination8(const typCadreNoeud* f)
         if (n->DonneFilsGaucheDeFonction(223) == nullptr) return true;
     }
     SArbre* racine = f->DonneRacine()->monNoeud;
-    Mot* wr = MotDe(racine);
+    Mot* wr = Noyau(racine);
     // The preceding-reading test of the exception is not given: no reading
     // passes it.
     const bool exception = wr != nullptr && wr->EstVerbeFini() && racine->DonneFinMotNoyau() <= c->DonneFin() &&
-                           !(MotDe(dernier) != nullptr && MotDe(dernier)->EstVerbeFini());
+                           !(Noyau(dernier) != nullptr && Noyau(dernier)->EstVerbeFini());
     if (!exception) Abaisse(f, 50);
     return true;
 }
@@ -517,7 +500,7 @@ bool VerifieFonction136(const typCadreNoeud* f)
     if (f->maFonction != 136) return true;
     SArbre* k = Parent(f);
     if (k == nullptr) return false;
-    if (!EstDeCategorie(k, 45) || EstDeCategorie(k->DonneFilsGaucheDeFonction(110), 101)) return true;
+    if (!EstCategorie(k, 45) || EstCategorie(k->DonneFilsGaucheDeFonction(110), 101)) return true;
     SArbre* e = k->DonneFilsGaucheDeFonction(138);
     return e != nullptr && NoyauEstLexie822Ou950AvecFils18(e);
 }
@@ -530,7 +513,7 @@ bool VerifieTrait1129(const typCadreNoeud* f)
     if (a == nullptr) return true;
     if (EstLexie(n, 208) ||
         (EstLexie(n, 828) &&
-         (MotEstNom45HorsTraits1223a1227EtLexie926(MotDe(a)) ||
+         (MotEstNom45HorsTraits1223a1227EtLexie926(Noyau(a)) ||
           a->AAutreLecture([](Mot* m, void*) { return MotEstNom45HorsTraits1223a1227EtLexie926(m); }, nullptr))))
         return n->EstFilsMarque(a);
     return true;
@@ -615,12 +598,12 @@ bool VerifieLexie696(const typCadreNoeud* f)
 bool VerifieTrait2021(const typCadreNoeud* f)
 {
     SArbre* n = f->monNoeud;
-    Mot* w = MotDe(n);
+    Mot* w = Noyau(n);
     if (!w->ATrait(2021)) return true;
     if (w->EstCategorie(68)) return (f->mesDrapeaux & 0x01) != 0;
     if (w->EstCategorie(51) && f->maFonction != 137 && f->maFonction != 138) {
         SArbre* s = DonneSujetDApposition(n);
-        return s != nullptr && MotDe(s) != nullptr && MotDe(s)->TraitContientLexieDe(w, 255);
+        return s != nullptr && Noyau(s) != nullptr && Noyau(s)->TraitContientLexieDe(w, 255);
     }
     return true;
 }
@@ -694,7 +677,7 @@ bool EstMotIsoleRacine(const typCadreNoeud* f)
 {
     SArbre* n = f->monNoeud;
     // The fixed test of the other readings is not given: none passes it.
-    return f->maFonction == 0 && SansFils(n) && MotDe(n) != nullptr && MotDe(n)->DonneEcart() == 0;
+    return f->maFonction == 0 && SansFils(n) && Noyau(n) != nullptr && Noyau(n)->DonneEcart() == 0;
 }
 
 SArbre* DonneAntecedentDuLien(const typCadreNoeud* f)
@@ -702,7 +685,7 @@ SArbre* DonneAntecedentDuLien(const typCadreNoeud* f)
     if (f == nullptr) return nullptr;
     SArbre* n = f->monNoeud;
     if (EstPropositionRelative(n)) return Parent(f);
-    if (MotDe(n) == nullptr || !EstCategoriePronomRelatif(MotDe(n)->DonneCategorie())) return nullptr;
+    if (Noyau(n) == nullptr || !EstCategoriePronomRelatif(Noyau(n)->DonneCategorie())) return nullptr;
     const CheminParcours chemin(f);
     SArbre* a = DonneAntecedentPronomRelatif(chemin.DonneMaillon());
     return a != n ? a : nullptr;
@@ -710,7 +693,7 @@ SArbre* DonneAntecedentDuLien(const typCadreNoeud* f)
 
 bool TempsVerbalAdmis(SArbre* v)
 {
-    const Mot* m = MotDe(v);
+    const Mot* m = Noyau(v);
     if (m == nullptr || !m->EstVerbeFini()) return false;
     return (v->DonneModes() & 0x0F) != 0 && v->DonneTemps() != 0;
 }
