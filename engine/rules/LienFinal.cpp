@@ -104,7 +104,7 @@ bool RappelFilsAttributFinal(SArbre* fils, uint16_t fonction)
     return EstFilsAttributFinal(fils, fonction);
 }
 
-bool RappelFilsGaucheUnique(SArbre* /*fils*/, uint16_t /*fonction*/)
+bool EstFilsGaucheUniqueDeFonction(SArbre* /*fils*/, uint16_t /*fonction*/)
 {
     // The two fixed node tests of the first and last nodes are not given.
     return false;
@@ -465,7 +465,7 @@ bool VerifieValeurTrait2681(const typCadreNoeud* f)
     SArbre* n = f->monNoeud;
     Mot* w = Noyau(n);
     if (!w->EstVerbeFini() || !NoyauATraitParmi1272_1277_1278_1279_2057(n)) return true;
-    if (n->DonneFilsGaucheSatisfaisantCode(&RappelFilsGaucheUnique) == nullptr) return true;
+    if (n->DonneFilsGaucheSatisfaisantCode(&EstFilsGaucheUniqueDeFonction) == nullptr) return true;
     if (!n->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 270, 219, 59)) return true;
     return !(w->ATrait(2681) && (w->DonneValeurTrait(2681) & 0x10) != 0);
 }
