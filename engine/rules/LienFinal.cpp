@@ -361,6 +361,7 @@ bool ValideLienFinal(SArbre* n, const typCadreNoeud* f, uint8_t octet)
 bool FixeModeVerbe(const typCadreNoeud* f)
 {
     SArbre* n = f->monNoeud;
+    if (Noyau(n) == nullptr) return true;
     if (!(n->EstVerbe() || n->DonneCategorie() == 206) || f->maFonction == 47) return true;
     const uint16_t b = n->DonneModesVerbe();
     SArbre* v = n->DonneNoeudVerbal();
@@ -464,6 +465,7 @@ bool VerifieValeurTrait2681(const typCadreNoeud* f)
 {
     SArbre* n = f->monNoeud;
     Mot* w = Noyau(n);
+    if (w == nullptr) return true;
     if (!w->EstVerbeFini() || !NoyauATraitParmi1272_1277_1278_1279_2057(n)) return true;
     if (n->DonneFilsGaucheSatisfaisantCode(&EstFilsGaucheUniqueDeFonction) == nullptr) return true;
     if (!n->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 270, 219, 59)) return true;
@@ -566,7 +568,7 @@ bool VerifieAntecedentRelatif(const typCadreNoeud* f)
     SArbre* n = f->monNoeud;
     SArbre* k = Parent(f);
     if (f->maFonction != 74 || k == nullptr || !EstLexie1093AuPresent1reSingulier(k)) return true;
-    if (!EstCategoriePronomRelatif(n->DonneNoyau()->DonneCategorie())) return true;
+    if (Noyau(n) == nullptr || !EstCategoriePronomRelatif(Noyau(n)->DonneCategorie())) return true;
     const CheminParcours chemin(f);
     SArbre* antecedent = DonneAntecedentPronomRelatif(chemin.DonneMaillon());
     if (antecedent == nullptr || antecedent == n) return true;
@@ -599,6 +601,7 @@ bool VerifieTrait2021(const typCadreNoeud* f)
 {
     SArbre* n = f->monNoeud;
     Mot* w = Noyau(n);
+    if (w == nullptr) return true;
     if (!w->ATrait(2021)) return true;
     if (w->EstCategorie(68)) return (f->mesDrapeaux & 0x01) != 0;
     if (w->EstCategorie(51) && f->maFonction != 137 && f->maFonction != 138) {
