@@ -1,10 +1,12 @@
 // The node callback of the final walk of the sentence passes: for each
-// visited node, in a fixed order, the pronouns that stand for others, the
-// clause mood, the usage remarks of the head word, the preposition before a
-// place name, the node rules, the particular agreements and numbers, the
-// hyphens of the head word, the verb's mood and tense, the agreement of a
-// dependant with its governor and the rectified spelling. The order is the
-// order in which a node's detections reach its head word.
+// visited node, in a fixed order, the pronouns that stand for others, «gens»,
+// the clause mood, the usage remarks and homonym genders of the head word,
+// the preposition before a place name, the capital by sense, the
+// cooccurrence alerts, the node rules, «entre», the particular agreements
+// and numbers, agreement across «ou», the hyphens of the head word, the
+// invariable past participles, the verb's mood and tense, the agreement of
+// a dependant with its governor and the rectified spelling. The order is
+// the order in which a node's detections reach its head word.
 
 #include "engine/diagnostics/AccordsParticuliers.h"
 #include "engine/diagnostics/ConcessivesEtDependants.h"
@@ -19,7 +21,9 @@
 #include "engine/diagnostics/ReglesDeNoeud.h"
 #include "engine/diagnostics/RemarquesConstructions.h"
 #include "engine/diagnostics/ServicesReglesPhrase.h"
+#include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/diagnostics/VerificationGens.h"
+#include "engine/diagnostics/donnees/ParcoursFinal.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
@@ -27,10 +31,16 @@
 #include "engine/parse/typLien.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/ReglagesForces.h"
+#include "engine/predicates/mots/ReglagesPredicats.h"
+#include "engine/rules/LiensDernierParcours.h"
 #include "engine/rules/LiensPartages.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/words/Mot.h"
+#include "engine/words/contexte/typContexte.h"
+#include "settings/_Reglages.h"
 
 // The operations under their names here: Mot::ATraitSemantiqueDUnSens is
 // Mot::ATraitSemantiqueQualifie with no qualifier; SArbre::NoyauAIndicateurs33A36
@@ -38,7 +48,6 @@
 // number-node walk's (NombresNoeud.cpp).
 
 using outils_noeud::AvecNoyau;
-using outils_noeud::FilsDroit;
 using outils_noeud::FilsGauche;
 using outils_noeud::Parmi;
 
@@ -49,23 +58,17 @@ SArbre* Parent(const typLien* lien)
     return lien->monLienParent != nullptr ? lien->monLienParent->monNoeud : nullptr;
 }
 
-// The categories of the words that «entre» may govern as a plural
-// complement.
-bool EstComplementPossibleDeEntre(uint16_t k)
-{
-    return k == 45 || (k >= 67 && k <= 76) || k == 84 || (k >= 87 && k <= 91) || (k >= 108 && k <= 150) || k == 440;
-}
-
-// The particular agreements and numbers of the node (at most one of the
-// chain of the coordinated numeral, the numeral of lexeme 506 or 356 and the
-// quantity of category 76).
+// The agreement the context demands of the node (the first that applies:
+// the gender of a coordinated «un» of lexeme 1137 under a chain of links of
+// functions 14 and 179, the number of a coordinated numeral, the numeral of
+// lexeme 506 or 356, the quantity of category 76).
 void VerifieNombresParticuliers(SArbre* n, const typLien* lien, uint16_t categorie)
 {
     const Mot* w = n->DonneNoyau();
     if (w->EstLexie(1137) && (lien->maFonction == 14 || lien->maFonction == 179)) {
-        // (The gender that the context demands of a coordinated «un».)
+        ImposeGenreDuCoordonne(lien);
     } else if (categorie == 73) {
-        // (The number that the context demands of a coordinated numeral.)
+        ImposeNombreDuCoordonne(lien);
     } else if (NoyauEstLexie506Ou356(n)) {
         VerifieAccordNumeral(lien);
     } else if (categorie == 76) {
@@ -73,55 +76,170 @@ void VerifieNombresParticuliers(SArbre* n, const typLien* lien, uint16_t categor
     }
 }
 
-bool AdmetSingulier(SArbre* n)
+// The lexical categories of a nominal word that «entre» governs: its
+// complement then is a plural.
+bool EstComplementNominalDeEntre(uint16_t k)
 {
-    return (n->DonneNombre() & 1) != 0;
+    return k == 45 || (k >= 67 && k <= 76) || k == 84 || (k >= 87 && k <= 91) || (k >= 108 && k <= 150) || k == 440;
 }
 
-// Whether the agreement of a dependant with its governor is checked: never
-// for function 260; for function 82 only an adjective governor and a
-// dependant of node category 345, 346 or 347; for a determiner (110), not
-// before a date, a number or a figure, a governor of category 535 or with a
-// child 233, a cardinal or a preposition as determiner, nor a coordinated
-// governor; for an epithet or a qualifier (137, 138), not when the governor
-// has a child 184, nor a plural dependant after «des plus / des moins»
-// (left child 23), nor a dependant with a left child 72, nor a pronoun of
-// category 112 on a light tree. The tests these functions take from the
-// rules' other conditions, which are not written yet, leave the functions
-// 197 and 234 unchecked, and a coordinated dependant of a plural governor
-// whose conjuncts all admit the singular.
-bool AccordDuLienEstAVerifier(SArbre* d, const typLien* lien, SArbre* g, bool x)
+bool EstCoordination(SArbre* n)
 {
-    if (!AvecNoyau(g)) return false;
-    const uint16_t f = lien->maFonction;
-    // A coordinated dependant of a plural governor whose conjuncts all admit
-    // the singular: the plural may come from the coordination itself; the
-    // rules' tests that tell these apart are not written, so it is left.
-    if (const Coordonnant* k = outils_noeud::CommeCoordination(d);
-        k != nullptr && g->DonneNombre() == 2 && k->TousCoordonnesSatisfont(&AdmetSingulier))
-        return false;
-    const uint16_t kd = d->DonneNoyau()->DonneCategorie();
-    SArbre* verbe222 = FilsGauche(g, 222);
-    if (verbe222 != nullptr && AvecNoyau(verbe222) && verbe222->DonneNoyau()->DonneCategorie() == 151) return false;
-    switch (f) {
-        case 82: return g->DonneNoyau()->DonneCategorie() == 51 && Parmi(d->DonneCategorie(), {345, 346, 347});
-        case 110:
-            if (g->EstCoordination() || FilsGauche(g, 197) != nullptr || FilsGauche(g, 116) != nullptr ||
-                FilsGauche(g, 233) != nullptr || g->DonneCategorie() == 535)
-                return false;
-            if (FilsDroit(d, 156) != nullptr && d->DonneNoyau()->ATrait(1081)) return false;
-            if (d->EstCardinalPluriel() || kd == 71 || kd == 76 || kd == 6 || NoyauEstLexie506Ou356(g)) return false;
-            return true;
-        case 137:
-        case 138: {
-            if (f == 137 && !x && kd == 112) return false;
-            if (g->DonneFilsDeFonction(184) != nullptr || FilsGauche(d, 72) != nullptr) return false;
-            SArbre* q = FilsGauche(d, 23);
-            if (d->DonneNombre() == 2 && (outils_noeud::EstLexie(q, 608) || outils_noeud::EstLexie(q, 606)))
-                return false;
-            return true;
+    return n->EstCoordination();
+}
+
+// The calques of «entre» with an age: «être âgés entre 20 et 30 ans»
+// (message A, on the grandparent «âgé») and «entre 20 et 30 ans» (message
+// B). Both open a style they close later, which the message catalogue
+// refuses: they are composed here.
+constexpr ValeursDetection kCalqueAgeEntre{12, 2, 99, 273, 1, 0};
+constexpr ValeursDetection kCalqueEntreAns{12, 0, 99, 273, 1, 0};
+
+void ComposeCalqueAgeEntre(typContexte& c, SArbre* grandParent, SArbre* parent)
+{
+    c.AjouteTexte("\vGEtre ");
+    c.AjouteMot(grandParent, 1);
+    c.AjouteTexte(" ");
+    c.AjouteMot(parent, 7);
+    c.AjouteTexte(" constitue un calque de l’anglais. En français, on dira plutôt "_mr);
+    c.AjouteMot(grandParent, 1);
+    c.AjouteTexte("\vG de x à y ans\vg."_mr);
+}
+
+void ComposeCalqueEntreAns(typContexte& c, SArbre* parent)
+{
+    c.AjouteTexte("Si ");
+    c.AjouteMot(parent, 7);
+    c.AjouteTexte(" signifie \vGâgé(es) "_mr);
+    c.AjouteMot(parent, 7);
+    c.AjouteTexte(", il s’agit d’un calque de l’anglais. En français, on dira plutôt \vGâgé(es) de x à y ans.\vg"_mr);
+}
+
+// «entre» (lexeme 642) introducing its parent (function 223): the calque of
+// an age («entre 20 et 30 ans», the parent «an» with a coordinated
+// determiner), then a nominal parent goes to the plural-complement rule,
+// and any other parent without a coordinated right child gets the remark
+// that «entre» introduces two elements.
+void VerifieEntre(SArbre* n, const typLien* lien, SArbre* p)
+{
+    if (!AvecNoyau(p) || lien->maFonction != 223 || p->EstCoordination()) return;
+    const Mot* wp = p->DonneNoyau();
+    if (NoyauEstLexie407Ou237AvecDeterminantCardinal(p) && wp->EstLexie(407) && FilsGauche(p, 110) != nullptr &&
+        FilsGauche(p, 110)->EstCoordination() && DonneReglagesPredicats().expressionsAnglaises.alerterCalques != 0) {
+        SArbre* g = Parent(lien->monLienParent);
+        typContexte contexte;
+        if (!AvecNoyau(g)) {
+            ComposeCalqueEntreAns(contexte, p);
+            SignaleAvecValeurs(n, kCalqueEntreAns, contexte);
+        } else if (Parmi(lien->monLienParent->maFonction, {85, 82}) && g->DonneNombre() == 2) {
+            if (g->DonneNoyau()->EstLexie(390)) {
+                ComposeCalqueAgeEntre(contexte, g, p);
+                SignaleAvecValeurs(n, kCalqueAgeEntre, contexte);
+            } else {
+                ComposeCalqueEntreAns(contexte, p);
+                SignaleAvecValeurs(n, kCalqueEntreAns, contexte);
+            }
         }
-        default: return false;
+    }
+    if (EstComplementNominalDeEntre(wp->DonneCategorie())) {
+        VerifiePrepositionComplementPluriel(n, p);
+    } else if (!p->UnFilsDroitSatisfaitDansSousArbre(&EstCoordination)) {
+        typContexte contexte;
+        ComposeEntreDeuxElements(contexte);
+        SignaleAvecValeurs(n, kEntreDeuxElements, contexte);
+    }
+}
+
+// The cooccurrence alerts: those of an adjective's lexeme over its right
+// dependants, else those of a verb's cooccurrence candidates, unless
+// «être» (lexeme 391) stands with a child 35, as the infinitive of
+// lexeme 1166 or as a category 424 under lexeme 290 (function 78).
+void VerifieAlertes(SArbre* n, const typLien* lien, SArbre* p, bool x)
+{
+    // The walk's link is the walk's own; the alerts read it only.
+    auto* cellule = const_cast<typLien*>(lien);
+    Mot* w = n->DonneNoyau();
+    const bool niveau1 = ForceOuPermetReglesNiveau1(x);
+    if (niveau1 && w->DonneCategorie() == 51 && !n->SansFilsDroit(false)) {
+        w->VerifieAlertesAdjectif(cellule);
+        return;
+    }
+    bool marque = false;
+    const bool fils74 =
+        n->DonneFilsDroitDeFonctionEtMarques(74, &marque, nullptr, nullptr, nullptr) != nullptr && marque;
+    if (!(niveau1 || fils74) || !n->EstVerbe()) return;
+    if (w->EstLexie(391)) {
+        if (n->DonneFilsDeFonction(35) != nullptr) return;
+        if (p != nullptr && ((lien->maFonction == 74 && outils_noeud::EstLexie(p, 1166)) ||
+                             (n->DonneCategorie() == 424 && lien->maFonction == 78 && outils_noeud::EstLexie(p, 290))))
+            return;
+    }
+    n->VerifieAlertesCooc(cellule);
+}
+
+// A cardinal in words (category 69 or 71) above one whose head word admits
+// both numbers takes the plural.
+void AccordeCardinalEnLettres(SArbre* n)
+{
+    const uint16_t k = n->DonneNoyau()->DonneCategorie();
+    if ((k == 69 || k == 71) && n->DonneNombreMotNoyau() == 3) {
+        const int64_t v = n->DonneValeurNombre();
+        if (v != SArbre::kSansValeur && v > 1) AccordeEnNombre(n, 2, true);
+    }
+}
+
+// A node of category 536 under function 12 takes the number of its parent
+// (unless the parent admits both), explained.
+void AccordeNombreAuParent(SArbre* n, const typLien* lien, SArbre* p)
+{
+    if (n->DonneCategorie() != 536 || lien->maFonction != 12 || !AvecNoyau(p)) return;
+    const uint16_t nombre = p->DonneNombre();
+    if (nombre == n->DonneNombre() || nombre == 3) return;
+    AccordeEnNombre(n, static_cast<uint8_t>(nombre), false);
+    typContexte contexte;
+    ComposeNombreDuParent(contexte, n, nombre == 2 ? "pluriel" : "singulier");
+    SignaleAvecValeurs(n, kNombreDuParent, p->DonneNoyau()->EstLexie(200) ? 422 : 346, contexte);
+}
+
+bool EstDeterminant(Mot* mot, void*)
+{
+    return MotEstDeterminant(mot);
+}
+
+// A past participle that never agrees (of category 205 whose verb's
+// participle is invariable, or «été», lexeme 185 of category 207) written
+// in the feminine or the plural: the node takes the masculine singular;
+// after a determiner the word may be a noun, otherwise the participle is
+// confused with another word.
+void VerifieParticipeInvariable(SArbre* n)
+{
+    Mot* w = n->DonneNoyau();
+    const uint16_t k = w->DonneCategorie();
+    if (!((k == 205 && w->AParticipeInvariable(false)) || (k == 207 && w->EstLexie(185)))) return;
+    // The lexicon writes an invariable participle («nui», «semblé») of both
+    // genders and numbers: only a form that cannot be masculine singular
+    // (a gender or a number without bit 1) is one that agrees.
+    const uint16_t genre = w->DonneGenre();
+    const uint16_t nombre = n->DonneNombreMotNoyau();
+    if (!((genre != 0 && (genre & 1) == 0) || (nombre != 0 && (nombre & 1) == 0))) return;
+    AccordeEnGenre(n, 1, false);
+    AccordeEnNombre(n, 1, false);
+    typContexte contexte;
+    if (w->ChercheMotPrecedent(&EstDeterminant, nullptr) != nullptr) {
+        const char* dico = DonneReglagesPredicats().majuscules.proposerDicoPerso != 0
+                               ? "Si c’est le cas, veuillez l’entrer comme tel dans votre dictionnaire personnel. "_mr
+                               : "Si tel n’est pas le cas, vérifiez l’orthographe de ce mot. "_mr;
+        ComposeParticipeCommeNom(contexte, n, dico, n);
+        SignaleAvecValeurs(n, kParticipeCommeNom, contexte);
+    } else if (n->AMarque(0x800)) {
+        ComposeParticipeInvariable(contexte, n);
+        SignaleAvecValeurs(n, kParticipeInvariable, contexte);
+    } else {
+        char tampon[Mot::kTailleTamponTexte];
+        tampon[0] = 0;
+        const char* infinitif = w->DonneInfinitif(tampon);
+        ComposeParticipeInvariableConfondu(contexte, n, infinitif != nullptr ? infinitif : "");
+        SignaleAvecValeurs(n, kParticipeInvariable, contexte);
     }
 }
 
@@ -135,39 +253,44 @@ void AppliqueParcoursFinal(SArbre* n, const typLien* lien, bool x)
     // The head word is read again at each step: a builder may replace it.
     auto tete = [n] { return n->DonneNoyau(); };
     regles.VerifiePronomsRepresentants(lien, x, false);
+    // «gens» again (the second walk's corrections in place).
+    if (tete()->EstLexie(711)) VerifieGens(n);
     if (n->EstVerbe() && n->DonneModes() != 32 && n->DonneModes() != 16) VerifieModeDeLaProposition(lien, x);
+    // (The agreement marks of «fait» or «laissé» before an infinitive go
+    // to the second feature set of the word, which the words do not keep:
+    // there is nothing to mark.)
     tete()->SignaleRemarquesDUsage(lien, false);
+    VerifieGenreDesHomonymes(n, lien);
+    if ((lien->mesDrapeaux & 0x4) != 0 && p != nullptr) SignaleRemarquesDeCooccurrence(n, lien);
     if (tete()->DonneCategorie() == 68) {
         if (tete()->ATrait(1215) || tete()->ATrait(1216) || tete()->ATrait(1217))
             SignalePlurielNomPropre(tete());
         else if (tete()->ATraitSemantiqueQualifie(1677, 0))
             VerifiePrepositionDeLieu(lien);
     }
+    // (The capitals, by the word's kind and by its sense, for a word whose
+    // capital is not yet settled (indicator 16): their dispatcher and the
+    // sense texts of the lexicon are not written, so nothing is checked.)
+    VerifieAlertes(n, lien, p, x);
     AppliqueReglesDeNoeud(n, lien, x);
     const uint16_t categorieNoeud = n->DonneCategorie();
     if (categorieNoeud == 133) SignaleToutFemininPluriel(lien);
     if (x && categorieNoeud == 246) VerifieQuelOuQuiQueCeSoit(n);
     if (tete()->EstLexie(514)) SignaleChatainsPluriel(tete());
-    if (tete()->EstLexie(642) && p != nullptr && lien->maFonction == 223 && !p->EstCoordination() && AvecNoyau(p) &&
-        EstComplementPossibleDeEntre(p->DonneNoyau()->DonneCategorie()))
-        VerifiePrepositionComplementPluriel(n, p);
+    if (tete()->EstLexie(642) && p != nullptr) VerifieEntre(n, lien, p);
     if (categorieNoeud == 366) SignaleTelQueParticipe(lien);
     VerifieNombresParticuliers(n, lien, tete()->DonneCategorie());
-    // «gens» again (the second walk's corrections in place), and the
-    // gender or number that a chain of links of functions 14 and 179 takes
-    // from the node above it.
-    if (tete()->EstLexie(711)) VerifieGens(n);
-    if (tete()->EstLexie(1137) && (lien->maFonction == 14 || lien->maFonction == 179))
-        ImposeGenreDuCoordonne(lien);
-    else if (tete()->DonneCategorie() == 73)
-        ImposeNombreDuCoordonne(lien);
+    AccordeCardinalEnLettres(n);
+    if (lien->maFonction == 99) VerifieAccordAvecOu(lien);
+    AccordeNombreAuParent(n, lien, p);
     regles.VerifiePronomsRepresentants(lien, x, true);
     if (PermetVerificationTraitDUnion(lien, x)) tete()->VerifieTraitDUnion(lien, n, x);
+    VerifieParticipeInvariable(n);
     if (tete()->DonneCategorie() == 151 || categorieNoeud == 206) RegleModeEtTempsDuVerbe(lien);
     if (categorieNoeud == 405 || (categorieNoeud == 378 && n->IntroducteurEstDeCategorie(6)))
         VerifieLienMarque0x20(lien, p);
     if (p != nullptr && Parmi(lien->maFonction, {82, 110, 137, 138, 197, 234, 260}) &&
-        AccordDuLienEstAVerifier(n, lien, p, x))
+        DoitVerifierAccordDuLien(n, lien, x))
         VerifieAccordDuDependant(n, lien);
     if (tete()->ATrait(2678)) tete()->SignaleGraphieRectifiee();
 }

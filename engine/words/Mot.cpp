@@ -1478,6 +1478,11 @@ void Mot::SignaleAlertesLexie(typContexte* contexte)
     if (maLexie != nullptr) maLexie->SignaleAlertes(contexte, this);
 }
 
+void Mot::VerifieAlertesAdjectif(typLien* lien)
+{
+    if (maLexie != nullptr && lien != nullptr) maLexie->VerifieAlertes(lien, 0);
+}
+
 void Mot::PrepareMessages()
 {
     if (ServicesDiagnosticsMot* s = DonneServicesDiagnosticsMot()) s->PrepareMessages(this);

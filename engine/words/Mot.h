@@ -502,6 +502,9 @@ public:
     virtual bool AEtatInitialBit4() const;
     virtual bool AppliqueRegleVerbe(uint16_t regle);
     virtual void SignaleAlertesLexie(typContexte* contexte);
+    // The adjective alerts of the word's lexeme (its alert list), checked
+    // on the link's node; nothing without a lexeme or a list.
+    virtual void VerifieAlertesAdjectif(typLien* lien);
     virtual void PrepareMessages();
     virtual bool TesteChangementB() const;
     virtual bool JetonDebutADrapeau11() const;

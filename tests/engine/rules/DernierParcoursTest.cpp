@@ -16,6 +16,7 @@
 #include "engine/diagnostics/ConcessivesEtDependants.h"
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/parse/typLien.h"
@@ -23,6 +24,7 @@
 #include "engine/rules/ServicesRegles.h"
 #include "engine/words/Mot.h"
 #include "engine/words/ServicesDiagnosticsMot.h"
+#include "engine/words/typDetection.h"
 #include "tests/engine/rules/PremierParcoursEssai.h"
 #include "tests/engine/words/DiagnosticsMotNeutres.h"
 
@@ -245,6 +247,260 @@ TEST_F(DernierParcours, WhenTheHyphenIsAsked)
         EXPECT_EQ(diagnostics.mots.size(), c.attendu ? 1u : 0u);
     }
     InstalleServicesDiagnosticsMot(nullptr);
+}
+
+// A past participle of the fixtures whose verb's participle never agrees
+// when it has the traits 2671 and 2067 (as the verbs of the lexicon).
+class ParticipeEssai : public MotAccordEssai {
+public:
+    bool AParticipeInvariable(bool) const override { return ATrait(2671) && ATrait(2067); }
+};
+
+class ParcoursFinalEtapes : public PremierParcoursEssai {
+protected:
+    Coordonnant* Coordination(SArbre* a, SArbre* b)
+    {
+        return noeuds_essai::CoordinationConstruite(tas, a, F(157, 1), b);
+    }
+    static const typDetection* Premiere(SArbre* n) { return detections_essai::PremiereDetection(n->DonneNoyau(), 1); }
+};
+
+// «entre» under «ans» whose determiner is «20 et 30»: with no grandparent,
+// message B (gravity 0); under a plural «âgés» (lexeme 390) through 85 or
+// 82, message A (gravity 2); under another plural word, B; under a singular
+// one, or through another function, nothing; with the calques not
+// signalled, nothing.
+TEST_F(ParcoursFinalEtapes, TheCalqueOfAnAgeWithEntre)
+{
+    struct Cas {
+        const char* quoi;
+        int grandParent;  // 0 none, else its lexeme (0 for none, -1 for a word of no lexeme)
+        uint16_t fonctionParent, nombreGrandParent;
+        bool calques;
+        int gravite;  // -1: no calque
+        const char* texte;
+    } cas[] = {
+        {"no grandparent", 0, 0, 0, true, 0, nullptr},
+        {"plural âgés through 85", 390, 85, 2, true, 2, nullptr},
+        {"plural âgés through 82", 390, 82, 2, true, 2, nullptr},
+        {"another plural word", -1, 85, 2, true, 0, nullptr},
+        {"a singular âgé", 390, 85, 1, true, -1, nullptr},
+        {"through function 53", 390, 53, 2, true, -1, nullptr},
+        {"calques not signalled", 0, 0, 0, false, -1, nullptr},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        reglages.expressionsAnglaises.alerterCalques = c.calques ? 1 : 0;
+        SArbre* entre = A({.categorie = 4, .lexie = 642, .debut = 1});
+        SArbre* ans = A({.categorie = 45, .lexie = 407, .debut = 5, .genre = 1, .nombre = 2});
+        Avec(ans, Coordination(F(71, 2), F(71, 4)), 110, 1);
+        Avec(ans, entre, 223, 1);
+        SArbre* age = nullptr;
+        if (c.grandParent != 0)
+            age = A({.categorie = 51,
+                     .lexie = c.grandParent > 0 ? c.grandParent : 0,
+                     .genre = 1,
+                     .nombre = c.nombreGrandParent});
+        const typLien haut{nullptr, age, 0, 0};
+        const typLien lienAns{age != nullptr ? &haut : nullptr, ans, c.fonctionParent, 0};
+        const typLien lien{&lienAns, entre, 223, 0};
+        AppliqueParcoursFinal(entre, &lien, false);
+        const typDetection* d = Premiere(entre);
+        if (c.gravite < 0) {
+            EXPECT_TRUE(Numeros(entre).empty());
+            continue;
+        }
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(Numeros(entre), std::vector<int>{99});
+        EXPECT_EQ(d->monType, 12);
+        EXPECT_EQ(d->maGravite, c.gravite);
+        EXPECT_EQ(d->maCategorie, 273);
+        if (c.gravite == 2)
+            EXPECT_EQ(Texte(entre),
+                      "\vGEtre \x07\x01 \x07\x07 constitue un calque de l’anglais. En français, on dira "
+                      "plutôt \x07\x01\vG de x à y ans\vg."_mr);
+        else
+            EXPECT_EQ(Texte(entre),
+                      "Si \x07\x07 signifie \vGâgé(es) \x07\x07, il s’agit d’un calque de l’anglais. "
+                      "En français, on dira plutôt \vGâgé(es) de x à y ans.\vg"_mr);
+    }
+}
+
+// «entre» before a word that is not nominal: remark 36 (type 12, gravity
+// 0, category 546), unless a right child is a coordination; under a
+// coordination, or not under function 223, nothing.
+TEST_F(ParcoursFinalEtapes, EntreIntroducesTwoElements)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t categorieParent;
+        bool coordinationADroite, parentCoordination;
+        uint16_t fonction;
+        bool remarque;
+    } cas[] = {
+        {"an infinitive", 151, false, false, 223, true},
+        {"an infinitive with a coordinated right child", 151, true, false, 223, false},
+        {"a coordinated parent", 151, false, true, 223, false},
+        {"under function 53", 151, false, false, 53, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        SArbre* entre = A({.categorie = 4, .lexie = 642});
+        SArbre* parent = A({.categorie = c.categorieParent, .debut = 1, .modes = 16});
+        if (c.coordinationADroite) Avec(parent, Coordination(F(45, 2), F(45, 4)), 53, 2);
+        if (c.parentCoordination) parent = Coordination(parent, A({.categorie = 151, .debut = 3, .modes = 16}));
+        Avec(parent, entre, c.fonction, 1);
+        const typLien haut{nullptr, parent, 0, 0};
+        const typLien lien{&haut, entre, c.fonction, 0};
+        AppliqueParcoursFinal(entre, &lien, false);
+        if (!c.remarque) {
+            EXPECT_TRUE(Numeros(entre).empty());
+            continue;
+        }
+        const typDetection* d = Premiere(entre);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(Numeros(entre), std::vector<int>{36});
+        EXPECT_EQ(d->monType, 12);
+        EXPECT_EQ(d->maGravite, 0);
+        EXPECT_EQ(d->maCategorie, 546);
+        EXPECT_EQ(Texte(entre), "La préposition \vGentre\vg introduit habituellement deux éléments."_mr);
+    }
+}
+
+// A node of category 536 under function 12 takes its parent's number and
+// is told so (type 55, gravity 2, number 27; category 422 under «il»,
+// lexeme 200, else 346); a parent of both numbers, or of the same one:
+// nothing.
+TEST_F(ParcoursFinalEtapes, TheNumberOfACategory536Node)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t nombreParent;
+        int lexieParent;
+        int categorie;  // of the detection, 0: none
+        const char* nombre;
+    } cas[] = {
+        {"a plural parent", 2, 0, 346, "pluriel"},
+        {"a singular «il»", 1, 200, 422, "singulier"},
+        {"a parent of both numbers", 3, 0, 0, nullptr},
+        {"a parent of the same number", 1, 0, 0, nullptr},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        SArbre* parent = A({.categorie = 113, .lexie = c.lexieParent, .genre = 1, .nombre = c.nombreParent});
+        SArbre* n = A({.categorie = 51,
+                       .debut = 1,
+                       .genre = 1,
+                       .nombre = static_cast<uint16_t>(c.nombreParent == 2 ? 1 : 2),
+                       .categorieArbre = 536},
+                      0, 0, true);
+        if (c.nombreParent == 1 && c.lexieParent == 0) Accord(n)->nombre = 1;
+        Avec(parent, n, 12, 2);
+        const typLien haut{nullptr, parent, 0, 0};
+        const typLien lien{&haut, n, 12, 0};
+        AppliqueParcoursFinal(n, &lien, false);
+        const typDetection* d = Premiere(n);
+        if (c.categorie == 0) {
+            EXPECT_EQ(d, nullptr);
+            continue;
+        }
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->monType, 55);
+        EXPECT_EQ(d->maGravite, 2);
+        EXPECT_EQ(d->monNoDetection, 27);
+        EXPECT_EQ(d->maCategorie, c.categorie);
+        EXPECT_EQ(Texte(n), "\x07\x01 s’accorde ici avec un mot "_mr + std::string(c.nombre) + ".");
+        EXPECT_EQ(n->DonneNombre(), c.nombreParent);
+    }
+}
+
+// An invariable past participle in the feminine or the plural, with no
+// determiner before it: gravity 2, number 55, with the confusion sentence
+// unless the node is a compound verb form (mark 0x800); «été» (lexeme 185
+// of category 207) without the verb's test; a participle that agrees, one
+// in the masculine singular, or one of both genders and numbers (as the
+// lexicon writes «nui»): nothing. The node becomes masculine
+// singular. (After a determiner: the real-lexicon tests.)
+TEST_F(ParcoursFinalEtapes, AnInvariablePastParticiple)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t categorie;
+        int lexie;
+        std::vector<TraitLexie> traits;
+        uint16_t genre, nombre;
+        bool compose;
+        int numero;  // 0: none
+        const char* texte;
+    } cas[] = {
+        {"alone",
+         205,
+         0,
+         {T(2671), T(2067)},
+         1,
+         2,
+         false,
+         55,
+         "\x07\x02 a un participe passé toujours invariable. Il semble que vous ayez confondu le participe passé du "
+         "verbe \vG\vg et un autre mot."_mr},
+        {"a compound form",
+         205,
+         0,
+         {T(2671), T(2067)},
+         2,
+         2,
+         true,
+         55,
+         "\x07\x02 a un participe passé toujours invariable."_mr},
+        {"été", 207, 185, {}, 2, 1, true, 55, "\x07\x02 a un participe passé toujours invariable."_mr},
+        {"a participle that agrees", 205, 0, {T(2671)}, 2, 1, false, 0, nullptr},
+        {"masculine singular", 205, 0, {T(2671), T(2067)}, 1, 1, false, 0, nullptr},
+        {"of both genders and numbers", 205, 0, {T(2671), T(2067)}, 3, 3, false, 0, nullptr},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        SArbre* nom = A({.categorie = 45, .genre = 2, .nombre = 1});
+        SArbre* p = N<ParticipeEssai>({.categorie = c.categorie,
+                                       .lexie = c.lexie,
+                                       .traits = c.traits,
+                                       .debut = 2,
+                                       .genre = c.genre,
+                                       .nombre = c.nombre,
+                                       .marques = c.compose ? 0x800u : 0u});
+        Avec(nom, p, 137, 2);
+        const typLien haut{nullptr, nom, 0, 0};
+        const typLien lien{&haut, p, 16, 0};
+        AppliqueParcoursFinal(p, &lien, false);
+        const typDetection* det = Premiere(p);
+        if (c.numero == 0) {
+            EXPECT_EQ(det, nullptr);
+            continue;
+        }
+        ASSERT_NE(det, nullptr);
+        EXPECT_EQ(det->monType, 40);
+        EXPECT_EQ(det->monNoDetection, c.numero);
+        EXPECT_EQ(det->maGravite, c.numero == 316 ? 1 : 2);
+        EXPECT_EQ(det->maCategorie, 480);
+        EXPECT_EQ(Texte(p), c.texte);
+        EXPECT_EQ(p->DonneGenre(), 1);
+        EXPECT_EQ(p->DonneNombre(), 1);
+    }
+}
+
+// A cardinal in words of both numbers above one becomes plural; «un»
+// (value 1) stays.
+TEST_F(ParcoursFinalEtapes, ACardinalInWordsAboveOneIsPlural)
+{
+    for (int64_t valeur : {1, 3}) {
+        SCOPED_TRACE(valeur);
+        SArbre* nom = A({.categorie = 45, .genre = 1, .nombre = 2});
+        SArbre* n = A({.categorie = 69, .debut = 1, .genre = 3, .nombre = 3, .valeur = valeur}, 0, 0, true);
+        Avec(nom, n, 52, 1);
+        const typLien haut{nullptr, nom, 0, 0};
+        const typLien lien{&haut, n, 52, 0};
+        AppliqueParcoursFinal(n, &lien, false);
+        EXPECT_EQ(n->DonneNombre(), valeur > 1 ? 2 : 3);
+    }
 }
 
 }  // namespace
