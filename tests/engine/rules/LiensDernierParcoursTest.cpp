@@ -21,7 +21,6 @@
 
 namespace {
 
-
 class LiensDernierParcours : public PremierParcoursEssai {
 protected:
     static const typDetection* Premiere(SArbre* n) { return detections_essai::PremiereDetection(n->DonneNoyau(), 1); }
@@ -74,8 +73,16 @@ TEST_F(LiensDernierParcours, AcrossOuBetweenNouns)
         {"beside a parent of both genders", 3, 2, 1, 1, false, {}, {}, nullptr},
         {"plural after a singular", 1, 1, 1, 2, false, {}, {84}, nullptr},
         {"the same number", 1, 2, 1, 2, false, {}, {}, nullptr},
-        {"a fixed-gender noun above", 1, 2, 2, 2, true, {16}, {}, "\x07\x01, toujours masculin, et \x07\x01 sont "
-                                                                    "incompatibles en genre."_mr},
+        {"a fixed-gender noun above",
+         1,
+         2,
+         2,
+         2,
+         true,
+         {16},
+         {},
+         "\x07\x01, toujours masculin, et \x07\x01 sont "
+         "incompatibles en genre."_mr},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);

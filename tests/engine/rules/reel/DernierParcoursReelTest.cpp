@@ -18,6 +18,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typLien.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
+#include "engine/rules/ReglesPhrase.h"
 #include "engine/rules/ServicesRegles.h"
 #include "engine/words/Mot.h"
 #include "engine/words/typDetection.h"
@@ -199,6 +200,98 @@ TEST_F(DernierParcoursReel, UneRobeBlanc)
         EXPECT_STREQ(d->monMessage, "\x07\x06 et \x07\x06 doivent être du même genre et du même nombre."_mr);
         EXPECT_EQ(c->suivant, nullptr);
     }
+}
+
+// The participles that the lexicon's verbs never agree: «nui», «semblé»
+// and «dormi» (verbs without an auxiliary «être» or a direct object), not
+// «mangé» (a direct object), «parti» (être), nor «évanoui» and «souvenu»,
+// verbs only pronominal whose tags give no auxiliary.
+TEST_F(DernierParcoursReel, TheLexiconsInvariableParticiples)
+{
+    struct Cas {
+        const char* phrase;
+        const char* participe;
+        const char* infinitif;
+        bool invariable;
+    } cas[] = {
+        {"Elle a nui.", "nui", "nuire", true},
+        {"Il a semblé."_mr, "semblé"_mr, "sembler", true},
+        {"Il a dormi.", "dormi", "dormir", true},
+        {"Il a mangé."_mr, "mangé"_mr, "manger", false},
+        {"Elle est partie.", "partie", "partir", false},
+        {"Elle s’est évanouie."_mr, "évanouie"_mr, "évanouir"_mr, false},
+        {"Elles se sont souvenues.", "souvenues", "souvenir", false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.phrase);
+        Analyse(c.phrase);
+        const Mot* m = Lecture(c.participe, 205, c.infinitif);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->AParticipeInvariable(false), c.invariable);
+    }
+}
+
+// The final walk on the participle of «Les pommes sont mangées.», «Elle
+// est partie hier.», «Ils se sont parlé.», «Elle s’est évanouie.», «Elles
+// se sont souvenues de lui.» and «Elle a nui à son frère.» under its
+// auxiliary: no invariable-participle detection, the node's gender and
+// number left as they are.
+TEST_F(DernierParcoursReel, NoInvariableParticipleOnCorrectSentences)
+{
+    struct Cas {
+        const char* phrase;
+        const char* participe;
+        const char* auxiliaire;
+    } cas[] = {
+        {"Les pommes sont mangées."_mr, "mangées"_mr, "sont"},
+        {"Elle est partie hier.", "partie", "est"},
+        {"Ils se sont parlé."_mr, "parlé"_mr, "sont"},
+        {"Elle s’est évanouie."_mr, "évanouie"_mr, "est"},
+        {"Elles se sont souvenues de lui.", "souvenues", "sont"},
+        {"Elle a nui à son frère."_mr, "nui", "a"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.phrase);
+        Analyse(c.phrase);
+        SArbre* p = Feuille(c.participe, 205);
+        SArbre* aux = Feuille(c.auxiliaire, 0);
+        ASSERT_TRUE(p != nullptr && aux != nullptr);
+        const uint16_t genre = p->DonneGenre();
+        const uint16_t nombre = p->DonneNombre();
+        Avec(aux, p, 47, 2);
+        const typLien haut{nullptr, aux, 0, 0};
+        const typLien lien{&haut, p, 47, 0};
+        AppliqueParcoursFinal(p, &lien, false);
+        for (const auto& m : Messages(p)) EXPECT_TRUE(m.numero != 55 && m.numero != 316) << m.numero;
+        EXPECT_EQ(p->DonneGenre(), genre);
+        EXPECT_EQ(p->DonneNombre(), nombre);
+    }
+}
+
+// «entre» is lexeme 642 of the lexicon: before an infinitive alone
+// («Il hésite entre partir.»), the remark that it introduces two
+// elements.
+TEST_F(DernierParcoursReel, EntreIntroducesTwoElements)
+{
+    Analyse("Il hésite entre partir."_mr);
+    SArbre* entre = Feuille("entre", 4);
+    SArbre* partir = Feuille("partir", 151);
+    SArbre* hesite = Feuille("hésite"_mr, 151);
+    ASSERT_TRUE(entre != nullptr && partir != nullptr && hesite != nullptr);
+    ASSERT_TRUE(entre->DonneNoyau()->EstLexie(642));
+    Avec(partir, entre, 223, 1);
+    Avec(hesite, partir, 74, 2);
+    const typLien haut{nullptr, hesite, 0, 0};
+    const typLien lienPartir{&haut, partir, 74, 0};
+    const typLien lien{&lienPartir, entre, 223, 0};
+    AppliqueParcoursFinal(entre, &lien, false);
+    const auto m = Messages(entre);
+    ASSERT_EQ(m.size(), 1u) << Liste_(m);
+    EXPECT_EQ(m[0].type, 12);
+    EXPECT_EQ(m[0].gravite, 0);
+    EXPECT_EQ(m[0].numero, 36);
+    EXPECT_EQ(m[0].categorie, 546);
+    EXPECT_EQ(m[0].texte, "La préposition \vGentre\vg introduit habituellement deux éléments.\r"_mr);
 }
 
 }  // namespace
