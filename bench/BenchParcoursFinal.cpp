@@ -1,9 +1,10 @@
 // The final walk over a 20-node tree whose nodes concern none of its
 // builders (ArbreVingtNoeudsBanc.h), and over the same tree with a fifth
-// noun group (25 nodes); the gate of a dependant's agreement on an
-// epithet's link.
-// Goals: <= 50 us for the 20-node walk; <= 10 us for the 25-node walk;
-// <= 100 ns for the gate.
+// noun group (25 nodes), with the word diagnostics installed and with them
+// neutral (DiagnosticsMotNeutres: the walk and the rules' own tests); the
+// gate of a dependant's agreement on an epithet's link.
+// Goals: <= 50 us for the 20-node walk; <= 10 us for the 25-node walk with
+// neutral diagnostics; <= 100 ns for the gate.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,8 @@
 #include "engine/parse/typLien.h"
 #include "engine/rules/LiensDernierParcours.h"
 #include "engine/rules/ReglesPhrase.h"
+#include "engine/words/ServicesDiagnosticsMot.h"
+#include "tests/engine/words/DiagnosticsMotNeutres.h"
 
 namespace {
 
@@ -47,13 +50,17 @@ void BM_ParcoursFinalSurVingtCinqNoeuds(benchmark::State& state)
 {
     ArbreVingtNoeudsBanc f;
     AjouteGroupe(f);
+    DiagnosticsMotNeutres neutres;
+    if (state.range(0) != 0) InstalleServicesDiagnosticsMot(&neutres);
     const typCadreNoeud cadre{nullptr, f.racine, 0, 0};
     const auto rappel = [](SArbre* n, const typCadreNoeud* c) { VerifieNoeudDernierePasse(n, c, true); };
     int visites = 0;
     for (auto _ : state) visites = ArbreVingtNoeudsBanc::Parcourt(f.racine, &cadre, rappel);
     state.counters["noeuds"] = visites;
+    if (state.range(0) != 0) InstalleDiagnosticsMot();
 }
-BENCHMARK(BM_ParcoursFinalSurVingtCinqNoeuds)->Unit(benchmark::kMicrosecond);
+// Argument 0: the word diagnostics installed; 1: neutral.
+BENCHMARK(BM_ParcoursFinalSurVingtCinqNoeuds)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_DoitVerifierAccordDuLien(benchmark::State& state)
 {

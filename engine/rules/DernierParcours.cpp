@@ -159,8 +159,10 @@ void VerifieAlertes(SArbre* n, const typLien* lien, SArbre* p, bool x)
     // The walk's link is the walk's own; the alerts read it only.
     auto* cellule = const_cast<typLien*>(lien);
     Mot* w = n->DonneNoyau();
+    const bool adjectif = w->DonneCategorie() == 51;
+    if (!adjectif && !n->EstVerbe()) return;
     const bool niveau1 = ForceOuPermetReglesNiveau1(x);
-    if (niveau1 && w->DonneCategorie() == 51 && !n->SansFilsDroit(false)) {
+    if (niveau1 && adjectif && !n->SansFilsDroit(false)) {
         w->VerifieAlertesAdjectif(cellule);
         return;
     }

@@ -92,9 +92,9 @@ bool NoyauEstLexie926OuAutreLecture131(SArbre* n, bool passe)
 void VerifieGenreDesHomonymes(SArbre* n, const typLien* lien)
 {
     if (lien == nullptr || !AvecNoyau(n)) return;
-    if (DonneReglagesPredicats().auteur.nonFrancophone == 0) return;
     Mot* w = n->DonneNoyau();
-    if (w->DonneCategorie() != 45 || w->ATrait337A339Ou345()) return;
+    if (w->DonneCategorie() != 45 || DonneReglagesPredicats().auteur.nonFrancophone == 0) return;
+    if (w->ATrait337A339Ou345()) return;
     if (LienOuFilsMarque(n, lien) || EstLienOuFilsMarque40(n, lien)) return;
     if (!n->AAutreLectureRelativeMemeEtendue(&MemeFormeAutreGenre, w)) return;
     SArbre* d = n->DonneFilsDeFonction(110);

@@ -98,7 +98,9 @@ TEST_F(LiensDernierParcours, AcrossOuBetweenNouns)
         VerifieAccordAvecOu(&lien);
         EXPECT_EQ(Numeros(n), c.surN);
         EXPECT_EQ(Numeros(p), c.surP);
-        if (c.texteN != nullptr) EXPECT_EQ(Texte(n), c.texteN);
+        if (c.texteN != nullptr) {
+            EXPECT_EQ(Texte(n), c.texteN);
+        }
     }
     const typLien orphelin{nullptr, A({.categorie = 45}), 99, 0};
     VerifieAccordAvecOu(&orphelin);
@@ -146,6 +148,28 @@ TEST_F(LiensDernierParcours, WhetherTheAgreementIsChecked)
     }
     const typLien seul{nullptr, A({.categorie = 51}), 137, 0};
     EXPECT_FALSE(DoitVerifierAccordDuLien(seul.monNoeud, &seul, false));
+}
+
+// Nouns of both genders: nothing for a writer whose French is the first
+// language; for the others, nothing without another reading written alike
+// of the other gender, nor for a word that is not a common noun. (The
+// lexicon gives «livre» one noun reading of both genders: the remark needs
+// two readings.)
+TEST_F(LiensDernierParcours, NounsOfBothGendersNeedTwoReadings)
+{
+    for (uint8_t nonFrancophone : {0, 1})
+        for (uint16_t categorie : {45, 51}) {
+            SCOPED_TRACE(testing::Message() << int(nonFrancophone) << " " << categorie);
+            reglages.auteur.nonFrancophone = nonFrancophone;
+            SArbre* verbe = A({.categorie = 151, .modes = 1});
+            SArbre* n = A({.categorie = categorie, .debut = 1, .genre = 1, .nombre = 1});
+            Avec(verbe, n, 74, 2);
+            const typLien haut{nullptr, verbe, 0, 0};
+            const typLien lien{&haut, n, 74, 0};
+            VerifieGenreDesHomonymes(n, &lien);
+            EXPECT_TRUE(Numeros(n).empty());
+        }
+    VerifieGenreDesHomonymes(nullptr, nullptr);
 }
 
 }  // namespace
