@@ -1,8 +1,8 @@
 // The node callback of the final walk of the sentence passes: for each
 // visited node, in a fixed order, the pronouns that stand for others, «gens»,
 // the clause mood, the usage remarks and homonym genders of the head word,
-// the preposition before a place name, the capital by sense, the
-// cooccurrence alerts, the node rules, «entre», the particular agreements
+// the preposition before a place name, the capitals, the cooccurrence
+// alerts, the node rules, «entre», the particular agreements
 // and numbers, agreement across «ou», the hyphens of the head word, the
 // invariable past participles, the verb's mood and tense, the agreement of
 // a dependant with its governor and the rectified spelling. The order is
@@ -38,6 +38,7 @@
 #include "engine/rules/LiensDernierParcours.h"
 #include "engine/rules/LiensPartages.h"
 #include "engine/rules/ReglesPhrase.h"
+#include "engine/rules/VerificationMajuscule.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
@@ -270,9 +271,11 @@ void AppliqueParcoursFinal(SArbre* n, const typLien* lien, bool x)
         else if (tete()->ATraitSemantiqueQualifie(1677, 0))
             VerifiePrepositionDeLieu(lien);
     }
-    // (The capitals, by the word's kind and by its sense, for a word whose
-    // capital is not yet settled (indicator 16): their dispatcher and the
-    // sense texts of the lexicon are not written, so nothing is checked.)
+    // The capitals of a word whose capital is not settled yet (indicator
+    // 16). (The capital by the word's sense needs the sense texts of the
+    // lexicon and its traits 303, 304 and 306, which the lexicon does not
+    // give: nothing is checked by sense.)
+    if (!tete()->AIndicateurs(16)) VerifieMajuscule(n, lien, x);
     VerifieAlertes(n, lien, p, x);
     AppliqueReglesDeNoeud(n, lien, x);
     const uint16_t categorieNoeud = n->DonneCategorie();

@@ -503,4 +503,23 @@ TEST_F(ParcoursFinalEtapes, ACardinalInWordsAboveOneIsPlural)
     }
 }
 
+// The capitals: «Très» with a capital under «vite» (function 60) is told
+// the capital is not required (353) by the walk; a word whose capital is
+// settled already (indicator 16) is not examined again.
+TEST_F(ParcoursFinalEtapes, TheCapitalsOfAWordNotSettledYet)
+{
+    for (bool reglee : {false, true}) {
+        SCOPED_TRACE(reglee);
+        SArbre* vite = A({.categorie = 35, .debut = 3, .forme = "vite"});
+        SArbre* tres = A({.categorie = 35, .debut = 2, .forme = "Très"});
+        lexies.back().MetsCasse(1);
+        if (reglee) tres->DonneNoyau()->MetsIndicateurs(16, true);
+        Avec(vite, tres, 60, 1);
+        const typLien racine{nullptr, vite, 0, 0};
+        const typLien lien{&racine, tres, 60, 0};
+        AppliqueParcoursFinal(tres, &lien, false);
+        EXPECT_EQ(Numeros(tres), reglee ? std::vector<int>{} : std::vector<int>{353});
+    }
+}
+
 }  // namespace
