@@ -17,6 +17,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/accord/SignalementDesaccord.h"
+#include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/words/ClassesCategories.h"
@@ -125,9 +126,10 @@ public:
     // tolerate it; then the indicator set.
     void VerifieNeManquantOuPondere(const typLien* lien, SArbre* noeud, SArbre* fils245, SArbre* fils24,
                                     bool drapeau) override;
-    // The subject (function 270) is of node category 131 and the word after
-    // it admits elision. The other subjects that the rules accept there
-    // await their test: until then they answer false.
+    // The subject (function 270) is of node category 131 or is «on» or
+    // «l’on» (NoyauEstLexie252Ou212, the word test MotEstLexie252Ou212 on the
+    // head word), and the word after it admits elision:
+    // a liaison may hide the «ne» («on_a pas» for «on n’a pas»).
     bool LiaisonSujetPossible(SArbre* noeud) override;
     // The link lies in an address: its governor, or the governor's
     // governor, has a door number (a child of function 189) or a head word
@@ -421,7 +423,7 @@ void ServicesRegles::VerifieNeManquantOuPondere(const typLien* lien, SArbre* noe
 bool ServicesRegles::LiaisonSujetPossible(SArbre* noeud)
 {
     SArbre* s = AvecNoyau(noeud) ? noeud->DonneFilsDeFonction(270) : nullptr;
-    if (!AvecNoyau(s) || s->DonneCategorie() != 131) return false;
+    if (!AvecNoyau(s) || (s->DonneCategorie() != 131 && !MotEstLexie252Ou212(s->DonneNoyau()))) return false;
     const Mot* apres = s->ChercheMotSuivant(&EstRetenu, nullptr);
     return apres != nullptr && apres->AdmetElision();
 }
