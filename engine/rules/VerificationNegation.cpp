@@ -334,6 +334,13 @@ bool VerifieNegation(const typCadreNoeud* cadre)
     }
     // 4.
     if (AMarque(n, kMarque7) && c24 != nullptr) return VerifieTripleNegation(n, c24);
+    // With its negation auxiliary the «ne» is in place (step 6 ends at once):
+    // only the after-word check may still speak, after an introducer of
+    // lexeme 1049 or 877.
+    if (a != nullptr) {
+        SArbre* i = FilsGauche(n, 95);
+        if (!EstLexie(i, 1049) && !EstLexie(i, 877)) return true;
+    }
     // 5, 7.
     SArbre* p = FilsDroit(n, 74);
     if (VaALaVerificationApresMot(n, c24)) return VerifieApresMot(n, ne, k);

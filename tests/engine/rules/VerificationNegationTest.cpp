@@ -271,9 +271,12 @@ TEST_F(VerificationNegation, AfterWordCheck)
         int lexie95;
         bool parent8;
         const std::string* message;  // null: nothing raised
+        bool auxiliaire = false;     // a negation auxiliary 245 as well
     } cas[] = {
         {"mark 7, introducer 1049", true, 1049, false, &avecMarque7},
         {"word 24, introducer 877", false, 877, false, &sansMarque7},
+        {"word 24 and auxiliary, introducer 1049", false, 1049, false, &sansMarque7, true},
+        {"word 24 and auxiliary, another introducer", false, 877 + 1, false, nullptr, true},
         {"word 24, introducer 1049, parent of mark 8", false, 1049, true, nullptr},
         {"mark 7, another introducer", true, 877 + 1, false, nullptr},
         {"mark 7, no introducer", true, 0, false, nullptr},
@@ -281,7 +284,8 @@ TEST_F(VerificationNegation, AfterWordCheck)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         SArbre* n = Verbe(c.marque7 ? kMarque7 : 0);
-        if (!c.marque7) Avec(n, A({.categorie = 21, .lexie = 960, .debut = 3}), 24, 2);
+        if (!c.marque7) Avec(n, A({.categorie = 21, .lexie = 960, .debut = 4}), 24, 2);
+        if (c.auxiliaire) Avec(n, Pas(), 245, 2);
         AvecNe(n);
         SArbre* ne = n->DonneFilsGaucheDeFonction(187);
         SArbre* i = A({.categorie = 17, .lexie = c.lexie95, .debut = 0, .forme = "que"});
