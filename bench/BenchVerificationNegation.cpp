@@ -7,71 +7,53 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <deque>
-#include <vector>
 
 #include "base/containers/Tas.h"
+#include "bench/PairesConditionsBanc.h"
 #include "engine/parse/PassesPhrase.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/rules/VerificationNegation.h"
-#include "engine/words/Mot.h"
-#include "engine/words/TableLexiesConnues.h"
-#include "tests/engine/words/MotEssai.h"
 
 namespace {
 
+using paires_conditions::Tete;
+
 constexpr uint64_t kMarque8 = 0x100;
 
+// The nodes of the pairs' bench (its known-lexeme table loaded), with the
+// rules' sentence passes installed; the child arrays in a pool of its own.
 struct Banc {
     Banc()
     {
         InstallePredicats();
         InitialiseReglesPhrase();
-        std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
-        for (int i = 1; i < kNbLexiesConnues; ++i) numeros[static_cast<std::size_t>(i)] = 20000u + i;
-        ChargeTableLexiesConnues(numeros);
     }
-    ~Banc() { OublieTableLexiesConnues(); }
-    Banc(const Banc&) = delete;
-    Banc& operator=(const Banc&) = delete;
-
-    SArbre* Noeud(uint16_t categorie, int debut, int lexie = 0, uint16_t modes = 0)
-    {
-        lexies.emplace_back(&tas, categorie, std::vector<TraitLexie>{}, std::vector<SememeLexie>{},
-                            lexie != 0 ? 20000 + lexie : 7);
-        auto* m = new (&tas) MasquesEssai<Mot>();
-        m->Initialise(debut, debut + 1, "mot", "mot", 3, 0, &lexies.back());
-        m->MetsPoids(128);
-        m->genre = 1;
-        m->nombre = 1;
-        m->personnes = 1;
-        m->modes = modes;
-        m->temps = 1;
-        return new (&tas) SArbre(m, &tas);
-    }
+    SArbre* N(const Tete& t) { return paires_conditions::DonneBanc().N(t); }
     SArbre* Avec(SArbre* n, SArbre* fils, uint16_t fonction, uint8_t cote)
     {
         n->AjouteFilsEnTete(fils, fonction, &tas, cote, 0);
         return n;
     }
+    SArbre* Verbe(int debut)
+    {
+        return N({.categorie = 151, .debut = debut, .personnes = 1, .modes = 1, .temps = 1, .marques = kMarque8});
+    }
     // «Je ne mange pas.»: «mange» (mark 8) with «pas» (245) and the full
     // stop (219) on its right, «ne» (187) and «je» (270) on its left.
     SArbre* JeNeMangePas()
     {
-        SArbre* v = Noeud(151, 2, 0, 1);
-        Avec(v, Noeud(180, 4), 219, 2);
-        Avec(v, Noeud(21, 3, 269), 245, 2);
-        Avec(v, Noeud(21, 1, 242), 187, 1);
-        Avec(v, Noeud(113, 0), 270, 1);
-        v->MetsMarques(kMarque8);
+        SArbre* v = Verbe(2);
+        Avec(v, N({.categorie = 180, .debut = 4}), 219, 2);
+        Avec(v, N({.categorie = 21, .lexie = 269, .debut = 3}), 245, 2);
+        Avec(v, N({.categorie = 21, .lexie = 242, .debut = 1}), 187, 1);
+        Avec(v, N({.categorie = 113, .debut = 0}), 270, 1);
         return v;
     }
 
-    Tas tas{1 << 18, 1 << 18};
-    std::deque<LexieEssaiMot> lexies;
+    Tas tas{1 << 16, 1 << 16};
 };
 
 bool VerifieMarque8(SArbre* n, const typCadreNoeud* cadre, uint8_t /*octet*/)
@@ -89,17 +71,16 @@ void BM_VerifieNegation(benchmark::State& state)
     Banc banc;
     // «je ne lui mange jamais vraiment pas tout cela ici, vite.»: «ne»,
     // «pas» and 6 other children.
-    SArbre* v = banc.Noeud(151, 4, 0, 1);
-    banc.Avec(v, banc.Noeud(180, 12), 219, 2);
-    banc.Avec(v, banc.Noeud(35, 11), 59, 2);
-    banc.Avec(v, banc.Noeud(35, 10), 59, 2);
-    banc.Avec(v, banc.Noeud(45, 8), 74, 2);
-    banc.Avec(v, banc.Noeud(21, 7, 269), 245, 2);
-    banc.Avec(v, banc.Noeud(35, 6), 59, 2);
-    banc.Avec(v, banc.Noeud(35, 5), 59, 2);
-    banc.Avec(v, banc.Noeud(21, 2, 242), 187, 1);
-    banc.Avec(v, banc.Noeud(113, 0), 270, 1);
-    v->MetsMarques(kMarque8);
+    SArbre* v = banc.Verbe(4);
+    banc.Avec(v, banc.N({.categorie = 180, .debut = 12}), 219, 2);
+    banc.Avec(v, banc.N({.categorie = 35, .debut = 11}), 59, 2);
+    banc.Avec(v, banc.N({.categorie = 35, .debut = 10}), 59, 2);
+    banc.Avec(v, banc.N({.categorie = 45, .debut = 8}), 74, 2);
+    banc.Avec(v, banc.N({.categorie = 21, .lexie = 269, .debut = 7}), 245, 2);
+    banc.Avec(v, banc.N({.categorie = 35, .debut = 6}), 59, 2);
+    banc.Avec(v, banc.N({.categorie = 35, .debut = 5}), 59, 2);
+    banc.Avec(v, banc.N({.categorie = 21, .lexie = 242, .debut = 2}), 187, 1);
+    banc.Avec(v, banc.N({.categorie = 113, .debut = 0}), 270, 1);
     const typCadreNoeud cadre{nullptr, v, 0, 0};
     for (auto _ : state) {
         benchmark::DoNotOptimize(VerifieNegation(&cadre));
