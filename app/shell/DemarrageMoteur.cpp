@@ -68,11 +68,13 @@ bool DemarreMoteur(const std::string& dossierDonnees, bool baseRegles)
             InitialiseReglesPhrase();
         }
         MetsPreparationAnalyseur(PrepareAnalyseur);
-        // A limit set by hand is not measured; the calibrated one replaces
-        // the current limit by compare-and-swap, so a limit set by hand
-        // meanwhile stays.
+        // A limit set by hand is not measured, nor is the clock when the
+        // process counts the budget in work (the check program, the corpus):
+        // the measure would only delay the first analysis. The calibrated
+        // limit replaces the current one by compare-and-swap, so a limit set
+        // by hand meanwhile stays.
         const std::int32_t actuel = gTempsMaxParPhrase.load(std::memory_order_acquire);
-        if (actuel != kTempsMaxParPhraseFixe)
+        if (actuel != kTempsMaxParPhraseFixe && Analyseur::DonneBudgetTravail() == 0)
             CalibreTempsMaxParPhrase(static_cast<std::int32_t>(CalibreBudgetTemps(static_cast<std::uint32_t>(actuel))));
     });
     return gLexiqueOuvert;

@@ -2,8 +2,9 @@
 // The start-up of the analysis engine, once per process, before the first
 // analyser is made: the lexicon's folder and decoding tables, the table of
 // known lexemes, the maker of the eternal words, the grammar's lexical
-// predicates, the per-sentence time budget calibrated on the machine, the
-// settings every worker's lexical analyser reads, and the rule table the
+// predicates, the per-sentence time budget calibrated on the machine (not
+// when a budget counted in work is set before: Analyseur::MetsBudgetTravail),
+// the settings every worker's lexical analyser reads, and the rule table the
 // analysers parse with.
 
 #include <string>
