@@ -10,6 +10,9 @@ namespace {
 
 // The byte that marks a thin or narrow space in the analyser's text.
 constexpr char kMarqueEspaceFine = 0x05;
+// The first combining mark (U+0300): no character below it is one, and
+// each of them alone is its own canonical composition.
+constexpr char32_t kPremiereMarque = 0x300;
 
 bool EstEspaceFine(char32_t c)
 {
@@ -129,13 +132,7 @@ void TexteSource::TermineGroupe()
     // every byte it gives points to the group's first input character.
     if (monGroupe.empty()) return;
     const plat::TableMonoOctet& table = plat::DonneTableMonoOctet(plat::Codage::MacRoman);
-    const std::u16string compose = plat::CompositionCanonique(monGroupe);
-    for (std::size_t k = 0; k < compose.size(); ++k) {
-        char32_t c = compose[k];
-        if ((c & 0xFC00) == 0xD800 && k + 1 < compose.size() && (compose[k + 1] & 0xFC00) == 0xDC00) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (compose[k + 1] - 0xDC00);
-            ++k;
-        }
+    const auto pose = [&](char32_t c) {
         unsigned char b;
         if (EstEspaceFine(c)) {
             b = kMarqueEspaceFine;
@@ -148,6 +145,22 @@ void TexteSource::TermineGroupe()
         if (monDebutGroupe != monDernierDebut + 1) mesReprises.push_back({maLongueur, monDebutGroupe});
         monDernierDebut = monDebutGroupe;
         ++maLongueur;
+    };
+    if (monGroupe.size() == 1 && monGroupe[0] < kPremiereMarque) {
+        // A character alone below the combining marks is its own
+        // composition: most of a text, taken without the normaliser.
+        pose(monGroupe[0]);
+        monGroupe.clear();
+        return;
+    }
+    const std::u16string compose = plat::CompositionCanonique(monGroupe);
+    for (std::size_t k = 0; k < compose.size(); ++k) {
+        char32_t c = compose[k];
+        if ((c & 0xFC00) == 0xD800 && k + 1 < compose.size() && (compose[k + 1] & 0xFC00) == 0xDC00) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (compose[k + 1] - 0xDC00);
+            ++k;
+        }
+        pose(c);
     }
     monGroupe.clear();
 }
@@ -223,6 +236,13 @@ TexteSource::Resultat TexteSource::Decode(bool fin)
         i += n;
         if (monValideSeulement) continue;
         if (c == '\n') mesDebutsLignes.push_back(monNombreCaracteres);
+        if (c < kPremiereMarque) {
+            // No combining mark: a group of its own.
+            TermineGroupe();
+            monDebutGroupe = monNombreCaracteres - 1;
+            monGroupe.push_back(static_cast<char16_t>(c));
+            continue;
+        }
         std::u16string u;
         AjouteUTF16(u, c);
         if (monGroupe.empty() || !EstMarqueCombinante(u)) {

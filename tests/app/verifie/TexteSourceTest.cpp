@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/strings/Codages.h"
+#include "platform/strings/Normalisation.h"
+
 namespace {
 
 TEST(TexteSource, AsciiGivesOneByteACharacter)
@@ -65,6 +68,37 @@ TEST(TexteSource, BytesOfOneCharacterAndLongTextsAfterThem)
     EXPECT_EQ(t.CaractereDeOctet(6 + 4 * 9999), 7 + 4 * 9999);
     EXPECT_EQ(t.CaractereDeOctet(t.Texte().size()), t.NombreCaracteres());
     EXPECT_EQ(t.NombreCaracteres(), 7 + 40000);
+}
+
+// Each character below the combining marks, alone or before a mark, gives
+// the bytes of its canonical composition by the normaliser.
+TEST(TexteSource, CharactersBeforeTheMarksAreTheirOwnComposition)
+{
+    const plat::TableMonoOctet& table = plat::DonneTableMonoOctet(plat::Codage::MacRoman);
+    const auto octets = [&](const std::u16string& compose) {
+        std::string r;
+        for (const char16_t c : compose)
+            r += table.depuisUnicode[c] != 0 ? static_cast<char>(table.depuisUnicode[c])
+                                             : static_cast<char>(TexteSource::kOctetSansEquivalent);
+        return r;
+    };
+    const auto utf8 = [](char32_t c) {
+        if (c < 0x80) return std::string(1, static_cast<char>(c));
+        return std::string{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    };
+    for (char32_t c = 0x20; c < 0x300; ++c) {
+        if (c >= 0x7F && c <= 0x9F) continue;  // controls, read as spaces
+        TexteSource seul;
+        ASSERT_EQ(seul.LisOctets(utf8(c) + "x"), TexteSource::Resultat::Ok);
+        EXPECT_EQ(seul.Texte(), octets(plat::CompositionCanonique(std::u16string(1, static_cast<char16_t>(c)))) + "x")
+            << std::hex << static_cast<std::uint32_t>(c);
+        // Before an acute accent: the pair composed.
+        TexteSource marque;
+        ASSERT_EQ(marque.LisOctets(utf8(c) + "\xCC\x81x"), TexteSource::Resultat::Ok);
+        EXPECT_EQ(marque.Texte(),
+                  octets(plat::CompositionCanonique(std::u16string{static_cast<char16_t>(c), 0x301})) + "x")
+            << std::hex << static_cast<std::uint32_t>(c);
+    }
 }
 
 TEST(TexteSource, ThinSpacesAndUnmappableCharactersKeepOneByte)
