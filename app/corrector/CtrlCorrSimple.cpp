@@ -346,6 +346,7 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enV
 {
     mesPhrasesCoupees.clear();
     mesMotsTropLongs.clear();
+    monFluxArrete = false;
     NouvelleListeDelimiteurs();
     EnlevePhrases();
     // Nothing to cut: the text is empty once read.
@@ -374,7 +375,17 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enV
         CtrlCorr* precedent;
         ~Fin()
         {
+            // Stopped: nothing more is handed out and the analyses under way
+            // end at their next step; the stop flag is lowered once no
+            // worker serves this controller.
+            if (ctrl.monFluxArrete) {
+                ctrl.monMutex.Verrouille();
+                ctrl.maPhraseADistribuer = nullptr;
+                ctrl.monMutex.Deverrouille();
+                ctrl.ArreteTravailleurs();
+            }
             FinisTravail(precedent);
+            if (ctrl.monFluxArrete) ctrl.RelanceTravailleurs();
             if (DonneCtrlCourant() == &ctrl) LanceTravail(nullptr);
             ctrl.monMutex.Verrouille();
             ctrl.monFluxEnCours = false;
@@ -508,6 +519,7 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enV
         gardees += nb;
         const std::int32_t atteinte = aRapporter.empty() ? position : aRapporter.front()->monDebut;
         rapporte(detections, nb, atteinte);
+        if (monFluxArrete) break;
         // The text before the first sentence not reported, and before what
         // the next cuts look back at, is read no more.
         // (At most kReculLignesFlux bytes of whole lines.)

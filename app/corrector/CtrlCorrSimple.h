@@ -63,6 +63,11 @@ public:
     // before the cut). `position` of the report is an offset of the whole
     // text.
     std::int32_t CorrigeEnFlux(TexteEnFlux& texte, std::int32_t enVol, const RapportLot& rapporte);
+    // Called from `rapporte`: the stream ends once the report returns,
+    // nothing more cut, handed out or reported, the analyses under way
+    // stopped (a report that can no longer be written, a text found
+    // unreadable meanwhile). CorrigeEnFlux then gives the sentences reported.
+    void ArreteFlux() { monFluxArrete = true; }
     static constexpr std::int32_t kAvanceFlux = 65536;
     static constexpr std::int32_t kReculFlux = 65536;
     static constexpr std::int32_t kLignesFlux = 10;
@@ -161,6 +166,8 @@ private:
     // by the report, which waits on maCondFlux) and the text's last cell
     // once it is cut.
     bool monFluxEnCours = false;
+    // On the stream's own thread: ArreteFlux was called.
+    bool monFluxArrete = false;
     bdx::DCondAttente maCondFlux;
     std::unordered_set<const CellulePhrase*> mesPhrasesFinies;
     const CellulePhrase* maDerniereDuFlux = nullptr;

@@ -19,6 +19,7 @@
 #include "base/containers/IterListe.h"
 #include "base/containers/ListeD.h"
 #include "engine/parse/Analyseur.h"
+#include "engine/words/ArretAnalyse.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/contexte/typMessageDetection.h"
 #include "platform/sys/Processeurs.h"
@@ -313,6 +314,39 @@ TEST_F(CtrlCorrSimpleReel, AStreamReadInBlocksIsCutAsTheWholeText)
         EXPECT_LT(flux.PlusGrandeFenetre(), borne) << pas;
     }
     Analyseur::MetsBudgetTravail(budget);
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(0);
+}
+
+// A stream stopped from its first report ends there: no later report, the
+// analyses handed out stopped, nothing left to hand out, the stop flag
+// lowered; the controller then checks a text in full as before.
+TEST_F(CtrlCorrSimpleReel, AStreamStoppedFromItsReportEndsThere)
+{
+    std::string texte;
+    for (int i = 0; i < 400; ++i) texte += i % 3 == 0 ? "Le chat mange une pomne. " : "Il dort bien. ";
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(8);
+    CtrlCorrSimple ctrl;
+    std::int32_t appels = 0;
+    std::int32_t rapportees = 0;
+    const std::int32_t total = ctrl.CorrigeEnFlux(texte.data(), static_cast<std::int32_t>(texte.size()), 64,
+                                                  [&](const std::vector<Souligne*>&, std::int32_t nb, std::int32_t) {
+                                                      ++appels;
+                                                      rapportees += nb;
+                                                      ctrl.ArreteFlux();
+                                                  });
+    EXPECT_EQ(appels, 1);
+    EXPECT_EQ(total, rapportees);
+    EXPECT_LT(total, 400);
+    EXPECT_FALSE(ctrl.RestePhrasesADistribuer());
+    EXPECT_NE(DonneCtrlCourant(), &ctrl);
+    EXPECT_FALSE(gArretAnalyse.load());
+    std::int32_t phrases = 0;
+    EXPECT_EQ(ctrl.CorrigeEnFlux(texte.data(), static_cast<std::int32_t>(texte.size()), 64,
+                                 [&](const std::vector<Souligne*>&, std::int32_t nb, std::int32_t) { phrases += nb; }),
+              400);
+    EXPECT_EQ(phrases, 400);
     DetruitTravailleurs();
     plat::MetsNbProcesseursEssai(0);
 }
