@@ -220,14 +220,9 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
     const std::string chemin = fichier;
     const bool standard = chemin == "-";
     const std::string nom = standard ? "(entrée standard)" : chemin;
-    // The text is read block after block as the check goes. A file that
-    // can be read twice is first read through once, unkept, so that a bad
-    // byte anywhere is said before anything is reported, and the count of
-    // its control characters first, as for a text read whole.
+    // The text is read block after block as the check goes.
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(nullptr, &std::fclose);
     bool relu = false;
-    std::int64_t taille = 0;
-    std::int64_t controles = 0;
     TexteSource source;
     if (!standard) {
         std::error_code ec;
@@ -242,56 +237,81 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
         }
         relu = std::filesystem::is_regular_file(chemin, ec);
     }
+    // The analysis budget counted in work for the whole check, set before
+    // the engine starts (which then spends no time timing the machine), the
+    // budget set before given back after.
+    struct BudgetTravail {
+        std::uint64_t precedent = Analyseur::DonneBudgetTravail();
+        BudgetTravail()
+        {
+            const std::uint64_t etapes = gBudgetTravailVerifie.load(std::memory_order_acquire);
+            Analyseur::MetsBudgetTravail(etapes != 0 ? etapes : kBudgetTravailVerifie);
+        }
+        ~BudgetTravail() { Analyseur::MetsBudgetTravail(precedent); }
+    } budget;
+    // A file that can be read twice is first read through once, unkept, on
+    // a thread of its own, while the engine starts and the first sentences
+    // are analysed; nothing is reported before it ends, so that a bad byte
+    // anywhere is said before anything else, and the count of its control
+    // characters first, as for a text read whole.
+    TexteSource passe;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> fPasse(nullptr, &std::fclose);
+    int erreurPasse = 0;
+    TexteSource::Resultat resultatPasse = TexteSource::Resultat::Ok;
+    std::int64_t taille = 0;
+    if (relu) {
+        fPasse.reset(std::fopen(chemin.c_str(), "rb"));
+        if (!fPasse) {
+            erreurs << kNom << " : impossible de lire « " << chemin << " » : " << RaisonSysteme(errno) << "\n";
+            return kSortieEchec;
+        }
+        std::error_code ec;
+        taille = static_cast<std::int64_t>(std::filesystem::file_size(chemin, ec));
+    }
+    std::jthread filPasse;
+    if (relu) {
+        filPasse = std::jthread([&] {
+            passe.Commence(true);
+            std::string bloc(LecteurTexte::kTailleBloc, '\0');
+            std::size_t n;
+            while ((n = std::fread(bloc.data(), 1, bloc.size(), fPasse.get())) > 0)
+                if (passe.Ajoute(std::string_view(bloc.data(), n)) != TexteSource::Resultat::Ok) break;
+            if (std::ferror(fPasse.get()))
+                erreurPasse = errno != 0 ? errno : EIO;
+            else
+                resultatPasse = passe.Termine();
+        });
+    }
+    // Whether the first pass found the file fit to check, waited for once;
+    // when it did not, its message is said (once).
+    int etatPasse = relu ? -1 : 1;  // -1: not known yet
+    const auto passeBonne = [&] {
+        if (etatPasse < 0) {
+            filPasse.join();
+            etatPasse = 0;
+            if (erreurPasse != 0) {
+                erreurs << kNom << " : impossible de lire « " << chemin << " » : " << RaisonSysteme(erreurPasse)
+                        << "\n";
+            } else if (resultatPasse != TexteSource::Resultat::Ok) {
+                SignaleLecture(resultatPasse, passe, nom, erreurs);
+            } else if (passe.NombreCaracteres() > static_cast<std::int64_t>(INT32_MAX)) {
+                erreurs << kNom << " : « " << nom << " » est trop long pour être vérifié d’un coup\n";
+            } else {
+                etatPasse = 1;
+                taille = passe.OctetsLus();
+                SignaleControles(passe.NombreControles(), nom, erreurs);
+            }
+        }
+        return etatPasse == 1;
+    };
     // The lexicon is looked for before the engine starts: a failed start
     // would leave the process's engine set up on an empty folder.
     const auto demarre = [&] {
         return std::filesystem::is_regular_file(dossierDonnees + "/Zaduzodu.psi") &&
                DemarreMoteur(dossierDonnees, baseRegles);
     };
-    int lexique = -1;  // not looked for yet
-    if (relu) {
-        // The engine starts while the file is read through.
-        int erreurLecture = 0;
-        TexteSource::Resultat resultat = TexteSource::Resultat::Ok;
-        std::thread lecture([&] {
-            source.Commence(true);
-            std::string bloc(LecteurTexte::kTailleBloc, '\0');
-            std::size_t n;
-            while ((n = std::fread(bloc.data(), 1, bloc.size(), f.get())) > 0)
-                if (source.Ajoute(std::string_view(bloc.data(), n)) != TexteSource::Resultat::Ok) break;
-            if (std::ferror(f.get()))
-                erreurLecture = errno != 0 ? errno : EIO;
-            else
-                resultat = source.Termine();
-        });
-        try {
-            lexique = demarre() ? 1 : 0;
-        } catch (...) {
-            lecture.join();
-            throw;
-        }
-        lecture.join();
-        if (erreurLecture != 0) {
-            erreurs << kNom << " : impossible de lire « " << chemin << " » : " << RaisonSysteme(erreurLecture) << "\n";
-            return kSortieEchec;
-        }
-        if (resultat != TexteSource::Resultat::Ok) {
-            SignaleLecture(resultat, source, nom, erreurs);
-            return kSortieEchec;
-        }
-        if (source.NombreCaracteres() > static_cast<std::int64_t>(INT32_MAX)) {
-            erreurs << kNom << " : « " << nom << " » est trop long pour être vérifié d’un coup\n";
-            return kSortieEchec;
-        }
-        controles = source.NombreControles();
-        taille = source.OctetsLus();
-        SignaleControles(controles, nom, erreurs);
-        if (source.NombreCaracteres() == 0) return kSortieOk;
-        if (std::fseek(f.get(), 0, SEEK_SET) != 0) {
-            erreurs << kNom << " : impossible de lire « " << chemin << " » : " << RaisonSysteme(errno) << "\n";
-            return kSortieEchec;
-        }
-    }
+    // A file read twice: the engine starts at once, beside the first pass.
+    int lexique = relu ? (demarre() ? 1 : 0) : -1;  // -1: not looked for yet
     std::unique_ptr<LecteurTexte> lecteur;
     if (f)
         lecteur = std::make_unique<LecteurTexte>(f.get(), source);
@@ -304,16 +324,18 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
     while (source.Texte().empty() && lecteur->LisSuite()) {
     }
     if (lecteur->EstEnEchec()) {
-        SignaleEchec(*lecteur, source, chemin, nom, erreurs);
+        if (passeBonne()) SignaleEchec(*lecteur, source, chemin, nom, erreurs);
         return kSortieEchec;
     }
     if (source.Texte().empty()) {
+        if (!passeBonne()) return kSortieEchec;
         if (!relu) SignaleControles(source.NombreControles(), nom, erreurs);
         return kSortieOk;
     }
 
     if (lexique < 0) lexique = demarre() ? 1 : 0;
     if (lexique == 0) {
+        if (!passeBonne()) return kSortieEchec;
         erreurs << kNom << " : aucun lexique dans « " << dossierDonnees
                 << " » (compilez-le avec scripts/test ou donnez son dossier dans ELVORIN_DATA)\n";
         return kSortieEchec;
@@ -322,38 +344,38 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
     try {
         ctrl = std::make_unique<CtrlCorrSimple>();
     } catch (const std::exception&) {
+        if (!passeBonne()) return kSortieEchec;
         erreurs << kNom << " : le lexique de « " << dossierDonnees << " » ne s’ouvre pas\n";
         return kSortieEchec;
     }
-    // A lexicon compiled without word frequencies reads every word as
-    // infrequent: said once.
-    if (const DonneesZaduzodu* donnees = DonneDonneesChargees();
-        donnees != nullptr && !donnees->DonneTables().AClasses()) {
-        erreurs << kNom << " : les fréquences des mots manquent au lexique de « " << dossierDonnees
-                << " » (compilé avec ELVORIN_SANS_FREQUENCES=ON) : chaque mot y compte comme rare et la "
-                   "vérification est plus lente\n";
-    }
-    // A lexicon compiled without the cities (no notice of their package
-    // beside it) knows no town as a place: said once.
-    if (!std::filesystem::is_regular_file(dossierDonnees + "/Zaduzodu.villes.notice")) {
-        erreurs << kNom << " : les villes manquent au lexique de « " << dossierDonnees
-                << " » (compilé avec ELVORIN_SANS_VILLES=ON) : leurs noms n’y sont pas des lieux et les "
-                   "prépositions de lieu devant eux ne sont pas vérifiées\n";
-    }
-    // The analysis budget counted in work for the whole check, the budget
-    // set before given back after.
-    struct BudgetTravail {
-        std::uint64_t precedent = Analyseur::DonneBudgetTravail();
-        BudgetTravail()
-        {
-            const std::uint64_t etapes = gBudgetTravailVerifie.load(std::memory_order_acquire);
-            Analyseur::MetsBudgetTravail(etapes != 0 ? etapes : kBudgetTravailVerifie);
+    // What is said before the first report, once the first pass is done:
+    // its count of control characters, then what the lexicon lacks.
+    bool preambuleDit = false;
+    const auto preambule = [&] {
+        if (preambuleDit) return etatPasse == 1;
+        preambuleDit = true;
+        if (!passeBonne()) return false;
+        // A lexicon compiled without word frequencies reads every word as
+        // infrequent: said once.
+        if (const DonneesZaduzodu* donnees = DonneDonneesChargees();
+            donnees != nullptr && !donnees->DonneTables().AClasses()) {
+            erreurs << kNom << " : les fréquences des mots manquent au lexique de « " << dossierDonnees
+                    << " » (compilé avec ELVORIN_SANS_FREQUENCES=ON) : chaque mot y compte comme rare et la "
+                       "vérification est plus lente\n";
         }
-        ~BudgetTravail() { Analyseur::MetsBudgetTravail(precedent); }
-    } budget;
+        // A lexicon compiled without the cities (no notice of their package
+        // beside it) knows no town as a place: said once.
+        if (!std::filesystem::is_regular_file(dossierDonnees + "/Zaduzodu.villes.notice")) {
+            erreurs << kNom << " : les villes manquent au lexique de « " << dossierDonnees
+                    << " » (compilé avec ELVORIN_SANS_VILLES=ON) : leurs noms n’y sont pas des lieux et les "
+                       "prépositions de lieu devant eux ne sont pas vérifiées\n";
+        }
+        return true;
+    };
     // The report goes out sentence after sentence, in text order, as soon as
     // the first ones not reported are done; the cells reported go with their
-    // readings, and the text before them.
+    // readings, and the text before them. A report that can no longer be
+    // written ends the check.
     const bool progression = gProgression.load(std::memory_order_acquire) &&
                              (!relu || taille > static_cast<std::int64_t>(kTailleProgression));
     std::int64_t nbDetections = 0;
@@ -361,6 +383,10 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
     std::size_t notes = 0;
     std::size_t notesMots = 0;
     const auto rapporte = [&](const std::vector<Souligne*>& soulignes, std::int32_t nb, std::int32_t position) {
+        if (!preambule()) {
+            ctrl->ArreteFlux();
+            return;
+        }
         // The notes of the sentences cut and of the words too long, in text
         // order, before the findings of their sentences.
         const std::vector<std::int32_t>& coupees = ctrl->DonnePhrasesCoupees();
@@ -383,6 +409,10 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
         nbDetections += tsv ? EcrisRapport(soulignes, source, sortie)
                             : EcrisRapportLisible(soulignes, source, nom, nbDetections, sortie);
         sortie.flush();
+        if (!sortie) {
+            ctrl->ArreteFlux();
+            return;
+        }
         nbPhrases += nb;
         if (progression && (relu || source.OctetsLus() > static_cast<std::int64_t>(kTailleProgression))) {
             erreurs << "\r\x1B[K";
@@ -392,6 +422,11 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
     };
     ctrl->CorrigeEnFlux(*lecteur, kPhrasesEnVol, rapporte);
     if (progression) erreurs << "\r\x1B[K" << std::flush;
+    if (!preambule()) return kSortieEchec;
+    if (!sortie) {
+        erreurs << kNom << " : écriture impossible sur la sortie\n";
+        return kSortieEchec;
+    }
     // The sentences whose analysis stopped at the budget, said once.
     if (const std::int64_t epuisees = ctrl->DonneNbPhrasesBudgetEpuise(); epuisees > 0)
         erreurs << kNom << " : " << nom << " : " << AvecMilliers(epuisees)

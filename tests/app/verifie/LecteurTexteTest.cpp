@@ -233,6 +233,48 @@ TEST_F(LecteurTexteVerifie, TheStandardInputIsReportedBeforeItEnds)
     EXPECT_EQ(sortieTampon.str().rfind("0\t13-18\t", 0), 0u) << sortieTampon.str().substr(0, 200);
 }
 
+// An output that takes one line and no more.
+class SortieUneLigne : public std::streambuf {
+public:
+    const std::string& Texte() const { return monTexte; }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (c == traits_type::eof()) return traits_type::not_eof(c);
+        const char octet = traits_type::to_char_type(c);
+        return xsputn(&octet, 1) == 1 ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        if (monTexte.find('\n') != std::string::npos) return 0;
+        monTexte.append(s, static_cast<std::size_t>(n));
+        return n;
+    }
+
+private:
+    std::string monTexte;
+};
+
+// A report that can no longer be written ends the check at once: the input
+// is read no further than the sentences cut ahead of the first report, the
+// error is said and the exit code is the failure's.
+TEST_F(LecteurTexteVerifie, AReportThatCanNoLongerBeWrittenEndsTheCheck)
+{
+    std::string octets;
+    while (octets.size() < 1000000) octets += "Il part vers 10 pm avec son carnet.\n";
+    std::istringstream in(octets);
+    SortieUneLigne tampon;
+    std::ostream sortie(&tampon);
+    std::ostringstream erreurs;
+    const char* argv[] = {"elvorin-verifie", "--tsv", "-"};
+    EXPECT_EQ(ExecuteVerifie(3, argv, Donnees(), sortie, erreurs, &in), kSortieEchec);
+    EXPECT_EQ(tampon.Texte().rfind("0\t13-18\t", 0), 0u) << tampon.Texte().substr(0, 200);
+    EXPECT_EQ(erreurs.str(), "elvorin-verifie : écriture impossible sur la sortie\n");
+    const std::streamoff lus = in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+    EXPECT_LT(lus, static_cast<std::streamoff>(octets.size() / 2));
+}
+
 // A bad byte far into the standard input: what came before it is reported,
 // then the error, and the exit code is the failure's. A file is read
 // through first: the error alone.
