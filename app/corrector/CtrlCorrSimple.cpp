@@ -24,6 +24,7 @@
 #include "engine/words/Segmentation.h"
 #include "engine/words/typMarquePaire.h"
 #include "platform/sys/Memoire.h"
+#include "platform/sys/Processeurs.h"
 #include "settings/PrefsTemp.h"
 
 CtrlCorrSimple::CtrlCorrSimple() : monInterfaceAnalex(std::make_unique<InterfaceAnalex>())
@@ -361,7 +362,16 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enV
     // they are made.
     Liste marques;
     AppariementMarques appariement(&marques, nullptr);
-    CreeTravailleurs();
+    // One worker first, alone on the first sentence so that the first
+    // report comes as soon as can be; the others once it is made, or once
+    // the first sentence has kept the report waiting a while.
+    AgrandisTravailleurs(1);
+    bool tousLesTravailleurs = false;
+    const auto agrandis = [&] {
+        if (tousLesTravailleurs) return;
+        tousLesTravailleurs = true;
+        AgrandisTravailleurs(plat::NbProcesseurs());
+    };
     monMutex.Verrouille();
     monFluxEnCours = true;
     mesPhrasesFinies.clear();
@@ -498,8 +508,15 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enV
         monMutex.Verrouille();
         // A stop of the workers is seen within a tenth of a second: nobody
         // wakes this wait then.
-        while (mesPhrasesFinies.count(aRapporter.front()) == 0 && !gArretAnalyse.load(std::memory_order_acquire))
+        while (mesPhrasesFinies.count(aRapporter.front()) == 0 && !gArretAnalyse.load(std::memory_order_acquire)) {
             maCondFlux.AttendsTemps(monMutex, 0.1f);
+            // The pool's lock is never taken under the hand-out lock.
+            if (!tousLesTravailleurs && mesPhrasesFinies.count(aRapporter.front()) == 0) {
+                monMutex.Deverrouille();
+                agrandis();
+                monMutex.Verrouille();
+            }
+        }
         while (!aRapporter.empty() && mesPhrasesFinies.erase(aRapporter.front()) != 0) {
             CellulePhrase* cellule = aRapporter.front();
             aRapporter.pop_front();
@@ -520,6 +537,7 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enV
         const std::int32_t atteinte = aRapporter.empty() ? position : aRapporter.front()->monDebut;
         rapporte(detections, nb, atteinte);
         if (monFluxArrete) break;
+        agrandis();
         // The text before the first sentence not reported, and before what
         // the next cuts look back at, is read no more.
         // (At most kReculLignesFlux bytes of whole lines.)

@@ -1,5 +1,6 @@
 #include "app/corrector/FilTravailleurAnalyse.h"
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <vector>
@@ -147,15 +148,17 @@ void FilTravailleurAnalyse::Execute()
     monAnalyseur = nullptr;
 }
 
-void CreeTravailleurs()
+namespace {
+
+// With the lock held: `n` workers more.
+void AjouteTravailleurs(int n)
 {
-    // The emptiness test is made under the lock only: a test without it
-    // would read the array while another thread fills it.
-    Verrou verrou;
-    if (!gTravailleurs.empty()) return;
-    const int n = plat::NbProcesseurs();
     for (int i = 0; i < n; ++i) {
         auto* travailleur = new FilTravailleurAnalyse();
+        // Added while a controller is served: woken for it, as
+        // LanceTravail wakes the others, so that the end of the work waits
+        // for its first step too.
+        if (gCtrlCourant != nullptr) travailleur->jAiDuTravailNouveau = true;
         // The worker waits for the lock that is held here before it looks
         // at the pool. A worker whose thread could not be made would never
         // go idle: it is not kept.
@@ -166,6 +169,24 @@ void CreeTravailleurs()
         }
         gTravailleurs.push_back(travailleur);
     }
+}
+
+}  // namespace
+
+void CreeTravailleurs()
+{
+    // The emptiness test is made under the lock only: a test without it
+    // would read the array while another thread fills it.
+    Verrou verrou;
+    if (!gTravailleurs.empty()) return;
+    AjouteTravailleurs(plat::NbProcesseurs());
+}
+
+void AgrandisTravailleurs(int nombre)
+{
+    Verrou verrou;
+    const int cible = std::min(nombre, plat::NbProcesseurs());
+    AjouteTravailleurs(cible - static_cast<int>(gTravailleurs.size()));
 }
 
 void MetsCtrlCourant(CtrlCorr* ctrl)
@@ -237,7 +258,7 @@ void AttendsTravailleursInactifs()
 void AnalyseTout(CtrlCorr* ctrl)
 {
     CtrlCorr* precedent = DonneCtrlCourant();
-    CreeTravailleurs();
+    AgrandisTravailleurs(plat::NbProcesseurs());
     LanceTravail(ctrl);
     FinisTravail(precedent);
 }

@@ -43,6 +43,10 @@ public:
 // Creates the pool (also called CreeTravailleursAnalyse) when it is empty (one worker per processor this process
 // may run on), else nothing.
 void CreeTravailleurs();
+// Adds workers until the pool has `nombre` of them, never more than one per
+// processor (CreeTravailleurs's count); a worker added while a controller is
+// served serves it too, and is waited for as the others are.
+void AgrandisTravailleurs(int nombre);
 // The served controller, set without waking anybody.
 void MetsCtrlCourant(CtrlCorr* ctrl);
 // Serves the controller (also called ConfieControleur): a new one lifts every suspension; clears the stop

@@ -89,6 +89,32 @@ TEST(FilTravailleurAnalyse, UnParProcesseur)
     EXPECT_EQ(DonneTravailleur(4), nullptr);
 }
 
+// A pool grown while it serves a controller: the workers added serve it
+// too, the end of the work waits for them, and the pool never passes one
+// worker per processor.
+TEST(FilTravailleurAnalyse, AgranditEnServant)
+{
+    plat::MetsNbProcesseursEssai(3);
+    AgrandisTravailleurs(1);
+    EXPECT_EQ(DonneNbTravailleurs(), 1);
+    ControleurEssai ctrl(Phrases(600));
+    ctrl.monPause = std::chrono::microseconds(100);
+    LanceTravail(&ctrl);
+    AgrandisTravailleurs(8);
+    EXPECT_EQ(DonneNbTravailleurs(), 3);
+    AttendsFinTravail();
+    EXPECT_EQ(ctrl.DonneNbPhrasesDistribuees(), 600);
+    for (std::size_t i = 0; i < ctrl.mesCellules.size(); ++i) {
+        EXPECT_TRUE(ctrl.mesCellules[i]->EstAnalysee()) << i;
+        EXPECT_EQ(ctrl.mesPreparations[i].load(), 1) << i;
+    }
+    AgrandisTravailleurs(2);
+    EXPECT_EQ(DonneNbTravailleurs(), 3);
+    FinDeService();
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(0);
+}
+
 TEST(FilTravailleurAnalyse, TexteVideAttenteImmediate)
 {
     Piscine piscine(3);
