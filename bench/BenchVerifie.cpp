@@ -7,10 +7,13 @@
 // Grammalecte, eight workers at least 6 times one); the same text with the
 // analysis budget counted in work (as the check program counts it) against
 // the clock budget, in one run; and the check program on 1, 5 and 20 MB of
-// prose: the time to its first report line and the process's peak resident
-// memory; its pipeline on 1 and 20 MB, from a file and from the standard
-// input: the time to its first report line and the heap bytes it holds at
-// its peak.
+// prose: the time to its first report line, the run stopped there (its
+// output refused, as a closed output ends it), and the process's peak
+// resident memory so far; its pipeline on 1 and 20 MB, from a file and from
+// the standard input: the time to its first report line (the run stopped
+// there), and the heap bytes it holds at its peak over the whole 1 MB and
+// over the first million characters of the 20 MB (a whole run of 20 MB
+// takes most of an hour).
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +22,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -167,30 +171,53 @@ BENCHMARK(BM_BudgetTravailContreHorloge)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// A stream that notes when its first byte comes and drops every byte.
+// A stream that notes when its first byte comes and drops every byte; with
+// a bound, it refuses the bytes after the first line (bound 0) or from the
+// first tab-separated line of a sentence that starts at or past `borne`
+// characters: the check program then stops, as on a closed output.
 class FluxPremierOctet : public std::streambuf {
 public:
+    static constexpr std::int64_t kSansBorne = -1;
+    explicit FluxPremierOctet(std::int64_t borne = kSansBorne) : maBorne(borne) {}
     std::chrono::steady_clock::time_point premier{};
     bool vu = false;
 
 protected:
     int overflow(int c) override
     {
-        Note();
-        return c == traits_type::eof() ? traits_type::not_eof(c) : c;
+        if (c == traits_type::eof()) return traits_type::not_eof(c);
+        const char octet = traits_type::to_char_type(c);
+        return xsputn(&octet, 1) == 1 ? c : traits_type::eof();
     }
-    std::streamsize xsputn(const char* /*s*/, std::streamsize n) override
+    std::streamsize xsputn(const char* s, std::streamsize n) override
     {
-        if (n > 0) Note();
+        if (n <= 0) return n;
+        if (!vu) premier = std::chrono::steady_clock::now();
+        vu = true;
+        if (maBorne == kSansBorne) return n;
+        if (monRefus) return 0;
+        for (std::streamsize i = 0; i < n; ++i) {
+            const char c = s[i];
+            if (maBorne == 0 && c == '\n') monRefus = true;
+            if (monDebutLigne && c >= '0' && c <= '9') {
+                monNombre = monNombre * 10 + (c - '0');
+                continue;
+            }
+            if (monDebutLigne && c == '\t' && maBorne > 0 && monNombre >= maBorne) {
+                monRefus = true;
+                return 0;
+            }
+            monDebutLigne = c == '\n';
+            monNombre = 0;
+        }
         return n;
     }
 
 private:
-    void Note()
-    {
-        if (!vu) premier = std::chrono::steady_clock::now();
-        vu = true;
-    }
+    std::int64_t maBorne;
+    bool monRefus = false;
+    bool monDebutLigne = true;
+    std::int64_t monNombre = 0;
 };
 
 // A file of `octets` bytes of French prose at `chemin`: the Reference's
@@ -199,7 +226,6 @@ private:
 // Reference, prose of our own.
 void EcrisProse(std::size_t octets, const std::string& chemin)
 {
-    std::string utf8;
     const std::vector<std::string> phrases = phrases_reference::Phrases();
     if (!phrases.empty()) {
         std::string unTour;
@@ -208,20 +234,28 @@ void EcrisProse(std::size_t octets, const std::string& chemin)
             unTour += i % 10 == 9 ? "\n" : " ";
         }
         unTour += "\n";
-        while (utf8.size() < octets) utf8 += unTour;
-    } else {
-        const std::u16string t = texte_francais::Paragraphes(octets / 2);
-        utf8 = UniChaine(reinterpret_cast<const UniChar*>(t.data()), static_cast<int>(t.size()))
-                   .PreteCString(UniChaine::kCodageUTF8);
+        // Written tour after tour, the last one cut at its last line end
+        // within the size: the file is never held whole, and the peak
+        // resident memory measured is the check's.
+        std::ofstream f(chemin, std::ios::binary);
+        std::size_t ecrits = 0;
+        for (; ecrits + unTour.size() <= octets; ecrits += unTour.size()) f << unTour;
+        const std::string reste = unTour.substr(0, octets - ecrits);
+        f << reste.substr(0, reste.rfind('\n') + 1);
+        return;
     }
+    const std::u16string t = texte_francais::Paragraphes(octets / 2);
+    std::string utf8 = UniChaine(reinterpret_cast<const UniChar*>(t.data()), static_cast<int>(t.size()))
+                           .PreteCString(UniChaine::kCodageUTF8);
     utf8.resize(std::min(utf8.size(), octets));
     utf8 = utf8.substr(0, utf8.rfind('\n') + 1);
     std::ofstream(chemin, std::ios::binary) << utf8;
 }
 
 // The check program on `arg` MB of French prose: the time to its first
-// report line (-1: nothing reported) and the whole, and the peak resident memory of the process
-// (the largest of the runs so far: run the sizes in increasing order).
+// report line (-1: nothing reported), the run stopped there, and the peak
+// resident memory of the process (the largest of the runs so far: run the
+// sizes in increasing order).
 void BM_VerifieGrandFichier(benchmark::State& etat)
 {
     const std::string donnees = phrases_reference::DossierDonnees();
@@ -236,7 +270,7 @@ void BM_VerifieGrandFichier(benchmark::State& etat)
     plat::MetsNbProcesseursEssai(8);
     double premiere = 0;
     for (auto _ : etat) {
-        FluxPremierOctet flux;
+        FluxPremierOctet flux(0);
         std::ostream sortie(&flux);
         const char* argv[] = {"elvorin-verifie", "--tsv", chemin.c_str()};
         const auto debut = std::chrono::steady_clock::now();
@@ -263,10 +297,13 @@ std::size_t OctetsTas()
 }
 
 // The check program's pipeline on `arg0` MB of French prose, read from the
-// file (arg1 0) or from the standard input (arg1 1): the time to its first
-// report line and the heap bytes it holds at its peak above what was held
-// before it started (sampled every millisecond), with 8 workers. The text
-// is read in blocks: the peak should not grow with the size.
+// file (arg1 0) or from the standard input (arg1 1), with 8 workers: the
+// time to its first report line and the heap bytes it holds at its peak
+// above what was held before it started (sampled every millisecond). With
+// arg2 0 the run stops at its first report line; with arg2 n > 0 it stops
+// at the first sentence reported past n million characters (the whole text
+// when shorter). The text is read in blocks: the peak over the first
+// million characters of 20 MB should be that of the whole 1 MB.
 void BM_VerifieFlux(benchmark::State& etat)
 {
     const std::string donnees = phrases_reference::DossierDonnees();
@@ -282,8 +319,9 @@ void BM_VerifieFlux(benchmark::State& etat)
     plat::MetsNbProcesseursEssai(8);
     double premiere = 0;
     std::size_t pic = 0;
+    const std::int64_t borne = etat.range(2) * 1000000;
     for (auto _ : etat) {
-        FluxPremierOctet flux;
+        FluxPremierOctet flux(borne);
         std::ostream sortie(&flux);
         FluxPremierOctet fluxErreurs;
         std::ostream sortieErreurs(&fluxErreurs);
@@ -313,10 +351,14 @@ void BM_VerifieFlux(benchmark::State& etat)
     etat.counters["pic_tas_mo"] = static_cast<double>(pic) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_VerifieFlux)
-    ->Args({1, 0})
-    ->Args({20, 0})
-    ->Args({1, 1})
-    ->Args({20, 1})
+    ->Args({1, 0, 0})
+    ->Args({20, 0, 0})
+    ->Args({1, 1, 0})
+    ->Args({20, 1, 0})
+    ->Args({1, 0, 1})
+    ->Args({20, 0, 1})
+    ->Args({1, 1, 1})
+    ->Args({20, 1, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
