@@ -272,10 +272,12 @@ void AppliqueParcoursFinal(SArbre* n, const typLien* lien, bool x)
             VerifiePrepositionDeLieu(lien);
     }
     // The capitals of a word whose capital is not settled yet (indicator
-    // 16). (The capital by the word's sense needs the sense texts of the
-    // lexicon and its traits 303, 304 and 306, which the lexicon does not
-    // give: nothing is checked by sense.)
-    if (!tete()->AIndicateurs(16)) VerifieMajuscule(n, lien, x);
+    // 16), then the capital by its sense (the lexicon gives neither the
+    // traits 303, 304 and 306 nor the sense texts yet: that rule is silent).
+    if (!tete()->AIndicateurs(16)) {
+        VerifieMajuscule(n, lien, x);
+        VerifieMajusculeSelonSens(n, lien);
+    }
     VerifieAlertes(n, lien, p, x);
     AppliqueReglesDeNoeud(n, lien, x);
     const uint16_t categorieNoeud = n->DonneCategorie();

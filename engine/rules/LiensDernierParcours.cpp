@@ -5,6 +5,7 @@
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/diagnostics/ExpressionsGenreNombre.h"
+#include "engine/diagnostics/FiltreRemarquesUsage.h"
 #include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/diagnostics/donnees/ParcoursFinal.h"
 #include "engine/parse/Coordonnant.h"
@@ -13,9 +14,11 @@
 #include "engine/parse/typFils.h"
 #include "engine/parse/typLien.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/accord/SignalementDesaccord.h"
+#include "engine/predicates/mots/LexiesEtMarques.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
@@ -190,5 +193,63 @@ bool DoitVerifierAccordDuLien(SArbre* d, const typLien* lien, bool x)
             return true;
         }
         default: return false;
+    }
+}
+
+bool DeterminantSelonSensConcorde(SArbre* noeud)
+{
+    if (!AvecNoyau(noeud)) return false;
+    SArbre* d = FilsGauche(noeud, 110);
+    if (d == nullptr || !d->EstImmediatementAvant(noeud)) return false;
+    const Mot* m = noeud->DonneNoyau();
+    if (m->ATrait(303)) return NoyauATrait1066EtNombre(d, 1);
+    if (m->ATrait(304)) return NoyauATrait1066EtNombre(d, 2);
+    return false;
+}
+
+bool EstMajusculeSelonSensApplicable(SArbre* noeud)
+{
+    if (!AvecNoyau(noeud)) return false;
+    const Mot* m = noeud->DonneNoyau();
+    SArbre* f36 = noeud->DonneFilsDeFonction(36);
+    const bool sens306 =
+        m->ATrait(306) &&
+        (!m->EstLexie(941) || (noeud->DonneNombre() == 1 && (f36 == nullptr || !outils_noeud::EstLexie(f36, 246))));
+    const bool sens303 = (m->ATrait(303) || m->ATrait(304)) && DeterminantSelonSensConcorde(noeud) &&
+                         (!m->EstLexie(844) || FilsGauche(noeud, 234) == nullptr);
+    if (!(sens306 || sens303) || noeud->DonneFilsDroitDeFonction(85) != nullptr) return false;
+    SArbre* r = noeud->DonneFilsDroitDeFonction(137);
+    if (r == nullptr) return true;
+    if (m->ATrait(1110) && outils_noeud::ATraitSemantique(r, 1641)) return true;
+    if (!SansMarques18F00000(r) && (r->DonneMarques() & 0x200000) != 0) return (r->DonneMarques() & 0x100000) != 0;
+    return false;
+}
+
+void VerifieMajusculeSelonSens(SArbre* noeud, const typLien* lien)
+{
+    if (!AvecNoyau(noeud) || lien == nullptr) return;
+    Mot* m = noeud->DonneNoyau();
+    const bool simple = EstMotSimple(m);
+    const bool capitale = noeud->AMajusculeSignificative(false);
+    if ((simple || capitale) && EstMajusculeSelonSensApplicable(noeud) &&
+        RemarqueDUsageEstASignalerSelon(306, true, 0, lien)) {
+        // Without the sense texts, the remark that names no sense.
+        typContexte c;
+        c.AjouteTexte("Attention: selon son sens, ");
+        c.AjouteMot(noeud->DonneNoeudDesFils(), 2);
+        c.AjouteTexte(" s’écrit tantôt avec une majuscule, tantôt avec une minuscule."_mr);
+        noeud->SignaleDetection(19, 0, simple ? 473 : 474, &c, 159, 1, 0);
+        noeud->MetsIndicateurs(16, true);
+        return;
+    }
+    if (((m->ATrait(303) && !m->EstLexie(1158)) || m->ATrait(304)) && capitale &&
+        RemarqueDUsageEstASignalerSelon(306, true, 0, lien)) {
+        typContexte c;
+        c.AjouteMot(noeud->DonneNoeudDesFils(), 1);
+        c.AjouteTexte(
+            " s’écrit avec une majuscule dans un sens et un contexte bien précis. Ici, il semble que la "
+            "minuscule soit plus appropriée."_mr);
+        noeud->SignaleDetection(19, 0, 472, &c, 159, 1, 0);
+        noeud->MetsIndicateurs(16, true);
     }
 }

@@ -1,11 +1,20 @@
 #pragma once
 // The link rules that the final node walk runs on a node under its parent:
-// nouns of both genders with different senses, the usage remarks that a
+// the capital that depends on a word's sense, nouns of both genders with
+// different senses, the usage remarks that a
 // governor's cooccurrence values give its dependant, agreement across «ou»,
 // and the gate of a dependant's agreement with its governor.
 
 struct typLien;
 class SArbre;
+
+// The capital that depends on the word's sense (traits 303, 304, 306):
+// whether the rule applies to the node, the determiner that agrees with the
+// sense, and the rule, whose remarks (type 19) go with the optional capitals
+// of the settings. The lexicon gives no sense texts: a remark names none.
+bool EstMajusculeSelonSensApplicable(SArbre* noeud);
+bool DeterminantSelonSensConcorde(SArbre* noeud);
+void VerifieMajusculeSelonSens(SArbre* noeud, const typLien* lien);
 
 // A noun (category 45, none of the traits 337 to 339 and 345) that another
 // retained reading over the same span writes alike with a disjoint gender,

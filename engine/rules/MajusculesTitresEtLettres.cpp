@@ -11,6 +11,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/CasseMajuscules.h"
+#include "engine/rules/LiensDernierParcours.h"
 #include "engine/rules/SelectionMajuscules.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
@@ -188,9 +189,7 @@ void VerifieTitreJuridiqueAvecComplement(SArbre* t, SArbre* c)
     }
     // The complement of «code» or of a dated title, examined apart.
     if (CategorieDuNoyau(c) == 45) {
-        // Whether the determiner agrees with the word's sense comes with the
-        // sense rules of the final pass; until then the remark is raised.
-        if (AMajusculeQuiCompte(c) && !ATrait(c, 1318) && !ATrait(c, 306)) {
+        if (AMajusculeQuiCompte(c) && !ATrait(c, 1318) && !ATrait(c, 306) && !DeterminantSelonSensConcorde(c)) {
             typContexte m;
             Texte(m, "Si ");
             AjouteNoeud(m, c);

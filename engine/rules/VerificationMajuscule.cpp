@@ -11,6 +11,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/CasseMajuscules.h"
+#include "engine/rules/LiensDernierParcours.h"
 #include "engine/rules/MajusculesLieuxEtPeuples.h"
 #include "engine/rules/MajusculesMinisteres.h"
 #include "engine/rules/MajusculesTitresEtLettres.h"
@@ -40,14 +41,6 @@ namespace {
 constexpr uint16_t kTypeCasse = 18;
 constexpr uint16_t kTypeRemarque = 19;
 constexpr uint16_t kTypeConseil = 12;
-
-// The capital that depends on the word's sense: its test belongs to the
-// sense rules of the final pass; until it is installed, no word is left to
-// them.
-bool EstMajusculeSelonSensApplicable(SArbre*)
-{
-    return false;
-}
 
 bool NoyauATrait1206Ou1207AvecFils193(SArbre* n)
 {

@@ -4,6 +4,7 @@
 // asks of its left child 121), the settings that silence them, and the
 // words that may be proper nouns.
 
+#include "engine/rules/LiensDernierParcours.h"
 #include "engine/rules/VerificationMajuscule.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,71 @@ TEST_F(VerificationMajuscule, AWordAlreadyExamined)
     EXPECT_TRUE(Detections(tres).empty());
     VerifieMajuscule(nullptr, &lien, false);
     VerifieMajuscule(tres, nullptr, false);
+}
+
+}  // namespace
+
+namespace {
+
+class MajusculeSelonSens : public CasseEssai {
+protected:
+    SArbre* Determinant(int debut, uint16_t nombre)
+    {
+        return N({.categorie = 53, .traits = {T(1066)}, .debut = debut, .nombre = nombre, .forme = "le"});
+    }
+};
+
+// The determiner that agrees with the sense: singular for trait 303, plural
+// for trait 304, and right before the node.
+TEST_F(MajusculeSelonSens, TheDeterminerThatAgreesWithTheSense)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t trait, nombre;
+        int debutNom;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"303, singular, right before", 303, 1, 1, true},
+        {"303, plural", 303, 2, 1, false},
+        {"303, singular, apart", 303, 1, 2, false},
+        {"304, plural, right before", 304, 2, 1, true},
+        {"304, singular", 304, 1, 1, false},
+        {"no sense trait", 1000, 1, 1, false},
+    };
+    for (const Cas& c : cas) {
+        SArbre* n = M({.traits = {T(c.trait)}, .debut = c.debutNom, .forme = "Bourse"});
+        Avec(n, Determinant(0, c.nombre), 110);
+        EXPECT_EQ(DeterminantSelonSensConcorde(n), c.attendu) << c.quoi;
+    }
+    EXPECT_FALSE(DeterminantSelonSensConcorde(M({.traits = {T(303)}, .debut = 1})));
+}
+
+// The capital by sense: a remark only with the optional capitals alerted,
+// then the word is marked; a right complement 85 takes the word out of it.
+TEST_F(MajusculeSelonSens, TheRemarkGoesWithTheOptionalCapitals)
+{
+    SArbre* bourse = M({.traits = {T(306)}, .debut = 1, .forme = "Bourse"});
+    const typLien lien{nullptr, bourse, 74, 0};
+    EXPECT_TRUE(EstMajusculeSelonSensApplicable(bourse));
+    VerifieMajusculeSelonSens(bourse, &lien);
+    EXPECT_TRUE(Detections(bourse).empty());
+    EXPECT_FALSE(Marque(bourse));
+
+    reglages.majuscules.alerterMajusculesFacultatives = 1;
+    VerifieMajusculeSelonSens(bourse, &lien);
+    EXPECT_EQ(Detections(bourse),
+              (Liste_{{474,
+                       "Attention: selon son sens, \x07\x02 s’écrit tantôt avec une majuscule, tantôt avec une "
+                       "minuscule."_mr}}));
+    ASSERT_NE(Premiere(bourse), nullptr);
+    EXPECT_EQ(Premiere(bourse)->monType, 19);
+    EXPECT_EQ(Premiere(bourse)->maCategorie, 159);
+    EXPECT_TRUE(Marque(bourse));
+
+    SArbre* avecComplement = M({.traits = {T(306)}, .debut = 1, .forme = "Bourse"});
+    Avec(avecComplement, N({.debut = 3, .forme = "commerce"}), 85, 2);
+    EXPECT_FALSE(EstMajusculeSelonSensApplicable(avecComplement));
 }
 
 }  // namespace
