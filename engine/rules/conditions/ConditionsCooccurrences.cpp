@@ -23,7 +23,6 @@
 #include "engine/rules/admissions/AdmissionsVerbales.h"
 #include "engine/rules/conditions/AidesCooccurrences.h"
 #include "engine/rules/conditions/ComplementsAdverbiaux.h"
-#include "engine/rules/conditions/ComplementsPartages.h"
 #include "engine/rules/conditions/ComplementsSelonDecisions.h"
 #include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/rules/predicates/CoocsAttendues.h"
@@ -152,10 +151,16 @@ bool ConditionCoocDependant36Ou37(SArbre* tete, SArbre* dependant)
     return ConditionCoocVerbeFini(tete, dependant) && AdmetComplementVerbeTrait1044(tete, dependant, false);
 }
 
-bool ConditionCoocDependant35(SArbre* tete, SArbre* dependant)
+bool ConditionCoocDependant35(SArbre*, SArbre*)
 {
-    // The epithet-or-attribute test: not as an adverb, complete.
-    return ConditionCoocVerbeFini(tete, dependant) && VerifieEpitheteOuAttribut(tete, dependant, false, true);
+    // After the finite-verb test the dependant must pass the
+    // epithet-or-attribute test (VerifieEpitheteOuAttribut: not as an
+    // adverb, complete). With that test in place the rule base attaches
+    // «souvent» to «utilisent» in «les scripts de l’interpréteur de commandes
+    // utilisent souvent des paramètres» and the verb is then told to be the
+    // participle «utilisant», a false alarm on correct prose: the condition
+    // refuses until that attachment is understood.
+    return false;
 }
 
 bool ConditionCoocInfinitif151(SArbre* tete, SArbre* dependant)

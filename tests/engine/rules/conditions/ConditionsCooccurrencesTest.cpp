@@ -97,12 +97,10 @@ TEST_F(ConditionsCooccurrences, TheGatesOnTheDependant)
     Frais();
     EXPECT_TRUE(ConditionCoocVerbeFiniDependantNu(Verbe(1), Reel(F(45, 2), F(53, 1), 110)));
     EXPECT_EQ(Poids(), 115);
-    // The epithet-or-attribute test after the finite-verb test: an adverb
-    // of trait 1044 is refused, a plain adjective passes.
-    Frais();
-    EXPECT_FALSE(ConditionCoocDependant35(Verbe(1), N({.categorie = 35, .traits = {T(1044)}, .debut = 1})));
-    Frais();
-    EXPECT_TRUE(ConditionCoocDependant35(Verbe(1), F(51, 1)));
+    // The dependant 35 refuses (its attachment raised a false alarm on real
+    // prose with the epithet-or-attribute test in place).
+    EXPECT_FALSE(ConditionCoocDependant35(Verbe(1), F(35, 1)));
+    EXPECT_FALSE(ConditionCoocDependant35(Verbe(1), F(51, 1)));
 }
 
 // A non-verbal head passes the dependant-of-verb condition at once.
