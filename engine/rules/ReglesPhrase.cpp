@@ -8,8 +8,11 @@
 #include "engine/parse/PassesPhrase.h"
 #include "engine/predicates/anaphore/PasseAnaphore.h"
 #include "engine/rules/ComplementsEssentiels.h"
+#include "engine/rules/CoocsRetenues.h"
 #include "engine/rules/LienFinal.h"
 #include "engine/rules/ServicesRegles.h"
+#include "engine/rules/VerificationVerbesFinale.h"
+#include "engine/rules/VerificationsMarques.h"
 #include "engine/rules/conditions/AnalyseQuantite.h"
 #include "engine/words/Mot.h"
 
@@ -47,10 +50,19 @@ void InitialiseReglesPhrase()
         passes.verifieNombresNoeud = VerifieNombresNoeud;
         passes.recenseAntecedent = RecenseAntecedentCadre;
         passes.resoutAntecedents = ResoutAntecedentsCadre;
-        // The first check of a complete tree: the essential complements.
+        // The validation of a tree spanning the sentence: the precondition on
+        // its root, then the checks in their order (the essential
+        // complements and the retained cooccurrences of a complete tree; the
+        // evaluation of the first retained candidate, always; the marks and
+        // the final verb checks of a complete tree).
+        passes.preconditionPhrase = SansMarquesSecondaires26Et27;
         passes.verificationsPhrase[0] = VerifieComplementsEssentielsNoeud;
+        passes.verificationsPhrase[1] = PondereSelonCoocsRetenues;
         // Check C, on every tree, complete or fragmentary: the link check.
         passes.verificationsPhrase[2] = ValideLienFinal;
+        passes.verificationsPhrase[3] = EvalueCoocsNoeud;
+        passes.verificationsPhrase[4] = VerifieMarquesNoeud;
+        passes.verificationsPhrase[5] = VerifieVerbesFinal;
         passes.expliqueCombinaison = ExpliqueExpression;
         passes.verifieCombinaisonMots = VerifieConditionsExpression;
         InstallePassesPhrase(&passes);

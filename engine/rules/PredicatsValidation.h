@@ -1,0 +1,79 @@
+#pragma once
+// The node and word tests that the checks of a finished tree ask (the mark
+// checks, the cooccurrence passes, the final verb checks and the
+// determination check). Each is written from the steps it is known by;
+// where only its purpose is known, it answers what leaves the tree as the
+// analyser built it (no refusal, no weight lowered), and says so below and
+// in the seam list.
+
+#include <cstdint>
+
+class Mot;
+class SArbre;
+struct typCadreNoeud;
+
+// The subject governing the frame's node (the agreement controller's
+// search, DonneSujetEffectif), or null. Without a frame: the node's child of
+// function 270.
+SArbre* DonneSujetDuCadre(SArbre* n, const typCadreNoeud* f);
+// The antecedent of the frame's relative pronoun through its parent links,
+// null when none is found.
+SArbre* DonneAntecedentDuLien(const typCadreNoeud* f);
+
+// The exceptions under which a verb or participle is not re-weighted by
+// its retained cooccurrence candidates: not given, none (false).
+bool ExemptePonderationCooc(SArbre* n, const typCadreNoeud* f);
+// A link of this function lets a mark of an ancestor count for the node:
+// functions 46, 52, 74, 76, 77, 78, 93 and 271 always, 45 for an adjective
+// (51) or participle (208) head word. (84, 87 and 89, which depend on a node
+// category that is not given, do not.)
+bool LienTransparent(SArbre* n, uint16_t fonction);
+// The lexical conditions of the frame's word are met (first and second
+// evaluator): no word records such conditions, so they are met (true).
+bool CadreSatisfaitConditionsLexicales(const typCadreNoeud* f);
+bool CadreSatisfaitConditionsLexicales2(const typCadreNoeud* f);
+// Head word of category 180 (a point) with trait 1233 and without word
+// flag C (which no reading records).
+bool NoyauEstPoint180Trait1233(SArbre* n);
+// The word carries indicator bit 40.
+bool MotAIndicateur40(Mot* mot, void* argument);
+// A personal pronoun of category 148 or 149, or of 108 on a link other than
+// 263.
+bool EstPronomPersonnel148Ou149Ou108(SArbre* fils, uint16_t fonction);
+// True when the node lacks second-word mark 10 or has a left child of
+// function 187; false when the node lacks first-word mark 8 (the fixed
+// category test on its children is not given: no child passes it);
+// otherwise true, the candidate weighed 50 % with `pondere`.
+bool NegationVerifiee(SArbre* n, bool pondere);
+// The node has a child of function 248, 206, 85 or 87 (`code` unread).
+bool FonctionEstParmi248_206_85_87(SArbre* n, uint16_t code);
+// The subject is admitted by its verb: a masculine subject of lexeme 200,
+// else the two subject tests that are not given (admitted: true).
+bool EstSujetAdmis(SArbre* sujet, SArbre* verbe);
+// Person and number agreement of the subject (or none), the verb and its
+// personal-pronoun child: not given, they agree (true).
+bool AccordPersonneSujetVerbe(SArbre* sujet, SArbre* verbe, SArbre* pronom, bool pondere);
+// Agreement of a dependant with its head's pronoun child of category 108:
+// not given, it agrees (true).
+bool VerifieAccordPronom108(SArbre* dependant, SArbre* tete, SArbre* pronom);
+// The subject, the verb and a taken-up complement go together: not given,
+// no such pairing is recognised (false).
+bool SujetEtComplementCompatibles(SArbre* sujet, SArbre* verbe, SArbre* complement);
+// The nominal node of the frame needs no further determination: it carries
+// the determiner flag of its category word (0x400) or has a left child of a
+// determiner function (110, 113, 104).
+bool GroupeNominalDetermine(const typCadreNoeud* f);
+// A link of function 129 is admitted: not given, admitted (true).
+bool LienFonction129Admis(const typCadreNoeud* f, SArbre* n, SArbre* parent, bool strict);
+// The fixed test on a preceding reading of a verb at the sentence's edge:
+// not given, none passes (false).
+bool MotPrecedentAdmis(Mot* mot);
+// The word flag C: no reading records it (false).
+bool MotEstMarqueC(const Mot* mot);
+// The reading code of a word (a verb read as 8 or 9 at the sentence's
+// edge): no reading records it (0).
+uint8_t DonneCodeLecture(const Mot* mot);
+// Some node in the subtrees of n's children left of its head (each child,
+// then what lies below it) satisfies the predicate given n and the function
+// of the entry it hangs under.
+bool UnDescendantGaucheSatisfaitSelonFonction(SArbre* n, bool (*predicat)(SArbre*, SArbre*, uint16_t));

@@ -1,0 +1,87 @@
+// The two walks over a verb's retained cooccurrence candidates on fixture
+// sets: the root weighed by the best retained candidate against the set's
+// reference weight, the entries that escape it, and the evaluation of the
+// first retained candidate, which never refuses.
+
+#include "engine/rules/CoocsRetenues.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/lexicon/SCoocs.h"
+#include "tests/engine/rules/ValidationArbreEssai.h"
+
+namespace {
+
+class CoocsRetenues : public ValidationArbreEssai {
+protected:
+    // A verb with two retained candidates of weights 96 and 64 (the set's
+    // reference weight stays 128).
+    SArbre* VerbeRetenu()
+    {
+        SArbre* v = Coocs(Verbe(500, 326, {}, 1, 1, 4, 1), 0, 0, 0x3);
+        v->DonneCoocs()->DonneCandidats()[0].monPoids = 96;
+        v->DonneCoocs()->DonneCandidats()[1].monPoids = 64;
+        return v;
+    }
+};
+
+TEST_F(CoocsRetenues, TheBestRetainedCandidateWeighsTheRoot)
+{
+    SArbre* v = VerbeRetenu();
+    SArbre* racine = Avec(Feuille(45, 0), v, 85, 2);
+    const typCadreNoeud haut{nullptr, racine, 0, 0};
+    const typCadreNoeud cadre{&haut, v, 85, 0};
+    EXPECT_TRUE(PondereSelonCoocsRetenues(v, &cadre, 1));
+    EXPECT_EQ(racine->DonnePoids(), 96);
+    EXPECT_EQ(v->DonnePoids(), 128);
+    // Only the heaviest candidate is kept; the reference follows it.
+    EXPECT_EQ(v->DonneCoocs()->DonneSatisfaits(), 0x1u);
+    EXPECT_EQ(v->DonneCoocs()->DonnePoidsMax(), 96);
+    EXPECT_TRUE(PondereSelonCoocsRetenues(v, &cadre, 1));
+    EXPECT_EQ(racine->DonnePoids(), 96);
+}
+
+TEST_F(CoocsRetenues, EntriesWithoutACandidateFactorAndSwitchedOffWalksKeepTheWeight)
+{
+    for (uint16_t drapeaux : {uint16_t{0x04}, uint16_t{0x10}}) {
+        SArbre* v = VerbeRetenu();
+        SArbre* racine = Avec(Feuille(45, 0), v, 85, 2);
+        const typCadreNoeud haut{nullptr, racine, 0, 0};
+        const typCadreNoeud cadre{&haut, v, 85, drapeaux};
+        EXPECT_TRUE(PondereSelonCoocsRetenues(v, &cadre, 1));
+        EXPECT_EQ(racine->DonnePoids(), 128) << drapeaux;
+    }
+    SArbre* v = VerbeRetenu();
+    SArbre* racine = Avec(Feuille(45, 0), v, 85, 2);
+    const typCadreNoeud haut{nullptr, racine, 0, 0};
+    const typCadreNoeud cadre{&haut, v, 85, 0};
+    EXPECT_TRUE(PondereSelonCoocsRetenues(v, &cadre, 0));
+    EXPECT_EQ(racine->DonnePoids(), 128);
+    EXPECT_EQ(v->DonneCoocs()->DonneSatisfaits(), 0x3u);
+    // A lone verb at the root, and a verb without retained candidates.
+    SArbre* seul = VerbeRetenu();
+    const typCadreNoeud racineSeule{nullptr, seul, 0, 0};
+    EXPECT_TRUE(PondereSelonCoocsRetenues(seul, &racineSeule, 1));
+    EXPECT_EQ(seul->DonnePoids(), 128);
+    SArbre* sans = Coocs(Verbe(500, 326), 0x2);
+    SArbre* autre = Avec(Feuille(45, 0), sans, 85, 2);
+    const typCadreNoeud h2{nullptr, autre, 0, 0};
+    const typCadreNoeud c2{&h2, sans, 85, 0};
+    EXPECT_TRUE(PondereSelonCoocsRetenues(sans, &c2, 1));
+    EXPECT_EQ(autre->DonnePoids(), 128);
+}
+
+TEST_F(CoocsRetenues, TheFirstRetainedCandidateIsEvaluatedWhateverTheFlag)
+{
+    SArbre* v = VerbeRetenu();
+    const typCadreNoeud cadre{nullptr, v, 0, 0};
+    EXPECT_TRUE(EvalueCoocsNoeud(v, &cadre, 0));
+    EXPECT_TRUE(EvalueCoocsNoeud(v, &cadre, 1));
+    EXPECT_EQ(v->DonnePoids(), 128);
+    EXPECT_EQ(v->DonneCoocs()->DonneSatisfaits(), 0x3u);
+    SArbre* nom = Feuille(45, 0);
+    const typCadreNoeud autre{nullptr, nom, 0, 0};
+    EXPECT_TRUE(EvalueCoocsNoeud(nom, &autre, 1));
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// The checks of the first mark word on fixture verbs: the pronoun child
+// that mark 2 marks even when the tree is refused afterwards, the verb of
+// mark 16 beside marks 12 and 14, the subject tests of marks 3 and 4, and
+// the readings of mark 39.
+
+#include "engine/rules/MarquesPremierMot.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/parse/PassesPhrase.h"
+#include "engine/rules/ReglesPhrase.h"
+#include "tests/engine/rules/ValidationArbreEssai.h"
+
+namespace {
+
+class MarquesPremierMot : public ValidationArbreEssai {
+protected:
+    MarquesPremierMot() { InitialiseReglesPhrase(); }
+    bool Racine(bool (*verification)(const typCadreNoeud*), SArbre* n)
+    {
+        const typCadreNoeud cadre{nullptr, n, 0, 0};
+        return verification(&cadre);
+    }
+};
+
+TEST_F(MarquesPremierMot, Mark2MarksThePronounChildEvenWhenALaterCheckRefusesTheTree)
+{
+    SArbre* pronom = Feuille(108, 0, 1, 1, 0, 4);
+    SArbre* v = Marque(Avec(Verbe(500, 326, {}, 1, 1, 4, 1), pronom, 76, 1), Bit(2) | Bit(19));
+    EXPECT_FALSE(ValidePhrase(v, true));
+    EXPECT_EQ(pronom->DonneMarques() & 0x4, 0x4u);
+    // Without a pronoun child of category 108 the verb is refused.
+    SArbre* seul = Avec(Verbe(500, 326), Feuille(45, 1), 74, 2);
+    EXPECT_FALSE(Racine(VerifieMarque2, seul));
+    // An auxiliary or a past participle needs none.
+    EXPECT_TRUE(Racine(VerifieMarque2, Avec(Feuille(206, 0), Feuille(45, 1), 74, 2)));
+    EXPECT_TRUE(Racine(VerifieMarque2, Avec(Feuille(208, 0), Feuille(45, 1), 74, 2)));
+}
+
+TEST_F(MarquesPremierMot, Mark16RefusesAVerbCarryingMark12Or14)
+{
+    struct Cas {
+        uint64_t marques;
+        bool verbe;
+        bool attendu;
+    };
+    for (const Cas& c :
+         {Cas{0, true, true}, Cas{Bit(12), true, false}, Cas{Bit(14), true, false}, Cas{Bit(12) | Bit(14), true, false},
+          Cas{Bit(13) | Bit(15), true, true}, Cas{Bit(12), false, true}}) {
+        SArbre* n = Marque(c.verbe ? Verbe(500, 326) : Feuille(45, 0), c.marques);
+        EXPECT_EQ(Racine(VerifieMarque16, n), c.attendu) << c.marques << " " << c.verbe;
+    }
+}
+
+TEST_F(MarquesPremierMot, ThePersonalPronounChildOfAVerbTakesMark3)
+{
+    SArbre* pronom = Feuille(108, 0, 1, 1, 0, 4);
+    SArbre* v = Avec(Verbe(500, 326, {}, 1, 1, 4, 1), pronom, 76, 1);
+    const typCadreNoeud cadre{nullptr, v, 0, 0};
+    EXPECT_TRUE(VerifieSujetPronomPersonnel(&cadre, false));
+    EXPECT_EQ(pronom->DonneMarques() & 0x8, 0x8u);
+    // Without such a child: true, nothing marked.
+    SArbre* seul = Verbe(500, 326);
+    EXPECT_TRUE(Racine(VerifieMarque3, seul));
+}
+
+TEST_F(MarquesPremierMot, Mark4RefusesAVerbWithAChildOf139Or285AndMarksItsSubject)
+{
+    SArbre* sujet = Feuille(45, 0, 1, 1);
+    SArbre* v = Avec(Verbe(500, 326, {}, 1, 1, 4, 1), sujet, 270, 1);
+    EXPECT_TRUE(Racine(VerifieMarque4, v));
+    EXPECT_TRUE(VerifieSujetVerbe(nullptr, v));
+    for (uint16_t fonction : {139, 285})
+        EXPECT_FALSE(Racine(VerifieMarque4, Avec(Verbe(500, 326), Feuille(45, 1), fonction, 2))) << fonction;
+    // A participle node (205) that is no verb is lowered to 60 %.
+    SArbre* p = Feuille(45, 0);
+    p->MetsCategorie(205);
+    const typCadreNoeud cadre{nullptr, p, 0, 0};
+    EXPECT_TRUE(VerifieSujetVerbe(&cadre, p));
+    EXPECT_EQ(p->DonnePoids(), 76);
+    // Another node that is no verb: a subject (function 270) of its parent.
+    SArbre* nom = Feuille(45, 0);
+    SArbre* haut = Verbe(500, 326);
+    const typCadreNoeud racine{nullptr, haut, 0, 0};
+    const typCadreNoeud sousSujet{&racine, nom, 270, 0};
+    const typCadreNoeud sousObjet{&racine, nom, 74, 0};
+    EXPECT_TRUE(VerifieMarque4(&sousSujet));
+    EXPECT_FALSE(VerifieMarque4(&sousObjet));
+}
+
+TEST_F(MarquesPremierMot, Mark19RefusesAndMark39AsksForIndicator40)
+{
+    EXPECT_FALSE(Racine(RefuseMarque19, Feuille(45, 0)));
+    EXPECT_FALSE(Racine(VerifieMarque39, Feuille(45, 0)));
+}
+
+}  // namespace
