@@ -13,6 +13,7 @@
 #include "engine/predicates/accord/ControleurAccord.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/ConfusionAPreposition.h"
+#include "engine/rules/DeterminationNominale.h"
 #include "engine/rules/rattachement/EpreuvesEnAttente.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
@@ -152,11 +153,6 @@ bool Lexie926AvecDeterminant(SArbre* /*n*/, bool* /*v*/, const typCadreNoeud* /*
 }
 
 bool ComplementDeFonction90Admis(SArbre* /*k*/, const typCadreNoeud* /*parent*/, SArbre* /*n*/)
-{
-    return true;
-}
-
-bool VerifiesMarquesSecondaires16Et17(const typCadreNoeud* /*f*/)
 {
     return true;
 }
