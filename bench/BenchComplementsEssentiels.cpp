@@ -12,49 +12,19 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <vector>
 
-#include "base/containers/Tas.h"
+#include "bench/PhraseFixeBanc.h"
 #include "engine/lexicon/CoocDico.h"
 #include "engine/lexicon/EntreeCooc.h"
 #include "engine/lexicon/SCoocs.h"
 #include "engine/parse/PassesPhrase.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typFils.h"
-#include "engine/predicates/accord/InstallationPredicats.h"
-#include "engine/rules/ReglesPhrase.h"
 #include "engine/rules/predicates/CoocsAttendues.h"
-#include "engine/words/Mot.h"
-#include "engine/words/TableLexiesConnues.h"
-#include "tests/engine/words/MotEssai.h"
 
 namespace {
 
-struct Banc {
-    Banc()
-    {
-        InstallePredicats();
-        InitialiseReglesPhrase();
-        std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
-        for (int i = 1; i < kNbLexiesConnues; ++i) numeros[static_cast<std::size_t>(i)] = 20000u + i;
-        ChargeTableLexiesConnues(numeros);
-    }
-    ~Banc() { OublieTableLexiesConnues(); }
-    Banc(const Banc&) = delete;
-    Banc& operator=(const Banc&) = delete;
-
-    SArbre* Noeud(uint16_t categorie, int debut, uint16_t modes = 0, int32_t noLexie = 7)
-    {
-        lexies.emplace_back(&tas, categorie, std::vector<TraitLexie>{}, std::vector<SememeLexie>{}, noLexie);
-        auto* m = new (&tas) MasquesEssai<Mot>();
-        m->Initialise(debut, debut + 1, "mot", "mot", 3, 0, &lexies.back());
-        m->MetsPoids(128);
-        m->genre = 1;
-        m->nombre = 1;
-        m->personnes = 4;
-        m->modes = modes;
-        return new (&tas) SArbre(m, &tas);
-    }
+struct Banc : PhraseFixeBanc {
     // A conjugated verb of node category 326 whose 8 candidates each need
     // the subject and the direct object, the relations `vues` seen.
     SArbre* Verbe(int debut, uint16_t vues = 0)
@@ -94,8 +64,6 @@ struct Banc {
         return v;
     }
 
-    Tas tas{1 << 18, 1 << 18};
-    std::deque<LexieEssaiMot> lexies;
     std::deque<std::array<EntreeCooc, 8>> entrees;
 };
 

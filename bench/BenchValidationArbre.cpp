@@ -9,50 +9,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <deque>
-#include <vector>
 
-#include "base/containers/Tas.h"
+#include "bench/PhraseFixeBanc.h"
 #include "engine/parse/PassesPhrase.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/parse/typFils.h"
-#include "engine/predicates/accord/InstallationPredicats.h"
-#include "engine/rules/ReglesPhrase.h"
 #include "engine/rules/VerificationsMarques.h"
-#include "engine/words/Mot.h"
-#include "engine/words/TableLexiesConnues.h"
-#include "tests/engine/words/MotEssai.h"
 
 namespace {
 
-struct Banc {
-    Banc()
-    {
-        InstallePredicats();
-        InitialiseReglesPhrase();
-        std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
-        for (int i = 1; i < kNbLexiesConnues; ++i) numeros[static_cast<std::size_t>(i)] = 20000u + i;
-        ChargeTableLexiesConnues(numeros);
-    }
-    ~Banc() { OublieTableLexiesConnues(); }
-    Banc(const Banc&) = delete;
-    Banc& operator=(const Banc&) = delete;
-
-    SArbre* Noeud(uint16_t categorie, int debut, uint16_t modes = 0, int32_t noLexie = 7)
-    {
-        lexies.emplace_back(&tas, categorie, std::vector<TraitLexie>{}, std::vector<SememeLexie>{}, noLexie);
-        auto* m = new (&tas) MasquesEssai<Mot>();
-        m->Initialise(debut, debut + 1, "mot", "mot", 3, 0, &lexies.back());
-        m->MetsPoids(128);
-        m->genre = 1;
-        m->nombre = 1;
-        m->personnes = 4;
-        m->modes = modes;
-        auto* n = new (&tas) SArbre(m, &tas);
-        n->MetsPoids(128);
-        return n;
-    }
+struct Banc : PhraseFixeBanc {
     // The head with the child under the function, on the side (1 left, 2
     // right), entered by the walks.
     void Lie(SArbre* tete, SArbre* fils, uint16_t fonction, uint8_t sorte)
@@ -82,9 +49,6 @@ struct Banc {
         Lie(v, sujet, 270, 1);
         return v;
     }
-
-    Tas tas{1 << 18, 1 << 18};
-    std::deque<LexieEssaiMot> lexies;
 };
 
 void BM_ValidationArbreMarque(benchmark::State& state)

@@ -4,27 +4,19 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/OutilsNoeud.h"
 #include "engine/rules/ComplementsEssentiels.h"
 #include "engine/rules/PredicatsValidation.h"
 #include "engine/words/Mot.h"
 
 namespace {
 
-void Abaisse(const typCadreNoeud* f, int pourcentage)
-{
-    AppliquePourcentagePoidsDernierNoeud(nullptr, f, pourcentage);
-}
-
-bool EstLexie(SArbre* n, uint16_t lexie)
-{
-    const Mot* w = n != nullptr ? n->DonneNoyau() : nullptr;
-    return w != nullptr && w->EstLexie(lexie);
-}
+using outils_noeud::ATrait;
+using outils_noeud::EstLexie;
 
 bool ATrait1417Ou2151(SArbre* n)
 {
-    const Mot* w = n != nullptr ? n->DonneNoyau() : nullptr;
-    return w != nullptr && (w->ATrait(1417) || w->ATrait(2151));
+    return ATrait(n, 1417) || ATrait(n, 2151);
 }
 
 bool CategorieNoeud265_267_268(SArbre* n)
@@ -72,7 +64,7 @@ bool NomPropreNonDetermine(SArbre* n, const typCadreNoeud* f, const Mot* w)
     const Coordonnant* k = n->EstCoordination() ? static_cast<Coordonnant*>(n) : nullptr;
     if (k == nullptr) return false;
     if (k->DonneNbCoordonnes() <= 2) return EstNomPropreDeLieu(n) && k->TousCoordonnesSatisfont(SansDrapeau400);
-    if (c != 270) Abaisse(f, 85);
+    if (c != 270) AbaisseRacine(f, 85);
     return true;
 }
 
@@ -94,11 +86,11 @@ bool VerifiesMarquesSecondaires16Et17(const typCadreNoeud* f)
         if (w->EstCategorie(68)) return NomPropreNonDetermine(n, f, w);
         if (w->EstCategorie(45)) return w->ExisteAutreLectureDeCategorie(49) && (c == 193 || c == 36);
         if (CategorieNoeud265_267_268(n) || c == 51) {
-            Abaisse(f, 60);
+            AbaisseRacine(f, 60);
             return true;
         }
         if (c == 0 || !SousLien51DuParent(f)) return false;
-        Abaisse(f, 60);
+        AbaisseRacine(f, 60);
         return true;
     }
     if ((n->DonneMarquesEtat() & (uint64_t{1} << 17)) != 0) return !n->ADeterminant();

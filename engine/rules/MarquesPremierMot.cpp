@@ -3,32 +3,19 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/OutilsNoeud.h"
 #include "engine/rules/PredicatsValidation.h"
 #include "engine/words/Mot.h"
 
 namespace {
-
-void Abaisse(const typCadreNoeud* f, int pourcentage)
-{
-    AppliquePourcentagePoidsDernierNoeud(nullptr, f, pourcentage);
-}
 
 void AjouteMarque(SArbre* n, uint64_t marque)
 {
     n->MetsMarques(n->DonneMarques() | marque);
 }
 
-bool MotDeCategorie(SArbre* n, uint16_t categorie)
-{
-    const Mot* w = n != nullptr ? n->DonneNoyau() : nullptr;
-    return w != nullptr && w->EstCategorie(categorie);
-}
-
-bool MotEstLexie(SArbre* n, uint16_t lexie)
-{
-    const Mot* w = n != nullptr ? n->DonneNoyau() : nullptr;
-    return w != nullptr && w->EstLexie(lexie);
-}
+using outils_noeud::EstCategorie;
+using outils_noeud::EstLexie;
 
 // An auxiliary, a pronoun of EstCategorie108Ou146A150: the pronoun tests do
 // not apply.
@@ -43,7 +30,7 @@ bool SansTestPronom(SArbre* n)
 bool VerifieMarque1(const typCadreNoeud* f)
 {
     SArbre* n = f->monNoeud;
-    if (!MotEstLexie(n, 995)) return true;
+    if (!EstLexie(n, 995)) return true;
     SArbre* s = DonneSujetDuCadre(n, f);
     return s != nullptr && NoyauEstLexie200Masculin(s) && n->DonneFilsDroitDeFonction(272) != nullptr;
 }
@@ -64,8 +51,8 @@ bool VerifieMarque2(const typCadreNoeud* f)
     AjouteMarque(c, 0x4);
     if ((c->DonnePersonnes() & 4) != 0) return true;
     SArbre* auxiliaire = n->DonneAuxiliaire();
-    if (auxiliaire == nullptr || !MotEstLexie(auxiliaire, 110)) return true;
-    if (AccordPersonneSujetVerbe(s, n, c, false)) Abaisse(f, 80);
+    if (auxiliaire == nullptr || !EstLexie(auxiliaire, 110)) return true;
+    if (AccordPersonneSujetVerbe(s, n, c, false)) AbaisseRacine(f, 80);
     return true;
 }
 
@@ -93,7 +80,7 @@ bool VerifieSujetVerbe(const typCadreNoeud* f, SArbre* n)
         SArbre* s = DonneSujetDuCadre(n, f);
         if (s == nullptr) return true;
         if (!EstSujetAdmis(s, n) &&
-            !(MotEstLexie(n, 191) && MotEstLexie(s, 274) && n->DonneFilsGaucheDeFonction(262) != nullptr &&
+            !(EstLexie(n, 191) && EstLexie(s, 274) && n->DonneFilsGaucheDeFonction(262) != nullptr &&
               n->DonneFilsGaucheDeFonction(263) != nullptr))
             return false;
         if (f != nullptr) AjouteMarque(s, 0x10);
@@ -101,7 +88,7 @@ bool VerifieSujetVerbe(const typCadreNoeud* f, SArbre* n)
     }
     if (f == nullptr) return false;
     if (n->DonneCategorie() == 205) {
-        Abaisse(f, 60);
+        AbaisseRacine(f, 60);
         return true;
     }
     return f->maFonction == 270 && f->monPrecedent != nullptr && EstSujetAdmis(n, f->monPrecedent->monNoeud);
@@ -118,13 +105,13 @@ bool VerifieMarque12(const typCadreNoeud* f)
     SArbre* a = n->DonneFilsGaucheDeFonction(270);
     SArbre* b = n->DonneFilsApresVerbe(270);
     SArbre* g = n->DonneFilsApresVerbe(258);
-    const bool repris = g != nullptr && (a != nullptr || (MotEstLexie(g, 79) && MotEstLexie(n, 191)));
-    if (!repris && (b == nullptr || !(MotDeCategorie(b, 113) || MotDeCategorie(b, 122)))) return false;
-    if (MotEstLexie(n, 439) && g == nullptr) {
+    const bool repris = g != nullptr && (a != nullptr || (EstLexie(g, 79) && EstLexie(n, 191)));
+    if (!repris && (b == nullptr || !(EstCategorie(b, 113) || EstCategorie(b, 122)))) return false;
+    if (EstLexie(n, 439) && g == nullptr) {
         if (n->DonneFilsDeFonction(77) != nullptr) return true;
         SArbre* o = n->DonneFilsDeFonction(74);
         if (o != nullptr && (o->DonneCategorie() == 343 || o->DonneCategorie() == 424 || o->DonneCategorie() == 469))
-            Abaisse(f, 75);
+            AbaisseRacine(f, 75);
     }
     if (SujetEtComplementCompatibles(a, n, g)) return n->DernierNoeudSatisfait(NoyauEstPoint180Trait1233);
     return true;

@@ -3,6 +3,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/OutilsNoeud.h"
 #include "engine/rules/MarquesPremierMot.h"
 #include "engine/rules/PredicatsValidation.h"
 #include "engine/words/ClassesCategories.h"
@@ -10,21 +11,8 @@
 
 namespace {
 
-void Abaisse(const typCadreNoeud* f, int pourcentage)
-{
-    AppliquePourcentagePoidsDernierNoeud(nullptr, f, pourcentage);
-}
-
-bool MotDeCategorie(SArbre* n, uint16_t categorie)
-{
-    const Mot* w = n != nullptr ? n->DonneNoyau() : nullptr;
-    return w != nullptr && w->EstCategorie(categorie);
-}
-
-bool AMarquePremier(const SArbre* n, uint64_t masque)
-{
-    return n != nullptr && (n->DonneMarques() & masque) != 0;
-}
+using outils_noeud::AMarque;
+using outils_noeud::EstCategorie;
 
 ValeurArbre ConditionsLexicalesDuCadre(const typCadreNoeud* cadre, ValeurArbre)
 {
@@ -36,7 +24,7 @@ ValeurArbre ConditionsLexicalesDuCadre(const typCadreNoeud* cadre, ValeurArbre)
 bool VerifieMarqueSecondaire0(const typCadreNoeud* f)
 {
     SArbre* n = f->monNoeud;
-    if (n->DonneFilsDeFonction(255) != nullptr) return MotDeCategorie(n->DonneFilsDeFonction(74), 148);
+    if (n->DonneFilsDeFonction(255) != nullptr) return EstCategorie(n->DonneFilsDeFonction(74), 148);
     return n->UnFilsSatisfaitCode(EstPronomPersonnel148Ou149Ou108) || n->DonneCategorie() == 489 ||
            n->DonneCategorie() == 493;
 }
@@ -44,7 +32,7 @@ bool VerifieMarqueSecondaire0(const typCadreNoeud* f)
 bool VerifieMarqueSecondaire1(const typCadreNoeud* f)
 {
     SArbre* n = f->monNoeud;
-    return MotDeCategorie(n, 206) || n->DonneFilsGaucheDeFonction(96) != nullptr;
+    return EstCategorie(n, 206) || n->DonneFilsGaucheDeFonction(96) != nullptr;
 }
 
 bool VerifieMarqueSecondaire2(const typCadreNoeud* f)
@@ -69,22 +57,24 @@ bool VerifieMarqueSecondaire3(const typCadreNoeud* f)
 
 bool VerifieMarqueSecondaire4(const typCadreNoeud* f)
 {
-    if (AMarquePremier(f->monNoeud, uint64_t{1} << 17)) return false;
+    if (AMarque(f->monNoeud, uint64_t{1} << 17)) return false;
     for (const typCadreNoeud* c = f; LienTransparent(c->monNoeud, c->maFonction); c = c->monPrecedent) {
         if (c->monPrecedent == nullptr) return false;
-        if (AMarquePremier(c->monPrecedent->monNoeud, uint64_t{1} << 17)) return true;
+        if (AMarque(c->monPrecedent->monNoeud, uint64_t{1} << 17)) return true;
     }
     return false;
 }
 
 bool VerifieMarqueSecondaire5(const typCadreNoeud* f)
 {
-    return AMarquePremier(f->monNoeud, 0x60000);
+    return AMarque(f->monNoeud, 0x60000);
 }
 
 bool VerifieMarqueSecondaire8(const typCadreNoeud* f)
 {
-    return f->maFonction == 143;
+    // A verb whose colon ends the sentence (the text after it, a list or a
+    // block, is cut off as another piece) keeps its analysis at the root.
+    return f->maFonction == 143 || f->monPrecedent == nullptr;
 }
 
 bool VerifieMarqueSecondaire9(const typCadreNoeud* f)
@@ -103,9 +93,9 @@ bool EstSujetPostposePossible(SArbre* c, SArbre* n, uint16_t fonction)
 {
     if (fonction != 129 || c == nullptr || n == nullptr || !c->EstDetache() || c->EstImmediatementAvant(n))
         return false;
-    if (MotDeCategorie(n, 205)) {
+    if (EstCategorie(n, 205)) {
         if (n->DonneAuxiliaire() == nullptr || (c->DonneGenre() & n->DonneGenre()) == 0) return false;
-    } else if (!MotDeCategorie(n, 151)) {
+    } else if (!EstCategorie(n, 151)) {
         return false;
     }
     return (c->DonneNombre() & n->DonneNombre()) != 0;
@@ -115,7 +105,7 @@ bool VerifieMarqueSecondaire14(const typCadreNoeud* f)
 {
     SArbre* n = f->monNoeud;
     if (n->DonneFilsDeFonction(270) == nullptr && UnDescendantGaucheSatisfaitSelonFonction(n, EstSujetPostposePossible))
-        Abaisse(f, 60);
+        AbaisseRacine(f, 60);
     return true;
 }
 
@@ -167,10 +157,10 @@ bool VerifieMarqueSecondaire24(const typCadreNoeud* f)
     SArbre* s = n->EstVerbe() ? n->DonneFilsGaucheDeFonction(270) : nullptr;
     SArbre* p = n->EstVerbe() ? n->DonneFilsDroitDeFonction(235) : nullptr;
     if (s == nullptr || p == nullptr) {
-        Abaisse(f, 50);
+        AbaisseRacine(f, 50);
         return true;
     }
-    if (MotDeCategorie(s, 128)) {
+    if (EstCategorie(s, 128)) {
         // The antecedent is sought from the pronoun's own frame.
         const typCadreNoeud cadreSujet{f, s, 270, 0};
         SArbre* a = DonneAntecedentDuLien(&cadreSujet);
@@ -179,8 +169,8 @@ bool VerifieMarqueSecondaire24(const typCadreNoeud* f)
     const bool genre = (s->DonneGenre() & p->DonneGenre()) != 0;
     const bool nombre = (s->DonneNombre() & p->DonneNombre()) != 0;
     if (genre && nombre) return true;
-    if (genre || nombre) Abaisse(f, 70);
-    Abaisse(f, 50);
+    if (genre || nombre) AbaisseRacine(f, 70);
+    AbaisseRacine(f, 50);
     return true;
 }
 

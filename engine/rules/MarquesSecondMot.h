@@ -16,6 +16,7 @@ bool VerifieMarqueSecondaire2(const typCadreNoeud* f);
 bool VerifieMarqueSecondaire3(const typCadreNoeud* f);
 bool VerifieMarqueSecondaire4(const typCadreNoeud* f);
 bool VerifieMarqueSecondaire5(const typCadreNoeud* f);
+// Bit 8 (a verb before a colon): linked by function 143, or the tree's root.
 bool VerifieMarqueSecondaire8(const typCadreNoeud* f);
 bool VerifieMarqueSecondaire9(const typCadreNoeud* f);
 bool VerifieMarqueSecondaire10(const typCadreNoeud* f);

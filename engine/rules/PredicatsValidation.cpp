@@ -24,6 +24,11 @@ bool DescendantSatisfait(SArbre* noeud, SArbre* n, uint16_t fonction, bool (*pre
 
 }  // namespace
 
+void AbaisseRacine(const typCadreNoeud* f, int pourcentage)
+{
+    AppliquePourcentagePoidsDernierNoeud(nullptr, f, pourcentage);
+}
+
 SArbre* DonneSujetDuCadre(SArbre* n, const typCadreNoeud* f)
 {
     if (f == nullptr) return n != nullptr ? n->DonneFilsDeFonction(270) : nullptr;

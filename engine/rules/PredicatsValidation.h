@@ -12,6 +12,10 @@ class Mot;
 class SArbre;
 struct typCadreNoeud;
 
+// The root's weight × ⌊pourcentage × 1.28⌋ / 128, whatever node the frame
+// holds.
+void AbaisseRacine(const typCadreNoeud* f, int pourcentage);
+
 // The subject governing the frame's node (the agreement controller's
 // search, DonneSujetEffectif), or null. Without a frame: the node's child of
 // function 270.

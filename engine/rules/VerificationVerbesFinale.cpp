@@ -33,7 +33,7 @@ void PondereVerbeEnTete(SArbre* n, const typCadreNoeud* f)
     if (code != 8 && code != 9) return;
     if (!n->EstEnDebutDePhrase() && !n->EstEnFinDePhrase()) return;
     if (w->ChercheMotPrecedent(PrecedentAdmis, nullptr) == nullptr) return;
-    if (n->DonneModes() != 8) AppliquePourcentagePoidsDernierNoeud(nullptr, f, 60);
+    if (n->DonneModes() != 8) AbaisseRacine(f, 60);
 }
 
 bool VerifieVerbesFinal(SArbre* n, const typCadreNoeud* f, uint8_t octet)

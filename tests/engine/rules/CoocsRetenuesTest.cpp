@@ -23,52 +23,42 @@ protected:
         v->DonneCoocs()->DonneCandidats()[1].monPoids = 64;
         return v;
     }
+    // The pass on v under a root of weight 128, by function 85 with the
+    // entry flags; the root's weight after it.
+    int PoidsRacine(SArbre* v, uint16_t drapeaux = 0, uint8_t octet = 1)
+    {
+        SArbre* racine = Avec(Feuille(45, 0), v, 85, 2);
+        const typCadreNoeud haut{nullptr, racine, 0, 0};
+        const typCadreNoeud cadre{&haut, v, 85, drapeaux};
+        EXPECT_TRUE(PondereSelonCoocsRetenues(v, &cadre, octet));
+        return racine->DonnePoids();
+    }
 };
 
 TEST_F(CoocsRetenues, TheBestRetainedCandidateWeighsTheRoot)
 {
     SArbre* v = VerbeRetenu();
-    SArbre* racine = Avec(Feuille(45, 0), v, 85, 2);
-    const typCadreNoeud haut{nullptr, racine, 0, 0};
-    const typCadreNoeud cadre{&haut, v, 85, 0};
-    EXPECT_TRUE(PondereSelonCoocsRetenues(v, &cadre, 1));
-    EXPECT_EQ(racine->DonnePoids(), 96);
+    EXPECT_EQ(PoidsRacine(v), 96);
     EXPECT_EQ(v->DonnePoids(), 128);
-    // Only the heaviest candidate is kept; the reference follows it.
+    // Only the heaviest candidate is kept; the reference follows it, so a
+    // second pass keeps the weight.
     EXPECT_EQ(v->DonneCoocs()->DonneSatisfaits(), 0x1u);
     EXPECT_EQ(v->DonneCoocs()->DonnePoidsMax(), 96);
-    EXPECT_TRUE(PondereSelonCoocsRetenues(v, &cadre, 1));
-    EXPECT_EQ(racine->DonnePoids(), 96);
+    EXPECT_EQ(PoidsRacine(v), 128);
 }
 
 TEST_F(CoocsRetenues, EntriesWithoutACandidateFactorAndSwitchedOffWalksKeepTheWeight)
 {
-    for (uint16_t drapeaux : {uint16_t{0x04}, uint16_t{0x10}}) {
-        SArbre* v = VerbeRetenu();
-        SArbre* racine = Avec(Feuille(45, 0), v, 85, 2);
-        const typCadreNoeud haut{nullptr, racine, 0, 0};
-        const typCadreNoeud cadre{&haut, v, 85, drapeaux};
-        EXPECT_TRUE(PondereSelonCoocsRetenues(v, &cadre, 1));
-        EXPECT_EQ(racine->DonnePoids(), 128) << drapeaux;
-    }
+    for (uint16_t drapeaux : {uint16_t{0x04}, uint16_t{0x10}}) EXPECT_EQ(PoidsRacine(VerbeRetenu(), drapeaux), 128);
     SArbre* v = VerbeRetenu();
-    SArbre* racine = Avec(Feuille(45, 0), v, 85, 2);
-    const typCadreNoeud haut{nullptr, racine, 0, 0};
-    const typCadreNoeud cadre{&haut, v, 85, 0};
-    EXPECT_TRUE(PondereSelonCoocsRetenues(v, &cadre, 0));
-    EXPECT_EQ(racine->DonnePoids(), 128);
+    EXPECT_EQ(PoidsRacine(v, 0, 0), 128);
     EXPECT_EQ(v->DonneCoocs()->DonneSatisfaits(), 0x3u);
     // A lone verb at the root, and a verb without retained candidates.
     SArbre* seul = VerbeRetenu();
     const typCadreNoeud racineSeule{nullptr, seul, 0, 0};
     EXPECT_TRUE(PondereSelonCoocsRetenues(seul, &racineSeule, 1));
     EXPECT_EQ(seul->DonnePoids(), 128);
-    SArbre* sans = Coocs(Verbe(500, 326), 0x2);
-    SArbre* autre = Avec(Feuille(45, 0), sans, 85, 2);
-    const typCadreNoeud h2{nullptr, autre, 0, 0};
-    const typCadreNoeud c2{&h2, sans, 85, 0};
-    EXPECT_TRUE(PondereSelonCoocsRetenues(sans, &c2, 1));
-    EXPECT_EQ(autre->DonnePoids(), 128);
+    EXPECT_EQ(PoidsRacine(Coocs(Verbe(500, 326), 0x2)), 128);
 }
 
 TEST_F(CoocsRetenues, TheFirstRetainedCandidateIsEvaluatedWhateverTheFlag)

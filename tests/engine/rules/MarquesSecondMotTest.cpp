@@ -74,6 +74,8 @@ TEST_F(MarquesSecondMot, TheShortChecksReadTheLinkTheChildrenAndTheMoods)
     SArbre* n = Feuille(45, 0);
     EXPECT_TRUE(Sous(VerifieMarqueSecondaire8, n, 143));
     EXPECT_FALSE(Sous(VerifieMarqueSecondaire8, n, 144));
+    // A verb before a colon that ends the sentence: at the root, kept.
+    EXPECT_TRUE(Racine(VerifieMarqueSecondaire8, n));
     EXPECT_TRUE(Sous(VerifieMarqueSecondaire23, n, 54));
     EXPECT_FALSE(Sous(VerifieMarqueSecondaire23, n, 270));
     EXPECT_TRUE(Sous(VerifieMarqueSecondaire28, n, 270));
