@@ -17,7 +17,6 @@
 #include "engine/lexicon/CoocDico.h"
 #include "engine/lexicon/EntreeCooc.h"
 #include "engine/lexicon/SCoocs.h"
-#include "engine/parse/PassesPhrase.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typFils.h"
 #include "engine/rules/predicates/CoocsAttendues.h"
@@ -86,15 +85,7 @@ void BM_ValidationDeTroisVerbes(benchmark::State& state)
     racine->AjouteFilsEnTete(banc.Proposition(8), 52, &banc.tas, 2, 0);
     racine->AjouteFilsEnTete(banc.Proposition(16), 93, &banc.tas, 2, 0);
     racine->AjouteFilsEnTete(banc.Noeud(190, 24), 219, &banc.tas, 2, 0);
-    if (!ValidePhrase(racine, true)) {
-        state.SkipWithError("the fixture tree is refused");
-        return;
-    }
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ValidePhrase(racine, true));
-        benchmark::ClobberMemory();
-    }
-    state.counters["ns_objectif"] = 10000;
+    ChronometreValidation(state, racine, 10000);
 }
 BENCHMARK(BM_ValidationDeTroisVerbes);
 

@@ -11,7 +11,6 @@
 #include <cstdint>
 
 #include "bench/PhraseFixeBanc.h"
-#include "engine/parse/PassesPhrase.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/parse/typFils.h"
@@ -58,15 +57,7 @@ void BM_ValidationArbreMarque(benchmark::State& state)
     banc.Lie(racine, banc.Proposition(8), 52, 2);
     banc.Lie(racine, banc.Proposition(16), 93, 2);
     banc.Lie(racine, banc.Noeud(190, 24), 219, 2);
-    if (!ValidePhrase(racine, true)) {
-        state.SkipWithError("the fixture tree is refused");
-        return;
-    }
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ValidePhrase(racine, true));
-        benchmark::ClobberMemory();
-    }
-    state.counters["ns_objectif"] = 15000;
+    ChronometreValidation(state, racine, 15000);
 }
 BENCHMARK(BM_ValidationArbreMarque);
 

@@ -2,13 +2,17 @@
 // The fixture of the benches of a finished tree's validation: the
 // predicates and the sentence passes installed, the known lexemes numbered
 // 20000 + n, and nodes of one-token readings (masculine singular, third
-// person, the moods given, weight 128) of a lexeme of their own in the pool.
+// person, the moods given, weight 128) of a lexeme of their own in the pool;
+// and the timed validation of a complete tree.
+
+#include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <deque>
 #include <vector>
 
 #include "base/containers/Tas.h"
+#include "engine/parse/PassesPhrase.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/rules/ReglesPhrase.h"
@@ -45,3 +49,18 @@ struct PhraseFixeBanc {
     Tas tas{1 << 18, 1 << 18};
     std::deque<LexieEssaiMot> lexies;
 };
+
+// The validation of the complete tree of root `racine`, timed (an error
+// when the fixture tree is refused); `objectif` is the goal in ns.
+inline void ChronometreValidation(benchmark::State& state, SArbre* racine, int objectif)
+{
+    if (!ValidePhrase(racine, true)) {
+        state.SkipWithError("the fixture tree is refused");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ValidePhrase(racine, true));
+        benchmark::ClobberMemory();
+    }
+    state.counters["ns_objectif"] = objectif;
+}
