@@ -94,4 +94,16 @@ TEST_F(MarquesPremierMot, Mark19RefusesAndMark39AsksForIndicator40)
     EXPECT_FALSE(Racine(VerifieMarque39, Feuille(45, 0)));
 }
 
+TEST_F(MarquesPremierMot, Mark1AsksLexeme995ForASubjectOfLexeme200AndMark12ForASubjectAfterTheVerb)
+{
+    EXPECT_TRUE(Racine(VerifieMarque1, Verbe(500, 326)));
+    EXPECT_FALSE(Racine(VerifieMarque1, Verbe(995, 326)));
+    // Mark 12: a subject after the verb, a personal (113) or demonstrative
+    // (122) pronoun.
+    for (uint16_t categorie : {113, 122})
+        EXPECT_TRUE(Racine(VerifieMarque12, Avec(Verbe(500, 326), Feuille(categorie, 1), 270, 2))) << categorie;
+    EXPECT_FALSE(Racine(VerifieMarque12, Avec(Verbe(500, 326), Feuille(45, 1), 270, 2)));
+    EXPECT_FALSE(Racine(VerifieMarque12, Verbe(500, 326)));
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/parse/typFils.h"
+#include "engine/words/ClassesCategories.h"
 #include "tests/engine/rules/ValidationArbreEssai.h"
 
 namespace {
@@ -119,6 +121,82 @@ TEST_F(MarquesSecondMot, Mark4ClimbsTransparentLinksToAnAncestorOfFirstWordMark1
     // A node that carries mark 17 itself is refused.
     const typCadreNoeud marque{&milieu, Marque(Feuille(51, 2), Bit(17)), 76, 0};
     EXPECT_FALSE(VerifieMarqueSecondaire4(&marque));
+}
+
+}  // namespace
+
+namespace {
+
+// The first node category of the class (0 when it has none).
+uint16_t PremierDeClasse(int classe)
+{
+    for (uint16_t c = 1; c < 1000; ++c)
+        if (EstCategorieDeClasse(c, classe)) return c;
+    return 0;
+}
+
+TEST_F(MarquesSecondMot, TheChecksOfAVerbsPronounsAndComplementsAskForTheirChild)
+{
+    // Mark 0: a personal pronoun 148 or 149, or 108 on a link other than
+    // 263; with a child of function 255, the object must be a pronoun 148.
+    EXPECT_TRUE(Racine(VerifieMarqueSecondaire0, Avec(Verbe(500, 326), Feuille(149, 1), 77, 2)));
+    EXPECT_TRUE(Racine(VerifieMarqueSecondaire0, Avec(Verbe(500, 326), Feuille(108, 1), 74, 2)));
+    EXPECT_FALSE(Racine(VerifieMarqueSecondaire0, Avec(Verbe(500, 326), Feuille(108, 1), 263, 2)));
+    EXPECT_FALSE(Racine(VerifieMarqueSecondaire0, Avec(Verbe(500, 326), Feuille(45, 1), 74, 2)));
+    SArbre* avec255 = Avec(Avec(Verbe(500, 326), Feuille(148, 2), 74, 2), Feuille(35, 1), 255, 2);
+    EXPECT_TRUE(Racine(VerifieMarqueSecondaire0, avec255));
+    SArbre* sans148 = Avec(Avec(Verbe(500, 326), Feuille(149, 2), 74, 2), Feuille(35, 1), 255, 2);
+    EXPECT_FALSE(Racine(VerifieMarqueSecondaire0, sans148));
+    // Mark 1: an auxiliary, or a left child of function 96.
+    EXPECT_TRUE(Racine(VerifieMarqueSecondaire1, Feuille(206, 0)));
+    EXPECT_TRUE(Racine(VerifieMarqueSecondaire1, Avec(Verbe(500, 326, {}, 1, 1, 4, 1), Feuille(35, 0), 96, 1)));
+    EXPECT_FALSE(Racine(VerifieMarqueSecondaire1, Verbe(500, 326)));
+    // Mark 2: a pronoun 146 among the children, or among the parent's when
+    // the link is 74 or 76 and the parent's word has trait 2672.
+    EXPECT_TRUE(Racine(VerifieMarqueSecondaire2, Avec(Verbe(500, 326), Feuille(146, 1), 76, 2)));
+    EXPECT_FALSE(Racine(VerifieMarqueSecondaire2, Verbe(500, 326)));
+    SArbre* parent = Avec(Verbe(500, 326, {T(2672)}, 1, 1, 4, 1), Feuille(146, 0), 76, 1);
+    const typCadreNoeud haut{nullptr, parent, 0, 0};
+    const typCadreNoeud sous74{&haut, Feuille(51, 2), 74, 0};
+    const typCadreNoeud sous85{&haut, Feuille(51, 2), 85, 0};
+    EXPECT_TRUE(VerifieMarqueSecondaire2(&sous74));
+    EXPECT_FALSE(VerifieMarqueSecondaire2(&sous85));
+    // Mark 19: a right child of function 156 of node category 170.
+    SArbre* sub = Feuille(170, 1);
+    EXPECT_TRUE(Racine(VerifieMarqueSecondaire19, Avec(Verbe(500, 326), sub, 156, 2)));
+    EXPECT_FALSE(Racine(VerifieMarqueSecondaire19, Avec(Verbe(500, 326), Feuille(171, 1), 156, 2)));
+    // Mark 21: a child of function 57 whose frame meets its lexical
+    // conditions (none recorded: met), else one of function 268 or 59.
+    SArbre* c57 = Feuille(45, 1);
+    SArbre* r57 = Reel(Verbe(500, 326), c57, 57);
+    EXPECT_TRUE(Racine(VerifieMarqueSecondaire21, r57));
+    EXPECT_TRUE(Racine(VerifieMarqueSecondaire21, Avec(Verbe(500, 326), Feuille(35, 1), 59, 2)));
+    EXPECT_FALSE(Racine(VerifieMarqueSecondaire21, Avec(Verbe(500, 326), Feuille(35, 1), 60, 2)));
+}
+
+TEST_F(MarquesSecondMot, TheClassChecksReadTheChildsNodeCategory)
+{
+    const uint16_t de633 = PremierDeClasse(633);
+    const uint16_t de636 = PremierDeClasse(636);
+    ASSERT_NE(de633, 0);
+    ASSERT_NE(de636, 0);
+    // Mark 18: the right child of function 74 in class 633.
+    SArbre* objet = Feuille(45, 1);
+    objet->MetsCategorie(de633);
+    EXPECT_TRUE(Racine(VerifieMarqueSecondaire18, Avec(Verbe(500, 326), objet, 74, 2)));
+    EXPECT_FALSE(Racine(VerifieMarqueSecondaire18, Avec(Verbe(500, 326), Feuille(45, 1), 74, 2)));
+    // Mark 3: the right child of function 78 in class 636, its entry marked
+    // (flag 0x001 or 0x020).
+    auto avec78 = [&](uint16_t drapeaux) {
+        SArbre* c = Feuille(45, 1);
+        c->MetsCategorie(de636);
+        SArbre* v = Avec(Verbe(500, 326), c, 78, 2);
+        const_cast<typFils*>(v->DonneEntrees())[0].mesDrapeaux |= drapeaux;
+        return v;
+    };
+    EXPECT_TRUE(Racine(VerifieMarqueSecondaire3, avec78(0x001)));
+    EXPECT_TRUE(Racine(VerifieMarqueSecondaire3, avec78(0x020)));
+    EXPECT_FALSE(Racine(VerifieMarqueSecondaire3, avec78(0)));
 }
 
 }  // namespace
