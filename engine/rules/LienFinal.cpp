@@ -14,6 +14,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/ConfusionAPreposition.h"
 #include "engine/rules/DeterminationNominale.h"
+#include "engine/rules/PredicatsValidation.h"
 #include "engine/rules/rattachement/EpreuvesEnAttente.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
@@ -66,18 +67,6 @@ SArbre* Parent(const typCadreNoeud* f)
 void Abaisse(const typCadreNoeud* f, int pourcentage)
 {
     AppliquePourcentagePoidsDernierNoeud(nullptr, f, pourcentage);
-}
-
-// The reading code of the lexical stage, which keeps none.
-uint8_t DonneCodeLecture(const Mot* /*mot*/)
-{
-    return 0;
-}
-
-// Word flag C: bit 1 of the second state flags byte.
-bool EstMarqueC(const Mot* mot)
-{
-    return mot != nullptr && (mot->DonneValeurDrapeau2() & 1) != 0;
 }
 
 bool ToutMot(Mot* /*mot*/, void* /*argument*/)
@@ -257,7 +246,8 @@ bool VerifieLienComplet(SArbre* n, const typCadreNoeud* f)
         if (!exception) Abaisse(f, 85);
     }
     // 15.
-    if (EstLexie(n, 113) && EstMarqueC(w) && f->monPrecedent != nullptr && f->monPrecedent->monPrecedent != nullptr &&
+    if (EstLexie(n, 113) && MotEstMarqueC(w) && f->monPrecedent != nullptr &&
+        f->monPrecedent->monPrecedent != nullptr &&
         (EstLexie(k, 221) || EstLexie(n->DonneFilsGaucheDeFonction(148), 221))) {
         const typCadreNoeud* g = f->monPrecedent->monPrecedent;
         SArbre* haut = g->monPrecedent != nullptr ? g->monPrecedent->monNoeud : g->monNoeud;

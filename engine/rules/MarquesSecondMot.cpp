@@ -4,6 +4,7 @@
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
+#include "engine/rules/LienFinal.h"
 #include "engine/rules/MarquesPremierMot.h"
 #include "engine/rules/PredicatsValidation.h"
 #include "engine/words/ClassesCategories.h"

@@ -36,14 +36,6 @@ SArbre* DonneSujetDuCadre(SArbre* n, const typCadreNoeud* f)
     return DonneSujetEffectif(chemin.DonneMaillon());
 }
 
-SArbre* DonneAntecedentDuLien(const typCadreNoeud* f)
-{
-    if (f == nullptr) return nullptr;
-    const CheminParcours chemin(f);
-    SArbre* a = DonneAntecedentPronomRelatif(chemin.DonneMaillon());
-    return a != f->monNoeud ? a : nullptr;
-}
-
 bool ExemptePonderationCooc(SArbre*, const typCadreNoeud*)
 {
     return false;
@@ -78,9 +70,9 @@ bool CadreSatisfaitConditionsLexicales2(const typCadreNoeud*)
     return true;
 }
 
-bool MotEstMarqueC(const Mot*)
+bool MotEstMarqueC(const Mot* mot)
 {
-    return false;
+    return mot != nullptr && (mot->DonneValeurDrapeau2() & 1) != 0;
 }
 
 uint8_t DonneCodeLecture(const Mot*)

@@ -20,9 +20,6 @@ void AbaisseRacine(const typCadreNoeud* f, int pourcentage);
 // search, DonneSujetEffectif), or null. Without a frame: the node's child of
 // function 270.
 SArbre* DonneSujetDuCadre(SArbre* n, const typCadreNoeud* f);
-// The antecedent of the frame's relative pronoun through its parent links,
-// null when none is found.
-SArbre* DonneAntecedentDuLien(const typCadreNoeud* f);
 
 // The exceptions under which a verb or participle is not re-weighted by
 // its retained cooccurrence candidates: not given, none (false).
@@ -72,7 +69,7 @@ bool LienFonction129Admis(const typCadreNoeud* f, SArbre* n, SArbre* parent, boo
 // The fixed test on a preceding reading of a verb at the sentence's edge:
 // not given, none passes (false).
 bool MotPrecedentAdmis(Mot* mot);
-// The word flag C: no reading records it (false).
+// The word flag C: bit 1 of the second state flags byte.
 bool MotEstMarqueC(const Mot* mot);
 // The reading code of a word (a verb read as 8 or 9 at the sentence's
 // edge): no reading records it (0).
