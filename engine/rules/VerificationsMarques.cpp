@@ -7,6 +7,7 @@
 #include "engine/rules/DeterminationNominale.h"
 #include "engine/rules/MarquesPremierMot.h"
 #include "engine/rules/MarquesSecondMot.h"
+#include "engine/rules/VerificationNegation.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr std::array<VerificationMarque, kNbVerificationsMarques> TablePremierMo
     t[2] = VerifieMarque2;
     t[3] = VerifieMarque3;
     t[4] = VerifieMarque4;
-    t[8] = NegationVerifieeEnAttente;
+    t[8] = VerifieNegation;
     t[12] = VerifieMarque12;
     t[16] = VerifieMarque16;
     t[19] = RefuseMarque19;
@@ -96,12 +97,6 @@ const std::array<VerificationMarque, kNbVerificationsMarques>& DonneVerification
 const std::array<VerificationMarque, kNbVerificationsMarquesSecondaires>& DonneVerificationsMarquesSecondaires()
 {
     return kSecondMot;
-}
-
-bool NegationVerifieeEnAttente(const typCadreNoeud*)
-{
-    // Until the negation check is installed.
-    return true;
 }
 
 bool VerifieMarquesNoeud(SArbre* n, const typCadreNoeud* f, uint8_t octet)

@@ -33,7 +33,3 @@ bool VerifieMarquesNoeud(SArbre* n, const typCadreNoeud* f, uint8_t octet);
 // The precondition of the validation: the root carries neither second-word
 // mark 26 nor 27.
 bool SansMarquesSecondaires26Et27(SArbre* racine);
-
-// The entry of first-word mark 8 until the negation check is installed:
-// true.
-bool NegationVerifieeEnAttente(const typCadreNoeud* cadre);

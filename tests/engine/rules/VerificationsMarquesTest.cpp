@@ -4,6 +4,7 @@
 // complete and on a fragmentary tree, and the flag switched off below a
 // node of first-word mark 33.
 
+#include "engine/rules/VerificationNegation.h"
 #include "engine/rules/VerificationsMarques.h"
 
 #include <gtest/gtest.h>
@@ -44,10 +45,8 @@ TEST_F(VerificationsMarques, TheTablesHoldTheirChecksAtTheirBits)
               (std::vector<int>{0, 1, 2, 3, 4, 5, 8, 9, 10, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 28, 29}));
     EXPECT_EQ(second[16], second[17]);
     EXPECT_EQ(second[16], &VerifiesMarquesSecondaires16Et17);
-    // Until the negation check is installed, mark 8 holds.
-    EXPECT_EQ(premier[8], &NegationVerifieeEnAttente);
-    const typCadreNoeud cadre{nullptr, Verbe(500, 326), 0, 0};
-    EXPECT_TRUE(premier[8](&cadre));
+    // Mark 8 runs the negation check.
+    EXPECT_EQ(premier[8], &VerifieNegation);
 }
 
 TEST_F(VerificationsMarques, MarksWithoutAChecksPassUntouchedAndTheRefusingOnesRefuse)
