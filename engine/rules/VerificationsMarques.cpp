@@ -11,65 +11,54 @@
 
 namespace {
 
-constexpr std::array<VerificationMarque, kNbVerificationsMarques> TablePremierMot()
+// A filled entry of a table: the mark bit and its check.
+struct EntreeMarque {
+    std::size_t bit;
+    VerificationMarque verification;
+};
+
+constexpr EntreeMarque kEntreesPremierMot[] = {
+    {1, VerifieMarque1},   {2, VerifieMarque2},   {3, VerifieMarque3},  {4, VerifieMarque4},   {8, VerifieNegation},
+    {12, VerifieMarque12}, {16, VerifieMarque16}, {19, RefuseMarque19}, {39, VerifieMarque39},
+};
+
+constexpr EntreeMarque kEntreesSecondMot[] = {
+    {0, VerifieMarqueSecondaire0},          {1, VerifieMarqueSecondaire1},   {2, VerifieMarqueSecondaire2},
+    {3, VerifieMarqueSecondaire3},          {4, VerifieMarqueSecondaire4},   {5, VerifieMarqueSecondaire5},
+    {8, VerifieMarqueSecondaire8},          {9, VerifieMarqueSecondaire9},   {10, VerifieMarqueSecondaire10},
+    {14, VerifieMarqueSecondaire14},        {15, VerifieMarqueSecondaire15}, {16, VerifiesMarquesSecondaires16Et17},
+    {17, VerifiesMarquesSecondaires16Et17}, {18, VerifieMarqueSecondaire18}, {19, VerifieMarqueSecondaire19},
+    {20, VerifieMarqueSecondaire20},        {21, VerifieMarqueSecondaire21}, {22, VerifieMarqueSecondaire22},
+    {23, VerifieMarqueSecondaire23},        {24, VerifieMarqueSecondaire24}, {25, RefuseMarqueSecondaire25},
+    {28, VerifieMarqueSecondaire28},        {29, VerifieMarqueSecondaire29},
+};
+
+template <std::size_t N, std::size_t M>
+constexpr std::array<VerificationMarque, N> Table(const EntreeMarque (&entrees)[M])
 {
-    std::array<VerificationMarque, kNbVerificationsMarques> t{};
-    t[1] = VerifieMarque1;
-    t[2] = VerifieMarque2;
-    t[3] = VerifieMarque3;
-    t[4] = VerifieMarque4;
-    t[8] = VerifieNegation;
-    t[12] = VerifieMarque12;
-    t[16] = VerifieMarque16;
-    t[19] = RefuseMarque19;
-    t[39] = VerifieMarque39;
+    std::array<VerificationMarque, N> t{};
+    for (const EntreeMarque& e : entrees) t[e.bit] = e.verification;
     return t;
 }
 
-constexpr std::array<VerificationMarque, kNbVerificationsMarquesSecondaires> TableSecondMot()
-{
-    std::array<VerificationMarque, kNbVerificationsMarquesSecondaires> t{};
-    t[0] = VerifieMarqueSecondaire0;
-    t[1] = VerifieMarqueSecondaire1;
-    t[2] = VerifieMarqueSecondaire2;
-    t[3] = VerifieMarqueSecondaire3;
-    t[4] = VerifieMarqueSecondaire4;
-    t[5] = VerifieMarqueSecondaire5;
-    t[8] = VerifieMarqueSecondaire8;
-    t[9] = VerifieMarqueSecondaire9;
-    t[10] = VerifieMarqueSecondaire10;
-    t[14] = VerifieMarqueSecondaire14;
-    t[15] = VerifieMarqueSecondaire15;
-    t[16] = VerifiesMarquesSecondaires16Et17;
-    t[17] = VerifiesMarquesSecondaires16Et17;
-    t[18] = VerifieMarqueSecondaire18;
-    t[19] = VerifieMarqueSecondaire19;
-    t[20] = VerifieMarqueSecondaire20;
-    t[21] = VerifieMarqueSecondaire21;
-    t[22] = VerifieMarqueSecondaire22;
-    t[23] = VerifieMarqueSecondaire23;
-    t[24] = VerifieMarqueSecondaire24;
-    t[25] = RefuseMarqueSecondaire25;
-    t[28] = VerifieMarqueSecondaire28;
-    t[29] = VerifieMarqueSecondaire29;
-    return t;
-}
+constinit const std::array<VerificationMarque, kNbVerificationsMarques> kPremierMot =
+    Table<kNbVerificationsMarques>(kEntreesPremierMot);
+constinit const std::array<VerificationMarque, kNbVerificationsMarquesSecondaires> kSecondMot =
+    Table<kNbVerificationsMarquesSecondaires>(kEntreesSecondMot);
 
-constinit const std::array<VerificationMarque, kNbVerificationsMarques> kPremierMot = TablePremierMot();
-constinit const std::array<VerificationMarque, kNbVerificationsMarquesSecondaires> kSecondMot = TableSecondMot();
-
-// The bits of the filled entries: a mark outside them is never looked up.
-template <std::size_t N>
-constexpr uint64_t MasqueRempli(const std::array<VerificationMarque, N>& t)
+// The bits of the filled entries, read from the entries' bits (not from the
+// checks' addresses, which are not constants in every build): a mark
+// outside them is never looked up.
+template <std::size_t M>
+constexpr uint64_t MasqueRempli(const EntreeMarque (&entrees)[M])
 {
     uint64_t m = 0;
-    for (std::size_t i = 0; i < N; ++i)
-        if (t[i] != nullptr) m |= uint64_t{1} << i;
+    for (const EntreeMarque& e : entrees) m |= uint64_t{1} << e.bit;
     return m;
 }
 
-constexpr uint64_t kMasquePremierMot = MasqueRempli(TablePremierMot());
-constexpr uint64_t kMasqueSecondMot = MasqueRempli(TableSecondMot());
+constexpr uint64_t kMasquePremierMot = MasqueRempli(kEntreesPremierMot);
+constexpr uint64_t kMasqueSecondMot = MasqueRempli(kEntreesSecondMot);
 static_assert(std::popcount(kMasquePremierMot) == 9);
 static_assert(std::popcount(kMasqueSecondMot) == 23);
 
