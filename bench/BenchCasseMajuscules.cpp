@@ -1,6 +1,7 @@
 // The capitalisation rules and their selection tests, with absolute goals
 // (no peer exists): a selection test on a fixture node <= 100 ns; a rule that
-// reports, with its message context, <= 2 us.
+// reports, with its message context, <= 2 us; the dispatcher on a lower-case
+// common noun <= 150 ns.
 
 #include <benchmark/benchmark.h>
 
@@ -12,8 +13,10 @@
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/typLien.h"
 #include "engine/rules/CasseMajuscules.h"
 #include "engine/rules/SelectionMajuscules.h"
+#include "engine/rules/VerificationMajuscule.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "tests/engine/words/MotEssai.h"
 
@@ -88,6 +91,24 @@ void BM_SignaleMinusculeSelonTrait(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SignaleMinusculeSelonTrait);
+
+// The dispatcher on a lower-case common noun under a verb: the common path,
+// through every noun test to the end (no capital that counts).
+void BM_VerifieMajusculeNomCommun(benchmark::State& state)
+{
+    Banc banc;
+    Tas tas{1 << 16, 1 << 16};
+    SArbre* verbe = banc.Noeud(tas, 151, {}, 1, "mange");
+    SArbre* pomme = banc.Noeud(tas, 45, {}, 3, "pomme");
+    pomme->AjouteFilsEnTete(banc.Noeud(tas, 53, {T(1066)}, 2, "une"), 110, &tas, 1, 0);
+    const typLien racine{nullptr, verbe, 0, 0};
+    const typLien lien{&racine, pomme, 74, 0};
+    for (auto _ : state) {
+        VerifieMajuscule(pomme, &lien, false);
+        benchmark::DoNotOptimize(pomme->DonneNoyau()->AIndicateurs(16));
+    }
+}
+BENCHMARK(BM_VerifieMajusculeNomCommun);
 
 }  // namespace
 
