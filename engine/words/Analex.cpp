@@ -223,6 +223,11 @@ bool MemesSememes(const SememeLexie& a, const SememeLexie& b)
 SememeLexie* Analex::DonneSememes(const SememeLexie* sememes, int32_t nombre)
 {
     if (sememes == nullptr || nombre <= 0) return nullptr;
+    // Only for readings made in this analyser's own pools: a caller's pool
+    // may outlive the analyser, and its readings then keep a copy of their
+    // own (null here).
+    if (monTasCourant != monTasPhrase && monTasCourant != monTasRequetes && monTasCourant != monTasFormes)
+        return nullptr;
     // Field by field: the records' padding bytes are not theirs to compare.
     uint64_t cle = static_cast<uint64_t>(nombre);
     for (int32_t i = 0; i < nombre; ++i) {

@@ -104,7 +104,7 @@ TEST_F(ConfusionAPreposition, WhatSilencesBothMessages)
         switch (c.cas) {
             case kDeterminantPluriel: Avec(n, L({.categorie = 110, .nombre = 2}), 110, 1); break;
             case kNominalPluriel: static_cast<MotMasques*>(n->DonneNoyau())->nombre = 2; break;
-            case kSansParticipe: static_cast<MotAutresLectures*>(monInfinitif->DonneNoyau())->autres.clear(); break;
+            case kSansParticipe: static_cast<MotAutresLectures*>(monInfinitif->DonneNoyau())->nbAutres = 0; break;
             case kPasUnGroupe420: monInfinitif->MetsCategorie(421); break;
             case kNomCommun: break;
         }

@@ -4,29 +4,40 @@
 // (determiner, compound form, secondary category), and frames chained by
 // hand from the root down to the node checked.
 
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
 #include <deque>
-#include <vector>
 
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "tests/engine/rules/PremierParcoursEssai.h"
 
 // A fixture word whose other readings over the same span the test gives.
+// It lives in the fixture's pool, which never runs destructors: the readings
+// are held in place, not on the heap.
 class MotAutresLectures : public MotMasques {
 public:
     Mot* ChercheAutreLecture(bool (*predicat)(Mot*, void*), void* argument) const override
     {
-        for (Mot* m : autres)
-            if (predicat(m, argument)) return m;
+        for (std::size_t i = 0; i < nbAutres; ++i)
+            if (predicat(autres[i], argument)) return autres[i];
         return nullptr;
     }
     bool ExisteAutreLectureDeCategorie(uint16_t categorie) const override
     {
-        for (const Mot* m : autres)
-            if (m->EstCategorie(categorie)) return true;
+        for (std::size_t i = 0; i < nbAutres; ++i)
+            if (autres[i]->EstCategorie(categorie)) return true;
         return false;
     }
-    std::vector<Mot*> autres;
+    void AjouteAutre(Mot* m)
+    {
+        ASSERT_LT(nbAutres, autres.size());
+        autres[nbAutres++] = m;
+    }
+    std::array<Mot*, 8> autres{};
+    std::size_t nbAutres = 0;
 };
 
 // Reaches the node fields the analyser sets.
@@ -48,7 +59,7 @@ protected:
     // Another reading of n's word over its span.
     void Autre(SArbre* n, const tetes_essai::Tete& t)
     {
-        static_cast<MotAutresLectures*>(n->DonneNoyau())->autres.push_back(N<MotAutresLectures>(t)->DonneNoyau());
+        static_cast<MotAutresLectures*>(n->DonneNoyau())->AjouteAutre(N<MotAutresLectures>(t)->DonneNoyau());
     }
     // The frame of `noeud` hung under `fonction` (flags `drapeaux`) below
     // `parent` (null: the root frame).
