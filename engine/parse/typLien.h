@@ -15,4 +15,7 @@ struct typLien {
     uint16_t maFonction;
     // The flags of the governor's child entry.
     uint16_t mesDrapeaux;
+
+    // The governor's node; null at the root.
+    SArbre* DonneParent() const { return monLienParent != nullptr ? monLienParent->monNoeud : nullptr; }
 };

@@ -20,8 +20,6 @@ using outils_noeud::FilsGauche;
 
 namespace {
 
-constexpr uint16_t kTypeCasse = 18;
-constexpr uint16_t kTypeRemarque = 19;
 constexpr uint16_t kMinuscule = 347;
 constexpr uint16_t kMajuscule = 348;
 

@@ -11,6 +11,12 @@
 class SArbre;
 class typContexte;
 
+// The detection types of the capitalisation rules: a case to correct, a
+// remark, a piece of advice.
+inline constexpr uint16_t kTypeCasse = 18;
+inline constexpr uint16_t kTypeRemarque = 19;
+inline constexpr uint16_t kTypeConseil = 12;
+
 // The case a rule asks for.
 enum class CasseDemandee : uint8_t { aucune, minuscule, majuscule };
 

@@ -54,11 +54,6 @@ using outils_noeud::Parmi;
 
 namespace {
 
-SArbre* Parent(const typLien* lien)
-{
-    return lien->monLienParent != nullptr ? lien->monLienParent->monNoeud : nullptr;
-}
-
 // The agreement the context demands of the node (the first that applies:
 // the gender of a coordinated «un» of lexeme 1137 under a chain of links of
 // functions 14 and 179, the number of a coordinated numeral, the numeral of
@@ -127,7 +122,7 @@ void VerifieEntre(SArbre* n, const typLien* lien, SArbre* p)
     const Mot* wp = p->DonneNoyau();
     if (NoyauEstLexie407Ou237AvecDeterminantCardinal(p) && wp->EstLexie(407) && FilsGauche(p, 110) != nullptr &&
         FilsGauche(p, 110)->EstCoordination() && DonneReglagesPredicats().expressionsAnglaises.alerterCalques != 0) {
-        SArbre* g = Parent(lien->monLienParent);
+        SArbre* g = lien->monLienParent->DonneParent();
         typContexte contexte;
         if (!AvecNoyau(g)) {
             ComposeCalqueEntreAns(contexte, p);
@@ -252,7 +247,7 @@ void AppliqueParcoursFinal(SArbre* n, const typLien* lien, bool x)
 {
     if (lien == nullptr || !AvecNoyau(n) || n->DonneNoyau()->AIndicateurs33A36()) return;
     ServicesReglesPhrase& regles = DonneServicesReglesPhrase();
-    SArbre* const p = Parent(lien);
+    SArbre* const p = lien->DonneParent();
     // The head word is read again at each step: a builder may replace it.
     auto tete = [n] { return n->DonneNoyau(); };
     regles.VerifiePronomsRepresentants(lien, x, false);

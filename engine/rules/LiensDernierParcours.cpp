@@ -34,11 +34,6 @@ using outils_noeud::Parmi;
 
 namespace {
 
-SArbre* Parent(const typLien* lien)
-{
-    return lien != nullptr && lien->monLienParent != nullptr ? lien->monLienParent->monNoeud : nullptr;
-}
-
 // The link's entry is marked, or a child entry of the node is.
 bool LienOuFilsMarque(SArbre* n, const typLien* lien)
 {
@@ -117,7 +112,7 @@ void SignaleRemarquesDeCooccurrence(SArbre* /*noeud*/, const typLien* /*lien*/)
 void VerifieAccordAvecOu(const typLien* lien)
 {
     SArbre* n = lien != nullptr ? lien->monNoeud : nullptr;
-    SArbre* p = Parent(lien);
+    SArbre* p = lien != nullptr ? lien->DonneParent() : nullptr;
     if (!AvecNoyau(n) || !AvecNoyau(p)) return;
     if (p->DonneNoyau()->DonneCategorie() == 113) {
         if (n->DonneNombre() != p->DonneNombre()) {
@@ -139,7 +134,7 @@ void VerifieAccordAvecOu(const typLien* lien)
         ComposeSingulierAvantOu(contexte, p, n);
         SignaleAvecValeurs(p, kSingulierAvantOu, contexte);
     }
-    SArbre* g = Parent(lien->monLienParent);
+    SArbre* g = lien->monLienParent->DonneParent();
     if (n->DonneNombre() == p->DonneNombre() && n->DonneGenre() != p->DonneGenre() &&
         lien->monLienParent->maFonction == 110 && AvecNoyau(g) && !g->EstGenreVariable()) {
         typContexte contexte;
@@ -156,7 +151,7 @@ void VerifieAccordAvecOu(const typLien* lien)
 // unchecked.
 bool DoitVerifierAccordDuLien(SArbre* d, const typLien* lien, bool x)
 {
-    SArbre* g = Parent(lien);
+    SArbre* g = lien != nullptr ? lien->DonneParent() : nullptr;
     if (!AvecNoyau(g) || !AvecNoyau(d)) return false;
     const uint16_t f = lien->maFonction;
     if (NoyauEstLexie926OuAutreLecture131(g, x)) return false;

@@ -29,10 +29,6 @@ using outils_noeud::Parmi;
 
 namespace {
 
-constexpr uint16_t kTypeCasse = 18;
-constexpr uint16_t kTypeRemarque = 19;
-constexpr uint16_t kTypeConseil = 12;
-
 // A node in a message under a form code.
 struct Ref {
     SArbre* noeud;
@@ -284,7 +280,7 @@ void VerifieGentileUni(const typLien* lien, bool passe, uint16_t f)
     if (lien == nullptr || !AvecNoyau(lien->monNoeud)) return;
     SArbre* n = lien->monNoeud;
     SArbre* h = Prefixe(n);
-    SArbre* g = lien->monLienParent != nullptr ? lien->monLienParent->monNoeud : nullptr;
+    SArbre* g = lien->DonneParent();
     if (NoyauEstMotSimple(n) && FilsGauche(n, 110) != nullptr) {
         SignaleMajusculeDHabitants(n);
         if (h != nullptr) SignaleMajusculeDHabitants(h);

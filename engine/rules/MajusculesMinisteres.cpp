@@ -24,7 +24,6 @@ using outils_noeud::FilsGauche;
 
 namespace {
 
-constexpr uint16_t kTypeCasse = 18;
 constexpr int32_t kCategorieMinistere = 171;
 constexpr int32_t kCategorieTitre = 192;
 

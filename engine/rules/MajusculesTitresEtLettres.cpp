@@ -33,9 +33,6 @@ using outils_noeud::Noyau;
 
 namespace {
 
-constexpr uint16_t kTypeCasse = 18;
-constexpr uint16_t kTypeRemarque = 19;
-constexpr uint16_t kTypeConseil = 12;
 constexpr int32_t kJuridique = 192;
 
 void Texte(typContexte& c, const char* t)

@@ -132,18 +132,12 @@ bool EstFormeDUneLettre(const Mot* m)
     return f != nullptr && f[0] != 0 && f[1] == 0;
 }
 
-// The parent of a link, null at the root.
-SArbre* Parent(const typLien* lien)
-{
-    return lien->monLienParent != nullptr ? lien->monLienParent->monNoeud : nullptr;
-}
-
 // Step 3 of MajusculeNonRequiseEstASignaler: the climb after a colon.
 bool ApresDeuxPointsAdmis(const typLien* lien, bool* apresDeuxPoints)
 {
     for (const typLien* l = lien; l != nullptr; l = l->monLienParent) {
         if (l->maFonction == 211) {
-            SArbre* p = Parent(l);
+            SArbre* p = l->DonneParent();
             if (!AvecNoyau(p) || !p->EstVerbe()) return false;
             if ((p->DonneModes() & 8) != 0 && p->AAutreLecture(&EstLectureCategorie45, nullptr)) return false;
             if (EstLexie(FilsDroit(p, 125), 370)) return false;
@@ -263,7 +257,7 @@ bool MajusculeNonRequiseEstASignaler(const typLien* lien, Mot* mot, bool* apresD
 {
     if (lien == nullptr || !AvecNoyau(lien->monNoeud)) return false;
     SArbre* n = lien->monNoeud;
-    SArbre* p = Parent(lien);
+    SArbre* p = lien->DonneParent();
     const uint16_t f = lien->maFonction;
     const uint16_t k = CategorieDuNoyau(n);
     // 1. A determiner or a number, and the link 234: a title only under a

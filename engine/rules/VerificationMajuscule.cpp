@@ -38,10 +38,6 @@ using outils_noeud::Parmi;
 
 namespace {
 
-constexpr uint16_t kTypeCasse = 18;
-constexpr uint16_t kTypeRemarque = 19;
-constexpr uint16_t kTypeConseil = 12;
-
 bool NoyauATrait1206Ou1207AvecFils193(SArbre* n)
 {
     return (ATrait(n, 1206) || ATrait(n, 1207)) && FilsDroit(n, 193) != nullptr;
@@ -318,7 +314,7 @@ void VerifieMajuscule(SArbre* noeud, const typLien* lien, bool passe)
     if (!AvecNoyau(noeud) || lien == nullptr) return;
     Mot* m = noeud->DonneNoyau();
     if (m->AIndicateurs(16)) return;
-    SArbre* p = lien->monLienParent != nullptr ? lien->monLienParent->monNoeud : nullptr;
+    SArbre* p = lien->DonneParent();
     if (!AvecNoyau(p)) p = nullptr;
     const uint16_t f = lien->maFonction;
     // 1.
