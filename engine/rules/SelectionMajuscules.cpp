@@ -184,9 +184,13 @@ bool EstNombreDeLaDate(Mot* m, void* a)
     return m->DonneCategorie() == 71 && ValeurDuNombre(m) == static_cast<DateCherchee*>(a)->valeur;
 }
 
+// The article «le», or the word «le» read otherwise by a cover that took it
+// for the pronoun («Le 14 Juillet est…»): the text is the article's.
 bool EstLeDefini(Mot* m, void*)
 {
-    return m->DonneCategorie() == 53 && m->ATrait(1066) && m->DonneNombreOctet() == 1 && m->DonneGenreOctet() == 1;
+    if (m->DonneCategorie() == 53) return m->ATrait(1066) && m->DonneNombreOctet() == 1 && m->DonneGenreOctet() == 1;
+    const char* f = m->DonneFormeMinusculeFigee();
+    return f != nullptr && std::strcmp(f, "le") == 0;
 }
 
 bool EstDateDeFeteSurLesMots(const Mot* mois)

@@ -83,6 +83,51 @@ bool PeutEtreNomPropre(SArbre* n)
     return n->AAutreLectureMemeEtendue(&AutreLecture68, nullptr);
 }
 
+bool AutreLecture45(Mot* m, void*)
+{
+    return m->DonneCategorie() == 45;
+}
+
+// A word of another class that may also be read as a common noun over its
+// span: its capital may be a title's («lire le Guide de l’administrateur»),
+// which a cover that read the verb cannot tell.
+bool PeutEtreNomCommun(SArbre* n)
+{
+    return n->AAutreLectureMemeEtendue(&AutreLecture45, nullptr);
+}
+
+bool EstVirguleLue(Mot* m, void*)
+{
+    const char* f = m->DonneFormeMinusculeFigee();
+    return m->EstRetenu() && f != nullptr && f[0] == ',' && f[1] == 0;
+}
+
+bool CommenceParCapitaleHorsTete(Mot* m, void*)
+{
+    return m->EstRetenu() && m->DonneDebut() > 0 && m->FormeCommenceParMajuscule();
+}
+
+// Whether the word next to this one on one side, past a comma, begins with a
+// capital that is not the sentence's.
+bool CapitaleVoisine(const Mot* m, bool apres)
+{
+    const auto cherche = [apres](const Mot* de, bool (*p)(Mot*, void*)) {
+        return apres ? de->ChercheMotSuivant(p, nullptr) : de->ChercheMotPrecedent(p, nullptr);
+    };
+    if (cherche(m, &CommenceParCapitaleHorsTete) != nullptr) return true;
+    const Mot* virgule = cherche(m, &EstVirguleLue);
+    return virgule != nullptr && cherche(virgule, &CommenceParCapitaleHorsTete) != nullptr;
+}
+
+// A capitalised word beside other capitalised words, or in a list of them,
+// belongs to a name («Open Sound System», «TeX Live», «ISC, Apache,
+// Ghostscript»): its capital is the name's, whatever the cover made of it.
+bool DansUnNomEnCapitales(SArbre* n)
+{
+    const Mot* m = n->DonneNoyau();
+    return m != nullptr && (CapitaleVoisine(m, false) || CapitaleVoisine(m, true));
+}
+
 void Signale(SArbre* n, CasseDemandee casse, uint16_t type, uint8_t gravite, uint16_t numero, int32_t categorie,
              typContexte& c)
 {
@@ -129,7 +174,7 @@ void VerifieAutreQueNom(SArbre* n, const typLien* lien, SArbre* p, uint16_t f, b
         }
         if (!AMajusculeQuiCompte(n)) return;
         if (k == 2 && m->ATraitSemantique(1641) && f == 222 && ATraitSemantique(p, 1641)) return;
-        if (PeutEtreNomPropre(n)) return;
+        if (PeutEtreNomPropre(n) || PeutEtreNomCommun(n) || DansUnNomEnCapitales(n)) return;
         bool apresDeuxPoints = false;
         bool titre = false;
         if (!MajusculeNonRequiseEstASignaler(lien, m, &apresDeuxPoints, &titre)) return;
@@ -176,7 +221,8 @@ void VerifieAutreQueNom(SArbre* n, const typLien* lien, SArbre* p, uint16_t f, b
         MarqueCasseExaminee(n);
         return;
     }
-    if (!AMajusculeQuiCompte(n) || p == nullptr || PeutEtreNomPropre(n) || !MajusculeAdjectifNonRequise(n, p, f))
+    if (!AMajusculeQuiCompte(n) || p == nullptr || PeutEtreNomPropre(n) || DansUnNomEnCapitales(n) ||
+        !MajusculeAdjectifNonRequise(n, p, f))
         return;
     if (Reglages().tolererMajusculesInhabituelles != 0) {
         MarqueCasseExaminee(n);
@@ -236,7 +282,10 @@ void VerifieNom(SArbre* n, const typLien* lien, SArbre* p, uint16_t f, bool pass
         return SignaleMinusculeSelonTrait(n, 1701);
     }
     if (EstTroisGraces(n)) return VerifieTroisGraces(n);
-    if (m->ATrait(1296) && DeterminantDeNombreAvant(n, 1) && FilsGauche(n, 138) == nullptr)
+    // A month after «le» and its day names a feast when the day is the
+    // feast's («le 14 Juillet»): the feast's rule below decides, not the
+    // month's.
+    if (m->ATrait(1296) && DeterminantDeNombreAvant(n, 1) && FilsGauche(n, 138) == nullptr && !EstDateDeFete(n))
         return SignaleMinusculeSelonTrait(n, 1296);
     if (EstTitreOfficielDeMinistere(n)) return VerifieTitreOfficielDeMinistere(n);
     if (m->ATrait(1298)) return VerifieTitreDeTexteJuridique(n);

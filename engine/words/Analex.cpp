@@ -770,7 +770,13 @@ uint8_t Analex::DonneCasse(int32_t debut, int32_t fin) const
     return static_cast<uint8_t>((jetons[debut] & kMasqueCasse) >> 13);
 }
 
-void Analex::AppliqueCasse(Mot* /*mot*/, bool /*majusculeInitiale*/) {}
+void Analex::AppliqueCasse(Mot* mot, bool majusculeInitiale)
+{
+    // A reading is written as the text it covers is: «Juillet» in the text
+    // gives the reading of «juillet» the written form «Juillet», whose
+    // capital the later checks weigh.
+    if (mot != nullptr) mot->AppliqueCasseDuTexte(majusculeInitiale);
+}
 
 void Analex::EnregistreMot(Mot* mot)
 {

@@ -1107,6 +1107,10 @@ public:
     // The written form takes the word's case again (after its initial capital
     // changed), on a pool copy of it, past a leading hyphen.
     void ReappliqueCasse();
+    // The case step of a reading just made: its written form takes the case
+    // of the text it covers (its case mode), when that text begins with a
+    // capital (`majusculeInitiale`) or is written in capitals.
+    void AppliqueCasseDuTexte(bool majusculeInitiale);
     // Whether an elided or euphonic form goes before the word by its lexeme:
     // the text begins with a vowel or "h", and the lexeme neither refuses
     // elision (trait 1230) nor leaves it optional (1229).
@@ -1134,6 +1138,8 @@ protected:
     // The case step on the written form from `position` on (with `copie`,
     // from a pool copy of the folded form first).
     void AppliqueCasseDepuis(bool copie, int32_t position);
+    // The same step, the initial capital given.
+    void AppliqueCasseSelon(bool copie, int32_t position, bool majusculeInitiale);
     // Stores a regenerated form as both written forms, with a hyphen in
     // front after a hyphen (state bit 4) and, with `euphonieApostrophe`, an
     // apostrophe for its last letter; then the case step.

@@ -92,8 +92,19 @@ char* Mot::DonneFormeElidee(char* tampon) const
 
 void Mot::AppliqueCasseDepuis(bool copie, int32_t position)
 {
+    AppliqueCasseSelon(copie, position, AMajusculeInitiale());
+}
+
+void Mot::AppliqueCasseDuTexte(bool majusculeInitiale)
+{
+    AppliqueCasseSelon(false, 0, majusculeInitiale);
+}
+
+void Mot::AppliqueCasseSelon(bool copie, int32_t position, bool majusculeInitiale)
+{
+    // A lexeme that keeps its own case (trait 1131) is written as it is.
     if (ATrait1131()) return;
-    if (!AMajusculeInitiale() && DonneCasse() != 2) return;
+    if (!majusculeInitiale && DonneCasse() != 2) return;
     if (copie && maFormeMinuscule != nullptr) {
         char* c = CopieDansTas(DonneTasMot(), maFormeMinuscule, 0);
         if (c != nullptr) maFormeEcrite = c;

@@ -527,9 +527,11 @@ bool CasseAutreQueMinuscules(Mot* m, void*)
 }
 
 // An opening guillemet (the mark before a quotation).
-bool EstGuillemetOuvrant(Mot* m, void*)
+// What explains the capital of the word after it: the opening marks of the
+// sentence, «(Il pleut.)», or an opening guillemet.
+bool EstGuillemetOuMarque(Mot* m, void*)
 {
-    return m->EstCategorie(176) && m->EstOuvrant();
+    return Teste(DonnePredicatsLexicaux().amorceInitiale, m) || (m->EstCategorie(176) && m->EstOuvrant());
 }
 
 }  // namespace
@@ -562,5 +564,5 @@ bool Mot::AMajusculeSignificative(bool drapeau) const
     if (monCodeCategorie == 68 && !ATrait(1297)) return false;
     if (lettreSeule && !ATrait(1417) && !ATrait(2151) && !ATrait(1182)) return false;
     if (monCodeCategorie == 93 || monCodeCategorie == 84) return false;
-    return analex == nullptr || ChercheMotPrecedent(&EstGuillemetOuvrant, nullptr) == nullptr;
+    return analex == nullptr || ChercheMotPrecedent(&EstGuillemetOuMarque, nullptr) == nullptr;
 }

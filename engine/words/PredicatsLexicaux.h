@@ -29,6 +29,9 @@ struct PredicatsLexicaux {
     // A reading after which a word counts as starting a sentence (an opening
     // mark, a colon ...).
     Test marqueDebut = nullptr;
+    // A reading of the opening of a sentence: an opening mark at its start,
+    // or after other such marks (a capital right after it is the sentence's).
+    Test amorceInitiale = nullptr;
     // The computed values and property bits of a reading: a relative-pronoun
     // category (computed value 16); the measure test of computed value 32;
     // a comparative adverb or trait 992 or 993 (property 0x20000); a

@@ -39,6 +39,7 @@ PredicatsLexicaux Predicats()
     p.finDeSegment = &MotFermeSegment;
     p.finDePhrase = &MotFermeSegment;
     p.marqueDebut = &MotPrecedeUnDebutDePhrase;
+    p.amorceInitiale = &MotEstDansAmorceInitiale;
     return p;
 }
 

@@ -197,9 +197,9 @@ TEST_F(ConstructeursReel, PronounTakingUpAnUnderstoodSubject)
     const struct {
         uint16_t personnes, nombre;
         const char* texte;
-    } cas[] = {{1, 2, "reprend «nous», sujet sous-entendu de \vGvenons\vg"_mr},
-               {2, 2, "reprend «vous», sujet sous-entendu de \vGvenons\vg"_mr},
-               {2, 1, "reprend «tu», sujet sous-entendu de \vGvenons\vg"_mr}};
+    } cas[] = {{1, 2, "reprend «nous», sujet sous-entendu de \vGVenons\vg"_mr},
+               {2, 2, "reprend «vous», sujet sous-entendu de \vGVenons\vg"_mr},
+               {2, 1, "reprend «tu», sujet sous-entendu de \vGVenons\vg"_mr}};
     for (const auto& c : cas) {
         Analyse("Venons-en au fait."_mr);
         SArbre* venons = Verbe(0, 0xFF);
@@ -212,7 +212,7 @@ TEST_F(ConstructeursReel, PronounTakingUpAnUnderstoodSubject)
         EXPECT_EQ(Texte(&DecrisPronomRepriseSujet, en, venons, 34), c.texte) << c.personnes << " " << c.nombre;
         // Function 258 without a subject in an imperative clause names the
         // verb.
-        EXPECT_EQ(Texte(&DecrisRepriseDuSujet, en, venons, 258), "reprend le sujet sous-entendu de \vGvenons\vg");
+        EXPECT_EQ(Texte(&DecrisRepriseDuSujet, en, venons, 258), "reprend le sujet sous-entendu de \vGVenons\vg");
     }
 }
 

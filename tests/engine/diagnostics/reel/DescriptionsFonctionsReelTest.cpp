@@ -174,8 +174,8 @@ TEST_F(DescriptionsReel, PronounStandingForAnImperative)
         uint16_t nombre;
         const char* note;
     } cas[] = {
-        {1, "reprend «tu», sujet sous-entendu de \vGviens\vg; mis pour «tu», sujet sous-entendu de \vGviens\vg"_mr},
-        {2, "reprend «vous», sujet sous-entendu de \vGviens\vg"_mr}};
+        {1, "reprend «tu», sujet sous-entendu de \vGViens\vg; mis pour «tu», sujet sous-entendu de \vGViens\vg"_mr},
+        {2, "reprend «vous», sujet sous-entendu de \vGViens\vg"_mr}};
     for (const auto& c : cas) {
         Analyse("Viens ici, toi."_mr);
         SArbre* viens = Verbe(0, 8);

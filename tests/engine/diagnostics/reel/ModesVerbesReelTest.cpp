@@ -146,7 +146,7 @@ TEST_F(ModesVerbesReel, SubjunctiveRequiredByTheIntroducer)
         ASSERT_GT(m[0].texte.size(), fin.size());
         EXPECT_EQ(m[0].texte.substr(m[0].texte.size() - fin.size()), fin) << m[0].texte;
         // The introducer named by its label and form (form code 17).
-        EXPECT_EQ(m[0].texte, "La conjonction \vGbien\vg demande le subjonctif.\r") << m[0].texte;
+        EXPECT_EQ(m[0].texte, "La conjonction \vGBien\vg demande le subjonctif.\r") << m[0].texte;
     }
 }
 

@@ -98,7 +98,7 @@ TEST_F(Reflechi, ThirdPersonForTheFirstPluralBecomesNous)
     EXPECT_EQ(m[0].type, 26);
     EXPECT_EQ(m[0].gravite, 2);
     EXPECT_EQ(m[0].categorie, 406);
-    EXPECT_EQ(m[0].texte, "Le pronom réfléchi doit être de même personne que ce qu’il représente: \vGnous\vg.\r"_mr);
+    EXPECT_EQ(m[0].texte, "Le pronom réfléchi doit être de même personne que ce qu’il représente: \vGNous\vg.\r"_mr);
 }
 
 TEST_F(Reflechi, TheRightPersonSaysNothing)

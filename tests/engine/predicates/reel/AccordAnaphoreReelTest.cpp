@@ -31,7 +31,8 @@ protected:
     {
         for (int j = 0; j < NbJetons(); ++j)
             for (Mot* m : Lectures(j))
-                if (m->EstRetenu() && m->DonneCategorie() == categorie && std::strcmp(m->DonneForme(), forme) == 0)
+                if (m->EstRetenu() && m->DonneCategorie() == categorie &&
+                    std::strcmp(m->DonneFormeMinusculeFigee(), forme) == 0)
                     return new (&tas) SArbre(m, &tas);
         return nullptr;
     }

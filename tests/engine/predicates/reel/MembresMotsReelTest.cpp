@@ -321,9 +321,8 @@ TEST_F(MembresMotsReel, VerbFormsOfRealSentences)
 
 // The readings the lexical stage proposes for a misspelt word, and the
 // reading "à" it proposes for "a" (kind 2), carry another text than the
-// sentence's; the readings of a correct word as written do not. The
-// comparison is byte for byte: the reading "il" of the sentence's "Il"
-// differs by its capital.
+// sentence's; the readings of a correct word as written do not, the
+// reading of the sentence's "Il", written with its capital, included.
 TEST_F(MembresMotsReel, ProposedReadingsDifferFromTheSentence)
 {
     Analyse("Il a mang\x8E une pome.");
@@ -339,10 +338,13 @@ TEST_F(MembresMotsReel, ProposedReadingsDifferFromTheSentence)
             EXPECT_EQ(MotTexteDiffereDeLaPhrase(m), m->ANiveau1A5()) << j << " " << m->DonneCategorie();
         }
     EXPECT_GE(lues, 4);
+    int il = 0;
     for (Mot* m : Lectures(0))
         if (m->EstRetenu() && MotEstLexie200(m)) {
-            EXPECT_TRUE(MotTexteDiffereDeLaPhrase(m));
+            ++il;
+            EXPECT_FALSE(MotTexteDiffereDeLaPhrase(m));
         }
+    EXPECT_GE(il, 1);
 }
 
 // The second set on real sentences: "ne" after "nous" through the pronouns

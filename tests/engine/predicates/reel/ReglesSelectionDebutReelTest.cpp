@@ -67,7 +67,8 @@ TEST_F(ReglesSelectionDebutReel, CetAfterAnHourStaysADeterminer)
     int jeton = -1;
     for (int t = 0; t < cellule->monNbJetons && jeton < 0; ++t)
         for (Mot* m : Lectures(t))
-            if (m->DonneCategorie() == 53 && m->DonneForme() != nullptr && std::strcmp(m->DonneForme(), "cet") == 0)
+            if (m->DonneCategorie() == 53 && m->DonneFormeMinusculeFigee() != nullptr &&
+                std::strcmp(m->DonneFormeMinusculeFigee(), "cet") == 0)
                 jeton = t;
     ASSERT_GE(jeton, 0);
     const Mot* cet = Lecture(jeton, 53);

@@ -51,7 +51,7 @@ TEST_F(AnalysesReelEssai, TheCompleteAnalysesAsText)
     const std::vector<Cas> cas = {
         {"le chat", "chat/45(le:110) 128"},
         {"un chat noir", "chat/45(un:110 noir:41) 128"},
-        {"Le chat dort.", "dort/321(chat/45(le:110):270 .:219) 128"},
+        {"Le chat dort.", "dort/321(chat/45(Le:110):270 .:219) 128"},
     };
     for (const Cas& k : cas) {
         const std::vector<std::string> analyses = Analyses(k.phrase);
@@ -115,13 +115,13 @@ TEST_F(AnalysesReelEssai, APronounAndANounOfAPersonMayBeAddressed)
         const char* noeud;
         bool tenu;
     } cas[] = {
-        {"Lui et son fr\x8Fre sont venus.", "0-5 sont/151(lui/511(lui:2 et:3 fr\x8Fre/511(son:110):2):235)", true},
-        {"Elle et son mari sont venus.", "0-5 sont/151(elle/511(elle:2 et:3 mari/511(son:110):2):235)", true},
-        {"Eux et leurs enfants sont arriv\x8Es.", "0-5 sont/151(eux/511(eux:2 et:3 enfants/511(leurs:110):2):235)",
+        {"Lui et son fr\x8Fre sont venus.", "0-5 sont/151(Lui/511(Lui:2 et:3 fr\x8Fre/511(son:110):2):235)", true},
+        {"Elle et son mari sont venus.", "0-5 sont/151(Elle/511(Elle:2 et:3 mari/511(son:110):2):235)", true},
+        {"Eux et leurs enfants sont arriv\x8Es.", "0-5 sont/151(Eux/511(Eux:2 et:3 enfants/511(leurs:110):2):235)",
          true},
-        {"Lui et son libraire sont venus.", "0-5 sont/151(lui/511(lui:2 et:3 libraire/511(son:110):2):235)", true},
-        {"Elle et sa voiture sont parties.", "0-5 sont/151(elle/511(elle:2 et:3 voiture/511(sa:110):2):235)", false},
-        {"Lui et son chien sont venus.", "0-5 sont/151(lui/511(lui:2 et:3 chien/511(son:110):2):235)", false},
+        {"Lui et son libraire sont venus.", "0-5 sont/151(Lui/511(Lui:2 et:3 libraire/511(son:110):2):235)", true},
+        {"Elle et sa voiture sont parties.", "0-5 sont/151(Elle/511(Elle:2 et:3 voiture/511(sa:110):2):235)", false},
+        {"Lui et son chien sont venus.", "0-5 sont/151(Lui/511(Lui:2 et:3 chien/511(son:110):2):235)", false},
     };
     for (const auto& k : cas) {
         const std::vector<std::string> noeuds = Noeuds(k.phrase);

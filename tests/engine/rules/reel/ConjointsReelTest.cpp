@@ -26,7 +26,7 @@ TEST_F(AnalysesReelEssai, TwoNounGroupsJoinedByAConjunction)
     // function 3, each noun with its determiner; 85 % from the determiners
     // of the two conjuncts (their quantities are not compared yet).
     const std::vector<std::string> analyses = Analyses("Le chat et le chien");
-    EXPECT_EQ(analyses, std::vector<std::string>{"chien/511(chat/511(le:110):2 et:3 chien/511(le:110):2) 108"})
+    EXPECT_EQ(analyses, std::vector<std::string>{"chien/511(chat/511(Le:110):2 et:3 chien/511(le:110):2) 108"})
         << Liste(analyses);
 }
 
@@ -49,15 +49,15 @@ TEST_F(AnalysesReelEssai, ThePairAfterACommaOfOneNounTwice)
     // general decision only.
     base_regles_essai::BaseReglesInstallee base;
     const std::vector<std::string> analyses = Analyses("Le chat, le chat");
-    EXPECT_EQ(analyses, (std::vector<std::string>{"chat/511(chat/511(le:110):2 ,:3 chat/511(le:110):2) 45",
-                                                  "chat/572(chat/511(le:110):2 ,:3 chat/511(le:110):2) 108"}))
+    EXPECT_EQ(analyses, (std::vector<std::string>{"chat/511(chat/511(Le:110):2 ,:3 chat/511(le:110):2) 45",
+                                                  "chat/572(chat/511(Le:110):2 ,:3 chat/511(le:110):2) 108"}))
         << Liste(analyses);
 }
 
 TEST_F(AnalysesReelEssai, VerbsAndProperNounsJoinedByAConjunction)
 {
     base_regles_essai::BaseReglesInstallee base;
-    EXPECT_EQ(Analyses("Viens et pars"), std::vector<std::string>{"pars/151(viens:2 et:3 pars:2) 128"});
+    EXPECT_EQ(Analyses("Viens et pars"), std::vector<std::string>{"pars/151(Viens:2 et:3 pars:2) 128"});
     EXPECT_EQ(Analyses("Pierre et Paul"), std::vector<std::string>{"Paul/68(Pierre:2 et:3 Paul:2) 128"});
 }
 

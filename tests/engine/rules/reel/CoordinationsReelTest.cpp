@@ -33,7 +33,7 @@ TEST_F(AnalysesReelEssai, ANounTakesTheConjunctionThatFollowsIt)
     EXPECT_TRUE(trouve("1-3 chat/563(chat:2 et:3)")) << Liste(noeuds);
     // The determined noun (511) takes it through the rule of any element
     // (#2564, looked up for any head).
-    EXPECT_TRUE(trouve("0-3 chat/563(chat/511(le:110):2 et:3)")) << Liste(noeuds);
+    EXPECT_TRUE(trouve("0-3 chat/563(chat/511(Le:110):2 et:3)")) << Liste(noeuds);
     // Nothing takes the conjunction on its right: «et le» is no first half
     // of a correlative (the determiner may not be a strict conjunct).
     for (const std::string& n : noeuds) EXPECT_EQ(n.rfind("2-4 ", 0), std::string::npos) << Liste(noeuds);

@@ -30,8 +30,8 @@ TEST_F(AnalysesReelEssai, ANounPhraseGetsACompleteAnalysisWithItsDeterminant)
     // the weight left as it was. A determiner that disagrees with a noun
     // that has no other reading is kept: the agreement rules flag it.
     const std::vector<Cas> cas = {
-        {"Le chat", "chat/511(le:110) 128"},           {"Le maison", "maison/511(le:110) 128"},
-        {"Les chat", "chat/511(les:110) 128"},         {"la maison", "maison/511(la:110) 128"},
+        {"Le chat", "chat/511(Le:110) 128"},           {"Le maison", "maison/511(Le:110) 128"},
+        {"Les chat", "chat/511(Les:110) 128"},         {"la maison", "maison/511(la:110) 128"},
         {"des chats", "chats/511(des:110) 128"},       {"mon chat", "chat/511(mon:110) 128"},
         {"cette maison", "maison/511(cette:110) 128"},
     };
@@ -64,8 +64,8 @@ TEST_F(AnalysesReelEssai, AnAdjectiveBeforeItsNounIsAnEpithet)
     // agreement rules flag it). «grand» has a noun reading, which refuses
     // the epithet: no complete analysis.
     const std::vector<Cas> cas = {
-        {"Un joli chat", {"chat/511(un:110 joli:138) 89"}},
-        {"Une joli maison", {"maison/511(une:110 joli:138) 89"}},
+        {"Un joli chat", {"chat/511(Un:110 joli:138) 89"}},
+        {"Une joli maison", {"maison/511(Une:110 joli:138) 89"}},
         {"Un grand chat", {}},
     };
     for (const Cas& k : cas) {

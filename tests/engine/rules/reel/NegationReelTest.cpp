@@ -53,7 +53,8 @@ protected:
     {
         for (int j = 0; j < NbJetons(); ++j)
             for (::Mot* m : Lectures(j))
-                if (m->EstRetenu() && m->DonneCategorie() == categorie && std::string(m->DonneForme()) == forme)
+                if (m->EstRetenu() && m->DonneCategorie() == categorie &&
+                    std::string(m->DonneFormeMinusculeFigee()) == forme)
                     return new (&tas) SArbre(m, &tas);
         ADD_FAILURE() << "no reading " << forme << " of category " << categorie;
         return nullptr;

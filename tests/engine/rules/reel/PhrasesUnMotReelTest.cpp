@@ -30,9 +30,9 @@ TEST_F(AnalysesReelEssai, AVerbAloneIsClosedByItsFinalSign)
     // The infinitive without an introducer is weighed 80 % (128 to 102);
     // the imperatives are not weighed.
     const std::vector<Cas> cas = {
-        {"Viens.", {"viens/321(.:219) 128"}},
-        {"Regardez !", {"regardez/321(!:219) 128"}},
-        {"Partir.", {"partir/321(.:219) 102"}},
+        {"Viens.", {"Viens/321(.:219) 128"}},
+        {"Regardez !", {"Regardez/321(!:219) 128"}},
+        {"Partir.", {"Partir/321(.:219) 102"}},
     };
     for (const Cas& k : cas) {
         const std::vector<std::string> analyses = Analyses(k.phrase);

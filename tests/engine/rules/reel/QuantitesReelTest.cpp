@@ -66,7 +66,7 @@ TEST_F(QuantitesReel, TheGateOpensOnTheNumeralsOnly)
     }
     // The numerals only: «plupart», «kilo» and «enfants» are no measure
     // words on the compiled lexicon (no semantic trait, no known lexeme).
-    EXPECT_EQ(ouvertes, "un/69 deux/69 ");
+    EXPECT_EQ(ouvertes, "Un/69 Deux/69 ");
 }
 
 TEST_F(QuantitesReel, TheSentencesGetTheSameChartWithTheAnalysisAsWithout)

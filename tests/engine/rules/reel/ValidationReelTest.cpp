@@ -43,7 +43,7 @@ protected:
 TEST_F(ValidationReel, CorrectSentencesKeepTheirAnalysesWithTheSmallTable)
 {
     VerifieAnalysesGardees();
-    EXPECT_EQ(Analyses("Le chat dort."), std::vector<std::string>{"dort/321(chat/45(le:110):270 .:219) 128"});
+    EXPECT_EQ(Analyses("Le chat dort."), std::vector<std::string>{"dort/321(chat/45(Le:110):270 .:219) 128"});
 }
 
 TEST_F(ValidationReel, CorrectSentencesKeepTheirAnalysesWithTheRuleBase)

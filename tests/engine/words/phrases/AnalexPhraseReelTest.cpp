@@ -562,8 +562,8 @@ TEST_F(AnalexPhraseReel, SignsAloneAreReadAsSignsNotAsMisspeltWords)
 // Entries the dictionary writes with a capital (Linux, Debian, Unicode,
 // Paris), and a name written in capitals only (UNIX for Unix): the exact
 // lookup finds them in the sentence, at distance 0, beside the readings of
-// the folded word. Written without its capital the name has no exact
-// reading of its own.
+// the folded word; the reading is written as the text writes it (UNIX).
+// Written without its capital the name has no exact reading of its own.
 TEST_F(AnalexPhraseReel, CapitalisedEntriesFoundByTheExactLookup)
 {
     const struct {
@@ -573,7 +573,7 @@ TEST_F(AnalexPhraseReel, CapitalisedEntriesFoundByTheExactLookup)
     } cas[] = {
         {"Le système Linux démarre."_mr, 2, "Linux"},      {"J’utilise Debian et Unicode."_mr, 3, "Debian"},
         {"J’utilise Debian et Unicode."_mr, 5, "Unicode"}, {"Paris est une ville."_mr, 0, "Paris"},
-        {"Ce système ressemble à UNIX."_mr, 4, "Unix"},    {"LINUX EST UN NOYAU."_mr, 0, "Linux"},
+        {"Ce système ressemble à UNIX."_mr, 4, "UNIX"},    {"LINUX EST UN NOYAU."_mr, 0, "LINUX"},
         {"Le système linux démarre."_mr, 2, ""},
     };
     for (const auto& k : cas) {
