@@ -293,7 +293,7 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
     std::size_t nb = 0;
     const RegleNommee* sans = DonneReglesSansCategories(&nb);
     ASSERT_NE(sans, nullptr);
-    ASSERT_EQ(nb, 171u);
+    ASSERT_EQ(nb, 223u);
     EXPECT_EQ(sans[nb].numero, 0);
     EXPECT_EQ(sans[nb].condition, nullptr);
     std::size_t taille = 0;
@@ -307,8 +307,8 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
         conditions.insert(sans[i].condition);
         EXPECT_EQ(Position(sans[i].numero), taille) << sans[i].numero << " is in the table";
     }
-    // Their 69 conditions, written; no installed rule names them.
-    EXPECT_EQ(conditions.size(), 69u);
+    // Their 86 conditions, written; no installed rule names them.
+    EXPECT_EQ(conditions.size(), 86u);
     EXPECT_EQ(conditions.count("VerifieEpitheteDetacheeDeProposition"), 1u);
     EXPECT_EQ(conditions.count("VerifieModifieur253Detache"), 1u);
     EXPECT_EQ(conditions.count("AccepteComplementDeLieu"), 1u);
@@ -317,12 +317,16 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
     EXPECT_EQ(conditions.count("AccepteExclamatifAntepose"), 1u);
     EXPECT_EQ(conditions.count("VerifieModifieur174"), 1u);
     EXPECT_EQ(conditions.count("VerifieModifieur23"), 1u);
+    for (const char* nom : {"VerifieDeterminant", "VerifieComplement104", "VerifieIntroducteur",
+                            "VerifieIntroducteurDeParticipe", "AccepteEpithete", "AccepteEpitheteDePersonne4"})
+        EXPECT_EQ(conditions.count(nom), 1u) << nom;
     const auto sansNumero = [&](int numero) {
         for (std::size_t i = 0; i < nb; ++i)
             if (sans[i].numero == numero) return true;
         return false;
     };
-    for (int numero : {1183, 1189, 1431, 1437, 261, 300, 314, 315}) EXPECT_TRUE(sansNumero(numero)) << numero;
+    for (int numero : {1183, 1189, 1431, 1437, 261, 300, 314, 315, 1043, 1049, 1389, 1403, 1524, 1573, 1821, 1931})
+        EXPECT_TRUE(sansNumero(numero)) << numero;
     for (std::size_t i = 0; i < taille; ++i) EXPECT_EQ(conditions.count(Condition(i)), 0u) << Condition(i);
     // The first and the last of them.
     EXPECT_EQ(sans[0].numero, 184);
