@@ -87,8 +87,7 @@ bool DeterminantFemininDevantNom1641(SArbre* tete, SArbre* autre)
 {
     const Mot* mot = Noyau(tete);
     if (!EstMotSimple(mot) || tete->EstCoordination() || (tete->DonneGenre() & 2) == 0) return false;
-    if (!ATrait(autre, 1066) || autre->EstCoordination() || autre->DonneNombre() != 1 ||
-        (autre->DonneGenre() & 2) == 0)
+    if (!ATrait(autre, 1066) || autre->EstCoordination() || autre->DonneNombre() != 1 || (autre->DonneGenre() & 2) == 0)
         return false;
     if (!Contigus(autre, tete)) {
         SArbre* r = tete->DonneFilsGaucheDeFonction(222);
@@ -153,7 +152,8 @@ bool VerifieDeterminant(SArbre* tete, SArbre* autre)
     // 11
     if (!AdjectifEntreVirgulesApresDeterminant988(tete, autre)) {
         if (AutreLecture<&MotEstNom45HorsTraits1223a1227EtLexie926>(tete)) {
-            if (AutreLecture<&MotEstNom45Semantique1641Sans1668>(tete)) return DeterminantFemininDevantNom1641(tete, autre);
+            if (AutreLecture<&MotEstNom45Semantique1641Sans1668>(tete))
+                return DeterminantFemininDevantNom1641(tete, autre);
             Poids(70);
         } else if (DeterminantATrait1080Ou1064(autre) || !AutreLecture<&MotEstNom45>(tete)) {
             Poids(tete->DonneCategorie() == 529 ? 90 : 70);

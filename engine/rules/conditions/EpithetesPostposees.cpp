@@ -268,8 +268,7 @@ bool PlaceApres85EtEpithete(SArbre* a, SArbre* n, SArbre* r85, SArbre* r137)
             poids = 50;
             if (n->EstFilsMarqueOuCooc(r137) && r137->SansFilsSignificatif(false) &&
                 r85->FonctionsFilsParmi(nullptr, nullptr, false, 227)) {
-                if ((a->DonneGenre() & n->DonneGenre()) != 0 && (a->DonneGenre() & r85->DonneGenre()) == 0)
-                    return true;
+                if ((a->DonneGenre() & n->DonneGenre()) != 0 && (a->DonneGenre() & r85->DonneGenre()) == 0) return true;
                 poids = 75;
             }
         } else {

@@ -89,8 +89,8 @@ TEST_F(ConditionsDeterminantsGroupes, TheWeightsByTheHeadsOtherReadings)
         EXPECT_EQ(Poids(), k.poids) << k.quoi;
     }
     // A determiner of degree 1 to 4 is refused first.
-    const Paire p = Deux({.categorie = 53, .forme = "le", .traits = {T(1066)}, .genre = 1, .nombre = 1, .sorte = 2},
-                         {Nom()});
+    const Paire p =
+        Deux({.categorie = 53, .forme = "le", .traits = {T(1066)}, .genre = 1, .nombre = 1, .sorte = 2}, {Nom()});
     Frais();
     EXPECT_FALSE(VerifieDeterminant(p.h, p.d));
 }
@@ -123,8 +123,8 @@ TEST_F(ConditionsDeterminantsGroupes, TheDeterminerOutsideCategories56And54)
     Frais();
     EXPECT_TRUE(VerifieDeterminantHorsCategories56Et54(p.h, p.d));
     for (uint16_t categorie : {56, 54}) {
-        const Paire q = Deux({.categorie = categorie, .forme = "le", .traits = {T(1066)}, .genre = 1, .nombre = 1},
-                             {Nom()});
+        const Paire q =
+            Deux({.categorie = categorie, .forme = "le", .traits = {T(1066)}, .genre = 1, .nombre = 1}, {Nom()});
         Frais();
         EXPECT_FALSE(VerifieDeterminantHorsCategories56Et54(q.h, q.d)) << categorie;
     }
@@ -188,14 +188,16 @@ TEST_F(ConditionsDeterminantsGroupes, TheDeterminerOfAGroup286WithholdsMark0x200
         {"a head of node category 324", {T(1066)}, 324, false, 0},
     };
     for (const Cas& k : cas) {
-        const Paire p = Deux(Le(1, 1, k.traits), {{.categorie = 51, .forme = "grand", .traits = {T(993)}, .genre = 1, .nombre = 1}},
-                             k.categorieTete);
+        const Paire p =
+            Deux(Le(1, 1, k.traits), {{.categorie = 51, .forme = "grand", .traits = {T(993)}, .genre = 1, .nombre = 1}},
+                 k.categorieTete);
         Frais();
         EXPECT_EQ(VerifieDeterminantDeGroupe286(p.h, p.d), k.attendu) << k.quoi;
         EXPECT_EQ(Retirees(), k.retirees) << k.quoi;
     }
     // Lexeme 973 weighs 50 %.
-    const Paire p = Deux(Le(), {{.categorie = 51, .forme = "grand", .lexie = 973, .traits = {T(993)}, .genre = 1, .nombre = 1}});
+    const Paire p =
+        Deux(Le(), {{.categorie = 51, .forme = "grand", .lexie = 973, .traits = {T(993)}, .genre = 1, .nombre = 1}});
     Frais();
     EXPECT_TRUE(VerifieDeterminantDeGroupe286(p.h, p.d));
     EXPECT_EQ(Poids(), 64);
@@ -244,7 +246,8 @@ TEST_F(Complement104, TheWeightOfARefusingDeterminerTestStays)
     // The other node also reads as a verb (70 %) and as a noun of trait 1223:
     // the exchanged test refuses after weighing; the complement test then
     // accepts with that weight.
-    const Paire p = Paire104({Nom(), {.categorie = 151, .forme = "chat"}, {.categorie = 45, .forme = "chat", .traits = {T(1223)}}});
+    const Paire p =
+        Paire104({Nom(), {.categorie = 151, .forme = "chat"}, {.categorie = 45, .forme = "chat", .traits = {T(1223)}}});
     Frais();
     EXPECT_FALSE(VerifieDeterminant(p.h, p.d));
     EXPECT_EQ(Poids(), 89);

@@ -113,7 +113,8 @@ TEST_F(ConditionsIntroducteursGroupes, TheParticipleAfterItsIntroducerIsNeverRef
 {
     // Mood mask 32 chooses 353; any other mood refuses.
     for (uint16_t modes : {32, 16, 33}) {
-        const Paire p = Introduit({}, {.categorie = 4, .forme = "en"}, {.categorie = 151, .forme = "voyant", .modes = modes});
+        const Paire p =
+            Introduit({}, {.categorie = 4, .forme = "en"}, {.categorie = 151, .forme = "voyant", .modes = modes});
         Frais();
         EXPECT_EQ(VerifieIntroducteurDeParticipe(p.tete, p.introducteur), modes == 32) << modes;
         if (modes == 32) {
@@ -136,10 +137,10 @@ TEST_F(ConditionsIntroducteursGroupes, TheParticipleAfterItsIntroducerIsNeverRef
     for (const Cas& k : cas) {
         LectureEcrite attribut = k.attribut;
         attribut.debut = 2;
-        const std::vector<MotPhrase*> m = Phrase(
-            {{.debut = 0, .categorie = 4, .forme = "en"},
-             {.debut = 1, .categorie = 151, .forme = "étant", .lexie = 185, .modes = 32},
-             attribut});
+        const std::vector<MotPhrase*> m =
+            Phrase({{.debut = 0, .categorie = 4, .forme = "en"},
+                    {.debut = 1, .categorie = 151, .forme = "étant", .lexie = 185, .modes = 32},
+                    attribut});
         SArbre* tete = Attache(Noeud(m[1]), Noeud(m[2]), 45);
         Frais();
         EXPECT_TRUE(VerifieIntroducteurDeParticipe(tete, Noeud(m[0]))) << k.attribut.forme;
@@ -184,7 +185,8 @@ TEST_F(ConditionsIntroducteursGroupes, TheIntroducerOfTrait1061ChoosesTheCategor
     Frais();
     EXPECT_TRUE(VerifieIntroducteurTrait1061(q.tete, q.introducteur));
     EXPECT_EQ(Poids(), 76);
-    for (const LectureEcrite& autre : {De(), LectureEcrite{.categorie = 6, .forme = "de", .traits = {T(1061), T(1247)}}}) {
+    for (const LectureEcrite& autre :
+         {De(), LectureEcrite{.categorie = 6, .forme = "de", .traits = {T(1061), T(1247)}}}) {
         const Paire r = Introduit({}, autre, Nom());
         Frais();
         EXPECT_FALSE(VerifieIntroducteurTrait1061(r.tete, r.introducteur));
