@@ -108,11 +108,6 @@ bool AdjectifEntreVirgulesApresDeterminant988(SArbre* tete, SArbre* autre)
 
 }  // namespace
 
-bool DeterminantSpecialDevantNom(SArbre* /*determinant*/, SArbre* /*nom*/)
-{
-    return false;
-}
-
 bool VerifieDeterminant(SArbre* tete, SArbre* autre)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(autre)) return false;
@@ -122,8 +117,10 @@ bool VerifieDeterminant(SArbre* tete, SArbre* autre)
     if (det->ANiveau1A4()) return false;
     if (mot->EstLexie(1112) || mot->ATrait(1247) || mot->ATrait(1002) || mot->ATrait(1004) || mot->ATrait(996))
         return false;
-    if (tete->DonneCategorie() == 324 || NoyauEstLexie532Ou639Ou1115(tete) || DeterminantSpecialDevantNom(autre, tete))
-        return false;
+    // The special determiner before a noun (DeterminantSpecialDevantNom)
+    // would refuse here too: its fixed tests are not given, so it refuses
+    // nothing.
+    if (tete->DonneCategorie() == 324 || NoyauEstLexie532Ou639Ou1115(tete)) return false;
     // 2, 3
     if (mot->EstCategorie(51, false) && !AdjectifAdmisSelonTraits(tete)) return false;
     if (!tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 82)) return false;

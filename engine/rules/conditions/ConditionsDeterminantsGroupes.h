@@ -13,7 +13,3 @@ class SArbre;
 // word, OR 2 into the marks the new node does not inherit; those effects
 // stay when it refuses late.
 bool VerifieDeterminant(SArbre* tete, SArbre* autre);
-
-// Whether the determiner may attach to the head under its special nominal
-// forms: its fixed test is not given, so it never holds (false).
-bool DeterminantSpecialDevantNom(SArbre* determinant, SArbre* nom);
