@@ -49,9 +49,8 @@ std::vector<Paire> PairesEpithetes()
     auto nom = [&]() { return b.N({.categorie = 45, .genre = 2, .nombre = 1}); };
     SArbre* avecEpithete = b.Lie(nom(), b.N({.categorie = 51, .debut = 1, .genre = 2, .nombre = 1}), 137);
     SArbre* avec85 = b.Lie(nom(), b.N({.categorie = 45, .debut = 1, .categorieArbre = 391}), 85);
-    SArbre* avec87 =
-        b.Lie(b.Lie(nom(), b.N({.categorie = 51, .debut = 1, .genre = 2, .nombre = 1}), 137),
-              b.N({.categorie = 45, .debut = 2, .categorieArbre = 405}), 87);
+    SArbre* avec87 = b.Lie(b.Lie(nom(), b.N({.categorie = 51, .debut = 1, .genre = 2, .nombre = 1}), 137),
+                           b.N({.categorie = 45, .debut = 2, .categorieArbre = 405}), 87);
     return {
         {nom(), b.N(rouge)},
         {b.N({.categorie = 45, .lexie = 658, .genre = 1, .nombre = 1}), b.N(rouge)},
