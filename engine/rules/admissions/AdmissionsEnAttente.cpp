@@ -39,7 +39,7 @@ void InstalleAdmissionsEnAttente(const AdmissionsEnAttente* admissions)
     NoteInstallation("InstalleAdmissionsEnAttente", admissions != nullptr);
     // Each test of the record too (a null one stays neutral); the size
     // check makes a new test noted here.
-    static_assert(sizeof(AdmissionsEnAttente) == 37 * sizeof(void (*)()));
+    static_assert(sizeof(AdmissionsEnAttente) == 36 * sizeof(void (*)()));
     NoteInstallation("AdmissionsEnAttente::admetComplementRelatif",
                      admissions != nullptr && admissions->admetComplementRelatif != nullptr);
     NoteInstallation("AdmissionsEnAttente::admetObjetApresVerbe",
@@ -52,8 +52,6 @@ void InstalleAdmissionsEnAttente(const AdmissionsEnAttente* admissions)
                      admissions != nullptr && admissions->admetPronomEnApres != nullptr);
     NoteInstallation("AdmissionsEnAttente::admetPronomEnAvant",
                      admissions != nullptr && admissions->admetPronomEnAvant != nullptr);
-    NoteInstallation("AdmissionsEnAttente::determinantsDeMemeQuantite",
-                     admissions != nullptr && admissions->determinantsDeMemeQuantite != nullptr);
     NoteInstallation("AdmissionsEnAttente::paireAdverbialeAdmise",
                      admissions != nullptr && admissions->paireAdverbialeAdmise != nullptr);
     NoteInstallation("AdmissionsEnAttente::genreDiffereAdmisPourNom",
@@ -154,12 +152,6 @@ bool AdmetPronomEnAvant(SArbre* verbe, SArbre* pronom)
 {
     if (verbe == nullptr || pronom == nullptr) return false;
     return Demande(&AdmissionsEnAttente::admetPronomEnAvant, verbe, pronom);
-}
-
-bool DeterminantsDeMemeQuantite(SArbre* a, SArbre* b, SArbre* determinantA, SArbre* determinantB)
-{
-    if (a == nullptr || b == nullptr) return false;
-    return Demande(&AdmissionsEnAttente::determinantsDeMemeQuantite, a, b, determinantA, determinantB);
 }
 
 bool PaireAdverbialeAdmise(SArbre* noeud, SArbre* autre)

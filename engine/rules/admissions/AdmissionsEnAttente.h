@@ -17,7 +17,6 @@ struct AdmissionsEnAttente {
     bool (*admetPronom150Antepose)(SArbre* verbe, SArbre* pronom) = nullptr;
     bool (*admetPronomEnApres)(SArbre* verbe, SArbre* pronom) = nullptr;
     bool (*admetPronomEnAvant)(SArbre* verbe, SArbre* pronom) = nullptr;
-    bool (*determinantsDeMemeQuantite)(SArbre* a, SArbre* b, SArbre* determinantA, SArbre* determinantB) = nullptr;
     bool (*paireAdverbialeAdmise)(SArbre* noeud, SArbre* autre) = nullptr;
     // The cases where a noun admits a determiner of the other gender, and
     // the participle complement of a singular noun after a preposition.
@@ -99,7 +98,6 @@ bool AdmetPronom150Antepose(SArbre* verbe, SArbre* pronom);
 // Refuses a verb whose head word has trait 2671.
 bool AdmetPronomEnApres(SArbre* verbe, SArbre* pronom);
 bool AdmetPronomEnAvant(SArbre* verbe, SArbre* pronom);
-bool DeterminantsDeMemeQuantite(SArbre* a, SArbre* b, SArbre* determinantA, SArbre* determinantB);
 bool PaireAdverbialeAdmise(SArbre* noeud, SArbre* autre);
 // False unless one of the two genders is exactly 2 and the other exactly 1
 // (masculine noun and feminine determiner, or the reverse).

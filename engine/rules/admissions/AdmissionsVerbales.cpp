@@ -39,7 +39,7 @@ bool NoyauEstComparable(SArbre* noeud)
     }
     const Mot* mot = noeud->DonneNoyau();
     if (mot == nullptr) return false;
-    return mot->EstCategorie(51) || mot->EstCategorie(208) || (mot->EstCategorie(129) && mot->ATrait(992));
+    return mot->EstCategorie(51) || mot->EstCategorie(208) || (noeud->DonneCategorie() == 129 && mot->ATrait(992));
 }
 
 namespace {

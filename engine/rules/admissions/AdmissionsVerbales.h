@@ -29,7 +29,7 @@ bool RetireMarque8000DuParticipe(SArbre* noeud);
 
 // A node a comparison can bear on: of category 35, 151, 328, 391, 407, 437
 // or 511, or whose head word is of category 51 or 208, or of category 129
-// with trait 992. False for no node.
+// whose head word has trait 992. False for no node.
 bool NoyauEstComparable(SArbre* noeud);
 
 // Node callbacks: the first-word mark 0x20000 (0x40000), no right child of

@@ -553,8 +553,14 @@ bool AccepteComplementDeLieu(SArbre* tete, SArbre* autre)
         }
         PondereCandidat(85, true);
     }
+    if (tete->DonneDebut() >= autre->DonneDebut() && (RelationsPaire() & 0x40) != 0) PondereCandidat(85, true);
+    return VerifieComplementAdverbial(tete, autre);
+}
+
+bool VerifieComplementAdverbial(SArbre* tete, SArbre* autre)
+{
+    if (tete == nullptr || autre == nullptr) return false;
     if (tete->DonneDebut() < autre->DonneDebut()) return VerifieComplementAdverbialPostpose(tete, autre, false);
-    if ((RelationsPaire() & 0x40) != 0) PondereCandidat(85, true);
     if (tete->DonneCategorie() == 205) return Cond57ComplementDuParticipe(tete, autre);
     return VerifieDependantDeVerbe(tete, autre, true);
 }

@@ -31,6 +31,11 @@ bool VerifieComplementTempsAntepose(SArbre* tete, SArbre* complement, bool appli
 // under a present participle).
 bool VerifieAdverbeAntepose(SArbre* tete, SArbre* complement);
 
+// The adverbial complement on either side of its head: after it the
+// postposed gate; before it PeutEtreEpitheteDetacheeAvant under a head of
+// category 205, VerifieDependantDeVerbe otherwise.
+bool VerifieComplementAdverbial(SArbre* tete, SArbre* autre);
+
 // Installs VerifieDependantDeVerbe behind the grammar's clause-attachment
 // seam (InstalleConditionRattachementProposition); the rule base's start-up
 // calls it.

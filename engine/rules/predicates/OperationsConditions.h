@@ -584,6 +584,29 @@
 // flag byte); Mot::EstMotSimple: EstMotSimple (engine/predicates/mots/
 // LexiesEtMarques.h, Mot::CommenceParMinusculeEnTete).
 
+// The conditions of the appositions, noun complements, adverbial
+// complements, comma pauses, apostrophes and the subject taken up
+// (conditions/ConditionsAppositions.h, ComplementsDuNom.h,
+// ComplementsIntroduits57.h, PausesVirgules.h, ApostrophesEtReprises.h) name
+// these (name: code name): PeutPorterCorrelative: NoyauEstComparable;
+// AttenteCorrelative20000 and AttenteCorrelative40000:
+// EstComparatifMarque20000SansCorrelative and
+// EstComparatifMarque40000SansCorrelative (admissions/AdmissionsVerbales.h);
+// DeterminantsCompatibles (node, other, their determiners):
+// DeterminantsDeMemeQuantite, the two-argument DeterminantsCompatibles of
+// engine/predicates/NoeudsConditionsRegles.h being another test;
+// AccepteApresMot138: EstPrecedeDeLexie475Ou755 (RelationsEtLiens.h);
+// EstBloqueApostrophe: RefuseAppositionApresPause; VerifieIsolementApostrophe:
+// EstComplementCirconstanciel; SArbre::FilsEstMarqueOuDiffere:
+// SArbre::EstFilsMarqueOuCooc; Lexie1128AvecDeterminantSingulier:
+// EstLexie1128AvecDeterminant1066MasculinSingulier. Not given:
+// EstComplementAdverbial57Possible, ExclutAppositionVerbale,
+// Lexie696AvecNombre, VerifieComplement391DIdentificateur and
+// VerifieComplement636DIdentificateur (they pass no node), and the pairing of
+// a subject, its verb and the pronoun that takes it up
+// (SujetEtComplementCompatibles, engine/rules/PredicatsValidation.h, which
+// answers false there too).
+
 #include <cstdint>
 
 #include "engine/parse/SArbre.h"

@@ -36,12 +36,6 @@ bool Compte2(SArbre*, SArbre*)
     ++gAppels.nombre;
     return gAppels.reponse;
 }
-bool Compte4(SArbre*, SArbre*, SArbre*, SArbre*)
-{
-    ++gAppels.nombre;
-    return gAppels.reponse;
-}
-
 const AdmissionsEnAttente kComptees{
     .admetComplementRelatif = &Compte2,
     .admetObjetApresVerbe = &Compte2,
@@ -49,7 +43,6 @@ const AdmissionsEnAttente kComptees{
     .admetPronom150Antepose = &Compte2,
     .admetPronomEnApres = &Compte2,
     .admetPronomEnAvant = &Compte2,
-    .determinantsDeMemeQuantite = &Compte4,
     .paireAdverbialeAdmise = &Compte2,
 };
 
@@ -300,16 +293,14 @@ TEST_F(AdmissionsCoutureDEssai, TestsStillToWriteAnswerFalseThenTheInstalledVers
                             &AdmetPronom150Antepose, &AdmetPronomEnApres,   &AdmetPronomEnAvant,
                             &PaireAdverbialeAdmise};
     for (Paire p : paires) EXPECT_FALSE(p(F(151), F()));
-    EXPECT_FALSE(DeterminantsDeMemeQuantite(F(), F(), F(53), F(53)));
 
     InstalleAdmissionsEnAttente(&kComptees);
     gAppels = {};
     for (Paire p : paires) EXPECT_TRUE(p(F(151), F()));
-    EXPECT_TRUE(DeterminantsDeMemeQuantite(F(), F(), F(53), F(53)));
-    EXPECT_EQ(gAppels.nombre, 8);
+    EXPECT_EQ(gAppels.nombre, 7);
     // A null node refuses before the installed version.
     for (Paire p : paires) EXPECT_FALSE(p(nullptr, F()));
-    EXPECT_EQ(gAppels.nombre, 8);
+    EXPECT_EQ(gAppels.nombre, 7);
 
     // The known first steps refuse before the installed version is asked.
     gAppels = {};

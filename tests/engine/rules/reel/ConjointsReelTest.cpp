@@ -23,10 +23,10 @@ TEST_F(AnalysesReelEssai, TwoNounGroupsJoinedByAConjunction)
     base_regles_essai::BaseReglesInstallee base;
     // One complete analysis: the coordination of the two noun groups
     // (category 511 of the rule's result 1021), the conjunction under
-    // function 3, each noun with its determiner; 85 % from the determiners
-    // of the two conjuncts (their quantities are not compared yet).
+    // function 3, each noun with its determiner; the two determiners are of
+    // the same quantity and equivalent: no weight from them.
     const std::vector<std::string> analyses = Analyses("Le chat et le chien");
-    EXPECT_EQ(analyses, std::vector<std::string>{"chien/511(chat/511(Le:110):2 et:3 chien/511(le:110):2) 108"})
+    EXPECT_EQ(analyses, std::vector<std::string>{"chien/511(chat/511(Le:110):2 et:3 chien/511(le:110):2) 128"})
         << Liste(analyses);
 }
 
@@ -43,14 +43,14 @@ TEST_F(AnalysesReelEssai, ADeterminerIsNoConjunct)
 TEST_F(AnalysesReelEssai, ThePairAfterACommaOfOneNounTwice)
 {
     // «A, B» of one lexeme and gender with the same determiner: 50 %, then
-    // 85 % for a pair not ending on the categories that keep 95 %, then the
-    // general decision's 85 % for the determiners; conjuncts of one length
-    // leave the balance alone. The enumeration reading (572) takes the
-    // general decision only.
+    // 85 % for a pair not ending on the categories that keep 95 %; the
+    // general decision leaves the same determiners alone (of the same
+    // quantity and equivalent), and conjuncts of one length the balance.
+    // The enumeration reading (572) takes the general decision only.
     base_regles_essai::BaseReglesInstallee base;
     const std::vector<std::string> analyses = Analyses("Le chat, le chat");
-    EXPECT_EQ(analyses, (std::vector<std::string>{"chat/511(chat/511(Le:110):2 ,:3 chat/511(le:110):2) 45",
-                                                  "chat/572(chat/511(Le:110):2 ,:3 chat/511(le:110):2) 108"}))
+    EXPECT_EQ(analyses, (std::vector<std::string>{"chat/511(chat/511(Le:110):2 ,:3 chat/511(le:110):2) 54",
+                                                  "chat/572(chat/511(Le:110):2 ,:3 chat/511(le:110):2) 128"}))
         << Liste(analyses);
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kNbRegles = 1959;
+constexpr std::size_t kNbRegles = 2036;
 
 // The position in the table of rule `numero`; the table's size when absent.
 std::size_t Position(uint16_t numero)
@@ -55,8 +55,8 @@ TEST(ReglesBinairesGenerees, TheTableHoldsEveryRuleInNumberOrderAndEnds)
             conditions.insert(noms[i].condition);
     }
     EXPECT_EQ(sansCondition, 34u);
-    EXPECT_EQ(conditions.size(), 697u);
-    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 697u);
+    EXPECT_EQ(conditions.size(), 712u);
+    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 712u);
 }
 
 TEST(ReglesBinairesGenerees, RecordsOfTheTable)
@@ -253,6 +253,54 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAdjectiveComplementAndDetermine
     EXPECT_EQ(regles[i1825].DonneCategorieResultat(), 379);
     EXPECT_EQ(regles[i1129].teteAGauche, 1);
     EXPECT_EQ(regles[i1129].fonction, 84);
+}
+
+// The subject taken up after its verb, the comma before a conjunction and
+// the noun complement: a verb 151 before a pronoun node 113 runs through
+// rule 105 (head marks 0x1040), a comma before a head of class 591 through
+// rule 868, a noun before a group of class 637 through rule 1669.
+TEST(ReglesBinairesGenerees, ThePairIndexFindsTheSubjectTakeUpPauseAndNounComplementRecords)
+{
+    InitialiseClassesCategories();
+    std::size_t nb = 0;
+    const RegleBinaire* regles = DonneReglesBinairesGenerees(&nb);
+    IndexReglesParPaire index;
+    ASSERT_TRUE(index.Construis(regles, nb + 1, nullptr));
+    auto contient = [&index](uint16_t gauche, uint16_t droite, std::size_t position) {
+        const uint32_t offset = index.Cherche(gauche, droite);
+        if (offset == IndexReglesParPaire::kAucuneSerie) return false;
+        const uint16_t* s = index.DonneSeries();
+        for (std::size_t k = offset; k < index.DonneTailleSeries(); ++k) {
+            if (k != offset && (s[k] & IndexReglesParPaire::kDebutSerie) != 0) break;
+            if ((s[k] & IndexReglesParPaire::kNumeroRegle) == position) return true;
+        }
+        return false;
+    };
+    const std::size_t i105 = Position(105);
+    const std::size_t i868 = Position(868);
+    const std::size_t i1669 = Position(1669);
+    ASSERT_LT(i105, nb);
+    ASSERT_LT(i868, nb);
+    ASSERT_LT(i1669, nb);
+    EXPECT_EQ(Condition(i105), "ConditionRepriseDuSujet");
+    EXPECT_EQ(Condition(i868), "ConditionPauseAvant");
+    EXPECT_EQ(Condition(i1669), "ConditionComplementDuNom");
+    EXPECT_TRUE(contient(151, 113, i105));
+    EXPECT_FALSE(contient(113, 151, i105));
+    EXPECT_EQ(regles[i105].marquesRequises, 0x1040u);
+    EXPECT_EQ(regles[i105].fonction, 258);
+    ASSERT_TRUE(EstCategorieDeClasse(155, 591));
+    EXPECT_TRUE(contient(184, 155, i868));
+    EXPECT_FALSE(contient(155, 184, i868));
+    EXPECT_EQ(regles[i868].marquesRequises, 0x8000000u);
+    EXPECT_EQ(regles[i868].teteAGauche, 0);
+    for (uint16_t c = 209; c < 576; ++c)
+        if (EstCategorieDeClasse(c, 637)) {
+            EXPECT_TRUE(contient(45, c, i1669)) << c;
+            break;
+        }
+    EXPECT_EQ(regles[i1669].fonction, 85);
+    EXPECT_TRUE(regles[i1669].AVerificationPoids());
 }
 
 TEST(ReglesBinairesGenerees, TheEpithetRulesBeforeTheNoun)

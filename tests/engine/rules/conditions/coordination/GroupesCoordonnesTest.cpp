@@ -132,28 +132,28 @@ struct DeuxGroupes {
 
 class GroupesNominaux : public GroupesCoordonnes {
 protected:
-    DeuxGroupes Groupes(uint16_t conjonction)
+    // With `memeQuantite` clear the second determiner lacks trait 1064 and
+    // its node is of category 63: the two express different quantities.
+    DeuxGroupes Groupes(uint16_t conjonction, bool memeQuantite = true)
     {
+        std::vector<TraitLexie> traits;
+        if (memeQuantite) traits.push_back(T(1064));
         auto f = Feuilles({{.debut = 0, .categorie = 53, .traits = {T(1064)}},
                            {.debut = 1, .categorie = 45, .lexie = 600},
                            {.debut = 2, .categorie = conjonction},
-                           {.debut = 3, .categorie = 53, .traits = {T(1064)}},
+                           {.debut = 3, .categorie = 53, .traits = traits},
                            {.debut = 4, .categorie = 45, .lexie = 600, .entree = 1},
                            {.debut = 5, .categorie = 151}});
         SArbre* a = Lie(f[1], f[0], 110, 511);
+        if (!memeQuantite) f[3]->MetsCategorie(63);
         SArbre* b = Lie(f[4], f[3], 110, 511);
         return {Lie(a, f[2], 3, 563), b};
     }
 };
 
-bool DeterminantsEquivalents(SArbre*, SArbre*, SArbre*, SArbre*)
-{
-    return true;
-}
-
 TEST_F(GroupesNominaux, IncompatibleDeterminantsRefuseAConjunctionOfKind64AndTheIndicatorStays)
 {
-    const DeuxGroupes g = Groupes(154);
+    const DeuxGroupes g = Groupes(154, false);
     ASSERT_TRUE(g.coordination->EstCoordinationDeSorte64());
     ASSERT_EQ(g.coordination->DonneCategorieAnterieure(), 511);
     // What the rule may not touch: every other reading and every node.
@@ -178,17 +178,14 @@ TEST_F(GroupesNominaux, IncompatibleDeterminantsRefuseAConjunctionOfKind64AndThe
 
 TEST_F(GroupesNominaux, DeterminantsOfTheSameQuantity)
 {
-    // Without the test of the two determiners' quantity, a conjunction of
-    // another kind weighs by 85 %.
-    DeuxGroupes g = Groupes(157);
+    // Determiners of different quantities: a conjunction of another kind
+    // weighs by 85 %.
+    DeuxGroupes g = Groupes(157, false);
     CandidatArbre* c = Candidat(511);
     EXPECT_TRUE(AccepteGroupeNominalCoordonne(g.coordination, g.dependant));
     EXPECT_EQ(c->facteurPoids, 108);
     // Determiners of the same quantity (and equivalent ones): no weighting,
     // and the kind 64 passes.
-    AdmissionsEnAttente memes;
-    memes.determinantsDeMemeQuantite = &DeterminantsEquivalents;
-    InstalleAdmissionsEnAttente(&memes);
     g = Groupes(154);
     c = Candidat(511);
     EXPECT_TRUE(AccepteGroupeNominalCoordonne(g.coordination, g.dependant));

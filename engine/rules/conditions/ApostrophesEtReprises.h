@@ -1,0 +1,20 @@
+#pragma once
+// The apostrophe (function 35: the person addressed, «Paul, viens ici !»),
+// the indirect apposition (39) and the pronoun that takes up the subject
+// (258: «Paul est-il là ?»).
+
+class SArbre;
+
+// The apostrophe `autre` of the verbal or other head `tete`; `apresVirgule`
+// is handed on to the blocking and isolation tests of the apostrophe.
+bool VerifieApostropheVerbale(SArbre* tete, SArbre* autre, bool apresVirgule);
+
+// The dependant side of an apostrophe, by the node category of `autre`.
+bool VerifieApostrophe(SArbre* tete, SArbre* autre);
+
+// The pronoun `pronom` takes up `repris`, the subject of `gouverneur`: the
+// quoted clause, the pairing of subject and complement, the pronouns of
+// lexemes 200 and 79 (the latter only with the settings' region 3), the
+// right children of the verb after the subject. Lowers the candidate's
+// weight (40, 45, 50 or 85 %).
+bool VerifieRepriseDuSujet(SArbre* repris, SArbre* pronom, SArbre* gouverneur);

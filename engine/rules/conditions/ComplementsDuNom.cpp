@@ -1,0 +1,145 @@
+// The noun complement conditions (functions 85 and 91).
+//
+// The operations under their names here: EstComplementRepetantLexie is
+// EstRepriseMemeLexie; NomSens1664SansDependant is
+// EstNom1664OuLexie591_434AvantCardinal8Ou15; VerifieAdverbeEtTete is
+// EstInterjectionAdmiseSelonAutre; DernierDependant39MemeLexie is
+// MemeLexieQueApposition39; EstCoordinationSorte4Ou8 is
+// EstCoordinationDeGenre8Ou4; VerifieComplementIntroduitDuNom is
+// PondereComplementNom91; Mot::AAutreLectureDeCategorie is
+// ExisteAutreLectureDeCategorie; SArbre::EstSansDependant is
+// SansFilsSignificatif (its bool: comma pauses allowed).
+
+#include "engine/rules/conditions/ComplementsDuNom.h"
+
+#include "engine/parse/PonderationCandidat.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/CorrespondancesIntroducteurs.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/OutilsNoeud.h"
+#include "engine/rules/conditions/PonderationsComplements.h"
+#include "engine/rules/predicates/FinsDePhrase.h"
+#include "engine/rules/predicates/LexiesConnuesEntourage.h"
+#include "engine/rules/predicates/PausesCategories.h"
+#include "engine/rules/predicates/PonderationsCommunes.h"
+#include "engine/rules/predicates/PositionsEtVerbes.h"
+#include "engine/rules/predicates/PredicatsCoordination.h"
+#include "engine/rules/predicates/PredicatsPaires.h"
+#include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "engine/words/Mot.h"
+
+using namespace outils_noeud;
+
+namespace {
+
+// The head word lexeme 696 or an introducer of lexeme 335 between numbers:
+// its fixed tests of the complement are not given, so no pair passes it.
+bool Lexie696AvecNombre(SArbre* /*tete*/, SArbre* /*autre*/)
+{
+    return false;
+}
+
+// The tests of a complement of category 391 or of class 636 after an
+// identifier are not given: no complement passes them.
+bool VerifieComplement391DIdentificateur(SArbre* /*tete*/, SArbre* /*autre*/)
+{
+    return false;
+}
+
+bool VerifieComplement636DIdentificateur(SArbre* /*tete*/, SArbre* /*autre*/)
+{
+    return false;
+}
+
+}  // namespace
+
+bool ConditionComplementDuNom(SArbre* tete, SArbre* autre)
+{
+    if (!AvecNoyau(tete) || !AvecNoyau(autre)) return false;
+    // 1-3.
+    if (EstRepriseMemeLexie(tete, autre, true, true) || EstNom1664OuLexie591_434AvantCardinal8Ou15(tete, autre))
+        return false;
+    if (!PondereSelonComplementDroit87(tete, autre)) return false;
+    if (EstInterjectionAdmiseSelonAutre(tete, autre) || EstNomTrait1336SansQuantifiant(tete) ||
+        NoyauASemantique1711Ou1828AvecFilsDroit41(tete) || MemeLexieQueApposition39(tete, autre) ||
+        Lexie696AvecNombre(tete, autre))
+        return false;
+    // 4-6.
+    if (FilsGauche(tete, 290) != nullptr || EstLexie(tete, 658)) return false;
+    SArbre* intro = autre->DonneIntroducteur();
+    if (EstLexie(tete, 165) && EstLexie(intro, 284)) return false;
+    if (IntroducteurEstLexie555Ou284AvecModifieur1022(autre) || FilsDroit(tete, 38) != nullptr) return false;
+    // 7. A complement introduced by lexeme 642 under a head of trait 2553.
+    if (EstLexie(intro, 642) && ATrait(tete, 2553) && !EstCoordinationDeGenre8Ou4(autre) && !autre->EstCardinal() &&
+        FilsGauche(autre, 197) == nullptr) {
+        if (SArbre* det = FilsGauche(autre, 110)) {
+            if (!EstDeterminantDeQuantite(det)) PondereCandidat(70, true);
+        } else {
+            if (EstCategorie(autre, 68)) return false;
+            PondereCandidat(70, true);
+        }
+    }
+    // 8.
+    return PondereComplementNom91(tete, autre, true);
+}
+
+bool ConditionComplementIdentificateur(SArbre* tete, SArbre* autre)
+{
+    if (!AvecNoyau(tete) || autre == nullptr) return false;
+    if (Noyau(tete)->ExisteAutreLectureDeCategorie(68)) return false;
+    const uint16_t c = autre->DonneCategorie();
+    if (c == 391) return VerifieComplement391DIdentificateur(tete, autre);
+    if (DeClasse(autre, 636)) return VerifieComplement636DIdentificateur(tete, autre);
+    if (c == 405) return VerifieComplementDuNom(tete, autre);
+    if (c == 437) return ConditionComplementDuNom(tete, autre);
+    return false;
+}
+
+bool ConditionComplementDuNomApres289(SArbre* tete, SArbre* autre)
+{
+    if (FilsGauche(tete, 289) == nullptr) return false;
+    return ConditionComplementDuNom(tete, autre);
+}
+
+bool ConditionComplementDuNomCategorise(SArbre* tete, SArbre* autre)
+{
+    if (!AvecNoyau(tete) || autre == nullptr) return false;
+    SArbre* intro = autre->DonneIntroducteur();
+    // 1. A complement repeating the head's lexeme.
+    if (EstRepriseMemeLexie(tete, autre, true, false)) {
+        if (intro == nullptr) return false;
+        if (ATrait(tete, 552)) {
+            if (!EstLexie(intro, 420)) return false;
+            MetsCategorieCandidat(386);
+        } else {
+            MetsCategorieCandidat(EstLexie(intro, 263) ? 384 : 387);
+        }
+        return true;
+    }
+    // 2.
+    if (EstNom1664OuLexie591_434AvantCardinal8Ou15(tete, autre)) {
+        MetsCategorieCandidat(386);
+        return true;
+    }
+    // 3.
+    if (!NoyauATrait1202(tete) && !NoyauATrait1206Ou1207(tete)) return false;
+    MetsCategorieCandidat(512);
+    PondereCandidat(50, true);
+    return ConditionComplementDuNom(tete, autre);
+}
+
+bool ConditionPronomIndefini91(SArbre* tete, SArbre* /*autre*/)
+{
+    if (!AvecNoyau(tete)) return false;
+    if (tete->DonneCategorie() == 132 && !ATrait(tete, 2212)) return false;
+    return tete->SansFilsSignificatif(false);
+}
+
+bool AccepteComplement85Semantique(SArbre* noeud, SArbre* autre)
+{
+    const Mot* mot = Noyau(noeud);
+    if (mot == nullptr) return false;
+    if (!mot->ATraitSemantiqueQualifie(1457, 0) && !mot->ATraitSemantiqueQualifie(1507, 0)) return false;
+    if (mot->ATraitSemantiqueQualifie(1738, 0)) return false;
+    return ConditionComplementDuNom(noeud, autre);
+}

@@ -1,0 +1,109 @@
+// The apostrophe, indirect apposition and subject take-up conditions on
+// fixture nodes, with the settings of a copy the test fills.
+
+#include <gtest/gtest.h>
+
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/SArbre.h"
+#include "engine/rules/conditions/ApostrophesEtReprises.h"
+#include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "tests/engine/rules/conditions/CandidatReglagesEssai.h"
+
+namespace {
+
+class ApostrophesEtReprises : public CandidatReglagesEssai {
+protected:
+    void TearDown() override
+    {
+        reglages.auteur.region = 0;
+        CandidatReglagesEssai::TearDown();
+    }
+};
+
+TEST_F(ApostrophesEtReprises, ANode391BetweenTheStartAndAVerbAtTheEndIsWeighedBeforeItsSense)
+{
+    Phrase(2);
+    SArbre* verbe = N({.categorie = 151, .debut = 1, .modes = 1});
+    // Not set apart: 50 %, then the sense 1645 decides.
+    Frais();
+    EXPECT_TRUE(VerifieApostrophe(verbe, N({.categorie = 45, .sens = {S(0, 1645)}, .categorieArbre = 391})));
+    EXPECT_EQ(Poids(), 64);
+    Frais();
+    EXPECT_FALSE(VerifieApostrophe(verbe, N({.categorie = 45, .categorieArbre = 391})));
+    EXPECT_EQ(Poids(), 64);
+    // Away from the sentence's edges: refused.
+    Phrase(3);
+    Frais();
+    EXPECT_FALSE(VerifieApostrophe(verbe, N({.categorie = 45, .sens = {S(0, 1645)}, .categorieArbre = 391})));
+}
+
+TEST_F(ApostrophesEtReprises, TheDependantSideByItsCategory)
+{
+    SArbre* tete = N({.categorie = 151, .modes = 1});
+    EXPECT_TRUE(VerifieApostrophe(tete, F(512, 1)));
+    EXPECT_TRUE(VerifieApostrophe(tete, F(307, 1)));
+    EXPECT_FALSE(VerifieApostrophe(tete, N({.categorie = 71, .debut = 1, .categorieArbre = 512})));
+    EXPECT_TRUE(VerifieApostrophe(tete, N({.categorie = 51, .lexie = 515, .debut = 1})));
+    EXPECT_TRUE(VerifieApostrophe(tete, N({.categorie = 109, .lexie = 1123, .debut = 1})));
+    SArbre* pronom =
+        Avec(N({.categorie = 109, .lexie = 1167, .debut = 1}), N({.categorie = 45, .lexie = 446, .debut = 2}), 177, 2);
+    EXPECT_TRUE(VerifieApostrophe(tete, pronom));
+    EXPECT_FALSE(VerifieApostrophe(nullptr, F(512, 1)));
+}
+
+TEST_F(ApostrophesEtReprises, TwoNounsOfTheSameLexemeGenderAndNumberAreNeverJoined)
+{
+    SArbre* a = N({.categorie = 45, .lexie = 600, .genre = 1, .nombre = 1, .categorieArbre = 511});
+    SArbre* b = N({.categorie = 45, .lexie = 600, .debut = 2, .genre = 1, .nombre = 1, .categorieArbre = 514});
+    EXPECT_FALSE(ConditionApostropheNominale(a, b));
+}
+
+TEST_F(ApostrophesEtReprises, Lexeme79TakesUpTheSubjectInRegion3At85Percent)
+{
+    SArbre* verbe = N({.categorie = 151, .debut = 1, .personnes = 2, .modes = 1});
+    SArbre* sujet = N({.categorie = 113, .lexie = 79, .debut = 0});
+    SArbre* tu = N({.categorie = 113, .lexie = 79, .debut = 2});
+    reglages.auteur.region = 3;
+    Frais();
+    EXPECT_TRUE(VerifieRepriseDuSujet(sujet, tu, verbe));
+    EXPECT_EQ(Poids(), 108);
+    // A subject of category 122: accepted at once too.
+    Frais();
+    EXPECT_TRUE(VerifieRepriseDuSujet(N({.categorie = 45, .categorieArbre = 122}), tu, verbe));
+    EXPECT_EQ(Poids(), 108);
+    // A subject carrying mark 0x800: refused.
+    EXPECT_FALSE(VerifieRepriseDuSujet(N({.categorie = 45, .categorieArbre = 511, .marques = 0x800}), tu, verbe));
+    // Elsewhere than in region 3, or an elided pronoun: refused.
+    for (uint8_t region : {0, 1, 2}) {
+        reglages.auteur.region = region;
+        EXPECT_FALSE(VerifieRepriseDuSujet(sujet, tu, verbe)) << int{region};
+    }
+    reglages.auteur.region = 3;
+    EXPECT_FALSE(VerifieRepriseDuSujet(sujet, N({.categorie = 113, .lexie = 78, .debut = 2}), verbe));
+    EXPECT_FALSE(VerifieRepriseDuSujet(nullptr, tu, verbe));
+}
+
+TEST_F(ApostrophesEtReprises, Lexeme200TakesUpAVerbalOrThirdPersonSubject)
+{
+    SArbre* verbe = N({.categorie = 151, .debut = 1, .modes = 1});
+    SArbre* il = N({.categorie = 113, .lexie = 200, .debut = 2});
+    Frais();
+    EXPECT_TRUE(VerifieRepriseDuSujet(N({.categorie = 45, .personnes = 4, .categorieArbre = 511}), il, verbe));
+    EXPECT_EQ(Poids(), 128);
+    // A personal pronoun of category 113 is none of those subjects.
+    EXPECT_FALSE(VerifieRepriseDuSujet(N({.categorie = 113, .personnes = 4}), il, verbe));
+}
+
+TEST_F(ApostrophesEtReprises, FalloirWithoutSubjectTakesTuInRegion3Only)
+{
+    SArbre* faut = N({.categorie = 151, .lexie = 191, .modes = 1});
+    SArbre* tu = N({.categorie = 113, .lexie = 79, .debut = 1});
+    reglages.auteur.region = 3;
+    EXPECT_TRUE(ConditionRepriseDuSujet(faut, tu));
+    EXPECT_FALSE(ConditionRepriseDuSujet(faut, N({.categorie = 113, .lexie = 200, .debut = 1})));
+    EXPECT_FALSE(ConditionRepriseDuSujet(N({.categorie = 151, .lexie = 192, .modes = 1}), tu));
+    reglages.auteur.region = 2;
+    EXPECT_FALSE(ConditionRepriseDuSujet(faut, tu));
+}
+
+}  // namespace
