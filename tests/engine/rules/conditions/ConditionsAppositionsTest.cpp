@@ -78,31 +78,26 @@ TEST_F(ConditionsAppositions, TheCategory303TestWeighsOnlyWhenApplied)
 
 TEST_F(ConditionsAppositions, TheApostropheNominaleWritesTheCategoryItself)
 {
-    // The record's category (34 for record 2155) is replaced by the head's.
-    SArbre* tete = N({.categorie = 45, .genre = 1, .nombre = 1, .categorieArbre = 511});
-    SArbre* appose = N({.categorie = 45, .lexie = 600, .debut = 2, .genre = 1, .nombre = 1, .categorieArbre = 514});
+    // A coordination of the known proper nouns 230 and 688 apposed to a
+    // proper noun without right dependants: accepted before any other test,
+    // the record's category (34 for record 2155) replaced by the head's.
+    SArbre* tete = F(68, 0);
+    SArbre* a = N({.categorie = 68, .lexie = 230, .debut = 2});
+    SArbre* b = N({.categorie = 68, .lexie = 688, .debut = 4});
+    SArbre* coordination = noeuds_essai::Coordination(tas, a, F(157, 3), b);
     CandidatArbre* c = Frais();
     c->categorie = 34;
-    const bool accepte = ExclutApostropheNominale(tete, appose);
-    EXPECT_EQ(Candidat()->categorie, accepte ? 511 : 34);
-    // Two determiners of lexeme 1113 and two words of sense 1645: 519.
-    SArbre* h =
-        Avec(N({.categorie = 45, .sens = {S(0, 1645)}, .debut = 1, .genre = 1, .nombre = 1, .categorieArbre = 511}),
-             N({.categorie = 53, .lexie = 1113, .genre = 1, .nombre = 1}), 110, 1);
-    SArbre* a = Avec(N({.categorie = 45,
-                        .lexie = 600,
-                        .sens = {S(0, 1645)},
-                        .debut = 4,
-                        .genre = 1,
-                        .nombre = 1,
-                        .categorieArbre = 514}),
-                     N({.categorie = 53, .lexie = 1113, .debut = 3, .genre = 1, .nombre = 1}), 110, 1);
+    EXPECT_TRUE(ExclutApostropheNominale(tete, coordination));
+    EXPECT_EQ(Candidat()->categorie, 68);
+    EXPECT_EQ(Poids(), 128);
+    // A noun not set apart from its head is refused by the indirect
+    // apposition's test, the category left as it was.
     c = Frais();
     c->categorie = 34;
-    if (ExclutApostropheNominale(h, a)) {
-        EXPECT_EQ(Candidat()->categorie, 519);
-    }
-    EXPECT_FALSE(ExclutApostropheNominale(nullptr, a));
+    EXPECT_FALSE(ExclutApostropheNominale(N({.categorie = 45, .categorieArbre = 511}),
+                                          N({.categorie = 45, .lexie = 600, .debut = 2, .categorieArbre = 514})));
+    EXPECT_EQ(Candidat()->categorie, 34);
+    EXPECT_FALSE(ExclutApostropheNominale(nullptr, coordination));
 }
 
 TEST_F(ConditionsAppositions, TheApposition122)
@@ -131,10 +126,10 @@ TEST_F(ConditionsAppositions, TheDetachedAppositionBeforeAVerbWithASubject)
                          N({.categorie = 45, .debut = 1, .categorieArbre = 511}), 270, 1);
     SArbre* appose = N({.categorie = 45, .debut = 0, .categorieArbre = 511});
     Frais();
-    const bool accepte = AccepteAppositionDetacheeAvantVerbe(verbe, appose);
-    if (accepte) {
-        EXPECT_EQ(Poids(), 128);
-    }
+    // The subject test (a non-participle with its complement) accepts; no
+    // weight of step 5 or 6 (the 70 % of an apposition without subject).
+    EXPECT_TRUE(AccepteAppositionDetacheeAvantVerbe(verbe, appose));
+    EXPECT_EQ(Poids(), 128);
     EXPECT_FALSE(AccepteAppositionDetacheeAvantVerbe(nullptr, appose));
 }
 
