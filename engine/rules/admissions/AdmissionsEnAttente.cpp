@@ -39,19 +39,11 @@ void InstalleAdmissionsEnAttente(const AdmissionsEnAttente* admissions)
     NoteInstallation("InstalleAdmissionsEnAttente", admissions != nullptr);
     // Each test of the record too (a null one stays neutral); the size
     // check makes a new test noted here.
-    static_assert(sizeof(AdmissionsEnAttente) == 36 * sizeof(void (*)()));
+    static_assert(sizeof(AdmissionsEnAttente) == 32 * sizeof(void (*)()));
     NoteInstallation("AdmissionsEnAttente::admetComplementRelatif",
                      admissions != nullptr && admissions->admetComplementRelatif != nullptr);
-    NoteInstallation("AdmissionsEnAttente::admetObjetApresVerbe",
-                     admissions != nullptr && admissions->admetObjetApresVerbe != nullptr);
     NoteInstallation("AdmissionsEnAttente::admetObjetAvantVerbe",
                      admissions != nullptr && admissions->admetObjetAvantVerbe != nullptr);
-    NoteInstallation("AdmissionsEnAttente::admetPronom150Antepose",
-                     admissions != nullptr && admissions->admetPronom150Antepose != nullptr);
-    NoteInstallation("AdmissionsEnAttente::admetPronomEnApres",
-                     admissions != nullptr && admissions->admetPronomEnApres != nullptr);
-    NoteInstallation("AdmissionsEnAttente::admetPronomEnAvant",
-                     admissions != nullptr && admissions->admetPronomEnAvant != nullptr);
     NoteInstallation("AdmissionsEnAttente::paireAdverbialeAdmise",
                      admissions != nullptr && admissions->paireAdverbialeAdmise != nullptr);
     NoteInstallation("AdmissionsEnAttente::genreDiffereAdmisPourNom",
@@ -122,36 +114,12 @@ bool AdmetComplementRelatif(SArbre* verbe, SArbre* relative)
     return Demande(&AdmissionsEnAttente::admetComplementRelatif, verbe, relative);
 }
 
-bool AdmetObjetApresVerbe(SArbre* verbe, SArbre* pronom)
-{
-    if (verbe == nullptr || pronom == nullptr) return false;
-    return Demande(&AdmissionsEnAttente::admetObjetApresVerbe, verbe, pronom);
-}
-
 bool AdmetObjetAvantVerbe(SArbre* verbe, SArbre* pronom)
 {
     if (verbe == nullptr || pronom == nullptr || !ADependant10OuParticipeCoordonne536(verbe)) return false;
     return Demande(&AdmissionsEnAttente::admetObjetAvantVerbe, verbe, pronom);
 }
 
-bool AdmetPronom150Antepose(SArbre* verbe, SArbre* pronom)
-{
-    if (verbe == nullptr || pronom == nullptr) return false;
-    return Demande(&AdmissionsEnAttente::admetPronom150Antepose, verbe, pronom);
-}
-
-bool AdmetPronomEnApres(SArbre* verbe, SArbre* pronom)
-{
-    if (verbe == nullptr || pronom == nullptr) return false;
-    const Mot* mot = verbe->DonneNoyau();
-    if (mot == nullptr || mot->ATrait(2671)) return false;
-    return Demande(&AdmissionsEnAttente::admetPronomEnApres, verbe, pronom);
-}
-
-bool AdmetPronomEnAvant(SArbre* verbe, SArbre* pronom)
-{
-    if (verbe == nullptr || pronom == nullptr) return false;
-    return Demande(&AdmissionsEnAttente::admetPronomEnAvant, verbe, pronom);
 }
 
 bool PaireAdverbialeAdmise(SArbre* noeud, SArbre* autre)

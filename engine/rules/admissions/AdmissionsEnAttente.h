@@ -12,11 +12,7 @@ class SArbre;
 
 struct AdmissionsEnAttente {
     bool (*admetComplementRelatif)(SArbre* verbe, SArbre* relative) = nullptr;
-    bool (*admetObjetApresVerbe)(SArbre* verbe, SArbre* pronom) = nullptr;
     bool (*admetObjetAvantVerbe)(SArbre* verbe, SArbre* pronom) = nullptr;
-    bool (*admetPronom150Antepose)(SArbre* verbe, SArbre* pronom) = nullptr;
-    bool (*admetPronomEnApres)(SArbre* verbe, SArbre* pronom) = nullptr;
-    bool (*admetPronomEnAvant)(SArbre* verbe, SArbre* pronom) = nullptr;
     bool (*paireAdverbialeAdmise)(SArbre* noeud, SArbre* autre) = nullptr;
     // The cases where a noun admits a determiner of the other gender, and
     // the participle complement of a singular noun after a preposition.
@@ -91,13 +87,8 @@ void InstalleAdmissionsEnAttente(const AdmissionsEnAttente* admissions);
 // Refuses a verb with the first-word mark 0x80000 or a left child of
 // function 129.
 bool AdmetComplementRelatif(SArbre* verbe, SArbre* relative);
-bool AdmetObjetApresVerbe(SArbre* verbe, SArbre* pronom);
 // Refuses unless ADependant10OuParticipeCoordonne536 holds on the verb.
 bool AdmetObjetAvantVerbe(SArbre* verbe, SArbre* pronom);
-bool AdmetPronom150Antepose(SArbre* verbe, SArbre* pronom);
-// Refuses a verb whose head word has trait 2671.
-bool AdmetPronomEnApres(SArbre* verbe, SArbre* pronom);
-bool AdmetPronomEnAvant(SArbre* verbe, SArbre* pronom);
 bool PaireAdverbialeAdmise(SArbre* noeud, SArbre* autre);
 // False unless one of the two genders is exactly 2 and the other exactly 1
 // (masculine noun and feminine determiner, or the reverse).

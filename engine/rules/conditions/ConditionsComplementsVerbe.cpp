@@ -403,5 +403,5 @@ bool Cond67PronomAntepose(SArbre* tete, SArbre* dependant)
     if (EstLexie(tete, 191) && !EstPrecedeDeLexie200SelonGenre(dependant, 1) && !EstSuiviDeLexie200SelonGenre(tete, 1))
         return false;
     PondereCandidat(90, CooccurrencesPaire() != 0);
-    return AdmetPronom150Antepose(tete, dependant);
+    return ConditionCoocGauche150(tete, dependant);
 }

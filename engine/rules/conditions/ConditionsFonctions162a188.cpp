@@ -265,17 +265,17 @@ bool Cond165PronomPersonnelObjetAvant(SArbre* tete, SArbre* dependant)
 
 bool Cond165PronomPersonnelObjetApres(SArbre* tete, SArbre* dependant)
 {
-    return PronomObjet165(tete, dependant, &AdmetObjetApresVerbe);
+    return PronomObjet165(tete, dependant, &ConditionCoocImperatif108);
 }
 
 bool Cond165PronomEnAvant(SArbre* tete, SArbre* dependant)
 {
-    return PronomEn165(tete, dependant, &AdmetPronomEnAvant);
+    return PronomEn165(tete, dependant, &ConditionCoocGauche149);
 }
 
 bool Cond165PronomEnApres(SArbre* tete, SArbre* dependant)
 {
-    return PronomEn165(tete, dependant, &AdmetPronomEnApres);
+    return PronomEn165(tete, dependant, &ConditionCoocImperatif149);
 }
 
 // ---- Incises (166). ----

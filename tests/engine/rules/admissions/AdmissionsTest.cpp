@@ -38,11 +38,7 @@ bool Compte2(SArbre*, SArbre*)
 }
 const AdmissionsEnAttente kComptees{
     .admetComplementRelatif = &Compte2,
-    .admetObjetApresVerbe = &Compte2,
     .admetObjetAvantVerbe = &Compte2,
-    .admetPronom150Antepose = &Compte2,
-    .admetPronomEnApres = &Compte2,
-    .admetPronomEnAvant = &Compte2,
     .paireAdverbialeAdmise = &Compte2,
 };
 
@@ -289,18 +285,16 @@ class AdmissionsCoutureDEssai : public Admissions {};
 TEST_F(AdmissionsCoutureDEssai, TestsStillToWriteAnswerFalseThenTheInstalledVersionAfterTheirFirstStep)
 {
     using Paire = bool (*)(SArbre*, SArbre*);
-    const Paire paires[] = {&AdmetComplementRelatif, &AdmetObjetApresVerbe, &AdmetObjetAvantVerbe,
-                            &AdmetPronom150Antepose, &AdmetPronomEnApres,   &AdmetPronomEnAvant,
-                            &PaireAdverbialeAdmise};
+    const Paire paires[] = {&AdmetComplementRelatif, &AdmetObjetAvantVerbe, &PaireAdverbialeAdmise};
     for (Paire p : paires) EXPECT_FALSE(p(F(151), F()));
 
     InstalleAdmissionsEnAttente(&kComptees);
     gAppels = {};
     for (Paire p : paires) EXPECT_TRUE(p(F(151), F()));
-    EXPECT_EQ(gAppels.nombre, 7);
+    EXPECT_EQ(gAppels.nombre, 3);
     // A null node refuses before the installed version.
     for (Paire p : paires) EXPECT_FALSE(p(nullptr, F()));
-    EXPECT_EQ(gAppels.nombre, 7);
+    EXPECT_EQ(gAppels.nombre, 3);
 
     // The known first steps refuse before the installed version is asked.
     gAppels = {};
@@ -308,11 +302,9 @@ TEST_F(AdmissionsCoutureDEssai, TestsStillToWriteAnswerFalseThenTheInstalledVers
     EXPECT_FALSE(AdmetComplementRelatif(Avec(F(151, 1), F(45, 0), 129, 1), F()));
     SArbre* suivi = Avec(F(151, 0), F(45, 1), 40, 2);
     EXPECT_FALSE(AdmetObjetAvantVerbe(suivi, F()));
-    EXPECT_FALSE(AdmetPronomEnApres(N({.categorie = 151, .traits = {{0, 2671, 0}}}), F()));
     EXPECT_EQ(gAppels.nombre, 0);
     EXPECT_TRUE(AdmetComplementRelatif(Avec(F(151, 1), F(45, 0), 128, 1), F()));
-    EXPECT_TRUE(AdmetPronomEnApres(N({.categorie = 151, .traits = {{0, 2670, 0}}}), F()));
-    EXPECT_EQ(gAppels.nombre, 2);
+    EXPECT_EQ(gAppels.nombre, 1);
 }
 
 }  // namespace

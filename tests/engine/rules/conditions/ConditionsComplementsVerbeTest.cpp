@@ -23,7 +23,6 @@ protected:
     void AdmetTout()
     {
         admissions.admetComplementRelatif = [](SArbre*, SArbre*) { return true; };
-        admissions.admetPronom150Antepose = [](SArbre*, SArbre*) { return true; };
         InstalleAdmissionsEnAttente(&admissions);
     }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kNbRegles = 2036;
+constexpr std::size_t kNbRegles = 2121;
 
 // The position in the table of rule `numero`; the table's size when absent.
 std::size_t Position(uint16_t numero)
@@ -55,8 +55,8 @@ TEST(ReglesBinairesGenerees, TheTableHoldsEveryRuleInNumberOrderAndEnds)
             conditions.insert(noms[i].condition);
     }
     EXPECT_EQ(sansCondition, 34u);
-    EXPECT_EQ(conditions.size(), 712u);
-    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 712u);
+    EXPECT_EQ(conditions.size(), 751u);
+    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 751u);
 }
 
 TEST(ReglesBinairesGenerees, RecordsOfTheTable)
@@ -113,6 +113,18 @@ TEST(ReglesBinairesGenerees, RecordsOfTheTable)
         {1113, 151, 33, false, 9, 245, false, 0, 0, 0, "ConditionCoocDependant33"},
         {88, 151, 116, false, 9, 0, false, 0, 0x4000, 0, "ConditionCoocDependant116"},
         {669, 644, 112, true, 9, 0, false, 115, 0, 0, "ConditionCoocDependant112"},
+        // The clitics, subjects, objects and interrogatives.
+        {355, 151, 638, false, 9, 0, false, 102, 0, 0, "ConditionCoocSans74Ni75"},
+        {93, 645, 634, false, 9, 34, false, 0, 0, 0, "ConditionCoocParticipeOuVerbe634"},
+        {548, 151, 149, false, 9, 0, false, 0, 0x8, 0x400, "ConditionCoocGauche149"},
+        {648, 151, 149, true, 9, 0, true, 0, 0x8, 0, "ConditionCoocImperatif149"},
+        {704, 205, 151, true, 9, 0, false, 0, 0, 0x8000, "ConditionCoocDependantVerbal151"},
+        {388, 151, 125, false, 9, 462, false, 0, 0, 0, "ConditionCoocDependant125"},
+        {63, 151, 121, false, 9, 533, true, 0, 0, 0, "ConditionCoocLexie117"},
+        {104, 151, 122, true, 9, 0, false, 0, 0x1008, 0, "ConditionCoocSujet122"},
+        {566, 205, 113, false, 9, 0, false, 0, 0x1000, 0, "ConditionCoocSujetPronominal113"},
+        {359, 151, 60, false, 9, 0, false, 0, 0, 0, "ConditionCoocLexie185Dependant60"},
+        {459, 645, 348, false, 9, 34, false, 0, 0, 0, "ConditionCoocInterrogatif"},
     };
     for (const Cas& k : cas) {
         const std::size_t i = Position(k.numero);
@@ -131,7 +143,7 @@ TEST(ReglesBinairesGenerees, RecordsOfTheTable)
     }
 }
 
-// The cooccurrence attachment rules: 73 installed, under 25 conditions of
+// The cooccurrence attachment rules: 158 installed, under 64 conditions of
 // their own that no rule of another function names.
 TEST(ReglesBinairesGenerees, TheCooccurrenceAttachmentRules)
 {
@@ -146,8 +158,8 @@ TEST(ReglesBinairesGenerees, TheCooccurrenceAttachmentRules)
         ++cooc;
         conditions.insert(Condition(i));
     }
-    EXPECT_EQ(cooc, 73u);
-    EXPECT_EQ(conditions.size(), 25u);
+    EXPECT_EQ(cooc, 158u);
+    EXPECT_EQ(conditions.size(), 64u);
 }
 
 TEST(ReglesBinairesGenerees, TheRelativeClausesOfAProperNounInIndexOrder)
@@ -211,6 +223,31 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAnyHeadCoordinationRule)
     // A left node of 563 reaches it only through the any-head run, which the
     // analyser does not look up for categories 529-572.
     EXPECT_FALSE(contient(serie(563, 155), i2564));
+}
+
+// A subject of category 356 before its verb finds the agreement rule 65;
+// an imperative verb before a pronoun 108 finds rule 649.
+TEST(ReglesBinairesGenerees, ThePairIndexFindsTheSubjectAndImperativePronounRules)
+{
+    InitialiseClassesCategories();
+    std::size_t nb = 0;
+    const RegleBinaire* regles = DonneReglesBinairesGenerees(&nb);
+    IndexReglesParPaire index;
+    ASSERT_TRUE(index.Construis(regles, nb + 1, nullptr));
+    auto contient = [&index](uint16_t gauche, uint16_t droite, std::size_t position) {
+        const uint32_t offset = index.Cherche(gauche, droite);
+        if (offset == IndexReglesParPaire::kAucuneSerie) return false;
+        const uint16_t* s = index.DonneSeries();
+        for (std::size_t k = offset; k < index.DonneTailleSeries(); ++k) {
+            if (k != offset && (s[k] & IndexReglesParPaire::kDebutSerie) != 0) break;
+            if ((s[k] & IndexReglesParPaire::kNumeroRegle) == position) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(contient(356, 151, Position(65)));
+    EXPECT_FALSE(contient(151, 356, Position(65)));
+    EXPECT_TRUE(contient(151, 108, Position(649)));
+    EXPECT_FALSE(contient(108, 151, Position(649)));
 }
 
 // The complement an adjective governs and the determiner of a noun: the
