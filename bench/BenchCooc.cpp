@@ -3,7 +3,9 @@
 // entries chosen (goal: median 10 us), a 20-condition list evaluated on
 // a node (goal: 2 us), and a cooccurrence attachment rule (function 9) run
 // through the analyser on a head with three open relations, one node built
-// for each (goal: 5 us).
+// for each (goal: 5 us), the same with the object rule of the generated
+// table (62, goal: 5 us), and the conditions of the clitic, subject and
+// object rules on fixture pairs (goal: 1 us a condition).
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +25,7 @@
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/SArbre.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "engine/rules/regles/ReglesBinairesGenerees.h"
 #include "engine/words/Mot.h"
 #include "tests/engine/lexicon/ArbreScripte.h"
 #include "tests/engine/lexicon/EcrivainTablesCooc.h"
@@ -153,6 +156,148 @@ void BM_RegleCoocTroisRelations(benchmark::State& state)
     a.TerminePhrase();
 }
 BENCHMARK(BM_RegleCoocTroisRelations)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The record of the generated table with that number (null when absent).
+const RegleBinaire* RegleGeneree(uint16_t numero)
+{
+    std::size_t nb = 0;
+    const RegleBinaire* regles = DonneReglesBinairesGenerees(&nb);
+    const RegleNommee* noms = DonneNomsReglesBinaires();
+    for (std::size_t i = 0; i < nb; ++i)
+        if (noms[i].numero == numero) return &regles[i];
+    return nullptr;
+}
+
+// A verb at the sentence start and a noun after it, leaves of plain
+// readings in the analyser's pool; the verb's set has relations 0, 1 and 5
+// open.
+struct PaireFixe {
+    SArbre* tete = nullptr;
+    SArbre* dependant = nullptr;
+};
+
+PaireFixe PrepareFixe(Analyseur& a, ControleurSansAnalyse& controleur)
+{
+    a.TerminePhrase();
+    PaireFixe p;
+    if (!a.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 8)) return p;
+    Tas* tas = a.DonneTas();
+    auto mot = [tas](uint16_t categorie, int debut) {
+        Mot* m = new (tas) Mot();
+        m->MetsCategorie(categorie);
+        m->MetsDebut(debut);
+        m->MetsFin(debut + 1);
+        m->MetsPoids(128);
+        return m;
+    };
+    p.tete = new (tas) SArbre(mot(151, 0), tas);
+    auto* modele = new (tas) SCoocs(nullptr, tas);
+    p.tete->MetsCoocs(new (tas) SCoocs(*modele, 1, 0, 0x23, 0, 0, nullptr));
+    p.dependant = new (tas) DependantCoocAdmis(mot(45, 1), tas);
+    return p;
+}
+
+// Rule 62 (the object before its verb, ConditionCoocObjet633) through the
+// analyser: its condition, then the relations the set offers.
+void BM_RegleCoocObjet633(benchmark::State& state)
+{
+    Analyseur::InitialiseTables();
+    Analyseur a;
+    Analyseur::Courant courant(&a);
+    ControleurSansAnalyse controleur;
+    const RegleBinaire* regle = RegleGeneree(62);
+    if (regle == nullptr) {
+        state.SkipWithError("no rule 62");
+        return;
+    }
+    PaireFixe p = PrepareFixe(a, controleur);
+    int n = 0;
+    int construits = 0;
+    for (auto _ : state) {
+        if (++n % 256 == 0) {
+            state.PauseTiming();
+            p = PrepareFixe(a, controleur);
+            state.ResumeTiming();
+        }
+        DonneCandidatCourant()->Reinitialise();
+        construits = EssaieCooccurrences(p.tete, p.dependant, regle, a.DonneTas(), 0, nullptr);
+        benchmark::DoNotOptimize(construits);
+    }
+    state.counters["noeuds"] = construits;
+    a.TerminePhrase();
+}
+BENCHMARK(BM_RegleCoocObjet633)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The 39 conditions of the clitic, subject, object, adverb and
+// interrogative rules, each once on the fixture pair; the counter gives the
+// time of one condition.
+void BM_ConditionsSujetsEtClitiques(benchmark::State& state)
+{
+    Analyseur::InitialiseTables();
+    Analyseur a;
+    Analyseur::Courant courant(&a);
+    ControleurSansAnalyse controleur;
+    using Condition = bool (*)(SArbre*, SArbre*);
+    static constexpr Condition kConditions[] = {
+        &ConditionCoocDependant74Ou75,
+        &ConditionCoocSans74Ni75,
+        &ConditionCoocDependant367,
+        &ConditionCoocSansMarques300000,
+        &ConditionCoocSansMarque10000,
+        &ConditionCoocSansMarque1000,
+        &ConditionCoocParticipeOuVerbe634,
+        &ConditionCoocSansBlocageDroit,
+        &ConditionCoocDependant117,
+        &ConditionCoocGauche150,
+        &ConditionCoocImperatif148,
+        &ConditionCoocDependant420,
+        &ConditionCoocDependantVerbal151,
+        &ConditionCoocSansSujetInverse,
+        &ConditionCoocSansSujetInverseLibre,
+        &ConditionCoocAccordSujet,
+        &ConditionCoocGauche149,
+        &ConditionCoocImperatif149,
+        &ConditionCoocSansTrait1003,
+        &ConditionCoocDependant125,
+        &ConditionCoocDependantsPronominaux,
+        &ConditionCoocGauche148,
+        &ConditionCoocLexie117,
+        &ConditionCoocObjet633,
+        &ConditionCoocAdverbe36,
+        &ConditionCoocAdverbe35,
+        &ConditionCoocLexie185Marque64,
+        &ConditionCoocLexie185Dependant60,
+        &ConditionCoocNominal636,
+        &ConditionCoocImperatif108,
+        &ConditionCoocDependant436,
+        &ConditionCoocComplementIntroduit,
+        &ConditionCoocNom45,
+        &ConditionCoocDependant64,
+        &ConditionCoocSujet642,
+        &ConditionCoocSujet112,
+        &ConditionCoocSujet122,
+        &ConditionCoocSujetPronominal113,
+        &ConditionCoocInterrogatif,
+    };
+    constexpr int kNb = static_cast<int>(sizeof(kConditions) / sizeof(kConditions[0]));
+    PaireFixe p = PrepareFixe(a, controleur);
+    if (p.tete == nullptr) {
+        state.SkipWithError("no sentence");
+        return;
+    }
+    for (auto _ : state) {
+        int admises = 0;
+        for (Condition c : kConditions) {
+            DonneCandidatCourant()->Reinitialise();
+            admises += c(p.tete, p.dependant) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(admises);
+    }
+    state.counters["par_condition"] =
+        benchmark::Counter(kNb, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    a.TerminePhrase();
+}
+BENCHMARK(BM_ConditionsSujetsEtClitiques)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 
