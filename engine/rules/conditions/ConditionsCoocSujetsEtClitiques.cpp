@@ -405,7 +405,12 @@ bool ConditionCoocObjet633(SArbre* tete, SArbre* dependant)
         notation_conditions::MotAvant<MotEstNombre71Petit>(dependant))
         return false;
     if (!ADependant10OuParticipeCoordonne536(tete)) return false;
-    return tete->DonneModes() != 32;
+    if (tete->DonneModes() == 32) return false;
+    // A verb reading that carries a detection of the lexical stage is a
+    // correction of the text's word: a group before it would only lengthen
+    // the analysis of that correction («un endroit» before «frais» read as
+    // «ferais»), so it takes none.
+    return !Noyau(tete)->ADrapeauAnalyse1();
 }
 
 bool ConditionCoocAdverbe36(SArbre* tete, SArbre* dependant)

@@ -162,6 +162,12 @@ TEST_F(ConditionsCoocSujetsEtClitiques, TheObjectKeepsTheWeightOfTheTimeCompleme
     EXPECT_FALSE(ConditionCoocObjet633(Verbe(1, 0, 1), N({.categorie = 45, .lexie = 1020})));
     Frais();
     EXPECT_FALSE(ConditionCoocObjet633(Verbe(32, 0, 1), F(45, 0)));
+    // A verb reading that carries a detection (a correction of the word)
+    // takes no group before it.
+    SArbre* correction = Verbe(1, 0, 1);
+    correction->DonneNoyau()->MetsDrapeauAnalyse1(true);
+    Frais();
+    EXPECT_FALSE(ConditionCoocObjet633(correction, F(45, 0)));
 }
 
 TEST_F(ConditionsCoocSujetsEtClitiques, TheAdverbOfLexeme741)
