@@ -111,63 +111,6 @@ bool ConditionToujours(SArbre* tete, const RegleBinaire*, SArbre* dependant)
     return ConditionCoocToujours(tete, dependant);
 }
 
-void BM_RegleCoocTroisRelations(benchmark::State& state)
-{
-    Analyseur::InitialiseTables();
-    Analyseur a;
-    Analyseur::Courant courant(&a);
-    ControleurSansAnalyse controleur;
-    const RegleBinaire regle = {RegleBinaire::Categories(151, 45, 0), 9, 0, 115, 0, 0, &ConditionToujours};
-    SArbre* tete = nullptr;
-    SArbre* dependant = nullptr;
-    // A fresh sentence now and then: the nodes built pile up in the chart.
-    auto prepare = [&] {
-        a.TerminePhrase();
-        if (!a.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 8)) state.SkipWithError("no sentence");
-        Tas* tas = a.DonneTas();
-        auto mot = [tas](uint16_t categorie, int debut) {
-            Mot* m = new (tas) Mot();
-            m->MetsCategorie(categorie);
-            m->MetsDebut(debut);
-            m->MetsFin(debut + 1);
-            m->MetsPoids(128);
-            return m;
-        };
-        tete = new (tas) SArbre(mot(151, 0), tas);
-        auto* modele = new (tas) SCoocs(nullptr, tas);
-        // Relations 0, 1 and 5 open.
-        tete->MetsCoocs(new (tas) SCoocs(*modele, 1, 0, 0x23, 0, 0, nullptr));
-        dependant = new (tas) DependantCoocAdmis(mot(45, 1), tas);
-    };
-    if (!a.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 8)) state.SkipWithError("no sentence");
-    prepare();
-    int n = 0;
-    for (auto _ : state) {
-        if (++n % 256 == 0) {
-            state.PauseTiming();
-            prepare();
-            state.ResumeTiming();
-        }
-        DonneCandidatCourant()->Reinitialise();
-        const int construits = EssaieCooccurrences(tete, dependant, &regle, a.DonneTas(), 0, nullptr);
-        if (construits != 3) state.SkipWithError("three nodes expected");
-        benchmark::DoNotOptimize(construits);
-    }
-    a.TerminePhrase();
-}
-BENCHMARK(BM_RegleCoocTroisRelations)->Repetitions(9)->ReportAggregatesOnly(true);
-
-// The record of the generated table with that number (null when absent).
-const RegleBinaire* RegleGeneree(uint16_t numero)
-{
-    std::size_t nb = 0;
-    const RegleBinaire* regles = DonneReglesBinairesGenerees(&nb);
-    const RegleNommee* noms = DonneNomsReglesBinaires();
-    for (std::size_t i = 0; i < nb; ++i)
-        if (noms[i].numero == numero) return &regles[i];
-    return nullptr;
-}
-
 // A verb at the sentence start and a noun after it, leaves of plain
 // readings in the analyser's pool; the verb's set has relations 0, 1 and 5
 // open.
@@ -195,6 +138,44 @@ PaireFixe PrepareFixe(Analyseur& a, ControleurSansAnalyse& controleur)
     p.tete->MetsCoocs(new (tas) SCoocs(*modele, 1, 0, 0x23, 0, 0, nullptr));
     p.dependant = new (tas) DependantCoocAdmis(mot(45, 1), tas);
     return p;
+}
+
+void BM_RegleCoocTroisRelations(benchmark::State& state)
+{
+    Analyseur::InitialiseTables();
+    Analyseur a;
+    Analyseur::Courant courant(&a);
+    ControleurSansAnalyse controleur;
+    const RegleBinaire regle = {RegleBinaire::Categories(151, 45, 0), 9, 0, 115, 0, 0, &ConditionToujours};
+    if (!a.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 8)) state.SkipWithError("no sentence");
+    // A fresh sentence now and then: the nodes built pile up in the chart.
+    PaireFixe p = PrepareFixe(a, controleur);
+    if (p.tete == nullptr) state.SkipWithError("no sentence");
+    int n = 0;
+    for (auto _ : state) {
+        if (++n % 256 == 0) {
+            state.PauseTiming();
+            p = PrepareFixe(a, controleur);
+            state.ResumeTiming();
+        }
+        DonneCandidatCourant()->Reinitialise();
+        const int construits = EssaieCooccurrences(p.tete, p.dependant, &regle, a.DonneTas(), 0, nullptr);
+        if (construits != 3) state.SkipWithError("three nodes expected");
+        benchmark::DoNotOptimize(construits);
+    }
+    a.TerminePhrase();
+}
+BENCHMARK(BM_RegleCoocTroisRelations)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The record of the generated table with that number (null when absent).
+const RegleBinaire* RegleGeneree(uint16_t numero)
+{
+    std::size_t nb = 0;
+    const RegleBinaire* regles = DonneReglesBinairesGenerees(&nb);
+    const RegleNommee* noms = DonneNomsReglesBinaires();
+    for (std::size_t i = 0; i < nb; ++i)
+        if (noms[i].numero == numero) return &regles[i];
+    return nullptr;
 }
 
 // Rule 62 (the object before its verb, ConditionCoocObjet633) through the
