@@ -65,6 +65,30 @@ TEST_F(SujetsEtClitiquesReel, TheCliticMarkOfTheVerb)
     EXPECT_EQ(Marque("Nous te voyons."_mr, 0, 1, 2), 8u);
 }
 
+// «Est-il venu ?»: the inverted «il» after «est» (lexeme 185) before a
+// participle without another reading weighs 10 percent.
+TEST_F(SujetsEtClitiquesReel, TheInvertedPronounBeforeAParticiple)
+{
+    Analyse("Est-il venu ?"_mr);
+    SArbre* est = Feuille(0, 151);
+    SArbre* il = Feuille(2, 113);
+    ASSERT_NE(est, nullptr);
+    ASSERT_NE(il, nullptr);
+    CandidatArbre* k = DonneCandidatCourant();
+    k->Reinitialise();
+    EXPECT_TRUE(VerifieSujetPronominal(est, il));
+    EXPECT_EQ(k->facteurPoids, 12);
+    // «Est-il là ?»: no participle after the pronoun.
+    Analyse("Est-il là ?"_mr);
+    est = Feuille(0, 151);
+    il = Feuille(2, 113);
+    ASSERT_NE(est, nullptr);
+    ASSERT_NE(il, nullptr);
+    k->Reinitialise();
+    EXPECT_TRUE(VerifieSujetPronominal(est, il));
+    EXPECT_EQ(k->facteurPoids, 128);
+}
+
 class AttachementsCoocReel : public AnalysesReelEssai {
 protected:
     // The services through which the lexicon's cooccurrence sets read the
