@@ -6,7 +6,6 @@
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/mots/RecherchesMots.h"
-#include "engine/rules/predicates/PredicatsCoordination.h"
 #include "engine/words/Mot.h"
 
 namespace {
@@ -39,11 +38,7 @@ void InstalleAdmissionsEnAttente(const AdmissionsEnAttente* admissions)
     NoteInstallation("InstalleAdmissionsEnAttente", admissions != nullptr);
     // Each test of the record too (a null one stays neutral); the size
     // check makes a new test noted here.
-    static_assert(sizeof(AdmissionsEnAttente) == 32 * sizeof(void (*)()));
-    NoteInstallation("AdmissionsEnAttente::admetComplementRelatif",
-                     admissions != nullptr && admissions->admetComplementRelatif != nullptr);
-    NoteInstallation("AdmissionsEnAttente::admetObjetAvantVerbe",
-                     admissions != nullptr && admissions->admetObjetAvantVerbe != nullptr);
+    static_assert(sizeof(AdmissionsEnAttente) == 30 * sizeof(void (*)()));
     NoteInstallation("AdmissionsEnAttente::paireAdverbialeAdmise",
                      admissions != nullptr && admissions->paireAdverbialeAdmise != nullptr);
     NoteInstallation("AdmissionsEnAttente::genreDiffereAdmisPourNom",
@@ -105,19 +100,6 @@ void InstalleAdmissionsEnAttente(const AdmissionsEnAttente* admissions)
     NoteInstallation("AdmissionsEnAttente::verbeAdmetSujetReel",
                      admissions != nullptr && admissions->verbeAdmetSujetReel != nullptr);
     gAdmissions.store(admissions, std::memory_order_release);
-}
-
-bool AdmetComplementRelatif(SArbre* verbe, SArbre* relative)
-{
-    if (verbe == nullptr || relative == nullptr) return false;
-    if (verbe->AMarque(0x80000) || verbe->DonneFilsGaucheDeFonction(129) != nullptr) return false;
-    return Demande(&AdmissionsEnAttente::admetComplementRelatif, verbe, relative);
-}
-
-bool AdmetObjetAvantVerbe(SArbre* verbe, SArbre* pronom)
-{
-    if (verbe == nullptr || pronom == nullptr || !ADependant10OuParticipeCoordonne536(verbe)) return false;
-    return Demande(&AdmissionsEnAttente::admetObjetAvantVerbe, verbe, pronom);
 }
 
 }

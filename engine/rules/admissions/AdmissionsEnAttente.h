@@ -11,8 +11,6 @@ class Mot;
 class SArbre;
 
 struct AdmissionsEnAttente {
-    bool (*admetComplementRelatif)(SArbre* verbe, SArbre* relative) = nullptr;
-    bool (*admetObjetAvantVerbe)(SArbre* verbe, SArbre* pronom) = nullptr;
     bool (*paireAdverbialeAdmise)(SArbre* noeud, SArbre* autre) = nullptr;
     // The cases where a noun admits a determiner of the other gender, and
     // the participle complement of a singular noun after a preposition.
@@ -84,11 +82,6 @@ struct AdmissionsEnAttente {
 // use. Installing is atomic.
 void InstalleAdmissionsEnAttente(const AdmissionsEnAttente* admissions);
 
-// Refuses a verb with the first-word mark 0x80000 or a left child of
-// function 129.
-bool AdmetComplementRelatif(SArbre* verbe, SArbre* relative);
-// Refuses unless ADependant10OuParticipeCoordonne536 holds on the verb.
-bool AdmetObjetAvantVerbe(SArbre* verbe, SArbre* pronom);
 bool PaireAdverbialeAdmise(SArbre* noeud, SArbre* autre);
 // False unless one of the two genders is exactly 2 and the other exactly 1
 // (masculine noun and feminine determiner, or the reverse).

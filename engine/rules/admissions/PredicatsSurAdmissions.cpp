@@ -36,13 +36,6 @@ bool EstLexie696NumeralOuSemantique1664(SArbre* noeud, SArbre* autre, bool ponde
     return noeud->SansFilsSignificatif(false) && lectures_noeud::Apres<&MotEstLexie166AvantCardinal8Ou15>(noeud);
 }
 
-bool PondereCooccurrencesEtComplementRelatif(SArbre* noeud, SArbre* autre, bool pondere)
-{
-    if (noeud == nullptr || autre == nullptr) return false;
-    PondereSelonCooccurrencesPaire(noeud, autre, pondere);
-    return AdmetComplementRelatif(noeud, autre) && EstVerbalMarque2OuDescendantRelatif(noeud, autre);
-}
-
 namespace {
 
 bool MotEstExpressionAdverbiale38(const Mot* mot)

@@ -17,10 +17,6 @@ class SArbre;
 // and a reading after it passes MotEstLexie166AvantCardinal8Ou15.
 bool EstLexie696NumeralOuSemantique1664(SArbre* noeud, SArbre* autre, bool pondere);
 
-// PondereSelonCooccurrencesPaire(noeud, autre, pondere); then whether both
-// AdmetComplementRelatif and EstVerbalMarque2OuDescendantRelatif hold.
-bool PondereCooccurrencesEtComplementRelatif(SArbre* noeud, SArbre* autre, bool pondere);
-
 // Trait 375 of weight byte 128 (OctetTraitMot), no children, and a reading
 // after the node that is a plain adverb without other readings
 // (MotEstAdverbeSimpleSansAutresLectures), else an adverbial phrase (38)

@@ -20,6 +20,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/admissions/PredicatsSurAdmissions.h"
+#include "engine/rules/conditions/AidesSujetsEtAttributs.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/frame/CadreConditions.h"
@@ -311,13 +312,13 @@ bool Cond57RelatifSansCooccurrence(SArbre* tete, SArbre* dependant)
     if (EstVerbeLexie1093Singulier(tete) && dependant->DonneCategorie() == 143 &&
         dependant->FonctionsFilsParmi(nullptr, nullptr, true, 57, 270))
         return false;
-    return AdmetComplementRelatif(tete, dependant);
+    return ConditionCoocPronomRelatif(tete, dependant);
 }
 
 bool Cond64RelatifSansCooccurrence(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    if (CooccurrencesPaire() != 0 || !AdmetComplementRelatif(tete, dependant)) return false;
+    if (CooccurrencesPaire() != 0 || !ConditionCoocPronomRelatif(tete, dependant)) return false;
     const uint16_t categorie = dependant->DonneCategorie();
     if ((categorie == 136 || categorie == 138) && PondereCooccurrencesEtComplementRelatif(tete, dependant, false))
         return false;

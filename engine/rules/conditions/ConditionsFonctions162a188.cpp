@@ -30,6 +30,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/admissions/PredicatsSurAdmissions.h"
+#include "engine/rules/conditions/AidesSujetsEtAttributs.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/frame/CadreConditions.h"
@@ -121,13 +122,13 @@ bool EstCliticAvantInfinitif(SArbre* fils, ValeurArbre verbal, uint16_t)
 // The steps of the relative complements 162 on 399, 400 and 140.
 bool Complement162(SArbre* tete, SArbre* dependant)
 {
-    return PondereDeterminant110EtDrapeaux(tete, dependant) && AdmetComplementRelatif(tete, dependant) &&
+    return PondereDeterminant110EtDrapeaux(tete, dependant) && ConditionCoocPronomRelatif(tete, dependant) &&
            tete->UnFilsSatisfaitAvecCodeDansSousArbre(&AUnAdjectif45Trait2539, 0);
 }
 
 bool Complement164(SArbre* tete, SArbre* dependant)
 {
-    return PondereSelonCooccurrencesPaire(tete, dependant, true) && AdmetComplementRelatif(tete, dependant) &&
+    return PondereSelonCooccurrencesPaire(tete, dependant, true) && ConditionCoocPronomRelatif(tete, dependant) &&
            EstVerbalMarque2OuDescendantRelatif(tete, dependant);
 }
 
@@ -260,7 +261,7 @@ bool Cond163PronomPersonnelApres(SArbre* tete, SArbre* dependant)
 
 bool Cond165PronomPersonnelObjetAvant(SArbre* tete, SArbre* dependant)
 {
-    return PronomObjet165(tete, dependant, &AdmetObjetAvantVerbe);
+    return PronomObjet165(tete, dependant, &ConditionCoocPronom108);
 }
 
 bool Cond165PronomPersonnelObjetApres(SArbre* tete, SArbre* dependant)

@@ -365,7 +365,7 @@ bool Cond268RelatifTemps(SArbre* tete, SArbre* dependant)
     if (dependant->DonneCategorie() == 126 && lectures_noeud::Avant<&MotEstLexieConnue<1112>>(dependant)) return false;
     PondereCandidat(85, (notation_conditions::CooccurrencesPaire() & 0x40) != 0);
     if (tete->DonneModes() == 16) return false;
-    return AdmetComplementRelatif(tete, dependant);
+    return ConditionCoocPronomRelatif(tete, dependant);
 }
 
 bool Cond276Attribut(SArbre* verbe, SArbre* adjectif)

@@ -228,7 +228,7 @@ bool Cond10ElementAntepose(SArbre* tete, SArbre* dependant)
     const bool infinitif = tete->DonneModes() == 16;
     if (c == 131) return AdmetPronomIndefini131Antepose(tete, dependant);
     if (c == 133) return AdmetPronomIndefini133Antepose(tete, dependant);
-    if (mot->AIndicateursOctet(0x10)) return AdmetComplementRelatif(tete, dependant);
+    if (mot->AIndicateursOctet(0x10)) return ConditionCoocPronomRelatif(tete, dependant);
     if (c == 33) return AdmetSujetInverse(tete, dependant, false);
     if (c == 116) {
         if (infinitif || !AjouteMarqueSiCompatible(0x4000, tete)) return false;

@@ -138,17 +138,6 @@ bool CoordinationSansDernierMembreMarque(SArbre* noeud)
     return coordination->TousCoordonnesSatisfont(&MarqueConjoint);
 }
 
-bool DernierNoeudAdjectifATrait(SArbre* dernier, SArbre* dependant, SArbre* tete, uint16_t trait)
-{
-    const Mot* r = Noyau(dernier);
-    if (r == nullptr || !AvecNoyau(dependant) || !AvecNoyau(tete) || dependant->DonneCategorie() == 431) return false;
-    if (!r->EstCategorie(51, false) && !(r->EstCategorie(45, false) && dernier->ADeterminant())) return false;
-    if (!FinitOuCommence(dernier, dependant) && !FinitOuCommence(FilsDroit(dernier, 134), dependant)) return false;
-    if (OctetTraitMot(r, trait) != 128 || tete->EstFilsMarque(dernier)) return false;
-    if (dependant->DonneCategorie() == 424) return (r->ATrait(2175) || r->ATrait(2532)) && !EstLexie(tete, 110);
-    return true;
-}
-
 bool CompteAttributNumeral(SArbre* noeud)
 {
     if (!AvecNoyau(noeud)) return false;

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "engine/rules/conditions/AidesSujetsEtAttributs.h"
+
 class Mot;
 class SArbre;
 
@@ -22,13 +24,8 @@ bool SujetDroitPronominal113Ou122(SArbre* tete);
 // last conjunct is under attachment and it carries mark 0x80 or 0x100:
 // then every conjunct must carry one of them.
 bool CoordinationSansDernierMembreMarque(SArbre* noeud);
-// The veto of an adjective at the head's right end: R (the head's rightmost
-// descendant) an adjective, or a noun of span flag 0x400, ending where the
-// dependant starts (itself or through its right children 134), carrying
-// trait `trait` at degree 128, not a marked child of the head; never for a
-// dependant of category 431; for one of 424, R also of trait 2175 or 2532
-// and the head word not known lexeme 110.
-bool DernierNoeudAdjectifATrait(SArbre* dernier, SArbre* dependant, SArbre* tete, uint16_t trait);
+// DernierNoeudAdjectifATrait, which the cooccurrence conditions ask too, is
+// in engine/rules/conditions/AidesSujetsEtAttributs.h.
 // Known lexeme 1065, or a left child 138 that is a cardinal or a word of
 // category 73 or 75.
 bool CompteAttributNumeral(SArbre* noeud);

@@ -37,8 +37,6 @@ bool Compte2(SArbre*, SArbre*)
     return gAppels.reponse;
 }
 const AdmissionsEnAttente kComptees{
-    .admetComplementRelatif = &Compte2,
-    .admetObjetAvantVerbe = &Compte2,
     .paireAdverbialeAdmise = &Compte2,
 };
 
@@ -285,25 +283,15 @@ class AdmissionsCoutureDEssai : public Admissions {};
 TEST_F(AdmissionsCoutureDEssai, TestsStillToWriteAnswerFalseThenTheInstalledVersionAfterTheirFirstStep)
 {
     using Paire = bool (*)(SArbre*, SArbre*);
-    const Paire paires[] = {&AdmetComplementRelatif, &AdmetObjetAvantVerbe, &PaireAdverbialeAdmise};
+    const Paire paires[] = {&PaireAdverbialeAdmise};
     for (Paire p : paires) EXPECT_FALSE(p(F(151), F()));
 
     InstalleAdmissionsEnAttente(&kComptees);
     gAppels = {};
     for (Paire p : paires) EXPECT_TRUE(p(F(151), F()));
-    EXPECT_EQ(gAppels.nombre, 3);
+    EXPECT_EQ(gAppels.nombre, 1);
     // A null node refuses before the installed version.
     for (Paire p : paires) EXPECT_FALSE(p(nullptr, F()));
-    EXPECT_EQ(gAppels.nombre, 3);
-
-    // The known first steps refuse before the installed version is asked.
-    gAppels = {};
-    EXPECT_FALSE(AdmetComplementRelatif(N({.categorie = 151, .marques = 0x80000}), F()));
-    EXPECT_FALSE(AdmetComplementRelatif(Avec(F(151, 1), F(45, 0), 129, 1), F()));
-    SArbre* suivi = Avec(F(151, 0), F(45, 1), 40, 2);
-    EXPECT_FALSE(AdmetObjetAvantVerbe(suivi, F()));
-    EXPECT_EQ(gAppels.nombre, 0);
-    EXPECT_TRUE(AdmetComplementRelatif(Avec(F(151, 1), F(45, 0), 128, 1), F()));
     EXPECT_EQ(gAppels.nombre, 1);
 }
 

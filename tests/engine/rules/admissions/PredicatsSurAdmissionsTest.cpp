@@ -1,6 +1,5 @@
 // The shared predicates that call admission tests: the weightings they
-// apply on the candidate of a current analyser, and their answers through
-// the relative-complement test that the fixture installs.
+// apply on the candidate of a current analyser.
 
 #include "engine/rules/admissions/PredicatsSurAdmissions.h"
 
@@ -9,36 +8,13 @@
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
-#include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "tests/engine/rules/predicates/CandidatTetesEssai.h"
 
 namespace {
 
 using tetes_essai::Tete;
 
-bool gReponseRelatif = true;
-
-bool ReponseRelatif(SArbre*, SArbre*)
-{
-    return gReponseRelatif;
-}
-
-const AdmissionsEnAttente kRelatif{.admetComplementRelatif = &ReponseRelatif};
-
-class PredicatsSurAdmissions : public CandidatTetesEssai {
-protected:
-    void SetUp() override
-    {
-        CandidatTetesEssai::SetUp();
-        InstalleAdmissionsEnAttente(&kRelatif);
-        gReponseRelatif = true;
-    }
-    void TearDown() override
-    {
-        InstalleAdmissionsEnAttente(nullptr);
-        CandidatTetesEssai::TearDown();
-    }
-};
+class PredicatsSurAdmissions : public CandidatTetesEssai {};
 
 TEST_F(PredicatsSurAdmissions, Lexeme696CanWeighTwiceAndStillRefuse)
 {
@@ -73,32 +49,6 @@ TEST_F(PredicatsSurAdmissions, SemanticTrait1664DecidesByCategory)
     EXPECT_FALSE(EstLexie696NumeralOuSemantique1664(N({.sens = {S(0, 1664)}, .categorieArbre = 391}), F(45, 1), false));
     EXPECT_FALSE(EstLexie696NumeralOuSemantique1664(N({.categorieArbre = 45}), F(45, 1), false));
     EXPECT_FALSE(EstLexie696NumeralOuSemantique1664(nullptr, F(45, 1), true));
-}
-
-TEST_F(PredicatsSurAdmissions, CooccurrenceWeightThenTheRelativeComplement)
-{
-    Analyseur::Courant courant(&analyseur);
-    analyseur.VideSortesSatisfaites();
-    analyseur.AjouteSortesSatisfaites(0x10, false);
-    // A verb whose object is of category 405: a descendant the relative
-    // node admits.
-    SArbre* verbe = Reel(F(151, 0), N({.debut = 1, .categorieArbre = 405}), 74);
-    SArbre* relative = N({.debut = 3, .categorieArbre = 469});
-    CandidatArbre* c = Frais();
-    EXPECT_TRUE(PondereCooccurrencesEtComplementRelatif(verbe, relative, true));
-    EXPECT_EQ(c->facteurPoids, 89);
-    // The relative-complement test refuses: false, the weight still given.
-    gReponseRelatif = false;
-    c = Frais();
-    EXPECT_FALSE(PondereCooccurrencesEtComplementRelatif(verbe, relative, true));
-    EXPECT_EQ(c->facteurPoids, 89);
-    // Without the bool no weight; a verb without such a descendant refuses.
-    gReponseRelatif = true;
-    c = Frais();
-    EXPECT_TRUE(PondereCooccurrencesEtComplementRelatif(verbe, relative, false));
-    EXPECT_EQ(c->facteurPoids, 128);
-    EXPECT_FALSE(PondereCooccurrencesEtComplementRelatif(F(151, 0), relative, true));
-    analyseur.VideSortesSatisfaites();
 }
 
 }  // namespace

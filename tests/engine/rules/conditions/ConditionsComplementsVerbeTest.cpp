@@ -22,7 +22,6 @@ protected:
     // The tests not written yet answer true.
     void AdmetTout()
     {
-        admissions.admetComplementRelatif = [](SArbre*, SArbre*) { return true; };
         InstalleAdmissionsEnAttente(&admissions);
     }
 
@@ -132,20 +131,22 @@ TEST_F(ConditionsComplementsVerbe, TheInterrogativeWeighsByThePairsCooccurrences
 
 TEST_F(ConditionsComplementsVerbe, TheRelativeComplementsRefuseWithCooccurrencesAndAskTheAdmission)
 {
-    SArbre* verbe = N({.categorie = 151, .modes = 1, .categorieArbre = 645});
-    SArbre* relative = N({.categorie = 151, .debut = 1, .categorieArbre = 442});
-    // Nothing is admitted without the admission of the relative complement.
-    EXPECT_FALSE(Cond57RelatifSansCooccurrence(verbe, relative));
+    // A verb with its subject: the relative admission holds; a verb of mark
+    // 0x80000 is refused by it.
+    auto verbe = [&](uint64_t marques = 0) {
+        return Avec(N({.categorie = 151, .debut = 1, .modes = 1, .categorieArbre = 645, .marques = marques}),
+                    F(113, 0), 270, 1);
+    };
+    SArbre* relative = N({.categorie = 151, .debut = 2, .categorieArbre = 442});
+    EXPECT_FALSE(Cond57RelatifSansCooccurrence(verbe(0x80000), relative));
     AdmetTout();
-    EXPECT_TRUE(Cond57RelatifSansCooccurrence(verbe, relative));
-    EXPECT_TRUE(Cond64RelatifSansCooccurrence(verbe, N({.categorie = 151, .debut = 1, .categorieArbre = 362})));
+    EXPECT_TRUE(Cond57RelatifSansCooccurrence(verbe(), relative));
+    EXPECT_TRUE(Cond64RelatifSansCooccurrence(verbe(), N({.categorie = 151, .debut = 2, .categorieArbre = 362})));
     CooccurrencesPaire(0x02);
-    EXPECT_FALSE(Cond57RelatifSansCooccurrence(verbe, relative));
-    EXPECT_FALSE(Cond64RelatifSansCooccurrence(verbe, N({.categorie = 151, .debut = 1, .categorieArbre = 362})));
+    EXPECT_FALSE(Cond57RelatifSansCooccurrence(verbe(), relative));
+    EXPECT_FALSE(Cond64RelatifSansCooccurrence(verbe(), N({.categorie = 151, .debut = 2, .categorieArbre = 362})));
     CooccurrencesPaire(0);
-    // A verb of mark 0x80000 admits no relative complement.
-    EXPECT_FALSE(
-        Cond57RelatifSansCooccurrence(N({.categorie = 151, .categorieArbre = 645, .marques = 0x80000}), relative));
+    EXPECT_FALSE(Cond277AutreNeutre(F(520, 0), N({.categorie = 109, .debut = 1, .marques = 0x10000000})));
 }
 
 TEST_F(ConditionsComplementsVerbe, ThePronounOfFunction67)

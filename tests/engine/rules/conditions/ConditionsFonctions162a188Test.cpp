@@ -21,7 +21,6 @@ protected:
 
 TEST_F(ConditionsFonctions162a188, TheObjectPronomBeforeTheVerbByThePairsCooccurrences)
 {
-    admissions.admetObjetAvantVerbe = [](SArbre*, SArbre*) { return true; };
     InstalleAdmissionsEnAttente(&admissions);
     Phrase(2);
     auto verbe = [&] { return N({.categorie = 151, .debut = 1}); };
@@ -48,10 +47,14 @@ TEST_F(ConditionsFonctions162a188, TheObjectPronomBeforeTheVerbByThePairsCooccur
     EXPECT_EQ(Poids(), 51);
 }
 
-TEST_F(ConditionsFonctions162a188, WithoutTheAdmissionTheObjectPronounIsRefused)
+// The clitic before its verb is the clitic condition's; the one after it
+// waits for its admission, which refuses.
+TEST_F(ConditionsFonctions162a188, TheObjectPronounBeforeTheVerbIsTheCliticsCondition)
 {
     Phrase(2);
-    EXPECT_FALSE(Cond165PronomPersonnelObjetAvant(N({.categorie = 151, .debut = 1}), N({.categorie = 108})));
+    EXPECT_TRUE(Cond165PronomPersonnelObjetAvant(N({.categorie = 151, .debut = 1, .modes = 1}), N({.categorie = 108})));
+    EXPECT_FALSE(Cond165PronomPersonnelObjetAvant(Avec(N({.categorie = 151, .debut = 1, .modes = 1}), F(45, 1), 40, 2),
+                                                  N({.categorie = 108})));
     EXPECT_FALSE(Cond165PronomPersonnelObjetApres(N({.categorie = 151}), N({.categorie = 108, .debut = 1})));
 }
 

@@ -162,23 +162,27 @@ TEST_F(ConditionsFonctions259a297, TheNominalComplementOf277IsNeutralAndWeighedB
 
 TEST_F(ConditionsFonctions259a297, TheRelativeTimeComplementAsksTheRelativeAdmission)
 {
-    Phrase(3);
-    SArbre* quand = F(126, 1);
-    // Without the admission installed nothing is admitted.
+    Phrase(4);
+    SArbre* quand = F(126, 2);
+    // A verb with its subject admits the relative; without one (and not an
+    // infinitive) the relative admission refuses it, and so does a verb of
+    // mark 0x80000.
+    auto verbe = [&](uint64_t marques = 0) {
+        return Avec(N({.categorie = 151, .debut = 1, .modes = 1, .marques = marques}), F(113, 0), 270, 1);
+    };
     Frais();
-    EXPECT_FALSE(Cond268RelatifTemps(F(151, 0), quand));
-    AdmissionsEnAttente admissions;
-    admissions.admetComplementRelatif = [](SArbre*, SArbre*) { return true; };
-    InstalleAdmissionsEnAttente(&admissions);
+    EXPECT_FALSE(Cond268RelatifTemps(F(151, 1), quand));
     Frais();
-    EXPECT_TRUE(Cond268RelatifTemps(F(151, 0), quand));
+    EXPECT_FALSE(Cond268RelatifTemps(verbe(0x80000), quand));
+    Frais();
+    EXPECT_TRUE(Cond268RelatifTemps(verbe(), quand));
     EXPECT_EQ(Poids(), 128);
     // A verb of mood 16 alone is refused; the pair's cooccurrence kind 0x40
     // weighs 85 %.
     EXPECT_FALSE(Cond268RelatifTemps(N({.categorie = 151, .modes = 16}), quand));
     CooccurrencesPaire(0x40);
     Frais();
-    EXPECT_TRUE(Cond268RelatifTemps(F(151, 0), quand));
+    EXPECT_TRUE(Cond268RelatifTemps(verbe(), quand));
     EXPECT_EQ(Poids(), 108);
 }
 

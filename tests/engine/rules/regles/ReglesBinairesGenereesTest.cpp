@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kNbRegles = 2121;
+constexpr std::size_t kNbRegles = 2189;
 
 // The position in the table of rule `numero`; the table's size when absent.
 std::size_t Position(uint16_t numero)
@@ -55,8 +55,8 @@ TEST(ReglesBinairesGenerees, TheTableHoldsEveryRuleInNumberOrderAndEnds)
             conditions.insert(noms[i].condition);
     }
     EXPECT_EQ(sansCondition, 34u);
-    EXPECT_EQ(conditions.size(), 751u);
-    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 751u);
+    EXPECT_EQ(conditions.size(), 766u);
+    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 766u);
 }
 
 TEST(ReglesBinairesGenerees, RecordsOfTheTable)
@@ -125,6 +125,15 @@ TEST(ReglesBinairesGenerees, RecordsOfTheTable)
         {566, 205, 113, false, 9, 0, false, 0, 0x1000, 0, "ConditionCoocSujetPronominal113"},
         {359, 151, 60, false, 9, 0, false, 0, 0, 0, "ConditionCoocLexie185Dependant60"},
         {459, 645, 348, false, 9, 34, false, 0, 0, 0, "ConditionCoocInterrogatif"},
+        // The subjects of «être», the objects, the relatives and the clitic 108.
+        {77, 151, 122, false, 9, 0, false, 0, 0x8, 0, "ConditionCoocSujetLexie185"},
+        {707, 151, 425, true, 9, 0, false, 76, 0, 0, "ConditionCoocAdjectif424"},
+        {657, 648, 633, true, 9, 34, false, 0, 0, 0, "ConditionCoocObjetDirect"},
+        {468, 151, 461, false, 9, 456, false, 0, 0, 0, "ConditionCoocPronomRelatif"},
+        {470, 645, 142, false, 9, 482, false, 0, 0, 0, "ConditionCoocRelatifEncadre"},
+        {754, 208, 405, false, 9, 0, false, 0, 0, 0, "ConditionCoocLexie1154"},
+        {550, 151, 108, false, 9, 0, false, 0, 0, 0x400, "ConditionCoocPronom108"},
+        {551, 205, 108, false, 9, 0, false, 0, 0x20, 0, "ConditionCoocPronom108"},
     };
     for (const Cas& k : cas) {
         const std::size_t i = Position(k.numero);
@@ -143,7 +152,7 @@ TEST(ReglesBinairesGenerees, RecordsOfTheTable)
     }
 }
 
-// The cooccurrence attachment rules: 158 installed, under 64 conditions of
+// The cooccurrence attachment rules: 226 installed, under 80 conditions of
 // their own that no rule of another function names.
 TEST(ReglesBinairesGenerees, TheCooccurrenceAttachmentRules)
 {
@@ -158,8 +167,8 @@ TEST(ReglesBinairesGenerees, TheCooccurrenceAttachmentRules)
         ++cooc;
         conditions.insert(Condition(i));
     }
-    EXPECT_EQ(cooc, 158u);
-    EXPECT_EQ(conditions.size(), 64u);
+    EXPECT_EQ(cooc, 226u);
+    EXPECT_EQ(conditions.size(), 80u);
 }
 
 TEST(ReglesBinairesGenerees, TheRelativeClausesOfAProperNounInIndexOrder)
