@@ -47,7 +47,6 @@ bool DernierNoeudAdjectifATrait(SArbre* dernier, SArbre* dependant, SArbre* tete
     return true;
 }
 
-
 bool PondereCooccurrencesEtComplementRelatif(SArbre* noeud, SArbre* autre, bool pondere)
 {
     if (noeud == nullptr || autre == nullptr) return false;

@@ -184,7 +184,8 @@ bool ConditionCoocSujetLexie185(SArbre* tete, SArbre* dependant)
     // block.
     if (tete->ADrapeauCoocs(1) || tete->AMarqueEtat(0x800 | 0x1000 | 0x2000) || tete->AMarque(0x4)) return false;
     // 2. A subject taken up by a pronoun.
-    if (SArbre* reprise = Fils(tete, 258); reprise != nullptr && !VerifieRepriseDuSujetEnAttente(dependant, reprise, tete))
+    if (SArbre* reprise = Fils(tete, 258);
+        reprise != nullptr && !VerifieRepriseDuSujetEnAttente(dependant, reprise, tete))
         return false;
     // 3.
     if (tete->EstFormeComposee() && FilsGauche(tete, 55) != nullptr) return false;
@@ -473,9 +474,9 @@ bool ConditionCoocObjetDirect(SArbre* tete, SArbre* dependant)
     if (dm->EstLexie(926) && FilsGauche(tete, 187) != nullptr && Fils(tete, 24) == nullptr &&
         Fils(tete, 245) == nullptr && d != nullptr && d->DonneCategorie() == 63)
         return false;
-    if (Coordonnant* coordination = CommeCoordination(tete); coordination != nullptr &&
-                                                             coordination->DonneNbCoordonnes() > 2 &&
-                                                             !coordination->TousCoordonnesSatisfont(&NoeudSansFilsVerbeConjugue))
+    if (Coordonnant* coordination = CommeCoordination(tete);
+        coordination != nullptr && coordination->DonneNbCoordonnes() > 2 &&
+        !coordination->TousCoordonnesSatisfont(&NoeudSansFilsVerbeConjugue))
         return false;
     // 14. « ont » before a determined noun of lexeme 958.
     if (Lexie110IndicatifPresentPluriel(tete) && dm->ExisteLectureDeLexie(958) && d != nullptr) {
@@ -516,10 +517,9 @@ bool ConditionCoocPronomRelatif(SArbre* tete, SArbre* dependant)
         } else {
             SArbre* sujet = FilsGauche(tete, 270);
             const Mot* hm = Noyau(tete);
-            const bool sujet200 =
-                EstLexie(sujet, 200) && sujet->AMarque(0x10) &&
-                (hm->ATrait(2670) || (hm->ATrait(2082) && tete->AMarque(0x4)) ||
-                 (hm->ATrait(2663) && FilsDroit(tete, 271) != nullptr));
+            const bool sujet200 = EstLexie(sujet, 200) && sujet->AMarque(0x10) &&
+                                  (hm->ATrait(2670) || (hm->ATrait(2082) && tete->AMarque(0x4)) ||
+                                   (hm->ATrait(2663) && FilsDroit(tete, 271) != nullptr));
             const bool admis = (dm->EstLexie(310) && PrecedeDePronom148(dependant)) ||
                                (dm->EstLexie(300) && PrecedeDeLexie117Ou118Ou116(dependant) && sujet200);
             if (!admis) {

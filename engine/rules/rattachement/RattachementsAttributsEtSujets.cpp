@@ -294,8 +294,8 @@ bool RattacheADroite354(SArbre* h, SArbre* d, int relation)
     }
     // 5. Relation 2 refused.
     Coordonnant* coordination = CommeCoordination(d);
-    const bool coordination51 = coordination != nullptr && (d->DonneCategorie() == 51 ||
-                                                            coordination->UnCoordonneSatisfait(&NoeudCategorie51));
+    const bool coordination51 =
+        coordination != nullptr && (d->DonneCategorie() == 51 || coordination->UnCoordonneSatisfait(&NoeudCategorie51));
     if (hm->EstLexie(185) && !h->AMarque(0x2000000000) && dm->EstCategorie(208, false) &&
         dm->ExisteAutreLectureDeCategorie(205) && !dm->ATrait(2671) && FilsGauche(d, 30) == nullptr &&
         FilsGauche(d, 222) == nullptr && FilsDroit(d, 297) == nullptr && !coordination51 &&
@@ -451,8 +451,8 @@ bool RattacheAGauche427(SArbre* h, SArbre* d, int relation)
         Pondere(75);
     }
     // 6.16
-    if (DeClasse(d, 583) && AutreEtendue<&MotEstNom45HorsTraits1223a1227EtLexie926>(h) &&
-        d->EstImmediatementAvant(h) && h->SansFilsGauche(false)) {
+    if (DeClasse(d, 583) && AutreEtendue<&MotEstNom45HorsTraits1223a1227EtLexie926>(h) && d->EstImmediatementAvant(h) &&
+        h->SansFilsGauche(false)) {
         Pondere(70);
         if (d->DonneCategorie() == 71 && AutreEtendue<&MotEstNom1717HorsTraits1223a1227>(h)) Pondere(70);
     }
@@ -464,7 +464,8 @@ bool RattacheAGauche427(SArbre* h, SArbre* d, int relation)
     if (!h->SansFilsGauche(true) && hm->EstVerbeFini() && h->DonneNombre() != d->DonneNombre() &&
         !d->EstCoordination()) {
         if (SArbre* p = FilsGauche(h, 57); p != nullptr) {
-            if ((h->DonneNombre() == 2 && SansMarque100000(p->ChercheBordDroitSatisfaisant(&DeterminantPeutEtrePluriel, false))) ||
+            if ((h->DonneNombre() == 2 &&
+                 SansMarque100000(p->ChercheBordDroitSatisfaisant(&DeterminantPeutEtrePluriel, false))) ||
                 (h->DonneNombre() == 1 &&
                  SansMarque100000(p->ChercheBordDroitSatisfaisant(&DeterminantPeutEtreSingulier, false))))
                 return false;

@@ -134,8 +134,8 @@ TEST_F(ConditionsComplementsVerbe, TheRelativeComplementsRefuseWithCooccurrences
     // A verb with its subject: the relative admission holds; a verb of mark
     // 0x80000 is refused by it.
     auto verbe = [&](uint64_t marques = 0) {
-        return Avec(N({.categorie = 151, .debut = 1, .modes = 1, .categorieArbre = 645, .marques = marques}),
-                    F(113, 0), 270, 1);
+        return Avec(N({.categorie = 151, .debut = 1, .modes = 1, .categorieArbre = 645, .marques = marques}), F(113, 0),
+                    270, 1);
     };
     SArbre* relative = N({.categorie = 151, .debut = 2, .categorieArbre = 442});
     EXPECT_FALSE(Cond57RelatifSansCooccurrence(verbe(0x80000), relative));

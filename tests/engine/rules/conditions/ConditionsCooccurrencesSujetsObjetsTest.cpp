@@ -39,8 +39,12 @@ TEST_F(ConditionsCooccurrencesSujetsObjets, TheThirdPersonPluralPresentOfLexeme1
         {185, 1, 1, 4, 2, false},  // sont
     };
     for (const Cas& c : cas) {
-        SArbre* n = N({.categorie = 151, .lexie = c.lexie, .nombre = c.nombre, .personnes = c.personnes,
-                       .modes = c.modes, .temps = c.temps});
+        SArbre* n = N({.categorie = 151,
+                       .lexie = c.lexie,
+                       .nombre = c.nombre,
+                       .personnes = c.personnes,
+                       .modes = c.modes,
+                       .temps = c.temps});
         EXPECT_EQ(Lexie110IndicatifPresentPluriel(n), c.attendu) << c.lexie << " " << c.personnes << " " << c.nombre;
     }
     EXPECT_FALSE(Lexie110IndicatifPresentPluriel(nullptr));
