@@ -14,6 +14,7 @@
 #include "engine/diagnostics/donnees/TraitsUnionMajuscules.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typLien.h"
+#include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
@@ -186,6 +187,11 @@ Suite ParCategorie(Mot* w, const typLien* l, SArbre* n, SArbre* p, uint16_t f, b
         case 149:
         case 150:
             if (!AvecNoyau(v) || Fils(v, 270) != nullptr || f == 1 || f == 131 || (v->DonneModes() & (8 | 16)) == 0)
+                return Suite::kDefaut;
+            // A verb right after a subject pronoun left unattached (« vous
+            // voulez en faire ») is no imperative.
+            if (v->DonneNoyau()->ChercheMotPrecedent(&lectures_noeud::SurMot<&MotEstPronomPersonnel113>, nullptr) !=
+                nullptr)
                 return Suite::kDefaut;
             VerifieTraitDUnionImperatif(n, p, v, c, x);
             return Suite::kFin;

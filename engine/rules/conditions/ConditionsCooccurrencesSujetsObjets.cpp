@@ -395,6 +395,11 @@ bool ConditionCoocInterrogatifLexie741(SArbre* tete, SArbre* dependant)
 bool ConditionCoocObjetDirect(SArbre* tete, SArbre* dependant)
 {
     if (!Paire(tete, dependant)) return false;
+    // A head read in another word's place by a confusion check (its form
+    // corrected, as « utilisant » for « utilisent ») takes no object: the
+    // object would make the cover keep that reading, a false alarm on
+    // correct prose.
+    if (Noyau(tete)->AMarqueForme1()) return false;
     const Mot* dm = Noyau(dependant);
     SArbre* d = FilsGauche(dependant, 110);
     // 1.

@@ -160,6 +160,17 @@ TEST_F(ConditionsCooccurrencesSujetsObjets, TheDirectObjectTakesTheHeadsCategory
     EXPECT_EQ(c->facteurPoids, 25);
 }
 
+// A head read in another word's place by a confusion check (its form
+// corrected) takes no direct object.
+TEST_F(ConditionsCooccurrencesSujetsObjets, AHeadOfACorrectedFormTakesNoObject)
+{
+    Phrase(4);
+    SArbre* tete = Verbe(1, 0, 0);
+    tete->DonneNoyau()->MarqueFormeCorrigee(false);
+    Frais();
+    EXPECT_FALSE(ConditionCoocObjetDirect(tete, F(45, 2)));
+}
+
 // A number of category 69 after a head whose right edge holds a clause 391
 // of a word of category 133 with a child 224: 10 % (the number ends the
 // sentence, so the weight of a quantity inside it does not apply).
