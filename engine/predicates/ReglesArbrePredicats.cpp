@@ -130,7 +130,8 @@ bool ReglesArbrePredicats::TesteModesSelon(uint32_t valeur, const SArbre* n) con
 
 namespace {
 std::atomic<FiltreRattachement> gFiltreRattachement{nullptr};
-}
+std::atomic<ConsultationTableRattachement> gTableRattachement{nullptr};
+}  // namespace
 
 void InstalleFiltreRattachement(FiltreRattachement filtre)
 {
@@ -145,10 +146,17 @@ bool ReglesArbrePredicats::PredicatRattachement(int relation, SArbre* dependant,
     return filtre(static_cast<uint16_t>(relation), tete, dependant);
 }
 
-ServicesReglesArbre::PredicatTableRattachement ReglesArbrePredicats::DonnePredicatTableRattachement(int /*categorie*/,
-                                                                                                    int /*choix*/) const
+void InstalleTableRattachement(ConsultationTableRattachement consultation)
 {
-    return nullptr;
+    NoteInstallation("InstalleTableRattachement", consultation != nullptr);
+    gTableRattachement.store(consultation, std::memory_order_release);
+}
+
+ServicesReglesArbre::PredicatTableRattachement ReglesArbrePredicats::DonnePredicatTableRattachement(int categorie,
+                                                                                                    int choix) const
+{
+    const ConsultationTableRattachement consultation = gTableRattachement.load(std::memory_order_acquire);
+    return consultation == nullptr ? nullptr : consultation(categorie, choix);
 }
 
 ReglesArbrePredicats& DonneReglesArbrePredicats()

@@ -10,7 +10,8 @@
 // has its member (engine/predicates/coutures.table lists them). Installed
 // by InstallePredicats. The attachment filter is the rule base's: it
 // answers through the filter installed (InstalleFiltreRattachement), false
-// without one.
+// without one; so does the attachment table (InstalleTableRattachement),
+// which imposes nothing without one.
 
 #include <cstdint>
 
@@ -38,6 +39,13 @@ public:
 // atomic.
 using FiltreRattachement = bool (*)(uint16_t relation, SArbre* tete, SArbre* dependant);
 void InstalleFiltreRattachement(FiltreRattachement filtre);
+
+// The lookup of the attachment table: for the rule's dependant category and
+// the side of the head on which the dependant stands (0 left, 1 right), the
+// predicate of that slot, null for none. The rule base installs it at
+// start-up (null: no table, no restriction). Installing is atomic.
+using ConsultationTableRattachement = ServicesReglesArbre::PredicatTableRattachement (*)(int categorie, int choix);
+void InstalleTableRattachement(ConsultationTableRattachement consultation);
 
 // The library's instance (one for the program; it holds no state).
 ReglesArbrePredicats& DonneReglesArbrePredicats();

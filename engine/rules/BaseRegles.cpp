@@ -2,12 +2,14 @@
 
 #include "engine/parse/IndexReglesParPaire.h"
 #include "engine/parse/TableReglesBinaires.h"
+#include "engine/predicates/ReglesArbrePredicats.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/rules/conditions/ComplementsAdverbiaux.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/rattachement/FiltreRattachementCooccurrence.h"
 #include "engine/rules/regles/ReglesBinairesGenerees.h"
+#include "engine/rules/regles/TableRattachement.h"
 
 void InstalleBaseRegles()
 {
@@ -21,4 +23,8 @@ void InstalleBaseRegles()
     // The general filter of a cooccurrence attachment answers the lexicon's
     // attachment seam.
     InstalleFiltreRattachementCooccurrence();
+    // Last, the attachment table: published once, then the lexicon's slot
+    // of a cooccurrence rule's dependant category answers from it.
+    InitialiseTableRattachement();
+    InstalleTableRattachement(&PredicatDeTableRattachement);
 }

@@ -1,0 +1,52 @@
+#include "engine/rules/regles/TableRattachement.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "engine/rules/rattachement/PredicatsRelations.h"
+#include "engine/rules/rattachement/RattachementsAdjectifsEtSujets.h"
+#include "engine/rules/rattachement/RattachementsCourts.h"
+#include "engine/rules/rattachement/RattachementsNomsRelatifsVerbes.h"
+#include "engine/rules/rattachement/RattachementsObjetsEtAttributs.h"
+#include "engine/rules/rattachement/RattachementsSujetsCoordinations.h"
+
+// The predicates the table names that are not written yet
+// (PredicatsRattachementEnAttente.liste): each refuses every relation.
+// Waits for the personal pronoun 113 on either side of its verb (Rattache113).
+static bool Rattache113EnAttente(SArbre* /*tete*/, SArbre* /*dependant*/, int /*relation*/) { return false; }
+// Waits for the noun phrase of classes 632, 354, 355, 366, 367 after its head (RattacheADroite354).
+static bool RattacheADroite354EnAttente(SArbre* /*tete*/, SArbre* /*dependant*/, int /*relation*/) { return false; }
+// Waits for the noun phrase 357, 371, 633 after its verb (RattacheADroite357).
+static bool RattacheADroite357EnAttente(SArbre* /*tete*/, SArbre* /*dependant*/, int /*relation*/) { return false; }
+// Waits for the adverbial adjective 66 after its head (RattacheADroite66).
+static bool RattacheADroite66EnAttente(SArbre* /*tete*/, SArbre* /*dependant*/, int /*relation*/) { return false; }
+// Waits for the noun phrase 427, 457, 458, 633 before its verb (RattacheAGauche427).
+static bool RattacheAGauche427EnAttente(SArbre* /*tete*/, SArbre* /*dependant*/, int /*relation*/) { return false; }
+
+namespace {
+
+#include "engine/rules/regles/TableRattachementGeneree.h"
+
+std::atomic<const EntreeRattachement*> gTable{nullptr};
+std::once_flag gTableUneFois;
+
+}  // namespace
+
+void InitialiseTableRattachement()
+{
+    std::call_once(gTableUneFois, [] { gTable.store(kTableRattachementGeneree, std::memory_order_release); });
+}
+
+const EntreeRattachement* DonneTableRattachement()
+{
+    return gTable.load(std::memory_order_acquire);
+}
+
+PredicatRattachement PredicatDeTableRattachement(int categorie, int choix)
+{
+    const EntreeRattachement* table = gTable.load(std::memory_order_acquire);
+    if (table == nullptr || (choix != 0 && choix != 1)) return nullptr;
+    const int entree =
+        categorie < 0 || categorie > 0xFFFF ? kEntreeRattachementVide : IndexRattachement(static_cast<uint16_t>(categorie));
+    return table[entree][choix];
+}

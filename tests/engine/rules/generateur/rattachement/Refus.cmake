@@ -1,0 +1,30 @@
+# Runs the attachment table generator on one small table; passes when it
+# fails with the message expected (a regular expression) and writes nothing,
+# or, with ATTENDU empty, when it succeeds and writes the entries expected.
+file(REMOVE_RECURSE ${SORTIE})
+file(MAKE_DIRECTORY ${SORTIE})
+execute_process(COMMAND ${GENERATEUR} ${TABLE} ecrits.liste attente.liste ${SORTIE}/Table.h
+                RESULT_VARIABLE code ERROR_VARIABLE erreur)
+file(GLOB ecrits ${SORTIE}/*)
+if(ATTENDU STREQUAL "")
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the generator refused ${TABLE}: ${erreur}")
+  endif()
+  file(READ ${SORTIE}/Table.h h)
+  foreach(ligne "[{]&PredA, &PredCEnAttente[}],  // 0: 632" "[{]&PredB, &PredA[}],  // 61: 45"
+                "[{]&PredCEnAttente, &PredCEnAttente[}],  // 294: 469" "[{]nullptr, nullptr[}],  // 295")
+    if(NOT h MATCHES "${ligne}")
+      message(FATAL_ERROR "entry '${ligne}' not found in: ${h}")
+    endif()
+  endforeach()
+  return()
+endif()
+if(code EQUAL 0)
+  message(FATAL_ERROR "the generator accepted ${TABLE}")
+endif()
+if(NOT erreur MATCHES "${ATTENDU}")
+  message(FATAL_ERROR "message of ${TABLE}: '${erreur}', expected '${ATTENDU}'")
+endif()
+if(ecrits)
+  message(FATAL_ERROR "the generator wrote ${ecrits} for ${TABLE}")
+endif()
