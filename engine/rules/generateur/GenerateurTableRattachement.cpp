@@ -98,8 +98,7 @@ int main(int argc, char** argv)
             if (c.size() != 3) Echoue(fichierTable, n, "a row has 3 fields, not " + std::to_string(c.size()));
             const unsigned code = Code(c[0], fichierTable, n);
             const int entree = IndexRattachement(static_cast<uint16_t>(code));
-            if (entree == kEntreeRattachementVide)
-                Echoue(fichierTable, n, "code " + c[0] + " has no entry of its own");
+            if (entree == kEntreeRattachementVide) Echoue(fichierTable, n, "code " + c[0] + " has no entry of its own");
             if (lignesEntrees[entree] != 0)
                 Echoue(fichierTable, n,
                        "entry " + std::to_string(entree) + " of code " + c[0] + " is already written at line " +

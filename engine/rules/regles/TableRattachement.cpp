@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/rules/rattachement/PredicatsRelations.h"
+#include "engine/rules/rattachement/RattacheADroite357.h"
 #include "engine/rules/rattachement/RattachementsAdjectifsEtSujets.h"
 #include "engine/rules/rattachement/RattachementsCourts.h"
 #include "engine/rules/rattachement/RattachementsNomsRelatifsVerbes.h"
@@ -13,15 +14,25 @@
 // The predicates the table names that are not written yet
 // (PredicatsRattachementEnAttente.liste): each refuses every relation.
 // Waits for the personal pronoun 113 on either side of its verb (Rattache113).
-static bool Rattache113EnAttente(SArbre* /*tete*/, SArbre* /*dependant*/, int /*relation*/) { return false; }
+static bool Rattache113EnAttente(SArbre* /*tete*/, SArbre* /*dependant*/, int /*relation*/)
+{
+    return false;
+}
 // Waits for the noun phrase of classes 632, 354, 355, 366, 367 after its head (RattacheADroite354).
-static bool RattacheADroite354EnAttente(SArbre* /*tete*/, SArbre* /*dependant*/, int /*relation*/) { return false; }
-// Waits for the noun phrase 357, 371, 633 after its verb (RattacheADroite357).
-static bool RattacheADroite357EnAttente(SArbre* /*tete*/, SArbre* /*dependant*/, int /*relation*/) { return false; }
+static bool RattacheADroite354EnAttente(SArbre* /*tete*/, SArbre* /*dependant*/, int /*relation*/)
+{
+    return false;
+}
 // Waits for the adverbial adjective 66 after its head (RattacheADroite66).
-static bool RattacheADroite66EnAttente(SArbre* /*tete*/, SArbre* /*dependant*/, int /*relation*/) { return false; }
+static bool RattacheADroite66EnAttente(SArbre* /*tete*/, SArbre* /*dependant*/, int /*relation*/)
+{
+    return false;
+}
 // Waits for the noun phrase 427, 457, 458, 633 before its verb (RattacheAGauche427).
-static bool RattacheAGauche427EnAttente(SArbre* /*tete*/, SArbre* /*dependant*/, int /*relation*/) { return false; }
+static bool RattacheAGauche427EnAttente(SArbre* /*tete*/, SArbre* /*dependant*/, int /*relation*/)
+{
+    return false;
+}
 
 namespace {
 
@@ -46,7 +57,7 @@ PredicatRattachement PredicatDeTableRattachement(int categorie, int choix)
 {
     const EntreeRattachement* table = gTable.load(std::memory_order_acquire);
     if (table == nullptr || (choix != 0 && choix != 1)) return nullptr;
-    const int entree =
-        categorie < 0 || categorie > 0xFFFF ? kEntreeRattachementVide : IndexRattachement(static_cast<uint16_t>(categorie));
+    const int entree = categorie < 0 || categorie > 0xFFFF ? kEntreeRattachementVide
+                                                           : IndexRattachement(static_cast<uint16_t>(categorie));
     return table[entree][choix];
 }
