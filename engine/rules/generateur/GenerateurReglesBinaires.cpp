@@ -54,6 +54,7 @@ struct Regle {
 };
 
 using generateur::Champs;
+using generateur::Ecris;
 using generateur::Echoue;
 using generateur::Erreur;
 using generateur::EstCommentaireOuVide;
@@ -157,13 +158,6 @@ std::string Hex(uint64_t v)
     char tampon[32];
     std::snprintf(tampon, sizeof tampon, "0x%llXull", static_cast<unsigned long long>(v));
     return tampon;
-}
-
-bool Ecris(const std::string& chemin, const std::string& texte)
-{
-    std::ofstream flux(chemin, std::ios::binary);
-    flux << texte;
-    return static_cast<bool>(flux);
 }
 
 }  // namespace

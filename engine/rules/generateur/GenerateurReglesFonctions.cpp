@@ -43,6 +43,7 @@ struct Entree {
 };
 
 using generateur::Champs;
+using generateur::Ecris;
 using generateur::Echoue;
 using generateur::Erreur;
 using generateur::EstCommentaireOuVide;
@@ -109,13 +110,6 @@ std::vector<Entree> LisEntrees(const std::string& fichier, const std::map<std::s
     return entrees;
 }
 
-bool Ecris(const std::string& chemin, const std::string& texte)
-{
-    std::ofstream flux(chemin, std::ios::binary);
-    flux << texte;
-    return static_cast<bool>(flux);
-}
-
 const char* kSignature = "(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* dependant, uint8_t passe)";
 
 }  // namespace
@@ -133,10 +127,9 @@ int main(int argc, char** argv)
     const std::string source = fichierTable.substr(fichierTable.find_last_of('/') + 1);
     try {
         const std::map<std::string, int> attente = LisNoms(fichierAttente);
-        std::map<std::string, int> connues = attente;
-        for (const auto& [nom, ligne] : LisNoms(fichierEcrites))
-            if (!connues.emplace(nom, ligne).second)
-                Echoue(fichierEcrites, ligne, "rule '" + nom + "' is both written and pending");
+        const std::map<std::string, int> connues = generateur::FusionneEcritsEtEnAttente(
+            attente, fichierEcrites, [](const std::string& fichier) { return LisNoms(fichier); },
+            [](const std::string& nom) { return "rule '" + nom + "' is both written and pending"; });
         const std::vector<Entree> entrees = LisEntrees(fichierTable, connues);
         // The rules in the order of their first entry; a listed rule that no
         // entry names is a stale line.

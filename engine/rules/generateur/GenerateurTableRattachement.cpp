@@ -34,6 +34,7 @@
 namespace {
 
 using generateur::Champs;
+using generateur::Ecris;
 using generateur::Echoue;
 using generateur::Erreur;
 using generateur::EstCommentaireOuVide;
@@ -61,13 +62,6 @@ unsigned Code(const std::string& texte, const std::string& fichier, int ligne)
     return static_cast<unsigned>(v);
 }
 
-bool Ecris(const std::string& chemin, const std::string& texte)
-{
-    std::ofstream flux(chemin, std::ios::binary);
-    flux << texte;
-    return static_cast<bool>(flux);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -83,10 +77,9 @@ int main(int argc, char** argv)
     const std::string source = fichierTable.substr(fichierTable.find_last_of('/') + 1);
     try {
         const std::map<std::string, int> attente = LisNoms(fichierAttente);
-        std::map<std::string, int> connus = attente;
-        for (const auto& [nom, ligne] : LisNoms(fichierEcrits))
-            if (!connus.emplace(nom, ligne).second)
-                Echoue(fichierEcrits, ligne, "predicate '" + nom + "' is both written and pending");
+        const std::map<std::string, int> connus = generateur::FusionneEcritsEtEnAttente(
+            attente, fichierEcrits, [](const std::string& fichier) { return LisNoms(fichier); },
+            [](const std::string& nom) { return "predicate '" + nom + "' is both written and pending"; });
 
         std::vector<Ligne> entrees(kNbEntreesRattachement);
         std::vector<int> lignesEntrees(kNbEntreesRattachement, 0);

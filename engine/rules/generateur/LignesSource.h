@@ -58,6 +58,28 @@ inline bool EstNomValide(const std::string& nom, std::size_t longueurMin)
     return true;
 }
 
+// Writes the text to the file; false when it cannot be written whole.
+inline bool Ecris(const std::string& chemin, const std::string& texte)
+{
+    std::ofstream flux(chemin, std::ios::binary);
+    flux << texte;
+    return static_cast<bool>(flux);
+}
+
+// The names of a written list and of a pending one, merged, each with its
+// line; a name in both stops with `deuxFois` (it gets the name). `lis`
+// reads one list.
+template <class Lecture, class MessageDouble>
+std::map<std::string, int> FusionneEcritsEtEnAttente(const std::map<std::string, int>& attente,
+                                                     const std::string& fichierEcrits, Lecture lis,
+                                                     MessageDouble deuxFois)
+{
+    std::map<std::string, int> connus = attente;
+    for (const auto& [nom, ligne] : lis(fichierEcrits))
+        if (!connus.emplace(nom, ligne).second) Echoue(fichierEcrits, ligne, deuxFois(nom));
+    return connus;
+}
+
 // The names of a list file, one a line, with the line of each. `mauvais`
 // gives the message of a line that is not one valid name (it gets the
 // line), `double` that of a name listed twice (it gets the name).

@@ -15,6 +15,8 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsMot.h"
 #include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/rules/conditions/ComplementsSelonDecisions.h"
+#include "engine/rules/conditions/PredicatsQuantite.h"
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/rules/predicates/CoocsAttendues.h"
@@ -23,8 +25,6 @@
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/OperationsConditions.h"
 #include "engine/rules/predicates/PredicatsRecherchesCooc.h"
-#include "engine/rules/conditions/ComplementsSelonDecisions.h"
-#include "engine/rules/conditions/PredicatsQuantite.h"
 #include "engine/rules/rattachement/EpreuvesAdjectifsEtSujets.h"
 #include "engine/rules/rattachement/EpreuvesEnAttente.h"
 #include "engine/rules/rattachement/EpreuvesObjetsEtAttributs.h"
@@ -61,11 +61,20 @@ using rattachement::Recevable;
 // written yet.
 // Waits for PreRattachementVerbal (the dependant's traits 1445, 1433, 1431):
 // meanwhile no veto, so the steps after it stand.
-static bool PreRattachementVerbalEnAttente(SArbre* /*dependant*/, SArbre* /*tete*/, int /*relation*/) { return true; }
+static bool PreRattachementVerbalEnAttente(SArbre* /*dependant*/, SArbre* /*tete*/, int /*relation*/)
+{
+    return true;
+}
 // Waits for NoyauLexie110AvecTestVerbal (lexeme 110, persons 4, number 1, tense 1, mood 1): false.
-static bool NoyauLexie110AvecTestVerbalEnAttente(SArbre* /*noeud*/) { return false; }
+static bool NoyauLexie110AvecTestVerbalEnAttente(SArbre* /*noeud*/)
+{
+    return false;
+}
 // Waits for NoyauLexie189AvecTestVerbal (lexeme 189 with its subject 200 masculine singular): false.
-static bool NoyauLexie189AvecTestVerbalEnAttente(SArbre* /*noeud*/) { return false; }
+static bool NoyauLexie189AvecTestVerbalEnAttente(SArbre* /*noeud*/)
+{
+    return false;
+}
 
 namespace {
 
@@ -129,8 +138,8 @@ bool MotEstParticipe208Lecture(const Mot* mot)
 
 bool AutreLecture(SArbre* noeud, bool (*test)(const Mot*))
 {
-    return noeud->AAutreLectureMemeEtendue(
-        [](Mot* m, void* t) { return reinterpret_cast<bool (*)(const Mot*)>(t)(m); }, reinterpret_cast<void*>(test));
+    return noeud->AAutreLectureMemeEtendue([](Mot* m, void* t) { return reinterpret_cast<bool (*)(const Mot*)>(t)(m); },
+                                           reinterpret_cast<void*>(test));
 }
 
 // A left child of the head passes Pronom148JusteAvant with the head.
@@ -323,8 +332,8 @@ bool ObjetDirect(SArbre* h, SArbre* d, Mot* hm, Mot* dm, SArbre* l)
         if (h->DonneModes() == 1 && h->DonneTemps() == 1 && h->DonnePersonnes() == 4 && h->DonneNombre() == 1 &&
             g270 != nullptr && g270->EstVerbe() && g270->DonneModes() == 16 && dm->EstCategorie(45, false) &&
             dm->ATrait(235) && h->DonneFinNoyau() == d->DonneDebut() &&
-            d->FonctionsFilsGauchesParmi(&premier, nullptr, false, 110) && premier != nullptr && ATrait(premier, 1068) &&
-            premier->DonneNombre() == 1 && premier->EstImmediatementAvant(d))
+            d->FonctionsFilsGauchesParmi(&premier, nullptr, false, 110) && premier != nullptr &&
+            ATrait(premier, 1068) && premier->DonneNombre() == 1 && premier->EstImmediatementAvant(d))
             return false;
     } else if (hm->EstLexie(189)) {
         SArbre* r78 = h->DonneFilsDroitDeFonction(78);
@@ -366,8 +375,8 @@ bool ObjetDirect(SArbre* h, SArbre* d, Mot* hm, Mot* dm, SArbre* l)
         SArbre* g110 = n->DonneFilsGaucheDeFonction(110);
         SArbre* g74 = c != nullptr ? c->DonneFilsGaucheDeFonction(74) : nullptr;
         PondereCandidat(50, c != nullptr && EstLexie(c, 110) && EstCategorie(c, 205) && !c->AMarque(0x200000) &&
-                                !c->AMarque(0x4000000) && EstLexie(c->DonneAuxiliaire(), 110) && c->DonneNombreMotNoyau() == 1 &&
-                                c->DonneGenre() == 1 && EstCategorie(n, 45) &&
+                                !c->AMarque(0x4000000) && EstLexie(c->DonneAuxiliaire(), 110) &&
+                                c->DonneNombreMotNoyau() == 1 && c->DonneGenre() == 1 && EstCategorie(n, 45) &&
                                 (n->DonneNombre() != 1 || n->DonneGenre() != 1) && g110 != nullptr &&
                                 (ATrait(g110, 1068) || ATrait(g110, 1072)) && g74 != nullptr && EstLexie(g74, 300) &&
                                 h->ACooccurrence(2481, 1, 0, false, false) && c->DonneFin() == d->DonneDebut());
@@ -380,8 +389,8 @@ bool ObjetDirect(SArbre* h, SArbre* d, Mot* hm, Mot* dm, SArbre* l)
 bool Attribut(SArbre* h, SArbre* d, Mot* dm, SArbre* l)
 {
     // 1.
-    PondereCandidat(65, VerbeLexie185Present1reSingulier(h) && l != nullptr && l->EstNombreVariable() &&
-                            l->DonneNombre() == 2);
+    PondereCandidat(
+        65, VerbeLexie185Present1reSingulier(h) && l != nullptr && l->EstNombreVariable() && l->DonneNombre() == 2);
     // 2.
     SArbre* r87 = d->DonneFilsDroitDeFonction(87);
     if (r87 != nullptr && r87->DonneCategorie() == 420 && r87->DonneFilsDeFonction(74) != nullptr) return false;
@@ -413,11 +422,10 @@ bool Attribut(SArbre* h, SArbre* d, Mot* dm, SArbre* l)
         PondereCandidat(75, r87 != nullptr && r87->DonneCategorie() == 420 && SujetNonPronominal121_122_120(d, h));
     }
     // 5.
-    if (d->DonneCategorie() == 456 && h->BordDroitSatisfaitAvec(
-                                          [](SArbre* n, ValeurArbre v) {
-                                              return NomAccordeAvecDependant(n, reinterpret_cast<SArbre*>(v));
-                                          },
-                                          reinterpret_cast<ValeurArbre>(d)))
+    if (d->DonneCategorie() == 456 &&
+        h->BordDroitSatisfaitAvec(
+            [](SArbre* n, ValeurArbre v) { return NomAccordeAvecDependant(n, reinterpret_cast<SArbre*>(v)); },
+            reinterpret_cast<ValeurArbre>(d)))
         Pondere(20);
     else if (d->AAutreLectureAvecMotMemeEtendue(&NomTrait372MemeGenre, d))
         Pondere(85);
@@ -550,7 +558,8 @@ bool RattacheADroite357(SArbre* h, SArbre* d, int relation)
                 PondereCandidat(30, l == nullptr && !(hm->EstLexie(185) && dm->EstLexie(1137)));
             } else if (hm->EstLexie(189) &&
                        ((DeClasse(d, 583) && ValeurSous101(d) &&
-                         (NoyauEstLexie200MasculinSingulier(Fils(h, 270)) || h->DonneFilsDroitDeFonction(245) != nullptr ||
+                         (NoyauEstLexie200MasculinSingulier(Fils(h, 270)) ||
+                          h->DonneFilsDroitDeFonction(245) != nullptr ||
                           (h->DonneModes() == 16 && AjouteMarqueSiCompatible(0x10, h)))) ||
                         (dm->ATrait(1429) &&
                          (dm->EstLexie(464) || d->AAutreLectureMemeEtendue(&Rappel<MotLexie1105Ou579>, nullptr))))) {

@@ -199,6 +199,35 @@ TEST_F(SCoocsTest, AttachmentPredicatesUnlessChecking)
     EXPECT_EQ(s.DonneRemplies(), 0);
 }
 
+// Relation 12 stands only once relation 6 is attached, and reaches the
+// attachment table's predicate as 6; without it the predicate is never
+// asked.
+TEST_F(SCoocsTest, Relation12ReachesTheTableAs6AfterRelation6)
+{
+    const uint32_t cond = e.ListeSorte4({{2536, 0}});
+    e.Remplis(T::kRelations, 40);
+    const uint32_t rel = e.ListeRelations({{7, cond}});
+    const uint32_t liste = e.ListeRecords({E::Entree(rel, 6), E::Entree(rel, 6)});
+    installees = std::make_unique<TablesCoocInstallees>(e);
+    SCoocs s(CoocDico::ConstruisCoocDico(nullptr, &tas, 1, liste, 0, 0, 0), &tas);
+    NoeudScripte* complement = arbre.Noeud(405);
+    arbre.tableRattachement[{7, 1}] = &PredicatTable;
+    gReponseTable = true;
+    gAppel = {nullptr, nullptr, -1};
+    EXPECT_EQ(s.Rattache(S(complement), S(tete), 12, 7, 1, &tas, false, false, nullptr), nullptr);
+    EXPECT_EQ(gAppel.relation, -1);
+    SCoocs* apres6 = s.Rattache(S(complement), S(tete), 6, 7, 1, &tas, false, false, nullptr);
+    ASSERT_NE(apres6, nullptr);
+    EXPECT_EQ(gAppel.relation, 6);
+    gAppel = {nullptr, nullptr, -1};
+    SCoocs* apres12 = apres6->Rattache(S(arbre.Noeud(405)), S(tete), 12, 7, 1, &tas, false, false, nullptr);
+    EXPECT_NE(apres12, nullptr);
+    EXPECT_EQ(gAppel.relation, 6);
+    // The predicate's refusal ends the intersection.
+    gReponseTable = false;
+    EXPECT_EQ(apres6->Rattache(S(arbre.Noeud(405)), S(tete), 12, 7, 1, &tas, false, false, nullptr), nullptr);
+}
+
 TEST_F(SCoocsTest, SetFromExplicitMasks)
 {
     SCoocs modele(Dico(3), &tas);

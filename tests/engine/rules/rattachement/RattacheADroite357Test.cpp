@@ -23,13 +23,19 @@ protected:
     // token 2.
     SArbre* Verbe(int lexie = 0, uint64_t marques = 0)
     {
-        return N({.categorie = 151, .lexie = lexie, .debut = 1, .nombre = 1, .personnes = 4, .modes = 1, .temps = 1,
+        return N({.categorie = 151,
+                  .lexie = lexie,
+                  .debut = 1,
+                  .nombre = 1,
+                  .personnes = 4,
+                  .modes = 1,
+                  .temps = 1,
                   .marques = marques});
     }
     SArbre* Groupe(uint16_t categorie = 357, int debut = 2)
     {
-        return N({.categorie = 45, .debut = debut, .genre = 1, .nombre = 1, .personnes = 4,
-                  .categorieArbre = categorie});
+        return N(
+            {.categorie = 45, .debut = debut, .genre = 1, .nombre = 1, .personnes = 4, .categorieArbre = categorie});
     }
 };
 
@@ -82,7 +88,8 @@ TEST_F(RattacheADroite357Test, TheRealSubjectAfterLexeme110WithAnAdjacentPronoun
     // under function 262 after its subject «il» (lexeme 200, masculine), a
     // left child 187, no child 24.
     const auto tete = [&](bool avec187) {
-        SArbre* h = N({.categorie = 151, .lexie = 110, .debut = 2, .nombre = 1, .personnes = 4, .modes = 1, .temps = 1});
+        SArbre* h =
+            N({.categorie = 151, .lexie = 110, .debut = 2, .nombre = 1, .personnes = 4, .modes = 1, .temps = 1});
         Avec(h, N({.categorie = 150, .debut = 1}), 262);
         Avec(h, N({.categorie = 113, .lexie = 200, .debut = 0, .genre = 1, .nombre = 1, .personnes = 4}), 270);
         if (avec187) Avec(h, N({.categorie = 205, .debut = 0}), 187);
@@ -105,7 +112,13 @@ TEST_F(RattacheADroite357Test, TheSubjectOfACompoundFormOf185Takes297)
     // A compound tense of lexeme 185 (indicative, tense bit 2) with a left
     // child 187, and a proper noun after it; first mark 0x800 keeps step 9
     // of the subject from asking for a relative pronoun before the verb.
-    SArbre* h = N({.categorie = 151, .lexie = 185, .debut = 2, .nombre = 1, .personnes = 4, .modes = 1, .temps = 2,
+    SArbre* h = N({.categorie = 151,
+                   .lexie = 185,
+                   .debut = 2,
+                   .nombre = 1,
+                   .personnes = 4,
+                   .modes = 1,
+                   .temps = 2,
                    .marques = 0x800});
     Avec(h, N({.categorie = 205, .debut = 1}), 187);
     SArbre* d = N({.categorie = 68, .debut = 3, .genre = 1, .nombre = 1, .personnes = 4});
@@ -114,8 +127,14 @@ TEST_F(RattacheADroite357Test, TheSubjectOfACompoundFormOf185Takes297)
     EXPECT_TRUE(RattacheADroite357(h, d, 0));
     EXPECT_EQ(c->categorie, 297);
     // Without the child 187 the form is not compound: no 297.
-    SArbre* simple = N({.categorie = 151, .lexie = 185, .debut = 2, .nombre = 1, .personnes = 4, .modes = 1,
-                        .temps = 2, .marques = 0x800});
+    SArbre* simple = N({.categorie = 151,
+                        .lexie = 185,
+                        .debut = 2,
+                        .nombre = 1,
+                        .personnes = 4,
+                        .modes = 1,
+                        .temps = 2,
+                        .marques = 0x800});
     c = Frais();
     c->categorie = 151;
     RattacheADroite357(simple, d, 0);
@@ -158,7 +177,8 @@ TEST_F(RattacheADroite357Test, TheSmallTestsOnTheirNodes)
     // Function 38 only.
     EXPECT_FALSE(Fonction38Adverbe1342(N({.categorie = 35, .traits = {T(1342)}}), 36));
     // The right edges of the conjuncts: 420 on the last one only.
-    SArbre* avec420 = Reel(N({.categorie = 45, .debut = 1}), N({.categorie = 45, .debut = 2, .categorieArbre = 420}), 91);
+    SArbre* avec420 =
+        Reel(N({.categorie = 45, .debut = 1}), N({.categorie = 45, .debut = 2, .categorieArbre = 420}), 91);
     SArbre* sans420 = N({.categorie = 45, .debut = 0});
     EXPECT_TRUE(BordDroitCategorie420Selon(avec420, avec420));
     EXPECT_TRUE(BordDroitCategorie420Selon(sans420, avec420));

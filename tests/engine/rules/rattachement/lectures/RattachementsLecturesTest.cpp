@@ -1,9 +1,11 @@
 // The attachment predicates that read the readings of a hand-written
 // sentence: the pronoun 133 before a verb that is also a noun or an
-// adjective, and the number 71 after a verb at the end of the sentence.
+// adjective, the number 71 after a verb at the end of the sentence, and the
+// attribute after its verb whose determiner may be read as an adjective.
 
 #include <gtest/gtest.h>
 
+#include "engine/rules/rattachement/RattacheADroite357.h"
 #include "engine/rules/rattachement/RattachementsCourts.h"
 #include "engine/rules/rattachement/RattachementsSujetsCoordinations.h"
 #include "tests/engine/rules/conditions/determinants/NoeudsLecturesEssai.h"
@@ -107,4 +109,31 @@ TEST_F(RattachementsLectures, TheNumber71AfterItsVerb)
     c = Frais();
     c->nbJetons = 4;
     EXPECT_FALSE(RattacheADroite71(Noeud(p[1]), Noeud(p[2]), 1));
+}
+
+// «semble certains amis»: an attribute whose determiner «certains» (57)
+// may also be read as an adjective (51) weighs 50 % under relation 2; a
+// determiner without that reading leaves the weight.
+TEST_F(RattachementsLectures, TheAttributeWhoseDeterminerMayBeAnAdjective)
+{
+    auto p = Phrase({
+        {.debut = 0, .categorie = 151, .forme = "semble", .nombre = 1, .personnes = 4, .modes = 1, .temps = 1},
+        {.debut = 1, .categorie = 57, .forme = "certains", .genre = 1, .nombre = 2},
+        {.debut = 1, .categorie = 51, .forme = "certains", .genre = 1, .nombre = 2},
+        {.debut = 2, .categorie = 45, .forme = "amis", .genre = 1, .nombre = 2},
+    });
+    SArbre* groupe = Attache(Noeud(p[3]), Noeud(p[1]), 110);
+    CandidatArbre* c = Frais();
+    EXPECT_TRUE(RattacheADroite357(Noeud(p[0]), groupe, 2));
+    EXPECT_EQ(c->facteurPoids, 64);
+
+    p = Phrase({
+        {.debut = 0, .categorie = 151, .forme = "semble", .nombre = 1, .personnes = 4, .modes = 1, .temps = 1},
+        {.debut = 1, .categorie = 57, .forme = "quelques", .genre = 1, .nombre = 2},
+        {.debut = 2, .categorie = 45, .forme = "amis", .genre = 1, .nombre = 2},
+    });
+    groupe = Attache(Noeud(p[2]), Noeud(p[1]), 110);
+    c = Frais();
+    EXPECT_TRUE(RattacheADroite357(Noeud(p[0]), groupe, 2));
+    EXPECT_EQ(c->facteurPoids, 128);
 }
