@@ -54,8 +54,8 @@ struct Regle {
 };
 
 using generateur::Champs;
-using generateur::Ecris;
 using generateur::Echoue;
+using generateur::Ecris;
 using generateur::Erreur;
 using generateur::EstCommentaireOuVide;
 

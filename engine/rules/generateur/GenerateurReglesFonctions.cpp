@@ -43,8 +43,8 @@ struct Entree {
 };
 
 using generateur::Champs;
-using generateur::Ecris;
 using generateur::Echoue;
+using generateur::Ecris;
 using generateur::Erreur;
 using generateur::EstCommentaireOuVide;
 

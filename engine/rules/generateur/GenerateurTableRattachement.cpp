@@ -34,8 +34,8 @@
 namespace {
 
 using generateur::Champs;
-using generateur::Ecris;
 using generateur::Echoue;
+using generateur::Ecris;
 using generateur::Erreur;
 using generateur::EstCommentaireOuVide;
 using generateur::LisLignes;

@@ -26,11 +26,6 @@ bool NoyauEstLexie338DeterminantSimple(SArbre* /*noeud*/)
     return false;
 }
 
-bool ComplementAvecDeterminantSpecial(SArbre* /*noeud*/, bool /*nombre*/, bool /*option*/)
-{
-    return false;
-}
-
 bool EstLexie1093AuPresent1reSingulier(SArbre* noeud)
 {
     const Mot* mot = Noyau(noeud);

@@ -22,10 +22,6 @@ bool NoyauEstLexie338DeterminantSimple(SArbre* noeud);
 // (DeterminantATrait1068Ou1072Pluriel and EstNoyau511AvecAutreLexie206 are
 // the determiner tests of the particle condition:
 // engine/rules/conditions/SujetsEtIntroducteurs.h.)
-// A complement whose determiner is special: with the first flag, a number
-// word (71) within a fixed range; otherwise a noun (45) with further
-// determiner tests (neither known): false.
-bool ComplementAvecDeterminantSpecial(SArbre* noeud, bool nombre, bool option);
 // A conjugated verb of known lexeme 1093 with mood bit 1, tense bit 1
 // (SArbre::DonneTemps), person bit 1 and number exactly 1.
 bool EstLexie1093AuPresent1reSingulier(SArbre* noeud);

@@ -70,6 +70,12 @@ static bool NoyauLexie110AvecTestVerbalEnAttente(SArbre* /*noeud*/)
 {
     return false;
 }
+// A complement with a special determiner, whose tests are not given yet
+// (ComplementAvecDeterminantSpecial): false.
+static bool ComplementAvecDeterminantSpecialEnAttente(SArbre* /*noeud*/, bool /*nombre*/, bool /*option*/)
+{
+    return false;
+}
 // Waits for NoyauLexie189AvecTestVerbal (lexeme 189 with its subject 200 masculine singular): false.
 static bool NoyauLexie189AvecTestVerbalEnAttente(SArbre* /*noeud*/)
 {
@@ -308,7 +314,7 @@ bool ObjetDirect(SArbre* h, SArbre* d, Mot* hm, Mot* dm, SArbre* l)
         if (g270 != nullptr && g270->DonneCategorie() == 90 && g270->EstImmediatementAvant(h)) return false;
     }
     // 6.
-    if (hm->EstLexie(350) && dm->EstLexie(935) && h != nullptr) {
+    if (hm->EstLexie(350) && dm->EstLexie(935)) {
         SArbre* r87 = d->DonneFilsDroitDeFonction(87);
         if (r87 != nullptr && r87->DonneCategorie() == 424) return false;
     }
@@ -321,7 +327,7 @@ bool ObjetDirect(SArbre* h, SArbre* d, Mot* hm, Mot* dm, SArbre* l)
     // 8.
     if (hm->EstLexie(110)) {
         if ((dm->ATrait(2175) || dm->ATrait(2532)) &&
-            (!dm->EstLexie(397) || (NoyauATrait1066EtNombre(l, 1) && l->EstImmediatementAvant(d)))) {
+            (!dm->EstLexie(397) || (l != nullptr && NoyauATrait1066EtNombre(l, 1) && l->EstImmediatementAvant(d)))) {
             SArbre* c87 = d->DonneFilsDeFonction(87);
             if (c87 != nullptr && c87->DonneCategorie() == 424) return false;
             SArbre* c85 = d->DonneFilsDeFonction(85);
@@ -595,7 +601,7 @@ bool RattacheADroite357(SArbre* h, SArbre* d, int relation)
     }
     // 8.
     if (NoyauLexie189AvecTestVerbalEnAttente(h)) {
-        if (!ComplementAvecDeterminantSpecial(d, true, false)) {
+        if (!ComplementAvecDeterminantSpecialEnAttente(d, true, false)) {
             if (relation == 8) return false;
         } else if (relation != 8) {
             Pondere(50);

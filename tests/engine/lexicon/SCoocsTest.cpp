@@ -220,12 +220,14 @@ TEST_F(SCoocsTest, Relation12ReachesTheTableAs6AfterRelation6)
     ASSERT_NE(apres6, nullptr);
     EXPECT_EQ(gAppel.relation, 6);
     gAppel = {nullptr, nullptr, -1};
-    SCoocs* apres12 = apres6->Rattache(S(arbre.Noeud(405)), S(tete), 12, 7, 1, &tas, false, false, nullptr);
-    EXPECT_NE(apres12, nullptr);
+    NoeudScripte* second = arbre.Noeud(405);
+    apres6->Rattache(S(second), S(tete), 12, 7, 1, &tas, false, false, nullptr);
     EXPECT_EQ(gAppel.relation, 6);
-    // The predicate's refusal ends the intersection.
-    gReponseTable = false;
-    EXPECT_EQ(apres6->Rattache(S(arbre.Noeud(405)), S(tete), 12, 7, 1, &tas, false, false, nullptr), nullptr);
+    EXPECT_EQ(gAppel.dependant, S(second));
+    // Relation 13 needs relation 12 attached: the predicate is not asked.
+    gAppel = {nullptr, nullptr, -1};
+    EXPECT_EQ(apres6->Rattache(S(second), S(tete), 13, 7, 1, &tas, false, false, nullptr), nullptr);
+    EXPECT_EQ(gAppel.relation, -1);
 }
 
 TEST_F(SCoocsTest, SetFromExplicitMasks)
