@@ -1,6 +1,5 @@
 #include "engine/rules/regles/TableRattachement.h"
 
-#include <atomic>
 #include <mutex>
 
 #include "engine/rules/rattachement/PredicatsRelations.h"
@@ -38,26 +37,19 @@ namespace {
 
 #include "engine/rules/regles/TableRattachementGeneree.h"
 
-std::atomic<const EntreeRattachement*> gTable{nullptr};
 std::once_flag gTableUneFois;
 
 }  // namespace
 
+std::atomic<const EntreeRattachement*> table_rattachement::gTable{nullptr};
+
 void InitialiseTableRattachement()
 {
-    std::call_once(gTableUneFois, [] { gTable.store(kTableRattachementGeneree, std::memory_order_release); });
+    std::call_once(gTableUneFois,
+                   [] { table_rattachement::gTable.store(kTableRattachementGeneree, std::memory_order_release); });
 }
 
 const EntreeRattachement* DonneTableRattachement()
 {
-    return gTable.load(std::memory_order_acquire);
-}
-
-PredicatRattachement PredicatDeTableRattachement(int categorie, int choix)
-{
-    const EntreeRattachement* table = gTable.load(std::memory_order_acquire);
-    if (table == nullptr || (choix != 0 && choix != 1)) return nullptr;
-    const int entree = categorie < 0 || categorie > 0xFFFF ? kEntreeRattachementVide
-                                                           : IndexRattachement(static_cast<uint16_t>(categorie));
-    return table[entree][choix];
+    return table_rattachement::gTable.load(std::memory_order_acquire);
 }

@@ -8,6 +8,8 @@
 // publishes it once, and analysis workers read it without a lock. Before
 // that, a lookup finds no table and imposes nothing.
 
+#include <atomic>
+
 #include "engine/rules/regles/IndexRattachement.h"
 
 class SArbre;
@@ -29,8 +31,22 @@ void InitialiseTableRattachement();
 // InitialiseTableRattachement.
 const EntreeRattachement* DonneTableRattachement();
 
+namespace table_rattachement {
+// The published table (TableRattachement.cpp); read through the functions
+// above and below.
+extern std::atomic<const EntreeRattachement*> gTable;
+}  // namespace table_rattachement
+
 // The slot of the dependant category (any int: a value outside 0-65535
 // counts as a code without an entry) for choice 0 (dependant left of the
 // head) or 1 (right of it); nullptr when the table is not published, for an
-// empty slot and for any other choice.
-PredicatRattachement PredicatDeTableRattachement(int categorie, int choix);
+// empty slot and for any other choice. Inline: every cooccurrence attachment
+// asks it.
+inline PredicatRattachement PredicatDeTableRattachement(int categorie, int choix)
+{
+    const EntreeRattachement* table = table_rattachement::gTable.load(std::memory_order_acquire);
+    if (table == nullptr || (choix != 0 && choix != 1)) return nullptr;
+    const int entree = categorie < 0 || categorie > 0xFFFF ? kEntreeRattachementVide
+                                                           : IndexRattachement(static_cast<uint16_t>(categorie));
+    return table[entree][choix];
+}
