@@ -102,8 +102,6 @@ void InstalleAdmissionsEnAttente(const AdmissionsEnAttente* admissions)
     gAdmissions.store(admissions, std::memory_order_release);
 }
 
-}
-
 bool PaireAdverbialeAdmise(SArbre* noeud, SArbre* autre)
 {
     if (noeud == nullptr) return false;

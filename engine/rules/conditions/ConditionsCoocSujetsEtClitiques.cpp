@@ -49,7 +49,9 @@
 #include "engine/rules/admissions/AdmissionsVerbales.h"
 #include "engine/rules/conditions/AidesCooccurrences.h"
 #include "engine/rules/conditions/AidesSujetsEtClitiques.h"
+#include "engine/rules/conditions/ApostrophesEtReprises.h"
 #include "engine/rules/conditions/ComplementsAdverbiaux.h"
+#include "engine/rules/conditions/ComplementsIntroduits57.h"
 #include "engine/rules/conditions/ConditionsCoocSujetsEtClitiques.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/DescendantsRattachables.h"
@@ -73,18 +75,6 @@ using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 using outils_noeud::Noyau;
 
-// The subject taken up by a child of function 258 (issue 151 writes it).
-static bool VerifieRepriseDuSujetEnAttente(SArbre*, SArbre*, SArbre*)
-{
-    return false;
-}
-
-// The complement introduced under function 57 (issue 151 writes it).
-static bool VerifieComplementIntroduit57EnAttente(SArbre*, SArbre*, bool)
-{
-    return false;
-}
-
 namespace {
 
 bool Paire(SArbre* tete, SArbre* dependant)
@@ -98,7 +88,7 @@ bool Paire(SArbre* tete, SArbre* dependant)
 bool RepriseAdmise(SArbre* tete, SArbre* dependant)
 {
     SArbre* reprise = tete->DonneFilsDeFonction(258);
-    return reprise == nullptr || VerifieRepriseDuSujetEnAttente(dependant, reprise, tete);
+    return reprise == nullptr || VerifieRepriseDuSujet(dependant, reprise, tete);
 }
 
 // The node on the head's right edge is a complement of a noun the
@@ -511,7 +501,7 @@ bool ConditionCoocComplementIntroduit(SArbre* tete, SArbre* dependant)
 {
     if (!Paire(tete, dependant)) return false;
     PondereDependantMarque(tete, dependant);
-    return VerifieComplementIntroduit57EnAttente(tete, dependant, false) && VerifieVerbeFini(tete, dependant);
+    return VerifieComplementIntroduit57(tete, dependant, false) && VerifieVerbeFini(tete, dependant);
 }
 
 bool ConditionCoocNom45(SArbre* tete, SArbre* dependant)

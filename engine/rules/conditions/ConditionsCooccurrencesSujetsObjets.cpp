@@ -41,6 +41,8 @@
 #include "engine/rules/admissions/AdmissionsVerbales.h"
 #include "engine/rules/conditions/AidesCooccurrences.h"
 #include "engine/rules/conditions/AidesSujetsEtAttributs.h"
+#include "engine/rules/conditions/AidesSujetsEtClitiques.h"
+#include "engine/rules/conditions/ApostrophesEtReprises.h"
 #include "engine/rules/conditions/ComplementsAdverbiaux.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/DescendantsRattachables.h"
@@ -73,37 +75,6 @@ using outils_noeud::FilsGauche;
 using outils_noeud::FinitOuCommence;
 using outils_noeud::Noyau;
 using outils_noeud::Parmi;
-
-// Waits for the subject taken up by a pronoun (VerifieRepriseDuSujet).
-static bool VerifieRepriseDuSujetEnAttente(SArbre*, SArbre*, SArbre*)
-{
-    return false;
-}
-// Waits for the inverted non-pronominal subject test (ASujetInverseNonPronominal).
-static bool ASujetInverseNonPronominalEnAttente(SArbre*)
-{
-    return false;
-}
-// Waits for the mark given by the head's left children (AjouteMarqueSelonFilsGauches).
-static bool AjouteMarqueSelonFilsGauchesEnAttente(SArbre*, SArbre*)
-{
-    return false;
-}
-// Waits for the pronoun subject check (VerifieSujetPronominal).
-static bool VerifieSujetPronominalEnAttente(SArbre*, SArbre*)
-{
-    return false;
-}
-// Waits for the imperative person agreement (AccordPersonneImperatif).
-static bool AccordPersonneImperatifEnAttente(SArbre*, SArbre*)
-{
-    return false;
-}
-// Waits for the lexeme-202 dependant test (DependantSansLexie202OuMarqueF).
-static bool DependantSansLexie202OuMarqueFEnAttente(SArbre*, SArbre*)
-{
-    return false;
-}
 
 namespace {
 
@@ -184,8 +155,7 @@ bool ConditionCoocSujetLexie185(SArbre* tete, SArbre* dependant)
     // block.
     if (tete->ADrapeauCoocs(1) || tete->AMarqueEtat(0x800 | 0x1000 | 0x2000) || tete->AMarque(0x4)) return false;
     // 2. A subject taken up by a pronoun.
-    if (SArbre* reprise = Fils(tete, 258);
-        reprise != nullptr && !VerifieRepriseDuSujetEnAttente(dependant, reprise, tete))
+    if (SArbre* reprise = Fils(tete, 258); reprise != nullptr && !VerifieRepriseDuSujet(dependant, reprise, tete))
         return false;
     // 3.
     if (tete->EstFormeComposee() && FilsGauche(tete, 55) != nullptr) return false;
@@ -220,8 +190,8 @@ bool ConditionCoocSujet113Attribut(SArbre* tete, SArbre* dependant)
 {
     if (!Paire(tete, dependant)) return false;
     // 1.
-    if (tete->ADrapeauCoocs(1) || !DependantSansLexie202OuMarqueFEnAttente(tete, dependant) ||
-        !VerifieSujetPronominalEnAttente(tete, dependant) || !AjouteMarqueSelonFilsGauchesEnAttente(tete, dependant))
+    if (tete->ADrapeauCoocs(1) || !DependantSansLexie202OuMarqueF(tete, dependant) ||
+        !VerifieSujetPronominal(tete, dependant) || !AjouteMarqueSelonFilsGauches(tete, dependant))
         return false;
     // 2.
     if (tete->AMarqueEtat(0x2000) && !DeClasse(dependant, 633)) {
@@ -242,7 +212,7 @@ bool ConditionCoocSujet113Attribut(SArbre* tete, SArbre* dependant)
 bool ConditionCoocAdjectif424(SArbre* tete, SArbre* dependant)
 {
     if (!Paire(tete, dependant) || !VerifieVerbeFini(tete, dependant)) return false;
-    if (ASujetInverseNonPronominalEnAttente(tete)) return false;
+    if (ASujetInverseNonPronominal(tete)) return false;
     const bool categorie425 = dependant->DonneCategorie() == 425;
     if (categorie425 && tete->BordDroitSatisfait(&Noeud424)) return false;
     if (EstInfinitifAvecFils245(dependant, tete)) return false;
@@ -256,7 +226,7 @@ bool ConditionCoocAdjectif424(SArbre* tete, SArbre* dependant)
 bool ConditionCoocDependant469(SArbre* tete, SArbre* dependant)
 {
     if (!Paire(tete, dependant)) return false;
-    if (VerifieSubjonctif185(dependant, true) || ASujetInverseNonPronominalEnAttente(tete)) return false;
+    if (VerifieSubjonctif185(dependant, true) || ASujetInverseNonPronominal(tete)) return false;
     SArbre* sujet = FilsGauche(tete, 270);
     if (FilsGauche(tete, 187) != nullptr && !tete->AMarque(0x400) && Fils(tete, 245) == nullptr &&
         Fils(tete, 24) == nullptr && !Noyau(tete)->ATrait(1287) && !Lexie110SansCesse(tete) &&
@@ -633,6 +603,6 @@ bool ConditionCoocPronom108(SArbre* tete, SArbre* dependant)
         return true;
     }
     // 6. Another head.
-    if (NoyauEstLexie233_340_249_365(dependant)) return AccordPersonneImperatifEnAttente(tete, dependant);
+    if (NoyauEstLexie233_340_249_365(dependant)) return AccordPersonneImperatif(tete, dependant);
     return false;
 }

@@ -1,4 +1,5 @@
 #include "engine/rules/rattachement/RattacheADroite357.h"
+#include "engine/rules/rattachement/RattachementsAttributsEtSujets.h"
 
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/Coordonnant.h"
@@ -57,31 +58,12 @@
 using namespace outils_noeud;
 using rattachement::Recevable;
 
-// The shared tests of the attachment predicates around the verb, not
-// written yet.
-// Waits for PreRattachementVerbal (the dependant's traits 1445, 1433, 1431):
-// meanwhile no veto, so the steps after it stand.
-static bool PreRattachementVerbalEnAttente(SArbre* /*dependant*/, SArbre* /*tete*/, int /*relation*/)
-{
-    return true;
-}
-// Waits for NoyauLexie110AvecTestVerbal (lexeme 110, persons 4, number 1, tense 1, mood 1): false.
-static bool NoyauLexie110AvecTestVerbalEnAttente(SArbre* /*noeud*/)
-{
-    return false;
-}
 // A complement with a special determiner, whose tests are not given yet
 // (ComplementAvecDeterminantSpecial): false.
 static bool ComplementAvecDeterminantSpecialEnAttente(SArbre* /*noeud*/, bool /*nombre*/, bool /*option*/)
 {
     return false;
 }
-// Waits for NoyauLexie189AvecTestVerbal (lexeme 189 with its subject 200 masculine singular): false.
-static bool NoyauLexie189AvecTestVerbalEnAttente(SArbre* /*noeud*/)
-{
-    return false;
-}
-
 namespace {
 
 void Pondere(int pourcentage)
@@ -309,7 +291,7 @@ bool ObjetDirect(SArbre* h, SArbre* d, Mot* hm, Mot* dm, SArbre* l)
     if (dm->ATrait(1418) && CoordinationSansDernierMembreMarque(h)) return false;
     // 5.
     if (d->DonneCategorie() == 90 && d->SansFilsSignificatif(false) && h->DonneFinNoyau() == d->DonneDebut() &&
-        NoyauLexie110AvecTestVerbalEnAttente(h)) {
+        NoyauLexie110AvecTestVerbal(h)) {
         SArbre* g270 = h->DonneFilsGaucheDeFonction(270);
         if (g270 != nullptr && g270->DonneCategorie() == 90 && g270->EstImmediatementAvant(h)) return false;
     }
@@ -522,7 +504,7 @@ bool RattacheADroite357(SArbre* h, SArbre* d, int relation)
     Mot* hm = h->DonneNoyau();
     Mot* dm = d->DonneNoyau();
     // 1.
-    if (!PreRattachementVerbalEnAttente(d, h, relation)) return false;
+    if (!PreRattachementVerbal(d, h, relation)) return false;
     // 2.
     SArbre* l = d->DonneFilsGaucheDeFonction(110);
     if (Rel(relation, {2, 9}) && l != nullptr && l->DonneCategorie() == 63 && l->EstImmediatementAvant(d) &&
@@ -600,7 +582,7 @@ bool RattacheADroite357(SArbre* h, SArbre* d, int relation)
             poids1703();
     }
     // 8.
-    if (NoyauLexie189AvecTestVerbalEnAttente(h)) {
+    if (NoyauLexie189AvecTestVerbal(h)) {
         if (!ComplementAvecDeterminantSpecialEnAttente(d, true, false)) {
             if (relation == 8) return false;
         } else if (relation != 8) {

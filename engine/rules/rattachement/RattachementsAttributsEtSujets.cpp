@@ -1,4 +1,5 @@
 #include "engine/rules/rattachement/RattachementsAttributsEtSujets.h"
+#include "engine/rules/conditions/AidesSujetsEtClitiques.h"
 
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
@@ -50,12 +51,6 @@ using lectures_noeud::AutreEtendue;
 using lectures_noeud::SurMot;
 using namespace outils_noeud;
 using rattachement::Recevable;
-
-// Waits for the inverted non-pronominal subject test (ASujetInverseNonPronominal).
-static bool ASujetInverseNonPronominalEnAttente(SArbre*)
-{
-    return false;
-}
 
 namespace {
 
@@ -301,7 +296,7 @@ bool RattacheADroite354(SArbre* h, SArbre* d, int relation)
         FilsGauche(d, 222) == nullptr && FilsDroit(d, 297) == nullptr && !coordination51 &&
         !EstClasse632AvecFilsGauche23Categorie29(d))
         return false;
-    if ((hm->EstLexie(110) && !EstLexie(Fils(h, 74), 397)) || ASujetInverseNonPronominalEnAttente(h) ||
+    if ((hm->EstLexie(110) && !EstLexie(Fils(h, 74), 397)) || ASujetInverseNonPronominal(h) ||
         h->UnFilsDroitSatisfait(&NoeudCategorie436))
         return false;
     if (hm->ATrait(2511) && MotCategorie51(dm) && (dm->ATrait(2509) || dm->ATrait(2510) || dm->ATrait(2511)) &&

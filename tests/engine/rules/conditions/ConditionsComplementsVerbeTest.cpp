@@ -20,10 +20,7 @@ protected:
     void TearDown() override { InstalleAdmissionsEnAttente(nullptr); }
 
     // The tests not written yet answer true.
-    void AdmetTout()
-    {
-        InstalleAdmissionsEnAttente(&admissions);
-    }
+    void AdmetTout() { InstalleAdmissionsEnAttente(&admissions); }
 
     AdmissionsEnAttente admissions;
 };

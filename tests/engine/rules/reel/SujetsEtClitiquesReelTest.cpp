@@ -120,8 +120,8 @@ protected:
 TEST_F(AttachementsCoocReel, TheSubjectsThroughTheCooccurrenceRules)
 {
     base_regles_essai::BaseReglesInstallee base;
-    EXPECT_TRUE(UnNoeudContient("Tu dors.", "0-2 dors/151(tu:270) 128")) << Tous("Tu dors.");
-    EXPECT_TRUE(UnNoeudContient("Le chat mange la souris.", "0-3 mange/151(chat/511(le:110):270) 128"))
+    EXPECT_TRUE(UnNoeudContient("Tu dors.", "0-2 dors/151(Tu:270) 128")) << Tous("Tu dors.");
+    EXPECT_TRUE(UnNoeudContient("Le chat mange la souris.", "0-3 mange/151(chat/511(Le:110):270) 128"))
         << Tous("Le chat mange la souris.");
 }
 

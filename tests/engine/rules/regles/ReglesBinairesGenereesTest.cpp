@@ -152,7 +152,7 @@ TEST(ReglesBinairesGenerees, RecordsOfTheTable)
     }
 }
 
-// The cooccurrence attachment rules: 226 installed, under 80 conditions of
+// The cooccurrence attachment rules: 226 installed, under 79 conditions of
 // their own that no rule of another function names.
 TEST(ReglesBinairesGenerees, TheCooccurrenceAttachmentRules)
 {
@@ -168,7 +168,7 @@ TEST(ReglesBinairesGenerees, TheCooccurrenceAttachmentRules)
         conditions.insert(Condition(i));
     }
     EXPECT_EQ(cooc, 226u);
-    EXPECT_EQ(conditions.size(), 80u);
+    EXPECT_EQ(conditions.size(), 79u);
 }
 
 TEST(ReglesBinairesGenerees, TheRelativeClausesOfAProperNounInIndexOrder)
@@ -387,7 +387,7 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
     std::size_t nb = 0;
     const RegleNommee* sans = DonneReglesSansCategories(&nb);
     ASSERT_NE(sans, nullptr);
-    ASSERT_EQ(nb, 223u);
+    ASSERT_EQ(nb, 248u);
     EXPECT_EQ(sans[nb].numero, 0);
     EXPECT_EQ(sans[nb].condition, nullptr);
     std::size_t taille = 0;
@@ -401,8 +401,8 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
         conditions.insert(sans[i].condition);
         EXPECT_EQ(Position(sans[i].numero), taille) << sans[i].numero << " is in the table";
     }
-    // Their 86 conditions, written; no installed rule names them.
-    EXPECT_EQ(conditions.size(), 86u);
+    // Their 90 conditions, written; no installed rule names them.
+    EXPECT_EQ(conditions.size(), 90u);
     EXPECT_EQ(conditions.count("VerifieEpitheteDetacheeDeProposition"), 1u);
     EXPECT_EQ(conditions.count("VerifieModifieur253Detache"), 1u);
     EXPECT_EQ(conditions.count("AccepteComplementDeLieu"), 1u);
