@@ -134,6 +134,11 @@ public:
     // when it has its state bit 4 or stays apart); the growth goes into the
     // margin.
     void JointTraitUnion(sAnalyseEnregistree* enregistrement, std::int16_t jeton, const Mot* mot, std::int16_t* marge);
+    // A word glued to the previous one by a spacing correction: the previous
+    // word's item gets a correction of its own text (when it has none) with
+    // the blanks its reading proposes, so that the two join into one.
+    void JointMotColle(sAnalyseEnregistree* enregistrement, std::int16_t jeton, const Mot* precedent,
+                       std::int16_t* marge);
     // Chooses monAnalyseCourante and marks the retained analyses.
     void ChoisitMeilleureAnalyse();
     // The analyses disagree about correcting the word at the token.

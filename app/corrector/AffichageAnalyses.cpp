@@ -36,6 +36,20 @@ constexpr std::uint64_t kIndicateurSepare = 0x80000000;
 // The largest text length the 16-bit offsets of the display hold.
 constexpr std::int32_t kLongueurTexteMax = 32767;
 
+// The blanks a reading proposes after it: its own count and kind, or the
+// token's when the reading reads "as many as the token has" (3).
+void BlancsProposes(const Mot* mot, const JetonPhrase& jeton, std::int16_t* blancs, std::uint8_t* sorte)
+{
+    const int n = mot != nullptr ? mot->DonneNombreEspaces() : 3;
+    if (n >= 3) {
+        *blancs = jeton.espacesApres;
+        *sorte = static_cast<std::uint8_t>(jeton.DonneSorteEspace());
+        return;
+    }
+    *blancs = static_cast<std::int16_t>(n);
+    *sorte = static_cast<std::uint8_t>(n > 0 ? mot->DonneGenreEspace() : 0);
+}
+
 int SorteDeBlanc(char c)
 {
     return c == static_cast<char>(0xCA) ? 1 : c == static_cast<char>(0x05) ? 2 : 0;
@@ -302,14 +316,11 @@ void Affichage::TraiteMotAnalyse(Mot* mot, SArbre* noeud, bool complete, sAnalys
         c->maLongueur = static_cast<std::int16_t>(std::min(n, kLongueurTexteMax));
         c->monPremierJeton = t0;
         c->monJetonFin = t1;
-        c->mesBlancs = jetons[t1 - 1].espacesApres;
-        c->monEspacement = static_cast<std::uint8_t>(jetons[t1 - 1].DonneSorteEspace());
+        BlancsProposes(mot, jetons[t1 - 1], &c->mesBlancs, &c->monEspacement);
         if (colle && t0 > 0) {
-            c->mesBlancsAvant = jetons[t0 - 1].espacesApres;
-            c->monEspacementAvant = static_cast<std::uint8_t>(jetons[t0 - 1].DonneSorteEspace());
+            BlancsProposes(precedent, jetons[t0 - 1], &c->mesBlancsAvant, &c->monEspacementAvant);
             c->mesDrapeaux |= sCorrectionMot::kColle;
         }
-        (void)precedent;
         if (gardeBlancs) c->mesDrapeaux |= sCorrectionMot::kGardeBlancs;
         // 8. The same text, spacing included: no correction and no messages.
         bool espacementSeul = false;
@@ -371,6 +382,11 @@ void Affichage::TraiteMotAnalyse(Mot* mot, SArbre* noeud, bool complete, sAnalys
         }
     }
     if (!fusion && avant != nullptr && mot->AIndicateurs(kIndicateurFusion)) fusion = true;
+    // A word glued to the previous one by a spacing correction joins it.
+    if (!fusion && avant != nullptr && colle && item->DonneCorrection() != nullptr && !avant->EstFusionne()) {
+        JointMotColle(e, t0, precedent, marge);
+        fusion = true;
+    }
     if (fusion) {
         std::int16_t premier = 0;
         std::int16_t fin = 0;
@@ -431,6 +447,38 @@ void Affichage::JointTraitUnion(sAnalyseEnregistree* e, std::int16_t t0, const M
     }
     c->monEspacement = 0;
     c->mesBlancs = !mot->AEtatBit4() && !mot->AIndicateurs(kIndicateurSepare) ? 1 : 0;
+    if (const std::int32_t croissance = c->mesBlancs - ancien; croissance > 0)
+        *marge = static_cast<std::int16_t>(*marge + croissance);
+}
+
+void Affichage::JointMotColle(sAnalyseEnregistree* e, std::int16_t t0, const Mot* precedent, std::int16_t* marge)
+{
+    Tas* tas = monTasAnalyse;
+    const JetonPhrase* jetons = maPhrase->mesJetons;
+    Affiche* avant = e->mesAffiches[t0 - 1];
+    sCorrectionMot* c = avant->DonneCorrection();
+    const std::int32_t ancien = c != nullptr ? c->mesBlancs : jetons[t0 - 1].espacesApres;
+    if (c == nullptr) {
+        std::int16_t premier = 0;
+        std::int16_t fin = 0;
+        EtendueItem(e->mesAffiches, monNbJetons, static_cast<std::int16_t>(t0 - 1), &premier, &fin);
+        auto* err = new (tas) AfficheErr;
+        err->maDefinition = avant->maDefinition;
+        err->monInfo = avant->monInfo;
+        err->mesMots = avant->mesMots;
+        err->monNbMotsFusionnes = avant->monNbMotsFusionnes;
+        err->mesMessages = avant->DonneMessages();
+        std::int32_t longueur = 0;
+        char* texte = DonneTexteJetons(premier, static_cast<std::int16_t>(t0 - 1), &longueur, nullptr, -1, tas);
+        c = new (tas) sCorrectionMot;
+        c->monTexte = texte != nullptr ? texte : CopieDansTas(tas, "", 0);
+        c->maLongueur = static_cast<std::int16_t>(longueur);
+        c->monPremierJeton = premier;
+        c->monJetonFin = t0;
+        err->maCorrection = c;
+        for (std::int16_t t = premier; t < t0; ++t) e->mesAffiches[t] = err;
+    }
+    BlancsProposes(precedent, jetons[t0 - 1], &c->mesBlancs, &c->monEspacement);
     if (const std::int32_t croissance = c->mesBlancs - ancien; croissance > 0)
         *marge = static_cast<std::int16_t>(*marge + croissance);
 }

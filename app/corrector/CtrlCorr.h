@@ -188,6 +188,10 @@ public:
     // delimiters.
     Liste* DonneListeDelimiteurs(const CellulePhrase& cellule) override;
     int ComparePositions(std::int32_t a, std::int32_t b) const override;
+    // Whether the host can hold a thin space: false until the host says
+    // so (MetsEspaceFineDisponible).
+    bool EspaceFineDisponible() const override { return monEspaceFine.load(std::memory_order_relaxed); }
+    void MetsEspaceFineDisponible(bool oui) { monEspaceFine.store(oui, std::memory_order_relaxed); }
 
     // ---- Stop
 
@@ -267,4 +271,5 @@ private:
     std::mutex monMutexCellules;
     std::vector<CellulePhrase*> mesCellules;
     std::atomic<std::int64_t> mesPhrasesBudgetEpuise{0};
+    std::atomic<bool> monEspaceFine{false};
 };

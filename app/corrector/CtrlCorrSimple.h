@@ -34,6 +34,9 @@ public:
     CtrlCorrSimple();
     // The pool is never left serving a destroyed controller.
     ~CtrlCorrSimple() override;
+    // The text has no host that could show a thin space: a non-breaking
+    // space stands for it, as the typography without thin spaces asks.
+    bool EspaceFineDisponible() const final { return false; }
 
     // Cuts the text into sentence cells appended to `liste` (the caller owns
     // them); the text's quotes and brackets are paired first. A sentence too

@@ -9,6 +9,7 @@
 #include "engine/predicates/anaphore/PasseAnaphore.h"
 #include "engine/rules/ComplementsEssentiels.h"
 #include "engine/rules/CoocsRetenues.h"
+#include "engine/rules/EspacementEntreMots.h"
 #include "engine/rules/LienFinal.h"
 #include "engine/rules/ServicesRegles.h"
 #include "engine/rules/VerificationVerbesFinale.h"
@@ -65,6 +66,9 @@ void InitialiseReglesPhrase()
         passes.verificationsPhrase[5] = VerifieVerbesFinal;
         passes.expliqueCombinaison = ExpliqueExpression;
         passes.verifieCombinaisonMots = VerifieConditionsExpression;
+        // The final word pass: the blanks between each word and the next,
+        // and after the sentence's final punctuation.
+        passes.verifieNoeudFinal = VerifieEspacementNoeudFinal;
         InstallePassesPhrase(&passes);
         InstalleServicesRegles();
         InstalleAnalyseQuantite();

@@ -293,10 +293,14 @@ public:
     // --- Token queries (0, or the start of the text, outside a sentence) ---
     const char* DonneTexteJeton(int32_t i) const;
     int32_t LongueurJeton(int32_t i) const;
-    int DonneSorteEspaceJeton(int32_t i) const;
-    int DonneEspacesJeton(int32_t i) const;
-    bool ASautApresJeton(int32_t i) const;
-    bool ASautMasqueApresJeton(int32_t i) const;
+    int DonneSorteEspaceJeton(int32_t i) const override;
+    int DonneEspacesJeton(int32_t i) const override;
+    bool ASautApresJeton(int32_t i) const override;
+    bool ASautMasqueApresJeton(int32_t i) const override;
+    int DonneRoleJeton(int32_t i) const override;
+    // The controller of the sentence's cell can write a thin space (false
+    // without a cell or a controller).
+    bool EspaceFineDisponible() const override;
     int DonneSorteEspaces(int32_t a, int32_t n) const;
     int DonneSorteFinPrecedente() const;
     int32_t DonnePartenaireJeton(int32_t i, int32_t defaut, bool ferme) const;

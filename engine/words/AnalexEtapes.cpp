@@ -17,6 +17,7 @@
 #include "engine/words/Analex.h"
 #include "engine/words/AnalexComparaisons.h"
 #include "engine/words/CellulePhrase.h"
+#include "engine/words/ICtrlCellules.h"
 #include "engine/words/Mot.h"
 #include "engine/words/ServicesEtapesAnalex.h"
 #include "settings/_Reglages.h"
@@ -901,6 +902,17 @@ bool Analex::ASautMasqueApresJeton(int32_t i) const
 {
     const JetonPhrase* j = JetonSur(i);
     return j != nullptr && j->EstSuiviAutre();
+}
+
+int Analex::DonneRoleJeton(int32_t i) const
+{
+    const JetonPhrase* j = JetonSur(i);
+    return j != nullptr ? j->DonneRole() : JetonPhrase::kRoleNeutre;
+}
+
+bool Analex::EspaceFineDisponible() const
+{
+    return maCellule != nullptr && maCellule->monCtrl != nullptr && maCellule->monCtrl->EspaceFineDisponible();
 }
 
 int Analex::DonneSorteEspaces(int32_t a, int32_t n) const

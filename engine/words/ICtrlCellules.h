@@ -18,4 +18,7 @@ public:
     // Order of two positions of the host text: negative when a comes first,
     // 0 when equal, positive when b comes first.
     virtual int ComparePositions(std::int32_t a, std::int32_t b) const = 0;
+    // Whether the host text can hold a thin space (U+202F and its kin):
+    // false unless the controller knows its host can.
+    virtual bool EspaceFineDisponible() const { return false; }
 };

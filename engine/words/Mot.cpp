@@ -2237,6 +2237,7 @@ void Mot::Initialise(int32_t debut, int32_t fin, const char* forme, const char* 
     mesDrapeauxDetectionInitiaux = 0;
     monMotPrincipal = monMotLie = monMotAssocie = monDouble = nullptr;
     monRang = 0;
+    monEspacement = 0;
     mesIndicateursAnalyse = 0;
     mesCalculsFaits = mesValeursCalculees = 0;
     monReferent.valeur = nullptr;
@@ -2431,8 +2432,9 @@ void Mot::DivisePoidsPourcent(uint32_t pourcent)
 void Mot::CalculeModification(const Mot* autre)
 {
     if (autre != nullptr && autre->AEtatBit1()) maFin = autre->maFin;
+    // A word whose blanks after were corrected is modified too.
     bool modifie = (mesDrapeauxAnalyse & 2) != 0 || (mesIndicateursAnalyse & kIndicateursModification) != 0 ||
-                   (autre != nullptr && (autre->mesIndicateursAnalyse & (uint64_t{1} << 5)) != 0);
+                   AEspacementFixe() || (autre != nullptr && (autre->mesIndicateursAnalyse & (uint64_t{1} << 5)) != 0);
     if (!modifie) {
         const uint32_t difference = monEtatMorpho ^ monEtatMorphoInitial;
         modifie = difference != 0 &&

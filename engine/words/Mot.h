@@ -1129,6 +1129,42 @@ public:
     // morphology, whose DonneInfoMorpho2 admits every pair, never varies.
     bool VarieEntreAccords(uint16_t genre, uint16_t nombre, bool* decide) const;
 
+    // ---- The blanks after the word ----
+    // The number of blanks typed after the word's last token, capped at 3
+    // (3 reads "as many as the token has"); once the spacing is fixed, the
+    // fixed count. A reading without an analyser answers 3.
+    int DonneNombreEspaces() const;
+    // Their kind: 0 ordinary, 1 non-breaking, 2 thin (that of the token's
+    // first blank, or the fixed one).
+    int DonneGenreEspace() const;
+    // Whether a rule fixed the blanks after the word.
+    bool AEspacementFixe() const { return (monEspacement & kEspacementFixe) != 0; }
+    // Fixes the count (capped at 3) and the kind (2 bits) of the blanks
+    // after the word.
+    void FixeEspacement(int nombre, int genre);
+    // The spacing that accepting a detection writes after the word: `nombre`
+    // blanks (0 to 2) of kind `genre` (0 ordinary, 1 non-breaking, 2 thin);
+    // no blank is of no kind; a thin space the host cannot hold becomes no
+    // blank in the regions 3 and 4 and a non-breaking one elsewhere. The
+    // word is marked modified; with another word (the one the detection is
+    // on), this word keeps the text's blanks until then (indicator
+    // 0x4000000) and the other is glued to it (0x8000000).
+    void CorrigeEspacement(int nombre, int genre, Mot* autre);
+    // A line break follows the word's last token.
+    bool FinitParJetonMarque() const;
+    // Skipped material (control bytes, hidden or masked text, the end of
+    // the text) follows the word's last token.
+    bool FinitParJetonMarque2() const;
+    // The word's first token opens a pair (quote, bracket, parenthesis,
+    // first dash) in the sentence's pairing.
+    bool EstSigneOuvrant() const;
+    // The word's last token closes a pair. A sign the pairing left unpaired
+    // is neither opening nor closing.
+    bool EstSigneFermant() const;
+    // The correction controller of the word's sentence can write a thin
+    // space into its host (false without one).
+    bool EspaceFineDisponible() const;
+
 protected:
     // The current and initial state words, for the subclasses' change test.
     uint32_t DonneEtatMorphoCourant() const { return monEtatMorpho; }
@@ -1157,6 +1193,7 @@ protected:
 private:
     // The state word as it was fixed, with the variant bits that Fige kept.
     uint32_t EtatMorphoFigeAvecVariantes() const;
+    static constexpr uint8_t kEspacementFixe = 0x80;
     // A recorded pointer that copies of the reading do not take over.
     template <class T>
     struct PointeurPropre {
@@ -1175,6 +1212,9 @@ private:
     int32_t maFinInitiale = 0;
     int32_t monDebutInitial = 0;
     uint8_t monRang = 0;
+    // Bits 0-1: the fixed count of blanks after the word; bits 2-3: their
+    // kind; bit 7: fixed (else the token's blanks are read).
+    uint8_t monEspacement = 0;
     int32_t monNoLexie = 0;
     int32_t monNoLexieReference = 0;
     uint16_t monCodeCategorie = 0;

@@ -41,6 +41,16 @@ public:
     // Whether a line break, or skipped (masked) material, follows token i.
     virtual bool ASautApresJeton(int32_t /*i*/) const { return false; }
     virtual bool ASautMasqueApresJeton(int32_t /*i*/) const { return false; }
+    // The white-space characters after token i and the kind of the first
+    // one (0 ordinary, 1 non-breaking, 2 narrow).
+    virtual int DonneEspacesJeton(int32_t /*i*/) const { return 0; }
+    virtual int DonneSorteEspaceJeton(int32_t /*i*/) const { return 0; }
+    // The pairing role of token i (JetonPhrase: 0 opening, 1 neither, 2
+    // closing).
+    virtual int DonneRoleJeton(int32_t /*i*/) const { return 1; }
+    // Whether the correction controller of the sentence can write a thin
+    // space into its host.
+    virtual bool EspaceFineDisponible() const { return false; }
     // The kind of the spaces between tokens a and n - 1: 0 non-breaking, 1
     // blank, 2 the byte 5, 3 none, 4 mixed.
     virtual int DonneSorteEspaces(int32_t /*a*/, int32_t /*n*/) const { return 3; }

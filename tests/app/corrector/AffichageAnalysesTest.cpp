@@ -771,3 +771,66 @@ TEST(AffichageAnalyses, BlancAjouteApresUnePonctuation)
         EXPECT_EQ(c.banc->affichage.AjouteBlancApresPonctuation(corr), c.ajoute) << c.texte << " " << c.blancs;
     }
 }
+
+TEST(AffichageAnalyses, EspacementCorrigeColleAuMotPrecedent)
+{
+    // «pleut» proposes no blank after it, the comma with the message is
+    // glued to it: the two join into one correction that reads «pleut,».
+    Banc b("Il pleut , je reste.");
+    ASSERT_EQ(b.texteJeton(2), ",");
+    sAnalyseEnregistree* e = b.Enregistrement(30);
+    std::int16_t marge = 0;
+    MotEssai pleut;
+    pleut.Lis(b, 1, 2, "pleut", {});
+    pleut.FixeEspacement(0, 0);
+    pleut.mesIndicateurs = 0x4000000;
+    pleut.estModifie = false;
+    MotEssai virgule;
+    virgule.Lis(b, 2, 3, ",", {405});
+    virgule.mesIndicateurs = 0x8000000;
+    virgule.estModifie = false;
+    b.affichage.TraiteMotAnalyse(&pleut, nullptr, true, e, &marge);
+    b.affichage.TraiteMotAnalyse(&virgule, nullptr, true, e, &marge);
+    Affiche* a = e->mesAffiches[2];
+    ASSERT_NE(a->DonneCorrection(), nullptr);
+    EXPECT_EQ(e->mesAffiches[1], a);
+    EXPECT_EQ(Texte(a->DonneCorrection()), "pleut,");
+    EXPECT_EQ(a->DonneCorrection()->monPremierJeton, 1);
+    EXPECT_EQ(a->DonneCorrection()->monJetonFin, 3);
+    EXPECT_EQ(a->DonneCorrection()->mesBlancs, 1);
+    EXPECT_NE(e->mesAffiches[0], a);
+    EXPECT_NE(e->mesAffiches[3], a);
+}
+
+TEST(AffichageAnalyses, BlancsDeLaCorrectionSelonLaLecture)
+{
+    // The reading's own blanks after it, or the token's when it says 3.
+    Banc b("Il pleut  fort.");
+    struct Cas {
+        bool fixe;
+        int blancs;
+        int genre;
+        std::int16_t attendus;
+        std::uint8_t sorte;
+    };
+    const Cas cas[] = {
+        {true, 1, 0, 1, 0}, {true, 1, 1, 1, 1}, {true, 0, 0, 0, 0}, {true, 3, 0, 2, 0}, {false, 0, 0, 2, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.fixe << " " << c.blancs << " " << c.genre);
+        sAnalyseEnregistree* e = b.Enregistrement(30);
+        std::int16_t marge = 0;
+        MotEssai mot;
+        mot.Lis(b, 1, 2, "pleut", {400});
+        if (c.fixe) mot.FixeEspacement(c.blancs, c.genre);
+        b.affichage.TraiteMotAnalyse(&mot, nullptr, true, e, &marge);
+        const sCorrectionMot* corr = e->mesAffiches[1]->DonneCorrection();
+        if (c.attendus == 2) {
+            // The text's own spacing: no correction.
+            EXPECT_EQ(corr, nullptr);
+            continue;
+        }
+        ASSERT_NE(corr, nullptr);
+        EXPECT_EQ(corr->mesBlancs, c.attendus);
+        EXPECT_EQ(corr->monEspacement, c.sorte);
+    }
+}

@@ -884,3 +884,62 @@ TEST_F(ProgrammeVerifie, RealSentenceTable)
 }
 
 }  // namespace
+
+// The blanks between words, with the small table and with the rule base,
+// under the default settings: each detection's number, word (the span
+// underlined: a correction that glues a sign to the word before covers
+// both) and message; correct typography and hyphens raise nothing.
+TEST_F(ProgrammeVerifie, SpacingBetweenWordsWithBothTables)
+{
+    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
+    struct Attendue {
+        const char* numero;
+        const char* mot;
+        const char* message;
+    };
+    struct Cas {
+        const char* texte;
+        std::vector<Attendue> attendues;
+    };
+    const char* const guillemet = "Vos réglages demandent une espace insécable entre le mot et le guillemet français.";
+    const Cas cas[] = {
+        {"Il pleut , je reste.", {{"405", "pleut ,", "L’espace à gauche est inutile dans ce contexte."}}},
+        {"Il pleut,je reste.", {{"393", ",", "Une espace est requise à droite dans ce contexte."}}},
+        {"Il pleut  fort.", {{"400", "pleut", "*"}}},
+        {"Voici la liste: des pommes.",
+         {{"403", "liste:", "Vos réglages demandent de mettre une espace insécable devant le deux-points."}}},
+        {"Voici la liste : des pommes.", {{"408", "liste :", "*"}}},
+        {"Il pleut .", {{"404", "pleut .", "On ne met aucune espace entre le mot et le point final."}}},
+        {"Il a dit «oui».", {{"416", "«", guillemet}, {"416", "oui»", guillemet}}},
+        {"Il pleut ; je reste.", {{"409", "pleut ;", "*"}}},
+        {"Il pleut, je reste.", {}},
+        {"Il pleut. Je reste.", {}},
+        {"Voici la liste\xC2\xA0: des pommes.", {}},
+        {"Il pleut\xC2\xA0; je reste.", {}},
+        {"Il pleut\xE2\x80\xAF; je reste.", {}},
+        {"Il a dit «\xC2\xA0oui\xC2\xA0».", {}},
+        {"Faites-y attention.", {}},
+        {"Reconnectez-vous.", {}},
+        {"Il pleut.", {}},
+    };
+    for (const bool baseRegles : {false, true}) {
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(c.texte) + (baseRegles ? " --base-regles" : ""));
+            const std::string f = Ecris("phrase.txt", c.texte);
+            std::vector<const char*> arguments = {"--tsv", f.c_str()};
+            if (baseRegles) arguments.insert(arguments.begin(), "--base-regles");
+            const Execution e = Execute(arguments, DonneesCompilees());
+            EXPECT_EQ(e.code, c.attendues.empty() ? kSortieOk : kSortieDetections) << e.sortie;
+            const std::vector<DetectionTable> trouvees = DetectionsDuRapport(e.sortie, c.texte);
+            const auto numeros = NumerosEtMots(e.sortie, c.texte);
+            ASSERT_EQ(trouvees.size(), c.attendues.size()) << e.sortie;
+            ASSERT_EQ(numeros.size(), c.attendues.size()) << e.sortie;
+            for (std::size_t k = 0; k < trouvees.size(); ++k) {
+                EXPECT_EQ(numeros[k].first, c.attendues[k].numero) << e.sortie;
+                EXPECT_EQ(trouvees[k].mot, c.attendues[k].mot) << e.sortie;
+                if (std::string(c.attendues[k].message) != "*")
+                    EXPECT_EQ(trouvees[k].message, c.attendues[k].message) << e.sortie;
+            }
+        }
+    }
+}
