@@ -147,8 +147,7 @@ void VerifieEspacementEntreMots(Mot* gauche, Mot* droite, const typCadreNoeud* c
     const _Espacements& e = Espacements();
     // 1. A hyphen typed or required between the two: the hyphen rules'.
     if (MarqueF(droite) != MarqueE(droite)) {
-        if (MarqueE(droite) && !MarqueF(droite) && cg == 2)
-            droite->MetsIndicateurs(uint64_t{1} << 31, true);
+        if (MarqueE(droite) && !MarqueF(droite) && cg == 2) droite->MetsIndicateurs(uint64_t{1} << 31, true);
         return;
     }
     // 2.
@@ -163,7 +162,8 @@ void VerifieEspacementEntreMots(Mot* gauche, Mot* droite, const typCadreNoeud* c
     }
     // 4. Punctuation signs.
     if (cd == 180 || cd == 185 || cd == 187 || cg == 185) {
-        if (e.corrigerEspacesSignesPonctuation != 0) VerifieEspacementSelonReglages(gauche, cg, droite, cd, cadre, false);
+        if (e.corrigerEspacesSignesPonctuation != 0)
+            VerifieEspacementSelonReglages(gauche, cg, droite, cd, cadre, false);
         return;
     }
     // 5. Numbers, names and dates.
@@ -213,9 +213,10 @@ void VerifieEspacementEntreMots(Mot* gauche, Mot* droite, const typCadreNoeud* c
     // 8. Two spaces before a Canadian postal code.
     if (cd == 93 && ((cg == 68 && gauche->ATrait(1415)) || (cg == 179 && gauche->EstSigneFermant()) || cg == 184)) {
         if (n != 2) {
-            Signale(droite, 359,
-                    "La Société canadienne des postes recommande de mettre \vGdeux\vg espaces devant le code postal."_mr,
-                    1, kTypeEspacement, 708);
+            Signale(
+                droite, 359,
+                "La Société canadienne des postes recommande de mettre \vGdeux\vg espaces devant le code postal."_mr, 1,
+                kTypeEspacement, 708);
             gauche->CorrigeEspacement(2, 0, droite);
         }
         return;
@@ -273,8 +274,7 @@ void VerifieEspaceApresPonctuationFinale(Mot* mot)
     SignaleEspacementApresSigne(mot, 180, valeur, DonneNomSigne(mot, 180));
 }
 
-void VerifieEspacementNoeudFinal(const typCadreNoeud* cadre, Mot* mot, Mot* droite, Mot* /*apres*/,
-                                 uint8_t /*octet*/)
+void VerifieEspacementNoeudFinal(const typCadreNoeud* cadre, Mot* mot, Mot* droite, Mot* /*apres*/, uint8_t /*octet*/)
 {
     if (mot == nullptr) return;
     // The walk of a partial cover may hand a word that is not the next one

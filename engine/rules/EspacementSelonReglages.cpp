@@ -141,7 +141,8 @@ bool EstDeterminantNumeral(const Mot* gauche, Mot* droite, const typCadreNoeud* 
     if (gouverneur != nullptr && gouverneur->DonneNoyau() != nullptr &&
         gouverneur->DonneNoyau()->ATraitSemantique(1711))
         return false;
-    return !EstSymboleMonetaire(droite, nullptr) && droite->ChercheAutreLecture(&EstSymboleMonetaire, nullptr) == nullptr;
+    return !EstSymboleMonetaire(droite, nullptr) &&
+           droite->ChercheAutreLecture(&EstSymboleMonetaire, nullptr) == nullptr;
 }
 
 // One context of the other-contexts table.
@@ -166,8 +167,7 @@ bool ChercheContexte(Mot* gauche, Mot* droite, const typCadreNoeud* cadre, Conte
         return true;
     }
     if (EstChiffreEtUniteDeMesure(gauche, droite)) {
-        *trouve = {e.espaceAvantUnitesDeMesure, "le chiffre et l’unité de mesure"_mr, kContexteChiffreEtSymbole,
-                   true};
+        *trouve = {e.espaceAvantUnitesDeMesure, "le chiffre et l’unité de mesure"_mr, kContexteChiffreEtSymbole, true};
         return true;
     }
     if (noeud != nullptr && gauche->ATrait(1177) && gauche->ATrait337A339Ou345() && FilsDroit(noeud, 193) != nullptr) {
@@ -419,8 +419,8 @@ void SignaleGenreEspaceErrone(Mot* mot, Mot* autre, int genre, uint16_t numero, 
     mot->CorrigeEspacement(1, genre, autre);
 }
 
-void SignaleEspacementContexte(Mot* gauche, Mot* droite, uint8_t valeur, bool sansEspaceToujours,
-                               bool normeInsecable, bool normeFine, const char* nom, bool entre, int sorte)
+void SignaleEspacementContexte(Mot* gauche, Mot* droite, uint8_t valeur, bool sansEspaceToujours, bool normeInsecable,
+                               bool normeFine, const char* nom, bool entre, int sorte)
 {
     if (valeur == kEspaceNonVerifiee) return;
     Mot* cible = entre ? gauche : droite;
@@ -462,8 +462,10 @@ void SignaleEspacementContexte(Mot* gauche, Mot* droite, uint8_t valeur, bool sa
             .AjouteTexte(nom)
             .AjouteTexte(".");
     } else {
-        c.AjouteTexte("Vos réglages demandent d’enlever l’espace "_mr).AjouteTexte(position).AjouteTexte(" ").AjouteTexte(
-            nom);
+        c.AjouteTexte("Vos réglages demandent d’enlever l’espace "_mr)
+            .AjouteTexte(position)
+            .AjouteTexte(" ")
+            .AjouteTexte(nom);
         if (normeInsecable)
             c.AjouteTexte(". Note.- La norme typographique prescrit plutôt l’espace insécable."_mr);
         else if (normeFine)
@@ -584,9 +586,9 @@ void VerifieEspacementSelonReglages(Mot* gauche, uint16_t categorieGauche, Mot* 
     // 2. Inside a pair sign.
     if (gauche->EstSigneOuvrant() || (EstSigneDouble(categorieDroite) && EstSigneFermant(droite))) {
         const bool ouvrant = gauche->EstSigneOuvrant();
-        SignaleEspacementSigneDouble(gauche, categorieGauche, droite, categorieDroite, n == 0,
-                                     ouvrant ? DonneNomSigne(gauche, categorieGauche)
-                                             : DonneNomSigne(droite, categorieDroite));
+        SignaleEspacementSigneDouble(
+            gauche, categorieGauche, droite, categorieDroite, n == 0,
+            ouvrant ? DonneNomSigne(gauche, categorieGauche) : DonneNomSigne(droite, categorieDroite));
         return;
     }
     // 3. Before a colon.

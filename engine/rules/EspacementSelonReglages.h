@@ -40,8 +40,8 @@ inline constexpr int kContexteSigneDouble = 9;
 void VerifieEspacementSelonReglages(Mot* gauche, uint16_t categorieGauche, Mot* droite, uint16_t categorieDroite,
                                     const typCadreNoeud* cadre, bool autresContextes);
 // The generic report of a context before a sign or between two words.
-void SignaleEspacementContexte(Mot* gauche, Mot* droite, uint8_t valeur, bool sansEspaceToujours,
-                               bool normeInsecable, bool normeFine, const char* nom, bool entre, int sorte);
+void SignaleEspacementContexte(Mot* gauche, Mot* droite, uint8_t valeur, bool sansEspaceToujours, bool normeInsecable,
+                               bool normeFine, const char* nom, bool entre, int sorte);
 // The inner space of a pair sign (the sign is the left word when it opens,
 // else the right one).
 void SignaleEspacementSigneDouble(Mot* gauche, uint16_t categorieGauche, Mot* droite, uint16_t categorieDroite,

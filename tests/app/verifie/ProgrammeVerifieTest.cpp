@@ -492,10 +492,10 @@ TEST_F(ProgrammeVerifie, CorrectWordsAndConfusionsOnRealSentences)
         {"Ils croyent tout.", "48"},
         // «ci-gît», the inverted first persons, signs alone.
         {"Ci-g\xC3\xAEt le roi.", ""},
-        {"Puiss\xC3\xA9-je venir !", ""},
+        {"Puiss\xC3\xA9-je venir\xC2\xA0!", ""},
         {"Euss\xC3\xA9-je su, je serais venu.", ""},
         {"Fuss\xC3\xA9-je roi, je resterais.", ""},
-        {"Aim\xC3\xA8-je cela ?", ""},
+        {"Aim\xC3\xA8-je cela\xC2\xA0?", ""},
         {"Vous entrerez dans la salle.", ""},
         {"Nous parlerons demain.", ""},
         {"Vous entrrez dans la salle.", "48"},
@@ -624,19 +624,21 @@ TEST_F(ProgrammeVerifie, SignsAloneRaiseNoAlarm)
         "Le chat & le chien.",
         "Voir le § 3.",
         "Il coûte 10 € et 5 $.",
-        "Utilisez « File→Insert file » ici.",
+        "Utilisez «\xC2\xA0File→Insert file\xC2\xA0» ici.",
     };
     for (const char* phrase : phrases) ExpectNoDetection(Ecris("phrase.txt", phrase), phrase);
     // The quote checks report the quotes, and nothing else does: a straight
     // apostrophe alone opens, and the standard puts a guillemet in its place
     // (the report names the reading that stands there; the faulty one keeps
-    // the detection of the quote without a twin).
+    // the detection of the quote without a twin); the guillemet that stands
+    // there asks for the non-breaking space inside it.
     const Execution e = Execute({"--tsv", Ecris("phrase.txt", "Il dit ' bonjour.").c_str()}, DonneesCompilees());
-    EXPECT_EQ(Lignes(e.sortie), (std::vector<std::string>{"7-8\t392\t«"})) << e.sortie;
-    // Curly quotes of the first rank: the standard wants guillemets.
+    EXPECT_EQ(Lignes(e.sortie), (std::vector<std::string>{"7-8\t421,392\t«"})) << e.sortie;
+    // Curly quotes of the first rank: the standard wants guillemets, with
+    // their non-breaking spaces (the closing one joins the word before it).
     const Execution c = Execute({"--tsv", Ecris("phrase.txt", "Il dit “oui” puis ‘non’.").c_str()}, DonneesCompilees());
-    EXPECT_EQ(Lignes(c.sortie),
-              (std::vector<std::string>{"7-8\t392\t«", "11-12\t392\t»", "18-19\t392\t«", "22-23\t392\t»"}))
+    EXPECT_EQ(Lignes(c.sortie), (std::vector<std::string>{"7-8\t416,392\t«", "8-12\t416,392\toui\xC2\xA0»",
+                                                          "18-19\t416,392\t«", "19-23\t416,392\tnon\xC2\xA0»"}))
         << c.sortie;
 }
 
@@ -650,15 +652,15 @@ TEST_F(ProgrammeVerifie, PairedSignsAreChecked)
     const std::string f = Ecris("signes.txt",
                                 "Il a dit \"bonjour\" à Marie.\n"
                                 "Il est venu (avec Marie (sa sœur)) hier.\n"
-                                "Il a dit « bonjour » à Marie.\n"
-                                "Elle a répondu : « Il m’a dit “non” hier. »\n"
+                                "Il a dit «\xC2\xA0bonjour\xC2\xA0» à Marie.\n"
+                                "Elle a répondu\xC2\xA0: «\xC2\xA0Il m’a dit “non” hier.\xC2\xA0»\n"
                                 "Il est venu (avec Marie) hier.\n"
                                 "Le train – qui était en retard – est arrivé.\n"
                                 "Il est parti (sans rien dire.\n");
     const Execution e = Execute({"--tsv", f.c_str()}, DonneesCompilees());
     EXPECT_EQ(e.code, kSortieDetections) << e.erreurs;
-    EXPECT_EQ(Lignes(e.sortie), (std::vector<std::string>{"9-10\t392\t«", "17-18\t392\t»", "52-53\t390\t[",
-                                                          "60-61\t390\t]", "232-233\t388\t-"}))
+    EXPECT_EQ(Lignes(e.sortie), (std::vector<std::string>{"9-10\t416,392\t«", "10-18\t416,392\tbonjour\xC2\xA0»",
+                                                          "52-53\t390\t[", "60-61\t390\t]", "232-233\t388\t-"}))
         << e.sortie;
     EXPECT_NE(e.sortie.find("Un guillemet de premier rang doit être un guillemet français."), std::string::npos);
     EXPECT_NE(e.sortie.find("La parenthèse ouvrante ne semble pas être refermée."), std::string::npos);

@@ -192,8 +192,8 @@ TEST_F(EspacementEntreMots, SpaceAfterTheFinalPoint)
         std::vector<int> numeros;
     };
     const Cas cas[] = {
-        {1, 1, {}},  {0, 1, {410}}, {2, 1, {411}}, {3, 1, {}},  // more than two: left alone
-        {1, 2, {414}}, {2, 3, {}},  {1, 3, {410}}, {1, 4, {}},
+        {1, 1, {}},    {0, 1, {410}}, {2, 1, {411}}, {3, 1, {}},  // more than two: left alone
+        {1, 2, {414}}, {2, 3, {}},    {1, 3, {410}}, {1, 4, {}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << c.blancs << " " << int{c.valeur});
@@ -244,8 +244,8 @@ TEST_F(EspacementEntreMots, DetectionNumbersByContext)
         uint16_t second;
     };
     const Cas cas[] = {
-        {1, 1, true, false, 423, 427}, {2, 1, false, false, 425, 428}, {2, 9, true, false, 416, 421},
-        {0, 9, false, false, 418, 419}, {1, 8, true, false, 403, 407}, {2, 8, false, false, 404, 408},
+        {1, 1, true, false, 423, 427},  {2, 1, false, false, 425, 428}, {2, 9, true, false, 416, 421},
+        {0, 9, false, false, 418, 419}, {1, 8, true, false, 403, 407},  {2, 8, false, false, 404, 408},
         {5, 8, false, false, 404, 409}, {0, 8, false, false, 404, 406}, {1, 8, true, true, 410, 413},
         {5, 0, false, false, 467, 471},
     };
