@@ -139,6 +139,11 @@ public:
     // the blanks its reading proposes, so that the two join into one.
     void JointMotColle(sAnalyseEnregistree* enregistrement, std::int16_t jeton, const Mot* precedent,
                        std::int16_t* marge);
+    // The correction of the word before the token: its own, or one made of
+    // its own text and given to its item; `ancien` gets the blanks after it
+    // before the joining.
+    sCorrectionMot* CorrectionDuMotPrecedent(sAnalyseEnregistree* enregistrement, std::int16_t jeton,
+                                             std::int32_t* ancien);
     // Chooses monAnalyseCourante and marks the retained analyses.
     void ChoisitMeilleureAnalyse();
     // The analyses disagree about correcting the word at the token.

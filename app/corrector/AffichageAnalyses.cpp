@@ -413,38 +413,43 @@ bool Affichage::AjouteBlancApresPonctuation(const sCorrectionMot& c) const
            ClasseCar(texte[suivant.debutCopie]) <= kClasseChiffre && ponctuation(c.monTexte[c.maLongueur - 1]);
 }
 
-void Affichage::JointTraitUnion(sAnalyseEnregistree* e, std::int16_t t0, const Mot* mot, std::int16_t* marge)
+sCorrectionMot* Affichage::CorrectionDuMotPrecedent(sAnalyseEnregistree* e, std::int16_t t0, std::int32_t* ancien)
 {
     Tas* tas = monTasAnalyse;
-    const JetonPhrase* jetons = maPhrase->mesJetons;
     Affiche* avant = e->mesAffiches[t0 - 1];
+    sCorrectionMot* c = avant->DonneCorrection();
+    if (c != nullptr) {
+        *ancien = c->mesBlancs;
+        return c;
+    }
+    // A correction made of the previous word's own text, so that the
+    // joined word can say how it is separated from it.
     std::int16_t premier = 0;
     std::int16_t fin = 0;
     EtendueItem(e->mesAffiches, monNbJetons, static_cast<std::int16_t>(t0 - 1), &premier, &fin);
-    sCorrectionMot* c = avant->DonneCorrection();
+    auto* err = new (tas) AfficheErr;
+    err->maDefinition = avant->maDefinition;
+    err->monInfo = avant->monInfo;
+    err->mesMots = avant->mesMots;
+    err->monNbMotsFusionnes = avant->monNbMotsFusionnes;
+    err->mesMessages = avant->DonneMessages();
+    std::int32_t longueur = 0;
+    char* texte = DonneTexteJetons(premier, static_cast<std::int16_t>(t0 - 1), &longueur, nullptr, -1, tas);
+    c = new (tas) sCorrectionMot;
+    c->monTexte = texte != nullptr ? texte : CopieDansTas(tas, "", 0);
+    c->maLongueur = static_cast<std::int16_t>(longueur);
+    c->monPremierJeton = premier;
+    c->monJetonFin = t0;
+    err->maCorrection = c;
+    *ancien = maPhrase->mesJetons[t0 - 1].espacesApres;
+    for (std::int16_t t = premier; t < t0; ++t) e->mesAffiches[t] = err;
+    return c;
+}
+
+void Affichage::JointTraitUnion(sAnalyseEnregistree* e, std::int16_t t0, const Mot* mot, std::int16_t* marge)
+{
     std::int32_t ancien = 0;
-    if (c != nullptr) {
-        ancien = c->mesBlancs;
-    } else {
-        // A correction made of the previous word's own text, so that the
-        // joined word can say how it is separated from it.
-        auto* err = new (tas) AfficheErr;
-        err->maDefinition = avant->maDefinition;
-        err->monInfo = avant->monInfo;
-        err->mesMots = avant->mesMots;
-        err->monNbMotsFusionnes = avant->monNbMotsFusionnes;
-        err->mesMessages = avant->DonneMessages();
-        std::int32_t longueur = 0;
-        char* texte = DonneTexteJetons(premier, static_cast<std::int16_t>(t0 - 1), &longueur, nullptr, -1, tas);
-        c = new (tas) sCorrectionMot;
-        c->monTexte = texte != nullptr ? texte : CopieDansTas(tas, "", 0);
-        c->maLongueur = static_cast<std::int16_t>(longueur);
-        c->monPremierJeton = premier;
-        c->monJetonFin = t0;
-        err->maCorrection = c;
-        ancien = jetons[t0 - 1].espacesApres;
-        for (std::int16_t t = premier; t < t0; ++t) e->mesAffiches[t] = err;
-    }
+    sCorrectionMot* c = CorrectionDuMotPrecedent(e, t0, &ancien);
     c->monEspacement = 0;
     c->mesBlancs = !mot->AEtatBit4() && !mot->AIndicateurs(kIndicateurSepare) ? 1 : 0;
     if (const std::int32_t croissance = c->mesBlancs - ancien; croissance > 0)
@@ -453,32 +458,9 @@ void Affichage::JointTraitUnion(sAnalyseEnregistree* e, std::int16_t t0, const M
 
 void Affichage::JointMotColle(sAnalyseEnregistree* e, std::int16_t t0, const Mot* precedent, std::int16_t* marge)
 {
-    Tas* tas = monTasAnalyse;
-    const JetonPhrase* jetons = maPhrase->mesJetons;
-    Affiche* avant = e->mesAffiches[t0 - 1];
-    sCorrectionMot* c = avant->DonneCorrection();
-    const std::int32_t ancien = c != nullptr ? c->mesBlancs : jetons[t0 - 1].espacesApres;
-    if (c == nullptr) {
-        std::int16_t premier = 0;
-        std::int16_t fin = 0;
-        EtendueItem(e->mesAffiches, monNbJetons, static_cast<std::int16_t>(t0 - 1), &premier, &fin);
-        auto* err = new (tas) AfficheErr;
-        err->maDefinition = avant->maDefinition;
-        err->monInfo = avant->monInfo;
-        err->mesMots = avant->mesMots;
-        err->monNbMotsFusionnes = avant->monNbMotsFusionnes;
-        err->mesMessages = avant->DonneMessages();
-        std::int32_t longueur = 0;
-        char* texte = DonneTexteJetons(premier, static_cast<std::int16_t>(t0 - 1), &longueur, nullptr, -1, tas);
-        c = new (tas) sCorrectionMot;
-        c->monTexte = texte != nullptr ? texte : CopieDansTas(tas, "", 0);
-        c->maLongueur = static_cast<std::int16_t>(longueur);
-        c->monPremierJeton = premier;
-        c->monJetonFin = t0;
-        err->maCorrection = c;
-        for (std::int16_t t = premier; t < t0; ++t) e->mesAffiches[t] = err;
-    }
-    BlancsProposes(precedent, jetons[t0 - 1], &c->mesBlancs, &c->monEspacement);
+    std::int32_t ancien = 0;
+    sCorrectionMot* c = CorrectionDuMotPrecedent(e, t0, &ancien);
+    BlancsProposes(precedent, maPhrase->mesJetons[t0 - 1], &c->mesBlancs, &c->monEspacement);
     if (const std::int32_t croissance = c->mesBlancs - ancien; croissance > 0)
         *marge = static_cast<std::int16_t>(*marge + croissance);
 }
