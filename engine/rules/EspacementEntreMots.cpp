@@ -274,7 +274,7 @@ void VerifieEspaceApresPonctuationFinale(Mot* mot)
     SignaleEspacementApresSigne(mot, 180, valeur, DonneNomSigne(mot, 180));
 }
 
-void VerifieEspacementNoeudFinal(const typCadreNoeud* cadre, Mot* mot, Mot* droite, Mot* /*apres*/, uint8_t /*octet*/)
+void VerifieEspacementNoeudFinal(const typCadreNoeud* cadre, Mot* mot, Mot* droite, Mot* /*apres*/, uint8_t octet)
 {
     if (mot == nullptr) return;
     // The walk of a partial cover may hand a word that is not the next one
@@ -285,5 +285,11 @@ void VerifieEspacementNoeudFinal(const typCadreNoeud* cadre, Mot* mot, Mot* droi
         if (mot->ChercheMotSuivant(&MotQuelconque, nullptr) == nullptr) VerifieEspaceApresPonctuationFinale(mot);
         return;
     }
-    if (droite->DonneDebut() == mot->DonneFin() && !MarqueI(droite)) VerifieEspacementEntreMots(mot, droite, cadre);
+    // The contexts read from the links (a title, a first name, a month, an
+    // apposed number, a numeral determiner) are read on a full analysis
+    // only: the links of a light tree or of a partial cover («Il y a 3
+    // facteurs» read as the letter «a» and an apposed number) are no ground
+    // for a detection.
+    if (droite->DonneDebut() == mot->DonneFin() && !MarqueI(droite))
+        VerifieEspacementEntreMots(mot, droite, octet != 0 ? cadre : nullptr);
 }

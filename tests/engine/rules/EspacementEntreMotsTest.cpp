@@ -12,6 +12,7 @@
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/rules/EspacementEntreMots.h"
 #include "engine/rules/EspacementSelonReglages.h"
+#include "engine/words/JetonPhrase.h"
 #include "engine/words/typDetection.h"
 #include "tests/engine/rules/PremierParcoursEssai.h"
 #include "tests/engine/words/MotEssai.h"
@@ -394,5 +395,41 @@ TEST_F(EspacementEntreMots, WrongKindOfSpaceOutsideItsPositionsReportsNothing)
         Mot* d = W(deuxPoints);
         SignaleGenreEspaceErrone(g, d, 1, 408, "le deux-points", position, true, false);
         EXPECT_TRUE(Numeros(d).empty());
+    }
+}
+
+namespace {
+
+// An analyser whose token 0 opens a pair and whose token 2 closes one.
+class AnalexPaires : public AnalexEssaiMot {
+public:
+    int DonneRoleJeton(int32_t i) const override
+    {
+        return i == 0 ? JetonPhrase::kRoleOuvrant : i == 2 ? JetonPhrase::kRoleFermant : JetonPhrase::kRoleNeutre;
+    }
+};
+
+}  // namespace
+
+TEST_F(EspacementEntreMots, AnEnglishSingleQuoteGivesFlagsOne)
+{
+    AnalexPaires paires;
+    struct Cas {
+        uint16_t trait;
+        const char* forme;
+        int drapeaux;
+    };
+    const Cas cas[] = {{1332, "‘", 1}, {1331, "“", 4}, {1334, "«", 4}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.forme);
+        LexieEssaiMot signe{&tas, 176, {T(c.trait)}};
+        signe.MetsAnalex(&paires);
+        Mot* ouvrant = NouveauMot(tas, signe, c.forme, 0, 0, 1);
+        ouvrant->FixeEspacement(1, 0);
+        ASSERT_TRUE(ouvrant->EstSigneOuvrant());
+        Mot* suivant = W({.categorie = 45, .debut = 1, .forme = "oui"});
+        VerifieEspacementEntreMots(ouvrant, suivant, nullptr);
+        EXPECT_EQ(Drapeaux(ouvrant), c.drapeaux);
+        EXPECT_TRUE(Numeros(suivant).empty());
     }
 }
