@@ -81,11 +81,6 @@ const char* MotDeGenre(int genre)
     }
 }
 
-const char* MotDeValeur(uint8_t valeur)
-{
-    return MotDeGenre(GenreDeValeur(valeur));
-}
-
 constexpr const char* kDeuxEspaces = " (Une seule espace est requise ici. Il y en avait deux.)"_mr;
 
 void Signale(Mot* mot, uint16_t numero, typContexte& c, uint16_t drapeaux, int32_t categorie = kCategorieEspacement)

@@ -624,7 +624,8 @@ TEST_F(ProgrammeVerifie, SignsAloneRaiseNoAlarm)
         "Le chat & le chien.",
         "Voir le § 3.",
         "Il coûte 10 € et 5 $.",
-        "Utilisez «\xC2\xA0File→Insert file\xC2\xA0» ici.",
+        "Utilisez «\xC2\xA0"
+        "File→Insert file\xC2\xA0» ici.",
     };
     for (const char* phrase : phrases) ExpectNoDetection(Ecris("phrase.txt", phrase), phrase);
     // The quote checks report the quotes, and nothing else does: a straight
@@ -652,7 +653,8 @@ TEST_F(ProgrammeVerifie, PairedSignsAreChecked)
     const std::string f = Ecris("signes.txt",
                                 "Il a dit \"bonjour\" à Marie.\n"
                                 "Il est venu (avec Marie (sa sœur)) hier.\n"
-                                "Il a dit «\xC2\xA0bonjour\xC2\xA0» à Marie.\n"
+                                "Il a dit «\xC2\xA0"
+                                "bonjour\xC2\xA0» à Marie.\n"
                                 "Elle a répondu\xC2\xA0: «\xC2\xA0Il m’a dit “non” hier.\xC2\xA0»\n"
                                 "Il est venu (avec Marie) hier.\n"
                                 "Le train – qui était en retard – est arrivé.\n"
@@ -939,8 +941,9 @@ TEST_F(ProgrammeVerifie, SpacingBetweenWordsWithBothTables)
             for (std::size_t k = 0; k < trouvees.size(); ++k) {
                 EXPECT_EQ(numeros[k].first, c.attendues[k].numero) << e.sortie;
                 EXPECT_EQ(trouvees[k].mot, c.attendues[k].mot) << e.sortie;
-                if (std::string(c.attendues[k].message) != "*")
+                if (std::string(c.attendues[k].message) != "*") {
                     EXPECT_EQ(trouvees[k].message, c.attendues[k].message) << e.sortie;
+                }
             }
         }
     }
