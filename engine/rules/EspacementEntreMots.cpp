@@ -223,13 +223,16 @@ void VerifieEspacementEntreMots(Mot* gauche, Mot* droite, const typCadreNoeud* c
     }
     // 9. One space is the norm.
     if (n <= 1) {
+        // One space: nothing to say whatever the words (the tests below
+        // only ever stop).
+        if (n == 1) return;
         if (EstSymboleSansEspace(cg) || EstSymboleSansEspace(cd)) return;
         if (gauche->ATrait(346) && !gauche->ATrait(1415) && gauche->EstMemeLexieQue(droite, 0)) return;
         if (cd == 71 && EstSymboleMonetaire(gauche, nullptr)) return;
         if ((cg == 68 || gauche->EstMarqueG()) && cd == 179 && droite->EstSigneOuvrant() &&
             droite->ChercheMotSuivant(&MotSuivantAccepteSansEspace, nullptr) != nullptr)
             return;
-        if (n == 1 || MarqueF(droite) || (cd == 176 && droite->ATrait(1333) && droite->EstSigneOuvrant())) return;
+        if (MarqueF(droite) || (cd == 176 && droite->ATrait(1333) && droite->EstSigneOuvrant())) return;
         gauche->CorrigeEspacement(1, 0, gauche);
         if (gauche->EstLexie(990) || gauche->EstLexie(510) || cg == 136) return;
         if (gauche->ATrait(1228) && MarqueH(gauche) && !MarqueB(gauche)) return;
